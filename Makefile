@@ -1,0 +1,36 @@
+# make run   installs what is missing, builds and starts Talmoro on the demo club
+# make test  installs what is missing, builds and runs every test
+BUILD   ?= build
+JOBS    ?= $(shell nproc)
+GEN     := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
+DEMODIR := $(BUILD)/demo-club
+
+.PHONY: deps configure build test run bench clean
+
+deps:
+	@bash scripts/install-deps
+
+configure: deps
+	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) -G "$(GEN)"; fi
+
+build: configure
+	@start=$$(date +%s); cmake --build $(BUILD) -j $(JOBS); \
+	 echo "build time: $$(( $$(date +%s) - start )) s"
+
+test: build
+	@start=$$(date +%s); \
+	 QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS); rc=$$?; \
+	 echo "test time: $$(( $$(date +%s) - start )) s"; exit $$rc
+
+# The demo club gets a fresh data folder with its own Documents folder.
+run: build
+	@rm -rf $(DEMODIR) && mkdir -p $(DEMODIR)/Documenten && cp -r demo/club/. $(DEMODIR)/
+	@printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders\Personal' \
+	  "$(abspath $(DEMODIR))/Documenten" > $(DEMODIR)/registry.ini
+	TLM_MAP=$(abspath $(DEMODIR)) $(BUILD)/bin/Talmoro
+
+bench: build
+	@for b in $(BUILD)/bin/*_bench; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf $(BUILD)

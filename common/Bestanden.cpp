@@ -1,0 +1,114 @@
+#include "Bestanden.h"
+
+#include "Tekst.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tlm {
+
+bool SchrijfAtomair(const QString& pad, const QByteArray& inhoud, QString* fout) {
+    const QString doel = ZoekPad(pad);
+    QSaveFile f(doel);
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (fout) *fout = f.errorString();
+        return false;
+    }
+    if (f.write(inhoud) != inhoud.size()) {
+        if (fout) *fout = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (fout) *fout = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool SchrijfRegelsAtomair(const QString& pad, const QStringList& regels, QString* fout) {
+    return SchrijfAtomair(pad, NaarCp1252(VoegRegelsSamen(regels)), fout);
+}
+
+bool VoegRegelToe(const QString& pad, const QString& regel, QString* fout) {
+    QFile f(ZoekPad(pad));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (fout) *fout = f.errorString();
+        return false;
+    }
+    const QByteArray b = NaarCp1252(regel + QStringLiteral("\r\n"));
+    if (f.write(b) != b.size() || !f.flush()) {
+        if (fout) *fout = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString ZoekPad(const QString& pad) {
+    QString p = pad;
+    p.replace(u'\\', u'/');
+    if (p.isEmpty()) return p;
+    const bool absoluut = p.startsWith(u'/');
+    const QStringList delen = p.split(u'/', Qt::SkipEmptyParts);
+    QString huidig = absoluut ? QStringLiteral("/") : QString();
+    bool bestaat = true;
+    for (int i = 0; i < delen.size(); ++i) {
+        const QString& deel = delen[i];
+        QString gekozen = deel;
+        if (bestaat && deel != u"." && deel != u"..") {
+            const QString basis = huidig.isEmpty() ? QStringLiteral(".") : huidig;
+            if (!QFileInfo::exists(basis + u'/' + deel)) {
+                const QStringList inhoud =
+                    QDir(basis).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                bestaat = false;
+                for (const QString& e : inhoud) {
+                    if (e.compare(deel, Qt::CaseInsensitive) == 0) {
+                        gekozen = e;
+                        bestaat = true;
+                        break;
+                    }
+                }
+            }
+        }
+        if (!huidig.isEmpty() && !huidig.endsWith(u'/')) huidig += u'/';
+        huidig += gekozen;
+    }
+    if (p.endsWith(u'/') && !huidig.endsWith(u'/')) huidig += u'/';
+    return huidig;
+}
+
+QString PadIn(const QString& map, const QString& naam) {
+    QString m = map;
+    m.replace(u'\\', u'/');
+    QString n = naam;
+    n.replace(u'\\', u'/');
+    while (m.endsWith(u'/') && m.size() > 1) m.chop(1);
+    while (n.startsWith(u'/')) n.remove(0, 1);
+    return ZoekPad(m.isEmpty() ? n : m + u'/' + n);
+}
+
+bool IsEnkeleNaam(const QString& naam) {
+    if (naam.isEmpty() || naam == u"." || naam == u"..") return false;
+    if (naam.trimmed().isEmpty()) return false;
+    for (QChar c : naam) {
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20) return false;
+    }
+    return true;
+}
+
+bool BestaatBestand(const QString& pad) {
+    QFileInfo fi(ZoekPad(pad));
+    return fi.exists() && fi.isFile();
+}
+
+bool BestaatMap(const QString& pad) {
+    QFileInfo fi(ZoekPad(pad));
+    return fi.exists() && fi.isDir();
+}
+
+bool BestaatIets(const QString& pad) { return QFileInfo::exists(ZoekPad(pad)); }
+
+}  // namespace tlm

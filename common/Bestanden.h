@@ -1,0 +1,36 @@
+#pragma once
+// Files and folders: atomic rewrite, names looked up without regard to letter case,
+// and checks on names that come from users or files.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace tlm {
+
+// Writes the bytes to a temporary file in the same folder and renames it over `pad`,
+// so a crash or a full disk never leaves half a file. False with `fout` filled on failure;
+// the old file then stays as it was.
+bool SchrijfAtomair(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);
+// Lines in Windows-1252 with CR LF after each, written atomically.
+bool SchrijfRegelsAtomair(const QString& pad, const QStringList& regels, QString* fout = nullptr);
+// Appends one line (CR LF) to a file, making it when missing.
+bool VoegRegelToe(const QString& pad, const QString& regel, QString* fout = nullptr);
+
+// Resolves a path whose components may differ in letter case from what is on disk.
+// Every component that exists (in any case) takes its spelling on disk; from the first
+// component that does not exist on, the path keeps the spelling it was given.
+// Both "\" and "/" separate components.
+QString ZoekPad(const QString& pad);
+// Joins a folder and a relative name ("a\b.txt" or "a/b.txt") and resolves the case.
+QString PadIn(const QString& map, const QString& naam);
+
+// True when `naam` is one plain path component: not empty, not "." or "..",
+// without "/", "\", ":" or control characters.
+bool IsEnkeleNaam(const QString& naam);
+
+bool BestaatBestand(const QString& pad);   // after case resolution; a file, not a folder
+bool BestaatMap(const QString& pad);       // after case resolution; a folder
+bool BestaatIets(const QString& pad);      // a file or a folder
+
+}  // namespace tlm

@@ -1,0 +1,49 @@
+#include "Bestanden.h"
+
+#include "Tekst.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tlm;
+
+TEST(Atomair, SchrijftEnVervangt) {
+    QTemporaryDir d;
+    const QString p = d.path() + "/a.txt";
+    ASSERT_TRUE(SchrijfRegelsAtomair(p, {QString::fromUtf8("é"), "b"}));
+    ASSERT_TRUE(SchrijfRegelsAtomair(p, {"c"}));
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QByteArray("c\r\n"), f.readAll());
+    EXPECT_EQ(QStringList({"a.txt"}), QDir(d.path()).entryList(QDir::Files));  // no temporary left
+}
+
+TEST(Atomair, MisluktLaatOudBestandHeel) {
+    QTemporaryDir d;
+    const QString p = d.path() + "/sub/a.txt";
+    QString fout;
+    EXPECT_FALSE(SchrijfAtomair(p, "x", &fout));  // folder missing
+    EXPECT_FALSE(fout.isEmpty());
+}
+
+TEST(Paden, HoofdletterongevoeligOpgezocht) {
+    QTemporaryDir d;
+    QDir(d.path()).mkpath("Zittingen/Di 5 Maart");
+    QFile f(d.path() + "/Zittingen/Di 5 Maart/PercZit.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(d.path() + "/Zittingen/Di 5 Maart/PercZit.txt", PadIn(d.path(), "zittingen\\di 5 maart\\Perczit.txt"));
+    EXPECT_EQ(d.path() + "/Zittingen/Nieuw/Zitdata.txt", PadIn(d.path(), "ZITTINGEN/Nieuw/Zitdata.txt"));
+    EXPECT_TRUE(BestaatBestand(d.path() + "/ZITTINGEN/DI 5 MAART/perczit.TXT"));
+    EXPECT_TRUE(BestaatMap(d.path() + "/zittingen"));
+}
+
+TEST(Paden, EnkeleNaam) {
+    struct G { const char* naam; bool goed; };
+    for (const G& g : std::vector<G>{{"Di 5 maart", true}, {"BWS-Zitting 1", true}, {"", false}, {".", false},
+                                     {"..", false}, {"a/b", false}, {"a\\b", false}, {"c:", false}, {"   ", false}}) {
+        EXPECT_EQ(g.goed, IsEnkeleNaam(g.naam)) << g.naam;
+    }
+}

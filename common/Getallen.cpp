@@ -1,0 +1,107 @@
+#include "Getallen.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace tlm {
+
+double Val(const QString& tekst) {
+    std::string s;
+    s.reserve(tekst.size());
+    for (QChar c : tekst) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') continue;  // blanks are ignored
+        s.push_back(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x01');
+    }
+    if (s.size() >= 2 && s[0] == '&') {
+        const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
+        int grondtal = k == 'H' ? 16 : (k == 'O' ? 8 : 0);
+        if (grondtal != 0) {
+            long long v = 0;
+            bool iets = false;
+            for (size_t i = 2; i < s.size(); ++i) {
+                const int d = std::isdigit(static_cast<unsigned char>(s[i]))
+                                  ? s[i] - '0'
+                                  : (std::isxdigit(static_cast<unsigned char>(s[i]))
+                                         ? std::toupper(static_cast<unsigned char>(s[i])) - 'A' + 10
+                                         : 99);
+                if (d >= grondtal) break;
+                v = v * grondtal + d;
+                iets = true;
+            }
+            if (!iets) return 0;
+            if (grondtal == 16 && v <= 0xFFFF && v > 0x7FFF) v -= 0x10000;  // &HFFFF is -1
+            return static_cast<double>(v);
+        }
+    }
+    size_t i = 0;
+    std::string num;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
+    bool cijfers = false;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { num.push_back(s[i++]); cijfers = true; }
+    if (i < s.size() && s[i] == '.') {
+        num.push_back(s[i++]);
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { num.push_back(s[i++]); cijfers = true; }
+    }
+    if (!cijfers) return 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        size_t j = i + 1;
+        std::string exp = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp.push_back(s[j++]);
+        bool expCijfers = false;
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) { exp.push_back(s[j++]); expCijfers = true; }
+        if (expCijfers) num += exp;
+    }
+    return std::strtod(num.c_str(), nullptr);
+}
+
+long long RondHalfEven(double v) { return static_cast<long long>(std::nearbyint(v)); }
+
+double RondHalfEven(double v, int decimalen) {
+    const double f = std::pow(10.0, decimalen);
+    const double x = v * f;
+    double r = std::nearbyint(x);
+    // Not a real half in binary: round to nearest as the value is.
+    if (std::fabs(std::fabs(x - std::trunc(x)) - 0.5) > 1e-9) r = std::round(x);
+    return r / f;
+}
+
+std::optional<int> NaarInt16(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    const double r = std::nearbyint(v);
+    if (r < -32768 || r > 32767) return std::nullopt;
+    return static_cast<int>(r);
+}
+
+std::optional<int> NaarInt32(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    const double r = std::nearbyint(v);
+    if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
+    return static_cast<int>(r);
+}
+
+double LeesDecimaal(const QString& tekst) {
+    QString t = tekst;
+    t.replace(u',', u'.');
+    return Val(t);
+}
+
+QString FormatVast(double v, int decimalen, QChar decimaalTeken) {
+    QString s = QString::number(RondHalfEven(v, decimalen), 'f', decimalen);
+    if (s.startsWith(u'-') && s.mid(1).count(u'0') + (decimalen > 0 ? 1 : 0) == s.size() - 1) s.remove(0, 1);  // no "-0,00"
+    if (decimaalTeken != u'.') s.replace(u'.', decimaalTeken);
+    return s;
+}
+
+QChar SysteemDecimaalTeken() {
+    const QString p = QLocale::system().decimalPoint();
+    return p.isEmpty() ? QChar(u'.') : p.front();
+}
+
+QString MetNullen(long long v, int breedte) {
+    if (v < 0) return u'-' + QString::number(-v).rightJustified(breedte - 1, u'0');
+    return QString::number(v).rightJustified(breedte, u'0');
+}
+
+}  // namespace tlm

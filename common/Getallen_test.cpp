@@ -1,0 +1,34 @@
+#include "Getallen.h"
+
+#include <gtest/gtest.h>
+
+using namespace tlm;
+
+TEST(Getallen, ValIsRuimhartig) {
+    struct G { const char* t; double v; };
+    for (const G& g : std::vector<G>{{"12", 12}, {" 1 2 ", 12}, {"3.5abc", 3.5}, {"abc", 0}, {"", 0},
+                                     {"-2.5", -2.5}, {"1,5", 1}, {"&HFF", 255}, {"1E3", 1000}, {".5", 0.5},
+                                     {"07", 7}, {"+4", 4}}) {
+        EXPECT_DOUBLE_EQ(g.v, Val(g.t)) << g.t;
+    }
+}
+
+TEST(Getallen, HalfNaarEven) {
+    EXPECT_EQ(2, RondHalfEven(2.5));
+    EXPECT_EQ(4, RondHalfEven(3.5));
+    EXPECT_EQ(-2, RondHalfEven(-2.5));
+    EXPECT_EQ(3, RondHalfEven(2.6));
+    EXPECT_FALSE(NaarInt16(32768).has_value());
+    EXPECT_EQ(-32768, *NaarInt16(-32768));
+    EXPECT_DOUBLE_EQ(1.5, LeesDecimaal("1,5"));
+    EXPECT_DOUBLE_EQ(-1.5, LeesDecimaal("-1.5"));
+}
+
+TEST(Getallen, VasteDecimalen) {
+    EXPECT_EQ("57,12346", FormatVast(57.123456, 5, u','));
+    EXPECT_EQ("-0,50", FormatVast(-0.5, 2, u','));
+    EXPECT_EQ("0,00", FormatVast(-0.001, 2, u','));
+    EXPECT_EQ("1.23", FormatVast(1.234, 2, u'.'));
+    EXPECT_EQ("07", MetNullen(7, 2));
+    EXPECT_EQ("101", MetNullen(101, 2));
+}

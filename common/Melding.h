@@ -1,0 +1,70 @@
+#pragma once
+// Message boxes and questions. Library code speaks to the user through this interface;
+// the programs show real boxes, tests record the texts and give the answers they want.
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace tlm {
+
+enum class MeldingSoort { Geen, Informatie, Waarschuwing, Vraag, Fout };
+enum class Knoppen { OK, OKAnnuleren, JaNee, JaNeeAnnuleren };
+enum class Antwoord { OK, Annuleren, Ja, Nee };
+
+class Meldingen {
+public:
+    virtual ~Meldingen() = default;
+    virtual Antwoord toon(MeldingSoort soort, const QString& tekst, const QString& titel,
+                          Knoppen knoppen) = 0;
+
+    void waarschuwing(const QString& tekst, const QString& titel = QString()) {
+        toon(MeldingSoort::Waarschuwing, tekst, titel, Knoppen::OK);
+    }
+    void informatie(const QString& tekst, const QString& titel = QString()) {
+        toon(MeldingSoort::Informatie, tekst, titel, Knoppen::OK);
+    }
+    void bericht(const QString& tekst, const QString& titel = QString()) {
+        toon(MeldingSoort::Geen, tekst, titel, Knoppen::OK);
+    }
+    // True when the user answers "Ja".
+    bool vraagJaNee(const QString& tekst, const QString& titel = QString()) {
+        return toon(MeldingSoort::Vraag, tekst, titel, Knoppen::JaNee) == Antwoord::Ja;
+    }
+    // True when the user answers "OK".
+    bool vraagOKAnnuleren(const QString& tekst, const QString& titel = QString()) {
+        return toon(MeldingSoort::Vraag, tekst, titel, Knoppen::OKAnnuleren) == Antwoord::OK;
+    }
+};
+
+// For tests: keeps every message and answers from a queue (OK or Ja when it is empty).
+class TestMeldingen : public Meldingen {
+public:
+    struct Getoond {
+        MeldingSoort soort;
+        QString tekst;
+        QString titel;
+        Knoppen knoppen;
+    };
+    Antwoord toon(MeldingSoort soort, const QString& tekst, const QString& titel,
+                  Knoppen knoppen) override {
+        getoond.push_back({soort, tekst, titel, knoppen});
+        if (!antwoorden.empty()) {
+            const Antwoord a = antwoorden.front();
+            antwoorden.pop_front();
+            return a;
+        }
+        return (knoppen == Knoppen::JaNee || knoppen == Knoppen::JaNeeAnnuleren) ? Antwoord::Ja
+                                                                                  : Antwoord::OK;
+    }
+    QStringList teksten() const {
+        QStringList t;
+        for (const auto& g : getoond) t << g.tekst;
+        return t;
+    }
+    std::vector<Getoond> getoond;
+    std::deque<Antwoord> antwoorden;
+};
+
+}  // namespace tlm

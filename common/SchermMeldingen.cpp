@@ -1,0 +1,48 @@
+#include "SchermMeldingen.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace tlm {
+
+Antwoord SchermMeldingen::toon(MeldingSoort soort, const QString& tekst, const QString& titel,
+                               Knoppen knoppen) {
+    QMessageBox box(m_ouder);
+    box.setText(tekst);
+    box.setWindowTitle(titel);
+    switch (soort) {
+        case MeldingSoort::Geen: box.setIcon(QMessageBox::NoIcon); break;
+        case MeldingSoort::Informatie: box.setIcon(QMessageBox::Information); break;
+        case MeldingSoort::Waarschuwing: box.setIcon(QMessageBox::Warning); break;
+        case MeldingSoort::Vraag: box.setIcon(QMessageBox::Question); break;
+        case MeldingSoort::Fout: box.setIcon(QMessageBox::Critical); break;
+    }
+    QAbstractButton* ok = nullptr;
+    QAbstractButton* annuleren = nullptr;
+    QAbstractButton* ja = nullptr;
+    QAbstractButton* nee = nullptr;
+    switch (knoppen) {
+        case Knoppen::OK: ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
+        case Knoppen::OKAnnuleren:
+            ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            annuleren = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+            break;
+        case Knoppen::JaNee:
+            ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+            nee = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
+            break;
+        case Knoppen::JaNeeAnnuleren:
+            ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+            nee = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
+            annuleren = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+            break;
+    }
+    box.exec();
+    QAbstractButton* gekozen = box.clickedButton();
+    if (gekozen == ja) return Antwoord::Ja;
+    if (gekozen == nee) return Antwoord::Nee;
+    if (gekozen == annuleren || (gekozen == nullptr && annuleren)) return Antwoord::Annuleren;
+    return Antwoord::OK;
+}
+
+}  // namespace tlm

@@ -1,0 +1,20 @@
+#pragma once
+// Message boxes on the screen.
+
+#include "Melding.h"
+
+class QWidget;
+
+namespace tlm {
+
+class SchermMeldingen : public Meldingen {
+public:
+    explicit SchermMeldingen(QWidget* ouder = nullptr) : m_ouder(ouder) {}
+    void zetOuder(QWidget* ouder) { m_ouder = ouder; }
+    Antwoord toon(MeldingSoort soort, const QString& tekst, const QString& titel,
+                  Knoppen knoppen) override;
+private:
+    QWidget* m_ouder;
+};
+
+}  // namespace tlm

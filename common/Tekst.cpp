@@ -1,0 +1,220 @@
+#include "Tekst.h"
+
+#include <QFile>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace tlm {
+namespace {
+
+// Code points of bytes 0x80..0x9F in Windows-1252; 0 where the byte is undefined
+// (those bytes map to the C1 control of the same value).
+constexpr std::array<char16_t, 32> kCp1252Hoog = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013,
+    0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+}  // namespace
+
+QString VanCp1252(const QByteArray& bytes) {
+    QString uit;
+    uit.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && b < 0xA0 && kCp1252Hoog[b - 0x80] != 0)
+            uit.append(QChar(kCp1252Hoog[b - 0x80]));
+        else
+            uit.append(QChar(static_cast<char16_t>(b)));
+    }
+    return uit;
+}
+
+QByteArray NaarCp1252(const QString& tekst) {
+    QByteArray uit;
+    uit.reserve(tekst.size());
+    for (QChar ch : tekst) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            uit.append(static_cast<char>(u));
+            continue;
+        }
+        char b = '?';
+        for (int i = 0; i < 32; ++i) {
+            if (kCp1252Hoog[i] == u || (kCp1252Hoog[i] == 0 && u == 0x80 + i)) {
+                b = static_cast<char>(0x80 + i);
+                break;
+            }
+        }
+        uit.append(b);
+    }
+    return uit;
+}
+
+QStringList SplitsRegels(const QString& inhoud) {
+    QStringList regels;
+    qsizetype begin = 0;
+    const qsizetype n = inhoud.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (inhoud[i] == u'\n') {
+            qsizetype eind = i;
+            if (eind > begin && inhoud[eind - 1] == u'\r') --eind;
+            regels.append(inhoud.mid(begin, eind - begin));
+            begin = i + 1;
+        }
+    }
+    if (begin < n) {
+        QString laatste = inhoud.mid(begin);
+        if (laatste.endsWith(u'\r')) laatste.chop(1);
+        regels.append(laatste);
+    }
+    return regels;
+}
+
+QString VoegRegelsSamen(const QStringList& regels) {
+    QString uit;
+    for (const QString& r : regels) {
+        uit += r;
+        uit += QStringLiteral("\r\n");
+    }
+    return uit;
+}
+
+std::optional<QString> LeesTekstBestand(const QString& pad) {
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return VanCp1252(f.readAll());
+}
+
+std::optional<QStringList> LeesRegels(const QString& pad) {
+    auto inhoud = LeesTekstBestand(pad);
+    if (!inhoud) return std::nullopt;
+    return SplitsRegels(*inhoud);
+}
+
+void WriteRegel::komma() {
+    if (!m_leeg) m_regel += u',';
+    m_leeg = false;
+}
+
+WriteRegel& WriteRegel::tekst(const QString& s) {
+    komma();
+    m_regel += u'"';
+    m_regel += s;
+    m_regel += u'"';
+    return *this;
+}
+
+WriteRegel& WriteRegel::getal(double v) {
+    komma();
+    m_regel += WriteGetal(v);
+    return *this;
+}
+
+WriteRegel& WriteRegel::geheel(long long v) {
+    komma();
+    m_regel += QString::number(v);
+    return *this;
+}
+
+QString WriteGetal(double v) {
+    if (v == 0) return QStringLiteral("0");
+    if (v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(static_cast<long long>(v));
+    // Shortest of up to 15 significant digits that reads back as the same double,
+    // else 17 (the runtime kept 15 digits for doubles).
+    char buf[40];
+    for (int p = 7; p <= 17; ++p) {
+        std::snprintf(buf, sizeof buf, "%.*g", p, v);
+        if (std::strtod(buf, nullptr) == v || p == 15) break;
+    }
+    QString s = QString::fromLatin1(buf);
+    if (s.startsWith(QLatin1String("0."))) s.remove(0, 1);
+    else if (s.startsWith(QLatin1String("-0."))) s.remove(1, 1);
+    return s;
+}
+
+ItemLezer::ItemLezer(QString inhoud) : m_t(std::move(inhoud)) {}
+
+void ItemLezer::slaRegeleindeOver() {
+    if (m_pos < m_t.size() && m_t[m_pos] == u'\r') ++m_pos;
+    if (m_pos < m_t.size() && m_t[m_pos] == u'\n') {
+        ++m_pos;
+        ++m_regelNr;
+    }
+}
+
+bool ItemLezer::eindeBestand() const {
+    for (qsizetype i = m_pos; i < m_t.size(); ++i) {
+        const QChar c = m_t[i];
+        if (c != u'\r' && c != u'\n' && c != u' ' && c != u'\t' && c != QChar(0x1A)) return false;
+    }
+    return !m_naItem;
+}
+
+std::optional<QString> ItemLezer::volgende() {
+    const qsizetype n = m_t.size();
+    // Before the item: blanks, and (when no comma is pending) empty line ends.
+    for (;;) {
+        while (m_pos < n && (m_t[m_pos] == u' ' || m_t[m_pos] == u'\t')) ++m_pos;
+        if (!m_naItem && m_pos < n && (m_t[m_pos] == u'\r' || m_t[m_pos] == u'\n')) {
+            slaRegeleindeOver();
+            continue;
+        }
+        break;
+    }
+    if (m_pos >= n || m_t[m_pos] == QChar(0x1A)) {
+        if (m_naItem) {  // "a," at the very end: one more empty item
+            m_naItem = false;
+            return QString();
+        }
+        return std::nullopt;
+    }
+    QString item;
+    if (m_t[m_pos] == u'"') {
+        const qsizetype sluit = m_t.indexOf(u'"', m_pos + 1);
+        qsizetype eind = sluit < 0 ? n : sluit;
+        // a quoted item does not run past the end of its line
+        const qsizetype lf = m_t.indexOf(u'\n', m_pos + 1);
+        if (lf >= 0 && lf < eind) eind = (lf > 0 && m_t[lf - 1] == u'\r') ? lf - 1 : lf;
+        item = m_t.mid(m_pos + 1, eind - m_pos - 1);
+        m_pos = (eind == sluit) ? eind + 1 : eind;
+        while (m_pos < n && m_t[m_pos] != u',' && m_t[m_pos] != u'\r' && m_t[m_pos] != u'\n') ++m_pos;
+    } else {
+        const qsizetype begin = m_pos;
+        while (m_pos < n && m_t[m_pos] != u',' && m_t[m_pos] != u'\r' && m_t[m_pos] != u'\n') ++m_pos;
+        item = m_t.mid(begin, m_pos - begin).trimmed();
+    }
+    if (m_pos < n && m_t[m_pos] == u',') {
+        ++m_pos;
+        m_naItem = true;
+    } else {
+        m_naItem = false;
+        slaRegeleindeOver();
+    }
+    return item;
+}
+
+std::optional<QStringList> ItemLezer::volgende(int aantal) {
+    QStringList uit;
+    for (int i = 0; i < aantal; ++i) {
+        auto it = volgende();
+        if (!it) return std::nullopt;
+        uit.append(*it);
+    }
+    return uit;
+}
+
+std::optional<QString> ItemLezer::regel() {
+    const qsizetype n = m_t.size();
+    if (m_pos >= n) return std::nullopt;
+    qsizetype eind = m_t.indexOf(u'\n', m_pos);
+    if (eind < 0) eind = n;
+    QString r = m_t.mid(m_pos, eind - m_pos);
+    if (r.endsWith(u'\r')) r.chop(1);
+    m_pos = eind;
+    m_naItem = false;
+    slaRegeleindeOver();
+    return r;
+}
+
+}  // namespace tlm

@@ -1,0 +1,69 @@
+#pragma once
+// Text files of the suite: Windows-1252 bytes on disk, CR LF written, LF accepted.
+// The "write" record format: texts in double quotes, numbers bare, comma separated.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tlm {
+
+// Windows-1252 <-> Unicode. Characters Windows-1252 cannot hold become "?".
+QString VanCp1252(const QByteArray& bytes);
+QByteArray NaarCp1252(const QString& tekst);
+
+// Splits file content into lines; accepts CR LF and LF; a final line end does not
+// make an extra empty line.
+QStringList SplitsRegels(const QString& inhoud);
+// Joins lines with CR LF after every line (also the last), as the runtime writes them.
+QString VoegRegelsSamen(const QStringList& regels);
+
+// Reads a whole text file (Windows-1252). Empty optional when it cannot be opened.
+std::optional<QString> LeesTekstBestand(const QString& pad);
+// Reads a file as lines. Empty optional when it cannot be opened.
+std::optional<QStringList> LeesRegels(const QString& pad);
+
+// One record in the write format, built field by field.
+class WriteRegel {
+public:
+    WriteRegel& tekst(const QString& s);       // "s"
+    WriteRegel& getal(double v);               // bare number, "." as decimal point
+    WriteRegel& geheel(long long v);           // bare whole number
+    QString regel() const { return m_regel; }  // without line end
+private:
+    void komma();
+    QString m_regel;
+    bool m_leeg = true;
+};
+
+// A number as the runtime's write statement puts it: shortest form that reads back,
+// "." as decimal point, no leading zero before the point ("0.5" is written ".5").
+QString WriteGetal(double v);
+
+// Reads items of the write format one by one, as the runtime's input statement does:
+// an item ends at a comma or at the end of the line; leading and trailing blanks of an
+// unquoted item are dropped; a quoted item runs to its closing quote and loses the quotes
+// (what follows up to the next comma or line end is skipped).
+class ItemLezer {
+public:
+    explicit ItemLezer(QString inhoud);
+    // The next item; empty optional when reading past the end of the file.
+    std::optional<QString> volgende();
+    // Reads n items; empty optional when the file ends before that.
+    std::optional<QStringList> volgende(int n);
+    // True when nothing is left to read (only line ends or blanks remain).
+    bool eindeBestand() const;
+    // Reads the rest of the current line whole (the runtime's line input).
+    std::optional<QString> regel();
+    // 1-based number of the line the next item comes from.
+    int regelNummer() const { return m_regelNr; }
+private:
+    void slaRegeleindeOver();
+    QString m_t;
+    qsizetype m_pos = 0;
+    int m_regelNr = 1;
+    bool m_naItem = false;  // the last item ended at a comma
+};
+
+}  // namespace tlm

@@ -1,0 +1,52 @@
+#include "Tekst.h"
+
+#include <gtest/gtest.h>
+
+using namespace tlm;
+
+TEST(Cp1252, HeenEnTerugByteVoorByte) {
+    QByteArray alle;
+    for (int b = 0; b < 256; ++b) alle.append(static_cast<char>(b));
+    EXPECT_EQ(alle, NaarCp1252(VanCp1252(alle)));
+    const QByteArray naam("Ren\xE9 B\xEBrg \x80");
+    EXPECT_EQ(QString::fromUtf8("René Bërg €"), VanCp1252(naam));
+    EXPECT_EQ(naam, NaarCp1252(QString::fromUtf8("René Bërg €")));
+    EXPECT_EQ(QByteArray("?"), NaarCp1252(QString::fromUtf8("♠")));
+}
+
+TEST(Regels, CrLfEnLf) {
+    EXPECT_EQ(QStringList({"a", "b", ""}), SplitsRegels("a\r\nb\n\r\n"));
+    EXPECT_EQ(QStringList({"a", "b"}), SplitsRegels("a\r\nb"));
+    EXPECT_EQ("a\r\nb\r\n", VoegRegelsSamen({"a", "b"}));
+}
+
+TEST(WriteFormaat, Regel) {
+    WriteRegel r;
+    r.tekst("A").geheel(7).getal(0.5).getal(-1.25).tekst("x, y").getal(10000.5);
+    EXPECT_EQ("\"A\",7,.5,-1.25,\"x, y\",10000.5", r.regel());
+    EXPECT_EQ("0", WriteGetal(0));
+    EXPECT_EQ("-.5", WriteGetal(-0.5));
+    EXPECT_EQ("45.138889", WriteGetal(45.138889));
+}
+
+TEST(ItemLezer, ItemsZoalsDeRuntime) {
+    ItemLezer l("\"A\",7, 12 ,\"x, y\" \r\n\"\",,3\n\nlaatste");
+    const QStringList verwacht = {"A", "7", "12", "x, y", "", "", "3", "laatste"};
+    for (const QString& v : verwacht) {
+        auto it = l.volgende();
+        ASSERT_TRUE(it.has_value()) << v.toStdString();
+        EXPECT_EQ(v, *it);
+    }
+    EXPECT_TRUE(l.eindeBestand());
+    EXPECT_FALSE(l.volgende().has_value());
+}
+
+TEST(ItemLezer, RegelNummersEnHeleRegel) {
+    ItemLezer l("a,b\r\nhele regel, met komma\r\nc");
+    EXPECT_EQ("a", *l.volgende());
+    EXPECT_EQ("b", *l.volgende());
+    EXPECT_EQ(2, l.regelNummer());
+    EXPECT_EQ("hele regel, met komma", *l.regel());
+    EXPECT_EQ("c", *l.volgende());
+    EXPECT_FALSE(l.volgende(1).has_value());
+}

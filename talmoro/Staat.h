@@ -1,0 +1,34 @@
+#pragma once
+// The state of the main program: every program-wide table and setting under its own name,
+// owned by main and passed by reference. Each module keeps its part in a struct of its own;
+// Staat joins them so that every field is reached by its name (st.LijnTabel, st.ClubNaam).
+
+#include "StaatAlgemeen.h"
+#include "StaatSchemas.h"
+#include "StaatScore.h"
+#include "StaatZitting.h"
+
+namespace tlm { class Meldingen; }
+namespace platform { class Register; class Processen; class VensterZoeker; }
+
+namespace talmoro {
+
+// What the program takes from its surroundings: the user's answers, the register and
+// the processes. main gives the real ones, a test its fakes.
+struct Omgeving {
+    tlm::Meldingen& meldingen;
+    platform::Register& register_;
+    platform::Processen& processen;
+    platform::VensterZoeker& vensters;
+};
+
+struct Staat : StaatAlgemeen, StaatZitting, StaatSchemas, StaatScore {
+    explicit Staat(Omgeving& o) : omgeving(o) {}
+    Staat(const Staat&) = delete;
+    Staat& operator=(const Staat&) = delete;
+
+    Omgeving& omgeving;
+    tlm::Meldingen& meldingen() const { return omgeving.meldingen; }
+};
+
+}  // namespace talmoro

@@ -1,0 +1,61 @@
+// Talmoro, the main program of the club suite.
+#include "Melding.h"
+#include "Opstart.h"
+#include "Processen.h"
+#include "Register.h"
+#include "SchermMeldingen.h"
+#include "Staat.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kPersonal = QStringLiteral(
+    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal");
+
+QString DataMap() {
+    const QString env = qEnvironmentVariable("TLM_MAP");
+    if (!env.isEmpty()) return QDir(env).absolutePath();
+    return QDir::home().filePath(QStringLiteral("TLM"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    tlm::SchermMeldingen meldingen;
+
+    const QString map = DataMap();
+    QDir().mkpath(map);
+
+    // One running copy per data folder.
+    QLockFile slot(QDir(map).filePath(QStringLiteral(".talmoro.lock")));
+    slot.setStaleLockTime(0);
+    if (!slot.tryLock(0)) {
+        meldingen.bericht(QStringLiteral("Het programma is al gestart!"));
+        return 0;
+    }
+
+    // The register stand-in; the Documents folder defaults to the user's own.
+    platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
+    if (!register_.bestaat(kPersonal)) {
+        const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!docs.isEmpty() && QFileInfo(docs).isDir()) register_.zet(kPersonal, docs);
+    }
+    platform::EchteProcessen processen;
+    platform::VensterZoeker vensters;
+    talmoro::Omgeving omgeving{meldingen, register_, processen, vensters};
+    talmoro::Staat st(omgeving);
+    talmoro::ZetProgrammaMappen(st, map);
+
+    talmoro::frmMain venster(st);
+    meldingen.zetOuder(&venster);
+    venster.show();
+    venster.Laden();
+    return app.exec();
+}

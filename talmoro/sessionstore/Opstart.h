@@ -1,0 +1,27 @@
+#pragma once
+// The start-up of the main program: settings, Documents folder, program folders and the
+// small files read at start, in the order the main window's load runs them.
+
+#include <QString>
+#include <QStringList>
+
+namespace talmoro {
+
+struct Staat;
+
+// Sets the folder and file names under `programmaMap` (ProgrammaMap, ZittingenMap, ...).
+void ZetProgrammaMappen(Staat& st, const QString& programmaMap);
+
+struct OpstartVerslag {
+    bool documentenGevonden = false;
+    QStringList meldingen;  // what went wrong on the way (a folder or file that could not be made)
+};
+
+// Runs the start-up. Without a Documents folder it stops after reading the settings
+// (OpstartGereed stays 0); the caller then shows "U kunt nu niet verder!".
+OpstartVerslag Opstarten(Staat& st);
+
+// The names of the single sessions (sub folders of ZittingenMap), sorted.
+QStringList ZittingNamen(const Staat& st);
+
+}  // namespace talmoro

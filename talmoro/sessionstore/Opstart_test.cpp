@@ -1,0 +1,41 @@
+#include "Opstart.h"
+
+#include "Tekst.h"
+#include "TestOmgeving.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace talmoro;
+
+namespace {
+const QString kPersonal =
+    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal";
+}
+
+TEST(Opstart, ZonderDocumentenStopt) {
+    TestStaat t;
+    ZetProgrammaMappen(t.st, t.map.path());
+    const auto v = Opstarten(t.st);
+    EXPECT_FALSE(v.documentenGevonden);
+    EXPECT_EQ(0, t.st.OpstartGereed);
+    EXPECT_FALSE(QFileInfo::exists(t.pad("Zittingen")));
+    EXPECT_EQ(1, t.st.KnopRT);  // the settings were read all the same
+}
+
+TEST(Opstart, MaaktMappenEnMappenIni) {
+    TestStaat t;
+    QDir().mkpath(t.pad("Docs"));
+    t.env.register_.zet(kPersonal, t.pad("Docs"));
+    ZetProgrammaMappen(t.st, t.map.path());
+    const auto v = Opstarten(t.st);
+    EXPECT_TRUE(v.documentenGevonden);
+    EXPECT_TRUE(v.meldingen.isEmpty()) << v.meldingen.join("; ").toStdString();
+    EXPECT_EQ(1, t.st.OpstartGereed);
+    for (const char* m : {"Zittingen", "TLMspelers/Parenmap", "Comps", "Rankings", "TLMpdfs", "Plinto",
+                          "Docs/ZOD28-Uitslagen", "Docs/NBB4-VTzittingSlems"})
+        EXPECT_TRUE(QFileInfo(t.pad(m)).isDir()) << m;
+    EXPECT_EQ("Gr05-", t.st.StandaardImportGroep);
+    EXPECT_EQ(49, tlm::LeesRegels(t.pad("Mappen.ini"))->size());
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The table shapes of the session store: texts indexed from 0 with inclusive upper bounds,
+// as the data files and every reader count them.
+
+#include <QMap>
+#include <algorithm>
+#include <QString>
+#include <vector>
+
+namespace talmoro {
+
+// Two-dimensional table [0..bovenRij][0..bovenKolom].
+template <class T>
+class Tabel2 {
+public:
+    Tabel2() = default;
+    Tabel2(int bovenRij, int bovenKolom) { maak(bovenRij, bovenKolom); }
+    // Makes the table anew, every cell empty.
+    void maak(int bovenRij, int bovenKolom) {
+        m_r = bovenRij < 0 ? -1 : bovenRij;
+        m_k = bovenKolom < 0 ? -1 : bovenKolom;
+        m_cellen.assign(static_cast<size_t>(m_r + 1) * static_cast<size_t>(m_k + 1), T{});
+    }
+    // Keeps what fits, like a resize that preserves contents.
+    void behoudMaak(int bovenRij, int bovenKolom) {
+        Tabel2 n(bovenRij, bovenKolom);
+        for (int r = 0; r <= std::min(m_r, bovenRij); ++r)
+            for (int k = 0; k <= std::min(m_k, bovenKolom); ++k) n(r, k) = (*this)(r, k);
+        *this = std::move(n);
+    }
+    int bovenRij() const { return m_r; }
+    int bovenKolom() const { return m_k; }
+    bool geldig(int r, int k) const { return r >= 0 && k >= 0 && r <= m_r && k <= m_k; }
+    T& operator()(int r, int k) { return m_cellen[idx(r, k)]; }
+    const T& operator()(int r, int k) const { return m_cellen[idx(r, k)]; }
+    // The cell, or an empty value outside the bounds.
+    T waarde(int r, int k) const { return geldig(r, k) ? (*this)(r, k) : T{}; }
+private:
+    size_t idx(int r, int k) const {
+        Q_ASSERT(geldig(r, k));
+        return static_cast<size_t>(r) * static_cast<size_t>(m_k + 1) + static_cast<size_t>(k);
+    }
+    int m_r = -1, m_k = -1;
+    std::vector<T> m_cellen;
+};
+
+using TekstTabel = Tabel2<QString>;
+
+// The score table [line][board][pair row][field 0..13].
+class ScoreTabelT {
+public:
+    static constexpr int kBovenVeld = 13;
+    void maak(int bovenLijn, int bovenSpel, int bovenPaar) {
+        m_l = bovenLijn; m_s = bovenSpel; m_p = bovenPaar;
+        m_cellen.assign(static_cast<size_t>(m_l + 1) * (m_s + 1) * (m_p + 1) * (kBovenVeld + 1), QString());
+    }
+    int bovenLijn() const { return m_l; }
+    int bovenSpel() const { return m_s; }
+    int bovenPaar() const { return m_p; }
+    bool geldig(int l, int s, int p, int v = 0) const {
+        return l >= 0 && s >= 0 && p >= 0 && v >= 0 && l <= m_l && s <= m_s && p <= m_p && v <= kBovenVeld;
+    }
+    QString& operator()(int l, int s, int p, int v) { return m_cellen[idx(l, s, p, v)]; }
+    const QString& operator()(int l, int s, int p, int v) const { return m_cellen[idx(l, s, p, v)]; }
+    QString waarde(int l, int s, int p, int v) const { return geldig(l, s, p, v) ? (*this)(l, s, p, v) : QString(); }
+private:
+    size_t idx(int l, int s, int p, int v) const {
+        Q_ASSERT(geldig(l, s, p, v));
+        return ((static_cast<size_t>(l) * (m_s + 1) + s) * (m_p + 1) + p) * (kBovenVeld + 1) + v;
+    }
+    int m_l = -1, m_s = -1, m_p = -1;
+    std::vector<QString> m_cellen;
+};
+
+// Texts by player key (0..199999 in the member file); keys not present give "".
+class SpelerTekstMap {
+public:
+    QString operator[](int sleutel) const { return m_map.value(sleutel); }
+    void zet(int sleutel, const QString& t) { m_map.insert(sleutel, t); }
+    void wis() { m_map.clear(); }
+    bool bevat(int sleutel) const { return m_map.contains(sleutel); }
+    int aantal() const { return static_cast<int>(m_map.size()); }
+    const QMap<int, QString>& alle() const { return m_map; }
+private:
+    QMap<int, QString> m_map;
+};
+
+}  // namespace talmoro

@@ -1,0 +1,301 @@
+#include "modAlgemeen.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Instellingbestand.h"
+#include "Register.h"
+#include "Staat.h"
+#include "Tekst.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
+#include <variant>
+
+namespace modAlgemeen {
+namespace {
+
+enum class Soort { Geheel, Tekst, QVKnop };
+
+// One key of TLM.ini: where its value lives and its default after a failed read.
+struct Sleutel {
+    const char* naam;
+    Soort soort;
+    std::variant<int Staat::*, QString Staat::*> veld;
+    std::optional<int> standaard;
+};
+
+const std::vector<Sleutel>& Sleutels() {
+    static const std::vector<Sleutel> s = {
+        {"COMPE=", Soort::Geheel, &Staat::CompetitieModus, {}},
+        {"QVKNOP=", Soort::QVKnop, &Staat::chkQVKnopAan, {}},
+        {"QVEXE=", Soort::Tekst, &Staat::ScoreviaExe, {}},
+        {"CLUBN=", Soort::Tekst, &Staat::ClubNaam, {}},
+        {"KNOPRT=", Soort::Geheel, &Staat::KnopRT, 1},
+        {"RANKAAN=", Soort::Geheel, &Staat::RankAan, 1},
+        {"MAKEPDF=", Soort::Geheel, &Staat::MaakPDF, 1},
+        {"WIN2PDFAAN=", Soort::Geheel, &Staat::Win2PDFaan, {}},
+        {"TLMUSS=", Soort::Geheel, &Staat::TLMussAan, 1},
+        {"ZOD28UIT=", Soort::Geheel, &Staat::ZOD28Uit, 0},
+        {"BWSOK1=", Soort::Geheel, &Staat::BWSok1, 1},
+        {"BWSOK2=", Soort::Geheel, &Staat::BWSok2, 1},
+        {"LOGBOK=", Soort::Geheel, &Staat::LogboekOk, {}},
+        {"MINBWS=", Soort::Geheel, &Staat::MinBWS, 1},
+        {"DFIMPG=", Soort::Tekst, &Staat::StandaardImportGroep, {}},
+        {"CVORPB=", Soort::Geheel, &Staat::CompVensterTop, {}},
+        {"BCSEXE=", Soort::Tekst, &Staat::BCSexe, {}},
+        {"SVAUTOM=", Soort::Geheel, &Staat::SpelverdNaarBM, {}},
+        {"MELDPAGR=", Soort::Geheel, &Staat::MeldingPaGr, {}},
+        {"GBZD=", Soort::Geheel, &Staat::GBZitnaam, {}},
+        {"GBSN=", Soort::Geheel, &Staat::GBSpelernamen, {}},
+        {"GBTN=", Soort::Geheel, &Staat::GBTegenstanders, {}},
+        {"GBCN=", Soort::Geheel, &Staat::GBClubnaam, {}},
+        {"GBSCHN=", Soort::Geheel, &Staat::GBSchemanr, {}},
+        {"GBLOC=", Soort::Geheel, &Staat::GBLocatie, {}},
+        {"GBNEWB=", Soort::Geheel, &Staat::GBNieuwBlad, {}},
+        {"GBLT=", Soort::Geheel, &Staat::GBLeentafel, {}},
+        {"RANKDEC=", Soort::Geheel, &Staat::RankDecimalen, 1},
+        {"DEFSCH=", Soort::Tekst, &Staat::StandaardSchema, {}},
+        {"TLMIMEX=", Soort::Geheel, &Staat::TLMimexAan, {}},
+        {"IMPBRIT=", Soort::Geheel, &Staat::ImpBrit, {}},
+        {"ODKEYS=", Soort::Tekst, &Staat::OnderdrukCodes, {}},
+    };
+    return s;
+}
+
+// Sets one key from its value text; false when the value is refused.
+bool ZetWaarde(Staat& st, const Sleutel& k, const QString& waarde) {
+    if (k.soort == Soort::Tekst) {
+        st.*std::get<QString Staat::*>(k.veld) = waarde;
+        return true;
+    }
+    const auto v = tlm::NaarInt16(tlm::Val(waarde));
+    if (!v) return false;
+    if (k.soort == Soort::QVKnop && (*v < 0 || *v > 2)) return false;
+    st.*std::get<int Staat::*>(k.veld) = *v;
+    return true;
+}
+
+QString InstellingenPad(const Staat& st) {
+    return st.InstellingenBestand.isEmpty() ? tlm::PadIn(st.ProgrammaMap, QStringLiteral("TLM.ini"))
+                                            : st.InstellingenBestand;
+}
+
+const QString kPersonal = QStringLiteral(
+    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal");
+const QString kUserPersonal = QStringLiteral(
+    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders\\Personal");
+
+}  // namespace
+
+void ZetStandaardInstellingen(Staat& st) {
+    st.ZOD28Uit = 0;
+    st.KnopRT = 1;
+    st.RankAan = 1;
+    st.RankDecimalen = 1;
+    st.MaakPDF = 1;
+    st.TLMussAan = 1;
+    st.BWSok1 = 1;
+    st.BWSok2 = 1;
+    st.MinBWS = 1;
+}
+
+void LeesInstellingen(Staat& st) {
+    const auto inhoud = tlm::LeesTekstBestand(InstellingenPad(st));
+    if (!inhoud) {
+        st.MeldingPaGr = 0;
+        ZetStandaardInstellingen(st);
+        return;
+    }
+    // A refused value gets the default of its key (or keeps what it had) and the reading
+    // goes on, so that one bad line never costs the user the settings behind it.
+    tlm::ItemLezer lezer(*inhoud);
+    while (auto item = lezer.volgende()) {
+        for (const Sleutel& k : Sleutels()) {
+            const auto waarde = tlm::SleutelWaarde(*item, QString::fromLatin1(k.naam));
+            if (!waarde) continue;
+            if (!ZetWaarde(st, k, *waarde) && k.standaard) st.*std::get<int Staat::*>(k.veld) = *k.standaard;
+            break;
+        }
+    }
+    if (st.RankDecimalen == 0) st.RankDecimalen = 1;
+    st.MeldingPaGr = 0;
+}
+
+bool SchrijfInstellingen(Staat& st, QString* fout) {
+    QStringList regels;
+    for (const Sleutel& k : Sleutels()) {
+        if (k.soort == Soort::Tekst && QLatin1String(k.naam) == QLatin1String("QVEXE=") && st.chkQVKnopAan == 0)
+            st.ScoreviaMap.clear();
+        QString waarde = k.soort == Soort::Tekst ? st.*std::get<QString Staat::*>(k.veld)
+                                                 : QString::number(st.*std::get<int Staat::*>(k.veld));
+        regels << QString::fromLatin1(k.naam) + waarde;
+    }
+    return tlm::SchrijfRegelsAtomair(InstellingenPad(st), regels, fout);
+}
+
+int BestaatRegisterWaarde(const Staat& st, const QString& naam) {
+    return st.omgeving.register_.bestaat(naam) ? -1 : 0;
+}
+
+void LeesDocumentenMap(Staat& st) {
+    st.DocumentenMap.clear();
+    QString naam;
+    if (BestaatRegisterWaarde(st, kPersonal) != 0) naam = kPersonal;
+    else if (BestaatRegisterWaarde(st, kUserPersonal) != 0) naam = kUserPersonal;
+    else return;
+    st.DocumentenMap = st.omgeving.register_.lees(naam).value_or(QString());
+}
+
+bool MaakMapAlsNodig(const QString& map) {
+    const QString pad = tlm::ZoekPad(map);
+    if (QFileInfo::exists(pad)) return true;  // a file of that name counts as present
+    return QDir().mkdir(pad);
+}
+
+void ToonLaatsteBackup(Staat& st) {
+    const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(st.ProgrammaMap, QStringLiteral("LaBU.txt")));
+    if (!inhoud) return;
+    tlm::ItemLezer lezer(*inhoud);
+    const auto naam = lezer.volgende();
+    if (!naam || naam->isEmpty()) return;
+    st.LaatsteBackupTekst = u'(' + *naam + u')';
+}
+
+bool SchrijfLaatsteBackup(Staat& st, const QString& tekst) {
+    return tlm::SchrijfRegelsAtomair(tlm::PadIn(st.ProgrammaMap, QStringLiteral("LaBU.txt")), {tekst});
+}
+
+bool SchrijfPDFlog(Staat& st, const QString& tekst) {
+    return tlm::VoegRegelToe(tlm::PadIn(st.ProgrammaMap, st.PDFLogNaam), tekst);
+}
+
+QString ZittingMap(const Staat& st) {
+    if (st.CompetitieModus == 0) return tlm::PadIn(st.ZittingenMap, st.ActieveZitting);
+    return tlm::PadIn(st.CompsMap, st.ActieveCompetitie + QStringLiteral("/Ronde-") +
+                                       QString::number(st.ActCompRonde) + QStringLiteral("/Zitting-") +
+                                       QString::number(st.ActCompZitting));
+}
+
+bool MaakUSSmap(Staat& st) {
+    const QString naam = st.CompetitieModus == 0 ? st.ActieveZitting : st.ActieveCompetitie;
+    if (!tlm::IsEnkeleNaam(naam)) return false;
+    const QString uss = tlm::PadIn(ZittingMap(st), QStringLiteral("USS"));
+    return MaakMapAlsNodig(uss) && MaakMapAlsNodig(tlm::PadIn(uss, QStringLiteral("PDFs")));
+}
+
+void LeesRankFormules(Staat& st) {
+    st.RankFormuleRijen = QStringList{QString()};
+    const auto regels = tlm::LeesRegels(tlm::PadIn(st.ProgrammaMap, QStringLiteral("RankFormulesKort.csv")));
+    if (!regels) return;
+    for (QString r : *regels) st.RankFormuleRijen << r.replace(u',', u'.');
+}
+
+void KiesRankFormule(Staat& st) {
+    if (st.chkUitslag_TI != 0) st.RankAantalLijnen = 1;
+    for (int i = 1; i < st.RankFormuleRijen.size(); ++i) {
+        QString rij = st.RankFormuleRijen[i];
+        rij.replace(u'.', u',');
+        const QStringList v = rij.split(u';');
+        if (v.size() < 9) continue;  // a usable row has at least nine fields
+        if (tlm::LeesDecimaal(v[0]) != st.RankCompl) continue;
+        if (tlm::LeesDecimaal(v[1]) != st.RankAantalLijnen) continue;
+        st.RankFormuleTekst = v[2];
+        for (int p = 1; p <= 6; ++p) st.RankParam[p] = static_cast<float>(tlm::LeesDecimaal(v[2 + p]));
+        return;
+    }
+}
+
+void LeesSpelSplitsingen(Staat& st) {
+    st.LeesStatus = 0;
+    st.SplitsRegels = QStringList{QString()};
+    st.GroepKleuren = {};
+    st.GroepKleuren[2] = QColor(192, 255, 255);
+    st.GroepKleuren[3] = QColor(255, 192, 192);
+    st.GroepKleuren[4] = QColor(192, 255, 192);
+    const auto regels = tlm::LeesRegels(st.SplitsingenBestand);
+    if (!regels) {
+        st.LeesStatus = 1;
+        return;
+    }
+    for (const QString& r : *regels)
+        if (!r.isEmpty()) st.SplitsRegels << r;
+}
+
+bool SchrijfMappenIni(Staat& st, QString* fout) {
+    st.ButlerLijnen.clear();
+    if (st.LijnTabel.bovenRij() >= 1 && st.LijnTabel.bovenKolom() >= 11) {
+        QString f;
+        if (st.LijnTabel(1, 11) == u"1") {
+            st.ButlerLijnen = QStringLiteral("A");
+            f = QStringLiteral("1");
+        }
+        for (int i = 2; i <= st.LijnTabel.bovenRij(); ++i) {
+            st.LijnTabel(i, 11) = f;
+            if (f == u"1") st.ButlerLijnen += QChar(64 + i);
+        }
+    }
+    if (st.CompetitieModus == 0) {
+        st.AantalRondes = static_cast<int>(tlm::Val(st.lblActSchema.right(2)));
+    } else {
+        st.AantalRondes = static_cast<int>(tlm::Val(st.Competitiedata.waarde(0, 14)));
+    }
+    const QString spelPR = st.CompetitieModus == 0 ? st.cmbSppr : st.Competitiedata.waarde(0, 6);
+    const auto n = [](int v) { return QString::number(v); };
+    const QStringList regels = {
+        "TLMmap=" + st.ProgrammaMap,
+        QStringLiteral("AppExe=Talmoro"),
+        "ZITmap=" + st.ZittingenMap,
+        "ADMMap=" + st.AdminMap,
+        "INDmap=" + st.IndelingMap,
+        "SpeMap=" + st.SpelersMap,
+        "FSCMAP=" + st.FormScannerMap,
+        "FSctrM=" + st.FormScannerZitMap,
+        QStringLiteral("FSctrF=FSctr.txt"),
+        "COMMAP=" + st.CompsMap,
+        "ACTZit=" + st.ActieveZitting,
+        "ONElin=" + n(st.EenLijn),
+        "INDIVI=" + n(st.IndivSchema),
+        "MULTIE=" + n(st.MultiSchema),
+        "AantRo=" + n(st.AantalRondes),
+        "SpelPR=" + spelPR,
+        "ScheTy=" + st.SchemaSoort,
+        "WijzOk=" + n(st.WijzigenOk),
+        "Compet=" + n(st.CompetitieModus),
+        "SpInde=" + st.SpelersIndelen,
+        QStringLiteral("RoDaFi=Rondedata.txt"),
+        QStringLiteral("RoSpFi=RondeSpelers.txt"),
+        "ActCom=" + st.ActieveCompetitie,
+        "ActCRo=" + n(st.ActCompRonde),
+        "ActCZi=" + n(st.ActCompZitting),
+        QStringLiteral("ZinfoF=Zitdata.txt"),
+        QStringLiteral("ZspeFi=Spelers.txt"),
+        "CompTI=" + n(st.CompTopIntegraal),
+        "INDIPL=" + n(st.IndivVariant),
+        "Butlyn=" + st.ButlerLijnen,
+        "Clubna=" + st.ClubNaam,
+        "CTspel=" + st.CTspelTekst,
+        "DFIMPG=" + st.StandaardImportGroep,
+        "RANKMAP=" + st.RankingsMap,
+        "RANKAAN=" + n(st.RankAan),
+        "TLMPDF=" + st.PDFMap,
+        "WIN2PDF=" + n(st.Win2PDFaan),
+        "MAAKPDF=" + n(st.MaakPDF),
+        QStringLiteral("NEWPAGR=1"),
+        QStringLiteral("ZITPDFMAP=PDFs"),
+        "PDFAUTO=" + n(st.PDFauto),
+        "PDFLOGN=" + (st.PDFauto == 1 ? st.PDFLogNaam : QString()),
+        QStringLiteral("NBBSLMAP=NBB4-VTzittingSlems"),
+        "RANKDEC=" + n(st.RankDecimalen),
+        "ZOD28UIT=" + n(st.ZOD28Uit),
+        "PLINTOMAP=" + st.PlintoMap,
+        "WINMAP=" + st.DocumentenMap,
+        "PRIPVPDF=" + n(st.PrintIpvPDF),
+        "ODKEYS=" + st.OnderdrukCodes,
+    };
+    const QString pad =
+        st.MappenBestand.isEmpty() ? tlm::PadIn(st.ProgrammaMap, QStringLiteral("Mappen.ini")) : st.MappenBestand;
+    return tlm::SchrijfRegelsAtomair(pad, regels, fout);
+}
+
+}  // namespace modAlgemeen

@@ -1,0 +1,217 @@
+#include "modAlgemeen.h"
+
+#include "Bestanden.h"
+#include "Tekst.h"
+#include "TestOmgeving.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace talmoro;
+
+namespace {
+
+void Schrijf(const QString& pad, const QByteArray& inhoud) {
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+QStringList Regels(const QString& pad) { return tlm::LeesRegels(pad).value_or(QStringList{}); }
+
+}  // namespace
+
+TEST(Instellingen, ZonderBestandDeNegenStandaarden) {
+    TestStaat t;
+    modAlgemeen::LeesInstellingen(t.st);
+    const Staat& s = t.st;
+    EXPECT_EQ(1, s.KnopRT);
+    EXPECT_EQ(1, s.RankAan);
+    EXPECT_EQ(1, s.RankDecimalen);
+    EXPECT_EQ(1, s.MaakPDF);
+    EXPECT_EQ(1, s.TLMussAan);
+    EXPECT_EQ(1, s.BWSok1);
+    EXPECT_EQ(1, s.BWSok2);
+    EXPECT_EQ(1, s.MinBWS);
+    EXPECT_EQ(0, s.ZOD28Uit);
+    EXPECT_EQ(0, s.CompetitieModus);
+    EXPECT_EQ(0, s.Win2PDFaan);
+    EXPECT_TRUE(s.ClubNaam.isEmpty());
+
+    ASSERT_TRUE(modAlgemeen::SchrijfInstellingen(t.st));
+    const QStringList r = Regels(t.pad("TLM.ini"));
+    ASSERT_EQ(32, r.size());
+    EXPECT_EQ("COMPE=0", r[0]);
+    EXPECT_EQ("KNOPRT=1", r[4]);
+    EXPECT_EQ("ODKEYS=", r[31]);
+}
+
+TEST(Instellingen, LezenVanWaarden) {
+    struct Geval {
+        const char* regel;
+        std::function<bool(const Staat&)> klopt;
+    };
+    const std::vector<Geval> gevallen = {
+        {"CLUBN=BC Zuid, Oost", [](const Staat& s) { return s.ClubNaam == "BC Zuid"; }},
+        {"clubn=BC Klein", [](const Staat& s) { return s.ClubNaam == "BC Klein"; }},
+        {"RANKDEC=0", [](const Staat& s) { return s.RankDecimalen == 1; }},
+        {"RANKDEC=3", [](const Staat& s) { return s.RankDecimalen == 3; }},
+        {"KNOPRT=ja", [](const Staat& s) { return s.KnopRT == 0; }},
+        {"COMPE=1", [](const Staat& s) { return s.CompetitieModus == 1; }},
+        {"QVKNOP=2", [](const Staat& s) { return s.chkQVKnopAan == 2; }},
+        {"ODKEYS=#ODNBB28#ODX", [](const Staat& s) { return s.OnderdrukCodes == "#ODNBB28#ODX"; }},
+        {"COMPE=0\r\nCOMPE=1", [](const Staat& s) { return s.CompetitieModus == 1; }},
+        {"MELDPAGR=1", [](const Staat& s) { return s.MeldingPaGr == 0; }},
+    };
+    for (const auto& g : gevallen) {
+        TestStaat t;
+        Schrijf(t.pad("TLM.ini"), QByteArray(g.regel) + "\r\n");
+        modAlgemeen::LeesInstellingen(t.st);
+        EXPECT_TRUE(g.klopt(t.st)) << g.regel;
+    }
+}
+
+// One refused value must not cost the user the settings behind it: the next close
+// writes the file back.
+TEST(Instellingen, FouteWaardeLeestDoor) {
+    TestStaat t;
+    Schrijf(t.pad("TLM.ini"),
+            "COMPE=1\r\nQVKNOP=5\r\nCLUBN=De Troef\r\nKNOPRT=0\r\nRANKDEC=99999\r\nGBZD=1\r\n");
+    modAlgemeen::LeesInstellingen(t.st);
+    EXPECT_EQ(1, t.st.CompetitieModus);
+    EXPECT_EQ(0, t.st.chkQVKnopAan);
+    EXPECT_EQ("De Troef", t.st.ClubNaam);
+    EXPECT_EQ(0, t.st.KnopRT);
+    EXPECT_EQ(1, t.st.RankDecimalen);  // out of range: its default
+    EXPECT_EQ(1, t.st.GBZitnaam);
+}
+
+TEST(Instellingen, SchrijvenLeegtScoreviaMapZonderKnop) {
+    TestStaat t;
+    t.st.ScoreviaMap = "/x";
+    t.st.chkQVKnopAan = 0;
+    ASSERT_TRUE(modAlgemeen::SchrijfInstellingen(t.st));
+    EXPECT_TRUE(t.st.ScoreviaMap.isEmpty());
+    t.st.ScoreviaMap = "/x";
+    t.st.chkQVKnopAan = 1;
+    t.st.ClubNaam = QString::fromUtf8("Café €, Zuid");
+    ASSERT_TRUE(modAlgemeen::SchrijfInstellingen(t.st));
+    EXPECT_EQ("/x", t.st.ScoreviaMap);
+    QFile f(t.pad("TLM.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("CLUBN=Caf\xE9 \x80, Zuid\r\n"));
+}
+
+TEST(DocumentenMap, UitHetRegister) {
+    const QString shell = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal";
+    const QString user = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders\\Personal";
+    TestStaat t;
+    modAlgemeen::LeesDocumentenMap(t.st);
+    EXPECT_TRUE(t.st.DocumentenMap.isEmpty());
+    t.env.register_.zet(user, "/home/u/Docs2");
+    modAlgemeen::LeesDocumentenMap(t.st);
+    EXPECT_EQ("/home/u/Docs2", t.st.DocumentenMap);
+    t.env.register_.zet(shell, "/home/u/Docs");
+    modAlgemeen::LeesDocumentenMap(t.st);
+    EXPECT_EQ("/home/u/Docs", t.st.DocumentenMap);
+    EXPECT_EQ(-1, modAlgemeen::BestaatRegisterWaarde(t.st, "HKEY_CURRENT_USER\\Software\\Microsoft\\"));
+    EXPECT_EQ(0, modAlgemeen::BestaatRegisterWaarde(t.st, "HKEY_LOCAL_MACHINE\\Software\\"));
+}
+
+TEST(KleineBestanden, LaatsteBackupEnPdfLog) {
+    TestStaat t;
+    modAlgemeen::ToonLaatsteBackup(t.st);
+    EXPECT_TRUE(t.st.LaatsteBackupTekst.isEmpty());
+    ASSERT_TRUE(modAlgemeen::SchrijfLaatsteBackup(t.st, "TLM-2026-12-01"));
+    modAlgemeen::ToonLaatsteBackup(t.st);
+    EXPECT_EQ("(TLM-2026-12-01)", t.st.LaatsteBackupTekst);
+
+    ASSERT_TRUE(modAlgemeen::SchrijfPDFlog(t.st, "een"));
+    ASSERT_TRUE(modAlgemeen::SchrijfPDFlog(t.st, "twee"));
+    EXPECT_EQ(QStringList({"een", "twee"}), Regels(t.pad("LogPdf.txt")));
+}
+
+TEST(KleineBestanden, RankFormulesEnKeuze) {
+    TestStaat t;
+    Schrijf(t.pad("RankFormulesKort.csv"),
+            "2;1;A;9;9;9;9;9;9\r\n\r\n2;2;Formule;1,5;2.5;3;4;5;6\r\n3;1;TI;1;1;1;1;1;1\r\n");
+    modAlgemeen::LeesRankFormules(t.st);
+    ASSERT_EQ(5, t.st.RankFormuleRijen.size());  // element 0 plus four rows, the empty one too
+    EXPECT_TRUE(t.st.RankFormuleRijen[2].isEmpty());
+    t.st.RankCompl = 2;
+    t.st.RankAantalLijnen = 2;
+    modAlgemeen::KiesRankFormule(t.st);
+    EXPECT_EQ("Formule", t.st.RankFormuleTekst);
+    EXPECT_FLOAT_EQ(1.5f, t.st.RankParam[1]);
+    EXPECT_FLOAT_EQ(2.5f, t.st.RankParam[2]);
+    EXPECT_FLOAT_EQ(6.0f, t.st.RankParam[6]);
+
+    t.st.RankCompl = 3;
+    t.st.RankAantalLijnen = 4;
+    t.st.chkUitslag_TI = 1;  // top-integral counts as one line
+    modAlgemeen::KiesRankFormule(t.st);
+    EXPECT_EQ(1, t.st.RankAantalLijnen);
+    EXPECT_EQ("TI", t.st.RankFormuleTekst);
+}
+
+TEST(KleineBestanden, SpelSplitsingen) {
+    TestStaat t;
+    t.st.SplitsingenBestand = t.pad("SpelSplitsingen.txt");
+    modAlgemeen::LeesSpelSplitsingen(t.st);
+    EXPECT_EQ(1, t.st.LeesStatus);
+    Schrijf(t.st.SplitsingenBestand, "A,1\r\n\r\nB,2\r\n");
+    modAlgemeen::LeesSpelSplitsingen(t.st);
+    EXPECT_EQ(0, t.st.LeesStatus);
+    EXPECT_EQ(QStringList({"", "A,1", "B,2"}), t.st.SplitsRegels);
+    EXPECT_EQ(QColor(192, 255, 255), t.st.GroepKleuren[2]);
+}
+
+TEST(Mappen, UssMapEnMakenAlsNodig) {
+    TestStaat t;
+    t.st.ZittingenMap = t.pad("Zittingen");
+    ASSERT_TRUE(modAlgemeen::MaakMapAlsNodig(t.st.ZittingenMap));
+    ASSERT_TRUE(modAlgemeen::MaakMapAlsNodig(t.st.ZittingenMap));
+    t.st.ActieveZitting = "Di 1 dec";
+    QDir().mkpath(t.pad("Zittingen/Di 1 dec"));
+    ASSERT_TRUE(modAlgemeen::MaakUSSmap(t.st));
+    EXPECT_TRUE(QFileInfo(t.pad("Zittingen/Di 1 dec/USS/PDFs")).isDir());
+    t.st.ActieveZitting = "../buiten";
+    EXPECT_FALSE(modAlgemeen::MaakUSSmap(t.st));
+}
+
+TEST(MappenIni, VolledigEnButlerLijnen) {
+    TestStaat t;
+    t.st.ClubNaam = "BC Noord, Zuid";
+    // Before a session is chosen: still complete, Butlyn empty.
+    ASSERT_TRUE(modAlgemeen::SchrijfMappenIni(t.st));
+    QStringList r = Regels(t.pad("Mappen.ini"));
+    ASSERT_EQ(49, r.size());
+    EXPECT_EQ("Butlyn=", r[29]);
+    EXPECT_EQ("NEWPAGR=1", r[38]);
+    EXPECT_EQ("Clubna=BC Noord, Zuid", r[30]);
+    const QStringList sleutels = {"TLMmap=", "AppExe=", "ZITmap=", "ADMMap=", "INDmap=", "SpeMap=", "FSCMAP=",
+        "FSctrM=", "FSctrF=", "COMMAP=", "ACTZit=", "ONElin=", "INDIVI=", "MULTIE=", "AantRo=", "SpelPR=",
+        "ScheTy=", "WijzOk=", "Compet=", "SpInde=", "RoDaFi=", "RoSpFi=", "ActCom=", "ActCRo=", "ActCZi=",
+        "ZinfoF=", "ZspeFi=", "CompTI=", "INDIPL=", "Butlyn=", "Clubna=", "CTspel=", "DFIMPG=", "RANKMAP=",
+        "RANKAAN=", "TLMPDF=", "WIN2PDF=", "MAAKPDF=", "NEWPAGR=", "ZITPDFMAP=", "PDFAUTO=", "PDFLOGN=",
+        "NBBSLMAP=", "RANKDEC=", "ZOD28UIT=", "PLINTOMAP=", "WINMAP=", "PRIPVPDF=", "ODKEYS="};
+    for (int i = 0; i < 49; ++i) EXPECT_TRUE(r[i].startsWith(sleutels[i])) << i << " " << r[i].toStdString();
+
+    // Line A in Butler over three lines: all lines follow.
+    t.st.LijnTabel.maak(3, 15);
+    t.st.LijnTabel(1, 11) = "1";
+    t.st.LijnTabel(2, 11) = "0";
+    t.st.lblActSchema = "Howell 7 paren 00000012 07";
+    ASSERT_TRUE(modAlgemeen::SchrijfMappenIni(t.st));
+    r = Regels(t.pad("Mappen.ini"));
+    EXPECT_EQ("Butlyn=ABC", r[29]);
+    EXPECT_EQ("AantRo=7", r[14]);
+    EXPECT_EQ("1", t.st.LijnTabel(2, 11));
+    EXPECT_EQ("1", t.st.LijnTabel(3, 11));
+
+    t.st.LijnTabel(1, 11) = "0";
+    ASSERT_TRUE(modAlgemeen::SchrijfMappenIni(t.st));
+    EXPECT_EQ("Butlyn=", Regels(t.pad("Mappen.ini"))[29]);
+    EXPECT_TRUE(t.st.LijnTabel(2, 11).isEmpty());
+}

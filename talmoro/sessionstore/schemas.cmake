@@ -1,0 +1,1 @@
+# Sources for movement schemas, board and line routines, deal files.

@@ -1,0 +1,1 @@
+# Sources for session folders, line table, pairs and player list.
