@@ -1,0 +1,90 @@
+#include "Printen.h"
+
+#include "Schildervlak.h"
+
+#include <QAbstractPrintDialog>
+#include <QDir>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace tlm {
+
+bool SchermPrinterkeuze::kies(QPrinter& printer, const Printvraag& vraag, Paginabereik& bereik) {
+    QPrintDialog dialoog(&printer, m_ouder);
+    QAbstractPrintDialog::PrintDialogOptions opties = QAbstractPrintDialog::PrintCollateCopies |
+                                                      QAbstractPrintDialog::PrintShowPageSize;
+    if (vraag.paginabereik) opties |= QAbstractPrintDialog::PrintPageRange;
+    dialoog.setOptions(opties);
+    dialoog.setMinMax(vraag.minPagina, vraag.maxPagina);
+    if (dialoog.exec() != QDialog::Accepted) return false;
+    if (vraag.paginabereik && printer.printRange() == QPrinter::PageRange)
+        bereik = {printer.fromPage(), printer.toPage()};
+    else
+        bereik = {0, 0};
+    return true;
+}
+
+bool TestPrinterkeuze::kies(QPrinter& printer, const Printvraag& vraag, Paginabereik& gekozen) {
+    (void)printer;
+    vragen.push_back(vraag);
+    if (annuleren) return false;
+    gekozen = bereik;
+    return true;
+}
+
+void TestPrinterkeuze::voorTaak(QPrinter& printer, int taak) {
+    if (pdfMap.isEmpty()) return;
+    const QString pad = QDir(pdfMap).filePath(QStringLiteral("taak%1.pdf").arg(taak));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pad);
+    bestanden << pad;
+}
+
+Printresultaat Print(Document& doc, QPrinter& printer, Printerkeuze& keuze,
+                     const Printopdracht& opdracht) {
+    Printresultaat r;
+    const int n = doc.aantalPaginas();
+    if (n < 1) {
+        r.uitkomst = Printuitkomst::Mislukt;
+        r.fout = QStringLiteral("Er zijn geen pagina's om af te drukken.");
+        return r;
+    }
+    printer.setFullPage(true);
+    if (!opdracht.documentnaam.isEmpty()) printer.setDocName(opdracht.documentnaam);
+
+    Paginabereik bereik{1, n};
+    if (opdracht.dialoog) {
+        Paginabereik gekozen{0, 0};
+        if (!keuze.kies(printer, {1, n, opdracht.paginabereik}, gekozen)) {
+            r.uitkomst = Printuitkomst::Geannuleerd;
+            return r;
+        }
+        if (gekozen.van > 0 || gekozen.tot > 0) {
+            bereik.van = std::max(1, gekozen.van);
+            bereik.tot = gekozen.tot > 0 ? std::min(n, gekozen.tot) : n;
+        }
+    }
+    const std::vector<Paginabereik> reeksen =
+        VerdeelInReeksen(bereik.van, bereik.tot, opdracht.maxPerKeer);
+    for (size_t i = 0; i < reeksen.size(); ++i) {
+        if (i > 0 && opdracht.doorgaan && !opdracht.doorgaan(reeksen[i])) {
+            r.uitkomst = Printuitkomst::Gestopt;
+            return r;
+        }
+        ++r.taken;
+        keuze.voorTaak(printer, r.taken);
+        QString fout;
+        if (!TekenOpPapier(printer, doc, reeksen[i].van, reeksen[i].tot, &fout)) {
+            r.uitkomst = Printuitkomst::Mislukt;
+            r.fout = QStringLiteral("Fout bij het printen: ") + fout;
+            return r;
+        }
+        r.paginas += reeksen[i].aantal();
+    }
+    r.uitkomst = Printuitkomst::Geprint;
+    return r;
+}
+
+}  // namespace tlm

@@ -1,0 +1,103 @@
+#pragma once
+// Printing a document on the printer. The printer dialog is behind the interface
+// Printerkeuze: the programs pass a SchermPrinterkeuze, tests a TestPrinterkeuze that
+// answers as the test wants and sends every print job to a PDF file.
+//
+//     tlm::SchermPrinterkeuze keuze(this);
+//     tlm::Printopdracht opdracht;
+//     opdracht.paginabereik = true;                 // the dialog offers from/to pages
+//     opdracht.maxPerKeer = 15;                     // at most 15 pages in one print job
+//     opdracht.doorgaan = [&](const tlm::Paginabereik& r) {
+//         return meldingen.vraagOKAnnuleren("Verder met pagina " + QString::number(r.van) + "?");
+//     };
+//     const tlm::Printresultaat r = tlm::Print(doc, printer, keuze, opdracht);
+//     if (r.uitkomst == tlm::Printuitkomst::Geannuleerd) return;   // dialog cancelled
+//     if (r.uitkomst == tlm::Printuitkomst::Mislukt) meldingen.waarschuwing(r.fout);
+//
+// With opdracht.dialoog = false the document goes straight to `printer` as it is set
+// (unattended runs on the printer chosen before).
+
+#include "Document.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QPrinter;
+class QWidget;
+
+namespace tlm {
+
+// What the printer dialog is asked to offer.
+struct Printvraag {
+    int minPagina = 1;
+    int maxPagina = 1;
+    bool paginabereik = false;   // from/to pages can be chosen
+};
+
+class Printerkeuze {
+public:
+    virtual ~Printerkeuze() = default;
+    // Shows the printer dialog for `printer`. False when the user cancels or the dialog fails.
+    // On true `bereik` holds the pages chosen, or {0, 0} for all pages.
+    virtual bool kies(QPrinter& printer, const Printvraag& vraag, Paginabereik& bereik) = 0;
+    // Called before every print job (numbered from 1) begins.
+    virtual void voorTaak(QPrinter& printer, int taak) {
+        (void)printer;
+        (void)taak;
+    }
+};
+
+// The printer dialog on the screen: no selection, no print to file, collated copies.
+class SchermPrinterkeuze : public Printerkeuze {
+public:
+    explicit SchermPrinterkeuze(QWidget* ouder = nullptr) : m_ouder(ouder) {}
+    bool kies(QPrinter& printer, const Printvraag& vraag, Paginabereik& bereik) override;
+
+private:
+    QWidget* m_ouder;
+};
+
+// For tests: answers with `annuleren` and `bereik`, keeps every question, and makes every
+// print job a PDF file in `pdfMap` ("taak1.pdf", "taak2.pdf", ...; kept in `bestanden`).
+class TestPrinterkeuze : public Printerkeuze {
+public:
+    bool kies(QPrinter& printer, const Printvraag& vraag, Paginabereik& gekozen) override;
+    void voorTaak(QPrinter& printer, int taak) override;
+
+    bool annuleren = false;
+    Paginabereik bereik{0, 0};
+    QString pdfMap;
+    std::vector<Printvraag> vragen;
+    QStringList bestanden;
+};
+
+enum class Printuitkomst {
+    Geprint,       // every page asked for went to the printer
+    Geannuleerd,   // the dialog was cancelled: nothing printed
+    Gestopt,       // the caller stopped between two runs of pages
+    Mislukt        // see Printresultaat::fout
+};
+
+struct Printopdracht {
+    bool dialoog = true;          // show the printer dialog first
+    bool paginabereik = false;    // let the dialog offer a page range
+    int maxPerKeer = 0;           // at most this many pages per print job (0: no limit)
+    // Asked before every print job after the first; false stops printing.
+    std::function<bool(const Paginabereik& volgende)> doorgaan;
+    QString documentnaam;         // the name of the job in the printer queue
+};
+
+struct Printresultaat {
+    Printuitkomst uitkomst = Printuitkomst::Geprint;
+    int paginas = 0;              // pages printed
+    int taken = 0;                // print jobs begun
+    QString fout;
+};
+
+Printresultaat Print(Document& doc, QPrinter& printer, Printerkeuze& keuze,
+                     const Printopdracht& opdracht = {});
+
+}  // namespace tlm
