@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace tlm {
@@ -56,7 +57,13 @@ double Val(const QString& tekst) {
     return std::strtod(num.c_str(), nullptr);
 }
 
-long long RondHalfEven(double v) { return static_cast<long long>(std::nearbyint(v)); }
+long long RondHalfEven(double v) {
+    if (!std::isfinite(v)) return 0;
+    const double r = std::nearbyint(v);
+    if (r >= 9.2e18) return std::numeric_limits<long long>::max();
+    if (r <= -9.2e18) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(r);
+}
 
 double RondHalfEven(double v, int decimalen) {
     const double f = std::pow(10.0, decimalen);

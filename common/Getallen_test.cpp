@@ -1,6 +1,8 @@
 #include "Getallen.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tlm;
 
@@ -18,6 +20,8 @@ TEST(Getallen, HalfNaarEven) {
     EXPECT_EQ(4, RondHalfEven(3.5));
     EXPECT_EQ(-2, RondHalfEven(-2.5));
     EXPECT_EQ(3, RondHalfEven(2.6));
+    EXPECT_EQ(0, RondHalfEven(std::nan("")));
+    EXPECT_EQ(std::numeric_limits<long long>::max(), RondHalfEven(1e300));
     EXPECT_FALSE(NaarInt16(32768).has_value());
     EXPECT_EQ(-32768, *NaarInt16(-32768));
     EXPECT_DOUBLE_EQ(1.5, LeesDecimaal("1,5"));

@@ -1,0 +1,141 @@
+#include "modAlgemeen_Spelers.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+
+#include <optional>
+
+namespace modAlgemeen {
+namespace {
+
+const QString kLedenBestand = QStringLiteral("TLMspelers.txt");
+
+// Leading and trailing blanks off (blanks only, as the member register writes them).
+QString ZonderBlanks(const QString& t) {
+    qsizetype b = 0, e = t.size();
+    while (b < e && t[b] == u' ') ++b;
+    while (e > b && t[e - 1] == u' ') --e;
+    return t.mid(b, e - b);
+}
+
+// A player key: the lenient number of the field, rounded; empty outside 0..199999.
+std::optional<int> SpelerSleutel(const QString& veld) {
+    const auto k = tlm::NaarInt32(tlm::Val(veld));
+    if (!k || *k < 0 || *k > kHoogsteSpelerSleutel) return std::nullopt;
+    return k;
+}
+
+// The lines of the member file, its header line included. Empty when it cannot be read.
+std::optional<QStringList> LedenRegels(const talmoro::Staat& st) {
+    return tlm::LeesRegels(tlm::PadIn(st.SpelersMap, kLedenBestand));
+}
+
+bool SchrijfRegels(talmoro::Staat& st, const QString& pad, const QStringList& regels) {
+    QString fout;
+    if (tlm::SchrijfRegelsAtomair(pad, regels, &fout)) return true;
+    st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van het bestand ") + pad +
+                                QStringLiteral(".\r\n") + fout);
+    return false;
+}
+
+}  // namespace
+
+bool LeesSpelerNamen(talmoro::Staat& st) {
+    st.SpelerNamen.wis();
+    st.LeesStatus = 0;
+    auto regels = LedenRegels(st);
+    if (!regels || regels->isEmpty()) {  // missing, or no header line to read
+        st.LeesStatus = 1;
+        return false;
+    }
+    regels->removeFirst();
+    for (const QString& ruw : *regels) {
+        const QString regel = ZonderBlanks(ruw);
+        if (regel.isEmpty()) continue;
+        const QStringList v = regel.split(u',');
+        const auto sleutel = v.size() >= 6 ? SpelerSleutel(v[1]) : std::nullopt;
+        if (!sleutel) {
+            st.LeesStatus = 1;
+            return false;
+        }
+        const QString naam = v[4].isEmpty() ? v[3] + u' ' + v[5] : v[3] + u' ' + v[4] + u' ' + v[5];
+        st.SpelerNamen.zet(*sleutel, naam);
+    }
+    st.SpelerNamen.zet(kOntbrekendeSpeler, QStringLiteral("(naam ontbreekt)"));
+    return true;
+}
+
+bool LeesSpelerGegevens(talmoro::Staat& st) {
+    st.SpelerKenmerken.wis();
+    auto regels = LedenRegels(st);
+    if (!regels) return false;
+    if (!regels->isEmpty()) regels->removeFirst();
+    bool volledig = true;
+    for (const QString& ruw : *regels) {
+        const QString regel = ZonderBlanks(ruw);
+        if (regel.isEmpty()) continue;
+        const QStringList v = regel.split(u',');
+        const auto sleutel = v.size() >= 18 ? SpelerSleutel(v[1]) : std::nullopt;
+        if (!sleutel) {  // not a member line the member register writes: pass it over
+            volledig = false;
+            continue;
+        }
+        talmoro::SpelerKenmerkenMap::Rij rij;
+        rij[1] = QString::number(*sleutel);
+        rij[2] = v[2].left(4);
+        rij[3] = v[12];
+        rij[4] = v[16];
+        rij[5] = v[17];
+        st.SpelerKenmerken.zetRij(*sleutel, rij);
+    }
+    return volledig;
+}
+
+bool LeesGBopm(talmoro::Staat& st, const QString& pad) {
+    st.LeesStatus = 0;
+    st.GBopmLijnTeksten = QStringList(27);
+    const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
+    if (!regels) return false;
+    for (const QString& regel : *regels) {
+        if (regel.left(7).toUpper() != u"OPMLIJN") continue;
+        const int n = tlm::NaarInt32(tlm::Val(regel.mid(7, 2))).value_or(-1);
+        if (n < 0 || n >= st.GBopmLijnTeksten.size()) return false;  // ends the read here
+        const qsizetype is = regel.indexOf(u'=');
+        st.GBopmLijnTeksten[n] = is < 0 ? QString() : regel.mid(is + 1);
+    }
+    return true;
+}
+
+bool SchrijfGBopm(talmoro::Staat& st, const QString& pad) {
+    QStringList regels;
+    for (qsizetype n = 1; n < st.GBopmLijnTeksten.size(); ++n) {
+        const QString& t = st.GBopmLijnTeksten[n];
+        if (ZonderBlanks(t).isEmpty()) continue;
+        regels << QStringLiteral("OPMLIJN") + tlm::MetNullen(n, 2) + u'=' + t;
+    }
+    return SchrijfRegels(st, pad, regels);
+}
+
+bool LeesGBopmAlg(talmoro::Staat& st, const QString& pad) {
+    st.LeesStatus = 0;
+    st.GBopmTeksten = QStringList{QString()};
+    const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
+    if (!regels) return false;
+    for (const QString& regel : *regels)
+        if (regel.left(3).toUpper() == u"VT=") st.GBopmTeksten.append(regel.mid(3));
+    return true;
+}
+
+bool SchrijfGBopmAlg(talmoro::Staat& st, const QString& pad) {
+    QStringList regels;
+    for (qsizetype i = 1; i < st.GBopmTeksten.size(); ++i) {
+        if (st.GBopmTeksten[i].isEmpty()) st.GBopmTeksten[i] = QStringLiteral(" ");
+        regels << QStringLiteral("VT=") + st.GBopmTeksten[i];
+    }
+    return SchrijfRegels(st, pad, regels);
+}
+
+}  // namespace modAlgemeen

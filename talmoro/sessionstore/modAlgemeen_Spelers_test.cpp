@@ -1,0 +1,198 @@
+#include "modAlgemeen_Spelers.h"
+
+#include "TestOmgeving.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using talmoro::TestStaat;
+
+const QString kFixtures = QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/testdata/zitting/");
+
+QByteArray Bytes(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Schrijf(const QString& pad, const QByteArray& inhoud) {
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+// A member line of 18 fields with the given key, names and features.
+QByteArray Lid(const QByteArray& sleutel, const QByteArray& voornaam = "Jan", const QByteArray& tusv = "",
+               const QByteArray& achternaam = "Smit") {
+    return "1," + sleutel + ",Gr05-," + voornaam + "," + tusv + "," + achternaam + ",,,,,,,M,,,,1,99\r\n";
+}
+
+TEST(SpelerNamen, LedenbestandInWindows1252) {
+    TestStaat t;
+    auto& st = t.st;
+    st.SpelersMap = kFixtures;
+    ASSERT_TRUE(modAlgemeen::LeesSpelerNamen(st));
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(st.SpelerNamen[101], QString::fromUtf8("René Jansen"));
+    EXPECT_EQ(st.SpelerNamen[102], QString::fromUtf8("Joëlle van Dijk"));  // line with blanks around it
+    EXPECT_EQ(st.SpelerNamen[103], QString::fromUtf8("Anna de €uro"));
+    EXPECT_EQ(st.SpelerNamen[230], "(naam ontbreekt)");  // whatever the file says for 230
+    EXPECT_EQ(st.SpelerNamen[104], "");
+    EXPECT_EQ(st.SpelerNamen.aantal(), 4);
+    EXPECT_TRUE(t.env.meldingen.getoond.empty());
+}
+
+TEST(SpelerNamen, HoogsteSleutelEnLaterRegelWint) {
+    TestStaat t;
+    auto& st = t.st;
+    st.SpelersMap = t.map.path();
+    Schrijf(t.pad("TLMspelers.txt"), "199999\r\n" + Lid("199999", "Els", "", "Hoog") + Lid("5") +
+                                         Lid("5", "Piet", "ter", "Horst"));
+    ASSERT_TRUE(modAlgemeen::LeesSpelerNamen(st));
+    EXPECT_EQ(st.SpelerNamen[199999], "Els Hoog");
+    EXPECT_EQ(st.SpelerNamen[5], "Piet ter Horst");
+}
+
+struct NamenFout {
+    const char* naam;
+    QByteArray inhoud;  // empty name: no file at all
+    bool bestand;
+};
+
+void PrintTo(const NamenFout& g, std::ostream* os) { *os << g.naam; }
+
+class SpelerNamenFouten : public ::testing::TestWithParam<NamenFout> {};
+
+TEST_P(SpelerNamenFouten, Status1ZonderMeldingEnDeNamenTotDaarBlijven) {
+    const NamenFout& g = GetParam();
+    TestStaat t;
+    auto& st = t.st;
+    st.SpelersMap = t.map.path();
+    st.SpelerNamen.zet(7, "oud");
+    if (g.bestand) Schrijf(t.pad("TLMspelers.txt"), g.inhoud);
+    EXPECT_FALSE(modAlgemeen::LeesSpelerNamen(st));
+    EXPECT_EQ(st.LeesStatus, 1);
+    EXPECT_EQ(st.SpelerNamen[7], "");
+    EXPECT_EQ(st.SpelerNamen[230], "");  // not set after a failure
+    if (g.bestand && !g.inhoud.isEmpty()) {
+        EXPECT_EQ(st.SpelerNamen[1], "Jan Smit");
+    }
+    EXPECT_TRUE(t.env.meldingen.getoond.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, SpelerNamenFouten,
+    ::testing::Values(NamenFout{"Ontbreekt", {}, false},
+                      NamenFout{"NulBytes", {}, true},
+                      NamenFout{"TeWeinigVelden", "2\r\n" + Lid("1") + "1,2,Gr05-,Jan,\r\n" + Lid("3"), true},
+                      NamenFout{"SleutelTeHoog", "2\r\n" + Lid("1") + Lid("200000"), true},
+                      NamenFout{"SleutelNegatief", "2\r\n" + Lid("1") + Lid("-1"), true}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(SpelerKenmerken, KolommenPerSpeler) {
+    TestStaat t;
+    auto& st = t.st;
+    st.SpelersMap = kFixtures;
+    ASSERT_TRUE(modAlgemeen::LeesSpelerGegevens(st));
+    const auto& k = st.SpelerKenmerken;
+    EXPECT_EQ(k(101, 0), "");
+    EXPECT_EQ(k(101, 1), "101");
+    EXPECT_EQ(k(101, 2), "Gr05");
+    EXPECT_EQ(k(101, 3), "M");
+    EXPECT_EQ(k(101, 4), "3");
+    EXPECT_EQ(k(101, 5), "12345678");
+    EXPECT_EQ(k(102, 2), "Gr01");
+    EXPECT_EQ(k(102, 5), "23456789");
+    EXPECT_EQ(k(103, 4), "");
+    EXPECT_EQ(k(230, 1), "230");
+    EXPECT_FALSE(k.bevat(104));
+    EXPECT_EQ(k(104, 1), "");
+    EXPECT_EQ(k.aantal(), 4);
+}
+
+TEST(SpelerKenmerken, SlechteRegelsWordenOvergeslagenEnGemeld) {
+    TestStaat t;
+    auto& st = t.st;
+    st.SpelersMap = t.map.path();
+    st.LeesStatus = 0;
+    Schrijf(t.pad("TLMspelers.txt"), "9\r\n" + Lid("1") + "1,2,Gr05-,Jan,,Kort\r\n" + Lid("250000") + Lid("3"));
+    EXPECT_FALSE(modAlgemeen::LeesSpelerGegevens(st));
+    EXPECT_EQ(st.SpelerKenmerken(1, 1), "1");
+    EXPECT_EQ(st.SpelerKenmerken(3, 1), "3");
+    EXPECT_FALSE(st.SpelerKenmerken.bevat(2));
+    EXPECT_EQ(st.SpelerKenmerken.aantal(), 2);
+    EXPECT_EQ(st.LeesStatus, 0);
+
+    Schrijf(t.pad("TLMspelers.txt"), "");  // an empty member file is no failure here
+    EXPECT_TRUE(modAlgemeen::LeesSpelerGegevens(st));
+    EXPECT_EQ(st.SpelerKenmerken.aantal(), 0);
+    QFile::remove(t.pad("TLMspelers.txt"));
+    EXPECT_FALSE(modAlgemeen::LeesSpelerGegevens(st));
+}
+
+TEST(GBopm, OpmerkingenPerLijnHeenEnWeer) {
+    TestStaat t;
+    auto& st = t.st;
+    st.GBopmLijnTeksten[1] = "Let op: =tafel 3= ";
+    st.GBopmLijnTeksten[2] = "   ";
+    st.GBopmLijnTeksten[3] = QString::fromUtf8("Café");
+    const QString pad = t.pad("GBopm.txt");
+    ASSERT_TRUE(modAlgemeen::SchrijfGBopm(st, pad));
+    EXPECT_EQ(Bytes(pad), QByteArray("OPMLIJN01=Let op: =tafel 3= \r\nOPMLIJN03=Caf\xE9\r\n"));
+
+    st.GBopmLijnTeksten = QStringList(27);
+    st.GBopmLijnTeksten[5] = "oud";
+    st.LeesStatus = 2;
+    ASSERT_TRUE(modAlgemeen::LeesGBopm(st, pad));
+    EXPECT_EQ(st.LeesStatus, 0);
+    ASSERT_EQ(st.GBopmLijnTeksten.size(), 27);
+    EXPECT_EQ(st.GBopmLijnTeksten[1], "Let op: =tafel 3= ");
+    EXPECT_EQ(st.GBopmLijnTeksten[2], "");
+    EXPECT_EQ(st.GBopmLijnTeksten[3], QString::fromUtf8("Café"));
+    EXPECT_EQ(st.GBopmLijnTeksten[5], "");
+}
+
+TEST(GBopm, VoorvoegselInElkeLetterEnTeHoogNummer) {
+    TestStaat t;
+    auto& st = t.st;
+    const QString pad = t.pad("GBopm.txt");
+    Schrijf(pad, "opmlijn05=a=b\r\nANDERS=x\r\nOpmLijn27=te hoog\r\nOPMLIJN06=niet meer gelezen\r\n");
+    EXPECT_FALSE(modAlgemeen::LeesGBopm(st, pad));
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(st.GBopmLijnTeksten[5], "a=b");
+    EXPECT_EQ(st.GBopmLijnTeksten[6], "");
+}
+
+TEST(GBopmAlg, LegeTekstWordtEenBlank) {
+    TestStaat t;
+    auto& st = t.st;
+    const QString pad = t.pad("GBopmAlg.txt");
+    st.GBopmTeksten = QStringList{"", "Eerste", ""};
+    ASSERT_TRUE(modAlgemeen::SchrijfGBopmAlg(st, pad));
+    EXPECT_EQ(Bytes(pad), QByteArray("VT=Eerste\r\nVT= \r\n"));
+    EXPECT_EQ(st.GBopmTeksten, (QStringList{"", "Eerste", " "}));
+
+    Schrijf(pad, "vt=klein\r\nVT=Eerste\r\nXX=niet\r\nVT= \r\n");
+    ASSERT_TRUE(modAlgemeen::LeesGBopmAlg(st, pad));
+    EXPECT_EQ(st.GBopmTeksten, (QStringList{"", "klein", "Eerste", " "}));
+
+    st.GBopmTeksten = QStringList{""};
+    ASSERT_TRUE(modAlgemeen::SchrijfGBopmAlg(st, pad));
+    EXPECT_TRUE(QFile::exists(pad));
+    EXPECT_EQ(Bytes(pad), QByteArray());
+    EXPECT_FALSE(modAlgemeen::LeesGBopmAlg(st, t.pad("ontbreekt.txt")));
+    EXPECT_EQ(st.GBopmTeksten, QStringList{""});
+}
+
+TEST(GBopm, SchrijfFoutWordtGemeld) {
+    TestStaat t;
+    auto& st = t.st;
+    EXPECT_FALSE(modAlgemeen::SchrijfGBopm(st, t.pad("GBopm/GBopm.txt")));  // folder not made
+    EXPECT_FALSE(modAlgemeen::SchrijfGBopmAlg(st, t.pad("GBopmAlg/GBopmAlg.txt")));
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 2u);
+    EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.startsWith("Fout bij het schrijven van het bestand "));
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+#include "modZitData.h"
+
+#include "Bestanden.h"
+#include "TestOmgeving.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using talmoro::TestStaat;
+
+const QString kFixtures = QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/testdata/zitting/");
+
+QByteArray Bytes(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Schrijf(const QString& pad, const QByteArray& inhoud) {
+    QDir().mkpath(QFileInfo(pad).path());
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+TEST(ZitData, GelezenEnWeerGeschrevenIsHetzelfdeBestand) {
+    TestStaat t;
+    auto& st = t.st;
+    st.ZitdataBestand = kFixtures + "Zitdata.txt";
+    ASSERT_TRUE(modZitData::LeesZitdata(st));
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(st.ZittingDatum, "14-05-2024");
+    ASSERT_EQ(st.LijnTabel.bovenRij(), 2);
+    ASSERT_EQ(st.LijnTabel.bovenKolom(), 15);
+    EXPECT_EQ(st.LijnTabel(1, 2), "A");
+    EXPECT_EQ(st.LijnTabel(1, 15), "7");
+    EXPECT_EQ(st.LijnTabel(2, 12), "2012");
+    EXPECT_EQ(st.LijnTabel(2, 8), "");
+    EXPECT_EQ(st.LijnTabel(0, 0), "");
+
+    st.ActieveZitting = "Dinsdag_14-05";
+    st.ZittingPad = t.pad("Zittingen/Dinsdag_14-05");
+    QDir().mkpath(st.ZittingPad);
+    ASSERT_TRUE(modZitData::SchrijfZitdata(st));
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(Bytes(st.ZittingPad + "/Zitdata.txt"), Bytes(kFixtures + "Zitdata.txt"));
+    EXPECT_TRUE(t.env.meldingen.getoond.empty());
+}
+
+TEST(ZitData, NieuweZittingSchrijftDeNaamUitHetDialoogEnEenCelMetKomma) {
+    TestStaat t;
+    auto& st = t.st;
+    st.ZittingPad = t.map.path();
+    st.ActieveZitting = "Oud";
+    st.txtZitnaam = "Nieuw";
+    st.NieuweZittingOpzet = 1;
+    st.ZittingDatum = "01-02-2025";
+    st.LijnTabel.maak(1, 3);
+    st.LijnTabel(1, 1) = "1";
+    st.LijnTabel(1, 2) = "x,y";
+    st.LijnTabel(1, 3) = " 3 ";
+    ASSERT_TRUE(modZitData::SchrijfZitdata(st));
+    EXPECT_EQ(Bytes(t.pad("Zitdata.txt")),
+              QByteArray("\"Nieuw\"\r\n\"Nieuw\"\r\n\"01-02-2025\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+                         "1,3\r\n\"1\"\r\n\"x,y\"\r\n\" 3 \"\r\n"));
+
+    st.LijnTabel.maak(0, 0);
+    st.ZittingDatum.clear();
+    st.ZitdataBestand = t.pad("zitdata.TXT");  // letter case of the disk does not matter
+    ASSERT_TRUE(modZitData::LeesZitdata(st));
+    EXPECT_EQ(st.ZittingDatum, "01-02-2025");
+    EXPECT_EQ(st.LijnTabel(1, 2), "x,y");
+    EXPECT_EQ(st.LijnTabel(1, 3), " 3 ");
+}
+
+TEST(ZitData, KopMetNulLijnenGeeftAlleenRijNul) {
+    TestStaat t;
+    auto& st = t.st;
+    Schrijf(t.pad("Zitdata.txt"), "\"a\"\r\n\"a\"\r\n\"d\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n0,15\r\n");
+    st.ZitdataBestand = t.pad("Zitdata.txt");
+    ASSERT_TRUE(modZitData::LeesZitdata(st));
+    EXPECT_EQ(st.LijnTabel.bovenRij(), 0);
+    EXPECT_EQ(st.LijnTabel.bovenKolom(), 15);
+}
+
+struct FoutGeval {
+    const char* naam;
+    bool ronde;                 // Rondedata.txt instead of Zitdata.txt
+    const char* fixture;        // nullptr: the file is missing
+    QByteArray inhoud;          // used when fixture is ""
+    int status;
+    const char* melding;
+    int bovenRijNa;             // LijnTabel's line bound after the read
+};
+
+void PrintTo(const FoutGeval& g, std::ostream* os) { *os << g.naam; }
+
+class ZitDataFouten : public ::testing::TestWithParam<FoutGeval> {};
+
+TEST_P(ZitDataFouten, ZetStatusEnMelding) {
+    const FoutGeval& g = GetParam();
+    TestStaat t;
+    auto& st = t.st;
+    st.LijnTabel.maak(5, 15);  // the table before the read
+    const QString pad = t.pad("bestand.txt");
+    if (g.fixture && QString(g.fixture).isEmpty()) Schrijf(pad, g.inhoud);
+    else if (g.fixture) QFile::copy(kFixtures + g.fixture, pad);
+    (g.ronde ? st.RondedataBestand : st.ZitdataBestand) = pad;
+    const bool ok = g.ronde ? modZitData::LeesRondedata(st) : modZitData::LeesZitdata(st);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(st.LeesStatus, g.status);
+    EXPECT_EQ(t.env.meldingen.teksten(), QStringList{QString::fromUtf8(g.melding)});
+    EXPECT_EQ(st.LijnTabel.bovenRij(), g.bovenRijNa);
+}
+
+const QByteArray kKop = "\"a\"\r\n\"a\"\r\n\"d\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ZitDataFouten,
+    ::testing::Values(
+        FoutGeval{"ZitdataOntbreekt", false, nullptr, {}, 2,
+                  "Geen bestand met zittinggegevens aanwezig.\r\n", 5},
+        FoutGeval{"ZitdataAfgekapt", false, "ZitdataAfgekapt.txt", {}, 1,
+                  "Fout bij het inlezen van de zittinggegevens.\r\n", 2},
+        FoutGeval{"RondedataOntbreekt", true, nullptr, {}, 2,
+                  "Geen bestand met Ronde-gegevens aanwezig.\r\n", 5},
+        FoutGeval{"RondedataAfgekapt", true, "ZitdataAfgekapt.txt", {}, 1,
+                  "Fout bij het inlezen van de Ronde-gegevens.\r\n", 2},
+        FoutGeval{"KopZonderGrenzen", false, "", kKop, 1,
+                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5},
+        FoutGeval{"ReuzeKop", false, "", kKop + "30000,30000\r\n", 1,
+                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5},
+        FoutGeval{"NegatieveKop", false, "", kKop + "-1,15\r\n", 1,
+                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(ZitData, AfgekaptBestandHoudtWatGelezenIs) {
+    TestStaat t;
+    auto& st = t.st;
+    st.ZitdataBestand = kFixtures + "ZitdataAfgekapt.txt";
+    EXPECT_FALSE(modZitData::LeesZitdata(st));
+    EXPECT_EQ(st.ZittingDatum, "14-05-2024");
+    EXPECT_EQ(st.LijnTabel(1, 15), "7");
+    EXPECT_EQ(st.LijnTabel(2, 1), "2");
+    EXPECT_EQ(st.LijnTabel(2, 2), "");
+}
+
+TEST(ZitData, SchrijfFoutWordtGemeld) {
+    TestStaat t;
+    auto& st = t.st;
+    st.LijnTabel.maak(1, 15);
+    for (const QString& map : {t.pad("bestaat-niet"), QString()}) {
+        t.env.meldingen.getoond.clear();
+        st.ZittingPad = map;
+        EXPECT_FALSE(modZitData::SchrijfZitdata(st));
+        EXPECT_EQ(st.LeesStatus, 1);
+        ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+        EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.startsWith(
+            "Fout bij het schrijven van de zittinggegevens.\r\n"));
+    }
+    EXPECT_FALSE(QFile::exists("Zitdata.txt"));
+}
+
+void MaakCompZitting(const TestStaat& t, int z, const QString& datum) {
+    const QByteArray inhoud = "\"C\"\r\n\"C\"\r\n\"" + datum.toLatin1() + "\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n0,15\r\n";
+    Schrijf(t.pad("Comps/Woensdag/Ronde-2/Zitting-" + QString::number(z) + "/Zitdata.txt"), inhoud);
+}
+
+TEST(ZitData, DatumsVanDeRondeInVolgorde) {
+    TestStaat t;
+    auto& st = t.st;
+    st.CompsMap = t.pad("Comps");
+    st.ActieveCompetitie = "woensdag";  // the folder is found whatever its letter case
+    st.ActCompRonde = 2;
+    st.ActCompZitting = 3;
+    MaakCompZitting(t, 1, "01-10-2024");
+    MaakCompZitting(t, 2, "08-10-2024");
+    MaakCompZitting(t, 3, "15-10-2024");
+    ASSERT_TRUE(modZitData::LeesZittingDatums(st));
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(st.ZittingDatums, (QStringList{"", "01-10-2024", "08-10-2024", "15-10-2024"}));
+}
+
+TEST(ZitData, DatumsZonderZittingOfMetOntbrekendeZitting) {
+    TestStaat t;
+    auto& st = t.st;
+    st.CompsMap = t.pad("Comps");
+    st.ActieveCompetitie = "Woensdag";
+    st.ActCompRonde = 2;
+    MaakCompZitting(t, 1, "01-10-2024");
+
+    st.ActCompZitting = 0;
+    EXPECT_FALSE(modZitData::LeesZittingDatums(st));
+    EXPECT_EQ(st.LeesStatus, 2);
+    EXPECT_EQ(st.ZittingDatums, QStringList{""});
+    EXPECT_EQ(t.env.meldingen.teksten(),
+              QStringList{"Er zijn nog geen Competitie-Zittingen aangemaakt!\r\n"});
+
+    t.env.meldingen.getoond.clear();
+    st.ActCompZitting = 2;  // Zitting-2 has no Zitdata.txt
+    EXPECT_FALSE(modZitData::LeesZittingDatums(st));
+    EXPECT_EQ(st.LeesStatus, 2);
+    EXPECT_EQ(st.ZittingDatums, (QStringList{"", "01-10-2024"}));
+    EXPECT_EQ(t.env.meldingen.teksten(), QStringList{"Geen bestand met zittinggegevens aanwezig.\r\n"});
+
+    t.env.meldingen.getoond.clear();
+    st.ActieveCompetitie = "../Woensdag";  // never leaves the competitions folder
+    EXPECT_FALSE(modZitData::LeesZittingDatums(st));
+    EXPECT_EQ(st.LeesStatus, 1);
+}
+
+TEST(ZitData, MappenVanDeZittingenAlleenVoorEenEnkeleNaam) {
+    TestStaat t;
+    auto& st = t.st;
+    st.ZittingenMap = t.pad("Zittingen");
+    st.CompsMap = t.pad("Comps");
+    QDir().mkpath(t.pad("Zittingen/Dinsdag"));
+    EXPECT_EQ(modZitData::ZittingMap(st, "dinsdag"), t.pad("Zittingen/Dinsdag"));
+    EXPECT_EQ(modZitData::CompZittingMap(st, "Woensdag", 2, 3), t.pad("Comps/Woensdag/Ronde-2/Zitting-3"));
+    EXPECT_EQ(modZitData::RondeMap(st, "Woensdag", 1), t.pad("Comps/Woensdag/Ronde-1"));
+    for (const QString& naam : {QString(), QString(".."), QString("a/b"), QString("a\\b"), QString("c:")}) {
+        EXPECT_FALSE(modZitData::ZittingMap(st, naam)) << naam.toStdString();
+        EXPECT_FALSE(modZitData::CompZittingMap(st, naam, 1, 1)) << naam.toStdString();
+    }
+}
+
+}  // namespace

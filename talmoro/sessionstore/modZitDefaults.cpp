@@ -1,0 +1,112 @@
+#include "modZitDefaults.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Staat.h"
+#include "Tekst.h"
+
+#include <QLocale>
+
+namespace modZitDefaults {
+namespace {
+
+const QString kStilzit = QStringLiteral("-- Stilzit --");
+
+// The name of the player whose key is the (lenient, rounded) number v; "" for a key
+// that no member has.
+QString NaamBijSleutel(const talmoro::Staat& st, double v) {
+    const auto k = tlm::NaarInt32(v);
+    return k ? st.SpelerNamen[*k] : QString();
+}
+
+// One side of a pair of an imported session: a number becomes that player's name,
+// anything else stays as it stands.
+QString ZijdeNaarNaam(const talmoro::Staat& st, const QString& zijde) {
+    bool getal = false;
+    const double v = QLocale::c().toDouble(zijde, &getal);
+    return getal ? NaamBijSleutel(st, v) : zijde;
+}
+
+}  // namespace
+
+QStringList PaarItems(const QString& inhoud) {
+    QStringList uit;
+    tlm::ItemLezer lezer(inhoud);
+    while (const auto item = lezer.volgende()) {
+        QString t = item->trimmed();
+        const qsizetype hekje = t.indexOf(u'#');
+        if (hekje >= 0) t = t.left(hekje).trimmed();
+        if (!t.isEmpty()) uit.append(t);
+    }
+    return uit;
+}
+
+bool LeesSpelersParen(talmoro::Staat& st) {
+    const QString pad = st.optKiesComp ? st.RondeSpelersBestand : st.SpelersBestand;
+    const int lijnen = std::max(st.LijnTabel.bovenRij(), 0);
+    st.PaarTabel.maak(lijnen, st.MaxParen);
+    if (pad.isEmpty()) return false;
+    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(pad));
+    if (!inhoud) return false;
+    const QStringList items = PaarItems(*inhoud);
+    for (int i = 1; i <= lijnen; ++i) {
+        const QChar letter(static_cast<char16_t>(64 + i));
+        for (const QString& item : items) {
+            if (item.at(0) != letter) continue;
+            const auto paar = tlm::NaarInt16(tlm::Val(item.mid(1, 2)));
+            // A pair number outside the table stops the placing here.
+            if (!paar || !st.PaarTabel.geldig(i, *paar)) return false;
+            const qsizetype blank = item.indexOf(u' ');
+            st.PaarTabel(i, *paar) = blank < 0 ? QString() : item.mid(blank + 1);
+        }
+    }
+    return true;
+}
+
+QString PaarNaam(const talmoro::Staat& st, int lijn, int paar) {
+    QString cel = st.PaarTabel.waarde(lijn, paar);
+    if (st.BWSimportZitting == 0) return SpelersNaarNamen(st, cel);
+    if (cel == u"0 - 0") return kStilzit;
+    if (cel.isEmpty()) return QString();
+    const qsizetype streep = cel.indexOf(u'-');
+    if (streep < 0) return ZijdeNaarNaam(st, cel.trimmed());
+    return ZijdeNaarNaam(st, cel.left(streep).trimmed()) + QStringLiteral(" - ") +
+           ZijdeNaarNaam(st, cel.mid(streep + 1).trimmed());
+}
+
+QString SpelersNaarNamen(const talmoro::Staat& st, QString& invoer) {
+    const qsizetype streep = invoer.indexOf(u'-');
+    if (streep < 0) {
+        invoer = NaamBijSleutel(st, tlm::Val(invoer));
+        return invoer;
+    }
+    const QString naam1 = NaamBijSleutel(st, tlm::Val(invoer.left(streep).trimmed()));
+    const QString naam2 = NaamBijSleutel(st, tlm::Val(invoer.mid(streep + 1).trimmed()));
+    if (naam1.isEmpty() && naam2.isEmpty())
+        invoer = kStilzit;
+    else
+        invoer = naam1 + QStringLiteral(" - ") + naam2;
+    return invoer;
+}
+
+void RegelOverzichtLijnen(talmoro::Staat& st) {
+    st.txtPaInfo.clear();
+    const bool combi = st.CombiTafelLijnen.size() > 1;
+    QString tekst;
+    for (int i = 1; i <= st.LijnTabel.bovenRij(); ++i) {
+        const QChar letter(static_cast<char16_t>(64 + i));
+        const int paren = tlm::NaarInt32(tlm::Val(st.LijnTabel.waarde(i, 3))).value_or(0);
+        QString regel = QStringLiteral("Lijn ") + letter + QStringLiteral(": ");
+        if (paren < 10) regel += u' ';
+        regel += QString::number(paren) + u' ' +
+                 (st.IndivSchema == 1 ? QStringLiteral("sp") : QStringLiteral("pa"));
+        const QString afw = st.LijnTabel.waarde(i, 15);
+        if (!afw.isEmpty() && afw != u"0") regel += QStringLiteral(", afw: ") + letter + afw;
+        if (combi && !st.CombiTafelLijnen.value(i).isEmpty())
+            regel += QStringLiteral("  CombiT-") + st.CombiTafelLijnen.value(i);
+        tekst += regel + QStringLiteral("\r\n");
+    }
+    st.txtPaInfo = tekst;
+}
+
+}  // namespace modZitDefaults

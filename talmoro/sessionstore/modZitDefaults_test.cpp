@@ -1,0 +1,171 @@
+#include "modZitDefaults.h"
+
+#include "TestOmgeving.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using talmoro::TestStaat;
+
+const QString kFixtures = QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/testdata/zitting/");
+
+void Schrijf(const QString& pad, const QByteArray& inhoud) {
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+// A session of `lijnen` lines.
+void MaakLijnen(talmoro::Staat& st, int lijnen, int maxParen) {
+    st.LijnTabel.maak(lijnen, 15);
+    for (int i = 1; i <= lijnen; ++i) st.LijnTabel(i, 2) = QChar(64 + i);
+    st.MaxParen = maxParen;
+}
+
+void ZetNamen(talmoro::Staat& st) {
+    st.SpelerNamen.zet(101, "René Jansen");
+    st.SpelerNamen.zet(102, "Joëlle van Dijk");
+    st.SpelerNamen.zet(230, "(naam ontbreekt)");
+}
+
+TEST(ZitDefaults, ParenUitHetSpelersbestand) {
+    TestStaat t;
+    auto& st = t.st;
+    MaakLijnen(st, 2, 12);  // line C of the file belongs to no line
+    st.SpelersBestand = kFixtures + "Spelers.txt";
+    ASSERT_TRUE(modZitDefaults::LeesSpelersParen(st));
+    EXPECT_EQ(st.PaarTabel.bovenRij(), 2);
+    EXPECT_EQ(st.PaarTabel.bovenKolom(), 12);
+    EXPECT_EQ(st.PaarTabel(1, 1), "101 - 102");
+    EXPECT_EQ(st.PaarTabel(1, 2), "109 - 110");  // the later entry counts
+    EXPECT_EQ(st.PaarTabel(1, 3), "");           // "a03": lower case is not line A
+    EXPECT_EQ(st.PaarTabel(1, 7), "105 - 106");  // "A7 ": a one-digit pair number
+    EXPECT_EQ(st.PaarTabel(2, 1), "0 - 0");
+    EXPECT_EQ(st.PaarTabel(2, 2), "230 - 230");
+    EXPECT_EQ(st.PaarTabel(2, 3), "");           // commented out
+    EXPECT_TRUE(t.env.meldingen.getoond.empty());
+}
+
+TEST(ZitDefaults, CompetitieparenKomenUitDeRonde) {
+    TestStaat t;
+    auto& st = t.st;
+    MaakLijnen(st, 1, 4);
+    Schrijf(t.pad("Spelers.txt"), "A01 1 - 2\r\n");
+    Schrijf(t.pad("RondeSpelers.txt"), "A01 3 - 4\r\n");
+    st.SpelersBestand = t.pad("Spelers.txt");
+    st.RondeSpelersBestand = t.pad("RondeSpelers.txt");
+    st.optKiesComp = 1;
+    ASSERT_TRUE(modZitDefaults::LeesSpelersParen(st));
+    EXPECT_EQ(st.PaarTabel(1, 1), "3 - 4");
+    st.optKiesComp = 0;
+    ASSERT_TRUE(modZitDefaults::LeesSpelersParen(st));
+    EXPECT_EQ(st.PaarTabel(1, 1), "1 - 2");
+}
+
+TEST(ZitDefaults, KommaEindigtEenItemEnCommentaar) {
+    const QStringList items = modZitDefaults::PaarItems(
+        "# kop\r\n  A01 1 - 2 , A02 3 - 4\r\n\"A03 5 - 6\" # vast\r\nA04 7 - 8 # x, B01 9 - 9\r\n\r\n");
+    EXPECT_EQ(items, (QStringList{"A01 1 - 2", "A02 3 - 4", "A03 5 - 6", "A04 7 - 8", "B01 9 - 9"}));
+}
+
+TEST(ZitDefaults, PaarBovenMaxParenStoptHetPlaatsen) {
+    TestStaat t;
+    auto& st = t.st;
+    MaakLijnen(st, 2, 7);
+    Schrijf(t.pad("Spelers.txt"), "A01 1 - 2\r\nB09 3 - 4\r\nB01 5 - 6\r\nA02 7 - 8\r\n");
+    st.SpelersBestand = t.pad("Spelers.txt");
+    EXPECT_FALSE(modZitDefaults::LeesSpelersParen(st));
+    EXPECT_EQ(st.PaarTabel(1, 1), "1 - 2");
+    EXPECT_EQ(st.PaarTabel(1, 2), "7 - 8");  // line A is placed before line B
+    EXPECT_EQ(st.PaarTabel(2, 1), "");       // after the entry that did not fit
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_TRUE(t.env.meldingen.getoond.empty());
+}
+
+TEST(ZitDefaults, OntbrekendBestandGeeftEenLegeTabel) {
+    TestStaat t;
+    auto& st = t.st;
+    MaakLijnen(st, 3, 10);
+    st.PaarTabel.maak(1, 1);
+    st.PaarTabel(1, 1) = "oud";
+    st.SpelersBestand = t.pad("Spelers.txt");
+    EXPECT_FALSE(modZitDefaults::LeesSpelersParen(st));
+    EXPECT_EQ(st.PaarTabel.bovenRij(), 3);
+    EXPECT_EQ(st.PaarTabel.bovenKolom(), 10);
+    EXPECT_EQ(st.PaarTabel(1, 1), "");
+    EXPECT_EQ(modZitDefaults::PaarNaam(st, 1, 1), "");
+    EXPECT_TRUE(t.env.meldingen.getoond.empty());
+}
+
+struct NaamGeval {
+    int bws;
+    const char* cel;
+    const char* naam;
+};
+
+void PrintTo(const NaamGeval& g, std::ostream* os) { *os << g.bws << " \"" << g.cel << '"'; }
+
+class PaarNamen : public ::testing::TestWithParam<NaamGeval> {};
+
+TEST_P(PaarNamen, AlsInDeLijsten) {
+    const NaamGeval& g = GetParam();
+    TestStaat t;
+    auto& st = t.st;
+    ZetNamen(st);
+    st.BWSimportZitting = g.bws;
+    st.PaarTabel.maak(1, 3);
+    st.PaarTabel(1, 2) = QString::fromUtf8(g.cel);
+    EXPECT_EQ(modZitDefaults::PaarNaam(st, 1, 2), QString::fromUtf8(g.naam)) << g.cel;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, PaarNamen,
+    ::testing::Values(NaamGeval{0, "101 - 102", "René Jansen - Joëlle van Dijk"},
+                      NaamGeval{0, "0 - 0", "-- Stilzit --"},
+                      NaamGeval{0, "230 - 230", "(naam ontbreekt) - (naam ontbreekt)"},
+                      NaamGeval{0, "101 - 4711", "René Jansen - "},
+                      NaamGeval{0, "x - 102", " - Joëlle van Dijk"},
+                      NaamGeval{0, "102", "Joëlle van Dijk"},
+                      NaamGeval{0, "", ""},
+                      NaamGeval{1, "0 - 0", "-- Stilzit --"},
+                      NaamGeval{1, "", ""},
+                      NaamGeval{1, "101 - 102", "René Jansen - Joëlle van Dijk"},
+                      NaamGeval{1, "Piet Klaassen - 102", "Piet Klaassen - Joëlle van Dijk"},
+                      NaamGeval{1, "101-Anna de Wit", "René Jansen - Anna de Wit"}));
+
+TEST(ZitDefaults, PaarNaamBuitenDeTabelEnSpelersNaarNamen) {
+    TestStaat t;
+    auto& st = t.st;
+    ZetNamen(st);
+    st.PaarTabel.maak(1, 3);
+    EXPECT_EQ(modZitDefaults::PaarNaam(st, 5, 99), "");
+    EXPECT_EQ(modZitDefaults::PaarNaam(st, -1, 1), "");
+    QString invoer = "101 - 102";
+    EXPECT_EQ(modZitDefaults::SpelersNaarNamen(st, invoer), "René Jansen - Joëlle van Dijk");
+    EXPECT_EQ(invoer, "René Jansen - Joëlle van Dijk");
+    invoer = "99999999999 - 1e300";  // keys far outside any table
+    EXPECT_EQ(modZitDefaults::SpelersNaarNamen(st, invoer), "-- Stilzit --");
+}
+
+TEST(ZitDefaults, OverzichtPerLijn) {
+    TestStaat t;
+    auto& st = t.st;
+    MaakLijnen(st, 3, 12);
+    st.LijnTabel(1, 3) = "12";
+    st.LijnTabel(1, 15) = "7";
+    st.LijnTabel(2, 3) = "9";
+    st.LijnTabel(2, 15) = "0";
+    st.LijnTabel(3, 3) = "10";
+    st.txtPaInfo = "oud";
+    modZitDefaults::RegelOverzichtLijnen(st);
+    EXPECT_EQ(st.txtPaInfo, "Lijn A: 12 pa, afw: A7\r\nLijn B:  9 pa\r\nLijn C: 10 pa\r\n");
+
+    st.CombiTafelLijnen = QStringList{"", "", "", "C-12"};
+    st.IndivSchema = 1;
+    modZitDefaults::RegelOverzichtLijnen(st);
+    EXPECT_EQ(st.txtPaInfo, "Lijn A: 12 sp, afw: A7\r\nLijn B:  9 sp\r\nLijn C: 10 sp  CombiT-C-12\r\n");
+}
+
+}  // namespace
