@@ -107,7 +107,7 @@ QChar SysteemDecimaalTeken() {
 }
 
 QString MetNullen(long long v, int breedte) {
-    if (v < 0) return u'-' + QString::number(-v).rightJustified(breedte - 1, u'0');
+    if (v < 0) return u'-' + QString::number(-v).rightJustified(breedte, u'0');
     return QString::number(v).rightJustified(breedte, u'0');
 }
 

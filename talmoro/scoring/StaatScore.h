@@ -2,10 +2,64 @@
 // State of contract scoring and session results.
 
 #include "Tabellen.h"
+#include "UitslagTabellen.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace talmoro {
 
 struct StaatScore {
+    // contract score and board engine
+    // The vulnerability text of the sixteen-board cycle, four characters per board;
+    // every contracts reader sets it (modBerekenCtr::StandaardKwetsbaarheid()) when it starts.
+    QString KwetsbaarheidCyclus = QStringLiteral(
+        "----NZ--OW--NZOWNZ--OW--NZOW----OW--NZOW----NZ--NZOW----NZ--OW--");
+    // TopPerSpel and AantalPerSpel (the board tops) live with the schema state.
+    std::vector<int> ImpSchaal;          // [1..25] upper bounds of the IMP scale (mod1BerekenMPs::VulImpSchaal)
+    QStringList DatumScores{QString()};  // entry b: "<NZ datum>_<OW datum>" of board b (Butler)
+    // Combination-table specifications (modCTroutines): [line 0..26] of [row 0..20][field 0..15].
+    std::vector<TekstTabel> CTspecsTabel;
+    std::vector<int> CTLijnVerwijzing = std::vector<int>(27, 0);  // per line: its combination-table line
+    QString CTlijnen;                    // letters of the lines with a CTspecs file
+    // end contract score and board engine
+    // contracts reader and session results
+    int ContraZit = 0;                   // 1 while the record read carries the contrazit marker
+    QStringList SplitsTafels{QString()}; // records of board SplitsSpel of line SplitsLijn ("B071205")
+    int SplitsLijn = 0;                  // line and board chosen for splitting
+    int SplitsSpel = 0;
+    int AlleenRekenLijn = 0;             // 1: read only line RekenLijn (frequency tables)
+    int RekenLijn = 0;
+    int ScorebriefjesLezen = 0;          // 1: pair rows from the score-slip window's line list
+    QStringList cmbLijn;                 // score-slip window's line list, entries begin with the letter
+    // Top-integral pair list: TIparen[1..TIaantalParen] = line x 100 + pair (element 0 unused);
+    // TIparenPerLijn[line] = its pair count when the line is in TIlijnen, else 0.
+    std::vector<int> TIparen{0};
+    std::vector<int> TIparenPerLijn;
+    int TIaantalParen = 0;
+    // Result sheet of a line or a top-integral group.
+    UitslagTabelT UitslagTabel;
+    TekstTabel RangTabel;                // [position][1: rank text, 2: score key]
+    int GesorteerdeUitslag = 0;
+    float ArbCorrectie = 0;
+    float ArbCorrPercentage = 0;
+    int RondeKolommen = 17;
+    int VerzamelstaatBerekend = 0;
+    QStringList lstSort1;                // hidden sorted list of the main window, kept in text order
+    // Session result file rows [pair][1..7] and the switches of its writer.
+    TekstTabel PercZitRijen;
+    int PercZitSchrijven = 0;
+    int PercZitToevoegen = 0;
+    int PercZitFout = 0;                 // 1 after a failed write in this run: later writes are left out
+    // Result dispatch and combination tables.
+    float TopCombitafel = 0;
+    int ScorekaartModus = 0;
+    int AlleenBerekenen = 0;
+    int CompOverzichtBezig = 0;
+    int chkNZOWuitslag = 0;              // "Aparte NZ-OW uitslag"
+    QStringList cmbDummy;                // result line list as shown: only lines with pairs
+    // end contracts reader and session results
 };
 
 }  // namespace talmoro

@@ -104,6 +104,7 @@ struct StaatAlgemeen {
     int AantalRondes = 0;
     int WijzigenOk = 0;
     int CompTopIntegraal = 0;
+    int IndivVariant = 0;         // individual schema variant 0, 1 (899, 900) or 2 (901)
     QString ButlerLijnen;
     QString CTspelTekst;
     int PDFauto = 0;

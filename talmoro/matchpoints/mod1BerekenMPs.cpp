@@ -1,0 +1,371 @@
+#include "mod1BerekenMPs.h"
+
+#include "Getallen.h"
+#include "Staat.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace mod1BerekenMPs {
+
+namespace {
+
+enum class Soort { Leeg, Getal, Arbitraal, NietGespeeld, DH };
+
+Soort SoortVan(const QString& s) {
+    if (s.isEmpty()) return Soort::Leeg;
+    if (s.front() == u'A') return Soort::Arbitraal;
+    if (s == u"NG") return Soort::NietGespeeld;
+    if (s == u"DH") return Soort::DH;
+    return Soort::Getal;
+}
+
+// A score text as a whole number (16-bit range); a text without a number gives 0.
+int GeheelVan(const QString& s) {
+    // The common case, a plain whole number such as "-420", without the general reader.
+    if (!s.isEmpty() && s.size() <= 6) {
+        qsizetype i = (s.front() == u'-' || s.front() == u'+') ? 1 : 0;
+        int w = 0;
+        const qsizetype begin = i;
+        for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i) w = w * 10 + (s[i].unicode() - u'0');
+        if (i == s.size() && i > begin) return s.front() == u'-' ? -w : w;
+    }
+    const long long v = tlm::RondHalfEven(tlm::Val(s));
+    return static_cast<int>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
+}
+
+int Rijen(const TekstTabel& t) { return t.bovenRij(); }
+
+int AantalIngevuld(const TekstTabel& t, int kolom) {
+    int n = 0;
+    for (int r = 1; r <= Rijen(t); ++r)
+        if (!t(r, kolom).isEmpty()) ++n;
+    return n;
+}
+
+// Scores the rows of one column that are neither arbitral nor not played: the raw
+// matchpoints g (2 for every lower score, 1 for every equal one), or the adjusted value
+// when `aanpassen` is set.
+void ScoorKolom(TekstTabel& t, int kolom, bool aanpassen, int n, int M, int SpelTop, QChar decimaal) {
+    const int N = Rijen(t);
+    std::vector<Soort> soort(static_cast<size_t>(N + 1));
+    std::vector<int> waarde(static_cast<size_t>(N + 1), 0);
+    std::vector<int> getallen;
+    getallen.reserve(static_cast<size_t>(N));
+    for (int r = 1; r <= N; ++r) {
+        soort[r] = SoortVan(t(r, kolom));
+        if (soort[r] == Soort::Getal) {
+            waarde[r] = GeheelVan(t(r, kolom));
+            getallen.push_back(waarde[r]);
+        }
+    }
+    for (int r = 1; r <= N; ++r) {
+        QString& uit = t(r, kolom + 2);
+        switch (soort[r]) {
+        case Soort::Arbitraal:
+        case Soort::NietGespeeld:
+            continue;
+        case Soort::Leeg:
+        case Soort::DH:
+            uit.clear();
+            continue;
+        case Soort::Getal:
+            break;
+        }
+        int g = 0;
+        for (int w : getallen) g += (w < waarde[r]) ? 2 : (w == waarde[r] ? 1 : 0);
+        g -= 1;  // the row itself was counted as an equal score
+        if (aanpassen)
+            uit = HalveDecimaalTekst(AangepasteWaarde(g, n, M, SpelTop), SpelTop, decimaal);
+        else
+            uit = QString::number(g);
+    }
+}
+
+int AantalOpSpel(const Staat& st, int spel) {
+    return (spel >= 0 && spel < static_cast<int>(st.AantalPerSpel.size()))
+               ? st.AantalPerSpel[static_cast<size_t>(spel)]
+               : 0;
+}
+
+int LijnGetal(const Staat& st, int lijn, int kolom) {
+    return static_cast<int>(tlm::RondHalfEven(tlm::LeesDecimaal(st.LijnTabel.waarde(lijn, kolom))));
+}
+
+TekstTabel LeesSpel(const Staat& st, int lijn, int spel, int N) {
+    TekstTabel t = MaakSpelScoreTabel(N);
+    for (int r = 1; r <= N; ++r) {
+        t(r, 0) = st.ScoreTabel.waarde(lijn, spel, r, 5);
+        t(r, 1) = st.ScoreTabel.waarde(lijn, spel, r, 6);
+    }
+    return t;
+}
+
+// Writes the result columns back into fields 7 and 8; with `alleenIngevuld` only the
+// results that are not empty (a split board keeps what the other fields held).
+void SchrijfSpel(Staat& st, int lijn, int spel, const TekstTabel& t, bool alleenIngevuld) {
+    for (int r = 1; r <= Rijen(t); ++r) {
+        if (!st.ScoreTabel.geldig(lijn, spel, r, 8)) break;
+        if (!alleenIngevuld || !t(r, 2).isEmpty()) st.ScoreTabel(lijn, spel, r, 7) = t(r, 2);
+        if (!alleenIngevuld || !t(r, 3).isEmpty()) st.ScoreTabel(lijn, spel, r, 8) = t(r, 3);
+    }
+}
+
+// The datums of the board, kept in DatumScores (entry b for board b when scored from 1).
+Datum BerekenDatumScores(Staat& st, const TekstTabel& t, int spel) {
+    if (spel == 1) st.DatumScores = QStringList{QString()};
+    const Datum d = BerekenDatum(t);
+    st.DatumScores << QString::number(d.nz) + u'_' + QString::number(d.ow);
+    return d;
+}
+
+constexpr std::array<int, 26> kImpGrenzen = {0,    10,   40,   80,   120,  160,  210,  260,  310,
+                                             360,  420,  490,  590,  740,  890,  1090, 1290, 1490,
+                                             1740, 1990, 2240, 2490, 2990, 3490, 3990, 10000};
+
+}  // namespace
+
+// ---- Plain-data engine -------------------------------------------------------------------
+
+TekstTabel MaakSpelScoreTabel(int N) { return TekstTabel(N < 0 ? 0 : N, 3); }
+
+int TelArbitraalEnNG(TekstTabel& tabel, int kolom, int SpelTop, QChar decimaal) {
+    int e = 0;
+    for (int r = 1; r <= Rijen(tabel); ++r) {
+        const QString& s = tabel(r, kolom);
+        const Soort soort = SoortVan(s);
+        if (soort == Soort::Arbitraal) {
+            ++e;
+            const float aandeel = static_cast<float>(tlm::Val(s.mid(1))) / 100.0f * static_cast<float>(SpelTop);
+            tabel(r, kolom + 2) = FormatDecimalen(aandeel, 1, decimaal);
+        } else if (soort == Soort::NietGespeeld) {
+            ++e;
+            tabel(r, kolom + 2).clear();
+        }
+    }
+    return e;
+}
+
+void BerekenMPs(TekstTabel& tabel, const BordTop& top, QChar decimaal) {
+    for (int kolom = 0; kolom <= 1; ++kolom) {
+        const int afwijkend = TelArbitraalEnNG(tabel, kolom, top.SpelTop, decimaal);
+        // Tables fewer than on the board played most.
+        const int d = static_cast<int>(tlm::RondHalfEven((top.TopPerSpel + 2 - top.AantalOpSpel) / 2.0));
+        const int e = afwijkend + d;
+        const int ingevuld = AantalIngevuld(tabel, kolom);
+        // Only the rows really compared count, whether or not tables are missing.
+        const int n = ingevuld - afwijkend;
+        const int M = d > 0 ? ingevuld + d : ingevuld;
+        ScoorKolom(tabel, kolom, e >= 1, n, M, top.SpelTop, decimaal);
+    }
+}
+
+void VulSplitsGroep(const TekstTabel& spel, TekstTabel& groep, const QString& nzLijst,
+                    const QString& owLijst) {
+    for (int r = 1; r <= Rijen(spel) && r <= Rijen(groep); ++r) {
+        const QString sleutel = u',' + QString::number(r) + u',';
+        if (nzLijst.contains(sleutel)) groep(r, 0) = spel(r, 0);
+        if (owLijst.contains(sleutel)) groep(r, 1) = spel(r, 1);
+    }
+}
+
+void BerekenMPsSplitsGroep(TekstTabel& groep, int SpelTop, int verwacht, QChar decimaal) {
+    for (int kolom = 0; kolom <= 1; ++kolom) {
+        // Deviating rows are those of the group itself, and so are its arbitral prices.
+        const int e = TelArbitraalEnNG(groep, kolom, SpelTop, decimaal);
+        const int n = AantalIngevuld(groep, kolom) - e;
+        ScoorKolom(groep, kolom, true, n, verwacht, SpelTop, decimaal);
+    }
+}
+
+int TafelsSplitsing(int N, const QString& stilzitPaar) {
+    int M = static_cast<int>(tlm::RondHalfEven(N / 2.0));
+    if (tlm::Val(stilzitPaar) != 0) M -= 1;  // "0" and empty: no sit-out pair
+    return M;
+}
+
+QString ZoekSplitsRegel(const QStringList& SplitsRegels, int lijn, int spel) {
+    const QString sleutel = QChar(64 + lijn) + tlm::MetNullen(spel, 2);
+    for (const QString& r : SplitsRegels)
+        if (!r.isEmpty() && r.left(3) == sleutel) return r;
+    return QString();
+}
+
+void BerekenSplitsSpel(TekstTabel& spel, const QString& splitsRegel, int SpelTop, int verwacht,
+                       QChar decimaal) {
+    const QStringList velden = splitsRegel.split(u'_');
+    const int groepen = static_cast<int>(tlm::Val(velden.value(1).mid(2, 1)));
+    for (int g = 1; g <= groepen; ++g) {
+        TekstTabel groep = MaakSpelScoreTabel(Rijen(spel));
+        VulSplitsGroep(spel, groep, velden.value(3 * g), velden.value(3 * g + 1));
+        BerekenMPsSplitsGroep(groep, SpelTop, verwacht, decimaal);
+        for (int r = 1; r <= Rijen(spel); ++r) {
+            if (!groep(r, 2).isEmpty()) spel(r, 2) = groep(r, 2);
+            if (!groep(r, 3).isEmpty()) spel(r, 3) = groep(r, 3);
+        }
+    }
+}
+
+float AangepasteWaarde(int g, int n, int M, int SpelTop) {
+    float v = 0;
+    if (n >= 4 || (n == 3 && M < 10)) {
+        v = static_cast<float>(static_cast<double>(g + 1) * M / n - 1);
+    } else if (n == 3) {
+        static constexpr double aandeel[5] = {0.50, 0.55, 0.60, 0.65, 0.70};
+        if (g >= 0 && g <= 4) v = static_cast<float>(SpelTop * aandeel[g]);
+    } else if (n == 2) {
+        static constexpr double aandeel[3] = {0.55, 0.60, 0.65};
+        if (g >= 0 && g <= 2) v = static_cast<float>(SpelTop * aandeel[g]);
+    } else if (n == 1 && g == 0) {
+        v = static_cast<float>(SpelTop * 0.60);
+    }
+    return v;
+}
+
+QString HalveDecimaalTekst(float v, int SpelTop, QChar decimaal) {
+    const bool vijf = FormatDecimalen(v, 2, u'.', 2).endsWith(u'5');
+    const double half = SpelTop / 2.0;
+    if (vijf && v < half) v = static_cast<float>(static_cast<double>(v) + 0.1);
+    if (vijf && v > half) v = static_cast<float>(static_cast<double>(v) - 0.1);
+    return FormatDecimalen(v, 1, decimaal);
+}
+
+QString FormatDecimalen(double v, int decimalen, QChar decimaal, int minCijfers) {
+    const long long f = static_cast<long long>(std::llround(std::pow(10.0, decimalen)));
+    const double x = std::fabs(v) * static_cast<double>(f);
+    double r = std::floor(x);
+    if (x - r >= 0.5) r += 1;  // halves away from zero
+    const long long i = static_cast<long long>(r);
+    QString t = QString::number(i / f).rightJustified(minCijfers, u'0');
+    if (decimalen > 0) t += decimaal + QString::number(i % f).rightJustified(decimalen, u'0');
+    if (v < 0 && i != 0) t.prepend(u'-');
+    return t;
+}
+
+const std::array<int, 26>& ImpSchaalGrenzen() { return kImpGrenzen; }
+
+int ImpsVan(int verschil) {
+    const int a = std::abs(verschil);
+    int imps = 24;  // beyond the last bound the scale stays at its top
+    for (int i = 1; i <= 25; ++i) {
+        if (kImpGrenzen[static_cast<size_t>(i)] >= a) {
+            imps = i - 1;
+            break;
+        }
+    }
+    return verschil < 0 ? -imps : imps;
+}
+
+QString ImpsVoorVerschil(int verschil) {
+    const int imps = ImpsVan(verschil);
+    if (imps == 0) return QStringLiteral("0");
+    return (imps < 0 ? u'-' : u'+') + QString::number(std::abs(imps));
+}
+
+Datum BerekenDatum(const TekstTabel& tabel) {
+    int datum[2] = {0, 0};
+    for (int kolom = 0; kolom <= 1; ++kolom) {
+        long long som = 0;
+        int aantal = 0;
+        for (int r = 1; r <= Rijen(tabel); ++r) {
+            const QString& s = tabel(r, kolom);
+            const Soort soort = SoortVan(s);
+            // Not played and arbitral rows have no score to average.
+            if (soort == Soort::Leeg || soort == Soort::NietGespeeld || soort == Soort::Arbitraal) continue;
+            som += GeheelVan(s);
+            ++aantal;
+        }
+        const long long gemiddeld = aantal == 0 ? 0 : tlm::RondHalfEven(static_cast<double>(som) / aantal);
+        datum[kolom] = static_cast<int>(gemiddeld / 10 * 10);
+    }
+    return {datum[0], datum[1]};
+}
+
+void BerekenButlerImps(TekstTabel& tabel, Datum datum) {
+    for (int kolom = 0; kolom <= 1; ++kolom) {
+        const int d = kolom == 0 ? datum.nz : datum.ow;
+        for (int r = 1; r <= Rijen(tabel); ++r) {
+            const QString& s = tabel(r, kolom);
+            QString& uit = tabel(r, kolom + 2);
+            switch (SoortVan(s)) {
+            case Soort::Arbitraal: {
+                const QString p = s.mid(1);
+                uit = p == u"40" ? QStringLiteral("-3") : (p == u"60" ? QStringLiteral("+3") : QString());
+                break;
+            }
+            case Soort::Leeg:
+            case Soort::NietGespeeld:
+            case Soort::DH:
+                uit.clear();
+                break;
+            case Soort::Getal:
+                uit = ImpsVoorVerschil(GeheelVan(s) - d);
+                break;
+            }
+        }
+    }
+}
+
+void BerekenViertallenImps(TekstTabel& tabel) {
+    if (Rijen(tabel) < 4) return;  // a team match needs four rows
+    const int c = GeheelVan(tabel(1, 0)) + GeheelVan(tabel(4, 1));
+    const QString k = u'+' + QString::number(std::abs(ImpsVan(c)));
+    const bool wint = c > 10, verliest = c < -10;
+    tabel(1, 2) = wint ? k : QString();
+    tabel(4, 3) = wint ? k : QString();
+    tabel(3, 2) = verliest ? k : QString();
+    tabel(2, 3) = verliest ? k : QString();
+}
+
+// ---- Entry points ------------------------------------------------------------------------
+
+void BerekenSpelLijn(Staat& st, int lijn, int spel) {
+    if (!st.ScoreTabel.geldig(lijn, spel, 0)) return;
+    const int telling = LijnGetal(st, lijn, 3);
+    const bool indiv = st.IndivSchema == 1;
+    const int N = indiv ? static_cast<int>(tlm::RondHalfEven((telling - st.IndivVariant) / 2.0)) : telling;
+    const int SpelTop = indiv ? 2 * (N / 2) - 2 : st.TopPerSpel;
+    const QChar decimaal = tlm::SysteemDecimaalTeken();
+    const bool butler = st.chkImpScores != 0;
+
+    TekstTabel tabel = LeesSpel(st, lijn, spel, N);
+
+    if (!indiv && !butler) {
+        const QString regel = ZoekSplitsRegel(st.SplitsRegels, lijn, spel);
+        if (!regel.isEmpty()) {
+            const int verwacht = TafelsSplitsing(N, st.LijnTabel.waarde(lijn, 15));
+            BerekenSplitsSpel(tabel, regel, SpelTop, verwacht, decimaal);
+            SchrijfSpel(st, lijn, spel, tabel, true);
+            return;
+        }
+    }
+    if (butler) {
+        if (st.chkVTimps != 0)
+            BerekenViertallenImps(tabel);
+        else
+            BerekenButlerImps(tabel, BerekenDatumScores(st, tabel, spel));
+    } else {
+        BerekenMPs(tabel, BordTop{SpelTop, st.TopPerSpel, AantalOpSpel(st, spel)}, decimaal);
+    }
+    SchrijfSpel(st, lijn, spel, tabel, false);
+}
+
+void BerekenSpelTI(Staat& st, int /*lijn*/, int spel) {
+    constexpr int kGroep = 1;
+    if (!st.ScoreTabel.geldig(kGroep, spel, 0)) return;
+    int N = 0;
+    for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l)
+        if (st.TIlijnen.contains(QChar(64 + l))) N += LijnGetal(st, l, 3);
+    TekstTabel tabel = LeesSpel(st, kGroep, spel, N);
+    if (st.chkImpScores != 0)
+        BerekenButlerImps(tabel, BerekenDatumScores(st, tabel, spel));
+    else
+        BerekenMPs(tabel, BordTop{st.TopPerSpel, st.TopPerSpel, AantalOpSpel(st, spel)},
+                   tlm::SysteemDecimaalTeken());
+    SchrijfSpel(st, kGroep, spel, tabel, false);
+}
+
+void VulImpSchaal(Staat& st) { st.ImpSchaal.assign(kImpGrenzen.begin(), kImpGrenzen.end()); }
+
+}  // namespace mod1BerekenMPs

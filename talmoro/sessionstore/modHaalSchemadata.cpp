@@ -1,0 +1,155 @@
+#include "modHaalSchemadata.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modAlgemeen.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace modHaalSchemadata {
+
+using talmoro::Staat;
+
+namespace {
+
+const QString kSchemas = QStringLiteral("Schemas.txt");
+
+bool IsKopRegel(const QString& item) { return item.mid(20, 2) == u"##"; }
+
+// The schema number of a header line, as a 16-bit number; empty when it does not fit.
+std::optional<int> KopNummer(const QString& item) { return tlm::NaarInt16(tlm::Val(item.left(8))); }
+
+void IndexFout(Staat& st) {
+    st.LeesStatus = 1;
+    st.meldingen().waarschuwing(st.BWSimportZitting == 1
+                                    ? QStringLiteral("U moet nu deze BWS-zitting verwijderen en opnieuw importeren!")
+                                    : QStringLiteral("Er is nog geen Schemabestand aanwezig!"));
+}
+
+bool RondenFout(Staat& st) {
+    st.LeesStatus = 1;
+    st.meldingen().waarschuwing(QStringLiteral("\r\nFout bij het lezen van het Schemabestand!\r\n"));
+    return false;
+}
+
+// A whole number read leniently from a text cell.
+long long Getal(const QString& cel) { return tlm::RondHalfEven(tlm::Val(cel)); }
+
+}  // namespace
+
+bool LeesSchemaIndex(Staat& st) {
+    st.LeesStatus = 0;
+    st.MaxSchemaNr = 0;
+    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.SchemaBestand));
+    if (!inhoud) {
+        IndexFout(st);
+        return false;
+    }
+
+    // First pass: the highest schema number.
+    {
+        tlm::ItemLezer lezer(*inhoud);
+        while (auto item = lezer.volgende()) {
+            if (!IsKopRegel(*item)) continue;
+            const auto nr = KopNummer(*item);
+            if (!nr) {
+                IndexFout(st);
+                return false;
+            }
+            st.MaxSchemaNr = std::max(st.MaxSchemaNr, *nr);
+        }
+    }
+
+    // Second pass: every header at its number.
+    QStringList index;
+    index.resize(st.MaxSchemaNr + 1);
+    st.SchemaIndex = index;
+    tlm::ItemLezer lezer(*inhoud);
+    while (auto item = lezer.volgende()) {
+        if (item->isEmpty() || !IsKopRegel(*item)) continue;
+        const int nr = *KopNummer(*item);  // fits: checked in the first pass
+        if (nr < 0) {  // a negative number has no place in the index
+            IndexFout(st);
+            return false;
+        }
+        st.SchemaIndex[nr] = *item;
+    }
+    return true;
+}
+
+QString SchemaBestandVoorLijn(const Staat& st, int lijn) {
+    const QString master = tlm::PadIn(st.ProgrammaMap, kSchemas);
+    if (st.IndivSchema == 1) return master;
+    if (st.LijnTabel.waarde(lijn, 7) != u"1" && st.LijnTabel.waarde(lijn, 9) != u"1") return master;
+    // The session's own copy; its name comes from the user and must be one plain name.
+    const QString naam = st.CompetitieModus == 0 ? st.ActieveZitting : st.ActieveCompetitie;
+    if (!tlm::IsEnkeleNaam(naam)) return QString();
+    return tlm::PadIn(modAlgemeen::ZittingMap(st), kSchemas);
+}
+
+bool LeesSchemaRondes(Staat& st, int lijn, int schemaNr) {
+    st.LeesStatus = 0;
+    st.SchemaRondes = QStringList{QString()};
+
+    const QString pad = SchemaBestandVoorLijn(st, lijn);
+    const auto inhoud = pad.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(pad);
+    if (!inhoud) return RondenFout(st);
+
+    tlm::ItemLezer lezer(*inhoud);
+    const QString gezocht = tlm::MetNullen(schemaNr, 8);
+    for (;;) {
+        const auto item = lezer.volgende();
+        if (!item) return true;  // the file does not hold this schema
+        if (item->left(8) == gezocht) break;
+    }
+
+    // The title line and the table-number line belong to every schema.
+    if (!lezer.volgende(2)) return RondenFout(st);
+
+    const QString lijnTekst = tlm::MetNullen(lijn, 2);
+    // The end of the file after a round line ends the schema like any other line does.
+    auto kandidaat = lezer.volgende();
+    while (kandidaat && kandidaat->left(5).toUpper() == u"RONDE") {
+        const qsizetype streep = kandidaat->indexOf(u'|');
+        if (streep < 0) return RondenFout(st);  // a round line without tables
+        const QString ronde = tlm::MetNullen(Getal(kandidaat->left(streep).right(2)), 2);
+        QString tafels = kandidaat->mid(streep);
+        if (tafels.endsWith(u':')) tafels += u' ';
+        st.SchemaRondes << lijnTekst + u'-' + ronde + u'-' + tafels;
+        kandidaat = lezer.volgende();
+    }
+    return true;
+}
+
+void ZoekSchemaVoorLijn(Staat& st) {
+    talmoro::TekstTabel& lt = st.LijnTabel;
+    // Columns 12 to 14 are written below; a table read from a file with fewer columns
+    // is widened to the program's own 15 columns first.
+    if (lt.bovenRij() >= 1 && lt.bovenKolom() < 14) lt.behoudMaak(lt.bovenRij(), 15);
+
+    for (int i = 1; i <= lt.bovenRij(); ++i) {
+        const QString zoek = u'P' + tlm::MetNullen(Getal(lt(i, 3)), 2) + u'R' +
+                             tlm::MetNullen(Getal(lt(i, 14)), 2);
+        st.GevondenSchemaNr = 0;
+        for (int n = 1; n < st.SchemaIndex.size(); ++n) {
+            if (st.SchemaIndex[n].contains(zoek)) {
+                st.GevondenSchemaNr = n;
+                break;
+            }
+        }
+        if (st.GevondenSchemaNr == 0) {
+            lt(i, 12) = QStringLiteral("0");
+            continue;
+        }
+        st.SchemaKopTekst = st.SchemaIndex[st.GevondenSchemaNr];
+        lt(i, 12) = QString::number(st.GevondenSchemaNr);
+        lt(i, 13) = QString::number(Getal(st.SchemaKopTekst.mid(15, 2)));
+        lt(i, 14) = QString::number(Getal(st.SchemaKopTekst.mid(12, 2)));
+    }
+}
+
+}  // namespace modHaalSchemadata

@@ -1,0 +1,254 @@
+// Writes the master movement schema file Schemas.txt that ships with the program:
+//   MaakSchemas <output file>
+// The shipped copy is talmoro/sessionstore/data/Schemas.txt; a test checks that this
+// tool still writes exactly that file.
+//
+// Movements:
+// - Howell for 4, 6, ..., 14 pairs: every pair meets every other pair once. The rounds are
+//   the translates of a starter over Z_m (m = pairs - 1) with the last pair fixed at table
+//   1; the board groups come from an adder, so that every board group is played at most
+//   once a round and by every pair at most once (a Room square). For 6 pairs no such
+//   square exists: six board groups are spread by a search instead. For 4 pairs the two
+//   tables share the board group of the round, as two-table Howells are played.
+// - Mitchell for 5 to 10 tables: NS pairs 1..n stay at their tables, EW pairs n+1..2n move
+//   one table up and the boards one table down each round. With an even number of tables
+//   the EW pairs skip one table after half the rounds, and the movement has n - 1 rounds.
+
+#include "Bestanden.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Tafel {
+    int ns = 0;
+    int ow = 0;
+    int groep = 0;  // 0 = board group "A"
+};
+
+struct Schema {
+    int nummer = 0;
+    QString naam;
+    int paren = 0;
+    int groepen = 0;
+    std::vector<std::vector<Tafel>> rondes;  // [round][table]
+};
+
+using Paar = std::pair<int, int>;
+
+int Mod(int a, int m) { return ((a % m) + m) % m; }
+
+// Starters of Z_m: the non-zero elements in pairs whose differences (up to sign) are all
+// different. Calls `probeer` with each until it answers true.
+template <class F>
+bool ZoekStarter(int m, std::vector<int>& rest, std::vector<Paar>& paren, std::set<int>& verschillen, F& probeer) {
+    if (rest.empty()) return probeer(paren);
+    const int x = rest.front();
+    for (size_t j = 1; j < rest.size(); ++j) {
+        const int y = rest[j];
+        const int d = std::min(Mod(x - y, m), Mod(y - x, m));
+        if (verschillen.count(d)) continue;
+        std::vector<int> verder;
+        for (int e : rest)
+            if (e != x && e != y) verder.push_back(e);
+        paren.push_back({x, y});
+        verschillen.insert(d);
+        if (ZoekStarter(m, verder, paren, verschillen, probeer)) return true;
+        paren.pop_back();
+        verschillen.erase(d);
+    }
+    return false;
+}
+
+// An adder for the starter: distinct non-zero a_i such that all a_i - x_i and a_i - y_i are
+// non-zero and distinct. Then pair {x_i + t, y_i + t} plays board group t + a_i in round t.
+bool ZoekOpteller(int m, const std::vector<Paar>& s, size_t i, std::vector<int>& a, std::set<int>& bezet) {
+    if (i == s.size()) return true;
+    for (int v = 1; v < m; ++v) {
+        bool gebruikt = false;
+        for (int w : a) gebruikt = gebruikt || w == v;
+        if (gebruikt) continue;
+        const int p = Mod(v - s[i].first, m), q = Mod(v - s[i].second, m);
+        if (p == 0 || q == 0 || bezet.count(p) || bezet.count(q)) continue;
+        a.push_back(v);
+        bezet.insert(p);
+        bezet.insert(q);
+        if (ZoekOpteller(m, s, i + 1, a, bezet)) return true;
+        a.pop_back();
+        bezet.erase(p);
+        bezet.erase(q);
+    }
+    return false;
+}
+
+// Howell from a starter and adder; empty when Z_m has none.
+std::optional<Schema> HowellUitStarter(int paren) {
+    const int m = paren - 1;
+    std::vector<int> rest;
+    for (int e = 1; e < m; ++e) rest.push_back(e);
+    std::vector<Paar> gekozen;
+    std::vector<int> opteller;
+    std::vector<Paar> werk;
+    std::set<int> verschillen;
+    auto probeer = [&](const std::vector<Paar>& s) {
+        std::vector<int> a;
+        std::set<int> bezet;
+        if (!ZoekOpteller(m, s, 0, a, bezet)) return false;
+        gekozen = s;
+        opteller = a;
+        return true;
+    };
+    if (!ZoekStarter(m, rest, werk, verschillen, probeer)) return std::nullopt;
+
+    Schema s;
+    s.paren = paren;
+    s.groepen = m;
+    for (int t = 0; t < m; ++t) {
+        std::vector<Tafel> ronde{{paren, t + 1, t}};  // the last pair stays at table 1
+        for (size_t i = 0; i < gekozen.size(); ++i)
+            ronde.push_back({Mod(gekozen[i].first + t, m) + 1, Mod(gekozen[i].second + t, m) + 1,
+                             Mod(t + opteller[i], m)});
+        s.rondes.push_back(ronde);
+    }
+    return s;
+}
+
+// Howell on the rounds of the patterned starter ({t+k, t-k} in round t), with board groups
+// found by search: `groepen` groups, each played at most once a round and by every pair
+// at most once.
+std::optional<Schema> HowellDoorZoeken(int paren, int groepen) {
+    const int m = paren - 1;
+    struct Wedstrijd {
+        int ronde, ns, ow;
+    };
+    std::vector<Wedstrijd> w;
+    for (int t = 0; t < m; ++t) {
+        w.push_back({t, paren, t + 1});
+        for (int k = 1; k < paren / 2; ++k) w.push_back({t, Mod(t + k, m) + 1, Mod(t - k, m) + 1});
+    }
+    std::vector<int> groep(w.size(), -1);
+    std::vector<std::set<int>> paarGroepen(static_cast<size_t>(paren) + 1);
+    auto zoek = [&](auto& zelf, size_t i) -> bool {
+        if (i == w.size()) return true;
+        for (int g = 0; g < groepen; ++g) {
+            bool vrij = !paarGroepen[w[i].ns].count(g) && !paarGroepen[w[i].ow].count(g);
+            for (size_t j = 0; vrij && j < i; ++j) vrij = !(w[j].ronde == w[i].ronde && groep[j] == g);
+            if (!vrij) continue;
+            groep[i] = g;
+            paarGroepen[w[i].ns].insert(g);
+            paarGroepen[w[i].ow].insert(g);
+            if (zelf(zelf, i + 1)) return true;
+            paarGroepen[w[i].ns].erase(g);
+            paarGroepen[w[i].ow].erase(g);
+        }
+        groep[i] = -1;
+        return false;
+    };
+    if (!zoek(zoek, 0)) return std::nullopt;
+    Schema s;
+    s.paren = paren;
+    s.groepen = groepen;
+    s.rondes.assign(static_cast<size_t>(m), {});
+    for (size_t i = 0; i < w.size(); ++i) s.rondes[w[i].ronde].push_back({w[i].ns, w[i].ow, groep[i]});
+    return s;
+}
+
+// Two tables, three rounds: both tables play the round's board group.
+Schema HowellTweeTafels() {
+    Schema s;
+    s.paren = 4;
+    s.groepen = 3;
+    for (int t = 0; t < 3; ++t)
+        s.rondes.push_back({{4, t + 1, t}, {Mod(t + 1, 3) + 1, Mod(t + 2, 3) + 1, t}});
+    return s;
+}
+
+Schema Howell(int paren) {
+    Schema s;
+    if (paren == 4) {
+        s = HowellTweeTafels();
+        s.naam = QStringLiteral("Howell_4_paren_gedeelde_spellen");
+    } else if (auto st = HowellUitStarter(paren)) {
+        s = *st;
+    } else {
+        for (int g = paren - 1;; ++g) {
+            if (auto z = HowellDoorZoeken(paren, g)) {
+                s = *z;
+                break;
+            }
+        }
+    }
+    s.nummer = 100 + paren;
+    if (s.naam.isEmpty()) s.naam = QStringLiteral("Howell_%1_paren").arg(paren);
+    return s;
+}
+
+Schema Mitchell(int n) {
+    Schema s;
+    s.nummer = 200 + n;
+    s.paren = 2 * n;
+    s.groepen = n;
+    const bool overslaan = n % 2 == 0;
+    const int ronden = overslaan ? n - 1 : n;
+    s.naam = overslaan ? QStringLiteral("Mitchell_%1_tafels_OW_slaat_over_na_ronde_%2").arg(n).arg(n / 2)
+                       : QStringLiteral("Mitchell_%1_tafels").arg(n);
+    for (int r = 1; r <= ronden; ++r) {
+        const int sprong = (overslaan && r > n / 2) ? 1 : 0;
+        std::vector<Tafel> ronde;
+        for (int t = 1; t <= n; ++t) {
+            const int ow = Mod(t - 1 - (r - 1) - sprong, n) + 1;  // EW pairs move up
+            ronde.push_back({t, n + ow, Mod(t - 1 + r - 1, n)});  // boards move down
+        }
+        s.rondes.push_back(ronde);
+    }
+    return s;
+}
+
+QString Twee(int v) { return QString::number(v).rightJustified(2, u' '); }
+QString TweeNullen(int v) { return QString::number(v).rightJustified(2, u'0'); }
+
+void VoegToe(QStringList& regels, const Schema& s) {
+    const int tafels = static_cast<int>(s.rondes.front().size());
+    regels << QString();
+    regels << QString::number(s.nummer).rightJustified(8, u'0') + u'P' + TweeNullen(s.paren) + u'R' +
+                  TweeNullen(static_cast<int>(s.rondes.size())) + u'T' + TweeNullen(tafels) + u'G' +
+                  TweeNullen(s.groepen) + QStringLiteral("##") + s.naam;
+    regels << QStringLiteral("Schemanr:") + QString::number(s.nummer) + u' ' + s.naam;
+    QString kop(8, u' ');
+    for (int t = 1; t <= tafels; ++t) kop += QStringLiteral("  T") + TweeNullen(t) + QStringLiteral("   ");
+    regels << kop;
+    for (size_t r = 0; r < s.rondes.size(); ++r) {
+        QString regel = QStringLiteral("Ronde ") + QString::number(r + 1);
+        for (const Tafel& t : s.rondes[r])
+            regel += u'|' + Twee(t.ns) + u'-' + Twee(t.ow) + u':' + QChar(u'A' + t.groep);
+        regels << regel;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "Gebruik: MaakSchemas <uitvoerbestand>\n");
+        return 2;
+    }
+    QStringList regels;
+    for (int paren = 4; paren <= 14; paren += 2) VoegToe(regels, Howell(paren));
+    for (int tafels = 5; tafels <= 10; ++tafels) VoegToe(regels, Mitchell(tafels));
+    regels << QString();  // one more line end closes the file
+    QString fout;
+    if (!tlm::SchrijfRegelsAtomair(args[1], regels, &fout)) {
+        std::fprintf(stderr, "%s\n", qPrintable(fout));
+        return 1;
+    }
+    return 0;
+}
