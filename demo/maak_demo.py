@@ -57,7 +57,9 @@ def zitdata(name, datum, schemas):
         lines += ['"%s"' % c for c in r]
     return lines
 
-def main(schema8="1", schema6="2"):
+def main(schema8="108", schema6="106"):
+    write(os.path.join(CLUB, "TLM.ini"), ["CLUBN=Bridgeclub De Demo", "KNOPRT=1", "RANKAAN=1", "MAKEPDF=1",
+                                           "TLMUSS=1", "BWSOK1=1", "BWSOK2=1", "MINBWS=1", "RANKDEC=1"])
     sessie = os.path.join(CLUB, "Zittingen", "Demo dinsdag")
     write(os.path.join(sessie, "Zitdata.txt"), zitdata("Demo dinsdag", "01-12-2026",
                                                        {"schema8": schema8, "schema6": schema6}))

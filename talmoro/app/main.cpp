@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -52,6 +53,11 @@ int main(int argc, char** argv) {
     talmoro::Omgeving omgeving{meldingen, register_, processen, vensters};
     talmoro::Staat st(omgeving);
     talmoro::ZetProgrammaMappen(st, map);
+
+    // A new data folder gets the movement schemas that ship with the program.
+    const QString schemas = QDir(map).filePath(QStringLiteral("Schemas.txt"));
+    if (!QFileInfo::exists(schemas))
+        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Schemas.txt")), schemas);
 
     talmoro::frmMain venster(st);
     meldingen.zetOuder(&venster);

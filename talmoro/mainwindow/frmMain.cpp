@@ -44,7 +44,13 @@ void frmMain::Laden() {
     t << QStringLiteral("Club: ") + m_st.ClubNaam;
     if (!m_st.LaatsteBackupTekst.isEmpty()) t << QStringLiteral("Laatste backup: ") + m_st.LaatsteBackupTekst;
     t << QString() << QStringLiteral("Zittingen:");
-    for (const QString& z : ZittingNamen(m_st)) t << QStringLiteral("  ") + z;
+    const QStringList zittingen = ZittingNamen(m_st);
+    for (const QString& z : zittingen) t << QStringLiteral("  ") + z;
+    // Until the session choice of the step panel exists, the first session is opened.
+    if (!zittingen.isEmpty() && KiesZitting(m_st, zittingen.front())) {
+        t << QString() << QStringLiteral("Zitting: ") + m_st.ActieveZitting + QStringLiteral("  ") + m_st.ZittingDatum;
+        t << m_st.txtPaInfo;
+    }
     for (const QString& m : v.meldingen) t << m;
     Text1->setPlainText(t.join(u'\n'));
 }

@@ -1,10 +1,16 @@
 #include "Opstart.h"
 
 #include "Bestanden.h"
+#include "Getallen.h"
 #include "Staat.h"
 #include "modAlgemeen.h"
+#include "modAlgemeen_Spelers.h"
+#include "modHaalSchemadata.h"
+#include "modZitData.h"
+#include "modZitDefaults.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace talmoro {
 
@@ -49,6 +55,16 @@ OpstartVerslag Opstarten(Staat& st) {
     st.ActCompRonde = 1;
     st.ActCompZitting = 1;
     st.SchemaBestand = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Schemas.txt"));
+    if (!modHaalSchemadata::LeesSchemaIndex(st)) v.meldingen << QStringLiteral("Schemabestand niet gelezen: ") + st.SchemaBestand;
+
+    // The member files are made empty when missing; then the names are read.
+    for (const char* naam : {"TLMspelers.txt", "TLMGroepen.txt"}) {
+        const QString pad = tlm::PadIn(st.SpelersMap, QString::fromLatin1(naam));
+        if (!tlm::BestaatBestand(pad) && !tlm::SchrijfAtomair(pad, QByteArray()))
+            v.meldingen << QStringLiteral("Niet gemaakt: ") + pad;
+    }
+    modAlgemeen::LeesSpelerNamen(st);
+    modAlgemeen::LeesSpelerGegevens(st);
     QString fout;
     if (!modAlgemeen::SchrijfMappenIni(st, &fout)) v.meldingen << QStringLiteral("Mappen.ini: ") + fout;
     st.MeldingPaGr = 1;
@@ -56,6 +72,27 @@ OpstartVerslag Opstarten(Staat& st) {
     modAlgemeen::ToonLaatsteBackup(st);
     st.OpstartGereed = 1;
     return v;
+}
+
+bool KiesZitting(Staat& st, const QString& naam) {
+    const auto map = modZitData::ZittingMap(st, naam);
+    if (!map) return false;
+    st.CompetitieModus = 0;
+    st.ActieveZitting = naam;
+    st.ZittingTitel = naam;
+    st.ZittingPad = *map;
+    st.ZitdataBestand = tlm::PadIn(*map, QStringLiteral("Zitdata.txt"));
+    st.ContractenBestand = tlm::PadIn(*map, QStringLiteral("HandCtr.txt"));
+    st.SpelersBestand = tlm::PadIn(*map, QStringLiteral("Spelers.txt"));
+    st.SplitsingenBestand = tlm::PadIn(*map, QStringLiteral("SpelSplitsingen.txt"));
+    if (!modZitData::LeesZitdata(st)) return false;
+    st.MaxParen = 0;
+    for (int i = 1; i <= st.LijnTabel.bovenRij(); ++i)
+        st.MaxParen = std::max(st.MaxParen, static_cast<int>(tlm::Val(st.LijnTabel.waarde(i, 3))));
+    const bool paren = modZitDefaults::LeesSpelersParen(st);
+    modZitDefaults::RegelOverzichtLijnen(st);
+    modAlgemeen::SchrijfMappenIni(st);
+    return paren;
 }
 
 QStringList ZittingNamen(const Staat& st) {

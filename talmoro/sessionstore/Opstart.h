@@ -21,6 +21,10 @@ struct OpstartVerslag {
 // (OpstartGereed stays 0); the caller then shows "U kunt nu niet verder!".
 OpstartVerslag Opstarten(Staat& st);
 
+// Makes the named single session the active one: its paths, line table and pairs, and the
+// per-line overview (txtPaInfo). False when the session cannot be read.
+bool KiesZitting(Staat& st, const QString& naam);
+
 // The names of the single sessions (sub folders of ZittingenMap), sorted.
 QStringList ZittingNamen(const Staat& st);
 
