@@ -4,6 +4,7 @@
 #include "TestOmgeving.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,17 @@ using namespace talmoro;
 namespace {
 const QString kPersonal =
     "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal";
+}
+
+TEST(Opstart, ZonderSchemabestandGemeld) {
+    TestStaat t;
+    QDir().mkpath(t.pad("Docs"));
+    t.env.register_.zet(kPersonal, t.pad("Docs"));
+    ZetProgrammaMappen(t.st, t.map.path());
+    const auto v = Opstarten(t.st);
+    EXPECT_EQ(1, t.st.OpstartGereed);
+    ASSERT_FALSE(v.meldingen.isEmpty());
+    EXPECT_TRUE(v.meldingen.front().startsWith("Schemabestand niet gelezen"));
 }
 
 TEST(Opstart, ZonderDocumentenStopt) {
@@ -28,9 +40,12 @@ TEST(Opstart, MaaktMappenEnMappenIni) {
     TestStaat t;
     QDir().mkpath(t.pad("Docs"));
     t.env.register_.zet(kPersonal, t.pad("Docs"));
+    QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), t.pad("Schemas.txt"));
     ZetProgrammaMappen(t.st, t.map.path());
     const auto v = Opstarten(t.st);
     EXPECT_TRUE(v.documentenGevonden);
+    EXPECT_EQ(211, t.st.SchemaIndex.size());  // schemas up to 210
+    EXPECT_TRUE(QFileInfo::exists(t.pad("TLMspelers/TLMspelers.txt")));  // made empty
     EXPECT_TRUE(v.meldingen.isEmpty()) << v.meldingen.join("; ").toStdString();
     EXPECT_EQ(1, t.st.OpstartGereed);
     for (const char* m : {"Zittingen", "TLMspelers/Parenmap", "Comps", "Rankings", "TLMpdfs", "Plinto",

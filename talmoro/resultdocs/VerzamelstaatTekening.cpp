@@ -1,0 +1,249 @@
+#include "VerzamelstaatTekening.h"
+
+#include "Document.h"
+#include "Getallen.h"
+#include "Staat.h"
+#include "Tekenvlak.h"
+#include "modZitDefaults.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace VerzamelstaatTekening {
+
+namespace {
+
+const QColor kGrijs(200, 200, 200);
+
+QString Arial() { return QStringLiteral("Arial"); }
+QString ArialNarrow() { return QStringLiteral("Arial Narrow"); }
+
+QChar Teken(const Opties& o) { return o.decimaalTeken.isNull() ? tlm::SysteemDecimaalTeken() : o.decimaalTeken; }
+
+// The genders of the two players of a pair; false when the pair is always drawn.
+bool Geslachten(const Staat& st, const Opties& o, int lijn, int paar, const QString& paartekst,
+                QString* g1, QString* g2) {
+    if (paartekst.startsWith(QLatin1String("230 -")) || paartekst.endsWith(QLatin1String("- 230"))) return false;
+    if (st.BWSimportZitting == 1) {
+        g1->clear();
+        g2->clear();
+        if (o.SpelersNBBnrTabel) {
+            const QString sleutel = QString(QChar(char16_t(64 + lijn))) + QString::number(paar);
+            const auto& t = *o.SpelersNBBnrTabel;
+            for (int r = 0; r <= t.bovenRij(); ++r)
+                if (t.waarde(r, 1) == sleutel) {
+                    *g1 = t.waarde(r, 2);
+                    *g2 = t.waarde(r, 3);
+                    break;
+                }
+        }
+    } else {
+        *g1 = st.SpelerKenmerken(static_cast<int>(tlm::Val(paartekst.left(6))), 3);
+        *g2 = st.SpelerKenmerken(static_cast<int>(tlm::Val(paartekst.right(6))), 3);
+    }
+    return true;
+}
+
+bool DoorFilter(const Staat& st, const Opties& o, int lijn, int paar, const QString& paartekst) {
+    if (o.sekse == Sekse::Alle) return true;
+    QString g1, g2;
+    if (!Geslachten(st, o, lijn, paar, paartekst, &g1, &g2)) return true;
+    const QString M = QStringLiteral("M"), V = QStringLiteral("V");
+    switch (o.sekse) {
+    case Sekse::Heren: return g1 == M && g2 == M;
+    case Sekse::Dames: return g1 == V && g2 == V;
+    case Sekse::Gemengd: return (g1 == M && g2 == V) || (g1 == V && g2 == M);
+    case Sekse::Alle: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+double KolomLinks(int k) {
+    if (k <= 1) return 0;
+    if (k == 2) return 15;
+    if (k <= 19) return 27 + 6.0 * (k - 3);
+    if (k == 20) return 129;
+    if (k == 21) return 146;
+    return 162;
+}
+
+double KolomBreedte(int k) {
+    if (k <= 1) return 15;
+    if (k == 2) return 12;
+    if (k <= 19) return 6;
+    if (k == 20) return 17;
+    if (k == 21) return 16;
+    return 14;
+}
+
+Scoresoort SoortVan(const Staat& st) {
+    if (st.chkImpScores == 0) return Scoresoort::Percentages;
+    return st.chkVTimps != 0 ? Scoresoort::ViertallenImps : Scoresoort::ButlerImps;
+}
+
+QString Formatteer(double v, int decimalen, QChar decimaalTeken) {
+    QString s = tlm::FormatVast(v, decimalen, decimaalTeken);
+    // no "-0,0"
+    bool nul = true;
+    for (QChar c : s)
+        if (c.isDigit() && c != u'0') nul = false;
+    if (nul && s.startsWith(u'-')) s.remove(0, 1);
+    return s;
+}
+
+void TekenKop(tlm::Tekenvlak& v, const Staat& st, const Opties& o, double x0, double y0) {
+    const double W = 210.0 - 2 * x0;
+    const QChar letter(char16_t(64 + std::clamp(st.UitvLijn, 1, 26)));
+    v.zetKleur(Qt::black);
+    v.vulRechthoek(x0, y0 + 12 - 0.4, W, 0.4, Qt::black);
+    const Scoresoort s = SoortVan(st);
+    QString titel;
+    if (o.weergave == Weergave::PerRonde)
+        titel = s == Scoresoort::Percentages ? QStringLiteral("Overzicht MP per ronde voor lijn ")
+              : s == Scoresoort::ButlerImps  ? QStringLiteral("Overzicht Butler-IMPs per ronde voor lijn ")
+                                             : QStringLiteral("Overzicht Viertallen-IMPs per ronde voor lijn ");
+    else
+        titel = s == Scoresoort::Percentages ? QStringLiteral("Zittinguitslag voor lijn ")
+              : s == Scoresoort::ButlerImps  ? QStringLiteral("Zittinguitslag in Butler-IMPs voor lijn ")
+                                             : QStringLiteral("Zittinguitslag in Viertallen-IMPs voor lijn ");
+    titel += letter;
+    if (o.weergave == Weergave::Einduitslag && s == Scoresoort::Percentages) {
+        if (o.sekse == Sekse::Heren) titel += QStringLiteral("  (beste herenparen)");
+        if (o.sekse == Sekse::Dames) titel += QStringLiteral("  (beste damesparen)");
+        if (o.sekse == Sekse::Gemengd) titel += QStringLiteral("  (beste gemengde paren)");
+    }
+    v.zetLettertype({Arial(), 14, true});
+    v.tekst(x0 + 1, y0, titel);
+    if (st.IndivSchema == 1) v.tekst(x0 + W, y0, QStringLiteral("(Individuele drive)"), tlm::Uitlijning::Rechts);
+    v.zetLettertype({Arial(), 10, false});
+    v.tekst(x0, y0 + 7, st.ZittingDatum + QStringLiteral(" (uit TLM)"));
+    v.tekst(x0 + W / 2, y0 + 7, st.ZittingTitel, tlm::Uitlijning::Midden);
+    v.zetLettertype({Arial(), 8, false});
+    v.tekst(x0 + W, y0 + 2, st.ClubNaam, tlm::Uitlijning::Rechts);
+}
+
+int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, QString* RedactieRegels) {
+    const int L = st.UitvLijn;
+    const QChar letter(char16_t(64 + std::clamp(L, 1, 26)));
+    const bool perRonde = o.weergave == Weergave::PerRonde;
+    const Scoresoort soort = SoortVan(st);
+    const QChar dec = Teken(o);
+    const bool indiv = st.IndivSchema == 1;
+    const double x0 = kLinks;
+    v.zorgVoorPagina();
+    TekenKop(v, st, o, kLinks, kBoven);
+
+    // header band
+    v.vulRechthoek(x0, kKopRij, kTabelBreedte, kRij, kGrijs);
+    v.zetKleur(Qt::black);
+    v.lijn(x0, kKopRij + kRij, x0 + kTabelBreedte, kKopRij + kRij);
+    const int groepen = static_cast<int>(tlm::RondHalfEven(tlm::Val(st.LijnTabel.waarde(L, 5))));
+    for (int k = 1; k <= 22; ++k) {
+        if (!perRonde && k >= 4 && k <= 19) continue;
+        QString t;
+        if (k == 1) t = QStringLiteral("Rang");
+        else if (k == 2) t = indiv ? QStringLiteral("Speler") : QStringLiteral("Paar");
+        else if (k == 3 && !perRonde) t = indiv ? QStringLiteral("Naam") : QStringLiteral("Paarnaam");
+        else if (k == 19) t = soort == Scoresoort::Percentages ? QStringLiteral("C") : QString();
+        else if (k <= 18) t = k - 2 <= groepen ? QString::number(k - 2) : QString();
+        else if (k == 20) t = soort == Scoresoort::Percentages ? QStringLiteral("Perc")
+                            : soort == Scoresoort::ButlerImps ? QStringLiteral("Gemid IMP") : QString();
+        else if (k == 21) t = soort == Scoresoort::Percentages ? QStringLiteral("MP") : QStringLiteral("IMPs");
+        else t = QStringLiteral("Spellen");
+        const bool smal = (k >= 3 && k <= st.AantalRondes + 2) || k == 19;
+        v.zetLettertype({smal ? ArialNarrow() : Arial(), 10, true});
+        if (t.isEmpty()) continue;
+        const double y = v.midden(kKopRij, kRij);
+        if (k == 3 && !perRonde) v.tekst(x0 + KolomLinks(3), y, t);
+        else v.tekstInKolom(x0 + KolomLinks(k), KolomBreedte(k), y, t);
+    }
+    if (o.toonRank) {
+        v.zetLettertype({Arial(), 10, true});
+        v.tekst(x0 + 109, v.midden(kKopRij, kRij), QStringLiteral("Rankpu"));
+    }
+    if (st.VerzamelstaatBerekend != 1) return 0;
+
+    const double paginaOnder = v.paginaformaat().hoogte;
+    const int n = L;
+    int k = 0;
+    QString redactie;
+    for (qsizetype i = st.lstSort1.size() - 1; i >= 0; --i) {
+        const QString& entry = st.lstSort1[i];
+        const int paar = static_cast<int>(tlm::Val(entry.right(2)));
+        const QString paartekst = st.PaarTabel.waarde(L, paar);
+        if (paartekst.isEmpty()) continue;
+        if (!DoorFilter(st, o, L, paar, paartekst)) continue;
+        ++k;
+        const double top = kKopRij + kRij * k;
+        if (top + kRij > paginaOnder) break;   // one page: the rest does not fit
+        if (perRonde) {
+            for (int e = 1; e <= 23; ++e) {
+                const double xe = x0 + (e <= 22 ? KolomLinks(e) : kTabelBreedte);
+                v.zetKleur(e >= 4 && e <= 18 ? kGrijs : QColor(Qt::black));
+                v.lijn(xe, top, xe, top + kRij);
+            }
+        }
+        v.zetKleur(Qt::black);
+        v.lijn(x0, top + kRij, x0 + kTabelBreedte, top + kRij);
+
+        auto waarde = [&](int kol) { return static_cast<double>(st.UitslagTabel.waarde(L, paar, kol)); };
+        for (int kol = 1; kol <= 22; ++kol) {
+            if (!perRonde && kol >= 4 && kol <= 19) continue;
+            const bool rondeKol = perRonde && kol >= 3 && kol <= 19;
+            v.zetLettertype({rondeKol ? ArialNarrow() : Arial(), rondeKol ? 8.0 : 11.0, kol == 1 || kol == 20});
+            QString t;
+            if (kol == 1) t = st.RangTabel.waarde(k, 1);
+            else if (kol == 2) t = QString(letter) + QString::number(paar);
+            else if (kol == 3 && !perRonde) t = modZitDefaults::PaarNaam(st, L, paar);
+            else if (rondeKol) {
+                const double w = waarde(kol);
+                if (!(kol >= st.AantalRondes + 3 && w == 0)) t = Formatteer(w, 1, dec);
+            } else if (kol == 20) {
+                if (soort == Scoresoort::Percentages) t = Formatteer(waarde(20), 2, dec) + u'%';
+                else if (soort == Scoresoort::ButlerImps) t = Formatteer(waarde(20) - 10000.0, 2, dec);
+            } else if (kol == 21) t = Formatteer(waarde(21), 1, dec);
+            else if (kol == 22) t = QString::number(static_cast<long long>(tlm::RondHalfEven(waarde(22))));
+            const double y = v.midden(top, kRij);
+            const double links = x0 + KolomLinks(kol);
+            if (kol == 20 && o.toonRank && soort != Scoresoort::ViertallenImps) {
+                double punten;
+                if (soort == Scoresoort::ButlerImps) {
+                    const double a = waarde(22) != 0 ? waarde(21) / waarde(22) : 0.0;
+                    punten = st.RankParam[4] * a + st.RankParam[5] - (n - 1) * st.RankParam[6];
+                } else {
+                    punten = st.RankParam[1] * waarde(20) + st.RankParam[2] - (n - 1) * st.RankParam[3];
+                }
+                if (punten > 0) {
+                    const int d = std::clamp(st.RankDecimalen, 1, 5);
+                    v.zetLettertype({Arial(), 11, false});
+                    v.tekst(x0 + 121, y, Formatteer(punten, d, dec), tlm::Uitlijning::Rechts);
+                    v.zetLettertype({Arial(), 11, true});
+                }
+            }
+            if (!t.isEmpty()) {
+                if (kol == 2) v.tekst(links + 4, y, t);
+                else if (kol == 3 && !perRonde) v.tekst(links, y, t);
+                else if (kol == 20) v.tekst(links + KolomBreedte(20) - 2, y, t, tlm::Uitlijning::Rechts);
+                else if (kol == 21) v.tekst(links + KolomBreedte(21) - 4, y, t, tlm::Uitlijning::Rechts);
+                else v.tekstInKolom(links, KolomBreedte(kol), y, t);
+            }
+            if (st.KnopRT == 1) {
+                if (kol == 1) redactie += u' ' + t;
+                else if (kol == 3) redactie += u' ' + t;
+                else if (kol == 20 && soort != Scoresoort::ViertallenImps)
+                    redactie += u' ' + QString(t).replace(u',', u'.') + u',';
+            }
+        }
+    }
+    if (RedactieRegels) *RedactieRegels += redactie;
+    return k;
+}
+
+std::unique_ptr<tlm::Document> MaakDocument(const Staat& st, const Opties& o) {
+    return std::make_unique<tlm::FunctieDocument>(1, tlm::Paginaformaat::A4(),
+                                                  [&st, o](tlm::Tekenvlak& v, int) { TekenVerzamelstaat(v, st, o); });
+}
+
+}  // namespace VerzamelstaatTekening

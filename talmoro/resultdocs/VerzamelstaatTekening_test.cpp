@@ -1,0 +1,232 @@
+#include "VerzamelstaatTekening.h"
+
+#include "Opnamevlak.h"
+#include "PdfBestand.h"
+#include "TekenTestApp.h"
+#include "TestOmgeving.h"
+#include "modZitDefaults.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace VerzamelstaatTekening;
+
+namespace {
+
+struct Paar { int nr; QString spelers; double score; double totaal; int spellen; QString rang; std::vector<double> rondes; };
+
+// Line A with the pairs given best first; the result as the computation leaves it.
+void ZetUitslag(talmoro::Staat& st, const std::vector<Paar>& paren, int rondes) {
+    st.UitvLijn = 1;
+    st.AantalRondes = rondes;
+    st.LijnTabel.maak(1, 15);
+    st.LijnTabel(1, 3) = QString::number(paren.size());
+    st.LijnTabel(1, 5) = QString::number(rondes);
+    st.LijnTabel(1, 14) = QString::number(rondes);
+    st.PaarTabel.maak(1, 20);
+    st.UitslagTabel.maak(1, 20);
+    st.RangTabel.maak(20, 2);
+    st.lstSort1.clear();
+    st.ZittingDatum = "05-03-2024";
+    st.ZittingTitel = "Dinsdagavond";
+    st.ClubNaam = "BC De Troef";
+    for (size_t i = 0; i < paren.size(); ++i) {
+        const Paar& p = paren[i];
+        st.PaarTabel(1, p.nr) = p.spelers;
+        st.UitslagTabel(1, p.nr, 1) = st.UitslagTabel(1, p.nr, 2) = static_cast<float>(p.nr);
+        for (size_t r = 0; r < p.rondes.size(); ++r) st.UitslagTabel(1, p.nr, 3 + static_cast<int>(r)) = static_cast<float>(p.rondes[r]);
+        st.UitslagTabel(1, p.nr, 20) = static_cast<float>(p.score);
+        st.UitslagTabel(1, p.nr, 21) = static_cast<float>(p.totaal);
+        st.UitslagTabel(1, p.nr, 22) = static_cast<float>(p.spellen);
+        st.RangTabel(static_cast<int>(i) + 1, 1) = p.rang;
+        // lstSort1 is sorted ascending: the best pair last
+        st.lstSort1.prepend(QString::asprintf("%012.6f--%02d", p.score, p.nr));
+    }
+    st.VerzamelstaatBerekend = 1;
+}
+
+class VerzamelstaatTest : public ::testing::Test {
+protected:
+    void SetUp() override { ZorgVoorGuiApp(); }
+    talmoro::TestStaat t;
+    Opties o{.decimaalTeken = u','};
+};
+
+std::vector<tlm::Tekenopdracht> Rij(const tlm::Opnamevlak& v, int k) {
+    return v.tekstenInBand(1, kKopRij + kRij * k, kKopRij + kRij * (k + 1));
+}
+
+}  // namespace
+
+TEST_F(VerzamelstaatTest, EinduitslagKolommenEnRijen) {
+    ZetUitslag(t.st, {{3, "100001 - 100002", 57.123456, 88.5, 24, "1", {}},
+                      {1, "100003 - 100004", 50.0, 77.0, 24, "(2)", {}},
+                      {4, "", 50.0, 77.0, 24, "x", {}},               // no pair text: no row
+                      {2, "100005 - 100006", 42.8, 66.5, 24, "(2)", {}}},
+               7);
+    t.st.KnopRT = 1;
+    tlm::Opnamevlak v;
+    QString redactie;
+    EXPECT_EQ(TekenVerzamelstaat(v, t.st, o, &redactie), 3);
+
+    ASSERT_NE(v.zoekTekst("Zittinguitslag voor lijn A"), nullptr);
+    EXPECT_NEAR(v.zoekTekst("Zittinguitslag voor lijn A")->x, 21, 1e-9);
+    EXPECT_NEAR(v.zoekTekst("05-03-2024 (uit TLM)")->y, 27, 1e-9);
+    EXPECT_NEAR(v.zoekTekst("BC De Troef")->rechts(), 190, 1e-6);
+    const QStringList kop = {"Rang", "Paar", "Paarnaam", "Perc", "MP", "Spellen"};
+    const auto koprij = v.tekstenInBand(1, kKopRij, kKopRij + kRij);
+    ASSERT_EQ(koprij.size(), static_cast<size_t>(kop.size()));
+    for (int i = 0; i < kop.size(); ++i) {
+        EXPECT_EQ(koprij[i].tekst, kop[i]);
+        EXPECT_TRUE(koprij[i].lettertype.vet);
+    }
+    EXPECT_NEAR(v.zoekTekst("Paarnaam")->x, 47, 1e-9);
+
+    struct Verwacht { QStringList teksten; };
+    const QString naam3 = modZitDefaults::PaarNaam(t.st, 1, 3);
+    const auto rij1 = Rij(v, 1);
+    QStringList t1;
+    for (const auto& o : rij1) t1 << o.tekst;
+    EXPECT_EQ(t1, QStringList({"1", "A3", naam3, "57,12%", "88,5", "24"}).filter(QRegularExpression(".+")));
+    EXPECT_TRUE(v.zoekTekst("57,12%")->lettertype.vet);
+    EXPECT_NEAR(v.zoekTekst("57,12%")->rechts(), 20 + 129 + 17 - 2, 1e-6);
+    EXPECT_NEAR(v.zoekTekst("88,5")->rechts(), 20 + 146 + 16 - 4, 1e-6);
+    EXPECT_NEAR(v.zoekTekst("A3")->x, 20 + 15 + 4, 1e-9);
+    // equal scores: the higher pair number first, both "(2)"
+    EXPECT_EQ(Rij(v, 2)[1].tekst, "A1");
+    EXPECT_EQ(Rij(v, 2)[0].tekst, "(2)");
+    EXPECT_EQ(Rij(v, 3)[1].tekst, "A2");
+    EXPECT_TRUE(Rij(v, 4).empty());
+    EXPECT_TRUE(redactie.startsWith(" 1 " + naam3 + " 57.12%, (2) "));
+    EXPECT_TRUE(redactie.endsWith(" 42.80%,"));
+}
+
+TEST_F(VerzamelstaatTest, ButlerEnViertallen) {
+    struct Geval { int vt; QString titel; QString kop20; QStringList scores; };
+    const std::vector<Geval> gevallen = {
+        {0, "Zittinguitslag in Butler-IMPs voor lijn A", "Gemid IMP", {"1,23", "-0,50"}},
+        {1, "Zittinguitslag in Viertallen-IMPs voor lijn A", "", {}},
+    };
+    for (const auto& g : gevallen) {
+        ZetUitslag(t.st, {{1, "100001 - 100002", 10001.234, 29.6, 24, "1", {}},
+                          {2, "100003 - 100004", 9999.5, -12.0, 24, "2", {}}}, 7);
+        t.st.chkImpScores = 1;
+        t.st.chkVTimps = g.vt;
+        tlm::Opnamevlak v;
+        TekenVerzamelstaat(v, t.st, o);
+        EXPECT_NE(v.zoekTekst(g.titel), nullptr);
+        if (!g.kop20.isEmpty()) EXPECT_NE(v.zoekTekst(g.kop20), nullptr);
+        EXPECT_EQ(v.zoekTeksten("IMPs").size(), 1u);
+        EXPECT_EQ(v.zoekTekst("Perc"), nullptr);
+        for (const auto& s : g.scores) EXPECT_NE(v.zoekTekst(s), nullptr) << s.toStdString();
+        EXPECT_EQ(Rij(v, 1).size(), g.scores.isEmpty() ? 5u : 6u);
+        EXPECT_NE(v.zoekTekst("-12,0"), nullptr);
+    }
+}
+
+TEST_F(VerzamelstaatTest, PerRonde) {
+    ZetUitslag(t.st, {{1, "100001 - 100002", 60.0, 80, 21, "1", {10, 0, 12.5, 8, 9, 11, 14}},
+                      {2, "100003 - 100004", 40.0, 60, 21, "2", {5, 6, 7, 8, 9, 10, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, -3}}},
+               7);
+    o.weergave = Weergave::PerRonde;
+    tlm::Opnamevlak v;
+    TekenVerzamelstaat(v, t.st, o);
+    EXPECT_NE(v.zoekTekst("Overzicht MP per ronde voor lijn A"), nullptr);
+    const auto kop = v.tekstenInBand(1, kKopRij, kKopRij + kRij);
+    QStringList kt;
+    for (const auto& k : kop) kt << k.tekst;
+    EXPECT_EQ(kt, QStringList({"Rang", "Paar", "1", "2", "3", "4", "5", "6", "7", "C", "Perc", "MP", "Spellen"}));
+    EXPECT_EQ(kop[2].lettertype.naam, "Arial Narrow");
+    EXPECT_EQ(kop[9].lettertype.naam, "Arial Narrow");   // "C"
+    EXPECT_EQ(kop[10].lettertype.naam, "Arial");
+
+    QStringList r1;
+    for (const auto& o : Rij(v, 1)) r1 << o.tekst;
+    EXPECT_EQ(r1, QStringList({"1", "A1", "10,0", "0,0", "12,5", "8,0", "9,0", "11,0", "14,0", "60,00%", "80,0", "21"}));
+    const auto r2 = Rij(v, 2);
+    EXPECT_EQ(r2[9].tekst, "-3,0");                        // the correction column
+    EXPECT_NEAR(r2[9].links + r2[9].breedte / 2, 20 + 123 + 3, 1e-6);
+    EXPECT_EQ(r2[2].lettertype.naam, "Arial Narrow");
+    EXPECT_DOUBLE_EQ(r2[2].lettertype.punten, 8);
+
+    int grijs = 0;
+    for (const auto& l : v.vanSoort(tlm::Opdrachtsoort::Lijn))
+        if (l.kleur == QColor(200, 200, 200)) ++grijs;
+    EXPECT_EQ(grijs, 2 * 15);
+}
+
+TEST_F(VerzamelstaatTest, SekseFilterEnRankpunten) {
+    for (int k : {100001, 100002, 100005}) t.st.SpelerKenmerken.zetRij(k, {"", "", "", "M", "", ""});
+    for (int k : {100003, 100004, 100006}) t.st.SpelerKenmerken.zetRij(k, {"", "", "", "V", "", ""});
+    ZetUitslag(t.st, {{1, "100001 - 100002", 60, 80, 24, "1", {}},
+                      {2, "100003 - 100004", 55, 70, 24, "2", {}},
+                      {3, "100005 - 100006", 50, 60, 24, "3", {}},
+                      {4, "230 - 100004", 45, 50, 24, "4", {}}},
+               7);
+    struct Geval { Sekse s; QStringList paren; QString titel; };
+    const std::vector<Geval> gevallen = {
+        {Sekse::Heren, {"A1", "A4"}, "Zittinguitslag voor lijn A  (beste herenparen)"},
+        {Sekse::Dames, {"A2", "A4"}, "Zittinguitslag voor lijn A  (beste damesparen)"},
+        {Sekse::Gemengd, {"A3", "A4"}, "Zittinguitslag voor lijn A  (beste gemengde paren)"},
+    };
+    for (const auto& g : gevallen) {
+        o.sekse = g.s;
+        tlm::Opnamevlak v;
+        EXPECT_EQ(TekenVerzamelstaat(v, t.st, o), 2);
+        EXPECT_NE(v.zoekTekst(g.titel), nullptr);
+        EXPECT_EQ(Rij(v, 1)[1].tekst, g.paren[0]);
+        EXPECT_EQ(Rij(v, 2)[1].tekst, g.paren[1]);
+        EXPECT_EQ(Rij(v, 2)[0].tekst, "2");   // rank text of position 2 of the whole line
+    }
+
+    o.sekse = Sekse::Alle;
+    o.toonRank = true;
+    t.st.RankParam[1] = 0.5f;
+    t.st.RankParam[2] = -25.0f;
+    t.st.RankDecimalen = 2;
+    tlm::Opnamevlak v;
+    TekenVerzamelstaat(v, t.st, o);
+    EXPECT_NE(v.zoekTekst("Rankpu"), nullptr);
+    const auto* p = v.zoekTekst("5,00");
+    ASSERT_NE(p, nullptr);
+    EXPECT_NEAR(p->rechts(), 20 + 121, 1e-6);
+    EXPECT_FALSE(p->lettertype.vet);
+    EXPECT_NE(v.zoekTekst("2,50"), nullptr);
+    EXPECT_EQ(v.zoekTekst("0,00"), nullptr);   // 0 points: nothing
+    EXPECT_EQ(v.zoekTekst("-2,50"), nullptr);
+}
+
+TEST_F(VerzamelstaatTest, NietBerekendEnIndividueel) {
+    ZetUitslag(t.st, {{1, "100001", 60, 80, 24, "1", {}}}, 7);
+    t.st.VerzamelstaatBerekend = 0;
+    t.st.IndivSchema = 1;
+    tlm::Opnamevlak v;
+    EXPECT_EQ(TekenVerzamelstaat(v, t.st, o), 0);
+    EXPECT_NE(v.zoekTekst("Speler"), nullptr);
+    EXPECT_NE(v.zoekTekst("Naam"), nullptr);
+    const auto* ind = v.zoekTekst("(Individuele drive)");
+    ASSERT_NE(ind, nullptr);
+    EXPECT_NEAR(ind->rechts(), 190, 1e-6);
+    EXPECT_TRUE(Rij(v, 1).empty());
+}
+
+// The sheet as a PDF: one A4 page. TLM_UITSLAG_PDF names a copy to look at by hand.
+TEST_F(VerzamelstaatTest, AlsPdf) {
+    t.st.SpelerNamen.zet(100001, "Jan Jansen");
+    t.st.SpelerNamen.zet(100002, "Piet Pietersen");
+    ZetUitslag(t.st, {{1, "100001 - 100002", 61.234, 88.5, 24, "1", {12, 9.5, 14, 11, 13, 10, 8, 11}},
+                      {2, "100003 - 100004", 52.1, 75.0, 24, "2", {10, 9, 8, 11, 12, 7, 9, 9}},
+                      {3, "100005 - 100006", 38.7, 55.0, 24, "3", {6, 7, 5, 8, 9, 4, 8, 8}}},
+               8);
+    for (Weergave w : {Weergave::Einduitslag, Weergave::PerRonde}) {
+        o.weergave = w;
+        const auto doc = MaakDocument(t.st, o);
+        EXPECT_EQ(doc->aantalPaginas(), 1);
+        const QString pad = t.pad(w == Weergave::PerRonde ? "ronde.pdf" : "eind.pdf");
+        QString fout;
+        ASSERT_TRUE(tlm::SchrijfPdf(pad, *doc, {}, &fout)) << fout.toStdString();
+        const QString kopie = qEnvironmentVariable("TLM_UITSLAG_PDF");
+        if (!kopie.isEmpty()) QFile::copy(pad, kopie + (w == Weergave::PerRonde ? "-ronde.pdf" : "-eind.pdf"));
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The arbitral score dialog of the contract entry window: 40, 50 or 60 percent for each
+// side. ArbScoreKeuze holds the choice ("40-60") after OK, and stays empty after Cancel
+// or the window's close button.
+//
+//     dlgArbScore dlg(lblC[3]->text(), this);    // the current split preselects its options
+//     dlg.exec();
+//     if (dlg.ArbScoreKeuze.isEmpty()) ...        // cancelled
+//
+// The option buttons of a side are an array; element i has objectName "optASnz_i" /
+// "optASow_i" (0 = 40%, 1 = 50%, 2 = 60%).
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+class dlgArbScore : public QDialog {
+    Q_OBJECT
+public:
+    // huidigeKleur: the caption of the denomination position of the current contract.
+    explicit dlgArbScore(const QString& huidigeKleur, QWidget* ouder = nullptr);
+
+    QString ArbScoreKeuze;
+
+    QGroupBox* Frame1 = nullptr;      // "Ingeven arbitrale score"
+    QGroupBox* FrameNZ = nullptr;     // "NZ-score"
+    QGroupBox* FrameOW = nullptr;     // "OW-score"
+    std::array<QRadioButton*, 3> optASnz{};
+    std::array<QRadioButton*, 3> optASow{};
+    QPushButton* CancelButton = nullptr;
+    QPushButton* OKButton = nullptr;
+
+    void Form_Load(const QString& huidigeKleur);
+    void OKButton_Click();
+    void CancelButton_Click();
+};
