@@ -36,10 +36,10 @@ const std::string FATAL_END = "plintoconsole exit(-1)";
 
 TEST(Console, CommandsAreFoundByTheirMinimumAbbreviation) {
     run_cases({
-        {"lijn", {}, "lijn A\n", {"LIJN: command not available yet", FATAL_END}, {}, 255},
-        {"ses", {}, "ses 1\n", {"SESsion: command not available yet"}, {}, 255},
-        {"PAREN", {}, "PAREN x\n", {"PAren: command not available yet"}, {}, 255},
-        {"VERNUM in full", {}, "vernum\n", {"VERNUM: command not available yet"}, {}, 255},
+        {"lijn", {}, "lijn A\n", {"Waarschuwing!! in plinto.ini geen parenfile opgegeven voor lijn A"}},
+        {"ses", {}, "ses 1\n", {"Geef eerst commando's LIJN en PAREN", FATAL_END}, {}, 255},
+        {"PAREN", {}, "PAREN x\n", {"geef eerst commando LIJN", FATAL_END}, {}, 255},
+        {"VERNUM in full", {}, "vernum\n", {"Geef eerst commando PRESENT", FATAL_END}, {}, 255},
         {"vern is too short for VERNUM", {}, "vern\n", {"unknown command: vern"}, {}, 255},
         {"LIJNA is longer than LIJN", {}, "LIJNA\n", {"unknown command: LIJNA", FATAL_END}, {"LIJN:"}, 255},
         {"pr is PRint", {}, "pr hello world\n", {"plintoconsole>hello world\n"}},
@@ -63,7 +63,7 @@ TEST(Console, StartLineFromTheOptions) {
         {"lib.pro", "####part\nPRint from lib\n"},
     };
     run_cases({
-        {"no options waits at the prompt", {}, "History;\n", {"INIt: not available yet", "plintoconsole>INI;\n"}},
+        {"no options waits at the prompt", {}, "History;\n", {"file plinto.ini niet gevonden", "plintoconsole>INI;\n"}},
         {"-p keeps the prompt", {"-p", "s.pro", "-f", "l.log", "-r", "lib"}, "History;\n",
          {"in script", "plintoconsole>LOG l.log;INI;LOAD -r lib;IMPORT s.pro;\n"}, {"quitting"}, 0, files},
         {"-q quits after the script", {"-f", "l.log", "-q", "s.pro"}, "PRint never\n",

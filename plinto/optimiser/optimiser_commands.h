@@ -1,6 +1,6 @@
 // Handlers of the optimiser's commands (the "Plinto" group of the command
-// table). IMPort already works; INIt and the others are placeholders that
-// say so until the optimiser is built here.
+// table): the settings file, the line commands, the seating commands, the
+// export and the reports.
 #pragma once
 
 namespace kex {

@@ -1,0 +1,918 @@
+// The seating engine, the sampling optimisation and the seating report.
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "kex/kex.h"
+#include "optimiser/optimiser_internal.h"
+
+namespace optimiser {
+
+namespace {
+
+using Seating = std::array<int, 2 * MAX_PAIRS + 2>;
+
+struct Run {
+    kex::KexState& st;
+    OptimiserState& o;
+    MovementTables m;
+    int P = 0;
+    // per two places g > i: the other places q whose meetings with the
+    // pair moving from g to i change, and by how much
+    std::vector<int> diff_start, diff_q, diff_d;
+
+    void build_differences() {
+        diff_start.assign(static_cast<std::size_t>(P + 1) * (P + 1) + 1, 0);
+        diff_q.clear();
+        diff_d.clear();
+        for (int g = 1; g <= P; ++g)
+            for (int i = 1; i <= P; ++i) {
+                diff_start[static_cast<std::size_t>(g) * (P + 1) + i] = static_cast<int>(diff_q.size());
+                if (g == i) continue;
+                for (int q = 1; q <= P; ++q) {
+                    if (q == g || q == i) continue;
+                    const int d = m.ontmoetingen[packed(i - 1, q - 1)] - m.ontmoetingen[packed(g - 1, q - 1)];
+                    if (d == 0) continue;
+                    diff_q.push_back(q);
+                    diff_d.push_back(d);
+                }
+            }
+        diff_start.back() = static_cast<int>(diff_q.size());
+    }
+    std::size_t diff_end(int g, int i) const {
+        const std::size_t at = static_cast<std::size_t>(g) * (P + 1) + i + 1;
+        return static_cast<std::size_t>(diff_start[at]);
+    }
+};
+
+void shuffle(Run& r, Seating& s) {
+    for (int i = 1; i <= r.P; ++i) {
+        if (r.o.vaste_paar[i] != 0) continue;
+        const int j = static_cast<int>(r.st.rng.mt_volgende() % static_cast<std::uint32_t>(r.P)) + 1;
+        if (r.o.vaste_paar[j] == 0) std::swap(s[i], s[j]);
+    }
+}
+
+void zet_vaste_paren(kex::KexState& st, Seating& s, int n, int last) {
+    OptimiserState& o = st.optimiser;
+    const int P = o.schema->paren;
+    for (int pos = 1; pos <= std::min(n, P); ++pos) {
+        const int f = o.vaste_paar[pos];
+        if (f < 1) continue;
+        int wanted = f - 1;
+        if (wanted < MAX_PAIRS && o.mix_eerste[wanted]) wanted = o.mix_eerste[wanted] - 1;
+        if (s[pos] == wanted) continue;
+        int q = 1;
+        const int end = std::max(n, last);
+        while (q <= end && s[q] != wanted) ++q;
+        if (q > end)
+            kex::raise_error(st, kex::format("fout in routine fixfix, paar %d (van parenbestand) moet zijn ingedeeld als %d, maar paar %d aangetroffen",
+                                             wanted, pos, s[pos]));
+        std::swap(s[pos], s[q]);
+    }
+}
+
+void begin_indeling(kex::KexState& st, Seating& s, int keep) {
+    OptimiserState& o = st.optimiser;
+    const int P = o.schema->paren, h = o.rustnummer;
+    const int real = o.aantal_paren + o.aantal_invallers;
+    const int n = std::min(real + (h ? 1 : 0), MAX_PAIRS);
+    int behind = P + 1;
+    int idx = 0;
+    for (int p = 1; p <= P; ++p) {
+        if (p == h) {
+            s[p] = -1;
+            continue;
+        }
+        while (idx < real && (o.afwezig[idx] || o.mix_eerste[idx])) s[behind++] = idx++;
+        if (keep == 0) s[p] = idx < real ? idx : -1;
+        ++idx;
+    }
+    for (int i = idx; i < n && behind < static_cast<int>(s.size()); ++i) s[behind++] = i;
+    for (int i = behind; i < static_cast<int>(s.size()); ++i) s[i] = -1;
+    zet_vaste_paren(st, s, n, behind - 1);
+}
+
+void score_full(Run& r, const Seating& s, BalanceFigures& f) {
+    scoor_ontmoetingen(r.o, r.m, s.data(), f);
+    scoor_competitie(r.o, r.m, s.data(), f);
+}
+
+// One sample's local improvement, every swap scored in full: the
+// reference for the fast scoring below.
+void verbeter_referentie(Run& r, Seating& s, BalanceFigures& f) {
+    OptimiserState& o = r.o;
+    Seating copy = s;
+    score_full(r, s, f);
+    BalanceFigures t;
+    int passes = 0;
+    for (;;) {
+        int ng = 0, ni = 0;
+        for (int g = 2; g <= r.P; ++g) {
+            if (o.vaste_paar[g] != 0) continue;
+            for (int i = 1; i < g; ++i) {
+                if (o.vaste_paar[i] != 0) continue;
+                std::swap(s[g], s[i]);
+                scoor_ontmoetingen(o, r.m, s.data(), t);
+                const double T0 = f.Sr + f.So, T1 = t.Sr + t.So;
+                if (T1 < 0.999 * T0) {
+                    ng = g, ni = i;
+                    f.So = t.So;
+                    f.Sr = t.Sr;
+                } else if (t.Sp < 0.999 * f.Sp && T1 <= 1.001 * T0) {
+                    ng = g, ni = i;
+                    f.Sp = t.Sp;
+                } else if (o.doel == 1 && T1 <= 1.001 * T0 && t.Sp <= 1.001 * f.Sp) {
+                    scoor_competitie(o, r.m, s.data(), t);
+                    if (t.Sc < 0.999 * f.Sc) {
+                        ng = g, ni = i;
+                        f.Sc = t.Sc;
+                    }
+                }
+                std::swap(s[g], s[i]);
+            }
+        }
+        if (!ng) break;
+        std::swap(s[ng], s[ni]);
+        copy = s;
+        score_full(r, s, f);
+        if (++passes > r.P) break;
+    }
+    s = copy;
+    score_full(r, s, f);
+}
+
+// Scoring of single swaps in time proportional to P + N: the pair tables
+// are kept for the current seating and a swap changes only the couples of
+// the two pairs moved. Meetings are whole numbers and their figures are
+// computed exactly from power sums; the competition uses power sums of the
+// distance to the average at the last full build.
+class FastScorer {
+public:
+    explicit FastScorer(const Run& r)
+        : r_(r), o_(r.o), m_(r.m), N_(r.o.aantal_paren), P_(r.P) {}
+
+    // Builds every table and sum from the seating.
+    void load(const int* s) {
+        const BalanceState& b = o_.balans;
+        M_ = b.vorige_ontmoetingen;
+        C_ = b.vorige_competitie;
+        for (int p = 2; p <= P_; ++p)
+            for (int q = 1; q < p; ++q) pair_add(s[p], s[q], m_.ontmoetingen[packed(p - 1, q - 1)],
+                                                 m_.competitie[packed(p - 1, q - 1)]);
+        k_ = 0;
+        S_.fill(0);
+        ps_.assign(static_cast<std::size_t>(N_) * 4, 0);
+        pc_.assign(static_cast<std::size_t>(N_), 0);
+        double csum = 0;
+        const auto& coinc = b.coincidentie;
+        for (int i = 1; i < N_; ++i)
+            for (int j = 0; j < i; ++j) {
+                const std::size_t idx = packed(i, j);
+                if (!coinc[idx]) continue;
+                ++k_;
+                ++pc_[i];
+                ++pc_[j];
+                powers(i, j, M_[idx], +1);
+                csum += C_[idx];
+            }
+        a0_ = k_ ? csum / static_cast<double>(k_) : 0;
+        build_fourth_powers(coinc);
+        D_.fill(0);
+        for (std::size_t idx = 0; idx < C_.size(); ++idx)
+            if (coinc[idx]) dpowers(C_[idx] - a0_, +1);
+        rest_.assign(static_cast<std::size_t>(N_), 0);
+        for (int i = 0; i < N_; ++i) rest_[i] = o_.rust_gelezen[i];
+        attends_.assign(static_cast<std::size_t>(N_), 0);
+        for (int i = 0; i < N_; ++i) attends_[i] = o_.aanw_gelezen[i];
+        for (int p = 1; p <= P_; ++p) {
+            const int x = s[p];
+            if (x < 0 || x >= N_) continue;
+            ++attends_[x];
+            rest_[x] += m_.rust[p];
+            const int xp = partner(x);
+            if (xp >= 0) {
+                ++attends_[xp];
+                rest_[xp] += m_.rust[p];
+            }
+        }
+        sr_ = rest_spread();
+    }
+
+    // The pairs at places g and i change places: meetings and rests.
+    void swap_meetings(const int* s, int g, int i) {
+        const int x = s[g], y = s[i];
+        for (int q = 1; q <= P_; ++q) {
+            if (q == g || q == i) continue;
+            const int z = s[q];
+            if (z < 0 || z >= N_) continue;
+            const int d = m_.ontmoetingen[packed(i - 1, q - 1)] - m_.ontmoetingen[packed(g - 1, q - 1)];
+            if (d == 0) continue;
+            meet_pair(x, z, d);
+            meet_pair(y, z, -d);
+        }
+        const int dr = m_.rust[i] - m_.rust[g];
+        move_rest(x, dr);
+        move_rest(y, -dr);
+    }
+
+    void swap_competition(const int* s, int g, int i) {
+        const int x = s[g], y = s[i];
+        for (int q = 1; q <= P_; ++q) {
+            if (q == g || q == i) continue;
+            const int z = s[q];
+            if (z < 0 || z >= N_) continue;
+            const double d = m_.competitie[packed(i - 1, q - 1)] - m_.competitie[packed(g - 1, q - 1)];
+            if (d == 0) continue;
+            comp_pair(x, z, d);
+            comp_pair(y, z, -d);
+        }
+    }
+
+    // The meeting figures of the seating with the pairs at g and i
+    // exchanged, without changing the tables.
+    void trial_meetings(int* s, int g, int i, BalanceFigures& f) {
+        const int x = s[g], y = s[i];
+        const bool plain = x >= 0 && y >= 0 && x < N_ && y < N_ && k_ > 0 && (partner(x) >= 0) == (partner(y) >= 0);
+        if (!plain) {
+            // the sum of the counted meetings may change: the general sums
+            swap_meetings(s, g, i);
+            meeting_figures(f);
+            // with the pairs at their new places the same change goes back
+            std::swap(s[g], s[i]);
+            swap_meetings(s, g, i);
+            std::swap(s[g], s[i]);
+            return;
+        }
+        // Both pairs (and their partners alike) stay in the counted couples:
+        // the sum, and so the average, stays; only the moved couples change.
+        using Big = __int128;
+        std::int64_t s2 = S_[1];
+        const Big so = small_ ? SO_ + moved_couples(F64_, s, g, i, x, y, s2) : SO_ + moved_couples(F_, s, g, i, x, y, s2);
+        f.So = static_cast<double>(so) / k4_;
+        double sp = sp2_;
+        for (int u : touched_) {
+            const double v = psd_[u] + dsp_[u];
+            sp += v * v - psd_[u] * psd_[u];
+            dsp_[u] = 0;
+        }
+        touched_.clear();
+        f.Sp = std::sqrt(std::max(0.0, sp));
+        const Big sum = S_[0], sum2 = sum * sum;
+        f.Qo = sum == 0 ? 0 : 100.0 * static_cast<double>(sum2) / static_cast<double>(static_cast<Big>(k_) * s2);
+        const int dr = m_.rust[i] - m_.rust[g];
+        if (dr == 0) {
+            f.Sr = sr_;
+            return;
+        }
+        move_rest(x, dr);
+        move_rest(y, -dr);
+        f.Sr = rest_spread();
+        move_rest(x, -dr);
+        move_rest(y, dr);
+    }
+
+    // The change of the sum of fourth powers when the pairs x at g and y
+    // at i exchange places; the sum of squares is updated in s2.
+    template <typename I>
+    I moved_couples(const std::vector<I>& F, const int* s, int g, int i, int x, int y, std::int64_t& s2) {
+        I so = 0;
+        const int xp = partner(x), yp = partner(y);
+        auto change = [&](int a, int c, int d) __attribute__((always_inline)) {
+            const int before = M_[packed(a, c)], after = before + d;
+            const I df = F[after] - F[before];
+            so += df;
+            const double dd = Fd_[after] - Fd_[before];
+            if (dsp_[a] == 0) touched_.push_back(a);
+            dsp_[a] += dd;
+            if (dsp_[c] == 0) touched_.push_back(c);
+            dsp_[c] += dd;
+            s2 += static_cast<std::int64_t>(after) * after - static_cast<std::int64_t>(before) * before;
+        };
+        const std::size_t from = r_.diff_start[static_cast<std::size_t>(g) * (P_ + 1) + i], to = r_.diff_end(g, i);
+        for (std::size_t e = from; e < to; ++e) {
+            const int z = s[r_.diff_q[e]];
+            if (z < 0 || z >= N_) continue;
+            const int d = r_.diff_d[e];
+            change(x, z, d);
+            change(y, z, -d);
+            if (has_mix_) {
+                const int zp = partner(z);
+                if (zp >= 0) {
+                    change(x, zp, d);
+                    change(y, zp, -d);
+                }
+                if (xp >= 0) {
+                    change(xp, z, d);
+                    change(yp, z, -d);
+                    if (zp >= 0) {
+                        change(xp, zp, d);
+                        change(yp, zp, -d);
+                    }
+                }
+            }
+        }
+        return so;
+    }
+
+    void meeting_figures(BalanceFigures& f) const {
+        if (k_ == 0) {
+            f.So = f.Sp = f.Qo = 0;
+        } else {
+            using Big = __int128;
+            const Big k = k_, s = S_[0];
+            const Big k2 = k * k, k3 = k2 * k, k4 = k3 * k, s2 = s * s, s3 = s2 * s, s4 = s3 * s;
+            auto fourth = [&](const std::int64_t* p, std::int64_t count) {
+                return k4 * p[3] - 4 * k3 * s * p[2] + 6 * k2 * s2 * p[1] - 4 * k * s3 * p[0] + s4 * count;
+            };
+            const double dk4 = static_cast<double>(k4);
+            f.So = static_cast<double>(fourth(S_.data(), k_)) / dk4;
+            double sp = 0;
+            for (int x = 0; x < N_; ++x) {
+                const double v = static_cast<double>(fourth(&ps_[static_cast<std::size_t>(x) * 4], pc_[x])) / dk4;
+                sp += v * v;
+            }
+            f.Sp = std::sqrt(sp);
+            const Big var_num = k * S_[1] - s2;  // variance x k^2
+            f.Qo = s == 0 ? 0 : 100.0 * static_cast<double>(s2) / static_cast<double>(s2 + var_num);
+        }
+        f.Sr = rest_spread();
+    }
+
+    void competition_figures(BalanceFigures& f) const {
+        if (k_ == 0) {
+            f.Sc = f.Qc = 0;
+            return;
+        }
+        const double k = static_cast<double>(k_), e = D_[0] / k;
+        f.Sc = D_[3] - 4 * e * D_[2] + 6 * e * e * D_[1] - 4 * e * e * e * D_[0] + k * e * e * e * e;
+        if (f.Sc < 0) f.Sc = 0;
+        const double a = a0_ + e, var = std::max(0.0, D_[1] / k - e * e);
+        f.Qc = a == 0 ? 0 : 100 * a * a / (a * a + var);
+    }
+
+private:
+    double rest_spread() const {
+        int A = 0;
+        double total = 0;
+        for (int x = 0; x < N_; ++x) {
+            total += rest_[x];
+            if (attends_[x]) ++A;
+        }
+        const double mean = A ? total / A : total;
+        double sr = 0;
+        for (int x = 0; x < N_; ++x)
+            if (attends_[x]) {
+                const double d = rest_[x] - mean;
+                sr += d * d * d * d;
+            }
+        return sr;
+    }
+
+    // (k m - s)^4 for every meeting value m a swap can reach, and its sums.
+    void build_fourth_powers(const std::vector<int>& coinc) {
+        using Big = __int128;
+        int top = 0;
+        for (std::size_t idx = 0; idx < M_.size(); ++idx)
+            if (coinc[idx]) top = std::max(top, M_[idx]);
+        int reach = 0;
+        for (int v : m_.ontmoetingen) reach = std::max(reach, v);
+        F_.assign(static_cast<std::size_t>(top + 2 * reach + 2), 0);
+        const Big k = k_, sum = S_[0];
+        for (std::size_t v = 0; v < F_.size(); ++v) {
+            const Big d = k * static_cast<Big>(v) - sum;
+            F_[v] = d * d * d * d;
+        }
+        SO_ = 0;
+        PS_.assign(static_cast<std::size_t>(N_), 0);
+        for (int i = 1; i < N_; ++i)
+            for (int j = 0; j < i; ++j) {
+                const std::size_t idx = packed(i, j);
+                if (!coinc[idx]) continue;
+                const Big v = M_[idx] < static_cast<int>(F_.size()) ? F_[M_[idx]] : 0;
+                SO_ += v;
+                PS_[i] += v;
+                PS_[j] += v;
+            }
+        const double dk = static_cast<double>(k_);
+        k4_ = dk * dk * dk * dk;
+        // whole sums fit 64 bits for the usual lines: the faster table
+        small_ = !F_.empty() && F_.back() * static_cast<Big>(k_ + 1) < (static_cast<Big>(1) << 61) &&
+                 F_.front() * static_cast<Big>(k_ + 1) < (static_cast<Big>(1) << 61);
+        F64_.assign(F_.size(), 0);
+        if (small_)
+            for (std::size_t v = 0; v < F_.size(); ++v) F64_[v] = static_cast<std::int64_t>(F_[v]);
+        Fd_.resize(F_.size());
+        for (std::size_t v = 0; v < F_.size(); ++v) Fd_[v] = static_cast<double>(F_[v]) / k4_;
+        psd_.resize(static_cast<std::size_t>(N_));
+        sp2_ = 0;
+        for (int u = 0; u < N_; ++u) {
+            psd_[u] = static_cast<double>(PS_[u]) / k4_;
+            sp2_ += psd_[u] * psd_[u];
+        }
+        touched_.clear();
+        touched_.reserve(static_cast<std::size_t>(N_));
+        dsp_.assign(static_cast<std::size_t>(N_), 0.0);
+        has_mix_ = false;
+        for (int u = 0; u < N_; ++u)
+            if (partner(u) >= 0) has_mix_ = true;
+    }
+
+    int partner(int x) const {
+        const int p = o_.mix_partner[x] - 1;
+        return p >= 0 && p < N_ ? p : -1;
+    }
+    void pair_add(int x, int y, int vm, double vc) {
+        if (x < 0 || y < 0 || x >= N_ || y >= N_) return;
+        const int xs[2] = {x, partner(x)}, ys[2] = {y, partner(y)};
+        for (int a : xs)
+            for (int c : ys)
+                if (a >= 0 && c >= 0 && a != c) {
+                    M_[packed(a, c)] += vm;
+                    C_[packed(a, c)] += vc;
+                }
+    }
+    void powers(int i, int j, std::int64_t v, int sign) {
+        const std::int64_t v2 = v * v, p[4] = {v, v2, v2 * v, v2 * v2};
+        for (int t = 0; t < 4; ++t) {
+            S_[t] += sign * p[t];
+            ps_[static_cast<std::size_t>(i) * 4 + t] += sign * p[t];
+            ps_[static_cast<std::size_t>(j) * 4 + t] += sign * p[t];
+        }
+    }
+    void dpowers(double d, int sign) {
+        const double d2 = d * d;
+        D_[0] += sign * d;
+        D_[1] += sign * d2;
+        D_[2] += sign * d2 * d;
+        D_[3] += sign * d2 * d2;
+    }
+    void meet_one(int a, int c, int d) {
+        if (a == c) return;
+        const std::size_t idx = packed(a, c);
+        if (o_.balans.coincidentie[idx]) {
+            powers(a, c, M_[idx], -1);
+            powers(a, c, M_[idx] + d, +1);
+        }
+        M_[idx] += d;
+    }
+    void meet_pair(int x, int z, int d) {
+        if (x < 0 || x >= N_) return;
+        const int xs[2] = {x, partner(x)}, zs[2] = {z, partner(z)};
+        for (int a : xs)
+            for (int c : zs)
+                if (a >= 0 && c >= 0) meet_one(a, c, d);
+    }
+    void comp_pair(int x, int z, double d) {
+        if (x < 0 || x >= N_) return;
+        const int xs[2] = {x, partner(x)}, zs[2] = {z, partner(z)};
+        for (int a : xs)
+            for (int c : zs)
+                if (a >= 0 && c >= 0 && a != c) {
+                    const std::size_t idx = packed(a, c);
+                    if (o_.balans.coincidentie[idx]) {
+                        dpowers(C_[idx] - a0_, -1);
+                        dpowers(C_[idx] + d - a0_, +1);
+                    }
+                    C_[idx] += d;
+                }
+    }
+    void move_rest(int x, int d) {
+        if (x < 0 || x >= N_ || d == 0) return;
+        rest_[x] += d;
+        const int xp = partner(x);
+        if (xp >= 0) rest_[xp] += d;
+    }
+
+    const Run& r_;
+    const OptimiserState& o_;
+    const MovementTables& m_;
+    int N_, P_;
+    std::vector<int> M_;
+    std::vector<double> C_;
+    std::int64_t k_ = 0;
+    std::array<std::int64_t, 4> S_{};
+    std::vector<std::int64_t> ps_, pc_;
+    double a0_ = 0;
+    std::array<double, 4> D_{};
+    std::vector<int> rest_, attends_;
+    std::vector<__int128> F_, PS_;
+    std::vector<double> Fd_, psd_, dsp_;
+    __int128 SO_ = 0;
+    double k4_ = 1;
+    bool has_mix_ = false, small_ = false;
+    std::vector<std::int64_t> F64_;
+    double sp2_ = 0, sr_ = 0;
+    std::vector<int> touched_;
+};
+
+// One sample's local improvement by single swaps.
+void verbeter_indeling(Run& r, Seating& s, BalanceFigures& f) {
+    OptimiserState& o = r.o;
+    if (o.referentie_scoring) {
+        verbeter_referentie(r, s, f);
+        return;
+    }
+    FastScorer fs(r);
+    Seating copy = s;
+    fs.load(s.data());
+    fs.meeting_figures(f);
+    fs.competition_figures(f);
+    BalanceFigures t;
+    int passes = 0;
+    for (;;) {
+        int ng = 0, ni = 0;
+        for (int g = 2; g <= r.P; ++g) {
+            if (o.vaste_paar[g] != 0) continue;
+            for (int i = 1; i < g; ++i) {
+                if (o.vaste_paar[i] != 0) continue;
+                fs.trial_meetings(s.data(), g, i, t);
+                std::swap(s[g], s[i]);
+                const double T0 = f.Sr + f.So, T1 = t.Sr + t.So;
+                if (T1 < 0.999 * T0) {
+                    ng = g, ni = i;
+                    f.So = t.So;
+                    f.Sr = t.Sr;
+                } else if (t.Sp < 0.999 * f.Sp && T1 <= 1.001 * T0) {
+                    ng = g, ni = i;
+                    f.Sp = t.Sp;
+                } else if (o.doel == 1 && T1 <= 1.001 * T0 && t.Sp <= 1.001 * f.Sp) {
+                    std::swap(s[g], s[i]);
+                    fs.swap_competition(s.data(), g, i);
+                    std::swap(s[g], s[i]);
+                    fs.competition_figures(t);
+                    if (t.Sc < 0.999 * f.Sc) {
+                        ng = g, ni = i;
+                        f.Sc = t.Sc;
+                    }
+                    fs.swap_competition(s.data(), g, i);
+                }
+                std::swap(s[g], s[i]);
+            }
+        }
+        if (!ng) break;
+        std::swap(s[ng], s[ni]);
+        copy = s;
+        fs.load(s.data());
+        fs.meeting_figures(f);
+        fs.competition_figures(f);
+        if (++passes > r.P) break;
+    }
+    s = copy;
+    score_full(r, s, f);
+}
+
+std::string figures_line(int k, const BalanceFigures& f) {
+    std::string l = kex::format("%6d %6.1f %6.1f %6.1f %6.1f %6.2f %6.2f", k, f.Sr, f.So, f.Sp, f.Sc, f.Qo, f.Qc);
+    return l.substr(0, 62);
+}
+
+void seating_list(Run& r, const Seating& s) {
+    OptimiserState& o = r.o;
+    kex::KexState& st = r.st;
+    const int N = o.aantal_paren;
+    if (o.verbose >= 0) {
+        std::string l = kex::format("\nIndeling session%d:", o.sessie);
+        for (int p = 1; p <= r.P; ++p) l += s[p] >= 0 ? kex::format(" p%d", s[p] + 1) : std::string(" --");
+        kex::print_text(st, l + "\n");
+    }
+    controleer_indeling(st);
+    if (o.verbose >= 1)
+        for (int p = 1; p <= r.P; ++p) {
+            const int x = s[p];
+            if (x < 0) {
+                if (o.combinummer && p == o.combinummer)
+                    kex::print_text(st, kex::format("%2d (Combitafel)\n", o.combinummer));
+                else
+                    kex::print_text(st, kex::format("%2d (Rusttafel)\n", p));
+            } else if (x >= N) {
+                kex::print_text(st, kex::format("%2d Buiten mededinging: %s\n", p, o.naam[x].c_str()));
+            } else if (o.mix_partner[x]) {
+                kex::print_text(st, kex::format("%2d %s + %s <-- mixed paar\n", p, o.naam[x].c_str(),
+                                                o.naam[o.mix_partner[x] - 1].c_str()));
+            } else {
+                kex::print_text(st, kex::format("%2d %s\n", p, o.naam[x].c_str()));
+            }
+        }
+    const int n = N + o.aantal_invallers;
+    if (o.verbose >= 2 && n > o.present + o.aantal_mix) {
+        kex::print_text(st, "\nAbsent:\n");
+        for (int i = 0; i < n; ++i)
+            if (o.afwezig[i] && !o.mix_eerste[i]) kex::print_text(st, kex::format("%2d %s\n", i + 1, o.naam[i].c_str()));
+    }
+}
+
+template <typename T, typename Cell>
+void matrix(kex::KexState& st, const std::vector<T>& t, int n, const int* extra, const char* title, Cell cell,
+            const char* sum_fmt) {
+    std::string l = "   ";
+    for (int c = 1; c <= n; ++c) l += kex::format("%4d", c);
+    l += "   som";
+    if (extra) l += kex::format(" %s", title ? title : "");
+    l += "\n   ---";
+    for (int c = 1; c <= n; ++c) l += "----";
+    kex::print_text(st, l + "\n");
+    for (int r = 1; r <= n; ++r) {
+        l = kex::format("%2d |", r);
+        T sum{};
+        for (int c = 1; c <= n; ++c) {
+            if (c == r) {
+                l += "  * ";
+                continue;
+            }
+            const T v = t[packed(r - 1, c - 1)];
+            sum += v;
+            l += v == T{} ? std::string("  . ") : cell(v);
+        }
+        l += kex::format(sum_fmt, sum);
+        if (extra) l += kex::format(" %2d", extra[r - 1]);
+        kex::print_text(st, l + "\n");
+    }
+    l = "   ---";
+    for (int c = 1; c <= n; ++c) l += "----";
+    kex::print_text(st, l + "\n");
+}
+
+void meeting_report(Run& r, const BalanceFigures& f, double best_qc) {
+    OptimiserState& o = r.o;
+    kex::KexState& st = r.st;
+    const int N = o.aantal_paren;
+    if (o.verbose >= 2) {
+        kex::print_text(st, "\n\nontmoetingenmatrix\n");
+        toon_int_matrix(st, o.balans.ontmoetingen, N, o.rust.data(), "RT");
+    }
+    kex::print_text(st, kex::format("Gemiddeld %5.2f ontmoetingen\n", f.av));
+    std::vector<int> values, freq;
+    tel_waarden(o.balans.ontmoetingen, values, freq);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        kex::print_text(st, kex::format("z%do %4d: %2d maal\n", o.sessie, values[i], freq[i]));
+    kex::print_text(st, "Rusttafels per paar:\n");
+    std::vector<int> rests(o.rust.begin(), o.rust.begin() + N), rv, rf;
+    tel_waarden(rests, rv, rf);
+    for (std::size_t i = 0; i < rv.size(); ++i)
+        kex::print_text(st, kex::format("z%dr %4d: %2d maal\n", o.sessie, rv[i], rf[i]));
+    kex::print_text(st, kex::format("z%d av= %.2f, Sr: %.2f, sdo= %.2f, Qo=%.2f, Qc=%.2f\n", o.sessie, f.av, f.Sr,
+                                    f.sdo, f.Qo, best_qc));
+}
+
+void closing_line(Run& r, const BalanceFigures& f) {
+    OptimiserState& o = r.o;
+    if (o.verbose & 8)
+        kex::print_text(r.st, kex::format("\nQT%d: sdo=%.2f, Qo=%.2f, av=%.2f, sdc= %.2f, Qc=%.2f\n", o.sessie, f.sdo,
+                                          f.Qo, o.balans.gemiddelde, f.sdc, f.Qc));
+    else
+        kex::print_text(r.st, kex::format("\nz%d Kwaliteitsfactor: ontmoetingen %.2f, competitie %.2f\n", o.sessie,
+                                          f.Qo, f.Qc));
+}
+
+void competition_report(Run& r, const Seating& s, const BalanceFigures& f) {
+    OptimiserState& o = r.o;
+    kex::KexState& st = r.st;
+    const int N = o.aantal_paren;
+    if (o.verbose >= -1 && o.verbose <= 1) {
+        closing_line(r, f);
+        if (o.verbose == 1) kex::print_text(st, "Voor meer details geef commando \"MATrices\"\n");
+        return;
+    }
+    if (o.h_min < 1) {
+        kex::print_text(st, "\ncompetitie matrix niet berekend\n\n");
+    } else {
+        if (o.verbose >= 2) {
+            kex::print_text(st, "\ncompetitie matrix\n");
+            toon_reeel_matrix(st, o.balans.competitie, N, nullptr, nullptr);
+        }
+        kex::print_text(st, kex::format("av= %.2f, sdc= %.2f, Qc=%.2f\n", o.balans.gemiddelde, f.sdc, f.Qc));
+    }
+    if (o.verbose >= 2) {
+        kex::print_text(st, "\ncoincidentie matrix\n");
+        toon_int_matrix(st, o.balans.coincidentie, N, o.aanw.data(), "Aanw");
+    }
+    if (o.rustnummer && !o.combinummer) {
+        kex::print_text(st, "\nEen rusttafel hebben:\n");
+        for (int p = 1; p <= r.P; ++p) {
+            const int x = s[p];
+            if (r.m.rust[p] <= 0 || x < 0) continue;
+            std::string l = kex::format("p%-2d %s", x + 1, o.naam[x].c_str());
+            if (x < MAX_PAIRS && o.mix_partner[x]) {
+                const int y = o.mix_partner[x];
+                l += kex::format(" (Mix met p%d)\n", y);
+                l += kex::format("p%-2d %s", y, o.naam[y - 1].c_str());
+                l += kex::format(" (Mix met p%d)", x + 1);
+            }
+            kex::print_text(st, l + "\n");
+        }
+    }
+    closing_line(r, f);
+}
+
+void optimaliseer(kex::KexState& st, int keep, int random, int optimise) {
+    OptimiserState& o = st.optimiser;
+    Run r{st, o, {}, o.schema->paren, {}, {}, {}};
+    const int N = o.aantal_paren, P = r.P;
+    if (N + o.aantal_invallers - o.aantal_afwezig - o.aantal_mix != o.present) {
+        std::string msg = kex::format("aantal Present = %2d\n", o.present);
+        msg += kex::format("aantal Absent  = %2d\n", o.aantal_afwezig);
+        msg += kex::format("aant. Gastparen= %2d\n", o.aantal_invallers);
+        msg += kex::format("aant. Mixed p. = %2d\n", o.aantal_mix);
+        msg += kex::format("aantal paren klopt niet met lijst (%d)", N);
+        kex::raise_error(st, msg.substr(0, 1023));
+    }
+    if (P - o.present != (o.rustnummer ? 1 : 0)) {
+        std::string msg = o.rustnummer
+                              ? kex::format("\nSchema voor %d paren, Present %d, Vacant 1 (#%d)\n", P, o.present, o.rustnummer)
+                              : kex::format("\nSchema voor %d paren, Present %d, maar geen rusttafel\n", P, o.present);
+        kex::raise_error(st, msg + "\ninconsistente aantallen");
+    }
+    if (o.present != 0) controleer_schema(st);
+    for (int i = 0; i < N; ++i) {
+        const int j = o.mix_partner[i];
+        if (j && (o.afwezig[i] || o.afwezig[j - 1]))
+            kex::raise_error(st, kex::format("1 of beide paren van mixed paar als absent geregistreerd\n%s met %s",
+                                             o.naam[i].c_str(), o.naam[j - 1].c_str()));
+    }
+    BalanceState& b = o.balans;
+    const std::size_t size = static_cast<std::size_t>(N) * (N > 0 ? N - 1 : 0) / 2;
+    const int s = o.sessie;
+    if (b.ontmoetingen.size() != size) {
+        // a line of another size: its history starts afresh
+        b = BalanceState{};
+        b.ontmoetingen.assign(size, 0);
+        b.competitie.assign(size, 0);
+        b.coincidentie.assign(size, 0);
+        b.vorige_ontmoetingen = b.ontmoetingen;
+        b.vorige_competitie = b.competitie;
+        b.vorige_coincidentie = b.coincidentie;
+    }
+    if (s == 1 || s < b.laatste_sessie) {
+        std::fill(b.ontmoetingen.begin(), b.ontmoetingen.end(), 0);
+        std::fill(b.competitie.begin(), b.competitie.end(), 0.0);
+        std::fill(b.coincidentie.begin(), b.coincidentie.end(), 0);
+        b.vorige_ontmoetingen = b.ontmoetingen;
+        b.vorige_competitie = b.competitie;
+        b.vorige_coincidentie = b.coincidentie;
+        o.rust = o.rust_gelezen;
+        o.aanw = o.aanw_gelezen;
+        b.laatste_sessie = 0;
+        b.gemiddelde = 0;
+    }
+    if (s != 1 && s > b.laatste_sessie) {
+        b.vorige_ontmoetingen = b.ontmoetingen;
+        b.vorige_competitie = b.competitie;
+        b.vorige_coincidentie = b.coincidentie;
+        o.rust_gelezen = o.rust;
+        o.aanw_gelezen = o.aanw;
+    }
+    Seating& seat = o.index_per_nummer;
+    if (o.rustnummer) {
+        seat[o.rustnummer] = -1;
+        o.vaste_paar[o.rustnummer] = -1;
+    }
+    begin_indeling(st, seat, keep);
+    if (random > 0) shuffle(r, seat);
+    controleer_indeling(st);
+    Seating best = seat;
+    r.m.b = o.h_min >= 1 ? 1.0 / o.h_min : 0.0;
+    bouw_schema_matrices(o, r.m);
+    if (optimise == 1) r.build_differences();
+    bouw_coincidentie(o, r.m, seat.data());
+    BalanceFigures bf;
+    scoor_ontmoetingen(o, r.m, seat.data(), bf);
+    if (o.h_min >= 1) scoor_competitie(o, r.m, seat.data(), bf);
+    kex::print_text(st, kex::format("%6s %6s %6s %6s %6s %6s %6s  r o p c", "Iter", "Sr", "So", "Sp", "Sc", "Qo", "Qc")
+                            .substr(0, 62) + "\n");
+    kex::print_text(st, figures_line(0, bf) + "\n");
+    if (s >= 1 && optimise == 1 && o.samples >= 0) {
+        int k = 0;
+        BalanceFigures c;
+        for (;;) {
+            verbeter_indeling(r, seat, c);
+            bool acc;
+            if (c.Sr > 1.001 * bf.Sr) acc = false;
+            else if (c.Sr < 0.999 * bf.Sr) acc = true;
+            else if (c.So < 0.999 * bf.So) acc = true;
+            else if (c.So >= 1.001 * bf.So) acc = false;
+            else if (c.Sp < 0.999 * bf.Sp) acc = true;
+            else acc = o.doel == 1 && c.Sp < 1.001 * bf.Sp && c.Sc < 0.999 * bf.Sc;
+            if (acc) {
+                best = seat;
+                kex::print_text(st, figures_line(k, c) +
+                                        kex::format("  %d %d %d %d\n", c.Sr < 0.999 * bf.Sr, c.So < 0.999 * bf.So,
+                                                    c.Sp < 0.999 * bf.Sp, c.Sc < 0.999 * bf.Sc));
+                const double av = bf.av, sdo = bf.sdo, sdc = bf.sdc;
+                bf = c;
+                bf.av = av, bf.sdo = sdo, bf.sdc = sdc;
+            }
+            if (kex::signal_flag()) {
+                kex::print_text(st, kex::format("interrupt na %d samples\n", k));
+                break;
+            }
+            if (bf.Qo > 99.99 && bf.Qc > 99.99) {
+                kex::print_text(st, kex::format("gestopt na %d samples, balans is perfect!!\n", k));
+                break;
+            }
+            if (++k > o.samples) break;
+            shuffle(r, seat);
+        }
+    }
+    seat = best;
+    for (int p = 0; p <= std::min(P, MAX_PAIRS); ++p) o.vorige_indeling[p] = o.resultaat_indeling[p] = seat[p];
+    // end of the run
+    seating_list(r, seat);
+    BalanceFigures f;
+    scoor_ontmoetingen(o, r.m, seat.data(), f);
+    std::vector<int> values, freq;
+    tel_waarden(b.ontmoetingen, values, freq);
+    if (s >= 1 && s <= 255) {
+        auto& fr = o.frequenties[s];
+        fr.fill(0);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (values[i] >= 0 && values[i] <= 9) fr[values[i]] = freq[i];
+    }
+    meeting_report(r, f, bf.Qc);
+    if (o.h_min >= 1) {
+        scoor_competitie(o, r.m, seat.data(), f);
+    } else {
+        f.Sc = f.sdc = f.Qc = 0;
+    }
+    competition_report(r, seat, f);
+    b.laatste_sessie = s;
+    kex::set_double_var(st, "av", b.gemiddelde);
+    kex::set_double_var(st, "sdo", f.sdo);
+    kex::set_double_var(st, "sdc", f.sdc);
+    kex::set_double_var(st, "Qo", f.Qo);
+    kex::set_double_var(st, "Qc", f.Qc);
+    kex::set_double_var(st, "Sc", f.Sc);
+    kex::set_double_var(st, "Sp", f.Sp);
+    kex::set_double_var(st, "So", f.So);
+    kex::set_double_var(st, "Sr", f.Sr);
+    if (s >= 1 && s <= MAX_SESSIONS - 1) {
+        o.zitting_aantal[s] = P;
+        auto& z = o.zitting_indeling[s];
+        z.fill(-1);
+        for (int p = 1; p <= P; ++p) z[p] = seat[p];
+    }
+}
+
+}  // namespace
+
+void start_optimalisatie(kex::KexState& st, int keep, int random, int optimise) {
+    OptimiserState& o = st.optimiser;
+    if (!o.schemafile.empty())
+        kex::print_text(st, kex::format("Lijn %s, Schema %s\n", o.lijn.c_str(), o.schemafile.c_str()));
+    optimaliseer(st, keep, random, optimise);
+}
+
+void toon_int_matrix(kex::KexState& st, const std::vector<int>& t, int n, const int* extra, const char* title) {
+    matrix(st, t, n, extra, title, [](int v) { return kex::format("%3d ", v); }, " | %3d");
+}
+
+void toon_reeel_matrix(kex::KexState& st, const std::vector<double>& t, int n, const int* extra,
+                       const char* title) {
+    matrix(
+        st, t, n, extra, title,
+        [](double v) {
+            if (v < -0.9) return kex::format("%3.0f ", v);
+            if (v > 0) return kex::format(" %3.1f", v);
+            return kex::format(" -.%1d", static_cast<int>(v * -10));
+        },
+        " | %4.2f");
+}
+
+// The pairs listed under "Een rusttafel hebben:" in the last block of the
+// session in a log: each line "p<index> <name>", the whole index read.
+std::vector<int> lees_rusttafels(const std::string& log, int session) {
+    const std::string mark = kex::format("SESSION %d", session);
+    std::size_t at = std::string::npos, from = 0;
+    for (;;) {
+        const std::size_t f = log.find(mark, from);
+        if (f == std::string::npos) break;
+        const std::size_t end = f + mark.size();
+        if (end >= log.size() || !std::isdigit(static_cast<unsigned char>(log[end]))) at = f;
+        from = f + 1;
+    }
+    std::vector<int> pairs;
+    if (at == std::string::npos) return pairs;
+    const std::size_t list = log.find("Een rusttafel hebben:", at);
+    if (list == std::string::npos) return pairs;
+    const std::size_t next_session = log.find("\nSESSION ", at + mark.size());
+    if (next_session != std::string::npos && next_session < list) return pairs;
+    std::istringstream in(log.substr(list));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] != 'p') break;
+        std::size_t i = 1;
+        int v = 0;
+        bool digits = false;
+        while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) {
+            v = v * 10 + (line[i++] - '0');
+            digits = true;
+        }
+        if (digits) pairs.push_back(v);
+    }
+    return pairs;
+}
+
+}  // namespace optimiser
