@@ -18,6 +18,16 @@ constexpr std::array<char16_t, 32> kCp1252Hoog = {
 }  // namespace
 
 QString VanCp1252(const QByteArray& bytes) {
+    // Without a byte in 0x80..0x9F Windows-1252 and Latin-1 are the same.
+    bool eigen = false;
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && b < 0xA0) {
+            eigen = true;
+            break;
+        }
+    }
+    if (!eigen) return QString::fromLatin1(bytes);
     QString uit;
     uit.reserve(bytes.size());
     for (char c : bytes) {

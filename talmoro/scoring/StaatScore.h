@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace talmoro {
@@ -52,6 +53,8 @@ struct StaatScore {
     int PercZitSchrijven = 0;
     int PercZitToevoegen = 0;
     int PercZitFout = 0;                 // 1 after a failed write in this run: later writes are left out
+    int PercZitVerzamelen = 0;           // 1: records are gathered in PercZitVerzameld (2 once any were)
+    QStringList PercZitVerzameld;
     // Result dispatch and combination tables.
     float TopCombitafel = 0;
     int ScorekaartModus = 0;
@@ -59,6 +62,10 @@ struct StaatScore {
     int CompOverzichtBezig = 0;
     int chkNZOWuitslag = 0;              // "Aparte NZ-OW uitslag"
     QStringList cmbDummy;                // result line list as shown: only lines with pairs
+    // The contracts file read last, its bytes and records: an unchanged file is not parsed again.
+    QString ContractenGelezenPad;
+    QByteArray ContractenGelezenInhoud;
+    std::shared_ptr<const ContractBestand> ContractenGelezen;
     // end contracts reader and session results
 };
 

@@ -52,7 +52,7 @@ public:
     static constexpr int kBovenVeld = 13;
     void maak(int bovenLijn, int bovenSpel, int bovenPaar) {
         m_l = bovenLijn; m_s = bovenSpel; m_p = bovenPaar;
-        m_cellen.assign(static_cast<size_t>(m_l + 1) * (m_s + 1) * (m_p + 1) * (kBovenVeld + 1), QString());
+        m_cellen = std::vector<QString>(static_cast<size_t>(m_l + 1) * (m_s + 1) * (m_p + 1) * (kBovenVeld + 1));
     }
     int bovenLijn() const { return m_l; }
     int bovenSpel() const { return m_s; }

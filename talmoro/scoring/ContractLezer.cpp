@@ -1,0 +1,388 @@
+#include "ContractLezer.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modBerekenCtr.h"
+
+#include <QFile>
+#include <QHash>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace contractlezer {
+
+namespace {
+
+QString Marker(int paar) { return u'-' + QString::number(paar) + u'-'; }
+
+// Field texts repeat from record to record (lines, tables, pairs, boards, contracts): each
+// distinct text is made once and shared.
+class Teksthuis {
+public:
+    QString tekst(QStringView v) {
+        if (v.isEmpty()) return QString();
+        // Numbers of up to three digits (lines, tables, rounds, pairs, boards) by value.
+        if (v.size() <= 3 && v.front() != u'0') {
+            int getal = 0;
+            bool cijfers = true;
+            for (QChar c : v) {
+                if (c < u'0' || c > u'9') {
+                    cijfers = false;
+                    break;
+                }
+                getal = getal * 10 + (c.unicode() - u'0');
+            }
+            if (cijfers) {
+                QString& t = m_getallen[static_cast<size_t>(getal)];
+                if (t.isNull()) t = v.toString();
+                return t;
+            }
+        }
+        auto it = m_teksten.constFind(v);
+        if (it != m_teksten.cend()) return *it;
+        QString t = v.toString();
+        m_teksten.insert(QStringView(t), t);  // the key views the shared text itself
+        return t;
+    }
+private:
+    QHash<QStringView, QString> m_teksten;
+    std::array<QString, 1000> m_getallen;
+};
+
+// A record line as the program writes it: 13 texts in double quotes, separated by single
+// commas, nothing else on the line. Fills r and gives the position after the line end;
+// -1 when the line has any other form (the item reader then takes over).
+qsizetype StrikteRegel(const QString& t, qsizetype pos, ContractRegel& r, Teksthuis& huis) {
+    QString* velden[13] = {&r.Sleutel, &r.Lijn,  &r.Tafel,  &r.Ronde,      &r.NZ,        &r.OW,      &r.Spel,
+                           &r.Leider,  &r.Niveau, &r.Kleur, &r.Doublering, &r.Resultaat, &r.Uitkomst};
+    const qsizetype n = t.size();
+    const QChar* d = t.constData();
+    for (int v = 0; v < 13; ++v) {
+        if (pos >= n || d[pos] != u'"') return -1;
+        const qsizetype begin = ++pos;
+        while (pos < n && d[pos] != u'"' && d[pos] != u'\r' && d[pos] != u'\n') ++pos;
+        if (pos >= n || d[pos] != u'"') return -1;
+        const QStringView veld(d + begin, pos - begin);
+        *velden[v] = v == 0 ? veld.toString() : huis.tekst(veld);  // the key is unique
+        ++pos;
+        if (v < 12) {
+            if (pos >= n || d[pos] != u',') return -1;
+            ++pos;
+        }
+    }
+    if (pos < n && d[pos] == u'\r') ++pos;
+    if (pos < n) {
+        if (d[pos] != u'\n') return -1;
+        ++pos;
+    }
+    return pos;
+}
+
+}  // namespace
+
+ContractBestand ParseerContracten(const QString& inhoud) {
+    ContractBestand uit;
+    uit.regels.reserve(static_cast<size_t>(inhoud.size() / 40 + 1));
+    // Lines in the program's own form are split directly; from the first line in any
+    // other form on, the item reader reads the rest as the runtime's input does.
+    qsizetype pos = 0;
+    Teksthuis huis;
+    for (;;) {
+        if (pos >= inhoud.size()) return uit;
+        ContractRegel r;
+        const qsizetype volgende = StrikteRegel(inhoud, pos, r, huis);
+        if (volgende < 0) break;
+        uit.regels.push_back(std::move(r));
+        pos = volgende;
+    }
+    tlm::ItemLezer lezer(inhoud.mid(pos));
+    while (!lezer.eindeBestand()) {
+        auto items = lezer.volgende(13);
+        if (!items) {
+            uit.onvolledig = 1;
+            break;
+        }
+        QStringList& i = *items;
+        uit.regels.push_back(ContractRegel{std::move(i[0]), std::move(i[1]), std::move(i[2]), std::move(i[3]),
+                                           std::move(i[4]), std::move(i[5]), std::move(i[6]), std::move(i[7]),
+                                           std::move(i[8]), std::move(i[9]), std::move(i[10]), std::move(i[11]),
+                                           std::move(i[12])});
+    }
+    return uit;
+}
+
+std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QString& pad) {
+    QFile f(tlm::ZoekPad(pad));
+    if (!f.open(QIODevice::ReadOnly)) return nullptr;
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return nullptr;
+    if (st.ContractenGelezen && st.ContractenGelezenPad == pad && st.ContractenGelezenInhoud == bytes)
+        return st.ContractenGelezen;
+    // Bytes outside 0x80..0x9F are the same in Windows-1252 and Latin-1.
+    const bool latin1 = std::none_of(bytes.cbegin(), bytes.cend(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 && b < 0xA0;
+    });
+    const QString tekst = latin1 ? QString::fromLatin1(bytes) : tlm::VanCp1252(bytes);
+    auto gelezen = std::make_shared<const ContractBestand>(ParseerContracten(tekst));
+    st.ContractenGelezenPad = pad;
+    st.ContractenGelezenInhoud = std::move(bytes);
+    st.ContractenGelezen = gelezen;
+    return gelezen;
+}
+
+Teksten::Teksten(const Staat& st) : m_cyclus(st.KwetsbaarheidCyclus) {
+    for (int b = 1; b <= 16; ++b) {
+        m_kwetsbaar[b][0] = modBerekenCtr::IsKwetsbaar(b, QStringLiteral("NZ"), m_cyclus);
+        m_kwetsbaar[b][1] = modBerekenCtr::IsKwetsbaar(b, QStringLiteral("OW"), m_cyclus);
+    }
+}
+
+const QString& Teksten::getal(int v) {
+    std::vector<QString>& tabel = v < 0 ? m_neg : m_pos;
+    const size_t i = static_cast<size_t>(v < 0 ? -static_cast<long long>(v) : v);
+    if (i > 100000) {  // far outside any score: not kept
+        m_los = QString::number(v);
+        return m_los;
+    }
+    if (i >= tabel.size()) tabel.resize(i + 1);
+    if (tabel[i].isNull()) tabel[i] = QString::number(v);
+    return tabel[i];
+}
+
+const QString& Teksten::marker(int paar) {
+    if (paar < 0 || paar > 100000) {
+        m_los = Marker(paar);
+        return m_los;
+    }
+    const size_t i = static_cast<size_t>(paar);
+    if (i >= m_markers.size()) m_markers.resize(i + 1);
+    if (m_markers[i].isNull()) m_markers[i] = Marker(paar);
+    return m_markers[i];
+}
+
+const Teksten::Contract& Teksten::contract(const ContractRegel& r, int spel, bool ti) {
+    // The key: every item that the texts and the score depend on, and the vulnerability.
+    QString kant;
+    if (r.Leider == u"N" || r.Leider == u"Z") kant = QStringLiteral("NZ");
+    else if (r.Leider == u"W" || r.Leider == u"O") kant = QStringLiteral("OW");
+    const int kwetsbaar = this->kwetsbaar(spel, kant);
+    Sleutel sleutel;
+    bool past = true;
+    auto voegToe = [&](QStringView deel) {
+        if (sleutel.lengte + deel.size() + 1 > static_cast<qsizetype>(sleutel.tekens.size())) {
+            past = false;
+            return;
+        }
+        for (QChar c : deel) sleutel.tekens[static_cast<size_t>(sleutel.lengte++)] = c.unicode();
+        sleutel.tekens[static_cast<size_t>(sleutel.lengte++)] = u'\x1f';
+    };
+    for (const QString* deel : {&r.Niveau, &r.Kleur, &r.Doublering, &r.Leider, &r.Resultaat}) voegToe(*deel);
+    voegToe(kwetsbaar ? u"1" : u"0");
+    voegToe(ti ? u"1" : u"0");
+    if (past) {
+        auto it = m_contracten.find(sleutel);
+        if (it != m_contracten.end()) return it->second;
+    }
+
+    Contract c;
+    c.kant = kant;
+    const QString kleur = r.Kleur == u"N" ? QStringLiteral("SA") : r.Kleur;
+    c.contract = r.Niveau + kleur + u' ' + r.Doublering;
+    const int doublet = r.Doublering == u"x" ? 1 : (r.Doublering == u"xx" ? 2 : 0);
+    if (r.Resultaat != u"C" && Geheel(r.Resultaat) < 0)
+        c.score = modBerekenCtr::DownScore(r.Resultaat, doublet, kwetsbaar);
+    else
+        c.score = modBerekenCtr::ContractScore(Geheel(r.Niveau), kleur, doublet, r.Resultaat, kwetsbaar);
+    c.samenvatting =
+        r.Leider.toLower() + PlakDoublering(c.contract) + (ti ? QString() : QStringLiteral(" ")) + r.Resultaat;
+    c.leider = r.Leider.toUpper();
+    if (!past) {  // unusually long items: not kept
+        m_losContract = std::move(c);
+        return m_losContract;
+    }
+    return m_contracten.emplace(sleutel, std::move(c)).first->second;
+}
+
+int Teksten::kwetsbaar(int spel, const QString& kant) const {
+    if (spel < 1) return modBerekenCtr::IsKwetsbaar(spel, kant, m_cyclus);
+    const int b = (spel - 1) % 16 + 1;
+    if (kant == u"NZ") return m_kwetsbaar[b][0];
+    if (kant == u"OW") return m_kwetsbaar[b][1];
+    return 0;
+}
+
+int Geheel(const QString& item) {
+    // Plain whole numbers, nearly every item of the file, directly.
+    const qsizetype n = item.size();
+    if (n > 0 && n <= 9) {
+        const bool teken = item.front() == u'-' || item.front() == u'+';
+        int v = 0;
+        qsizetype i = teken ? 1 : 0;
+        bool cijfers = i < n;
+        for (; i < n && cijfers; ++i) {
+            const char16_t c = item.at(i).unicode();
+            if (c < u'0' || c > u'9') cijfers = false;
+            else v = v * 10 + (c - u'0');
+        }
+        if (cijfers) return item.front() == u'-' ? -v : v;
+    }
+    const double v = tlm::Val(item);
+    if (v > 2147483647.0 || v < -2147483648.0) return -1;  // far outside every table
+    return static_cast<int>(tlm::RondHalfEven(v));
+}
+
+bool IsContrazit(const QString& sleutel) {
+    return sleutel.size() >= 9 && sleutel.contains(QLatin1String("CONTRAZIT"), Qt::CaseInsensitive);
+}
+
+QString PlakDoublering(const QString& contract) {
+    const qsizetype p = contract.indexOf(QLatin1String(" x"));
+    if (p < 0) return contract;
+    return contract.left(p) + contract.mid(p + 1);
+}
+
+bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& p, Soort soort, bool contrazit) {
+    talmoro::ScoreTabelT& t = st.ScoreTabel;
+    if (p.lijn < 1 || p.lijn > t.bovenLijn() || p.spel < 0 || p.spel > t.bovenSpel() || p.nzRij < 0 ||
+        p.nzRij > t.bovenPaar() || p.owRij < 0 || p.owRij > t.bovenPaar())
+        return false;
+    const int l = p.lijn, b = p.spel, n = p.nzRij, m = p.owRij;
+    auto zet = [&](int rij, int veld, const QString& v) { t(l, b, rij, veld) = v; };
+    // A marker naming pair 0 is not written.
+    auto zetMarker = [&](int rij, int veld, int paar) {
+        if (paar != 0) zet(rij, veld, tk.marker(paar));
+    };
+    const bool ti = soort == Soort::Topintegraal;
+    const QString& niveau = r.Niveau;
+
+    if (niveau == u"PAS") {
+        zet(n, 4, QStringLiteral("Pas"));
+        zetMarker(n, 2, m);
+        zet(n, 5, QStringLiteral("0"));
+        zet(n, 12, QStringLiteral("PAS"));
+        zet(m, 4, QStringLiteral("Pas"));
+        zetMarker(m, 3, n);
+        zet(m, 6, QStringLiteral("0"));
+        zet(m, 12, QStringLiteral("PAS"));
+    } else if (niveau == u"NG") {
+        zet(n, 5, QStringLiteral("NG"));
+        zetMarker(n, 2, m);
+        zet(n, 4, QString());
+        zet(n, 12, QStringLiteral("NG"));
+        zet(m, 6, QStringLiteral("NG"));
+        zetMarker(m, 3, n);
+        zet(m, 4, QString());
+        zet(m, 12, QStringLiteral("NG"));
+    } else if (niveau == u"ARBS") {
+        // The split "60-40" (or eight characters, "xx60-x40"): the share of each side.
+        QString nzTekst, owTekst;
+        const QString& split = r.Kleur;
+        if (split.size() == 5) {
+            nzTekst = u'A' + split.mid(0, 2);
+            owTekst = u'A' + split.mid(3, 2);
+        } else if (split.size() == 8) {
+            nzTekst = u'A' + split.mid(2, 2);
+            owTekst = u'A' + split.mid(6, 2);
+        }
+        zet(n, 5, nzTekst);
+        zet(n, 12, nzTekst);
+        zetMarker(n, 2, m);
+        zet(n, 4, QString());
+        zet(m, 6, owTekst);
+        zet(m, 12, owTekst);
+        zetMarker(m, 3, n);
+        zet(m, 4, QString());
+    } else {
+        const Teksten::Contract& c = tk.contract(r, b, ti);
+        const QString& kant = c.kant;
+        const QString& contract = c.contract;
+        const QString& samenvatting = c.samenvatting;
+        const int score = c.score;
+        const QString leiderUitkomst = c.leider + u'#' + r.Uitkomst;
+        if (kant == u"NZ") {
+            zet(n, 2, contract);
+            zet(n, 12, samenvatting);
+            zet(n, 5, tk.getal(score));
+            zet(n, 4, r.Resultaat);
+            zetMarker(m, 3, n);
+            zet(m, 6, tk.getal(-score));
+            zet(m, 12, samenvatting);
+            if (!ti) zet(n, 11, leiderUitkomst);
+            zet(n, 13, r.Uitkomst);
+        } else {
+            // East-West declared, or a declarer item that names no side: then no
+            // vulnerability and no declaring pair for the marker.
+            zet(m, 3, contract);
+            zet(m, 12, samenvatting);
+            zet(m, 6, tk.getal(score));
+            zet(m, 4, r.Resultaat);
+            if (kant == u"OW") zetMarker(n, 2, m);
+            zet(n, 5, tk.getal(-score));
+            zet(n, 12, samenvatting);
+            if (!ti) zet(m, 11, leiderUitkomst);
+            zet(n, 13, r.Uitkomst);
+        }
+    }
+
+    if (ti && st.AlleenRekenLijn == 1) {
+        zet(n, 11, tlm::MetNullen(n, 2) + p.letter + tlm::MetNullen(p.nzPaar, 2) + u'-' + tlm::MetNullen(m, 2) +
+                       p.letter + tlm::MetNullen(p.owPaar, 2));
+    }
+    zet(n, 1, tk.getal(n));
+    zet(m, 1, tk.getal(m));
+    if (contrazit) {
+        zet(m, 9, QStringLiteral("CZ") + tk.getal(n));
+        zet(n, 9, QStringLiteral("CZ") + tk.getal(m));
+    }
+    return true;
+}
+
+void ContrazitRuil(talmoro::ScoreTabelT& t, int lijnVan, int lijnTot) {
+    for (int l = std::max(lijnVan, 0); l <= std::min(lijnTot, t.bovenLijn()); ++l) {
+        for (int b = 1; b <= t.bovenSpel(); ++b) {
+            for (int r = 1; r <= t.bovenPaar(); ++r) {
+                if (t(l, b, r, 1).isEmpty() || !t(l, b, r, 9).startsWith(QLatin1String("CZ"))) continue;
+                const int o = Geheel(t(l, b, r, 9).mid(2));
+                if (o < 0 || o > t.bovenPaar()) continue;  // names no row of the table
+                for (int v = 2; v <= 12; ++v) std::swap(t(l, b, r, v), t(l, b, o, v));
+                t(l, b, r, 9) = QStringLiteral("C");
+                t(l, b, o, 9) = QStringLiteral("C");
+                auto herstel = [&](int rij, int ander) {
+                    for (int v = 2; v <= 3; ++v) {
+                        QString& f = t(l, b, rij, v);
+                        if (f.startsWith(u'-') && std::abs(Geheel(f)) == rij) f = Marker(ander);
+                    }
+                };
+                herstel(r, o);
+                herstel(o, r);
+            }
+        }
+    }
+}
+
+void Weigering::noteer(const ContractRegel& r) {
+    if (m_aantal == 0) {
+        m_eerste = QStringLiteral("sleutel ") + r.Sleutel + QStringLiteral(", lijn ") + r.Lijn +
+                   QStringLiteral(", ronde ") + r.Ronde + QStringLiteral(", paren ") + r.NZ + QStringLiteral(" - ") +
+                   r.OW + QStringLiteral(", spel ") + r.Spel;
+    }
+    ++m_aantal;
+}
+
+void Weigering::meld(Staat& st) const {
+    if (aantal() == 0) return;
+    QString t = QStringLiteral("Niet alle contracten konden worden verwerkt:");
+    if (m_aantal > 0)
+        t += QStringLiteral("\r\n") + QString::number(m_aantal) +
+             QStringLiteral(" contract(en) passen niet bij de lijnen, paren of spellen van deze zitting (eerste: ") +
+             m_eerste + QStringLiteral(").");
+    if (m_onvolledig > 0) t += QStringLiteral("\r\nHet contractenbestand eindigt midden in een contract.");
+    st.meldingen().waarschuwing(t);
+}
+
+}  // namespace contractlezer

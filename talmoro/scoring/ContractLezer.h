@@ -1,0 +1,124 @@
+#pragma once
+// The reading loop shared by the three contracts readers (one session, one
+// combination-table line, one top-integral group): the records of HandCtr.txt, the cells
+// that one record writes into ScoreTabel, and the contrazit exchange.
+
+#include "UitslagTabellen.h"
+
+#include <QString>
+#include <QByteArray>
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <optional>
+#include <vector>
+
+namespace talmoro {
+struct Staat;
+class ScoreTabelT;
+}
+
+namespace contractlezer {
+
+using talmoro::ContractRegel;
+using talmoro::Staat;
+
+using talmoro::ContractBestand;
+
+// The records of the file at `pad`; empty when it cannot be read. The records of the last
+// file read are kept in the state with its bytes: an unchanged file is not parsed again
+// (the live monitor reads the same file on every refresh).
+std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QString& pad);
+// The same from text held in memory.
+ContractBestand ParseerContracten(const QString& inhoud);
+
+// Whole-number value of a record item (lenient, halves to even).
+int Geheel(const QString& item);
+
+// True when the key carries the contrazit marker (any case, anywhere in the key).
+bool IsContrazit(const QString& sleutel);
+
+// The contract text with the blank before the first " x" removed ("4H x" -> "4Hx").
+QString PlakDoublering(const QString& contract);
+
+enum class Soort {
+    Lijn,         // one row per pair of a line (general reader and combination tables)
+    Topintegraal  // the rows of a top-integral group under line index 1
+};
+
+// One record placed in the table: line index, board, the two rows and, for the
+// top-integral layout, the line letter and the record's own pair numbers.
+struct Plaats {
+    int lijn = 0;
+    int spel = 0;
+    int nzRij = 0;
+    int owRij = 0;
+    QChar letter;
+    int nzPaar = 0;
+    int owPaar = 0;
+};
+
+// Texts that many records share (numbers, markers, vulnerability), made once per read.
+class Teksten {
+public:
+    explicit Teksten(const Staat& st);
+    const QString& getal(int v);      // "420", "-50"
+    const QString& marker(int paar);  // "-3-"
+    int kwetsbaar(int spel, const QString& kant) const;
+    // A played contract: its side, contract text, summary (field 12), score and declarer.
+    struct Contract {
+        QString kant;
+        QString contract;
+        QString samenvatting;
+        QString leider;
+        int score = 0;
+    };
+    const Contract& contract(const ContractRegel& r, int spel, bool ti);
+private:
+    // Key of a contract: its items and the vulnerability, in a fixed buffer (no allocation).
+    struct Sleutel {
+        std::array<char16_t, 32> tekens{};
+        int lengte = 0;
+        bool operator==(const Sleutel& o) const {
+            return lengte == o.lengte && std::equal(tekens.begin(), tekens.begin() + lengte, o.tekens.begin());
+        }
+    };
+    struct SleutelHash {
+        size_t operator()(const Sleutel& s) const {
+            size_t h = 1469598103934665603ull;
+            for (int i = 0; i < s.lengte; ++i) h = (h ^ s.tekens[static_cast<size_t>(i)]) * 1099511628211ull;
+            return h;
+        }
+    };
+    std::unordered_map<Sleutel, Contract, SleutelHash> m_contracten;
+    Contract m_losContract;
+    std::vector<QString> m_pos, m_neg, m_markers;
+    int m_kwetsbaar[17][2] = {};
+    QString m_cyclus;
+    QString m_los;
+};
+
+// Writes the cells of one record into ScoreTabel. False, writing nothing, when the line,
+// board or one of the rows lies outside the table.
+bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& p, Soort soort, bool contrazit);
+
+// Contrazit exchange over lines lijnVan..lijnTot of the table: rows whose field 9 begins
+// with "CZ" exchange fields 2..12 with the row named there, once per pair of rows.
+void ContrazitRuil(talmoro::ScoreTabelT& t, int lijnVan, int lijnTot);
+
+// Keeps the records that did not fit the table, and tells the user once about them.
+class Weigering {
+public:
+    void noteer(const ContractRegel& r);
+    void onvolledig(int n) { m_onvolledig += n; }
+    int aantal() const { return m_aantal + m_onvolledig; }
+    // Shows one warning when anything was refused.
+    void meld(Staat& st) const;
+private:
+    int m_aantal = 0;
+    int m_onvolledig = 0;
+    QString m_eerste;
+};
+
+}  // namespace contractlezer

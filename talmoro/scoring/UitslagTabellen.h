@@ -1,0 +1,64 @@
+#pragma once
+// Table shapes of the session result: the per-pair result table in 4-byte floats and the
+// contract record of the contracts file.
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace talmoro {
+
+// Result table [line 0..bovenLijn][pair row 0..bovenRij][column 0..22] of 4-byte floats.
+// Columns: 1, 2 pair number (top-integral: row, line x 100 + pair); 3..18 rounds 1..16;
+// 19 arbitral correction; 20 score; 21 total; 22 boards played.
+class UitslagTabelT {
+public:
+    static constexpr int kBovenKolom = 22;
+    void maak(int bovenLijn, int bovenRij) {
+        m_l = bovenLijn < 0 ? -1 : bovenLijn;
+        m_r = bovenRij < 0 ? -1 : bovenRij;
+        m_cellen.assign(static_cast<size_t>(m_l + 1) * static_cast<size_t>(m_r + 1) * (kBovenKolom + 1), 0.0f);
+    }
+    int bovenLijn() const { return m_l; }
+    int bovenRij() const { return m_r; }
+    bool geldig(int l, int r, int k) const {
+        return l >= 0 && r >= 0 && k >= 0 && l <= m_l && r <= m_r && k <= kBovenKolom;
+    }
+    float& operator()(int l, int r, int k) { return m_cellen[idx(l, r, k)]; }
+    float operator()(int l, int r, int k) const { return m_cellen[idx(l, r, k)]; }
+    float waarde(int l, int r, int k) const { return geldig(l, r, k) ? (*this)(l, r, k) : 0.0f; }
+
+private:
+    size_t idx(int l, int r, int k) const {
+        return (static_cast<size_t>(l) * static_cast<size_t>(m_r + 1) + static_cast<size_t>(r)) * (kBovenKolom + 1) +
+               static_cast<size_t>(k);
+    }
+    int m_l = -1, m_r = -1;
+    std::vector<float> m_cellen;
+};
+
+// One record of the contracts file HandCtr.txt: 13 quoted texts in this order.
+struct ContractRegel {
+    QString Sleutel;     // record number, optionally "_" and an extra part ("CONTRAZIT", ...)
+    QString Lijn;        // line number 1..26 ("0": no line)
+    QString Tafel;
+    QString Ronde;
+    QString NZ;          // north-south pair (individual: seat-pair number)
+    QString OW;          // east-west pair
+    QString Spel;        // board number
+    QString Leider;      // declarer "N", "O", "Z", "W" or empty
+    QString Niveau;      // "1".."7", "PAS", "NG", "ARBS"; empty = no contract yet
+    QString Kleur;       // "K", "R", "H", "S", "N"/"SA"; with "ARBS" the split "60-40"
+    QString Doublering;  // "", "x", "xx"
+    QString Resultaat;   // "C", "+n", "-n"
+    QString Uitkomst;    // opening lead
+};
+
+// All records of a contracts file. `onvolledig` is 1 when the file ends inside a record
+// (that record is left out).
+struct ContractBestand {
+    std::vector<ContractRegel> regels;
+    int onvolledig = 0;
+};
+
+}  // namespace talmoro

@@ -1,0 +1,417 @@
+#include "frmMainUitslag.h"
+
+#include "Bestanden.h"
+#include "ContractLezer.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "mod1BerekenMPs.h"
+#include "mod1Uitslag.h"
+#include "mod1UitslagTI.h"
+#include "modAlgemeen_Contracten.h"
+#include "modAlgemeen_Spellen.h"
+#include "modBerekenCtr.h"
+#include "modCTroutines.h"
+#include "modCompstand_Verzamelstaat.h"
+#include "modHaalSchemadata.h"
+#include "modVerzamelstaat.h"
+#include "modVerzamelstaatTI.h"
+
+namespace frmMainUitslag {
+
+using contractlezer::Geheel;
+using talmoro::Staat;
+
+namespace {
+
+QChar Teken(const QString& s, qsizetype i) { return (i >= 0 && i < s.size()) ? s.at(i) : QChar(); }
+
+QChar Letter(int lijn) { return QChar(static_cast<char16_t>(64 + std::clamp(lijn, 0, 90))); }
+
+int Paren(const Staat& st, int lijn) { return Geheel(st.LijnTabel.waarde(lijn, 3)); }
+
+bool IsCombiTafel(const Staat& st, int lijn) {
+    return st.CombiTafelLijnen.size() > 1 && lijn >= 0 && lijn < st.CombiTafelLijnen.size() &&
+           !st.CombiTafelLijnen.at(lijn).isEmpty();
+}
+
+int Verwijzing(const Staat& st, int lijn) {
+    return (lijn >= 0 && static_cast<size_t>(lijn) < st.CTLijnVerwijzing.size())
+               ? st.CTLijnVerwijzing[static_cast<size_t>(lijn)]
+               : 0;
+}
+
+// Scores every board of line UitvLijn that the line plays (column 5 x column 6).
+void ScoorLijn(Staat& st) {
+    modAlgemeen::BepaalTopLijn(st, st.UitvLijn);
+    const int spellen = std::min(modBerekenCtr::AantalSpellenLijn(st, st.UitvLijn), st.ScoreTabel.bovenSpel());
+    for (int b = 1; b <= spellen; ++b) mod1BerekenMPs::BerekenSpelLijn(st, st.UitvLijn, b);
+}
+
+// Scores every board of the top-integral group under line index 1.
+void ScoorGroep(Staat& st) {
+    modAlgemeen::BepaalTopLijn(st, 1);
+    for (int b = 1; b <= st.ScoreTabel.bovenSpel(); ++b) mod1BerekenMPs::BerekenSpelTI(st, 1, b);
+}
+
+void SchrijfLijn(Staat& st) {
+    st.PercZitSchrijven = 1;
+    modCompstand::BerekenVerzamelstaat(st);
+    st.PercZitSchrijven = 0;
+}
+
+// Final pass: the session result file anew with the records of every line (or of the
+// top-integral group). The contracts of all lines are read once (`gelezen`: the score
+// table already holds them, as the line result left it); only a combination table, which
+// replaces the score table, makes the next line read them again.
+void SchrijfAlleLijnen(Staat& st, UitslagVensters& vensters, bool gelezen) {
+    vensters.zetBezig(true);
+    st.PercZitToevoegen = 0;
+    st.PercZitFout = 0;
+    // The lines' records are gathered and the file is rewritten once, at the end of the
+    // pass (also when the pass stops early: the lines done so far stand in it).
+    modVerzamelstaat::BeginVerzamelen(st);
+    struct Afsluiten {
+        Staat& st;
+        ~Afsluiten() { modVerzamelstaat::SchrijfVerzameldePercZit(st); }
+    } afsluiten{st};
+    if (st.TopIntegraal == 0) {
+        for (int c = 0; c < st.cmbUitvLijn.size(); ++c) {
+            st.UitvLijn = c + 1;
+            if (IsCombiTafel(st, st.UitvLijn)) continue;
+            if (Verwijzing(st, st.UitvLijn) > 0) {
+                BerekenCTtafels(st, Verwijzing(st, st.UitvLijn));
+                gelezen = false;
+                if (st.LeesStatus == 9) continue;
+            }
+            if (!gelezen) {
+                modAlgemeen::LeesContracten(st);
+                if (st.LeesStatus == 1) {
+                    vensters.zetBezig(false);
+                    return;
+                }
+                gelezen = true;
+            }
+            ScoorLijn(st);
+            SchrijfLijn(st);
+        }
+        vensters.zetBezig(false);
+        ZetUitvLijnUitDummy(st);
+    } else {
+        st.UitvLijn = 1;
+        mod1UitslagTI::BerekenTIScores(st);
+        if (st.LeesStatus != 1) {
+            ScoorGroep(st);
+            st.PercZitSchrijven = 1;
+            modVerzamelstaatTI::BerekenVerzamelstaatTI(st);
+            st.PercZitSchrijven = 0;
+            vensters.zetBezig(false);
+            st.UitvLijn = 1;
+        }
+    }
+}
+
+void Einde(Staat& st, UitslagVensters& vensters) {
+    vensters.zetBezig(false);
+    ZetUitvLijnUitDummy(st);
+    st.AlleenBerekenen = 0;
+    if (st.TopIntegraal == 1) vensters.cmdOKUitsl_Click();
+}
+
+}  // namespace
+
+void ZetUitvLijnUitDummy(Staat& st) {
+    if (!st.cmbDummy.isEmpty() && !st.cmbDummy.front().isEmpty())
+        st.UitvLijn = st.cmbDummy.front().at(0).unicode() - 64;
+}
+
+void LeesZitCorrecties(Staat& st) {
+    st.ZitCorrecties.clear();
+    if (!tlm::IsEnkeleNaam(st.ActieveZitting)) return;
+    const QString pad = tlm::PadIn(st.ZittingenMap, st.ActieveZitting + QStringLiteral("/PercZitGecorr.txt"));
+    if (!tlm::BestaatBestand(pad)) return;
+    const auto inhoud = tlm::LeesTekstBestand(pad);
+    if (!inhoud) return;
+    tlm::ItemLezer lezer(*inhoud);
+    if (!lezer.volgende(2)) return;
+    while (!lezer.eindeBestand()) {
+        const auto items = lezer.volgende(10);
+        if (!items) break;
+        if (items->at(9).trimmed().isEmpty()) continue;
+        st.ZitCorrecties += u'#' + items->at(1) + items->at(2) + u'_' + items->at(9) + u'#';
+    }
+}
+
+void BouwTIparen(Staat& st) {
+    const int lijnen = std::max(0, st.LijnTabel.bovenRij());
+    st.TIparenPerLijn.assign(static_cast<size_t>(lijnen + 1), 0);
+    st.TIaantalParen = 0;
+    st.TIparen.assign(1, 0);
+    for (int n = 1; n <= lijnen; ++n) {
+        if (!modAlgemeen::LijnInLijst(st, n)) continue;
+        const int paren = std::max(0, Paren(st, n));
+        st.TIparenPerLijn[static_cast<size_t>(n)] = paren;
+        for (int p = 1; p <= paren; ++p) st.TIparen.push_back(n * 100 + p);
+        st.TIaantalParen += paren;
+    }
+}
+
+void BerekenCTtafels(Staat& st, int ctLijn) {
+    using modVerzamelstaat::GetalTekst;
+    using modVerzamelstaat::LeesWaarde;
+    st.LeesStatus = 0;
+    st.TopCombitafel = 0;
+    auto fout = [&st] {
+        st.LeesStatus = 9;
+        st.meldingen().waarschuwing(QStringLiteral("Waarschijnlijk een schemafout bij de combitafel!\r\n"
+                                                   "Deze zitting kan niet op deze manier worden geimporteerd!"));
+    };
+    const QString ingang =
+        (ctLijn >= 0 && ctLijn < st.CombiTafelLijnen.size()) ? st.CombiTafelLijnen.at(ctLijn) : QString();
+    if (ingang.size() < 2 || ctLijn < 1 || ctLijn > modCTroutines::kBovenLijn ||
+        static_cast<size_t>(ctLijn) >= st.CTspecsTabel.size())
+        return fout();
+
+    if (!mod1Uitslag::BerekenLijnScores(st, ctLijn)) return fout();
+    if (st.LeesStatus == 1) return;
+    if (static_cast<size_t>(ctLijn) >= st.CTspecsTabel.size()) return fout();
+
+    const bool butler = st.chkImpScores != 0;
+    if (!butler) {
+        modAlgemeen::BepaalTopCombitafel(st, ctLijn);
+        st.TopCombitafel = static_cast<float>(st.TopPerSpel);
+    }
+    const int eerste = Geheel(modCTroutines::CTspecsWaarde(st, ctLijn, 1, 9));
+    const int laatste = Geheel(modCTroutines::CTspecsWaarde(st, ctLijn, 1, 10));
+    const talmoro::ScoreTabelT& t = st.ScoreTabel;
+    if (eerste < 0 || laatste > t.bovenSpel()) return fout();
+    for (int b = eerste; b <= laatste; ++b) mod1BerekenMPs::BerekenSpelLijn(st, ctLijn, b);
+    if (st.ScorekaartModus == 1) return;
+
+    talmoro::TekstTabel& spec = st.CTspecsTabel[static_cast<size_t>(ctLijn)];
+    const QChar dec = tlm::SysteemDecimaalTeken();
+    const int rondes = Geheel(st.LijnTabel.waarde(ctLijn, 14));
+    if (rondes > modCTroutines::kBovenRij || 2 * rondes > t.bovenPaar() || !spec.geldig(std::max(rondes, 0), 14))
+        return fout();
+    for (int r = 1; r <= rondes; ++r) {
+        const int nzRij = 2 * r - 1, owRij = 2 * r;
+        float nzTotaal = 0, owTotaal = 0;
+        int gespeeld = 0, teller = 0;
+        QString detail;
+        for (int b = eerste; b <= laatste; ++b) {
+            ++teller;
+            const int bron = t(ctLijn, b, nzRij, 2).startsWith(u'-') ? owRij : nzRij;
+            const QString& tekst = t(ctLijn, b, bron, 12);
+            const QString leider = tekst.left(1);
+            QString contract = tekst.mid(1);
+            if (tekst != u"NG") ++gespeeld;
+            const qsizetype dubbel = contract.indexOf(QLatin1String("  "));
+            if (dubbel >= 0) contract.remove(dubbel, 1);
+            const float nz = static_cast<float>(LeesWaarde(t(ctLijn, b, nzRij, 7)));
+            const float ow = static_cast<float>(LeesWaarde(t(ctLijn, b, owRij, 8)));
+            nzTotaal += nz;
+            owTotaal += ow;
+            const float nzToon = butler ? nz : nz / st.TopCombitafel * 100.0f;
+            const float owToon = butler ? ow : ow / st.TopCombitafel * 100.0f;
+            const QString uitkomst = t(ctLijn, b, nzRij, 13) + t(ctLijn, b, owRij, 13);
+            const QString item = tlm::MetNullen(b, 2) + u':' + leider + u':' + contract + u':' + uitkomst + u':' +
+                                 GetalTekst(nzTotaal, 7, dec) + u':' + GetalTekst(owTotaal, 7, dec) + u':' +
+                                 GetalTekst(nzToon, 7, dec) + u':' + GetalTekst(owToon, 7, dec);
+            detail = teller == 1 ? item : detail + u'#' + item;
+        }
+        spec(r, 11) = GetalTekst(nzTotaal, 7, dec);
+        spec(r, 12) = GetalTekst(owTotaal, 7, dec);
+        spec(r, 13) = QString::number(gespeeld);
+        spec(r, 14) = detail;
+    }
+
+    // The board group that each line's missing-pair position plays in every round.
+    for (int k = 0; k <= 1; ++k) {
+        const int n = ingang.at(k).unicode() - 64;
+        if (n < 1 || n > modCTroutines::kBovenLijn) return fout();
+        modHaalSchemadata::LeesSchemaRondes(st, n, Geheel(st.LijnTabel.waarde(n, 12)));
+        QString sleutel = st.LijnTabel.waarde(n, 15);
+        if (sleutel.size() < 2) sleutel.prepend(u' ');
+        if (st.SchemaRondes.size() - 1 > modCTroutines::kBovenRij) return fout();
+        QChar groep;
+        for (int i = 1; i < st.SchemaRondes.size(); ++i) {
+            const QString& s = st.SchemaRondes.at(i);
+            // The tables of the round begin at the first "|": the line and round numbers
+            // in front of it are no pair numbers.
+            const qsizetype begin = std::max<qsizetype>(0, s.indexOf(u'|'));
+            const qsizetype p = s.indexOf(sleutel, begin);
+            if (p < 0) return fout();
+            if (Teken(s, p + 2) == u'-')
+                groep = Teken(s, p + 6);
+            else if (p >= 1 && s.at(p - 1) == u'-')
+                groep = Teken(s, p + 3);
+            if (groep.isNull()) return fout();
+            spec(i, 7 + k) = QString::number(groep.unicode() - 64);
+        }
+    }
+}
+
+void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
+    st.PercZitToevoegen = 0;
+    st.PercZitFout = 0;
+    st.LeesStatus = 0;
+    if (!modAlgemeen::BestaatContractenBestand(st)) {
+        st.meldingen().waarschuwing(QStringLiteral("U moet eerst contracten ingeven in deze zitting!"));
+        st.LeesStatus = 1;
+        return;
+    }
+    const int lijn = st.UitvLijn;
+    if (st.TopIntegraal == 1) {
+        // Lines without pairs are taken out of the top-integral choice.
+        QString gekozen;
+        for (QChar c : st.TIlijnen)
+            if (Paren(st, c.unicode() - 64) != 0) gekozen += c;
+        st.TIlijnen = gekozen;
+    } else if (Paren(st, lijn) == 0) {
+        st.meldingen().waarschuwing(QStringLiteral("Lijn ") + Letter(lijn) + QStringLiteral(" heeft GEEN paren!"));
+        st.LeesStatus = 1;
+        return;
+    }
+    if (!(st.CompOverzichtBezig == 1 || Verwijzing(st, lijn) != 0 || !IsCombiTafel(st, lijn))) {
+        st.meldingen().informatie(QStringLiteral("Deze lijn ") + Letter(lijn) + QStringLiteral(" is een combitafel!"));
+        st.LeesStatus = 1;
+        return;
+    }
+    const int schema = Geheel(st.LijnTabel.waarde(lijn, 12));
+    const bool richtingVerplicht = schema >= 255 && schema <= 259;
+    st.ZitCorrecties.clear();
+    if (st.CompetitieModus == 0) LeesZitCorrecties(st);
+    BouwTIparen(st);
+    if (st.cmbUitvLijn.isEmpty()) return;
+
+    if (st.chkNZOWuitslag != 0 || richtingVerplicht) {
+        modAlgemeen::LeesContracten(st);
+        if (st.LeesStatus == 1) return;
+        modVerzamelstaat::BeginVerzamelen(st);
+        for (int c = 0; c < st.cmbUitvLijn.size(); ++c) {
+            st.UitvLijn = c + 1;
+            if (Paren(st, st.UitvLijn) == 0) continue;
+            // Every board the line plays, as everywhere else (column 5 x column 6).
+            ScoorLijn(st);
+            SchrijfLijn(st);
+        }
+        modVerzamelstaat::SchrijfVerzameldePercZit(st);
+        st.UitvLijn = 1;
+        ZetUitvLijnUitDummy(st);
+        if (st.AlleenBerekenen == 1) return;
+        vensters.toonUitslagNZ();
+        return;
+    }
+
+    bool tabelGelezen = false;  // ScoreTabel holds the contracts of every line
+    if (st.chkUitslag_TI != 0) {
+        mod1UitslagTI::BerekenTIScores(st);
+        if (st.LeesStatus == 1) return;
+        ScoorGroep(st);
+        if (st.AlleenBerekenen == 0 && st.PercZitSchrijven == 0) vensters.toonVerzamelstTI();
+        if (st.PercZitSchrijven == 1) modVerzamelstaatTI::BerekenVerzamelstaatTI(st);
+        st.UitvLijn = 1;
+    } else {
+        if (Verwijzing(st, lijn) > 0) BerekenCTtafels(st, Verwijzing(st, lijn));
+        st.UitvLijn = lijn;
+        modAlgemeen::LeesContracten(st);
+        if (st.LeesStatus == 1) return;
+        tabelGelezen = true;
+        ScoorLijn(st);
+        if (st.AlleenBerekenen == 0 && st.PercZitSchrijven == 0) {
+            if (st.PDFauto == 0)
+                vensters.toonVerzamelst();
+            else
+                vensters.laadVerzamelstVerborgen();
+        }
+        if (st.PercZitSchrijven == 1) modCompstand::BerekenVerzamelstaat(st);
+        ZetUitvLijnUitDummy(st);
+    }
+
+    ZetUitvLijnUitDummy(st);
+    if (st.IndivSchema <= 0) SchrijfAlleLijnen(st, vensters, tabelGelezen);
+    Einde(st, vensters);
+}
+
+}  // namespace frmMainUitslag
+
+namespace frmMainUitslag {
+
+void cmdToonScorekrt_Click(Staat& st, UitslagVensters& vensters) {
+    if (!modAlgemeen::BestaatContractenBestand(st)) {
+        st.meldingen().waarschuwing(QStringLiteral("U moet eerst contracten ingeven in deze zitting!"));
+        return;
+    }
+    if (st.TopIntegraal == 0 && Paren(st, st.UitvLijn) == 0) {
+        st.meldingen().waarschuwing(QStringLiteral("Deze lijn heeft GEEN paren, kies een andere lijn!"));
+        return;
+    }
+    st.ScorekaartModus = 1;
+    struct Herstel {
+        Staat& st;
+        ~Herstel() { st.ScorekaartModus = 0; }
+    } herstel{st};
+    BouwTIparen(st);
+    if (st.cmbUitvLijn.isEmpty()) return;
+    if (st.chkUitslag_TI != 0) {
+        mod1UitslagTI::BerekenTIScores(st);
+        if (st.LeesStatus == 1) return;
+        ScoorGroep(st);
+    } else {
+        const bool combi = IsCombiTafel(st, st.UitvLijn);
+        if (combi) {
+            BerekenCTtafels(st, st.UitvLijn);
+            mod1Uitslag::BerekenLijnScores(st, st.UitvLijn);
+        } else {
+            modAlgemeen::LeesContracten(st);
+        }
+        if (st.LeesStatus == 1) return;
+        // A combination table keeps the top that its computation set.
+        if (!combi) modAlgemeen::BepaalTopLijn(st, st.UitvLijn);
+        const int spellen =
+            std::min(modBerekenCtr::AantalSpellenLijn(st, st.UitvLijn), st.ScoreTabel.bovenSpel());
+        for (int b = 1; b <= spellen; ++b) mod1BerekenMPs::BerekenSpelLijn(st, st.UitvLijn, b);
+    }
+    vensters.toonScorekaart();
+}
+
+void cmdZitCorr_Click(Staat& st, UitslagVensters& vensters) {
+    if (st.CompetitieModus == 1) {
+        st.meldingen().waarschuwing(QStringLiteral(
+            "Correcties in Competitie-zittingen moeten gebeuren bij 'Competitie-overzicht en correcties'."));
+        return;
+    }
+    if (st.IndivSchema == 1) {
+        st.meldingen().waarschuwing(QStringLiteral("Correcties in een Individuele zitting is niet mogelijk."));
+        return;
+    }
+    st.AlleenBerekenen = 1;
+    cmdZittingUitslag_Click(st, vensters);
+    st.AlleenBerekenen = 0;
+    if (st.LeesStatus == 1) return;
+    vensters.toonZitCorr();
+    st.AlleenBerekenen = 1;
+    cmdZittingUitslag_Click(st, vensters);
+    st.AlleenBerekenen = 0;
+}
+
+void cmdCompZitPercNaarBest_Click(Staat& st, UitslagVensters& vensters) {
+    if (st.CompTopIntegraal == 0) {
+        vensters.zetBezig(true);
+        for (int i = 0; i < st.cmbUitvLijn.size(); ++i) {
+            st.UitvLijn = i + 1;  // choosing the entry sets the line
+            st.PercZitSchrijven = 1;
+            cmdZittingUitslag_Click(st, vensters);
+            st.PercZitSchrijven = 0;
+        }
+        vensters.zetBezig(false);
+    } else {
+        st.PercZitSchrijven = 1;
+        cmdZittingUitslag_Click(st, vensters);
+        st.PercZitSchrijven = 0;
+    }
+    if (!st.cmbUitvLijn.isEmpty()) st.UitvLijn = 1;
+}
+
+}  // namespace frmMainUitslag

@@ -1,0 +1,406 @@
+// End-to-end tests of the session result action: a session folder with its line table,
+// pairs and contracts file gives the session result file, for a pairs line, Butler imps,
+// a top-integral group and lines that share a combination table.
+
+#include "frmMainUitslag.h"
+
+#include "ContractLezer.h"
+#include "ResultatenTestHulp.h"
+#include "TestOmgeving.h"
+#include "mod1BerekenMPs.h"
+#include "mod1Uitslag.h"
+#include "modCTroutines.h"
+#include "modVerzamelstaat.h"
+#include "modZitData.h"
+#include "modZitDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using resultatentest::SchrijfBestand;
+using talmoro::TestStaat;
+
+namespace {
+
+// Records what the action opened.
+struct Vensters : frmMainUitslag::UitslagVensters {
+    QStringList geopend;
+    bool bezig = false;
+    bool ooitBezig = false;
+    void toonVerzamelst() override { geopend << "Verzamelst"; }
+    void laadVerzamelstVerborgen() override { geopend << "VerzamelstVerborgen"; }
+    void toonVerzamelstTI() override { geopend << "Verzamelst_TI"; }
+    void toonUitslagNZ() override { geopend << "UitslagNZ"; }
+    void cmdOKUitsl_Click() override { geopend << "cmdOKUitsl"; }
+    void toonScorekaart() override { geopend << "Scorekaart"; }
+    void toonZitCorr() override { geopend << "ZitCorr"; }
+    void zetBezig(bool b) override {
+        bezig = b;
+        ooitBezig = ooitBezig || b;
+    }
+};
+
+// The fields of a session result record.
+QStringList Velden(const QString& regel) {
+    tlm::ItemLezer l(regel);
+    return l.volgende(7).value_or(QStringList());
+}
+
+class ZittingUitslagTest : public ::testing::Test {
+protected:
+    // Copies the fixture session into the program folder and reads it as the main window does.
+    void Open(const QString& fixture, const QString& naam) {
+        st.ZittingenMap = ts.pad("Zittingen");
+        st.ActieveZitting = naam;
+        map = st.ZittingenMap + u'/' + naam;
+        QDir().mkpath(map);
+        const QString bron = QStringLiteral(TLM_BRONMAP) + "/talmoro/scoring/testdata/" + fixture;
+        for (const QString& f : QDir(bron).entryList(QDir::Files)) {
+            const QString doel = f == "Schemas.txt" ? ts.pad(f) : map + u'/' + f;
+            QFile::remove(doel);
+            ASSERT_TRUE(QFile::copy(bron + u'/' + f, doel)) << f.toStdString();
+        }
+        st.ZitdataBestand = map + "/Zitdata.txt";
+        st.SpelersBestand = map + "/Spelers.txt";
+        st.ContractenBestand = map + "/HandCtr.txt";
+        ASSERT_TRUE(modZitData::LeesZitdata(st));
+        st.MaxParen = 0;
+        for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l)
+            st.MaxParen = std::max(st.MaxParen, contractlezer::Geheel(st.LijnTabel(l, 3)));
+        ASSERT_TRUE(modZitDefaults::LeesSpelersParen(st));
+        st.cmbUitvLijn.clear();
+        st.cmbDummy.clear();
+        for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
+            st.cmbUitvLijn << st.LijnTabel(l, 2);
+            if (contractlezer::Geheel(st.LijnTabel(l, 3)) > 0) st.cmbDummy << st.LijnTabel(l, 2);
+        }
+        modCTroutines::ZoekCTspecsBestanden(st, map + u'/');
+        if (!st.CTlijnen.isEmpty()) modCTroutines::LeesCTspecs(st);
+        st.UitvLijn = 1;
+    }
+    QStringList PercZit() const {
+        auto r = tlm::LeesRegels(map + "/PercZit.txt");
+        return r ? *r : QStringList{"<ontbreekt>"};
+    }
+    void Bereken() {
+        st.AlleenBerekenen = 1;
+        frmMainUitslag::cmdZittingUitslag_Click(st, vensters);
+    }
+    TestStaat ts;
+    talmoro::Staat& st = ts.st;
+    Vensters vensters;
+    QString map;
+};
+
+TEST_F(ZittingUitslagTest, ParenlijnenInProcenten) {
+    Open("paren", "Paren");
+    ASSERT_TRUE(SchrijfBestand(map + "/perczit.txt", {"\"oud\""}));  // replaced, in its own spelling
+    Bereken();
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_TRUE(vensters.geopend.isEmpty());
+    EXPECT_TRUE(vensters.ooitBezig);
+    EXPECT_FALSE(vensters.bezig);
+    EXPECT_EQ(st.AlleenBerekenen, 0);
+    EXPECT_EQ(QDir(map).entryList({"perczit*"}, QDir::Files), QStringList{"perczit.txt"});
+    const auto regels = tlm::LeesRegels(map + "/perczit.txt").value_or(QStringList());
+    ASSERT_EQ(regels.size(), 8);
+    // Line A: pair 1 10 of 12 matchpoints, pairs 2 and 4 6 each, pair 3 2.
+    const QStringList verwacht[] = {
+        {"1", "1", "A1", "101 - 102", "83.3333282470703", "6", "0"},
+        {"1", "(2)", "A2", "103 - 104", "50", "6", "0"},
+        {"1", "4", "A3", "105 - 106", "16.6666679382324", "6", "0"},
+        {"1", "(2)", "A4", "107 - 108", "50", "6", "0"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Velden(regels[i]), verwacht[i]) << i;
+        EXPECT_EQ(Velden(regels[i + 4]).mid(1, 1), verwacht[i].mid(1, 1));  // line B plays the same
+        EXPECT_EQ(Velden(regels[i + 4])[2], "B" + QString::number(i + 1));
+    }
+    // Every field quoted, CR LF after every record.
+    QFile f(map + "/perczit.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("\"1\",\"1\",\"A1\",\"101 - 102\",\"83.3333282470703\",\"6\",\"0\"\r\n"));
+    EXPECT_EQ(st.UitvLijn, 1);
+}
+
+TEST_F(ZittingUitslagTest, ButlerImps) {
+    Open("paren", "Paren");
+    st.chkImpScores = 1;
+    mod1BerekenMPs::VulImpSchaal(st);
+    Bereken();
+    const QStringList regels = PercZit();
+    ASSERT_EQ(regels.size(), 8);
+    // Imps against the datum: pair 1 +29, pair 2 -7, pair 3 -21, pair 4 -1 over 6 boards.
+    const double gemiddeld[] = {29.0 / 6, -7.0 / 6, -3.5, -1.0 / 6};
+    const char* rang[] = {"1", "3", "4", "2"};
+    for (int i = 0; i < 4; ++i) {
+        const QStringList v = Velden(regels[i]);
+        EXPECT_NEAR(modVerzamelstaat::LeesWaarde(v[4]), 10000 + gemiddeld[i], 1e-5) << i;
+        EXPECT_EQ(v[1], rang[i]) << i;
+        EXPECT_EQ(v[6], "0");
+    }
+    EXPECT_EQ(st.lstSort1.last().left(12), "10004.833333");
+}
+
+TEST_F(ZittingUitslagTest, VensterVanDeGekozenLijn) {
+    Open("paren", "Paren");
+    st.UitvLijn = 2;
+    frmMainUitslag::cmdZittingUitslag_Click(st, vensters);
+    EXPECT_EQ(vensters.geopend, QStringList{"Verzamelst"});
+    EXPECT_EQ(PercZit().size(), 8);
+    st.PDFauto = 1;
+    vensters.geopend.clear();
+    frmMainUitslag::cmdZittingUitslag_Click(st, vensters);
+    EXPECT_EQ(vensters.geopend, QStringList{"VerzamelstVerborgen"});
+}
+
+TEST_F(ZittingUitslagTest, TopintegraalGroep) {
+    Open("paren", "Paren");
+    st.TopIntegraal = 1;
+    st.chkUitslag_TI = 1;
+    st.TIlijnen = "AB";
+    frmMainUitslag::cmdZittingUitslag_Click(st, vensters);
+    EXPECT_EQ(vensters.geopend, QStringList({"Verzamelst_TI", "cmdOKUitsl"}));
+    EXPECT_EQ(st.TIaantalParen, 8);
+    EXPECT_EQ(st.TIparen, std::vector<int>({0, 101, 102, 103, 104, 201, 202, 203, 204}));
+    const QStringList regels = PercZit();
+    ASSERT_EQ(regels.size(), 8);
+    // Both lines played the same contracts: every board at four tables, top 6. A pair
+    // with 2 of 2 in its line gets 5 of 6 here, with 0 of 2 it gets 1.
+    EXPECT_EQ(Velden(regels[0]), QStringList({"1", "(1)", "A1", "101 - 102", "00072.222221", "6", "0"}));
+    EXPECT_EQ(Velden(regels[4]), QStringList({"1", "(1)", "B1", "201 - 202", "00072.222221", "6", "0"}));
+    EXPECT_EQ(Velden(regels[1])[1], "(3)");
+    EXPECT_EQ(Velden(regels[3])[1], "(3)");
+    EXPECT_EQ(Velden(regels[2]), QStringList({"1", "(7)", "A3", "105 - 106", "00027.777779", "6", "0"}));
+    EXPECT_EQ(st.lstSort1.last(), "00072.222221--005-0201");  // the later row of two equal scores first
+}
+
+TEST_F(ZittingUitslagTest, TopintegraalLaatLijnenZonderParenWeg) {
+    Open("paren", "Paren");
+    st.LijnTabel(2, 3) = "0";
+    st.TopIntegraal = 1;
+    st.chkUitslag_TI = 1;
+    st.TIlijnen = "AB";
+    Bereken();
+    EXPECT_EQ(st.TIlijnen, "A");
+    EXPECT_EQ(st.TIaantalParen, 4);
+    EXPECT_EQ(PercZit().size(), 4);
+}
+
+TEST_F(ZittingUitslagTest, ButlerTopintegraalMetVerschuiving) {
+    Open("paren", "Paren");
+    st.chkImpScores = 1;
+    mod1BerekenMPs::VulImpSchaal(st);
+    st.TopIntegraal = 1;
+    st.chkUitslag_TI = 1;
+    st.TIlijnen = "AB";
+    Bereken();
+    const QStringList regels = PercZit();
+    ASSERT_EQ(regels.size(), 8);
+    const QStringList v = Velden(regels[0]);
+    EXPECT_NEAR(modVerzamelstaat::LeesWaarde(v[4]), 10000 + 29.0 / 6, 1e-5);
+    EXPECT_EQ(v[4], "10004.833333");
+    EXPECT_EQ(v[6], "0");
+    EXPECT_EQ(Velden(regels[2])[4], "9996.500000");
+}
+
+TEST_F(ZittingUitslagTest, RichtingsuitslagOverAlleSpellenVanDeLijn) {
+    Open("paren", "Paren");
+    st.LijnTabel(1, 4) = "4";  // the stored board count is not the range: column 5 x column 6 is
+    st.chkNZOWuitslag = 1;
+    frmMainUitslag::cmdZittingUitslag_Click(st, vensters);
+    EXPECT_EQ(vensters.geopend, QStringList{"UitslagNZ"});
+    const QStringList regels = PercZit();
+    ASSERT_EQ(regels.size(), 8);
+    EXPECT_EQ(Velden(regels[0])[4], "83.3333282470703");
+    EXPECT_EQ(Velden(regels[0])[5], "6");
+}
+
+struct Weigering {
+    const char* naam;
+    int lijn;
+    bool zonderContracten;
+    const char* melding;
+};
+
+TEST_F(ZittingUitslagTest, Weigeringen) {
+    const std::vector<Weigering> gevallen = {
+        {"geen contractenbestand", 1, true, "U moet eerst contracten ingeven in deze zitting!"},
+        {"lijn zonder paren", 3, false, "Lijn C heeft GEEN paren!"},
+    };
+    for (const Weigering& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Open("paren", "Paren");
+        st.LijnTabel.behoudMaak(3, 15);
+        st.LijnTabel(3, 3) = "0";
+        st.cmbUitvLijn << "C";
+        if (g.zonderContracten) QFile::remove(st.ContractenBestand);
+        st.UitvLijn = g.lijn;
+        ts.env.meldingen.getoond.clear();
+        Bereken();
+        EXPECT_EQ(st.LeesStatus, 1);
+        ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+        EXPECT_EQ(ts.env.meldingen.getoond[0].tekst, g.melding);
+        EXPECT_FALSE(QFile::exists(map + "/PercZit.txt"));
+    }
+}
+
+TEST_F(ZittingUitslagTest, ZittingcorrectiesUitHetCorrectiebestand) {
+    Open("paren", "Paren");
+    ASSERT_TRUE(SchrijfBestand(map + "/PercZitGecorr.txt",
+                               {"\"x\",\"y\"", "\"1\",\"A\",\"02\",\"\",\"\",\"\",\"\",\"\",\"\",\"2,5\"",
+                                "\"2\",\"A\",\"03\",\"\",\"\",\"\",\"\",\"\",\"\",\" \""}));
+    Bereken();
+    EXPECT_EQ(st.ZitCorrecties, "#A02_2,5#");
+    const QStringList regels = PercZit();
+    ASSERT_EQ(regels.size(), 8);
+    EXPECT_EQ(Velden(regels[1]), QStringList({"1", "2", "A2", "103 - 104", "50", "6", "2.5"}));
+    EXPECT_EQ(Velden(regels[3])[1], "3");
+}
+
+TEST_F(ZittingUitslagTest, CorrectiesRekenenVoorEnNaHetVenster) {
+    Open("paren", "Paren");
+    struct Corrigeer : Vensters {
+        QString map;
+        void toonZitCorr() override {
+            Vensters::toonZitCorr();
+            SchrijfBestand(map + "/PercZitGecorr.txt",
+                           {"\"x\",\"y\"", "\"1\",\"B\",\"04\",\"\",\"\",\"\",\"\",\"\",\"\",\"-1\""});
+        }
+    } corrigeer;
+    corrigeer.map = map;
+    frmMainUitslag::cmdZitCorr_Click(st, corrigeer);
+    EXPECT_EQ(corrigeer.geopend, QStringList{"ZitCorr"});
+    EXPECT_EQ(st.AlleenBerekenen, 0);
+    const QStringList regels = PercZit();
+    ASSERT_EQ(regels.size(), 8);
+    EXPECT_EQ(Velden(regels[7]), QStringList({"1", "3", "B4", "207 - 208", "50", "6", "-1"}));
+
+    st.CompetitieModus = 1;
+    corrigeer.geopend.clear();
+    frmMainUitslag::cmdZitCorr_Click(st, corrigeer);
+    EXPECT_TRUE(corrigeer.geopend.isEmpty());
+    EXPECT_EQ(ts.env.meldingen.teksten().last(),
+              "Correcties in Competitie-zittingen moeten gebeuren bij 'Competitie-overzicht en correcties'.");
+}
+
+TEST_F(ZittingUitslagTest, CompetitieZittingNaarBestand) {
+    Open("paren", "Paren");
+    // The same session as session 2 of round 1 of competition "Winter".
+    st.CompetitieModus = 1;
+    st.CompsMap = ts.pad("Comps");
+    st.ActieveCompetitie = "Winter";
+    st.ActCompRonde = 1;
+    st.ActCompZitting = 2;
+    QDir().mkpath(st.CompsMap + "/Winter/Ronde-1/Zitting-2");
+    st.ZitCorrecties = "#A01_5#";
+    frmMainUitslag::cmdCompZitPercNaarBest_Click(st, vensters);
+    EXPECT_TRUE(vensters.geopend.isEmpty());
+    const auto regels = tlm::LeesRegels(st.CompsMap + "/Winter/Ronde-1/Zitting-2/PercZit-2.txt");
+    ASSERT_TRUE(regels);
+    ASSERT_EQ(regels->size(), 8);
+    EXPECT_EQ(Velden(regels->at(0)), QStringList({"2", "1", "A1", "101 - 102", "83.3333282470703", "6", "0"}));
+    EXPECT_EQ(st.UitvLijn, 1);
+}
+
+TEST_F(ZittingUitslagTest, ScorekaartenVanDeLijn) {
+    Open("paren", "Paren");
+    st.UitvLijn = 2;
+    frmMainUitslag::cmdToonScorekrt_Click(st, vensters);
+    EXPECT_EQ(vensters.geopend, QStringList{"Scorekaart"});
+    EXPECT_EQ(st.ScorekaartModus, 0);
+    EXPECT_EQ(st.ScoreTabel(2, 1, 1, 7), "2");
+    EXPECT_FALSE(QFile::exists(map + "/PercZit.txt"));
+}
+
+// --- Combination table ---
+
+TEST_F(ZittingUitslagTest, CombitafelTotalenEnGroepen) {
+    Open("combitafel", "Combitafel");
+    ASSERT_EQ(st.CombiTafelLijnen.value(3), "AB");
+    frmMainUitslag::BerekenCTtafels(st, 3);
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(st.TopCombitafel, 4);
+    const talmoro::TekstTabel& s = st.CTspecsTabel[3];
+    // Board 7: 620, 650 and -100 for North-South; board 8: 400, 430 and 400.
+    EXPECT_EQ(s(1, 11), "3");
+    EXPECT_EQ(s(1, 12), "5");
+    EXPECT_EQ(s(2, 11), "8");
+    EXPECT_EQ(s(2, 12), "0");
+    EXPECT_EQ(s(3, 11), "1");
+    EXPECT_EQ(s(3, 12), "7");
+    EXPECT_EQ(s(1, 13), "2");
+    EXPECT_EQ(s(1, 14), "07:n:4S C:H5:2:2:50:50#08:n:3SA C:H5:3:5:25:75");
+    // Missing pair 4 sits East-West in rounds 1 and 3 and North-South in round 2.
+    EXPECT_EQ(s(1, 7), "1");
+    EXPECT_EQ(s(2, 7), "2");
+    EXPECT_EQ(s(3, 7), "3");
+    EXPECT_EQ(s(2, 8), "2");
+}
+
+TEST_F(ZittingUitslagTest, CombitafelTelltMeeInDeLijnen) {
+    Open("combitafel", "Combitafel");
+    Bereken();
+    EXPECT_EQ(st.LeesStatus, 0);
+    const QStringList regels = PercZit();
+    ASSERT_EQ(regels.size(), 6);  // A1..A3 and B1..B3; the empty pairs 4 and line C are not written
+    // The line's own boards were played at one table only and are worth 0; each pair's
+    // round at the combination table counts scaled to the line's top (1 of 4).
+    EXPECT_EQ(Velden(regels[0]), QStringList({"1", "3", "A1", "101 - 102", "4.16666698455811", "6", "0"}));
+    EXPECT_EQ(Velden(regels[1])[4], "33.3333358764648");
+    EXPECT_EQ(Velden(regels[2])[4], "12.5");
+    EXPECT_EQ(Velden(regels[3])[2], "B1");
+    EXPECT_EQ(Velden(regels[3])[4], "29.1666660308838");
+    EXPECT_EQ(Velden(regels[4])[4], "0");
+    EXPECT_EQ(Velden(regels[5])[4], "20.8333320617676");
+}
+
+TEST_F(ZittingUitslagTest, CombitafelSpecificatieWordtEerstGeladen) {
+    Open("combitafel", "Combitafel");
+    modCTroutines::MaakCTspecsTabel(st);  // not loaded: the last board reads 0
+    ASSERT_TRUE(mod1Uitslag::BerekenLijnScores(st, 3));
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(st.ScoreTabel.bovenSpel(), 8);
+    EXPECT_EQ(st.ScoreTabel(3, 7, 3, 5), "650");  // round 2: rows 3 and 4
+
+    modCTroutines::MaakCTspecsTabel(st);
+    st.CTlijnen = "D";  // a file that is not there
+    frmMainUitslag::BerekenCTtafels(st, 3);
+    EXPECT_EQ(st.LeesStatus, 1);
+    EXPECT_EQ(ts.env.meldingen.teksten(), QStringList{"Geen CTspecs-bestand aanwezig."});
+}
+
+TEST_F(ZittingUitslagTest, CombitafelZelfWordtGeweigerd) {
+    Open("combitafel", "Combitafel");
+    st.UitvLijn = 3;
+    Bereken();
+    EXPECT_EQ(st.LeesStatus, 1);
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(ts.env.meldingen.getoond[0].tekst, "Deze lijn C is een combitafel!");
+    EXPECT_EQ(ts.env.meldingen.getoond[0].soort, tlm::MeldingSoort::Informatie);
+}
+
+TEST_F(ZittingUitslagTest, CombitafelZoektDeStilzitterBijDeTafels) {
+    Open("combitafel", "Combitafel");
+    // Schema 1002: ten rounds; missing pair 10 sits East-West in round r at group r. The
+    // text of round 10 begins "01-10-", which holds no pair number.
+    st.LijnTabel(1, 12) = "1002";
+    st.LijnTabel(1, 15) = "10";
+    frmMainUitslag::BerekenCTtafels(st, 3);
+    EXPECT_EQ(st.LeesStatus, 0);
+    for (int r = 1; r <= 10; ++r) EXPECT_EQ(st.CTspecsTabel[3](r, 7), QString::number(r)) << r;
+}
+
+TEST_F(ZittingUitslagTest, SchemafoutBijDeCombitafel) {
+    Open("combitafel", "Combitafel");
+    st.LijnTabel(1, 15) = "7";  // a missing pair the schema does not have
+    frmMainUitslag::BerekenCTtafels(st, 3);
+    EXPECT_EQ(st.LeesStatus, 9);
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(ts.env.meldingen.getoond[0].tekst,
+              "Waarschijnlijk een schemafout bij de combitafel!\r\nDeze zitting kan niet op deze manier worden "
+              "geimporteerd!");
+}
+
+}  // namespace

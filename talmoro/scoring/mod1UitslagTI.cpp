@@ -1,0 +1,77 @@
+#include "mod1UitslagTI.h"
+
+#include "ContractLezer.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "modAlgemeen_Spellen.h"
+#include "modBerekenCtr.h"
+
+namespace mod1UitslagTI {
+
+QString PlakDoublering(const QString& contract) { return contractlezer::PlakDoublering(contract); }
+
+namespace {
+
+void Fout(talmoro::Staat& st) {
+    st.LeesStatus = 1;
+    st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van het contractenbestand '") +
+                                st.ContractenBestand +
+                                QStringLiteral("'\r\n\r\nWaarschijnlijk zijn er nog geen formulieren verwerkt."));
+}
+
+}  // namespace
+
+void BerekenTIScores(talmoro::Staat& st) {
+    using contractlezer::Geheel;
+    st.KwetsbaarheidCyclus = modBerekenCtr::StandaardKwetsbaarheid();
+    st.LeesStatus = 0;
+    const auto bestand = contractlezer::LeesContractBestand(st, st.ContractenBestand);
+    if (!bestand) {
+        Fout(st);
+        return;
+    }
+
+    int bovenSpel = 0;
+    for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
+        if (Geheel(st.LijnTabel(l, 3)) > 0) {
+            bovenSpel = Geheel(st.LijnTabel(l, 4));
+            break;
+        }
+    }
+    if (bovenSpel <= 0) return;
+    st.ScoreTabel.maak(1, bovenSpel, std::max(0, st.TIaantalParen));
+
+    // Pair offset of every line: the pairs of the chosen lines before it.
+    std::vector<int> offset(28, 0);
+    for (size_t l = 2; l < offset.size(); ++l)
+        offset[l] = offset[l - 1] + (l - 1 < st.TIparenPerLijn.size() ? st.TIparenPerLijn[l - 1] : 0);
+
+    contractlezer::Teksten teksten(st);
+    for (const talmoro::ContractRegel& r : bestand->regels) {
+        if (r.Lijn == u"0" || r.Niveau.isEmpty()) continue;
+        const int lijn = Geheel(r.Lijn);
+        if (lijn < 1 || lijn > 26 || !modAlgemeen::LijnInLijst(st, lijn)) continue;
+        st.ContraZit = contractlezer::IsContrazit(r.Sleutel) ? 1 : 0;
+        const int extra = offset[static_cast<size_t>(lijn)];
+        contractlezer::Plaats p;
+        p.lijn = 1;
+        p.spel = Geheel(r.Spel);
+        p.nzPaar = Geheel(r.NZ);
+        p.owPaar = Geheel(r.OW);
+        p.nzRij = p.nzPaar + extra;
+        p.owRij = p.owPaar + extra;
+        p.letter = QChar(static_cast<char16_t>(64 + lijn));
+        if (!contractlezer::SchrijfRegel(st, teksten, r, p, contractlezer::Soort::Topintegraal, st.ContraZit == 1)) {
+            Fout(st);
+            return;
+        }
+    }
+    if (bestand->onvolledig) {
+        Fout(st);
+        return;
+    }
+    contractlezer::ContrazitRuil(st.ScoreTabel, 1, 1);
+}
+
+}  // namespace mod1UitslagTI

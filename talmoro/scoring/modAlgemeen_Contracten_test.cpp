@@ -1,0 +1,361 @@
+// Tests of the contracts readers: the session reader, the combination-table reader and the
+// top-integral reader.
+
+#include "modAlgemeen_Contracten.h"
+
+#include "ContractLezer.h"
+#include "ResultatenTestHulp.h"
+#include "TestOmgeving.h"
+#include "mod1Uitslag.h"
+#include "mod1UitslagTI.h"
+#include "modCTroutines.h"
+
+#include <gtest/gtest.h>
+
+using namespace resultatentest;
+using talmoro::TestStaat;
+
+namespace {
+
+struct Cel {
+    int rij;
+    int veld;
+    const char* waarde;
+};
+
+struct LeesGeval {
+    const char* naam;
+    QString regel;
+    int spel;
+    std::vector<Cel> cellen;
+};
+
+class LeesContractenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MaakLijnen(st, {{8, 2, 2, 2}, {6, 2, 2, 2}});
+        st.ContractenBestand = ts.pad("HandCtr.txt");
+    }
+    void Lees(const QStringList& regels) {
+        ASSERT_TRUE(SchrijfBestand(st.ContractenBestand, regels));
+        modAlgemeen::LeesContracten(st);
+    }
+    QString Veld(int lijn, int spel, int rij, int veld) const { return st.ScoreTabel.waarde(lijn, spel, rij, veld); }
+    TestStaat ts;
+    talmoro::Staat& st = ts.st;
+};
+
+TEST_F(LeesContractenTest, CellenPerSoortRegel) {
+    const std::vector<LeesGeval> gevallen = {
+        {"4H x -1 door Zuid, NZ kwetsbaar", Gespeeld(1, 1, 3, 5, 2, "Z", "4", "H", "x", "-1", "H5"), 2,
+         {{3, 1, "3"}, {3, 2, "4H x"}, {3, 4, "-1"}, {3, 5, "-200"}, {3, 12, "z4Hx -1"}, {3, 11, "Z#H5"},
+          {3, 13, "H5"}, {3, 3, ""}, {5, 1, "5"}, {5, 3, "-3-"}, {5, 6, "200"}, {5, 12, "z4Hx -1"}, {5, 2, ""},
+          {5, 13, ""}, {5, 11, ""}, {3, 7, ""}, {3, 8, ""}}},
+        {"3SA C door West, N als SA", Gespeeld(1, 1, 3, 5, 1, "W", "3", "N", "", "C", "S2"), 1,
+         {{5, 3, "3SA "}, {5, 6, "400"}, {5, 12, "w3SA  C"}, {5, 4, "C"}, {5, 11, "W#S2"}, {3, 2, "-5-"},
+          {3, 5, "-400"}, {3, 13, "S2"}, {3, 12, "w3SA  C"}, {3, 11, ""}}},
+        {"1SA xx +1 kwetsbaar", Gespeeld(1, 1, 3, 5, 4, "N", "1", "SA", "xx", "+1"), 4,
+         {{3, 2, "1SA xx"}, {3, 5, "1160"}, {3, 12, "n1SAxx +1"}, {5, 6, "-1160"}}},
+        {"gepast", Gespeeld(1, 1, 3, 5, 3, "", "PAS", "", "", ""), 3,
+         {{3, 4, "Pas"}, {3, 2, "-5-"}, {3, 5, "0"}, {3, 12, "PAS"}, {5, 4, "Pas"}, {5, 3, "-3-"}, {5, 6, "0"},
+          {5, 12, "PAS"}}},
+        {"niet gespeeld", Gespeeld(1, 1, 3, 5, 3, "", "NG", "", "", ""), 3,
+         {{3, 5, "NG"}, {3, 2, "-5-"}, {3, 4, ""}, {3, 12, "NG"}, {5, 6, "NG"}, {5, 3, "-3-"}, {5, 12, "NG"}}},
+        {"arbitraal 60-40", Gespeeld(1, 1, 3, 5, 3, "", "ARBS", "60-40", "", ""), 3,
+         {{3, 5, "A60"}, {3, 12, "A60"}, {3, 2, "-5-"}, {5, 6, "A40"}, {5, 12, "A40"}, {5, 3, "-3-"}}},
+        {"arbitraal, split van acht tekens", Gespeeld(1, 1, 3, 5, 3, "", "ARBS", "xx50-x50", "", ""), 3,
+         {{3, 5, "A50"}, {5, 6, "A50"}}},
+        {"paar 0: geen marker -0-", Gespeeld(1, 1, 0, 5, 3, "", "PAS", "", "", ""), 3,
+         {{0, 1, "0"}, {0, 2, "-5-"}, {5, 3, ""}, {5, 1, "5"}}},
+    };
+    for (const LeesGeval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Lees({g.regel});
+        EXPECT_EQ(st.LeesStatus, 0);
+        for (const Cel& c : g.cellen)
+            EXPECT_EQ(Veld(1, g.spel, c.rij, c.veld), QString::fromUtf8(c.waarde)) << "rij " << c.rij << " veld " << c.veld;
+    }
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty());
+}
+
+TEST_F(LeesContractenTest, LeegBestandGeeftLegeTabelVanDeJuisteMaat) {
+    Lees({});
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(st.ScoreTabel.bovenLijn(), 2);
+    EXPECT_EQ(st.ScoreTabel.bovenSpel(), 4);
+    EXPECT_EQ(st.ScoreTabel.bovenPaar(), 8);
+}
+
+TEST_F(LeesContractenTest, OntbrekendBestandMeldtEnLaatTabelStaan) {
+    Lees({Gespeeld(1, 1, 3, 5, 2, "Z", "4", "H", "x", "-1")});
+    st.ContractenBestand = ts.pad("Bestaat/Niet.txt");
+    modAlgemeen::LeesContracten(st);
+    EXPECT_EQ(st.LeesStatus, 1);
+    EXPECT_EQ(Veld(1, 2, 3, 5), "-200");
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(ts.env.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+    EXPECT_EQ(ts.env.meldingen.getoond[0].tekst,
+              "Fout bij het lezen van het contractenbestand '" + st.ContractenBestand +
+                  "'\r\n\r\nWaarschijnlijk bestaat het contractenbestand nog niet, druk op 'Contracten handmatig ....'");
+}
+
+TEST_F(LeesContractenTest, OvergeslagenRegels) {
+    st.CombiTafelLijnen = QStringList(27);
+    st.CombiTafelLijnen[2] = "AC";  // line B holds a combination table
+    Lees({Gespeeld(1, 1, 1, 2, 1, "N", "", "", "", ""),     // no contract yet
+          Ctr({"2", "0", "1", "1", "1", "2", "1", "N", "3", "SA", "", "C", ""}),  // line 0
+          Gespeeld(2, 1, 1, 2, 1, "N", "3", "SA", "", "C"),  // combination-table line
+          Gespeeld(1, 1, 3, 4, 1, "N", "3", "SA", "", "C")});
+    EXPECT_TRUE(Veld(1, 1, 1, 1).isEmpty());
+    EXPECT_TRUE(Veld(2, 1, 1, 1).isEmpty());
+    EXPECT_EQ(Veld(1, 1, 3, 5), "400");
+
+    st.CombiTafelLijnen = QStringList{QString()};  // no combination tables: nothing skipped for it
+    st.AlleenRekenLijn = 1;
+    st.RekenLijn = 2;
+    Lees({Gespeeld(1, 1, 3, 4, 1, "N", "3", "SA", "", "C"), Gespeeld(2, 1, 1, 2, 1, "N", "3", "SA", "", "C")});
+    EXPECT_EQ(st.ScoreTabel.bovenPaar(), 6);  // the pairs of line B alone
+    EXPECT_TRUE(Veld(1, 1, 3, 1).isEmpty());
+    EXPECT_EQ(Veld(2, 1, 1, 5), "400");
+}
+
+TEST_F(LeesContractenTest, ContrazitWisseltDeRijen) {
+    for (const QString sleutel : {"CONTRAZIT", "12_ContraZit"}) {
+        SCOPED_TRACE(sleutel.toStdString());
+        Lees({Gespeeld(1, 1, 3, 7, 2, "Z", "4", "H", "x", "-1", "H5", sleutel)});
+        EXPECT_EQ(st.ContraZit, 1);
+        // Row 3 now holds the East-West view, row 7 the North-South view.
+        EXPECT_EQ(Veld(1, 2, 3, 3), "-7-");
+        EXPECT_EQ(Veld(1, 2, 3, 6), "200");
+        EXPECT_EQ(Veld(1, 2, 3, 2), "");
+        EXPECT_EQ(Veld(1, 2, 7, 2), "4H x");
+        EXPECT_EQ(Veld(1, 2, 7, 5), "-200");
+        EXPECT_EQ(Veld(1, 2, 3, 9), "C");
+        EXPECT_EQ(Veld(1, 2, 7, 9), "C");
+        // Field 1 and the lead of field 13 stay where they were.
+        EXPECT_EQ(Veld(1, 2, 3, 1), "3");
+        EXPECT_EQ(Veld(1, 2, 3, 13), "H5");
+        EXPECT_EQ(Veld(1, 2, 7, 13), "");
+    }
+}
+
+TEST_F(LeesContractenTest, RegelsBuitenDeTabelWordenGeweigerdMetEenMelding) {
+    // Line A has 8 pairs and 4 boards: pair 9, board 5 and line 3 do not fit.
+    Lees({Gespeeld(1, 1, 9, 2, 1, "N", "3", "SA", "", "C"), Gespeeld(1, 1, 1, 2, 5, "N", "3", "SA", "", "C"),
+          Gespeeld(3, 1, 1, 2, 1, "N", "3", "SA", "", "C"), Gespeeld(1, 1, 1, 2, 1, "N", "3", "SA", "", "C"),
+          Gespeeld(1, 1, -1, 2, 2, "N", "3", "SA", "", "C")});
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(Veld(1, 1, 1, 5), "400");
+    EXPECT_TRUE(Veld(1, 1, 2, 3).isEmpty() == false);  // the fitting record is written whole
+    EXPECT_TRUE(Veld(1, 2, 2, 1).isEmpty());           // the refused one left no trace
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.contains("4 contract(en)"));
+    EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.contains("paren 9 - 2"));
+}
+
+TEST_F(LeesContractenTest, SplitsTafelsVanHetGekozenSpel) {
+    st.SplitsLijn = 2;
+    st.SplitsSpel = 3;
+    Lees({Gespeeld(2, 1, 1, 2, 3, "N", "3", "SA", "", "C"), Gespeeld(2, 2, 4, 3, 3, "N", "NG", "", "", ""),
+          Gespeeld(2, 1, 1, 2, 4, "N", "3", "SA", "", "C"), Gespeeld(2, 1, 5, 6, 3, "N", "", "", "", "")});
+    EXPECT_EQ(st.SplitsTafels, QStringList({"", "B030102", "B030403"}));
+}
+
+TEST(PlakDoublering, Gevallen) {
+    EXPECT_EQ(mod1Uitslag::PlakDoublering("4H x"), "4Hx");
+    EXPECT_EQ(mod1Uitslag::PlakDoublering("4H xx"), "4Hxx");
+    EXPECT_EQ(mod1Uitslag::PlakDoublering("4H "), "4H ");
+    EXPECT_EQ(mod1UitslagTI::PlakDoublering("3SA x"), "3SAx");
+}
+
+// --- Combination-table line ---
+
+class CombiLezerTest : public LeesContractenTest {
+protected:
+    void SetUp() override {
+        MaakLijnen(st, {{7, 7, 2, 7}, {7, 7, 2, 7}, {12, 6, 2, 6}});
+        st.ContractenBestand = ts.pad("HandCtr.txt");
+        modCTroutines::MaakCTspecsTabel(st);
+        for (int i = 1; i <= 6; ++i) st.CTspecsTabel[3](i, 2) = QString::number(i + 1);  // row 3 is round "4"
+        st.CTspecsTabel[3](1, 9) = "15";
+        st.CTspecsTabel[3](1, 10) = "16";
+    }
+};
+
+TEST_F(CombiLezerTest, ParenUitDeSpecificatie) {
+    ASSERT_TRUE(SchrijfBestand(st.ContractenBestand,
+                               {Gespeeld(3, 4, 5, 8, 15, "N", "3", "SA", "", "C"),
+                                Gespeeld(3, 9, 5, 8, 16, "N", "2", "S", "", "C"),   // no row for round 9
+                                Gespeeld(1, 4, 1, 2, 15, "N", "1", "S", "", "C"),   // another line
+                                Gespeeld(3, 7, 1, 2, 16, "N", "1", "S", "", "C")}));  // row 6: pairs 11, 12
+    ASSERT_TRUE(mod1Uitslag::BerekenLijnScores(st, 3));
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(st.ScoreTabel.bovenLijn(), 3);
+    EXPECT_EQ(st.ScoreTabel.bovenSpel(), 16);
+    EXPECT_EQ(st.ScoreTabel.bovenPaar(), 12);
+    EXPECT_EQ(Veld(3, 15, 5, 2), "3SA ");
+    EXPECT_EQ(Veld(3, 15, 6, 3), "-5-");
+    EXPECT_EQ(Veld(3, 16, 5, 5), "110");
+    EXPECT_EQ(Veld(3, 16, 8, 6), "-110");
+    EXPECT_EQ(Veld(3, 16, 11, 5), "80");
+    EXPECT_TRUE(Veld(1, 15, 1, 1).isEmpty());
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty());
+}
+
+TEST_F(CombiLezerTest, ParenBovenHetAantalWordenGeweigerd) {
+    st.LijnTabel(3, 3) = "10";  // row 6 (pairs 11 and 12) no longer fits
+    ASSERT_TRUE(SchrijfBestand(st.ContractenBestand, {Gespeeld(3, 7, 1, 2, 16, "N", "1", "S", "", "C"),
+                                                      Gespeeld(3, 4, 5, 8, 15, "N", "3", "SA", "", "C")}));
+    ASSERT_TRUE(mod1Uitslag::BerekenLijnScores(st, 3));
+    EXPECT_EQ(Veld(3, 15, 5, 5), "600");  // board 15: North-South vulnerable
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.contains("1 contract(en)"));
+}
+
+TEST_F(CombiLezerTest, OntbrekendBestandGaatNaarDeAanroeper) {
+    st.ContractenBestand = ts.pad("Geen.txt");
+    EXPECT_FALSE(mod1Uitslag::BerekenLijnScores(st, 3));
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty());
+}
+
+// --- Top-integral group ---
+
+class TILezerTest : public LeesContractenTest {
+protected:
+    void SetUp() override {
+        MaakLijnen(st, {{10, 2, 2, 2}, {8, 2, 2, 2}, {12, 2, 2, 2}});
+        st.ContractenBestand = ts.pad("HandCtr.txt");
+    }
+    void KiesLijnen(const QString& lijnen) {
+        st.TIlijnen = lijnen;
+        st.TIparenPerLijn.assign(4, 0);
+        st.TIaantalParen = 0;
+        for (QChar c : lijnen) {
+            const int l = c.unicode() - 64;
+            st.TIparenPerLijn[static_cast<size_t>(l)] = st.LijnTabel(l, 3).toInt();
+            st.TIaantalParen += st.LijnTabel(l, 3).toInt();
+        }
+    }
+};
+
+TEST_F(TILezerTest, RijenVanDeGekozenLijnen) {
+    KiesLijnen("AC");
+    ASSERT_TRUE(SchrijfBestand(st.ContractenBestand,
+                               {Gespeeld(3, 1, 4, 6, 2, "Z", "4", "H", "x", "-1"),
+                                Gespeeld(3, 1, 3, 5, 1, "W", "3", "SA", "", "C"),
+                                Gespeeld(2, 1, 1, 2, 1, "N", "3", "SA", "", "C"),
+                                Ctr({"9", "0", "1", "1", "1", "2", "1", "N", "3", "SA", "", "C", ""}),
+                                Ctr({"9", "00", "1", "1", "1", "2", "1", "N", "3", "SA", "", "C", ""})}));
+    mod1UitslagTI::BerekenTIScores(st);
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(st.ScoreTabel.bovenLijn(), 1);
+    EXPECT_EQ(st.ScoreTabel.bovenPaar(), 22);
+    EXPECT_EQ(Veld(1, 2, 14, 1), "14");
+    EXPECT_EQ(Veld(1, 2, 14, 12), "z4Hx-1");
+    EXPECT_EQ(Veld(1, 2, 16, 3), "-14-");
+    EXPECT_EQ(Veld(1, 1, 15, 3), "3SA ");
+    EXPECT_EQ(Veld(1, 1, 15, 12), "w3SA C");
+    EXPECT_EQ(Veld(1, 1, 13, 2), "-15-");
+    EXPECT_TRUE(Veld(1, 2, 14, 11).isEmpty());
+    EXPECT_TRUE(Veld(1, 1, 1, 1).isEmpty());  // line B, line 0 and "00" are not read
+    EXPECT_TRUE(Veld(1, 1, 11, 1).isEmpty());
+}
+
+TEST_F(TILezerTest, VeldElfVoorDeFrequentiestaten) {
+    KiesLijnen("AB");
+    st.AlleenRekenLijn = 1;
+    ASSERT_TRUE(SchrijfBestand(st.ContractenBestand, {Gespeeld(2, 1, 3, 8, 2, "N", "PAS", "", "", "")}));
+    mod1UitslagTI::BerekenTIScores(st);
+    EXPECT_EQ(Veld(1, 2, 13, 11), "13B03-18B08");
+}
+
+TEST_F(TILezerTest, ContrazitTussenRijen) {
+    KiesLijnen("AB");
+    ASSERT_TRUE(SchrijfBestand(st.ContractenBestand,
+                               {Gespeeld(2, 1, 3, 8, 2, "Z", "4", "H", "x", "-1", "", "5_CONTRAZIT")}));
+    mod1UitslagTI::BerekenTIScores(st);
+    EXPECT_EQ(Veld(1, 2, 13, 3), "-18-");
+    EXPECT_EQ(Veld(1, 2, 18, 2), "4H x");
+    EXPECT_EQ(Veld(1, 2, 18, 9), "C");
+}
+
+TEST_F(TILezerTest, RegelBuitenDeTabelStoptMetEenMelding) {
+    KiesLijnen("AB");
+    ASSERT_TRUE(SchrijfBestand(st.ContractenBestand, {Gespeeld(2, 1, 9, 2, 1, "N", "3", "SA", "", "C")}));
+    mod1UitslagTI::BerekenTIScores(st);
+    EXPECT_EQ(st.LeesStatus, 1);
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(ts.env.meldingen.getoond[0].tekst,
+              "Fout bij het lezen van het contractenbestand '" + st.ContractenBestand +
+                  "'\r\n\r\nWaarschijnlijk zijn er nog geen formulieren verwerkt.");
+}
+
+TEST_F(TILezerTest, ZonderSpellenWordtNietsGelezen) {
+    KiesLijnen("A");
+    st.ScoreTabel.maak(2, 2, 2);
+    st.LijnTabel(1, 4) = "";
+    ASSERT_TRUE(SchrijfBestand(st.ContractenBestand, {Gespeeld(1, 1, 1, 2, 1, "N", "3", "SA", "", "C")}));
+    mod1UitslagTI::BerekenTIScores(st);
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(st.ScoreTabel.bovenLijn(), 2);  // the previous table stays
+}
+
+}  // namespace
+
+namespace {
+
+// The records as the item reader alone reads them.
+std::vector<QStringList> MetItemLezer(const QString& inhoud) {
+    std::vector<QStringList> uit;
+    tlm::ItemLezer l(inhoud);
+    while (!l.eindeBestand()) {
+        auto items = l.volgende(13);
+        if (!items) break;
+        uit.push_back(*items);
+    }
+    return uit;
+}
+
+TEST(ParseerContracten, ZelfdeVeldenAlsDeItemLezer) {
+    const QStringList vormen = {
+        // the program's own form
+        "\"1\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\",\"x\",\"-1\",\"H5\"\r\n"
+        "\"2\",\"1\",\"2\",\"3\",\"4\",\"5\",\"7\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n",
+        // LF only, no line end after the last record
+        "\"1\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\",\"x\",\"-1\",\"H5\"\n"
+        "\"2\",\"1\",\"2\",\"3\",\"4\",\"5\",\"7\",\"Z\",\"3\",\"SA\",\"\",\"C\",\"\"",
+        // bare numbers and blanks in the middle of the file, then the own form again
+        "\"1\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\",\"x\",\"-1\",\"H5\"\r\n"
+        "2, 1 ,2,3,4,5,7,\"W\",\"2\",\"S\",\"\",\"+1\",\"\"\r\n"
+        "\"3\",\"1\",\"2\",\"3\",\"4\",\"5\",\"8\",\"O\",\"1\",\"K\",\"\",\"C\",\"K2\"\r\n\r\n",
+        // a record spread over two lines
+        "\"1\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\"\r\n\"x\",\"-1\",\"H5\"\r\n",
+    };
+    for (const QString& inhoud : vormen) {
+        SCOPED_TRACE(inhoud.toStdString());
+        const auto verwacht = MetItemLezer(inhoud);
+        const auto gelezen = contractlezer::ParseerContracten(inhoud);
+        ASSERT_EQ(gelezen.regels.size(), verwacht.size());
+        for (size_t i = 0; i < verwacht.size(); ++i) {
+            const auto& r = gelezen.regels[i];
+            EXPECT_EQ(QStringList({r.Sleutel, r.Lijn, r.Tafel, r.Ronde, r.NZ, r.OW, r.Spel, r.Leider, r.Niveau, r.Kleur,
+                                   r.Doublering, r.Resultaat, r.Uitkomst}),
+                      verwacht[i]);
+        }
+        EXPECT_EQ(gelezen.onvolledig, 0);
+    }
+    EXPECT_EQ(contractlezer::ParseerContracten("\"1\",\"1\",\"2\"\r\n").onvolledig, 1);
+}
+
+TEST_F(LeesContractenTest, OngewijzigdBestandWordtNietOpnieuwGeparseerd) {
+    Lees({Gespeeld(1, 1, 3, 5, 2, "Z", "4", "H", "x", "-1")});
+    const auto eerste = st.ContractenGelezen;
+    modAlgemeen::LeesContracten(st);
+    EXPECT_EQ(st.ContractenGelezen, eerste);
+    // A change of one character is seen.
+    Lees({Gespeeld(1, 1, 3, 5, 2, "Z", "4", "H", "x", "-2")});
+    EXPECT_NE(st.ContractenGelezen, eerste);
+    EXPECT_EQ(Veld(1, 2, 3, 5), "-500");
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include "modCompstand_Verzamelstaat.h"
+
+#include "Getallen.h"
+#include "Staat.h"
+#include "modAlgemeen_Spellen.h"
+#include "modArbCorrGemidd.h"
+#include "modBerekenCtr.h"
+#include "modCTroutines.h"
+#include "modVerzamelstaat.h"
+#include "ContractLezer.h"
+
+#include <algorithm>
+
+namespace modCompstand {
+
+namespace {
+
+void VoegSleutelToe(QStringList& lijst, const QString& sleutel) {
+    lijst.insert(std::upper_bound(lijst.cbegin(), lijst.cend(), sleutel) - lijst.cbegin(), sleutel);
+}
+
+// The sheet per player of an individual session: a score row per player number, from the
+// partnership rows whose field 1 ("3,12") names the player.
+void BerekenIndividueel(talmoro::Staat& st, int L) {
+    using contractlezer::Geheel;
+    using modVerzamelstaat::LeesWaarde;
+    const talmoro::ScoreTabelT& t = st.ScoreTabel;
+    const int half = static_cast<int>(tlm::RondHalfEven(std::max(0, t.bovenPaar()) / 2.0));
+    const int spelers = 2 * half + (st.IndivVariant == 1 ? 1 : 0);
+    st.UitslagTabel.maak(L, spelers);
+    const int bordenLijn = Geheel(st.LijnTabel.waarde(L, 4));
+    int borden = modBerekenCtr::AantalSpellenLijn(st, L);
+    if (st.IndivVariant == 1 || st.IndivVariant == 2) borden = bordenLijn - Geheel(st.LijnTabel.waarde(L, 6));
+    const bool butler = st.chkImpScores != 0;
+
+    // The two player numbers of every partnership row with a record.
+    std::vector<float> totaal(static_cast<size_t>(spelers + 1), 0.0f);
+    std::vector<int> nietGespeeld(static_cast<size_t>(spelers + 1), 0);
+    std::vector<bool> speelt(static_cast<size_t>(spelers + 1), false);
+    const bool lijnGeldig = L >= 0 && L <= t.bovenLijn();
+    for (int b = 1; lijnGeldig && b <= std::min(bordenLijn, t.bovenSpel()); ++b) {
+        for (int r = 1; r <= std::min(half, t.bovenPaar()); ++r) {
+            const QString& veld1 = t(L, b, r, 1);
+            const qsizetype komma = veld1.indexOf(u',');
+            if (komma < 0) continue;
+            const bool gespeeld = t(L, b, r, 5) != u"NG" && t(L, b, r, 6) != u"NG";
+            const double waarde = LeesWaarde(t(L, b, r, 7)) + LeesWaarde(t(L, b, r, 8));
+            for (const int q : {Geheel(veld1.left(komma)), Geheel(veld1.mid(komma + 1))}) {
+                if (q < 1 || q > spelers) continue;
+                speelt[static_cast<size_t>(q)] = true;
+                if (gespeeld)
+                    totaal[static_cast<size_t>(q)] = static_cast<float>(totaal[static_cast<size_t>(q)] + waarde);
+                else
+                    ++nietGespeeld[static_cast<size_t>(q)];
+            }
+        }
+    }
+
+    st.lstSort1.clear();
+    const float kolom3 = static_cast<float>(Geheel(st.LijnTabel.waarde(1, 3)));
+    float top = kolom3 / 2 - 2;
+    if (st.IndivVariant == 1) top = (kolom3 - 1) / 2 - 2;
+    else if (st.IndivVariant == 2) top = (kolom3 - 2) / 2 - 2;
+    for (int q = 1; q <= spelers; ++q) {
+        const size_t i = static_cast<size_t>(q);
+        if (speelt[i]) st.UitslagTabel(L, q, 2) = static_cast<float>(q);
+        const int gespeeld = borden - nietGespeeld[i];
+        st.UitslagTabel(L, q, 21) = totaal[i];
+        st.UitslagTabel(L, q, 22) = static_cast<float>(gespeeld);
+        // A player without boards played scores 0.
+        double score = 0;
+        if (gespeeld > 0)
+            score = butler ? totaal[i] / static_cast<float>(gespeeld) : totaal[i] / (top * gespeeld) * 100.0f;
+        if (butler) score += 10000;
+        st.UitslagTabel(L, q, 20) = static_cast<float>(score);
+        VoegSleutelToe(st.lstSort1, modVerzamelstaat::SleutelGetal(score) + QStringLiteral("--") + tlm::MetNullen(q, 2));
+    }
+}
+
+}  // namespace
+
+void BerekenVerzamelstaat(talmoro::Staat& st) {
+    using contractlezer::Geheel;
+    using modVerzamelstaat::LeesWaarde;
+    const int L = st.UitvLijn;
+    const talmoro::ScoreTabelT& t = st.ScoreTabel;
+    const int bovenPaar = std::max(0, t.bovenPaar());
+    if (st.PercZitSchrijven == 1) st.PercZitRijen.maak(bovenPaar, 7);
+    const int aantalParen = Geheel(st.LijnTabel.waarde(L, 3));
+    if (aantalParen == 0) return;
+
+    const QChar letter(static_cast<char16_t>(64 + std::clamp(L, 0, 90)));
+    // The combination table the line shares, and the line's side at it.
+    int e = 0, s = 0;
+    if (st.CombiTafelLijnen.size() > 1) {
+        for (int i = 1; i < st.CombiTafelLijnen.size(); ++i) {
+            const QString& ingang = st.CombiTafelLijnen.at(i);
+            if (ingang.contains(letter)) {
+                e = i;
+                s = ingang.startsWith(letter) ? 0 : 1;
+                break;
+            }
+        }
+    }
+    st.AantalRondes = Geheel(st.LijnTabel.waarde(L, 14));
+    const int perRonde = Geheel(st.LijnTabel.waarde(L, 6));
+    st.RondeKolommen = 17;
+    st.VerzamelstaatBerekend = 1;
+
+    modAlgemeen::BepaalTopLijn(st, L);
+    const int top = st.TopPerSpel;
+    st.RangTabel.maak(bovenPaar, 2);
+    st.lstSort1.clear();
+    st.GesorteerdeUitslag = 1;
+    st.UitslagTabel.maak(L, bovenPaar);
+    const int spellen = std::min(modBerekenCtr::AantalSpellenLijn(st, L), t.bovenSpel());
+    const bool butler = st.chkImpScores != 0;
+    const bool lijnGeldig = L >= 0 && L <= t.bovenLijn();
+
+    for (int p = 1; p <= bovenPaar; ++p) {
+        float totaal = 0;
+        int gespeeld = 0;
+        bool arbitraal = false;
+        st.ArbCorrectie = 0;
+        st.ArbCorrPercentage = 0;
+        if (lijnGeldig && perRonde > 0) {
+            int r = 1;
+            for (int begin = 1; begin <= spellen; begin += perRonde, ++r) {
+                float rondeSom = 0;
+                for (int b = begin; b <= std::min(begin + perRonde - 1, spellen); ++b) {
+                    if (t(L, b, p, 2).isEmpty() && t(L, b, p, 3).isEmpty()) continue;
+                    rondeSom = static_cast<float>(rondeSom + LeesWaarde(t(L, b, p, 7)) + LeesWaarde(t(L, b, p, 8)));
+                    if (t(L, b, p, 5) != u"NG" && t(L, b, p, 6) != u"NG") ++gespeeld;
+                    if (t(L, b, p, 12).startsWith(u'A')) arbitraal = true;
+                }
+                if (r <= 16) st.UitslagTabel(L, p, r + 2) = rondeSom;  // room for 16 rounds
+                totaal += rondeSom;
+            }
+        }
+        if (e > 0) {
+            // Credit for the round the pair played at the combination table.
+            for (int i = 1; i <= modCTroutines::kBovenRij; ++i) {
+                const QString paar = modCTroutines::CTspecsWaarde(st, e, i, 5 + s);
+                if (paar.isEmpty() || Geheel(paar) != p) continue;
+                const int groep = Geheel(modCTroutines::CTspecsWaarde(st, e, i, 7 + s));
+                float som = static_cast<float>(LeesWaarde(modCTroutines::CTspecsWaarde(st, e, i, 11 + s)));
+                const int borden = Geheel(modCTroutines::CTspecsWaarde(st, e, i, 13));
+                if (st.TopCombitafel > 0) som = som * static_cast<float>(top) / st.TopCombitafel;
+                if (groep >= 1 && groep <= 16) st.UitslagTabel(L, p, groep + 2) = som;
+                totaal += som;
+                gespeeld += borden;
+                break;
+            }
+        }
+        double score = 0;
+        if (gespeeld > 0) {
+            if (butler)
+                score = totaal / static_cast<float>(gespeeld);
+            else
+                score = totaal / static_cast<float>(gespeeld * top) * 100.0f;
+        }
+        if (!butler && score > 0 && arbitraal) {
+            if (score < 40)
+                modArbCorrGemidd::ArbCorrGemiddelde(st, L, p, top, spellen * top, QStringLiteral("A40"));
+            else if (score > 60)
+                modArbCorrGemidd::ArbCorrGemiddelde(st, L, p, top, spellen * top, QStringLiteral("A60"));
+        }
+        float correctie = 0;
+        if (st.CompetitieModus == 0) {
+            const QString sleutel = letter + tlm::MetNullen(p, 2);
+            if (st.ZitCorrecties.contains(sleutel)) correctie = modAlgemeen::CorrectieVanPaar(st, sleutel);
+        }
+        score += correctie;
+        if (butler) score += 10000;
+
+        st.UitslagTabel(L, p, 1) = static_cast<float>(p);
+        st.UitslagTabel(L, p, 2) = static_cast<float>(p);
+        if (st.ArbCorrectie != 0) {
+            st.UitslagTabel(L, p, 19) = st.ArbCorrectie;
+            st.UitslagTabel(L, p, 20) = st.ArbCorrPercentage;
+            st.UitslagTabel(L, p, 21) = st.ArbCorrectie + totaal;
+        } else {
+            st.UitslagTabel(L, p, 20) = static_cast<float>(score);
+            st.UitslagTabel(L, p, 21) = totaal;
+        }
+        st.UitslagTabel(L, p, 22) = static_cast<float>(gespeeld);
+
+        // Only real pairs are ranked and written: rows above the line's pair count (no
+        // entry at all) and empty pairs ("0 - 0") are not.
+        const QString paarTekst = st.PaarTabel.waarde(L, p);
+        if (p > aantalParen || paarTekst.isEmpty() || paarTekst == u"0 - 0") continue;
+        VoegSleutelToe(st.lstSort1, modVerzamelstaat::SleutelGetal(score) + QStringLiteral("--") + tlm::MetNullen(p, 2));
+        if (st.PercZitSchrijven == 1) {
+            const QChar dec = tlm::SysteemDecimaalTeken();
+            st.PercZitRijen(p, 1) = QString::number(st.ActCompZitting);
+            st.PercZitRijen(p, 3) = letter + QString::number(p);
+            st.PercZitRijen(p, 4) = paarTekst;
+            st.PercZitRijen(p, 5) = modVerzamelstaat::GetalTekst(score - correctie, 15, dec);
+            st.PercZitRijen(p, 6) = QString::number(gespeeld);
+            st.PercZitRijen(p, 7) = modVerzamelstaat::GetalTekst(correctie, 7, dec);
+        }
+    }
+
+    if (st.IndivSchema == 1) BerekenIndividueel(st, L);
+
+    // Ranks: the highest key is position 1.
+    if (st.lstSort1.size() > st.RangTabel.bovenRij()) st.RangTabel.behoudMaak(static_cast<int>(st.lstSort1.size()), 2);
+    const int aantal = static_cast<int>(st.lstSort1.size());
+    for (int m = 1; m <= aantal; ++m) {
+        const QString& sleutel = st.lstSort1.at(aantal - m);
+        st.RangTabel(m, 1) = QString::number(m);
+        st.RangTabel(m, 2) = sleutel.left(12);
+    }
+    modVerzamelstaat::MarkeerGedeeldeRang(st.RangTabel);
+
+    if (st.PercZitSchrijven == 1) {
+        for (int m = 1; m <= aantal; ++m) {
+            const int paar = Geheel(st.lstSort1.at(aantal - m).right(2));
+            if (st.PercZitRijen.geldig(paar, 2)) st.PercZitRijen(paar, 2) = st.RangTabel(m, 1);
+        }
+        modVerzamelstaat::SchrijfPercZit(st);
+        if (st.PercZitToevoegen == 0) st.PercZitToevoegen = 1;
+    }
+}
+
+}  // namespace modCompstand

@@ -1,0 +1,162 @@
+#include "modVerzamelstaat.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+
+namespace modVerzamelstaat {
+
+void MarkeerGedeeldeRang(talmoro::TekstTabel& rang) {
+    int laatste = rang.bovenRij();
+    while (laatste >= 1 && rang.waarde(laatste, 1).isEmpty()) --laatste;
+    int i = 1;
+    while (i < laatste) {
+        if (rang(i, 2) != rang(i + 1, 2)) {
+            ++i;
+            continue;
+        }
+        const QString t = u'(' + rang(i, 1) + u')';
+        rang(i, 1) = t;
+        rang(i + 1, 1) = t;
+        int j = i + 2;
+        while (j <= laatste && rang(j, 2) == rang(j - 1, 2)) {
+            rang(j, 1) = t;
+            ++j;
+        }
+        i = j;
+    }
+}
+
+void MarkeerGedeeldeRang(talmoro::Staat& st) { MarkeerGedeeldeRang(st.RangTabel); }
+
+QString PercZitPad(const talmoro::Staat& st) {
+    if (st.CompetitieModus == 0) {
+        if (!tlm::IsEnkeleNaam(st.ActieveZitting)) return QString();
+        return tlm::PadIn(st.ZittingenMap, st.ActieveZitting + QStringLiteral("/PercZit.txt"));
+    }
+    if (!tlm::IsEnkeleNaam(st.ActieveCompetitie)) return QString();
+    const QString z = QString::number(st.ActCompZitting);
+    return tlm::PadIn(st.CompsMap, st.ActieveCompetitie + QStringLiteral("/Ronde-") +
+                                       QString::number(st.ActCompRonde) + QStringLiteral("/Zitting-") + z +
+                                       QStringLiteral("/PercZit-") + z + QStringLiteral(".txt"));
+}
+
+namespace {
+
+bool Mislukt(talmoro::Staat& st, const QString& pad, const QString& reden) {
+    st.PercZitFout = 1;
+    st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van de zittinguitslag '") + pad +
+                                QStringLiteral("'\r\n") + reden +
+                                QStringLiteral("\r\n\r\nHet bestaande bestand is niet gewijzigd."));
+    return false;
+}
+
+// The records of the rows whose column 4 (the pair) is not empty.
+QStringList Records(const talmoro::TekstTabel& rijen) {
+    QStringList regels;
+    for (int i = 1; i <= rijen.bovenRij(); ++i) {
+        if (rijen.waarde(i, 4).isEmpty()) continue;
+        tlm::WriteRegel w;
+        for (int k = 1; k <= 7; ++k) w.tekst(rijen.waarde(i, k));
+        regels.append(w.regel());
+    }
+    return regels;
+}
+
+bool Schrijf(talmoro::Staat& st, const QString& pad, const QStringList& regels) {
+    if (pad.isEmpty()) return Mislukt(st, pad, QStringLiteral("Ongeldige naam van de zitting of competitie."));
+    QString fout;
+    if (!tlm::SchrijfRegelsAtomair(pad, regels, &fout)) return Mislukt(st, pad, fout);
+    return true;
+}
+
+}  // namespace
+
+bool SchrijfPercZit(talmoro::Staat& st) {
+    if (st.IndivSchema == 1) return true;
+    const bool toevoegen = st.PercZitToevoegen == 1;
+    if (st.PercZitVerzamelen != 0) {
+        if (!toevoegen) st.PercZitVerzameld.clear();
+        st.PercZitVerzameld += Records(st.PercZitRijen);
+        st.PercZitVerzamelen = 2;
+        return true;
+    }
+    if (!toevoegen) st.PercZitFout = 0;
+    else if (st.PercZitFout == 1) return false;  // the run's first write failed: told already
+
+    const QString pad = PercZitPad(st);
+    QStringList regels;
+    if (toevoegen && !pad.isEmpty() && tlm::BestaatIets(pad)) {
+        auto oud = tlm::LeesRegels(pad);
+        if (!oud) return Mislukt(st, pad, QStringLiteral("Het bestaande bestand kan niet worden gelezen."));
+        regels = std::move(*oud);
+    }
+    regels += Records(st.PercZitRijen);
+    return Schrijf(st, pad, regels);
+}
+
+void BeginVerzamelen(talmoro::Staat& st) {
+    st.PercZitVerzamelen = 1;
+    st.PercZitVerzameld.clear();
+}
+
+bool SchrijfVerzameldePercZit(talmoro::Staat& st) {
+    const bool iets = st.PercZitVerzamelen == 2;
+    st.PercZitVerzamelen = 0;
+    const QStringList regels = std::move(st.PercZitVerzameld);
+    st.PercZitVerzameld.clear();
+    if (!iets || st.IndivSchema == 1) return true;
+    st.PercZitFout = 0;
+    return Schrijf(st, PercZitPad(st), regels);
+}
+
+QString VastGetal(double v, QChar decimaalTeken) {
+    QString s = tlm::FormatVast(v, 6, decimaalTeken);
+    const bool negatief = s.startsWith(u'-');
+    if (negatief) s.remove(0, 1);
+    const qsizetype punt = s.size() - 7;  // six decimals and the sign
+    if (punt < 5) s = QString(5 - punt, u'0') + s;
+    return negatief ? u'-' + s : s;
+}
+
+QString SleutelGetal(double v) { return VastGetal(v, u'.'); }
+
+QString GetalTekst(double v, int cijfers, QChar decimaalTeken) {
+    if (v == 0) return QStringLiteral("0");
+    QString s = QString::number(v, 'g', cijfers);
+    s.replace(u'e', u'E');
+    if (decimaalTeken != u'.') s.replace(u'.', decimaalTeken);
+    return s;
+}
+
+std::pair<QString, QString> SpelerSleutels(const QString& paarTekst) {
+    const qsizetype p = paarTekst.indexOf(QLatin1String(" - "));
+    if (p < 0) return {paarTekst.trimmed(), QString()};
+    return {paarTekst.left(p).trimmed(), paarTekst.mid(p + 3).trimmed()};
+}
+
+double LeesWaarde(const QString& t) {
+    if (t.isEmpty()) return 0;
+    // Whole numbers ("12", "+3", "-2"), the usual board results, directly.
+    if (t.size() <= 9) {
+        qsizetype i = (t.front() == u'+' || t.front() == u'-') ? 1 : 0;
+        if (i < t.size()) {
+            long v = 0;
+            for (qsizetype j = i; j < t.size(); ++j) {
+                const char16_t c = t.at(j).unicode();
+                if (c < u'0' || c > u'9') {
+                    v = -1;
+                    break;
+                }
+                v = v * 10 + (c - u'0');
+            }
+            if (v >= 0) return t.front() == u'-' ? -static_cast<double>(v) : static_cast<double>(v);
+        }
+    }
+    if (!t.contains(u',')) return tlm::Val(t);
+    return tlm::LeesDecimaal(t);
+}
+
+}  // namespace modVerzamelstaat

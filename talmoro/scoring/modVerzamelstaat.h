@@ -1,0 +1,58 @@
+#pragma once
+// Shared pieces of the session result sheets: shared ranks, the session result file
+// PercZit and the number texts of the sheet's keys and file rows.
+
+#include "Tabellen.h"
+
+#include <QChar>
+#include <QString>
+#include <utility>
+
+namespace talmoro {
+struct Staat;
+}
+
+namespace modVerzamelstaat {
+
+// Marks runs of equal score texts (column 2) in a rank table [position][1..2]: every
+// position of a run gets "(" + the rank text of its first position + ")" in column 1.
+// The walk ends at the last position that has a rank text.
+void MarkeerGedeeldeRang(talmoro::TekstTabel& rang);
+void MarkeerGedeeldeRang(talmoro::Staat& st);
+
+// Path of the active session's result file: ZittingenMap\session\PercZit.txt, or in a
+// competition CompsMap\comp\Ronde-r\Zitting-z\PercZit-z.txt (letter case as on disk).
+// Empty when the session or competition name is not one plain folder name.
+QString PercZitPad(const talmoro::Staat& st);
+
+// Writes the rows of PercZitRijen whose column 4 is not empty as records of seven quoted
+// fields: replacing the file when PercZitToevoegen is 0, appending when it is 1 (the old
+// records and the new ones are written together to a temporary file that replaces the
+// old one). Nothing in an individual session. On failure a warning, PercZitFout 1 and
+// false: the old file stays whole, and later appends of the same run are left out.
+// While PercZitVerzamelen is 1 the records are gathered in PercZitVerzameld instead (a
+// replace starts the gathering anew); SchrijfVerzameldePercZit then writes them at once,
+// so that a pass over all lines rewrites the file once.
+bool SchrijfPercZit(talmoro::Staat& st);
+// Starts gathering the records of a pass.
+void BeginVerzamelen(talmoro::Staat& st);
+// Ends the gathering and writes what was gathered, replacing the file (nothing when no
+// line wrote). False, with a warning, when the file cannot be written.
+bool SchrijfVerzameldePercZit(talmoro::Staat& st);
+
+// The score of a sort key: "00000.000000" with "." as decimal point, whatever the
+// system's number settings.
+QString SleutelGetal(double v);
+// "00000.000000" with the given decimal sign.
+QString VastGetal(double v, QChar decimaalTeken);
+// A number as plain text: up to `cijfers` significant digits (15 for a double, 7 for a
+// 4-byte float), the given decimal sign, "0.5" with its leading zero.
+QString GetalTekst(double v, int cijfers, QChar decimaalTeken);
+// The two player keys of a pair text ("1043 - 1077", "230 - 230", "101 - 1077"): the texts
+// before and after " - ", trimmed; one key without " - " (an individual session) gives
+// it first and an empty second.
+std::pair<QString, QString> SpelerSleutels(const QString& paarTekst);
+// A board result or total read back: "," is read as a decimal point.
+double LeesWaarde(const QString& t);
+
+}  // namespace modVerzamelstaat

@@ -1,0 +1,145 @@
+#include "modVerzamelstaatTI.h"
+
+#include "ContractLezer.h"
+#include "Getallen.h"
+#include "Staat.h"
+#include "modAlgemeen_Spellen.h"
+#include "modArbCorrGemidd.h"
+#include "modVerzamelstaat.h"
+
+#include <algorithm>
+
+namespace modVerzamelstaatTI {
+
+void BerekenVerzamelstaatTI(talmoro::Staat& st) {
+    using contractlezer::Geheel;
+    using modVerzamelstaat::LeesWaarde;
+    const talmoro::ScoreTabelT& t = st.ScoreTabel;
+    const int bovenPaar = std::max(0, t.bovenPaar());
+    if (st.PercZitSchrijven == 1) st.PercZitRijen.maak(bovenPaar, 7);
+
+    int totaalParen = 0;
+    for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l)
+        if (modAlgemeen::LijnInLijst(st, l)) totaalParen += std::max(0, Geheel(st.LijnTabel(l, 3)));
+
+    // Boards and boards per round of the first line of the session that has pairs.
+    int spellen = 0, perRonde = 0;
+    for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
+        if (Geheel(st.LijnTabel(l, 3)) > 0) {
+            spellen = Geheel(st.LijnTabel(l, 4));
+            perRonde = Geheel(st.LijnTabel(l, 6));
+            break;
+        }
+    }
+    st.AantalRondes = perRonde > 0 ? static_cast<int>(tlm::RondHalfEven(static_cast<double>(spellen) / perRonde)) : 0;
+    st.RondeKolommen = 17;
+    st.VerzamelstaatBerekend = 1;
+    spellen = std::min(spellen, t.bovenSpel());
+
+    st.lstSort1.clear();
+    st.GesorteerdeUitslag = 1;
+    st.UitslagTabel.maak(1, bovenPaar);
+    st.RangTabel.maak(std::max(totaalParen, 0), 2);
+    const int top = st.TopPerSpel;
+    const int maximum = top * std::max(0, t.bovenSpel());
+    const bool butler = st.chkImpScores != 0;
+    const bool lijnGeldig = t.bovenLijn() >= 1;
+    const QChar dec = tlm::SysteemDecimaalTeken();
+    int rij = 0;  // running row of the file rows
+
+    for (int n = 1; n <= bovenPaar; ++n) {
+        float totaal = 0;
+        int gespeeld = 0;
+        bool arbitraal = false;
+        st.ArbCorrectie = 0;
+        if (lijnGeldig && perRonde > 0) {
+            int r = 1;
+            for (int begin = 1; begin <= spellen; begin += perRonde, ++r) {
+                float rondeSom = 0;
+                for (int b = begin; b <= std::min(begin + perRonde - 1, spellen); ++b) {
+                    if (t(1, b, n, 2).isEmpty() && t(1, b, n, 3).isEmpty()) continue;
+                    rondeSom = static_cast<float>(rondeSom + LeesWaarde(t(1, b, n, 7)) + LeesWaarde(t(1, b, n, 8)));
+                    if (t(1, b, n, 5) != u"NG" && t(1, b, n, 6) != u"NG") ++gespeeld;
+                    if (t(1, b, n, 12).startsWith(u'A')) arbitraal = true;
+                }
+                if (r <= 16) st.UitslagTabel(1, n, r + 2) = rondeSom;
+                totaal += rondeSom;
+            }
+        }
+        double score = 0;
+        if (gespeeld > 0) {
+            if (butler)
+                score = totaal / static_cast<float>(gespeeld);
+            else
+                score = totaal / static_cast<float>(gespeeld * top) * 100.0f;
+        }
+        if (!butler && score > 0 && arbitraal) {
+            if (score < 40)
+                modArbCorrGemidd::ArbCorrGemiddelde(st, 1, n, top, maximum, QStringLiteral("A40"));
+            else if (score > 60)
+                modArbCorrGemidd::ArbCorrGemiddelde(st, 1, n, top, maximum, QStringLiteral("A60"));
+        }
+        if (butler) score += 10000;
+
+        const int lijnPaar = n < static_cast<int>(st.TIparen.size()) ? st.TIparen[static_cast<size_t>(n)] : 0;
+        st.UitslagTabel(1, n, 1) = static_cast<float>(n);
+        st.UitslagTabel(1, n, 2) = static_cast<float>(lijnPaar);
+        if (st.ArbCorrectie != 0) {
+            st.UitslagTabel(1, n, 19) = st.ArbCorrectie;
+            st.UitslagTabel(1, n, 20) = st.ArbCorrPercentage;
+            st.UitslagTabel(1, n, 21) = st.ArbCorrectie + totaal;
+        } else {
+            st.UitslagTabel(1, n, 20) = static_cast<float>(score);
+            st.UitslagTabel(1, n, 21) = totaal;
+        }
+        st.UitslagTabel(1, n, 22) = static_cast<float>(gespeeld);
+
+        const int lijn = lijnPaar / 100, paar = lijnPaar % 100;
+        const QString paarTekst = st.PaarTabel.waarde(lijn, paar);
+        const bool echtPaar = lijn >= 1 && paar >= 1 && paar <= Geheel(st.LijnTabel.waarde(lijn, 3)) &&
+                              !paarTekst.isEmpty() && paarTekst != u"0 - 0";
+        if (echtPaar) {
+            const QString sleutel = modVerzamelstaat::SleutelGetal(score) + QStringLiteral("--") +
+                                    tlm::MetNullen(n, 3) + u'-' + tlm::MetNullen(lijnPaar, 4);
+            st.lstSort1.insert(std::upper_bound(st.lstSort1.cbegin(), st.lstSort1.cend(), sleutel) -
+                                   st.lstSort1.cbegin(),
+                               sleutel);
+            if (st.PercZitSchrijven == 1) {
+                ++rij;
+                st.PercZitRijen(rij, 1) = QString::number(st.ActCompZitting);
+                st.PercZitRijen(rij, 3) = QChar(static_cast<char16_t>(64 + lijn)) + QString::number(paar);
+                st.PercZitRijen(rij, 4) = paarTekst;
+                // Butler averages keep the offset of 10000, as in the line result, so that
+                // every reader recognises them (a value above 1000).
+                st.PercZitRijen(rij, 5) = butler ? tlm::FormatVast(score, 6, dec) : modVerzamelstaat::VastGetal(score, dec);
+                st.PercZitRijen(rij, 6) = QString::number(gespeeld);
+                st.PercZitRijen(rij, 7) = QStringLiteral("0");
+            }
+        }
+        st.ArbCorrPercentage = 0;
+    }
+
+    const int aantal = static_cast<int>(st.lstSort1.size());
+    if (aantal > st.RangTabel.bovenRij()) st.RangTabel.behoudMaak(aantal, 2);
+    for (int m = 1; m <= aantal; ++m) {
+        st.RangTabel(m, 1) = QString::number(m);
+        st.RangTabel(m, 2) = st.lstSort1.at(aantal - m).left(12);
+    }
+    modVerzamelstaat::MarkeerGedeeldeRang(st.RangTabel);
+
+    if (st.PercZitSchrijven == 1) {
+        for (int m = 1; m <= aantal; ++m) {
+            const int lijnPaar = Geheel(st.lstSort1.at(aantal - m).right(4));
+            const QString naam = QChar(static_cast<char16_t>(64 + lijnPaar / 100)) + QString::number(lijnPaar % 100);
+            for (int i = 1; i <= rij; ++i) {
+                if (st.PercZitRijen(i, 3) == naam) {
+                    st.PercZitRijen(i, 2) = st.RangTabel(m, 1);
+                    break;
+                }
+            }
+        }
+        modVerzamelstaat::SchrijfPercZit(st);
+    }
+}
+
+}  // namespace modVerzamelstaatTI
