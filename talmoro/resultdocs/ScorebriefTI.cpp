@@ -1,0 +1,404 @@
+#include "ScorebriefTI.h"
+
+#include "Bestanden.h"
+#include "Document.h"
+#include "Getallen.h"
+#include "Staat.h"
+#include "Tekenvlak.h"
+#include "Tekst.h"
+#include "UitslagVensterHulp.h"
+#include "VerzamelstaatTekening.h"
+#include "mod1BerekenMPs.h"
+#include "mod1UitslagTI.h"
+#include "modAlgemeen_Spellen.h"
+#include "modArbCorrGemidd.h"
+#include "modHaalSchemadata.h"
+#include "modVerzamelstaat.h"
+#include "modZitDefaults.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ScorebriefTI {
+
+namespace {
+
+using VerzamelstaatTekening::Formatteer;
+
+QChar Teken(const Opties& o) { return o.decimaalTeken.isNull() ? tlm::SysteemDecimaalTeken() : o.decimaalTeken; }
+int Geheel(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+double Getal(const QString& t) { return tlm::Val(QString(t).replace(u',', u'.')); }
+QString Twee(int v) { return tlm::MetNullen(v, 2); }
+
+// The first line of LijnTabel with pairs; 0 when none.
+int EersteLijnMetParen(const Staat& st) {
+    for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l)
+        if (Geheel(st.LijnTabel.waarde(l, 3)) > 0) return l;
+    return 0;
+}
+
+// A dash-dot line from (x1, y) to (x2, y).
+void StreepPuntLijn(tlm::Tekenvlak& v, double x1, double x2, double y) {
+    double x = x1;
+    while (x < x2) {
+        v.lijn(x, y, std::min(x + 2.0, x2), y);
+        x += 2.6;
+        if (x < x2) v.lijn(x, y, std::min(x + 0.2, x2), y);
+        x += 0.8;
+    }
+}
+
+}  // namespace
+
+Indeling LayoutData_Toekennen(int R, int B, const Opties& o, int paren) {
+    Indeling ind;
+    ind.R = std::max(R, 1);
+    ind.B = std::max(B, 0);
+    ind.liggend = ind.R > 7;
+    ind.paginaBreedte = ind.liggend ? 297 : 210;
+    ind.paginaHoogte = ind.liggend ? 210 : 297;
+    ind.kop = 8;
+    ind.namen = o.chkNamenTja ? 12 : 4.2;
+    ind.spellen = ind.B * 3.8;
+    ind.voet = o.txtOpm1.trimmed().isEmpty() ? 7.7 : 10.5;
+    ind.hoogte = ind.kop + ind.namen + ind.spellen + ind.voet;
+    if (ind.R == 7 || ind.R == 10) {
+        ind.W = 27;
+        ind.S = 1.5;
+        ind.C = 13;
+    } else if (ind.R <= 10) {
+        ind.W = 30;
+        ind.S = 3;
+        ind.C = 14.5;
+    } else {
+        // More rounds than the slip was laid out for: every round gets a column, the
+        // rounds share the 270 mm of ten columns of 27, offsets and text in proportion.
+        ind.letterSchaal = 10.0 / ind.R;
+        ind.W = 27.0 * ind.letterSchaal;
+        ind.S = 1.5 * ind.letterSchaal;
+        ind.C = 13.0 * ind.letterSchaal;
+    }
+    ind.breedte = ind.W * std::max(ind.R, 6);
+    ind.perPagina = std::max(1, static_cast<int>((ind.paginaHoogte - 24) / ind.hoogte));
+    ind.paginas = (std::max(paren, 0) + ind.perPagina - 1) / ind.perPagina;
+    return ind;
+}
+
+QString SpReeks1(const QString& groep, int spellenPerRonde) {
+    if (groep.isEmpty() || groep.back() == QChar(64)) return QStringLiteral("00");
+    const double eerste = spellenPerRonde * (groep.front().unicode() - 65) + 1;
+    return Twee(static_cast<int>(tlm::RondHalfEven(eerste)));
+}
+
+QStringList Maak_Rondelijst(Staat& st) {
+    QStringList lijst;
+    for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
+        if (Geheel(st.LijnTabel.waarde(l, 3)) == 0) continue;
+        const QString letter = st.LijnTabel.waarde(l, 2).left(1);
+        modHaalSchemadata::LeesSchemaRondes(st, l, Geheel(st.LijnTabel.waarde(l, 12)));
+        const int B = Geheel(st.LijnTabel.waarde(l, 6));
+        const int rondes = Geheel(st.LijnTabel.waarde(l, 14));
+        for (int r = 1; r <= rondes && r < st.SchemaRondes.size(); ++r) {
+            const QString tafels = st.SchemaRondes[r].mid(6);
+            const int cellen = static_cast<int>(tlm::RondHalfEven(tafels.size() / 8.0));
+            for (int e = 1; e <= cellen; ++e) {
+                const QString cel = tafels.mid(8 * e - 7, 7);
+                if (cel.trimmed().isEmpty() || cel == QLatin1String("  -  : ")) continue;
+                const qsizetype streep = cel.indexOf(u'-'), dubbel = cel.indexOf(u':');
+                if (streep < 0 || dubbel < streep) continue;
+                const QString nz = Twee(Geheel(cel.left(streep)));
+                const QString ow = Twee(Geheel(cel.mid(streep + 1, dubbel - streep - 1)));
+                const QString eerste = SpReeks1(cel.mid(dubbel + 1).trimmed(), B);
+                const QString staart = nz + ow + u'T' + Twee(e) + u'#' + eerste;
+                lijst << letter + nz + u'R' + Twee(r) + ow + u':' + staart;
+                lijst << letter + ow + u'R' + Twee(r) + nz + u'-' + staart;
+            }
+        }
+    }
+    std::sort(lijst.begin(), lijst.end());
+    return lijst;
+}
+
+void Bereken_TIscores(Staat& st) {
+    mod1UitslagTI::BerekenTIScores(st);
+    modAlgemeen::BepaalTopLijn(st, 1);
+    for (int spel = 1; spel <= st.ScoreTabel.bovenSpel(); ++spel) mod1BerekenMPs::BerekenSpelTI(st, 1, spel);
+}
+
+Gegevens MaakGegevens(Staat& st) {
+    Gegevens g;
+    g.List1 = Maak_Rondelijst(st);
+    const int l = EersteLijnMetParen(st);
+    g.R = Geheel(st.LijnTabel.waarde(l, 14));
+    g.B = Geheel(st.LijnTabel.waarde(l, 6));
+    g.T = st.TopPerSpel;
+    return g;
+}
+
+double Bereken_Zittingperc(Staat& st, int lijn, int rij, int T) {
+    st.ArbCorrectie = 0;
+    st.ArbCorrPercentage = 0;
+    double som = 0;
+    int gespeeld = 0;
+    bool arbitraal = false;
+    // Every board of the group's score table (its bound comes from the first line with
+    // pairs, where the first row of the line table may have none).
+    for (int k = 1; k <= st.ScoreTabel.bovenSpel(); ++k) {
+        auto veld = [&](int v) { return st.ScoreTabel.waarde(lijn, k, rij, v); };
+        if (veld(2).isEmpty() && veld(3).isEmpty()) continue;
+        som += Getal(veld(7)) + Getal(veld(8));
+        if (veld(5) != QLatin1String("NG") && veld(6) != QLatin1String("NG")) ++gespeeld;
+        if (veld(12).startsWith(u'A')) arbitraal = true;
+    }
+    const double perc = gespeeld > 0 && T > 0 ? som / (gespeeld * T) * 100.0 : 0.0;
+    if (perc > 0 && arbitraal) {
+        if (perc < 40) modArbCorrGemidd::ArbCorrGemiddelde(st, lijn, rij, T, 0, QStringLiteral("A40"));
+        else if (perc > 60) modArbCorrGemidd::ArbCorrGemiddelde(st, lijn, rij, T, 0, QStringLiteral("A60"));
+    }
+    return perc;
+}
+
+QString Haal_Rang(const Staat& st, const QString& paartekst) {
+    const QString pad = modVerzamelstaat::PercZitPad(st);
+    if (pad.isEmpty()) return QStringLiteral("-");
+    const auto regels = tlm::LeesRegels(pad);
+    if (!regels) return QStringLiteral("-");
+    for (const QString& r : *regels) {
+        tlm::ItemLezer l(r);
+        const auto v = l.volgende(7);
+        if (v && (*v)[3] == paartekst) return (*v)[1];
+    }
+    return QStringLiteral("-");
+}
+
+QString NaamInkorten1(const tlm::Tekenvlak& v, QString naam, double W) {
+    while (!naam.isEmpty() && v.tekstBreedte(naam) >= W - 3) naam.chop(1);
+    return naam;
+}
+
+QString NaamInkorten2(const tlm::Tekenvlak& v, QString naam, double W) {
+    while (!naam.isEmpty() && v.tekstBreedte(naam) >= W - 1) naam.chop(1);
+    return naam;
+}
+
+void PrintContract(tlm::Tekenvlak& v, double x, double y, QString& tekst, bool symbolen, double punten) {
+    if (tekst == QLatin1String("NG") || tekst == QLatin1String("PAS") || tekst == QLatin1String("ArbS")) {
+        v.tekst(x, y, tekst);
+        return;
+    }
+    const qsizetype sa = tekst.toUpper().indexOf(QLatin1String("SA"));
+    if (sa >= 0) {
+        tekst = tekst.left(sa) + u'N' + tekst.mid(sa + 2);
+        v.tekst(x, y, tekst);
+        return;
+    }
+    struct Kleur { QChar letter; tlm::Kaartkleur k; };
+    const Kleur kleuren[] = {{u'K', tlm::Kaartkleur::Klaveren}, {u'R', tlm::Kaartkleur::Ruiten},
+                             {u'H', tlm::Kaartkleur::Harten}, {u'S', tlm::Kaartkleur::Schoppen}};
+    for (const Kleur& k : kleuren) {
+        const qsizetype i = tekst.indexOf(k.letter);
+        if (i < 0) continue;
+        if (!symbolen) break;
+        double xx = v.tekst(x, y, tekst.left(i));
+        if (i == 0) xx = x;
+        const tlm::Lettertype oud = v.lettertype();
+        v.zetLettertype({QStringLiteral("Symbol"), punten, false});
+        xx = v.kaartkleur(xx, y, k.k);
+        v.zetLettertype(oud);
+        v.zetKleur(Qt::black);
+        QString rest = tekst.mid(i + 1);
+        if (!rest.isEmpty() && !rest.startsWith(u'x') && !rest.startsWith(u' ')) rest.prepend(u' ');
+        v.tekst(xx, y, rest);
+        return;
+    }
+    v.tekst(x, y, tekst);
+}
+
+void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, const Indeling& ind, int van,
+              int tot) {
+    const QChar dec = Teken(o);
+    const bool butler = st.chkImpScores != 0;
+    const double T = g.T;
+    const double klein = 8.0 * ind.letterSchaal;
+    int pagina = 1;
+    int opPagina = 0;
+    bool begonnen = false;
+    for (int h = 1; h <= st.ScoreTabel.bovenPaar(); ++h) {
+        const int code = h < static_cast<int>(st.TIparen.size()) ? st.TIparen[static_cast<size_t>(h)] : 0;
+        const int lijn = code / 100;
+        const int paar = code - 100 * lijn;
+        if (lijn < 1) continue;
+        if (paar == Geheel(st.LijnTabel.waarde(lijn, 15))) continue;   // the pair that sits out
+        const QString letter(QChar(char16_t(64 + lijn)));
+        ++opPagina;
+        if (ind.paginaHoogte - 24 < opPagina * ind.hoogte) {
+            if (begonnen && pagina >= van && pagina < tot) v.nieuwePagina();
+            ++pagina;
+            opPagina = 1;
+        }
+        if (pagina < van) continue;
+        if (pagina > tot) break;
+        begonnen = true;
+        const double X = 10;
+        const double Y = 8 + (opPagina - 1) * ind.hoogte;
+        const double namenTop = Y + ind.kop;
+        const double bordTop = namenTop + ind.namen;
+        const double voetTop = bordTop + ind.spellen;
+        v.zetKleur(Qt::black);
+        v.zetLettertype({QStringLiteral("Arial"), 10, true});
+        v.tekst(X + 1, Y + 2.9, letter + QString::number(paar) + QStringLiteral("  ") +
+                                    modZitDefaults::PaarNaam(st, lijn, paar));
+        v.zetLettertype({QStringLiteral("Arial"), 8, false});
+        QString rang;
+        if (!butler) {
+            double perc = Bereken_Zittingperc(st, 1, h, g.T);
+            if (st.ArbCorrectie != 0) perc = st.ArbCorrPercentage;
+            rang = Haal_Rang(st, st.PaarTabel.waarde(lijn, paar));
+            if (o.chkZitPerc) {
+                QString t = QStringLiteral("Zitting%: (TI:") + st.TIlijnen + QStringLiteral(") ") +
+                            Formatteer(perc, 2, dec) + u'%';
+                if (o.chkZitRang) t += QStringLiteral("   Rang:") + rang;
+                if (o.toonRank) {
+                    const double P = st.RankParam[1] * perc + st.RankParam[2];
+                    if (P > 0) t += QStringLiteral("   Rankpu: ") + Formatteer(P, 1, dec);
+                }
+                v.tekst(X + 88, Y + 3.6, t);
+            }
+        }
+        v.tekst(X + ind.breedte, Y + 3.6, st.ZittingDatum, tlm::Uitlijning::Rechts);
+
+        double gespeeldSom = 0, tegenSom = 0;
+        int gespeeld = 0, tegen = 0;
+        long long impSom = 0;
+        for (int r = 1; r <= ind.R; ++r) {
+            const double kolom = X + (r - 1) * ind.W;
+            const QString prefix = letter + Twee(paar) + u'R' + Twee(r);
+            const auto it = std::lower_bound(g.List1.begin(), g.List1.end(), prefix);
+            const bool gevonden = it != g.List1.end() && it->startsWith(prefix);
+            v.zetKleur(Qt::black);
+            v.rechthoek(kolom, bordTop, ind.W, ind.spellen);
+            v.rechthoek(kolom, namenTop, ind.W, ind.namen);
+            if (!gevonden) continue;   // the pair's line has fewer rounds: an empty column
+            const int tegenstander = Geheel(it->mid(6, 2));
+            const QString eerste = it->right(2);
+            const bool groep0 = eerste == QLatin1String("00");
+            const bool stilzit = st.PaarTabel.waarde(lijn, tegenstander) == QLatin1String("0 - 0");
+            double rondeSom = 0;
+            int getoond = 0;
+            const int e = Geheel(eerste);
+            if (!stilzit && !groep0) {
+                for (int i = 1; i <= ind.B; ++i) {
+                    const int spel = e + i - 1;
+                    const double y = bordTop + 0.4 + (i - 1) * 3.7;
+                    auto veld = [&](int f) { return st.ScoreTabel.waarde(1, spel, h, f); };
+                    QString tekst;
+                    double waarde = 0;
+                    if (!veld(2).isEmpty() || !veld(3).isEmpty()) {
+                        const bool nz = !veld(2).isEmpty();
+                        const double getal = Getal(nz ? veld(7) : veld(8));
+                        waarde = butler ? getal : (T != 0 ? getal / T * 100.0 : 0.0);
+                        const QString zijde = nz ? veld(2) : veld(3);
+                        if (!zijde.startsWith(u'-')) tekst = u'*' + veld(12);
+                        else tekst = veld(12).startsWith(u'A') ? QStringLiteral("ArbS") : veld(12);
+                    }
+                    v.zetLettertype({QStringLiteral("Arial"), klein, false});
+                    if (tekst == QLatin1String("NG")) {
+                        QString ng = QStringLiteral("Niet gesp");
+                        v.tekst(kolom + ind.C, y, ng);
+                        continue;
+                    }
+                    int blanco;
+                    if (butler) {
+                        const QString plat = QString::number(waarde, 'g', 7);   // the plain decimal text, sign included
+                        blanco = plat.size() == 1 ? 4 : plat.size() == 2 ? 2 : 0;
+                        if (waarde < 0) blanco += 1;
+                    } else {
+                        blanco = waarde < 10 ? 4 : waarde < 100 ? 2 : 0;
+                    }
+                    const QString spaties(blanco, u' ');
+                    if (!tekst.isEmpty()) {
+                        rondeSom += waarde;
+                        impSom += std::llround(waarde);
+                        if (tekst.startsWith(u'*')) {
+                            gespeeldSom += waarde;
+                            ++gespeeld;
+                        } else if (tekst != QLatin1String("ArbS")) {
+                            tegenSom += waarde;
+                            ++tegen;
+                        }
+                        if (butler) v.tekst(kolom + ind.S - 1, y, spaties + Formatteer(waarde, 0, dec) + QStringLiteral(" imp"));
+                        else v.tekst(kolom + ind.S, y, spaties + Formatteer(waarde, 1, dec) + u'%');
+                        ++getoond;
+                        PrintContract(v, kolom + ind.C, y, tekst, o.chkSymbJa, klein);
+                    } else {
+                        v.tekst(kolom + ind.S, y, spaties + QStringLiteral("        - - -"));
+                    }
+                }
+            }
+            v.zetLettertype({QStringLiteral("Arial"), 8, false});
+            const QString reeks = groep0 ? QString()
+                                         : u'(' + QString::number(e) + u'-' + QString::number(e + ind.B - 1) + u')';
+            if (!stilzit && o.chkNamenTja && !groep0) {
+                const QString namen = modZitDefaults::PaarNaam(st, lijn, tegenstander);
+                const qsizetype streep = namen.indexOf(u'-');
+                if (streep < 0) {
+                    v.tekst(kolom + 1, namenTop + 4.2, NaamInkorten1(v, namen, ind.W));
+                } else {
+                    v.tekst(kolom + 1, namenTop + 4.2, NaamInkorten1(v, namen.left(streep).trimmed(), ind.W) + u'+');
+                    v.tekst(kolom + 1, namenTop + 7.9, NaamInkorten2(v, namen.mid(streep + 1).trimmed(), ind.W));
+                }
+            }
+            if (!stilzit && !butler && getoond > 0) rondeSom /= getoond;
+            if (stilzit) v.tekst(kolom + 5, bordTop + 0.4, QStringLiteral("--- STILZIT ---"));
+            if (!groep0) v.tekst(kolom + 1, namenTop + 0.5, letter + QString::number(tegenstander));
+            if (!stilzit && getoond > 0)
+                v.tekst(kolom + 10, namenTop + 0.5,
+                        butler ? Formatteer(rondeSom, 0, dec) + QStringLiteral(" IMP") : Formatteer(rondeSom, 1, dec) + u'%');
+            if (!reeks.isEmpty()) v.tekst(kolom + ind.W - 0.5, namenTop + 0.5, reeks, tlm::Uitlijning::Rechts);
+        }
+        // Cut marks.
+        v.zetKleur(Qt::black);
+        StreepPuntLijn(v, 5, 35, Y + ind.hoogte);
+        StreepPuntLijn(v, ind.paginaBreedte - 35, ind.paginaBreedte - 5, Y + ind.hoogte);
+        // Footer.
+        v.zetLettertype({QStringLiteral("Arial"), 8, false});
+        QString a, b;
+        if (gespeeld != 0)
+            a = QStringLiteral("gespeeld: ") + QString::number(gespeeld) + QStringLiteral("x (") +
+                (butler ? Formatteer(gespeeldSom, 0, dec) + QStringLiteral(" imp)")
+                        : Formatteer(gespeeldSom / gespeeld, 0, dec) + QStringLiteral("%)"));
+        if (tegen != 0)
+            b = QStringLiteral("tegengespeeld: ") + QString::number(tegen) + QStringLiteral("x (") +
+                (butler ? Formatteer(tegenSom, 0, dec) + QStringLiteral(" imp)")
+                        : Formatteer(tegenSom / tegen, 0, dec) + QStringLiteral("%)"));
+        const QString voet = !a.isEmpty() && !b.isEmpty() ? a + QStringLiteral("   ") + b : a + b;
+        if (!voet.isEmpty()) v.tekst(X + 1, voetTop + 1, voet);
+        v.tekst(X + ind.breedte - 1, voetTop + 1,
+                UitslagTeksten::VerwijderBWSprefix(st, st.ZittingTitel) + QStringLiteral("    ") + st.ClubNaam,
+                tlm::Uitlijning::Rechts);
+        v.zetLettertype({QStringLiteral("Arial"), 10, true});
+        if (!o.txtOpm1.isEmpty()) v.tekst(X + ind.W * ind.R / 2, voetTop + 4.7, o.txtOpm1, tlm::Uitlijning::Midden);
+        v.zetLettertype({QStringLiteral("Arial"), 8, false});
+        if (butler) {
+            rang = Haal_Rang(st, st.PaarTabel.waarde(lijn, paar));
+            if (o.chkZitPerc) {
+                QString t = QStringLiteral("Zitting-IMPs: ") + QString::number(impSom);
+                if (o.chkZitRang) t += QStringLiteral("    Rang:") + rang;
+                if (o.toonRank && gespeeld + tegen > 0) {
+                    const double P = static_cast<double>(impSom) / (gespeeld + tegen) * st.RankParam[4] + st.RankParam[5];
+                    t += QStringLiteral("    Rankpu: ") + Formatteer(P, 1, dec);
+                }
+                v.tekst(X + 95, Y + 3.6, t);
+            }
+        }
+    }
+}
+
+std::unique_ptr<tlm::Document> MaakDocument(Staat& st, const Gegevens& g, const Opties& o, const Indeling& ind) {
+    const tlm::Paginaformaat f = tlm::Paginaformaat::A4(ind.liggend ? tlm::Stand::Liggend : tlm::Stand::Staand);
+    return std::make_unique<tlm::FunctieDocument>(ind.paginas, f, [&st, g, o, ind](tlm::Tekenvlak& v, int p) {
+        Printing(v, st, g, o, ind, p, p);
+    });
+}
+
+}  // namespace ScorebriefTI

@@ -1,0 +1,44 @@
+#pragma once
+// What the result windows take from elsewhere: the dialogs they open (ranking session
+// choice and notes, editorial text, club-list options) and the reader of an imported
+// session's player-number file. The program gives its real ones; every call has a
+// harmless default, so a test overrides only what it follows.
+//
+//     struct Hulp : UitslagVensterHulp {
+//         void frmRedactieTXT(const QString& tekst) override { getoond = tekst; }
+//         QString getoond;
+//     } hulp;
+//     frmToonVerzamelst venster(st, keuze, hulp);
+
+#include "Tabellen.h"
+
+#include <QString>
+
+namespace talmoro {
+struct Staat;
+}
+
+class UitslagVensterHulp {
+public:
+    virtual ~UitslagVensterHulp() = default;
+    // "Ophalen instellingen van de Ranking-sessie": sets RankCompl (0 when cancelled).
+    virtual void diaRankSpecs(talmoro::Staat& st) { (void)st; }
+    // The notes on ranking points.
+    virtual void diaRankRekenOpm() {}
+    // "Redactie-tekst": shows the editorial text for editing, printing and saving.
+    virtual void frmRedactieTXT(const QString& tekst) { (void)tekst; }
+    // "Alternatieve uitslag-opties": the number of best pairs per club, 0 when cancelled.
+    virtual int diaUitslagAltern() { return 3; }
+    // Reads the active session's SpelersNBBnr.txt into `tabel`. False, after its own
+    // warning, when the file is missing or a line lacks fields. The default has no reader
+    // and reports the data as missing.
+    virtual bool LeesSpelersNBBnr(talmoro::Staat& st, talmoro::TekstTabel& tabel);
+};
+
+namespace UitslagTeksten {
+
+// A session name as headings show it: with MinBWS 1 a leading "BWS-" (any letter case)
+// is left out of the trimmed name; a name of just "BWS-" or of blanks stays as it is.
+QString VerwijderBWSprefix(const talmoro::Staat& st, const QString& naam);
+
+}  // namespace UitslagTeksten

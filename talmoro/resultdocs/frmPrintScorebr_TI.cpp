@@ -1,0 +1,102 @@
+#include "frmPrintScorebr_TI.h"
+
+#include "Melding.h"
+#include "Staat.h"
+#include "UitslagVensterHulp.h"
+#include "modAlgemeen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+ScorebrTIBron::ScorebrTIBron(talmoro::Staat& s, const ScorebriefTI::Opties& o)
+    : st(s), opties(o), doc(0, tlm::Paginaformaat::A4(), [this](tlm::Tekenvlak& v, int p) {
+          ScorebriefTI::Printing(v, st, gegevens, opties, indeling, p, p);
+      }) {
+    const int paren = st.TIaantalParen;   // the pair count at opening
+    ScorebriefTI::Bereken_TIscores(st);
+    gegevens = ScorebriefTI::MaakGegevens(st);
+    indeling = ScorebriefTI::LayoutData_Toekennen(gegevens.R, gegevens.B, opties, paren);
+    doc.zetAantalPaginas(indeling.paginas);
+    const tlm::Paginaformaat f =
+        tlm::Paginaformaat::A4(indeling.liggend ? tlm::Stand::Liggend : tlm::Stand::Staand);
+    doc.zetFormaatPerPagina([f](int) { return f; });
+}
+
+frmPrintScorebr_TI::frmPrintScorebr_TI(talmoro::Staat& st, const ScorebriefTI::Opties& opties,
+                                       tlm::Printerkeuze& keuze, UitslagVensterHulp& hulp, QWidget* ouder)
+    : frmPrintScorebr_TI(std::make_unique<ScorebrTIBron>(st, opties), keuze, hulp, ouder) {}
+
+frmPrintScorebr_TI::frmPrintScorebr_TI(std::unique_ptr<ScorebrTIBron> bron, tlm::Printerkeuze& keuze,
+                                       UitslagVensterHulp& hulp, QWidget* ouder)
+    : tlm::Voorbeeldvenster(bron->doc, keuze, ouder), m_bron(std::move(bron)), m_hulp(hulp) {
+    talmoro::Staat& st = m_bron->st;
+    const ScorebriefTI::Opties& opties = m_bron->opties;
+    setObjectName(QStringLiteral("frmPrintScorebr_TI"));
+    setWindowTitle(QStringLiteral("Afdrukvoorbeeld van de scorebriefjes"));
+    if (ouder) setWindowIcon(ouder->window()->windowIcon());
+    zetMeldingen(&st.meldingen());
+    printopdracht().paginabereik = true;
+    printopdracht().documentnaam = QStringLiteral("Scorebriefjes");
+
+    cmdPrinten = cmdPrint;
+    cmdPrinten->setObjectName(QStringLiteral("cmdPrinten"));
+    cmdAnnuleren = cmdEinde;
+    cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
+    cmdAnnuleren->setText(QStringLiteral("Terug"));
+    chkToonRank = new QCheckBox(QStringLiteral("Toon Rankingpunten"), this);
+    chkToonRank->setObjectName(QStringLiteral("chkToonRank"));
+    cmdRankToel = new QPushButton(QStringLiteral("?"), this);
+    cmdRankToel->setObjectName(QStringLiteral("cmdRankToel"));
+    cmdRankToel->setAutoDefault(false);
+    cmdRankToel->setStyleSheet(QStringLiteral("QPushButton#cmdRankToel { background: yellow; }"));
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    extraBalk()->addWidget(chkToonRank);
+    extraBalk()->addWidget(cmdRankToel);
+    extraBalk()->addWidget(Label2);
+    connect(chkToonRank, &QCheckBox::clicked, this, &frmPrintScorebr_TI::chkToonRank_Click);
+    connect(cmdRankToel, &QPushButton::clicked, this, &frmPrintScorebr_TI::cmdRankToel_Click);
+
+    // 12500 twips wide, the screen height less 500 twips, at the top, centred across.
+    const int breedte = 834;
+    setFixedWidth(breedte);
+    if (QScreen* s = QApplication::primaryScreen()) {
+        const QRect g = s->availableGeometry();
+        resize(breedte, std::max(400, g.height() - 33));
+        move(g.x() + (g.width() - breedte) / 2, g.y());
+    }
+
+    vernieuw();
+    if (zetPaginaLimiet(kPaginaLimiet))
+        st.meldingen().waarschuwing(QStringLiteral("\r\nEr worden niet meer dan ") + QString::number(kPaginaLimiet) +
+                                    QStringLiteral(" pagina's tegelijk geprint!\r\n"));
+    toonPagina(1);
+    Toon_AantStandLijnen();
+    chkToonRank->setEnabled(opties.chkZitPerc);
+}
+
+frmPrintScorebr_TI::~frmPrintScorebr_TI() = default;
+
+void frmPrintScorebr_TI::Toon_AantStandLijnen() {
+    talmoro::Staat& st = m_bron->st;
+    Label2->setText(QStringLiteral("(Aant stand lijnen ") + QString::number(st.RankCompl) + u')');
+}
+
+void frmPrintScorebr_TI::chkToonRank_Click() {
+    talmoro::Staat& st = m_bron->st;
+    ScorebriefTI::Opties& opties = m_bron->opties;
+    if (chkToonRank->isChecked() && (st.RankParam[1] == 0 || st.RankParam[3] == 0)) {
+        m_hulp.diaRankSpecs(st);
+        modAlgemeen::KiesRankFormule(st);
+    }
+    if (st.RankCompl == 0) chkToonRank->setChecked(false);
+    opties.toonRank = chkToonRank->isChecked();
+    Toon_AantStandLijnen();
+    P7a->vernieuw();
+}
+
+void frmPrintScorebr_TI::cmdRankToel_Click() { m_hulp.diaRankRekenOpm(); }

@@ -1,0 +1,211 @@
+#include "modPdfUitvoer.h"
+
+#include "Bestanden.h"
+#include "Document.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Opnamevlak.h"
+#include "PdfBestand.h"
+#include "Staat.h"
+#include "VerzamelstaatTITekening.h"
+#include "VerzamelstaatTekening.h"
+#include "frmMainUitslag.h"
+#include "modAlgemeen.h"
+
+#include <QDate>
+#include <QDir>
+
+namespace modPdfUitvoer {
+
+namespace {
+
+constexpr char16_t kSoorten[] = {u'Z', u'F', u'C', u'E'};
+const QString kZitPDFmapNaam = QStringLiteral("PDFs");
+
+int Geheel(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+
+// A document drawn once, at the moment the result it shows is in the state.
+class VastDocument : public tlm::Document {
+public:
+    explicit VastDocument(tlm::Document& bron) : m_opname(std::make_unique<tlm::Opnamevlak>(bron.formaat(1))) {
+        tlm::TekenDocument(bron, *m_opname);
+        m_doc = std::make_unique<tlm::OpnameDocument>(*m_opname);
+    }
+    int aantalPaginas() override { return m_doc->aantalPaginas(); }
+    tlm::Paginaformaat formaat(int pagina) override { return m_doc->formaat(pagina); }
+    void tekenPagina(tlm::Tekenvlak& vlak, int pagina) override { m_doc->tekenPagina(vlak, pagina); }
+
+private:
+    std::unique_ptr<tlm::Opnamevlak> m_opname;
+    std::unique_ptr<tlm::OpnameDocument> m_doc;
+};
+
+// Captures the sheet the result action would show, drawn while its result is current
+// (the action goes on to recompute the other lines afterwards).
+struct Vangst : frmMainUitslag::UitslagVensters {
+    Vangst(const Staat& s, bool r) : st(s), rank(r) {}
+    const Staat& st;
+    bool rank;
+    std::unique_ptr<tlm::Document> doc;
+    void toonVerzamelst() override {
+        VerzamelstaatTekening::Opties o;
+        o.toonRank = rank;
+        doc = std::make_unique<VastDocument>(*VerzamelstaatTekening::MaakDocument(st, o));
+    }
+    void laadVerzamelstVerborgen() override { toonVerzamelst(); }
+    void toonVerzamelstTI() override {
+        VerzamelstaatTITekening::Opties o;
+        o.toonRank = rank;
+        doc = std::make_unique<VastDocument>(
+            *VerzamelstaatTITekening::MaakDocument(st, o, VerzamelstaatTITekening::Doel::Printer));
+    }
+};
+
+}  // namespace
+
+QStringList PdfBronnen::lijnen(const Staat& st, QChar soort) {
+    if (soort == u'Z' || soort == u'F') return st.cmbUitvLijn;
+    return {};
+}
+
+std::unique_ptr<tlm::Document> UitslagBronnen::document(Staat& st, QChar soort, int lijn, bool rankpunten) {
+    if (soort != u'Z') return nullptr;
+    st.UitvLijn = lijn;
+    st.LeesStatus = 0;
+    Vangst vangst(st, rankpunten);
+    frmMainUitslag::cmdZittingUitslag_Click(st, vangst);
+    if (st.LeesStatus == 1) return nullptr;
+    return std::move(vangst.doc);
+}
+
+Soorttekst TekstVan(QChar soort) {
+    switch (soort.unicode()) {
+    case u'Z':
+        return {QStringLiteral("Gemaakt: PDF-Zittinguitslagen voor lijn: "), QStringLiteral("_ZitUitslag_lijn-"),
+                QStringLiteral("De PDF-Zittinguitslag van Lijn "), QStringLiteral(" is klaar.")};
+    case u'F':
+        return {QStringLiteral("Gemaakt: PDF-frequentiestaten voor lijn: "), QStringLiteral("_Freqstaat_lijn-"),
+                QStringLiteral("De PDF-Frequentiestaat van Lijn "), QStringLiteral(" is klaar")};
+    case u'C':
+        return {QStringLiteral("Gemaakt: PDF-Scorebriefjes voor lijn: "), QStringLiteral("_Scorebr_lijn-"),
+                QStringLiteral("De PDF-Scorebriefjes van Lijn "), QStringLiteral(" zijn klaar.")};
+    default:
+        return {QStringLiteral("Gemaakt: PDF-Competitiestanden voor lijn: "), QStringLiteral("_Competitiestand_lijn-"),
+                QStringLiteral("De PDF-Competitiestand van Lijn "), QStringLiteral(" zijn klaar.")};
+    }
+}
+
+QString SessieMap(const Staat& st, QChar soort) {
+    if (st.CompetitieModus == 0 && soort != u'E') {
+        if (!tlm::IsEnkeleNaam(st.ActieveZitting)) return QString();
+        return tlm::PadIn(st.ZittingenMap, st.ActieveZitting);
+    }
+    if (!tlm::IsEnkeleNaam(st.ActieveCompetitie)) return QString();
+    return tlm::PadIn(st.CompsMap, st.ActieveCompetitie + QStringLiteral("/Ronde-") + QString::number(st.ActCompRonde) +
+                                       QStringLiteral("/Zitting-") + QString::number(st.ActCompZitting));
+}
+
+QString DatumTekst(const Staat& st) {
+    for (const char* vorm : {"dd-MM-yyyy", "d-M-yyyy", "yyyy-MM-dd", "dd/MM/yyyy", "d/M/yyyy"}) {
+        const QDate d = QDate::fromString(st.ZittingDatum.trimmed(), QLatin1String(vorm));
+        // The date part of tlm::PdfNaam, without its ".pdf".
+        if (d.isValid()) return tlm::PdfNaam(d, QString(), QString()).chopped(4);
+    }
+    return st.ZittingDatum.trimmed();
+}
+
+QStringList MaakPDFs(Staat& st, QString& PDFsoort, PdfBronnen& bronnen) {
+    QStringList gemaakt;
+    const bool papier = st.PrintIpvPDF == 1;
+    const bool win2pdf = st.Win2PDFaan == 1;
+    const QString D = papier ? QString() : DatumTekst(st);
+    const QString crlf = QStringLiteral("\r\n");
+    bool afgebroken = false;
+    QString uitvoerMap;
+
+    auto fout = [&](const QString& reden) {
+        st.meldingen().waarschuwing(QStringLiteral("Fout bij het maken van PDF-bestanden.") +
+                                    (reden.isEmpty() ? QString() : crlf + reden));
+        afgebroken = true;
+    };
+
+    for (char16_t s : kSoorten) {
+        const QChar soort(s);
+        if (afgebroken || !PDFsoort.contains(soort)) continue;
+        const Soorttekst tekst = TekstVan(soort);
+        const bool rank = PDFsoort.contains(QString(soort) + u'R');
+        QString letters;
+        QString zonderParen;
+        const QStringList lijst = bronnen.lijnen(st, soort);
+        for (const QString& entry : lijst) {
+            if (entry.isEmpty()) continue;
+            const QString L = entry.left(1);
+            const int lijn = L.front().unicode() - 64;
+            if (Geheel(st.LijnTabel.waarde(lijn, 3)) == 0) {
+                zonderParen += L;
+                continue;
+            }
+            auto doc = bronnen.document(st, soort, lijn, rank);
+            if (!doc) {
+                if (soort == u'Z' && st.LeesStatus == 1) st.LeesStatus = 0;
+                continue;
+            }
+            QString reden;
+            if (papier) {
+                if (!bronnen.print(*doc, &reden)) {
+                    fout(reden);
+                    break;
+                }
+            } else {
+                const QString naam = D + tekst.naamdeel + L + QStringLiteral(".pdf");
+                const tlm::PdfOpties opties{.maakMap = true, .titel = tekst.perLijnVoor.mid(7) + L};
+                if (win2pdf) {
+                    const QString S = SessieMap(st, soort);
+                    if (S.isEmpty()) {
+                        fout(QStringLiteral("De naam van de zitting kan geen mapnaam zijn."));
+                        break;
+                    }
+                    uitvoerMap = S + QStringLiteral("/USS/") + kZitPDFmapNaam;
+                    const QString pad = uitvoerMap + u'/' + naam;
+                    if (!tlm::SchrijfPdf(pad, *doc, opties, &reden)) {
+                        fout(reden);
+                        break;
+                    }
+                    gemaakt << pad;
+                    if (soort == u'Z') {
+                        const QString rank0 = st.PDFMap + QStringLiteral("/Rank0-") + L + QStringLiteral(".pdf");
+                        if (!tlm::SchrijfPdf(rank0, *doc, opties, &reden)) {
+                            fout(reden);
+                            break;
+                        }
+                        gemaakt << rank0;
+                    }
+                } else {
+                    const QString pad = bronnen.kiesPdfNaam(st.PDFMap + u'/' + naam);
+                    if (pad.isEmpty()) continue;
+                    if (!tlm::SchrijfPdf(pad, *doc, opties, &reden)) {
+                        fout(reden);
+                        break;
+                    }
+                    gemaakt << pad;
+                    st.meldingen().informatie(tekst.perLijnVoor + L + tekst.perLijnNa);
+                }
+            }
+            letters += L;
+            bronnen.voortgang(soort, letters);
+        }
+        if (afgebroken) break;
+        if (soort == u'Z' && !lijst.isEmpty()) st.UitvLijn = lijst.first().front().unicode() - 64;
+        QString samenvatting = tekst.samenvatting + letters;
+        if (!zonderParen.isEmpty()) samenvatting += QStringLiteral("  (zonder paren: ") + zonderParen + u')';
+        if (st.PDFauto == 1) modAlgemeen::SchrijfPDFlog(st, QStringLiteral(" - ") + samenvatting);
+        else st.meldingen().informatie(samenvatting);
+    }
+    PDFsoort = QStringLiteral("0");
+    if (!afgebroken && !papier && win2pdf && st.PDFauto == 0 && !uitvoerMap.isEmpty())
+        st.meldingen().informatie(QStringLiteral("De PDF-bestanden zijn opgeslagen in de volgende map: ") + crlf + crlf +
+                                  QDir::toNativeSeparators(uitvoerMap) + u'.');
+    return gemaakt;
+}
+
+}  // namespace modPdfUitvoer
