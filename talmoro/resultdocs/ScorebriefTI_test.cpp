@@ -3,7 +3,6 @@
 #include "Document.h"
 #include "Opnamevlak.h"
 #include "PdfBestand.h"
-#include "TekenTestApp.h"
 #include "TestOmgeving.h"
 
 #include <QFile>
@@ -14,7 +13,6 @@ using namespace ScorebriefTI;
 namespace {
 
 TEST(ScorebriefTI, Indeling) {
-    ZorgVoorGuiApp();
     struct Geval { int R, B; bool namen; QString opm; double hoogte, W, S, C, breedte; bool liggend; int perPagina; };
     const std::vector<Geval> gevallen = {
         {7, 4, true, "Veel plezier", 45.7, 27, 1.5, 13, 189, false, 5},
@@ -54,7 +52,6 @@ TEST(ScorebriefTI, EersteSpelVanDeGroep) {
 class SlipTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ZorgVoorGuiApp();
         st.LijnTabel.maak(1, 15);
         st.LijnTabel(1, 2) = "A";
         st.LijnTabel(1, 3) = "4";

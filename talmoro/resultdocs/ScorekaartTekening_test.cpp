@@ -4,7 +4,6 @@
 #include "Opnamevlak.h"
 #include "TestOmgeving.h"
 
-#include "TekenTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +28,7 @@ void ZetLijn(talmoro::Staat& st, int paren, int rondes, int sppr, int afwezig = 
 
 }  // namespace
 
-class ScorekaartenTest : public ::testing::Test {
-protected:
-    void SetUp() override { ZorgVoorGuiApp(); }
-};
+class ScorekaartenTest : public ::testing::Test {};
 
 TEST_F(ScorekaartenTest, IndelingEnPaginas) {
     struct Geval { int paren, rondes, sppr; double hoogte; int perPagina, paginas; };

@@ -2,7 +2,6 @@
 
 #include "Opnamevlak.h"
 #include "PdfBestand.h"
-#include "TekenTestApp.h"
 #include "TestOmgeving.h"
 
 #include <QFile>
@@ -54,7 +53,7 @@ void ZetTI(talmoro::Staat& st, const std::vector<TIPaar>& paren, int rondes = 7)
 
 class TITekeningTest : public ::testing::Test {
 protected:
-    void SetUp() override { ZorgVoorGuiApp(); }
+
     talmoro::TestStaat t;
     talmoro::Staat& st = t.st;
     Opties o{.decimaalTeken = u','};

@@ -2,7 +2,6 @@
 
 #include "Opnamevlak.h"
 #include "PdfBestand.h"
-#include "TekenTestApp.h"
 #include "TestOmgeving.h"
 #include "modZitDefaults.h"
 
@@ -48,7 +47,7 @@ void ZetUitslag(talmoro::Staat& st, const std::vector<Paar>& paren, int rondes) 
 
 class VerzamelstaatTest : public ::testing::Test {
 protected:
-    void SetUp() override { ZorgVoorGuiApp(); }
+
     talmoro::TestStaat t;
     Opties o{.decimaalTeken = u','};
 };

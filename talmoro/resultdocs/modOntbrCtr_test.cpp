@@ -4,7 +4,6 @@
 #include "TestOmgeving.h"
 #include "modLeesCtrTbvWijz.h"
 
-#include "TekenTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +39,7 @@ void ZetRecord(CtrWTabelT& g, int l, int j, int tafel, int ronde, int nz, int ow
 
 }  // namespace
 
-class OntbrekendeContractenTest : public ::testing::Test {
-protected:
-    void SetUp() override { ZorgVoorGuiApp(); }
-};
+class OntbrekendeContractenTest : public ::testing::Test {};
 
 TEST_F(OntbrekendeContractenTest, KaderEnMaten) {
     talmoro::TestStaat t;

@@ -6,7 +6,6 @@
 #include "Bestanden.h"
 #include "ContractLezer.h"
 #include "Document.h"
-#include "TekenTestApp.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
 #include "modZitData.h"
@@ -25,7 +24,6 @@ namespace {
 class PdfRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ZorgVoorGuiApp();
         st.ZittingenMap = ts.pad("Zittingen");
         st.ActieveZitting = "Paren";
         map = st.ZittingenMap + "/Paren";
