@@ -8,7 +8,46 @@
 
 namespace tlm {
 
+namespace {
+
+// A plain decimal ("12", "-3.5", ".25") of at most 15 digits, read without the general
+// path: the digits as a whole number divided by a power of ten, both exact in a double,
+// give the correctly rounded value, the same as strtod. False for any other text.
+bool EenvoudigDecimaal(const QString& tekst, double& uit) {
+    static constexpr double kMachten[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const qsizetype n = tekst.size();
+    if (n == 0 || n > 17) return false;
+    const QChar* d = tekst.constData();
+    qsizetype i = 0;
+    const bool negatief = d[0] == u'-';
+    if (d[0] == u'-' || d[0] == u'+') ++i;
+    long long m = 0;
+    int cijfers = 0, decimalen = 0;
+    bool punt = false;
+    for (; i < n; ++i) {
+        const char16_t c = d[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            m = m * 10 + (c - u'0');
+            ++cijfers;
+            if (punt) ++decimalen;
+        } else if (c == u'.' && !punt) {
+            punt = true;
+        } else {
+            return false;
+        }
+    }
+    if (cijfers == 0 || cijfers > 15) return false;
+    const double v = static_cast<double>(m) / kMachten[decimalen];
+    uit = negatief ? -v : v;
+    return true;
+}
+
+}  // namespace
+
 double Val(const QString& tekst) {
+    double snel;
+    if (EenvoudigDecimaal(tekst, snel)) return snel;
     std::string s;
     s.reserve(tekst.size());
     for (QChar c : tekst) {

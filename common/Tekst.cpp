@@ -1,5 +1,6 @@
 #include "Tekst.h"
 
+#include <algorithm>
 #include <QFile>
 #include <array>
 #include <cmath>
@@ -41,12 +42,13 @@ QString VanCp1252(const QByteArray& bytes) {
 }
 
 QByteArray NaarCp1252(const QString& tekst) {
-    QByteArray uit;
-    uit.reserve(tekst.size());
+    // One byte per character: written in place.
+    QByteArray uit(tekst.size(), Qt::Uninitialized);
+    char* p = uit.data();
     for (QChar ch : tekst) {
         const char16_t u = ch.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            uit.append(static_cast<char>(u));
+            *p++ = static_cast<char>(u);
             continue;
         }
         char b = '?';
@@ -56,7 +58,7 @@ QByteArray NaarCp1252(const QString& tekst) {
                 break;
             }
         }
-        uit.append(b);
+        *p++ = b;
     }
     return uit;
 }
@@ -109,6 +111,9 @@ void WriteRegel::komma() {
 
 WriteRegel& WriteRegel::tekst(const QString& s) {
     komma();
+    // Room for the item and its quotes at once, growing as appending would.
+    const qsizetype nodig = m_regel.size() + s.size() + 2;
+    if (nodig > m_regel.capacity()) m_regel.reserve(std::max<qsizetype>(nodig, 2 * m_regel.capacity()) + 16);
     m_regel += u'"';
     m_regel += s;
     m_regel += u'"';

@@ -25,6 +25,16 @@ std::optional<QString> LeesTekstBestand(const QString& pad);
 std::optional<QStringList> LeesRegels(const QString& pad);
 
 // One record in the write format, built field by field.
+// True when `s` is exactly the ASCII text `t` (a cheap check for short fixed items).
+template <size_t N>
+inline bool IsTekst(const QString& s, const char (&t)[N]) {
+    if (s.size() != static_cast<qsizetype>(N - 1)) return false;
+    const QChar* d = s.constData();
+    for (size_t i = 0; i + 1 < N; ++i)
+        if (d[i].unicode() != static_cast<unsigned char>(t[i])) return false;
+    return true;
+}
+
 class WriteRegel {
 public:
     WriteRegel& tekst(const QString& s);       // "s"

@@ -1,8 +1,10 @@
 #include "mod1BerekenMPs.h"
 
 #include "Getallen.h"
+#include "Tekst.h"
 #include "Staat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -16,8 +18,8 @@ enum class Soort { Leeg, Getal, Arbitraal, NietGespeeld, DH };
 Soort SoortVan(const QString& s) {
     if (s.isEmpty()) return Soort::Leeg;
     if (s.front() == u'A') return Soort::Arbitraal;
-    if (s == u"NG") return Soort::NietGespeeld;
-    if (s == u"DH") return Soort::DH;
+    if (tlm::IsTekst(s, "NG")) return Soort::NietGespeeld;
+    if (tlm::IsTekst(s, "DH")) return Soort::DH;
     return Soort::Getal;
 }
 
@@ -36,6 +38,16 @@ int GeheelVan(const QString& s) {
 }
 
 int Rijen(const TekstTabel& t) { return t.bovenRij(); }
+
+// A count of matchpoints as text; the small ones are made once per thread and shared.
+QString TelTekst(int g) {
+    constexpr int kBewaard = 4096;
+    if (g < 0 || g >= kBewaard) return QString::number(g);
+    thread_local std::vector<QString> teksten(kBewaard);
+    QString& t = teksten[static_cast<size_t>(g)];
+    if (t.isNull()) t = QString::number(g);
+    return t;
+}
 
 int AantalIngevuld(const TekstTabel& t, int kolom) {
     int n = 0;
@@ -60,6 +72,7 @@ void ScoorKolom(TekstTabel& t, int kolom, bool aanpassen, int n, int M, int Spel
             getallen.push_back(waarde[r]);
         }
     }
+    std::sort(getallen.begin(), getallen.end());
     for (int r = 1; r <= N; ++r) {
         QString& uit = t(r, kolom + 2);
         switch (soort[r]) {
@@ -73,13 +86,14 @@ void ScoorKolom(TekstTabel& t, int kolom, bool aanpassen, int n, int M, int Spel
         case Soort::Getal:
             break;
         }
-        int g = 0;
-        for (int w : getallen) g += (w < waarde[r]) ? 2 : (w == waarde[r] ? 1 : 0);
+        // 2 for every lower score and 1 for every equal one, counted in the sorted scores.
+        const auto [laag, hoog] = std::equal_range(getallen.begin(), getallen.end(), waarde[r]);
+        int g = static_cast<int>(2 * (laag - getallen.begin()) + (hoog - laag));
         g -= 1;  // the row itself was counted as an equal score
         if (aanpassen)
             uit = HalveDecimaalTekst(AangepasteWaarde(g, n, M, SpelTop), SpelTop, decimaal);
         else
-            uit = QString::number(g);
+            uit = TelTekst(g);
     }
 }
 
@@ -95,20 +109,23 @@ int LijnGetal(const Staat& st, int lijn, int kolom) {
 
 TekstTabel LeesSpel(const Staat& st, int lijn, int spel, int N) {
     TekstTabel t = MaakSpelScoreTabel(N);
+    const talmoro::ScoreTabelT& sc = st.ScoreTabel;
     for (int r = 1; r <= N; ++r) {
-        t(r, 0) = st.ScoreTabel.waarde(lijn, spel, r, 5);
-        t(r, 1) = st.ScoreTabel.waarde(lijn, spel, r, 6);
+        if (!sc.geldig(lijn, spel, r, 6)) break;  // rows beyond the table stay empty
+        t(r, 0) = sc(lijn, spel, r, 5);
+        t(r, 1) = sc(lijn, spel, r, 6);
     }
     return t;
 }
 
 // Writes the result columns back into fields 7 and 8; with `alleenIngevuld` only the
 // results that are not empty (a split board keeps what the other fields held).
-void SchrijfSpel(Staat& st, int lijn, int spel, const TekstTabel& t, bool alleenIngevuld) {
+// The results are moved out of `t`.
+void SchrijfSpel(Staat& st, int lijn, int spel, TekstTabel& t, bool alleenIngevuld) {
     for (int r = 1; r <= Rijen(t); ++r) {
         if (!st.ScoreTabel.geldig(lijn, spel, r, 8)) break;
-        if (!alleenIngevuld || !t(r, 2).isEmpty()) st.ScoreTabel(lijn, spel, r, 7) = t(r, 2);
-        if (!alleenIngevuld || !t(r, 3).isEmpty()) st.ScoreTabel(lijn, spel, r, 8) = t(r, 3);
+        if (!alleenIngevuld || !t(r, 2).isEmpty()) st.ScoreTabel(lijn, spel, r, 7) = std::move(t(r, 2));
+        if (!alleenIngevuld || !t(r, 3).isEmpty()) st.ScoreTabel(lijn, spel, r, 8) = std::move(t(r, 3));
     }
 }
 
@@ -207,6 +224,14 @@ void BerekenSplitsSpel(TekstTabel& spel, const QString& splitsRegel, int SpelTop
     }
 }
 
+// |v| in units of 1/f, halves away from zero (as FormatDecimalen rounds).
+static long long AfgerondeEenheden(double v, long long f) {
+    const double x = std::fabs(v) * static_cast<double>(f);
+    double r = std::floor(x);
+    if (x - r >= 0.5) r += 1;  // halves away from zero
+    return static_cast<long long>(r);
+}
+
 float AangepasteWaarde(int g, int n, int M, int SpelTop) {
     float v = 0;
     if (n >= 4 || (n == 3 && M < 10)) {
@@ -224,7 +249,9 @@ float AangepasteWaarde(int g, int n, int M, int SpelTop) {
 }
 
 QString HalveDecimaalTekst(float v, int SpelTop, QChar decimaal) {
-    const bool vijf = FormatDecimalen(v, 2, u'.', 2).endsWith(u'5');
+    // Whether the value to two decimals ends in 5: the last digit of the rounded hundredths.
+    const long long honderdsten = AfgerondeEenheden(v, 100);
+    const bool vijf = honderdsten >= 0 ? honderdsten % 10 == 5 : FormatDecimalen(v, 2, u'.', 2).endsWith(u'5');
     const double half = SpelTop / 2.0;
     if (vijf && v < half) v = static_cast<float>(static_cast<double>(v) + 0.1);
     if (vijf && v > half) v = static_cast<float>(static_cast<double>(v) - 0.1);
@@ -233,10 +260,32 @@ QString HalveDecimaalTekst(float v, int SpelTop, QChar decimaal) {
 
 QString FormatDecimalen(double v, int decimalen, QChar decimaal, int minCijfers) {
     const long long f = static_cast<long long>(std::llround(std::pow(10.0, decimalen)));
-    const double x = std::fabs(v) * static_cast<double>(f);
-    double r = std::floor(x);
-    if (x - r >= 0.5) r += 1;  // halves away from zero
-    const long long i = static_cast<long long>(r);
+    const long long i = AfgerondeEenheden(v, f);
+    // The usual case in one buffer: at most 19 digits before and 9 after the separator.
+    if (i >= 0 && decimalen >= 0 && decimalen <= 9 && minCijfers <= 20) {
+        char16_t buf[64];
+        char16_t cijfers[20];
+        int n = 0;
+        if (v < 0 && i != 0) buf[n++] = u'-';
+        long long geheel = i / f;
+        int c = 0;
+        do {
+            cijfers[c++] = static_cast<char16_t>(u'0' + geheel % 10);
+            geheel /= 10;
+        } while (geheel > 0);
+        for (int k = c; k < minCijfers; ++k) buf[n++] = u'0';
+        while (c > 0) buf[n++] = cijfers[--c];
+        if (decimalen > 0) {
+            buf[n++] = decimaal.unicode();
+            long long rest = i % f;
+            for (int k = decimalen - 1; k >= 0; --k) {
+                buf[n + k] = static_cast<char16_t>(u'0' + rest % 10);
+                rest /= 10;
+            }
+            n += decimalen;
+        }
+        return QString(reinterpret_cast<const QChar*>(buf), n);
+    }
     QString t = QString::number(i / f).rightJustified(minCijfers, u'0');
     if (decimalen > 0) t += decimaal + QString::number(i % f).rightJustified(decimalen, u'0');
     if (v < 0 && i != 0) t.prepend(u'-');
@@ -258,9 +307,15 @@ int ImpsVan(int verschil) {
 }
 
 QString ImpsVoorVerschil(int verschil) {
-    const int imps = ImpsVan(verschil);
-    if (imps == 0) return QStringLiteral("0");
-    return (imps < 0 ? u'-' : u'+') + QString::number(std::abs(imps));
+    // The scale has 49 values (-24..+24): their texts are made once and shared.
+    static const std::array<QString, 49> teksten = [] {
+        std::array<QString, 49> t;
+        for (int imps = -24; imps <= 24; ++imps)
+            t[static_cast<size_t>(imps + 24)] =
+                imps == 0 ? QStringLiteral("0") : (imps < 0 ? u'-' : u'+') + QString::number(std::abs(imps));
+        return t;
+    }();
+    return teksten[static_cast<size_t>(ImpsVan(verschil) + 24)];
 }
 
 Datum BerekenDatum(const TekstTabel& tabel) {
@@ -291,7 +346,8 @@ void BerekenButlerImps(TekstTabel& tabel, Datum datum) {
             switch (SoortVan(s)) {
             case Soort::Arbitraal: {
                 const QString p = s.mid(1);
-                uit = p == u"40" ? QStringLiteral("-3") : (p == u"60" ? QStringLiteral("+3") : QString());
+                uit = tlm::IsTekst(p, "40") ? QStringLiteral("-3")
+                                            : (tlm::IsTekst(p, "60") ? QStringLiteral("+3") : QString());
                 break;
             }
             case Soort::Leeg:

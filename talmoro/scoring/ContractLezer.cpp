@@ -168,8 +168,8 @@ const QString& Teksten::marker(int paar) {
 const Teksten::Contract& Teksten::contract(const ContractRegel& r, int spel, bool ti) {
     // The key: every item that the texts and the score depend on, and the vulnerability.
     QString kant;
-    if (r.Leider == u"N" || r.Leider == u"Z") kant = QStringLiteral("NZ");
-    else if (r.Leider == u"W" || r.Leider == u"O") kant = QStringLiteral("OW");
+    if (tlm::IsTekst(r.Leider, "N") || tlm::IsTekst(r.Leider, "Z")) kant = QStringLiteral("NZ");
+    else if (tlm::IsTekst(r.Leider, "W") || tlm::IsTekst(r.Leider, "O")) kant = QStringLiteral("OW");
     const int kwetsbaar = this->kwetsbaar(spel, kant);
     Sleutel sleutel;
     bool past = true;
@@ -191,10 +191,10 @@ const Teksten::Contract& Teksten::contract(const ContractRegel& r, int spel, boo
 
     Contract c;
     c.kant = kant;
-    const QString kleur = r.Kleur == u"N" ? QStringLiteral("SA") : r.Kleur;
+    const QString kleur = tlm::IsTekst(r.Kleur, "N") ? QStringLiteral("SA") : r.Kleur;
     c.contract = r.Niveau + kleur + u' ' + r.Doublering;
-    const int doublet = r.Doublering == u"x" ? 1 : (r.Doublering == u"xx" ? 2 : 0);
-    if (r.Resultaat != u"C" && Geheel(r.Resultaat) < 0)
+    const int doublet = tlm::IsTekst(r.Doublering, "x") ? 1 : (tlm::IsTekst(r.Doublering, "xx") ? 2 : 0);
+    if (!tlm::IsTekst(r.Resultaat, "C") && Geheel(r.Resultaat) < 0)
         c.score = modBerekenCtr::DownScore(r.Resultaat, doublet, kwetsbaar);
     else
         c.score = modBerekenCtr::ContractScore(Geheel(r.Niveau), kleur, doublet, r.Resultaat, kwetsbaar);
@@ -208,11 +208,25 @@ const Teksten::Contract& Teksten::contract(const ContractRegel& r, int spel, boo
     return m_contracten.emplace(sleutel, std::move(c)).first->second;
 }
 
+const QString& Teksten::leiderUitkomst(const QString& leider, const QString& uitkomst) {
+    Sleutel sleutel;
+    if (leider.size() + uitkomst.size() + 1 > static_cast<qsizetype>(sleutel.tekens.size())) {
+        m_los = leider + u'#' + uitkomst;  // unusually long items: not kept
+        return m_los;
+    }
+    for (QChar c : leider) sleutel.tekens[static_cast<size_t>(sleutel.lengte++)] = c.unicode();
+    sleutel.tekens[static_cast<size_t>(sleutel.lengte++)] = u'#';
+    for (QChar c : uitkomst) sleutel.tekens[static_cast<size_t>(sleutel.lengte++)] = c.unicode();
+    auto [it, nieuw] = m_leiderUitkomsten.try_emplace(sleutel);
+    if (nieuw) it->second = leider + u'#' + uitkomst;
+    return it->second;
+}
+
 int Teksten::kwetsbaar(int spel, const QString& kant) const {
     if (spel < 1) return modBerekenCtr::IsKwetsbaar(spel, kant, m_cyclus);
     const int b = (spel - 1) % 16 + 1;
-    if (kant == u"NZ") return m_kwetsbaar[b][0];
-    if (kant == u"OW") return m_kwetsbaar[b][1];
+    if (tlm::IsTekst(kant, "NZ")) return m_kwetsbaar[b][0];
+    if (tlm::IsTekst(kant, "OW")) return m_kwetsbaar[b][1];
     return 0;
 }
 
@@ -260,7 +274,7 @@ bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& 
     const bool ti = soort == Soort::Topintegraal;
     const QString& niveau = r.Niveau;
 
-    if (niveau == u"PAS") {
+    if (tlm::IsTekst(niveau, "PAS")) {
         zet(n, 4, QStringLiteral("Pas"));
         zetMarker(n, 2, m);
         zet(n, 5, QStringLiteral("0"));
@@ -269,7 +283,7 @@ bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& 
         zetMarker(m, 3, n);
         zet(m, 6, QStringLiteral("0"));
         zet(m, 12, QStringLiteral("PAS"));
-    } else if (niveau == u"NG") {
+    } else if (tlm::IsTekst(niveau, "NG")) {
         zet(n, 5, QStringLiteral("NG"));
         zetMarker(n, 2, m);
         zet(n, 4, QString());
@@ -278,7 +292,7 @@ bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& 
         zetMarker(m, 3, n);
         zet(m, 4, QString());
         zet(m, 12, QStringLiteral("NG"));
-    } else if (niveau == u"ARBS") {
+    } else if (tlm::IsTekst(niveau, "ARBS")) {
         // The split "60-40" (or eight characters, "xx60-x40"): the share of each side.
         QString nzTekst, owTekst;
         const QString& split = r.Kleur;
@@ -303,8 +317,7 @@ bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& 
         const QString& contract = c.contract;
         const QString& samenvatting = c.samenvatting;
         const int score = c.score;
-        const QString leiderUitkomst = c.leider + u'#' + r.Uitkomst;
-        if (kant == u"NZ") {
+        if (tlm::IsTekst(kant, "NZ")) {
             zet(n, 2, contract);
             zet(n, 12, samenvatting);
             zet(n, 5, tk.getal(score));
@@ -312,7 +325,7 @@ bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& 
             zetMarker(m, 3, n);
             zet(m, 6, tk.getal(-score));
             zet(m, 12, samenvatting);
-            if (!ti) zet(n, 11, leiderUitkomst);
+            if (!ti) zet(n, 11, tk.leiderUitkomst(c.leider, r.Uitkomst));
             zet(n, 13, r.Uitkomst);
         } else {
             // East-West declared, or a declarer item that names no side: then no
@@ -321,10 +334,10 @@ bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& 
             zet(m, 12, samenvatting);
             zet(m, 6, tk.getal(score));
             zet(m, 4, r.Resultaat);
-            if (kant == u"OW") zetMarker(n, 2, m);
+            if (tlm::IsTekst(kant, "OW")) zetMarker(n, 2, m);
             zet(n, 5, tk.getal(-score));
             zet(n, 12, samenvatting);
-            if (!ti) zet(m, 11, leiderUitkomst);
+            if (!ti) zet(m, 11, tk.leiderUitkomst(c.leider, r.Uitkomst));
             zet(n, 13, r.Uitkomst);
         }
     }

@@ -75,6 +75,8 @@ public:
         int score = 0;
     };
     const Contract& contract(const ContractRegel& r, int spel, bool ti);
+    // Field 11: the declarer, "#" and the lead ("N#H5").
+    const QString& leiderUitkomst(const QString& leider, const QString& uitkomst);
 private:
     // Key of a contract: its items and the vulnerability, in a fixed buffer (no allocation).
     struct Sleutel {
@@ -93,6 +95,7 @@ private:
     };
     std::unordered_map<Sleutel, Contract, SleutelHash> m_contracten;
     Contract m_losContract;
+    std::unordered_map<Sleutel, QString, SleutelHash> m_leiderUitkomsten;
     std::vector<QString> m_pos, m_neg, m_markers;
     int m_kwetsbaar[17][2] = {};
     QString m_cyclus;

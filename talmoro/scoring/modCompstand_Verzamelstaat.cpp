@@ -1,6 +1,7 @@
 #include "modCompstand_Verzamelstaat.h"
 
 #include "Getallen.h"
+#include "Tekst.h"
 #include "Staat.h"
 #include "modAlgemeen_Spellen.h"
 #include "modArbCorrGemidd.h"
@@ -43,7 +44,7 @@ void BerekenIndividueel(talmoro::Staat& st, int L) {
             const QString& veld1 = t(L, b, r, 1);
             const qsizetype komma = veld1.indexOf(u',');
             if (komma < 0) continue;
-            const bool gespeeld = t(L, b, r, 5) != u"NG" && t(L, b, r, 6) != u"NG";
+            const bool gespeeld = !tlm::IsTekst(t(L, b, r, 5), "NG") && !tlm::IsTekst(t(L, b, r, 6), "NG");
             const double waarde = LeesWaarde(t(L, b, r, 7)) + LeesWaarde(t(L, b, r, 8));
             for (const int q : {Geheel(veld1.left(komma)), Geheel(veld1.mid(komma + 1))}) {
                 if (q < 1 || q > spelers) continue;
@@ -130,7 +131,7 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
                 for (int b = begin; b <= std::min(begin + perRonde - 1, spellen); ++b) {
                     if (t(L, b, p, 2).isEmpty() && t(L, b, p, 3).isEmpty()) continue;
                     rondeSom = static_cast<float>(rondeSom + LeesWaarde(t(L, b, p, 7)) + LeesWaarde(t(L, b, p, 8)));
-                    if (t(L, b, p, 5) != u"NG" && t(L, b, p, 6) != u"NG") ++gespeeld;
+                    if (!tlm::IsTekst(t(L, b, p, 5), "NG") && !tlm::IsTekst(t(L, b, p, 6), "NG")) ++gespeeld;
                     if (t(L, b, p, 12).startsWith(u'A')) arbitraal = true;
                 }
                 if (r <= 16) st.UitslagTabel(L, p, r + 2) = rondeSom;  // room for 16 rounds
@@ -188,7 +189,7 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
         // Only real pairs are ranked and written: rows above the line's pair count (no
         // entry at all) and empty pairs ("0 - 0") are not.
         const QString paarTekst = st.PaarTabel.waarde(L, p);
-        if (p > aantalParen || paarTekst.isEmpty() || paarTekst == u"0 - 0") continue;
+        if (p > aantalParen || paarTekst.isEmpty() || tlm::IsTekst(paarTekst, "0 - 0")) continue;
         VoegSleutelToe(st.lstSort1, modVerzamelstaat::SleutelGetal(score) + QStringLiteral("--") + tlm::MetNullen(p, 2));
         if (st.PercZitSchrijven == 1) {
             const QChar dec = tlm::SysteemDecimaalTeken();

@@ -52,7 +52,17 @@ public:
     static constexpr int kBovenVeld = 13;
     void maak(int bovenLijn, int bovenSpel, int bovenPaar) {
         m_l = bovenLijn; m_s = bovenSpel; m_p = bovenPaar;
-        m_cellen = std::vector<QString>(static_cast<size_t>(m_l + 1) * (m_s + 1) * (m_p + 1) * (kBovenVeld + 1));
+        const size_t n = static_cast<size_t>(m_l + 1) * (m_s + 1) * (m_p + 1) * (kBovenVeld + 1);
+        // The table is made anew on every read: its storage is kept (emptying the cells
+        // costs less than a fresh allocation of this size), unless far too large.
+        if (m_cellen.capacity() / 2 > n) {
+            m_cellen = std::vector<QString>(n);
+        } else if (m_cellen.size() == n) {
+            for (QString& c : m_cellen) c.clear();  // touches only the cells that hold a text
+        } else {
+            m_cellen.clear();
+            m_cellen.resize(n);
+        }
     }
     int bovenLijn() const { return m_l; }
     int bovenSpel() const { return m_s; }

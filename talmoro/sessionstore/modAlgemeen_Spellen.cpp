@@ -30,10 +30,11 @@ void TelResultaten(Staat& st, int lijn, long long van, long long tot) {
     van = std::max<long long>(van, 1);
     tot = std::min<long long>(tot, bovenSpel);
     int meest = 0;
+    const bool lijnGeldig = sc.geldig(lijn, 0, 0, 1);
     for (long long b = van; b <= tot; ++b) {
         int aantal = 0;
-        for (int r = 1; r <= sc.bovenPaar(); ++r)
-            if (!sc.waarde(lijn, static_cast<int>(b), r, 1).isEmpty()) ++aantal;
+        for (int r = 1; lijnGeldig && r <= sc.bovenPaar(); ++r)
+            if (!sc(lijn, static_cast<int>(b), r, 1).isEmpty()) ++aantal;
         st.AantalPerSpel[static_cast<size_t>(b)] = aantal;
         meest = std::max(meest, aantal);
     }
