@@ -21,11 +21,11 @@ void ZetIndexenLeeg(Staat& st) {
     st.CTlijnen.clear();
 }
 
-// Reads one specification file into line `lijn`; false on the first thing that is wrong.
+// Reads one CTspecs file into line `lijn`; false on the first thing that is wrong.
 bool LeesBestand(Staat& st, int lijn, const QString& pad) {
     if (lijn < 1 || lijn > kBovenLijn) return false;
     const auto regels = tlm::LeesRegels(pad);
-    if (!regels || regels->size() < 2) return false;  // a header without rows is no specification
+    if (!regels || regels->size() < 2) return false;  // a header without rows is no CTspecs file
 
     const QStringList kop = regels->front().split(u',');
     if (kop.size() != 3) return false;

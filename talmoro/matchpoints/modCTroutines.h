@@ -3,7 +3,7 @@
 // table st.CTspecsTabel [line 0..26][row 0..20][field 0..15] with its indexes
 // st.CombiTafelLijnen (per line the two letters of the lines sharing it) and
 // st.CTLijnVerwijzing (per shared line the number of its combination-table line).
-//   SchrijfCTspecs(st, lijn, pad)      writes one line's specification file
+//   SchrijfCTspecs(st, lijn, pad)      writes one line's CTspecs file
 //   ZoekCTspecsBestanden(st, map)      lists the files of a session folder into st.CTlijnen
 //   LeesCTspecs(st)                    loads the files of every letter in st.CTlijnen
 //   CTspecsWaarde(st, lijn, rij, veld) one value, "" outside the table
@@ -27,7 +27,7 @@ void MaakCTspecsTabel(Staat& st);
 // The value of [lijn][rij][veld]; an empty text outside the table.
 QString CTspecsWaarde(const Staat& st, int lijn, int rij, int veld);
 
-// Writes the specification of combination-table line lijn to pad (atomically): a header
+// Writes the CTspecs rows of combination-table line lijn to pad (atomically): a header
 // with the upper bounds ("26,20,15"), then rows 1..20, fields joined by ",", CR LF.
 // LeesStatus 0; false with `fout` when the file cannot be written (the old file stays).
 bool SchrijfCTspecs(Staat& st, int lijn, const QString& pad, QString* fout = nullptr);

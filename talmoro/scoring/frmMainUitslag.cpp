@@ -189,10 +189,10 @@ void BerekenCTtafels(Staat& st, int ctLijn) {
     for (int b = eerste; b <= laatste; ++b) mod1BerekenMPs::BerekenSpelLijn(st, ctLijn, b);
     if (st.ScorekaartModus == 1) return;
 
-    talmoro::TekstTabel& spec = st.CTspecsTabel[static_cast<size_t>(ctLijn)];
+    talmoro::TekstTabel& ctRijen = st.CTspecsTabel[static_cast<size_t>(ctLijn)];
     const QChar dec = tlm::SysteemDecimaalTeken();
     const int rondes = Geheel(st.LijnTabel.waarde(ctLijn, 14));
-    if (rondes > modCTroutines::kBovenRij || 2 * rondes > t.bovenPaar() || !spec.geldig(std::max(rondes, 0), 14))
+    if (rondes > modCTroutines::kBovenRij || 2 * rondes > t.bovenPaar() || !ctRijen.geldig(std::max(rondes, 0), 14))
         return fout();
     for (int r = 1; r <= rondes; ++r) {
         const int nzRij = 2 * r - 1, owRij = 2 * r;
@@ -220,10 +220,10 @@ void BerekenCTtafels(Staat& st, int ctLijn) {
                                  GetalTekst(nzToon, 7, dec) + u':' + GetalTekst(owToon, 7, dec);
             detail = teller == 1 ? item : detail + u'#' + item;
         }
-        spec(r, 11) = GetalTekst(nzTotaal, 7, dec);
-        spec(r, 12) = GetalTekst(owTotaal, 7, dec);
-        spec(r, 13) = QString::number(gespeeld);
-        spec(r, 14) = detail;
+        ctRijen(r, 11) = GetalTekst(nzTotaal, 7, dec);
+        ctRijen(r, 12) = GetalTekst(owTotaal, 7, dec);
+        ctRijen(r, 13) = QString::number(gespeeld);
+        ctRijen(r, 14) = detail;
     }
 
     // The board group that each line's missing-pair position plays in every round.
@@ -247,7 +247,7 @@ void BerekenCTtafels(Staat& st, int ctLijn) {
             else if (p >= 1 && s.at(p - 1) == u'-')
                 groep = Teken(s, p + 3);
             if (groep.isNull()) return fout();
-            spec(i, 7 + k) = QString::number(groep.unicode() - 64);
+            ctRijen(i, 7 + k) = QString::number(groep.unicode() - 64);
         }
     }
 }

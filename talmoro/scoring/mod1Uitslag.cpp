@@ -26,7 +26,7 @@ bool BerekenLijnScores(talmoro::Staat& st, int lijn) {
     const int bovenPaar = std::max(0, Geheel(st.LijnTabel.waarde(lijn, 3)));
     st.ScoreTabel.maak(std::max(lijn, 0), bovenSpel, bovenPaar);
 
-    // Round text of each specification row.
+    // Round text of each CTspecs row.
     QStringList rondeVanRij;
     for (int i = 1; i <= 20; ++i) rondeVanRij.append(CTspecsWaarde(st, lijn, i, 2));
 

@@ -10,8 +10,8 @@ struct Staat;
 namespace mod1Uitslag {
 
 // Reads the contracts of combination-table line `lijn` into ScoreTabel (lines 0..lijn,
-// boards 0..last board of the line's specification, pair rows 0..LijnTabel column 3),
-// giving the pairs of the round of specification row i the rows 2i - 1 and 2i. Loads the
+// boards 0..last board of the line's CTspecs, pair rows 0..LijnTabel column 3),
+// giving the pairs of the round of CTspecs row i the rows 2i - 1 and 2i. Loads the
 // specifications first when the last board reads 0. LeesStatus 0 (or what the loading of
 // the specifications left). False, with nothing read, when the contracts file cannot be
 // read: the caller reports it. Records that do not fit are left out with one warning.

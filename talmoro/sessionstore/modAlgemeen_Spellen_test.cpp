@@ -115,7 +115,7 @@ TEST(BepaalTopCombitafel, TeltAlleenDeSpellenVanDeCombitafel) {
     EXPECT_EQ(4, t.st.TopPerSpel);
     EXPECT_EQ(11u, t.st.AantalPerSpel.size());
 
-    // A line without a specification counts no board.
+    // A line without CTspecs counts no board.
     modAlgemeen::BepaalTopCombitafel(t.st, 1);
     EXPECT_EQ(-2, t.st.TopPerSpel);
     EXPECT_EQ(std::vector<int>(11, 0), t.st.AantalPerSpel);
