@@ -1,5 +1,7 @@
 #include "modAlgemeen_Spelers.h"
 
+#include "Bestanden.h"
+#include "Tekst.h"
 #include "TestOmgeving.h"
 
 #include <QDir>
@@ -196,3 +198,22 @@ TEST(GBopm, SchrijfFoutWordtGemeld) {
 }
 
 }  // namespace
+
+// The member file is Windows-1252: names with é, ë and € survive a read and a rewrite
+// byte for byte.
+TEST(SpelerNamen, LedenbestandHeenEnTerugByteVoorByte) {
+    const QString bron = QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/testdata/zitting/TLMspelers.txt");
+    QFile f(bron);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray origineel = f.readAll();
+    ASSERT_TRUE(origineel.contains('\xE9') && origineel.contains('\xEB') && origineel.contains('\x80'));
+
+    const auto regels = tlm::LeesRegels(bron);
+    ASSERT_TRUE(regels.has_value());
+    EXPECT_TRUE(regels->join(u'\n').contains(QString::fromUtf8("Joëlle")));
+    talmoro::TestStaat t;
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.pad("TLMspelers.txt"), *regels));
+    QFile kopie(t.pad("TLMspelers.txt"));
+    ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(origineel, kopie.readAll());
+}
