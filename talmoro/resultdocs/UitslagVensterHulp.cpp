@@ -2,6 +2,7 @@
 
 #include "Melding.h"
 #include "Staat.h"
+#include "modAlgemeen.h"
 
 bool UitslagVensterHulp::LeesSpelersNBBnr(talmoro::Staat& st, talmoro::TekstTabel& tabel) {
     tabel.maak(0, 5);
@@ -9,7 +10,19 @@ bool UitslagVensterHulp::LeesSpelersNBBnr(talmoro::Staat& st, talmoro::TekstTabe
     return false;
 }
 
+bool KiesRankVoorTonen(talmoro::Staat& st, UitslagVensterHulp& hulp, bool aangevinkt) {
+    if (aangevinkt && (st.RankParam[1] == 0 || st.RankParam[3] == 0)) {
+        hulp.diaRankSpecs(st);
+        if (st.RankCompl > 0) modAlgemeen::KiesRankFormule(st);
+    }
+    return aangevinkt && st.RankCompl != 0;
+}
+
 namespace UitslagTeksten {
+
+QString RankLabel(const talmoro::Staat& st) {
+    return QStringLiteral("(Aant stand lijnen ") + QString::number(st.RankCompl) + u')';
+}
 
 QString VerwijderBWSprefix(const talmoro::Staat& st, const QString& naam) {
     const QString kaal = naam.trimmed();

@@ -35,7 +35,15 @@ public:
     virtual bool LeesSpelersNBBnr(talmoro::Staat& st, talmoro::TekstTabel& tabel);
 };
 
+// "Rankpunten tonen" ticked or cleared: without a chosen ranking formula the ranking
+// session is asked first and its formula chosen. True when the ranking points can be shown
+// (the box stays ticked).
+bool KiesRankVoorTonen(talmoro::Staat& st, UitslagVensterHulp& hulp, bool aangevinkt);
+
 namespace UitslagTeksten {
+
+// Caption beside the ranking box: "(Aant stand lijnen n)".
+QString RankLabel(const talmoro::Staat& st);
 
 // A session name as headings show it: with MinBWS 1 a leading "BWS-" (any letter case)
 // is left out of the trimmed name; a name of just "BWS-" or of blanks stays as it is.

@@ -230,16 +230,10 @@ void frmToonVerzamelst::optVerzamelstaat_Click() {
 
 void frmToonVerzamelst::optSekse_Click() { MaakVerzamelstaat(); }
 
-void frmToonVerzamelst::ToonRankLabel() {
-    Label2->setText(QStringLiteral("(Aant stand lijnen ") + QString::number(m_st.RankCompl) + u')');
-}
+void frmToonVerzamelst::ToonRankLabel() { Label2->setText(UitslagTeksten::RankLabel(m_st)); }
 
 void frmToonVerzamelst::chkToonRank_Click() {
-    if (chkToonRank->isChecked() && (m_st.RankParam[1] == 0 || m_st.RankParam[3] == 0)) {
-        m_hulp.diaRankSpecs(m_st);
-        if (m_st.RankCompl > 0) modAlgemeen::KiesRankFormule(m_st);
-    }
-    if (m_st.RankCompl == 0) chkToonRank->setChecked(false);
+    if (!KiesRankVoorTonen(m_st, m_hulp, chkToonRank->isChecked())) chkToonRank->setChecked(false);
     ToonRankLabel();
     MaakVerzamelstaat();
 }

@@ -241,16 +241,10 @@ void frmToonVerzamelst_TI::optClubBesten_Click() {
 
 void frmToonVerzamelst_TI::chk5Dec_Click() { MaakVerzamelstaatTI(); }
 
-void frmToonVerzamelst_TI::ToonRankLabel() {
-    Label2->setText(QStringLiteral("(Aant stand lijnen ") + QString::number(m_st.RankCompl) + u')');
-}
+void frmToonVerzamelst_TI::ToonRankLabel() { Label2->setText(UitslagTeksten::RankLabel(m_st)); }
 
 void frmToonVerzamelst_TI::chkToonRank_Click() {
-    if (chkToonRank->isChecked() && (m_st.RankParam[1] == 0 || m_st.RankParam[3] == 0)) {
-        m_hulp.diaRankSpecs(m_st);
-        if (m_st.RankCompl > 0) modAlgemeen::KiesRankFormule(m_st);
-    }
-    if (m_st.RankCompl == 0) chkToonRank->setChecked(false);
+    if (!KiesRankVoorTonen(m_st, m_hulp, chkToonRank->isChecked())) chkToonRank->setChecked(false);
     ToonRankLabel();
     MaakVerzamelstaatTI();
 }
