@@ -163,13 +163,23 @@ void Tekenvlak::lijn(double x1, double y1, double x2, double y2) {
     voerUit(o);
 }
 
-void Tekenvlak::rechthoek(double x, double y, double breedte, double hoogte) {
+namespace {
+
+// An operation that covers the box (x, y, breedte, hoogte).
+Tekenopdracht Vakopdracht(Opdrachtsoort soort, double x, double y, double breedte, double hoogte) {
     Tekenopdracht o;
-    o.soort = Opdrachtsoort::Rechthoek;
+    o.soort = soort;
     o.x = x;
     o.y = y;
     o.breedte = breedte;
     o.hoogte = hoogte;
+    return o;
+}
+
+}  // namespace
+
+void Tekenvlak::rechthoek(double x, double y, double breedte, double hoogte) {
+    Tekenopdracht o = Vakopdracht(Opdrachtsoort::Rechthoek, x, y, breedte, hoogte);
     o.kleur = m_kleur;
     o.lijndikte = m_lijndikte;
     voerUit(o);
@@ -177,24 +187,14 @@ void Tekenvlak::rechthoek(double x, double y, double breedte, double hoogte) {
 
 void Tekenvlak::vulRechthoek(double x, double y, double breedte, double hoogte,
                              const QColor& kleur) {
-    Tekenopdracht o;
-    o.soort = Opdrachtsoort::Vlak;
-    o.x = x;
-    o.y = y;
-    o.breedte = breedte;
-    o.hoogte = hoogte;
+    Tekenopdracht o = Vakopdracht(Opdrachtsoort::Vlak, x, y, breedte, hoogte);
     o.kleur = kleur;
     voerUit(o);
 }
 
 void Tekenvlak::afbeelding(double x, double y, double breedte, double hoogte,
                            const QImage& beeld) {
-    Tekenopdracht o;
-    o.soort = Opdrachtsoort::Afbeelding;
-    o.x = x;
-    o.y = y;
-    o.breedte = breedte;
-    o.hoogte = hoogte;
+    Tekenopdracht o = Vakopdracht(Opdrachtsoort::Afbeelding, x, y, breedte, hoogte);
     o.afbeelding = beeld;
     voerUit(o);
 }
