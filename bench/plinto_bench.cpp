@@ -38,25 +38,7 @@ void run_script(const std::string& start) {
     st.out = out;
     st.getenv_fn = [](const std::string&) { return std::string(); };
     st.rng.sgenrand(12345);
-    st.cur = kex::InputLevel{};
-    st.cur.line = start;
-    st.cur.eol = false;
-    st.cur.not_recorded = true;
-    st.csp = kex::CONTROL_BYTES - 1;
-    kex::push_control(st, 'q');
-    st.optimiser.clear_pair_tables();
-    int code = 0;
-    try {
-        for (;;) {
-            try {
-                kex::program_loop(st, code);
-                code = 1;
-            } catch (const kex::LoopRestart& r) {
-                code = r.code;
-            }
-        }
-    } catch (const kex::ProgramExit&) {
-    }
+    kex::run_start_line(st, start);
     std::fclose(out);
 }
 

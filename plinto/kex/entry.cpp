@@ -221,6 +221,44 @@ std::string build_start_line(int argc, char** argv, KexState& st, int& exit_stat
     return line;
 }
 
+namespace {
+
+// The end of a run: output flushed, the log closed.
+int finish_run(KexState& st, int status) {
+    std::fflush(st.out);
+    if (st.log) {
+        std::fclose(st.log);
+        st.log = nullptr;
+    }
+    return status;
+}
+
+}  // namespace
+
+int run_start_line(KexState& st, const std::string& start, bool show_version) {
+    try {
+        st.cur = InputLevel{};
+        st.cur.line = start;
+        st.cur.eol = start.empty();
+        st.cur.not_recorded = true;
+        st.csp = CONTROL_BYTES - 1;
+        push_control(st, 'q');
+        st.optimiser.clear_pair_tables();
+        if (show_version) do_version(st, 0);
+        int code = 0;
+        for (;;) {
+            try {
+                program_loop(st, code);
+                code = 1;
+            } catch (const LoopRestart& r) {
+                code = r.code;
+            }
+        }
+    } catch (const ProgramExit& e) {
+        return finish_run(st, e.status);
+    }
+}
+
 int kex_main(int argc, char** argv, KexState& st) {
     try {
         if (argc > 0 && argv[0] != nullptr) st.program_path = argv[0];
@@ -234,33 +272,12 @@ int kex_main(int argc, char** argv, KexState& st) {
         bool stop = false;
         const std::string start = build_start_line(argc, argv, st, status, stop);
         if (stop) return status;
-        st.cur = InputLevel{};
-        st.cur.line = start;
-        st.cur.eol = start.empty();
-        st.cur.not_recorded = true;
         st.vars.clear();
         st.keep_marker = -1;
         st.skip = false;
-        st.csp = CONTROL_BYTES - 1;
-        push_control(st, 'q');
-        st.optimiser.clear_pair_tables();
-        do_version(st, 0);
-        int code = 0;
-        for (;;) {
-            try {
-                program_loop(st, code);
-                code = 1;
-            } catch (const LoopRestart& r) {
-                code = r.code;
-            }
-        }
+        return run_start_line(st, start, /*show_version=*/true);
     } catch (const ProgramExit& e) {
-        std::fflush(st.out);
-        if (st.log) {
-            std::fclose(st.log);
-            st.log = nullptr;
-        }
-        return e.status;
+        return finish_run(st, e.status);
     }
 }
 

@@ -216,6 +216,9 @@ std::FILE* open_file(const std::string& path, const char* mode);
 [[noreturn]] void break_to_top(KexState& st);
 void apply_interrupt(KexState& st);
 int kex_main(int argc, char** argv, KexState& st);
+// Runs the interpreter on a start line until the program ends (optionally after the
+// version line) and gives its exit status.
+int run_start_line(KexState& st, const std::string& start, bool show_version = false);
 std::string build_start_line(int argc, char** argv, KexState& st, int& exit_status, bool& stop);
 volatile std::sig_atomic_t& signal_flag();
 void install_interrupt_handler();

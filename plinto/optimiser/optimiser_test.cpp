@@ -326,26 +326,7 @@ struct InProcess {
         kex::KexState& st = cs.st;
         st.optimiser.referentie_scoring = reference;
         st.rng.sgenrand(seed);
-        st.cur = kex::InputLevel{};
-        st.cur.line = start;
-        st.cur.eol = false;
-        st.cur.not_recorded = true;
-        st.csp = kex::CONTROL_BYTES - 1;
-        kex::push_control(st, 'q');
-        st.optimiser.clear_pair_tables();
-        int code = 0;
-        try {
-            for (;;) {
-                try {
-                    kex::program_loop(st, code);
-                    code = 1;
-                } catch (const kex::LoopRestart& r) {
-                    code = r.code;
-                }
-            }
-        } catch (const kex::ProgramExit& e) {
-            status = e.status;
-        }
+        status = kex::run_start_line(st, start);
     }
 };
 
