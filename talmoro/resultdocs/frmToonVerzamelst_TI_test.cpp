@@ -6,6 +6,7 @@
 #include "Getallen.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
+#include "ResultatenTestHulp.h"
 #include "TestOmgeving.h"
 #include "UitslagVensterHulp.h"
 #include "Voorbeeldvenster.h"
@@ -54,24 +55,7 @@ struct Vensters : frmMainUitslag::UitslagVensters {
 class ToonVerzamelstTITest : public ::testing::Test {
 protected:
     void SetUp() override {
-        st.ZittingenMap = ts.pad("Zittingen");
-        st.ActieveZitting = "Paren";
-        const QString map = st.ZittingenMap + "/Paren";
-        QDir().mkpath(map);
-        const QString bron = QStringLiteral(TLM_BRONMAP) + "/talmoro/scoring/testdata/paren";
-        for (const QString& f : QDir(bron).entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(bron + u'/' + f, map + u'/' + f));
-        st.ZitdataBestand = map + "/Zitdata.txt";
-        st.SpelersBestand = map + "/Spelers.txt";
-        st.ContractenBestand = map + "/HandCtr.txt";
-        ASSERT_TRUE(modZitData::LeesZitdata(st));
-        for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l)
-            st.MaxParen = std::max(st.MaxParen, contractlezer::Geheel(st.LijnTabel(l, 3)));
-        ASSERT_TRUE(modZitDefaults::LeesSpelersParen(st));
-        for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
-            st.cmbUitvLijn << st.LijnTabel(l, 2);
-            st.cmbDummy << st.LijnTabel(l, 2);
-        }
+        ASSERT_NO_FATAL_FAILURE(resultatentest::OpenTestZitting(ts, "paren"));
         // Member keys of six digits; the first players of line A in club GR01, of B in GR02.
         for (int l = 1; l <= 2; ++l)
             for (int p = 1; p <= 4; ++p) {

@@ -6,6 +6,7 @@
 #include "Getallen.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
+#include "ResultatenTestHulp.h"
 #include "TestOmgeving.h"
 #include "UitslagVensterHulp.h"
 #include "Voorbeeldvenster.h"
@@ -59,24 +60,8 @@ struct Vensters : frmMainUitslag::UitslagVensters {
 class ToonVerzamelstTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        st.ZittingenMap = ts.pad("Zittingen");
-        st.ActieveZitting = "Paren";
+        ASSERT_NO_FATAL_FAILURE(resultatentest::OpenTestZitting(ts, "paren"));
         map = st.ZittingenMap + "/Paren";
-        QDir().mkpath(map);
-        const QString bron = QStringLiteral(TLM_BRONMAP) + "/talmoro/scoring/testdata/paren";
-        for (const QString& f : QDir(bron).entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(bron + u'/' + f, f == "Schemas.txt" ? ts.pad(f) : map + u'/' + f));
-        st.ZitdataBestand = map + "/Zitdata.txt";
-        st.SpelersBestand = map + "/Spelers.txt";
-        st.ContractenBestand = map + "/HandCtr.txt";
-        ASSERT_TRUE(modZitData::LeesZitdata(st));
-        for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l)
-            st.MaxParen = std::max(st.MaxParen, contractlezer::Geheel(st.LijnTabel(l, 3)));
-        ASSERT_TRUE(modZitDefaults::LeesSpelersParen(st));
-        for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
-            st.cmbUitvLijn << st.LijnTabel(l, 2);
-            st.cmbDummy << st.LijnTabel(l, 2);
-        }
         st.ClubNaam = "BC De Troef";
         const char* namen[] = {"Jan Jansen", "Piet Pietersen", "Klaas Vaak", "Anna Smit", "Els de Vries", "Rob Bakker",
                                "Mies Bouwman", "Henk Visser"};

@@ -3,10 +3,15 @@
 // table, pairs and contracts file built in a temporary program folder.
 
 #include "Bestanden.h"
+#include "Opstart.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "TestOmgeving.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace resultatentest {
@@ -65,6 +70,24 @@ inline QString Gespeeld(int lijn, int ronde, int nz, int ow, int spel, const QSt
 
 inline bool SchrijfBestand(const QString& pad, const QStringList& regels) {
     return tlm::SchrijfRegelsAtomair(pad, regels);
+}
+
+// Copies the session of testdata/<naam> into Zittingen/Paren of the test's program folder
+// (a Schemas.txt into the program folder), opens it as the active session and lists its
+// lines in the result line lists. Call it through ASSERT_NO_FATAL_FAILURE.
+inline void OpenTestZitting(talmoro::TestStaat& ts, const QString& naam) {
+    talmoro::Staat& st = ts.st;
+    st.ZittingenMap = ts.pad("Zittingen");
+    const QString map = st.ZittingenMap + "/Paren";
+    QDir().mkpath(map);
+    const QString bron = QStringLiteral(TLM_BRONMAP) + "/talmoro/scoring/testdata/" + naam;
+    for (const QString& f : QDir(bron).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(bron + u'/' + f, f == "Schemas.txt" ? ts.pad(f) : map + u'/' + f));
+    ASSERT_TRUE(talmoro::KiesZitting(st, "Paren"));
+    for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
+        st.cmbUitvLijn << st.LijnTabel(l, 2);
+        st.cmbDummy << st.LijnTabel(l, 2);
+    }
 }
 
 }  // namespace resultatentest
