@@ -107,9 +107,9 @@ void ZoekCTspecsBestanden(Staat& st, const QString& map) {
 }
 
 QString CTspecsPad(const Staat& st, QChar letter) {
-    const QString naam = st.CompetitieModus == 0 ? st.ActieveZitting : st.ActieveCompetitie;
-    if (!tlm::IsEnkeleNaam(naam)) return QString();  // no session folder to look in
-    return tlm::PadIn(modAlgemeen::ZittingMap(st), QStringLiteral("CTspecs-") + letter + QStringLiteral(".txt"));
+    const QString map = modAlgemeen::ZittingMap(st);
+    if (map.isEmpty()) return QString();  // no session folder to look in
+    return tlm::PadIn(map, QStringLiteral("CTspecs-") + letter + QStringLiteral(".txt"));
 }
 
 void LeesCTspecs(Staat& st) {

@@ -6,6 +6,7 @@
 #include "Register.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "modZitData.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -171,16 +172,16 @@ bool SchrijfPDFlog(Staat& st, const QString& tekst) {
 }
 
 QString ZittingMap(const Staat& st) {
-    if (st.CompetitieModus == 0) return tlm::PadIn(st.ZittingenMap, st.ActieveZitting);
-    return tlm::PadIn(st.CompsMap, st.ActieveCompetitie + QStringLiteral("/Ronde-") +
-                                       QString::number(st.ActCompRonde) + QStringLiteral("/Zitting-") +
-                                       QString::number(st.ActCompZitting));
+    const auto map = st.CompetitieModus == 0
+                         ? modZitData::ZittingMap(st, st.ActieveZitting)
+                         : modZitData::CompZittingMap(st, st.ActieveCompetitie, st.ActCompRonde, st.ActCompZitting);
+    return map.value_or(QString());
 }
 
 bool MaakUSSmap(Staat& st) {
-    const QString naam = st.CompetitieModus == 0 ? st.ActieveZitting : st.ActieveCompetitie;
-    if (!tlm::IsEnkeleNaam(naam)) return false;
-    const QString uss = tlm::PadIn(ZittingMap(st), QStringLiteral("USS"));
+    const QString map = ZittingMap(st);
+    if (map.isEmpty()) return false;
+    const QString uss = tlm::PadIn(map, QStringLiteral("USS"));
     return MaakMapAlsNodig(uss) && MaakMapAlsNodig(tlm::PadIn(uss, QStringLiteral("PDFs")));
 }
 

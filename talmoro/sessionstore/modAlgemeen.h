@@ -30,7 +30,8 @@ bool MaakMapAlsNodig(const QString& map);
 void ToonLaatsteBackup(Staat& st);
 bool SchrijfLaatsteBackup(Staat& st, const QString& tekst);
 bool SchrijfPDFlog(Staat& st, const QString& tekst);
-// The active session's folder (single or competition session).
+// The active session's folder (single or competition session); empty when the session's
+// or competition's name is not one plain folder name.
 QString ZittingMap(const Staat& st);
 bool MaakUSSmap(Staat& st);
 

@@ -45,9 +45,9 @@ void TelResultaten(Staat& st, int lijn, long long van, long long tot) {
 
 // The active session's folder, when its name may be part of a path.
 std::optional<QString> SessieMap(const Staat& st) {
-    const QString naam = st.CompetitieModus == 0 ? st.ActieveZitting : st.ActieveCompetitie;
-    if (!tlm::IsEnkeleNaam(naam)) return std::nullopt;
-    return ZittingMap(st);
+    const QString map = ZittingMap(st);
+    if (map.isEmpty()) return std::nullopt;
+    return map;
 }
 
 }  // namespace

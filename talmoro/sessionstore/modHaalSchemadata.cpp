@@ -86,9 +86,8 @@ QString SchemaBestandVoorLijn(const Staat& st, int lijn) {
     if (st.IndivSchema == 1) return master;
     if (st.LijnTabel.waarde(lijn, 7) != u"1" && st.LijnTabel.waarde(lijn, 9) != u"1") return master;
     // The session's own copy; its name comes from the user and must be one plain name.
-    const QString naam = st.CompetitieModus == 0 ? st.ActieveZitting : st.ActieveCompetitie;
-    if (!tlm::IsEnkeleNaam(naam)) return QString();
-    return tlm::PadIn(modAlgemeen::ZittingMap(st), kSchemas);
+    const QString map = modAlgemeen::ZittingMap(st);
+    return map.isEmpty() ? QString() : tlm::PadIn(map, kSchemas);
 }
 
 bool LeesSchemaRondes(Staat& st, int lijn, int schemaNr) {
