@@ -28,4 +28,22 @@ void ArbCorrGemiddelde(talmoro::Staat& st, int lijn, int paar, int top, int /*ma
     st.ArbCorrPercentage = (d + st.ArbCorrectie) / (static_cast<float>(b) * static_cast<float>(top)) * 100.0f;
 }
 
+double PaarScore(talmoro::Staat& st, int lijn, int paar, float totaal, int gespeeld, int top,
+                 bool butler, bool arbitraal, int maximum) {
+    double score = 0;
+    if (gespeeld > 0) {
+        if (butler)
+            score = totaal / static_cast<float>(gespeeld);
+        else
+            score = totaal / static_cast<float>(gespeeld * top) * 100.0f;
+    }
+    if (!butler && score > 0 && arbitraal) {
+        if (score < 40)
+            ArbCorrGemiddelde(st, lijn, paar, top, maximum, QStringLiteral("A40"));
+        else if (score > 60)
+            ArbCorrGemiddelde(st, lijn, paar, top, maximum, QStringLiteral("A60"));
+    }
+    return score;
+}
+
 }  // namespace modArbCorrGemidd

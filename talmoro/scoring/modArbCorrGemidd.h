@@ -17,4 +17,11 @@ namespace modArbCorrGemidd {
 // `maximum` is not used.
 void ArbCorrGemiddelde(talmoro::Staat& st, int lijn, int paar, int top, int maximum, const QString& code);
 
+// A pair's session score from `totaal`, the sum of its board results over the `gespeeld`
+// boards it played: the imp average (Butler) or the percentage of the tops (0 when nothing
+// was played). A percentage pair with arbitral boards that scores below 40 or above 60 gets
+// the correction by its own average (ArbCorrectie, ArbCorrPercentage).
+double PaarScore(talmoro::Staat& st, int lijn, int paar, float totaal, int gespeeld, int top,
+                 bool butler, bool arbitraal, int maximum);
+
 }  // namespace modArbCorrGemidd

@@ -153,19 +153,8 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
                 break;
             }
         }
-        double score = 0;
-        if (gespeeld > 0) {
-            if (butler)
-                score = totaal / static_cast<float>(gespeeld);
-            else
-                score = totaal / static_cast<float>(gespeeld * top) * 100.0f;
-        }
-        if (!butler && score > 0 && arbitraal) {
-            if (score < 40)
-                modArbCorrGemidd::ArbCorrGemiddelde(st, L, p, top, spellen * top, QStringLiteral("A40"));
-            else if (score > 60)
-                modArbCorrGemidd::ArbCorrGemiddelde(st, L, p, top, spellen * top, QStringLiteral("A60"));
-        }
+        double score =
+            modArbCorrGemidd::PaarScore(st, L, p, totaal, gespeeld, top, butler, arbitraal, spellen * top);
         float correctie = 0;
         if (st.CompetitieModus == 0) {
             const QString sleutel = letter + tlm::MetNullen(p, 2);

@@ -66,19 +66,7 @@ void BerekenVerzamelstaatTI(talmoro::Staat& st) {
                 totaal += rondeSom;
             }
         }
-        double score = 0;
-        if (gespeeld > 0) {
-            if (butler)
-                score = totaal / static_cast<float>(gespeeld);
-            else
-                score = totaal / static_cast<float>(gespeeld * top) * 100.0f;
-        }
-        if (!butler && score > 0 && arbitraal) {
-            if (score < 40)
-                modArbCorrGemidd::ArbCorrGemiddelde(st, 1, n, top, maximum, QStringLiteral("A40"));
-            else if (score > 60)
-                modArbCorrGemidd::ArbCorrGemiddelde(st, 1, n, top, maximum, QStringLiteral("A60"));
-        }
+        double score = modArbCorrGemidd::PaarScore(st, 1, n, totaal, gespeeld, top, butler, arbitraal, maximum);
         if (butler) score += 10000;
 
         const int lijnPaar = n < static_cast<int>(st.TIparen.size()) ? st.TIparen[static_cast<size_t>(n)] : 0;
