@@ -57,6 +57,11 @@ struct Plaats {
     QChar letter;
     int nzPaar = 0;
     int owPaar = 0;
+
+    // A record of line `lijn` whose pairs have their own rows.
+    static Plaats OpLijn(int lijn, int spel, int nz, int ow, QChar letter) {
+        return Plaats{lijn, spel, nz, ow, letter, nz, ow};
+    }
 };
 
 // Texts that many records share (numbers, markers, vulnerability), made once per read.

@@ -46,12 +46,7 @@ bool BerekenLijnScores(talmoro::Staat& st, int lijn) {
         }
         if (st.AlleenRekenLijn == 1 && regelLijn != st.RekenLijn) continue;
         if (r.Niveau.isEmpty() || regelLijn == 0) continue;
-        contractlezer::Plaats p;
-        p.lijn = lijn;
-        p.spel = Geheel(r.Spel);
-        p.nzRij = p.nzPaar = nz;
-        p.owRij = p.owPaar = ow;
-        p.letter = letter;
+        const auto p = contractlezer::Plaats::OpLijn(lijn, Geheel(r.Spel), nz, ow, letter);
         if (!contractlezer::SchrijfRegel(st, teksten, r, p, contractlezer::Soort::Lijn, st.ContraZit == 1))
             weigering.noteer(r);
     }

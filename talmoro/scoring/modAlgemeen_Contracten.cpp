@@ -67,12 +67,7 @@ void LeesContracten(talmoro::Staat& st) {
         const QChar letter(static_cast<char16_t>(64 + std::clamp(lijn, 0, 90)));
         if (lijn == st.SplitsLijn && spel == st.SplitsSpel)
             st.SplitsTafels.append(letter + tlm::MetNullen(spel, 2) + tlm::MetNullen(nz, 2) + tlm::MetNullen(ow, 2));
-        contractlezer::Plaats p;
-        p.lijn = lijn;
-        p.spel = spel;
-        p.nzRij = p.nzPaar = nz;
-        p.owRij = p.owPaar = ow;
-        p.letter = letter;
+        const auto p = contractlezer::Plaats::OpLijn(lijn, spel, nz, ow, letter);
         if (!contractlezer::SchrijfRegel(st, teksten, r, p, contractlezer::Soort::Lijn, st.ContraZit == 1))
             weigering.noteer(r);
     }
