@@ -1,9 +1,11 @@
 # make run   installs what is missing, builds and starts Talmoro on the demo club
+#            (make run P=Seatora starts another program of the suite on it)
 # make test  installs what is missing, builds and runs every test
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 GEN     := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 DEMODIR := $(BUILD)/demo-club
+P       ?= Talmoro
 
 .PHONY: deps configure build test run bench clean
 
@@ -27,7 +29,7 @@ run: build
 	@rm -rf $(DEMODIR) && mkdir -p $(DEMODIR)/Documenten && cp -r demo/club/. $(DEMODIR)/
 	@printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders\Personal' \
 	  "$(abspath $(DEMODIR))/Documenten" > $(DEMODIR)/registry.ini
-	TLM_MAP=$(abspath $(DEMODIR)) $(BUILD)/bin/Talmoro
+	TLM_MAP=$(abspath $(DEMODIR)) $(BUILD)/bin/$(P)
 
 bench: build
 	@for b in $(BUILD)/bin/*_bench; do [ -x "$$b" ] && "$$b"; done
