@@ -29,6 +29,7 @@ run: build
 	@rm -rf $(DEMODIR) && mkdir -p $(DEMODIR)/Documenten && cp -r demo/club/. $(DEMODIR)/
 	@printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders\Personal' \
 	  "$(abspath $(DEMODIR))/Documenten" > $(DEMODIR)/registry.ini
+	@if [ "$(P)" = Seatora ]; then $(BUILD)/bin/SchrijfDemoMappen $(DEMODIR) "Demo dinsdag"; fi
 	TLM_MAP=$(abspath $(DEMODIR)) $(BUILD)/bin/$(P)
 
 bench: build
