@@ -3,6 +3,7 @@
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "modAlgemeen.h"
+#include "modBord.h"
 
 #include <algorithm>
 
@@ -52,32 +53,35 @@ void TekenLabel(tlm::Tekenvlak& v, const Staat& st, const Naamlabel& l, double x
     v.tekst(x + 0.3, v.midden(y, h), LabelNaam(l));
 }
 
-void TekenBord(tlm::Tekenvlak& v, const Staat& st) {
+void TekenBord(tlm::Tekenvlak& v, const Staat& st, int van, int tot) {
     const double H = st.RegelHoogte, B = BordBreedte(st);
     const int regels = GetekendeRegels(st);
+    if (van < 1) van = 1;
+    if (tot < 1 || tot > regels) tot = regels;
+    const auto zichtbaar = [&](int r) { return r >= van && r <= tot; };
     const auto x = [&](int c) { return st.KolomPosities[static_cast<size_t>(c)]; };
-    v.vulRechthoek(0, 0, B, regels * H, Qt::white);
+    v.vulRechthoek(0, (van - 1) * H, B, (tot - van + 1) * H, Qt::white);
 
     // Line cells in the line colours, and the yellow auxiliary places first (labels go on top).
-    for (int r = 1; r <= st.BordTabel.N(); ++r) {
+    for (int r = van; r <= std::min(tot, st.BordTabel.N()); ++r) {
         const QString c1 = st.BordTabel(r, 1);
         if (c1.isEmpty()) continue;
         const int lijn = c1[0].unicode() - 64;
         if (lijn >= 1 && lijn <= 26) v.vulRechthoek(x(1), (r - 1) * H, x(2) - x(1), H, modAlgemeen::LijnKleur(st, lijn));
     }
     for (const Markering& m : st.Markeringen)
-        if (m.soort == MarkSoort::Geel)
+        if (m.soort == MarkSoort::Geel && zichtbaar(m.regel))
             v.vulRechthoek(x(m.kolom), (m.regel - 1) * H, x(m.kolom + 1) - x(m.kolom), H, QColor(255, 255, 0));
 
     // Grid.
     v.zetKleur(QColor(160, 160, 160));
     v.zetLijndikte(0.1);
-    for (int r = 0; r <= regels; ++r) v.lijn(0, r * H, x(8), r * H);
-    for (int c = 1; c <= 8; ++c) v.lijn(x(c), 0, x(c), regels * H);
+    for (int r = van - 1; r <= tot; ++r) v.lijn(0, r * H, x(8), r * H);
+    for (int c = 1; c <= 8; ++c) v.lijn(x(c), (van - 1) * H, x(c), tot * H);
 
     // Texts of the cells that hold no label.
     tlm::Lettertype f = SpelerLettertype(st);
-    for (int r = 1; r <= st.BordTabel.N(); ++r) {
+    for (int r = van; r <= std::min(tot, st.BordTabel.N()); ++r) {
         const double y = (r - 1) * H;
         for (int c = 1; c <= 7; ++c) {
             const QString& cel = st.BordTabel(r, c);
@@ -100,11 +104,12 @@ void TekenBord(tlm::Tekenvlak& v, const Staat& st) {
     // Labels on their slots.
     for (size_t n = 1; n < st.lblN.size(); ++n) {
         const Naamlabel& l = st.lblN[n];
-        if (l.opBord) TekenLabel(v, st, l, l.links, l.boven);
+        if (l.opBord && zichtbaar(modBord::RegelOp(st, l.boven))) TekenLabel(v, st, l, l.links, l.boven);
     }
 
     // Red boxes and question marks.
     for (const Markering& m : st.Markeringen) {
+        if (!zichtbaar(m.regel)) continue;
         const double y = (m.regel - 1) * H;
         if (m.soort == MarkSoort::Rood) {
             v.vulRechthoek(x(m.kolom) + st.RoodVakLinks, y + 0.3, st.RoodVakBreedte, H - 0.6, QColor(255, 0, 0));

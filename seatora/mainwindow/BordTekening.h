@@ -28,7 +28,8 @@ tlm::Lettertype SpelerLettertype(const Staat& st);
 
 void TekenKolomkoppen(tlm::Tekenvlak& v, const Staat& st);
 // The board from the table: line cells, grid, texts, marks of the check and the labels.
-void TekenBord(tlm::Tekenvlak& v, const Staat& st);
+// Rows van..tot only (a window paints what it shows); 0, 0 draws every row.
+void TekenBord(tlm::Tekenvlak& v, const Staat& st, int van = 0, int tot = 0);
 void TekenBeschikbaar(tlm::Tekenvlak& v, const Staat& st);
 // One label at (x, y).
 void TekenLabel(tlm::Tekenvlak& v, const Staat& st, const Naamlabel& l, double x, double y);

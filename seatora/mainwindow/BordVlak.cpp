@@ -10,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace seatora {
@@ -40,14 +41,21 @@ void BordVlak::pasGrootteAan() {
     update();
 }
 
-void BordVlak::paintEvent(QPaintEvent*) {
+void BordVlak::paintEvent(QPaintEvent* e) {
     QPainter p(this);
+    p.setClipRect(e->rect());
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(rect(), Qt::white);
     tlm::Schildervlak v(p, kPxPerMm, kPxPerMm);
     v.zetMinimaalEenPixel(true);
     switch (m_soort) {
-    case Soort::Bord: BordTekening::TekenBord(v, m_st); break;
+    case Soort::Bord: {
+        // Only the rows the window shows.
+        const int van = modBord::RegelOp(m_st, e->rect().top() / kPxPerMm);
+        const int tot = modBord::RegelOp(m_st, (e->rect().bottom() + 1) / kPxPerMm);
+        BordTekening::TekenBord(v, m_st, van, tot);
+        break;
+    }
     case Soort::Beschikbaar: BordTekening::TekenBeschikbaar(v, m_st); break;
     case Soort::Koppen: BordTekening::TekenKolomkoppen(v, m_st); break;
     }

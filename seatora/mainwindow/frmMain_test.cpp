@@ -78,6 +78,39 @@ TEST(frmMain, DemoOphalenSlepenAkkoord) {
     EXPECT_TRUE(QFile::exists(t.pad("Seatini.ini")));  // closing writes the settings
 }
 
+TEST(frmMain, DemoRankingEnEerdereRonde) {
+    DemoStaat t;
+    t.schrijf("Mappen.ini", tlm::LeesRegels(t.pad("Mappen.ini")).value() +
+                                QStringList{"RANKMAP=" + t.pad("Rankings"), "RANKAAN=1"});
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_TRUE(w.findChild<QPushButton*>("cmdRanking")->isVisible());
+    w.kiesRankingSessie = []() { return std::pair<QString, int>{"Winter 2026", 2}; };
+    w.cmdRanking_Click();
+    // 14 pairs in 2 lines: A 8, B 6; players with too few scores were reported first.
+    int a = 0, b = 0;
+    for (int r = 1; r <= t.st.BordTabel.N(); ++r) {
+        if (t.st.BordTabel(r, 1).startsWith('A')) ++a;
+        if (t.st.BordTabel(r, 1).startsWith('B')) ++b;
+    }
+    EXPECT_EQ(a, 8);
+    EXPECT_EQ(b, 6);
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("Zie het venster met de meldingen!"));
+    EXPECT_EQ(t.st.FoutGezien, 0);
+
+    // An earlier competition round as the source.
+    t.omgeving.kiesRondeZitting = [](const QStringList& ronden, const QStringList&, bool) { return ronden.value(0); };
+    w.findChild<QRadioButton*>("Opt_2")->click();
+    EXPECT_EQ(t.st.BordTabel.N(), 0);
+    w.cmdHaalParen_Click();
+    EXPECT_EQ(w.findChild<QLabel*>("Label5")->text(), "(Opgehaald uit: Demo competitie - Ronde-1)");
+    EXPECT_EQ(t.meldingen.teksten().last(),
+              "De paren/spelers zijn opgehaald uit: \n\n\tDemo competitie - Ronde-1");
+    EXPECT_EQ(t.st.BordTabel(1, 1), "A1");
+    EXPECT_TRUE(t.st.BordTabel(1, 3).startsWith("lbl"));
+}
+
 // A picture of the window on the demo club, for a look by eye:
 //   SEATORA_SCHERMAFDRUK=/tmp/bord.png seatora_ui_test --gtest_filter=*Schermafdruk*
 TEST(frmMain, Schermafdruk) {
