@@ -288,6 +288,8 @@ TEST_F(VerzamelstaatTest, LangeLijnOpMeerPaginas) {
     EXPECT_EQ(gezien, verwacht);
     EXPECT_EQ(v.tekstenInBand(2, kKopRij + kRij, kKopRij + 2 * kRij)[0].tekst,
               QString::number(kRijenPerPagina + 1));   // rank texts go on
+    const QString kopie = qEnvironmentVariable("TLM_LANG_PDF");   // to look at by hand
+    if (!kopie.isEmpty()) EXPECT_TRUE(tlm::SchrijfPdf(kopie, *doc));
 }
 
 // The gender filter takes the players' keys from the pair text split at " - ", whatever
