@@ -94,12 +94,9 @@ std::unique_ptr<tlm::Document> ScorebriefBronnen::document(Staat& st, QChar soor
     if (soort != u'C' || st.chkUitslag_TI == 0) return nullptr;
     ScorebriefTI::Opties o = m_opties;
     o.toonRank = rankpunten;
-    const int paren = st.TIaantalParen;   // the pair count before the boards are scored
-    ScorebriefTI::Bereken_TIscores(st);
-    const ScorebriefTI::Gegevens g = ScorebriefTI::MaakGegevens(st);
-    const ScorebriefTI::Indeling ind = ScorebriefTI::LayoutData_Toekennen(g.R, g.B, o, paren);
-    if (ind.paginas <= 0) return nullptr;
-    return std::make_unique<VastDocument>(*ScorebriefTI::MaakDocument(st, g, o, ind));
+    const ScorebriefTI::Briefjes b = ScorebriefTI::BereidVoor(st, o);
+    if (b.indeling.paginas <= 0) return nullptr;
+    return std::make_unique<VastDocument>(*ScorebriefTI::MaakDocument(st, b.gegevens, o, b.indeling));
 }
 
 Soorttekst TekstVan(QChar soort) {
