@@ -8,6 +8,7 @@
 #include "Staat.h"
 #include "modAlgemeen.h"
 #include "modBord.h"
+#include "modZoek.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -94,6 +95,24 @@ void BM_HerbouwControleTekenenZichtbaar(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HerbouwControleTekenenZichtbaar)->Unit(benchmark::kMillisecond);
+
+// One keystroke of the name search: find among 1,000 labels and paint the list of
+// available players.
+void BM_ZoekToets(benchmark::State& state) {
+    Bord b;
+    for (int i = 1; i <= 1000; ++i)
+        b.st.lstHulp << QStringLiteral("00 #1#Gr01-#a$%1#n#Piet %1").arg(QStringLiteral("Naam%1").arg(i * 7919 % 1000));
+    seatora::modBord::LabelsTerugNaarP2(b.st);
+    for (size_t i = 1; i < b.st.lblN.size(); i += 2) b.st.lblN[i].opBord = false;
+    QImage beeld(static_cast<int>(seatora::BordTekening::BeschikbaarBreedte(b.st) * 4) + 1, 800, QImage::Format_RGB32);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(seatora::modZoek::ZoekNamen(b.st, QStringLiteral("naam1")));
+        QPainter p(&beeld);
+        tlm::Schildervlak v(p, 4.0, 4.0);
+        seatora::BordTekening::TekenBeschikbaar(v, b.st);
+    }
+}
+BENCHMARK(BM_ZoekToets)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

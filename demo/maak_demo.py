@@ -157,6 +157,12 @@ def seating_demo():
           ['"Winter 2026",%d,%d' % (len(rows), len(titels)), '"%s"' % " ".join(titels),
            ",".join(str(i) for i in range(1, len(titels) + 2))] + cells)
 
+    # A session still to be seated: no contracts yet, so every line command may be used.
+    nieuw = os.path.join(CLUB, "Zittingen", "Demo indeling")
+    write(os.path.join(nieuw, "Zitdata.txt"), zitdata("Demo indeling", "2026-12-08",
+                                                      {"schema8": "108", "schema6": "106"}))
+    write(os.path.join(nieuw, "Spelers.txt"), ["# Demo indeling"] + paren(LIJNEN, keys))
+
     ronde = os.path.join(CLUB, "Comps", "Demo competitie", "Ronde-1")
     write(os.path.join(ronde, "Rondedata.txt"), zitdata("Demo competitie", "2026-11-24",
                                                         {"schema8": "108", "schema6": "106"}))

@@ -51,6 +51,11 @@ void TekenLabel(tlm::Tekenvlak& v, const Staat& st, const Naamlabel& l, double x
     v.zetKleur(Qt::black);
     v.zetLettertype(SpelerLettertype(st));
     v.tekst(x + 0.3, v.midden(y, h), LabelNaam(l));
+    if (l.zoekStip) {
+        // The blue mark of a found name, inside the right end of the label.
+        const double d = h - 1, a = (h - d) / 2;
+        v.vulRechthoek(x + b - d - a, y + a - 0.1, d, d, QColor(0, 0, 255));
+    }
 }
 
 void TekenBord(tlm::Tekenvlak& v, const Staat& st, int van, int tot) {
@@ -127,9 +132,14 @@ void TekenBord(tlm::Tekenvlak& v, const Staat& st, int van, int tot) {
 
 void TekenBeschikbaar(tlm::Tekenvlak& v, const Staat& st) {
     v.vulRechthoek(0, 0, BeschikbaarBreedte(st), BeschikbaarHoogte(st), QColor(240, 240, 240));
+    if (st.ZoekenAan) {
+        v.zetKleur(QColor(255, 0, 0));
+        v.zetLijndikte(1.2);
+        v.rechthoek(0.3, 5, BeschikbaarBreedte(st) - 0.6, st.SelectieHoogte);
+    }
     for (size_t n = 1; n < st.lblN.size(); ++n) {
         const Naamlabel& l = st.lblN[n];
-        if (!l.opBord) TekenLabel(v, st, l, l.links, l.boven);
+        if (!l.opBord && l.zichtbaar) TekenLabel(v, st, l, l.links, l.boven);
     }
 }
 

@@ -66,7 +66,7 @@ int BordVlak::LabelOp(double x, double y) const {
     const double b = m_st.NaamKolomBreedte - 2 * m_st.BeschikbaarLinks, h = m_st.RegelHoogte - 2 * m_st.BordBoven;
     for (size_t n = 1; n < m_st.lblN.size(); ++n) {
         const Naamlabel& l = m_st.lblN[n];
-        if (l.opBord != bord) continue;
+        if (l.opBord != bord || !l.zichtbaar) continue;
         if (x >= l.links && x < l.links + b && y >= l.boven && y < l.boven + h) return static_cast<int>(n);
     }
     return 0;

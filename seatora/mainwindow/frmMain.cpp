@@ -9,6 +9,9 @@
 #include "modHoofdvenster.h"
 #include "modMDB.h"
 #include "modRanking.h"
+#include "modZoek.h"
+
+#include <QRegularExpressionValidator>
 
 #include <QComboBox>
 #include <QDialog>
@@ -27,6 +30,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace seatora {
@@ -159,6 +164,24 @@ void frmMain::bouw() {
     ol->addWidget(m_haalParen);
     connect(m_haalParen, &QPushButton::clicked, this, &frmMain::cmdHaalParen_Click);
     rechts->addWidget(ophalen);
+
+    auto* zoek = new QGroupBox(QStringLiteral("Zoek een naam"), this);
+    zoek->setObjectName(QStringLiteral("Frame9"));
+    zoek->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; }"));
+    const QString zoekTip = QStringLiteral("Type 1 of meer letters om een achternaam te zoeken. ");
+    zoek->setToolTip(zoekTip);
+    auto* zl = new QHBoxLayout(zoek);
+    m_zoek = new QLineEdit(zoek);
+    m_zoek->setObjectName(QStringLiteral("Text2"));
+    m_zoek->setToolTip(zoekTip);
+    m_zoek->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z ]*")), m_zoek));
+    m_gevonden = new QLabel(QStringLiteral("Gevonden:"), zoek);
+    m_gevonden->setObjectName(QStringLiteral("Label3"));
+    m_gevonden->setToolTip(zoekTip);
+    zl->addWidget(m_zoek);
+    zl->addWidget(m_gevonden);
+    connect(m_zoek, &QLineEdit::textChanged, this, &frmMain::Text2_Change);
+    rechts->addWidget(zoek);
 
     auto* verwerk = new QGroupBox(QStringLiteral("Verwerken van de spelers"), this);
     verwerk->setObjectName(QStringLiteral("fraVerwerken"));
@@ -321,7 +344,37 @@ void frmMain::cmdRanking_Click() {
     Ververs();
 }
 
+void frmMain::Text2_Change(const QString& tekst) {
+    if (tekst.trimmed().isEmpty()) {
+        ZoekenHerstellen();
+        return;
+    }
+    const int n = modZoek::ZoekNamen(m_st, tekst);
+    if (n == 0) {
+        ZoekenHerstellen();
+        return;
+    }
+    m_gevonden->setText(modZoek::GevondenTekst(n));
+    m_gevonden->setStyleSheet(QStringLiteral("color: red"));
+    for (const char* naam : {"fraParenOphalen", "fraVerwerken"})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(false);
+    if (auto* s = findChild<QScrollArea*>(QStringLiteral("p2Scroll"))) s->verticalScrollBar()->setValue(0);
+    Ververs();
+}
+
+void frmMain::ZoekenHerstellen() {
+    modZoek::ZoekenHerstellen(m_st);
+    const QSignalBlocker stil(m_zoek);
+    m_zoek->clear();
+    m_gevonden->setText(QStringLiteral("Gevonden:"));
+    m_gevonden->setStyleSheet(QString());
+    for (const char* naam : {"fraParenOphalen", "fraVerwerken"})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(true);
+    Ververs();
+}
+
 void frmMain::LabelOpBord(int n, double x, double y) {
+    if (m_st.ZoekenAan) ZoekenHerstellen();
     const int regel = modBord::RegelOp(m_st, y), kolom = modBord::KolomOp(m_st, x);
     if (!modBord::PlaatsLabel(m_st, n, regel, kolom)) return;
     modBord::Bijwerken_RE(m_st);
@@ -329,6 +382,7 @@ void frmMain::LabelOpBord(int n, double x, double y) {
 }
 
 void frmMain::LabelNaarBeschikbaar(int n) {
+    if (m_st.ZoekenAan) ZoekenHerstellen();
     modBord::ZetLabelTerug(m_st, n);
     modBord::Bijwerken_RE(m_st);
     Ververs();

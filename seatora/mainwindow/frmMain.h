@@ -36,6 +36,8 @@ public:
     // The line that takes the left-over pair of an odd number (0: at random).
     std::function<int(int lijnen)> kiesStilzitLijn;
     void cmdRanking_Click();
+    void Text2_Change(const QString& tekst);
+    void ZoekenHerstellen();
 
     void Opt_Click(int index);
     void cmdHaalParen_Click();
@@ -59,6 +61,8 @@ private:
     QLabel* m_schema = nullptr;
     QLabel* m_label5 = nullptr;
     QLineEdit* m_datum = nullptr;
+    QLineEdit* m_zoek = nullptr;
+    QLabel* m_gevonden = nullptr;
     QPlainTextEdit* m_lijnInfo = nullptr;
     std::array<QRadioButton*, 7> m_opt{};
     QPushButton *m_haalParen = nullptr, *m_verwijderLeeg = nullptr, *m_evenParen = nullptr, *m_inval = nullptr,

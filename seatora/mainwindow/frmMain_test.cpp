@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
@@ -80,6 +81,7 @@ TEST(frmMain, DemoOphalenSlepenAkkoord) {
 
 TEST(frmMain, DemoRankingEnEerdereRonde) {
     DemoStaat t;
+    t.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});  // no contracts yet: the lines may change
     t.schrijf("Mappen.ini", tlm::LeesRegels(t.pad("Mappen.ini")).value() +
                                 QStringList{"RANKMAP=" + t.pad("Rankings"), "RANKAAN=1"});
     frmMain w(t.st);
@@ -117,13 +119,19 @@ TEST(frmMain, Schermafdruk) {
     const QString doel = qEnvironmentVariable("SEATORA_SCHERMAFDRUK");
     if (doel.isEmpty()) GTEST_SKIP() << "SEATORA_SCHERMAFDRUK not set";
     DemoStaat t;
+    QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
+    mappen.replaceInStrings("ACTZit=Demo dinsdag", "ACTZit=Demo indeling");
+    t.schrijf("Mappen.ini", mappen + QStringList{"RANKMAP=" + t.pad("Rankings"), "RANKAAN=1"});
     frmMain w(t.st);
     w.resize(1400, 900);
     w.show();
     w.Form_Load();
-    // A player parked in an auxiliary place and an open place, as on a real evening.
+    // Lines by ranking, a player parked in an auxiliary place, and a name search.
+    w.kiesRankingSessie = []() { return std::pair<QString, int>{"Winter 2026", 2}; };
+    w.cmdRanking_Click();
     const int n = modAlgemeen::LabelNummer(t.st.BordTabel(3, 5));
     w.LabelOpBord(n, 110.0, 5.0);
+    w.findChild<QLineEdit*>("Text2")->setText("d");
     QApplication::processEvents();
     EXPECT_TRUE(w.grab().save(doel));
 }

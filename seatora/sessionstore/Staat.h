@@ -57,6 +57,8 @@ struct Naamlabel {
     QString tekst;          // caption: name, " #1#" group, " #2#" key, " #3#" number
     int groep = 0;          // list position of the member group (colour)
     bool opBord = false;    // on the board (P1) or in the list of available players (P2)
+    bool zichtbaar = true;  // a name search hides the labels of the list it did not find
+    bool zoekStip = false;  // the blue mark of a found label
     double links = 0.0;
     double boven = 0.0;
 };
@@ -203,6 +205,9 @@ struct Staat {
     int OphaalOptie = 0;      // the selected pair source
     int OphalenZonderMelding = 0;
     QString Label5;
+    // Name search: on while a search shows its result; the frame's height in the list.
+    bool ZoekenAan = false;
+    double SelectieHoogte = 0;
 
     std::mt19937 toeval{std::random_device{}()};
 };
