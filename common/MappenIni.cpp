@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Melding.h"
 #include "Tekst.h"
 
 #include <QDir>
@@ -66,6 +67,16 @@ std::optional<MappenIni> LeesMappenIni(const QString& pad) {
         if (map->isEmpty() || !QDir::isRelativePath(*map) || map->contains(u':') || map->startsWith(u'\\')) continue;
         *map = QDir::cleanPath(basis.filePath(*map));
     }
+    return m;
+}
+
+std::optional<MappenIni> LeesMappenIniVoor(const QString& programmaMap, const QString& ontwikkelMerk,
+                                           Meldingen& meldingen) {
+    const QString pad = MappenIniPad(programmaMap, ontwikkelMerk);
+    auto m = LeesMappenIni(pad);
+    if (!m)
+        meldingen.waarschuwing(QStringLiteral("Het bestand '") + pad +
+                               QStringLiteral("' ontbreekt of kan niet worden gelezen.\r\nStart dit programma vanuit Talmoro."));
     return m;
 }
 

@@ -7,6 +7,8 @@
 
 namespace tlm {
 
+class Meldingen;
+
 struct MappenIni {
     QString TLMMAP;    // the suite's data folder
     QString COMMAP;    // folder with one folder per competition
@@ -43,5 +45,10 @@ MappenIni LeesMappenIniRegels(const QStringList& regels);
 // relative path (a club folder that was moved or copied, like the demo club) is taken from
 // the folder that holds the file.
 std::optional<MappenIni> LeesMappenIni(const QString& pad);
+
+// For a program: Mappen.ini from its folder (or the parent of a development folder); a
+// missing file is reported ("Start dit programma vanuit Talmoro.").
+std::optional<MappenIni> LeesMappenIniVoor(const QString& programmaMap, const QString& ontwikkelMerk,
+                                           Meldingen& meldingen);
 
 }  // namespace tlm

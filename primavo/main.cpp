@@ -1,24 +1,19 @@
 // Primavo: the club and line champions of the active pairs competition.
 #include "Melding.h"
 #include "Printen.h"
+#include "ProgrammaStart.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
 #include "frmMain.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLockFile>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tlm::SchermMeldingen meldingen;
-    const QString env = qEnvironmentVariable("TLM_MAP");
-    const QString map = env.isEmpty() ? QDir::home().filePath(QStringLiteral("TLM")) : QDir(env).absolutePath();
-    QDir().mkpath(map);
-
-    QLockFile slot(QDir(map).filePath(QStringLiteral(".primavo.lock")));
-    slot.setStaleLockTime(0);
-    if (!slot.tryLock(0)) {
+    const QString map = tlm::DataMapUitOmgeving();
+    std::unique_ptr<QLockFile> slot;
+    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".primavo.lock"))) {
         meldingen.bericht(QStringLiteral("Het programma is al gestart!..."));
         return 0;
     }

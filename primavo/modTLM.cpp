@@ -42,14 +42,8 @@ QStringList Velden(const QString& regel) {
 }  // namespace
 
 bool LeesMappenIni(primavo::Staat& st) {
-    const QString pad = tlm::MappenIniPad(st.ProgrammaMap, QStringLiteral("Primset"));
-    const auto m = tlm::LeesMappenIni(pad);
-    if (!m) {
-        st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + pad +
-                                  QStringLiteral("' ontbreekt of kan niet worden gelezen.\r\n"
-                                                 "Start dit programma vanuit Talmoro."));
-        return false;
-    }
+    const auto m = tlm::LeesMappenIniVoor(st.ProgrammaMap, QStringLiteral("Primset"), st.meldingen);
+    if (!m) return false;
     st.DataMap = m->TLMMAP;
     st.CompetitiesMap = m->COMMAP;
     st.ActueleCompetitie = m->ACTCOM;

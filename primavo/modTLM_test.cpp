@@ -117,3 +117,14 @@ TEST(Competitie, MissingFilesGiveMessagesNotCrashes) {
     QFile::remove(c.map.filePath("Mappen.ini"));
     EXPECT_FALSE(modTLM::LeesMappenIni(c.st));
 }
+
+#include "ProgrammaStart.h"
+
+TEST(Start, ASecondCopyOnTheSameDataFolderIsRefused) {
+    QTemporaryDir map;
+    std::unique_ptr<QLockFile> eerste, tweede;
+    EXPECT_TRUE(tlm::EnkeleStart(eerste, map.path(), QStringLiteral(".primavo.lock")));
+    EXPECT_FALSE(tlm::EnkeleStart(tweede, map.path(), QStringLiteral(".primavo.lock")));
+    eerste.reset();
+    EXPECT_TRUE(tlm::EnkeleStart(tweede, map.path(), QStringLiteral(".primavo.lock")));
+}

@@ -494,7 +494,8 @@ void frmPublish::toonPagina(int pagina) {
     }
     const double mm = pxPerMm();
     P7->resize(static_cast<int>(m_maten.B * mm), static_cast<int>(m_paginaHoogte * mm) + 1);
-    lblW->setGeometry(0, 0, static_cast<int>(m_maten.M * mm), static_cast<int>(m_rijenHoogte / 10 * mm));
+    const double marker = afbeeldingModus() ? m_rijenHoogte / m_st.keuzes.LijnIntervalSec() : m_rijenHoogte / 10;
+    lblW->setGeometry(0, 0, static_cast<int>(m_maten.M * mm), static_cast<int>(marker * mm));
     VScroll1->blockSignals(true);
     VScroll1->setMaximum(std::max(0, static_cast<int>(m_paginaHoogte - viewportHoogte())));
     VScroll1->setEnabled(m_paginaHoogte > viewportHoogte());

@@ -36,14 +36,8 @@ QString Naam(const tlmpublish::Staat& st, int k) {
 }  // namespace
 
 bool LeesMappenIni(tlmpublish::Staat& st) {
-    const QString pad = tlm::MappenIniPad(st.ProgrammaMap, QStringLiteral("Source Publish"));
-    const auto m = tlm::LeesMappenIni(pad);
-    if (!m) {
-        st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + pad +
-                                  QStringLiteral("' ontbreekt of kan niet worden gelezen.\r\n"
-                                                 "Start dit programma vanuit Talmoro."));
-        return false;
-    }
+    const auto m = tlm::LeesMappenIniVoor(st.ProgrammaMap, QStringLiteral("Source Publish"), st.meldingen);
+    if (!m) return false;
     st.ZittingenMap = m->ZITMAP;
     st.SpelersMap = m->SPEMAP;
     st.ActieveZitting = m->ACTZIT;
