@@ -6,6 +6,7 @@
 #include "Opnamevlak.h"
 #include "Schildervlak.h"
 #include "Staat.h"
+#include "TekenPaneel.h"
 #include "dlgArbScore.h"
 #include "modGenereerCtr.h"
 #include "modLeesCtrTbvWijz.h"
@@ -30,9 +31,7 @@ namespace v = modLeesCtrTbvWijz;
 
 namespace {
 
-// Millimetres and twips to screen pixels (96 per inch).
-constexpr double kPxPerMm = 96.0 / 25.4;
-int mm(double x) { return qRound(x * kPxPerMm); }
+// Twips to screen pixels (96 per inch).
 int tw(double x) { return qRound(x / 15.0); }
 
 constexpr int kBreedte = 14000;
@@ -58,25 +57,6 @@ protected:
 };
 
 }  // namespace
-
-// A picture box that shows what was drawn on the millimetre surface.
-class TekenPaneel : public QWidget {
-public:
-    explicit TekenPaneel(QWidget* ouder) : QWidget(ouder) {}
-    const tlm::Opnamevlak* opname = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), palette().color(QPalette::Window));
-        if (!opname) return;
-        p.setRenderHint(QPainter::Antialiasing, false);
-        tlm::Schildervlak vlak(p, kPxPerMm, kPxPerMm,
-                               tlm::Paginaformaat{width() / kPxPerMm, height() / kPxPerMm, {}});
-        vlak.zetMinimaalEenPixel(true);
-        opname->speelAf(vlak, 1);
-    }
-};
 
 frmContrIngWijz::frmContrIngWijz(talmoro::Staat& st, QWidget* ouder)
     : QWidget(ouder, Qt::Window),
