@@ -19,6 +19,7 @@ TEST(frmZitSpecs, DemoDinsdag) {
     QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), t.pad("Schemas.txt"));
     talmoro::ZetProgrammaMappen(t.st, t.map.path());
     ASSERT_TRUE(talmoro::KiesZitting(t.st, "Demo dinsdag"));
+    t.st.SchemaBestand = t.pad("Schemas.txt");
     ASSERT_TRUE(modHaalSchemadata::LeesSchemaIndex(t.st));
     frmZitSpecs f(t.st);
     f.show();
