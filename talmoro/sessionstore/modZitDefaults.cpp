@@ -28,7 +28,7 @@ QString ZijdeNaarNaam(const talmoro::Staat& st, const QString& zijde) {
     if (!getal) return zijde;
     if (v == 0) return QString();
     const QString naam = NaamBijSleutel(st, v);
-    return naam.isEmpty() ? QStringLiteral("(naam ontbreekt)") : naam;
+    return naam.isEmpty() ? kNaamOntbreekt : naam;
 }
 
 }  // namespace
