@@ -43,6 +43,8 @@ bool VulTafelRondeLijst(Staat& st, std::vector<TafelRonde>& tafels, QString* fou
         return false;
     };
     const auto& lt = st.LijnTabel;
+    if (st.IndivSchema == 1)
+        return weiger(QStringLiteral("Voor een individuele zitting kan het contractenbestand hier nog niet worden gemaakt."));
     if (lt.bovenRij() > v::kHoogsteLijn)
         return weiger(QStringLiteral("De zitting heeft meer dan %1 lijnen.").arg(v::kHoogsteLijn));
     for (int lijn = 1; lijn <= lt.bovenRij(); ++lijn) {
@@ -133,6 +135,17 @@ bool MaakLeegCtrBestand(Staat& st) {
     return true;
 }
 
+QStringList ItemsVanRegel(const QString& regel) {
+    tlm::ItemLezer lezer(regel);
+    QStringList items;
+    while (!lezer.eindeBestand()) {
+        const auto it = lezer.volgende();
+        if (!it) break;
+        items << *it;
+    }
+    return items;
+}
+
 LijnenInBestand WelkeLijnenInCtrBestand(const Staat& st) {
     LijnenInBestand uit;
     const auto inhoud = tlm::LeesTekstBestand(st.ContractenBestand);
@@ -143,13 +156,7 @@ LijnenInBestand WelkeLijnenInCtrBestand(const Staat& st) {
     for (int i = 0; i < regels.size(); ++i) {
         if (regels[i].trimmed().isEmpty()) continue;
         uit.leeg = false;
-        tlm::ItemLezer lezer(regels[i]);
-        QStringList items;
-        while (!lezer.eindeBestand()) {
-            const auto it = lezer.volgende();
-            if (!it) break;
-            items << *it;
-        }
+        const QStringList items = ItemsVanRegel(regels[i]);
         bool ok = false;
         const int l = items.size() >= 13 ? items[1].trimmed().toInt(&ok) : -1;
         if (!ok || l < 0 || l > v::kHoogsteLijn) {

@@ -57,6 +57,9 @@ bool MaakLeegCtrBestand(Staat& st);
 
 // ---------------------------------------------------------------- lines of the file
 
+// Every item of one record line of a contracts file.
+QStringList ItemsVanRegel(const QString& regel);
+
 struct LijnenInBestand {
     bool gelezen = false;      // the file exists and could be read
     bool leeg = true;          // no record at all (missing or empty file)

@@ -144,6 +144,14 @@ TEST(LeegCtrBestand, WeigertZonderIetsTeSchrijven) {
     }
 }
 
+TEST(LeegCtrBestand, IndividueelWordtNietGeraden) {
+    Omgeving o({{6, 4, 500, 2}});
+    o.st.IndivSchema = 1;
+    EXPECT_FALSE(MaakLeegCtrBestand(o.st));
+    EXPECT_FALSE(QFile::exists(o.st.ContractenBestand));
+    EXPECT_EQ(o.ts.env.meldingen.getoond.size(), 1u);
+}
+
 TEST(LeegCtrBestand, OnleesbaarSchemabestandGeeftNiets) {
     Omgeving o({{6, 4, 500, 2}});
     QFile::remove(o.ts.pad("Schemas.txt"));

@@ -4,6 +4,7 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "modContrIngave.h"
 
 #include <QFile>
 
@@ -35,13 +36,7 @@ QStringList TrekContract(std::mt19937& toeval) {
 QStringList TrekTestContracten(const QStringList& regels, std::mt19937& toeval, QString* fout) {
     QStringList uit;
     for (int i = 0; i < regels.size(); ++i) {
-        tlm::ItemLezer lezer(regels[i]);
-        QStringList items;
-        while (!lezer.eindeBestand()) {
-            const auto it = lezer.volgende();
-            if (!it) break;
-            items << *it;
-        }
+        QStringList items = modContrIngave::ItemsVanRegel(regels[i]);
         if (items.size() != 13) {
             if (fout) *fout = QStringLiteral("regel %1").arg(i + 1);
             return {};
