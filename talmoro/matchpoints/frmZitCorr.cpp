@@ -1,0 +1,303 @@
+#include "frmZitCorr.h"
+
+#include "Bestanden.h"
+#include "Melding.h"
+#include "Opnamevlak.h"
+#include "Staat.h"
+#include "TekenPaneel.h"
+#include "modZitCorr.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QFrame* RodeLijn(QWidget* ouder) {
+    auto* f = new QFrame(ouder);
+    f->setStyleSheet(QStringLiteral("background-color: red;"));
+    f->hide();
+    return f;
+}
+
+}  // namespace
+
+frmZitCorr::frmZitCorr(talmoro::Staat& staat, QWidget* ouder)
+    : QDialog(ouder), st(staat), m_opname(std::make_unique<tlm::Opnamevlak>()) {
+    setWindowTitle(QStringLiteral("Correcties op de Zittingenuitslag"));
+    if (ouder) setWindowIcon(ouder->windowIcon());
+    setMinimumSize(8500 / 15, 7640 / 15);
+
+    lblSpec = new QLabel(this);
+    lblSpec->setObjectName("lblSpec");
+    QFont vet = lblSpec->font();
+    vet.setBold(true);
+    lblSpec->setFont(vet);
+    lblUitleg = new QLabel(
+        QStringLiteral("U kunt hier in de kolom 'Bijz' de zittingpercentages corrigeren, zie de Helpknop."), this);
+    cmdBerekUitslagen = new QPushButton(QStringLiteral("Berekening uitslagen"), this);
+    cmdBerekUitslagen->setObjectName("cmdBerekUitslagen");
+    cmdBijzHulp = new QPushButton(QStringLiteral("Help voor kolom 'Bijz'"), this);
+    cmdBijzHulp->setObjectName("cmdBijzHulp");
+    cmdEinde = new QPushButton(QStringLiteral("Terug"), this);
+    cmdEinde->setObjectName("cmdEinde");
+    chkHideKol34 = new QCheckBox(QStringLiteral("Speler-Keys onderdrukken"), this);
+    chkHideKol34->setObjectName("chkHideKol34");
+    cmbAfr = new QComboBox(this);
+    cmbAfr->setObjectName("cmbAfr");
+    cmbTextHo = new QComboBox(this);
+    cmbTextHo->setObjectName("cmbTextHo");
+
+    P0 = new QScrollArea(this);
+    P1 = new TekenPaneel(nullptr);
+    P1->setObjectName("P1");
+    P1->opname = m_opname.get();
+    P0->setWidget(P1);
+    P0->setWidgetResizable(false);
+    P1->installEventFilter(this);
+
+    txtCorr = new QLineEdit(P1);
+    txtCorr->setObjectName("txtCorr");
+    txtCorr->setStyleSheet(QStringLiteral("color: black; background-color: yellow;"));
+    txtCorr->installEventFilter(this);
+    txtCorr->hide();
+    lblCorr = new QLabel(P1);
+    lblCorr->setObjectName("lblCorr");
+    lblCorr->setFont(QFont(QStringLiteral("Arial"), 9));
+    lblCorr->setAutoFillBackground(true);
+    lblCorr->setFrameShape(QFrame::Box);
+    lblCorr->hide();
+    Line1 = RodeLijn(P1);
+    Line2 = RodeLijn(P1);
+
+    mnuPopup = new QMenu(this);
+    mnuZitCorr = mnuPopup->addAction(QStringLiteral("Zitting-correctie + of -"));
+    connect(mnuZitCorr, &QAction::triggered, this, &frmZitCorr::ToonInvoervak);
+
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(cmdBerekUitslagen);
+    knoppen->addWidget(cmdBijzHulp);
+    knoppen->addStretch();
+    knoppen->addWidget(cmdEinde);
+    auto* opties = new QHBoxLayout;
+    opties->addWidget(chkHideKol34);
+    opties->addSpacing(20);
+    opties->addWidget(new QLabel(QStringLiteral("Zittingscores afronden op:"), this));
+    opties->addWidget(cmbAfr);
+    opties->addWidget(new QLabel(QStringLiteral("decimalen"), this));
+    opties->addSpacing(20);
+    opties->addWidget(new QLabel(QStringLiteral("TekstHoogte:"), this));
+    opties->addWidget(cmbTextHo);
+    opties->addStretch();
+    auto* hoofd = new QVBoxLayout(this);
+    hoofd->addWidget(lblSpec);
+    hoofd->addWidget(lblUitleg);
+    hoofd->addWidget(P0, 1);
+    hoofd->addLayout(opties);
+    hoofd->addLayout(knoppen);
+
+    m_laden = true;
+    for (int i = 0; i <= 5; ++i) cmbAfr->addItem(QString::number(i));
+    cmbAfr->setCurrentIndex(2);
+    for (int i = 8; i <= 12; ++i) cmbTextHo->addItem(QString::number(i));
+    cmbTextHo->setCurrentIndex(2);
+    chkHideKol34->setChecked(true);
+    m_laden = false;
+
+    connect(cmdEinde, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdBijzHulp, &QPushButton::clicked, this, [this] {
+        st.meldingen().bericht(QStringLiteral(
+            "Wat kunt u doen in de kolm 'Bijz'-onderheden?\r\n"
+            "\r\n"
+            "Door te Rechtsklikken in deze kolom kunt u de percentages aanpassen.\r\n"
+            "   Met + of - voor het ingegeven getal zal de bestaande score direct worden verhoogd of verlaagd.\r\n"
+            "   Door het correctie-getal weg te halen komt de oorspronkelijke waarde terug.\r\n"
+            "\r\n"
+            "   Verwijdering van deze ingaven zet de oude waarden terug.\r\n"));
+    });
+    const auto opnieuw = [this] {
+        if (!m_laden && m_geladen) Vernieuw();
+    };
+    connect(cmbAfr, &QComboBox::currentIndexChanged, this, opnieuw);
+    connect(cmbTextHo, &QComboBox::currentIndexChanged, this, opnieuw);
+    connect(chkHideKol34, &QCheckBox::toggled, this, opnieuw);
+
+    // Opening
+    m_map = tlm::PadIn(st.ZittingenMap, st.ActieveZitting);
+    lblSpec->setText(QStringLiteral("Betreft zitting:  ") + st.ActieveZitting);
+    if (!tlm::IsEnkeleNaam(st.ActieveZitting)) {
+        st.LeesStatus = 1;
+        st.meldingen().waarschuwing(QStringLiteral("Van deze Zitting is geen uitslag bekend!"));
+        return;
+    }
+    modZitCorr::MaakPercZitCorr(st, m_map);
+    if (!modZitCorr::VulOverzicht(st, m_map)) {
+        st.meldingen().waarschuwing(QStringLiteral("Van deze Zitting is geen uitslag bekend!"));
+        return;
+    }
+    m_geladen = true;
+    modZitCorr::BewaarKopieGrid(st);
+    if (const auto opgeslagen = modZitCorr::LeesPercZitCorr(m_map)) {
+        modZitCorr::HerstelCorrecties(st, *opgeslagen);
+    } else {
+        st.LeesStatus = 1;
+    }
+    Vernieuw();
+    const bool imps = st.chkImpScores != 0;
+    if (imps && st.TopIntegraal == 0) lblSpec->setText(lblSpec->text() + QStringLiteral("  (Butlertelling)"));
+    else if (!imps && st.TopIntegraal == 1) lblSpec->setText(lblSpec->text() + QStringLiteral("  (Topintegraal)"));
+    else if (imps && st.TopIntegraal == 1)
+        lblSpec->setText(lblSpec->text() + QStringLiteral("  (Topintegraal, Butlertelling)"));
+}
+
+frmZitCorr::~frmZitCorr() = default;
+
+void frmZitCorr::Vernieuw() {
+    Line1->hide();
+    Line2->hide();
+    modZitCorr::BerekenGecorrigeerd(st);
+    modZitCorr::SchrijfPercZitGecorr(st, m_map);
+    TekenGrid();
+}
+
+void frmZitCorr::TekenGrid() {
+    zitcorrtekening::Opties o;
+    o.decimalen = cmbAfr->currentText().toInt();
+    o.tekstHoogte = cmbTextHo->currentText().toInt();
+    o.verbergKeys = chkHideKol34->isChecked();
+    o.imps = st.chkImpScores != 0;
+    m_opname = std::make_unique<tlm::Opnamevlak>();
+    m_maten = zitcorrtekening::TekenGrid(*m_opname, st, o);
+    P1->opname = m_opname.get();
+    P1->resize(mm(m_maten.breedteTotaal) + 2, mm(m_maten.hoogteTotaal) + 2);
+    P1->update();
+    // The window follows the grid, within the screen.
+    const int breed = std::max(minimumWidth(), P1->width() + 60);
+    if (width() < breed) resize(std::min(breed, 1800), height());
+    if (height() < std::min(P1->height() + 200, 1000)) resize(width(), std::min(P1->height() + 200, 1000));
+}
+
+QPoint frmZitCorr::celPunt(int rij, int kolom) const {
+    const double x = m_maten.links[kolom] + m_maten.breedte[kolom] / 2;
+    const double y = m_maten.kopHoogte + (rij - 0.5) * m_maten.rijHoogte;
+    return QPoint(mm(x), mm(y));
+}
+
+void frmZitCorr::klikInGrid(Qt::MouseButton knop, double xMm, double yMm, const QPoint& scherm) {
+    if (!m_geladen) return;
+    const int rij = m_maten.rijBij(yMm);
+    if (knop != Qt::LeftButton && knop != Qt::RightButton) return;
+    if (rij >= 1 && rij <= m_maten.rijen) {
+        const double boven = m_maten.kopHoogte + (rij - 1) * m_maten.rijHoogte;
+        Line1->setGeometry(0, mm(boven), mm(m_maten.breedteTotaal), 2);
+        Line2->setGeometry(0, mm(boven + m_maten.rijHoogte) - 1, mm(m_maten.breedteTotaal), 2);
+        Line1->show();
+        Line2->show();
+        Line1->raise();
+        Line2->raise();
+    }
+    if (knop != Qt::RightButton) return;
+    if (m_maten.kolomBij(xMm) != 10 || rij < 1 || rij > m_maten.rijen) return;
+    if (st.OverzichtTabel.waarde(rij, 8).trimmed().isEmpty()) return;
+    m_rij = rij;
+    // No corrections in a Butler or top-integral session.
+    const bool butler = st.LijnTabel.waarde(1, 11) == u"1";
+    const bool ti = st.LijnTabel.waarde(1, 10) == u"1";
+    mnuZitCorr->setVisible(!butler && !ti);
+    if (!mnuZitCorr->isVisible()) return;
+    mnuPopup->popup(scherm.isNull() ? P1->mapToGlobal(QPoint(mm(xMm), mm(yMm))) : scherm);
+}
+
+void frmZitCorr::ToonInvoervak() {
+    if (m_rij < 1 || m_rij > m_maten.rijen) return;
+    lblCorr->setText(QStringLiteral("Geef een correctie + of -\n +1.5  is: 1.5% erbij\n -1.5  is: 1.5% eraf"));
+    lblCorr->adjustSize();
+    txtCorr->setText(st.OverzichtTabel(m_rij, 10));
+    const int x = mm(m_maten.links[10]);
+    const int y = mm(m_maten.kopHoogte + (m_rij - 1) * m_maten.rijHoogte);
+    const int h = mm(m_maten.rijHoogte);
+    txtCorr->setGeometry(x, y, mm(17), std::max(h, txtCorr->minimumSizeHint().height()));
+    int lx = x;
+    const int rechts = mm(m_maten.breedteTotaal);
+    if (lx + lblCorr->width() > rechts) lx = std::max(0, rechts - lblCorr->width());
+    lblCorr->move(lx, y + txtCorr->height());
+    lblCorr->show();
+    lblCorr->raise();
+    txtCorr->show();
+    txtCorr->raise();
+    txtCorr->setFocus();
+}
+
+void frmZitCorr::VoltooiInvoer() {
+    if (txtCorr->isHidden() || m_bezigMetInvoer || m_rij < 1) return;
+    m_bezigMetInvoer = true;
+    QString opslag;
+    const auto uitkomst =
+        modZitCorr::ControleerCorrectie(txtCorr->text(), st.OverzichtKopie.waarde(m_rij, 8), &opslag);
+    if (uitkomst != modZitCorr::Controle::Goed) {
+        st.meldingen().waarschuwing(uitkomst == modZitCorr::Controle::TeGroot ? QStringLiteral("Waarde te groot!")
+                                                                             : QStringLiteral("Waarde te klein!"));
+        txtCorr->clear();
+        txtCorr->setFocus();
+        m_bezigMetInvoer = false;
+        return;
+    }
+    st.OverzichtTabel(m_rij, 10) = opslag;
+    txtCorr->hide();
+    lblCorr->hide();
+    const int positie = P0->verticalScrollBar()->value();
+    Vernieuw();
+    P0->verticalScrollBar()->setValue(positie);
+    m_bezigMetInvoer = false;
+}
+
+bool frmZitCorr::eventFilter(QObject* o, QEvent* e) {
+    if (o == P1 && e->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        klikInGrid(m->button(), m->position().x() / kPxPerMm, m->position().y() / kPxPerMm,
+                   m->globalPosition().toPoint());
+        return true;
+    }
+    if (o == txtCorr && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            VoltooiInvoer();
+            if (txtCorr->isHidden()) P1->setFocus();
+            return true;
+        }
+        if (k->key() == Qt::Key_Backspace || k->text().isEmpty() || !k->text().at(0).isPrint()) return false;
+        QString nieuw = txtCorr->text();
+        if (txtCorr->hasSelectedText()) nieuw.remove(txtCorr->selectionStart(), txtCorr->selectedText().size());
+        const int plek = txtCorr->hasSelectedText() ? txtCorr->selectionStart() : txtCorr->cursorPosition();
+        nieuw.insert(std::min<qsizetype>(plek, nieuw.size()), k->text());
+        return !modZitCorr::IsDeelGetal(nieuw);  // refused keys are swallowed
+    }
+    if (o == txtCorr && e->type() == QEvent::FocusOut) VoltooiInvoer();
+    return QDialog::eventFilter(o, e);
+}
+
+void frmZitCorr::Bewaar() {
+    if (m_bewaard) return;
+    m_bewaard = true;
+    if (!m_geladen) return;
+    if (!txtCorr->isHidden()) VoltooiInvoer();
+    modZitCorr::BewaarPercZitCorr(st, m_map);
+    st.OverzichtKopie.maak(0, 0);
+}
+
+void frmZitCorr::done(int r) {
+    Bewaar();
+    QDialog::done(r);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The window "Correcties op de Zittingenuitslag": every pair of the active single session
+// with its session score; a right click in the column "Bijz" offers a correction + or -.
+//
+//     frmZitCorr venster(st, ouder);   // reads Spelers.txt, PercZit.txt, PercZitCorr.txt
+//     venster.exec();                  // modal; closing saves PercZitCorr.txt
+//
+// Every refresh rewrites PercZitGecorr.txt, which the next session result reads.
+
+#include "ZitCorrTekening.h"
+
+#include <QDialog>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class TekenPaneel;
+
+namespace talmoro {
+struct Staat;
+}
+namespace tlm {
+class Opnamevlak;
+}
+
+class frmZitCorr : public QDialog {
+    Q_OBJECT
+public:
+    frmZitCorr(talmoro::Staat& st, QWidget* ouder = nullptr);
+    ~frmZitCorr() override;
+
+    QLabel* lblSpec = nullptr;
+    QLabel* lblUitleg = nullptr;
+    QPushButton* cmdBerekUitslagen = nullptr;  // "Berekening uitslagen"
+    QPushButton* cmdBijzHulp = nullptr;        // "Help voor kolom 'Bijz'"
+    QPushButton* cmdEinde = nullptr;           // "Terug"
+    QCheckBox* chkHideKol34 = nullptr;         // "Speler-Keys onderdrukken"
+    QComboBox* cmbAfr = nullptr;               // decimals 0..5
+    QComboBox* cmbTextHo = nullptr;            // text height 8..12
+    QScrollArea* P0 = nullptr;
+    TekenPaneel* P1 = nullptr;                 // the grid
+    QLineEdit* txtCorr = nullptr;              // entry box over the cell
+    QLabel* lblCorr = nullptr;                 // its instructions
+    QFrame* Line1 = nullptr;                   // red marks of the chosen row
+    QFrame* Line2 = nullptr;
+    QMenu* mnuPopup = nullptr;
+    QAction* mnuZitCorr = nullptr;             // "Zitting-correctie + of -"
+
+    // The grid as last drawn, and its measures.
+    const tlm::Opnamevlak& opname() const { return *m_opname; }
+    const zitcorrtekening::Maten& maten() const { return m_maten; }
+    bool heeftGrid() const { return m_geladen; }
+    // Pixel position of the middle of a cell in P1.
+    QPoint celPunt(int rij, int kolom) const;
+
+    // The mouse on the grid, in millimetres (what MouseDown on P1 does).
+    void klikInGrid(Qt::MouseButton knop, double xMm, double yMm, const QPoint& scherm = QPoint());
+    void ToonInvoervak();
+    void VoltooiInvoer();  // LostFocus of the entry box
+
+protected:
+    void done(int r) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Vernieuw();
+    void TekenGrid();
+    void Bewaar();
+
+    talmoro::Staat& st;
+    QString m_map;
+    bool m_geladen = false;
+    bool m_bewaard = false;
+    bool m_laden = false;
+    bool m_bezigMetInvoer = false;
+    int m_rij = 0;
+    std::unique_ptr<tlm::Opnamevlak> m_opname;
+    zitcorrtekening::Maten m_maten;
+};

@@ -1,0 +1,342 @@
+// The corrections window on its real widgets: typing a correction in the column "Bijz",
+// the refusals, the key filter, rows without a score, sessions without corrections, the
+// files it leaves and the grid it draws.
+
+#include "frmZitCorr.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Opnamevlak.h"
+#include "ResultatenTestHulp.h"
+#include "Staat.h"
+#include "TekenPaneel.h"
+#include "TestOmgeving.h"
+#include "Tekst.h"
+#include "frmMainUitslag.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Lees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
+}
+
+void Typ(QLineEdit* vak, const QString& tekst) {
+    for (const QChar c : tekst) {
+        QKeyEvent e(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(vak, &e);
+    }
+}
+
+void Enter(QLineEdit* vak) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(vak, &e);
+}
+
+void RechtsKlik(frmZitCorr& v, int rij, int kolom = 10) {
+    const QPointF p = v.celPunt(rij, kolom);
+    QMouseEvent e(QEvent::MouseButtonPress, p, v.P1->mapToGlobal(p), Qt::RightButton, Qt::RightButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(v.P1, &e);
+}
+
+class ZitCorrVenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        st.ZittingenMap = ts.pad("Zittingen");
+        st.ActieveZitting = "Dinsdag";
+        map = st.ZittingenMap + "/Dinsdag";
+        QDir().mkpath(map);
+        st.LijnTabel.maak(2, 15);
+        st.LijnTabel(1, 10) = "0";
+        st.LijnTabel(1, 11) = "0";
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(map + "/Spelers.txt",
+                                              {"# Dinsdag", "A01 101 - 102", "A02 103 - 104", "A03 105 - 106",
+                                               "A04 107 - 108", "A05 109 - 110", "A06 0 - 0", "B01 201 - 202"}));
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(
+            map + "/PercZit.txt", {"\"0\",\"1\",\"A2\",\"103 - 104\",\"99\",\"21\",\"0\"",
+                                   "\"0\",\"2\",\"A4\",\"107 - 108\",\"60\",\"21\",\"0\"",
+                                   "\"0\",\"3\",\"A1\",\"101 - 102\",\"50\",\"21\",\"0\"",
+                                   "\"0\",\"4\",\"A5\",\"109 - 110\",\"40,25\",\"21\",\"0\"",
+                                   "\"0\",\"5\",\"A3\",\"105 - 106\",\"1\",\"21\",\"0\""}));
+    }
+    // Right click in "Bijz", the menu item, a fresh text and Enter.
+    void Corrigeer(frmZitCorr& v, int rij, const QString& tekst) {
+        RechtsKlik(v, rij);
+        ASSERT_TRUE(v.mnuPopup->isVisible());
+        v.mnuPopup->hide();
+        v.mnuZitCorr->trigger();
+        ASSERT_TRUE(!v.txtCorr->isHidden());
+        v.txtCorr->clear();
+        Typ(v.txtCorr, tekst);
+        Enter(v.txtCorr);
+    }
+    talmoro::TestStaat ts;
+    talmoro::Staat& st = ts.st;
+    QString map;
+};
+
+TEST_F(ZitCorrVenster, CorrectiesInTypenEnWeigeren) {
+    struct Geval {
+        int rij;
+        QString eerder;
+        QString getypt;
+        QString opgeslagen;
+        QString score;
+        QString melding;
+    };
+    const std::vector<Geval> gevallen = {
+        {1, "", "1.5", "+1,5", "51,5", ""},
+        {1, "", "+1,50", "+1,5", "51,5", ""},
+        {1, "", "-1,5", "-1,5", "48,5", ""},
+        {1, "", "-2.0", "-2", "48", ""},
+        {1, "", "0", "0", "50", ""},
+        {1, "+3", "", "", "50", ""},
+        {2, "", "+2", "", "99", "Waarde te groot!"},
+        {3, "", "-2", "", "1", "Waarde te klein!"},
+        {4, "+30", "+35", "+35", "95", ""},
+        {4, "+30", "+41", "+30", "90", "Waarde te groot!"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.getypt.toStdString());
+        QFile::remove(map + "/PercZitCorr.txt");
+        ts.env.meldingen.getoond.clear();
+        frmZitCorr v(st);
+        ASSERT_TRUE(v.heeftGrid());
+        if (!g.eerder.isEmpty()) ASSERT_NO_FATAL_FAILURE(Corrigeer(v, g.rij, g.eerder));
+        ASSERT_NO_FATAL_FAILURE(Corrigeer(v, g.rij, g.getypt));
+        EXPECT_EQ(st.OverzichtTabel(g.rij, 10), g.opgeslagen);
+        EXPECT_EQ(st.OverzichtTabel(g.rij, 8), g.score);
+        if (g.melding.isEmpty()) {
+            EXPECT_TRUE(ts.env.meldingen.getoond.empty());
+            EXPECT_FALSE(!v.txtCorr->isHidden());
+        } else {
+            ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+            EXPECT_EQ(ts.env.meldingen.getoond[0].tekst, g.melding);
+            EXPECT_EQ(ts.env.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+            EXPECT_TRUE(!v.txtCorr->isHidden());  // the box stays open, emptied
+            EXPECT_EQ(v.txtCorr->text(), "");
+        }
+        // The table with the corrected score is on disk at once.
+        tlm::ItemLezer lezer(tlm::VanCp1252(Lees(map + "/PercZitGecorr.txt")));
+        ASSERT_TRUE(lezer.volgende(2));
+        for (int r = 1; r < g.rij; ++r) ASSERT_TRUE(lezer.volgende(10));
+        const auto rij = lezer.volgende(10);
+        ASSERT_TRUE(rij);
+        EXPECT_EQ(rij->at(7), g.score);
+        EXPECT_EQ(rij->at(9), g.opgeslagen);
+        v.txtCorr->hide();
+        v.accept();
+        tlm::ItemLezer corr(tlm::VanCp1252(Lees(map + "/PercZitCorr.txt")));
+        ASSERT_TRUE(corr.volgende(2));
+        for (int r = 1; r < g.rij; ++r) ASSERT_TRUE(corr.volgende(10));
+        EXPECT_EQ(corr.volgende(10)->at(9), g.opgeslagen);
+    }
+}
+
+TEST_F(ZitCorrVenster, ToetsenfilterLaatGetallenDoor) {
+    frmZitCorr v(st);
+    RechtsKlik(v, 1);
+    v.mnuPopup->hide();
+    v.mnuZitCorr->trigger();
+    const std::vector<std::pair<QString, QString>> gevallen = {
+        {"+1.5", "+1.5"}, {"+1,5", "+1,5"}, {"-2", "-2"}, {"45", "45"},
+        {"1a", "1"}, {"+-3", "+3"}, {"1.5.2", "1.52"}, {"x", ""},
+    };
+    for (const auto& [getypt, blijft] : gevallen) {
+        v.txtCorr->clear();
+        Typ(v.txtCorr, getypt);
+        EXPECT_EQ(v.txtCorr->text(), blijft) << getypt.toStdString();
+    }
+}
+
+TEST_F(ZitCorrVenster, RijenZonderScoreEnSessiesZonderCorrecties) {
+    {
+        frmZitCorr v(st);
+        for (int rij : {6, 7}) {  // "0 - 0" and a pair without a record
+            RechtsKlik(v, rij);
+            EXPECT_FALSE(v.mnuPopup->isVisible()) << rij;
+            EXPECT_EQ(st.OverzichtTabel(rij, 8), "") << rij;
+        }
+        RechtsKlik(v, 1, 8);  // another column
+        EXPECT_FALSE(v.mnuPopup->isVisible());
+        RechtsKlik(v, 1);
+        EXPECT_TRUE(v.mnuPopup->isVisible());
+        v.mnuPopup->hide();
+    }
+    for (int kolom : {10, 11}) {  // top-integral, Butler
+        st.LijnTabel(1, kolom) = "1";
+        frmZitCorr v(st);
+        RechtsKlik(v, 1);
+        EXPECT_FALSE(v.mnuPopup->isVisible()) << kolom;
+        st.LijnTabel(1, kolom) = "0";
+    }
+}
+
+TEST_F(ZitCorrVenster, OpenenEnSluitenZonderWijziging) {
+    {
+        frmZitCorr v(st);
+        EXPECT_EQ(v.windowTitle(), "Correcties op de Zittingenuitslag");
+        EXPECT_EQ(v.lblSpec->text(), "Betreft zitting:  Dinsdag");
+        v.accept();
+    }
+    const QByteArray leeg = "\"\",\"\",\"\",\"\",\"\"\r\n";
+    EXPECT_EQ(Lees(map + "/PercZitGecorr.txt"),
+              "7,10\r\n"
+              "\"1\",\"A\",\"01\",\"101\",\"102\",\"\",\"\",\"50\",\"21\",\"\"\r\n"
+              "\"2\",\"A\",\"02\",\"103\",\"104\",\"\",\"\",\"99\",\"21\",\"\"\r\n"
+              "\"3\",\"A\",\"03\",\"105\",\"106\",\"\",\"\",\"1\",\"21\",\"\"\r\n"
+              "\"4\",\"A\",\"04\",\"107\",\"108\",\"\",\"\",\"60\",\"21\",\"\"\r\n"
+              "\"5\",\"A\",\"05\",\"109\",\"110\",\"\",\"\",\"40,25\",\"21\",\"\"\r\n"
+              "\"6\",\"A\",\"06\",\"0\",\"0\",\"\",\"\",\"\",\"\",\"\"\r\n"
+              "\"7\",\"B\",\"01\",\"201\",\"202\",\"\",\"\",\"\",\"\",\"\"\r\n");
+    EXPECT_EQ(Lees(map + "/PercZitCorr.txt"),
+              "7,10\r\n"
+              "\"1\",\"A\",\"01\",\"101\",\"102\",\"\",\"\",\"\",\"\",\"\"\r\n"
+              "\"2\",\"A\",\"02\",\"103\",\"104\",\"\",\"\",\"\",\"\",\"\"\r\n"
+              "\"3\",\"A\",\"03\",\"105\",\"106\",\"\",\"\",\"\",\"\",\"\"\r\n"
+              "\"4\",\"A\",\"04\",\"107\",\"108\",\"\",\"\",\"\",\"\",\"\"\r\n"
+              "\"5\",\"A\",\"05\",\"109\",\"110\",\"\",\"\",\"\",\"\",\"\"\r\n"
+              "\"6\",\"A\",\"06\",\"0\",\"0\",\"\",\"\",\"\",\"\",\"\"\r\n"
+              "\"7\",\"B\",\"01\",\"201\",\"202\",\"\",\"\",\"\",\"\",\"\"\r\n");
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty());
+}
+
+TEST_F(ZitCorrVenster, DecimalenSchrijvenDezelfdeTabel) {
+    frmZitCorr v(st);
+    ASSERT_NO_FATAL_FAILURE(Corrigeer(v, 5, "+1,5"));
+    const QByteArray voor = Lees(map + "/PercZitGecorr.txt");
+    EXPECT_NE(v.opname().zoekTekst("41,75"), nullptr);
+    QFile::remove(map + "/PercZitGecorr.txt");
+    v.cmbAfr->setCurrentText("0");
+    EXPECT_EQ(Lees(map + "/PercZitGecorr.txt"), voor);
+    EXPECT_NE(v.opname().zoekTekst("42"), nullptr);
+    EXPECT_EQ(v.opname().zoekTekst("41,75"), nullptr);
+    v.cmbAfr->setCurrentText("3");
+    EXPECT_NE(v.opname().zoekTekst("41,750"), nullptr);
+}
+
+TEST_F(ZitCorrVenster, NieuwPaarHoudtCorrectiesBijHunPaar) {
+    {
+        frmZitCorr v(st);
+        ASSERT_NO_FATAL_FAILURE(Corrigeer(v, 1, "+1,5"));
+        ASSERT_NO_FATAL_FAILURE(Corrigeer(v, 5, "-2"));
+        v.accept();
+    }
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(map + "/Spelers.txt",
+                                          {"A01 101 - 102", "A07 111 - 112", "A02 103 - 104", "A03 105 - 106",
+                                           "A04 107 - 108", "A05 109 - 110", "A06 0 - 0", "B01 201 - 202"}));
+    frmZitCorr v(st);
+    const auto& t = st.OverzichtTabel;
+    ASSERT_EQ(t.bovenRij(), 8);
+    EXPECT_EQ(t(1, 10), "+1,5");
+    EXPECT_EQ(t(1, 8), "51,5");
+    EXPECT_EQ(t(2, 3), "07");
+    EXPECT_EQ(t(2, 10), "");
+    EXPECT_EQ(t(6, 3), "05");
+    EXPECT_EQ(t(6, 10), "-2");
+    EXPECT_EQ(t(6, 8), "38,25");
+}
+
+TEST_F(ZitCorrVenster, ZonderUitslagGeenGrid) {
+    QFile::remove(map + "/PercZit.txt");
+    {
+        frmZitCorr v(st);
+        EXPECT_FALSE(v.heeftGrid());
+        EXPECT_EQ(ts.env.meldingen.teksten(), QStringList{"Van deze Zitting is geen uitslag bekend!"});
+        EXPECT_EQ(ts.env.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+        v.accept();
+    }
+    EXPECT_FALSE(QFile::exists(map + "/PercZitGecorr.txt"));
+}
+
+TEST_F(ZitCorrVenster, GridOpHetTekenvlak) {
+    frmZitCorr v(st);
+    const auto& o = v.opname();
+    for (const QString kop : {"Nr", "PaNr", "Paarnamen", "Zitting%", "Bijz"}) EXPECT_NE(o.zoekTekst(kop), nullptr) << kop.toStdString();
+    EXPECT_EQ(o.zoekTekst("Sp1ID"), nullptr);
+    EXPECT_EQ(o.zoekTekst("Sp"), nullptr);
+    const auto* a5 = o.zoekTekst("A5");
+    ASSERT_NE(a5, nullptr);
+    EXPECT_TRUE(a5->lettertype.vet);
+    EXPECT_EQ(a5->kleur, QColor(0, 0, 255));
+    const auto* b1 = o.zoekTekst("B1");
+    ASSERT_NE(b1, nullptr);
+    EXPECT_EQ(b1->kleur, QColor(Qt::black));
+    EXPECT_NE(o.zoekTekst("40,25"), nullptr);
+
+    v.chkHideKol34->setChecked(false);
+    EXPECT_NE(v.opname().zoekTekst("Sp1ID"), nullptr);
+    EXPECT_NE(v.opname().zoekTekst("Sp2ID"), nullptr);
+    EXPECT_NE(v.opname().zoekTekst("109"), nullptr);
+    EXPECT_EQ(v.opname().zoekTekst("Sp"), nullptr);
+
+    const std::vector<std::pair<QString, double>> hoogtes = {{"8", 4.5}, {"9", 4.5}, {"10", 4.7}, {"11", 4.9}, {"12", 5.2}};
+    for (const auto& [punten, hoogte] : hoogtes) {
+        v.cmbTextHo->setCurrentText(punten);
+        EXPECT_DOUBLE_EQ(v.maten().rijHoogte, hoogte);
+        EXPECT_DOUBLE_EQ(v.maten().hoogteTotaal, 5.0 + 7 * hoogte);
+        const auto* t = v.opname().zoekTekst("A5");
+        ASSERT_NE(t, nullptr);
+        EXPECT_GE(t->y, 5.0 + 4 * hoogte - 0.5);
+        EXPECT_LT(t->y, 5.0 + 5 * hoogte);
+        EXPECT_DOUBLE_EQ(t->lettertype.punten, punten.toDouble());
+    }
+    st.chkImpScores = 1;
+    frmZitCorr imps(st);
+    EXPECT_NE(imps.opname().zoekTekst("Imps"), nullptr);
+    EXPECT_EQ(imps.lblSpec->text(), "Betreft zitting:  Dinsdag  (Butlertelling)");
+}
+
+// The correction typed in the window reaches the session result file through the result
+// action's second run.
+TEST(ZitCorrVensterUitslag, CorrectieKomtInDeUitslag) {
+    talmoro::TestStaat ts;
+    ASSERT_NO_FATAL_FAILURE(resultatentest::OpenTestZitting(ts, "paren"));
+    ts.st.UitvLijn = 1;
+    struct Vensters : frmMainUitslag::UitslagVensters {
+        talmoro::Staat* st = nullptr;
+        int geopend = 0;
+        void toonZitCorr() override {
+            ++geopend;
+            frmZitCorr v(*st);
+            RechtsKlik(v, 3);
+            v.mnuPopup->hide();
+            v.mnuZitCorr->trigger();
+            Typ(v.txtCorr, "+1,5");
+            Enter(v.txtCorr);
+            v.accept();
+        }
+    } vensters;
+    vensters.st = &ts.st;
+    frmMainUitslag::cmdZitCorr_Click(ts.st, vensters);
+    EXPECT_EQ(ts.env.meldingen.teksten(), QStringList());
+    EXPECT_EQ(vensters.geopend, 1);
+    const auto regels = tlm::LeesRegels(ts.st.ZittingenMap + "/Paren/PercZit.txt");
+    ASSERT_TRUE(regels);
+    bool gevonden = false;
+    for (const QString& r : *regels) {
+        tlm::ItemLezer l(r);
+        const auto v = l.volgende(7);
+        ASSERT_TRUE(v);
+        if (v->at(2) != "A3") continue;
+        gevonden = true;
+        EXPECT_DOUBLE_EQ(tlm::LeesDecimaal(v->at(6)), 1.5) << v->at(6).toStdString();
+    }
+    EXPECT_TRUE(gevonden);
+}
+
+}  // namespace
