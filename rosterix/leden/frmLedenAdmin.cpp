@@ -7,6 +7,7 @@
 #include "Register.h"
 #include "diaGroepen.h"
 #include "diaIngave.h"
+#include "diaToevoegen.h"
 #include "diaRekProgkeus.h"
 #include "diaSortlijst.h"
 #include "frmToelichting.h"
@@ -219,7 +220,8 @@ frmLedenAdmin::frmLedenAdmin(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(s
     connect(cmdMaakGrNamen, &QPushButton::clicked, this, &frmLedenAdmin::cmdMaakGrNamen_Click);
     connect(cmdKopieer, &QPushButton::clicked, this, &frmLedenAdmin::cmdKopieer_Click);
     connect(cmdVerwGroep, &QPushButton::clicked, this, &frmLedenAdmin::cmdVerwGroep_Click);
-    for (QPushButton* k : {cmdPrint, cmdParenOnderhoud, cmdHaalNBBnamen, cmdSpToevoegen})
+    connect(cmdSpToevoegen, &QPushButton::clicked, this, &frmLedenAdmin::cmdSpToevoegen_Click);
+    for (QPushButton* k : {cmdPrint, cmdParenOnderhoud, cmdHaalNBBnamen})
         connect(k, &QPushButton::clicked, this, [this]() {
             m_st.env.meldingen.informatie(QStringLiteral("Deze functie is in deze versie nog niet beschikbaar."));
         });
@@ -590,6 +592,17 @@ void frmLedenAdmin::cmdVerwGroep_Click() {
     frmVerwSubgroep d(m_st, this);
     toonModaal(d);
     Verversen();
+}
+
+void frmLedenAdmin::cmdSpToevoegen_Click() {
+    if (!modLeden::MagSchrijven(m_st)) return;
+    diaToevoegen d(m_st, this);
+    KiesGroep(6);
+    KiesGroep(7);
+    toonModaal(d);
+    if (d.RevAfgebroken) return;
+    Verversen();
+    KiesGroep(7);
 }
 
 void frmLedenAdmin::cmdToonNBBgaps_Click() {

@@ -46,6 +46,7 @@ public:
     void cmdMaakGrNamen_Click();
     void cmdKopieer_Click();
     void cmdVerwGroep_Click();
+    void cmdSpToevoegen_Click();
     void cmdToelichting_Click();
     void chkKolBr_Click();
     // Shift+Ctrl with the left button on the bottom panel shows or hides "Toevoegen (_Rev)".

@@ -4,6 +4,7 @@
 #include "TestOmgeving.h"
 #include "diaGroepen.h"
 #include "diaIngave.h"
+#include "diaToevoegen.h"
 #include "diaRekProgkeus.h"
 #include "diaSortlijst.h"
 #include "modLeden.h"
@@ -556,4 +557,32 @@ TEST(frmLedenAdmin, NaMisluktLezenGeenWijzigingen) {
     v.f->cmdAanm_Click();  // refused before the dialog opens
     EXPECT_TRUE(v.t.env.meldingen.teksten().last().contains(QStringLiteral("niet opnieuw geschreven")));
     EXPECT_EQ(voor, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
+}
+
+TEST(diaToevoegen, DemoRevZittingKrijgtKeys) {
+    TestStaat t;
+    KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+    frmLedenAdmin f(t.st);
+    ASSERT_TRUE(f.Laden(t.map.path()));
+    f.PaneelGedrukt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    f.toonModaal = [](QDialog& d) {
+        auto& r = static_cast<diaToevoegen&>(d);
+        EXPECT_EQ(QStringLiteral("Proef_Rev"), r.Combo1->currentText());
+        EXPECT_EQ(16, r.lstN2->count());
+        EXPECT_FALSE(r.OKButton->isEnabled());
+        r.cmdStart->click();
+        EXPECT_TRUE(r.OKButton->isEnabled());
+        r.OKButton->click();
+        return 1;
+    };
+    f.cmdSpToevoegen_Click();
+    EXPECT_EQ(QStringLiteral("Gr08-Internet"), f.cmbGr->currentText());
+    EXPECT_EQ(13u, f.ToonGrTabel.size());  // 16 places less an absent player and a sit-out pair
+    QFile s(t.pad("Zittingen/Proef_Rev/Spelers.txt"));
+    ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+    const QByteArray b = s.readAll();
+    EXPECT_TRUE(b.startsWith("A01 100037 - 100038\r\n")) << b.toStdString();
+    EXPECT_TRUE(b.contains("\r\nA03 100041 - 0\r\nA04 "));
+    EXPECT_TRUE(b.endsWith("A08 0 - 0\r\n\r\n"));
+    EXPECT_EQ(QStringLiteral("De spelers zijn toegevoegd."), t.env.meldingen.teksten().last());
 }
