@@ -1,5 +1,6 @@
 // Rosterix, the member register of the club suite.
 #include "Processen.h"
+#include "ProgrammaStart.h"
 #include "Register.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
@@ -7,31 +8,16 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QStandardPaths>
-
-namespace {
-
-QString DataMap() {
-    const QString env = qEnvironmentVariable("TLM_MAP");
-    if (!env.isEmpty()) return QDir(env).absolutePath();
-    return QDir::home().filePath(QStringLiteral("TLM"));
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rosterix"));
     tlm::SchermMeldingen meldingen;
-    const QString map = DataMap();
+    const QString map = tlm::DataMapUitOmgeving();
 
     // One running copy per data folder.
-    QDir().mkpath(map);
-    QLockFile slot(QDir(map).filePath(QStringLiteral(".rosterix.lock")));
-    slot.setStaleLockTime(0);
-    if (!slot.tryLock(0)) {
+    std::unique_ptr<QLockFile> slot;
+    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".rosterix.lock"))) {
         meldingen.bericht(QStringLiteral("Het programma is al gestart!..."), QStringLiteral("Rosterix"));
         return 0;
     }
