@@ -68,6 +68,8 @@ public:
     std::optional<QString> regel();
     // 1-based number of the line the next item comes from.
     int regelNummer() const { return m_regelNr; }
+    // True when the last item read ended at a comma (more items follow on its line).
+    bool naKomma() const { return m_naItem; }
 private:
     void slaRegeleindeOver();
     QString m_t;
