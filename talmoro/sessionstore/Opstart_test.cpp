@@ -88,3 +88,20 @@ TEST(Opstart, OnplaatsbaarParenbestandGemeld) {
         }
     }
 }
+
+// A pairs file saved as UTF-8 (here with byte order mark) is read as UTF-8.
+TEST(Opstart, ParenbestandInUtf8) {
+    TestStaat t;
+    ZetProgrammaMappen(t.st, t.map.path());
+    const QString map = t.pad("Zittingen/Z");
+    QDir().mkpath(map);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/testdata/zitting/Zitdata.txt"),
+                            map + "/Zitdata.txt"));
+    QFile f(map + "/Spelers.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\xEF\xBB\xBF" "A01 Brouw\xC3\xA9r - 12\r\nA02 3 - 4\r\n");
+    f.close();
+    EXPECT_TRUE(KiesZitting(t.st, "Z"));
+    EXPECT_EQ(t.st.PaarTabel(1, 1), QString::fromUtf8("Brouwér - 12"));
+    EXPECT_EQ(t.st.PaarTabel(1, 2), "3 - 4");
+}
