@@ -93,6 +93,9 @@ QString VoegRegelsSamen(const QStringList& regels) {
 }
 
 QString VanBestandBytes(const QByteArray& bytes) {
+    // Plain ASCII, most files of the suite, at once.
+    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     if (IsUtf8(bytes)) return QString::fromUtf8(bytes);
     return VanCp1252(bytes);

@@ -265,23 +265,22 @@ int Geheel(const QString& item) {
     return static_cast<int>(tlm::RondHalfEven(v));
 }
 
-bool IsGeheelGetal(QStringView item) {
-    item = item.trimmed();
-    if (!item.isEmpty() && (item.front() == u'+' || item.front() == u'-')) item = item.mid(1);
-    if (item.isEmpty() || item.size() > 9) return false;
-    for (QChar c : item)
-        if (c < u'0' || c > u'9') return false;
+namespace {
+
+bool GetallenLeesbaar(const ContractRegel& r) {
+    for (const QString* getal : {&r.Lijn, &r.Tafel, &r.Ronde, &r.NZ, &r.OW, &r.Spel})
+        if (!IsGeheelGetal(*getal)) return false;
     return true;
 }
 
-bool IsLeesbaar(const ContractRegel& r) {
-    for (const QString* getal : {&r.Lijn, &r.Tafel, &r.Ronde, &r.NZ, &r.OW, &r.Spel})
-        if (!IsGeheelGetal(*getal)) return false;
-    const QString& niveauTekst = r.Niveau;
-    if (tlm::IsTekst(niveauTekst, "PAS") || tlm::IsTekst(niveauTekst, "NG") || tlm::IsTekst(niveauTekst, "ARBS"))
-        return true;
-    if (!IsGeheelGetal(niveauTekst)) return false;
-    const int niveau = Geheel(niveauTekst);
+bool IsGeenContract(const QString& niveau) {
+    return tlm::IsTekst(niveau, "PAS") || tlm::IsTekst(niveau, "NG") || tlm::IsTekst(niveau, "ARBS");
+}
+
+// The items of a played contract: level, declarer, denomination, doubling and result.
+bool ContractLeesbaar(const ContractRegel& r) {
+    if (!IsGeheelGetal(r.Niveau)) return false;
+    const int niveau = Geheel(r.Niveau);
     if (niveau < 1 || niveau > 7) return false;
     const QString& l = r.Leider;
     if (!(tlm::IsTekst(l, "N") || tlm::IsTekst(l, "Z") || tlm::IsTekst(l, "O") || tlm::IsTekst(l, "W"))) return false;
@@ -295,6 +294,12 @@ bool IsLeesbaar(const ContractRegel& r) {
     if (!IsGeheelGetal(r.Resultaat)) return false;
     const int slagen = niveau + 6 + Geheel(r.Resultaat);
     return slagen >= 0 && slagen <= 13;
+}
+
+}  // namespace
+
+bool IsLeesbaar(const ContractRegel& r) {
+    return GetallenLeesbaar(r) && (IsGeenContract(r.Niveau) || ContractLeesbaar(r));
 }
 
 bool IsContrazit(const QString& sleutel) {

@@ -37,7 +37,17 @@ ContractBestand ParseerContracten(const QString& inhoud);
 int Geheel(const QString& item);
 
 // True when the item is a whole number: blanks around it, an optional sign, 1..9 digits.
-bool IsGeheelGetal(QStringView item);
+inline bool IsGeheelGetal(QStringView item) {
+    const QChar* d = item.data();
+    qsizetype b = 0, e = item.size();
+    while (b < e && (d[b] == u' ' || d[b] == u'\t')) ++b;
+    while (e > b && (d[e - 1] == u' ' || d[e - 1] == u'\t')) --e;
+    if (b < e && (d[b] == u'+' || d[b] == u'-')) ++b;
+    if (e - b < 1 || e - b > 9) return false;
+    for (; b < e; ++b)
+        if (static_cast<unsigned>(d[b].unicode()) - u'0' > 9u) return false;
+    return true;
+}
 
 // True when a record can be scored: its line, table, round, pair and board items are whole
 // numbers, and a played contract has a level 1..7, a declarer "N", "Z", "O" or "W", a

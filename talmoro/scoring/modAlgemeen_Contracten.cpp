@@ -66,11 +66,11 @@ void LeesContracten(talmoro::Staat& st) {
         st.ContraZit = contractlezer::IsContrazit(r.Sleutel) ? 1 : 0;
         if (st.AlleenRekenLijn == 1 && lijn != st.RekenLijn) continue;
         if (r.Niveau.isEmpty() || (lijn == 0 && contractlezer::IsGeheelGetal(r.Lijn))) continue;
+        const int nz = Geheel(r.NZ), ow = Geheel(r.OW), spel = Geheel(r.Spel);
         if (!contractlezer::IsLeesbaar(r)) {
             weigering.onleesbaar(r);
             continue;
         }
-        const int nz = Geheel(r.NZ), ow = Geheel(r.OW), spel = Geheel(r.Spel);
         const QChar letter(static_cast<char16_t>(64 + std::clamp(lijn, 0, 90)));
         if (lijn == st.SplitsLijn && spel == st.SplitsSpel)
             st.SplitsTafels.append(letter + tlm::MetNullen(spel, 2) + tlm::MetNullen(nz, 2) + tlm::MetNullen(ow, 2));
