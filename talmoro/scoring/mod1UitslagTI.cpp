@@ -13,7 +13,8 @@ QString PlakDoublering(const QString& contract) { return contractlezer::PlakDoub
 
 namespace {
 
-void Fout(talmoro::Staat& st, const QString& reden = QStringLiteral("Waarschijnlijk zijn er nog geen formulieren verwerkt.")) {
+void Fout(talmoro::Staat& st,
+          const QString& reden = QStringLiteral("Waarschijnlijk zijn er nog geen formulieren verwerkt.")) {
     st.LeesStatus = 1;
     st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van het contractenbestand '") +
                                 st.ContractenBestand + QStringLiteral("'\r\n\r\n") + reden);

@@ -410,8 +410,8 @@ TEST_F(LeesContractenTest, OnleesbareContractenWordenGeweigerd) {
     }
 }
 
-// The same records are refused by the combination-table and top-integral readers.
-TEST_F(LeesContractenTest, AndereLezersWeigerenOnleesbareContracten) {
+// The top-integral reader refuses them the same way.
+TEST_F(LeesContractenTest, TopintegraalWeigertOnleesbareContracten) {
     ASSERT_TRUE(SchrijfBestand(st.ContractenBestand, {Gespeeld(1, 1, 1, 2, 1, "N", "3", "SA", "", "C"),
                                                      Gespeeld(1, 1, 3, 5, 2, "N", "99999999", "SA", "", "+1")}));
     st.TIlijnen = "A";
