@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the demo club: fictional members, a session of two lines and an older Butler
-session of one line, both with a contract for every table, round and board."""
+"""Writes the demo club: fictional members with their groups, fixed pairs and federation
+exports, a session of two lines and an older Butler session of one line, both with a
+contract for every table, round and board, and a session rebuilt from the internet-scoring
+site with names in its pair file."""
 import os
 import random
 import re
@@ -10,20 +12,20 @@ CLUB = os.path.join(HERE, "club")
 
 LEDEN = [
     # key, group, first name, particle, surname, gender
-    (101, "Gr01-", "Anneke", "", "Brouwer", "V"), (102, "Gr01-", "Bart", "de", "Vries", "M"),
-    (103, "Gr01-", "Carla", "", "Smit", "V"), (104, "Gr01-", "Dirk", "van", "Dam", "M"),
-    (105, "Gr01-", "Els", "", "Mulder", "V"), (106, "Gr01-", "Frits", "", "Bosman", "M"),
-    (107, "Gr01-", "Greet", "van der", "Laan", "V"), (108, "Gr01-", "Henk", "", "Visser", "M"),
-    (109, "Gr01-", "Ineke", "", "Hoekstra", "V"), (110, "Gr01-", "Jan", "", "Kuipers", "M"),
-    (111, "Gr01-", "Karin", "", "Dekker", "V"), (112, "Gr01-", "Leo", "", "Peeters", "M"),
-    (113, "Gr01-", "Marjan", "", "Jacobs", "V"), (114, "Gr01-", "Nico", "", "Willems", "M"),
-    (115, "Gr01-", "Olga", "", "Hendriks", "V"), (116, "Gr01-", "Piet", "", "Bakker", "M"),
-    (117, "Gr02-", "Renée", "", "Dubois", "V"), (118, "Gr02-", "Sjoerd", "", "Zoëtmulder", "M"),
-    (119, "Gr02-", "Truus", "", "Verbeek", "V"), (120, "Gr02-", "Udo", "", "Maas", "M"),
-    (121, "Gr02-", "Vera", "", "Prins", "V"), (122, "Gr02-", "Wim", "", "Koster", "M"),
-    (123, "Gr02-", "Yvonne", "", "Blom", "V"), (124, "Gr02-", "Zeger", "", "Kramer", "M"),
-    (125, "Gr02-", "Ada", "", "Postma", "V"), (126, "Gr02-", "Bram", "", "Veenstra", "M"),
-    (127, "Gr02-", "Cor", "", "Timmer", "M"), (128, "Gr02-", "Dora", "", "Evers", "V"),
+    (100001, "Gr01-", "Anneke", "", "Brouwer", "V"), (100002, "Gr01-", "Bart", "de", "Vries", "M"),
+    (100003, "Gr01-", "Carla", "", "Smit", "V"), (100004, "Gr01-", "Dirk", "van", "Dam", "M"),
+    (100005, "Gr01-", "Els", "", "Mulder", "V"), (100006, "Gr01-", "Frits", "", "Bosman", "M"),
+    (100007, "Gr01-", "Greet", "van der", "Laan", "V"), (100008, "Gr01-", "Henk", "", "Visser", "M"),
+    (100009, "Gr01-", "Ineke", "", "Hoekstra", "V"), (100010, "Gr01-", "Jan", "", "Kuipers", "M"),
+    (100011, "Gr01-", "Karin", "", "Dekker", "V"), (100012, "Gr01-", "Leo", "", "Peeters", "M"),
+    (100013, "Gr01-", "Marjan", "", "Jacobs", "V"), (100014, "Gr01-", "Nico", "", "Willems", "M"),
+    (100015, "Gr01-", "Olga", "", "Hendriks", "V"), (100016, "Gr01-", "Piet", "", "Bakker", "M"),
+    (100017, "Gr02-", "Renée", "", "Dubois", "V"), (100018, "Gr02-", "Sjoerd", "", "Zoëtmulder", "M"),
+    (100019, "Gr02-", "Truus", "", "Verbeek", "V"), (100020, "Gr02-", "Udo", "", "Maas", "M"),
+    (100021, "Gr02-", "Vera", "", "Prins", "V"), (100022, "Gr02-", "Wim", "", "Koster", "M"),
+    (100023, "Gr02-", "Yvonne", "", "Blom", "V"), (100024, "Gr02-", "Zeger", "", "Kramer", "M"),
+    (100025, "Gr02-", "Ada", "", "Postma", "V"), (100026, "Gr02-", "Bram", "", "Veenstra", "M"),
+    (100027, "Gr02-", "Cor", "", "Timmer", "M"), (100028, "Gr02-", "Dora", "", "Evers", "V"),
 ]
 
 def write(path, lines):
@@ -32,15 +34,68 @@ def write(path, lines):
         for line in lines:
             f.write(line.encode("cp1252") + b"\r\n")
 
-def member_line(k, groep, voor, tus, achter, mv):
+# Members of the group that collects the federation import (Gr05-): their federation
+# subgroup and number, keyed by member key. They stand apart from LEDEN, whose members the
+# sessions seat; the member file holds both.
+NBB = {
+    100029: ("CLUBLEDEN", "1234501"), 100030: ("CLUBLEDEN", "1234502"), 100031: ("CLUBLEDEN", "1234503"),
+    100032: ("CLUBLEDEN", "1234504"), 100033: ("VRIJDAG", "2234505"), 100034: ("VRIJDAG", "2234506"),
+    100035: ("VRIJDAG", ""), 100036: ("", "99"),
+}
+NBB_LEDEN = [
+    (100029, "Gr05-", "Evert", "", "Groen", "M"), (100030, "Gr05-", "Fenna", "de", "Boer", "V"),
+    (100031, "Gr05-", "Gijs", "", "Mertens", "M"), (100032, "Gr05-", "Hanna", "", "Claes", "V"),
+    (100033, "Gr05-", "Igor", "", "Wouters", "M"), (100034, "Gr05-", "Joke", "van", "Leeuwen", "V"),
+    (100035, "Gr05-", "Kees", "", "Smeets", "M"), (100036, "Gr05-", "Lies", "", "Aerts", "V"),
+]
+# The highest key the register has issued (a deleted member's key is never reused).
+ALLE_LEDEN = LEDEN + NBB_LEDEN
+HKEY = max(l[0] for l in ALLE_LEDEN)
+
+def member_line(nr, k, groep, voor, tus, achter, mv):
     fields = [""] * 18
-    fields[1], fields[2], fields[3], fields[4], fields[5] = str(k), groep, voor, tus, achter
+    fields[0], fields[1], fields[2], fields[3], fields[4], fields[5] = str(nr), str(k), groep, voor, tus, achter
     fields[12] = mv
+    fields[16], fields[17] = NBB.get(k, ("", ""))
     return ",".join(fields)
 
+GROEPEN = {1: "Dinsdag", 2: "Donderdag", 5: "NBB-leden", 8: "Internet"}
 write(os.path.join(CLUB, "TLMspelers", "TLMspelers.txt"),
-      [str(max(l[0] for l in LEDEN))] + [member_line(*l) for l in LEDEN])
-write(os.path.join(CLUB, "TLMspelers", "TLMGroepen.txt"), ["Gr01-Dinsdag", "Gr02-Donderdag"])
+      ["HKEY=%d" % HKEY] + [member_line(i, *l) for i, l in enumerate(ALLE_LEDEN, 1)])
+write(os.path.join(CLUB, "TLMspelers", "TLMGroepen.txt"),
+      ["Gr%02d-%s" % (i, GROEPEN.get(i, "")) for i in range(1, 51)])
+# Three fixed pairs of Gr01-: key, "-", key, "#" each, on one line.
+write(os.path.join(CLUB, "TLMspelers", "Parenmap", "Gr01-.txt"),
+      ["".join("%06d-%06d#" % (LEDEN[i][0], LEDEN[i + 1][0]) for i in (0, 2, 4))])
+write(os.path.join(CLUB, "SpAdm.ini"), ["OPTIND=0", "LOSTGR=0"])
+
+# Member exports of the federation program in the Documents folder: a CSV and an NBBR-4 XML.
+EXPORT = [
+    # number, gender, first name, initials, particle, surname, street, postcode, place, phone, e-mail
+    ("1234501", "M", "Evert", "E.", "", "Groen", "Kerkstraat 1", "1234 AB", "Demodorp", "0101-111111", "evert@voorbeeld.nl"),
+    ("1234502", "V", "Fenna", "F.", "de", "Boer", "Dorpsweg 12", "1234 AC", "Demodorp", "0101-222222", ""),
+    ("1234503", "M", "Gijs", "G.", "", "Mertens", "Laan 3", "1234 AD", "Demodorp", "", "gijs@voorbeeld.nl"),
+    ("3234507", "V", "Marit", "M.", "", "Peters", "Molenweg 8", "1235 XY", "Buurdorp", "0102-333333", ""),
+    ("3234508", "M", "Niels", "N.", "van", "Dongen", "Molenweg 9", "1235 XY", "Buurdorp", "", ""),
+    ("3234509", "V", "Olga", "O.", "", "Wijns", "Brink 2", "1235 XZ", "Buurdorp", "", "olga@voorbeeld.nl"),
+]
+LEDENMAP = os.path.join(CLUB, "Documenten", "NBB4-Leden")
+write(os.path.join(LEDENMAP, "Clubleden.csv"),
+      ["Import=Speler"] + [";".join(e) + ";Nederland" for e in EXPORT])
+def xml_tekst(t):
+    return t.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+xml = ['<?xml version="1.0" encoding="windows-1252"?>', "<ReportableMembersList>", "  <Name>Vrijdag</Name>",
+       "  <Members>"]
+for nr, mv, voor, vl, tus, achter, adres, pc, plaats, tel, email in EXPORT[3:] + EXPORT[:2]:
+    xml += ["    <ReportableMember>", "      <LeagueId>%s</LeagueId>" % nr,
+            "      <Geslacht>%s</Geslacht>" % ("Male" if mv == "M" else "Female"),
+            "      <Voornaam>%s</Voornaam>" % xml_tekst(voor), "      <Voorletters>%s</Voorletters>" % vl,
+            "      <Tussenvoegsel>%s</Tussenvoegsel>" % tus, "      <Achternaam>%s</Achternaam>" % xml_tekst(achter),
+            "      <Adres>%s</Adres>" % xml_tekst(adres), "      <Postcode>%s</Postcode>" % pc,
+            "      <Plaats>%s</Plaats>" % plaats, "      <Telefoon1>%s</Telefoon1>" % tel,
+            "      <Telefoon2></Telefoon2>", "      <Email>%s</Email>" % email, "    </ReportableMember>"]
+xml += ["  </Members>", "</ReportableMembersList>"]
+write(os.path.join(LEDENMAP, "Vrijdag 20261201.xml"), xml)
 
 # Two lines: A, 8 pairs Howell (4 tables, 7 rounds of 3 boards), B, 6 pairs Howell
 # (3 tables, 5 rounds of 4 boards; its schema plays six board groups).
@@ -142,6 +197,15 @@ def main(schema8="108", schema6="106"):
     kampioen_competitie()
     publiceer_demo()
 
+    # A session rebuilt from the internet-scoring site: names in its pair file, not keys yet.
+    rev = os.path.join(CLUB, "Zittingen", "Proef_Rev")
+    write(os.path.join(rev, "Zitdata.txt"), zitdata("Proef_Rev", "08-12-2026", {"schema8": schema8},
+                                                    LIJNEN[:1]))
+    write(os.path.join(rev, "Spelers.txt"), [
+        "A01 Anne de Wit - Bert Zwart", "A02 Carla van der Berg - Daan Kok", "A03 Eva Smit - AFW Afwezig",
+        "A04 Frank Jansen - Gerda Post", "A05 Hans Vos - Iris Maas", "A06 Joop de Graaf - Karel Bos",
+        "A07 Lotte Dekker - Mark Meijer", "A08 STILZIT"])
+
 
 # --- Club championship and standings display -------------------------------------------
 # A pairs competition of two rounds of two sessions with lines A and B, session results in
@@ -207,7 +271,10 @@ def kampioen_competitie():
     write(os.path.join(CLUB, "Mappen.ini"), [
         "TLMmap=.", "AppExe=Talmoro", "ZITmap=Zittingen", "SpeMap=TLMspelers", "COMMAP=Comps",
         "ACTZit=Demo dinsdag", "INDIVI=0", "Compet=0", "ActCom=" + KAMPIOEN_COMP, "ActCRo=2", "ActCZi=2",
-        "ZinfoF=Zitdata.txt", "ZspeFi=Spelers.txt", "Clubna=Bridgeclub De Demo"])
+        "ZinfoF=Zitdata.txt", "ZspeFi=Spelers.txt", "Clubna=Bridgeclub De Demo",
+        # What the member register takes: its settings folder, fixed pairs per subgroup, the
+        # group of federation imports and the Documents folder with the member exports.
+        "ADMMap=.", "INDmap=.", "NEWPAGR=1", "DFIMPG=Gr05-", "ZOD28UIT=0", "WINMAP=Documenten", "ODKEYS="])
 
 
 def _bmp(pad, breedte, hoogte, kleur):

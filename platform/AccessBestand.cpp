@@ -1,0 +1,144 @@
+#include "AccessBestand.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <mdbtools.h>
+
+namespace platform {
+
+int AccessTabel::kolom(const QString& n) const {
+    for (int i = 0; i < kolommen.size(); ++i)
+        if (kolommen[i].compare(n, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QString AccessTabel::waarde(size_t rij, const QString& kolomNaam) const {
+    const int k = kolom(kolomNaam);
+    if (k < 0 || rij >= rijen.size()) return QString();
+    return rijen[rij].value(k);
+}
+
+AccessTabel AccessTabel::filter(const std::function<bool(const AccessTabel&, size_t)>& houd) const {
+    AccessTabel t;
+    t.naam = naam;
+    t.kolommen = kolommen;
+    for (size_t i = 0; i < rijen.size(); ++i)
+        if (houd(*this, i)) t.rijen.push_back(rijen[i]);
+    return t;
+}
+
+void AccessTabel::sorteer(const QString& kolomNaam, bool numeriek) {
+    const int k = kolom(kolomNaam);
+    if (k < 0) return;
+    std::stable_sort(rijen.begin(), rijen.end(), [k, numeriek](const QStringList& a, const QStringList& b) {
+        if (numeriek) return a.value(k).toDouble() < b.value(k).toDouble();
+        return a.value(k).compare(b.value(k), Qt::CaseInsensitive) < 0;
+    });
+}
+
+struct AccessBestand::Handvat {
+    MdbHandle* mdb = nullptr;
+    ~Handvat() {
+        if (mdb) mdb_close(mdb);
+    }
+};
+
+AccessBestand::AccessBestand(const QString& pad) : m_h(std::make_unique<Handvat>()) {
+    if (!QFileInfo(pad).isFile()) {
+        m_fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' is niet gevonden.");
+        return;
+    }
+    m_h->mdb = mdb_open(QFile::encodeName(pad).constData(), MDB_NOFLAGS);
+    if (!m_h->mdb) {
+        m_fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' is geen leesbare Access-database.");
+        return;
+    }
+    mdb_set_date_fmt(m_h->mdb, "%Y-%m-%d %H:%M:%S");
+    mdb_set_boolean_fmt_numbers(m_h->mdb);
+    if (!mdb_read_catalog(m_h->mdb, MDB_TABLE)) {
+        m_fout = QStringLiteral("De inhoud van '") + pad + QStringLiteral("' kon niet worden gelezen.");
+        mdb_close(m_h->mdb);
+        m_h->mdb = nullptr;
+    }
+}
+
+AccessBestand::~AccessBestand() = default;
+
+bool AccessBestand::open() const { return m_h->mdb != nullptr; }
+
+QStringList AccessBestand::tabellen() const {
+    QStringList namen;
+    if (!open()) return namen;
+    for (unsigned int i = 0; i < m_h->mdb->num_catalog; ++i) {
+        auto* e = static_cast<MdbCatalogEntry*>(g_ptr_array_index(m_h->mdb->catalog, i));
+        if (e->object_type != MDB_TABLE) continue;
+        const QString n = QString::fromUtf8(e->object_name);
+        if (n.startsWith(QStringLiteral("MSys"), Qt::CaseInsensitive)) continue;  // system tables
+        namen << n;
+    }
+    return namen;
+}
+
+std::optional<AccessTabel> AccessBestand::leesTabel(const QString& naam) const {
+    if (!open()) return std::nullopt;
+    MdbCatalogEntry* gevonden = nullptr;
+    for (unsigned int i = 0; i < m_h->mdb->num_catalog; ++i) {
+        auto* e = static_cast<MdbCatalogEntry*>(g_ptr_array_index(m_h->mdb->catalog, i));
+        if (e->object_type == MDB_TABLE && QString::fromUtf8(e->object_name).compare(naam, Qt::CaseInsensitive) == 0) {
+            gevonden = e;
+            break;
+        }
+    }
+    if (!gevonden) return std::nullopt;
+    MdbTableDef* tabel = mdb_read_table(gevonden);
+    if (!tabel) return std::nullopt;
+    mdb_read_columns(tabel);
+    mdb_rewind_table(tabel);
+
+    AccessTabel t;
+    t.naam = QString::fromUtf8(gevonden->object_name);
+    const unsigned int n = tabel->num_cols;
+    std::vector<std::vector<char>> buffers(n, std::vector<char>(MDB_BIND_SIZE + 1, 0));
+    std::vector<int> lengtes(n, 0);
+    std::vector<bool> binair(n, false);
+    for (unsigned int c = 0; c < n; ++c) {
+        auto* kol = static_cast<MdbColumn*>(g_ptr_array_index(tabel->columns, c));
+        t.kolommen << QString::fromUtf8(kol->name);
+        binair[c] = kol->col_type == MDB_OLE;
+        if (!binair[c]) mdb_bind_column(tabel, static_cast<int>(c + 1), buffers[c].data(), &lengtes[c]);
+    }
+    while (mdb_fetch_row(tabel)) {
+        QStringList rij;
+        rij.reserve(static_cast<qsizetype>(n));
+        for (unsigned int c = 0; c < n; ++c) {
+            if (binair[c]) {
+                rij << QString();
+                continue;
+            }
+            const int len = std::clamp(lengtes[c], 0, static_cast<int>(MDB_BIND_SIZE));
+            rij << QString::fromUtf8(buffers[c].data(), len);
+        }
+        t.rijen.push_back(std::move(rij));
+    }
+    mdb_free_tabledef(tabel);
+    return t;
+}
+
+QString AccessBestand::SchrijfWeigering(const QString& pad) {
+    return QStringLiteral("Het bestand '") + pad +
+           QStringLiteral("' is een database van een ander programma en kan hier alleen worden gelezen.");
+}
+
+QStringList GeheugenAccess::tabellen() const {
+    QStringList n;
+    for (const auto& t : tabelLijst) n << t.naam;
+    return n;
+}
+
+std::optional<AccessTabel> GeheugenAccess::leesTabel(const QString& naam) const {
+    for (const auto& t : tabelLijst)
+        if (t.naam.compare(naam, Qt::CaseInsensitive) == 0) return t;
+    return std::nullopt;
+}
+
+}  // namespace platform

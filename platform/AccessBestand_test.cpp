@@ -1,0 +1,82 @@
+#include "AccessBestand.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+QString Testbestand(const char* naam) {
+    return QDir::cleanPath(QStringLiteral(TLM_BRONMAP "/../shared/data/access/") + QString::fromLatin1(naam));
+}
+#define VEREIS_BESTAND(p)                                                                          \
+    if (!QFileInfo::exists(p)) GTEST_SKIP() << "Access test files not found at " << p.toStdString() \
+                                            << " (the shared data folder is absent)";
+}  // namespace
+
+TEST(AccessBestand, Jet3TabellenEnCodetabel) {
+    const QString pad = Testbestand("nwind.mdb");
+    VEREIS_BESTAND(pad);
+    AccessBestand db(pad);
+    ASSERT_TRUE(db.open()) << db.fout().toStdString();
+    const QStringList t = db.tabellen();
+    EXPECT_TRUE(t.contains(QStringLiteral("Shippers")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Umsätze")));
+    EXPECT_TRUE(std::none_of(t.begin(), t.end(), [](const QString& n) { return n.startsWith("MSys"); }));
+    ASSERT_TRUE(db.leesTabel(QStringLiteral("umsätze")).has_value());  // case ignored, non-ASCII name
+}
+
+TEST(AccessBestand, RijenAlsTekstOpKolomnaamFilterEnVolgorde) {
+    const QString pad = Testbestand("nwind.mdb");
+    VEREIS_BESTAND(pad);
+    AccessBestand db(pad);
+    auto t = db.leesTabel(QStringLiteral("SHIPPERS"));
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(QStringList({"ShipperID", "CompanyName", "Phone"}), t->kolommen);
+    ASSERT_EQ(3u, t->rijen.size());
+    EXPECT_EQ(QStringLiteral("Speedy Express"), t->waarde(0, QStringLiteral("companyname")));
+    EXPECT_EQ(QStringLiteral("(503) 555-3199"), t->waarde(1, QStringLiteral("Phone")));
+    AccessTabel f = t->filter([](const AccessTabel& tb, size_t r) { return tb.waarde(r, "ShipperID") != "2"; });
+    f.sorteer(QStringLiteral("CompanyName"));
+    ASSERT_EQ(2u, f.rijen.size());
+    EXPECT_EQ(QStringLiteral("Federal Shipping"), f.waarde(0, QStringLiteral("CompanyName")));
+    EXPECT_FALSE(db.leesTabel(QStringLiteral("Bestaatniet")).has_value());
+}
+
+TEST(AccessBestand, Jet4Datums) {
+    const QString pad = Testbestand("DateTestDatabase.mdb");
+    VEREIS_BESTAND(pad);
+    AccessBestand db(pad);
+    auto t = db.leesTabel(QStringLiteral("DateTest"));
+    ASSERT_TRUE(t.has_value());
+    ASSERT_GE(t->rijen.size(), 1u);
+    EXPECT_EQ(QStringLiteral("Hello"), t->waarde(0, QStringLiteral("LongTextCol")));
+    EXPECT_TRUE(t->waarde(0, QStringLiteral("DateCol")).startsWith(QStringLiteral("2021-12-02")))
+        << t->waarde(0, QStringLiteral("DateCol")).toStdString();
+}
+
+TEST(AccessBestand, OntbrekendOfGeenDatabase) {
+    QTemporaryDir map;
+    AccessBestand weg(map.filePath(QStringLiteral("weg.mdb")));
+    EXPECT_FALSE(weg.open());
+    EXPECT_TRUE(weg.fout().contains(QStringLiteral("niet gevonden")));
+    QFile f(map.filePath(QStringLiteral("rommel.mdb")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    AccessBestand rommel(f.fileName());
+    EXPECT_FALSE(rommel.open());
+    EXPECT_TRUE(rommel.tabellen().isEmpty());
+    EXPECT_FALSE(rommel.leesTabel(QStringLiteral("leden")).has_value());
+}
+
+TEST(AccessBestand, GeheugenTabellenVoorLogica) {
+    GeheugenAccess db;
+    db.tabelLijst.push_back({QStringLiteral("leden"), {"lidnr", "naam"}, {{"12", "Smit"}, {"7", "Bos"}}});
+    auto t = db.leesTabel(QStringLiteral("LEDEN"));
+    ASSERT_TRUE(t.has_value());
+    t->sorteer(QStringLiteral("lidnr"), true);
+    EXPECT_EQ(QStringLiteral("Bos"), t->waarde(0, QStringLiteral("naam")));
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The fakes a test gives the member register.
+
+#include "Melding.h"
+#include "Processen.h"
+#include "Register.h"
+#include "Staat.h"
+#include "modLeden.h"
+
+#include <QTemporaryDir>
+
+namespace rosterix {
+
+struct TestOmgeving {
+    tlm::TestMeldingen meldingen;
+    platform::GeheugenRegister register_;
+    platform::TestProcessen processen;
+    Omgeving omgeving{meldingen, register_, processen};
+};
+
+// A state whose players folder, settings folder and Documents lie in a temporary folder.
+struct TestStaat {
+    TestOmgeving env;
+    QTemporaryDir map;
+    Staat st{env.omgeving};
+    TestStaat() {
+        st.ProgrammaMap = map.path();
+        st.AdminMap = map.path();
+        st.SpelerMap = pad(QStringLiteral("TLMspelers"));
+        st.DocumentenMap = pad(QStringLiteral("Docs"));
+        st.ImportGroep = QStringLiteral("Gr05-");
+        modLeden::ZetPaden(st);
+    }
+    QString pad(const QString& naam) const { return map.path() + u'/' + naam; }
+};
+
+}  // namespace rosterix

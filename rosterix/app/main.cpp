@@ -1,0 +1,34 @@
+// Rosterix, the member register of the club suite.
+#include "Processen.h"
+#include "ProgrammaStart.h"
+#include "Register.h"
+#include "SchermMeldingen.h"
+#include "Staat.h"
+#include "frmLedenAdmin.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Rosterix"));
+    tlm::SchermMeldingen meldingen;
+    const QString map = tlm::DataMapUitOmgeving();
+
+    // One running copy per data folder.
+    std::unique_ptr<QLockFile> slot;
+    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".rosterix.lock"))) {
+        meldingen.bericht(QStringLiteral("Het programma is al gestart!..."), QStringLiteral("Rosterix"));
+        return 0;
+    }
+
+    platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
+    platform::EchteProcessen processen;
+    rosterix::Omgeving omgeving{meldingen, register_, processen};
+    rosterix::Staat st(omgeving);
+    rosterix::frmLedenAdmin venster(st);
+    meldingen.zetOuder(&venster);
+    if (!venster.Laden(map)) return 1;
+    venster.show();
+    return app.exec();
+}

@@ -1,0 +1,588 @@
+#include "frmLedenAdmin.h"
+
+#include "Rekenprogramma.h"
+#include "TestOmgeving.h"
+#include "diaGroepen.h"
+#include "diaIngave.h"
+#include "diaToevoegen.h"
+#include "diaRekProgkeus.h"
+#include "diaSortlijst.h"
+#include "modLeden.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QGroupBox>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace rosterix;
+
+namespace {
+
+void Schrijf(const QString& pad, const QByteArray& inhoud) {
+    QDir().mkpath(QFileInfo(pad).absolutePath());
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+QByteArray Lees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+QByteArray Lid(int nr, int key, const char* groep, const char* voor, const char* achter, const char* extra = "") {
+    // extra: fields 17 and 18 ("NBBgr,NBBnr")
+    QByteArray r = QByteArray::number(nr) + ',' + QByteArray::number(key) + ',' + groep + ',' + voor + ",," + achter +
+                   QByteArray(10, ',') + ',';
+    r += *extra ? QByteArray(extra) : QByteArray(",");
+    return r + "\r\n";
+}
+
+// A data folder with Mappen.ini, a member file and an open window.
+struct Venster {
+    TestStaat t;
+    Staat& st = t.st;
+    std::unique_ptr<frmLedenAdmin> f;
+    explicit Venster(const QByteArray& extraMappen = {}, const QByteArray& spadm = {}) {
+        Schrijf(t.pad("Mappen.ini"), "TLMmap=.\r\nAppExe=Talmoro\r\nZITmap=Zittingen\r\nADMMap=.\r\nSpeMap=TLMspelers\r\n"
+                                     "COMMAP=Comps\r\nNEWPAGR=1\r\nDFIMPG=Gr05-\r\nZOD28UIT=0\r\nWINMAP=Docs\r\n" +
+                                         extraMappen);
+        if (!spadm.isEmpty()) Schrijf(t.pad("SpAdm.ini"), spadm);
+        QDir().mkpath(t.pad("Docs"));
+        Schrijf(t.pad("TLMspelers/TLMspelers.txt"),
+                "HKEY=100006\r\n" + Lid(1, 100001, "Gr01-", "Jan", "Vos") + Lid(2, 100002, "Gr01-", "Piet", "Aal") +
+                    Lid(3, 100003, "Gr05-", "Els", "Bos", "B,1234567") + Lid(4, 100004, "Gr01-", "Kees", "Dam") +
+                    Lid(5, 100005, "Gr01-", "Ria", "Mol") + Lid(6, 100006, "Gr01-", "Ad", "Kok"));
+        f = std::make_unique<frmLedenAdmin>(st);
+        f->toonModaal = [](QDialog&) {
+            ADD_FAILURE() << "unexpected dialog";
+            return 0;
+        };
+        f->resize(1000, 700);
+        laden = f->Laden(t.map.path());
+    }
+    bool laden = false;
+    // Puts a new member file under the open window.
+    void Herlaad(const QByteArray& inhoud) {
+        Schrijf(t.pad("TLMspelers/TLMspelers.txt"), inhoud);
+        modLeden::LeesSpelerHoofdbestand(st);
+        f->KiesGroep(0);
+    }
+    QStringList Getoond() const {
+        QStringList n;
+        for (const Rij& r : f->ToonGrTabel) n << r[kAchternaam];
+        return n;
+    }
+    // A press in the middle of shown row `rij`.
+    void KiesRij(int rij) { f->Selecteer(30, RasterMaten::KopHoogte + (rij - 0.5) * RasterMaten::RijHoogte); }
+};
+
+}  // namespace
+
+TEST(frmLedenAdmin, ZonderMappenIniGeenStart) {
+    TestStaat t;
+    frmLedenAdmin f(t.st);
+    EXPECT_FALSE(f.Laden(t.map.path()));
+    ASSERT_EQ(1u, t.env.meldingen.getoond.size());
+    EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.contains("Mappen.ini"));
+}
+
+TEST(frmLedenAdmin, StartToontGroepGesorteerd) {
+    Venster v;
+    ASSERT_TRUE(v.laden);
+    EXPECT_EQ(QStringLiteral("Gr01-"), v.f->cmbGr->currentText().left(5));
+    EXPECT_EQ(QStringList({"Aal", "Dam", "Kok", "Mol", "Vos"}), v.Getoond());
+    EXPECT_EQ(QStringLiteral("Aantal regels: 5"), v.f->lblAantal->text());
+    EXPECT_TRUE(v.t.env.meldingen.getoond.empty());
+    EXPECT_TRUE(QFileInfo(v.t.pad("Docs/NBB4-Leden")).isDir());
+    EXPECT_EQ(50, v.f->cmbGr->count());
+    EXPECT_EQ(QStringLiteral("Print deze groep: Gr01- ..."), v.f->cmdPrint->text());
+    EXPECT_FALSE(v.f->chkKolBr->isChecked());
+    EXPECT_TRUE(v.f->cmdKoppel->isHidden());
+    EXPECT_TRUE(v.f->cmdSpToevoegen->isHidden());
+    EXPECT_FALSE(v.f->cmdParenOnderhoud->isHidden());
+}
+
+TEST(frmLedenAdmin, LaatsteGroepUitSpAdm) {
+    Venster v({}, "OPTIND=0\r\nLOSTGR=4\r\n");
+    EXPECT_EQ(QStringLiteral("Gr05-"), v.f->cmbGr->currentText());
+    EXPECT_EQ(QStringList({"Bos"}), v.Getoond());
+    Venster w({}, "OPTIND=0\r\nLOSTGR=77\r\n");
+    EXPECT_EQ(-1, w.f->cmbGr->currentIndex());
+    EXPECT_TRUE(w.f->ToonGrTabel.empty());
+}
+
+TEST(frmLedenAdmin, ImportGroepKopjesEnKnoppen) {
+    Venster v;
+    v.f->KiesGroep(4);
+    EXPECT_EQ(QStringLiteral("NBBgr"), v.f->Rubrieken[16]);
+    EXPECT_EQ(QStringLiteral("NBBnr"), v.f->cmd[18]->text());
+    EXPECT_EQ(QStringLiteral(" NBB-nr"), v.f->cmdSortlijst2->text());
+    EXPECT_FALSE(v.f->cmdSortlijst2->isHidden());
+    EXPECT_EQ(QStringLiteral("NBBgroep"), v.f->cmdSortlijst3->text());
+    EXPECT_FALSE(v.f->cmdHaalNBBnamen->isHidden());
+    v.f->KiesGroep(0);
+    EXPECT_EQ(QStringLiteral("Subgr"), v.f->Rubrieken[16]);
+    EXPECT_EQ(QString(), v.f->cmd[18]->text());
+    EXPECT_TRUE(v.f->cmdSortlijst2->isHidden());
+    EXPECT_EQ(QStringLiteral("Subgroep"), v.f->cmdSortlijst3->text());
+    EXPECT_TRUE(v.f->cmdHaalNBBnamen->isHidden());
+}
+
+TEST(frmLedenAdmin, OnderdrukteFuncties) {
+    Venster beide("ODKEYS=#ODNBB4SP#ODNBB28\r\n");
+    beide.f->KiesGroep(4);
+    EXPECT_TRUE(beide.f->cmdHaalNBBnamen->isHidden());
+    EXPECT_FALSE(beide.f->cmdToonNBBgaps->isHidden());
+    Venster een("ODKEYS=#ODNBB28\r\n");
+    een.f->KiesGroep(4);
+    EXPECT_TRUE(een.f->cmdToonNBBgaps->isHidden());
+    Venster zod("ZOD28UIT=1\r\n");
+    EXPECT_TRUE(zod.f->cmdToonNBBgaps->isHidden());
+}
+
+TEST(frmLedenAdmin, LegeGroepZetZesKnoppenUit) {
+    Venster v;
+    v.f->KiesGroep(9);
+    for (QWidget* w : std::initializer_list<QWidget*>{v.f->cmdWijzig, v.f->cmdVerwijder, v.f->fraVerwVT,
+                                                      v.f->cmdKopieer, v.f->cmdPrint, v.f->cmdParenOnderhoud})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(v.f->cmdAanm->isEnabled());
+    v.f->KiesGroep(0);
+    EXPECT_TRUE(v.f->cmdWijzig->isEnabled());
+    EXPECT_EQ(5, v.f->cmbVerwTot->count());
+}
+
+TEST(frmLedenAdmin, ShiftCtrlOpPaneelToontRevKnop) {
+    Venster v;
+    v.f->PaneelGedrukt(Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_TRUE(v.f->cmdSpToevoegen->isHidden());
+    v.f->PaneelGedrukt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_FALSE(v.f->cmdSpToevoegen->isHidden());
+    v.f->PaneelGedrukt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_TRUE(v.f->cmdSpToevoegen->isHidden());
+}
+
+TEST(frmLedenAdmin, SelecterenInKopOfOnderLaatsteRijSelecteertNiets) {
+    Venster v;
+    v.f->Selecteer(5, 2);
+    EXPECT_EQ(0, v.f->GeselecteerdeRegel);
+    v.f->Selecteer(5, RasterMaten::KopHoogte + 5 * RasterMaten::RijHoogte + 0.3);
+    EXPECT_EQ(0, v.f->GeselecteerdeRegel);
+    v.KiesRij(2);
+    EXPECT_EQ(2, v.f->GeselecteerdeRegel);
+    int geopend = 0;
+    v.f->toonModaal = [&geopend](QDialog& d) {
+        ++geopend;
+        EXPECT_EQ(QStringLiteral("Regelnummer 2"), static_cast<diaIngave&>(d).Label1->text());
+        return static_cast<diaIngave&>(d).cmdAnnuleren->click(), 0;
+    };
+    v.f->cmd[3]->click();  // a header press hides the lines, the selection stays
+    EXPECT_FALSE(v.f->P1->lijnenZichtbaar);
+    v.f->cmdWijzig_Click();
+    EXPECT_EQ(1, geopend);
+    v.f->Selecteer(5, 1);
+    v.f->cmdVerwijder_Click();
+    EXPECT_EQ(QStringLiteral("Er is geen regel geselecteerd!"), v.t.env.meldingen.teksten().last());
+}
+
+TEST(frmLedenAdmin, KolomBreedtes) {
+    Venster v;
+    // "Nr" holds one digit: narrower than 8 mm, so 10 mm.
+    EXPECT_DOUBLE_EQ(10.0, v.f->maten.KolomBreedte[kNr]);
+    v.Herlaad("HKEY=100001\r\n" +
+              Lid(1, 100001, "Gr01-", "Jan", "Vos").replace(",,,,,,,,,,,", ",,,Lange Laan 1234 te Ergens,,,,,,,,"));
+    v.f->chkKolBr->setChecked(true);
+    v.f->chkKolBr_Click();
+    const QString kort = v.f->P1->KortTekstIn(kAdres, QStringLiteral("Lange Laan 1234 te Ergens"));
+    EXPECT_TRUE(kort.endsWith(QStringLiteral("..."))) << kort.toStdString();
+    EXPECT_LE(v.f->P1->TekstBreedte(kort), v.f->maten.KolomBreedte[kAdres]);
+    EXPECT_EQ(QStringLiteral("abc"), v.f->P1->KortTekstIn(kMV, QStringLiteral("abc")));
+}
+
+TEST(frmLedenAdmin, SpelerToevoegenViaDialoog) {
+    Venster v;
+    v.f->toonModaal = [](QDialog& d) {
+        auto& ing = static_cast<diaIngave&>(d);
+        EXPECT_EQ(QStringLiteral("Aanmaken nieuwe regel"), ing.Label1->text());
+        EXPECT_EQ(QStringLiteral("Gr01-"), ing.txt1[kGroep]->text());
+        EXPECT_EQ(QStringLiteral("M"), ing.txt1[kMV]->text());
+        EXPECT_TRUE(ing.optMan->isChecked());
+        EXPECT_TRUE(ing.txt1[kVoornaam]->text().isEmpty());
+        ing.txt1[kVoornaam]->setText(QStringLiteral("Bert"));
+        ing.txt1[kAchternaam]->setText(QStringLiteral("Baas"));
+        ing.cmdOK->click();
+        return ing.result();
+    };
+    v.f->cmdAanm_Click();
+    EXPECT_EQ(QStringList({"Aal", "Baas", "Dam", "Kok", "Mol", "Vos"}), v.Getoond());
+    const QByteArray b = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+    EXPECT_TRUE(b.startsWith("HKEY=100007\r\n"));
+    EXPECT_TRUE(b.contains("\r\n7,100007,Gr01-,Bert,,Baas,,,,,,,M,,,,,\r\n"));
+}
+
+TEST(frmLedenAdmin, AchternaamVerplichtEnAnnulerenVeranderdNiets) {
+    Venster v;
+    const QByteArray voor = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+    v.f->toonModaal = [](QDialog& d) {
+        auto& ing = static_cast<diaIngave&>(d);
+        ing.show();
+        ing.txt1[kAchternaam]->setText(QStringLiteral("   "));
+        ing.cmdOK->click();
+        EXPECT_TRUE(ing.isVisible());
+        EXPECT_EQ(1, ing.IngaveFout);
+        ing.cmdAnnuleren->click();
+        return ing.result();
+    };
+    v.f->cmdAanm_Click();
+    EXPECT_EQ(QStringList{"U moet minimaal de ACHTERNAAM invullen!"}, v.t.env.meldingen.teksten());
+    EXPECT_EQ(voor, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
+}
+
+TEST(frmLedenAdmin, WijzigenViaDialoogEnSluitknopIsOK) {
+    Venster v;
+    v.KiesRij(2);  // Dam
+    v.f->toonModaal = [](QDialog& d) {
+        auto& ing = static_cast<diaIngave&>(d);
+        EXPECT_EQ(QStringLiteral("Regelnummer 2"), ing.Label1->text());
+        EXPECT_FALSE(ing.txt1[kKey]->isEnabled());
+        ing.show();
+        ing.txt1[kAchternaam]->setText(QStringLiteral("Dijk"));
+        ing.close();  // the close box counts as OK
+        return ing.result();
+    };
+    v.f->cmdWijzig_Click();
+    EXPECT_EQ(QStringList({"Aal", "Dijk", "Kok", "Mol", "Vos"}), v.Getoond());
+    EXPECT_TRUE(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).contains("\r\n4,100004,Gr01-,Kees,,Dijk,"));
+    EXPECT_EQ(0, v.f->GeselecteerdeRegel);  // a refresh clears the selection
+}
+
+TEST(frmLedenAdmin, VerwijderenEnBereik) {
+    Venster v;
+    v.KiesRij(1);  // Aal
+    v.t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+    v.f->cmdVerwijder_Click();
+    EXPECT_EQ(5u, v.f->ToonGrTabel.size());
+    EXPECT_EQ(QStringLiteral("Verwijderen"), v.t.env.meldingen.getoond.back().titel);
+    EXPECT_TRUE(v.t.env.meldingen.getoond.back().tekst.startsWith("\t\tLET OP!\r\n\r\n"));
+    EXPECT_TRUE(v.t.env.meldingen.getoond.back().tekst.endsWith("Weet u zeker dat u regel 1 wilt verwijderen?\r\n\r\n"));
+    v.KiesRij(1);
+    v.f->cmdVerwijder_Click();
+    EXPECT_EQ(QStringList({"Dam", "Kok", "Mol", "Vos"}), v.Getoond());
+    EXPECT_EQ(QStringLiteral("De regel is verwijderd."), v.t.env.meldingen.teksten().last());
+
+    // "Van" 3 with "T/m" 2 raises "T/m" to 3.
+    v.f->cmbVerwVan->setCurrentIndex(2);
+    emit v.f->cmbVerwVan->activated(2);
+    EXPECT_EQ(QStringLiteral("3"), v.f->cmbVerwTot->currentText());
+    v.f->cmbVerwVan->setCurrentText(QStringLiteral("2"));
+    v.f->cmbVerwTot->setCurrentText(QStringLiteral("9"));
+    const size_t n = v.t.env.meldingen.getoond.size();
+    v.f->cmdVerwijderVT_Click();  // outside the shown rows: refused, nothing asked
+    EXPECT_EQ(n + 1, v.t.env.meldingen.getoond.size());
+    EXPECT_EQ(4u, v.f->ToonGrTabel.size());
+    v.f->cmbVerwTot->setCurrentText(QStringLiteral("3"));
+    v.f->cmdVerwijderVT_Click();
+    EXPECT_EQ(QStringList({"Dam", "Vos"}), v.Getoond());
+    EXPECT_EQ(QStringLiteral("De regels zijn verwijderd."), v.t.env.meldingen.teksten().last());
+    // The player of another group is untouched.
+    EXPECT_TRUE(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).contains(",Gr05-,Els,,Bos,"));
+}
+
+TEST(frmLedenAdmin, LaatsteSpelerVerwijderenBlijftWeg) {
+    Venster v;
+    v.Herlaad("HKEY=100001\r\n" + Lid(1, 100001, "Gr01-", "Jan", "Vos"));
+    v.KiesRij(1);
+    v.f->cmdVerwijder_Click();
+    EXPECT_TRUE(v.f->ToonGrTabel.empty());
+    EXPECT_EQ(QByteArray("HKEY=100001\r\n"), Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
+}
+
+TEST(frmLedenAdmin, DubbeleNamenEnSorteerlijst) {
+    Venster v;
+    v.f->cmdZoekDubbeleNamen_Click();
+    EXPECT_EQ(QStringLiteral("DUBBELE NAMEN in deze groep: Gr01-"), v.t.env.meldingen.getoond.back().titel);
+    EXPECT_EQ(QStringLiteral("Géén dubbele namen gevonden!\r\n"), v.t.env.meldingen.getoond.back().tekst);
+    int getoond = 0;
+    v.f->toonModaal = [&getoond](QDialog& d) {
+        auto& s = static_cast<diaSortlijst&>(d);
+        EXPECT_EQ(QStringLiteral("Spelers gesorteerd op 'TLM-key'."), s.lblKop->text());
+        EXPECT_EQ(QStringLiteral("Subgroep"), s.Koppen()[4]);
+        ++getoond;
+        return 1;
+    };
+    v.f->cmdSortlijst_Click(1);
+    EXPECT_EQ(1, getoond);
+    v.f->cmdSortlijst_Click(2);  // nobody in Gr01- has a federation number
+    EXPECT_EQ(QStringLiteral("Er zijn geen regels die voldoen aan het zoek-criterium 'NBB-nummer'."),
+              v.t.env.meldingen.teksten().last());
+}
+
+TEST(frmLedenAdmin, VrijeNummersStarten) {
+    Venster v;
+    v.f->cmdToonNBBgaps_Click();
+    ASSERT_EQ(1u, v.t.env.processen.starts.size());
+    EXPECT_TRUE(v.t.env.processen.starts[0].programma.endsWith(QStringLiteral("/NBBgaps")));
+    EXPECT_FALSE(v.t.env.processen.starts[0].wachten);
+    v.t.env.processen.ontbrekend << v.t.env.processen.starts[0].programma;
+    v.f->cmdToonNBBgaps_Click();
+    EXPECT_EQ(QStringLiteral("Het programma 'NBBgaps.exe' is niet te vinden."), v.t.env.meldingen.teksten().last());
+}
+
+TEST(diaIngave, VeldregelsBijVerlaten) {
+    Venster v;
+    v.f->KiesGroep(4);
+    Rij rij{};
+    rij[kMV] = QStringLiteral("m");
+    diaIngave d(v.st, rij, 1, false, QStringLiteral("Gr05-"), v.f->Rubrieken);
+    d.show();
+    EXPECT_FALSE(d.optMan->isChecked());
+    EXPECT_FALSE(d.optVrouw->isChecked());
+    EXPECT_EQ(QStringLiteral("m"), d.txt1[kMV]->text());
+    d.txt1[kAchternaam]->setText(QStringLiteral("Partner van Jan"));
+    d.VeldVerlaten(kAchternaam);
+    EXPECT_EQ(QStringLiteral("Partner_van_Jan"), d.txt1[kAchternaam]->text());
+    d.txt1[kVoornaam]->setText(QStringLiteral("partner x"));
+    d.VeldVerlaten(kVoornaam);
+    EXPECT_EQ(QStringLiteral("partner x"), d.txt1[kVoornaam]->text());
+    d.txt1[kAdres]->setText(QStringLiteral("Laan 1, Ergens"));
+    d.VeldVerlaten(kAdres);
+    EXPECT_EQ(QStringLiteral("Laan 1_ Ergens"), d.txt1[kAdres]->text());
+    EXPECT_EQ(QStringList({"Bij dummy-speler 'Partner...' worden spaties veranderd in Underscores",
+                           "Komma's worden veranderd in Underscores"}),
+              v.t.env.meldingen.teksten());
+    // Federation number: digits only, at most eight; backspace still works.
+    QTest::keyClicks(d.txt1[kNBBnr], QStringLiteral("12a34567890"));
+    EXPECT_EQ(QStringLiteral("12345678"), d.txt1[kNBBnr]->text());
+    QTest::keyClick(d.txt1[kNBBnr], Qt::Key_Backspace);
+    EXPECT_EQ(QStringLiteral("1234567"), d.txt1[kNBBnr]->text());
+    QTest::keyClicks(d.txt1[kNBBgr], QStringLiteral("ab"));
+    EXPECT_EQ(QStringLiteral("AB"), d.txt1[kNBBgr]->text());
+    d.txt1[kNBBgr]->setText(QStringLiteral("cd"));
+    d.VeldVerlaten(kNBBgr);
+    EXPECT_EQ(QStringLiteral("CD"), d.txt1[kNBBgr]->text());
+}
+
+TEST(diaIngave, TerugkeerveldEnVerborgenNBBnr) {
+    Venster v;
+    v.st.OptieIndex = 8;
+    modLeden::SchrijfSpAdmIni(v.st);
+    Rij rij{};
+    rij[kEmail] = QStringLiteral("a@b.nl");
+    rij[kNBBnr] = QStringLiteral("777");
+    {
+        diaIngave d(v.st, rij, 1, false, QStringLiteral("Gr01-"), v.f->Rubrieken);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        EXPECT_EQ(d.txt1[kEmail], d.focusWidget());
+        EXPECT_EQ(6, d.txt1[kEmail]->cursorPosition());
+        EXPECT_TRUE(d.txt1[kNBBnr]->isHidden());
+        EXPECT_EQ(QStringLiteral("-----"), d.lbl1[kNBBnr]->text());
+        EXPECT_EQ(QStringLiteral("Subgroep"), d.lbl1[kNBBgr]->text());
+        d.txt1[kAchternaam]->setText(QStringLiteral("Bos"));
+        d.opt1[kMV]->click();  // the gender row stores 13, which focuses nothing
+        EXPECT_EQ(13, v.st.OptieIndex);
+        d.cmdOK->click();
+        EXPECT_EQ(QStringLiteral("777"), d.IngaveVelden[kNBBnr]);  // handed back unchanged
+    }
+    EXPECT_TRUE(Lees(v.t.pad("SpAdm.ini")).startsWith("OPTIND=13\r\n"));
+}
+
+TEST(diaRekProgkeus, KeuzeEnBepalen) {
+    {
+        tlm::diaRekProgkeus d;
+        EXPECT_EQ(1, d.RekenprogrammaKeus);
+        EXPECT_TRUE(d.Option1->isChecked());
+        d.Option2->click();
+        EXPECT_EQ(2, d.RekenprogrammaKeus);
+        d.Option1->click();
+        EXPECT_EQ(1, d.RekenprogrammaKeus);
+        EXPECT_EQ(QStringLiteral("Maak een keus"), d.windowTitle());
+    }
+    platform::GeheugenRegister reg;
+    const QString basis = QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\");
+    EXPECT_EQ(0, tlm::BepaalRekenprogramma(reg, nullptr).keus);
+    reg.zet(basis + "Bridge-IT\\Options\\Dataroot", "/brit");
+    reg.zet(basis + "Bridge-It\\Options\\InstallationDirectory", "/opt/brit");
+    auto r = tlm::BepaalRekenprogramma(reg, nullptr);
+    EXPECT_EQ(2, r.keus);
+    EXPECT_EQ(QStringLiteral("/brit"), r.dataRoot);
+    EXPECT_EQ(QStringLiteral("/opt/brit"), r.installatieMap);
+    EXPECT_EQ(QStringLiteral("BRIT"), r.kort);
+    reg.zet(basis + "NBB-Rekenprogramma\\Options\\DataRoot", "/nbb");
+    int gevraagd = 0;
+    r = tlm::BepaalRekenprogramma(reg, [&gevraagd]() { ++gevraagd; return 1; });
+    EXPECT_EQ(1, gevraagd);
+    EXPECT_EQ(1, r.keus);
+    EXPECT_EQ(QStringLiteral("/nbb"), r.dataRoot);
+    EXPECT_EQ(QStringLiteral("NBB-R"), r.naam);
+}
+
+TEST(diaSortlijst, TweehonderdSpelersGeven909mm) {
+    QStringList lijst;
+    for (int i = 0; i < 200; ++i) lijst << QStringLiteral("x,%1,A,,B,,").arg(100001 + i);
+    diaSortlijst d(lijst, 1, false);
+    EXPECT_DOUBLE_EQ(909.0, d.VlakHoogte());
+    EXPECT_DOUBLE_EQ(13.5, d.x[2]);
+    d.show();
+    EXPECT_TRUE(d.VScroll1->isEnabled());
+    diaSortlijst kort(QStringList{"x,100001,A,,B,,"}, 2, true);
+    kort.show();
+    EXPECT_FALSE(kort.VScroll1->isEnabled());
+    EXPECT_DOUBLE_EQ(104.0, kort.x[7]);
+    EXPECT_EQ(QStringLiteral("NBBnr"), kort.Koppen()[5]);
+}
+
+TEST(diaGrNamen, KommaEnAnnuleren) {
+    Venster v;
+    v.f->toonModaal = [](QDialog& d) {
+        auto& g = static_cast<diaGrNamen&>(d);
+        g.txt1[2]->setText(QStringLiteral("Dinsdag, middag"));
+        g.txt1[3]->setText(QStringLiteral("   "));
+        g.cmdOK->click();
+        return 1;
+    };
+    v.f->cmdMaakGrNamen_Click();
+    EXPECT_EQ(QStringList{"Komma's worden veranderd in Underscores. (_)"}, v.t.env.meldingen.teksten());
+    EXPECT_EQ(QStringLiteral("Gr02-Dinsdag_ middag"), v.f->cmbGr->itemText(1));
+    EXPECT_EQ(0, v.f->cmbGr->currentIndex());
+    const QByteArray b = Lees(v.t.pad("TLMspelers/TLMGroepen.txt"));
+    EXPECT_TRUE(b.contains("\r\nGr02-Dinsdag_ middag\r\nGr03-\r\n"));
+    v.f->toonModaal = [](QDialog& d) {
+        auto& g = static_cast<diaGrNamen&>(d);
+        g.txt1[2]->setText(QStringLiteral("Anders"));
+        g.cmdAnnuleren->click();
+        return 0;
+    };
+    v.f->KiesGroep(4);
+    v.f->cmdMaakGrNamen_Click();
+    EXPECT_EQ(QStringLiteral("Gr02-Dinsdag_ middag"), v.f->cmbGr->itemText(1));
+    EXPECT_EQ(4, v.f->cmbGr->currentIndex());  // the shown group stays
+}
+
+TEST(diaKopieer, KopieertAangevinkteSpelers) {
+    Venster v;
+    v.f->toonModaal = [](QDialog& d) {
+        auto& k = static_cast<diaKopieer&>(d);
+        EXPECT_EQ(5, k.lstKeus->count());
+        EXPECT_TRUE(k.lstKeus->item(0)->text().contains(QStringLiteral("Aal   Piet (geen)")));
+        EXPECT_TRUE(k.cmdKopieer->isEnabled());  // "geen" of the first player ticks all of Gr01-
+        k.cmdNiets->click();
+        EXPECT_FALSE(k.cmdKopieer->isEnabled());
+        k.lstKeus->item(0)->setCheckState(Qt::Checked);
+        k.lstKeus->item(1)->setCheckState(Qt::Checked);
+        k.cmbGrnamen->setCurrentIndex(2);
+        k.cmdKopieer->click();
+        return k.result();
+    };
+    v.f->cmdKopieer_Click();
+    EXPECT_EQ(QStringLiteral("Er zijn 2 spelers gekopieerd."), v.t.env.meldingen.teksten().last());
+    const QByteArray b = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+    EXPECT_TRUE(b.startsWith("HKEY=100008\r\n"));
+    EXPECT_TRUE(b.contains("\r\n7,100007,Gr03-,Piet,,Aal,"));
+    EXPECT_TRUE(b.contains("\r\n8,100008,Gr03-,Kees,,Dam,"));
+}
+
+TEST(frmVerwSubgroep, VerwijdertEenSubgroep) {
+    Venster v;
+    v.f->toonModaal = [](QDialog& d) {
+        auto& s = static_cast<frmVerwSubgroep&>(d);
+        s.KiesGroep(4);
+        EXPECT_EQ(QStringLiteral("met deze NBBgroep:"), s.lblSubGr->text());
+        EXPECT_EQ(QStringLiteral("B"), s.cmbSubGr->currentText());
+        s.cmdVerwijderen->click();
+        EXPECT_FALSE(s.cmdVerwijderen->isEnabled());  // the group is empty now
+        s.KiesGroep(9);
+        EXPECT_FALSE(s.cmdVerwijderen->isEnabled());
+        return 1;
+    };
+    v.f->cmdVerwGroep_Click();
+    EXPECT_EQ(QStringLiteral("Klaar! \r\nEr zijn 1 speler(s) verwijderd."), v.t.env.meldingen.teksten().last());
+    EXPECT_FALSE(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).contains(",Bos,"));
+}
+
+namespace {
+void KopieerMap(const QString& van, const QString& naar) {
+    QDir().mkpath(naar);
+    for (const QFileInfo& fi : QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (fi.isDir()) KopieerMap(fi.filePath(), naar + u'/' + fi.fileName());
+        else QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
+    }
+}
+// Keeps a picture when ROSTERIX_AFDRUK names a folder (for looking at the windows).
+void Bewaar(QWidget& w, const char* naam) {
+    const QImage beeld = w.grab().toImage();
+    EXPECT_FALSE(beeld.isNull());
+    const QString map = qEnvironmentVariable("ROSTERIX_AFDRUK");
+    if (!map.isEmpty()) beeld.save(QDir(map).filePath(QString::fromLatin1(naam)));
+}
+}  // namespace
+
+TEST(frmLedenAdmin, DemoclubOpent) {
+    TestStaat t;
+    KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+    frmLedenAdmin f(t.st);
+    ASSERT_TRUE(f.Laden(t.map.path()));
+    EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join("|").toStdString();
+    EXPECT_EQ(QStringLiteral("Gr01-Dinsdag"), f.cmbGr->currentText());
+    EXPECT_EQ(16u, f.ToonGrTabel.size());
+    EXPECT_EQ(QStringLiteral("Bakker"), f.ToonGrTabel[0][kAchternaam]);
+    EXPECT_EQ(100036, t.st.HoogsteKey);
+    f.show();
+    f.Selecteer(30, RasterMaten::KopHoogte + 2.5 * RasterMaten::RijHoogte);
+    Bewaar(f, "rooster.png");
+    f.KiesGroep(4);
+    EXPECT_EQ(8u, f.ToonGrTabel.size());
+    EXPECT_FALSE(f.cmdHaalNBBnamen->isHidden());
+    Bewaar(f, "rooster-gr05.png");
+    f.KiesGroep(0);
+    f.Selecteer(30, RasterMaten::KopHoogte + 2.5 * RasterMaten::RijHoogte);
+    diaIngave d(t.st, f.ToonGrTabel[2], 3, false, f.cmbGr->currentText(), f.Rubrieken, &f);
+    d.show();
+    Bewaar(d, "ingave.png");
+}
+
+TEST(frmLedenAdmin, NaMisluktLezenGeenWijzigingen) {
+    Venster v;
+    v.Herlaad("HKEY=100005\r\n" + Lid(1, 100001, "Gr01-", "Jan", "Vos") + "2,100002,Gr01-,,,Dam,,\r\n");
+    ASSERT_TRUE(v.st.LeesMislukt);
+    const QByteArray voor = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+    v.f->cmdAanm_Click();  // refused before the dialog opens
+    EXPECT_TRUE(v.t.env.meldingen.teksten().last().contains(QStringLiteral("niet opnieuw geschreven")));
+    EXPECT_EQ(voor, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
+}
+
+TEST(diaToevoegen, DemoRevZittingKrijgtKeys) {
+    TestStaat t;
+    KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+    frmLedenAdmin f(t.st);
+    ASSERT_TRUE(f.Laden(t.map.path()));
+    f.PaneelGedrukt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    f.toonModaal = [](QDialog& d) {
+        auto& r = static_cast<diaToevoegen&>(d);
+        EXPECT_EQ(QStringLiteral("Proef_Rev"), r.Combo1->currentText());
+        EXPECT_EQ(16, r.lstN2->count());
+        EXPECT_FALSE(r.OKButton->isEnabled());
+        r.cmdStart->click();
+        EXPECT_TRUE(r.OKButton->isEnabled());
+        r.OKButton->click();
+        return 1;
+    };
+    f.cmdSpToevoegen_Click();
+    EXPECT_EQ(QStringLiteral("Gr08-Internet"), f.cmbGr->currentText());
+    EXPECT_EQ(13u, f.ToonGrTabel.size());  // 16 places less an absent player and a sit-out pair
+    QFile s(t.pad("Zittingen/Proef_Rev/Spelers.txt"));
+    ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+    const QByteArray b = s.readAll();
+    EXPECT_TRUE(b.startsWith("A01 100037 - 100038\r\n")) << b.toStdString();
+    EXPECT_TRUE(b.contains("\r\nA03 100041 - 0\r\nA04 "));
+    EXPECT_TRUE(b.endsWith("A08 0 - 0\r\n\r\n"));
+    EXPECT_EQ(QStringLiteral("De spelers zijn toegevoegd."), t.env.meldingen.teksten().last());
+}

@@ -1,0 +1,248 @@
+#include "modLeden.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Instellingbestand.h"
+#include "Melding.h"
+#include "Tekst.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+namespace rosterix {
+
+QString GroepCode(int i) { return QStringLiteral("Gr") + tlm::MetNullen(i, 2) + u'-'; }
+
+QString VolleGroepNaam(const Staat& st, int i) {
+    return GroepCode(i) + st.GroepTeksten.value(i - 1);
+}
+
+namespace modLeden {
+namespace {
+
+// A folder value of Mappen.ini: Windows separators become "/", a relative one is taken
+// from the folder of Mappen.ini.
+QString MapWaarde(const QString& waarde, const QString& basis) {
+    QString w = waarde.trimmed();
+    if (w.isEmpty()) return w;
+    w.replace(u'\\', u'/');
+    if (QDir::isRelativePath(w)) w = QDir(basis).filePath(w);
+    return tlm::ZoekPad(QDir::cleanPath(w));
+}
+
+// Items of a small file read as the runtime's input statement does; empty on failure.
+std::optional<tlm::ItemLezer> OpenItems(const QString& pad) {
+    auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(pad));
+    if (!inhoud) return std::nullopt;
+    return tlm::ItemLezer(*inhoud);
+}
+
+QString MaakSchoon(QString cel) {
+    cel.replace(u',', u'_');
+    cel.replace(u'\r', u' ');
+    cel.replace(u'\n', u' ');
+    return cel;
+}
+
+}  // namespace
+
+QString MappenIniPad(const QString& dataMap) {
+    QString map = QDir::cleanPath(dataMap);
+    if (map.contains(QStringLiteral("Admin"))) {
+        const qsizetype s = map.lastIndexOf(u'/');
+        if (s > 0) map = map.left(s);
+    }
+    return tlm::PadIn(map, QStringLiteral("Mappen.ini"));
+}
+
+bool LeesMappenIni(Staat& st, const QString& pad) {
+    const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
+    if (!regels) return false;
+    const QString basis = QFileInfo(pad).absolutePath();
+    QString nieuwePaarGroepen, zod28;
+    struct Sleutel { const char* naam; QString* doel; bool map; };
+    const Sleutel sleutels[] = {
+        {"TLMMAP=", &st.ProgrammaMap, true},   {"APPEXE=", &st.AppExeNaam, false},
+        {"ZITMAP=", &st.ZittingenMap, true},   {"ADMMAP=", &st.AdminMap, true},
+        {"INDMAP=", &st.IndMap, true},         {"SPEMAP=", &st.SpelerMap, true},
+        {"COMMAP=", &st.CompsMap, true},       {"NEWPAGR=", &nieuwePaarGroepen, false},
+        {"DFIMPG=", &st.ImportGroep, false},   {"ZOD28UIT=", &zod28, false},
+        {"WINMAP=", &st.DocumentenMap, true},  {"ODKEYS=", &st.OnderdrukCodes, false},
+    };
+    for (const QString& r : *regels) {
+        for (const Sleutel& s : sleutels) {
+            if (auto w = tlm::SleutelWaarde(r, QString::fromLatin1(s.naam)))
+                *s.doel = s.map ? MapWaarde(*w, basis) : *w;
+        }
+    }
+    st.NieuwePaarGroepen = static_cast<int>(tlm::Val(nieuwePaarGroepen));
+    st.ZOD28Uit = static_cast<int>(tlm::Val(zod28));
+    return true;
+}
+
+void ZetPaden(Staat& st) {
+    st.SpelerBestandPad = tlm::PadIn(st.SpelerMap, QStringLiteral("TLMspelers.txt"));
+    st.GroepenBestandPad = tlm::PadIn(st.SpelerMap, QStringLiteral("TLMGroepen.txt"));
+    st.SpAdmPad = tlm::PadIn(st.AdminMap, QStringLiteral("SpAdm.ini"));
+    st.LedenExportMap = tlm::PadIn(st.DocumentenMap, QStringLiteral("NBB4-Leden"));
+}
+
+void MaakSpelerHoofdbestandAan(Staat& st) {
+    if (!tlm::BestaatMap(st.SpelerMap)) QDir().mkdir(st.SpelerMap);
+    const QString pad = tlm::ZoekPad(st.SpelerBestandPad);
+    if (!tlm::BestaatBestand(pad)) tlm::SchrijfAtomair(pad, QByteArray());
+    QString eerste;
+    if (auto items = OpenItems(pad)) eerste = items->volgende().value_or(QString());
+    if (!eerste.trimmed().isEmpty()) return;
+    st.HoogsteKey = MinimumKey;
+    tlm::SchrijfRegelsAtomair(pad, {QStringLiteral("HKEY=") + QString::number(MinimumKey)});
+}
+
+bool LeesSpelerHoofdbestand(Staat& st) {
+    const auto mislukt = [&st]() {
+        st.LeesMislukt = true;
+        st.env.meldingen.toon(tlm::MeldingSoort::Waarschuwing, QString::fromUtf8(kLeesFout), QString(),
+                              tlm::Knoppen::OK);
+        return false;
+    };
+    const auto regels = tlm::LeesRegels(tlm::ZoekPad(st.SpelerBestandPad));
+    if (!regels) return mislukt();
+
+    // Counting pass: a failure here leaves the table as it was.
+    int aantal = 0;
+    long hkey = st.HoogsteKey;
+    std::vector<QStringList> velden;
+    velden.reserve(regels->size());
+    for (const QString& r : *regels) {
+        if (r.isEmpty()) continue;
+        if (r.startsWith(QStringLiteral("HKEY="))) {
+            const double v = tlm::Val(r.mid(5).trimmed());
+            hkey = std::max<long>(MinimumKey, static_cast<long>(tlm::RondHalfEven(v)));
+            continue;
+        }
+        QStringList f = r.split(u',');
+        if (f.size() < 6) return mislukt();
+        if (f[5].isEmpty()) continue;
+        ++aantal;
+        velden.push_back(std::move(f));
+    }
+    st.HoogsteKey = hkey;
+    st.SpelerTabel.assign(aantal, Rij{});
+
+    // Filling pass: a short player line ends the reading; the rows before it stay.
+    long hoogsteGelezen = 0;
+    for (int i = 0; i < aantal; ++i) {
+        const QStringList& f = velden[i];
+        if (f.size() < 18) return mislukt();
+        Rij& rij = st.SpelerTabel[i];
+        for (int c = 1; c <= 18; ++c) rij[c] = f[c - 1];
+        rij[kGroep] = rij[kGroep].left(5);
+        hoogsteGelezen = std::max(hoogsteGelezen, static_cast<long>(tlm::Val(rij[kKey])));
+    }
+    // The next key lies above every key in the file, also when it has no HKEY line.
+    if (hoogsteGelezen > st.HoogsteKey) st.HoogsteKey = hoogsteGelezen;
+    st.LeesMislukt = false;
+    return true;
+}
+
+QStringList SpelerRegels(const Staat& st) {
+    QStringList regels;
+    regels.reserve(static_cast<qsizetype>(st.SpelerTabel.size()) + 1);
+    regels << QStringLiteral("HKEY=") + QString::number(std::max(st.HoogsteKey, MinimumKey));
+    for (size_t i = 0; i < st.SpelerTabel.size(); ++i) {
+        const Rij& rij = st.SpelerTabel[i];
+        if (rij[kKey].isEmpty()) continue;
+        QString r = QString::number(i + 1);
+        for (int c = 2; c <= 18; ++c) {
+            r += u',';
+            r += rij[c].contains(u',') || rij[c].contains(u'\n') || rij[c].contains(u'\r') ? MaakSchoon(rij[c])
+                                                                                             : rij[c];
+        }
+        regels << r;
+    }
+    return regels;
+}
+
+bool MagSchrijven(Staat& st) {
+    if (!st.LeesMislukt) return true;
+    st.env.meldingen.waarschuwing(
+        QStringLiteral("Het spelerbestand kon niet goed worden gelezen. Om geen spelers te verliezen "
+                       "wordt het niet opnieuw geschreven: herstel eerst het bestand ") +
+        st.SpelerBestandPad + QStringLiteral("."));
+    return false;
+}
+
+bool SchrijfSpelerHoofdbestand(Staat& st) {
+    if (!MagSchrijven(st)) return false;
+    if (st.HoogsteKey < MinimumKey) st.HoogsteKey = MinimumKey;
+    QString fout;
+    if (!tlm::SchrijfRegelsAtomair(st.SpelerBestandPad, SpelerRegels(st), &fout)) {
+        st.env.meldingen.waarschuwing(QStringLiteral("Het spelerbestand kon niet worden geschreven: ") + fout);
+        return false;
+    }
+    return true;
+}
+
+std::optional<long> VolgendeKey(Staat& st) {
+    if (st.HoogsteKey == 0) st.HoogsteKey = MinimumKey;
+    if (st.HoogsteKey + 1 > HoogsteBruikbareKey) {
+        st.env.meldingen.waarschuwing(
+            QStringLiteral("Er kan geen nieuwe speler meer worden toegevoegd: het hoogste spelernummer (") +
+            QString::number(HoogsteBruikbareKey) + QStringLiteral(") is al uitgegeven."));
+        return std::nullopt;
+    }
+    return ++st.HoogsteKey;
+}
+
+void MaakGroepenBestandAan(Staat& st) {
+    const QString pad = tlm::ZoekPad(st.GroepenBestandPad);
+    if (!tlm::BestaatBestand(pad)) tlm::SchrijfAtomair(pad, QByteArray());
+    QString eerste;
+    if (auto items = OpenItems(pad)) eerste = items->volgende().value_or(QString());
+    if (!eerste.trimmed().isEmpty()) return;
+    QStringList regels;
+    for (int i = 1; i <= AantalGroepen; ++i) regels << GroepCode(i);
+    tlm::SchrijfRegelsAtomair(pad, regels);
+}
+
+void LeesGroepNamen(Staat& st) {
+    auto items = OpenItems(st.GroepenBestandPad);
+    if (!items) return;
+    int k = 0;
+    while (auto item = items->volgende()) {
+        if (item->isEmpty() || !item->startsWith(QStringLiteral("Gr"))) continue;
+        if (++k > AantalGroepen) return;
+        st.GroepTeksten[k - 1] = item->mid(5);
+    }
+}
+
+bool SchrijfGroepNamen(Staat& st) {
+    QStringList regels;
+    for (int i = 1; i <= AantalGroepen; ++i) regels << GroepCode(i) + MaakSchoon(st.GroepTeksten.value(i - 1));
+    QString fout;
+    if (!tlm::SchrijfRegelsAtomair(st.GroepenBestandPad, regels, &fout)) {
+        st.env.meldingen.waarschuwing(QStringLiteral("Het groepenbestand kon niet worden geschreven: ") + fout);
+        return false;
+    }
+    return true;
+}
+
+void LeesSpAdmIni(Staat& st) {
+    auto items = OpenItems(st.SpAdmPad);
+    if (!items) return;
+    while (auto item = items->volgende()) {
+        if (auto w = tlm::SleutelWaarde(*item, QStringLiteral("OPTIND=")))
+            st.OptieIndex = static_cast<int>(tlm::Val(*w));
+        else if (auto w2 = tlm::SleutelWaarde(*item, QStringLiteral("LOSTGR=")))
+            st.LaatsteGroep = static_cast<int>(tlm::Val(*w2));
+    }
+}
+
+bool SchrijfSpAdmIni(Staat& st) {
+    return tlm::SchrijfRegelsAtomair(st.SpAdmPad, {QStringLiteral("OPTIND=") + QString::number(st.OptieIndex),
+                                                   QStringLiteral("LOSTGR=") + QString::number(st.LaatsteGroep)});
+}
+
+}  // namespace modLeden
+}  // namespace rosterix

@@ -1,0 +1,48 @@
+#pragma once
+// The member register's files: the member file TLMspelers.txt, the group file
+// TLMGroepen.txt, the register's settings SpAdm.ini, and the hand-over file Mappen.ini.
+
+#include "Staat.h"
+
+#include <optional>
+
+namespace rosterix::modLeden {
+
+// Where Mappen.ini lies for a data folder: in the folder itself, or in its parent when
+// the folder's path holds "Admin".
+QString MappenIniPad(const QString& dataMap);
+// Reads the twelve keys of Mappen.ini into the state. A folder value may be relative:
+// it is then taken from the folder of Mappen.ini. False when the file cannot be read.
+bool LeesMappenIni(Staat& st, const QString& pad);
+// Fixes the paths of the three files and the federation export folder.
+void ZetPaden(Staat& st);
+
+// Makes the players folder and the member file, and puts "HKEY=100000" into an empty one.
+void MaakSpelerHoofdbestandAan(Staat& st);
+// Replaces the member table by the file. On a failure warns and sets LeesMislukt, after
+// which no write is allowed. False on a failure.
+bool LeesSpelerHoofdbestand(Staat& st);
+// Writes the member table atomically; refuses after a failed read. False when nothing was
+// written (the user has been told why).
+bool SchrijfSpelerHoofdbestand(Staat& st);
+// False (after saying why) when the member file was not read whole: no change may then
+// be made, since writing it back would lose players.
+bool MagSchrijven(Staat& st);
+// The member file's lines as they would be written.
+QStringList SpelerRegels(const Staat& st);
+
+// The next member key, raising HoogsteKey; empty (after a message) when the keys the
+// other programs can use are exhausted.
+std::optional<long> VolgendeKey(Staat& st);
+
+void MaakGroepenBestandAan(Staat& st);
+void LeesGroepNamen(Staat& st);
+bool SchrijfGroepNamen(Staat& st);
+
+void LeesSpAdmIni(Staat& st);
+bool SchrijfSpAdmIni(Staat& st);
+
+// The message shown when the member file cannot be read.
+inline constexpr const char* kLeesFout = "Het spelerbestand is nog leeg, u moet als eerste leden toevoegen!";
+
+}  // namespace rosterix::modLeden

@@ -1,0 +1,225 @@
+#include "modLeden.h"
+
+#include "Tekst.h"
+#include "TestOmgeving.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace rosterix;
+
+namespace {
+QByteArray Lees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
+}
+void Schrijf(const QString& pad, const QByteArray& inhoud) {
+    QDir().mkpath(QFileInfo(pad).absolutePath());
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+// A member line with 18 fields.
+QByteArray Lid(const char* nr, const char* key, const char* groep, const char* achternaam, const char* voornaam = "") {
+    return QByteArray(nr) + ',' + key + ',' + groep + ',' + voornaam + ",," + achternaam + QByteArray(12, ',') + "\r\n";
+}
+Rij Velden(const QString& voornaam, const QString& achternaam) {
+    Rij r{};
+    r[kVoornaam] = voornaam;
+    r[kAchternaam] = achternaam;
+    return r;
+}
+}  // namespace
+
+TEST(modLeden, LeegRegisterEersteSpelerBytePerByte) {
+    TestStaat t;
+    modLeden::MaakSpelerHoofdbestandAan(t.st);
+    EXPECT_EQ(QByteArray("HKEY=100000\r\n"), Lees(t.st.SpelerBestandPad));
+    ASSERT_TRUE(modLeden::LeesSpelerHoofdbestand(t.st));
+    EXPECT_TRUE(t.st.SpelerTabel.empty());
+    EXPECT_TRUE(t.env.meldingen.getoond.empty());
+
+    auto key = modLeden::VolgendeKey(t.st);
+    ASSERT_TRUE(key.has_value());
+    Rij r{};
+    r[kKey] = QString::number(*key);
+    r[kGroep] = QStringLiteral("Gr01-");
+    r[kAchternaam] = QStringLiteral("Smit");
+    t.st.SpelerTabel.push_back(r);
+    ASSERT_TRUE(modLeden::SchrijfSpelerHoofdbestand(t.st));
+    const QByteArray regel = "1,100001,Gr01-,,,Smit" + QByteArray(12, ',');
+    EXPECT_EQ(17, regel.count(','));
+    EXPECT_EQ("HKEY=100001\r\n" + regel + "\r\n", Lees(t.st.SpelerBestandPad));
+}
+
+TEST(modLeden, HkeyRegelWordtGelezen) {
+    struct Geval { const char* regel; long hkey; };
+    const Geval gevallen[] = {{"HKEY=99000", 100000}, {"HKEY= 123456 ", 123456}, {"HKEY=", 100000},
+                              {"HKEY=150000", 150000}};
+    for (const Geval& g : gevallen) {
+        TestStaat t;
+        Schrijf(t.st.SpelerBestandPad, QByteArray(g.regel) + "\r\n");
+        ASSERT_TRUE(modLeden::LeesSpelerHoofdbestand(t.st)) << g.regel;
+        EXPECT_EQ(g.hkey, t.st.HoogsteKey) << g.regel;
+    }
+}
+
+TEST(modLeden, ZonderHkeyKomtDeVolgendeKeyBovenDeGelezenKeys) {
+    TestStaat t;
+    Schrijf(t.st.SpelerBestandPad, Lid("1", "100007", "Gr01-", "Bos") + Lid("2", "100003", "Gr01-", "Dam"));
+    ASSERT_TRUE(modLeden::LeesSpelerHoofdbestand(t.st));
+    EXPECT_EQ(100008, *modLeden::VolgendeKey(t.st));
+    ASSERT_TRUE(modLeden::SchrijfSpelerHoofdbestand(t.st));
+    EXPECT_TRUE(Lees(t.st.SpelerBestandPad).startsWith("HKEY=100008\r\n"));
+}
+
+TEST(modLeden, KeysBoven199999WordenGeweigerd) {
+    TestStaat t;
+    t.st.HoogsteKey = 199999;
+    EXPECT_FALSE(modLeden::VolgendeKey(t.st).has_value());
+    EXPECT_EQ(199999, t.st.HoogsteKey);
+    ASSERT_EQ(1u, t.env.meldingen.getoond.size());
+    EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.contains("199999"));
+}
+
+TEST(modLeden, LezenGroepVeldLegeAchternaamEnRijnummers) {
+    TestStaat t;
+    Schrijf(t.st.SpelerBestandPad, "HKEY=100010\r\n" + Lid("7", "100001", "Gr03-extra text", "Dam") +
+                                       "8,100002,Gr01-,Jan,,,,,\r\n\r\n" + Lid("9", "100004", "Gr01-", "Bos"));
+    ASSERT_TRUE(modLeden::LeesSpelerHoofdbestand(t.st));
+    ASSERT_EQ(2u, t.st.SpelerTabel.size());
+    EXPECT_EQ(QStringLiteral("Gr03-"), t.st.SpelerTabel[0][kGroep]);
+    EXPECT_EQ(QStringLiteral("7"), t.st.SpelerTabel[0][kNr]);  // the number in the file stays
+    // Rows without a key are left out, and the others keep their position as number.
+    t.st.SpelerTabel.insert(t.st.SpelerTabel.begin() + 1, Rij{});
+    t.st.SpelerTabel.insert(t.st.SpelerTabel.begin() + 2, t.st.SpelerTabel[0]);
+    t.st.SpelerTabel[2][kKey] = QStringLiteral("100005");
+    ASSERT_EQ(4u, t.st.SpelerTabel.size());
+    t.st.SpelerTabel[1][kAchternaam] = QStringLiteral("Leeg");
+    const QStringList r = modLeden::SpelerRegels(t.st);
+    ASSERT_EQ(4, r.size());
+    EXPECT_TRUE(r[1].startsWith("1,100001,"));
+    EXPECT_TRUE(r[2].startsWith("3,100005,"));
+    EXPECT_TRUE(r[3].startsWith("4,100004,"));
+}
+
+TEST(modLeden, OnleesbaarBestandWaarschuwtEnBlokkeertSchrijven) {
+    TestStaat t;
+    Schrijf(t.st.SpelerBestandPad, "abc\r\n");
+    EXPECT_FALSE(modLeden::LeesSpelerHoofdbestand(t.st));
+    EXPECT_EQ(QStringList{QString::fromUtf8(modLeden::kLeesFout)}, t.env.meldingen.teksten());
+    // A short player line after good ones: the rows before stay, nothing may be written.
+    TestStaat u;
+    const QByteArray inhoud = "HKEY=100005\r\n" + Lid("1", "100001", "Gr01-", "Bos") + "2,100002,Gr01-,,,Dam,,\r\n" +
+                              Lid("3", "100003", "Gr01-", "Vos");
+    Schrijf(u.st.SpelerBestandPad, inhoud);
+    EXPECT_FALSE(modLeden::LeesSpelerHoofdbestand(u.st));
+    EXPECT_TRUE(u.st.LeesMislukt);
+    EXPECT_EQ(QStringLiteral("Bos"), u.st.SpelerTabel[0][kAchternaam]);
+    EXPECT_FALSE(modLeden::SchrijfSpelerHoofdbestand(u.st));
+    EXPECT_EQ(inhoud, Lees(u.st.SpelerBestandPad));
+    EXPECT_EQ(2u, u.env.meldingen.getoond.size());
+}
+
+TEST(modLeden, LegeTabelSchrijftAlleenDeHkeyRegel) {
+    TestStaat t;
+    Schrijf(t.st.SpelerBestandPad, "HKEY=100001\r\n" + Lid("1", "100001", "Gr01-", "Bos"));
+    ASSERT_TRUE(modLeden::LeesSpelerHoofdbestand(t.st));
+    t.st.SpelerTabel.clear();
+    ASSERT_TRUE(modLeden::SchrijfSpelerHoofdbestand(t.st));
+    EXPECT_EQ(QByteArray("HKEY=100001\r\n"), Lees(t.st.SpelerBestandPad));
+    ASSERT_TRUE(modLeden::LeesSpelerHoofdbestand(t.st));
+    EXPECT_TRUE(t.st.SpelerTabel.empty());
+    EXPECT_EQ(100002, *modLeden::VolgendeKey(t.st));  // a deleted key is not issued again
+}
+
+TEST(modLeden, KommasWordenBijHetSchrijvenUnderscores) {
+    TestStaat t;
+    modLeden::MaakSpelerHoofdbestandAan(t.st);
+    Rij r{};
+    r[kKey] = QStringLiteral("100001");
+    r[kGroep] = QStringLiteral("Gr01-");
+    r[kAchternaam] = QStringLiteral("Bos, van");
+    t.st.SpelerTabel.push_back(r);
+    ASSERT_TRUE(modLeden::SchrijfSpelerHoofdbestand(t.st));
+    ASSERT_TRUE(modLeden::LeesSpelerHoofdbestand(t.st));
+    ASSERT_EQ(1u, t.st.SpelerTabel.size());
+    EXPECT_EQ(QStringLiteral("Bos_ van"), t.st.SpelerTabel[0][kAchternaam]);
+}
+
+TEST(modLeden, BijzondereTekensOverlevenLezenEnSchrijven) {
+    TestStaat t;
+    const QByteArray inhoud = "HKEY=100001\r\n" + Lid("1", "100001", "Gr01-", "Zo\xEBtmulder", "Ren\xE9\x80");
+    Schrijf(t.st.SpelerBestandPad, inhoud);
+    ASSERT_TRUE(modLeden::LeesSpelerHoofdbestand(t.st));
+    EXPECT_EQ(QStringLiteral("René€"), t.st.SpelerTabel[0][kVoornaam]);
+    EXPECT_EQ(QStringLiteral("Zoëtmulder"), t.st.SpelerTabel[0][kAchternaam]);
+    ASSERT_TRUE(modLeden::SchrijfSpelerHoofdbestand(t.st));
+    EXPECT_EQ(inhoud, Lees(t.st.SpelerBestandPad));
+}
+
+TEST(modLeden, LfRegelsWordenOokGelezen) {
+    TestStaat t;
+    Schrijf(t.st.SpelerBestandPad, "HKEY=100001\n1,100001,Gr01-,,,Bos,,,,,,,,,,,,\n");
+    ASSERT_TRUE(modLeden::LeesSpelerHoofdbestand(t.st));
+    EXPECT_EQ(1u, t.st.SpelerTabel.size());
+}
+
+TEST(modLeden, Groepenbestand) {
+    TestStaat t;
+    QDir().mkpath(t.st.SpelerMap);
+    modLeden::MaakGroepenBestandAan(t.st);
+    QByteArray verwacht;
+    for (int i = 1; i <= 50; ++i) verwacht += "Gr" + QByteArray::number(i).rightJustified(2, '0') + "-\r\n";
+    EXPECT_EQ(verwacht, Lees(t.st.GroepenBestandPad));
+
+    Schrijf(t.st.GroepenBestandPad, "Gr01-Dinsdag\r\nonzin\r\nGr02-\r\nGr07-Junioren\r\n");
+    modLeden::LeesGroepNamen(t.st);
+    EXPECT_EQ(QStringLiteral("Dinsdag"), t.st.GroepTeksten[0]);
+    EXPECT_EQ(QStringLiteral("Junioren"), t.st.GroepTeksten[2]);  // the third "Gr" item names group 3
+
+    QByteArray zestig;
+    for (int i = 1; i <= 60; ++i) zestig += (i > 1 ? "," : "") + QByteArray("Gr01-T") + QByteArray::number(i);
+    Schrijf(t.st.GroepenBestandPad, zestig + "\r\n");
+    TestStaat u;
+    u.st.GroepenBestandPad = t.st.GroepenBestandPad;
+    modLeden::LeesGroepNamen(u.st);
+    EXPECT_EQ(QStringLiteral("T50"), u.st.GroepTeksten[49]);
+    EXPECT_TRUE(u.env.meldingen.getoond.empty());
+
+    u.st.GroepTeksten[1] = QStringLiteral("Dinsdag, middag");
+    ASSERT_TRUE(modLeden::SchrijfGroepNamen(u.st));
+    EXPECT_TRUE(Lees(u.st.GroepenBestandPad).contains("\r\nGr02-Dinsdag_ middag\r\n"));
+}
+
+TEST(modLeden, SpAdmIni) {
+    TestStaat t;
+    modLeden::LeesSpAdmIni(t.st);  // no file: both 0, so the window shows Gr01- first
+    EXPECT_EQ(0, t.st.OptieIndex);
+    EXPECT_EQ(0, t.st.LaatsteGroep);
+    Schrijf(t.st.SpAdmPad, "optind=8\r\nLOSTGR=4\r\n");
+    modLeden::LeesSpAdmIni(t.st);
+    EXPECT_EQ(8, t.st.OptieIndex);
+    EXPECT_EQ(4, t.st.LaatsteGroep);
+    t.st.OptieIndex = 13;
+    ASSERT_TRUE(modLeden::SchrijfSpAdmIni(t.st));
+    EXPECT_EQ(QByteArray("OPTIND=13\r\nLOSTGR=4\r\n"), Lees(t.st.SpAdmPad));
+}
+
+TEST(modLeden, MappenIni) {
+    TestStaat t;
+    Schrijf(t.pad("Mappen.ini"), "TLMmap=C:\\TLM\r\nSpeMap=TLMspelers\r\nADMMap=.\r\nDFIMPG=Gr05-\r\nNEWPAGR=1\r\n"
+                                 "ZOD28UIT=1\r\nWINMAP=Docs\r\nODKEYS=#ODNBB28\r\nDFIMPG=Gr06-\r\n");
+    Staat st(t.env.omgeving);
+    ASSERT_TRUE(modLeden::LeesMappenIni(st, modLeden::MappenIniPad(t.map.path())));
+    EXPECT_EQ(QDir::cleanPath(t.pad("TLMspelers")), st.SpelerMap);
+    EXPECT_EQ(QDir::cleanPath(t.map.path()), st.AdminMap);
+    EXPECT_EQ(QStringLiteral("Gr06-"), st.ImportGroep);  // the later line counts
+    EXPECT_EQ(1, st.NieuwePaarGroepen);
+    EXPECT_EQ(1, st.ZOD28Uit);
+    EXPECT_EQ(QStringLiteral("#ODNBB28"), st.OnderdrukCodes);
+    EXPECT_EQ(QStringLiteral("/data/TLM/Mappen.ini"), modLeden::MappenIniPad(QStringLiteral("/data/TLM/Admin")));
+    EXPECT_EQ(QStringLiteral("/data/TLM/admin/Mappen.ini"), modLeden::MappenIniPad(QStringLiteral("/data/TLM/admin")));
+    EXPECT_FALSE(modLeden::LeesMappenIni(st, t.pad("weg/Mappen.ini")));
+}

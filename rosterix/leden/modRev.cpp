@@ -1,0 +1,125 @@
+#include "modRev.h"
+
+#include "Bestanden.h"
+#include "Tekst.h"
+#include "modLeden.h"
+#include "modRegels.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace rosterix::modRev {
+
+namespace {
+bool AlleenCijfers(const QString& t) {
+    for (QChar c : t)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+RevSpeler Splits(const QString& naam, const QString& code) {
+    RevSpeler s;
+    s.paarCode = code;
+    const qsizetype eerste = naam.indexOf(u' '), laatste = naam.lastIndexOf(u' ');
+    if (eerste < 0) {
+        s.achternaam = naam;
+        return s;
+    }
+    s.voornaam = naam.left(eerste);
+    s.tussen = laatste > eerste ? naam.mid(eerste + 1, laatste - eerste - 1).trimmed() : QString();
+    s.achternaam = naam.mid(laatste + 1);
+    return s;
+}
+}  // namespace
+
+QStringList RevZittingen(const Staat& st) {
+    const QDir map(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Zittingen")));
+    QStringList namen;
+    for (const QString& n : map.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name))
+        if (n.endsWith(QStringLiteral("_Rev"))) namen << n;
+    return namen;
+}
+
+QString ZittingSpelersPad(const Staat& st, const QString& zitting) {
+    return tlm::PadIn(tlm::PadIn(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Zittingen")), zitting),
+                      QStringLiteral("Spelers.txt"));
+}
+
+ZittingSpelers LeesZittingSpelers(const QString& pad) {
+    ZittingSpelers z;
+    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(pad));
+    if (!inhoud) return z;
+    tlm::ItemLezer items(*inhoud);
+    const QString eerste = tlm::ItemLezer(*inhoud).volgende().value_or(QString());
+    if (!eerste.isEmpty() && AlleenCijfers(eerste.mid(4, 6))) {
+        z.heeftKeys = true;
+        return z;
+    }
+    while (auto item = items.volgende()) {
+        if (item->isEmpty()) continue;
+        const QString code = item->left(3);
+        const QString rest = item->mid(3).trimmed();
+        const qsizetype streep = rest.indexOf(u'-');
+        QString een = (streep < 0 ? rest : rest.left(streep)).trimmed();
+        QString twee = streep < 0 ? QString() : rest.mid(streep + 1).trimmed();
+        if (rest.toUpper().contains(QStringLiteral("STILZIT"))) een = twee = QStringLiteral("STIL ZIT");
+        z.spelers.push_back(Splits(een, code));
+        z.spelers.push_back(Splits(twee, code));
+    }
+    return z;
+}
+
+void VerwijderGroepSpelers(Staat& st, const QString& groep) {
+    std::vector<int> weg;
+    for (size_t i = 0; i < st.SpelerTabel.size(); ++i)
+        if (st.SpelerTabel[i][kGroep] == groep) weg.push_back(static_cast<int>(i + 1));
+    modRegels::VerwijderRegels(st, weg);
+}
+
+std::optional<QString> RevNamenToevoegen(Staat& st, const std::vector<RevSpeler>& spelers) {
+    std::vector<Rij> kopie = st.SpelerTabel;
+    const long hoogste = st.HoogsteKey;
+    QString tekst;
+    for (size_t i = 0; i < spelers.size(); ++i) {
+        const RevSpeler& s = spelers[i];
+        const bool afwezig = s.voornaam == u"AFW" && s.achternaam.startsWith(QStringLiteral("Afw"));
+        const bool stilzit = s.voornaam == u"STIL" && s.achternaam == u"ZIT";
+        long key = 0;
+        if (!afwezig && !stilzit) {
+            const auto k = modLeden::VolgendeKey(st);
+            if (!k) {
+                st.HoogsteKey = hoogste;
+                return std::nullopt;
+            }
+            key = *k;
+            Rij r{};
+            r[kNr] = QString::number(kopie.size() + 1);
+            r[kKey] = QString::number(key);
+            r[kGroep] = DoelGroep;
+            r[kVoornaam] = s.voornaam.trimmed();
+            r[kTusv] = s.tussen.trimmed();
+            r[kAchternaam] = s.achternaam.trimmed();
+            kopie.push_back(std::move(r));
+        }
+        if (i % 2 == 0) tekst += s.paarCode + u' ' + QString::number(key) + QStringLiteral(" - ");
+        else tekst += QString::number(key) + QStringLiteral("\r\n");
+    }
+    st.SpelerTabel = std::move(kopie);
+    return tekst;
+}
+
+void HerstelLaatsteRevSpelers(const Staat& st) {
+    const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Scorevia/Rev_Clubnaam.txt")));
+    if (!inhoud) return;
+    tlm::ItemLezer items(*inhoud);
+    const QString club = items.volgende().value_or(QString());
+    const QString zit = items.volgende().value_or(QString());
+    if (club.isEmpty() || !tlm::IsEnkeleNaam(club + u'_' + zit + QStringLiteral("_Rev"))) return;
+    const QString bron = tlm::PadIn(tlm::PadIn(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Scorevia")),
+                                               club + u'_' + zit + QStringLiteral("_Rev")),
+                                    QStringLiteral("Spelers.txt"));
+    QFile f(bron);
+    if (!f.open(QIODevice::ReadOnly)) return;
+    tlm::SchrijfAtomair(ZittingSpelersPad(st, zit + QStringLiteral("_Rev")), f.readAll());
+}
+
+}  // namespace rosterix::modRev
