@@ -13,6 +13,7 @@
 #include "TestOmgeving.h"
 #include "Tekst.h"
 #include "frmMainUitslag.h"
+#include "modAlgemeen_Spelers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -340,3 +341,34 @@ TEST(ZitCorrVensterUitslag, CorrectieKomtInDeUitslag) {
 }
 
 }  // namespace
+
+// The demo club's session: every pair with its name and score; with TLM_SCHERMAFDRUK set the
+// window is saved as a picture there.
+TEST(ZitCorrVensterDemo, DemoDinsdag) {
+    talmoro::TestStaat ts;
+    auto& st = ts.st;
+    const QString club = QStringLiteral(TLM_BRONMAP) + "/demo/club";
+    st.SpelersMap = club + "/TLMspelers";
+    ASSERT_TRUE(modAlgemeen::LeesSpelerNamen(st));
+    st.ZittingenMap = ts.pad("Zittingen");
+    st.ActieveZitting = "Demo dinsdag";
+    const QString map = st.ZittingenMap + "/Demo dinsdag";
+    QDir().mkpath(map);
+    for (const QString f : {"Spelers.txt", "PercZit.txt"})
+        ASSERT_TRUE(QFile::copy(club + "/Zittingen/Demo dinsdag/" + f, map + u'/' + f));
+    st.LijnTabel.maak(1, 15);
+    frmZitCorr v(st);
+    ASSERT_TRUE(v.heeftGrid());
+    EXPECT_EQ(st.OverzichtTabel.bovenRij(), 14);  // the comment line is no pair
+    EXPECT_EQ(st.OverzichtTabel(5, 8), "37,69");
+    RechtsKlik(v, 5);
+    v.mnuPopup->hide();
+    v.mnuZitCorr->trigger();
+    Typ(v.txtCorr, "+1,5");
+    Enter(v.txtCorr);
+    EXPECT_EQ(st.OverzichtTabel(5, 8), "39,19");
+    EXPECT_NE(v.opname().zoekTekst("39,19"), nullptr);
+    v.show();
+    if (!qEnvironmentVariableIsEmpty("TLM_SCHERMAFDRUK")) v.grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
+    v.accept();
+}
