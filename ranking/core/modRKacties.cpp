@@ -159,3 +159,40 @@ int VolgendeZitNummer(const RankStaat& st) {
 }
 
 }  // namespace ranking::modRKacties
+
+namespace ranking::modRKacties {
+
+std::vector<int> SorteerVolgorde(const RankStaat& st, Volgorde v) {
+    const RankTabel& t = st.Tabel;
+    std::vector<std::pair<QString, int>> sleutels;
+    for (int r = 1; r <= t.R(); ++r) {
+        if (t(r, 1).isEmpty()) continue;
+        QString k;
+        if (v == Volgorde::Naam) {
+            const QString& n = t(r, 2);
+            k = n.mid(n.lastIndexOf(u' ') + 1);
+        } else if (v == Volgorde::Rank) {
+            k = t(r, 4).isEmpty() ? QString() : Formatteer(LeesGetal(t(r, 4)), 3, 5, st.dec);
+        }
+        sleutels.push_back({k + u'-' + QString::number(r).rightJustified(4, u'0'), r});
+    }
+    if (v != Volgorde::Regnr)
+        std::stable_sort(sleutels.begin(), sleutels.end(),
+                         [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+    std::vector<int> rijen;
+    rijen.reserve(sleutels.size());
+    for (const auto& s : sleutels) rijen.push_back(s.second);
+    return rijen;
+}
+
+void VervangNamen(RankStaat& st) {
+    RankTabel& t = st.Tabel;
+    for (int r = 1; r <= t.R(); ++r) {
+        if (t(r, 1).isEmpty()) continue;
+        bool ok = false;
+        const int k = t(r, 1).toInt(&ok);
+        t(r, 2) = ok ? st.naam(k) : QString();
+    }
+}
+
+}  // namespace ranking::modRKacties

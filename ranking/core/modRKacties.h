@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace ranking {
 struct RankStaat;
 }
@@ -35,5 +37,16 @@ int VolgendeZitNummer(const RankStaat& st);
 
 // A specification text as it can be stored (a double quote cannot be read back).
 QString VeiligeTekst(const QString& t);
+
+}  // namespace ranking::modRKacties
+
+namespace ranking::modRKacties {
+
+enum class Volgorde { Regnr, Naam, Rank };
+// The rows holding a player in the viewer's order: table order, by surname (the part of the
+// name after its last blank) or by average, lowest first; equal keys keep the table order.
+std::vector<int> SorteerVolgorde(const RankStaat& st, Volgorde v);
+// The member file's current names for the players of the table.
+void VervangNamen(RankStaat& st);
 
 }  // namespace ranking::modRKacties

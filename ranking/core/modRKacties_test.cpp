@@ -158,3 +158,16 @@ TEST(RankStore, MappenIniEnSpelerbestand) {
     EXPECT_EQ(modAlgemeen::MappenIniMap("/a/b/Source-Ranking"), "/a/b");
     EXPECT_EQ(modAlgemeen::MappenIniMap("/a/b/Ranking"), "/a/b/Ranking");
 }
+
+TEST(RankStore, VolgordeOpNaamEnGemiddelde) {
+    test::Omgeving o;
+    modRKacties::NieuweTabel(o.st, 5, 8);
+    const char* rijen[][3] = {{"100001", "Dirk van Dam", "60,00000"}, {"100002", "Anneke Brouwer", ""},
+                              {"100003", "Els Dam", "55,50000"}, {"100004", "Piet Bakker", "60,00000"}};
+    for (int i = 0; i < 4; ++i)
+        for (int c = 0; c < 3; ++c) o.st.Tabel(i + 1, c == 2 ? 4 : c + 1) = QString::fromUtf8(rijen[i][c]);
+    using V = modRKacties::Volgorde;
+    EXPECT_EQ(modRKacties::SorteerVolgorde(o.st, V::Regnr), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(modRKacties::SorteerVolgorde(o.st, V::Naam), (std::vector<int>{4, 2, 1, 3}));
+    EXPECT_EQ(modRKacties::SorteerVolgorde(o.st, V::Rank), (std::vector<int>{2, 3, 1, 4}));
+}
