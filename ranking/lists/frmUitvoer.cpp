@@ -46,6 +46,7 @@ frmUitvoer::frmUitvoer(RankStaat& st, int soort, QWidget* ouder) : QWidget(ouder
     P9->setObjectName(QStringLiteral("P9"));
     auto* pl = new QHBoxLayout(P9);
     auto* frame1 = new QGroupBox(QStringLiteral("Toon pagina"), P9);
+    frame1->setMinimumWidth(300);
     auto* fl = new QHBoxLayout(frame1);
     fl->addWidget(new QLabel(QStringLiteral("Pagina:"), frame1));
     txtBlad = new QLabel(QStringLiteral("1"), frame1);

@@ -70,6 +70,12 @@ TEST(DemoClub, DeVenstersOpDeDemoclub) {
     EXPECT_TRUE(b->cmdVulRankingDim->isEnabled());
     EXPECT_FALSE(b->Text1->toPlainText().trimmed().isEmpty());
     Bewaar(b, "frmBereken");
+    ASSERT_TRUE(b->cmdToonRP->isEnabled());
+    b->cmdToonRP->click();
+    auto* grafiek = b->findChild<frmToonBer*>();
+    ASSERT_NE(grafiek, nullptr);
+    Bewaar(grafiek, "frmToonBer");
+    grafiek->close();
     ToonModaal() = [](QDialog& d) {
         auto* dia = static_cast<diaRankzit*>(&d);
         Bewaar(dia, "diaRankzit");

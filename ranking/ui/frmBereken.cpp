@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QVBoxLayout>
+#include <QPainter>
 
 namespace ranking {
 
@@ -81,14 +82,17 @@ frmBereken::frmBereken(RankStaat& st, frmMain* hoofd) : QWidget(hoofd, Qt::Windo
     cmdXMLUitslagHelp = Maak<QPushButton>(bron, "cmdXMLUitslagHelp", QStringLiteral("?"));
     Label19 = Maak<QLabel>(bron, "Label19");
     bl->addWidget(optKiesCompZit, 0, 0, 1, 4);
-    bl->addWidget(new QLabel(QStringLiteral("Kies een Competitie:"), bron), 1, 0);
+    m_compLabels = {new QLabel(QStringLiteral("Kies een Competitie:"), bron), new QLabel(QStringLiteral("Kies een Ronde:"), bron),
+                    new QLabel(QStringLiteral("Kies een Zitting:"), bron)};
+    m_losLabel = new QLabel(QStringLiteral("Kies zitting:"), bron);
+    bl->addWidget(m_compLabels[0], 1, 0);
     bl->addWidget(cmbComps, 1, 1);
-    bl->addWidget(new QLabel(QStringLiteral("Kies een Ronde:"), bron), 1, 2);
+    bl->addWidget(m_compLabels[1], 1, 2);
     bl->addWidget(cmbRondes, 1, 3);
-    bl->addWidget(new QLabel(QStringLiteral("Kies een Zitting:"), bron), 2, 0);
+    bl->addWidget(m_compLabels[2], 2, 0);
     bl->addWidget(cmbCompZits, 2, 1);
     bl->addWidget(optKiesLosseZit, 3, 0, 1, 4);
-    bl->addWidget(new QLabel(QStringLiteral("Kies zitting:"), bron), 4, 0);
+    bl->addWidget(m_losLabel, 4, 0);
     bl->addWidget(cmbZittingen, 4, 1, 1, 3);
     bl->addWidget(optKiesZOD28, 5, 0, 1, 4);
     bl->addWidget(cmdKiesZOD28, 6, 0);
@@ -228,6 +232,12 @@ frmBereken::frmBereken(RankStaat& st, frmMain* hoofd) : QWidget(hoofd, Qt::Windo
     connect(cmdSluit, &QPushButton::clicked, this, [this] { Frame4->setVisible(false); });
     connect(cmdEinde, &QPushButton::clicked, this, [this] { cmdEinde_Click(); });
     connect(cmdToonRk, &QPushButton::clicked, this, [this] { m_hoofd->cmdToonRanking_Click(); });
+    connect(cmdToonRP, &QPushButton::clicked, this, [this] {
+        auto* f = new frmToonBer(m_st, m_u, static_cast<int>(LeidendGetal(txtLz->text())),
+                                 static_cast<float>(LeesGetal(txtBz->text())), static_cast<float>(LeesGetal(txtSz->text())), this);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->show();
+    });
     connect(Text1, &QPlainTextEdit::textChanged, this,
             [this] { cmdPrintText1->setEnabled(!Text1->toPlainText().trimmed().isEmpty()); });
     connect(cmdXMLUitslagHelp, &QPushButton::clicked, this, [this] {
@@ -294,8 +304,8 @@ void frmBereken::ToonBron(Bron b) {
     const auto toon = [](std::initializer_list<QWidget*> ws, bool aan) {
         for (QWidget* w : ws) w->setVisible(aan);
     };
-    toon({cmbComps, cmbRondes, cmbCompZits}, b == Bron::Competitie);
-    toon({cmbZittingen}, b == Bron::Los);
+    toon({cmbComps, cmbRondes, cmbCompZits, m_compLabels[0], m_compLabels[1], m_compLabels[2]}, b == Bron::Competitie);
+    toon({cmbZittingen, m_losLabel}, b == Bron::Los);
     toon({cmdKiesXML, txtXMLbestand, cmdXMLUitslagHelp}, b == Bron::Xml);
     toon({cmdKiesZOD28, txtZOD28, cmdZOD28UitslagHelp}, b == Bron::Zod28 && m_st.ZOD28Uit != 1);
     cmdBerekenRP->setEnabled(false);
@@ -644,6 +654,53 @@ void frmBereken::cmdPrintText1_Click() {
 void frmBereken::cmdEinde_Click() {
     modAlgemeen::SchrijfRankingIni(m_st);
     close();
+}
+
+frmToonBer::frmToonBer(const RankStaat& st, const modBereken::Uitslag& u, int lz, float bz, float sz, QWidget* ouder)
+    : QWidget(ouder, Qt::Window), m_u(u), m_lz(lz), m_bz(bz), m_sz(sz) {
+    setObjectName(QStringLiteral("frmToonBer"));
+    setWindowTitle(QStringLiteral("Ranking voor ") + st.SessieNaam);
+    auto* l = new QVBoxLayout(this);
+    P1 = new Tekening(this);
+    P1->setObjectName(QStringLiteral("P1"));
+    P1->setMinimumSize(800, 420);
+    l->addWidget(P1, 1);
+    auto* terug = new QPushButton(QStringLiteral("Terug"), this);
+    terug->setObjectName(QStringLiteral("cmdEinde"));
+    l->addWidget(terug, 0, Qt::AlignRight);
+    connect(terug, &QPushButton::clicked, this, &QWidget::close);
+    resize(867, 510);
+}
+
+void frmToonBer::Tekening::paintEvent(QPaintEvent*) {
+    auto* f = static_cast<frmToonBer*>(window());
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const double k = width() / 200.0;  // millimetres across the box
+    const double w = width() / k - 8, b = height() / k - 4;
+    const auto pt = [&](double x, double y) { return QPointF(x * k, y * k); };
+    p.setPen(QColor(200, 200, 200));
+    p.drawRect(QRectF(pt(4, b - 100), pt(4 + w, b)));
+    QFont font(QStringLiteral("Liberation Sans"), 7);
+    p.setFont(font);
+    for (int v = 0; v <= 100; v += 10) {
+        p.setPen(QColor(200, 200, 200));
+        p.drawLine(pt(4, b - v), pt(4 + w, b - v));
+        p.setPen(Qt::black);
+        for (int c = 0; c < 7; ++c) p.drawText(pt(c * 30, b - v - 1.8), QString::number(v));
+    }
+    for (int c = 0; c < 7; ++c) p.drawText(pt(9 + c * 30, b - 4), QStringLiteral("Lijn-") + QChar(u'A' + c));
+    for (int i = 1; i <= f->m_lz && i <= 26; ++i) {
+        const double x = (i - 1) * 30 + 7;
+        p.setPen(Qt::black);
+        p.drawRect(QRectF(pt(x, b - (100 - (i - 1) * f->m_sz)), pt(x + 10, b - (100 - (i - 1) * f->m_sz - f->m_bz))));
+        p.setPen(QPen(Qt::red, 2));
+        for (const QString& item : f->m_u.lijst) {
+            if (item.isEmpty() || item[0].unicode() - 64 != i) continue;
+            const double v = LeesGetal(item.mid(16, 9));
+            p.drawLine(pt(x, b - v), pt(x + 10, b - v));
+        }
+    }
 }
 
 diaRankzit::diaRankzit(RankStaat& st, QWidget* ouder) : QDialog(ouder) {

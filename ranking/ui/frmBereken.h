@@ -89,6 +89,28 @@ private:
     QString m_uitslagKop, m_uitslagNaam, m_uitslagDatum;
     QString m_lzVorig;
     bool m_laden = false;
+    std::array<QLabel*, 3> m_compLabels{};
+    QLabel* m_losLabel = nullptr;
+};
+
+// "Ranking-punten visueel": the bands of the lines and the points of every pair.
+class frmToonBer : public QWidget {
+    Q_OBJECT
+public:
+    frmToonBer(const RankStaat& st, const modBereken::Uitslag& u, int lz, float bz, float sz, QWidget* ouder = nullptr);
+    class Tekening : public QWidget {
+    public:
+        using QWidget::QWidget;
+
+    protected:
+        void paintEvent(QPaintEvent*) override;
+    };
+    Tekening* P1;
+
+private:
+    modBereken::Uitslag m_u;
+    int m_lz;
+    float m_bz, m_sz;
 };
 
 // The column choice "Opslaan Rankingpunten".
