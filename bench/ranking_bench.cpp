@@ -1,4 +1,5 @@
-// The ranking viewer's redraw of a full table (700 players, 100 session columns).
+// The ranking viewer's redraw of a full table (700 players, 100 session columns): every cell
+// formatted, the part in view drawn.
 #include "Melding.h"
 #include "Raster.h"
 #include "RankStaat.h"
@@ -33,10 +34,9 @@ void BM_ViewerRedraw(benchmark::State& s) {
     const auto maten = ranking::MaakMaten(st.Tabel.C(), false);
     QImage beeld(1280, 700, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : s) {
-        const ranking::Raster r = ranking::TekenRaster(st, volgorde, maten, 5);
+        const ranking::Raster r = ranking::BouwRaster(st, volgorde, 5);
         QPainter p(&beeld);
-        p.drawPicture(QPointF(-200, -1500), r.tabel);
-        p.drawPicture(QPointF(0, -1500), r.paneel);
+        ranking::TekenRaster(p, r, maten, 200, 1500, beeld.width(), beeld.height(), true);
         benchmark::DoNotOptimize(beeld.constBits());
     }
 }

@@ -1,23 +1,50 @@
 #include "Getal.h"
 
-#include <QRegularExpression>
 
 #include <cmath>
 
 namespace ranking {
 
+namespace {
+
+// The span of a decimal number at the start of `t` (after blanks): sign, digits, one
+// decimal sign, digits. Returns its end and whether digits were found.
+qsizetype GetalEinde(const QString& t, qsizetype i, bool* cijfers) {
+    *cijfers = false;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
+        ++i;
+        *cijfers = true;
+    }
+    if (i < t.size() && (t[i] == u',' || t[i] == u'.')) {
+        ++i;
+        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
+            ++i;
+            *cijfers = true;
+        }
+    }
+    return i;
+}
+
+}  // namespace
+
 bool IsGetal(const QString& tekst) {
-    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    return re.match(tekst.trimmed()).hasMatch();
+    qsizetype b = 0, e = tekst.size();
+    while (b < e && tekst[b].isSpace()) ++b;
+    while (e > b && tekst[e - 1].isSpace()) --e;
+    bool cijfers = false;
+    return b < e && GetalEinde(tekst, b, &cijfers) == e && cijfers;
 }
 
 double LeesGetal(const QString& tekst) {
-    QString t = tekst.trimmed();
-    t.replace(u',', u'.');
-    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)"));
-    const auto m = re.match(t);
-    if (!m.hasMatch()) return 0.0;
-    return m.captured(0).toDouble();
+    qsizetype b = 0;
+    while (b < tekst.size() && tekst[b].isSpace()) ++b;
+    bool cijfers = false;
+    const qsizetype e = GetalEinde(tekst, b, &cijfers);
+    if (!cijfers) return 0.0;
+    QByteArray a = tekst.mid(b, e - b).toLatin1();
+    a.replace(',', '.');
+    return a.toDouble();
 }
 
 long long LeidendGetal(const QString& tekst) {

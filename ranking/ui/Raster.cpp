@@ -51,76 +51,100 @@ QString KortTitelIn(const QString& titel, double breedteMm, int punten) {
     return t;
 }
 
-Raster TekenRaster(const RankStaat& st, const std::vector<int>& volgorde, const RasterMaten& m, int aantRanks) {
-    Raster r;
+Raster BouwRaster(const RankStaat& st, const std::vector<int>& volgorde, int aantRanks) {
     const RankTabel& t = st.Tabel;
+    Raster r;
+    r.rijen = t.R();
+    r.kolommen = t.C() + 1;
+    r.spelers = static_cast<int>(volgorde.size());
+    r.teksten.resize(static_cast<size_t>(r.spelers) * static_cast<size_t>(r.kolommen));
+    r.rood.assign(static_cast<size_t>(r.spelers), false);
+    const QFontMetricsF fm(Arial(9));
+    const double k = 96.0 / 25.4;
+    for (int pos = 1; pos <= r.spelers; ++pos) {
+        const int a = volgorde[static_cast<size_t>(pos - 1)];
+        QString* rij = &r.teksten[static_cast<size_t>(pos - 1) * static_cast<size_t>(r.kolommen)];
+        rij[0] = QString::number(a);
+        rij[1] = t(a, 1);
+        QString naam = t(a, 2);
+        if (fm.horizontalAdvance(naam) / k > 35)
+            while (!naam.isEmpty() && fm.horizontalAdvance(naam) / k > 36) naam.chop(1);
+        rij[2] = naam;
+        rij[3] = t(a, 3);
+        r.rood[static_cast<size_t>(pos - 1)] = !t(a, 3).isEmpty() && aantRanks > t(a, 3).toInt();
+        rij[4] = IsGetal(t(a, 4)) ? Formatteer(LeesGetal(t(a, 4)), 1, 5, st.dec) : t(a, 4);
+        rij[5] = t(a, 5);
+        for (int c = VasteKolommen + 1; c <= t.C(); ++c) {
+            const QString& s = t(a, c);
+            if (s.isEmpty()) continue;
+            rij[c] = IsGetal(s) ? u' ' + Formatteer(LeesGetal(s), 1, 2, st.dec) : s;
+        }
+    }
+    return r;
+}
+
+void TekenRaster(QPainter& p, const Raster& r, const RasterMaten& m, int dxPx, int dyPx, int breedtePx, int hoogtePx,
+                 bool paneel) {
     const double k = m.pxPerMm;
-    const double hoogte = t.R() * m.rij;
     const QFont gewoon = Arial(m.punten);
     QFont vet = gewoon;
     vet.setBold(true);
-    const QFontMetricsF fm(gewoon);
-    const double offset = (m.rij - fm.height() / k) / 2.0;
-
-    for (int laag = 0; laag < 2; ++laag) {
-        QPainter p(laag == 0 ? &r.tabel : &r.paneel);
-        const int kolommen = laag == 0 ? t.C() + 1 : 6;
-        const double breedte = laag == 0 ? m.breedte() : m.vast();
-        if (laag == 1) p.fillRect(QRectF(0, m.kop * k, breedte * k, hoogte * k), QColor(255, 255, 192));
-        else p.fillRect(QRectF(0, m.kop * k, breedte * k, hoogte * k), Qt::white);
+    const QFontMetricsF fm(gewoon, p.device());
+    const double offset = (m.rij * k - fm.height()) / 2.0;
+    const double kop = m.kop * k;
+    const double hoogte = r.rijen * m.rij * k;
+    // Rows in view.
+    const int eerste = std::max(1, static_cast<int>(dyPx / (m.rij * k)) + 1);
+    const int laatste = std::min(r.rijen, static_cast<int>((dyPx + hoogtePx) / (m.rij * k)) + 1);
+    const auto y = [&](int pos) { return kop + (pos - 1) * m.rij * k - dyPx; };
+    const auto x = [&](int d, bool vast) { return m.links[static_cast<size_t>(d - 1)] * k - (vast ? 0 : dxPx); };
+    const auto deel = [&](int van, int tot, bool vast, const QColor& achter) {
+        const double xl = x(van, vast), xr = m.links[static_cast<size_t>(tot)] * k - (vast ? 0 : dxPx);
+        p.fillRect(QRectF(xl, kop - dyPx, xr - xl, hoogte), achter);
         p.setPen(QPen(QColor(170, 170, 170), 0));
-        for (int d = 0; d <= kolommen; ++d) {
-            const double x = m.links[static_cast<size_t>(d)] * k;
-            p.drawLine(QPointF(x, m.kop * k), QPointF(x, (m.kop + hoogte + 0.1) * k));
+        for (int d = van; d <= tot + 1; ++d) {
+            const double xx = m.links[static_cast<size_t>(d - 1)] * k - (vast ? 0 : dxPx);
+            p.drawLine(QPointF(xx, std::max(kop, kop - dyPx)), QPointF(xx, std::min<double>(hoogtePx, kop - dyPx + hoogte)));
         }
-        for (int i = 0; i <= t.R(); ++i) {
-            const double y = (m.kop + i * m.rij) * k;
-            p.drawLine(QPointF(0, y), QPointF(breedte * k, y));
-        }
-        if (laag == 0) {
-            p.setPen(QPen(Qt::black, 2));
-            const double x = m.links[6] * k;
-            p.drawLine(QPointF(x, m.kop * k), QPointF(x, (m.kop + hoogte + 0.1) * k));
-        }
+        for (int pos = eerste; pos <= laatste + 1; ++pos) p.drawLine(QPointF(xl, y(pos)), QPointF(xr, y(pos)));
         p.setFont(gewoon);
         p.setPen(Qt::black);
-        const auto cel = [&](int d, double y, const QString& s, Qt::Alignment a, double marge) {
-            const double l = m.links[static_cast<size_t>(d - 1)] * k, rr = m.links[static_cast<size_t>(d)] * k;
-            p.drawText(QRectF(l + marge * k, y, rr - l - 2 * marge * k, fm.height()), a | Qt::AlignTop, s);
-        };
-        for (size_t pos = 0; pos < volgorde.size(); ++pos) {
-            const int a = volgorde[pos];
-            const double y = (m.kop + static_cast<double>(pos) * m.rij + offset) * k;
-            cel(1, y, QString::number(a), Qt::AlignHCenter, 0);
-            cel(2, y, t(a, 1), Qt::AlignLeft, 1);
-            QString naam = t(a, 2);
-            if (fm.horizontalAdvance(naam) / k > 35)
-                while (!naam.isEmpty() && fm.horizontalAdvance(naam) / k > 36) naam.chop(1);
-            cel(3, y, naam, Qt::AlignLeft, 1);
-            if (!t(a, 3).isEmpty()) {
-                const bool rood = aantRanks > t(a, 3).toInt();
+        for (int pos = eerste; pos <= std::min(laatste, r.spelers); ++pos) {
+            const double ty = y(pos) + offset + fm.ascent();
+            for (int d = van; d <= tot; ++d) {
+                const QString& s = r.tekst(pos, d);
+                if (s.isEmpty()) continue;
+                const double l = x(d, vast), rr = l + (m.links[static_cast<size_t>(d)] - m.links[static_cast<size_t>(d - 1)]) * k;
+                if (rr < 0 || l > breedtePx) continue;
+                const bool rood = d == 4 && r.rood[static_cast<size_t>(pos - 1)];
                 if (rood) {
                     p.setPen(Qt::red);
                     p.setFont(vet);
                 }
-                cel(4, y, t(a, 3), Qt::AlignHCenter, 0);
+                double tx = l + k;  // left, 1 mm
+                if (d == 1 || d == 4) tx = l + (rr - l - fm.horizontalAdvance(s)) / 2;
+                else if (d == 5 || d >= 7) tx = rr - k - fm.horizontalAdvance(s);
+                else if (d == 6) tx = rr - 2 * k - fm.horizontalAdvance(s);
+                p.drawText(QPointF(tx, ty), s);
                 if (rood) {
                     p.setPen(Qt::black);
                     p.setFont(gewoon);
                 }
             }
-            if (!t(a, 4).isEmpty())
-                cel(5, y, IsGetal(t(a, 4)) ? Formatteer(LeesGetal(t(a, 4)), 1, 5, st.dec) : t(a, 4), Qt::AlignRight, 1);
-            if (!t(a, 5).isEmpty()) cel(6, y, t(a, 5), Qt::AlignRight, 2);
-            if (laag == 1) continue;
-            for (int c = VasteKolommen + 1; c <= t.C(); ++c) {
-                const QString& s = t(a, c);
-                if (s.isEmpty()) continue;
-                cel(c + 1, y, IsGetal(s) ? u' ' + Formatteer(LeesGetal(s), 1, 2, st.dec) : s, Qt::AlignRight, 1);
-            }
         }
+    };
+    // The scrolled part: the first session column in view to the last.
+    int van = 7, tot = r.kolommen;
+    while (van <= r.kolommen && x(van + 1, false) < (paneel ? m.vast() * k : 0)) ++van;
+    while (tot > van && x(tot, false) > breedtePx) --tot;
+    if (!paneel) van = 1;
+    if (van <= tot) {
+        deel(van, tot, false, Qt::white);
+        p.setPen(QPen(Qt::black, 2));
+        const double xx = x(7, false);
+        p.drawLine(QPointF(xx, kop - dyPx), QPointF(xx, kop - dyPx + hoogte));
     }
-    return r;
+    if (paneel) deel(1, 6, true, QColor(255, 255, 192));
 }
 
 }  // namespace ranking

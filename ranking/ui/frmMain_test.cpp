@@ -15,6 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -147,4 +151,91 @@ TEST(frmMainVenster, LosseZittingMethodeDrieOpslaanInZitZesEnTonen) {
     EXPECT_EQ(u.tabel[1][11], "87,1");
     EXPECT_EQ(w.uitvoer()->Label6->text(), "Aantal spelers: 8");
     EXPECT_FALSE(w.uitvoer()->P1->beeld().isNull());
+}
+
+TEST(frmUitvoerVenster, PdfDirectInDePdfMapEnLegeLijst) {
+    Club o;
+    o.sessie(QStringLiteral("Winter"));
+    o.st.Win2PdfAan = 1;
+    o.st.MaakPDF = 1;
+    o.st.PdfMap = o.pad("TLMpdfs");
+    o.st.SessieNaam = QStringLiteral("Winter");
+    modRKacties::NieuweTabel(o.st, 200, 65);
+    o.st.LedenGroepNaam = QStringLiteral("Gr01-");
+    frmUitvoer leeg(o.st, 1);
+    EXPECT_FALSE(leeg.MaakUitvoerLijst());
+    EXPECT_EQ(o.meldingen.teksten().last(), "Er zijn nog geen scores voor deze groep.");
+    leeg.cmdMaakPdf->click();
+    EXPECT_FALSE(QFile::exists(o.pad("TLMpdfs/Rank1.pdf")));
+    EXPECT_EQ(o.meldingen.teksten().last(), "Er is geen lijst om als PDF-bestand op te slaan.");
+
+    o.st.SpelerGroepen[100001] = QStringLiteral("Gr01-");
+    o.st.Tabel(1, 1) = QStringLiteral("100001");
+    o.st.Tabel(1, 2) = QStringLiteral("Anneke Lid1");
+    o.st.Tabel(1, 6) = QStringLiteral(" 63,50000");
+    o.st.Tabel(1, 4) = QStringLiteral("63,50000");
+    modRKacties::SchrijfRankDim(o.st);
+    frmUitvoer w(o.st, 1);
+    ASSERT_TRUE(w.MaakUitvoerLijst());
+    w.cmdMaakPdf->click();
+    ASSERT_TRUE(QFile::exists(o.pad("TLMpdfs/Rank1.pdf")));
+    EXPECT_EQ(o.meldingen.teksten().last(),
+              "Het PDF-bestand 'Rank1.pdf' is opgeslagen in de map: \r\n\r\n" + o.pad("TLMpdfs") + ".");
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {o.pad("TLMpdfs/Rank1.pdf"), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(tekst.simplified().contains("Ranking-sessie: Winter")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("Anneke Lid1"));
+    // Without Win2PDF the name is asked, with the usual name proposed.
+    o.st.Win2PdfAan = 0;
+    QString voorstel;
+    w.KiesPdfNaam = [&](const QString& v) {
+        voorstel = v;
+        return o.pad("ander.pdf");
+    };
+    w.cmdMaakPdf->click();
+    EXPECT_EQ(voorstel, o.pad("TLMpdfs/Rank1.pdf"));
+    EXPECT_TRUE(QFile::exists(o.pad("ander.pdf")));
+    EXPECT_EQ(o.meldingen.teksten().last(), "Het PDF-bestand ander.pdf is aangemaakt.");
+}
+
+namespace {
+void Typ(QWidget* w, const QString& tekst) {
+    for (QChar c : tekst) {
+        QKeyEvent in(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &in);
+    }
+}
+}  // namespace
+
+TEST(frmToonRkVenster, RechtsklikWijzigtEenCelEnWeigertEenTweedeKomma) {
+    Club o;
+    o.sessie(QStringLiteral("Winter"));
+    o.st.SessieNaam = QStringLiteral("Winter");
+    modRKacties::NieuweTabel(o.st, 200, 65);
+    o.st.Tabel(1, 1) = QStringLiteral("100001");
+    o.st.Tabel(1, 6) = QStringLiteral("50");
+    o.st.AantRanks = 5;
+    o.st.SpelerNamen[100001] = QStringLiteral("Anneke Lid1");
+    modRKacties::SchrijfRankDim(o.st);
+    frmToonRk v(o.st);
+    v.show();
+    v.Starten();
+    EXPECT_EQ(o.st.Tabel(1, 2), "Anneke Lid1");  // the name from the member file
+    v.StartWijziging(8, 1);                      // Zit-2 of the first player
+    ASSERT_TRUE(v.txtCorr->isVisible());
+    Typ(v.txtCorr, QStringLiteral("5.2.1x-"));
+    EXPECT_EQ(v.txtCorr->text(), "5,21");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(v.txtCorr, &enter);
+    EXPECT_FALSE(v.txtCorr->isVisible());
+    EXPECT_EQ(o.st.Tabel(1, 7), "5,21");
+    EXPECT_EQ(o.st.Tabel(1, 4), "27,60500");
+    EXPECT_TRUE(tlm::LeesRegels(o.st.RankDimPad)->at(3).contains("\"5,21\""));
+    // A row without a player and a fixed column change nothing.
+    v.StartWijziging(8, 2);
+    EXPECT_FALSE(v.txtCorr->isVisible());
+    v.StartWijziging(3, 1);
+    EXPECT_FALSE(v.txtCorr->isVisible());
 }

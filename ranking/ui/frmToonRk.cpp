@@ -72,17 +72,11 @@ void RasterVlak::paintEvent(QPaintEvent*) {
     const double kopPx = maten.kop * k;
     const int vast = paneelAan ? static_cast<int>(maten.vast() * k) : 0;
     const QRect veld = viewport()->rect();
-    // The table, scrolled both ways, under the heading strip and the frozen pane.
+    // The rows in view, under the heading strip, the frozen pane over the scrolled columns.
     p.save();
-    p.setClipRect(QRect(vast, static_cast<int>(kopPx), veld.width() - vast, veld.height()));
-    p.drawPicture(QPointF(-dx, -dy), raster.tabel);
+    p.setClipRect(QRect(0, static_cast<int>(kopPx), veld.width(), veld.height()));
+    TekenRaster(p, raster, maten, dx, dy, veld.width(), veld.height(), paneelAan);
     p.restore();
-    if (paneelAan) {
-        p.save();
-        p.setClipRect(QRect(0, static_cast<int>(kopPx), vast, veld.height()));
-        p.drawPicture(QPointF(0, -dy), raster.paneel);
-        p.restore();
-    }
     // Heading buttons.
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPointSize(9);
@@ -333,7 +327,7 @@ void frmToonRk::ToonData() {
     const int leeg = modRKacties::EersteLegeRegel(m_st);
     P1->spelers = leeg == 0 ? t.R() : leeg - 1;
     m_volgorde = modRKacties::SorteerVolgorde(m_st, SorteerModus);
-    P1->zet(&m_st, m, TekenRaster(m_st, m_volgorde, m, m_st.AantRanks));
+    P1->zet(&m_st, m, BouwRaster(m_st, m_volgorde, m_st.AantRanks));
 }
 
 void frmToonRk::StartWijziging(int d, int positie) {
