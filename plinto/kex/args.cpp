@@ -91,6 +91,10 @@ int read_input_line(KexState& st, const std::string& prompt) {
             if (c == '\n') break;
         }
         l.text_pos = i;
+        // A script line is never cut in two: its rest would run as a command.
+        if (line.size() >= KEX_LINE && line.back() != '\n' && i < v.size() && v[i] != 0)
+            raise_error(st, format("script line longer than %d characters: %.40s...", static_cast<int>(KEX_LINE - 1),
+                                   line.c_str()));
         l.line = line;
         return line.empty() ? 1 : static_cast<int>(line.size());
     }

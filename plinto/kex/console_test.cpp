@@ -1,5 +1,9 @@
 // Runs scripts and keyboard input through the real plintoconsole.
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cmath>
+#include <thread>
 
 #include "kex/test_support.h"
 
@@ -72,6 +76,8 @@ TEST(Console, StartLineFromTheOptions) {
         {"-v needs a number", {"-v", "abc", "-q", "s.pro"}, "",
          {"option v requires a numerical argument\n"}, {"Plinto 3.90", "in script", "INIt"}, 255, files},
         {"-v with a number", {"-v2", "-q", "s.pro"}, "", {"in script"}, {}, 0, files},
+        {"-v beyond any integer", {"-v", "4294967298", "-q", "s.pro"}, "",
+         {"option v requires a numerical argument\n"}, {"in script"}, 255, files},
         {"unknown option", {"-x", "-q", "s.pro"}, "", {"option x ignored\n", "in script"}, {}, 0, files},
         {"-h", {"-h"}, "PRint never\n", {"call : ", " [options]\noptions:\n -v m: verbose niveau 0,1,2\n"}, {"never", "INIt"}, 0},
         {"missing script", {"-q", "nope.pro"}, "", {"file nope.pro not found", FATAL_END}, {}, 255},
@@ -247,6 +253,111 @@ TEST(Console, RunControl) {
         {"TRace echoes lines", {}, "TRace y\nPRint traced\n", {">PRint traced\ntraced"}},
         {"ERROR is fatal", {}, "ERROR whatever\n", {"\awrong!", FATAL_END}, {}, 255},
     });
+}
+
+TEST(Console, ScriptLinesAreNeverCut) {
+    run_cases({
+        {"the longest line", {"-q", "s.pro"}, "", {std::string(1017, 'x') + "\n", "fits"}, {}, 0,
+         {{"s.pro", "PRint " + std::string(1017, 'x') + "\nPRint fits\n"}}},
+        {"one character more", {"-q", "s.pro"}, "", {"script line longer than 1023 characters: PRint xxx", FATAL_END},
+         {"unknown command"}, 255, {{"s.pro", "PRint " + std::string(1018, 'x') + "PRint cut\n"}}},
+    });
+}
+
+// File names as the seating program writes them: "\" separates folders and
+// the letter case need not match the disk.
+TEST(Console, FileNamesFromWindows) {
+    Scratch s;
+    s.write("Schema/NBB/m8.txt", "8 7\n");
+    const std::string d = s.dir().string();
+    const struct {
+        std::string name, path;
+    } cases[] = {
+        {d + "\\Schema\\NBB\\m8.txt", d + "/Schema/NBB/m8.txt"},
+        {d + "/schema\\nbb/M8.TXT", d + "/Schema/NBB/m8.txt"},
+        {d + "\\SCHEMA\\NBB\\new.txt", d + "/Schema/NBB/new.txt"},  // a new file keeps its own spelling
+        {d + "\\R2\\B\\x.pro", d + "/R2/B/x.pro"},
+        {"R2\\B\\x.pro", "R2/B/x.pro"},
+        {d + "/Schema/", d + "/Schema/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kex::os_path(c.name), c.path) << c.name;
+
+    run_cases({
+        {"a script in a folder", {"-q", "R2\\B\\x.pro"}, "", {"in the folder"}, {}, 0, {{"R2/B/x.pro", "PRint in the folder\n"}}},
+        {"LOG into a folder", {"-f", "R2\\run.log", "-q", "R2\\B\\x"}, "", {" LOG ON", "in the folder"}, {"can't open"}, 0,
+         {{"R2/B/x.pro", "PRint in the folder\n"}}},
+    });
+}
+
+TEST(Console, SleepIsHeldToWhatTheClockCanCount) {
+    using Clock = std::chrono::steady_clock;
+    using std::chrono::seconds;
+    const Clock::time_point now = Clock::now(), late = Clock::time_point::max() - seconds(10), end = Clock::time_point::max();
+    const struct {
+        Clock::time_point from;
+        double seconds;
+        Clock::time_point until;
+    } cases[] = {
+        {now, 1.5, now + std::chrono::milliseconds(1500)},
+        {now, 1e12, end},
+        {now, 1e300, end},
+        {now, HUGE_VAL, end},
+        {late, 5, late + seconds(5)},
+        {late, 20, end},
+        {now, 0, now},
+        {now, -1, now},
+        {now, -1e300, now},
+        {now, NAN, now},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kex::sleep_deadline(c.from, c.seconds), c.until) << c.seconds;
+}
+
+// A wait longer than the clock can count lasts until Ctrl-C, which ends it
+// as it ends any command.
+TEST(Console, CtrlCEndsAnEndlessSleep) {
+    using namespace std::chrono_literals;
+    for (const char* seconds : {"1e12", "1e300"}) {
+        Scratch s;
+        s.write("s.pro", std::string("PRint sleeping\nSLEEP ") + seconds + "\nPRint after the sleep\n");
+        s.write(".stdin", "");
+        const std::string out = (s.dir() / ".stdout").string();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::chdir(s.dir().c_str()) != 0) _exit(120);
+            const int in = ::open(".stdin", O_RDONLY), o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(in, 0);
+            ::dup2(o, 1);
+            ::dup2(o, 2);
+            ::execl(PLINTOCONSOLE_PATH, "plintoconsole", "-q", "s.pro", static_cast<char*>(nullptr));
+            _exit(121);
+        }
+        // ends by itself within the time given, or is stopped
+        auto ended = [&](std::chrono::milliseconds within, int& status) {
+            const auto until = std::chrono::steady_clock::now() + within;
+            do {
+                if (::waitpid(pid, &status, WNOHANG) == pid) return true;
+                std::this_thread::sleep_for(10ms);
+            } while (std::chrono::steady_clock::now() < until);
+            return false;
+        };
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (kex_test::read_file(out).find("sleeping\n") == std::string::npos && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(10ms);
+        int status = 0;
+        const bool early = ended(200ms, status);
+        EXPECT_FALSE(early) << seconds << ": the wait ended by itself\n" << kex_test::read_file(out);
+        if (!early) {
+            ::kill(pid, SIGINT);
+            if (!ended(5s, status)) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                ADD_FAILURE() << seconds << ": Ctrl-C did not end the wait";
+                continue;
+            }
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << seconds << " " << status;
+        }
+        EXPECT_EQ(kex_test::read_file(out).find("after the sleep"), std::string::npos) << kex_test::read_file(out);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Program entry, fatal errors and the interrupt.
+#include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -185,14 +187,17 @@ std::string build_start_line(int argc, char** argv, KexState& st, int& exit_stat
             }
             switch (opt) {
                 case 'v': {
-                    int v = 0;
-                    if (std::sscanf(value.c_str(), "%d", &v) != 1) {
+                    // a number too large for the level is no level either
+                    errno = 0;
+                    char* end = nullptr;
+                    const long v = std::strtol(value.c_str(), &end, 10);
+                    if (end == value.c_str() || errno == ERANGE || v < INT_MIN || v > INT_MAX) {
                         say("option v requires a numerical argument\n");
                         exit_status = -1;
                         stop = true;
                         return {};
                     }
-                    st.optimiser.verbose = v;
+                    st.optimiser.verbose = static_cast<int>(v);
                     break;
                 }
                 case 'f': log_part = "LOG " + value + ";"; break;

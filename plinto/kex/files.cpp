@@ -1,5 +1,6 @@
 // File names and script texts: name expansion, the search along a path,
 // labelled sections and the loading of a file or section into a variable.
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 
@@ -20,6 +21,66 @@ std::string working_folder() {
 }  // namespace
 
 std::size_t first_separator(const std::string& text) { return text.find_first_of("\\/"); }
+
+namespace {
+
+bool same_letters(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string os_path(const std::string& name) {
+    namespace fs = std::filesystem;
+    std::string p = name;
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    std::error_code ec;
+    if (p.empty() || fs::exists(p, ec)) return p;
+    std::string done = p[0] == '/' ? "/" : "";
+    bool exists = true;
+    std::size_t i = 0;
+    while (i < p.size()) {
+        std::size_t j = p.find('/', i);
+        if (j == std::string::npos) j = p.size();
+        const std::string part = p.substr(i, j - i);
+        i = j + 1;
+        if (part.empty()) continue;
+        std::string chosen = part;
+        if (exists && part != "." && part != "..") {
+            const fs::path base = done.empty() ? fs::path(".") : fs::path(done);
+            if (!fs::exists(base / part, ec)) {
+                exists = false;
+                for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+                    const std::string entry = it->path().filename().string();
+                    if (same_letters(entry, part)) {
+                        chosen = entry;
+                        exists = true;
+                        break;
+                    }
+                }
+            }
+        }
+        if (!done.empty() && done.back() != '/') done += '/';
+        done += chosen;
+    }
+    if (p.back() == '/' && (done.empty() || done.back() != '/')) done += '/';
+    return done;
+}
+
+LineRead read_whole_line(std::FILE* f, std::string& line, std::size_t limit) {
+    line.clear();
+    int c;
+    while ((c = std::fgetc(f)) != EOF) {
+        line += static_cast<char>(c);
+        if (c == '\n') return LineRead::Ok;
+        if (c != '\r' && line.size() > limit) return LineRead::TooLong;
+    }
+    return line.empty() ? LineRead::End : LineRead::Ok;
+}
 
 std::string expand_path(const KexState& st, const std::string& name) {
     std::string buf = name.substr(0, 1023);

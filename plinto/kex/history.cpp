@@ -61,7 +61,7 @@ int history_write(KexState& st, const std::string* file) {
     if (lines.empty()) return 0;
     std::FILE* f = nullptr;
     if (file) {
-        f = std::fopen(file->c_str(), "wb");
+        f = std::fopen(os_path(*file).c_str(), "wb");
         if (!f) return -1;
     }
     for (const auto& l : lines) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdarg>
 #include <cstdint>
@@ -364,6 +365,11 @@ void take_time(KexState& st, struct std::tm& local);
 void store_element(KexState& st, const VarPtr& v, long index, double value);
 int run_command_line(KexState& st, const std::vector<std::string>& argv);
 int run_shell(KexState& st, const std::string& command);
+// The end of a wait of the given seconds from now. A wait longer than the
+// clock can count ends only by an interrupt; a negative or unreadable one
+// does not wait.
+std::chrono::steady_clock::time_point sleep_deadline(std::chrono::steady_clock::time_point now,
+                                                     double seconds);
 int do_sleep(KexState& st, int);
 int do_system(KexState& st, int);
 int do_shell(KexState& st, int);
@@ -372,6 +378,13 @@ int do_help(KexState& st, int);
 
 // ---------------------------------------------------------------- file names and script texts
 std::size_t first_separator(const std::string& text);
+// The name as the system opens it: "\" and "/" both separate folders, and
+// every part that exists is found without regard to letter case.
+std::string os_path(const std::string& name);
+// One whole line with its line end, never cut: Ok, End at the end of the
+// file, TooLong when it holds more than limit characters before its end.
+enum class LineRead { Ok, End, TooLong };
+LineRead read_whole_line(std::FILE* f, std::string& line, std::size_t limit);
 std::string expand_path(const KexState& st, const std::string& name);
 bool make_path(const KexState& st, const std::string& folder, const std::string& name,
                const std::string& ext, std::string& result);

@@ -132,7 +132,7 @@ void print_command_table(KexState& st, const std::vector<CommandRow>& table) {
 
 std::FILE* open_file(const std::string& path, const char* mode) {
     std::string m = std::string(mode) + "b";
-    return std::fopen(path.c_str(), m.c_str());
+    return std::fopen(os_path(path).c_str(), m.c_str());
 }
 
 }  // namespace kex

@@ -74,11 +74,19 @@ void store_element(KexState& st, const VarPtr& v, long index, double value) {
     v->set(static_cast<std::size_t>(index), value);
 }
 
+std::chrono::steady_clock::time_point sleep_deadline(std::chrono::steady_clock::time_point now,
+                                                     double seconds) {
+    using Clock = std::chrono::steady_clock;
+    if (!(seconds > 0)) return now;
+    const double room = std::chrono::duration<double>(Clock::time_point::max() - now).count();
+    if (seconds >= room - 1) return Clock::time_point::max();
+    return now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
 int do_sleep(KexState& st, int) {
     get_double(st, "seconds:", st.sleep_seconds, true);
-    const long long ms = static_cast<long long>(1000.0 * st.sleep_seconds);
     // Sleep in short steps so that Ctrl-C ends the wait.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0LL, ms));
+    const auto until = sleep_deadline(std::chrono::steady_clock::now(), st.sleep_seconds);
     while (!signal_flag()) {
         const auto now = std::chrono::steady_clock::now();
         if (now >= until) break;

@@ -155,7 +155,7 @@ int do_show_file(KexState& st, int mode) {
             name = tried;
         }
     }
-    name = expand_path(st, name);
+    name = os_path(expand_path(st, name));
     if (!name.empty() && name[0] != '/' && !(name.size() > 1 && name[1] == ':'))
         name = working_folder() + "/" + name;
     printf_out(st, "Filename=%s\n", name.c_str());
@@ -206,7 +206,7 @@ int do_folder(KexState& st, int mode) {
     std::string folder;
     get_word_checked(st, "new dir:", folder, 259, false);
     if (!folder.empty()) {
-        const std::string path = expand_path(st, folder);
+        const std::string path = os_path(expand_path(st, folder));
         std::error_code ec;
         std::filesystem::current_path(path, ec);
         if (ec) std::fprintf(stderr, "%s: %s\n", path.c_str(), ec.message().c_str());
@@ -218,7 +218,7 @@ int do_folder(KexState& st, int mode) {
 int do_testfile(KexState& st, int) {
     std::string name;
     get_word_checked(st, "File: ", name, 259, false);
-    const std::string path = expand_path(st, name);
+    const std::string path = os_path(expand_path(st, name));
     struct stat sb {};
     std::string value;
     if (::stat(path.c_str(), &sb) != 0) {
@@ -239,9 +239,10 @@ int do_testfile(KexState& st, int) {
 }
 
 int maak_map(KexState& st, const std::string& path) {
+    const std::string folder = os_path(path);
     struct stat sb {};
-    if (::stat(path.c_str(), &sb) != 0) {
-        if (::mkdir(path.c_str(), 0777) != 0) {
+    if (::stat(folder.c_str(), &sb) != 0) {
+        if (::mkdir(folder.c_str(), 0777) != 0) {
             printf_out(st, "maken van directory %s MISLUKT!\n", path.c_str());
             return errno ? errno : 1;
         }

@@ -1,4 +1,5 @@
 // The export script, the updated pairs file and the seating lists.
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <sys/stat.h>
@@ -8,17 +9,30 @@
 
 namespace optimiser {
 
+// A line name may name folders ("Winter_Ronde2/B"), but it stays inside the
+// folder it is joined to: no ".." part and no absolute path.
 bool geldige_lijnnaam(const std::string& name) {
-    if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
-    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find(':') == std::string::npos;
+    if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+    if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) return false;
+    std::size_t i = 0;
+    while (i <= name.size()) {
+        std::size_t j = name.find_first_of("/\\", i);
+        if (j == std::string::npos) j = name.size();
+        if (name.compare(i, j - i, "..") == 0) return false;
+        i = j + 1;
+    }
+    return true;
+}
+
+std::string lijnnaam_fout(const std::string& name) {
+    return kex::format("ongeldige lijnnaam %s: geen \"..\" of volledig pad in een lijnnaam", name.c_str());
 }
 
 namespace {
 
 bool file_exists(const std::string& name) {
     struct stat sb {};
-    return ::stat(name.c_str(), &sb) == 0;
+    return ::stat(kex::os_path(name).c_str(), &sb) == 0;
 }
 
 void write(std::FILE* f, const std::string& s) { std::fwrite(s.data(), 1, s.size(), f); }
@@ -30,14 +44,13 @@ void schrijf_export(kex::KexState& st) {
     if (o.lijn.empty()) kex::raise_error(st, "export: geef eerst commando LIJN");
     if (o.parenfile.empty()) kex::raise_error(st, "export: naam parenfile ontbreekt");
     if (o.exportfile.empty()) kex::raise_error(st, "export filenaam ontbreekt!");
-    if (!geldige_lijnnaam(o.lijn))
-        kex::raise_error(st, kex::format("ongeldige lijnnaam %s: geen mappen of \"..\" in een lijnnaam", o.lijn.c_str()));
+    if (!geldige_lijnnaam(o.lijn)) kex::raise_error(st, lijnnaam_fout(o.lijn));
     const int P = o.sessie >= 1 ? o.schema_paren : 0;
     if (o.sessie >= 1 && P > 0 && (o.indeling_nodig || !o.schema)) kex::raise_error(st, "Maak eerst een indeling :-)");
     std::string name = o.exportfile;
     if (name.find('.') == std::string::npos) name += ".pro";
     if (file_exists(name)) kex::raise_error(st, kex::format("export file %s bestaat al, kies een andere naam", name.c_str()));
-    std::FILE* f = std::fopen(name.c_str(), "wb");
+    std::FILE* f = kex::open_file(name, "w");
     if (!f) kex::raise_error(st, kex::format("maken van export file %s mislukt!?\n", name.c_str()));
     kex::print_text(st, kex::format("export file is %s\n", name.c_str()));
     const int s = o.sessie;
@@ -98,9 +111,11 @@ void schrijf_export(kex::KexState& st) {
     std::fclose(f);
 
     // the seating list of the line
-    kex::maak_map(st, "Indeling");
+    // the folders of a line name such as "Winter_Ronde2/B" are made too
     const std::string list = "Indeling/Indeling_" + o.lijn + ".txt";
-    std::FILE* l = std::fopen(list.c_str(), "wb");
+    for (std::size_t sep = list.find_first_of("/\\"); sep != std::string::npos; sep = list.find_first_of("/\\", sep + 1))
+        kex::maak_map(st, list.substr(0, sep));
+    std::FILE* l = kex::open_file(list, "w");
     if (!l) kex::raise_error(st, kex::format("maken van file %s mislukt!?\n", list.c_str()));
     kex::print_text(st, kex::format("\nuitvoerfile is %s\nDeze en andere indelingen kunt u bekijken en afdrukken via commando \"UITVoer\"\n\n",
                                     list.c_str()));
@@ -132,7 +147,7 @@ int schrijf_upd_file(kex::KexState& st) {
     const std::size_t dot = name.rfind('.');
     if (dot != std::string::npos && (sep == std::string::npos || dot > sep)) name.resize(dot);
     name += "_upd.txt";
-    std::FILE* f = std::fopen(name.c_str(), "wb");
+    std::FILE* f = kex::open_file(name, "w");
     if (!f) {
         kex::print_text(st, kex::format("maken van file %s mislukt\n", name.c_str()));
         return -1;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,11 @@ public:
     std::size_t pos() const { return pos_; }
 
 private:
+    // Lines are read whole: a long line never runs on into the next.
     bool fill() {
-        char buf[2048];
-        if (!std::fgets(buf, sizeof buf, f_)) return false;
-        line_ = buf;
+        std::string next;
+        if (kex::read_whole_line(f_, next, SIZE_MAX) != kex::LineRead::Ok) return false;
+        line_ = std::move(next);
         pos_ = 0;
         pending_eol_ = true;
         return true;
@@ -182,7 +184,7 @@ bool lees_schemafile(kex::KexState& st, const std::string& file) {
     o.schema.reset();
     o.schema_paren = 0;
     if (file.empty()) kex::raise_error(st, "geen schema opgegeven");
-    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::FILE* f = kex::open_file(file, "r");
     if (!f) {
         o.schemafile.clear();
         kex::raise_error(st, kex::format("schemafile %s niet te vinden, of niet leesbaar", file.c_str()));

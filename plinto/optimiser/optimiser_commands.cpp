@@ -70,7 +70,10 @@ std::vector<int> lees_getallenlijst(kex::KexState& st, int k, const std::string&
         std::size_t j = i + 1;
         while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
         if (count >= k) kex::raise_error(st, kex::format("te veel getallen: %s", text.substr(i).c_str()));
-        list[count++] = std::atoi(text.substr(i, j - i).c_str());
+        long long v = 0;  // INT_MIN stands for a place not filled
+        if (!number_in_range(text.substr(i, j - i), INT_MIN + 1, INT_MAX, v))
+            kex::raise_error(st, kex::format("%s ongeldig in absentenlijst", text.substr(i, j - i).c_str()));
+        list[count++] = static_cast<int>(v);
         i = j;
     }
     return list;
@@ -117,6 +120,8 @@ int do_lijn(kex::KexState& st, int) {
     std::string name;
     kex::get_word(st, "Lijn:", name, 259, false);
     if (name.empty()) kex::raise_error(st, "dit commando verwacht string Lijn");
+    // refused before any work is done on the line
+    if (!geldige_lijnnaam(name)) kex::raise_error(st, lijnnaam_fout(name));
     o.lijn = name;
     int number = 0;
     std::string text;
@@ -171,7 +176,7 @@ int do_present(kex::KexState& st, int) {
     need_session(st);
     int n = o.present;
     read_int(st, "Aantal paren:", n, true);
-    if (n < 0) n = 0;
+    if (n < 0) kex::raise_error(st, kex::format("ongeldig aantal paren %d", n));
     if (n > o.aantal_paren) {
         if (o.aantal_paren <= 0) kex::raise_error(st, "Geef eerst commando PAREN");
         kex::print_text(st, kex::format("Waarschuwing: In parenbestand maar %d paren.\n", o.aantal_paren));
@@ -382,8 +387,9 @@ int do_samples(kex::KexState& st, int) {
     OptimiserState& o = st.optimiser;
     std::int32_t v = o.samples;
     kex::get_int_shown(st, "Aantal samples:", v, true);
+    if (v < 0) kex::raise_error(st, kex::format("ongeldig aantal samples %d", v));
     o.samples = v;
-    kex::line_int(st, "Aantal samples:", o.samples, 6);
+    kex::line_number(st, "Aantal samples:", o.samples, 5);
     kex::end_line(st);
     return 0;
 }
@@ -642,11 +648,11 @@ int do_uitvoer(kex::KexState& st, int) {
         if (name.empty()) break;
         if (!geldige_lijnnaam(name)) {
             if (out) std::fclose(out);
-            kex::raise_error(st, kex::format("ongeldige lijnnaam %s: geen mappen of \"..\" in een lijnnaam", name.c_str()));
+            kex::raise_error(st, lijnnaam_fout(name));
         }
         if (first) {
             kex::maak_map(st, "Indeling");
-            out = std::fopen(collected.c_str(), "wb");
+            out = kex::open_file(collected, "w");
             if (!out) kex::raise_error(st, "maken van file Indeling/Indelingen.txt mislukt!");
             const std::string date = kex::format("%02ld/%02ld/%04ld\n", static_cast<long>(local.tm_mday),
                                                  static_cast<long>(local.tm_mon + 1), static_cast<long>(local.tm_year + 1900));
@@ -655,11 +661,11 @@ int do_uitvoer(kex::KexState& st, int) {
         }
         const std::string file = "Indeling/Indeling_" + name + ".txt";
         struct stat sb {};
-        if (::stat(file.c_str(), &sb) == 0) {
+        if (::stat(kex::os_path(file).c_str(), &sb) == 0) {
             const double days = std::difftime(now, sb.st_mtime) / 86400.0;
             if (days > 3) kex::print_text(st, kex::format("*** Waarschuwing: %s is %1.0lf dagen oud\n", file.c_str(), days));
         }
-        std::FILE* in = std::fopen(file.c_str(), "rb");
+        std::FILE* in = kex::open_file(file, "r");
         if (!in) {
             std::fclose(out);
             kex::raise_error(st, kex::format("File %s niet gevonden", file.c_str()));

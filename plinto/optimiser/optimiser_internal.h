@@ -51,5 +51,7 @@ std::vector<int> lees_rusttafels(const std::string& log, int session);
 void schrijf_export(kex::KexState& st);
 int schrijf_upd_file(kex::KexState& st);
 bool geldige_lijnnaam(const std::string& name);
+bool number_in_range(const std::string& digits, long long low, long long high, long long& value);
+std::string lijnnaam_fout(const std::string& name);
 
 }  // namespace optimiser

@@ -92,10 +92,14 @@ TEST(Optimiser, LineSessionAndPresence) {
         {"ABSENT with a double index", SESSION1 + "PRESENT 7\nABSENT 2 5 5\n", {"??dubbele 5 in absentenlijst?", FATAL_END}, {}, 255},
         {"ABSENT with too few indices", SESSION1 + "PRESENT 7\nABSENT 2 5;\n", {"??te weinig in absentenlijst!", FATAL_END}, {}, 255},
         {"ABSENT with too many indices", SESSION1 + "PRESENT 7\nABSENT 1 5 6\n", {"te veel getallen: 6", FATAL_END}, {}, 255},
+        {"ABSENT with an index beyond any integer", SESSION1 + "PRESENT 7\nABSENT 2 8 4294967299\n",
+         {"4294967299 ongeldig in absentenlijst", FATAL_END}, {}, 255},
+        {"a negative PRESENT", SESSION1 + "PRESENT -3\n", {"ongeldig aantal paren -3", FATAL_END}, {}, 255},
+        {"negative SAMples", "SAMples -5\n", {"ongeldig aantal samples -5", FATAL_END}, {}, 255},
         {"FIX beyond present warns and fixes", SESSION1 + "PRESENT 7\nFIX 2 9\n",
          {"*** Waarschuwing: in schema maar 7 paren.\n", "vast paarnummer 9 voor Paar 2\n"}},
         {"VERBose without a value keeps the level", "VERBose 2; VERBose;\nINFO\n", {"Verbose 2\n"}},
-        {"SAMples shows the new number", "SAMples 25\nINFO\n", {"Aantal samples:    25", "SAMPLES 25\n"}},
+        {"SAMples shows the new number", "SAMples 25\nINFO\nSAMples 1000\n", {"Aantal samples:25\n", "SAMPLES 25\n", "Aantal samples:1000\n"}},
         {"ANDERElijn pair not absent", SESSION1 + "PRESENT 7\nABSENT 2 8 9\nANDERElijn 3\nSEQ\n",
          {"paar in andere lijn: Paar 3\n", "Paar 3 speelt in andere lijn, maar is niet absent in deze lijn\n", FATAL_END}, {}, 255},
         {"count check", SESSION1 + "PRESENT 7\nABSENT 1 9\nSEQ\n",
@@ -114,6 +118,13 @@ TEST(Optimiser, SettingsFile) {
          {{"plinto.ini", "PAREN - paren9.txt\nPAREN A paren8.txt\n"}}},
         {"INIt reads SAMPLES and lists at verbose 2", "VERBose 2\nINIt\nINFO\n",
          {"SAMPLES        -  3 \n", "SAMPLES 3\n"}, {}, 0, {{"plinto.ini", "SAMPLES - 3\n"}}},
+        {"a number beyond any integer", SESSION1 + "PRESENT 8\n", {"fout in plinto.ini, regel: SCHEMA - 4294967304 h8.txt", FATAL_END}, {}, 255,
+         {{"plinto.ini", "PAREN - paren9.txt\nSCHEMA - 4294967304 h8.txt\n"}}},
+        {"negative samples", "INIt\n", {"ongeldig aantal samples -5", FATAL_END}, {}, 255, {{"plinto.ini", "SAMPLES - -5\n"}}},
+        {"a long comment line stays one comment", "LIJN A\nINFO\n", {"PAREN   paren8.txt, 8 paren\n"}, {}, 0,
+         {{"plinto.ini", "# " + std::string(1021, 'x') + "PAREN - paren9.txt\nPAREN - paren8.txt\n"}}},
+        {"a line too long for a setting", "LIJN A\n", {"fout in plinto.ini, regel langer dan 4095 tekens", FATAL_END}, {}, 255,
+         {{"plinto.ini", "PAREN - " + std::string(5000, 'x') + "\n"}}},
     });
 }
 
@@ -131,6 +142,26 @@ TEST(Optimiser, PairsFile) {
          {}, 255, {{"p.txt", "3\na\nb\n"}}},
         {"missing file", "LIJN A\nPAren nope.txt\n", {"file nope.txt niet gevonden of niet leesbaar", "Parenfile nope.txt niet gevonden", FATAL_END},
          {}, 255},
+        // a line is read whole: a long name never runs on into the next pair
+        {"a name of 79 characters", "LIJN A\nVERBose 2\nPAren p.txt\n", {"p1 : " + std::string(79, 'N') + "\n", "p2 : Jan\n", "p3 : Piet\n"}, {}, 0,
+         {{"p.txt", "3\n" + std::string(79, 'N') + "\nJan\nPiet\n"}}},
+        {"a long line with columns", "LIJN A\nVERBose 2\nPAren p.txt\nSESsion 1\nPRESENT 2\nSEQ\nMATrices\n",
+         {"p1 : " + std::string(79, 'N') + "\n", "p2 : Piet\n", "  1 " + std::string(44, 'N') + "    3    1\n", "  2 Piet"}, {}, 0,
+         {{"p.txt", "2\nNamen;Rust\n" + std::string(150, 'N') + ";3\nPiet;0\n"}, {"plinto.ini", "SCHEMA - 2 two.txt\n"},
+          {"two.txt", "2 1 1 1\n1 2 A\n"}}},
+        {"a line too long for a pairs file", "LIJN A\nPAren p.txt\n",
+         {"FOUT in parenfile p.txt, regel 3: regel langer dan 4095 tekens", FATAL_END}, {}, 255,
+         {{"p.txt", "2\nJan\n" + std::string(5000, 'x') + "\nPiet\n"}}},
+        // numbers out of range are refused, never wrapped
+        {"a pairs count beyond any integer", "LIJN A\nPAren p.txt\n",
+         {"Te veel paren (4294967299), maximum voor deze versie is 200", FATAL_END}, {"3 paren"}, 255,
+         {{"p.txt", "4294967299\na\nb\nc\n"}}},
+        {"a rest count beyond any integer", "LIJN A\nPAren p.txt\n",
+         {"FOUT in parenfile p.txt, regel 4: Rust 99999999999 buiten bereik (0 tot 9999)", FATAL_END}, {}, 255,
+         {{"p.txt", "2\nNamen\tRust\nJan\t1\nPiet\t99999999999\n"}}},
+        {"a negative attendance count", "LIJN A\nPAren p.txt\n",
+         {"FOUT in parenfile p.txt, regel 3: Aanwezig -1 buiten bereik (0 tot 9999)", FATAL_END}, {}, 255,
+         {{"p.txt", "2\nNamen;Aanwezig\nJan;-1\nPiet;2\n"}}},
     });
     // idents and counts reach the updated pairs file
     Scratch s;
@@ -156,6 +187,9 @@ TEST(Optimiser, MovementFiles) {
          {}, 255, {{"s.txt", short87}}},
         {"H rotates round 1", SESSION1 + "SCHEMA r.txt\nPRESENT 8\nABSENT 1 9\nVERBose 2\nSEQ\n",
          {"z1o    1: 28 maal\n", "av= "}, {"WAARSCHUWING"}, 0, {{"r.txt", rot}}},
+        {"a long comment line is read whole", SESSION1 + "SCHEMA r.txt\nPRESENT 8\nABSENT 1 9\nVERBose 2\nSEQ\n",
+         {"z1o    1: 28 maal\n", "av= "}, {"WAARSCHUWING", "error in movement"}, 0,
+         {{"r.txt", "8 4 7 7 H\n#" + std::string(2046, 'x') + " 1 2 A 3 4 B\n8 1 A 2 7 C 3 6 E 4 5 B\n"}}},
         {"individual movement", SESSION1 + "SCHEMA i.txt\nPRESENT 8\n", {"This looks like an Individual movement (not implemented)", FATAL_END},
          {}, 255, {{"i.txt", "24 12 8 8 1\n"}}},
         {"illegal pair", SESSION1 + "SCHEMA b.txt\nPRESENT 8\n", {"illegal pair: 9\n", FATAL_END}, {}, 255,
@@ -260,8 +294,12 @@ TEST(Optimiser, ExportRefusals) {
     run_cases({
         {"a line name with a folder", "LIJN ../x\nPAren paren9.txt\nSESsion 1\nPRESENT 7\nABSENT 2 8 9\nSEQ\nEXPort e\n",
          {"ongeldige lijnnaam ../x", FATAL_END}, {"export file is"}, 255},
-        {"a line name with a separator", "LIJN a/b\nPAren paren9.txt\nSESsion 1\nPRESENT 7\nABSENT 2 8 9\nSEQ\nEXPort e\n",
-         {"ongeldige lijnnaam a/b", FATAL_END}, {}, 255},
+        // refused at once, before any work on the line
+        {"a line name climbing out of its folder", "LIJN a/../../x\nPAren paren9.txt\n", {"ongeldige lijnnaam a/../../x", FATAL_END},
+         {"LIJN:"}, 255},
+        {"the same with backslashes", "LIJN 'a\\..\\..\\x'\n", {"ongeldige lijnnaam a\\..\\..\\x", FATAL_END}, {}, 255},
+        {"an absolute line name", "LIJN /tmp/x\n", {"ongeldige lijnnaam /tmp/x", FATAL_END}, {}, 255},
+        {"a line name with a drive", "LIJN C:x\n", {"ongeldige lijnnaam C:x", FATAL_END}, {}, 255},
         {"export of an unseated session", SESSION1 + "PRESENT 7\nABSENT 2 8 9\nEXPort e\n", {"Maak eerst een indeling :-)", FATAL_END}, {}, 255},
         {"export option", SESSION1 + "EXPort -x\n", {"ongeldige optie -x", FATAL_END}, {}, 255},
     });
@@ -271,6 +309,33 @@ TEST(Optimiser, ExportRefusals) {
     const auto r = s.run({}, "LIJN A\nSESsion 1\nSESsion 2\nPRESENT 7\nABSENT 2 8 9\nSEQ\nEXPort e\nQUIT\n");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(s.read("e.pro").rfind("SESSION 2;\n", 0), 0u) << s.read("e.pro");
+}
+
+// A competition round as the seating program runs it: the line is named
+// after its round folder, file names come with backslashes and in another
+// letter case than on disk, and the exports form a chain in the line folder.
+TEST(Optimiser, CompetitionRoundLine) {
+    Scratch s;
+    s.write("Winter_Ronde2/ParenB.txt", names(9));
+    s.write("schema/nbb/H8.TXT", howell(8));
+    s.write("Winter_Ronde2/B/C01B.vvv",
+            "Lijn Winter_Ronde2/B;\r\nParen Winter_Ronde2/ParenB.txt;\r\nSESSION 1;\r\nSCHEMA Schema\\NBB\\h8.txt;\r\n"
+            "SAMPLES 5;\r\nPRESENT 7;\r\nABSENT 2, \r\n 8 9;\r\nOPTIMAL c;\r\nEXPORT Winter_Ronde2\\B\\C01B.pro;\r\nEXPORT -p;\r\n");
+    auto r = s.run({"-q", "Winter_Ronde2/B/C01B.vvv", "-f", "plinto.log", "-v", "2"}, "");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(s.read("Winter_Ronde2/B/C01B.pro").rfind("Lijn Winter_Ronde2/B;\nParen Winter_Ronde2/ParenB.txt;\nSESSION 1;\n", 0), 0u)
+        << s.read("Winter_Ronde2/B/C01B.pro");
+    EXPECT_EQ(s.read("Indeling/Indeling_Winter_Ronde2/B.txt").rfind("\nLIJN Winter_Ronde2/B\n\n   1 ", 0), 0u);
+    EXPECT_EQ(s.read("Winter_Ronde2/ParenB_upd.txt").rfind("Rusttafels bijgewerkt\n", 0), 0u);
+
+    s.write("Winter_Ronde2/B/C02B.vvv",
+            "IMPORT Winter_Ronde2\\B\\C01B.pro;\r\nSESSION 2;\r\nSCHEMA Schema\\NBB\\h8.txt;\r\nSAMPLES 5;\r\nPRESENT 7;\r\n"
+            "ABSENT 2, \r\n 8 9;\r\nOPTIMAL c;\r\nEXPORT Winter_Ronde2\\B\\C02B.pro;\r\nUITVoer Winter_Ronde2/B;\r\n");
+    r = s.run({"-q", "Winter_Ronde2/B/C02B.vvv"}, "", {{"XEDITOR", "true"}});
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(s.read("Winter_Ronde2/B/C02B.pro").rfind("LGO -w Winter_Ronde2\\B\\C01B.pro;\nSESSION 2;\n", 0), 0u)
+        << s.read("Winter_Ronde2/B/C02B.pro");
+    EXPECT_NE(s.read("Indeling/Indelingen.txt").find("\nLIJN Winter_Ronde2/B\n"), std::string::npos);
 }
 
 TEST(Optimiser, RestListReaderTakesWholeNumbersAndTheLastBlock) {

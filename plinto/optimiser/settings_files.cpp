@@ -1,7 +1,9 @@
 // plinto.ini, INIt and the pairs file reader.
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "kex/kex.h"
@@ -33,11 +35,28 @@ bool same_name(const std::string& a, const std::string& b) {
     return true;
 }
 
-bool read_line(std::FILE* f, std::string& line, std::size_t size) {
-    std::vector<char> buf(size + 1);
-    if (!std::fgets(buf.data(), static_cast<int>(buf.size()), f)) return false;
-    line = buf.data();
-    return true;
+// The whole number at the start of a text after blanks: its digits (with a
+// sign), or empty when the text does not start with one.
+std::string leading_number(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    std::size_t j = i;
+    if (j < s.size() && (s[j] == '-' || s[j] == '+')) ++j;
+    const std::size_t digits = j;
+    while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+    return j > digits ? s.substr(i, j - i) : std::string();
+}
+
+constexpr std::size_t INI_LINE_LIMIT = 4095;
+
+// The next whole line of plinto.ini; a line too long for a setting stops the
+// run rather than being read as two.
+bool read_ini_line(kex::KexState& st, std::FILE* f, std::string& line) {
+    const kex::LineRead r = kex::read_whole_line(f, line, INI_LINE_LIMIT);
+    if (r != kex::LineRead::TooLong) return r == kex::LineRead::Ok;
+    std::fclose(f);
+    kex::raise_error(st, kex::format("fout in plinto.ini, regel langer dan %d tekens: %.40s...",
+                                     static_cast<int>(INI_LINE_LIMIT), line.c_str()));
 }
 
 // Comment lines, short lines and lines of blanks are passed over.
@@ -50,6 +69,16 @@ bool skipped_ini_line(const std::string& line) {
 }
 
 }  // namespace
+
+// The value of a whole number in digits, or false when it lies outside
+// low..high (also when it is too long for any integer).
+bool number_in_range(const std::string& digits, long long low, long long high, long long& value) {
+    errno = 0;
+    const long long v = std::strtoll(digits.c_str(), nullptr, 10);
+    if (errno == ERANGE || v < low || v > high) return false;
+    value = v;
+    return true;
+}
 
 int decodeer_ini_regel(kex::KexState& st, const std::string& line, std::string& key,
                        std::string& name, int& number, std::string& text) {
@@ -72,9 +101,12 @@ int decodeer_ini_regel(kex::KexState& st, const std::string& line, std::string& 
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
     std::size_t j = i;
     if (j < line.size() && (line[j] == '-' || line[j] == '+')) ++j;
+    bool number_fits = true;
     if (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j]))) {
         while (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j]))) ++j;
-        number = std::atoi(line.substr(i, j - i).c_str());
+        long long v = 0;
+        number_fits = number_in_range(line.substr(i, j - i), INT_MIN, INT_MAX, v);
+        number = static_cast<int>(v);
         i = j;
     }
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
@@ -82,7 +114,7 @@ int decodeer_ini_regel(kex::KexState& st, const std::string& line, std::string& 
     if (!text.empty() && std::iscntrl(static_cast<unsigned char>(text.back()))) text.pop_back();
     if (!text.empty() && text.back() == '\r') text.pop_back();
     const std::string k = upper(key.substr(0, 8));
-    for (int n = 0; n < 10; ++n)
+    for (int n = 0; n < 10 && number_fits; ++n)
         if (k == INI_KEYS[n]) return n + 1;
     kex::print_text(st, kex::format("decodeini retval=%d: %s %s %d %s\n", -1, key.c_str(), name.c_str(),
                                     number, text.c_str()));
@@ -93,10 +125,10 @@ int decodeer_ini_regel(kex::KexState& st, const std::string& line, std::string& 
 
 int zoek_in_ini(kex::KexState& st, const std::string& key, const std::string& name, int& number,
                 std::string& text) {
-    std::FILE* f = std::fopen("plinto.ini", "rb");
+    std::FILE* f = kex::open_file("plinto.ini", "r");
     if (!f) return 0;
     std::string line;
-    while (read_line(f, line, 1023)) {
+    while (read_ini_line(st, f, line)) {
         if (skipped_ini_line(line)) continue;
         std::string k, n, t;
         int num = 0;
@@ -122,14 +154,14 @@ int zoek_in_ini(kex::KexState& st, const std::string& key, const std::string& na
 
 int do_init(kex::KexState& st, int) {
     OptimiserState& o = st.optimiser;
-    std::FILE* f = std::fopen("plinto.ini", "rb");
+    std::FILE* f = kex::open_file("plinto.ini", "r");
     if (!f) {
         kex::print_text(st, "file plinto.ini niet gevonden\n\n");
         kex::end_line(st);
         return 0;
     }
     std::string line;
-    while (read_line(f, line, 1023)) {
+    while (read_ini_line(st, f, line)) {
         if (skipped_ini_line(line)) continue;
         std::string k, n, t;
         int num = 0;
@@ -143,7 +175,13 @@ int do_init(kex::KexState& st, int) {
         if (r == 0) break;
         if (o.verbose == 2)
             kex::print_text(st, kex::format("%6s %8s %2d %s\n", k.c_str(), n.c_str(), num, t.c_str()));
-        if (r == 3) o.samples = num;
+        if (r == 3) {
+            if (num < 0) {
+                std::fclose(f);
+                kex::raise_error(st, kex::format("ongeldig aantal samples %d", num));
+            }
+            o.samples = num;
+        }
         if (r == 4) {
             std::string cmd;
             if (n != "-") cmd = n + " ";
@@ -171,17 +209,42 @@ int column_keyword(std::string name) {
     return 0;
 }
 
-bool read_pair_line(std::FILE* f, std::string& line) {
-    if (!read_line(f, line, 79)) return false;
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    return true;
-}
+// Pair lines are read whole, however long the names; a line beyond this is
+// no pairs file line at all.
+constexpr std::size_t PAIR_LINE_LIMIT = 4095;
+// Rest and attendance counts of a round.
+constexpr long long MAX_COUNT = 9999;
 
-int field_int(const std::string& s) {
-    std::size_t i = 0;
-    while (i < s.size() && s[i] == ' ') ++i;
-    return std::atoi(s.c_str() + i);
-}
+struct PairsReader {
+    kex::KexState& st;
+    std::FILE* f;
+    int line_number = 0;
+
+    [[noreturn]] void refuse(const std::string& message) {
+        std::fclose(f);
+        kex::raise_error(st, kex::format("FOUT in parenfile %s, regel %d: %s", st.optimiser.parenfile.c_str(),
+                                         line_number, message.c_str()));
+    }
+
+    bool next(std::string& line) {
+        const kex::LineRead r = kex::read_whole_line(f, line, PAIR_LINE_LIMIT);
+        if (r == kex::LineRead::End) return false;
+        ++line_number;
+        if (r == kex::LineRead::TooLong)
+            refuse(kex::format("regel langer dan %d tekens", static_cast<int>(PAIR_LINE_LIMIT)));
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+        return true;
+    }
+
+    // A count field: 0 when it is not a number, refused when out of range.
+    int count(const std::string& field, const char* column) {
+        const std::string digits = leading_number(field);
+        long long v = 0;
+        if (!digits.empty() && !number_in_range(digits, 0, MAX_COUNT, v))
+            refuse(kex::format("%s %s buiten bereik (0 tot %lld)", column, digits.c_str(), MAX_COUNT));
+        return static_cast<int>(v);
+    }
+};
 
 }  // namespace
 
@@ -197,7 +260,7 @@ int lees_parenfile(kex::KexState& st, int list) {
         kex::print_text(st, "Geen naam opgegeven voor parenfile\n");
         return -1;
     }
-    std::FILE* f = std::fopen(o.parenfile.c_str(), "rb");
+    std::FILE* f = kex::open_file(o.parenfile, "r");
     if (!f) {
         const int e = errno;
         kex::print_text(st, kex::format("file %s niet gevonden of niet leesbaar, errno=%d\n", o.parenfile.c_str(), e));
@@ -205,17 +268,22 @@ int lees_parenfile(kex::KexState& st, int list) {
         o.aantal_paren = 0;
         return -1;
     }
+    PairsReader reader{st, f};
     std::string line;
     int n = 0;
-    if (read_pair_line(f, line)) {
+    if (reader.next(line)) {
         std::size_t i = 0;
         while (i < line.size() && line[i] == ' ') ++i;
-        if (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) n = std::atoi(line.c_str() + i);
-    }
-    if (n > MAX_PAIRS) {
-        std::fclose(f);
-        o.aantal_paren = 0;
-        kex::raise_error(st, kex::format("Te veel paren (%d), maximum voor deze versie is %d", n, MAX_PAIRS));
+        const std::string digits = leading_number(line.substr(i));
+        long long v = 0;
+        if (!digits.empty() && std::isdigit(static_cast<unsigned char>(digits[0]))) {
+            if (!number_in_range(digits, 0, MAX_PAIRS, v)) {
+                std::fclose(f);
+                o.aantal_paren = 0;
+                kex::raise_error(st, kex::format("Te veel paren (%s), maximum voor deze versie is %d", digits.c_str(), MAX_PAIRS));
+            }
+            n = static_cast<int>(v);
+        }
     }
     o.aantal_paren = n;
     if (listing) kex::print_text(st, kex::format("\nParenfile %s, %d paren\n\n", o.parenfile.c_str(), n));
@@ -228,7 +296,7 @@ int lees_parenfile(kex::KexState& st, int list) {
     std::vector<int> columns;
     bool have_line = false;
     if (n > 0) {
-        if (!read_pair_line(f, line)) {
+        if (!reader.next(line)) {
             std::fclose(f);
             kex::print_text(st, "FOUT in parenfile, te weinig paren\n");
             return -2;
@@ -244,7 +312,7 @@ int lees_parenfile(kex::KexState& st, int list) {
                 columns.push_back(column_keyword(line.substr(i, j - i)));
                 i = j + 1;
             }
-            if (!read_pair_line(f, line)) {
+            if (!reader.next(line)) {
                 std::fclose(f);
                 kex::print_text(st, "FOUT in parenfile, lijst te kort\n");
                 return -3;
@@ -253,14 +321,14 @@ int lees_parenfile(kex::KexState& st, int list) {
         have_line = true;
     }
     for (int p = 0; p < n; ++p) {
-        if (!have_line && !read_pair_line(f, line)) {
+        if (!have_line && !reader.next(line)) {
             std::fclose(f);
             kex::print_text(st, "FOUT in parenfile, te weinig paren\n");
             return -2;
         }
         have_line = false;
         if (!sep) {
-            o.naam[p] = line;
+            o.naam[p] = line.substr(0, 79);
             continue;
         }
         std::size_t i = 0;
@@ -271,8 +339,8 @@ int lees_parenfile(kex::KexState& st, int list) {
             switch (columns[c]) {
                 case 1: o.ident[p] = field.substr(0, 4); break;
                 case 2: o.naam[p] = field.substr(0, 79); break;
-                case 3: o.rust_gelezen[p] = field_int(field); break;
-                case 4: o.aanw_gelezen[p] = field_int(field); break;
+                case 3: o.rust_gelezen[p] = reader.count(field, "Rust"); break;
+                case 4: o.aanw_gelezen[p] = reader.count(field, "Aanwezig"); break;
                 default: break;
             }
             i = j;

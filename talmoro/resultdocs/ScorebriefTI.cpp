@@ -394,6 +394,15 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
     }
 }
 
+Briefjes BereidVoor(Staat& st, const Opties& o) {
+    const int paren = st.TIaantalParen;   // the pair count before the boards are scored
+    Briefjes b;
+    Bereken_TIscores(st);
+    b.gegevens = MaakGegevens(st);
+    b.indeling = LayoutData_Toekennen(b.gegevens.R, b.gegevens.B, o, paren);
+    return b;
+}
+
 std::unique_ptr<tlm::Document> MaakDocument(Staat& st, const Gegevens& g, const Opties& o, const Indeling& ind) {
     const tlm::Paginaformaat f = tlm::Paginaformaat::A4(ind.liggend ? tlm::Stand::Liggend : tlm::Stand::Staand);
     return std::make_unique<tlm::FunctieDocument>(ind.paginas, f, [&st, g, o, ind](tlm::Tekenvlak& v, int p) {

@@ -83,6 +83,14 @@ void Bereken_TIscores(Staat& st);
 // Round list, R and B of the first line with pairs, and the top.
 Gegevens MaakGegevens(Staat& st);
 
+// What the slips are drawn from, made anew: the boards scored over the group, the round
+// list and the layout for the group's pairs (TIaantalParen).
+struct Briefjes {
+    Gegevens gegevens;
+    Indeling indeling;
+};
+Briefjes BereidVoor(Staat& st, const Opties& o);
+
 // The pair's session percentage over its boards, with ArbCorrectie/ArbCorrPercentage set
 // by the correction of arbitral boards below 40 or above 60 percent.
 double Bereken_Zittingperc(Staat& st, int lijn, int rij, int T);

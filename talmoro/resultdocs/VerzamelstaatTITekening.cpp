@@ -6,6 +6,7 @@
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "UitslagVensterHulp.h"
+#include "modVerzamelstaat.h"
 #include "modZitDefaults.h"
 
 #include <algorithm>
@@ -19,10 +20,10 @@ using VerzamelstaatTekening::KolomLinks;
 
 namespace {
 
-constexpr double kL = 20.0;
+constexpr double kBreed = VerzamelstaatTekening::kTabelBreedte;
+constexpr double kL = VerzamelstaatTekening::kLinks;   // the table centred: equal margins
 constexpr double kT = 20.0;
 constexpr double kKop = 40.0;
-constexpr double kBreed = 176.0;
 const QColor kGrijs(200, 200, 200);
 
 QChar Teken(const Opties& o) { return o.decimaalTeken.isNull() ? tlm::SysteemDecimaalTeken() : o.decimaalTeken; }
@@ -70,6 +71,8 @@ Sleuteldelen Delen(const QString& sleutel) {
 }
 
 double SleutelScore(const QString& sleutel) { return tlm::Val(QString(sleutel.left(12)).replace(u',', u'.')); }
+
+QString MetTeken(const QString& getal, QChar dec) { return QString(getal).replace(u'.', dec); }
 
 void VoegGesorteerdToe(QStringList& lijst, const QString& item) {
     lijst.insert(std::upper_bound(lijst.begin(), lijst.end(), item), item);
@@ -179,7 +182,8 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, Doel
                     g1 = o.SpelersNBBnrTabel->waarde(nbb, 2);
                     g2 = o.SpelersNBBnrTabel->waarde(nbb, 3);
                 } else {
-                    const int k1 = Sleutel(paartekst.left(6)), k2 = Sleutel(paartekst.right(6));
+                    const auto [s1, s2] = modVerzamelstaat::SpelerSleutels(paartekst);
+                    const int k1 = Sleutel(s1), k2 = Sleutel(s2);
                     if (k1 >= 0) g1 = st.SpelerKenmerken(k1, 3);
                     if (k2 >= 0) g2 = st.SpelerKenmerken(k2, 3);
                 }
@@ -193,7 +197,7 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, Doel
                 bool gevonden = true;
                 if (nbb >= 0) code = o.SpelersNBBnrTabel->waarde(nbb, 4).toUpper();
                 else {
-                    const int k1 = Sleutel(paartekst.left(6));
+                    const int k1 = Sleutel(modVerzamelstaat::SpelerSleutels(paartekst).first);
                     if (k1 >= 0) code = st.SpelerKenmerken(k1, bws ? 4 : 2).toUpper();
                     else gevonden = !bws;
                 }
@@ -332,6 +336,8 @@ QStringList BerekenClubBesten(const Staat& st, const Opties& o, Clublijsten& cl)
 }
 
 int TekenClubBesten(tlm::Tekenvlak& v, const Staat& st, const Opties& o, const QStringList& List1, Doel doel) {
+    // The club list keeps its numbers with a point; the sheet shows the system's sign.
+    const QChar dec = Teken(o);
     v.zorgVoorPagina();
     TekenKop(v, st, o, kL, kT);
     TekenKolomKoppen(v, st, o, true);
@@ -372,7 +378,7 @@ int TekenClubBesten(tlm::Tekenvlak& v, const Staat& st, const Opties& o, const Q
             const double y = v.midden(kKop + kRij * rij, kRij);
             v.tekst(kL + 18, y, f[3]);
             v.tekst(kL + 27, y, f[4]);
-            v.tekst(kL + 142, y, f[5], tlm::Uitlijning::Rechts);
+            v.tekst(kL + 142, y, MetTeken(f[5], dec), tlm::Uitlijning::Rechts);
         }
         ++rij;
         const double top = kKop + kRij * rij;
@@ -380,10 +386,10 @@ int TekenClubBesten(tlm::Tekenvlak& v, const Staat& st, const Opties& o, const Q
         v.zetLettertype({Arial(), 10, true});
         v.tekst(kL + 5, y, QString::number(nr));
         v.tekst(kL + 45, y, QStringLiteral("Gemiddelde voor: ") + c.code);
-        if (!c.gemiddelde.isEmpty()) v.tekst(kL + 144, y, c.gemiddelde);
+        if (!c.gemiddelde.isEmpty()) v.tekst(kL + 144, y, MetTeken(c.gemiddelde, dec));
         v.zetVet(false);
         v.zetKleur(Qt::black);
-        v.lijn(kL, top + kRij, kL + 170, top + kRij);
+        v.lijn(kL, top + kRij, kL + kBreed, top + kRij);
         ++rij;
         if (doel == Doel::Printer && rij > 43 && &c != &clubs.back()) {
             v.nieuwePagina();

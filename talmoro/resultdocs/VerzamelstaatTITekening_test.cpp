@@ -79,8 +79,8 @@ TEST_F(TITekeningTest, EinduitslagEnVijfDecimalen) {
         const auto* s = v.zoekTekst(g.tekst);
         ASSERT_NE(s, nullptr);
         EXPECT_TRUE(s->lettertype.vet);
-        EXPECT_NEAR(s->links + s->breedte / 2, 20 + 129 + 8.5, 1e-6);   // centred in column 20
-        EXPECT_NEAR(v.zoekTekst("50,5")->rechts(), 20 + 158, 1e-6);
+        EXPECT_NEAR(s->links + s->breedte / 2, VerzamelstaatTekening::kLinks + 129 + 8.5, 1e-6);   // centred in column 20
+        EXPECT_NEAR(v.zoekTekst("50,5")->rechts(), VerzamelstaatTekening::kLinks + 158, 1e-6);
         EXPECT_TRUE(redactie.startsWith(g.redactie)) << redactie.toStdString();
         EXPECT_NE(v.zoekTekst("Zittinguitslag (TopInt AB)"), nullptr);
         EXPECT_NEAR(v.zoekTekst("BC De Troef")->y, 27.5, 1e-9);
@@ -106,7 +106,7 @@ TEST_F(TITekeningTest, PrintfilterEnGeslacht) {
         EXPECT_EQ(TekenVerzamelstaat(v, st, o, Doel::Voorbeeld), g.paren.size());
         for (int k = 1; k <= g.paren.size(); ++k)   // rank texts from the first on
             EXPECT_EQ(Rij(v, k).mid(0, 2), QStringList({QString::number(k), g.paren[k - 1]}));
-        if (!g.sub.isEmpty()) EXPECT_NEAR(v.zoekTekst(g.sub)->rechts(), 196, 1e-6);
+        if (!g.sub.isEmpty()) EXPECT_NEAR(v.zoekTekst(g.sub)->rechts(), 210 - VerzamelstaatTekening::kLinks, 1e-6);
     }
 }
 
@@ -172,12 +172,15 @@ TEST_F(TITekeningTest, ClubgemiddeldeButler) {
     EXPECT_NE(c.zoekTekst("3 beste van de Groep cq Club"), nullptr);
     EXPECT_NE(c.zoekTekst("Gem.Imps"), nullptr);
     EXPECT_EQ(c.zoekTekst("Spellen"), nullptr);
-    const auto* gem = c.zoekTekst("0.48");
+    // The club view shows its figures with the sheet's decimal sign, as the sheet does.
+    EXPECT_EQ(c.zoekTekst("0.48"), nullptr);
+    const auto* gem = c.zoekTekst("0,48");
     ASSERT_NE(gem, nullptr);
     EXPECT_TRUE(gem->lettertype.vet);
-    EXPECT_NEAR(gem->x, 164, 1e-9);
+    EXPECT_NEAR(gem->x, VerzamelstaatTekening::kLinks + 144, 1e-9);
     EXPECT_NE(c.zoekTekst("Gemiddelde voor: GR01"), nullptr);
-    EXPECT_NEAR(c.zoekTekst("1.25")->rechts(), 162, 1e-6);
+    ASSERT_NE(c.zoekTekst("1,25"), nullptr);
+    EXPECT_NEAR(c.zoekTekst("1,25")->rechts(), VerzamelstaatTekening::kLinks + 142, 1e-6);
     // Again on the same lists: the same result.
     EXPECT_EQ(BerekenClubBesten(st, o, cl), List1);
 }
@@ -195,7 +198,8 @@ TEST_F(TITekeningTest, ClubsOpGemiddeldeEnNul) {
     tlm::Opnamevlak c;
     EXPECT_EQ(TekenClubBesten(c, st, o, List1, Doel::Voorbeeld), 3);
     // X and Y both 58.00%: Y (the later code) first.
-    const auto gem = c.zoekTeksten("58.00%");
+    EXPECT_TRUE(c.zoekTeksten("58.00%").empty());
+    const auto gem = c.zoekTeksten("58,00%");
     ASSERT_EQ(gem.size(), 2u);
     EXPECT_LT(c.zoekTekst("Gemiddelde voor: Y")->y, c.zoekTekst("Gemiddelde voor: X")->y);
     EXPECT_LT(c.zoekTekst("Gemiddelde voor: X")->y, c.zoekTekst("Gemiddelde voor: Z")->y);
@@ -204,6 +208,57 @@ TEST_F(TITekeningTest, ClubsOpGemiddeldeEnNul) {
     Clublijsten nul;
     TekenVerzamelstaat(v, st, o, Doel::Voorbeeld, nullptr, &nul);
     EXPECT_TRUE(BerekenClubBesten(st, o, nul).isEmpty());
+}
+
+// The gender and club filters take the keys from the pair text split at " - ", for keys
+// of three, four and six digits.
+TEST_F(TITekeningTest, FiltersMetSleutelsVanElkeLengte) {
+    for (int cijfers : {3, 4, 6}) {
+        ZetTI(st, {{1, 1, 60, "GR01", "MM"}, {1, 2, 55, "GR02", "VV"}, {1, 3, 50, "GR01", "MV"}});
+        const int basis = cijfers == 3 ? 100 : cijfers == 4 ? 1000 : 100000;
+        for (int p = 1; p <= 3; ++p) {
+            // the same players under keys of `cijfers` digits
+            const int k1 = 100000 + 100 + p * 2, k2 = k1 + 1;
+            const int n1 = basis + 2 * p, n2 = n1 + 1;
+            st.SpelerKenmerken.zetRij(n1, {"", "", st.SpelerKenmerken(k1, 2), st.SpelerKenmerken(k1, 3), "", ""});
+            st.SpelerKenmerken.zetRij(n2, {"", "", st.SpelerKenmerken(k2, 2), st.SpelerKenmerken(k2, 3), "", ""});
+            st.PaarTabel(1, p) = QString::number(n1) + " - " + QString::number(n2);
+        }
+        for (auto [beste, paar] : std::vector<std::pair<Beste, QString>>{
+                 {Beste::Heren, "A1"}, {Beste::Dames, "A2"}, {Beste::Gemengd, "A3"}}) {
+            o.beste = beste;
+            tlm::Opnamevlak v;
+            EXPECT_EQ(TekenVerzamelstaat(v, st, o, Doel::Voorbeeld), 1) << cijfers;
+            EXPECT_EQ(Rij(v, 1).value(1), paar) << cijfers;
+        }
+        o.beste = Beste::PerClub;
+        o.AantalClubBesten = 1;
+        Clublijsten cl;
+        tlm::Opnamevlak v;
+        TekenVerzamelstaat(v, st, o, Doel::Voorbeeld, nullptr, &cl);
+        EXPECT_EQ(cl.lstGr, QStringList({"GR01", "GR02"})) << cijfers;
+        o.beste = Beste::Alle;
+    }
+}
+
+// The sheet keeps to the page's margins, equal left and right.
+TEST_F(TITekeningTest, BinnenDeMarges) {
+    ZetTI(st, {{2, 7, 57.123456, "GR01"}, {1, 3, 50.0, "GR01"}});
+    for (Weergave w : {Weergave::Einduitslag, Weergave::PerRonde}) {
+        o.weergave = w;
+        o.beste = Beste::Heren;   // the subtitle at the right
+        tlm::Opnamevlak v;
+        TekenVerzamelstaat(v, st, o, Doel::Printer);
+        const double marge = VerzamelstaatTekening::kLinks;
+        for (const auto& d : v.opdrachten()) {
+            const double l = d.soort == tlm::Opdrachtsoort::Tekst ? d.links : std::min(d.x, d.soort == tlm::Opdrachtsoort::Lijn ? d.x2 : d.x);
+            const double r = d.soort == tlm::Opdrachtsoort::Tekst ? d.rechts()
+                             : d.soort == tlm::Opdrachtsoort::Lijn ? std::max(d.x, d.x2)
+                                                                   : d.x + d.breedte;
+            EXPECT_GE(l, marge - 1e-6) << d.tekst.toStdString();
+            EXPECT_LE(r, 210 - marge + 1e-6) << d.tekst.toStdString();
+        }
+    }
 }
 
 // A PDF of the sheet and of the club view; TLM_TI_PDF names copies to look at by hand.

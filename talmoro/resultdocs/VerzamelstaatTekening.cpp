@@ -4,6 +4,8 @@
 #include "Getallen.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
+#include "UitslagVensterHulp.h"
+#include "modVerzamelstaat.h"
 #include "modZitDefaults.h"
 
 #include <algorithm>
@@ -38,8 +40,10 @@ bool Geslachten(const Staat& st, const Opties& o, int lijn, int paar, const QStr
                 }
         }
     } else {
-        *g1 = st.SpelerKenmerken(static_cast<int>(tlm::Val(paartekst.left(6))), 3);
-        *g2 = st.SpelerKenmerken(static_cast<int>(tlm::Val(paartekst.right(6))), 3);
+        // Keys of any length: the pair text is split at its " - ".
+        const auto [s1, s2] = modVerzamelstaat::SpelerSleutels(paartekst);
+        *g1 = st.SpelerKenmerken(static_cast<int>(tlm::Val(s1)), 3);
+        *g2 = st.SpelerKenmerken(static_cast<int>(tlm::Val(s2)), 3);
     }
     return true;
 }
@@ -119,17 +123,18 @@ void TekenKop(tlm::Tekenvlak& v, const Staat& st, const Opties& o, double x0, do
     if (st.IndivSchema == 1) v.tekst(x0 + W, y0, QStringLiteral("(Individuele drive)"), tlm::Uitlijning::Rechts);
     v.zetLettertype({Arial(), 10, false});
     v.tekst(x0, y0 + 7, st.ZittingDatum + QStringLiteral(" (uit TLM)"));
-    v.tekst(x0 + W / 2, y0 + 7, st.ZittingTitel, tlm::Uitlijning::Midden);
+    v.tekst(x0 + W / 2, y0 + 7, UitslagTeksten::VerwijderBWSprefix(st, st.ZittingTitel), tlm::Uitlijning::Midden);
     v.zetLettertype({Arial(), 8, false});
     v.tekst(x0 + W, y0 + 2, st.ClubNaam, tlm::Uitlijning::Rechts);
 }
 
-int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, QString* RedactieRegels) {
+namespace {
+
+// The title block and the header row of a page.
+void TekenPaginakop(tlm::Tekenvlak& v, const Staat& st, const Opties& o) {
     const int L = st.UitvLijn;
-    const QChar letter(char16_t(64 + std::clamp(L, 1, 26)));
     const bool perRonde = o.weergave == Weergave::PerRonde;
     const Scoresoort soort = SoortVan(st);
-    const QChar dec = Teken(o);
     const bool indiv = st.IndivSchema == 1;
     const double x0 = kLinks;
     v.zorgVoorPagina();
@@ -163,11 +168,26 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, QStr
         v.zetLettertype({Arial(), 10, true});
         v.tekst(x0 + 109, v.midden(kKopRij, kRij), QStringLiteral("Rankpu"));
     }
+}
+
+}  // namespace
+
+int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, QString* RedactieRegels) {
+    const int L = st.UitvLijn;
+    const QChar letter(char16_t(64 + std::clamp(L, 1, 26)));
+    const bool perRonde = o.weergave == Weergave::PerRonde;
+    const Scoresoort soort = SoortVan(st);
+    const QChar dec = Teken(o);
+    const double x0 = kLinks;
+    TekenPaginakop(v, st, o);
     if (st.VerzamelstaatBerekend != 1) return 0;
 
-    const double paginaOnder = v.paginaformaat().hoogte;
     const int n = L;
-    int k = 0;
+    int k = 0;       // rank position
+    int rij = 0;     // row on this page
+    // The rows a page holds (a preview page can be long enough for all of them).
+    const int perPagina =
+        std::max(1, static_cast<int>((v.paginaformaat().hoogte - kBoven - kKopRij - kRij) / kRij + 1e-9));
     QString redactie;
     for (qsizetype i = st.lstSort1.size() - 1; i >= 0; --i) {
         const QString& entry = st.lstSort1[i];
@@ -176,8 +196,12 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, QStr
         if (paartekst.isEmpty()) continue;
         if (!DoorFilter(st, o, L, paar, paartekst)) continue;
         ++k;
-        const double top = kKopRij + kRij * k;
-        if (top + kRij > paginaOnder) break;   // one page: the rest does not fit
+        if (++rij > perPagina) {
+            v.nieuwePagina();
+            TekenPaginakop(v, st, o);
+            rij = 1;
+        }
+        const double top = kKopRij + kRij * rij;
         if (perRonde) {
             for (int e = 1; e <= 23; ++e) {
                 const double xe = x0 + (e <= 22 ? KolomLinks(e) : kTabelBreedte);
@@ -241,9 +265,15 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, QStr
     return k;
 }
 
-std::unique_ptr<tlm::Document> MaakDocument(const Staat& st, const Opties& o) {
-    return std::make_unique<tlm::FunctieDocument>(1, tlm::Paginaformaat::A4(),
-                                                  [&st, o](tlm::Tekenvlak& v, int) { TekenVerzamelstaat(v, st, o); });
+double VoorbeeldHoogte(const Staat& st) {
+    return std::max(297.0, kKopRij + kRij * (static_cast<double>(st.lstSort1.size()) + 1) + kBoven);
+}
+
+std::unique_ptr<tlm::Document> MaakDocument(const Staat& st, const Opties& o, QString* RedactieRegels) {
+    return std::make_unique<tlm::StroomDocument>(tlm::Paginaformaat::A4(), [&st, o, RedactieRegels](tlm::Tekenvlak& v) {
+        if (RedactieRegels) RedactieRegels->clear();
+        TekenVerzamelstaat(v, st, o, RedactieRegels);
+    });
 }
 
 }  // namespace VerzamelstaatTekening

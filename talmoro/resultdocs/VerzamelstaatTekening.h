@@ -9,7 +9,8 @@
 //     QString redactie;
 //     VerzamelstaatTekening::TekenVerzamelstaat(vlak, st, o, &redactie);
 //
-// One page: rows beyond the page end are not drawn.
+// Rows that do not fit go onto further pages, each with the title block and the header
+// row again. The table is centred on the sheet: its margins left and right are equal.
 
 #include "Tabellen.h"
 
@@ -44,11 +45,13 @@ struct Opties {
     const talmoro::TekstTabel* SpelersNBBnrTabel = nullptr;
 };
 
-inline constexpr double kLinks = 20.0;
+inline constexpr double kTabelBreedte = 176.0;
+inline constexpr double kLinks = (210.0 - kTabelBreedte) / 2;   // 17 mm, as on the right
 inline constexpr double kBoven = 20.0;
 inline constexpr double kRij = 5.5;
 inline constexpr double kKopRij = 40.0;
-inline constexpr double kTabelBreedte = 176.0;
+// Rows on one A4 page: the last one ends above the bottom margin (as deep as the top one).
+inline constexpr int kRijenPerPagina = static_cast<int>((297.0 - kBoven - kKopRij - kRij) / kRij);
 
 // Left edge (from the left margin) and width of column 1..22.
 double KolomLinks(int kolom);
@@ -62,12 +65,17 @@ QString Formatteer(double v, int decimalen, QChar decimaalTeken);
 // The title block; x0 the left margin, y0 the top margin.
 void TekenKop(tlm::Tekenvlak& vlak, const Staat& st, const Opties& o, double x0, double y0);
 
-// The whole sheet of line UitvLijn. RedactieRegels (may be null) receives the editorial
-// text when KnopRT is 1. Returns the number of rows drawn.
+// The whole sheet of line UitvLijn, on as many pages as its rows need. RedactieRegels
+// (may be null) receives the editorial text when KnopRT is 1. Returns the number of rows
+// drawn.
 int TekenVerzamelstaat(tlm::Tekenvlak& vlak, const Staat& st, const Opties& o,
                        QString* RedactieRegels = nullptr);
 
-// The sheet as a one-page A4 document.
-std::unique_ptr<tlm::Document> MaakDocument(const Staat& st, const Opties& o);
+// The height of a preview page that holds every row of the line on one page.
+double VoorbeeldHoogte(const Staat& st);
+
+// The sheet as an A4 document; RedactieRegels (may be null) gets the editorial text of
+// the last drawing.
+std::unique_ptr<tlm::Document> MaakDocument(const Staat& st, const Opties& o, QString* RedactieRegels = nullptr);
 
 }  // namespace VerzamelstaatTekening

@@ -23,9 +23,10 @@ void ZetUitslag(talmoro::Staat& st, const std::vector<Paar>& paren, int rondes) 
     st.LijnTabel(1, 3) = QString::number(paren.size());
     st.LijnTabel(1, 5) = QString::number(rondes);
     st.LijnTabel(1, 14) = QString::number(rondes);
-    st.PaarTabel.maak(1, 20);
-    st.UitslagTabel.maak(1, 20);
-    st.RangTabel.maak(20, 2);
+    const int plaats = std::max(20, static_cast<int>(paren.size()));
+    st.PaarTabel.maak(1, plaats);
+    st.UitslagTabel.maak(1, plaats);
+    st.RangTabel.maak(plaats, 2);
     st.lstSort1.clear();
     st.ZittingDatum = "05-03-2024";
     st.ZittingTitel = "Dinsdagavond";
@@ -70,9 +71,9 @@ TEST_F(VerzamelstaatTest, EinduitslagKolommenEnRijen) {
     EXPECT_EQ(TekenVerzamelstaat(v, t.st, o, &redactie), 3);
 
     ASSERT_NE(v.zoekTekst("Zittinguitslag voor lijn A"), nullptr);
-    EXPECT_NEAR(v.zoekTekst("Zittinguitslag voor lijn A")->x, 21, 1e-9);
+    EXPECT_NEAR(v.zoekTekst("Zittinguitslag voor lijn A")->x, kLinks + 1, 1e-9);
     EXPECT_NEAR(v.zoekTekst("05-03-2024 (uit TLM)")->y, 27, 1e-9);
-    EXPECT_NEAR(v.zoekTekst("BC De Troef")->rechts(), 190, 1e-6);
+    EXPECT_NEAR(v.zoekTekst("BC De Troef")->rechts(), 210 - kLinks, 1e-6);
     const QStringList kop = {"Rang", "Paar", "Paarnaam", "Perc", "MP", "Spellen"};
     const auto koprij = v.tekstenInBand(1, kKopRij, kKopRij + kRij);
     ASSERT_EQ(koprij.size(), static_cast<size_t>(kop.size()));
@@ -80,7 +81,7 @@ TEST_F(VerzamelstaatTest, EinduitslagKolommenEnRijen) {
         EXPECT_EQ(koprij[i].tekst, kop[i]);
         EXPECT_TRUE(koprij[i].lettertype.vet);
     }
-    EXPECT_NEAR(v.zoekTekst("Paarnaam")->x, 47, 1e-9);
+    EXPECT_NEAR(v.zoekTekst("Paarnaam")->x, kLinks + 27, 1e-9);
 
     struct Verwacht { QStringList teksten; };
     const QString naam3 = modZitDefaults::PaarNaam(t.st, 1, 3);
@@ -89,9 +90,9 @@ TEST_F(VerzamelstaatTest, EinduitslagKolommenEnRijen) {
     for (const auto& o : rij1) t1 << o.tekst;
     EXPECT_EQ(t1, QStringList({"1", "A3", naam3, "57,12%", "88,5", "24"}).filter(QRegularExpression(".+")));
     EXPECT_TRUE(v.zoekTekst("57,12%")->lettertype.vet);
-    EXPECT_NEAR(v.zoekTekst("57,12%")->rechts(), 20 + 129 + 17 - 2, 1e-6);
-    EXPECT_NEAR(v.zoekTekst("88,5")->rechts(), 20 + 146 + 16 - 4, 1e-6);
-    EXPECT_NEAR(v.zoekTekst("A3")->x, 20 + 15 + 4, 1e-9);
+    EXPECT_NEAR(v.zoekTekst("57,12%")->rechts(), kLinks + 129 + 17 - 2, 1e-6);
+    EXPECT_NEAR(v.zoekTekst("88,5")->rechts(), kLinks + 146 + 16 - 4, 1e-6);
+    EXPECT_NEAR(v.zoekTekst("A3")->x, kLinks + 15 + 4, 1e-9);
     // equal scores: the higher pair number first, both "(2)"
     EXPECT_EQ(Rij(v, 2)[1].tekst, "A1");
     EXPECT_EQ(Rij(v, 2)[0].tekst, "(2)");
@@ -145,7 +146,7 @@ TEST_F(VerzamelstaatTest, PerRonde) {
     EXPECT_EQ(r1, QStringList({"1", "A1", "10,0", "0,0", "12,5", "8,0", "9,0", "11,0", "14,0", "60,00%", "80,0", "21"}));
     const auto r2 = Rij(v, 2);
     EXPECT_EQ(r2[9].tekst, "-3,0");                        // the correction column
-    EXPECT_NEAR(r2[9].links + r2[9].breedte / 2, 20 + 123 + 3, 1e-6);
+    EXPECT_NEAR(r2[9].links + r2[9].breedte / 2, kLinks + 123 + 3, 1e-6);
     EXPECT_EQ(r2[2].lettertype.naam, "Arial Narrow");
     EXPECT_DOUBLE_EQ(r2[2].lettertype.punten, 8);
 
@@ -189,7 +190,7 @@ TEST_F(VerzamelstaatTest, SekseFilterEnRankpunten) {
     EXPECT_NE(v.zoekTekst("Rankpu"), nullptr);
     const auto* p = v.zoekTekst("5,00");
     ASSERT_NE(p, nullptr);
-    EXPECT_NEAR(p->rechts(), 20 + 121, 1e-6);
+    EXPECT_NEAR(p->rechts(), kLinks + 121, 1e-6);
     EXPECT_FALSE(p->lettertype.vet);
     EXPECT_NE(v.zoekTekst("2,50"), nullptr);
     EXPECT_EQ(v.zoekTekst("0,00"), nullptr);   // 0 points: nothing
@@ -206,7 +207,7 @@ TEST_F(VerzamelstaatTest, NietBerekendEnIndividueel) {
     EXPECT_NE(v.zoekTekst("Naam"), nullptr);
     const auto* ind = v.zoekTekst("(Individuele drive)");
     ASSERT_NE(ind, nullptr);
-    EXPECT_NEAR(ind->rechts(), 190, 1e-6);
+    EXPECT_NEAR(ind->rechts(), 210 - kLinks, 1e-6);
     EXPECT_TRUE(Rij(v, 1).empty());
 }
 
@@ -228,4 +229,106 @@ TEST_F(VerzamelstaatTest, AlsPdf) {
         const QString kopie = qEnvironmentVariable("TLM_UITSLAG_PDF");
         if (!kopie.isEmpty()) QFile::copy(pad, kopie + (w == Weergave::PerRonde ? "-ronde.pdf" : "-eind.pdf"));
     }
+}
+
+// Everything on the sheet keeps to the page's margins, equal left and right, in both views:
+// the table ends where the heading rule ends.
+TEST_F(VerzamelstaatTest, BinnenDeMarges) {
+    ZetUitslag(t.st, {{1, "100001 - 100002", 60.0, 80, 21, "1", {10, 0, 12.5, 8, 9, 11, 14}},
+                      {2, "100003 - 100004", 40.0, 60, 21, "2", {5, 6, 7, 8, 9, 10, 15}}},
+               7);
+    t.st.ClubNaam = "BC De Troef";
+    for (Weergave w : {Weergave::Einduitslag, Weergave::PerRonde}) {
+        o.weergave = w;
+        tlm::Opnamevlak v;
+        TekenVerzamelstaat(v, t.st, o);
+        double links = 210, rechts = 0;
+        for (const auto& d : v.opdrachten()) {
+            const double l = d.soort == tlm::Opdrachtsoort::Tekst ? d.links : std::min(d.x, d.x2 == 0 ? d.x : d.x2);
+            const double r = d.soort == tlm::Opdrachtsoort::Tekst ? d.rechts()
+                             : d.soort == tlm::Opdrachtsoort::Lijn ? std::max(d.x, d.x2)
+                                                                   : d.x + d.breedte;
+            links = std::min(links, l);
+            rechts = std::max(rechts, r);
+        }
+        EXPECT_GE(links, kLinks - 1e-6);
+        EXPECT_LE(rechts, 210 - kLinks + 1e-6);
+        const auto vlakken = v.vanSoort(tlm::Opdrachtsoort::Vlak);
+        ASSERT_EQ(vlakken.size(), 2u);   // the heading rule and the header band
+        EXPECT_NEAR(vlakken[0].x + vlakken[0].breedte, vlakken[1].x + vlakken[1].breedte, 1e-9);
+        EXPECT_NEAR(vlakken[1].x, 210 - (vlakken[1].x + vlakken[1].breedte), 1e-9);
+    }
+}
+
+// A line longer than a page goes on over further pages, each with the title block and the
+// header row; every pair appears once, in rank order.
+TEST_F(VerzamelstaatTest, LangeLijnOpMeerPaginas) {
+    std::vector<Paar> paren;
+    for (int p = 1; p <= 60; ++p)
+        paren.push_back({p, QString("%1 - %2").arg(100000 + 2 * p - 1).arg(100000 + 2 * p), 80.0 - p * 0.5, 100.0 - p,
+                         24, QString::number(p), {}});
+    ZetUitslag(t.st, paren, 7);
+    const auto doc = MaakDocument(t.st, o);
+    tlm::Opnamevlak v;
+    tlm::TekenDocument(*doc, v);
+    ASSERT_EQ(v.aantalPaginas(), 2);
+    QStringList gezien;
+    for (int pagina = 1; pagina <= 2; ++pagina) {
+        EXPECT_NE(v.zoekTekst("Zittinguitslag voor lijn A", pagina), nullptr);
+        EXPECT_NE(v.zoekTekst("Paarnaam", pagina), nullptr);
+        double onder = 0;
+        for (const auto& d : v.tekstenOpPagina(pagina)) {
+            if (d.tekst.size() >= 2 && d.tekst.front() == u'A' && d.tekst.mid(1).toInt() > 0) gezien << d.tekst;
+            onder = std::max(onder, d.y + d.hoogte);
+        }
+        EXPECT_LE(onder, 297 - kBoven);   // nothing in the bottom margin
+    }
+    QStringList verwacht;
+    for (int p = 1; p <= 60; ++p) verwacht << QString("A%1").arg(p);
+    EXPECT_EQ(gezien, verwacht);
+    EXPECT_EQ(v.tekstenInBand(2, kKopRij + kRij, kKopRij + 2 * kRij)[0].tekst,
+              QString::number(kRijenPerPagina + 1));   // rank texts go on
+    const QString kopie = qEnvironmentVariable("TLM_LANG_PDF");   // to look at by hand
+    if (!kopie.isEmpty()) EXPECT_TRUE(tlm::SchrijfPdf(kopie, *doc));
+}
+
+// The gender filter takes the players' keys from the pair text split at " - ", whatever
+// their length.
+TEST_F(VerzamelstaatTest, SekseFilterSleutelsVanElkeLengte) {
+    struct Geval { QString m1, m2, v1, v2; };
+    for (const Geval& g : std::vector<Geval>{{"101", "102", "103", "104"},
+                                             {"1001", "1002", "1003", "1004"},
+                                             {"100001", "100002", "100003", "100004"},
+                                             {"101", "100002", "1003", "104"}}) {
+        for (const QString& k : {g.m1, g.m2}) t.st.SpelerKenmerken.zetRij(k.toInt(), {"", "", "", "M", "", ""});
+        for (const QString& k : {g.v1, g.v2}) t.st.SpelerKenmerken.zetRij(k.toInt(), {"", "", "", "V", "", ""});
+        ZetUitslag(t.st, {{1, g.m1 + " - " + g.m2, 60, 80, 24, "1", {}},
+                          {2, g.v1 + " - " + g.v2, 55, 70, 24, "2", {}},
+                          {3, g.m1 + " - " + g.v2, 50, 60, 24, "3", {}}},
+                   7);
+        for (auto [sekse, paar] : std::vector<std::pair<Sekse, QString>>{
+                 {Sekse::Heren, "A1"}, {Sekse::Dames, "A2"}, {Sekse::Gemengd, "A3"}}) {
+            o.sekse = sekse;
+            tlm::Opnamevlak v;
+            EXPECT_EQ(TekenVerzamelstaat(v, t.st, o), 1) << g.m1.toStdString();
+            ASSERT_FALSE(Rij(v, 1).empty()) << g.m1.toStdString();
+            EXPECT_EQ(Rij(v, 1)[1].tekst, paar);
+        }
+        o.sekse = Sekse::Alle;
+    }
+}
+
+// The session title loses its "BWS-" as the club asked (MinBWS).
+TEST_F(VerzamelstaatTest, TitelZonderBwsVoorvoegsel) {
+    ZetUitslag(t.st, {{1, "100001 - 100002", 60, 80, 24, "1", {}}}, 7);
+    t.st.ZittingTitel = "BWS-Dinsdagavond";
+    t.st.MinBWS = 1;
+    tlm::Opnamevlak v;
+    TekenVerzamelstaat(v, t.st, o);
+    EXPECT_NE(v.zoekTekst("Dinsdagavond"), nullptr);
+    EXPECT_EQ(v.zoekTekst("BWS-Dinsdagavond"), nullptr);
+    t.st.MinBWS = 0;
+    tlm::Opnamevlak w;
+    TekenVerzamelstaat(w, t.st, o);
+    EXPECT_NE(w.zoekTekst("BWS-Dinsdagavond"), nullptr);
 }

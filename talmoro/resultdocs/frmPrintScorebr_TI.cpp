@@ -16,10 +16,9 @@ ScorebrTIBron::ScorebrTIBron(talmoro::Staat& s, const ScorebriefTI::Opties& o)
     : st(s), opties(o), doc(0, tlm::Paginaformaat::A4(), [this](tlm::Tekenvlak& v, int p) {
           ScorebriefTI::Printing(v, st, gegevens, opties, indeling, p, p);
       }) {
-    const int paren = st.TIaantalParen;   // the pair count at opening
-    ScorebriefTI::Bereken_TIscores(st);
-    gegevens = ScorebriefTI::MaakGegevens(st);
-    indeling = ScorebriefTI::LayoutData_Toekennen(gegevens.R, gegevens.B, opties, paren);
+    ScorebriefTI::Briefjes b = ScorebriefTI::BereidVoor(st, opties);
+    gegevens = std::move(b.gegevens);
+    indeling = b.indeling;
     doc.zetAantalPaginas(indeling.paginas);
     const tlm::Paginaformaat f =
         tlm::Paginaformaat::A4(indeling.liggend ? tlm::Stand::Liggend : tlm::Stand::Staand);

@@ -6,6 +6,7 @@
 #include "Staat.h"
 #include "UitslagVensterHulp.h"
 #include "frmPrintScorebr_TI.h"
+#include "modPdfUitvoer.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,6 +25,12 @@ void ScorebriefjesVensters::toonScorebrTI(talmoro::Staat& st, const ScorebriefTI
     UitslagVensterHulp hulp;
     frmPrintScorebr_TI venster(st, opties, keuze, hulp, ouder);
     venster.exec();
+}
+
+void ScorebriefjesVensters::MaakPDFs(frmScorebriefjes& venster, const QString& PDFsoort) {
+    modPdfUitvoer::ScorebriefBronnen bronnen(venster.lijnen(), venster.opties());
+    QString soort = PDFsoort;
+    modPdfUitvoer::MaakPDFs(venster.staat(), soort, bronnen);
 }
 
 namespace {
@@ -165,6 +172,12 @@ frmScorebriefjes::frmScorebriefjes(talmoro::Staat& st, ScorebriefjesVensters& ve
 
 frmScorebriefjes::~frmScorebriefjes() {
     if (!m_gesloten) m_vensters.zetLijnlijstAan(true);
+}
+
+QStringList frmScorebriefjes::lijnen() const {
+    QStringList l;
+    for (int i = 0; i < cmbLijn->count(); ++i) l << cmbLijn->itemText(i);
+    return l;
 }
 
 int frmScorebriefjes::gekozenLijn() const {

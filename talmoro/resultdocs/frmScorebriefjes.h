@@ -35,8 +35,9 @@ public:
     // The pair slips form; `verborgen` in a batch run (loaded without being shown).
     virtual void toonScorebrParen(frmScorebriefjes& venster, bool verborgen) { (void)venster; (void)verborgen; }
     virtual void toonScorebrIndiv(frmScorebriefjes& venster) { (void)venster; }
-    // The PDF run over the lines of cmbLijn, PDFsoort "C" or "CR".
-    virtual void MaakPDFs(frmScorebriefjes& venster, const QString& PDFsoort) { (void)venster; (void)PDFsoort; }
+    // The PDF run over the lines of cmbLijn, PDFsoort "C" or "CR"; the default runs it with
+    // the slips this library draws (modPdfUitvoer::ScorebriefBronnen).
+    virtual void MaakPDFs(frmScorebriefjes& venster, const QString& PDFsoort);
     // The main window's line list is disabled while the window is open.
     virtual void zetLijnlijstAan(bool aan) { (void)aan; }
 };
@@ -64,6 +65,9 @@ public:
     QPushButton* cmdMaakPDF_CR = nullptr;  // "pdf+R"
     QPushButton* cmdEinde = nullptr;
 
+    talmoro::Staat& staat() { return m_st; }
+    // The entries of cmbLijn.
+    QStringList lijnen() const;
     // The line chosen (its letter code - 64); 0 when the list is empty.
     int gekozenLijn() const;
     // The options as the slip forms read them.

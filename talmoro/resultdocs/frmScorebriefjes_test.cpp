@@ -14,12 +14,15 @@
 #include "UitslagVensterHulp.h"
 #include "frmMainUitslag.h"
 #include "modZitData.h"
+#include "modPdfUitvoer.h"
 #include "modZitDefaults.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,6 +230,53 @@ TEST_F(ScorebriefjesTest, RankpuntenZonderFormule) {
     EXPECT_FALSE(w.chkToonRank->isChecked());
     frmPrintScorebr_TI zonder(st, ScorebriefTI::Opties{.chkZitPerc = false}, keuze, h);
     EXPECT_FALSE(zonder.chkToonRank->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+QString PdfInfo(const QString& pad) {
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdfinfo.isEmpty()) return QString();
+    QProcess p;
+    p.start(pdfinfo, {pad});
+    p.waitForFinished(-1);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// "pdf" and "pdf+R" of the slip window write the slips through the PDF run: a top-integral
+// group once, under its first line, with the title the run names it by; the top-integral
+// sheet of the run gets its title too.
+TEST_F(ScorebriefjesTest, PdfKnoppenMakenDeBriefjes) {
+    ASSERT_NO_FATAL_FAILURE(TopIntegraal());
+    st.MaakPDF = 1;
+    st.Win2PDFaan = 1;
+    st.ActieveZitting = "Paren";
+    st.ZittingDatum = "05-03-2024";
+    st.PDFMap = ts.pad("TLMpdfs");
+    QDir().mkpath(st.PDFMap);
+    ScorebriefjesVensters echt;   // the program's own PDF run
+    const QString uss = st.ZittingenMap + "/Paren/USS/PDFs/";
+    for (auto knop : {&frmScorebriefjes::cmdMaakPDF_C, &frmScorebriefjes::cmdMaakPDF_CR}) {
+        ts.env.meldingen.getoond.clear();
+        QFile::remove(uss + "2024-03-05_Scorebr_lijn-A.pdf");
+        frmScorebriefjes venster(st, echt);
+        (venster.*knop)->click();
+        EXPECT_EQ(ts.env.meldingen.teksten().value(0), "Gemaakt: PDF-Scorebriefjes voor lijn: A")
+            << ts.env.meldingen.teksten().join(u'|').toStdString();
+        const QString pdf = uss + "2024-03-05_Scorebr_lijn-A.pdf";
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+        EXPECT_FALSE(QFileInfo::exists(st.PDFMap + "/Rank0-A.pdf"));   // that copy is for results only
+        const QString info = PdfInfo(pdf);
+        if (info.isEmpty()) GTEST_SKIP() << "pdfinfo (poppler-utils) ontbreekt";
+        EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Scorebriefjes van Lijn A"))) << info.toStdString();
+    }
+    QString soort = "Z";
+    modPdfUitvoer::UitslagBronnen uitslag;
+    const QStringList gemaakt = modPdfUitvoer::MaakPDFs(st, soort, uitslag);
+    ASSERT_FALSE(gemaakt.isEmpty());
+    EXPECT_TRUE(PdfInfo(gemaakt[0]).contains(QRegularExpression("Title:\\s+Zittinguitslag van Lijn A")));
 }
 
 }  // namespace

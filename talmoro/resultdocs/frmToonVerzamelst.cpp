@@ -206,7 +206,8 @@ void frmToonVerzamelst::MaakVerzamelstaat() {
     if (m_printvlag == 1) return;   // the print draws its own document (cmdPrint_Click)
     P7a->zetDocument(nullptr);
     m_voorbeeld.reset();
-    m_opname = std::make_unique<tlm::Opnamevlak>();
+    m_opname = std::make_unique<tlm::Opnamevlak>(
+        tlm::Paginaformaat{210.0, VerzamelstaatTekening::VoorbeeldHoogte(m_st), {}});
     VerzamelstaatTekening::TekenVerzamelstaat(*m_opname, m_st, opties(), &m_RedactieRegels);
     m_voorbeeld = std::make_unique<tlm::OpnameDocument>(*m_opname);
     const int v = VScroll1->value();
@@ -261,15 +262,11 @@ void frmToonVerzamelst::cmdPrint_Click() {
     MaakVerzamelstaat();
     m_printvlag = 0;
     const VerzamelstaatTekening::Opties o = opties();
-    QString* redactie = &m_RedactieRegels;
-    tlm::FunctieDocument doc(1, tlm::Paginaformaat::A4(), [this, o, redactie](tlm::Tekenvlak& v, int) {
-        redactie->clear();
-        VerzamelstaatTekening::TekenVerzamelstaat(v, m_st, o, redactie);
-    });
+    const auto doc = VerzamelstaatTekening::MaakDocument(m_st, o, &m_RedactieRegels);
     tlm::Printopdracht opdracht;
     opdracht.dialoog = !run;
     opdracht.documentnaam = QStringLiteral("Uitslag en Verzamelstaat");
-    *m_laatste = tlm::Print(doc, *printer, m_printerkeuze, opdracht);
+    *m_laatste = tlm::Print(*doc, *printer, m_printerkeuze, opdracht);
     m_st.LeesStatus = m_laatste->uitkomst == tlm::Printuitkomst::Geannuleerd ? 1 : 0;
     if (m_laatste->uitkomst == tlm::Printuitkomst::Mislukt) m_st.meldingen().waarschuwing(m_laatste->fout);
 }

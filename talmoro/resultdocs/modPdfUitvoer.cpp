@@ -11,6 +11,8 @@
 #include "VerzamelstaatTekening.h"
 #include "frmMainUitslag.h"
 #include "modAlgemeen.h"
+#include "modCompstand_Verzamelstaat.h"
+#include "modVerzamelstaatTI.h"
 
 #include <QDate>
 #include <QDir>
@@ -41,19 +43,22 @@ private:
 };
 
 // Captures the sheet the result action would show, drawn while its result is current
-// (the action goes on to recompute the other lines afterwards).
+// (the action goes on to recompute the other lines afterwards). As the result windows do
+// when they open, the sheet's own result is computed first from the scored boards.
 struct Vangst : frmMainUitslag::UitslagVensters {
-    Vangst(const Staat& s, bool r) : st(s), rank(r) {}
-    const Staat& st;
+    Vangst(Staat& s, bool r) : st(s), rank(r) {}
+    Staat& st;
     bool rank;
     std::unique_ptr<tlm::Document> doc;
     void toonVerzamelst() override {
+        modCompstand::BerekenVerzamelstaat(st);
         VerzamelstaatTekening::Opties o;
         o.toonRank = rank;
         doc = std::make_unique<VastDocument>(*VerzamelstaatTekening::MaakDocument(st, o));
     }
     void laadVerzamelstVerborgen() override { toonVerzamelst(); }
     void toonVerzamelstTI() override {
+        modVerzamelstaatTI::BerekenVerzamelstaatTI(st);
         VerzamelstaatTITekening::Opties o;
         o.toonRank = rank;
         doc = std::make_unique<VastDocument>(
@@ -76,6 +81,22 @@ std::unique_ptr<tlm::Document> UitslagBronnen::document(Staat& st, QChar soort, 
     frmMainUitslag::cmdZittingUitslag_Click(st, vangst);
     if (st.LeesStatus == 1) return nullptr;
     return std::move(vangst.doc);
+}
+
+QStringList ScorebriefBronnen::lijnen(const Staat& st, QChar soort) {
+    if (soort != u'C') return {};
+    if (st.chkUitslag_TI != 0) return st.TIlijnen.isEmpty() ? QStringList() : QStringList{st.TIlijnen.left(1)};
+    return m_cmbLijn;
+}
+
+std::unique_ptr<tlm::Document> ScorebriefBronnen::document(Staat& st, QChar soort, int lijn, bool rankpunten) {
+    (void)lijn;
+    if (soort != u'C' || st.chkUitslag_TI == 0) return nullptr;
+    ScorebriefTI::Opties o = m_opties;
+    o.toonRank = rankpunten;
+    const ScorebriefTI::Briefjes b = ScorebriefTI::BereidVoor(st, o);
+    if (b.indeling.paginas <= 0) return nullptr;
+    return std::make_unique<VastDocument>(*ScorebriefTI::MaakDocument(st, b.gegevens, o, b.indeling));
 }
 
 Soorttekst TekstVan(QChar soort) {

@@ -12,6 +12,8 @@
 // the session's USS\PDFs folder (made when missing) and, for kind Z, a copy "Rank0-B.pdf"
 // in PDFMap; without it the name is asked (kiesPdfNaam) and a message follows each line.
 
+#include "ScorebriefTI.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -60,6 +62,22 @@ public:
 class UitslagBronnen : public PdfBronnen {
 public:
     std::unique_ptr<tlm::Document> document(Staat& st, QChar soort, int lijn, bool rankpunten) override;
+};
+
+// Score slips (kinds C and CR) of the slip options window: its line list and options.
+// The slips that exist are those of a top-integral group; they cover every line of the
+// group, so the group is made once, under its first line. The slips of a single line
+// (pairs and individual sessions) are not made by this source.
+class ScorebriefBronnen : public PdfBronnen {
+public:
+    ScorebriefBronnen(QStringList cmbLijn, const ScorebriefTI::Opties& opties)
+        : m_cmbLijn(std::move(cmbLijn)), m_opties(opties) {}
+    QStringList lijnen(const Staat& st, QChar soort) override;
+    std::unique_ptr<tlm::Document> document(Staat& st, QChar soort, int lijn, bool rankpunten) override;
+
+private:
+    QStringList m_cmbLijn;
+    ScorebriefTI::Opties m_opties;
 };
 
 // The fixed texts of a kind.

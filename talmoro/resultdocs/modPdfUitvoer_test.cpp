@@ -6,6 +6,9 @@
 #include "Bestanden.h"
 #include "ContractLezer.h"
 #include "Document.h"
+#include "Getallen.h"
+#include "Opnamevlak.h"
+#include "Opstart.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
 #include "modZitData.h"
@@ -20,6 +23,16 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The output of a poppler tool; empty when it is not installed.
+QString Poppler(const QString& programma, const QStringList& args) {
+    const QString exe = QStandardPaths::findExecutable(programma);
+    if (exe.isEmpty()) return QString();
+    QProcess p;
+    p.start(exe, args);
+    p.waitForFinished(-1);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 class PdfRunTest : public ::testing::Test {
 protected:
@@ -62,14 +75,6 @@ protected:
         st.cmbUitvLijn = QStringList({"A", "B", "C"});
         st.cmbDummy = QStringList({"A", "C"});
         st.UitvLijn = 3;
-    }
-    static QString Poppler(const QString& programma, const QStringList& args) {
-        const QString exe = QStandardPaths::findExecutable(programma);
-        if (exe.isEmpty()) return QString();
-        QProcess p;
-        p.start(exe, args);
-        p.waitForFinished(-1);
-        return QString::fromUtf8(p.readAllStandardOutput());
     }
     talmoro::TestStaat ts;
     talmoro::Staat& st = ts.st;
@@ -186,6 +191,134 @@ TEST_F(PdfRunTest, PapierEnAndereSoorten) {
     soort = "F";
     EXPECT_TRUE(modPdfUitvoer::MaakPDFs(st, soort, papier).isEmpty());
     EXPECT_EQ(ts.env.meldingen.teksten(), QStringList{"Gemaakt: PDF-frequentiestaten voor lijn:   (zonder paren: B)"});
+}
+
+// Every sheet of a run shows its own line's result: line A of 4 pairs and line C of 6
+// pairs (a third table where pairs 5 and 6 play every board), the run started straight
+// after opening the session and again after a result of the other line.
+TEST_F(PdfRunTest, ElkeLijnZijnEigenUitslag) {
+    st.LijnTabel(3, 3) = "6";
+    st.LijnTabel(3, 13) = "3";
+    st.PaarTabel.behoudMaak(3, 6);
+    st.PaarTabel(3, 5) = "309 - 310";
+    st.PaarTabel(3, 6) = "311 - 312";
+    auto regels = tlm::LeesRegels(st.ContractenBestand).value_or(QStringList());
+    const QStringList a = regels;
+    for (const QString& r : a) {
+        if (r.section(u',', 1, 1) != "\"1\"" || r.section(u',', 2, 2) != "\"1\"") continue;
+        QStringList f = r.split(u',');
+        f[0] = "\"9" + f[0].mid(1);
+        f[1] = "\"3\"";
+        f[2] = "\"3\"";
+        f[4] = "\"5\"";
+        f[5] = "\"6\"";
+        f[8] = "\"3\"";
+        f[9] = "\"SA\"";
+        f[11] = "\"C\"";
+        regels << f.join(u',');
+    }
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(st.ContractenBestand, regels));
+
+    struct Vastleggen : modPdfUitvoer::UitslagBronnen {
+        QList<QStringList> bladen;
+        bool print(tlm::Document& d, QString*) override {
+            tlm::Opnamevlak v;
+            tlm::TekenDocument(d, v);
+            bladen << v.tekstregels();
+            return true;
+        }
+    } bron;
+    st.PrintIpvPDF = 1;
+    const QChar dec = tlm::SysteemDecimaalTeken();
+    auto perc = [dec](const char* t) { return QString(t).replace(u'.', dec); };
+    for (int keer = 0; keer < 2; ++keer) {   // straight after opening, then after a result
+        bron.bladen.clear();
+        QString soort = "Z";
+        modPdfUitvoer::MaakPDFs(st, soort, bron);
+        ASSERT_EQ(bron.bladen.size(), 2) << keer;
+        const QStringList& a = bron.bladen[0];
+        const QStringList& c = bron.bladen[1];
+        EXPECT_TRUE(a.contains("Zittinguitslag voor lijn A"));
+        for (const char* t : {"A1", "A2", "A3", "A4"}) EXPECT_EQ(a.count(t), 1) << t << " " << keer;
+        EXPECT_TRUE(a.contains(perc("83.33%"))) << a.join(u'|').toStdString();
+        EXPECT_TRUE(a.contains(perc("16.67%")));
+        EXPECT_FALSE(a.contains(perc("0.00%")));
+        EXPECT_TRUE(c.contains("Zittinguitslag voor lijn C"));
+        for (const char* t : {"C1", "C2", "C3", "C4", "C5", "C6"}) EXPECT_EQ(c.count(t), 1) << t << " " << keer;
+        // the six pairs share the matchpoints of their boards: on average 50%
+        double som = 0;
+        int n = 0;
+        for (const QString& t : c)
+            if (t.endsWith(u'%')) {
+                som += QString(t).chopped(1).replace(dec, u'.').toDouble();
+                ++n;
+            }
+        EXPECT_EQ(n, 6) << c.join(u'|').toStdString();
+        EXPECT_NEAR(som / std::max(n, 1), 50.0, 0.05) << c.join(u'|').toStdString();
+    }
+}
+
+void KopieerMap(const QString& van, const QString& naar) {
+    QDir().mkpath(naar);
+    for (const QFileInfo& fi : QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (fi.isDir()) KopieerMap(fi.filePath(), naar + u'/' + fi.fileName());
+        else QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
+    }
+}
+
+// The demo club as a new user finds it: both sessions give a sheet for every line with
+// every pair once, by name, and a result. TLM_DEMO_PDF names a folder for copies.
+TEST(PdfRunDemo, BeideZittingenVanDeDemoclub) {
+    talmoro::TestStaat ts;
+    talmoro::Staat& st = ts.st;
+    KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), ts.map.path());
+    QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), ts.pad("Schemas.txt"));
+    QDir().mkpath(ts.pad("Docs"));
+    ts.env.register_.zet(
+        "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal",
+        ts.pad("Docs"));
+    talmoro::ZetProgrammaMappen(st, ts.map.path());
+    ASSERT_TRUE(talmoro::Opstarten(st).documentenGevonden);
+    st.Win2PDFaan = 1;
+    const QString kopie = qEnvironmentVariable("TLM_DEMO_PDF");
+    struct Zitting { QString naam; QString titel; int lijnen; };
+    for (const Zitting& z : {Zitting{"Demo dinsdag", "Zittinguitslag voor lijn ", 2},
+                             Zitting{"Demo november Butler", "Zittinguitslag in Butler-IMPs voor lijn ", 1}}) {
+        ASSERT_TRUE(talmoro::KiesZitting(st, z.naam)) << z.naam.toStdString();
+        st.ActieveZitting = z.naam;
+        st.cmbUitvLijn.clear();
+        st.cmbDummy.clear();
+        for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
+            st.cmbUitvLijn << st.LijnTabel(l, 2);
+            st.cmbDummy << st.LijnTabel(l, 2);
+        }
+        st.chkImpScores = st.LijnTabel.waarde(1, 11) == "1" ? 1 : 0;
+        ASSERT_EQ(st.cmbUitvLijn.size(), z.lijnen);
+        QString soort = "Z";
+        modPdfUitvoer::UitslagBronnen bronnen;
+        const QStringList gemaakt = modPdfUitvoer::MaakPDFs(st, soort, bronnen);
+        ASSERT_EQ(gemaakt.size(), 2 * z.lijnen) << ts.env.meldingen.teksten().join(u'|').toStdString();
+        for (int l = 1; l <= z.lijnen; ++l) {
+            const QString letter = st.LijnTabel(l, 2);
+            const QString pdf = gemaakt[2 * (l - 1)];
+            const QString tekst = Poppler("pdftotext", {"-layout", pdf, "-"});
+            if (tekst.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) ontbreekt";
+            EXPECT_TRUE(tekst.contains(z.titel + letter)) << tekst.toStdString();
+            const int paren = st.LijnTabel(l, 3).toInt();
+            for (int p = 1; p <= paren; ++p) {
+                const QRegularExpression rij("\\s" + letter + QString::number(p) + "\\s+\\S");
+                EXPECT_EQ(tekst.count(rij), 1) << letter.toStdString() << p << "\n" << tekst.toStdString();
+            }
+            EXPECT_FALSE(tekst.contains(letter + QString::number(paren + 1) + " "));
+            EXPECT_FALSE(tekst.contains("ontbreekt")) << tekst.toStdString();
+            EXPECT_FALSE(tekst.contains("Stilzit"));
+            if (!kopie.isEmpty()) {
+                QDir().mkpath(kopie);
+                QFile::remove(kopie + u'/' + QFileInfo(pdf).fileName());
+                QFile::copy(pdf, kopie + u'/' + QFileInfo(pdf).fileName());
+            }
+        }
+    }
 }
 
 TEST(PdfRun, Teksten) {

@@ -11,6 +11,7 @@ namespace modZitDefaults {
 namespace {
 
 const QString kStilzit = QStringLiteral("-- Stilzit --");
+const QString kNaamOntbreekt = QStringLiteral("(naam ontbreekt)");
 
 // The name of the player whose key is the (lenient, rounded) number v; "" for a key
 // that no member has.
@@ -24,7 +25,10 @@ QString NaamBijSleutel(const talmoro::Staat& st, double v) {
 QString ZijdeNaarNaam(const talmoro::Staat& st, const QString& zijde) {
     bool getal = false;
     const double v = QLocale::c().toDouble(zijde, &getal);
-    return getal ? NaamBijSleutel(st, v) : zijde;
+    if (!getal) return zijde;
+    if (v == 0) return QString();
+    const QString naam = NaamBijSleutel(st, v);
+    return naam.isEmpty() ? kNaamOntbreekt : naam;
 }
 
 }  // namespace
@@ -80,12 +84,20 @@ QString SpelersNaarNamen(const talmoro::Staat& st, QString& invoer) {
         invoer = NaamBijSleutel(st, tlm::Val(invoer));
         return invoer;
     }
-    const QString naam1 = NaamBijSleutel(st, tlm::Val(invoer.left(streep).trimmed()));
-    const QString naam2 = NaamBijSleutel(st, tlm::Val(invoer.mid(streep + 1).trimmed()));
-    if (naam1.isEmpty() && naam2.isEmpty())
+    // Key 0 is no player ("0 - 0" is the sit-out); a key that the member file does not
+    // name is a player whose name is missing, never a sit-out.
+    const double sleutel1 = tlm::Val(invoer.left(streep).trimmed());
+    const double sleutel2 = tlm::Val(invoer.mid(streep + 1).trimmed());
+    if (sleutel1 == 0 && sleutel2 == 0) {
         invoer = kStilzit;
-    else
-        invoer = naam1 + QStringLiteral(" - ") + naam2;
+        return invoer;
+    }
+    auto naam = [&st](double sleutel) {
+        if (sleutel == 0) return QString();
+        const QString n = NaamBijSleutel(st, sleutel);
+        return n.isEmpty() ? kNaamOntbreekt : n;
+    };
+    invoer = naam(sleutel1) + QStringLiteral(" - ") + naam(sleutel2);
     return invoer;
 }
 

@@ -125,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NaamGeval{0, "101 - 102", "René Jansen - Joëlle van Dijk"},
                       NaamGeval{0, "0 - 0", "-- Stilzit --"},
                       NaamGeval{0, "230 - 230", "(naam ontbreekt) - (naam ontbreekt)"},
-                      NaamGeval{0, "101 - 4711", "René Jansen - "},
+                      NaamGeval{0, "101 - 4711", "René Jansen - (naam ontbreekt)"},
+                      NaamGeval{0, "4711 - 4712", "(naam ontbreekt) - (naam ontbreekt)"},
+                      NaamGeval{0, "101 - 0", "René Jansen - "},
                       NaamGeval{0, "x - 102", " - Joëlle van Dijk"},
                       NaamGeval{0, "102", "Joëlle van Dijk"},
                       NaamGeval{0, "", ""},
@@ -133,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NaamGeval{1, "", ""},
                       NaamGeval{1, "101 - 102", "René Jansen - Joëlle van Dijk"},
                       NaamGeval{1, "Piet Klaassen - 102", "Piet Klaassen - Joëlle van Dijk"},
+                      NaamGeval{1, "101 - 4711", "René Jansen - (naam ontbreekt)"},
                       NaamGeval{1, "101-Anna de Wit", "René Jansen - Anna de Wit"}));
 
 TEST(ZitDefaults, PaarNaamBuitenDeTabelEnSpelersNaarNamen) {
@@ -145,8 +148,8 @@ TEST(ZitDefaults, PaarNaamBuitenDeTabelEnSpelersNaarNamen) {
     QString invoer = "101 - 102";
     EXPECT_EQ(modZitDefaults::SpelersNaarNamen(st, invoer), "René Jansen - Joëlle van Dijk");
     EXPECT_EQ(invoer, "René Jansen - Joëlle van Dijk");
-    invoer = "99999999999 - 1e300";  // keys far outside any table
-    EXPECT_EQ(modZitDefaults::SpelersNaarNamen(st, invoer), "-- Stilzit --");
+    invoer = "99999999999 - 1e300";  // keys far outside any table: no member has them
+    EXPECT_EQ(modZitDefaults::SpelersNaarNamen(st, invoer), "(naam ontbreekt) - (naam ontbreekt)");
 }
 
 TEST(ZitDefaults, OverzichtPerLijn) {
