@@ -35,6 +35,7 @@ frmUitvoer::frmUitvoer(RankStaat& st, int soort, QWidget* ouder) : QWidget(ouder
         o.kleur = chkKleur->isChecked();
         o.vijfDecimalen = chk5decim->isChecked();
         o.plusMin = chkPMkolTonen->isChecked();
+        o.aantalLijnen = m_st.AantalCompLijnen;
         o.laatsteZitDag = modUitvoer::LaatsteZitDag(m_st);
         if (m_u.aantalRegels() > 0) modUitvoer::TekenPagina(v, m_st, m_u, p, o);
     });
@@ -46,7 +47,7 @@ frmUitvoer::frmUitvoer(RankStaat& st, int soort, QWidget* ouder) : QWidget(ouder
     P9->setObjectName(QStringLiteral("P9"));
     auto* pl = new QHBoxLayout(P9);
     auto* frame1 = new QGroupBox(QStringLiteral("Toon pagina"), P9);
-    frame1->setMinimumWidth(300);
+    frame1->setMinimumWidth(380);
     auto* fl = new QHBoxLayout(frame1);
     fl->addWidget(new QLabel(QStringLiteral("Pagina:"), frame1));
     txtBlad = new QLabel(QStringLiteral("1"), frame1);
@@ -115,6 +116,20 @@ frmUitvoer::frmUitvoer(RankStaat& st, int soort, QWidget* ouder) : QWidget(ouder
 
 frmUitvoer::~frmUitvoer() = default;
 
+bool frmUitvoer::KiesParen() {
+    m_paren = m_st.VastePaarkeys;
+    if (!m_paren.isEmpty()) return true;
+    const bool alle = m_st.meldingen.toon(
+                          tlm::MeldingSoort::Waarschuwing,
+                          QStringLiteral("Er zijn nog geen VASTE PAREN aangewezen!\r\n\r\nVaste paren moet u opgeven in het venster van 'Seatora'.\r\n"
+                                         "Zie daarvoor de optie als u rechtsklikt achter een paar.\r\n\r\n"
+                                         "Wilt u verdergaan en ALLE paren zien, \r\ndus ook de incidentele paren?"),
+                          m_st.titel, tlm::Knoppen::JaNee) == tlm::Antwoord::Ja;
+    // All pairs: the pairs of members that played in the stored sessions.
+    if (alle) m_paren = modUitvoer::AlleParen(m_st.RankZitPaPad);
+    return true;
+}
+
 void frmUitvoer::ZetKnoppen(bool aan) {
     Bladscroll->setEnabled(aan);
     cmdPrint->setEnabled(aan);
@@ -122,21 +137,28 @@ void frmUitvoer::ZetKnoppen(bool aan) {
 
 bool frmUitvoer::MaakUitvoerLijst() {
     ZetKnoppen(true);
-    if (!m_st.AlleenLezen && tlm::BestaatBestand(m_st.RankDimPad) && !modRKacties::LeesRankDim(m_st)) {
+    if (m_soort == 1 && !m_st.AlleenLezen && tlm::BestaatBestand(m_st.RankDimPad) && !modRKacties::LeesRankDim(m_st)) {
         ZetKnoppen(false);
         return false;
     }
-    modUitvoer::SpelerOpties o;
-    o.groep = m_st.LedenGroepNaam;
-    o.plusMin = chkPMkolTonen->isChecked();
-    if (!modUitvoer::BerekenRankingSpelers(m_st, o, m_u)) {
+    bool gebouwd = false;
+    if (m_soort == 2) {
+        gebouwd = modUitvoer::BerekenRankingParen(m_st, m_paren, m_st.LedenGroepNaam, m_u);
+    } else {
+        modUitvoer::SpelerOpties o;
+        o.groep = m_st.LedenGroepNaam;
+        o.plusMin = chkPMkolTonen->isChecked();
+        gebouwd = modUitvoer::BerekenRankingSpelers(m_st, o, m_u);
+    }
+    if (!gebouwd) {
         ZetKnoppen(false);
         m_u = {};
         m_doc->zetAantalPaginas(1);
         P1->vernieuw();
         return false;
     }
-    Label6->setText(QStringLiteral("Aantal spelers: ") + QString::number(m_u.aantalRegels()));
+    Label6->setText((m_soort == 2 ? QStringLiteral("Aantal paren: ") : QStringLiteral("Aantal spelers: ")) +
+                    QString::number(m_u.aantalRegels()));
     m_bezig = true;
     Bladscroll->setRange(1, m_u.aantalBladen());
     Bladscroll->setPageStep(1);

@@ -31,6 +31,8 @@ public:
     ~frmUitvoer() override;
     // Builds the list of the kind and shows page 1; false when there is nothing to show.
     bool MaakUitvoerLijst();
+    // The ranking per pair: the fixed pairs, or after a question all member pairs played.
+    bool KiesParen();
     void Tekenen();
     void cmdPrint_Click();
     void cmdMaakPdf_Click();
@@ -57,6 +59,7 @@ private:
     modUitvoer::Uitvoer m_u;
     std::unique_ptr<tlm::FunctieDocument> m_doc;
     bool m_bezig = false;
+    QString m_paren;
 };
 
 }  // namespace ranking

@@ -118,6 +118,157 @@ bool BerekenRankingSpelers(RankStaat& st, const SpelerOpties& o, Uitvoer& u) {
     return true;
 }
 
+bool BerekenRankingParen(RankStaat& st, const QString& vaste, const QString& groep, Uitvoer& u) {
+    st.LeesFout = 0;
+    u = Uitvoer{};
+    u.soort = 2;
+    if (vaste.isEmpty()) {
+        st.LeesFout = 1;
+        st.meldingen.waarschuwing(QStringLiteral("Er zijn nog geen parengegevens voorhanden."), st.titel);
+        return false;
+    }
+    const RankTabel& t = st.Tabel;
+    const auto gemidd = [&](const QString& key) -> std::optional<QString> {
+        for (int r = 1; r <= t.R(); ++r)
+            if (t(r, 1) == key) return t(r, 4);
+        return std::nullopt;
+    };
+    const auto slot = [&](const QString& key) -> int {
+        bool ok = false;
+        const int k = key.toInt(&ok);
+        return ok && k >= 0 && k <= MaxSleutel ? k : -1;
+    };
+    QStringList ruw;
+    QStringList stukken = vaste.split(u'#');
+    stukken.removeLast();
+    for (const QString& stuk : stukken) {
+        const QString p = stuk.trimmed();
+        if (p.size() != 13) continue;
+        const QString k1 = p.left(6), k2 = p.right(6);
+        const int s1 = slot(k1), s2 = slot(k2);
+        if (s1 < 0 || s2 < 0) continue;
+        if (st.ParenPerGroep == 1 &&
+            (st.SpelerGroepen.size() <= static_cast<size_t>(std::max(s1, s2)) ||
+             st.SpelerGroepen[static_cast<size_t>(s1)] != groep || st.SpelerGroepen[static_cast<size_t>(s2)] != groep))
+            continue;
+        const QString n1 = st.naam(s1), n2 = st.naam(s2);
+        const bool p1 = n1.toUpper().contains(QStringLiteral("PARTNER")), p2 = n2.toUpper().contains(QStringLiteral("PARTNER"));
+        QString g1, g2;
+        if (!p1) {
+            const auto g = gemidd(k1);
+            if (!g) continue;
+            g1 = *g;
+        }
+        if (!p2) {
+            const auto g = gemidd(k2);
+            if (!g) continue;
+            g2 = *g;
+        }
+        if (p1) g1 = g2;
+        if (p2) g2 = g1;
+        if (g1.isEmpty() || g2.isEmpty()) continue;
+        const double a1 = LeesGetal(g1), a2 = LeesGetal(g2);
+        ruw << Formatteer(a1 + a2, 3, 5, st.dec) + u'_' + p + u'_' + n1 + QStringLiteral(" (") + Formatteer(a1, 1, 1, st.dec) +
+                   QStringLiteral(") + ") + n2 + QStringLiteral(" (") + Formatteer(a2, 1, 1, st.dec) + u')';
+    }
+    if (ruw.isEmpty()) {
+        st.LeesFout = 1;
+        st.meldingen.waarschuwing(QStringLiteral("Er zijn nog geen scores van deze groep."), st.titel);
+        return false;
+    }
+    std::stable_sort(ruw.begin(), ruw.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    for (const QString& e : ruw)
+        if (u.sortering.isEmpty() || u.sortering.last() != e) u.sortering << e;
+    const int n = static_cast<int>(u.sortering.size());
+    QStringList sleutels;
+    for (int i = n - 1; i >= 0; --i) sleutels << u.sortering[i].left(9);
+    const QStringList plaatsen = MaakEqos(sleutels);
+    u.tabel.assign(static_cast<size_t>(n) + 1, {});
+    for (int j = 1; j <= n; ++j) {
+        const QString& e = u.sortering[n - j];
+        auto& rij = u.tabel[static_cast<size_t>(j)];
+        rij[1] = plaatsen[j - 1];
+        rij[3] = Formatteer(LeesGetal(e.left(9)), 1, 5, st.dec);
+        rij[5] = e.mid(24);
+    }
+    return true;
+}
+
+QString AlleParen(const QString& pad) {
+    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(pad));
+    if (!inhoud) return QString();
+    tlm::ItemLezer l(*inhoud);
+    QStringList gezien;
+    QString r;
+    while (!l.eindeBestand()) {
+        const auto v = l.volgende(2);
+        if (!v) break;
+        const QString k1 = v->at(0).left(6), k2 = v->at(0).right(6);
+        if (k1 == u"000000" || k2 == u"000000" || v->at(0).size() != 15) continue;
+        const QString paar = k1 + u'-' + k2;
+        if (gezien.contains(paar)) continue;
+        gezien << paar;
+        r += paar + u'#';
+    }
+    return r;
+}
+
+QColor LijnKleur(int lijn, int tint) {
+    static const int rgb[7][4][3] = {
+        {{241, 140, 142}, {244, 160, 162}, {248, 198, 199}, {251, 224, 224}},
+        {{143, 211, 245}, {179, 223, 249}, {213, 237, 249}, {233, 244, 253}},
+        {{252, 244, 0}, {252, 244, 64}, {252, 252, 124}, {252, 252, 184}},
+        {{245, 194, 113}, {250, 209, 146}, {251, 217, 165}, {253, 232, 202}},
+        {{181, 206, 75}, {201, 219, 127}, {214, 228, 162}, {230, 237, 197}},
+        {{228, 124, 176}, {233, 143, 187}, {248, 198, 221}, {251, 225, 238}},
+        {{218, 220, 59}, {229, 231, 133}, {232, 234, 148}, {238, 239, 181}},
+    };
+    const int l = std::clamp(lijn, 1, 7) - 1, t = std::clamp(tint, 1, 4) - 1;
+    return QColor(rgb[l][t][0], rgb[l][t][1], rgb[l][t][2]);
+}
+
+Kleuren KleurRegels(int a, int n, bool kleur) {
+    Kleuren k;
+    a = std::clamp(a, 1, 7);
+    k.grenzen.assign(static_cast<size_t>(a), 0);
+    for (int i = 1; i < a; ++i) k.grenzen[static_cast<size_t>(i)] = i * n / a;
+    k.regels.assign(static_cast<size_t>(n) + 1, QColor());
+    const auto g = [&](int i) { return k.grenzen[static_cast<size_t>(i)]; };
+    if (!kleur) {
+        for (int i = 1; i <= n; ++i) k.regels[static_cast<size_t>(i)] = Qt::white;
+        for (int i = 1; i < a; ++i)
+            if (g(i) >= 1) k.regels[static_cast<size_t>(g(i))] = QColor(200, 200, 200);
+        return k;
+    }
+    if (a == 1) {
+        for (int i = 1; i <= n; ++i) k.regels[static_cast<size_t>(i)] = LijnKleur(1, 1);
+        return k;
+    }
+    int L = 1;
+    for (int i = 1; i <= n; ++i) {
+        QColor& c = k.regels[static_cast<size_t>(i)];
+        if (L < a && i == g(L)) {
+            c = Qt::white;
+            L = std::min(L + 1, 7);
+        } else if (i <= g(1) - 4) {
+            c = LijnKleur(L, 1);
+        } else if (i >= g(1) - 3 && i <= g(1) - 1) {
+            c = LijnKleur(L, 2 + (i - (g(1) - 3)));
+        } else if (L >= 2 && L < a && g(L - 1) + 3 < i && i < g(L) - 3) {
+            c = LijnKleur(L, 1);
+        } else if (L >= 2 && L < a && i >= g(L - 1) + 1 && i <= g(L - 1) + 3) {
+            c = LijnKleur(L, 4 - (i - g(L - 1) - 1));
+        } else if (L >= 2 && L < a && i >= g(L) - 3 && i <= g(L) - 1) {
+            c = LijnKleur(L, 2 + (i - (g(L) - 3)));
+        } else {
+            const int B = g(a - 1);
+            if (i > B + 3) c = LijnKleur(L, 1);
+            else if (i >= B + 1 && i <= B + 3) c = LijnKleur(L, 4 - (i - B - 1));
+        }
+    }
+    return k;
+}
+
 Maten InitMaten(int soort, bool plusMin, int n) {
     Maten m;
     m.kolPos = {0, 0};
@@ -161,8 +312,16 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
     v.zetLettertype({QStringLiteral("Arial"), 14, true});
     midden(m.bovenMarge + 1, QStringLiteral("Ranking-sessie:  ") + st.SessieNaam);
     v.zetLettertype({QStringLiteral("Arial"), 12, true});
-    midden(m.bovenMarge + 8.5, QStringLiteral("Rankingpunten per SPELER op basis van de laatste %1 scores.").arg(st.AantRanks));
+    const bool paren = u.soort == 2;
+    midden(m.bovenMarge + 8.5, QStringLiteral("Rankingpunten per %1 op basis van de laatste %2 scores.")
+                                   .arg(paren ? QStringLiteral("PAAR") : QStringLiteral("SPELER"))
+                                   .arg(st.AantRanks));
     double punten = 12;
+    if (paren) {
+        v.zetLettertype({QStringLiteral("Arial"), 10});
+        punten = 10;
+        midden(m.bovenMarge + 13, QStringLiteral("(dit is de basis voor de volgende zittingindeling)"));
+    }
     if (st.ParenPerGroep == 1) {
         v.zetLettertype({QStringLiteral("Arial"), 10});
         punten = 10;
@@ -179,15 +338,63 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
     v.vulRechthoek(l, y0, b, m.kolomKopHoogte, QColor(200, 200, 200));
     v.zetLettertype({QStringLiteral("Arial"), 10, true});
     inKolom(3, y0 + 0.5, QStringLiteral("Gemidd."));
-    v.tekst(l + m.kolPos[7], y0 + 0.5, QStringLiteral("Laatste %1 rankings").arg(st.AantRanks));
-    v.zetLettertype({QStringLiteral("Arial"), 8});
-    v.tekst(l + b - v.tekstBreedte(QStringLiteral("(Nieuwste)")) - 0.3, y0 + 2.5, QStringLiteral("(Nieuwste)"));
-    v.zetLettertype({QStringLiteral("Arial"), 10, true});
-    for (int j = 1; j <= 11; ++j) inKolom(j, y0 + 5, m.kolKop.value(j));
+    if (!paren) {
+        v.tekst(l + m.kolPos[7], y0 + 0.5, QStringLiteral("Laatste %1 rankings").arg(st.AantRanks));
+        v.zetLettertype({QStringLiteral("Arial"), 8});
+        v.tekst(l + b - v.tekstBreedte(QStringLiteral("(Nieuwste)")) - 0.3, y0 + 2.5, QStringLiteral("(Nieuwste)"));
+        v.zetLettertype({QStringLiteral("Arial"), 10, true});
+    }
+    for (int j = 1; j <= (paren ? 5 : 11); ++j) inKolom(j, y0 + 5, m.kolKop.value(j));
     // Rows.
     const double eerste = y0 + m.kolomKopHoogte;
     const int van = (blad - 1) * RegelsPerBlad + 1;
     const int tot = std::min(blad * RegelsPerBlad, u.aantalRegels());
+    const QString formaat = o.vijfDecimalen ? QStringLiteral("5") : QString::number(st.RankDecimalen);
+    if (paren) {
+        const QColor lijn(80, 80, 80);
+        const Kleuren k = KleurRegels(o.aantalLijnen, u.aantalRegels(), o.kleur);
+        for (int i = van; i <= tot; ++i) {
+            const double y = eerste + (i - van) * m.regelHoogte;
+            const QColor kleur = k.regels[static_cast<size_t>(i)].isValid() ? k.regels[static_cast<size_t>(i)] : QColor(Qt::white);
+            v.vulRechthoek(l, y, b, m.regelHoogte, kleur);
+            for (size_t g = 1; g < k.grenzen.size(); ++g)
+                if (k.grenzen[g] == i) {
+                    v.zetLettertype({QStringLiteral("Arial"), 7, true});
+                    const QString noot = QStringLiteral("Fictieve scheiding van lijn %1 en %2")
+                                             .arg(QChar(u'A' + static_cast<int>(g) - 1))
+                                             .arg(QChar(u'A' + static_cast<int>(g)));
+                    v.tekst(l + b - v.tekstBreedte(noot) - 1, y + m.regelHoogte - 3.7, noot);
+                    break;
+                }
+        }
+        v.zetKleur(lijn);
+        for (int i = van; i <= tot + 1; ++i) {
+            const double y = eerste + (i - van) * m.regelHoogte;
+            v.lijn(l, y, l + b, y);
+        }
+        for (int j = 1; j <= 6; ++j)
+            v.lijn(l + m.kolPos[static_cast<size_t>(j)], eerste, l + m.kolPos[static_cast<size_t>(j)],
+                   eerste + (tot - van + 1) * m.regelHoogte);
+        v.zetKleur(Qt::black);
+        v.zetLettertype({QStringLiteral("Arial"), 10});
+        const double offset = (m.regelHoogte - v.tekstHoogte()) / 2;
+        for (int i = van; i <= tot; ++i) {
+            const auto& rij = u.tabel[static_cast<size_t>(i)];
+            const double y = eerste + (i - van) * m.regelHoogte + offset;
+            inKolom(1, y, rij[1]);
+            QString gem = rij[3];
+            const int dec = formaat.toInt();
+            if (IsGetal(gem) && dec >= 1 && dec <= 5) gem = Formatteer(LeesGetal(gem), 1, dec, st.dec);
+            const double w = v.tekstBreedte(gem.trimmed());
+            v.zetVet(true);
+            v.tekst(l + m.kolPos[3] + (m.kolPos[4] - m.kolPos[3] - w) / 2, y, gem.trimmed());
+            v.zetVet(false);
+            const qsizetype plus = rij[5].indexOf(u'+');
+            v.tekst(l + m.kolPos[5] + 1, y, (plus < 0 ? rij[5] : rij[5].left(plus)).trimmed());
+            if (plus >= 0) v.tekst(l + m.kolPos[5] + 56, y, rij[5].mid(plus).trimmed());
+        }
+        return;
+    }
     v.zetLettertype({QStringLiteral("Arial"), 10});
     const double offset = (m.regelHoogte - v.tekstHoogte()) / 2;
     const QColor lijn(80, 80, 80);
@@ -203,7 +410,6 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
         v.zetKleur(Qt::black);
         return y;
     };
-    const QString formaat = o.vijfDecimalen ? QStringLiteral("5") : QString::number(st.RankDecimalen);
     for (int i = van; i <= tot; ++i) {
         const auto& rij = u.tabel[static_cast<size_t>(i)];
         double y = slot(true);

@@ -2,6 +2,7 @@
 // The output lists of the ranking: the ranking per player (its rows, places and last scores),
 // its pages on the drawing surface, the CSV export and the PDF name.
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,20 @@ struct SpelerOpties {
 // The ranking per player; false (with its message) when nothing can be listed.
 bool BerekenRankingSpelers(RankStaat& st, const SpelerOpties& o, Uitvoer& u);
 
+// The ranking per pair of the fixed pairs ("key1-key2#..."); false with its message.
+bool BerekenRankingParen(RankStaat& st, const QString& vastePaarkeys, const QString& groep, Uitvoer& u);
+// The member pairs that played in the stored sessions (RankZitPa.txt) as "key1-key2#...".
+QString AlleParen(const QString& rankZitPaPad);
+
+// The fictitious lines of the ranking per pair: the last row of line k (k = 1 .. a-1) and
+// the fill colour of every row (index 1..n).
+struct Kleuren {
+    std::vector<int> grenzen;      // index 1..a-1
+    std::vector<QColor> regels;    // index 1..n; invalid where no rule gives one
+};
+Kleuren KleurRegels(int aantalLijnen, int n, bool kleur);
+QColor LijnKleur(int lijn, int tint);
+
 struct Maten {
     double linkerMarge = 20, bovenMarge = 13, kopHoogte = 24, kolomKopHoogte = 9.5, regelHoogte = 4.7;
     std::vector<double> kolPos;  // index 1.. (index 0 unused)
@@ -54,6 +69,7 @@ struct TekenOpties {
     bool vijfDecimalen = false;
     bool plusMin = true;
     QString laatsteZitDag;
+    int aantalLijnen = 4;  // fictitious lines of the ranking per pair
 };
 // Draws page `blad` (from 1) of the list.
 void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int blad, const TekenOpties& o);

@@ -112,3 +112,71 @@ TEST(RankLijsten, CsvRegels) {
     EXPECT_EQ(modUitvoer::PdfNaam(1), "Rank1.pdf");
     EXPECT_EQ(modUitvoer::PdfNaam(4, 3), "Rank6.pdf");
 }
+
+TEST(RankLijsten, PaarKleurenEnGrenzen) {
+    auto k = modUitvoer::KleurRegels(4, 20, false);
+    EXPECT_EQ(k.grenzen, (std::vector<int>{0, 5, 10, 15}));
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_EQ(k.regels[static_cast<size_t>(i)], (i % 5 == 0 && i < 20) ? QColor(200, 200, 200) : QColor(Qt::white)) << i;
+    k = modUitvoer::KleurRegels(2, 20, true);
+    using modUitvoer::LijnKleur;
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(k.regels[static_cast<size_t>(i)], LijnKleur(1, 1)) << i;
+    EXPECT_EQ(k.regels[7], LijnKleur(1, 2));
+    EXPECT_EQ(k.regels[8], LijnKleur(1, 3));
+    EXPECT_EQ(k.regels[9], LijnKleur(1, 4));
+    EXPECT_EQ(k.regels[10], QColor(Qt::white));
+    EXPECT_EQ(k.regels[11], LijnKleur(2, 4));
+    EXPECT_EQ(k.regels[12], LijnKleur(2, 3));
+    EXPECT_EQ(k.regels[13], LijnKleur(2, 2));
+    for (int i = 14; i <= 20; ++i) EXPECT_EQ(k.regels[static_cast<size_t>(i)], LijnKleur(2, 1)) << i;
+}
+
+TEST(RankLijsten, RankingPerPaar) {
+    Lijst o(4);
+    o.st.SpelerNamen[100001] = QStringLiteral("Anneke Brouwer");
+    o.st.SpelerNamen[100002] = QStringLiteral("Bart de Vries");
+    o.st.SpelerNamen[100003] = QStringLiteral("Partner Gast");
+    o.st.SpelerNamen[100004] = QStringLiteral("Dirk van Dam");
+    modUitvoer::Uitvoer u;
+    // Pair 1-2 twice, 3 (PARTNER) with 4, a wrong entry, and a last pair without "#".
+    ASSERT_TRUE(modUitvoer::BerekenRankingParen(
+        o.st, "100001-100002#100001-100002#100003-100004#10001-100002#100002-100001", "Gr01-", u));
+    ASSERT_EQ(u.aantalRegels(), 2);
+    EXPECT_EQ(u.tabel[1][1], "1");
+    EXPECT_EQ(u.tabel[1][3], "191,00000");  // the sum 96 + 95
+    EXPECT_EQ(u.tabel[1][5], "Anneke Brouwer (96,0) + Bart de Vries (95,0)");
+    EXPECT_EQ(u.tabel[2][3], "186,00000");  // twice Dirk's 93
+    EXPECT_EQ(u.tabel[2][5], "Partner Gast (93,0) + Dirk van Dam (93,0)");
+    EXPECT_FALSE(modUitvoer::BerekenRankingParen(o.st, "", "Gr01-", u));
+    EXPECT_EQ(o.meldingen.teksten().last(), "Er zijn nog geen parengegevens voorhanden.");
+    o.schrijf("Rankings/Winter/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA06\"", "\"000000 - 100003\",\"ZITA06\"",
+                                                "\"100001 - 100002\",\"ZITB07\"", "\"100003 - 100004\",\"ZITB07\""});
+    EXPECT_EQ(modUitvoer::AlleParen(o.st.RankZitPaPad), "100001-100002#100003-100004#");
+}
+
+TEST(RankLijsten, PaarNotitiesOpDeGrensregels) {
+    Lijst o(1);
+    modUitvoer::Uitvoer u;
+    u.soort = 2;
+    u.tabel.assign(101, {});
+    for (int i = 1; i <= 100; ++i) {
+        u.tabel[static_cast<size_t>(i)][1] = QString::number(i);
+        u.tabel[static_cast<size_t>(i)][3] = QStringLiteral("150,00000");
+        u.tabel[static_cast<size_t>(i)][5] = QStringLiteral("Een (75,0) + Twee (75,0)");
+    }
+    modUitvoer::TekenOpties opties;
+    opties.aantalLijnen = 4;
+    tlm::Opnamevlak blad1, blad2;
+    modUitvoer::TekenPagina(blad1, o.st, u, 1, opties);
+    modUitvoer::TekenPagina(blad2, o.st, u, 2, opties);
+    const auto* ab = blad1.zoekTekst("Fictieve scheiding van lijn A en B");
+    ASSERT_NE(ab, nullptr);
+    EXPECT_NEAR(ab->y, 46.5 + 25 * 4.7 - 3.7, 0.01);
+    EXPECT_NEAR(ab->rechts(), 189.0, 0.01);
+    EXPECT_NE(blad1.zoekTekst("Fictieve scheiding van lijn B en C"), nullptr);
+    EXPECT_NE(blad2.zoekTekst("Fictieve scheiding van lijn C en D"), nullptr);
+    const auto* plus = blad1.zoekTekst("+ Twee (75,0)");
+    ASSERT_NE(plus, nullptr);
+    EXPECT_NEAR(plus->links, 20 + 35 + 56, 0.01);
+    EXPECT_NE(blad1.zoekTekst("(dit is de basis voor de volgende zittingindeling)"), nullptr);
+}

@@ -95,4 +95,11 @@ TEST(DemoClub, DeVenstersOpDeDemoclub) {
     ASSERT_NE(w.uitvoer(), nullptr);
     EXPECT_EQ(w.uitvoer()->uitvoer().aantalRegels(), 16);  // the members of Gr01- among the 20
     Bewaar(w.uitvoer(), "frmUitvoer");
+
+    // The fixed pairs of Gr01- (Parenmap) ranked by the sum of their averages.
+    EXPECT_FALSE(o.st.VastePaarkeys.isEmpty());
+    w.cmdRankPaar->click();
+    ASSERT_NE(w.uitvoer(), nullptr);
+    EXPECT_EQ(w.uitvoer()->uitvoer().aantalRegels(), 8);
+    Bewaar(w.uitvoer(), "frmUitvoer_paren");
 }

@@ -238,9 +238,10 @@ frmMain::frmMain(RankStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     connect(cmdWijzOpslaan, &QPushButton::clicked, this, [this] { cmdWijzOpslaan_Click(); });
     connect(cmbLidBestand, &QComboBox::activated, this, [this] { cmbLidBestand_Click(); });
     connect(cmdPrimset, &QPushButton::clicked, this, [this] { cmdPrimset_Click(); });
-    connect(cmdRankSpeler, &QPushButton::clicked, this, [this] { cmdRankSpeler_Click(); });
-    // The pair lists and the championships are not available in this version.
-    for (QPushButton* k : {cmdRankPaar, cmdSpelerk, cmdPrimset}) {
+    connect(cmdRankSpeler, &QPushButton::clicked, this, [this] { OpenUitvoer(1); });
+    connect(cmdRankPaar, &QPushButton::clicked, this, [this] { OpenUitvoer(2); });
+    // The championships are not available in this version.
+    for (QPushButton* k : {cmdSpelerk, cmdPrimset}) {
         k->setEnabled(false);
         k->setToolTip(QStringLiteral("Nog niet beschikbaar."));
     }
@@ -424,12 +425,15 @@ void frmMain::cmdToonRanking_Click() {
     m_viewer->raise();
 }
 
-void frmMain::cmdRankSpeler_Click() {
+void frmMain::OpenUitvoer(int soort) {
     NeemInstellingen();
     if (m_uitvoer) m_uitvoer->close();
-    m_uitvoer = new frmUitvoer(m_st, 1, this);
+    m_uitvoer = new frmUitvoer(m_st, soort, this);
+    if (soort == 2) m_uitvoer->KiesParen();
     m_uitvoer->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_uitvoer, &QObject::destroyed, this, [this] { m_uitvoer = nullptr; });
+    connect(m_uitvoer, &QObject::destroyed, this, [this, venster = m_uitvoer] {
+        if (m_uitvoer == venster) m_uitvoer = nullptr;
+    });
     m_uitvoer->show();
     m_uitvoer->MaakUitvoerLijst();
 }

@@ -37,7 +37,8 @@ public:
     void cmdVerwerkUitslag_Click();
     void cmdToonRanking_Click();
     void cmdPrimset_Click();
-    void cmdRankSpeler_Click();
+    // Opens the output list of the kind (1 per player, 2 per pair).
+    void OpenUitvoer(int soort);
     frmUitvoer* uitvoer() const { return m_uitvoer; }
     void Toon_frame7();
     // The settings shown, taken into memory (top scores as typed, with "." read as ",").
