@@ -4,6 +4,7 @@
 #include "Modaal.h"
 #include "Voorbeeldvenster.h"
 #include "frmBereken.h"
+#include "frmLijnSwitchOverz.h"
 #include "frmMain.h"
 #include "frmToonRk.h"
 #include "frmUitvoer.h"
@@ -90,6 +91,13 @@ TEST(DemoClub, DeVenstersOpDeDemoclub) {
     ASSERT_NE(w.viewer(), nullptr);
     EXPECT_TRUE(w.viewer()->P1->gevuld[17]);
     Bewaar(w.viewer(), "frmToonRk");
+    ToonModaal() = [](QDialog& d) {
+        auto* f = static_cast<frmLijnSwitchOverz*>(&d);
+        EXPECT_EQ(f->overzicht().rijen.size(), 8u);  // the fixed pairs of Gr01-
+        Bewaar(f, "frmLijnSwitchOverz");
+    };
+    w.viewer()->cmdToonLijnS->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
 
     w.cmdRankSpeler->click();
     ASSERT_NE(w.uitvoer(), nullptr);

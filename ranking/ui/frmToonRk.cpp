@@ -6,6 +6,7 @@
 #include "Melding.h"
 #include "Modaal.h"
 #include "Printen.h"
+#include "frmLijnSwitchOverz.h"
 #include "frmMain.h"
 #include "modOpschonen.h"
 #include "RankStaat.h"
@@ -214,10 +215,13 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
     cmdPrint = knop(onder, "cmdPrint", QStringLiteral("Print kolom 1 t/m 6 ..."));
     cmdVerwSpeler = knop(onder, "cmdVerwSpeler", QStringLiteral("Verwijder speler(s) ..."));
     cmdNieuwSeizoen = knop(onder, "cmdNieuwSeizoen", QStringLiteral("Opschonen voor nieuw seizoen"));
+    cmdToonLijnS = knop(onder, "cmdToonLijnS", QStringLiteral("Toon lijn-switchings"));
+    cmdToonLijnS->setToolTip(QStringLiteral("Toont per paar in welke lijn(en) gespeeld is."));
     midden->addWidget(cmdToonTooltips, 0, 0);
     midden->addWidget(cmdPrint, 1, 0);
     midden->addWidget(cmdVerwSpeler, 2, 0);
     midden->addWidget(cmdNieuwSeizoen, 0, 1);
+    midden->addWidget(cmdToonLijnS, 1, 1);
     ol->addLayout(midden);
     auto* rechts = new QVBoxLayout;
     chkTekstklein = new QCheckBox(QStringLiteral("Tekst verkleinen"), onder);
@@ -261,6 +265,11 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
     });
     connect(cmdNieuwSeizoen, &QPushButton::clicked, this, [this] {
         diaNieuwSeizoen d(m_st, this, qobject_cast<frmMain*>(parentWidget()));
+        ToonModaal()(d);
+    });
+    connect(cmdToonLijnS, &QPushButton::clicked, this, [this] {
+        frmLijnSwitchOverz d(m_st, this);
+        d.LeesLijnWisselingen();
         ToonModaal()(d);
     });
     connect(cmdToonTooltips, &QPushButton::clicked, this, [this] {

@@ -68,7 +68,7 @@ public:
     int CorrRij = 0, CorrKolom = 0;
     QLineEdit* txtCorr;
     QPushButton *cmdClearkol, *cmdVerwKolom6, *cmdClearTabel, *cmdToonTooltips, *cmdPrint, *cmdVerwSpeler,
-        *cmdNieuwSeizoen;
+        *cmdNieuwSeizoen, *cmdToonLijnS;
 
     RasterVlak* P1;
     QPushButton *cmdSortRegnr, *cmdSortNaam, *cmdSorteerRank, *cmdHints, *cmdEinde, *cmdSluit;
