@@ -1,5 +1,7 @@
 // Ranking, the ranking competitions of the club suite.
 #include "Bestanden.h"
+#include "Instellingbestand.h"
+#include "Tekst.h"
 #include "Melding.h"
 #include "Opstart.h"
 #include "Processen.h"
@@ -26,8 +28,10 @@ QString DataMap() {
 
 // The main program writes Mappen.ini at its start; where it has not run yet, its own start-up
 // writes the file here, as it would have.
+// A Mappen.ini without NEWPAGR (which the main program always writes) did not come from it.
 void ZorgVoorMappenIni(const QString& map) {
-    if (tlm::BestaatBestand(tlm::PadIn(ranking::modAlgemeen::MappenIniMap(map), QStringLiteral("Mappen.ini")))) return;
+    const auto regels = tlm::LeesRegels(tlm::PadIn(ranking::modAlgemeen::MappenIniMap(map), QStringLiteral("Mappen.ini")));
+    if (regels && tlm::ZoekInstelling(*regels, QStringLiteral("NEWPAGR="))) return;
     const QString personal = QStringLiteral(
         "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal");
     platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));

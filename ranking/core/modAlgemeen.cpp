@@ -39,18 +39,21 @@ bool LeesMappenIni(RankStaat& st, const QString& programmaMap) {
     const auto regels = tlm::LeesRegels(tlm::PadIn(MappenIniMap(programmaMap), QStringLiteral("Mappen.ini")));
     if (!regels) return false;
     bool goed = true;
+    const QString basis = MappenIniMap(programmaMap);
+    // A relative folder is taken from the folder that holds Mappen.ini.
+    const auto map = [&](const QString& w) { return !w.isEmpty() && QDir::isRelativePath(w) ? QDir::cleanPath(basis + u'/' + w) : w; };
     for (const QString& r : *regels) {
         const QString w = Sleutelwaarde(r, QString());
         const auto geheel = [&](int& v) { v = static_cast<int>(LeidendGetal(w)); };
-        if (Begint(r, QStringLiteral("TLMMAP="))) st.ProgrammaMap = w;
-        else if (Begint(r, QStringLiteral("SPEMAP="))) st.SpelersMap = w;
-        else if (Begint(r, QStringLiteral("ZITMAP="))) st.ZittingenMap = w;
-        else if (Begint(r, QStringLiteral("COMMAP="))) st.CompsMap = w;
+        if (Begint(r, QStringLiteral("TLMMAP="))) st.ProgrammaMap = map(w);
+        else if (Begint(r, QStringLiteral("SPEMAP="))) st.SpelersMap = map(w);
+        else if (Begint(r, QStringLiteral("ZITMAP="))) st.ZittingenMap = map(w);
+        else if (Begint(r, QStringLiteral("COMMAP="))) st.CompsMap = map(w);
         else if (Begint(r, QStringLiteral("ACTZIT="))) st.ActieveZitting = w;
         else if (Begint(r, QStringLiteral("INDIVI="))) geheel(st.IndivSchema);
         else if (Begint(r, QStringLiteral("CLUBNA="))) st.ClubNaam = w;
         else if (Begint(r, QStringLiteral("NEWPAGR="))) geheel(st.ParenPerGroep);
-        else if (Begint(r, QStringLiteral("TLMPDF="))) st.PdfMap = w;
+        else if (Begint(r, QStringLiteral("TLMPDF="))) st.PdfMap = map(w);
         else if (Begint(r, QStringLiteral("WIN2PDF="))) geheel(st.Win2PdfAan);
         else if (Begint(r, QStringLiteral("MAAKPDF="))) {
             if (!IsGetal(w)) goed = false;
@@ -58,7 +61,7 @@ bool LeesMappenIni(RankStaat& st, const QString& programmaMap) {
         } else if (Begint(r, QStringLiteral("PDFAUTO="))) geheel(st.PDFauto);
         else if (Begint(r, QStringLiteral("RANKDEC="))) geheel(st.RankDecimalen);
         else if (Begint(r, QStringLiteral("ZOD28UIT="))) geheel(st.ZOD28Uit);
-        else if (Begint(r, QStringLiteral("WINMAP="))) st.DocumentenMap = w;
+        else if (Begint(r, QStringLiteral("WINMAP="))) st.DocumentenMap = map(w);
     }
     return goed;
 }

@@ -156,6 +156,11 @@ TEST(RankStore, MappenIniEnSpelerbestand) {
     EXPECT_EQ(o.st.LidGroepen, QStringList({"Gr01-OOST", "Gr02-"}));
     EXPECT_EQ(o.st.SpelerNBBnrs[100002], "7654321");
     EXPECT_EQ(modAlgemeen::MappenIniMap("/a/b/Source-Ranking"), "/a/b");
+    // Relative folders are taken from the folder of Mappen.ini.
+    o.schrijf("Mappen.ini", {"TLMmap=.", "ZITmap=Zittingen"});
+    ASSERT_TRUE(modAlgemeen::LeesMappenIni(o.st, o.tmp.path()));
+    EXPECT_EQ(o.st.ProgrammaMap, QDir::cleanPath(o.tmp.path()));
+    EXPECT_EQ(o.st.ZittingenMap, o.pad("Zittingen"));
     EXPECT_EQ(modAlgemeen::MappenIniMap("/a/b/Ranking"), "/a/b/Ranking");
 }
 
