@@ -408,6 +408,41 @@ def demo_ranking():
         "CRINDEX=0", "CZINDEX=0", "TXTKL=0", "LEDENB=0", "LEDENBN=Gr01-", "KAMPA=0"]])
     write(os.path.join(CLUB, "Ranks.ini"), ['"RCINDEX=0"'])
 
+def seating_demo():
+    """A ranking session and a competition of one round, for the seating program."""
+    keys = [l[0] for l in LEDEN]
+    rank = os.path.join(CLUB, "Rankings", "Winter 2026")
+    write(os.path.join(rank, "Ranking.ini"), ['"COMPL=2"', '"AANTR=3"'])
+    titels = ["Key", "Naam", "Aant", "Gemidd", "+of-", "Zit-1"]
+    rows = []
+    for i, l in enumerate(LEDEN):
+        naam = " ".join(x for x in (l[2], l[3], l[4]) if x)
+        gemidd = "%.2f" % (40 + (i * 37) % 23)
+        aant = 2 if i % 9 == 4 else 6
+        rows.append([str(l[0]), naam, str(aant), gemidd, "0", gemidd])
+    cells = ['"%s"' % c for r in rows for c in r]
+    write(os.path.join(rank, "RankDim.txt"),
+          ['"Winter 2026",%d,%d' % (len(rows), len(titels)), '"%s"' % " ".join(titels),
+           ",".join(str(i) for i in range(1, len(titels) + 2))] + cells)
+
+    # A session still to be seated: no contracts yet, so every line command may be used.
+    nieuw = os.path.join(CLUB, "Zittingen", "Demo indeling")
+    write(os.path.join(nieuw, "Zitdata.txt"), zitdata("Demo indeling", "2026-12-08",
+                                                      {"schema8": "108", "schema6": "106"}))
+    write(os.path.join(nieuw, "Spelers.txt"), ["# Demo indeling"] + paren(LIJNEN, keys))
+
+    ronde = os.path.join(CLUB, "Comps", "Demo competitie", "Ronde-1")
+    write(os.path.join(ronde, "Rondedata.txt"), zitdata("Demo competitie", "2026-11-24",
+                                                        {"schema8": "108", "schema6": "106"}))
+    spelers = []
+    k = 0
+    for letter, pairs, *_ in LIJNEN:
+        for p in range(1, pairs + 1):
+            spelers.append("%s%02d %d - %d" % (letter, p, keys[(k + 3) % len(keys)], keys[(k + 8) % len(keys)]))
+            k += 2
+    write(os.path.join(ronde, "RondeSpelers.txt"), spelers)
+
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
+    seating_demo()

@@ -51,7 +51,10 @@ TEST(DemoClub, DeVenstersOpDeDemoclub) {
     frmMain w(o.st);
     w.show();
     w.Form_Load();
-    ASSERT_EQ(w.cmbRankComps->currentText(), "Demo ranking");
+    const int demo = w.cmbRankComps->findText(QStringLiteral("Demo ranking"));
+    ASSERT_GE(demo, 0);
+    w.cmbRankComps->setCurrentIndex(demo);
+    w.cmbRankComps_Click();
     EXPECT_EQ(w.cmbLidBestand->currentText(), "Gr01-");
     EXPECT_FALSE(w.cmbAantRanks->isEnabled());
     Bewaar(&w, "frmMain");
