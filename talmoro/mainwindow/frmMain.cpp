@@ -704,19 +704,15 @@ void frmMain::ToonFrame(int paneel) {
     }
 }
 
-void frmMain::Option1_Click() {
-    m_st.CompetitieModus = 0;
-    ToonSessieData(9);
-    cmdKiesZitting->setText(QStringLiteral("3. Losse Zitting kiezen en/of indelen"));
-    KnoppenVrij(QStringLiteral("123"));
-    KnoppenBlokkeer(QStringLiteral("4567"));
-    cmdEinde->setEnabled(true);
-}
+void frmMain::Option1_Click() { Hoofdkeuze(0); }
 
-void frmMain::Option2_Click() {
-    m_st.CompetitieModus = 1;
+void frmMain::Option2_Click() { Hoofdkeuze(1); }
+
+void frmMain::Hoofdkeuze(int modus) {
+    m_st.CompetitieModus = modus;
     ToonSessieData(9);
-    cmdKiesZitting->setText(QStringLiteral("3. Competitie-Ronde/-Zitting kiezen en/of indelen"));
+    cmdKiesZitting->setText(modus == 0 ? QStringLiteral("3. Losse Zitting kiezen en/of indelen")
+                                       : QStringLiteral("3. Competitie-Ronde/-Zitting kiezen en/of indelen"));
     KnoppenVrij(QStringLiteral("123"));
     KnoppenBlokkeer(QStringLiteral("4567"));
     cmdEinde->setEnabled(true);

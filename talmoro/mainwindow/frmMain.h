@@ -290,6 +290,7 @@ private:
     void bouwPaneel4();
     void bouwPaneel5();
     void verbind();
+    void Hoofdkeuze(int modus);
     void openVenster(const char* naam, bool modaal);
     void toon(QDialog& d);
     void zetVink(QCheckBox* c, bool aan, void (frmMain::*handler)());
