@@ -16,6 +16,7 @@
 #include "frmToonVerzamelst_TI.h"
 #include "mod1BerekenMPs.h"
 #include "modAlgemeen.h"
+#include "modAlgemeen_Spelers.h"
 #include "modAlgemeen_Spellen.h"
 #include "modDeleteDir.h"
 #include "modHoofdvenster.h"
@@ -507,6 +508,7 @@ void frmMain::verbind() {
     open(cmdHelp3, "frmHelp3", false);
     open(cmdSpeellocsOpgeven, "frmLocaties", true);
     open(cmdPrContrFormulieren, "frmContractBriefjes", true);
+    klik(cmdGidsbr, &frmMain::cmdGidsbr_Click);
     open(cmdPrintDeeln, "frmZitDeelnemers", true);
     open(cmdAlphaLijst, "frmAlphalijst", true);
     open(cmdToonSchema, "frmSchemaTonen", true);
@@ -901,6 +903,21 @@ void frmMain::cmdContracten_Click() {
     if (m_st.ActieveZitting.endsWith(QLatin1String("_Rev"))) fraInternet->hide();
 }
 
+void frmMain::cmdGidsbr_Click() {
+    const QString map = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("GBopmAlg"));
+    QDir().mkpath(map);
+    const QString bestand = tlm::PadIn(map, QStringLiteral("GBopmAlg.txt"));
+    if (tlm::BestaatBestand(bestand)) {
+        modAlgemeen::LeesGBopmAlg(m_st, bestand);
+    } else {
+        m_st.GBopmTeksten = QStringList{QString()};
+        modAlgemeen::SchrijfGBopmAlg(m_st, bestand);
+    }
+    if (m_st.IndivSchema == 1) openVenster("frmGidsbriefjesINDIV", true);
+    else if (m_st.LijnTabel.bovenRij() >= 1) openVenster("frmGidsbriefjes", true);
+    else m_st.meldingen().waarschuwing(QStringLiteral("Nog geen geschikte lijnen voorhanden."));
+}
+
 void frmMain::cmdOKCtr_Click() {
     cmdTLMinstellingen->setEnabled(true);
     KnoppenVrij(QStringLiteral("1234567"));
@@ -1073,6 +1090,8 @@ void frmMain::cmbZittingen_Click() {
         cmbDummy->setCurrentIndex(0);
         cmbDummy_Click();
     }
+    cmdPrintDeeln->setEnabled(!m_st.cmbPr.isEmpty());
+    cmdPrintDeeln->setText(QStringLiteral("Deelnemerslijsten ..."));
     if (b.schemaKnopGezet) cmdToonSchema->setEnabled(b.schemaKnopAan);
     chkZitTI->setEnabled(b.tiBoxAan);
     cmbSPPR->setEnabled(!b.ctrOfBws);

@@ -77,6 +77,7 @@ public:
     void cmdKiesZitting_Click();
     void cmdOverzicht_Click();
     void cmdGidsbriefjes_Click();
+    void cmdGidsbr_Click();
     void cmdContracten_Click();
     void cmdUitslagen_Click();
     void cmdOKCtr_Click();

@@ -737,3 +737,21 @@ TEST(frmMainDemo, ButlerzittingRekentOok) {
     EXPECT_EQ(QStringList({"frmToonVerzamelst"}), o.modaal);
     EXPECT_TRUE(QFileInfo::exists(o.t.pad("Zittingen/Demo november Butler/PercZit.txt")));
 }
+
+TEST(frmMainPapier, GidsbriefjesMetStandaardopmerkingen) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    f.cmdOK->click();
+    f.cmdGidsbriefjes->click();
+    f.cmdGidsbr->click();
+    EXPECT_TRUE(QFileInfo::exists(o.t.pad("GBopmAlg/GBopmAlg.txt")));
+    EXPECT_EQ(QStringList({"frmGidsbriefjes"}), o.opener.geopend);
+    o.t.st.LijnTabel.maak(0, 15);
+    f.cmdGidsbr->click();
+    EXPECT_EQ(QStringList({"Nog geen geschikte lijnen voorhanden."}), o.teksten());
+    o.t.st.IndivSchema = 1;
+    f.cmdGidsbr->click();
+    EXPECT_EQ(QStringLiteral("frmGidsbriefjesINDIV"), o.opener.geopend.back());
+    EXPECT_EQ(QStringLiteral("Deelnemerslijsten ..."), f.cmdPrintDeeln->text());
+}
