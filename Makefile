@@ -1,11 +1,13 @@
 # make run   installs what is missing, builds and starts Talmoro on the demo club
-#            (make run P=Seatora starts another program of the suite on it)
+#            (make run P=Seatora starts another program of the suite on it;
+#             Seatora seats SESSIE, "Demo dinsdag" unless given, e.g. SESSIE="Demo indeling")
 # make test  installs what is missing, builds and runs every test
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 GEN     := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 DEMODIR := $(BUILD)/demo-club
 P       ?= Talmoro
+SESSIE  ?= Demo dinsdag
 
 .PHONY: deps configure build test run bench clean
 
@@ -29,6 +31,7 @@ run: build
 	@rm -rf $(DEMODIR) && mkdir -p $(DEMODIR)/Documenten && cp -r demo/club/. $(DEMODIR)/
 	@printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders\Personal' \
 	  "$(abspath $(DEMODIR))/Documenten" > $(DEMODIR)/registry.ini
+	@if [ "$(P)" = Seatora ]; then $(BUILD)/bin/SchrijfDemoMappen $(DEMODIR) "$(SESSIE)"; fi
 	TLM_MAP=$(abspath $(DEMODIR)) $(BUILD)/bin/$(P)
 
 bench: build

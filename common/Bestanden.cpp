@@ -47,6 +47,24 @@ bool VoegRegelToe(const QString& pad, const QString& regel, QString* fout) {
     return true;
 }
 
+std::optional<Kopie> BewaarKopieNaast(const QString& pad, const QString& achtervoegsel) {
+    QFile bron(ZoekPad(pad));
+    if (!bron.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray inhoud = bron.readAll();
+    if (bron.error() != QFileDevice::NoError) return std::nullopt;
+    for (int n = 1; n <= 100; ++n) {
+        const QString naam = ZoekPad(pad + achtervoegsel + (n == 1 ? QString() : u'-' + QString::number(n)));
+        QFile oud(naam);
+        if (oud.exists()) {
+            if (oud.open(QIODevice::ReadOnly) && oud.readAll() == inhoud) return Kopie{naam, false};
+            continue;
+        }
+        if (!SchrijfAtomair(naam, inhoud)) return std::nullopt;
+        return Kopie{naam, true};
+    }
+    return std::nullopt;
+}
+
 QString ZoekPad(const QString& pad) {
     QString p = pad;
     p.replace(u'\\', u'/');

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tlm {
 
@@ -16,6 +17,16 @@ bool SchrijfAtomair(const QString& pad, const QByteArray& inhoud, QString* fout 
 bool SchrijfRegelsAtomair(const QString& pad, const QStringList& regels, QString* fout = nullptr);
 // Appends one line (CR LF) to a file, making it when missing.
 bool VoegRegelToe(const QString& pad, const QString& regel, QString* fout = nullptr);
+
+// Keeps a copy of the file at `pad` beside it, under pad + achtervoegsel (with "-2", "-3",
+// ... behind it when that name already holds other bytes), written atomically. The copy's
+// path and whether it was made now (false: the same bytes were kept there before); empty
+// when the file cannot be read or no copy can be written.
+struct Kopie {
+    QString pad;
+    bool nieuw = false;
+};
+std::optional<Kopie> BewaarKopieNaast(const QString& pad, const QString& achtervoegsel);
 
 // Resolves a path whose components may differ in letter case from what is on disk.
 // Every component that exists (in any case) takes its spelling on disk; from the first

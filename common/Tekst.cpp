@@ -92,10 +92,52 @@ QString VoegRegelsSamen(const QStringList& regels) {
     return uit;
 }
 
+QString VanBestandBytes(const QByteArray& bytes) {
+    // Plain ASCII, most files of the suite, at once.
+    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    if (IsUtf8(bytes)) return QString::fromUtf8(bytes);
+    return VanCp1252(bytes);
+}
+
+bool IsUtf8(const QByteArray& bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    bool hoog = false;
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        hoog = true;
+        // Lead byte: the length of the sequence and the range of its second byte (no
+        // overlong forms, no surrogates, nothing above U+10FFFF).
+        int lengte;
+        unsigned char laag = 0x80, hoogst = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) lengte = 2;
+        else if (b == 0xE0) lengte = 3, laag = 0xA0;
+        else if (b >= 0xE1 && b <= 0xEC) lengte = 3;
+        else if (b == 0xED) lengte = 3, hoogst = 0x9F;
+        else if (b >= 0xEE && b <= 0xEF) lengte = 3;
+        else if (b == 0xF0) lengte = 4, laag = 0x90;
+        else if (b >= 0xF1 && b <= 0xF3) lengte = 4;
+        else if (b == 0xF4) lengte = 4, hoogst = 0x8F;
+        else return false;
+        if (i + lengte > n) return false;
+        if (p[i + 1] < laag || p[i + 1] > hoogst) return false;
+        for (int k = 2; k < lengte; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF) return false;
+        i += lengte;
+    }
+    return hoog;
+}
+
 std::optional<QString> LeesTekstBestand(const QString& pad) {
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return VanCp1252(f.readAll());
+    return VanBestandBytes(f.readAll());
 }
 
 std::optional<QStringList> LeesRegels(const QString& pad) {

@@ -19,7 +19,15 @@ QStringList SplitsRegels(const QString& inhoud);
 // Joins lines with CR LF after every line (also the last), as the runtime writes them.
 QString VoegRegelsSamen(const QStringList& regels);
 
-// Reads a whole text file (Windows-1252). Empty optional when it cannot be opened.
+// True when the bytes hold at least one non-ASCII character and all of them are whole,
+// well-formed UTF-8 sequences (Windows-1252 text of the suite practically never is).
+bool IsUtf8(const QByteArray& bytes);
+// The text of a file's bytes: UTF-8 when they begin with its byte order mark or are UTF-8
+// throughout (a file saved by another editor), else Windows-1252.
+QString VanBestandBytes(const QByteArray& bytes);
+
+// Reads a whole text file (Windows-1252, or UTF-8 as VanBestandBytes tells). Empty optional
+// when it cannot be opened. The suite always writes Windows-1252.
 std::optional<QString> LeesTekstBestand(const QString& pad);
 // Reads a file as lines. Empty optional when it cannot be opened.
 std::optional<QStringList> LeesRegels(const QString& pad);
@@ -68,6 +76,8 @@ public:
     std::optional<QString> regel();
     // 1-based number of the line the next item comes from.
     int regelNummer() const { return m_regelNr; }
+    // True when the last item read ended at a comma (more items follow on its line).
+    bool naKomma() const { return m_naItem; }
 private:
     void slaRegeleindeOver();
     QString m_t;

@@ -1,6 +1,7 @@
 #include "Tekst.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace tlm;
 
@@ -12,6 +13,30 @@ TEST(Cp1252, HeenEnTerugByteVoorByte) {
     EXPECT_EQ(QString::fromUtf8("René Bërg €"), VanCp1252(naam));
     EXPECT_EQ(naam, NaarCp1252(QString::fromUtf8("René Bërg €")));
     EXPECT_EQ(QByteArray("?"), NaarCp1252(QString::fromUtf8("♠")));
+}
+
+// Files saved as UTF-8 by another editor are read as UTF-8; the suite's own Windows-1252
+// files, whose accented letters never form UTF-8 sequences, stay as they were.
+TEST(BestandTekst, Utf8OfWindows1252) {
+    struct Geval {
+        const char* naam;
+        QByteArray bytes;
+        const char* tekst;  // UTF-8 in the source
+    };
+    const std::vector<Geval> gevallen = {
+        {"alleen ASCII", "Brouwer", "Brouwer"},
+        {"Windows-1252", "Brouw\xE9r \x80", "Brouwér €"},
+        {"UTF-8", "Brouw\xC3\xA9r \xE2\x82\xAC", "Brouwér €"},
+        {"UTF-8 met byte order mark", "\xEF\xBB\xBF" "Jo\xC3\xABlle", "Joëlle"},
+        {"byte order mark, verder ASCII", "\xEF\xBB\xBF" "Jan", "Jan"},
+        {"afgebroken UTF-8-reeks", "Brouw\xC3", "BrouwÃ"},
+        {"te lange vorm", "\xC0\xAF", "À¯"},
+        {"UTF-8 en losse 1252-letter", "\xC3\xA9 \xE9", "Ã© é"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(VanBestandBytes(g.bytes), QString::fromUtf8(g.tekst));
+    }
 }
 
 TEST(Regels, CrLfEnLf) {

@@ -139,7 +139,149 @@ def main(schema8="108", schema6="106"):
     anders = keys[::-1]
     write(os.path.join(butler, "Spelers.txt"), ["# Demo november Butler"] + paren(BUTLER_LIJNEN, anders))
     write(os.path.join(butler, "HandCtr.txt"), contracten(BUTLER_LIJNEN, schemas, 1124))
+    kampioen_competitie()
+    publiceer_demo()
+
+
+# --- Club championship and standings display -------------------------------------------
+# A pairs competition of two rounds of two sessions with lines A and B, session results in
+# every session, one pair out of competition, and Mappen.ini naming it active; the demo
+# session gets a result and two pictures for the standings display.
+KAMPIOEN_COMP = "Demo Voorjaarscompetitie"
+
+
+def _kampioen_score(ronde, zitting, paar, lijn):
+    """A fixed, varied percentage with two decimals for the demo results."""
+    v = ((ronde * 131 + zitting * 71 + paar * 197 + ord(lijn) * 13) * 7919) % 2600
+    return 37.5 + v / 100.0
+
+
+def _perczit_regels(zitting_nr, paren):
+    """Result records: session, rank, pair code, keys, score, boards, correction."""
+    regels = []
+    for lijn in sorted({p[0] for p in paren}):
+        rij = sorted([p for p in paren if p[0] == lijn], key=lambda p: -p[3])
+        for rang, (l, nr, sleutels, score, spellen) in enumerate(rij, 1):
+            regels.append('"%d","%d","%s%d","%s","%s","%d","0"' % (
+                zitting_nr, rang, l, nr, sleutels, ("%.2f" % score).replace(".", ","), spellen))
+    return regels
+
+
+def kampioen_competitie():
+    keys = [l[0] for l in LEDEN]
+    comp = os.path.join(CLUB, "Comps", KAMPIOEN_COMP)
+    rondes, zittingen = 2, 2
+    waarden = ['"%s"' % KAMPIOEN_COMP, '"2026-03-03"', '""', '""', '""', '""', '""', "4",
+               '"Procenten"', '"0"', str(rondes), str(zittingen), "%d,%d,1" % (rondes, zittingen)]
+    waarden += ['""'] * (rondes * zittingen)
+    write(os.path.join(comp, "Compdata.txt"), waarden)
+    # Line A: eight pairs of the first sixteen members; line B: six pairs of the rest.
+    # In round 2 two pairs of line A swap partners, so the championship has partnerships
+    # with fewer sessions.
+    for r in range(1, rondes + 1):
+        ronde = os.path.join(comp, "Ronde-%d" % r)
+        write(os.path.join(ronde, "RondeData.txt"),
+              zitdata("Ronde %d" % r, "2026-03-%02d" % (2 + 7 * r), {"schema8": "108", "schema6": "106"}))
+        paren = []
+        for i in range(8):
+            a, b = keys[2 * i], keys[2 * i + 1]
+            if r == 2 and i in (6, 7):
+                a, b = (keys[12], keys[15]) if i == 6 else (keys[14], keys[13])
+            paren.append(("A", i + 1, a, b))
+        for i in range(6):
+            paren.append(("B", i + 1, keys[16 + 2 * i], keys[17 + 2 * i]))
+        if r == 1:
+            bum = paren[2]
+            write(os.path.join(ronde, "CompBums.txt"),
+                  ["1,6", '"1","%s%d","","%d","%d","BUM"' % (bum[0], bum[1], bum[2], bum[3])])
+        for z in range(1, zittingen + 1):
+            zit = os.path.join(ronde, "Zitting-%d" % z)
+            write(os.path.join(zit, "Zitdata.txt"),
+                  zitdata("%s R%d Z%d" % (KAMPIOEN_COMP, r, z), "2026-03-%02d" % (2 + 7 * r + z),
+                          {"schema8": "108", "schema6": "106"}))
+            write(os.path.join(zit, "Spelers.txt"),
+                  ["# Ronde %d zitting %d" % (r, z)] + ["%s%02d %d - %d" % p for p in paren])
+            uitslag = [(l, nr, "%d - %d" % (a, b), _kampioen_score(r, z, nr, l), 21 if l == "A" else 20)
+                       for (l, nr, a, b) in paren]
+            write(os.path.join(zit, "PercZit-%d.txt" % z), _perczit_regels(z, uitslag))
+    write(os.path.join(CLUB, "Mappen.ini"), [
+        "TLMmap=.", "AppExe=Talmoro", "ZITmap=Zittingen", "SpeMap=TLMspelers", "COMMAP=Comps",
+        "ACTZit=Demo dinsdag", "INDIVI=0", "Compet=0", "ActCom=" + KAMPIOEN_COMP, "ActCRo=2", "ActCZi=2",
+        "ZinfoF=Zitdata.txt", "ZspeFi=Spelers.txt", "Clubna=Bridgeclub De Demo"])
+
+
+def _bmp(pad, breedte, hoogte, kleur):
+    """A small 24-bit BMP: a colour field with a lighter diagonal band."""
+    rij = (breedte * 3 + 3) & ~3
+    data = bytearray()
+    for y in range(hoogte):
+        regel = bytearray()
+        for x in range(breedte):
+            licht = abs((x * hoogte) // breedte - y) < hoogte // 8
+            r, g, b = (min(255, c + 90) for c in kleur) if licht else kleur
+            regel += bytes((b, g, r))
+        data += regel + bytes(rij - len(regel))
+    kop = b"BM" + (54 + len(data)).to_bytes(4, "little") + bytes(4) + (54).to_bytes(4, "little")
+    info = (40).to_bytes(4, "little") + breedte.to_bytes(4, "little") + hoogte.to_bytes(4, "little")
+    info += (1).to_bytes(2, "little") + (24).to_bytes(2, "little") + bytes(4) + len(data).to_bytes(4, "little")
+    info += (2835).to_bytes(4, "little") * 2 + bytes(8)
+    os.makedirs(os.path.dirname(pad), exist_ok=True)
+    with open(pad, "wb") as f:
+        f.write(kop + info + data)
+
+
+def publiceer_demo():
+    keys = [l[0] for l in LEDEN]
+    sessie = os.path.join(CLUB, "Zittingen", "Demo dinsdag")
+    uitslag = []
+    k = 0
+    for letter, pairs, *_ in LIJNEN:
+        for p in range(1, pairs + 1):
+            uitslag.append((letter, p, "%d - %d" % (keys[k], keys[k + 1]), _kampioen_score(0, 1, p, letter),
+                            21 if letter == "A" else 20))
+            k += 2
+    regels = _perczit_regels(1, uitslag)
+    write(os.path.join(sessie, "PercZit.txt"), [r.replace('"1",', '"0",', 1) for r in regels])
+    _bmp(os.path.join(sessie, "Afbeeldingen", "Clubavond.bmp"), 240, 160, (30, 90, 160))
+    _bmp(os.path.join(sessie, "Afbeeldingen", "Viertallen.bmp"), 160, 240, (160, 60, 40))
+    write(os.path.join(sessie, "PublAfb.txt"), ["Afbeeldingen", "1 Clubavond.bmp", "1 Viertallen.bmp"])
+
+
+def seating_demo():
+    """A ranking session and a competition of one round, for the seating program."""
+    keys = [l[0] for l in LEDEN]
+    rank = os.path.join(CLUB, "Rankings", "Winter 2026")
+    write(os.path.join(rank, "Ranking.ini"), ['"COMPL=2"', '"AANTR=3"'])
+    titels = ["Key", "Naam", "Aant", "Gemidd", "+of-", "Zit-1"]
+    rows = []
+    for i, l in enumerate(LEDEN):
+        naam = " ".join(x for x in (l[2], l[3], l[4]) if x)
+        gemidd = "%.2f" % (40 + (i * 37) % 23)
+        aant = 2 if i % 9 == 4 else 6
+        rows.append([str(l[0]), naam, str(aant), gemidd, "0", gemidd])
+    cells = ['"%s"' % c for r in rows for c in r]
+    write(os.path.join(rank, "RankDim.txt"),
+          ['"Winter 2026",%d,%d' % (len(rows), len(titels)), '"%s"' % " ".join(titels),
+           ",".join(str(i) for i in range(1, len(titels) + 2))] + cells)
+
+    # A session still to be seated: no contracts yet, so every line command may be used.
+    nieuw = os.path.join(CLUB, "Zittingen", "Demo indeling")
+    write(os.path.join(nieuw, "Zitdata.txt"), zitdata("Demo indeling", "2026-12-08",
+                                                      {"schema8": "108", "schema6": "106"}))
+    write(os.path.join(nieuw, "Spelers.txt"), ["# Demo indeling"] + paren(LIJNEN, keys))
+
+    ronde = os.path.join(CLUB, "Comps", "Demo competitie", "Ronde-1")
+    write(os.path.join(ronde, "Rondedata.txt"), zitdata("Demo competitie", "2026-11-24",
+                                                        {"schema8": "108", "schema6": "106"}))
+    spelers = []
+    k = 0
+    for letter, pairs, *_ in LIJNEN:
+        for p in range(1, pairs + 1):
+            spelers.append("%s%02d %d - %d" % (letter, p, keys[(k + 3) % len(keys)], keys[(k + 8) % len(keys)]))
+            k += 2
+    write(os.path.join(ronde, "RondeSpelers.txt"), spelers)
 
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
+    seating_demo()

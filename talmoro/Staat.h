@@ -4,6 +4,7 @@
 // Staat joins them so that every field is reached by its name (st.LijnTabel, st.ClubNaam).
 
 #include "StaatAlgemeen.h"
+#include "StaatContracten.h"
 #include "StaatHoofdvenster.h"
 #include "StaatSchemas.h"
 #include "StaatScore.h"
@@ -23,7 +24,7 @@ struct Omgeving {
     platform::VensterZoeker& vensters;
 };
 
-struct Staat : StaatAlgemeen, StaatZitting, StaatSchemas, StaatScore, StaatHoofdvenster {
+struct Staat : StaatAlgemeen, StaatZitting, StaatSchemas, StaatScore, StaatContracten, StaatHoofdvenster {
     explicit Staat(Omgeving& o) : omgeving(o) {}
     Staat(const Staat&) = delete;
     Staat& operator=(const Staat&) = delete;

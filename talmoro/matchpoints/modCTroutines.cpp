@@ -49,6 +49,14 @@ bool LeesBestand(Staat& st, int lijn, const QString& pad) {
             if (nz.isEmpty() || ow.isEmpty()) return false;
             const int lijnNZ = nz.front().unicode() - 64, lijnOW = ow.front().unicode() - 64;
             if (!GeldigeLijn(lijnNZ) || !GeldigeLijn(lijnOW)) return false;
+            // The first and last board of the table size the score table: numbers only,
+            // within the boards a line can have.
+            for (int v : {9, 10}) {
+                const QString b = tabel(1, v).trimmed();
+                bool getal = false;
+                const int nr = b.toInt(&getal);
+                if (!b.isEmpty() && (!getal || nr < 0 || nr > kBovenSpel)) return false;
+            }
             if (st.CombiTafelLijnen.size() <= kBovenLijn) st.CombiTafelLijnen.resize(kBovenLijn + 1);
             if (st.CTLijnVerwijzing.size() <= kBovenLijn) st.CTLijnVerwijzing.resize(kBovenLijn + 1, 0);
             st.CombiTafelLijnen[lijn] = nz + ow;

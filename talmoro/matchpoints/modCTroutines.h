@@ -21,6 +21,8 @@ using talmoro::Staat;
 inline constexpr int kBovenLijn = 26;
 inline constexpr int kBovenRij = 20;
 inline constexpr int kBovenVeld = 15;
+// Highest board number of a combination table (a line plays at most 99 boards).
+inline constexpr int kBovenSpel = 99;
 
 // Makes st.CTspecsTabel anew, 0..26 x 0..20 x 0..15, every value empty.
 void MaakCTspecsTabel(Staat& st);

@@ -103,6 +103,9 @@ TEST(modCTroutines, LeesfoutenStoppenHetLaden) {
         {"lijn NZ leeg", Rijen(",1,,B,7,7,2,3,25,28,,,,,")},
         {"lijnletter buiten bereik", Rijen(",1,a,B,7,7,2,3,25,28,,,,,")},
         {"alleen een kop", QStringList{"26,20,15"}},
+        {"laatste spel 99999999", Rijen("3,1,A,B,7,7,2,3,25,99999999,,,,,")},
+        {"eerste spel geen getal", Rijen("3,1,A,B,7,7,2,3,1e9,28,,,,,")},
+        {"laatste spel negatief", Rijen("3,1,A,B,7,7,2,3,25,-2,,,,,")},
     };
     for (const auto& g : gevallen) {
         Sessie s;

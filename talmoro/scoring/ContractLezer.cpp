@@ -99,14 +99,29 @@ ContractBestand ParseerContracten(const QString& inhoud) {
         uit.regels.push_back(std::move(r));
         pos = volgende;
     }
+    // A record is one line of exactly 13 items: a line with fewer or more would shift
+    // every later record, so the reading stops there and the file counts as damaged.
+    const int regelVoor = static_cast<int>(QStringView(inhoud).left(pos).count(u'\n'));
     tlm::ItemLezer lezer(inhoud.mid(pos));
     while (!lezer.eindeBestand()) {
-        auto items = lezer.volgende(13);
-        if (!items) {
-            uit.onvolledig = 1;
-            break;
+        QStringList i;
+        i.reserve(13);
+        int regel = 0;
+        for (int v = 0; v < 13; ++v) {
+            auto item = lezer.volgende();
+            if (!item) {
+                uit.onvolledig = 1;
+                return uit;
+            }
+            if (v == 0) regel = regelVoor + (lezer.naKomma() ? lezer.regelNummer() : lezer.regelNummer() - 1);
+            i.append(std::move(*item));
+            const bool laatste = v == 12;
+            if (lezer.naKomma() == laatste) {  // the line ends before item 13, or goes on after it
+                if (!laatste && lezer.eindeBestand()) uit.onvolledig = 1;
+                else uit.foutRegel = regel;
+                return uit;
+            }
         }
-        QStringList& i = *items;
         uit.regels.push_back(ContractRegel{std::move(i[0]), std::move(i[1]), std::move(i[2]), std::move(i[3]),
                                            std::move(i[4]), std::move(i[5]), std::move(i[6]), std::move(i[7]),
                                            std::move(i[8]), std::move(i[9]), std::move(i[10]), std::move(i[11]),
@@ -250,6 +265,43 @@ int Geheel(const QString& item) {
     return static_cast<int>(tlm::RondHalfEven(v));
 }
 
+namespace {
+
+bool GetallenLeesbaar(const ContractRegel& r) {
+    for (const QString* getal : {&r.Lijn, &r.Tafel, &r.Ronde, &r.NZ, &r.OW, &r.Spel})
+        if (!IsGeheelGetal(*getal)) return false;
+    return true;
+}
+
+bool IsGeenContract(const QString& niveau) {
+    return tlm::IsTekst(niveau, "PAS") || tlm::IsTekst(niveau, "NG") || tlm::IsTekst(niveau, "ARBS");
+}
+
+// The items of a played contract: level, declarer, denomination, doubling and result.
+bool ContractLeesbaar(const ContractRegel& r) {
+    if (!IsGeheelGetal(r.Niveau)) return false;
+    const int niveau = Geheel(r.Niveau);
+    if (niveau < 1 || niveau > 7) return false;
+    const QString& l = r.Leider;
+    if (!(tlm::IsTekst(l, "N") || tlm::IsTekst(l, "Z") || tlm::IsTekst(l, "O") || tlm::IsTekst(l, "W"))) return false;
+    const QString& k = r.Kleur;
+    if (!(tlm::IsTekst(k, "K") || tlm::IsTekst(k, "R") || tlm::IsTekst(k, "H") || tlm::IsTekst(k, "S") ||
+          tlm::IsTekst(k, "SA") || tlm::IsTekst(k, "N")))
+        return false;
+    const QString& d = r.Doublering;
+    if (!(d.isEmpty() || tlm::IsTekst(d, "x") || tlm::IsTekst(d, "xx"))) return false;
+    if (tlm::IsTekst(r.Resultaat, "C")) return true;
+    if (!IsGeheelGetal(r.Resultaat)) return false;
+    const int slagen = niveau + 6 + Geheel(r.Resultaat);
+    return slagen >= 0 && slagen <= 13;
+}
+
+}  // namespace
+
+bool IsLeesbaar(const ContractRegel& r) {
+    return GetallenLeesbaar(r) && (IsGeenContract(r.Niveau) || ContractLeesbaar(r));
+}
+
 bool IsContrazit(const QString& sleutel) {
     return sleutel.size() >= 9 && sleutel.contains(QLatin1String("CONTRAZIT"), Qt::CaseInsensitive);
 }
@@ -378,13 +430,24 @@ void ContrazitRuil(talmoro::ScoreTabelT& t, int lijnVan, int lijnTot) {
     }
 }
 
+namespace {
+
+QString RegelNaam(const ContractRegel& r) {
+    return QStringLiteral("sleutel ") + r.Sleutel + QStringLiteral(", lijn ") + r.Lijn + QStringLiteral(", ronde ") +
+           r.Ronde + QStringLiteral(", paren ") + r.NZ + QStringLiteral(" - ") + r.OW + QStringLiteral(", spel ") +
+           r.Spel;
+}
+
+}  // namespace
+
 void Weigering::noteer(const ContractRegel& r) {
-    if (m_aantal == 0) {
-        m_eerste = QStringLiteral("sleutel ") + r.Sleutel + QStringLiteral(", lijn ") + r.Lijn +
-                   QStringLiteral(", ronde ") + r.Ronde + QStringLiteral(", paren ") + r.NZ + QStringLiteral(" - ") +
-                   r.OW + QStringLiteral(", spel ") + r.Spel;
-    }
+    if (m_aantal == 0) m_eerste = RegelNaam(r);
     ++m_aantal;
+}
+
+void Weigering::onleesbaar(const ContractRegel& r) {
+    if (m_onleesbaar == 0) m_eersteOnleesbaar = RegelNaam(r);
+    ++m_onleesbaar;
 }
 
 void Weigering::meld(Staat& st) const {
@@ -394,8 +457,20 @@ void Weigering::meld(Staat& st) const {
         t += QStringLiteral("\r\n") + QString::number(m_aantal) +
              QStringLiteral(" contract(en) passen niet bij de lijnen, paren of spellen van deze zitting (eerste: ") +
              m_eerste + QStringLiteral(").");
-    if (m_onvolledig > 0) t += QStringLiteral("\r\nHet contractenbestand eindigt midden in een contract.");
+    if (m_onleesbaar > 0)
+        t += QStringLiteral("\r\n") + QString::number(m_onleesbaar) +
+             QStringLiteral(" contract(en) hebben een ongeldig getal, niveau, resultaat, leider, kleur of doublering "
+                            "(eerste: ") +
+             m_eersteOnleesbaar + QStringLiteral(").");
     st.meldingen().waarschuwing(t);
+}
+
+QString OnvolledigReden(const ContractBestand& b) {
+    if (b.foutRegel > 0)
+        return QStringLiteral("Regel ") + QString::number(b.foutRegel) +
+               QStringLiteral(" van het contractenbestand heeft niet de 13 velden van een contract.");
+    if (b.onvolledig) return QStringLiteral("Het contractenbestand eindigt midden in een contract.");
+    return QString();
 }
 
 }  // namespace contractlezer

@@ -36,6 +36,29 @@ ContractBestand ParseerContracten(const QString& inhoud);
 // Whole-number value of a record item (lenient, halves to even).
 int Geheel(const QString& item);
 
+// True when the item is a whole number: blanks around it, an optional sign, 1..9 digits.
+inline bool IsGeheelGetal(QStringView item) {
+    const QChar* d = item.data();
+    qsizetype b = 0, e = item.size();
+    while (b < e && (d[b] == u' ' || d[b] == u'\t')) ++b;
+    while (e > b && (d[e - 1] == u' ' || d[e - 1] == u'\t')) --e;
+    if (b < e && (d[b] == u'+' || d[b] == u'-')) ++b;
+    if (e - b < 1 || e - b > 9) return false;
+    for (; b < e; ++b)
+        if (static_cast<unsigned>(d[b].unicode()) - u'0' > 9u) return false;
+    return true;
+}
+
+// True when a record can be scored: its line, table, round, pair and board items are whole
+// numbers, and a played contract has a level 1..7, a declarer "N", "Z", "O" or "W", a
+// denomination "K", "R", "H", "S", "SA" or "N", a doubling "", "x" or "xx" and a result
+// ("C", "+n", "-n") that 13 tricks allow. "PAS", "NG" and "ARBS" records need no more.
+bool IsLeesbaar(const ContractRegel& r);
+
+// Why a contracts file cannot be read whole (the file ends inside a record, or a record
+// has the wrong number of items); empty when it can.
+QString OnvolledigReden(const ContractBestand& b);
+
 // True when the key carries the contrazit marker (any case, anywhere in the key).
 bool IsContrazit(const QString& sleutel);
 
@@ -115,18 +138,20 @@ bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& 
 // with "CZ" exchange fields 2..12 with the row named there, once per pair of rows.
 void ContrazitRuil(talmoro::ScoreTabelT& t, int lijnVan, int lijnTot);
 
-// Keeps the records that did not fit the table, and tells the user once about them.
+// Keeps the records that did not fit the table or could not be read, and tells the user
+// once about them.
 class Weigering {
 public:
-    void noteer(const ContractRegel& r);
-    void onvolledig(int n) { m_onvolledig += n; }
-    int aantal() const { return m_aantal + m_onvolledig; }
+    void noteer(const ContractRegel& r);       // outside the lines, pairs or boards
+    void onleesbaar(const ContractRegel& r);   // fails IsLeesbaar
+    int aantal() const { return m_aantal + m_onleesbaar; }
     // Shows one warning when anything was refused.
     void meld(Staat& st) const;
 private:
     int m_aantal = 0;
-    int m_onvolledig = 0;
+    int m_onleesbaar = 0;
     QString m_eerste;
+    QString m_eersteOnleesbaar;
 };
 
 }  // namespace contractlezer

@@ -54,11 +54,14 @@ struct ContractRegel {
     QString Uitkomst;    // opening lead
 };
 
-// All records of a contracts file. `onvolledig` is 1 when the file ends inside a record
-// (that record is left out).
+// All records of a contracts file. `onvolledig` is 1 when the file ends inside a record;
+// `foutRegel` is the line number of the first record that does not hold exactly 13 items.
+// Either way the records from there on are left out, and the file cannot be read whole.
 struct ContractBestand {
     std::vector<ContractRegel> regels;
     int onvolledig = 0;
+    int foutRegel = 0;
+    bool heel() const { return onvolledig == 0 && foutRegel == 0; }
 };
 
 }  // namespace talmoro

@@ -18,6 +18,9 @@
 #include "modVerzamelstaat.h"
 #include "modVerzamelstaatTI.h"
 
+#include <QFile>
+#include <algorithm>
+
 namespace frmMainUitslag {
 
 using contractlezer::Geheel;
@@ -40,6 +43,18 @@ int Verwijzing(const Staat& st, int lijn) {
     return (lijn >= 0 && static_cast<size_t>(lijn) < st.CTLijnVerwijzing.size())
                ? st.CTLijnVerwijzing[static_cast<size_t>(lijn)]
                : 0;
+}
+
+// True when the session has a contracts file with anything in it: an empty one (or one of
+// only blanks and line ends) holds no contracts, just like a missing one.
+bool HeeftContracten(const Staat& st) {
+    if (!modAlgemeen::BestaatContractenBestand(st)) return false;
+    QFile f(tlm::ZoekPad(st.ContractenBestand));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray inhoud = f.read(1 << 16);
+    return std::any_of(inhoud.cbegin(), inhoud.cend(),
+                       [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\x1a'; }) ||
+           f.size() > inhoud.size();
 }
 
 // Scores every board of line UitvLijn that the line plays (column 5 x column 6).
@@ -256,7 +271,7 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
     st.PercZitToevoegen = 0;
     st.PercZitFout = 0;
     st.LeesStatus = 0;
-    if (!modAlgemeen::BestaatContractenBestand(st)) {
+    if (!HeeftContracten(st)) {
         st.meldingen().waarschuwing(QStringLiteral("U moet eerst contracten ingeven in deze zitting!"));
         st.LeesStatus = 1;
         return;
@@ -339,7 +354,7 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
 namespace frmMainUitslag {
 
 void cmdToonScorekrt_Click(Staat& st, UitslagVensters& vensters) {
-    if (!modAlgemeen::BestaatContractenBestand(st)) {
+    if (!HeeftContracten(st)) {
         st.meldingen().waarschuwing(QStringLiteral("U moet eerst contracten ingeven in deze zitting!"));
         return;
     }

@@ -220,14 +220,17 @@ TEST_F(ZittingUitslagTest, RichtingsuitslagOverAlleSpellenVanDeLijn) {
 struct Weigering {
     const char* naam;
     int lijn;
-    bool zonderContracten;
+    const char* contracten;  // nullptr: the fixture's; "-": no file; else the file's bytes
     const char* melding;
 };
 
 TEST_F(ZittingUitslagTest, Weigeringen) {
+    const char* geen = "U moet eerst contracten ingeven in deze zitting!";
     const std::vector<Weigering> gevallen = {
-        {"geen contractenbestand", 1, true, "U moet eerst contracten ingeven in deze zitting!"},
-        {"lijn zonder paren", 3, false, "Lijn C heeft GEEN paren!"},
+        {"geen contractenbestand", 1, "-", geen},
+        {"leeg contractenbestand", 1, "", geen},
+        {"contractenbestand met alleen regeleinden", 1, "\r\n \r\n", geen},
+        {"lijn zonder paren", 3, nullptr, "Lijn C heeft GEEN paren!"},
     };
     for (const Weigering& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -235,7 +238,10 @@ TEST_F(ZittingUitslagTest, Weigeringen) {
         st.LijnTabel.behoudMaak(3, 15);
         st.LijnTabel(3, 3) = "0";
         st.cmbUitvLijn << "C";
-        if (g.zonderContracten) QFile::remove(st.ContractenBestand);
+        if (g.contracten) {
+            QFile::remove(st.ContractenBestand);
+            if (QByteArray(g.contracten) != "-") ASSERT_TRUE(tlm::SchrijfAtomair(st.ContractenBestand, g.contracten));
+        }
         st.UitvLijn = g.lijn;
         ts.env.meldingen.getoond.clear();
         Bereken();
@@ -243,6 +249,54 @@ TEST_F(ZittingUitslagTest, Weigeringen) {
         ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
         EXPECT_EQ(ts.env.meldingen.getoond[0].tekst, g.melding);
         EXPECT_FALSE(QFile::exists(map + "/PercZit.txt"));
+    }
+}
+
+// A contracts file that cannot be read whole gives no result: the session result file of
+// the last good computation stays as it was, for line results and a top-integral group.
+TEST_F(ZittingUitslagTest, BeschadigdContractenbestandLaatPercZitStaan) {
+    struct Geval {
+        const char* naam;
+        bool topintegraal;
+        const char* reden;
+    };
+    const std::vector<Geval> gevallen = {
+        {"afgebroken, lijnen", false, "Het contractenbestand eindigt midden in een contract."},
+        {"afgebroken, topintegraal", true, "Het contractenbestand eindigt midden in een contract."},
+        {"vijf velden, lijnen", false, "Regel 5 van het contractenbestand heeft niet de 13 velden van een contract."},
+        {"vijf velden, topintegraal", true,
+         "Regel 5 van het contractenbestand heeft niet de 13 velden van een contract."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Open("paren", "Paren");
+        if (g.topintegraal) {
+            st.TopIntegraal = 1;
+            st.chkUitslag_TI = 1;
+            st.TIlijnen = "AB";
+        }
+        const QByteArray oud = "\"oud\",\"resultaat\"\r\n";
+        ASSERT_TRUE(tlm::SchrijfAtomair(map + "/PercZit.txt", oud));
+        QFile f(st.ContractenBestand);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QList<QByteArray> regels = f.readAll().split('\n');
+        f.close();
+        if (QByteArray(g.naam).startsWith("afgebroken")) {
+            while (regels.size() > 20) regels.removeLast();
+            regels.last() = regels.last().left(30);
+        } else {
+            regels[4] = "\"5\",\"1\",\"1\",\"2\",\"1\"\r";
+        }
+        ASSERT_TRUE(tlm::SchrijfAtomair(st.ContractenBestand, regels.join('\n')));
+        ts.env.meldingen.getoond.clear();
+        frmMainUitslag::cmdZittingUitslag_Click(st, vensters);
+        EXPECT_EQ(st.LeesStatus, 1);
+        ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+        EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.endsWith(g.reden)) << ts.env.meldingen.getoond[0].tekst.toStdString();
+        QFile uit(map + "/PercZit.txt");
+        ASSERT_TRUE(uit.open(QIODevice::ReadOnly));
+        EXPECT_EQ(uit.readAll(), oud);
+        EXPECT_TRUE(vensters.geopend.isEmpty());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ContractLezer.h"
 #include "Getallen.h"
+#include "Melding.h"
 #include "Staat.h"
 #include "modBerekenCtr.h"
 #include "modCTroutines.h"
@@ -17,6 +18,13 @@ bool BerekenLijnScores(talmoro::Staat& st, int lijn) {
     st.LeesStatus = 0;
     const auto bestand = contractlezer::LeesContractBestand(st, st.ContractenBestand);
     if (!bestand) return false;
+    if (!bestand->heel()) {  // no result from a file that cannot be read whole
+        st.LeesStatus = 1;
+        st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van het contractenbestand '") +
+                                    st.ContractenBestand + QStringLiteral("'\r\n\r\n") +
+                                    contractlezer::OnvolledigReden(*bestand));
+        return true;
+    }
 
     if (Geheel(CTspecsWaarde(st, lijn, 1, 10)) == 0) {
         modCTroutines::LeesCTspecs(st);
@@ -32,7 +40,6 @@ bool BerekenLijnScores(talmoro::Staat& st, int lijn) {
 
     contractlezer::Teksten teksten(st);
     contractlezer::Weigering weigering;
-    weigering.onvolledig(bestand->onvolledig);
     const QChar letter(static_cast<char16_t>(64 + std::clamp(lijn, 0, 90)));
     for (const talmoro::ContractRegel& r : bestand->regels) {
         const int regelLijn = Geheel(r.Lijn);
@@ -46,6 +53,10 @@ bool BerekenLijnScores(talmoro::Staat& st, int lijn) {
         }
         if (st.AlleenRekenLijn == 1 && regelLijn != st.RekenLijn) continue;
         if (r.Niveau.isEmpty() || regelLijn == 0) continue;
+        if (!contractlezer::IsLeesbaar(r)) {
+            weigering.onleesbaar(r);
+            continue;
+        }
         const auto p = contractlezer::Plaats::OpLijn(lijn, Geheel(r.Spel), nz, ow, letter);
         if (!contractlezer::SchrijfRegel(st, teksten, r, p, contractlezer::Soort::Lijn, st.ContraZit == 1))
             weigering.noteer(r);

@@ -13,11 +13,11 @@ QString PlakDoublering(const QString& contract) { return contractlezer::PlakDoub
 
 namespace {
 
-void Fout(talmoro::Staat& st) {
+void Fout(talmoro::Staat& st,
+          const QString& reden = QStringLiteral("Waarschijnlijk zijn er nog geen formulieren verwerkt.")) {
     st.LeesStatus = 1;
     st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van het contractenbestand '") +
-                                st.ContractenBestand +
-                                QStringLiteral("'\r\n\r\nWaarschijnlijk zijn er nog geen formulieren verwerkt."));
+                                st.ContractenBestand + QStringLiteral("'\r\n\r\n") + reden);
 }
 
 }  // namespace
@@ -29,6 +29,10 @@ void BerekenTIScores(talmoro::Staat& st) {
     const auto bestand = contractlezer::LeesContractBestand(st, st.ContractenBestand);
     if (!bestand) {
         Fout(st);
+        return;
+    }
+    if (!bestand->heel()) {  // no result from a file that cannot be read whole
+        Fout(st, contractlezer::OnvolledigReden(*bestand));
         return;
     }
 
@@ -48,10 +52,20 @@ void BerekenTIScores(talmoro::Staat& st) {
         offset[l] = offset[l - 1] + (l - 1 < st.TIparenPerLijn.size() ? st.TIparenPerLijn[l - 1] : 0);
 
     contractlezer::Teksten teksten(st);
+    contractlezer::Weigering weigering;
     for (const talmoro::ContractRegel& r : bestand->regels) {
         if (r.Lijn == u"0" || r.Niveau.isEmpty()) continue;
         const int lijn = Geheel(r.Lijn);
+        const bool leesbaar = contractlezer::IsLeesbaar(r);
+        if (!leesbaar && !contractlezer::IsGeheelGetal(r.Lijn)) {
+            weigering.onleesbaar(r);
+            continue;
+        }
         if (lijn < 1 || lijn > 26 || !modAlgemeen::LijnInLijst(st, lijn)) continue;
+        if (!leesbaar) {
+            weigering.onleesbaar(r);
+            continue;
+        }
         st.ContraZit = contractlezer::IsContrazit(r.Sleutel) ? 1 : 0;
         const int extra = offset[static_cast<size_t>(lijn)];
         contractlezer::Plaats p;
@@ -67,11 +81,8 @@ void BerekenTIScores(talmoro::Staat& st) {
             return;
         }
     }
-    if (bestand->onvolledig) {
-        Fout(st);
-        return;
-    }
     contractlezer::ContrazitRuil(st.ScoreTabel, 1, 1);
+    weigering.meld(st);
 }
 
 }  // namespace mod1UitslagTI

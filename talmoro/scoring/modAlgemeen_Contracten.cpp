@@ -37,12 +37,16 @@ void LeesContracten(talmoro::Staat& st) {
         bovenPaar = GrootsteParen(st, st.cmbUitvLijn);
 
     const auto bestand = contractlezer::LeesContractBestand(st, st.ContractenBestand);
-    if (!bestand) {
+    // A file that cannot be read whole gives no result at all: a partial table would
+    // shift or lose results without a word. The previous table stays, as after a failed open.
+    if (!bestand || !bestand->heel()) {
         st.LeesStatus = 1;
-        st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van het contractenbestand '") +
-                                    st.ContractenBestand +
-                                    QStringLiteral("'\r\n\r\nWaarschijnlijk bestaat het contractenbestand nog niet, "
-                                                   "druk op 'Contracten handmatig ....'"));
+        st.meldingen().waarschuwing(
+            QStringLiteral("Fout bij het lezen van het contractenbestand '") + st.ContractenBestand +
+            QStringLiteral("'\r\n\r\n") +
+            (bestand ? contractlezer::OnvolledigReden(*bestand)
+                     : QStringLiteral("Waarschijnlijk bestaat het contractenbestand nog niet, "
+                                      "druk op 'Contracten handmatig ....'")));
         return;
     }
 
@@ -55,15 +59,18 @@ void LeesContracten(talmoro::Staat& st) {
     const bool combiTest = st.CombiTafelLijnen.size() > 1;
     contractlezer::Teksten teksten(st);
     contractlezer::Weigering weigering;
-    weigering.onvolledig(bestand->onvolledig);
     for (const talmoro::ContractRegel& r : bestand->regels) {
         const int lijn = Geheel(r.Lijn);
         if (combiTest && lijn >= 0 && lijn < st.CombiTafelLijnen.size() && !st.CombiTafelLijnen.at(lijn).isEmpty())
             continue;
         st.ContraZit = contractlezer::IsContrazit(r.Sleutel) ? 1 : 0;
         if (st.AlleenRekenLijn == 1 && lijn != st.RekenLijn) continue;
-        if (r.Niveau.isEmpty() || lijn == 0) continue;
+        if (r.Niveau.isEmpty() || (lijn == 0 && contractlezer::IsGeheelGetal(r.Lijn))) continue;
         const int nz = Geheel(r.NZ), ow = Geheel(r.OW), spel = Geheel(r.Spel);
+        if (!contractlezer::IsLeesbaar(r)) {
+            weigering.onleesbaar(r);
+            continue;
+        }
         const QChar letter(static_cast<char16_t>(64 + std::clamp(lijn, 0, 90)));
         if (lijn == st.SplitsLijn && spel == st.SplitsSpel)
             st.SplitsTafels.append(letter + tlm::MetNullen(spel, 2) + tlm::MetNullen(nz, 2) + tlm::MetNullen(ow, 2));

@@ -10,6 +10,7 @@
 #include "mod1UitslagTI.h"
 #include "modCTroutines.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace resultatentest;
@@ -328,8 +329,6 @@ TEST(ParseerContracten, ZelfdeVeldenAlsDeItemLezer) {
         "\"1\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\",\"x\",\"-1\",\"H5\"\r\n"
         "2, 1 ,2,3,4,5,7,\"W\",\"2\",\"S\",\"\",\"+1\",\"\"\r\n"
         "\"3\",\"1\",\"2\",\"3\",\"4\",\"5\",\"8\",\"O\",\"1\",\"K\",\"\",\"C\",\"K2\"\r\n\r\n",
-        // a record spread over two lines
-        "\"1\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\"\r\n\"x\",\"-1\",\"H5\"\r\n",
     };
     for (const QString& inhoud : vormen) {
         SCOPED_TRACE(inhoud.toStdString());
@@ -345,6 +344,133 @@ TEST(ParseerContracten, ZelfdeVeldenAlsDeItemLezer) {
         EXPECT_EQ(gelezen.onvolledig, 0);
     }
     EXPECT_EQ(contractlezer::ParseerContracten("\"1\",\"1\",\"2\"\r\n").onvolledig, 1);
+    // A record spread over two lines is two lines of the wrong length.
+    EXPECT_EQ(contractlezer::ParseerContracten(
+                  "\"1\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\"\r\n\"x\",\"-1\",\"H5\"\r\n")
+                  .foutRegel,
+              1);
+    // A record line of the wrong length names its line; the records before it stand.
+    const QString goed = "\"1\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\",\"x\",\"-1\",\"H5\"\r\n";
+    const auto kort = contractlezer::ParseerContracten(goed + "\r\n" + goed + "1,2,3\r\n" + goed);
+    EXPECT_EQ(kort.foutRegel, 4);
+    EXPECT_EQ(kort.regels.size(), 2u);
+    EXPECT_FALSE(kort.heel());
+    EXPECT_TRUE(contractlezer::ParseerContracten(goed + goed).heel());
+}
+
+struct Onleesbaar {
+    const char* naam;
+    QString regel;
+    bool geweigerd;
+};
+
+// Records that cannot be scored (a level, result, declarer, denomination or doubling that
+// no contract has, a number item that is no number) are refused with a message naming
+// the record, and write nothing; the limits themselves still score.
+TEST_F(LeesContractenTest, OnleesbareContractenWordenGeweigerd) {
+    const std::vector<Onleesbaar> gevallen = {
+        {"niveau 99999999", Gespeeld(1, 1, 3, 5, 2, "N", "99999999", "SA", "xx", "+1"), true},
+        {"niveau 8", Gespeeld(1, 1, 3, 5, 2, "N", "8", "S", "", "C"), true},
+        {"niveau 0", Gespeeld(1, 1, 3, 5, 2, "N", "0", "S", "", "C"), true},
+        {"niveau geen getal", Gespeeld(1, 1, 3, 5, 2, "N", "vier", "S", "", "C"), true},
+        {"resultaat +999999999", Gespeeld(1, 1, 3, 5, 2, "N", "4", "H", "x", "+999999999"), true},
+        {"resultaat -999999999", Gespeeld(1, 1, 3, 5, 2, "N", "4", "H", "x", "-999999999"), true},
+        {"1S +7: veertien slagen", Gespeeld(1, 1, 3, 5, 2, "N", "1", "S", "", "+7"), true},
+        {"7SA -14", Gespeeld(1, 1, 3, 5, 2, "N", "7", "SA", "", "-14"), true},
+        {"resultaat geen getal", Gespeeld(1, 1, 3, 5, 2, "N", "4", "H", "", "C+"), true},
+        {"onbekende leider", Gespeeld(1, 1, 3, 5, 2, "Q", "4", "H", "", "C"), true},
+        {"lege leider", Gespeeld(1, 1, 3, 5, 2, "", "4", "H", "", "C"), true},
+        {"onbekende kleur", Gespeeld(1, 1, 3, 5, 2, "N", "4", "X", "", "C"), true},
+        {"onbekende doublering", Gespeeld(1, 1, 3, 5, 2, "N", "4", "H", "xxx", "C"), true},
+        {"spel geen getal", Ctr({"1", "1", "1", "1", "3", "5", "twee", "N", "4", "H", "", "C", "H5"}), true},
+        {"paar geen getal", Ctr({"1", "1", "1", "1", "3", "vijf", "2", "N", "4", "H", "", "C", "H5"}), true},
+        {"ronde geen getal", Ctr({"1", "1", "1", "r1", "3", "5", "2", "N", "4", "H", "", "C", "H5"}), true},
+        {"lijn geen getal", Ctr({"1", "A", "1", "1", "3", "5", "2", "N", "4", "H", "", "C", "H5"}), true},
+        {"1S +6: dertien slagen", Gespeeld(1, 1, 3, 5, 2, "N", "1", "S", "", "+6"), false},
+        {"7SA -13", Gespeeld(1, 1, 3, 5, 2, "N", "7", "SA", "", "-13"), false},
+    };
+    for (const Onleesbaar& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ts.env.meldingen.getoond.clear();
+        Lees({Gespeeld(1, 1, 1, 2, 1, "N", "3", "SA", "", "C"), g.regel});
+        EXPECT_EQ(st.LeesStatus, 0);
+        EXPECT_EQ(Veld(1, 1, 1, 5), "400");  // the good record stands
+        if (!g.geweigerd) {
+            EXPECT_TRUE(ts.env.meldingen.getoond.empty());
+            EXPECT_FALSE(Veld(1, 2, 3, 5).isEmpty());
+            continue;
+        }
+        EXPECT_EQ(Veld(1, 2, 3, 1), "");
+        EXPECT_EQ(Veld(1, 2, 5, 1), "");
+        ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+        const QString& t = ts.env.meldingen.getoond[0].tekst;
+        EXPECT_TRUE(t.contains("1 contract(en) hebben een ongeldig getal, niveau, resultaat, leider, kleur of "
+                               "doublering (eerste: sleutel 1, lijn "))
+            << t.toStdString();
+    }
+}
+
+// The top-integral reader refuses them the same way.
+TEST_F(LeesContractenTest, TopintegraalWeigertOnleesbareContracten) {
+    ASSERT_TRUE(SchrijfBestand(st.ContractenBestand, {Gespeeld(1, 1, 1, 2, 1, "N", "3", "SA", "", "C"),
+                                                     Gespeeld(1, 1, 3, 5, 2, "N", "99999999", "SA", "", "+1")}));
+    st.TIlijnen = "A";
+    st.cmbUitvLijn = QStringList{"A"};
+    st.TIaantalParen = 8;
+    st.TIparenPerLijn = {0, 8};
+    st.TopIntegraal = 1;
+    mod1UitslagTI::BerekenTIScores(st);
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(st.ScoreTabel.waarde(1, 1, 1, 5), "400");
+    EXPECT_EQ(st.ScoreTabel.waarde(1, 2, 3, 5), "");
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.contains("ongeldig getal, niveau"));
+}
+
+// A file that ends inside a record, or a record of the wrong number of items, cannot be
+// read whole: every reader stops with LeesStatus 1 and says why, naming the file.
+TEST_F(LeesContractenTest, OnvolledigBestandGeeftLeesfout) {
+    const QString goed = Gespeeld(1, 1, 1, 2, 1, "N", "3", "SA", "", "C");
+    struct Geval {
+        const char* naam;
+        QString inhoud;
+        const char* reden;
+    };
+    const std::vector<Geval> gevallen = {
+        {"afgebroken", goed + "\r\n\"2\",\"1\",\"1\",\"1\",\"3\",\"4\",\"1\",\"N\",\"4",
+         "Het contractenbestand eindigt midden in een contract."},
+        {"vijf velden", goed + "\r\n\"2\",\"1\",\"1\",\"1\",\"3\"\r\n" + goed + "\r\n" + goed + "\r\n",
+         "Regel 2 van het contractenbestand heeft niet de 13 velden van een contract."},
+        {"veertien velden", goed + "\r\n" + goed + ",\"x\"\r\n" + goed + "\r\n",
+         "Regel 2 van het contractenbestand heeft niet de 13 velden van een contract."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QFile f(st.ContractenBestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(g.inhoud.toLatin1());
+        f.close();
+        for (int lezer = 0; lezer < 3; ++lezer) {
+            SCOPED_TRACE(lezer);
+            ts.env.meldingen.getoond.clear();
+            st.LeesStatus = 0;
+            if (lezer == 0) {
+                modAlgemeen::LeesContracten(st);
+            } else if (lezer == 1) {
+                ASSERT_TRUE(mod1Uitslag::BerekenLijnScores(st, 1));
+            } else {
+                st.TIlijnen = "A";
+                st.cmbUitvLijn = QStringList{"A"};
+                st.TIaantalParen = 8;
+                st.TIparenPerLijn = {0, 8};
+                mod1UitslagTI::BerekenTIScores(st);
+            }
+            EXPECT_EQ(st.LeesStatus, 1);
+            ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+            EXPECT_EQ(ts.env.meldingen.getoond[0].tekst, "Fout bij het lezen van het contractenbestand '" +
+                                                             st.ContractenBestand + "'\r\n\r\n" + g.reden);
+        }
+    }
 }
 
 TEST_F(LeesContractenTest, OngewijzigdBestandWordtNietOpnieuwGeparseerd) {

@@ -3,15 +3,20 @@
 #include "Getallen.h"
 #include "Staat.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace modBerekenCtr {
 
 namespace {
 
-// The whole-number value of a result text ("+2" gives 2, "-3" gives -3, "C" gives 0).
+// The whole-number value of a result text ("+2" gives 2, "-3" gives -3, "C" gives 0),
+// held to -13..13: no deal has more tricks, and the arithmetic below stays in range.
 int ResultaatWaarde(const QString& resultaat) {
-    return static_cast<int>(tlm::RondHalfEven(tlm::Val(resultaat)));
+    const double v = tlm::Val(resultaat);
+    if (!(v > -13.0)) return -13;  // also not-a-number
+    if (v > 13.0) return 13;
+    return static_cast<int>(tlm::RondHalfEven(v));
 }
 
 int SlagWaarde(const QString& kleur) {
@@ -38,6 +43,7 @@ int ContractScore(int niveau, const QString& kleur, int doublet, const QString& 
     int eersteSlag = 0;
     if (kleur == u"SA") eersteSlag = 10 * DoubletFactor(doublet);
 
+    niveau = std::clamp(niveau, 0, 7);
     const int contractPunten = niveau * slag + eersteSlag;
     int score = contractPunten;
     if (contractPunten < 100)

@@ -31,12 +31,13 @@ QString StandaardKwetsbaarheid();
 
 // Score of a made contract. niveau 1..7; kleur "K", "R", "H", "S" or "SA" (exact, upper
 // case; anything else has trick value 0); doublet 0/1/2; resultaat "C" or "+n" (a
-// negative value counts as no overtricks); kwetsbaar 1 or 0.
+// negative value counts as no overtricks); kwetsbaar 1 or 0. A level outside 0..7 and a
+// result beyond 13 tricks are held to those bounds (the readers refuse such records).
 int ContractScore(int niveau, const QString& kleur, int doublet, const QString& resultaat,
                   int kwetsbaar);
 
 // Score of a defeated contract, negative: resultaat "-n" (n = undertricks, its absolute
-// value is used), doublet 0/1/2, kwetsbaar 1 or 0.
+// value is used, at most 13), doublet 0/1/2, kwetsbaar 1 or 0.
 int DownScore(const QString& resultaat, int doublet, int kwetsbaar);
 
 // 1 when side kant ("NZ" or "OW", exact) is vulnerable on board spel according to the

@@ -127,6 +127,17 @@ TEST(modBerekenCtr, VoorbeeldenEnRanden) {
         EXPECT_EQ(modBerekenCtr::DownScore(QString::fromLatin1(d.res), d.doublet, d.kw), d.score) << d.res;
 }
 
+// Inputs no deal allows never overflow: a level beyond 7 counts as 7, more than 13 over-
+// or undertricks as 13 (the contracts readers refuse such records before they get here).
+TEST(modBerekenCtr, OnmogelijkeInvoerBlijftBinnenHetBereik) {
+    const int zeven = modBerekenCtr::ContractScore(7, "SA", 2, "+13", 1);
+    EXPECT_EQ(modBerekenCtr::ContractScore(99999999, "SA", 2, "+999999999", 1), zeven);
+    EXPECT_EQ(modBerekenCtr::ContractScore(7, "SA", 2, "+1e300", 1), zeven);
+    EXPECT_EQ(modBerekenCtr::ContractScore(-99999999, "SA", 0, "C", 0), modBerekenCtr::ContractScore(0, "SA", 0, "C", 0));
+    EXPECT_EQ(modBerekenCtr::DownScore("-999999999", 2, 1), modBerekenCtr::DownScore("-13", 2, 1));
+    EXPECT_EQ(modBerekenCtr::DownScore("-1e300", 2, 0), modBerekenCtr::DownScore("-13", 2, 0));
+}
+
 TEST(modBerekenCtr, KwetsbaarheidsCyclusVan16Spellen) {
     // none, NS, EW, both per board 1..16, as the scoring table of the Laws gives them.
     const char* kw[16] = {"-",  "NZ", "OW", "NZOW", "NZ", "OW", "NZOW", "-",

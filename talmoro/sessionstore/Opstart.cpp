@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Melding.h"
 #include "Staat.h"
 #include "modAlgemeen.h"
 #include "modAlgemeen_Spelers.h"
@@ -90,6 +91,13 @@ bool KiesZitting(Staat& st, const QString& naam) {
     for (int i = 1; i <= st.LijnTabel.bovenRij(); ++i)
         st.MaxParen = std::max(st.MaxParen, static_cast<int>(tlm::Val(st.LijnTabel.waarde(i, 3))));
     const bool paren = modZitDefaults::LeesSpelersParen(st);
+    // A pairs file that is there but cannot be placed (a pair number beyond the lines of
+    // the session) is said, naming the file; a session without pairs file says nothing.
+    if (!paren && tlm::BestaatBestand(st.SpelersBestand)) {
+        st.LeesStatus = 1;
+        st.meldingen().waarschuwing(QStringLiteral("Fout bij het inlezen van de paren uit '") + st.SpelersBestand +
+                                    QStringLiteral("'.\r\nEen paar past niet bij de lijnen van deze zitting."));
+    }
     modZitDefaults::RegelOverzichtLijnen(st);
     modAlgemeen::SchrijfMappenIni(st);
     return paren;

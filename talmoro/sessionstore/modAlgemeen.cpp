@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Instellingbestand.h"
+#include "Melding.h"
 #include "Register.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -87,6 +88,35 @@ const QString kPersonal = QStringLiteral(
 const QString kUserPersonal = QStringLiteral(
     "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders\\Personal");
 
+// True when the text can be a settings file: no control characters (but tab, the line
+// ends and the end-of-file mark), no byte that Windows-1252 leaves undefined, and, when
+// it holds anything, at least one known key.
+bool IsInstellingenTekst(const QString& inhoud) {
+    for (QChar c : inhoud) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n' && u != 0x1A) || (u >= 0x7F && u < 0xA0))
+            return false;
+    }
+    if (inhoud.trimmed().isEmpty()) return true;
+    tlm::ItemLezer lezer(inhoud);
+    while (auto item = lezer.volgende())
+        for (const Sleutel& k : Sleutels())
+            if (tlm::SleutelWaarde(*item, QString::fromLatin1(k.naam))) return true;
+    return false;
+}
+
+// Keeps an unreadable settings file as "<name>.onleesbaar" beside it and says so, once
+// for the same bytes.
+void BewaarOnleesbaar(Staat& st, const QString& pad) {
+    const auto kopie = tlm::BewaarKopieNaast(pad, QStringLiteral(".onleesbaar"));
+    if (kopie && !kopie->nieuw) return;
+    st.meldingen().waarschuwing(
+        QStringLiteral("Het instellingenbestand '") + pad +
+        (kopie ? QStringLiteral("' kon niet worden gelezen en is bewaard als '") + kopie->pad +
+                     QStringLiteral("'.\r\nDe instellingen beginnen opnieuw met de standaardwaarden.")
+               : QStringLiteral("' kon niet worden gelezen, en er kon geen kopie van worden bewaard.")));
+}
+
 }  // namespace
 
 void ZetStandaardInstellingen(Staat& st) {
@@ -102,10 +132,19 @@ void ZetStandaardInstellingen(Staat& st) {
 }
 
 void LeesInstellingen(Staat& st) {
-    const auto inhoud = tlm::LeesTekstBestand(InstellingenPad(st));
+    const QString pad = InstellingenPad(st);
+    const auto inhoud = tlm::LeesTekstBestand(pad);
     if (!inhoud) {
         st.MeldingPaGr = 0;
         ZetStandaardInstellingen(st);
+        return;
+    }
+    if (!IsInstellingenTekst(*inhoud)) {
+        // Not a settings file at all: the start values hold, and the file is kept beside it
+        // before anything writes the settings over it.
+        st.MeldingPaGr = 0;
+        ZetStandaardInstellingen(st);
+        BewaarOnleesbaar(st, pad);
         return;
     }
     // A refused value gets the default of its key (or keeps what it had) and the reading

@@ -46,6 +46,22 @@ TEST(SpelerNamen, LedenbestandInWindows1252) {
     EXPECT_TRUE(t.env.meldingen.getoond.empty());
 }
 
+// A member file saved as UTF-8 by another editor, with or without byte order mark, shows
+// its names as they are; the member register writes Windows-1252 again.
+TEST(SpelerNamen, LedenbestandInUtf8) {
+    for (const QByteArray& begin : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        SCOPED_TRACE(begin.isEmpty() ? "zonder byte order mark" : "met byte order mark");
+        TestStaat t;
+        auto& st = t.st;
+        st.SpelersMap = t.map.path();
+        Schrijf(t.pad("TLMspelers.txt"), begin + "kop\r\n" + Lid("101", "Ren\xC3\xA9", "", "Brouw\xC3\xA9r") +
+                                            Lid("102", "Jo\xC3\xABlle", "van", "Dijk"));
+        ASSERT_TRUE(modAlgemeen::LeesSpelerNamen(st));
+        EXPECT_EQ(st.SpelerNamen[101], QString::fromUtf8("René Brouwér"));
+        EXPECT_EQ(st.SpelerNamen[102], QString::fromUtf8("Joëlle van Dijk"));
+    }
+}
+
 TEST(SpelerNamen, HoogsteSleutelEnLaterRegelWint) {
     TestStaat t;
     auto& st = t.st;

@@ -87,6 +87,57 @@ TEST(Instellingen, FouteWaardeLeestDoor) {
     EXPECT_EQ(1, t.st.GBZitnaam);
 }
 
+// A settings file that is no settings file at all is kept beside it before the settings
+// are written over it, and that is said once.
+TEST(Instellingen, OnleesbaarBestandWordtBewaard) {
+    struct Geval {
+        const char* naam;
+        QByteArray inhoud;
+    };
+    const std::vector<Geval> gevallen = {
+        {"willekeurige bytes", QByteArray::fromHex("8f1e00c3a9ff2c0d0a7f4b2c2c0d0a31322c3334000081e2")},
+        {"geen enkele sleutel", "Dit is geen instellingenbestand\r\nmaar een brief\r\n"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TestStaat t;
+        t.st.InstellingenBestand = t.pad("TLM.ini");
+        Schrijf(t.pad("TLM.ini"), g.inhoud);
+        t.st.KnopRT = 0;
+        modAlgemeen::LeesInstellingen(t.st);
+        EXPECT_EQ(1, t.st.KnopRT);  // the start values
+        const QString kopie = t.pad("TLM.ini.onleesbaar");
+        QFile f(kopie);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), g.inhoud);
+        ASSERT_EQ(1, t.env.meldingen.teksten().size());
+        EXPECT_EQ(t.env.meldingen.teksten()[0],
+                  "Het instellingenbestand '" + t.pad("TLM.ini") + "' kon niet worden gelezen en is bewaard als '" +
+                      kopie + "'.\r\nDe instellingen beginnen opnieuw met de standaardwaarden.");
+        modAlgemeen::LeesInstellingen(t.st);  // the same file again: said once
+        EXPECT_EQ(1, t.env.meldingen.teksten().size());
+        ASSERT_TRUE(modAlgemeen::SchrijfInstellingen(t.st));
+        EXPECT_EQ("KNOPRT=1", Regels(t.pad("TLM.ini")).value(4));
+        // Another unreadable file later does not overwrite the first copy.
+        Schrijf(t.pad("TLM.ini"), g.inhoud + "x\x01");
+        modAlgemeen::LeesInstellingen(t.st);
+        EXPECT_EQ(2, t.env.meldingen.teksten().size());
+        EXPECT_TRUE(QFile::exists(t.pad("TLM.ini.onleesbaar-2")));
+        QFile eerste(kopie);
+        ASSERT_TRUE(eerste.open(QIODevice::ReadOnly));
+        EXPECT_EQ(eerste.readAll(), g.inhoud);
+    }
+    // A readable file, also an empty one, is never copied.
+    for (const QByteArray& goed : {QByteArray("CLUBN=BC\r\n"), QByteArray()}) {
+        TestStaat t;
+        t.st.InstellingenBestand = t.pad("TLM.ini");
+        Schrijf(t.pad("TLM.ini"), goed);
+        modAlgemeen::LeesInstellingen(t.st);
+        EXPECT_FALSE(QFile::exists(t.pad("TLM.ini.onleesbaar")));
+        EXPECT_TRUE(t.env.meldingen.teksten().isEmpty());
+    }
+}
+
 TEST(Instellingen, SchrijvenLeegtScoreviaMapZonderKnop) {
     TestStaat t;
     t.st.ScoreviaMap = "/x";

@@ -23,11 +23,21 @@ bool IsKopRegel(const QString& item) { return item.mid(20, 2) == u"##"; }
 // The schema number of a header line, as a 16-bit number; empty when it does not fit.
 std::optional<int> KopNummer(const QString& item) { return tlm::NaarInt16(tlm::Val(item.left(8))); }
 
+const QString kBWSopnieuw = QStringLiteral("U moet nu deze BWS-zitting verwijderen en opnieuw importeren!");
+
 void IndexFout(Staat& st) {
     st.LeesStatus = 1;
-    st.meldingen().waarschuwing(st.BWSimportZitting == 1
-                                    ? QStringLiteral("U moet nu deze BWS-zitting verwijderen en opnieuw importeren!")
-                                    : QStringLiteral("Er is nog geen Schemabestand aanwezig!"));
+    st.meldingen().waarschuwing(st.BWSimportZitting == 1 ? kBWSopnieuw
+                                                         : QStringLiteral("Er is nog geen Schemabestand aanwezig!"));
+}
+
+// A schema file that is there but holds a header whose number no index can have.
+void KopFout(Staat& st, const QString& kop) {
+    st.LeesStatus = 1;
+    QString t = QStringLiteral("Fout bij het lezen van het Schemabestand '") + st.SchemaBestand +
+                QStringLiteral("'!\r\nOngeldig schemanummer in de kopregel '") + kop + QStringLiteral("'.");
+    if (st.BWSimportZitting == 1) t += QStringLiteral("\r\n") + kBWSopnieuw;
+    st.meldingen().waarschuwing(t);
 }
 
 bool RondenFout(Staat& st) {
@@ -56,8 +66,8 @@ bool LeesSchemaIndex(Staat& st) {
         while (auto item = lezer.volgende()) {
             if (!IsKopRegel(*item)) continue;
             const auto nr = KopNummer(*item);
-            if (!nr) {
-                IndexFout(st);
+            if (!nr || *nr < 0) {
+                KopFout(st, *item);
                 return false;
             }
             st.MaxSchemaNr = std::max(st.MaxSchemaNr, *nr);
@@ -71,12 +81,7 @@ bool LeesSchemaIndex(Staat& st) {
     tlm::ItemLezer lezer(*inhoud);
     while (auto item = lezer.volgende()) {
         if (item->isEmpty() || !IsKopRegel(*item)) continue;
-        const int nr = *KopNummer(*item);  // fits: checked in the first pass
-        if (nr < 0) {  // a negative number has no place in the index
-            IndexFout(st);
-            return false;
-        }
-        st.SchemaIndex[nr] = *item;
+        st.SchemaIndex[*KopNummer(*item)] = *item;  // fits: checked in the first pass
     }
     return true;
 }

@@ -65,8 +65,19 @@ TEST(SchemaIndex, FoutenGevenStatusEnDeJuisteMelding) {
     const std::vector<Geval> gevallen{
         {"ontbreekt", {}, 0, geenBestand},
         {"ontbreekt in BWS-zitting", {}, 1, bws},
-        {"nummer boven 32767", "00040000P08R07T04G07##Te_groot\r\n", 0, geenBestand},
-        {"negatief nummer", "-0000005P08R07T04G07##Negatief\r\n", 0, geenBestand},
+        // A file that is there but cannot be read is named, and never called missing.
+        {"nummer boven 32767", "00040000P08R07T04G07##Te_groot\r\n", 0,
+         "Fout bij het lezen van het Schemabestand '%1'!\r\n"
+         "Ongeldig schemanummer in de kopregel '00040000P08R07T04G07##Te_groot'."},
+        {"nummer 99999999", "00000001P08R07T04G07##Goed\r\n99999999P08R07T04G07##Te_groot\r\n", 0,
+         "Fout bij het lezen van het Schemabestand '%1'!\r\n"
+         "Ongeldig schemanummer in de kopregel '99999999P08R07T04G07##Te_groot'."},
+        {"negatief nummer", "-0000005P08R07T04G07##Negatief\r\n", 0,
+         "Fout bij het lezen van het Schemabestand '%1'!\r\n"
+         "Ongeldig schemanummer in de kopregel '-0000005P08R07T04G07##Negatief'."},
+        {"nummer 99999999 in BWS-zitting", "99999999P08R07T04G07##Te_groot\r\n", 1,
+         "Fout bij het lezen van het Schemabestand '%1'!\r\n"
+         "Ongeldig schemanummer in de kopregel '99999999P08R07T04G07##Te_groot'.\r\n" + bws},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -77,7 +88,7 @@ TEST(SchemaIndex, FoutenGevenStatusEnDeJuisteMelding) {
         if (!g.inhoud.isEmpty()) Schrijf(t.st.SchemaBestand, g.inhoud);
         EXPECT_FALSE(modHaalSchemadata::LeesSchemaIndex(t.st));
         EXPECT_EQ(1, t.st.LeesStatus);
-        EXPECT_EQ(QStringList{g.melding}, t.env.meldingen.teksten());
+        EXPECT_EQ(QStringList{QString(g.melding).replace("%1", t.st.SchemaBestand)}, t.env.meldingen.teksten());
         if (g.inhoud.isEmpty()) EXPECT_EQ((QStringList{"", "oud"}), t.st.SchemaIndex);
     }
 }

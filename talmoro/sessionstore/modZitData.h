@@ -37,7 +37,8 @@ QStringList ZitdataRegels(const QString& naam, const QString& datum,
 // Result of reading a line-table file held in memory.
 struct LijnTabelGelezen {
     bool ok = false;
-    bool tabelGemaakt = false;  // the header was read and the table made anew
+    bool tabelGemaakt = false;  // the header was read and the table made anew (not when a
+                                // count lies beyond what the suite holds: then no table is taken)
     std::optional<QString> datum;  // third header item, when read
     talmoro::TekstTabel tabel;  // what was read (also the part read before a failure)
 };

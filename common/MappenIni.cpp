@@ -1,0 +1,83 @@
+#include "MappenIni.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Tekst.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tlm {
+
+namespace {
+
+struct Sleutel {
+    const char* naam;
+    QString MappenIni::*veld;
+};
+
+const Sleutel kSleutels[] = {
+    {"TLMMAP=", &MappenIni::TLMMAP},   {"COMMAP=", &MappenIni::COMMAP},
+    {"ACTCOM=", &MappenIni::ACTCOM},   {"CLUBNA=", &MappenIni::CLUBNA},
+    {"ZITMAP=", &MappenIni::ZITMAP},   {"ACTZIT=", &MappenIni::ACTZIT},
+    {"COMPET=", &MappenIni::COMPET},   {"ACTCRO=", &MappenIni::ACTCRO},
+    {"ACTCZI=", &MappenIni::ACTCZI},   {"INDIVI=", &MappenIni::INDIVI},
+    {"SPEMAP=", &MappenIni::SPEMAP},   {"WINMAP=", &MappenIni::WINMAP},
+    {"NBBSLMAP=", &MappenIni::NBBSLMAP}, {"DFIMPG=", &MappenIni::DFIMPG},
+    {"TLMPDF=", &MappenIni::TLMPDF},   {"WIN2PDF=", &MappenIni::WIN2PDF},
+};
+
+}  // namespace
+
+bool MappenIni::competitie() const { return Val(COMPET) == 1; }
+int MappenIni::ronde() const { return static_cast<int>(RondHalfEven(Val(ACTCRO))); }
+int MappenIni::zitting() const { return static_cast<int>(RondHalfEven(Val(ACTCZI))); }
+
+QString MappenIniPad(const QString& programmaMap, const QString& ontwikkelMerk) {
+    QString map = programmaMap;
+    if (!ontwikkelMerk.isEmpty() && map.contains(ontwikkelMerk, Qt::CaseInsensitive)) {
+        const qsizetype laatste = std::max(map.lastIndexOf(u'\\'), map.lastIndexOf(u'/'));
+        return map.left(laatste + 1) + QStringLiteral("Mappen.ini");
+    }
+    while (map.endsWith(u'/') || map.endsWith(u'\\')) map.chop(1);
+    return map + QStringLiteral("/Mappen.ini");
+}
+
+MappenIni LeesMappenIniRegels(const QStringList& regels) {
+    MappenIni m;
+    for (const QString& regel : regels) {
+        for (const Sleutel& s : kSleutels) {
+            const QLatin1StringView naam(s.naam);
+            if (regel.size() < naam.size()) continue;
+            if (regel.left(naam.size()).toUpper() != naam) continue;
+            m.*(s.veld) = regel.mid(regel.indexOf(u'=') + 1);
+        }
+    }
+    return m;
+}
+
+std::optional<MappenIni> LeesMappenIni(const QString& pad) {
+    const QString gevonden = ZoekPad(pad);
+    const auto regels = LeesRegels(gevonden);
+    if (!regels) return std::nullopt;
+    MappenIni m = LeesMappenIniRegels(*regels);
+    const QDir basis = QFileInfo(gevonden).absoluteDir();
+    for (QString* map : {&m.TLMMAP, &m.COMMAP, &m.ZITMAP, &m.SPEMAP, &m.WINMAP, &m.TLMPDF}) {
+        if (map->isEmpty() || !QDir::isRelativePath(*map) || map->contains(u':') || map->startsWith(u'\\')) continue;
+        *map = QDir::cleanPath(basis.filePath(*map));
+    }
+    return m;
+}
+
+std::optional<MappenIni> LeesMappenIniVoor(const QString& programmaMap, const QString& ontwikkelMerk,
+                                           Meldingen& meldingen) {
+    const QString pad = MappenIniPad(programmaMap, ontwikkelMerk);
+    auto m = LeesMappenIni(pad);
+    if (!m)
+        meldingen.waarschuwing(QStringLiteral("Het bestand '") + pad +
+                               QStringLiteral("' ontbreekt of kan niet worden gelezen.\r\nStart dit programma vanuit Talmoro."));
+    return m;
+}
+
+}  // namespace tlm

@@ -1,0 +1,54 @@
+#pragma once
+// The hand-over file Mappen.ini that the main program writes for the other programs:
+// where the data folders are and which session, competition, round and lines are active.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tlm {
+
+class Meldingen;
+
+struct MappenIni {
+    QString TLMMAP;    // the suite's data folder
+    QString COMMAP;    // folder with one folder per competition
+    QString ACTCOM;    // active competition; empty when none is chosen
+    QString CLUBNA;    // the club's name
+    QString ZITMAP;    // folder with one folder per loose session
+    QString ACTZIT;    // active loose session
+    QString COMPET;    // "1" when the active session belongs to a competition
+    QString ACTCRO;    // active round of the active competition
+    QString ACTCZI;    // active session within that round
+    QString INDIVI;    // "1" for an individual session
+    QString SPEMAP;    // folder of the member file
+    QString WINMAP;    // the user's documents folder
+    QString NBBSLMAP;  // the slam ranking's team-session folder in the documents folder
+    QString DFIMPG;    // member group of players imported from the federation program
+    QString TLMPDF;    // folder for PDF files
+    QString WIN2PDF;   // not 0 when PDF files go through the PDF printer driver
+
+    bool competitie() const;   // COMPET is 1
+    int ronde() const;         // ACTCRO as a whole number (0 when absent)
+    int zitting() const;       // ACTCZI as a whole number (0 when absent)
+};
+
+// Where a program finds Mappen.ini: in its own folder, or, when that folder's path holds
+// the program's development-folder marker (for example "Primset", any case), in the parent:
+// the path up to and including its last separator.
+QString MappenIniPad(const QString& programmaMap, const QString& ontwikkelMerk = QString());
+
+// Reads the lines: a line matches a key when its upper-cased start equals the key with
+// its "="; the value is the rest after the first "=", untrimmed; a later line wins.
+MappenIni LeesMappenIniRegels(const QStringList& regels);
+
+// Reads the file; empty when it is missing or cannot be read. A folder value that is a
+// relative path (a club folder that was moved or copied, like the demo club) is taken from
+// the folder that holds the file.
+std::optional<MappenIni> LeesMappenIni(const QString& pad);
+
+// For a program: Mappen.ini from its folder (or the parent of a development folder); a
+// missing file is reported ("Start dit programma vanuit Talmoro.").
+std::optional<MappenIni> LeesMappenIniVoor(const QString& programmaMap, const QString& ontwikkelMerk,
+                                           Meldingen& meldingen);
+
+}  // namespace tlm

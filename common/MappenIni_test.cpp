@@ -1,0 +1,56 @@
+#include "MappenIni.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "Bestanden.h"
+
+TEST(MappenIni, KeysMatchInAnyCaseValueUntrimmedLaterLineWins) {
+    const auto m = tlm::LeesMappenIniRegels({
+        "actcom=Voorjaar", "TLMmap=/club", "COMMAP=/club/Comps", "Clubna= De Demo ",
+        "ACTCOMX=no key", "ActCRo=2", "ActCZi=3", "Compet=1", "NBBSLMAP=NBB4-VTzittingSlems",
+        "ACTCOM=Najaar=2", "WIN2PDF=0", "rommel"});
+    EXPECT_EQ(m.ACTCOM, "Najaar=2");  // later line wins, value after the first "="
+    EXPECT_EQ(m.TLMMAP, "/club");
+    EXPECT_EQ(m.CLUBNA, " De Demo ");
+    EXPECT_EQ(m.NBBSLMAP, "NBB4-VTzittingSlems");
+    EXPECT_TRUE(m.competitie());
+    EXPECT_EQ(m.ronde(), 2);
+    EXPECT_EQ(m.zitting(), 3);
+    EXPECT_EQ(tlm::LeesMappenIniRegels({"actcom=Voorjaar"}).ACTCOM, "Voorjaar");
+}
+
+TEST(MappenIni, DevelopmentFolderMarkerTakesTheParent) {
+    struct Geval { const char* map; const char* merk; const char* pad; };
+    const Geval gevallen[] = {
+        {"C:\\Primset-bron\\bin", "Primset", "C:\\Primset-bron\\Mappen.ini"},
+        {"/home/club/PRIMSET/bin", "Primset", "/home/club/PRIMSET/Mappen.ini"},
+        {"/home/club/tlm", "Primset", "/home/club/tlm/Mappen.ini"},
+        {"/home/Source Publish/x", "Source Publish", "/home/Source Publish/Mappen.ini"},
+        {"/club/", "", "/club/Mappen.ini"},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(tlm::MappenIniPad(g.map, g.merk), g.pad) << g.map;
+}
+
+TEST(MappenIni, MissingFileGivesNothing) {
+    QTemporaryDir d;
+    EXPECT_FALSE(tlm::LeesMappenIni(d.filePath("Mappen.ini")));
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(d.filePath("MAPPEN.INI"), {"ACTCOM=Voorjaar"}));
+    const auto m = tlm::LeesMappenIni(d.filePath("Mappen.ini"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->ACTCOM, "Voorjaar");
+}
+
+TEST(MappenIni, RelativeFoldersAreTakenFromTheFilesFolder) {
+    QTemporaryDir d;
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(d.filePath("Mappen.ini"),
+                                          {"TLMmap=.", "COMMAP=Comps", "ZITmap=/abs/Zittingen", "WINMAP=C:\\Docs"}));
+    const auto m = tlm::LeesMappenIni(d.filePath("Mappen.ini"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->TLMMAP, QDir::cleanPath(d.path()));
+    EXPECT_EQ(m->COMMAP, QDir::cleanPath(d.path()) + "/Comps");
+    EXPECT_EQ(m->ZITMAP, "/abs/Zittingen");
+    EXPECT_EQ(m->WINMAP, "C:\\Docs");
+}

@@ -1,0 +1,90 @@
+// The window on a copy of the demo club, as a scorer starts it; the screens are kept as PNG
+// files in the build folder to look at.
+#include "frmMain.h"
+
+#include "Melding.h"
+#include "PdfBestand.h"
+#include "Printen.h"
+#include "Rooster.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "Voorbeeldvenster.h"
+#include "frmPrinten.h"
+#include "modLijsten.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+void KopieerMap(const QString& van, const QString& naar) {
+    QDirIterator it(van, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString bron = it.next();
+        const QString doel = naar + bron.mid(van.size());
+        QDir().mkpath(QFileInfo(doel).path());
+        QFile::copy(bron, doel);
+    }
+}
+
+}  // namespace
+
+TEST(PrimavoDemo, ComputesListsAndFilesOnTheDemoClub) {
+    QTemporaryDir club;
+    KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), club.path());
+    tlm::TestMeldingen meldingen;
+    primavo::Staat st(meldingen);
+    st.ProgrammaMap = club.path();
+    tlm::TestPrinterkeuze keuze;
+    keuze.pdfMap = club.path();
+    primavo::frmMain f(st, keuze);
+    f.resize(1280, 760);
+    f.show();
+    f.Laden();
+    ASSERT_TRUE(meldingen.teksten().isEmpty()) << meldingen.teksten().join("|").toStdString();
+    EXPECT_EQ(f.Label1->text(), "Demo Voorjaarscompetitie");
+    ASSERT_EQ(f.txt1.size(), 3u);
+
+    f.txt1[1]->setText("3");
+    f.cmd1_Click(0);
+    ASSERT_GT(f.P20->aantalRijen(), 0);
+    EXPECT_TRUE(meldingen.teksten().isEmpty()) << meldingen.teksten().join("|").toStdString();
+    f.grab().save(QStringLiteral(TLM_BINMAP "/../primavo_demo_bereken.png"));
+
+    f.cmdPrinten_Click();
+    ASSERT_NE(f.printen(), nullptr);
+    f.printen()->venster->grab().save(QStringLiteral(TLM_BINMAP "/../primavo_demo_lijst.png"));
+    modLijsten::PerLijnDocument perLijn(st);
+    ASSERT_TRUE(tlm::SchrijfPdf(club.filePath("perlijn.pdf"), perLijn));
+    f.printen()->cmdMaakCSV->click();
+    f.printen()->cmdMaakHtml->click();
+    EXPECT_TRUE(QFile::exists(club.filePath("Primavo/Primset_Demo_Voorjaarscompetitie_LijnAB.CSV")));
+    EXPECT_TRUE(QFile::exists(club.filePath("Primavo/Primset_Demo_Voorjaarscompetitie_LijnAB.HTML")));
+
+    f.chkGemAlleLijnen->click();
+    f.cmd1_Click(0);
+    modLijsten::AlleLijnenDocument alle(st);
+    ASSERT_TRUE(tlm::SchrijfPdf(club.filePath("alle.pdf"), alle));
+
+    QProcess pdf;
+    pdf.start(QStringLiteral("pdftotext"), {club.filePath("perlijn.pdf"), QStringLiteral("-")});
+    if (pdf.waitForFinished(10000) && pdf.exitCode() == 0) {
+        const QString tekst = QString::fromUtf8(pdf.readAllStandardOutput());
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Lijn A")));
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Lijn B")));
+        EXPECT_TRUE(tekst.contains(QStringLiteral("(Minimum=3)")));
+    }
+
+    f.cmd2_Click(1);
+    EXPECT_GT(f.P20->aantalRijen(), 0);
+    f.grab().save(QStringLiteral(TLM_BINMAP "/../primavo_demo_controle.png"));
+}

@@ -1,0 +1,191 @@
+#include "frmMain.h"
+
+#include "Printen.h"
+#include "Tekst.h"
+#include "Rooster.h"
+#include "TestCompetitie.h"
+#include "Voorbeeldvenster.h"
+#include "frmPrinten.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QKeyEvent>
+
+using primavo::test::Competitie;
+
+namespace {
+
+struct Venster {
+    Competitie c;
+    tlm::TestPrinterkeuze keuze;
+    primavo::frmMain f{c.st, keuze};
+    Venster() {
+        c.uitslag(1, 1, {Competitie::Record("A1", "101 - 102", "52,35", 24), Competitie::Record("A2", "103 - 104", "60", 24),
+                         Competitie::Record("B1", "105 - 106", "48", 20)});
+        c.uitslag(1, 2, {Competitie::Record("A1", "102 - 101", "60,00", 20), Competitie::Record("A2", "103 - 104", "40", 24),
+                         Competitie::Record("B1", "105 - 106", "55", 20)});
+        c.uitslag(2, 1, {Competitie::Record("A2", "101 - 102", "48,10", 28)});
+        keuze.pdfMap = c.map.path();
+    }
+};
+
+QStringList Kolom(const primavo::Rooster* r, int c) {
+    QStringList k;
+    for (const auto& rij : r->rijen()) k << rij[static_cast<size_t>(c)].tekst;
+    return k;
+}
+
+}  // namespace
+
+TEST(frmMain, NoActiveCompetitionGivesTheReducedWindow) {
+    Venster v;
+    v.c.schrijf("Mappen.ini", {"TLMmap=" + v.c.map.path(), "ACTCOM="});
+    v.f.Laden();
+    EXPECT_EQ(v.c.meldingen.teksten(), QStringList{"U hebt nog geen competitie(-zitting) gekozen."});
+    EXPECT_FALSE(v.f.Frame3->isEnabled());
+    EXPECT_FALSE(v.f.Frame2->isEnabled());
+    EXPECT_TRUE(v.f.cmdEinde->isEnabled());
+    v.f.cmdEinde_Click();
+    EXPECT_FALSE(QFile::exists(v.c.map.filePath("Primset.ini")));
+}
+
+TEST(frmMain, LoadsRoundsAndLinesAndComputes) {
+    Venster v;
+    v.f.Laden();
+    EXPECT_TRUE(v.c.meldingen.teksten().isEmpty()) << v.c.meldingen.teksten().join("|").toStdString();
+    EXPECT_EQ(v.f.Label1->text(), "Voorjaar");
+    EXPECT_EQ(Kolom(v.f.P10, 3), (QStringList{"2", "1"}));
+    ASSERT_EQ(v.f.txt1.size(), 3u);
+    EXPECT_EQ(v.f.txt1[1]->text(), " 1");
+    EXPECT_EQ(v.f.lbl1[2]->text(), "B");
+    EXPECT_FALSE(v.f.cmdPrinten->isEnabled());
+
+    v.f.chkGewogen->click();
+    v.f.cmd1_Click(1);
+    EXPECT_EQ(v.f.lblResultKop->text(), "Berekening voor lijn A");
+    EXPECT_EQ(v.f.P20->koppen(), (QStringList{"Nr", "Lijn", "Rang", "Paar", "AantZit", "Gemid %"}));
+    EXPECT_EQ(Kolom(v.f.P20, 5), (QStringList{"52,822", "50,000"}));
+    EXPECT_EQ(Kolom(v.f.P20, 3), (QStringList{"Piet Jansen - Jan van Dijk", "JanWillem de BoerSmit - Els Mulder"}));
+    EXPECT_EQ(v.f.P20->rijen()[0][1].kleur, QColor(0, 0, 255));
+    EXPECT_TRUE(v.f.cmdPrinten->isEnabled());
+
+    v.f.chkZitDetails->click();       // an option click clears the result
+    EXPECT_FALSE(v.f.cmdPrinten->isEnabled());
+    v.f.cmd1_Click(0);
+    EXPECT_EQ(v.f.P20->koppen().size(), 10);
+    EXPECT_EQ(v.f.P20->koppen()[9], "R2-Z2-Sp");
+    EXPECT_EQ(Kolom(v.f.P20, 1), (QStringList{"A", "A", "B"}));
+    EXPECT_EQ(v.f.P20->rijen()[2][1].kleur, QColor(255, 0, 0));
+
+    v.f.cmd2_Click(2);
+    EXPECT_EQ(v.f.P20->koppen()[8], "Paarnamen");
+    EXPECT_EQ(Kolom(v.f.P20, 3), (QStringList{"48,0000", "55,0000"}));
+    EXPECT_EQ(Kolom(v.f.P20, 4), (QStringList{"R01-Z01-20", "R01-Z02-20"}));
+}
+
+TEST(frmMain, MemberControlListAndPrint) {
+    Venster v;
+    v.f.Laden();
+    v.f.cmdControleLijstLid_Click();
+    EXPECT_EQ(v.c.meldingen.teksten().back(), "U moet eerst een achternaam of een gedeelte van de achternaam intypen!");
+    v.f.txtPersoon->setText("  jans ");
+    v.f.cmdControleLijstLid_Click();
+    EXPECT_EQ(v.f.lblResultKop->text(), "Controlelijst voor JANS");
+    EXPECT_EQ(v.f.P20->aantalRijen(), 3);
+    EXPECT_EQ(v.f.cmdPrinten->text(), "Print deze controlelijst");
+    v.keuze.annuleren = true;
+    v.f.cmdPrinten_Click();
+    EXPECT_TRUE(v.keuze.bestanden.isEmpty());
+    EXPECT_EQ(v.c.st.LidFilterAan, 0);
+    v.f.cmdControleLijstLid_Click();
+    v.keuze.annuleren = false;
+    v.f.cmdPrinten_Click();
+    EXPECT_EQ(v.keuze.bestanden.size(), 1);
+}
+
+TEST(frmMain, MinimumBoxAcceptsDigitsOnlyAndAtMostTwenty) {
+    Venster v;
+    v.f.Laden();
+    QLineEdit* t = v.f.txt1[1];
+    t->setText("");
+    for (const QChar c : QStringLiteral("1a 2")) {
+        QKeyEvent druk(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(t, &druk);
+    }
+    EXPECT_EQ(t->text(), "12");
+    t->setText("21");
+    EXPECT_FALSE(v.f.txt1_Validate(1));
+    EXPECT_EQ(v.c.meldingen.teksten().back(), "21 aantal zittingen bij lijn A niet goed! Maximaal 20");
+    EXPECT_EQ(t->text(), "21");
+    t->setText("20");
+    EXPECT_TRUE(v.f.txt1_Validate(1));
+}
+
+TEST(frmMain, SettingsAreAppliedAndWrittenOnEinde) {
+    Venster v;
+    v.c.schrijf("Primset.ini", {"Voorjaar__CHK3=1", "Voorjaar__TXT2=0", "Voorjaar__TXTKOP=Kampioenen",
+                                "Najaar__CHK1=1"});
+    v.f.Laden();
+    EXPECT_TRUE(v.f.chkGemAlleLijnen->isChecked());
+    EXPECT_FALSE(v.f.cmd1[1]->isEnabled());
+    EXPECT_TRUE(v.f.cmd1[0]->isEnabled());
+    EXPECT_EQ(v.f.txt1[2]->text(), "1");
+    EXPECT_EQ(v.f.txtKop1->text(), "Kampioenen");
+    v.f.txt1[1]->setText("3");
+    v.f.cmdEinde_Click();
+    const auto regels = tlm::LeesRegels(v.c.map.filePath("Primset.ini"));
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(regels->front(), "Najaar__CHK1=1");
+    EXPECT_TRUE(regels->contains("Voorjaar__TXT1=3"));
+    EXPECT_TRUE(regels->contains("Voorjaar__CHK3=1"));
+}
+
+TEST(frmMain, OutputWindowsMakeFilesAndPdf) {
+    Venster v;
+    v.f.Laden();
+    v.f.cmd1_Click(0);
+    v.f.cmdPrinten_Click();
+    ASSERT_NE(v.f.printen(), nullptr);
+    EXPECT_EQ(v.f.printen()->venster->windowTitle(), "Zittinguitslag");
+    EXPECT_EQ(v.f.printen()->venster->aantalPaginas(), 1);
+    v.f.printen()->cmdMaakCSV->click();
+    v.f.printen()->cmdMaakHtml->click();
+    EXPECT_TRUE(QFile::exists(v.c.map.filePath("Primavo/Primset_Voorjaar_LijnAB.CSV")));
+    EXPECT_TRUE(QFile::exists(v.c.map.filePath("Primavo/Primset_Voorjaar_LijnAB.HTML")));
+    v.f.printen()->venster->cmdPrint_Click();
+    EXPECT_EQ(v.keuze.bestanden.size(), 1);
+
+    v.f.chkGemAlleLijnen->click();
+    v.f.cmd1_Click(0);
+    v.f.cmdPrinten_Click();
+    ASSERT_NE(v.f.printenTI(), nullptr);
+    v.f.printenTI()->chkToonLijn->click();
+    EXPECT_EQ(v.c.st.ToonLijn, 1);
+    v.f.printenTI()->cmdMaakCSV->click();
+    const auto csv = tlm::LeesRegels(v.c.map.filePath("Primavo/Primset_Voorjaar_LijnAB.CSV"));
+    ASSERT_TRUE(csv);
+    EXPECT_EQ(csv->at(3), "Rang;Paar;Gemidd%");
+    EXPECT_TRUE(csv->at(4).startsWith("1;A   "));
+    v.f.printenTI()->cmdBewaren->click();
+    const auto ini = tlm::LeesRegels(v.c.map.filePath("Primset.ini"));
+    ASSERT_TRUE(ini);
+    EXPECT_TRUE(ini->contains("Voorjaar__CHKTL=1"));
+}
+
+TEST(frmMain, PerLineListOfManyLines) {
+    Venster v;
+    v.f.Laden();
+    // 26 lines of 40 pairs: one page each, under the limit: no warning.
+    for (int l = 1; l <= 26; ++l)
+        for (int i = 0; i < 40; ++i) v.c.st.UitslagTabel.push_back({primavo::LijnLetter(l), "1", "P", "2", "50,000", {}});
+    v.f.cmdPrinten_Click();
+    EXPECT_EQ(v.f.printen()->venster->aantalPaginas(), 26);
+    EXPECT_TRUE(v.c.meldingen.teksten().isEmpty());
+}

@@ -1,0 +1,181 @@
+#include "frmPrinten.h"
+
+#include "Melding.h"
+#include "Staat.h"
+#include "Voorbeeldvenster.h"
+#include "modAlgemeen.h"
+#include "modLijsten.h"
+#include "modMaakUitvoer.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace primavo {
+
+namespace {
+
+tlm::Voorbeeldvenster* MaakVenster(tlm::Document& doc, tlm::Printerkeuze& keuze, QWidget* ouder, Staat& st) {
+    auto* v = new tlm::Voorbeeldvenster(doc, keuze, ouder);
+    v->setWindowTitle(QStringLiteral("Zittinguitslag"));
+    v->setModal(false);
+    v->zetMeldingen(&st.meldingen);
+    v->printopdracht().documentnaam = QStringLiteral("Primavo");
+    v->cmdEinde->setText(QStringLiteral("Terug"));
+    return v;
+}
+
+QPushButton* Knop(const QString& tekst, const char* naam, tlm::Voorbeeldvenster* v) {
+    auto* k = new QPushButton(tekst, v);
+    k->setObjectName(QString::fromLatin1(naam));
+    v->extraBalk()->addWidget(k);
+    return k;
+}
+
+}  // namespace
+
+frmPrinten::frmPrinten(Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder)
+    : m_st(st), m_doc(std::make_unique<modLijsten::PerLijnDocument>(st)) {
+    venster = MaakVenster(*m_doc, keuze, ouder, st);
+    venster->printopdracht().paginabereik = true;
+    cmdMaakCSV = Knop(QStringLiteral("MaakCSV"), "cmdMaakCSV", venster);
+    cmdMaakHtml = Knop(QStringLiteral("MaakHTML"), "cmdMaakHtml", venster);
+    QObject::connect(cmdMaakCSV, &QPushButton::clicked, venster, [this] { cmdMaakCSV_Click(); });
+    QObject::connect(cmdMaakHtml, &QPushButton::clicked, venster, [this] { cmdMaakHtml_Click(); });
+}
+
+frmPrinten::~frmPrinten() = default;
+
+void frmPrinten::Openen() {
+    venster->vernieuw();
+    if (venster->zetPaginaLimiet(modLijsten::kPaginaLimiet))
+        m_st.meldingen.waarschuwing(QStringLiteral("\nEr worden niet meer dan %1 pagina's tegelijk geprint!\n")
+                                        .arg(modLijsten::kPaginaLimiet));
+    venster->toonPagina(1);
+    venster->show();
+    venster->raise();
+}
+
+void frmPrinten::cmdMaakCSV_Click() {
+    if (m_st.GemAlleLijnen == 0) modMaakCSV::MaakCSVLijn(m_st);
+}
+
+void frmPrinten::cmdMaakHtml_Click() { modMaakHtml::MaakKampioenHtml(m_st); }
+
+void frmPrinten::close() { venster->close(); }
+
+frmPrintenTI::frmPrintenTI(Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder)
+    : m_st(st), m_doc(std::make_unique<modLijsten::AlleLijnenDocument>(st)) {
+    venster = MaakVenster(*m_doc, keuze, ouder, st);
+    auto* frame = new QGroupBox(QStringLiteral("Instellingen"), venster);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* l = new QHBoxLayout(frame);
+    cmdBewaren = new QPushButton(QStringLiteral("Bewaren"), frame);
+    cmdBewaren->setObjectName(QStringLiteral("cmdBewaren"));
+    chkToonAantZit = new QCheckBox(QStringLiteral("Toon aantal zittingen"), frame);
+    chkToonAantZit->setObjectName(QStringLiteral("chkToonAantZit"));
+    chkToonLijn = new QCheckBox(QStringLiteral("Toon lijn"), frame);
+    chkToonLijn->setObjectName(QStringLiteral("chkToonLijn"));
+    l->addWidget(cmdBewaren);
+    l->addWidget(chkToonAantZit);
+    l->addWidget(chkToonLijn);
+    venster->extraBalk()->addWidget(frame);
+    cmdMaakCSV = Knop(QStringLiteral("MaakCSV"), "cmdMaakCSV", venster);
+    cmdMaakHtml = Knop(QStringLiteral("MaakHTML"), "cmdMaakHtml", venster);
+    QObject::connect(cmdMaakCSV, &QPushButton::clicked, venster, [this] { cmdMaakCSV_Click(); });
+    QObject::connect(cmdMaakHtml, &QPushButton::clicked, venster, [this] { cmdMaakHtml_Click(); });
+    QObject::connect(cmdBewaren, &QPushButton::clicked, venster, [this] { cmdBewaren_Click(); });
+    QObject::connect(chkToonLijn, &QCheckBox::toggled, venster, [this] { chkToonLijn_Click(); });
+    QObject::connect(chkToonAantZit, &QCheckBox::toggled, venster, [this] { chkToonAantZit_Click(); });
+}
+
+frmPrintenTI::~frmPrintenTI() = default;
+
+void frmPrintenTI::Openen() {
+    m_openen = true;
+    chkToonLijn->setChecked(m_st.ToonLijn != 0);
+    chkToonAantZit->setChecked(m_st.ToonAantZit != 0);
+    m_openen = false;
+    venster->vernieuw();
+    venster->toonPagina(1);
+    venster->show();
+    venster->raise();
+}
+
+void frmPrintenTI::chkToonLijn_Click() {
+    if (m_openen) return;
+    m_st.ToonLijn = chkToonLijn->isChecked() ? 1 : 0;
+    venster->vernieuw();
+}
+
+void frmPrintenTI::chkToonAantZit_Click() {
+    if (m_openen) return;
+    m_st.ToonAantZit = chkToonAantZit->isChecked() ? 1 : 0;
+    venster->vernieuw();
+}
+
+void frmPrintenTI::cmdBewaren_Click() {
+    QString fout;
+    if (!modAlgemeen::SchrijfPrimsetIni(m_st, &fout))
+        m_st.meldingen.waarschuwing(QStringLiteral("De instellingen konden niet worden bewaard.\r\n") + fout);
+}
+
+void frmPrintenTI::cmdMaakCSV_Click() {
+    if (m_st.GemAlleLijnen != 0) modMaakCSV::MaakCSVAlleLijnen(m_st);
+}
+
+void frmPrintenTI::cmdMaakHtml_Click() { modMaakHtml::MaakKampioenHtml(m_st); }
+
+void frmPrintenTI::close() { venster->close(); }
+
+frmToelichting::frmToelichting(QWidget* ouder) : QWidget(ouder, Qt::Window) {
+    setWindowTitle(QStringLiteral("Toelichting"));
+    setMinimumSize(267, 267);
+    resize(560, 520);
+    if (ouder) setWindowIcon(ouder->windowIcon());
+    Text1 = new QTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setStyleSheet(QStringLiteral("background-color: #FFFFC0"));
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Text1);
+    Text1->setPlainText(QStringLiteral(
+        "Toelichting op het gebruik van dit programma.\n\n"
+        "DOEL.\n"
+        "   Dit programma berekent het club- of lijnkampioenschap van een parencompetitie.\n"
+        "   Elke lijn heeft zijn kampioen; de kampioen van de A-lijn is de clubkampioen.\n"
+        "   U kunt ook kiezen voor één kampioen over alle lijnen samen.\n\n"
+        "Hoe wordt men Club- cq Lijnkampioen?\n"
+        "   1. Een paar moet een minimum aantal zittingen van de competitie met dezelfde partner\n"
+        "      gespeeld hebben. Over deze (of meer) zittingen wordt het gemiddelde percentage\n"
+        "      berekend, desgewenst gewogen. Het paar met het hoogste gemiddelde is lijnkampioen.\n"
+        "   2. Het minimum geeft u per lijn. Voorbeeld voor een competitie van 5 rondes van\n"
+        "      5 zittingen: voor de A-lijn 2/3 van de competitiezittingen, 2/3 x 25 = 17,\n"
+        "      voor de andere lijnen de helft, 1/2 x 25 = 13.\n\n"
+        "Welke percentages worden genomen?\n"
+        "   De zittingpercentages van alle rondes van de competitie.\n\n"
+        "Gebruik programma.\n"
+        "   - Kies de competitie (in Talmoro).\n"
+        "   - Vul per lijn het minimum aantal zittingen in.\n"
+        "   - Druk op 'Bereken' per lijn of voor alle lijnen tegelijk.\n"
+        "   - Bekijk de andere opties en typ de koptekst voor de lijsten.\n"
+        "   - Druk op 'Controle' voor gedetailleerde informatie.\n"
+        "   Bij het verlaten van het programma worden de instellingen per competitie bewaard.\n\n"
+        "Mogelijke uitvoer.\n"
+        "   - Printen.\n"
+        "   - Html voor internet.\n"
+        "   - CSV tbv import in Excel.\n\n"
+        "Beperking.\n"
+        "   - Alleen wedstrijden met scoremethode in Procenten, dus geen Butlertelling.\n\n"
+        "\tVRIJWARING\n"
+        "   Dit programma wordt geleverd zoals het is, zonder enige garantie. De gebruiker is zelf\n"
+        "   verantwoordelijk voor het controleren van de uitkomsten.\n\n"
+        "Gebruiksvoorwaarden en kosten.\n"
+        "   Het programma mag vrij worden gebruikt door de club. Vragen en opmerkingen via het\n"
+        "   bestuur van de club.\n"));
+}
+
+}  // namespace primavo

@@ -1,0 +1,29 @@
+// Primavo: the club and line champions of the active pairs competition.
+#include "Melding.h"
+#include "Printen.h"
+#include "ProgrammaStart.h"
+#include "SchermMeldingen.h"
+#include "Staat.h"
+#include "frmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    tlm::SchermMeldingen meldingen;
+    const QString map = tlm::DataMapUitOmgeving();
+    std::unique_ptr<QLockFile> slot;
+    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".primavo.lock"))) {
+        meldingen.bericht(QStringLiteral("Het programma is al gestart!..."));
+        return 0;
+    }
+
+    primavo::Staat st(meldingen);
+    st.ProgrammaMap = map;
+    tlm::SchermPrinterkeuze keuze;
+    primavo::frmMain venster(st, keuze);
+    meldingen.zetOuder(&venster);
+    venster.show();
+    venster.Laden();
+    return app.exec();
+}

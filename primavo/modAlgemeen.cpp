@@ -1,0 +1,84 @@
+#include "modAlgemeen.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Staat.h"
+#include "Tekst.h"
+
+namespace modAlgemeen {
+
+namespace {
+
+QString PrimsetPad(const primavo::Staat& st) { return tlm::PadIn(st.ProgrammaMap, QStringLiteral("Primset.ini")); }
+
+int AlsGetal(const QString& s) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(s))); }
+
+}  // namespace
+
+void LeesPrimsetIni(primavo::Staat& st) {
+    st.FoutVlag = 0;
+    st.IniRegels.clear();
+    const auto regels = tlm::LeesRegels(PrimsetPad(st));
+    if (!regels) {
+        st.FoutVlag = 1;
+        return;
+    }
+    for (const QString& r : *regels)
+        if (!r.trimmed().isEmpty()) st.IniRegels << r;
+}
+
+void VerwerkIniVariabelen(primavo::Staat& st) {
+    st.ToonLijn = 0;
+    st.ToonAantZit = 0;
+    st.KopTekst.clear();
+    if (st.Minima.size() < static_cast<size_t>(st.L) + 1) st.Minima.resize(static_cast<size_t>(st.L) + 1, QStringLiteral(" 1"));
+    const QString voor = st.ActueleCompetitie + QStringLiteral("__");
+    for (const QString& ruw : st.IniRegels) {
+        const QString regel = ruw.trimmed();
+        if (!regel.startsWith(voor)) continue;
+        const QString rest = regel.mid(voor.size()).trimmed();
+        const QString waarde = rest.mid(rest.indexOf(u'=') + 1);
+        if (rest.startsWith(QLatin1String("CHK1="))) st.GewogenGemiddelde = AlsGetal(waarde) != 0;
+        else if (rest.startsWith(QLatin1String("CHK2="))) st.ZitDetails = AlsGetal(waarde) != 0;
+        else if (rest.startsWith(QLatin1String("CHK3="))) st.GemAlleLijnen = AlsGetal(waarde) != 0;
+        else if (rest.startsWith(QLatin1String("CHK4="))) st.BuiMed = AlsGetal(waarde) != 0;
+        else if (rest.startsWith(QLatin1String("CHKTL="))) st.ToonLijn = AlsGetal(waarde);
+        else if (rest.startsWith(QLatin1String("CHKTZ="))) st.ToonAantZit = AlsGetal(waarde);
+        else if (rest.startsWith(QLatin1String("TXTKOP="))) st.KopTekst = waarde;
+        else {
+            for (int k = 1; k <= st.L; ++k)
+                if (rest.startsWith(QStringLiteral("TXT%1=").arg(k))) st.Minima[static_cast<size_t>(k)] = waarde;
+        }
+    }
+    for (int k = 1; k <= st.L; ++k) {
+        QString& m = st.Minima[static_cast<size_t>(k)];
+        if (m.isEmpty() || m == QLatin1String("0")) m = QStringLiteral("1");
+    }
+}
+
+bool SchrijfPrimsetIni(const primavo::Staat& st, QString* fout) {
+    const QString voor = st.ActueleCompetitie + QStringLiteral("__");
+    QStringList regels;
+    for (const QString& r : st.IniRegels) {
+        const QString t = r.trimmed();
+        if (!t.isEmpty() && !t.startsWith(voor)) regels << t;
+    }
+    const auto n = [](int v) { return QString::number(v); };
+    regels << voor + "CHK1=" + n(st.GewogenGemiddelde != 0) << voor + "CHK2=" + n(st.ZitDetails != 0)
+           << voor + "CHK3=" + n(st.GemAlleLijnen != 0) << voor + "CHK4=" + n(st.BuiMed != 0)
+           << voor + "CHKTL=" + n(st.ToonLijn) << voor + "CHKTZ=" + n(st.ToonAantZit)
+           << voor + "TXTKOP=" + st.KopTekst;
+    for (int k = 1; k <= st.L && static_cast<size_t>(k) < st.Minima.size(); ++k) {
+        const QString m = st.Minima[static_cast<size_t>(k)].trimmed();
+        if (!m.isEmpty()) regels << voor + QStringLiteral("TXT%1=").arg(k) + m;
+    }
+    return tlm::SchrijfRegelsAtomair(PrimsetPad(st), regels, fout);
+}
+
+QString MaakGeldigeNaam(const QString& naam) {
+    QString s = naam;
+    for (const QChar c : QStringLiteral("\\/?:*><| ")) s.replace(c, u'_');
+    return s;
+}
+
+}  // namespace modAlgemeen

@@ -1,0 +1,26 @@
+#pragma once
+// The settings file Primset.ini (per competition) and small helpers.
+#include <QString>
+
+namespace primavo {
+struct Staat;
+}
+
+namespace modAlgemeen {
+
+// Fills IniRegels with the non-blank lines of Primset.ini in the program's folder;
+// FoutVlag 1 (silently) when the file cannot be read.
+void LeesPrimsetIni(primavo::Staat& st);
+
+// Applies the active competition's lines of IniRegels: options, list settings, heading and
+// the line minima (an empty or "0" minimum becomes "1").
+void VerwerkIniVariabelen(primavo::Staat& st);
+
+// Rewrites Primset.ini: other competitions' lines, then the active competition's block.
+// False with the reason in `fout` when the file cannot be written.
+bool SchrijfPrimsetIni(const primavo::Staat& st, QString* fout = nullptr);
+
+// The name with each of \ / ? : * > < | and blank replaced by "_".
+QString MaakGeldigeNaam(const QString& naam);
+
+}  // namespace modAlgemeen

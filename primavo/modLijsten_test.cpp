@@ -1,0 +1,83 @@
+#include "modLijsten.h"
+
+#include "Melding.h"
+#include "Opnamevlak.h"
+#include "Staat.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Lijst {
+    tlm::TestMeldingen m;
+    primavo::Staat st{m};
+    // `aantallen` rows per line A, B, ...
+    explicit Lijst(std::vector<int> aantallen) {
+        st.KopTekst = "Kampioenen";
+        st.ClubNaam = "De Demo";
+        st.ActueleCompetitie = "Voorjaar";
+        st.L = static_cast<int>(aantallen.size());
+        st.Minima.assign(aantallen.size() + 1, " 1");
+        for (size_t l = 0; l < aantallen.size(); ++l)
+            for (int i = 1; i <= aantallen[l]; ++i)
+                st.UitslagTabel.push_back({primavo::LijnLetter(static_cast<int>(l) + 1), QString::number(i),
+                                           QStringLiteral("Paar %1").arg(i), "3", "54,321", {}});
+    }
+};
+
+}  // namespace
+
+TEST(Lijsten, PageFlowKeepsBlocksWholeAndSkipsEmptyLines) {
+    struct Geval { std::vector<int> aantallen; std::vector<int> paginas; };
+    const Geval gevallen[] = {
+        {{}, {}},
+        {{10, 0, 10}, {1, 1}},          // line B has no block
+        {{30, 20}, {1, 2}},             // together too tall: B starts page 2
+        {{48}, {1}},
+        {{49}, {2}},                    // never fits: a fresh page, not split
+    };
+    for (const auto& g : gevallen) {
+        Lijst l(g.aantallen);
+        std::vector<int> paginas;
+        for (const auto& b : modLijsten::PaginaStroom(l.st)) paginas.push_back(b.pagina);
+        EXPECT_EQ(paginas, g.paginas);
+    }
+    // 40 pages: one block of 40 rows fills a page (30 + 40 x 4.8 + 15 = 237), two do not.
+    Lijst veel(std::vector<int>(26, 40));
+    EXPECT_EQ(modLijsten::TelPaginas(veel.st), 26);
+}
+
+TEST(Lijsten, PerLineBlockDrawsTitleMinimumAndAverage) {
+    Lijst l({2, 1});
+    l.st.Minima[1] = " 1";
+    modLijsten::PerLijnDocument doc(l.st);
+    tlm::Opnamevlak v;
+    tlm::TekenDocument(doc, v);
+    EXPECT_EQ(v.aantalPaginas(), 1);
+    ASSERT_NE(v.zoekTekst("Lijn A"), nullptr);
+    ASSERT_NE(v.zoekTekst("(Minimum= 1)"), nullptr);
+    const tlm::Tekenopdracht* gem = v.zoekTekst("54,321 %");
+    ASSERT_NE(gem, nullptr);
+    EXPECT_TRUE(gem->lettertype.vet);
+    EXPECT_NEAR(gem->links + gem->breedte / 2, 20 + (111 + 128) / 2.0, 0.01);
+    ASSERT_NE(v.zoekTekst("Kampioenen"), nullptr);
+}
+
+TEST(Lijsten, AllLinesFortyNineRowsASheetAndOneLongPreview) {
+    Lijst l({60, 40});
+    modLijsten::AlleLijnenDocument print(l.st);
+    EXPECT_EQ(print.aantalPaginas(), 3);
+    tlm::Opnamevlak v;
+    tlm::TekenDocument(print, v);
+    EXPECT_EQ(v.aantalPaginas(), 3);
+    EXPECT_DOUBLE_EQ(modLijsten::VoorbeeldHoogte(100), 544.6);
+    EXPECT_DOUBLE_EQ(modLijsten::VoorbeeldHoogte(0), 297.0);
+    modLijsten::AlleLijnenDocument voorbeeld(l.st, true);
+    EXPECT_EQ(voorbeeld.aantalPaginas(), 1);
+    EXPECT_DOUBLE_EQ(voorbeeld.formaat(1).hoogte, 544.6);
+    l.st.ToonLijn = 1;
+    tlm::Opnamevlak v2;
+    tlm::TekenDocument(voorbeeld, v2);
+    EXPECT_NE(v2.zoekTekst("B   Paar 40"), nullptr);
+    EXPECT_NE(v2.zoekTekst("    Paar"), nullptr);
+}

@@ -1,0 +1,254 @@
+#include "modTLM.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "MappenIni.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+
+#include <QHash>
+
+namespace modTLM {
+
+namespace {
+
+QString CompMap(const primavo::Staat& st) {
+    return tlm::PadIn(st.CompetitiesMap, st.ActueleCompetitie);
+}
+
+bool IsGetal(const QString& s) {
+    if (s.isEmpty()) return false;
+    bool ok = false;
+    s.toLongLong(&ok);
+    if (ok) return true;
+    s.toDouble(&ok);
+    return ok;
+}
+
+// The items of one record line (the write format); empty when the line holds none.
+QStringList Velden(const QString& regel) {
+    QStringList v;
+    tlm::ItemLezer lezer(regel);
+    while (!lezer.eindeBestand()) {
+        auto item = lezer.volgende();
+        if (!item) break;
+        v << *item;
+        if (lezer.regelNummer() > 1) break;
+    }
+    return v;
+}
+
+}  // namespace
+
+bool LeesMappenIni(primavo::Staat& st) {
+    const auto m = tlm::LeesMappenIniVoor(st.ProgrammaMap, QStringLiteral("Primset"), st.meldingen);
+    if (!m) return false;
+    st.DataMap = m->TLMMAP;
+    st.CompetitiesMap = m->COMMAP;
+    st.ActueleCompetitie = m->ACTCOM;
+    st.ClubNaam = m->CLUBNA;
+    return true;
+}
+
+QString ZittingMap(const primavo::Staat& st, int r, int z) {
+    return tlm::PadIn(CompMap(st), QStringLiteral("Ronde-%1/Zitting-%2").arg(r).arg(z));
+}
+
+void LeesCompData(primavo::Staat& st, const QString& competitie) {
+    st.FoutVlag = 0;
+    st.R = st.Z = 0;
+    if (!tlm::IsEnkeleNaam(competitie)) {
+        st.meldingen.waarschuwing(QStringLiteral("Geen bestand met competitiegegevens aanwezig.\n"));
+        st.FoutVlag = 2;
+        return;
+    }
+    const QString pad = tlm::PadIn(st.CompetitiesMap, competitie + QStringLiteral("/CompData.txt"));
+    if (!tlm::BestaatBestand(pad)) {
+        st.meldingen.waarschuwing(QStringLiteral("Geen bestand met competitiegegevens aanwezig.\n"));
+        st.FoutVlag = 2;
+        return;
+    }
+    const auto fout = [&] {
+        st.meldingen.waarschuwing(QStringLiteral("Fout bij het inlezen van de competitiegegevens.\n"));
+        st.FoutVlag = 1;
+        st.R = st.Z = 0;
+    };
+    const auto inhoud = tlm::LeesTekstBestand(pad);
+    if (!inhoud) return fout();
+    tlm::ItemLezer lezer(*inhoud);
+    if (!lezer.volgende(7)) return fout();
+    const auto n = lezer.volgende();
+    if (!n) return fout();
+    const long long N = tlm::RondHalfEven(tlm::Val(*n));
+    if (N < 0 || N > 100000) return fout();
+    if (N > 0 && !lezer.volgende(static_cast<int>(N))) return fout();
+    const auto d = lezer.volgende(3);
+    if (!d) return fout();
+    const long long d1 = tlm::RondHalfEven(tlm::Val((*d)[0]));
+    const long long d2 = tlm::RondHalfEven(tlm::Val((*d)[1]));
+    const long long d3 = tlm::RondHalfEven(tlm::Val((*d)[2]));
+    if (d1 < 1 || d2 < 1 || d3 < 0 || d1 > 200 || d2 > 200 || d3 > 10000) return fout();
+    if (d1 * d2 * d3 > 0 && !lezer.volgende(static_cast<int>(d1 * d2 * d3))) return fout();
+    st.R = static_cast<int>(d1);
+    st.Z = static_cast<int>(d2);
+}
+
+void VulRondeTabel(primavo::Staat& st) {
+    st.RondeTabel.clear();
+    for (int r = 1; r <= st.R; ++r) {
+        int n = 0;
+        for (int z = 1; z <= st.Z; ++z)
+            if (tlm::BestaatBestand(tlm::PadIn(ZittingMap(st, r, z), QStringLiteral("PercZit-%1.txt").arg(z)))) ++n;
+        st.RondeTabel.push_back({r, st.Z, st.Z, n});
+    }
+}
+
+int LeesLijnAantal(const primavo::Staat& st) {
+    const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(CompMap(st), QStringLiteral("Ronde-1/RondeData.txt")));
+    if (!inhoud) return -1;
+    tlm::ItemLezer lezer(*inhoud);
+    const auto waarden = lezer.volgende(8);
+    if (!waarden) return -1;
+    const long long l = tlm::RondHalfEven(tlm::Val(waarden->at(7)));
+    return l >= 0 && l <= 26 ? static_cast<int>(l) : -1;
+}
+
+void LeesSpelerHoofdbestand(primavo::Staat& st) {
+    st.SpelerNamen.assign(1, QString());
+    const auto regels = tlm::LeesRegels(tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers/TLMspelers.txt")));
+    if (!regels || regels->isEmpty()) {
+        st.meldingen.waarschuwing(QStringLiteral("\nFout bij het lezen van de Groepen!\n"));
+        st.FoutVlag = 1;
+        return;
+    }
+    QString kop = regels->front().section(u',', 0, 0);
+    if (kop.contains(u'=')) kop = kop.mid(kop.indexOf(u'=') + 1);
+    long long hkey = tlm::RondHalfEven(tlm::Val(kop.trimmed()));
+    hkey = std::clamp<long long>(hkey, 0, 199999);
+    st.SpelerNamen.assign(static_cast<size_t>(hkey) + 1, QString());
+    for (qsizetype i = 1; i < regels->size(); ++i) {
+        const QStringList v = regels->at(i).split(u',');
+        if (v.size() < 6) continue;
+        const long long k = tlm::RondHalfEven(tlm::Val(v[1]));
+        if (k < 0 || k > hkey) continue;   // outside the table: no name
+        QString voor = v[3];
+        QString achter = v[5];
+        const qsizetype h1 = voor.indexOf(u'-');
+        if (h1 >= 0) voor.remove(h1, 1);
+        const qsizetype h2 = achter.indexOf(u'-');
+        if (h2 >= 0) achter.remove(h2, 1);
+        const QString tus = v[4].trimmed();
+        st.SpelerNamen[static_cast<size_t>(k)] =
+            tus.isEmpty() ? voor + u' ' + achter : voor + u' ' + v[4] + u' ' + achter;
+    }
+}
+
+void LeesCompBums(primavo::Staat& st) {
+    st.BumLijst.clear();
+    for (int r = 1; r <= st.R; ++r) {
+        const QString pad = tlm::PadIn(CompMap(st), QStringLiteral("Ronde-%1/CompBums.txt").arg(r));
+        if (!tlm::BestaatBestand(pad)) continue;
+        const auto inhoud = tlm::LeesTekstBestand(pad);
+        if (!inhoud) continue;
+        tlm::ItemLezer lezer(*inhoud);
+        const auto nm = lezer.volgende(2);
+        if (!nm) continue;
+        const long long n = tlm::RondHalfEven(tlm::Val((*nm)[0]));
+        const long long m = tlm::RondHalfEven(tlm::Val((*nm)[1]));
+        if (n < 0 || m < 0 || n > 100000 || m > 1000) continue;
+        for (long long i = 0; i < n; ++i) {
+            const auto rij = lezer.volgende(static_cast<int>(m));
+            if (!rij) break;   // the rest of this file is skipped; marks found so far stay
+            if (m < 6 || rij->at(5).toUpper() != QLatin1String("BUM")) continue;
+            st.BumLijst << tlm::MetNullen(r, 2) + u',' + rij->at(3) + u',' + rij->at(4) + u',' + rij->at(5);
+        }
+    }
+}
+
+QString MaakPaarSleutel(long long a, long long b) {
+    const long long laag = std::min(a, b);
+    const long long hoog = std::max(a, b);
+    return QString::number(laag).rightJustified(8, u' ') + QString::number(hoog).rightJustified(8, u' ');
+}
+
+void LeesCompPercentages(primavo::Staat& st) {
+    st.ZittingRegels.clear();
+    // The marks by round and pair key (the keys compared as numbers, in either order).
+    QHash<QString, bool> bums;
+    for (const QString& b : st.BumLijst) {
+        const QStringList v = b.split(u',');
+        if (v.size() < 3) continue;
+        bums.insert(v[0] + u'|' +
+                        MaakPaarSleutel(tlm::RondHalfEven(tlm::Val(v[1])), tlm::RondHalfEven(tlm::Val(v[2]))),
+                    true);
+    }
+    for (int r = 1; r <= st.R; ++r) {
+        for (int z = 1; z <= st.Z; ++z) {
+            const QString pad = tlm::PadIn(ZittingMap(st, r, z), QStringLiteral("PercZit-%1.txt").arg(z));
+            if (!tlm::BestaatBestand(pad)) continue;
+            const auto regels = tlm::LeesRegels(pad);
+            if (!regels) continue;
+            for (const QString& regel : *regels) {
+                const QStringList f = Velden(regel);
+                if (f.size() < 4) continue;
+                const QString code = f[2];
+                const QString lijn = code.left(1);
+                if (lijn.isEmpty() || !st.TeBerekenenLijnen.contains(lijn)) continue;
+                const qsizetype streep = f[3].indexOf(u'-');
+                if (streep < 0) continue;
+                const QString a = f[3].left(streep).trimmed();
+                const QString b = f[3].mid(streep + 1).trimmed();
+                if (!IsGetal(a) || !IsGetal(b)) {
+                    st.meldingen.waarschuwing((IsGetal(a) ? b : a) + QStringLiteral(" (R%1-Z%2-nr").arg(r).arg(z) + code +
+                                              QStringLiteral(") komt niet voor in TLM-ledenbestand en wordt "
+                                                             "overgeslagen!\r\n\r\nOplossing: zie bij Rosterix "
+                                                             "'Koppelen zwevende spelers'."));
+                    continue;
+                }
+                const int ka = static_cast<int>(tlm::RondHalfEven(tlm::Val(a)));
+                const int kb = static_cast<int>(tlm::RondHalfEven(tlm::Val(b)));
+                if (st.LidFilterAan == 1 && !st.SpelerNaam(ka).toUpper().contains(st.LidZoektekst) &&
+                    !st.SpelerNaam(kb).toUpper().contains(st.LidZoektekst))
+                    continue;
+                primavo::ZittingRegel e;
+                e.lijn = lijn;
+                e.sleutel = MaakPaarSleutel(ka, kb);
+                e.perc = f.value(4);
+                e.ronde = r;
+                e.zitting = z;
+                e.spellen = static_cast<int>(tlm::RondHalfEven(tlm::Val(f.value(5))));
+                e.rzs = u'R' + tlm::MetNullen(r, 2) + QStringLiteral("-Z") + tlm::MetNullen(z, 2) + u'-' +
+                        tlm::MetNullen(e.spellen, 2);
+                e.namen = st.SpelerNaam(ka) + QStringLiteral(" - ") + st.SpelerNaam(kb);
+                e.sleutelA = ka;
+                e.sleutelB = kb;
+                if (bums.contains(tlm::MetNullen(r, 2) + u'|' + e.sleutel)) e.bum = QStringLiteral("BUM");
+                st.ZittingRegels.push_back(std::move(e));
+            }
+        }
+    }
+}
+
+}  // namespace modTLM
+
+namespace primavo {
+
+int Staat::S() const {
+    int s = 0;
+    for (const RondeRij& r : RondeTabel) s += r.zittingen2;
+    return s;
+}
+
+QString Staat::LijnLetters() const {
+    QString s;
+    for (int n = 1; n <= L; ++n) s += LijnLetter(n);
+    return s;
+}
+
+QString Staat::SpelerNaam(int sleutel) const {
+    return sleutel >= 0 && static_cast<size_t>(sleutel) < SpelerNamen.size() ? SpelerNamen[static_cast<size_t>(sleutel)]
+                                                                             : QString();
+}
+
+}  // namespace primavo

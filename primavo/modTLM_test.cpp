@@ -1,0 +1,130 @@
+#include "modTLM.h"
+
+#include "TestCompetitie.h"
+#include "modBereken.h"
+
+#include <gtest/gtest.h>
+
+using primavo::test::Competitie;
+
+namespace {
+
+void Laad(Competitie& c) {
+    ASSERT_TRUE(modTLM::LeesMappenIni(c.st));
+    modTLM::LeesCompData(c.st, c.st.ActueleCompetitie);
+    ASSERT_EQ(c.st.FoutVlag, 0);
+    modTLM::VulRondeTabel(c.st);
+    c.st.L = modTLM::LeesLijnAantal(c.st);
+    modTLM::LeesSpelerHoofdbestand(c.st);
+    modTLM::LeesCompBums(c.st);
+}
+
+}  // namespace
+
+TEST(PaarSleutel, LowerKeyFirstEachInEight) {
+    EXPECT_EQ(modTLM::MaakPaarSleutel(123, 45), "      45     123");
+    EXPECT_EQ(modTLM::MaakPaarSleutel(45, 123), "      45     123");
+    EXPECT_EQ(modTLM::MaakPaarSleutel(123456, 654321).size(), 16);
+}
+
+TEST(Competitie, ReadsShapeLinesNamesAndResults) {
+    Competitie c;
+    c.uitslag(1, 1, {Competitie::Record("A1", "101 - 102", "52,35", 24), Competitie::Record("B2", "103-104", "48,1", 20)});
+    c.uitslag(2, 2, {Competitie::Record("A3", "102 - 101", "60,00", 20)});
+    Laad(c);
+    EXPECT_EQ(c.st.ActueleCompetitie, "Voorjaar");
+    EXPECT_EQ(c.st.ClubNaam, "De Demo");
+    EXPECT_EQ(c.st.R, 2);
+    EXPECT_EQ(c.st.Z, 2);
+    EXPECT_EQ(c.st.L, 2);
+    ASSERT_EQ(c.st.RondeTabel.size(), 2u);
+    EXPECT_EQ(c.st.RondeTabel[0].metPerc, 1);
+    EXPECT_EQ(c.st.S(), 4);
+    EXPECT_EQ(c.st.SpelerNaam(102), "Jan van Dijk");
+    EXPECT_EQ(c.st.SpelerNaam(103), "JanWillem de BoerSmit");
+    c.st.TeBerekenenLijnen = "A";
+    modTLM::LeesCompPercentages(c.st);
+    ASSERT_EQ(c.st.ZittingRegels.size(), 2u);
+    EXPECT_EQ(c.st.ZittingRegels[0].rzs, "R01-Z01-24");
+    EXPECT_EQ(c.st.ZittingRegels[1].rzs, "R02-Z02-20");
+    EXPECT_EQ(c.st.ZittingRegels[1].namen, "Jan van Dijk - Piet Jansen");
+    EXPECT_EQ(c.st.ZittingRegels[0].sleutel, c.st.ZittingRegels[1].sleutel);
+    EXPECT_TRUE(c.meldingen.getoond.empty());
+}
+
+TEST(Competitie, BadKeyIsReportedAndSkippedOtherLinesSilently) {
+    Competitie c;
+    c.uitslag(2, 1, {Competitie::Record("A4", "Jansen - 102", "50", 24), Competitie::Record("B1", "x - y", "50", 24),
+                     Competitie::Record("A5", "", "50", 24), Competitie::Record("A6", "101 - 104", "50", 24)});
+    Laad(c);
+    c.st.TeBerekenenLijnen = "A";
+    modTLM::LeesCompPercentages(c.st);
+    EXPECT_EQ(c.st.ZittingRegels.size(), 1u);
+    ASSERT_EQ(c.meldingen.teksten().size(), 1);
+    EXPECT_EQ(c.meldingen.teksten()[0],
+              "Jansen (R2-Z1-nrA4) komt niet voor in TLM-ledenbestand en wordt overgeslagen!\r\n\r\n"
+              "Oplossing: zie bij Rosterix 'Koppelen zwevende spelers'.");
+}
+
+TEST(Competitie, MemberSearchCoversAllLines) {
+    Competitie c;
+    c.uitslag(1, 1, {Competitie::Record("A1", "101 - 102", "52", 24), Competitie::Record("B1", "103 - 104", "50", 24),
+                     Competitie::Record("B2", "105 - 101", "50", 24)});
+    Laad(c);
+    c.st.TeBerekenenLijnen = c.st.LijnLetters();
+    c.st.LidFilterAan = 1;
+    c.st.LidZoektekst = "JANS";
+    modTLM::LeesCompPercentages(c.st);
+    ASSERT_EQ(c.st.ZittingRegels.size(), 2u);
+    EXPECT_EQ(c.st.ZittingRegels[1].lijn, "B");
+}
+
+TEST(Competitie, BumMarksOnlyItsRoundInEitherKeyOrder) {
+    Competitie c;
+    c.schrijf("Comps/Voorjaar/Ronde-2/CompBums.txt",
+              {"2,6", "\"1\",\"A1\",\"\",\"102\",\"101\",\"bum\"", "\"2\",\"A2\",\"\",\"103\",\"104\",\"\""});
+    for (int r = 1; r <= 2; ++r)
+        for (int z = 1; z <= 2; ++z) c.uitslag(r, z, {Competitie::Record("A1", "101 - 102", "55", 24)});
+    Laad(c);
+    ASSERT_EQ(c.st.BumLijst, QStringList{"02,102,101,bum"});
+    c.st.TeBerekenenLijnen = "AB";
+    modTLM::LeesCompPercentages(c.st);
+    ASSERT_EQ(c.st.ZittingRegels.size(), 4u);
+    EXPECT_EQ(c.st.ZittingRegels[0].bum, "");
+    EXPECT_EQ(c.st.ZittingRegels[1].bum, "");
+    EXPECT_EQ(c.st.ZittingRegels[2].bum, "BUM");
+    EXPECT_EQ(c.st.ZittingRegels[3].bum, "BUM");
+}
+
+TEST(Competitie, MissingFilesGiveMessagesNotCrashes) {
+    Competitie c;
+    QFile::remove(c.map.filePath("Comps/Voorjaar/CompData.txt"));
+    ASSERT_TRUE(modTLM::LeesMappenIni(c.st));
+    modTLM::LeesCompData(c.st, c.st.ActueleCompetitie);
+    EXPECT_EQ(c.st.FoutVlag, 2);
+    EXPECT_EQ(c.meldingen.teksten().back(), "Geen bestand met competitiegegevens aanwezig.\n");
+    c.schrijf("Comps/Voorjaar/CompData.txt", {"\"a\",\"b\""});
+    modTLM::LeesCompData(c.st, c.st.ActueleCompetitie);
+    EXPECT_EQ(c.st.FoutVlag, 1);
+    EXPECT_EQ(c.st.R, 0);
+    EXPECT_EQ(c.meldingen.teksten().back(), "Fout bij het inlezen van de competitiegegevens.\n");
+
+    QFile::remove(c.map.filePath("Comps/Voorjaar/Ronde-1/RondeData.txt"));
+    EXPECT_EQ(modTLM::LeesLijnAantal(c.st), -1);
+    QFile::remove(c.map.filePath("TLMspelers/TLMspelers.txt"));
+    modTLM::LeesSpelerHoofdbestand(c.st);
+    EXPECT_EQ(c.meldingen.teksten().back(), "\nFout bij het lezen van de Groepen!\n");
+    QFile::remove(c.map.filePath("Mappen.ini"));
+    EXPECT_FALSE(modTLM::LeesMappenIni(c.st));
+}
+
+#include "ProgrammaStart.h"
+
+TEST(Start, ASecondCopyOnTheSameDataFolderIsRefused) {
+    QTemporaryDir map;
+    std::unique_ptr<QLockFile> eerste, tweede;
+    EXPECT_TRUE(tlm::EnkeleStart(eerste, map.path(), QStringLiteral(".primavo.lock")));
+    EXPECT_FALSE(tlm::EnkeleStart(tweede, map.path(), QStringLiteral(".primavo.lock")));
+    eerste.reset();
+    EXPECT_TRUE(tlm::EnkeleStart(tweede, map.path(), QStringLiteral(".primavo.lock")));
+}

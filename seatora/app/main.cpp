@@ -1,0 +1,56 @@
+// Seatora, the seating program of the club suite.
+#include "Bestanden.h"
+#include "Processen.h"
+#include "SchermMeldingen.h"
+#include "Staat.h"
+#include "diaKiesRoZi.h"
+#include "frmMain.h"
+#include "modAlgemeen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLockFile>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    tlm::SchermMeldingen meldingen;
+
+    // On Linux the program folder is the club's data folder.
+    const QString env = qEnvironmentVariable("TLM_MAP");
+    const QString map = env.isEmpty() ? QDir::home().filePath(QStringLiteral("TLM")) : QDir(env).absolutePath();
+    QDir().mkpath(map);
+
+    QLockFile slot(QDir(map).filePath(QStringLiteral(".seatora.lock")));
+    slot.setStaleLockTime(0);
+    if (!slot.tryLock(0)) {
+        meldingen.bericht(QStringLiteral("Het programma is al gestart!..."));
+        return 0;
+    }
+
+    const QString mappen = seatora::modAlgemeen::MappenIniPad(map);
+    if (!tlm::BestaatBestand(mappen)) {
+        meldingen.waarschuwing(QStringLiteral("Het bestand Mappen.ini is niet gevonden (") + mappen +
+                               QStringLiteral(").\nStart het indelen vanuit Talmoro, dat dit bestand maakt."));
+        return 1;
+    }
+
+    platform::EchteProcessen processen;
+    seatora::Omgeving omgeving{meldingen, processen};
+    seatora::Staat st(omgeving);
+    st.ProgrammaMap = map;
+    st.BinMap = QCoreApplication::applicationDirPath();
+
+    seatora::frmMain venster(st);
+    omgeving.kiesRondeZitting = [&venster](const QStringList& r, const QStringList& z, bool zm) {
+        return seatora::diaKiesRoZi::Kies(r, z, zm, &venster);
+    };
+    omgeving.kiesBestand = [&venster](const QString& map, const QString& filter) {
+        return QFileDialog::getOpenFileName(&venster, QString(), map, filter);
+    };
+    meldingen.zetOuder(&venster);
+    venster.resize(1400, 900);
+    venster.show();
+    venster.Form_Load();
+    return app.exec();
+}

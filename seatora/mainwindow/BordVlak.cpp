@@ -1,0 +1,114 @@
+#include "BordVlak.h"
+
+#include "BordTekening.h"
+#include "Schildervlak.h"
+#include "Staat.h"
+#include "modBord.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace seatora {
+
+namespace {
+const char* kMime = "application/x-seatora-label";
+}
+
+BordVlak::BordVlak(Staat& st, Soort soort, QWidget* ouder) : QWidget(ouder), m_st(st), m_soort(soort) {
+    setAcceptDrops(soort != Soort::Koppen);
+    setObjectName(soort == Soort::Bord ? QStringLiteral("P1") : soort == Soort::Beschikbaar ? QStringLiteral("P2")
+                                                                                            : QStringLiteral("Koppen"));
+    pasGrootteAan();
+}
+
+QSize BordVlak::sizeHint() const {
+    double b = 0, h = 0;
+    switch (m_soort) {
+    case Soort::Bord: b = BordTekening::BordBreedte(m_st); h = BordTekening::BordHoogte(m_st); break;
+    case Soort::Beschikbaar: b = BordTekening::BeschikbaarBreedte(m_st); h = BordTekening::BeschikbaarHoogte(m_st); break;
+    case Soort::Koppen: b = BordTekening::BordBreedte(m_st); h = 5; break;
+    }
+    return QSize(static_cast<int>(b * kPxPerMm) + 1, static_cast<int>(h * kPxPerMm) + 1);
+}
+
+void BordVlak::pasGrootteAan() {
+    setFixedSize(sizeHint());
+    update();
+}
+
+void BordVlak::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.setClipRect(e->rect());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(rect(), Qt::white);
+    tlm::Schildervlak v(p, kPxPerMm, kPxPerMm);
+    v.zetMinimaalEenPixel(true);
+    switch (m_soort) {
+    case Soort::Bord: {
+        // Only the rows the window shows.
+        const int van = modBord::RegelOp(m_st, e->rect().top() / kPxPerMm);
+        const int tot = modBord::RegelOp(m_st, (e->rect().bottom() + 1) / kPxPerMm);
+        BordTekening::TekenBord(v, m_st, van, tot);
+        break;
+    }
+    case Soort::Beschikbaar: BordTekening::TekenBeschikbaar(v, m_st); break;
+    case Soort::Koppen: BordTekening::TekenKolomkoppen(v, m_st); break;
+    }
+}
+
+int BordVlak::LabelOp(double x, double y) const {
+    const bool bord = m_soort == Soort::Bord;
+    const double b = m_st.NaamKolomBreedte - 2 * m_st.BeschikbaarLinks, h = m_st.RegelHoogte - 2 * m_st.BordBoven;
+    for (size_t n = 1; n < m_st.lblN.size(); ++n) {
+        const Naamlabel& l = m_st.lblN[n];
+        if (l.opBord != bord || !l.zichtbaar) continue;
+        if (x >= l.links && x < l.links + b && y >= l.boven && y < l.boven + h) return static_cast<int>(n);
+    }
+    return 0;
+}
+
+void BordVlak::mousePressEvent(QMouseEvent* e) {
+    const double x = e->position().x() / kPxPerMm, y = e->position().y() / kPxPerMm;
+    if (m_soort == Soort::Bord) {
+        m_st.GekozenRegel = modBord::RegelOp(m_st, y);
+        m_st.GekozenKolom = modBord::KolomOp(m_st, x);
+        if (e->button() == Qt::RightButton) {
+            emit popMenu(m_st.GekozenRegel, e->globalPosition().toPoint());
+            return;
+        }
+    }
+    m_gepakt = (e->button() == Qt::LeftButton && m_soort != Soort::Koppen) ? LabelOp(x, y) : 0;
+    m_start = e->position().toPoint();
+}
+
+void BordVlak::mouseMoveEvent(QMouseEvent* e) {
+    if (m_gepakt == 0 || !(e->buttons() & Qt::LeftButton)) return;
+    if ((e->position().toPoint() - m_start).manhattanLength() < QApplication::startDragDistance()) return;
+    auto* mime = new QMimeData;
+    mime->setData(kMime, QByteArray::number(m_gepakt));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    m_gepakt = 0;
+    drag->exec(Qt::MoveAction);
+}
+
+void BordVlak::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasFormat(kMime)) e->acceptProposedAction();
+}
+
+void BordVlak::dragMoveEvent(QDragMoveEvent* e) {
+    if (e->mimeData()->hasFormat(kMime)) e->acceptProposedAction();
+}
+
+void BordVlak::dropEvent(QDropEvent* e) {
+    const int n = e->mimeData()->data(kMime).toInt();
+    e->acceptProposedAction();
+    emit labelLosgelaten(n, e->position().x() / kPxPerMm, e->position().y() / kPxPerMm);
+}
+
+}  // namespace seatora

@@ -1,0 +1,433 @@
+#include "frmMain.h"
+
+#include "BordTekening.h"
+#include "BordVlak.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "modAlgemeen.h"
+#include "modBord.h"
+#include "modHoofdvenster.h"
+#include "modMDB.h"
+#include "modRanking.h"
+#include "modZoek.h"
+
+#include <QRegularExpressionValidator>
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace seatora {
+
+namespace {
+
+QPushButton* Knop(const QString& naam, const QString& tekst, QWidget* ouder, const QString& tip = QString()) {
+    auto* k = new QPushButton(tekst, ouder);
+    k->setObjectName(naam);
+    if (!tip.isEmpty()) k->setToolTip(tip);
+    return k;
+}
+
+}  // namespace
+
+frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Seatora - Indelen"));
+    kiesLijnGrootte = [this]() {
+        QStringList keuzes;
+        for (int i = 4; i <= 24; i += 2) keuzes << QString::number(i);
+        bool ok = false;
+        const QString k = QInputDialog::getItem(this, QStringLiteral("Een Lijn toevoegen"),
+                                                QStringLiteral("Aantal paren van de nieuwe lijn:"), keuzes, 2, false, &ok);
+        return ok ? k.toInt() : 0;
+    };
+    kiesRankingSessie = [this]() -> std::pair<QString, int> {
+        QDialog d(this);
+        d.setObjectName(QStringLiteral("diaKiesSessie"));
+        d.setWindowTitle(QStringLiteral("Kies Ranking-Sessie"));
+        auto* l = new QFormLayout(&d);
+        auto* sessies = new QComboBox(&d);
+        sessies->setObjectName(QStringLiteral("cmbSessies"));
+        sessies->addItems(modRanking::RankingSessies(m_st));
+        auto* lijnen = new QComboBox(&d);
+        lijnen->setObjectName(QStringLiteral("cmbAantRankL"));
+        for (int i = 1; i <= 26; ++i) lijnen->addItem(QString::number(i));
+        lijnen->setCurrentIndex(std::max(0, m_st.LijnTabel.rijen() - 1));
+        auto* info = new QLabel(&d);
+        if (sessies->count() == 0) {
+            m_st.meldingen().waarschuwing(QStringLiteral("Geen Ranking-sessies voorhanden."));
+        } else if (const int compl_ = modRanking::RankingIniWaarde(m_st, sessies->itemText(0), QStringLiteral("COMPL="));
+                   compl_ > 0) {
+            info->setText(QStringLiteral("Het aantal actuele paren is: ") + QString::number(modRanking::ActueleParen(m_st)) +
+                          QStringLiteral("\nDeze Sessie heeft standaard ") + QString::number(compl_) + QStringLiteral(" lijnen."));
+            if (compl_ <= 26) lijnen->setCurrentIndex(compl_ - 1);
+        }
+        l->addRow(QStringLiteral("Gebruik de Ranking-punten van de volgende Sessie:"), sessies);
+        l->addRow(info);
+        l->addRow(QStringLiteral("In hoeveel lijnen moet worden opgedeeld?"), lijnen);
+        l->addRow(new QLabel(QStringLiteral("Houd rekening met passende schema's!"), &d));
+        auto* knoppen = new QDialogButtonBox(&d);
+        QPushButton* ok = knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+        knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
+        const auto zetOk = [ok, lijnen, sessies]() { ok->setEnabled(lijnen->currentIndex() > 0 && sessies->count() > 0); };
+        connect(lijnen, &QComboBox::currentIndexChanged, &d, zetOk);
+        zetOk();
+        connect(knoppen, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+        connect(knoppen, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+        l->addRow(knoppen);
+        if (d.exec() != QDialog::Accepted) return {QString(), 0};
+        return {sessies->currentText(), lijnen->currentIndex() + 1};
+    };
+    kiesStilzitLijn = [this](int lijnen) {
+        QStringList keuzes{QStringLiteral("Willekeurig")};
+        for (int i = 1; i <= lijnen; ++i) keuzes << QStringLiteral("Lijn ") + QChar(64 + i);
+        bool ok = false;
+        const QString k = QInputDialog::getItem(this, QStringLiteral("Oneven aantal paren"),
+                                                QStringLiteral("Welke lijn krijgt het losse paar (en de stilzit)?"),
+                                                keuzes, 1, false, &ok);
+        return ok ? static_cast<int>(keuzes.indexOf(k)) : 0;
+    };
+    bouw();
+}
+
+void frmMain::bouw() {
+    auto* hoofd = new QHBoxLayout(this);
+
+    // Board with its headings.
+    auto* links = new QVBoxLayout;
+    m_kop = new QLabel(this);
+    m_kop->setObjectName(QStringLiteral("lblKop"));
+    QFont f = m_kop->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    m_kop->setFont(f);
+    m_schema = new QLabel(this);
+    m_schema->setObjectName(QStringLiteral("lblSchemaType"));
+    m_label5 = new QLabel(QStringLiteral("..."), this);
+    m_label5->setObjectName(QStringLiteral("Label5"));
+    links->addWidget(m_kop);
+    links->addWidget(m_schema);
+    links->addWidget(m_label5);
+    m_koppen = new BordVlak(m_st, BordVlak::Soort::Koppen, this);
+    links->addWidget(m_koppen);
+    m_bord = new BordVlak(m_st, BordVlak::Soort::Bord, this);
+    auto* bordScroll = new QScrollArea(this);
+    bordScroll->setObjectName(QStringLiteral("bordScroll"));
+    bordScroll->setWidget(m_bord);
+    bordScroll->setMinimumWidth(m_bord->sizeHint().width() + 24);
+    links->addWidget(bordScroll, 1);
+    hoofd->addLayout(links, 0);
+
+    // Available players.
+    auto* midden = new QVBoxLayout;
+    midden->addWidget(new QLabel(QStringLiteral("Beschikbare spelers"), this));
+    m_beschikbaar = new BordVlak(m_st, BordVlak::Soort::Beschikbaar, this);
+    auto* p2Scroll = new QScrollArea(this);
+    p2Scroll->setObjectName(QStringLiteral("p2Scroll"));
+    p2Scroll->setWidget(m_beschikbaar);
+    p2Scroll->setMinimumWidth(m_beschikbaar->sizeHint().width() + 24);
+    midden->addWidget(p2Scroll, 1);
+    hoofd->addLayout(midden, 0);
+
+    // Pair sources and commands.
+    auto* rechts = new QVBoxLayout;
+    auto* ophalen = new QGroupBox(QStringLiteral("Paren ophalen"), this);
+    ophalen->setObjectName(QStringLiteral("fraParenOphalen"));
+    auto* ol = new QVBoxLayout(ophalen);
+    for (int i = 0; i < 7; ++i) {
+        m_opt[static_cast<size_t>(i)] = new QRadioButton(modHoofdvenster::OptieTekst(m_st, i), ophalen);
+        m_opt[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Opt_%1").arg(i));
+        ol->addWidget(m_opt[static_cast<size_t>(i)]);
+        connect(m_opt[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i]() { Opt_Click(i); });
+    }
+    m_opt[0]->setToolTip(QStringLiteral("Haal de indeling van de Actuele Zitting zoals die nu is."));
+    m_opt[2]->setToolTip(QStringLiteral("Ophalen indeling uit diverse TLM-CompRonden of losse Zittingen"));
+    m_opt[5]->setToolTip(QStringLiteral("Haal de indeling van een bewaard concept."));
+    m_haalParen = Knop(QStringLiteral("cmdHaalParen"), QStringLiteral("Haal de paren op"), ophalen);
+    ol->addWidget(m_haalParen);
+    connect(m_haalParen, &QPushButton::clicked, this, &frmMain::cmdHaalParen_Click);
+    rechts->addWidget(ophalen);
+
+    auto* zoek = new QGroupBox(QStringLiteral("Zoek een naam"), this);
+    zoek->setObjectName(QStringLiteral("Frame9"));
+    zoek->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; }"));
+    const QString zoekTip = QStringLiteral("Type 1 of meer letters om een achternaam te zoeken. ");
+    zoek->setToolTip(zoekTip);
+    auto* zl = new QHBoxLayout(zoek);
+    m_zoek = new QLineEdit(zoek);
+    m_zoek->setObjectName(QStringLiteral("Text2"));
+    m_zoek->setToolTip(zoekTip);
+    m_zoek->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z ]*")), m_zoek));
+    m_gevonden = new QLabel(QStringLiteral("Gevonden:"), zoek);
+    m_gevonden->setObjectName(QStringLiteral("Label3"));
+    m_gevonden->setToolTip(zoekTip);
+    zl->addWidget(m_zoek);
+    zl->addWidget(m_gevonden);
+    connect(m_zoek, &QLineEdit::textChanged, this, &frmMain::Text2_Change);
+    rechts->addWidget(zoek);
+
+    auto* verwerk = new QGroupBox(QStringLiteral("Verwerken van de spelers"), this);
+    verwerk->setObjectName(QStringLiteral("fraVerwerken"));
+    auto* vl = new QVBoxLayout(verwerk);
+    m_verwijderLeeg = Knop(QStringLiteral("cmdVerwijderLegeRegels"), QStringLiteral("Verwijder lege (rode) regels"),
+                           verwerk, QStringLiteral("Verwijdert alle lege regels binnen de lijn."));
+    m_evenParen = Knop(QStringLiteral("cmdEvenParenMaken"), QStringLiteral("Even aantal lijnparen maken"), verwerk,
+                       QStringLiteral("Voegt een paarnummer toe achter aan in de lijn."));
+    m_inval = Knop(QStringLiteral("cmdInvalInvoegen"), QStringLiteral("Invallers inschuiven"), verwerk,
+                   QStringLiteral("Spelers van Hulpkolom inschuiven naar midden kolommen"));
+    m_nieuweLijn = Knop(QStringLiteral("cmbNieuweLijnToev"), QStringLiteral("Nieuwe lijn toevoegen"), verwerk);
+    m_laatsteLijn = Knop(QStringLiteral("cmdLaatsteLijnVerw"), QStringLiteral("Laatste lijn verwijderen"), verwerk);
+    m_clear = Knop(QStringLiteral("cmdClearP1"), QStringLiteral("Clear"), verwerk, QStringLiteral("Maakt linker venster schoon"));
+    m_ranking = Knop(QStringLiteral("cmdRanking"), QStringLiteral("Indelen naar Ranking"), verwerk,
+                     QStringLiteral("U moet als eerste de paren samenstellen en afwezigen verwerken  "));
+    connect(m_ranking, &QPushButton::clicked, this, &frmMain::cmdRanking_Click);
+    m_bewaren = Knop(QStringLiteral("cmdBewaren"), QStringLiteral("Bewaar concept"), verwerk,
+                     QStringLiteral("Huidige indeling bewaren in genummerde concepten om later verder te gaan."));
+    for (QPushButton* k : {m_verwijderLeeg, m_evenParen, m_inval, m_nieuweLijn, m_laatsteLijn, m_ranking, m_bewaren, m_clear})
+        vl->addWidget(k);
+    connect(m_bewaren, &QPushButton::clicked, this, [this]() { modHoofdvenster::BewaarConcept(m_st); });
+    rechts->addWidget(verwerk);
+
+    connect(m_verwijderLeeg, &QPushButton::clicked, this, [this]() {
+        modBord::cmdVerwijderLegeRegels_Click(m_st);
+        Ververs();
+    });
+    connect(m_evenParen, &QPushButton::clicked, this, [this]() {
+        modBord::cmdEvenParenMaken_Click(m_st);
+        Ververs();
+    });
+    connect(m_inval, &QPushButton::clicked, this, [this]() {
+        modHoofdvenster::InvallersInschuiven(m_st);
+        Ververs();
+    });
+    connect(m_nieuweLijn, &QPushButton::clicked, this, [this]() {
+        if (!modHoofdvenster::NieuweLijnMag(m_st)) return;
+        const int aantal = kiesLijnGrootte ? kiesLijnGrootte() : 0;
+        if (aantal <= 0) return;
+        modBord::Uitbreiden(m_st, aantal);
+        modMDB::ToonLijnInfo(m_st);
+        Ververs();
+    });
+    connect(m_laatsteLijn, &QPushButton::clicked, this, [this]() {
+        modHoofdvenster::LaatsteLijnVerwijderen(m_st);
+        Ververs();
+    });
+    connect(m_clear, &QPushButton::clicked, this, [this]() { Opt_Click(m_st.StandaardOphaalBron); });
+
+    auto* datumRij = new QHBoxLayout;
+    datumRij->addWidget(new QLabel(QStringLiteral("Datum:"), this));
+    m_datum = new QLineEdit(this);
+    m_datum->setObjectName(QStringLiteral("txtZitdatum"));
+    connect(m_datum, &QLineEdit::textChanged, this, [this](const QString& t) { m_st.ZittingDatum = t.trimmed(); });
+    datumRij->addWidget(m_datum);
+    rechts->addLayout(datumRij);
+
+    m_lijnInfo = new QPlainTextEdit(this);
+    m_lijnInfo->setObjectName(QStringLiteral("txtLijnInfo"));
+    m_lijnInfo->setReadOnly(true);
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::Monospace);
+    m_lijnInfo->setFont(mono);
+    m_lijnInfo->setMaximumHeight(140);
+    rechts->addWidget(m_lijnInfo);
+
+    m_akkoord = Knop(QStringLiteral("cmdIndelingAkkoord"), QStringLiteral("Indeling Akkoord"), this);
+    m_einde = Knop(QStringLiteral("cmdEinde"), QStringLiteral("Einde"), this);
+    rechts->addWidget(m_akkoord);
+    rechts->addStretch(1);
+    rechts->addWidget(m_einde);
+    connect(m_akkoord, &QPushButton::clicked, this, &frmMain::cmdIndelingAkkoord_Click);
+    connect(m_einde, &QPushButton::clicked, this, &QWidget::close);
+    hoofd->addLayout(rechts, 0);
+
+    connect(m_bord, &BordVlak::labelLosgelaten, this, &frmMain::LabelOpBord);
+    connect(m_beschikbaar, &BordVlak::labelLosgelaten, this,
+            [this](int n, double, double) { LabelNaarBeschikbaar(n); });
+    connect(m_bord, &BordVlak::popMenu, this, &frmMain::toonPopMenu);
+}
+
+void frmMain::Form_Load() {
+    const bool info = modHoofdvenster::Opstarten(m_st);
+    m_kop->setText(modHoofdvenster::ZittingKop(m_st));
+    m_schema->setText(QStringLiteral("Schematype: ") + m_st.SchemaSoort);
+    m_datum->setText(m_st.ZittingDatum);
+    m_lijnInfo->setPlainText(m_st.txtLijnInfo);
+    const bool namen = modHoofdvenster::AlleenNamen(m_st);
+    findChild<QWidget*>(QStringLiteral("fraParenOphalen"))->setEnabled(info);
+    findChild<QWidget*>(QStringLiteral("fraVerwerken"))->setVisible(!namen);
+    if (m_st.IsIndividueel == 1) m_inval->setEnabled(false);
+    m_ranking->setVisible(m_st.IsCompetitie == 0 && m_st.IsIndividueel == 0 && m_st.RankingAan == 1);
+    const auto zicht = modHoofdvenster::ZichtbareOpties(m_st);
+    for (int i = 0; i < 7; ++i) m_opt[static_cast<size_t>(i)]->setVisible(zicht[static_cast<size_t>(i)]);
+    m_beschikbaar->pasGrootteAan();
+    if (!info) {
+        Ververs();
+        return;
+    }
+    const int bron = (m_st.StandaardOphaalBron >= 0 && m_st.StandaardOphaalBron <= 6) ? m_st.StandaardOphaalBron : 0;
+    for (int i = 0; i < 7; ++i) m_opt[static_cast<size_t>(i)]->setText(modHoofdvenster::OptieTekst(m_st, i));
+    m_opt[static_cast<size_t>(bron)]->setChecked(true);
+    Opt_Click(bron);
+    m_st.OphalenZonderMelding = 1;
+    cmdHaalParen_Click();
+    m_st.OphalenZonderMelding = 0;
+}
+
+void frmMain::Opt_Click(int index) {
+    modHoofdvenster::Opt_Click(m_st, index);
+    for (int i = 0; i < 7; ++i) {
+        QFont f = m_opt[static_cast<size_t>(i)]->font();
+        f.setBold(i == index);
+        m_opt[static_cast<size_t>(i)]->setFont(f);
+        m_opt[static_cast<size_t>(i)]->setStyleSheet(i == index ? QStringLiteral("color: blue") : QString());
+    }
+    m_opt[static_cast<size_t>(index)]->setChecked(true);
+    m_haalParen->setEnabled(true);
+    Ververs();
+}
+
+void frmMain::cmdHaalParen_Click() {
+    modHoofdvenster::HaalParen(m_st);
+    Ververs();
+}
+
+void frmMain::cmdIndelingAkkoord_Click() {
+    m_st.GeenVraag = 0;
+    if (modMDB::IndelingNaarZitting(m_st)) {
+        close();
+        return;
+    }
+    Ververs();
+}
+
+void frmMain::cmdRanking_Click() {
+    modBord::FoutControle(m_st);
+    if (m_st.FoutGezien == 1) {
+        modRanking::RankStaat leeg;
+        modRanking::IndelenNaarRanking(m_st, leeg, {}, {});  // gives its message
+        Ververs();
+        return;
+    }
+    const auto [sessie, lijnen] = kiesRankingSessie ? kiesRankingSessie() : std::pair<QString, int>{};
+    if (sessie.isEmpty()) return;
+    modRanking::RankStaat rs;
+    rs.sessie = sessie;
+    rs.lijnen = lijnen;
+    modRanking::IndelenNaarRanking(
+        m_st, rs, [this, lijnen]() { return kiesStilzitLijn ? kiesStilzitLijn(lijnen) : 0; },
+        [this](const QString& rapport) {
+            auto* venster = new QPlainTextEdit(rapport);
+            venster->setAttribute(Qt::WA_DeleteOnClose);
+            venster->setObjectName(QStringLiteral("Text1"));
+            venster->setWindowTitle(QStringLiteral("Meldingen"));
+            venster->setReadOnly(true);
+            venster->resize(420, 400);
+            venster->show();
+        });
+    Ververs();
+}
+
+void frmMain::Text2_Change(const QString& tekst) {
+    if (tekst.trimmed().isEmpty()) {
+        ZoekenHerstellen();
+        return;
+    }
+    const int n = modZoek::ZoekNamen(m_st, tekst);
+    if (n == 0) {
+        ZoekenHerstellen();
+        return;
+    }
+    m_gevonden->setText(modZoek::GevondenTekst(n));
+    m_gevonden->setStyleSheet(QStringLiteral("color: red"));
+    for (const char* naam : {"fraParenOphalen", "fraVerwerken"})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(false);
+    if (auto* s = findChild<QScrollArea*>(QStringLiteral("p2Scroll"))) s->verticalScrollBar()->setValue(0);
+    Ververs();
+}
+
+void frmMain::ZoekenHerstellen() {
+    modZoek::ZoekenHerstellen(m_st);
+    const QSignalBlocker stil(m_zoek);
+    m_zoek->clear();
+    m_gevonden->setText(QStringLiteral("Gevonden:"));
+    m_gevonden->setStyleSheet(QString());
+    for (const char* naam : {"fraParenOphalen", "fraVerwerken"})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(true);
+    Ververs();
+}
+
+void frmMain::LabelOpBord(int n, double x, double y) {
+    if (m_st.ZoekenAan) ZoekenHerstellen();
+    const int regel = modBord::RegelOp(m_st, y), kolom = modBord::KolomOp(m_st, x);
+    if (!modBord::PlaatsLabel(m_st, n, regel, kolom)) return;
+    modBord::Bijwerken_RE(m_st);
+    Ververs();
+}
+
+void frmMain::LabelNaarBeschikbaar(int n) {
+    if (m_st.ZoekenAan) ZoekenHerstellen();
+    modBord::ZetLabelTerug(m_st, n);
+    modBord::Bijwerken_RE(m_st);
+    Ververs();
+}
+
+void frmMain::toonPopMenu(int regel, const QPoint& waar) {
+    const auto items = modHoofdvenster::PopMenu(m_st, regel);
+    if (items.empty()) return;
+    QMenu menu(this);
+    for (const auto& item : items) {
+        QAction* a = menu.addAction(item.tekst);
+        connect(a, &QAction::triggered, this, [this, item, regel]() {
+            modHoofdvenster::VoerUit(m_st, item.actie, regel);
+            Ververs();
+        });
+    }
+    menu.exec(waar);
+}
+
+void frmMain::Ververs() {
+    const auto k = modHoofdvenster::ToonKnoppen(m_st);
+    m_verwijderLeeg->setEnabled(k.verwijderLeeg);
+    m_evenParen->setEnabled(k.evenParen);
+    m_akkoord->setEnabled(k.akkoord);
+    m_bewaren->setEnabled(k.bewaarConcept);
+    m_inval->setEnabled(m_st.BordTabel.N() > 0 && m_st.IsIndividueel != 1);
+    const QString nieuw = modHoofdvenster::NieuweLijnTekst(m_st);
+    m_nieuweLijn->setText(nieuw.isEmpty() ? QStringLiteral("Nieuwe lijn toevoegen") : nieuw);
+    m_nieuweLijn->setEnabled(m_st.BordTabel.N() > 0 && !nieuw.isEmpty() && m_st.IsIndividueel != 1 &&
+                             m_st.WijzigenToegestaan == 1 && m_st.EenLijn == 0);
+    const QString laatste = modHoofdvenster::LaatsteLijnTekst(m_st);
+    m_laatsteLijn->setText(laatste.isEmpty() ? QStringLiteral("Laatste lijn verwijderen") : laatste);
+    m_laatsteLijn->setEnabled(!laatste.isEmpty() && m_st.IsIndividueel != 1 && m_st.WijzigenToegestaan == 1);
+    m_label5->setText(m_st.Label5);
+    m_lijnInfo->setPlainText(m_st.txtLijnInfo);
+    m_koppen->pasGrootteAan();
+    m_bord->pasGrootteAan();
+    m_beschikbaar->pasGrootteAan();
+    if (auto* s = findChild<QScrollArea*>(QStringLiteral("bordScroll"))) s->setMinimumWidth(m_bord->width() + 24);
+    if (auto* s = findChild<QScrollArea*>(QStringLiteral("p2Scroll"))) s->setFixedWidth(m_beschikbaar->width() + 24);
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+    modAlgemeen::SchrijfSeatiniIni(m_st);
+    e->accept();
+}
+
+}  // namespace seatora

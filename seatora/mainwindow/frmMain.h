@@ -1,0 +1,74 @@
+#pragma once
+// The seating main window: the session heading, the board with the available players,
+// the pair sources and the commands that finish the lines.
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <utility>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+
+namespace seatora {
+
+struct Staat;
+class BordVlak;
+
+class frmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmMain(Staat& st, QWidget* ouder = nullptr);
+
+    // The load: start-up, session heading and the default pair source fetched quietly.
+    void Form_Load();
+    // A label let go on the board (x, y in board millimetres) or on the available list.
+    void LabelOpBord(int nummer, double xmm, double ymm);
+    void LabelNaarBeschikbaar(int nummer);
+    // Asks for the size of a new line (4..24 pairs); 0 when cancelled. Tests replace it.
+    std::function<int()> kiesLijnGrootte;
+    // The ranking session chooser: session and number of lines (empty session: cancelled).
+    std::function<std::pair<QString, int>()> kiesRankingSessie;
+    // The line that takes the left-over pair of an odd number (0: at random).
+    std::function<int(int lijnen)> kiesStilzitLijn;
+    void cmdRanking_Click();
+    void Text2_Change(const QString& tekst);
+    void ZoekenHerstellen();
+
+    void Opt_Click(int index);
+    void cmdHaalParen_Click();
+    void cmdIndelingAkkoord_Click();
+    // Shows the whole window state again after a change of the board.
+    void Ververs();
+    BordVlak* bord() const { return m_bord; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void bouw();
+    void toonPopMenu(int regel, const QPoint& waar);
+
+    Staat& m_st;
+    BordVlak* m_koppen = nullptr;
+    BordVlak* m_bord = nullptr;
+    BordVlak* m_beschikbaar = nullptr;
+    QLabel* m_kop = nullptr;
+    QLabel* m_schema = nullptr;
+    QLabel* m_label5 = nullptr;
+    QLineEdit* m_datum = nullptr;
+    QLineEdit* m_zoek = nullptr;
+    QLabel* m_gevonden = nullptr;
+    QPlainTextEdit* m_lijnInfo = nullptr;
+    std::array<QRadioButton*, 7> m_opt{};
+    QPushButton *m_haalParen = nullptr, *m_verwijderLeeg = nullptr, *m_evenParen = nullptr, *m_inval = nullptr,
+                *m_nieuweLijn = nullptr, *m_laatsteLijn = nullptr, *m_akkoord = nullptr, *m_einde = nullptr,
+                *m_clear = nullptr, *m_bewaren = nullptr,
+                *m_ranking = nullptr;
+};
+
+}  // namespace seatora

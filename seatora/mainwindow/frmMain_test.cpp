@@ -1,0 +1,146 @@
+#include "frmMain.h"
+
+#include "BordVlak.h"
+#include "TestStaat.h"
+#include "modAlgemeen.h"
+#include "modBord.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+using namespace seatora;
+
+namespace {
+
+// The demo club's data folder copied into a fresh folder, with Mappen.ini for "Demo dinsdag".
+struct DemoStaat : TestStaat {
+    DemoStaat() {
+        const QString bron = QStringLiteral(TLM_BRONMAP) + "/demo/club";
+        kopieer(bron, map.path());
+        const QString m = map.path();
+        schrijf("Mappen.ini", {"TLMmap=" + m, "ZITmap=" + m + "/Zittingen", "SpeMap=" + m + "/TLMspelers",
+                               "COMMAP=" + m + "/Comps", "ACTZit=Demo dinsdag", "ONElin=0", "INDIVI=0", "WijzOk=1",
+                               "Compet=0", "SpInde=0", "RoDaFi=Rondedata.txt", "RoSpFi=RondeSpelers.txt",
+                               "ZinfoF=Zitdata.txt", "ZspeFi=Spelers.txt", "WINMAP=" + m + "/Documenten"});
+    }
+    static void kopieer(const QString& van, const QString& naar) {
+        QDir d(van);
+        QDir().mkpath(naar);
+        for (const QFileInfo& i : d.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (i.isDir()) kopieer(i.filePath(), naar + '/' + i.fileName());
+            else QFile::copy(i.filePath(), naar + '/' + i.fileName());
+        }
+    }
+};
+
+TEST(frmMain, DemoOphalenSlepenAkkoord) {
+    DemoStaat t;
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    EXPECT_EQ(w.findChild<QLabel*>("lblKop")->text(), "Indelen van losse Zitting: Demo dinsdag");
+    EXPECT_EQ(w.findChild<QLabel*>("Label5")->text(), "(Opgehaald uit de Actuele Zitting)");
+    EXPECT_TRUE(t.meldingen.getoond.empty());  // the start-up fetch shows no message
+    ASSERT_GT(t.st.BordTabel.N(), 10);
+    EXPECT_EQ(t.st.BordTabel(1, 1), "A1");
+    EXPECT_TRUE(t.st.BordTabel(1, 3).startsWith("lbl"));
+    EXPECT_EQ(t.st.FoutGezien, 0);
+    EXPECT_TRUE(w.findChild<QPushButton*>("cmdIndelingAkkoord")->isEnabled());
+    EXPECT_TRUE(w.findChild<QPlainTextEdit*>("txtLijnInfo")->toPlainText().startsWith("Lijn Paren  Afw"));
+
+    // Drag the first player of A1 to the available list: a red box; back onto its place.
+    const int n = modAlgemeen::LabelNummer(t.st.BordTabel(1, 3));
+    w.LabelNaarBeschikbaar(n);
+    EXPECT_EQ(t.st.BordTabel(1, 3), "");
+    EXPECT_EQ(t.st.FoutGezien, 1);
+    t.meldingen.antwoorden.clear();
+    w.cmdIndelingAkkoord_Click();
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("De rode vakjes"));
+    EXPECT_TRUE(w.isVisible());
+    // Swap: the player goes to A1's player place 1 (x inside column 3, row 1).
+    w.LabelOpBord(n, 45.0, 2.0);
+    EXPECT_EQ(t.st.BordTabel(1, 3), "lbl" + QString::number(n));
+    EXPECT_EQ(t.st.FoutGezien, 0);
+    // A drop outside a player or auxiliary place is ignored.
+    w.LabelOpBord(n, 72.0, 2.0);
+    EXPECT_EQ(t.st.BordTabel(1, 3), "lbl" + QString::number(n));
+
+    w.cmdIndelingAkkoord_Click();
+    EXPECT_FALSE(w.isVisible());
+    const auto regels = tlm::LeesRegels(t.pad("Zittingen/Demo dinsdag/Spelers.txt"));
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(regels->value(0).left(4), "A01 ");
+    EXPECT_EQ(regels->last(), "");
+    EXPECT_TRUE(QFile::exists(t.pad("Seatini.ini")));  // closing writes the settings
+}
+
+TEST(frmMain, DemoRankingEnEerdereRonde) {
+    DemoStaat t;
+    t.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});  // no contracts yet: the lines may change
+    t.schrijf("Mappen.ini", tlm::LeesRegels(t.pad("Mappen.ini")).value() +
+                                QStringList{"RANKMAP=" + t.pad("Rankings"), "RANKAAN=1"});
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_TRUE(w.findChild<QPushButton*>("cmdRanking")->isVisible());
+    w.kiesRankingSessie = []() { return std::pair<QString, int>{"Winter 2026", 2}; };
+    w.cmdRanking_Click();
+    // 14 pairs in 2 lines: A 8, B 6; players with too few scores were reported first.
+    int a = 0, b = 0;
+    for (int r = 1; r <= t.st.BordTabel.N(); ++r) {
+        if (t.st.BordTabel(r, 1).startsWith('A')) ++a;
+        if (t.st.BordTabel(r, 1).startsWith('B')) ++b;
+    }
+    EXPECT_EQ(a, 8);
+    EXPECT_EQ(b, 6);
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("Zie het venster met de meldingen!"));
+    EXPECT_EQ(t.st.FoutGezien, 0);
+
+    // An earlier competition round as the source.
+    t.omgeving.kiesRondeZitting = [](const QStringList& ronden, const QStringList&, bool) { return ronden.value(0); };
+    w.findChild<QRadioButton*>("Opt_2")->click();
+    EXPECT_EQ(t.st.BordTabel.N(), 0);
+    w.cmdHaalParen_Click();
+    EXPECT_EQ(w.findChild<QLabel*>("Label5")->text(), "(Opgehaald uit: Demo competitie - Ronde-1)");
+    EXPECT_EQ(t.meldingen.teksten().last(),
+              "De paren/spelers zijn opgehaald uit: \n\n\tDemo competitie - Ronde-1");
+    EXPECT_EQ(t.st.BordTabel(1, 1), "A1");
+    EXPECT_TRUE(t.st.BordTabel(1, 3).startsWith("lbl"));
+}
+
+// A picture of the window on the demo club, for a look by eye:
+//   SEATORA_SCHERMAFDRUK=/tmp/bord.png seatora_ui_test --gtest_filter=*Schermafdruk*
+TEST(frmMain, Schermafdruk) {
+    const QString doel = qEnvironmentVariable("SEATORA_SCHERMAFDRUK");
+    if (doel.isEmpty()) GTEST_SKIP() << "SEATORA_SCHERMAFDRUK not set";
+    DemoStaat t;
+    QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
+    mappen.replaceInStrings("ACTZit=Demo dinsdag", "ACTZit=Demo indeling");
+    t.schrijf("Mappen.ini", mappen + QStringList{"RANKMAP=" + t.pad("Rankings"), "RANKAAN=1"});
+    frmMain w(t.st);
+    w.resize(1400, 900);
+    w.show();
+    w.Form_Load();
+    // Lines by ranking, a player parked in an auxiliary place, and a name search.
+    w.kiesRankingSessie = []() { return std::pair<QString, int>{"Winter 2026", 2}; };
+    w.cmdRanking_Click();
+    const int n = modAlgemeen::LabelNummer(t.st.BordTabel(3, 5));
+    w.LabelOpBord(n, 110.0, 5.0);
+    w.findChild<QLineEdit*>("Text2")->setText("d");
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(doel));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

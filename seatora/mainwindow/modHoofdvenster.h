@@ -1,0 +1,63 @@
+#pragma once
+// What the seating main window decides, kept apart from its widgets: the start-up steps,
+// the session heading, which pair sources and buttons fit the board, fetching pairs,
+// the pop-up menu of a board row and the substitutes command.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace seatora {
+
+struct Staat;
+
+namespace modHoofdvenster {
+
+// The start-up before the window shows: settings, hand-over, line table, member groups
+// and name labels. False when the session has no info file (the window then offers
+// nothing to fetch).
+bool Opstarten(Staat& st);
+void BestaatCtrBestand(Staat& st);
+// Names-only mode: a BWS session or one with contracts.
+bool AlleenNamen(const Staat& st);
+
+// "Indelen van losse Zitting: ..." and the like.
+QString ZittingKop(const Staat& st);
+
+// Options 0..6 that the visibility rules show (options not built stay hidden).
+std::array<bool, 7> ZichtbareOpties(const Staat& st);
+QString OptieTekst(const Staat& st, int optie);
+
+// Choosing an option: the board empty, labels back.
+void Opt_Click(Staat& st, int optie);
+// Fetches from the selected source (OphaalOptie). True when the board was filled.
+bool HaalParen(Staat& st);
+
+// "Bewaar concept": refused on a board of fewer than two rows.
+bool BewaarConcept(Staat& st);
+
+struct Knoppen {
+    bool verwijderLeeg = false, foutHandm = false, evenParen = false, husselen = false, lijnen = false,
+         maxLijnGr = false, opdelenTI = false, akkoord = false, bewaarConcept = false, opdelenRanking = false;
+};
+Knoppen ToonKnoppen(const Staat& st);
+QString NieuweLijnTekst(const Staat& st);
+QString LaatsteLijnTekst(const Staat& st);
+
+// One entry of the board's pop-up menu.
+enum class PopActie { RegelVerw, RegelInv, LijnregelToev, Stilzit };
+struct PopItem {
+    PopActie actie;
+    QString tekst;
+};
+std::vector<PopItem> PopMenu(const Staat& st, int regel);
+void VoerUit(Staat& st, PopActie actie, int regel);
+
+void InvallersInschuiven(Staat& st);
+// The checks of "Nieuwe lijn toevoegen" before its dialog; false when refused.
+bool NieuweLijnMag(Staat& st);
+void LaatsteLijnVerwijderen(Staat& st);
+
+}  // namespace modHoofdvenster
+}  // namespace seatora

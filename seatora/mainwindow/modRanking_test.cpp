@@ -1,0 +1,227 @@
+#include "modRanking.h"
+
+#include "TestStaat.h"
+#include "modAlgemeen.h"
+#include "modBord.h"
+#include "modConcept.h"
+#include "modKiesRoZi.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <iostream>
+
+using namespace seatora;
+
+namespace {
+
+// P complete pairs on the board (labels 2i-1, 2i with keys 100000 + label) and a ranking
+// session "Winter" in which key k has average k % 1000 / 10.
+struct RankStaatT : TestStaat {
+    explicit RankStaatT(int paren, const QString& aantr = "AANTR=0") {
+        modAlgemeen::StartInstellingen(st);
+        st.RankingMap = pad("Rankings");
+        st.lblN.assign(1, Naamlabel{});
+        for (int i = 1; i <= 2 * paren; ++i)
+            st.lblN.push_back(Naamlabel{("Speler" + QString::number(i)).leftJustified(50) + " #1#Gr01- #2#" + QString::number(100000 + i) +
+                                        " #3#" + QString::number(i)});
+        st.BordTabel.maak(paren + 1);
+        for (int p = 1; p <= paren; ++p) {
+            st.BordTabel(p, 1) = "A" + QString::number(p);
+            st.BordTabel(p, 3) = "lbl" + QString::number(2 * p - 1);
+            st.BordTabel(p, 4) = "+";
+            st.BordTabel(p, 5) = "lbl" + QString::number(2 * p);
+        }
+        for (int r = 1; r <= st.BordTabel.N(); ++r) st.BordTabel(r, 7) = QString::number(r);
+        modBord::ToonDim(st);
+        schrijf("Rankings/Winter/Ranking.ini", {"\"COMPL=4\"", "\"" + aantr + "\""});
+        QStringList dim = {"\"Winter\"," + QString::number(2 * paren) + ",5", "\"Key Naam Aant Gemidd +of-\"",
+                           "1,2,3,4,5,6"};
+        for (int i = 1; i <= 2 * paren; ++i)
+            dim << "\"" + QString::number(100000 + i) + "\"" << "\"Speler\"" << "\"12\""
+                << "\"" + QString::number(i % 1000 / 10.0) + "\"" << "\"0\"";
+        schrijf("Rankings/Winter/RankDim.txt", dim);
+    }
+    QStringList lijnen() const {
+        QStringList r;
+        for (int i = 1; i <= st.BordTabel.N(); ++i) r << st.BordTabel(i, 1);
+        return r;
+    }
+    int telLijn(QChar l) const {
+        int n = 0;
+        for (int i = 1; i <= st.BordTabel.N(); ++i)
+            if (!st.BordTabel(i, 1).isEmpty() && st.BordTabel(i, 1)[0] == l) ++n;
+        return n;
+    }
+};
+
+TEST(Ranking, LijnGroottes) {
+    struct Geval {
+        int paren, lijnen, stilzit;
+        std::vector<int> maat;
+    };
+    const Geval gevallen[] = {
+        {59, 4, 1, {17, 14, 14, 14}},
+        {56, 4, 0, {14, 14, 14, 14}},
+        {62, 4, 0, {16, 16, 16, 14}},
+        {16, 4, 0, {4, 4, 4, 4}},
+        {9, 2, 2, {4, 5}},
+    };
+    for (const auto& g : gevallen) {
+        TestStaat t;
+        EXPECT_EQ(modRanking::LijnGroottes(t.st, g.paren, g.lijnen, g.stilzit), g.maat) << g.paren;
+    }
+    // At random: every line can get the odd pair.
+    TestStaat t;
+    t.st.toeval.seed(7);
+    std::set<int> gekregen;
+    for (int i = 0; i < 100; ++i) {
+        const auto m = modRanking::LijnGroottes(t.st, 9, 2, 0);
+        gekregen.insert(m[0] == 5 ? 1 : 2);
+    }
+    EXPECT_EQ(gekregen.size(), 2u);
+}
+
+TEST(Ranking, NegenenvijftigParenInVierLijnen) {
+    RankStaatT t(59);
+    modRanking::RankStaat rs;
+    rs.sessie = "Winter";
+    rs.lijnen = 4;
+    ASSERT_TRUE(modRanking::IndelenNaarRanking(t.st, rs, []() { return 1; }, {}));
+    EXPECT_EQ(t.telLijn('A'), 18);  // 17 pairs and a sit-out row
+    EXPECT_EQ(t.telLijn('B'), 14);
+    EXPECT_EQ(t.telLijn('D'), 14);
+    EXPECT_EQ(t.st.BordTabel(18, 1), "A18");
+    EXPECT_EQ(t.st.BordTabel(18, 3), "0");
+    EXPECT_EQ(t.st.BordTabel(19, 1), "");
+    EXPECT_EQ(t.st.BordTabel(20, 1), "B1");
+    // The strongest pair (labels 117 and 118) heads line A.
+    EXPECT_EQ(t.st.BordTabel(1, 3), "lbl117");
+    EXPECT_TRUE(t.meldingen.getoond.empty());
+    EXPECT_EQ(t.st.FoutGezien, 0);
+}
+
+TEST(Ranking, TeWeinigParen) {
+    RankStaatT t(15);
+    modRanking::RankStaat rs;
+    rs.sessie = "Winter";
+    rs.lijnen = 4;
+    bool gevraagd = false;
+    EXPECT_FALSE(modRanking::IndelenNaarRanking(t.st, rs, [&]() { gevraagd = true; return 0; }, {}));
+    EXPECT_TRUE(gevraagd);  // the odd-count question comes first
+    EXPECT_EQ(t.meldingen.teksten().value(0),
+              "Het aantal paren is te klein om 4 lijnen met minimaal 4 paren te vullen!\r\nEr wordt afgebroken.");
+    EXPECT_EQ(t.st.BordTabel(1, 1), "Ra");
+}
+
+TEST(Ranking, GelijkeSomHogereSleutelEerst) {
+    RankStaatT t(2);
+    modRanking::RankStaat rs;
+    rs.sessie = "Winter";
+    ASSERT_TRUE(modRanking::LeesRankingDatabase(t.st, rs));
+    // Both pairs: 0.1 + 0.4 and 0.2 + 0.3 -> equal sums.
+    rs.lstRanks = {"100001-000.10000-12", "100002-000.40000-12", "100003-000.20000-12", "100004-000.30000-12"};
+    modRanking::RankingImporteren(t.st, rs);
+    modRanking::RankParen_NaarRE(t.st, rs);
+    EXPECT_EQ(t.st.BordTabel(1, 3), "lbl3");
+    EXPECT_EQ(t.st.BordTabel(2, 3), "lbl1");
+}
+
+TEST(Ranking, Rapport) {
+    RankStaatT t(2, "AANTR=13");
+    t.st.lblN[4].tekst = QString("Onbekend").leftJustified(50) + " #1#Gr01- #2#199999 #3#4";
+    modRanking::RankStaat rs;
+    rs.sessie = "Winter";
+    rs.lijnen = 2;
+    QString rapport;
+    t.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+    EXPECT_FALSE(modRanking::IndelenNaarRanking(t.st, rs, {}, [&](const QString& r) { rapport = r; }));
+    EXPECT_TRUE(rapport.startsWith("Beoordeel de VOLGENDE MELDINGEN!\r\n\r\nSPELERS MET RANKING = 0.\r\n" +
+                                   QString(36, '-') + "\r\n - Onbekend\r\n\r\nSPELERS met MINDER dan 13 SCORES."));
+    EXPECT_TRUE(rapport.contains(" - Speler1:  12\r\n"));
+    EXPECT_TRUE(rapport.contains(" - Onbekend:  0\r\n"));
+    EXPECT_EQ(t.st.BordTabel(1, 1), "A1");  // cancelled: board unchanged
+}
+
+TEST(Ranking, SessiesEnCompl) {
+    RankStaatT t(4);
+    EXPECT_EQ(modRanking::RankingSessies(t.st), QStringList{"Winter"});
+    EXPECT_EQ(modRanking::RankingIniWaarde(t.st, "Winter", "COMPL="), 4);
+    EXPECT_EQ(modRanking::RankingIniWaarde(t.st, "Zomer", "COMPL="), -1);
+    EXPECT_EQ(modRanking::ActueleParen(t.st), 4);
+}
+
+TEST(Concept, NummersEnRondreis) {
+    RankStaatT t(3);
+    t.st.ActueleZitting = "Dinsdag 12";
+    for (int i = 1; i <= 6; ++i)
+        t.st.lstHulp << "00 #1#Gr01-#a$X#n#" + ("Speler" + QString::number(i)).leftJustified(50) +
+                            " #1#Gr01- #2#10000" + QString::number(i);
+    EXPECT_EQ(modAlgemeen::BewaarConcept(t.st), "Concept van Dinsdag 12_00.txt");
+    EXPECT_EQ(modAlgemeen::BewaarConcept(t.st), "Concept van Dinsdag 12_01.txt");
+    EXPECT_EQ(modAlgemeen::BewaarConcept(t.st), "Concept van Dinsdag 12_02.txt");
+    QFile::remove(t.pad("SeatiniConcepten/Concept van Dinsdag 12_01.txt"));
+    EXPECT_EQ(modAlgemeen::BewaarConcept(t.st), "Concept van Dinsdag 12_01.txt");
+    const QByteArray bytes = t.lees("SeatiniConcepten/Concept van Dinsdag 12_00.txt");
+    EXPECT_TRUE(bytes.startsWith("---RE---^4^7^Concept van Dinsdag 12^\r\nA1^^lbl1^+^lbl2^^1^\r\n"));
+    EXPECT_TRUE(bytes.contains("---lstHulp---^1^5^\r\n1^00 #1#Gr01-#a$X#n#Speler1 "));
+    EXPECT_TRUE(bytes.endsWith("#2#100006^\r\n---Einde---\r\n"));
+    // Labels built anew in another order: the names find their labels.
+    std::swap(t.st.lblN[1], t.st.lblN[3]);
+    // Read back: rows by their number, labels found by name.
+    t.st.ConceptBestandNaam = t.pad("SeatiniConcepten/Concept van Dinsdag 12_00.txt");
+    modAlgemeen::LeesConcept(t.st, "1,2,");
+    EXPECT_EQ(t.st.FoutVlag, 0);
+    EXPECT_EQ(t.st.BordTabel.N(), 4);
+    modBord::LabelnrsNaarRE_vanuitClient(t.st);
+    EXPECT_EQ(t.st.BordTabel(1, 3), "lbl3");
+    EXPECT_EQ(t.st.BordTabel(2, 3), "lbl1");
+    EXPECT_EQ(t.st.BordTabel(1, 4), "+");
+    EXPECT_EQ(t.st.BordTabel(4, 4), "");
+    t.st.ActueleCompetitie = "Voorjaar";
+    t.st.IsCompetitie = 1;
+    t.st.ActueleRonde = 2;
+    t.st.ActueleRondeZitting = 3;
+    EXPECT_EQ(modAlgemeen::ConceptBasisNaam(t.st), "Concept van Voorjaar  Zitting-3 (Ronde-2)");
+    t.st.RondeIndeling = "1";
+    EXPECT_EQ(modAlgemeen::ConceptBasisNaam(t.st), "Concept van Voorjaar  Ronde-2");
+}
+
+TEST(Concept, OudBestand) {
+    TestStaat t;
+    modAlgemeen::StartInstellingen(t.st);
+    t.schrijf("c.txt", {"---RE---^1^7^x^", "A1^^1^", "---lstHulp---^1^-1^", "---Einde---"});
+    t.st.ConceptBestandNaam = t.pad("c.txt");
+    modAlgemeen::LeesConcept(t.st, "1,2,");
+    EXPECT_EQ(t.st.FoutVlag, 1);
+    EXPECT_TRUE(t.meldingen.teksten().value(0).startsWith("Er is een fout opgetreden bij het lezen van het Concept-bestand."));
+}
+
+TEST(KiesRoZi, KandidatenNieuwsteEerst) {
+    TestStaat t;
+    modAlgemeen::StartInstellingen(t.st);
+    t.st.ZittingenMap = t.pad("Zittingen");
+    t.st.CompetitiesMap = t.pad("Comps");
+    t.st.SpelersNaam = "Spelers.txt";
+    auto zit = [&](const QString& map, const QString& datum) {
+        t.schrijf(map, {"\"x\"", "\"x\"", "\"" + datum + "\"", "\"\"", "\"\"", "\"\"", "\"\"", "0,15"});
+    };
+    zit("Zittingen/Dinsdag/Zitdata.txt", "2026-12-01");
+    t.schrijf("Zittingen/Dinsdag/Spelers.txt", {"A01 1 - 2"});
+    zit("Zittingen/Woensdag/Zitdata.txt", "01-12-2026");
+    t.schrijf("Zittingen/Woensdag/Spelers.txt", {"A01 1 - 2"});
+    zit("Zittingen/Leeg/Zitdata.txt", "2026-12-09");
+    t.schrijf("Zittingen/Leeg/Spelers.txt", {"# kop"});
+    zit("Comps/Voorjaar/Ronde-1/Rondedata.txt", "2026-11-03");
+    QDir().mkpath(t.pad("Comps/Voorjaar/Ranglijst"));
+    const QStringList losse = modKiesRoZi::VulLosseZittingen(t.st);
+    EXPECT_EQ(losse, (QStringList{"Dinsdag", "Woensdag"}));
+    EXPECT_EQ(modKiesRoZi::VulcmbKeus(t.st, losse), (QStringList{"2026-12-01  Woensdag", "2026-12-01  Dinsdag"}));
+    EXPECT_EQ(modKiesRoZi::VulcmbKeus(t.st, modKiesRoZi::VulCompetitieRonden(t.st)),
+              QStringList{"2026-11-03  Voorjaar - Ronde-1"});
+    t.st.IsCompetitie = 1;
+    t.st.ActueleCompetitie = "Voorjaar";
+    t.st.ActueleRonde = 2;
+    EXPECT_TRUE(modKiesRoZi::VulcmbKeus(t.st, modKiesRoZi::VulCompetitieRonden(t.st)).isEmpty());
+}
+
+}  // namespace

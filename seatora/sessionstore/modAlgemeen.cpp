@@ -1,0 +1,307 @@
+#include "modAlgemeen.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Instellingbestand.h"
+#include "Mapverwijderen.h"
+#include "Melding.h"
+#include "Processen.h"
+#include "Staat.h"
+#include "Tekst.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+namespace seatora {
+
+tlm::Meldingen& Staat::meldingen() const { return omgeving.meldingen; }
+
+namespace modAlgemeen {
+
+namespace {
+
+int Geheel(const QString& s) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(s))); }
+
+// Splits a colour order into its digit table; an order holding anything but the digits
+// 1..`hoogste` reads as the default order.
+void SplitsVolgorde(QString& volgorde, std::vector<int>& tabel, int hoogste) {
+    bool goed = !volgorde.isEmpty();
+    for (QChar c : volgorde)
+        if (c < u'1' || c.unicode() > u'0' + hoogste) goed = false;
+    if (!goed) {
+        volgorde.clear();
+        for (int i = 1; i <= hoogste; ++i) volgorde += QChar(u'0' + i);
+    }
+    tabel.assign(static_cast<size_t>(volgorde.size()) + 1, 0);
+    for (int i = 0; i < volgorde.size(); ++i) tabel[static_cast<size_t>(i) + 1] = volgorde[i].unicode() - u'0';
+}
+
+}  // namespace
+
+QString MappenIniPad(const QString& programmaMap) {
+    const QString eigen = tlm::PadIn(programmaMap, QStringLiteral("Mappen.ini"));
+    if (!programmaMap.toUpper().contains(QStringLiteral("SEATORA"))) return eigen;
+    QString map = QDir::cleanPath(programmaMap);
+    const int slash = std::max(map.lastIndexOf(u'/'), map.lastIndexOf(u'\\'));
+    const QString ouder = tlm::PadIn(slash > 0 ? map.left(slash) : map, QStringLiteral("Mappen.ini"));
+    // A data folder that merely lies below a folder of that name keeps its own file.
+    if (!tlm::BestaatBestand(ouder) && tlm::BestaatBestand(eigen)) return eigen;
+    return ouder;
+}
+
+void StartInstellingen(Staat& st) {
+    st.AfmeldlijstExtensie = QStringLiteral("TLMafm");
+    st.PrintNaarPrinter = 0;
+    st.KolomMarge = 0.2;
+    st.BordLinks = 0;
+    st.BordRechtsMarge = 0.5;
+    st.BordTabel.maak(0);
+    st.RondeSpelersPerLijn = QStringList{QString()};
+    st.RegelHoogte = 4.23;
+    st.NaamKolomBreedte = 32;
+    const double breedtes[7] = {7, st.NaamKolomBreedte, st.NaamKolomBreedte, 3.5,
+                                st.NaamKolomBreedte, st.NaamKolomBreedte, 8};
+    st.KolomPosities[1] = 0;
+    for (int i = 2; i <= 8; ++i) st.KolomPosities[i] = st.KolomPosities[i - 1] + breedtes[i - 2];
+    st.BeschikbaarLinks = 0.3;
+    st.BordBoven = 0.45;
+    st.BeschikbaarAfstand = 0;
+    st.BeschikbaarExtraBreedte = 4;
+    st.NaamUitvullen = 1;
+    st.NaamBreedte = 50;
+    st.AantalRasterRegels = 100;
+    st.LedenGroepKleuren = {QColor(), QColor(208, 255, 208), QColor(255, 255, 128), QColor(128, 255, 128),
+                            QColor(128, 255, 255), QColor(255, 192, 128), QColor(255, 128, 255),
+                            QColor(255, 128, 128), QColor(255, 255, 192), QColor(192, 192, 255)};
+    st.LijnKleuren = {QColor(), QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0),
+                      QColor(255, 153, 17), QColor(128, 255, 128), QColor(192, 255, 255)};
+    st.KleurVolgordeLijnen = QStringLiteral("123456");
+    st.KleurVolgordeGroepen = QStringLiteral("123456789");
+    LijnKleurenNaarTabel(st);
+    GroepKleurenNaarTabel(st);
+    st.LijnInfoBreedte = 1.2;
+    st.LijnInfoHoogte = 2.2;
+    st.LettertypeTabel = {QStringLiteral("Times New Roman"), QStringLiteral("Arial"),
+                          QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma")};
+    st.LettergrootteTabel = {7, 8, 9};
+    st.SpelerLettertype = 0;
+    st.SpelerLettergrootte = 1;
+    st.WaarschuwingsKleur = QColor(255, 0, 0);
+    st.MeldingNaOphalen = 1;
+    st.NaamOntbreekt = QStringLiteral("(naam ontbreekt)");
+    st.OntbrekendId = 230;
+    st.AfmeldlijstNaam.clear();
+
+    st.MappenBestand = MappenIniPad(st.ProgrammaMap);
+    st.IndivVariant = 0;
+    if (const auto regels = tlm::LeesRegels(st.MappenBestand)) {
+        for (const QString& regel : *regels) {
+            const QString sleutel = regel.section(u'=', 0, 0).toUpper() + u'=';
+            if (!regel.contains(u'=')) continue;
+            const QString w = regel.mid(regel.indexOf(u'=') + 1);
+            // Keys in the order the file format lists them; the first that matches wins.
+            if (sleutel == u"TLMMAP=") st.DataMap = w;
+            else if (sleutel == u"ZITMAP=") st.ZittingenMap = w;
+            else if (sleutel == u"SPEMAP=") st.SpelersMap = w;
+            else if (sleutel == u"ACTZIT=") st.ActueleZitting = w;
+            else if (sleutel == u"ONELIN=") st.EenLijn = Geheel(w);
+            else if (sleutel == u"INDIVI=") st.IsIndividueel = Geheel(w);
+            else if (sleutel == u"AANTRO=") st.AantalRondes = Geheel(w);
+            else if (sleutel == u"SPELPR=") st.SpellenPerRonde = Geheel(w);
+            else if (sleutel == u"SCHETY=") st.SchemaSoort = w;
+            else if (sleutel == u"WIJZOK=") st.WijzigenToegestaan = Geheel(w);
+            else if (sleutel == u"COMMAP=") st.CompetitiesMap = w;
+            else if (sleutel == u"COMPET=") st.IsCompetitie = Geheel(w);
+            else if (sleutel == u"SPINDE=") st.RondeIndeling = QString::number(Geheel(w));
+            else if (sleutel == u"RODAFI=") st.RondedataNaam = w;
+            else if (sleutel == u"ROSPFI=") st.RondeSpelersNaam = w;
+            else if (sleutel == u"ACTCOM=") st.ActueleCompetitie = w;
+            else if (sleutel == u"ACTCRO=") st.ActueleRonde = Geheel(w);
+            else if (sleutel == u"ACTCZI=") st.ActueleRondeZitting = Geheel(w);
+            else if (sleutel == u"ZINFOF=") st.ZitdataNaam = w;
+            else if (sleutel == u"ZSPEFI=") st.SpelersNaam = w;
+            else if (sleutel == u"INDIPL=") st.IndivVariant = Geheel(w);
+            else if (sleutel == u"CLUBNA=") st.ClubNaam = w;
+            else if (sleutel == u"RANKMAP=") st.RankingMap = w;
+            else if (sleutel == u"RANKAAN=") st.RankingAan = Geheel(w);
+            else if (sleutel == u"NEWPAGR=") st.NieuwePaarGroepen = Geheel(w);
+            else if (sleutel == u"PLINTOMAP=") st.PlintoMap = w;
+            else if (sleutel == u"ZOD28UIT=") st.ZOD28Uit = Geheel(w);
+            else if (sleutel == u"WINMAP=") st.DocumentenMap = w;
+            else if (sleutel == u"ODKEYS=") st.OnderdrukSleutels = w;
+        }
+    }
+
+    st.ConceptenMap = tlm::PadIn(st.DataMap, QStringLiteral("SeatiniConcepten"));
+    st.AfmeldlijstenMap = tlm::PadIn(st.DataMap, QStringLiteral("Afmeldlijsten"));
+    if (!st.DataMap.isEmpty()) {
+        MaakMapAan(st.ConceptenMap);
+        MaakMapAan(st.AfmeldlijstenMap);
+    }
+    st.RoodVakLinks = 8;
+    st.RoodVakBreedte = st.NaamKolomBreedte - 9;
+    st.OntbrekendeNaamTekst = QStringLiteral("  ") + st.NaamOntbreekt;
+    st.FoutGezien = 0;
+    st.StandaardOphaalBron = 0;
+    st.InstellingenBestandNaam = QStringLiteral("Seatini.ini");
+
+    if (tlm::BestaatBestand(tlm::PadIn(st.ProgrammaMap, st.InstellingenBestandNaam))) LeesSeatiniIni(st);
+    LijnKleurenNaarTabel(st);
+    GroepKleurenNaarTabel(st);
+}
+
+void LeesSeatiniIni(Staat& st) {
+    st.FoutVlag = 0;
+    const auto regels = tlm::LeesRegels(tlm::PadIn(st.ProgrammaMap, st.InstellingenBestandNaam));
+    if (!regels) {
+        st.FoutVlag = 1;
+        return;
+    }
+    struct Sleutel {
+        const char* naam;
+        QString* tekst;
+        int* getal;
+    };
+    const Sleutel sleutels[] = {
+        {"KV1=", &st.KleurVolgordeLijnen, nullptr}, {"KV2=", &st.KleurVolgordeGroepen, nullptr},
+        {"STAOPH=", nullptr, &st.StandaardOphaalBron}, {"LBSAVE=", &st.GroepenKeuze, nullptr},
+        {"LIJNINFO=", nullptr, &st.ToonLijnInfo}, {"AFML=", &st.AfmeldDocPad, nullptr},
+        {"SPFT=", nullptr, &st.SpelerLettertype}, {"SPFTH=", nullptr, &st.SpelerLettergrootte},
+        {"MELDOPH=", nullptr, &st.MeldingNaOphalen}, {"TOONVTP=", nullptr, &st.ToonVastTafelPaar},
+        {"CLIENT=", nullptr, &st.AfmeldadresModus}, {"VERWLIJNSP=", nullptr, &st.MenuVerwijderLijnSpelers},
+        {"VULLIJNSP=", nullptr, &st.MenuVulLijnSpelers}, {"SPMELDNIET=", nullptr, &st.MeldSpelersNiet},
+    };
+    for (const QString& regel : *regels) {
+        for (const Sleutel& s : sleutels) {
+            const auto w = tlm::SleutelWaarde(regel, QString::fromLatin1(s.naam));
+            if (!w) continue;
+            if (s.tekst) *s.tekst = *w;
+            else *s.getal = static_cast<int>(tlm::Val(*w));
+        }
+    }
+    // Indexes outside their tables read as the start values.
+    if (st.SpelerLettertype < 0 || st.SpelerLettertype > 3) st.SpelerLettertype = 0;
+    if (st.SpelerLettergrootte < 0 || st.SpelerLettergrootte > 2) st.SpelerLettergrootte = 1;
+    if (st.AfmeldadresModus == 1) st.AfmeldadresModus = 0;
+}
+
+bool SchrijfSeatiniIni(Staat& st) {
+    if (st.AfmeldadresModus == 1) st.AfmeldadresModus = 0;
+    const auto n = [](int v) { return QString::number(v); };
+    const QStringList regels = {
+        "KV1=" + st.KleurVolgordeLijnen, "KV2=" + st.KleurVolgordeGroepen,
+        "STAOPH=" + n(st.StandaardOphaalBron), "LBSAVE=" + st.GroepenKeuze,
+        "LIJNINFO=" + n(st.ToonLijnInfo), "AFML=" + st.AfmeldDocPad,
+        "SPFT=" + n(st.SpelerLettertype), "SPFTH=" + n(st.SpelerLettergrootte),
+        "MELDOPH=" + n(st.MeldingNaOphalen), "TOONVTP=" + n(st.ToonVastTafelPaar),
+        "CLIENT=" + n(st.AfmeldadresModus), "VERWLIJNSP=" + n(st.MenuVerwijderLijnSpelers),
+        "VULLIJNSP=" + n(st.MenuVulLijnSpelers), "SPMELDNIET=" + n(st.MeldSpelersNiet),
+    };
+    QString fout;
+    if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(st.ProgrammaMap, st.InstellingenBestandNaam), regels, &fout)) {
+        st.meldingen().waarschuwing(QStringLiteral("Fout bij het opslaan van de instellingen in ") +
+                                    st.InstellingenBestandNaam + QStringLiteral(": ") + fout);
+        return false;
+    }
+    return true;
+}
+
+void LijnKleurenNaarTabel(Staat& st) { SplitsVolgorde(st.KleurVolgordeLijnen, st.LijnKleurTabel, 6); }
+void GroepKleurenNaarTabel(Staat& st) { SplitsVolgorde(st.KleurVolgordeGroepen, st.LedenGroepKleurTabel, 9); }
+
+QColor LijnKleur(const Staat& st, int n) {
+    const int aantal = static_cast<int>(st.LijnKleurTabel.size()) - 1;
+    if (aantal <= 0 || n < 1) return QColor();
+    return st.LijnKleuren[static_cast<size_t>(st.LijnKleurTabel[static_cast<size_t>((n - 1) % aantal + 1)])];
+}
+
+QColor GroepKleur(const Staat& st, int p) {
+    const int aantal = static_cast<int>(st.LedenGroepKleurTabel.size()) - 1;
+    if (aantal <= 0 || p < 0) return QColor();
+    return st.LedenGroepKleuren[static_cast<size_t>(st.LedenGroepKleurTabel[static_cast<size_t>(p % aantal + 1)])];
+}
+
+QString HaalNaamUitTekst(const QString& tekst) {
+    const int a = tekst.indexOf(QStringLiteral("#1#"));
+    if (a < 0) return QString();
+    const int b = tekst.indexOf(QStringLiteral("#2#"), a + 3);
+    return (b < 0 ? tekst.mid(a + 3) : tekst.mid(a + 3, b - a - 3)).trimmed();
+}
+
+long long HaalIdUitTekst(const QString& tekst) {
+    const int a = tekst.indexOf(QStringLiteral("#2#"));
+    if (a < 0) return 0;
+    const int b = tekst.indexOf(QStringLiteral("#3#"), a + 3);
+    QString s = b < 0 ? tekst.mid(a + 3) : tekst.mid(a + 3, b - a - 3);
+    s.remove(u' ');
+    return static_cast<long long>(tlm::Val(s));
+}
+
+int LabelNummer(const QString& sleutel) {
+    if (!sleutel.startsWith(QStringLiteral("lbl"))) return 0;
+    return static_cast<int>(tlm::Val(sleutel.mid(3)));
+}
+
+QString HaalLabelTekst(const Staat& st, const QString& sleutel) {
+    const int n = LabelNummer(sleutel);
+    if (n <= 0 || n >= static_cast<int>(st.lblN.size())) return QString();
+    return st.lblN[static_cast<size_t>(n)].tekst;
+}
+
+QString SchoneBestandsnaam(const QString& naam) {
+    QString s = naam;
+    for (QChar c : QStringLiteral("\\/?:*><'|\"")) s.replace(c, u'_');
+    return s;
+}
+
+bool MaakMapAan(const QString& pad) {
+    if (tlm::BestaatIets(pad)) return tlm::BestaatMap(pad);
+    return QDir().mkpath(pad);
+}
+
+bool VerwijderMap(const QString& pad, const QString& binnen, QString* fout) {
+    if (!tlm::BestaatIets(pad)) return true;
+    return platform::VerwijderMapBoom(tlm::ZoekPad(pad), binnen, fout);
+}
+
+bool ShellAndWait(Staat& st, const QString& programma, const QStringList& argumenten, int vensterStijl,
+                  const QString& werkmap) {
+    const QString pad = st.BinMap.isEmpty() ? programma : QDir(st.BinMap).filePath(programma);
+    const auto r = st.omgeving.processen.start(pad, argumenten, vensterStijl == 0, true, werkmap);
+    if (!r.gestart) {
+        st.meldingen().waarschuwing(QStringLiteral("Fout in Shell"));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace modAlgemeen
+
+namespace modLeesUitZitting {
+
+void SpelerIdsNaarLabelnrs(Staat& st) {
+    // The lowest label number per member key.
+    QHash<long long, int> perSleutel;
+    for (int n = static_cast<int>(st.lblN.size()) - 1; n >= 1; --n)
+        perSleutel.insert(modAlgemeen::HaalIdUitTekst(st.lblN[static_cast<size_t>(n)].tekst), n);
+    for (int r = 1; r <= st.BordTabel.N(); ++r) {
+        for (int k : {3, 5}) {
+            QString& cel = st.BordTabel(r, k);
+            if (cel.isEmpty()) continue;
+            if (cel == QString::number(st.OntbrekendId)) {
+                cel = st.NaamOntbreekt;
+                continue;
+            }
+            bool ok = false;
+            const long long sleutel = cel.trimmed().toLongLong(&ok);
+            if (!ok) continue;
+            const auto it = perSleutel.constFind(sleutel);
+            if (it != perSleutel.constEnd()) cel = QStringLiteral("lbl") + QString::number(*it);
+        }
+    }
+}
+
+}  // namespace modLeesUitZitting
+
+}  // namespace seatora

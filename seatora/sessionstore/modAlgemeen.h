@@ -1,0 +1,54 @@
+#pragma once
+// Start-up, settings file and the small shared routines of the seating program.
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+namespace seatora {
+
+struct Staat;
+
+namespace modAlgemeen {
+
+// Start values, Mappen.ini, the two data folders and Seatini.ini.
+void StartInstellingen(Staat& st);
+// The hand-over file to read: Mappen.ini of the program folder, or of its parent when the
+// program folder's path holds the program's name.
+QString MappenIniPad(const QString& programmaMap);
+
+// Seatini.ini in the program folder.
+void LeesSeatiniIni(Staat& st);
+// Rewrites Seatini.ini whole; false (and a message) when it cannot be written.
+bool SchrijfSeatiniIni(Staat& st);
+void LijnKleurenNaarTabel(Staat& st);
+void GroepKleurenNaarTabel(Staat& st);
+// Colour of line n (from 1) and of the member group at list position p (from 0).
+QColor LijnKleur(const Staat& st, int n);
+QColor GroepKleur(const Staat& st, int p);
+
+// Name-label texts.
+QString HaalNaamUitTekst(const QString& tekst);
+long long HaalIdUitTekst(const QString& tekst);
+QString HaalLabelTekst(const Staat& st, const QString& sleutel);
+// The label number of a key "lbl<n>"; 0 when the text is no label key.
+int LabelNummer(const QString& sleutel);
+
+QString SchoneBestandsnaam(const QString& naam);
+// Makes the folder when nothing of that name exists; false when it could not be made.
+bool MaakMapAan(const QString& pad);
+// Removes a folder tree that lies inside `binnen`.
+bool VerwijderMap(const QString& pad, const QString& binnen, QString* fout = nullptr);
+// Starts a program from the suite's binary folder and waits until it ends.
+// "Fout in Shell" when it cannot be started.
+bool ShellAndWait(Staat& st, const QString& programma, const QStringList& argumenten,
+                  int vensterStijl, const QString& werkmap = QString());
+
+}  // namespace modAlgemeen
+
+namespace modLeesUitZitting {
+// Turns member keys in the player columns into label keys.
+void SpelerIdsNaarLabelnrs(Staat& st);
+}
+
+}  // namespace seatora

@@ -1,0 +1,57 @@
+#pragma once
+// The session's files as the seating program reads and writes them: paths, the line table
+// (Zitdata.txt / Rondedata.txt), the pairs file, the member file and the transfer of a
+// seating back into the session.
+
+#include <QString>
+#include <QStringList>
+
+namespace seatora {
+
+struct Staat;
+
+namespace modMDB {
+
+// --- Paths (empty when a name from the hand-over is not one plain folder name).
+QString ZittingMap(const Staat& st);
+QString ZitdataPad(const Staat& st);
+// The pairs file to write: "spelers.txt" of a loose session (found in any case).
+QString SpelersPad(const Staat& st);
+// The pairs file of the current session as it is read (under SpelersNaam).
+QString HuidigeSpelersPad(const Staat& st);
+
+// --- Line table.
+void LeesZitdata(Staat& st);       // FoutVlag 0, 1 or 2, with its messages
+void LeesZittingInfo(Staat& st);   // the same read, no messages, then ToonLijnInfo
+// Writes the info file atomically. On failure: message, FoutVlag 1, the old file kept.
+bool SchrijfZitdata(Staat& st);
+void LijnTabelUitbreiden(Staat& st);
+void LijnTabelInkorten(Staat& st);
+void ToonLijnInfo(Staat& st);
+
+// --- Member file.
+void LeesLedenbestand(Staat& st);
+void MaakLedengroepen(Staat& st);
+void VulSpelersTabel(Staat& st);
+void LeesLedenSleutels(Staat& st);
+QString TussenvoegselInkorten(const QString& tusv);
+
+// --- Pairs.
+// Fills BordTabel from pair lines (the shared routine of the three pair sources).
+void ParenNaarBord(Staat& st, const QStringList& regels, bool individueelToegestaan);
+void LeesZittingParen(Staat& st);
+void LeesSpelersTxt(Staat& st);
+void LeesRondeSpelers(Staat& st);
+void LijnParenNaarTekst(Staat& st, int lijn);
+bool SchrijfSpelers(Staat& st);
+
+// --- Transfer.
+void ControleerLijnen(Staat& st, int lijn);
+// The same rules for the line with this letter on the board.
+void ControleerLijn(Staat& st, QChar letter);
+// Checks and writes; true when the seating was written (the window then closes).
+// `foutControle` runs the board check and returns FoutGezien.
+bool IndelingNaarZitting(Staat& st);
+
+}  // namespace modMDB
+}  // namespace seatora

@@ -1,0 +1,60 @@
+// Writes Mappen.ini in a club's data folder for one of its single sessions, as the main
+// program does right before it starts the seating program:
+//   SchrijfDemoMappen <data folder> <session name>
+// The main program's own start-up and writer are used, so the file is exactly theirs.
+
+#include "Bestanden.h"
+#include "Melding.h"
+#include "Opstart.h"
+#include "Processen.h"
+#include "Register.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modAlgemeen.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "gebruik: SchrijfDemoMappen <datamap> <zitting>\n");
+        return 2;
+    }
+    const QString map = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString zitting = QString::fromLocal8Bit(argv[2]);
+    tlm::TestMeldingen meldingen;
+    platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
+    platform::TestProcessen processen;
+    platform::VensterZoeker vensters;
+    talmoro::Omgeving omgeving{meldingen, register_, processen, vensters};
+    talmoro::Staat st(omgeving);
+    talmoro::ZetProgrammaMappen(st, map);
+    // A new data folder gets the movement schemas that ship with the programs.
+    const QString schemas = QDir(map).filePath(QStringLiteral("Schemas.txt"));
+    if (!QFileInfo::exists(schemas))
+        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Schemas.txt")), schemas);
+    const auto verslag = talmoro::Opstarten(st);
+    if (!verslag.documentenGevonden) {
+        std::fprintf(stderr, "geen Documenten-map in %s\n", qPrintable(map));
+        return 1;
+    }
+    if (!talmoro::KiesZitting(st, zitting)) {
+        std::fprintf(stderr, "zitting %s niet gelezen\n", qPrintable(zitting));
+        return 1;
+    }
+    // What the main window decides before it starts the seating program: one line or
+    // more, and whether the seating may still change (no contracts yet).
+    st.EenLijn = st.LijnTabel.bovenRij() == 1 ? 1 : 0;
+    const auto ctr = tlm::LeesTekstBestand(st.ContractenBestand);
+    st.WijzigenOk = (!ctr || ctr->trimmed().isEmpty()) ? 1 : 0;
+    QString fout;
+    if (!::modAlgemeen::SchrijfMappenIni(st, &fout)) {
+        std::fprintf(stderr, "Mappen.ini niet geschreven: %s\n", qPrintable(fout));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,98 @@
+#include "CtrWTekening.h"
+
+#include "Opnamevlak.h"
+#include "Staat.h"
+#include "TestOmgeving.h"
+#include "modLeesCtrTbvWijz.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Line `lijn` of 4 tables, 1 round, 3 boards a round; pair 8 sits out at table 4.
+struct Rooster {
+    talmoro::TestStaat ts;
+    talmoro::Staat& st = ts.st;
+    modLeesCtrTbvWijz::CtrWTabelT& t = st.CtrWTabel;
+    explicit Rooster(int lijn, const QString& stilzit) {
+        st.LijnTabel.maak(lijn, 15);
+        st.LijnTabel(lijn, 3) = "8";
+        st.LijnTabel(lijn, 6) = "3";
+        st.LijnTabel(lijn, 14) = "1";
+        st.LijnTabel(lijn, 15) = stilzit;
+        t.maak(lijn, 12);
+        int r = 0;
+        for (int tafel = 1; tafel <= 4; ++tafel)
+            for (int b = 1; b <= 3; ++b) {
+                ++r;
+                const QStringList velden{QString::number(r), QString::number(lijn), QString::number(tafel), "1",
+                                         QString::number(tafel), QString::number(9 - tafel),
+                                         QString::number(3 * tafel - 3 + b), "N", "4", "H", "", "C", "", ""};
+                for (int f = 1; f <= 14; ++f) t(lijn, r, f) = velden[f - 1];
+            }
+        t(lijn, 12, 14) = "ContraZit";
+    }
+};
+
+TEST(CtrWTekening, StilzittafelWordtLeeggemaaktEnDoorgekruist) {
+    Rooster r(1, "8");   // table 1 seats pair 1 against pair 8
+    tlm::Opnamevlak vlak;
+    const auto stil = CtrWTekening::ToonCtrW(r.st, r.t, 1, 12, vlak);
+    for (int j = 1; j <= 12; ++j) EXPECT_EQ(stil[static_cast<size_t>(j)], j <= 3) << j;
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_TRUE(r.t(1, j, 9).isEmpty());
+        EXPECT_EQ(r.t(1, j, 7), QString::number(j));   // the board stays
+    }
+    EXPECT_EQ(r.t(1, 4, 9), "4");
+    EXPECT_EQ(vlak.zoekTeksten("Stilzit-tafel").size(), 3u);
+    EXPECT_EQ(r.t(1, 12, 14), "ContraZit");
+}
+
+TEST(CtrWTekening, GeenStilzitBijNul) {
+    for (const char* s : {"0", ""}) {
+        Rooster r(1, s);
+        tlm::Opnamevlak vlak;
+        CtrWTekening::ToonCtrW(r.st, r.t, 1, 12, vlak);
+        EXPECT_TRUE(vlak.zoekTeksten("Stilzit-tafel").empty());
+        EXPECT_EQ(r.t(1, 1, 9), "4");
+    }
+}
+
+TEST(CtrWTekening, SpelnummerWitOpRoodEnBlauw) {
+    struct Geval {
+        int lijn;
+        QColor kleur;
+        QString tekst;
+    } gevallen[] = {{1, Qt::white, "A1"}, {2, Qt::white, "B1"}, {3, Qt::black, "C1"}, {7, Qt::white, "G1"},
+                    {26, Qt::white, "Z1"}, {6, Qt::black, "F1"}};
+    for (const auto& g : gevallen) {
+        Rooster r(g.lijn, "0");
+        tlm::Opnamevlak vlak;
+        CtrWTekening::ToonCtrW(r.st, r.t, g.lijn, 12, vlak);
+        const auto* t = vlak.zoekTekst(g.tekst);
+        ASSERT_NE(t, nullptr) << g.lijn;
+        EXPECT_EQ(t->kleur, g.kleur) << g.lijn;
+    }
+}
+
+TEST(CtrWTekening, ParenVanOmEnOmSterkerGeel) {
+    Rooster r(1, "0");
+    tlm::Opnamevlak vlak;
+    CtrWTekening::ToonCtrW(r.st, r.t, 1, 12, vlak);
+    std::vector<double> sterk;
+    for (const auto& o : vlak.vanSoort(tlm::Opdrachtsoort::Vlak))
+        if (o.kleur == QColor(255, 255, 128)) sterk.push_back(o.y);
+    // Blocks 1 and 3 (rows 1-3 and 7-9).
+    ASSERT_EQ(sterk.size(), 2u);
+    EXPECT_DOUBLE_EQ(sterk[0], 0.0);
+    EXPECT_DOUBLE_EQ(sterk[1], 6 * 4.5);
+}
+
+TEST(CtrWTekening, Kolomgrenzen) {
+    const auto& K = CtrWTekening::KolomGrenzen();
+    EXPECT_DOUBLE_EQ(K[6], 55.0);
+    EXPECT_DOUBLE_EQ(K[7], 68.0);
+    EXPECT_DOUBLE_EQ(K[14], 162.0);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#pragma once
+// The contract window "Ingeven/wijzigen van contracten voor zitting: ...": the grid of one
+// line's contracts, a row button per board, the composer panel that opens under a row, the
+// overview of received contracts and the button panel.
+//
+//     auto* venster = new frmContrIngWijz(st, ouder);   // loads the session's contracts,
+//     venster->setAttribute(Qt::WA_DeleteOnClose);      // building HandCtr.txt when missing
+//     venster->show();                                  // not modal
+//
+// Every confirmed contract is written at once; closing the window writes the grid again.
+// A contracts file that cannot be read completely is never written over.
+
+#include "modContrIngave.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QScrollBar;
+class QGroupBox;
+
+namespace talmoro {
+struct Staat;
+}
+namespace tlm {
+class Opnamevlak;
+}
+
+class TekenPaneel;
+
+class frmContrIngWijz : public QWidget {
+    Q_OBJECT
+public:
+    frmContrIngWijz(talmoro::Staat& st, QWidget* ouder = nullptr);
+    ~frmContrIngWijz() override;
+
+    // --- Line choice and grid
+    QComboBox* cmbIngW = nullptr;      // every line of the file
+    QComboBox* cmbDummy = nullptr;     // over cmbIngW: the lines with pairs
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;          // "Lijn:"
+    QLabel* Label6 = nullptr;
+    QScrollArea* P0 = nullptr;         // viewport of the grid
+    TekenPaneel* P1 = nullptr;         // the grid
+    TekenPaneel* Ptop = nullptr;       // heading strip
+    std::vector<QPushButton*> cmdS;    // row buttons, element 0 the hidden template
+    QFrame* shpWijzer = nullptr;       // marks the row being edited
+    QFrame* Shape1 = nullptr;          // highlight of the pair search
+
+    // --- Pair search
+    QCheckBox* Check1 = nullptr;       // "Zoek paren"
+    QGroupBox* Frame1 = nullptr;       // "Zoek:"
+    QComboBox* cmbNZ = nullptr;
+    QPushButton* cmdEnde = nullptr;    // "Sluiten"
+
+    // --- Received contracts
+    QGroupBox* Frame4 = nullptr;
+    QLabel* Label4 = nullptr;          // "Ontvangen spelcontracten (groen)"
+    QScrollArea* P5a = nullptr;
+    TekenPaneel* P5 = nullptr;
+
+    // --- Composer panel
+    QFrame* PP = nullptr;
+    QLabel* lblPPrubrieken = nullptr;
+    QLabel* lblPPhint = nullptr;
+    QLabel* lblActReg = nullptr;
+    std::array<QLabel*, 7> lblC{};     // 1..6
+    std::array<QPushButton*, 5> cRi{}; // 1..4
+    std::array<QPushButton*, 11> cH{}; // 1..10
+    std::array<QPushButton*, 6> cK{};  // 1..5
+    std::array<QPushButton*, 4> cD{};  // 1..3
+    std::array<QPushButton*, 21> cRes{};  // 1..20
+    std::array<QPushButton*, 53> cU1{};   // 1..52
+    QCheckBox* chkContrazit = nullptr;
+    QCheckBox* chkUitkIngJa = nullptr;
+    QCheckBox* chkAutomVolgende = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdClearPP = nullptr;
+    QPushButton* cmdAnnuPP = nullptr;
+
+    // --- Button panel
+    QWidget* P9 = nullptr;
+    QPushButton* cmdCtrNaarBWS = nullptr;
+    QPushButton* cmdLogCtrImp = nullptr;
+    QPushButton* cmdMonitor = nullptr;
+    QPushButton* cmdSpelVervalt = nullptr;
+    QPushButton* cmdImportSiteCtr = nullptr;
+    QPushButton* cmdImpBwsCtr = nullptr;
+    QPushButton* cmdGenereerCTR = nullptr;
+    QPushButton* cmdImportCTR = nullptr;
+    QPushButton* cmdEinde = nullptr;
+
+    // --- Procedures
+    void cmbIngW_Click(const QString& letter);
+    void ToonLijnRegels();
+    void ToonCtrW();
+    void VulParenlijst();
+    void cmdS_Click(int i);
+    void cmdOK_Click();
+    // Writes the grid to the contracts file; false (reported) when refused or failed.
+    bool CtrW_naarBestand();
+    void cmdEinde_Click();
+    void ToonOntvangenEnOntbrekend();
+
+    void cRi_Click(int i);
+    void cH_Click(int i);
+    void cK_Click(int i);
+    void cD_Click(int i);
+    void cRes_Click(int i);
+    void cU1_Click(int i);
+    void chkUitkIngJa_Click();
+    void cmdClearPP_Click();
+    void cmdAnnuPP_Click();
+    void WisPPvakjes();
+    void ToonPPkeuzes(int toon);
+    void ToonResultaatKnoppen(int niveau);
+    void VerbergResultaatKnoppen();
+    void cmbNZ_Click(const QString& item);
+    void cmdGenereerCTR_Click();
+
+    // The generator of the test contracts; seeded once from the clock unless a test sets it.
+    std::unique_ptr<std::mt19937> Toeval;
+
+    // The arbitral split chosen for the current boxes; the dialog by default.
+    std::function<QString(const QString& huidig)> KiesArbScore;
+
+    int ActieveCtrRegel = 0;
+    int AantalRijen = 0;
+    bool Opslaan() const { return m_opslaan; }
+    // What was drawn last on the grid and the received-contracts overview.
+    const tlm::Opnamevlak& raster() const;
+    const tlm::Opnamevlak& overzicht() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Form_Load();
+    void MaakPPknoppen();
+    void MaakKnoppenpaneel();
+    void PlaatsP9();
+    int ActieveLijn() const;
+
+    talmoro::Staat& m_st;
+    bool m_opslaan = false;     // the grid may be written to the file
+    bool m_gesloten = false;
+    std::unique_ptr<tlm::Opnamevlak> m_raster;
+    std::unique_ptr<tlm::Opnamevlak> m_overzicht;
+    std::unique_ptr<tlm::Opnamevlak> m_koppen;
+    std::vector<bool> m_stil;
+};

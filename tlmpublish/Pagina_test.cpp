@@ -1,0 +1,103 @@
+#include "Pagina.h"
+
+#include "Opnamevlak.h"
+#include "TestZitting.h"
+#include "modAlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+using tlmpublish::test::Zitting;
+
+namespace {
+
+tlmpublish::Keuzes Schaal1() {
+    tlmpublish::Keuzes k;
+    k.schaal = 3;   // 1.0
+    k.margeLR = 10;
+    return k;
+}
+
+}  // namespace
+
+TEST(Pagina, MeasuresAtScaleOne) {
+    const auto m = tlmpublish::InitMaten(Schaal1());
+    EXPECT_DOUBLE_EQ(m.S, 1.0);
+    EXPECT_DOUBLE_EQ(m.B, 166.0);
+    EXPECT_DOUBLE_EQ(m.R, 5.5);
+    EXPECT_DOUBLE_EQ(m.H, 10.5);
+    EXPECT_DOUBLE_EQ(m.M + m.c[5] - 2 * m.S, 134.0);
+    EXPECT_DOUBLE_EQ(m.M + m.c[6] - 5 * m.S, 151.0);
+    EXPECT_DOUBLE_EQ(tlmpublish::InitMaten(tlmpublish::Keuzes{}).S, 1.3);
+}
+
+TEST(Pagina, LineColours) {
+    struct Geval { int lijn; QColor kleur; };
+    for (const Geval g : {Geval{1, QColor(255, 0, 0)}, Geval{2, QColor(0, 0, 255)}, Geval{3, QColor(255, 255, 0)},
+                          Geval{9, QColor(255, 0, 0)}, Geval{26, QColor(0, 0, 255)}})
+        EXPECT_EQ(tlmpublish::LijnKleur(g.lijn), g.kleur) << g.lijn;
+}
+
+TEST(Pagina, HeadingAndRows) {
+    Zitting z({{"1", "A"}, {"2", "B"}, {"3", "C"}}, {"C01 101 - 102", "C02 103 - 123", "C03 230 - 101", "C04 1 - 2"},
+              {Zitting::Record("C1", "101 - 102", "61,2", "1"), Zitting::Record("C3", "230 - 101", "40", "3"),
+               Zitting::Record("C2", "103 - 123", "52,35", "2")});
+    z.st.keuzes = Schaal1();
+    z.st.keuzes.toonSp = 1;
+    ASSERT_TRUE(modAlg::LeesMappenIni(z.st));
+    modAlg::LeesSpelerNamen(z.st);
+    modAlg::LeesZitdata(z.st);
+    modAlg::LeesSpelers(z.st);
+    modAlg::LeesLijnUitslag(z.st);
+    const auto m = tlmpublish::InitMaten(z.st.keuzes);
+
+    tlm::Opnamevlak kop;
+    tlmpublish::ToonKop(kop, z.st, m, 3);
+    EXPECT_NE(kop.zoekTekst("Tussenstand"), nullptr);
+    EXPECT_NE(kop.zoekTekst("Dinsdag"), nullptr);    // "BWS-" dropped
+    EXPECT_NE(kop.zoekTekst("Lijn- C"), nullptr);
+    EXPECT_NE(kop.zoekTekst("Spellen"), nullptr);
+
+    tlm::Opnamevlak pagina;
+    EXPECT_EQ(tlmpublish::ToonRegels(pagina, z.st, m, 3), 3);
+    EXPECT_DOUBLE_EQ(tlmpublish::PaginaHoogte(z.st, m, 3), 3 * 5.5);
+    const tlm::Tekenopdracht* score = pagina.zoekTekst("61,20%");
+    ASSERT_NE(score, nullptr);
+    EXPECT_NEAR(score->rechts(), 134.0, 1e-9);
+    ASSERT_EQ(pagina.zoekTeksten("21,0").size(), 3u);
+    EXPECT_NEAR(pagina.zoekTeksten("21,0")[0].rechts(), 151.0, 1e-9);
+    // The pair with the placeholder key shows its own record.
+    EXPECT_NE(pagina.zoekTekst("40,00%"), nullptr);
+    EXPECT_NE(pagina.zoekTekst("(naam ontbreekt) - Piet Jansen"), nullptr);
+    // Odd rows banded; yellow bands for line C.
+    int banden = 0;
+    bool geel = false;
+    for (const auto& o : pagina.opdrachten()) {
+        if (o.soort != tlm::Opdrachtsoort::Vlak) continue;
+        if (o.kleur == QColor(192, 255, 255)) ++banden;
+        if (o.kleur == QColor(255, 255, 0)) geel = true;
+    }
+    EXPECT_EQ(banden, 2);
+    EXPECT_TRUE(geel);
+}
+
+TEST(Pagina, ButlerSessionShowsImps) {
+    Zitting z({{"1", "A"}}, {"A01 101 - 102"}, {Zitting::Record("A1", "101 - 102", "10001,25")});
+    z.st.keuzes = Schaal1();
+    ASSERT_TRUE(modAlg::LeesMappenIni(z.st));
+    modAlg::LeesZitdata(z.st);
+    modAlg::LeesSpelers(z.st);
+    modAlg::LeesLijnUitslag(z.st);
+    const auto m = tlmpublish::InitMaten(z.st.keuzes);
+    tlm::Opnamevlak kop, pagina;
+    tlmpublish::ToonKop(kop, z.st, m, 1);
+    tlmpublish::ToonRegels(pagina, z.st, m, 1);
+    EXPECT_NE(kop.zoekTekst("Gem.IMP"), nullptr);
+    EXPECT_NE(pagina.zoekTekst("1,25"), nullptr);
+}
+
+TEST(Pagina, PictureKeepsItsProportions) {
+    QImage beeld(100, 300, QImage::Format_RGB32);
+    EXPECT_DOUBLE_EQ(tlmpublish::AfbeeldingHoogte(140, beeld), 420.0);
+}

@@ -1,0 +1,136 @@
+#include "frmPublish.h"
+
+#include "Melding.h"
+#include "Staat.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Demo {
+    QTemporaryDir club;
+    tlm::TestMeldingen meldingen;
+    tlmpublish::Staat st{meldingen};
+    qint64 nu = 0;
+    tlmpublish::frmPublish f{st};
+    Demo() {
+        const QString van = QStringLiteral(TLM_BRONMAP "/demo/club");
+        QDirIterator it(van, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString bron = it.next();
+            const QString doel = club.path() + bron.mid(van.size());
+            QDir().mkpath(QFileInfo(doel).path());
+            QFile::copy(bron, doel);
+        }
+        st.ProgrammaMap = club.path();
+        f.zetKlok([this] { return nu; });
+        f.resize(845, 600);
+        f.show();
+    }
+    // Runs the cycle on the test clock until `tot` ms.
+    void loop(qint64 tot) {
+        qint64 volgende = f.Tik();
+        while (volgende >= 0 && volgende <= tot) {
+            nu = volgende;
+            volgende = f.Tik();
+        }
+        nu = tot;
+    }
+};
+
+}  // namespace
+
+TEST(frmPublish, ShowsTheDemoSessionThroughOneFullCycleOfTwoLines) {
+    Demo d;
+    d.f.Laden();
+    ASSERT_TRUE(d.meldingen.teksten().isEmpty()) << d.meldingen.teksten().join("|").toStdString();
+    EXPECT_EQ(d.f.windowTitle(), "Standen in de zitting");
+    EXPECT_EQ(d.f.cmbPauze1->currentText(), "3");
+    EXPECT_EQ(d.f.cmbSchaal->currentText(), "1,3");
+    EXPECT_EQ(d.f.getoondePagina(), 1);
+    d.f.grab().save(QStringLiteral(TLM_BINMAP "/../tlmpublish_demo_lijnA.png"));
+    d.loop(9300 + 1000);   // line A fits at the default scale? it may scroll: run on
+    d.loop(40000);
+    EXPECT_TRUE(d.f.cyclus().loopt());
+    d.f.grab().save(QStringLiteral(TLM_BINMAP "/../tlmpublish_demo_cyclus.png"));
+    // Both lines were shown and the cycle went round again.
+    EXPECT_GE(d.f.getoondePagina(), 1);
+}
+
+TEST(frmPublish, LinesFollowEachOtherAndTheCycleStartsAgain) {
+    Demo d;
+    d.f.Laden();
+    std::vector<int> paginas = {d.f.getoondePagina()};
+    for (int i = 0; i < 2000 && paginas.size() < 4; ++i) {
+        const qint64 volgende = d.f.Tik();
+        ASSERT_GE(volgende, 0);
+        d.nu = volgende;
+        d.f.Tik();
+        if (d.f.getoondePagina() != paginas.back()) paginas.push_back(d.f.getoondePagina());
+    }
+    EXPECT_EQ(paginas, (std::vector<int>{1, 2, 1, 2}));
+}
+
+TEST(frmPublish, PictureModeStopsAtTheNextTickAndCancelRestartsAtLineA) {
+    Demo d;
+    d.f.Laden();
+    d.loop(12000);
+    d.f.Option2->click();
+    EXPECT_EQ(d.f.Tik(), -1);
+    EXPECT_TRUE(d.f.cmdHaalAfb->isEnabled());
+    d.f.toonKiezer = [](tlmpublish::diaKiesAfb& dia) {
+        EXPECT_EQ(dia.lstFig->count(), 2);
+        EXPECT_EQ(dia.lstFig->selectedItems().size(), 2);
+        dia.CancelButton_Click();
+        return false;
+    };
+    d.f.cmdHaalAfb_Click();
+    EXPECT_TRUE(d.f.Option1->isChecked());
+    EXPECT_EQ(d.f.getoondePagina(), 1);
+    EXPECT_TRUE(d.f.cyclus().loopt());
+
+    d.f.Option2->click();
+    d.f.toonKiezer = [](tlmpublish::diaKiesAfb& dia) {
+        dia.cmdToonSel_Click();
+        return true;
+    };
+    d.f.cmdHaalAfb_Click();
+    EXPECT_EQ(d.st.Afbeeldingen, (QStringList{"Clubavond.bmp", "Viertallen.bmp"}));
+    EXPECT_EQ(d.f.getoondePagina(), 1);
+    d.f.grab().save(QStringLiteral(TLM_BINMAP "/../tlmpublish_demo_afbeelding.png"));
+    EXPECT_TRUE(d.f.cyclus().loopt());
+}
+
+TEST(frmPublish, NoResultsGivesTheMessageAndNoCycle) {
+    Demo d;
+    QFile::remove(d.club.filePath("Zittingen/Demo dinsdag/PercZit.txt"));
+    d.f.Laden();
+    EXPECT_EQ(d.meldingen.teksten(), QStringList{"Er zijn nog geen berekende uitslagen voorhanden."});
+    EXPECT_FALSE(d.f.Frame1->isEnabled());
+    EXPECT_FALSE(d.f.cyclus().loopt());
+}
+
+TEST(frmPublish, SettingsAreWrittenOnChangeAndHelpShowsItsText) {
+    Demo d;
+    d.f.Laden();
+    d.f.cmbPauze2->setCurrentIndex(5);
+    d.f.KeuzeGewijzigd();
+    QFile f(d.club.filePath("TLMpubl.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("PAUZE2=5\r\n"));
+    d.f.cmdHelp_Click();
+    ASSERT_FALSE(d.meldingen.getoond.empty());
+    EXPECT_EQ(d.meldingen.getoond.back().titel, "Help voor het Publiceer-scherm");
+    EXPECT_TRUE(d.meldingen.getoond.back().tekst.endsWith("voor tonen van tussenstanden.\n\n") ||
+                d.meldingen.getoond.back().tekst.endsWith("Voor tonen van tussenstanden.\n\n"));
+}

@@ -1,0 +1,233 @@
+#include "modAlg.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "MappenIni.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+
+#include <algorithm>
+
+namespace tlmpublish {
+QString Staat::Cel(int lijn, int kolom) const {
+    if (lijn < 1 || lijn >= static_cast<int>(LijnTabel.size())) return {};
+    const auto& rij = LijnTabel[static_cast<size_t>(lijn)];
+    return kolom >= 1 && kolom < static_cast<int>(rij.size()) ? rij[static_cast<size_t>(kolom)] : QString();
+}
+}  // namespace tlmpublish
+
+namespace modAlg {
+
+namespace {
+
+int Geheel(const QString& s) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(s))); }
+
+bool IsGetal(const QString& s) {
+    bool ok = false;
+    s.toDouble(&ok);
+    return ok;
+}
+
+QString Naam(const tlmpublish::Staat& st, int k) {
+    return k >= 0 && static_cast<size_t>(k) < st.SpelerNamen.size() ? st.SpelerNamen[static_cast<size_t>(k)] : QString();
+}
+
+}  // namespace
+
+bool LeesMappenIni(tlmpublish::Staat& st) {
+    const auto m = tlm::LeesMappenIniVoor(st.ProgrammaMap, QStringLiteral("Source Publish"), st.meldingen);
+    if (!m) return false;
+    st.ZittingenMap = m->ZITMAP;
+    st.SpelersMap = m->SPEMAP;
+    st.ActieveZitting = m->ACTZIT;
+    st.Individueel = Geheel(m->INDIVI);
+    st.CompsMap = m->COMMAP;
+    st.Competitie = Geheel(m->COMPET);
+    st.ActieveCompetitie = m->ACTCOM;
+    st.ActCompRonde = m->ronde();
+    st.ActCompZitting = m->zitting();
+    st.ZittingMap = ZittingMapVan(st);
+    return true;
+}
+
+QString ZittingMapVan(const tlmpublish::Staat& st) {
+    if (st.Competitie == 1) {
+        if (!tlm::IsEnkeleNaam(st.ActieveCompetitie)) return {};
+        return tlm::PadIn(st.CompsMap, st.ActieveCompetitie + QStringLiteral("/Ronde-%1/Zitting-%2")
+                                                                  .arg(st.ActCompRonde)
+                                                                  .arg(st.ActCompZitting)) +
+               u'/';
+    }
+    if (!tlm::IsEnkeleNaam(st.ActieveZitting)) return {};
+    return tlm::PadIn(st.ZittingenMap, st.ActieveZitting) + u'/';
+}
+
+QString UitslagPad(const tlmpublish::Staat& st) {
+    if (st.ZittingMap.isEmpty()) return {};
+    return tlm::PadIn(st.ZittingMap, st.Competitie == 1 ? QStringLiteral("PercZit-%1.txt").arg(st.ActCompZitting)
+                                                        : QStringLiteral("PercZit.txt"));
+}
+
+void LeesSpelerNamen(tlmpublish::Staat& st) {
+    st.LeesFout = 0;
+    st.SpelerNamen.clear();
+    const auto regels = tlm::LeesRegels(tlm::PadIn(st.SpelersMap, QStringLiteral("TLMspelers.txt")));
+    if (!regels) {
+        st.LeesFout = 1;
+        return;
+    }
+    for (qsizetype i = 1; i < regels->size(); ++i) {
+        const QString r = regels->at(i).trimmed();
+        if (r.isEmpty()) continue;
+        const QStringList v = r.split(u',');
+        if (v.size() < 6) continue;
+        const int k = Geheel(v[1]);
+        if (k < 0 || k > 199999) continue;
+        if (static_cast<size_t>(k) >= st.SpelerNamen.size()) st.SpelerNamen.resize(static_cast<size_t>(k) + 1);
+        st.SpelerNamen[static_cast<size_t>(k)] =
+            v[3] + u' ' + (v[4].isEmpty() ? QString() : v[4] + u' ') + v[5];
+    }
+    if (st.SpelerNamen.size() <= 230) st.SpelerNamen.resize(231);
+    st.SpelerNamen[230] = QStringLiteral("(naam ontbreekt)");
+}
+
+void LeesZitdata(tlmpublish::Staat& st) {
+    st.LeesFout = 0;
+    st.LijnTabel.assign(1, {});
+    const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(st.ZittingMap, QStringLiteral("Zitdata.txt")));
+    const auto fout = [&] {
+        st.meldingen.waarschuwing(QStringLiteral("Het bestand Zitdata.txt van de zitting ontbreekt of is onvolledig."));
+        st.LeesFout = 1;
+        st.LijnTabel.assign(1, {});
+    };
+    if (st.ZittingMap.isEmpty() || !inhoud) return fout();
+    tlm::ItemLezer lezer(*inhoud);
+    const auto kop = lezer.volgende(9);
+    if (!kop) return fout();
+    st.ZittingNaam = kop->at(0);
+    const int L = Geheel(kop->at(7));
+    const int C = Geheel(kop->at(8));
+    if (L < 0 || L > 26 || C < 0 || C > 100) return fout();
+    for (int i = 1; i <= L; ++i) {
+        const auto rij = lezer.volgende(C);
+        if (!rij) return fout();
+        std::vector<QString> cellen(1);
+        for (const QString& c : *rij) cellen.push_back(c);
+        st.LijnTabel.push_back(std::move(cellen));
+    }
+    if (st.Cel(1, 9) == QLatin1String("1")) st.NaamModus = true;
+}
+
+void LeesSpelers(tlmpublish::Staat& st) {
+    st.LeesFout = 0;
+    const int L = st.L();
+    st.PaarTabel.assign(static_cast<size_t>(std::max(L, 0)) + 1, std::vector<QString>(33));
+    const auto fout = [&] {
+        st.meldingen.waarschuwing(QStringLiteral("Er is een probleem met het lezen van het spelerbestand."));
+        st.LeesFout = 1;
+    };
+    const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(st.ZittingMap, QStringLiteral("Spelers.txt")));
+    if (st.ZittingMap.isEmpty() || !inhoud) return fout();
+    QStringList items;
+    for (const QString& regel : tlm::SplitsRegels(*inhoud)) {
+        for (QString item : regel.split(u',')) {
+            item = item.trimmed();
+            const qsizetype h = item.indexOf(u'#');
+            if (h >= 0) item = item.left(h).trimmed();
+            if (!item.isEmpty()) items << item;
+        }
+    }
+    for (int i = 1; i <= L; ++i) {
+        const QChar letter(64 + i);
+        for (const QString& item : items) {
+            if (item.at(0) != letter) continue;
+            const int paar = Geheel(item.mid(1, 2));
+            if (paar < 0 || paar > 32) return fout();
+            const qsizetype spatie = item.indexOf(u' ');
+            st.PaarTabel[static_cast<size_t>(i)][static_cast<size_t>(paar)] = spatie < 0 ? QString() : item.mid(spatie + 1);
+        }
+    }
+}
+
+void LeesLijnUitslag(tlmpublish::Staat& st) {
+    st.LeesFout = 0;
+    const QString pad = UitslagPad(st);
+    const auto regels = pad.isEmpty() ? std::nullopt : tlm::LeesRegels(pad);
+    if (!regels) {
+        st.meldingen.waarschuwing(QStringLiteral("Er zijn nog geen berekende uitslagen voorhanden."));
+        st.LeesFout = 1;
+        return;
+    }
+    st.UitslagRegels.assign(1, {});
+    st.Rangorde.clear();
+    st.Butler = false;
+    for (const QString& regel : *regels) {
+        QStringList f;
+        tlm::ItemLezer lezer(regel);
+        while (!lezer.eindeBestand()) {
+            const auto item = lezer.volgende();
+            if (!item) break;
+            f << *item;
+        }
+        if (f.size() < 5 || f[2].isEmpty()) continue;
+        const int lijn = f[2].at(0).unicode() - 64;
+        const int paar = Geheel(f[2].mid(1));
+        if (lijn < 1 || lijn > 26) continue;
+        tlmpublish::UitslagRegel r;
+        r.rang = f[1];
+        r.code = f[2];
+        r.spelers = f[3];
+        r.score = tlm::LeesDecimaal(f[4]);
+        if (f.size() > 6 && !f[6].trimmed().isEmpty()) r.score += tlm::LeesDecimaal(f[6]);
+        r.spellen = f.value(5);
+        r.correctie = f.value(6);
+        if (r.score > 1000) st.Butler = true;
+        st.UitslagRegels.push_back(r);
+        st.Rangorde.push_back({lijn, r.score, paar, static_cast<int>(st.UitslagRegels.size()) - 1});
+    }
+    const bool ti = st.Topintegraal();
+    std::stable_sort(st.Rangorde.begin(), st.Rangorde.end(), [ti](const auto& a, const auto& b) {
+        if (!ti && a.lijn != b.lijn) return a.lijn < b.lijn;
+        if (a.score != b.score) return a.score < b.score;
+        if (ti && a.lijn != b.lijn) return a.lijn < b.lijn;
+        return a.paar < b.paar;
+    });
+    st.LijnAantallen.assign(1, 0);
+    if (ti) {
+        st.LijnAantallen.push_back(static_cast<int>(st.Rangorde.size()));
+    } else if (!st.Rangorde.empty()) {
+        const int n = st.Rangorde.back().lijn;
+        st.LijnAantallen.resize(static_cast<size_t>(n) + 1, 0);
+        for (const auto& k : st.Rangorde) ++st.LijnAantallen[static_cast<size_t>(k.lijn)];
+    }
+}
+
+QString SpelersNaarNamen(const tlmpublish::Staat& st, const QString& entry) {
+    const qsizetype streep = entry.indexOf(u'-');
+    if (streep < 0) return Naam(st, Geheel(entry));
+    const QString a = Naam(st, Geheel(entry.left(streep).trimmed()));
+    const QString b = Naam(st, Geheel(entry.mid(streep + 1).trimmed()));
+    if (a.isEmpty() && b.isEmpty()) return QStringLiteral("-- Stilzit --");
+    return a + QStringLiteral(" - ") + b;
+}
+
+QString PaarNaam(tlmpublish::Staat& st, int lijn, int paar) {
+    if (lijn < 0 || lijn >= static_cast<int>(st.PaarTabel.size()) || paar < 0 || paar > 32) return {};
+    const QString entry = st.PaarTabel[static_cast<size_t>(lijn)][static_cast<size_t>(paar)];
+    if (!st.NaamModus) return SpelersNaarNamen(st, entry);
+    if (entry.isEmpty()) return {};
+    if (entry.trimmed() == QLatin1String("0 - 0")) return QStringLiteral("-- Stilzit --");
+    const qsizetype streep = entry.indexOf(u'-');
+    if (streep < 0) {
+        const QString s = entry.trimmed();
+        return IsGetal(s) ? Naam(st, Geheel(s)) : s;
+    }
+    QString a = entry.left(streep).trimmed();
+    QString b = entry.mid(streep + 1).trimmed();
+    if (IsGetal(a)) a = Naam(st, Geheel(a));
+    if (IsGetal(b)) b = Naam(st, Geheel(b));
+    return a + QStringLiteral(" - ") + b;
+}
+
+}  // namespace modAlg

@@ -1,0 +1,130 @@
+#include "modAlg.h"
+
+#include "Instellingen.h"
+#include "TestZitting.h"
+#include "Tekst.h"
+
+#include <gtest/gtest.h>
+
+using tlmpublish::test::Zitting;
+
+namespace {
+
+void Lees(Zitting& z) {
+    ASSERT_TRUE(modAlg::LeesMappenIni(z.st));
+    modAlg::LeesSpelerNamen(z.st);
+    modAlg::LeesZitdata(z.st);
+    modAlg::LeesSpelers(z.st);
+    ASSERT_EQ(z.st.LeesFout, 0);
+    modAlg::LeesLijnUitslag(z.st);
+}
+
+QStringList Volgorde(const tlmpublish::Staat& st) {
+    QStringList v;
+    for (auto it = st.Rangorde.rbegin(); it != st.Rangorde.rend(); ++it)
+        v << st.UitslagRegels[static_cast<size_t>(it->record)].code;
+    return v;
+}
+
+}  // namespace
+
+TEST(Publiceren, CompetitionSessionPath) {
+    tlm::TestMeldingen m;
+    tlmpublish::Staat st(m);
+    st.CompsMap = "/club/Comps";
+    st.ActieveCompetitie = "Voorjaar";
+    st.Competitie = 1;
+    st.ActCompRonde = 2;
+    st.ActCompZitting = 3;
+    st.ZittingMap = modAlg::ZittingMapVan(st);
+    EXPECT_EQ(st.ZittingMap, "/club/Comps/Voorjaar/Ronde-2/Zitting-3/");
+    EXPECT_EQ(modAlg::UitslagPad(st), "/club/Comps/Voorjaar/Ronde-2/Zitting-3/PercZit-3.txt");
+}
+
+TEST(Publiceren, NamesSitOutsAndNameMode) {
+    Zitting z({{"1", "A"}}, {"A01 101 - 102", "A02 0 - 0", "A03 150 - 151", "A04 Jansen - 123", "A05 117"}, {});
+    Lees(z);
+    EXPECT_EQ(modAlg::PaarNaam(z.st, 1, 1), "Piet Jansen - Jan van Dijk");
+    EXPECT_EQ(modAlg::PaarNaam(z.st, 1, 2), "-- Stilzit --");
+    EXPECT_EQ(modAlg::PaarNaam(z.st, 1, 3), "-- Stilzit --");
+    EXPECT_EQ(modAlg::SpelersNaarNamen(z.st, "230 - 101"), "(naam ontbreekt) - Piet Jansen");
+    z.st.NaamModus = true;
+    EXPECT_EQ(modAlg::PaarNaam(z.st, 1, 4), "Jansen - Kees Smit");
+    EXPECT_EQ(modAlg::PaarNaam(z.st, 1, 2), "-- Stilzit --");
+    EXPECT_EQ(modAlg::SpelersNaarNamen(z.st, "123"), "Kees Smit");
+}
+
+TEST(Publiceren, OrderByLineThenScoreHigherPairFirstOnEqualScores) {
+    Zitting z({{"1", "A"}, {"2", "B"}}, {"A01 101 - 102", "A02 103 - 123", "A03 1 - 2", "B01 1 - 2"},
+              {Zitting::Record("A1", "101 - 102", "54,32100"), Zitting::Record("A2", "103 - 123", "54,32101"),
+               Zitting::Record("A3", "1 - 2", "54,321"), Zitting::Record("B1", "1 - 2", "60", "1", "-2,5"),
+               Zitting::Record("A4", "1 - 2", "1500")});
+    Lees(z);
+    EXPECT_EQ(Volgorde(z.st), (QStringList{"B1", "A4", "A2", "A3", "A1"}));
+    EXPECT_EQ(z.st.LijnAantallen, (std::vector<int>{0, 4, 1}));
+    EXPECT_DOUBLE_EQ(z.st.UitslagRegels[4].score, 57.5);
+}
+
+TEST(Publiceren, TopIntegralRanksAllLinesInOneList) {
+    Zitting z({{"1", "A", "", "", "", "", "", "", "", "1"}, {"2", "B"}}, {"A01 101 - 102", "B01 103 - 123"},
+              {Zitting::Record("A1", "101 - 102", "50"), Zitting::Record("B1", "103 - 123", "55")});
+    Lees(z);
+    EXPECT_EQ(z.st.LijnAantallen, (std::vector<int>{0, 2}));
+    EXPECT_EQ(Volgorde(z.st), (QStringList{"B1", "A1"}));
+}
+
+TEST(Publiceren, MissingFilesGiveMessages) {
+    Zitting z({{"1", "A"}}, {"A01 101 - 102"}, {});
+    QFile::remove(z.map.filePath("Zittingen/Dinsdag/PercZit.txt"));
+    ASSERT_TRUE(modAlg::LeesMappenIni(z.st));
+    modAlg::LeesZitdata(z.st);
+    modAlg::LeesSpelers(z.st);
+    modAlg::LeesLijnUitslag(z.st);
+    EXPECT_EQ(z.st.LeesFout, 1);
+    EXPECT_EQ(z.meldingen.teksten().back(), "Er zijn nog geen berekende uitslagen voorhanden.");
+    z.schrijf("Zittingen/Dinsdag/Spelers.txt", {"A33 1 - 2"});
+    modAlg::LeesSpelers(z.st);
+    EXPECT_EQ(z.meldingen.teksten().back(), "Er is een probleem met het lezen van het spelerbestand.");
+    QFile::remove(z.map.filePath("Zittingen/Dinsdag/Zitdata.txt"));
+    modAlg::LeesZitdata(z.st);
+    EXPECT_EQ(z.st.LeesFout, 1);
+    QFile::remove(z.map.filePath("Mappen.ini"));
+    EXPECT_FALSE(modAlg::LeesMappenIni(z.st));
+}
+
+TEST(PublIni, DefaultsAndAPositionOutsideItsListEndsTheReading) {
+    Zitting z({{"1", "A"}}, {}, {});
+    ASSERT_TRUE(tlmpublish::SchrijfPublIni(z.st));
+    const auto regels = tlm::LeesRegels(z.map.filePath("TLMpubl.ini"));
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(regels->mid(0, 9), (QStringList{"TOONSP=0", "KOPITEM=0", "LIJNIV=2", "SCRSTEP=2", "SCRSEC=0", "SCHAAL=6",
+                                              "MARGELR=10", "PAUZE1=2", "PAUZE2=2"}));
+    EXPECT_EQ(regels->size(), 12);
+    EXPECT_TRUE(regels->at(9).startsWith("MEHOOG="));
+    z.schrijf("TLMpubl.ini", {"toonsp=1", "LIJNIV=5", "SCHAAL=24", "PAUZE1=7"});
+    tlmpublish::LeesPublIni(z.st);
+    EXPECT_EQ(z.st.keuzes.toonSp, 1);
+    EXPECT_EQ(z.st.keuzes.lijnInterval, 5);
+    EXPECT_EQ(z.st.keuzes.schaal, 6);
+    EXPECT_EQ(z.st.keuzes.pauze1, 2);
+}
+
+TEST(PublAfb, RoundTripPerSession) {
+    Zitting z({{"1", "A"}}, {}, {});
+    const QString zit = z.map.filePath("Zittingen/Dinsdag");
+    const QString ander = z.map.filePath("Zittingen/Woensdag");
+    QDir().mkpath(ander);
+    ASSERT_TRUE(tlmpublish::SchrijfPublAfb(zit, "/fotos", {{"a.jpg", true}, {"b.bmp", false}}));
+    ASSERT_TRUE(tlmpublish::SchrijfPublAfb(ander, "/andere", {{"c.jpg", true}}));
+    QString map;
+    std::vector<tlmpublish::AfbeeldingKeuze> lijst;
+    ASSERT_TRUE(tlmpublish::LeesPublAfb(zit, map, lijst));
+    EXPECT_EQ(map, "/fotos");
+    ASSERT_EQ(lijst.size(), 2u);
+    EXPECT_EQ(lijst[0].naam, "a.jpg");
+    EXPECT_TRUE(lijst[0].gekozen);
+    EXPECT_FALSE(lijst[1].gekozen);
+    ASSERT_TRUE(tlmpublish::LeesPublAfb(ander, map, lijst));
+    EXPECT_EQ(map, "/andere");
+    EXPECT_FALSE(tlmpublish::LeesPublAfb(z.map.filePath("Zittingen/Geen"), map, lijst));
+}
