@@ -9,11 +9,13 @@
 #include "Staat.h"
 #include "UitslagVensterHulp.h"
 #include "Vensteropener.h"
+#include "frmContrIngWijz.h"
 #include "frmMainUitslag.h"
 #include "frmScorebriefjes.h"
 #include "frmToonSckrt.h"
 #include "frmToonVerzamelst.h"
 #include "frmToonVerzamelst_TI.h"
+#include "frmZitSpecs.h"
 #include "mod1BerekenMPs.h"
 #include "modAlgemeen.h"
 #include "modAlgemeen_Spelers.h"
@@ -84,6 +86,32 @@ bool ShiftCtrl(const QMouseEvent* e) {
 
 }  // namespace
 
+// The windows of other parts that this version has; the rest get the opener's message.
+class EigenOpener : public Vensteropener {
+public:
+    EigenOpener(frmMain& f, Staat& st) : Vensteropener(st.meldingen()), m_f(f), m_st(st) {}
+    bool open(const QString& naam, Wijze wijze) override {
+        if (naam == u"frmContrIngWijz") {
+            auto* venster = new frmContrIngWijz(m_st, &m_f);
+            venster->setWindowFlag(Qt::Window);
+            venster->setAttribute(Qt::WA_DeleteOnClose);
+            venster->show();
+            return true;
+        }
+        if (naam == u"frmZitSpecs") {
+            if (m_st.LijnTabel.bovenRij() < 1) return false;
+            frmZitSpecs venster(m_st, &m_f);
+            m_f.toonModaal(venster);
+            return true;
+        }
+        return Vensteropener::open(naam, wijze);
+    }
+
+private:
+    frmMain& m_f;
+    Staat& m_st;
+};
+
 // The result windows of the session result action.
 class frmMain::Uitslagen : public frmMainUitslag::UitslagVensters {
 public:
@@ -123,7 +151,7 @@ private:
 
 frmMain::frmMain(Staat& st, QWidget* ouder) : QMainWindow(ouder), m_st(st) {
     setObjectName(QStringLiteral("frmMain"));
-    m_eigenOpener = std::make_unique<Vensteropener>(st.meldingen());
+    m_eigenOpener = std::make_unique<EigenOpener>(*this, st);
     m_opener = m_eigenOpener.get();
     m_eigenPrinterkeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
     m_printerkeuze = m_eigenPrinterkeuze.get();

@@ -67,6 +67,7 @@ struct Opstelling {
         QDir().mkpath(t.pad("Docs"));
         t.env.register_.zet(kPersonal, t.pad("Docs"));
         if (demo) {
+            t.st.ActieveZitting = QStringLiteral("Demo dinsdag");  // the session these tests work on
             KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
             QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), t.pad("Schemas.txt"));
         }
@@ -390,6 +391,7 @@ TEST(frmMainZitting, GeenZittingVraagtEenNieuwe) {
 TEST(frmMainZitting, LaatsteZittingNietVerwijderenAndereWel) {
     Opstelling o(true);
     QDir(o.t.pad("Zittingen/Demo november Butler")).removeRecursively();
+    QDir(o.t.pad("Zittingen/Demo indeling")).removeRecursively();
     frmMain& f = o.start();
     f.cmdKiesZitting->click();
     f.chkZittingVerw->click();
@@ -722,10 +724,9 @@ TEST(frmMainDemo, ButlerzittingRekentOok) {
     Opstelling o(true);
     frmMain& f = o.start();
     f.cmdKiesZitting->click();
-    ASSERT_EQ(2, f.cmbZittingen->count());
-    EXPECT_EQ(QStringLiteral("Demo dinsdag"), f.cmbZittingen->itemText(0));
-    EXPECT_EQ(QStringLiteral("Demo november Butler"), f.cmbZittingen->itemText(1));
-    f.cmbZittingen->setCurrentIndex(1);
+    const int butler = f.cmbZittingen->findText("Demo november Butler");
+    ASSERT_GT(butler, f.cmbZittingen->findText("Demo dinsdag"));  // newest first
+    f.cmbZittingen->setCurrentIndex(butler);
     f.cmbZittingen_Click();
     EXPECT_TRUE(f.chkButlerZit->isChecked());
     f.cmdOK->click();
