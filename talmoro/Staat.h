@@ -5,6 +5,7 @@
 
 #include "StaatAlgemeen.h"
 #include "StaatContracten.h"
+#include "StaatHoofdvenster.h"
 #include "StaatSchemas.h"
 #include "StaatScore.h"
 #include "StaatZitting.h"
@@ -23,7 +24,7 @@ struct Omgeving {
     platform::VensterZoeker& vensters;
 };
 
-struct Staat : StaatAlgemeen, StaatZitting, StaatSchemas, StaatScore, StaatContracten {
+struct Staat : StaatAlgemeen, StaatZitting, StaatSchemas, StaatScore, StaatContracten, StaatHoofdvenster {
     explicit Staat(Omgeving& o) : omgeving(o) {}
     Staat(const Staat&) = delete;
     Staat& operator=(const Staat&) = delete;
