@@ -390,8 +390,9 @@ TEST(frmMainZitting, GeenZittingVraagtEenNieuwe) {
 
 TEST(frmMainZitting, LaatsteZittingNietVerwijderenAndereWel) {
     Opstelling o(true);
-    QDir(o.t.pad("Zittingen/Demo november Butler")).removeRecursively();
-    QDir(o.t.pad("Zittingen/Demo indeling")).removeRecursively();
+    // Only "Demo dinsdag" stays of the demo club's sessions.
+    for (const QString& naam : QDir(o.t.pad("Zittingen")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (naam != u"Demo dinsdag") QDir(o.t.pad("Zittingen/" + naam)).removeRecursively();
     frmMain& f = o.start();
     f.cmdKiesZitting->click();
     f.chkZittingVerw->click();
