@@ -927,6 +927,19 @@ void frmMain::cmdContracten_Click() {
     m_st.FormScannerZitMap = modStarters::ZittingMapVanSessie(m_st);
     m_st.FSctrBestand = tlm::PadIn(m_st.FormScannerZitMap, QStringLiteral("FSctr.txt"));
     Label13->setText(QStringLiteral("..."));
+    // The contract window closes through its own "Einde": an open one writes its grid back,
+    // an unseen one first loads the session (making a missing contracts file) and then
+    // writes it back, so that the active session always has its contracts file.
+    const auto open = findChildren<frmContrIngWijz*>();
+    if (!open.isEmpty()) {
+        for (frmContrIngWijz* venster : open) {
+            venster->hide();
+            venster->cmdEinde_Click();
+        }
+    } else {
+        frmContrIngWijz onzichtbaar(m_st);
+        onzichtbaar.cmdEinde_Click();
+    }
     if (modAlgemeen::BestaatContractenBestand(m_st)) Label13->setText(QStringLiteral("Contractenbestand is aanwezig."));
     if (m_st.ActieveZitting.endsWith(QLatin1String("_Rev"))) fraInternet->hide();
 }

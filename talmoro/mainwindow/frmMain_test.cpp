@@ -607,6 +607,30 @@ TEST(frmMainStarten, KampioenschapEnPubliceren) {
     EXPECT_FALSE(f.cmdUitslagen->isEnabled());  // the main choice blocks 4 to 7 again
 }
 
+TEST(frmMainStarten, ContractenpaneelMaaktHetContractenbestandEnHoudtHetBestaande) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    f.cmdOK->click();
+    const QString ctr = o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt");
+    auto bytes = [](const QString& pad) {
+        QFile b(pad);
+        return b.open(QIODevice::ReadOnly) ? b.readAll() : QByteArray();
+    };
+    const QByteArray voor = bytes(ctr);
+    ASSERT_FALSE(voor.isEmpty());
+    f.cmdContracten->click();  // the typed contracts stay as they are
+    EXPECT_EQ(voor, bytes(ctr));
+    f.cmdOKCtr->click();
+    // Without a contracts file, opening the panel makes one: a record per table, round and board.
+    ASSERT_TRUE(QFile::remove(ctr));
+    f.cmdContracten->click();
+    const auto regels = tlm::LeesRegels(ctr);
+    ASSERT_TRUE(regels.has_value());
+    EXPECT_EQ(4 * 7 * 3 + 3 * 5 * 4, static_cast<int>(regels->size()));
+    EXPECT_EQ(QStringLiteral("Contractenbestand is aanwezig."), f.Label13->text());
+}
+
 TEST(frmMainStarten, ContractenpaneelInternetEnRev) {
     Opstelling o(true);
     frmMain& f = o.start();
