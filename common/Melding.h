@@ -32,6 +32,18 @@ public:
     bool vraagJaNee(const QString& tekst, const QString& titel = QString()) {
         return toon(MeldingSoort::Vraag, tekst, titel, Knoppen::JaNee) == Antwoord::Ja;
     }
+    // The file-open dialog: the path chosen, empty when cancelled.
+    virtual QString kiesBestand(const QString& titel, const QString& startMap) {
+        (void)titel;
+        (void)startMap;
+        return QString();
+    }
+    // Opens a file or a web address with the program the system has for it ("open" of the
+    // shell). False when nothing could open it.
+    virtual bool openExtern(const QString& doel) {
+        (void)doel;
+        return false;
+    }
     // True when the user answers "OK".
     bool vraagOKAnnuleren(const QString& tekst, const QString& titel = QString()) {
         return toon(MeldingSoort::Vraag, tekst, titel, Knoppen::OKAnnuleren) == Antwoord::OK;
@@ -58,6 +70,17 @@ public:
         return (knoppen == Knoppen::JaNee || knoppen == Knoppen::JaNeeAnnuleren) ? Antwoord::Ja
                                                                                   : Antwoord::OK;
     }
+    QString kiesBestand(const QString& titel, const QString& startMap) override {
+        bestandVragen << titel + u'|' + startMap;
+        if (gekozenBestanden.empty()) return QString();
+        const QString b = gekozenBestanden.front();
+        gekozenBestanden.pop_front();
+        return b;
+    }
+    bool openExtern(const QString& doel) override {
+        geopend << doel;
+        return openLukt;
+    }
     QStringList teksten() const {
         QStringList t;
         for (const auto& g : getoond) t << g.tekst;
@@ -65,6 +88,10 @@ public:
     }
     std::vector<Getoond> getoond;
     std::deque<Antwoord> antwoorden;
+    QStringList bestandVragen;             // "title|start folder" of each file-open dialog
+    std::deque<QString> gekozenBestanden;  // the answers of the file-open dialogs
+    QStringList geopend;                   // what was opened with its own program
+    bool openLukt = true;
 };
 
 }  // namespace tlm

@@ -1,6 +1,10 @@
 #include "SchermMeldingen.h"
 
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QUrl>
 #include <QPushButton>
 
 namespace tlm {
@@ -43,6 +47,16 @@ Antwoord SchermMeldingen::toon(MeldingSoort soort, const QString& tekst, const Q
     if (gekozen == nee) return Antwoord::Nee;
     if (gekozen == annuleren || (gekozen == nullptr && annuleren)) return Antwoord::Annuleren;
     return Antwoord::OK;
+}
+
+QString SchermMeldingen::kiesBestand(const QString& titel, const QString& startMap) {
+    const QString map = QFileInfo(startMap).isDir() ? startMap : QString();
+    return QFileDialog::getOpenFileName(m_ouder, titel, map);
+}
+
+bool SchermMeldingen::openExtern(const QString& doel) {
+    const QUrl url = doel.contains(QLatin1String("://")) ? QUrl(doel) : QUrl::fromLocalFile(doel);
+    return QDesktopServices::openUrl(url);
 }
 
 }  // namespace tlm

@@ -13,6 +13,8 @@ public:
     void zetOuder(QWidget* ouder) { m_ouder = ouder; }
     Antwoord toon(MeldingSoort soort, const QString& tekst, const QString& titel,
                   Knoppen knoppen) override;
+    QString kiesBestand(const QString& titel, const QString& startMap) override;
+    bool openExtern(const QString& doel) override;
 private:
     QWidget* m_ouder;
 };

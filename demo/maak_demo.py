@@ -28,6 +28,11 @@ LEDEN = [
     (100027, "Gr02-", "Cor", "", "Timmer", "M"), (100028, "Gr02-", "Dora", "", "Evers", "V"),
 ]
 
+def nbb_nummer(k):
+    """Federation number of a member: fixed by the member's place in LEDEN."""
+    keys = [l[0] for l in LEDEN]
+    return str(2100001 + keys.index(k)) if k in keys else ""
+
 def write(path, lines):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
@@ -56,7 +61,10 @@ def member_line(nr, k, groep, voor, tus, achter, mv):
     fields = [""] * 18
     fields[0], fields[1], fields[2], fields[3], fields[4], fields[5] = str(nr), str(k), groep, voor, tus, achter
     fields[12] = mv
-    fields[16], fields[17] = NBB.get(k, ("", ""))
+    if k in NBB:
+        fields[16], fields[17] = NBB[k]
+    else:
+        fields[17] = nbb_nummer(k)
     return ",".join(fields)
 
 GROEPEN = {1: "Dinsdag", 2: "Donderdag", 5: "NBB-leden", 8: "Internet"}
@@ -194,6 +202,9 @@ def main(schema8="108", schema6="106"):
     anders = keys[::-1]
     write(os.path.join(butler, "Spelers.txt"), ["# Demo november Butler"] + paren(BUTLER_LIJNEN, anders))
     write(os.path.join(butler, "HandCtr.txt"), contracten(BUTLER_LIJNEN, schemas, 1124))
+    demo_ranking_zittingen()
+    demo_federatie_uitslagen()
+    demo_ranking()
     kampioen_competitie()
     publiceer_demo()
 
@@ -313,6 +324,154 @@ def publiceer_demo():
     _bmp(os.path.join(sessie, "Afbeeldingen", "Viertallen.bmp"), 160, 240, (160, 60, 40))
     write(os.path.join(sessie, "PublAfb.txt"), ["Afbeeldingen", "1 Clubavond.bmp", "1 Viertallen.bmp"])
 
+# --- Ranking competitions (the Ranking program) -------------------------------------------
+
+MAANDEN = ["jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug", "sep", "okt", "nov", "dec"]
+
+def k6(k):
+    return "%06d" % k
+
+def komma(v, heel=2, dec=5):
+    t = ("%0*.*f" % (heel + dec + 1, dec, v)) if v >= 0 else ("-%0*.*f" % (heel + dec + 1, dec, -v))
+    return t.replace(".", ",")
+
+def perczit(records):
+    return ['"%s","%s","%s","%s","%s","%s","0"' % r for r in records]
+
+def ranking_uitslag(nr, paren):
+    """A fixed, varied result: percentages per pair of one session (paren: list of (a, b) keys)."""
+    uit = []
+    for i, p in enumerate(paren):
+        pct = 50 + ((i * 37 + nr * 11) % 23 - 11) * 0.9
+        uit.append((p, round(pct, 2)))
+    return uit
+
+def demo_ranking_zittingen():
+    """Loose sessions (percentages and Butler) and a competition session with their result files."""
+    leden = [l[0] for l in LEDEN][:20]
+    paren = [(leden[i], leden[i + 1]) for i in range(0, 20, 2)]
+    for naam, datum, butler in [("Ranking procent", "15-12-2026", 0), ("Ranking butler", "08-12-2026", 1)]:
+        map_ = os.path.join(CLUB, "Zittingen", naam)
+        lines = ['"%s"' % naam, '"%s"' % naam, '"%s"' % datum, '""', '""', '""', '""', "2,15"]
+        for i, letter in enumerate("AB", 1):
+            row = [str(i), letter, "5", "20", "5", "4", "", "", "", "", str(butler), "105", "2", "5", "0"]
+            lines += ['"%s"' % c for c in row]
+        write(os.path.join(map_, "Zitdata.txt"), lines)
+        write(os.path.join(map_, "Spelers.txt"), ["# " + naam] + ["%s%02d %d - %d" % ("AB"[i // 5], i % 5 + 1, a, b)
+                                                                   for i, (a, b) in enumerate(paren)])
+        recs = []
+        for lijn in range(2):
+            deel = ranking_uitslag(7 + butler + lijn, paren[lijn * 5:lijn * 5 + 5])
+            deel.sort(key=lambda x: -x[1])
+            for rang, ((a, b), pct) in enumerate(deel, 1):
+                score = komma(10000 + (pct - 50) / 4, 1, 2) if butler else komma(pct, 1, 2)
+                recs.append(("1", str(rang), "%s%d" % ("AB"[lijn], paren.index((a, b)) % 5 + 1),
+                             "%s - %s" % (k6(a), k6(b)), score, "20"))
+        write(os.path.join(map_, "PercZit.txt"), perczit(recs))
+    comp = os.path.join(CLUB, "Comps", "Ranking competitie")
+    write(os.path.join(comp, "Compdata.txt"), ['"Ranking competitie","01-12-2026","","","","","",5,'
+                                               '0,0,0,0,0,0,0,0,0,0,0,0,0,0,0'])
+    zit = os.path.join(comp, "Ronde-1", "Zitting-1")
+    write(os.path.join(zit, "Zitdata.txt"), ['"Ranking competitie"', '"Ranking competitie"', '"01-12-2026"'])
+    write(os.path.join(zit, "Spelers.txt"), ["%s%02d %d - %d" % ("AB"[i // 5], i % 5 + 1, a, b)
+                                             for i, (a, b) in enumerate(paren)])
+    recs = []
+    for lijn in range(2):
+        deel = sorted(ranking_uitslag(3 + lijn, paren[lijn * 5:lijn * 5 + 5]), key=lambda x: -x[1])
+        for rang, ((a, b), pct) in enumerate(deel, 1):
+            recs.append(("1", str(rang), "%s%d" % ("AB"[lijn], paren.index((a, b)) % 5 + 1),
+                         "%s - %s" % (k6(a), k6(b)), komma(pct, 1, 2), "20"))
+    write(os.path.join(zit, "PercZit-1.txt"), perczit(recs))
+
+def demo_federatie_uitslagen():
+    """An NBBR-4 XML result and an NBB-2.8 result text in the Documents exchange folders."""
+    leden = [l[0] for l in LEDEN][:12]
+    paren = [(leden[i], leden[i + 1]) for i in range(0, 12, 2)]
+    deel = sorted(ranking_uitslag(5, paren), key=lambda x: -x[1])
+    xml = ['<?xml version="1.0" encoding="utf-8"?>', "<SessionResultExport>",
+           "  <Session><SessionName>Federatie avond</SessionName><SessionDate>2026-12-10</SessionDate></Session>",
+           "  <Results>"]
+    for rang, ((a, b), pct) in enumerate(deel, 1):
+        xml += ["    <ReportableSessionResult>", "      <SectionLetters>A</SectionLetters>",
+                "      <ScoreMethod>Matchpoint</ScoreMethod>",
+                "      <PlayerOne><LeagueId>%s</LeagueId></PlayerOne>" % nbb_nummer(a),
+                "      <PlayerTwo><LeagueId>%s</LeagueId></PlayerTwo>" % nbb_nummer(b),
+                "      <ParticipantLabel>A%d</ParticipantLabel>" % (paren.index((a, b)) + 1),
+                "      <ParticipantRank>%d</ParticipantRank>" % rang,
+                "      <Result>%.2f</Result>" % pct, "      <NumberOfBoards>24</NumberOfBoards>",
+                "    </ReportableSessionResult>"]
+    xml += ["  </Results>", "</SessionResultExport>"]
+    write(os.path.join(CLUB, "Documenten", "NBB4-Uitslagen", "Federatie avond.xml"), xml)
+    namen = {l[0]: "%s %s" % (l[2], l[4]) for l in LEDEN}
+    recs = []
+    for rang, ((a, b), pct) in enumerate(sorted(ranking_uitslag(6, paren), key=lambda x: -x[1]), 1):
+        recs.append('"1","%d","A%d","%s - %s","%s","24","%s - %s"' % (
+            rang, paren.index((a, b)) + 1, nbb_nummer(a), nbb_nummer(b), komma(pct, 1, 2), namen[a], namen[b]))
+    write(os.path.join(CLUB, "Documenten", "ZOD28-Uitslagen", "Clubdrive_03-12-2026_0.txt"), recs)
+
+def demo_ranking():
+    """Ranking session "Demo ranking": six stored sessions of 20 members, method 3, two lines."""
+    leden = [l[0] for l in LEDEN][:20]
+    namen = {l[0]: ("%s %s %s" % (l[2], l[3], l[4])) if l[3] else "%s %s" % (l[2], l[4]) for l in LEDEN}
+    R, C, N = 200, 65, 5
+    tabel = [[""] * (C + 1) for _ in range(R + 1)]
+    specs = [str(i) for i in range(C + 1)]
+    zitpa = []
+    rijen = {}
+    def gemiddelden():
+        for r in range(1, R + 1):
+            som, aantal = 0.0, 0
+            for c in range(C, 5, -1):
+                if aantal == N:
+                    break
+                if tabel[r][c]:
+                    som += float(tabel[r][c].replace(",", "."))
+                    aantal += 1
+            if aantal == 0:
+                continue
+            oud = tabel[r][4]
+            tabel[r][3] = str(aantal)
+            tabel[r][4] = komma(som / aantal)
+            if oud:
+                d = float(tabel[r][4].replace(",", ".")) - float(oud.replace(",", "."))
+                tabel[r][5] = ("+" + komma(d, 1, 1)) if d > 0 else ("-" + komma(-d, 1, 1)) if d < 0 else ""
+    for z in range(6):
+        # Pairs rotate over the sessions; line A holds the five pairs ranked best so far.
+        volgorde = leden[z % 20:] + leden[:z % 20]
+        paren = [(volgorde[i], volgorde[i + 1]) for i in range(0, 20, 2)]
+        datum = (z * 7 + 3, 11) if z * 7 + 3 <= 30 else (z * 7 + 3 - 30, 12)
+        kolom = 6 + N + z - 1 + 1
+        for lijn in range(2):
+            letter = "AB"[lijn]
+            top, bodem = 100 - lijn * 10, 60 - lijn * 10
+            deel = sorted(ranking_uitslag(z + lijn, paren[lijn * 5:lijn * 5 + 5]), key=lambda x: -x[1])
+            for (a, b), pct in deel:
+                punten = max(0.0, (top + bodem) / 2 + (pct - 50) / 13.5 * 40 / 2)
+                tekst = (" " + komma(punten))[:9]
+                for k in (a, b):
+                    if k not in rijen:
+                        rijen[k] = len(rijen) + 1
+                        r = rijen[k]
+                        tabel[r][1], tabel[r][2] = k6(k), namen[k]
+                        tabel[r][kolom] = tekst
+                        for j in range(1, N + 1):
+                            tabel[r][5 + j] = "80" if letter == "A" else "70"
+                    else:
+                        tabel[rijen[k]][kolom] = tekst
+                k1, k2 = sorted([k6(a), k6(b)])
+                zitpa.append('"%s - %s","ZIT%s%02d"' % (k1, k2, letter, kolom - 5))
+        specs[kolom] = "%d-%s-2026    Demo week %d" % (datum[0], MAANDEN[datum[1] - 1], z + 1)
+        gemiddelden()
+    titels = "Key,Naam,Aant,Gemidd,+of-" + "".join(",Zit-%d" % n for n in range(1, C - 4))
+    regels = ['"Demo ranking",%d,%d' % (R, C), '"%s"' % titels, ",".join('"%s"' % s for s in specs)]
+    regels += [",".join('"%s"' % tabel[r][c] for c in range(1, C + 1)) for r in range(1, R + 1)]
+    map_ = os.path.join(CLUB, "Rankings", "Demo ranking")
+    write(os.path.join(map_, "RankDim.txt"), regels)
+    write(os.path.join(map_, "RankZitPa.txt"), zitpa)
+    write(os.path.join(map_, "Ranking.ini"), ['"%s"' % x for x in [
+        "COMPL=2", "CTSP=63,5", "CTSB=2", "CTSV=0", "AANTR=5", "REKW=2", "KIESC=0", "LZINDEX=0", "CCINDEX=0",
+        "CRINDEX=0", "CZINDEX=0", "TXTKL=0", "LEDENB=0", "LEDENBN=Gr01-", "KAMPA=0"]])
+    write(os.path.join(CLUB, "Ranks.ini"), ['"RCINDEX=0"'])
 
 def seating_demo():
     """A ranking session and a competition of one round, for the seating program."""

@@ -53,17 +53,46 @@ public:
     int exitCode = 0;
 };
 
-// Window search by exact title. Linux has no such search: the real one finds nothing.
+// Window search by title. Linux has no such search: the real one finds nothing.
 class VensterZoeker {
 public:
     virtual ~VensterZoeker() = default;
+    // True when a top-level window has exactly this title.
     virtual bool vind(const QString& titel) const { (void)titel; return false; }
+    // The title of the first top-level window whose title contains `deel`; empty when none.
+    virtual QString vindMetDeel(const QString& deel) const { (void)deel; return QString(); }
 };
 
 class TestVensterZoeker : public VensterZoeker {
 public:
     bool vind(const QString& titel) const override { return titels.contains(titel); }
+    QString vindMetDeel(const QString& deel) const override {
+        for (const QString& t : titels)
+            if (t.contains(deel)) return t;
+        return QString();
+    }
     QStringList titels;
 };
+
+// What is started: a program, its arguments one by one, and optionally the folder it
+// starts in (the starter keeps its own).
+struct Opdracht {
+    QString programma;
+    QStringList argumenten;
+    QString werkmap;
+    // The command line as a message shows it: the parts joined by blanks, without quotes.
+    QString regel() const { return (QStringList{programma} + argumenten).join(u' '); }
+};
+
+// A program of the suite: its executable in the suite's binary folder, without ".exe".
+inline Opdracht SuiteProgramma(const QString& binMap, const QString& naam, const QStringList& argumenten = {}) {
+    return {binMap + u'/' + naam, argumenten, QString()};
+}
+
+// The hand-over "/TLM2 /<folder>" of the programs that work on the data folder: two
+// arguments, the second "/" followed by the whole folder (blanks and "/" included).
+inline QStringList TLM2Argumenten(const QString& dataMap) {
+    return {QStringLiteral("/TLM2"), QStringLiteral("/") + dataMap};
+}
 
 }  // namespace platform

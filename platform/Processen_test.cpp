@@ -26,3 +26,20 @@ TEST(Processen, MislukteStartGemeld) {
     EXPECT_FALSE(r.fout.isEmpty());
     EXPECT_FALSE(VensterZoeker().vind("Talmoro"));
 }
+
+TEST(Opdracht, ArgumentenBlijvenHeel) {
+    const platform::Opdracht o =
+        platform::SuiteProgramma("/opt/tlm/bin", "ZKexporter", platform::TLM2Argumenten("/home/club/Club Bridge"));
+    EXPECT_EQ(QStringLiteral("/opt/tlm/bin/ZKexporter"), o.programma);
+    EXPECT_EQ(QStringList({"/TLM2", "//home/club/Club Bridge"}), o.argumenten);
+    EXPECT_EQ(QStringLiteral("/opt/tlm/bin/ZKexporter /TLM2 //home/club/Club Bridge"), o.regel());
+}
+
+TEST(VensterZoeker, TitelMetDeel) {
+    platform::VensterZoeker echt;
+    EXPECT_TRUE(echt.vindMetDeel("Bridgemate").isEmpty());
+    platform::TestVensterZoeker nep;
+    nep.titels = {"Kladblok", "Bridgemate Control Software - C:\\TLM\\x.bws"};
+    EXPECT_EQ(QStringLiteral("Bridgemate Control Software - C:\\TLM\\x.bws"), nep.vindMetDeel("Control Software - "));
+    EXPECT_TRUE(nep.vindMetDeel("Scorevia").isEmpty());
+}

@@ -6,6 +6,7 @@
 #include "StaatAlgemeen.h"
 #include "StaatContracten.h"
 #include "StaatCorrecties.h"
+#include "StaatHoofdvenster.h"
 #include "StaatSchemas.h"
 #include "StaatScore.h"
 #include "StaatZitting.h"
@@ -24,7 +25,7 @@ struct Omgeving {
     platform::VensterZoeker& vensters;
 };
 
-struct Staat : StaatAlgemeen, StaatZitting, StaatSchemas, StaatScore, StaatContracten,
+struct Staat : StaatAlgemeen, StaatZitting, StaatSchemas, StaatScore, StaatContracten, StaatHoofdvenster,
                StaatCorrecties {
     explicit Staat(Omgeving& o) : omgeving(o) {}
     Staat(const Staat&) = delete;

@@ -188,6 +188,11 @@ void LeesLedenbestand(Staat& st) {
         st.FoutVlag = 1;
         return;
     }
+    if (F < 3) {  // not a member line: no key and group to read
+        st.meldingen().waarschuwing(bestaatNiet);
+        st.FoutVlag = 1;
+        return;
+    }
     st.LedenTabel.maak(M, F);
     int rij = 0;
     for (int i = 1; i < regels->size(); ++i) {

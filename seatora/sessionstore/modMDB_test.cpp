@@ -192,6 +192,16 @@ TEST(Leden, NamenGroepenSleutels) {
     EXPECT_EQ(modMDB::TussenvoegselInkorten("ter"), "ter");
 }
 
+TEST(Leden, GeenLedenregelGeeftDeMeldingEnGeenCrash) {
+    // A file with lines that are no member lines (say, left by an interrupted merge).
+    ZittingStaat t;
+    t.schrijf("TLMspelers/TLMspelers.txt", {"HKEY=100002", "<<<<<<< HEAD", "=======", ">>>>>>> x"});
+    modMDB::LeesLedenbestand(t.st);
+    EXPECT_EQ(t.st.FoutVlag, 1);
+    EXPECT_EQ(t.meldingen.teksten().value(0),
+              "Het spelers-bestand bestaat nog niet, u moet als eerste de spelers toevoegen!");
+}
+
 TEST(Leden, LeegBestand) {
     ZittingStaat t;
     t.schrijf("TLMspelers/TLMspelers.txt", {"0"});

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     talmoro::Omgeving omgeving{meldingen, register_, processen, vensters};
     talmoro::Staat st(omgeving);
     talmoro::ZetProgrammaMappen(st, map);
+    st.BinMap = QCoreApplication::applicationDirPath();  // the other programs of the suite
 
     // A new data folder gets the movement schemas that ship with the program.
     const QString schemas = QDir(map).filePath(QStringLiteral("Schemas.txt"));

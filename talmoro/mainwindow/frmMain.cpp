@@ -1,67 +1,1591 @@
 #include "frmMain.h"
 
+#include "Bestanden.h"
+#include "Getallen.h"
 #include "Melding.h"
 #include "Opstart.h"
+#include "Printen.h"
+#include "Register.h"
 #include "Staat.h"
+#include "UitslagVensterHulp.h"
+#include "Vensteropener.h"
+#include "frmContrIngWijz.h"
+#include "frmMainUitslag.h"
+#include "frmScorebriefjes.h"
+#include "frmToonSckrt.h"
+#include "frmToonVerzamelst.h"
+#include "frmToonVerzamelst_TI.h"
+#include "frmZitSpecs.h"
+#include "mod1BerekenMPs.h"
 #include "modAlgemeen.h"
+#include "modAlgemeen_Spelers.h"
+#include "modAlgemeen_Spellen.h"
+#include "modDeleteDir.h"
+#include "modHoofdvenster.h"
+#include "modPdfUitvoer.h"
+#include "modStarters.h"
+#include "modZitData.h"
+#include "modZitDefaults.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPrinter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QRadioButton>
+#include <QScreen>
 
 namespace talmoro {
 
-frmMain::frmMain(Staat& st, QWidget* ouder) : QMainWindow(ouder), m_st(st) {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Talmoro"));
-    auto* midden = new QWidget(this);
-    auto* laag = new QVBoxLayout(midden);
-    Text1 = new QPlainTextEdit(midden);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    cmdEinde = new QPushButton(QStringLiteral("Einde"), midden);
-    cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
-    laag->addWidget(Text1);
-    laag->addWidget(cmdEinde);
-    setCentralWidget(midden);
-    resize(720, 480);
-    connect(cmdEinde, &QPushButton::clicked, this, &QWidget::close);
+using modHoofdvenster::Px;
+
+namespace {
+
+const QColor kGroen(0xC0, 0xFF, 0xC0);
+const QColor kGeel(0xFF, 0xFF, 0xC0);
+
+template <class W>
+W* Maak(QWidget* ouder, const char* naam, int x, int y, int b, int h) {
+    auto* w = new W(ouder);
+    w->setObjectName(QString::fromLatin1(naam));
+    w->setGeometry(Px(x), Px(y), Px(b), Px(h));
+    return w;
 }
 
+template <class W>
+W* Maak(QWidget* ouder, const char* naam, const QString& tekst, int x, int y, int b, int h) {
+    W* w = Maak<W>(ouder, naam, x, y, b, h);
+    if constexpr (std::is_base_of_v<QGroupBox, W>) w->setTitle(tekst);
+    else w->setText(tekst);
+    return w;
+}
+
+QString Z(const char* s) { return QString::fromUtf8(s); }
+
+// Layout of the window in twips.
+constexpr int kBreedte = 13000, kHoogte = 7640, kMarge = 120, kKolom = 4695;
+constexpr int kPaneelLinks = kKolom + 2 * kMarge;
+constexpr int kPaneelBreedte = kBreedte - kKolom - 3 * kMarge;
+constexpr int kPaneelHoogte = kHoogte - kMarge - 615 - 100;
+
+bool ShiftCtrl(const QMouseEvent* e) {
+    return e->button() == Qt::LeftButton &&
+           (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+               (Qt::ShiftModifier | Qt::ControlModifier);
+}
+
+}  // namespace
+
+// The windows of other parts that this version has; the rest get the opener's message.
+class EigenOpener : public Vensteropener {
+public:
+    EigenOpener(frmMain& f, Staat& st) : Vensteropener(st.meldingen()), m_f(f), m_st(st) {}
+    bool open(const QString& naam, Wijze wijze) override {
+        if (naam == u"frmContrIngWijz") {
+            auto* venster = new frmContrIngWijz(m_st, &m_f);
+            venster->setWindowFlag(Qt::Window);
+            venster->setAttribute(Qt::WA_DeleteOnClose);
+            venster->show();
+            return true;
+        }
+        if (naam == u"frmZitSpecs") {
+            if (m_st.LijnTabel.bovenRij() < 1) return false;
+            frmZitSpecs venster(m_st, &m_f);
+            m_f.toonModaal(venster);
+            return true;
+        }
+        return Vensteropener::open(naam, wijze);
+    }
+
+private:
+    frmMain& m_f;
+    Staat& m_st;
+};
+
+// The result windows of the session result action.
+class frmMain::Uitslagen : public frmMainUitslag::UitslagVensters {
+public:
+    explicit Uitslagen(frmMain& f) : m_f(f) {}
+    void toonVerzamelst() override {
+        frmToonVerzamelst venster(m_f.m_st, *m_f.m_printerkeuze, *m_f.m_hulp, &m_f);
+        m_f.toon(venster);
+    }
+    void laadVerzamelstVerborgen() override {
+        // Its load processing runs without the window being shown.
+        frmToonVerzamelst venster(m_f.m_st, *m_f.m_printerkeuze, *m_f.m_hulp, &m_f);
+    }
+    void toonVerzamelstTI() override {
+        frmToonVerzamelst_TI venster(m_f.m_st, *m_f.m_printerkeuze, *m_f.m_hulp, &m_f);
+        m_f.toon(venster);
+    }
+    void toonUitslagNZ() override { m_f.openVenster("frmUitslagNZ", false); }
+    void cmdOKUitsl_Click() override { m_f.cmdOKUitsl_Click(); }
+    void zetBezig(bool bezig) override {
+        if (bezig) QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        m_f.setEnabled(!bezig);
+    }
+    void toonScorekaart() override {
+        frmToonSckrt venster(m_f.m_st, *m_f.m_printerkeuze, &m_f);
+        m_f.toon(venster);
+    }
+    void toonZitCorr() override { m_f.openVenster("frmZitCorr", true); }
+
+private:
+    frmMain& m_f;
+};
+
+// ---------------------------------------------------------------------------------------
+// Building the window
+
+frmMain::frmMain(Staat& st, QWidget* ouder) : QMainWindow(ouder), m_st(st) {
+    setObjectName(QStringLiteral("frmMain"));
+    m_eigenOpener = std::make_unique<EigenOpener>(*this, st);
+    m_opener = m_eigenOpener.get();
+    m_eigenPrinterkeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
+    m_printerkeuze = m_eigenPrinterkeuze.get();
+    m_eigenHulp = std::make_unique<UitslagVensterHulp>();
+    m_hulp = m_eigenHulp.get();
+    m_scorebriefVensters = std::make_unique<ScorebriefjesVensters>();
+    m_uitslagen = std::make_unique<Uitslagen>(*this);
+    toonModaal = [](QDialog& d) { d.exec(); };
+
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(8);
+    setFont(f);
+    midden = new QWidget(this);
+    midden->setObjectName(QStringLiteral("midden"));
+    setCentralWidget(midden);
+    bouwKolom();
+    bouwPanelen();
+    verbind();
+    InitSchermIndeling();
+}
+
+frmMain::~frmMain() = default;
+
+QString frmMain::VersieCode() { return QStringLiteral("2026.12"); }
+
+void frmMain::bouwKolom() {
+    Keuzeknoppen = Maak<QGroupBox>(midden, "Keuzeknoppen", QString(), kMarge, kMarge, kKolom, kPaneelHoogte);
+    const int b1 = kKolom - 2 * kMarge;
+    cmdRosterix = Maak<QPushButton>(Keuzeknoppen, "cmdRosterix", Z("1. Speler-Administratie"), kMarge, 150, b1, 520);
+    Frame1 = Maak<QGroupBox>(Keuzeknoppen, "Frame1", Z("2. Maak de hoofdkeuze"), kMarge, 810, b1, 580);
+    Option1 = Maak<QRadioButton>(Frame1, "Option1", Z("Losse Zitting"), 240, 260, 1900, 260);
+    Option2 = Maak<QRadioButton>(Frame1, "Option2", Z("Paren-Competitie"), 2300, 260, 1900, 260);
+    cmdKiesZitting =
+        Maak<QPushButton>(Keuzeknoppen, "cmdKiesZitting", Z("3. Losse Zitting kiezen en/of indelen"), kMarge, 1460, b1, 520);
+    Frame11 = Maak<QGroupBox>(Keuzeknoppen, "Frame11", Z("Actieve zitting: (nog geen contracten)"), kMarge, 2060, b1,
+                              kPaneelHoogte - 2060 - kMarge);
+    txtZitting = Maak<QLineEdit>(Frame11, "txtZitting", kMarge, 260, b1 - 2 * kMarge - 1000, 360);
+    txtZitting->setReadOnly(true);
+    cmdHaalZitSpecs = Maak<QPushButton>(Frame11, "cmdHaalZitSpecs", Z("ZitSpecs"), b1 - kMarge - 950, 260, 950, 360);
+    cmdHaalZitSpecs->setToolTip(Z("Informatie over de Zitting-lijnen"));
+    lblActSchema = Maak<QLabel>(Frame11, "lblActSchema", kMarge, 650, b1 - 2 * kMarge, 240);
+    lblSchemaSoort = Maak<QLabel>(Frame11, "lblSchemaSoort", kMarge, 890, 1900, 200);
+    lblSchemaSoort->setStyleSheet(QStringLiteral("color: grey"));
+    lblDatum = Maak<QLabel>(Frame11, "lblDatum", 2100, 890, 1100, 200);
+    lblDatum->setStyleSheet(QStringLiteral("color: grey"));
+    lblTI = Maak<QLabel>(Frame11, "lblTI", kMarge, 1110, 2400, 220);
+    lblTI->setStyleSheet(QStringLiteral("color: red"));
+    lblSPVDserie = Maak<QLabel>(Frame11, "lblSPVDserie", 2600, 1110, b1 - 2700, 220);
+    const int b4 = kKolom - 4 * kMarge;
+    cmdOverzicht = Maak<QPushButton>(Frame11, "cmdOverzicht", Z("4. Overzicht lijnen en paren"), kMarge, 1400, b4, 520);
+    cmdGidsbriefjes = Maak<QPushButton>(Frame11, "cmdGidsbriefjes", Z("5. Gidsbriefjes, locaties ed."), kMarge, 2000, b4, 520);
+    cmdContracten = Maak<QPushButton>(Frame11, "cmdContracten", Z("6. Contracten-ingave/wijzigen"), kMarge, 2600, b4, 520);
+    cmdUitslagen =
+        Maak<QPushButton>(Frame11, "cmdUitslagen", Z("7. Uitslagen van zitting en competitie"), kMarge, 3200, b4, 520);
+
+    // The strip under the column.
+    const int strook = kMarge + kPaneelHoogte + 60;
+    cmdMonitor = Maak<QPushButton>(midden, "cmdMonitor", Z("ZittingMonitor"), kMarge, strook, 1600, 420);
+    cmdDiversen = Maak<QPushButton>(midden, "cmdDiversen", Z("Diversen"), kMarge + 1680, strook, 1500, 420);
+    lblSpelinfo = Maak<QLabel>(midden, "lblSpelinfo", Z("Spelinfo"), kMarge + 3260, strook + 90, 700, 300);
+    txtSnelSpel = Maak<QLineEdit>(midden, "txtSnelSpel", kMarge + kKolom - 700, strook, 700, 420);
+    txtSnelSpel->setMaxLength(4);
+    txtSnelSpel->installEventFilter(this);
+    const QString snelTip = Z("Scorekaart of Spelverdeling direct tonen? Type 'a4' of 'a4s' en druk ENTER");
+    txtSnelSpel->setToolTip(snelTip);
+    lblSpelinfo->setToolTip(snelTip);
+    // The strip to the right of the column.
+    QFont klein = font();
+    klein.setPointSize(7);
+    cmdTLMinstellingen = Maak<QPushButton>(midden, "cmdTLMinstellingen", Z("Instellingen"), kPaneelLinks, strook, 1250, 420);
+    lblLaBU = Maak<QLabel>(midden, "lblLaBU", kPaneelLinks + 1330, strook + 100, 1300, 300);
+    lblLaBU->setFont(klein);
+    lblLaBU->installEventFilter(this);
+    cmdBackup = Maak<QPushButton>(midden, "cmdBackup", Z("Backup ..."), kPaneelLinks + 2650, strook, 1100, 420);
+    cmdUpdate = Maak<QPushButton>(midden, "cmdUpdate", Z("Update-historie"), kPaneelLinks + 3830, strook, 1400, 420);
+    cmdInternetsite = Maak<QPushButton>(midden, "cmdInternetsite", Z("Internetsite"), kPaneelLinks + 5310, strook, 1100, 420);
+    lblVersie = Maak<QLabel>(midden, "lblVersie", kBreedte - 1700, kMarge + kPaneelHoogte + 5, 1600, 200);
+    lblVersie->setAlignment(Qt::AlignRight);
+    lblVersie->setFont(klein);
+    cmdSvReverse = Maak<QPushButton>(midden, "cmdSvReverse", Z("SvReverse"), kPaneelLinks + 6480, strook - 700, 1000, 360);
+    cmdSvReverse->hide();
+    cmdEinde = Maak<QPushButton>(midden, "cmdEinde", Z("Einde"), 0, 0, 1000, 420);
+    cmdSchermOverzicht = Maak<QPushButton>(midden, "cmdSchermOverzicht", Z("?"), 0, 0, 400, 420);
+    cmdSchermOverzicht->setToolTip(Z("Snelle informatie over 'alle' schermen van Talmoro."));
+    cmdSchermOverzicht->hide();
+}
+
+void frmMain::bouwPanelen() {
+    static const char* titels[6] = {"Zitting kiezen of aanmaken", "Gidsbriefjes en dergelijke",
+                                    "Contracten ingeven/wijzigen/importeren", "Uitslagen en overzichten", "",
+                                    "Overzicht lijnen en paren"};
+    for (int i = 0; i < 6; ++i) {
+        Fr[i] = Maak<QGroupBox>(midden, "", Z(titels[i]), kPaneelLinks, kMarge, kPaneelBreedte, kPaneelHoogte);
+        Fr[i]->setObjectName(QStringLiteral("Fr%1").arg(i));
+        Fr[i]->hide();
+    }
+    bouwPaneel0();
+    bouwPaneel1();
+    bouwPaneel2();
+    bouwPaneel3();
+    bouwPaneel4();
+    bouwPaneel5();
+}
+
+void frmMain::bouwPaneel0() {
+    QGroupBox* p = Fr[0];
+    const int b = 5900, x = (kPaneelBreedte - b) / 2;
+    fraKiesZitting = Maak<QGroupBox>(p, "fraKiesZitting", Z("Kies de zitting"), x, 500, b, 2900);
+    cmbZittingen = Maak<QComboBox>(fraKiesZitting, "cmbZittingen", 240, 300, 3400, 360);
+    txtZitdatum = Maak<QLineEdit>(fraKiesZitting, "txtZitdatum", 3800, 300, 1500, 360);
+    lblSPPR = Maak<QLabel>(fraKiesZitting, "lblSPPR", Z("Aantal spellen per ronde:"), 240, 820, 2200, 300);
+    cmbSPPR = Maak<QComboBox>(fraKiesZitting, "cmbSPPR", 2500, 780, 800, 360);
+    cmbSPPR->setEditable(true);
+    for (int i = 2; i <= 8; ++i) cmbSPPR->addItem(QString::number(i));
+    lblSPPRlater = Maak<QLabel>(fraKiesZitting, "lblSPPRlater", Z("(kan later nog worden gewijzigd)"), 3400, 820, 2450, 300);
+    chkZitTI = Maak<QCheckBox>(fraKiesZitting, "chkZitTI", Z("Deze zitting is Topintegraal (één uitslag over alle lijnen)"),
+                               240, 1300, 5200, 300);
+    chkButlerZit = Maak<QCheckBox>(fraKiesZitting, "chkButlerZit", Z("Butlertelling ipv %"), 240, 1700, 3000, 300);
+    chkButlerZit->setToolTip(Z("Geldt voor alle lijnen van de zitting"));
+    lblSchemaWaarsch = Maak<QLabel>(fraKiesZitting, "lblSchemaWaarsch", 240, 2100, 5100, 300);
+    lblSchemaWaarsch->setStyleSheet(QStringLiteral("color: red"));
+    lblBWSnaam = Maak<QLabel>(fraKiesZitting, "lblBWSnaam", Z("."), 240, 2480, 5100, 300);
+
+    const int kb = 3200, kx = (kPaneelBreedte - kb) / 2;
+    cmdIndelen = Maak<QPushButton>(p, "cmdIndelen", Z("Deze zitting indelen"), kx, 3550, kb, 450);
+    cmdSpelverdeling = Maak<QPushButton>(p, "cmdSpelverdeling", Z("Alle akties rond Spelverdelingen"), kx, 4060, kb, 450);
+    cmdTeamControle = Maak<QPushButton>(p, "cmdTeamControle", Z("TeamsControle"), kx, 4570, kb, 450);
+    cmdTeamControle->setToolTip(Z("Voor het snel controleren van de indeling met Teams. "));
+    cmdImporteerBWS = Maak<QPushButton>(p, "cmdImporteerBWS", Z("Importeer een BWSzitting"), kPaneelBreedte - 2150, 3550, 2000, 450);
+    cmdZitNieuw = Maak<QPushButton>(p, "cmdZitNieuw", Z("Maak een nieuwe zitting"), kPaneelBreedte - 2150, 4060, 2000, 450);
+    const int onder = kPaneelHoogte - 150 - 450;
+    chkZittingVerw = Maak<QCheckBox>(p, "chkZittingVerw", Z("Deze Zitting verwijderen?"), 240, onder - 380, 2600, 300);
+    chkZittingVerw->setToolTip(Z("Aanvinken voordat u de volledige zitting kunt verwijderen."));
+    cmdZitVerwijderen = Maak<QPushButton>(p, "cmdZitVerwijderen", Z("Volledige Zitting verwijderen"), 240, onder, 2400, 450);
+    cmdZitVerwijderen->setEnabled(false);
+    cmdAfmeldingen = Maak<QPushButton>(p, "cmdAfmeldingen", Z("Afmeldingen bekijken"), (kPaneelBreedte - 2300) / 2, onder, 2300, 450);
+    cmdOK = Maak<QPushButton>(p, "cmdOK", Z("Akkoord"), kPaneelBreedte - 150 - 1200, onder, 1200, 450);
+}
+
+void frmMain::bouwPaneel1() {
+    QGroupBox* p = Fr[1];
+    const int b = 5000, x = (kPaneelBreedte - b) / 2;
+    cmdSpeellocsOpgeven = Maak<QPushButton>(p, "cmdSpeellocsOpgeven", Z("Speellocaties opgeven (eventueel)"), x, 1500, b, 500);
+    cmdGidsbr = Maak<QPushButton>(p, "cmdGidsbr", Z("Print gidsbriefjes en persoonlijke scoreformulieren ..."), x, 3000, b, 500);
+    cmdPrContrFormulieren = Maak<QPushButton>(p, "cmdPrContrFormulieren", Z("Print Contractformulieren ..."), x, 3740, b, 500);
+    cmdOKGb = Maak<QPushButton>(p, "cmdOKGb", Z("Terug"), kPaneelBreedte - 150 - 1200, kPaneelHoogte - 600, 1200, 450);
+}
+
+void frmMain::bouwPaneel2() {
+    QGroupBox* p = Fr[2];
+    const QList<int> links = modHoofdvenster::BronFrameLinks(kPaneelBreedte);
+    const auto bron = [&](const char* naam, const char* titel, int i, QPushButton*& knop, const char* knopNaam,
+                          const char* knopTekst) {
+        auto* f = Maak<QGroupBox>(p, naam, Z(titel), links[i], 500, 1800, 2655);
+        knop = Maak<QPushButton>(f, knopNaam, Z(knopTekst), 150, 1000, 1500, 600);
+        return f;
+    };
+    fraBridgemates = bron("fraBridgemates", "Via Bridgemates", 0, cmdStartBM, "cmdStartBM", "Start Bridgemates");
+    fraBlankora = bron("fraBlankora", "via Blankora", 1, cmdStartBlankora, "cmdStartBlankora", "Start Blankora");
+    fraInternet = bron("fraInternet", "via Internet", 2, cmdStartQV, "cmdStartQV", "Start Scorevia-....");
+    cmdSelectQVprog = Maak<QPushButton>(fraInternet, "cmdSelectQVprog", Z("Selecteer programma 'Scorevia....exe'"), 50,
+                                        300, 1700, 600);
+    cmdSelectQVprog->setToolTip(Z("Wijs eenmalig het programma 'Scorevia-....exe' aan op deze pc."));
+    cmdSelectQVprog->hide();
+    lblQV = Maak<QLabel>(fraInternet, "lblQV", Z("Niet aanwezig"), 150, 1700, 1500, 450);
+    cmdBMuitleg = Maak<QPushButton>(fraBridgemates, "cmdBMuitleg", Z("?"), 1300, 2150, 400, 400);
+    cmdFSuitleg = Maak<QPushButton>(fraBlankora, "cmdFSuitleg", Z("?"), 1300, 2150, 400, 400);
+    cmdQVuitleg = Maak<QPushButton>(fraInternet, "cmdQVuitleg", Z("?"), 1300, 2150, 400, 400);
+    cmdLBuitleg = Maak<QPushButton>(fraLogboek, "cmdLBuitleg", Z("?"), 1300, 2150, 400, 400);
+    lblQV->setAlignment(Qt::AlignCenter);
+    cmdStartBlankora->setToolTip(Z("Werkt pas als de software voor de Blankora is geinstalleerd."));
+    fraLogboek = bron("fraLogboek", "via Logboek", 3, cmdLogboek, "cmdLogboek", "Contracten ophalen uit logboek");
+    chkQVKnopAan = Maak<QCheckBox>(fraInternet, "chkQVKnopAan", Z("Internetknop aan"), 50, 1000 + 650, 1700, 300);
+    chkQVKnopAan->hide();
+    const int b = 4200;
+    cmdCtrIngeven = Maak<QPushButton>(p, "cmdCtrIngeven", Z("Contracten ingeven, wijzigen of importeren"),
+                                      (kPaneelBreedte - b) / 2, 4000, b, 600);
+    const int onder = kPaneelHoogte - 150 - 450;
+    chkCtrBestVerw = Maak<QCheckBox>(p, "chkCtrBestVerw", Z("Verwijderen?"), 240, onder - 380, 2600, 300);
+    chkCtrBestVerw->setToolTip(Z("Aanvinken voordat u het contractenbestand kunt verwijderen."));
+    cmdCtrBestVerw = Maak<QPushButton>(p, "cmdCtrBestVerw", Z("Contractenbestand verwijderen"), 240, onder, 2600, 450);
+    cmdCtrBestVerw->setEnabled(false);
+    Label13 = Maak<QLabel>(p, "Label13", 3000, onder + 80, 3000, 300);
+    cmdOKCtr = Maak<QPushButton>(p, "cmdOKCtr", Z("Terug"), kPaneelBreedte - 150 - 1200, onder, 1200, 450);
+}
+
+void frmMain::bouwPaneel3() {
+    QGroupBox* p = Fr[3];
+    const int half = kPaneelBreedte / 2;
+    const int zb = half - 240;
+    fraZitUitslag = Maak<QGroupBox>(p, "fraZitUitslag", Z("Zittinguitslag"), (half - zb) / 2, 300, zb, kPaneelHoogte - 400);
+    fraZitUitslag->installEventFilter(this);
+    QGroupBox* z = fraZitUitslag;
+    const int kb = zb - 240;
+    lblLijn = Maak<QLabel>(z, "lblLijn", Z("Lijn:"), 120, 300, 450, 300);
+    cmbUitvLijn = Maak<QComboBox>(z, "cmbUitvLijn", 600, 260, 800, 360);
+    cmbUitvLijn->hide();  // the user sees cmbDummy, which lies exactly over it
+    cmbDummy = Maak<QComboBox>(z, "cmbDummy", 600, 260, 800, 360);
+    txtLijnInfo = Maak<QLineEdit>(z, "txtLijnInfo", 1500, 260, kb - 1400, 360);
+    txtLijnInfo->setReadOnly(true);
+    txtLijnInfo->hide();
+    chkUitslag_TI = Maak<QCheckBox>(z, "chkUitslag_TI", Z("Topintegraal uitslag"), 120, 700, kb, 280);
+    chkImpScores = Maak<QCheckBox>(z, "chkImpScores", Z("Uitslagen in Butler-imps"), 120, 990, 2200, 280);
+    chkImpScores->setToolTip(Z("Butler-imps tov berekende datumscores"));
+    chkVTimps = Maak<QCheckBox>(z, "chkVTimps", Z("in Viertallen-imps"), 2150, 990, 1550, 280);
+    chkVTimps->setToolTip(Z("Alleen mogelijk bij schema: 08IHOW07"));
+    chkVTimps->setEnabled(false);
+    chkNZOWuitslag = Maak<QCheckBox>(z, "chkNZOWuitslag", Z("Aparte NZ-OW uitslag"), 120, 1280, 2300, 280);
+    frameTI = Maak<QGroupBox>(z, "frameTI", Z("Kies TopInt-lijnen"), 0, 0, zb, 1550);
+    List2 = Maak<QListWidget>(frameTI, "List2", zb - 1030, 200, 1000, 1300);
+    frameTI->hide();
+    int y = 1650;
+    cmdZittingUitslag = Maak<QPushButton>(z, "cmdZittingUitslag", Z("Zittinguitslag"), 120, y, kb, 450);
+    y = 1230;
+    cmdMaakPDF_Z = Maak<QPushButton>(z, "cmdMaakPDF_Z", Z("pdf"), kb - 1140, y, 600, 400);
+    cmdMaakPDF_Z->setToolTip(Z("Maakt achtereenvolgend van elke lijn een PDF-bestand."));
+    cmdMaakPDF_ZR = Maak<QPushButton>(z, "cmdMaakPDF_ZR", Z("pdfR"), kb - 500, y, 620, 400);
+    y = 1650;
+    cmdMaakPDF_ZR->setToolTip(Z("Maakt achtereenvolgend van elke lijn een PDF-bestand incl Rankingpunten."));
+    y += 510;
+    cmdZitCorr = Maak<QPushButton>(z, "cmdZitCorr", Z("Correctie op de (losse) zittinguitslag"), 120, y, kb, 450);
+    y += 510;
+    cmdSpelSplitsen = Maak<QPushButton>(z, "cmdSpelSplitsen", Z("Spel splitsen"), 120, y, kb, 450);
+    y += 510;
+    cmdScorebriefjes = Maak<QPushButton>(z, "cmdScorebriefjes", Z("Toon/print Scorebriefjes"), 120, y, kb, 450);
+    y += 510;
+    cmdFQSstaten = Maak<QPushButton>(z, "cmdFQSstaten", Z("Toon/print Freq.staten"), 120, y, kb - 700, 450);
+    cmdMaakPdf_F = Maak<QPushButton>(z, "cmdMaakPdf_F", Z("pdf"), kb - 500, y, 620, 450);
+    y += 510;
+    cmdZitSlems = Maak<QPushButton>(z, "cmdZitSlems", Z("Toon/print zitting-slems"), 120, y, kb, 450);
+    y += 510;
+    cmdToonScorekrt = Maak<QPushButton>(z, "cmdToonScorekrt", Z("Toon/print Scorekaarten"), 120, y, kb, 450);
+
+    const int rx = half + (half - zb) / 2;
+    fraCompStand = Maak<QGroupBox>(p, "fraCompStand", Z("Competitiestand"), rx, 300, zb, 2000);
+    cmdCompOverz = Maak<QPushButton>(fraCompStand, "cmdCompOverz", Z("Competitie-overzicht en correcties"), 120, 300, kb, 450);
+    cmdPrimavo = Maak<QPushButton>(fraCompStand, "cmdPrimavo", Z("Clubkampioenschap (Primavo)"), 120, 820, kb, 450);
+    cmdCompZitPercNaarBest = Maak<QPushButton>(fraCompStand, "cmdCompZitPercNaarBest", Z("ZitUitsl naar bestand"), 120, 1340, kb, 450);
+    cmdCompZitPercNaarBest->hide();
+    const int okTop = kPaneelHoogte - 150 - 450;
+    fraOverige = Maak<QGroupBox>(p, "fraOverige", Z("Overige"), rx, 2400, zb, okTop - 100 - 2400);
+    int oy = 300;
+    cmdMaakAllePDFs = Maak<QPushButton>(fraOverige, "cmdMaakAllePDFs", Z("Snelprint-uitslagen en maken van PDF's"), 120, oy, kb, 420);
+    cmdMaakAllePDFs->setToolTip(Z("Maak automatisch PDF-uitslagen-bestanden voor de uitslagen-site. "));
+    cmdMaakAllePDFs->setEnabled(false);
+    cmdOnwaarsContr = Maak<QPushButton>(fraOverige, "cmdOnwaarsContr", Z("Onwaarsch. contracten"), 120, oy += 460, kb, 420);
+    cmdPublish = Maak<QPushButton>(fraOverige, "cmdPublish", Z("Publiceren"), 120, oy += 460, kb, 420);
+    cmdPercRaden = Maak<QPushButton>(fraOverige, "cmdPercRaden", Z("Ludiek: Percentage raden"), 120, oy += 460, kb, 420);
+    cmdZitTeams = Maak<QPushButton>(fraOverige, "cmdZitTeams", Z("Ludiek: Zitting-Teams"), 120, oy += 460, kb, 420);
+    lblMeld1 = Maak<QLabel>(p, "lblMeld1", 240, okTop + 80, kPaneelBreedte - 1800, 300);
+    cmdOKUitsl = Maak<QPushButton>(p, "cmdOKUitsl", Z("Terug"), kPaneelBreedte - 120 - 1200, okTop, 1200, 450);
+}
+
+void frmMain::bouwPaneel4() {
+    QGroupBox* p = Fr[4];
+    const int rb = kPaneelBreedte - 40;
+    HulpRij1 = Maak<QWidget>(p, "HulpRij1", 20, 20, rb, 280);
+    auto* l1 = Maak<QLabel>(HulpRij1, "lblWerkwijzen", Z("Werkwijzen:"), 0, 20, 1100, 260);
+    const int w = static_cast<int>(tlm::RondHalfEven((rb - 1100) / 3.0 - 12));
+    cmdHelp1 = Maak<QPushButton>(HulpRij1, "cmdHelp1", Z("1. TLM-standaard"), 1100, 0, w, 280);
+    cmdHelp2 = Maak<QPushButton>(HulpRij1, "cmdHelp2", Z("2. TLM en Ranking"), 1100 + (w + 12), 0, w, 280);
+    cmdHelp3 = Maak<QPushButton>(HulpRij1, "cmdHelp3", Z("3. TLM en NBB-4"), 1100 + 2 * (w + 12), 0, w, 280);
+    (void)l1;
+    HulpRij2 = Maak<QWidget>(p, "HulpRij2", 20, 300, rb, 280);
+    Maak<QLabel>(HulpRij2, "lblThuisDrive", Z("Werkwijze voor 'Thuis-drive' via internet-contracten:"), 0, 20, 4300, 260);
+    cmdMethode1 = Maak<QPushButton>(HulpRij2, "cmdMethode1", Z("Methode 1"), 4400, 0, 1500, 280);
+    cmdMethode2 = Maak<QPushButton>(HulpRij2, "cmdMethode2", Z("Methode 2"), 5950, 0, 1500, 280);
+    Text1 = Maak<QPlainTextEdit>(p, "Text1", 20, 620, rb, kPaneelHoogte - 640);
+    Text1->setReadOnly(true);
+    cmdPrintOverzicht = Maak<QPushButton>(p, "cmdPrintOverzicht", Z("Print dit overzicht "), rb - 1800, 620, 1800, 360);
+}
+
+void frmMain::bouwPaneel5() {
+    QGroupBox* p = Fr[5];
+    txtPaInfo = Maak<QPlainTextEdit>(p, "txtPaInfo", 300, 300, 4000, 2600);
+    txtPaInfo->setReadOnly(true);
+    fraKies = Maak<QGroupBox>(p, "fraKies", Z("Kies"), 300, 3000, 4000, 650);
+    optZitParen = Maak<QRadioButton>(fraKies, "optZitParen", Z("Zittingparen"), 200, 280, 1700, 280);
+    optCompParen = Maak<QRadioButton>(fraKies, "optCompParen", Z("Competitieparen"), 2000, 280, 1900, 280);
+    fraTonenPrinten = Maak<QGroupBox>(p, "fraTonenPrinten", Z("Tonen/Printen"), 300, 3800, 4000, 1300);
+    cmdPrintDeeln = Maak<QPushButton>(fraTonenPrinten, "cmdPrintDeeln", Z("Deelnemerslijsten ..."), 150, 280, 3700, 420);
+    cmdAlphaLijst = Maak<QPushButton>(fraTonenPrinten, "cmdAlphaLijst", Z("Alpfabetische deelnemerslijst ..."), 150, 760, 3700, 420);
+    const int sx = kPaneelBreedte - 2900;
+    fraPercRaden = Maak<QGroupBox>(p, "fraPercRaden", Z("Tbv Percentage raden"), kPaneelBreedte - 2650, 300, 2500, 1400);
+    cmdPercIng = Maak<QPushButton>(fraPercRaden, "cmdPercIng", Z("Percentages  ingeven"), 150, 500, 2200, 450);
+    cmdToonSchema = Maak<QPushButton>(p, "cmdToonSchema", Z("Toon Zitting-schemas"), sx, 2000, 2500, 450);
+    cmdSchemaUitleg = Maak<QPushButton>(p, "cmdSchemaUitleg", Z("Schema-uitleg"), sx, 2520, 2500, 450);
+    cmdSchemasNaarBestand = Maak<QPushButton>(p, "cmdSchemasNaarBestand", Z("Schemadata naar bestand"), sx, 3040, 2500, 450);
+    cmdSchemasNaarBestand->hide();
+    lblDocMap = Maak<QLabel>(p, "lblDocMap", 300, kPaneelHoogte - 500, 5000, 300);
+    lblDocMap->setStyleSheet(QStringLiteral("color: grey"));
+    cmdOKOverz = Maak<QPushButton>(p, "cmdOKOverz", Z("Terug"), kPaneelBreedte - 150 - 1200, kPaneelHoogte - 600, 1200, 450);
+}
+
+void frmMain::InitSchermIndeling() {
+    setFixedSize(Px(kBreedte), Px(kHoogte));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    if (const QScreen* s = screen()) move((s->geometry().width() - width()) / 2, 0);
+    resizeEvent(nullptr);
+}
+
+void frmMain::resizeEvent(QResizeEvent* e) {
+    if (e) QMainWindow::resizeEvent(e);
+    if (!cmdEinde) return;
+    const int bw = midden->width(), bh = midden->height();
+    cmdEinde->move(bw - cmdEinde->width() - Px(100), bh - cmdEinde->height() - Px(80));
+    cmdSchermOverzicht->move(cmdEinde->x() - Px(100) - cmdSchermOverzicht->width(), cmdEinde->y());
+}
+
+void frmMain::verbind() {
+    const auto klik = [this](QPushButton* k, void (frmMain::*h)()) { connect(k, &QPushButton::clicked, this, h); };
+    const auto open = [this](QPushButton* k, const char* naam, bool modaal) {
+        connect(k, &QPushButton::clicked, this, [this, naam, modaal] { openVenster(naam, modaal); });
+    };
+    connect(cmdEinde, &QPushButton::clicked, this, &QWidget::close);
+    connect(Option1, &QRadioButton::clicked, this, &frmMain::Option1_Click);
+    connect(Option2, &QRadioButton::clicked, this, &frmMain::Option2_Click);
+    klik(cmdRosterix, &frmMain::cmdRosterix_Click);
+    klik(cmdKiesZitting, &frmMain::cmdKiesZitting_Click);
+    klik(cmdOverzicht, &frmMain::cmdOverzicht_Click);
+    klik(cmdGidsbriefjes, &frmMain::cmdGidsbriefjes_Click);
+    klik(cmdContracten, &frmMain::cmdContracten_Click);
+    klik(cmdUitslagen, &frmMain::cmdUitslagen_Click);
+    klik(cmdOKCtr, &frmMain::cmdOKCtr_Click);
+    klik(cmdOKGb, &frmMain::cmdOKGb_Click);
+    klik(cmdOKOverz, &frmMain::cmdOKOverz_Click);
+    klik(cmdOKUitsl, &frmMain::cmdOKUitsl_Click);
+    klik(cmdOK, &frmMain::cmdOK_Click);
+    klik(cmdZitNieuw, &frmMain::cmdZitNieuw_Click);
+    klik(cmdZitVerwijderen, &frmMain::cmdZitVerwijderen_Click);
+    connect(chkZittingVerw, &QCheckBox::clicked, this, &frmMain::chkZittingVerw_Click);
+    connect(cmbZittingen, &QComboBox::activated, this, &frmMain::cmbZittingen_Click);
+    connect(chkZitTI, &QCheckBox::clicked, this, &frmMain::chkZitTI_Click);
+    connect(chkButlerZit, &QCheckBox::clicked, this, &frmMain::chkButlerZit_Click);
+    connect(cmbSPPR, &QComboBox::activated, this, &frmMain::cmbSPPR_Click);
+    connect(txtZitdatum, &QLineEdit::editingFinished, this, &frmMain::txtZitdatum_LostFocus);
+    connect(txtZitting, &QLineEdit::textChanged, this, &frmMain::txtZitting_Change);
+    // Results panel.
+    connect(chkUitslag_TI, &QCheckBox::clicked, this, &frmMain::chkUitslag_TI_Click);
+    connect(List2, &QListWidget::itemChanged, this, &frmMain::List2_Click);
+    connect(cmbDummy, &QComboBox::activated, this, &frmMain::cmbDummy_Click);
+    connect(chkNZOWuitslag, &QCheckBox::clicked, this, &frmMain::chkNZOWuitslag_Click);
+    connect(chkImpScores, &QCheckBox::clicked, this, &frmMain::chkImpScores_Click);
+    connect(chkVTimps, &QCheckBox::clicked, this, &frmMain::chkVTimps_Click);
+    klik(cmdZittingUitslag, &frmMain::cmdZittingUitslag_Click);
+    klik(cmdToonScorekrt, &frmMain::cmdToonScorekrt_Click);
+    klik(cmdZitCorr, &frmMain::cmdZitCorr_Click);
+    klik(cmdScorebriefjes, &frmMain::cmdScorebriefjes_Click);
+    klik(cmdMaakPDF_Z, &frmMain::cmdMaakPDF_Z_Click);
+    klik(cmdMaakPDF_ZR, &frmMain::cmdMaakPDF_ZR_Click);
+    klik(cmdFQSstaten, &frmMain::cmdFQSstaten_Click);
+    // Windows of other parts of the program.
+    open(cmdSpelSplitsen, "frmSpelSplitsenKeus", false);
+    open(cmdZitSlems, "frmSlems", true);
+    open(cmdMaakAllePDFs, "frmMaakAllePDFs", false);
+    open(cmdTLMinstellingen, "diaTLMInstellingen", true);
+    open(cmdUpdate, "frmUpdate", true);
+    klik(cmdDiversen, &frmMain::cmdDiversen_Click);
+    klik(cmdBackup, &frmMain::cmdBackup_Click);
+    open(cmdSvReverse, "diaSvReverse", true);
+    connect(cmdSchermOverzicht, &QPushButton::clicked, this,
+            [this] { OpenDocument(QStringLiteral("TLM-schermoverzichten.pdf")); });
+    connect(cmdMethode1, &QPushButton::clicked, this, [this] { OpenDocument(modHoofdvenster::MethodeDocument(1)); });
+    connect(cmdMethode2, &QPushButton::clicked, this, [this] { OpenDocument(modHoofdvenster::MethodeDocument(2)); });
+    klik(cmdPrintOverzicht, &frmMain::cmdPrintHelp_Click);
+    klik(cmdInternetsite, &frmMain::cmdInternet_Click);
+    klik(cmdCtrBestVerw, &frmMain::cmdCtrBestVerw_Click);
+    connect(chkCtrBestVerw, &QCheckBox::clicked, this, &frmMain::chkCtrBestVerw_Click);
+    connect(chkQVKnopAan, &QCheckBox::clicked, this, &frmMain::chkQVKnopAan_Click);
+    connect(cmdQVuitleg, &QPushButton::clicked, this, [this] {
+        m_st.meldingen().toon(tlm::MeldingSoort::Geen, modHoofdvenster::QVuitlegTekst(), modHoofdvenster::QVuitlegTitel(),
+                              tlm::Knoppen::OK);
+    });
+    connect(cmdFSuitleg, &QPushButton::clicked, this, [this] {
+        m_st.meldingen().toon(tlm::MeldingSoort::Geen, modHoofdvenster::FSuitlegTekst(), modHoofdvenster::FSuitlegTitel(),
+                              tlm::Knoppen::OK);
+    });
+    open(cmdBMuitleg, "frmBMhelp", true);
+    open(cmdLBuitleg, "frmLogboekHelp", true);
+    open(cmdHelp1, "frmHelp1", false);
+    open(cmdHelp2, "frmHelp2", false);
+    open(cmdHelp3, "frmHelp3", false);
+    open(cmdSpeellocsOpgeven, "frmLocaties", true);
+    open(cmdPrContrFormulieren, "frmContractBriefjes", true);
+    klik(cmdGidsbr, &frmMain::cmdGidsbr_Click);
+    open(cmdPrintDeeln, "frmZitDeelnemers", true);
+    open(cmdAlphaLijst, "frmAlphalijst", true);
+    open(cmdToonSchema, "frmSchemaTonen", true);
+    open(cmdSchemaUitleg, "frmSchemaUitleg", true);
+    open(cmdSchemasNaarBestand, "frmSchemasNaarBestand", true);
+    open(cmdCtrIngeven, "frmContrIngWijz", false);
+    klik(cmdImporteerBWS, &frmMain::cmdImporteerBWS_Click);
+    klik(cmdAfmeldingen, &frmMain::cmdAfmTonen_Click);
+    klik(cmdIndelen, &frmMain::cmdIndelen_Click);
+    klik(cmdSpelverdeling, &frmMain::cmdSpelverdeling_Click);
+    klik(cmdStartQV, &frmMain::cmdStartQV_Click);
+    klik(cmdSelectQVprog, &frmMain::cmdSelectQVprog_Click);
+    klik(cmdStartBlankora, &frmMain::cmdStartBlankora_Click);
+    klik(cmdStartBM, &frmMain::cmdStartBM_Click);
+    klik(cmdPrimavo, &frmMain::cmdPrimavo_Click);
+    klik(cmdPublish, &frmMain::cmdPublish_Click);
+    open(cmdLogboek, "frmLogboekImp", true);
+    open(cmdHaalZitSpecs, "frmZitSpecs", true);
+    klik(cmdMonitor, &frmMain::cmdMonitor_Click);
+    open(cmdCompOverz, "frmCompWijz", false);
+    connect(optZitParen, &QRadioButton::clicked, this, [this] { cmdToonSchema->setEnabled(true); });
+    connect(optCompParen, &QRadioButton::clicked, this, [this] { cmdToonSchema->setEnabled(false); });
+}
+
+void frmMain::openVenster(const char* naam, bool modaal) {
+    m_opener->open(QString::fromLatin1(naam), modaal ? Wijze::Modaal : Wijze::NietModaal);
+}
+
+void frmMain::toon(QDialog& d) { toonModaal(d); }
+
+void frmMain::zetVink(QCheckBox* c, bool aan, void (frmMain::*handler)()) {
+    if (c->isChecked() == aan) return;
+    c->setChecked(aan);
+    (this->*handler)();
+}
+
+void frmMain::zetKleur(QWidget* w, const QColor& kleur) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Button, kleur);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// ---------------------------------------------------------------------------------------
+// Start-up and shut-down
+
 void frmMain::Laden() {
+    lblVersie->setText(QStringLiteral("Versie ") + VersieCode());
+    setWindowTitle(QStringLiteral("Talmoro (TLM)  - BridgeRekenprogramma -"));
+    cmdSchermOverzicht->setVisible(tlm::BestaatBestand(tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("TLM-schermoverzichten.pdf"))));
+    m_st.AantalPerSpel.assign(1, 0);
+    QFont overzicht(QStringLiteral("Arial"));
+    overzicht.setPointSize(8);
+    Text1->setFont(overzicht);
+    Text1->setPlainText(modHoofdvenster::ProgrammaOverzicht());
     const OpstartVerslag v = Opstarten(m_st);
-    QStringList t;
-    t << QStringLiteral("Programmamap: ") + m_st.ProgrammaMap;
-    if (!v.documentenGevonden) {
-        m_st.meldingen().waarschuwing(QStringLiteral("U kunt nu niet verder!"));
-        m_st.meldingen().waarschuwing(QStringLiteral("Controleer of de DocumentenMap aanwezig is."));
-        t << QStringLiteral("DocumentenMap: (niet gevonden)");
-        Text1->setPlainText(t.join(u'\n'));
+    m_documenten = v.documentenGevonden;
+    if (!m_documenten) {
+        m_st.HulpRijenAan = 0;
+        m_st.meldingen().waarschuwing(QStringLiteral("Controleer of de DocumentenMap aanwezig is.\n\nU kunt nu niet verder!"));
+        Keuzeknoppen->setEnabled(false);
+        cmdTLMinstellingen->setEnabled(false);
+        cmdBackup->setEnabled(false);
+        cmdPrintOverzicht->setEnabled(false);
+        ToonFrame(4);
         return;
     }
-    t << QStringLiteral("DocumentenMap: ") + m_st.DocumentenMap;
-    t << QStringLiteral("Club: ") + m_st.ClubNaam;
-    if (!m_st.LaatsteBackupTekst.isEmpty()) t << QStringLiteral("Laatste backup: ") + m_st.LaatsteBackupTekst;
-    t << QString() << QStringLiteral("Zittingen:");
-    const QStringList zittingen = ZittingNamen(m_st);
-    for (const QString& z : zittingen) t << QStringLiteral("  ") + z;
-    // Until the session choice of the step panel exists, the first session is opened.
-    if (!zittingen.isEmpty() && KiesZitting(m_st, zittingen.front())) {
-        t << QString() << QStringLiteral("Zitting: ") + m_st.ActieveZitting + QStringLiteral("  ") + m_st.ZittingDatum;
-        t << m_st.txtPaInfo;
+    lblDocMap->setText(m_st.DocumentenMap);
+    QDir().mkpath(m_st.BackupStandaardMap);
+    const bool scanner = modHoofdvenster::ZoekScanner(m_st);
+    cmdStartBlankora->setEnabled(scanner);
+    fraBlankora->setEnabled(scanner);
+    zetKleur(cmdStartBlankora, scanner ? kGroen : palette().color(QPalette::Button));
+    KnoppenKleuren();
+    m_st.BCSVensterTitel = QStringLiteral("Bridgemate® Control Software - ");
+    m_st.ZitTempBestand = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("ZitTemp.txt"));
+    modHoofdvenster::LeesGroepen(m_st);
+    if (modHoofdvenster::BestaatSpelerBestand(m_st) == 1) {
+        KnoppenBlokkeer(QStringLiteral("234567"));
+        cmdEinde->setEnabled(true);
+        m_st.meldingen().waarschuwing(QStringLiteral(
+            "Het 'Spelerbestand' is nog leeg.\nU moet als eerste zorgen dat er minimaal 1 spelernaam bekend is. U kunt "
+            "ook een BACKUP terugzetten."));
+    } else {
+        KnoppenVrij(QStringLiteral("1234567"));
+        Frame1->setEnabled(true);
+        ToonSessieData(9);
+        if (m_st.CompetitieModus == 1) {
+            Option2->setChecked(true);
+            Option2_Click();
+        } else {
+            Option1->setChecked(true);
+            Option1_Click();
+        }
     }
-    for (const QString& m : v.meldingen) t << m;
-    Text1->setPlainText(t.join(u'\n'));
+    m_st.HulpRijenAan = 1;
+    lblLaBU->setText(m_st.LaatsteBackupTekst);
+    for (const QString& m : v.meldingen) Text1->appendPlainText(m);
+    ToonFrame(4);
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
     if (m_st.OpstartGereed == 1) {
+        m_st.MeldingPaGr = 1;
         QString fout;
         if (!modAlgemeen::SchrijfInstellingen(m_st, &fout))
             m_st.meldingen().waarschuwing(QStringLiteral("De instellingen zijn niet opgeslagen: ") + fout);
     }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible()) w->close();
     e->accept();
+}
+
+// ---------------------------------------------------------------------------------------
+// Step column
+
+void frmMain::KnoppenKleuren() {
+    m_knopKleuren[1] = kGroen;
+    m_knopKleuren[2] = QApplication::palette().color(QPalette::Button);
+}
+
+QPushButton* frmMain::StapKnop(int cijfer) const {
+    switch (cijfer) {
+        case 1: return cmdRosterix;
+        case 2: return cmdKiesZitting;
+        case 4: return cmdOverzicht;
+        case 5: return cmdGidsbriefjes;
+        case 6: return cmdContracten;
+        case 7: return cmdUitslagen;
+        default: return nullptr;
+    }
+}
+
+void frmMain::KnoppenVrij(const QString& cijfers) {
+    if (!m_knopKleuren[1].isValid()) KnoppenKleuren();
+    for (int c : modHoofdvenster::StapKnoppen(cijfers)) {
+        StapKnop(c)->setEnabled(true);
+        zetKleur(StapKnop(c), m_knopKleuren[1]);
+    }
+    cmdEinde->setEnabled(true);
+}
+
+void frmMain::KnoppenBlokkeer(const QString& cijfers) {
+    if (!m_knopKleuren[2].isValid()) KnoppenKleuren();
+    for (int c : modHoofdvenster::StapKnoppen(cijfers)) {
+        StapKnop(c)->setEnabled(false);
+        zetKleur(StapKnop(c), m_knopKleuren[2]);
+    }
+    cmdEinde->setEnabled(false);
+}
+
+void frmMain::ToonFrame(int paneel) {
+    for (QGroupBox* f : Fr) f->hide();
+    HulpRij1->hide();
+    HulpRij2->hide();
+    Fr[paneel]->setGeometry(Px(kPaneelLinks), Px(kMarge), Px(kPaneelBreedte), Px(kPaneelHoogte));
+    Fr[paneel]->show();
+    const auto od = [this](const char* t) { return modHoofdvenster::Onderdrukt(m_st, QString::fromLatin1(t)); };
+    switch (paneel) {
+        case 0:
+            cmdSpelverdeling->setVisible(!od("ODSPELV"));
+            cmdAfmeldingen->setVisible(!od("ODAFM"));
+            chkButlerZit->setVisible(!od("ODBUTLER"));
+            if (od("ODLUTEAMS")) cmdTeamControle->hide();
+            break;
+        case 2:
+            fraBridgemates->setVisible(!od("ODBRMATE"));
+            fraBlankora->setVisible(!od("ODFORMSC"));
+            fraInternet->setVisible(!od("ODSCOREVIA"));
+            fraLogboek->setVisible(!od("ODLOGB"));
+            break;
+        case 3:
+            if (od("ODLUPERC")) cmdPercRaden->hide();
+            if (od("ODBUTLER")) {
+                chkImpScores->hide();
+                chkVTimps->hide();
+            }
+            break;
+        case 4: {
+            const bool rijen = m_st.HulpRijenAan == 1;
+            HulpRij1->setVisible(rijen);
+            HulpRij2->setVisible(rijen);
+            const int boven = rijen ? 620 : 20;
+            Text1->setGeometry(Px(20), Px(boven), Px(kPaneelBreedte - 40), Px(kPaneelHoogte - boven - 20));
+            cmdPrintOverzicht->move(Px(kPaneelBreedte - 40 - 1800 - 200), Px(boven + 40));
+            cmdPrintOverzicht->raise();
+            break;
+        }
+        case 5:
+            if (od("ODLUPERC")) fraPercRaden->hide();
+            optZitParen->setChecked(true);
+            cmdToonSchema->setEnabled(true);
+            break;
+        default: break;
+    }
+}
+
+void frmMain::Option1_Click() { Hoofdkeuze(0); }
+
+void frmMain::Option2_Click() { Hoofdkeuze(1); }
+
+void frmMain::Hoofdkeuze(int modus) {
+    m_st.CompetitieModus = modus;
+    ToonSessieData(9);
+    cmdKiesZitting->setText(modus == 0 ? QStringLiteral("3. Losse Zitting kiezen en/of indelen")
+                                       : QStringLiteral("3. Competitie-Ronde/-Zitting kiezen en/of indelen"));
+    KnoppenVrij(QStringLiteral("123"));
+    KnoppenBlokkeer(QStringLiteral("4567"));
+    cmdEinde->setEnabled(true);
+}
+
+void frmMain::cmdRosterix_Click() {
+    cmdBackup->setEnabled(false);
+    const int keuze = Option2->isChecked() ? 2 : Option1->isChecked() ? 1 : 0;
+    modStarters::StartEnWacht(m_st, modStarters::Rosterix(m_st));
+    // Also after a failed start the window is set up again.
+    cmdBackup->setEnabled(true);
+    if (keuze == 1) Option1_Click();
+    else if (keuze == 2) Option2_Click();
+}
+
+void frmMain::cmdIndelen_Click() {
+    if (modAlgemeen::BestaatContractenBestand(m_st)) {
+        m_st.meldingen().informatie(modStarters::IndelenWaarschuwing(cmbZittingen->currentText()));
+        m_st.WijzigenOk = 0;
+    }
+    m_st.CompetitieModus = 0;
+    m_st.ActieveZitting = cmbZittingen->currentText();
+    modAlgemeen::SchrijfMappenIni(m_st);
+    modStarters::StartEnWacht(m_st, modStarters::Seatora(m_st));
+    cmbZittingen_Click();
+}
+
+void frmMain::cmdSpelverdeling_Click() {
+    m_st.CTspelTekst = modStarters::CombiTafelSpellen(m_st);
+    modAlgemeen::SchrijfMappenIni(m_st);
+    modStarters::StartEnWacht(m_st, modStarters::ZKexporter(m_st));
+}
+
+void frmMain::cmdAfmTonen_Click() { modStarters::StartEnWacht(m_st, modStarters::Absentfetch(m_st)); }
+
+void frmMain::cmdStartQV_Click() {
+    if (!m_st.ScoreviaExe.isEmpty()) {
+        lblQV->setText(modStarters::HaalQVspecs(m_st));
+        if (m_st.LeesStatus == 1) {
+            cmdStartQV->setEnabled(false);
+            return;
+        }
+    } else {
+        m_st.meldingen().informatie(QStringLiteral("U moet nu eenmalig in Verkenner het programma 'Scorevia-....' kiezen."));
+        cmdSelectQVprog_Click();
+        if (m_st.ScoreviaExe.isEmpty()) return;  // the choice was cancelled: nothing to start
+        if (m_st.LeesStatus == 1) {
+            m_st.meldingen().waarschuwing(QStringLiteral("Het gekozen programma begint niet met 'Scorevia-...'!"));
+            m_st.ScoreviaExe.clear();
+            return;
+        }
+    }
+    cmdStartQV->setEnabled(true);
+    modStarters::StartEnWacht(m_st, modStarters::Scorevia(m_st, QStringLiteral("/0")));
+}
+
+void frmMain::cmdSelectQVprog_Click() {
+    m_st.ScoreviaExe.clear();
+    const QString gekozen = m_st.meldingen().kiesBestand(QStringLiteral("Kies het programma 'Scorevia-....exe'"),
+                                                         QStringLiteral("C:/"));
+    if (gekozen.isEmpty()) return;
+    m_st.ScoreviaExe = gekozen;
+    lblQV->setText(modStarters::HaalQVspecs(m_st));
+    cmdStartQV->setEnabled(m_st.LeesStatus == 0);
+}
+
+void frmMain::cmdStartBlankora_Click() {
+    if (!modStarters::MagBlankoraStarten(m_st)) return;
+    modAlgemeen::SchrijfMappenIni(m_st);
+    modStarters::StartNietWachten(m_st, modStarters::Blankora(m_st), QStringLiteral("Blankora.exe"));
+}
+
+void frmMain::cmdStartBM_Click() {
+    if (modStarters::MagBridgematesStarten(m_st)) openVenster("frmMaakBWS", false);
+}
+
+void frmMain::cmdPrimavo_Click() {
+    if (m_st.Competitiedata.waarde(0, 11).trimmed() == u"1") {
+        m_st.meldingen().waarschuwing(QStringLiteral(
+            "Deze competitie is met Butlertelling, hiervan kan geen kampioenschap berekent worden."));
+        return;
+    }
+    modStarters::StartNietWachten(m_st, modStarters::Primavo(m_st), QStringLiteral("Primavo.exe"));
+}
+
+void frmMain::cmdPublish_Click() {
+    modStarters::StartNietWachten(m_st, modStarters::TLMpublish(m_st), QStringLiteral("TLMpublish.exe"));
+}
+
+void frmMain::cmdMonitor_Click() {
+    if (m_st.IndivSchema == 1) {
+        m_st.meldingen().waarschuwing(QStringLiteral("Monitoren van Individuele zittingen is niet mogelijk."));
+        return;
+    }
+    openVenster("frmMonitor", false);
+}
+
+void frmMain::cmdDiversen_Click() {
+    cmdTLMinstellingen->setEnabled(false);
+    cmdBackup->setEnabled(false);
+    openVenster("frmDiversen", true);
+    cmdTLMinstellingen->setEnabled(true);
+    cmdBackup->setEnabled(true);
+}
+
+void frmMain::cmdBackup_Click() {
+    KnoppenBlokkeer(QStringLiteral("12"));
+    openVenster("diaBackuppen", true);
+    KnoppenVrij(QStringLiteral("12"));
+}
+
+void frmMain::cmdImporteerBWS_Click() {
+    openVenster("frmBWSzitting", true);
+    Kies_LosseZitting();
+}
+
+void frmMain::cmdKiesZitting_Click() {
+    cmdTLMinstellingen->setEnabled(false);
+    m_st.RankCompl = 0;
+    m_st.RankFormuleTekst.clear();
+    m_st.RankParam[1] = m_st.RankParam[2] = m_st.RankParam[3] = 0;
+    cmdMaakAllePDFs->setEnabled(true);
+    cmdImporteerBWS->setVisible(m_st.BWSok1 == 1);
+    modHoofdvenster::LeesSpelersEnGroepen(m_st);
+    cmdBackup->setEnabled(false);
+    ToonSessieData(9);
+    Frame1->setEnabled(false);
+    if (m_st.CompetitieModus == 0) {
+        m_st.LijstVullen = 1;
+        ToonFrame(0);
+        KnoppenBlokkeer(QStringLiteral("124567"));
+        Kies_LosseZitting();
+        modHoofdvenster::MaakPaden(m_st, m_st.ActieveZitting);
+        m_st.LijstVullen = 0;
+    } else {
+        KnoppenBlokkeer(QStringLiteral("124567"));
+        modHoofdvenster::MaakPaden(m_st, m_st.ActieveZitting);
+        openVenster("frmCompetitie", true);
+    }
+}
+
+void frmMain::cmdOverzicht_Click() {
+    cmdTLMinstellingen->setEnabled(false);
+    KnoppenBlokkeer(QStringLiteral("123567"));
+    ToonFrame(5);
+    Frame1->setEnabled(false);
+    fraKies->setEnabled(m_st.CompetitieModus == 1);
+    cmdAlphaLijst->setEnabled(m_st.IndivSchema != 1);
+    txtPaInfo->setPlainText(m_st.txtPaInfo);
+}
+
+void frmMain::cmdGidsbriefjes_Click() {
+    cmdTLMinstellingen->setEnabled(false);
+    ToonFrame(1);
+    Frame1->setEnabled(false);
+    KnoppenBlokkeer(QStringLiteral("123467"));
+}
+
+void frmMain::cmdContracten_Click() {
+    cmdTLMinstellingen->setEnabled(false);
+    ToonFrame(2);
+    KnoppenBlokkeer(QStringLiteral("123457"));
+    Frame1->setEnabled(false);
+    chkCtrBestVerw->setChecked(false);
+    cmdCtrBestVerw->setEnabled(false);
+    chkQVKnopAan->setChecked(true);
+    chkQVKnopAan->hide();
+    cmdStartQV->show();
+    lblQV->show();
+    lblQV->setText(QStringLiteral("Niet aanwezig"));
+    const bool indiv = m_st.IndivSchema == 1;
+    cmdStartBlankora->setEnabled(!indiv);
+    if (indiv) lblQV->hide();
+    cmdStartQV->setEnabled(false);
+    cmdSelectQVprog->hide();
+    const QString qv = modStarters::ZoekScorevia(m_st);
+    if (!m_st.ScoreviaExe.isEmpty()) {
+        lblQV->setText(qv);
+        lblQV->show();
+        cmdStartQV->setEnabled(true);
+    }
+    m_st.FormScannerZitMap = modStarters::ZittingMapVanSessie(m_st);
+    m_st.FSctrBestand = tlm::PadIn(m_st.FormScannerZitMap, QStringLiteral("FSctr.txt"));
+    Label13->setText(QStringLiteral("..."));
+    // The contract window closes through its own "Einde": an open one writes its grid back,
+    // an unseen one first loads the session (making a missing contracts file) and then
+    // writes it back, so that the active session always has its contracts file.
+    const auto open = findChildren<frmContrIngWijz*>();
+    if (!open.isEmpty()) {
+        for (frmContrIngWijz* venster : open) {
+            venster->hide();
+            venster->cmdEinde_Click();
+        }
+    } else {
+        frmContrIngWijz onzichtbaar(m_st);
+        onzichtbaar.cmdEinde_Click();
+    }
+    if (modAlgemeen::BestaatContractenBestand(m_st)) Label13->setText(QStringLiteral("Contractenbestand is aanwezig."));
+    if (m_st.ActieveZitting.endsWith(QLatin1String("_Rev"))) fraInternet->hide();
+}
+
+void frmMain::cmdGidsbr_Click() {
+    const QString map = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("GBopmAlg"));
+    QDir().mkpath(map);
+    const QString bestand = tlm::PadIn(map, QStringLiteral("GBopmAlg.txt"));
+    if (tlm::BestaatBestand(bestand)) {
+        modAlgemeen::LeesGBopmAlg(m_st, bestand);
+    } else {
+        m_st.GBopmTeksten = QStringList{QString()};
+        modAlgemeen::SchrijfGBopmAlg(m_st, bestand);
+    }
+    if (m_st.IndivSchema == 1) openVenster("frmGidsbriefjesINDIV", true);
+    else if (m_st.LijnTabel.bovenRij() >= 1) openVenster("frmGidsbriefjes", true);
+    else m_st.meldingen().waarschuwing(QStringLiteral("Nog geen geschikte lijnen voorhanden."));
+}
+
+void frmMain::cmdOKCtr_Click() {
+    cmdTLMinstellingen->setEnabled(true);
+    KnoppenVrij(QStringLiteral("1234567"));
+    ToonFrame(4);
+    Frame1->setEnabled(true);
+}
+
+void frmMain::cmdOKGb_Click() { cmdOKCtr_Click(); }
+
+void frmMain::cmdOKOverz_Click() {
+    cmdOKCtr_Click();
+    optZitParen->setChecked(true);
+    m_st.optKiesComp = 0;
+    modZitDefaults::LeesSpelersParen(m_st);
+}
+
+void frmMain::mousePressEvent(QMouseEvent* e) {
+    if (ShiftCtrl(e)) {
+        const bool zicht = cmdSchemasNaarBestand->isHidden();
+        cmdSchemasNaarBestand->setVisible(zicht);
+        chkQVKnopAan->setVisible(zicht);
+        if (m_st.HulpRijenAan == 1) {
+            HulpRij1->setVisible(HulpRij1->isHidden());
+            HulpRij2->setVisible(HulpRij2->isHidden());
+        }
+    }
+    QMainWindow::mousePressEvent(e);
+}
+
+bool frmMain::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtSnelSpel && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            ToonSnelSpel();
+            return true;
+        }
+        const QString t = k->text();
+        if (!t.isEmpty() && !modHoofdvenster::SnelSpelToets(t.at(0).unicode())) return true;
+        return false;
+    }
+    if (e->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (ShiftCtrl(m)) {
+            if (o == lblLaBU) {
+                cmdSvReverse->setVisible(cmdSvReverse->isHidden());
+                return true;
+            }
+            if (o == fraZitUitslag) {
+                cmdZitCorr->setVisible(cmdZitCorr->isHidden());
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------------------------------
+// Session choice
+
+void frmMain::Kies_LosseZitting() {
+    VulZittingenLijst();
+    if (cmbZittingen->count() == 0) {
+        cmdZitVerwijderen->setEnabled(false);
+        m_st.meldingen().bericht(QStringLiteral("U dient als eerste een nieuwe zitting aan te maken."));
+        KnoppenBlokkeer(QStringLiteral("34567"));
+        m_st.ActieveZitting.clear();
+    } else {
+        if (!m_st.NieuweBWSZitting.isEmpty()) m_st.ActieveZitting = QStringLiteral("BWS-") + m_st.NieuweBWSZitting;
+        if (!m_st.ActieveZitting.isEmpty()) {
+            const int i = cmbZittingen->findText(m_st.ActieveZitting, Qt::MatchExactly);
+            if (i != cmbZittingen->currentIndex()) {
+                cmbZittingen->setCurrentIndex(i);
+                if (i >= 0) cmbZittingen_Click();
+            }
+            m_st.NieuweBWSZitting.clear();
+        } else {
+            cmbZittingen->setCurrentIndex(0);
+            cmbZittingen_Click();
+            m_st.ActieveZitting = cmbZittingen->currentText();
+        }
+        txtZitdatum->setText(m_st.ZittingDatum);
+        const int sppr = static_cast<int>(tlm::Val(m_st.LijnTabel.waarde(1, 6)));
+        const int i = cmbSPPR->findText(QString::number(sppr));
+        if (!m_st.LijnTabel.waarde(1, 6).isEmpty() && i >= 0) cmbSPPR->setCurrentIndex(i);
+    }
+    chkZittingVerw->setChecked(false);
+    cmdZitVerwijderen->setEnabled(false);
+}
+
+void frmMain::VulZittingenLijst() {
+    const QSignalBlocker blok(cmbZittingen);
+    cmbZittingen->clear();
+    cmbZittingen->addItems(modHoofdvenster::ZittingenOpDatum(m_st.ZittingenMap));
+    cmbZittingen->setCurrentIndex(-1);
+    if (!m_st.ActieveZitting.isEmpty()) {
+        const int i = cmbZittingen->findText(m_st.ActieveZitting, Qt::MatchExactly);
+        if (i < 0) return;
+        cmbZittingen->setCurrentIndex(i);
+    } else {
+        if (cmbZittingen->count() == 0) return;
+        cmbZittingen->setCurrentIndex(0);
+    }
+    cmbZittingen_Click();
+}
+
+void frmMain::cmbZittingen_Click() {
+    const QString tekst = cmbZittingen->currentIndex() >= 0 ? cmbZittingen->currentText() : QString();
+    m_st.ActieveZitting = tekst;
+    {
+        const QSignalBlocker blok(txtZitting);
+        txtZitting->setText(tekst);
+    }
+    txtZitting_Change();
+    m_st.IngaveLijn = 1;
+    chkVTimps->setEnabled(false);
+    chkVTimps->setChecked(false);
+    m_st.chkVTimps = 0;
+    chkImpScores->setChecked(false);
+    m_st.chkImpScores = 0;
+    chkUitslag_TI->setChecked(false);
+    m_st.chkUitslag_TI = 0;
+    cmdZitVerwijderen->setEnabled(false);
+    chkZittingVerw->setChecked(false);
+    chkZitTI->setEnabled(true);
+    chkButlerZit->setEnabled(true);
+    lblTI->clear();
+    if (cmbZittingen->count() == 0) return;
+
+    const modHoofdvenster::ZittingBeeld b = modHoofdvenster::LaadZitting(m_st, tekst);
+    if (!b.geladen) return;
+    lblBWSnaam->setText(b.bwsNaam);
+    const bool eigen = !b.bwsImport;
+    txtZitdatum->setEnabled(eigen);
+    cmbSPPR->setEnabled(eigen);
+    cmbSPPR->setVisible(eigen);
+    lblSPPR->setVisible(eigen);
+    lblSPPRlater->setVisible(eigen);
+    lblSchemaWaarsch->setVisible(eigen);
+    chkZitTI->setVisible(eigen);
+    chkButlerZit->setVisible(eigen && !modHoofdvenster::Onderdrukt(m_st, QStringLiteral("ODBUTLER")));
+    if (eigen) {
+        cmdZitNieuw->setEnabled(true);
+        cmdSpelverdeling->setEnabled(true);
+        cmdIndelen->show();
+    }
+    txtZitdatum->setText(m_st.ZittingDatum);
+    zetVink(chkZitTI, b.zitTI != 0, &frmMain::chkZitTI_Click);
+    zetVink(chkButlerZit, b.butlerZit != 0, &frmMain::chkButlerZit_Click);
+    if (b.vtImpsAan) chkVTimps->setEnabled(true);
+    // The codes after the blanks stay out of sight (they are read back from the state).
+    lblActSchema->setText(m_st.lblActSchema.section(QString(35, u' '), 0, 0));
+    lblSchemaSoort->setText(m_st.SchemaSoortTekst);
+    // Lists of the results panel.
+    {
+        const QSignalBlocker b1(cmbUitvLijn), b2(cmbDummy);
+        cmbUitvLijn->clear();
+        cmbUitvLijn->addItems(m_st.cmbUitvLijn);
+        cmbDummy->clear();
+        cmbDummy->addItems(m_st.cmbDummy);
+        txtLijnInfo->setText(m_st.txtLijnInfo);
+        txtLijnInfo->setVisible(!m_st.txtLijnInfo.trimmed().isEmpty());
+        const bool meer = m_st.cmbPr.size() > 1;
+        cmbUitvLijn->setEnabled(meer);
+        cmbDummy->setEnabled(meer);
+        lblLijn->setEnabled(meer);
+        chkUitslag_TI->setEnabled(m_st.cmbUitvLijn.size() > 1);
+    }
+    // Selecting the first line with pairs runs the handler of the line combo.
+    if (cmbDummy->count() > 0) {
+        cmbDummy->setCurrentIndex(0);
+        cmbDummy_Click();
+    }
+    cmdPrintDeeln->setEnabled(!m_st.cmbPr.isEmpty());
+    cmdPrintDeeln->setText(QStringLiteral("Deelnemerslijsten ..."));
+    if (b.schemaKnopGezet) cmdToonSchema->setEnabled(b.schemaKnopAan);
+    chkZitTI->setEnabled(b.tiBoxAan);
+    cmbSPPR->setEnabled(!b.ctrOfBws);
+    cmdIndelen->setText(b.ctrOfBws ? QStringLiteral("Paarnamen wijzigen") : QStringLiteral("Deze zitting indelen"));
+    if (!b.instellingBoxenAan) {
+        chkZitTI->setEnabled(false);
+        chkButlerZit->setEnabled(false);
+    }
+    lblSchemaWaarsch->setText(b.schemaWaarschuwing);
+    if (b.indiv) {
+        cmdMonitor->setEnabled(false);
+        zetKleur(cmdMonitor, m_knopKleuren[2]);
+    }
+    ToonSessieData(0);
+}
+
+void frmMain::ToonSessieData(int modus) {
+    Frame11->setTitle(modHoofdvenster::KopTitel(m_st));
+    if (modus == 9) {
+        {
+            const QSignalBlocker blok(txtZitting);
+            txtZitting->clear();
+        }
+        txtZitting_Change();
+        lblActSchema->clear();
+        lblDatum->clear();
+        lblTI->clear();
+        lblSPVDserie->setText(QStringLiteral("Spelverd afwezig"));
+        return;
+    }
+    QString prefix;
+    int vlag = 0;
+    if (modus == 0) {
+        const QSignalBlocker blok(txtZitting);
+        txtZitting->setText(cmbZittingen->currentText());
+        prefix = QStringLiteral("Zitting: ");
+        vlag = m_st.TopIntegraal;
+    } else if (modus == 1) {
+        const QSignalBlocker blok(txtZitting);
+        txtZitting->setText(m_st.ActieveCompetitie + QStringLiteral(" Ro-") + QString::number(m_st.ActCompRonde) +
+                            QStringLiteral(" Zit-") + QString::number(m_st.ActCompZitting));
+        lblActSchema->setText(m_st.Competitiedata.waarde(0, 5).left(30));
+        prefix = QStringLiteral("Competitie: ");
+        vlag = m_st.CompTopIntegraal;
+    } else {
+        return;
+    }
+    txtZitting_Change();
+    lblDatum->setText(m_st.ZittingDatum);
+    lblTI->setText(vlag == 1 ? prefix + QStringLiteral("Topintegraal") : QString());
+    modAlgemeen::ToonSpelverdLijnen(m_st);
+    lblSPVDserie->setText(m_st.lblSPVDserie);
+}
+
+void frmMain::txtZitting_Change() {
+    const bool leeg = txtZitting->text().isEmpty();
+    QPalette p = txtZitting->palette();
+    p.setColor(QPalette::Base, leeg ? QApplication::palette().color(QPalette::Button) : kGeel);
+    txtZitting->setPalette(p);
+    if (leeg) {
+        cmdMonitor->setEnabled(false);
+        zetKleur(cmdMonitor, QApplication::palette().color(QPalette::Button));
+    } else {
+        QFont f = txtZitting->font();
+        f.setBold(true);
+        f.setPointSize(12);
+        if (QFontMetrics(f).horizontalAdvance(txtZitting->text()) > txtZitting->width() - Px(100)) f.setPointSize(11);
+        txtZitting->setFont(f);
+    }
+    txtSnelSpel->setEnabled(!leeg);
+    lblSpelinfo->setEnabled(!leeg);
+    cmdHaalZitSpecs->setEnabled(!leeg);
+}
+
+void frmMain::cmdOK_Click() {
+    cmdTLMinstellingen->setEnabled(true);
+    cmbZittingen_Click();
+    Frame1->setEnabled(true);
+    ToonFrame(4);
+    Text1->show();
+    KnoppenVrij(QStringLiteral("1234567"));
+    if (modAlgemeen::BestaatContractenBestand(m_st)) KnoppenVrij(QStringLiteral("7"));
+    else KnoppenBlokkeer(QStringLiteral("7"));
+    if ((m_st.CompetitieModus == 0 && m_st.PercentageTelling == 1) ||
+        (m_st.CompetitieModus == 1 && m_st.CompButler == 1))
+        zetVink(chkImpScores, true, &frmMain::chkImpScores_Click);
+    modHoofdvenster::Akkoord(m_st);
+    ToonSessieData(0);
+    cmdKiesZitting->setFocus();
+    cmdEinde->setEnabled(true);
+    cmdMonitor->setEnabled(true);
+    zetKleur(cmdMonitor, kGroen);
+    txtSnelSpel->setEnabled(true);
+    lblSpelinfo->setEnabled(true);
+}
+
+void frmMain::chkZitTI_Click() {
+    if (!modHoofdvenster::ZetZitTI(m_st, chkZitTI->isChecked())) chkZitTI->setChecked(false);
+}
+
+void frmMain::chkButlerZit_Click() {
+    const bool aan = chkButlerZit->isChecked();
+    modHoofdvenster::ZetButlerZit(m_st, aan);
+    zetVink(chkImpScores, aan, &frmMain::chkImpScores_Click);
+    chkImpScores->setEnabled(false);
+}
+
+void frmMain::cmbSPPR_Click() { modHoofdvenster::ZetBordenPerRonde(m_st, cmbSPPR->currentText()); }
+
+void frmMain::txtZitdatum_LostFocus() {
+    if (txtZitdatum->text() != m_st.ZittingDatum) modHoofdvenster::ZetZitdatum(m_st, txtZitdatum->text());
+}
+
+void frmMain::chkZittingVerw_Click() { cmdZitVerwijderen->setEnabled(chkZittingVerw->isChecked()); }
+
+void frmMain::cmdZitVerwijderen_Click() {
+    if (cmbZittingen->count() == 1) {
+        m_st.meldingen().waarschuwing(QStringLiteral(
+            "U kunt deze zitting pas verwijderen als er nog een zitting voorhanden is.\nEr moet minimaal 1 zitting "
+            "aanwezig zijn."));
+        return;
+    }
+    const QString naam = cmbZittingen->currentText();
+    const auto map = modZitData::ZittingMap(m_st, naam);
+    if (!map) return;
+    if (m_st.meldingen().toon(tlm::MeldingSoort::Waarschuwing,
+                              QStringLiteral("Weet u zeker dat u zitting '") + naam +
+                                  QStringLiteral("' volledig wil verwijderen?\n"),
+                              QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+        return;
+    QString fout;
+    if (!modDeleteDir::VerwijderMapBoom(*map, m_st.ZittingenMap, &fout)) {
+        m_st.meldingen().waarschuwing(QStringLiteral("De zitting '") + naam +
+                                      QStringLiteral("' is niet (geheel) verwijderd: ") + fout);
+    } else {
+        m_st.meldingen().informatie(QStringLiteral("Alle zittinggegevens van '") + naam +
+                                    QStringLiteral("' zijn verwijderd."));
+    }
+    m_st.ActieveZitting.clear();
+    VulZittingenLijst();
+    cmdZitVerwijderen->setEnabled(false);
+    chkZittingVerw->setChecked(false);
+}
+
+void frmMain::cmdZitNieuw_Click() {
+    m_st.BWSimportZitting = 0;
+    m_st.SchemaBestand = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Schemas.txt"));
+    openVenster("dlgZittingOpzet", true);
+    if (cmbZittingen->count() > 0) {
+        cmbZittingen->setCurrentIndex(0);
+        cmbZittingen_Click();
+    }
+    cmbSPPR->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------
+// Contracts reset, quick lookup and help
+
+void frmMain::chkCtrBestVerw_Click() { cmdCtrBestVerw->setEnabled(chkCtrBestVerw->isChecked()); }
+
+void frmMain::chkQVKnopAan_Click() { cmdStartQV->setVisible(chkQVKnopAan->isChecked()); }
+
+void frmMain::cmdCtrBestVerw_Click() {
+    modHoofdvenster::VerwijderContractbestanden(m_st);
+    m_st.meldingen().waarschuwing(QStringLiteral("De Contracten en Score-bestanden zijn verwijderd!"));
+    cmbZittingen_Click();
+    chkCtrBestVerw->setChecked(false);
+    cmdCtrBestVerw->setEnabled(false);
+    Label13->setText(QStringLiteral("TLM-contractenbestand is afwezig"));
+}
+
+void frmMain::ToonSnelSpel() {
+    const QString tekst = txtSnelSpel->text().trimmed();
+    if (tekst.isEmpty()) return;
+    m_st.SnelSpelActief = 0;
+    txtSnelSpel->clear();
+    const modHoofdvenster::SnelSpel s = modHoofdvenster::LeesSnelSpel(m_st, tekst);
+    if (!s.geldig) return;
+    m_st.SnelSpelActief = 1;
+    m_st.SnelSpelLijn = s.lijn;
+    m_st.SnelSpelNr = s.spel;
+    if (s.verdeling) openVenster("frmPicSpel", false);
+    else if (m_st.IndivSchema == 1)
+        m_st.meldingen().waarschuwing(QStringLiteral("Scorekaart van een Individuele zitting kan niet getoond worden."));
+    else openVenster("frmScorekaart", false);
+    m_st.SnelSpelActief = 0;
+}
+
+void frmMain::OpenDocument(const QString& bestand) {
+    const QString pad = tlm::PadIn(m_st.ProgrammaMap, bestand);
+    if (!tlm::BestaatBestand(pad)) {
+        m_st.meldingen().waarschuwing(QStringLiteral("Instructie niet aanwezig!"));
+        return;
+    }
+    m_st.meldingen().openExtern(pad);
+}
+
+void frmMain::cmdInternet_Click() {
+    // The address is a setting of the installation (the register), with the maker's site
+    // as default.
+    const auto adres = m_st.omgeving.register_.lees(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Talmoro\\Internetsite"));
+    m_st.meldingen().openExtern(adres.value_or(QStringLiteral("https://www.talmoro.nl")));
+}
+
+void frmMain::cmdPrintHelp_Click() {
+    m_st.LeesStatus = 0;
+    const auto doc =
+        modHoofdvenster::OverzichtDocument(Text1->toPlainText(), Text1->font().family(), Text1->font().pointSizeF());
+    QPrinter printer;
+    tlm::Printopdracht opdracht;
+    opdracht.documentnaam = QStringLiteral("Programma-overzicht");
+    const tlm::Printresultaat r = tlm::Print(*doc, printer, *m_printerkeuze, opdracht);
+    if (r.uitkomst == tlm::Printuitkomst::Geannuleerd) m_st.LeesStatus = 1;
+}
+
+// ---------------------------------------------------------------------------------------
+// Results panel
+
+void frmMain::cmdUitslagen_Click() {
+    m_st.PercZitToevoegen = 0;
+    cmdTLMinstellingen->setEnabled(false);
+    KnoppenBlokkeer(QStringLiteral("123456"));
+    ToonFrame(3);
+    Frame1->setEnabled(false);
+    const bool comp = m_st.CompetitieModus == 1;
+    chkUitslag_TI->setEnabled(true);
+    zetVink(chkUitslag_TI, false, &frmMain::chkUitslag_TI_Click);
+    chkImpScores->setEnabled(false);
+    if ((!comp && m_st.TopIntegraal == 1) || (comp && m_st.CompTopIntegraal == 1))
+        zetVink(chkUitslag_TI, true, &frmMain::chkUitslag_TI_Click);
+    if ((!comp && m_st.PercentageTelling == 1) || (comp && m_st.CompButler == 1))
+        zetVink(chkImpScores, true, &frmMain::chkImpScores_Click);
+    if (comp) {
+        fraZitUitslag->setTitle(QStringLiteral("Competitie-zitting ") + QString::number(m_st.ActCompZitting));
+        lblMeld1->setText(QStringLiteral("De uitslagen van de zitting worden direct verwerkt in de competitie."));
+        cmdCompZitPercNaarBest->setEnabled(true);
+        cmdCompOverz->setEnabled(true);
+        fraCompStand->show();
+    } else {
+        fraCompStand->hide();
+        fraZitUitslag->setTitle(QStringLiteral("Zittinguitslag"));
+        lblMeld1->clear();
+        cmdCompZitPercNaarBest->setEnabled(false);
+        cmdCompOverz->setEnabled(false);
+    }
+    chkNZOWuitslag->setChecked(false);
+    m_st.chkNZOWuitslag = 0;
+    chkNZOWuitslag->setEnabled(!comp);
+    if (m_st.CombiTafelLijnen.size() > 1) {
+        zetVink(chkUitslag_TI, false, &frmMain::chkUitslag_TI_Click);
+        chkUitslag_TI->setEnabled(false);
+        chkNZOWuitslag->setChecked(false);
+        chkNZOWuitslag->setEnabled(false);
+    }
+    const bool indiv = m_st.IndivSchema == 1;
+    if (indiv) chkUitslag_TI->setEnabled(false);
+    for (QPushButton* k : {cmdFQSstaten, cmdPublish, cmdPercRaden, cmdZitTeams}) k->setVisible(!indiv);
+    const auto od = [this](const char* t) { return modHoofdvenster::Onderdrukt(m_st, QString::fromLatin1(t)); };
+    if (od("ODSCOREB")) cmdScorebriefjes->hide();
+    if (od("ODSCOREK")) cmdToonScorekrt->hide();
+    if (od("ODLUPERC")) cmdPercRaden->hide();
+    if (od("ODLUTEAMS")) cmdZitTeams->hide();
+    cmdZitCorr->setEnabled(!(indiv || tlm::Val(m_st.LijnTabel.waarde(1, 10)) > 0 ||
+                             tlm::Val(m_st.LijnTabel.waarde(1, 11)) > 0));
+    const bool pdf = m_st.MaakPDF == 1;
+    for (QPushButton* k : {cmdMaakPDF_Z, cmdMaakPDF_ZR, cmdMaakPdf_F}) k->setVisible(pdf);
+    if (od("ODFREQ")) {
+        cmdFQSstaten->hide();
+        cmdMaakPdf_F->hide();
+    }
+    if (indiv) {
+        cmdMaakPdf_F->hide();
+        cmdMaakPDF_ZR->hide();
+    }
+}
+
+void frmMain::cmdOKUitsl_Click() {
+    cmdTLMinstellingen->setEnabled(true);
+    if (m_st.BWSimportZitting == 1) m_st.TopIntegraal = 0;
+    zetVink(chkUitslag_TI, false, &frmMain::chkUitslag_TI_Click);
+    KnoppenVrij(QStringLiteral("1234567"));
+    ToonFrame(4);
+    Frame1->setEnabled(true);
+}
+
+void frmMain::chkUitslag_TI_Click() {
+    m_st.RankParam[1] = 0;
+    const bool aan = chkUitslag_TI->isChecked();
+    m_st.chkUitslag_TI = aan ? 1 : 0;
+    QFont f = chkUitslag_TI->font();
+    if (aan) {
+        cmbUitvLijn->hide();
+        cmbDummy->hide();
+        lblLijn->hide();
+        f.setPointSize(10);
+        chkUitslag_TI->setFont(f);
+        chkUitslag_TI->setStyleSheet(QStringLiteral("color: red"));
+        cmdZittingUitslag->setText(QStringLiteral("Toon/print TopInt-Zittinguitslag"));
+        cmdToonScorekrt->setText(QStringLiteral("Toon/print Scorekaarten"));
+        cmdZitCorr->setEnabled(false);
+        cmdMaakAllePDFs->setEnabled(false);
+        {
+            const QSignalBlocker blok(List2);
+            List2->clear();
+            for (int i = 0; i < cmbUitvLijn->count(); ++i) {
+                auto* item = new QListWidgetItem(cmbUitvLijn->itemText(i), List2);
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(tlm::Val(m_st.LijnTabel.waarde(i + 1, 3)) > 0 ? Qt::Checked : Qt::Unchecked);
+            }
+        }
+        List2_Click();
+        frameTI->setGeometry(0, 0, fraZitUitslag->width(), frameTI->height());
+        List2->move(frameTI->width() - List2->width() - Px(30), List2->y());
+        frameTI->show();
+        frameTI->raise();
+        m_st.TopIntegraal = 1;
+    } else {
+        cmbDummy->show();
+        lblLijn->show();
+        f.setPointSize(8);
+        chkUitslag_TI->setFont(f);
+        chkUitslag_TI->setStyleSheet(QString());
+        cmbUitvLijn_Click();
+        cmdZitCorr->setEnabled(true);
+        cmdMaakAllePDFs->setEnabled(true);
+        m_st.TopIntegraal = 0;
+        frameTI->hide();
+    }
+}
+
+void frmMain::List2_Click() {
+    QString lijnen;
+    for (int i = 0; i < List2->count(); ++i)
+        if (List2->item(i)->checkState() == Qt::Checked) lijnen += List2->item(i)->text();
+    m_st.TIlijnen = lijnen;
+}
+
+void frmMain::cmbDummy_Click() {
+    const QString letter = cmbDummy->currentText();
+    cmdZittingUitslag->setText(QStringLiteral("Toon/print Zittinguitslag van lijn ") + letter);
+    const int i = cmbUitvLijn->findText(letter);
+    if (i >= 0) cmbUitvLijn->setCurrentIndex(i);
+    cmbUitvLijn_Click();
+}
+
+void frmMain::cmbUitvLijn_Click() {
+    const QString tekst = cmbUitvLijn->currentText();
+    if (!tekst.isEmpty()) m_st.UitvLijn = tekst.at(0).unicode() - 64;
+    cmdToonScorekrt->setText(QStringLiteral("Toon/print Scorekaarten"));
+    cmdZittingUitslag->setEnabled(true);
+    cmdZitCorr->setEnabled(true);
+    cmdScorebriefjes->setEnabled(true);
+    const int n = m_st.UitvLijn;
+    const bool verwijst = n >= 0 && static_cast<size_t>(n) < m_st.CTLijnVerwijzing.size() &&
+                          m_st.CTLijnVerwijzing[static_cast<size_t>(n)] != 0;
+    if (!verwijst && m_st.CombiTafelLijnen.size() > 1 && n < m_st.CombiTafelLijnen.size() &&
+        !m_st.CombiTafelLijnen.at(n).isEmpty()) {
+        cmdZittingUitslag->setEnabled(false);
+        cmdZitCorr->setEnabled(false);
+        cmdScorebriefjes->setEnabled(false);
+        cmdZittingUitslag->setText(QStringLiteral("Toon/print Zittinguitslag"));
+    }
+}
+
+void frmMain::KiesUitvLijn(int index) {
+    cmbUitvLijn->setCurrentIndex(index);
+    cmbUitvLijn_Click();
+}
+
+void frmMain::chkNZOWuitslag_Click() {
+    if (!chkNZOWuitslag->isChecked()) {
+        m_st.chkNZOWuitslag = 0;
+        return;
+    }
+    if (m_st.TopIntegraal == 1) {
+        m_st.meldingen().bericht(QStringLiteral("Topintegraal-uitslag niet mogelijk in NZ/OW-richting!"));
+        chkNZOWuitslag->setChecked(false);
+    } else if (m_st.PercentageTelling == 1) {
+        m_st.meldingen().bericht(QStringLiteral("Butler-uitslag niet mogelijk in NZ/OW-richting!"));
+        chkNZOWuitslag->setChecked(false);
+    } else {
+        m_st.meldingen().waarschuwing(QStringLiteral("U beoordeelt zelf aan de hand van het gekozen schema of de NZ/OW-uitslag van lijn ") +
+                                      cmbUitvLijn->currentText() + QStringLiteral(" de juiste uitslag is!"));
+    }
+    m_st.chkNZOWuitslag = chkNZOWuitslag->isChecked() ? 1 : 0;
+}
+
+void frmMain::chkImpScores_Click() {
+    chkImpScores->setEnabled(false);
+    m_st.chkImpScores = chkImpScores->isChecked() ? 1 : 0;
+    if (chkImpScores->isChecked()) {
+        mod1BerekenMPs::VulImpSchaal(m_st);
+        m_st.DatumScores = QStringList{QString()};
+    } else {
+        chkVTimps->setChecked(false);
+        m_st.chkVTimps = 0;
+    }
+}
+
+void frmMain::chkVTimps_Click() {
+    m_st.chkVTimps = chkVTimps->isChecked() ? 1 : 0;
+    if (chkVTimps->isChecked() && !chkImpScores->isChecked()) zetVink(chkImpScores, true, &frmMain::chkImpScores_Click);
+}
+
+void frmMain::cmdZittingUitslag_Click() { frmMainUitslag::cmdZittingUitslag_Click(m_st, *m_uitslagen); }
+
+void frmMain::cmdToonScorekrt_Click() { frmMainUitslag::cmdToonScorekrt_Click(m_st, *m_uitslagen); }
+
+void frmMain::cmdZitCorr_Click() { frmMainUitslag::cmdZitCorr_Click(m_st, *m_uitslagen); }
+
+void frmMain::cmdScorebriefjes_Click() {
+    if (!modAlgemeen::BestaatContractenBestand(m_st)) {
+        m_st.meldingen().waarschuwing(QStringLiteral("U moet eerst contracten ingeven in deze zitting!"));
+        return;
+    }
+    frmMainUitslag::BouwTIparen(m_st);
+    frmScorebriefjes venster(m_st, *m_scorebriefVensters, this);
+    toon(venster);
+}
+
+void frmMain::cmdMaakPDF_Z_Click() {
+    m_st.SnelPrint = 0;
+    QString soort = QStringLiteral("Z");
+    modPdfUitvoer::UitslagBronnen bronnen;
+    modPdfUitvoer::MaakPDFs(m_st, soort, bronnen);
+}
+
+void frmMain::cmdMaakPDF_ZR_Click() {
+    m_st.SnelPrint = 0;
+    QString soort = QStringLiteral("ZR");
+    modPdfUitvoer::UitslagBronnen bronnen;
+    modPdfUitvoer::MaakPDFs(m_st, soort, bronnen);
+}
+
+void frmMain::cmdFQSstaten_Click() {
+    if (m_st.TopIntegraal == 1) {
+        int paren = 0;
+        for (int i = 0; i < List2->count(); ++i)
+            if (List2->item(i)->checkState() == Qt::Checked) paren += static_cast<int>(tlm::Val(m_st.LijnTabel.waarde(i + 1, 3)));
+        if (paren >= 100) {
+            m_st.meldingen().waarschuwing(QStringLiteral("Er zijn ") + QString::number(paren) +
+                                          QStringLiteral(" paren\nEr kunnen maximaal 99 paren worden getoond.\nU kunt niet verder!"));
+            return;
+        }
+    } else if (tlm::Val(m_st.LijnTabel.waarde(m_st.UitvLijn, 3)) == 0) {
+        m_st.meldingen().waarschuwing(QStringLiteral("Deze lijn heeft GEEN paren, kies een andere lijn!"));
+        return;
+    }
+    if (!modAlgemeen::BestaatContractenBestand(m_st)) {
+        m_st.meldingen().waarschuwing(QStringLiteral("U moet eerst contracten ingeven in deze zitting!"));
+        return;
+    }
+    openVenster("frmFQSmain", true);
 }
 
 }  // namespace talmoro

@@ -1,29 +1,313 @@
 #pragma once
-// The main window. For now a plain window that runs the start-up and shows what it found.
+// The main window: the step column of a club evening, the six panels, the session choice
+// and the results panel. What it computes lives in modHoofdvenster and frmMainUitslag;
+// windows of other parts open through the Vensteropener.
 
 #include <QMainWindow>
 
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
+class QWidget;
+class UitslagVensterHulp;
+class ScorebriefjesVensters;
+
+namespace tlm {
+class Printerkeuze;
+}
 
 namespace talmoro {
 
 struct Staat;
+class Vensteropener;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMain(Staat& st, QWidget* ouder = nullptr);
-    // The load handler: start-up in its fixed order; the overview then shows the result.
+    ~frmMain() override;
+
+    // The version code shown as "Versie ...".
+    static QString VersieCode();
+
+    // Outside help the window uses; each has a default.
+    void zetOpener(Vensteropener* opener) { m_opener = opener; }
+    void zetPrinterkeuze(tlm::Printerkeuze* keuze) { m_printerkeuze = keuze; }
+    void zetUitslagHulp(UitslagVensterHulp* hulp) { m_hulp = hulp; }
+    // How a modal window is shown (exec by default); tests look at it and close it.
+    std::function<void(QDialog&)> toonModaal;
+
+    // --- Start-up and shut-down ---
     void Laden();
-    QPlainTextEdit* Text1 = nullptr;
+    void InitSchermIndeling();
+
+    // --- Step column ---
+    void KnoppenKleuren();
+    void KnoppenVrij(const QString& cijfers);
+    void KnoppenBlokkeer(const QString& cijfers);
+    void ToonFrame(int paneel);
+    QPushButton* StapKnop(int cijfer) const;
+
+    void Option1_Click();
+    void Option2_Click();
+    void cmdRosterix_Click();
+    void cmdIndelen_Click();
+    void cmdSpelverdeling_Click();
+    void cmdAfmTonen_Click();
+    void cmdStartQV_Click();
+    void cmdSelectQVprog_Click();
+    void cmdStartBlankora_Click();
+    void cmdStartBM_Click();
+    void cmdPrimavo_Click();
+    void cmdPublish_Click();
+    void cmdMonitor_Click();
+    void cmdDiversen_Click();
+    void cmdBackup_Click();
+    void cmdImporteerBWS_Click();
+    void cmdKiesZitting_Click();
+    void cmdOverzicht_Click();
+    void cmdGidsbriefjes_Click();
+    void cmdGidsbr_Click();
+    void cmdContracten_Click();
+    void cmdUitslagen_Click();
+    void cmdOKCtr_Click();
+    void cmdOKGb_Click();
+    void cmdOKOverz_Click();
+    void cmdOKUitsl_Click();
+
+    // --- Session choice ---
+    void Kies_LosseZitting();
+    void VulZittingenLijst();
+    void cmbZittingen_Click();
+    void ToonSessieData(int modus);
+    void cmdOK_Click();
+    void chkZitTI_Click();
+    void chkButlerZit_Click();
+    void cmbSPPR_Click();
+    void txtZitdatum_LostFocus();
+    void txtZitting_Change();
+    void chkZittingVerw_Click();
+    void cmdZitVerwijderen_Click();
+    void cmdZitNieuw_Click();
+
+    // --- Results panel ---
+    void chkUitslag_TI_Click();
+    void List2_Click();
+    void cmbDummy_Click();
+    void cmbUitvLijn_Click();
+    void chkNZOWuitslag_Click();
+    void chkImpScores_Click();
+    void chkVTimps_Click();
+    void cmdZittingUitslag_Click();
+    void cmdToonScorekrt_Click();
+    void cmdZitCorr_Click();
+    void cmdScorebriefjes_Click();
+    void cmdMaakPDF_Z_Click();
+    void cmdMaakPDF_ZR_Click();
+    void cmdFQSstaten_Click();
+
+    // --- Quick lookup and help ---
+    void ToonSnelSpel();
+    void OpenDocument(const QString& bestand);
+    void cmdPrintHelp_Click();
+    void cmdInternet_Click();
+    void cmdCtrBestVerw_Click();
+    void chkCtrBestVerw_Click();
+    void chkQVKnopAan_Click();
+
+    // Sets the list index of the result line combo and runs its handler.
+    void KiesUitvLijn(int index);
+
+    // --- Controls (objectName = member name) ---
+    QWidget* midden = nullptr;
+    QGroupBox* Keuzeknoppen = nullptr;
+    QPushButton* cmdRosterix = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QPushButton* cmdKiesZitting = nullptr;
+    QGroupBox* Frame11 = nullptr;
+    QLineEdit* txtZitting = nullptr;
+    QLabel* lblActSchema = nullptr;
+    QLabel* lblSchemaSoort = nullptr;
+    QLabel* lblDatum = nullptr;
+    QLabel* lblTI = nullptr;
+    QLabel* lblSPVDserie = nullptr;
+    QPushButton* cmdHaalZitSpecs = nullptr;
+    QPushButton* cmdOverzicht = nullptr;
+    QPushButton* cmdGidsbriefjes = nullptr;
+    QPushButton* cmdContracten = nullptr;
+    QPushButton* cmdUitslagen = nullptr;
+    QPushButton* cmdMonitor = nullptr;
+    QPushButton* cmdDiversen = nullptr;
+    QLabel* lblSpelinfo = nullptr;
+    QLineEdit* txtSnelSpel = nullptr;
+    QPushButton* cmdTLMinstellingen = nullptr;
+    QPushButton* cmdBackup = nullptr;
+    QLabel* lblLaBU = nullptr;
+    QPushButton* cmdUpdate = nullptr;
+    QPushButton* cmdInternetsite = nullptr;
+    QLabel* lblVersie = nullptr;
+    QPushButton* cmdSvReverse = nullptr;
     QPushButton* cmdEinde = nullptr;
+    QPushButton* cmdSchermOverzicht = nullptr;  // "?"
+    QGroupBox* Fr[6] = {};
+
+    // Panel 0
+    QGroupBox* fraKiesZitting = nullptr;
+    QComboBox* cmbZittingen = nullptr;
+    QLineEdit* txtZitdatum = nullptr;
+    QLabel* lblSPPR = nullptr;
+    QComboBox* cmbSPPR = nullptr;
+    QLabel* lblSPPRlater = nullptr;
+    QCheckBox* chkZitTI = nullptr;
+    QCheckBox* chkButlerZit = nullptr;
+    QLabel* lblSchemaWaarsch = nullptr;
+    QLabel* lblBWSnaam = nullptr;
+    QPushButton* cmdZitNieuw = nullptr;
+    QPushButton* cmdImporteerBWS = nullptr;
+    QPushButton* cmdIndelen = nullptr;
+    QPushButton* cmdSpelverdeling = nullptr;
+    QPushButton* cmdTeamControle = nullptr;
+    QPushButton* cmdAfmeldingen = nullptr;
+    QCheckBox* chkZittingVerw = nullptr;
+    QPushButton* cmdZitVerwijderen = nullptr;
+    QPushButton* cmdOK = nullptr;
+
+    // Panel 1
+    QPushButton* cmdSpeellocsOpgeven = nullptr;
+    QPushButton* cmdGidsbr = nullptr;
+    QPushButton* cmdPrContrFormulieren = nullptr;
+    QPushButton* cmdOKGb = nullptr;
+
+    // Panel 2
+    QGroupBox* fraBridgemates = nullptr;
+    QGroupBox* fraBlankora = nullptr;
+    QGroupBox* fraInternet = nullptr;
+    QGroupBox* fraLogboek = nullptr;
+    QPushButton* cmdStartBM = nullptr;
+    QPushButton* cmdStartBlankora = nullptr;
+    QPushButton* cmdStartQV = nullptr;
+    QPushButton* cmdSelectQVprog = nullptr;
+    QLabel* lblQV = nullptr;
+    QPushButton* cmdLogboek = nullptr;
+    QPushButton* cmdBMuitleg = nullptr;
+    QPushButton* cmdFSuitleg = nullptr;
+    QPushButton* cmdQVuitleg = nullptr;
+    QPushButton* cmdLBuitleg = nullptr;
+    QPushButton* cmdCtrIngeven = nullptr;
+    QCheckBox* chkCtrBestVerw = nullptr;
+    QPushButton* cmdCtrBestVerw = nullptr;
+    QLabel* Label13 = nullptr;
+    QCheckBox* chkQVKnopAan = nullptr;
+    QPushButton* cmdOKCtr = nullptr;
+
+    // Panel 3
+    QGroupBox* fraZitUitslag = nullptr;
+    QLabel* lblLijn = nullptr;
+    QComboBox* cmbUitvLijn = nullptr;
+    QComboBox* cmbDummy = nullptr;
+    QLineEdit* txtLijnInfo = nullptr;
+    QCheckBox* chkUitslag_TI = nullptr;
+    QCheckBox* chkImpScores = nullptr;
+    QCheckBox* chkVTimps = nullptr;
+    QCheckBox* chkNZOWuitslag = nullptr;
+    QGroupBox* frameTI = nullptr;
+    QListWidget* List2 = nullptr;
+    QPushButton* cmdZittingUitslag = nullptr;
+    QPushButton* cmdMaakPDF_Z = nullptr;
+    QPushButton* cmdMaakPDF_ZR = nullptr;
+    QPushButton* cmdZitCorr = nullptr;
+    QPushButton* cmdSpelSplitsen = nullptr;
+    QPushButton* cmdScorebriefjes = nullptr;
+    QPushButton* cmdFQSstaten = nullptr;
+    QPushButton* cmdMaakPdf_F = nullptr;
+    QPushButton* cmdZitSlems = nullptr;
+    QPushButton* cmdToonScorekrt = nullptr;
+    QGroupBox* fraCompStand = nullptr;
+    QPushButton* cmdCompOverz = nullptr;
+    QPushButton* cmdPrimavo = nullptr;
+    QPushButton* cmdCompZitPercNaarBest = nullptr;
+    QGroupBox* fraOverige = nullptr;
+    QPushButton* cmdMaakAllePDFs = nullptr;
+    QPushButton* cmdOnwaarsContr = nullptr;
+    QPushButton* cmdPublish = nullptr;
+    QPushButton* cmdPercRaden = nullptr;
+    QPushButton* cmdZitTeams = nullptr;
+    QPushButton* cmdOKUitsl = nullptr;
+    QLabel* lblMeld1 = nullptr;
+
+    // Panel 4
+    QWidget* HulpRij1 = nullptr;
+    QWidget* HulpRij2 = nullptr;
+    QPushButton* cmdHelp1 = nullptr;
+    QPushButton* cmdHelp2 = nullptr;
+    QPushButton* cmdHelp3 = nullptr;
+    QPushButton* cmdMethode1 = nullptr;
+    QPushButton* cmdMethode2 = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+    QPushButton* cmdPrintOverzicht = nullptr;
+
+    // Panel 5
+    QPlainTextEdit* txtPaInfo = nullptr;
+    QGroupBox* fraKies = nullptr;
+    QRadioButton* optZitParen = nullptr;
+    QRadioButton* optCompParen = nullptr;
+    QGroupBox* fraTonenPrinten = nullptr;
+    QPushButton* cmdPrintDeeln = nullptr;
+    QPushButton* cmdAlphaLijst = nullptr;
+    QPushButton* cmdToonSchema = nullptr;
+    QPushButton* cmdSchemaUitleg = nullptr;
+    QPushButton* cmdSchemasNaarBestand = nullptr;
+    QGroupBox* fraPercRaden = nullptr;
+    QPushButton* cmdPercIng = nullptr;
+    QLabel* lblDocMap = nullptr;
+    QPushButton* cmdOKOverz = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    class Uitslagen;
+    void bouwKolom();
+    void bouwPanelen();
+    void bouwPaneel0();
+    void bouwPaneel1();
+    void bouwPaneel2();
+    void bouwPaneel3();
+    void bouwPaneel4();
+    void bouwPaneel5();
+    void verbind();
+    void Hoofdkeuze(int modus);
+    void openVenster(const char* naam, bool modaal);
+    void toon(QDialog& d);
+    void zetVink(QCheckBox* c, bool aan, void (frmMain::*handler)());
+    void zetKleur(QWidget* w, const QColor& kleur);
+
     Staat& m_st;
+    Vensteropener* m_opener = nullptr;
+    tlm::Printerkeuze* m_printerkeuze = nullptr;
+    UitslagVensterHulp* m_hulp = nullptr;
+    std::unique_ptr<Vensteropener> m_eigenOpener;
+    std::unique_ptr<tlm::Printerkeuze> m_eigenPrinterkeuze;
+    std::unique_ptr<UitslagVensterHulp> m_eigenHulp;
+    std::unique_ptr<ScorebriefjesVensters> m_scorebriefVensters;
+    std::unique_ptr<Uitslagen> m_uitslagen;
+    QColor m_knopKleuren[3];
+    bool m_documenten = false;
 };
 
 }  // namespace talmoro

@@ -1,17 +1,42 @@
+// The main window on its real widgets: start-up, the step column, the session choice and
+// the results panel, up to a result window on the demo club.
+
 #include "frmMain.h"
 
+#include "Bestanden.h"
 #include "Opstart.h"
+#include "Printen.h"
+#include "Tekst.h"
 #include "TestOmgeving.h"
-#include "modZitDefaults.h"
+#include "Vensteropener.h"
+#include "frmToonVerzamelst.h"
+#include "modHoofdvenster.h"
+#include "modZitData.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace talmoro;
 
 namespace {
+
+const char* kPersonal =
+    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal";
+
 void KopieerMap(const QString& van, const QString& naar) {
     QDir().mkpath(naar);
     for (const QFileInfo& fi : QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
@@ -19,37 +44,740 @@ void KopieerMap(const QString& van, const QString& naar) {
         else QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
     }
 }
-}  // namespace
 
-TEST(frmMain, LadenToontDeDemoclub) {
+// Remembers every window the main window asks to open.
+struct TestOpener : Vensteropener {
+    using Vensteropener::Vensteropener;
+    bool open(const QString& naam, Wijze) override {
+        geopend << naam;
+        return true;
+    }
+    QStringList geopend;
+};
+
+// A program folder with a Documents folder, optionally the demo club in it.
+struct Opstelling {
     TestStaat t;
-    QDir().mkpath(t.pad("Docs"));
-    KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
-    QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), t.pad("Schemas.txt"));
-    t.env.register_.zet(
-        "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal",
-        t.pad("Docs"));
-    ZetProgrammaMappen(t.st, t.map.path());
-    frmMain f(t.st);
-    f.Laden();
-    f.show();
-    const QString tekst = f.Text1->toPlainText();
-    EXPECT_TRUE(tekst.contains("Demo dinsdag"));
-    EXPECT_TRUE(tekst.contains("Lijn A:  8 pa")) << tekst.toStdString();
-    EXPECT_TRUE(tekst.contains("Lijn B:  6 pa")) << tekst.toStdString();
-    EXPECT_EQ("Anneke Brouwer - Bart de Vries", modZitDefaults::PaarNaam(t.st, 1, 1));
-    EXPECT_TRUE(t.env.meldingen.getoond.empty());
-    f.close();
-    EXPECT_TRUE(QFileInfo::exists(t.pad("TLM.ini")));
+    TestOpener opener{t.env.meldingen};
+    tlm::TestPrinterkeuze printer;
+    std::unique_ptr<frmMain> f;
+    QStringList modaal;  // object names of the modal windows shown
+
+    explicit Opstelling(bool demo = false) {
+        QDir().mkpath(t.pad("Docs"));
+        t.env.register_.zet(kPersonal, t.pad("Docs"));
+        if (demo) {
+            t.st.ActieveZitting = QStringLiteral("Demo dinsdag");  // the session these tests work on
+            KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+            QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), t.pad("Schemas.txt"));
+        }
+        else {
+            QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), t.pad("Schemas.txt"));
+        }
+        ZetProgrammaMappen(t.st, t.map.path());
+        printer.pdfMap = t.pad("Docs");
+    }
+    frmMain& start() {
+        f = std::make_unique<frmMain>(t.st);
+        f->zetOpener(&opener);
+        f->zetPrinterkeuze(&printer);
+        f->toonModaal = [this](QDialog& d) {
+            d.show();
+            modaal << d.objectName();
+            if (naModaal) naModaal(d);
+            d.close();
+        };
+        f->Laden();
+        return *f;
+    }
+    std::function<void(QDialog&)> naModaal;
+    QStringList teksten() const { return t.env.meldingen.teksten(); }
+};
+
+// A left press on `w` with the given keys held.
+void Druk(QWidget* w, Qt::KeyboardModifiers toetsen) {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                  Qt::LeftButton, toetsen);
+    QApplication::sendEvent(w, &e);
 }
 
-TEST(frmMain, ZonderDocumentenWaarschuwt) {
+}  // namespace
+
+// --- Start-up ---
+
+TEST(frmMainOpstart, LegeProgrammamapVraagtEersteSpeler) {
+    Opstelling o;
+    frmMain& f = o.start();
+    EXPECT_EQ(QStringList({"Het 'Spelerbestand' is nog leeg.\nU moet als eerste zorgen dat er minimaal 1 spelernaam "
+                           "bekend is. U kunt ook een BACKUP terugzetten."}),
+              o.teksten());
+    for (const char* m : {"Zittingen", "TLMspelers", "Comps", "Rankings", "TLMpdfs", "TLMspelers/Parenmap", "Plinto"})
+        EXPECT_TRUE(QFileInfo(o.t.pad(m)).isDir()) << m;
+    for (const char* b : {"TLMspelers/TLMGroepen.txt", "TLMspelers/TLMspelers.txt"}) {
+        ASSERT_TRUE(QFileInfo::exists(o.t.pad(b))) << b;
+        EXPECT_EQ(0, QFileInfo(o.t.pad(b)).size()) << b;
+    }
+    EXPECT_TRUE(QFileInfo::exists(o.t.pad("Mappen.ini")));
+    EXPECT_TRUE(QFileInfo(o.t.pad("Docs/Backups-TLM")).isDir());
+    for (QPushButton* k : {f.cmdKiesZitting, f.cmdOverzicht, f.cmdGidsbriefjes, f.cmdContracten, f.cmdUitslagen})
+        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    EXPECT_TRUE(f.cmdRosterix->isEnabled());
+    EXPECT_TRUE(f.cmdEinde->isEnabled());
+    EXPECT_TRUE(f.Frame1->isEnabled());
+    // The main choice frees step 3 again.
+    f.Option1->click();
+    EXPECT_TRUE(f.cmdKiesZitting->isEnabled());
+}
+
+TEST(frmMainOpstart, LedenbestandTeltNietLegeRegels) {
+    struct Geval {
+        QByteArray inhoud;
+        bool leeg;
+    } gevallen[] = {
+        {"kop\r\n1,\"Anna\"\r\n", false},
+        {"kop\r\n", true},
+        {"kop\r\n   \r\n\r\n", true},
+        {"", true},
+    };
+    for (const Geval& g : gevallen) {
+        Opstelling o;
+        QDir().mkpath(o.t.pad("TLMspelers"));
+        QFile bestand(o.t.pad("TLMspelers/TLMspelers.txt"));
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write(g.inhoud);
+        bestand.close();
+        frmMain& f = o.start();
+        EXPECT_EQ(g.leeg, !o.teksten().isEmpty()) << g.inhoud.toStdString();
+        EXPECT_EQ(!g.leeg, f.cmdKiesZitting->isEnabled()) << g.inhoud.toStdString();
+    }
+}
+
+TEST(frmMainOpstart, ZonderDocumentenAlleenEinde) {
     TestStaat t;
     ZetProgrammaMappen(t.st, t.map.path());
     frmMain f(t.st);
     f.Laden();
-    EXPECT_EQ(QStringList({"U kunt nu niet verder!", "Controleer of de DocumentenMap aanwezig is."}),
-              t.env.meldingen.teksten());
+    EXPECT_EQ(QStringList({"Controleer of de DocumentenMap aanwezig is.\n\nU kunt nu niet verder!"}), t.env.meldingen.teksten());
+    EXPECT_EQ(tlm::MeldingSoort::Waarschuwing, t.env.meldingen.getoond.at(0).soort);
+    EXPECT_FALSE(f.Keuzeknoppen->isEnabled());
+    EXPECT_FALSE(f.cmdTLMinstellingen->isEnabled());
+    EXPECT_FALSE(f.cmdBackup->isEnabled());
+    EXPECT_FALSE(f.cmdPrintOverzicht->isEnabled());
+    EXPECT_TRUE(f.cmdEinde->isEnabled());
+    EXPECT_FALSE(f.HulpRij1->isVisibleTo(&f));
     f.close();
     EXPECT_FALSE(QFileInfo::exists(t.pad("TLM.ini")));  // nothing written after a failed start
+}
+
+TEST(frmMainOpstart, Zod28UitMaaktGeenUitslagenmap) {
+    for (int uit : {0, 1}) {
+        Opstelling o;
+        tlm::SchrijfRegelsAtomair(o.t.pad("TLM.ini"), {QStringLiteral("ZOD28UIT=%1").arg(uit)});
+        o.start();
+        EXPECT_EQ(uit == 0, QFileInfo(o.t.pad("Docs/ZOD28-Uitslagen")).isDir()) << uit;
+        EXPECT_TRUE(QFileInfo(o.t.pad("Docs/NBB4-VTzittingSlems")).isDir());
+    }
+}
+
+TEST(frmMainOpstart, VraagtekenAlleenMetSchermoverzicht) {
+    for (bool pdf : {false, true}) {
+        Opstelling o;
+        if (pdf) tlm::SchrijfAtomair(o.t.pad("TLM-schermoverzichten.pdf"), "%PDF");
+        frmMain& f = o.start();
+        EXPECT_EQ(pdf, f.cmdSchermOverzicht->isVisibleTo(&f));
+        EXPECT_EQ(f.cmdEinde->x() - f.cmdSchermOverzicht->width() - modHoofdvenster::Px(100), f.cmdSchermOverzicht->x());
+    }
+}
+
+TEST(frmMainOpstart, HoofdkeuzeBlijftBewaard) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    EXPECT_TRUE(f.Option1->isChecked());
+    f.Option2->click();
+    EXPECT_EQ(QStringLiteral("3. Competitie-Ronde/-Zitting kiezen en/of indelen"), f.cmdKiesZitting->text());
+    f.close();
+    frmMain tweede(o.t.st);
+    o.t.st.CompetitieModus = 0;
+    tweede.Laden();
+    EXPECT_TRUE(tweede.Option2->isChecked());
+    EXPECT_EQ(1, o.t.st.CompetitieModus);
+}
+
+// --- Step column ---
+
+TEST(frmMainStappen, CijferreeksenVanVrijEnBlokkeer) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    QPushButton* knoppen[] = {f.cmdRosterix, f.cmdKiesZitting, f.cmdOverzicht, f.cmdGidsbriefjes, f.cmdContracten,
+                              f.cmdUitslagen};
+    struct Geval {
+        const char* begin;  // all free, then blocked with this
+        bool vrij;          // call KnoppenVrij with `cijfers` (else KnoppenBlokkeer from all free)
+        const char* cijfers;
+        const char* bruikbaar;  // the usable step buttons afterwards, as "1 3 4 5 6 7"
+        bool einde;
+    } gevallen[] = {
+        {"124567", true, "3", "", true},
+        {"", false, "", "134567", false},
+        {"", false, "124567", "", false},
+        {"", false, "34567", "13", false},
+        {"124567", true, "x17", "17", true},
+    };
+    const char* stappen = "134567";
+    for (const Geval& g : gevallen) {
+        f.KnoppenVrij("1234567");
+        f.KnoppenBlokkeer(g.begin);
+        f.KnoppenVrij("1234567");
+        if (*g.begin) f.KnoppenBlokkeer(g.begin);
+        if (g.vrij) f.KnoppenVrij(g.cijfers);
+        else f.KnoppenBlokkeer(g.cijfers);
+        QString bruikbaar;
+        for (int i = 0; i < 6; ++i)
+            if (knoppen[i]->isEnabled()) bruikbaar += QChar::fromLatin1(stappen[i]);
+        EXPECT_EQ(QString::fromLatin1(g.bruikbaar), bruikbaar) << g.cijfers;
+        EXPECT_EQ(g.einde, f.cmdEinde->isEnabled()) << g.cijfers;
+    }
+}
+
+TEST(frmMainStappen, StaatVanDeKolomPerGebeurtenis) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    QPushButton* knoppen[] = {f.cmdRosterix, f.cmdKiesZitting, f.cmdOverzicht, f.cmdGidsbriefjes, f.cmdContracten,
+                              f.cmdUitslagen};
+    const auto stand = [&] {
+        QString s;
+        const char* stappen = "134567";
+        for (int i = 0; i < 6; ++i)
+            if (knoppen[i]->isEnabled()) s += QChar::fromLatin1(stappen[i]);
+        return s + (f.cmdEinde->isEnabled() ? "E" : "") + (f.Frame1->isEnabled() ? "H" : "") +
+               (f.cmdTLMinstellingen->isEnabled() ? "I" : "");
+    };
+    struct Stap {
+        std::function<void()> doe;
+        const char* stand;  // usable steps, E = Einde, H = main choice, I = Instellingen
+        int paneel;
+    } stappen[] = {
+        {[] {}, "13EHI", 4},
+        {[&] { f.cmdKiesZitting->click(); }, "", 0},
+        {[&] { f.cmdOK->click(); }, "134567EHI", 4},
+        {[&] { f.cmdOverzicht->click(); }, "4", 5},
+        {[&] { f.cmdOKOverz->click(); }, "134567EHI", 4},
+        {[&] { f.cmdGidsbriefjes->click(); }, "5", 1},
+        {[&] { f.cmdOKGb->click(); }, "134567EHI", 4},
+        {[&] { f.cmdContracten->click(); }, "6", 2},
+        {[&] { f.cmdOKCtr->click(); }, "134567EHI", 4},
+        {[&] { f.cmdUitslagen->click(); }, "7", 3},
+        {[&] { f.cmdOKUitsl->click(); }, "134567EHI", 4},
+        {[&] { f.Option1->click(); }, "13EHI", 4},
+    };
+    int i = 0;
+    for (const Stap& s : stappen) {
+        s.doe();
+        EXPECT_EQ(QString::fromLatin1(s.stand), stand()) << "stap " << i;
+        EXPECT_TRUE(f.Fr[s.paneel]->isVisibleTo(&f)) << "stap " << i;
+        ++i;
+    }
+}
+
+TEST(frmMainStappen, OnderdrukteBronnenHoudenHunPlaats) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.ToonFrame(2);
+    const int b = f.fraBlankora->x(), i = f.fraInternet->x();
+    o.t.st.OnderdrukCodes = "ODBRMATE#ODLOGB";
+    f.ToonFrame(2);
+    EXPECT_FALSE(f.fraBridgemates->isVisibleTo(&f));
+    EXPECT_FALSE(f.fraLogboek->isVisibleTo(&f));
+    EXPECT_TRUE(f.fraBlankora->isVisibleTo(&f));
+    EXPECT_TRUE(f.fraInternet->isVisibleTo(&f));
+    EXPECT_EQ(b, f.fraBlankora->x());
+    EXPECT_EQ(i, f.fraInternet->x());
+    o.t.st.OnderdrukCodes.clear();
+    f.ToonFrame(2);
+    EXPECT_TRUE(f.fraBridgemates->isVisibleTo(&f));
+}
+
+TEST(frmMainStappen, ShiftCtrlKlikTweemaalHerstelt) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    const bool schema = !f.cmdSchemasNaarBestand->isHidden();
+    const bool rij = !f.HulpRij1->isHidden();
+    Druk(f.midden, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_NE(schema, !f.cmdSchemasNaarBestand->isHidden());
+    EXPECT_NE(rij, !f.HulpRij1->isHidden());
+    Druk(f.midden, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(schema, !f.cmdSchemasNaarBestand->isHidden());
+    EXPECT_EQ(rij, !f.HulpRij1->isHidden());
+    // Only Shift, or with Alt as well: nothing changes.
+    Druk(f.midden, Qt::ShiftModifier);
+    Druk(f.midden, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(schema, !f.cmdSchemasNaarBestand->isHidden());
+    // On the backup strip: the hidden recovery button; on the result frame: the correction.
+    Druk(f.lblLaBU, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_FALSE(f.cmdSvReverse->isHidden());
+    const bool corr = f.cmdZitCorr->isHidden();
+    Druk(f.fraZitUitslag, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_NE(corr, f.cmdZitCorr->isHidden());
+}
+
+// --- End to end on the demo club ---
+
+TEST(frmMainDemo, LosseZittingTotUitslagVanLijnA) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    ASSERT_TRUE(o.teksten().isEmpty()) << o.teksten().join('|').toStdString();
+    f.Option1->click();
+    f.cmdKiesZitting->click();
+    ASSERT_TRUE(f.Fr[0]->isVisibleTo(&f));
+    ASSERT_GE(f.cmbZittingen->findText("Demo dinsdag"), 0);
+    f.cmbZittingen->setCurrentIndex(f.cmbZittingen->findText("Demo dinsdag"));
+    f.cmbZittingen_Click();
+    f.cmdOK->click();
+    EXPECT_EQ(QStringLiteral("Demo dinsdag"), f.txtZitting->text());
+    EXPECT_EQ(QStringLiteral("Actieve zitting: (er zijn al contracten)"), f.Frame11->title());
+    ASSERT_TRUE(f.cmdUitslagen->isEnabled());
+    f.cmdUitslagen->click();
+    ASSERT_TRUE(f.Fr[3]->isVisibleTo(&f));
+    EXPECT_EQ(QStringLiteral("A"), f.cmbDummy->currentText());
+    EXPECT_EQ(QStringLiteral("Toon/print Zittinguitslag van lijn A"), f.cmdZittingUitslag->text());
+    const QString afdrukken = qEnvironmentVariable("TLM_SCHERMAFDRUKKEN");  // a folder to look at the screens
+    if (!afdrukken.isEmpty())
+        o.naModaal = [&](QDialog& d) { d.grab().save(afdrukken + "/uitslag.png"); };
+    f.show();
+    f.cmdZittingUitslag->click();
+    if (!afdrukken.isEmpty()) {
+        f.grab().save(afdrukken + "/paneel3.png");
+        f.cmdOKUitsl->click();
+        f.cmdKiesZitting->click();
+        f.grab().save(afdrukken + "/paneel0.png");
+        f.cmdOK->click();
+        f.grab().save(afdrukken + "/paneel4.png");
+    }
+    EXPECT_TRUE(o.teksten().isEmpty()) << o.teksten().join('|').toStdString();
+    EXPECT_EQ(QStringList({"frmToonVerzamelst"}), o.modaal);
+    const auto perczit = tlm::LeesTekstBestand(o.t.pad("Zittingen/Demo dinsdag/PercZit.txt"));
+    ASSERT_TRUE(perczit.has_value());
+    EXPECT_TRUE(perczit->contains("\"A1\"")) << perczit->toStdString();
+    EXPECT_TRUE(perczit->contains("\"B6\"")) << perczit->toStdString();
+}
+
+// --- Session choice, results panel, session management ---
+
+TEST(frmMainZitting, AkkoordGeeftStap7AlleenMetContracten) {
+    for (bool contracten : {false, true}) {
+        Opstelling o(true);
+        if (!contracten) QFile::remove(o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt"));
+        frmMain& f = o.start();
+        f.cmdKiesZitting->click();
+        f.cmdOK->click();
+        EXPECT_EQ(contracten, f.cmdUitslagen->isEnabled());
+        EXPECT_TRUE(f.cmdContracten->isEnabled());
+        EXPECT_EQ(contracten ? 0 : 1, o.t.st.WijzigenOk);
+        EXPECT_TRUE(QFileInfo(o.t.pad("Zittingen/Demo dinsdag/USS/PDFs")).isDir());
+    }
+}
+
+TEST(frmMainZitting, GeenZittingVraagtEenNieuwe) {
+    Opstelling o(true);
+    QDir(o.t.pad("Zittingen")).removeRecursively();
+    QDir().mkpath(o.t.pad("Zittingen"));
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    EXPECT_EQ(QStringList({"U dient als eerste een nieuwe zitting aan te maken."}), o.teksten());
+    EXPECT_FALSE(f.cmdOverzicht->isEnabled());
+    EXPECT_TRUE(f.cmdZitNieuw->isEnabled());
+}
+
+TEST(frmMainZitting, LaatsteZittingNietVerwijderenAndereWel) {
+    Opstelling o(true);
+    // Only "Demo dinsdag" stays of the demo club's sessions.
+    for (const QString& naam : QDir(o.t.pad("Zittingen")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (naam != u"Demo dinsdag") QDir(o.t.pad("Zittingen/" + naam)).removeRecursively();
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    f.chkZittingVerw->click();
+    ASSERT_TRUE(f.cmdZitVerwijderen->isEnabled());
+    f.cmdZitVerwijderen->click();
+    EXPECT_EQ(QStringList({"U kunt deze zitting pas verwijderen als er nog een zitting voorhanden is.\nEr moet minimaal "
+                           "1 zitting aanwezig zijn."}),
+              o.teksten());
+    EXPECT_TRUE(QFileInfo(o.t.pad("Zittingen/Demo dinsdag")).isDir());
+    // With a second, older session the chosen one goes; the newest remaining is shown.
+    KopieerMap(o.t.pad("Zittingen/Demo dinsdag"), o.t.pad("Zittingen/Oud"));
+    TekstTabel tabel;
+    o.t.st.ZitdataBestand = o.t.pad("Zittingen/Oud/Zitdata.txt");
+    ASSERT_TRUE(modZitData::LeesZitdata(o.t.st));
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(o.t.pad("Zittingen/Oud/Zitdata.txt"),
+                                          modZitData::ZitdataRegels("Oud", "01-01-2020", o.t.st.LijnTabel)));
+    o.t.env.meldingen.getoond.clear();
+    f.cmdOK->click();
+    f.cmdKiesZitting->click();
+    ASSERT_EQ(QStringList({"Demo dinsdag", "Oud"}), QStringList({f.cmbZittingen->itemText(0), f.cmbZittingen->itemText(1)}));
+    f.chkZittingVerw->click();
+    f.cmdZitVerwijderen->click();
+    EXPECT_FALSE(QFileInfo::exists(o.t.pad("Zittingen/Demo dinsdag")));
+    EXPECT_EQ(QStringLiteral("Oud"), f.cmbZittingen->currentText());
+    EXPECT_EQ(QStringLiteral("Alle zittinggegevens van 'Demo dinsdag' zijn verwijderd."), o.teksten().back());
+}
+
+TEST(frmMainZitting, BwsImportWordtGekozen) {
+    Opstelling o(true);
+    KopieerMap(o.t.pad("Zittingen/Demo dinsdag"), o.t.pad("Zittingen/BWS-Club1"));
+    o.t.st.ZitdataBestand = o.t.pad("Zittingen/BWS-Club1/Zitdata.txt");
+    ASSERT_TRUE(modZitData::LeesZitdata(o.t.st));
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(o.t.st.ZitdataBestand,
+                                          modZitData::ZitdataRegels("BWS-Club1", "01-01-2020", o.t.st.LijnTabel)));
+    frmMain& f = o.start();
+    o.t.st.NieuweBWSZitting = "Club1";
+    f.cmdKiesZitting->click();
+    EXPECT_EQ(QStringLiteral("BWS-Club1"), f.cmbZittingen->currentText());
+    EXPECT_TRUE(o.t.st.NieuweBWSZitting.isEmpty());
+}
+
+TEST(frmMainZitting, ContractenResetEnCompetitiezitting) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    f.cmdOK->click();
+    const QString map = o.t.pad("Zittingen/Demo dinsdag/");
+    for (const char* n : {"PercZit.txt", "PercZitGecorr.txt", "Schemas.txt", "CTspecs-C.txt", "TIgr.txt", "Spelers.txt"})
+        tlm::SchrijfAtomair(map + n, "x");
+    f.cmdContracten->click();
+    f.chkCtrBestVerw->click();
+    f.cmdCtrBestVerw->click();
+    for (const char* n : {"HandCtr.txt", "PercZit.txt", "PercZitGecorr.txt", "Schemas.txt", "CTspecs-C.txt", "TIgr.txt"})
+        EXPECT_FALSE(QFileInfo::exists(map + n)) << n;
+    EXPECT_TRUE(QFileInfo::exists(map + "Spelers.txt"));
+    EXPECT_TRUE(QFileInfo::exists(map + "Zitdata.txt"));
+    EXPECT_EQ(QStringLiteral("De Contracten en Score-bestanden zijn verwijderd!"), o.teksten().back());
+    EXPECT_EQ(QStringLiteral("TLM-contractenbestand is afwezig"), f.Label13->text());
+    // A competition session keeps the single-session file name.
+    o.t.st.CompetitieModus = 1;
+    o.t.st.ActieveCompetitie = "Voorjaar";
+    o.t.st.ActCompRonde = 1;
+    o.t.st.ActCompZitting = 3;
+    const QString comp = o.t.pad("Comps/Voorjaar/Ronde-1/Zitting-3/");
+    QDir().mkpath(comp);
+    for (const char* n : {"PercZit-3.txt", "PercZit.txt", "HandCtr.txt"}) tlm::SchrijfAtomair(comp + n, "x");
+    EXPECT_EQ(QStringList({"PercZit-3.txt", "HandCtr.txt"}), modHoofdvenster::VerwijderContractbestanden(o.t.st));
+    EXPECT_TRUE(QFileInfo::exists(comp + "PercZit.txt"));
+}
+
+TEST(frmMainUitslagen, PaneelVolgtDeZitting) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    EXPECT_FALSE(f.fraCompStand->isVisibleTo(&f));
+    EXPECT_EQ(QStringLiteral("Zittinguitslag"), f.fraZitUitslag->title());
+    EXPECT_TRUE(f.chkNZOWuitslag->isEnabled());
+    EXPECT_TRUE(f.cmdZitCorr->isEnabled());
+    f.cmdOKUitsl->click();
+    // Suppressed features: exactly the score cards, the frequency tables and their pdf.
+    o.t.st.OnderdrukCodes = "ODSCOREK#ODFREQ";
+    o.t.st.MaakPDF = 1;
+    f.cmdUitslagen->click();
+    QStringList verborgen;
+    for (QPushButton* k : f.fraZitUitslag->findChildren<QPushButton*>())
+        if (k->isHidden()) verborgen << k->objectName();
+    verborgen.sort();
+    EXPECT_EQ(QStringList({"cmdFQSstaten", "cmdMaakPdf_F", "cmdToonScorekrt"}), verborgen);
+    f.cmdOKUitsl->click();
+    // A Butler session: the correction button is disabled at once.
+    f.cmdKiesZitting->click();
+    f.chkButlerZit->click();
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    EXPECT_FALSE(f.cmdZitCorr->isEnabled());
+    EXPECT_TRUE(f.chkImpScores->isChecked());
+    f.cmdOKUitsl->click();
+    // A competition session.
+    o.t.st.CompetitieModus = 1;
+    o.t.st.ActCompZitting = 3;
+    f.cmdUitslagen->click();
+    EXPECT_EQ(QStringLiteral("Competitie-zitting 3"), f.fraZitUitslag->title());
+    EXPECT_TRUE(f.fraCompStand->isVisibleTo(&f));
+    EXPECT_FALSE(f.chkNZOWuitslag->isEnabled());
+}
+
+TEST(frmMainUitslagen, FrequentiestatenTopintegraalTot99Paren) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    for (int b : {39, 40}) {
+        o.t.st.LijnTabel(1, 3) = "60";
+        o.t.st.LijnTabel(2, 3) = QString::number(b);
+        f.chkUitslag_TI->click();
+        ASSERT_TRUE(f.chkUitslag_TI->isChecked());
+        EXPECT_EQ(QStringLiteral("AB"), o.t.st.TIlijnen);
+        o.t.env.meldingen.getoond.clear();
+        o.opener.geopend.clear();
+        f.cmdFQSstaten->click();
+        if (b == 39) {
+            EXPECT_TRUE(o.teksten().isEmpty());
+            EXPECT_EQ(QStringList({"frmFQSmain"}), o.opener.geopend);
+        } else {
+            EXPECT_EQ(QStringList({"Er zijn 100 paren\nEr kunnen maximaal 99 paren worden getoond.\nU kunt niet verder!"}),
+                      o.teksten());
+            EXPECT_TRUE(o.opener.geopend.isEmpty());
+        }
+        f.chkUitslag_TI->click();
+    }
+}
+
+TEST(frmMainUitslagen, RichtingsuitslagEnScorekaarten) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    f.chkNZOWuitslag->click();
+    EXPECT_EQ(QStringList({"U beoordeelt zelf aan de hand van het gekozen schema of de NZ/OW-uitslag van lijn A de "
+                           "juiste uitslag is!"}),
+              o.teksten());
+    EXPECT_TRUE(f.chkNZOWuitslag->isChecked());
+    f.cmdZittingUitslag->click();
+    EXPECT_EQ(QStringList({"frmUitslagNZ"}), o.opener.geopend);
+    f.chkNZOWuitslag->click();
+    f.cmbDummy->setCurrentIndex(1);
+    f.cmbDummy_Click();
+    EXPECT_EQ(2, o.t.st.UitvLijn);
+    f.cmdToonScorekrt->click();
+    f.cmdScorebriefjes->click();
+    EXPECT_EQ(QStringList({"frmToonSckrt", "frmScorebriefjes"}), o.modaal);
+    // Top-integral: the group's result window and back to the step buttons. (The group's
+    // reader takes the boards of line A's count only: line B's boards above it are left
+    // out here.)
+    const QString ctr = o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt");
+    QStringList regels = tlm::LeesTekstBestand(ctr)->split("\r\n", Qt::SkipEmptyParts);
+    regels.removeIf([](const QString& r) { return r.section(',', 6, 6).remove('"').toInt() > 21; });
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(ctr, regels));
+    f.chkUitslag_TI->click();
+    f.cmdZittingUitslag->click();
+    EXPECT_EQ("frmToonVerzamelst_TI", o.modaal.back()) << o.teksten().join('|').toStdString();
+    EXPECT_TRUE(f.Fr[4]->isVisibleTo(&f));
+}
+
+// --- Launchers, quick lookup, help ---
+
+TEST(frmMainStarten, IndelenNaContractenWaarschuwtEnGeeftWijzOk0) {
+    Opstelling o(true);
+    o.t.st.BinMap = "/bin-tlm";
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    o.t.st.WijzigenOk = 1;
+    f.cmdIndelen->click();
+    ASSERT_EQ(1u, o.t.env.meldingen.getoond.size());
+    EXPECT_TRUE(o.teksten()[0].startsWith("LET OP: \nHet contractenbestand van 'Demo dinsdag' bestaat al"));
+    EXPECT_EQ(0, o.t.st.WijzigenOk);
+    ASSERT_EQ(1u, o.t.env.processen.starts.size());
+    EXPECT_EQ(QStringLiteral("/bin-tlm/Seatora"), o.t.env.processen.starts[0].programma);
+    EXPECT_TRUE(o.t.env.processen.starts[0].wachten);
+    const auto mappen = tlm::LeesTekstBestand(o.t.st.MappenBestand);
+    ASSERT_TRUE(mappen.has_value());
+    EXPECT_TRUE(mappen->contains("WijzOk=0"));
+}
+
+TEST(frmMainStarten, KampioenschapEnPubliceren) {
+    Opstelling o(true);
+    o.t.st.BinMap = "/bin-tlm";
+    frmMain& f = o.start();
+    o.t.st.Competitiedata.maak(0, 15);
+    o.t.st.Competitiedata(0, 11) = "1";
+    f.cmdPrimavo_Click();
+    EXPECT_EQ(QStringList({"Deze competitie is met Butlertelling, hiervan kan geen kampioenschap berekent worden."}),
+              o.teksten());
+    EXPECT_TRUE(o.t.env.processen.starts.empty());
+    o.t.env.meldingen.getoond.clear();
+    o.t.env.processen.ontbrekend << "/bin-tlm/TLMpublish";
+    f.cmdPublish_Click();
+    EXPECT_EQ(QStringList({"Het programma 'TLMpublish.exe' is niet te vinden!"}), o.teksten());
+    // After a failed start of the member register the window is set up again.
+    o.t.env.meldingen.getoond.clear();
+    o.t.env.processen.ontbrekend << "/bin-tlm/Rosterix";
+    f.cmdKiesZitting->click();
+    f.cmdOK->click();
+    f.cmdRosterix->click();
+    EXPECT_EQ(QStringLiteral("Error"), o.t.env.meldingen.getoond.at(0).titel);
+    EXPECT_TRUE(f.cmdBackup->isEnabled());
+    EXPECT_TRUE(f.cmdKiesZitting->isEnabled());
+    EXPECT_FALSE(f.cmdUitslagen->isEnabled());  // the main choice blocks 4 to 7 again
+}
+
+TEST(frmMainStarten, ContractenpaneelMaaktHetContractenbestandEnHoudtHetBestaande) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    f.cmdOK->click();
+    const QString ctr = o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt");
+    auto bytes = [](const QString& pad) {
+        QFile b(pad);
+        return b.open(QIODevice::ReadOnly) ? b.readAll() : QByteArray();
+    };
+    const QByteArray voor = bytes(ctr);
+    ASSERT_FALSE(voor.isEmpty());
+    f.cmdContracten->click();  // the typed contracts stay as they are
+    EXPECT_EQ(voor, bytes(ctr));
+    f.cmdOKCtr->click();
+    // Without a contracts file, opening the panel makes one: a record per table, round and board.
+    ASSERT_TRUE(QFile::remove(ctr));
+    f.cmdContracten->click();
+    const auto regels = tlm::LeesRegels(ctr);
+    ASSERT_TRUE(regels.has_value());
+    EXPECT_EQ(4 * 7 * 3 + 3 * 5 * 4, static_cast<int>(regels->size()));
+    EXPECT_EQ(QStringLiteral("Contractenbestand is aanwezig."), f.Label13->text());
+}
+
+TEST(frmMainStarten, ContractenpaneelInternetEnRev) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    f.cmdOK->click();
+    f.cmdContracten->click();
+    EXPECT_EQ(QStringLiteral("Niet aanwezig"), f.lblQV->text());
+    EXPECT_FALSE(f.cmdStartQV->isEnabled());
+    EXPECT_TRUE(f.fraInternet->isVisibleTo(&f));
+    EXPECT_EQ(QStringLiteral("Contractenbestand is aanwezig."), f.Label13->text());
+    f.cmdOKCtr->click();
+    QDir().mkpath(o.t.pad("Scorevia-2.3"));
+    tlm::SchrijfAtomair(o.t.pad("Scorevia-2.3/Scorevia-2.3.exe"), "x");
+    for (const char* naam : {"Clubavond_Rev", "Clubavond_rev"}) {
+        o.t.st.ActieveZitting = naam;
+        f.cmdContracten->click();
+        EXPECT_EQ(QString(naam).endsWith("_Rev"), !f.fraInternet->isVisibleTo(&f)) << naam;
+        EXPECT_EQ(QStringLiteral("Scorevia-\n2.3"), f.lblQV->text());
+        EXPECT_TRUE(f.cmdStartQV->isEnabled());
+        f.cmdOKCtr->click();
+    }
+    // A program chosen by hand whose name is wrong.
+    o.t.st.ScoreviaExe.clear();
+    o.t.env.meldingen.gekozenBestanden = {"/c/Teller.exe"};
+    f.cmdSelectQVprog_Click();
+    EXPECT_EQ(QStringLiteral("niet gevonden"), f.lblQV->text());
+    EXPECT_EQ(1, o.t.st.LeesStatus);
+    EXPECT_FALSE(f.cmdStartQV->isEnabled());
+}
+
+TEST(frmMainSnelSpel, RegelsVanHetSpelinfoVak) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    f.cmdOK->click();
+    struct Geval {
+        const char* tekst;
+        const char* venster;  // "" nothing
+        int lijn, spel;
+    } gevallen[] = {
+        {"a4", "frmScorekaart", 1, 4}, {"a4s", "frmPicSpel", 1, 4}, {"A4S", "frmPicSpel", 1, 4},
+        {"a12s", "frmPicSpel", 1, 12}, {"b20", "frmScorekaart", 2, 20}, {"a0", "", 0, 0},
+        {"a", "", 0, 0},               {"as", "", 0, 0},          {"a22", "", 0, 0},
+        {"q4", "", 0, 0},              {"4a", "", 0, 0},
+    };
+    for (const Geval& g : gevallen) {
+        o.opener.geopend.clear();
+        f.txtSnelSpel->setText(g.tekst);
+        f.ToonSnelSpel();
+        EXPECT_TRUE(f.txtSnelSpel->text().isEmpty()) << g.tekst;
+        EXPECT_EQ(*g.venster ? QStringList({g.venster}) : QStringList(), o.opener.geopend) << g.tekst;
+        if (*g.venster) {
+            EXPECT_EQ(g.lijn, o.t.st.SnelSpelLijn) << g.tekst;
+            EXPECT_EQ(g.spel, o.t.st.SnelSpelNr) << g.tekst;
+        }
+        EXPECT_EQ(0, o.t.st.SnelSpelActief);
+    }
+    // Keys that cannot be typed; Enter runs the lookup.
+    f.txtSnelSpel->clear();
+    f.txtSnelSpel->setFocus();
+    for (const char* toets : {" ", "-", "+", "a", "4"}) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(toets));
+        QApplication::sendEvent(f.txtSnelSpel, &k);
+    }
+    EXPECT_EQ(QStringLiteral("a4"), f.txtSnelSpel->text());
+    o.opener.geopend.clear();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(f.txtSnelSpel, &enter);
+    EXPECT_EQ(QStringList({"frmScorekaart"}), o.opener.geopend);
+    // An individual session refuses the score card.
+    o.t.st.IndivSchema = 1;
+    f.txtSnelSpel->setText("a4");
+    f.ToonSnelSpel();
+    EXPECT_EQ(QStringLiteral("Scorekaart van een Individuele zitting kan niet getoond worden."), o.teksten().back());
+}
+
+TEST(frmMainHulp, DocumentenEnUitleg) {
+    Opstelling o(true);
+    QDir().mkpath(o.t.pad("Blankora"));
+    tlm::SchrijfAtomair(o.t.pad("Blankora/Blankora.exe"), "x");  // its frame is usable only with the program
+    frmMain& f = o.start();
+    f.cmdMethode1->click();
+    EXPECT_EQ(QStringList({"Instructie niet aanwezig!"}), o.teksten());
+    EXPECT_TRUE(o.t.env.meldingen.geopend.isEmpty());
+    tlm::SchrijfAtomair(o.t.pad("Werkwijze 'DuriDarArar-erezoz' Methode 2.pdf"), "%PDF");
+    f.cmdMethode2->click();
+    EXPECT_EQ(QStringList({o.t.pad("Werkwijze 'DuriDarArar-erezoz' Methode 2.pdf")}), o.t.env.meldingen.geopend);
+    o.t.env.meldingen.getoond.clear();
+    f.cmdQVuitleg->click();
+    f.cmdFSuitleg->click();
+    ASSERT_EQ(2u, o.t.env.meldingen.getoond.size());
+    EXPECT_EQ(QStringLiteral("Wat doet het hulpprogramma 'Scorevia....'?"), o.t.env.meldingen.getoond[0].titel);
+    EXPECT_EQ(tlm::MeldingSoort::Geen, o.t.env.meldingen.getoond[0].soort);
+    EXPECT_TRUE(o.t.env.meldingen.getoond[0].tekst.endsWith(
+        "lees de 'Handleiding' in het voorscherm van het programma.\n\n"));
+    EXPECT_EQ(QStringLiteral("Wat doet de Blankora'?"), o.t.env.meldingen.getoond[1].titel);
+    EXPECT_EQ(7, o.t.env.meldingen.getoond[1].tekst.count('\n'));
+    // Printing the overview: cancelled prints nothing; OK gives one print job.
+    o.printer.annuleren = true;
+    f.cmdPrintOverzicht->click();
+    EXPECT_EQ(1, o.t.st.LeesStatus);
+    EXPECT_TRUE(o.printer.bestanden.isEmpty());
+    o.printer.annuleren = false;
+    f.cmdPrintOverzicht->click();
+    EXPECT_EQ(0, o.t.st.LeesStatus);
+    EXPECT_EQ(1, o.printer.bestanden.size());
+    // Windows of later parts each give one message naming them.
+    TestStaat t;
+    Vensteropener echt(t.env.meldingen);
+    echt.open("frmCompetitie", Wijze::Modaal);
+    EXPECT_EQ(QStringList({"Het venster 'Competitie' (frmCompetitie) is in deze versie nog niet beschikbaar."}),
+              t.env.meldingen.teksten());
+}
+
+TEST(frmMainDemo, ButlerzittingRekentOok) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    const int butler = f.cmbZittingen->findText("Demo november Butler");
+    ASSERT_GT(butler, f.cmbZittingen->findText("Demo dinsdag"));  // newest first
+    f.cmbZittingen->setCurrentIndex(butler);
+    f.cmbZittingen_Click();
+    EXPECT_TRUE(f.chkButlerZit->isChecked());
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    EXPECT_TRUE(f.chkImpScores->isChecked());
+    EXPECT_FALSE(f.cmdZitCorr->isEnabled());
+    f.cmdZittingUitslag->click();
+    EXPECT_TRUE(o.teksten().isEmpty()) << o.teksten().join('|').toStdString();
+    EXPECT_EQ(QStringList({"frmToonVerzamelst"}), o.modaal);
+    EXPECT_TRUE(QFileInfo::exists(o.t.pad("Zittingen/Demo november Butler/PercZit.txt")));
+}
+
+TEST(frmMainPapier, GidsbriefjesMetStandaardopmerkingen) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    f.cmdOK->click();
+    f.cmdGidsbriefjes->click();
+    f.cmdGidsbr->click();
+    EXPECT_TRUE(QFileInfo::exists(o.t.pad("GBopmAlg/GBopmAlg.txt")));
+    EXPECT_EQ(QStringList({"frmGidsbriefjes"}), o.opener.geopend);
+    o.t.st.LijnTabel.maak(0, 15);
+    f.cmdGidsbr->click();
+    EXPECT_EQ(QStringList({"Nog geen geschikte lijnen voorhanden."}), o.teksten());
+    o.t.st.IndivSchema = 1;
+    f.cmdGidsbr->click();
+    EXPECT_EQ(QStringLiteral("frmGidsbriefjesINDIV"), o.opener.geopend.back());
+    EXPECT_EQ(QStringLiteral("Deelnemerslijsten ..."), f.cmdPrintDeeln->text());
 }

@@ -7,6 +7,8 @@
 #include "modAlgemeen_Spellen.h"
 #include "modBerekenCtr.h"
 
+#include <algorithm>
+
 namespace mod1UitslagTI {
 
 QString PlakDoublering(const QString& contract) { return contractlezer::PlakDoublering(contract); }
@@ -36,13 +38,12 @@ void BerekenTIScores(talmoro::Staat& st) {
         return;
     }
 
+    // The group's boards: as many as its line with the most boards plays, so that a line
+    // with more boards than the first one is read whole.
     int bovenSpel = 0;
-    for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
-        if (Geheel(st.LijnTabel(l, 3)) > 0) {
-            bovenSpel = Geheel(st.LijnTabel(l, 4));
-            break;
-        }
-    }
+    for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l)
+        if (Geheel(st.LijnTabel(l, 3)) > 0 && modAlgemeen::LijnInLijst(st, l))
+            bovenSpel = std::max(bovenSpel, Geheel(st.LijnTabel(l, 4)));
     if (bovenSpel <= 0) return;
     st.ScoreTabel.maak(1, bovenSpel, std::max(0, st.TIaantalParen));
 

@@ -262,6 +262,16 @@ TEST_F(TILezerTest, RijenVanDeGekozenLijnen) {
     EXPECT_TRUE(Veld(1, 1, 11, 1).isEmpty());
 }
 
+TEST_F(TILezerTest, LijnMetMeerSpellenDanDeEersteWordtHeelGelezen) {
+    st.LijnTabel(3, 4) = "3";
+    KiesLijnen("AC");
+    ASSERT_TRUE(SchrijfBestand(st.ContractenBestand, {Gespeeld(3, 1, 4, 6, 3, "Z", "4", "H", "x", "-1")}));
+    mod1UitslagTI::BerekenTIScores(st);
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty());
+    EXPECT_EQ(Veld(1, 3, 14, 1), "14");
+}
+
 TEST_F(TILezerTest, VeldElfVoorDeFrequentiestaten) {
     KiesLijnen("AB");
     st.AlleenRekenLijn = 1;

@@ -1,0 +1,80 @@
+// Ranking, the ranking competitions of the club suite.
+#include "Bestanden.h"
+#include "Instellingbestand.h"
+#include "Tekst.h"
+#include "Melding.h"
+#include "Opstart.h"
+#include "Processen.h"
+#include "RankStaat.h"
+#include "Register.h"
+#include "SchermMeldingen.h"
+#include "Staat.h"
+#include "frmMain.h"
+#include "modAlgemeen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+namespace {
+
+QString DataMap() {
+    const QString env = qEnvironmentVariable("TLM_MAP");
+    if (!env.isEmpty()) return QDir(env).absolutePath();
+    return QDir::home().filePath(QStringLiteral("TLM"));
+}
+
+// The main program writes Mappen.ini at its start; where it has not run yet, its own start-up
+// writes the file here, as it would have.
+// A Mappen.ini without NEWPAGR (which the main program always writes) did not come from it.
+void ZorgVoorMappenIni(const QString& map) {
+    const auto regels = tlm::LeesRegels(tlm::PadIn(ranking::modAlgemeen::MappenIniMap(map), QStringLiteral("Mappen.ini")));
+    if (regels && tlm::ZoekInstelling(*regels, QStringLiteral("NEWPAGR="))) return;
+    const QString personal = QStringLiteral(
+        "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal");
+    platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
+    if (!register_.bestaat(personal)) {
+        const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!docs.isEmpty() && QFileInfo(docs).isDir()) register_.zet(personal, docs);
+    }
+    tlm::TestMeldingen stil;
+    platform::EchteProcessen processen;
+    platform::VensterZoeker vensters;
+    talmoro::Omgeving omgeving{stil, register_, processen, vensters};
+    talmoro::Staat st(omgeving);
+    talmoro::ZetProgrammaMappen(st, map);
+    talmoro::Opstarten(st);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    tlm::SchermMeldingen meldingen;
+    const QString map = DataMap();
+    QDir().mkpath(map);
+
+    QLockFile slot(QDir(map).filePath(QStringLiteral(".ranking.lock")));
+    slot.setStaleLockTime(0);
+    if (!slot.tryLock(0)) {
+        meldingen.bericht(QStringLiteral("Het programma is al gestart!..."));
+        return 0;
+    }
+
+    ZorgVoorMappenIni(map);
+    ranking::RankStaat st(meldingen);
+    if (!ranking::modAlgemeen::LeesMappenIni(st, map) || st.ProgrammaMap.isEmpty()) {
+        meldingen.waarschuwing(QStringLiteral("Het bestand 'Mappen.ini' in '%1' kan niet worden gelezen.\r\n"
+                                              "Start het Ranking-programma vanuit het hoofdprogramma.")
+                                   .arg(QDir::toNativeSeparators(ranking::modAlgemeen::MappenIniMap(map))),
+                               st.titel);
+        return 1;
+    }
+    ranking::frmMain venster(st);
+    meldingen.zetOuder(&venster);
+    venster.show();
+    venster.Form_Load();
+    return app.exec();
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The state of the ranking program: hand-over settings, member tables, the chosen ranking
+// session with its settings and its table. Owned by main, passed to every routine and window.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace tlm {
+class Meldingen;
+}
+
+namespace ranking {
+
+constexpr int VasteKolommen = 5;
+constexpr int StandaardRegels = 200;
+constexpr int StandaardZittingen = 60;
+constexpr int OntbrekendeSpeler = 230;
+constexpr int MaxSleutel = 199999;
+
+// The ranking table: rows 0..R, columns 0..C of text cells (row 0 and column 0 unused).
+class RankTabel {
+public:
+    void maak(int r, int c) {
+        m_r = r;
+        m_c = c;
+        m_cellen.assign(static_cast<size_t>(r + 1) * static_cast<size_t>(c + 1), QString());
+    }
+    int R() const { return m_r; }
+    int C() const { return m_c; }
+    QString& operator()(int rij, int kol) { return m_cellen[static_cast<size_t>(rij) * (m_c + 1) + kol]; }
+    const QString& operator()(int rij, int kol) const {
+        return m_cellen[static_cast<size_t>(rij) * (m_c + 1) + kol];
+    }
+
+private:
+    int m_r = 0;
+    int m_c = 0;
+    std::vector<QString> m_cellen;
+};
+
+struct RankStaat {
+    explicit RankStaat(tlm::Meldingen& m) : meldingen(m) {}
+    tlm::Meldingen& meldingen;
+    QString titel = QStringLiteral("Ranking");
+    QChar dec = u',';  // the club's decimal sign
+
+    // Hand-over settings (Mappen.ini).
+    QString ProgrammaMap, SpelersMap, ZittingenMap, CompsMap, ActieveZitting, ClubNaam, PdfMap,
+        DocumentenMap;
+    int IndivSchema = 0, ParenPerGroep = 0, Win2PdfAan = 0, MaakPDF = 0, PDFauto = 0,
+        RankDecimalen = 0, ZOD28Uit = 0;
+
+    // Member master, by member key 0..199999.
+    std::vector<QString> SpelerNamen, SpelerGroepen, SpelerNBBnrs;
+    QStringList LidGroepen;  // the list of member groups, sorted as a sorted list box does
+
+    // Paths.
+    QString RankingsMap, RanksIniPad, RankSessieMap, RankDimPad, RankingIniPad, RankZitPaPad;
+    int RankSessieIndex = 0;
+    QString SessieNaam;  // the chosen ranking session (text of cmbRankComps)
+
+    // The chosen session's table and column specifications.
+    RankTabel Tabel;
+    QStringList lstToolTips;
+    // Set when RankDim.txt could not be read: the table in memory is not the session's,
+    // so nothing may write it over the file.
+    bool AlleenLezen = false;
+
+    // Session settings (Ranking.ini).
+    int AantalCompLijnen = 0;
+    float TopScoreParen = 0, TopScoreButler = 0, TopScoreViertallen = 0;
+    int AantalLaatsteScores = 0, RekenWijze = 0, UitslagBron = 0, LosseZittingIndex = 0,
+        CompIndex = 0, CompRondeIndex = 0, CompZittingIndex = 0, TxtKl = 0, LedenGroepIndex = 0;
+    QString LedenGroepNaam;
+    int KampioenAlleLijnen = 0;
+
+    // Values of the main window that the other windows read.
+    int AantRanks = 5;              // cmbAantRanks
+    bool StartRankingsAan = true;   // chkAan
+    bool AlleenLeden = true;        // chkAlleenLeden
+    QString VastePaarkeys;
+
+    int LeesFout = 0;
+
+    QString naam(int sleutel) const {
+        if (sleutel < 0 || sleutel >= static_cast<int>(SpelerNamen.size())) return QString();
+        return SpelerNamen[static_cast<size_t>(sleutel)];
+    }
+};
+
+}  // namespace ranking

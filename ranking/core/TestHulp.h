@@ -1,0 +1,49 @@
+#pragma once
+// A ranking state on a temporary data folder, for the tests.
+
+#include "Bestanden.h"
+#include "Melding.h"
+#include "RankStaat.h"
+#include "Tekst.h"
+#include "modAlgemeen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace ranking::test {
+
+struct Omgeving {
+    QTemporaryDir tmp;
+    tlm::TestMeldingen meldingen;
+    RankStaat st{meldingen};
+    Omgeving() {
+        st.ProgrammaMap = tmp.path();
+        st.RankingsMap = tmp.filePath(QStringLiteral("Rankings"));
+        st.RanksIniPad = tmp.filePath(QStringLiteral("Ranks.ini"));
+        st.SpelersMap = tmp.filePath(QStringLiteral("TLMspelers"));
+        st.ZittingenMap = tmp.filePath(QStringLiteral("Zittingen"));
+        st.CompsMap = tmp.filePath(QStringLiteral("Comps"));
+        QDir().mkpath(st.RankingsMap);
+        st.SpelerNamen.assign(MaxSleutel + 1, QString());
+        st.SpelerGroepen.assign(MaxSleutel + 1, QString());
+        st.SpelerNBBnrs.assign(MaxSleutel + 1, QString());
+    }
+    QString pad(const QString& rel) const { return tmp.filePath(rel); }
+    void schrijf(const QString& rel, const QStringList& regels) {
+        const QString p = pad(rel);
+        QDir().mkpath(QFileInfo(p).path());
+        tlm::SchrijfRegelsAtomair(p, regels);
+    }
+    QByteArray bytes(const QString& rel) const {
+        QFile f(pad(rel));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    void sessie(const QString& naam) {
+        QDir().mkpath(st.RankingsMap + u'/' + naam);
+        modAlgemeen::MaakSessiePaden(st, naam);
+    }
+};
+
+}  // namespace ranking::test

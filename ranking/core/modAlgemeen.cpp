@@ -1,0 +1,239 @@
+#include "modAlgemeen.h"
+
+#include "Bestanden.h"
+#include "Getal.h"
+#include "Instellingbestand.h"
+#include "Melding.h"
+#include "RankStaat.h"
+#include "Tekst.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace ranking::modAlgemeen {
+
+namespace {
+
+QString Sleutelwaarde(const QString& regel, const QString& sleutel) {
+    return regel.mid(regel.indexOf(u'=') + 1);
+}
+
+bool Begint(const QString& regel, const QString& sleutel) {
+    return regel.left(sleutel.size()).toUpper() == sleutel;
+}
+
+}  // namespace
+
+QString MappenIniMap(const QString& programmaMap) {
+    QString p = QDir::cleanPath(programmaMap);
+    if (p.contains(QStringLiteral("Source-Ranking"), Qt::CaseInsensitive)) {
+        const qsizetype i = p.lastIndexOf(u'/');
+        if (i > 0) p = p.left(i);
+    }
+    return p;
+}
+
+bool LeesMappenIni(RankStaat& st, const QString& programmaMap) {
+    const auto regels = tlm::LeesRegels(tlm::PadIn(MappenIniMap(programmaMap), QStringLiteral("Mappen.ini")));
+    if (!regels) return false;
+    bool goed = true;
+    const QString basis = MappenIniMap(programmaMap);
+    // A relative folder is taken from the folder that holds Mappen.ini.
+    const auto map = [&](const QString& w) { return !w.isEmpty() && QDir::isRelativePath(w) ? QDir::cleanPath(basis + u'/' + w) : w; };
+    for (const QString& r : *regels) {
+        const QString w = Sleutelwaarde(r, QString());
+        const auto geheel = [&](int& v) { v = static_cast<int>(LeidendGetal(w)); };
+        if (Begint(r, QStringLiteral("TLMMAP="))) st.ProgrammaMap = map(w);
+        else if (Begint(r, QStringLiteral("SPEMAP="))) st.SpelersMap = map(w);
+        else if (Begint(r, QStringLiteral("ZITMAP="))) st.ZittingenMap = map(w);
+        else if (Begint(r, QStringLiteral("COMMAP="))) st.CompsMap = map(w);
+        else if (Begint(r, QStringLiteral("ACTZIT="))) st.ActieveZitting = w;
+        else if (Begint(r, QStringLiteral("INDIVI="))) geheel(st.IndivSchema);
+        else if (Begint(r, QStringLiteral("CLUBNA="))) st.ClubNaam = w;
+        else if (Begint(r, QStringLiteral("NEWPAGR="))) geheel(st.ParenPerGroep);
+        else if (Begint(r, QStringLiteral("TLMPDF="))) st.PdfMap = map(w);
+        else if (Begint(r, QStringLiteral("WIN2PDF="))) geheel(st.Win2PdfAan);
+        else if (Begint(r, QStringLiteral("MAAKPDF="))) {
+            if (!IsGetal(w)) goed = false;
+            geheel(st.MaakPDF);
+        } else if (Begint(r, QStringLiteral("PDFAUTO="))) geheel(st.PDFauto);
+        else if (Begint(r, QStringLiteral("RANKDEC="))) geheel(st.RankDecimalen);
+        else if (Begint(r, QStringLiteral("ZOD28UIT="))) geheel(st.ZOD28Uit);
+        else if (Begint(r, QStringLiteral("WINMAP="))) st.DocumentenMap = map(w);
+    }
+    return goed;
+}
+
+void LeesSpelerHoofdbestand(RankStaat& st) {
+    const size_t n = MaxSleutel + 1;
+    st.SpelerNamen.assign(n, QString());
+    st.SpelerGroepen.assign(n, QString());
+    st.SpelerNBBnrs.assign(n, QString());
+    st.LidGroepen.clear();
+    st.LeesFout = 0;
+    QString gezien;
+    const auto fout = [&] {
+        st.LeesFout = 1;
+        st.meldingen.waarschuwing(QStringLiteral("\r\nFout bij het lezen van het speler-hoofdbestand!\r\n"), st.titel);
+    };
+    const auto regels = tlm::LeesRegels(tlm::PadIn(st.SpelersMap, QStringLiteral("TLMspelers.txt")));
+    if (!regels || regels->isEmpty()) {
+        fout();
+        return;
+    }
+    for (int i = 1; i < regels->size(); ++i) {
+        const QString r = regels->at(i).trimmed();
+        if (r.isEmpty()) continue;
+        const QStringList v = r.split(u',');
+        if (v.size() < 18) return fout();
+        const long long k = LeidendGetal(v[1]);
+        if (k < 0 || k > MaxSleutel) return fout();
+        const size_t s = static_cast<size_t>(k);
+        st.SpelerNamen[s] = v[4].isEmpty() ? v[3] + u' ' + v[5] : v[3] + u' ' + v[4] + u' ' + v[5];
+        QString label;
+        bool metGroep = false;
+        if (st.ParenPerGroep == 0 && !v[16].isEmpty()) {
+            label = v[16].toUpper();
+            metGroep = true;
+        } else if (st.ParenPerGroep == 1) {
+            label = v[2] + v[16].toUpper();
+            metGroep = true;
+        }
+        if (metGroep) {
+            st.SpelerGroepen[s] = label;
+            const QString merk = u'_' + label + u'_';
+            if (!gezien.contains(merk)) {
+                gezien += u',' + merk;
+                st.LidGroepen << label;
+            }
+        }
+        st.SpelerNBBnrs[s] = v[17];
+    }
+    std::sort(st.LidGroepen.begin(), st.LidGroepen.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    st.SpelerNamen[OntbrekendeSpeler] = QStringLiteral("(naam ontbreekt)");
+    st.SpelerGroepen[OntbrekendeSpeler] = QStringLiteral("(naam ontbreekt)");
+}
+
+void LeesRanksIni(RankStaat& st) {
+    st.RankSessieIndex = 0;
+    const auto inhoud = tlm::LeesTekstBestand(st.RanksIniPad);
+    if (!inhoud) return;
+    tlm::ItemLezer l(*inhoud);
+    while (!l.eindeBestand()) {
+        const auto item = l.volgende();
+        if (!item) break;
+        if (item->left(8).toUpper() == u"RCINDEX=")
+            st.RankSessieIndex = static_cast<int>(LeidendGetal(item->mid(item->indexOf(u'=') + 1)));
+    }
+}
+
+bool SchrijfRanksIni(RankStaat& st, QString* fout) {
+    return tlm::SchrijfRegelsAtomair(st.RanksIniPad,
+                                     {QStringLiteral("\"RCINDEX=%1\"").arg(st.RankSessieIndex)}, fout);
+}
+
+void MaakSessiePaden(RankStaat& st, const QString& sessie) {
+    st.SessieNaam = sessie;
+    st.RankSessieMap = tlm::PadIn(st.RankingsMap, sessie);
+    st.RankDimPad = tlm::PadIn(st.RankSessieMap, QStringLiteral("RankDim.txt"));
+    st.RankingIniPad = tlm::PadIn(st.RankSessieMap, QStringLiteral("Ranking.ini"));
+    st.RankZitPaPad = tlm::PadIn(st.RankSessieMap, QStringLiteral("RankZitPa.txt"));
+}
+
+int RankDimGevuld(const RankStaat& st) {
+    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.RankDimPad));
+    if (!inhoud) return 0;
+    tlm::ItemLezer l(*inhoud);
+    for (int i = 0; i < 3; ++i)
+        if (!l.regel()) return 0;
+    const auto items = l.volgende(3);
+    if (!items) return 0;
+    return items->join(QString()).trimmed().isEmpty() ? 0 : 1;
+}
+
+void LeesRankingIni(RankStaat& st) {
+    st.AantalCompLijnen = 0;
+    st.TopScoreParen = st.TopScoreButler = st.TopScoreViertallen = 0;
+    st.AantalLaatsteScores = 0;
+    st.UitslagBron = 0;
+    bool goed = false;
+    if (const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.RankingIniPad))) {
+        goed = true;
+        tlm::ItemLezer l(*inhoud);
+        while (goed && !l.eindeBestand()) {
+            const auto item = l.volgende();
+            if (!item) break;
+            const QString t = *item;
+            const QString w = t.mid(t.indexOf(u'=') + 1);
+            const auto geheel = [&](int& v) { v = static_cast<int>(LeidendGetal(w)); };
+            const auto single = [&](float& v) {
+                if (!IsGetal(w)) goed = false;
+                else v = static_cast<float>(LeesGetal(w));
+            };
+            if (Begint(t, QStringLiteral("COMPL="))) geheel(st.AantalCompLijnen);
+            else if (Begint(t, QStringLiteral("CTSP="))) single(st.TopScoreParen);
+            else if (Begint(t, QStringLiteral("CTSB="))) single(st.TopScoreButler);
+            else if (Begint(t, QStringLiteral("CTSV="))) single(st.TopScoreViertallen);
+            else if (Begint(t, QStringLiteral("AANTR="))) geheel(st.AantalLaatsteScores);
+            else if (Begint(t, QStringLiteral("REKW="))) geheel(st.RekenWijze);
+            else if (Begint(t, QStringLiteral("KIESC="))) geheel(st.UitslagBron);
+            else if (Begint(t, QStringLiteral("LZINDEX="))) geheel(st.LosseZittingIndex);
+            else if (Begint(t, QStringLiteral("CCINDEX="))) geheel(st.CompIndex);
+            else if (Begint(t, QStringLiteral("CRINDEX="))) geheel(st.CompRondeIndex);
+            else if (Begint(t, QStringLiteral("CZINDEX="))) geheel(st.CompZittingIndex);
+            else if (Begint(t, QStringLiteral("TXTKL="))) geheel(st.TxtKl);
+            else if (Begint(t, QStringLiteral("LEDENBN="))) st.LedenGroepNaam = w;
+            else if (Begint(t, QStringLiteral("LEDENB="))) geheel(st.LedenGroepIndex);
+            else if (Begint(t, QStringLiteral("KAMPA="))) geheel(st.KampioenAlleLijnen);
+        }
+    }
+    if (!goed) {
+        st.AantalCompLijnen = 4;
+        st.TopScoreParen = 63.5f;
+        st.TopScoreButler = 2;
+        st.TopScoreViertallen = 0;
+        st.AantalLaatsteScores = 5;
+        SchrijfRankingIni(st);
+    }
+}
+
+bool SchrijfRankingIni(RankStaat& st, QString* fout) {
+    const auto r = [](const QString& k, const QString& w) { return u'"' + k + u'=' + w + u'"'; };
+    const auto n = [](int v) { return QString::number(v); };
+    QString groep = st.LedenGroepNaam;
+    groep.replace(u'"', u'\'');
+    const QStringList regels = {
+        r(QStringLiteral("COMPL"), n(st.AantalCompLijnen)),
+        r(QStringLiteral("CTSP"), SingleTekst(st.TopScoreParen, st.dec)),
+        r(QStringLiteral("CTSB"), SingleTekst(st.TopScoreButler, st.dec)),
+        r(QStringLiteral("CTSV"), SingleTekst(st.TopScoreViertallen, st.dec)),
+        r(QStringLiteral("AANTR"), n(st.AantalLaatsteScores)),
+        r(QStringLiteral("REKW"), n(st.RekenWijze)),
+        r(QStringLiteral("KIESC"), n(st.UitslagBron)),
+        r(QStringLiteral("LZINDEX"), n(st.LosseZittingIndex)),
+        r(QStringLiteral("CCINDEX"), n(st.CompIndex)),
+        r(QStringLiteral("CRINDEX"), n(st.CompRondeIndex)),
+        r(QStringLiteral("CZINDEX"), n(st.CompZittingIndex)),
+        r(QStringLiteral("TXTKL"), n(st.TxtKl)),
+        r(QStringLiteral("LEDENB"), n(st.LedenGroepIndex)),
+        r(QStringLiteral("LEDENBN"), groep),
+        r(QStringLiteral("KAMPA"), n(st.KampioenAlleLijnen)),
+    };
+    const QString pad = tlm::ZoekPad(st.RankingIniPad);
+    QString f;
+    if (tlm::SchrijfRegelsAtomair(pad, regels, &f)) return true;
+    if (fout) *fout = f;
+    st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van '%1'.").arg(pad) + QStringLiteral("\r\n") + f,
+                              st.titel);
+    return false;
+}
+
+bool MaakMapAlsNodig(const QString& map) {
+    if (tlm::BestaatIets(map)) return true;
+    return QDir().mkdir(tlm::ZoekPad(map));
+}
+
+}  // namespace ranking::modAlgemeen

@@ -1,0 +1,38 @@
+#pragma once
+// The ranking program's environment: the hand-over file Mappen.ini, the member master file,
+// Ranks.ini, the chosen session's paths and its settings file Ranking.ini.
+
+#include <QString>
+
+namespace ranking {
+struct RankStaat;
+}
+
+namespace ranking::modAlgemeen {
+
+// The folder that holds Mappen.ini for a program folder: its parent when the program runs
+// from its development folder "Source-Ranking", else the folder itself.
+QString MappenIniMap(const QString& programmaMap);
+// Reads Mappen.ini from that folder; false when it cannot be read (or MAAKPDF is no number).
+bool LeesMappenIni(RankStaat& st, const QString& programmaMap);
+// Reads TLMspelers.txt into the three member tables and the list of member groups.
+// LeesFout 1 and the message on a failure.
+void LeesSpelerHoofdbestand(RankStaat& st);
+
+void LeesRanksIni(RankStaat& st);
+bool SchrijfRanksIni(RankStaat& st, QString* fout = nullptr);
+
+// The session folder and its three file paths for `sessie`.
+void MaakSessiePaden(RankStaat& st, const QString& sessie);
+// 1 when the first row of the session's RankDim.txt holds a player, else 0.
+int RankDimGevuld(const RankStaat& st);
+
+// Reads Ranking.ini; a missing file or a bad top score gives the defaults and a new file.
+void LeesRankingIni(RankStaat& st);
+// Writes the fifteen settings (atomically). False with `fout` on failure.
+bool SchrijfRankingIni(RankStaat& st, QString* fout = nullptr);
+
+// Makes the folder when nothing of that name exists; false when it cannot be made.
+bool MaakMapAlsNodig(const QString& map);
+
+}  // namespace ranking::modAlgemeen

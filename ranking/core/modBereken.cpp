@@ -1,0 +1,629 @@
+#include "modBereken.h"
+
+#include "Bestanden.h"
+#include "Getal.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "RankStaat.h"
+#include "Tekst.h"
+#include "modRKacties.h"
+
+#include <QDate>
+#include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ranking::modBereken {
+
+namespace {
+
+QStringList Submappen(const QString& map) {
+    QDir d(tlm::ZoekPad(map));
+    if (map.isEmpty() || !d.exists()) return {};
+    return d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+}
+
+std::optional<QStringList> EersteItems(const QString& pad, int n) {
+    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(pad));
+    if (!inhoud) return std::nullopt;
+    tlm::ItemLezer l(*inhoud);
+    return l.volgende(n);
+}
+
+bool KleinerZonderHoofdletters(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+// Puts `tekst` into `regel` from 1-based column `kol`, never making it longer.
+void Plaats(QString& regel, int kol, const QString& tekst) {
+    for (int i = 0; i < tekst.size(); ++i) {
+        const int p = kol - 1 + i;
+        if (p < 0 || p >= regel.size()) continue;
+        regel[p] = tekst[i];
+    }
+}
+
+int LetterNr(const QString& letter) {
+    if (letter.isEmpty()) return 0;
+    const int v = letter[0].toUpper().unicode() - 64;
+    return (v >= 1 && v <= 26) ? v : 0;
+}
+
+struct Delen {
+    QString letter, score, rang, punten, sleutels;
+};
+Delen Splits(const QString& item) {
+    const QStringList d = item.split(u'_');
+    Delen r;
+    if (d.size() > 0) r.letter = d[0];
+    if (d.size() > 1) r.score = d[1];
+    if (d.size() > 2) r.rang = d[2];
+    if (d.size() > 3) r.punten = d[3];
+    if (d.size() > 4) r.sleutels = d.mid(4).join(u'_');
+    return r;
+}
+
+QString Samen(const Delen& d) {
+    return d.letter + u'_' + d.score + u'_' + d.rang + u'_' + d.punten + u'_' + d.sleutels;
+}
+
+// The two keys of a pair text: the text before and after its first "-", trimmed.
+std::pair<QString, QString> TweeSleutels(const QString& paar) {
+    const qsizetype i = paar.indexOf(u'-');
+    if (i < 0) return {paar.trimmed(), QString()};
+    return {paar.left(i).trimmed(), paar.mid(i + 1).trimmed()};
+}
+
+int SleutelNr(const QString& t) {
+    static const QRegularExpression re(QStringLiteral("^\\d{1,6}$"));
+    if (!re.match(t).hasMatch()) return -1;
+    return t.toInt();
+}
+
+}  // namespace
+
+QString DatumJMD(const QString& datum) {
+    const QString t = datum.trimmed();
+    for (const char* f : {"yyyy-MM-dd", "dd-MM-yyyy", "d-M-yyyy", "dd/MM/yyyy", "d/M/yyyy"}) {
+        const QDate d = QDate::fromString(t, QString::fromLatin1(f));
+        if (d.isValid()) return d.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    return QString();
+}
+
+std::vector<ZittingKeuze> LosseZittingen(const RankStaat& st, int* voorkeur) {
+    QStringList sleutels;
+    for (const QString& m : Submappen(st.ZittingenMap)) {
+        const auto items = EersteItems(tlm::PadIn(tlm::PadIn(st.ZittingenMap, m), QStringLiteral("Zitdata.txt")), 3);
+        if (!items) continue;
+        QString d = DatumJMD(items->at(2));
+        if (d.isEmpty()) d = QStringLiteral("0000-00-00");
+        sleutels << QStringLiteral("00 ") + d + u' ' + m;
+    }
+    std::sort(sleutels.begin(), sleutels.end(),
+              [](const QString& a, const QString& b) { return KleinerZonderHoofdletters(b, a); });
+    std::vector<ZittingKeuze> r;
+    for (const QString& s : sleutels) r.push_back({s.mid(14).trimmed(), s.mid(3, 10)});
+    if (voorkeur) {
+        *voorkeur = r.empty() ? -1 : 0;
+        if (!st.ActieveZitting.isEmpty())
+            for (size_t i = 0; i < r.size(); ++i)
+                if (r[i].naam == st.ActieveZitting) *voorkeur = static_cast<int>(i);
+    }
+    return r;
+}
+
+QStringList Competities(const RankStaat& st) { return Submappen(st.CompsMap); }
+
+QStringList Rondes(const RankStaat& st, const QString& comp) {
+    if (!tlm::IsEnkeleNaam(comp)) return {};
+    return Submappen(tlm::PadIn(st.CompsMap, comp));
+}
+
+QString CompZitNr(const QString& map) {
+    const qsizetype i = map.indexOf(u'-');
+    return i < 0 ? QString() : map.mid(i + 1);
+}
+
+std::vector<ZittingKeuze> CompZittingen(const RankStaat& st, const QString& comp, const QString& ronde) {
+    if (!tlm::IsEnkeleNaam(comp) || !tlm::IsEnkeleNaam(ronde)) return {};
+    const QString rondeMap = tlm::PadIn(tlm::PadIn(st.CompsMap, comp), ronde);
+    QStringList sleutels;
+    for (const QString& m : Submappen(rondeMap)) {
+        const auto items = EersteItems(tlm::PadIn(tlm::PadIn(rondeMap, m), QStringLiteral("Zitdata.txt")), 3);
+        if (!items) continue;
+        QString d = DatumJMD(items->at(2));
+        if (d.isEmpty()) d = QStringLiteral("0000-00-00");
+        sleutels << tlm::MetNullen(LeidendGetal(CompZitNr(m)), 2) + u' ' + d + u' ' + m;
+    }
+    std::sort(sleutels.begin(), sleutels.end(), KleinerZonderHoofdletters);
+    std::vector<ZittingKeuze> r;
+    for (const QString& s : sleutels) {
+        const qsizetype sp = s.indexOf(u' ');
+        r.push_back({s.mid(sp + 12).trimmed(), s.mid(sp + 1, 10)});
+    }
+    return r;
+}
+
+int IsButlerZitting(const QString& pad, Bron bron) {
+    const int n = bron == Bron::Los ? 20 : bron == Bron::Competitie ? 19 : 0;
+    if (n == 0) return 0;
+    const auto items = EersteItems(pad, n);
+    if (!items) return 0;
+    return static_cast<int>(LeidendGetal(items->last()));
+}
+
+bool LeesZitDatum(const QString& zitdataPad, QString* naam, QString* datum) {
+    if (datum) datum->clear();
+    const auto items = EersteItems(zitdataPad, 3);
+    if (!items) return false;
+    if (naam) *naam = items->at(0);
+    if (datum) *datum = items->at(2);
+    return true;
+}
+
+bool IsIndividueleZitting(const QString& spelersPad) {
+    const auto regels = tlm::LeesRegels(tlm::ZoekPad(spelersPad));
+    if (!regels) return false;
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z]\\d\\d\\s+(.*)$"));
+    int paren = 0, enkel = 0;
+    for (const QString& r : *regels) {
+        const auto m = re.match(r.trimmed());
+        if (!m.hasMatch()) continue;
+        (m.captured(1).contains(u'-') ? paren : enkel)++;
+    }
+    return enkel > 0 && paren == 0;
+}
+
+Rek Rekfactor(const QString& lz, int aantalComp, double sn, double bn, QChar dec) {
+    Rek r;
+    const double getal = IsGetal(lz) ? LeesGetal(lz) : 0.0;
+    float rf = 1.0f;
+    if (getal != aantalComp) {
+        const long long l = static_cast<long long>(std::floor(getal + 0.5));
+        const double deler = static_cast<double>(l - 1) * sn + bn;
+        if (deler <= 0 || l < 1 || l > 26) return r;
+        rf = static_cast<float>(((aantalComp - 1) * sn + bn) / deler);
+    }
+    r.rf = Formatteer(rf, 1, 6, dec);
+    r.bz = Formatteer(static_cast<double>(rf) * bn, 1, 6, dec);
+    r.sz = Formatteer(static_cast<double>(rf) * sn, 1, 6, dec);
+    r.geldig = true;
+    return r;
+}
+
+void Uitslag::voegToe(const QString& item) {
+    const auto p = std::upper_bound(lijst.begin(), lijst.end(), item, KleinerZonderHoofdletters);
+    lijst.insert(p, item);
+}
+
+bool MaakLijnTabel(RankStaat& st, const QString& pad, int methode, int aantalComp, Uitslag& u, QString* label3,
+                   QString* label8) {
+    u.lijst.clear();
+    u.lijnLetters.clear();
+    u.lijnen = {};
+    st.LeesFout = 0;
+    const QString echt = tlm::ZoekPad(pad);
+    if (!tlm::BestaatBestand(echt)) {
+        st.LeesFout = 1;
+        st.meldingen.waarschuwing(
+            QStringLiteral("Het bestand met de uitslagpercentages van deze zitting bestaat (nog) niet!"), st.titel);
+        return false;
+    }
+    const auto inhoud = tlm::LeesTekstBestand(echt);
+    const auto leesfout = [&] {
+        st.LeesFout = 1;
+        st.meldingen.waarschuwing(QStringLiteral("Fout bij het ophalen van de zittingpercentages!"), st.titel);
+        return false;
+    };
+    if (!inhoud) return leesfout();
+    tlm::ItemLezer l(*inhoud);
+    struct Rec {
+        QString letter, sleutels;
+        double score;
+    };
+    std::vector<Rec> recs;
+    while (!l.eindeBestand()) {
+        const auto v = l.volgende(7);
+        if (!v) return leesfout();
+        if (!IsGetal(v->at(4))) return leesfout();
+        double score = LeesGetal(v->at(4));
+        if (u.butler) {
+            if (score < 50) score += 100;
+            if (score > 5000) score = score - 10000 + 100;
+        }
+        QString rang = v->at(1).trimmed();
+        if (rang.startsWith(u'(')) rang.remove(0, 1);
+        if (rang.endsWith(u')')) rang.chop(1);
+        const QString letter = u.topIntegraal ? QStringLiteral("A") : v->at(2).left(1).toUpper();
+        if (LetterNr(letter) == 0) return leesfout();
+        const QString rangDeel = rang.isEmpty() ? QString() : tlm::MetNullen(LeidendGetal(rang), 3);
+        u.voegToe(letter + u'_' + Formatteer(score, 3, 5, st.dec) + u'_' + rangDeel + u'_' + QString(9, u' ') + u'_' +
+                  v->at(3));
+        if (!u.lijnLetters.contains(letter)) u.lijnLetters += letter;
+        recs.push_back({letter, v->at(3), score});
+    }
+    const int n = u.aantalLijnen();
+    if (methode == 3 && aantalComp > n) {
+        st.LeesFout = 1;
+        st.meldingen.waarschuwing(QStringLiteral("Deze zitting heeft ") + QString::number(n) +
+                                      QStringLiteral(" lijnen, dat is minder dan het aantal 'competitie'-lijnen. "
+                                                     "U kunt dan rekenoptie 4 niet gebruiken."),
+                                  st.titel);
+        return false;
+    }
+    QString l3;
+    for (const QChar c : u.lijnLetters) {
+        LijnRij& rij = u.lijnen[static_cast<size_t>(LetterNr(QString(c)))];
+        for (const QString& item : u.lijst) {
+            if (item[0] != c) continue;
+            ++rij.paren;
+            float s = static_cast<float>(LeesGetal(item.mid(2, 9)));
+            if (u.butler) s -= 100;
+            rij.hoogste = std::max(rij.hoogste, s);
+            rij.laagste = std::min(rij.laagste, s);
+        }
+        l3 += QString(c) + u'=' + QString::number(rij.paren) + QStringLiteral("pa,   ");
+    }
+    if (label3) *label3 = l3;
+    if (methode == 3 && n > 0) {
+        // The average ranking of each line's players.
+        QString letters = u.lijnLetters;
+        std::sort(letters.begin(), letters.end());
+        for (const QChar c : letters) {
+            float som = 0;
+            int aantal = 0;
+            bool iemand = false;
+            for (const Rec& r : recs) {
+                if (r.letter[0] != c || r.score == 0) continue;
+                iemand = true;
+                const auto [k1, k2] = TweeSleutels(r.sleutels);
+                for (const QString& k : {k1, k2}) {
+                    for (int i = 1; i <= st.Tabel.R(); ++i) {
+                        const QString& g = st.Tabel(i, 4);
+                        if (g.isEmpty() || LeesGetal(g) <= 0 || st.Tabel(i, 1) != k) continue;
+                        som += static_cast<float>(LeesGetal(g));
+                        ++aantal;
+                        break;
+                    }
+                }
+            }
+            if (!iemand) continue;
+            if (aantal == 0) {
+                st.LeesFout = 1;
+                st.meldingen.waarschuwing(
+                    QStringLiteral("De gemiddelde Rank van de lijn is 0. Deze berekening heeft dus geen zin!"), st.titel);
+                return false;
+            }
+            u.lijnen[static_cast<size_t>(LetterNr(QString(c)))].gemRank = som / static_cast<float>(aantal);
+        }
+        if (label8) {
+            QString l8 = QStringLiteral("Gemidd: ");
+            for (const QChar c : letters)
+                l8 += QString(c) + u'=' +
+                      Formatteer(u.lijnen[static_cast<size_t>(LetterNr(QString(c)))].gemRank, 1, 1, st.dec) +
+                      QStringLiteral("  ");
+            *label8 = l8;
+        }
+    }
+    if (n == 0) {
+        st.meldingen.waarschuwing(QStringLiteral("Het bestand met de uitslagpercentages is leeg!"), st.titel);
+        return false;
+    }
+    return true;
+}
+
+float Punten(const Parameters& p, const LijnRij& lijn, int letter, float score, int rang, bool butler,
+             bool* ongeldig) {
+    if (ongeldig) *ongeldig = false;
+    const float top = p.gn - static_cast<float>(letter - 1) * p.sz;
+    const float bodem = p.gn - p.bz - static_cast<float>(letter - 1) * p.sz;
+    const float s = butler ? score - 100.0f : score;
+    const float ts = butler ? p.tsb : p.tsp;
+    const float sgem = butler ? p.sgemB : p.sgemP;
+    float pt = 0;
+    switch (p.methode) {
+    case 0: {
+        const int n = lijn.paren;
+        if (n <= 1) {
+            pt = top;
+        } else {
+            const float stap = (top - bodem) / static_cast<float>(n - 1);
+            pt = top - stap * static_cast<float>(rang - 1);
+        }
+        break;
+    }
+    case 1: {
+        const float hl = lijn.hoogste - lijn.laagste;
+        if (hl == 0) {
+            pt = (top + bodem) / 2.0f;
+        } else {
+            const float deel = (top - bodem) * (lijn.hoogste - s);
+            pt = top - deel / hl;
+        }
+        break;
+    }
+    case 2:
+    case 3: {
+        if (ts == sgem) {
+            if (ongeldig) *ongeldig = true;
+            return 0;
+        }
+        const float f = (s - sgem) / (ts - sgem);
+        if (p.methode == 2) {
+            const float mid = (top + bodem) / 2.0f;
+            const float breed = f * p.bz;
+            pt = mid + breed / 2.0f;
+        } else {
+            const float breed = f * p.bn;
+            pt = breed / 2.0f + lijn.gemRank;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return pt < 0 ? 0.0f : pt;
+}
+
+QString PuntenTekst(float punten, QChar dec) {
+    return (u' ' + Formatteer(static_cast<double>(punten), 2, 5, dec)).left(9);
+}
+
+bool BerekenPunten(RankStaat& st, Uitslag& u, const Parameters& p) {
+    if (p.methode >= 2) {
+        const float ts = u.butler ? p.tsb : p.tsp;
+        const float sgem = u.butler ? p.sgemB : p.sgemP;
+        if (ts == sgem) {
+            st.meldingen.waarschuwing(
+                QStringLiteral("De TopScore is gelijk aan het RankingGemiddelde (%1), zo kan er niet worden gerekend.\r\n"
+                               "Pas de TopScore aan bij 'Sessie-instellingen'.")
+                    .arg(SingleTekst(sgem, st.dec)),
+                st.titel);
+            return false;
+        }
+    }
+    float laatste = 0;
+    bool berekend = false;
+    for (QString& item : u.lijst) {
+        Delen d = Splits(item);
+        const float score = static_cast<float>(LeesGetal(d.score));
+        if (u.butler && score <= 0) continue;
+        const int letter = LetterNr(d.letter);
+        if (letter == 0) continue;
+        const LijnRij& lijn = u.lijnen[static_cast<size_t>(letter)];
+        if (d.rang.isEmpty()) {
+            const int n = lijn.paren;
+            d.rang = tlm::MetNullen(n, 3);
+            const auto [k1, k2] = TweeSleutels(d.sleutels);
+            const QString tekst = QStringLiteral(" is de rang onbekend, er wordt ") + QString::number(n) +
+                                  QStringLiteral(" genomen.");
+            const int k = SleutelNr(d.sleutels.left(6));
+            if (k >= 0) st.meldingen.waarschuwing(QStringLiteral("Van speler ") + st.naam(k) + tekst, st.titel);
+            st.meldingen.waarschuwing(QStringLiteral("Van speler ") + d.sleutels + tekst, st.titel);
+        }
+        const float pt = Punten(p, lijn, letter, score, static_cast<int>(LeidendGetal(d.rang)), u.butler);
+        d.punten = PuntenTekst(pt, st.dec);
+        item = Samen(d);
+        laatste = pt;
+        berekend = true;
+    }
+    return berekend && laatste > 0;
+}
+
+QString TitelRegel(bool butler) {
+    QString t(70, u' ');
+    Plaats(t, 1, QStringLiteral("Lijn"));
+    Plaats(t, 8, butler ? QStringLiteral("  Imps") : QStringLiteral("Zit%"));
+    Plaats(t, 16, QStringLiteral("Z-Rang"));
+    Plaats(t, 24, QStringLiteral("Rankpu"));
+    Plaats(t, 34, QStringLiteral("Paar"));
+    return t;
+}
+
+QString ToonTekst(const RankStaat& st, const Uitslag& u) {
+    QString letters = u.lijnLetters;
+    std::sort(letters.begin(), letters.end());
+    const auto naam = [&](const QString& k) -> QString {
+        const int n = SleutelNr(k);
+        if (n < 0) return QStringLiteral("?");
+        return st.naam(n);
+    };
+    QString uit;
+    for (const QChar c : letters) {
+        for (qsizetype i = u.lijst.size() - 1; i >= 0; --i) {
+            const QString& item = u.lijst[i];
+            if (item[0] != c) continue;
+            const Delen d = Splits(item);
+            QString r(70, u' ');
+            Plaats(r, 2, d.letter);
+            if (IsGetal(d.score)) {
+                const double s = LeesGetal(d.score);
+                if (u.butler) {
+                    const QString t = Formatteer(s - 100, 1, 2, st.dec);
+                    Plaats(r, 14 - static_cast<int>(t.size()), t);
+                } else {
+                    Plaats(r, 7, Formatteer(s, 1, 2, st.dec));
+                }
+            }
+            if (IsGetal(d.rang)) Plaats(r, 17, Formatteer(LeesGetal(d.rang), 2, 0, st.dec));
+            if (IsGetal(d.punten)) Plaats(r, 24, Formatteer(LeesGetal(d.punten), 2, 2, st.dec));
+            Plaats(r, 34, naam(d.sleutels.left(6)) + QStringLiteral(" - ") + naam(d.sleutels.right(6)));
+            uit += r + QStringLiteral("\r\n");
+        }
+        uit += QStringLiteral("\r\n");
+    }
+    return uit;
+}
+
+QStringList KolomKeuze(const RankStaat& st) {
+    const QStringList leeg = modRKacties::BepaalLegeKolommen(st).leeg.split(u',', Qt::SkipEmptyParts);
+    QStringList r;
+    for (const QString& k : leeg) {
+        const int c = k.toInt();
+        if (st.StartRankingsAan && c <= VasteKolommen + st.AantRanks) continue;
+        r << QStringLiteral("Zit-") + QString::number(c - VasteKolommen);
+    }
+    return r;
+}
+
+long long KolomUitTekst(const QString& t) {
+    const qsizetype i = t.indexOf(u'-');
+    const QString n = (i < 0 ? t : t.mid(i + 1)).trimmed();
+    static const QRegularExpression re(QStringLiteral("^[+-]?\\d+"));
+    const auto m = re.match(n);
+    if (!m.hasMatch()) return 0;
+    bool ok = false;
+    const long long v = m.captured(0).left(12).toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+bool IsTLMkey(const QString& t) {
+    static const QRegularExpression re(QStringLiteral("^[0-9]{6}$"));
+    return re.match(t).hasMatch();
+}
+
+int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n) {
+    RankTabel& t = st.Tabel;
+    const int sessieKolommen = t.C() - VasteKolommen;
+    if (n < 1 || n > 32767) {
+        st.meldingen.waarschuwing(
+            QStringLiteral("'Zit-%1' is geen geldige kolom. Kies een kolom van Zit-1 t/m Zit-%2.").arg(n).arg(sessieKolommen),
+            st.titel);
+        return -1;
+    }
+    const int c = VasteKolommen + static_cast<int>(n);
+    if (c > t.C()) {
+        st.meldingen.waarschuwing(QStringLiteral("Teveel zittingen! (Max=") + QString::number(sessieKolommen) +
+                                      QStringLiteral(")\r\nU kunt het aantal zittingen veranderen bij 'Sessie-Instellingen'."),
+                                  st.titel);
+        return -1;
+    }
+    static const std::array<const char*, 7> start = {"80", "70", "60", "50", "40", "30", "20"};
+    int aantal = 0;
+    int verwerkteParen = 0;
+    for (const QString& item : u.lijst) {
+        const Delen d = Splits(item);
+        const auto [k1, k2] = TweeSleutels(d.sleutels);
+        if (d.punten.trimmed().isEmpty()) continue;
+        if (!IsTLMkey(k1) || !IsTLMkey(k2)) {
+            const QString k = IsTLMkey(k1) ? k2 : k1;
+            st.meldingen.waarschuwing(QStringLiteral("De speler ") + k +
+                                          QStringLiteral(" heeft geen NBBnr of zijn NBBnr komt in TLM niet voor, hij wordt overgeslagen!"),
+                                      st.titel);
+            continue;
+        }
+        bool tweedeGeenRij = false;
+        bool paarOpgeslagen = true;
+        for (int speler = 0; speler < 2; ++speler) {
+            const QString& k = speler == 0 ? k1 : k2;
+            int rij = 0;
+            for (int r = 1; r <= t.R(); ++r)
+                if (t(r, 1).isEmpty() || t(r, 1) == k) {
+                    rij = r;
+                    break;
+                }
+            if (rij == 0) {
+                paarOpgeslagen = false;
+                st.meldingen.waarschuwing(
+                    QStringLiteral("De opslagtabel is vol (") + QString::number(t.R()) +
+                        QStringLiteral(" regels), NIET alle uitslagen kunnen worden verwerkt!\r\n\r\nVan de ") +
+                        QString::number(u.lijst.size()) + QStringLiteral(" paren zijn er ") +
+                        QString::number(verwerkteParen) + QStringLiteral(" verwerkt!\r\n\r\nOplossing:\r\nMaak 'Zit-") +
+                        QString::number(n) +
+                        QStringLiteral(" leeg\r\nVerander het aantal speler-regels bij 'Sessie-Instellingen' en verwerk de zitting nogmaals."),
+                    st.titel);
+                if (speler == 1) tweedeGeenRij = true;
+                continue;
+            }
+            if (t(rij, 1).isEmpty()) {
+                t(rij, 1) = k;
+                t(rij, 2) = st.naam(k.toInt());
+                t(rij, c) = d.punten;
+                if (st.StartRankingsAan) {
+                    const int ln = LetterNr(d.letter);
+                    const QString s = (ln >= 1 && ln <= 7) ? QString::fromLatin1(start[static_cast<size_t>(ln - 1)])
+                                                           : QStringLiteral("0");
+                    for (int j = 1; j <= st.AantRanks && VasteKolommen + j <= t.C(); ++j) t(rij, VasteKolommen + j) = s;
+                }
+            } else {
+                t(rij, c) = d.punten;
+            }
+            ++aantal;
+        }
+        if (paarOpgeslagen) ++verwerkteParen;
+        if (tweedeGeenRij) break;
+    }
+    st.meldingen.informatie(QString::number(aantal) + QStringLiteral(" rankings verwerkt."), st.titel);
+    if (aantal > 0) modRKacties::BerekenGemiddelden(st, st.AantRanks);
+    return aantal;
+}
+
+QStringList ZitParen(const QString& percPad, int n, bool* gelezen) {
+    QStringList r;
+    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(percPad));
+    if (gelezen) *gelezen = inhoud.has_value();
+    if (!inhoud) return r;
+    tlm::ItemLezer l(*inhoud);
+    while (!l.eindeBestand()) {
+        const auto v = l.volgende(7);
+        if (!v) break;
+        const QString letter = v->at(2).left(1);
+        QString k1 = v->at(3).left(6), k2 = v->at(3).right(6);
+        const bool g1 = IsTLMkey(k1), g2 = IsTLMkey(k2);
+        if (!g1 && !g2) continue;
+        if (!g1) k1 = QStringLiteral("000000");
+        if (!g2) k2 = QStringLiteral("000000");
+        if (k2 < k1) std::swap(k1, k2);
+        r << QStringLiteral("\"%1 - %2\",\"ZIT%3%4\"").arg(k1, k2, letter, tlm::MetNullen(n, 2));
+    }
+    return r;
+}
+
+bool OpslaanZitParen(RankStaat& st, const QString& percPad, int n) {
+    const QStringList paren = ZitParen(percPad, n);
+    if (paren.isEmpty()) return true;
+    const QString pad = tlm::ZoekPad(st.RankZitPaPad);
+    QStringList regels;
+    if (const auto oud = tlm::LeesRegels(pad)) regels = *oud;
+    regels += paren;
+    QString fout;
+    if (tlm::SchrijfRegelsAtomair(pad, regels, &fout)) return true;
+    st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van '%1'.\r\n").arg(pad) + fout, st.titel);
+    return false;
+}
+
+QString KolomSpec(const QString& datumJMD, const QString& bronDeel, bool butler) {
+    QString datum;
+    const QDate d = QDate::fromString(datumJMD, QStringLiteral("yyyy-MM-dd"));
+    if (d.isValid()) {
+        const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
+        QString maand = nl.monthName(d.month(), QLocale::ShortFormat);
+        if (maand.endsWith(u'.')) maand.chop(1);
+        datum = QString::number(d.day()) + u'-' + maand.left(3) + u'-' + QString::number(d.year());
+    }
+    return modRKacties::VeiligeTekst(datum + QStringLiteral("    ") + bronDeel +
+                                     (butler ? QStringLiteral(" (Butler)") : QString()));
+}
+
+OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QString& spec, const QString& percPad) {
+    OpslagUitkomst r;
+    if (st.AlleenLezen) {
+        modRKacties::SchrijfRankDim(st);  // tells the user why nothing is stored
+        return r;
+    }
+    const int aantal = OpslaanRankingpunten(st, u, n);
+    if (aantal < 0) return r;
+    r.aantal = aantal;
+    const int c = VasteKolommen + static_cast<int>(n);
+    while (st.lstToolTips.size() <= c) st.lstToolTips << QString::number(st.lstToolTips.size());
+    st.lstToolTips[c] = spec;
+    if (aantal == 0) return r;
+    r.geschreven = modRKacties::SchrijfRankDim(st) && OpslaanZitParen(st, percPad, static_cast<int>(n));
+    return r;
+}
+
+}  // namespace ranking::modBereken

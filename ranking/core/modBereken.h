@@ -1,0 +1,117 @@
+#pragma once
+// Turning a session result into ranking points: the sources (loose and competition sessions
+// of the main program, the federation exports), the result list with its line table, the
+// line-count stretch, the four methods and the storing of the points in the ranking table.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace ranking {
+struct RankStaat;
+}
+
+namespace ranking::modBereken {
+
+enum class Bron { Los = 0, Competitie = 1, Xml = 2, Zod28 = 3 };
+
+// One entry of a session list: the folder name and the session date as yyyy-mm-dd.
+struct ZittingKeuze {
+    QString naam;
+    QString datum;
+};
+
+// The loose sessions of the main program, newest first; `voorkeur` is the position of the
+// active session (or 0), -1 for an empty list.
+std::vector<ZittingKeuze> LosseZittingen(const RankStaat& st, int* voorkeur = nullptr);
+QStringList Competities(const RankStaat& st);
+QStringList Rondes(const RankStaat& st, const QString& comp);
+std::vector<ZittingKeuze> CompZittingen(const RankStaat& st, const QString& comp, const QString& ronde);
+// The number after the first "-" of a competition session folder ("Zitting-3" gives "3").
+QString CompZitNr(const QString& map);
+
+// Scoring flag of a Zitdata.txt (item 20) or Compdata.txt (item 19): 1 Butler; 0 otherwise or
+// when the file cannot be read.
+int IsButlerZitting(const QString& pad, Bron bron);
+// Items 1 and 3 of a Zitdata.txt (name and date as stored); false when unreadable.
+bool LeesZitDatum(const QString& zitdataPad, QString* naam, QString* datum);
+// A stored session date (dd-mm-yyyy or yyyy-mm-dd) as yyyy-mm-dd; empty when it is no date.
+QString DatumJMD(const QString& datum);
+// True when a session's pairs file holds single players (an individual session).
+bool IsIndividueleZitting(const QString& spelersPad);
+
+// The stretch of the bands for Lz lines instead of COMPL: texts with six decimals.
+struct Rek {
+    QString rf, bz, sz;
+    bool geldig = false;
+};
+Rek Rekfactor(const QString& lz, int aantalComp, double sn = 10, double bn = 40, QChar dec = u',');
+
+// The fetched result: the sorted result list and the per-line table, indexed by line letter.
+struct LijnRij {
+    int paren = 0;
+    float hoogste = 0;
+    float laagste = 100;
+    float gemRank = 0;
+};
+struct Uitslag {
+    QStringList lijst;       // UitslagRegel items, ascending
+    QString lijnLetters;     // the letters in the order of first appearance
+    std::array<LijnRij, 27> lijnen{};  // by letter number: A = 1
+    bool butler = false;
+    bool topIntegraal = false;
+    int aantalLijnen() const { return static_cast<int>(lijnLetters.size()); }
+    void voegToe(const QString& item);
+};
+
+// Reads a percentages file into the result list (step 1). `methode` 0..3, `aantalComp` the usual
+// number of competition lines. LeesFout 1 on failure, with the message shown.
+bool MaakLijnTabel(RankStaat& st, const QString& pad, int methode, int aantalComp, Uitslag& u,
+                   QString* label3 = nullptr, QString* label8 = nullptr);
+
+struct Parameters {
+    int methode = 2;
+    float gn = 100, bn = 40, sgemP = 50, sgemB = 0;
+    float tsp = 63.5f, tsb = 2;
+    float bz = 40, sz = 10;
+};
+// Step 2: writes every pair's points into its item. Returns true when the points of the last
+// computed line are above 0 (the store may follow).
+bool BerekenPunten(RankStaat& st, Uitslag& u, const Parameters& p);
+
+// The points of one pair, in single precision; `fout` set for a division the band cannot carry.
+float Punten(const Parameters& p, const LijnRij& lijn, int letter, float score, int rang, bool butler,
+             bool* ongeldig = nullptr);
+// The 9-character points slot (" 94,28571", " 100,0000").
+QString PuntenTekst(float punten, QChar dec = u',');
+
+// The result list as shown: the 70-character title and the rows.
+QString TitelRegel(bool butler);
+QString ToonTekst(const RankStaat& st, const Uitslag& u);
+
+// The columns offered for storing: "Zit-n" texts.
+QStringList KolomKeuze(const RankStaat& st);
+// The column number of a typed or chosen text; 0 when it holds no number.
+long long KolomUitTekst(const QString& t);
+
+// Step 3: stores the points in session column n. Returns the number of rankings stored,
+// -1 when nothing was stored because the column is refused.
+int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n);
+// The pairs of the result file for RankZitPa.txt.
+QStringList ZitParen(const QString& percPad, int n, bool* gelezen = nullptr);
+bool OpslaanZitParen(RankStaat& st, const QString& percPad, int n);
+// The column specification: date "d-mmm-yyyy", four blanks, the source part, " (Butler)".
+QString KolomSpec(const QString& datumJMD, const QString& bronDeel, bool butler);
+bool IsTLMkey(const QString& t);
+
+// The full store of step 3 (points, specification, averages, RankDim.txt, RankZitPa.txt).
+struct OpslagUitkomst {
+    int aantal = 0;
+    bool geschreven = false;
+};
+OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QString& spec,
+                       const QString& percPad);
+
+}  // namespace ranking::modBereken

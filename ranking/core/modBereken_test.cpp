@@ -1,0 +1,244 @@
+#include "TestHulp.h"
+#include "modBereken.h"
+#include "modRKacties.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace ranking;
+using namespace ranking::modBereken;
+
+TEST(RankPunten, DeVierMethodenMetDeStandaardwaarden) {
+    struct Geval {
+        int methode;
+        int letter;
+        LijnRij lijn;
+        float score;
+        int rang;
+        bool butler;
+        const char* slot;
+    } gevallen[] = {
+        {0, 1, {8, 0, 100, 0}, 0, 1, false, " 100,0000"},
+        {0, 1, {8, 0, 100, 0}, 0, 2, false, " 94,28571"},
+        {0, 1, {8, 0, 100, 0}, 0, 3, false, " 88,57143"},
+        {0, 1, {8, 0, 100, 0}, 0, 8, false, " 60,00000"},
+        {1, 2, {6, 65.2f, 38.4f, 0}, 52.0f, 3, false, " 70,29851"},
+        {2, 1, {8, 0, 100, 0}, 57.3f, 1, false, " 90,81481"},
+        {2, 1, {8, 0, 100, 0}, 70.0f, 1, false, " 109,6296"},
+        {2, 3, {8, 0, 100, 0}, 101.25f, 1, true, " 72,50000"},
+        {3, 1, {8, 0, 100, 63.2f}, 45.0f, 1, false, " 55,79259"},
+        {2, 4, {8, 0, 100, 0}, 0.0f, 1, false, " 00,00000"},  // below 0 becomes 0
+        // A line of one pair gets Top; equal highest and lowest the band's middle.
+        {0, 2, {1, 0, 100, 0}, 50, 1, false, " 90,00000"},
+        {1, 2, {4, 50, 50, 0}, 50, 1, false, " 70,00000"},
+    };
+    for (const auto& g : gevallen) {
+        Parameters p;
+        p.methode = g.methode;
+        EXPECT_EQ(PuntenTekst(Punten(p, g.lijn, g.letter, g.score, g.rang, g.butler)).toStdString(), g.slot)
+            << "methode " << g.methode + 1 << " score " << g.score;
+    }
+}
+
+TEST(RankPunten, Rekfactor) {
+    struct Geval {
+        const char* lz;
+        const char *rf, *bz, *sz;
+    } gevallen[] = {
+        {"3", "1,166667", "46,666665", "11,666666"}, {"5", "0,875000", "35,000000", "8,750000"},
+        {"6", "0,777778", "31,111112", "7,777778"},  {"4", "1,000000", "40,000000", "10,000000"},
+        {"1", "1,750000", "70,000000", "17,500000"},
+    };
+    for (const auto& g : gevallen) {
+        const Rek r = Rekfactor(QString::fromLatin1(g.lz), 4);
+        ASSERT_TRUE(r.geldig);
+        EXPECT_EQ(r.rf.toStdString(), g.rf) << g.lz;
+        EXPECT_EQ(r.bz.toStdString(), g.bz) << g.lz;
+        EXPECT_EQ(r.sz.toStdString(), g.sz) << g.lz;
+    }
+}
+
+namespace {
+void Perczit(test::Omgeving& o, const QString& rel, const QStringList& recs) { o.schrijf(rel, recs); }
+}  // namespace
+
+TEST(RankUitslag, ButlerScoresEnRangenInDeLijst) {
+    test::Omgeving o;
+    Perczit(o, "p.txt",
+            {"\"1\",\"1\",\"A1\",\"100001 - 100002\",\"10002,5\",\"24\",\"0\"",
+             "\"1\",\"(3)\",\"A2\",\"100003 - 100004\",\"-3,5\",\"24\",\"0\"",
+             "\"1\",\"2\",\"A3\",\"100005 - 100006\",\"-1,5\",\"24\",\"0\""});
+    Uitslag u;
+    u.butler = true;
+    QString l3;
+    ASSERT_TRUE(MaakLijnTabel(o.st, o.pad("p.txt"), 2, 4, u, &l3));
+    EXPECT_EQ(u.lijst[0], "A_096,50000_003_         _100003 - 100004");
+    EXPECT_EQ(u.lijst[1], "A_098,50000_002_         _100005 - 100006");
+    EXPECT_EQ(u.lijst[2], "A_102,50000_001_         _100001 - 100002");
+    EXPECT_EQ(l3, "A=3pa,   ");
+    EXPECT_FLOAT_EQ(u.lijnen[1].hoogste, 2.5f);
+    EXPECT_FLOAT_EQ(u.lijnen[1].laagste, -3.5f);
+    const QStringList rijen = ToonTekst(o.st, u).split("\r\n");
+    // -1,50 ends in column 13; the rank "(3)" is shown as 03 from column 17.
+    EXPECT_EQ(rijen[1].mid(8, 5), "-1,50");
+    EXPECT_EQ(rijen[2].mid(16, 2), "03");
+}
+
+TEST(RankUitslag, PercentageKolomZevenEnLijnenPerLetter) {
+    test::Omgeving o;
+    Perczit(o, "p.txt",
+            {"\"1\",\"1\",\"B1\",\"100001 - 100002\",\"52,34\",\"24\",\"0\"",
+             "\"1\",\"1\",\"A1\",\"100003 - 100004\",\"60\",\"24\",\"0\"",
+             "\"1\",\"2\",\"A2\",\"100005 - 100006\",\"40\",\"24\",\"0\""});
+    Uitslag u;
+    ASSERT_TRUE(MaakLijnTabel(o.st, o.pad("p.txt"), 2, 4, u));
+    EXPECT_EQ(u.lijnLetters, "BA");
+    EXPECT_EQ(u.lijnen[1].paren, 2);  // A by its letter, not by first appearance
+    EXPECT_EQ(u.lijnen[2].paren, 1);
+    EXPECT_TRUE(u.lijst.last().contains("_052,34000_"));
+    const QString tekst = ToonTekst(o.st, u);
+    const QStringList rijen = tekst.split("\r\n");
+    EXPECT_EQ(rijen[0].mid(1, 1), "A");
+    const int b = static_cast<int>(rijen.indexOf(QRegularExpression("^ B.*")));
+    ASSERT_GT(b, 0);
+    EXPECT_EQ(rijen[b].mid(6, 5), "52,34");
+    EXPECT_EQ(TitelRegel(false).mid(7, 4), "Zit%");
+}
+
+TEST(RankUitslag, FoutenVanHetPercentagebestand) {
+    test::Omgeving o;
+    Uitslag u;
+    EXPECT_FALSE(MaakLijnTabel(o.st, o.pad("weg.txt"), 0, 4, u));
+    EXPECT_EQ(o.meldingen.teksten().last(), "Het bestand met de uitslagpercentages van deze zitting bestaat (nog) niet!");
+    Perczit(o, "leeg.txt", {});
+    EXPECT_FALSE(MaakLijnTabel(o.st, o.pad("leeg.txt"), 0, 4, u));
+    EXPECT_EQ(o.meldingen.teksten().last(), "Het bestand met de uitslagpercentages is leeg!");
+    Perczit(o, "slecht.txt", {"\"1\",\"1\",\"A1\",\"100001 - 100002\",\"xx\",\"24\",\"0\""});
+    EXPECT_FALSE(MaakLijnTabel(o.st, o.pad("slecht.txt"), 0, 4, u));
+    EXPECT_EQ(o.meldingen.teksten().last(), "Fout bij het ophalen van de zittingpercentages!");
+    Perczit(o, "twee.txt", {"\"1\",\"1\",\"A1\",\"100001 - 100002\",\"50\",\"24\",\"0\"",
+                            "\"1\",\"1\",\"B1\",\"100003 - 100004\",\"50\",\"24\",\"0\""});
+    EXPECT_FALSE(MaakLijnTabel(o.st, o.pad("twee.txt"), 3, 4, u));
+    EXPECT_TRUE(o.meldingen.teksten().last().startsWith("Deze zitting heeft 2 lijnen"));
+}
+
+TEST(RankUitslag, TopScoreGelijkAanGemiddeldeWeigert) {
+    test::Omgeving o;
+    Perczit(o, "p.txt", {"\"1\",\"1\",\"A1\",\"100001 - 100002\",\"55\",\"24\",\"0\""});
+    Uitslag u;
+    ASSERT_TRUE(MaakLijnTabel(o.st, o.pad("p.txt"), 2, 1, u));
+    Parameters p;
+    p.methode = 2;
+    p.tsp = 50;
+    EXPECT_FALSE(BerekenPunten(o.st, u, p));
+    EXPECT_TRUE(u.lijst[0].contains("_         _"));
+}
+
+namespace {
+struct Opslag : test::Omgeving {
+    Uitslag u;
+    Opslag() {
+        st.SpelerNamen[100001] = QStringLiteral("Anneke Brouwer");
+        Perczit(*this, "Zittingen/Z/PercZit.txt",
+                {"\"1\",\"1\",\"B1\",\"100123 - 100045\",\"57,3\",\"24\",\"0\"",
+                 "\"1\",\"2\",\"C1\",\"100001 - 100002\",\"50\",\"24\",\"0\"",
+                 "\"1\",\"1\",\"C2\",\"100003 - Jansen\",\"60\",\"24\",\"0\""});
+        sessie(QStringLiteral("R"));
+        modRKacties::NieuweTabel(st, 200, 65);
+        st.AantRanks = 5;
+        EXPECT_TRUE(MaakLijnTabel(st, pad("Zittingen/Z/PercZit.txt"), 2, 4, u));
+        Parameters p;
+        EXPECT_TRUE(BerekenPunten(st, u, p));
+    }
+};
+}  // namespace
+
+TEST(RankOpslag, PuntenStartrankingsEnParen) {
+    Opslag o;
+    const auto r = Opslaan(o.st, o.u, 7, KolomSpec("2026-01-05", "Z", false), o.pad("Zittingen/Z/PercZit.txt"));
+    EXPECT_EQ(r.aantal, 4);
+    EXPECT_TRUE(r.geschreven);
+    EXPECT_TRUE(o.meldingen.teksten().contains(
+        "De speler Jansen heeft geen NBBnr of zijn NBBnr komt in TLM niet voor, hij wordt overgeslagen!"));
+    // Line C players: start rankings 60 in Zit-1..5, the points in Zit-7.
+    int rij = 0;
+    for (int i = 1; i <= 4; ++i)
+        if (o.st.Tabel(i, 1) == "100001") rij = i;
+    ASSERT_GT(rij, 0);
+    EXPECT_EQ(o.st.Tabel(rij, 2), "Anneke Brouwer");
+    for (int c = 6; c <= 10; ++c) EXPECT_EQ(o.st.Tabel(rij, c), "60");
+    EXPECT_EQ(o.st.Tabel(rij, 11), "");
+    EXPECT_EQ(o.st.Tabel(rij, 12).size(), 9);
+    EXPECT_EQ(o.st.Tabel(rij, 3), "5");
+    EXPECT_EQ(o.st.lstToolTips[12], "5-jan-2026    Z");
+    const auto paren = tlm::LeesRegels(o.st.RankZitPaPad);
+    ASSERT_TRUE(paren);
+    EXPECT_EQ(paren->join(u'|'),
+              "\"100045 - 100123\",\"ZITB07\"|\"100001 - 100002\",\"ZITC07\"|\"000000 - 100003\",\"ZITC07\"");
+}
+
+TEST(RankOpslag, KolomBuitenDeTabelOfOnderEenWordtGeweigerd) {
+    Opslag o;
+    for (long long n : {0LL, -3LL, 70000LL}) {
+        const auto r = Opslaan(o.st, o.u, n, QString(), o.pad("Zittingen/Z/PercZit.txt"));
+        EXPECT_EQ(r.aantal, 0);
+        EXPECT_FALSE(r.geschreven);
+    }
+    const auto r = Opslaan(o.st, o.u, 61, QString(), o.pad("Zittingen/Z/PercZit.txt"));
+    EXPECT_FALSE(r.geschreven);
+    EXPECT_TRUE(o.meldingen.teksten().last().startsWith("Teveel zittingen! (Max=60)"));
+    EXPECT_FALSE(QFile::exists(o.st.RankZitPaPad));
+    for (int r2 = 1; r2 <= 200; ++r2) ASSERT_EQ(o.st.Tabel(r2, 1), "");
+}
+
+TEST(RankOpslag, KolomKeuzeSlaatStartkolommenOver) {
+    Opslag o;
+    QStringList k = KolomKeuze(o.st);
+    EXPECT_EQ(k.first(), "Zit-6");
+    EXPECT_EQ(k.size(), 55);
+    o.st.StartRankingsAan = false;
+    EXPECT_EQ(KolomKeuze(o.st).first(), "Zit-1");
+    EXPECT_EQ(KolomUitTekst("Zit-12"), 12);
+    EXPECT_EQ(KolomUitTekst("7"), 7);
+    EXPECT_EQ(KolomUitTekst("Zit-x"), 0);
+}
+
+TEST(RankBronnen, LosseZittingenNieuwsteEerstEnIndividueel) {
+    test::Omgeving o;
+    o.schrijf("Zittingen/Oud/Zitdata.txt", {"\"Oud\"", "\"Oud\"", "\"01-11-2026\""});
+    o.schrijf("Zittingen/Nieuw/Zitdata.txt", {"\"Nieuw\"", "\"Nieuw\"", "\"08-12-2026\""});
+    o.schrijf("Zittingen/Ook nieuw/Zitdata.txt", {"\"Ook nieuw\"", "\"Ook nieuw\"", "\"08-12-2026\""});
+    QDir().mkpath(o.pad("Zittingen/Geen"));
+    int voorkeur = -2;
+    auto z = LosseZittingen(o.st, &voorkeur);
+    ASSERT_EQ(z.size(), 3u);
+    EXPECT_EQ(z[0].naam, "Ook nieuw");
+    EXPECT_EQ(z[1].naam, "Nieuw");
+    EXPECT_EQ(z[2].datum, "2026-11-01");
+    EXPECT_EQ(voorkeur, 0);
+    o.st.ActieveZitting = QStringLiteral("Oud");
+    LosseZittingen(o.st, &voorkeur);
+    EXPECT_EQ(voorkeur, 2);
+    o.schrijf("Zittingen/Oud/Spelers.txt", {"# Oud", "A01 100001", "A02 100002"});
+    o.schrijf("Zittingen/Nieuw/Spelers.txt", {"A01 100001 - 100002"});
+    EXPECT_TRUE(IsIndividueleZitting(o.pad("Zittingen/Oud/Spelers.txt")));
+    EXPECT_FALSE(IsIndividueleZitting(o.pad("Zittingen/Nieuw/Spelers.txt")));
+}
+
+TEST(RankBronnen, CompetitieZittingenEnButlerVlag) {
+    test::Omgeving o;
+    o.schrijf("Comps/Winter/Compdata.txt",
+              {"\"Winter\",\"01-10-2026\",\"a\",\"b\",\"c\",\"d\",\"e\",5,1,2,3,4,5,6,7,8,9,10,1,12"});
+    o.schrijf("Comps/Winter/Ronde-1/Zitting-2/Zitdata.txt", {"\"Z2\"", "\"Z2\"", "\"08-10-2026\""});
+    o.schrijf("Comps/Winter/Ronde-1/Zitting-1/Zitdata.txt", {"\"Z1\"", "\"Z1\"", "\"01-10-2026\""});
+    EXPECT_EQ(Competities(o.st), QStringList{"Winter"});
+    EXPECT_EQ(Rondes(o.st, "Winter"), QStringList{"Ronde-1"});
+    const auto z = CompZittingen(o.st, "Winter", "Ronde-1");
+    ASSERT_EQ(z.size(), 2u);
+    EXPECT_EQ(z[0].naam, "Zitting-1");
+    EXPECT_EQ(z[1].datum, "2026-10-08");
+    EXPECT_EQ(CompZitNr("Zitting-2"), "2");
+    EXPECT_EQ(IsButlerZitting(o.pad("Comps/Winter/Compdata.txt"), Bron::Competitie), 1);
+    EXPECT_EQ(IsButlerZitting(o.pad("Comps/Winter/weg.txt"), Bron::Competitie), 0);
+}

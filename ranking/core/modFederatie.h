@@ -1,0 +1,38 @@
+#pragma once
+// Session results of the federation's scoring program: the XML export of version 4 and the
+// result text of version 2.8. Both are turned into an intermediate percentages file beside the
+// chosen file (extension "tmp"), in the layout of the main program's result file.
+
+#include <QString>
+
+namespace ranking {
+struct RankStaat;
+}
+
+namespace ranking::modFederatie {
+
+// The chosen file's path up to its last "." followed by "tmp".
+QString TussenPad(const QString& bestand);
+
+struct XmlKop {
+    bool gelezen = false;
+    QString naam, datum;
+    int butler = -1;  // 0 matchpoints, 1 Butler imps, -1 unknown
+    QString label;    // name, four blanks, date as d-mmm-yyyy
+};
+XmlKop LeesXmlKop(const QString& bestand);
+
+// Writes the intermediate file of an XML result. LeesFout 1 (with its message) on failure.
+bool LeesXmlUitslag(RankStaat& st, const QString& bestand);
+
+// Score method from an NBB-2.8 file name: false for percentages ("..._0.txt").
+bool Zod28IsButler(const QString& bestandsnaam);
+// Name and date for the heading from an NBB-2.8 file name.
+void Zod28NaamDatum(const QString& bestandsnaam, QString* naam, QString* datum);
+// Writes the intermediate file of an NBB-2.8 result. LeesFout 2 for a federation number
+// that matches no member, 1 on failure.
+bool LeesZOD28Uitslag(RankStaat& st, const QString& bestand);
+// The two member keys of "nr1 - nr2" (messages and LeesFout 2 for unknown numbers).
+QString NBBnrsNaarKeys(RankStaat& st, const QString& spelers, const QString& namen);
+
+}  // namespace ranking::modFederatie

@@ -1,0 +1,231 @@
+#include "modOpschonen.h"
+
+#include "Bestanden.h"
+#include "Getal.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "RankStaat.h"
+#include "Tekst.h"
+#include "modRKacties.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace ranking::modOpschonen {
+
+namespace {
+
+struct PaRecord {
+    QString paar, code;
+};
+
+std::optional<std::vector<PaRecord>> LeesRankZitPa(const QString& pad) {
+    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(pad));
+    if (!inhoud) return std::nullopt;
+    std::vector<PaRecord> r;
+    tlm::ItemLezer l(*inhoud);
+    while (!l.eindeBestand()) {
+        const auto v = l.volgende(2);
+        if (!v) return std::nullopt;
+        r.push_back({v->at(0), v->at(1)});
+    }
+    return r;
+}
+
+bool SchrijfRankZitPa(RankStaat& st, const std::vector<PaRecord>& recs) {
+    QStringList regels;
+    for (const auto& p : recs) regels << u'"' + p.paar + QStringLiteral("\",\"") + p.code + u'"';
+    QString fout;
+    if (tlm::SchrijfRegelsAtomair(tlm::ZoekPad(st.RankZitPaPad), regels, &fout)) return true;
+    st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van '%1'.\r\n").arg(st.RankZitPaPad) + fout, st.titel);
+    return false;
+}
+
+void Kopie(const QString& pad) {
+    const QString echt = tlm::ZoekPad(pad);
+    if (!QFile::exists(echt)) return;
+    QFile::remove(echt + QStringLiteral("-kopie"));
+    QFile::copy(echt, echt + QStringLiteral("-kopie"));
+}
+
+}  // namespace
+
+QStringList ClearKolomKeuze(const RankStaat& st, int n) {
+    const int laatste = modRKacties::VolgendeZitNummer(st) - 1;
+    QStringList r;
+    for (int z = n + 1; z <= laatste; ++z) r << QStringLiteral("Zit-") + QString::number(z);
+    return r;
+}
+
+bool HerschrijfRankZitPa(RankStaat& st, int weg, int verlaagVanaf) {
+    auto recs = LeesRankZitPa(st.RankZitPaPad);
+    if (!recs) {
+        st.LeesFout = 1;
+        return false;
+    }
+    std::vector<PaRecord> blijft;
+    for (PaRecord p : *recs) {
+        const long long nr = LeidendGetal(p.code.mid(4));
+        if (nr == weg) continue;
+        if (verlaagVanaf > 0 && nr >= verlaagVanaf) p.code = p.code.left(4) + tlm::MetNullen(nr - 1, 2);
+        blijft.push_back(p);
+    }
+    return SchrijfRankZitPa(st, blijft);
+}
+
+bool MaakKolomLeeg(RankStaat& st, int zit, bool inschuiven, int n) {
+    RankTabel& t = st.Tabel;
+    const int c = VasteKolommen + zit;
+    if (zit < 1 || c > t.C()) return false;
+    while (st.lstToolTips.size() <= t.C()) st.lstToolTips << QString::number(st.lstToolTips.size());
+    for (int r = 1; r <= t.R(); ++r) t(r, c).clear();
+    st.lstToolTips[c] = QString::number(c);
+    if (inschuiven) {
+        for (int i = c; i < t.C(); ++i) {
+            for (int r = 1; r <= t.R(); ++r) {
+                t(r, i) = t(r, i + 1);
+                t(r, i + 1).clear();
+            }
+            st.lstToolTips[i] = st.lstToolTips[i + 1];
+        }
+        st.lstToolTips[t.C()] = QString::number(t.C());
+    }
+    modRKacties::BerekenGemiddelden(st, n);
+    if (!modRKacties::SchrijfRankDim(st)) return false;
+    if (tlm::BestaatBestand(st.RankZitPaPad)) HerschrijfRankZitPa(st, zit, inschuiven ? zit + 1 : 0);
+    return true;
+}
+
+QStringList SpelerLijst(const RankStaat& st) {
+    QStringList r;
+    const RankTabel& t = st.Tabel;
+    for (int i = 1; i <= t.R(); ++i) {
+        if (t(i, 1).isEmpty()) continue;
+        const QString& naam = t(i, 2);
+        const qsizetype b = naam.lastIndexOf(u' ');
+        const QString tekst = b < 0 ? naam + u' ' : naam.mid(b + 1) + u' ' + naam.left(b);
+        r << tekst + QStringLiteral("     ##") + tlm::MetNullen(LeidendGetal(t(i, 1)), 6);
+    }
+    std::stable_sort(r.begin(), r.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return r;
+}
+
+bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels) {
+    Kopie(st.RankDimPad);
+    Kopie(st.RankZitPaPad);
+    RankTabel& t = st.Tabel;
+    bool goed = true;
+    for (const QString& k : sleutels) {
+        for (int r = 1; r <= t.R(); ++r) {
+            if (t(r, 1) != k) continue;
+            for (int i = r; i < t.R(); ++i)
+                for (int c = 1; c <= t.C(); ++c) t(i, c) = t(i + 1, c);
+            for (int c = 1; c <= t.C(); ++c) t(t.R(), c).clear();
+            break;
+        }
+        goed = modRKacties::SchrijfRankDim(st) && goed;
+        if (tlm::BestaatBestand(st.RankZitPaPad)) {
+            if (auto recs = LeesRankZitPa(st.RankZitPaPad)) {
+                std::vector<PaRecord> blijft;
+                for (const auto& p : *recs)
+                    if (!p.paar.contains(k)) blijft.push_back(p);
+                goed = SchrijfRankZitPa(st, blijft) && goed;
+            }
+        }
+    }
+    st.meldingen.informatie(QStringLiteral("Verwijdering klaar!"), st.titel);
+    return goed;
+}
+
+bool NieuwSeizoen(RankStaat& st, int k) {
+    RankTabel& t = st.Tabel;
+    const int sessies = t.C() - VasteKolommen;
+    if (k < 0 || k > sessies) {
+        st.meldingen.waarschuwing(QStringLiteral("Kies een aantal van 0 t/m %1.").arg(sessies), st.titel);
+        return false;
+    }
+    Kopie(st.RankDimPad);
+    Kopie(st.RankZitPaPad);
+    for (int r = 1; r <= t.R(); ++r) {
+        if (k == 0) {
+            for (int c = VasteKolommen + 1; c <= t.C(); ++c) t(r, c).clear();
+            continue;
+        }
+        if (t(r, 1).isEmpty()) continue;
+        QStringList gevonden;
+        for (int c = t.C(); c > VasteKolommen && gevonden.size() < k; --c)
+            if (!t(r, c).isEmpty()) gevonden << t(r, c);
+        float som = 0;
+        for (const QString& g : gevonden) som += static_cast<float>(LeesGetal(g));
+        const float gem = gevonden.isEmpty() ? 0.0f : som / static_cast<float>(gevonden.size());
+        QStringList plaatsen = gevonden;
+        while (plaatsen.size() < k) plaatsen << SingleTekst(gem, st.dec);
+        for (int c = VasteKolommen + 1; c <= t.C(); ++c) t(r, c).clear();
+        for (int i = 0; i < k; ++i) t(r, VasteKolommen + k - i) = plaatsen[i];
+    }
+    modRKacties::BerekenGemiddelden(st, st.AantRanks);
+    for (int r = 1; r <= t.R(); ++r) t(r, 5).clear();
+    st.lstToolTips.clear();
+    for (int c = 0; c <= t.C(); ++c) st.lstToolTips << QString::number(c);
+    QFile::remove(tlm::ZoekPad(st.RankZitPaPad));
+    return modRKacties::SchrijfRankDim(st);
+}
+
+Minimum MinimumGrootte(const RankStaat& st) {
+    Minimum m;
+    const int leeg = modRKacties::EersteLegeRegel(st);
+    const int u = leeg == 0 ? st.Tabel.R() : leeg - 1;
+    m.regels = std::max(100, u);
+    m.zittingen = std::max(10, modRKacties::VolgendeZitNummer(st) - 1);
+    return m;
+}
+
+bool GrootteAanpassen(RankStaat& st, int regels, int zittingen) {
+    const int leeg = modRKacties::EersteLegeRegel(st);
+    const int u = leeg == 0 ? st.Tabel.R() : leeg - 1;
+    const int gebruikt = modRKacties::VolgendeZitNummer(st) - 1;
+    if (regels < u) {
+        st.meldingen.bericht(QStringLiteral("Regel %1 is niet leeg, U kunt niet kleiner dan %1").arg(u), st.titel);
+        return false;
+    }
+    if (zittingen < gebruikt) {
+        st.meldingen.bericht(QStringLiteral("Zitting %1 is niet leeg, U kunt niet kleiner dan %1").arg(gebruikt), st.titel);
+        return false;
+    }
+    const RankTabel& oud = st.Tabel;
+    RankTabel nieuw;
+    nieuw.maak(regels, zittingen + VasteKolommen);
+    for (int r = 1; r <= std::min(oud.R(), regels); ++r)
+        for (int c = 1; c <= std::min(oud.C(), nieuw.C()); ++c) nieuw(r, c) = oud(r, c);
+    st.Tabel = std::move(nieuw);
+    if (!modRKacties::SchrijfRankDim(st)) return false;
+    st.meldingen.informatie(QStringLiteral("De grootte is aangepast"), st.titel);
+    return true;
+}
+
+QString CelInvoer(const QString& tekst, QChar teken) {
+    if (teken == u'.' || teken == u',') {
+        if (tekst.contains(u',')) return tekst;
+        if (teken == u',') return tekst;  // a typed comma is refused; a point gives the comma
+        return tekst + u',';
+    }
+    if (teken.isDigit() && teken.unicode() < 128) return tekst + teken;
+    return tekst;
+}
+
+bool ZetCel(RankStaat& st, int rij, int kolom, const QString& tekst) {
+    RankTabel& t = st.Tabel;
+    if (rij < 1 || rij > t.R() || t(rij, 1).isEmpty()) return false;
+    if (kolom != 4 && (kolom <= VasteKolommen || kolom > t.C())) return false;
+    const QString waarde = tekst.trimmed();
+    if (!waarde.isEmpty() && !IsGetal(waarde)) {
+        st.meldingen.waarschuwing(QStringLiteral("'%1' is geen getal.").arg(waarde), st.titel);
+        return false;
+    }
+    t(rij, kolom) = waarde.isEmpty() ? QString() : tekst;
+    modRKacties::BerekenGemiddelden(st, st.AantRanks);
+    return modRKacties::SchrijfRankDim(st);
+}
+
+}  // namespace ranking::modOpschonen

@@ -1,0 +1,51 @@
+#pragma once
+// Clean-ups of the ranking table: emptying a session column (optionally moving the columns on
+// its right), removing players, the new-season clean-up, resizing, and changing one cell.
+// Each keeps RankZitPa.txt in step and leaves writing RankDim.txt to the caller.
+
+#include <QString>
+#include <QStringList>
+
+namespace ranking {
+struct RankStaat;
+}
+
+namespace ranking::modOpschonen {
+
+// "Zit-n" for the columns after the start rankings up to the last used one.
+QStringList ClearKolomKeuze(const RankStaat& st, int n);
+// Empties session column `zit` (moving the columns on its right one place left when
+// `inschuiven`), recomputes the averages, writes RankDim.txt and updates RankZitPa.txt.
+bool MaakKolomLeeg(RankStaat& st, int zit, bool inschuiven, int n);
+// RankZitPa.txt records without session `zit`; with `verlaagVanaf` > 0 the tag numbers of
+// that session and later lowered by one.
+bool HerschrijfRankZitPa(RankStaat& st, int weg, int verlaagVanaf);
+
+// The players as the removal list shows them: "surname rest     ##key", sorted.
+QStringList SpelerLijst(const RankStaat& st);
+// Removes the players with these keys (rows below move up) and their pair records; makes the
+// "-kopie" backups first. False when writing failed.
+bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels);
+
+// Keeps the last k scores of every player in Zit-1..Zit-k (filled up with their average),
+// empties the rest, resets the specifications and deletes RankZitPa.txt. False for k outside
+// 0..the number of session columns (with a message), nothing changed.
+bool NieuwSeizoen(RankStaat& st, int k);
+
+struct Minimum {
+    int regels = 100;
+    int zittingen = 10;
+};
+Minimum MinimumGrootte(const RankStaat& st);
+// Resizes the table to `regels` rows and `zittingen` session columns; refuses (with the
+// message) what would drop a used row or column.
+bool GrootteAanpassen(RankStaat& st, int regels, int zittingen);
+
+// The cell editor's filter: the text after typing `teken` into `tekst`, or no change when the
+// character is refused ("." becomes ",", digits and one comma pass).
+QString CelInvoer(const QString& tekst, QChar teken);
+// Stores a typed value in a cell (display column 5 or a session column of a row with a
+// player) and recomputes the averages. False when the cell cannot be changed.
+bool ZetCel(RankStaat& st, int rij, int kolom, const QString& tekst);
+
+}  // namespace ranking::modOpschonen

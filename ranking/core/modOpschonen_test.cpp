@@ -1,0 +1,124 @@
+#include "TestHulp.h"
+#include "modOpschonen.h"
+#include "modRKacties.h"
+
+#include <gtest/gtest.h>
+
+using namespace ranking;
+
+namespace {
+struct Tabel : test::Omgeving {
+    Tabel() {
+        sessie(QStringLiteral("S"));
+        modRKacties::NieuweTabel(st, 200, 65);
+        st.AantRanks = 5;
+    }
+};
+}  // namespace
+
+TEST(RankOpschonen, KolomLeegMetInschuivenEnParen) {
+    Tabel o;
+    for (int z = 1; z <= 10; ++z) {
+        o.st.Tabel(1, 5 + z) = QString::number(40 + z);
+        o.st.lstToolTips[5 + z] = QStringLiteral("spec %1").arg(z);
+    }
+    o.st.Tabel(1, 1) = QStringLiteral("100001");
+    o.schrijf("Rankings/S/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA06\"", "\"100001 - 100002\",\"ZITA07\"",
+                                           "\"100001 - 100002\",\"ZITB08\"", "\"100001 - 100002\",\"ZITA10\""});
+    EXPECT_EQ(modOpschonen::ClearKolomKeuze(o.st, 5), QStringList({"Zit-6", "Zit-7", "Zit-8", "Zit-9", "Zit-10"}));
+    ASSERT_TRUE(modOpschonen::MaakKolomLeeg(o.st, 7, true, 5));
+    EXPECT_EQ(o.st.Tabel(1, 12), "48");
+    EXPECT_EQ(o.st.Tabel(1, 14), "50");
+    EXPECT_EQ(o.st.Tabel(1, 15), "");
+    EXPECT_EQ(o.st.lstToolTips[12], "spec 8");
+    EXPECT_EQ(o.st.lstToolTips[15], "16");
+    EXPECT_EQ(o.st.lstToolTips[65], "65");
+    const auto r = tlm::LeesRegels(o.st.RankZitPaPad);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->join(u'|'), "\"100001 - 100002\",\"ZITA06\"|\"100001 - 100002\",\"ZITB07\"|\"100001 - 100002\",\"ZITA09\"");
+    // Without moving: only the column and its records go.
+    ASSERT_TRUE(modOpschonen::MaakKolomLeeg(o.st, 6, false, 5));
+    EXPECT_EQ(o.st.Tabel(1, 11), "");
+    EXPECT_EQ(o.st.Tabel(1, 12), "48");
+    EXPECT_EQ(tlm::LeesRegels(o.st.RankZitPaPad)->size(), 2);
+}
+
+TEST(RankOpschonen, NieuwSeizoen) {
+    Tabel o;
+    o.st.Tabel(1, 1) = QStringLiteral("100001");
+    for (int z = 1; z <= 12; ++z) o.st.Tabel(1, 5 + z) = QString::number(z * 2);
+    o.st.Tabel(2, 1) = QStringLiteral("100002");
+    o.st.Tabel(2, 5 + 3) = QStringLiteral("40");
+    o.st.Tabel(2, 5 + 9) = QStringLiteral("50");
+    o.st.Tabel(3, 1) = QStringLiteral("100003");
+    o.schrijf("Rankings/S/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA06\""});
+    EXPECT_FALSE(modOpschonen::NieuwSeizoen(o.st, 61));
+    EXPECT_EQ(o.st.Tabel(1, 6), "2");
+    ASSERT_TRUE(modOpschonen::NieuwSeizoen(o.st, 5));
+    QStringList r1, r2, r3;
+    for (int z = 1; z <= 6; ++z) {
+        r1 << o.st.Tabel(1, 5 + z);
+        r2 << o.st.Tabel(2, 5 + z);
+        r3 << o.st.Tabel(3, 5 + z);
+    }
+    EXPECT_EQ(r1, QStringList({"16", "18", "20", "22", "24", ""}));
+    EXPECT_EQ(r2, QStringList({"45", "45", "45", "40", "50", ""}));
+    EXPECT_EQ(r3, QStringList({"0", "0", "0", "0", "0", ""}));
+    EXPECT_FALSE(QFile::exists(o.st.RankZitPaPad));
+    EXPECT_TRUE(QFile::exists(o.st.RankZitPaPad + "-kopie"));
+    ASSERT_TRUE(modOpschonen::NieuwSeizoen(o.st, 0));
+    EXPECT_EQ(o.st.Tabel(1, 6), "");
+    EXPECT_EQ(o.st.Tabel(1, 5), "");
+}
+
+TEST(RankOpschonen, GrootteAanpassen) {
+    Tabel o;
+    auto m = modOpschonen::MinimumGrootte(o.st);
+    EXPECT_EQ(m.regels, 100);
+    EXPECT_EQ(m.zittingen, 10);
+    for (int r = 1; r <= 150; ++r) o.st.Tabel(r, 1) = QString::number(100000 + r);
+    o.st.Tabel(1, 5 + 57) = QStringLiteral("50");
+    EXPECT_FALSE(modOpschonen::GrootteAanpassen(o.st, 140, 60));
+    EXPECT_EQ(o.meldingen.teksten().last(), "Regel 150 is niet leeg, U kunt niet kleiner dan 150");
+    EXPECT_FALSE(modOpschonen::GrootteAanpassen(o.st, 150, 56));
+    EXPECT_EQ(o.meldingen.teksten().last(), "Zitting 57 is niet leeg, U kunt niet kleiner dan 57");
+    ASSERT_TRUE(modOpschonen::GrootteAanpassen(o.st, 150, 80));
+    EXPECT_EQ(o.st.Tabel.R(), 150);
+    EXPECT_EQ(o.st.Tabel.C(), 85);
+    EXPECT_EQ(o.st.Tabel(1, 62), "50");
+    EXPECT_TRUE(tlm::LeesRegels(o.st.RankDimPad)->at(0).endsWith(",150,85"));
+}
+
+TEST(RankOpschonen, SpelersVerwijderen) {
+    Tabel o;
+    const char* rij[][2] = {{"100001", "Anneke Brouwer"}, {"100002", "Bart de Vries"}, {"100003", "Cor"}};
+    for (int i = 0; i < 3; ++i) {
+        o.st.Tabel(i + 1, 1) = QString::fromLatin1(rij[i][0]);
+        o.st.Tabel(i + 1, 2) = QString::fromLatin1(rij[i][1]);
+    }
+    EXPECT_EQ(modOpschonen::SpelerLijst(o.st),
+              QStringList({"Brouwer Anneke     ##100001", "Cor      ##100003", "Vries Bart de     ##100002"}));
+    modRKacties::SchrijfRankDim(o.st);
+    o.schrijf("Rankings/S/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA06\"", "\"100002 - 100003\",\"ZITA06\""});
+    ASSERT_TRUE(modOpschonen::VerwijderSpelers(o.st, {QStringLiteral("100001")}));
+    EXPECT_EQ(o.st.Tabel(1, 1), "100002");
+    EXPECT_EQ(o.st.Tabel(3, 1), "");
+    EXPECT_EQ(tlm::LeesRegels(o.st.RankZitPaPad)->join(u'|'), "\"100002 - 100003\",\"ZITA06\"");
+    EXPECT_EQ(tlm::LeesRegels(o.st.RankZitPaPad + "-kopie")->size(), 2);
+}
+
+TEST(RankOpschonen, CelInvoerEnWijzigen) {
+    QString t;
+    for (QChar c : QStringLiteral("5.2.1")) t = modOpschonen::CelInvoer(t, c);
+    EXPECT_EQ(t, "5,21");
+    EXPECT_EQ(modOpschonen::CelInvoer("5", u','), "5");
+    EXPECT_EQ(modOpschonen::CelInvoer("5", u'-'), "5");
+    Tabel o;
+    o.st.Tabel(1, 1) = QStringLiteral("100001");
+    o.st.Tabel(1, 6) = QStringLiteral("50");
+    EXPECT_FALSE(modOpschonen::ZetCel(o.st, 2, 6, "40"));  // no player in row 2
+    EXPECT_EQ(o.st.Tabel(2, 6), "");
+    EXPECT_FALSE(modOpschonen::ZetCel(o.st, 1, 3, "4"));
+    ASSERT_TRUE(modOpschonen::ZetCel(o.st, 1, 7, "60"));
+    EXPECT_EQ(o.st.Tabel(1, 4), "55,00000");
+}

@@ -1,0 +1,198 @@
+#include "modRKacties.h"
+
+#include "Bestanden.h"
+#include "Getal.h"
+#include "Melding.h"
+#include "RankStaat.h"
+#include "Tekst.h"
+
+namespace ranking::modRKacties {
+
+QString KolomTitels(int c) {
+    QString t = QStringLiteral("Key,Naam,Aant,Gemidd,+of-");
+    for (int n = 1; n <= c - VasteKolommen; ++n) t += QStringLiteral(",Zit-") + QString::number(n);
+    return t;
+}
+
+QString VeiligeTekst(const QString& t) {
+    QString s = t;
+    s.replace(u'"', u'\'');
+    return s;
+}
+
+void NieuweTabel(RankStaat& st, int r, int c) {
+    st.Tabel.maak(r, c);
+    st.lstToolTips.clear();
+    for (int i = 0; i <= c; ++i) st.lstToolTips << QString::number(i);
+}
+
+bool LeesRankDim(RankStaat& st) {
+    st.LeesFout = 0;
+    const auto mislukt = [&] {
+        st.LeesFout = 1;
+        st.AlleenLezen = true;
+        st.Tabel.maak(StandaardRegels, StandaardZittingen + VasteKolommen);
+        st.lstToolTips.clear();
+        for (int i = 0; i <= st.Tabel.C(); ++i) st.lstToolTips << QString::number(i);
+        return false;
+    };
+    st.AlleenLezen = false;
+    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.RankDimPad));
+    if (!inhoud) return mislukt();
+    tlm::ItemLezer l(*inhoud);
+    const auto kop = l.regel();
+    if (!kop) return mislukt();
+    const QStringList delen = kop->split(u',');
+    if (delen.size() < 3) return mislukt();
+    bool okR = false, okC = false;
+    const int r = delen[1].trimmed().toInt(&okR);
+    const int c = delen[2].trimmed().toInt(&okC);
+    if (!okR || !okC || r < 1 || c <= VasteKolommen || r > 32767 || c > 32767) return mislukt();
+    if (!l.regel()) return mislukt();
+    const auto specs = l.volgende(c + 1);
+    if (!specs) return mislukt();
+    RankTabel t;
+    t.maak(r, c);
+    for (int i = 1; i <= r; ++i)
+        for (int j = 1; j <= c; ++j) {
+            const auto item = l.volgende();
+            if (!item) return mislukt();
+            t(i, j) = *item;
+        }
+    st.Tabel = std::move(t);
+    st.lstToolTips = *specs;
+    return true;
+}
+
+bool SchrijfRankDim(RankStaat& st) {
+    if (st.AlleenLezen) {
+        st.meldingen.waarschuwing(
+            QStringLiteral("Het bestand '%1' kon niet worden gelezen.\r\nDeze Sessie kan daarom niet worden gewijzigd.")
+                .arg(st.RankDimPad),
+            st.titel);
+        return false;
+    }
+    const RankTabel& t = st.Tabel;
+    QStringList regels;
+    regels.reserve(t.R() + 3);
+    const auto q = [](const QString& s) { return u'"' + s + u'"'; };
+    regels << q(VeiligeTekst(st.SessieNaam)) + u',' + QString::number(t.R()) + u',' + QString::number(t.C());
+    regels << q(KolomTitels(t.C()));
+    QString specs;
+    for (int i = 0; i <= t.C(); ++i) {
+        if (i) specs += u',';
+        specs += q(VeiligeTekst(i < st.lstToolTips.size() ? st.lstToolTips[i] : QString()));
+    }
+    regels << specs;
+    for (int r = 1; r <= t.R(); ++r) {
+        QString regel;
+        regel.reserve(t.C() * 4);
+        for (int c = 1; c <= t.C(); ++c) {
+            if (c > 1) regel += u',';
+            regel += u'"';
+            regel += t(r, c);
+            regel += u'"';
+        }
+        regels << regel;
+    }
+    QString fout;
+    if (tlm::SchrijfRegelsAtomair(tlm::ZoekPad(st.RankDimPad), regels, &fout)) return true;
+    st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van '%1'.\r\n").arg(st.RankDimPad) + fout, st.titel);
+    return false;
+}
+
+void BerekenGemiddelden(RankStaat& st, int n) {
+    RankTabel& t = st.Tabel;
+    for (int r = 1; r <= t.R(); ++r) {
+        float som = 0;
+        int aantal = 0;
+        for (int c = t.C(); c >= VasteKolommen + 1 && aantal < n; --c) {
+            if (t(r, c).isEmpty()) continue;
+            som += static_cast<float>(LeesGetal(t(r, c)));
+            ++aantal;
+        }
+        if (aantal == 0) continue;
+        const QString oud = t(r, 4);
+        t(r, 3) = QString::number(aantal);
+        const float gem = som / static_cast<float>(aantal);
+        t(r, 4) = Formatteer(gem, 2, 5, st.dec);
+        if (oud.isEmpty()) continue;
+        const double d = LeesGetal(t(r, 4)) - LeesGetal(oud);
+        if (d > 0) t(r, 5) = u'+' + Formatteer(d, 1, 1, st.dec);
+        else if (d < 0) t(r, 5) = u'-' + Formatteer(-d, 1, 1, st.dec);
+        else t(r, 5).clear();
+    }
+}
+
+Kolommen BepaalLegeKolommen(const RankStaat& st) {
+    Kolommen k;
+    const RankTabel& t = st.Tabel;
+    for (int c = VasteKolommen + 1; c <= t.C(); ++c) {
+        int leeg = 0;
+        for (int r = 1; r <= t.R(); ++r)
+            if (t(r, c).isEmpty()) ++leeg;
+        (leeg == t.R() ? k.leeg : k.gebruikt) += QString::number(c) + u',';
+    }
+    return k;
+}
+
+int EersteLegeRegel(const RankStaat& st) {
+    for (int r = 1; r <= st.Tabel.R(); ++r)
+        if (st.Tabel(r, 1).isEmpty()) return r;
+    return 0;
+}
+
+void MaakTabelSchoon(RankStaat& st) {
+    RankTabel& t = st.Tabel;
+    for (int r = 1; r <= t.R(); ++r)
+        for (int c = 1; c <= t.C(); ++c) t(r, c).clear();
+    st.meldingen.informatie(QStringLiteral("De tabel is nu schoon!"), st.titel);
+    st.lstToolTips.clear();
+}
+
+int VolgendeZitNummer(const RankStaat& st) {
+    const RankTabel& t = st.Tabel;
+    for (int c = t.C(); c >= VasteKolommen + 1; --c)
+        for (int r = 1; r <= t.R(); ++r)
+            if (!t(r, c).isEmpty()) return c + 1 - VasteKolommen;
+    return 1;
+}
+
+}  // namespace ranking::modRKacties
+
+namespace ranking::modRKacties {
+
+std::vector<int> SorteerVolgorde(const RankStaat& st, Volgorde v) {
+    const RankTabel& t = st.Tabel;
+    std::vector<std::pair<QString, int>> sleutels;
+    for (int r = 1; r <= t.R(); ++r) {
+        if (t(r, 1).isEmpty()) continue;
+        QString k;
+        if (v == Volgorde::Naam) {
+            const QString& n = t(r, 2);
+            k = n.mid(n.lastIndexOf(u' ') + 1);
+        } else if (v == Volgorde::Rank) {
+            k = t(r, 4).isEmpty() ? QString() : Formatteer(LeesGetal(t(r, 4)), 3, 5, st.dec);
+        }
+        sleutels.push_back({k + u'-' + QString::number(r).rightJustified(4, u'0'), r});
+    }
+    if (v != Volgorde::Regnr)
+        std::stable_sort(sleutels.begin(), sleutels.end(),
+                         [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+    std::vector<int> rijen;
+    rijen.reserve(sleutels.size());
+    for (const auto& s : sleutels) rijen.push_back(s.second);
+    return rijen;
+}
+
+void VervangNamen(RankStaat& st) {
+    RankTabel& t = st.Tabel;
+    for (int r = 1; r <= t.R(); ++r) {
+        if (t(r, 1).isEmpty()) continue;
+        bool ok = false;
+        const int k = t(r, 1).toInt(&ok);
+        t(r, 2) = ok ? st.naam(k) : QString();
+    }
+}
+
+}  // namespace ranking::modRKacties

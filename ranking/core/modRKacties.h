@@ -1,0 +1,52 @@
+#pragma once
+// The ranking table: reading and writing RankDim.txt, averages, empty and used session
+// columns, the first free row, clearing and the next session number.
+
+#include <QString>
+
+#include <vector>
+
+namespace ranking {
+struct RankStaat;
+}
+
+namespace ranking::modRKacties {
+
+// The title line: Key,Naam,Aant,Gemidd,+of-,Zit-1,...,Zit-(C-5).
+QString KolomTitels(int c);
+// Reads RankDim.txt into the table and the column specifications. On failure LeesFout 1,
+// an empty table of the default size in memory, and the session is kept read-only so that
+// nothing writes that table over the file.
+bool LeesRankDim(RankStaat& st);
+// Writes the table whole and atomically; refused while the session is read-only.
+// False (with a message) on failure.
+bool SchrijfRankDim(RankStaat& st);
+// A new table of r rows and c columns, every cell empty, specifications "0".."c".
+void NieuweTabel(RankStaat& st, int r = 200, int c = 65);
+
+// Recomputes Aant, Gemidd and +of- of every row over the last `n` scores.
+void BerekenGemiddelden(RankStaat& st, int n);
+struct Kolommen {
+    QString leeg;       // "6,7,8,"
+    QString gebruikt;
+};
+Kolommen BepaalLegeKolommen(const RankStaat& st);
+int EersteLegeRegel(const RankStaat& st);
+void MaakTabelSchoon(RankStaat& st);
+int VolgendeZitNummer(const RankStaat& st);
+
+// A specification text as it can be stored (a double quote cannot be read back).
+QString VeiligeTekst(const QString& t);
+
+}  // namespace ranking::modRKacties
+
+namespace ranking::modRKacties {
+
+enum class Volgorde { Regnr, Naam, Rank };
+// The rows holding a player in the viewer's order: table order, by surname (the part of the
+// name after its last blank) or by average, lowest first; equal keys keep the table order.
+std::vector<int> SorteerVolgorde(const RankStaat& st, Volgorde v);
+// The member file's current names for the players of the table.
+void VervangNamen(RankStaat& st);
+
+}  // namespace ranking::modRKacties

@@ -1,0 +1,178 @@
+#include "TestHulp.h"
+#include "modRKacties.h"
+#include "modSessies.h"
+
+#include <gtest/gtest.h>
+
+using namespace ranking;
+
+TEST(RankStore, NieuweTabelSchrijftKopTitelsSpecsEnLegeRegels) {
+    test::Omgeving o;
+    o.sessie(QStringLiteral("Winter"));
+    modSessies::KiesSessie(o.st, QStringLiteral("Winter"));
+    const auto regels = tlm::LeesRegels(o.st.RankDimPad);
+    ASSERT_TRUE(regels);
+    ASSERT_EQ(regels->size(), 203);
+    EXPECT_EQ(regels->at(0), "\"Winter\",200,65");
+    EXPECT_TRUE(regels->at(1).startsWith("\"Key,Naam,Aant,Gemidd,+of-,Zit-1,Zit-2,"));
+    EXPECT_TRUE(regels->at(1).endsWith(",Zit-60\""));
+    QStringList specs;
+    for (int i = 0; i <= 65; ++i) specs << u'"' + QString::number(i) + u'"';
+    EXPECT_EQ(regels->at(2), specs.join(u','));
+    const QString leeg = QStringList(65, QStringLiteral("\"\"")).join(u',');
+    for (int i = 3; i < 203; ++i) ASSERT_EQ(regels->at(i), leeg);
+    EXPECT_TRUE(o.bytes("Rankings/Winter/RankDim.txt").contains("\r\n"));
+}
+
+TEST(RankStore, RankDimRondreisBytevoorByte) {
+    test::Omgeving o;
+    o.sessie(QStringLiteral("Zomér"));
+    QStringList regels = {"\"Zomér\",3,7", "\"Key,Naam,Aant,Gemidd,+of-,Zit-1,Zit-2\"",
+                          "\"0\",\"1\",\"2\",\"3\",\"4\",\"5\",\"5-jan-2026    Demo, dinsdag\",\"7\"",
+                          "\"000101\",\"René Brouwer\",\"2\",\"57,50000\",\"+0,3\",\" 55,00000\",\" 60,00000\"",
+                          "\"000102\",\"Bart de Vries\",\"1\",\"60,00000\",\"\",\"\",\" 60,00000\"",
+                          "\"\",\"\",\"\",\"\",\"\",\"\",\"\""};
+    o.schrijf("Rankings/Zomér/RankDim.txt", regels);
+    const QByteArray voor = o.bytes("Rankings/Zomér/RankDim.txt");
+    ASSERT_TRUE(modRKacties::LeesRankDim(o.st));
+    EXPECT_EQ(o.st.Tabel(1, 2), QStringLiteral("René Brouwer"));
+    EXPECT_EQ(o.st.lstToolTips[6], QStringLiteral("5-jan-2026    Demo, dinsdag"));
+    ASSERT_TRUE(modRKacties::SchrijfRankDim(o.st));
+    EXPECT_EQ(o.bytes("Rankings/Zomér/RankDim.txt"), voor);
+    EXPECT_TRUE(voor.contains("Ren\xe9"));  // Windows-1252
+}
+
+TEST(RankStore, OnleesbareRankDimWordtNietOverschreven) {
+    test::Omgeving o;
+    o.sessie(QStringLiteral("Kapot"));
+    o.schrijf("Rankings/Kapot/RankDim.txt", {"\"Kapot\",3,7", "\"titels\"", "\"0\",\"1\""});
+    const QByteArray voor = o.bytes("Rankings/Kapot/RankDim.txt");
+    modSessies::KiesSessie(o.st, QStringLiteral("Kapot"));
+    EXPECT_EQ(o.st.LeesFout, 1);
+    EXPECT_TRUE(o.st.AlleenLezen);
+    EXPECT_FALSE(modRKacties::SchrijfRankDim(o.st));
+    EXPECT_EQ(o.bytes("Rankings/Kapot/RankDim.txt"), voor);
+    EXPECT_GE(o.meldingen.getoond.size(), 2u);
+}
+
+TEST(RankStore, GemiddeldeOverDeLaatsteScores) {
+    test::Omgeving o;
+    modRKacties::NieuweTabel(o.st, 3, 12);
+    // From the right: 50, empty, 60, 55, 45, 40, 35.
+    const char* cellen[] = {"35", "40", "45", "55", "60", "", "50"};
+    for (int i = 0; i < 7; ++i) o.st.Tabel(1, 6 + i) = QString::fromLatin1(cellen[i]);
+    o.st.Tabel(2, 11) = QStringLiteral(" 60,00000");
+    o.st.Tabel(2, 12) = QStringLiteral(" 50,00000");
+    o.st.Tabel(3, 4) = QStringLiteral("50,00000");
+    o.st.Tabel(3, 12) = QStringLiteral(" 50,04000");
+    o.st.Tabel(3, 11) = QStringLiteral(" 50,04000");
+    modRKacties::BerekenGemiddelden(o.st, 5);
+    EXPECT_EQ(o.st.Tabel(1, 3), "5");
+    EXPECT_EQ(o.st.Tabel(1, 4), "50,00000");
+    EXPECT_EQ(o.st.Tabel(1, 5), "");
+    EXPECT_EQ(o.st.Tabel(2, 3), "2");
+    EXPECT_EQ(o.st.Tabel(2, 4), "55,00000");
+    EXPECT_EQ(o.st.Tabel(3, 5), "+0,0");
+    // Unchanged average: empty +of-.
+    modRKacties::BerekenGemiddelden(o.st, 5);
+    EXPECT_EQ(o.st.Tabel(3, 5), "");
+}
+
+TEST(RankStore, VolgendeZitEnEersteLegeRegel) {
+    test::Omgeving o;
+    modRKacties::NieuweTabel(o.st, 200, 65);
+    EXPECT_EQ(modRKacties::VolgendeZitNummer(o.st), 1);
+    EXPECT_EQ(modRKacties::EersteLegeRegel(o.st), 1);
+    o.st.Tabel(4, 5 + 12) = QStringLiteral("50");
+    EXPECT_EQ(modRKacties::VolgendeZitNummer(o.st), 13);
+    for (int r = 1; r <= 200; ++r) o.st.Tabel(r, 1) = QString::number(100000 + r);
+    EXPECT_EQ(modRKacties::EersteLegeRegel(o.st), 0);
+    const auto k = modRKacties::BepaalLegeKolommen(o.st);
+    EXPECT_TRUE(k.leeg.startsWith("6,7,"));
+    EXPECT_EQ(k.gebruikt, "17,");
+}
+
+TEST(RankStore, RankingIniStandaardEnAlleenCompl) {
+    test::Omgeving o;
+    o.sessie(QStringLiteral("S"));
+    o.st.RekenWijze = 2;
+    o.st.LedenGroepNaam = QStringLiteral("Gr01-");
+    modAlgemeen::LeesRankingIni(o.st);  // missing: defaults and a new file
+    EXPECT_EQ(o.st.AantalCompLijnen, 4);
+    EXPECT_FLOAT_EQ(o.st.TopScoreParen, 63.5f);
+    EXPECT_FLOAT_EQ(o.st.TopScoreButler, 2);
+    EXPECT_EQ(o.st.AantalLaatsteScores, 5);
+    const auto regels = tlm::LeesRegels(o.st.RankingIniPad);
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(regels->join(u'|'),
+              "\"COMPL=4\"|\"CTSP=63,5\"|\"CTSB=2\"|\"CTSV=0\"|\"AANTR=5\"|\"REKW=2\"|\"KIESC=0\"|\"LZINDEX=0\"|"
+              "\"CCINDEX=0\"|\"CRINDEX=0\"|\"CZINDEX=0\"|\"TXTKL=0\"|\"LEDENB=0\"|\"LEDENBN=Gr01-\"|\"KAMPA=0\"");
+    const QByteArray voor = o.bytes("Rankings/S/Ranking.ini");
+    modAlgemeen::LeesRankingIni(o.st);
+    modAlgemeen::SchrijfRankingIni(o.st);
+    EXPECT_EQ(o.bytes("Rankings/S/Ranking.ini"), voor);
+
+    o.st.UitslagBron = 3;
+    o.st.CompIndex = 4;
+    o.schrijf("Rankings/S/Ranking.ini", {"\"COMPL=3\""});
+    modAlgemeen::LeesRankingIni(o.st);
+    EXPECT_EQ(o.st.AantalCompLijnen, 3);
+    EXPECT_FLOAT_EQ(o.st.TopScoreParen, 0);
+    EXPECT_FLOAT_EQ(o.st.TopScoreButler, 0);
+    EXPECT_FLOAT_EQ(o.st.TopScoreViertallen, 0);
+    EXPECT_EQ(o.st.AantalLaatsteScores, 0);
+    EXPECT_EQ(o.st.UitslagBron, 0);
+    EXPECT_EQ(o.st.RekenWijze, 2);
+    EXPECT_EQ(o.st.CompIndex, 4);
+    EXPECT_EQ(o.st.LedenGroepNaam, "Gr01-");
+}
+
+TEST(RankStore, RanksIni) {
+    test::Omgeving o;
+    o.st.RankSessieIndex = 2;
+    ASSERT_TRUE(modAlgemeen::SchrijfRanksIni(o.st));
+    EXPECT_EQ(o.bytes("Ranks.ini"), QByteArray("\"RCINDEX=2\"\r\n"));
+    o.st.RankSessieIndex = 0;
+    modAlgemeen::LeesRanksIni(o.st);
+    EXPECT_EQ(o.st.RankSessieIndex, 2);
+}
+
+TEST(RankStore, MappenIniEnSpelerbestand) {
+    test::Omgeving o;
+    o.schrijf("Mappen.ini", {"  TLMMAP=/fout", "TLMmap=/club", "SpeMap=" + o.st.SpelersMap, "NEWPAGR=1",
+                             "CLUBNA=De = Club", "RANKDEC=3", "MAAKPDF=1"});
+    o.schrijf("TLMspelers/TLMspelers.txt",
+              {"HKEY=100003", "1,100001,Gr01-,Anneke,,Brouwer,,,,,,,V,,,,oost,1234567",
+               "2,100002,Gr01-,Bart,de,Vries,,,,,,,M,,,,OOST,7654321", "3,100003,Gr02-,Cor,,Timmer,,,,,,,M,,,,,"});
+    ASSERT_TRUE(modAlgemeen::LeesMappenIni(o.st, o.tmp.path()));
+    EXPECT_EQ(o.st.ProgrammaMap, "/club");
+    EXPECT_EQ(o.st.ClubNaam, "De = Club");
+    EXPECT_EQ(o.st.RankDecimalen, 3);
+    modAlgemeen::LeesSpelerHoofdbestand(o.st);
+    EXPECT_EQ(o.st.LeesFout, 0);
+    EXPECT_EQ(o.st.SpelerNamen[100001], "Anneke Brouwer");
+    EXPECT_EQ(o.st.SpelerNamen[100002], "Bart de Vries");
+    EXPECT_EQ(o.st.SpelerNamen[230], "(naam ontbreekt)");
+    EXPECT_EQ(o.st.LidGroepen, QStringList({"Gr01-OOST", "Gr02-"}));
+    EXPECT_EQ(o.st.SpelerNBBnrs[100002], "7654321");
+    EXPECT_EQ(modAlgemeen::MappenIniMap("/a/b/Source-Ranking"), "/a/b");
+    // Relative folders are taken from the folder of Mappen.ini.
+    o.schrijf("Mappen.ini", {"TLMmap=.", "ZITmap=Zittingen"});
+    ASSERT_TRUE(modAlgemeen::LeesMappenIni(o.st, o.tmp.path()));
+    EXPECT_EQ(o.st.ProgrammaMap, QDir::cleanPath(o.tmp.path()));
+    EXPECT_EQ(o.st.ZittingenMap, o.pad("Zittingen"));
+    EXPECT_EQ(modAlgemeen::MappenIniMap("/a/b/Ranking"), "/a/b/Ranking");
+}
+
+TEST(RankStore, VolgordeOpNaamEnGemiddelde) {
+    test::Omgeving o;
+    modRKacties::NieuweTabel(o.st, 5, 8);
+    const char* rijen[][3] = {{"100001", "Dirk van Dam", "60,00000"}, {"100002", "Anneke Brouwer", ""},
+                              {"100003", "Els Dam", "55,50000"}, {"100004", "Piet Bakker", "60,00000"}};
+    for (int i = 0; i < 4; ++i)
+        for (int c = 0; c < 3; ++c) o.st.Tabel(i + 1, c == 2 ? 4 : c + 1) = QString::fromUtf8(rijen[i][c]);
+    using V = modRKacties::Volgorde;
+    EXPECT_EQ(modRKacties::SorteerVolgorde(o.st, V::Regnr), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(modRKacties::SorteerVolgorde(o.st, V::Naam), (std::vector<int>{4, 2, 1, 3}));
+    EXPECT_EQ(modRKacties::SorteerVolgorde(o.st, V::Rank), (std::vector<int>{2, 3, 1, 4}));
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The ranking sessions: folders under Rankings, listed newest first, created (optionally as a
+// copy of another session) and deleted.
+
+#include <QString>
+#include <QStringList>
+
+namespace ranking {
+struct RankStaat;
+}
+
+namespace ranking::modSessies {
+
+// The characters a session name may not hold (the double quote cannot be read back).
+QString VerbodenTekens();
+// The sessions under RankingsMap, most recently changed first.
+QStringList VulRankComps(const RankStaat& st);
+
+enum class Aanmaak { Gemaakt, VerbodenTeken, Bestaat, Mislukt };
+// Creates the session folder (and copies the three files of `kopieVan` when not empty),
+// with the dialog's messages. `naam` is trimmed first.
+Aanmaak MaakSessie(RankStaat& st, QString& naam, const QString& kopieVan);
+// Deletes the session's files and folder; false (with a message) when that fails.
+bool VerwijderSessie(RankStaat& st, const QString& naam);
+
+// Loads the chosen session: paths, settings, table (a new one when RankDim.txt is missing).
+void KiesSessie(RankStaat& st, const QString& naam);
+
+// The first repeated record of RankZitPa.txt as its two-digit session number; empty when none.
+QString DubbeleZitting(const QString& rankZitPaPad);
+
+// The fixed pairs of the chosen member group (first line of its pair file).
+QString HaalPaarkeys(const RankStaat& st, const QString& groep);
+
+}  // namespace ranking::modSessies

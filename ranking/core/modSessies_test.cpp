@@ -1,0 +1,40 @@
+#include "TestHulp.h"
+#include "modSessies.h"
+
+#include <gtest/gtest.h>
+
+using namespace ranking;
+
+TEST(RankSessies, NamenAanmakenKopierenVerwijderen) {
+    test::Omgeving o;
+    QString naam = QStringLiteral("Najaar.2026");
+    EXPECT_EQ(modSessies::MaakSessie(o.st, naam, {}), modSessies::Aanmaak::VerbodenTeken);
+    EXPECT_EQ(o.meldingen.teksten().last(),
+              "De letters '.,~/:+\\|{}' zijn niet toegestaan in de naam (Najaar.2026).\r\n\r\nKies een andere naam.");
+    naam = QStringLiteral("Na\"jaar");
+    EXPECT_EQ(modSessies::MaakSessie(o.st, naam, {}), modSessies::Aanmaak::VerbodenTeken);
+    naam = QStringLiteral("   ");
+    EXPECT_EQ(modSessies::MaakSessie(o.st, naam, {}), modSessies::Aanmaak::Bestaat);
+    EXPECT_EQ(o.meldingen.teksten().last(), "Deze Sessie bestaat al, maak een andere Sessie.");
+    naam = QStringLiteral(" Winter 2026 ");
+    EXPECT_EQ(modSessies::MaakSessie(o.st, naam, {}), modSessies::Aanmaak::Gemaakt);
+    EXPECT_EQ(naam, "Winter 2026");
+    o.schrijf("Rankings/Winter 2026/RankDim.txt", {"x"});
+    o.schrijf("Rankings/Winter 2026/Ranking.ini", {"\"COMPL=3\""});
+    QString kopie = QStringLiteral("Kopie");
+    EXPECT_EQ(modSessies::MaakSessie(o.st, kopie, QStringLiteral("Winter 2026")), modSessies::Aanmaak::Gemaakt);
+    EXPECT_TRUE(QFile::exists(o.pad("Rankings/Kopie/RankDim.txt")));
+    EXPECT_FALSE(QFile::exists(o.pad("Rankings/Kopie/RankZitPa.txt")));
+    EXPECT_TRUE(o.meldingen.teksten().last().contains("Alle instellingen en alle bestaande Rankingdata zijn gekopieerd uit 'Winter 2026'."));
+    EXPECT_EQ(modSessies::VulRankComps(o.st).size(), 2);
+    EXPECT_TRUE(modSessies::VerwijderSessie(o.st, QStringLiteral("Kopie")));
+    EXPECT_EQ(modSessies::VulRankComps(o.st), QStringList{"Winter 2026"});
+}
+
+TEST(RankSessies, DubbeleZitting) {
+    test::Omgeving o;
+    o.schrijf("p.txt", {"\"100001 - 100002\",\"ZITA07\"", "\"100003 - 100004\",\"ZITA07\"", "\"100001 - 100002\",\"ZITA07\""});
+    EXPECT_EQ(modSessies::DubbeleZitting(o.pad("p.txt")), "07");
+    o.schrijf("q.txt", {"\"100001 - 100002\",\"ZITA07\""});
+    EXPECT_EQ(modSessies::DubbeleZitting(o.pad("q.txt")), "");
+}

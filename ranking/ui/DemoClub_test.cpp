@@ -1,0 +1,116 @@
+// The windows on the demo club. With RANKING_SCHERMAFDRUKKEN set to a folder, each window is
+// also saved there as a PNG, to be looked at.
+#include "../core/TestHulp.h"
+#include "Modaal.h"
+#include "Voorbeeldvenster.h"
+#include "frmBereken.h"
+#include "frmLijnSwitchOverz.h"
+#include "frmMain.h"
+#include "frmToonRk.h"
+#include "frmUitvoer.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace ranking;
+
+namespace {
+
+void KopieerMap(const QString& van, const QString& naar) {
+    QDirIterator it(van, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString doel = naar + f.mid(van.size());
+        QDir().mkpath(QFileInfo(doel).path());
+        QFile::copy(f, doel);
+    }
+}
+
+void Bewaar(QWidget* w, const char* naam) {
+    const QString map = qEnvironmentVariable("RANKING_SCHERMAFDRUKKEN");
+    if (map.isEmpty()) return;
+    QDir().mkpath(map);
+    w->grab().save(map + u'/' + QString::fromLatin1(naam) + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+TEST(DemoClub, DeVenstersOpDeDemoclub) {
+    test::Omgeving o;
+    KopieerMap(QStringLiteral(RANKING_DEMO), o.tmp.path());
+    o.st.DocumentenMap = o.pad("Documenten");
+    o.st.ParenPerGroep = 1;
+    o.st.MaakPDF = 1;
+    o.st.RankDecimalen = 1;
+    o.st.ClubNaam = QStringLiteral("Bridgeclub De Demo");
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    const int demo = w.cmbRankComps->findText(QStringLiteral("Demo ranking"));
+    ASSERT_GE(demo, 0);
+    w.cmbRankComps->setCurrentIndex(demo);
+    w.cmbRankComps_Click();
+    EXPECT_EQ(w.cmbLidBestand->currentText(), "Gr01-");
+    EXPECT_FALSE(w.cmbAantRanks->isEnabled());
+    Bewaar(&w, "frmMain");
+    w.cmdInstel->click();
+    Bewaar(&w, "frmMain_instellingen");
+
+    w.cmdVerwerkUitslag->click();
+    frmBereken* b = w.bereken();
+    b->optKiesLosseZit->click();
+    const int i = b->cmbZittingen->findText(QStringLiteral("Ranking procent"));
+    ASSERT_GE(i, 0);
+    b->cmbZittingen->setCurrentIndex(i);
+    b->cmbZittingen_Click();
+    b->cmdHaalZit->click();
+    ASSERT_TRUE(b->cmdBerekenRP->isEnabled()) << o.meldingen.teksten().join('|').toStdString();
+    b->cmdBerekenRP->click();
+    EXPECT_TRUE(b->cmdVulRankingDim->isEnabled());
+    EXPECT_FALSE(b->Text1->toPlainText().trimmed().isEmpty());
+    Bewaar(b, "frmBereken");
+    ASSERT_TRUE(b->cmdToonRP->isEnabled());
+    b->cmdToonRP->click();
+    auto* grafiek = b->findChild<frmToonBer*>();
+    ASSERT_NE(grafiek, nullptr);
+    Bewaar(grafiek, "frmToonBer");
+    grafiek->close();
+    ToonModaal() = [](QDialog& d) {
+        auto* dia = static_cast<diaRankzit*>(&d);
+        Bewaar(dia, "diaRankzit");
+        EXPECT_EQ(dia->cmbOpslagKol->currentText(), "Zit-12");
+        dia->cmdOpslaan->click();
+    };
+    b->cmdVulRankingDim->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
+    EXPECT_TRUE(o.meldingen.teksten().contains("20 rankings verwerkt."));
+
+    w.cmdToonRanking->click();
+    ASSERT_NE(w.viewer(), nullptr);
+    EXPECT_TRUE(w.viewer()->P1->gevuld[17]);
+    Bewaar(w.viewer(), "frmToonRk");
+    ToonModaal() = [](QDialog& d) {
+        auto* f = static_cast<frmLijnSwitchOverz*>(&d);
+        EXPECT_EQ(f->overzicht().rijen.size(), 3u);  // the fixed pairs of Gr01-
+        Bewaar(f, "frmLijnSwitchOverz");
+    };
+    w.viewer()->cmdToonLijnS->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
+
+    w.cmdRankSpeler->click();
+    ASSERT_NE(w.uitvoer(), nullptr);
+    EXPECT_EQ(w.uitvoer()->uitvoer().aantalRegels(), 16);  // the members of Gr01- among the 20
+    Bewaar(w.uitvoer(), "frmUitvoer");
+
+    // The fixed pairs of Gr01- (Parenmap) ranked by the sum of their averages.
+    EXPECT_FALSE(o.st.VastePaarkeys.isEmpty());
+    w.cmdRankPaar->click();
+    ASSERT_NE(w.uitvoer(), nullptr);
+    EXPECT_EQ(w.uitvoer()->uitvoer().aantalRegels(), 3);
+    Bewaar(w.uitvoer(), "frmUitvoer_paren");
+}

@@ -1,0 +1,312 @@
+#include "Dialogen.h"
+
+#include "Document.h"
+#include "Getal.h"
+#include "Melding.h"
+#include "Printen.h"
+#include "RankStaat.h"
+#include "frmMain.h"
+#include "frmToonRk.h"
+#include "modAlgemeen.h"
+#include "modOpschonen.h"
+#include "modRKacties.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ranking {
+
+namespace {
+
+QPushButton* Knop(QWidget* o, const char* naam, const QString& t) {
+    auto* k = new QPushButton(t, o);
+    k->setObjectName(QString::fromLatin1(naam));
+    return k;
+}
+
+QLabel* Tekst(QWidget* o, const QString& t, bool vet = false, const char* kleur = nullptr) {
+    auto* l = new QLabel(t, o);
+    l->setWordWrap(true);
+    QString stijl;
+    if (vet) stijl += QStringLiteral("font-weight: bold;");
+    if (kleur) stijl += QStringLiteral("color: %1;").arg(QString::fromLatin1(kleur));
+    l->setStyleSheet(stijl);
+    return l;
+}
+
+}  // namespace
+
+diaClearKol::diaClearKol(RankStaat& st, frmToonRk* viewer) : QDialog(viewer), m_st(st), m_viewer(viewer) {
+    setObjectName(QStringLiteral("diaClearKol"));
+    setWindowTitle(QStringLiteral("Kolom leeg maken"));
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Tekst(this, QStringLiteral("Verwijder alle gegevens uit kolom 'Zit-nr':")));
+    cmbClearKol = new QComboBox(this);
+    cmbClearKol->setObjectName(QStringLiteral("cmbClearKol"));
+    QFont f = cmbClearKol->font();
+    f.setBold(true);
+    cmbClearKol->setFont(f);
+    l->addWidget(cmbClearKol);
+    chkInschuiven = new QCheckBox(QStringLiteral("Tevens de rechter kolommen inschuiven"), this);
+    chkInschuiven->setObjectName(QStringLiteral("chkInschuiven"));
+    l->addWidget(chkInschuiven);
+    cmdVerwijder = Knop(this, "cmdVerwijder", QStringLiteral("Verwijder"));
+    OKButton = Knop(this, "OKButton", QStringLiteral("Terug"));
+    auto* k = new QHBoxLayout;
+    k->addWidget(cmdVerwijder);
+    k->addWidget(OKButton);
+    l->addLayout(k);
+    connect(cmbClearKol, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        chkInschuiven->setEnabled(t.toUpper() != QStringLiteral("ZIT-") + QString::number(m_st.Tabel.C() - VasteKolommen));
+    });
+    connect(cmdVerwijder, &QPushButton::clicked, this, [this] { cmdVerwijder_Click(); });
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    VulCmb();
+}
+
+void diaClearKol::VulCmb() {
+    cmdVerwijder->setEnabled(false);
+    cmbClearKol->clear();
+    cmbClearKol->addItems(modOpschonen::ClearKolomKeuze(m_st, m_st.AantRanks));
+    if (cmbClearKol->count() > 0) {
+        cmbClearKol->setCurrentIndex(0);
+        cmdVerwijder->setEnabled(true);
+    }
+}
+
+void diaClearKol::cmdVerwijder_Click() {
+    const QString tekst = cmbClearKol->currentText();
+    const int n = static_cast<int>(LeidendGetal(tekst.mid(tekst.indexOf(u'-') + 1)));
+    if (m_st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
+                            QStringLiteral("Weet u zeker dat alle gegevens van kolom '") + tekst +
+                                QStringLiteral("' gewist mogen worden?"),
+                            m_st.titel, tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+        return;
+    if (m_viewer) m_viewer->P1->kolomZichtbaar = false;
+    modOpschonen::MaakKolomLeeg(m_st, n, chkInschuiven->isEnabled() && chkInschuiven->isChecked(), m_st.AantRanks);
+    if (m_viewer) m_viewer->ToonData();
+    VulCmb();
+    chkInschuiven->setChecked(false);
+}
+
+diaVerwSpeler::diaVerwSpeler(RankStaat& st, frmToonRk* viewer) : QDialog(viewer), m_st(st), m_viewer(viewer) {
+    setObjectName(QStringLiteral("diaVerwSpeler"));
+    setWindowTitle(QStringLiteral("Speler verwijderen"));
+    auto* l = new QVBoxLayout(this);
+    auto* frame = new QGroupBox(QStringLiteral("Overzicht van alle spelers"), this);
+    auto* fl = new QVBoxLayout(frame);
+    List2 = new QListWidget(frame);
+    List2->setObjectName(QStringLiteral("List2"));
+    fl->addWidget(List2);
+    Label2 = Tekst(frame, QStringLiteral("Aantal:"));
+    fl->addWidget(Label2);
+    l->addWidget(frame);
+    l->addWidget(Tekst(this, QStringLiteral("U verwijdert een speler ALLEEN in geval van bijv overlijden of wanneer u zeker weet dat hij niet meer in deze lijst thuis hoort!"), true));
+    l->addWidget(Tekst(this, QStringLiteral("Elk paar waarin de speler voorkomt wordt ontbonden, de overblijvende partner komt dus niet meer voor in de overzichten van de paren!"), true));
+    l->addWidget(Tekst(this, QStringLiteral("Kies een of meerdere personen die u uit het rankingoverzicht wilt verwijderen.")));
+    cmdDeselect = Knop(this, "cmdDeselect", QStringLiteral("Selectie(s) ongedaan maken"));
+    cmdVerwijder = Knop(this, "cmdVerwijder", QStringLiteral("Verwijder"));
+    cmdVerwijder->setEnabled(false);
+    OKButton = Knop(this, "OKButton", QStringLiteral("Terug"));
+    auto* k = new QHBoxLayout;
+    for (auto* b : {cmdDeselect, cmdVerwijder, OKButton}) k->addWidget(b);
+    l->addLayout(k);
+    connect(List2, &QListWidget::itemChanged, this, [this] { List2_Click(); });
+    connect(cmdDeselect, &QPushButton::clicked, this, [this] {
+        for (int i = 0; i < List2->count(); ++i) List2->item(i)->setCheckState(Qt::Unchecked);
+        List2_Click();
+    });
+    connect(cmdVerwijder, &QPushButton::clicked, this, [this] { cmdVerwijder_Click(); });
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    VulLijst();
+}
+
+void diaVerwSpeler::VulLijst() {
+    const QSignalBlocker blok(List2);
+    List2->clear();
+    for (const QString& s : modOpschonen::SpelerLijst(m_st)) {
+        auto* item = new QListWidgetItem(s, List2);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+void diaVerwSpeler::List2_Click() {
+    int k = 0;
+    for (int i = 0; i < List2->count(); ++i) k += List2->item(i)->checkState() == Qt::Checked;
+    Label2->setText(QStringLiteral("Aantal geselecteerd: ") + QString::number(k));
+    cmdVerwijder->setEnabled(k > 0);
+    cmdVerwijder->setText(k > 0 ? QStringLiteral("Verwijder %1 spelers").arg(k) : QStringLiteral("Verwijder"));
+}
+
+void diaVerwSpeler::cmdVerwijder_Click() {
+    QStringList sleutels;
+    for (int i = 0; i < List2->count(); ++i)
+        if (List2->item(i)->checkState() == Qt::Checked) {
+            const QString t = List2->item(i)->text();
+            sleutels << t.mid(t.indexOf(QStringLiteral("##")) + 2).trimmed();
+        }
+    modOpschonen::VerwijderSpelers(m_st, sleutels);
+    if (m_viewer) m_viewer->ToonData();
+    VulLijst();
+    List2_Click();
+}
+
+diaNieuwSeizoen::diaNieuwSeizoen(RankStaat& st, frmToonRk* viewer, frmMain* hoofd)
+    : QDialog(viewer), m_st(st), m_viewer(viewer), m_hoofd(hoofd) {
+    setObjectName(QStringLiteral("diaNieuwSeizoen"));
+    setWindowTitle(QStringLiteral("Opschoning bij aanvang van een nieuw Sessie"));
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Tekst(this, QStringLiteral("Starten met een nieuw seizoen (of sessie) betekent: "), true));
+    l->addWidget(Tekst(this, QStringLiteral("alle overbodige scores verwijderen (opschoning)."), true));
+    l->addWidget(Tekst(this, QStringLiteral("Echter: een minimum aantal (jongste) scores zal moeten blijven staan als basis voor de volgende zitting-indeling.")));
+    l->addWidget(Tekst(this, QStringLiteral("Dat aantal moet u hieronder opgeven.")));
+    l->addWidget(Tekst(this, QStringLiteral("(Als u het aantal groter kiest dan het aantal bestaande scores dan worden de lege vakken gevuld met het gemiddelde van de bestaande scores)")));
+    l->addWidget(Tekst(this, QStringLiteral("Kies hier het aantal laatste scores dat moet blijven:")));
+    cmb1 = new QComboBox(this);
+    cmb1->setObjectName(QStringLiteral("cmb1"));
+    cmb1->setEditable(true);
+    for (int i = 3; i <= 7; ++i) cmb1->addItem(QString::number(i));
+    cmb1->setCurrentText(QString::number(m_st.AantalLaatsteScores > 0 ? m_st.AantalLaatsteScores : m_st.AantRanks));
+    l->addWidget(cmb1);
+    l->addWidget(Tekst(this, QStringLiteral("(Oftewel: over hoeveel laatste scores de Ranking wordt berekend.)")));
+    cmdStartIndeling = Knop(this, "cmdStartIndeling", QStringLiteral("Opschonen en opslaan"));
+    l->addWidget(cmdStartIndeling);
+    l->addWidget(Tekst(this, QStringLiteral("Deze handeling kan het beste worden uitgevoerd als je een nieuwe Sessie hebt aangemaakt en daarbij een kopie van een lopende sessie hebt geimporteerd. "), false, "red"));
+    cmdEinde = Knop(this, "cmdEinde", QStringLiteral("Terug"));
+    l->addWidget(cmdEinde);
+    connect(cmb1, &QComboBox::activated, this, [this] {
+        const int n = cmb1->currentText().toInt();
+        if (n == m_st.AantRanks) return;
+        m_st.AantalLaatsteScores = m_st.AantRanks = n;
+        modAlgemeen::SchrijfRankingIni(m_st);
+        if (m_hoofd) {
+            const int i = m_hoofd->cmbAantRanks->findText(QString::number(n));
+            if (i >= 0) m_hoofd->cmbAantRanks->setCurrentIndex(i);
+        }
+    });
+    connect(cmdStartIndeling, &QPushButton::clicked, this, [this] { cmdStartIndeling_Click(); });
+    connect(cmdEinde, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void diaNieuwSeizoen::cmdStartIndeling_Click() {
+    if (m_st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
+                            QStringLiteral("Weet u zeker dat u deze aktie wilt uitvoeren, er wordt veel data verwijderd?"),
+                            m_st.titel, tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK) {
+        m_st.meldingen.bericht(QStringLiteral("De aktie is afgebroken."), m_st.titel);
+        return;
+    }
+    const QString t = cmb1->currentText().trimmed();
+    if (!t.isEmpty() && !IsGetal(t)) {
+        m_st.meldingen.waarschuwing(QStringLiteral("'%1' is geen aantal.").arg(t), m_st.titel);
+        return;
+    }
+    modOpschonen::NieuwSeizoen(m_st, static_cast<int>(LeidendGetal(t)));
+    if (m_viewer) m_viewer->ToonData();
+}
+
+frmDBgrootte::frmDBgrootte(RankStaat& st, QWidget* ouder) : QDialog(ouder), m_st(st) {
+    setObjectName(QStringLiteral("frmDBgrootte"));
+    setWindowTitle(QStringLiteral("Grootte van de Database aanpassen"));
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Tekst(this, QStringLiteral("Bij het aanmaken van een nieuwe Sessie wordt standaard een Database aangemaakt voor %1 spelers en %2 zittingen. Elke Sessie heeft zijn eigen Database.")
+                                 .arg(StandaardRegels)
+                                 .arg(StandaardZittingen)));
+    l->addWidget(Tekst(this, QStringLiteral("Elke speler benodigt 1 regel en bij 1 zitting per week kan men 1 jaar vooruit.")));
+    l->addWidget(Tekst(this, QStringLiteral("Verschijnt er in het programma een melding dat de Database te klein is, dan kan men hier de grootte aanpassen. Neem dit ruim genoeg.")));
+    const auto m = modOpschonen::MinimumGrootte(st);
+    cmbNregs = new QComboBox(this);
+    cmbNregs->setObjectName(QStringLiteral("cmbNregs"));
+    for (int i = 100; i <= 700; i += 10) cmbNregs->addItem(QString::number(i));
+    cmbNregs->setCurrentText(QStringLiteral("200"));
+    cmbNkols = new QComboBox(this);
+    cmbNkols->setObjectName(QStringLiteral("cmbNkols"));
+    for (int i = 10; i <= 100; ++i) cmbNkols->addItem(QString::number(i));
+    cmbNkols->setCurrentText(QStringLiteral("52"));
+    auto* r1 = new QHBoxLayout;
+    r1->addWidget(Tekst(this, QStringLiteral("Gewenste aantal speler-regels: ")));
+    r1->addWidget(cmbNregs);
+    r1->addWidget(Tekst(this, QStringLiteral("(Minimaal %1)").arg(m.regels)));
+    l->addLayout(r1);
+    auto* r2 = new QHBoxLayout;
+    r2->addWidget(Tekst(this, QStringLiteral("Gewenste aantal zittingen:")));
+    r2->addWidget(cmbNkols);
+    r2->addWidget(Tekst(this, QStringLiteral("(Minimaal %1)").arg(m.zittingen)));
+    l->addLayout(r2);
+    l->addWidget(Tekst(this, QStringLiteral("Huidige grootte: %1 x %2").arg(st.Tabel.R()).arg(st.Tabel.C() - VasteKolommen)));
+    cmdGRaanpassen = Knop(this, "cmdGRaanpassen", QStringLiteral("Akkoord en aanpassen"));
+    cmdTerug = Knop(this, "cmdTerug", QStringLiteral("Terug"));
+    auto* k = new QHBoxLayout;
+    k->addWidget(cmdGRaanpassen);
+    k->addWidget(cmdTerug);
+    l->addLayout(k);
+    connect(cmdGRaanpassen, &QPushButton::clicked, this, [this] {
+        if (!modOpschonen::GrootteAanpassen(m_st, cmbNregs->currentText().toInt(), cmbNkols->currentText().toInt()))
+            cmbNregs->setFocus();
+    });
+    connect(cmdTerug, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QString diaZitspecs::Regels(const RankStaat& st) {
+    QString uit;
+    for (int c = VasteKolommen + 1; c <= st.Tabel.C(); ++c) {
+        QString kop = QStringLiteral("Zit-") + QString::number(c - VasteKolommen);
+        if (kop.size() == 5) kop += u' ';
+        const QString spec = c < st.lstToolTips.size() ? st.lstToolTips[c] : QString();
+        QString datum, rest;
+        if (spec.size() > 2) {
+            const qsizetype b = spec.indexOf(u' ');
+            datum = b < 0 ? spec : spec.left(b);
+            rest = b < 0 ? QString() : spec.mid(b + 1);
+            if (datum.size() == 10) datum.prepend(u' ');
+        }
+        uit += kop + QStringLiteral("   ") + datum + rest + QStringLiteral("\r\n");
+    }
+    return uit;
+}
+
+diaZitspecs::diaZitspecs(RankStaat& st, QWidget* ouder) : QDialog(ouder) {
+    setObjectName(QStringLiteral("diaZitspecs"));
+    setWindowTitle(QStringLiteral("Ranking-zittingen in deze sessie: ") + st.SessieNaam);
+    auto* l = new QVBoxLayout(this);
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont f(QStringLiteral("Liberation Mono"), 9);
+    f.setBold(true);
+    Text1->setFont(f);
+    Text1->setPlainText(Regels(st));
+    l->addWidget(Text1);
+    cmdPrint = Knop(this, "cmdPrint", QStringLiteral("Print"));
+    cmdTerug = Knop(this, "cmdTerug", QStringLiteral("Terug"));
+    auto* k = new QHBoxLayout;
+    k->addStretch();
+    k->addWidget(cmdPrint);
+    k->addWidget(cmdTerug);
+    l->addLayout(k);
+    resize(467, 600);
+    connect(cmdTerug, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        const QStringList regels = Text1->toPlainText().split(u'\n');
+        const int per = 60;
+        tlm::FunctieDocument doc(std::max<int>(1, (static_cast<int>(regels.size()) + per - 1) / per), tlm::Paginaformaat::A4(),
+                                 [&](tlm::Tekenvlak& v, int p) {
+                                     v.zetLettertype({QStringLiteral("Courier New"), 10});
+                                     for (int i = 0; i < per && (p - 1) * per + i < regels.size(); ++i)
+                                         v.tekst(15, 15 + i * 4.4, regels[(p - 1) * per + i]);
+                                 });
+        QPrinter printer;
+        tlm::SchermPrinterkeuze keuze(this);
+        tlm::Print(doc, printer, keuze);
+    });
+}
+
+}  // namespace ranking

@@ -1,0 +1,150 @@
+#include "Raster.h"
+
+#include "Getal.h"
+#include "RankStaat.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace ranking {
+
+namespace {
+
+const double kBreedtes[] = {8, 14, 40, 7, 18, 11};
+
+QFont Arial(int punten, bool vet = false) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSize(punten);
+    f.setBold(vet);
+    return f;
+}
+
+}  // namespace
+
+int RasterMaten::kolomOp(double xMm) const {
+    for (size_t d = 0; d + 1 < links.size(); ++d)
+        if (xMm >= links[d] && xMm < links[d + 1]) return static_cast<int>(d) + 1;
+    return 0;
+}
+
+RasterMaten MaakMaten(int c, bool klein, double pxPerMm) {
+    RasterMaten m;
+    m.pxPerMm = pxPerMm;
+    m.rij = klein ? 3.8 : 4.5;
+    m.punten = klein ? 8 : 9;
+    double x = 0;
+    m.links.push_back(x);
+    for (int d = 1; d <= c + 1; ++d) {
+        x += d <= 6 ? kBreedtes[d - 1] : 12.0;
+        m.links.push_back(x);
+    }
+    return m;
+}
+
+QString KortTitelIn(const QString& titel, double breedteMm, int punten) {
+    const QFontMetricsF fm(Arial(punten));
+    const double mm = 96.0 / 25.4;
+    const auto breed = [&](const QString& s) { return fm.horizontalAdvance(s) / mm; };
+    if (breed(titel) <= breedteMm - 1 || breedteMm <= 2) return titel;
+    QString t = titel + QStringLiteral("...");
+    while (breed(t) > breedteMm - 1 && t.size() > 3) t.remove(t.size() - 4, 1);
+    return t;
+}
+
+Raster BouwRaster(const RankStaat& st, const std::vector<int>& volgorde, int aantRanks) {
+    const RankTabel& t = st.Tabel;
+    Raster r;
+    r.rijen = t.R();
+    r.kolommen = t.C() + 1;
+    r.spelers = static_cast<int>(volgorde.size());
+    r.teksten.resize(static_cast<size_t>(r.spelers) * static_cast<size_t>(r.kolommen));
+    r.rood.assign(static_cast<size_t>(r.spelers), false);
+    const QFontMetricsF fm(Arial(9));
+    const double k = 96.0 / 25.4;
+    for (int pos = 1; pos <= r.spelers; ++pos) {
+        const int a = volgorde[static_cast<size_t>(pos - 1)];
+        QString* rij = &r.teksten[static_cast<size_t>(pos - 1) * static_cast<size_t>(r.kolommen)];
+        rij[0] = QString::number(a);
+        rij[1] = t(a, 1);
+        QString naam = t(a, 2);
+        if (fm.horizontalAdvance(naam) / k > 35)
+            while (!naam.isEmpty() && fm.horizontalAdvance(naam) / k > 36) naam.chop(1);
+        rij[2] = naam;
+        rij[3] = t(a, 3);
+        r.rood[static_cast<size_t>(pos - 1)] = !t(a, 3).isEmpty() && aantRanks > t(a, 3).toInt();
+        rij[4] = IsGetal(t(a, 4)) ? Formatteer(LeesGetal(t(a, 4)), 1, 5, st.dec) : t(a, 4);
+        rij[5] = t(a, 5);
+        for (int c = VasteKolommen + 1; c <= t.C(); ++c) {
+            const QString& s = t(a, c);
+            if (s.isEmpty()) continue;
+            rij[c] = IsGetal(s) ? u' ' + Formatteer(LeesGetal(s), 1, 2, st.dec) : s;
+        }
+    }
+    return r;
+}
+
+void TekenRaster(QPainter& p, const Raster& r, const RasterMaten& m, int dxPx, int dyPx, int breedtePx, int hoogtePx,
+                 bool paneel) {
+    const double k = m.pxPerMm;
+    const QFont gewoon = Arial(m.punten);
+    QFont vet = gewoon;
+    vet.setBold(true);
+    const QFontMetricsF fm(gewoon, p.device());
+    const double offset = (m.rij * k - fm.height()) / 2.0;
+    const double kop = m.kop * k;
+    const double hoogte = r.rijen * m.rij * k;
+    // Rows in view.
+    const int eerste = std::max(1, static_cast<int>(dyPx / (m.rij * k)) + 1);
+    const int laatste = std::min(r.rijen, static_cast<int>((dyPx + hoogtePx) / (m.rij * k)) + 1);
+    const auto y = [&](int pos) { return kop + (pos - 1) * m.rij * k - dyPx; };
+    const auto x = [&](int d, bool vast) { return m.links[static_cast<size_t>(d - 1)] * k - (vast ? 0 : dxPx); };
+    const auto deel = [&](int van, int tot, bool vast, const QColor& achter) {
+        const double xl = x(van, vast), xr = m.links[static_cast<size_t>(tot)] * k - (vast ? 0 : dxPx);
+        p.fillRect(QRectF(xl, kop - dyPx, xr - xl, hoogte), achter);
+        p.setPen(QPen(QColor(170, 170, 170), 0));
+        for (int d = van; d <= tot + 1; ++d) {
+            const double xx = m.links[static_cast<size_t>(d - 1)] * k - (vast ? 0 : dxPx);
+            p.drawLine(QPointF(xx, std::max(kop, kop - dyPx)), QPointF(xx, std::min<double>(hoogtePx, kop - dyPx + hoogte)));
+        }
+        for (int pos = eerste; pos <= laatste + 1; ++pos) p.drawLine(QPointF(xl, y(pos)), QPointF(xr, y(pos)));
+        p.setFont(gewoon);
+        p.setPen(Qt::black);
+        for (int pos = eerste; pos <= std::min(laatste, r.spelers); ++pos) {
+            const double ty = y(pos) + offset + fm.ascent();
+            for (int d = van; d <= tot; ++d) {
+                const QString& s = r.tekst(pos, d);
+                if (s.isEmpty()) continue;
+                const double l = x(d, vast), rr = l + (m.links[static_cast<size_t>(d)] - m.links[static_cast<size_t>(d - 1)]) * k;
+                if (rr < 0 || l > breedtePx) continue;
+                const bool rood = d == 4 && r.rood[static_cast<size_t>(pos - 1)];
+                if (rood) {
+                    p.setPen(Qt::red);
+                    p.setFont(vet);
+                }
+                double tx = l + k;  // left, 1 mm
+                if (d == 1 || d == 4) tx = l + (rr - l - fm.horizontalAdvance(s)) / 2;
+                else if (d == 5 || d >= 7) tx = rr - k - fm.horizontalAdvance(s);
+                else if (d == 6) tx = rr - 2 * k - fm.horizontalAdvance(s);
+                p.drawText(QPointF(tx, ty), s);
+                if (rood) {
+                    p.setPen(Qt::black);
+                    p.setFont(gewoon);
+                }
+            }
+        }
+    };
+    // The scrolled part: the first session column in view to the last.
+    int van = 7, tot = r.kolommen;
+    while (van <= r.kolommen && x(van + 1, false) < (paneel ? m.vast() * k : 0)) ++van;
+    while (tot > van && x(tot, false) > breedtePx) --tot;
+    if (!paneel) van = 1;
+    if (van <= tot) {
+        deel(van, tot, false, Qt::white);
+        p.setPen(QPen(Qt::black, 2));
+        const double xx = x(7, false);
+        p.drawLine(QPointF(xx, kop - dyPx), QPointF(xx, kop - dyPx + hoogte));
+    }
+    if (paneel) deel(1, 6, true, QColor(255, 255, 192));
+}
+
+}  // namespace ranking

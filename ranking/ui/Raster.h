@@ -1,0 +1,54 @@
+#pragma once
+// The drawing of the ranking table. Building the grid formats every cell once, in the row
+// order of the moment; showing it draws only the part in view, at the scroll position.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPainter;
+
+namespace ranking {
+
+struct RankStaat;
+
+struct RasterMaten {
+    double pxPerMm = 96.0 / 25.4;
+    double kop = 6.0;       // heading strip, mm
+    double rij = 4.5;       // row height, mm
+    int punten = 9;         // Arial size
+    std::vector<double> links;  // left edge of every display column, C + 2 entries (mm)
+    double breedte() const { return links.empty() ? 0 : links.back(); }
+    double vast() const { return links.size() > 6 ? links[6] : breedte(); }  // frozen pane width
+    // Display column (1-based) under x mm, 0 outside the grid.
+    int kolomOp(double xMm) const;
+};
+
+// The widths 8, 14, 40, 7, 18, 11 mm and 12 mm for every session column.
+RasterMaten MaakMaten(int c, bool klein, double pxPerMm = 96.0 / 25.4);
+
+// The texts of the grid: per display position and display column, as drawn.
+struct Raster {
+    int rijen = 0;      // R: positions ruled
+    int kolommen = 0;   // C + 1 display columns
+    int spelers = 0;    // positions holding a player
+    std::vector<QString> teksten;  // spelers x kolommen
+    std::vector<bool> rood;        // Aant below the number of last scores
+    const QString& tekst(int positie, int d) const {
+        return teksten[static_cast<size_t>(positie - 1) * static_cast<size_t>(kolommen) + static_cast<size_t>(d - 1)];
+    }
+};
+
+Raster BouwRaster(const RankStaat& st, const std::vector<int>& volgorde, int aantRanks);
+
+// Draws the part of the grid in view: `dxPx`, `dyPx` the scroll position, `breedtePx` and
+// `hoogtePx` the view; with `paneel` the frozen pane of display columns 1 to 6 (pale yellow)
+// is drawn at the left over the scrolled columns. The heading strip is the caller's.
+void TekenRaster(QPainter& p, const Raster& r, const RasterMaten& m, int dxPx, int dyPx, int breedtePx,
+                 int hoogtePx, bool paneel);
+
+// A heading caption that fits its column: "..." appended and shortened while too wide.
+QString KortTitelIn(const QString& titel, double breedteMm, int punten);
+
+}  // namespace ranking

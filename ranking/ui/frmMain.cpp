@@ -1,0 +1,541 @@
+#include "frmMain.h"
+
+#include "Bestanden.h"
+#include "Getal.h"
+#include "Melding.h"
+#include "Modaal.h"
+#include "RankStaat.h"
+#include "Dialogen.h"
+#include "frmBereken.h"
+#include "frmUitvoer.h"
+#include "frmToonRk.h"
+#include "modAlgemeen.h"
+#include "modRKacties.h"
+#include "modSessies.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace ranking {
+
+namespace {
+
+QPushButton* Knop(QWidget* ouder, const char* naam, const QString& tekst) {
+    auto* k = new QPushButton(tekst, ouder);
+    k->setObjectName(QString::fromLatin1(naam));
+    return k;
+}
+
+QLineEdit* Vak(QWidget* ouder, const char* naam) {
+    auto* v = new QLineEdit(ouder);
+    v->setObjectName(QString::fromLatin1(naam));
+    v->setMaximumWidth(70);
+    return v;
+}
+
+QString Uitleg() {
+    const QStringList r = {
+        QStringLiteral("\t\t\tHet Ranking-systeem"),
+        QString(),
+        QStringLiteral("Bij een traditionele bridge-Competitie wordt, na afloop van bijv 5 zittingen, bepaald in welke lijn men de volgende CompetitieRonde gaat spelen."),
+        QStringLiteral("Het Ranking-systeem is een manier om te bepalen in welke lijn men de volgende Zitting gaat spelen. Er is dus een wekelijkse 'promotie/degradatie'."),
+        QStringLiteral("Dat gebeurt aan de hand van een puntentelling de zgn Ranking-punten."),
+        QStringLiteral("Die Rankingpunten worden berekend aan de hand van de uitslagen van vorige zittingen."),
+        QStringLiteral("U kunt in dit programma de diverse manieren van berekening uitproberen en vergelijken."),
+        QString(),
+        QStringLiteral("De voor-/nadelen en de werking van dit systeem zijn uitvoerig te lezen op de site van de NBB bij Automatisering > NBB-clubranking."),
+        QStringLiteral("Het is sterk aan te bevelen hiervan notitie te nemen voor een goed begrip van het systeem."),
+        QString(),
+        QStringLiteral("Het gebruik van Ranking voor NBBR-zittingen gebeurt op een internetsite, waardoor nogal wat gesleep met bestanden moet plaatvinden."),
+        QStringLiteral("In dit programma 'Talmoro' is het volledig geintegreerd en werkt dus razend snel."),
+        QString(),
+        QStringLiteral("Als je in Halvisto kiest voor 'Zittinguitslag' kun je in TLM de NBBR-Ranking bijhouden en zittingen indelen. Via Halvisto kan vervolgens de indeling weer naar NBBR-2.8 worden geexporteerd. Voor NBBR-3 is dit niet mogelijk."),
+        QStringLiteral("Ook in NBBR-4 kan deze TLM-indeling worden geimporteerd."),
+        QStringLiteral("Als je het systeem wilt gebruiken of uitproberen moet u eerst naar 'Instellingen' en 'Ranking vrijgeven' aanvinken."),
+        QStringLiteral("Het Ranking-systeem in TLM bestaat uit 2 delen."),
+        QStringLiteral("1. Inlezen van de zittinguitslagen, berekenen en opslaan van de Ranking-score. Zie knop 'Diversen' > 'TLM-Rankingmanager'."),
+        QStringLiteral("2. Het indelen van een nieuwe zitting aan de hand van Ranking-punten. "),
+        QStringLiteral("    - In TLM: kies de zitting en kies 'Deze Zitting indelen' daarna 'Indelen naar Ranking'"),
+        QStringLiteral("    - In Halvisto tbv export naar NBB: kies 'Zitting indelen' en 'Indelen naar Ranking'"),
+        QStringLiteral("    - NBB4 kan deze indeling importeren bij het aanmaken van een losse zitting."),
+        QString(),
+        QStringLiteral("De uitvoerlijsten tonen de spelers van één Spelergroep cq Subgroep."),
+        QString(),
+        QStringLiteral("Met het Ranking-systeem kan ook een INDIVidueel- of Paren-Primavoschap worden bijgehouden."),
+        QStringLiteral("Parenkampioenschap kan per lijn of over alle lijnen berekend."),
+    };
+    return r.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+}  // namespace
+
+frmMain::frmMain(RankStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Ranking Competities"));
+    auto* hoofd = new QGridLayout(this);
+
+    // Left: sessions and the buttons that open the other windows.
+    auto* links = new QVBoxLayout;
+    links->addWidget(new QLabel(QStringLiteral("Kies een bestaande Ranking-Competitie (Sessie):"), this));
+    cmbRankComps = new QComboBox(this);
+    cmbRankComps->setObjectName(QStringLiteral("cmbRankComps"));
+    QFont vet = cmbRankComps->font();
+    vet.setBold(true);
+    cmbRankComps->setFont(vet);
+    links->addWidget(cmbRankComps);
+    auto* rij = new QHBoxLayout;
+    cmdMaakNieuw = Knop(this, "cmdMaakNieuw", QStringLiteral("Ranking-Sessie aanmaken"));
+    cmdVerwijder = Knop(this, "cmdVerwijder", QStringLiteral("Verwijderen"));
+    rij->addWidget(cmdMaakNieuw);
+    rij->addWidget(cmdVerwijder);
+    links->addLayout(rij);
+    Frame6 = new QGroupBox(QStringLiteral("Uitslagen verwerken"), this);
+    Frame6->setObjectName(QStringLiteral("Frame6"));
+    auto* f6 = new QHBoxLayout(Frame6);
+    cmdInstel = Knop(Frame6, "cmdInstel", QStringLiteral("Sessie-instellingen"));
+    cmdVerwerkUitslag = Knop(Frame6, "cmdVerwerkUitslag", QStringLiteral("Zittinguitslag verwerken"));
+    f6->addWidget(cmdInstel);
+    f6->addWidget(cmdVerwerkUitslag);
+    links->addWidget(Frame6);
+    cmdToonRanking = Knop(this, "cmdToonRanking", QStringLiteral("Toon Ranking-overzicht"));
+    links->addWidget(cmdToonRanking);
+    auto* frame9 = new QGroupBox(QStringLiteral("Uitvoerlijsten"), this);
+    frame9->setObjectName(QStringLiteral("Frame9"));
+    auto* f9 = new QVBoxLayout(frame9);
+    f9->addWidget(new QLabel(QStringLiteral("Uitvoerlijsten zijn altijd per Spelergroep cq Subgroep"), frame9));
+    f9->addWidget(new QLabel(QStringLiteral("Kies de Groep cq Groep-Subgroep van de spelers:"), frame9));
+    cmbLidBestand = new QComboBox(frame9);
+    cmbLidBestand->setObjectName(QStringLiteral("cmbLidBestand"));
+    cmbLidBestand->setToolTip(QStringLiteral("Dit zijn de Speler-groepen cq Subgroepen in 'Rosterix'."));
+    f9->addWidget(cmbLidBestand);
+    Frame8 = new QGroupBox(QStringLiteral("tbv Zitting-indeling"), frame9);
+    Frame8->setObjectName(QStringLiteral("Frame8"));
+    auto* f8 = new QVBoxLayout(Frame8);
+    Label5 = new QLabel(Frame8);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    f8->addWidget(Label5);
+    auto* f8k = new QHBoxLayout;
+    cmdRankSpeler = Knop(Frame8, "cmdRankSpeler", QStringLiteral("Ranking per speler"));
+    cmdRankPaar = Knop(Frame8, "cmdRankPaar", QStringLiteral("Ranking per paar"));
+    f8k->addWidget(cmdRankSpeler);
+    f8k->addWidget(cmdRankPaar);
+    f8->addLayout(f8k);
+    f9->addWidget(Frame8);
+    Frame4 = new QGroupBox(QStringLiteral("Klassementen"), frame9);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* f4 = new QHBoxLayout(Frame4);
+    cmdSpelerk = Knop(Frame4, "cmdSpelerk", QStringLiteral("Indiv. kampioen"));
+    cmdPrimset = Knop(Frame4, "cmdPrimset", QStringLiteral("Paren-kampioen"));
+    chkAlleenLeden = new QCheckBox(QStringLiteral("Alleen van Clubleden"), Frame4);
+    chkAlleenLeden->setObjectName(QStringLiteral("chkAlleenLeden"));
+    chkAlleenLeden->setChecked(true);
+    chkAlleenLeden->setToolTip(QStringLiteral("Zie bij instellingen: Naam van ingesteld ledenbestand."));
+    f4->addWidget(cmdSpelerk);
+    f4->addWidget(cmdPrimset);
+    f4->addWidget(chkAlleenLeden);
+    f9->addWidget(Frame4);
+    links->addWidget(frame9);
+    chkAan = new QCheckBox(QStringLiteral("Aan (gebruik van 5/6 start-rankings) "), this);
+    chkAan->setObjectName(QStringLiteral("chkAan"));
+    chkAan->setChecked(true);
+    chkAan->setVisible(false);
+    links->addWidget(chkAan);
+    links->addStretch();
+    hoofd->addLayout(links, 0, 0);
+
+    // Right: the settings of the session, covered by the help text until asked for.
+    Frame7 = new QStackedWidget(this);
+    Frame7->setObjectName(QStringLiteral("Frame7"));
+    Frame1 = new QGroupBox(QStringLiteral("Instellingen per Competitie (Sessie)"));
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* f1 = new QVBoxLayout(Frame1);
+    f1->addWidget(new QLabel(QStringLiteral("Uitvoerige uitleg over onderstaande vindt u op de NBB-site."), Frame1));
+    auto* frame3 = new QGroupBox(QStringLiteral("Algemene instellingen voor deze Sessie"), Frame1);
+    auto* f3 = new QGridLayout(frame3);
+    cmbLn = new QComboBox(frame3);
+    cmbLn->setObjectName(QStringLiteral("cmbLn"));
+    for (int i = 1; i <= 7; ++i) cmbLn->addItem(QString::number(i));
+    cmbAantRanks = new QComboBox(frame3);
+    cmbAantRanks->setObjectName(QStringLiteral("cmbAantRanks"));
+    for (int i = 3; i <= 7; ++i) cmbAantRanks->addItem(QString::number(i));
+    txtTSP = Vak(frame3, "txtTSP");
+    txtTSB = Vak(frame3, "txtTSB");
+    txtTSV = Vak(frame3, "txtTSV");
+    txtTSV->setEnabled(false);
+    int r = 0;
+    const auto regel = [&](const QString& a, QWidget* w, const QString& b, bool aan = true) {
+        auto* la = new QLabel(a, frame3);
+        auto* lb = new QLabel(b, frame3);
+        la->setEnabled(aan);
+        lb->setEnabled(aan);
+        f3->addWidget(la, r, 0);
+        f3->addWidget(w, r, 1);
+        f3->addWidget(lb, r, 2);
+        ++r;
+    };
+    regel(QStringLiteral("Competitie-lijnen:"), cmbLn, QStringLiteral("gebruikelijk aantal "));
+    regel(QStringLiteral("TopScoreParen:"), txtTSP, QStringLiteral("bijv: 63,5%  (min is dan: 36,5%)"));
+    regel(QStringLiteral("TopScreButler:"), txtTSB, QStringLiteral("bijv: 2 g-IMP  (min is dan: -2)"));
+    regel(QStringLiteral("TopScoreViertallen:"), txtTSV, QStringLiteral("??? voorlopig 0"), false);
+    regel(QStringLiteral("ResultatenRanking:"), cmbAantRanks,
+          QStringLiteral("Aantal voorgaande rankings, tbv gemiddelde ranking"));
+    cmdWijzOpslaan = Knop(frame3, "cmdWijzOpslaan", QStringLiteral("Wijzigingen opslaan"));
+    f3->addWidget(cmdWijzOpslaan, r, 1, 1, 2);
+    f1->addWidget(frame3);
+    auto* frame5 = new QGroupBox(QStringLiteral("Vaste instellingen"), Frame1);
+    auto* f5 = new QGridLayout(frame5);
+    const auto vast = [&](const char* naam, const char* waarde, const QString& label, int rij2) {
+        QLineEdit* v = Vak(frame5, naam);
+        v->setText(QString::fromLatin1(waarde));
+        v->setReadOnly(true);
+        v->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
+        f5->addWidget(new QLabel(label, frame5), rij2, 0);
+        f5->addWidget(v, rij2, 1);
+        return v;
+    };
+    txtSgemP = vast("txtSgemP", "50", QStringLiteral("RankingGemiddeldeA: bij %:  (SgemP)"), 0);
+    txtSgemB = vast("txtSgemB", "0", QStringLiteral("bij butler:  (SgemB)"), 1);
+    txtBn = vast("txtBn", "40", QStringLiteral("Ranking-LijnBreedte  (nom):  (Bn)"), 2);
+    txtSn = vast("txtSn", "10", QStringLiteral("Ranking-StapNaarVolgendeLijn  (nom):  (Sn)"), 3);
+    txtGn = vast("txtGn", "100", QStringLiteral("Bovengrens voor Ranking-getallen:  (Gn)"), 4);
+    f1->addWidget(frame5);
+    cmdDBgrootte = Knop(Frame1, "cmdDBgrootte", QStringLiteral("Aantal regels of kolommen aanpassen"));
+    f1->addWidget(cmdDBgrootte);
+    f1->addStretch();
+    Text1 = new QPlainTextEdit;
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setStyleSheet(QStringLiteral("background-color: #FFFFE0;"));
+    QFont klein = Text1->font();
+    klein.setPointSize(8);
+    Text1->setFont(klein);
+    Frame7->addWidget(Frame1);
+    Frame7->addWidget(Text1);
+    hoofd->addWidget(Frame7, 0, 1);
+    cmdEinde = Knop(this, "cmdEinde", QStringLiteral("Einde"));
+    hoofd->addWidget(cmdEinde, 1, 1, Qt::AlignRight);
+    resize(867, 510);
+
+    connect(cmbRankComps, &QComboBox::activated, this, [this] { cmbRankComps_Click(); });
+    connect(cmdMaakNieuw, &QPushButton::clicked, this, [this] { cmdMaakNieuw_Click(); });
+    connect(cmdVerwijder, &QPushButton::clicked, this, [this] { cmdVerwijder_Click(); });
+    connect(cmdInstel, &QPushButton::clicked, this, [this] { Frame7->setCurrentWidget(Frame1); });
+    connect(cmdVerwerkUitslag, &QPushButton::clicked, this, [this] { cmdVerwerkUitslag_Click(); });
+    connect(cmdToonRanking, &QPushButton::clicked, this, [this] { cmdToonRanking_Click(); });
+    connect(cmdWijzOpslaan, &QPushButton::clicked, this, [this] { cmdWijzOpslaan_Click(); });
+    connect(cmbLidBestand, &QComboBox::activated, this, [this] { cmbLidBestand_Click(); });
+    connect(cmdPrimset, &QPushButton::clicked, this, [this] { cmdPrimset_Click(); });
+    connect(cmdRankSpeler, &QPushButton::clicked, this, [this] { OpenUitvoer(1); });
+    connect(cmdRankPaar, &QPushButton::clicked, this, [this] { OpenUitvoer(2); });
+    // The championships are not available in this version.
+    for (QPushButton* k : {cmdSpelerk, cmdPrimset}) {
+        k->setEnabled(false);
+        k->setToolTip(QStringLiteral("Nog niet beschikbaar."));
+    }
+    connect(cmdDBgrootte, &QPushButton::clicked, this, [this] {
+        if (cmbRankComps->currentIndex() < 0) return;
+        if (!m_st.AlleenLezen) modRKacties::LeesRankDim(m_st);
+        frmDBgrootte d(m_st, this);
+        ToonModaal()(d);
+        if (m_viewer && m_viewer->isVisible()) m_viewer->Starten();
+    });
+    connect(cmdEinde, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmbLn, &QComboBox::activated, this, [this](int i) { m_st.AantalCompLijnen = i + 1; });
+    connect(cmbAantRanks, &QComboBox::activated, this, [this] {
+        m_st.AantalLaatsteScores = m_st.AantRanks = cmbAantRanks->currentText().toInt();
+        Label5->setText(QStringLiteral("Rankings op basis van laatste ") + cmbAantRanks->currentText() +
+                        QStringLiteral(" scores."));
+    });
+    connect(chkAan, &QCheckBox::toggled, this, [this](bool aan) { m_st.StartRankingsAan = aan; });
+    connect(chkAlleenLeden, &QCheckBox::toggled, this, [this](bool aan) { m_st.AlleenLeden = aan; });
+    for (QLineEdit* v : {txtTSP, txtTSB})
+        connect(v, &QLineEdit::editingFinished, this, [this, v] {
+            v->setText(v->text().replace(u'.', u','));
+            NeemInstellingen();
+        });
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::NeemInstellingen() {
+    m_st.TopScoreParen = static_cast<float>(LeesGetal(txtTSP->text()));
+    m_st.TopScoreButler = static_cast<float>(LeesGetal(txtTSB->text()));
+    m_st.AantalCompLijnen = cmbLn->currentIndex() + 1;
+    m_st.AantalLaatsteScores = m_st.AantRanks = cmbAantRanks->currentText().toInt();
+}
+
+void frmMain::ZetSessieKnoppen(bool aan) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame6, Frame8, Frame4, cmdToonRanking}) w->setEnabled(aan);
+}
+
+void frmMain::Form_Load() {
+    m_st.RankingsMap = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Rankings"));
+    modAlgemeen::MaakMapAlsNodig(m_st.RankingsMap);
+    m_st.RanksIniPad = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Ranks.ini"));
+    modAlgemeen::LeesRanksIni(m_st);
+    const int index = m_st.RankSessieIndex;
+    ZetSessieKnoppen(false);
+    VulRankComps();
+    if (cmbRankComps->count() == 0) {
+        cmbLn->setCurrentIndex(3);
+        m_st.AantalCompLijnen = 4;
+        m_st.meldingen.informatie(QStringLiteral("U moet beginnen met het aanmaken van een Ranking-competitie, daarna kunt u de instellingen doen."),
+                                  m_st.titel);
+    } else {
+        cmbRankComps->setCurrentIndex(index < cmbRankComps->count() ? index : 0);
+        cmbRankComps_Click();
+    }
+    Text1->setPlainText(Uitleg());
+    Toon_frame7();
+    if (!m_st.DocumentenMap.isEmpty()) {
+        modAlgemeen::MaakMapAlsNodig(tlm::PadIn(m_st.DocumentenMap, QStringLiteral("NBB4-Uitslagen")));
+        modAlgemeen::MaakMapAlsNodig(tlm::PadIn(m_st.DocumentenMap, QStringLiteral("ZOD28-Uitslagen")));
+    }
+    if (m_st.ParenPerGroep == 1) chkAlleenLeden->setVisible(false);
+    modAlgemeen::LeesSpelerHoofdbestand(m_st);
+    m_vullen = true;
+    cmbLidBestand->clear();
+    cmbLidBestand->addItems(m_st.LidGroepen);
+    cmbLidBestand->setCurrentIndex(-1);
+    m_vullen = false;
+    if (m_st.ParenPerGroep == 0 || m_st.ParenPerGroep == 1) {
+        const int i = m_st.LidGroepen.indexOf(m_st.LedenGroepNaam);
+        if (i >= 0) {
+            cmbLidBestand->setCurrentIndex(i);
+            cmbLidBestand_Click();
+        }
+    }
+    // The table as the viewer shows it: names follow the member file.
+    if (cmbRankComps->count() > 0) ToonInstellingen();
+}
+
+void frmMain::VulRankComps() {
+    m_vullen = true;
+    cmbRankComps->clear();
+    cmbRankComps->addItems(modSessies::VulRankComps(m_st));
+    m_vullen = false;
+}
+
+void frmMain::ToonInstellingen() {
+    cmbLn->setCurrentIndex(std::clamp(m_st.AantalCompLijnen < 1 ? 4 : m_st.AantalCompLijnen, 1, 7) - 1);
+    txtTSP->setText(SingleTekst(m_st.TopScoreParen, m_st.dec));
+    txtTSB->setText(SingleTekst(m_st.TopScoreButler, m_st.dec));
+    txtTSV->setText(SingleTekst(m_st.TopScoreViertallen, m_st.dec));
+    if (m_st.AantalLaatsteScores > 0) {
+        const int i = cmbAantRanks->findText(QString::number(m_st.AantalLaatsteScores));
+        if (i >= 0) cmbAantRanks->setCurrentIndex(i);
+    }
+    m_st.AantRanks = cmbAantRanks->currentText().toInt();
+    Label5->setText(QStringLiteral("Rankings op basis van laatste ") + cmbAantRanks->currentText() +
+                    QStringLiteral(" scores."));
+}
+
+void frmMain::cmbRankComps_Click() {
+    if (cmbRankComps->currentIndex() < 0) return;
+    m_st.RankSessieIndex = cmbRankComps->currentIndex();
+    modSessies::KiesSessie(m_st, cmbRankComps->currentText());
+    if ((m_st.ParenPerGroep == 0 || m_st.ParenPerGroep == 1) && cmbLidBestand->count() > 0) {
+        const int i = cmbLidBestand->findText(m_st.LedenGroepNaam);
+        if (i >= 0) cmbLidBestand->setCurrentIndex(i);
+        else if (cmbLidBestand->currentIndex() >= 0) cmbLidBestand->setCurrentIndex(0);
+    }
+    ToonInstellingen();
+    ZetSessieKnoppen(true);
+    const bool leeg = modAlgemeen::RankDimGevuld(m_st) != 1;
+    cmbAantRanks->setEnabled(leeg);
+    cmbLn->setEnabled(leeg);
+}
+
+void frmMain::cmbLidBestand_Click() {
+    if (m_vullen || cmbLidBestand->currentIndex() < 0) return;
+    m_st.LedenGroepIndex = cmbLidBestand->currentIndex();
+    m_st.LedenGroepNaam = cmbLidBestand->currentText();
+    if (!m_st.RankingIniPad.isEmpty()) modAlgemeen::SchrijfRankingIni(m_st);
+    m_st.VastePaarkeys = modSessies::HaalPaarkeys(m_st, m_st.LedenGroepNaam);
+}
+
+void frmMain::cmdWijzOpslaan_Click() {
+    NeemInstellingen();
+    modAlgemeen::SchrijfRankingIni(m_st);
+}
+
+void frmMain::cmdMaakNieuw_Click() {
+    diaNaamingave d(m_st, this);
+    ToonModaal()(d);
+    if (!d.SessieAangemaakt) return;
+    VulRankComps();
+    const int i = cmbRankComps->findText(d.NieuweSessieNaam);
+    if (i >= 0) {
+        cmbRankComps->setCurrentIndex(i);
+        cmbRankComps_Click();
+    }
+}
+
+void frmMain::cmdVerwijder_Click() {
+    const QString naam = cmbRankComps->currentText();
+    if (naam.isEmpty()) return;
+    if (m_st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
+                            QStringLiteral("Hiermee verwijdert u alle Ranking-data van '") + naam +
+                                QStringLiteral("'!\r\n\r\nWeet u dit zeker?"),
+                            m_st.titel, tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+        return;
+    modSessies::VerwijderSessie(m_st, naam);
+    VulRankComps();
+    if (cmbRankComps->count() > 0) {
+        cmbRankComps->setCurrentIndex(0);
+        cmbRankComps_Click();
+    } else {
+        ZetSessieKnoppen(false);
+        Frame6->setEnabled(false);
+    }
+    m_st.meldingen.informatie(QStringLiteral("Alle gegevens van Ranking ") + naam + QStringLiteral(" zijn verwijderd!"),
+                              m_st.titel);
+}
+
+void frmMain::Toon_frame7() { Frame7->setCurrentWidget(Text1); }
+
+void frmMain::cmdVerwerkUitslag_Click() {
+    NeemInstellingen();
+    Toon_frame7();
+    if (!m_bereken) m_bereken = new frmBereken(m_st, this);
+    m_bereken->Form_Load();
+    m_bereken->show();
+    m_bereken->raise();
+}
+
+void frmMain::cmdToonRanking_Click() {
+    NeemInstellingen();
+    Toon_frame7();
+    if (!m_viewer) m_viewer = new frmToonRk(m_st, this);
+    m_viewer->Starten();
+    m_viewer->show();
+    m_viewer->raise();
+}
+
+void frmMain::OpenUitvoer(int soort) {
+    NeemInstellingen();
+    if (m_uitvoer) m_uitvoer->close();
+    m_uitvoer = new frmUitvoer(m_st, soort, this);
+    if (soort == 2) m_uitvoer->KiesParen();
+    m_uitvoer->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_uitvoer, &QObject::destroyed, this, [this, venster = m_uitvoer] {
+        if (m_uitvoer == venster) m_uitvoer = nullptr;
+    });
+    m_uitvoer->show();
+    m_uitvoer->MaakUitvoerLijst();
+}
+
+void frmMain::cmdPrimset_Click() {
+    m_st.meldingen.bericht(
+        QStringLiteral("\t\t\tATTENTIE\r\n\r\nIn het paren-kampioen-overzicht verschijnen alleen de volgende paren:\r\n\r\n"
+                       " - paren waarvan beide spelers een TLM-key hebben\\hadden in de betreffende zittingen.\r\n\r\n"
+                       " - paren die in de spelergroep (bijv 'parelhof') als paar zijn benoemd. (dat mag achteraf)\r\n"),
+        m_st.titel);
+    const QString pad = tlm::PadIn(tlm::PadIn(m_st.RankingsMap, cmbRankComps->currentText()), QStringLiteral("RankZitPa.txt"));
+    const QString nn = modSessies::DubbeleZitting(pad);
+    if (!nn.isEmpty())
+        m_st.meldingen.waarschuwing(
+            QStringLiteral("Let op!\r\nZitting '") + nn + QStringLiteral("' komt meerdere keren voor in bestand '") + pad +
+                QStringLiteral("'.\r\nDaardoor klopt het aantal zittingen bij het berekenen van het Primavoschap niet!\r\n"
+                               "Mogelijk is er bij het verwijderen van een zittinguitslag iets misgegaan.\r\n\r\n"
+                               "U kunt dit oplossen door de overbodige regels van zitting '") +
+                nn + QStringLiteral("' in bovengenoemd tekstbestand te verwijderen."),
+            m_st.titel);
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+    modAlgemeen::SchrijfRanksIni(m_st);
+    QWidget::closeEvent(e);
+}
+
+void frmMain::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton &&
+        (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier))
+        chkAan->setVisible(!chkAan->isVisible());
+    QWidget::mousePressEvent(e);
+}
+
+diaNaamingave::diaNaamingave(RankStaat& st, QWidget* ouder) : QDialog(ouder), m_st(st) {
+    setObjectName(QStringLiteral("diaNaamingave"));
+    setWindowTitle(QStringLiteral("Aanmaken Ranking-Sessie"));
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(new QLabel(QStringLiteral("U kunt meerdere Sessies maken voor dezelfde competitie, bijv voor testdoeleinden. "), this));
+    l->addWidget(new QLabel(QStringLiteral("Geef hier de naam voor de nieuwe Ranking-Sessie:"), this));
+    txtSessie = new QLineEdit(this);
+    txtSessie->setObjectName(QStringLiteral("txtSessie"));
+    l->addWidget(txtSessie);
+    auto* tekens = new QLabel(QStringLiteral("Niet toegestane tekens in de naam: <b>.,~/:+\\|{}\"</b>"), this);
+    l->addWidget(tekens);
+    auto* frame = new QGroupBox(QStringLiteral("Tevens kopieren"), this);
+    auto* fl = new QVBoxLayout(frame);
+    Check1 = new QCheckBox(QStringLiteral("Kopieer alle Ranking-data uit een bestaande Sessie en doe daarna de opschoning bij: "
+                                          "'Rankingoverzicht' > 'Opschoning voor nieuw Seizoen'."),
+                           frame);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    fl->addWidget(Check1);
+    auto* uitLabel = new QLabel(QStringLiteral("Uit welke Sessie:"), frame);
+    uitLabel->setEnabled(false);
+    cmbUit = new QComboBox(frame);
+    cmbUit->setObjectName(QStringLiteral("cmbUit"));
+    cmbUit->setEnabled(false);
+    fl->addWidget(uitLabel);
+    fl->addWidget(cmbUit);
+    l->addWidget(frame);
+    auto* knoppen = new QHBoxLayout;
+    cmdOK = new QPushButton(QStringLiteral("OK en opslaan"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdOK->setEnabled(false);
+    cmdAnnuleren = new QPushButton(QStringLiteral("Terug"), this);
+    cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
+    knoppen->addWidget(cmdOK);
+    knoppen->addWidget(cmdAnnuleren);
+    l->addLayout(knoppen);
+    connect(txtSessie, &QLineEdit::textChanged, this, [this](const QString& t) { cmdOK->setEnabled(!t.isEmpty()); });
+    connect(Check1, &QCheckBox::toggled, this, [this, uitLabel](bool aan) {
+        cmbUit->clear();
+        if (aan) {
+            QDir d(tlm::ZoekPad(m_st.RankingsMap));
+            cmbUit->addItems(d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks));
+            if (cmbUit->count()) cmbUit->setCurrentIndex(0);
+        }
+        cmbUit->setEnabled(aan);
+        uitLabel->setEnabled(aan);
+    });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdAnnuleren, &QPushButton::clicked, this, [this] {
+        txtSessie->clear();
+        reject();
+    });
+}
+
+void diaNaamingave::cmdOK_Click() {
+    NieuweSessieNaam.clear();
+    QString naam = txtSessie->text();
+    const auto r = modSessies::MaakSessie(m_st, naam, Check1->isChecked() ? cmbUit->currentText() : QString());
+    txtSessie->setText(naam);
+    if (r == modSessies::Aanmaak::VerbodenTeken) {
+        txtSessie->setFocus();
+        return;
+    }
+    if (r == modSessies::Aanmaak::Gemaakt) {
+        SessieAangemaakt = true;
+        NieuweSessieNaam = naam;
+    }
+    accept();
+}
+
+}  // namespace ranking

@@ -1,0 +1,91 @@
+#pragma once
+// The start window "Ranking Competities": the ranking sessions, their settings and the
+// buttons that open every other window of the program.
+
+#include <QDialog>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+
+namespace ranking {
+
+struct RankStaat;
+class frmBereken;
+class frmToonRk;
+class frmUitvoer;
+
+class frmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmMain(RankStaat& st, QWidget* ouder = nullptr);
+    ~frmMain() override;
+    // The load handler: folders, sessions, settings and the member file.
+    void Form_Load();
+    void VulRankComps();
+    void cmbRankComps_Click();
+    void cmdMaakNieuw_Click();
+    void cmdVerwijder_Click();
+    void cmdWijzOpslaan_Click();
+    void cmbLidBestand_Click();
+    void cmdVerwerkUitslag_Click();
+    void cmdToonRanking_Click();
+    void cmdPrimset_Click();
+    // Opens the output list of the kind (1 per player, 2 per pair).
+    void OpenUitvoer(int soort);
+    frmUitvoer* uitvoer() const { return m_uitvoer; }
+    void Toon_frame7();
+    // The settings shown, taken into memory (top scores as typed, with "." read as ",").
+    void NeemInstellingen();
+
+    frmBereken* bereken() const { return m_bereken; }
+    frmToonRk* viewer() const { return m_viewer; }
+
+    QComboBox *cmbRankComps, *cmbLn, *cmbAantRanks, *cmbLidBestand;
+    QPushButton *cmdMaakNieuw, *cmdVerwijder, *cmdInstel, *cmdVerwerkUitslag, *cmdToonRanking, *cmdRankSpeler,
+        *cmdRankPaar, *cmdSpelerk, *cmdPrimset, *cmdWijzOpslaan, *cmdDBgrootte, *cmdEinde;
+    QGroupBox *Frame6, *Frame8, *Frame4, *Frame1;
+    QLineEdit *txtTSP, *txtTSB, *txtTSV, *txtSgemP, *txtSgemB, *txtBn, *txtSn, *txtGn;
+    QCheckBox *chkAan, *chkAlleenLeden;
+    QLabel* Label5;
+    QPlainTextEdit* Text1;
+    QStackedWidget* Frame7;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void ToonInstellingen();
+    void ZetSessieKnoppen(bool aan);
+    RankStaat& m_st;
+    frmBereken* m_bereken = nullptr;
+    frmToonRk* m_viewer = nullptr;
+    frmUitvoer* m_uitvoer = nullptr;
+    bool m_vullen = false;
+};
+
+// The naming dialog "Aanmaken Ranking-Sessie".
+class diaNaamingave : public QDialog {
+    Q_OBJECT
+public:
+    diaNaamingave(RankStaat& st, QWidget* ouder = nullptr);
+    void cmdOK_Click();
+    QLineEdit* txtSessie;
+    QCheckBox* Check1;
+    QComboBox* cmbUit;
+    QPushButton *cmdOK, *cmdAnnuleren;
+    bool SessieAangemaakt = false;
+    QString NieuweSessieNaam;
+
+private:
+    RankStaat& m_st;
+};
+
+}  // namespace ranking

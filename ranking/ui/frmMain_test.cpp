@@ -1,0 +1,241 @@
+#include "../core/TestHulp.h"
+#include "Modaal.h"
+#include "frmBereken.h"
+#include "frmMain.h"
+#include "frmToonRk.h"
+#include "frmUitvoer.h"
+#include "modRKacties.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include "Voorbeeldvenster.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace ranking;
+
+namespace {
+
+// A small club: members, one loose session with its result, the ranking folder.
+struct Club : test::Omgeving {
+    Club() {
+        QStringList leden = {"HKEY=100008"};
+        const char* namen[] = {"Anneke", "Bart", "Carla", "Dirk", "Els", "Frits", "Greet", "Henk"};
+        for (int i = 0; i < 8; ++i)
+            leden << QStringLiteral("%1,%2,Gr01-,%3,,Lid%1,,,,,,,V,,,,,").arg(i + 1).arg(100001 + i).arg(namen[i]);
+        schrijf("TLMspelers/TLMspelers.txt", leden);
+        schrijf("Zittingen/Dinsdag/Zitdata.txt", {"\"Dinsdag\"", "\"Dinsdag\"", "\"01-12-2026\""});
+        schrijf("Zittingen/Dinsdag/Spelers.txt",
+                {"A01 100001 - 100002", "A02 100003 - 100004", "B01 100005 - 100006", "B02 100007 - 100008"});
+        schrijf("Zittingen/Dinsdag/PercZit.txt",
+                {"\"1\",\"1\",\"A1\",\"100001 - 100002\",\"57,30\",\"24\",\"0\"",
+                 "\"1\",\"2\",\"A2\",\"100003 - 100004\",\"42,70\",\"24\",\"0\"",
+                 "\"1\",\"1\",\"B1\",\"100005 - 100006\",\"50,00\",\"24\",\"0\"",
+                 "\"1\",\"2\",\"B2\",\"100007 - 100008\",\"50,00\",\"24\",\"0\""});
+        st.ParenPerGroep = 1;
+        st.ActieveZitting = QStringLiteral("Dinsdag");
+    }
+};
+
+}  // namespace
+
+TEST(frmMainVenster, StartZonderSessiesEnAanmakenViaDeDialoog) {
+    Club o;
+    frmMain w(o.st);
+    w.Form_Load();
+    EXPECT_EQ(o.meldingen.teksten().value(0),
+              "U moet beginnen met het aanmaken van een Ranking-competitie, daarna kunt u de instellingen doen.");
+    EXPECT_FALSE(w.Frame6->isEnabled());
+    EXPECT_FALSE(w.cmdToonRanking->isEnabled());
+    EXPECT_EQ(w.cmbLn->currentText(), "4");
+    EXPECT_EQ(w.cmbLidBestand->count(), 1);
+
+    ToonModaal() = [](QDialog& d) {
+        auto* dia = static_cast<diaNaamingave*>(&d);
+        dia->txtSessie->setText(QStringLiteral("Na.jaar"));
+        dia->cmdOK->click();
+        EXPECT_FALSE(dia->result() == QDialog::Accepted);
+        dia->txtSessie->setText(QStringLiteral("Najaar"));
+        dia->cmdOK->click();
+    };
+    w.cmdMaakNieuw->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
+    EXPECT_EQ(w.cmbRankComps->currentText(), "Najaar");
+    EXPECT_TRUE(w.Frame6->isEnabled());
+    EXPECT_TRUE(QFile::exists(o.pad("Rankings/Najaar/RankDim.txt")));
+    EXPECT_TRUE(QFile::exists(o.pad("Rankings/Najaar/Ranking.ini")));
+    w.txtTSP->setText(QStringLiteral("63.5"));
+    emit w.txtTSP->editingFinished();
+    EXPECT_EQ(w.txtTSP->text(), "63,5");
+}
+
+TEST(frmMainVenster, LosseZittingMethodeDrieOpslaanInZitZesEnTonen) {
+    Club o;
+    o.sessie(QStringLiteral("Winter"));
+    frmMain w(o.st);
+    w.Form_Load();
+    ASSERT_EQ(w.cmbRankComps->currentText(), "Winter");
+    w.chkAan->setChecked(false);  // no start rankings: Zit-6 is offered as it stands
+    w.cmdVerwerkUitslag->click();
+    frmBereken* b = w.bereken();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->optKiesLosseZit->isChecked());
+    EXPECT_EQ(b->cmbZittingen->currentText(), "Dinsdag");
+    b->opt1[2]->click();
+    b->cmdHaalZit->click();
+    ASSERT_TRUE(b->cmdBerekenRP->isEnabled()) << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(b->txtLz->text(), "2");
+    EXPECT_EQ(b->txtRf->text(), "1,400000");
+    b->cmdBerekenRP->click();
+    ASSERT_TRUE(b->cmdVulRankingDim->isEnabled());
+    EXPECT_TRUE(b->Text1->toPlainText().contains("Anneke Lid1 - Bart Lid2"));
+    ToonModaal() = [](QDialog& d) {
+        auto* dia = static_cast<diaRankzit*>(&d);
+        EXPECT_EQ(dia->cmbOpslagKol->currentText(), "Zit-1");
+        dia->cmbOpslagKol->setEditText(QStringLiteral("Zit-6"));
+        dia->cmdOpslaan->click();
+    };
+    b->cmdVulRankingDim->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
+    EXPECT_TRUE(o.meldingen.teksten().contains("8 rankings verwerkt."));
+    // Line A with 2 lines: Bz 56, Sz 14; 57.3 % gives 72 + 7.3/13.5 * 28.
+    const auto regels = tlm::LeesRegels(o.st.RankDimPad);
+    ASSERT_TRUE(regels);
+    EXPECT_TRUE(regels->filter("\"100001\",\"Anneke Lid1\",\"1\",\"87,14074\"").size() == 1);
+    EXPECT_TRUE(regels->at(2).contains("\"1-dec-2026    Dinsdag\""));
+    int rij = 0;
+    for (int r = 1; r <= 8; ++r)
+        if (o.st.Tabel(r, 1) == "100001") rij = r;
+    ASSERT_GT(rij, 0);
+    EXPECT_EQ(o.st.Tabel(rij, 11), " 87,14074");
+    const auto paren = tlm::LeesRegels(o.st.RankZitPaPad);
+    ASSERT_TRUE(paren);
+    EXPECT_EQ(paren->size(), 4);
+    EXPECT_EQ(paren->at(2), "\"100005 - 100006\",\"ZITB06\"");
+
+    w.cmdToonRanking->click();
+    frmToonRk* v = w.viewer();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), "Ranking-overzicht voor Winter");
+    EXPECT_EQ(v->P1->koppen.value(11), "Zit-6");
+    EXPECT_TRUE(v->P1->gevuld[11]);
+    EXPECT_EQ(v->P1->tooltips.value(11), "1-dec-2026    Dinsdag");
+    v->cmdSorteerRank->click();
+    EXPECT_EQ(v->SorteerModus, modRKacties::Volgorde::Rank);
+    const QImage beeld = v->grab().toImage();
+    EXPECT_FALSE(beeld.isNull());
+
+    // The ranking per player of the group shows the stored session.
+    w.cmbLidBestand->setCurrentIndex(0);
+    w.cmbLidBestand_Click();
+    EXPECT_EQ(o.st.LedenGroepNaam, "Gr01-");
+    w.cmdRankSpeler->click();
+    ASSERT_NE(w.uitvoer(), nullptr);
+    const auto& u = w.uitvoer()->uitvoer();
+    ASSERT_EQ(u.aantalRegels(), 8);
+    // Anneke and Bart share the first place; the higher table row comes first.
+    EXPECT_EQ(u.tabel[1][1], "(1)");
+    EXPECT_EQ(u.tabel[2][1], "(1)");
+    EXPECT_EQ(u.tabel[2][2], "Anneke Lid1");
+    EXPECT_EQ(u.tabel[1][3], "87,14074");
+    EXPECT_EQ(u.tabel[1][11], "87,1");
+    EXPECT_EQ(w.uitvoer()->Label6->text(), "Aantal spelers: 8");
+    EXPECT_FALSE(w.uitvoer()->P1->beeld().isNull());
+}
+
+TEST(frmUitvoerVenster, PdfDirectInDePdfMapEnLegeLijst) {
+    Club o;
+    o.sessie(QStringLiteral("Winter"));
+    o.st.Win2PdfAan = 1;
+    o.st.MaakPDF = 1;
+    o.st.PdfMap = o.pad("TLMpdfs");
+    o.st.SessieNaam = QStringLiteral("Winter");
+    modRKacties::NieuweTabel(o.st, 200, 65);
+    o.st.LedenGroepNaam = QStringLiteral("Gr01-");
+    frmUitvoer leeg(o.st, 1);
+    EXPECT_FALSE(leeg.MaakUitvoerLijst());
+    EXPECT_EQ(o.meldingen.teksten().last(), "Er zijn nog geen scores voor deze groep.");
+    leeg.cmdMaakPdf->click();
+    EXPECT_FALSE(QFile::exists(o.pad("TLMpdfs/Rank1.pdf")));
+    EXPECT_EQ(o.meldingen.teksten().last(), "Er is geen lijst om als PDF-bestand op te slaan.");
+
+    o.st.SpelerGroepen[100001] = QStringLiteral("Gr01-");
+    o.st.Tabel(1, 1) = QStringLiteral("100001");
+    o.st.Tabel(1, 2) = QStringLiteral("Anneke Lid1");
+    o.st.Tabel(1, 6) = QStringLiteral(" 63,50000");
+    o.st.Tabel(1, 4) = QStringLiteral("63,50000");
+    modRKacties::SchrijfRankDim(o.st);
+    frmUitvoer w(o.st, 1);
+    ASSERT_TRUE(w.MaakUitvoerLijst());
+    w.cmdMaakPdf->click();
+    ASSERT_TRUE(QFile::exists(o.pad("TLMpdfs/Rank1.pdf")));
+    EXPECT_EQ(o.meldingen.teksten().last(),
+              "Het PDF-bestand 'Rank1.pdf' is opgeslagen in de map: \r\n\r\n" + o.pad("TLMpdfs") + ".");
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {o.pad("TLMpdfs/Rank1.pdf"), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(tekst.simplified().contains("Ranking-sessie: Winter")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("Anneke Lid1"));
+    // Without Win2PDF the name is asked, with the usual name proposed.
+    o.st.Win2PdfAan = 0;
+    QString voorstel;
+    w.KiesPdfNaam = [&](const QString& v) {
+        voorstel = v;
+        return o.pad("ander.pdf");
+    };
+    w.cmdMaakPdf->click();
+    EXPECT_EQ(voorstel, o.pad("TLMpdfs/Rank1.pdf"));
+    EXPECT_TRUE(QFile::exists(o.pad("ander.pdf")));
+    EXPECT_EQ(o.meldingen.teksten().last(), "Het PDF-bestand ander.pdf is aangemaakt.");
+}
+
+namespace {
+void Typ(QWidget* w, const QString& tekst) {
+    for (QChar c : tekst) {
+        QKeyEvent in(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &in);
+    }
+}
+}  // namespace
+
+TEST(frmToonRkVenster, RechtsklikWijzigtEenCelEnWeigertEenTweedeKomma) {
+    Club o;
+    o.sessie(QStringLiteral("Winter"));
+    o.st.SessieNaam = QStringLiteral("Winter");
+    modRKacties::NieuweTabel(o.st, 200, 65);
+    o.st.Tabel(1, 1) = QStringLiteral("100001");
+    o.st.Tabel(1, 6) = QStringLiteral("50");
+    o.st.AantRanks = 5;
+    o.st.SpelerNamen[100001] = QStringLiteral("Anneke Lid1");
+    modRKacties::SchrijfRankDim(o.st);
+    frmToonRk v(o.st);
+    v.show();
+    v.Starten();
+    EXPECT_EQ(o.st.Tabel(1, 2), "Anneke Lid1");  // the name from the member file
+    v.StartWijziging(8, 1);                      // Zit-2 of the first player
+    ASSERT_TRUE(v.txtCorr->isVisible());
+    Typ(v.txtCorr, QStringLiteral("5.2.1x-"));
+    EXPECT_EQ(v.txtCorr->text(), "5,21");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(v.txtCorr, &enter);
+    EXPECT_FALSE(v.txtCorr->isVisible());
+    EXPECT_EQ(o.st.Tabel(1, 7), "5,21");
+    EXPECT_EQ(o.st.Tabel(1, 4), "27,60500");
+    EXPECT_TRUE(tlm::LeesRegels(o.st.RankDimPad)->at(3).contains("\"5,21\""));
+    // A row without a player and a fixed column change nothing.
+    v.StartWijziging(8, 2);
+    EXPECT_FALSE(v.txtCorr->isVisible());
+    v.StartWijziging(3, 1);
+    EXPECT_FALSE(v.txtCorr->isVisible());
+}

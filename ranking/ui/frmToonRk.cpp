@@ -1,0 +1,478 @@
+#include "frmToonRk.h"
+
+#include "Bestanden.h"
+#include "Dialogen.h"
+#include "Document.h"
+#include "Melding.h"
+#include "Modaal.h"
+#include "Printen.h"
+#include "frmLijnSwitchOverz.h"
+#include "frmMain.h"
+#include "modOpschonen.h"
+#include "RankStaat.h"
+#include "modRKacties.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPrinter>
+
+namespace ranking {
+
+RasterVlak::RasterVlak(QWidget* ouder) : QAbstractScrollArea(ouder) {
+    setObjectName(QStringLiteral("P1"));
+    viewport()->setBackgroundRole(QPalette::Mid);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setMouseTracking(true);
+}
+
+void RasterVlak::zet(const RankStaat* st, const RasterMaten& m, Raster r) {
+    m_st = st;
+    maten = m;
+    raster = std::move(r);
+    werkScrollbarsBij();
+    viewport()->update();
+}
+
+void RasterVlak::werkScrollbarsBij() {
+    const double k = maten.pxPerMm;
+    const int rijen = m_st ? m_st->Tabel.R() : 0;
+    const int hoog = static_cast<int>((maten.kop + rijen * maten.rij + 0.3) * k);
+    const int breed = static_cast<int>((maten.breedte() + 0.4) * k);
+    const int vast = paneelAan ? static_cast<int>(maten.vast() * k) : 0;
+    verticalScrollBar()->setRange(0, std::max(0, hoog - viewport()->height()));
+    verticalScrollBar()->setPageStep(viewport()->height());
+    verticalScrollBar()->setSingleStep(static_cast<int>(5 * maten.rij * k));
+    horizontalScrollBar()->setRange(0, std::max(0, breed - viewport()->width() + (paneelAan ? 0 : 0)));
+    horizontalScrollBar()->setPageStep(std::max(1, viewport()->width() - vast));
+    horizontalScrollBar()->setSingleStep(static_cast<int>(20 * k));
+}
+
+void RasterVlak::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    werkScrollbarsBij();
+}
+
+void RasterVlak::paintEvent(QPaintEvent*) {
+    QPainter p(viewport());
+    const double k = maten.pxPerMm;
+    const int dx = horizontalScrollBar()->value();
+    const int dy = verticalScrollBar()->value();
+    const double kopPx = maten.kop * k;
+    const int vast = paneelAan ? static_cast<int>(maten.vast() * k) : 0;
+    const QRect veld = viewport()->rect();
+    // The rows in view, under the heading strip, the frozen pane over the scrolled columns.
+    p.save();
+    p.setClipRect(QRect(0, static_cast<int>(kopPx), veld.width(), veld.height()));
+    TekenRaster(p, raster, maten, dx, dy, veld.width(), veld.height(), paneelAan);
+    p.restore();
+    // Heading buttons.
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSize(9);
+    f.setBold(true);
+    p.setFont(f);
+    const auto kop = [&](int d, int x0) {
+        const double l = maten.links[static_cast<size_t>(d - 1)] * k + x0, r = maten.links[static_cast<size_t>(d)] * k + x0;
+        const QRectF rect(l + 0.3 * k, 0, r - l, kopPx);
+        QColor kleur = palette().color(QPalette::Button);
+        if (d <= 6) kleur = QColor(255, 255, 128);
+        else if (static_cast<size_t>(d - 1) < gevuld.size() && gevuld[static_cast<size_t>(d - 1)]) kleur = QColor(192, 255, 192);
+        p.fillRect(rect, kleur);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(rect.adjusted(0, 0, -1, -1));
+        p.setPen(Qt::black);
+        const QString titel = d - 1 < koppen.size() ? koppen[d - 1] : QString();
+        p.drawText(rect, Qt::AlignCenter, KortTitelIn(titel, (r - l) / k, 9));
+    };
+    p.save();
+    p.setClipRect(QRect(vast, 0, veld.width() - vast, static_cast<int>(kopPx) + 1));
+    for (int d = 1; d + 1 <= static_cast<int>(maten.links.size()); ++d) {
+        const double x = maten.links[static_cast<size_t>(d - 1)] * k - dx;
+        if (x > veld.width()) break;
+        if (maten.links[static_cast<size_t>(d)] * k - dx < vast) continue;
+        kop(d, -dx);
+    }
+    p.restore();
+    if (paneelAan)
+        for (int d = 1; d <= 6; ++d) kop(d, 0);
+    // Markers.
+    p.setPen(QPen(Qt::red, 3));
+    if (gemarkeerdeRij >= 0) {
+        const double y1 = (maten.kop + gemarkeerdeRij * maten.rij) * k - dy;
+        const double y2 = y1 + maten.rij * k;
+        for (double y : {y1, y2})
+            if (y >= kopPx) p.drawLine(QPointF(0, y), QPointF(maten.breedte() * k - dx, y));
+    }
+    if (kolomZichtbaar && gemarkeerdeKolom >= 7) {
+        const double hoog = (spelers + 1) * maten.rij * k - dy;
+        for (double xm : {maten.links[static_cast<size_t>(gemarkeerdeKolom - 1)],
+                          maten.links[static_cast<size_t>(gemarkeerdeKolom)]}) {
+            const double x = xm * k - dx;
+            if (x >= vast) p.drawLine(QPointF(x, 0), QPointF(x, hoog));
+        }
+    }
+}
+
+void RasterVlak::mousePressEvent(QMouseEvent* e) {
+    const double k = maten.pxPerMm;
+    const int vast = paneelAan ? static_cast<int>(maten.vast() * k) : 0;
+    const double x = e->position().x();
+    const double xMm = (x < vast ? x : x + horizontalScrollBar()->value()) / k;
+    if (e->position().y() < maten.kop * k) {
+        const int d = maten.kolomOp(xMm);
+        if (d > 0) emit kopGeklikt(d);
+        return;
+    }
+    const double yMm = (e->position().y() + verticalScrollBar()->value()) / k;
+    gemarkeerdeRij = static_cast<int>((yMm - maten.kop) / maten.rij);
+    viewport()->update();
+    if (e->button() == Qt::RightButton) emit rechtsGeklikt(maten.kolomOp(xMm), gemarkeerdeRij + 1);
+}
+
+bool RasterVlak::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* h = static_cast<QHelpEvent*>(e);
+        const double k = maten.pxPerMm;
+        const int vast = paneelAan ? static_cast<int>(maten.vast() * k) : 0;
+        if (h->pos().y() < maten.kop * k) {
+            const double x = h->pos().x();
+            const int d = maten.kolomOp((x < vast ? x : x + horizontalScrollBar()->value()) / k);
+            if (d > 0 && d - 1 < tooltips.size() && !tooltips[d - 1].isEmpty()) {
+                QToolTip::showText(h->globalPos(), tooltips[d - 1], this);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(e);
+}
+
+frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window), m_st(st) {
+    setObjectName(QStringLiteral("frmToonRk"));
+    setWindowTitle(QStringLiteral("Inhoud Rankingbestand"));
+    setMinimumSize(867, 333);
+    auto* l = new QVBoxLayout(this);
+    P1 = new RasterVlak(this);
+    l->addWidget(P1, 1);
+    auto* onder = new QWidget(this);
+    onder->setObjectName(QStringLiteral("P9"));
+    auto* ol = new QHBoxLayout(onder);
+    auto* sort = new QGroupBox(QStringLiteral("Sorteren op:"), onder);
+    sort->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
+    auto* sl = new QVBoxLayout(sort);
+    const auto knop = [](QWidget* o, const char* naam, const QString& t) {
+        auto* k = new QPushButton(t, o);
+        k->setObjectName(QString::fromLatin1(naam));
+        return k;
+    };
+    cmdSortRegnr = knop(sort, "cmdSortRegnr", QStringLiteral(" Regelnr"));
+    cmdSortNaam = knop(sort, "cmdSortNaam", QStringLiteral("Naam"));
+    cmdSorteerRank = knop(sort, "cmdSorteerRank", QStringLiteral("Rankgemiddelde"));
+    for (auto* k : {cmdSortRegnr, cmdSortNaam, cmdSorteerRank}) sl->addWidget(k);
+    ol->addWidget(sort);
+    auto* schoon = new QGroupBox(QStringLiteral("Kolommen schoonmaken"), onder);
+    schoon->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
+    auto* scl = new QVBoxLayout(schoon);
+    cmdClearkol = knop(schoon, "cmdClearkol", QStringLiteral("Maak Zit-kolom(men) schoon ..."));
+    cmdVerwKolom6 = knop(schoon, "cmdVerwKolom6", QStringLiteral("Maak kolom '+of-' schoon ..."));
+    cmdClearTabel = knop(schoon, "cmdClearTabel", QStringLiteral("Maak kolom 1 t/m 6 schoon"));
+    cmdClearTabel->setToolTip(QStringLiteral("Alleen mogelijk als alle kolommen leeg zijn."));
+    for (auto* k : {cmdClearkol, cmdVerwKolom6, cmdClearTabel}) scl->addWidget(k);
+    ol->addWidget(schoon);
+    Label2 = new QLabel(onder);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    ol->addWidget(Label2, 1);
+    Frame5 = new QGroupBox(QStringLiteral("Hints"), onder);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
+    Frame5->setStyleSheet(QStringLiteral("QGroupBox { background-color: #FFFFC0; } QLabel { color: blue; font-weight: bold; }"));
+    auto* hl = new QVBoxLayout(Frame5);
+    for (int i = 0; i < 8; ++i) {
+        auto* h = new QLabel(Frame5);
+        h->setObjectName(QStringLiteral("Hint%1").arg(i));
+        hl->addWidget(h);
+    }
+    cmdSluit = knop(Frame5, "cmdSluit", QStringLiteral("Sluit"));
+    hl->addWidget(cmdSluit);
+    Frame5->setVisible(false);
+    ol->addWidget(Frame5);
+    auto* midden = new QGridLayout;
+    cmdToonTooltips = knop(onder, "cmdToonTooltips", QStringLiteral("Toon Zit-kolom specificatie"));
+    cmdToonTooltips->setStyleSheet(QStringLiteral("background-color: #C0FFC0;"));
+    cmdPrint = knop(onder, "cmdPrint", QStringLiteral("Print kolom 1 t/m 6 ..."));
+    cmdVerwSpeler = knop(onder, "cmdVerwSpeler", QStringLiteral("Verwijder speler(s) ..."));
+    cmdNieuwSeizoen = knop(onder, "cmdNieuwSeizoen", QStringLiteral("Opschonen voor nieuw seizoen"));
+    cmdToonLijnS = knop(onder, "cmdToonLijnS", QStringLiteral("Toon lijn-switchings"));
+    cmdToonLijnS->setToolTip(QStringLiteral("Toont per paar in welke lijn(en) gespeeld is."));
+    midden->addWidget(cmdToonTooltips, 0, 0);
+    midden->addWidget(cmdPrint, 1, 0);
+    midden->addWidget(cmdVerwSpeler, 2, 0);
+    midden->addWidget(cmdNieuwSeizoen, 0, 1);
+    midden->addWidget(cmdToonLijnS, 1, 1);
+    ol->addLayout(midden);
+    auto* rechts = new QVBoxLayout;
+    chkTekstklein = new QCheckBox(QStringLiteral("Tekst verkleinen"), onder);
+    chkTekstklein->setObjectName(QStringLiteral("chkTekstklein"));
+    chkResScherm = new QCheckBox(QStringLiteral("ResScherm aan/uit"), onder);
+    chkResScherm->setObjectName(QStringLiteral("chkResScherm"));
+    chkResScherm->setChecked(true);
+    chkResScherm->setVisible(false);
+    cmdHints = knop(onder, "cmdHints", QStringLiteral("Hints"));
+    cmdHints->setStyleSheet(QStringLiteral("background-color: yellow;"));
+    cmdEinde = knop(onder, "cmdEinde", QStringLiteral("Terug"));
+    cmdEinde->setStyleSheet(QStringLiteral("background-color: #80FF80;"));
+    for (QWidget* w : std::initializer_list<QWidget*>{chkTekstklein, chkResScherm, cmdHints, cmdEinde}) rechts->addWidget(w);
+    ol->addLayout(rechts);
+    l->addWidget(onder);
+    resize(1300, 700);
+
+    connect(cmdSortRegnr, &QPushButton::clicked, this, [this] { cmd_Click(1); });
+    connect(cmdSortNaam, &QPushButton::clicked, this, [this] { cmd_Click(3); });
+    connect(cmdSorteerRank, &QPushButton::clicked, this, [this] { cmd_Click(5); });
+    connect(P1, &RasterVlak::kopGeklikt, this, [this](int d) { cmd_Click(d); });
+    connect(P1, &RasterVlak::rechtsGeklikt, this, [this](int d, int p) { StartWijziging(d, p); });
+    txtCorr = new QLineEdit(P1->viewport());
+    txtCorr->setObjectName(QStringLiteral("txtCorr"));
+    txtCorr->setStyleSheet(QStringLiteral("background-color: #FFFF00; font-weight: bold;"));
+    txtCorr->setVisible(false);
+    txtCorr->installEventFilter(this);
+    connect(txtCorr, &QLineEdit::editingFinished, this, [this] { EindeWijziging(); });
+    connect(cmdVerwKolom6, &QPushButton::clicked, this, [this] { cmdVerwKolom6_Click(); });
+    connect(cmdClearTabel, &QPushButton::clicked, this, [this] { cmdClearTabel_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdClearkol, &QPushButton::clicked, this, [this] {
+        diaClearKol d(m_st, this);
+        ToonModaal()(d);
+    });
+    connect(cmdVerwSpeler, &QPushButton::clicked, this, [this] {
+        SorteerModus = modRKacties::Volgorde::Regnr;
+        ToonData();
+        diaVerwSpeler d(m_st, this);
+        ToonModaal()(d);
+    });
+    connect(cmdNieuwSeizoen, &QPushButton::clicked, this, [this] {
+        diaNieuwSeizoen d(m_st, this, qobject_cast<frmMain*>(parentWidget()));
+        ToonModaal()(d);
+    });
+    connect(cmdToonLijnS, &QPushButton::clicked, this, [this] {
+        frmLijnSwitchOverz d(m_st, this);
+        d.LeesLijnWisselingen();
+        ToonModaal()(d);
+    });
+    connect(cmdToonTooltips, &QPushButton::clicked, this, [this] {
+        auto* d = new diaZitspecs(m_st, this);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->show();
+    });
+    connect(cmdHints, &QPushButton::clicked, this, [this] { Frame5->setVisible(true); });
+    connect(cmdSluit, &QPushButton::clicked, this, [this] { Frame5->setVisible(false); });
+    connect(cmdEinde, &QPushButton::clicked, this, &QWidget::close);
+    connect(chkTekstklein, &QCheckBox::clicked, this, [this] {
+        P1->gemarkeerdeRij = -1;
+        Starten();
+    });
+    connect(chkResScherm, &QCheckBox::toggled, this, [this](bool aan) {
+        P1->paneelAan = aan;
+        P1->werkScrollbarsBij();
+        P1->viewport()->update();
+    });
+}
+
+void frmToonRk::Starten() {
+    const QString n = QString::number(m_st.AantRanks);
+    Label2->setText(QStringLiteral("- De voorste ") + n +
+                    QStringLiteral(" Zit-kolommen zijn de fictieve start-rankings. Dat is in TLM het Rank gemiddelde van de "
+                                   "lijn van de speler bij eerste zitting-import als hij nog geen ranking heeft."));
+    const QStringList hints = {
+        QStringLiteral("- Kolommen sorteren: zie linksonder of klik op de kolom-titel."),
+        QStringLiteral("- U kunt elke Zit-kolom vanaf ") + QString::number(m_st.AantRanks + 1) +
+            QStringLiteral(" leegmaken en zonodig alle rechter kolommen inschuiven."),
+        QStringLiteral("- Zit-kolommen mogen leeg zijn."),
+        QStringLiteral("- Klik op de titel van een Zit-kolom om de kolom te markeren. "),
+        QStringLiteral("- Rechtsklik op een cel om een waarde te wijzigen."),
+        QStringLiteral("- De + of - waarde in kolom 6  is niet altijd juist, bijv als handmatig een cel is aangepast. "),
+        QStringLiteral("- Kolom 1 t/m 6 en de  ") + n + QStringLiteral(" eerste Zit-kolommem kunnen niet worden verwijderd."),
+        QStringLiteral("- U kunt, indien nodig, het aantal regels of kolommen aanpassen in het voorscherm bij 'Sessie-Instellingen'."),
+    };
+    for (int i = 0; i < 8; ++i) Frame5->findChild<QLabel*>(QStringLiteral("Hint%1").arg(i))->setText(hints[i]);
+    // The viewer shows the table as stored, under the names the member file has now.
+    if (!m_st.AlleenLezen && tlm::BestaatBestand(m_st.RankDimPad)) modRKacties::LeesRankDim(m_st);
+    modRKacties::VervangNamen(m_st);
+    SorteerModus = modRKacties::Volgorde::Regnr;
+    setWindowTitle(QStringLiteral("Ranking-overzicht voor ") + m_st.SessieNaam);
+    cmdClearTabel->setEnabled(modRKacties::BepaalLegeKolommen(m_st).gebruikt.isEmpty());
+    txtCorr->setVisible(false);
+    ToonData();
+}
+
+void frmToonRk::ToonData() {
+    const RankTabel& t = m_st.Tabel;
+    const RasterMaten m = MaakMaten(t.C(), chkTekstklein->isChecked(), P1->logicalDpiX() / 25.4);
+    QStringList koppen = {QStringLiteral("nr")};
+    koppen += modRKacties::KolomTitels(t.C()).split(u',');
+    P1->koppen = koppen;
+    QStringList tips(t.C() + 1);
+    tips[3] = QStringLiteral("Aantal laatste zittingen waarover het gemiddelde is berekend.");
+    tips[4] = QStringLiteral("Gemiddelde van de laatste zittingen.");
+    for (int c = VasteKolommen + 1; c <= t.C(); ++c)
+        if (c < m_st.lstToolTips.size()) tips[c] = m_st.lstToolTips[c];
+    P1->tooltips = tips;
+    const auto k = modRKacties::BepaalLegeKolommen(m_st);
+    P1->gevuld.assign(static_cast<size_t>(t.C()) + 1, false);
+    for (const QString& c : k.gebruikt.split(u',', Qt::SkipEmptyParts)) P1->gevuld[static_cast<size_t>(c.toInt())] = true;
+    const int leeg = modRKacties::EersteLegeRegel(m_st);
+    P1->spelers = leeg == 0 ? t.R() : leeg - 1;
+    m_volgorde = modRKacties::SorteerVolgorde(m_st, SorteerModus);
+    P1->zet(&m_st, m, BouwRaster(m_st, m_volgorde, m_st.AantRanks));
+}
+
+void frmToonRk::StartWijziging(int d, int positie) {
+    if (d != 5 && d < 7) return;
+    if (positie < 1 || positie > static_cast<int>(m_volgorde.size())) return;  // a row without player
+    CorrKolom = d;
+    CorrRij = m_volgorde[static_cast<size_t>(positie - 1)];
+    const RasterMaten& m = P1->maten;
+    const double k = m.pxPerMm;
+    const int vast = P1->paneelAan ? static_cast<int>(m.vast() * k) : 0;
+    double x = m.links[static_cast<size_t>(d - 1)] * k;
+    if (d >= 7 || !P1->paneelAan) x -= P1->horizontalScrollBar()->value();
+    (void)vast;
+    const double y = (m.kop + (positie - 1) * m.rij) * k - P1->verticalScrollBar()->value();
+    const QString waarde = m_st.Tabel(CorrRij, CorrKolom - 1);
+    txtCorr->setText(waarde);
+    const int breed = static_cast<int>((m.links[static_cast<size_t>(d)] - m.links[static_cast<size_t>(d - 1)] + 2) * k);
+    txtCorr->setGeometry(static_cast<int>(x), static_cast<int>(y),
+                         std::max(breed, txtCorr->fontMetrics().horizontalAdvance(waarde) + static_cast<int>(2 * k)),
+                         static_cast<int>(m.rij * k) + 4);
+    txtCorr->setVisible(true);
+    txtCorr->setFocus();
+}
+
+void frmToonRk::EindeWijziging() {
+    if (!txtCorr->isVisible()) return;
+    txtCorr->setVisible(false);
+    if (CorrRij > 0 && CorrKolom > 0) modOpschonen::ZetCel(m_st, CorrRij, CorrKolom - 1, txtCorr->text());
+    CorrRij = CorrKolom = 0;
+    ToonData();
+}
+
+bool frmToonRk::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtCorr && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            EindeWijziging();
+            return true;
+        }
+        const QString t = k->text();
+        if (t.size() == 1 && t[0].unicode() >= 32) {
+            const QString nieuw = modOpschonen::CelInvoer(txtCorr->text(), t[0]);
+            txtCorr->setText(nieuw);
+            return true;
+        }
+        return false;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void frmToonRk::cmdVerwKolom6_Click() {
+    if (m_st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
+                            QStringLiteral("Weet u zeker dat alle gegevens van kolom 6 gewist mogen worden?"), m_st.titel,
+                            tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+        return;
+    P1->kolomZichtbaar = false;
+    for (int r = 1; r <= m_st.Tabel.R(); ++r) m_st.Tabel(r, 5).clear();
+    modRKacties::SchrijfRankDim(m_st);
+    ToonData();
+}
+
+void frmToonRk::cmdClearTabel_Click() {
+    if (m_st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
+                            QStringLiteral("Let op. U gaat alle data in deze tabel verwijderen!\r\nOok het bijbehorende parenbestand wordt verwijderd!"),
+                            m_st.titel, tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+        return;
+    if (m_st.AlleenLezen) {
+        modRKacties::SchrijfRankDim(m_st);
+        return;
+    }
+    modRKacties::MaakTabelSchoon(m_st);
+    modRKacties::SchrijfRankDim(m_st);
+    QFile::remove(tlm::ZoekPad(m_st.RankZitPaPad));
+    ToonData();
+}
+
+QString frmToonRk::PrintTekst() const {
+    const RankTabel& t = m_st.Tabel;
+    QString s = QStringLiteral("\r\n\r\n\r\n\r\n  Overzicht Ranking-punten in ") + m_st.SessieNaam + QStringLiteral("\r\n\r\n");
+    s += QStringLiteral("  Nr   TLMkey\t  Naam") + QString(21, u' ') + QStringLiteral("\t  Aant\t  Ranking\r\n");
+    for (int r = 1; r <= t.R(); ++r) {
+        if (t(r, 1).isEmpty()) continue;
+        s += QStringLiteral("  ") + QString::number(r).rightJustified(3, u'0') + QStringLiteral("  ") + t(r, 1) +
+             QStringLiteral("\t  ") + t(r, 2).left(25).leftJustified(25, u' ') + QStringLiteral("\t  ") + t(r, 3) +
+             QStringLiteral("\t  ") + t(r, 4) + QStringLiteral("\t  ") + t(r, 5) + QStringLiteral("\r\n");
+    }
+    return s;
+}
+
+void frmToonRk::cmdPrint_Click() {
+    QStringList regels = PrintTekst().split(QStringLiteral("\r\n"));
+    for (QString& r : regels) {
+        QString u;
+        for (QChar c : r) {
+            if (c == u'\t') u += QString(8 - u.size() % 8, u' ');
+            else u += c;
+        }
+        r = u;
+    }
+    const int per = 62;
+    tlm::FunctieDocument doc(std::max<int>(1, (static_cast<int>(regels.size()) + per - 1) / per), tlm::Paginaformaat::A4(),
+                             [&](tlm::Tekenvlak& v, int p) {
+                                 v.zetLettertype({QStringLiteral("Courier New"), 9, true});
+                                 for (int i = 0; i < per && (p - 1) * per + i < regels.size(); ++i)
+                                     v.tekst(12, 12 + i * 4.3, regels[(p - 1) * per + i]);
+                             });
+    QPrinter printer;
+    tlm::SchermPrinterkeuze keuze(this);
+    const auto r = tlm::Print(doc, printer, keuze);
+    m_st.LeesFout = r.uitkomst == tlm::Printuitkomst::Geannuleerd ? 1 : 0;
+}
+
+void frmToonRk::cmd_Click(int d) {
+    if (d <= 6) {
+        P1->kolomZichtbaar = false;
+        if (d == 1) SorteerModus = modRKacties::Volgorde::Regnr;
+        else if (d == 3) SorteerModus = modRKacties::Volgorde::Naam;
+        else if (d == 5) SorteerModus = modRKacties::Volgorde::Rank;
+        else {
+            P1->viewport()->update();
+            return;
+        }
+        ToonData();
+        return;
+    }
+    P1->kolomZichtbaar = d == P1->gemarkeerdeKolom ? !P1->kolomZichtbaar : true;
+    P1->gemarkeerdeKolom = d;
+    P1->viewport()->update();
+}
+
+void frmToonRk::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton &&
+        (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+            (Qt::ShiftModifier | Qt::ControlModifier))
+        chkResScherm->setVisible(!chkResScherm->isVisible());
+    QWidget::mousePressEvent(e);
+}
+
+}  // namespace ranking

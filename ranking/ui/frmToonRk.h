@@ -1,0 +1,88 @@
+#pragma once
+// The ranking table viewer "Ranking-overzicht": the table as a grid with a frozen left
+// pane, three row orders and the row and column markers.
+
+#include "Raster.h"
+#include "modRKacties.h"
+
+#include <QAbstractScrollArea>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ranking {
+
+struct RankStaat;
+
+class RasterVlak : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit RasterVlak(QWidget* ouder);
+    void zet(const RankStaat* st, const RasterMaten& m, Raster r);
+    void werkScrollbarsBij();
+    RasterMaten maten;
+    Raster raster;
+    QStringList koppen;      // display column titles
+    QStringList tooltips;    // per display column
+    std::vector<bool> gevuld;  // per table column: holds a value
+    int gemarkeerdeKolom = 0;
+    bool kolomZichtbaar = false;
+    int gemarkeerdeRij = -1;
+    bool paneelAan = true;
+    int spelers = 0;
+signals:
+    void kopGeklikt(int displayKolom);
+    void rechtsGeklikt(int displayKolom, int positie);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    bool viewportEvent(QEvent* e) override;
+
+private:
+    const RankStaat* m_st = nullptr;
+};
+
+class frmToonRk : public QWidget {
+    Q_OBJECT
+public:
+    frmToonRk(RankStaat& st, QWidget* ouder = nullptr);
+    // Reads RankDim.txt again and builds the whole view.
+    void Starten();
+    // Draws the table in memory in the current order.
+    void ToonData();
+    void cmd_Click(int displayKolom);
+    // Right click on a cell: the edit box over it (only "Gemidd" and the session columns).
+    void StartWijziging(int displayKolom, int positie);
+    void EindeWijziging();
+    void cmdVerwKolom6_Click();
+    void cmdClearTabel_Click();
+    void cmdPrint_Click();
+    // The printed list of the fixed columns.
+    QString PrintTekst() const;
+    modRKacties::Volgorde SorteerModus = modRKacties::Volgorde::Regnr;
+    int CorrRij = 0, CorrKolom = 0;
+    QLineEdit* txtCorr;
+    QPushButton *cmdClearkol, *cmdVerwKolom6, *cmdClearTabel, *cmdToonTooltips, *cmdPrint, *cmdVerwSpeler,
+        *cmdNieuwSeizoen, *cmdToonLijnS;
+
+    RasterVlak* P1;
+    QPushButton *cmdSortRegnr, *cmdSortNaam, *cmdSorteerRank, *cmdHints, *cmdEinde, *cmdSluit;
+    QCheckBox *chkTekstklein, *chkResScherm;
+    QLabel* Label2;
+    QWidget* Frame5;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    RankStaat& m_st;
+    std::vector<int> m_volgorde;
+};
+
+}  // namespace ranking

@@ -1,0 +1,516 @@
+#include "modHoofdvenster.h"
+
+#include "Bestanden.h"
+#include "Document.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modAlgemeen.h"
+#include "modAlgemeen_Spelers.h"
+#include "modAlgemeen_Spellen.h"
+#include "modCTroutines.h"
+#include "modHaalSchemadata.h"
+#include "modZitData.h"
+#include "modZitDefaults.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace modHoofdvenster {
+
+namespace {
+
+int Kolom(const Staat& st, int lijn, int kolom) {
+    return static_cast<int>(tlm::RondHalfEven(tlm::Val(st.LijnTabel.waarde(lijn, kolom))));
+}
+
+int AantalLijnen(const Staat& st) { return std::max(0, st.LijnTabel.bovenRij()); }
+
+QString Letter(int lijn) { return QString(QChar(static_cast<char16_t>(64 + lijn))); }
+
+bool IsCombiTafel(const Staat& st, int lijn) {
+    return st.CombiTafelLijnen.size() > 1 && lijn < st.CombiTafelLijnen.size() &&
+           !st.CombiTafelLijnen.at(lijn).isEmpty();
+}
+
+QString SchemaKop(const Staat& st, int nummer) {
+    return (nummer >= 0 && nummer < st.SchemaIndex.size()) ? st.SchemaIndex.at(nummer) : QString();
+}
+
+}  // namespace
+
+QList<int> StapKnoppen(const QString& cijfers) {
+    QList<int> r;
+    for (QChar c : cijfers) {
+        const int d = c.isDigit() ? c.digitValue() : 0;
+        if (d == 1 || d == 2 || (d >= 4 && d <= 7)) r << d;
+    }
+    return r;
+}
+
+QList<int> BronFrameLinks(int paneelBreedte) {
+    const int g = static_cast<int>(tlm::RondHalfEven((paneelBreedte - 7200) / 5.0));
+    return {g, 2 * g + 1800, 3 * g + 3600, 4 * g + 5400};
+}
+
+bool Onderdrukt(const Staat& st, const QString& token) { return st.OnderdrukCodes.contains(token); }
+
+int BestaatSpelerBestand(Staat& st) {
+    st.LeesStatus = 1;
+    const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(st.SpelersMap, QStringLiteral("TLMspelers.txt")));
+    if (inhoud) {
+        int gevuld = 0;
+        for (const QString& r : inhoud->split(u'\n'))
+            if (!r.trimmed().isEmpty() && ++gevuld == 2) break;
+        if (gevuld >= 2) st.LeesStatus = 0;
+    }
+    return st.LeesStatus;
+}
+
+void LeesGroepen(Staat& st) {
+    st.GroepenLijst = QStringList{QString()};
+    const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(st.SpelersMap, QStringLiteral("TLMgroepen.txt")));
+    if (!inhoud) return;
+    tlm::ItemLezer lezer(*inhoud);
+    while (!lezer.eindeBestand()) {
+        const auto item = lezer.volgende();
+        if (!item) break;
+        if (!item->isEmpty() && item->startsWith(QLatin1String("Gr"))) st.GroepenLijst << *item;
+    }
+}
+
+void LeesSpelersEnGroepen(Staat& st) {
+    modAlgemeen::LeesSpelerNamen(st);
+    modAlgemeen::LeesSpelerGegevens(st);
+    LeesGroepen(st);
+}
+
+bool ZoekScanner(Staat& st) {
+    st.ScannerAanwezig = tlm::BestaatBestand(tlm::PadIn(st.FormScannerMap, QStringLiteral("Blankora.exe"))) ? 1 : 0;
+    return st.ScannerAanwezig == 1;
+}
+
+QString DatumSleutel(const QString& datum) {
+    const QString t = datum.trimmed();
+    for (const char* vorm : {"d-M-yyyy", "yyyy-M-d", "d/M/yyyy", "d.M.yyyy"}) {
+        const QDate d = QDate::fromString(t, QString::fromLatin1(vorm));
+        if (d.isValid()) return d.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    return t;
+}
+
+QStringList ZittingenOpDatum(const QString& zittingenMap) {
+    QStringList gesorteerd;  // the hidden sorted list: "yyyy-mm-dd name"
+    const QDir map(zittingenMap);
+    for (const QString& f : map.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString pad = tlm::PadIn(map.filePath(f), QStringLiteral("Zitdata.txt"));
+        if (!tlm::BestaatBestand(pad)) continue;
+        const auto inhoud = tlm::LeesTekstBestand(pad);
+        if (!inhoud) continue;
+        tlm::ItemLezer lezer(*inhoud);
+        const auto items = lezer.volgende(3);
+        if (!items) continue;
+        const QString naam = items->at(0).trimmed();
+        // The stored name becomes a path later: only one plain folder name is listed.
+        if (!tlm::IsEnkeleNaam(naam)) continue;
+        gesorteerd << DatumSleutel(items->at(2)) + u' ' + items->at(0);
+    }
+    std::sort(gesorteerd.begin(), gesorteerd.end());
+    QStringList lijst;
+    for (auto it = gesorteerd.crbegin(); it != gesorteerd.crend(); ++it) {
+        const QString naam = it->mid(10).trimmed();
+        if (!naam.isEmpty()) lijst << naam;
+    }
+    return lijst;
+}
+
+bool MaakPaden(Staat& st, const QString& lijstTekst) {
+    std::optional<QString> map;
+    if (st.CompetitieModus == 0) {
+        map = modZitData::ZittingMap(st, lijstTekst);
+        if (!map) return false;
+        st.ZittingTitel = lijstTekst;
+    } else if (st.CompetitieModus == 1) {
+        map = modZitData::CompZittingMap(st, st.ActieveCompetitie, st.ActCompRonde, st.ActCompZitting);
+        const auto ronde = modZitData::RondeMap(st, st.ActieveCompetitie, st.ActCompRonde);
+        if (!map || !ronde) return false;
+        st.RondeSpelersBestand = tlm::PadIn(*ronde, QStringLiteral("RondeSpelers.txt"));
+        st.RondedataBestand = tlm::PadIn(*ronde, QStringLiteral("Rondedata.txt"));
+        st.ZittingTitel = st.ActieveCompetitie + QStringLiteral(", Ro-") + QString::number(st.ActCompRonde) +
+                          QStringLiteral(" Zit-") + QString::number(st.ActCompZitting);
+    } else {
+        return true;
+    }
+    st.ZitdataBestand = tlm::PadIn(*map, QStringLiteral("Zitdata.txt"));
+    st.ContractenBestand = tlm::PadIn(*map, QStringLiteral("HandCtr.txt"));
+    st.SpelersBestand = tlm::PadIn(*map, QStringLiteral("Spelers.txt"));
+    return true;
+}
+
+int CtrBestBestaat(const Staat& st) {
+    if (st.ContractenBestand.isEmpty()) return 0;
+    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.ContractenBestand));
+    if (!inhoud || inhoud->trimmed().isEmpty()) return 0;
+    tlm::ItemLezer lezer(*inhoud);
+    return lezer.volgende() ? 1 : 0;
+}
+
+QString KopTitel(const Staat& st) {
+    return CtrBestBestaat(st) == 1 ? QStringLiteral("Actieve zitting: (er zijn al contracten)")
+                                   : QStringLiteral("Actieve zitting: (nog geen contracten)");
+}
+
+void BepaalStilzitters(Staat& st, int variant) {
+    st.StilzitSpelers = QStringList{QString()};
+    const int rondes = st.SchemaRondes.size() - 1;
+    if (rondes < 1) return;
+    const int tafels = static_cast<int>(tlm::RondHalfEven(st.SchemaRondes.at(1).mid(6).size() / 14.0));
+    for (int i = 1; i <= rondes; ++i) {
+        const QString p = st.SchemaRondes.at(i).mid(6);
+        QString uit;
+        const int boven = variant == 1 ? 4 * tafels + 1 : 4 * tafels + 2;
+        for (int n = 1; n <= boven; ++n) {
+            const QString twee = tlm::MetNullen(n, 2);
+            if (p.contains(twee)) continue;
+            uit += twee;
+            if (variant == 1) break;
+        }
+        st.StilzitSpelers << uit;
+    }
+}
+
+QString SchemaLabel(const QString& kop, int nummer) {
+    const QString rondes = kop.mid(12, 2);
+    return kop.mid(22).trimmed() + QStringLiteral(", ") + QString::number(static_cast<int>(tlm::Val(rondes))) +
+           QStringLiteral("-ronden") + QString(35, u' ') + tlm::MetNullen(nummer, 4) + u'-' + kop.left(8) + u'-' +
+           rondes;
+}
+
+void TooncmbSchema_cmbSPPR(Staat& st) {
+    const QString kop = SchemaKop(st, st.ActSchemaNummer);
+    const QString naam = kop.mid(22).trimmed().toUpper();
+    if (naam.contains(QLatin1String("MULTI"))) {
+        st.SchemaSoortTekst = QStringLiteral("OneLijn=0, Indiv=0");
+    } else if (naam.contains(QLatin1String("INDIV"))) {
+        st.IndivSchema = 1;
+        st.SchemaSoortTekst = QStringLiteral("OneLijn=1, Indiv=1");
+    } else {
+        st.SchemaSoortTekst = QStringLiteral("OneLijn=1, Indiv=0");
+    }
+    int breedte = 0;
+    if (st.IndivSchema == 1) {
+        breedte = static_cast<int>(tlm::Val(kop.mid(9, 2)));
+    } else {
+        for (int i = 1; i <= AantalLijnen(st); ++i) breedte = std::max(breedte, Kolom(st, i, 3));
+    }
+    st.MaxParen = breedte;
+    st.PaarTabel.maak(AantalLijnen(st), breedte);
+    st.lblActSchema = SchemaLabel(kop, st.ActSchemaNummer);
+    st.AantalRondes = static_cast<int>(tlm::Val(kop.mid(12, 2)));
+    modZitDefaults::LeesSpelersParen(st);
+}
+
+void ZetBordenPerRonde(Staat& st, const QString& perRonde) {
+    for (int i = 1; i <= AantalLijnen(st); ++i) {
+        if (!st.LijnTabel.geldig(i, 14)) continue;
+        st.LijnTabel(i, 6) = perRonde;
+        st.LijnTabel(i, 4) = QString::number(static_cast<long long>(tlm::Val(st.LijnTabel(i, 14)) * tlm::Val(perRonde)));
+    }
+    modZitData::SchrijfZitdata(st);
+}
+
+bool ZetZitTI(Staat& st, bool aan) {
+    if (aan) {
+        for (int i = 1; i <= AantalLijnen(st); ++i) {
+            if (tlm::Val(st.LijnTabel.waarde(i, 7)) > 0) {
+                st.meldingen().waarschuwing(
+                    QStringLiteral("Een zitting met Combitafels kan niet TopIntegraal berekend worden!"));
+                return false;
+            }
+        }
+    }
+    if (st.LijnTabel.geldig(1, 10)) st.LijnTabel(1, 10) = aan ? QStringLiteral("1") : QStringLiteral("0");
+    st.TopIntegraal = aan ? 1 : 0;
+    modZitData::SchrijfZitdata(st);
+    return true;
+}
+
+void ZetButlerZit(Staat& st, bool aan) {
+    for (int i = 1; i <= AantalLijnen(st); ++i)
+        if (st.LijnTabel.geldig(i, 11)) st.LijnTabel(i, 11) = aan ? QStringLiteral("1") : QStringLiteral("0");
+    st.PercentageTelling = aan ? 1 : 0;
+    modZitData::SchrijfZitdata(st);
+}
+
+void ZetZitdatum(Staat& st, const QString& datum) {
+    st.ZittingDatum = datum;
+    modZitData::SchrijfZitdata(st);
+}
+
+void VulPrintLijnen(Staat& st) {
+    st.cmbPr.clear();
+    st.cmbPrL.clear();
+    for (int i = 1; i <= AantalLijnen(st); ++i)
+        if (st.CombiTafelLijnen.size() <= 1 || !IsCombiTafel(st, i)) st.cmbPr << Letter(i);
+}
+
+void WelkeGidsbriefLijnen(Staat& st) {
+    st.cmbPrL.clear();
+    st.cmbUitvLijn.clear();
+    st.cmbDummy.clear();
+    QString combi;
+    for (int i = 1; i <= AantalLijnen(st); ++i) {
+        st.cmbPrL << Letter(i);
+        st.cmbUitvLijn << Letter(i);
+        if (Kolom(st, i, 3) > 0) st.cmbDummy << Letter(i);
+        if (IsCombiTafel(st, i)) combi += Letter(i);
+    }
+    st.txtLijnInfo = combi.isEmpty() ? QString() : QStringLiteral("Combitafel(s): ") + combi;
+    if (!st.cmbDummy.isEmpty()) st.UitvLijn = st.cmbDummy.front().at(0).unicode() - 64;
+    else if (!st.cmbUitvLijn.isEmpty()) st.UitvLijn = 1;
+}
+
+ZittingBeeld LaadZitting(Staat& st, const QString& lijstTekst) {
+    ZittingBeeld b;
+    st.ActieveZitting = lijstTekst;
+    st.IngaveLijn = 1;
+    if (lijstTekst.isEmpty()) return b;
+    const auto map = modZitData::ZittingMap(st, lijstTekst);
+    if (!map) return b;
+    st.ZittingPad = *map;
+    st.BWSimportZitting = 0;
+    MaakPaden(st, lijstTekst);
+    modZitData::LeesZitdata(st);
+    b.geladen = true;
+    if (st.LijnTabel.waarde(1, 9) == u"1") st.BWSimportZitting = 1;
+    b.bwsImport = st.BWSimportZitting == 1;
+    if (b.bwsImport) {
+        modAlgemeen::LeesBWSpad(st);
+        b.bwsNaam = st.BWSbestand.mid(std::max(st.BWSbestand.lastIndexOf(u'\\'), st.BWSbestand.lastIndexOf(u'/')) + 1);
+    }
+    st.SchemaBestand = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Schemas.txt"));
+    modHaalSchemadata::LeesSchemaIndex(st);
+    if (b.bwsImport) {
+        st.SchemaBestand = tlm::PadIn(*map, QStringLiteral("Schemas.txt"));
+        modHaalSchemadata::LeesSchemaIndex(st);
+    }
+    b.zitTI = Kolom(st, 1, 10);
+    b.butlerZit = Kolom(st, 1, 11);
+
+    st.IndivSchema = 0;
+    st.EenLijn = 0;
+    st.IndivVariant = 0;
+    const int schema = Kolom(st, 1, 12);
+    if (schema != 0) {
+        st.ActSchemaNummer = schema;
+        const QString naam = SchemaKop(st, schema).mid(22).trimmed().toUpper();
+        const bool multi = naam.contains(QLatin1String("MULTI"));
+        const bool indiv = naam.contains(QLatin1String("INDIV"));
+        st.IndivSchema = (!multi && indiv) ? 1 : 0;
+        if (st.IndivSchema == 1) {
+            if (schema == 899 || schema == 900) st.IndivVariant = 1;
+            else if (schema == 901) st.IndivVariant = 2;
+            if (st.IndivVariant > 0) {
+                modHaalSchemadata::LeesSchemaRondes(st, 1, schema);
+                BepaalStilzitters(st, st.IndivVariant);
+            }
+            if (naam.contains(QLatin1String("08IHOW07"))) b.vtImpsAan = true;
+        }
+        st.EenLijn = 0;
+        st.SchemaSoort = indiv ? QStringLiteral("INDIV") : multi ? QStringLiteral("MULTI") : QString();
+        TooncmbSchema_cmbSPPR(st);
+        st.WijzigenOk = (modAlgemeen::BestaatContractenBestand(st) || b.bwsImport) ? 0 : 1;
+        st.CombiTafelLijnen = QStringList{QString()};
+        st.CTLijnVerwijzing.assign(27, 0);
+        modAlgemeen::SchrijfMappenIni(st);
+    }
+    if (st.LijstVullen != 1) {
+        modCTroutines::ZoekCTspecsBestanden(st, *map);
+        if (!st.CTlijnen.isEmpty()) {
+            modCTroutines::LeesCTspecs(st);
+        } else {
+            st.CombiTafelLijnen = QStringList{QString()};
+            st.CTLijnVerwijzing.assign(27, 0);
+        }
+        modZitDefaults::RegelOverzichtLijnen(st);
+        VulPrintLijnen(st);
+        WelkeGidsbriefLijnen(st);
+        st.LijstVullen = 0;
+    }
+    for (int i = 1; i <= AantalLijnen(st); ++i) {
+        b.schemaKnopGezet = true;
+        b.schemaKnopAan = Kolom(st, i, 12) > 0;
+        if (b.schemaKnopAan) break;
+    }
+    b.tiBoxAan = AantalLijnen(st) > 1;
+    b.ctrOfBws = CtrBestBestaat(st) == 1 || b.bwsImport;
+    if (schema >= 255 && schema <= 259) {
+        b.instellingBoxenAan = false;
+        b.schemaWaarschuwing = QStringLiteral("TopInt en Butler niet mogelijk met dit schema.");
+    }
+    b.indiv = st.IndivSchema == 1;
+    return b;
+}
+
+bool Akkoord(Staat& st) {
+    MaakPaden(st, st.ActieveZitting);
+    modZitDefaults::LeesSpelersParen(st);
+    st.WijzigenOk = (modAlgemeen::BestaatContractenBestand(st) || st.BWSimportZitting == 1) ? 0 : 1;
+    modAlgemeen::MaakUSSmap(st);
+    if (st.CompetitieModus == 0) {
+        if (const auto map = modZitData::ZittingMap(st, st.ActieveZitting))
+            st.SplitsingenBestand = tlm::PadIn(*map, QStringLiteral("SpelSplitsingen.txt"));
+    } else if (const auto map = modZitData::CompZittingMap(st, st.ActieveCompetitie, st.ActCompRonde,
+                                                           st.ActCompZitting)) {
+        st.SplitsingenBestand = tlm::PadIn(*map, QStringLiteral("SpelSplitsingen.txt"));
+    }
+    modAlgemeen::LeesSpelSplitsingen(st);
+    return modAlgemeen::BestaatContractenBestand(st);
+}
+
+QStringList VerwijderContractbestanden(Staat& st) {
+    QStringList namen;
+    std::optional<QString> map;
+    if (st.CompetitieModus == 1) {
+        map = modZitData::CompZittingMap(st, st.ActieveCompetitie, st.ActCompRonde, st.ActCompZitting);
+        namen << QStringLiteral("PercZit-%1.txt").arg(st.ActCompZitting) << QStringLiteral("HandCtr.txt")
+              << QStringLiteral("CompBums.txt") << QStringLiteral("Schemas.txt");
+    } else {
+        map = modZitData::ZittingMap(st, st.ActieveZitting);
+        namen << QStringLiteral("HandCtr.txt") << QStringLiteral("PercZit.txt") << QStringLiteral("PercZitCorr.txt")
+              << QStringLiteral("PercZitGeCorr.txt") << QStringLiteral("CompBums.txt") << QStringLiteral("CompPerc.txt")
+              << QStringLiteral("Schemas.txt");
+    }
+    QStringList weg;
+    if (!map) return weg;
+    const QDir d(*map);
+    for (const QString& f : d.entryList({QStringLiteral("CTspecs-*.txt")}, QDir::Files)) namen << f;
+    namen << QStringLiteral("TIgr.txt");
+    for (const QString& n : namen) {
+        const QString pad = tlm::PadIn(*map, n);
+        // Only plain files inside the session folder; a link is removed, never followed.
+        const QFileInfo fi(pad);
+        if (!fi.exists() && !fi.isSymLink()) continue;
+        if (fi.isDir() && !fi.isSymLink()) continue;
+        if (QFile::remove(pad)) weg << fi.fileName();
+    }
+    return weg;
+}
+
+bool SnelSpelToets(int code) {
+    if (code < 13) return true;
+    return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+}
+
+SnelSpel LeesSnelSpel(const Staat& st, const QString& tekst) {
+    SnelSpel s;
+    const QString t = tekst.trimmed().toUpper();
+    if (t.isEmpty()) return s;
+    int lijn = 0;
+    for (int i = 0; i < st.cmbUitvLijn.size(); ++i) {
+        if (!st.cmbUitvLijn.at(i).isEmpty() && st.cmbUitvLijn.at(i).at(0) == t.at(0)) {
+            lijn = i + 1;
+            break;
+        }
+    }
+    if (lijn == 0) return s;
+    int spel = 0;
+    for (QChar c : t.mid(1)) {
+        if (!c.isDigit()) break;
+        spel = spel * 10 + c.digitValue();
+    }
+    if (spel <= 0 || spel > Kolom(st, lijn, 4)) return s;
+    s.geldig = true;
+    s.lijn = lijn;
+    s.spel = spel;
+    s.verdeling = t.endsWith(u'S');
+    return s;
+}
+
+QString ProgrammaOverzicht() {
+    return QStringLiteral(
+        "Talmoro (TLM) - het rekenprogramma voor de clubavond\n"
+        "\n"
+        "Een clubavond verloopt in zeven stappen (de knoppen links):\n"
+        "\n"
+        "1. Speler-Administratie: de leden, groepen en vaste paren van de club.\n"
+        "2. Maak de hoofdkeuze: een losse zitting of een paren-competitie.\n"
+        "3. Kies de zitting, maak een nieuwe zitting of deel de zitting in (lijnen, paren en schema's).\n"
+        "4. Overzicht lijnen en paren: deelnemerslijsten en de schema's van de zitting.\n"
+        "5. Gidsbriefjes, locaties ed.: het papier voor de tafels.\n"
+        "6. Contracten-ingave/wijzigen: met de hand, via Bridgemates, de Blankora, internet of een logboek.\n"
+        "7. Uitslagen van zitting en competitie: zittinguitslag per lijn of topintegraal, scorekaarten,\n"
+        "   scorebriefjes, PDF-bestanden, frequentiestaten en overzichten.\n"
+        "\n"
+        "Een stap die nog niet kan, is grijs. Met 'Terug' of 'Akkoord' komt u weer in dit overzicht.\n"
+        "\n"
+        "Onder de knoppen: ZittingMonitor (de voortgang van de zitting), Diversen en Spelinfo:\n"
+        "typ bijvoorbeeld 'a4' en Enter voor de scorekaart van spel 4 van lijn A, of 'a4s' voor de\n"
+        "spelverdeling.\n"
+        "\n"
+        "Rechts onder: Instellingen, Backup ..., Update-historie en Internetsite.\n");
+}
+
+QString QVuitlegTitel() { return QStringLiteral("Wat doet het hulpprogramma 'Scorevia....'?"); }
+
+QString QVuitlegTekst() {
+    return QStringLiteral(
+        "Met het hulpprogramma 'Scorevia...' kunt u gespeelde contracten doorgeven aan dit Rekenprogramma 'Talmoro'.\n"
+        "Vergelijk het met het ingeven van gespeelde contracten via een Bridgemate.\n"
+        "Een Bridgemate is echter gebonden aan de ruimte waar het rekenprogramma 'NBBR' of 'Bridge-IT' draait.\n"
+        "Scorevia heeft die beperking niet, de scores worden via internet dmv TABLET, MOBILE of PC doorgegeven.\n"
+        "De enige voorwaarde is dat er een Internetverbinding of Wifi voorhanden is.\n"
+        "Er is dus geen beperking van plaats en met dit Rekenprogramma worden daarna alle scores verwerkt tot een "
+        "uitslag.\n"
+        "\n"
+        "Het programma Scorevia is gratis maar wel club- of gebruikergebonden aangezien de data lopen via een "
+        "privésite.\n"
+        "Informeer en u krijgt een eigen versie toegestuurd.\n"
+        "\n"
+        "Voor het gebruik van 'Scorevia...' lees de 'Handleiding' in het voorscherm van het programma.\n"
+        "\n");
+}
+
+QString FSuitlegTitel() { return QStringLiteral("Wat doet de Blankora'?"); }
+
+QString FSuitlegTekst() {
+    return QStringLiteral(
+        "Het programma 'Blankora' leest en bewaart contracten die op een zgn 'Pelvoroformulier' zijn opgegeven'.\n"
+        "Met dit programma en een beeld-leesapparaat kunnen deze formulieren weer worden gebruikt.\n"
+        "Het leesapparaat is te leen.\n"
+        "Het wordt met succes toegepast bij Kroegendrives en Thuisbridgers, maar kan ook op clubs gebruikt worden.\n"
+        "Het kan gebruikt worden bij Parendrives met maximaal 4 spellen per ronde, dus geen Individuele drives.\n"
+        "Pelvoroformulieren zijn nog volop beschikbaar.\n"
+        "\n");
+}
+
+std::unique_ptr<tlm::Document> OverzichtDocument(const QString& tekst, const QString& letter, double punten) {
+    const QStringList regels = tekst.split(u'\n');
+    return std::make_unique<tlm::StroomDocument>(
+        tlm::Paginaformaat::A4(), [regels, letter, punten](tlm::Tekenvlak& v) {
+            v.zetLettertype({letter, punten, false});
+            const tlm::Paginaformaat f = v.paginaformaat();
+            const double boven = std::max(15.0, f.marges.boven), onder = f.hoogte - std::max(15.0, f.marges.onder);
+            const double links = std::max(20.0, f.marges.links);
+            double y = boven;
+            for (const QString& r : regels) {
+                if (y + v.tekstHoogte() > onder) {
+                    v.nieuwePagina();
+                    y = boven;
+                }
+                v.tekst(links, y, r);
+                y += v.tekstHoogte();
+            }
+        });
+}
+
+QString MethodeDocument(int methode) {
+    return QStringLiteral("Werkwijze 'DuriDarArar-erezoz' Methode %1.pdf").arg(methode);
+}
+
+}  // namespace modHoofdvenster

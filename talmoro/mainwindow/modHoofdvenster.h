@@ -1,0 +1,150 @@
+#pragma once
+// The main window's work without the widgets: the step digits, the session list, the
+// loading chain of a chosen session, the schema label, the hidden line lists, the
+// member-file test and the session settings. The window (frmMain) shows what these give.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace talmoro {
+struct Staat;
+}
+namespace tlm {
+class Document;
+}
+
+namespace modHoofdvenster {
+
+using talmoro::Staat;
+
+// --- Step column ---
+// The button positions a digit string names: 1 step 1, 2 the step-3 button, 4..7 steps
+// 4..7; any other character names none. In string order, repeats kept.
+QList<int> StapKnoppen(const QString& cijfers);
+
+// Twips to pixels (15 to one).
+inline int Px(int twips) { return (twips * 2 + 15) / 30; }
+
+// Panel 2: the left edges of its four source frames (1800 wide each) in a panel of the
+// given width: equal gaps g = (width - 7200) / 5, halves to even, the first at g.
+QList<int> BronFrameLinks(int paneelBreedte);
+
+// True when `token` stands anywhere in the suppression codes.
+bool Onderdrukt(const Staat& st, const QString& token);
+
+// --- Start-up ---
+// 0 when the member file holds at least two non-blank lines, else 1 (missing or
+// unreadable files included). Sets LeesStatus too.
+int BestaatSpelerBestand(Staat& st);
+// GroepenLijst from the group file: every item that begins with "Gr".
+void LeesGroepen(Staat& st);
+// Player names, member table and groups, in this order.
+void LeesSpelersEnGroepen(Staat& st);
+// The scanner program is present (ScannerAanwezig).
+bool ZoekScanner(Staat& st);
+
+// --- Session list ---
+// The date of a Zitdata.txt item as yyyy-mm-dd (dd-mm-yyyy and yyyy-mm-dd are read); any
+// other text is returned as it is.
+QString DatumSleutel(const QString& datum);
+// The single sessions under ZittingenMap, newest first, by the name stored in their
+// Zitdata.txt. A folder without a readable Zitdata.txt, or whose stored name is not one
+// plain folder name, is left out.
+QStringList ZittingenOpDatum(const QString& zittingenMap);
+
+// --- Paths and header ---
+// The active paths of a single session named `lijstTekst` (CompetitieModus 0) or of the
+// competition session (1). False when a name is not one plain folder name.
+bool MaakPaden(Staat& st, const QString& lijstTekst);
+// 1 when the contracts file opens and its first item can be read.
+int CtrBestBestaat(const Staat& st);
+// Caption of the session header frame.
+QString KopTitel(const Staat& st);
+
+// What the loading chain leaves for the window to show.
+struct ZittingBeeld {
+    bool geladen = false;          // false: the list was empty or the name unusable
+    bool bwsImport = false;
+    QString bwsNaam = QStringLiteral(".");  // label under the schema label
+    int zitTI = 0;                 // "Deze zitting is Topintegraal ..." from line A column 10
+    int butlerZit = 0;             // "Butlertelling ipv %" from column 11
+    bool tiBoxAan = false;         // more than one line
+    bool instellingBoxenAan = true;
+    QString schemaWaarschuwing;    // "TopInt en Butler niet mogelijk met dit schema."
+    bool vtImpsAan = false;        // "in Viertallen-imps" may be ticked (08IHOW07)
+    bool ctrOfBws = false;         // contracts present or a Bridgemate import
+    bool indiv = false;
+    bool schemaKnopAan = false;    // "Toon Zitting-schemas"
+    bool schemaKnopGezet = false;  // false: no lines, the button keeps its state
+};
+
+// The loading chain of a chosen single session (the window's list click) without the
+// controls. With LijstVullen 1 the combination tables and print lists are left out.
+ZittingBeeld LaadZitting(Staat& st, const QString& lijstTekst);
+
+// Per round of an individual schema 899..901 the players who sit out (StilzitSpelers):
+// variant 1 the first absent number, variant 2 every absent number, two digits each.
+void BepaalStilzitters(Staat& st, int variant);
+
+// --- Schema label and settings (panel 0) ---
+// Schema label, schema kind, pair table size, AantalRondes and the pairs.
+void TooncmbSchema_cmbSPPR(Staat& st);
+// The schema label of index entry `kop` for schema `nummer`.
+QString SchemaLabel(const QString& kop, int nummer);
+// Column 6 of every line = `perRonde`, column 4 = column 14 x column 6; writes Zitdata.txt.
+void ZetBordenPerRonde(Staat& st, const QString& perRonde);
+// "Deze zitting is Topintegraal" changed. False (after the refusal) when a line is a
+// combination table; the box must then be unticked again.
+bool ZetZitTI(Staat& st, bool aan);
+// "Butlertelling ipv %" changed: column 11 of every line and PercentageTelling.
+void ZetButlerZit(Staat& st, bool aan);
+// The date box lost its focus.
+void ZetZitdatum(Staat& st, const QString& datum);
+
+// --- Line lists ---
+// cmbPr and the emptied cmbPrL.
+void VulPrintLijnen(Staat& st);
+// cmbPrL, cmbUitvLijn, cmbDummy and txtLijnInfo.
+void WelkeGidsbriefLijnen(Staat& st);
+
+// --- "Akkoord" ---
+// The parts of "Akkoord" after the loading chain: paths, pairs, WijzigenOk, the USS
+// folder and the split boards. True when the contracts file can be opened (step 7 free).
+bool Akkoord(Staat& st);
+
+// --- Contracts reset ---
+// Deletes the contracts, results, corrections, own schema file, combination-table
+// specifications and top-integral groups of the active session (single or competition).
+// Returns the names of the files deleted.
+QStringList VerwijderContractbestanden(Staat& st);
+
+// --- Quick board lookup ---
+// A key the lookup box accepts: a digit, a letter A-Z or a-z, or a control key below 13.
+bool SnelSpelToets(int code);
+struct SnelSpel {
+    bool geldig = false;
+    int lijn = 0;
+    int spel = 0;
+    bool verdeling = false;  // "S" at the end: the deal picture
+};
+// Reads "a4", "b12s": a line letter of cmbUitvLijn and a board from 1 to the line's board
+// count (column 4).
+SnelSpel LeesSnelSpel(const Staat& st, const QString& tekst);
+
+// --- Help ---
+// The program overview of the start panel.
+QString ProgrammaOverzicht();
+// The explanations of the internet scoring program and the form scanner: title and text.
+QString QVuitlegTitel();
+QString QVuitlegTekst();
+QString FSuitlegTitel();
+QString FSuitlegTekst();
+// The overview text as a printed document, line by line in the given font.
+std::unique_ptr<tlm::Document> OverzichtDocument(const QString& tekst, const QString& letter, double punten);
+// The documents in the program folder opened by the help buttons.
+QString MethodeDocument(int methode);
+
+}  // namespace modHoofdvenster

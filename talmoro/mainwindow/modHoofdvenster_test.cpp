@@ -1,0 +1,271 @@
+// The main window's library: step digits, the session list, the loading chain, the schema
+// label, the session settings and the line lists.
+
+#include "modHoofdvenster.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Opstart.h"
+#include "Tekst.h"
+#include "TestOmgeving.h"
+#include "frmMainUitslag.h"
+#include "Document.h"
+#include "Opnamevlak.h"
+#include "modZitData.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace talmoro;
+namespace mh = modHoofdvenster;
+
+namespace {
+
+struct LijnSpec {
+    int paren;
+    int schema;
+    QString kolom7 = QStringLiteral("0");
+};
+
+// A single session folder with its Zitdata.txt (columns 1..15 of each line).
+void MaakZitting(TestStaat& t, const QString& map, const QString& naam, const QString& datum,
+                 const std::vector<LijnSpec>& lijnen) {
+    TekstTabel tabel;
+    tabel.maak(static_cast<int>(lijnen.size()), 15);
+    for (int i = 1; i <= static_cast<int>(lijnen.size()); ++i) {
+        const LijnSpec& l = lijnen[static_cast<size_t>(i - 1)];
+        tabel(i, 1) = QString::number(i);
+        tabel(i, 2) = QString(QChar(64 + i));
+        tabel(i, 3) = QString::number(l.paren);
+        tabel(i, 4) = "21";
+        tabel(i, 5) = "7";
+        tabel(i, 6) = "3";
+        tabel(i, 7) = l.kolom7;
+        tabel(i, 10) = "0";
+        tabel(i, 11) = "0";
+        tabel(i, 12) = QString::number(l.schema);
+        tabel(i, 14) = "7";
+        tabel(i, 15) = "0";
+    }
+    QDir().mkpath(t.pad("Zittingen/" + map));
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.pad("Zittingen/" + map + "/Zitdata.txt"),
+                                          modZitData::ZitdataRegels(naam, datum, tabel)));
+}
+
+// A schema file holding the headers (and the rounds) given.
+void MaakSchemas(TestStaat& t, const QStringList& regels) {
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.pad("Schemas.txt"), regels));
+}
+
+}  // namespace
+
+TEST(modHoofdvenster, StapCijfersNoemenKnopposities) {
+    struct {
+        const char* cijfers;
+        QList<int> knoppen;
+    } gevallen[] = {
+        {"1234567", {1, 2, 4, 5, 6, 7}}, {"3", {}}, {"", {}}, {"124567", {1, 2, 4, 5, 6, 7}},
+        {"34567", {4, 5, 6, 7}},         {"a0892", {2}},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(g.knoppen, mh::StapKnoppen(g.cijfers)) << g.cijfers;
+}
+
+TEST(modHoofdvenster, BronFramesMetGelijkeTussenruimte) {
+    // g = (width - 7200) / 5 to the nearest whole number.
+    EXPECT_EQ(QList<int>({149, 2098, 4047, 5996}), mh::BronFrameLinks(7945));
+    EXPECT_EQ(QList<int>({3, 1806, 3609, 5412}), mh::BronFrameLinks(7213));
+    EXPECT_EQ(QList<int>({2, 1804, 3606, 5408}), mh::BronFrameLinks(7212));
+}
+
+TEST(modHoofdvenster, DatumSleutel) {
+    EXPECT_EQ("2023-01-05", mh::DatumSleutel("05-01-2023"));
+    EXPECT_EQ("2023-01-05", mh::DatumSleutel("5-1-2023"));
+    EXPECT_EQ("2024-02-01", mh::DatumSleutel("2024-02-01"));
+    EXPECT_EQ("morgen", mh::DatumSleutel("morgen"));
+}
+
+TEST(modHoofdvenster, ZittingenNieuwsteEerstOnderOpgeslagenNaam) {
+    TestStaat t;
+    ZetProgrammaMappen(t.st, t.map.path());
+    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "a", "Oud", "05-01-2023", {{8, 108}}));
+    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "b", "Nieuw", "01-02-2024", {{8, 108}}));
+    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Oudjaar", "Oudjaar", "31-12-2023", {{8, 108}}));
+    QDir().mkpath(t.pad("Zittingen/ZonderZitdata"));
+    // A stored name that would lead out of the session folder is not listed.
+    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "c", "..", "01-01-2025", {{8, 108}}));
+    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "d", "x/../..", "01-01-2025", {{8, 108}}));
+    EXPECT_EQ(QStringList({"Nieuw", "Oudjaar", "Oud"}), mh::ZittingenOpDatum(t.st.ZittingenMap));
+}
+
+TEST(modHoofdvenster, GroepenAlleenMetGr) {
+    TestStaat t;
+    ZetProgrammaMappen(t.st, t.map.path());
+    QDir().mkpath(t.st.SpelersMap);
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.SpelersMap + "/TLMGroepen.txt", {"\"Gr01-x\",\"Ab\""}));
+    mh::LeesGroepen(t.st);
+    EXPECT_EQ(QStringList({"", "Gr01-x"}), t.st.GroepenLijst);
+}
+
+TEST(modHoofdvenster, SchemaLabelEnBordenPerRonde) {
+    EXPECT_EQ("Howell_8_paren, 7-ronden" + QString(35, ' ') + "0012-00000012-07",
+              mh::SchemaLabel("00000012P08R07T04G07##Howell_8_paren", 12));
+    TestStaat t;
+    ZetProgrammaMappen(t.st, t.map.path());
+    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Z", "Z", "01-12-2026", {{8, 108}, {6, 106}}));
+    ASSERT_TRUE(mh::MaakPaden(t.st, "Z"));
+    t.st.ZittingPad = t.pad("Zittingen/Z");
+    ASSERT_TRUE(modZitData::LeesZitdata(t.st));
+    mh::ZetBordenPerRonde(t.st, "3");
+    ASSERT_TRUE(modZitData::LeesZitdata(t.st));
+    for (int l : {1, 2}) {
+        EXPECT_EQ("3", t.st.LijnTabel(l, 6));
+        EXPECT_EQ("21", t.st.LijnTabel(l, 4));
+    }
+}
+
+TEST(modHoofdvenster, InstellingenVanDeZitting) {
+    TestStaat t;
+    ZetProgrammaMappen(t.st, t.map.path());
+    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Z", "Z", "01-12-2026", {{8, 108}, {6, 106}, {0, 0, "1"}}));
+    mh::MaakPaden(t.st, "Z");
+    t.st.ZittingPad = t.pad("Zittingen/Z");
+    ASSERT_TRUE(modZitData::LeesZitdata(t.st));
+    // A session with a combination-table line cannot be top-integral.
+    EXPECT_FALSE(mh::ZetZitTI(t.st, true));
+    EXPECT_EQ(QStringList({"Een zitting met Combitafels kan niet TopIntegraal berekend worden!"}),
+              t.env.meldingen.teksten());
+    EXPECT_EQ("0", t.st.LijnTabel(1, 10));
+    EXPECT_EQ(0, t.st.TopIntegraal);
+    mh::ZetButlerZit(t.st, true);
+    ASSERT_TRUE(modZitData::LeesZitdata(t.st));
+    for (int l : {1, 2, 3}) EXPECT_EQ("1", t.st.LijnTabel(l, 11));
+    EXPECT_EQ(1, t.st.PercentageTelling);
+}
+
+TEST(modHoofdvenster, LaadketenSchemaGevallen) {
+    struct Geval {
+        int schema;
+        QString naam;
+        bool boxenAan;
+        int indiv;
+        QString soort;
+    } gevallen[] = {
+        {257, "Howell_NZOW", false, 0, ""},
+        {254, "Howell_a", true, 0, ""},
+        {260, "Howell_b", true, 0, ""},
+        {255, "Howell_c", false, 0, ""},
+        {300, "INDIV_MULTI_proef", true, 0, "INDIV"},
+        {301, "Proef_INDIV", true, 1, "INDIV"},
+        {302, "Proef_MULTI", true, 0, "MULTI"},
+    };
+    for (const Geval& g : gevallen) {
+        TestStaat t;
+        ZetProgrammaMappen(t.st, t.map.path());
+        ASSERT_NO_FATAL_FAILURE(MaakSchemas(t, {QStringLiteral("%1P08R07T04G07##").arg(g.schema, 8, 10, QChar('0')) + g.naam,
+                                                "Schemanr", "  T01"}));
+        ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Z", "Z", "01-12-2026", {{8, g.schema}, {8, g.schema}}));
+        const mh::ZittingBeeld b = mh::LaadZitting(t.st, "Z");
+        ASSERT_TRUE(b.geladen);
+        EXPECT_EQ(g.boxenAan, b.instellingBoxenAan) << g.schema;
+        EXPECT_EQ(g.boxenAan ? QString() : QStringLiteral("TopInt en Butler niet mogelijk met dit schema."),
+                  b.schemaWaarschuwing);
+        EXPECT_EQ(g.indiv, t.st.IndivSchema) << g.schema;
+        EXPECT_EQ(g.soort, t.st.SchemaSoort) << g.schema;
+        EXPECT_EQ(g.schema, t.st.ActSchemaNummer);
+        EXPECT_TRUE(b.tiBoxAan);
+        EXPECT_FALSE(b.ctrOfBws);
+        EXPECT_EQ(1, t.st.WijzigenOk);
+        EXPECT_TRUE(QFileInfo::exists(t.st.MappenBestand)) << g.schema;
+    }
+}
+
+TEST(modHoofdvenster, IndividueelSchemaStilzitters) {
+    TestStaat t;
+    // Three tables of four players: "|01-02-03-04:A" per table.
+    const auto ronde = [](int r, QList<int> spelers) {
+        QString s = QStringLiteral("Ronde%1").arg(r);
+        for (int t = 0; t < 3; ++t) {
+            QStringList vier;
+            for (int i = 0; i < 4; ++i) vier << tlm::MetNullen(spelers[t * 4 + i], 2);
+            s += u'|' + vier.join(u'-') + QStringLiteral(":A");
+        }
+        return s;
+    };
+    // Round 1 lacks 05 and 13 (and 14), round 2 lacks 01 and 14.
+    t.st.SchemaRondes = {QString(), ronde(1, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 14}),
+                         ronde(2, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})};
+    ASSERT_EQ(42, t.st.SchemaRondes[1].mid(6).size());
+    mh::BepaalStilzitters(t.st, 1);
+    EXPECT_EQ(QStringList({"", "05", "01"}), t.st.StilzitSpelers);
+    mh::BepaalStilzitters(t.st, 2);
+    EXPECT_EQ(QStringList({"", "0513", "0114"}), t.st.StilzitSpelers);
+}
+
+TEST(modHoofdvenster, LijnlijstenMetCombitafel) {
+    TestStaat t;
+    t.st.LijnTabel.maak(3, 15);
+    t.st.LijnTabel(1, 3) = "10";
+    t.st.LijnTabel(2, 3) = "0";
+    t.st.LijnTabel(3, 3) = "4";
+    t.st.CombiTafelLijnen = QStringList({"", "", "", "AB"});
+    mh::VulPrintLijnen(t.st);
+    mh::WelkeGidsbriefLijnen(t.st);
+    EXPECT_EQ(QStringList({"A", "B", "C"}), t.st.cmbPrL);
+    EXPECT_EQ(QStringList({"A", "B", "C"}), t.st.cmbUitvLijn);
+    EXPECT_EQ(QStringList({"A", "B"}), t.st.cmbPr);
+    EXPECT_EQ(QStringList({"A", "C"}), t.st.cmbDummy);
+    EXPECT_EQ("Combitafel(s): C", t.st.txtLijnInfo);
+    // Without combination tables every line is printed.
+    t.st.CombiTafelLijnen = QStringList{QString()};
+    mh::VulPrintLijnen(t.st);
+    EXPECT_EQ(QStringList({"A", "B", "C"}), t.st.cmbPr);
+}
+
+TEST(modHoofdvenster, TopintegraalParenlijst) {
+    TestStaat t;
+    t.st.LijnTabel.maak(3, 15);
+    t.st.LijnTabel(1, 3) = "10";
+    t.st.LijnTabel(2, 3) = "6";
+    t.st.LijnTabel(3, 3) = "8";
+    t.st.TIlijnen = "AC";
+    frmMainUitslag::BouwTIparen(t.st);
+    std::vector<int> verwacht{0};
+    for (int p = 1; p <= 10; ++p) verwacht.push_back(100 + p);
+    for (int p = 1; p <= 8; ++p) verwacht.push_back(300 + p);
+    EXPECT_EQ(verwacht, t.st.TIparen);
+    EXPECT_EQ(std::vector<int>({0, 10, 0, 8}), t.st.TIparenPerLijn);
+    EXPECT_EQ(18, t.st.TIaantalParen);
+}
+
+TEST(modHoofdvenster, PadenVanEenCompetitiezitting) {
+    TestStaat t;
+    ZetProgrammaMappen(t.st, t.map.path());
+    t.st.CompetitieModus = 1;
+    t.st.ActieveCompetitie = "Voorjaar";
+    t.st.ActCompRonde = 2;
+    t.st.ActCompZitting = 3;
+    ASSERT_TRUE(mh::MaakPaden(t.st, "Voorjaar"));
+    EXPECT_EQ("Voorjaar, Ro-2 Zit-3", t.st.ZittingTitel);
+    EXPECT_TRUE(t.st.ContractenBestand.endsWith("Comps/Voorjaar/Ronde-2/Zitting-3/HandCtr.txt"));
+    EXPECT_TRUE(t.st.RondedataBestand.endsWith("Comps/Voorjaar/Ronde-2/Rondedata.txt"));
+    t.st.CompetitieModus = 0;
+    EXPECT_FALSE(mh::MaakPaden(t.st, ".."));
+}
+
+TEST(modHoofdvenster, OverzichtOpHetOpnamevlak) {
+    QString tekst;
+    for (int i = 1; i <= 120; ++i) tekst += QStringLiteral("Regel %1\n").arg(i);
+    const auto doc = mh::OverzichtDocument(tekst, "Arial", 8);
+    tlm::Opnamevlak v;
+    tlm::TekenDocument(*doc, v);
+    EXPECT_EQ(2, v.aantalPaginas());
+    const tlm::Tekenopdracht* eerste = v.zoekTekst("Regel 1");
+    ASSERT_NE(nullptr, eerste);
+    EXPECT_EQ(QStringLiteral("Arial"), eerste->lettertype.naam);
+    EXPECT_EQ(8.0, eerste->lettertype.punten);
+    ASSERT_NE(nullptr, v.zoekTekst("Regel 120"));
+    // Every line once, in order down the page.
+    const tlm::Tekenopdracht* tweede = v.zoekTekst("Regel 2");
+    ASSERT_NE(nullptr, tweede);
+    EXPECT_GT(tweede->y, eerste->y);
+}
