@@ -15,6 +15,7 @@
 #include "frmToonSckrt.h"
 #include "frmToonVerzamelst.h"
 #include "frmToonVerzamelst_TI.h"
+#include "frmZitCorr.h"
 #include "frmZitSpecs.h"
 #include "mod1BerekenMPs.h"
 #include "modAlgemeen.h"
@@ -96,6 +97,11 @@ public:
             venster->setWindowFlag(Qt::Window);
             venster->setAttribute(Qt::WA_DeleteOnClose);
             venster->show();
+            return true;
+        }
+        if (naam == u"frmZitCorr") {
+            frmZitCorr venster(m_st, &m_f);
+            m_f.toonModaal(venster);
             return true;
         }
         if (naam == u"frmZitSpecs") {

@@ -41,7 +41,8 @@ public:
     static QString VersieCode();
 
     // Outside help the window uses; each has a default.
-    void zetOpener(Vensteropener* opener) { m_opener = opener; }
+    // The opener of the other windows; nullptr gives back the program's own.
+    void zetOpener(Vensteropener* opener) { m_opener = opener ? opener : m_eigenOpener.get(); }
     void zetPrinterkeuze(tlm::Printerkeuze* keuze) { m_printerkeuze = keuze; }
     void zetUitslagHulp(UitslagVensterHulp* hulp) { m_hulp = hulp; }
     // How a modal window is shown (exec by default); tests look at it and close it.

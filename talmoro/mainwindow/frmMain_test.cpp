@@ -359,6 +359,11 @@ TEST(frmMainDemo, LosseZittingTotUitslagVanLijnA) {
     ASSERT_TRUE(perczit.has_value());
     EXPECT_TRUE(perczit->contains("\"A1\"")) << perczit->toStdString();
     EXPECT_TRUE(perczit->contains("\"B6\"")) << perczit->toStdString();
+    // The program's own windows: the corrections window of the loose session.
+    f.zetOpener(nullptr);
+    o.modaal.clear();
+    f.cmdZitCorr->click();
+    EXPECT_TRUE(o.modaal.contains("frmZitCorr")) << o.modaal.join('|').toStdString();
 }
 
 // --- Session choice, results panel, session management ---

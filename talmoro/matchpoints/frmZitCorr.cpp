@@ -36,6 +36,7 @@ QFrame* RodeLijn(QWidget* ouder) {
 
 frmZitCorr::frmZitCorr(talmoro::Staat& staat, QWidget* ouder)
     : QDialog(ouder), st(staat), m_opname(std::make_unique<tlm::Opnamevlak>()) {
+    setObjectName(QStringLiteral("frmZitCorr"));
     setWindowTitle(QStringLiteral("Correcties op de Zittingenuitslag"));
     if (ouder) setWindowIcon(ouder->windowIcon());
     setMinimumSize(8500 / 15, 7640 / 15);
