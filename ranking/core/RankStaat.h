@@ -61,7 +61,7 @@ struct RankStaat {
     int RankSessieIndex = 0;
     QString SessieNaam;  // the chosen ranking session (text of cmbRankComps)
 
-    // The chosen session's table and column specifications.
+    // The chosen session's table and column column texts.
     RankTabel Tabel;
     QStringList lstToolTips;
     // Set when RankDim.txt could not be read: the table in memory is not the session's,

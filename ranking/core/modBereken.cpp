@@ -609,7 +609,7 @@ QString KolomSpec(const QString& datumJMD, const QString& bronDeel, bool butler)
                                      (butler ? QStringLiteral(" (Butler)") : QString()));
 }
 
-OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QString& spec, const QString& percPad) {
+OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QString& kolomTekst, const QString& percPad) {
     OpslagUitkomst r;
     if (st.AlleenLezen) {
         modRKacties::SchrijfRankDim(st);  // tells the user why nothing is stored
@@ -620,7 +620,7 @@ OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QStri
     r.aantal = aantal;
     const int c = VasteKolommen + static_cast<int>(n);
     while (st.lstToolTips.size() <= c) st.lstToolTips << QString::number(st.lstToolTips.size());
-    st.lstToolTips[c] = spec;
+    st.lstToolTips[c] = kolomTekst;
     if (aantal == 0) return r;
     r.geschreven = modRKacties::SchrijfRankDim(st) && OpslaanZitParen(st, percPad, static_cast<int>(n));
     return r;

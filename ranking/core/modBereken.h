@@ -102,16 +102,16 @@ int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n);
 // The pairs of the result file for RankZitPa.txt.
 QStringList ZitParen(const QString& percPad, int n, bool* gelezen = nullptr);
 bool OpslaanZitParen(RankStaat& st, const QString& percPad, int n);
-// The column specification: date "d-mmm-yyyy", four blanks, the source part, " (Butler)".
+// The column column text: date "d-mmm-yyyy", four blanks, the source part, " (Butler)".
 QString KolomSpec(const QString& datumJMD, const QString& bronDeel, bool butler);
 bool IsTLMkey(const QString& t);
 
-// The full store of step 3 (points, specification, averages, RankDim.txt, RankZitPa.txt).
+// The full store of step 3 (points, column text, averages, RankDim.txt, RankZitPa.txt).
 struct OpslagUitkomst {
     int aantal = 0;
     bool geschreven = false;
 };
-OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QString& spec,
+OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QString& kolomTekst,
                        const QString& percPad);
 
 }  // namespace ranking::modBereken

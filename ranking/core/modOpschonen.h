@@ -28,7 +28,7 @@ QStringList SpelerLijst(const RankStaat& st);
 bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels);
 
 // Keeps the last k scores of every player in Zit-1..Zit-k (filled up with their average),
-// empties the rest, resets the specifications and deletes RankZitPa.txt. False for k outside
+// empties the rest, resets the column texts and deletes RankZitPa.txt. False for k outside
 // 0..the number of session columns (with a message), nothing changed.
 bool NieuwSeizoen(RankStaat& st, int k);
 

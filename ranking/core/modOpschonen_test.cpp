@@ -20,7 +20,7 @@ TEST(RankOpschonen, KolomLeegMetInschuivenEnParen) {
     Tabel o;
     for (int z = 1; z <= 10; ++z) {
         o.st.Tabel(1, 5 + z) = QString::number(40 + z);
-        o.st.lstToolTips[5 + z] = QStringLiteral("spec %1").arg(z);
+        o.st.lstToolTips[5 + z] = QStringLiteral("kolom %1").arg(z);
     }
     o.st.Tabel(1, 1) = QStringLiteral("100001");
     o.schrijf("Rankings/S/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA06\"", "\"100001 - 100002\",\"ZITA07\"",
@@ -30,7 +30,7 @@ TEST(RankOpschonen, KolomLeegMetInschuivenEnParen) {
     EXPECT_EQ(o.st.Tabel(1, 12), "48");
     EXPECT_EQ(o.st.Tabel(1, 14), "50");
     EXPECT_EQ(o.st.Tabel(1, 15), "");
-    EXPECT_EQ(o.st.lstToolTips[12], "spec 8");
+    EXPECT_EQ(o.st.lstToolTips[12], "kolom 8");
     EXPECT_EQ(o.st.lstToolTips[15], "16");
     EXPECT_EQ(o.st.lstToolTips[65], "65");
     const auto r = tlm::LeesRegels(o.st.RankZitPaPad);

@@ -14,14 +14,14 @@ namespace ranking::modRKacties {
 
 // The title line: Key,Naam,Aant,Gemidd,+of-,Zit-1,...,Zit-(C-5).
 QString KolomTitels(int c);
-// Reads RankDim.txt into the table and the column specifications. On failure LeesFout 1,
+// Reads RankDim.txt into the table and the column column texts. On failure LeesFout 1,
 // an empty table of the default size in memory, and the session is kept read-only so that
 // nothing writes that table over the file.
 bool LeesRankDim(RankStaat& st);
 // Writes the table whole and atomically; refused while the session is read-only.
 // False (with a message) on failure.
 bool SchrijfRankDim(RankStaat& st);
-// A new table of r rows and c columns, every cell empty, specifications "0".."c".
+// A new table of r rows and c columns, every cell empty, column texts "0".."c".
 void NieuweTabel(RankStaat& st, int r = 200, int c = 65);
 
 // Recomputes Aant, Gemidd and +of- of every row over the last `n` scores.
@@ -35,7 +35,7 @@ int EersteLegeRegel(const RankStaat& st);
 void MaakTabelSchoon(RankStaat& st);
 int VolgendeZitNummer(const RankStaat& st);
 
-// A specification text as it can be stored (a double quote cannot be read back).
+// A column text text as it can be stored (a double quote cannot be read back).
 QString VeiligeTekst(const QString& t);
 
 }  // namespace ranking::modRKacties

@@ -73,7 +73,7 @@ struct TekenOpties {
 };
 // Draws page `blad` (from 1) of the list.
 void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int blad, const TekenOpties& o);
-// The date of the last stored session: the first 11 characters of the last long specification.
+// The date of the last stored session: the first 11 characters of the last long column text.
 QString LaatsteZitDag(const RankStaat& st);
 
 // The CSV lines "nr_key_points_name" of the ranking per player.

@@ -259,12 +259,12 @@ QString diaZitspecs::Regels(const RankStaat& st) {
     for (int c = VasteKolommen + 1; c <= st.Tabel.C(); ++c) {
         QString kop = QStringLiteral("Zit-") + QString::number(c - VasteKolommen);
         if (kop.size() == 5) kop += u' ';
-        const QString spec = c < st.lstToolTips.size() ? st.lstToolTips[c] : QString();
+        const QString kolomTekst = c < st.lstToolTips.size() ? st.lstToolTips[c] : QString();
         QString datum, rest;
-        if (spec.size() > 2) {
-            const qsizetype b = spec.indexOf(u' ');
-            datum = b < 0 ? spec : spec.left(b);
-            rest = b < 0 ? QString() : spec.mid(b + 1);
+        if (kolomTekst.size() > 2) {
+            const qsizetype b = kolomTekst.indexOf(u' ');
+            datum = b < 0 ? kolomTekst : kolomTekst.left(b);
+            rest = b < 0 ? QString() : kolomTekst.mid(b + 1);
             if (datum.size() == 10) datum.prepend(u' ');
         }
         uit += kop + QStringLiteral("   ") + datum + rest + QStringLiteral("\r\n");

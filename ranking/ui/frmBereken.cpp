@@ -620,8 +620,8 @@ void frmBereken::cmdVulRankingDim_Click() {
         datum = modBereken::DatumJMD(m_uitslagDatum);
         deel = txtZOD28->text() + QStringLiteral(" (ZOD28)");
     }
-    const QString spec = modBereken::KolomSpec(datum, deel, m_u.butler);
-    modBereken::Opslaan(m_st, m_u, d.OpslagKolom, spec, PercPad());
+    const QString kolomTekst = modBereken::KolomSpec(datum, deel, m_u.butler);
+    modBereken::Opslaan(m_st, m_u, d.OpslagKolom, kolomTekst, PercPad());
     if (m_hoofd->viewer() && m_hoofd->viewer()->isVisible()) m_hoofd->viewer()->Starten();
 }
 

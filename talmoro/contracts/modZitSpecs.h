@@ -1,5 +1,5 @@
 #pragma once
-// The specification of the active session, one row per line: pairs, sit-out pair, boards
+// The set-up of the active session, one row per line: pairs, sit-out pair, boards
 // per round, boards, board groups, deal file, scoring, schema, rounds, tables and the
 // combination table. Read-only.
 //

@@ -117,7 +117,7 @@ bool Akkoord(Staat& st);
 
 // --- Contracts reset ---
 // Deletes the contracts, results, corrections, own schema file, combination-table
-// specifications and top-integral groups of the active session (single or competition).
+// files (CTspecs) and top-integral groups of the active session (single or competition).
 // Returns the names of the files deleted.
 QStringList VerwijderContractbestanden(Staat& st);
 
