@@ -15,16 +15,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include "ProgrammaStart.h"
+
 #include <QLockFile>
 #include <QStandardPaths>
 
 namespace {
-
-QString DataMap() {
-    const QString env = qEnvironmentVariable("TLM_MAP");
-    if (!env.isEmpty()) return QDir(env).absolutePath();
-    return QDir::home().filePath(QStringLiteral("TLM"));
-}
 
 // The main program writes Mappen.ini at its start; where it has not run yet, its own start-up
 // writes the file here, as it would have.
@@ -53,12 +49,9 @@ void ZorgVoorMappenIni(const QString& map) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tlm::SchermMeldingen meldingen;
-    const QString map = DataMap();
-    QDir().mkpath(map);
-
-    QLockFile slot(QDir(map).filePath(QStringLiteral(".ranking.lock")));
-    slot.setStaleLockTime(0);
-    if (!slot.tryLock(0)) {
+    const QString map = tlm::DataMapUitOmgeving();
+    std::unique_ptr<QLockFile> slot;
+    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".ranking.lock"))) {
         meldingen.bericht(QStringLiteral("Het programma is al gestart!..."));
         return 0;
     }

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include "ProgrammaStart.h"
+
 #include <QLockFile>
 
 int main(int argc, char** argv) {
@@ -17,13 +19,9 @@ int main(int argc, char** argv) {
     tlm::SchermMeldingen meldingen;
 
     // On Linux the program folder is the club's data folder.
-    const QString env = qEnvironmentVariable("TLM_MAP");
-    const QString map = env.isEmpty() ? QDir::home().filePath(QStringLiteral("TLM")) : QDir(env).absolutePath();
-    QDir().mkpath(map);
-
-    QLockFile slot(QDir(map).filePath(QStringLiteral(".seatora.lock")));
-    slot.setStaleLockTime(0);
-    if (!slot.tryLock(0)) {
+    const QString map = tlm::DataMapUitOmgeving();
+    std::unique_ptr<QLockFile> slot;
+    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".seatora.lock"))) {
         meldingen.bericht(QStringLiteral("Het programma is al gestart!..."));
         return 0;
     }

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include "ProgrammaStart.h"
+
 #include <QLockFile>
 #include <QStandardPaths>
 
@@ -19,25 +21,17 @@ namespace {
 const QString kPersonal = QStringLiteral(
     "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal");
 
-QString DataMap() {
-    const QString env = qEnvironmentVariable("TLM_MAP");
-    if (!env.isEmpty()) return QDir(env).absolutePath();
-    return QDir::home().filePath(QStringLiteral("TLM"));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tlm::SchermMeldingen meldingen;
 
-    const QString map = DataMap();
-    QDir().mkpath(map);
+    const QString map = tlm::DataMapUitOmgeving();
 
     // One running copy per data folder.
-    QLockFile slot(QDir(map).filePath(QStringLiteral(".talmoro.lock")));
-    slot.setStaleLockTime(0);
-    if (!slot.tryLock(0)) {
+    std::unique_ptr<QLockFile> slot;
+    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".talmoro.lock"))) {
         meldingen.bericht(QStringLiteral("Het programma is al gestart!"));
         return 0;
     }
