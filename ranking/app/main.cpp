@@ -5,18 +5,18 @@
 #include "Melding.h"
 #include "Opstart.h"
 #include "Processen.h"
+#include "ProgrammaStart.h"
 #include "RankStaat.h"
 #include "Register.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
 #include "frmMain.h"
 #include "modAlgemeen.h"
+#include "sessionstore/modAlgemeen.h"  // the main program's start-up
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include "ProgrammaStart.h"
-
 #include <QLockFile>
 #include <QStandardPaths>
 
@@ -28,13 +28,8 @@ namespace {
 void ZorgVoorMappenIni(const QString& map) {
     const auto regels = tlm::LeesRegels(tlm::PadIn(ranking::modAlgemeen::MappenIniMap(map), QStringLiteral("Mappen.ini")));
     if (regels && tlm::ZoekInstelling(*regels, QStringLiteral("NEWPAGR="))) return;
-    const QString personal = QStringLiteral(
-        "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal");
     platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
-    if (!register_.bestaat(personal)) {
-        const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!docs.isEmpty() && QFileInfo(docs).isDir()) register_.zet(personal, docs);
-    }
+    ::modAlgemeen::ZetStandaardDocumentenMap(register_);
     tlm::TestMeldingen stil;
     platform::EchteProcessen processen;
     platform::VensterZoeker vensters;

@@ -1,6 +1,7 @@
 // Seatora, the seating program of the club suite.
 #include "Bestanden.h"
 #include "Processen.h"
+#include "ProgrammaStart.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
 #include "diaKiesRoZi.h"
@@ -10,8 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include "ProgrammaStart.h"
-
 #include <QLockFile>
 
 int main(int argc, char** argv) {

@@ -5,23 +5,16 @@
 #include "Register.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
+#include "ProgrammaStart.h"
 #include "frmMain.h"
+#include "modAlgemeen.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include "ProgrammaStart.h"
-
 #include <QLockFile>
 #include <QStandardPaths>
-
-namespace {
-
-const QString kPersonal = QStringLiteral(
-    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal");
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -38,10 +31,7 @@ int main(int argc, char** argv) {
 
     // The register stand-in; the Documents folder defaults to the user's own.
     platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
-    if (!register_.bestaat(kPersonal)) {
-        const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!docs.isEmpty() && QFileInfo(docs).isDir()) register_.zet(kPersonal, docs);
-    }
+    modAlgemeen::ZetStandaardDocumentenMap(register_);
     platform::EchteProcessen processen;
     platform::VensterZoeker vensters;
     talmoro::Omgeving omgeving{meldingen, register_, processen, vensters};

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <functional>
 #include <variant>
 
@@ -118,6 +119,12 @@ void BewaarOnleesbaar(Staat& st, const QString& pad) {
 }
 
 }  // namespace
+
+void ZetStandaardDocumentenMap(platform::GeheugenRegister& register_) {
+    if (register_.bestaat(kPersonal)) return;
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!docs.isEmpty() && QFileInfo(docs).isDir()) register_.zet(kPersonal, docs);
+}
 
 void ZetStandaardInstellingen(Staat& st) {
     st.ZOD28Uit = 0;

@@ -8,6 +8,9 @@
 namespace talmoro {
 struct Staat;
 }
+namespace platform {
+class GeheugenRegister;
+}
 
 namespace modAlgemeen {
 
@@ -24,6 +27,8 @@ void ZetStandaardInstellingen(Staat& st);
 int BestaatRegisterWaarde(const Staat& st, const QString& naam);
 // Sets DocumentenMap from the registry (empty when it has none).
 void LeesDocumentenMap(Staat& st);
+// A register that names no Documents folder gets the user's own, where there is one.
+void ZetStandaardDocumentenMap(platform::GeheugenRegister& register_);
 // Makes the folder when nothing of that name exists; false when it cannot be made.
 bool MaakMapAlsNodig(const QString& map);
 
