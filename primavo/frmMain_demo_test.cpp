@@ -38,6 +38,14 @@ void KopieerMap(const QString& van, const QString& naar) {
 
 }  // namespace
 
+// The text of a PDF file through poppler's pdftotext; a null text where it is missing.
+QString PdfTekst(const QString& pad) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pad, QStringLiteral("-")});
+    if (!p.waitForFinished(10000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 TEST(PrimavoDemo, ComputesListsAndFilesOnTheDemoClub) {
     QTemporaryDir club;
     KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), club.path());
@@ -63,8 +71,15 @@ TEST(PrimavoDemo, ComputesListsAndFilesOnTheDemoClub) {
     f.cmdPrinten_Click();
     ASSERT_NE(f.printen(), nullptr);
     f.printen()->venster->grab().save(QStringLiteral(TLM_BINMAP "/../primavo_demo_lijst.png"));
-    modLijsten::PerLijnDocument perLijn(st);
-    ASSERT_TRUE(tlm::SchrijfPdf(club.filePath("perlijn.pdf"), perLijn));
+    // Printed from the list window: the test printer makes each job a PDF file.
+    f.printen()->venster->cmdPrint_Click();
+    ASSERT_EQ(keuze.bestanden.size(), 1);
+    const QString perLijn = PdfTekst(keuze.bestanden[0]);
+    if (!perLijn.isNull()) {
+        EXPECT_TRUE(perLijn.contains(QStringLiteral("Lijn A")));
+        EXPECT_TRUE(perLijn.contains(QStringLiteral("Lijn B")));
+        EXPECT_TRUE(perLijn.contains(QStringLiteral("(Minimum=3)")));
+    }
     f.printen()->cmdMaakCSV->click();
     f.printen()->cmdMaakHtml->click();
     EXPECT_TRUE(QFile::exists(club.filePath("Primavo/Primset_Demo_Voorjaarscompetitie_LijnAB.CSV")));
@@ -72,16 +87,14 @@ TEST(PrimavoDemo, ComputesListsAndFilesOnTheDemoClub) {
 
     f.chkGemAlleLijnen->click();
     f.cmd1_Click(0);
-    modLijsten::AlleLijnenDocument alle(st);
-    ASSERT_TRUE(tlm::SchrijfPdf(club.filePath("alle.pdf"), alle));
-
-    QProcess pdf;
-    pdf.start(QStringLiteral("pdftotext"), {club.filePath("perlijn.pdf"), QStringLiteral("-")});
-    if (pdf.waitForFinished(10000) && pdf.exitCode() == 0) {
-        const QString tekst = QString::fromUtf8(pdf.readAllStandardOutput());
-        EXPECT_TRUE(tekst.contains(QStringLiteral("Lijn A")));
-        EXPECT_TRUE(tekst.contains(QStringLiteral("Lijn B")));
-        EXPECT_TRUE(tekst.contains(QStringLiteral("(Minimum=3)")));
+    f.cmdPrinten_Click();
+    ASSERT_NE(f.printenTI(), nullptr);
+    f.printenTI()->venster->cmdPrint_Click();
+    ASSERT_EQ(keuze.bestanden.size(), 2);
+    const QString alle = PdfTekst(keuze.bestanden[1]);
+    if (!alle.isNull()) {
+        EXPECT_TRUE(alle.contains(QStringLiteral("Demo Voorjaarscompetitie")));
+        EXPECT_FALSE(alle.contains(QStringLiteral("Lijn B")));
     }
 
     f.cmd2_Click(1);
