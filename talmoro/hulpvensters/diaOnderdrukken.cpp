@@ -76,6 +76,7 @@ diaOnderdrukken::diaOnderdrukken(Staat& st, tlm::Printerkeuze& printer, QWidget*
         lijst->setObjectName(QStringLiteral("lstA%1").arg(g));
         lijst->setFont(lijstFont);
         lijst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        lijst->setTextElideMode(Qt::ElideNone);
         lijst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         lijst->setSelectionMode(QAbstractItemView::NoSelection);
         lijst->setStyleSheet(QStringLiteral("QListWidget { background: palette(button); }"));

@@ -22,7 +22,7 @@ namespace {
 QGroupBox* DivFrame(QWidget* ouder, const char* naam, const char* titel, int x, int y, int b, int h) {
     auto* f = new QGroupBox(QString::fromUtf8(titel), ouder);
     f->setObjectName(QString::fromLatin1(naam));
-    f->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; } QGroupBox * { color: black; font-weight: normal; }"));
+    f->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; } QGroupBox * { color: black; font-weight: normal; font-size: 8pt; }"));
     f->setGeometry(Tw(x), Tw(y), Tw(b), Tw(h));
     return f;
 }
@@ -51,6 +51,9 @@ frmDiversen::frmDiversen(Staat& st, Vensteropener& opener, std::function<bool()>
     setObjectName(QStringLiteral("frmDiversen"));
     setWindowTitle(QStringLiteral("Diverse Functies en Routines"));
     setFixedSize(Tw(12285), Tw(7215));
+    QFont letter(QStringLiteral("Arial"));
+    letter.setPointSize(8);
+    setFont(letter);
     beeindig = [] { modDiversen::BeeindigEigenProces(); };
 
     // Left column.
@@ -90,8 +93,8 @@ frmDiversen::frmDiversen(Staat& st, Vensteropener& opener, std::function<bool()>
                          "Tbv Tafelaanduiding bij inschrijvingen");
     cmdTikkora = DivKnop(fraAllerlei, "cmdTikkora", "Start  TIKKORA", 150, 1740, 2900);
     cmdCtrAnalyse = DivKnop(fraAllerlei, "cmdCtrAnalyse", "Analyse van zitting-contracten in TLM", 150, 2220, 2900);
-    cmdThuisFS = DivKnop(fraAllerlei, "cmdThuisFS", "Thuis-frequentiestaten direct uit de backups van NBB2.8/3", 150, 2700,
-                         2900, 600, "Daarvoor is het NBB-Rekenprogramma niet nodig!!");
+    cmdThuisFS = DivKnop(fraAllerlei, "cmdThuisFS", "Thuis-frequentiestaten direct uit de backups van NBB2.8/3", 150,
+                         2700, 2900, 600, "Daarvoor is het NBB-Rekenprogramma niet nodig!!");
     cmdMaakScripts = DivKnop(fraAllerlei, "cmdMaakScripts", "Maak Scripts voor Aan- of Afmeldsites", 3200, 300, 2900);
     cmdToonNBBgaps = DivKnop(fraAllerlei, "cmdToonNBBgaps", "Toon vrije NBB-nummers (2.8) ", 3200, 780, 2900);
     cmdStartZorkanNANO = DivKnop(fraAllerlei, "cmdStartZorkanNANO", "1. Start Zorkan-NANO", 3200, 1260, 2900);
