@@ -38,7 +38,7 @@ struct LsOpstelling {
     }
 };
 
-const QByteArray kLeden =
+const QByteArray kLsLeden =
     "HKEY=100005\r\n"
     "1,100001,Gr02-,Jan,,Partner_van_Jan,,,,,,,M,,,,,\r\n"
     "2,100002,Gr02-,Kees,,'t Hart,,,,,,,M,,,,,1234\r\n"
@@ -49,7 +49,7 @@ const QByteArray kLeden =
 }  // namespace
 
 TEST(frmMaakLedenScript, AanvinkenPartnerEnScript) {
-    LsOpstelling o(kLeden);
+    LsOpstelling o(kLsLeden);
     frmMaakLedenScript v(o.t.st, o.printer);
     ASSERT_EQ(2, v.lst1->count());
     EXPECT_EQ("Gr02-", v.lst1->item(0)->text());
@@ -92,7 +92,7 @@ TEST(diaScripts, CodesEnEnter) {
         bool afmeld, aanmeld;
     } gevallen[] = {{"", true, true}, {"#odafm", false, true}, {"#ODAANM", true, false}, {"#ODAFM#ODAANM", false, false}};
     for (const Geval& g : gevallen) {
-        LsOpstelling o(kLeden);
+        LsOpstelling o(kLsLeden);
         o.t.st.OnderdrukCodes = g.codes;
         diaScripts d(o.t.st, o.printer);
         d.show();
@@ -100,7 +100,7 @@ TEST(diaScripts, CodesEnEnter) {
         EXPECT_EQ(g.aanmeld, d.Frame2->isVisible()) << g.codes;
         EXPECT_TRUE(d.cmdTerug->isVisible());
     }
-    LsOpstelling o(kLeden);
+    LsOpstelling o(kLsLeden);
     o.t.st.BinMap = "/bin/suite";
     diaScripts d(o.t.st, o.printer);
     QStringList getoond;

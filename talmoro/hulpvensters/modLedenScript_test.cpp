@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ls = modLedenScript;
+namespace lsm = modLedenScript;
 
 namespace {
 
@@ -32,11 +32,11 @@ TEST(modLedenScript, GroepenMetSubgroepen) {
     const QString b = LsBestand({LsRegel("100001", "Gr02-", "A", "", "Z"), LsRegel("100002", "Gr02-", "B", "", "Y", "", "dinsdag"),
                                  LsRegel("100003", "Gr02-", "C", "", "X", "", "Dinsdag"),
                                  LsRegel("100004", "Gr01-", "D", "", "W")});
-    EXPECT_EQ(QStringList({"Gr01-", "Gr02-", "Gr02-DINSDAG"}), ls::Groepen(b));
+    EXPECT_EQ(QStringList({"Gr01-", "Gr02-", "Gr02-DINSDAG"}), lsm::Groepen(b));
     // The entry without subgroup does not take the subgroup's members, and the reverse.
-    EXPECT_EQ(1, ls::Namen(b, {"Gr02-"}, true).size());
-    EXPECT_EQ(2, ls::Namen(b, {"gr02-dinsdag"}, true).size());
-    EXPECT_TRUE(ls::Namen(b, {}, true).isEmpty());
+    EXPECT_EQ(1, lsm::Namen(b, {"Gr02-"}, true).size());
+    EXPECT_EQ(2, lsm::Namen(b, {"gr02-dinsdag"}, true).size());
+    EXPECT_TRUE(lsm::Namen(b, {}, true).isEmpty());
 }
 
 TEST(modLedenScript, WieErInKomt) {
@@ -53,30 +53,30 @@ TEST(modLedenScript, WieErInKomt) {
     };
     for (const Geval& g : gevallen) {
         const QString b = LsBestand({LsRegel("100001", "Gr01-", "Jan", "", g.achternaam, g.status)});
-        EXPECT_EQ(g.metPartner, ls::Namen(b, {"Gr01-"}, true).size() == 1) << g.achternaam << g.status;
-        EXPECT_EQ(g.zonderPartner, ls::Namen(b, {"Gr01-"}, false).size() == 1) << g.achternaam << g.status;
+        EXPECT_EQ(g.metPartner, lsm::Namen(b, {"Gr01-"}, true).size() == 1) << g.achternaam << g.status;
+        EXPECT_EQ(g.zonderPartner, lsm::Namen(b, {"Gr01-"}, false).size() == 1) << g.achternaam << g.status;
     }
 }
 
 TEST(modLedenScript, NamenEnScherm) {
-    EXPECT_EQ("Jan de Vries", ls::WeergaveNaam(" Jan ", "de", "Vries "));
-    EXPECT_EQ("Jan Vries", ls::WeergaveNaam("Jan", "", "Vries"));
-    EXPECT_EQ("Vries", ls::WeergaveNaam("", "", "Vries"));
+    EXPECT_EQ("Jan de Vries", lsm::WeergaveNaam(" Jan ", "de", "Vries "));
+    EXPECT_EQ("Jan Vries", lsm::WeergaveNaam("Jan", "", "Vries"));
+    EXPECT_EQ("Vries", lsm::WeergaveNaam("", "", "Vries"));
     const QString b = LsBestand({LsRegel("100002", "Gr01-", "Piet", "", "Zomer", "", "", "1234"),
                                  LsRegel("100001", "Gr01-", "Anna", "van", "Akker", "", "ab", "")});
-    const auto n = ls::Namen(b, {"Gr01-", "Gr01-AB"}, true);
+    const auto n = lsm::Namen(b, {"Gr01-", "Gr01-AB"}, true);
     ASSERT_EQ(2, n.size());
     EXPECT_EQ("Akker", n[0].achternaam);
     EXPECT_EQ("0001  Gr01-AB  100001            Anna van Akker\r\n"
               "0002  Gr01-    100002      1234  Piet Zomer\r\n",
-              ls::ToonNamen(n));
+              lsm::ToonNamen(n));
 }
 
 TEST(modLedenScript, ScriptByteVoorByte) {
     const QString b = LsBestand({LsRegel("100001", "Gr01-", "Ren\xC3\xA9", "", "'t Hart", "", "", "1234"),
                                  LsRegel("100002", "Gr01-", "Jos", "", "Zee", "", "", "")});
     QString naam = QString::fromUtf8("Jos Zee\xE2\x80\x93x");  // code 150 in Windows-1252
-    auto namen = ls::Namen(b, {"Gr01-"}, true);
+    auto namen = lsm::Namen(b, {"Gr01-"}, true);
     namen[1].naam = naam;
     const QByteArray verwacht =
         "var ids=[];\r\nvar lid=[];\r\nvar bnr=[];\r\nfunction LedenNaarDims()\r\n{\r\n"
@@ -87,8 +87,8 @@ TEST(modLedenScript, ScriptByteVoorByte) {
         "for (var i=0; i<lid.length; i++)\r\n{\r\nvar y=document.createElement('option');\r\ny.text=lid[i];\r\n"
         "y.value=lid[i];\r\nvar x=frm.elements[cmbnaam];\r\ntry         {x.add(y,null);}\r\ncatch(ex)   {x.add(y);}\r\n"
         "}\r\n}\r\n\r\n";
-    EXPECT_EQ(verwacht, ls::Script(namen));
-    EXPECT_EQ("\\u00E9 a \\u00EB", ls::ScriptNaam(QString::fromUtf8("\xC3\xA9 a \xC3\xAB")));
-    EXPECT_EQ("ab\\\\c", ls::ScriptNaam("a\nb\\c"));
-    EXPECT_EQ("\\u00E9", ls::Ucode(233));
+    EXPECT_EQ(verwacht, lsm::Script(namen));
+    EXPECT_EQ("\\u00E9 a \\u00EB", lsm::ScriptNaam(QString::fromUtf8("\xC3\xA9 a \xC3\xAB")));
+    EXPECT_EQ("ab\\\\c", lsm::ScriptNaam("a\nb\\c"));
+    EXPECT_EQ("\\u00E9", lsm::Ucode(233));
 }

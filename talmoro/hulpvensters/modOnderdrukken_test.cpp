@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace mo = modOnderdrukken;
+namespace odm = modOnderdrukken;
 
 TEST(modOnderdrukken, TabelInSlotvolgorde) {
-    const auto& f = mo::Functies();
+    const auto& f = odm::Functies();
     ASSERT_EQ(25, f.size());
     for (qsizetype i = 1; i < f.size(); ++i) EXPECT_LT(f[i - 1].slot, f[i].slot);
     for (const auto& x : f) {
@@ -14,19 +14,19 @@ TEST(modOnderdrukken, TabelInSlotvolgorde) {
         const QString t = QString::fromLatin1(x.token);
         EXPECT_FALSE(t.contains(u'#') || t.contains(u',') || t.contains(u' ')) << x.token;
     }
-    EXPECT_EQ("ODBUTLER", mo::AlleTokens().front());
-    EXPECT_EQ("ODZORKAN", mo::AlleTokens().back());
-    EXPECT_TRUE(mo::AlleTokens().contains("ODFICCTR"));
+    EXPECT_EQ("ODBUTLER", odm::AlleTokens().front());
+    EXPECT_EQ("ODZORKAN", odm::AlleTokens().back());
+    EXPECT_TRUE(odm::AlleTokens().contains("ODFICCTR"));
 }
 
 TEST(modOnderdrukken, CodesEnTelling) {
     QList<bool> v(25, false);
-    EXPECT_EQ("", mo::Codes(v));
+    EXPECT_EQ("", odm::Codes(v));
     v[24] = true;
     v[0] = true;
-    EXPECT_EQ("#ODBUTLER#ODZORKAN", mo::Codes(v));
-    EXPECT_EQ(2, mo::AantalTokens("#ODBUTLER#ODZORKAN"));
-    EXPECT_EQ(0, mo::AantalTokens(""));
-    EXPECT_TRUE(mo::Aangevinkt("#ODSCOREB#ODX", "ODSCOREB"));
-    EXPECT_FALSE(mo::Aangevinkt("ODBUTLER", "ODBUTLER"));
+    EXPECT_EQ("#ODBUTLER#ODZORKAN", odm::Codes(v));
+    EXPECT_EQ(2, odm::AantalTokens("#ODBUTLER#ODZORKAN"));
+    EXPECT_EQ(0, odm::AantalTokens(""));
+    EXPECT_TRUE(odm::Aangevinkt("#ODSCOREB#ODX", "ODSCOREB"));
+    EXPECT_FALSE(odm::Aangevinkt("ODBUTLER", "ODBUTLER"));
 }
