@@ -24,6 +24,9 @@ public:
         return false;
     }
 
+    // Closes (unloads) window `naam` when it is open; nothing otherwise.
+    virtual void sluit(const QString& naam) { (void)naam; }
+
     // The message for a window that this version does not have yet.
     static QString NietBeschikbaar(const QString& naam) {
         return QStringLiteral("Het venster '") + Titel(naam) + QStringLiteral("' (") + naam +
@@ -72,6 +75,19 @@ public:
             {"frmLogboek", "Contracten ophalen uit logboek"},
             {"dlgBWSimport", "Importeer een BWSzitting"},
             {"frmAfmeldingen", "Afmeldingen bekijken"},
+            {"diaOnderdrukken", "Onderdrukken van functies die u niet gebruikt"},
+            {"diaNBBacties", "Alle NBB4-acties"},
+            {"modNBB4ZitIndeling", "Zitting-indeling opslaan tbv NBBR-4"},
+            {"modSpelvNaarBWS", "Spelverdeling direct naar NBB4"},
+            {"frmKomtVoorIn", "Speler komt voor in?"},
+            {"frmOntmIngave", "Aantal ontmoetingen?"},
+            {"frmToonLijnStilzit", "Lijnen met Stilzits"},
+            {"diaBekijkSchemas", "Alle voorhanden schema's"},
+            {"frmLijnletters", "Print grote LIJN-letters"},
+            {"frmCtrAnalyse", "Analyse van zitting-contracten"},
+            {"frmCompIndInst", "Overzicht 'Zomercompetitie'"},
+            {"diaScripts", "Maken van Scripts tbv Internetsite"},
+            {"frmSbelangrijk", "Belangrijk voor het gebruik van schema's"},
         };
         for (const auto& t : titels)
             if (naam == QLatin1String(t.naam)) return QString::fromUtf8(t.titel);

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     talmoro::frmMain venster(st);
     meldingen.zetOuder(&venster);
     venster.show();
-    venster.Laden();
+    venster.AlGestart = [&slot] { return !slot->isLocked(); };
+    if (!venster.Laden()) return 0;
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "Bestanden.h"
+#include "diaRekProgkeus.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Opstart.h"
@@ -17,6 +18,10 @@
 #include "frmToonVerzamelst_TI.h"
 #include "frmZitCorr.h"
 #include "frmZitSpecs.h"
+#include "diaOnderdrukken.h"
+#include "frmDiversen.h"
+#include "frmSbelangrijk.h"
+#include "diaScripts.h"
 #include "mod1BerekenMPs.h"
 #include "modAlgemeen.h"
 #include "modAlgemeen_Spelers.h"
@@ -104,8 +109,28 @@ public:
             m_f.toonModaal(venster);
             return true;
         }
+        if (naam == u"frmDiversen") {
+            frmDiversen venster(m_st, m_f.opener(), [this] { return m_f.cmbZittingen->currentText().isEmpty(); }, &m_f);
+            m_f.toonModaal(venster);
+            return true;
+        }
+        if (naam == u"frmSbelangrijk") {
+            frmSbelangrijk venster(&m_f);
+            m_f.toonModaal(venster);
+            return true;
+        }
+        if (naam == u"diaScripts") {
+            diaScripts venster(m_st, m_f.printerkeuze(), &m_f);
+            venster.toonModaal = m_f.toonModaal;
+            m_f.toonModaal(venster);
+            return true;
+        }
+        if (naam == u"diaOnderdrukken") {
+            diaOnderdrukken venster(m_st, m_f.printerkeuze(), &m_f);
+            m_f.toonModaal(venster);
+            return true;
+        }
         if (naam == u"frmZitSpecs") {
-            if (m_st.LijnTabel.bovenRij() < 1) return false;
             frmZitSpecs venster(m_st, &m_f);
             m_f.toonModaal(venster);
             return true;
@@ -166,6 +191,7 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QMainWindow(ouder), m_st(st) {
     m_scorebriefVensters = std::make_unique<ScorebriefjesVensters>();
     m_uitslagen = std::make_unique<Uitslagen>(*this);
     toonModaal = [](QDialog& d) { d.exec(); };
+    kiesRekenprogramma = [this] { return tlm::KiesRekenprogramma(this); };
 
     QFont f(QStringLiteral("Arial"));
     f.setPointSize(8);
@@ -560,7 +586,7 @@ void frmMain::verbind() {
     klik(cmdPrimavo, &frmMain::cmdPrimavo_Click);
     klik(cmdPublish, &frmMain::cmdPublish_Click);
     open(cmdLogboek, "frmLogboekImp", true);
-    open(cmdHaalZitSpecs, "frmZitSpecs", true);
+    klik(cmdHaalZitSpecs, &frmMain::cmdHaalZitSpecs_Click);
     klik(cmdMonitor, &frmMain::cmdMonitor_Click);
     open(cmdCompOverz, "frmCompWijz", false);
     connect(optZitParen, &QRadioButton::clicked, this, [this] { cmdToonSchema->setEnabled(true); });
@@ -589,9 +615,14 @@ void frmMain::zetKleur(QWidget* w, const QColor& kleur) {
 // ---------------------------------------------------------------------------------------
 // Start-up and shut-down
 
-void frmMain::Laden() {
+bool frmMain::Laden() {
+    if (AlGestart && AlGestart()) {
+        m_st.meldingen().bericht(QStringLiteral("Het programma is al gestart!..."));
+        return false;
+    }
     lblVersie->setText(QStringLiteral("Versie ") + VersieCode());
     setWindowTitle(QStringLiteral("Talmoro (TLM)  - BridgeRekenprogramma -"));
+    modHoofdvenster::BepaalRekenprogramma(m_st, kiesRekenprogramma);
     cmdSchermOverzicht->setVisible(tlm::BestaatBestand(tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("TLM-schermoverzichten.pdf"))));
     m_st.AantalPerSpel.assign(1, 0);
     QFont overzicht(QStringLiteral("Arial"));
@@ -608,10 +639,11 @@ void frmMain::Laden() {
         cmdBackup->setEnabled(false);
         cmdPrintOverzicht->setEnabled(false);
         ToonFrame(4);
-        return;
+        return true;
     }
     lblDocMap->setText(m_st.DocumentenMap);
     QDir().mkpath(m_st.BackupStandaardMap);
+    modHoofdvenster::ControleerWin2PDF(m_st);
     const bool scanner = modHoofdvenster::ZoekScanner(m_st);
     cmdStartBlankora->setEnabled(scanner);
     fraBlankora->setEnabled(scanner);
@@ -642,6 +674,7 @@ void frmMain::Laden() {
     lblLaBU->setText(m_st.LaatsteBackupTekst);
     for (const QString& m : v.meldingen) Text1->appendPlainText(m);
     ToonFrame(4);
+    return true;
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
@@ -838,6 +871,15 @@ void frmMain::cmdPublish_Click() {
     modStarters::StartNietWachten(m_st, modStarters::TLMpublish(m_st), QStringLiteral("TLMpublish.exe"));
 }
 
+void frmMain::cmdHaalZitSpecs_Click() {
+    if (m_st.LijnTabel.bovenRij() < 0) {
+        m_st.meldingen().bericht(QStringLiteral("Er is nog geen zitting gekozen."));
+        return;
+    }
+    if (m_st.LijnTabel.bovenRij() < 1) return;
+    openVenster("frmZitSpecs", true);
+}
+
 void frmMain::cmdMonitor_Click() {
     if (m_st.IndivSchema == 1) {
         m_st.meldingen().waarschuwing(QStringLiteral("Monitoren van Individuele zittingen is niet mogelijk."));
@@ -909,6 +951,7 @@ void frmMain::cmdGidsbriefjes_Click() {
 
 void frmMain::cmdContracten_Click() {
     cmdTLMinstellingen->setEnabled(false);
+    m_opener->sluit(QStringLiteral("frmMonitor"));
     ToonFrame(2);
     KnoppenBlokkeer(QStringLiteral("123457"));
     Frame1->setEnabled(false);
@@ -995,6 +1038,11 @@ void frmMain::mousePressEvent(QMouseEvent* e) {
 }
 
 bool frmMain::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtSnelSpel && e->type() == QEvent::MouseButtonPress) {
+        // The next lookup loads both windows afresh.
+        m_opener->sluit(QStringLiteral("frmPicSpel"));
+        m_opener->sluit(QStringLiteral("frmScorekaart"));
+    }
     if (o == txtSnelSpel && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -1071,6 +1119,7 @@ void frmMain::VulZittingenLijst() {
 }
 
 void frmMain::cmbZittingen_Click() {
+    m_opener->sluit(QStringLiteral("frmMonitor"));
     const QString tekst = cmbZittingen->currentIndex() >= 0 ? cmbZittingen->currentText() : QString();
     m_st.ActieveZitting = tekst;
     {
@@ -1327,14 +1376,7 @@ void frmMain::ToonSnelSpel() {
     m_st.SnelSpelActief = 0;
 }
 
-void frmMain::OpenDocument(const QString& bestand) {
-    const QString pad = tlm::PadIn(m_st.ProgrammaMap, bestand);
-    if (!tlm::BestaatBestand(pad)) {
-        m_st.meldingen().waarschuwing(QStringLiteral("Instructie niet aanwezig!"));
-        return;
-    }
-    m_st.meldingen().openExtern(pad);
-}
+void frmMain::OpenDocument(const QString& bestand) { modHoofdvenster::OpenDocument(m_st, bestand); }
 
 void frmMain::cmdInternet_Click() {
     // The address is a setting of the installation (the register), with the maker's site

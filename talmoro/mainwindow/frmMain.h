@@ -44,12 +44,19 @@ public:
     // The opener of the other windows; nullptr gives back the program's own.
     void zetOpener(Vensteropener* opener) { m_opener = opener ? opener : m_eigenOpener.get(); }
     void zetPrinterkeuze(tlm::Printerkeuze* keuze) { m_printerkeuze = keuze; }
+    tlm::Printerkeuze& printerkeuze() const { return *m_printerkeuze; }
+    Vensteropener& opener() const { return *m_opener; }
     void zetUitslagHulp(UitslagVensterHulp* hulp) { m_hulp = hulp; }
     // How a modal window is shown (exec by default); tests look at it and close it.
     std::function<void(QDialog&)> toonModaal;
+    // Whether another copy of the program already runs; none by default.
+    std::function<bool()> AlGestart;
+    // The choice between the two federation scoring programs when both are installed.
+    std::function<int()> kiesRekenprogramma;
 
     // --- Start-up and shut-down ---
-    void Laden();
+    // False when the program must end at once (another copy runs).
+    bool Laden();
     void InitSchermIndeling();
 
     // --- Step column ---
@@ -72,6 +79,7 @@ public:
     void cmdPrimavo_Click();
     void cmdPublish_Click();
     void cmdMonitor_Click();
+    void cmdHaalZitSpecs_Click();
     void cmdDiversen_Click();
     void cmdBackup_Click();
     void cmdImporteerBWS_Click();

@@ -52,7 +52,9 @@ struct TestOpener : Vensteropener {
         geopend << naam;
         return true;
     }
+    void sluit(const QString& naam) override { gesloten << naam; }
     QStringList geopend;
+    QStringList gesloten;
 };
 
 // A program folder with a Documents folder, optionally the demo club in it.
@@ -79,6 +81,11 @@ struct Opstelling {
     }
     frmMain& start() {
         f = std::make_unique<frmMain>(t.st);
+        f->kiesRekenprogramma = [this] {
+            ++rekenprogrammaVragen;
+            return 2;
+        };
+        if (alGestart) f->AlGestart = [] { return true; };
         f->zetOpener(&opener);
         f->zetPrinterkeuze(&printer);
         f->toonModaal = [this](QDialog& d) {
@@ -91,6 +98,8 @@ struct Opstelling {
         return *f;
     }
     std::function<void(QDialog&)> naModaal;
+    int rekenprogrammaVragen = 0;
+    bool alGestart = false;
     QStringList teksten() const { return t.env.meldingen.teksten(); }
 };
 
@@ -785,4 +794,89 @@ TEST(frmMainPapier, GidsbriefjesMetStandaardopmerkingen) {
     f.cmdGidsbr->click();
     EXPECT_EQ(QStringLiteral("frmGidsbriefjesINDIV"), o.opener.geopend.back());
     EXPECT_EQ(QStringLiteral("Deelnemerslijsten ..."), f.cmdPrintDeeln->text());
+}
+
+TEST(frmMainOpstart, TweedeKopieStoptMetEenMelding) {
+    Opstelling o;
+    o.alGestart = true;
+    o.start();
+    EXPECT_EQ(QStringList({"Het programma is al gestart!..."}), o.teksten());
+    EXPECT_FALSE(QFileInfo::exists(o.t.pad("Mappen.ini")));  // nothing further was done
+    EXPECT_TRUE(o.f->lblVersie->text().isEmpty());
+}
+
+TEST(frmMainOpstart, RekenprogrammaEnWin2PDF) {
+    const QString opties = "HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\%1\\Options\\DataRoot";
+    struct Geval {
+        bool nbb, brit, win2pdf;
+        int keus, vragen, aanwezig;
+        const char* map;
+    } gevallen[] = {
+        {false, false, false, 0, 0, 0, ""},
+        {true, false, true, 1, 0, 1, "/nbb"},
+        {false, true, false, 2, 0, 0, "/brit"},
+        {true, true, false, 2, 1, 0, "/brit"},  // both: the user is asked
+    };
+    for (const Geval& g : gevallen) {
+        Opstelling o;
+        if (g.nbb) o.t.env.register_.zet(opties.arg("NBB-Rekenprogramma"), "/nbb");
+        if (g.brit) o.t.env.register_.zet(opties.arg("Bridge-It"), "/brit");
+        if (g.win2pdf) o.t.env.register_.zet("HKEY_CURRENT_USER\\Software\\Dane Prairie Systems\\Win2PDF\\Versie", "10");
+        o.start();
+        EXPECT_EQ(g.keus, o.t.st.GekozenRekenprogramma) << g.keus;
+        EXPECT_EQ(g.vragen, o.rekenprogrammaVragen) << g.keus;
+        EXPECT_EQ(QString::fromLatin1(g.map), o.t.st.RekenprogrammaMap) << g.keus;
+        EXPECT_EQ(g.aanwezig, o.t.st.Win2PDFAanwezig) << g.keus;
+    }
+}
+
+TEST(frmMainZitting, ZitSpecsZonderZittingEnMonitorSluit) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    // No line table at all: a message; an empty one: nothing.
+    o.t.st.LijnTabel = TekstTabel();
+    f.cmdHaalZitSpecs_Click();
+    EXPECT_EQ(QStringLiteral("Er is nog geen zitting gekozen."), o.teksten().back());
+    o.t.st.LijnTabel.maak(0, 15);
+    const auto aantal = o.teksten().size();
+    o.opener.geopend.clear();
+    f.cmdHaalZitSpecs_Click();
+    EXPECT_EQ(aantal, o.teksten().size());
+    EXPECT_TRUE(o.opener.geopend.isEmpty());
+    // Choosing a session closes the monitor; so does the contracts panel.
+    f.cmdKiesZitting->click();
+    EXPECT_TRUE(o.opener.gesloten.contains("frmMonitor"));
+    f.cmdOK->click();
+    o.opener.geopend.clear();
+    f.cmdHaalZitSpecs_Click();
+    EXPECT_EQ(QStringList({"frmZitSpecs"}), o.opener.geopend);
+    o.opener.gesloten.clear();
+    f.cmdContracten->click();
+    EXPECT_EQ(QStringList({"frmMonitor"}), o.opener.gesloten);
+    // A click into the quick lookup closes its two windows.
+    o.opener.gesloten.clear();
+    Druk(f.txtSnelSpel, Qt::NoModifier);
+    EXPECT_EQ(QStringList({"frmPicSpel", "frmScorekaart"}), o.opener.gesloten);
+}
+
+TEST(frmMainVensters, EigenOpenerMeldtVenstersVanLatereOnderdelen) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);  // the program's own opener
+    o.t.env.meldingen.getoond.clear();
+    struct Geval {
+        QPushButton* knop;
+        const char* tekst;
+    } gevallen[] = {
+        {f.cmdCompOverz,
+         "Het venster 'Competitie-overzicht en correcties' (frmCompWijz) is in deze versie nog niet beschikbaar."},
+        {f.cmdSpeellocsOpgeven, "Het venster 'Speellocaties opgeven' (frmLocaties) is in deze versie nog niet beschikbaar."},
+    };
+    for (const Geval& g : gevallen) {
+        g.knop->setEnabled(true);
+        g.knop->click();
+        ASSERT_FALSE(o.t.env.meldingen.getoond.empty());
+        EXPECT_EQ(tlm::MeldingSoort::Informatie, o.t.env.meldingen.getoond.back().soort);
+        EXPECT_EQ(QString::fromUtf8(g.tekst), o.teksten().back());
+    }
 }

@@ -4,6 +4,8 @@
 #include "Document.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Register.h"
+#include "Rekenprogramma.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
@@ -59,6 +61,29 @@ QList<int> BronFrameLinks(int paneelBreedte) {
 }
 
 bool Onderdrukt(const Staat& st, const QString& token) { return st.OnderdrukCodes.contains(token); }
+
+void OpenDocument(Staat& st, const QString& bestand) {
+    const QString pad = tlm::PadIn(st.ProgrammaMap, bestand);
+    if (!tlm::BestaatBestand(pad)) {
+        st.meldingen().waarschuwing(QStringLiteral("Instructie niet aanwezig!"));
+        return;
+    }
+    st.meldingen().openExtern(pad);
+}
+
+void ControleerWin2PDF(Staat& st) {
+    st.Win2PDFAanwezig =
+        st.omgeving.register_.bestaat(QStringLiteral("HKEY_CURRENT_USER\\Software\\Dane Prairie Systems\\Win2PDF\\")) ? 1 : 0;
+}
+
+void BepaalRekenprogramma(Staat& st, const std::function<int()>& kies) {
+    const tlm::Rekenprogramma r = tlm::BepaalRekenprogramma(st.omgeving.register_, kies);
+    st.GekozenRekenprogramma = r.keus;
+    st.RekenprogrammaMap = r.dataRoot;
+    st.RekenprogrammaInstallMap = r.installatieMap;
+    st.RekenprogrammaKort = r.kort;
+    st.RekenprogrammaNaam = r.naam;
+}
 
 int BestaatSpelerBestand(Staat& st) {
     st.LeesStatus = 1;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace talmoro {
@@ -45,6 +46,13 @@ void LeesGroepen(Staat& st);
 void LeesSpelersEnGroepen(Staat& st);
 // The scanner program is present (ScannerAanwezig).
 bool ZoekScanner(Staat& st);
+// Opens `bestand` of the program folder with the system's own program; "Instructie niet
+// aanwezig!" when it is missing.
+void OpenDocument(Staat& st, const QString& bestand);
+// Win2PDFAanwezig: 1 when the register has the Win2PDF driver's key, else 0.
+void ControleerWin2PDF(Staat& st);
+// Which federation scoring program is installed; `kies` answers 1 or 2 when both are.
+void BepaalRekenprogramma(Staat& st, const std::function<int()>& kies);
 
 // --- Session list ---
 // The date of a Zitdata.txt item as yyyy-mm-dd (dd-mm-yyyy and yyyy-mm-dd are read); any

@@ -86,10 +86,14 @@ QString QVlabel(const QString& bestandsnaam) {
 }
 
 QString ZoekScorevia(Staat& st) {
+    // The entries in the order the file system lists them.
+    return ZoekScoreviaIn(st, QDir(st.ProgrammaMap)
+                                  .entryList({QStringLiteral("Scorevia*")}, QDir::AllEntries | QDir::NoDotAndDotDot,
+                                             QDir::Unsorted));
+}
+
+QString ZoekScoreviaIn(Staat& st, const QStringList& mappen) {
     st.ScoreviaExe.clear();
-    // The entries in the order the file system lists them: only the first one is searched.
-    const QStringList mappen =
-        QDir(st.ProgrammaMap).entryList({QStringLiteral("Scorevia*")}, QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
     if (mappen.isEmpty()) return QStringLiteral("Niet aanwezig");
     const QString map = QDir(st.ProgrammaMap).filePath(mappen.front());
     const QStringList exes = QDir(map).entryList({QStringLiteral("Scorevia*.exe")}, QDir::Files, QDir::Unsorted);

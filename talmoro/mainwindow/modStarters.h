@@ -6,6 +6,7 @@
 #include "Processen.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace talmoro {
 struct Staat;
@@ -54,6 +55,9 @@ QString QVlabel(const QString& bestandsnaam);
 // "Scorevia*.exe". Sets ScoreviaExe (empty when not found). Returns the label text
 // ("Niet aanwezig" when not found).
 QString ZoekScorevia(Staat& st);
+// The same over the entries `mappen` of the data folder, in the order given: only the first
+// one is searched.
+QString ZoekScoreviaIn(Staat& st, const QStringList& mappen);
 // Checks ScoreviaExe: LeesStatus 0 and the label when its name begins with "Scorevia-",
 // else LeesStatus 1 and "niet gevonden".
 QString HaalQVspecs(Staat& st);

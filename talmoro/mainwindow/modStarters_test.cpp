@@ -130,6 +130,17 @@ TEST(modStarters, ScoreviaAlleenInHetEersteItem) {
     EXPECT_EQ("Scorevia-\n2.3", ms::QVlabel("Scorevia-2.3.exe"));
 }
 
+TEST(modStarters, ScoreviaOudVoorDeNieuweVindtNiets) {
+    TestStaat t;
+    ZetProgrammaMappen(t.st, t.map.path());
+    QDir().mkpath(t.pad("Scorevia-oud"));
+    QDir().mkpath(t.pad("Scorevia-2.3"));
+    tlm::SchrijfAtomair(t.pad("Scorevia-2.3/Scorevia-2.3.exe"), "x");
+    EXPECT_EQ("Niet aanwezig", ms::ZoekScoreviaIn(t.st, {"Scorevia-oud", "Scorevia-2.3"}));
+    EXPECT_TRUE(t.st.ScoreviaExe.isEmpty());
+    EXPECT_EQ("Scorevia-\n2.3", ms::ZoekScoreviaIn(t.st, {"Scorevia-2.3", "Scorevia-oud"}));
+}
+
 TEST(modStarters, BlankoraVraagtPerLijnMetMeerDanVierSpellen) {
     for (bool annuleer : {true, false}) {
         TestStaat t;

@@ -1,0 +1,70 @@
+#include "Hulpvenster.h"
+
+#include "Document.h"
+#include "Printen.h"
+#include "Tekenvlak.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPrinter>
+
+namespace talmoro::hulpvenster {
+
+QPlainTextEdit* MaakTekstvak(QWidget* ouder, const char* naam) {
+    auto* t = new QPlainTextEdit(ouder);
+    t->setObjectName(QString::fromLatin1(naam));
+    t->setReadOnly(true);
+    t->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPalette p = t->palette();
+    p.setColor(QPalette::Base, QColor(255, 255, 192));
+    t->setPalette(p);
+    return t;
+}
+
+bool PrintBeeld(QWidget& w, tlm::Printerkeuze& keuze, bool dialoog) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (dialoog) {
+        tlm::Paginabereik bereik{0, 0};
+        if (!keuze.kies(printer, tlm::Printvraag{}, bereik)) return false;
+    }
+    keuze.voorTaak(printer, 1);
+    const QPixmap beeld = w.grab();
+    QPainter p;
+    if (!p.begin(&printer)) return false;
+    const QRect pagina = p.viewport();
+    const QSize maat = beeld.size().scaled(pagina.size(), Qt::KeepAspectRatio);
+    p.drawPixmap(QRect(QPoint(0, 0), maat), beeld);
+    return p.end();
+}
+
+void TekenTekst(tlm::Tekenvlak& v, const QString& tekst, const QString& font, double punten, int leegBoven) {
+    tlm::Lettertype l;
+    l.naam = font;
+    l.punten = punten;
+    v.zetLettertype(l);
+    constexpr double kHvMarge = 15.0, kHvHoogte = 297.0;  // mm
+    const double regel = v.tekstHoogte();
+    double y = kHvMarge + leegBoven * regel;
+    for (const QString& r : QString(tekst).remove(u'\r').split(u'\n')) {
+        if (y + regel > kHvHoogte - kHvMarge) {
+            v.nieuwePagina();
+            y = kHvMarge;
+        }
+        v.tekst(kHvMarge, y, QString(r).replace(u'\t', QStringLiteral("        ")));
+        y += regel;
+    }
+}
+
+bool PrintTekst(const QString& tekst, const QString& font, double punten, int leegBoven, tlm::Printerkeuze& keuze,
+                bool dialoog) {
+    tlm::StroomDocument doc(tlm::Paginaformaat::A4(),
+                            [&](tlm::Tekenvlak& v) { TekenTekst(v, tekst, font, punten, leegBoven); });
+    QPrinter printer(QPrinter::HighResolution);
+    tlm::Printopdracht opdracht;
+    opdracht.dialoog = dialoog;
+    const tlm::Printresultaat r = tlm::Print(doc, printer, keuze, opdracht);
+    return r.uitkomst == tlm::Printuitkomst::Geprint;
+}
+
+}  // namespace talmoro::hulpvenster

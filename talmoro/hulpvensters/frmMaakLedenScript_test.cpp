@@ -1,0 +1,118 @@
+// The member script window and the scripts dialog on their real widgets.
+
+#include "frmMaakLedenScript.h"
+
+#include "Bestanden.h"
+#include "Printen.h"
+#include "TestOmgeving.h"
+#include "diaScripts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace talmoro;
+
+namespace {
+
+struct LsOpstelling {
+    TestStaat t;
+    tlm::TestPrinterkeuze printer;
+    explicit LsOpstelling(const QByteArray& leden) {
+        t.st.SpelersMap = t.pad("TLMspelers");
+        QDir().mkpath(t.st.SpelersMap);
+        tlm::SchrijfAtomair(t.pad("TLMspelers/TLMspelers.txt"), leden);
+        printer.pdfMap = t.pad("");
+    }
+    void vink(frmMaakLedenScript& v, const QString& groep, bool aan) {
+        v.lst1->findItems(groep, Qt::MatchExactly).front()->setCheckState(aan ? Qt::Checked : Qt::Unchecked);
+    }
+};
+
+const QByteArray kLsLeden =
+    "HKEY=100005\r\n"
+    "1,100001,Gr02-,Jan,,Partner_van_Jan,,,,,,,M,,,,,\r\n"
+    "2,100002,Gr02-,Kees,,'t Hart,,,,,,,M,,,,,1234\r\n"
+    "3,100003,Gr02-,Ren\xE9,,Smit,,,,,,,M,,,Overleden,,\r\n"
+    "4,100004,Gr02-,Els,,Bos,,,,,,,V,,,,dinsdag,22\r\n"
+    "5,100005,Gr02-,Ria,,Aa,,,,,,,V,,,,Dinsdag,\r\n";
+
+}  // namespace
+
+TEST(frmMaakLedenScript, AanvinkenPartnerEnScript) {
+    LsOpstelling o(kLsLeden);
+    frmMaakLedenScript v(o.t.st, o.printer);
+    ASSERT_EQ(2, v.lst1->count());
+    EXPECT_EQ("Gr02-", v.lst1->item(0)->text());
+    EXPECT_EQ("Gr02-DINSDAG", v.lst1->item(1)->text());
+    EXPECT_EQ("Aantal regels: 0", v.Label6->text());
+    EXPECT_FALSE(v.cmdMaakLedenScript->isEnabled());
+    EXPECT_TRUE(QFileInfo(o.t.pad("LedenScript")).isDir());
+    o.vink(v, "Gr02-", true);
+    EXPECT_EQ("Aantal regels: 2", v.Label6->text());  // the deceased member is out
+    v.chkPartner->click();
+    EXPECT_EQ("Aantal regels: 1", v.Label6->text());
+    o.vink(v, "Gr02-DINSDAG", true);
+    EXPECT_EQ("Aantal regels: 3", v.Label6->text());
+    EXPECT_TRUE(v.txt1->toPlainText().startsWith("0001  Gr02-         100002      1234  Kees 't Hart\n"));
+    v.cmdMaakLedenScript->click();
+    EXPECT_EQ("\nHet scriptfile 'leden.js' is aangemaakt en bevindt zich in de map:\n\n" + o.t.pad("LedenScript"),
+              o.t.env.meldingen.teksten().back());
+    QFile f(o.t.pad("LedenScript/leden.js"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray js = f.readAll();
+    EXPECT_TRUE(js.contains("lid[1]='Kees \\'t Hart';\r\nbnr[1]='00001234';\r\n"));
+    EXPECT_TRUE(js.contains("lid[2]='Ria Aa';\r\n"));
+    EXPECT_TRUE(js.contains("lid[3]='Els Bos';\r\nbnr[3]='00000022';\r\n"));
+    EXPECT_TRUE(js.endsWith("}\r\n}\r\n\r\n"));
+}
+
+TEST(frmMaakLedenScript, GeenNamen) {
+    LsOpstelling o("HKEY=100000\r\n");
+    frmMaakLedenScript v(o.t.st, o.printer);
+    EXPECT_EQ(0, v.lst1->count());
+    EXPECT_FALSE(v.cmdMaakLedenScript->isEnabled());
+    v.cmdMaakLedenScript_Click();
+    EXPECT_EQ(QStringList({"Geen namen voorhanden!"}), o.t.env.meldingen.teksten());
+    EXPECT_FALSE(QFileInfo::exists(o.t.pad("LedenScript/leden.js")));
+}
+
+TEST(diaScripts, CodesEnEnter) {
+    struct Geval {
+        const char* codes;
+        bool afmeld, aanmeld;
+    } gevallen[] = {{"", true, true}, {"#odafm", false, true}, {"#ODAANM", true, false}, {"#ODAFM#ODAANM", false, false}};
+    for (const Geval& g : gevallen) {
+        LsOpstelling o(kLsLeden);
+        o.t.st.OnderdrukCodes = g.codes;
+        diaScripts d(o.t.st, o.printer);
+        d.show();
+        EXPECT_EQ(g.afmeld, d.Frame1->isVisible()) << g.codes;
+        EXPECT_EQ(g.aanmeld, d.Frame2->isVisible()) << g.codes;
+        EXPECT_TRUE(d.cmdTerug->isVisible());
+    }
+    LsOpstelling o(kLsLeden);
+    o.t.st.BinMap = "/bin/suite";
+    diaScripts d(o.t.st, o.printer);
+    QStringList getoond;
+    d.toonModaal = [&getoond](QDialog& v) { getoond << v.objectName(); };
+    d.show();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&d, &enter);
+    EXPECT_EQ(QStringList({"frmMaakLedenScript"}), getoond);
+    // The absence-site maker is started and waited for; a failed start has its own box.
+    o.t.env.processen.ontbrekend << "/bin/suite/Webkalo";
+    d.cmdScript1->click();
+    ASSERT_EQ(1u, o.t.env.processen.starts.size());
+    EXPECT_TRUE(o.t.env.processen.starts[0].wachten);
+    EXPECT_EQ("Error", o.t.env.meldingen.getoond.back().titel);
+}
