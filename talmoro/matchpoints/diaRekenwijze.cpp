@@ -9,7 +9,7 @@
 
 namespace {
 
-QPlainTextEdit* UitlegVak(QWidget* ouder, const QString& tekst, double punten) {
+QPlainTextEdit* RekenwijzeUitlegVak(QWidget* ouder, const QString& tekst, double punten) {
     auto* t = new QPlainTextEdit(ouder);
     t->setObjectName(QStringLiteral("Text1"));
     QFont f(QStringLiteral("Arial"));
@@ -27,7 +27,7 @@ diaRekenwijze::diaRekenwijze(QWidget* ouder) : QDialog(ouder) {
     setObjectName(QStringLiteral("diaRekenwijze"));
     setWindowTitle(QStringLiteral("Wijze van berekening"));
     if (ouder) setWindowIcon(ouder->windowIcon());
-    Text1 = UitlegVak(this, modRankSpecs::RekenwijzeTekst(), 9.75);
+    Text1 = RekenwijzeUitlegVak(this, modRankSpecs::RekenwijzeTekst(), 9.75);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -48,7 +48,7 @@ diaRankRekenOpm::diaRankRekenOpm(QWidget* ouder) : QDialog(ouder) {
     setObjectName(QStringLiteral("diaRankRekenOpm"));
     setWindowTitle(QStringLiteral("Opmerking over berekening van deze Ranking-punten"));
     if (ouder) setWindowIcon(ouder->windowIcon());
-    Text1 = UitlegVak(this, modRankSpecs::RankRekenOpmTekst(), 9);
+    Text1 = RekenwijzeUitlegVak(this, modRankSpecs::RankRekenOpmTekst(), 9);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(Text1);

@@ -18,15 +18,15 @@ namespace {
 
 using modSpelSplitsen::Tafel;
 
-QByteArray LeesBytes(const QString& pad) {
+QByteArray SplitsLeesBytes(const QString& pad) {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
 }
 
 // Board 5 of line A at three tables: 1-2, 3-4, 5-6.
-const std::vector<Tafel> kTafels{{1, 2}, {3, 4}, {5, 6}};
+const std::vector<Tafel> kSplitsTafels{{1, 2}, {3, 4}, {5, 6}};
 
-std::vector<int> Groepen(std::initializer_list<int> g) {
+std::vector<int> SplitsGroepen(std::initializer_list<int> g) {
     std::vector<int> v{0};
     v.insert(v.end(), g);
     return v;
@@ -38,17 +38,17 @@ TEST(modSpelSplitsen, RegelUitDeGroepen) {
         std::optional<QString> regel;
     };
     const Geval gevallen[] = {
-        {Groepen({1, 0, 1, 0, 2, 0}), QStringLiteral("A05_AG2_GROEP1_NZ,1,3,_OW,2,4,_GROEP2_NZ,5,_OW,6,")},
-        {Groepen({2, 0, 3, 0, 2, 0}), QStringLiteral("A05_AG3_GROEP1_NZ,_OW,_GROEP2_NZ,1,5,_OW,2,6,_GROEP3_NZ,3,_OW,4,")},
-        {Groepen({1, 0, 1, 0, 1, 0}), QString()},
-        {Groepen({1, 0, 3, 0, 1, 0}), std::nullopt},   // 3 without 2
-        {Groepen({2, 0, 4, 0, 1, 0}), std::nullopt},   // 4 without 3
-        {Groepen({3, 0, 4, 0, 1, 0}), std::nullopt},   // 4 without 2
-        {Groepen({2, 0, 3, 0, 4, 0}), QStringLiteral("A05_AG4_GROEP1_NZ,_OW,_GROEP2_NZ,1,_OW,2,_GROEP3_NZ,3,_OW,4,"
+        {SplitsGroepen({1, 0, 1, 0, 2, 0}), QStringLiteral("A05_AG2_GROEP1_NZ,1,3,_OW,2,4,_GROEP2_NZ,5,_OW,6,")},
+        {SplitsGroepen({2, 0, 3, 0, 2, 0}), QStringLiteral("A05_AG3_GROEP1_NZ,_OW,_GROEP2_NZ,1,5,_OW,2,6,_GROEP3_NZ,3,_OW,4,")},
+        {SplitsGroepen({1, 0, 1, 0, 1, 0}), QString()},
+        {SplitsGroepen({1, 0, 3, 0, 1, 0}), std::nullopt},   // 3 without 2
+        {SplitsGroepen({2, 0, 4, 0, 1, 0}), std::nullopt},   // 4 without 3
+        {SplitsGroepen({3, 0, 4, 0, 1, 0}), std::nullopt},   // 4 without 2
+        {SplitsGroepen({2, 0, 3, 0, 4, 0}), QStringLiteral("A05_AG4_GROEP1_NZ,_OW,_GROEP2_NZ,1,_OW,2,_GROEP3_NZ,3,_OW,4,"
                                                      "_GROEP4_NZ,5,_OW,6,")},
     };
     for (const Geval& g : gevallen) {
-        const auto r = modSpelSplitsen::BouwRegel("A05", g.groepen, kTafels);
+        const auto r = modSpelSplitsen::BouwRegel("A05", g.groepen, kSplitsTafels);
         EXPECT_EQ(r, g.regel) << (r ? r->toStdString() : "geweigerd");
     }
     EXPECT_EQ(modSpelSplitsen::Sleutel(2, 7), "B07");
@@ -103,13 +103,13 @@ protected:
 
 TEST_F(SplitsZitting, SplitsenHerrekentEnSchrijft) {
     QString regel;
-    modSpelSplitsen::WijzigGroepen(st, 1, 5, Groepen({1, 0, 1, 0, 1, 0}), tafels, regel);
+    modSpelSplitsen::WijzigGroepen(st, 1, 5, SplitsGroepen({1, 0, 1, 0, 1, 0}), tafels, regel);
     EXPECT_EQ(QStringList({mp(1, 7), mp(3, 7), mp(5, 7)}), QStringList({"2", "4", "0"}));
 
-    ASSERT_EQ(modSpelSplitsen::WijzigGroepen(st, 1, 5, Groepen({1, 0, 1, 0, 2, 0}), tafels, regel),
+    ASSERT_EQ(modSpelSplitsen::WijzigGroepen(st, 1, 5, SplitsGroepen({1, 0, 1, 0, 2, 0}), tafels, regel),
               modSpelSplitsen::Uitkomst::Opgeslagen);
     EXPECT_EQ(regel, "A05_AG2_GROEP1_NZ,1,3,_OW,2,4,_GROEP2_NZ,5,_OW,6,");
-    EXPECT_EQ(LeesBytes(st.SplitsingenBestand), "A05_AG2_GROEP1_NZ,1,3,_OW,2,4,_GROEP2_NZ,5,_OW,6,\r\n");
+    EXPECT_EQ(SplitsLeesBytes(st.SplitsingenBestand), "A05_AG2_GROEP1_NZ,1,3,_OW,2,4,_GROEP2_NZ,5,_OW,6,\r\n");
     EXPECT_EQ(st.SplitsRegels, (QStringList{QString(), regel}));
     // Each group by itself: 5 alone, 1 below 3.
     EXPECT_NE(mp(5, 7), "0");
@@ -119,24 +119,24 @@ TEST_F(SplitsZitting, SplitsenHerrekentEnSchrijft) {
     // Another board is appended; this one again replaces its record in place.
     st.SplitsRegels << "A07_AG2_GROEP1_NZ,_OW,_GROEP2_NZ,1,_OW,2,";
     ASSERT_TRUE(modSpelSplitsen::SchrijfSplitsingen(st));
-    modSpelSplitsen::WijzigGroepen(st, 1, 5, Groepen({2, 0, 1, 0, 1, 0}), tafels, regel);
-    EXPECT_EQ(LeesBytes(st.SplitsingenBestand), "A05_AG2_GROEP1_NZ,3,5,_OW,4,6,_GROEP2_NZ,1,_OW,2,\r\n"
+    modSpelSplitsen::WijzigGroepen(st, 1, 5, SplitsGroepen({2, 0, 1, 0, 1, 0}), tafels, regel);
+    EXPECT_EQ(SplitsLeesBytes(st.SplitsingenBestand), "A05_AG2_GROEP1_NZ,3,5,_OW,4,6,_GROEP2_NZ,1,_OW,2,\r\n"
                                                 "A07_AG2_GROEP1_NZ,_OW,_GROEP2_NZ,1,_OW,2,\r\n");
 
     // Back to one group: the record goes; the last one leaves an empty file.
-    modSpelSplitsen::WijzigGroepen(st, 1, 5, Groepen({1, 0, 1, 0, 1, 0}), tafels, regel);
+    modSpelSplitsen::WijzigGroepen(st, 1, 5, SplitsGroepen({1, 0, 1, 0, 1, 0}), tafels, regel);
     EXPECT_EQ(regel, QString());
-    EXPECT_EQ(LeesBytes(st.SplitsingenBestand), "A07_AG2_GROEP1_NZ,_OW,_GROEP2_NZ,1,_OW,2,\r\n");
+    EXPECT_EQ(SplitsLeesBytes(st.SplitsingenBestand), "A07_AG2_GROEP1_NZ,_OW,_GROEP2_NZ,1,_OW,2,\r\n");
     EXPECT_EQ(QStringList({mp(1, 7), mp(3, 7), mp(5, 7)}), QStringList({"2", "4", "0"}));
     st.SplitsRegels = {QString(), QString(), "A07_AG2_GROEP1_NZ,_OW,_GROEP2_NZ,1,_OW,2,"};
     modSpelSplitsen::ZetRegel(st.SplitsRegels, "A07", QString());
     ASSERT_TRUE(modSpelSplitsen::SchrijfSplitsingen(st));
-    EXPECT_EQ(LeesBytes(st.SplitsingenBestand), "");
+    EXPECT_EQ(SplitsLeesBytes(st.SplitsingenBestand), "");
 }
 
 TEST_F(SplitsZitting, NietOpvolgendVeranderNiets) {
     QString regel = "oud";
-    ASSERT_EQ(modSpelSplitsen::WijzigGroepen(st, 1, 5, Groepen({1, 0, 3, 0, 1, 0}), tafels, regel),
+    ASSERT_EQ(modSpelSplitsen::WijzigGroepen(st, 1, 5, SplitsGroepen({1, 0, 3, 0, 1, 0}), tafels, regel),
               modSpelSplitsen::Uitkomst::NietOpvolgend);
     EXPECT_EQ(ts.env.meldingen.teksten(),
               QStringList{"De Groep-nummering moet opvolgend zijn!\r\n\r\nU moet dit aanpassen."});
@@ -148,7 +148,7 @@ TEST_F(SplitsZitting, NietOpvolgendVeranderNiets) {
 TEST_F(SplitsZitting, ButlerHoudtDeRegelMaarTeltEenGroep) {
     st.chkImpScores = 1;
     QString regel;
-    modSpelSplitsen::WijzigGroepen(st, 1, 5, Groepen({1, 0, 1, 0, 2, 0}), tafels, regel);
+    modSpelSplitsen::WijzigGroepen(st, 1, 5, SplitsGroepen({1, 0, 1, 0, 2, 0}), tafels, regel);
     EXPECT_EQ(st.SplitsRegels.size(), 2);
     // Datum of 620, 650 and 600: 620; the imps of the whole board.
     EXPECT_EQ(QStringList({mp(1, 7), mp(3, 7), mp(5, 7)}), QStringList({"0", "+1", "-1"}));
@@ -156,15 +156,15 @@ TEST_F(SplitsZitting, ButlerHoudtDeRegelMaarTeltEenGroep) {
 
 TEST_F(SplitsZitting, SchrijffoutLaatHetOudeBestandHeel) {
     QString regel;
-    modSpelSplitsen::WijzigGroepen(st, 1, 5, Groepen({1, 0, 1, 0, 2, 0}), tafels, regel);
+    modSpelSplitsen::WijzigGroepen(st, 1, 5, SplitsGroepen({1, 0, 1, 0, 2, 0}), tafels, regel);
     const QString oud = regel;
     const QString goed = st.SplitsingenBestand;
     st.SplitsingenBestand = ts.pad("ontbreekt/SpelSplitsingen.txt");
-    ASSERT_EQ(modSpelSplitsen::WijzigGroepen(st, 1, 5, Groepen({2, 0, 1, 0, 1, 0}), tafels, regel),
+    ASSERT_EQ(modSpelSplitsen::WijzigGroepen(st, 1, 5, SplitsGroepen({2, 0, 1, 0, 1, 0}), tafels, regel),
               modSpelSplitsen::Uitkomst::SchrijfFout);
     EXPECT_EQ(ts.env.meldingen.teksten(), QStringList{"Fout bij het opslaan!"});
     EXPECT_EQ(regel, QString());  // what the (unreadable) file holds
-    EXPECT_EQ(LeesBytes(goed), oud.toLatin1() + "\r\n");
+    EXPECT_EQ(SplitsLeesBytes(goed), oud.toLatin1() + "\r\n");
 }
 
 }  // namespace

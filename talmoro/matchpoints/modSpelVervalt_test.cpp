@@ -13,7 +13,7 @@
 
 namespace {
 
-namespace v = modLeesCtrTbvWijz;
+namespace vervalgrid = modLeesCtrTbvWijz;
 
 QByteArray VervalBytes(const QString& pad) {
     QFile f(pad);
@@ -53,11 +53,11 @@ protected:
         Lees();
     }
     void Lees() {
-        v::LeesContractenVoorIngave(st, {"A", "B"}, st.CtrWTabel);
+        vervalgrid::LeesContractenVoorIngave(st, {"A", "B"}, st.CtrWTabel);
         ASSERT_EQ(st.LeesStatus, 0);
     }
     void SchrijfEnLees() {
-        ASSERT_TRUE(v::SchrijfContractenUitIngave(st, st.CtrWTabel));
+        ASSERT_TRUE(vervalgrid::SchrijfContractenUitIngave(st, st.CtrWTabel));
         Lees();
     }
     talmoro::TestStaat ts;
@@ -68,17 +68,17 @@ protected:
 TEST_F(SpelVervalt, VervallenEnHerstellen) {
     EXPECT_EQ(modSpelVervalt::LaatVervallen(st.CtrWTabel, 1, 5), 2);
     // Right after voiding the key carries the contract.
-    EXPECT_EQ(st.CtrWTabel(1, 1, v::kVeldSleutel), "1_N_4_H_x_-1_S5");
-    EXPECT_EQ(st.CtrWTabel(1, 1, v::kVeldNiveau), "NG");
-    EXPECT_EQ(st.CtrWTabel(1, 1, v::kVeldLeider), "");
-    EXPECT_EQ(st.CtrWTabel(1, 2, v::kVeldExtra), "CONTRAZIT");
+    EXPECT_EQ(st.CtrWTabel(1, 1, vervalgrid::kVeldSleutel), "1_N_4_H_x_-1_S5");
+    EXPECT_EQ(st.CtrWTabel(1, 1, vervalgrid::kVeldNiveau), "NG");
+    EXPECT_EQ(st.CtrWTabel(1, 1, vervalgrid::kVeldLeider), "");
+    EXPECT_EQ(st.CtrWTabel(1, 2, vervalgrid::kVeldExtra), "CONTRAZIT");
     SchrijfEnLees();
     const QByteArray vervallen = VervalBytes(st.ContractenBestand);
     EXPECT_TRUE(vervallen.startsWith(
         "\"1_N_4_H_x_-1_S5\",\"1\",\"1\",\"1\",\"1\",\"2\",\"5\",\"\",\"NG\",\"\",\"\",\"\",\"\"\r\n"
         "\"2_O_3_SA__C_HA_CONTRAZIT\",\"1\",\"1\",\"1\",\"3\",\"4\",\"5\",\"\",\"NG\""))
         << vervallen.toStdString();
-    EXPECT_EQ(st.CtrWTabel(1, 1, v::kVeldExtra), "N_4_H_x_-1_S5");
+    EXPECT_EQ(st.CtrWTabel(1, 1, vervalgrid::kVeldExtra), "N_4_H_x_-1_S5");
 
     // Voiding twice changes nothing.
     EXPECT_EQ(modSpelVervalt::LaatVervallen(st.CtrWTabel, 1, 5), 0);
@@ -99,17 +99,17 @@ TEST_F(SpelVervalt, HerstelZonderVervallenVeranderNiets) {
 
 TEST_F(SpelVervalt, SleutelsWordenRijnummers) {
     // Keys that were not row numbers become row numbers; other boards and lines keep theirs.
-    st.CtrWTabel(1, 1, v::kVeldSleutel) = "17";
+    st.CtrWTabel(1, 1, vervalgrid::kVeldSleutel) = "17";
     modSpelVervalt::LaatVervallen(st.CtrWTabel, 1, 5);
     SchrijfEnLees();
     modSpelVervalt::Herstel(st.CtrWTabel, 1, 5);
-    EXPECT_EQ(st.CtrWTabel(1, 1, v::kVeldSleutel), "1");
-    EXPECT_EQ(st.CtrWTabel(1, 4, v::kVeldSleutel), "4");
-    EXPECT_EQ(st.CtrWTabel(1, 4, v::kVeldNiveau), "2");
-    EXPECT_EQ(st.CtrWTabel(2, 1, v::kVeldNiveau), "1");
+    EXPECT_EQ(st.CtrWTabel(1, 1, vervalgrid::kVeldSleutel), "1");
+    EXPECT_EQ(st.CtrWTabel(1, 4, vervalgrid::kVeldSleutel), "4");
+    EXPECT_EQ(st.CtrWTabel(1, 4, vervalgrid::kVeldNiveau), "2");
+    EXPECT_EQ(st.CtrWTabel(2, 1, vervalgrid::kVeldNiveau), "1");
     // The table that did not play the board stays as it was.
-    EXPECT_EQ(st.CtrWTabel(1, 3, v::kVeldNiveau), "NG");
-    EXPECT_EQ(st.CtrWTabel(1, 3, v::kVeldExtra), "");
+    EXPECT_EQ(st.CtrWTabel(1, 3, vervalgrid::kVeldNiveau), "NG");
+    EXPECT_EQ(st.CtrWTabel(1, 3, vervalgrid::kVeldExtra), "");
 }
 
 TEST(modSpelVervalt, BewaardContractPatroon) {
