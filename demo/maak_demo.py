@@ -183,6 +183,12 @@ def paren(lijnen, keys):
 def main(schema8="108", schema6="106"):
     write(os.path.join(CLUB, "TLM.ini"), ["CLUBN=Bridgeclub De Demo", "KNOPRT=1", "RANKAAN=1", "MAKEPDF=1",
                                            "TLMUSS=1", "BWSOK1=1", "BWSOK2=1", "MINBWS=1", "RANKDEC=1"])
+    # Ranking-point formulas (standard lines; lines of the session; text; six numbers of our
+    # own), so that "Toon Rankpunten" on "Demo dinsdag" (two lines, ranking session "Demo
+    # ranking" with two standard lines) shows ranking points.
+    write(os.path.join(CLUB, "RankFormulesKort.csv"), [
+        "2;1;RP = 0,2 x perc - 4;0,2;-4;0,5;0,2;-4;0,5",
+        "2;2;RP = 0,2 x perc - 5 - (lijn - 1) x 0,5;0,2;-5;0,5;0,2;-5;0,5"])
     sessie = os.path.join(CLUB, "Zittingen", "Demo dinsdag")
     write(os.path.join(sessie, "Zitdata.txt"), zitdata("Demo dinsdag", "01-12-2026",
                                                        {"schema8": schema8, "schema6": schema6}))

@@ -14,6 +14,9 @@ struct StaatCorrecties {
     // competition overview fills the same table for a round.
     Tabel2<QString> OverzichtTabel;
     Tabel2<QString> OverzichtKopie;  // copy taken before corrections are applied
+    // 1 while the frequency tables show imps: the split window then heads "IMP" over the
+    // board results instead of "MP".
+    int ImpWeergave = 0;
 };
 
 }  // namespace talmoro

@@ -5,6 +5,7 @@
 #include "Opnamevlak.h"
 #include "Staat.h"
 #include "TekenPaneel.h"
+#include "diaRekenwijze.h"
 #include "modZitCorr.h"
 
 #include <QAction>
@@ -39,7 +40,6 @@ frmZitCorr::frmZitCorr(talmoro::Staat& staat, QWidget* ouder)
     setObjectName(QStringLiteral("frmZitCorr"));
     setWindowTitle(QStringLiteral("Correcties op de Zittingenuitslag"));
     if (ouder) setWindowIcon(ouder->windowIcon());
-    setMinimumSize(8500 / 15, 7640 / 15);
 
     lblSpec = new QLabel(this);
     lblSpec->setObjectName("lblSpec");
@@ -108,6 +108,9 @@ frmZitCorr::frmZitCorr(talmoro::Staat& staat, QWidget* ouder)
     hoofd->addWidget(P0, 1);
     hoofd->addLayout(opties);
     hoofd->addLayout(knoppen);
+    // Never smaller than 8500 by 7640 twips, nor than the texts of the controls need.
+    const QSize nodig = hoofd->minimumSize();
+    setMinimumSize(std::max(8500 / 15, nodig.width()), std::max(7640 / 15, nodig.height()));
 
     m_laden = true;
     for (int i = 0; i <= 5; ++i) cmbAfr->addItem(QString::number(i));
@@ -118,6 +121,11 @@ frmZitCorr::frmZitCorr(talmoro::Staat& staat, QWidget* ouder)
     m_laden = false;
 
     connect(cmdEinde, &QPushButton::clicked, this, &QDialog::accept);
+    toonModaal = [](QDialog& d) { d.exec(); };
+    connect(cmdBerekUitslagen, &QPushButton::clicked, this, [this] {
+        diaRekenwijze uitleg(this);
+        toonModaal(uitleg);
+    });
     connect(cmdBijzHulp, &QPushButton::clicked, this, [this] {
         st.meldingen().bericht(QStringLiteral(
             "Wat kunt u doen in de kolm 'Bijz'-onderheden?\r\n"

@@ -10,6 +10,7 @@
 #include "ZitCorrTekening.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -52,6 +53,10 @@ public:
     QFrame* Line2 = nullptr;
     QMenu* mnuPopup = nullptr;
     QAction* mnuZitCorr = nullptr;             // "Zitting-correctie + of -"
+
+    // Shows a modal dialog of this window ("Berekening uitslagen" shows "Wijze van
+    // berekening"); a test replaces it.
+    std::function<void(QDialog&)> toonModaal;
 
     // The grid as last drawn, and its measures.
     const tlm::Opnamevlak& opname() const { return *m_opname; }

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -302,6 +303,21 @@ TEST_F(ZitCorrVenster, GridOpHetTekenvlak) {
     EXPECT_EQ(imps.lblSpec->text(), "Betreft zitting:  Dinsdag  (Butlertelling)");
 }
 
+// At its smallest the window still shows every caption whole.
+TEST_F(ZitCorrVenster, KleinsteVensterSnijdtGeenTeksten) {
+    frmZitCorr v(st);
+    v.show();
+    v.resize(v.minimumSize());
+    QApplication::processEvents();
+    EXPECT_GE(v.minimumWidth(), 8500 / 15);
+    for (QWidget* w : v.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->parentWidget() != &v) continue;
+        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QCheckBox*>(w) && !qobject_cast<QPushButton*>(w)) continue;
+        EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString() << " "
+                                                     << w->property("text").toString().toStdString();
+    }
+}
+
 // The correction typed in the window reaches the session result file through the result
 // action's second run.
 TEST(ZitCorrVensterUitslag, CorrectieKomtInDeUitslag) {
@@ -335,7 +351,9 @@ TEST(ZitCorrVensterUitslag, CorrectieKomtInDeUitslag) {
         ASSERT_TRUE(v);
         if (v->at(2) != "A3") continue;
         gevonden = true;
-        EXPECT_DOUBLE_EQ(tlm::LeesDecimaal(v->at(6)), 1.5) << v->at(6).toStdString();
+        // The session result file writes numbers with the system's decimal sign: "1,5" on a
+        // Dutch system.
+        EXPECT_EQ(v->at(6), QStringLiteral("1") + tlm::SysteemDecimaalTeken() + u'5');
     }
     EXPECT_TRUE(gevonden);
 }
