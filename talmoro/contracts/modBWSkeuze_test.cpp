@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace modbwskeuzetest {
 
 using namespace modBWSkeuze;
 
@@ -85,4 +85,4 @@ TEST(BWSkeuze, MappenUitDeOmgeving) {
     qunsetenv("userprofile");
 }
 
-}  // namespace
+}  // namespace modbwskeuzetest

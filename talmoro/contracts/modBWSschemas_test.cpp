@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace modbwsschemastest {
 
 using namespace modBWSschemas;
 using platform::AccessTabel;
@@ -110,4 +110,4 @@ TEST(BWSschemas, GrenzenWordenGeweigerd) {
     EXPECT_EQ(QStringLiteral("Kan niet bepalen welke lijnen aan de combitafels zitten."), leeg.fout);
 }
 
-}  // namespace
+}  // namespace modbwsschemastest

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace {
+namespace modbwsspelverdtest {
 
 using platform::AccessTabel;
 
@@ -65,4 +65,4 @@ TEST(BWSspelverd, GrenzenWeigerenZonderIetsTeSchrijven) {
     EXPECT_FALSE(modBWSspelverd::SchrijfSpelverdelingen(ts.st, Hr({}), ts.pad("SV")).opgehaald);
 }
 
-}  // namespace
+}  // namespace modbwsspelverdtest

@@ -10,7 +10,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace modctrimporttest {
 
 using namespace modCtrImport;
 using platform::AccessTabel;
@@ -275,7 +275,7 @@ TEST(Logboek, LijnenEnPlaatsen) {
     EXPECT_TRUE(g(2, 1, 9).isEmpty());   // after the failure nothing more
 }
 
-}  // namespace
+}  // namespace modctrimporttest
 
 TEST(ReceivedData, DeDemoDatabase) {
     const QString pad = QStringLiteral(TLM_BRONMAP "/demo/club/Documenten/NBB-Rekenprogramma/BWSdata/Demo BWS.bws");
