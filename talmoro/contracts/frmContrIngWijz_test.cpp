@@ -15,6 +15,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmcontringwijz_test {
+
 using namespace talmoro;
 
 namespace {
@@ -336,3 +340,5 @@ TEST(frmContrIngWijz, ImportsGeweigerdBijIndividueel) {
     f.cmdLogCtrImp_Click();
     EXPECT_EQ(QStringList(3, "Bij 'Individueel schema 'niet mogelijk!"), d.t.env.meldingen.teksten());
 }
+
+}  // namespace frmcontringwijz_test
