@@ -1,10 +1,15 @@
 // Contract entry: writing the whole entry grid after a confirmed contract (2,000 records,
-// every one with a contract) and building the empty contracts file of a session.
+// every one with a contract), building the empty contracts file of a session, and the
+// imports from a terminal database.
 
 #include "Staat.h"
 #include "TestOmgeving.h"
 #include "modContrIngave.h"
 #include "modLeesCtrTbvWijz.h"
+#include "modCtrImport.h"
+#include "AccessBestand.h"
+#include "BwsBestand.h"
+
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +48,53 @@ void BM_ConfirmedContractAndSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConfirmedContractAndSave)->Unit(benchmark::kMillisecond);
+
+// 2,000 ReceivedData rows of the grid above (as text, as the reader gives them) placed
+// through the key map.
+platform::AccessTabel ReceivedData2000(const talmoro::Staat& st) {
+    platform::AccessTabel rd;
+    rd.kolommen = QStringList{"Section", "Table", "Round", "PairNS", "PairEW", "Board", "NS/EW", "Contract",
+                              "Result", "LeadCard", "Remarks"};
+    const auto& t = st.CtrWTabel;
+    for (int l = 1; l <= 5; ++l)
+        for (int r = 400; r >= 1; --r)
+            rd.rijen.push_back({t(l, r, 2), t(l, r, 3), t(l, r, 4), t(l, r, 5), t(l, r, 6), t(l, r, 7), "S", "3 NT x",
+                                "=", "CQ", r == 7 ? "Wrong direction" : ""});
+    return rd;
+}
+
+void BM_LeesEnPlaats2000ReceivedData(benchmark::State& state) {
+    talmoro::TestStaat ts;
+    MaakRooster(ts.st);
+    const auto rd = ReceivedData2000(ts.st);
+    for (auto _ : state) {
+        const auto bc = modCtrImport::LeesReceivedData(rd);
+        benchmark::DoNotOptimize(modCtrImport::PlaatsBCtabel(ts.st.CtrWTabel, bc));
+    }
+}
+BENCHMARK(BM_LeesEnPlaats2000ReceivedData)->Unit(benchmark::kMillisecond);
+
+// The contract import of a terminal database of 26 lines (2,600 results) from its SQLite
+// file: open, read ReceivedData, place, per run.
+void BM_BwsImport26Lijnen(benchmark::State& state) {
+    talmoro::TestStaat ts;
+    auto& t = ts.st.CtrWTabel;
+    t.maak(26, 100);
+    const QString pad = ts.pad("TLM00.bws");
+    QString tekst = QStringLiteral("[ReceivedData] Section|Table|Round|PairNS|PairEW|Board|NS/EW|Contract|Result|LeadCard|Remarks\n");
+    for (int l = 1; l <= 26; ++l)
+        for (int r = 1; r <= 100; ++r) {
+            const QStringList k{QString::number(l), QString::number((r - 1) % 5 + 1), QString::number((r - 1) / 10 + 1),
+                                QString::number((r - 1) % 5 + 1), QString::number((r - 1) % 5 + 6), QString::number(r)};
+            for (int f = 0; f < 6; ++f) t(l, r, f + 2) = k[f];
+            t(l, r, 1) = QString::number((l - 1) * 100 + r);
+            tekst += k.join(u'|') + QStringLiteral("|N|4 H|=|SK|\n");
+        }
+    platform::MaakSqliteBestand(pad, tekst);
+    modCtrImport::BCtabelT bc;
+    for (auto _ : state) benchmark::DoNotOptimize(modCtrImport::ImporteerUitBWS(bc, t, pad).geplaatst);
+}
+BENCHMARK(BM_BwsImport26Lijnen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -513,7 +513,92 @@ def seating_demo():
             k += 2
     write(os.path.join(ronde, "RondeSpelers.txt"), spelers)
 
+def demo_bws():
+    """A terminal database as the federation program leaves it (SQLite, the tables and
+    columns the imports read): lines A and B of three tables with seven pairs each, pair 7
+    of both at a combination table (section 3), players of the Gr05- members by federation
+    number, the deals and the results the terminals received."""
+    import random
+    import sqlite3
+    map_ = os.path.join(CLUB, "Documenten", "NBB-Rekenprogramma", "BWSdata")
+    os.makedirs(map_, exist_ok=True)
+    pad = os.path.join(map_, "Demo BWS.bws")
+    if os.path.exists(pad):
+        os.remove(pad)
+    db = sqlite3.connect(pad)
+    c = db.cursor()
+    c.execute("CREATE TABLE Session (ID INTEGER, Name TEXT, Date TEXT, Time TEXT)")
+    c.execute("INSERT INTO Session VALUES (1, 'Demo BWS A/B', '2023-03-05 00:00:00', '19:30')")
+    c.execute("CREATE TABLE Section (ID INTEGER, Letters TEXT, Tables INTEGER, MissingPair INTEGER)")
+    c.executemany("INSERT INTO Section VALUES (?,?,?,?)", [(1, "A", 3, 0), (2, "B", 3, 0), (3, "C", 1, 0)])
+    c.execute("CREATE TABLE RoundData (Section INTEGER, [Table] INTEGER, Round INTEGER, NSPair INTEGER,"
+              " EWPair INTEGER, LowBoard INTEGER, HighBoard INTEGER, Custom_NSPair INTEGER, Custom_EWPair INTEGER)")
+    rondes = []
+    for sectie in (1, 2):
+        for r in range(1, 4):
+            for t in range(1, 4):
+                g = (t - r) % 3
+                rondes.append((sectie, t, r, t, 4 + (t + r - 2) % 3, 2 * g + 1, 2 * g + 2, 0, 0))
+    for r in range(1, 4):   # the combination table: pair 7 of A against pair 7 of B
+        rondes.append((3, 1, r, 7, 14, 2 * ((1 - r) % 3) + 1, 2 * ((1 - r) % 3) + 2, 0, 0))
+    c.executemany("INSERT INTO RoundData VALUES (?,?,?,?,?,?,?,?,?)", rondes)
+    c.execute("CREATE TABLE PlayerNumbers (Section INTEGER, [Table] INTEGER, Direction TEXT, Number TEXT, Name TEXT)")
+    leden = [(NBB[k][1], "%s %s%s" % (v, (t + " ") if t else "", a)) for k, _, v, t, a, _ in NBB_LEDEN if NBB[k][1]]
+    gasten = [("", "Gast Een"), ("", "Gast Twee"), ("3300001", "Piet Gastspeler"), ("3300002", "Riet Gastspeler")]
+    spelers = leden + gasten
+    rijen = []
+    i = 0
+    for sectie in (1, 2, 3):
+        for t in range(1, 4 if sectie < 3 else 2):
+            for d in "NSEW":
+                nummer, naam = spelers[i % len(spelers)]
+                rijen.append((sectie, t, d, nummer, naam))
+                i += 1
+    c.executemany("INSERT INTO PlayerNumbers VALUES (?,?,?,?,?)", rijen)
+    kolommen = ["%s%s" % (h, k) for h in ("North", "East", "South", "West") for k in ("Spades", "Hearts", "Diamonds", "Clubs")]
+    c.execute("CREATE TABLE HandRecord (Section INTEGER, Board INTEGER, %s)" % ", ".join(k + " TEXT" for k in kolommen))
+    rng = random.Random(2023)
+    rangen = "AKQJT98765432"
+    for sectie in (1, 2):
+        for spel in range(1, 7):
+            kaarten = [(k, r) for k in range(4) for r in rangen]
+            rng.shuffle(kaarten)
+            hand = [sorted(kaarten[h * 13:(h + 1) * 13], key=lambda x: (x[0], rangen.index(x[1]))) for h in range(4)]
+            waarden = ["".join(r for k, r in hand[h] if k == kl) for h in range(4) for kl in range(4)]
+            c.execute("INSERT INTO HandRecord VALUES (?,?,%s)" % ",".join("?" * 16), [sectie, spel] + waarden)
+    c.execute("CREATE TABLE ReceivedData (ID INTEGER, Section INTEGER, [Table] INTEGER, Round INTEGER, Board INTEGER,"
+              " PairNS INTEGER, PairEW INTEGER, Declarer INTEGER, [NS/EW] TEXT, Contract TEXT, Result TEXT,"
+              " LeadCard TEXT, Remarks TEXT, DateLog TEXT, TimeLog TEXT)")
+    ontvangen = []
+    kleuren = ["C", "D", "H", "S", "NT"]
+    for sectie, t, r, ns, ew, laag, hoog, _, _ in rondes:
+        if sectie == 3:
+            continue
+        for spel in range(laag, hoog + 1):
+            n = len(ontvangen) + 1
+            niveau = rng.randint(1, 4)
+            contract = "%d %s" % (niveau, rng.choice(kleuren))
+            if rng.random() < 0.1:
+                contract += " x"
+            res = rng.choice(["=", "=", "+1", "-1", "+2", "-2"])
+            opm = ""
+            if n == 5:
+                contract, res = "PASS", ""
+            if n == 9:
+                opm = "Wrong direction"
+            if n == 14:
+                contract, res, opm = "", "", "60%-40%"
+            lead = rng.choice("SHDC") + rng.choice(["A", "K", "Q", "J", "10", "9", "2"])
+            ontvangen.append((n, sectie, t, r, spel, ns, ew, 0, rng.choice("NESW"), contract, res,
+                              "" if contract in ("PASS", "") else lead, opm, "2023-03-05", "20:%02d:00" % (n % 60)))
+    # A result entered twice and erased the first time.
+    ontvangen.append((len(ontvangen) + 1, 1, 1, 1, 1, 1, 4, 0, "N", "4 H", "=", "SK", "Result erased", "2023-03-05", "21:00:00"))
+    c.executemany("INSERT INTO ReceivedData VALUES (%s)" % ",".join("?" * 15), ontvangen)
+    db.commit()
+    db.close()
+
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
     seating_demo()
+    demo_bws()

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace ctrwtekening_test {
+
 namespace {
 
 // Line `lijn` of 4 tables, 1 round, 3 boards a round; pair 8 sits out at table 4.
@@ -96,3 +100,5 @@ TEST(CtrWTekening, Kolomgrenzen) {
 }
 
 }  // namespace
+
+}  // namespace ctrwtekening_test

@@ -248,7 +248,15 @@ void frmContrIngWijz::Form_Load() {
     cmdGenereerCTR->setEnabled(m_opslaan);
     const bool indiv = m_st.IndivSchema == 1;
     if (!indiv && !lijnen.cmbIngW.isEmpty()) Check1->show();
-    cmdImportCTR->setEnabled(false);
+    // The imports work on a grid that may be written back.
+    for (QPushButton* k : {cmdCtrNaarBWS, cmdLogCtrImp, cmdImportSiteCtr, cmdImpBwsCtr})
+        k->setEnabled(m_opslaan);
+    cmdImportCTR->setEnabled(m_opslaan && m_st.ScannerAanwezig == 1 && !indiv);
+    if (indiv) {
+        cmdMonitor->setEnabled(false);
+        cmdImpBwsCtr->setEnabled(false);
+        cmdLogCtrImp->setEnabled(false);
+    }
 
     // The first line with pairs.
     if (cmbDummy->count() > 0) {
@@ -289,6 +297,7 @@ void frmContrIngWijz::MaakKnoppenpaneel() {
     connect(cmdEinde, &QPushButton::clicked, this, &frmContrIngWijz::cmdEinde_Click);
     // Work of other windows that is not yet part of this program.
     connect(cmdGenereerCTR, &QPushButton::clicked, this, &frmContrIngWijz::cmdGenereerCTR_Click);
+    MaakImportKoppelingen();
     P9->installEventFilter(this);
     for (QPushButton* k : {cmdCtrNaarBWS, cmdSpelVervalt, cmdLogCtrImp, cmdImportSiteCtr,
                            cmdImportCTR, cmdMonitor, cmdImpBwsCtr})

@@ -11,6 +11,7 @@
 // A contracts file that cannot be read completely is never written over.
 
 #include "modContrIngave.h"
+#include "modCtrImport.h"
 
 #include <QWidget>
 
@@ -128,6 +129,33 @@ public:
     void cmbNZ_Click(const QString& item);
     void cmdGenereerCTR_Click();
 
+    // --- Imports (the monitor calls the first two with MonitorOphalen set)
+    void cmdImpBwsCtr_Click();
+    void cmdImportSiteCTR_Click();
+    void cmdImportCTR_Click();
+    void cmdLogCtrImp_Click();
+    void cmdCtrNaarBWS_Click();
+    int FaalVlag = 0;        // 1 after a failed import
+    int AantalGeplaatst = 0; // contracts the last import placed
+    modCtrImport::BCtabelT BCtabel;   // contracts last fetched from a terminal database
+    int MonitorOphalen = 0;           // 1 while the session monitor fetches through an import
+    int InternetOpgehaald = 0;        // contracts of the last internet import; -1 failed fetch
+    int BWSzitContractModus = 0;      // 1 while the session import window picks a database
+    QString LogKop;                   // first record of the log transfer file
+    QString LogLijnen;                // line letters of the log transfer file to import
+
+    // Windows of the terminal link and the session import that this window shows. Each
+    // gets a default that says the window is not part of this version; the program sets
+    // the real ones where it has them.
+    // The session import window in its contract mode: the chosen database, empty for none.
+    std::function<QString()> KiesBWSbestand;
+    // The line choice of the log transfer file: the letters to import, empty for none.
+    std::function<QString(const QString& kop, const QString& lijnen)> KiesLogLijnen;
+    // The help window that takes the contracts to the federation program's database.
+    std::function<void()> ToonHelpCtrBws;
+    // The main window's choice of the internet scoring program (sets ScoreviaExe).
+    std::function<void()> KiesScorevia;
+
     // The generator of the test contracts; seeded once from the clock unless a test sets it.
     std::unique_ptr<std::mt19937> Toeval;
 
@@ -152,6 +180,9 @@ private:
     void MaakKnoppenpaneel();
     void PlaatsP9();
     int ActieveLijn() const;
+    void MaakImportKoppelingen();
+    bool WeigerIndividueel();
+    void NaImportTekenen();
 
     talmoro::Staat& m_st;
     bool m_opslaan = false;     // the grid may be written to the file

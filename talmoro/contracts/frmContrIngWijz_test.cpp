@@ -1,6 +1,7 @@
 #include "frmContrIngWijz.h"
 
 #include "Bestanden.h"
+#include "BwsBestand.h"
 #include "Opnamevlak.h"
 #include "Opstart.h"
 #include "Tekst.h"
@@ -13,6 +14,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmcontringwijz_test {
 
 using namespace talmoro;
 
@@ -229,3 +234,111 @@ TEST(frmContrIngWijz, MislukteSchrijfactieWordtGemeldEnHetContractBlijft) {
     EXPECT_EQ(d.records()[4].split(',').mid(7),
               QStringList({R"("Z")", R"("7")", R"("K")", R"("")", R"("-1")", R"("")"}));
 }
+
+namespace {
+
+// A terminal database in the session folder with two results for table 1 of line A and an
+// erased one.
+void MaakSessieBws(const QString& pad) {
+    ASSERT_TRUE(platform::MaakSqliteBestand(
+        pad, "[ReceivedData] Section|Table|Round|PairNS|PairEW|Board|NS/EW|Contract|Result|LeadCard|Remarks\n"
+             "1|1|1|1|8|1|S|3 NT x|=|CQ|NULL\n"
+             "1|1|1|1|8|2|E|PASS||NULL|Wrong direction\n"
+             "1|1|1|1|8|3|N|1 C|=|NULL|Result erased\n"));
+}
+
+}  // namespace
+
+TEST(frmContrIngWijz, ImportUitDeBwsVanDeZittingWordtBewaard) {
+    DemoClub d;
+    MaakSessieBws(d.sessie + "/TLM00.bws");
+    d.st.BWSok1 = 1;
+    frmContrIngWijz f(d.st);
+    f.show();
+    ASSERT_TRUE(f.cmdImpBwsCtr->isEnabled());
+    f.cmdImpBwsCtr->click();
+    EXPECT_EQ(QStringList{"Er zijn 3 contracten opgehaald uit het BWS-bestand."}, d.t.env.meldingen.teksten());
+    if (!qEnvironmentVariableIsEmpty("TLM_SCHERMAFBEELDING_BWS")) f.grab().save(qEnvironmentVariable("TLM_SCHERMAFBEELDING_BWS"));
+    const QStringList r = d.records();
+    EXPECT_EQ(QStringLiteral("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"Z\",\"3\",\"SA\",\"x\",\"C\",\"KV\""), r[0]);
+    EXPECT_EQ(QStringLiteral("\"2_CONTRAZIT\",\"1\",\"1\",\"1\",\"8\",\"1\",\"2\",\"\",\"PAS\",\"\",\"\",\"\",\"\""), r[1]);
+    EXPECT_EQ(QStringLiteral("\"3\",\"1\",\"1\",\"1\",\"8\",\"1\",\"3\",\"N\",\"5\",\"S\",\"x\",\"-1\",\"SA\""), r[2]);
+}
+
+TEST(frmContrIngWijz, ZonderDatabaseVraagtHetDeKeuzeEnKlaarZonderKeuze) {
+    DemoClub d;
+    d.st.BWSok1 = 1;
+    const QByteArray voor = d.contracten();
+    frmContrIngWijz f(d.st);
+    int gevraagd = 0;
+    f.KiesBWSbestand = [&] {
+        ++gevraagd;
+        EXPECT_EQ(1, f.BWSzitContractModus);
+        return QString();
+    };
+    f.cmdImpBwsCtr->click();
+    EXPECT_EQ(1, gevraagd);
+    EXPECT_EQ(0, f.BWSzitContractModus);
+    EXPECT_TRUE(d.t.env.meldingen.getoond.empty());
+    EXPECT_EQ(voor, d.contracten());
+}
+
+TEST(frmContrIngWijz, InternetStartHetProgrammaEnLeestZijnBestand) {
+    DemoClub d;
+    d.st.ScoreviaExe = d.t.pad("Scorevia/Scorevia-Deriz.exe");
+    const QString pad = d.t.pad("Scorevia/Deriz_Demo_dinsdag/contractenNBB.txt");
+    QDir().mkpath(QFileInfo(pad).path());
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, {"\"1\",\"01\",\"1\",\"1\",\"8\",\"1\",\"W\",\"2\",\"H\",\"\",\"-1\",\"\""}));
+    frmContrIngWijz f(d.st);
+    f.cmdImportSiteCtr->click();
+    ASSERT_EQ(1u, d.t.env.processen.starts.size());
+    const auto& s = d.t.env.processen.starts[0];
+    EXPECT_EQ(d.st.ScoreviaExe, s.programma);
+    EXPECT_EQ((QStringList{"/TLM2", "/" + d.st.ProgrammaMap, "/1"}), s.argumenten);
+    EXPECT_TRUE(s.verborgen);
+    EXPECT_TRUE(s.wachten);
+    EXPECT_EQ(QStringList{"1 contract(en) ingelezen van Internet."}, d.t.env.meldingen.teksten());
+    EXPECT_EQ(1, f.InternetOpgehaald);
+    EXPECT_EQ(QStringLiteral("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"W\",\"2\",\"H\",\"\",\"-1\",\"\""), d.records()[0]);
+
+    // A missing program: the start routine reports it, the reader names the missing file.
+    d.t.env.meldingen.getoond.clear();
+    QFile::remove(pad);
+    d.t.env.processen.ontbrekend << d.st.ScoreviaExe;
+    f.MonitorOphalen = 1;
+    f.cmdImportSiteCtr->click();
+    EXPECT_EQ(-1, f.InternetOpgehaald);
+    EXPECT_TRUE(d.t.env.meldingen.teksten().join('\n').contains("Geen contractenbestand voor '" + pad + "' aanwezig!"));
+}
+
+TEST(frmContrIngWijz, LogboekMetLijnkeuzeEnScanner) {
+    DemoClub d;
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(d.t.pad("LogCTR.temp"),
+                                          {"\"05-03-2023  19:30:00   Demo.bws\"",
+                                           "\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"O\",\"1\",\"K\",\"\",\"C\",\"\",\"Contrazit\""}));
+    frmContrIngWijz f(d.st);
+    QString kop, lijnen;
+    f.KiesLogLijnen = [&](const QString& k, const QString& l) {
+        kop = k;
+        lijnen = l;
+        return l;
+    };
+    f.cmdLogCtrImp->click();
+    EXPECT_EQ(QStringLiteral("05-03-2023  19:30:00   Demo.bws"), kop);
+    EXPECT_EQ(QStringLiteral("A"), lijnen);
+    EXPECT_EQ(QStringList{"Er zijn 1 contracten geimporteerd uit het Logboekbestand."}, d.t.env.meldingen.teksten());
+    f.cmdEinde->click();
+    EXPECT_EQ(QStringLiteral("\"1_CONTRAZIT\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"O\",\"1\",\"K\",\"\",\"C\",\"\""), d.records()[0]);
+}
+
+TEST(frmContrIngWijz, ImportsGeweigerdBijIndividueel) {
+    DemoClub d;
+    frmContrIngWijz f(d.st);
+    d.st.IndivSchema = 1;
+    f.cmdImpBwsCtr_Click();
+    f.cmdImportCTR_Click();
+    f.cmdLogCtrImp_Click();
+    EXPECT_EQ(QStringList(3, "Bij 'Individueel schema 'niet mogelijk!"), d.t.env.meldingen.teksten());
+}
+
+}  // namespace frmcontringwijz_test

@@ -10,6 +10,10 @@
 #include <QScrollArea>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmzitspecs_test {
+
 TEST(frmZitSpecs, DemoDinsdag) {
     talmoro::TestStaat t;
     const QString bron = QStringLiteral(TLM_BRONMAP "/demo/club/Zittingen/Demo dinsdag");
@@ -32,3 +36,5 @@ TEST(frmZitSpecs, DemoDinsdag) {
     const QString uit = qEnvironmentVariable("TLM_SCHERMAFBEELDING_SPECS");
     if (!uit.isEmpty()) f.grab().save(uit);
 }
+
+}  // namespace frmzitspecs_test

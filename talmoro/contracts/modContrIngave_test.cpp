@@ -9,6 +9,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modcontringave_test {
+
 namespace {
 
 using namespace modContrIngave;
@@ -313,3 +317,5 @@ TEST(Parenlijst, GesorteerdAlsTekstEnZoeken) {
 }
 
 }  // namespace
+
+}  // namespace modcontringave_test

@@ -11,6 +11,10 @@
 #include <map>
 #include <set>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modgenereerctr_test {
+
 namespace {
 
 TEST(GenereerCtr, AlleenMogelijkeContracten) {
@@ -72,3 +76,5 @@ TEST(GenereerCtr, BeschadigdOfOntbrekendVerandertNiets) {
 }
 
 }  // namespace
+
+}  // namespace modgenereerctr_test

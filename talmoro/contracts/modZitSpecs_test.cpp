@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modzitspecs_test {
+
 namespace {
 
 // Line i: pairs, sit-out, boards/round, boards, groups, scoring, schema, tables, rounds.
@@ -80,3 +84,5 @@ TEST(ZitSpecs, IndividueelEnCompetitie) {
 }
 
 }  // namespace
+
+}  // namespace modzitspecs_test

@@ -1,0 +1,168 @@
+#include "BwsBestand.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <atomic>
+
+namespace platform {
+
+namespace {
+std::atomic<int> bwsVerbindingTeller{0};
+}
+
+bool IsSqliteBestand(const QString& pad) {
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    return f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+SqliteBestand::SqliteBestand(const QString& pad)
+    : m_verbinding(QStringLiteral("tlm-bws-%1").arg(++bwsVerbindingTeller)) {
+    if (!QFileInfo(pad).isFile()) {
+        m_fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' is niet gevonden.");
+        return;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_verbinding);
+    db.setDatabaseName(pad);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open()) {
+        m_fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' kon niet worden geopend: ") +
+                 db.lastError().text();
+        return;
+    }
+    // A file with the header but a damaged catalogue fails here rather than on a table.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        m_fout = QStringLiteral("De inhoud van '") + pad + QStringLiteral("' kon niet worden gelezen.");
+        db.close();
+        return;
+    }
+    m_open = true;
+}
+
+SqliteBestand::~SqliteBestand() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_verbinding, false);
+        if (db.isValid()) db.close();
+    }
+    if (QSqlDatabase::contains(m_verbinding)) QSqlDatabase::removeDatabase(m_verbinding);
+}
+
+QStringList SqliteBestand::tabellen() const {
+    QStringList namen;
+    if (!m_open) return namen;
+    QSqlQuery q(QSqlDatabase::database(m_verbinding, false));
+    q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? ORDER BY rowid"));
+    q.addBindValue(QStringLiteral("table"));
+    if (!q.exec()) return namen;
+    while (q.next()) {
+        const QString n = q.value(0).toString();
+        if (!n.startsWith(QStringLiteral("sqlite_"))) namen << n;
+    }
+    return namen;
+}
+
+std::optional<AccessTabel> SqliteBestand::leesTabel(const QString& naam) const {
+    if (!m_open) return std::nullopt;
+    // Only a name from the file's own catalogue reaches the statement, quoted as an identifier.
+    QString echt;
+    for (const QString& n : tabellen())
+        if (n.compare(naam, Qt::CaseInsensitive) == 0) {
+            echt = n;
+            break;
+        }
+    if (echt.isEmpty()) return std::nullopt;
+    QString quoted = echt;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    QSqlQuery q(QSqlDatabase::database(m_verbinding, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT * FROM \"") + quoted + QStringLiteral("\" ORDER BY rowid")) &&
+        !q.exec(QStringLiteral("SELECT * FROM \"") + quoted + u'"'))
+        return std::nullopt;
+    AccessTabel t;
+    t.naam = echt;
+    const QSqlRecord rec = q.record();
+    const int n = rec.count();
+    for (int c = 0; c < n; ++c) t.kolommen << rec.fieldName(c);
+    while (q.next()) {
+        QStringList rij;
+        rij.reserve(n);
+        for (int c = 0; c < n; ++c) {
+            const QVariant v = q.value(c);
+            rij << (v.isNull() ? QString() : v.toString());
+        }
+        t.rijen.push_back(std::move(rij));
+    }
+    return t;
+}
+
+std::unique_ptr<AccessBron> OpenBwsBestand(const QString& pad, QString* fout) {
+    QString reden;
+    std::unique_ptr<AccessBron> uit;
+    if (!QFileInfo(pad).isFile()) {
+        reden = QStringLiteral("Het bestand '") + pad + QStringLiteral("' is niet gevonden.");
+    } else if (IsSqliteBestand(pad)) {
+        auto s = std::make_unique<SqliteBestand>(pad);
+        if (s->open()) uit = std::move(s);
+        else reden = s->fout();
+    } else {
+        auto a = std::make_unique<AccessBestand>(pad);
+        if (a->open()) uit = std::move(a);
+        else reden = a->fout();
+    }
+    if (fout) *fout = reden;
+    return uit;
+}
+
+bool MaakSqliteBestand(const QString& pad, const QString& tekst, QString* fout) {
+    const QString verbinding = QStringLiteral("tlm-bws-maak-%1").arg(++bwsVerbindingTeller);
+    const auto naam = [](QString n) { return u'"' + n.replace(u'"', QStringLiteral("\"\"")) + u'"'; };
+    QString reden;
+    QFile::remove(pad);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding);
+        db.setDatabaseName(pad);
+        if (!db.open()) {
+            reden = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            db.transaction();
+            QString tabel;
+            qsizetype kolommen = 0;
+            for (const QString& regel : tekst.split(u'\n', Qt::SkipEmptyParts)) {
+                if (!reden.isEmpty()) break;
+                if (regel.startsWith(u'[')) {
+                    const qsizetype dicht = regel.indexOf(u']');
+                    tabel = regel.mid(1, dicht - 1);
+                    QStringList k = regel.mid(dicht + 1).trimmed().split(u'|');
+                    kolommen = k.size();
+                    for (QString& c : k) c = naam(c) + QStringLiteral(" TEXT");
+                    if (!q.exec(QStringLiteral("CREATE TABLE ") + naam(tabel) + u'(' + k.join(u',') + u')'))
+                        reden = q.lastError().text();
+                    continue;
+                }
+                const QStringList w = regel.split(u'|');
+                if (w.size() != kolommen) {
+                    reden = QStringLiteral("rij met %1 waarden in tabel %2: %3").arg(w.size()).arg(tabel, regel);
+                    break;
+                }
+                q.prepare(QStringLiteral("INSERT INTO ") + naam(tabel) + QStringLiteral(" VALUES (") +
+                          QStringList(w.size(), QStringLiteral("?")).join(u',') + u')');
+                for (const QString& x : w) q.addBindValue(x == QLatin1String("NULL") ? QVariant() : QVariant(x));
+                if (!q.exec()) reden = q.lastError().text();
+            }
+            db.commit();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(verbinding);
+    if (fout) *fout = reden;
+    return reden.isEmpty();
+}
+
+}  // namespace platform

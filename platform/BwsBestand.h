@@ -1,0 +1,51 @@
+#pragma once
+// Read-only access to a scoring-terminal database. Two kinds of file carry the same tables:
+// SQLite files (our own session databases and those made for demos and tests) and the
+// Jet (.mdb) files of the terminal software. The kind is told by the file's first bytes;
+// both come back as the same read-only table source: rows as text by column name, null
+// as an empty text, filtering and ordering done by the caller.
+//
+//     QString fout;
+//     auto db = platform::OpenBwsBestand(pad, &fout);    // opened per reading
+//     if (!db) ...                                          // fout says why
+//     auto rd = db->leesTabel(QStringLiteral("ReceivedData"));
+
+#include "AccessBestand.h"
+
+#include <QString>
+#include <memory>
+
+namespace platform {
+
+// SQLite files through Qt Sql, opened read-only; the connection closes with the object.
+class SqliteBestand : public AccessBron {
+public:
+    explicit SqliteBestand(const QString& pad);
+    ~SqliteBestand() override;
+    SqliteBestand(const SqliteBestand&) = delete;
+    SqliteBestand& operator=(const SqliteBestand&) = delete;
+
+    bool open() const override { return m_open; }
+    QString fout() const { return m_fout; }
+    QStringList tabellen() const override;
+    std::optional<AccessTabel> leesTabel(const QString& naam) const override;
+
+private:
+    QString m_verbinding;
+    bool m_open = false;
+    QString m_fout;
+};
+
+// True when the file begins with the SQLite header.
+bool IsSqliteBestand(const QString& pad);
+
+// Opens the database at `pad` with the reader its first bytes call for. Null, with the
+// reason in `fout`, when the file is missing or cannot be opened as either kind.
+std::unique_ptr<AccessBron> OpenBwsBestand(const QString& pad, QString* fout = nullptr);
+
+// Makes a SQLite file in the shape of a terminal database from a small text, for tests,
+// benchmarks and demos: a line "[Table] col|col|..." starts a table (text columns), every
+// further line is a row "value|value|...", NULL for a null. An existing file is replaced.
+bool MaakSqliteBestand(const QString& pad, const QString& tekst, QString* fout = nullptr);
+
+}  // namespace platform

@@ -1,0 +1,171 @@
+// The contract window's imports: the session's terminal database, the internet scoring
+// program, the form scanner and the log transfer file.
+
+#include "frmContrIngWijz.h"
+
+#include "Melding.h"
+#include "Processen.h"
+#include "Staat.h"
+#include "Vensteropener.h"
+#include "modCtrImport.h"
+#include "modDeleteDir.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QPushButton>
+
+namespace {
+
+// Hourglass while an import runs; restored on every way out.
+struct CtrImpWachtcursor {
+    CtrImpWachtcursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~CtrImpWachtcursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+void frmContrIngWijz::MaakImportKoppelingen() {
+    const auto nietBeschikbaar = [this](const char* naam) {
+        m_st.meldingen().informatie(talmoro::Vensteropener::NietBeschikbaar(QString::fromLatin1(naam)));
+    };
+    KiesBWSbestand = [nietBeschikbaar] {
+        nietBeschikbaar("dlgBWSimport");
+        return QString();
+    };
+    KiesLogLijnen = [nietBeschikbaar](const QString&, const QString&) {
+        nietBeschikbaar("diaLogImport");
+        return QString();
+    };
+    ToonHelpCtrBws = [nietBeschikbaar] { nietBeschikbaar("frmHelpCtrBws"); };
+    KiesScorevia = [] {};
+    connect(cmdImpBwsCtr, &QPushButton::clicked, this, &frmContrIngWijz::cmdImpBwsCtr_Click);
+    connect(cmdImportSiteCtr, &QPushButton::clicked, this, &frmContrIngWijz::cmdImportSiteCTR_Click);
+    connect(cmdImportCTR, &QPushButton::clicked, this, &frmContrIngWijz::cmdImportCTR_Click);
+    connect(cmdLogCtrImp, &QPushButton::clicked, this, &frmContrIngWijz::cmdLogCtrImp_Click);
+    connect(cmdCtrNaarBWS, &QPushButton::clicked, this, &frmContrIngWijz::cmdCtrNaarBWS_Click);
+}
+
+bool frmContrIngWijz::WeigerIndividueel() {
+    if (m_st.IndivSchema != 1) return false;
+    m_st.meldingen().waarschuwing(modCtrImport::kMeldingIndividueel);
+    return true;
+}
+
+void frmContrIngWijz::NaImportTekenen() {
+    ToonCtrW();
+    ToonOntvangenEnOntbrekend();
+}
+
+void frmContrIngWijz::cmdImpBwsCtr_Click() {
+    if (WeigerIndividueel()) return;
+    m_st.BWSbestand.clear();
+    BWSzitContractModus = 0;
+    const auto keus = modCtrImport::BepaalBWSpad(m_st);
+    if (keus.fout) {
+        FaalVlag = 1;
+        m_st.meldingen().waarschuwing(QStringLiteral("Kan '") + keus.pad + QStringLiteral("' niet vinden!"));
+        return;
+    }
+    m_st.BWSbestand = keus.pad;
+    if (keus.kies) {
+        BWSzitContractModus = 1;
+        m_st.BWSbestand = KiesBWSbestand ? KiesBWSbestand() : QString();
+        BWSzitContractModus = 0;
+        if (m_st.BWSbestand.isEmpty()) return;
+    }
+    FaalVlag = 0;
+    const auto u = modCtrImport::ImporteerUitBWS(BCtabel, m_st.CtrWTabel, m_st.BWSbestand);
+    if (u.fout) {
+        FaalVlag = 1;
+        m_st.meldingen().waarschuwing(u.melding);
+        return;
+    }
+    AantalGeplaatst = u.geplaatst;
+    const bool bewaard = CtrW_naarBestand();
+    NaImportTekenen();
+    if (!bewaard) return;   // the writer has said why
+    // The monitor's "uit Bridgemate" boxes count as unticked: it reports through its own picture.
+    if (m_st.BWSimportZitting == 0 && MonitorOphalen == 0)
+        m_st.meldingen().informatie(QStringLiteral("Er zijn %1 contracten opgehaald uit het BWS-bestand.").arg(u.N));
+}
+
+void frmContrIngWijz::cmdImportSiteCTR_Click() {
+    InternetOpgehaald = 0;
+    CtrImpWachtcursor wacht;
+    const QString zitting = modCtrImport::QVZittingNaam(m_st);
+    const bool rev = zitting.endsWith(QLatin1String("_Rev"));
+    if (!rev) {
+        if (m_st.ScoreviaExe.isEmpty() && KiesScorevia) KiesScorevia();
+        if (!m_st.ScoreviaExe.isEmpty())
+            modDeleteDir::StartEnWacht(m_st, m_st.ScoreviaExe,
+                                       platform::TLM2Argumenten(m_st.ProgrammaMap) << QStringLiteral("/1"),
+                                       modDeleteDir::VensterStijl::Verborgen);
+    }
+    FaalVlag = 0;
+    modCtrImport::FileUitkomst u;
+    if (!rev && m_st.ScoreviaExe.isEmpty()) {
+        u.fout = true;   // no program chosen: ends without a message
+    } else {
+        if (!rev) {
+            const qsizetype s = std::max(m_st.ScoreviaExe.lastIndexOf(u'/'), m_st.ScoreviaExe.lastIndexOf(u'\\'));
+            m_st.ScoreviaMap = s >= 0 ? m_st.ScoreviaExe.left(s) : QString();
+        }
+        u = modCtrImport::ImporteerQVBestand(m_st, m_st.CtrWTabel, modCtrImport::QVContractenPad(m_st));
+        if (u.fout) m_st.meldingen().waarschuwing(u.melding);
+    }
+    if (u.fout) {
+        FaalVlag = 1;
+        if (MonitorOphalen == 1) InternetOpgehaald = -1;
+        return;
+    }
+    AantalGeplaatst = u.aantal;
+    const bool bewaard = CtrW_naarBestand();
+    NaImportTekenen();
+    InternetOpgehaald = u.aantal;
+    if (bewaard && MonitorOphalen == 0)
+        m_st.meldingen().informatie(QStringLiteral("%1 contract(en) ingelezen van Internet.").arg(u.aantal));
+}
+
+void frmContrIngWijz::cmdImportCTR_Click() {
+    if (WeigerIndividueel()) return;
+    const auto u = modCtrImport::ImporteerScannerBestand(m_st, m_st.CtrWTabel);
+    FaalVlag = u.fout ? 1 : 0;
+    if (u.fout) {
+        m_st.meldingen().waarschuwing(u.melding);
+        return;
+    }
+    AantalGeplaatst = u.aantal;
+    NaImportTekenen();
+    m_st.meldingen().informatie(QStringLiteral("%1 contracten ingelezen uit Formulier-Scanner.").arg(u.aantal));
+}
+
+void frmContrIngWijz::cmdLogCtrImp_Click() {
+    if (WeigerIndividueel()) return;
+    const QString pad = modCtrImport::LogBestandPad(m_st);
+    const auto l = modCtrImport::LeesLogLijnen(pad);
+    FaalVlag = l.fout ? 1 : 0;
+    LogLijnen = l.lijnen;
+    if (!l.fout || !l.kop.isEmpty()) LogKop = l.kop;
+    if (LogLijnen.isEmpty() || LogKop.isEmpty()) {
+        m_st.meldingen().waarschuwing(QStringLiteral("Eerst moet het Loghulpbestand gevuld zijn."));
+        return;
+    }
+    LogLijnen = KiesLogLijnen ? KiesLogLijnen(LogKop, LogLijnen) : QString();
+    if (LogLijnen.isEmpty() || FaalVlag == 1) return;
+    const auto u = modCtrImport::ImporteerLogBestand(m_st, m_st.CtrWTabel, pad, LogLijnen);
+    if (u.fout) {
+        FaalVlag = 1;
+        m_st.meldingen().waarschuwing(u.melding);
+        return;
+    }
+    AantalGeplaatst = u.aantal;
+    if (!u.melding.isEmpty()) m_st.meldingen().waarschuwing(u.melding);
+    else
+        m_st.meldingen().informatie(
+            QStringLiteral("Er zijn %1 contracten geimporteerd uit het Logboekbestand.").arg(u.aantal));
+    NaImportTekenen();
+}
+
+void frmContrIngWijz::cmdCtrNaarBWS_Click() {
+    if (ToonHelpCtrBws) ToonHelpCtrBws();
+}

@@ -1,0 +1,406 @@
+#include "modCtrImport.h"
+
+#include "AccessBestand.h"
+#include "Bestanden.h"
+#include "BwsBestand.h"
+#include "Getallen.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modAlgemeen.h"
+#include "modLeesCtrTbvWijz.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <cmath>
+
+namespace modCtrImport {
+
+namespace v = modLeesCtrTbvWijz;
+
+namespace {
+
+const QString kCtrImpBWSnaam = QStringLiteral("TLM00.bws");
+
+// The first row of each key within one line of the grid, built once per import. The key
+// is the text of the fields from `eersteVeld` to the board, joined.
+class CtrImpRijZoeker {
+public:
+    CtrImpRijZoeker(const CtrWTabelT& t, int eersteVeld) : m_t(t), m_eerste(eersteVeld) {}
+    // 0 when the line has no row with this key.
+    int zoek(int lijn, const std::array<QString, 15>& rec) {
+        if (lijn < 1 || lijn > m_t.bovenLijn()) return 0;
+        auto& kaart = m_lijnen[lijn];
+        if (!m_gebouwd.contains(lijn)) {
+            m_gebouwd.insert(lijn);
+            const int n = m_t.aantalRecords(lijn);
+            for (int r = 1; r <= n; ++r) {
+                const QString k = sleutel([&](int f) { return m_t(lijn, r, f); });
+                if (!kaart.contains(k)) kaart.insert(k, r);
+            }
+        }
+        return kaart.value(sleutel([&](int f) { return rec[static_cast<size_t>(f)]; }), 0);
+    }
+
+private:
+    template <class F>
+    QString sleutel(F veld) const {
+        QString k;
+        for (int f = m_eerste; f <= v::kVeldSpel; ++f) {
+            k += veld(f);
+            k += QChar(0x1f);
+        }
+        return k;
+    }
+    const CtrWTabelT& m_t;
+    int m_eerste;
+    QHash<int, QHash<QString, int>> m_lijnen;
+    QSet<int> m_gebouwd;
+};
+
+// The line number of a record: a whole number within the grid's lines, else 0.
+int CtrImpLijnNummer(const CtrWTabelT& t, const QString& veld) {
+    bool ok = false;
+    const int l = veld.trimmed().toInt(&ok);
+    return ok && l >= 1 && l <= t.bovenLijn() ? l : 0;
+}
+
+QString CtrImpEersteItem(const QString& pad, bool* gelezen) {
+    *gelezen = false;
+    const auto inhoud = tlm::LeesTekstBestand(pad);
+    if (!inhoud) return QString();
+    tlm::ItemLezer lezer(*inhoud);
+    const auto item = lezer.volgende();
+    if (!item) return QString();
+    *gelezen = true;
+    return *item;
+}
+
+QString CtrImpZittingMap(const Staat& st) { return modAlgemeen::ZittingMap(st); }
+
+}  // namespace
+
+// ------------------------------------------------------------------ terminal database
+
+bool ZetReceivedDataRij(const platform::AccessTabel& rd, size_t rij, BCrij& uit) {
+    uit = BCrij{};
+    const auto w = [&](const char* k) { return rd.waarde(rij, QLatin1String(k)); };
+    const QString opm = w("Remarks").toUpper();
+    if (opm == QLatin1String("RESULT ERASED")) return false;
+    uit[2] = w("Section");
+    uit[3] = w("Table");
+    uit[4] = w("Round");
+    uit[5] = w("PairNS");
+    uit[6] = w("PairEW");
+    uit[7] = w("Board");
+    if (opm == QLatin1String("NOT PLAYED")) {
+        uit[9] = QStringLiteral("NG");
+        return true;
+    }
+    if (!opm.contains(u'%')) {
+        if (opm == QLatin1String("WRONG DIRECTION")) uit[1] = QStringLiteral("CONTRAZIT");
+        const QString contract = w("Contract");
+        if (contract.toUpper() == QLatin1String("PASS")) {
+            uit[9] = QStringLiteral("PAS");
+            return true;
+        }
+        QString leider = w("NS/EW").trimmed();
+        if (leider.size() == 2) leider = leider.left(1);
+        if (leider == QLatin1String("S")) leider = QStringLiteral("Z");
+        else if (leider == QLatin1String("E")) leider = QStringLiteral("O");
+        uit[8] = leider;
+        uit[9] = contract.left(1);
+        const QString rest = contract.mid(1).trimmed();
+        QString kleur = rest.left(2).trimmed();
+        if (kleur == QLatin1String("C")) kleur = QStringLiteral("K");
+        else if (kleur == QLatin1String("D")) kleur = QStringLiteral("R");
+        else if (kleur == QLatin1String("NT")) kleur = QStringLiteral("SA");
+        uit[10] = kleur;
+        uit[11] = rest.mid(2).trimmed();
+        const QString res = w("Result");
+        uit[12] = res == QLatin1String("=") ? QStringLiteral("C") : res;
+        QString kaart = w("Leadcard");
+        if (!kaart.isEmpty()) {
+            if (kaart.startsWith(u'C')) kaart[0] = u'K';
+            else if (kaart.startsWith(u'D')) kaart[0] = u'R';
+            if (kaart.size() == 2) {
+                if (kaart[1] == u'K') kaart[1] = u'H';
+                else if (kaart[1] == u'Q') kaart[1] = u'V';
+                else if (kaart[1] == u'J') kaart[1] = u'B';
+            }
+            uit[13] = kaart;
+        }
+        return true;
+    }
+    if (opm.contains(u'-')) {
+        uit[9] = QStringLiteral("ARBS");
+        uit[10] = opm.left(2) + u'-' + opm.mid(4, 2);
+    }
+    return true;
+}
+
+BCtabelT LeesReceivedData(const platform::AccessTabel& rd) {
+    BCtabelT t;
+    const size_t n = rd.rijen.size();
+    t.rijen.assign(n + 1, BCrij{});
+    size_t m = 0;
+    BCrij r;
+    for (size_t i = 0; i < n; ++i)
+        if (ZetReceivedDataRij(rd, i, r)) t.rijen[++m] = r;
+    return t;
+}
+
+int PlaatsBCtabel(CtrWTabelT& CtrWTabel, const BCtabelT& bc) {
+    CtrImpRijZoeker zoeker(CtrWTabel, v::kVeldLijn);
+    int geplaatst = 0;
+    std::array<QString, 15> rec;
+    for (int i = 1; i <= bc.N(); ++i) {
+        const BCrij& b = bc.rijen[static_cast<size_t>(i)];
+        if (b[2].isEmpty()) continue;
+        // A recovered session's "SCOR" is no contract level: it is counted in the report only.
+        if (b[9] == QLatin1String("SCOR")) continue;
+        const int l = CtrImpLijnNummer(CtrWTabel, b[2]);
+        if (l == 0) continue;
+        for (int f = 2; f <= 7; ++f) rec[static_cast<size_t>(f)] = b[static_cast<size_t>(f)];
+        const int j = zoeker.zoek(l, rec);
+        if (j == 0) continue;
+        for (int f = 8; f <= 13; ++f) CtrWTabel(l, j, f) = b[static_cast<size_t>(f)];
+        CtrWTabel(l, j, v::kVeldExtra) =
+            b[1].toUpper() == QLatin1String("CONTRAZIT") ? QStringLiteral("CONTRAZIT") : QString();
+        ++geplaatst;
+    }
+    return geplaatst;
+}
+
+BWSpadKeus BepaalBWSpad(const Staat& st) {
+    BWSpadKeus k;
+    const QString map = CtrImpZittingMap(st);
+    if (st.BWSimportZitting == 1) {
+        bool gelezen = false;
+        k.pad = map.isEmpty() ? QString() : CtrImpEersteItem(tlm::PadIn(map, QStringLiteral("BWSpad.txt")), &gelezen);
+        k.fout = !gelezen;
+        return k;
+    }
+    const QString eigen = map.isEmpty() ? QString() : tlm::PadIn(map, kCtrImpBWSnaam);
+    if (!eigen.isEmpty() && tlm::BestaatBestand(eigen)) k.pad = eigen;
+    else k.kies = true;
+    return k;
+}
+
+BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& pad) {
+    BWSUitkomst u;
+    const QString kan = QStringLiteral("Kan '") + pad + QStringLiteral("' niet vinden!");
+    QString reden;
+    std::optional<platform::AccessTabel> rd;
+    {
+        auto db = platform::OpenBwsBestand(pad, &reden);   // opened for this reading only
+        if (!db) {
+            u.fout = true;
+            u.melding = kan;
+            return u;
+        }
+        rd = db->leesTabel(QStringLiteral("ReceivedData"));
+    }
+    if (!rd) {
+        u.fout = true;
+        u.melding = QStringLiteral("Het BWS-bestand '") + pad + QStringLiteral("' heeft geen tabel ReceivedData.");
+        return u;
+    }
+    bc = LeesReceivedData(*rd);
+    u.N = bc.N();
+    u.geplaatst = PlaatsBCtabel(CtrWTabel, bc);
+    return u;
+}
+
+// ------------------------------------------------------------------ contract files
+
+QString NumeriekeTekst(const QString& t) {
+    const double d = tlm::Val(t);
+    return QString::number(static_cast<long long>(std::trunc(d)));
+}
+
+FileUitkomst ImporteerScannerBestand(Staat& st, CtrWTabelT& CtrWTabel) {
+    FileUitkomst u;
+    const QString geen = QStringLiteral("Geen contractenbestand voor '") + st.ActieveZitting + QStringLiteral("' aanwezig!");
+    const QString map = CtrImpZittingMap(st);
+    const auto inhoud = map.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(tlm::PadIn(map, QStringLiteral("FSctr.txt")));
+    if (!inhoud) {
+        u.fout = true;
+        u.melding = geen;
+        return u;
+    }
+    tlm::ItemLezer lezer(*inhoud);
+    CtrImpRijZoeker zoeker(CtrWTabel, v::kVeldTafel);
+    std::array<QString, 15> rec;
+    while (!lezer.eindeBestand()) {
+        const auto velden = lezer.volgende(12);
+        if (!velden) {
+            u.fout = true;
+            u.melding = geen;
+            return u;
+        }
+        for (int f = 1; f <= 12; ++f) rec[static_cast<size_t>(f)] = velden->at(f - 1);
+        if (rec[9].isEmpty()) continue;
+        const int l = CtrImpLijnNummer(CtrWTabel, rec[2]);
+        if (l == 0) {
+            u.fout = true;
+            u.melding = geen;
+            return u;
+        }
+        const int j = zoeker.zoek(l, rec);
+        if (j == 0) continue;
+        for (int f = 8; f <= 12; ++f) CtrWTabel(l, j, f) = rec[static_cast<size_t>(f)];
+        CtrWTabel(l, j, v::kVeldUitkomst).clear();
+        CtrWTabel(l, j, v::kVeldExtra).clear();
+        ++u.aantal;
+    }
+    return u;
+}
+
+namespace {
+
+// Reads records of twelve or thirteen fields that start at entry-row position 2, with the
+// table, round and north-south pair turned into their numeric text. Calls `plaats` for
+// each; a false answer stops the reading as a failure.
+template <class F>
+bool CtrImpLeesRecords(tlm::ItemLezer& lezer, int aantalVelden, F plaats) {
+    std::array<QString, 15> rec;
+    while (!lezer.eindeBestand()) {
+        const auto velden = lezer.volgende(aantalVelden);
+        if (!velden) return false;
+        rec.fill(QString());
+        for (int f = 0; f < aantalVelden; ++f) rec[static_cast<size_t>(f + 2)] = velden->at(f);
+        if (!plaats(rec)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString QVZittingNaam(const Staat& st) {
+    const auto schoon = [](QString s) { return s.replace(u'-', u'_').replace(u' ', u'_'); };
+    if (st.CompetitieModus == 1)
+        return schoon(st.ActieveCompetitie) + QStringLiteral("_R%1_Z%2").arg(st.ActCompRonde).arg(st.ActCompZitting);
+    return schoon(st.ActieveZitting);
+}
+
+QString QVExeClub(const QString& exe) {
+    const QString na = exe.mid(exe.lastIndexOf(u'-') + 1);
+    return na.left(std::max<qsizetype>(0, na.size() - 4));
+}
+
+QString QVClubNaam(const Staat& st, const QString& zittingNaam) {
+    const QString map = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Scorevia"));
+    bool gelezen = false;
+    QString club = CtrImpEersteItem(tlm::PadIn(map, QStringLiteral("Clubmap.txt")), &gelezen);
+    if (zittingNaam.endsWith(QLatin1String("_Rev"))) {
+        const QString rev = CtrImpEersteItem(tlm::PadIn(map, QStringLiteral("Rev_Clubnaam.txt")), &gelezen);
+        if (gelezen) club = rev;
+    }
+    if (club.isEmpty()) club = QVExeClub(st.ScoreviaExe);
+    return club;
+}
+
+QString QVContractenPad(const Staat& st) {
+    const QString zitting = QVZittingNaam(st);
+    QString map = st.ScoreviaMap;
+    if (map.isEmpty()) {
+        const qsizetype s = std::max(st.ScoreviaExe.lastIndexOf(u'/'), st.ScoreviaExe.lastIndexOf(u'\\'));
+        map = s >= 0 ? st.ScoreviaExe.left(s) : QString();
+    }
+    return tlm::PadIn(map, QVClubNaam(st, zitting) + u'_' + zitting + QStringLiteral("/contractenNBB.txt"));
+}
+
+FileUitkomst ImporteerQVBestand(Staat&, CtrWTabelT& CtrWTabel, const QString& pad) {
+    FileUitkomst u;
+    const auto inhoud = tlm::BestaatBestand(pad) ? tlm::LeesTekstBestand(pad) : std::nullopt;
+    if (!inhoud) {
+        u.fout = true;
+        u.melding = QStringLiteral("Geen contractenbestand voor '") + pad + QStringLiteral("' aanwezig!");
+        return u;
+    }
+    tlm::ItemLezer lezer(*inhoud);
+    CtrImpRijZoeker zoeker(CtrWTabel, v::kVeldTafel);
+    const bool ok = CtrImpLeesRecords(lezer, 12, [&](std::array<QString, 15>& rec) {
+        for (int f = 3; f <= 5; ++f) rec[static_cast<size_t>(f)] = NumeriekeTekst(rec[static_cast<size_t>(f)]);
+        if (rec[9].isEmpty()) return true;
+        const int l = CtrImpLijnNummer(CtrWTabel, rec[2]);
+        if (l == 0) return false;
+        const int j = zoeker.zoek(l, rec);
+        if (j == 0) return true;
+        for (int f = 8; f <= 13; ++f) CtrWTabel(l, j, f) = rec[static_cast<size_t>(f)];
+        CtrWTabel(l, j, v::kVeldExtra).clear();
+        ++u.aantal;
+        return true;
+    });
+    if (!ok) {
+        u.fout = true;
+        u.melding = QStringLiteral("Leesfout in contractenbestand!");
+    }
+    return u;
+}
+
+QString LogBestandPad(const Staat& st) { return tlm::PadIn(st.ProgrammaMap, QStringLiteral("LogCTR.temp")); }
+
+LogLijnenUitkomst LeesLogLijnen(const QString& pad) {
+    LogLijnenUitkomst u;
+    const auto inhoud = tlm::BestaatBestand(pad) ? tlm::LeesTekstBestand(pad) : std::nullopt;
+    if (!inhoud) {
+        u.fout = true;
+        return u;
+    }
+    tlm::ItemLezer lezer(*inhoud);
+    if (lezer.eindeBestand()) return u;
+    u.kop = lezer.volgende().value_or(QString());
+    QString vorige = QStringLiteral("0");
+    while (!lezer.eindeBestand()) {
+        const auto velden = lezer.volgende(13);
+        bool ok = false;
+        const QString f = velden ? velden->at(0) : QString();
+        const int n = f.trimmed().toInt(&ok);
+        if (!velden || (!f.isEmpty() && (!ok || n < 1 || n > v::kHoogsteLijn))) {
+            u.fout = true;
+            return u;
+        }
+        if (!f.isEmpty() && f != vorige) {
+            u.lijnen += QChar(static_cast<char16_t>(64 + n));
+            vorige = f;
+        }
+    }
+    return u;
+}
+
+FileUitkomst ImporteerLogBestand(Staat&, CtrWTabelT& CtrWTabel, const QString& pad, const QString& lijnen) {
+    FileUitkomst u;
+    const auto inhoud = tlm::BestaatBestand(pad) ? tlm::LeesTekstBestand(pad) : std::nullopt;
+    if (!inhoud) {
+        u.fout = true;
+        u.melding = QStringLiteral("Logboek-contractenbestand niet gevonden!");
+        return u;
+    }
+    tlm::ItemLezer lezer(*inhoud);
+    if (!lezer.eindeBestand()) lezer.volgende();   // the heading
+    CtrImpRijZoeker zoeker(CtrWTabel, v::kVeldTafel);
+    const bool ok = CtrImpLeesRecords(lezer, 13, [&](std::array<QString, 15>& rec) {
+        const int n = tlm::Val(rec[2]) >= 1 && tlm::Val(rec[2]) <= 26 ? static_cast<int>(tlm::Val(rec[2])) : 0;
+        if (n == 0 || !lijnen.contains(QChar(static_cast<char16_t>(64 + n)))) return true;
+        for (int f = 3; f <= 5; ++f) rec[static_cast<size_t>(f)] = NumeriekeTekst(rec[static_cast<size_t>(f)]);
+        const QString opm = rec[14].toUpper();
+        const bool gewist = opm == QLatin1String("GEWIST");
+        if (rec[9].isEmpty() && !gewist) return true;
+        const int l = CtrImpLijnNummer(CtrWTabel, rec[2]);
+        if (l == 0) return false;
+        const int j = zoeker.zoek(l, rec);
+        if (j == 0) return true;
+        // An erased entry takes away what an earlier entry of the board placed.
+        for (int f = 8; f <= 13; ++f) CtrWTabel(l, j, f) = gewist ? QString() : rec[static_cast<size_t>(f)];
+        CtrWTabel(l, j, v::kVeldExtra) = opm == QLatin1String("CONTRAZIT") ? opm : QString();
+        ++u.aantal;
+        return true;
+    });
+    if (!ok) u.melding = QStringLiteral("Mogelijke fout met inlezen van Combitafels!");
+    return u;
+}
+
+}  // namespace modCtrImport

@@ -1,0 +1,122 @@
+#pragma once
+// Contracts from outside into the entry grid: the results a scoring-terminal database
+// received, the form scanner's file, the internet scoring program's file and the transfer
+// file of the log import. Every import places a contract in the first row of its line whose
+// key fields equal the record's (compared as text); records that match no row are dropped,
+// a later record for a row replaces an earlier one, and rows no record reaches keep what
+// they hold.
+//
+//     auto t = modCtrImport::LeesReceivedData(*tabel);         // the fetched contracts
+//     const int geplaatst = modCtrImport::PlaatsBCtabel(st.CtrWTabel, t);
+//     auto u = modCtrImport::ImporteerScannerBestand(st, st.CtrWTabel);   // u.fout, u.aantal
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace talmoro {
+struct Staat;
+}
+namespace modLeesCtrTbvWijz {
+class CtrWTabelT;
+}
+namespace platform {
+struct AccessTabel;
+}
+
+namespace modCtrImport {
+
+using talmoro::Staat;
+using modLeesCtrTbvWijz::CtrWTabelT;
+
+inline const QString kMeldingIndividueel = QStringLiteral("Bij 'Individueel schema 'niet mogelijk!");
+
+// ---------------------------------------------------------------- terminal database
+
+// One fetched contract: fields 1..13 in the order of a contracts record (0 unused);
+// field 1 holds "CONTRAZIT" for a pair seated the wrong way round.
+using BCrij = std::array<QString, 14>;
+
+// The contracts fetched from a terminal database. `rijen[0]` is never used; rows 1..M hold
+// the contracts of the rows that were not erased, rows M+1..N stay empty (N: the rows of
+// ReceivedData, erased ones included).
+struct BCtabelT {
+    std::vector<BCrij> rijen{BCrij{}};
+    int N() const { return static_cast<int>(rijen.size()) - 1; }
+};
+
+// Converts one ReceivedData row (values by column name) to the contract codes. False for
+// an erased result, which takes no row.
+bool ZetReceivedDataRij(const platform::AccessTabel& rd, size_t rij, BCrij& uit);
+// Every row of ReceivedData in the order the database gives them.
+BCtabelT LeesReceivedData(const platform::AccessTabel& rd);
+
+// Places the rows of `bc` in the grid (key fields 2..7 of the row's line); fields 8..13 are
+// taken whole, field 14 gets the wrong-way marker. Returns the number placed.
+int PlaatsBCtabel(CtrWTabelT& CtrWTabel, const BCtabelT& bc);
+
+// The path of the session's terminal database: "BWSpad.txt" of an imported session, else
+// the session's own database. Empty, with `kies` true, when the user has to choose one;
+// `fout` gets the text of the failure message when BWSpad.txt cannot be read.
+struct BWSpadKeus {
+    QString pad;
+    bool kies = false;
+    bool fout = false;
+};
+BWSpadKeus BepaalBWSpad(const Staat& st);
+
+// Opens the database, reads ReceivedData into `bc` and places it. `fout` when the
+// database cannot be opened or has no ReceivedData (nothing changes then).
+struct BWSUitkomst {
+    bool fout = false;
+    QString melding;   // the warning to show on failure
+    int N = 0;         // rows of ReceivedData, erased ones included
+    int geplaatst = 0;
+};
+BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& pad);
+
+// ---------------------------------------------------------------- contract files
+
+struct FileUitkomst {
+    bool fout = false;
+    int aantal = 0;
+    QString melding;   // the warning to show when `fout`
+};
+
+// The form scanner's FSctr.txt in the session folder (twelve fields a record, keys as
+// written; the lead and the marker of a placed row are emptied).
+FileUitkomst ImporteerScannerBestand(Staat& st, CtrWTabelT& CtrWTabel);
+
+// The leading number of a text written back without leading zeros ("03" -> "3", "" -> "0",
+// "7a" -> "7").
+QString NumeriekeTekst(const QString& t);
+
+// Internet scoring program: the session's folder name ("Avond 12-3" -> "Avond_12_3",
+// competition "Voorjaar" round 2 session 3 -> "Voorjaar_R2_Z3").
+QString QVZittingNaam(const Staat& st);
+// The club part of the program's file name ("...\Scorevia-Deriz.exe" -> "Deriz").
+QString QVExeClub(const QString& exe);
+// The club name: Clubmap.txt (or Rev_Clubnaam.txt for a rebuilt "_Rev" session) in the
+// folder "Scorevia" of the program folder, else the club part of the program's name.
+QString QVClubNaam(const Staat& st, const QString& zittingNaam);
+// The path of contractenNBB.txt the program writes for the active session.
+QString QVContractenPad(const Staat& st);
+// Reads that file into the grid (twelve fields a record, no key field).
+FileUitkomst ImporteerQVBestand(Staat& st, CtrWTabelT& CtrWTabel, const QString& pad);
+
+// Log import transfer file LogCTR.temp in the program folder.
+struct LogLijnenUitkomst {
+    bool fout = false;
+    QString kop;       // the first record: date, time and database name
+    QString lijnen;    // one letter per run of records of one line ("ABA")
+};
+QString LogBestandPad(const Staat& st);
+LogLijnenUitkomst LeesLogLijnen(const QString& pad);
+// Places the records of the lines in `lijnen`. An erased entry ("Gewist") empties its row;
+// the marker field keeps only "CONTRAZIT". `fout` when the file cannot be opened; a
+// record that cannot be placed stops the reading with `melding` and keeps what was placed.
+FileUitkomst ImporteerLogBestand(Staat& st, CtrWTabelT& CtrWTabel, const QString& pad, const QString& lijnen);
+
+}  // namespace modCtrImport

@@ -1,0 +1,296 @@
+#include "modCtrImport.h"
+
+#include "AccessBestand.h"
+#include "Bestanden.h"
+#include "BwsBestand.h"
+#include "Staat.h"
+#include "TestOmgeving.h"
+#include "modLeesCtrTbvWijz.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace modctrimporttest {
+
+using namespace modCtrImport;
+using platform::AccessTabel;
+
+const QStringList kRdKolommen{"Section", "Table", "Round", "PairNS", "PairEW", "Board",
+                              "NS/EW", "Contract", "Result", "LeadCard", "Remarks"};
+
+AccessTabel Rd(const std::vector<QStringList>& rijen) {
+    AccessTabel t;
+    t.naam = QStringLiteral("ReceivedData");
+    t.kolommen = kRdKolommen;
+    t.rijen = rijen;
+    return t;
+}
+
+// Line 1 (two tables, one round, boards 1-2) and line 2 (one table, board 1).
+void VulRooster(modLeesCtrTbvWijz::CtrWTabelT& t) {
+    t.maak(2, 8);
+    const std::vector<QStringList> rijen{{"1", "1", "1", "1", "1", "4", "1"}, {"2", "1", "1", "1", "1", "4", "2"},
+                                         {"3", "1", "2", "1", "2", "5", "1"}, {"4", "1", "2", "1", "2", "5", "2"},
+                                         {"5", "2", "1", "1", "1", "2", "1"}};
+    std::array<int, 3> n{0, 0, 0};
+    for (const auto& r : rijen) {
+        const int l = r[1].toInt();
+        const int j = ++n[static_cast<size_t>(l)];
+        for (int f = 1; f <= 7; ++f) t(l, j, f) = r[f - 1];
+    }
+}
+
+QStringList CtrImpVelden(const modLeesCtrTbvWijz::CtrWTabelT& t, int l, int r) {
+    QStringList v;
+    for (int f = 8; f <= 14; ++f) v << t(l, r, f);
+    return v;
+}
+
+struct RdGeval {
+    QStringList rij;       // NS/EW, Contract, Result, LeadCard, Remarks
+    QStringList velden;    // fields 1, 8..13
+};
+
+TEST(ReceivedData, OmzettingNaarContractcodes) {
+    const std::vector<RdGeval> gevallen{
+        {{"S", "3 NT x", "=", "", ""}, {"", "Z", "3", "SA", "x", "C", ""}},
+        {{"N", "4 H", "+1", "CQ", ""}, {"", "N", "4", "H", "", "+1", "KV"}},
+        {{"E", "2 C xx", "-2", "DJ", ""}, {"", "O", "2", "K", "xx", "-2", "RB"}},
+        {{"WE", "1 D", "=", "SK", ""}, {"", "W", "1", "R", "", "C", "SH"}},
+        {{"N", "5 S", "=", "H10", ""}, {"", "N", "5", "S", "", "C", "H10"}},
+        {{"N", "PASS", "", "", ""}, {"", "", "PAS", "", "", "", ""}},
+        {{"N", "4 S", "=", "", "Wrong direction"}, {"CONTRAZIT", "N", "4", "S", "", "C", ""}},
+        {{"", "", "", "", "60%-40%"}, {"", "", "ARBS", "60-40", "", "", ""}},
+        {{"", "", "", "", "Not played"}, {"", "", "NG", "", "", "", ""}},
+        {{"", "", "", "", "50%"}, {"", "", "", "", "", "", ""}},
+    };
+    for (const auto& g : gevallen) {
+        const AccessTabel rd = Rd({QStringList{"1", "2", "3", "4", "5", "6"} + g.rij});
+        BCrij r;
+        ASSERT_TRUE(ZetReceivedDataRij(rd, 0, r)) << g.rij.join('|').toStdString();
+        QStringList uit{r[1]};
+        for (int f = 8; f <= 13; ++f) uit << r[static_cast<size_t>(f)];
+        EXPECT_EQ(g.velden, uit) << g.rij.join('|').toStdString();
+        EXPECT_EQ((QStringList{r[2], r[3], r[4], r[5], r[6], r[7]}), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    }
+    BCrij r;
+    EXPECT_FALSE(ZetReceivedDataRij(Rd({{"1", "1", "1", "1", "4", "1", "N", "4 H", "=", "", "Result ERASED"}}), 0, r));
+}
+
+TEST(ReceivedData, GewisteRijTeltMeeMaarKrijgtGeenRij) {
+    const auto t = LeesReceivedData(Rd({{"1", "1", "1", "1", "4", "1", "N", "4 H", "=", "", "result erased"},
+                                        {"1", "1", "1", "1", "4", "2", "N", "PASS", "", "", ""}}));
+    EXPECT_EQ(2, t.N());
+    EXPECT_EQ(QStringLiteral("2"), t.rijen[1][7]);
+    EXPECT_TRUE(t.rijen[2][2].isEmpty());
+    EXPECT_EQ(1, LeesReceivedData(Rd({})).rijen.size());
+}
+
+TEST(ReceivedData, PlaatsenOpSleutelsAlsTekst) {
+    talmoro::TestStaat ts;
+    auto& g = ts.st.CtrWTabel;
+    VulRooster(g);
+    g(1, 1, 14) = QStringLiteral("CONTRAZIT");
+    g(1, 2, 13) = QStringLiteral("S2");   // typed lead that the import wipes
+    auto bc = LeesReceivedData(Rd({
+        {"1", "1", "1", "1", "4", "1", "N", "3 NT", "=", "", ""},
+        {"1", "1", "1", "1", "4", "1", "S", "4 H", "-1", "", ""},         // later wins, both count
+        {"1", "1", "1", "1", "4", "2", "N", "PASS", "", "", ""},
+        {"1", "03", "1", "1", "4", "1", "N", "1 S", "=", "", ""},          // "03" is no "3": no row
+        {"1", "2", "1", "2", "5", "2", "E", "2 S", "=", "", "Wrong direction"},
+        {"3", "1", "1", "1", "1", "1", "N", "2 S", "=", "", ""},           // no such line
+    }));
+    BCrij scor;   // a recovered session's score: no contract level, never placed
+    scor[2] = "2", scor[3] = "1", scor[4] = "1", scor[5] = "1", scor[6] = "2", scor[7] = "1", scor[9] = "SCOR";
+    bc.rijen.push_back(scor);
+    EXPECT_EQ(4, PlaatsBCtabel(g, bc));
+    EXPECT_EQ((QStringList{"Z", "4", "H", "", "-1", "", ""}), CtrImpVelden(g, 1, 1));
+    EXPECT_EQ((QStringList{"", "PAS", "", "", "", "", ""}), CtrImpVelden(g, 1, 2));
+    EXPECT_EQ((QStringList{"O", "2", "S", "", "C", "", "CONTRAZIT"}), CtrImpVelden(g, 1, 4));
+    EXPECT_EQ(QStringLiteral("1"), g(1, 1, 7));   // keys never change
+}
+
+void MaakBws(const QString& pad, const QString& tekst) {
+    QString fout;
+    ASSERT_TRUE(platform::MaakSqliteBestand(pad, tekst, &fout)) << fout.toStdString();
+}
+
+TEST(ReceivedData, ImportUitSqliteBestand) {
+    talmoro::TestStaat ts;
+    VulRooster(ts.st.CtrWTabel);
+    BCtabelT bc;
+    const QString pad = ts.pad("TLM00.bws");
+    MaakBws(pad, "[ReceivedData] Section|Table|Round|PairNS|PairEW|Board|NS/EW|Contract|Result|LeadCard|Remarks\n"
+                 "1|1|1|1|4|1|N|4 H|=|SK|NULL\n"
+                 "1|1|1|1|4|2|N|4 H|=|NULL|Result erased\n");
+    const auto u = ImporteerUitBWS(bc, ts.st.CtrWTabel, pad);
+    EXPECT_FALSE(u.fout);
+    EXPECT_EQ(2, u.N);
+    EXPECT_EQ(1, u.geplaatst);
+    EXPECT_EQ((QStringList{"N", "4", "H", "", "C", "SH", ""}), CtrImpVelden(ts.st.CtrWTabel, 1, 1));
+
+    const auto weg = ImporteerUitBWS(bc, ts.st.CtrWTabel, ts.pad("weg.bws"));
+    EXPECT_TRUE(weg.fout);
+    EXPECT_EQ(QStringLiteral("Kan '") + ts.pad("weg.bws") + QStringLiteral("' niet vinden!"), weg.melding);
+    MaakBws(ts.pad("leeg.bws"), "[Session] Name\n");
+    EXPECT_TRUE(ImporteerUitBWS(bc, ts.st.CtrWTabel, ts.pad("leeg.bws")).fout);
+}
+
+TEST(ReceivedData, PadVanDeDatabase) {
+    talmoro::TestStaat ts;
+    ts.st.ZittingenMap = ts.pad("Zittingen");
+    ts.st.ActieveZitting = QStringLiteral("BWS-A_B");
+    QDir().mkpath(ts.pad("Zittingen/BWS-A_B"));
+    ts.st.BWSimportZitting = 1;
+    auto k = BepaalBWSpad(ts.st);
+    EXPECT_TRUE(k.fout);          // no BWSpad.txt: the warning names an empty path
+    EXPECT_TRUE(k.pad.isEmpty());
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(ts.pad("Zittingen/BWS-A_B/BWSpad.txt"), {"\"C:\\BWS\\a b.bws\""}));
+    k = BepaalBWSpad(ts.st);
+    EXPECT_FALSE(k.fout);
+    EXPECT_EQ(QStringLiteral("C:\\BWS\\a b.bws"), k.pad);
+    ts.st.BWSimportZitting = 0;
+    EXPECT_TRUE(BepaalBWSpad(ts.st).kies);
+    ASSERT_TRUE(tlm::SchrijfAtomair(ts.pad("Zittingen/BWS-A_B/TLM00.bws"), "x"));
+    k = BepaalBWSpad(ts.st);
+    EXPECT_FALSE(k.kies);
+    EXPECT_TRUE(k.pad.endsWith("TLM00.bws"));
+}
+
+// ---------------------------------------------------------------- files
+
+struct BestandOmgeving {
+    talmoro::TestStaat ts;
+    BestandOmgeving() {
+        ts.st.ZittingenMap = ts.pad("Zittingen");
+        ts.st.ActieveZitting = QStringLiteral("Avond");
+        QDir().mkpath(ts.pad("Zittingen/Avond"));
+        VulRooster(ts.st.CtrWTabel);
+    }
+    void schrijf(const QString& naam, const QStringList& regels) {
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(ts.pad(naam), regels));
+    }
+};
+
+TEST(Scanner, PlaatstOpSleutelsZoalsGeschreven) {
+    BestandOmgeving o;
+    auto& g = o.ts.st.CtrWTabel;
+    g(1, 1, 13) = "H2";
+    g(1, 1, 14) = "CONTRAZIT";
+    auto u = ImporteerScannerBestand(o.ts.st, g);
+    EXPECT_TRUE(u.fout);
+    EXPECT_EQ(QStringLiteral("Geen contractenbestand voor 'Avond' aanwezig!"), u.melding);
+    o.schrijf("Zittingen/Avond/FSctr.txt", {});
+    u = ImporteerScannerBestand(o.ts.st, g);
+    EXPECT_FALSE(u.fout);
+    EXPECT_EQ(0, u.aantal);
+    o.schrijf("Zittingen/Avond/FSctr.txt",
+              {"\"\",\"1\",\"1\",\"1\",\"1\",\"4\",\"1\",\"N\",\"3\",\"SA\",\"\",\"+1\"",
+               "\"\",\"1\",\"03\",\"1\",\"1\",\"4\",\"2\",\"N\",\"3\",\"SA\",\"\",\"+1\"",   // 03 is not 3
+               "\"\",\"1\",\"1\",\"1\",\"1\",\"4\",\"2\",\"N\",\"\",\"SA\",\"\",\"+1\"",     // no level
+               "\"\",\"A\",\"1\",\"1\",\"1\",\"4\",\"2\",\"N\",\"2\",\"S\",\"\",\"C\""});    // line no number
+    u = ImporteerScannerBestand(o.ts.st, g);
+    EXPECT_TRUE(u.fout);
+    EXPECT_EQ((QStringList{"N", "3", "SA", "", "+1", "", ""}), CtrImpVelden(g, 1, 1));   // placed before stays
+    EXPECT_EQ((QStringList{"", "", "", "", "", "", ""}), CtrImpVelden(g, 1, 2));
+}
+
+TEST(Internet, NamenVanMapEnClub) {
+    talmoro::TestStaat ts;
+    ts.st.ActieveZitting = QStringLiteral("Avond 12-3");
+    EXPECT_EQ(QStringLiteral("Avond_12_3"), QVZittingNaam(ts.st));
+    ts.st.CompetitieModus = 1;
+    ts.st.ActieveCompetitie = QStringLiteral("Voorjaar");
+    ts.st.ActCompRonde = 2;
+    ts.st.ActCompZitting = 3;
+    EXPECT_EQ(QStringLiteral("Voorjaar_R2_Z3"), QVZittingNaam(ts.st));
+    ts.st.ScoreviaExe = ts.pad("Scorevia/Scorevia-Deriz.exe");
+    EXPECT_EQ(QStringLiteral("Deriz"), QVExeClub(ts.st.ScoreviaExe));
+    EXPECT_EQ(QStringLiteral("Deriz"), QVClubNaam(ts.st, "Avond"));
+    EXPECT_EQ(ts.pad("Scorevia/Deriz_Voorjaar_R2_Z3/contractenNBB.txt"), QVContractenPad(ts.st));
+    QDir().mkpath(ts.pad("Scorevia"));
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(ts.pad("Scorevia/Clubmap.txt"), {"\"Klaver\""}));
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(ts.pad("Scorevia/Rev_Clubnaam.txt"), {"\"Oud\""}));
+    EXPECT_EQ(QStringLiteral("Klaver"), QVClubNaam(ts.st, "Avond"));
+    EXPECT_EQ(QStringLiteral("Oud"), QVClubNaam(ts.st, "Avond_Rev"));
+    EXPECT_EQ(QStringLiteral("3"), NumeriekeTekst("03"));
+    EXPECT_EQ(QStringLiteral("0"), NumeriekeTekst(""));
+    EXPECT_EQ(QStringLiteral("7"), NumeriekeTekst("7a"));
+}
+
+TEST(Internet, TafelRondeNZNumeriekOWAlsGeschreven) {
+    BestandOmgeving o;
+    auto& g = o.ts.st.CtrWTabel;
+    g(1, 1, 14) = "CONTRAZIT";
+    const QString pad = o.ts.pad("c.txt");
+    EXPECT_EQ(QStringLiteral("Geen contractenbestand voor '") + pad + "' aanwezig!",
+              ImporteerQVBestand(o.ts.st, g, pad).melding);
+    o.schrijf("c.txt", {"\"1\",\"01\",\"1\",\"01\",\"4\",\"1\",\"W\",\"2\",\"H\",\"x\",\"-1\",\"SA\"",
+                        "\"1\",\"1\",\"1\",\"1\",\"04\",\"2\",\"W\",\"2\",\"H\",\"x\",\"-1\",\"SA\"",
+                        "\"1\",\"1\",\"1\",\"1\",\"4\",\"2\",\"W\",\"\",\"H\",\"x\",\"-1\",\"SA\""});
+    auto u = ImporteerQVBestand(o.ts.st, g, pad);
+    EXPECT_FALSE(u.fout);
+    EXPECT_EQ(1, u.aantal);
+    EXPECT_EQ((QStringList{"W", "2", "H", "x", "-1", "SA", ""}), CtrImpVelden(g, 1, 1));
+    o.schrijf("c.txt", {"\"1\",\"1\",\"1\",\"1\",\"4\",\"2\",\"W\",\"2\",\"H\",\"x\",\"-1\",\"SA\"", "\"1\",\"1\""});
+    u = ImporteerQVBestand(o.ts.st, g, pad);
+    EXPECT_TRUE(u.fout);
+    EXPECT_EQ(QStringLiteral("Leesfout in contractenbestand!"), u.melding);
+    EXPECT_EQ(QStringLiteral("2"), g(1, 2, 9));   // placed before the failure
+}
+
+QString LogRecord(const QString& lijn, const QString& tafel, const QString& spel, const QString& niveau,
+                  const QString& opm) {
+    return QStringLiteral("\"%1\",\"%2\",\"1\",\"1\",\"4\",\"%3\",\"N\",\"%4\",\"S\",\"\",\"C\",\"\",\"%5\"")
+        .arg(lijn, tafel, spel, niveau, opm);
+}
+
+TEST(Logboek, LijnenEnPlaatsen) {
+    BestandOmgeving o;
+    auto& g = o.ts.st.CtrWTabel;
+    const QString pad = o.ts.pad("LogCTR.temp");
+    EXPECT_TRUE(LeesLogLijnen(pad).fout);
+    o.schrijf("LogCTR.temp", {"\"12-03-2024  19:30:00   V20240312.bws\"", LogRecord("1", "1", "1", "4", ""),
+                              LogRecord("1", "1", "2", "4", ""), LogRecord("2", "1", "1", "3", ""),
+                              LogRecord("2", "1", "1", "3", ""), LogRecord("1", "01", "1", "5", "Contrazit")});
+    const auto l = LeesLogLijnen(pad);
+    EXPECT_FALSE(l.fout);
+    EXPECT_EQ(QStringLiteral("ABA"), l.lijnen);
+    EXPECT_EQ(QStringLiteral("12-03-2024  19:30:00   V20240312.bws"), l.kop);
+
+    auto u = ImporteerLogBestand(o.ts.st, g, pad, "A");
+    EXPECT_EQ(3, u.aantal);
+    EXPECT_TRUE(u.melding.isEmpty());
+    EXPECT_EQ((QStringList{"N", "5", "S", "", "C", "", "CONTRAZIT"}), CtrImpVelden(g, 1, 1));
+    EXPECT_TRUE(g(2, 1, 9).isEmpty());   // line B not chosen
+
+    // An erased entry takes the board's contract away; other remarks are no marker.
+    o.schrijf("LogCTR.temp", {"\"kop\"", LogRecord("1", "1", "1", "", "Gewist"), LogRecord("1", "1", "2", "2", "Verwijderd"),
+                              LogRecord("3", "1", "1", "2", ""), LogRecord("2", "1", "1", "3", "")});
+    u = ImporteerLogBestand(o.ts.st, g, pad, "ABC");
+    EXPECT_EQ((QStringList{"", "", "", "", "", "", ""}), CtrImpVelden(g, 1, 1));
+    EXPECT_EQ((QStringList{"N", "2", "S", "", "C", "", ""}), CtrImpVelden(g, 1, 2));
+    EXPECT_EQ(QStringLiteral("Mogelijke fout met inlezen van Combitafels!"), u.melding);   // line C beyond the lines
+    EXPECT_FALSE(u.fout);
+    EXPECT_TRUE(g(2, 1, 9).isEmpty());   // after the failure nothing more
+}
+
+}  // namespace modctrimporttest
+
+TEST(ReceivedData, DeDemoDatabase) {
+    const QString pad = QStringLiteral(TLM_BRONMAP "/demo/club/Documenten/NBB-Rekenprogramma/BWSdata/Demo BWS.bws");
+    QString fout;
+    auto db = platform::OpenBwsBestand(pad, &fout);
+    ASSERT_TRUE(db) << fout.toStdString();
+    const auto rd = db->leesTabel("ReceivedData");
+    ASSERT_TRUE(rd.has_value());
+    const auto bc = modCtrImport::LeesReceivedData(*rd);
+    EXPECT_EQ(37, bc.N());                          // 36 results and one erased
+    EXPECT_TRUE(bc.rijen[37][2].isEmpty());         // the erased one takes no row
+    EXPECT_EQ(QStringLiteral("PAS"), bc.rijen[5][9]);
+    EXPECT_EQ(QStringLiteral("CONTRAZIT"), bc.rijen[9][1]);
+    EXPECT_EQ(QStringLiteral("ARBS"), bc.rijen[14][9]);
+    EXPECT_EQ(QStringLiteral("60-40"), bc.rijen[14][10]);
+    for (const char* t : {"Session", "Section", "RoundData", "PlayerNumbers", "HandRecord"})
+        EXPECT_TRUE(db->leesTabel(QLatin1String(t)).has_value()) << t;
+}
