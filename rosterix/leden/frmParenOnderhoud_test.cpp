@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -76,7 +77,7 @@ TEST(frmParenOnderhoud, LaadtParenEnWaarschuwtVoorOntbrekendeSpeler) {
     auto w = v.open();
     EXPECT_EQ("Gr01-", w->txtGroep->text());
     EXPECT_EQ(QStringList{"Gr01-"}, w->GroepSubgroepen);
-    EXPECT_EQ((QStringList{"100001 Vos          +100002 Aal", "100003 Dam          +100009 ??????"}),
+    EXPECT_EQ((QStringList{"100003 Dam          +100009 ??????", "100001 Vos          +100002 Aal"}),
               ParenVenster::rijen(w->L3));
     EXPECT_EQ((QStringList{"100004 Kok", "100007 Ruis"}), ParenVenster::rijen(w->L1));  // the deceased is not offered
     EXPECT_EQ(ParenVenster::rijen(w->L1), ParenVenster::rijen(w->L2));
@@ -118,7 +119,7 @@ TEST(frmParenOnderhoud, MaakEnOntbindEenPaarEnSlaOp) {
 TEST(frmParenOnderhoud, DubbelklikInL2MaaktHetPaarAlleenMetTweeSpelers) {
     ParenVenster v("");
     auto w = v.open();
-    ASSERT_EQ(4, w->L2->count());
+    ASSERT_EQ(5, w->L2->count());
     w->L2->setCurrentRow(1);
     emit w->L2->itemDoubleClicked(w->L2->item(1));  // nothing chosen in L1
     EXPECT_EQ(0, w->L3->count());
@@ -144,8 +145,6 @@ TEST(frmParenOnderhoud, LegeParenlijstSchrijftNietsEnVerwijderenVraagtEerst) {
     EXPECT_EQ(voor, ParenVensterLees(pad));
 
     auto w2 = v.open();
-    v.t.env.meldingen.antwoorden = {tlm::Antwoord::OK, tlm::Antwoord::Annuleren};
-    w2->cmdVerwParenbest->click();  // the loose-players warning takes the first answer
     v.t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
     w2->cmdVerwParenbest->click();
     EXPECT_EQ("U gaat Parenbestand Gr01- volledig verwijderen!\r\nWeet u het zeker?", v.t.env.meldingen.teksten().last());

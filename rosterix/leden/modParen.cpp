@@ -6,6 +6,7 @@
 #include "Tekst.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace rosterix::modParen {
@@ -101,6 +102,7 @@ QString ParenRegel(const QStringList& paarRijen) {
 
 bool SchrijfParenBestand(const QString& pad, const QStringList& paarRijen) {
     if (pad.isEmpty()) return false;
+    QDir().mkpath(QFileInfo(pad).absolutePath());
     return tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), {ParenRegel(paarRijen)});
 }
 

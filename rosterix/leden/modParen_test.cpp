@@ -76,7 +76,7 @@ TEST(modParen, SubgroepIsEenGewoneNaamEnHoofdlettersMakenGeenVerschil) {
 
 TEST(modParen, OverledenAlleenAlsDeelVanHetWoord) {
     for (const char* s : {"overl", "Overleden", "OVERLED"}) EXPECT_TRUE(modParen::IsOverleden(s)) << s;
-    for (const char* s : {"over", "overl.", "", "Leden"}) EXPECT_FALSE(modParen::IsOverleden(s)) << s;
+    for (const char* s : {"over", "overl.", "", "Overledenen"}) EXPECT_FALSE(modParen::IsOverleden(s)) << s;
 }
 
 TEST(modParen, GroepSubgroepenEnSpelers) {

@@ -6,6 +6,7 @@
 #include "modLeden.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
