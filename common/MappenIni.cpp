@@ -26,6 +26,9 @@ const Sleutel kSleutels[] = {
     {"SPEMAP=", &MappenIni::SPEMAP},   {"WINMAP=", &MappenIni::WINMAP},
     {"NBBSLMAP=", &MappenIni::NBBSLMAP}, {"DFIMPG=", &MappenIni::DFIMPG},
     {"TLMPDF=", &MappenIni::TLMPDF},   {"WIN2PDF=", &MappenIni::WIN2PDF},
+    {"APPEXE=", &MappenIni::APPEXE},   {"ADMMAP=", &MappenIni::ADMMAP},
+    {"INDMAP=", &MappenIni::INDMAP},   {"NEWPAGR=", &MappenIni::NEWPAGR},
+    {"ZOD28UIT=", &MappenIni::ZOD28UIT}, {"ODKEYS=", &MappenIni::ODKEYS},
 };
 
 }  // namespace
@@ -63,7 +66,7 @@ std::optional<MappenIni> LeesMappenIni(const QString& pad) {
     if (!regels) return std::nullopt;
     MappenIni m = LeesMappenIniRegels(*regels);
     const QDir basis = QFileInfo(gevonden).absoluteDir();
-    for (QString* map : {&m.TLMMAP, &m.COMMAP, &m.ZITMAP, &m.SPEMAP, &m.WINMAP, &m.TLMPDF}) {
+    for (QString* map : {&m.TLMMAP, &m.COMMAP, &m.ZITMAP, &m.SPEMAP, &m.WINMAP, &m.TLMPDF, &m.ADMMAP, &m.INDMAP}) {
         if (map->isEmpty() || !QDir::isRelativePath(*map) || map->contains(u':') || map->startsWith(u'\\')) continue;
         *map = QDir::cleanPath(basis.filePath(*map));
     }

@@ -26,6 +26,12 @@ struct MappenIni {
     QString DFIMPG;    // member group of players imported from the federation program
     QString TLMPDF;    // folder for PDF files
     QString WIN2PDF;   // not 0 when PDF files go through the PDF printer driver
+    QString APPEXE;    // file name of the main program
+    QString ADMMAP;    // folder of the programs' own settings files
+    QString INDMAP;    // folder with one folder per individual session
+    QString NEWPAGR;   // "1" when fixed pairs are kept in one file per group-subgroup
+    QString ZOD28UIT;  // "1" when the federation program's member database is not offered
+    QString ODKEYS;    // codes of the options the club has switched off
 
     bool competitie() const;   // COMPET is 1
     int ronde() const;         // ACTCRO as a whole number (0 when absent)

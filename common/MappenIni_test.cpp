@@ -54,3 +54,18 @@ TEST(MappenIni, RelativeFoldersAreTakenFromTheFilesFolder) {
     EXPECT_EQ(m->ZITMAP, "/abs/Zittingen");
     EXPECT_EQ(m->WINMAP, "C:\\Docs");
 }
+
+TEST(MappenIni, RegisterKeysAndTheirRelativeFolders) {
+    QTemporaryDir d;
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(d.filePath("Mappen.ini"),
+                                          {"APPEXE=Talmoro", "ADMMap=Admin", "INDMAP=/abs/Ind", "NEWPAGR=1",
+                                           "ZOD28UIT=0", "ODKEYS=#ODNBB28#", "ODKEYS=#ODNBB4SP#"}));
+    const auto m = tlm::LeesMappenIni(d.filePath("Mappen.ini"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->APPEXE, "Talmoro");
+    EXPECT_EQ(m->ADMMAP, QDir::cleanPath(d.path()) + "/Admin");
+    EXPECT_EQ(m->INDMAP, "/abs/Ind");
+    EXPECT_EQ(m->NEWPAGR, "1");
+    EXPECT_EQ(m->ZOD28UIT, "0");
+    EXPECT_EQ(m->ODKEYS, "#ODNBB4SP#");
+}

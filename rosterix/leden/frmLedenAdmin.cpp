@@ -10,6 +10,9 @@
 #include "diaToevoegen.h"
 #include "diaRekProgkeus.h"
 #include "diaSortlijst.h"
+#include "frmImportNBB.h"
+#include "frmParenOnderhoud.h"
+#include "AccessBestand.h"
 #include "frmToelichting.h"
 #include "modLeden.h"
 #include "modRegels.h"
@@ -64,6 +67,9 @@ frmLedenAdmin::frmLedenAdmin(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(s
     setPalette(pal);
     setMinimumSize(static_cast<int>(14250 / kTwipsPerPx), static_cast<int>(4000 / kTwipsPerPx));
     toonModaal = [](QDialog& d) { return d.exec(); };
+    openDatabase = [](const QString& pad) -> std::unique_ptr<platform::AccessBron> {
+        return std::make_unique<platform::AccessBestand>(pad);
+    };
 
     lblUitleg = new QLabel(QStringLiteral("Met dit programma moet u de gegevens van de spelers vastleggen en bewaren.\r\n"
                                           "Bij het opzetten van de zitting moet u kiezen uit deze spelers."),
@@ -221,7 +227,9 @@ frmLedenAdmin::frmLedenAdmin(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(s
     connect(cmdKopieer, &QPushButton::clicked, this, &frmLedenAdmin::cmdKopieer_Click);
     connect(cmdVerwGroep, &QPushButton::clicked, this, &frmLedenAdmin::cmdVerwGroep_Click);
     connect(cmdSpToevoegen, &QPushButton::clicked, this, &frmLedenAdmin::cmdSpToevoegen_Click);
-    for (QPushButton* k : {cmdPrint, cmdParenOnderhoud, cmdHaalNBBnamen})
+    connect(cmdParenOnderhoud, &QPushButton::clicked, this, &frmLedenAdmin::cmdParenOnderhoud_Click);
+    connect(cmdHaalNBBnamen, &QPushButton::clicked, this, &frmLedenAdmin::cmdHaalNBBnamen_Click);
+    for (QPushButton* k : {cmdPrint})
         connect(k, &QPushButton::clicked, this, [this]() {
             m_st.env.meldingen.informatie(QStringLiteral("Deze functie is in deze versie nog niet beschikbaar."));
         });
@@ -620,6 +628,24 @@ void frmLedenAdmin::cmdToelichting_Click() {
 void frmLedenAdmin::PaneelGedrukt(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen) {
     if (knop == Qt::LeftButton && toetsen == (Qt::ShiftModifier | Qt::ControlModifier))
         cmdSpToevoegen->setHidden(!cmdSpToevoegen->isHidden());
+}
+
+// The pair window works on the group shown now; it is not modal.
+frmParenOnderhoud* frmLedenAdmin::cmdParenOnderhoud_Click() {
+    auto* w = new frmParenOnderhoud(m_st, cmbGr->currentText(), this);
+    w->setWindowIcon(windowIcon());
+    w->show();
+    return w;
+}
+
+// Imports federation members into the collecting group; after "Terug" nothing changes.
+void frmLedenAdmin::cmdHaalNBBnamen_Click() {
+    if (!modLeden::MagSchrijven(m_st)) return;
+    frmImportNBB d(m_st, openDatabase, this);
+    d.setWindowIcon(windowIcon());
+    if (toonModaal(d) != QDialog::Accepted) return;
+    Verversen();
+    KiesGroep(m_st.ImportGroep.mid(2, 2).toInt() - 1);
 }
 
 }  // namespace rosterix

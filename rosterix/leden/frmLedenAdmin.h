@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -15,9 +16,12 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 
+namespace platform { class AccessBron; }
+
 namespace rosterix {
 
 class OnderPaneel;
+class frmParenOnderhoud;
 
 class frmLedenAdmin : public QWidget {
     Q_OBJECT
@@ -48,12 +52,16 @@ public:
     void cmdVerwGroep_Click();
     void cmdSpToevoegen_Click();
     void cmdToelichting_Click();
+    frmParenOnderhoud* cmdParenOnderhoud_Click();
+    void cmdHaalNBBnamen_Click();
     void chkKolBr_Click();
     // Shift+Ctrl with the left button on the bottom panel shows or hides "Toevoegen (_Rev)".
     void PaneelGedrukt(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen);
 
     // Shows a modal dialog; tests put their own driver here.
     std::function<int(QDialog&)> toonModaal;
+    // Opens the scoring program's member database; tests give fake tables.
+    std::function<std::unique_ptr<platform::AccessBron>(const QString&)> openDatabase;
 
     // The shown group.
     std::vector<Rij> ToonGrTabel;

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Instellingbestand.h"
+#include "MappenIni.h"
 #include "Melding.h"
 #include "Tekst.h"
 
@@ -57,27 +58,22 @@ QString MappenIniPad(const QString& dataMap) {
 }
 
 bool LeesMappenIni(Staat& st, const QString& pad) {
-    const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
-    if (!regels) return false;
+    const auto m = tlm::LeesMappenIni(pad);
+    if (!m) return false;
     const QString basis = QFileInfo(pad).absolutePath();
-    QString nieuwePaarGroepen, zod28;
-    struct Sleutel { const char* naam; QString* doel; bool map; };
-    const Sleutel sleutels[] = {
-        {"TLMMAP=", &st.ProgrammaMap, true},   {"APPEXE=", &st.AppExeNaam, false},
-        {"ZITMAP=", &st.ZittingenMap, true},   {"ADMMAP=", &st.AdminMap, true},
-        {"INDMAP=", &st.IndMap, true},         {"SPEMAP=", &st.SpelerMap, true},
-        {"COMMAP=", &st.CompsMap, true},       {"NEWPAGR=", &nieuwePaarGroepen, false},
-        {"DFIMPG=", &st.ImportGroep, false},   {"ZOD28UIT=", &zod28, false},
-        {"WINMAP=", &st.DocumentenMap, true},  {"ODKEYS=", &st.OnderdrukCodes, false},
-    };
-    for (const QString& r : *regels) {
-        for (const Sleutel& s : sleutels) {
-            if (auto w = tlm::SleutelWaarde(r, QString::fromLatin1(s.naam)))
-                *s.doel = s.map ? MapWaarde(*w, basis) : *w;
-        }
-    }
-    st.NieuwePaarGroepen = static_cast<int>(tlm::Val(nieuwePaarGroepen));
-    st.ZOD28Uit = static_cast<int>(tlm::Val(zod28));
+    const auto map = [&basis](const QString& w) { return MapWaarde(w, basis); };
+    st.ProgrammaMap = map(m->TLMMAP);
+    st.AppExeNaam = m->APPEXE.trimmed();
+    st.ZittingenMap = map(m->ZITMAP);
+    st.AdminMap = map(m->ADMMAP);
+    st.IndMap = map(m->INDMAP);
+    st.SpelerMap = map(m->SPEMAP);
+    st.CompsMap = map(m->COMMAP);
+    st.ImportGroep = m->DFIMPG.trimmed();
+    st.DocumentenMap = map(m->WINMAP);
+    st.OnderdrukCodes = m->ODKEYS.trimmed();
+    st.NieuwePaarGroepen = static_cast<int>(tlm::Val(m->NEWPAGR));
+    st.ZOD28Uit = static_cast<int>(tlm::Val(m->ZOD28UIT));
     return true;
 }
 

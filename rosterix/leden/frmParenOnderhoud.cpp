@@ -1,0 +1,278 @@
+#include "frmParenOnderhoud.h"
+
+#include "Bestanden.h"
+#include "Melding.h"
+#include "frmUitleg.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rosterix {
+
+namespace {
+
+QPushButton* ParenKnop(QWidget* ouder, const char* naam, const QString& tekst) {
+    auto* k = new QPushButton(tekst, ouder);
+    k->setObjectName(QString::fromLatin1(naam));
+    k->setAutoDefault(false);
+    return k;
+}
+
+QListWidget* ParenLijst(QWidget* ouder, const char* naam) {
+    auto* l = new QListWidget(ouder);
+    l->setObjectName(QString::fromLatin1(naam));
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(9);
+    l->setFont(f);
+    return l;
+}
+
+QString GeselecteerdeRij(const QListWidget* l) {
+    const QListWidgetItem* i = l->currentItem();
+    return i && i->isSelected() ? i->text() : QString();
+}
+
+}  // namespace
+
+frmParenOnderhoud::frmParenOnderhoud(Staat& st, const QString& groepTekst, QWidget* ouder)
+    : QWidget(ouder, Qt::Window), m_st(st) {
+    setObjectName(QStringLiteral("frmParenOnderhoud"));
+    setWindowTitle(QStringLiteral("Paren samenstellen"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    toonModaal = [](QDialog& d) { return d.exec(); };
+    GroepCode = groepTekst.left(5);
+
+    auto* fra = new QGroupBox(QStringLiteral("Samenstelling of ontbinden van paren tbv TLM en Ranking"), this);
+    txtGroep = new QLineEdit(GroepCode, fra);
+    txtGroep->setObjectName(QStringLiteral("txtGroep"));
+    txtGroep->setReadOnly(true);
+    txtGroep->setMaximumWidth(80);
+    cmbNBBledengr = new QComboBox(fra);
+    cmbNBBledengr->setObjectName(QStringLiteral("cmbNBBledengr"));
+    cmbNBBledengr->setMinimumWidth(180);
+    L1 = ParenLijst(fra, "L1");
+    L2 = ParenLijst(fra, "L2");
+    L3 = ParenLijst(fra, "L3");
+    lblAantalSpelers = new QLabel(fra);
+    lblAantalParen = new QLabel(fra);
+    cmdOKE = ParenKnop(fra, "cmdOKE", QStringLiteral("OKE >>>"));
+    cmdOntbindt = ParenKnop(fra, "cmdOntbindt", QStringLiteral(" OKE <<<"));
+    cmdUitleg = ParenKnop(fra, "cmdUitleg", QStringLiteral("Klik hier voor uitleg"));
+
+    auto* kop = new QHBoxLayout;
+    kop->addWidget(new QLabel(QStringLiteral("TLM-ledengroep:"), fra));
+    kop->addWidget(txtGroep);
+    kop->addSpacing(20);
+    kop->addWidget(new QLabel(QStringLiteral("Groep-Subgroep:"), fra));
+    kop->addWidget(cmbNBBledengr);
+    kop->addStretch(1);
+    kop->addWidget(new QLabel(QStringLiteral("Waarom paren samenstellen?"), fra));
+    kop->addWidget(cmdUitleg);
+
+    auto* midden = new QVBoxLayout;
+    midden->addStretch(1);
+    midden->addWidget(new QLabel(QStringLiteral("Maak  een paar"), fra));
+    midden->addWidget(cmdOKE);
+    midden->addSpacing(30);
+    midden->addWidget(new QLabel(QStringLiteral("Ontbindt dit paar"), fra));
+    midden->addWidget(cmdOntbindt);
+    midden->addStretch(1);
+
+    auto* g = new QGridLayout;
+    g->addWidget(new QLabel(QStringLiteral("Selecteer in beide kolommen een speler en klik op 'OKE'"), fra), 0, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Reeds gevormde paren"), fra), 0, 3);
+    g->addWidget(L1, 1, 0);
+    g->addWidget(L2, 1, 1);
+    g->addLayout(midden, 1, 2);
+    g->addWidget(L3, 1, 3);
+    g->addWidget(lblAantalSpelers, 2, 0);
+    g->addWidget(lblAantalParen, 2, 3);
+    g->setColumnStretch(0, 2);
+    g->setColumnStretch(1, 2);
+    g->setColumnStretch(3, 4);
+    auto* fl = new QVBoxLayout(fra);
+    fl->addLayout(kop);
+    fl->addLayout(g, 1);
+
+    auto* fraCsv = new QGroupBox(QStringLiteral("Paren opslaan als CSV-bestand"), this);
+    fraCsv->setToolTip(QStringLiteral("Kan in Excel worden ingelezen. "));
+    cmdPrintVast = ParenKnop(fraCsv, "cmdPrintVast", QStringLiteral("Als paar in 1 kolom"));
+    cmdPrintVast->setToolTip(QStringLiteral("1;Jan de Vries - Piet Jansen"));
+    cmdPrintLos = ParenKnop(fraCsv, "cmdPrintLos", QStringLiteral("Als paar in    2 kolommen"));
+    cmdPrintLos->setToolTip(QStringLiteral("1;Jan de Vries;Piet Jansen"));
+    auto* cl = new QHBoxLayout(fraCsv);
+    cl->addWidget(cmdPrintVast);
+    cl->addWidget(cmdPrintLos);
+
+    cmdVerwParenbest = ParenKnop(this, "cmdVerwParenbest", QStringLiteral("Verwijder dit parenbestand"));
+    cmdAnnu = ParenKnop(this, "cmdAnnu", QStringLiteral("Annuleren"));
+    cmdEinde = ParenKnop(this, "cmdEinde", QStringLiteral("Opslaan en Einde"));
+    auto* noot = new QLabel(QStringLiteral("Alvorens om te schakelen naar een andere groep eerst de wijzigingen opslaan!"), this);
+    noot->setStyleSheet(QStringLiteral("color: red"));
+
+    auto* onder = new QHBoxLayout;
+    onder->addWidget(fraCsv);
+    onder->addWidget(cmdVerwParenbest, 0, Qt::AlignBottom);
+    onder->addStretch(1);
+    onder->addWidget(cmdAnnu, 0, Qt::AlignBottom);
+    onder->addWidget(cmdEinde, 0, Qt::AlignBottom);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(fra, 1);
+    l->addWidget(noot, 0, Qt::AlignRight);
+    l->addLayout(onder);
+    setMinimumSize(13850 / 15, 9000 / 15);
+    resize(13850 / 15, 9000 / 15);
+
+    connect(cmbNBBledengr, &QComboBox::currentIndexChanged, this, [this](int) {
+        lblAantalParen->clear();
+        LaadGroepSubgroep();
+    });
+    connect(L1, &QListWidget::itemClicked, this, [this] { SpelerGeklikt(); });
+    connect(L2, &QListWidget::itemClicked, this, [this] { SpelerGeklikt(); });
+    connect(L2, &QListWidget::itemDoubleClicked, this, [this] {
+        SpelerGeklikt();
+        if (cmdOKE->isEnabled()) cmdOKE_Click();
+    });
+    connect(L3, &QListWidget::itemClicked, this, [this] {
+        L1->clearSelection();
+        L2->clearSelection();
+        ZetKnopMaakPaar(0);
+        ZetKnopOntbind(GeselecteerdeRij(L3).isEmpty() ? 0 : 1);
+    });
+    connect(cmdOKE, &QPushButton::clicked, this, &frmParenOnderhoud::cmdOKE_Click);
+    connect(cmdOntbindt, &QPushButton::clicked, this, &frmParenOnderhoud::cmdOntbindt_Click);
+    connect(cmdEinde, &QPushButton::clicked, this, &frmParenOnderhoud::cmdEinde_Click);
+    connect(cmdAnnu, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdVerwParenbest, &QPushButton::clicked, this, &frmParenOnderhoud::cmdVerwParenbest_Click);
+    connect(cmdUitleg, &QPushButton::clicked, this, &frmParenOnderhoud::cmdUitleg_Click);
+    connect(cmdPrintVast, &QPushButton::clicked, this, [this] { modParen::SchrijfParenCSV(m_st, PaarRijen(), 1); });
+    connect(cmdPrintLos, &QPushButton::clicked, this, [this] { modParen::SchrijfParenCSV(m_st, PaarRijen(), 2); });
+
+    const QString map = modParen::ParenMapPad(m_st);
+    if (!tlm::BestaatMap(map)) QDir().mkdir(map);
+    GroepSubgroepen = modParen::GroepSubgroepen(m_st, GroepCode);
+    {
+        const QSignalBlocker blok(cmbNBBledengr);
+        cmbNBBledengr->addItems(GroepSubgroepen);
+    }
+    if (!GroepSubgroepen.isEmpty()) LaadGroepSubgroep();
+    ZetKnopMaakPaar(0);
+    ZetKnopOntbind(0);
+}
+
+QString frmParenOnderhoud::GekozenGroepSubgroep() const { return cmbNBBledengr->currentText(); }
+
+QStringList frmParenOnderhoud::PaarRijen() const {
+    QStringList rijen;
+    for (int i = 0; i < L3->count(); ++i) rijen << L3->item(i)->text();
+    return rijen;
+}
+
+void frmParenOnderhoud::ToonParen(QStringList rijen) {
+    modParen::SorteerParen(rijen);
+    L3->clear();
+    L3->addItems(rijen);
+    lblAantalParen->setText(QStringLiteral("Aantal paren: ") + QString::number(rijen.size()));
+}
+
+void frmParenOnderhoud::LaadGroepSubgroep() {
+    Lalle = modParen::Spelers(m_st, GroepCode, GekozenGroepSubgroep());
+    L3->clear();
+    const QStringList paren = modParen::LeesParenBestand(modParen::ParenBestandPad(m_st, GekozenGroepSubgroep()));
+    if (!paren.isEmpty()) {
+        const auto gevormd = modParen::ToonGevormdeParen(paren, Lalle);
+        ToonParen(gevormd.rijen);
+        if (!gevormd.losseSpelers.isEmpty())
+            m_st.env.meldingen.waarschuwing(QStringLiteral("De volgende spelers zijn losse spelers: \r\n\r\n") +
+                                            gevormd.losseSpelers.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n"));
+    }
+    VulSpelerLijsten();
+}
+
+void frmParenOnderhoud::VulSpelerLijsten() {
+    L1->clear();
+    L2->clear();
+    for (const auto& s : Lalle) {
+        L1->addItem(s.rij());
+        L2->addItem(s.rij());
+    }
+    lblAantalSpelers->setText(QStringLiteral("Aantal spelers: ") + QString::number(L1->count()));
+}
+
+void frmParenOnderhoud::ZetKnopMaakPaar(int aan) {
+    cmdOKE->setEnabled(aan == 1);
+    cmdOKE->setStyleSheet(aan == 1 ? QStringLiteral("background: rgb(192,255,192)") : QString());
+}
+
+void frmParenOnderhoud::ZetKnopOntbind(int aan) {
+    cmdOntbindt->setEnabled(aan == 1);
+    cmdOntbindt->setStyleSheet(aan == 1 ? QStringLiteral("background: rgb(192,255,192)") : QString());
+}
+
+void frmParenOnderhoud::SpelerGeklikt() {
+    L3->clearSelection();
+    ZetKnopOntbind(0);
+    const QString a = GeselecteerdeRij(L1), b = GeselecteerdeRij(L2);
+    ZetKnopMaakPaar(!a.isEmpty() && !b.isEmpty() && a != b ? 1 : 0);
+}
+
+void frmParenOnderhoud::cmdOKE_Click() {
+    const QString a = GeselecteerdeRij(L1), b = GeselecteerdeRij(L2);
+    if (a.isEmpty() || b.isEmpty() || a == b) return;
+    ToonParen(PaarRijen() << modParen::PaarRij(a, b));
+    const QString k1 = a.left(6), k2 = b.left(6);
+    std::erase_if(Lalle, [&](const modParen::LosseSpeler& s) { return s.key == k1 || s.key == k2; });
+    VulSpelerLijsten();
+    ZetKnopMaakPaar(0);
+}
+
+void frmParenOnderhoud::cmdOntbindt_Click() {
+    QListWidgetItem* i = L3->currentItem();
+    if (!i || !i->isSelected()) return;
+    const QString rij = i->text();
+    for (int kant : {0, 1}) Lalle.push_back({modParen::PaarNaam(rij, kant), modParen::PaarKey(rij, kant)});
+    modParen::SorteerSpelers(Lalle);
+    VulSpelerLijsten();
+    delete L3->takeItem(L3->row(i));
+    lblAantalParen->setText(QStringLiteral("Aantal paren: ") + QString::number(L3->count()));
+    ZetKnopOntbind(0);
+}
+
+void frmParenOnderhoud::cmdEinde_Click() {
+    if (L3->count() > 0 &&
+        !modParen::SchrijfParenBestand(modParen::ParenBestandPad(m_st, GekozenGroepSubgroep()), PaarRijen()))
+        m_st.env.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van Paren"));
+    close();
+}
+
+void frmParenOnderhoud::cmdVerwParenbest_Click() {
+    const QString gs = GekozenGroepSubgroep();
+    const QString pad = modParen::ParenBestandPad(m_st, gs);
+    if (pad.isEmpty() || !tlm::BestaatBestand(pad)) {
+        m_st.env.meldingen.waarschuwing(QStringLiteral("Parenbestand '") + gs + QStringLiteral("' bestaat nog niet!"));
+        return;
+    }
+    if (m_st.env.meldingen.toon(tlm::MeldingSoort::Informatie,
+                                QStringLiteral("U gaat Parenbestand ") + gs +
+                                    QStringLiteral(" volledig verwijderen!\r\nWeet u het zeker?"),
+                                QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+        return;
+    QFile::remove(tlm::ZoekPad(pad));
+    L3->clear();
+}
+
+void frmParenOnderhoud::cmdUitleg_Click() {
+    frmUitleg u(this);
+    toonModaal(u);
+}
+
+}  // namespace rosterix

@@ -1,0 +1,68 @@
+#pragma once
+// "Paren samenstellen": the fixed pairs of one group-subgroup, made and dissolved from two
+// lists of its loose players, saved to the group-subgroup's pairs file or as CSV lists.
+
+#include "Staat.h"
+#include "modParen.h"
+
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace rosterix {
+
+class frmParenOnderhoud : public QWidget {
+    Q_OBJECT
+public:
+    // The group is the first five characters of the main window's group text.
+    frmParenOnderhoud(Staat& st, const QString& groepTekst, QWidget* ouder = nullptr);
+
+    void LaadGroepSubgroep();
+    void VulSpelerLijsten();
+    void cmdOKE_Click();
+    void cmdOntbindt_Click();
+    void cmdEinde_Click();
+    void cmdVerwParenbest_Click();
+    void cmdUitleg_Click();
+    // The rows of the pair list as shown.
+    QStringList PaarRijen() const;
+
+    std::function<int(QDialog&)> toonModaal;
+
+    QString GroepCode;
+    QStringList GroepSubgroepen;
+    std::vector<modParen::LosseSpeler> Lalle;
+
+    QLineEdit* txtGroep;
+    QComboBox* cmbNBBledengr;
+    QListWidget* L1;
+    QListWidget* L2;
+    QListWidget* L3;
+    QLabel* lblAantalSpelers;
+    QLabel* lblAantalParen;
+    QPushButton* cmdOKE;
+    QPushButton* cmdOntbindt;
+    QPushButton* cmdEinde;
+    QPushButton* cmdAnnu;
+    QPushButton* cmdVerwParenbest;
+    QPushButton* cmdUitleg;
+    QPushButton* cmdPrintVast;
+    QPushButton* cmdPrintLos;
+
+private:
+    void ZetKnopMaakPaar(int aan);
+    void ZetKnopOntbind(int aan);
+    void SpelerGeklikt();
+    void ToonParen(QStringList rijen);
+    QString GekozenGroepSubgroep() const;
+
+    Staat& m_st;
+};
+
+}  // namespace rosterix

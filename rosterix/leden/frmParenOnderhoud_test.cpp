@@ -1,0 +1,199 @@
+#include "frmParenOnderhoud.h"
+
+#include "TestOmgeving.h"
+#include "frmLedenAdmin.h"
+#include "frmUitleg.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace rosterix;
+
+namespace {
+
+QByteArray ParenVensterLees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
+}
+void ParenVensterSchrijf(const QString& pad, const QByteArray& inhoud) {
+    QDir().mkpath(QFileInfo(pad).absolutePath());
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+// Gr01- with four players, one of them deceased; Gr02- with one; Parenmap/Gr01-.txt holds
+// a pair of two players and a pair whose second player is gone.
+struct ParenVenster {
+    TestStaat t;
+    Staat& st = t.st;
+    explicit ParenVenster(const QByteArray& paren = "100001-100002#100003-100009#\r\n") {
+        const auto lid = [this](const char* key, const char* groep, const char* achter, const char* status = "") {
+            Rij r{};
+            r[kKey] = QString::fromLatin1(key);
+            r[kGroep] = QString::fromLatin1(groep);
+            r[kAchternaam] = QString::fromLatin1(achter);
+            r[kStatus] = QString::fromLatin1(status);
+            st.SpelerTabel.push_back(r);
+        };
+        lid("100001", "Gr01-", "Vos");
+        lid("100002", "Gr01-", "Aal");
+        lid("100003", "Gr01-", "Dam");
+        lid("100004", "Gr01-", "Kok");
+        lid("100005", "Gr01-", "Dood", "Overleden");
+        lid("100006", "Gr02-", "Mol");
+        lid("100007", "Gr01-", "Ruis");
+        if (!paren.isEmpty()) ParenVensterSchrijf(t.pad("TLMspelers/Parenmap/Gr01-.txt"), paren);
+    }
+    std::unique_ptr<frmParenOnderhoud> open(const char* groep = "Gr01-Dinsdag") {
+        auto w = std::make_unique<frmParenOnderhoud>(st, QString::fromLatin1(groep));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        return w;
+    }
+    static QStringList rijen(const QListWidget* l) {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+        return r;
+    }
+};
+
+void Kies(QListWidget* l, int rij) {
+    l->setCurrentRow(rij);
+    emit l->itemClicked(l->item(rij));
+}
+
+}  // namespace
+
+TEST(frmParenOnderhoud, LaadtParenEnWaarschuwtVoorOntbrekendeSpeler) {
+    ParenVenster v;
+    auto w = v.open();
+    EXPECT_EQ("Gr01-", w->txtGroep->text());
+    EXPECT_EQ(QStringList{"Gr01-"}, w->GroepSubgroepen);
+    EXPECT_EQ((QStringList{"100003 Dam          +100009 ??????", "100001 Vos          +100002 Aal"}),
+              ParenVenster::rijen(w->L3));
+    EXPECT_EQ((QStringList{"100004 Kok", "100007 Ruis"}), ParenVenster::rijen(w->L1));  // the deceased is not offered
+    EXPECT_EQ(ParenVenster::rijen(w->L1), ParenVenster::rijen(w->L2));
+    EXPECT_EQ("Aantal spelers: 2", w->lblAantalSpelers->text());
+    EXPECT_EQ("Aantal paren: 2", w->lblAantalParen->text());
+    ASSERT_EQ(1u, v.t.env.meldingen.getoond.size());
+    EXPECT_EQ("De volgende spelers zijn losse spelers: \r\n\r\n100003 Dam - 100009 ??????\r\n\r\n",
+              v.t.env.meldingen.teksten()[0]);
+    EXPECT_FALSE(w->cmdOKE->isEnabled());
+    EXPECT_FALSE(w->cmdOntbindt->isEnabled());
+}
+
+TEST(frmParenOnderhoud, MaakEnOntbindEenPaarEnSlaOp) {
+    ParenVenster v;
+    auto w = v.open();
+    Kies(w->L1, 0);
+    Kies(w->L2, 0);
+    EXPECT_FALSE(w->cmdOKE->isEnabled());  // the same player twice
+    Kies(w->L2, 1);
+    ASSERT_TRUE(w->cmdOKE->isEnabled());
+    w->cmdOKE->click();
+    EXPECT_EQ(0, w->L1->count());
+    EXPECT_EQ("Aantal paren: 3", w->lblAantalParen->text());
+    EXPECT_EQ("100004 Kok          +100007 Ruis", w->L3->item(1)->text());  // sorted by the first name
+    EXPECT_FALSE(w->cmdOKE->isEnabled());
+
+    // Dissolving the first pair offers both players again.
+    Kies(w->L3, 2);
+    ASSERT_TRUE(w->cmdOntbindt->isEnabled());
+    w->cmdOntbindt->click();
+    EXPECT_EQ((QStringList{"100002 Aal", "100001 Vos"}), ParenVenster::rijen(w->L1));
+    EXPECT_EQ("Aantal paren: 2", w->lblAantalParen->text());
+
+    w->cmdEinde->click();
+    EXPECT_EQ(QByteArray("100003-100009#100004-100007#\r\n"),
+              ParenVensterLees(v.t.pad("TLMspelers/Parenmap/Gr01-.txt")));
+}
+
+TEST(frmParenOnderhoud, DubbelklikInL2MaaktHetPaarAlleenMetTweeSpelers) {
+    ParenVenster v("");
+    auto w = v.open();
+    ASSERT_EQ(5, w->L2->count());
+    w->L2->setCurrentRow(1);
+    emit w->L2->itemDoubleClicked(w->L2->item(1));  // nothing chosen in L1
+    EXPECT_EQ(0, w->L3->count());
+    Kies(w->L1, 1);
+    w->L2->setCurrentRow(1);
+    emit w->L2->itemDoubleClicked(w->L2->item(1));  // the same row
+    EXPECT_EQ(0, w->L3->count());
+    w->L2->setCurrentRow(3);
+    emit w->L2->itemDoubleClicked(w->L2->item(3));
+    EXPECT_EQ(1, w->L3->count());
+}
+
+TEST(frmParenOnderhoud, LegeParenlijstSchrijftNietsEnVerwijderenVraagtEerst) {
+    ParenVenster v;
+    auto w = v.open();
+    const QString pad = v.t.pad("TLMspelers/Parenmap/Gr01-.txt");
+    const QByteArray voor = ParenVensterLees(pad);
+    while (w->L3->count() > 0) {
+        Kies(w->L3, 0);
+        w->cmdOntbindt->click();
+    }
+    w->cmdEinde->click();
+    EXPECT_EQ(voor, ParenVensterLees(pad));
+
+    auto w2 = v.open();
+    v.t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+    w2->cmdVerwParenbest->click();
+    EXPECT_EQ("U gaat Parenbestand Gr01- volledig verwijderen!\r\nWeet u het zeker?", v.t.env.meldingen.teksten().last());
+    EXPECT_TRUE(QFile::exists(pad));
+    w2->cmdVerwParenbest->click();
+    EXPECT_FALSE(QFile::exists(pad));
+    EXPECT_EQ(0, w2->L3->count());
+    w2->cmdVerwParenbest->click();
+    EXPECT_EQ("Parenbestand 'Gr01-' bestaat nog niet!", v.t.env.meldingen.teksten().last());
+}
+
+TEST(frmParenOnderhoud, GroepZonderSpelersEnUitleg) {
+    ParenVenster v;
+    auto w = v.open("Gr09-");
+    EXPECT_EQ(0, w->cmbNBBledengr->count());
+    EXPECT_EQ(0, w->L1->count());
+    w->cmdEinde->click();
+    EXPECT_FALSE(QFile::exists(v.t.pad("TLMspelers/Parenmap/Gr09-.txt")));
+    int getoond = 0;
+    w->toonModaal = [&getoond](QDialog& d) {
+        ++getoond;
+        EXPECT_EQ("Uitleg paren samenstellen", d.windowTitle());
+        EXPECT_TRUE(d.findChild<QPlainTextEdit*>()->toPlainText().contains("GEBONDEN aan de Groep (Gr..-) EN zijn Subgroep."));
+        return 0;
+    };
+    w->cmdUitleg->click();
+    EXPECT_EQ(1, getoond);
+}
+
+TEST(frmParenOnderhoud, OpentVanuitHetHoofdvensterOpDeDemoclub) {
+    TestStaat t;
+    std::function<void(const QString&, const QString&)> kopieer = [&kopieer](const QString& van, const QString& naar) {
+        QDir().mkpath(naar);
+        for (const QFileInfo& fi : QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (fi.isDir()) kopieer(fi.filePath(), naar + u'/' + fi.fileName());
+            else QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
+        }
+    };
+    kopieer(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+    frmLedenAdmin f(t.st);
+    ASSERT_TRUE(f.Laden(t.map.path()));
+    ASSERT_FALSE(f.cmdParenOnderhoud->isHidden());
+    frmParenOnderhoud* w = f.cmdParenOnderhoud_Click();
+    ASSERT_NE(nullptr, w);
+    EXPECT_EQ(3, w->L3->count());
+    EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join("|").toStdString();
+    const QImage beeld = w->grab().toImage();
+    EXPECT_FALSE(beeld.isNull());
+    const QString map = qEnvironmentVariable("ROSTERIX_AFDRUK");
+    if (!map.isEmpty()) beeld.save(QDir(map).filePath("paren.png"));
+    w->close();
+}

@@ -1,0 +1,173 @@
+#include "frmImportNBB.h"
+
+#include "AccessBestand.h"
+#include "TestOmgeving.h"
+#include "frmLedenAdmin.h"
+#include "modLeden.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace rosterix;
+
+namespace {
+
+void ImpVensterSchrijf(const QString& pad, const QByteArray& inhoud) {
+    QDir().mkpath(QFileInfo(pad).absolutePath());
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+QByteArray ImpXml(const QByteArray& naam, const QByteArray& leden) {
+    return "<ReportableMembersList><Name>" + naam + "</Name><Members>" + leden + "</Members></ReportableMembersList>";
+}
+QByteArray ImpXmlLid(const char* nr, const char* achter) {
+    return QByteArray("<ReportableMember><LeagueId>") + nr + "</LeagueId><Geslacht>Male</Geslacht><Achternaam>" + achter +
+           "</Achternaam><Adres>Laan 1</Adres></ReportableMember>";
+}
+
+struct ImpVenster {
+    TestStaat t;
+    Staat& st = t.st;
+    QString leden = t.pad("Docs/NBB4-Leden");
+    ImpVenster() {
+        modLeden::ZetPaden(st);
+        ImpVensterSchrijf(leden + "/Een 2026.xml", ImpXml("Een", ImpXmlLid("11", "Aap") + ImpXmlLid("12", "Beer")));
+        ImpVensterSchrijf(leden + "/Twee.xml", ImpXml("Twee", ImpXmlLid("12", "Beer2") + ImpXmlLid("13", "Cavia")));
+        ImpVensterSchrijf(leden + "/Drie.xml", ImpXml("Drie", ImpXmlLid("14", "Das")));
+        ImpVensterSchrijf(leden + "/Club.csv", "Import=Speler\r\n21;V;Ria;R.;;Mol;Laan 2;1234 AB;Dorp;010;r@x.nl;NL\r\n");
+    }
+    std::unique_ptr<frmImportNBB> open() {
+        return std::make_unique<frmImportNBB>(st, [](const QString&) { return std::unique_ptr<platform::AccessBron>(); });
+    }
+    static void Vink(QListWidget* l, int rij) { l->item(rij)->setCheckState(Qt::Checked); }
+};
+
+}  // namespace
+
+TEST(frmImportNBB, OpentOpNBBR4EnVerbergtOudeBronnen) {
+    ImpVenster v;
+    v.st.ZOD28Uit = 1;
+    auto w = v.open();
+    EXPECT_TRUE(w->Option4->isChecked());
+    EXPECT_FALSE(w->Option1->isEnabled());
+    EXPECT_TRUE(w->Option1->isHidden());
+    EXPECT_TRUE(w->Option3->isHidden());
+    EXPECT_TRUE(w->cmdHelpImport28->isHidden());
+    EXPECT_FALSE(w->cmdHelpImport4->isHidden());
+    EXPECT_EQ(0, w->lstNBBbest->count());
+    EXPECT_EQ(3, frmImportNBB::HelpTekst("cmdHint", 1).split("\r\n").size());
+    EXPECT_FALSE(w->cmdImporteer->isEnabled());
+}
+
+TEST(frmImportNBB, ImporteertGevinkteBestandenEnAnnulerenSlaatEenOver) {
+    ImpVenster v;
+    auto w = v.open();
+    v.t.env.meldingen.gekozenBestanden = {v.leden + "/Twee.xml"};
+    w->cmdKiesExportMap->click();
+    EXPECT_EQ("XML-Ledenbestanden uit NBBR-4: ", w->lblExportMap->text());
+    ASSERT_EQ(3, w->lstNBBbest->count());
+    EXPECT_EQ("Drie.xml", w->lstNBBbest->item(0)->text());
+    for (int i = 0; i < 3; ++i) ImpVenster::Vink(w->lstNBBbest, i);
+    EXPECT_TRUE(w->cmdImporteer->isEnabled());
+    // Drie: OK, Een: Cancel, Twee: OK.
+    v.t.env.meldingen.antwoorden = {tlm::Antwoord::OK, tlm::Antwoord::OK, tlm::Antwoord::Annuleren, tlm::Antwoord::OK};
+    w->cmdImporteer->click();
+    EXPECT_EQ(QDialog::Accepted, w->result());
+    QStringList namen;
+    for (const Rij& r : v.st.SpelerTabel) namen << r[kAchternaam] + u'/' + r[kNBBgr];
+    EXPECT_EQ((QStringList{"Das/DRIE", "Beer2/TWEE", "Cavia/TWEE"}), namen);
+    EXPECT_EQ("U gaat van 'Een 2026.xml' 2 spelers importeren naar groep 'Gr05-'.", v.t.env.meldingen.teksten()[2]);
+    EXPECT_FALSE(QFile::exists(v.t.pad("Twee Temp-NBBXMLtoCSV.csv")));
+    EXPECT_EQ("", v.st.SpelerTabel[0][kAdres]);  // the address box was not ticked
+}
+
+TEST(frmImportNBB, CsvMetKeuzesEnKapotteXmlStopt) {
+    ImpVenster v;
+    ImpVensterSchrijf(v.leden + "/Kapot.xml", "<ReportableMembersList><ReportableMember><LeagueId>");
+    auto w = v.open();
+    w->Option2->click();
+    v.t.env.meldingen.gekozenBestanden = {v.leden + "/Club.csv"};
+    w->cmdKiesExportMap->click();
+    ASSERT_EQ(1, w->lstNBBbest->count());
+    w->chkNAW->setChecked(true);
+    ImpVenster::Vink(w->lstNBBbest, 0);
+    w->cmdImporteer->click();
+    ASSERT_EQ(1u, v.st.SpelerTabel.size());
+    EXPECT_EQ("Laan 2", v.st.SpelerTabel[0][kAdres]);
+    EXPECT_EQ("", v.st.SpelerTabel[0][kEmail]);
+    EXPECT_EQ("CLUB", v.st.SpelerTabel[0][kNBBgr]);
+
+    auto w2 = v.open();
+    v.t.env.meldingen.gekozenBestanden = {v.leden + "/Kapot.xml"};
+    w2->cmdKiesExportMap->click();
+    // Kapot.xml holds both marks and is listed; its failure stops the run before Twee.xml.
+    ASSERT_EQ(4, w2->lstNBBbest->count());
+    ASSERT_EQ("Kapot.xml", w2->lstNBBbest->item(2)->text());
+    ImpVenster::Vink(w2->lstNBBbest, 2);
+    ImpVenster::Vink(w2->lstNBBbest, 3);
+    w2->cmdImporteer->click();
+    EXPECT_EQ("Fout bij het lezen van '' NBB4-XML-bestand", v.t.env.meldingen.teksten().last());
+    EXPECT_EQ(1u, v.st.SpelerTabel.size());
+}
+
+TEST(frmImportNBB, MembersMdbBron) {
+    ImpVenster v;
+    v.st.NBBDataMap = v.t.pad("NBBR/data");
+    auto maakDb = [](const QString&) {
+        auto db = std::make_unique<platform::GeheugenAccess>();
+        db->tabelLijst = {
+            platform::AccessTabel{"ledenbestanden", {"id", "bestandsnaam"}, {{"7", "Club"}}},
+            platform::AccessTabel{"leden",
+                                  {"voornaam", "tussenvoegsel", "voorletters", "achternaam", "bestand", "telefoon1",
+                                   "telefoon2", "email", "geslacht", "bondsnummer", "adres", "postcode", "plaats", "land",
+                                   "status"},
+                                  {{"Piet", "", "P.", "Zee", "7", "1", "", "", "Man", "9", "", "", "", "NL", "Lid"}}}};
+        return std::unique_ptr<platform::AccessBron>(std::move(db));
+    };
+    frmImportNBB w(v.st, maakDb);
+    EXPECT_TRUE(w.Option4->isChecked());
+    w.Option1->click();
+    EXPECT_EQ("Ledenbestanden direct uit NBBR-2.8:", w.lblExportMap->text());
+    ASSERT_EQ(1, w.lstNBBbest->count());
+    ImpVenster::Vink(w.lstNBBbest, 0);
+    w.cmdImporteer->click();
+    ASSERT_EQ(1u, v.st.SpelerTabel.size());
+    EXPECT_EQ("Zee", v.st.SpelerTabel[0][kAchternaam]);
+    EXPECT_TRUE(QFile::exists(v.t.pad("Club Temp-NBBXMLtoCSV.csv")));  // kept for this source
+}
+
+TEST(frmImportNBB, HoofdvensterSchrijftNaImportNietNaTerug) {
+    TestStaat t;
+    ImpVensterSchrijf(t.pad("Mappen.ini"), "TLMmap=.\r\nADMMap=.\r\nSpeMap=TLMspelers\r\nNEWPAGR=1\r\nDFIMPG=Gr05-\r\n"
+                                           "WINMAP=Docs\r\n");
+    ImpVensterSchrijf(t.pad("Docs/NBB4-Leden/Club.csv"), "Import=Speler\r\n21;V;Ria;R.;;Mol\r\n");
+    frmLedenAdmin f(t.st);
+    ASSERT_TRUE(f.Laden(t.map.path()));
+    f.toonModaal = [](QDialog& d) { return static_cast<int>(QDialog::Rejected); };
+    f.cmdHaalNBBnamen_Click();
+    EXPECT_TRUE(t.st.SpelerTabel.empty());
+    f.toonModaal = [&t](QDialog& d) {
+        auto& w = dynamic_cast<frmImportNBB&>(d);
+        w.Option2->click();
+        t.env.meldingen.gekozenBestanden = {t.pad("Docs/NBB4-Leden/Club.csv")};
+        w.cmdKiesExportMap->click();
+        w.lstNBBbest->item(0)->setCheckState(Qt::Checked);
+        w.cmdImporteer->click();
+        return w.result();
+    };
+    f.cmdHaalNBBnamen_Click();
+    EXPECT_EQ("Gr05-", f.cmbGr->currentText().left(5));
+    ASSERT_EQ(1u, f.ToonGrTabel.size());
+    QFile bestand(t.st.SpelerBestandPad);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(bestand.readAll().contains(",Gr05-,Ria,,Mol,"));
+}

@@ -1,0 +1,345 @@
+#include "modImportNBB.h"
+
+#include "AccessBestand.h"
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Tekst.h"
+#include "modLeden.h"
+
+#include <QDir>
+#include <QHash>
+#include <QSet>
+#include <pugixml.hpp>
+
+namespace rosterix::modImportNBB {
+
+namespace {
+
+QString ImportVeld(QString w) {
+    w.replace(u',', u'_');
+    w.replace(u'\r', u' ');
+    w.replace(u'\n', u' ');
+    return w;
+}
+
+// A temporary CSV line: 16 values each followed by ";".
+QString ImportCsvRegel(const QStringList& waarden) {
+    QString r;
+    for (int i = 0; i < 16; ++i) {
+        QString w = waarden.value(i);
+        w.replace(u';', u',');
+        r += w + u';';
+    }
+    return r;
+}
+
+QString ImportXmlTekst(const pugi::xml_node& n) { return QString::fromUtf8(n.text().get()); }
+
+}  // namespace
+
+QString SchoonNummer(const QString& nummer) {
+    if (nummer.trimmed().isEmpty()) return nummer;
+    QString n = nummer;
+    while (!n.isEmpty()) {
+        const QByteArray b = tlm::NaarCp1252(n.left(1));
+        if (b.isEmpty() || static_cast<unsigned char>(b[0]) <= MaxTekenCode) break;
+        n.remove(0, 1);
+    }
+    return n;
+}
+
+QString Subgroep(const QString& lijstTekst) {
+    const qsizetype blank = lijstTekst.indexOf(u' ');
+    if (blank >= 0) return lijstTekst.left(blank);
+    const qsizetype punt = lijstTekst.indexOf(u'.');
+    return punt >= 0 ? lijstTekst.left(punt) : lijstTekst;
+}
+
+QString TempCsvPad(const Staat& st, const QString& subgroep) {
+    QString naam = subgroep + QStringLiteral(" Temp-NBBXMLtoCSV.csv");
+    if (!tlm::IsEnkeleNaam(naam)) {
+        for (QChar& c : naam)
+            if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32) c = u'_';
+        if (naam.startsWith(u'.')) naam.prepend(u'_');
+    }
+    return tlm::PadIn(st.ProgrammaMap, naam);
+}
+
+bool IsOverslaanRegel(const QString& csvRegel) {
+    return csvRegel.trimmed().isEmpty() || csvRegel.contains(u'=');
+}
+
+std::optional<QString> ImportRegel(const QString& csvRegel, const Keuzes& k) {
+    const QStringList c = csvRegel.split(u';');
+    int nodig = 6;
+    if (k.tel) nodig = 10;
+    if (k.email) nodig = 11;
+    if (k.naw) nodig = 12;
+    if (c.size() < nodig) return std::nullopt;
+    const QString mv = c[1] == QStringLiteral("M") || c[1] == QStringLiteral("V") ? c[1] : QString();
+    const QStringList velden = {c[2],
+                                c[4],
+                                c[5],
+                                k.naw ? c[6] : QString(),
+                                k.naw ? c[7] : QString(),
+                                k.naw ? c[8] : QString(),
+                                k.tel ? c[9] : QString(),
+                                k.email ? c[10] : QString(),
+                                k.naw ? c[11] : QString(),
+                                mv,
+                                SchoonNummer(c[0])};
+    QString item;
+    for (qsizetype i = 0; i < velden.size(); ++i) {
+        if (i) item += u',';
+        item += ImportVeld(velden[i]);
+    }
+    return item;
+}
+
+bool LeesLedenCsv(const QString& tekst, const Keuzes& k, QStringList& items) {
+    items.clear();
+    for (const QString& r : tlm::SplitsRegels(tekst)) {
+        if (IsOverslaanRegel(r)) continue;
+        const auto item = ImportRegel(r, k);
+        if (!item) return false;
+        items << *item;
+    }
+    return true;
+}
+
+XmlSoort SoortXml(const QString& tekst) {
+    if (!tekst.contains(QStringLiteral("<ReportableMember>"))) return XmlSoort::Geen;
+    return tekst.contains(QStringLiteral("<LeagueId>")) ? XmlSoort::NBBR4 : XmlSoort::NBBR3;
+}
+
+bool IsLedenCsv(const QString& tekst) { return tekst.contains(QStringLiteral("Import=Speler")); }
+
+QStringList BestandenVoorBron(const QString& map, Bron bron) {
+    QStringList uit;
+    const QString echteMap = tlm::ZoekPad(map);
+    if (bron == Bron::Mdb || !tlm::BestaatMap(echteMap)) return uit;
+    const QString ext = bron == Bron::Csv ? QStringLiteral(".csv") : QStringLiteral(".xml");
+    const QDir d(echteMap);
+    for (const QString& naam : d.entryList(QDir::Files, QDir::Unsorted)) {
+        if (!naam.endsWith(ext, Qt::CaseInsensitive)) continue;
+        const auto tekst = tlm::LeesTekstBestand(d.filePath(naam));
+        if (!tekst) continue;
+        const bool hoort = bron == Bron::Csv     ? IsLedenCsv(*tekst)
+                           : bron == Bron::XmlR4 ? SoortXml(*tekst) == XmlSoort::NBBR4
+                                                 : SoortXml(*tekst) == XmlSoort::NBBR3;
+        if (hoort) uit << naam;
+    }
+    uit.sort(Qt::CaseInsensitive);
+    return uit;
+}
+
+QString GeslachtXml(const QString& woord) {
+    const QString w = woord.toUpper();
+    if (w == QStringLiteral("MALE") || w == QStringLiteral("MAN")) return QStringLiteral("M");
+    if (w == QStringLiteral("FEMALE") || w == QStringLiteral("VROUW")) return QStringLiteral("V");
+    return QString();
+}
+
+QString GeslachtMdb(const QString& woord) {
+    const QString w = woord.toUpper();
+    if (w == QStringLiteral("MAN")) return QStringLiteral("M");
+    if (w == QStringLiteral("VROUW")) return QStringLiteral("V");
+    return QString();
+}
+
+std::optional<QStringList> XmlNaarCsv(const QString& pad, XmlSoort soort, QString& naam) {
+    naam.clear();
+    const auto tekst = tlm::LeesTekstBestand(tlm::ZoekPad(pad));
+    if (!tekst) return std::nullopt;
+    const QByteArray utf8 = tekst->toUtf8();
+    pugi::xml_document doc;
+    if (!doc.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), pugi::parse_default, pugi::encoding_utf8))
+        return std::nullopt;
+    const pugi::xpath_node naamKnoop = doc.select_node("/ReportableMembersList/Name");
+    if (!naamKnoop) return std::nullopt;
+    naam = ImportXmlTekst(naamKnoop.node());
+    QStringList regels;
+    for (const pugi::xpath_node& x : doc.select_nodes("/ReportableMembersList/Members/ReportableMember")) {
+        QStringList w(16);
+        QString tel1, tel2;
+        if (soort == XmlSoort::NBBR4) {
+            const pugi::xml_node m = x.node();
+            const auto t = [&m](const char* n) { return ImportXmlTekst(m.child(n)); };
+            w[0] = t("LeagueId");
+            w[1] = GeslachtXml(t("Geslacht"));
+            w[2] = t("Voornaam");
+            w[3] = t("Voorletters");
+            w[4] = t("Tussenvoegsel");
+            w[5] = t("Achternaam");
+            w[6] = t("Adres");
+            w[7] = t("Postcode");
+            w[8] = t("Plaats");
+            tel1 = t("Telefoon1");
+            tel2 = t("Telefoon2");
+            w[10] = t("Email");
+            if (w[5].left(7).trimmed().toUpper() == QStringLiteral("PARTNER") && w[5].contains(u' '))
+                w[5].replace(u' ', u'_');
+        } else {
+            int pos = 0;
+            for (const pugi::xml_node& c : x.node().children()) {
+                const QString v = ImportXmlTekst(c);
+                switch (++pos) {
+                    case 1: w[5] = v; break;
+                    case 2: w[6] = v; break;
+                    case 4: w[0] = v; break;
+                    case 5: w[10] = v; break;
+                    case 7: w[1] = GeslachtXml(v); break;
+                    case 9: w[8] = v; break;
+                    case 10: w[7] = v; break;
+                    case 11: tel1 = v; break;
+                    case 12: tel2 = v; break;
+                    case 13: w[4] = v; break;
+                    case 14: w[3] = v; break;
+                    case 15: w[2] = v; break;
+                    default: break;
+                }
+            }
+        }
+        w[9] = tel2.trimmed().isEmpty() ? tel1 : tel2;
+        w[0] = SchoonNummer(w[0]);
+        regels << ImportCsvRegel(w);
+    }
+    return regels;
+}
+
+std::optional<QStringList> MdbLedenbestanden(const platform::AccessBron& db) {
+    if (!db.open()) return std::nullopt;
+    const auto t = db.leesTabel(QStringLiteral("ledenbestanden"));
+    if (!t || t->rijen.empty()) return std::nullopt;
+    QStringList uit;
+    for (size_t i = 0; i < t->rijen.size(); ++i)
+        uit << t->waarde(i, QStringLiteral("bestandsnaam")) + QString(50, u' ') +
+                   tlm::MetNullen(static_cast<long long>(tlm::Val(t->waarde(i, QStringLiteral("id")))), 3);
+    return uit;
+}
+
+long MdbId(const QString& lijstTekst) {
+    const QString t = lijstTekst.trimmed();
+    return static_cast<long>(tlm::Val(t.mid(t.lastIndexOf(u' ') + 1)));
+}
+
+std::optional<QStringList> MdbNaarCsv(const platform::AccessBron& db, long id) {
+    if (!db.open()) return std::nullopt;
+    auto t = db.leesTabel(QStringLiteral("leden"));
+    if (!t) return std::nullopt;
+    const auto houd = [id](const platform::AccessTabel& tab, size_t r) {
+        const QString status = tab.waarde(r, QStringLiteral("status"));
+        return static_cast<long>(tlm::Val(tab.waarde(r, QStringLiteral("bestand")))) == id &&
+               !tab.waarde(r, QStringLiteral("achternaam")).isEmpty() && !status.isNull() &&
+               status != QStringLiteral("Overleden");
+    };
+    platform::AccessTabel leden = t->filter(houd);
+    if (leden.rijen.empty()) return std::nullopt;
+    leden.sorteer(QStringLiteral("achternaam"));
+    QStringList regels;
+    for (size_t r = 0; r < leden.rijen.size(); ++r) {
+        const auto v = [&](const char* k) { return leden.waarde(r, QString::fromLatin1(k)); };
+        const QString tel2 = v("telefoon2");
+        regels << ImportCsvRegel({SchoonNummer(v("bondsnummer")), GeslachtMdb(v("geslacht")), v("voornaam"),
+                                  v("voorletters"), v("tussenvoegsel"), v("achternaam"), v("adres"), v("postcode"),
+                                  v("plaats"), tel2.trimmed().isEmpty() ? v("telefoon1") : tel2, v("email")});
+    }
+    return regels;
+}
+
+QString VergelijkNummer(const QString& nummer) {
+    QString n = nummer.trimmed();
+    bool cijfers = !n.isEmpty();
+    for (QChar c : n) cijfers = cijfers && c.isDigit();
+    if (!cijfers) return n;
+    while (n.size() > 1 && n.startsWith(u'0')) n.remove(0, 1);
+    return n;
+}
+
+Uitkomst Importeer(Staat& st, const QStringList& items, const QString& subgroep) {
+    Uitkomst u;
+    const QString sub = subgroep.toUpper();
+    // The first member of the collecting group for each number.
+    QHash<QString, size_t> aanwezig;
+    for (size_t i = 0; i < st.SpelerTabel.size(); ++i) {
+        const Rij& r = st.SpelerTabel[i];
+        if (r[kGroep] != st.ImportGroep || r[kNBBnr].trimmed().isEmpty()) continue;
+        const QString n = VergelijkNummer(r[kNBBnr]);
+        if (!aanwezig.contains(n)) aanwezig.insert(n, i);
+    }
+
+    const auto vul = [&sub](Rij& r, const QStringList& f, bool trim) {
+        const auto w = [&](int i) { return trim ? f.value(i).trimmed() : f.value(i); };
+        r[kVoornaam] = w(0);
+        r[kTusv] = w(1);
+        r[kAchternaam] = w(2);
+        r[kAdres] = w(3);
+        r[kPostc] = w(4);
+        r[kPlaats] = w(5);
+        r[kTelef] = w(6);
+        r[kEmail] = w(7);
+        r[kLand] = w(8);
+        r[kMV] = w(9);
+        r[kNBBgr] = sub;
+    };
+    QSet<QString> dezeFile;
+    bool keysOp = false;
+    for (const QString& item : items) {
+        if (item.trimmed().isEmpty()) continue;
+        const QStringList f = item.split(u',');
+        const QString nummer = f.value(10).trimmed();
+        if (nummer.isEmpty()) {
+            u.nietVerwerkt << item;
+            continue;
+        }
+        const QString sleutel = VergelijkNummer(nummer);
+        if (const auto it = aanwezig.constFind(sleutel); it != aanwezig.cend()) {
+            // Refreshed, also when a member added from this file holds the number already.
+            if (dezeFile.contains(sleutel)) {
+                u.overgeslagen << item;
+                continue;
+            }
+            vul(st.SpelerTabel[*it], f, false);
+            ++u.ververst;
+            continue;
+        }
+        if (keysOp) {
+            u.overgeslagen << item;
+            continue;
+        }
+        const auto key = modLeden::VolgendeKey(st);
+        if (!key) {
+            keysOp = true;
+            u.overgeslagen << item;
+            continue;
+        }
+        Rij r{};
+        r[kNr] = QString::number(st.SpelerTabel.size() + 1);
+        r[kKey] = QString::number(*key);
+        r[kGroep] = st.ImportGroep;
+        vul(r, f, true);
+        r[kNBBnr] = nummer;
+        st.SpelerTabel.push_back(r);
+        aanwezig.insert(sleutel, st.SpelerTabel.size() - 1);
+        dezeFile.insert(sleutel);
+        ++u.toegevoegd;
+    }
+    return u;
+}
+
+QString NietVerwerktTekst(const Uitkomst& u) {
+    return QStringLiteral("Niet verwerkte spelers ivm ontbrekend NBBnummer!\r\n") +
+           u.nietVerwerkt.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+QString TellingTekst(const Uitkomst& u) {
+    QString t = QStringLiteral("Aantal spelers geupdate (ververst): ") + QString::number(u.ververst) +
+                QStringLiteral("\r\nAantal nieuwe spelers toegevoegd: ") + QString::number(u.toegevoegd);
+    if (!u.overgeslagen.isEmpty())
+        t += QStringLiteral("\r\nAantal spelers niet verwerkt: ") + QString::number(u.overgeslagen.size()) +
+             QStringLiteral("\r\n") + u.overgeslagen.join(QStringLiteral("\r\n"));
+    return t;
+}
+
+}  // namespace rosterix::modImportNBB

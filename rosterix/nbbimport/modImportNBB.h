@@ -1,0 +1,83 @@
+#pragma once
+// Importing members from the federation's scoring program: its member sources (CSV and
+// XML exports, the member files of its Members.mdb), the import list of 11-field items,
+// and the refresh-or-add of those items into the collecting group of the member table.
+
+#include "Staat.h"
+
+#include <optional>
+
+namespace platform { class AccessBron; }
+
+namespace rosterix::modImportNBB {
+
+enum class Bron { Mdb = 1, Csv = 2, XmlR3 = 3, XmlR4 = 4 };
+
+// The fields an import item carries besides the fixed name, gender and number.
+struct Keuzes {
+    bool naw = false;
+    bool tel = false;
+    bool email = false;
+};
+
+// Code above which leading characters of a federation number are dropped.
+constexpr int MaxTekenCode = 240;
+// Drops leading characters whose Windows code is above MaxTekenCode.
+QString SchoonNummer(const QString& nummer);
+// The subgroup of a list item: the text before its first blank, else before its first ".".
+QString Subgroep(const QString& lijstTekst);
+// The temporary member CSV of a subgroup in the program folder; the subgroup is made
+// one plain file name.
+QString TempCsvPad(const Staat& st, const QString& subgroep);
+
+// One import item ("first,prefix,surname,street,postcode,place,phone,email,country,MV,number")
+// from a member CSV line; commas inside values become "_". Empty when the line lacks
+// columns the chosen fields need.
+std::optional<QString> ImportRegel(const QString& csvRegel, const Keuzes& k);
+// True when the line is skipped: blank, or holding "=".
+bool IsOverslaanRegel(const QString& csvRegel);
+// Every item of a member CSV text. Empty with `fout` set when a line is too short; the
+// items read before it are in `items`.
+bool LeesLedenCsv(const QString& tekst, const Keuzes& k, QStringList& items);
+
+// Which source an XML export belongs to.
+enum class XmlSoort { Geen, NBBR3, NBBR4 };
+XmlSoort SoortXml(const QString& tekst);
+bool IsLedenCsv(const QString& tekst);
+// The names of the folder's files of the source (extension without regard to case),
+// kept only when their content belongs to it; directory order.
+QStringList BestandenVoorBron(const QString& map, Bron bron);
+
+// "M", "V" or empty from the gender words of a source.
+QString GeslachtXml(const QString& woord);
+QString GeslachtMdb(const QString& woord);
+
+// The temporary CSV lines ("v1;v2;...;v16;") of an XML export. Empty with `naam` set to
+// the export's name as far as it was read when the file is unreadable or malformed.
+std::optional<QStringList> XmlNaarCsv(const QString& pad, XmlSoort soort, QString& naam);
+// The member files of Members.mdb as list items: name, 50 blanks, id with at least three
+// digits. Empty when there are none or the database cannot be read.
+std::optional<QStringList> MdbLedenbestanden(const platform::AccessBron& db);
+// The id of a list item of Members.mdb: the whole number behind its blanks.
+long MdbId(const QString& lijstTekst);
+// The temporary CSV lines of the living members with a surname of member file `id`, by
+// surname. Empty when there are none or the database cannot be read.
+std::optional<QStringList> MdbNaarCsv(const platform::AccessBron& db, long id);
+
+// The federation number as compared: trimmed, and without leading zeros when numeric.
+QString VergelijkNummer(const QString& nummer);
+
+struct Uitkomst {
+    int ververst = 0;
+    int toegevoegd = 0;
+    QStringList nietVerwerkt;  // items without a number
+    QStringList overgeslagen;  // items neither refreshed nor added (a number twice, no key left)
+};
+// Refreshes the members of the collecting group whose number an item holds and adds the
+// others with new keys; the subgroup is stored upper-cased.
+Uitkomst Importeer(Staat& st, const QStringList& items, const QString& subgroep);
+// The messages after one file, as the window shows them.
+QString NietVerwerktTekst(const Uitkomst& u);
+QString TellingTekst(const Uitkomst& u);
+
+}  // namespace rosterix::modImportNBB

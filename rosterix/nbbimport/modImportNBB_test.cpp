@@ -1,0 +1,204 @@
+#include "modImportNBB.h"
+
+#include "AccessBestand.h"
+#include "Tekst.h"
+#include "TestOmgeving.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace rosterix;
+namespace imp = rosterix::modImportNBB;
+
+namespace {
+
+void ImpSchrijf(const QString& pad, const QByteArray& inhoud) {
+    QDir().mkpath(QFileInfo(pad).absolutePath());
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+void ImpLid(Staat& st, const char* key, const char* groep, const char* nbbnr, const char* achter = "Oud") {
+    Rij r{};
+    r[kNr] = QString::number(st.SpelerTabel.size() + 1);
+    r[kKey] = QString::fromLatin1(key);
+    r[kGroep] = QString::fromLatin1(groep);
+    r[kNBBnr] = QString::fromLatin1(nbbnr);
+    r[kAchternaam] = QString::fromLatin1(achter);
+    r[kAdres] = QStringLiteral("Oude straat 1");
+    r[kDiv1] = QStringLiteral("blijft");
+    st.SpelerTabel.push_back(r);
+}
+
+const QString kImpCsvRegel = QStringLiteral("1234567;V;Anna;A.;van;Berg;Dorpsstraat 1;1234 AB;Demodorp;0101-123456;;Nederland");
+
+}  // namespace
+
+TEST(modImportNBB, CsvRegelMetEnZonderKeuzes) {
+    EXPECT_EQ("Anna,van,Berg,,,,,,,V,1234567", *imp::ImportRegel(kImpCsvRegel, {}));
+    EXPECT_EQ("Anna,van,Berg,Dorpsstraat 1,1234 AB,Demodorp,0101-123456,,Nederland,V,1234567",
+              *imp::ImportRegel(kImpCsvRegel, {true, true, true}));
+    // Gender words other than exactly M or V give no gender; code 255 before the number goes.
+    EXPECT_TRUE(imp::ImportRegel("1;v;A;;;B", {})->endsWith(",,1"));
+    EXPECT_TRUE(imp::ImportRegel("1;Vrouw;A;;;B", {})->endsWith(",,1"));
+    EXPECT_TRUE(imp::ImportRegel(QString(QChar(0xFF)) + "42;M;A;;;B", {})->endsWith(",M,42"));
+    EXPECT_TRUE(imp::ImportRegel(";M;A;;;B", {})->endsWith(",M,"));
+    // A comma inside a value keeps the item at 11 fields.
+    const QString komma = *imp::ImportRegel("7;M;Jan, Piet;;;Bos", {});
+    EXPECT_EQ(11, komma.split(u',').size());
+    EXPECT_TRUE(komma.startsWith("Jan_ Piet,"));
+    // Six columns do for the fixed fields, not with the address chosen.
+    EXPECT_TRUE(imp::ImportRegel("1;M;A;;;B", {}).has_value());
+    EXPECT_FALSE(imp::ImportRegel("1;M;A;;;B", {true, false, false}).has_value());
+    EXPECT_FALSE(imp::ImportRegel("1;M;A;;B", {}).has_value());
+}
+
+TEST(modImportNBB, CsvTekstSlaatRegelsMetIsTekenOver) {
+    QStringList items;
+    ASSERT_TRUE(imp::LeesLedenCsv("Import=Speler\r\n" + kImpCsvRegel + "\r\n  \r\n2;M;B;;;C;x=y\r\n", {}, items));
+    EXPECT_EQ(1, items.size());
+    EXPECT_FALSE(imp::LeesLedenCsv(kImpCsvRegel + "\r\n1;M;A\r\n" + kImpCsvRegel, {}, items));
+    EXPECT_EQ(1, items.size());  // the items before the short line stay
+}
+
+TEST(modImportNBB, SubgroepEnTijdelijkBestand) {
+    EXPECT_EQ("Club", imp::Subgroep("Club 20170125.xml"));
+    EXPECT_EQ("Club", imp::Subgroep("Club.csv"));
+    EXPECT_EQ("Club", imp::Subgroep("Club 30.csv"));
+    TestStaat t;
+    EXPECT_EQ(t.pad("Club Temp-NBBXMLtoCSV.csv"), imp::TempCsvPad(t.st, "Club"));
+    const QString raar = imp::TempCsvPad(t.st, "../a/b");
+    EXPECT_EQ(t.map.path(), QFileInfo(raar).absolutePath());
+}
+
+TEST(modImportNBB, BestandenPerBron) {
+    TestStaat t;
+    const QString m = t.pad("Docs/NBB4-Leden");
+    ImpSchrijf(m + "/Vier.XML", "<ReportableMembersList><Members><ReportableMember><LeagueId>1</LeagueId>"
+                                "</ReportableMember></Members></ReportableMembersList>");
+    ImpSchrijf(m + "/Drie.xml", "<ReportableMembersList><Members><ReportableMember><A/></ReportableMember>"
+                                "</Members></ReportableMembersList>");
+    ImpSchrijf(m + "/Ander.xml", "<iets/>");
+    ImpSchrijf(m + "/Leden.Csv", "Import=Speler\r\n1;M;A;;;B\r\n");
+    ImpSchrijf(m + "/Los.csv", "1;M;A;;;B\r\n");
+    EXPECT_EQ(QStringList{"Vier.XML"}, imp::BestandenVoorBron(m, imp::Bron::XmlR4));
+    EXPECT_EQ(QStringList{"Drie.xml"}, imp::BestandenVoorBron(m, imp::Bron::XmlR3));
+    EXPECT_EQ(QStringList{"Leden.Csv"}, imp::BestandenVoorBron(m, imp::Bron::Csv));
+    EXPECT_TRUE(imp::BestandenVoorBron(t.pad("weg"), imp::Bron::Csv).isEmpty());
+}
+
+TEST(modImportNBB, XmlNBBR4EnNBBR3) {
+    TestStaat t;
+    ImpSchrijf(t.pad("v4.xml"),
+               "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<ReportableMembersList><Name>Vrijdag</Name><Members>"
+               "<ReportableMember><Achternaam>Partner van lid 12</Achternaam><LeagueId>\xFF" "0012</LeagueId>"
+               "<Geslacht>Female</Geslacht><Voornaam>Ren\xE9</Voornaam><voornaam>fout</voornaam>"
+               "<Telefoon1>111</Telefoon1><Telefoon2>  </Telefoon2><Email>r@x.nl</Email></ReportableMember>"
+               "<ReportableMember><Achternaam>Bos</Achternaam><Geslacht>unknown</Geslacht>"
+               "<Telefoon1>111</Telefoon1><Telefoon2>222</Telefoon2></ReportableMember>"
+               "</Members></ReportableMembersList>");
+    QString naam;
+    const auto r4 = imp::XmlNaarCsv(t.pad("v4.xml"), imp::XmlSoort::NBBR4, naam);
+    ASSERT_TRUE(r4);
+    EXPECT_EQ("Vrijdag", naam);
+    EXPECT_EQ((QStringList{QString::fromUtf8("0012;V;René;;;Partner_van_lid_12;;;;111;r@x.nl;;;;;;"),
+                           ";;;;;Bos;;;;222;;;;;;;"}),
+              *r4);
+    // The CSV reader takes the converted lines.
+    QStringList items;
+    ASSERT_TRUE(imp::LeesLedenCsv(r4->join("\r\n"), {false, true, true}, items));
+    EXPECT_EQ(QString::fromUtf8("René,,Partner_van_lid_12,,,,111,r@x.nl,,V,0012"), items[0]);
+
+    ImpSchrijf(t.pad("v3.xml"), "<ReportableMembersList><Name>Oud</Name><Members><ReportableMember>"
+                                "<a>Smit</a><b>Laan 1</b><c/><d>77</d><e>s@x.nl</e><f/><zz>MAN</zz><h/>"
+                                "<i>Dorp</i><j>1234 AB</j><k>555</k><l></l><m>de</m><n>J.</n><o>Jan</o><p>weg</p>"
+                                "</ReportableMember><ReportableMember><a>Kort</a></ReportableMember></Members>"
+                                "</ReportableMembersList>");
+    const auto r3 = imp::XmlNaarCsv(t.pad("v3.xml"), imp::XmlSoort::NBBR3, naam);
+    ASSERT_TRUE(r3);
+    EXPECT_EQ((QStringList{"77;M;Jan;J.;de;Smit;Laan 1;1234 AB;Dorp;555;s@x.nl;;;;;;", ";;;;;Kort;;;;;;;;;;;"}), *r3);
+
+    ImpSchrijf(t.pad("kapot.xml"), "<ReportableMembersList><Name>X</Name><Members>");
+    EXPECT_FALSE(imp::XmlNaarCsv(t.pad("kapot.xml"), imp::XmlSoort::NBBR4, naam));
+    EXPECT_EQ("", naam);
+    ImpSchrijf(t.pad("leeg.xml"), "<ReportableMembersList><Name>L</Name><Members/></ReportableMembersList>");
+    EXPECT_TRUE(imp::XmlNaarCsv(t.pad("leeg.xml"), imp::XmlSoort::NBBR4, naam)->isEmpty());
+}
+
+TEST(modImportNBB, MembersMdbLijstEnLeden) {
+    platform::GeheugenAccess db;
+    platform::AccessTabel best{"ledenbestanden", {"id", "bestandsnaam"}, {{"7", "Club"}, {"1234", "Groot bestand"}}};
+    platform::AccessTabel leden{
+        "leden",
+        {"voornaam", "tussenvoegsel", "voorletters", "achternaam", "bestand", "telefoon1", "telefoon2", "email",
+         "geslacht", "bondsnummer", "adres", "postcode", "plaats", "land", "status"},
+        {{"Piet", "", "P.", "Zee", "7", "1", "", "", "Man", "9", "", "", "", "NL", "Lid"},
+         {"Ans", "de", "A.", "Bos", "7", "1", "2", "", "vrouw", "8", "", "", "", "NL", "Lid"},
+         {"Dood", "", "", "Weg", "7", "", "", "", "Man", "5", "", "", "", "", "Overleden"},
+         {"Geen", "", "", "", "7", "", "", "", "Man", "4", "", "", "", "", "Lid"},
+         {"Ander", "", "", "Groot", "1234", "", "", "", "niet bekend", "3", "", "", "", "", "Lid"}}};
+    db.tabelLijst = {best, leden};
+    const auto lijst = imp::MdbLedenbestanden(db);
+    ASSERT_TRUE(lijst);
+    EXPECT_EQ("Club" + QString(50, u' ') + "007", (*lijst)[0]);
+    EXPECT_EQ(7, imp::MdbId((*lijst)[0]));
+    EXPECT_EQ(1234, imp::MdbId((*lijst)[1]));  // the whole id, not its last three digits
+    EXPECT_EQ("Club", imp::Subgroep((*lijst)[0]));
+    const auto regels = imp::MdbNaarCsv(db, 7);
+    ASSERT_TRUE(regels);
+    EXPECT_EQ((QStringList{"8;V;Ans;A.;de;Bos;;;;2;;;;;;;", "9;M;Piet;P.;;Zee;;;;1;;;;;;;"}), *regels);
+    EXPECT_EQ(QStringList{"3;;Ander;;;Groot;;;;;;;;;;;"}, *imp::MdbNaarCsv(db, 1234));
+    EXPECT_FALSE(imp::MdbNaarCsv(db, 99));
+    platform::GeheugenAccess leeg;
+    leeg.tabelLijst = {platform::AccessTabel{"ledenbestanden", {"id", "bestandsnaam"}, {}}};
+    EXPECT_FALSE(imp::MdbLedenbestanden(leeg));
+}
+
+TEST(modImportNBB, VerversenEnToevoegen) {
+    TestStaat t;
+    ImpLid(t.st, "100001", "Gr05-", "0012345");
+    ImpLid(t.st, "100002", "Gr01-", "777");       // another group: untouched
+    ImpLid(t.st, "100003", "Gr05-", "12345");      // the same number later: not refreshed
+    t.st.HoogsteKey = 0;
+    const QStringList items = {
+        "Jan,,Smit,,,,,,,M,12345",     // refreshes the first with 0012345 (leading zero ignored)
+        "Jan2,,Smit,,,,,,,M,12345",    // twice, present: refreshed again
+        " Piet , de ,Bos,,,,,,,M,777", // new in Gr05-
+        "Piet,,Bos,,,,,,,M,777",       // twice, new: skipped and listed
+        "Geen,,Nummer,,,,,,,V,",       // no number
+    };
+    const auto u = imp::Importeer(t.st, items, "Vrijdag");
+    EXPECT_EQ(2, u.ververst);
+    EXPECT_EQ(1, u.toegevoegd);
+    EXPECT_EQ(QStringList{"Geen,,Nummer,,,,,,,V,"}, u.nietVerwerkt);
+    EXPECT_EQ(QStringList{"Piet,,Bos,,,,,,,M,777"}, u.overgeslagen);
+    const Rij& eerste = t.st.SpelerTabel[0];
+    EXPECT_EQ("Jan2", eerste[kVoornaam]);
+    EXPECT_EQ("", eerste[kAdres]);  // unticked fields empty a refreshed member
+    EXPECT_EQ("blijft", eerste[kDiv1]);
+    EXPECT_EQ("VRIJDAG", eerste[kNBBgr]);
+    EXPECT_EQ("0012345", eerste[kNBBnr]);
+    EXPECT_EQ("Oud", t.st.SpelerTabel[1][kAchternaam]);
+    EXPECT_EQ("Oud", t.st.SpelerTabel[2][kAchternaam]);
+    ASSERT_EQ(4u, t.st.SpelerTabel.size());
+    const Rij& nieuw = t.st.SpelerTabel[3];
+    EXPECT_EQ("100001", nieuw[kKey]);  // HoogsteKey 0 gives 100001
+    EXPECT_EQ("4", nieuw[kNr]);
+    EXPECT_EQ("Gr05-", nieuw[kGroep]);
+    EXPECT_EQ("Piet", nieuw[kVoornaam]);
+    EXPECT_EQ("de", nieuw[kTusv]);
+    EXPECT_EQ("777", nieuw[kNBBnr]);
+    EXPECT_TRUE(imp::TellingTekst(u).startsWith(
+        "Aantal spelers geupdate (ververst): 2\r\nAantal nieuwe spelers toegevoegd: 1\r\nAantal spelers niet verwerkt: 1"));
+}
+
+TEST(modImportNBB, GeenSleutelsMeerOver) {
+    TestStaat t;
+    t.st.HoogsteKey = HoogsteBruikbareKey - 1;
+    const auto u = imp::Importeer(t.st, {"A,,B,,,,,,,M,1", "C,,D,,,,,,,M,2", "E,,F,,,,,,,M,3"}, "X");
+    EXPECT_EQ(1, u.toegevoegd);
+    EXPECT_EQ(2, u.overgeslagen.size());
+    EXPECT_EQ(1u, t.env.meldingen.getoond.size());
+}
