@@ -52,3 +52,12 @@ namespace talmoro {
 // file is removed.
 bool MaakBWSuitSql(const QString& sql, const QString& pad, QString* fout = nullptr);
 }  // namespace talmoro
+
+#include <QVariant>
+namespace talmoro {
+// A text to bind: an empty text is stored as "", never as NULL (the columns say NOT NULL).
+inline QVariant BWSWaarde(const QVariant& v) {
+    if (v.typeId() == QMetaType::QString && v.toString().isNull()) return QVariant(QStringLiteral(""));
+    return v;
+}
+}  // namespace talmoro

@@ -64,8 +64,8 @@ TEST(frmLogboekImp, LezenFilterenEnOpslaan) {
     EXPECT_EQ(t.env.meldingen.teksten().last(), "Er zijn 1 contracten tijdelijk bewaard.");
     QFile b(t.pad("LogCTR.temp"));
     ASSERT_TRUE(b.open(QIODevice::ReadOnly));
-    EXPECT_EQ(b.readAll(), "\"05-03-2024  19:01:00   TLM00\"\r\n"
-                           "\"2\",\"2\",\"1\",\"3\",\"4\",\"5\",\"Z\",\"4\",\"H\",\"\",\"+1\",\"H10\",\"\"\r\n");
+    EXPECT_EQ(QString::fromLatin1(b.readAll()), QStringLiteral("\"05-03-2024  19:01:00   TLM00\"\r\n"
+                           "\"2\",\"2\",\"1\",\"3\",\"4\",\"5\",\"Z\",\"4\",\"H\",\"\",\"+1\",\"H10\",\"\"\r\n"));
     b.close();
 
     // Reset alone keeps the list; Zoek after it shows everything again

@@ -208,7 +208,7 @@ void VulReceivedData(Staat& st, const QString& pad) {
                                        CtrNaarBWSGetal(T(i, j, 7)), ns, ow, declarer, nsew, contract, result, lead,
                                        remarks, vandaag.toString(Qt::ISODate), nu.toString(QStringLiteral("HH:mm:ss")),
                                        false, false, false};
-            for (int k = 0; k < waarden.size(); ++k) ins.bindValue(k, waarden[k]);
+            for (int k = 0; k < waarden.size(); ++k) ins.bindValue(k, BWSWaarde(waarden[k]));
             if (!ins.exec()) {
                 meldFout(QStringLiteral("lijn ") + QChar(u'A' + i - 1) + QStringLiteral(", tafel ") + T(i, j, 3) +
                          QStringLiteral(", ronde ") + T(i, j, 4) + QStringLiteral(", spel ") + T(i, j, 7) +

@@ -81,7 +81,7 @@ public:
         QSqlQuery ins(db);
         ins.prepare(QStringLiteral("INSERT INTO \"") + tabel + QStringLiteral("\" (") + k.join(u',') +
                     QStringLiteral(") VALUES (") + v.join(u',') + u')');
-        for (int i = 0; i < waarden.size(); ++i) ins.bindValue(i, waarden[i]);
+        for (int i = 0; i < waarden.size(); ++i) ins.bindValue(i, BWSWaarde(waarden[i]));
         if (ins.exec()) return true;
         fout = ins.lastError().text();
         return false;

@@ -94,8 +94,8 @@ Resultaat SpelverdNaarBWS(const QString& spelverdMap, const QString& bwsPad) {
         for (const QStringList& r : rijen) {
             if (r.value(0).isEmpty()) continue;
             ins.bindValue(0, s);
-            ins.bindValue(1, r.value(0));
-            for (int i = 0; i < 16; ++i) ins.bindValue(2 + i, ToEng(r.value(kSpelvVelden[i] - 1)));
+            ins.bindValue(1, BWSWaarde(r.value(0)));
+            for (int i = 0; i < 16; ++i) ins.bindValue(2 + i, BWSWaarde(ToEng(r.value(kSpelvVelden[i] - 1))));
             if (!ins.exec())
                 return fout(QStringLiteral("lijn ") + QChar(u'A' + s - 1) + QStringLiteral(", spel ") + r.value(0) +
                             QStringLiteral(": ") + ins.lastError().text());
