@@ -17,7 +17,7 @@ TEST(modMaakBWS, Verkort) {
         {"Aaaaaaaa van der Bbbbbbbb", "A. v.d. Bbbbbbbb"}, {"Aaaaaaaaa Bbbbbbbbbbb", "A. Bbbbbbbbbbb"},
         {"Aa Bbbbbbbbbbbbbbbbb", "Aa Bbbbbbbbbbbbbbb"},     {"Aaaaa Bbbbbden Ccccccccc", "A. Bbbbbd. Ccccccc"},
         {"Aaaaaaaaaaaaaaaaaaaaaaa", "Aaaaaaaaaaaaaaaaaa"},   {"Jan van der Berg", "Jan van der Berg"},
-        {"Aaaa van den Bbbbbbbbbb", "Aaaa v.d. Bbbbbbbbbb"},
+        {"Aaaa van den Bbbbbbbbbb", "A. v.d. Bbbbbbbbbb"},
     };
     for (const auto& [in, uit] : gevallen) EXPECT_EQ(mb::Verkort(in), uit) << in.toStdString();
 }
