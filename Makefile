@@ -1,4 +1,5 @@
 # make run   installs what is missing, builds and starts Talmoro on the demo club
+#            (with the terminal database template and a stand-in control software)
 #            (make run P=Seatora starts another program of the suite on it;
 #             Seatora seats SESSIE, "Demo dinsdag" unless given, e.g. SESSIE="Demo indeling")
 # make test  installs what is missing, builds and runs every test
@@ -32,6 +33,8 @@ run: build
 	@printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders\Personal' \
 	  "$(abspath $(DEMODIR))/Documenten" > $(DEMODIR)/registry.ini
 	@if [ "$(P)" = Seatora ]; then $(BUILD)/bin/SchrijfDemoMappen $(DEMODIR) "$(SESSIE)"; fi
+	@cp $(BUILD)/bin/TLM00.bws demo/BMPro.exe demo/BMProlog.log $(DEMODIR)/ && \
+	  printf 'BCSEXE=%s\r\n' "$(abspath $(DEMODIR))/BMPro.exe" >> $(DEMODIR)/TLM.ini
 	TLM_MAP=$(abspath $(DEMODIR)) $(BUILD)/bin/$(P)
 
 bench: build

@@ -1,0 +1,26 @@
+#pragma once
+// State of the scoring-terminal link: the values that its dialogs hand back to the windows
+// that show them, and the log import's hand-over to the contract window.
+
+#include <QString>
+
+namespace talmoro {
+
+struct StaatBridgemate {
+    // diaKiesBWS: the folder whose databases are offered, and the entry chosen (empty when
+    // nothing was chosen).
+    QString BWSkeuzeMap;
+    QString GekozenBWSregel;
+
+    // diaLogImport: the first record of the log transfer file (date and time, a blank, the
+    // database name), and the line letters: on entry those of the file, on exit the ticked ones.
+    QString LogKop;
+    QString LogLijnen;
+    // Name of the log transfer file in the program folder.
+    QString LogCTRbestand = QStringLiteral("LogCTR.temp");
+
+    // The federation database last found for the active session.
+    QString NBB4BWSpad;
+};
+
+}  // namespace talmoro

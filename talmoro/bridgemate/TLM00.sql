@@ -1,0 +1,112 @@
+-- The session database that the scoring terminals' control software works on: every table
+-- and column the suite writes or reads, with their defaults. The build makes TLM00.bws from
+-- this text; a new session copies that file into its folder.
+CREATE TABLE "Settings" (
+  "Section" INTEGER NOT NULL DEFAULT 0,
+  "ShowResults" INTEGER NOT NULL DEFAULT 1,
+  "ShowOwnResult" INTEGER NOT NULL DEFAULT 1,
+  "RepeatResults" INTEGER NOT NULL DEFAULT 0,
+  "MaximumResults" INTEGER NOT NULL DEFAULT 8,
+  "ShowPercentage" INTEGER NOT NULL DEFAULT 1,
+  "GroupSections" INTEGER NOT NULL DEFAULT 0,
+  "ScorePoints" INTEGER NOT NULL DEFAULT 0,
+  "EnterResultsMethod" INTEGER NOT NULL DEFAULT 1,
+  "ShowPairNumbers" INTEGER NOT NULL DEFAULT 1,
+  "IntermediateResults" INTEGER NOT NULL DEFAULT 0,
+  "AutopoweroffTime" INTEGER NOT NULL DEFAULT 20,
+  "VerificationTime" INTEGER NOT NULL DEFAULT 1,
+  "ShowContract" INTEGER NOT NULL DEFAULT 0,
+  "LeadCard" INTEGER NOT NULL DEFAULT 1,
+  "MemberNumbers" INTEGER NOT NULL DEFAULT 1,
+  "MemberNumbersNoBlankEntry" INTEGER NOT NULL DEFAULT 0,
+  "BoardOrderVerification" INTEGER NOT NULL DEFAULT 0,
+  "HandRecordValidation" INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE "Session" (
+  "ID" INTEGER NOT NULL DEFAULT 0,
+  "Name" TEXT NOT NULL DEFAULT '',
+  "Date" TEXT NOT NULL DEFAULT '',
+  "Time" TEXT NOT NULL DEFAULT '',
+  "GUID" TEXT NOT NULL DEFAULT '',
+  "Status" INTEGER NOT NULL DEFAULT 0,
+  "ShowInApp" INTEGER NOT NULL DEFAULT 1
+);
+CREATE TABLE "Section" (
+  "ID" INTEGER NOT NULL DEFAULT 0,
+  "Letter" TEXT NOT NULL DEFAULT '',
+  "Tables" REAL NOT NULL DEFAULT 0,
+  "MissingPair" REAL NOT NULL DEFAULT 0,
+  "EWMoveBeforePlay" INTEGER NOT NULL DEFAULT 0,
+  "Session" INTEGER NOT NULL DEFAULT 1,
+  "ScoringType" INTEGER NOT NULL DEFAULT 1,
+  "Winners" INTEGER NOT NULL DEFAULT 0,
+  "Custom_SessionGUID" TEXT NOT NULL DEFAULT '',
+  "Custom_Group" INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE "RoundData" (
+  "Section" INTEGER NOT NULL DEFAULT 0,
+  "Table" INTEGER NOT NULL DEFAULT 0,
+  "Round" INTEGER NOT NULL DEFAULT 0,
+  "NSPair" INTEGER NOT NULL DEFAULT 0,
+  "EWPair" INTEGER NOT NULL DEFAULT 0,
+  "LowBoard" INTEGER NOT NULL DEFAULT 0,
+  "HighBoard" INTEGER NOT NULL DEFAULT 0,
+  "CustomBoards" TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE "Tables" (
+  "Section" INTEGER NOT NULL DEFAULT 0,
+  "Table" INTEGER NOT NULL DEFAULT 0,
+  "ComputerID" INTEGER NOT NULL DEFAULT 1,
+  "Status" INTEGER NOT NULL DEFAULT 0,
+  "LogOnOff" INTEGER NOT NULL DEFAULT 0,
+  "CurrentRound" INTEGER NOT NULL DEFAULT 0,
+  "CurrentBoard" INTEGER NOT NULL DEFAULT 0,
+  "UpdateFromRound" INTEGER NOT NULL DEFAULT 0,
+  "Group" INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE "PlayerNumbers" (
+  "Section" INTEGER NOT NULL DEFAULT 0,
+  "Table" INTEGER NOT NULL DEFAULT 0,
+  "Direction" TEXT NOT NULL DEFAULT '',
+  "Number" INTEGER,
+  "Name" TEXT,
+  "Updated" INTEGER NOT NULL DEFAULT 0,
+  "TimeLog" TEXT,
+  "Processed" INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE "HandRecord" (
+  "Section" INTEGER NOT NULL DEFAULT 0,
+  "Board" INTEGER NOT NULL DEFAULT 0,
+  "NorthSpades" TEXT NOT NULL DEFAULT '', "NorthHearts" TEXT NOT NULL DEFAULT '',
+  "NorthDiamonds" TEXT NOT NULL DEFAULT '', "NorthClubs" TEXT NOT NULL DEFAULT '',
+  "EastSpades" TEXT NOT NULL DEFAULT '', "EastHearts" TEXT NOT NULL DEFAULT '',
+  "EastDiamonds" TEXT NOT NULL DEFAULT '', "EastClubs" TEXT NOT NULL DEFAULT '',
+  "SouthSpades" TEXT NOT NULL DEFAULT '', "SouthHearts" TEXT NOT NULL DEFAULT '',
+  "SouthDiamonds" TEXT NOT NULL DEFAULT '', "SouthClubs" TEXT NOT NULL DEFAULT '',
+  "WestSpades" TEXT NOT NULL DEFAULT '', "WestHearts" TEXT NOT NULL DEFAULT '',
+  "WestDiamonds" TEXT NOT NULL DEFAULT '', "WestClubs" TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE "ReceivedData" (
+  "ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+  "Section" INTEGER NOT NULL DEFAULT 0,
+  "Table" INTEGER NOT NULL DEFAULT 0,
+  "Round" INTEGER NOT NULL DEFAULT 0,
+  "Board" INTEGER NOT NULL DEFAULT 0,
+  "PairNS" INTEGER NOT NULL DEFAULT 0,
+  "PairEW" INTEGER NOT NULL DEFAULT 0,
+  "Declarer" INTEGER,
+  "NS/EW" TEXT NOT NULL DEFAULT '',
+  "Contract" TEXT NOT NULL DEFAULT '',
+  "Result" TEXT NOT NULL DEFAULT '',
+  "LeadCard" TEXT NOT NULL DEFAULT '',
+  "Remarks" TEXT NOT NULL DEFAULT '',
+  "DateLog" TEXT,
+  "TimeLog" TEXT,
+  "Processed" INTEGER NOT NULL DEFAULT 0,
+  "Processed1" INTEGER NOT NULL DEFAULT 0,
+  "Processed2" INTEGER NOT NULL DEFAULT 0,
+  "Processed3" INTEGER NOT NULL DEFAULT 0,
+  "Processed4" INTEGER NOT NULL DEFAULT 0,
+  "Erased" INTEGER NOT NULL DEFAULT 0,
+  "ExternalUpdate" INTEGER NOT NULL DEFAULT 0
+);

@@ -1,0 +1,47 @@
+#include "UitlegPrint.h"
+
+#include "Document.h"
+#include "Tekenvlak.h"
+
+#include <QStringList>
+
+namespace talmoro {
+
+std::unique_ptr<tlm::Document> UitlegDocument(const QString& tekst) {
+    QString t = tekst;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList regels = t.split(u'\n');
+    return std::make_unique<tlm::StroomDocument>(tlm::Paginaformaat::A4(), [regels](tlm::Tekenvlak& v) {
+        v.zetLettertype({QStringLiteral("Arial"), 10});
+        const tlm::Paginaformaat f = tlm::Paginaformaat::A4();
+        const double links = 20.0, breedte = f.breedte - 40.0, onder = f.hoogte - 20.0;
+        const double h = v.tekstHoogte();
+        double y = 20.0 + 4 * h;
+        auto schrijf = [&](const QString& s) {
+            if (y + h > onder) {
+                v.nieuwePagina();
+                v.zetLettertype({QStringLiteral("Arial"), 10});
+                y = 20.0;
+            }
+            v.tekst(links, y, s);
+            y += h;
+        };
+        for (const QString& regel : regels) {
+            QString r = regel;
+            r.replace(u'\t', QStringLiteral("        "));
+            QString huidig;
+            for (const QString& woord : r.split(u' ')) {
+                const QString poging = huidig.isEmpty() ? woord : huidig + u' ' + woord;
+                if (!huidig.isEmpty() && v.tekstBreedte(poging) > breedte) {
+                    schrijf(huidig);
+                    huidig = woord;
+                } else {
+                    huidig = poging;
+                }
+            }
+            schrijf(huidig);
+        }
+    });
+}
+
+}  // namespace talmoro

@@ -1,0 +1,339 @@
+#include "frmMaakBWS.h"
+
+#include "BWSdatabase.h"
+#include "Bestanden.h"
+#include "Melding.h"
+#include "Processen.h"
+#include "Staat.h"
+#include "Vensteropener.h"
+#include "frmTItoewijzing.h"
+#include "modAlgemeen.h"
+#include "modBMPro.h"
+#include "modMaakBWS.h"
+#include "modSpelvNaarBWS.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace talmoro {
+
+namespace {
+QPushButton* MaakBWSKnop(QWidget* ouder, const char* naam, const QString& tekst) {
+    auto* k = new QPushButton(tekst, ouder);
+    k->setObjectName(QString::fromLatin1(naam));
+    return k;
+}
+}  // namespace
+
+frmMaakBWS::frmMaakBWS(Staat& staat, QWidget* ouder) : QDialog(ouder), st(staat) {
+    setObjectName(QStringLiteral("frmMaakBWS"));
+    setWindowTitle(QStringLiteral("Starten Bridgemates en Contracten inlezen "));
+    resize(867, 560);   // 13000 twips wide
+
+    fraProgramma = new QGroupBox(QStringLiteral("Bridgemate-programma "), this);
+    cmdKiesMap = MaakBWSKnop(fraProgramma, "cmdKiesMap", QStringLiteral("Kies 'BMPro.exe'"));
+    auto* instructie = new QLabel(QStringLiteral("Kies hier het Bridgemate-programma 'BMPro.exe'. (eenmalig)\n"
+                                                 "Kijk daarvoor in een van de mappen waarin het Rekenprogramma is geinstalleerd."),
+                                  fraProgramma);
+    lblBCSexe = new QLabel(fraProgramma);
+    lblBCSexe->setObjectName(QStringLiteral("lblBCSexe"));
+    auto* gp = new QGridLayout(fraProgramma);
+    gp->addWidget(cmdKiesMap, 0, 0);
+    gp->addWidget(instructie, 0, 1);
+    gp->addWidget(new QLabel(QStringLiteral("Huidige:"), fraProgramma), 1, 0);
+    gp->addWidget(lblBCSexe, 1, 1);
+
+    fraVersie = new QGroupBox(QStringLiteral("Bridgemate-versie"), this);
+    auto* gv = new QHBoxLayout(fraVersie);
+    for (const char* v : {"Bridgemate Pro", "Bridgemate II"}) {
+        auto* c = new QCheckBox(QString::fromLatin1(v), fraVersie);
+        c->setChecked(true);
+        c->setEnabled(false);
+        gv->addWidget(c);
+    }
+
+    fraSessie = new QGroupBox(QStringLiteral("Sessie starten"), this);
+    cmdBMopstarten = MaakBWSKnop(fraSessie, "cmdBMopstarten", QStringLiteral("Bridgemates opstarten"));
+    chkBMherstart = new QCheckBox(
+        QStringLiteral("Bridgemates opnieuw opstarten. (Alle bestaande contracten in BCS worden verwijderd!!!)"), fraSessie);
+    chkBMherstart->setObjectName(QStringLiteral("chkBMherstart"));
+    cmdBMcontinueren = MaakBWSKnop(fraSessie, "cmdBMcontinueren", QStringLiteral("Bridgemates continueren"));
+    auto* gs = new QVBoxLayout(fraSessie);
+    gs->addWidget(cmdBMopstarten);
+    gs->addWidget(chkBMherstart);
+    gs->addWidget(cmdBMcontinueren);
+
+    fraInstellingen = new QGroupBox(QStringLiteral("Betreft instellingen"), this);
+    cmdActivateBMinst = MaakBWSKnop(fraInstellingen, "cmdActivateBMinst",
+                                    QStringLiteral("ACTIVEREN van gewijzigde Bridgemate-instellingen."));
+    auto* gi = new QVBoxLayout(fraInstellingen);
+    gi->addWidget(cmdActivateBMinst);
+    auto* uitleg = new QLabel(
+        QStringLiteral("Alle instellingen doet u in BCS, zie Help.\n\nBelangrijk:\nBij opstarten en continueren worden alle "
+                       "zittingsgegevens in BCS ververst, want er kan in de TLM-vensters iets veranderd zijn.\n"
+                       "Kloppen de Bridgemates niet meer, kies dan in BCS 'Zitting > Synchroniseren/herstellen > "
+                       "Basisstation herstellen'.\nEr gaan daarbij geen scores verloren!"),
+        fraInstellingen);
+    uitleg->setWordWrap(true);
+    gi->addWidget(uitleg);
+
+    fraSpelverd = new QGroupBox(QStringLiteral("Spelverdelingen"), this);
+    cmdSpelvBCSnaarTLM = MaakBWSKnop(fraSpelverd, "cmdSpelvBCSnaarTLM",
+                                     QStringLiteral("Spelverdeling uit Bridgemates overbrengen naar TLM"));
+    chkSVautom = new QCheckBox(QStringLiteral("TLM-spelverdelingen standaard naar de Bridgemates."), fraSpelverd);
+    chkSVautom->setObjectName(QStringLiteral("chkSVautom"));
+    chkSVautom->setToolTip(QStringLiteral("De spelverdelingen zijn dan te zien op de Bridgemates tbv de WL."));
+    auto* gd = new QVBoxLayout(fraSpelverd);
+    gd->addWidget(cmdSpelvBCSnaarTLM);
+    gd->addWidget(chkSVautom);
+
+    fraRechts = new QGroupBox(this);
+    cmdTItoewijzing = MaakBWSKnop(fraRechts, "cmdTItoewijzing",
+                                  QStringLiteral("Lijnen toewijzen aan TOPINTEGRAAL-groep(en) ..."));
+    cmdMonitor = MaakBWSKnop(fraRechts, "cmdMonitor", QStringLiteral("Zitting monitoren en contracten importeren"));
+    cmdMonitor->setToolTip(QStringLiteral("Monitoren EN importeren van Bridgemate-contracten"));
+    lblAanwezig = new QLabel(fraRechts);
+    lblAanwezig->setObjectName(QStringLiteral("lblAanwezig"));
+    lblAantal = new QLabel(fraRechts);
+    lblAantal->setObjectName(QStringLiteral("lblAantal"));
+    auto* gr = new QGridLayout(fraRechts);
+    gr->addWidget(cmdTItoewijzing, 0, 0, 1, 2);
+    gr->addWidget(cmdMonitor, 1, 0, 1, 2);
+    gr->addWidget(new QLabel(QStringLiteral("Bridgemate scorebestand aanwezig:"), fraRechts), 2, 0);
+    gr->addWidget(lblAanwezig, 2, 1);
+    gr->addWidget(new QLabel(QStringLiteral("Aantal contractregels hierin is:"), fraRechts), 3, 0);
+    gr->addWidget(lblAantal, 3, 1);
+    gr->setRowStretch(4, 1);
+
+    lblZitting = new QLabel(this);
+    lblZitting->setObjectName(QStringLiteral("lblZitting"));
+    cmdBMhelp = MaakBWSKnop(this, "cmdBMhelp", QStringLiteral("Help"));
+    cmdTerug = MaakBWSKnop(this, "cmdTerug", QStringLiteral("Terug"));
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(fraVersie);
+    links->addWidget(fraSessie);
+    links->addWidget(fraInstellingen);
+    links->addWidget(fraSpelverd);
+    auto* midden = new QHBoxLayout;
+    midden->addLayout(links, 3);
+    midden->addWidget(fraRechts, 2);
+    auto* onder = new QHBoxLayout;
+    onder->addWidget(lblZitting, 1);
+    onder->addWidget(cmdBMhelp);
+    onder->addWidget(cmdTerug);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(fraProgramma);
+    l->addLayout(midden, 1);
+    l->addLayout(onder);
+
+    connect(cmdKiesMap, &QPushButton::clicked, this, &frmMaakBWS::cmdKiesMap_Click);
+    connect(cmdBMopstarten, &QPushButton::clicked, this, &frmMaakBWS::cmdBMopstarten_Click);
+    connect(cmdBMcontinueren, &QPushButton::clicked, this, &frmMaakBWS::cmdBMcontinueren_Click);
+    connect(chkBMherstart, &QCheckBox::clicked, this, &frmMaakBWS::chkBMherstart_Click);
+    connect(chkSVautom, &QCheckBox::clicked, this, &frmMaakBWS::chkSVautom_Click);
+    connect(cmdActivateBMinst, &QPushButton::clicked, this, &frmMaakBWS::cmdActivateBMinst_Click);
+    connect(cmdSpelvBCSnaarTLM, &QPushButton::clicked, this, &frmMaakBWS::cmdSpelvBCSnaarTLM_Click);
+    connect(cmdTItoewijzing, &QPushButton::clicked, this, &frmMaakBWS::cmdTItoewijzing_Click);
+    connect(cmdMonitor, &QPushButton::clicked, this, &frmMaakBWS::cmdMonitor_Click);
+    connect(cmdBMhelp, &QPushButton::clicked, this, &frmMaakBWS::cmdBMhelp_Click);
+    connect(cmdTerug, &QPushButton::clicked, this, &QDialog::accept);
+
+    // load
+    Continueren = 1;
+    if (!tlm::BestaatBestand(tlm::PadIn(st.ProgrammaMap, modMaakBWS::kTLM00))) {
+        st.meldingen().waarschuwing(QStringLiteral("Het bestand '") + modMaakBWS::kTLM00 +
+                                    QStringLiteral("' ontbreekt in de hoofdmap, u kunt niet verder!"));
+        for (QWidget* w : {static_cast<QWidget*>(fraVersie), static_cast<QWidget*>(fraSessie),
+                           static_cast<QWidget*>(fraRechts), static_cast<QWidget*>(fraProgramma),
+                           static_cast<QWidget*>(fraInstellingen), static_cast<QWidget*>(fraSpelverd)})
+            w->setEnabled(false);
+        return;
+    }
+    BWSzittingMap = modAlgemeen::ZittingMap(st);
+    if (st.CompetitieModus == 1) {
+        lblZitting->setText(QStringLiteral("Zitting:  ") + st.ActieveCompetitie + QStringLiteral(", Ronde-") +
+                            QString::number(st.ActCompRonde) + QStringLiteral(" Zitting-") +
+                            QString::number(st.ActCompZitting));
+        setWindowTitle(QStringLiteral("Starten Bridgemates voor zitting: ") + st.ActieveCompetitie);
+    } else {
+        lblZitting->setText(QStringLiteral("Actuele zitting:  ") + st.ActieveZitting);
+        setWindowTitle(QStringLiteral("Starten Bridgemates voor zitting: ") + st.ActieveZitting);
+    }
+    if (modBMPro::AlOpen(st.omgeving.vensters, modBMPro::SessieBWSpad(BWSzittingMap))) {
+        cmdKiesMap->setEnabled(false);
+    } else {
+        cmdKiesMap->setEnabled(true);
+        cmdBMopstarten->setEnabled(true);
+        chkBMherstart->setEnabled(true);
+        cmdBMcontinueren->setEnabled(false);
+    }
+    cmdTItoewijzing->setEnabled(modMaakBWS::CombiLijnLetters(st, BWSzittingMap).isEmpty() &&
+                                QDir(BWSzittingMap).entryList({QStringLiteral("CTspecs*.txt")}, QDir::Files).isEmpty());
+    if (modMaakBWS::TLM00aanwezig(BWSzittingMap)) {
+        const auto n = modMaakBWS::AantalResultaten(BWSzittingMap);
+        lblAantal->setText(n ? QString::number(*n) : QStringLiteral("?"));
+        cmdBMopstarten->setEnabled(n && *n == 0);
+        cmdBMcontinueren->setEnabled(n && *n > 0);
+        lblAanwezig->setText(QStringLiteral("JA"));
+    } else {
+        lblAanwezig->setText(QStringLiteral("NEE"));
+    }
+    zetProgrammaKeuze(!st.BCSexe.isEmpty());
+    if (st.SpelverdNaarBM == 1) chkSVautom->setChecked(true);
+}
+
+frmMaakBWS::~frmMaakBWS() = default;
+
+void frmMaakBWS::zetProgrammaKeuze(bool gekozen) {
+    lblBCSexe->setText(gekozen ? st.BCSexe.trimmed() : QString());
+    for (QWidget* w : {static_cast<QWidget*>(fraVersie), static_cast<QWidget*>(fraSessie),
+                       static_cast<QWidget*>(fraSpelverd), static_cast<QWidget*>(cmdActivateBMinst)})
+        w->setEnabled(gekozen);
+    if (!gekozen) cmdTItoewijzing->setEnabled(false);
+}
+
+void frmMaakBWS::cmdKiesMap_Click() {
+    const QString gekozen = st.meldingen().kiesBestand(QStringLiteral(" BMPro.exe"), QStringLiteral("C:\\"));
+    if (!gekozen.isEmpty()) st.BCSexe = gekozen;
+    if (!st.BCSexe.isEmpty()) {
+        zetProgrammaKeuze(true);
+        cmdTItoewijzing->setEnabled(QDir(BWSzittingMap).entryList({QStringLiteral("CTspecs*.txt")}, QDir::Files).isEmpty());
+        modAlgemeen::SchrijfInstellingen(st);
+    } else {
+        zetProgrammaKeuze(false);
+    }
+}
+
+void frmMaakBWS::cmdBMopstarten_Click() {
+    if (!modBMPro::ControleerParen(st)) return;
+    if (modBMPro::AlOpen(st.omgeving.vensters, modBMPro::SessieBWSpad(BWSzittingMap))) {
+        st.meldingen().informatie(QStringLiteral("U moet het programnma 'Bridgemate Control Software' eerst sluiten."));
+        return;
+    }
+    cmdKiesMap->setEnabled(false);
+    Continueren = 0;
+    cmdBMopstarten->setEnabled(false);
+    StartBMPro();
+}
+
+void frmMaakBWS::cmdBMcontinueren_Click() {
+    if (modBMPro::AlOpen(st.omgeving.vensters, modBMPro::SessieBWSpad(BWSzittingMap))) {
+        st.meldingen().informatie(QStringLiteral("Het programnma 'Bridgemate Control Software' is al geopend."));
+        return;
+    }
+    cmdKiesMap->setEnabled(false);
+    Continueren = 1;
+    StartBMPro();
+}
+
+void frmMaakBWS::StartBMPro() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool gestart = modBMPro::StartBMPro(st, BWSzittingMap, Continueren == 1,
+                                              [this] { modSpelvNaarBWS::SpelvTLMnaarBCS(st, BWSzittingMap); });
+    QApplication::restoreOverrideCursor();
+    if (gestart && Continueren == 1) WachtOpVerslag();
+    if (const auto n = modMaakBWS::AantalResultaten(BWSzittingMap)) {
+        lblAanwezig->setText(QStringLiteral("JA"));
+        lblAantal->setText(QString::number(*n));
+    }
+}
+
+bool frmMaakBWS::WachtOpVerslag() {
+    QProgressDialog wacht(QStringLiteral("Wachten op het 'Verslag'-venster van de Bridgemate Control Software ..."),
+                          QStringLiteral("Annuleren"), 0, 0, this);
+    wacht.setObjectName(QStringLiteral("dlgWachtVerslag"));
+    wacht.setWindowModality(Qt::WindowModal);
+    wacht.setMinimumDuration(500);
+    QElapsedTimer klok;
+    klok.start();
+    while (!modBMPro::VerslagZichtbaar(st.omgeving.vensters)) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (wacht.wasCanceled()) return false;
+        if (klok.elapsed() > VerslagWachttijdMs) {
+            wacht.close();
+            st.meldingen().informatie(QStringLiteral("Het 'Verslag'-venster van de Bridgemate Control Software is niet "
+                                                     "verschenen; controleer BCS."));
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    wacht.close();
+    st.meldingen().informatie(QStringLiteral("Sluit het 'Verslag'-venster en ga verder."));
+    return true;
+}
+
+void frmMaakBWS::cmdSpelvBCSnaarTLM_Click() {
+    if (modSpelvNaarBWS::LeesHandRecord(st, BWSzittingMap))
+        st.meldingen().informatie(QStringLiteral("De spelverdeling uit 'BCS' is geimporteerd in 'TLM'!"));
+}
+
+void frmMaakBWS::chkBMherstart_Click() {
+    if (chkBMherstart->isChecked()) {
+        cmdBMopstarten->setEnabled(true);
+        cmdBMcontinueren->setEnabled(false);
+    } else {
+        cmdBMopstarten->setEnabled(false);
+    }
+}
+
+void frmMaakBWS::chkSVautom_Click() {
+    st.SpelverdNaarBM = chkSVautom->isChecked() ? 1 : 0;
+    modAlgemeen::SchrijfInstellingen(st);
+}
+
+void frmMaakBWS::cmdActivateBMinst_Click() {
+    bool gelukt = false;
+    {
+        BWSVerbinding v(modBMPro::SessieBWSpad(BWSzittingMap));
+        if (v.open()) {
+            QSqlQuery q(v.db());
+            gelukt = q.exec(QStringLiteral("UPDATE \"Tables\" SET \"UpdateFromRound\" = 997"));
+        }
+    }
+    if (!gelukt) {
+        st.meldingen().waarschuwing(QStringLiteral("Het bestand '") + modMaakBWS::kTLM00 + QStringLiteral("' in zitting '") +
+                                    st.ActieveZitting + QStringLiteral("' bestaat niet.\r\nWellicht staat BCS nog open "
+                                                                       "voor een andere zitting, sluit BCS."));
+        return;
+    }
+    WachtOpVerslag();
+}
+
+void frmMaakBWS::cmdTItoewijzing_Click() {
+    frmTItoewijzing d(st, this, BWSzittingMap);
+    if (d.exec() != QDialog::Accepted) return;
+    Continueren = 1;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    modMaakBWS::VulTables(st, BWSzittingMap);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMaakBWS::cmdMonitor_Click() {
+    if (!opener) {
+        m_eigenOpener = std::make_unique<Vensteropener>(st.meldingen());
+        opener = m_eigenOpener.get();
+    }
+    opener->open(QStringLiteral("frmMonitor"), Wijze::NietModaal);
+}
+
+void frmMaakBWS::cmdBMhelp_Click() {
+    if (!opener) {
+        m_eigenOpener = std::make_unique<Vensteropener>(st.meldingen());
+        opener = m_eigenOpener.get();
+    }
+    opener->open(QStringLiteral("frmBMhelp"), Wijze::Modaal);
+}
+
+}  // namespace talmoro

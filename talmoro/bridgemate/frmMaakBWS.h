@@ -1,0 +1,73 @@
+#pragma once
+// "Starten Bridgemates": prepares the active session's scoring-terminal database and starts
+// or continues the control software on it; re-activates its settings, assigns lines to
+// top-integral groups and opens the monitor. The main window shows it without waiting:
+//
+//     auto* w = new frmMaakBWS(st, ouder);
+//     w->setAttribute(Qt::WA_DeleteOnClose);
+//     w->show();
+//
+// After a continue or an activation the window waits for the control software's report
+// window "Verslag", with "Annuleren" and a time-out (VerslagWachttijdMs).
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace talmoro {
+struct Staat;
+class Vensteropener;
+
+class frmMaakBWS : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmMaakBWS(Staat& st, QWidget* ouder = nullptr);
+    ~frmMaakBWS() override;
+
+    QGroupBox *fraProgramma = nullptr, *fraVersie = nullptr, *fraSessie = nullptr, *fraInstellingen = nullptr,
+              *fraSpelverd = nullptr, *fraRechts = nullptr;
+    QPushButton* cmdKiesMap = nullptr;
+    QLabel* lblBCSexe = nullptr;
+    QPushButton* cmdBMopstarten = nullptr;
+    QCheckBox* chkBMherstart = nullptr;
+    QPushButton* cmdBMcontinueren = nullptr;
+    QPushButton* cmdActivateBMinst = nullptr;
+    QPushButton* cmdSpelvBCSnaarTLM = nullptr;
+    QCheckBox* chkSVautom = nullptr;
+    QPushButton* cmdTItoewijzing = nullptr;
+    QPushButton* cmdMonitor = nullptr;
+    QLabel* lblAanwezig = nullptr;   // "JA" / "NEE"
+    QLabel* lblAantal = nullptr;     // rows of ReceivedData
+    QLabel* lblZitting = nullptr;
+    QPushButton *cmdBMhelp = nullptr, *cmdTerug = nullptr;
+
+    QString BWSzittingMap;
+    int Continueren = 1;
+    int VerslagWachttijdMs = 120000;
+    Vensteropener* opener = nullptr;   // opens the monitor and the help; a default one unless set
+
+    void cmdKiesMap_Click();
+    void cmdBMopstarten_Click();
+    void cmdBMcontinueren_Click();
+    void cmdSpelvBCSnaarTLM_Click();
+    void chkBMherstart_Click();
+    void chkSVautom_Click();
+    void cmdActivateBMinst_Click();
+    void cmdTItoewijzing_Click();
+    void cmdMonitor_Click();
+    void cmdBMhelp_Click();
+
+    // Waits until the report window is there; false after "Annuleren" or the time-out.
+    bool WachtOpVerslag();
+
+private:
+    void StartBMPro();
+    void zetProgrammaKeuze(bool gekozen);
+    Staat& st;
+    std::unique_ptr<Vensteropener> m_eigenOpener;
+};
+
+}  // namespace talmoro

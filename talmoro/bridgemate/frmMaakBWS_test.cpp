@@ -1,0 +1,107 @@
+#include "frmMaakBWS.h"
+
+#include "MaakBWSTestHulp.h"
+#include "modMaakBWS.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace talmoro;
+
+namespace {
+struct MaakBWSVensterOpstelling : bwstest::MaakBWSOpstelling {
+    MaakBWSVensterOpstelling() {
+        t.st.BCSexe = t.pad("BMPro.exe");
+        tlm::SchrijfRegelsAtomair(t.st.BCSexe, {"stub"});
+    }
+};
+}  // namespace
+
+TEST(frmMaakBWS, ZonderSjabloon) {
+    MaakBWSVensterOpstelling o;
+    QFile::remove(o.t.pad("TLM00.bws"));
+    frmMaakBWS f(o.t.st);
+    EXPECT_EQ(o.t.env.meldingen.teksten().last(), "Het bestand 'TLM00.bws' ontbreekt in de hoofdmap, u kunt niet verder!");
+    EXPECT_FALSE(f.fraSessie->isEnabled());
+    EXPECT_FALSE(f.fraProgramma->isEnabled());
+    EXPECT_TRUE(f.cmdTerug->isEnabled());
+}
+
+TEST(frmMaakBWS, OpstartenEnContinueren) {
+    MaakBWSVensterOpstelling o;
+    auto& starts = o.t.env.processen.starts;
+    {
+        frmMaakBWS f(o.t.st);
+        EXPECT_EQ(f.windowTitle(), "Starten Bridgemates voor zitting: Dinsdag");
+        EXPECT_EQ(f.lblZitting->text(), "Actuele zitting:  Dinsdag");
+        EXPECT_EQ(f.lblAanwezig->text(), "NEE");
+        EXPECT_TRUE(f.cmdBMopstarten->isEnabled());
+        EXPECT_FALSE(f.cmdBMcontinueren->isEnabled());
+        EXPECT_EQ(f.lblBCSexe->text(), o.t.st.BCSexe);
+        f.show();
+        f.cmdBMopstarten->click();
+        ASSERT_EQ(starts.size(), 1u);
+        EXPECT_TRUE(starts[0].argumenten.contains("/s"));
+        EXPECT_EQ(starts[0].argumenten.at(3), "/h:[1,2]");
+        EXPECT_EQ(f.lblAanwezig->text(), "JA");
+        EXPECT_FALSE(f.cmdBMopstarten->isEnabled());
+        EXPECT_FALSE(f.cmdKiesMap->isEnabled());
+    }
+    ASSERT_TRUE(bwstest::Voer(o.bws(), {"INSERT INTO ReceivedData (\"Section\") VALUES (1)",
+                                        "INSERT INTO ReceivedData (\"Section\") VALUES (1)"}));
+    frmMaakBWS f(o.t.st);
+    EXPECT_EQ(f.lblAantal->text(), "2");
+    EXPECT_FALSE(f.cmdBMopstarten->isEnabled());
+    EXPECT_TRUE(f.cmdBMcontinueren->isEnabled());
+    o.t.env.vensters.titels << "Verslag";
+    f.show();
+    f.cmdBMcontinueren->click();
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_FALSE(starts[1].argumenten.contains("/s"));
+    EXPECT_EQ(o.t.env.meldingen.teksten().last(), "Sluit het 'Verslag'-venster en ga verder.");
+    EXPECT_EQ(modMaakBWS::AantalResultaten(o.map).value_or(-1), 2);
+}
+
+TEST(frmMaakBWS, WachtenEnHerstart) {
+    MaakBWSVensterOpstelling o;
+    ASSERT_TRUE(modMaakBWS::KopieerSjabloon(o.t.st, o.map));
+    frmMaakBWS f(o.t.st);
+    EXPECT_EQ(f.lblAanwezig->text(), "JA");
+    EXPECT_EQ(f.lblAantal->text(), "0");
+    f.chkBMherstart->click();
+    f.chkBMherstart->click();
+    EXPECT_FALSE(f.cmdBMopstarten->isEnabled());
+    EXPECT_FALSE(f.cmdBMcontinueren->isEnabled());
+    // no report window: the wait ends at its time-out
+    f.VerslagWachttijdMs = 30;
+    f.show();
+    f.cmdBMcontinueren_Click();
+    EXPECT_TRUE(o.t.env.meldingen.teksten().last().contains("niet verschenen"));
+    // a failed start does not wait
+    const auto aantal = o.t.env.meldingen.getoond.size();
+    o.t.env.processen.ontbrekend << o.t.st.BCSexe;
+    f.cmdBMcontinueren_Click();
+    EXPECT_EQ(o.t.env.meldingen.getoond.size(), aantal + 1);
+    EXPECT_EQ(o.t.env.meldingen.teksten().last(), "Fout bij het opstarten van 'BMpro.exe'.");
+    // unknown pairs stop a new start
+    o.t.st.PaarTabel(3, 2) = "230 - 230";
+    f.cmdBMopstarten_Click();
+    EXPECT_TRUE(o.t.env.meldingen.teksten().last().startsWith("De volgende paren zijn niet bekend in TLM"));
+    EXPECT_EQ(o.t.env.processen.starts.size(), 2u);
+}
+
+TEST(frmMaakBWS, ProgrammaKiezen) {
+    MaakBWSVensterOpstelling o;
+    o.t.st.BCSexe.clear();
+    frmMaakBWS f(o.t.st);
+    EXPECT_FALSE(f.fraSessie->isEnabled());
+    f.cmdKiesMap->click();   // cancelled
+    EXPECT_FALSE(f.fraSessie->isEnabled());
+    o.t.env.meldingen.gekozenBestanden.push_back(o.t.pad("BMPro.exe"));
+    f.cmdKiesMap->click();
+    EXPECT_TRUE(f.fraSessie->isEnabled());
+    EXPECT_EQ(o.t.st.BCSexe, o.t.pad("BMPro.exe"));
+}

@@ -1,0 +1,80 @@
+#include "modBMPro.h"
+
+#include "Bestanden.h"
+#include "Melding.h"
+#include "Processen.h"
+#include "Staat.h"
+#include "modMaakBWS.h"
+
+#include <QRegularExpression>
+
+namespace talmoro::modBMPro {
+
+QString SessieBWSpad(const QString& zittingMap) { return zittingMap + u'/' + modMaakBWS::kTLM00; }
+
+QStringList Argumenten(const QString& bwsPad, bool nieuweStart, int n) {
+    QStringList a{QStringLiteral("/f:[") + bwsPad + u']'};
+    if (nieuweStart) a << QStringLiteral("/s");
+    a << QStringLiteral("/r");
+    QStringList nummers;
+    for (int i = 1; i <= n; ++i) nummers << QString::number(i);
+    a << QStringLiteral("/h:[") + nummers.join(u',') + u']';
+    a << QStringLiteral("/t2");
+    return a;
+}
+
+int LijnenMetParen(const Staat& st) {
+    int n = 0;
+    for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l)
+        if (st.LijnTabel.waarde(l, 3).trimmed().toInt() > 0) ++n;
+    return n;
+}
+
+bool AlOpen(const platform::VensterZoeker& v, const QString& bwsPad) { return v.vind(kBCSvenstertitel + bwsPad); }
+
+bool VerslagZichtbaar(const platform::VensterZoeker& v) { return v.vind(QStringLiteral("Verslag")); }
+
+QStringList OnbekendeParen(const Staat& st) {
+    static const QRegularExpression patroon(QStringLiteral("^\\d{6} - \\d{6}$"));
+    QStringList fout;
+    const auto& P = st.PaarTabel;
+    for (int l = 0; l <= P.bovenRij(); ++l)
+        for (int p = 0; p <= P.bovenKolom(); ++p) {
+            const QString c = P(l, p);
+            if (c.isEmpty() || c == u"0 - 0") continue;
+            if (!patroon.match(c).hasMatch()) fout << c;
+        }
+    return fout;
+}
+
+bool ControleerParen(Staat& st) {
+    const QStringList fout = OnbekendeParen(st);
+    if (fout.isEmpty()) return true;
+    st.meldingen().waarschuwing(QStringLiteral("De volgende paren zijn niet bekend in TLM, u moet dit eerst in orde maken "
+                                               "anders kunt u niet verder!\r\n\r\n") +
+                                fout.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    return false;
+}
+
+bool StartBMPro(Staat& st, const QString& zittingMap, bool continueren, const std::function<void()>& spelverdeling) {
+    if (st.BCSexe.isEmpty() || !tlm::BestaatBestand(st.BCSexe)) {
+        st.meldingen().waarschuwing(QStringLiteral("U moet eerst het programma 'BMPro.exe' kiezen."));
+        return false;
+    }
+    if (!continueren && !modMaakBWS::KopieerSjabloon(st, zittingMap)) {
+        st.meldingen().waarschuwing(QStringLiteral("Het sjabloon '") + modMaakBWS::kTLM00 +
+                                    QStringLiteral("' kon niet naar de zitting worden gekopieerd."));
+        return false;
+    }
+    if (st.SpelverdNaarBM == 1 && spelverdeling) spelverdeling();
+    if (!modMaakBWS::VulBWStabellen(st, zittingMap, continueren)) return false;
+    const auto r = st.omgeving.processen.start(
+        tlm::ZoekPad(st.BCSexe), Argumenten(SessieBWSpad(zittingMap), !continueren, LijnenMetParen(st)), false, false);
+    if (!r.gestart) {
+        st.meldingen().waarschuwing(QStringLiteral("Fout bij het opstarten van 'BMpro.exe'."));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace talmoro::modBMPro

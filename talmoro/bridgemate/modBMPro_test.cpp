@@ -1,0 +1,71 @@
+#include "modBMPro.h"
+
+#include "MaakBWSTestHulp.h"
+#include "modMaakBWS.h"
+
+#include <gtest/gtest.h>
+
+using namespace talmoro;
+namespace bp = talmoro::modBMPro;
+
+TEST(modBMPro, Argumenten) {
+    EXPECT_EQ(bp::Argumenten("/z/TLM00.bws", true, 3),
+              QStringList({"/f:[/z/TLM00.bws]", "/s", "/r", "/h:[1,2,3]", "/t2"}));
+    EXPECT_EQ(bp::Argumenten("/z/TLM00.bws", false, 2), QStringList({"/f:[/z/TLM00.bws]", "/r", "/h:[1,2]", "/t2"}));
+    EXPECT_EQ(bp::Argumenten("/a b/TLM00.bws", false, 0).at(2), "/h:[]");
+}
+
+TEST(modBMPro, ParenControle) {
+    TestStaat t;
+    t.st.PaarTabel.maak(2, 3);
+    t.st.PaarTabel(1, 1) = "100001 - 100002";
+    t.st.PaarTabel(1, 2) = "0 - 0";
+    t.st.PaarTabel(1, 3) = "230 - 230";
+    t.st.PaarTabel(2, 1) = "100003 - 10004";
+    EXPECT_EQ(bp::OnbekendeParen(t.st), QStringList({"230 - 230", "100003 - 10004"}));
+    EXPECT_FALSE(bp::ControleerParen(t.st));
+    EXPECT_EQ(t.env.meldingen.teksten().last(),
+              "De volgende paren zijn niet bekend in TLM, u moet dit eerst in orde maken anders kunt u niet verder!"
+              "\r\n\r\n230 - 230\r\n100003 - 10004\r\n");
+    t.st.PaarTabel(1, 3).clear();
+    t.st.PaarTabel(2, 1).clear();
+    EXPECT_TRUE(bp::ControleerParen(t.st));
+}
+
+TEST(modBMPro, StartenEnVensters) {
+    bwstest::MaakBWSOpstelling o;
+    auto& st = o.t.st;
+    // no program chosen
+    EXPECT_FALSE(bp::StartBMPro(st, o.map, false, {}));
+    EXPECT_EQ(o.t.env.meldingen.teksten().last(), "U moet eerst het programma 'BMPro.exe' kiezen.");
+    EXPECT_TRUE(o.t.env.processen.starts.empty());
+    EXPECT_FALSE(modMaakBWS::TLM00aanwezig(o.map));
+
+    st.BCSexe = o.t.pad("Bridge mate/BMPro.exe");
+    QDir().mkpath(o.t.pad("Bridge mate"));
+    tlm::SchrijfRegelsAtomair(st.BCSexe, {"stub"});
+    st.SpelverdNaarBM = 1;
+    int spelverdelingen = 0;
+    ASSERT_TRUE(bp::StartBMPro(st, o.map, false, [&] { ++spelverdelingen; }));
+    EXPECT_EQ(spelverdelingen, 1);
+    ASSERT_EQ(o.t.env.processen.starts.size(), 1u);
+    const auto& s = o.t.env.processen.starts[0];
+    EXPECT_EQ(s.programma, st.BCSexe);
+    EXPECT_EQ(s.argumenten, QStringList({"/f:[" + o.map + "/TLM00.bws]", "/s", "/r", "/h:[1,2]", "/t2"}));
+    EXPECT_FALSE(s.wachten);
+    EXPECT_EQ(modMaakBWS::AantalResultaten(o.map).value_or(-1), 0);
+
+    // continue: no /s; a failed start is reported
+    o.t.env.processen.ontbrekend << st.BCSexe;
+    EXPECT_FALSE(bp::StartBMPro(st, o.map, true, {}));
+    EXPECT_EQ(o.t.env.processen.starts.back().argumenten.size(), 4);
+    EXPECT_EQ(o.t.env.meldingen.teksten().last(), "Fout bij het opstarten van 'BMpro.exe'.");
+
+    platform::TestVensterZoeker v;
+    EXPECT_FALSE(bp::AlOpen(v, bp::SessieBWSpad(o.map)));
+    v.titels << QString::fromUtf8("Bridgemate\u00AE Control Software - ") + o.map + "/TLM00.bws";
+    EXPECT_TRUE(bp::AlOpen(v, bp::SessieBWSpad(o.map)));
+    EXPECT_FALSE(bp::VerslagZichtbaar(v));
+    v.titels << "Verslag";
+    EXPECT_TRUE(bp::VerslagZichtbaar(v));
+}

@@ -1,0 +1,245 @@
+#include "modLogboek.h"
+
+#include "Bestanden.h"
+#include "Tekst.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace talmoro::modLogboek {
+
+const std::array<const char*, 14> kLogKoppen = {"",      "Lijn", "Tafel", "Ronde", "NZnr", "OWnr", "Spelnr",
+                                               "Leid",  "CtrHo", "Kleur", "Dbl",   "Res",  "Uitk", "Opm"};
+
+namespace {
+
+const QString kLogDrieSpaties = QStringLiteral("   ");
+
+// Streams the lines of a log file, decoded as single-byte text.
+class LogRegelStroom {
+public:
+    explicit LogRegelStroom(const QString& pad) : m_f(tlm::ZoekPad(pad)) {}
+    bool open() {
+        if (QFileInfo(m_f.fileName()).isDir()) return false;
+        return m_f.open(QIODevice::ReadOnly);
+    }
+    bool volgende(QString& regel) {
+        if (m_f.atEnd()) return false;
+        QByteArray b = m_f.readLine();
+        while (!b.isEmpty() && (b.endsWith('\n') || b.endsWith('\r'))) b.chop(1);
+        regel = tlm::VanCp1252(b);
+        return true;
+    }
+
+private:
+    QFile m_f;
+};
+
+QString LogNa(const QString& s, const QString& sleutel) {
+    const qsizetype i = s.indexOf(sleutel);
+    return i < 0 ? QString() : s.mid(i + sleutel.size());
+}
+
+}  // namespace
+
+int VoortgangStap(long bestandsregels) { return bestandsregels > 10000 ? 2000 : 200; }
+
+QString Prefix(const QString& regel) {
+    const qsizetype i = regel.indexOf(kLogDrieSpaties);
+    return (i < 0 ? regel : regel.left(i)).trimmed();
+}
+
+QString Bericht(const QString& regel) {
+    const qsizetype i = regel.indexOf(kLogDrieSpaties);
+    return i < 0 ? QString() : regel.mid(i + 3).trimmed();
+}
+
+bool IsOpening(const QString& bericht) { return bericht.startsWith(QLatin1String("Openen database")); }
+
+QString DatabaseNaam(const QString& bericht) {
+    const qsizetype i = bericht.indexOf(QLatin1String("Bwsdata\\"));
+    QString t = (i >= 0 ? bericht.mid(i + 8) : bericht.mid(7)).trimmed();
+    const qsizetype b = t.indexOf(u' ');
+    if (b >= 0) t = t.left(b);
+    return t.size() > 4 ? t.left(t.size() - 4) : QString();
+}
+
+bool IsContractBericht(const QString& b) {
+    return b.size() >= 2 && b[0] >= u'A' && b[0] <= u'Z' && b[1].isDigit() && b[1].unicode() < 128;
+}
+
+QString ZonderBMPro(const QString& bericht) {
+    if (bericht.size() >= 18 && bericht.left(16).toUpper() == QLatin1String("BRIDGEMATE PRO: ") &&
+        IsContractBericht(bericht.mid(16, 2).toUpper()))
+        return bericht.mid(16);
+    return bericht;
+}
+
+int Seconden(const QString& tijd) {
+    const QStringList d = tijd.trimmed().split(u':');
+    if (d.size() != 3) return -1;
+    bool a = false, b = false, c = false;
+    const int h = d[0].toInt(&a), m = d[1].toInt(&b), s = d[2].toInt(&c);
+    return a && b && c ? h * 3600 + m * 60 + s : -1;
+}
+
+std::optional<LogContractRegel> LeesContract(const QString& bericht) {
+    LogContractRegel r;
+    QString opmerking;
+    bool gewist = false, verwijderd = false;
+    const QStringList velden = bericht.split(u',');
+    for (int n = 1; n <= velden.size(); ++n) {
+        const QString f = velden[n - 1].trimmed();
+        const QString U = f.toUpper();
+        opmerking.clear();
+        if (U.contains(QLatin1String("VERKEERDE RICHTING"))) opmerking = QStringLiteral("Contrazit");
+        if (U.contains(QLatin1String("WL OPROEP"))) return std::nullopt;
+        if (U.contains(QLatin1String("NIET GESPEELD"))) {
+            verwijderd = true;
+            break;
+        }
+        if (U.contains(QLatin1String("SCORE GEWIST"))) {
+            gewist = true;
+            continue;
+        }
+        gewist = false;
+        switch (n) {
+        case 1:
+            if (!f.isEmpty()) {
+                r[1] = QString::number(f[0].unicode() - 64);
+                r[2] = f.mid(1);
+            }
+            break;
+        case 2: {
+            const qsizetype s = f.indexOf(u'-');
+            r[4] = (s < 0 ? f : f.left(s)).trimmed();
+            r[5] = s < 0 ? QString() : f.mid(s + 1).trimmed();
+            break;
+        }
+        case 3: r[3] = LogNa(f, QStringLiteral("ronde")).trimmed(); break;
+        case 4: r[6] = LogNa(f, QStringLiteral("spel")).trimmed(); break;
+        case 5: {
+            const QStringList w = f.split(u' ', Qt::SkipEmptyParts);
+            const QString eerste = w.value(0);
+            if (eerste == u"PAS") {
+                r[8] = QStringLiteral("PAS");
+            } else if (eerste == u"door") {
+                QString t = LogNa(f, QStringLiteral("("));
+                t.chop(1);
+                t = t.trimmed();
+                r[8] = QStringLiteral("ARBS");
+                r[9] = QStringLiteral("NZ") + t.mid(0, 2) + QStringLiteral("OW") + t.mid(4, 2);
+            } else if (!eerste.isEmpty()) {
+                r[8] = eerste;
+                r[9] = w.value(1);
+                QString res;
+                if (w.value(2) == u"x" || w.value(2) == u"xx") {
+                    r[10] = w.value(2);
+                    res = w.value(3);
+                } else {
+                    res = w.value(2);
+                }
+                r[11] = res.size() == 1 ? QStringLiteral("C") : res;
+                r[7] = f.right(1);
+            }
+            break;
+        }
+        case 6: r[12] = LogNa(f, QStringLiteral("=")).left(3).trimmed(); break;
+        default: break;
+        }
+    }
+    r[13] = verwijderd ? QStringLiteral("Verwijderd") : gewist ? QStringLiteral("Gewist") : opmerking;
+    return r;
+}
+
+std::optional<QString> BestandsInfo(const QString& pad) {
+    if (pad.trimmed().isEmpty()) return std::nullopt;
+    const QString p = tlm::ZoekPad(pad);
+    QFileInfo fi(p);
+    QFile f(p);
+    if (fi.isDir() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return QStringLiteral("ca ") + QString::number(f.size() / 1000) + QStringLiteral("KB");
+}
+
+std::optional<Openingen> LeesOpeningen(const QString& pad, const Voortgang& voortgang) {
+    LogRegelStroom s(pad);
+    if (!s.open()) return std::nullopt;
+    Openingen o;
+    QString regel;
+    while (s.volgende(regel)) {
+        if (regel.trimmed().isEmpty()) continue;
+        ++o.bestandsregels;
+        if (regel.contains(QLatin1String("spel ")) && regel.contains(QLatin1String("ronde "))) ++o.contractregels;
+        const QString b = Bericht(regel);
+        if (IsOpening(b)) o.regels.prepend(Prefix(regel) + kLogDrieSpaties + DatabaseNaam(b));
+        if (voortgang && o.bestandsregels % 2000 == 0 && !voortgang(o.bestandsregels, 0)) return std::nullopt;
+    }
+    return o;
+}
+
+std::optional<Lijnen> HaalLijnen(const QString& pad, const QString& datum, const Voortgang& voortgang) {
+    LogRegelStroom s(pad);
+    if (!s.open()) return std::nullopt;
+    Lijnen l;
+    QString regel;
+    long gelezen = 0;
+    while (s.volgende(regel)) {
+        if (regel.trimmed().isEmpty()) continue;
+        ++gelezen;
+        if (voortgang && gelezen % 2000 == 0 && !voortgang(gelezen, 0)) return std::nullopt;
+        const qsizetype sp = regel.indexOf(u' ');
+        if ((sp < 0 ? regel : regel.left(sp)).trimmed() != datum) continue;
+        const QString b = ZonderBMPro(Bericht(regel));
+        if (!IsContractBericht(b)) continue;
+        if (!l.letters.contains(b[0])) l.letters += b[0];
+        ++l.aantal;
+    }
+    return l;
+}
+
+Keuze KeuzeUitRegel(const QString& regel, bool nieuwste, long bestandsregels) {
+    Keuze k;
+    const qsizetype i = regel.indexOf(kLogDrieSpaties);
+    k.prefix = (i < 0 ? regel : regel.left(i)).trimmed();
+    k.naam = i < 0 ? QString() : regel.mid(i + 3).trimmed();
+    k.nieuwste = nieuwste;
+    k.bestandsregels = bestandsregels;
+    return k;
+}
+
+std::optional<std::vector<LogContractRegel>> LeesLogContracten(const QString& pad, const Keuze& k,
+                                                               const Voortgang& voortgang) {
+    LogRegelStroom s(pad);
+    if (!s.open()) return std::nullopt;
+    const qsizetype tweeSp = k.prefix.indexOf(QLatin1String("  "));
+    const QString D = tweeSp < 0 ? k.prefix : k.prefix.left(tweeSp);
+    const qsizetype eenSp = k.prefix.indexOf(u' ');
+    const int S = eenSp < 0 ? 0 : Seconden(k.prefix.mid(eenSp + 1));
+    const int einde = 23 * 3600 + 59 * 60 + 59;
+    const int stap = VoortgangStap(k.bestandsregels);
+    std::vector<LogContractRegel> rijen;
+    QString C;
+    QString regel;
+    long gelezen = 0;
+    while (s.volgende(regel)) {
+        if (regel.trimmed().isEmpty()) continue;
+        ++gelezen;
+        if (voortgang && gelezen % stap == 0 && !voortgang(gelezen, k.bestandsregels)) return std::nullopt;
+        const QString b = Bericht(regel);
+        if (IsOpening(b)) C = DatabaseNaam(b);
+        if (C != k.naam) continue;
+        const qsizetype vier = regel.indexOf(QLatin1String("    "));
+        const QString kop = vier < 0 ? regel : regel.left(vier);
+        const qsizetype sp = kop.indexOf(u' ');
+        if (sp < 0 || kop.left(sp) != D) continue;
+        const int t = Seconden(kop.mid(sp + 1));
+        if (t < 0 || t < S || (k.nieuwste && t >= einde)) continue;
+        const QString m = ZonderBMPro(b);
+        if (!IsContractBericht(m)) continue;
+        const auto r = LeesContract(m);
+        if (r && !(*r)[1].isEmpty()) rijen.push_back(*r);
+    }
+    return rijen;
+}
+
+}  // namespace talmoro::modLogboek

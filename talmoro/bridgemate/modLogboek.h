@@ -1,0 +1,85 @@
+#pragma once
+// Reader of the control software's running log ("BMProlog.log"): the database openings it
+// records, the line letters of a date, and the contracts entered at the tables under one
+// opening. Every reader streams the file from its first line and closes it at the end.
+//
+//     auto o = modLogboek::LeesOpeningen(pad, {});            // newest first
+//     auto l = modLogboek::HaalLijnen(pad, datum, {});
+//     auto k = modLogboek::KeuzeUitRegel(o->regels[0], true, o->bestandsregels);
+//     auto rijen = modLogboek::LeesLogContracten(pad, k, voortgang);
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace talmoro::modLogboek {
+
+// One contract from the log; fields 1..13 (index 0 unused), named by the window's headings:
+// Lijn, Tafel, Ronde, NZnr, OWnr, Spelnr, Leid, CtrHo, Kleur, Dbl, Res, Uitk, Opm.
+struct LogContractRegel {
+    std::array<QString, 14> v;
+    QString& operator[](int i) { return v[static_cast<size_t>(i)]; }
+    const QString& operator[](int i) const { return v[static_cast<size_t>(i)]; }
+};
+extern const std::array<const char*, 14> kLogKoppen;
+
+// Called with the lines read so far and the file's line count, every VoortgangStap lines.
+// Return false to stop reading.
+using Voortgang = std::function<bool(long gelezen, long totaal)>;
+// 200, or 2000 for a file of more than 10000 lines.
+int VoortgangStap(long bestandsregels);
+
+// Parts of a log line.
+QString Prefix(const QString& regel);       // before the first run of three blanks, trimmed
+QString Bericht(const QString& regel);      // after it, trimmed
+bool IsOpening(const QString& bericht);     // "Openen database ..."
+QString DatabaseNaam(const QString& bericht);
+// The message without a leading "BRIDGEMATE PRO: " (any case) before a contract.
+QString ZonderBMPro(const QString& bericht);
+// A capital letter and a digit at the start.
+bool IsContractBericht(const QString& bericht);
+// Seconds of "hh:mm:ss"; -1 when it is not a time.
+int Seconden(const QString& tijd);
+
+// Reads the fields of one contract message (its prefix dropped). Empty for a director call.
+std::optional<LogContractRegel> LeesContract(const QString& bericht);
+
+// "ca 123KB" for a file of 123456 bytes; empty when it cannot be opened.
+std::optional<QString> BestandsInfo(const QString& pad);
+
+struct Openingen {
+    QStringList regels;        // "<prefix>   <name>", newest first
+    long bestandsregels = 0;   // lines that are not blank
+    long contractregels = 0;   // lines holding "spel " and "ronde "
+    QString telling() const {  // "4120 (2312)"
+        return QString::number(bestandsregels) + QStringLiteral(" (") + QString::number(contractregels) + u')';
+    }
+};
+std::optional<Openingen> LeesOpeningen(const QString& pad, const Voortgang& voortgang);
+
+struct Lijnen {
+    QString letters;   // in order of first appearance
+    long aantal = 0;   // contract lines of the date, every database and time
+};
+// The date of an entry: its text before the first blank.
+std::optional<Lijnen> HaalLijnen(const QString& pad, const QString& datum, const Voortgang& voortgang);
+
+// The opening chosen in the session list.
+struct Keuze {
+    QString prefix;            // "dd-mm-yyyy  hh:mm:ss"
+    QString naam;              // the database name, whole
+    bool nieuwste = false;     // the first entry of the list
+    long bestandsregels = 0;   // for the progress
+};
+Keuze KeuzeUitRegel(const QString& regel, bool nieuwste, long bestandsregels);
+
+// The contracts logged under the chosen opening, in log order. Empty optional when the
+// file cannot be read or the reading was stopped.
+std::optional<std::vector<LogContractRegel>> LeesLogContracten(const QString& pad, const Keuze& k,
+                                                               const Voortgang& voortgang);
+
+}  // namespace talmoro::modLogboek

@@ -1,0 +1,133 @@
+#include "modLogboek.h"
+
+#include <QTemporaryDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace talmoro;
+namespace lb = talmoro::modLogboek;
+
+namespace {
+const QString kLogboekProef = QStringLiteral(TLM_BRONMAP "/talmoro/bridgemate/testdata/BMProlog.log");
+
+QStringList LogVelden(const lb::LogContractRegel& r) {
+    QStringList s;
+    for (int i = 1; i <= 13; ++i) s << r[i];
+    return s;
+}
+}  // namespace
+
+TEST(modLogboek, ContractVelden) {
+    struct G { QString bericht; QStringList velden; };
+    const std::vector<G> gevallen = {
+        {"A1, 1-2, ronde 1, spel 1, 3 SA x = door N, uitkomst = SV",
+         {"1", "1", "1", "1", "2", "1", "N", "3", "SA", "x", "C", "SV", ""}},
+        {"B12, 3 - 14, ronde 4, spel 15, 4 H +1 door Z", {"2", "12", "4", "3", "14", "15", "Z", "4", "H", "", "+1", "", ""}},
+        {"A3, 5-6, ronde 1, spel 1, PAS", {"1", "3", "1", "5", "6", "1", "", "PAS", "", "", "", "", ""}},
+        {"A1, 1-2, ronde 1, spel 2, door (60%-40%)", {"1", "1", "1", "1", "2", "2", "", "ARBS", "NZ60OW40", "", "", "", ""}},
+        {"A2, 3-4, ronde 1, spel 4, (niet gespeeld), uitkomst = SA",
+         {"1", "2", "1", "3", "4", "4", "", "", "", "", "", "", "Verwijderd"}},
+        {"A2, 3-4, ronde 1, spel 4, 2 S -1 door O, uitkomst = KH, SCORE GEWIST",
+         {"1", "2", "1", "3", "4", "4", "O", "2", "S", "", "-1", "KH", "Gewist"}},
+        {"A2, SCORE GEWIST, ronde 1, spel 4", {"1", "2", "1", "", "", "4", "", "", "", "", "", "", ""}},
+        {"C1, 9-10, ronde 2, spel 7, 1 S = door W, uitkomst = R2, Verkeerde richting",
+         {"3", "1", "2", "9", "10", "7", "W", "1", "S", "", "C", "R2", "Contrazit"}},
+        {"C1, 9-10, ronde 2, VERKEERDE RICHTING, 1 S = door W", {"3", "1", "2", "9", "10", "", "W", "1", "S", "", "C", "", ""}},
+    };
+    for (const auto& g : gevallen) {
+        const auto r = lb::LeesContract(g.bericht);
+        ASSERT_TRUE(r.has_value()) << g.bericht.toStdString();
+        EXPECT_EQ(LogVelden(*r), g.velden) << g.bericht.toStdString();
+    }
+    EXPECT_FALSE(lb::LeesContract("A2, 3-4, ronde 1, spel 3, 2 S = door N, wl oproep").has_value());
+}
+
+TEST(modLogboek, RegelDelen) {
+    EXPECT_EQ(lb::ZonderBMPro("Bridgemate Pro: A1, x"), "A1, x");
+    EXPECT_EQ(lb::ZonderBMPro("BRIDGEMATE PRO: Ax"), "BRIDGEMATE PRO: Ax");
+    EXPECT_FALSE(lb::IsContractBericht("a1, 1-2"));
+    EXPECT_TRUE(lb::IsContractBericht("Z9"));
+    EXPECT_EQ(lb::DatabaseNaam("Openen database C:\\x\\Bwsdata\\20240305 Jan.bws"), "2024");
+    EXPECT_EQ(lb::DatabaseNaam("Openen database C:\\x\\Bwsdata\\Dinsdagavond.bws"), "Dinsdagavond");
+    EXPECT_EQ(lb::DatabaseNaam("Openen database C:\\x\\BWSDATA\\TLM00.bws"), "data");
+    EXPECT_EQ(lb::VoortgangStap(10000), 200);
+    EXPECT_EQ(lb::VoortgangStap(10001), 2000);
+    QTemporaryDir d;
+    QFile f(d.filePath("a.log"));
+    f.open(QIODevice::WriteOnly);
+    f.write(QByteArray(123456, 'x'));
+    f.close();
+    EXPECT_EQ(lb::BestandsInfo(f.fileName()).value_or("?"), "ca 123KB");
+    EXPECT_FALSE(lb::BestandsInfo(d.path()).has_value());
+    EXPECT_FALSE(lb::BestandsInfo("").has_value());
+    EXPECT_FALSE(lb::BestandsInfo(d.filePath("geen.log")).has_value());
+}
+
+TEST(modLogboek, OpeningenLijnenEnContracten) {
+    const auto o = lb::LeesOpeningen(kLogboekProef, {});
+    ASSERT_TRUE(o.has_value());
+    EXPECT_EQ(o->regels, QStringList({"05-03-2024  21:00:00   TLM00", "05-03-2024  20:30:00   data",
+                                      "05-03-2024  19:01:00   TLM00"}));
+    EXPECT_EQ(o->telling(), "15 (11)");
+    const auto l = lb::HaalLijnen(kLogboekProef, "05-03-2024", {});
+    ASSERT_TRUE(l.has_value());
+    EXPECT_EQ(l->letters, "ABC");
+    EXPECT_EQ(l->aantal, 10);
+
+    // the oldest opening of TLM00 runs to the end of the day, past the later openings
+    auto oud = lb::LeesLogContracten(kLogboekProef, lb::KeuzeUitRegel(o->regels[2], false, o->bestandsregels), {});
+    ASSERT_TRUE(oud.has_value());
+    QStringList spellen;
+    for (const auto& r : *oud) spellen << r[1] + r[6];
+    EXPECT_EQ(spellen, QStringList({"11", "25", "11", "12", "14", "14", "37", "15"}));
+    // the newest: from 21:00 on, and a line at 23:59:59 is outside it
+    auto nieuw = lb::LeesLogContracten(kLogboekProef, lb::KeuzeUitRegel(o->regels[0], true, o->bestandsregels), {});
+    ASSERT_TRUE(nieuw.has_value());
+    EXPECT_TRUE(nieuw->empty());
+    auto data = lb::LeesLogContracten(kLogboekProef, lb::KeuzeUitRegel(o->regels[1], false, o->bestandsregels), {});
+    ASSERT_EQ(data->size(), 1u);
+    EXPECT_EQ((*data)[0][6], "3");
+}
+
+TEST(modLogboek, LangeNamenEnVeleOpeningen) {
+    QTemporaryDir d;
+    QStringList r;
+    for (int i = 0; i < 1200; ++i)
+        r << QStringLiteral("06-03-2024  10:%1:%2    Openen database C:\\Bwsdata\\Clubavond%3.bws")
+                 .arg(i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0')).arg(i);
+    r << "06-03-2024  11:00:00    A1, 1-2, ronde 1, spel 1, PAS";
+    QFile f(d.filePath("b.log"));
+    f.open(QIODevice::WriteOnly);
+    f.write(r.join("\r\n").toLatin1());
+    f.close();
+    const auto o = lb::LeesOpeningen(f.fileName(), {});
+    ASSERT_EQ(o->regels.size(), 1200);
+    EXPECT_EQ(o->regels.first(), "06-03-2024  10:19:59   Clubavond1199");
+    EXPECT_EQ(o->regels.last(), "06-03-2024  10:00:00   Clubavond0");
+    const auto c = lb::LeesLogContracten(f.fileName(), lb::KeuzeUitRegel(o->regels.first(), true, 1201), {});
+    ASSERT_EQ(c->size(), 1u);
+}
+
+TEST(modLogboek, Voortgang) {
+    for (long n : {10000L, 10001L}) {
+        QTemporaryDir d;
+        QFile f(d.filePath("c.log"));
+        f.open(QIODevice::WriteOnly);
+        QByteArray b;
+        b += "01-01-2024  10:00:00    Openen database C:\\Bwsdata\\TLM00.bws\r\n";
+        for (long i = 1; i < n; ++i) b += "01-01-2024  10:00:01    A1, 1-2, ronde 1, spel 1, PAS\r\n";
+        f.write(b);
+        f.close();
+        std::vector<long> stappen;
+        const auto c = lb::LeesLogContracten(f.fileName(), {"01-01-2024  10:00:00", "TLM00", true, n},
+                                             [&](long g, long t) {
+                                                 EXPECT_EQ(t, n);
+                                                 stappen.push_back(g);
+                                                 return true;
+                                             });
+        ASSERT_TRUE(c.has_value());
+        EXPECT_EQ(c->size(), static_cast<size_t>(n - 1));
+        EXPECT_EQ(stappen.size(), n == 10000 ? 50u : 5u);
+        EXPECT_EQ(stappen.front(), n == 10000 ? 200 : 2000);
+    }
+}

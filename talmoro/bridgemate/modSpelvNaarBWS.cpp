@@ -1,0 +1,196 @@
+#include "modSpelvNaarBWS.h"
+
+#include "BWSdatabase.h"
+#include "Bestanden.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modAlgemeen.h"
+#include "modAlgemeen_Spellen.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace talmoro::modSpelvNaarBWS {
+
+namespace {
+const QStringList kSpelvKolommen = {
+    QStringLiteral("NorthSpades"), QStringLiteral("NorthHearts"), QStringLiteral("NorthDiamonds"), QStringLiteral("NorthClubs"),
+    QStringLiteral("EastSpades"),  QStringLiteral("EastHearts"),  QStringLiteral("EastDiamonds"),  QStringLiteral("EastClubs"),
+    QStringLiteral("SouthSpades"), QStringLiteral("SouthHearts"), QStringLiteral("SouthDiamonds"), QStringLiteral("SouthClubs"),
+    QStringLiteral("WestSpades"),  QStringLiteral("WestHearts"),  QStringLiteral("WestDiamonds"),  QStringLiteral("WestClubs")};
+// Deal-file fields of the sixteen suit columns.
+constexpr int kSpelvVelden[16] = {4, 5, 6, 7, 9, 10, 11, 12, 14, 15, 16, 17, 19, 20, 21, 22};
+}  // namespace
+
+QString ToEng(const QString& k) {
+    if (k == u"-") return QString();
+    QString t = k;
+    t.replace(u'H', u'K').replace(u'V', u'Q').replace(u'B', u'J').replace(QStringLiteral("10"), QStringLiteral("T"));
+    return t;
+}
+
+QString SpelverdMap(const QString& zittingMap) { return tlm::PadIn(zittingMap, QStringLiteral("Spelverd")); }
+
+QStringList SpelverdLetters(const QString& spelverdMap) {
+    QStringList letters(27);
+    const QStringList namen = QDir(spelverdMap).entryList(QDir::Files);
+    for (const QString& n : namen) {
+        if (!n.startsWith(QStringLiteral("SPVD-"), Qt::CaseInsensitive) || !n.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+            continue;
+        if (n.size() < 6) continue;
+        const QChar c = n[5];
+        if (c >= u'A' && c <= u'Z') letters[c.unicode() - 64] = QString(c);
+    }
+    return letters;
+}
+
+std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad) {
+    const auto inhoud = tlm::LeesTekstBestand(pad);
+    if (!inhoud) return std::nullopt;
+    tlm::ItemLezer lezer(*inhoud);
+    std::vector<QStringList> rijen;
+    while (!lezer.eindeBestand() && rijen.size() < 32) {
+        const auto r = lezer.volgende(22);
+        if (!r) break;
+        rijen.push_back(*r);
+    }
+    return rijen;
+}
+
+Resultaat SpelverdNaarBWS(const QString& spelverdMap, const QString& bwsPad) {
+    const QStringList letters = SpelverdLetters(spelverdMap);
+    std::vector<std::pair<int, std::vector<QStringList>>> lijnen;
+    for (int s = 1; s <= 26; ++s) {
+        if (letters[s].isEmpty()) continue;
+        const QString pad = tlm::PadIn(spelverdMap, QStringLiteral("SPVD-") + letters[s] + QStringLiteral(".txt"));
+        auto rijen = LeesSPVDbestand(pad);
+        if (!rijen) return {Uitkomst::Fout, QStringLiteral("lijn ") + letters[s] + QStringLiteral(": '") + pad +
+                                                QStringLiteral("' kan niet worden gelezen")};
+        lijnen.emplace_back(s, std::move(*rijen));
+    }
+    if (lijnen.empty()) return {Uitkomst::GeenBestanden, QString()};
+    BWSVerbinding v(bwsPad);
+    if (!v.open()) return {Uitkomst::NietOpen, v.melding()};
+    QSqlDatabase db = v.db();
+    QSqlQuery q(db);
+    auto fout = [&](const QString& wat) {
+        db.rollback();
+        return Resultaat{Uitkomst::Fout, wat};
+    };
+    if (!db.transaction()) return fout(db.lastError().text());
+    if (!q.exec(QStringLiteral("DELETE FROM HandRecord"))) return fout(q.lastError().text());
+    QStringList kol{QStringLiteral("\"Section\""), QStringLiteral("\"Board\"")}, plek{QStringLiteral("?"), QStringLiteral("?")};
+    for (const QString& k : kSpelvKolommen) {
+        kol << u'"' + k + u'"';
+        plek << QStringLiteral("?");
+    }
+    QSqlQuery ins(db);
+    ins.prepare(QStringLiteral("INSERT INTO HandRecord (") + kol.join(u',') + QStringLiteral(") VALUES (") + plek.join(u',') + u')');
+    for (const auto& [s, rijen] : lijnen) {
+        for (const QStringList& r : rijen) {
+            if (r.value(0).isEmpty()) continue;
+            ins.bindValue(0, s);
+            ins.bindValue(1, BWSWaarde(r.value(0)));
+            for (int i = 0; i < 16; ++i) ins.bindValue(2 + i, BWSWaarde(ToEng(r.value(kSpelvVelden[i] - 1))));
+            if (!ins.exec())
+                return fout(QStringLiteral("lijn ") + QChar(u'A' + s - 1) + QStringLiteral(", spel ") + r.value(0) +
+                            QStringLiteral(": ") + ins.lastError().text());
+        }
+    }
+    if (!db.commit()) return fout(db.lastError().text());
+    return {};
+}
+
+void SpelvTLMnaarBCS(Staat& st, const QString& zittingMap) {
+    const auto r = SpelverdNaarBWS(SpelverdMap(zittingMap), tlm::PadIn(zittingMap, QStringLiteral("TLM00.bws")));
+    if (r.uitkomst == Uitkomst::NietOpen || r.uitkomst == Uitkomst::Fout)
+        st.meldingen().informatie(QStringLiteral("Fout in Vul_HandRecord.\r\n") + r.fout +
+                                  QStringLiteral("\r\nDe spelverdelingen in het BWS-bestand zijn niet veranderd."));
+}
+
+void SpelvNaarNBB4(Staat& st, const modCtrNaarBWS::KiesBestand& kies) {
+    st.LeesStatus = 1;
+    const QString S = modCtrNaarBWS::ZoekNaam(st.ActieveZitting);
+    const QStringList gevonden = modCtrNaarBWS::ZoekNBB4Bestanden(modCtrNaarBWS::NBB4DataMap(), S);
+    if (gevonden.isEmpty()) {
+        st.meldingen().waarschuwing(QStringLiteral("In NBB-4 is het BWS-bestand van zitting '") + S +
+                                    QStringLiteral("' niet te vinden!\r\n\r\nControleer in NBB4:\r\n1. Is deze losse zitting '") +
+                                    S + QStringLiteral("' geimporteerd?\r\n2. Is daarna het programma voor de Bridgemates "
+                                                       "(BCS) opgestart?"));
+        return;
+    }
+    QString pad = gevonden.first();
+    if (gevonden.size() > 1) {
+        pad = kies ? kies(QStringLiteral("Meerdere BWS-bestanden van zitting '") + S +
+                              QStringLiteral("' gevonden. Kies het juiste bestand:"),
+                          gevonden)
+                   : QString();
+        if (!gevonden.contains(pad)) return;
+    }
+    const QString map = modAlgemeen::ZittingMap(st);
+    const auto r = SpelverdNaarBWS(SpelverdMap(map), pad);
+    switch (r.uitkomst) {
+    case Uitkomst::GeenBestanden:
+        st.meldingen().informatie(QStringLiteral("Er zijn in deze zitting geen spelverdelingen voorhanden."));
+        return;
+    case Uitkomst::NietOpen:
+        if (BepaalBWSsoort(pad) == BWSsoort::Access) st.meldingen().waarschuwing(AccessAlleenLezen(pad));
+        return;
+    case Uitkomst::Fout:
+        st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van de spelverdelingen, ") + r.fout +
+                                    QStringLiteral(".\r\nHet BWS-bestand is niet veranderd."));
+        return;
+    case Uitkomst::Klaar: break;
+    }
+    st.LeesStatus = 0;
+    st.meldingen().informatie(QStringLiteral("Klaar.\r\n\r\nDe spelverdelingen van alle lijnen zijn naar het BWS-bestand."));
+}
+
+bool LeesHandRecord(Staat& st, const QString& zittingMap) {
+    BWSVerbinding v(tlm::PadIn(zittingMap, QStringLiteral("TLM00.bws")));
+    if (!v.open()) return false;
+    QSqlQuery q(v.db());
+    if (!q.exec(QStringLiteral("SELECT * FROM HandRecord ORDER BY rowid"))) return false;
+    struct Rij { int s; QString bord; QStringList kaarten; };
+    std::vector<Rij> rijen;
+    QList<int> secties;
+    int vorige = 0;
+    while (q.next()) {
+        Rij r;
+        r.s = q.value(QStringLiteral("Section")).toInt();
+        r.bord = q.value(QStringLiteral("Board")).toString();
+        for (const QString& k : kSpelvKolommen) r.kaarten << q.value(k).toString();
+        if (r.s != vorige) secties << r.s;
+        vorige = r.s;
+        rijen.push_back(std::move(r));
+    }
+    if (rijen.empty()) return false;
+    modAlgemeen::VulGeverTabel(st);
+    const QString map = tlm::PadIn(zittingMap, QStringLiteral("SpelVerd"));
+    QDir().mkpath(map);
+    for (const int s : secties) {
+        if (s < 1 || s > 26) return false;
+        QStringList regels;
+        for (const Rij& r : rijen) {
+            if (r.s != s) continue;
+            if (regels.size() == 50) return false;   // a 51st board: this line and the rest stay
+            tlm::WriteRegel w;
+            w.tekst(r.bord).tekst(modAlgemeen::GeverVanSpel(st, r.bord.toInt()));
+            const char* hand[4] = {"N", "O", "Z", "W"};
+            for (int h = 0; h < 4; ++h) {
+                w.tekst(QString::fromLatin1(hand[h]));
+                for (int k = 0; k < 4; ++k) w.tekst(modAlgemeen::VertaalKaartLetters(r.kaarten[h * 4 + k]));
+            }
+            regels << w.regel();
+        }
+        if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("SPVD-") + QChar(u'A' + s - 1) + QStringLiteral(".txt")), regels))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace talmoro::modSpelvNaarBWS

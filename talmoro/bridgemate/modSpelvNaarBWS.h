@@ -1,0 +1,52 @@
+#pragma once
+// Deals between the session's deal files ("Spelverd/SPVD-<letter>.txt") and the table
+// HandRecord of a scoring-terminal database: the session's own one, the federation
+// program's one of the same session, and back from the session's own one.
+//
+// Every deal file is read before anything is deleted; the delete and the writing run in one
+// transaction, so a failure leaves HandRecord as it was and names the line.
+
+#include "modCtrNaarBWS.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace talmoro {
+struct Staat;
+
+namespace modSpelvNaarBWS {
+
+// A suit cell in English rank letters: "-" -> "", H/V/B -> K/Q/J, "10" -> "T".
+QString ToEng(const QString& kaarten);
+
+// The line letters of the deal files in `spelverdMap`, at their line index 1..26 ("" elsewhere).
+QStringList SpelverdLetters(const QString& spelverdMap);
+
+// One deal file: at most 32 records of 22 fields; empty optional when it cannot be read.
+std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad);
+
+enum class Uitkomst { Klaar, GeenBestanden, NietOpen, Fout };
+struct Resultaat {
+    Uitkomst uitkomst = Uitkomst::Klaar;
+    QString fout;   // the line and the reason
+};
+// Replaces HandRecord of `bwsPad` by the boards of the deal files of `spelverdMap`.
+Resultaat SpelverdNaarBWS(const QString& spelverdMap, const QString& bwsPad);
+
+// The session's deal folder.
+QString SpelverdMap(const QString& zittingMap);
+
+// Start window: the deal files into the session's own database. Silent when there are none;
+// a failure gets a message naming the line.
+void SpelvTLMnaarBCS(Staat& st, const QString& zittingMap);
+// The deal files into the federation program's database of the active session.
+void SpelvNaarNBB4(Staat& st, const modCtrNaarBWS::KiesBestand& kies);
+// HandRecord of the session's database back into deal files (at most 50 boards a line);
+// true when it ran through.
+bool LeesHandRecord(Staat& st, const QString& zittingMap);
+
+}  // namespace modSpelvNaarBWS
+}  // namespace talmoro

@@ -1,0 +1,29 @@
+// Makes the template session database TLM00.bws from its SQL text:
+//     MaakBWSsjabloon TLM00.sql TLM00.bws
+#include "BWSdatabase.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "gebruik: MaakBWSsjabloon <sql> <bws>\n");
+        return 2;
+    }
+    QFile f(QString::fromLocal8Bit(argv[1]));
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "kan %s niet lezen\n", argv[1]);
+        return 1;
+    }
+    const QString uit = QString::fromLocal8Bit(argv[2]);
+    QFile::remove(uit);
+    QString fout;
+    if (!talmoro::MaakBWSuitSql(QString::fromUtf8(f.readAll()), uit, &fout)) {
+        std::fprintf(stderr, "%s\n", qPrintable(fout));
+        return 1;
+    }
+    return 0;
+}
