@@ -27,6 +27,7 @@ diaTLMInstellingen::diaTLMInstellingen(Staat& st, Vensteropener* opener, QWidget
         b->setObjectName(QString::fromLatin1(naam));
         b->setAutoDefault(false);
         if (geel) b->setStyleSheet(QStringLiteral("background-color: #ffff80;"));
+        if (tekst == u"?") b->setFixedWidth(28);
         return b;
     };
     const auto label = [this](const char* naam, const QString& tekst = QString()) {
@@ -115,7 +116,7 @@ diaTLMInstellingen::diaTLMInstellingen(Staat& st, Vensteropener* opener, QWidget
     l->addWidget(frame5);
     l->addWidget(Frame2);
     l->addWidget(cmdTerug, 0, Qt::AlignRight);
-    resize(640, 0);
+    resize(720, 600);
 
     connect(txtClubnaam, &QLineEdit::editingFinished, this, [this] { m_st.ClubNaam = txtClubnaam->text(); });
     connect(cmbRankdec, &QComboBox::activated, this, [this](int i) { m_st.RankDecimalen = i + 1; });

@@ -118,7 +118,9 @@ std::optional<QStringList> BackupInhoud(const Staat& st, const QString& archief,
     return paden;
 }
 
-bool BackupPadVeilig(const QString& pad) {
+}  // namespace
+
+bool PadVeilig(const QString& pad) {
     QString p = pad;
     p.replace(u'\\', u'/');
     if (p.startsWith(u'/') || (p.size() > 1 && p.at(1) == u':')) return false;
@@ -126,6 +128,8 @@ bool BackupPadVeilig(const QString& pad) {
         if (deel == u"..") return false;
     return true;
 }
+
+namespace {
 
 bool BackupHeeftLink(const QString& map) {
     QDirIterator it(map, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
@@ -249,7 +253,7 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
     const auto inhoud = BackupInhoud(st, archief, fout);
     if (!inhoud) return mislukt(fout);
     for (const QString& p : *inhoud)
-        if (!BackupPadVeilig(p))
+        if (!PadVeilig(p))
             return mislukt(QStringLiteral("Het ZIP-bestand bevat een pad buiten de programmamap: '") + p + u'\'');
 
     // Only the known items are taken from the archive.

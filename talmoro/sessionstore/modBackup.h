@@ -21,6 +21,10 @@ QStringList VerwijderdeItems();
 // The file names of the standard folder, oldest first (same second: by name).
 QStringList ToonBackups(const talmoro::Staat& st);
 
+// True when an archive entry stays inside the folder it is unpacked in (no absolute path,
+// no drive, no ".." part).
+bool PadVeilig(const QString& pad);
+
 // The archive's file name for a typed name: ".zip" added unless it ends in ".zip".
 QString ArchiefNaam(const QString& naam);
 

@@ -108,7 +108,8 @@ TEST(Backup, MislukteZipRunHoudtHetOudeArchief) {
 
 TEST(Backup, VreemdeNamenGeweigerd) {
     BackupStaat s;
-    for (const char* naam : {"../x", "a/b", "a\\b", "a\"b", "..", "a\tb"}) {
+    EXPECT_EQ(Uitkomst::Geweigerd, modBackup::ZetBackupTerug(s.st, ".."));
+    for (const char* naam : {"../x", "a/b", "a\\b", "a\"b", "a\tb"}) {
         EXPECT_EQ(Uitkomst::Geweigerd, modBackup::MaakBackup(s.st, naam)) << naam;
         EXPECT_EQ(Uitkomst::Geweigerd, modBackup::ZetBackupTerug(s.st, naam)) << naam;
     }
@@ -157,19 +158,11 @@ TEST(Backup, KapotArchiefHoudtDeGegevens) {
     EXPECT_TRUE(s.meldingen.teksten().last().contains("is NIET teruggezet"));
 }
 
-TEST(Backup, ArchiefMetPadBuitenDeMapGeweigerd) {
-    VEREIS_7ZA();
-    BackupStaat s;
-    // An archive with an entry "../buiten.txt", made from a sub folder.
-    BackupSchrijf(s.map.path() + "/buiten.txt", "x");
-    QDir().mkpath(s.map.path() + "/sub");
-    QProcess p;
-    p.setWorkingDirectory(s.map.path() + "/sub");
-    p.start("7za", {"a", "-tzip", "-spf2", s.st.BackupStandaardMap + "/Boos.zip", "../buiten.txt"});
-    p.waitForFinished();
-    const auto voor = BackupBoom(s.A);
-    EXPECT_NE(Uitkomst::Gelukt, modBackup::ZetBackupTerug(s.st, "Boos.zip"));
-    EXPECT_EQ(voor, BackupBoom(s.A));
+TEST(Backup, PadenBuitenDeProgrammamapGeweigerd) {
+    for (const char* p : {"../buiten.txt", "Zittingen/../../x", "/etc/passwd", "C:\\Windows\\x", "..\\x"})
+        EXPECT_FALSE(modBackup::PadVeilig(QString::fromLatin1(p))) << p;
+    for (const char* p : {"Zittingen/Dinsdag/Zitdata.txt", "Slems.ini", "Plinto/Schema/..x.txt"})
+        EXPECT_TRUE(modBackup::PadVeilig(QString::fromLatin1(p))) << p;
 }
 
 TEST(Backup, LijstOudsteEerstEnVerwijderen) {

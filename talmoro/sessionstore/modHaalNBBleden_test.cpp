@@ -4,6 +4,8 @@
 #include "Opstart.h"
 #include "TestOmgeving.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace talmoro;
@@ -13,6 +15,7 @@ TEST(SpelersNBBnr, SleutelGeslachtEnGroep) {
     ZetProgrammaMappen(s.st, s.map.path());
     s.st.ActieveZitting = QStringLiteral("BWS-Dinsdag");
     const QString pad = s.st.ZittingenMap + "/BWS-Dinsdag/SpelersNBBnr.txt";
+    QDir().mkpath(QFileInfo(pad).path());
     ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, {"A05,123,456,M,Gr01,V,Gr02", "", "B07,1,2,V,Gr03,V,Gr04",
                                                 "B08,1,2,M,Gr03,M", "B09,1,2,M,Gr03,M,Gr05"}));
     TekstTabel t;

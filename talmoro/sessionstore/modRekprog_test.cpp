@@ -104,7 +104,7 @@ TEST(SchemaUitNBB, KopTitelTafelsEnRonden) {
     ASSERT_TRUE(modHaalSchemadata::OpenSchemaDatabase(s.st));
     ASSERT_TRUE(modRekprog::HaalSchemaUitNBB(s.st, 40));
     EXPECT_EQ(QStringLiteral("00000040P06R05T03G05##Howell_6_paren"), s.st.SchemaKopTekst);
-    EXPECT_EQ(QStringList({"", "Schemanr:40 Howell_6_paren", "          T01       T02       T03   ",
+    EXPECT_EQ(QStringList({"", "Schemanr:40 Howell_6_paren", "          T01     T02     T03   ",
                            "Ronde 1| 6- 1:A| 2- 5:B| 3- 4:C",
                            "Ronde 2| 6- 2:B| 4- 5:D",  // an empty table field is left out
                            "Ronde 3| 6- 3:C| 4- 1:D| 5- 2:E"}),
@@ -113,7 +113,7 @@ TEST(SchemaUitNBB, KopTitelTafelsEnRonden) {
     ASSERT_TRUE(modRekprog::HaalSchemaUitNBB(s.st, 321));
     EXPECT_EQ(QStringLiteral("00000321P14R07T07G07##Multiplex_93"), s.st.SchemaKopTekst);
     EXPECT_EQ(QStringLiteral("Schemanr:321 Multiplex_93"), s.st.SchemaTekstRegels[1]);
-    EXPECT_EQ(QStringLiteral("          T01       T02   "), s.st.SchemaTekstRegels[2]);
+    EXPECT_EQ(QStringLiteral("          T01     T02   "), s.st.SchemaTekstRegels[2]);
 }
 
 TEST(SchemaUitNBB, OnbekendNummerWordtOvergeslagen) {

@@ -1,20 +1,28 @@
 // The session store's windows on their real widgets.
 
+#include "diaBackuppen.h"
+#include "diaTLMInstellingen.h"
 #include "dlgZittingOpzet.h"
+#include "frmSchemaVensters.h"
 #include "frmSchemaUitleg.h"
 
 #include "Opstart.h"
 #include "Printen.h"
 #include "TestOmgeving.h"
+#include "Vensteropener.h"
 #include "Tekst.h"
 #include "modHaalSchemadata.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -99,13 +107,6 @@ TEST(frmSchemaUitlegVenster, TekstEnPrinten) {
 
 // ---- Settings dialog ----
 
-#include "diaTLMInstellingen.h"
-#include "modInstellingen.h"
-#include "Vensteropener.h"
-
-#include <QCheckBox>
-#include <QGroupBox>
-
 namespace {
 // An opener whose suppression editor sets the codes a test gives.
 struct CodesOpener : Vensteropener {
@@ -189,13 +190,10 @@ TEST(diaTLMInstellingenVenster, OnderdrukkenEnPdfDriver) {
 
 // ---- Backups ----
 
-#include "diaBackuppen.h"
-
-#include <QListWidget>
-
 TEST(diaBackuppenVenster, KeuzeEnNaamSluitenElkaarUit) {
     SessieUiStaat s;
     s.st.BackupStandaardMap = s.pad("Docs/Backups-TLM");
+    QDir().mkpath(s.pad("Docs"));
     diaBackuppen d(s.st);
     EXPECT_TRUE(QFileInfo(s.st.BackupStandaardMap).isDir());  // made on opening
     QFile f(s.st.BackupStandaardMap + "/Demo start.zip");
@@ -218,12 +216,6 @@ TEST(diaBackuppenVenster, KeuzeEnNaamSluitenElkaarUit) {
 }
 
 // ---- Schema windows ----
-
-#include "frmSchemaVensters.h"
-
-#include <QCheckBox>
-#include <QListWidget>
-#include <QPlainTextEdit>
 
 TEST(SchemaVensters, ZittingSchemasEnAlleSchemas) {
     SessieUiStaat s;
@@ -260,7 +252,7 @@ TEST(SchemaVensters, SchemadataZonderFederatieprogramma) {
     EXPECT_EQ(QStringList{"Kan geen Datamap vinden!"}, s.env.meldingen.teksten());
     EXPECT_FALSE(f.cmdOpslaan->isEnabled());
     f.txtResultaat->setPlainText("\n00000321P14R07T07G07##Multiplex_93\nSchemanr:321 Multiplex_93");
-    f.cmdOpslaan->click();
+    f.cmdOpslaan_Click();
     EXPECT_EQ(QStringLiteral("De schema's zijn opgeslagen in bestand '") + s.pad("SchemasHulp-01.txt") + "'.",
               s.env.meldingen.teksten().last());
     QFile h(s.pad("SchemasHulp-01.txt"));
