@@ -25,7 +25,7 @@ namespace talmoro {
 
 namespace {
 
-QPushButton* VensterKnop(QWidget* ouder, const char* naam, const QString& tekst) {
+QPushButton* SchemaVensterKnop(QWidget* ouder, const char* naam, const QString& tekst) {
     auto* b = new QPushButton(tekst, ouder);
     b->setObjectName(QString::fromLatin1(naam));
     b->setAutoDefault(false);
@@ -68,8 +68,8 @@ frmSchemaTonen::frmSchemaTonen(Staat& st, QWidget* ouder)
     cmbSchemaLijn->setObjectName(QStringLiteral("cmbSchemaLijn"));
     chkAlle = new QCheckBox(QStringLiteral("Toon alle lijnen"), this);
     chkAlle->setObjectName(QStringLiteral("chkAlle"));
-    cmdPrint = VensterKnop(this, "cmdPrint", QStringLiteral("Printen"));
-    cmdEinde = VensterKnop(this, "cmdEinde", QStringLiteral("Terug"));
+    cmdPrint = SchemaVensterKnop(this, "cmdPrint", QStringLiteral("Printen"));
+    cmdEinde = SchemaVensterKnop(this, "cmdEinde", QStringLiteral("Terug"));
     auto* balk = new QHBoxLayout;
     balk->addWidget(lblLijn);
     balk->addWidget(cmbSchemaLijn);
@@ -129,8 +129,8 @@ diaBekijkSchemas::diaBekijkSchemas(Staat& st, QWidget* ouder) : QDialog(ouder), 
     lstSchemas = new QListWidget(this);
     lstSchemas->setObjectName(QStringLiteral("lstSchemas"));
     lstSchemas->setFont(QFont(QStringLiteral("Courier New"), 9));
-    cmdUitleg = VensterKnop(this, "cmdUitleg", QStringLiteral("Schema-uitleg"));
-    cmdEinde = VensterKnop(this, "cmdEinde", QStringLiteral("Terug"));
+    cmdUitleg = SchemaVensterKnop(this, "cmdUitleg", QStringLiteral("Schema-uitleg"));
+    cmdEinde = SchemaVensterKnop(this, "cmdEinde", QStringLiteral("Terug"));
     auto* balk = new QHBoxLayout;
     balk->addStretch();
     balk->addWidget(cmdUitleg);
@@ -167,10 +167,10 @@ frmSchemasNaarBestand::frmSchemasNaarBestand(Staat& st, QWidget* ouder) : QDialo
     txtNummers->setObjectName(QStringLiteral("txtNummers"));
     txtNummers->setReadOnly(true);
     txtNummers->setToolTip(QStringLiteral("U kunt zelf geen nieuwe schema's toevoegen!"));
-    cmdHaalop = VensterKnop(this, "cmdHaalop", QStringLiteral("1. Toon Schemadata"));
-    cmdOpslaan = VensterKnop(this, "cmdOpslaan", QStringLiteral("2. Opslaan in bestand"));
+    cmdHaalop = SchemaVensterKnop(this, "cmdHaalop", QStringLiteral("1. Toon Schemadata"));
+    cmdOpslaan = SchemaVensterKnop(this, "cmdOpslaan", QStringLiteral("2. Opslaan in bestand"));
     cmdOpslaan->setEnabled(false);
-    cmdEinde = VensterKnop(this, "cmdEinde", QStringLiteral("Einde"));
+    cmdEinde = SchemaVensterKnop(this, "cmdEinde", QStringLiteral("Einde"));
     auto* balk = new QHBoxLayout;
     balk->addWidget(new QLabel(QStringLiteral("Haal data van de volgende schemanummers"), this));
     balk->addWidget(txtNummers, 1);

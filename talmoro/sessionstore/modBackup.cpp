@@ -42,14 +42,14 @@ void BackupWeiger(Staat& st, const QString& naam) {
                                 kBackupTitel);
 }
 
-struct ZipRun {
+struct BackupZipRun {
     bool gelukt = false;
     QString uitvoer;
 };
 
 // Runs 7za with its arguments in `werkmap` and waits for it. Exit status 0 is success.
-ZipRun BackupZip(Staat& st, const QStringList& argumenten, const QString& werkmap, int toegestaan = 0) {
-    ZipRun r;
+BackupZipRun BackupZip(Staat& st, const QStringList& argumenten, const QString& werkmap, int toegestaan = 0) {
+    BackupZipRun r;
     const auto s = st.omgeving.processen.start(st.ZipProgramma, argumenten, true, true, werkmap);
     if (!s.gestart) {
         r.uitvoer = QStringLiteral("Het programma '") + st.ZipProgramma + QStringLiteral("' kan niet gestart worden. ") +
@@ -202,14 +202,14 @@ Uitkomst MaakBackup(Staat& st, const QString& naam) {
     bool plinto = false;
     for (const QString& item : InstellingBestanden() + DataMappen()) {
         if (!QFileInfo::exists(QDir(st.ProgrammaMap).filePath(item))) continue;  // nothing to save
-        const ZipRun r = BackupZip(st, {QStringLiteral("a"), QStringLiteral("-tzip"), nieuw, item}, st.ProgrammaMap);
+        const BackupZipRun r = BackupZip(st, {QStringLiteral("a"), QStringLiteral("-tzip"), nieuw, item}, st.ProgrammaMap);
         if (!r.gelukt) return mislukt(r.uitvoer);
         plinto = plinto || item == kBackupPlinto;
     }
     if (!QFileInfo::exists(nieuw)) return mislukt(QStringLiteral("Er zijn geen gegevens om op te slaan."));
     if (plinto)
         for (const QString& item : VerwijderdeItems()) {
-            const ZipRun r = BackupZip(st, {QStringLiteral("d"), nieuw, item, QStringLiteral("-r")}, st.ProgrammaMap);
+            const BackupZipRun r = BackupZip(st, {QStringLiteral("d"), nieuw, item, QStringLiteral("-r")}, st.ProgrammaMap);
             if (!r.gelukt) return mislukt(r.uitvoer);
         }
     if (!BackupVerplaats(nieuw, z)) return mislukt(QStringLiteral("Het archief kan niet op zijn plaats gezet worden."));
@@ -263,7 +263,7 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
                      QStringLiteral("-o") + uit};
     for (const QString& m : DataMappen()) args << m;
     args += InstellingBestanden();
-    const ZipRun r = BackupZip(st, args, A, 1);
+    const BackupZipRun r = BackupZip(st, args, A, 1);
     if (!r.gelukt) return mislukt(QStringLiteral("Het gekozen ZIP-bestand kan niet ge-unzipped worden!\r\n") + r.uitvoer);
     if (BackupHeeftLink(uit)) return mislukt(QStringLiteral("Het ZIP-bestand bevat verwijzingen (links)."));
 

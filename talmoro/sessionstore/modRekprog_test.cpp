@@ -17,7 +17,7 @@ using namespace talmoro;
 
 namespace {
 
-const QString kOpties =
+const QString kRekprogTestOpties =
     QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\NBB-Rekenprogramma\\Options\\");
 
 // A state with the federation program installed and a schema database of fake tables.
@@ -25,8 +25,8 @@ struct RekprogStaat : TestStaat {
     std::shared_ptr<platform::GeheugenAccess> db = std::make_shared<platform::GeheugenAccess>();
     QString geopend;
     RekprogStaat() {
-        env.register_.zet(kOpties + "DataRoot", QStringLiteral("/nbb/data"));
-        env.register_.zet(kOpties + "InstallationDirectory", QStringLiteral("/nbb/prog"));
+        env.register_.zet(kRekprogTestOpties + "DataRoot", QStringLiteral("/nbb/data"));
+        env.register_.zet(kRekprogTestOpties + "InstallationDirectory", QStringLiteral("/nbb/prog"));
         db->tabelLijst.push_back({QStringLiteral("Index"),
                                   {"nummer", "naam", "paren", "ronden", "tafels", "spelgroepen", "individueel"},
                                   {{"321", "mpx NBB '93", "14", "7", "7", "7", "0"},
@@ -84,7 +84,7 @@ TEST(Rekenprogramma, ZoektDataMapEnSchemabestand) {
 
 TEST(Rekenprogramma, SchemabestandDatNietOpengaatGeeftMelding) {
     TestStaat s;
-    s.env.register_.zet(kOpties + "DataRoot", s.pad("nbb"));
+    s.env.register_.zet(kRekprogTestOpties + "DataRoot", s.pad("nbb"));
     EXPECT_FALSE(modHaalSchemadata::OpenSchemaDatabase(s.st));  // the real reader, no file
     EXPECT_EQ(QStringList{"Schemabestand kan niet geopend worden of is niet aanwezig."}, s.env.meldingen.teksten());
     EXPECT_EQ(1, s.st.LeesStatus);

@@ -20,7 +20,7 @@ QString TonenRonde(QString regel) {
     return regel;
 }
 
-bool IsRondeRegel(const QString& r) { return r.left(5).toUpper() == u"RONDE"; }
+bool TonenIsRonde(const QString& r) { return r.left(5).toUpper() == u"RONDE"; }
 
 // The lines of schema `nummer` in `regels`: header, description, table header, round lines.
 std::optional<QStringList> TonenBlok(const QStringList& regels, int nummer) {
@@ -28,7 +28,7 @@ std::optional<QStringList> TonenBlok(const QStringList& regels, int nummer) {
     for (int i = 0; i < regels.size(); ++i) {
         if (regels[i].left(8) != gezocht) continue;
         QStringList blok{regels[i], regels.value(i + 1), regels.value(i + 2)};
-        for (int j = i + 3; j < regels.size() && IsRondeRegel(regels[j]); ++j) blok << regels[j];
+        for (int j = i + 3; j < regels.size() && TonenIsRonde(regels[j]); ++j) blok << regels[j];
         return blok;
     }
     return std::nullopt;
@@ -95,7 +95,7 @@ std::optional<QStringList> AlleSchemas(const QString& schemaBestand) {
             rijen << QStringLiteral("Voor ") + QString::number(TonenGetal(kop.mid(9, 2))) + QStringLiteral(" paren.");
         rijen << QStringLiteral("\t  ") + regels.value(i + 2);
         int j = i + 3;
-        for (; j < regels.size() && IsRondeRegel(regels[j]); ++j) rijen << TonenRonde(regels[j]);
+        for (; j < regels.size() && TonenIsRonde(regels[j]); ++j) rijen << TonenRonde(regels[j]);
         rijen << QString();
         i = j - 1;
     }
