@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace talmoro;
-using modBackup::Uitkomst;
+using BackupUitkomst = modBackup::Uitkomst;
 
 namespace {
 
@@ -74,14 +74,14 @@ struct BackupStaat {
 TEST(Backup, NaamEnLaBU) {
     VEREIS_7ZA();
     BackupStaat s;
-    ASSERT_EQ(Uitkomst::Gelukt, modBackup::MaakBackup(s.st, "Club 2024"));
+    ASSERT_EQ(BackupUitkomst::Gelukt, modBackup::MaakBackup(s.st, "Club 2024"));
     EXPECT_TRUE(QFileInfo::exists(s.st.BackupStandaardMap + "/Club 2024.zip"));
     EXPECT_EQ(QByteArray("Club 2024\r\n"), BackupBoom(s.A).value("LaBU.txt"));
     EXPECT_EQ(QStringLiteral("(Club 2024)"), s.st.LaatsteBackupTekst);
     EXPECT_EQ(QStringLiteral("De backup 'Club 2024' is gemaakt en bevindt zich in de map '") + s.st.BackupStandaardMap +
                   "'",
               s.meldingen.teksten().last());
-    ASSERT_EQ(Uitkomst::Gelukt, modBackup::MaakBackup(s.st, "x.zip"));
+    ASSERT_EQ(BackupUitkomst::Gelukt, modBackup::MaakBackup(s.st, "x.zip"));
     EXPECT_EQ(QStringList({"Club 2024.zip", "x.zip"}), QDir(s.st.BackupStandaardMap).entryList(QDir::Files, QDir::Name));
 }
 
@@ -90,7 +90,7 @@ TEST(Backup, OverschrijvenAnnulerenLaatHetArchiefStaan) {
     BackupStaat s;
     BackupSchrijf(s.st.BackupStandaardMap + "/Oud.zip", "oud archief");
     s.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
-    EXPECT_EQ(Uitkomst::Geannuleerd, modBackup::MaakBackup(s.st, "Oud"));
+    EXPECT_EQ(BackupUitkomst::Geannuleerd, modBackup::MaakBackup(s.st, "Oud"));
     EXPECT_EQ(QStringList{"Deze Backup-naam bestaat al.\r\n\r\nOverschrijven Ja/Nee?"}, s.meldingen.teksten());
     EXPECT_EQ(QByteArray("oud archief"), BackupBoom(s.st.BackupStandaardMap).value("Oud.zip"));
 }
@@ -99,7 +99,7 @@ TEST(Backup, MislukteZipRunHoudtHetOudeArchief) {
     BackupStaat s;
     BackupSchrijf(s.st.BackupStandaardMap + "/Oud.zip", "oud archief");
     s.st.ZipProgramma = QStringLiteral("/bin/false");  // every run fails
-    EXPECT_EQ(Uitkomst::Mislukt, modBackup::MaakBackup(s.st, "Oud"));
+    EXPECT_EQ(BackupUitkomst::Mislukt, modBackup::MaakBackup(s.st, "Oud"));
     EXPECT_EQ(QStringList{"Oud.zip"}, QDir(s.st.BackupStandaardMap).entryList(QDir::Files | QDir::Hidden));
     EXPECT_EQ(QByteArray("oud archief"), BackupBoom(s.st.BackupStandaardMap).value("Oud.zip"));
     EXPECT_TRUE(s.meldingen.teksten().last().contains("is NIET gemaakt"));
@@ -108,10 +108,10 @@ TEST(Backup, MislukteZipRunHoudtHetOudeArchief) {
 
 TEST(Backup, VreemdeNamenGeweigerd) {
     BackupStaat s;
-    EXPECT_EQ(Uitkomst::Geweigerd, modBackup::ZetBackupTerug(s.st, ".."));
+    EXPECT_EQ(BackupUitkomst::Geweigerd, modBackup::ZetBackupTerug(s.st, ".."));
     for (const char* naam : {"../x", "a/b", "a\\b", "a\"b", "a\tb"}) {
-        EXPECT_EQ(Uitkomst::Geweigerd, modBackup::MaakBackup(s.st, naam)) << naam;
-        EXPECT_EQ(Uitkomst::Geweigerd, modBackup::ZetBackupTerug(s.st, naam)) << naam;
+        EXPECT_EQ(BackupUitkomst::Geweigerd, modBackup::MaakBackup(s.st, naam)) << naam;
+        EXPECT_EQ(BackupUitkomst::Geweigerd, modBackup::ZetBackupTerug(s.st, naam)) << naam;
     }
     EXPECT_TRUE(QDir(s.st.BackupStandaardMap).entryList(QDir::Files).isEmpty());
 }
@@ -119,7 +119,7 @@ TEST(Backup, VreemdeNamenGeweigerd) {
 TEST(Backup, TerugzettenGeeftDezelfdeBoomEnHoudtPlintoSchema) {
     VEREIS_7ZA();
     BackupStaat s;
-    ASSERT_EQ(Uitkomst::Gelukt, modBackup::MaakBackup(s.st, "Club"));
+    ASSERT_EQ(BackupUitkomst::Gelukt, modBackup::MaakBackup(s.st, "Club"));
     auto voor = BackupBoom(s.A);
     // The optimiser's programs and seed are not in the backup.
     voor.remove("Plinto/plinto.exe");
@@ -133,7 +133,7 @@ TEST(Backup, TerugzettenGeeftDezelfdeBoomEnHoudtPlintoSchema) {
     BackupSchrijf(s.A + "/Rankings/r.txt", "weg");  // no Rankings in the archive: stays absent
     BackupSchrijf(s.A + "/Plinto/Ander/a.txt", "weg");
     BackupSchrijf(s.A + "/Plinto/Schema/eigen.txt", "blijft");
-    ASSERT_EQ(Uitkomst::Gelukt, modBackup::ZetBackupTerug(s.st, "Club.zip"));
+    ASSERT_EQ(BackupUitkomst::Gelukt, modBackup::ZetBackupTerug(s.st, "Club.zip"));
     auto na = BackupBoom(s.A);
     EXPECT_EQ(QByteArray("blijft"), na.take("Plinto/Schema/eigen.txt"));
     EXPECT_EQ(QByteArray("exe"), na.take("Plinto/plinto.exe"));  // loose files of Plinto stay
@@ -153,7 +153,7 @@ TEST(Backup, KapotArchiefHoudtDeGegevens) {
     BackupStaat s;
     BackupSchrijf(s.st.BackupStandaardMap + "/Kapot.zip", "geen zip");
     const auto voor = BackupBoom(s.A);
-    EXPECT_EQ(Uitkomst::Mislukt, modBackup::ZetBackupTerug(s.st, "Kapot.zip"));
+    EXPECT_EQ(BackupUitkomst::Mislukt, modBackup::ZetBackupTerug(s.st, "Kapot.zip"));
     EXPECT_EQ(voor, BackupBoom(s.A));
     EXPECT_TRUE(s.meldingen.teksten().last().contains("is NIET teruggezet"));
 }
@@ -182,9 +182,9 @@ TEST(Backup, LijstOudsteEerstEnVerwijderen) {
     EXPECT_EQ(QStringList({"d.zip", "a.txt", "b.zip", "c.zip"}), modBackup::ToonBackups(s.st));
 
     s.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
-    EXPECT_EQ(Uitkomst::Geannuleerd, modBackup::VerwijderBackup(s.st, "b.zip"));
-    EXPECT_EQ(Uitkomst::Gelukt, modBackup::VerwijderBackup(s.st, "b.zip"));
+    EXPECT_EQ(BackupUitkomst::Geannuleerd, modBackup::VerwijderBackup(s.st, "b.zip"));
+    EXPECT_EQ(BackupUitkomst::Gelukt, modBackup::VerwijderBackup(s.st, "b.zip"));
     EXPECT_EQ(QStringLiteral("Backup 'b.zip' is verwijderd."), s.meldingen.teksten().last());
-    EXPECT_EQ(Uitkomst::Mislukt, modBackup::VerwijderBackup(s.st, "b.zip"));
+    EXPECT_EQ(BackupUitkomst::Mislukt, modBackup::VerwijderBackup(s.st, "b.zip"));
     EXPECT_EQ(QStringLiteral("Backup b.zip bestaat niet in deze standaardmap."), s.meldingen.teksten().last());
 }

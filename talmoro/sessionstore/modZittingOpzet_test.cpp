@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace talmoro;
-using modZittingOpzet::Uitkomst;
+using OpzetUitkomst = modZittingOpzet::Uitkomst;
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST(ZittingOpzet, NaamGetrimdEnUnderscoresBestandenByteVoorByte) {
     OpzetStaat s;
     s.st.cmbZittingen = QStringList{"Oud1", "Oud2"};
     QString naam = QStringLiteral("  Club avond 1 ");
-    ASSERT_EQ(Uitkomst::Gemaakt, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell")));
+    ASSERT_EQ(OpzetUitkomst::Gemaakt, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell")));
     EXPECT_EQ(QStringLiteral("Club_avond_1"), naam);
     EXPECT_EQ(QStringList({"Club_avond_1", "Oud1", "Oud2"}), s.st.cmbZittingen);
     const QString datum = QDate::currentDate().toString("dd-MM-yyyy");
@@ -80,7 +80,7 @@ TEST(ZittingOpzet, NaamGetrimdEnUnderscoresBestandenByteVoorByte) {
 TEST(ZittingOpzet, MultiEnIndiv) {
     OpzetStaat s;
     QString naam = QStringLiteral("Multi");
-    ASSERT_EQ(Uitkomst::Gemaakt, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Multi")));
+    ASSERT_EQ(OpzetUitkomst::Gemaakt, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Multi")));
     QByteArray spelers;
     for (int p = 1; p <= 12; ++p) spelers += "A" + QByteArray::number(p).rightJustified(2, '0') + " 230 - 230\r\n";
     EXPECT_EQ(spelers + "\r\n", s.lees(naam, "Spelers.txt"));
@@ -90,7 +90,7 @@ TEST(ZittingOpzet, MultiEnIndiv) {
     EXPECT_EQ(0, s.st.EenLijn);
 
     naam = QStringLiteral("Indiv");
-    ASSERT_EQ(Uitkomst::Gemaakt, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Individueel")));
+    ASSERT_EQ(OpzetUitkomst::Gemaakt, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Individueel")));
     EXPECT_TRUE(s.lees(naam, "Spelers.txt").startsWith("A01 230\r\nA02 230\r\n"));
     EXPECT_EQ(1, s.st.IndivSchema);
     EXPECT_EQ(QStringLiteral("INDIV"), s.st.SchemaSoort);
@@ -106,7 +106,7 @@ TEST(ZittingOpzet, VerbodenTekensGeweigerd) {
     for (QChar c : alle) {
         s.env.meldingen.getoond.clear();
         QString naam = QStringLiteral("Club") + c + QStringLiteral("x");
-        EXPECT_EQ(Uitkomst::Geweigerd, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell"))) << int(c.unicode());
+        EXPECT_EQ(OpzetUitkomst::Geweigerd, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell"))) << int(c.unicode());
         ASSERT_EQ(1u, s.env.meldingen.getoond.size());
         EXPECT_EQ(QStringLiteral("De letters '") + verboden + "' zijn niet toegestaan in de zittingnaam (" + naam +
                       ").\r\n\r\nKies een andere naam.",
@@ -119,7 +119,7 @@ TEST(ZittingOpzet, BestaandeNaamOokAndereLetters) {
     OpzetStaat s;
     QDir().mkpath(s.st.ZittingenMap + "/Dinsdag");
     QString naam = QStringLiteral("DINSDAG");
-    EXPECT_EQ(Uitkomst::Bestaat, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell")));
+    EXPECT_EQ(OpzetUitkomst::Bestaat, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell")));
     EXPECT_EQ(QStringList{"Deze zittingnaam 'DINSDAG' bestaat al!\r\n\r\nKies een andere naam."},
               s.env.meldingen.teksten());
 }
@@ -128,15 +128,15 @@ TEST(ZittingOpzet, AnnulerenEnGeenSchemaMakenNiets) {
     OpzetStaat s;
     s.env.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
     QString naam = QStringLiteral("Nieuw");
-    EXPECT_EQ(Uitkomst::Geannuleerd, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell")));
+    EXPECT_EQ(OpzetUitkomst::Geannuleerd, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell")));
     ASSERT_EQ(1u, s.env.meldingen.getoond.size());
     EXPECT_EQ(QStringLiteral("Gekozen schema is:   ") + s.keuze("Howell").left(40) + "\r\n\r\nIs dat akkoord?",
               s.env.meldingen.getoond[0].tekst);
-    EXPECT_EQ(Uitkomst::GeenSchema, modZittingOpzet::MaakZitting(s.st, naam, QString()));
+    EXPECT_EQ(OpzetUitkomst::GeenSchema, modZittingOpzet::MaakZitting(s.st, naam, QString()));
     EXPECT_EQ(QStringLiteral("Er is nog geen schema gekozen."), s.env.meldingen.teksten().last());
     EXPECT_FALSE(QFileInfo::exists(s.st.ZittingenMap + "/Nieuw"));
     QString leeg = QStringLiteral("   ");
-    EXPECT_EQ(Uitkomst::LeegeNaam, modZittingOpzet::MaakZitting(s.st, leeg, s.keuze("Howell")));
+    EXPECT_EQ(OpzetUitkomst::LeegeNaam, modZittingOpzet::MaakZitting(s.st, leeg, s.keuze("Howell")));
 }
 
 TEST(ZittingOpzet, MapDieNietGemaaktKanWordenLaatNietsAchter) {
@@ -144,7 +144,7 @@ TEST(ZittingOpzet, MapDieNietGemaaktKanWordenLaatNietsAchter) {
     s.st.ZittingenMap = s.pad("Zittingen/bestand.txt/sub");  // a file stands in the way
     ASSERT_TRUE(tlm::SchrijfAtomair(s.pad("Zittingen/bestand.txt"), "x"));
     QString naam = QStringLiteral("Nieuw");
-    EXPECT_EQ(Uitkomst::Mislukt, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell")));
+    EXPECT_EQ(OpzetUitkomst::Mislukt, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell")));
     EXPECT_TRUE(s.env.meldingen.teksten().last().contains("kan niet gemaakt worden"));
     EXPECT_EQ(1, s.st.LeesStatus);
 }
