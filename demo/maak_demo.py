@@ -597,8 +597,39 @@ def demo_bws():
     db.commit()
     db.close()
 
+
+def backup_demo():
+    """One zip backup of the demo club in the Documents folder's Backups-TLM, so that the
+    backup list and a restore can be tried at once. Fixed dates keep the file the same."""
+    import zipfile
+    mappen = ["Comps", "Zittingen", "TLMspelers", "GBopmAlg", "Logos", "Rankings", "Plinto", "Stepbridge"]
+    bestanden = ["Primset.ini", "Slems.ini", "Seatini.ini"]
+    doel = os.path.join(CLUB, "Documenten", "Backups-TLM")
+    os.makedirs(doel, exist_ok=True)
+    pad = os.path.join(doel, "Demo start.zip")
+    with zipfile.ZipFile(pad, "w", zipfile.ZIP_DEFLATED) as z:
+        def voeg(rel):
+            vol = os.path.join(CLUB, rel)
+            if os.path.isdir(vol):
+                info = zipfile.ZipInfo(rel.replace(os.sep, "/") + "/", (2026, 12, 1, 20, 0, 0))
+                info.external_attr = 0o40755 << 16 | 0x10
+                z.writestr(info, b"")
+                for naam in sorted(os.listdir(vol)):
+                    voeg(os.path.join(rel, naam))
+            elif os.path.isfile(vol):
+                info = zipfile.ZipInfo(rel.replace(os.sep, "/"), (2026, 12, 1, 20, 0, 0))
+                info.external_attr = 0o644 << 16
+                info.compress_type = zipfile.ZIP_DEFLATED
+                with open(vol, "rb") as f:
+                    z.writestr(info, f.read())
+        for item in bestanden + mappen:
+            voeg(item)
+    tijd = 1796155200  # 2026-12-01 20:00 UTC
+    os.utime(pad, (tijd, tijd))
+
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
     seating_demo()
     demo_bws()
+    backup_demo()

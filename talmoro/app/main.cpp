@@ -3,6 +3,7 @@
 #include "Opstart.h"
 #include "Processen.h"
 #include "Register.h"
+#include "modRekprog.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
 #include "ProgrammaStart.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     // The register stand-in; the Documents folder defaults to the user's own.
     platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
     modAlgemeen::ZetStandaardDocumentenMap(register_);
+    modRekprog::ZetPDFDriverAanwezig(register_);
     platform::EchteProcessen processen;
     platform::VensterZoeker vensters;
     talmoro::Omgeving omgeving{meldingen, register_, processen, vensters};

@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "Getallen.h"
 #include "Staat.h"
+#include "modAlgemeen_Hulp.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
 #include "UitslagVensterHulp.h"
@@ -374,7 +375,7 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
         const QString voet = !a.isEmpty() && !b.isEmpty() ? a + QStringLiteral("   ") + b : a + b;
         if (!voet.isEmpty()) v.tekst(X + 1, voetTop + 1, voet);
         v.tekst(X + ind.breedte - 1, voetTop + 1,
-                UitslagTeksten::VerwijderBWSprefix(st, st.ZittingTitel) + QStringLiteral("    ") + st.ClubNaam,
+                modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel) + QStringLiteral("    ") + st.ClubNaam,
                 tlm::Uitlijning::Rechts);
         v.zetLettertype({QStringLiteral("Arial"), 10, true});
         if (!o.txtOpm1.isEmpty()) v.tekst(X + ind.W * ind.R / 2, voetTop + 4.7, o.txtOpm1, tlm::Uitlijning::Midden);

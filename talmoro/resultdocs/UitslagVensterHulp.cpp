@@ -3,11 +3,10 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "modAlgemeen.h"
+#include "modHaalNBBleden.h"
 
 bool UitslagVensterHulp::LeesSpelersNBBnr(talmoro::Staat& st, talmoro::TekstTabel& tabel) {
-    tabel.maak(0, 5);
-    st.meldingen().waarschuwing(QStringLiteral("De gegevens hiervoor ontbreken in deze BWS-zitting."));
-    return false;
+    return modHaalNBBleden::LeesSpelersNBBnr(st, tabel);
 }
 
 bool KiesRankVoorTonen(talmoro::Staat& st, UitslagVensterHulp& hulp, bool aangevinkt) {
@@ -22,13 +21,6 @@ namespace UitslagTeksten {
 
 QString RankLabel(const talmoro::Staat& st) {
     return QStringLiteral("(Aant stand lijnen ") + QString::number(st.RankCompl) + u')';
-}
-
-QString VerwijderBWSprefix(const talmoro::Staat& st, const QString& naam) {
-    const QString kaal = naam.trimmed();
-    if (st.MinBWS != 1 || kaal.isEmpty()) return naam;
-    if (kaal.size() > 4 && kaal.left(4).toUpper() == QLatin1String("BWS-")) return kaal.mid(4);
-    return kaal;
 }
 
 }  // namespace UitslagTeksten

@@ -30,8 +30,7 @@ public:
     // "Alternatieve uitslag-opties": the number of best pairs per club, 0 when cancelled.
     virtual int diaUitslagAltern() { return 3; }
     // Reads the active session's SpelersNBBnr.txt into `tabel`. False, after its own
-    // warning, when the file is missing or a line lacks fields. The default has no reader
-    // and reports the data as missing.
+    // warning, when the file is missing or a line lacks fields.
     virtual bool LeesSpelersNBBnr(talmoro::Staat& st, talmoro::TekstTabel& tabel);
 };
 
@@ -44,9 +43,5 @@ namespace UitslagTeksten {
 
 // Caption beside the ranking box: "(Aant stand lijnen n)".
 QString RankLabel(const talmoro::Staat& st);
-
-// A session name as headings show it: with MinBWS 1 a leading "BWS-" (any letter case)
-// is left out of the trimmed name; a name of just "BWS-" or of blanks stays as it is.
-QString VerwijderBWSprefix(const talmoro::Staat& st, const QString& naam);
 
 }  // namespace UitslagTeksten

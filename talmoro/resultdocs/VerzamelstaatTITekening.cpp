@@ -4,6 +4,7 @@
 #include "Getallen.h"
 #include "Opnamevlak.h"
 #include "Staat.h"
+#include "modAlgemeen_Hulp.h"
 #include "Tekenvlak.h"
 #include "UitslagVensterHulp.h"
 #include "modVerzamelstaat.h"
@@ -108,7 +109,7 @@ void TekenKop(tlm::Tekenvlak& v, const Staat& st, const Opties& o, double L, dou
     if (!sub.isEmpty()) v.tekst(L + kBreed, T, sub, tlm::Uitlijning::Rechts);
     v.zetLettertype({Arial(), 10, false});
     v.tekst(L + 1, T + 7, st.ZittingDatum + QStringLiteral(" (uit TLM)"));
-    v.tekst(105.0, T + 7, UitslagTeksten::VerwijderBWSprefix(st, st.ZittingTitel), tlm::Uitlijning::Midden);
+    v.tekst(105.0, T + 7, modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), tlm::Uitlijning::Midden);
     v.zetLettertype({Arial(), 8, false});
     v.tekst(L + kBreed, T + 7.5, st.ClubNaam, tlm::Uitlijning::Rechts);
 }

@@ -3,6 +3,7 @@
 #include "Document.h"
 #include "Getallen.h"
 #include "Staat.h"
+#include "modAlgemeen_Hulp.h"
 #include "Tekenvlak.h"
 #include "UitslagVensterHulp.h"
 #include "modVerzamelstaat.h"
@@ -123,7 +124,7 @@ void TekenKop(tlm::Tekenvlak& v, const Staat& st, const Opties& o, double x0, do
     if (st.IndivSchema == 1) v.tekst(x0 + W, y0, QStringLiteral("(Individuele drive)"), tlm::Uitlijning::Rechts);
     v.zetLettertype({Arial(), 10, false});
     v.tekst(x0, y0 + 7, st.ZittingDatum + QStringLiteral(" (uit TLM)"));
-    v.tekst(x0 + W / 2, y0 + 7, UitslagTeksten::VerwijderBWSprefix(st, st.ZittingTitel), tlm::Uitlijning::Midden);
+    v.tekst(x0 + W / 2, y0 + 7, modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), tlm::Uitlijning::Midden);
     v.zetLettertype({Arial(), 8, false});
     v.tekst(x0 + W, y0 + 2, st.ClubNaam, tlm::Uitlijning::Rechts);
 }

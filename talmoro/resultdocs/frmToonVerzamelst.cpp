@@ -5,6 +5,7 @@
 #include "Opnamevlak.h"
 #include "Printen.h"
 #include "Staat.h"
+#include "modAlgemeen_Hulp.h"
 #include "UitslagVensterHulp.h"
 #include "Voorbeeldvenster.h"
 #include "modAlgemeen.h"
@@ -234,7 +235,7 @@ void frmToonVerzamelst::cmdRank_Click() { m_hulp.diaRankRekenOpm(); }
 
 void frmToonVerzamelst::cmdMaakRedTxt_Click() {
     const QString crlf = QStringLiteral("\r\n");
-    m_RedactieTekst = QStringLiteral("Zittinguitslag: ") + UitslagTeksten::VerwijderBWSprefix(m_st, m_st.ActieveZitting) +
+    m_RedactieTekst = QStringLiteral("Zittinguitslag: ") + modAlgemeen::VerwijderBWSprefix(m_st, m_st.ActieveZitting) +
                       crlf + crlf + QStringLiteral("Lijn-") + QChar(char16_t(64 + m_st.UitvLijn)) + crlf +
                       m_RedactieRegels;
     m_hulp.frmRedactieTXT(m_RedactieTekst);

@@ -5,6 +5,7 @@
 #include "Opnamevlak.h"
 #include "Printen.h"
 #include "Staat.h"
+#include "modAlgemeen_Hulp.h"
 #include "UitslagVensterHulp.h"
 #include "Voorbeeldvenster.h"
 #include "modAlgemeen.h"
@@ -244,7 +245,7 @@ void frmToonVerzamelst_TI::cmdRank_Click() { m_hulp.diaRankRekenOpm(); }
 
 void frmToonVerzamelst_TI::cmdMaakRedTxt_Click() {
     const QString crlf = QStringLiteral("\r\n");
-    m_RedactieTekst = QStringLiteral("Zittinguitslag: ") + UitslagTeksten::VerwijderBWSprefix(m_st, m_st.ZittingTitel) +
+    m_RedactieTekst = QStringLiteral("Zittinguitslag: ") + modAlgemeen::VerwijderBWSprefix(m_st, m_st.ZittingTitel) +
                       crlf + crlf + QStringLiteral("Topintegraaluitslag van lijnen ") + m_st.TIlijnen + crlf +
                       m_RedactieRegels;
     m_hulp.frmRedactieTXT(m_RedactieTekst);

@@ -1,4 +1,5 @@
 #include "Opstart.h"
+#include "modRekprog.h"
 
 #include "Bestanden.h"
 #include "Getallen.h"
@@ -37,6 +38,7 @@ OpstartVerslag Opstarten(Staat& st) {
     modAlgemeen::LeesDocumentenMap(st);
     if (st.DocumentenMap.isEmpty()) return v;
     v.documentenGevonden = true;
+    modRekprog::ControleerWin2PDF(st);
 
     QStringList mappen = {st.ZittingenMap, st.SpelersMap, st.CompsMap, st.RankingsMap, st.PDFMap,
                           tlm::PadIn(st.SpelersMap, QStringLiteral("Parenmap")), st.PlintoMap};

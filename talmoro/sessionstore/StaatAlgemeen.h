@@ -61,6 +61,7 @@ struct StaatAlgemeen {
     QStringList SplitsRegels{QString()};  // 1..n, element 0 empty
     std::array<QColor, 5> GroepKleuren{};
     QString PDFLogNaam = QStringLiteral("LogPdf.txt");
+    QString ZipProgramma = QStringLiteral("7za");  // the zip program of the backups
     QString LaatsteBackupTekst;  // label lblLaBU, "(" name ")"
     int OpstartGereed = 0;
 
@@ -99,6 +100,7 @@ struct StaatAlgemeen {
     int EenLijn = 0;
     QString SchemaSoort;          // "MULTI", "INDIV" or empty
     int MaxParen = 0;
+    int ActiefSchemaNummer = 0;   // schema of the session made last by the new-session dialog
     QString SpelersIndelen = QStringLiteral("0");
     int MultiSchema = 0;
     int AantalRondes = 0;

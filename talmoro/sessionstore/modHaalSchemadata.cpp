@@ -157,3 +157,32 @@ void ZoekSchemaVoorLijn(Staat& st) {
 }
 
 }  // namespace modHaalSchemadata
+
+#include "AccessBestand.h"
+#include "modRekprog.h"
+
+namespace modHaalSchemadata {
+
+bool OpenSchemaDatabase(Staat& st) {
+    modRekprog::ZoekRekenprogramma(st);
+    st.SchemaDatabase.reset();
+    if (st.RekenprogrammaMap.isEmpty()) {
+        st.meldingen().waarschuwing(QStringLiteral("Kan geen Datamap vinden!"));
+        st.LeesStatus = 1;
+        return false;
+    }
+    st.LeesStatus = 0;
+    const QString pad = tlm::ZoekPad(st.SchemaDatPad);
+    std::shared_ptr<platform::AccessBron> db;
+    if (st.OpenAccess) db = st.OpenAccess(pad);
+    else db = std::make_shared<platform::AccessBestand>(pad);
+    if (!db || !db->open()) {
+        st.LeesStatus = 1;
+        st.meldingen().waarschuwing(QStringLiteral("Schemabestand kan niet geopend worden of is niet aanwezig."));
+        return false;
+    }
+    st.SchemaDatabase = std::move(db);
+    return true;
+}
+
+}  // namespace modHaalSchemadata

@@ -40,3 +40,12 @@ bool LeesSchemaRondes(talmoro::Staat& st, int lijn, int schemaNr);
 void ZoekSchemaVoorLijn(talmoro::Staat& st);
 
 }  // namespace modHaalSchemadata
+
+namespace modHaalSchemadata {
+
+// Finds the federation program and opens its schema database into SchemaDatabase.
+// "Kan geen Datamap vinden!" without a data root, "Schemabestand kan niet geopend worden
+// of is niet aanwezig." when it cannot be read; LeesStatus 1 and false in both cases.
+bool OpenSchemaDatabase(talmoro::Staat& st);
+
+}  // namespace modHaalSchemadata

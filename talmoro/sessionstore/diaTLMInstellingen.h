@@ -1,0 +1,58 @@
+#pragma once
+// "Instellingen": club name, ranking decimals, the PDF driver, and the door to feature
+// suppression. "OK en opslaan" writes TLM.ini and Mappen.ini.
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace talmoro {
+struct Staat;
+class Vensteropener;
+
+class diaTLMInstellingen : public QDialog {
+    Q_OBJECT
+public:
+    // `opener` opens the suppression editor, the scoring explanation and the BWS help.
+    diaTLMInstellingen(Staat& st, Vensteropener* opener = nullptr, QWidget* ouder = nullptr);
+
+    QLineEdit* txtClubnaam;
+    QCheckBox* chkRankingAan;
+    QPushButton* cmdHelpRanking;
+    QLabel* Label5;
+    QLabel* lblR;
+    QComboBox* cmbRankdec;
+    QPushButton* cmdHelpPDF;
+    QLabel* Label9;
+    QCheckBox* chkWin2PDF;
+    QCheckBox* chkMakePDFs;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QPushButton* cmdOD;
+    QLabel* Label10;
+    QPushButton* cmdBerekUitslag;
+    QLabel* Label4;
+    QLineEdit* txtDefImpGroep;
+    QPushButton* cmdHelpImpGroep;
+    QGroupBox* Frame2;
+    QPushButton* cmdBWShelp;
+    QPushButton* cmdTerug;
+
+    void ToonAantalOnderdrukt();
+    void PasOnderdrukkingToe();
+    void cmdOD_Click();
+    void cmdTerug_Click();
+
+private:
+    void ZetWin2PDFKeuze();
+    Staat& m_st;
+    Vensteropener* m_opener;
+};
+
+}  // namespace talmoro

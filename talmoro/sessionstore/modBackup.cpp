@@ -1,0 +1,341 @@
+#include "modBackup.h"
+
+#include "Bestanden.h"
+#include "Melding.h"
+#include "Processen.h"
+#include "Staat.h"
+#include "modAlgemeen.h"
+#include "modDeleteDir.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+namespace modBackup {
+
+using talmoro::Staat;
+
+namespace {
+
+const QString kBackupTitel = QStringLiteral("TLM");
+const QString kBackupPlinto = QStringLiteral("Plinto");
+
+// One plain file name: no folder parts, quotes or control characters.
+bool BackupNaamGoed(const QString& naam) {
+    return tlm::IsEnkeleNaam(naam) && !naam.contains(u'"') && !naam.contains(u'*') && !naam.contains(u'?') &&
+           !naam.contains(u'<') && !naam.contains(u'>') && !naam.contains(u'|');
+}
+
+void BackupWeiger(Staat& st, const QString& naam) {
+    st.meldingen().waarschuwing(QStringLiteral("De naam '") + naam +
+                                    QStringLiteral("' kan niet als backupnaam gebruikt worden.\r\n\r\n"
+                                                   "Gebruik letters en/of cijfers, geen vreemde tekens."),
+                                kBackupTitel);
+}
+
+struct BackupZipRun {
+    bool gelukt = false;
+    QString uitvoer;
+};
+
+// Runs 7za with its arguments in `werkmap` and waits for it. Exit status 0 is success.
+BackupZipRun BackupZip(Staat& st, const QStringList& argumenten, const QString& werkmap, int toegestaan = 0) {
+    BackupZipRun r;
+    const auto s = st.omgeving.processen.start(st.ZipProgramma, argumenten, true, true, werkmap);
+    if (!s.gestart) {
+        r.uitvoer = QStringLiteral("Het programma '") + st.ZipProgramma + QStringLiteral("' kan niet gestart worden. ") +
+                    s.fout;
+        return r;
+    }
+    r.gelukt = s.exitCode <= toegestaan;
+    if (!r.gelukt)
+        r.uitvoer = QStringLiteral("'") + st.ZipProgramma + QStringLiteral("' meldt fout ") +
+                    QString::number(s.exitCode) + QStringLiteral(" bij '") + argumenten.value(0) + QStringLiteral("'.");
+    return r;
+}
+
+// A free name beside `pad` for work in progress.
+QString BackupWerkNaam(const QString& map, const QString& voorvoegsel) {
+    for (;;) {
+        const QString n = tlm::PadIn(map, voorvoegsel + QString::number(QRandomGenerator::global()->generate(), 16));
+        if (!QFileInfo::exists(n)) return n;
+    }
+}
+
+bool BackupVerplaats(const QString& van, const QString& naar) {
+    std::error_code ec;
+    std::filesystem::rename(van.toStdString(), naar.toStdString(), ec);
+    return !ec;
+}
+
+// Moves the contents of `van` into `naar`, folder by folder; files of `van` replace those
+// of `naar`. False at the first thing that cannot be moved.
+bool BackupVoegIn(const QString& van, const QString& naar) {
+    if (!QDir().mkpath(naar)) return false;
+    const QFileInfoList items = QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo& i : items) {
+        const QString doel = QDir(naar).filePath(i.fileName());
+        if (i.isDir() && !i.isSymLink()) {
+            if (QFileInfo(doel).isDir()) {
+                if (!BackupVoegIn(i.filePath(), doel)) return false;
+                continue;
+            }
+        } else if (QFileInfo::exists(doel) && !QFile::remove(doel)) {
+            return false;
+        }
+        if (!BackupVerplaats(i.filePath(), doel)) return false;
+    }
+    return true;
+}
+
+// The entries of an archive as 7za lists them; empty with `fout` when it cannot be read.
+std::optional<QStringList> BackupInhoud(const Staat& st, const QString& archief, QString& fout) {
+    // The listing is read from 7za's output (an argument list, no shell).
+    QProcess p;
+    p.setProgram(st.ZipProgramma);
+    p.setArguments({QStringLiteral("l"), QStringLiteral("-slt"), archief});
+    p.start();
+    if (!p.waitForStarted() || !p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        fout = QStringLiteral("Het gekozen ZIP-bestand kan niet gelezen worden.");
+        return std::nullopt;
+    }
+    QStringList paden;
+    bool entries = false;  // the archive's own description comes before the line of dashes
+    for (QString regel : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+        regel = regel.trimmed();
+        if (regel == u"----------") entries = true;
+        else if (entries && regel.startsWith(QLatin1String("Path = "))) paden << regel.mid(7);
+    }
+    return paden;
+}
+
+}  // namespace
+
+bool PadVeilig(const QString& pad) {
+    QString p = pad;
+    p.replace(u'\\', u'/');
+    if (p.startsWith(u'/') || (p.size() > 1 && p.at(1) == u':')) return false;
+    for (const QString& deel : p.split(u'/'))
+        if (deel == u"..") return false;
+    return true;
+}
+
+namespace {
+
+bool BackupHeeftLink(const QString& map) {
+    QDirIterator it(map, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileInfo().isSymLink()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QStringList DataMappen() {
+    return {QStringLiteral("Comps"),   QStringLiteral("Zittingen"), QStringLiteral("TLMspelers"),
+            QStringLiteral("GBopmAlg"), QStringLiteral("Logos"),    QStringLiteral("Rankings"),
+            kBackupPlinto,              QStringLiteral("Stepbridge")};
+}
+QStringList InstellingBestanden() {
+    return {QStringLiteral("Primset.ini"), QStringLiteral("Slems.ini"), QStringLiteral("Seatini.ini")};
+}
+QStringList VerwijderdeItems() {
+    return {QStringLiteral("Plinto/*.exe"), QStringLiteral("Plinto/SEED.txt"), QStringLiteral("Plinto/TLMpli.ini"),
+            QStringLiteral("Plinto/PliIndelen.bat")};
+}
+
+QStringList ToonBackups(const Staat& st) {
+    QFileInfoList items = QDir(st.BackupStandaardMap).entryInfoList(QDir::Files | QDir::Hidden);
+    std::vector<std::pair<QString, QString>> sleutels;
+    for (const QFileInfo& i : items)
+        sleutels.emplace_back(i.lastModified().toString(QStringLiteral("yyyy-MM-ddhh:mm:ss")), i.fileName());
+    std::sort(sleutels.begin(), sleutels.end());
+    QStringList namen;
+    for (const auto& s : sleutels) namen << s.second;
+    return namen;
+}
+
+QString ArchiefNaam(const QString& naam) { return naam.right(4) == u".zip" ? naam : naam + QStringLiteral(".zip"); }
+
+Uitkomst MaakBackup(Staat& st, const QString& naam) {
+    if (naam.trimmed().isEmpty()) {
+        st.meldingen().waarschuwing(QStringLiteral("U moet eerst een naam opgeven."), kBackupTitel);
+        return Uitkomst::Geweigerd;
+    }
+    const QString bestand = ArchiefNaam(naam);
+    if (!BackupNaamGoed(bestand)) {
+        BackupWeiger(st, naam);
+        return Uitkomst::Geweigerd;
+    }
+    if (!modAlgemeen::MaakMapAlsNodig(st.BackupStandaardMap)) {
+        st.meldingen().waarschuwing(QStringLiteral("De map '") + st.BackupStandaardMap +
+                                        QStringLiteral("' kan niet gemaakt worden."),
+                                    kBackupTitel);
+        return Uitkomst::Mislukt;
+    }
+    const QString z = QDir(st.BackupStandaardMap).filePath(bestand);
+    if (QFileInfo::exists(z) &&
+        !st.meldingen().vraagOKAnnuleren(QStringLiteral("Deze Backup-naam bestaat al.\r\n\r\nOverschrijven Ja/Nee?"),
+                                         kBackupTitel))
+        return Uitkomst::Geannuleerd;
+
+    const QString nieuw = BackupWerkNaam(st.BackupStandaardMap, QStringLiteral(".nieuw-")) + QStringLiteral(".zip");
+    const auto mislukt = [&](const QString& reden) {
+        QFile::remove(nieuw);
+        st.meldingen().waarschuwing(QStringLiteral("De backup '") + naam + QStringLiteral("' is NIET gemaakt.\r\n") +
+                                        reden + QStringLiteral("\r\n\r\nEen bestaande backup met die naam is bewaard."),
+                                    kBackupTitel);
+        return Uitkomst::Mislukt;
+    };
+    bool plinto = false;
+    for (const QString& item : InstellingBestanden() + DataMappen()) {
+        if (!QFileInfo::exists(QDir(st.ProgrammaMap).filePath(item))) continue;  // nothing to save
+        const BackupZipRun r = BackupZip(st, {QStringLiteral("a"), QStringLiteral("-tzip"), nieuw, item}, st.ProgrammaMap);
+        if (!r.gelukt) return mislukt(r.uitvoer);
+        plinto = plinto || item == kBackupPlinto;
+    }
+    if (!QFileInfo::exists(nieuw)) return mislukt(QStringLiteral("Er zijn geen gegevens om op te slaan."));
+    if (plinto)
+        for (const QString& item : VerwijderdeItems()) {
+            const BackupZipRun r = BackupZip(st, {QStringLiteral("d"), nieuw, item, QStringLiteral("-r")}, st.ProgrammaMap);
+            if (!r.gelukt) return mislukt(r.uitvoer);
+        }
+    if (!BackupVerplaats(nieuw, z)) return mislukt(QStringLiteral("Het archief kan niet op zijn plaats gezet worden."));
+
+    st.meldingen().informatie(QStringLiteral("De backup '") + naam +
+                                  QStringLiteral("' is gemaakt en bevindt zich in de map '") + st.BackupStandaardMap +
+                                  u'\'',
+                              kBackupTitel);
+    if (!modAlgemeen::SchrijfLaatsteBackup(st, naam))
+        st.meldingen().waarschuwing(QStringLiteral("LaBU.txt kan niet geschreven worden."), kBackupTitel);
+    modAlgemeen::ToonLaatsteBackup(st);
+    return Uitkomst::Gelukt;
+}
+
+Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
+    if (naam.trimmed().isEmpty()) {
+        st.meldingen().waarschuwing(QStringLiteral("U hebt nog geen zip-bestand gekozen!"), kBackupTitel);
+        return Uitkomst::Geweigerd;
+    }
+    if (!BackupNaamGoed(naam)) {
+        BackupWeiger(st, naam);
+        return Uitkomst::Geweigerd;
+    }
+    if (!st.meldingen().vraagOKAnnuleren(
+            QStringLiteral("ALLE bestaande bridge-data in de huidige TLM worden verwijderd!\r\n\r\nDoorgaan?"),
+            kBackupTitel))
+        return Uitkomst::Geannuleerd;
+
+    const QString A = st.ProgrammaMap;
+    const QString archief = QDir(st.BackupStandaardMap).filePath(naam);
+    const QString werk = BackupWerkNaam(A, QStringLiteral(".terugzet-"));
+    const auto mislukt = [&](const QString& reden) {
+        modDeleteDir::VerwijderMapBoom(werk, A);
+        st.meldingen().waarschuwing(QStringLiteral("De backup '") + naam + QStringLiteral("' is NIET teruggezet.\r\n") +
+                                        reden + QStringLiteral("\r\n\r\nDe bestaande gegevens zijn bewaard."),
+                                    kBackupTitel);
+        return Uitkomst::Mislukt;
+    };
+    if (!QFileInfo(archief).isFile()) return mislukt(QStringLiteral("Het gekozen ZIP-bestand is er niet."));
+    QString fout;
+    const auto inhoud = BackupInhoud(st, archief, fout);
+    if (!inhoud) return mislukt(fout);
+    for (const QString& p : *inhoud)
+        if (!PadVeilig(p))
+            return mislukt(QStringLiteral("Het ZIP-bestand bevat een pad buiten de programmamap: '") + p + u'\'');
+
+    // Only the known items are taken from the archive.
+    const QString uit = QDir(werk).filePath(QStringLiteral("nieuw"));
+    if (!QDir().mkpath(uit)) return mislukt(QStringLiteral("Er kan geen werkmap gemaakt worden."));
+    QStringList args{QStringLiteral("x"), archief, QStringLiteral("-aoa"), QStringLiteral("-y"),
+                     QStringLiteral("-o") + uit};
+    for (const QString& m : DataMappen()) args << m;
+    args += InstellingBestanden();
+    const BackupZipRun r = BackupZip(st, args, A, 1);
+    if (!r.gelukt) return mislukt(QStringLiteral("Het gekozen ZIP-bestand kan niet ge-unzipped worden!\r\n") + r.uitvoer);
+    if (BackupHeeftLink(uit)) return mislukt(QStringLiteral("Het ZIP-bestand bevat verwijzingen (links)."));
+
+    // What the restore replaces is moved aside first, so that it can be put back.
+    const QString oud = QDir(werk).filePath(QStringLiteral("oud"));
+    QDir().mkpath(oud);
+    std::vector<std::pair<QString, QString>> opzij;  // (from, to)
+    const auto zetTerug = [&] {
+        for (auto it = opzij.rbegin(); it != opzij.rend(); ++it) BackupVerplaats(it->second, it->first);
+    };
+    QStringList weg;
+    for (const QString& m : DataMappen())
+        if (m != kBackupPlinto) weg << m;
+    weg += InstellingBestanden();
+    const QDir plintoMap(tlm::PadIn(A, kBackupPlinto));
+    if (plintoMap.exists())
+        for (const QString& sub : plintoMap.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+            if (sub != u"Schema") weg << kBackupPlinto + u'/' + sub;
+    for (const QString& item : weg) {
+        const QString van = QDir(A).filePath(item);
+        if (!QFileInfo::exists(van) && !QFileInfo(van).isSymLink()) continue;
+        const QString naar = QDir(oud).filePath(QString(item).replace(u'/', u'_'));
+        if (!BackupVerplaats(van, naar)) {
+            zetTerug();
+            return mislukt(QStringLiteral("fout bij verwijderen van ") + item);
+        }
+        opzij.emplace_back(van, naar);
+    }
+    // Then the archive's items move in; Plinto is merged into what was kept of it.
+    QStringList binnen;
+    const auto haalTerug = [&] {
+        for (const QString& b : binnen)
+            if (!modDeleteDir::VerwijderMapBoom(b, A)) QFile::remove(b);
+        zetTerug();
+    };
+    for (const QString& item : weg.filter(QRegularExpression(QStringLiteral("^[^/]+$")))) {
+        const QString van = QDir(uit).filePath(item);
+        if (!QFileInfo::exists(van)) continue;
+        const QString naar = QDir(A).filePath(item);
+        if (!BackupVerplaats(van, naar)) {
+            haalTerug();
+            return mislukt(QStringLiteral("'") + item + QStringLiteral("' kan niet teruggezet worden."));
+        }
+        binnen << naar;
+    }
+    const QString nieuwPlinto = QDir(uit).filePath(kBackupPlinto);
+    if (QFileInfo(nieuwPlinto).isDir() && !BackupVoegIn(nieuwPlinto, QDir(A).filePath(kBackupPlinto)))
+        st.meldingen().waarschuwing(QStringLiteral("fout bij verwijderen van ") + kBackupPlinto, kBackupTitel);
+    modDeleteDir::VerwijderMapBoom(werk, A);
+
+    st.meldingen().informatie(QStringLiteral("De backup '") + naam +
+                                  QStringLiteral("' is teruggezet!\r\n\r\nHet programma wordt nu beeindigd en moet "
+                                                 "opnieuw gestart worden."),
+                              kBackupTitel);
+    modAlgemeen::SchrijfLaatsteBackup(st, naam);
+    return Uitkomst::Gelukt;
+}
+
+Uitkomst VerwijderBackup(Staat& st, const QString& naam) {
+    if (st.meldingen().toon(tlm::MeldingSoort::Informatie,
+                            QStringLiteral("Weet u zeker dat backup '") + naam +
+                                QStringLiteral("' verwijderd mag worden?"),
+                            QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+        return Uitkomst::Geannuleerd;
+    const QString pad = QDir(st.BackupStandaardMap).filePath(naam);
+    if (!BackupNaamGoed(naam) || !QFileInfo(pad).isFile() || !QFile::remove(pad)) {
+        st.meldingen().waarschuwing(QStringLiteral("Backup ") + naam +
+                                    QStringLiteral(" bestaat niet in deze standaardmap."));
+        return Uitkomst::Mislukt;
+    }
+    st.meldingen().informatie(QStringLiteral("Backup '") + naam + QStringLiteral("' is verwijderd."), kBackupTitel);
+    return Uitkomst::Gelukt;
+}
+
+}  // namespace modBackup

@@ -1,0 +1,190 @@
+#include "modBackup.h"
+
+#include "Bestanden.h"
+#include "Opstart.h"
+#include "TestOmgeving.h"
+#include "Tekst.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+using namespace talmoro;
+using BackupUitkomst = modBackup::Uitkomst;
+
+namespace {
+
+#define VEREIS_7ZA()                                                                               \
+    if (QStandardPaths::findExecutable(QStringLiteral("7za")).isEmpty())                           \
+        GTEST_SKIP() << "7za is not installed (Debian package p7zip-full, scripts/install-deps)";
+
+void BackupSchrijf(const QString& pad, const QByteArray& inhoud) {
+    QDir().mkpath(QFileInfo(pad).path());
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+// Every file under `map` with its content, by relative path.
+QMap<QString, QByteArray> BackupBoom(const QString& map) {
+    QMap<QString, QByteArray> r;
+    QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        QFile f(p);
+        f.open(QIODevice::ReadOnly);
+        r.insert(QDir(map).relativeFilePath(p), f.readAll());
+    }
+    return r;
+}
+
+// A club with real processes (7za runs for real) and a Documents folder with Backups-TLM.
+struct BackupStaat {
+    tlm::TestMeldingen meldingen;
+    platform::GeheugenRegister register_;
+    platform::EchteProcessen processen;
+    platform::TestVensterZoeker vensters;
+    Omgeving omgeving{meldingen, register_, processen, vensters};
+    QTemporaryDir map;
+    Staat st{omgeving};
+    QString A;
+    BackupStaat() {
+        A = map.path() + "/TLM";
+        ZetProgrammaMappen(st, A);
+        st.BackupStandaardMap = map.path() + "/Docs/Backups-TLM";
+        QDir().mkpath(st.BackupStandaardMap);
+        BackupSchrijf(A + "/Zittingen/Dinsdag/Zitdata.txt", "\"Dinsdag\"\r\n");
+        BackupSchrijf(A + "/Comps/Winter/Compdata.txt", "c");
+        BackupSchrijf(A + "/TLMspelers/TLMspelers.txt", "s");
+        BackupSchrijf(A + "/Plinto/Schema/s1.txt", "schema");
+        BackupSchrijf(A + "/Plinto/Werk/w.txt", "werk");
+        BackupSchrijf(A + "/Plinto/plinto.exe", "exe");
+        BackupSchrijf(A + "/Plinto/SEED.txt", "seed");
+        BackupSchrijf(A + "/Plinto/los.txt", "los");
+        BackupSchrijf(A + "/Slems.ini", "slems");
+        BackupSchrijf(A + "/TLM.ini", "tlm");
+    }
+};
+
+}  // namespace
+
+TEST(Backup, NaamEnLaBU) {
+    VEREIS_7ZA();
+    BackupStaat s;
+    ASSERT_EQ(BackupUitkomst::Gelukt, modBackup::MaakBackup(s.st, "Club 2024"));
+    EXPECT_TRUE(QFileInfo::exists(s.st.BackupStandaardMap + "/Club 2024.zip"));
+    EXPECT_EQ(QByteArray("Club 2024\r\n"), BackupBoom(s.A).value("LaBU.txt"));
+    EXPECT_EQ(QStringLiteral("(Club 2024)"), s.st.LaatsteBackupTekst);
+    EXPECT_EQ(QStringLiteral("De backup 'Club 2024' is gemaakt en bevindt zich in de map '") + s.st.BackupStandaardMap +
+                  "'",
+              s.meldingen.teksten().last());
+    ASSERT_EQ(BackupUitkomst::Gelukt, modBackup::MaakBackup(s.st, "x.zip"));
+    EXPECT_EQ(QStringList({"Club 2024.zip", "x.zip"}), QDir(s.st.BackupStandaardMap).entryList(QDir::Files, QDir::Name));
+}
+
+TEST(Backup, OverschrijvenAnnulerenLaatHetArchiefStaan) {
+    VEREIS_7ZA();
+    BackupStaat s;
+    BackupSchrijf(s.st.BackupStandaardMap + "/Oud.zip", "oud archief");
+    s.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
+    EXPECT_EQ(BackupUitkomst::Geannuleerd, modBackup::MaakBackup(s.st, "Oud"));
+    EXPECT_EQ(QStringList{"Deze Backup-naam bestaat al.\r\n\r\nOverschrijven Ja/Nee?"}, s.meldingen.teksten());
+    EXPECT_EQ(QByteArray("oud archief"), BackupBoom(s.st.BackupStandaardMap).value("Oud.zip"));
+}
+
+TEST(Backup, MislukteZipRunHoudtHetOudeArchief) {
+    BackupStaat s;
+    BackupSchrijf(s.st.BackupStandaardMap + "/Oud.zip", "oud archief");
+    s.st.ZipProgramma = QStringLiteral("/bin/false");  // every run fails
+    EXPECT_EQ(BackupUitkomst::Mislukt, modBackup::MaakBackup(s.st, "Oud"));
+    EXPECT_EQ(QStringList{"Oud.zip"}, QDir(s.st.BackupStandaardMap).entryList(QDir::Files | QDir::Hidden));
+    EXPECT_EQ(QByteArray("oud archief"), BackupBoom(s.st.BackupStandaardMap).value("Oud.zip"));
+    EXPECT_TRUE(s.meldingen.teksten().last().contains("is NIET gemaakt"));
+    EXPECT_FALSE(QFileInfo::exists(s.A + "/LaBU.txt"));
+}
+
+TEST(Backup, VreemdeNamenGeweigerd) {
+    BackupStaat s;
+    EXPECT_EQ(BackupUitkomst::Geweigerd, modBackup::ZetBackupTerug(s.st, ".."));
+    for (const char* naam : {"../x", "a/b", "a\\b", "a\"b", "a\tb"}) {
+        EXPECT_EQ(BackupUitkomst::Geweigerd, modBackup::MaakBackup(s.st, naam)) << naam;
+        EXPECT_EQ(BackupUitkomst::Geweigerd, modBackup::ZetBackupTerug(s.st, naam)) << naam;
+    }
+    EXPECT_TRUE(QDir(s.st.BackupStandaardMap).entryList(QDir::Files).isEmpty());
+}
+
+TEST(Backup, TerugzettenGeeftDezelfdeBoomEnHoudtPlintoSchema) {
+    VEREIS_7ZA();
+    BackupStaat s;
+    ASSERT_EQ(BackupUitkomst::Gelukt, modBackup::MaakBackup(s.st, "Club"));
+    auto voor = BackupBoom(s.A);
+    // The optimiser's programs and seed are not in the backup.
+    voor.remove("Plinto/plinto.exe");
+    voor.remove("Plinto/SEED.txt");
+    voor.remove("LaBU.txt");
+
+    // Empty the data folders, add things the restore must remove or keep.
+    QDir(s.A + "/Zittingen").removeRecursively();
+    QDir(s.A + "/Comps").removeRecursively();
+    BackupSchrijf(s.A + "/Zittingen/Nieuw/Zitdata.txt", "weg");
+    BackupSchrijf(s.A + "/Rankings/r.txt", "weg");  // no Rankings in the archive: stays absent
+    BackupSchrijf(s.A + "/Plinto/Ander/a.txt", "weg");
+    BackupSchrijf(s.A + "/Plinto/Schema/eigen.txt", "blijft");
+    ASSERT_EQ(BackupUitkomst::Gelukt, modBackup::ZetBackupTerug(s.st, "Club.zip"));
+    auto na = BackupBoom(s.A);
+    EXPECT_EQ(QByteArray("blijft"), na.take("Plinto/Schema/eigen.txt"));
+    EXPECT_EQ(QByteArray("exe"), na.take("Plinto/plinto.exe"));  // loose files of Plinto stay
+    EXPECT_EQ(QByteArray("seed"), na.take("Plinto/SEED.txt"));
+    EXPECT_EQ(QByteArray("Club.zip\r\n"), na.take("LaBU.txt"));
+    EXPECT_EQ(voor, na);
+    EXPECT_FALSE(QFileInfo::exists(s.A + "/Rankings"));
+    EXPECT_EQ(QStringLiteral("De backup 'Club.zip' is teruggezet!\r\n\r\nHet programma wordt nu beeindigd en moet "
+                             "opnieuw gestart worden."),
+              s.meldingen.teksten().last());
+    // No work folder is left behind.
+    EXPECT_TRUE(QDir(s.A).entryList({".terugzet-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+}
+
+TEST(Backup, KapotArchiefHoudtDeGegevens) {
+    VEREIS_7ZA();
+    BackupStaat s;
+    BackupSchrijf(s.st.BackupStandaardMap + "/Kapot.zip", "geen zip");
+    const auto voor = BackupBoom(s.A);
+    EXPECT_EQ(BackupUitkomst::Mislukt, modBackup::ZetBackupTerug(s.st, "Kapot.zip"));
+    EXPECT_EQ(voor, BackupBoom(s.A));
+    EXPECT_TRUE(s.meldingen.teksten().last().contains("is NIET teruggezet"));
+}
+
+TEST(Backup, PadenBuitenDeProgrammamapGeweigerd) {
+    for (const char* p : {"../buiten.txt", "Zittingen/../../x", "/etc/passwd", "C:\\Windows\\x", "..\\x"})
+        EXPECT_FALSE(modBackup::PadVeilig(QString::fromLatin1(p))) << p;
+    for (const char* p : {"Zittingen/Dinsdag/Zitdata.txt", "Slems.ini", "Plinto/Schema/..x.txt"})
+        EXPECT_TRUE(modBackup::PadVeilig(QString::fromLatin1(p))) << p;
+}
+
+TEST(Backup, LijstOudsteEerstEnVerwijderen) {
+    BackupStaat s;
+    const QDateTime t = QDateTime::currentDateTime().addDays(-2);
+    struct {
+        const char* naam;
+        int sec;
+    } b[] = {{"b.zip", 10}, {"a.txt", 5}, {"c.zip", 10}, {"d.zip", 0}};
+    for (const auto& x : b) {
+        const QString p = s.st.BackupStandaardMap + "/" + x.naam;
+        BackupSchrijf(p, "z");
+        QFile f(p);
+        f.open(QIODevice::ReadWrite);
+        f.setFileTime(t.addSecs(x.sec), QFileDevice::FileModificationTime);
+    }
+    EXPECT_EQ(QStringList({"d.zip", "a.txt", "b.zip", "c.zip"}), modBackup::ToonBackups(s.st));
+
+    s.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
+    EXPECT_EQ(BackupUitkomst::Geannuleerd, modBackup::VerwijderBackup(s.st, "b.zip"));
+    EXPECT_EQ(BackupUitkomst::Gelukt, modBackup::VerwijderBackup(s.st, "b.zip"));
+    EXPECT_EQ(QStringLiteral("Backup 'b.zip' is verwijderd."), s.meldingen.teksten().last());
+    EXPECT_EQ(BackupUitkomst::Mislukt, modBackup::VerwijderBackup(s.st, "b.zip"));
+    EXPECT_EQ(QStringLiteral("Backup b.zip bestaat niet in deze standaardmap."), s.meldingen.teksten().last());
+}

@@ -1,0 +1,159 @@
+#include "modZittingOpzet.h"
+
+#include "Bestanden.h"
+#include "Opstart.h"
+#include "TestOmgeving.h"
+#include "Tekst.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace talmoro;
+using OpzetUitkomst = modZittingOpzet::Uitkomst;
+
+namespace {
+
+// A program folder with a Zittingen folder and a schema index of a pairs schema (14
+// pairs), a MULTI family (three numbers, same name and rounds) and an individual schema.
+struct OpzetStaat : TestStaat {
+    OpzetStaat() {
+        ZetProgrammaMappen(st, map.path());
+        QDir().mkpath(st.ZittingenMap);
+        st.SchemaIndex = QStringList(901);
+        st.SchemaIndex[140] = QStringLiteral("00000140P14R06T07G06##Howell_14");
+        st.SchemaIndex[208] = QStringLiteral("00000208P08R06T04G06##Multi_6_ronden");
+        st.SchemaIndex[210] = QStringLiteral("00000210P10R06T05G06##Multi_6_ronden");
+        st.SchemaIndex[212] = QStringLiteral("00000212P12R06T06G06##Multi_6_ronden");
+        st.SchemaIndex[900] = QStringLiteral("00000900P08R07T02G07##Individueel_8_spelers");
+    }
+    QString keuze(const char* begin) const {
+        for (const QString& k : modZittingOpzet::SchemaKeuzes(st.SchemaIndex))
+            if (k.startsWith(QLatin1String(begin))) return k;
+        return QString();
+    }
+    QByteArray lees(const QString& naam, const char* bestand) const {
+        QFile f(st.ZittingenMap + u'/' + naam + u'/' + QLatin1String(bestand));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ontbreekt)");
+    }
+};
+
+}  // namespace
+
+TEST(ZittingOpzet, KeuzeTekstEnFamilieEenmaal) {
+    OpzetStaat s;
+    const QStringList k = modZittingOpzet::SchemaKeuzes(s.st.SchemaIndex);
+    ASSERT_EQ(3, k.size());
+    EXPECT_EQ(QStringLiteral("Howell_14, 6-ronden") + QString(35, ' ') + "0140-00000140-06", k[0]);
+    EXPECT_TRUE(k[1].endsWith("0208-00000208-06"));  // the family under its lowest number
+    EXPECT_EQ(208, modZittingOpzet::KeuzeSchemaNummer(k[1]));
+    EXPECT_EQ(6, modZittingOpzet::KeuzeRondes(k[1]));
+    EXPECT_EQ(1, modZittingOpzet::StandaardKeuze(k, "Multi_6"));
+    EXPECT_EQ(0, modZittingOpzet::StandaardKeuze(k, "Bestaat niet"));
+    EXPECT_EQ(0, modZittingOpzet::StandaardKeuze(k, ""));
+}
+
+TEST(ZittingOpzet, NaamGetrimdEnUnderscoresBestandenByteVoorByte) {
+    OpzetStaat s;
+    s.st.cmbZittingen = QStringList{"Oud1", "Oud2"};
+    QString naam = QStringLiteral("  Club avond 1 ");
+    ASSERT_EQ(OpzetUitkomst::Gemaakt, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell")));
+    EXPECT_EQ(QStringLiteral("Club_avond_1"), naam);
+    EXPECT_EQ(QStringList({"Club_avond_1", "Oud1", "Oud2"}), s.st.cmbZittingen);
+    const QString datum = QDate::currentDate().toString("dd-MM-yyyy");
+    EXPECT_EQ(datum, s.st.ZittingDatum);
+    QByteArray zitdata = "\"Club_avond_1\"\r\n\"Club_avond_1\"\r\n\"" + datum.toLatin1() +
+                         "\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1,15\r\n";
+    for (const char* c : {"1", "A", "14", "24", "6", "4", "", "", "", "", "", "140", "07", "6", "0"})
+        zitdata += "\"" + QByteArray(c) + "\"\r\n";
+    EXPECT_EQ(zitdata, s.lees(naam, "Zitdata.txt"));
+    QByteArray spelers;
+    for (int p = 1; p <= 14; ++p) spelers += "A" + QByteArray::number(p).rightJustified(2, '0') + " 230 - 230\r\n";
+    EXPECT_EQ(spelers + "\r\n", s.lees(naam, "Spelers.txt"));
+    EXPECT_EQ(1, s.st.EenLijn);
+    EXPECT_EQ(0, s.st.MultiSchema);
+    EXPECT_EQ(s.keuze("Howell"), s.st.lblActSchema);
+}
+
+TEST(ZittingOpzet, MultiEnIndiv) {
+    OpzetStaat s;
+    QString naam = QStringLiteral("Multi");
+    ASSERT_EQ(OpzetUitkomst::Gemaakt, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Multi")));
+    QByteArray spelers;
+    for (int p = 1; p <= 12; ++p) spelers += "A" + QByteArray::number(p).rightJustified(2, '0') + " 230 - 230\r\n";
+    EXPECT_EQ(spelers + "\r\n", s.lees(naam, "Spelers.txt"));
+    EXPECT_EQ(QStringLiteral("12"), s.st.LijnTabel(1, 3));
+    EXPECT_EQ(QStringLiteral("MULTI"), s.st.SchemaSoort);
+    EXPECT_EQ(1, s.st.MultiSchema);
+    EXPECT_EQ(0, s.st.EenLijn);
+
+    naam = QStringLiteral("Indiv");
+    ASSERT_EQ(OpzetUitkomst::Gemaakt, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Individueel")));
+    EXPECT_TRUE(s.lees(naam, "Spelers.txt").startsWith("A01 230\r\nA02 230\r\n"));
+    EXPECT_EQ(1, s.st.IndivSchema);
+    EXPECT_EQ(QStringLiteral("INDIV"), s.st.SchemaSoort);
+    EXPECT_EQ(QStringLiteral("28"), s.st.LijnTabel(1, 4));
+}
+
+TEST(ZittingOpzet, VerbodenTekensGeweigerd) {
+    OpzetStaat s;
+    const QString verboden = modZittingOpzet::VerbodenTekens();
+    EXPECT_TRUE(verboden.startsWith(QStringLiteral(".,~/:+\\|{}")));
+    QString alle = verboden;
+    alle += QChar(9);
+    for (QChar c : alle) {
+        s.env.meldingen.getoond.clear();
+        QString naam = QStringLiteral("Club") + c + QStringLiteral("x");
+        EXPECT_EQ(OpzetUitkomst::Geweigerd, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell"))) << int(c.unicode());
+        ASSERT_EQ(1u, s.env.meldingen.getoond.size());
+        EXPECT_EQ(QStringLiteral("De letters '") + verboden + "' zijn niet toegestaan in de zittingnaam (" + naam +
+                      ").\r\n\r\nKies een andere naam.",
+                  s.env.meldingen.getoond[0].tekst);
+    }
+    EXPECT_TRUE(QDir(s.st.ZittingenMap).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST(ZittingOpzet, BestaandeNaamOokAndereLetters) {
+    OpzetStaat s;
+    QDir().mkpath(s.st.ZittingenMap + "/Dinsdag");
+    QString naam = QStringLiteral("DINSDAG");
+    EXPECT_EQ(OpzetUitkomst::Bestaat, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell")));
+    EXPECT_EQ(QStringList{"Deze zittingnaam 'DINSDAG' bestaat al!\r\n\r\nKies een andere naam."},
+              s.env.meldingen.teksten());
+}
+
+TEST(ZittingOpzet, AnnulerenEnGeenSchemaMakenNiets) {
+    OpzetStaat s;
+    s.env.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
+    QString naam = QStringLiteral("Nieuw");
+    EXPECT_EQ(OpzetUitkomst::Geannuleerd, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell")));
+    ASSERT_EQ(1u, s.env.meldingen.getoond.size());
+    EXPECT_EQ(QStringLiteral("Gekozen schema is:   ") + s.keuze("Howell").left(40) + "\r\n\r\nIs dat akkoord?",
+              s.env.meldingen.getoond[0].tekst);
+    EXPECT_EQ(OpzetUitkomst::GeenSchema, modZittingOpzet::MaakZitting(s.st, naam, QString()));
+    EXPECT_EQ(QStringLiteral("Er is nog geen schema gekozen."), s.env.meldingen.teksten().last());
+    EXPECT_FALSE(QFileInfo::exists(s.st.ZittingenMap + "/Nieuw"));
+    QString leeg = QStringLiteral("   ");
+    EXPECT_EQ(OpzetUitkomst::LeegeNaam, modZittingOpzet::MaakZitting(s.st, leeg, s.keuze("Howell")));
+}
+
+TEST(ZittingOpzet, MapDieNietGemaaktKanWordenLaatNietsAchter) {
+    OpzetStaat s;
+    s.st.ZittingenMap = s.pad("Zittingen/bestand.txt/sub");  // a file stands in the way
+    ASSERT_TRUE(tlm::SchrijfAtomair(s.pad("Zittingen/bestand.txt"), "x"));
+    QString naam = QStringLiteral("Nieuw");
+    EXPECT_EQ(OpzetUitkomst::Mislukt, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell")));
+    EXPECT_TRUE(s.env.meldingen.teksten().last().contains("kan niet gemaakt worden"));
+    EXPECT_EQ(1, s.st.LeesStatus);
+}
+
+TEST(ZittingOpzet, VoorkeurNaarTLMini) {
+    OpzetStaat s;
+    ASSERT_TRUE(modZittingOpzet::OpslaanAlsVoorkeur(s.st, s.keuze("Multi")));
+    EXPECT_EQ(QStringLiteral("Multi_6_ronden, 6-ronden"), s.st.StandaardSchema);
+    const auto tlm = tlm::LeesTekstBestand(s.st.InstellingenBestand);
+    ASSERT_TRUE(tlm.has_value());
+    EXPECT_TRUE(tlm->contains("DEFSCH=Multi_6_ronden, 6-ronden"));
+}
