@@ -31,10 +31,7 @@ struct StaatHoofdvenster {
     int SnelSpelNr = 0;
     QString BinMap;                       // folder of the suite's programs
     QString FSctrBestand;                 // contracts file the form scanner delivers
-    int Win2PDFAanwezig = 0;              // the Win2PDF printer driver is installed
-    int GekozenRekenprogramma = 0;        // federation scoring program: 0 none, 1 NBB-R, 2 Bridge-It
-    QString RekenprogrammaMap;            // its data root
-    QString RekenprogrammaInstallMap;     // its installation folder
+    // The federation scoring program (its folders and choice are kept with the schemas).
     QString RekenprogrammaKort;           // "NBBR" or "BRIT"
     QString RekenprogrammaNaam;           // "NBB-R" or "Bridge-It"
     int AantalOnderdrukt = 0;             // features ticked in the suppression dialog

@@ -29,6 +29,7 @@
 #include "modDeleteDir.h"
 #include "modHoofdvenster.h"
 #include "modPdfUitvoer.h"
+#include "modRekprog.h"
 #include "modStarters.h"
 #include "modZitData.h"
 #include "modZitDefaults.h"
@@ -643,7 +644,7 @@ bool frmMain::Laden() {
     }
     lblDocMap->setText(m_st.DocumentenMap);
     QDir().mkpath(m_st.BackupStandaardMap);
-    modHoofdvenster::ControleerWin2PDF(m_st);
+    modRekprog::ControleerWin2PDF(m_st);
     const bool scanner = modHoofdvenster::ZoekScanner(m_st);
     cmdStartBlankora->setEnabled(scanner);
     fraBlankora->setEnabled(scanner);

@@ -71,11 +71,6 @@ void OpenDocument(Staat& st, const QString& bestand) {
     st.meldingen().openExtern(pad);
 }
 
-void ControleerWin2PDF(Staat& st) {
-    st.Win2PDFAanwezig =
-        st.omgeving.register_.bestaat(QStringLiteral("HKEY_CURRENT_USER\\Software\\Dane Prairie Systems\\Win2PDF\\")) ? 1 : 0;
-}
-
 void BepaalRekenprogramma(Staat& st, const std::function<int()>& kies) {
     const tlm::Rekenprogramma r = tlm::BepaalRekenprogramma(st.omgeving.register_, kies);
     st.GekozenRekenprogramma = r.keus;

@@ -49,8 +49,6 @@ bool ZoekScanner(Staat& st);
 // Opens `bestand` of the program folder with the system's own program; "Instructie niet
 // aanwezig!" when it is missing.
 void OpenDocument(Staat& st, const QString& bestand);
-// Win2PDFAanwezig: 1 when the register has the Win2PDF driver's key, else 0.
-void ControleerWin2PDF(Staat& st);
 // Which federation scoring program is installed; `kies` answers 1 or 2 when both are.
 void BepaalRekenprogramma(Staat& st, const std::function<int()>& kies);
 
