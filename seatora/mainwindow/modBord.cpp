@@ -1,4 +1,5 @@
 #include "modBord.h"
+#include "modVasteParen.h"
 
 #include "Getallen.h"
 #include "Melding.h"
@@ -194,6 +195,7 @@ void ToonDim(Staat& st) {
         }
     }
     lstLijnBijwerken(st);
+    modVasteParen::VasteParenTonen(st);
     st.TopIntegraalLijst = TiModus(st) ? 1 : 0;
 }
 
