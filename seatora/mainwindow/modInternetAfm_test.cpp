@@ -23,17 +23,7 @@ struct AfmStaat : TestStaat {
         zet({"A1||lbl1|lbl2|", "A2||lbl3|lbl4|", ""});
     }
     void zet(const QStringList& rijen) {
-        st.BordTabel.maak(static_cast<int>(rijen.size()));
-        for (int r = 1; r <= rijen.size(); ++r) {
-            const QStringList v = rijen[r - 1].split('|');
-            st.BordTabel(r, 1) = v.value(0);
-            st.BordTabel(r, 2) = v.value(1);
-            st.BordTabel(r, 3) = v.value(2);
-            st.BordTabel(r, 5) = v.value(3);
-            st.BordTabel(r, 6) = v.value(4);
-            if (!v.value(0).isEmpty()) st.BordTabel(r, 4) = "+";
-            st.BordTabel(r, 7) = QString::number(r);
-        }
+        VulBord(st, rijen);
         modBord::ToonDim(st);
     }
     QString rij(int r) const {
@@ -42,7 +32,7 @@ struct AfmStaat : TestStaat {
     bool opBord(int n) const { return st.lblN[static_cast<size_t>(n)].opBord; }
 };
 
-Melding M(const QString& naam, const QString& soort = "1", bool parenControle = false, const QString& invaller = {}) {
+Melding AfmMelding(const QString& naam, const QString& soort = "1", bool parenControle = false, const QString& invaller = {}) {
     Melding m;
     m.regel = 4;
     m.soort = soort;
@@ -54,8 +44,8 @@ Melding M(const QString& naam, const QString& soort = "1", bool parenControle = 
 
 TEST(InternetAfm, BeideAfwezigMetParencontrole) {
     AfmStaat t;
-    EXPECT_EQ(modInternetAfm::EmailAfm_1(t.st, M("Speler3", "0", true), "100003"), modInternetAfm::Verwerkt);
-    EXPECT_EQ(modInternetAfm::EmailAfm_1(t.st, M("Speler4", "0", true), "100004"), modInternetAfm::Verwerkt);
+    EXPECT_EQ(modInternetAfm::EmailAfm_1(t.st, AfmMelding("Speler3", "0", true), "100003"), modInternetAfm::Verwerkt);
+    EXPECT_EQ(modInternetAfm::EmailAfm_1(t.st, AfmMelding("Speler4", "0", true), "100004"), modInternetAfm::Verwerkt);
     EXPECT_EQ(t.rij(2), "|-Speler3|-Speler4|:Afwezig");
     EXPECT_FALSE(t.opBord(3));
     EXPECT_FALSE(t.opBord(4));
@@ -65,7 +55,7 @@ TEST(InternetAfm, BeideAfwezigMetParencontrole) {
 TEST(InternetAfm, AfwezigeDieAlleenInvallerIsWordtNietGevonden) {
     AfmStaat t;
     t.zet({"A1||lbl1|lbl2|lbl5", ""});
-    EXPECT_EQ(modInternetAfm::EmailAfm_1(t.st, M("Speler5"), "100005"), modInternetAfm::NietVerwerkt);
+    EXPECT_EQ(modInternetAfm::EmailAfm_1(t.st, AfmMelding("Speler5"), "100005"), modInternetAfm::NietVerwerkt);
     EXPECT_TRUE(t.meldingen.teksten().isEmpty());
     EXPECT_EQ(t.rij(1), "|lbl1|lbl2|lbl5");
 }
@@ -73,45 +63,45 @@ TEST(InternetAfm, AfwezigeDieAlleenInvallerIsWordtNietGevonden) {
 TEST(InternetAfm, AndereNaamDanInHetLedenbestand) {
     AfmStaat t;
     // The absence: message, no mark, nothing drawn in the overview.
-    EXPECT_EQ(modInternetAfm::EmailAfm_1(t.st, M("Spelerr1"), "100001"), modInternetAfm::Niets);
+    EXPECT_EQ(modInternetAfm::EmailAfm_1(t.st, AfmMelding("Spelerr1"), "100001"), modInternetAfm::Niets);
     ASSERT_EQ(t.meldingen.teksten().size(), 1);
     EXPECT_EQ(t.meldingen.teksten()[0], "Van speler 'Spelerr1' (regel 4) zijn de gegevens niet juist!\n"
                                         "Wellicht zijn er mutaties geweest in het ledenbestand.\n\n"
                                         "Deze speler wordt niet verwerkt!");
     EXPECT_EQ(t.rij(1), "|lbl1|lbl2|");
     // The cancellation and the substitute's partner: message and a cross.
-    EXPECT_EQ(modInternetAfm::EmailAfm_2(t.st, M("Spelerr1"), "100001"), modInternetAfm::NietVerwerkt);
-    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, M("Spelerr1"), "100001", "100005"), modInternetAfm::NietVerwerkt);
+    EXPECT_EQ(modInternetAfm::EmailAfm_2(t.st, AfmMelding("Spelerr1"), "100001"), modInternetAfm::NietVerwerkt);
+    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, AfmMelding("Spelerr1"), "100001", "100005"), modInternetAfm::NietVerwerkt);
     EXPECT_EQ(t.meldingen.teksten().size(), 3);
     EXPECT_EQ(t.rij(1), "|lbl1|lbl2|");
 }
 
 TEST(InternetAfm, KomtTochTerugOpZijnPlaats) {
     AfmStaat t;
-    modInternetAfm::EmailAfm_1(t.st, M("Speler2"), "100002");
-    EXPECT_EQ(modInternetAfm::EmailAfm_2(t.st, M("Speler2", "3"), "100002"), modInternetAfm::Verwerkt);
+    modInternetAfm::EmailAfm_1(t.st, AfmMelding("Speler2"), "100002");
+    EXPECT_EQ(modInternetAfm::EmailAfm_2(t.st, AfmMelding("Speler2", "3"), "100002"), modInternetAfm::Verwerkt);
     EXPECT_EQ(t.rij(1), "|lbl1|lbl2|");
     EXPECT_TRUE(t.opBord(2));
     // Its absence mark no longer on the board: nothing changes, nothing marked.
-    EXPECT_EQ(modInternetAfm::EmailAfm_2(t.st, M("Speler2", "3"), "100002"), modInternetAfm::Niets);
+    EXPECT_EQ(modInternetAfm::EmailAfm_2(t.st, AfmMelding("Speler2", "3"), "100002"), modInternetAfm::Niets);
     EXPECT_EQ(t.rij(1), "|lbl1|lbl2|");
     // An unknown member.
-    EXPECT_EQ(modInternetAfm::EmailAfm_2(t.st, M("X", "3"), "999999"), modInternetAfm::NietVerwerkt);
+    EXPECT_EQ(modInternetAfm::EmailAfm_2(t.st, AfmMelding("X", "3"), "999999"), modInternetAfm::NietVerwerkt);
     EXPECT_EQ(t.meldingen.teksten().back(), "De naam van SpelerID '999999' is niet te vinden? ");
 }
 
 TEST(InternetAfm, InvallerVanBuitenDeClub) {
     AfmStaat t;
     t.zet({"A1||lbl1|lbl2|:getypt", ""});
-    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, M("Speler1"), "100001", "###Jan Buiten"), modInternetAfm::Niets);
+    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, AfmMelding("Speler1"), "100001", "###Jan Buiten"), modInternetAfm::Niets);
     EXPECT_EQ(t.rij(1), "|lbl1|lbl2|:Jan Buiten");
     // A typed text does not block a member substitute.
-    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, M("Speler1", "2", false, "Speler5"), "100001", "100005"),
+    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, AfmMelding("Speler1", "2", false, "Speler5"), "100001", "100005"),
               modInternetAfm::Verwerkt);
     EXPECT_EQ(t.rij(1), "|lbl1|lbl2|lbl5");
     EXPECT_TRUE(t.opBord(5));
     // A second member substitute is refused.
-    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, M("Speler1", "2", false, "Speler6"), "100001", "100006"),
+    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, AfmMelding("Speler1", "2", false, "Speler6"), "100001", "100006"),
               modInternetAfm::NietVerwerkt);
     EXPECT_EQ(t.meldingen.teksten().back(), "Op regel 1 bij Speler1 staat al een invaller!");
     EXPECT_EQ(t.rij(1), "|lbl1|lbl2|lbl5");
@@ -120,23 +110,23 @@ TEST(InternetAfm, InvallerVanBuitenDeClub) {
 TEST(InternetAfm, InvallerDieAlOpHetBordStaatVerhuist) {
     AfmStaat t;
     // Speler2 absent; Speler3 (on row 2) substitutes for her beside Speler1.
-    modInternetAfm::EmailAfm_1(t.st, M("Speler2"), "100002");
-    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, M("Speler1", "2", false, "Speler3"), "100001", "100003"),
+    modInternetAfm::EmailAfm_1(t.st, AfmMelding("Speler2"), "100002");
+    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, AfmMelding("Speler1", "2", false, "Speler3"), "100001", "100003"),
               modInternetAfm::Verwerkt);
     EXPECT_EQ(t.rij(1), "|lbl1|-Speler2|lbl3");
     EXPECT_EQ(t.rij(2), "|-Speler3|lbl4|");
     // Speler3 comes back to his own place after all; the substitute place is cleared.
-    EXPECT_EQ(modInternetAfm::EmailAfm_2(t.st, M("Speler3", "3"), "100003"), modInternetAfm::Verwerkt);
+    EXPECT_EQ(modInternetAfm::EmailAfm_2(t.st, AfmMelding("Speler3", "3"), "100003"), modInternetAfm::Verwerkt);
     EXPECT_EQ(t.rij(2), "|lbl3|lbl4|");
     EXPECT_EQ(t.rij(1), "|lbl1|-Speler2|");
 }
 
 TEST(InternetAfm, PartnerNietOpHetBord) {
     AfmStaat t;
-    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, M("Speler5"), "100005", "100006"), modInternetAfm::NietVerwerkt);
+    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, AfmMelding("Speler5"), "100005", "100006"), modInternetAfm::NietVerwerkt);
     EXPECT_EQ(t.meldingen.teksten().back(),
               "Speler 'Speler5' is niet te vinden, de invaller moet handmatig worden verwerkt!");
-    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, M("Speler1", "2", false, "Iemand"), "100001", "100006"),
+    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, AfmMelding("Speler1", "2", false, "Iemand"), "100001", "100006"),
               modInternetAfm::Niets);
     EXPECT_TRUE(t.meldingen.teksten().back().startsWith("Van invaller 'Iemand' (regel 4)"));
     EXPECT_EQ(t.rij(1), "|lbl1|lbl2|");

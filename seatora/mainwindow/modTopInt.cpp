@@ -134,22 +134,9 @@ std::vector<int> LijnGroottes(int paren, int maxLijnGrootte) {
 }
 
 void VerdeelInLijnen(Staat& st, int maxLijnGrootte) {
-    int n = 0;
-    for (int r = 1; r <= st.BordTabel.N(); ++r)
-        if (!st.BordTabel(r, 1).isEmpty()) ++n;
+    const int n = modBord::PaarRegels(st);
     if (n == 0) return;
-    const std::vector<int> groottes = LijnGroottes(n, maxLijnGrootte);
-    size_t lijn = 0;
-    int paar = 0;
-    for (int r = 1; r <= st.BordTabel.N(); ++r) {
-        if (st.BordTabel(r, 1).isEmpty()) continue;
-        while (lijn < groottes.size() && paar >= groottes[lijn]) {
-            ++lijn;
-            paar = 0;
-        }
-        ++paar;
-        st.BordTabel(r, 1) = QChar(static_cast<char16_t>(65 + lijn)) + QString::number(paar);
-    }
+    modBord::LijnLettersToekennen(st, LijnGroottes(n, maxLijnGrootte));
     modBord::MaakLegeRegelNaLijn(st);
     modBord::lstLijnBijwerken(st);
     modBord::EvenParenMaken(st);

@@ -28,16 +28,7 @@ struct VastStaat : TestStaat {
         zet({"A1||lbl1|lbl2|", "A2||lbl3|lbl4|", ""});
     }
     void zet(const QStringList& rijen) {
-        st.BordTabel.maak(static_cast<int>(rijen.size()));
-        for (int r = 1; r <= rijen.size(); ++r) {
-            const QStringList v = rijen[r - 1].split('|');
-            st.BordTabel(r, 1) = v.value(0);
-            st.BordTabel(r, 2) = v.value(1);
-            st.BordTabel(r, 3) = v.value(2);
-            st.BordTabel(r, 5) = v.value(3);
-            st.BordTabel(r, 6) = v.value(4);
-            if (!v.value(0).isEmpty()) st.BordTabel(r, 4) = "+";
-        }
+        VulBord(st, rijen);
         modBord::ToonDim(st);
     }
     QByteArray groepBestand() const { return lees("TLMspelers/Parenmap/Gr01-A.txt"); }

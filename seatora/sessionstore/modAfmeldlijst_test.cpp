@@ -13,7 +13,7 @@ using namespace seatora;
 namespace {
 
 // An absence list as the absence address sends it back; `rijen` in file order.
-QStringList Lijst(const QStringList& rijen, bool einde = true) {
+QStringList AfmLijst(const QStringList& rijen, bool einde = true) {
     QStringList r{"---Basis---,", "---RE---," + QString::number(rijen.size()) + ",7,C:\\x\\Les.TLMafm,"};
     r += rijen;
     r += QStringList{"---lstB---,", "0,Gr01-,", "---lstHulp---,1,1,",
@@ -37,7 +37,7 @@ struct AfmLijstStaat : TestStaat {
 
 TEST(Afmeldlijst, RijenNaarHunRegelnummerEnLabelsOpNaam) {
     AfmLijstStaat t;
-    t.schrijf("Afmeldlijsten/Les.TLMafm", Lijst({"A2,,-Kees Dam,+,lbl1,:Afwezig,2,", "A1,,lbl1,+,lbl2,,1,", ",,,,,,3,"}));
+    t.schrijf("Afmeldlijsten/Les.TLMafm", AfmLijst({"A2,,-Kees Dam,+,lbl1,:Afwezig,2,", "A1,,lbl1,+,lbl2,,1,", ",,,,,,3,"}));
     modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("Afmeldlijsten/Les.TLMafm"), "2,4,");
     EXPECT_EQ(t.st.FoutVlag, 0);
     ASSERT_EQ(t.st.BordTabel.N(), 3);
@@ -62,11 +62,11 @@ TEST(Afmeldlijst, FoutenWordenGemeld) {
         QString secties;
     };
     const std::vector<Geval> gevallen{
-        {Lijst({"A1,,lbl1,+,lbl2,,"}), "2,4,"},           // an empty row number: row 0, no failure
-        {Lijst({"A1,lbl1,+,lbl2,1,"}), "2,4,"},           // six values
-        {Lijst({"A1,,lbl1,+,lbl2,,9,"}), "2,4,"},         // row outside the marker's count
-        {Lijst({"A1,,lbl1,+,lbl2,,1,"}, false), "2,7,"},  // no end marker behind section 7
-        {Lijst({"A1,,lbl1,+,lbl2,,1,"}), "8,"},           // no such section
+        {AfmLijst({"A1,,lbl1,+,lbl2,,"}), "2,4,"},           // an empty row number: row 0, no failure
+        {AfmLijst({"A1,lbl1,+,lbl2,1,"}), "2,4,"},           // six values
+        {AfmLijst({"A1,,lbl1,+,lbl2,,9,"}), "2,4,"},         // row outside the marker's count
+        {AfmLijst({"A1,,lbl1,+,lbl2,,1,"}, false), "2,7,"},  // no end marker behind section 7
+        {AfmLijst({"A1,,lbl1,+,lbl2,,1,"}), "8,"},           // no such section
     };
     for (size_t i = 0; i < gevallen.size(); ++i) {
         AfmLijstStaat t;
@@ -82,14 +82,14 @@ TEST(Afmeldlijst, FoutenWordenGemeld) {
         EXPECT_EQ(t.st.BordTabel.N(), 0) << i;
     }
     AfmLijstStaat t;
-    t.schrijf("l.TLMafm", Lijst({"A1,,lbl1,+,lbl2,,1,"}, false));
+    t.schrijf("l.TLMafm", AfmLijst({"A1,,lbl1,+,lbl2,,1,"}, false));
     modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("l.TLMafm"), "2,4,");
     EXPECT_EQ(t.st.FoutVlag, 0);
 }
 
 TEST(Afmeldlijst, BronZesHaaltDeLijstOpHetBord) {
     AfmLijstStaat t;
-    t.schrijf("Afmeldlijsten/Les.TLMafm", Lijst({"A1,,lbl1,+,lbl2,,1,", ",,,,,,2,"}));
+    t.schrijf("Afmeldlijsten/Les.TLMafm", AfmLijst({"A1,,lbl1,+,lbl2,,1,", ",,,,,,2,"}));
     QString startMap;
     t.omgeving.kiesBestand = [&](const QString& map, const QString&) {
         startMap = map;

@@ -14,7 +14,7 @@ using platform::GeheugenAccess;
 
 namespace {
 
-AccessTabel Tabel(const QString& naam, const QStringList& kolommen, const std::vector<QStringList>& rijen) {
+AccessTabel NbTabel(const QString& naam, const QStringList& kolommen, const std::vector<QStringList>& rijen) {
     AccessTabel t;
     t.naam = naam;
     t.kolommen = kolommen;
@@ -22,7 +22,7 @@ AccessTabel Tabel(const QString& naam, const QStringList& kolommen, const std::v
     return t;
 }
 
-QString Lid(const QString& key, const QString& groep, const QString& voor, const QString& achter, const QString& nbb) {
+QString NbLid(const QString& key, const QString& groep, const QString& voor, const QString& achter, const QString& nbb) {
     QStringList f(18);
     f[1] = key; f[2] = groep; f[3] = voor; f[5] = achter; f[17] = nbb;
     return f.join(',');
@@ -39,16 +39,16 @@ struct NbbStaat : TestStaat {
         QDir().mkpath(pad("NBBR/Data"));
         const QString data = modNBBComp::DataMap(st);
         dbs[data + "/Index.dat"].tabelLijst = {
-            Tabel("competities", {"naam", "filenaam", "id"}, {{"Wintercompetitie", "\\comp7.mdb", "7"}, {"Zomer", "\\..\\x.mdb", "8"}}),
-            Tabel("competitieronden", {"competitierondenummer", "ID", "competitieid"},
+            NbTabel("competities", {"naam", "filenaam", "id"}, {{"Wintercompetitie", "\\comp7.mdb", "7"}, {"Zomer", "\\..\\x.mdb", "8"}}),
+            NbTabel("competitieronden", {"competitierondenummer", "ID", "competitieid"},
                   {{"1", "71", "7"}, {"2", "72", "7"}, {"1", "81", "8"}})};
-        dbs[data + "/comp7.mdb"].tabelLijst = {Tabel("paren", {"compronde", "lijn", "idspeler1", "idspeler2"},
+        dbs[data + "/comp7.mdb"].tabelLijst = {NbTabel("paren", {"compronde", "lijn", "idspeler1", "idspeler2"},
                                                      {{"1", "2", "5", "6"},
                                                       {"1", "1", "1", "2"},
                                                       {"2", "1", "1", "6"},
                                                       {"1", "1", "3", "4"}})};
         dbs[data + "/Members.mdb"].tabelLijst = {
-            Tabel("leden", {"ID", "achternaam", "tussenvoegsel", "voornaam", "bondsnummer"},
+            NbTabel("leden", {"ID", "achternaam", "tussenvoegsel", "voornaam", "bondsnummer"},
                   {{"1", "Berg", "van der", "Jan", "1234567"},
                    {"2", "Smit", "", "Piet", "22"},
                    {"3", "Dam", "", "Kees", "33"},
@@ -60,9 +60,9 @@ struct NbbStaat : TestStaat {
             if (auto it = dbs.find(p); it != dbs.end()) db->tabelLijst = it->second.tabelLijst;
             return std::unique_ptr<platform::AccessBron>(std::move(db));
         };
-        leden({Lid("100001", "Gr05-", "Jan", "Berg", "0001234567"), Lid("100002", "Gr05-", "Piet", "Smit", "22"),
-               Lid("100003", "Gr05-", "Kees", "Dam", "33"), Lid("100004", "Gr05-", "Els", "Bos", "44"),
-               Lid("100005", "Gr05-", "Ria", "Vos", "55"), Lid("100006", "Gr05-", "Ton", "Wit", "66")});
+        leden({NbLid("100001", "Gr05-", "Jan", "Berg", "0001234567"), NbLid("100002", "Gr05-", "Piet", "Smit", "22"),
+               NbLid("100003", "Gr05-", "Kees", "Dam", "33"), NbLid("100004", "Gr05-", "Els", "Bos", "44"),
+               NbLid("100005", "Gr05-", "Ria", "Vos", "55"), NbLid("100006", "Gr05-", "Ton", "Wit", "66")});
     }
     void leden(const QStringList& regels) { schrijf("TLMspelers/TLMspelers.txt", QStringList{"100006"} + regels); }
     GeheugenAccess& index() { return dbs[modNBBComp::DataMap(st) + "/Index.dat"]; }
@@ -102,9 +102,9 @@ TEST(NBBComp, NamenMetEnZonderTussenvoegsel) {
 
 TEST(NBBComp, LidInEenAndereGroepOntbreekt) {
     NbbStaat t;
-    t.leden({Lid("100001", "Gr05-", "Jan", "Berg", "1234567"), Lid("100002", "Gr01-", "Piet", "Smit", "22"),
-             Lid("100003", "Gr05-", "Kees", "Dam", "33"), Lid("100004", "Gr05-", "Els", "Bos", "44"),
-             Lid("100005", "Gr05-", "Ria", "Vos", "55"), Lid("100006", "Gr05-", "Ton", "Wit", "66")});
+    t.leden({NbLid("100001", "Gr05-", "Jan", "Berg", "1234567"), NbLid("100002", "Gr01-", "Piet", "Smit", "22"),
+             NbLid("100003", "Gr05-", "Kees", "Dam", "33"), NbLid("100004", "Gr05-", "Els", "Bos", "44"),
+             NbLid("100005", "Gr05-", "Ria", "Vos", "55"), NbLid("100006", "Gr05-", "Ton", "Wit", "66")});
     const QStringList comps = modNBBComp::VulCompetities(t.index());
     t.st.FoutVlag = 1;
     EXPECT_FALSE(modNBBComp::Akkoord(t.st, comps[0], modNBBComp::VulRonden(t.index(), 7)[0]));
