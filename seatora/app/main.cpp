@@ -6,6 +6,9 @@
 #include "Staat.h"
 #include "diaKiesRoZi.h"
 #include "frmMain.h"
+#include "frmNBBCompDeeln.h"
+#include "Rekenprogramma.h"
+#include "Register.h"
 #include "modAlgemeen.h"
 
 #include <QApplication>
@@ -37,11 +40,18 @@ int main(int argc, char** argv) {
     seatora::Staat st(omgeving);
     st.ProgrammaMap = map;
     st.BinMap = QCoreApplication::applicationDirPath();
+    {
+        // The federation program's data root, for its competition participants.
+        platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
+        const tlm::Rekenprogramma nbb = tlm::BepaalRekenprogramma(register_, []() { return 1; });
+        if (nbb.keus == 1) st.NBBDataRoot = nbb.dataRoot;
+    }
 
     seatora::frmMain venster(st);
     omgeving.kiesRondeZitting = [&venster](const QStringList& r, const QStringList& z, bool zm) {
         return seatora::diaKiesRoZi::Kies(r, z, zm, &venster);
     };
+    omgeving.kiesNBBDeelnemers = [&venster, &st]() { return seatora::frmNBBCompDeeln::Toon(st, &venster); };
     omgeving.kiesBestand = [&venster](const QString& map, const QString& filter) {
         return QFileDialog::getOpenFileName(&venster, QString(), map, filter);
     };

@@ -106,6 +106,18 @@ void TekenBord(tlm::Tekenvlak& v, const Staat& st, int van, int tot) {
         }
     }
 
+    // Fixed pairs: a grey box with a white "P" over the row's "+".
+    for (int r : st.VastePaarRegels) {
+        if (!zichtbaar(r)) continue;
+        const double y = (r - 1) * H;
+        v.vulRechthoek(x(4) + st.KolomMarge + 0.3, y + 0.5, 2.6, H - 1, QColor(100, 100, 100));
+        tlm::Lettertype vet = f;
+        vet.vet = true;
+        v.zetLettertype(vet);
+        v.zetKleur(Qt::white);
+        v.tekst(x(4) + st.KolomMarge + 0.8, v.midden(y, H), QStringLiteral("P"));
+    }
+
     // Labels on their slots.
     for (size_t n = 1; n < st.lblN.size(); ++n) {
         const Naamlabel& l = st.lblN[n];

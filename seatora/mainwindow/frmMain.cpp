@@ -9,6 +9,7 @@
 #include "modHoofdvenster.h"
 #include "modMDB.h"
 #include "modRanking.h"
+#include "modTopInt.h"
 #include "modZoek.h"
 
 #include <QRegularExpressionValidator>
@@ -24,7 +25,9 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QGridLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -148,6 +151,49 @@ void frmMain::bouw() {
 
     // Pair sources and commands.
     auto* rechts = new QVBoxLayout;
+    auto* groepen = new QGroupBox(QStringLiteral("SpelerGroepen"), this);
+    groepen->setObjectName(QStringLiteral("fraSpelerGroepen"));
+    auto* gl = new QGridLayout(groepen);
+    m_groepen = new QListWidget(groepen);
+    m_groepen->setObjectName(QStringLiteral("lstB"));
+    m_groepen->setMaximumHeight(110);
+    gl->addWidget(m_groepen, 0, 0, 1, 3);
+    m_omhoog = Knop(QStringLiteral("cmdOmhoog"), QStringLiteral("up"), groepen);
+    m_omlaag = Knop(QStringLiteral("cmdOmlaag"), QStringLiteral("down"), groepen);
+    m_selWissen = Knop(QStringLiteral("cmdlstBSelClear"), QStringLiteral("Selecties wissen"), groepen,
+                       QStringLiteral("Alle aanvinkingen verwijderen"));
+    m_lbAkkoord = Knop(QStringLiteral("LBakkoord"), QStringLiteral("Akkoord"), groepen);
+    m_wijzigen = Knop(QStringLiteral("cmdVolgorde"), QStringLiteral("Wijzigen"), groepen);
+    gl->addWidget(m_omhoog, 1, 0);
+    gl->addWidget(m_omlaag, 1, 1);
+    gl->addWidget(m_selWissen, 1, 2);
+    gl->addWidget(m_wijzigen, 2, 0);
+    gl->addWidget(m_lbAkkoord, 2, 2);
+    const auto verplaats = [this](int richting) {
+        LeesGroepen();
+        modHoofdvenster::GroepVerplaatsen(m_st, m_groepen->currentRow(), richting);
+        const int nieuw = m_groepen->currentRow() + richting;
+        ToonGroepen();
+        if (nieuw >= 0 && nieuw < m_groepen->count()) m_groepen->setCurrentRow(nieuw);
+    };
+    connect(m_omhoog, &QPushButton::clicked, this, [verplaats]() { verplaats(-1); });
+    connect(m_omlaag, &QPushButton::clicked, this, [verplaats]() { verplaats(+1); });
+    connect(m_selWissen, &QPushButton::clicked, this, [this]() {
+        for (int i = 0; i < m_groepen->count(); ++i) m_groepen->item(i)->setCheckState(Qt::Unchecked);
+    });
+    connect(m_wijzigen, &QPushButton::clicked, this, [this]() {
+        if (!modHoofdvenster::GroepenWijzigen(m_st)) return;
+        ZetGroepenBewerken(true);
+        Ververs();
+    });
+    connect(m_lbAkkoord, &QPushButton::clicked, this, [this]() {
+        LeesGroepen();
+        modHoofdvenster::LBakkoord(m_st);
+        ZetGroepenBewerken(false);
+        Ververs();
+    });
+    rechts->addWidget(groepen);
+
     auto* ophalen = new QGroupBox(QStringLiteral("Paren ophalen"), this);
     ophalen->setObjectName(QStringLiteral("fraParenOphalen"));
     auto* ol = new QVBoxLayout(ophalen);
@@ -159,7 +205,9 @@ void frmMain::bouw() {
     }
     m_opt[0]->setToolTip(QStringLiteral("Haal de indeling van de Actuele Zitting zoals die nu is."));
     m_opt[2]->setToolTip(QStringLiteral("Ophalen indeling uit diverse TLM-CompRonden of losse Zittingen"));
+    m_opt[3]->setToolTip(QStringLiteral("Importeren uit een te kiezen NBB-CompetitieRonde."));
     m_opt[5]->setToolTip(QStringLiteral("Haal de indeling van een bewaard concept."));
+    m_opt[6]->setToolTip(QStringLiteral("Indeling maken ahv de TLM-Afmeldlijst"));
     m_haalParen = Knop(QStringLiteral("cmdHaalParen"), QStringLiteral("Haal de paren op"), ophalen);
     ol->addWidget(m_haalParen);
     connect(m_haalParen, &QPushButton::clicked, this, &frmMain::cmdHaalParen_Click);
@@ -202,6 +250,21 @@ void frmMain::bouw() {
                      QStringLiteral("Huidige indeling bewaren in genummerde concepten om later verder te gaan."));
     for (QPushButton* k : {m_verwijderLeeg, m_evenParen, m_inval, m_nieuweLijn, m_laatsteLijn, m_ranking, m_bewaren, m_clear})
         vl->addWidget(k);
+    auto* tiRij = new QHBoxLayout;
+    m_tiOpdelen = Knop(QStringLiteral("cmdTIopdelen"), QStringLiteral("Opdelen TopInt"), verwerk,
+                       QStringLiteral("Maak aparte lijnen van deze Topintegraal-groep."));
+    m_maxLijnGr = new QComboBox(verwerk);
+    m_maxLijnGr->setObjectName(QStringLiteral("cmbMaxLijnGr"));
+    for (int i = 12; i <= 28; i += 2) m_maxLijnGr->addItem(QString::number(i));
+    m_maxLijnGr->setCurrentText(QStringLiteral("18"));
+    tiRij->addWidget(m_tiOpdelen);
+    tiRij->addWidget(new QLabel(QStringLiteral("Max lijngrootte"), verwerk));
+    tiRij->addWidget(m_maxLijnGr);
+    vl->addLayout(tiRij);
+    connect(m_tiOpdelen, &QPushButton::clicked, this, [this]() {
+        modTopInt::TIopdelen(m_st, m_maxLijnGr->currentText().toInt());
+        Ververs();
+    });
     connect(m_bewaren, &QPushButton::clicked, this, [this]() { modHoofdvenster::BewaarConcept(m_st); });
     rechts->addWidget(verwerk);
 
@@ -265,6 +328,8 @@ void frmMain::bouw() {
 
 void frmMain::Form_Load() {
     const bool info = modHoofdvenster::Opstarten(m_st);
+    ToonGroepen();
+    ZetGroepenBewerken(false);
     m_kop->setText(modHoofdvenster::ZittingKop(m_st));
     m_schema->setText(QStringLiteral("Schematype: ") + m_st.SchemaSoort);
     m_datum->setText(m_st.ZittingDatum);
@@ -402,11 +467,40 @@ void frmMain::toonPopMenu(int regel, const QPoint& waar) {
     menu.exec(waar);
 }
 
+void frmMain::ToonGroepen() {
+    m_groepen->clear();
+    for (int i = 0; i < m_st.lstB.size(); ++i) {
+        auto* item = new QListWidgetItem(m_st.lstB[i], m_groepen);
+        const bool aan = i < static_cast<int>(m_st.lstBGekozen.size()) && m_st.lstBGekozen[static_cast<size_t>(i)];
+        item->setCheckState(aan ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void frmMain::LeesGroepen() {
+    m_st.lstB.clear();
+    m_st.lstBGekozen.clear();
+    for (int i = 0; i < m_groepen->count(); ++i) {
+        m_st.lstB << m_groepen->item(i)->text();
+        m_st.lstBGekozen.push_back(m_groepen->item(i)->checkState() == Qt::Checked);
+    }
+}
+
+void frmMain::ZetGroepenBewerken(bool bewerken) {
+    m_groepen->setEnabled(bewerken);
+    for (QPushButton* k : {m_omhoog, m_omlaag, m_selWissen, m_lbAkkoord}) k->setEnabled(bewerken);
+    m_wijzigen->setEnabled(!bewerken);
+    for (const char* naam : {"fraParenOphalen", "fraVerwerken"})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(!bewerken);
+    m_akkoord->setEnabled(!bewerken && m_akkoord->isEnabled());
+}
+
 void frmMain::Ververs() {
     const auto k = modHoofdvenster::ToonKnoppen(m_st);
     m_verwijderLeeg->setEnabled(k.verwijderLeeg);
     m_evenParen->setEnabled(k.evenParen);
     m_akkoord->setEnabled(k.akkoord);
+    m_tiOpdelen->setEnabled(k.opdelenTI);
+    m_maxLijnGr->setEnabled(k.maxLijnGr);
     m_bewaren->setEnabled(k.bewaarConcept);
     m_inval->setEnabled(m_st.BordTabel.N() > 0 && m_st.IsIndividueel != 1);
     const QString nieuw = modHoofdvenster::NieuweLijnTekst(m_st);

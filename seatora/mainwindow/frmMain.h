@@ -7,7 +7,9 @@
 #include <functional>
 #include <utility>
 
+class QComboBox;
 class QLabel;
+class QListWidget;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -44,6 +46,10 @@ public:
     void cmdIndelingAkkoord_Click();
     // Shows the whole window state again after a change of the board.
     void Ververs();
+    // The member-group list: shown from the state, read back into it, locked or open for changes.
+    void ToonGroepen();
+    void LeesGroepen();
+    void ZetGroepenBewerken(bool bewerken);
     BordVlak* bord() const { return m_bord; }
 
 protected:
@@ -64,11 +70,15 @@ private:
     QLineEdit* m_zoek = nullptr;
     QLabel* m_gevonden = nullptr;
     QPlainTextEdit* m_lijnInfo = nullptr;
+    QListWidget* m_groepen = nullptr;
+    QPushButton *m_omhoog = nullptr, *m_omlaag = nullptr, *m_selWissen = nullptr, *m_lbAkkoord = nullptr,
+                *m_wijzigen = nullptr;
     std::array<QRadioButton*, 7> m_opt{};
     QPushButton *m_haalParen = nullptr, *m_verwijderLeeg = nullptr, *m_evenParen = nullptr, *m_inval = nullptr,
                 *m_nieuweLijn = nullptr, *m_laatsteLijn = nullptr, *m_akkoord = nullptr, *m_einde = nullptr,
                 *m_clear = nullptr, *m_bewaren = nullptr,
-                *m_ranking = nullptr;
+                *m_ranking = nullptr, *m_tiOpdelen = nullptr;
+    QComboBox* m_maxLijnGr = nullptr;
 };
 
 }  // namespace seatora

@@ -4,12 +4,14 @@
 #include "TestStaat.h"
 #include "modAlgemeen.h"
 #include "modBord.h"
+#include "modHoofdvenster.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
@@ -113,6 +115,46 @@ TEST(frmMain, DemoRankingEnEerdereRonde) {
     EXPECT_TRUE(t.st.BordTabel(1, 3).startsWith("lbl"));
 }
 
+TEST(frmMain, GroepenlijstWijzigenEnAkkoord) {
+    DemoStaat t;
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    auto* lijst = w.findChild<QListWidget*>("lstB");
+    ASSERT_EQ(lijst->count(), t.st.lstB.size());
+    ASSERT_GE(lijst->count(), 2);
+    EXPECT_FALSE(lijst->isEnabled());
+    EXPECT_FALSE(w.findChild<QPushButton*>("LBakkoord")->isEnabled());
+    const size_t labels = t.st.lblN.size();
+    w.findChild<QPushButton*>("cmdVolgorde")->click();  // "Wijzigen", the warning answered OK
+    EXPECT_EQ(t.meldingen.teksten().last(), "Als u verder gaat worden alle namen verwijderd en opnieuw opgehaald!");
+    EXPECT_TRUE(lijst->isEnabled());
+    EXPECT_FALSE(w.findChild<QWidget*>("fraParenOphalen")->isEnabled());
+    EXPECT_EQ(t.st.BordTabel.N(), 0);
+    // Only the first group stays chosen.
+    for (int i = 1; i < lijst->count(); ++i) lijst->item(i)->setCheckState(Qt::Unchecked);
+    w.findChild<QPushButton*>("LBakkoord")->click();
+    EXPECT_FALSE(lijst->isEnabled());
+    EXPECT_TRUE(w.findChild<QWidget*>("fraParenOphalen")->isEnabled());
+    EXPECT_TRUE(t.st.GroepenKeuze.startsWith("00-1-"));
+    EXPECT_TRUE(t.st.GroepenKeuze.contains("01-0-"));
+    EXPECT_LT(t.st.lblN.size(), labels);
+}
+
+TEST(frmMain, VastPaarViaHetPopMenu) {
+    DemoStaat t;
+    t.schrijf("Mappen.ini", tlm::LeesRegels(t.pad("Mappen.ini")).value() + QStringList{"NEWPAGR=1"});
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_GT(t.st.BordTabel.N(), 2);
+    const bool eerst = std::find(t.st.VastePaarRegels.begin(), t.st.VastePaarRegels.end(), 1) != t.st.VastePaarRegels.end();
+    t.st.GekozenRegel = 1;
+    modHoofdvenster::VoerUit(t.st, modHoofdvenster::PopActie::VastPaar, 1);
+    const bool daarna = std::find(t.st.VastePaarRegels.begin(), t.st.VastePaarRegels.end(), 1) != t.st.VastePaarRegels.end();
+    EXPECT_NE(eerst, daarna);
+}
+
 // A picture of the window on the demo club, for a look by eye:
 //   SEATORA_SCHERMAFDRUK=/tmp/bord.png seatora_ui_test --gtest_filter=*Schermafdruk*
 TEST(frmMain, Schermafdruk) {
@@ -121,7 +163,7 @@ TEST(frmMain, Schermafdruk) {
     DemoStaat t;
     QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
     mappen.replaceInStrings("ACTZit=Demo dinsdag", "ACTZit=Demo indeling");
-    t.schrijf("Mappen.ini", mappen + QStringList{"RANKMAP=" + t.pad("Rankings"), "RANKAAN=1"});
+    t.schrijf("Mappen.ini", mappen + QStringList{"RANKMAP=" + t.pad("Rankings"), "RANKAAN=1", "NEWPAGR=1"});
     frmMain w(t.st);
     w.resize(1400, 900);
     w.show();

@@ -1,4 +1,5 @@
 #include "modBord.h"
+#include "modVasteParen.h"
 
 #include "Getallen.h"
 #include "Melding.h"
@@ -153,6 +154,27 @@ void MaakLegeRegelNaLijn(Staat& st) {
     }
 }
 
+void LijnLettersToekennen(Staat& st, const std::vector<int>& groottes) {
+    size_t lijn = 0;
+    int nr = 0;
+    for (int r = 1; r <= st.BordTabel.N(); ++r) {
+        if (st.BordTabel(r, 1).isEmpty()) continue;
+        while (lijn < groottes.size() && nr >= groottes[lijn]) {
+            ++lijn;
+            nr = 0;
+        }
+        ++nr;
+        st.BordTabel(r, 1) = QChar(static_cast<char16_t>(u'A' + lijn)) + QString::number(nr);
+    }
+}
+
+int PaarRegels(const Staat& st) {
+    int n = 0;
+    for (int r = 1; r <= st.BordTabel.N(); ++r)
+        if (!st.BordTabel(r, 1).isEmpty()) ++n;
+    return n;
+}
+
 void VerplaatsDeRegel(Staat& st, int lijnNr, int regelNr) {
     int n = 0;
     for (int r = 1; r <= st.BordTabel.N(); ++r)
@@ -194,6 +216,7 @@ void ToonDim(Staat& st) {
         }
     }
     lstLijnBijwerken(st);
+    modVasteParen::VasteParenTonen(st);
     st.TopIntegraalLijst = TiModus(st) ? 1 : 0;
 }
 

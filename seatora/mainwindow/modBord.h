@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace seatora {
 
 struct Staat;
@@ -30,6 +32,10 @@ bool PlaatsLabel(Staat& st, int nummer, int regel, int kolom);
 void Bijwerken_RE(Staat& st);
 void PaarNrsREupdaten(Staat& st);
 void MaakLegeRegelNaLijn(Staat& st);
+// Rows with a line cell, in order, become A1, A2, ... B1, ... by the given line sizes.
+void LijnLettersToekennen(Staat& st, const std::vector<int>& groottes);
+// The number of rows with a line cell.
+int PaarRegels(const Staat& st);
 void VerplaatsDeRegel(Staat& st, int lijnNr, int regelNr);
 bool OnEven(int waarde);
 // The model part of a redraw: marks erased, labels on their slots, lstLijn, top-integral mode.

@@ -1,14 +1,17 @@
 #include "modHoofdvenster.h"
 
 #include "Bestanden.h"
+#include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
+#include "modAfmeldlijst.h"
 #include "modBord.h"
 #include "modConcept.h"
 #include "modKiesRoZi.h"
 #include "modMDB.h"
+#include "modVasteParen.h"
 
 namespace seatora::modHoofdvenster {
 
@@ -30,9 +33,14 @@ void LeesSchemaLijst(Staat& st) {
     }
 }
 
+}  // namespace
+
 // The member-group list, in the saved order and selection when one is kept.
 void VulGroepen(Staat& st) {
     modMDB::MaakLedengroepen(st);
+    st.lstB.clear();
+    st.lstBGekozen.clear();
+    if (st.FoutVlag == 1) return;
     QStringList lijst;
     std::vector<bool> gekozen;
     for (const QString& item : st.GroepenKeuze.split(u',', Qt::SkipEmptyParts)) {
@@ -42,7 +50,7 @@ void VulGroepen(Staat& st) {
         lijst << tekst;
         gekozen.push_back(item.mid(3, 1) == u"1");
     }
-    const bool opgeslagen = !lijst.isEmpty();
+    const bool opgeslagen = !st.GroepenKeuze.trimmed().isEmpty();
     for (const QString& g : st.LedenGroepLijst)
         if (!lijst.contains(g)) {
             lijst << g;
@@ -52,7 +60,61 @@ void VulGroepen(Staat& st) {
     st.lstBGekozen = gekozen;
 }
 
-}  // namespace
+void GroepenlijstBewaren(Staat& st) {
+    QString keuze;
+    for (int i = 0; i < st.lstB.size(); ++i) {
+        const bool aan = i < static_cast<int>(st.lstBGekozen.size()) && st.lstBGekozen[static_cast<size_t>(i)];
+        keuze += tlm::MetNullen(i, 2) + u'-' + (aan ? u'1' : u'0') + u'-' + st.lstB[i].trimmed() + u',';
+    }
+    st.GroepenKeuze = keuze;
+    modAlgemeen::SchrijfSeatiniIni(st);
+}
+
+void ToonLeden(Staat& st) {
+    modBord::LabelsTerugNaarP2(st);
+    st.BordTabel.maak(0);
+    st.Markeringen.clear();
+    st.lstLijn.clear();
+    modMDB::VulSpelersTabel(st);
+    modBord::Maak_Naamlabels(st);
+}
+
+void LBakkoord(Staat& st) {
+    GroepenlijstBewaren(st);
+    ToonLeden(st);
+}
+
+bool GroepenWijzigen(Staat& st) {
+    if (st.lstB.isEmpty()) return false;
+    if (!st.meldingen().vraagOKAnnuleren(QStringLiteral("Als u verder gaat worden alle namen verwijderd en opnieuw opgehaald!")))
+        return false;
+    st.BordTabel.maak(0);
+    st.Markeringen.clear();
+    st.lstLijn.clear();
+    st.lblN.resize(1);
+    return true;
+}
+
+void GroepVerplaatsen(Staat& st, int i, int richting) {
+    const int j = i + richting;
+    if (i < 0 || j < 0 || i >= st.lstB.size() || j >= st.lstB.size()) return;
+    st.lstB.swapItemsAt(i, j);
+    st.lstBGekozen.resize(static_cast<size_t>(st.lstB.size()), false);
+    st.lstBGekozen[static_cast<size_t>(j)] = true;
+    st.lstBGekozen[static_cast<size_t>(i)] = false;
+}
+
+bool MaakAfmeldlijstenMag(Staat& st) {
+    if (st.BordTabel.N() < 2) {
+        st.meldingen().waarschuwing(QStringLiteral("Haal eerst de paren op."));
+        return false;
+    }
+    if (st.IsIndividueel == 1) {
+        st.meldingen().waarschuwing(QStringLiteral("Niet voor Individuele zittingen."));
+        return false;
+    }
+    return true;
+}
 
 void BestaatCtrBestand(Staat& st) {
     st.CtrBestandBestaat = 0;
@@ -105,6 +167,11 @@ std::array<bool, 7> ZichtbareOpties(const Staat& st) {
     std::array<bool, 7> zicht{};
     zicht[0] = true;
     if (st.WijzigenToegestaan != 0 && (st.IsCompetitie == 1 || st.EenLijn != 1)) zicht[2] = zicht[5] = true;
+    // The federation participants: only where the lines may not be changed, and not when
+    // the hand-over switches that source off for a seating per session.
+    zicht[3] = st.WijzigenToegestaan == 0 &&
+               !(st.ZOD28Uit == 1 && st.RondeIndeling != u"1" && st.IsIndividueel != 1);
+    zicht[6] = st.IsIndividueel != 1 && !AlleenNamen(st);
     return zicht;
 }
 
@@ -130,6 +197,39 @@ void Opt_Click(Staat& st, int optie) {
     st.TopIntegraalLijst = 0;
     st.OphaalOptie = optie;
     st.Label5 = QStringLiteral("...");
+}
+
+bool KiesAfmeldlijst(Staat& st) {
+    st.FoutVlag = 0;
+    const QString gekozen = st.omgeving.kiesBestand
+                                ? st.omgeving.kiesBestand(tlm::PadIn(st.DataMap, QStringLiteral("Afmeldlijsten")),
+                                                          QStringLiteral("Afmeldlijst (*.") + st.AfmeldlijstExtensie +
+                                                              QStringLiteral(")"))
+                                : QString();
+    // A cancelled choice still names the source, as the heading always did.
+    st.Label5 = QStringLiteral("(Opgehaald uit TLM-Afmeldlijst)");
+    if (gekozen.isEmpty()) {
+        st.FoutVlag = 1;
+        return false;
+    }
+    modBord::LabelsTerugNaarP2(st);
+    st.AfmeldlijstNaam = gekozen.mid(std::max(gekozen.lastIndexOf(u'/'), gekozen.lastIndexOf(u'\\')) + 1);
+    if (st.AfmeldlijstNaam.isEmpty()) {
+        st.meldingen().waarschuwing(QStringLiteral("U moet een TLM-afmeldlijst kiezen."));
+        return false;
+    }
+    modAfmeldlijst::LeesAfmeldlijst(st, gekozen,
+                                    st.AfmeldadresModus == 1 ? QStringLiteral("1,2,3,4,5,6,7,") : QStringLiteral("2,4,"));
+    if (st.FoutVlag == 1) return false;
+    modBord::LabelnrsNaarRE_vanuitClient(st);
+    modBord::ToonDim(st);
+    modBord::FoutControle(st);
+    if (st.MeldingNaOphalen != 0 && st.OphalenZonderMelding != 1)
+        st.meldingen().bericht(
+            QStringLiteral("Wat u ziet zijn de spelers zoals ze op de gekozen TLM-AFMELDLIJST staan.\n\n"
+                           "U kunt er de laatste hand aan leggen voordat u de indeling doorstuurt\n"
+                           "naar de ACTUELE zitting in het Rekenprogramma."));
+    return true;
 }
 
 bool HaalParen(Staat& st) {
@@ -185,6 +285,22 @@ bool HaalParen(Staat& st) {
         melding(bron);
         return true;
     }
+    if (st.OphaalOptie == 3) {
+        modBord::LabelsTerugNaarP2(st);
+        st.FoutVlag = 1;
+        if (st.omgeving.kiesNBBDeelnemers && st.omgeving.kiesNBBDeelnemers()) st.FoutVlag = 0;
+        if (st.FoutVlag == 1) return false;
+        modMDB::ParenNaarBord(st, st.CompParenRegels, false);
+        modLeesUitZitting::SpelerIdsNaarLabelnrs(st);
+        modBord::ToonDim(st);
+        modBord::FoutControle(st);
+        if (st.MeldingNaOphalen != 0)
+            st.meldingen().bericht(QStringLiteral("Dit zijn de deelnemers uit de NBB-competitie: \n\n\t\t") +
+                                   st.GekozenNBBCompetitie + QStringLiteral("  Ronde-") + st.GekozenNBBRonde +
+                                   QStringLiteral(".\n\nDie kunt u gebruiken als basis om de ACTUELE Competitie-ronde in te delen."));
+        return true;
+    }
+    if (st.OphaalOptie == 6) return KiesAfmeldlijst(st);
     if (st.OphaalOptie == 5) {
         st.FoutVlag = 0;
         st.ConceptBestandNaam.clear();
@@ -272,6 +388,7 @@ std::vector<PopItem> PopMenu(const Staat& st, int regel) {
         }
     }
     if (!c1.isEmpty() && st.IsIndividueel != 1) items.push_back({PopActie::Stilzit, QStringLiteral("Geen paar maar Stilzit")});
+    if (const QString vast = modVasteParen::MenuTekst(st, regel); !vast.isEmpty()) items.push_back({PopActie::VastPaar, vast});
     return items;
 }
 
@@ -282,6 +399,7 @@ void VoerUit(Staat& st, PopActie actie, int regel) {
     case PopActie::RegelInv: modBord::RegelInvoegen(st); break;
     case PopActie::LijnregelToev: modBord::LijnregelToevoegen(st); break;
     case PopActie::Stilzit: modBord::MaakStilzitPaar(st); break;
+    case PopActie::VastPaar: modVasteParen::MaakVastPaar(st); break;
     }
 }
 
@@ -329,7 +447,7 @@ void LaatsteLijnVerwijderen(Staat& st) {
     }
     const QChar l = LaatsteLetter(st);
     if (l.isNull()) return;
-    if (!st.meldingen().vraagOKAnnuleren(QStringLiteral("Wilt u lijn ") + l + QStringLiteral(" verwijderen?"))) return;
+    if (!st.meldingen().vraagOKAnnuleren(QStringLiteral("Weet u zeker dat lijn ") + l + QStringLiteral(" verwijderd moet worden?"))) return;
     modBord::LijnVerwijderen(st, QString(l));
 }
 

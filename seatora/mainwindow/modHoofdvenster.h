@@ -22,6 +22,22 @@ void BestaatCtrBestand(Staat& st);
 // Names-only mode: a BWS session or one with contracts.
 bool AlleenNamen(const Staat& st);
 
+// --- The member-group list "SpelerGroepen".
+// Fills lstB in the stored order and selection; new groups at the end, unselected.
+void VulGroepen(Staat& st);
+// Stores order and selection as GroepenKeuze and writes the settings file.
+void GroepenlijstBewaren(Staat& st);
+// Rebuilds the name labels for the selected groups; the board is emptied.
+void ToonLeden(Staat& st);
+// "Akkoord" under the list: store, then rebuild the labels.
+void LBakkoord(Staat& st);
+// "Wijzigen": after the warning all names are removed; false when cancelled or nothing to change.
+bool GroepenWijzigen(Staat& st);
+// "up" (-1) and "down" (+1): entry i changes places with its neighbour, which becomes selected.
+void GroepVerplaatsen(Staat& st, int i, int richting);
+// "Maak afmeldlijsten": refused on an empty board and in an individual session.
+bool MaakAfmeldlijstenMag(Staat& st);
+
 // "Indelen van losse Zitting: ..." and the like.
 QString ZittingKop(const Staat& st);
 
@@ -33,6 +49,8 @@ QString OptieTekst(const Staat& st, int optie);
 void Opt_Click(Staat& st, int optie);
 // Fetches from the selected source (OphaalOptie). True when the board was filled.
 bool HaalParen(Staat& st);
+// Source 6: an absence list chosen in the absence-list folder.
+bool KiesAfmeldlijst(Staat& st);
 
 // "Bewaar concept": refused on a board of fewer than two rows.
 bool BewaarConcept(Staat& st);
@@ -46,7 +64,7 @@ QString NieuweLijnTekst(const Staat& st);
 QString LaatsteLijnTekst(const Staat& st);
 
 // One entry of the board's pop-up menu.
-enum class PopActie { RegelVerw, RegelInv, LijnregelToev, Stilzit };
+enum class PopActie { RegelVerw, RegelInv, LijnregelToev, Stilzit, VastPaar };
 struct PopItem {
     PopActie actie;
     QString tekst;

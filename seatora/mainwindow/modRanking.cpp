@@ -193,9 +193,7 @@ void RankingOpdelen(Staat& st, int L, int stilzitLijn) {
         st.meldingen().waarschuwing(QStringLiteral("U bent nog niet klaar met het toewijzen van spelers."));
         return;
     }
-    int P = 0;
-    for (int r = 1; r <= st.BordTabel.N(); ++r)
-        if (!st.BordTabel(r, 1).isEmpty()) ++P;
+    const int P = modBord::PaarRegels(st);
     if (P < 4 * L) {
         st.FoutVlag = 1;
         st.meldingen().waarschuwing(QStringLiteral("Het aantal paren is te klein om ") + QString::number(L) +
@@ -203,18 +201,7 @@ void RankingOpdelen(Staat& st, int L, int stilzitLijn) {
                                     QStringLiteral("Er wordt afgebroken."));
         return;
     }
-    const std::vector<int> maat = LijnGroottes(st, P, L, stilzitLijn);
-    size_t lijn = 0;
-    int nr = 0;
-    for (int r = 1; r <= st.BordTabel.N(); ++r) {
-        if (st.BordTabel(r, 1).isEmpty()) continue;
-        while (lijn < maat.size() && nr >= maat[lijn]) {
-            ++lijn;
-            nr = 0;
-        }
-        ++nr;
-        st.BordTabel(r, 1) = QChar(u'A' + static_cast<int>(lijn)) + QString::number(nr);
-    }
+    modBord::LijnLettersToekennen(st, LijnGroottes(st, P, L, stilzitLijn));
     MaakLegeRegelNaLijnRank(st, L);
     if (P % 2 == 1) modBord::EvenParenMaken(st);
     modBord::ToonDim(st);

@@ -3,11 +3,14 @@
 // the session's line table, the board and the name labels. `main` owns one; tests build
 // their own.
 
+#include "AccessBestand.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -81,6 +84,12 @@ struct Omgeving {
         kiesRondeZitting;
     // An open-file dialog: the chosen path, empty when cancelled.
     std::function<QString(const QString& startMap, const QString& filter)> kiesBestand;
+    // Opens an outside Access database for reading (the federation program's files).
+    std::function<std::unique_ptr<platform::AccessBron>(const QString& pad)> openAccess = [](const QString& pad) {
+        return std::unique_ptr<platform::AccessBron>(std::make_unique<platform::AccessBestand>(pad));
+    };
+    // The federation participants window: true when it handed pairs over.
+    std::function<bool()> kiesNBBDeelnemers;
 };
 
 struct Staat {
@@ -145,6 +154,14 @@ struct Staat {
     QString PlintoMap;
     int ZOD28Uit = 0;
     QString DocumentenMap, OnderdrukSleutels;
+    // The federation scoring program's data root (from the register), and what its
+    // participants window handed over.
+    QString NBBDataRoot;
+    QStringList CompParenRegels;
+    QString GekozenNBBCompetitie, GekozenNBBRonde;
+    // The competition database and round that the top-integral division consults; nothing
+    // in the program names them yet.
+    QString NBBCompBestand, NBBCompRonde;
 
     // --- Set after reading.
     QString ConceptenMap, AfmeldlijstenMap;
@@ -192,6 +209,9 @@ struct Staat {
     QStringList lstLijn;
     std::vector<Markering> Markeringen;  // drawn by the last check, erased by every redraw
     int GekozenRegel = 0, GekozenKolom = 0;
+    // Fixed pairs: the pair file last read or written, its line, and the rows marked "P".
+    QString VastePaarBestand, VastePaarSleutels;
+    std::vector<int> VastePaarRegels;
     int TopIntegraalLijst = 0;
     QString SpelersTekst;
     std::vector<QString> LabelTekstTabel{QString()};

@@ -12,6 +12,21 @@
 
 namespace seatora {
 
+// Board rows written "col1|col2|col3|col5|col6": "+" beside a line cell, the row number in column 7.
+inline void VulBord(Staat& st, const QStringList& rijen) {
+    st.BordTabel.maak(static_cast<int>(rijen.size()));
+    for (int r = 1; r <= rijen.size(); ++r) {
+        const QStringList v = rijen[r - 1].split(u'|');
+        st.BordTabel(r, 1) = v.value(0);
+        st.BordTabel(r, 2) = v.value(1);
+        st.BordTabel(r, 3) = v.value(2);
+        st.BordTabel(r, 5) = v.value(3);
+        st.BordTabel(r, 6) = v.value(4);
+        if (!v.value(0).isEmpty()) st.BordTabel(r, 4) = QStringLiteral("+");
+        st.BordTabel(r, 7) = QString::number(r);
+    }
+}
+
 struct TestStaat {
     tlm::TestMeldingen meldingen;
     platform::TestProcessen processen;

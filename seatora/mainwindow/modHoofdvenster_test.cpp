@@ -1,0 +1,110 @@
+#include "modHoofdvenster.h"
+
+#include "TestStaat.h"
+#include "modAlgemeen.h"
+
+#include <gtest/gtest.h>
+
+using namespace seatora;
+
+namespace {
+
+QString GrLid(const QString& key, const QString& groep, const QString& sub) {
+    QStringList f(18);
+    f[1] = key; f[2] = groep; f[3] = "Voor"; f[5] = "Naam" + key; f[16] = sub;
+    return f.join(',');
+}
+
+struct GroepStaat : TestStaat {
+    GroepStaat() {
+        modAlgemeen::StartInstellingen(st);
+        st.SpelersMap = pad("TLMspelers");
+        schrijf("TLMspelers/TLMspelers.txt", {"100003", GrLid("100001", "Gr01-", "a"), GrLid("100002", "Gr02-", "b"),
+                                              GrLid("100003", "Gr03-", "c")});
+    }
+    QStringList gekozen() const {
+        QStringList r;
+        for (int i = 0; i < t_lstB().size(); ++i)
+            if (st.lstBGekozen[static_cast<size_t>(i)]) r << st.lstB[i];
+        return r;
+    }
+    const QStringList& t_lstB() const { return st.lstB; }
+};
+
+TEST(Groepenlijst, ZonderOpgeslagenKeuzeAllesGekozen) {
+    GroepStaat t;
+    modHoofdvenster::VulGroepen(t.st);
+    EXPECT_EQ(t.st.lstB, (QStringList{"Gr01-A", "Gr02-B", "Gr03-C"}));
+    EXPECT_EQ(t.gekozen(), t.st.lstB);
+}
+
+TEST(Groepenlijst, OpgeslagenVolgordeNieuweGroepAchteraanVervallenGroepWeg) {
+    GroepStaat t;
+    // B, A (A unselected) stored, plus a group that no longer exists; C is new.
+    t.st.GroepenKeuze = "00-1-Gr02-B,01-0-Gr01-A,02-1-Gr09-X,";
+    modHoofdvenster::VulGroepen(t.st);
+    EXPECT_EQ(t.st.lstB, (QStringList{"Gr02-B", "Gr01-A", "Gr03-C"}));
+    EXPECT_EQ(t.gekozen(), QStringList{"Gr02-B"});
+    // A stored choice whose groups all vanished still leaves the new groups unselected.
+    t.st.GroepenKeuze = "00-1-Gr09-X,";
+    modHoofdvenster::VulGroepen(t.st);
+    EXPECT_TRUE(t.gekozen().isEmpty());
+}
+
+TEST(Groepenlijst, VerplaatsenEnBewaren) {
+    GroepStaat t;
+    modHoofdvenster::VulGroepen(t.st);
+    modHoofdvenster::GroepVerplaatsen(t.st, 2, -1);  // "up" on C
+    EXPECT_EQ(t.st.lstB, (QStringList{"Gr01-A", "Gr03-C", "Gr02-B"}));
+    modHoofdvenster::GroepVerplaatsen(t.st, 0, -1);  // nothing above the first
+    modHoofdvenster::GroepVerplaatsen(t.st, 2, +1);  // nothing below the last
+    EXPECT_EQ(t.st.lstB, (QStringList{"Gr01-A", "Gr03-C", "Gr02-B"}));
+    modHoofdvenster::LBakkoord(t.st);
+    EXPECT_EQ(t.st.GroepenKeuze, "00-1-Gr01-A,01-1-Gr03-C,02-0-Gr02-B,");
+    EXPECT_TRUE(t.lees("Seatini.ini").contains("LBSAVE=00-1-Gr01-A,01-1-Gr03-C,02-0-Gr02-B,"));
+    // Labels only for the selected groups.
+    EXPECT_EQ(t.st.lblN.size(), 3u);
+    // Read back in the same order and selection.
+    modHoofdvenster::VulGroepen(t.st);
+    EXPECT_EQ(t.st.lstB, (QStringList{"Gr01-A", "Gr03-C", "Gr02-B"}));
+    EXPECT_EQ(t.gekozen(), (QStringList{"Gr01-A", "Gr03-C"}));
+}
+
+TEST(Groepenlijst, WijzigenNaWaarschuwing) {
+    GroepStaat t;
+    modHoofdvenster::VulGroepen(t.st);
+    modHoofdvenster::ToonLeden(t.st);
+    ASSERT_EQ(t.st.lblN.size(), 4u);
+    t.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
+    EXPECT_FALSE(modHoofdvenster::GroepenWijzigen(t.st));
+    EXPECT_EQ(t.st.lblN.size(), 4u);
+    EXPECT_TRUE(modHoofdvenster::GroepenWijzigen(t.st));
+    EXPECT_EQ(t.meldingen.teksten().back(), "Als u verder gaat worden alle namen verwijderd en opnieuw opgehaald!");
+    EXPECT_EQ(t.st.lblN.size(), 1u);
+}
+
+TEST(Groepenlijst, MaakAfmeldlijstenWeigert) {
+    GroepStaat t;
+    EXPECT_FALSE(modHoofdvenster::MaakAfmeldlijstenMag(t.st));
+    EXPECT_EQ(t.meldingen.teksten().back(), "Haal eerst de paren op.");
+    t.st.BordTabel.maak(3);
+    t.st.IsIndividueel = 1;
+    EXPECT_FALSE(modHoofdvenster::MaakAfmeldlijstenMag(t.st));
+    EXPECT_EQ(t.meldingen.teksten().back(), "Niet voor Individuele zittingen.");
+    t.st.IsIndividueel = 0;
+    EXPECT_TRUE(modHoofdvenster::MaakAfmeldlijstenMag(t.st));
+}
+
+TEST(Hoofdvenster, LaatsteLijnVerwijderenVraagtBevestiging) {
+    GroepStaat t;
+    t.st.WijzigenToegestaan = 1;
+    t.st.BordTabel.maak(4);
+    t.st.BordTabel(1, 1) = "A1";
+    t.st.BordTabel(3, 1) = "B1";
+    t.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
+    modHoofdvenster::LaatsteLijnVerwijderen(t.st);
+    EXPECT_EQ(t.meldingen.teksten(), QStringList{"Weet u zeker dat lijn B verwijderd moet worden?"});
+    EXPECT_EQ(t.st.BordTabel.N(), 4);
+}
+
+}  // namespace

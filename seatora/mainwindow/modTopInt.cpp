@@ -1,0 +1,147 @@
+#include "modTopInt.h"
+
+#include "AccessBestand.h"
+#include "Bestanden.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "modAlgemeen.h"
+#include "modBord.h"
+#include "modNBBComp.h"
+
+#include <algorithm>
+#include <map>
+
+namespace seatora::modTopInt {
+
+namespace {
+constexpr int kTiGeenRang = 32000;
+}
+
+bool TIopdelen(Staat& st, int maxLijnGrootte) {
+    if (st.FoutGezien == 1) {
+        st.meldingen().waarschuwing(QStringLiteral("U bent nog niet klaar met het toewijzen van spelers."));
+        return false;
+    }
+    st.FoutVlag = 0;
+    if (st.NBBCompBestand.isEmpty()) {
+        st.FoutVlag = 1;
+        st.meldingen().waarschuwing(
+            QStringLiteral("Het Actuele competitiebestand is niet te vinden.\nWaarschijnlijk is de Actuele zitting een "
+                           "'Losse zitting', kies een TI-Competitiezitting.\n\nEr wordt afgebroken!"));
+        return false;
+    }
+    // The stored name must be one plain file name inside the federation data folder.
+    const QString naam = st.NBBCompBestand.startsWith(u'\\') ? st.NBBCompBestand.mid(1) : st.NBBCompBestand;
+    if (!tlm::IsEnkeleNaam(naam) || modNBBComp::DataMap(st).isEmpty()) {
+        st.FoutVlag = 1;
+        st.meldingen().waarschuwing(QStringLiteral("Het competitiebestand kan niet worden geopend."));
+        return false;
+    }
+    const auto db = st.omgeving.openAccess(tlm::PadIn(modNBBComp::DataMap(st), naam));
+    if (!db->open()) {
+        st.FoutVlag = 1;
+        st.meldingen().waarschuwing(QStringLiteral("Het competitiebestand kan niet worden geopend."));
+        return false;
+    }
+    if (!HerSorteer(st, RangUitDatabase(*db, st.NBBCompRonde))) return false;
+    VerdeelInLijnen(st, maxLijnGrootte);
+    return true;
+}
+
+RangVan RangUitDatabase(const platform::AccessBron& db, const QString& ronde) {
+    const auto paren = db.leesTabel(QStringLiteral("paren"));
+    const auto stand = db.leesTabel(QStringLiteral("compstand"));
+    return [paren, stand, ronde](long long id, int& rang) {
+        rang = kTiGeenRang;
+        if (!paren) return true;
+        QString paar;
+        for (size_t r = 0; r < paren->rijen.size() && paar.isEmpty(); ++r) {
+            if (paren->waarde(r, QStringLiteral("compronde")).trimmed() != ronde.trimmed()) continue;
+            for (const char* veld : {"idspeler1", "idspeler2", "idspeler3"})
+                if (paren->waarde(r, QLatin1String(veld)).trimmed().toLongLong() == id) {
+                    paar = paren->waarde(r, QStringLiteral("competitiepaarid")).trimmed();
+                    break;
+                }
+        }
+        if (paar.isEmpty() || !stand) return true;
+        for (size_t r = 0; r < stand->rijen.size(); ++r) {
+            if (stand->waarde(r, QStringLiteral("paarid")).trimmed() != paar) continue;
+            if (stand->waarde(r, QStringLiteral("totaal")).trimmed().toDouble() <= 0) return true;
+            bool ok = false;
+            const int v = stand->waarde(r, QStringLiteral("rangberekendti")).trimmed().toInt(&ok);
+            if (!ok) return false;
+            rang = v;
+            return true;
+        }
+        return true;
+    };
+}
+
+bool HerSorteer(Staat& st, const RangVan& rang) {
+    st.FoutVlag = 0;
+    std::vector<std::pair<int, int>> sleutels;  // (rank, row)
+    for (int r = 1; r <= st.BordTabel.N(); ++r) {
+        if (st.BordTabel(r, 1).isEmpty()) continue;
+        const int n1 = modAlgemeen::LabelNummer(st.BordTabel(r, 3)), n2 = modAlgemeen::LabelNummer(st.BordTabel(r, 5));
+        const int aantal = static_cast<int>(st.lblN.size());
+        if (n1 <= 0 || n2 <= 0 || n1 >= aantal || n2 >= aantal) {
+            st.meldingen().waarschuwing(QStringLiteral("Op regel ") + QString::number(r) +
+                                        QStringLiteral(" ontbreken 1 of 2 spelers, er wordt afgebroken."));
+            st.FoutVlag = 1;
+            return false;
+        }
+        int beste = kTiGeenRang;
+        for (int n : {n1, n2}) {
+            int v = kTiGeenRang;
+            if (!rang(modAlgemeen::HaalIdUitTekst(st.lblN[static_cast<size_t>(n)].tekst), v)) {
+                st.meldingen().waarschuwing(QStringLiteral("Er bestaat geen Topintegraal-Rang in deze competitie."));
+                st.FoutVlag = 1;
+                return false;
+            }
+            beste = std::min(beste, v);
+        }
+        sleutels.emplace_back(beste, r);
+    }
+    std::sort(sleutels.begin(), sleutels.end());
+    BordTabelT nieuw;
+    nieuw.maak(st.BordTabel.N());
+    int k = 0;
+    for (const auto& [v, r] : sleutels) {
+        ++k;
+        for (int c = 1; c <= 6; ++c) nieuw(k, c) = st.BordTabel(r, c);
+        nieuw(k, 7) = QString::number(k);
+    }
+    if (k + 1 <= nieuw.N()) nieuw(k + 1, 7) = QString::number(k + 1);
+    st.BordTabel = nieuw;
+    modBord::ToonDim(st);
+    modBord::FoutControle(st);
+    return true;
+}
+
+std::vector<int> LijnGroottes(int paren, int maxLijnGrootte) {
+    int lijnen = 1;
+    if (paren >= 36) lijnen = paren / std::max(1, maxLijnGrootte) + 1;
+    else if (paren >= 20) lijnen = 2;
+    lijnen = std::min(lijnen, 26);
+    std::vector<int> g(static_cast<size_t>(lijnen), paren / lijnen);
+    for (int i = 0; i < paren % lijnen; ++i) ++g[static_cast<size_t>(i)];
+    for (size_t i = 0; i + 1 < g.size(); ++i)
+        if (g[i] % 2 == 1 && g[i + 1] % 2 == 1) {
+            ++g[i];
+            --g[i + 1];
+        }
+    return g;
+}
+
+void VerdeelInLijnen(Staat& st, int maxLijnGrootte) {
+    const int n = modBord::PaarRegels(st);
+    if (n == 0) return;
+    modBord::LijnLettersToekennen(st, LijnGroottes(n, maxLijnGrootte));
+    modBord::MaakLegeRegelNaLijn(st);
+    modBord::lstLijnBijwerken(st);
+    modBord::EvenParenMaken(st);
+    modBord::ToonDim(st);
+    modBord::FoutControle(st);
+}
+
+}  // namespace seatora::modTopInt
