@@ -4,6 +4,7 @@
 // Staat joins them so that every field is reached by its name (st.LijnTabel, st.ClubNaam).
 
 #include "StaatAlgemeen.h"
+#include "StaatCompetitie.h"
 #include "StaatContracten.h"
 #include "StaatCorrecties.h"
 #include "StaatHoofdvenster.h"
@@ -26,7 +27,7 @@ struct Omgeving {
 };
 
 struct Staat : StaatAlgemeen, StaatZitting, StaatSchemas, StaatScore, StaatContracten, StaatHoofdvenster,
-               StaatCorrecties {
+               StaatCorrecties, StaatCompetitie {
     explicit Staat(Omgeving& o) : omgeving(o) {}
     Staat(const Staat&) = delete;
     Staat& operator=(const Staat&) = delete;
