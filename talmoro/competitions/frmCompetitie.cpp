@@ -31,9 +31,9 @@ namespace {
 int compMm(double mm) { return static_cast<int>(mm * 96.0 / 25.4 + 0.5); }
 int compTw(int twips) { return (twips * 2 + 15) / 30; }
 
-const char* const kBordTitel = "Kies de juiste Competitie, -Ronde en -Zitting";
-const char* const kGroen = "background-color: #C0FFC0;";
-const char* const kGeel = "background-color: #FFFF00;";
+const char* const kCompBordTitel = "Kies de juiste Competitie, -Ronde en -Zitting";
+const char* const kCompGroen = "background-color: #C0FFC0;";
+const char* const kCompGeel = "background-color: #FFFF00;";
 
 template <class T>
 T* compMaak(QWidget* ouder, const char* naam, const QString& tekst, int x, int y, int b, int h) {
@@ -53,7 +53,7 @@ frmCompetitie::frmCompetitie(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder
     setWindowTitle(QStringLiteral("Aanmaken en kiezen van Competities en zittingen"));
     setFixedSize(compTw(13000), compTw(7640));
 
-    Frame1 = new QGroupBox(QString::fromUtf8(kBordTitel), this);
+    Frame1 = new QGroupBox(QString::fromUtf8(kCompBordTitel), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(compTw(120), compTw(120), compTw(13000 - 240), compTw(6700));
     Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; font-size: 12pt; }"));
@@ -73,7 +73,7 @@ frmCompetitie::frmCompetitie(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder
     lblOF->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
     cmdToonIndeelknoppen = compMaak<QPushButton>(Frame1, "cmdToonIndeelknoppen",
                                                  QStringLiteral("Paren indelen van\nCompRo cq Zitting"), 2350, 3000, 1400, 500);
-    for (auto* k : {cmdToonRoZi, cmdToonIndeelknoppen}) k->setStyleSheet(QString::fromLatin1(kGroen));
+    for (auto* k : {cmdToonRoZi, cmdToonIndeelknoppen}) k->setStyleSheet(QString::fromLatin1(kCompGroen));
     cmdAfmTonen = compMaak<QPushButton>(Frame1, "cmdAfmTonen", QStringLiteral("Afmeldingen bekijken"), 120, 3700, 2200, 400);
     lblRood = compMaak<QLabel>(Frame1, "lblRood", QString(), 120, 4150, 3600, 300);
     lblRood->setStyleSheet(QStringLiteral("color: red;"));
@@ -93,7 +93,7 @@ frmCompetitie::frmCompetitie(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder
     });
     cmdCompInst = compMaak<QPushButton>(this, "cmdCompInst", QStringLiteral("Competitiegegevens aanmaken en instellen"),
                                         120, 6900, 3500, 450);
-    cmdCompInst->setStyleSheet(QString::fromLatin1(kGroen));
+    cmdCompInst->setStyleSheet(QString::fromLatin1(kCompGroen));
     lblStatus = compMaak<QLabel>(this, "lblStatus", QStringLiteral("Nog geen zitting gekozen."), 3800, 7000, 4500, 300);
     lblStatus->setStyleSheet(QStringLiteral("font-weight: bold;"));
     cmdAkkoord = compMaak<QPushButton>(this, "cmdAkkoord", QStringLiteral("Akkoord"), 13000 - 120 - 1300, 6900, 1300, 450);
@@ -106,7 +106,7 @@ frmCompetitie::frmCompetitie(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder
     Frame2->setGeometry(compTw(3800 + 700), compTw(120), compTw(6500), compTw(6700));
     Frame2->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; font-size: 12pt; }"));
     cmdCompNieuw = compMaak<QPushButton>(Frame2, "cmdCompNieuw", QStringLiteral("Nieuwe competite aanmaken"), 200, 400, 3000, 450);
-    cmdCompNieuw->setStyleSheet(QString::fromLatin1(kGroen));
+    cmdCompNieuw->setStyleSheet(QString::fromLatin1(kCompGroen));
     compMaak<QLabel>(Frame2, "", QStringLiteral("Competitienaam:"), 200, 1050, 2600, 300);
     cmbComps = compMaak<QComboBox>(Frame2, "cmbComps", {}, 2900, 1000, 3300, 330);
     cmbComps->setStyleSheet(QStringLiteral("background-color: #FFFFC0; font-weight: bold;"));
@@ -324,7 +324,7 @@ void frmCompetitie::ToonZitKnoppen(int rondes, int zittingen) {
             kk->setText(af ? QStringLiteral("Zitting-%1 AF").arg(z) : QStringLiteral("Kies Zitting-%1").arg(z));
             for (auto* k : {zk, kk}) {
                 k->setEnabled(!af);
-                k->setStyleSheet(af ? QString() : QString::fromLatin1(kGroen));
+                k->setStyleSheet(af ? QString() : QString::fromLatin1(kCompGroen));
             }
         }
     }
@@ -337,8 +337,8 @@ void frmCompetitie::cmdZ1_Click(int n) {
     modCompBord::KiesZitting(m_st, cmbActComp->currentText(), r, z);
     m_st.BWSimportZitting = 0;
     for (size_t i = 1; i < cmdZ1.size(); ++i)
-        cmdZ1[i]->setStyleSheet(cmdZ1[i]->text().contains(QLatin1String("AF")) ? QString() : QString::fromLatin1(kGroen));
-    cmdZ1[n]->setStyleSheet(QString::fromLatin1(kGeel));
+        cmdZ1[i]->setStyleSheet(cmdZ1[i]->text().contains(QLatin1String("AF")) ? QString() : QString::fromLatin1(kCompGroen));
+    cmdZ1[n]->setStyleSheet(QString::fromLatin1(kCompGeel));
     m_gekozen = n;
     lblStatus->setText(QStringLiteral("Gekozen: Ronde %1,  Zitting %2").arg(r).arg(z));
     modHoofdvenster::MaakPaden(m_st, QString());
@@ -367,8 +367,8 @@ void frmCompetitie::cmdZ_Click(int n) {
     modHoofdvenster::MaakPaden(m_st, QString());
     modZitData::LeesZitdata(m_st);
     for (size_t i = 1; i < cmdZ.size(); ++i)
-        cmdZ[i]->setStyleSheet(cmdZ[i]->text().contains(QLatin1String("AF")) ? QString() : QString::fromLatin1(kGroen));
-    cmdZ[n]->setStyleSheet(QString::fromLatin1(kGeel));
+        cmdZ[i]->setStyleSheet(cmdZ[i]->text().contains(QLatin1String("AF")) ? QString() : QString::fromLatin1(kCompGroen));
+    cmdZ[n]->setStyleSheet(QString::fromLatin1(kCompGeel));
     m_st.WijzigenOk = 1;
     lblRood->clear();
     if (modHoofdvenster::CtrBestBestaat(m_st)) {
@@ -395,7 +395,7 @@ void frmCompetitie::chkAf_Click(int n) {
     cmdZ[n]->setText(af ? QStringLiteral("Zitting-%1 AF").arg(z) : QStringLiteral("Indelen Zitting-%1").arg(z));
     for (auto* k : {cmdZ1[n], cmdZ[n]}) {
         k->setEnabled(!af);
-        k->setStyleSheet(af ? QString() : QString::fromLatin1(kGroen));
+        k->setStyleSheet(af ? QString() : QString::fromLatin1(kCompGroen));
     }
     modComp::SchrijfCompdata(m_st, cmbActComp->currentText());
 }
@@ -575,7 +575,7 @@ void frmCompetitie::TerugNaarBord() {
     Frame2->setEnabled(false);
     Frame2->hide();
     Frame1->setEnabled(true);
-    Frame1->setTitle(QString::fromUtf8(kBordTitel));
+    Frame1->setTitle(QString::fromUtf8(kCompBordTitel));
     cmdAkkoord->setEnabled(true);
     VulCompetitieLijst(cmbActComp);
     if (cmbActComp->count() > 0) {

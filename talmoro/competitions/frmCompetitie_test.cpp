@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QDirIterator>
+#include <QGroupBox>
 #include <gtest/gtest.h>
 
 namespace {
