@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace voorbeeldvenster_test {
+
 namespace {
 
 // Three recorded pages; page k has a black square 30 mm wide at x = 20 + 40 (k - 1), y = 100.
@@ -147,3 +151,5 @@ TEST(Voorbeeldvenster, MisluktPrintenWordtGemeld) {
 }
 
 }  // namespace
+
+}  // namespace voorbeeldvenster_test

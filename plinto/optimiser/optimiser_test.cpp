@@ -8,6 +8,10 @@
 #include "kex/test_support.h"
 #include "optimiser/optimiser_internal.h"
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace optimiser_test {
+
 namespace {
 
 using kex_test::Scratch;
@@ -495,3 +499,5 @@ TEST(Optimiser, OptimisedSeatingsBalanceBetterThanSequentialAndRandom) {
 }
 
 }  // namespace
+
+}  // namespace optimiser_test

@@ -22,15 +22,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Vensterdelen.h"
+
 namespace ranking {
 
 namespace {
-
-QPushButton* Knop(QWidget* o, const char* naam, const QString& t) {
-    auto* k = new QPushButton(t, o);
-    k->setObjectName(QString::fromLatin1(naam));
-    return k;
-}
 
 QLabel* Tekst(QWidget* o, const QString& t, bool vet = false, const char* kleur = nullptr) {
     auto* l = new QLabel(t, o);
@@ -58,8 +54,8 @@ diaClearKol::diaClearKol(RankStaat& st, frmToonRk* viewer) : QDialog(viewer), m_
     chkInschuiven = new QCheckBox(QStringLiteral("Tevens de rechter kolommen inschuiven"), this);
     chkInschuiven->setObjectName(QStringLiteral("chkInschuiven"));
     l->addWidget(chkInschuiven);
-    cmdVerwijder = Knop(this, "cmdVerwijder", QStringLiteral("Verwijder"));
-    OKButton = Knop(this, "OKButton", QStringLiteral("Terug"));
+    cmdVerwijder = tlm::Knop(QStringLiteral("Verwijder"), QStringLiteral("cmdVerwijder"), this);
+    OKButton = tlm::Knop(QStringLiteral("Terug"), QStringLiteral("OKButton"), this);
     auto* k = new QHBoxLayout;
     k->addWidget(cmdVerwijder);
     k->addWidget(OKButton);
@@ -112,10 +108,10 @@ diaVerwSpeler::diaVerwSpeler(RankStaat& st, frmToonRk* viewer) : QDialog(viewer)
     l->addWidget(Tekst(this, QStringLiteral("U verwijdert een speler ALLEEN in geval van bijv overlijden of wanneer u zeker weet dat hij niet meer in deze lijst thuis hoort!"), true));
     l->addWidget(Tekst(this, QStringLiteral("Elk paar waarin de speler voorkomt wordt ontbonden, de overblijvende partner komt dus niet meer voor in de overzichten van de paren!"), true));
     l->addWidget(Tekst(this, QStringLiteral("Kies een of meerdere personen die u uit het rankingoverzicht wilt verwijderen.")));
-    cmdDeselect = Knop(this, "cmdDeselect", QStringLiteral("Selectie(s) ongedaan maken"));
-    cmdVerwijder = Knop(this, "cmdVerwijder", QStringLiteral("Verwijder"));
+    cmdDeselect = tlm::Knop(QStringLiteral("Selectie(s) ongedaan maken"), QStringLiteral("cmdDeselect"), this);
+    cmdVerwijder = tlm::Knop(QStringLiteral("Verwijder"), QStringLiteral("cmdVerwijder"), this);
     cmdVerwijder->setEnabled(false);
-    OKButton = Knop(this, "OKButton", QStringLiteral("Terug"));
+    OKButton = tlm::Knop(QStringLiteral("Terug"), QStringLiteral("OKButton"), this);
     auto* k = new QHBoxLayout;
     for (auto* b : {cmdDeselect, cmdVerwijder, OKButton}) k->addWidget(b);
     l->addLayout(k);
@@ -177,10 +173,10 @@ diaNieuwSeizoen::diaNieuwSeizoen(RankStaat& st, frmToonRk* viewer, frmMain* hoof
     cmb1->setCurrentText(QString::number(m_st.AantalLaatsteScores > 0 ? m_st.AantalLaatsteScores : m_st.AantRanks));
     l->addWidget(cmb1);
     l->addWidget(Tekst(this, QStringLiteral("(Oftewel: over hoeveel laatste scores de Ranking wordt berekend.)")));
-    cmdStartIndeling = Knop(this, "cmdStartIndeling", QStringLiteral("Opschonen en opslaan"));
+    cmdStartIndeling = tlm::Knop(QStringLiteral("Opschonen en opslaan"), QStringLiteral("cmdStartIndeling"), this);
     l->addWidget(cmdStartIndeling);
     l->addWidget(Tekst(this, QStringLiteral("Deze handeling kan het beste worden uitgevoerd als je een nieuwe Sessie hebt aangemaakt en daarbij een kopie van een lopende sessie hebt geimporteerd. "), false, "red"));
-    cmdEinde = Knop(this, "cmdEinde", QStringLiteral("Terug"));
+    cmdEinde = tlm::Knop(QStringLiteral("Terug"), QStringLiteral("cmdEinde"), this);
     l->addWidget(cmdEinde);
     connect(cmb1, &QComboBox::activated, this, [this] {
         const int n = cmb1->currentText().toInt();
@@ -241,8 +237,8 @@ frmDBgrootte::frmDBgrootte(RankStaat& st, QWidget* ouder) : QDialog(ouder), m_st
     r2->addWidget(Tekst(this, QStringLiteral("(Minimaal %1)").arg(m.zittingen)));
     l->addLayout(r2);
     l->addWidget(Tekst(this, QStringLiteral("Huidige grootte: %1 x %2").arg(st.Tabel.R()).arg(st.Tabel.C() - VasteKolommen)));
-    cmdGRaanpassen = Knop(this, "cmdGRaanpassen", QStringLiteral("Akkoord en aanpassen"));
-    cmdTerug = Knop(this, "cmdTerug", QStringLiteral("Terug"));
+    cmdGRaanpassen = tlm::Knop(QStringLiteral("Akkoord en aanpassen"), QStringLiteral("cmdGRaanpassen"), this);
+    cmdTerug = tlm::Knop(QStringLiteral("Terug"), QStringLiteral("cmdTerug"), this);
     auto* k = new QHBoxLayout;
     k->addWidget(cmdGRaanpassen);
     k->addWidget(cmdTerug);
@@ -285,8 +281,8 @@ diaZitspecs::diaZitspecs(RankStaat& st, QWidget* ouder) : QDialog(ouder) {
     Text1->setFont(f);
     Text1->setPlainText(Regels(st));
     l->addWidget(Text1);
-    cmdPrint = Knop(this, "cmdPrint", QStringLiteral("Print"));
-    cmdTerug = Knop(this, "cmdTerug", QStringLiteral("Terug"));
+    cmdPrint = tlm::Knop(QStringLiteral("Print"), QStringLiteral("cmdPrint"), this);
+    cmdTerug = tlm::Knop(QStringLiteral("Terug"), QStringLiteral("cmdTerug"), this);
     auto* k = new QHBoxLayout;
     k->addStretch();
     k->addWidget(cmdPrint);

@@ -29,15 +29,11 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "Vensterdelen.h"
+
 namespace ranking {
 
 namespace {
-
-QPushButton* Knop(QWidget* ouder, const char* naam, const QString& tekst) {
-    auto* k = new QPushButton(tekst, ouder);
-    k->setObjectName(QString::fromLatin1(naam));
-    return k;
-}
 
 QLineEdit* Vak(QWidget* ouder, const char* naam) {
     auto* v = new QLineEdit(ouder);
@@ -97,20 +93,20 @@ frmMain::frmMain(RankStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     cmbRankComps->setFont(vet);
     links->addWidget(cmbRankComps);
     auto* rij = new QHBoxLayout;
-    cmdMaakNieuw = Knop(this, "cmdMaakNieuw", QStringLiteral("Ranking-Sessie aanmaken"));
-    cmdVerwijder = Knop(this, "cmdVerwijder", QStringLiteral("Verwijderen"));
+    cmdMaakNieuw = tlm::Knop(QStringLiteral("Ranking-Sessie aanmaken"), QStringLiteral("cmdMaakNieuw"), this);
+    cmdVerwijder = tlm::Knop(QStringLiteral("Verwijderen"), QStringLiteral("cmdVerwijder"), this);
     rij->addWidget(cmdMaakNieuw);
     rij->addWidget(cmdVerwijder);
     links->addLayout(rij);
     Frame6 = new QGroupBox(QStringLiteral("Uitslagen verwerken"), this);
     Frame6->setObjectName(QStringLiteral("Frame6"));
     auto* f6 = new QHBoxLayout(Frame6);
-    cmdInstel = Knop(Frame6, "cmdInstel", QStringLiteral("Sessie-instellingen"));
-    cmdVerwerkUitslag = Knop(Frame6, "cmdVerwerkUitslag", QStringLiteral("Zittinguitslag verwerken"));
+    cmdInstel = tlm::Knop(QStringLiteral("Sessie-instellingen"), QStringLiteral("cmdInstel"), Frame6);
+    cmdVerwerkUitslag = tlm::Knop(QStringLiteral("Zittinguitslag verwerken"), QStringLiteral("cmdVerwerkUitslag"), Frame6);
     f6->addWidget(cmdInstel);
     f6->addWidget(cmdVerwerkUitslag);
     links->addWidget(Frame6);
-    cmdToonRanking = Knop(this, "cmdToonRanking", QStringLiteral("Toon Ranking-overzicht"));
+    cmdToonRanking = tlm::Knop(QStringLiteral("Toon Ranking-overzicht"), QStringLiteral("cmdToonRanking"), this);
     links->addWidget(cmdToonRanking);
     auto* frame9 = new QGroupBox(QStringLiteral("Uitvoerlijsten"), this);
     frame9->setObjectName(QStringLiteral("Frame9"));
@@ -128,8 +124,8 @@ frmMain::frmMain(RankStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     Label5->setObjectName(QStringLiteral("Label5"));
     f8->addWidget(Label5);
     auto* f8k = new QHBoxLayout;
-    cmdRankSpeler = Knop(Frame8, "cmdRankSpeler", QStringLiteral("Ranking per speler"));
-    cmdRankPaar = Knop(Frame8, "cmdRankPaar", QStringLiteral("Ranking per paar"));
+    cmdRankSpeler = tlm::Knop(QStringLiteral("Ranking per speler"), QStringLiteral("cmdRankSpeler"), Frame8);
+    cmdRankPaar = tlm::Knop(QStringLiteral("Ranking per paar"), QStringLiteral("cmdRankPaar"), Frame8);
     f8k->addWidget(cmdRankSpeler);
     f8k->addWidget(cmdRankPaar);
     f8->addLayout(f8k);
@@ -137,8 +133,8 @@ frmMain::frmMain(RankStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     Frame4 = new QGroupBox(QStringLiteral("Klassementen"), frame9);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     auto* f4 = new QHBoxLayout(Frame4);
-    cmdSpelerk = Knop(Frame4, "cmdSpelerk", QStringLiteral("Indiv. kampioen"));
-    cmdPrimset = Knop(Frame4, "cmdPrimset", QStringLiteral("Paren-kampioen"));
+    cmdSpelerk = tlm::Knop(QStringLiteral("Indiv. kampioen"), QStringLiteral("cmdSpelerk"), Frame4);
+    cmdPrimset = tlm::Knop(QStringLiteral("Paren-kampioen"), QStringLiteral("cmdPrimset"), Frame4);
     chkAlleenLeden = new QCheckBox(QStringLiteral("Alleen van Clubleden"), Frame4);
     chkAlleenLeden->setObjectName(QStringLiteral("chkAlleenLeden"));
     chkAlleenLeden->setChecked(true);
@@ -192,7 +188,7 @@ frmMain::frmMain(RankStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     regel(QStringLiteral("TopScoreViertallen:"), txtTSV, QStringLiteral("??? voorlopig 0"), false);
     regel(QStringLiteral("ResultatenRanking:"), cmbAantRanks,
           QStringLiteral("Aantal voorgaande rankings, tbv gemiddelde ranking"));
-    cmdWijzOpslaan = Knop(frame3, "cmdWijzOpslaan", QStringLiteral("Wijzigingen opslaan"));
+    cmdWijzOpslaan = tlm::Knop(QStringLiteral("Wijzigingen opslaan"), QStringLiteral("cmdWijzOpslaan"), frame3);
     f3->addWidget(cmdWijzOpslaan, r, 1, 1, 2);
     f1->addWidget(frame3);
     auto* frame5 = new QGroupBox(QStringLiteral("Vaste instellingen"), Frame1);
@@ -212,7 +208,7 @@ frmMain::frmMain(RankStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     txtSn = vast("txtSn", "10", QStringLiteral("Ranking-StapNaarVolgendeLijn  (nom):  (Sn)"), 3);
     txtGn = vast("txtGn", "100", QStringLiteral("Bovengrens voor Ranking-getallen:  (Gn)"), 4);
     f1->addWidget(frame5);
-    cmdDBgrootte = Knop(Frame1, "cmdDBgrootte", QStringLiteral("Aantal regels of kolommen aanpassen"));
+    cmdDBgrootte = tlm::Knop(QStringLiteral("Aantal regels of kolommen aanpassen"), QStringLiteral("cmdDBgrootte"), Frame1);
     f1->addWidget(cmdDBgrootte);
     f1->addStretch();
     Text1 = new QPlainTextEdit;
@@ -225,7 +221,7 @@ frmMain::frmMain(RankStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     Frame7->addWidget(Frame1);
     Frame7->addWidget(Text1);
     hoofd->addWidget(Frame7, 0, 1);
-    cmdEinde = Knop(this, "cmdEinde", QStringLiteral("Einde"));
+    cmdEinde = tlm::Knop(QStringLiteral("Einde"), QStringLiteral("cmdEinde"), this);
     hoofd->addWidget(cmdEinde, 1, 1, Qt::AlignRight);
     resize(867, 510);
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modgroepen_test {
+
 using namespace rosterix;
 
 namespace {
@@ -62,3 +66,5 @@ TEST(modGroepen, SubgroepenAEnABApart) {
     EXPECT_EQ(1, modGroepen::VerwijderSubgroep(t.st, QStringLiteral("Gr05-"), QStringLiteral("GEEN")));
     EXPECT_EQ(QStringLiteral("Bos"), t.st.SpelerTabel[0][kAchternaam]);
 }
+
+}  // namespace modgroepen_test

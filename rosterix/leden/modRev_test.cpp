@@ -7,6 +7,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modrev_test {
+
 using namespace rosterix;
 
 namespace {
@@ -49,3 +53,5 @@ TEST(modRev, NamenWordenLedenVanGr08) {
     Schrijf(pad, "A01 100011 - 100012\r\n");
     EXPECT_TRUE(modRev::LeesZittingSpelers(pad).heeftKeys);
 }
+
+}  // namespace modrev_test

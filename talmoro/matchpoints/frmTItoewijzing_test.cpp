@@ -16,6 +16,10 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmtitoewijzing_test {
+
 namespace {
 
 QByteArray Lees(const QString& pad) {
@@ -128,3 +132,5 @@ TEST_F(TIgroepenTest, MisluktSchrijvenHoudtHetVensterOpen) {
 }
 
 }  // namespace
+
+}  // namespace frmtitoewijzing_test

@@ -8,7 +8,12 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace scorebriefti_test {
+
 using namespace ScorebriefTI;
+using ScorebriefTI::Indeling;
 
 namespace {
 
@@ -248,3 +253,5 @@ TEST_F(SlipTest, AlsPdf) {
 }
 
 }  // namespace
+
+}  // namespace scorebriefti_test

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace verzamelstaattitekening_test {
+
 using namespace VerzamelstaatTITekening;
 
 namespace {
@@ -281,3 +285,5 @@ TEST_F(TITekeningTest, AlsPdf) {
 }
 
 }  // namespace
+
+}  // namespace verzamelstaattitekening_test

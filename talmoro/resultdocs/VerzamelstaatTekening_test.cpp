@@ -9,7 +9,13 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace verzamelstaattekening_test {
+
 using namespace VerzamelstaatTekening;
+using VerzamelstaatTekening::kBoven;
+using VerzamelstaatTekening::kLinks;
 
 namespace {
 
@@ -332,3 +338,5 @@ TEST_F(VerzamelstaatTest, TitelZonderBwsVoorvoegsel) {
     TekenVerzamelstaat(w, t.st, o);
     EXPECT_NE(w.zoekTekst("BWS-Dinsdagavond"), nullptr);
 }
+
+}  // namespace verzamelstaattekening_test

@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "Vensterdelen.h"
+
 void ScorebriefjesVensters::toonScorebrTI(talmoro::Staat& st, const ScorebriefTI::Opties& opties, QWidget* ouder) {
     tlm::SchermPrinterkeuze keuze(ouder);
     UitslagVensterHulp hulp;
@@ -42,12 +44,7 @@ QCheckBox* Vak(const QString& tekst, const QString& naam, QWidget* ouder, const 
     return c;
 }
 
-QPushButton* Knop(const QString& tekst, const QString& naam, QWidget* ouder) {
-    auto* k = new QPushButton(tekst, ouder);
-    k->setObjectName(naam);
-    k->setAutoDefault(false);
-    return k;
-}
+using tlm::Knop;
 
 int Geheel(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
 

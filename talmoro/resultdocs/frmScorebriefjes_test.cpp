@@ -34,6 +34,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmscorebriefjes_test {
+
 namespace {
 
 struct Vensters : ScorebriefjesVensters {
@@ -280,3 +284,5 @@ TEST_F(ScorebriefjesTest, PdfKnoppenMakenDeBriefjes) {
 }
 
 }  // namespace
+
+}  // namespace frmscorebriefjes_test

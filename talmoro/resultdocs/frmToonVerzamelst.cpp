@@ -24,21 +24,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "Vensterdelen.h"
+
 namespace {
 
-QPushButton* Knop(const QString& tekst, const QString& naam, QWidget* ouder, const QString& kleur = QString()) {
-    auto* k = new QPushButton(tekst, ouder);
-    k->setObjectName(naam);
-    k->setAutoDefault(false);
-    if (!kleur.isEmpty()) k->setStyleSheet(QStringLiteral("QPushButton#%1 { background: %2; }").arg(naam, kleur));
-    return k;
-}
-
-QRadioButton* Optie(const QString& tekst, const QString& naam, QWidget* ouder) {
-    auto* o = new QRadioButton(tekst, ouder);
-    o->setObjectName(naam);
-    return o;
-}
+using tlm::Knop;
+using tlm::Optie;
 
 }  // namespace
 

@@ -28,6 +28,10 @@
 
 #include <memory>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmtoonverzamelst_ti_test {
+
 namespace {
 
 struct Hulp : UitslagVensterHulp {
@@ -159,3 +163,5 @@ TEST_F(ToonVerzamelstTITest, ClubweergaveBlijftEnPrint) {
 }
 
 }  // namespace
+
+}  // namespace frmtoonverzamelst_ti_test

@@ -13,6 +13,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modalgemeen_contracten_test {
+
 using namespace resultatentest;
 using talmoro::TestStaat;
 
@@ -495,3 +499,5 @@ TEST_F(LeesContractenTest, OngewijzigdBestandWordtNietOpnieuwGeparseerd) {
 }
 
 }  // namespace
+
+}  // namespace modalgemeen_contracten_test

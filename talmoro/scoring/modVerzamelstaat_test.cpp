@@ -12,6 +12,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modverzamelstaat_test {
+
 using namespace resultatentest;
 using talmoro::TestStaat;
 
@@ -429,3 +433,5 @@ TEST_F(TIUitslagTest, LegePaarKrijgtGeenSleutel) {
 }
 
 }  // namespace
+
+}  // namespace modverzamelstaat_test

@@ -8,6 +8,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modalgemeen_spelers_test {
+
 namespace {
 
 using talmoro::TestStaat;
@@ -233,3 +237,5 @@ TEST(SpelerNamen, LedenbestandHeenEnTerugByteVoorByte) {
     ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
     EXPECT_EQ(origineel, kopie.readAll());
 }
+
+}  // namespace modalgemeen_spelers_test

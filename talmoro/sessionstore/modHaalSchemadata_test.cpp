@@ -12,6 +12,10 @@
 #include <map>
 #include <set>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modhaalschemadata_test {
+
 using namespace talmoro;
 
 namespace {
@@ -327,3 +331,5 @@ TEST(MeegeleverdSchemabestand, GeneratorSchrijftHetzelfdeBestand) {
     ASSERT_TRUE(meegeleverd.open(QIODevice::ReadOnly));
     EXPECT_EQ(meegeleverd.readAll(), nieuw.readAll());
 }
+
+}  // namespace modhaalschemadata_test

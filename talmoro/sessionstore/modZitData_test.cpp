@@ -7,6 +7,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modzitdata_test {
+
 namespace {
 
 using talmoro::TestStaat;
@@ -245,3 +249,5 @@ TEST(ZitData, MappenVanDeZittingenAlleenVoorEenEnkeleNaam) {
 }
 
 }  // namespace
+
+}  // namespace modzitdata_test

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modzitdefaults_test {
+
 namespace {
 
 using talmoro::TestStaat;
@@ -172,3 +176,5 @@ TEST(ZitDefaults, OverzichtPerLijn) {
 }
 
 }  // namespace
+
+}  // namespace modzitdefaults_test
