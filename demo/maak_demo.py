@@ -212,6 +212,7 @@ def main(schema8="108", schema6="106"):
     demo_federatie_uitslagen()
     demo_ranking()
     kampioen_competitie()
+    demo_najaar()
     publiceer_demo()
 
     # A session rebuilt from the internet-scoring site: names in its pair file, not keys yet.
@@ -292,6 +293,56 @@ def kampioen_competitie():
         # What the member register takes: its settings folder, fixed pairs per subgroup, the
         # group of federation imports and the Documents folder with the member exports.
         "ADMMap=.", "INDmap=.", "NEWPAGR=1", "DFIMPG=Gr05-", "ZOD28UIT=0", "WINMAP=Documenten", "ODKEYS="])
+
+
+# A pairs competition as the competition window makes it: two rounds of three sessions,
+# lines A and B of eight pairs, round 1 played (session 1 with its contracts, one pair with
+# a substitute in session 2), and its promotion and relegation settings (2 up, 2 down).
+NAJAAR = "Demo_najaar"
+NAJAAR_LIJNEN = [("A", 8, 21, 7, 3, "{schema8}", 4, 7), ("B", 8, 21, 7, 3, "{schema8}", 4, 7)]
+
+
+def demo_najaar():
+    keys = [l[0] for l in ALLE_LEDEN][:32]
+    comp = os.path.join(CLUB, "Comps", NAJAAR)
+    rondes, zittingen = 2, 3
+    soort = "Howell_8_paren, 7-ronden" + " " * 35 + "0108-00000108-07"
+    waarden = [NAJAAR, "01-09-2026", str(rondes), str(zittingen), soort, "3", "", "", "", "0", "0", "108", "", "7", ""]
+    cellen = []
+    for r in range(1, rondes + 1):
+        for z in range(1, zittingen + 1):
+            cellen += ["", "", "1" if r == 1 and z <= 2 else "", "", ""]
+    write(os.path.join(comp, "Compdata.txt"),
+          ['"%s"' % NAJAAR, '"01-09-2026"'] + ['""'] * 5 + [str(len(waarden))] + ['"%s"' % w for w in waarden] +
+          ["%d,%d,5" % (rondes, zittingen)] + ['"%s"' % c for c in cellen])
+    schemas = {"schema8": "108"}
+    paren_r = paren(NAJAAR_LIJNEN, keys)
+    for r in range(1, rondes + 1):
+        ronde = os.path.join(comp, "Ronde-%d" % r)
+        write(os.path.join(ronde, "Rondedata.txt"),
+              zitdata("%s Ro%d" % (NAJAAR, r), "01-09-2026", schemas, NAJAAR_LIJNEN))
+        write(os.path.join(ronde, "RondeSpelers.txt"), paren_r)
+        for z in range(1, zittingen + 1):
+            zit = os.path.join(ronde, "Zitting-%d" % z)
+            datum = "%02d-%02d-2026" % (1 + 7 * ((r - 1) * zittingen + z - 1) % 28, 9 + ((r - 1) * zittingen + z) // 4)
+            write(os.path.join(zit, "Zitdata.txt"),
+                  zitdata("%s Ro-%d Zit-%d" % (NAJAAR, r, z), datum, schemas, NAJAAR_LIJNEN))
+            write(os.path.join(zit, "Spelers.txt"), paren_r)
+            if r != 1:
+                continue
+            uitslag = []
+            k = 0
+            for letter, aantal, *_ in NAJAAR_LIJNEN:
+                for nr in range(1, aantal + 1):
+                    a, b = keys[k], keys[k + 1]
+                    if z == 2 and letter == "A" and nr == 3:
+                        b = 100035  # a substitute played with the pair's first player
+                    uitslag.append((letter, nr, "%d - %d" % (a, b), _kampioen_score(5, z, nr, letter), 21))
+                    k += 2
+            write(os.path.join(zit, "PercZit-%d.txt" % z), _perczit_regels(z, uitslag))
+            if z == 1:
+                write(os.path.join(zit, "HandCtr.txt"), contracten(NAJAAR_LIJNEN, schemas, 901))
+    write(os.path.join(comp, "Ronde-1", "PromDegr.txt"), [" 2", " 2", "A0002B0200"])
 
 
 def _bmp(pad, breedte, hoogte, kleur):

@@ -5,6 +5,7 @@
 
 #include "StaatAlgemeen.h"
 #include "StaatBridgemate.h"
+#include "StaatCompetitie.h"
 #include "StaatContracten.h"
 #include "StaatCorrecties.h"
 #include "StaatHoofdvenster.h"
@@ -27,7 +28,7 @@ struct Omgeving {
 };
 
 struct Staat : StaatAlgemeen, StaatZitting, StaatSchemas, StaatScore, StaatContracten, StaatHoofdvenster,
-               StaatCorrecties, StaatBridgemate {
+               StaatCorrecties, StaatBridgemate, StaatCompetitie {
     explicit Staat(Omgeving& o) : omgeving(o) {}
     Staat(const Staat&) = delete;
     Staat& operator=(const Staat&) = delete;

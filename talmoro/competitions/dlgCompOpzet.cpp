@@ -1,0 +1,68 @@
+#include "dlgCompOpzet.h"
+
+#include "Melding.h"
+#include "Staat.h"
+#include "modComp.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+dlgCompOpzet::dlgCompOpzet(talmoro::Staat& st, int rondes, int zittingen, QWidget* ouder)
+    : QDialog(ouder), m_st(st), m_rondes(rondes), m_zittingen(zittingen) {
+    setObjectName(QStringLiteral("dlgCompOpzet"));
+    setWindowTitle(QStringLiteral("Ingeven Competitiedata"));
+    auto* r = new QGridLayout(this);
+    Label1 = new QLabel(QStringLiteral("Tekens die niet zijn toegestaan in de Competitienaam: ") + modComp::kVerbodenTekens, this);
+    Label3 = new QLabel(QStringLiteral("Spaties zijn toegestaan maar worden vervangen door de underscore: '_'"), this);
+    txtCompNaam = new QLineEdit(this);
+    txtCompDatum = new QLineEdit(modComp::VandaagTekst(), this);
+    cmbSchemas = new QComboBox(this);
+    cmdOK = new QPushButton(QStringLiteral("OK en Aanmaken"), this);
+    cmdAnnuleren = new QPushButton(QStringLiteral("Terug"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    txtCompNaam->setObjectName(QStringLiteral("txtCompNaam"));
+    txtCompDatum->setObjectName(QStringLiteral("txtCompDatum"));
+    cmbSchemas->setObjectName(QStringLiteral("cmbSchemas"));
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
+    r->addWidget(Label1, 0, 0, 1, 2);
+    r->addWidget(Label3, 1, 0, 1, 2);
+    r->addWidget(new QLabel(QStringLiteral("Competitienaam:"), this), 2, 0);
+    r->addWidget(txtCompNaam, 2, 1);
+    r->addWidget(new QLabel(QStringLiteral("Competitiedatum:"), this), 3, 0);
+    r->addWidget(txtCompDatum, 3, 1);
+    r->addWidget(new QLabel(QStringLiteral("Schemasoort:"), this), 4, 0);
+    r->addWidget(cmbSchemas, 4, 1);
+    r->addWidget(cmdAnnuleren, 5, 0);
+    r->addWidget(cmdOK, 5, 1);
+    m_st.IndivSchema = 0;
+    cmbSchemas->addItems(modComp::SchemaSoorten(m_st.SchemaIndex));
+    cmdOK->setEnabled(false);
+    cmdOK->setDefault(true);
+    connect(txtCompNaam, &QLineEdit::textChanged, this, [this] { cmdOK->setEnabled(!txtCompNaam->text().trimmed().isEmpty()); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void dlgCompOpzet::cmdOK_Click() {
+    m_st.LeesStatus = 0;
+    const auto c = modComp::ControleerCompNaam(txtCompNaam->text(), m_st.CompsMap);
+    if (!c.naam.isEmpty()) txtCompNaam->setText(c.naam);
+    if (!c.ok) {
+        if (!c.melding.isEmpty()) {
+            m_st.LeesStatus = 1;
+            m_st.meldingen().waarschuwing(c.melding);
+        }
+        txtCompNaam->setFocus();
+        return;
+    }
+    modComp::VulCompetitiedata(m_st, c.naam, txtCompDatum->text(), cmbSchemas->currentText(), m_rondes, m_zittingen);
+    if (!modComp::MaakCompetitie(m_st, c.naam)) return;
+    m_nieuw = c.naam;
+    m_st.EenLijn = 0;
+    accept();
+}

@@ -1,0 +1,593 @@
+#include "frmCompetitie.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "dlgCompOpzet.h"
+#include "modAlgemeen.h"
+#include "modCTroutines.h"
+#include "modComp.h"
+#include "modCompBord.h"
+#include "modHaalSchemadata.h"
+#include "modHoofdvenster.h"
+#include "modZitData.h"
+#include "modZitDefaults.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <algorithm>
+#include <type_traits>
+
+namespace {
+
+int compMm(double mm) { return static_cast<int>(mm * 96.0 / 25.4 + 0.5); }
+int compTw(int twips) { return (twips * 2 + 15) / 30; }
+
+const char* const kCompBordTitel = "Kies de juiste Competitie, -Ronde en -Zitting";
+const char* const kCompGroen = "background-color: #C0FFC0;";
+const char* const kCompGeel = "background-color: #FFFF00;";
+
+template <class T>
+T* compMaak(QWidget* ouder, const char* naam, const QString& tekst, int x, int y, int b, int h) {
+    auto* w = new T(ouder);
+    w->setObjectName(QString::fromLatin1(naam));
+    if constexpr (!std::is_same_v<T, QComboBox>) w->setText(tekst);
+    w->setGeometry(compTw(x), compTw(y), compTw(b), compTw(h));
+    return w;
+}
+
+int compWaarde(const talmoro::Staat& st, int i) { return static_cast<int>(tlm::Val(st.Competitiedata.waarde(0, i))); }
+
+}  // namespace
+
+frmCompetitie::frmCompetitie(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder), m_st(st) {
+    setObjectName(QStringLiteral("frmCompetitie"));
+    setWindowTitle(QStringLiteral("Aanmaken en kiezen van Competities en zittingen"));
+    setFixedSize(compTw(13000), compTw(7640));
+
+    Frame1 = new QGroupBox(QString::fromUtf8(kCompBordTitel), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(compTw(120), compTw(120), compTw(13000 - 240), compTw(6700));
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; font-size: 12pt; }"));
+    compMaak<QLabel>(Frame1, "Label1", QStringLiteral("Competitie:"), 120, 360, 1100, 280);
+    cmbActComp = compMaak<QComboBox>(Frame1, "cmbActComp", {}, 120, 640, 3500, 330);
+    cmbActComp->setStyleSheet(QStringLiteral("background-color: #FFFFC0; font-weight: bold;"));
+    const char* koppen[] = {"Aanmaakdatum:", "Schemasoort:", "Aantal CompRonden:", "Zittingen/Compronde:",
+                            "Topintegraal:", "Butler-telling:"};
+    QLabel** waarden[] = {&lblDatum, &lblSchema, &lblRonden, &lblZittingen, &lblTI, &lblButler};
+    const char* namen[] = {"lblDatum", "lblSchema", "lblRonden", "lblZittingen", "lblTI", "lblButler"};
+    for (int i = 0; i < 6; ++i) {
+        compMaak<QLabel>(Frame1, "", QString::fromUtf8(koppen[i]), 120, 1100 + 300 * i, 1700, 280);
+        *waarden[i] = compMaak<QLabel>(Frame1, namen[i], QStringLiteral("..."), 1800, 1100 + 300 * i, 1900, 280);
+    }
+    cmdToonRoZi = compMaak<QPushButton>(Frame1, "cmdToonRoZi", QStringLiteral("Toon de zittingen"), 120, 3000, 1500, 500);
+    lblOF = compMaak<QLabel>(Frame1, "lblOF", QStringLiteral(">>  OF  >>"), 1650, 3100, 700, 300);
+    lblOF->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+    cmdToonIndeelknoppen = compMaak<QPushButton>(Frame1, "cmdToonIndeelknoppen",
+                                                 QStringLiteral("Paren indelen van\nCompRo cq Zitting"), 2350, 3000, 1400, 500);
+    for (auto* k : {cmdToonRoZi, cmdToonIndeelknoppen}) k->setStyleSheet(QString::fromLatin1(kCompGroen));
+    cmdAfmTonen = compMaak<QPushButton>(Frame1, "cmdAfmTonen", QStringLiteral("Afmeldingen bekijken"), 120, 3700, 2200, 400);
+    lblRood = compMaak<QLabel>(Frame1, "lblRood", QString(), 120, 4150, 3600, 300);
+    lblRood->setStyleSheet(QStringLiteral("color: red;"));
+    auto* vast = compMaak<QLabel>(Frame1, "Label9", QStringLiteral("Spellen per Ronde kunnen later nog per lijn worden gewijzigd."),
+                                  120, 4500, 3500, 600);
+    vast->setWordWrap(true);
+    Pa = new QScrollArea(Frame1);
+    Pa->setObjectName(QStringLiteral("Pa"));
+    Pa->setGeometry(compTw(3800), compTw(300), compTw(13000 - 240 - 3800 - 120), compTw(6700 - 300 - 90));
+    Pa->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
+    Pa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Pb = new QWidget;
+    Pb->setObjectName(QStringLiteral("Pb"));
+    Pa->setWidget(Pb);
+    connect(Pa->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        m_st.CompBordTop = -static_cast<int>(v * 25.4 / 96.0 + 0.5);
+    });
+    cmdCompInst = compMaak<QPushButton>(this, "cmdCompInst", QStringLiteral("Competitiegegevens aanmaken en instellen"),
+                                        120, 6900, 3500, 450);
+    cmdCompInst->setStyleSheet(QString::fromLatin1(kCompGroen));
+    lblStatus = compMaak<QLabel>(this, "lblStatus", QStringLiteral("Nog geen zitting gekozen."), 3800, 7000, 4500, 300);
+    lblStatus->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    cmdAkkoord = compMaak<QPushButton>(this, "cmdAkkoord", QStringLiteral("Akkoord"), 13000 - 120 - 1300, 6900, 1300, 450);
+    cmdAkkoord->setStyleSheet(QStringLiteral("background-color: #80FF80;"));
+    cmdAnnuleren = compMaak<QPushButton>(this, "cmdAnnuleren", QStringLiteral("Annuleren"), 13000 - 120 - 1300 - 400 - 1300, 6900, 1300, 450);
+
+    // Set-up panel.
+    Frame2 = new QGroupBox(QStringLiteral("Instellen Competities"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(compTw(3800 + 700), compTw(120), compTw(6500), compTw(6700));
+    Frame2->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; font-size: 12pt; }"));
+    cmdCompNieuw = compMaak<QPushButton>(Frame2, "cmdCompNieuw", QStringLiteral("Nieuwe competite aanmaken"), 200, 400, 3000, 450);
+    cmdCompNieuw->setStyleSheet(QString::fromLatin1(kCompGroen));
+    compMaak<QLabel>(Frame2, "", QStringLiteral("Competitienaam:"), 200, 1050, 2600, 300);
+    cmbComps = compMaak<QComboBox>(Frame2, "cmbComps", {}, 2900, 1000, 3300, 330);
+    cmbComps->setStyleSheet(QStringLiteral("background-color: #FFFFC0; font-weight: bold;"));
+    compMaak<QLabel>(Frame2, "", QStringLiteral("Aanmaakdatum:"), 200, 1450, 2600, 300);
+    lblCompDatum = compMaak<QLabel>(Frame2, "lblCompDatum", QString(), 2900, 1450, 3300, 300);
+    compMaak<QLabel>(Frame2, "", QStringLiteral("Schemasoort:"), 200, 1800, 2600, 300);
+    lblSchemasoort = compMaak<QLabel>(Frame2, "lblSchemasoort", QString(), 2900, 1800, 3300, 300);
+    compMaak<QLabel>(Frame2, "", QStringLiteral("Aantal competitie-RONDEN:"), 200, 2250, 2600, 300);
+    cmbAantRO = compMaak<QComboBox>(Frame2, "cmbAantRO", {}, 2900, 2200, 900, 330);
+    compMaak<QLabel>(Frame2, "", QStringLiteral("Aantal ZITTINGEN per Ronde:"), 200, 2700, 2600, 300);
+    cmbAantZit = compMaak<QComboBox>(Frame2, "cmbAantZit", {}, 2900, 2650, 900, 330);
+    cmbAantZit->setToolTip(QStringLiteral("Na dit aantal zittingen kan prom/degr plaats vinden."));
+    compMaak<QLabel>(Frame2, "", QStringLiteral("Aantal SPELLEN per zittingronde:"), 200, 3150, 2600, 300);
+    cmbSPPR = compMaak<QComboBox>(Frame2, "cmbSPPR", {}, 2900, 3100, 900, 330);
+    cmbSPPR->setToolTip(QStringLiteral("Standaard. Kan nog per zitting worden gewijzigd."));
+    compMaak<QLabel>(Frame2, "", QStringLiteral("(kan later nog per lijn worden gewijzigd)"), 3900, 3150, 2500, 300);
+    for (int i = 1; i <= 24; ++i) cmbAantRO->addItem(QString::number(i));
+    for (int i = 1; i <= 52; ++i) cmbAantZit->addItem(QString::number(i));
+    chkCompTI = compMaak<QCheckBox>(Frame2, "chkCompTI", QStringLiteral("Competitie is Topintegraal"), 200, 3650, 3500, 300);
+    chkButlerComp = compMaak<QCheckBox>(Frame2, "chkButlerComp", QStringLiteral("Butlertelling"), 200, 4000, 3500, 300);
+    for (auto* c : {chkCompTI, chkButlerComp}) c->setToolTip(QStringLiteral("Geldt voor de hele competitie!"));
+    Label18 = compMaak<QLabel>(Frame2, "Label18", QString(), 200, 4350, 4000, 300);
+    chkVerwComp = compMaak<QCheckBox>(Frame2, "chkVerwComp", QStringLiteral("Verwijderen toestaan?"), 200, 5000, 2500, 300);
+    cmdCompVerwijderen = compMaak<QPushButton>(Frame2, "cmdCompVerwijderen", QStringLiteral("Hele Competitie verwijderen"),
+                                               2900, 4950, 3000, 400);
+    cmdAnnul = compMaak<QPushButton>(Frame2, "cmdAnnul", QStringLiteral("Annuleren"), 2900, 5900, 1400, 450);
+    cmdOKCaanmaak = compMaak<QPushButton>(Frame2, "cmdOKCaanmaak", QStringLiteral("OK"), 4500, 5900, 1400, 450);
+    cmdOKCaanmaak->setStyleSheet(QStringLiteral("background-color: #80FF80;"));
+    Frame2->setEnabled(false);
+    Frame2->hide();
+
+    cmdSpelverd = new QPushButton(QStringLiteral("Spelverdeling toev"), Pb);
+    cmdSpelverd->setObjectName(QStringLiteral("cmdSpelverd"));
+    cmdSpelverd->setFixedSize(compTw(1575), compTw(255));
+    cmdSpelverd->hide();
+
+    connect(cmbActComp, qOverload<int>(&QComboBox::activated), this, [this] { cmbActComp_Click(); });
+    connect(cmdToonRoZi, &QPushButton::clicked, this, [this] { cmdToonRoZi_Click(); });
+    connect(cmdToonIndeelknoppen, &QPushButton::clicked, this, [this] { cmdToonIndeelknoppen_Click(); });
+    connect(cmdSpelverd, &QPushButton::clicked, this, [this] { cmdSpelverd_Click(); });
+    connect(cmdAfmTonen, &QPushButton::clicked, this, [this] { cmdAfmTonen_Click(); });
+    connect(cmdAkkoord, &QPushButton::clicked, this, [this] { cmdAkkoord_Click(); });
+    connect(cmdAnnuleren, &QPushButton::clicked, this, [this] { cmdAnnuleren_Click(); });
+    connect(cmdCompInst, &QPushButton::clicked, this, [this] { cmdCompInst_Click(); });
+    connect(cmbComps, qOverload<int>(&QComboBox::activated), this, [this] { cmbComps_Click(); });
+    connect(cmdCompNieuw, &QPushButton::clicked, this, [this] { cmdCompNieuw_Click(); });
+    connect(cmbAantRO, qOverload<int>(&QComboBox::activated), this, [this] { cmbAantRo_Click(); });
+    connect(cmbAantZit, qOverload<int>(&QComboBox::activated), this, [this] { cmbAantZit_Click(); });
+    connect(cmbSPPR, qOverload<int>(&QComboBox::activated), this, [this] { cmbSppr_Click(); });
+    connect(chkCompTI, &QCheckBox::clicked, this, [this] { chkCompTI_Click(); });
+    connect(chkButlerComp, &QCheckBox::clicked, this, [this] { chkButlerComp_Click(); });
+    connect(chkVerwComp, &QCheckBox::clicked, this, [this] { cmdCompVerwijderen->setEnabled(chkVerwComp->isChecked()); });
+    connect(cmdCompVerwijderen, &QPushButton::clicked, this, [this] { cmdCompVerwijderen_Click(); });
+    connect(cmdAnnul, &QPushButton::clicked, this, [this] { cmdAnnul_Click(); });
+    connect(cmdOKCaanmaak, &QPushButton::clicked, this, [this] { cmdOKCaanmaak_Click(); });
+
+    // Opening.
+    cmbActComp->setEnabled(false);
+    cmbComps->setEnabled(false);
+    VulCompetitieLijst(cmbActComp);
+    int keuze = cmbActComp->count() > 0 ? 0 : -1;
+    if (!m_st.ActieveCompetitie.isEmpty()) keuze = cmbActComp->findText(m_st.ActieveCompetitie, Qt::MatchExactly);
+    if (keuze >= 0) {
+        cmbActComp->setCurrentIndex(keuze);
+        cmbActComp_Click();
+    } else {
+        ZetSamenvatting(true);
+    }
+    cmdToonRoZi_Click();
+    if (modHoofdvenster::Onderdrukt(m_st, QStringLiteral("ODBUTLER"))) chkButlerComp->hide();
+    if (modHoofdvenster::Onderdrukt(m_st, QStringLiteral("ODAFM"))) cmdAfmTonen->hide();
+}
+
+void frmCompetitie::VulCompetitieLijst(QComboBox* lijst) {
+    lijst->clear();
+    const auto comps = modComp::LeesCompetities(m_st);
+    if (comps.empty()) {
+        m_st.meldingen().informatie(QStringLiteral("Er zijn nog geen competities voorhanden.\r\n\r\n"
+                                                   "U dient dus eerst een Competitie aan te maken."));
+        return;
+    }
+    lijst->setEnabled(true);
+    // The entries are folder names: paths and deletes use them.
+    for (const auto& c : comps) lijst->addItem(c.map);
+}
+
+void frmCompetitie::ZetSamenvatting(bool leeg) {
+    const auto& st = m_st;
+    lblDatum->setText(leeg ? QStringLiteral("...") : st.Competitiedata.waarde(0, 2));
+    lblSchema->setText(leeg ? QStringLiteral("...") : st.Competitiedata.waarde(0, 5).left(30));
+    lblRonden->setText(leeg ? QStringLiteral("...") : st.Competitiedata.waarde(0, 3));
+    lblZittingen->setText(leeg ? QStringLiteral("...") : st.Competitiedata.waarde(0, 4));
+    lblTI->setText(leeg ? QStringLiteral("...") : compWaarde(st, 10) == 1 ? QStringLiteral("JA") : QStringLiteral("NEE"));
+    lblButler->setText(leeg ? QStringLiteral("...") : compWaarde(st, 11) == 1 ? QStringLiteral("JA") : QStringLiteral("NEE"));
+}
+
+void frmCompetitie::cmbActComp_Click() {
+    Frame2->setEnabled(false);
+    Pb->hide();
+    ZetSamenvatting(true);
+    const bool leeg = cmbActComp->count() == 0;
+    cmdCompInst->setEnabled(true);
+    Pa->setEnabled(!leeg);
+    cmdToonRoZi->setEnabled(!leeg);
+    if (leeg) return;
+    if (!modComp::LeesCompdata(m_st, cmbActComp->currentText())) return;
+    ZetSamenvatting(false);
+    m_st.CompTopIntegraal = compWaarde(m_st, 10) == 1 ? 1 : 0;
+    m_st.CompButler = compWaarde(m_st, 11) == 1 ? 1 : 0;
+    m_st.ActieveCompetitie = cmbActComp->currentText();
+}
+
+void frmCompetitie::cmdToonRoZi_Click() {
+    if (cmbActComp->count() == 0) {
+        cmdToonIndeelknoppen->setEnabled(false);
+        cmdToonRoZi->setEnabled(false);
+        Pa->hide();
+        cmdAkkoord->setEnabled(false);
+        return;
+    }
+    cmdToonIndeelknoppen->setEnabled(true);
+    cmdToonRoZi->setEnabled(true);
+    cmdAkkoord->setEnabled(true);
+    Pa->show();
+    ToonZitKnoppen(compWaarde(m_st, 3), compWaarde(m_st, 4));
+    ZetKiesModus(true);
+    lblStatus->setText(QStringLiteral("Nog geen zitting gekozen."));
+    lblOF->setText(QStringLiteral(">>  OF  >>"));
+}
+
+void frmCompetitie::cmdToonIndeelknoppen_Click() {
+    cmdSpelverd->hide();
+    ZetKiesModus(false);
+    lblStatus->clear();
+    lblOF->setText(QStringLiteral("<<  OF  <<"));
+    cmdAkkoord->setEnabled(false);
+    m_bezigMetVullen = false;
+}
+
+void frmCompetitie::ZetKiesModus(bool kiezen) {
+    for (size_t i = 1; i < cmdZ1.size(); ++i) {
+        cmdZ1[i]->setVisible(kiezen);
+        cmdZ[i]->setVisible(!kiezen);
+        chkAf[i]->setVisible(!kiezen);
+    }
+    for (size_t r = 1; r < cmdR1.size(); ++r) cmdR1[r]->setVisible(!kiezen);
+    if (!kiezen || m_gekozen == 0) cmdSpelverd->hide();
+}
+
+void frmCompetitie::ToonZitKnoppen(int rondes, int zittingen) {
+    for (auto* v : {&cmdR1, &cmdZ, &cmdZ1})
+        for (size_t i = v->size(); i-- > 1;) delete (*v)[i];
+    for (size_t i = lblRo.size(); i-- > 1;) delete lblRo[i];
+    for (size_t i = chkAf.size(); i-- > 1;) delete chkAf[i];
+    for (auto* q = Pb->findChild<QLabel*>(QStringLiteral("lblKop")); q; q = Pb->findChild<QLabel*>(QStringLiteral("lblKop"))) delete q;
+    cmdR1.assign(1, nullptr);
+    cmdZ.assign(1, nullptr);
+    cmdZ1.assign(1, nullptr);
+    lblRo.assign(1, nullptr);
+    chkAf.assign(1, nullptr);
+    m_gekozen = 0;
+    cmdSpelverd->hide();
+    m_zittingen = zittingen;
+    Pb->show();
+    Pb->setFixedSize(Pa->width() - compMm(5), std::max(compMm(modCompBord::VlakHoogte(rondes, zittingen)), Pa->height() - 4));
+    const auto plaats = [&](QWidget* w, double x, double y, double b) {
+        w->setGeometry(compMm(x), compMm(y), compMm(b), compMm(modCompBord::kHoogte));
+        w->show();
+    };
+    auto* kop1 = new QLabel(QStringLiteral("Kies Zitting       Spelverdeling"), Pb);
+    auto* kop2 = new QLabel(QStringLiteral("Ronde/Zitting Indelen"), Pb);
+    for (auto* k : {kop1, kop2}) {
+        k->setObjectName(QStringLiteral("lblKop"));
+        k->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    }
+    plaats(kop1, 3, 1, 60);
+    plaats(kop2, 66, 1, 60);
+    int n = 0;
+    m_bezigMetVullen = true;
+    for (int r = 1; r <= rondes; ++r) {
+        const double t = modCompBord::RondeTop(r, zittingen);
+        auto* rk = new QPushButton(QStringLiteral("Indelen CompRonde-") + QString::number(r), Pb);
+        rk->setObjectName(QStringLiteral("cmdR1_%1").arg(r));
+        rk->setStyleSheet(QStringLiteral("background-color: rgb(0, 254, 254);"));
+        plaats(rk, 66, t, 37);
+        connect(rk, &QPushButton::clicked, this, [this, r] { cmdR1_Click(r); });
+        cmdR1.push_back(rk);
+        auto* lb = new QLabel(QStringLiteral("CompRo-") + QString::number(r), Pb);
+        lb->setObjectName(QStringLiteral("lblRo_%1").arg(r));
+        lb->setStyleSheet(QStringLiteral("color: blue;"));
+        plaats(lb, 3, t + 1, 27);
+        lblRo.push_back(lb);
+        for (int j = 1; j <= zittingen; ++j) {
+            ++n;
+            const int z = modCompBord::HaalZit(n, zittingen);
+            const double y = modCompBord::ZittingTop(r, j, zittingen);
+            const bool af = m_st.CompZittingTabel.waarde(r, z, 3) == QLatin1String("1");
+            auto* zk = new QPushButton(Pb);
+            zk->setObjectName(QStringLiteral("cmdZ_%1").arg(n));
+            plaats(zk, 66, y, 30);
+            auto* kk = new QPushButton(Pb);
+            kk->setObjectName(QStringLiteral("cmdZ1_%1").arg(n));
+            plaats(kk, 3, y, 20);
+            auto* ck = new QCheckBox(QStringLiteral("AF"), Pb);
+            ck->setObjectName(QStringLiteral("chkAf_%1").arg(n));
+            plaats(ck, modCompBord::kAfLinks, y + 0.2, 12);
+            ck->setChecked(tlm::Val(m_st.CompZittingTabel.waarde(r, z, 3)) == 1);
+            connect(zk, &QPushButton::clicked, this, [this, n] { cmdZ_Click(n); });
+            connect(kk, &QPushButton::clicked, this, [this, n] { cmdZ1_Click(n); });
+            connect(ck, &QCheckBox::clicked, this, [this, n] { chkAf_Click(n); });
+            cmdZ.push_back(zk);
+            cmdZ1.push_back(kk);
+            chkAf.push_back(ck);
+            zk->setText(af ? QStringLiteral("Zitting-%1 AF").arg(z) : QStringLiteral("Indelen Zitting-%1").arg(z));
+            kk->setText(af ? QStringLiteral("Zitting-%1 AF").arg(z) : QStringLiteral("Kies Zitting-%1").arg(z));
+            for (auto* k : {zk, kk}) {
+                k->setEnabled(!af);
+                k->setStyleSheet(af ? QString() : QString::fromLatin1(kCompGroen));
+            }
+        }
+    }
+    m_bezigMetVullen = false;
+    Pa->verticalScrollBar()->setValue(compMm(-m_st.CompBordTop));
+}
+
+void frmCompetitie::cmdZ1_Click(int n) {
+    const int r = modCompBord::HaalRo(n, m_zittingen), z = modCompBord::HaalZit(n, m_zittingen);
+    modCompBord::KiesZitting(m_st, cmbActComp->currentText(), r, z);
+    m_st.BWSimportZitting = 0;
+    for (size_t i = 1; i < cmdZ1.size(); ++i)
+        cmdZ1[i]->setStyleSheet(cmdZ1[i]->text().contains(QLatin1String("AF")) ? QString() : QString::fromLatin1(kCompGroen));
+    cmdZ1[n]->setStyleSheet(QString::fromLatin1(kCompGeel));
+    m_gekozen = n;
+    lblStatus->setText(QStringLiteral("Gekozen: Ronde %1,  Zitting %2").arg(r).arg(z));
+    modHoofdvenster::MaakPaden(m_st, QString());
+    modZitData::LeesZitdata(m_st);
+    m_st.SchemaBestand = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Schemas.txt"));
+    modHaalSchemadata::LeesSchemaIndex(m_st);
+    if (m_st.LijnTabel.waarde(1, 9) == QLatin1String("1")) {
+        m_st.BWSimportZitting = 1;
+        if (const auto zm = modComp::ZittingMap(m_st, m_st.ActieveCompetitie, r, z)) {
+            m_st.SchemaBestand = tlm::PadIn(*zm, QStringLiteral("Schemas.txt"));
+            modHaalSchemadata::LeesSchemaIndex(m_st);
+        }
+    }
+    const QRect g = cmdZ1[n]->geometry();
+    cmdSpelverd->move(g.right() + 1 + compMm(3), g.top() - compMm(0.3));
+    cmdSpelverd->show();
+    cmdSpelverd->raise();
+    QString fout;
+    if (!modAlgemeen::SchrijfMappenIni(m_st, &fout))
+        m_st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van Mappen.ini.\r\n") + fout);
+}
+
+void frmCompetitie::cmdZ_Click(int n) {
+    const int r = modCompBord::HaalRo(n, m_zittingen), z = modCompBord::HaalZit(n, m_zittingen);
+    modCompBord::KiesZitting(m_st, cmbActComp->currentText(), r, z);
+    modHoofdvenster::MaakPaden(m_st, QString());
+    modZitData::LeesZitdata(m_st);
+    for (size_t i = 1; i < cmdZ.size(); ++i)
+        cmdZ[i]->setStyleSheet(cmdZ[i]->text().contains(QLatin1String("AF")) ? QString() : QString::fromLatin1(kCompGroen));
+    cmdZ[n]->setStyleSheet(QString::fromLatin1(kCompGeel));
+    m_st.WijzigenOk = 1;
+    lblRood->clear();
+    if (modHoofdvenster::CtrBestBestaat(m_st)) {
+        m_st.meldingen().informatie(QStringLiteral("LET OP: \r\nHet contractenbestand bestaat al, u mag het AANTAL PAREN in een lijn "
+                                                   "niet meer wijzigen!\r\nU mag alleen bestaande namen wijzigen.\r\n"));
+        m_st.WijzigenOk = 0;
+        lblRood->setText(QStringLiteral("Er zijn al contracten verwerkt"));
+    }
+    m_st.SchemaBestand = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Schemas.txt"));
+    modHaalSchemadata::LeesSchemaIndex(m_st);
+    modCompBord::StartSeatoraZitting(m_st);
+}
+
+void frmCompetitie::cmdR1_Click(int r) { modCompBord::StartSeatoraRonde(m_st, cmbActComp->currentText(), r); }
+
+void frmCompetitie::chkAf_Click(int n) {
+    if (m_bezigMetVullen) return;
+    const int r = modCompBord::HaalRo(n, m_zittingen), z = modCompBord::HaalZit(n, m_zittingen);
+    m_st.ActCompRonde = r;
+    m_st.ActCompZitting = z;
+    const bool af = chkAf[n]->isChecked();
+    m_st.CompZittingTabel(r, z, 3) = af ? QStringLiteral("1") : QStringLiteral("0");
+    cmdZ1[n]->setText(af ? QStringLiteral("Zitting-%1 AF").arg(z) : QStringLiteral("Kies Zitting-%1").arg(z));
+    cmdZ[n]->setText(af ? QStringLiteral("Zitting-%1 AF").arg(z) : QStringLiteral("Indelen Zitting-%1").arg(z));
+    for (auto* k : {cmdZ1[n], cmdZ[n]}) {
+        k->setEnabled(!af);
+        k->setStyleSheet(af ? QString() : QString::fromLatin1(kCompGroen));
+    }
+    modComp::SchrijfCompdata(m_st, cmbActComp->currentText());
+}
+
+void frmCompetitie::cmdSpelverd_Click() { modCompBord::StartZKexporter(m_st); }
+
+void frmCompetitie::cmdAfmTonen_Click() { modCompBord::StartAbsentfetch(m_st); }
+
+void frmCompetitie::cmdAkkoord_Click() {
+    if (m_gekozen == 0) {
+        m_st.meldingen().waarschuwing(QStringLiteral("U moet nog een zitting kiezen!"));
+        return;
+    }
+    modZitDefaults::LeesSpelersParen(m_st);
+    if (const auto zm = modComp::ZittingMap(m_st, m_st.ActieveZitting, m_st.ActCompRonde, m_st.ActCompZitting)) {
+        modCTroutines::ZoekCTspecsBestanden(m_st, *zm);
+        if (!m_st.CTlijnen.isEmpty()) {
+            modCTroutines::LeesCTspecs(m_st);
+        } else {
+            m_st.CombiTafelLijnen = QStringList{QString()};
+            m_st.CTLijnVerwijzing.assign(27, 0);
+        }
+    }
+    m_st.PercentageTelling = compWaarde(m_st, 11) == 1 ? 1 : 0;
+    m_st.chkImpScores = m_st.PercentageTelling;
+    m_gekozenMetAkkoord = true;
+    modAlgemeen::MaakUSSmap(m_st);
+    accept();
+}
+
+void frmCompetitie::cmdAnnuleren_Click() {
+    m_gekozenMetAkkoord = false;
+    reject();
+}
+
+// --- Set-up panel ---
+
+QString frmCompetitie::setupNaam() const { return cmbComps->currentText(); }
+
+void frmCompetitie::cmdCompInst_Click() {
+    for (QWidget* w : {static_cast<QWidget*>(cmdToonRoZi), static_cast<QWidget*>(cmdToonIndeelknoppen),
+                       static_cast<QWidget*>(lblOF), static_cast<QWidget*>(Pa)})
+        w->hide();
+    Frame1->setTitle(QString());
+    Frame1->setEnabled(false);
+    Frame2->setEnabled(true);
+    Frame2->show();
+    Frame2->raise();
+    cmdAkkoord->setEnabled(false);
+    cmbActComp->clear();
+    VulCompetitieLijst(cmbComps);
+    if (cmbComps->count() == 0) {
+        for (QWidget* w : {static_cast<QWidget*>(cmbAantRO), static_cast<QWidget*>(cmbAantZit),
+                           static_cast<QWidget*>(chkVerwComp), static_cast<QWidget*>(cmdOKCaanmaak)})
+            w->setEnabled(false);
+        return;
+    }
+    cmbComps->setCurrentIndex(0);
+    cmbComps_Click();
+    cmdOKCaanmaak->setEnabled(true);
+    ZetSamenvatting(true);
+}
+
+void frmCompetitie::cmbComps_Click() {
+    cmbSPPR->clear();
+    for (int i = 2; i <= 8; ++i) cmbSPPR->addItem(QString::number(i));
+    if (cmbComps->count() == 0) return;
+    const QString naam = setupNaam();
+    if (!modComp::LeesCompdata(m_st, naam)) return;
+    lblSchemasoort->setText(m_st.Competitiedata.waarde(0, 5).left(30));
+    lblCompDatum->setText(m_st.Competitiedata.waarde(0, 2));
+    cmbAantRO->setCurrentIndex(std::clamp(compWaarde(m_st, 3), 1, 24) - 1);
+    cmbAantZit->setCurrentIndex(std::clamp(compWaarde(m_st, 4), 1, 52) - 1);
+    if (m_st.Competitiedata.waarde(0, 6).isEmpty()) {
+        m_st.Competitiedata(0, 6) = QStringLiteral("4");
+        modComp::SchrijfCompdata(m_st, naam);
+    }
+    const int i = cmbSPPR->findText(QString::number(compWaarde(m_st, 6)));
+    if (i >= 0) cmbSPPR->setCurrentIndex(i);
+    chkCompTI->setChecked(compWaarde(m_st, 10) == 1);
+    chkButlerComp->setChecked(compWaarde(m_st, 11) == 1);
+    // The scoring flags are fixed once the competition's first session has been played.
+    const bool gespeeld = modComp::IsGespeeld(m_st, naam);
+    Label18->setText(gespeeld ? QStringLiteral("Zitting 1 is reeds gespeeld.") : QString());
+    Label18->setEnabled(!gespeeld);
+    chkCompTI->setEnabled(!gespeeld);
+    chkButlerComp->setEnabled(!gespeeld);
+    for (QWidget* w : {static_cast<QWidget*>(cmbAantRO), static_cast<QWidget*>(cmbAantZit),
+                       static_cast<QWidget*>(cmbSPPR), static_cast<QWidget*>(chkVerwComp)})
+        w->setEnabled(true);
+}
+
+void frmCompetitie::cmdCompNieuw_Click() {
+    dlgCompOpzet dlg(m_st, m_standaardRondes, m_standaardZittingen, this);
+    dlg.exec();
+    if (!dlg.NieuweNaam().isEmpty()) {
+        VulCompetitieLijst(cmbComps);
+        const int i = cmbComps->findText(dlg.NieuweNaam());
+        if (i > 0) {
+            cmbComps->removeItem(i);
+            cmbComps->insertItem(0, dlg.NieuweNaam());
+        }
+        cmdOKCaanmaak->setEnabled(true);
+    }
+    if (cmbComps->count() > 0) {
+        cmbComps->setCurrentIndex(0);
+        cmbComps_Click();
+    }
+}
+
+void frmCompetitie::cmbAantRo_Click() {
+    const int n = cmbAantRO->currentIndex() + 1;
+    const int oud = m_st.CompZittingTabel.rondes();
+    if (n == oud) return;
+    if (n < oud && !m_st.meldingen().vraagOKAnnuleren(
+                       QStringLiteral("Let op!\r\nU gaat het aantal competitieronden verminderen.\r\n"
+                                      "Als u een competitieronde verwijdert worden alle zittingen erin ook volledig verwijderd!\r\n"
+                                      "Wilt u doorgaan?"))) {
+        cmbAantRO->setCurrentIndex(std::clamp(compWaarde(m_st, 3), 1, 24) - 1);
+        return;
+    }
+    modComp::ZetRondes(m_st, setupNaam(), n);
+    m_standaardRondes = n;
+}
+
+void frmCompetitie::cmbAantZit_Click() {
+    const int n = cmbAantZit->currentIndex() + 1;
+    const int oud = m_st.CompZittingTabel.zittingen();
+    if (n == oud) return;
+    if (n < oud && !m_st.meldingen().vraagOKAnnuleren(
+                       QStringLiteral("Let op!\r\nU gaat het aantal zittingen verminderen.\r\n"
+                                      "Als een competitie-zitting verwijderd wordt dan wordt die zitting in alle "
+                                      "competitie-rondes volledig verwijderd!\r\nWilt u doorgaan?"))) {
+        cmbAantZit->setCurrentIndex(std::clamp(compWaarde(m_st, 4), 1, 52) - 1);
+        return;
+    }
+    modComp::ZetZittingen(m_st, setupNaam(), n);
+    m_standaardZittingen = n;
+}
+
+void frmCompetitie::cmbSppr_Click() {
+    m_st.Competitiedata(0, 6) = cmbSPPR->currentText();
+    modComp::SchrijfCompdata(m_st, setupNaam());
+}
+
+void frmCompetitie::chkCompTI_Click() {
+    m_st.Competitiedata(0, 10) = chkCompTI->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    modComp::SchrijfCompdata(m_st, setupNaam());
+}
+
+void frmCompetitie::chkButlerComp_Click() {
+    m_st.Competitiedata(0, 11) = chkButlerComp->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    modComp::SchrijfCompdata(m_st, setupNaam());
+}
+
+void frmCompetitie::cmdCompVerwijderen_Click() {
+    const QString naam = setupNaam();
+    if (naam.isEmpty() ||
+        !m_st.meldingen().vraagOKAnnuleren(QStringLiteral("Weet u zeker dat u competitie '") + naam +
+                                           QStringLiteral("' volledig wil verwijderen?\r\n")))
+        return;
+    if (modComp::VerwijderCompetitie(m_st, naam))
+        m_st.meldingen().informatie(QStringLiteral("Alle competitie-gegevens van '") + naam + QStringLiteral("' zijn verwijderd."));
+    VulCompetitieLijst(cmbComps);
+    if (cmbComps->count() > 0) {
+        cmbComps->setCurrentIndex(0);
+        cmbComps_Click();
+    }
+    cmdCompVerwijderen->setEnabled(false);
+    chkVerwComp->setChecked(false);
+}
+
+void frmCompetitie::TerugNaarBord() {
+    for (QWidget* w : {static_cast<QWidget*>(cmdToonRoZi), static_cast<QWidget*>(cmdToonIndeelknoppen),
+                       static_cast<QWidget*>(lblOF), static_cast<QWidget*>(Pa)})
+        w->show();
+    Frame2->setEnabled(false);
+    Frame2->hide();
+    Frame1->setEnabled(true);
+    Frame1->setTitle(QString::fromUtf8(kCompBordTitel));
+    cmdAkkoord->setEnabled(true);
+    VulCompetitieLijst(cmbActComp);
+    if (cmbActComp->count() > 0) {
+        cmbActComp->setCurrentIndex(0);
+        cmbActComp_Click();
+    }
+}
+
+void frmCompetitie::cmdAnnul_Click() { TerugNaarBord(); }
+
+void frmCompetitie::cmdOKCaanmaak_Click() {
+    if (cmbComps->count() > 0)
+        modComp::MaakCompetitieDelen(m_st, setupNaam(), cmbAantRO->currentIndex() + 1, cmbAantZit->currentIndex() + 1);
+    TerugNaarBord();
+}

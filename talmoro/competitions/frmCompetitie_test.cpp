@@ -1,0 +1,133 @@
+#include "frmCompetitie.h"
+
+#include "Bestanden.h"
+#include "TestOmgeving.h"
+#include "Tekst.h"
+#include "dlgCompOpzet.h"
+#include "modComp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QDirIterator>
+#include <QGroupBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A club with competition "Najaar" of 2 rounds of 3 sessions, session 2 of round 1 finished.
+struct CompVensterStaat : talmoro::TestStaat {
+    CompVensterStaat() {
+        st.CompsMap = pad("Comps");
+        st.MappenBestand = pad("Mappen.ini");
+        st.BinMap = "/bin-tlm";
+        QDir().mkpath(st.CompsMap);
+        modComp::VulCompetitiedata(st, "Najaar", "01-09-2026", "Mitchell MULTI, 7-ronden" + QString(35, u' ') + "0009-00000009-07", 2, 3);
+        st.CompZittingTabel(1, 2, 3) = "1";
+        EXPECT_TRUE(modComp::MaakCompetitie(st, "Najaar"));
+        EXPECT_TRUE(modComp::MaakCompetitieDelen(st, "Najaar", 2, 3));
+        st.Competitiedata.maak(0, 0);
+    }
+};
+
+TEST(frmCompetitie, BordKiesZittingEnAf) {
+    CompVensterStaat t;
+    frmCompetitie v(t.st);
+    ASSERT_EQ(v.cmbActComp->count(), 1);
+    EXPECT_EQ(v.lblRonden->text(), "2");
+    EXPECT_EQ(v.lblZittingen->text(), "3");
+    ASSERT_EQ(v.cmdZ1.size(), 7u);
+    EXPECT_EQ(v.cmdZ1[2]->text(), "Zitting-2 AF");
+    EXPECT_FALSE(v.cmdZ1[2]->isEnabled());
+    EXPECT_EQ(v.cmdZ1[4]->text(), "Kies Zitting-1");
+    // Akkoord without a chosen session.
+    v.cmdAkkoord_Click();
+    EXPECT_EQ(t.env.meldingen.teksten().last(), "U moet nog een zitting kiezen!");
+    v.cmdZ1_Click(6);
+    EXPECT_EQ(t.st.ActCompRonde, 2);
+    EXPECT_EQ(t.st.ActCompZitting, 3);
+    EXPECT_EQ(v.lblStatus->text(), "Gekozen: Ronde 2,  Zitting 3");
+    const auto mappen = tlm::LeesRegels(t.pad("Mappen.ini"));
+    ASSERT_TRUE(mappen);
+    EXPECT_TRUE(mappen->contains("ActCom=Najaar"));
+    EXPECT_TRUE(mappen->contains("ActCZi=3"));
+    // Unticking the AF box of round 1 session 2 opens it again and keeps that in the file.
+    v.cmdToonIndeelknoppen_Click();
+    v.chkAf[2]->setChecked(false);
+    v.chkAf_Click(2);
+    EXPECT_EQ(v.cmdZ[2]->text(), "Indelen Zitting-2");
+    ASSERT_TRUE(modComp::LeesCompdata(t.st, "Najaar"));
+    EXPECT_EQ(t.st.CompZittingTabel(1, 2, 3), "0");
+    // Seating round 2 starts the seating program from the binary folder.
+    v.cmdR1_Click(2);
+    ASSERT_EQ(t.env.processen.starts.size(), 1u);
+    EXPECT_EQ(t.env.processen.starts[0].programma, "/bin-tlm/Seatora");
+}
+
+TEST(frmCompetitie, InstellenNieuweCompetitieEnMeerZittingen) {
+    CompVensterStaat t;
+    frmCompetitie v(t.st);
+    v.cmdCompInst_Click();
+    EXPECT_TRUE(v.Frame2->isEnabled());
+    EXPECT_EQ(v.cmbActComp->count(), 0);
+    EXPECT_EQ(v.cmbSPPR->count(), 7);
+    v.cmbComps_Click();
+    EXPECT_EQ(v.cmbSPPR->count(), 7);
+    EXPECT_EQ(v.cmbAantZit->currentText(), "3");
+    v.cmbAantZit->setCurrentIndex(3);
+    v.cmbAantZit_Click();
+    EXPECT_FALSE(QDir(t.st.CompsMap + "/Najaar/Ronde-1/Zitting-4").exists());
+    v.cmdOKCaanmaak_Click();
+    EXPECT_TRUE(QDir(t.st.CompsMap + "/Najaar/Ronde-2/Zitting-4").exists());
+    EXPECT_EQ(v.cmbActComp->count(), 1);
+    EXPECT_EQ(v.lblZittingen->text(), "4");
+    // A new competition through the set-up dialog.
+    dlgCompOpzet d(t.st, 1, 1);
+    d.txtCompNaam->setText(" Voorjaar 2027 ");
+    EXPECT_TRUE(d.cmdOK->isEnabled());
+    d.cmdOK_Click();
+    EXPECT_EQ(d.NieuweNaam(), "Voorjaar_2027");
+    EXPECT_TRUE(QFile::exists(t.st.CompsMap + "/Voorjaar_2027/Compdata.txt"));
+    dlgCompOpzet d2(t.st, 1, 1);
+    d2.txtCompNaam->setText("Voorjaar 2027");
+    d2.cmdOK_Click();
+    EXPECT_EQ(d2.NieuweNaam(), "");
+    EXPECT_EQ(t.env.meldingen.teksten().last(), "Deze Competitienaam 'Voorjaar_2027' bestaat al!\r\n\r\nKies een andere naam.");
+}
+
+// The demo club's competitions, copied to a folder of the test's own.
+TEST(frmCompetitie, DemoClubNajaar) {
+    talmoro::TestStaat t;
+    const QString bron = QStringLiteral(TLM_BRONMAP "/demo/club/Comps");
+    QDirIterator it(bron, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString doel = t.pad("Comps/" + QDir(bron).relativeFilePath(f));
+        QDir().mkpath(QFileInfo(doel).path());
+        ASSERT_TRUE(QFile::copy(f, doel));
+    }
+    t.st.CompsMap = t.pad("Comps");
+    t.st.MappenBestand = t.pad("Mappen.ini");
+    t.st.ActieveCompetitie = "Demo_najaar";
+    frmCompetitie v(t.st);
+    EXPECT_GE(v.cmbActComp->findText("Demo_najaar"), 0);
+    EXPECT_EQ(v.cmbActComp->currentText(), "Demo_najaar");
+    EXPECT_EQ(v.lblRonden->text(), "2");
+    EXPECT_EQ(v.lblZittingen->text(), "3");
+    ASSERT_EQ(v.cmdZ1.size(), 7u);
+    EXPECT_EQ(v.cmdZ1[1]->text(), "Zitting-1 AF");
+    EXPECT_EQ(v.cmdZ1[3]->text(), "Kies Zitting-3");
+    v.cmdZ1_Click(3);
+    EXPECT_EQ(t.st.LijnTabel.waarde(2, 3), "8");
+    const QByteArray png = qgetenv("COMP_SCHERMAFDRUK");
+    if (!png.isEmpty()) {
+        v.show();
+        v.grab().save(QString::fromLocal8Bit(png));
+    }
+}
+
+}  // namespace

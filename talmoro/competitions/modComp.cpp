@@ -1,0 +1,464 @@
+#include "modComp.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modAlgemeen.h"
+#include "modDeleteDir.h"
+#include "modHaalSchemadata.h"
+#include "modZitData.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <limits>
+
+namespace modComp {
+
+namespace {
+
+QString compPadIn(const QString& map, const QString& naam) { return tlm::PadIn(map, naam); }
+
+bool compSchrijf(Staat& st, const QString& pad, const QStringList& regels, const QString& wat) {
+    QString fout;
+    if (tlm::SchrijfRegelsAtomair(pad, regels, &fout)) return true;
+    st.LeesStatus = 1;
+    st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van ") + wat + QStringLiteral(".\r\n") + fout);
+    return false;
+}
+
+int compGetal(const QString& t) { return static_cast<int>(tlm::Val(t)); }
+
+}  // namespace
+
+std::optional<QString> CompMap(const Staat& st, const QString& competitie) {
+    if (!tlm::IsEnkeleNaam(competitie) || st.CompsMap.isEmpty()) return std::nullopt;
+    return compPadIn(st.CompsMap, competitie);
+}
+
+std::optional<QString> RondeMap(const Staat& st, const QString& competitie, int ronde) {
+    const auto c = CompMap(st, competitie);
+    if (!c) return std::nullopt;
+    return compPadIn(*c, QStringLiteral("Ronde-") + QString::number(ronde));
+}
+
+std::optional<QString> ZittingMap(const Staat& st, const QString& competitie, int ronde, int zitting) {
+    const auto r = RondeMap(st, competitie, ronde);
+    if (!r) return std::nullopt;
+    return compPadIn(*r, QStringLiteral("Zitting-") + QString::number(zitting));
+}
+
+std::optional<QString> ActieveRondeMap(const Staat& st) {
+    return RondeMap(st, st.ActieveCompetitie, st.ActCompRonde);
+}
+
+QString RondeTitel(const QString& competitie, int ronde) {
+    return competitie + QStringLiteral(" Ro") + QString::number(ronde);
+}
+
+QString ZittingTitel(const QString& competitie, int ronde, int zitting) {
+    return competitie + QStringLiteral(" Ro-") + QString::number(ronde) + QStringLiteral(" Zit-") +
+           QString::number(zitting);
+}
+
+QString VandaagTekst(const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
+
+// --- Compdata.txt ---
+
+QStringList CompdataRegels(const talmoro::TekstTabel& cd, const talmoro::CompZitTabel& t) {
+    const int n = std::max(cd.bovenKolom(), 0);
+    QStringList r;
+    r << tlm::WriteRegel().tekst(cd.waarde(0, 1)).regel() << tlm::WriteRegel().tekst(cd.waarde(0, 2)).regel();
+    for (int i = 0; i < 5; ++i) r << tlm::WriteRegel().tekst(QString()).regel();
+    r << tlm::WriteRegel().geheel(n).regel();
+    for (int i = 1; i <= n; ++i) r << tlm::WriteRegel().tekst(cd.waarde(0, i)).regel();
+    r << tlm::WriteRegel().geheel(t.rondes()).geheel(t.zittingen()).geheel(t.velden()).regel();
+    for (int a = 1; a <= t.rondes(); ++a)
+        for (int b = 1; b <= t.zittingen(); ++b)
+            for (int c = 1; c <= t.velden(); ++c) r << tlm::WriteRegel().tekst(t.waarde(a, b, c)).regel();
+    return r;
+}
+
+bool SchrijfCompdata(Staat& st, const QString& naam) {
+    st.LeesStatus = 0;
+    const auto map = CompMap(st, naam);
+    if (!map) {
+        st.LeesStatus = 1;
+        st.meldingen().waarschuwing(QStringLiteral("De competitienaam '") + naam +
+                                    QStringLiteral("' is geen geldige mapnaam."));
+        return false;
+    }
+    return compSchrijf(st, compPadIn(*map, QStringLiteral("Compdata.txt")),
+                       CompdataRegels(st.Competitiedata, st.CompZittingTabel), QStringLiteral("de competitiegegevens"));
+}
+
+bool LeesCompdata(Staat& st, const QString& naam) {
+    st.LeesStatus = 0;
+    const auto map = CompMap(st, naam);
+    const auto inhoud = map ? tlm::LeesTekstBestand(compPadIn(*map, QStringLiteral("Compdata.txt"))) : std::nullopt;
+    if (!inhoud) {
+        st.LeesStatus = 2;
+        return false;
+    }
+    tlm::ItemLezer lz(*inhoud);
+    const auto kop = lz.volgende(8);
+    const int n = kop ? compGetal(kop->at(7)) : -1;
+    if (n < 1 || n > 1000) {
+        st.LeesStatus = 1;
+        return false;
+    }
+    const auto waarden = lz.volgende(n);
+    const auto grenzen = lz.volgende(3);
+    if (!waarden || !grenzen) {
+        st.LeesStatus = 1;
+        return false;
+    }
+    const int r = compGetal(grenzen->at(0)), z = compGetal(grenzen->at(1)), f = compGetal(grenzen->at(2));
+    if (r < 0 || z < 0 || f < 0 || r > 100 || z > 100 || f > 20) {
+        st.LeesStatus = 1;
+        return false;
+    }
+    talmoro::CompZitTabel t;
+    t.maak(r, z, f);
+    for (int a = 1; a <= r; ++a)
+        for (int b = 1; b <= z; ++b)
+            for (int c = 1; c <= f; ++c) {
+                const auto cel = lz.volgende();
+                if (!cel) {
+                    st.LeesStatus = 1;
+                    return false;
+                }
+                t(a, b, c) = *cel;
+            }
+    st.Competitiedata.maak(0, n);
+    for (int i = 1; i <= n; ++i) st.Competitiedata(0, i) = waarden->at(i - 1);
+    st.CompZittingTabel = std::move(t);
+    st.ActieveCompetitieDatum = kop->at(1);
+    return true;
+}
+
+// --- PromDegr.txt ---
+
+QStringList PromDegrRegels(int promotie, int degradatie, const QString& tekst) {
+    const auto printGetal = [](int v) { return v < 0 ? QString::number(v) : u' ' + QString::number(v); };
+    return {printGetal(promotie), printGetal(degradatie), tekst};
+}
+
+bool SchrijfPromDegr(Staat& st) {
+    st.LeesStatus = 0;
+    const auto map = ActieveRondeMap(st);
+    if (!map) {
+        st.LeesStatus = 1;
+        return false;
+    }
+    return compSchrijf(st, compPadIn(*map, QStringLiteral("PromDegr.txt")),
+                       PromDegrRegels(st.StandaardPromotie, st.StandaardDegradatie, st.PromDegrString),
+                       QStringLiteral("de promotie/degradatie-instellingen"));
+}
+
+bool LeesPromDegr(Staat& st) {
+    st.LeesStatus = 0;
+    const auto map = ActieveRondeMap(st);
+    const auto regels = map ? tlm::LeesRegels(compPadIn(*map, QStringLiteral("PromDegr.txt"))) : std::nullopt;
+    bool ok = regels && regels->size() >= 2;
+    int p = 0, d = 0;
+    if (ok) {
+        bool a = false, b = false;
+        p = regels->at(0).trimmed().toInt(&a);
+        d = regels->at(1).trimmed().toInt(&b);
+        ok = a && b;
+    }
+    if (!ok) {
+        st.LeesStatus = 2;
+        st.StandaardPromotie = 0;
+        st.StandaardDegradatie = 0;
+        st.PromDegrString.clear();
+        st.PromDegrGelezen = false;
+        return false;
+    }
+    st.StandaardPromotie = p;
+    st.StandaardDegradatie = d;
+    st.PromDegrString = regels->size() > 2 ? regels->at(2) : QString();
+    st.PromDegrGelezen = true;
+    return true;
+}
+
+bool SchrijfRondedata(Staat& st, const QString& pad, const QString& titel) {
+    st.LeesStatus = 0;
+    return compSchrijf(st, pad, modZitData::ZitdataRegels(titel, VandaagTekst(), st.LijnTabel),
+                       QStringLiteral("de lijngegevens"));
+}
+
+// --- New competition ---
+
+NaamControle ControleerCompNaam(const QString& invoer, const QString& compsMap) {
+    NaamControle c;
+    QString naam = invoer.trimmed();
+    if (naam.isEmpty()) return c;
+    bool fout = naam.contains(u'"');
+    for (const QChar ch : naam) fout = fout || ch.unicode() < 32 || ch.unicode() == 127;
+    for (const QChar ch : kVerbodenTekens) fout = fout || naam.contains(ch);
+    if (fout) {
+        c.melding = QStringLiteral("De letters '") + kVerbodenTekens +
+                    QStringLiteral("' zijn niet toegestaan in de competitienaam (") + naam +
+                    QStringLiteral(").\r\n\r\nKies een andere naam.");
+        return c;
+    }
+    naam.replace(u' ', u'_');
+    c.naam = naam;
+    if (!tlm::IsEnkeleNaam(naam) || tlm::BestaatIets(tlm::PadIn(compsMap, naam))) {
+        c.melding = QStringLiteral("Deze Competitienaam '") + naam + QStringLiteral("' bestaat al!\r\n\r\nKies een andere naam.");
+        return c;
+    }
+    c.ok = true;
+    return c;
+}
+
+QStringList SchemaSoorten(const QStringList& schemaIndex) {
+    QStringList r;
+    QString vorigeNaam, vorigeRondes;
+    bool eerste = true;
+    for (int i = 1; i < schemaIndex.size(); ++i) {
+        const QString& kop = schemaIndex.at(i);
+        if (kop.isEmpty()) continue;
+        const QString naam = kop.mid(22);
+        if (!naam.toUpper().contains(QStringLiteral("MULTI"))) continue;
+        const QString rondes2 = kop.mid(12, 2);
+        if (!eerste && naam == vorigeNaam && rondes2 == vorigeRondes) continue;
+        eerste = false;
+        vorigeNaam = naam;
+        vorigeRondes = rondes2;
+        r << naam + QStringLiteral(", ") + QString::number(compGetal(rondes2)) + QStringLiteral("-ronden") +
+                 QString(35, u' ') + tlm::MetNullen(i, 4) + u'-' + kop.left(8) + u'-' + rondes2;
+    }
+    return r;
+}
+
+void VulCompetitiedata(Staat& st, const QString& naam, const QString& datum, const QString& schemaSoort,
+                       int rondes, int zittingen) {
+    st.AantalRondes = compGetal(schemaSoort.right(2));
+    st.SchemaNummer = schemaSoort.size() >= 11 ? compGetal(schemaSoort.mid(schemaSoort.size() - 11, 8)) : 0;
+    st.Competitiedata.maak(0, kCompdataWaarden);
+    auto& cd = st.Competitiedata;
+    cd(0, 1) = naam;
+    cd(0, 2) = datum;
+    cd(0, 3) = QString::number(rondes);
+    cd(0, 4) = QString::number(zittingen);
+    cd(0, 5) = schemaSoort;
+    cd(0, 6) = QStringLiteral("4");
+    cd(0, 10) = QStringLiteral("0");
+    cd(0, 11) = QStringLiteral("0");
+    cd(0, 12) = QString::number(st.SchemaNummer);
+    cd(0, 14) = QString::number(st.AantalRondes);
+    st.CompZittingTabel.maak(rondes, zittingen, kVeldenPerZitting);
+}
+
+bool MaakCompetitie(Staat& st, const QString& naam) {
+    const auto map = CompMap(st, naam);
+    if (!map || !QDir().mkpath(*map)) {
+        st.LeesStatus = 1;
+        st.meldingen().waarschuwing(QStringLiteral("De map van de competitie '") + naam +
+                                    QStringLiteral("' kan niet worden gemaakt."));
+        return false;
+    }
+    return SchrijfCompdata(st, naam);
+}
+
+// --- Folder tree ---
+
+void MaakStandaardLijn(Staat& st) {
+    const QString soort = st.Competitiedata.waarde(0, 5);
+    const int rondes = compGetal(soort.right(2));
+    st.AantalRondes = rondes;
+    const QString zoek = soort.left(9).toUpper();
+    for (int i = 1; i < st.SchemaIndex.size(); ++i) {
+        const QString& kop = st.SchemaIndex.at(i);
+        if (kop.isEmpty() || !kop.toUpper().contains(zoek)) continue;
+        if (compGetal(kop.mid(9, 2)) == st.StandaardParen && compGetal(kop.mid(12, 2)) == rondes) {
+            st.SchemaNummer = compGetal(kop.left(8));
+            break;
+        }
+    }
+    const int sppr = compGetal(st.Competitiedata.waarde(0, 6));
+    st.LijnTabel.maak(1, 15);
+    auto& l = st.LijnTabel;
+    l(1, 1) = QStringLiteral("1");
+    l(1, 2) = QStringLiteral("A");
+    l(1, 3) = QString::number(st.StandaardParen);
+    l(1, 4) = QString::number(rondes * sppr);
+    l(1, 5) = QString::number(rondes);
+    l(1, 6) = st.Competitiedata.waarde(0, 6);
+    l(1, 12) = QString::number(st.SchemaNummer);
+    l(1, 13) = st.SchemaNummer >= 0 && st.SchemaNummer < st.SchemaIndex.size()
+                   ? st.SchemaIndex.at(st.SchemaNummer).mid(15, 2) : QString();
+    l(1, 14) = QString::number(rondes);
+    l(1, 15) = QStringLiteral("0");
+}
+
+QByteArray ParenBestandInhoud(int aantal) {
+    QByteArray b;
+    for (int p = 1; p <= aantal; ++p)
+        b += "A" + tlm::MetNullen(p, 2).toLatin1() + " 230 - 230\r\n";
+    b += "\r\n";
+    return b;
+}
+
+bool MaakParenBestand(Staat& st, const QString& map, const QString& naam) {
+    const QString pad = compPadIn(map, naam);
+    if (tlm::BestaatBestand(pad)) return true;
+    QString fout;
+    if (tlm::SchrijfAtomair(pad, ParenBestandInhoud(st.EenLijn == 0 ? st.StandaardParen : 0), &fout)) return true;
+    st.LeesStatus = 1;
+    st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van ") + pad + QStringLiteral(".\r\n") + fout);
+    return false;
+}
+
+int BestaatBestand(const QString& pad) {
+    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(pad));
+    if (!inhoud) return 0;
+    tlm::ItemLezer lz(*inhoud);
+    return (!lz.eindeBestand() && lz.volgende()) ? 1 : 0;
+}
+
+namespace {
+bool compMaakMap(Staat& st, const QString& map) {
+    if (modAlgemeen::MaakMapAlsNodig(map) && tlm::BestaatMap(map)) return true;
+    st.LeesStatus = 1;
+    st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(map) +
+                                QStringLiteral("' kan niet worden gemaakt."));
+    return false;
+}
+}  // namespace
+
+bool MaakCompetitieDelen(Staat& st, const QString& competitie, int rondes, int zittingen) {
+    st.LeesStatus = 0;
+    for (int r = 1; r <= rondes; ++r) {
+        const auto rm = RondeMap(st, competitie, r);
+        if (!rm || !compMaakMap(st, *rm)) return false;
+        const QString rd = compPadIn(*rm, QStringLiteral("Rondedata.txt"));
+        if (!BestaatBestand(rd)) {
+            MaakStandaardLijn(st);
+            if (!SchrijfRondedata(st, rd, RondeTitel(competitie, r))) return false;
+        }
+        if (!MaakParenBestand(st, *rm, QStringLiteral("RondeSpelers.txt"))) return false;
+        for (int z = 1; z <= zittingen; ++z) {
+            const QString zm = compPadIn(*rm, QStringLiteral("Zitting-") + QString::number(z));
+            if (!compMaakMap(st, zm)) return false;
+            const QString zd = compPadIn(zm, QStringLiteral("Zitdata.txt"));
+            if (!BestaatBestand(zd)) {
+                MaakStandaardLijn(st);
+                if (!SchrijfRondedata(st, zd, ZittingTitel(competitie, r, z))) return false;
+            }
+            if (!MaakParenBestand(st, zm, QStringLiteral("Spelers.txt"))) return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+bool compVerwijder(Staat& st, const std::optional<QString>& map) {
+    if (!map || !tlm::BestaatMap(*map)) return true;
+    QString fout;
+    if (modDeleteDir::VerwijderMapBoom(tlm::ZoekPad(*map), st.CompsMap, &fout)) return true;
+    st.LeesStatus = 1;
+    st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(*map) +
+                                QStringLiteral("' kan niet worden verwijderd.\r\n") + fout);
+    return false;
+}
+}  // namespace
+
+bool VerwijderRonde(Staat& st, const QString& competitie, int ronde) {
+    return compVerwijder(st, RondeMap(st, competitie, ronde));
+}
+
+bool VerwijderZitting(Staat& st, const QString& competitie, int rondes, int zitting) {
+    bool ok = true;
+    for (int r = 1; r <= rondes; ++r) ok = compVerwijder(st, ZittingMap(st, competitie, r, zitting)) && ok;
+    return ok;
+}
+
+bool VerwijderCompetitie(Staat& st, const QString& competitie) {
+    // Only a named folder directly inside CompsMap: CompMap refuses an empty name or a path.
+    return compVerwijder(st, CompMap(st, competitie));
+}
+
+bool ZetRondes(Staat& st, const QString& map, int n) {
+    auto& t = st.CompZittingTabel;
+    const int oud = t.rondes();
+    if (n == oud || n < 1) return true;
+    t.behoudMaak(n, t.zittingen(), kVeldenPerZitting);
+    bool ok = true;
+    if (n > oud) {
+        for (int r = std::max(1, compGetal(st.Competitiedata.waarde(0, 3))); r <= n; ++r) {
+            const auto rm = RondeMap(st, map, r);
+            ok = rm && compMaakMap(st, *rm) && ok;
+        }
+    } else {
+        for (int r = std::max(oud, compGetal(st.Competitiedata.waarde(0, 3))); r > n; --r) ok = VerwijderRonde(st, map, r) && ok;
+    }
+    st.Competitiedata(0, 3) = QString::number(n);
+    return SchrijfCompdata(st, map) && ok;
+}
+
+bool ZetZittingen(Staat& st, const QString& map, int n) {
+    auto& t = st.CompZittingTabel;
+    const int oud = t.zittingen();
+    if (n == oud || n < 1) return true;
+    t.behoudMaak(t.rondes(), n, kVeldenPerZitting);
+    bool ok = true;
+    const int rondes = compGetal(st.Competitiedata.waarde(0, 3));
+    for (int z = std::max(oud, compGetal(st.Competitiedata.waarde(0, 4))); z > n; --z)
+        ok = VerwijderZitting(st, map, rondes, z) && ok;
+    st.Competitiedata(0, 4) = QString::number(n);
+    return SchrijfCompdata(st, map) && ok;
+}
+
+bool IsGespeeld(const Staat& st, const QString& map) {
+    const auto zm = ZittingMap(st, map, 1, 1);
+    const auto inhoud = zm ? tlm::LeesTekstBestand(compPadIn(*zm, QStringLiteral("PercZit-1.txt"))) : std::nullopt;
+    if (!inhoud) return false;
+    tlm::ItemLezer lz(*inhoud);
+    const auto vijf = lz.volgende(5);
+    return vijf && tlm::LeesDecimaal(vijf->at(4)) != 0;
+}
+
+bool MaakNieuweZitting(Staat& st) {
+    const auto zm = ZittingMap(st, st.ActieveCompetitie, st.ActCompRonde, st.ActCompZitting);
+    if (!zm || !compVerwijder(st, zm) || !compMaakMap(st, *zm)) return false;
+    st.SchemaBestand = compPadIn(st.ProgrammaMap, QStringLiteral("Schemas.txt"));
+    modHaalSchemadata::LeesSchemaIndex(st);
+    MaakStandaardLijn(st);
+    st.ZittingPad = *zm;
+    if (!SchrijfRondedata(st, compPadIn(*zm, QStringLiteral("Zitdata.txt")),
+                          ZittingTitel(st.ActieveCompetitie, st.ActCompRonde, st.ActCompZitting)))
+        return false;
+    return MaakParenBestand(st, *zm, QStringLiteral("Spelers.txt"));
+}
+
+std::vector<CompetitieItem> LeesCompetities(const Staat& st) {
+    std::vector<CompetitieItem> r;
+    const QDir d(tlm::ZoekPad(st.CompsMap));
+    for (const QString& map : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(d.path(), map + QStringLiteral("/Compdata.txt")));
+        if (!inhoud) continue;
+        tlm::ItemLezer lz(*inhoud);
+        const auto kop = lz.volgende(2);
+        if (!kop) continue;
+        r.push_back({map, kop->at(0), kop->at(1)});
+    }
+    // Newest date first; equal dates by name, descending; a text that is no date counts as the oldest.
+    const auto dag = [](const CompetitieItem& c) {
+        QDate dt = QDate::fromString(c.datum, QStringLiteral("dd-MM-yyyy"));
+        if (!dt.isValid()) dt = QDate::fromString(c.datum, Qt::ISODate);
+        return dt.isValid() ? dt.toJulianDay() : std::numeric_limits<qint64>::min();
+    };
+    std::stable_sort(r.begin(), r.end(), [&](const CompetitieItem& a, const CompetitieItem& b) {
+        if (dag(a) != dag(b)) return dag(a) > dag(b);
+        return QString::compare(a.naam, b.naam, Qt::CaseInsensitive) > 0;
+    });
+    return r;
+}
+
+}  // namespace modComp

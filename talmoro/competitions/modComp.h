@@ -1,0 +1,113 @@
+#pragma once
+// The files of a pairs competition and its folder tree: Compdata.txt, PromDegr.txt and the
+// line-table files of new rounds and sessions; the name check of a new competition; the
+// creation and removal of rounds, sessions and competitions.
+
+#include "Tabellen.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace talmoro {
+struct Staat;
+class CompZitTabel;
+}
+
+namespace modComp {
+
+using talmoro::Staat;
+
+inline constexpr int kCompdataWaarden = 15;
+inline constexpr int kVeldenPerZitting = 5;
+// Characters a competition name may not hold (a double quote and control characters are
+// refused with the same message: they would break the quoted competition file).
+inline const QString kVerbodenTekens = QStringLiteral(".,~/:+\\|{}");
+
+// --- Paths (every name is checked to be one plain folder name) ---
+std::optional<QString> CompMap(const Staat& st, const QString& competitie);
+std::optional<QString> RondeMap(const Staat& st, const QString& competitie, int ronde);
+std::optional<QString> ZittingMap(const Staat& st, const QString& competitie, int ronde, int zitting);
+// The active round's folder.
+std::optional<QString> ActieveRondeMap(const Staat& st);
+
+// Titles of the line-table files: "Voorjaar_2024 Ro3" and "Voorjaar_2024 Ro-3 Zit-2".
+QString RondeTitel(const QString& competitie, int ronde);
+QString ZittingTitel(const QString& competitie, int ronde, int zitting);
+QString VandaagTekst(const QDate& d = QDate::currentDate());  // "dd-mm-yyyy"
+
+// --- Compdata.txt ---
+QStringList CompdataRegels(const talmoro::TekstTabel& competitiedata, const talmoro::CompZitTabel& tabel);
+// Writes Compdata.txt of the competition `naam` from Competitiedata and CompZittingTabel,
+// atomically. On failure a warning, LeesStatus 1 and false; the old file stays whole.
+bool SchrijfCompdata(Staat& st, const QString& naam);
+// Reads Compdata.txt of `naam` into Competitiedata and CompZittingTabel. LeesStatus 2 when
+// the file is missing, 1 when it is damaged (the state then keeps its former values).
+bool LeesCompdata(Staat& st, const QString& naam);
+
+// --- PromDegr.txt of the active round ---
+QStringList PromDegrRegels(int promotie, int degradatie, const QString& tekst);
+bool SchrijfPromDegr(Staat& st);
+// A missing or unreadable file means the round has no settings: LeesStatus 2, both
+// numbers 0 and the per-line text empty (nothing of an earlier round is left over).
+bool LeesPromDegr(Staat& st);
+
+// --- Line-table file of a new round or session ---
+bool SchrijfRondedata(Staat& st, const QString& pad, const QString& titel);
+
+// --- New competition ---
+struct NaamControle {
+    bool ok = false;
+    QString naam;     // trimmed, blanks made "_"
+    QString melding;  // the refusal, when not ok
+};
+// Checks a typed name: trimmed; forbidden characters, a double quote or a control
+// character refused; blanks become "_"; an existing folder or file refused.
+NaamControle ControleerCompNaam(const QString& invoer, const QString& compsMap);
+// The entries of the schema-kind list: the multi-line schemas of the index.
+QStringList SchemaSoorten(const QStringList& schemaIndex);
+// Fills Competitiedata and CompZittingTabel of a new competition.
+void VulCompetitiedata(Staat& st, const QString& naam, const QString& datum, const QString& schemaSoort,
+                       int rondes, int zittingen);
+// Makes the folder and writes Compdata.txt of a new competition (after the name check).
+bool MaakCompetitie(Staat& st, const QString& naam);
+
+// --- Folder tree ---
+// Makes LijnTabel the default line of a new round or session.
+void MaakStandaardLijn(Staat& st);
+// The placeholder pairs file: "ANN 230 - 230" per pair, then one more line end.
+QByteArray ParenBestandInhoud(int aantal);
+// Writes the placeholder pairs file when no file of that name exists in the folder.
+bool MaakParenBestand(Staat& st, const QString& map, const QString& naam);
+// 1 when the file opens and its first item reads.
+int BestaatBestand(const QString& pad);
+// Makes every missing round and session of the competition with default files; existing
+// files stay as they are. Stops with a message at the first folder or file that cannot be made.
+bool MaakCompetitieDelen(Staat& st, const QString& competitie, int rondes, int zittingen);
+// Removes rounds above `rondes` and sessions above `zittingen` (every round), and a whole
+// competition. Only folders inside CompsMap are removed.
+bool VerwijderRonde(Staat& st, const QString& competitie, int ronde);
+bool VerwijderZitting(Staat& st, const QString& competitie, int rondes, int zitting);
+bool VerwijderCompetitie(Staat& st, const QString& competitie);
+// The set-up panel's number of rounds and of sessions per round of competition `map`:
+// the table grows or shrinks, folders of removed rounds or sessions are deleted (the
+// caller has asked), value 3 or 4 is set and Compdata.txt written.
+bool ZetRondes(Staat& st, const QString& map, int n);
+bool ZetZittingen(Staat& st, const QString& map, int n);
+// True when session 1 of round 1 has a result (the scoring flags are then fixed).
+bool IsGespeeld(const Staat& st, const QString& map);
+// Makes the active competition session anew as a plain session.
+bool MaakNieuweZitting(Staat& st);
+
+// --- The competitions on disk ---
+struct CompetitieItem {
+    QString map;    // folder name, used for paths and deletes
+    QString naam;   // value 1 of its Compdata.txt
+    QString datum;  // value 2, as typed
+};
+// Every folder of CompsMap whose Compdata.txt reads, the newest date first; a date that is
+// not a date counts as the oldest.
+std::vector<CompetitieItem> LeesCompetities(const Staat& st);
+
+}  // namespace modComp

@@ -1,0 +1,283 @@
+#include "modComp.h"
+
+#include "Bestanden.h"
+#include "TestOmgeving.h"
+#include "Tekst.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using talmoro::TestStaat;
+
+QByteArray CompBytes(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A state with a competitions folder and a new competition "Voorjaar_2024".
+struct CompStaat : TestStaat {
+    CompStaat() {
+        st.CompsMap = pad("Comps");
+        QDir().mkpath(st.CompsMap);
+        st.SchemaIndex = QStringList(20);
+        st.SchemaIndex[7] = QStringLiteral("00000007P10R07T05G07##Mitchell MULTI 10");
+        st.SchemaIndex[9] = QStringLiteral("00000009P12R07T06G07##Mitchell MULTI 12");
+        st.SchemaIndex[12] = QStringLiteral("00000012P12R07T06G07##Mitchell MULTI 12b");
+    }
+    void nieuw(int rondes, int zittingen) {
+        modComp::VulCompetitiedata(st, "Voorjaar_2024", "01-03-2024",
+                                   QStringLiteral("Mitchell MULTI 12, 7-ronden") + QString(35, u' ') +
+                                       "0009-00000009-07",
+                                   rondes, zittingen);
+        ASSERT_TRUE(modComp::MaakCompetitie(st, "Voorjaar_2024"));
+    }
+    QString comp(const QString& naam) const { return st.CompsMap + "/Voorjaar_2024/" + naam; }
+};
+
+TEST(CompData, NieuweCompetitieVanEenRondeEnZitting) {
+    CompStaat t;
+    t.nieuw(1, 1);
+    const auto regels = tlm::LeesRegels(t.comp("Compdata.txt"));
+    ASSERT_TRUE(regels);
+    ASSERT_EQ(regels->size(), 29);
+    EXPECT_EQ(regels->at(0), "\"Voorjaar_2024\"");
+    EXPECT_EQ(regels->at(7), "15");
+    EXPECT_EQ(regels->at(12), "\"Mitchell MULTI 12, 7-ronden" + QString(35, u' ') + "0009-00000009-07\"");
+    EXPECT_EQ(regels->at(13), "\"4\"");
+    EXPECT_EQ(regels->at(19), "\"9\"");
+    EXPECT_EQ(regels->at(21), "\"7\"");
+    EXPECT_EQ(regels->at(23), "1,1,5");
+    for (int i = 24; i < 29; ++i) EXPECT_EQ(regels->at(i), "\"\"");
+    EXPECT_TRUE(CompBytes(t.comp("Compdata.txt")).contains("\r\n"));
+}
+
+TEST(CompData, GelezenEnWeerGeschrevenIsHetzelfdeBestand) {
+    CompStaat t;
+    t.nieuw(2, 3);
+    t.st.CompZittingTabel(2, 3, 3) = "1";
+    t.st.Competitiedata(0, 1) = QStringLiteral("Voorjaar_2024");
+    t.st.Competitiedata(0, 5) = QStringLiteral("Schéma");  // a character beyond ASCII
+    ASSERT_TRUE(modComp::SchrijfCompdata(t.st, "Voorjaar_2024"));
+    const QByteArray voor = CompBytes(t.comp("Compdata.txt"));
+    EXPECT_TRUE(voor.contains("Sch\xe9ma"));
+    talmoro::TestStaat ander;
+    ander.st.CompsMap = t.st.CompsMap;
+    ASSERT_TRUE(modComp::LeesCompdata(ander.st, "Voorjaar_2024"));
+    EXPECT_EQ(ander.st.CompZittingTabel(2, 3, 3), "1");
+    ASSERT_TRUE(modComp::SchrijfCompdata(ander.st, "Voorjaar_2024"));
+    EXPECT_EQ(CompBytes(t.comp("Compdata.txt")), voor);
+}
+
+TEST(CompData, MeerZittingenHoudtDeAfMarkeringen) {
+    CompStaat t;
+    t.nieuw(1, 2);
+    t.st.CompZittingTabel(1, 1, 3) = "1";
+    t.st.CompZittingTabel(1, 2, 3) = "1";
+    t.st.CompZittingTabel.behoudMaak(1, 3, 5);
+    t.st.Competitiedata(0, 4) = "3";
+    ASSERT_TRUE(modComp::SchrijfCompdata(t.st, "Voorjaar_2024"));
+    const auto regels = tlm::LeesRegels(t.comp("Compdata.txt"));
+    ASSERT_EQ(regels->size(), 24 + 15);
+    EXPECT_EQ(regels->at(23), "1,3,5");
+    EXPECT_EQ(regels->at(24 + 2), "\"1\"");      // session 1, field 3
+    EXPECT_EQ(regels->at(24 + 5 + 2), "\"1\"");  // session 2, field 3
+    EXPECT_EQ(regels->at(24 + 10 + 2), "\"\"");
+}
+
+TEST(CompData, BeschadigdOfOntbrekendBestand) {
+    CompStaat t;
+    EXPECT_FALSE(modComp::LeesCompdata(t.st, "Bestaat_niet"));
+    EXPECT_EQ(t.st.LeesStatus, 2);
+    QDir().mkpath(t.st.CompsMap + "/Kapot");
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.CompsMap + "/Kapot/Compdata.txt", {"\"Kapot\"", "\"x\""}));
+    EXPECT_FALSE(modComp::LeesCompdata(t.st, "Kapot"));
+    EXPECT_EQ(t.st.LeesStatus, 1);
+}
+
+TEST(PromDegr, TweeLijnenTweeOpTweeNeer) {
+    CompStaat t;
+    t.nieuw(2, 1);
+    ASSERT_TRUE(modComp::MaakCompetitieDelen(t.st, "Voorjaar_2024", 2, 1));
+    t.st.ActieveCompetitie = "Voorjaar_2024";
+    t.st.StandaardPromotie = 2;
+    t.st.StandaardDegradatie = 2;
+    t.st.PromDegrString = "A0002B0200";
+    ASSERT_TRUE(modComp::SchrijfPromDegr(t.st));
+    EXPECT_EQ(CompBytes(t.comp("Ronde-1/PromDegr.txt")), QByteArray(" 2\r\n 2\r\nA0002B0200\r\n"));
+    t.st.PromDegrString.clear();
+    ASSERT_TRUE(modComp::LeesPromDegr(t.st));
+    EXPECT_EQ(t.st.PromDegrString, "A0002B0200");
+    // Round 2 has no settings file: nothing of round 1 is left over.
+    t.st.ActCompRonde = 2;
+    EXPECT_FALSE(modComp::LeesPromDegr(t.st));
+    EXPECT_EQ(t.st.LeesStatus, 2);
+    EXPECT_EQ(t.st.PromDegrString, "");
+    EXPECT_EQ(t.st.StandaardPromotie, 0);
+}
+
+TEST(CompBoom, Titels) {
+    EXPECT_EQ(modComp::RondeTitel("Voorjaar_2024", 3), "Voorjaar_2024 Ro3");
+    EXPECT_EQ(modComp::ZittingTitel("Voorjaar_2024", 3, 2), "Voorjaar_2024 Ro-3 Zit-2");
+    EXPECT_EQ(modComp::VandaagTekst(QDate(2024, 3, 5)), "05-03-2024");
+}
+
+TEST(CompBoom, StandaardLijnVanEenSchemaVanZevenRonden) {
+    CompStaat t;
+    t.nieuw(1, 1);
+    t.st.SchemaNummer = 0;
+    modComp::MaakStandaardLijn(t.st);
+    const auto& l = t.st.LijnTabel;
+    EXPECT_EQ(l(1, 2), "A");
+    EXPECT_EQ(l(1, 3), "12");
+    EXPECT_EQ(l(1, 4), "28");
+    EXPECT_EQ(l(1, 5), "7");
+    EXPECT_EQ(l(1, 14), "7");
+    EXPECT_EQ(l(1, 12), "9");  // the first entry with 12 pairs and 7 rounds
+    EXPECT_EQ(l(1, 13), "06");
+    EXPECT_EQ(l(1, 15), "0");
+}
+
+TEST(CompBoom, DelenMakenLaatBestaandeBestandenStaan) {
+    CompStaat t;
+    t.nieuw(2, 2);
+    ASSERT_TRUE(modComp::MaakCompetitieDelen(t.st, "Voorjaar_2024", 2, 2));
+    EXPECT_EQ(CompBytes(t.comp("Ronde-2/Zitting-2/Spelers.txt")).left(19), QByteArray("A01 230 - 230\r\nA02 "));
+    EXPECT_TRUE(CompBytes(t.comp("Ronde-1/RondeSpelers.txt")).endsWith("A12 230 - 230\r\n\r\n"));
+    const auto zd = tlm::LeesRegels(t.comp("Ronde-2/Zitting-1/Zitdata.txt"));
+    EXPECT_EQ(zd->at(0), "\"Voorjaar_2024 Ro-2 Zit-1\"");
+    EXPECT_EQ(tlm::LeesRegels(t.comp("Ronde-2/Rondedata.txt"))->at(0), "\"Voorjaar_2024 Ro2\"");
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.comp("Ronde-1/RondeSpelers.txt"), {"A01 1 - 2"}));
+    t.st.EenLijn = 1;
+    ASSERT_TRUE(modComp::MaakCompetitieDelen(t.st, "Voorjaar_2024", 2, 3));
+    EXPECT_EQ(CompBytes(t.comp("Ronde-1/RondeSpelers.txt")), QByteArray("A01 1 - 2\r\n"));
+    EXPECT_EQ(CompBytes(t.comp("Ronde-1/Zitting-3/Spelers.txt")), QByteArray("\r\n"));
+    EXPECT_TRUE(QFile::exists(t.comp("Ronde-2/Zitting-3/Zitdata.txt")));
+}
+
+TEST(CompBoom, EenMapDieNietGemaaktKanWordenStoptMetEenMelding) {
+    CompStaat t;
+    t.nieuw(1, 1);
+    // A file where the round folder should be.
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.comp("Ronde-1"), {"x"}));
+    EXPECT_FALSE(modComp::MaakCompetitieDelen(t.st, "Voorjaar_2024", 1, 1));
+    EXPECT_EQ(t.env.meldingen.getoond.size(), 1u);
+}
+
+TEST(CompBoom, VerwijderenBlijftBinnenDeCompetitiemap) {
+    CompStaat t;
+    t.nieuw(2, 2);
+    ASSERT_TRUE(modComp::MaakCompetitieDelen(t.st, "Voorjaar_2024", 2, 2));
+    ASSERT_TRUE(modComp::VerwijderZitting(t.st, "Voorjaar_2024", 2, 2));
+    EXPECT_FALSE(QDir(t.comp("Ronde-1/Zitting-2")).exists());
+    EXPECT_FALSE(QDir(t.comp("Ronde-2/Zitting-2")).exists());
+    ASSERT_TRUE(modComp::VerwijderRonde(t.st, "Voorjaar_2024", 2));
+    EXPECT_FALSE(QDir(t.comp("Ronde-2")).exists());
+    // An empty name or a path is never taken as a competition folder.
+    for (const QString naam : {QString(), QStringLiteral(".."), QStringLiteral("Voorjaar_2024/Ronde-1")}) {
+        modComp::VerwijderCompetitie(t.st, naam);
+        EXPECT_TRUE(QDir(t.comp("Ronde-1")).exists()) << naam.toStdString();
+    }
+    EXPECT_TRUE(QDir(t.st.CompsMap).exists());
+    ASSERT_TRUE(modComp::VerwijderCompetitie(t.st, "Voorjaar_2024"));
+    EXPECT_FALSE(QDir(t.st.CompsMap + "/Voorjaar_2024").exists());
+    EXPECT_TRUE(QDir(t.st.CompsMap).exists());
+}
+
+TEST(CompNaam, Controle) {
+    CompStaat t;
+    QDir().mkpath(t.st.CompsMap + "/Najaar_2024");
+    const QString lijst = QStringLiteral(".,~/:+\\|{}");
+    struct Geval {
+        QString invoer;
+        bool ok;
+        QString naam;
+        QString melding;
+    } gevallen[] = {
+        {"  Voorjaar  2024 ", true, "Voorjaar__2024", ""},
+        {"   ", false, "", ""},
+        {"Voor/jaar", false, "", "De letters '" + lijst + "' zijn niet toegestaan in de competitienaam (Voor/jaar).\r\n\r\nKies een andere naam."},
+        {"Voor\"jaar", false, "", "De letters '" + lijst + "' zijn niet toegestaan in de competitienaam (Voor\"jaar).\r\n\r\nKies een andere naam."},
+        {"Voor\tjaar", false, "", "De letters '" + lijst + "' zijn niet toegestaan in de competitienaam (Voor\tjaar).\r\n\r\nKies een andere naam."},
+        {"Najaar 2024", false, "Najaar_2024", "Deze Competitienaam 'Najaar_2024' bestaat al!\r\n\r\nKies een andere naam."},
+    };
+    for (const auto& g : gevallen) {
+        const auto c = modComp::ControleerCompNaam(g.invoer, t.st.CompsMap);
+        EXPECT_EQ(c.ok, g.ok) << g.invoer.toStdString();
+        EXPECT_EQ(c.naam, g.naam) << g.invoer.toStdString();
+        EXPECT_EQ(c.melding, g.melding) << g.invoer.toStdString();
+    }
+}
+
+TEST(CompNaam, SchemaSoortenZonderDubbele) {
+    QStringList index(8);
+    index[2] = "00000002P10R05T05G05##Howell 10";
+    index[3] = "00000003P12R07T06G07##Mitchell MULTI";
+    index[4] = "00000004P14R07T07G07##Mitchell MULTI";
+    index[5] = "00000005P12R06T06G06##Mitchell MULTI";
+    const auto s = modComp::SchemaSoorten(index);
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_EQ(s[0], "Mitchell MULTI, 7-ronden" + QString(35, u' ') + "0003-00000003-07");
+    EXPECT_EQ(s[1], "Mitchell MULTI, 6-ronden" + QString(35, u' ') + "0005-00000005-06");
+}
+
+TEST(CompLijst, MapnaamTeltEnGeenDatumIsHetOudst) {
+    CompStaat t;
+    const auto maak = [&](const QString& map, const QString& naam, const QString& datum) {
+        QDir().mkpath(t.st.CompsMap + "/" + map);
+        tlm::SchrijfRegelsAtomair(t.st.CompsMap + "/" + map + "/Compdata.txt", {"\"" + naam + "\"", "\"" + datum + "\""});
+    };
+    maak("Oud", "Oud", "01-01-2020");
+    maak("Nieuw", "Nieuw", "01-01-2025");
+    maak("Raar", "Andere naam", "morgen");
+    QDir().mkpath(t.st.CompsMap + "/Leeg");
+    const auto l = modComp::LeesCompetities(t.st);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0].map, "Nieuw");
+    EXPECT_EQ(l[1].map, "Oud");
+    EXPECT_EQ(l[2].map, "Raar");
+    EXPECT_EQ(l[2].naam, "Andere naam");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CompInstellen, MinderRondenEnZittingenVerwijdertHunMappen) {
+    CompStaat t;
+    t.nieuw(4, 6);
+    ASSERT_TRUE(modComp::MaakCompetitieDelen(t.st, "Voorjaar_2024", 4, 6));
+    t.st.CompZittingTabel(1, 1, 3) = "1";
+    ASSERT_TRUE(modComp::ZetRondes(t.st, "Voorjaar_2024", 2));
+    EXPECT_FALSE(QDir(t.comp("Ronde-3")).exists());
+    EXPECT_FALSE(QDir(t.comp("Ronde-4")).exists());
+    EXPECT_TRUE(QDir(t.comp("Ronde-2/Zitting-6")).exists());
+    ASSERT_TRUE(modComp::ZetZittingen(t.st, "Voorjaar_2024", 4));
+    EXPECT_FALSE(QDir(t.comp("Ronde-1/Zitting-5")).exists());
+    EXPECT_FALSE(QDir(t.comp("Ronde-2/Zitting-6")).exists());
+    EXPECT_TRUE(QDir(t.comp("Ronde-2/Zitting-4")).exists());
+    // More sessions make no folder until the parts are made.
+    ASSERT_TRUE(modComp::ZetZittingen(t.st, "Voorjaar_2024", 5));
+    EXPECT_FALSE(QDir(t.comp("Ronde-1/Zitting-5")).exists());
+    talmoro::TestStaat ander;
+    ander.st.CompsMap = t.st.CompsMap;
+    ASSERT_TRUE(modComp::LeesCompdata(ander.st, "Voorjaar_2024"));
+    EXPECT_EQ(ander.st.Competitiedata(0, 3), "2");
+    EXPECT_EQ(ander.st.Competitiedata(0, 4), "5");
+    EXPECT_EQ(ander.st.CompZittingTabel(1, 1, 3), "1");
+}
+
+TEST(CompInstellen, GespeeldeEersteZitting) {
+    CompStaat t;
+    t.nieuw(1, 1);
+    ASSERT_TRUE(modComp::MaakCompetitieDelen(t.st, "Voorjaar_2024", 1, 1));
+    EXPECT_FALSE(modComp::IsGespeeld(t.st, "Voorjaar_2024"));
+    tlm::SchrijfRegelsAtomair(t.comp("Ronde-1/Zitting-1/PercZit-1.txt"), {"\"1\",\"\",\"A1\",\"1 - 2\",\"0\",\"24\",\"0\""});
+    EXPECT_FALSE(modComp::IsGespeeld(t.st, "Voorjaar_2024"));
+    tlm::SchrijfRegelsAtomair(t.comp("Ronde-1/Zitting-1/PercZit-1.txt"), {"\"1\",\"\",\"A1\",\"1 - 2\",\"52,5\",\"24\",\"0\""});
+    EXPECT_TRUE(modComp::IsGespeeld(t.st, "Voorjaar_2024"));
+}
+
+}  // namespace

@@ -1,0 +1,379 @@
+#include "modCompstand.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modComp.h"
+
+#include <QLocale>
+
+namespace modCompstand {
+
+using talmoro::TekstTabel;
+
+QString EnkelTekst(float v, QChar decimaalTeken) {
+    QString t = QString::number(static_cast<double>(v), 'g', 7);
+    if (t.contains(u'e')) t = QString::number(static_cast<double>(v), 'f', 6);
+    t.replace(u'.', decimaalTeken);
+    return t;
+}
+
+bool LeesCel(const QString& tekst, float* v) {
+    QString t = tekst.trimmed();
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double d = QLocale::c().toDouble(t, &ok);
+    if (ok && v) *v = static_cast<float>(d);
+    return ok;
+}
+
+namespace {
+
+// The keys of a session record's pair text "100001 - 100002".
+QStringList compstandSleutels(const QString& paar) {
+    QStringList r;
+    for (const QString& s : paar.split(u'-')) r << s.trimmed();
+    return r;
+}
+
+QStringList compstandParenRegels(const QString& inhoud) {
+    QStringList r;
+    for (const QString& regel : tlm::SplitsRegels(inhoud)) {
+        const QString t = regel.trimmed();
+        if (t.isEmpty() || t.startsWith(u'#')) continue;
+        r << regel;
+    }
+    return r;
+}
+
+float compstandCel(const TekstTabel& t, int r, int k, bool* ok) {
+    float v = 0;
+    *ok = LeesCel(t.waarde(r, k), &v);
+    return v;
+}
+
+}  // namespace
+
+bool LeesRondeParen(Staat& st, const QString& pad) {
+    st.RondeParenFout = 0;
+    const auto inhoud = tlm::LeesTekstBestand(pad);
+    if (!inhoud) return false;
+    tlm::ItemLezer lz(compstandParenRegels(*inhoud).join(QStringLiteral("\r\n")));
+    int i = 0;
+    while (!lz.eindeBestand()) {
+        const auto item = lz.volgende();
+        if (!item) break;
+        const QString w = item->trimmed();
+        if (w.isEmpty()) continue;
+        ++i;
+        if (i > st.CorrectieTabel.bovenRij()) break;
+        auto& t = st.CorrectieTabel;
+        t(i, 1) = QString::number(i);
+        t(i, 2) = w.left(1);
+        t(i, 3) = w.mid(1, 2);
+        const int spatie = w.indexOf(u' ');
+        const QString rest = spatie < 0 ? QString() : w.mid(spatie + 1).trimmed();
+        const int streep = rest.indexOf(u'-');
+        t(i, 4) = (streep < 0 ? rest : rest.left(streep)).trimmed();
+        t(i, 5) = streep < 0 ? QString() : rest.mid(streep + 1).trimmed();
+        for (const int k : {4, 5})
+            if (t(i, k) == QLatin1String("0") || t(i, k) == QLatin1String("230")) st.RondeParenFout = 1;
+        if (st.RondeParenFout) break;
+    }
+    if (st.RondeParenFout)
+        st.meldingen().waarschuwing(QStringLiteral("Van sommige Competitie-Paren zijn geen spelernamen opgegeven. \r\n\r\n"
+                                                   "Er kan derhalve geen competitieoverzicht worden gemaakt."));
+    return st.RondeParenFout == 0;
+}
+
+bool LeesPercZit(Staat& st, const QString& pad, int zitting) {
+    st.LeesStatus = 0;
+    const auto inhoud = tlm::LeesTekstBestand(pad);
+    bool ok = inhoud.has_value();
+    TekstTabel t;
+    if (ok) {
+        int n = 0;
+        for (const QString& r : tlm::SplitsRegels(*inhoud))
+            if (!r.trimmed().isEmpty()) ++n;
+        t.maak(n, 7);
+        tlm::ItemLezer lz(*inhoud);
+        int k = 0;
+        while (ok && !lz.eindeBestand()) {
+            const auto rec = lz.volgende(7);
+            if (!rec || ++k > n) {
+                ok = false;
+                break;
+            }
+            for (int f = 1; f <= 7; ++f) t(k, f) = rec->at(f - 1);
+            float v = 0;
+            LeesCel(t(k, 5), &v);
+            if (v > 1000) v -= 10000;
+            t(k, 5) = EnkelTekst(v, st.DecimaalTeken);
+        }
+    }
+    if (!ok) {
+        st.LeesStatus = 1;
+        st.PercZitTabel.maak(0, 0);
+        st.meldingen().waarschuwing(QStringLiteral("Van Ronde-") + QString::number(st.ActCompRonde) +
+                                    QStringLiteral(" Zitting-") + QString::number(zitting) +
+                                    QStringLiteral(" is geen uitslag bekend!"));
+        return false;
+    }
+    st.PercZitTabel = std::move(t);
+    return true;
+}
+
+void BouwCompOverzicht(Staat& st) {
+    st.CorrectieTabelVolledig = false;
+    const int z = std::max(st.ActCompZitting, 0);
+    const auto ronde = modComp::ActieveRondeMap(st);
+    const QString paren = ronde ? tlm::PadIn(*ronde, QStringLiteral("RondeSpelers.txt")) : QString();
+    const auto inhoud = ronde ? tlm::LeesTekstBestand(paren) : std::nullopt;
+    const int p = inhoud ? static_cast<int>(compstandParenRegels(*inhoud).size()) : 0;
+    st.CorrectieTabel.maak(p, 3 * z + 7);
+    st.BumsBestaat = ronde && tlm::BestaatBestand(tlm::PadIn(*ronde, QStringLiteral("CompBums.txt"))) ? 1 : 0;
+    if (!ronde || !LeesRondeParen(st, paren)) return;
+    st.EersteZitKolom = 8;
+    st.KolommenPerZit = 3;
+    auto& t = st.CorrectieTabel;
+    for (int c = 1; c <= z; ++c) {
+        const QString pad = tlm::PadIn(*ronde, QStringLiteral("Zitting-%1/PercZit-%1.txt").arg(c));
+        if (!LeesPercZit(st, pad, c)) continue;
+        const auto& pz = st.PercZitTabel;
+        for (int i = 1; i <= t.bovenRij(); ++i) {
+            if (t(i, 1).isEmpty()) continue;
+            for (int j = 1; j <= pz.bovenRij(); ++j) {
+                const QStringList sl = compstandSleutels(pz(j, 4));
+                if (!sl.contains(t(i, 4)) && !sl.contains(t(i, 5))) continue;
+                float score = 0, corr = 0;
+                LeesCel(pz(j, 5), &score);
+                LeesCel(pz(j, 7), &corr);
+                t(i, ScoreKolom(c)) = EnkelTekst(score + corr, st.DecimaalTeken);
+                t(i, ScoreKolom(c) + 1) = pz(j, 6);
+                t(i, MarkKolom(c)).clear();
+                break;
+            }
+        }
+    }
+    st.CorrectieTabelVolledig = true;
+}
+
+namespace {
+
+bool compstandIsMarkGetal(const QString& m) { return !m.isEmpty() && (m[0] == u'+' || m[0] == u'-'); }
+
+float compstandRijGemiddelde(const TekstTabel& t, int rij, int z, bool gewogen, int minZit) {
+    float som = 0, borden = 0;
+    int n = 0;
+    for (int s = 1; s <= z; ++s) {
+        const int k = ScoreKolom(s);
+        if (t.waarde(rij, k).isEmpty() || t.waarde(rij, k + 1).isEmpty()) continue;
+        bool ok = false;
+        const float score = compstandCel(t, rij, k, &ok);
+        const int b = static_cast<int>(tlm::Val(t.waarde(rij, k + 1)));
+        ++n;
+        if (gewogen) {
+            som += static_cast<double>(score) * b;
+            borden += static_cast<float>(b);
+        } else {
+            som += score;
+        }
+    }
+    float gem = 0;
+    if (gewogen) gem = borden < 1 ? 0.0f : som / borden;
+    else gem = n == 0 ? 0.0f : som / static_cast<float>(n);
+    if (minZit > n) gem = 0;
+    return gem;
+}
+
+}  // namespace
+
+void BerekenCompStand(Staat& st, bool gewogen, int minZit) {
+    auto& t = st.CorrectieTabel;
+    const auto& kopie = st.CorrectieTabelKopie;
+    const bool heeftKopie = kopie.bovenRij() == t.bovenRij() && kopie.bovenKolom() == t.bovenKolom() && t.bovenRij() >= 0;
+    const int z = std::min(std::max(st.ActCompZitting, 0), (t.bovenKolom() - 7) / 3);
+    const QChar dt = st.DecimaalTeken;
+    for (int i = 1; i <= t.bovenRij(); ++i) {
+        for (int s = 1; s <= z; ++s) {
+            const int k = ScoreKolom(s);
+            const QString mark = t(i, k + 2).trimmed();
+            // Scores and boards that a removed "TNM" emptied come back from the copy.
+            if (heeftKopie && mark != QLatin1String("TNM")) {
+                t(i, k) = kopie(i, k);
+                t(i, k + 1) = kopie(i, k + 1);
+            }
+            if (mark == QLatin1String("TNM")) {
+                t(i, k).clear();
+                t(i, k + 1).clear();
+            } else if (!mark.isEmpty()) {
+                float v = 0;
+                if (!LeesCel(mark, &v)) continue;
+                if (compstandIsMarkGetal(mark)) {
+                    float basis = 0;
+                    bool ok = false;
+                    basis = compstandCel(heeftKopie ? kopie : t, i, k, &ok);
+                    if (ok) t(i, k) = EnkelTekst(basis + v, dt);
+                } else {
+                    t(i, k) = EnkelTekst(v, dt);
+                }
+            }
+        }
+        float gem = compstandRijGemiddelde(t, i, z, gewogen, minZit);
+        const QString pm = t(i, 6).trimmed();
+        float v = 0;
+        if (!pm.isEmpty() && pm != QLatin1String("BUM") && LeesCel(pm, &v)) gem = compstandIsMarkGetal(pm) ? gem + v : v;
+        t(i, 7) = gem == 0 ? QStringLiteral("0") : EnkelTekst(gem, dt);
+    }
+}
+
+float GemiddeldeZonderPaarmark(const Staat& st, int rij, bool gewogen, int minZit) {
+    const auto& t = st.CorrectieTabel;
+    return compstandRijGemiddelde(t, rij, std::min(st.ActCompZitting, (t.bovenKolom() - 7) / 3), gewogen, minZit);
+}
+
+void VergrootBumsTabel(Staat& st) {
+    st.BumsTabel.behoudMaak(std::max(st.BumsTabel.bovenRij(), 0), st.CorrectieTabel.bovenKolom());
+}
+
+namespace {
+int compstandZoekPaar(const TekstTabel& b, const QString& k1, const QString& k2) {
+    for (int j = 1; j <= b.bovenRij(); ++j) {
+        const QString a = b.waarde(j, 4), c = b.waarde(j, 5);
+        if ((a == k1 && c == k2) || (a == k2 && c == k1)) return j;
+    }
+    return 0;
+}
+}  // namespace
+
+void ZetBumsInTabel(Staat& st) {
+    if (st.BumsTabel.bovenKolom() < st.CorrectieTabel.bovenKolom()) VergrootBumsTabel(st);
+    if (st.BumsBestaat != 1) return;
+    auto& t = st.CorrectieTabel;
+    for (int i = 1; i <= t.bovenRij(); ++i) {
+        const int j = compstandZoekPaar(st.BumsTabel, t(i, 4), t(i, 5));
+        if (j == 0) continue;
+        for (int k = 6; k <= t.bovenKolom(); ++k)
+            if (!st.BumsTabel(j, k).isEmpty()) t(i, k) = st.BumsTabel(j, k);
+    }
+}
+
+TekstTabel MaakBumsTabel(const TekstTabel& tabel, int zittingenPerRonde, int actZitting, const TekstTabel* bestaand) {
+    const int c = 3 * zittingenPerRonde + 7;
+    const int r = std::max(tabel.bovenRij(), 0);
+    TekstTabel b(r, c);
+    for (int i = 1; i <= r; ++i) {
+        for (int k = 1; k <= 6; ++k) b(i, k) = tabel.waarde(i, k);
+        for (int s = 1; s <= std::min(actZitting, zittingenPerRonde); ++s) b(i, MarkKolom(s)) = tabel.waarde(i, MarkKolom(s));
+        if (!bestaand) continue;
+        const int j = compstandZoekPaar(*bestaand, b(i, 4), b(i, 5));
+        if (j == 0) continue;
+        for (int s = actZitting + 1; s <= zittingenPerRonde; ++s) b(i, MarkKolom(s)) = bestaand->waarde(j, MarkKolom(s));
+    }
+    return b;
+}
+
+QStringList TabelRegels(const TekstTabel& t) {
+    const int r = std::max(t.bovenRij(), 0), c = std::max(t.bovenKolom(), 0);
+    QStringList regels{tlm::WriteRegel().geheel(r).geheel(c).regel()};
+    for (int i = 1; i <= r; ++i) {
+        tlm::WriteRegel w;
+        for (int k = 1; k <= c; ++k) w.tekst(t(i, k));
+        regels << w.regel();
+    }
+    return regels;
+}
+
+namespace {
+bool compstandSchrijf(Staat& st, const QString& naam, const QStringList& regels) {
+    const auto ronde = modComp::ActieveRondeMap(st);
+    QString fout;
+    if (ronde && tlm::SchrijfRegelsAtomair(tlm::PadIn(*ronde, naam), regels, &fout)) return true;
+    st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van ") + naam + QStringLiteral(".\r\n") + fout);
+    return false;
+}
+}  // namespace
+
+bool SchrijfCompBums(Staat& st) {
+    // A partial overview (stopped at a pair without players) holds no complete marks.
+    if (!st.CorrectieTabelVolledig) return false;
+    const TekstTabel bewaard = st.BumsTabel;
+    const bool oud = LeesCompBums(st);
+    const TekstTabel bestaand = st.BumsTabel;
+    st.BumsTabel = bewaard;
+    const int zpr = static_cast<int>(tlm::Val(st.Competitiedata.waarde(0, 4)));
+    return compstandSchrijf(st, QStringLiteral("CompBums.txt"),
+                            TabelRegels(MaakBumsTabel(st.CorrectieTabel, std::max(zpr, st.ActCompZitting),
+                                                      st.ActCompZitting, oud ? &bestaand : nullptr)));
+}
+
+bool LeesCompBums(Staat& st) {
+    st.LeesStatus = 0;
+    const auto ronde = modComp::ActieveRondeMap(st);
+    const auto inhoud = ronde ? tlm::LeesTekstBestand(tlm::PadIn(*ronde, QStringLiteral("CompBums.txt"))) : std::nullopt;
+    if (!inhoud) {
+        st.LeesStatus = 1;
+        return false;
+    }
+    tlm::ItemLezer lz(*inhoud);
+    const auto grenzen = lz.volgende(2);
+    const int r = grenzen ? static_cast<int>(tlm::Val(grenzen->at(0))) : -1;
+    const int c = grenzen ? static_cast<int>(tlm::Val(grenzen->at(1))) : -1;
+    if (r < 0 || c < 0 || r > 10000 || c > 1000) {
+        st.LeesStatus = 1;
+        return false;
+    }
+    st.BumsTabel.maak(r, c);
+    for (int i = 1; i <= r; ++i)
+        for (int k = 1; k <= c; ++k) {
+            const auto cel = lz.volgende();
+            if (!cel) {
+                st.LeesStatus = 1;
+                return false;
+            }
+            st.BumsTabel(i, k) = *cel;
+        }
+    return true;
+}
+
+bool SchrijfCompPerc(Staat& st) { return compstandSchrijf(st, QStringLiteral("CompPerc.txt"), TabelRegels(st.CorrectieTabel)); }
+
+MarkInvoer NeemMarkOver(const QString& invoer, bool correctie, float basis, QChar decimaalTeken) {
+    MarkInvoer m;
+    QString t = invoer.trimmed();
+    if (t.isEmpty()) {
+        m.ok = true;
+        return m;
+    }
+    t.replace(u'.', u',');
+    const double v = tlm::LeesDecimaal(t);
+    const double toets = correctie ? basis + v : v;
+    if (toets > 100) {
+        m.melding = QStringLiteral("Waarde te groot!");
+        return m;
+    }
+    if (toets < 0) {
+        m.melding = QStringLiteral("Waarde te klein!");
+        return m;
+    }
+    QString s = QString::number(v, 'g', 15);
+    s.replace(u'.', decimaalTeken);
+    if (correctie && v >= 0) s.prepend(u'+');
+    m.ok = true;
+    m.opgeslagen = s;
+    return m;
+}
+
+float CorrectieBasis(const Staat& st, int rij, int kolom, bool gewogen, int minZit) {
+    const auto& t = st.CorrectieTabel;
+    if (kolom == 6) return GemiddeldeZonderPaarmark(st, rij, gewogen, minZit);
+    const auto& kopie = st.CorrectieTabelKopie;
+    const bool heeftKopie = kopie.bovenRij() == t.bovenRij() && kopie.bovenKolom() == t.bovenKolom();
+    float v = 0;
+    LeesCel((heeftKopie ? kopie : t).waarde(rij, kolom - 2), &v);
+    return v;
+}
+
+}  // namespace modCompstand

@@ -1,0 +1,66 @@
+#pragma once
+// The round overview of a competition and its standing: the overview built from the round's
+// pairs and the session results, the marks kept in CompBums.txt, the calculation of every
+// pair's average, and the computed overview CompPerc.txt.
+
+#include "Tabellen.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace talmoro {
+struct Staat;
+}
+
+namespace modCompstand {
+
+using talmoro::Staat;
+
+inline int ScoreKolom(int zitting) { return 8 + 3 * (zitting - 1); }
+inline int MarkKolom(int zitting) { return 10 + 3 * (zitting - 1); }
+
+// A single-precision number as a cell text (at most seven significant digits) with the
+// given decimal sign.
+QString EnkelTekst(float v, QChar decimaalTeken);
+// A cell text as a number; a comma or a point marks the decimals. False when it holds none.
+bool LeesCel(const QString& tekst, float* v);
+
+// Reads the round pairs file into rows of CorrectieTabel (columns 1..5); lines starting
+// with "#" are comments. Sets RondeParenFout on a placeholder player and shows the message.
+bool LeesRondeParen(Staat& st, const QString& pad);
+// Reads one session result file into PercZitTabel (field 5 with the Butler raise taken
+// off). LeesStatus 1 and the message when it cannot be read.
+bool LeesPercZit(Staat& st, const QString& pad, int zitting);
+// Builds CorrectieTabel for the active round, sessions 1..ActCompZitting. Sets
+// CorrectieTabelVolledig only when the whole overview was built.
+void BouwCompOverzicht(Staat& st);
+
+// The standing calculation on CorrectieTabel.
+void BerekenCompStand(Staat& st, bool gewogen, int minZit);
+// The average of one row as the calculation makes it, before the pair's own mark.
+float GemiddeldeZonderPaarmark(const Staat& st, int rij, bool gewogen, int minZit);
+void VergrootBumsTabel(Staat& st);
+void ZetBumsInTabel(Staat& st);
+
+// The marks table of CompBums.txt from CorrectieTabel. Marks of later sessions in
+// `bestaand` (the file as it was) are kept for the pairs they belong to.
+talmoro::TekstTabel MaakBumsTabel(const talmoro::TekstTabel& tabel, int zittingenPerRonde, int actZitting,
+                                  const talmoro::TekstTabel* bestaand);
+QStringList TabelRegels(const talmoro::TekstTabel& tabel);
+// Writes CompBums.txt of the active round; never from a partial overview.
+bool SchrijfCompBums(Staat& st);
+bool LeesCompBums(Staat& st);
+bool SchrijfCompPerc(Staat& st);
+
+// Taking over a typed mark. `basis` is the value a correction applies to.
+struct MarkInvoer {
+    bool ok = false;
+    QString opgeslagen;  // the text the cell receives ("" removes the mark)
+    QString melding;     // "Waarde te groot!" or "Waarde te klein!"
+};
+MarkInvoer NeemMarkOver(const QString& invoer, bool correctie, float basis, QChar decimaalTeken);
+// The value a correction of cell (rij, kolom) is checked against: the unmarked session
+// score from the copy, or the pair's average without its own mark.
+float CorrectieBasis(const Staat& st, int rij, int kolom, bool gewogen, int minZit);
+
+}  // namespace modCompstand

@@ -1,0 +1,271 @@
+#include "modCompstand.h"
+
+#include "Bestanden.h"
+#include "TestOmgeving.h"
+#include "Tekst.h"
+#include "modComp.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using talmoro::TestStaat;
+
+QByteArray StandBytes(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void StandSchrijf(const QString& pad, const QStringList& regels) {
+    QDir().mkpath(QFileInfo(pad).path());
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, regels));
+}
+
+// A round of competition "Test" with its pairs and session results.
+struct RondeStaat : TestStaat {
+    QString ronde;
+    RondeStaat(int zittingen = 6) {
+        st.CompsMap = pad("Comps");
+        st.ActieveCompetitie = "Test";
+        st.ActCompRonde = 1;
+        st.DecimaalTeken = u',';
+        st.Competitiedata.maak(0, 15);
+        st.Competitiedata(0, 4) = QString::number(zittingen);
+        ronde = st.CompsMap + "/Test/Ronde-1";
+        QDir().mkpath(ronde);
+    }
+    void paren(const QStringList& regels) { StandSchrijf(ronde + "/RondeSpelers.txt", regels); }
+    void uitslag(int z, const QStringList& records) {
+        StandSchrijf(ronde + QStringLiteral("/Zitting-%1/PercZit-%1.txt").arg(z), records);
+    }
+};
+
+// One row of a hand-made overview with the given sessions (score, boards).
+void ZetRij(talmoro::TekstTabel& t, int rij, const QString& k1, const QString& k2,
+            std::initializer_list<std::pair<const char*, const char*>> zittingen) {
+    t(rij, 1) = QString::number(rij);
+    t(rij, 2) = "A";
+    t(rij, 3) = QStringLiteral("%1").arg(rij, 2, 10, QChar(u'0'));
+    t(rij, 4) = k1;
+    t(rij, 5) = k2;
+    int s = 1;
+    for (const auto& [score, borden] : zittingen) {
+        t(rij, modCompstand::ScoreKolom(s)) = score;
+        t(rij, modCompstand::ScoreKolom(s) + 1) = borden;
+        ++s;
+    }
+}
+
+TEST(CompOverzicht, SessieScoreVanVeldVijf) {
+    RondeStaat r;
+    r.st.ActCompZitting = 1;
+    r.uitslag(1, {"\"1\",\"\",\"A1\",\"1 - 2\",\"10001,25\",\"24\",\"0\"",
+                  "\"1\",\"\",\"A2\",\"3 - 4\",\"56,3\",\"24\",\"0\"",
+                  "\"1\",\"\",\"A3\",\"5 - 6\",\"1000\",\"24\",\"0\"",
+                  "\"1\",\"\",\"A4\",\"7 - 8\",\"50\",\"24\",\"1,5\""});
+    ASSERT_TRUE(modCompstand::LeesPercZit(r.st, r.ronde + "/Zitting-1/PercZit-1.txt", 1));
+    EXPECT_EQ(r.st.PercZitTabel(1, 5), "1,25");
+    EXPECT_EQ(r.st.PercZitTabel(2, 5), "56,3");
+    EXPECT_EQ(r.st.PercZitTabel(3, 5), "1000");
+    // The overview adds the session correction (field 7) to the score.
+    r.paren({"A01 7 - 8"});
+    modCompstand::BouwCompOverzicht(r.st);
+    EXPECT_EQ(r.st.CorrectieTabel(1, 8), "51,5");
+    EXPECT_TRUE(r.st.CorrectieTabelVolledig);
+}
+
+TEST(CompOverzicht, SpelersWordenOpHeleSleutelsGevonden) {
+    RondeStaat r;
+    r.st.ActCompZitting = 2;
+    r.paren({"# ronde 1", "A01 5 - 6", "", "A02   27 - 28"});
+    // "15 - 27": key 5 is no player of it, key 27 is (a substitute played with 15).
+    r.uitslag(1, {"\"1\",\"\",\"A1\",\"15 - 27\",\"61\",\"24\",\"0\"", "\"1\",\"\",\"A2\",\"5 - 6\",\"40\",\"20\",\"0\""});
+    modCompstand::BouwCompOverzicht(r.st);
+    const auto& t = r.st.CorrectieTabel;
+    ASSERT_EQ(t.bovenRij(), 2);
+    ASSERT_EQ(t.bovenKolom(), 13);
+    EXPECT_EQ(t(1, 4), "5");
+    EXPECT_EQ(t(1, 8), "40");
+    EXPECT_EQ(t(1, 9), "20");
+    EXPECT_EQ(t(2, 3), "02");
+    EXPECT_EQ(t(2, 4), "27");
+    EXPECT_EQ(t(2, 8), "61");
+    // Session 2 has no results: one message, empty cells, the overview goes on.
+    EXPECT_EQ(r.env.meldingen.teksten(), QStringList{"Van Ronde-1 Zitting-2 is geen uitslag bekend!"});
+    EXPECT_EQ(t(1, 11), "");
+    EXPECT_TRUE(r.st.CorrectieTabelVolledig);
+}
+
+TEST(CompOverzicht, PaarZonderSpelersStoptEnSchrijftGeenMarkeringen) {
+    RondeStaat r;
+    r.st.ActCompZitting = 1;
+    r.paren({"A01 1 - 2", "B03 230 - 4", "B04 5 - 6"});
+    StandSchrijf(r.ronde + "/CompBums.txt", {"1,25", "\"1\",\"A\",\"01\",\"1\",\"2\",\"BUM\"" + QString(",\"\"").repeated(19)});
+    const QByteArray voor = StandBytes(r.ronde + "/CompBums.txt");
+    modCompstand::BouwCompOverzicht(r.st);
+    EXPECT_FALSE(r.st.CorrectieTabelVolledig);
+    EXPECT_EQ(r.st.RondeParenFout, 1);
+    EXPECT_EQ(r.env.meldingen.teksten().value(0),
+              "Van sommige Competitie-Paren zijn geen spelernamen opgegeven. \r\n\r\nEr kan derhalve geen competitieoverzicht worden gemaakt.");
+    EXPECT_FALSE(modCompstand::SchrijfCompBums(r.st));
+    EXPECT_EQ(StandBytes(r.ronde + "/CompBums.txt"), voor);
+}
+
+TEST(CompStand, GewogenEnGewoonGemiddeldeEnMinimum) {
+    TestStaat t;
+    auto& st = t.st;
+    st.DecimaalTeken = u',';
+    st.ActCompZitting = 2;
+    st.CorrectieTabel.maak(1, 13);
+    ZetRij(st.CorrectieTabel, 1, "1", "2", {{"52", "24"}, {"60", "12"}});
+    modCompstand::BerekenCompStand(st, true, 1);
+    EXPECT_EQ(st.CorrectieTabel(1, 7), "54,66667");
+    modCompstand::BerekenCompStand(st, false, 1);
+    EXPECT_EQ(st.CorrectieTabel(1, 7), "56");
+    struct {
+        const char* paarMark;
+        const char* gem;
+    } gevallen[] = {{"", "0"}, {"+1,5", "1,5"}, {"45", "45"}, {"BUM", "0"}};
+    for (const auto& g : gevallen) {
+        st.CorrectieTabel(1, 6) = g.paarMark;
+        modCompstand::BerekenCompStand(st, true, 3);
+        EXPECT_EQ(st.CorrectieTabel(1, 7), g.gem) << g.paarMark;
+    }
+}
+
+TEST(CompStand, ZittingMarkeringen) {
+    TestStaat t;
+    auto& st = t.st;
+    st.DecimaalTeken = u',';
+    st.ActCompZitting = 2;
+    st.CorrectieTabel.maak(1, 13);
+    ZetRij(st.CorrectieTabel, 1, "1", "2", {{"50", "24"}, {"60", "24"}});
+    modCompstand::BerekenCompStand(st, true, 0);
+    st.CorrectieTabelKopie = st.CorrectieTabel;
+    struct {
+        const char* mark;
+        const char* score;
+        const char* gem;
+    } gevallen[] = {{"+2", "52", "56"}, {"+0", "50", "55"}, {"", "50", "55"}, {"45,5", "45,5", "52,75"},
+                    {"TNM", "", "60"}, {"", "50", "55"}};
+    for (const auto& g : gevallen) {
+        st.CorrectieTabel(1, 10) = g.mark;
+        modCompstand::BerekenCompStand(st, true, 0);
+        EXPECT_EQ(st.CorrectieTabel(1, 8), g.score) << g.mark;
+        EXPECT_EQ(st.CorrectieTabel(1, 7), g.gem) << g.mark;
+    }
+}
+
+TEST(CompStand, MarkeringenVanCompBumsOpSpelers) {
+    RondeStaat r(2);
+    r.st.ActCompZitting = 2;
+    r.st.CorrectieTabel.maak(2, 13);
+    ZetRij(r.st.CorrectieTabel, 1, "11", "12", {{"50", "24"}});
+    ZetRij(r.st.CorrectieTabel, 2, "21", "22", {{"50", "24"}});
+    StandSchrijf(r.ronde + "/CompBums.txt",
+                 {"1,13", "\"1\",\"A\",\"01\",\"22\",\"21\",\"BUM\",\"\",\"\",\"\",\"TNM\",\"\",\"\",\"+3\""});
+    r.st.BumsBestaat = 1;
+    ASSERT_TRUE(modCompstand::LeesCompBums(r.st));
+    modCompstand::ZetBumsInTabel(r.st);
+    EXPECT_EQ(r.st.CorrectieTabel(2, 6), "BUM");
+    EXPECT_EQ(r.st.CorrectieTabel(2, 10), "TNM");
+    EXPECT_EQ(r.st.CorrectieTabel(2, 13), "+3");
+    EXPECT_EQ(r.st.CorrectieTabel(1, 6), "");
+}
+
+TEST(CompBums, TwintigParenZesZittingenVierActief) {
+    RondeStaat r(6);
+    r.st.ActCompZitting = 4;
+    r.st.CorrectieTabel.maak(20, 19);
+    for (int i = 1; i <= 20; ++i) {
+        ZetRij(r.st.CorrectieTabel, i, QString::number(100 + i), QString::number(200 + i),
+               {{"50", "24"}, {"51", "24"}, {"52", "24"}, {"53", "24"}});
+        for (int s = 1; s <= 4; ++s) r.st.CorrectieTabel(i, modCompstand::MarkKolom(s)) = QStringLiteral("M%1").arg(s);
+    }
+    r.st.CorrectieTabelVolledig = true;
+    // The file already holds a mark of session 5 for the pair 101 - 201 (its keys swapped).
+    StandSchrijf(r.ronde + "/CompBums.txt",
+                 {"1,25", "\"1\",\"A\",\"01\",\"201\",\"101\",\"\"" + QString(",\"\"").repeated(15) + ",\"TNM\"" +
+                              QString(",\"\"").repeated(3)});
+    ASSERT_TRUE(modCompstand::SchrijfCompBums(r.st));
+    const auto regels = tlm::LeesRegels(r.ronde + "/CompBums.txt");
+    ASSERT_EQ(regels->size(), 21);
+    EXPECT_EQ(regels->at(0), "20,25");
+    tlm::ItemLezer lz(regels->at(1));
+    const auto cellen = lz.volgende(25);
+    ASSERT_TRUE(cellen);
+    for (int k = 1; k <= 25; ++k) {
+        QString verwacht;
+        if (k <= 6) verwacht = r.st.CorrectieTabel(1, k);
+        if (k == 10 || k == 13 || k == 16 || k == 19) verwacht = QStringLiteral("M%1").arg((k - 7) / 3);
+        if (k == 22) verwacht = "TNM";  // a later session's mark survives
+        EXPECT_EQ(cellen->at(k - 1), verwacht) << k;
+    }
+    // Read and written again: the same bytes.
+    const QByteArray voor = StandBytes(r.ronde + "/CompBums.txt");
+    ASSERT_TRUE(modCompstand::LeesCompBums(r.st));
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(r.ronde + "/CompBums.txt", modCompstand::TabelRegels(r.st.BumsTabel)));
+    EXPECT_EQ(StandBytes(r.ronde + "/CompBums.txt"), voor);
+}
+
+TEST(CompPerc, NegentienKolommenBijZittingVier) {
+    RondeStaat r(6);
+    r.st.ActCompZitting = 4;
+    r.st.CorrectieTabel.maak(2, 19);
+    ZetRij(r.st.CorrectieTabel, 1, "1", "2", {{"50", "24"}});
+    ZetRij(r.st.CorrectieTabel, 2, "3", "4", {{"50,5", "24"}});
+    modCompstand::BerekenCompStand(r.st, true, 1);
+    ASSERT_TRUE(modCompstand::SchrijfCompPerc(r.st));
+    const auto regels = tlm::LeesRegels(r.ronde + "/CompPerc.txt");
+    ASSERT_EQ(regels->size(), 3);
+    EXPECT_EQ(regels->at(0), "2,19");
+    EXPECT_EQ(regels->at(2).count(u','), 18 + 2);  // 19 cells, two decimal commas
+    EXPECT_TRUE(regels->at(2).startsWith("\"2\",\"A\",\"02\",\"3\",\"4\",\"\",\"50,5\",\"50,5\",\"24\""));
+}
+
+TEST(CompCorrectie, InvoerOpEenScoreVan96) {
+    struct {
+        const char* invoer;
+        bool correctie;
+        bool ok;
+        const char* opgeslagen;
+        const char* melding;
+    } gevallen[] = {
+        {"+5", true, false, "", "Waarde te groot!"}, {"+4", true, true, "+4", ""},
+        {"-96", true, true, "-96", ""},               {"-97", true, false, "", "Waarde te klein!"},
+        {"1.5", true, true, "+1,5", ""},              {"0", true, true, "+0", ""},
+        {"45.66", false, true, "45,66", ""},          {"+45", false, true, "45", ""},
+        {"100", false, true, "100", ""},              {"101", false, false, "", "Waarde te groot!"},
+        {"  ", true, true, "", ""},
+    };
+    for (const auto& g : gevallen) {
+        const auto m = modCompstand::NeemMarkOver(g.invoer, g.correctie, 96.0f, u',');
+        EXPECT_EQ(m.ok, g.ok) << g.invoer;
+        EXPECT_EQ(m.opgeslagen, g.opgeslagen) << g.invoer;
+        EXPECT_EQ(m.melding, g.melding) << g.invoer;
+    }
+}
+
+TEST(CompCorrectie, GetoetstTegenDeOngemarkeerdeWaarde) {
+    TestStaat t;
+    auto& st = t.st;
+    st.DecimaalTeken = u',';
+    st.ActCompZitting = 1;
+    st.CorrectieTabel.maak(1, 10);
+    ZetRij(st.CorrectieTabel, 1, "1", "2", {{"96", "24"}});
+    modCompstand::BerekenCompStand(st, true, 1);
+    st.CorrectieTabelKopie = st.CorrectieTabel;
+    st.CorrectieTabel(1, 10) = "+4";
+    st.CorrectieTabel(1, 6) = "+3";
+    modCompstand::BerekenCompStand(st, true, 1);
+    EXPECT_EQ(st.CorrectieTabel(1, 8), "100");
+    EXPECT_EQ(st.CorrectieTabel(1, 7), "103");
+    // A new session correction is checked against 96, not against the marked 100.
+    EXPECT_FLOAT_EQ(modCompstand::CorrectieBasis(st, 1, 10, true, 1), 96.0f);
+    // A pair correction against the average without the pair's own mark (100).
+    EXPECT_FLOAT_EQ(modCompstand::CorrectieBasis(st, 1, 6, true, 1), 100.0f);
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+#include "modPromotie.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modComp.h"
+#include "modCompstand.h"
+#include "modZitData.h"
+#include "modZitDefaults.h"
+
+#include <algorithm>
+
+namespace modPromotie {
+
+int TelLijnen(const QStringList& items) {
+    int n = 0;
+    QChar vorige;
+    for (const QString& item : items) {
+        const QString t = item.trimmed();
+        if (t.isEmpty()) continue;
+        if (n == 0 || t[0] != vorige) ++n;
+        vorige = t[0];
+    }
+    return n;
+}
+
+std::vector<int> NieuweAantallen(const std::vector<int>& h, const std::vector<int>& p, const std::vector<int>& d) {
+    const int l = static_cast<int>(h.size());
+    const auto at = [](const std::vector<int>& v, int i) { return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : 0; };
+    std::vector<int> n(l);
+    for (int i = 0; i < l; ++i) {
+        const int eigenP = i == 0 ? 0 : at(p, i);
+        const int eigenD = i == l - 1 ? 0 : at(d, i);
+        const int vanBoven = i == 0 ? 0 : at(d, i - 1);
+        const int vanOnder = i == l - 1 ? 0 : at(p, i + 1);
+        n[i] = h[i] - eigenD - eigenP + vanBoven + vanOnder;
+    }
+    return n;
+}
+
+QString MaakPromDegrString(const QStringList& letters, std::vector<int> prom, std::vector<int> degr) {
+    QString s;
+    const int l = static_cast<int>(letters.size());
+    prom.resize(l);
+    degr.resize(l);
+    for (int i = 0; i < l; ++i)
+        s += letters[i] + tlm::MetNullen(i == 0 ? 0 : prom[i], 2) + tlm::MetNullen(i == l - 1 ? 0 : degr[i], 2);
+    return s;
+}
+
+int PromUit(const QString& tekst, int i) { return static_cast<int>(tlm::Val(tekst.mid(5 * i + 1, 2))); }
+int DegrUit(const QString& tekst, int i) { return static_cast<int>(tlm::Val(tekst.mid(5 * i + 3, 2))); }
+
+QString StandRegel::tekst(QChar decimaalTeken) const {
+    QString res = tlm::FormatVast(std::abs(static_cast<double>(resultaat)), 6, decimaalTeken).rightJustified(9, u'0');
+    if (resultaat < 0) res.prepend(u'-');
+    return lijn + u' ' + res + u' ' + compNr + u' ' + mark + u' ' + namen + QString(70, u' ') + sleutels;
+}
+
+QString Eindstand::overzicht() const {
+    QString t = QStringLiteral("Lijn\tProm\tDegr\r\n");
+    for (int i = 0; i < letters.size(); ++i)
+        t += letters[i] + u'\t' + QString::number(prom[i]) + u'\t' + QString::number(degr[i]) + QStringLiteral("\r\n");
+    return t;
+}
+
+namespace {
+QString promNaam(const Staat& st, const QString& sleutel) {
+    QString s = sleutel;
+    return modZitDefaults::SpelersNaarNamen(st, s);
+}
+void promZetMark(StandRegel& r, QChar c) {
+    if (r.mark.size() >= 2) r.mark[1] = c;
+}
+}  // namespace
+
+Eindstand BepaalEindstand(Staat& st) {
+    Eindstand e;
+    const auto& t = st.CorrectieTabel;
+    for (int i = 1; i <= t.bovenRij(); ++i)
+        if (!t(i, 1).isEmpty() && !e.letters.contains(t(i, 2))) e.letters << t(i, 2);
+    e.letters.sort();
+    const int l = static_cast<int>(e.letters.size());
+    e.aantal.assign(l, 0);
+    e.prom.assign(l, 0);
+    e.degr.assign(l, 0);
+    for (int i = 1; i <= t.bovenRij(); ++i)
+        if (!t(i, 1).isEmpty()) ++e.aantal[e.letters.indexOf(t(i, 2))];
+    modComp::LeesPromDegr(st);
+    if (st.LeesStatus != 0 || st.PromDegrString.isEmpty() || l == 0) return e;
+    e.akkoordMogelijk = true;
+    for (int i = 0; i < l; ++i) {
+        e.prom[i] = PromUit(st.PromDegrString, i);
+        e.degr[i] = DegrUit(st.PromDegrString, i);
+    }
+    for (int li = 0; li < l; ++li) {
+        std::vector<StandRegel> lijn;
+        for (int i = 1; i <= t.bovenRij(); ++i) {
+            if (t(i, 1).isEmpty() || t(i, 2) != e.letters[li]) continue;
+            StandRegel r;
+            r.lijn = t(i, 2);
+            modCompstand::LeesCel(t(i, 7), &r.resultaat);
+            r.compNr = t(i, 2) + t(i, 3);
+            r.paarNr = static_cast<int>(tlm::Val(t(i, 3)));
+            r.mark = t(i, 6).trimmed().isEmpty() ? QStringLiteral("___") : t(i, 6).trimmed();
+            r.namen = promNaam(st, t(i, 4)) + QStringLiteral(" - ") + promNaam(st, t(i, 5));
+            r.sleutels = t(i, 4) + QStringLiteral(" - ") + t(i, 5);
+            lijn.push_back(r);
+        }
+        std::stable_sort(lijn.begin(), lijn.end(), [](const StandRegel& a, const StandRegel& b) {
+            if (a.resultaat != b.resultaat) return a.resultaat < b.resultaat;
+            return a.compNr < b.compNr;
+        });
+        int n = 0;
+        for (auto& r : lijn) {
+            if (n >= e.degr[li]) break;
+            if (r.mark == QLatin1String("BUM")) continue;
+            r.beweging = Beweging::Neer;
+            promZetMark(r, u'D');
+            ++n;
+        }
+        n = 0;
+        for (auto it = lijn.rbegin(); it != lijn.rend() && n < e.prom[li]; ++it) {
+            if (it->mark == QLatin1String("BUM")) continue;
+            it->beweging = Beweging::Op;
+            promZetMark(*it, u'P');
+            ++n;
+        }
+        e.regels.insert(e.regels.end(), lijn.rbegin(), lijn.rend());
+    }
+    return e;
+}
+
+QString NieuwRegel::tekst() const {
+    QString t = lijn + QString::number(nummer) + QStringLiteral("  ");
+    if (teken != u' ') t += teken + QStringLiteral(" ");
+    return t + namen + QString(70, u' ') + sleutels;
+}
+
+std::vector<NieuwRegel> NieuweIndeling(const Eindstand& e) {
+    std::vector<NieuwRegel> r;
+    const int l = static_cast<int>(e.letters.size());
+    for (const auto& s : e.regels) {
+        const int i = e.letters.indexOf(s.lijn);
+        NieuwRegel n{s.lijn, u' ', s.namen, s.sleutels, 0};
+        if (s.beweging == Beweging::Op && i > 0) n = {e.letters[i - 1], u'+', s.namen, s.sleutels, 0};
+        if (s.beweging == Beweging::Neer && i < l - 1) n = {e.letters[i + 1], u'-', s.namen, s.sleutels, 0};
+        r.push_back(n);
+    }
+    const auto sleutel = [](const NieuwRegel& n) { return (n.lijn + n.teken + u' ' + n.namen + n.sleutels).toLower(); };
+    std::stable_sort(r.begin(), r.end(), [&](const NieuwRegel& a, const NieuwRegel& b) { return sleutel(a) < sleutel(b); });
+    QString vorige;
+    int nr = 0;
+    for (auto& n : r) {
+        nr = n.lijn == vorige ? nr + 1 : 1;
+        vorige = n.lijn;
+        n.nummer = nr;
+    }
+    return r;
+}
+
+bool SchrijfVolgendeRonde(Staat& st, const Eindstand& e, const std::vector<NieuwRegel>& indeling) {
+    const int l = static_cast<int>(e.letters.size());
+    std::vector<int> tel(l, 0);
+    for (const auto& n : indeling) ++tel[e.letters.indexOf(n.lijn)];
+    for (int i = 0; i < l; ++i)
+        if (tel[i] > 99) {
+            st.meldingen().waarschuwing(QStringLiteral("Lijn ") + e.letters[i] +
+                                        QStringLiteral(" zou meer dan 99 paren krijgen; de promotie/degradatie is niet doorgevoerd."));
+            return false;
+        }
+    const int volgende = st.ActCompRonde + 1;
+    const auto map = modComp::RondeMap(st, st.ActieveCompetitie, volgende);
+    if (!map || !tlm::BestaatMap(*map)) {
+        st.meldingen().waarschuwing(QStringLiteral("De map van competitie-Ronde ") + QString::number(volgende) +
+                                    QStringLiteral(" ontbreekt; de promotie/degradatie is niet doorgevoerd."));
+        return false;
+    }
+    talmoro::TekstTabel lt(l, 15);
+    for (int i = 1; i <= l; ++i) {
+        lt(i, 1) = QString::number(i);
+        lt(i, 2) = e.letters[i - 1];
+        lt(i, 3) = QString::number(tel[i - 1]);
+        lt(i, 6) = QStringLiteral("4");
+    }
+    QStringList paren;
+    for (const auto& n : indeling)
+        paren << n.lijn + tlm::MetNullen(n.nummer, 2) + u' ' + n.sleutels.rightJustified(15, u' ');
+    QString fout;
+    const QString titel = modComp::RondeTitel(st.ActieveCompetitie, volgende);
+    if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(*map, QStringLiteral("Rondedata.txt")),
+                                   modZitData::ZitdataRegels(titel, modComp::VandaagTekst(), lt), &fout) ||
+        !tlm::SchrijfRegelsAtomair(tlm::PadIn(*map, QStringLiteral("RondeSpelers.txt")), paren, &fout)) {
+        st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van de nieuwe competitie-Ronde.\r\n") + fout);
+        return false;
+    }
+    st.LijnTabel = lt;
+    return true;
+}
+
+}  // namespace modPromotie

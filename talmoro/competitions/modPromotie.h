@@ -1,0 +1,71 @@
+#pragma once
+// Promotion and relegation between the lines of a competition round: the new numbers of
+// pairs per line, the settings text, the final standing with its moves, the new division
+// and the files of the next round.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace talmoro {
+struct Staat;
+}
+
+namespace modPromotie {
+
+using talmoro::Staat;
+
+// Lines of a round pairs file: one more at every change of the first character.
+int TelLijnen(const QStringList& items);
+// New number of pairs per line (index 0 = line A) from the current numbers and the
+// promotions and relegations; line A's promotions and the last line's relegations do not count.
+std::vector<int> NieuweAantallen(const std::vector<int>& huidig, const std::vector<int>& prom,
+                                 const std::vector<int>& degr);
+// "A0002B0202C0200": letter, promotions "00", relegations "00" per line.
+QString MaakPromDegrString(const QStringList& letters, std::vector<int> prom, std::vector<int> degr);
+// The numbers of block i (0-based) of the settings text; 0 beyond its end.
+int PromUit(const QString& tekst, int i);
+int DegrUit(const QString& tekst, int i);
+
+enum class Beweging { Geen, Op, Neer };
+
+struct StandRegel {
+    QString lijn;
+    float resultaat = 0;
+    QString compNr;  // letter and pair number, "A03"
+    int paarNr = 0;
+    QString mark;    // "___", "BUM", "_P_", "_D_" or the pair's own mark
+    Beweging beweging = Beweging::Geen;
+    QString namen;
+    QString sleutels;  // "100001 - 100002"
+    QString tekst(QChar decimaalTeken) const;  // the text shown in the standing list
+};
+
+struct Eindstand {
+    QStringList letters;       // the round's lines, in alphabetical order
+    std::vector<int> aantal;   // pairs per line
+    std::vector<int> prom, degr;
+    std::vector<StandRegel> regels;  // line by line, highest result first
+    bool akkoordMogelijk = false;
+    QString overzicht() const;  // "Lijn\tProm\tDegr\r\n" and one line per line
+};
+
+// The final standing of the active round from CorrectieTabel and PromDegr.txt.
+Eindstand BepaalEindstand(Staat& st);
+
+struct NieuwRegel {
+    QString lijn;
+    QChar teken;  // ' ' stays, '+' promoted into the line, '-' relegated into it
+    QString namen;
+    QString sleutels;
+    int nummer = 0;
+    QString tekst() const;
+};
+// The new division: by new line, then sign and names (case-insensitive), numbered per line.
+std::vector<NieuwRegel> NieuweIndeling(const Eindstand& e);
+
+// Writes Rondedata.txt and RondeSpelers.txt of round ActCompRonde + 1. Refuses a line of
+// more than 99 pairs. False with a message on failure (the old files stay whole).
+bool SchrijfVolgendeRonde(Staat& st, const Eindstand& e, const std::vector<NieuwRegel>& indeling);
+
+}  // namespace modPromotie
