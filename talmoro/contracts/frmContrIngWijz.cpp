@@ -1,4 +1,5 @@
 #include "frmContrIngWijz.h"
+#include "frmSpelVervalt.h"
 
 #include "CtrWTekening.h"
 #include "Getallen.h"
@@ -299,7 +300,8 @@ void frmContrIngWijz::MaakKnoppenpaneel() {
     connect(cmdGenereerCTR, &QPushButton::clicked, this, &frmContrIngWijz::cmdGenereerCTR_Click);
     MaakImportKoppelingen();
     P9->installEventFilter(this);
-    for (QPushButton* k : {cmdCtrNaarBWS, cmdSpelVervalt, cmdLogCtrImp, cmdImportSiteCtr,
+    connect(cmdSpelVervalt, &QPushButton::clicked, this, [this] { frmSpelVervalt::OpenVoor(m_st, *this); });
+    for (QPushButton* k : {cmdCtrNaarBWS, cmdLogCtrImp, cmdImportSiteCtr,
                            cmdImportCTR, cmdMonitor, cmdImpBwsCtr})
         k->setEnabled(false);
 }

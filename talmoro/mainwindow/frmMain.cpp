@@ -29,6 +29,18 @@
 #include "modDeleteDir.h"
 #include "modHoofdvenster.h"
 #include "modPdfUitvoer.h"
+#include "CorrectieVensters.h"
+#include "diaBackuppen.h"
+#include "diaLogImport.h"
+#include "diaRankSpecs.h"
+#include "diaTLMInstellingen.h"
+#include "dlgZittingOpzet.h"
+#include "frmCompetitie.h"
+#include "frmHelpCtrBws.h"
+#include "frmLogboekImp.h"
+#include "frmMaakBWS.h"
+#include "frmSchemaUitleg.h"
+#include "frmSchemaVensters.h"
 #include "modRekprog.h"
 #include "modStarters.h"
 #include "modZitData.h"
@@ -98,8 +110,21 @@ class EigenOpener : public Vensteropener {
 public:
     EigenOpener(frmMain& f, Staat& st) : Vensteropener(st.meldingen()), m_f(f), m_st(st) {}
     bool open(const QString& naam, Wijze wijze) override {
+        if (OpenCorrectieVenster(m_st, naam, &m_f)) return true;
         if (naam == u"frmContrIngWijz") {
             auto* venster = new frmContrIngWijz(m_st, &m_f);
+            // The windows of the terminal link that the contract window uses.
+            venster->KiesLogLijnen = [this, venster](const QString& kop, const QString& lijnen) {
+                m_st.LogKop = kop;
+                m_st.LogLijnen = lijnen;
+                diaLogImport keuze(m_st, venster);
+                m_f.toonModaal(keuze);
+                return m_st.LogLijnen;
+            };
+            venster->ToonHelpCtrBws = [this, venster] {
+                frmHelpCtrBws hulp(m_st, venster);
+                m_f.toonModaal(hulp);
+            };
             venster->setWindowFlag(Qt::Window);
             venster->setAttribute(Qt::WA_DeleteOnClose);
             venster->show();
@@ -131,6 +156,30 @@ public:
             m_f.toonModaal(venster);
             return true;
         }
+        if (naam == u"frmMaakBWS") {
+            auto* venster = new frmMaakBWS(m_st, &m_f);
+            venster->setAttribute(Qt::WA_DeleteOnClose);
+            venster->show();
+            return true;
+        }
+        if (naam == u"frmCompetitie") {
+            frmCompetitie venster(m_st, &m_f);
+            m_f.toonModaal(venster);
+            m_f.NaCompetitieKeuze(venster.GekozenMetAkkoord());
+            return true;
+        }
+        if (naam == u"frmLogboekImp") return Modaal<frmLogboekImp>();
+        if (naam == u"dlgZittingOpzet") return Modaal<dlgZittingOpzet>();
+        if (naam == u"diaBackuppen") return Modaal<diaBackuppen>();
+        if (naam == u"frmSchemaTonen") return Modaal<frmSchemaTonen>();
+        if (naam == u"diaBekijkSchemas") return Modaal<diaBekijkSchemas>();
+        if (naam == u"frmSchemaUitleg") return Modaal<frmSchemaUitleg>();
+        if (naam == u"frmSchemasNaarBestand") return Modaal<frmSchemasNaarBestand>();
+        if (naam == u"diaTLMInstellingen") {
+            diaTLMInstellingen venster(m_st, &m_f.opener(), &m_f);
+            m_f.toonModaal(venster);
+            return true;
+        }
         if (naam == u"frmZitSpecs") {
             frmZitSpecs venster(m_st, &m_f);
             m_f.toonModaal(venster);
@@ -140,6 +189,14 @@ public:
     }
 
 private:
+    // A dialog that needs only the state, shown modally on the main window.
+    template <class Venster>
+    bool Modaal() {
+        Venster venster(m_st, &m_f);
+        m_f.toonModaal(venster);
+        return true;
+    }
+
     frmMain& m_f;
     Staat& m_st;
 };
@@ -187,7 +244,7 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QMainWindow(ouder), m_st(st) {
     m_opener = m_eigenOpener.get();
     m_eigenPrinterkeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
     m_printerkeuze = m_eigenPrinterkeuze.get();
-    m_eigenHulp = std::make_unique<UitslagVensterHulp>();
+    m_eigenHulp = std::make_unique<RankVensterHulp>(this);
     m_hulp = m_eigenHulp.get();
     m_scorebriefVensters = std::make_unique<ScorebriefjesVensters>();
     m_uitslagen = std::make_unique<Uitslagen>(*this);
@@ -931,6 +988,28 @@ void frmMain::cmdKiesZitting_Click() {
         modHoofdvenster::MaakPaden(m_st, m_st.ActieveZitting);
         openVenster("frmCompetitie", true);
     }
+}
+
+void frmMain::NaCompetitieKeuze(bool akkoord) {
+    Frame1->setEnabled(true);
+    if (!akkoord || m_st.ActieveCompetitie.isEmpty()) {
+        KnoppenKleuren();
+        KnoppenVrij(QStringLiteral("123"));
+        ToonSessieData(9);
+        return;
+    }
+    m_st.SchemaSoort = QStringLiteral("MULTI");
+    KnoppenVrij(QStringLiteral("123456"));
+    modHoofdvenster::MaakPaden(m_st, m_st.ActieveZitting);
+    modZitData::LeesZitdata(m_st);
+    if (modAlgemeen::BestaatContractenBestand(m_st)) KnoppenVrij(QStringLiteral("7"));
+    ToonSessieData(1);
+    modHoofdvenster::VulPrintLijnen(m_st);
+    modHoofdvenster::WelkeGidsbriefLijnen(m_st);
+    const int schema = static_cast<int>(tlm::Val(m_st.LijnTabel.waarde(1, 12)));
+    if (schema != 0) m_st.ActSchemaNummer = schema;
+    modHoofdvenster::TooncmbSchema_cmbSPPR(m_st);
+    modZitDefaults::RegelOverzichtLijnen(m_st);
 }
 
 void frmMain::cmdOverzicht_Click() {

@@ -99,6 +99,9 @@ public:
     void VulZittingenLijst();
     void cmbZittingen_Click();
     void ToonSessieData(int modus);
+    // The main window after the competition window: the chosen competition session
+    // becomes the active one ("Akkoord"), or the session header is cleared.
+    void NaCompetitieKeuze(bool akkoord);
     void cmdOK_Click();
     void chkZitTI_Click();
     void chkButlerZit_Click();

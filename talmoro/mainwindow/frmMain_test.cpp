@@ -859,6 +859,23 @@ TEST(frmMainZitting, ZitSpecsZonderZittingEnMonitorSluit) {
     EXPECT_EQ(QStringList({"frmPicSpel", "frmScorekaart"}), o.opener.gesloten);
 }
 
+TEST(frmMainVensters, EigenOpenerOpentDeVenstersVanSchemasInstellingenBackupEnLogboek) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);  // the program's own opener
+    QStringList titels;
+    o.naModaal = [&titels](QDialog& d) { titels << d.windowTitle(); };
+    o.t.env.meldingen.getoond.clear();
+    for (QPushButton* knop : {f.cmdToonSchema, f.cmdSchemaUitleg, f.cmdSchemasNaarBestand, f.cmdTLMinstellingen,
+                              f.cmdBackup, f.cmdLogboek}) {
+        const qsizetype voor = titels.size();
+        knop->setEnabled(true);
+        knop->click();
+        EXPECT_EQ(voor + 1, titels.size()) << knop->objectName().toStdString();
+    }
+    for (const QString& t : o.teksten()) EXPECT_FALSE(t.contains(QStringLiteral("nog niet beschikbaar"))) << t.toStdString();
+}
+
 TEST(frmMainVensters, EigenOpenerMeldtVenstersVanLatereOnderdelen) {
     Opstelling o(true);
     frmMain& f = o.start();
