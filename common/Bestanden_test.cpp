@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace bestanden_test {
+
 using namespace tlm;
 
 TEST(Atomair, SchrijftEnVervangt) {
@@ -47,3 +51,5 @@ TEST(Paden, EnkeleNaam) {
         EXPECT_EQ(g.goed, IsEnkeleNaam(g.naam)) << g.naam;
     }
 }
+
+}  // namespace bestanden_test

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace getallen_test {
+
 using namespace tlm;
 
 TEST(Getallen, ValIsRuimhartig) {
@@ -36,3 +40,5 @@ TEST(Getallen, VasteDecimalen) {
     EXPECT_EQ("07", MetNullen(7, 2));
     EXPECT_EQ("101", MetNullen(101, 2));
 }
+
+}  // namespace getallen_test

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace instellingbestand_test {
+
 using namespace tlm;
 
 TEST(Instellingbestand, SleutelOpHoofdletterbegin) {
@@ -11,3 +15,5 @@ TEST(Instellingbestand, SleutelOpHoofdletterbegin) {
     EXPECT_EQ("2", *ZoekInstelling({"A=1", "B=2", "B=3"}, "B="));
     EXPECT_FALSE(ZoekInstelling({"A=1"}, "C=").has_value());
 }
+
+}  // namespace instellingbestand_test

@@ -7,6 +7,10 @@
 
 #include "Bestanden.h"
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace mappenini_test {
+
 TEST(MappenIni, KeysMatchInAnyCaseValueUntrimmedLaterLineWins) {
     const auto m = tlm::LeesMappenIniRegels({
         "actcom=Voorjaar", "TLMmap=/club", "COMMAP=/club/Comps", "Clubna= De Demo ",
@@ -69,3 +73,5 @@ TEST(MappenIni, RegisterKeysAndTheirRelativeFolders) {
     EXPECT_EQ(m->ZOD28UIT, "0");
     EXPECT_EQ(m->ODKEYS, "#ODNBB4SP#");
 }
+
+}  // namespace mappenini_test

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace tekst_test {
+
 using namespace tlm;
 
 TEST(Cp1252, HeenEnTerugByteVoorByte) {
@@ -75,3 +79,5 @@ TEST(ItemLezer, RegelNummersEnHeleRegel) {
     EXPECT_EQ("c", *l.volgende());
     EXPECT_FALSE(l.volgende(1).has_value());
 }
+
+}  // namespace tekst_test

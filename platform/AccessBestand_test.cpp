@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace accessbestand_test {
+
 using namespace platform;
 
 namespace {
@@ -80,3 +84,5 @@ TEST(AccessBestand, GeheugenTabellenVoorLogica) {
     t->sorteer(QStringLiteral("lidnr"), true);
     EXPECT_EQ(QStringLiteral("Bos"), t->waarde(0, QStringLiteral("naam")));
 }
+
+}  // namespace accessbestand_test

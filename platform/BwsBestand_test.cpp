@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace bwsbestand_test {
+
 using namespace platform;
 
 namespace {
@@ -104,3 +108,5 @@ TEST(BwsBestand, JetBestandGaatNaarDeAccesslezer) {
     ASSERT_TRUE(db) << fout.toStdString();
     EXPECT_FALSE(db->tabellen().isEmpty());
 }
+
+}  // namespace bwsbestand_test

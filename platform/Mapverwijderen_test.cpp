@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace mapverwijderen_test {
+
 using namespace platform;
 
 namespace {
@@ -51,3 +55,5 @@ TEST(VerwijderMapBoom, WeigertBuitenDeMap) {
     EXPECT_TRUE(VerwijderMapBoom(d.path() + "/data/uit", d.path() + "/data"));
     EXPECT_TRUE(QFileInfo::exists(d.path() + "/anders/b.txt"));
 }
+
+}  // namespace mapverwijderen_test

@@ -4,6 +4,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace processen_test {
+
 using namespace platform;
 
 TEST(Processen, StartMetArgumentenZonderShell) {
@@ -43,3 +47,5 @@ TEST(VensterZoeker, TitelMetDeel) {
     EXPECT_EQ(QStringLiteral("Bridgemate Control Software - C:\\TLM\\x.bws"), nep.vindMetDeel("Control Software - "));
     EXPECT_TRUE(nep.vindMetDeel("Scorevia").isEmpty());
 }
+
+}  // namespace processen_test

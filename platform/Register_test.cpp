@@ -4,6 +4,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace register_test {
+
 using namespace platform;
 
 TEST(Register, WaardenEnSleutels) {
@@ -19,3 +23,5 @@ TEST(Register, WaardenEnSleutels) {
     EXPECT_FALSE(r.bestaat("HKEY_CURRENT_USER\\Software\\Ander\\"));
     EXPECT_FALSE(r.bestaat("HKEY_CURRENT_USER\\Software\\NBB\\Other"));
 }
+
+}  // namespace register_test

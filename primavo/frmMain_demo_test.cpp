@@ -24,6 +24,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmmain_demo_test {
+
 namespace {
 
 void KopieerMap(const QString& van, const QString& naar) {
@@ -101,3 +105,5 @@ TEST(PrimavoDemo, ComputesListsAndFilesOnTheDemoClub) {
     EXPECT_GT(f.P20->aantalRijen(), 0);
     f.grab().save(QStringLiteral(TLM_BINMAP "/../primavo_demo_controle.png"));
 }
+
+}  // namespace frmmain_demo_test

@@ -18,6 +18,10 @@
 #include <QPushButton>
 #include <QKeyEvent>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmmain_test {
+
 using primavo::test::Competitie;
 
 namespace {
@@ -189,3 +193,5 @@ TEST(frmMain, PerLineListOfManyLines) {
     EXPECT_EQ(v.f.printen()->venster->aantalPaginas(), 26);
     EXPECT_TRUE(v.c.meldingen.teksten().isEmpty());
 }
+
+}  // namespace frmmain_test

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modbereken_test {
+
 namespace {
 
 struct Invoer {
@@ -149,3 +153,5 @@ TEST(Kampioenschap, Thousandths) {
     EXPECT_EQ(modBereken::VastePerc(0), "00,000");
     EXPECT_EQ(modBereken::VastePerc(100), "100,000");
 }
+
+}  // namespace modbereken_test

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modlijsten_test {
+
 namespace {
 
 struct Lijst {
@@ -81,3 +85,5 @@ TEST(Lijsten, AllLinesFortyNineRowsASheetAndOneLongPreview) {
     EXPECT_NE(v2.zoekTekst("B   Paar 40"), nullptr);
     EXPECT_NE(v2.zoekTekst("    Paar"), nullptr);
 }
+
+}  // namespace modlijsten_test

@@ -120,6 +120,10 @@ TEST(Competitie, MissingFilesGiveMessagesNotCrashes) {
 
 #include "ProgrammaStart.h"
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modtlm_test {
+
 TEST(Start, ASecondCopyOnTheSameDataFolderIsRefused) {
     QTemporaryDir map;
     std::unique_ptr<QLockFile> eerste, tweede;
@@ -128,3 +132,5 @@ TEST(Start, ASecondCopyOnTheSameDataFolderIsRefused) {
     eerste.reset();
     EXPECT_TRUE(tlm::EnkeleStart(tweede, map.path(), QStringLiteral(".primavo.lock")));
 }
+
+}  // namespace modtlm_test

@@ -11,6 +11,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace moduitvoer_test {
+
 namespace {
 
 struct Uitvoer {
@@ -149,3 +153,5 @@ TEST(Primset, FirstStartDefaultsAndRoundTrip) {
 TEST(Primset, ValidNames) {
     EXPECT_EQ(modAlgemeen::MaakGeldigeNaam("a\\b/c?d:e*f>g<h|i j"), "a_b_c_d_e_f_g_h_i_j");
 }
+
+}  // namespace moduitvoer_test

@@ -6,6 +6,10 @@
 
 #include <QStringList>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace cyclus_test {
+
 namespace {
 
 // A display of `hoogtes.size()` pages; records what the cycle does and when.
@@ -114,3 +118,5 @@ TEST(Cyclus, ChangedPauseTakesEffectAtItsNextUse) {
     s.loop(c, 7300);
     EXPECT_EQ(s.log.filter("pagina").back(), "pagina 1 @7300");
 }
+
+}  // namespace cyclus_test

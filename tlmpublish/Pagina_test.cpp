@@ -8,6 +8,10 @@
 
 #include <QImage>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace pagina_test {
+
 using tlmpublish::test::Zitting;
 
 namespace {
@@ -101,3 +105,5 @@ TEST(Pagina, PictureKeepsItsProportions) {
     QImage beeld(100, 300, QImage::Format_RGB32);
     EXPECT_DOUBLE_EQ(tlmpublish::AfbeeldingHoogte(140, beeld), 420.0);
 }
+
+}  // namespace pagina_test

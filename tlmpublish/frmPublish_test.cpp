@@ -15,6 +15,10 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmpublish_test {
+
 namespace {
 
 struct Demo {
@@ -134,3 +138,5 @@ TEST(frmPublish, SettingsAreWrittenOnChangeAndHelpShowsItsText) {
     EXPECT_TRUE(d.meldingen.getoond.back().tekst.endsWith("voor tonen van tussenstanden.\n\n") ||
                 d.meldingen.getoond.back().tekst.endsWith("Voor tonen van tussenstanden.\n\n"));
 }
+
+}  // namespace frmpublish_test

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modalg_test {
+
 using tlmpublish::test::Zitting;
 
 namespace {
@@ -128,3 +132,5 @@ TEST(PublAfb, RoundTripPerSession) {
     EXPECT_EQ(map, "/andere");
     EXPECT_FALSE(tlmpublish::LeesPublAfb(z.map.filePath("Zittingen/Geen"), map, lijst));
 }
+
+}  // namespace modalg_test

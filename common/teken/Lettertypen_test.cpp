@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace lettertypen_test {
+
 namespace {
 
 using tlm::Lettertype;
@@ -97,3 +101,5 @@ TEST(Lettertypen, SymboolHeeftDeKaartkleuren) {
 }
 
 }  // namespace
+
+}  // namespace lettertypen_test

@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace pdf_test {
+
 namespace {
 
 using tlm::Paginaformaat;
@@ -190,3 +194,5 @@ TEST(Pdf, PaginabereikEnNamen) {
 }
 
 }  // namespace
+
+}  // namespace pdf_test

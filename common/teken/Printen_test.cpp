@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace printen_test {
+
 namespace {
 
 using tlm::Paginabereik;
@@ -150,3 +154,5 @@ TEST(Printen, FoutenWordenGemeld) {
 }
 
 }  // namespace
+
+}  // namespace printen_test

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace tekenvlak_test {
+
 namespace {
 
 using tlm::Kaartkleur;
@@ -273,3 +277,5 @@ TEST(Document, ReeksenVanHoogstensNPaginas) {
 }
 
 }  // namespace
+
+}  // namespace tekenvlak_test

@@ -2,6 +2,10 @@
 
 #include "kex/test_support.h"
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace args_test {
+
 namespace {
 
 TEST(Keywords, MinimumAbbreviationTable) {
@@ -93,3 +97,5 @@ TEST(Readers, FileLinesEndInAnyStyle) {
 }
 
 }  // namespace
+
+}  // namespace args_test

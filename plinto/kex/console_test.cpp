@@ -7,6 +7,10 @@
 
 #include "kex/test_support.h"
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace console_test {
+
 namespace {
 
 using kex_test::Scratch;
@@ -361,3 +365,5 @@ TEST(Console, CtrlCEndsAnEndlessSleep) {
 }
 
 }  // namespace
+
+}  // namespace console_test

@@ -4,6 +4,10 @@
 
 #include "kex/test_support.h"
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace expr_test {
+
 namespace {
 
 using kex::Status;
@@ -166,3 +170,5 @@ TEST_F(Expressions, StatusTextJoinsTheMessagesInTableOrder) {
 }
 
 }  // namespace
+
+}  // namespace expr_test

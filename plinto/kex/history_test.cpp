@@ -2,6 +2,10 @@
 
 #include "kex/kex.h"
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace history_test {
+
 namespace {
 
 TEST(History, AppendJoinsWordsAndMarks) {
@@ -54,3 +58,5 @@ TEST(History, AtMostSixtyThreeLines) {
 }
 
 }  // namespace
+
+}  // namespace history_test

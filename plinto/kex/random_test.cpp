@@ -5,6 +5,10 @@
 #include <random>
 #include <sstream>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace random_test {
+
 namespace {
 
 using Words = std::array<std::uint32_t, kex::Mt19937::N>;
@@ -88,3 +92,5 @@ TEST(Random, ClockStartDependsOnTheSecond) {
 }
 
 }  // namespace
+
+}  // namespace random_test

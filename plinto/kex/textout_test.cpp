@@ -2,6 +2,10 @@
 
 #include "kex/test_support.h"
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace textout_test {
+
 namespace {
 
 TEST(NumberLayout, FormatsByPrecision) {
@@ -58,3 +62,5 @@ TEST(Output, LogLinesEndInCrLf) {
 }
 
 }  // namespace
+
+}  // namespace textout_test

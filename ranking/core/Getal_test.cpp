@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace getal_test {
+
 using namespace ranking;
 
 TEST(Getal, FormatenMetNullenEnKomma) {
@@ -28,3 +32,5 @@ TEST(Getal, SingleTekstEnLezen) {
     EXPECT_DOUBLE_EQ(LeesGetal(" 94,28571"), 94.28571);
     EXPECT_EQ(LeidendGetal("12abc"), 12);
 }
+
+}  // namespace getal_test

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modbereken_test {
+
 using namespace ranking;
 using namespace ranking::modBereken;
 
@@ -242,3 +246,5 @@ TEST(RankBronnen, CompetitieZittingenEnButlerVlag) {
     EXPECT_EQ(IsButlerZitting(o.pad("Comps/Winter/Compdata.txt"), Bron::Competitie), 1);
     EXPECT_EQ(IsButlerZitting(o.pad("Comps/Winter/weg.txt"), Bron::Competitie), 0);
 }
+
+}  // namespace modbereken_test

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modfederatie_test {
+
 using namespace ranking;
 
 namespace {
@@ -81,3 +85,5 @@ TEST(Federatie, Zod28OnbekendNummerStoptVoorDatPaar) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->size(), 1);
 }
+
+}  // namespace modfederatie_test

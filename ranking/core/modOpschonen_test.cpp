@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modopschonen_test {
+
 using namespace ranking;
 
 namespace {
@@ -122,3 +126,5 @@ TEST(RankOpschonen, CelInvoerEnWijzigen) {
     ASSERT_TRUE(modOpschonen::ZetCel(o.st, 1, 7, "60"));
     EXPECT_EQ(o.st.Tabel(1, 4), "55,00000");
 }
+
+}  // namespace modopschonen_test

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modrkacties_test {
+
 using namespace ranking;
 
 TEST(RankStore, NieuweTabelSchrijftKopTitelsSpecsEnLegeRegels) {
@@ -176,3 +180,5 @@ TEST(RankStore, VolgordeOpNaamEnGemiddelde) {
     EXPECT_EQ(modRKacties::SorteerVolgorde(o.st, V::Naam), (std::vector<int>{4, 2, 1, 3}));
     EXPECT_EQ(modRKacties::SorteerVolgorde(o.st, V::Rank), (std::vector<int>{2, 3, 1, 4}));
 }
+
+}  // namespace modrkacties_test

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modsessies_test {
+
 using namespace ranking;
 
 TEST(RankSessies, NamenAanmakenKopierenVerwijderen) {
@@ -38,3 +42,5 @@ TEST(RankSessies, DubbeleZitting) {
     o.schrijf("q.txt", {"\"100001 - 100002\",\"ZITA07\""});
     EXPECT_EQ(modSessies::DubbeleZitting(o.pad("q.txt")), "");
 }
+
+}  // namespace modsessies_test

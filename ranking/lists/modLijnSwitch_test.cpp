@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modlijnswitch_test {
+
 using namespace ranking;
 
 TEST(RankLijnSwitch, RijenPaginasEnVakken) {
@@ -50,3 +54,5 @@ TEST(RankLijnSwitch, RijenPaginasEnVakken) {
     EXPECT_EQ(modLijnSwitch::AantalBladen(ov, {true, 5}), 2);
     EXPECT_EQ(modLijnSwitch::AantalBladen(ov, {false, 5}), 1);
 }
+
+}  // namespace modlijnswitch_test

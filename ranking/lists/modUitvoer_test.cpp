@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace moduitvoer_test {
+
 using namespace ranking;
 
 namespace {
@@ -180,3 +184,5 @@ TEST(RankLijsten, PaarNotitiesOpDeGrensregels) {
     EXPECT_NEAR(plus->links, 20 + 35 + 56, 0.01);
     EXPECT_NE(blad1.zoekTekst("(dit is de basis voor de volgende zittingindeling)"), nullptr);
 }
+
+}  // namespace moduitvoer_test

@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace democlub_test {
+
 using namespace ranking;
 
 namespace {
@@ -114,3 +118,5 @@ TEST(DemoClub, DeVenstersOpDeDemoclub) {
     EXPECT_EQ(w.uitvoer()->uitvoer().aantalRegels(), 3);
     Bewaar(w.uitvoer(), "frmUitvoer_paren");
 }
+
+}  // namespace democlub_test

@@ -22,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmmain_test {
+
 using namespace ranking;
 
 namespace {
@@ -239,3 +243,5 @@ TEST(frmToonRkVenster, RechtsklikWijzigtEenCelEnWeigertEenTweedeKomma) {
     v.StartWijziging(3, 1);
     EXPECT_FALSE(v.txtCorr->isVisible());
 }
+
+}  // namespace frmmain_test

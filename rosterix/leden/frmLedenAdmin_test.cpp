@@ -23,6 +23,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmledenadmin_test {
+
 using namespace rosterix;
 
 namespace {
@@ -586,3 +590,5 @@ TEST(diaToevoegen, DemoRevZittingKrijgtKeys) {
     EXPECT_TRUE(b.endsWith("A08 0 - 0\r\n\r\n"));
     EXPECT_EQ(QStringLiteral("De spelers zijn toegevoegd."), t.env.meldingen.teksten().last());
 }
+
+}  // namespace frmledenadmin_test

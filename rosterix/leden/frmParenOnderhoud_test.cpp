@@ -15,6 +15,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmparenonderhoud_test {
+
 using namespace rosterix;
 
 namespace {
@@ -197,3 +201,5 @@ TEST(frmParenOnderhoud, OpentVanuitHetHoofdvensterOpDeDemoclub) {
     if (!map.isEmpty()) beeld.save(QDir(map).filePath("paren.png"));
     w->close();
 }
+
+}  // namespace frmparenonderhoud_test

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modleden_test {
+
 using namespace rosterix;
 
 namespace {
@@ -223,3 +227,5 @@ TEST(modLeden, MappenIni) {
     EXPECT_EQ(QStringLiteral("/data/TLM/admin/Mappen.ini"), modLeden::MappenIniPad(QStringLiteral("/data/TLM/admin")));
     EXPECT_FALSE(modLeden::LeesMappenIni(st, t.pad("weg/Mappen.ini")));
 }
+
+}  // namespace modleden_test

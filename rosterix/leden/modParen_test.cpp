@@ -6,6 +6,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modparen_test {
+
 using namespace rosterix;
 
 namespace {
@@ -129,3 +133,5 @@ TEST(modParen, CsvLijstenBeideSoorten) {
     EXPECT_EQ(QByteArray("1;F P S;F S\r\n2;F P S;100077\r\n"), ParenLees(t.pad("DiverseUitvoer/TLMparenCSV2.csv")));
     EXPECT_TRUE(t.env.meldingen.teksten().last().startsWith("Het parenbestand 'TLMparenCSV2.csv' is opgeslagen"));
 }
+
+}  // namespace modparen_test

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modregels_test {
+
 using namespace rosterix;
 
 namespace {
@@ -123,3 +127,5 @@ TEST(modRegels, Sorteerlijsten) {
     EXPECT_EQ(QStringLiteral("Er zijn geen regels die voldoen aan het zoek-criterium 'NBB-nummer'."),
               modRegels::SorteerlijstLeegTekst(2));
 }
+
+}  // namespace modregels_test

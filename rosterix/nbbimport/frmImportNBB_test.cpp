@@ -15,6 +15,10 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmimportnbb_test {
+
 using namespace rosterix;
 
 namespace {
@@ -171,3 +175,5 @@ TEST(frmImportNBB, HoofdvensterSchrijftNaImportNietNaTerug) {
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
     EXPECT_TRUE(bestand.readAll().contains(",Gr05-,Ria,,Mol,"));
 }
+
+}  // namespace frmimportnbb_test

@@ -8,6 +8,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modimportnbb_test {
+
 using namespace rosterix;
 namespace imp = rosterix::modImportNBB;
 
@@ -202,3 +206,5 @@ TEST(modImportNBB, GeenSleutelsMeerOver) {
     EXPECT_EQ(2, u.overgeslagen.size());
     EXPECT_EQ(1u, t.env.meldingen.getoond.size());
 }
+
+}  // namespace modimportnbb_test

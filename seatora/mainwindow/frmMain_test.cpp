@@ -15,6 +15,10 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmmain_test {
+
 using namespace seatora;
 
 namespace {
@@ -179,6 +183,8 @@ TEST(frmMain, Schermafdruk) {
 }
 
 }  // namespace
+
+}  // namespace frmmain_test
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modbord_test {
+
 using namespace seatora;
 
 namespace {
@@ -254,3 +258,5 @@ TEST(VerplaatsDeRegel, NaarBeneden) {
 }
 
 }  // namespace
+
+}  // namespace modbord_test

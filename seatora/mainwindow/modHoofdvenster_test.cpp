@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modhoofdvenster_test {
+
 using namespace seatora;
 
 namespace {
@@ -108,3 +112,5 @@ TEST(Hoofdvenster, LaatsteLijnVerwijderenVraagtBevestiging) {
 }
 
 }  // namespace
+
+}  // namespace modhoofdvenster_test

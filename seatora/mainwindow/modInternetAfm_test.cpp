@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modinternetafm_test {
+
 using namespace seatora;
 using modInternetAfm::Melding;
 
@@ -133,3 +137,5 @@ TEST(InternetAfm, PartnerNietOpHetBord) {
 }
 
 }  // namespace
+
+}  // namespace modinternetafm_test

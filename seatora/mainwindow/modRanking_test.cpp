@@ -10,6 +10,10 @@
 #include <set>
 #include <iostream>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modranking_test {
+
 using namespace seatora;
 
 namespace {
@@ -225,3 +229,5 @@ TEST(KiesRoZi, KandidatenNieuwsteEerst) {
 }
 
 }  // namespace
+
+}  // namespace modranking_test

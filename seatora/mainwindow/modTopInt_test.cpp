@@ -8,6 +8,10 @@
 
 #include <map>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modtopint_test {
+
 using namespace seatora;
 
 namespace {
@@ -111,3 +115,5 @@ TEST(TopInt, VerdelenGeeftLijnenMetLegeRegelErtussen) {
 }
 
 }  // namespace
+
+}  // namespace modtopint_test

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modvasteparen_test {
+
 using namespace seatora;
 
 namespace {
@@ -134,3 +138,5 @@ TEST(VasteParen, PopMenuBiedtHetAanOpEenRegelMetTweeSpelers) {
 }
 
 }  // namespace
+
+}  // namespace modvasteparen_test

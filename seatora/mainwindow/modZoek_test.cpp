@@ -65,6 +65,10 @@ TEST(Zoeken, Toetsen) {
 
 #include "modHoofdvenster.h"
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modzoek_test {
+
 namespace {
 
 TEST(Hoofdvenster, ZittingKop) {
@@ -126,3 +130,5 @@ TEST(Hoofdvenster, PopMenu) {
 }
 
 }  // namespace
+
+}  // namespace modzoek_test

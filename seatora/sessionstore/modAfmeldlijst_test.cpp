@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modafmeldlijst_test {
+
 using namespace seatora;
 
 namespace {
@@ -114,3 +118,5 @@ TEST(Afmeldlijst, BronZesHaaltDeLijstOpHetBord) {
 }
 
 }  // namespace
+
+}  // namespace modafmeldlijst_test

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modalgemeen_test {
+
 using namespace seatora;
 
 namespace {
@@ -181,3 +185,5 @@ TEST(SpelerIdsNaarLabelnrs, SleutelsWordenLabels) {
 }
 
 }  // namespace
+
+}  // namespace modalgemeen_test

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modmdb_test {
+
 using namespace seatora;
 
 namespace {
@@ -424,3 +428,5 @@ TEST(Overdracht, MisluktSchrijvenHoudtVensterOpen) {
 }
 
 }  // namespace
+
+}  // namespace modmdb_test

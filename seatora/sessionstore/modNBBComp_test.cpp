@@ -8,6 +8,10 @@
 
 #include <map>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modnbbcomp_test {
+
 using namespace seatora;
 using platform::AccessTabel;
 using platform::GeheugenAccess;
@@ -172,3 +176,5 @@ TEST(NBBComp, BronDrieZetDeParenOpHetBord) {
 }
 
 }  // namespace
+
+}  // namespace modnbbcomp_test

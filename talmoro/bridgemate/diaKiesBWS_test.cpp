@@ -7,6 +7,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace diakiesbws_test {
+
 using namespace talmoro;
 
 namespace {
@@ -62,3 +66,5 @@ TEST(diaKiesBWS, AndereKeuzeAnnulerenEnLeeg) {
         EXPECT_EQ(t.st.GekozenBWSregel, "");
     }
 }
+
+}  // namespace diakiesbws_test

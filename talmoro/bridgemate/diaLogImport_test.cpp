@@ -7,6 +7,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace dialogimport_test {
+
 using namespace talmoro;
 
 namespace {
@@ -77,3 +81,5 @@ TEST(diaLogImport, NietsImporteren) {
         EXPECT_EQ(t.st.LogLijnen, "") << wijze;
     }
 }
+
+}  // namespace dialogimport_test

@@ -9,6 +9,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmhelpctrbws_test {
+
 using namespace talmoro;
 
 namespace {
@@ -95,3 +99,5 @@ TEST(frmHelpCtrBws, Printen) {
     ASSERT_EQ(keuze.bestanden.size(), 1);
     EXPECT_GT(QFileInfo(keuze.bestanden[0]).size(), 1000);
 }
+
+}  // namespace frmhelpctrbws_test

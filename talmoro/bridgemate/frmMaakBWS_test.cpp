@@ -9,6 +9,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmmaakbws_test {
+
 using namespace talmoro;
 
 namespace {
@@ -105,3 +109,5 @@ TEST(frmMaakBWS, ProgrammaKiezen) {
     EXPECT_TRUE(f.fraSessie->isEnabled());
     EXPECT_EQ(o.t.st.BCSexe, o.t.pad("BMPro.exe"));
 }
+
+}  // namespace frmmaakbws_test

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modbmpro_test {
+
 using namespace talmoro;
 namespace bp = talmoro::modBMPro;
 
@@ -69,3 +73,5 @@ TEST(modBMPro, StartenEnVensters) {
     v.titels << "Verslag";
     EXPECT_TRUE(bp::VerslagZichtbaar(v));
 }
+
+}  // namespace modbmpro_test

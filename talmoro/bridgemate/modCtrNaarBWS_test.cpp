@@ -6,6 +6,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modctrnaarbws_test {
+
 using namespace talmoro;
 namespace bt = talmoro::bwstest;
 
@@ -188,3 +192,5 @@ TEST(modCtrNaarBWS, NietGevondenEnAccess) {
     g.open(QIODevice::ReadOnly);
     EXPECT_EQ(g.readAll(), voor);
 }
+
+}  // namespace modctrnaarbws_test

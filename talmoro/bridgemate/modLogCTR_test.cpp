@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modlogctr_test {
+
 using namespace talmoro;
 namespace lc = talmoro::modLogCTR;
 
@@ -100,3 +104,5 @@ TEST(modLogCTR, Aanwezigheidsplaatje) {
     EXPECT_NE(v.zoekTekst("Lijn B"), nullptr);
     EXPECT_NE(v.zoekTekst("3T"), nullptr);
 }
+
+}  // namespace modlogctr_test

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modlogboek_test {
+
 using namespace talmoro;
 namespace lb = talmoro::modLogboek;
 
@@ -131,3 +135,5 @@ TEST(modLogboek, Voortgang) {
         EXPECT_EQ(stappen.front(), n == 10000 ? 200 : 2000);
     }
 }
+
+}  // namespace modlogboek_test

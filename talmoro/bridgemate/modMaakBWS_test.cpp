@@ -6,6 +6,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modmaakbws_test {
+
 using namespace talmoro;
 using talmoro::bwstest::MaakBWSOpstelling;
 namespace mb = talmoro::modMaakBWS;
@@ -147,3 +151,5 @@ TEST(modMaakBWS, Groepen) {
         EXPECT_EQ(gr[3], g.c) << g.tigr.toStdString();
     }
 }
+
+}  // namespace modmaakbws_test

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modspelvnaarbws_test {
+
 using namespace talmoro;
 namespace sv = talmoro::modSpelvNaarBWS;
 
@@ -72,3 +76,5 @@ TEST(modSpelvNaarBWS, FoutLaatHandRecordStaan) {
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0]["Section"], "2");
 }
+
+}  // namespace modspelvnaarbws_test

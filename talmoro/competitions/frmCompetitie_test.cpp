@@ -17,6 +17,10 @@
 #include <QGroupBox>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmcompetitie_test {
+
 namespace {
 
 // A club with competition "Najaar" of 2 rounds of 3 sessions, session 2 of round 1 finished.
@@ -131,3 +135,5 @@ TEST(frmCompetitie, DemoClubNajaar) {
 }
 
 }  // namespace
+
+}  // namespace frmcompetitie_test

@@ -7,6 +7,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modcompbord_test {
+
 namespace {
 
 using talmoro::TestStaat;
@@ -89,3 +93,5 @@ TEST(CompStarts, ZKexporterEnAbsentfetch) {
 }
 
 }  // namespace
+
+}  // namespace modcompbord_test

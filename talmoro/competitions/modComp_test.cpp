@@ -8,6 +8,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modcomp_test {
+
 namespace {
 
 using talmoro::TestStaat;
@@ -281,3 +285,5 @@ TEST(CompInstellen, GespeeldeEersteZitting) {
 }
 
 }  // namespace
+
+}  // namespace modcomp_test

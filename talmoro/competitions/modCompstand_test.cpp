@@ -9,6 +9,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modcompstand_test {
+
 namespace {
 
 using talmoro::TestStaat;
@@ -269,3 +273,5 @@ TEST(CompCorrectie, GetoetstTegenDeOngemarkeerdeWaarde) {
 }
 
 }  // namespace
+
+}  // namespace modcompstand_test

@@ -10,6 +10,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modpromotie_test {
+
 namespace {
 
 using talmoro::TestStaat;
@@ -146,3 +150,5 @@ TEST(PromUitvoer, MeerDan99ParenInEenLijnWordtGeweigerd) {
 }
 
 }  // namespace
+
+}  // namespace modpromotie_test

@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modbwskeuze_test {
+
 namespace modbwskeuzetest {
 
 using namespace modBWSkeuze;
@@ -86,3 +90,5 @@ TEST(BWSkeuze, MappenUitDeOmgeving) {
 }
 
 }  // namespace modbwskeuzetest
+
+}  // namespace modbwskeuze_test

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modbwsschemas_test {
+
 namespace modbwsschemastest {
 
 using namespace modBWSschemas;
@@ -111,3 +115,5 @@ TEST(BWSschemas, GrenzenWordenGeweigerd) {
 }
 
 }  // namespace modbwsschemastest
+
+}  // namespace modbwsschemas_test

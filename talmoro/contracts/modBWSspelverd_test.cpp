@@ -10,6 +10,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modbwsspelverd_test {
+
 namespace modbwsspelverdtest {
 
 using platform::AccessTabel;
@@ -66,3 +70,5 @@ TEST(BWSspelverd, GrenzenWeigerenZonderIetsTeSchrijven) {
 }
 
 }  // namespace modbwsspelverdtest
+
+}  // namespace modbwsspelverd_test

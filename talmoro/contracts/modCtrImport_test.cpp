@@ -10,6 +10,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modctrimport_test {
+
 namespace modctrimporttest {
 
 using namespace modCtrImport;
@@ -294,3 +298,5 @@ TEST(ReceivedData, DeDemoDatabase) {
     for (const char* t : {"Session", "Section", "RoundData", "PlayerNumbers", "HandRecord"})
         EXPECT_TRUE(db->leesTabel(QLatin1String(t)).has_value()) << t;
 }
+
+}  // namespace modctrimport_test

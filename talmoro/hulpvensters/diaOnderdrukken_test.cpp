@@ -15,6 +15,10 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace diaonderdrukken_test {
+
 using namespace talmoro;
 
 namespace {
@@ -126,3 +130,5 @@ TEST(diaOnderdrukken, ShiftCtrlOpDeStrookToontDeKeys) {
     EXPECT_EQ("Onderdruk-keys", o.t.env.meldingen.getoond[0].titel);
     EXPECT_EQ(modOnderdrukken::AlleTokens().join(u'\n'), o.t.env.meldingen.getoond[0].tekst);
 }
+
+}  // namespace diaonderdrukken_test

@@ -13,6 +13,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmdiversen_test {
+
 using namespace talmoro;
 
 namespace {
@@ -149,3 +153,5 @@ TEST(frmDiversen, ShiftCtrlWisseltDeUitslagensiteknop) {
     d.cmdMaakScripts->click();
     EXPECT_EQ(QStringList({"frmKomtVoorIn", "diaScripts"}), o.opener.geopend);
 }
+
+}  // namespace frmdiversen_test

@@ -20,6 +20,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmmaakledenscript_test {
+
 using namespace talmoro;
 
 namespace {
@@ -116,3 +120,5 @@ TEST(diaScripts, CodesEnEnter) {
     EXPECT_TRUE(o.t.env.processen.starts[0].wachten);
     EXPECT_EQ("Error", o.t.env.meldingen.getoond.back().titel);
 }
+
+}  // namespace frmmaakledenscript_test

@@ -3,6 +3,10 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmsbelangrijk_test {
+
 using namespace talmoro;
 
 TEST(frmSbelangrijk, VijftienRegelsMetCrLf) {
@@ -31,3 +35,5 @@ TEST(frmSbelangrijk, TekstvakVultHetVenster) {
     EXPECT_EQ(10, v.Text1->font().pointSize());
     EXPECT_TRUE(v.Text1->toPlainText().startsWith("\tWijze"));
 }
+
+}  // namespace frmsbelangrijk_test

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace moddiversen_test {
+
 using namespace talmoro;
 
 TEST(modDiversen, ProgrammasEnWaarschuwingen) {
@@ -53,3 +57,5 @@ TEST(modDiversenDeathTest, EigenProcesEindigtMetCode0) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(modDiversen::BeeindigEigenProces(), ::testing::ExitedWithCode(0), "");
 }
+
+}  // namespace moddiversen_test

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modledenscript_test {
+
 namespace lsm = modLedenScript;
 
 namespace {
@@ -92,3 +96,5 @@ TEST(modLedenScript, ScriptByteVoorByte) {
     EXPECT_EQ("ab\\\\c", lsm::ScriptNaam("a\nb\\c"));
     EXPECT_EQ("\\u00E9", lsm::Ucode(233));
 }
+
+}  // namespace modledenscript_test

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modonderdrukken_test {
+
 namespace odm = modOnderdrukken;
 
 TEST(modOnderdrukken, TabelInSlotvolgorde) {
@@ -30,3 +34,5 @@ TEST(modOnderdrukken, CodesEnTelling) {
     EXPECT_TRUE(odm::Aangevinkt("#ODSCOREB#ODX", "ODSCOREB"));
     EXPECT_FALSE(odm::Aangevinkt("ODBUTLER", "ODBUTLER"));
 }
+
+}  // namespace modonderdrukken_test

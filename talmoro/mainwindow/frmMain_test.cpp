@@ -30,6 +30,10 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmmain_test {
+
 using namespace talmoro;
 
 namespace {
@@ -897,3 +901,5 @@ TEST(frmMainVensters, EigenOpenerMeldtVenstersVanLatereOnderdelen) {
         EXPECT_EQ(QString::fromUtf8(g.tekst), o.teksten().back());
     }
 }
+
+}  // namespace frmmain_test

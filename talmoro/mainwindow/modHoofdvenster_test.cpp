@@ -16,6 +16,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modhoofdvenster_test {
+
 using namespace talmoro;
 namespace mh = modHoofdvenster;
 
@@ -269,3 +273,5 @@ TEST(modHoofdvenster, OverzichtOpHetOpnamevlak) {
     ASSERT_NE(nullptr, tweede);
     EXPECT_GT(tweede->y, eerste->y);
 }
+
+}  // namespace modhoofdvenster_test

@@ -13,6 +13,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modstarters_test {
+
 using namespace talmoro;
 namespace ms = modStarters;
 
@@ -174,3 +178,5 @@ TEST(modStarters, BridgematesVanEenAndereZittingWeigeren) {
     t.env.vensters.titels = {QStringLiteral("Bridgemate® Control Software - ") + t.st.ZittingenMap + "/Woensdag/TLM00.bws"};
     EXPECT_TRUE(ms::MagBridgematesStarten(t.st));
 }
+
+}  // namespace modstarters_test

@@ -16,6 +16,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace diarankspecs_test {
+
 namespace {
 
 class RankVenster : public ::testing::Test {
@@ -96,3 +100,5 @@ TEST(RekenwijzeVensters, BerekeningUitslagenToontDeRekenwijze) {
 }
 
 }  // namespace
+
+}  // namespace diarankspecs_test

@@ -22,6 +22,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmspelsplitsen_test {
+
 namespace {
 
 void TypSplits(QLineEdit* vak, QChar c) {
@@ -190,3 +194,5 @@ TEST(SplitsVensterDemo, DemoDinsdag) {
     v.show();
     if (!qEnvironmentVariableIsEmpty("TLM_SCHERMAFDRUK")) v.grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
 }
+
+}  // namespace frmspelsplitsen_test

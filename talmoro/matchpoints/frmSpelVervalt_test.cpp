@@ -18,6 +18,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmspelvervalt_test {
+
 namespace {
 
 QByteArray VervaltBytes(const QString& pad) {
@@ -103,3 +107,5 @@ TEST(SpelVervaltVensterDemo, OpHetContractvenster) {
     EXPECT_TRUE(gezien);
     EXPECT_EQ(VervaltBytes(st.ContractenBestand), oud);
 }
+
+}  // namespace frmspelvervalt_test

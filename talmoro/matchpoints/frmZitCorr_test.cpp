@@ -29,6 +29,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmzitcorr_test {
+
 namespace {
 
 QByteArray Lees(const QString& pad) {
@@ -390,3 +394,5 @@ TEST(ZitCorrVensterDemo, DemoDinsdag) {
     if (!qEnvironmentVariableIsEmpty("TLM_SCHERMAFDRUK")) v.grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
     v.accept();
 }
+
+}  // namespace frmzitcorr_test

@@ -7,6 +7,10 @@
 
 #include <vector>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace mod1berekenmps_test {
+
 using namespace mod1BerekenMPs;
 using talmoro::TekstTabel;
 
@@ -332,3 +336,5 @@ TEST(mod1BerekenMPs, BerekenSpelTI) {
 }
 
 }  // namespace
+
+}  // namespace mod1berekenmps_test

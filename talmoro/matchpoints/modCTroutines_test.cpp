@@ -8,6 +8,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modctroutines_test {
+
 namespace {
 
 struct Sessie {
@@ -140,3 +144,5 @@ TEST(modCTroutines, KopBepaaltHetAantalVelden) {
 }
 
 }  // namespace
+
+}  // namespace modctroutines_test

@@ -10,6 +10,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modrankspecs_test {
+
 namespace {
 
 class RankSpecs : public ::testing::Test {
@@ -126,3 +130,5 @@ TEST(modRankSpecs, UitlegTeksten) {
 }
 
 }  // namespace
+
+}  // namespace modrankspecs_test

@@ -14,6 +14,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modspelsplitsen_test {
+
 namespace {
 
 using modSpelSplitsen::Tafel;
@@ -168,3 +172,5 @@ TEST_F(SplitsZitting, SchrijffoutLaatHetOudeBestandHeel) {
 }
 
 }  // namespace
+
+}  // namespace modspelsplitsen_test

@@ -11,6 +11,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modspelvervalt_test {
+
 namespace {
 
 namespace vervalgrid = modLeesCtrTbvWijz;
@@ -120,3 +124,5 @@ TEST(modSpelVervalt, BewaardContractPatroon) {
 }
 
 }  // namespace
+
+}  // namespace modspelvervalt_test

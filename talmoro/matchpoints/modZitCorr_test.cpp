@@ -12,6 +12,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modzitcorr_test {
+
 namespace {
 
 QByteArray Lees(const QString& pad) {
@@ -177,3 +181,5 @@ TEST(ZitCorr, DeelGetallenEnEnkeleGetallen) {
 }
 
 }  // namespace
+
+}  // namespace modzitcorr_test

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace scorekaarttekening_test {
+
 using namespace Scorekaarten;
 
 namespace {
@@ -171,3 +175,5 @@ TEST_F(ScorekaartenTest, TopintegraalEnGesplitst) {
             grijzeBand = true;
     EXPECT_TRUE(grijzeBand);
 }
+
+}  // namespace scorekaarttekening_test

@@ -4,6 +4,10 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace dlgarbscore_test {
+
 TEST(dlgArbScore, VoorkeuzeEnOK) {
     struct Geval { QString kleur; QString ok; };
     const std::vector<Geval> gevallen = {
@@ -52,3 +56,5 @@ TEST(dlgArbScore, AnnulerenEnSluiten) {
         EXPECT_EQ(dlg.result(), QDialog::Rejected);
     }
 }
+
+}  // namespace dlgarbscore_test

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmtoonsckrt_test {
+
 namespace {
 
 void ZetLijn(talmoro::Staat& st, int paren, int rondes, int sppr) {
@@ -97,3 +101,5 @@ TEST(frmToonSckrt, PrintenEnAnnuleren) {
     const QString png = qEnvironmentVariable("TLM_KAART_PNG");   // to look at a page by hand
     if (!png.isEmpty()) QFile::copy(keuze.bestanden[0], png);
 }
+
+}  // namespace frmtoonsckrt_test

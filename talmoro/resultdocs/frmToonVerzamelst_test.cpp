@@ -29,6 +29,10 @@
 
 #include <memory>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmtoonverzamelst_test {
+
 namespace {
 
 struct Hulp : UitslagVensterHulp {
@@ -238,3 +242,5 @@ TEST_F(ToonVerzamelstTest, DocumentrunPrintZonderDialoogEnSluit) {
 }
 
 }  // namespace
+
+}  // namespace frmtoonverzamelst_test

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modleesctrtbvwijz_test {
+
 using namespace modLeesCtrTbvWijz;
 
 namespace {
@@ -137,3 +141,5 @@ TEST(LeesContractenVoorIngave, OnplaatsbaarWordtGemeldEnNietTeruggeschreven) {
         EXPECT_EQ(tlm::LeesTekstBestand(t.st.ContractenBestand), voor);
     }
 }
+
+}  // namespace modleesctrtbvwijz_test

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modontbrctr_test {
+
 using namespace modOntbrCtr;
 using modLeesCtrTbvWijz::CtrWTabelT;
 
@@ -118,3 +122,5 @@ TEST_F(OntbrekendeContractenTest, LeegRooster) {
     ZoekOntbrekendeContracten(t.st, g, Overzichtmaten{}, v);
     EXPECT_TRUE(v.opdrachten().empty());
 }
+
+}  // namespace modontbrctr_test

@@ -22,6 +22,10 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modpdfuitvoer_test {
+
 namespace {
 
 // The output of a poppler tool; empty when it is not installed.
@@ -334,3 +338,5 @@ TEST(PdfRun, Teksten) {
 }
 
 }  // namespace
+
+}  // namespace modpdfuitvoer_test

@@ -18,6 +18,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmmainuitslag_test {
+
 using resultatentest::SchrijfBestand;
 using talmoro::TestStaat;
 
@@ -458,3 +462,5 @@ TEST_F(ZittingUitslagTest, SchemafoutBijDeCombitafel) {
 }
 
 }  // namespace
+
+}  // namespace frmmainuitslag_test

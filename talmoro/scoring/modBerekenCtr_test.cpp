@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modberekenctr_test {
+
 namespace {
 
 // ---- Independent reference: the Laws of Duplicate Bridge scoring table -------------------
@@ -186,3 +190,5 @@ TEST(modBerekenCtr, AantalSpellenEnCoronaSchema) {
 }
 
 }  // namespace
+
+}  // namespace modberekenctr_test

@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace opstart_test {
+
 using namespace talmoro;
 
 namespace {
@@ -105,3 +109,5 @@ TEST(Opstart, ParenbestandInUtf8) {
     EXPECT_EQ(t.st.PaarTabel(1, 1), QString::fromUtf8("Brouwér - 12"));
     EXPECT_EQ(t.st.PaarTabel(1, 2), "3 - 4");
 }
+
+}  // namespace opstart_test

@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modalgemeen_spellen_test {
+
 using namespace talmoro;
 
 namespace {
@@ -366,3 +370,5 @@ TEST(LeesSpelverdelingen, CompetitieZittingLeestUitDeZittingmap) {
     ASSERT_TRUE(modAlgemeen::LeesSpelverdelingen(t.st));
     EXPECT_EQ(7, t.st.LaatsteSpelnummer);
 }
+
+}  // namespace modalgemeen_spellen_test

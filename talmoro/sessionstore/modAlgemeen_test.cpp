@@ -8,6 +8,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modalgemeen_test {
+
 using namespace talmoro;
 
 namespace {
@@ -266,3 +270,5 @@ TEST(MappenIni, VolledigEnButlerLijnen) {
     EXPECT_EQ("Butlyn=", Regels(t.pad("Mappen.ini"))[29]);
     EXPECT_TRUE(t.st.LijnTabel(2, 11).isEmpty());
 }
+
+}  // namespace modalgemeen_test

@@ -12,6 +12,10 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modbackup_test {
+
 using namespace talmoro;
 using BackupUitkomst = modBackup::Uitkomst;
 
@@ -188,3 +192,5 @@ TEST(Backup, LijstOudsteEerstEnVerwijderen) {
     EXPECT_EQ(BackupUitkomst::Mislukt, modBackup::VerwijderBackup(s.st, "b.zip"));
     EXPECT_EQ(QStringLiteral("Backup b.zip bestaat niet in deze standaardmap."), s.meldingen.teksten().last());
 }
+
+}  // namespace modbackup_test

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace moddeletedir_test {
+
 using namespace talmoro;
 
 TEST(StartEnWacht, GestartEnGewacht) {
@@ -25,3 +29,5 @@ TEST(StartEnWacht, MislukteStartGemeld) {
     EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.startsWith("Error starting task: /opt/weg a b\r\n"));
     EXPECT_EQ("Error", t.env.meldingen.getoond[0].titel);
 }
+
+}  // namespace moddeletedir_test

@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modhaalnbbleden_test {
+
 using namespace talmoro;
 
 TEST(SpelersNBBnr, SleutelGeslachtEnGroep) {
@@ -35,3 +39,5 @@ TEST(SpelersNBBnr, SleutelGeslachtEnGroep) {
     EXPECT_FALSE(modHaalNBBleden::LeesSpelersNBBnr(s.st, t));
     EXPECT_EQ(QStringLiteral("De gegevens hiervoor ontbreken in deze BWS-zitting."), s.env.meldingen.teksten().last());
 }
+
+}  // namespace modhaalnbbleden_test

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modinstellingen_test {
+
 using namespace talmoro;
 
 TEST(Onderdrukken, AantalEnTekst) {
@@ -43,3 +47,5 @@ TEST(Onderdrukken, CodesZettenDeInstellingen) {
         EXPECT_EQ(g.pdf == 1, z.pdf);
     }
 }
+
+}  // namespace modinstellingen_test

@@ -13,6 +13,10 @@
 
 #include <set>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modrekprog_test {
+
 using namespace talmoro;
 
 namespace {
@@ -279,3 +283,5 @@ TEST(Hulproutines, NBBgapsEnDocument) {
     EXPECT_TRUE(s.env.meldingen.getoond[1].tekst.startsWith("The following error has occured.\r\n\r\nError Number: "));
     EXPECT_FALSE(modAlgemeen::ZoekVenster(s.st, "Bridgemate Control Software"));
 }
+
+}  // namespace modrekprog_test

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modschematonen_test {
+
 using namespace talmoro;
 
 namespace {
@@ -71,3 +75,5 @@ TEST(SchemaTonen, VolgendHulpBestand) {
     tlm::SchrijfAtomair(s.pad("SchemasHulp-02.txt"), "x");
     EXPECT_EQ(s.pad("SchemasHulp-03.txt"), modSchemaTonen::VolgendHulpBestand(s.map.path()));
 }
+
+}  // namespace modschematonen_test

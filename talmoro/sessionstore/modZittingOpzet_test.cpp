@@ -11,6 +11,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modzittingopzet_test {
+
 using namespace talmoro;
 using OpzetUitkomst = modZittingOpzet::Uitkomst;
 
@@ -157,3 +161,5 @@ TEST(ZittingOpzet, VoorkeurNaarTLMini) {
     ASSERT_TRUE(tlm.has_value());
     EXPECT_TRUE(tlm->contains("DEFSCH=Multi_6_ronden, 6-ronden"));
 }
+
+}  // namespace modzittingopzet_test

@@ -27,6 +27,10 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace sessionstore_ui_test {
+
 using namespace talmoro;
 
 namespace {
@@ -259,3 +263,5 @@ TEST(SchemaVensters, SchemadataZonderFederatieprogramma) {
     ASSERT_TRUE(h.open(QIODevice::ReadOnly));
     EXPECT_EQ(QByteArray("\r\n00000321P14R07T07G07##Multiplex_93\r\nSchemanr:321 Multiplex_93\r\n"), h.readAll());
 }
+
+}  // namespace sessionstore_ui_test
