@@ -144,7 +144,8 @@ std::optional<LogContractRegel> LeesContract(const QString& bericht) {
             }
             break;
         }
-        case 6: r[12] = LogNa(f, QStringLiteral("=")).left(3).trimmed(); break;
+        // The card after "=", blanks dropped first so that a ten ("H10") keeps its rank.
+        case 6: r[12] = LogNa(f, QStringLiteral("=")).trimmed().left(3); break;
         default: break;
         }
     }

@@ -27,6 +27,8 @@ TEST(modLogboek, ContractVelden) {
         {"A1, 1-2, ronde 1, spel 1, 3 SA x = door N, uitkomst = SV",
          {"1", "1", "1", "1", "2", "1", "N", "3", "SA", "x", "C", "SV", ""}},
         {"B12, 3 - 14, ronde 4, spel 15, 4 H +1 door Z", {"2", "12", "4", "3", "14", "15", "Z", "4", "H", "", "+1", "", ""}},
+        {"B2, 3-4, ronde 1, spel 5, 4 H +1 door Z, uitkomst = H10",
+         {"2", "2", "1", "3", "4", "5", "Z", "4", "H", "", "+1", "H10", ""}},
         {"A3, 5-6, ronde 1, spel 1, PAS", {"1", "3", "1", "5", "6", "1", "", "PAS", "", "", "", "", ""}},
         {"A1, 1-2, ronde 1, spel 2, door (60%-40%)", {"1", "1", "1", "1", "2", "2", "", "ARBS", "NZ60OW40", "", "", "", ""}},
         {"A2, 3-4, ronde 1, spel 4, (niet gespeeld), uitkomst = SA",

@@ -238,13 +238,13 @@ TEST(frmContrIngWijz, MislukteSchrijfactieWordtGemeldEnHetContractBlijft) {
 namespace {
 
 // A terminal database in the session folder with two results for table 1 of line A and an
-// erased one.
+// erased one. The demo seats pair 8 north-south and pair 1 east-west there in round 1.
 void MaakSessieBws(const QString& pad) {
     ASSERT_TRUE(platform::MaakSqliteBestand(
         pad, "[ReceivedData] Section|Table|Round|PairNS|PairEW|Board|NS/EW|Contract|Result|LeadCard|Remarks\n"
-             "1|1|1|1|8|1|S|3 NT x|=|CQ|NULL\n"
-             "1|1|1|1|8|2|E|PASS||NULL|Wrong direction\n"
-             "1|1|1|1|8|3|N|1 C|=|NULL|Result erased\n"));
+             "1|1|1|8|1|1|S|3 NT x|=|CQ|NULL\n"
+             "1|1|1|8|1|2|E|PASS||NULL|Wrong direction\n"
+             "1|1|1|8|1|3|N|1 C|=|NULL|Result erased\n"));
 }
 
 }  // namespace
@@ -288,7 +288,7 @@ TEST(frmContrIngWijz, InternetStartHetProgrammaEnLeestZijnBestand) {
     d.st.ScoreviaExe = d.t.pad("Scorevia/Scorevia-Deriz.exe");
     const QString pad = d.t.pad("Scorevia/Deriz_Demo_dinsdag/contractenNBB.txt");
     QDir().mkpath(QFileInfo(pad).path());
-    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, {"\"1\",\"01\",\"1\",\"1\",\"8\",\"1\",\"W\",\"2\",\"H\",\"\",\"-1\",\"\""}));
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, {"\"1\",\"01\",\"1\",\"8\",\"1\",\"1\",\"W\",\"2\",\"H\",\"\",\"-1\",\"\""}));
     frmContrIngWijz f(d.st);
     f.cmdImportSiteCtr->click();
     ASSERT_EQ(1u, d.t.env.processen.starts.size());
@@ -315,7 +315,7 @@ TEST(frmContrIngWijz, LogboekMetLijnkeuzeEnScanner) {
     DemoClub d;
     ASSERT_TRUE(tlm::SchrijfRegelsAtomair(d.t.pad("LogCTR.temp"),
                                           {"\"05-03-2023  19:30:00   Demo.bws\"",
-                                           "\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"O\",\"1\",\"K\",\"\",\"C\",\"\",\"Contrazit\""}));
+                                           "\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"O\",\"1\",\"K\",\"\",\"C\",\"\",\"Contrazit\""}));
     frmContrIngWijz f(d.st);
     QString kop, lijnen;
     f.KiesLogLijnen = [&](const QString& k, const QString& l) {
