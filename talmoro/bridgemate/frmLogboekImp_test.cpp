@@ -12,6 +12,10 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmlogboekimp_test {
+
 using namespace talmoro;
 
 namespace {
@@ -94,3 +98,5 @@ TEST(frmLogboekImp, OptiesEnOnleesbaar) {
     f.cmdNaarBestand->click();
     EXPECT_EQ(t.env.meldingen.teksten().last(), "Er zijn 0 contracten tijdelijk bewaard.");
 }
+
+}  // namespace frmlogboekimp_test

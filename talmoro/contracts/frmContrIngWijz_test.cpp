@@ -19,6 +19,10 @@
 // several test files as one unit.
 namespace frmcontringwijz_test {
 
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmcontringwijz_test {
+
 using namespace talmoro;
 
 namespace {
@@ -340,5 +344,7 @@ TEST(frmContrIngWijz, ImportsGeweigerdBijIndividueel) {
     f.cmdLogCtrImp_Click();
     EXPECT_EQ(QStringList(3, "Bij 'Individueel schema 'niet mogelijk!"), d.t.env.meldingen.teksten());
 }
+
+}  // namespace frmcontringwijz_test
 
 }  // namespace frmcontringwijz_test
