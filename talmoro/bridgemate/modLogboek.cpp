@@ -237,8 +237,8 @@ std::optional<std::vector<LogContractRegel>> LeesLogContracten(const QString& pa
         if (t < 0 || t < S || (k.nieuwste && t >= einde)) continue;
         const QString m = ZonderBMPro(b);
         if (!IsContractBericht(m)) continue;
-        const auto r = LeesContract(m);
-        if (r && !(*r)[1].isEmpty()) rijen.push_back(*r);
+        auto r = LeesContract(m);
+        if (r && !(*r)[1].isEmpty()) rijen.push_back(std::move(*r));
     }
     return rijen;
 }
