@@ -2,6 +2,7 @@
 
 #include "Printen.h"
 #include "TestOmgeving.h"
+#include "UiTestHulp.h"
 #include "Voorbeeldvenster.h"
 #include "frmLedenAdmin.h"
 #include "modLedenlijst.h"
@@ -21,20 +22,6 @@ using namespace rosterix;
 
 namespace {
 
-void PrintIniKopieer(const QString& van, const QString& naar) {
-    QDir().mkpath(naar);
-    for (const QFileInfo& fi : QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (fi.isDir()) PrintIniKopieer(fi.filePath(), naar + u'/' + fi.fileName());
-        else QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
-    }
-}
-// Keeps a picture when ROSTERIX_AFDRUK names a folder (for looking at the windows).
-void PrintIniBewaar(QWidget& w, const char* naam) {
-    const QImage beeld = w.grab().toImage();
-    EXPECT_FALSE(beeld.isNull());
-    const QString map = qEnvironmentVariable("ROSTERIX_AFDRUK");
-    if (!map.isEmpty()) beeld.save(QDir(map).filePath(QString::fromLatin1(naam)));
-}
 void Vink(QListWidget* l, const QString& tekst, bool aan = true) {
     for (int i = 0; i < l->count(); ++i)
         if (l->item(i)->text() == tekst) l->item(i)->setCheckState(aan ? Qt::Checked : Qt::Unchecked);
@@ -70,7 +57,7 @@ struct Keuze {
 
 TEST(frmPrintIni, DemoclubLijstVoorbeeldEnPrinten) {
     TestStaat t;
-    PrintIniKopieer(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+    uitest::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
     frmLedenAdmin a(t.st);
     ASSERT_TRUE(a.Laden(t.map.path()));
     tlm::TestPrinterkeuze printer;
@@ -94,7 +81,7 @@ TEST(frmPrintIni, DemoclubLijstVoorbeeldEnPrinten) {
     EXPECT_EQ(f->cmdPrinten_Click(), nullptr);
     EXPECT_EQ(t.env.meldingen.teksten().last(), QStringLiteral("U moet nog een subgroep kiezen."));
     Vink(f->lstNBBgr, QStringLiteral("GEEN"));
-    PrintIniBewaar(*f, "ledenlijst-keuze.png");
+    uitest::Bewaar(*f, "ledenlijst-keuze.png");
 
     tlm::Voorbeeldvenster* v = f->cmdPrinten_Click();
     ASSERT_NE(v, nullptr);
@@ -106,7 +93,7 @@ TEST(frmPrintIni, DemoclubLijstVoorbeeldEnPrinten) {
     ASSERT_EQ(f->document()->tabel().PrintDim.size(), 16u);
     EXPECT_EQ(f->document()->tabel().PrintDim[0][2], QStringLiteral("Bakker"));
     v->resize(900, 1000);
-    PrintIniBewaar(*v, "ledenlijst-voorbeeld.png");
+    uitest::Bewaar(*v, "ledenlijst-voorbeeld.png");
 
     printer.annuleren = true;
     v->cmdPrint->click();
