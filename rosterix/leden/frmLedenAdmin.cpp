@@ -629,9 +629,9 @@ void frmLedenAdmin::PaneelGedrukt(Qt::MouseButton knop, Qt::KeyboardModifiers to
         cmdSpToevoegen->setHidden(!cmdSpToevoegen->isHidden());
 }
 
-// The pair window works on the group shown now; it is not modal.
 frmLedenAdmin::~frmLedenAdmin() = default;
 
+// The member lists of the group shown; the choice window is not modal.
 frmPrintIni* frmLedenAdmin::cmdPrint_Click() {
     if (!printerkeuze) {
         m_schermKeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
@@ -645,6 +645,7 @@ frmPrintIni* frmLedenAdmin::cmdPrint_Click() {
     return w;
 }
 
+// The pair window works on the group shown now; it is not modal.
 frmParenOnderhoud* frmLedenAdmin::cmdParenOnderhoud_Click() {
     auto* w = new frmParenOnderhoud(m_st, cmbGr->currentText(), this);
     w->setWindowIcon(windowIcon());
