@@ -83,10 +83,10 @@ void diaRankSpecs::cmbSessies_Click() {
 
 void RankVensterHulp::diaRankSpecs(talmoro::Staat& st) {
     ::diaRankSpecs dia(st, m_ouder);
-    dia.exec();
+    toonModaal(dia);
 }
 
 void RankVensterHulp::diaRankRekenOpm() {
     ::diaRankRekenOpm dia(m_ouder);
-    dia.exec();
+    toonModaal(dia);
 }

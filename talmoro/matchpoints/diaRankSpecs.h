@@ -12,6 +12,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -43,6 +45,9 @@ public:
     explicit RankVensterHulp(QWidget* ouder = nullptr) : m_ouder(ouder) {}
     void diaRankSpecs(talmoro::Staat& st) override;
     void diaRankRekenOpm() override;
+
+    // Shows a dialog modally; a test sets it to answer the dialog itself.
+    std::function<void(QDialog&)> toonModaal = [](QDialog& d) { d.exec(); };
 
 private:
     QWidget* m_ouder;

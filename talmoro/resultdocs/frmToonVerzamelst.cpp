@@ -85,6 +85,7 @@ frmToonVerzamelst::frmToonVerzamelst(talmoro::Staat& st, tlm::Printerkeuze& prin
     chkToonRank = new QCheckBox(QStringLiteral("Toon Rankpunten"), rank);
     chkToonRank->setObjectName(QStringLiteral("chkToonRank"));
     cmdRank = Knop(QStringLiteral("?"), QStringLiteral("cmdRank"), rank, QStringLiteral("yellow"));
+    cmdRank->setFixedWidth(24);  // room for the whole caption of the box beside it
     Label2 = new QLabel(rank);
     Label2->setObjectName(QStringLiteral("Label2"));
     auto* rl = new QGridLayout(rank);

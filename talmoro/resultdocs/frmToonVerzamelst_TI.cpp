@@ -87,6 +87,7 @@ frmToonVerzamelst_TI::frmToonVerzamelst_TI(talmoro::Staat& st, tlm::Printerkeuze
     chkToonRank = new QCheckBox(QStringLiteral("Toon Rankpunten"), rank);
     chkToonRank->setObjectName(QStringLiteral("chkToonRank"));
     cmdRank = Knop(QStringLiteral("?"), QStringLiteral("cmdRank"), rank, QStringLiteral("yellow"));
+    cmdRank->setFixedWidth(24);  // room for the whole caption of the box beside it
     Label2 = new QLabel(rank);
     Label2->setObjectName(QStringLiteral("Label2"));
     cmdMaakRedTxt = Knop(QStringLiteral("Maak Redactietekst"), QStringLiteral("cmdMaakRedTxt"), rank);
