@@ -37,6 +37,9 @@
 #include "dlgZittingOpzet.h"
 #include "frmCompetitie.h"
 #include "frmHelpCtrBws.h"
+#include "frmStepHelp.h"
+#include "frmUpdate.h"
+#include "modUpdating.h"
 #include "frmLogboekImp.h"
 #include "frmMaakBWS.h"
 #include "frmSchemaUitleg.h"
@@ -142,6 +145,16 @@ public:
         }
         if (naam == u"frmSbelangrijk") {
             frmSbelangrijk venster(&m_f);
+            m_f.toonModaal(venster);
+            return true;
+        }
+        if (naam == u"frmUpdate") {
+            frmUpdate venster(&m_f);
+            m_f.toonModaal(venster);
+            return true;
+        }
+        if (naam == u"frmStepHelp") {
+            frmStepHelp venster(m_f.printerkeuze(), &m_f);
             m_f.toonModaal(venster);
             return true;
         }
@@ -265,7 +278,7 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QMainWindow(ouder), m_st(st) {
 
 frmMain::~frmMain() = default;
 
-QString frmMain::VersieCode() { return QStringLiteral("2026.12"); }
+QString frmMain::VersieCode() { return modUpdating::VersieCode(); }
 
 void frmMain::bouwKolom() {
     Keuzeknoppen = Maak<QGroupBox>(midden, "Keuzeknoppen", QString(), kMarge, kMarge, kKolom, kPaneelHoogte);
