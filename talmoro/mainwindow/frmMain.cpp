@@ -37,6 +37,7 @@
 #include "dlgZittingOpzet.h"
 #include "frmCompetitie.h"
 #include "frmHelpCtrBws.h"
+#include "frmHelp.h"
 #include "frmStepHelp.h"
 #include "frmUpdate.h"
 #include "modUpdating.h"
@@ -49,6 +50,7 @@
 #include "modZitData.h"
 #include "modZitDefaults.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -153,6 +155,18 @@ public:
             m_f.toonModaal(venster);
             return true;
         }
+        if (naam == u"frmHelp1" || naam == u"frmHelp2" || naam == u"frmHelp3") {
+            // Not modal, so the user reads while working; a second click shows the open one.
+            QPointer<frmHelp>& open = m_help[naam.back().digitValue() - 1];
+            if (!open) {
+                open = new frmHelp(naam.back().digitValue(), m_f.printerkeuze(), &m_f);
+                open->setAttribute(Qt::WA_DeleteOnClose);
+            }
+            open->show();
+            open->raise();
+            open->activateWindow();
+            return true;
+        }
         if (naam == u"frmStepHelp") {
             frmStepHelp venster(m_f.printerkeuze(), &m_f);
             m_f.toonModaal(venster);
@@ -212,6 +226,7 @@ private:
 
     frmMain& m_f;
     Staat& m_st;
+    QPointer<frmHelp> m_help[3];
 };
 
 // The result windows of the session result action.

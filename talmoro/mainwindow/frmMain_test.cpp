@@ -901,6 +901,29 @@ TEST(frmMainVensters, EigenOpenerOpentDeHulpvensters) {
     EXPECT_TRUE(o.teksten().isEmpty());
 }
 
+TEST(frmMainVensters, HulpschermenNietModaalEenPerKnop) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);  // the program's own opener
+    o.t.env.meldingen.getoond.clear();
+    const auto helpvensters = [&f] {
+        QStringList namen;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName().startsWith("frmHelp") && w->parent() == &f) namen << w->objectName();
+        namen.sort();
+        return namen;
+    };
+    for (QPushButton* knop : {f.cmdHelp1, f.cmdHelp2, f.cmdHelp3, f.cmdHelp2}) {
+        knop->setEnabled(true);
+        knop->click();
+    }
+    EXPECT_EQ(QStringList({"frmHelp1", "frmHelp2", "frmHelp3"}), helpvensters());
+    auto* tweede = f.findChild<QDialog*>("frmHelp2");
+    ASSERT_NE(nullptr, tweede);
+    EXPECT_TRUE(tweede->findChild<QPlainTextEdit*>("Text1")->toPlainText().contains("Ranking speelt met TLM?"));
+    EXPECT_TRUE(o.teksten().isEmpty());
+}
+
 TEST(frmMainVensters, EigenOpenerMeldtVenstersVanLatereOnderdelen) {
     Opstelling o(true);
     frmMain& f = o.start();
