@@ -5,7 +5,10 @@
 #include "Staat.h"
 #include "frmLedenAdmin.h"
 #include "modLeden.h"
+#include "modImportNBB.h"
+#include "modLedenlijst.h"
 #include "modRegels.h"
+#include "Opnamevlak.h"
 
 #include <QApplication>
 #include <QDir>
@@ -81,6 +84,52 @@ void BM_VensterVerversen5000(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_VensterVerversen5000)->Unit(benchmark::kMillisecond);
+
+// The federation import of 5,000 items into a collecting group of 5,000: half of them
+// refresh a member, half are added; then the member file is written and read back.
+void BM_Import5000In5000(benchmark::State& s) {
+    Omg o;
+    QTemporaryDir map;
+    Staat st(o.omgeving);
+    st.SpelerMap = map.path();
+    st.AdminMap = map.path();
+    st.ImportGroep = QStringLiteral("Gr05-");
+    modLeden::ZetPaden(st);
+    QStringList items;
+    for (int i = 0; i < 5000; ++i)
+        items << QStringLiteral("Voor%1,,Naam%2,Straat %1,1234 AB,Demodorp,0123-456789,a%1@demo.nl,NL,M,%3")
+                     .arg(i)
+                     .arg((i * 31) % 5000)
+                     .arg(1002500 + i);
+    for (auto _ : s) {
+        s.PauseTiming();
+        VulGroep(st, 5000);
+        s.ResumeTiming();
+        const auto u = modImportNBB::Importeer(st, items, QStringLiteral("Clubleden"));
+        modLeden::SchrijfSpelerHoofdbestand(st);
+        modLeden::LeesSpelerHoofdbestand(st);
+        benchmark::DoNotOptimize(u);
+    }
+}
+BENCHMARK(BM_Import5000In5000)->Unit(benchmark::kMillisecond);
+
+// The member list of a group of 5,000: choice of rows, sort, layout and the first 30 pages.
+void BM_Ledenlijst5000(benchmark::State& s) {
+    Omg o;
+    Staat st(o.omgeving);
+    VulGroep(st, 5000);
+    const std::vector<int> kolommen{kVoornaam, kTusv, kAchternaam, kAdres, kPlaats};
+    const QStringList titels{"Voornaam", "Tusv", "Achternaam", "Adres", "Plaats"};
+    for (auto _ : s) {
+        auto tabel = modLedenlijst::GroepsNamenNaarPrintDim(st, QStringLiteral("Gr05-"), kolommen, titels, {});
+        modLedenlijst::SorteerHP(tabel);
+        modLedenlijst::LedenlijstDocument doc(std::move(tabel), 1.0, {});
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(doc, v);
+        benchmark::DoNotOptimize(v.opdrachten().size());
+    }
+}
+BENCHMARK(BM_Ledenlijst5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

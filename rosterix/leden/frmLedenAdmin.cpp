@@ -12,6 +12,8 @@
 #include "diaSortlijst.h"
 #include "frmImportNBB.h"
 #include "frmParenOnderhoud.h"
+#include "frmPrintIni.h"
+#include "Printen.h"
 #include "AccessBestand.h"
 #include "frmToelichting.h"
 #include "modLeden.h"
@@ -229,10 +231,7 @@ frmLedenAdmin::frmLedenAdmin(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(s
     connect(cmdSpToevoegen, &QPushButton::clicked, this, &frmLedenAdmin::cmdSpToevoegen_Click);
     connect(cmdParenOnderhoud, &QPushButton::clicked, this, &frmLedenAdmin::cmdParenOnderhoud_Click);
     connect(cmdHaalNBBnamen, &QPushButton::clicked, this, &frmLedenAdmin::cmdHaalNBBnamen_Click);
-    for (QPushButton* k : {cmdPrint})
-        connect(k, &QPushButton::clicked, this, [this]() {
-            m_st.env.meldingen.informatie(QStringLiteral("Deze functie is in deze versie nog niet beschikbaar."));
-        });
+    connect(cmdPrint, &QPushButton::clicked, this, &frmLedenAdmin::cmdPrint_Click);
     // Choosing either range entry raises "T/m regel:" to "Van regel:".
     const auto bijwerkenTot = [this]() {
         const int van = cmbVerwVan->currentText().toInt();
@@ -628,6 +627,22 @@ void frmLedenAdmin::cmdToelichting_Click() {
 void frmLedenAdmin::PaneelGedrukt(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen) {
     if (knop == Qt::LeftButton && toetsen == (Qt::ShiftModifier | Qt::ControlModifier))
         cmdSpToevoegen->setHidden(!cmdSpToevoegen->isHidden());
+}
+
+frmLedenAdmin::~frmLedenAdmin() = default;
+
+// The member lists of the group shown; the choice window is not modal.
+frmPrintIni* frmLedenAdmin::cmdPrint_Click() {
+    if (!printerkeuze) {
+        m_schermKeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
+        printerkeuze = m_schermKeuze.get();
+    }
+    QStringList titels;
+    for (int k = kVoornaam; k <= kNBBnr; ++k) titels << Rubrieken.value(k - 1);
+    auto* w = new frmPrintIni(m_st, [this] { return cmbGr->currentText(); }, titels, *printerkeuze, this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return w;
 }
 
 // The pair window works on the group shown now; it is not modal.

@@ -17,16 +17,19 @@ class QPushButton;
 class QScrollBar;
 
 namespace platform { class AccessBron; }
+namespace tlm { class Printerkeuze; }
 
 namespace rosterix {
 
 class OnderPaneel;
 class frmParenOnderhoud;
+class frmPrintIni;
 
 class frmLedenAdmin : public QWidget {
     Q_OBJECT
 public:
     explicit frmLedenAdmin(Staat& st, QWidget* ouder = nullptr);
+    ~frmLedenAdmin() override;
 
     // Start-up on a data folder. False (after a message) when Mappen.ini is missing:
     // the register cannot find its folders then.
@@ -53,6 +56,7 @@ public:
     void cmdSpToevoegen_Click();
     void cmdToelichting_Click();
     frmParenOnderhoud* cmdParenOnderhoud_Click();
+    frmPrintIni* cmdPrint_Click();
     void cmdHaalNBBnamen_Click();
     void chkKolBr_Click();
     // Shift+Ctrl with the left button on the bottom panel shows or hides "Toevoegen (_Rev)".
@@ -60,6 +64,8 @@ public:
 
     // Shows a modal dialog; tests put their own driver here.
     std::function<int(QDialog&)> toonModaal;
+    // The printer dialog of the member lists; tests put a TestPrinterkeuze here.
+    tlm::Printerkeuze* printerkeuze = nullptr;
     // Opens the scoring program's member database; tests give fake tables.
     std::function<std::unique_ptr<platform::AccessBron>(const QString&)> openDatabase;
 
@@ -127,6 +133,7 @@ private:
     bool OpenIngave(bool aanmaken);
 
     Staat& m_st;
+    std::unique_ptr<tlm::Printerkeuze> m_schermKeuze;
     bool m_laden = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Rekenprogramma.h"
 #include "TestOmgeving.h"
+#include "UiTestHulp.h"
 #include "diaGroepen.h"
 #include "diaIngave.h"
 #include "diaToevoegen.h"
@@ -512,22 +513,8 @@ TEST(frmVerwSubgroep, VerwijdertEenSubgroep) {
     EXPECT_FALSE(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).contains(",Bos,"));
 }
 
-namespace {
-void KopieerMap(const QString& van, const QString& naar) {
-    QDir().mkpath(naar);
-    for (const QFileInfo& fi : QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (fi.isDir()) KopieerMap(fi.filePath(), naar + u'/' + fi.fileName());
-        else QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
-    }
-}
-// Keeps a picture when ROSTERIX_AFDRUK names a folder (for looking at the windows).
-void Bewaar(QWidget& w, const char* naam) {
-    const QImage beeld = w.grab().toImage();
-    EXPECT_FALSE(beeld.isNull());
-    const QString map = qEnvironmentVariable("ROSTERIX_AFDRUK");
-    if (!map.isEmpty()) beeld.save(QDir(map).filePath(QString::fromLatin1(naam)));
-}
-}  // namespace
+using uitest::Bewaar;
+using uitest::KopieerMap;
 
 TEST(frmLedenAdmin, DemoclubOpent) {
     TestStaat t;

@@ -2,6 +2,7 @@
 // the results panel, up to a result window on the demo club.
 
 #include "frmMain.h"
+#include "frmCompetitie.h"
 
 #include "Bestanden.h"
 #include "Opstart.h"
@@ -517,6 +518,35 @@ TEST(frmMainUitslagen, PaneelVolgtDeZitting) {
     EXPECT_EQ(QStringLiteral("Competitie-zitting 3"), f.fraZitUitslag->title());
     EXPECT_TRUE(f.fraCompStand->isVisibleTo(&f));
     EXPECT_FALSE(f.chkNZOWuitslag->isEnabled());
+}
+
+TEST(frmMainCompetitie, AkkoordMaaktDeGekozenZittingActief) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);  // the program's own opener shows the competition window
+    o.t.st.CompetitieModus = 1;
+    o.t.st.ActieveCompetitie = QStringLiteral("Demo_najaar");
+    bool akkoord = true;
+    o.naModaal = [&akkoord](QDialog& d) {
+        auto* c = qobject_cast<frmCompetitie*>(&d);
+        ASSERT_NE(c, nullptr);
+        if (!akkoord) return c->cmdAnnuleren_Click();
+        c->cmdZ1_Click(3);  // round 1, session 3
+        c->cmdAkkoord_Click();
+    };
+    f.cmdKiesZitting->click();
+    EXPECT_TRUE(f.Frame1->isEnabled());
+    EXPECT_EQ(QStringLiteral("MULTI"), o.t.st.SchemaSoort);
+    EXPECT_EQ(3, o.t.st.ActCompZitting);
+    EXPECT_EQ(QStringLiteral("8"), o.t.st.LijnTabel.waarde(2, 3));  // line B of the chosen session
+    for (QPushButton* k : {f.cmdKiesZitting, f.cmdContracten})
+        EXPECT_TRUE(k->isEnabled()) << k->objectName().toStdString();
+
+    // "Annuleren": the header is cleared and only the first steps are free.
+    akkoord = false;
+    f.cmdKiesZitting->click();
+    EXPECT_TRUE(f.Frame1->isEnabled());
+    EXPECT_FALSE(f.cmdContracten->isEnabled());
 }
 
 TEST(frmMainUitslagen, FrequentiestatenTopintegraalTot99Paren) {
