@@ -37,6 +37,10 @@
 #include "dlgZittingOpzet.h"
 #include "frmCompetitie.h"
 #include "frmHelpCtrBws.h"
+#include "frmHelp.h"
+#include "frmStepHelp.h"
+#include "frmUpdate.h"
+#include "modUpdating.h"
 #include "frmLogboekImp.h"
 #include "frmMaakBWS.h"
 #include "frmSchemaUitleg.h"
@@ -46,6 +50,7 @@
 #include "modZitData.h"
 #include "modZitDefaults.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -145,6 +150,28 @@ public:
             m_f.toonModaal(venster);
             return true;
         }
+        if (naam == u"frmUpdate") {
+            frmUpdate venster(&m_f);
+            m_f.toonModaal(venster);
+            return true;
+        }
+        if (naam == u"frmHelp1" || naam == u"frmHelp2" || naam == u"frmHelp3") {
+            // Not modal, so the user reads while working; a second click shows the open one.
+            QPointer<frmHelp>& open = m_help[naam.back().digitValue() - 1];
+            if (!open) {
+                open = new frmHelp(naam.back().digitValue(), m_f.printerkeuze(), &m_f);
+                open->setAttribute(Qt::WA_DeleteOnClose);
+            }
+            open->show();
+            open->raise();
+            open->activateWindow();
+            return true;
+        }
+        if (naam == u"frmStepHelp") {
+            frmStepHelp venster(m_f.printerkeuze(), &m_f);
+            m_f.toonModaal(venster);
+            return true;
+        }
         if (naam == u"diaScripts") {
             diaScripts venster(m_st, m_f.printerkeuze(), &m_f);
             venster.toonModaal = m_f.toonModaal;
@@ -199,6 +226,7 @@ private:
 
     frmMain& m_f;
     Staat& m_st;
+    QPointer<frmHelp> m_help[3];
 };
 
 // The result windows of the session result action.
@@ -265,7 +293,7 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QMainWindow(ouder), m_st(st) {
 
 frmMain::~frmMain() = default;
 
-QString frmMain::VersieCode() { return QStringLiteral("2026.12"); }
+QString frmMain::VersieCode() { return modUpdating::VersieCode(); }
 
 void frmMain::bouwKolom() {
     Keuzeknoppen = Maak<QGroupBox>(midden, "Keuzeknoppen", QString(), kMarge, kMarge, kKolom, kPaneelHoogte);

@@ -910,6 +910,50 @@ TEST(frmMainVensters, EigenOpenerOpentDeVenstersVanSchemasInstellingenBackupEnLo
     for (const QString& t : o.teksten()) EXPECT_FALSE(t.contains(QStringLiteral("nog niet beschikbaar"))) << t.toStdString();
 }
 
+TEST(frmMainVensters, EigenOpenerOpentDeHulpvensters) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);  // the program's own opener
+    EXPECT_EQ("Versie 205L3", f.lblVersie->text());
+    QStringList titels, teksten;
+    o.naModaal = [&](QDialog& d) {
+        titels << d.windowTitle();
+        if (auto* tekst = d.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))) teksten << tekst->toPlainText().left(15);
+    };
+    o.t.env.meldingen.getoond.clear();
+    f.cmdUpdate->setEnabled(true);
+    f.cmdUpdate->click();
+    EXPECT_EQ(QStringList({"Update-historie"}), titels);
+    EXPECT_EQ(QStringList({"\nVersie: 205L3\n"}), teksten);
+    // the Stepbridge help opens by name from the standings window
+    EXPECT_TRUE(f.opener().open(QStringLiteral("frmStepHelp"), Wijze::Modaal));
+    EXPECT_EQ(QStringList({"Update-historie", "Help voor Stepbridge-uitslagen"}), titels);
+    EXPECT_TRUE(o.teksten().isEmpty());
+}
+
+TEST(frmMainVensters, HulpschermenNietModaalEenPerKnop) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);  // the program's own opener
+    o.t.env.meldingen.getoond.clear();
+    const auto helpvensters = [&f] {
+        QStringList namen;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName().startsWith("frmHelp") && w->parent() == &f) namen << w->objectName();
+        namen.sort();
+        return namen;
+    };
+    for (QPushButton* knop : {f.cmdHelp1, f.cmdHelp2, f.cmdHelp3, f.cmdHelp2}) {
+        knop->setEnabled(true);
+        knop->click();
+    }
+    EXPECT_EQ(QStringList({"frmHelp1", "frmHelp2", "frmHelp3"}), helpvensters());
+    auto* tweede = f.findChild<QDialog*>("frmHelp2");
+    ASSERT_NE(nullptr, tweede);
+    EXPECT_TRUE(tweede->findChild<QPlainTextEdit*>("Text1")->toPlainText().contains("Ranking speelt met TLM?"));
+    EXPECT_TRUE(o.teksten().isEmpty());
+}
+
 TEST(frmMainVensters, EigenOpenerMeldtVenstersVanLatereOnderdelen) {
     Opstelling o(true);
     frmMain& f = o.start();
