@@ -92,27 +92,31 @@ QStringList ZoekNBB4Bestanden(const QString& map, const QString& naam) {
     return gevonden;
 }
 
+QString KiesNBB4Bestand(Staat& st, const QString& naam, const KiesBestand& kies, const QString& nietGevonden) {
+    const QStringList gevonden = ZoekNBB4Bestanden(NBB4DataMap(), naam);
+    if (gevonden.isEmpty()) {
+        st.meldingen().waarschuwing(nietGevonden);
+        return {};
+    }
+    if (gevonden.size() == 1) return gevonden.first();
+    const QString pad = kies ? kies(QStringLiteral("Meerdere BWS-bestanden van zitting '") + naam +
+                                        QStringLiteral("' gevonden. Kies het juiste bestand:"),
+                                    gevonden)
+                             : QString();
+    return gevonden.contains(pad) ? pad : QString();
+}
+
 void CtrNaarNBB4(Staat& st, const KiesBestand& kies) {
     st.NBB4BWSpad.clear();
     st.LeesStatus = 1;
     const QString S = ZoekNaam(st.ActieveZitting);
-    const QStringList gevonden = ZoekNBB4Bestanden(NBB4DataMap(), S);
-    if (gevonden.isEmpty()) {
-        st.meldingen().waarschuwing(
-            QStringLiteral("In NBB-4 is het BWS-bestand van zitting '") + S + QStringLiteral("' niet te vinden!") +
+    const QString pad = KiesNBB4Bestand(
+        st, S, kies,
+        QStringLiteral("In NBB-4 is het BWS-bestand van zitting '") + S + QStringLiteral("' niet te vinden!") +
             kCtrNaarBWSnl + kCtrNaarBWSnl + QStringLiteral("Controleer in NBB4:") + kCtrNaarBWSnl +
             QStringLiteral("1. Is deze losse zitting '") + S + QStringLiteral("' al wel in NBB-4 geimporteerd?") +
             kCtrNaarBWSnl + QStringLiteral("2. Is daarna het programma voor de Bridgemates (BCS) opgestart?"));
-        return;
-    }
-    QString pad = gevonden.first();
-    if (gevonden.size() > 1) {
-        pad = kies ? kies(QStringLiteral("Meerdere BWS-bestanden van zitting '") + S +
-                              QStringLiteral("' gevonden. Kies het juiste bestand:"),
-                          gevonden)
-                   : QString();
-        if (!gevonden.contains(pad)) return;
-    }
+    if (pad.isEmpty()) return;
     st.NBB4BWSpad = pad;
     VulReceivedData(st, pad);
 }

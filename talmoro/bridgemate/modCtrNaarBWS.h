@@ -37,6 +37,10 @@ QStringList ZoekNBB4Bestanden(const QString& map, const QString& naam);
 // Chooses one of several files (full paths); "" cancels.
 using KiesBestand = std::function<QString(const QString& vraag, const QStringList& paden)>;
 
+// The federation database of session `naam` (ZoekNaam): the one match, or the file the user
+// picks of several. Empty after `nietGevonden` (no match) or a cancelled choice.
+QString KiesNBB4Bestand(Staat& st, const QString& naam, const KiesBestand& kies, const QString& nietGevonden);
+
 // Finds the session's database (one match: that file; several: the user picks one) and
 // writes the contracts into it. LeesStatus 1 when nothing was written.
 void CtrNaarNBB4(Staat& st, const KiesBestand& kies);

@@ -115,22 +115,12 @@ void SpelvTLMnaarBCS(Staat& st, const QString& zittingMap) {
 void SpelvNaarNBB4(Staat& st, const modCtrNaarBWS::KiesBestand& kies) {
     st.LeesStatus = 1;
     const QString S = modCtrNaarBWS::ZoekNaam(st.ActieveZitting);
-    const QStringList gevonden = modCtrNaarBWS::ZoekNBB4Bestanden(modCtrNaarBWS::NBB4DataMap(), S);
-    if (gevonden.isEmpty()) {
-        st.meldingen().waarschuwing(QStringLiteral("In NBB-4 is het BWS-bestand van zitting '") + S +
-                                    QStringLiteral("' niet te vinden!\r\n\r\nControleer in NBB4:\r\n1. Is deze losse zitting '") +
-                                    S + QStringLiteral("' geimporteerd?\r\n2. Is daarna het programma voor de Bridgemates "
-                                                       "(BCS) opgestart?"));
-        return;
-    }
-    QString pad = gevonden.first();
-    if (gevonden.size() > 1) {
-        pad = kies ? kies(QStringLiteral("Meerdere BWS-bestanden van zitting '") + S +
-                              QStringLiteral("' gevonden. Kies het juiste bestand:"),
-                          gevonden)
-                   : QString();
-        if (!gevonden.contains(pad)) return;
-    }
+    const QString pad = modCtrNaarBWS::KiesNBB4Bestand(
+        st, S, kies,
+        QStringLiteral("In NBB-4 is het BWS-bestand van zitting '") + S +
+            QStringLiteral("' niet te vinden!\r\n\r\nControleer in NBB4:\r\n1. Is deze losse zitting '") + S +
+            QStringLiteral("' geimporteerd?\r\n2. Is daarna het programma voor de Bridgemates (BCS) opgestart?"));
+    if (pad.isEmpty()) return;
     const QString map = modAlgemeen::ZittingMap(st);
     const auto r = SpelverdNaarBWS(SpelverdMap(map), pad);
     switch (r.uitkomst) {
