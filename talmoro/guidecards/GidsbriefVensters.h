@@ -1,6 +1,10 @@
 #pragma once
 // The windows of the guide cards that the main window opens by name (all modal):
 //   "frmLocaties"            the step-5 button "Speellocaties opgeven (eventueel)"
+//   "frmGidsbriefjes"        "Print gidsbriefjes en persoonlijke scoreformulieren ..." (pairs)
+//   "frmGidsbriefjesINDIV"   the same button for an individual session
+// The guide-card windows' "Print persoonlijke SCORE-formulieren..." asks the main window's
+// opener for "frmInvulBriefjes" (modal).
 //
 //     if (OpenGidsbriefVenster(f, st, naam)) return true;   // in the window opener
 

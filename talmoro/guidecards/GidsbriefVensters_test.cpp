@@ -7,8 +7,11 @@
 #include "Printen.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
+#include "frmGidsbriefjes.h"
 #include "frmMain.h"
+#include "Opnamevlak.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -72,6 +75,38 @@ TEST(GidsbriefVensters, SpeellocatiesVanafStap5) {
     o.f->cmdSpeellocsOpgeven->click();
     EXPECT_EQ(QStringList({QStringLiteral("frmLocaties")}), o.modaal);
     EXPECT_FALSE(OpenGidsbriefVenster(*o.f, o.t.st, QStringLiteral("frmBestaatNiet")));
+}
+
+// "Print gidsbriefjes en persoonlijke scoreformulieren ..." on the demo session: the first
+// sheet shows the locations, the remarks and the club's logo; the score-form button asks the
+// main window for the score-form window.
+TEST(GidsbriefVensters, GidsbriefjesVanDeDemozitting) {
+    GbOpstelling o;
+    bool gezien = false;
+    o.naModaal = [&](QDialog& d) {
+        auto* gb = qobject_cast<frmGidsbriefjes*>(&d);
+        if (!gb) return;
+        gezien = true;
+        EXPECT_TRUE(gb->chkLocatieVermelden->isEnabled());
+        gb->chkZitnaam->setChecked(true);
+        gb->chkClubnaam->setChecked(true);
+        gb->chkToonLeentafel->setChecked(true);
+        const auto plaatsen = gb->Kaarten(true);
+        ASSERT_EQ(5u, plaatsen.size());
+        tlm::Opnamevlak v;
+        TekenKaarten(v, o.t.st, gb->Opties(), modGidsbriefjes::BepaalKaartMaten(gb->Opties()), plaatsen, gb->GekozenLogos());
+        EXPECT_NE(nullptr, v.zoekTekst(QStringLiteral("Grote zaal    begane grond")));
+        EXPECT_NE(nullptr, v.zoekTekst(QStringLiteral("Spellen ophalen bij tafel 1; pauze na ronde 4")));
+        EXPECT_NE(nullptr, v.zoekTekst(QStringLiteral("Bridgeclub De Demo")));
+        EXPECT_EQ(5u, v.vanSoort(tlm::Opdrachtsoort::Afbeelding).size());  // the logo on every card
+        gb->cmdToon1e->click();
+        gb->cmdInvulbriefjes->click();
+    };
+    o.f->cmdGidsbr->click();
+    EXPECT_TRUE(gezien);
+    EXPECT_EQ(QStringList({QStringLiteral("frmGidsbriefjes"), QStringLiteral("frmToonGB")}), o.modaal);
+    // The score-form window is the main window's to open.
+    EXPECT_TRUE(o.t.env.meldingen.teksten().join(u'|').contains(QStringLiteral("(frmInvulBriefjes)")));
 }
 
 }  // namespace

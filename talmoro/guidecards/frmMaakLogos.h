@@ -30,7 +30,7 @@ class frmMaakLogos : public QDialog {
     Q_OBJECT
 public:
     // Twips per screen pixel: positions on the page view are shown at 96 dots per inch.
-    static constexpr int kTwipsPerPixel = 15;
+    static constexpr int kTwipsPerPixel = modLogos::kTwipsPerPixel;
 
     frmMaakLogos(talmoro::Staat& st, const QImage& paginaBeeld, std::function<void()> naTerug,
                  QWidget* ouder = nullptr);

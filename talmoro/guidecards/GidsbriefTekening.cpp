@@ -1,0 +1,250 @@
+#include "GidsbriefTekening.h"
+
+#include "Getallen.h"
+#include "Staat.h"
+#include "Tekenvlak.h"
+#include "modAlgemeen_Hulp.h"
+#include "modHaalSchemadata.h"
+#include "modLocaties.h"
+#include "modLogos.h"
+#include "modZitDefaults.h"
+
+namespace {
+
+const QString kGbArial = QStringLiteral("Arial");
+const QString kGbSmal = QStringLiteral("Arial Narrow");
+constexpr double kGbDik = 0.5;   // the heavy lines under the heading band and above the foot
+constexpr double kGbDun = 0.2;
+
+// A pair number as it stands in a round text: two digits, or a blank and the digit.
+QString GbTweeTekens(int n) { return n >= 10 ? QString::number(n) : QStringLiteral(" ") + QString::number(n); }
+
+// The table whose entry holds pair `p2` ("NN" form) on the NS side (p2 + "-") or on the EW
+// side ("-" + p2); 0 when it is in neither.
+int GbTafelVan(const QString& e, const QString& p2, bool* nz) {
+    const qsizetype p = e.indexOf(p2 + u'-');
+    if (p >= 0) {
+        if (nz) *nz = true;
+        return 1 + static_cast<int>((p + 1 + 2) / 8);
+    }
+    const qsizetype q = e.indexOf(u'-' + p2);
+    if (q >= 0) {
+        if (nz) *nz = false;
+        return 1 + static_cast<int>((q + 1) / 8);
+    }
+    return 0;
+}
+
+// Text centred in card column c (from kolomX[c] to kolomX[c + 1]).
+void GbMidden(tlm::Tekenvlak& v, const modGidsbriefjes::KaartMaten& m, double x, int c, double y, const QString& t) {
+    const double b = v.tekstBreedte(t);
+    v.tekst(x + m.kolomX[c] + (m.kolomX[c + 1] - m.kolomX[c] - b) / 2, y, t);
+}
+
+QString GbSchemaNaam(const talmoro::Staat& st, int lijn) {
+    const int nr = static_cast<int>(tlm::Val(st.LijnTabel.waarde(lijn, 12)));
+    const QString kop = nr >= 0 && nr < st.SchemaIndex.size() ? st.SchemaIndex[nr] : QString();
+    const qsizetype i = kop.indexOf(QStringLiteral("##"));
+    return i < 0 ? QString() : kop.mid(i + 2);
+}
+
+}  // namespace
+
+std::vector<GidsLogo> LaadGidsLogos(const talmoro::Staat& st, const QStringList& records) {
+    std::vector<GidsLogo> uit;
+    for (const QString& rec : records) {
+        const auto r = modLogos::LeesLogoRecord(rec);
+        if (!r) continue;
+        const QString pad = modLogos::LogoAfbeeldingPad(st, r->naam);
+        if (pad.isEmpty()) continue;
+        QImage beeld(tlm::ZoekPad(pad));
+        if (beeld.isNull()) continue;
+        const double mmPerPixel = modLogos::kTwipsPerPixel / modLogos::TwipsPerMM;
+        const double f = std::clamp(r->schaal, 1, 100) / 100.0;
+        uit.push_back({beeld, r->links / modLogos::TwipsPerMM, r->boven / modLogos::TwipsPerMM,
+                       beeld.width() * mmPerPixel * f, beeld.height() * mmPerPixel * f});
+    }
+    return uit;
+}
+
+PaarRonde BepaalPaarRonde(const QString& rondeTekst, int paar, int stilzit, int spellenPerRonde, int lijnRondes) {
+    PaarRonde r;
+    const QString e = rondeTekst.mid(7);
+    r.tafel = GbTafelVan(e, GbTweeTekens(paar), &r.nz);
+    if (r.tafel == 0) return r;
+    r.gevonden = true;
+    const QString cel = e.mid((r.tafel - 1) * 8, 8);
+    r.tegen = static_cast<int>(tlm::Val((r.nz ? cel.mid(3, 2) : cel.left(2)).trimmed()));
+    const QChar g = cel.size() >= 7 ? cel[6] : QChar(u' ');
+    if (g == u'@' || g == u' ' || g < u'A' || g > u'Z') return r;  // no boards, nothing to borrow
+    const int groep = g.unicode() - 64;
+    const int eerste = spellenPerRonde * (groep - 1) + 1;
+    r.spellen = tlm::MetNullen(eerste, 2) + u'-' + tlm::MetNullen(eerste + spellenPerRonde - 1, 2);
+    QString kopie = e;
+    kopie[(r.tafel - 1) * 8 + 6] = u' ';
+    const qsizetype c = kopie.indexOf(g);
+    if (c >= 0) r.leentafel = 1 + static_cast<int>((c + 1) / 8);
+    const int stilzitTafel = stilzit > 0 ? GbTafelVan(kopie, GbTweeTekens(stilzit), nullptr) : 0;
+    if (r.leentafel > lijnRondes && r.leentafel == stilzitTafel) r.leentafel = 0;
+    return r;
+}
+
+void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::KaartOpties& o,
+                  const modGidsbriefjes::KaartMaten& m, int lijn, int paar, double x, double y,
+                  const std::vector<GidsLogo>& logos) {
+    const double W = m.tekstBreedte, K = m.kopHoogte, R = m.regelHoogte, V = m.voetHoogte;
+    const int rondes = modGidsbriefjes::LijnRondes(st, lijn);
+    const int n = std::max(0, rondes - (o.nietLaatsteRonde ? 1 : 0));
+    const double T = y + K, B = T + n * R;
+    const QString letter = st.LijnTabel.waarde(lijn, 2).trimmed().right(1);
+    const bool vorm = st.ScoreformulierModus == 1;
+    v.zetKleur(Qt::black);
+    v.zetLijndikte(kGbDun);
+
+    // 1-3. Head.
+    if (o.metKader) v.rechthoek(x, y, W, K);
+    v.zetLettertype({o.a5 ? kGbSmal : kGbArial, 12, true});
+    QString titel = QStringLiteral("Paar ") + letter + QString::number(paar);
+    if (o.spelerNamen) titel += QStringLiteral(":  ") + modZitDefaults::PaarNaam(st, lijn, paar);
+    v.tekst(x, y, titel);
+    v.zetLettertype({kGbSmal, 10});
+    if (o.zitnaam) {
+        const QString zit = o.a5 ? QStringLiteral("   ") + st.ZittingDatum
+                                 : modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel) + QStringLiteral("   ") + st.ZittingDatum;
+        v.tekst(x + W, y + 0.8, zit, tlm::Uitlijning::Rechts);
+    }
+    // 4-6. Heading band and column headings.
+    v.vulRechthoek(x, T - 4.4, W, 4.4, QColor(210, 210, 210));
+    v.lijn(x, y + 5.8, x + W, y + 5.8);
+    if (!o.a5) {
+        const double loc = v.tekstBreedte(QStringLiteral("Speellocatie:"));
+        if (o.schemanr) {
+            const QString schema = QStringLiteral("Schema: ") + GbSchemaNaam(st, lijn);
+            v.tekst(x + W - loc - 10 - v.tekstBreedte(schema), T - 4.4, schema);
+        }
+        v.tekst(x + W, T - 4.4, QStringLiteral("Speellocatie:"), tlm::Uitlijning::Rechts);
+    }
+    GbMidden(v, m, x, 1, T - 4.4, QStringLiteral("Ronde"));
+    GbMidden(v, m, x, 2, T - 4.4, QStringLiteral("Tafel"));
+    GbMidden(v, m, x, 3, T - 4.4, QStringLiteral("Tegenpaar"));
+    GbMidden(v, m, x, 4, T - 4.4, QStringLiteral("Spellen"));
+    if (o.leentafel) GbMidden(v, m, x, 5, T - 4.4, QStringLiteral("LeenTafel"));
+    v.tekst(x + m.kolomX[6], T - 4.4, QStringLiteral("Namen tegenstanders"));
+    v.zetLijndikte(kGbDik);
+    v.lijn(x, T, x + W, T);
+
+    // 8. Foot.
+    v.zetLijndikte(kGbDun);
+    if (o.metKader) v.rechthoek(x, B, W, V);
+    v.zetLijndikte(kGbDik);
+    v.lijn(x, B, x + W, B);
+    v.zetLijndikte(kGbDun);
+    v.zetLettertype({kGbSmal, 10});
+    const double voetY = B + (V - v.tekstHoogte()) / 2;
+    v.tekst(x + m.kolomX[1], voetY, QStringLiteral("Opm:"));
+    const QString opm = lijn < st.GBopmLijnTeksten.size() ? st.GBopmLijnTeksten[lijn] : QString();
+    if (!opm.trimmed().isEmpty()) {
+        v.zetVet(true);
+        v.tekst(x + m.kolomX[2], voetY, opm);
+        v.zetVet(false);
+    }
+    if (!o.a5 && o.clubnaam && !st.ClubNaam.trimmed().isEmpty())
+        v.tekst(x + W, voetY, st.ClubNaam, tlm::Uitlijning::Rechts);
+    if (o.a5 && o.zitnaam) {
+        const QString zit = modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel);
+        if (!zit.trimmed().isEmpty()) v.tekst(x + W, voetY, zit, tlm::Uitlijning::Rechts);
+    }
+
+    // 9-10. The rounds.
+    const int spr = static_cast<int>(tlm::Val(st.LijnTabel.waarde(lijn, 6)));
+    const int lijnRondes = static_cast<int>(tlm::Val(st.LijnTabel.waarde(lijn, 5)));
+    const int stilzit = static_cast<int>(tlm::Val(st.LijnTabel.waarde(lijn, 15)));
+    modHaalSchemadata::LeesSchemaRondes(st, lijn, static_cast<int>(tlm::Val(st.LijnTabel.waarde(lijn, 12))));
+    const int ctLijn = lijn < static_cast<int>(st.CTLijnVerwijzing.size()) ? st.CTLijnVerwijzing[static_cast<size_t>(lijn)] : 0;
+    const QString sleutel = letter + tlm::MetNullen(paar, 2);
+    for (int r = 1; r <= n; ++r) {
+        const QString tekst = r < st.SchemaRondes.size() ? st.SchemaRondes[r] : QString();
+        PaarRonde pr = BepaalPaarRonde(tekst, paar, stilzit, spr, lijnRondes);
+        if (vorm) st.GBLeentafels << sleutel + u'R' + tlm::MetNullen(r, 2) + tlm::MetNullen(pr.leentafel, 2);
+        const double rijTop = T + (r - 1) * R;
+        v.zetLettertype({kGbArial, 10});
+        const double ty = rijTop + (R - v.tekstHoogte()) / 2;
+        GbMidden(v, m, x, 1, ty, QString::number(r));
+        const QString bijzKop = sleutel + tlm::MetNullen(r, 2) + QStringLiteral("00");
+        if (pr.gevonden && stilzit > 0 && pr.tegen == stilzit && ctLijn == 0) {
+            v.tekst(x + m.kolomX[2], ty, QStringLiteral("- STILZIT -"));
+            if (vorm) st.GBRondeBijzonderheden << bijzKop + QStringLiteral("01- STILZIT -#");
+        } else if (pr.gevonden) {
+            const bool combi = stilzit > 0 && pr.tegen == stilzit && ctLijn != 0;
+            QString code;
+            QString namen;
+            QString label;
+            if (combi) {
+                const QString ct = ctLijn < st.CombiTafelLijnen.size() ? st.CombiTafelLijnen[ctLijn] : QString();
+                const QString eigen = QString(QChar(64 + lijn));
+                const QString d = ct.left(1) == eigen ? QStringLiteral("NZ") : ct.mid(1, 1) == eigen ? QStringLiteral("OW") : QString();
+                const QString ctLetter = st.LijnTabel.waarde(ctLijn, 2).trimmed().right(1);
+                label = QStringLiteral("CombiT-") + ctLetter + QStringLiteral("1-") + d;
+                v.zetLettertype({kGbSmal, 10});
+                v.tekst(x + m.kolomX[2] - 2, ty, label);
+                const auto spec = [&](int rij, int veld) {
+                    if (ctLijn < 0 || ctLijn >= static_cast<int>(st.CTspecsTabel.size())) return QString();
+                    return st.CTspecsTabel[static_cast<size_t>(ctLijn)].waarde(rij, veld).trimmed();
+                };
+                pr.spellen = tlm::MetNullen(static_cast<long long>(tlm::Val(spec(1, 9))), 2) + u'-' +
+                             tlm::MetNullen(static_cast<long long>(tlm::Val(spec(1, 10))), 2);
+                pr.leentafel = 0;
+                if (o.tegNamen && !d.isEmpty()) {
+                    const QString tl = d == u"NZ" ? spec(r, 4) : spec(r, 3);
+                    const QString tn = d == u"NZ" ? spec(r, 6) : spec(r, 5);
+                    code = tl + tn;
+                    const int tLijn = tl.isEmpty() ? 0 : tl[0].toUpper().unicode() - 64;
+                    namen = modZitDefaults::PaarNaam(st, tLijn, static_cast<int>(tlm::Val(tn)));
+                }
+            } else if (o.tegNamen) {
+                namen = modZitDefaults::PaarNaam(st, lijn, pr.tegen);
+            }
+            if (o.tegNamen) {
+                v.zetLettertype({o.a5 ? kGbSmal : kGbArial, 10});
+                v.tekst(x + m.kolomX[6], ty, namen);
+            }
+            v.zetLettertype({kGbSmal, 10});
+            if (combi) {
+                GbMidden(v, m, x, 3, ty, code);
+            } else {
+                GbMidden(v, m, x, 2, ty, QString::number(pr.tafel) + (pr.nz ? QStringLiteral("-NZ") : QStringLiteral("-OW")));
+                GbMidden(v, m, x, 3, ty, QString::number(pr.tegen));
+            }
+            GbMidden(v, m, x, 4, ty, pr.spellen);
+            if (o.leentafel && pr.leentafel > 0) GbMidden(v, m, x, 5, ty, QString::number(pr.leentafel));
+            if (o.locatie && !combi) {
+                const QString loc = modLocaties::LocatieRegel(st, letter.isEmpty() ? QChar(u' ') : letter[0], pr.tafel);
+                if (!loc.isEmpty()) v.tekst(x + m.kolomX[8], ty, loc, tlm::Uitlijning::Rechts);
+            }
+            if (vorm && combi) {
+                QString e = bijzKop + QStringLiteral("02") + label + u'#' + pr.spellen;
+                if (o.tegNamen) e += code.leftJustified(3, u' ').left(3) + namen;
+                st.GBRondeBijzonderheden << e;
+            }
+        }
+        v.zetLijndikte(kGbDun);
+        v.lijn(x, rijTop + R, x + m.kolomX[8], rijTop + R);
+    }
+
+    // 11. Frame round the rows, and the logos.
+    if (n < 1) return;
+    if (o.metKader) v.rechthoek(x, T, W, B - T);
+    if (vorm) return;
+    for (const GidsLogo& l : logos) v.afbeelding(l.x, l.y + y - m.margeBoven, l.breedte, l.hoogte, l.beeld);
+}
+
+void TekenKaarten(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::KaartOpties& o,
+                  const modGidsbriefjes::KaartMaten& m, const std::vector<modGidsbriefjes::KaartPlaats>& plaatsen,
+                  const std::vector<GidsLogo>& logos) {
+    int blad = 1;
+    v.zorgVoorPagina();
+    for (const auto& p : plaatsen) {
+        for (; blad < p.blad; ++blad) v.nieuwePagina();
+        TekenBriefje(v, st, o, m, p.lijn, p.paar, m.margeLinks, p.y, logos);
+    }
+}

@@ -1,0 +1,121 @@
+// The remark-text window on its real widgets.
+
+#include "frmGBLijnTxt.h"
+
+#include "Staat.h"
+#include "Tekst.h"
+#include "TestOmgeving.h"
+#include "modGidsbriefjes.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace frmgblijntxt_test {
+
+namespace {
+
+using talmoro::TestStaat;
+
+QStringList OpmRegels(const QString& pad) {
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("<ontbreekt>")};
+    return tlm::SplitsRegels(tlm::VanCp1252(f.readAll()));
+}
+
+// Five lines, the fourth a combination-table line: rows A, B, C and E.
+struct OpmStaat : TestStaat {
+    OpmStaat() {
+        st.ZittingenMap = pad(QStringLiteral("Zittingen"));
+        st.ActieveZitting = QStringLiteral("Avond");
+        QDir().mkpath(pad(QStringLiteral("Zittingen/Avond/GBopm")));
+        QDir().mkpath(pad(QStringLiteral("GBopmAlg")));
+        st.LijnTabel.maak(5, 15);
+        for (int l = 1; l <= 5; ++l) st.LijnTabel(l, 2) = QString(QChar(64 + l));
+        st.CombiTafelLijnen = QStringList{QString(), QString(), QString(), QString(), QStringLiteral("AB"), QString()};
+        st.GBopmTeksten = QStringList{QString(), QStringLiteral("Pauze na ronde 3"), QStringLiteral("Koffie")};
+        st.GBopmLijnTeksten[1] = QStringLiteral("eigen A");
+    }
+    QString opm() const { return pad(QStringLiteral("Zittingen/Avond/GBopm/GBopm.txt")); }
+    QString alg() const { return pad(QStringLiteral("GBopmAlg/GBopmAlg.txt")); }
+};
+
+TEST(OpmerkingVenster, KiesKopieerEnBewaar) {
+    OpmStaat t;
+    frmGBLijnTxt v(t.st, modGidsbriefjes::GidsLijnen(t.st));
+    EXPECT_EQ(QStringLiteral("Gidsbriefjes: teksten voor opmerkingen"), v.windowTitle());
+    EXPECT_EQ(QStringLiteral("Aanmaken/wijzigen van lijn-teksten voor zitting: Avond"), v.Frame2->title());
+    ASSERT_EQ(4u, v.lblL0.size());
+    EXPECT_EQ(QStringLiteral("Lijn E:"), v.lblL0[3]->text());
+    EXPECT_EQ(QStringLiteral("Koffie"), v.cmbVrijeteksten->currentText());  // sorted, first shown
+    EXPECT_FALSE(v.cmdKiesVT->isEnabled());
+
+    v.KiesLijn(2);
+    EXPECT_EQ(QStringLiteral("Breng deze tekst naar Lijn B"), v.cmdKiesVT->text());
+    v.cmbVrijeteksten->setCurrentIndex(1);
+    v.cmdKiesVT->click();
+    EXPECT_EQ(QStringLiteral("Pauze na ronde 3"), v.txt0[1]->text());
+    v.cmdKopieVerder->click();
+    EXPECT_EQ(QStringLiteral("Pauze na ronde 3"), v.txt0[3]->text());
+    EXPECT_EQ(QStringLiteral("eigen A"), v.txt0[0]->text());
+    v.cmdEinde->click();
+    EXPECT_EQ(QStringList({"OPMLIJN01=eigen A", "OPMLIJN02=Pauze na ronde 3", "OPMLIJN03=Pauze na ronde 3",
+                           "OPMLIJN05=Pauze na ronde 3"}),
+              OpmRegels(t.opm()));
+    EXPECT_EQ(QStringList({"VT=Koffie", "VT=Pauze na ronde 3"}), OpmRegels(t.alg()));
+}
+
+TEST(OpmerkingVenster, StandaardtekstenBewarenVerwijderen) {
+    OpmStaat t;
+    frmGBLijnTxt v(t.st, modGidsbriefjes::GidsLijnen(t.st));
+    v.cmbVrijeteksten->setEditText(QStringLiteral("Nieuw"));
+    v.cmdVerwVrijeTekst->click();  // not a chosen entry: the first one goes
+    ASSERT_EQ(1, v.cmbVrijeteksten->count());
+    EXPECT_EQ(QStringLiteral("Pauze na ronde 3"), v.cmbVrijeteksten->itemText(0));
+    v.cmbVrijeteksten->setEditText(QStringLiteral("Aan tafel 1 beginnen"));
+    v.cmdBewaren->click();
+    EXPECT_EQ(QStringLiteral("Aan tafel 1 beginnen"), v.cmbVrijeteksten->itemText(0));
+    v.cmdVerwVrijeTekst->click();
+    v.cmdVerwVrijeTekst->click();
+    EXPECT_EQ(0, v.cmbVrijeteksten->count());
+    v.cmdSchoon->click();
+    v.cmdEinde->click();
+    EXPECT_EQ(QStringList(), OpmRegels(t.opm()));
+    EXPECT_EQ(QStringList(), OpmRegels(t.alg()));
+}
+
+// Exactly 125 mm is accepted; one character more is removed with the warning.
+TEST(OpmerkingVenster, StandaardtekstNietBreder125mm) {
+    OpmStaat t;
+    frmGBLijnTxt v(t.st, modGidsbriefjes::GidsLijnen(t.st));
+    QString tekst;
+    while (v.TekstBreedteMM(tekst + u'x') <= frmGBLijnTxt::kMaxTekstBreedte) tekst += u'x';
+    t.env.meldingen.getoond.clear();
+    v.cmbVrijeteksten->setEditText(tekst);
+    EXPECT_TRUE(t.env.meldingen.getoond.empty());
+    v.cmbVrijeteksten->setEditText(tekst + u'x');
+    EXPECT_EQ(QStringList({"De tekst heeft de toegestane lengte bereikt!"}), t.env.meldingen.teksten());
+    EXPECT_EQ(tekst, v.cmbVrijeteksten->currentText());
+}
+
+// A remark file that could not be read whole is not rewritten from what was read.
+TEST(OpmerkingVenster, GedeeltelijkGelezenBestandBlijftStaan) {
+    OpmStaat t;
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.opm(), {"OPMLIJN01=a", "OPMLIJN99=fout", "OPMLIJN03=c"}));
+    EXPECT_FALSE(modGidsbriefjes::LeesGBopmVoorVenster(t.st));
+    EXPECT_TRUE(t.st.GBopmGedeeltelijk);
+    frmGBLijnTxt v(t.st, modGidsbriefjes::GidsLijnen(t.st));
+    EXPECT_TRUE(t.env.meldingen.teksten().back().contains(QStringLiteral("niet opgeslagen")));
+    v.txt0[0]->setText(QStringLiteral("anders"));
+    v.cmdEinde->click();
+    EXPECT_EQ(QStringList({"OPMLIJN01=a", "OPMLIJN99=fout", "OPMLIJN03=c"}), OpmRegels(t.opm()));
+}
+
+}  // namespace
+
+}  // namespace frmgblijntxt_test

@@ -1,0 +1,242 @@
+#include "modGidsbriefjes.h"
+
+#include "GidsbriefTekening.h"
+#include "Opnamevlak.h"
+#include "Staat.h"
+#include "TestOmgeving.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace modgidsbriefjes_test {
+
+namespace {
+
+using talmoro::TestStaat;
+using namespace modGidsbriefjes;
+
+// Lines of `paren` pairs and `rondes` rounds, every pair selected but the sit-out pair.
+void GbLijnen(TestStaat& t, const std::vector<std::pair<int, int>>& lijnen, int stilzit = 0) {
+    auto& st = t.st;
+    st.LijnTabel.maak(static_cast<int>(lijnen.size()), 15);
+    st.GBSelectie = talmoro::Tabel2<int>(static_cast<int>(lijnen.size()), 36);
+    for (size_t i = 0; i < lijnen.size(); ++i) {
+        const int l = static_cast<int>(i) + 1;
+        st.LijnTabel(l, 2) = QString(QChar(64 + l));
+        st.LijnTabel(l, 3) = QString::number(lijnen[i].first);
+        st.LijnTabel(l, 14) = QString::number(lijnen[i].second);
+        st.LijnTabel(l, 15) = QString::number(stilzit);
+        for (int p = 1; p <= lijnen[i].first; ++p) st.GBSelectie(l, p) = p == stilzit ? 0 : 1;
+    }
+}
+
+std::vector<double> Ys(const std::vector<KaartPlaats>& k, int blad) {
+    std::vector<double> ys;
+    for (const auto& p : k)
+        if (p.blad == blad) ys.push_back(std::round(p.y * 10) / 10);
+    return ys;
+}
+
+TEST(GidsKaartMaten, KolomX) {
+    struct Geval { bool a5, loc, leen; std::array<double, 8> x; };
+    const Geval gevallen[] = {{false, false, false, {0, 12, 26, 46, 58, 78, 128, 180}},
+                              {false, true, true, {0, 12, 26, 46, 56, 73, 123, 180}},
+                              {false, true, false, {0, 12, 26, 46, 56, 60, 110, 180}},
+                              {true, false, false, {0, 9, 19, 33, 46, 60, 110, 128}}};
+    for (const Geval& g : gevallen) {
+        KaartOpties o;
+        o.a5 = g.a5;
+        o.locatie = g.loc;
+        o.leentafel = g.leen;
+        const auto m = BepaalKaartMaten(o);
+        for (int k = 1; k <= 8; ++k) EXPECT_DOUBLE_EQ(g.x[static_cast<size_t>(k - 1)], m.kolomX[static_cast<size_t>(k)]) << k;
+        EXPECT_DOUBLE_EQ(g.a5 ? 10 : 15, m.margeLinks);
+    }
+    EXPECT_NEAR(47.4, BepaalKaartMaten({}).kaartHoogte(7), 1e-9);
+    EXPECT_NEAR(52.0, IndivKaartMaten(10).kaartHoogte(8), 1e-9);
+    EXPECT_NEAR(75.0, IndivKaartMaten(10).kaartHoogte(13), 1e-9);
+}
+
+TEST(GidsBladen, VijfKaartenPerBlad) {
+    TestStaat t;
+    GbLijnen(t, {{14, 7}});
+    KaartOpties o;
+    o.tussenruimte = 10;
+    auto k = PlaatsKaarten(t.st, {1}, BepaalKaartMaten(o), false, false);
+    ASSERT_EQ(14u, k.size());
+    EXPECT_EQ((std::vector<double>{8, 65.4, 122.8, 180.2, 237.6}), Ys(k, 1));
+    EXPECT_EQ(2, k[5].blad);
+    EXPECT_DOUBLE_EQ(8, k[5].y);
+    EXPECT_EQ(3, k.back().blad);
+    o.tussenruimte = 0;
+    k = PlaatsKaarten(t.st, {1}, BepaalKaartMaten(o), false, false);
+    EXPECT_EQ(5u, Ys(k, 1).size());
+    // The first sheet only.
+    EXPECT_EQ(5u, PlaatsKaarten(t.st, {1}, BepaalKaartMaten(o), false, true).size());
+}
+
+// A wide gap: the documented test alone would let cards run off the sheet.
+TEST(GidsBladen, GroteTussenruimteBlijftOpHetPapier) {
+    TestStaat t;
+    GbLijnen(t, {{14, 7}});
+    for (const double gap : {22.0, 40.0, 150.0}) {
+        KaartOpties o;
+        o.tussenruimte = gap;
+        const auto m = BepaalKaartMaten(o);
+        for (const auto& p : PlaatsKaarten(t.st, {1}, m, false, false))
+            EXPECT_LE(p.y + m.kaartHoogte(7), 297.0 + 1e-9) << gap;
+    }
+}
+
+TEST(GidsBladen, ElkeLijnOpEenNieuwBlad) {
+    TestStaat t;
+    GbLijnen(t, {{4, 3}, {4, 3}, {4, 3}});
+    for (int p = 1; p <= 4; ++p) t.st.GBSelectie(2, p) = 0;  // line B: nothing selected
+    const auto m = BepaalKaartMaten({});
+    auto k = PlaatsKaarten(t.st, {1, 2, 3}, m, true, false);
+    ASSERT_EQ(8u, k.size());
+    EXPECT_EQ(1, k[3].blad);
+    EXPECT_EQ(2, k[4].blad);  // line C, sheet 2; line B started none
+    EXPECT_EQ(3, k[4].lijn);
+    EXPECT_DOUBLE_EQ(8, k[4].y);
+    k = PlaatsKaarten(t.st, {1, 2, 3}, m, true, true);
+    EXPECT_EQ(4u, k.size());
+    EXPECT_EQ(8u, PlaatsKaarten(t.st, {1, 2, 3}, m, false, false).size());
+    EXPECT_EQ(2, PlaatsKaarten(t.st, {1, 2, 3}, m, false, false).back().blad);  // seven cards of 29 mm a sheet
+}
+
+TEST(GidsBladen, AantalTeDrukken) {
+    TestStaat t;
+    GbLijnen(t, {{14, 7}, {14, 7}}, 14);
+    EXPECT_EQ(26, AantalGeselecteerd(t.st));
+}
+
+TEST(GidsLijnen, CombinatietafelsNietInDeSelectie) {
+    TestStaat t;
+    GbLijnen(t, {{8, 7}, {8, 7}, {8, 7}});
+    t.st.CombiTafelLijnen = QStringList{QString(), QString(), QStringLiteral("AC"), QString()};
+    EXPECT_EQ((std::vector<int>{1, 3}), GidsLijnen(t.st));
+}
+
+// Reading a round: the pair's table and direction, its opponent, the boards and the table
+// that borrows the same boards.
+TEST(GidsRonde, PaarTafelSpellenEnLeentafel) {
+    struct Geval {
+        const char* ronde; int paar; int stilzit; int tafel; bool nz; int tegen; const char* spellen; int leen;
+    };
+    const Geval gevallen[] = {
+        {"01-01-| 8- 1:A| 2- 4:C| 3- 7:E| 5- 6:B", 1, 0, 1, false, 8, "01-03", 0},
+        {"01-01-| 8- 1:A| 2- 4:C| 3- 7:E| 5- 6:B", 5, 0, 4, true, 6, "04-06", 0},
+        // Pair 5 is never taken for 15 or 25.
+        {"01-01-|15-25:A| 3- 5:B", 5, 0, 2, false, 3, "04-06", 0},
+        // Group "@": no boards.
+        {"01-01-| 1- 2:@| 3- 4:@", 1, 0, 1, true, 2, "", 0},
+        // Two tables of one group borrow from each other; with three, the lowest other one.
+        {"01-01-| 1- 2:A| 3- 4:A| 5- 6:B", 3, 0, 2, true, 4, "01-03", 1},
+        {"01-01-| 1- 2:A| 3- 4:A| 5- 6:B", 1, 0, 1, true, 2, "01-03", 2},
+        {"01-01-| 1- 2:A| 3- 4:A| 5- 6:A", 5, 0, 3, true, 6, "01-03", 1},
+        {"01-01-| 1- 2:A| 3- 4:A| 5- 6:A", 1, 0, 1, true, 2, "01-03", 2},
+        // A borrowed table beyond the line's rounds at the sit-out pair's table is dropped.
+        {"01-01-| 1- 2:A| 3- 4:B| 5- 6:A", 1, 6, 1, true, 2, "01-03", 0},
+        // The pair is at no table.
+        {"01-01-| 1- 2:A", 7, 0, 0, true, 0, "", 0},
+    };
+    for (const Geval& g : gevallen) {
+        const auto r = BepaalPaarRonde(QString::fromLatin1(g.ronde), g.paar, g.stilzit, 3, 2);
+        EXPECT_EQ(g.tafel, r.tafel) << g.ronde << " " << g.paar;
+        EXPECT_EQ(g.tafel != 0, r.gevonden);
+        if (!r.gevonden) continue;
+        EXPECT_EQ(g.nz, r.nz) << g.ronde << " " << g.paar;
+        EXPECT_EQ(g.tegen, r.tegen) << g.ronde << " " << g.paar;
+        EXPECT_EQ(QString::fromLatin1(g.spellen), r.spellen) << g.ronde << " " << g.paar;
+        EXPECT_EQ(g.leen, r.leentafel) << g.ronde << " " << g.paar;
+    }
+}
+
+// One card of the demo session's line A (schema 108, 8 pairs, 7 rounds).
+struct GbKaartStaat : TestStaat {
+    GbKaartStaat() {
+        QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), pad(QStringLiteral("Schemas.txt")));
+        st.SchemaBestand = pad(QStringLiteral("Schemas.txt"));
+        st.LijnTabel.maak(1, 15);
+        const char* a[] = {"", "1", "A", "8", "21", "7", "3", "0", "", "", "", "0", "108", "4", "7", "0"};
+        for (int k = 1; k <= 15; ++k) st.LijnTabel(1, k) = QString::fromLatin1(a[k]);
+        st.SchemaIndex = QStringList(200);
+        st.SchemaIndex[108] = QStringLiteral("108##Howell_8_paren");
+        st.ZittingTitel = QStringLiteral("Demo dinsdag");
+        st.ZittingDatum = QStringLiteral("01-12-2026");
+        st.ClubNaam = QStringLiteral("Bridgeclub De Demo");
+        st.GBopmLijnTeksten[1] = QStringLiteral("Pauze na ronde 4");
+        st.TafelLocaties = QStringLiteral("A0101,A0201,A0302,A0402,");
+        st.LocatieTekst(1, 1) = QStringLiteral("Grote zaal");
+        st.LocatieTekst(2, 1) = QStringLiteral("Serre");
+    }
+};
+
+TEST(GidsKaart, PaarA1) {
+    GbKaartStaat t;
+    KaartOpties o;
+    o.zitnaam = o.clubnaam = o.schemanr = o.locatie = o.leentafel = true;
+    const auto m = BepaalKaartMaten(o);
+    tlm::Opnamevlak v;
+    TekenBriefje(v, t.st, o, m, 1, 1, 15, 8, {});
+    const auto* titel = v.zoekTekst(QStringLiteral("Paar A1"));
+    ASSERT_NE(nullptr, titel);
+    EXPECT_TRUE(titel->lettertype.vet);
+    EXPECT_NEAR(195, v.zoekTekst(QStringLiteral("Demo dinsdag   01-12-2026"))->rechts(), 0.01);
+    EXPECT_NEAR(195, v.zoekTekst(QStringLiteral("Speellocatie:"))->rechts(), 0.01);
+    EXPECT_NE(nullptr, v.zoekTekst(QStringLiteral("Schema: Howell_8_paren")));
+    EXPECT_NE(nullptr, v.zoekTekst(QStringLiteral("Pauze na ronde 4")));
+    EXPECT_NEAR(195, v.zoekTekst(QStringLiteral("Bridgeclub De Demo"))->rechts(), 0.01);
+    // Round 1: pair 1 sits OW at table 1 against 8, boards 01-03, in the big room.
+    EXPECT_NE(nullptr, v.zoekTekst(QStringLiteral("1-OW")));
+    EXPECT_NE(nullptr, v.zoekTekst(QStringLiteral("01-03")));
+    const auto zaal = v.zoekTeksten(QStringLiteral("Grote zaal"));
+    EXPECT_FALSE(zaal.empty());
+    for (const auto& z : zaal) EXPECT_NEAR(195, z.rechts(), 0.01);
+    EXPECT_NE(nullptr, v.zoekTekst(QStringLiteral("Serre")));  // round 4: table 4
+    EXPECT_EQ(nullptr, v.zoekTekst(QStringLiteral("- STILZIT -")));
+}
+
+TEST(GidsKaart, ScoreformulierModusVultDeLijsten) {
+    GbKaartStaat t;
+    t.st.LijnTabel(1, 3) = QStringLiteral("7");
+    t.st.LijnTabel(1, 15) = QStringLiteral("8");  // pair 8 is the sit-out
+    t.st.ScoreformulierModus = 1;
+    KaartOpties o;
+    tlm::Opnamevlak v;
+    TekenBriefje(v, t.st, o, BepaalKaartMaten(o), 1, 1, 15, 8, {});
+    ASSERT_EQ(7, t.st.GBLeentafels.size());
+    EXPECT_EQ(QStringLiteral("A01R0100"), t.st.GBLeentafels[0]);
+    EXPECT_EQ(QStringList{QStringLiteral("A010100" "01- STILZIT -#")}, t.st.GBRondeBijzonderheden);
+    EXPECT_NE(nullptr, v.zoekTekst(QStringLiteral("- STILZIT -")));
+}
+
+TEST(GidsKaart, LaatsteRondeNietEnLogo) {
+    GbKaartStaat t;
+    QDir().mkpath(t.pad(QStringLiteral("Logos/LogoAfb")));
+    QImage b(40, 20, QImage::Format_RGB32);
+    b.fill(Qt::blue);
+    b.save(t.pad(QStringLiteral("Logos/LogoAfb/Logo.bmp")), "BMP");
+    const auto logos = LaadGidsLogos(t.st, {QStringLiteral("Logo,50,567,1134,300,150"), QStringLiteral("Weg,50,0,0,1,1")});
+    ASSERT_EQ(1u, logos.size());
+    KaartOpties o;
+    o.nietLaatsteRonde = true;
+    tlm::Opnamevlak v;
+    TekenBriefje(v, t.st, o, BepaalKaartMaten(o), 1, 2, 15, 65.4, logos);
+    // Six rows: the foot follows the sixth row (65.4 + 10.2 + 6 x 4.6 = 103.2).
+    const auto* opm = v.zoekTekst(QStringLiteral("Opm:"));
+    ASSERT_NE(nullptr, opm);
+    EXPECT_GT(opm->y, 103.2);
+    EXPECT_LT(opm->y, 105.0);
+    const auto beelden = v.vanSoort(tlm::Opdrachtsoort::Afbeelding);
+    ASSERT_EQ(1u, beelden.size());
+    EXPECT_NEAR(10.0, beelden[0].x, 0.01);
+    EXPECT_NEAR(20.0 + 65.4 - 8, beelden[0].y, 0.01);
+    EXPECT_NEAR(40 * 15 / 56.7 / 2, beelden[0].breedte, 0.01);
+}
+
+}  // namespace
+
+}  // namespace modgidsbriefjes_test
