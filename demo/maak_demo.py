@@ -678,9 +678,14 @@ def backup_demo():
     tijd = 1796155200  # 2026-12-01 20:00 UTC
     os.utime(pad, (tijd, tijd))
 
+def demo_svreverse():
+    """The recovery dialog of an internet-scored session opens with the last names used."""
+    write(os.path.join(CLUB, "Scorevia", "Rev_Clubnaam.txt"), ["Demo", "Dinsdag 16-12"])
+
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
     seating_demo()
     demo_bws()
     backup_demo()
+    demo_svreverse()
