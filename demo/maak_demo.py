@@ -678,6 +678,11 @@ def backup_demo():
     tijd = 1796155200  # 2026-12-01 20:00 UTC
     os.utime(pad, (tijd, tijd))
 
+def demo_svreverse():
+    """The recovery dialog of an internet-scored session opens with the last names used."""
+    write(os.path.join(CLUB, "Scorevia", "Rev_Clubnaam.txt"), ["Demo", "Dinsdag 16-12"])
+
+
 def _logo_bmp(pad, breedte, hoogte):
     """The demo club's own logo: a dark blue field with a white band and four suit dots."""
     rij = (breedte * 3 + 3) & ~3
@@ -734,5 +739,7 @@ if __name__ == "__main__":
     main(*sys.argv[1:])
     seating_demo()
     demo_bws()
-    backup_demo()
+    demo_svreverse()
     gidsbriefjes_demo()
+    # Last: the backup holds the club as the steps above left it.
+    backup_demo()

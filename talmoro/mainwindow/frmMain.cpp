@@ -22,6 +22,8 @@
 #include "frmDiversen.h"
 #include "frmSbelangrijk.h"
 #include "diaScripts.h"
+#include "diaSvReverse.h"
+#include "Downloader.h"
 #include "mod1BerekenMPs.h"
 #include "modAlgemeen.h"
 #include "modAlgemeen_Spelers.h"
@@ -176,6 +178,13 @@ public:
         }
         if (naam == u"diaScripts") {
             diaScripts venster(m_st, m_f.printerkeuze(), &m_f);
+            venster.toonModaal = m_f.toonModaal;
+            m_f.toonModaal(venster);
+            return true;
+        }
+        if (naam == u"diaSvReverse") {
+            platform::CurlDownloader curl;
+            diaSvReverse venster(m_st, curl, m_f.printerkeuze(), &m_f);
             venster.toonModaal = m_f.toonModaal;
             m_f.toonModaal(venster);
             return true;
