@@ -1,6 +1,7 @@
 #include "frmGidsbriefjes.h"
 
 #include "Document.h"
+#include "GidsRuns.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Opnamevlak.h"
@@ -266,38 +267,15 @@ void frmGidsbriefjes::Toon(QDialog& d) {
 }
 
 void frmGidsbriefjes::cmdAfdPrinten_Click() {
-    const bool vorm = m_st.ScoreformulierModus == 1;
-    if (!vorm && !m_st.meldingen().vraagOKAnnuleren(QStringLiteral("U gaat ") +
-                                                    QString::number(modGidsbriefjes::AantalGeselecteerd(m_st)) +
-                                                    QStringLiteral(" gidsbriefjes afdrukken...")))
-        return;
     const auto o = Opties();
     const auto m = modGidsbriefjes::BepaalKaartMaten(o);
     const auto plaatsen = Kaarten(false);
-    if (vorm) {
-        tlm::Opnamevlak onzichtbaar;  // nothing of it is seen
-        TekenKaarten(onzichtbaar, m_st, o, m, plaatsen, {});
-        return;
-    }
     const auto logos = GekozenLogos();
-    tlm::StroomDocument doc(tlm::Paginaformaat::A4(), [&](tlm::Tekenvlak& v) { TekenKaarten(v, m_st, o, m, plaatsen, logos); });
-    m_st.LeesStatus = 0;
-    QPrinter printer;
-    tlm::Printopdracht opdracht;
-    opdracht.paginabereik = false;
-    opdracht.documentnaam = QStringLiteral("Gidsbriefjes");
-    const auto r = tlm::Print(doc, printer, m_printerkeuze, opdracht);
-    if (r.uitkomst == tlm::Printuitkomst::Geannuleerd) m_st.LeesStatus = 1;
-    else if (r.uitkomst == tlm::Printuitkomst::Mislukt) m_st.meldingen().waarschuwing(r.fout);
+    GidsPrintRun(m_st, m_printerkeuze, [&](tlm::Tekenvlak& v) { TekenKaarten(v, m_st, o, m, plaatsen, logos); });
 }
 
 void frmGidsbriefjes::cmdInvulbriefjes_Click() {
-    m_st.ScoreformulierModus = 1;
-    m_st.GBRondeBijzonderheden.clear();
-    m_st.GBLeentafels.clear();
-    cmdAfdPrinten_Click();
-    if (openInvulBriefjes) openInvulBriefjes();
-    m_st.ScoreformulierModus = 0;
+    GidsScoreformRun(m_st, [this] { cmdAfdPrinten_Click(); }, openInvulBriefjes);
 }
 
 void frmGidsbriefjes::cmdToon1e_Click() {
@@ -305,11 +283,7 @@ void frmGidsbriefjes::cmdToon1e_Click() {
     const auto m = modGidsbriefjes::BepaalKaartMaten(o);
     const auto plaatsen = Kaarten(true);
     const auto logos = GekozenLogos();
-    tlm::FunctieDocument doc(1, tlm::Paginaformaat::A4(), [&](tlm::Tekenvlak& v, int) {
-        TekenKaarten(v, m_st, o, m, plaatsen, logos);
-    });
-    frmToonGB view(doc, this);
-    Toon(view);
+    GidsToonEersteBlad([&](tlm::Tekenvlak& v) { TekenKaarten(v, m_st, o, m, plaatsen, logos); }, this, toonModaal);
 }
 
 void frmGidsbriefjes::cmdLogoMaken_Click() {

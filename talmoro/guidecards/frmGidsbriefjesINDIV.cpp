@@ -1,6 +1,7 @@
 #include "frmGidsbriefjesINDIV.h"
 
 #include "Document.h"
+#include "GidsRuns.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Opnamevlak.h"
@@ -136,47 +137,21 @@ std::vector<modGidsbriefjes::KaartPlaats> frmGidsbriefjesINDIV::Kaarten(bool eer
 }
 
 void frmGidsbriefjesINDIV::cmdAfdPrinten_Click() {
-    const bool vorm = m_st.ScoreformulierModus == 1;
-    if (!vorm && !m_st.meldingen().vraagOKAnnuleren(QStringLiteral("U gaat ") +
-                                                    QString::number(modGidsbriefjes::AantalGeselecteerd(m_st)) +
-                                                    QStringLiteral(" gidsbriefjes afdrukken...")))
-        return;
     const auto o = Opties();
     const auto m = modGidsbriefjes::IndivKaartMaten(cmbGBafstand->currentText().toDouble());
     const auto plaatsen = Kaarten(false);
-    if (vorm) {
-        tlm::Opnamevlak onzichtbaar;
-        modIndivGids::TekenIndivKaarten(onzichtbaar, m_st, o, m, plaatsen);
-        return;
-    }
-    tlm::StroomDocument doc(tlm::Paginaformaat::A4(),
-                            [&](tlm::Tekenvlak& v) { modIndivGids::TekenIndivKaarten(v, m_st, o, m, plaatsen); });
-    m_st.LeesStatus = 0;
-    QPrinter printer;
-    tlm::Printopdracht opdracht;
-    opdracht.documentnaam = QStringLiteral("Gidsbriefjes");
-    const auto r = tlm::Print(doc, printer, m_printerkeuze, opdracht);
-    if (r.uitkomst == tlm::Printuitkomst::Geannuleerd) m_st.LeesStatus = 1;
-    else if (r.uitkomst == tlm::Printuitkomst::Mislukt) m_st.meldingen().waarschuwing(r.fout);
+    GidsPrintRun(m_st, m_printerkeuze, [&](tlm::Tekenvlak& v) { modIndivGids::TekenIndivKaarten(v, m_st, o, m, plaatsen); });
 }
 
 void frmGidsbriefjesINDIV::cmdInvulbriefjes_Click() {
-    m_st.ScoreformulierModus = 1;
-    m_st.GBRondeBijzonderheden.clear();
-    m_st.GBLeentafels.clear();
-    cmdAfdPrinten_Click();
-    if (openInvulBriefjes) openInvulBriefjes();
-    m_st.ScoreformulierModus = 0;
+    GidsScoreformRun(m_st, [this] { cmdAfdPrinten_Click(); }, openInvulBriefjes);
 }
 
 void frmGidsbriefjesINDIV::cmdToon1e_Click() {
     const auto o = Opties();
     const auto m = modGidsbriefjes::IndivKaartMaten(cmbGBafstand->currentText().toDouble());
     const auto plaatsen = Kaarten(true);
-    tlm::FunctieDocument doc(1, tlm::Paginaformaat::A4(),
-                             [&](tlm::Tekenvlak& v, int) { modIndivGids::TekenIndivKaarten(v, m_st, o, m, plaatsen); });
-    frmToonGB view(doc, this);
-    Toon(view);
+    GidsToonEersteBlad([&](tlm::Tekenvlak& v) { modIndivGids::TekenIndivKaarten(v, m_st, o, m, plaatsen); }, this, toonModaal);
 }
 
 void frmGidsbriefjesINDIV::cmdGBonderhoud_Click() {

@@ -107,6 +107,7 @@ frmLocaties::frmLocaties(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, st
     // --- Right: a location number per table ---
     auto* fraRechts = new QGroupBox(QStringLiteral("Tafels op locatienummer"), this);
     fraRechts->setObjectName(QStringLiteral("fraRechts"));
+    fraRechts->setMinimumWidth(290);
     auto* rechts = new QVBoxLayout(fraRechts);
     auto* uitlegR = LocLabel(QStringLiteral("Geef het locatienummer voor elke tafel in de lijn."), fraRechts, false, 0, "blue");
     uitlegR->setWordWrap(true);

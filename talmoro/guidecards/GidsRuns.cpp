@@ -1,0 +1,47 @@
+#include "GidsRuns.h"
+
+#include "Document.h"
+#include "Melding.h"
+#include "Opnamevlak.h"
+#include "Printen.h"
+#include "Staat.h"
+#include "frmToonGB.h"
+#include "modGidsbriefjes.h"
+
+#include <QPrinter>
+
+void GidsPrintRun(talmoro::Staat& st, tlm::Printerkeuze& keuze, const GidsTekening& teken) {
+    if (st.ScoreformulierModus == 1) {
+        tlm::Opnamevlak onzichtbaar;  // nothing of it is seen
+        teken(onzichtbaar);
+        return;
+    }
+    if (!st.meldingen().vraagOKAnnuleren(QStringLiteral("U gaat ") + QString::number(modGidsbriefjes::AantalGeselecteerd(st)) +
+                                         QStringLiteral(" gidsbriefjes afdrukken...")))
+        return;
+    tlm::StroomDocument doc(tlm::Paginaformaat::A4(), [&](tlm::Tekenvlak& v) { teken(v); });
+    st.LeesStatus = 0;
+    QPrinter printer;
+    tlm::Printopdracht opdracht;
+    opdracht.documentnaam = QStringLiteral("Gidsbriefjes");
+    const auto r = tlm::Print(doc, printer, keuze, opdracht);
+    if (r.uitkomst == tlm::Printuitkomst::Geannuleerd) st.LeesStatus = 1;
+    else if (r.uitkomst == tlm::Printuitkomst::Mislukt) st.meldingen().waarschuwing(r.fout);
+}
+
+void GidsScoreformRun(talmoro::Staat& st, const std::function<void()>& printRun,
+                      const std::function<void()>& openInvulBriefjes) {
+    st.ScoreformulierModus = 1;
+    st.GBRondeBijzonderheden.clear();
+    st.GBLeentafels.clear();
+    printRun();
+    if (openInvulBriefjes) openInvulBriefjes();
+    st.ScoreformulierModus = 0;
+}
+
+void GidsToonEersteBlad(const GidsTekening& eersteBlad, QWidget* ouder, const std::function<void(QDialog&)>& toon) {
+    tlm::FunctieDocument doc(1, tlm::Paginaformaat::A4(), [&](tlm::Tekenvlak& v, int) { eersteBlad(v); });
+    frmToonGB view(doc, ouder);
+    if (toon) toon(view);
+    else view.exec();
+}

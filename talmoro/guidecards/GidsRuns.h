@@ -1,0 +1,29 @@
+#pragma once
+// The runs behind the buttons of both guide-card windows, over a drawing of all cards
+// (`teken` draws every selected card, sheet after sheet) or of the first sheet.
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+namespace talmoro {
+struct Staat;
+}
+namespace tlm {
+class Printerkeuze;
+class Tekenvlak;
+}  // namespace tlm
+
+using GidsTekening = std::function<void(tlm::Tekenvlak&)>;
+
+// "Print alle geselecteerde (groene) gidsbriefjes ...": asks "U gaat n gidsbriefjes
+// afdrukken...", shows the printer dialog (LeesStatus 1 when cancelled) and prints every
+// sheet. In score-form mode it asks nothing and draws the cards where nobody sees them, which
+// fills the score-form lists.
+void GidsPrintRun(talmoro::Staat& st, tlm::Printerkeuze& keuze, const GidsTekening& teken);
+// "Print persoonlijke SCORE-formulieren...": the silent run, then the score-form window.
+void GidsScoreformRun(talmoro::Staat& st, const std::function<void()>& printRun,
+                      const std::function<void()>& openInvulBriefjes);
+// "Toon 1e printblad": the first sheet in the view window, shown by `toon`.
+void GidsToonEersteBlad(const GidsTekening& eersteBlad, QWidget* ouder, const std::function<void(QDialog&)>& toon);
