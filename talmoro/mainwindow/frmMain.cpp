@@ -23,6 +23,7 @@
 #include "frmSbelangrijk.h"
 #include "diaScripts.h"
 #include "diaSvReverse.h"
+#include "frmMaakAllePDFs.h"
 #include "Downloader.h"
 #include "mod1BerekenMPs.h"
 #include "modAlgemeen.h"
@@ -180,6 +181,27 @@ public:
             m_f.toonModaal(venster);
             return true;
         }
+        if (naam == u"frmMaakAllePDFs") {
+            // Not modal: one window, owned by the main window.
+            if (!m_allePdfs) {
+                frmMaakAllePDFs::Hoofdvenster h;
+                h.spelverdeling = [this] { m_f.cmdSpelverdeling_Click(); };
+                h.akkoord = [this] { m_f.cmdOK_Click(); };
+                h.uitslagen = [this] { m_f.cmdUitslagen_Click(); };
+                h.compOverzicht = [this] { m_f.cmdCompOverz->click(); };
+                h.terug = [this] { m_f.cmdOKUitsl_Click(); };
+                h.sluit = [this](const QString& venster) { m_f.opener().sluit(venster); };
+                h.bronnen = [](QChar soort) -> std::unique_ptr<modPdfUitvoer::PdfBronnen> {
+                    if (soort == u'Z') return std::make_unique<modPdfUitvoer::UitslagBronnen>();
+                    return nullptr;
+                };
+                m_allePdfs = new frmMaakAllePDFs(m_st, m_f.printerkeuze(), std::move(h), &m_f);
+                m_allePdfs->setAttribute(Qt::WA_DeleteOnClose);
+            }
+            m_allePdfs->show();
+            m_allePdfs->raise();
+            return true;
+        }
         if (naam == u"diaSvReverse") {
             platform::CurlDownloader curl;
             diaSvReverse venster(m_st, curl, m_f.printerkeuze(), &m_f);
@@ -236,6 +258,7 @@ private:
     frmMain& m_f;
     Staat& m_st;
     QPointer<frmHelp> m_help[3];
+    QPointer<frmMaakAllePDFs> m_allePdfs;
 };
 
 // The result windows of the session result action.
