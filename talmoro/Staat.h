@@ -9,6 +9,7 @@
 #include "StaatContracten.h"
 #include "StaatCorrecties.h"
 #include "StaatHoofdvenster.h"
+#include "StaatMonitor.h"
 #include "StaatSchemas.h"
 #include "StaatScore.h"
 #include "StaatZitting.h"
@@ -28,7 +29,7 @@ struct Omgeving {
 };
 
 struct Staat : StaatAlgemeen, StaatZitting, StaatSchemas, StaatScore, StaatContracten, StaatHoofdvenster,
-               StaatCorrecties, StaatBridgemate, StaatCompetitie {
+               StaatCorrecties, StaatBridgemate, StaatCompetitie, StaatMonitor {
     explicit Staat(Omgeving& o) : omgeving(o) {}
     Staat(const Staat&) = delete;
     Staat& operator=(const Staat&) = delete;

@@ -30,6 +30,7 @@
 #include "modHoofdvenster.h"
 #include "modPdfUitvoer.h"
 #include "CorrectieVensters.h"
+#include "MonitorVensters.h"
 #include "diaBackuppen.h"
 #include "diaLogImport.h"
 #include "diaRankSpecs.h"
@@ -116,6 +117,7 @@ public:
     EigenOpener(frmMain& f, Staat& st) : Vensteropener(st.meldingen()), m_f(f), m_st(st) {}
     bool open(const QString& naam, Wijze wijze) override {
         if (OpenCorrectieVenster(m_st, naam, &m_f)) return true;
+        if (OpenMonitorVenster(m_f, m_st, naam)) return true;
         if (naam == u"frmContrIngWijz") {
             auto* venster = new frmContrIngWijz(m_st, &m_f);
             // The windows of the terminal link that the contract window uses.
@@ -214,6 +216,8 @@ public:
         }
         return Vensteropener::open(naam, wijze);
     }
+
+    void sluit(const QString& naam) override { SluitMonitorVenster(naam); }
 
 private:
     // A dialog that needs only the state, shown modally on the main window.
