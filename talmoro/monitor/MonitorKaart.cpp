@@ -9,6 +9,7 @@
 #include "modAlgemeen_Contracten.h"
 #include "modAlgemeen_Spellen.h"
 #include "modCTroutines.h"
+#include "modFQSthuis.h"
 #include "modMonitor.h"
 #include "modZitDefaults.h"
 
@@ -262,6 +263,7 @@ void TekenSpelverdeling(Staat& st, tlm::Tekenvlak& v, int lijn, int spel, double
     v.zetKleur(Qt::black);
     v.rechthoek(xd, yd, 80, 70);
     const double xc = xd + 35, yc = yd + 30;
+    modFQSthuis::TekenWindroos(v, xc, yc, 1);
     v.zetLettertype({QStringLiteral("Arial"), 12, true});
     v.tekst(xd + 2, yd + 2, QStringLiteral("Spel: ") + st.LijnTabel.waarde(lijn, 2) + QString::number(spel));
     v.zetLettertype({QStringLiteral("Arial"), 12});
@@ -313,6 +315,7 @@ void TekenSpelbeeld(Staat& st, tlm::Tekenvlak& v, int lijn, int spel) {
     kader(25, 35.5, 35, 37.3, gk.nz);
     kader(22.5, 25, 24.3, 35, gk.ow);
     kader(35.5, 25, 37.3, 35, gk.ow);
+    modFQSthuis::TekenWindroos(v, 25, 25, 1);
     const modMonitor::SpelverdelingVelden d = spel > 0 ? modMonitor::LeesSpelverdeling(st, lijn, spel)
                                                        : modMonitor::SpelverdelingVelden{};
     const struct {

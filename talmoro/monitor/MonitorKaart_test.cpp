@@ -62,6 +62,9 @@ TEST(MonitorKaart, GeprintMetSpelverdelingOnderDeTabel) {
     EXPECT_DOUBLE_EQ(65 + 50 + 4.2, oost->x);
     EXPECT_NE(nullptr, v.zoekTekst("Spel: A4"));
     EXPECT_NE(nullptr, v.zoekTekst("W / Allen"));
+    const tlm::Tekenopdracht* zuid = v.zoekTekst("Z");   // the compass box at (Xd + 35, Yd + 30)
+    ASSERT_NE(nullptr, zuid);
+    EXPECT_NEAR(65 + 35 + 5, (zuid->links + zuid->rechts()) / 2, 0.5);
     // Vulnerable both ways: two bars over the contract columns, four beside the compass.
     const auto rood = v.vanSoort(tlm::Opdrachtsoort::Vlak);
     EXPECT_EQ(6, std::count_if(rood.begin(), rood.end(), [](const auto& o) { return o.kleur == QColor(255, 0, 0); }));

@@ -1,7 +1,7 @@
 #pragma once
 // State of the live session monitor that other windows set or read: the flags with which
 // the contract and Bridgemate windows open it and it has the session result computed, and
-// the board, line and opener that the score card and the deal picture are given.
+// the opener of the score card with what it highlights.
 
 #include <QString>
 
@@ -13,13 +13,10 @@ enum class KaartOpener { Monitor, SnelOpzoeken, Onwaarschijnlijk };
 struct StaatMonitor {
     int MonitorUitgebreid = 0;         // 1 while the contract or Bridgemate window opens the monitor
     int UitslagStil = 0;               // 1: the session result opens none of its windows
-    int SpelInfoLijn = 0;              // line (1 = A) and board for the score card and deal picture
-    int SpelInfoSpel = 0;
-    int SpelverdelingVanMonitor = 0;   // 1: SpelInfoSpel is a position on a combination-table line
+    int SpelverdelingVanMonitor = 0;   // 1: the deal picture is given a position on a combination-table line
     QString ScorekaartOpen;            // "SCOREKAART" while a score card is open
     KaartOpener ScorekaartOpener = KaartOpener::Monitor;
-    int OnwaarschijnlijkGeopend = 0;   // 1: the card comes from the unlikely-contracts list
-    QString OnwNZpaar;                 // the pairs chosen there
+    QString OnwNZpaar;                 // the pairs chosen in the unlikely-contracts list
     QString OnwOWpaar;
     // The monitor's last click: line, round and table, and the cell's schema slot
     // ("05-12 C|07#03": NS pair, EW pair, board set, first board, boards per round).

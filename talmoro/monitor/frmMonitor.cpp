@@ -176,6 +176,9 @@ void frmMonitor::InitScherm() {
     cmbPrL = MonMaak<QComboBox>(Frame1, "cmbPrL", 2.1, 4.2, 17.2, 6);
     cmbPrL->setToolTip(QStringLiteral("Bij meer dan 9 tafels wordt A4-liggend geprint. (Max is 16 tafels)"));
     cmdPrinten = MonMaak<QPushButton>(Frame1, "cmdPrinten", 23.3, 4.2, 10.8, 6.6, QStringLiteral("Print"));
+    // The frames hold their controls in a smaller font, so that every caption fits.
+    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5})
+        for (QWidget* w : f->findChildren<QWidget*>()) w->setFont(QFont(QStringLiteral("Arial"), 7));
 
     P0 = MonMaak<QWidget>(this, "P0", 46, 9.5, 100, 100);
     P0->setAutoFillBackground(true);

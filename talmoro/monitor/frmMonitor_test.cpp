@@ -285,7 +285,7 @@ TEST(frmMonitor, DemoLiveOpHetScherm) {
     frmMonitor m(c.st, &c.printer, nullptr);
     m.show();
     const QImage beeld = m.grab().toImage();
-    const QImage raster = m.P1->grab().toImage();
+    const QImage raster = m.P0->grab().toImage();
     int groen = 0, rood = 0, violet = 0;
     for (int y = 0; y < raster.height(); y += 2)
         for (int x = 0; x < raster.width(); x += 2) {
