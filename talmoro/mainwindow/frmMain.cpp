@@ -33,6 +33,7 @@
 #include "modHoofdvenster.h"
 #include "modPdfUitvoer.h"
 #include "CorrectieVensters.h"
+#include "MonitorVensters.h"
 #include "GidsbriefVensters.h"
 #include "diaBackuppen.h"
 #include "diaLogImport.h"
@@ -120,6 +121,7 @@ public:
     EigenOpener(frmMain& f, Staat& st) : Vensteropener(st.meldingen()), m_f(f), m_st(st) {}
     bool open(const QString& naam, Wijze wijze) override {
         if (OpenCorrectieVenster(m_st, naam, &m_f)) return true;
+        if (OpenMonitorVenster(m_f, m_st, naam)) return true;
         if (OpenGidsbriefVenster(m_f, m_st, naam)) return true;
         if (naam == u"frmContrIngWijz") {
             auto* venster = new frmContrIngWijz(m_st, &m_f);
@@ -247,6 +249,8 @@ public:
         }
         return Vensteropener::open(naam, wijze);
     }
+
+    void sluit(const QString& naam) override { SluitMonitorVenster(naam); }
 
 private:
     // A dialog that needs only the state, shown modally on the main window.
