@@ -20,13 +20,6 @@ using namespace rosterix;
 
 namespace {
 
-void CtlSchrijf(const QString& pad, const QByteArray& inhoud) {
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
-
 QByteArray CtlXml(const QByteArray& leden) {
     return "<ReportableMembersList><Name>X</Name><Members>" + leden + "</Members></ReportableMembersList>";
 }
@@ -40,9 +33,9 @@ QByteArray CtlLid(const char* nr, const char* geslacht, const char* achter) {
 TEST(diaControleNBB, LijstVanDeGevinkteBestandenOrdenenEnPrinten) {
     TestStaat t;
     const QString leden = t.pad("Docs/NBB4-Leden");
-    CtlSchrijf(leden + "/Een 2026.xml", CtlXml(CtlLid("12", "Male", "Beer") + CtlLid("", "Female", "Aap")));
-    CtlSchrijf(leden + "/Twee.xml", CtlXml(CtlLid("12", "Male", "Beer") + CtlLid("7", "", "Cavia")));
-    CtlSchrijf(leden + "/Kapot.xml", "<ReportableMembersList><ReportableMember><LeagueId>");
+    ASSERT_TRUE(SchrijfTestBestand(leden + "/Een 2026.xml", CtlXml(CtlLid("12", "Male", "Beer") + CtlLid("", "Female", "Aap"))));
+    ASSERT_TRUE(SchrijfTestBestand(leden + "/Twee.xml", CtlXml(CtlLid("12", "Male", "Beer") + CtlLid("7", "", "Cavia"))));
+    ASSERT_TRUE(SchrijfTestBestand(leden + "/Kapot.xml", "<ReportableMembersList><ReportableMember><LeagueId>"));
     frmImportNBB imp(t.st, [](const QString&) { return std::unique_ptr<platform::AccessBron>(); });
     t.env.meldingen.gekozenBestanden = {leden + "/Twee.xml"};
     imp.cmdKiesExportMap->click();

@@ -1,6 +1,7 @@
 #include "frmKoppelNBBnr.h"
 
 #include "Melding.h"
+#include "Vensterdelen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,13 +25,6 @@ QLabel* KplLabel(QWidget* ouder, const char* naam, const QString& tekst = QStrin
     l->setObjectName(QString::fromLatin1(naam));
     l->setWordWrap(true);
     return l;
-}
-
-QPushButton* KplKnop(QWidget* ouder, const char* naam, const QString& tekst) {
-    auto* k = new QPushButton(tekst, ouder);
-    k->setObjectName(QString::fromLatin1(naam));
-    k->setAutoDefault(false);
-    return k;
 }
 
 }  // namespace
@@ -62,7 +56,7 @@ frmKoppelNBBnr::frmKoppelNBBnr(Staat& st, QWidget* ouder) : QDialog(ouder), m_st
     cmbC = new QComboBox(Frame4);
     cmbC->setObjectName(QStringLiteral("cmbC"));
     cmbC->setMinimumWidth(260);
-    cmdZoekNamen = KplKnop(Frame4, "cmdZoekNamen", QString());
+    cmdZoekNamen = tlm::Knop(QString(), QStringLiteral("cmdZoekNamen"), Frame4);
     cmdZoekNamen->setEnabled(false);
     Label3 = KplLabel(Frame4, "Label3");
     lstSpelers = new QListWidget(Frame4);
@@ -71,7 +65,7 @@ frmKoppelNBBnr::frmKoppelNBBnr(Staat& st, QWidget* ouder) : QDialog(ouder), m_st
     txtSpeler = new QLineEdit(Frame4);
     txtSpeler->setObjectName(QStringLiteral("txtSpeler"));
     txtSpeler->setReadOnly(true);
-    cmdKiesTLMspeler = KplKnop(Frame4, "cmdKiesTLMspeler", QStringLiteral("Kies speler uit TLM (Gr05)"));
+    cmdKiesTLMspeler = tlm::Knop(QStringLiteral("Kies speler uit TLM (Gr05)"), QStringLiteral("cmdKiesTLMspeler"), Frame4);
     auto* label5 = KplLabel(Frame4, "Label5",
                             QStringLiteral("Een speler moet vooraf in TLM (groep ") + groep +
                                 QStringLiteral(") bekend zijn anders kan hij hieronder niet gekozen worden."));
@@ -93,7 +87,7 @@ frmKoppelNBBnr::frmKoppelNBBnr(Staat& st, QWidget* ouder) : QDialog(ouder), m_st
                                             "beide, NBB en TLM (groep Gr05).")));
     auto* label7 = KplLabel(Frame4, "Label7", QStringLiteral("Elke speler moeten afzonderlijk verwerkt worden!"));
     label7->setStyleSheet(QStringLiteral("color: red"));
-    cmdStartKoppelen = KplKnop(Frame4, "cmdStartKoppelen", QStringLiteral("OK als dit identieke spelers zijn ..."));
+    cmdStartKoppelen = tlm::Knop(QStringLiteral("OK als dit identieke spelers zijn ..."), QStringLiteral("cmdStartKoppelen"), Frame4);
     cmdStartKoppelen->setEnabled(false);
     Label8 = KplLabel(Frame4, "Label8");
 
@@ -126,7 +120,7 @@ frmKoppelNBBnr::frmKoppelNBBnr(Staat& st, QWidget* ouder) : QDialog(ouder), m_st
     werk->addSpacing(16);
     werk->addLayout(rechts, 1);
 
-    cmdEinde = KplKnop(this, "cmdEinde", QStringLiteral("Einde"));
+    cmdEinde = tlm::Knop(QStringLiteral("Einde"), QStringLiteral("cmdEinde"), this);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Frame3);
     l->addWidget(Frame4, 1);

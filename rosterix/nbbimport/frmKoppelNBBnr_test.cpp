@@ -20,17 +20,6 @@ using namespace rosterix;
 
 namespace {
 
-void KpvSchrijf(const QString& pad, const QByteArray& inhoud) {
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
-QByteArray KpvLees(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 Rij KpvLid(const char* key, const char* voor, const char* achter, const char* nr) {
     Rij r;
     r[kKey] = key;
@@ -50,16 +39,16 @@ TEST(frmKoppelNBBnr, CompetitieSpelerOveralKoppelenEnLosseZitting) {
     t.st.CompsMap = t.pad("Comps");
     t.st.SpelerTabel = {KpvLid("100007", "Piet", "Zee", "77"), KpvLid("100008", "Kees", "Bos", "88")};
     const QString comp = t.pad("Comps/Najaar");
-    KpvSchrijf(comp + "/Compdata.txt", "\"Najaar\",\"01-09-2026\"\r\n");
+    ASSERT_TRUE(SchrijfTestBestand(comp + "/Compdata.txt", "\"Najaar\",\"01-09-2026\"\r\n"));
     for (int z = 1; z <= 3; ++z) {
         const QString m = comp + QStringLiteral("/Ronde-1/Zitting-%1").arg(z);
-        KpvSchrijf(m + "/Spelers.txt", "A01 100001 - Piet Zee\r\nA02 Piet Zeeman - 100004\r\n");
-        KpvSchrijf(m + QStringLiteral("/PercZit-%1.txt").arg(z),
-                   "\"" + QByteArray::number(z) + "\",\"1\",\"A1\",\"100001 - Piet Zee\",\"50,00\",\"21\",\"0\"\r\n");
+        ASSERT_TRUE(SchrijfTestBestand(m + "/Spelers.txt", "A01 100001 - Piet Zee\r\nA02 Piet Zeeman - 100004\r\n"));
+        ASSERT_TRUE(SchrijfTestBestand(m + QStringLiteral("/PercZit-%1.txt").arg(z),
+                   "\"" + QByteArray::number(z) + "\",\"1\",\"A1\",\"100001 - Piet Zee\",\"50,00\",\"21\",\"0\"\r\n"));
     }
-    KpvSchrijf(t.pad("Zittingen/Proef/Zitdata.txt"), "\"Proef\",\"Proef\",\"01-12-2026\"\r\n");
-    KpvSchrijf(t.pad("Zittingen/Proef/Spelers.txt"), "A01 Kees Bos - 100002\r\n");
-    KpvSchrijf(t.pad("Zittingen/Proef/PercZit.txt"), "\"1\",\"1\",\"A1\",\"Kees Bos - 100002\",\"50\",\"21\",\"0\"\r\n");
+    ASSERT_TRUE(SchrijfTestBestand(t.pad("Zittingen/Proef/Zitdata.txt"), "\"Proef\",\"Proef\",\"01-12-2026\"\r\n"));
+    ASSERT_TRUE(SchrijfTestBestand(t.pad("Zittingen/Proef/Spelers.txt"), "A01 Kees Bos - 100002\r\n"));
+    ASSERT_TRUE(SchrijfTestBestand(t.pad("Zittingen/Proef/PercZit.txt"), "\"1\",\"1\",\"A1\",\"Kees Bos - 100002\",\"50\",\"21\",\"0\"\r\n"));
 
     frmKoppelNBBnr w(t.st);
     EXPECT_EQ("Koppelen van zwevende NBB-spelers  aan TLM-ledenbestand", w.windowTitle());
@@ -101,9 +90,9 @@ TEST(frmKoppelNBBnr, CompetitieSpelerOveralKoppelenEnLosseZitting) {
     w.cmdStartKoppelen->click();
     EXPECT_EQ("Speler Piet Zee is in alle competitie-zittingen gekoppeld (6 keer)", t.env.meldingen.teksten().last());
     EXPECT_EQ(3, w.lstSpelers->count());
-    EXPECT_EQ("A01 100001 - 100007\r\nA02 Piet Zeeman - 100004\r\n", KpvLees(comp + "/Ronde-1/Zitting-2/Spelers.txt"));
+    EXPECT_EQ("A01 100001 - 100007\r\nA02 Piet Zeeman - 100004\r\n", LeesTestBestand(comp + "/Ronde-1/Zitting-2/Spelers.txt"));
     EXPECT_EQ("\"3\",\"1\",\"A1\",\"100001 - 100007\",\"50,00\",\"21\",\"0\"\r\n",
-              KpvLees(comp + "/Ronde-1/Zitting-3/PercZit-3.txt"));
+              LeesTestBestand(comp + "/Ronde-1/Zitting-3/PercZit-3.txt"));
     EXPECT_TRUE(w.txtSpeler->text().isEmpty());
 
     // The loose session.
@@ -120,7 +109,7 @@ TEST(frmKoppelNBBnr, CompetitieSpelerOveralKoppelenEnLosseZitting) {
     t.env.meldingen.antwoorden = {tlm::Antwoord::OK, tlm::Antwoord::OK};
     w.cmdStartKoppelen->click();
     EXPECT_EQ("Speler Kees Bos is gekoppeld.", t.env.meldingen.teksten().last());
-    EXPECT_EQ("A01 100008 - 100002\r\n", KpvLees(t.pad("Zittingen/Proef/Spelers.txt")));
+    EXPECT_EQ("A01 100008 - 100002\r\n", LeesTestBestand(t.pad("Zittingen/Proef/Spelers.txt")));
     EXPECT_EQ("Geen zwevende spelers gevonden", w.Label3->text());
 }
 

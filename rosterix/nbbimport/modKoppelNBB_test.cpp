@@ -14,16 +14,6 @@ namespace k = rosterix::modKoppelNBB;
 
 namespace {
 
-void KplSchrijf(const QString& pad, const QByteArray& inhoud) {
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
-QByteArray KplLees(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 QStringList KplTeksten(const std::vector<k::Vondst>& v) {
     QStringList t;
     for (const auto& x : v) t << x.Tekst();
@@ -70,27 +60,27 @@ TEST(modKoppelNBB, PaarKantenEnLabels) {
 TEST(modKoppelNBB, LosseZittingZoekenEnKoppelen) {
     QTemporaryDir d;
     const QString map = d.path() + "/Zittingen/Proef";
-    KplSchrijf(map + "/spelers.txt", "A01 100001 - 100002\r\n\r\nA02 Jan de Vries - 100004\r\nA03 100005 - Kees\r\n");
-    KplSchrijf(map + "/PercZit.txt",
+    ASSERT_TRUE(SchrijfTestBestand(map + "/spelers.txt", "A01 100001 - 100002\r\n\r\nA02 Jan de Vries - 100004\r\nA03 100005 - Kees\r\n"));
+    ASSERT_TRUE(SchrijfTestBestand(map + "/PercZit.txt",
                "\"1\",\"1\",\"A2\",\"Jan de Vries - 100004\",\"55,50\",\"21\",\"0\"\r\n"
-               "\"1\",\"2\",\"A1\",\"100001 - 100002\",\"50,00\",\"21\",\"0\"\r\n");
+               "\"1\",\"2\",\"A1\",\"100001 - 100002\",\"50,00\",\"21\",\"0\"\r\n"));
     const auto v = k::ZoekLosseZitting(map);
     EXPECT_EQ((QStringList{"als A02    Jan de Vries", "als A03    Kees", "als A2    Jan de Vries"}), KplTeksten(v));
 
     // A1 and A01 find the same pair in both files; the rest stays byte for byte.
     EXPECT_EQ(k::Aanpassing::Aangepast, k::PasSpelersbestandAan(k::SpelersPad(map), "A2", "Jan de Vries", "100009"));
     EXPECT_EQ(k::Aanpassing::Aangepast, k::PasPercentagebestandAan(k::PercZitPad(map, 0), "A02", "Jan de Vries", "100009"));
-    EXPECT_EQ("A01 100001 - 100002\r\nA02 100009 - 100004\r\nA03 100005 - Kees\r\n", KplLees(map + "/spelers.txt"));
+    EXPECT_EQ("A01 100001 - 100002\r\nA02 100009 - 100004\r\nA03 100005 - Kees\r\n", LeesTestBestand(map + "/spelers.txt"));
     EXPECT_EQ("\"1\",\"1\",\"A2\",\"100009 - 100004\",\"55,50\",\"21\",\"0\"\r\n"
               "\"1\",\"2\",\"A1\",\"100001 - 100002\",\"50,00\",\"21\",\"0\"\r\n",
-              KplLees(map + "/PercZit.txt"));
+              LeesTestBestand(map + "/PercZit.txt"));
     EXPECT_EQ((QStringList{"als A03    Kees"}), KplTeksten(k::ZoekLosseZitting(map)));
     // The second side; a missing file is no failure.
     EXPECT_EQ(k::Aanpassing::Aangepast, k::PasSpelersbestandAan(k::SpelersPad(map), "A3", "Kees", "100010"));
-    EXPECT_TRUE(KplLees(map + "/spelers.txt").contains("A03 100005 - 100010\r\n"));
+    EXPECT_TRUE(LeesTestBestand(map + "/spelers.txt").contains("A03 100005 - 100010\r\n"));
     EXPECT_EQ(k::Aanpassing::Ontbreekt, k::PasPercentagebestandAan(k::PercZitPad(d.path(), 0), "A3", "Kees", "100010"));
     // An individual session has no floating sides.
-    KplSchrijf(d.path() + "/Ind/Spelers.txt", "A01 100001\r\nA02 Jan\r\n");
+    ASSERT_TRUE(SchrijfTestBestand(d.path() + "/Ind/Spelers.txt", "A01 100001\r\nA02 Jan\r\n"));
     EXPECT_TRUE(k::ZoekLosseZitting(d.path() + "/Ind").empty());
 }
 
@@ -98,38 +88,38 @@ TEST(modKoppelNBB, KapotPercentagebestandBlijftZoalsHetWasEnWordtGenoemd) {
     QTemporaryDir d;
     const QString pad = d.path() + "/PercZit.txt";
     const QByteArray kapot = "\"1\",\"1\",\"A1\",\"Jan - 100002\",\"50\",\"21\",\"0\"\r\n\"1\",\"2\"\r\n";
-    KplSchrijf(pad, kapot);
+    ASSERT_TRUE(SchrijfTestBestand(pad, kapot));
     QStringList onleesbaar;
     const auto v = k::ZoekLosseZitting(d.path(), &onleesbaar);
     EXPECT_EQ(1u, v.size());  // what was read before the broken record stays
     EXPECT_EQ(QStringList{pad}, onleesbaar);
     EXPECT_EQ(k::Aanpassing::Mislukt, k::PasPercentagebestandAan(pad, "A1", "Jan", "100009"));
-    EXPECT_EQ(kapot, KplLees(pad));
+    EXPECT_EQ(kapot, LeesTestBestand(pad));
 }
 
 TEST(modKoppelNBB, OnleesbaarBestandBlijftZoalsHetWasEnWordtGenoemd) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     QTemporaryDir d;
     const QString pad = d.path() + "/Spelers.txt";
-    KplSchrijf(pad, "A01 Jan - 100002\r\n");
+    ASSERT_TRUE(SchrijfTestBestand(pad, "A01 Jan - 100002\r\n"));
     QFile::setPermissions(pad, QFileDevice::Permissions());
     QStringList onleesbaar;
     EXPECT_TRUE(k::ZoekLosseZitting(d.path(), &onleesbaar).empty());
     EXPECT_EQ(QStringList{pad}, onleesbaar);
     EXPECT_EQ(k::Aanpassing::Mislukt, k::PasSpelersbestandAan(pad, "A1", "Jan", "100009"));
     QFile::setPermissions(pad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ("A01 Jan - 100002\r\n", KplLees(pad));
+    EXPECT_EQ("A01 Jan - 100002\r\n", LeesTestBestand(pad));
 }
 
 TEST(modKoppelNBB, CompetitieZoektRonden1Tot16EnZittingen1Tot20) {
     QTemporaryDir d;
     const QString comp = d.path() + "/Comps/Najaar";
-    KplSchrijf(comp + "/Compdata.txt", "\"Najaar\"\r\n\"01-09-2026\"\r\n");
+    ASSERT_TRUE(SchrijfTestBestand(comp + "/Compdata.txt", "\"Najaar\"\r\n\"01-09-2026\"\r\n"));
     for (auto [r, z] : {std::pair{1, 1}, {1, 2}, {10, 20}, {17, 1}, {2, 21}}) {
         const QString m = k::CompZittingMap(comp, r, z);
-        KplSchrijf(m + "/Spelers.txt", "A01 Piet - 100002\r\nA02 Pieter - 100004\r\n");
-        KplSchrijf(m + QStringLiteral("/PercZit-%1.txt").arg(z),
-                   "\"" + QByteArray::number(z) + "\",\"1\",\"A1\",\"Piet - 100002\",\"50,00\",\"21\",\"0\"\r\n");
+        ASSERT_TRUE(SchrijfTestBestand(m + "/Spelers.txt", "A01 Piet - 100002\r\nA02 Pieter - 100004\r\n"));
+        ASSERT_TRUE(SchrijfTestBestand(m + QStringLiteral("/PercZit-%1.txt").arg(z),
+                   "\"" + QByteArray::number(z) + "\",\"1\",\"A1\",\"Piet - 100002\",\"50,00\",\"21\",\"0\"\r\n"));
     }
     const auto v = k::ZoekCompetitie(comp);
     // three sessions searched, Pieter only in the pairs files; round 10 sorts before round 2
@@ -152,7 +142,7 @@ TEST(modKoppelNBB, CompetitieZoektRonden1Tot16EnZittingen1Tot20) {
     const auto na = k::ZoekCompetitie(comp);
     ASSERT_EQ(3u, na.size());
     for (const auto& x : na) EXPECT_EQ("Pieter", x.id);
-    EXPECT_TRUE(KplLees(k::CompZittingMap(comp, 17, 1) + "/Spelers.txt").startsWith("A01 Piet - "));
+    EXPECT_TRUE(LeesTestBestand(k::CompZittingMap(comp, 17, 1) + "/Spelers.txt").startsWith("A01 Piet - "));
 
     const auto comps = k::Competities(d.path() + "/Comps");
     ASSERT_EQ(1u, comps.size());
@@ -161,9 +151,9 @@ TEST(modKoppelNBB, CompetitieZoektRonden1Tot16EnZittingen1Tot20) {
 
 TEST(modKoppelNBB, SessieLijstNieuwsteEerstEnLedenVanDeVerzamelgroep) {
     QTemporaryDir d;
-    KplSchrijf(d.path() + "/Z/Oud/Zitdata.txt", "\"Oud\",\"Oud\",\"01-12-2025\"\r\n");
-    KplSchrijf(d.path() + "/Z/Nieuw/Zitdata.txt", "\"Nieuw\",\"Nieuw\",\"02-01-2026\"\r\n");
-    KplSchrijf(d.path() + "/Z/Ook nieuw/Zitdata.txt", "\"Ook nieuw\",\"Ook nieuw\",\"02-01-2026\"\r\n");
+    ASSERT_TRUE(SchrijfTestBestand(d.path() + "/Z/Oud/Zitdata.txt", "\"Oud\",\"Oud\",\"01-12-2025\"\r\n"));
+    ASSERT_TRUE(SchrijfTestBestand(d.path() + "/Z/Nieuw/Zitdata.txt", "\"Nieuw\",\"Nieuw\",\"02-01-2026\"\r\n"));
+    ASSERT_TRUE(SchrijfTestBestand(d.path() + "/Z/Ook nieuw/Zitdata.txt", "\"Ook nieuw\",\"Ook nieuw\",\"02-01-2026\"\r\n"));
     QDir().mkpath(d.path() + "/Z/Leeg");
     QStringList namen;
     for (const auto& z : k::LosseZittingen(d.path() + "/Z")) namen << z.naam;
