@@ -36,6 +36,7 @@
 #include "diaTLMInstellingen.h"
 #include "dlgZittingOpzet.h"
 #include "frmCompetitie.h"
+#include "CompVensters.h"
 #include "frmHelpCtrBws.h"
 #include "frmHelp.h"
 #include "frmStepHelp.h"
@@ -116,6 +117,7 @@ public:
     EigenOpener(frmMain& f, Staat& st) : Vensteropener(st.meldingen()), m_f(f), m_st(st) {}
     bool open(const QString& naam, Wijze wijze) override {
         if (OpenCorrectieVenster(m_st, naam, &m_f)) return true;
+        if (OpenCompVenster(m_f, m_st, naam)) return true;
         if (naam == u"frmContrIngWijz") {
             auto* venster = new frmContrIngWijz(m_st, &m_f);
             // The windows of the terminal link that the contract window uses.
@@ -684,6 +686,8 @@ void frmMain::openVenster(const char* naam, bool modaal) {
 }
 
 void frmMain::toon(QDialog& d) { toonModaal(d); }
+
+frmMainUitslag::UitslagVensters& frmMain::uitslagVensters() { return *m_uitslagen; }
 
 void frmMain::zetVink(QCheckBox* c, bool aan, void (frmMain::*handler)()) {
     if (c->isChecked() == aan) return;

@@ -963,8 +963,6 @@ TEST(frmMainVensters, EigenOpenerMeldtVenstersVanLatereOnderdelen) {
         QPushButton* knop;
         const char* tekst;
     } gevallen[] = {
-        {f.cmdCompOverz,
-         "Het venster 'Competitie-overzicht en correcties' (frmCompWijz) is in deze versie nog niet beschikbaar."},
         {f.cmdSpeellocsOpgeven, "Het venster 'Speellocaties opgeven' (frmLocaties) is in deze versie nog niet beschikbaar."},
     };
     for (const Geval& g : gevallen) {

@@ -1,0 +1,39 @@
+#include "CompVensters.h"
+
+#include "Staat.h"
+#include "UitslagVensterHulp.h"
+#include "frmCompWijz.h"
+#include "frmMain.h"
+#include "frmMainUitslag.h"
+#include "modCompstand.h"
+
+#include <QPointer>
+
+bool OpenCompVenster(talmoro::frmMain& f, talmoro::Staat& st, const QString& naam) {
+    if (naam != u"frmCompWijz") return false;
+    // A rebuild under an open window would replace the grid it shows and later saves.
+    static QPointer<frmCompWijz> open;
+    if (open) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return true;
+    }
+    frmMainUitslag::cmdCompZitPercNaarBest_Click(st, f.uitslagVensters());
+    modCompstand::BouwCompOverzicht(st);
+    // A pair without players stops the overview (its message is shown): nothing to correct.
+    if (!st.CorrectieTabelVolledig) return true;
+    auto* venster = new frmCompWijz(st, f.printerkeuze(), &f);
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    venster->toonModaal = f.toonModaal;
+    venster->ToonRedactieTekst = [&f](const QString& tekst) { f.uitslagHulp().frmRedactieTXT(tekst); };
+    if (st.PDFauto == 1) {
+        venster->MaakStandPDFs();
+        venster->close();
+        return true;
+    }
+    open = venster;
+    venster->setWindowFlag(Qt::Window);
+    venster->show();
+    return true;
+}
