@@ -3,6 +3,7 @@
 
 #include "frmMain.h"
 #include "frmCompetitie.h"
+#include "frmCompWijz.h"
 
 #include "Bestanden.h"
 #include "Opstart.h"
@@ -547,6 +548,36 @@ TEST(frmMainCompetitie, AkkoordMaaktDeGekozenZittingActief) {
     f.cmdKiesZitting->click();
     EXPECT_TRUE(f.Frame1->isEnabled());
     EXPECT_FALSE(f.cmdContracten->isEnabled());
+}
+
+// "Competitie-overzicht en correcties": the round overview of the chosen competition
+// session in the correction window, not modal; a second click brings it forward.
+TEST(frmMainCompetitie, OverzichtEnCorrecties) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);
+    o.t.st.CompetitieModus = 1;
+    o.t.st.ActieveCompetitie = QStringLiteral("Demo_najaar");
+    o.naModaal = [](QDialog& d) {
+        if (auto* c = qobject_cast<frmCompetitie*>(&d)) {
+            c->cmdZ1_Click(3);
+            c->cmdAkkoord_Click();
+        }
+    };
+    f.cmdKiesZitting->click();
+    f.cmdUitslagen->click();
+    f.cmdCompOverz->setEnabled(true);
+    f.cmdCompOverz->click();
+    const auto vensters = f.findChildren<frmCompWijz*>();
+    ASSERT_EQ(vensters.size(), 1);
+    frmCompWijz* v = vensters.front();
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_FALSE(v->isModal());
+    EXPECT_EQ(v->grid().rijen, 16);
+    EXPECT_EQ(o.t.st.CorrectieTabel(8, 6), QStringLiteral("BUM"));  // the demo's saved marks
+    f.cmdCompOverz->click();
+    EXPECT_EQ(f.findChildren<frmCompWijz*>().size(), 1);
+    v->close();
 }
 
 TEST(frmMainUitslagen, FrequentiestatenTopintegraalTot99Paren) {
