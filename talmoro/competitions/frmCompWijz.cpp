@@ -495,19 +495,19 @@ void frmCompWijz::cmdPrCompStand_Click() {
 }
 
 namespace {
-int wijzLijnen(const talmoro::Staat& st) {
+// True with two lines or more; else the warning.
+bool wijzMeerLijnen(talmoro::Staat& st) {
     int n = 0;
     for (int i = 1; i <= st.LijnTabel.bovenRij(); ++i)
         if (!st.LijnTabel.waarde(i, 2).isEmpty() || tlm::Val(st.LijnTabel.waarde(i, 3)) > 0) ++n;
-    return n;
+    if (n >= 2) return true;
+    st.meldingen().waarschuwing(QStringLiteral("Prom/Degra niet mogelijk met slechts 1 lijn!"));
+    return false;
 }
 }  // namespace
 
 void frmCompWijz::cmdPromInstellen_Click() {
-    if (wijzLijnen(m_st) < 2) {
-        m_st.meldingen().waarschuwing(QStringLiteral("Prom/Degra niet mogelijk met slechts 1 lijn!"));
-        return;
-    }
+    if (!wijzMeerLijnen(m_st)) return;
     frmPromDegr venster(m_st, this);
     toonModaal(venster);
 }
@@ -518,10 +518,7 @@ void frmCompWijz::cmdPromUitvoeren_Click() {
             QStringLiteral("Het maximum aantal Competitieronden is bereikt, prom/degr is dus niet van toepassing."));
         return;
     }
-    if (wijzLijnen(m_st) < 2) {
-        m_st.meldingen().waarschuwing(QStringLiteral("Prom/Degra niet mogelijk met slechts 1 lijn!"));
-        return;
-    }
+    if (!wijzMeerLijnen(m_st)) return;
     frmPromUitv venster(m_st, this);
     toonModaal(venster);
 }

@@ -12,6 +12,8 @@
 #include "modCompstand.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -106,6 +108,11 @@ TEST(frmCompWijz, OpeningEnMinZit) {
     for (int i = 1; i <= 16; ++i) EXPECT_FALSE(t.st.CorrectieTabel(i, 7).isEmpty());
     EXPECT_TRUE(v.cmdPromUitvoeren->isEnabled());
     EXPECT_TRUE(v.cmdPromInstellen->isEnabled());
+    // A round of one line has no promotion.
+    t.st.LijnTabel.maak(1, 15);
+    t.st.LijnTabel(1, 2) = "A";
+    v.cmdPromInstellen_Click();
+    EXPECT_EQ(t.env.meldingen.teksten().last(), "Prom/Degra niet mogelijk met slechts 1 lijn!");
     // Choosing a minimum of 3 writes position 2.
     v.cmbMinZit->setCurrentIndex(2);
     f.close();
@@ -142,6 +149,30 @@ TEST(frmCompWijz, MarkeringenEnCorrectievak) {
     float na = 0;
     modCompstand::LeesCel(t.st.CorrectieTabel(rij, 8), &na);
     EXPECT_NEAR(na, s + 1.5f, 1e-3);
+    // Keys in the box: a sign only into the empty box of a correction; what does not make
+    // a number is dropped.
+    const auto typ = [&](const QString& c) {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, c);
+        QApplication::sendEvent(v.txtCorr, &e);
+    };
+    v.mnuCorr_Click(true);
+    v.txtCorr->clear();
+    typ("+");
+    typ("x");
+    EXPECT_EQ(v.txtCorr->text(), "");
+    typ("4");
+    typ(",");
+    typ("5");
+    EXPECT_EQ(v.txtCorr->text(), "4,5");
+    v.txtCorr->clear();
+    EXPECT_TRUE(v.txtCorr_LostFocus());
+    v.mnuCorr_Click(false);
+    v.txtCorr->clear();
+    typ("-");
+    typ("2");
+    EXPECT_EQ(v.txtCorr->text(), "-2");
+    v.txtCorr->setText("+1,5");
+    EXPECT_TRUE(v.txtCorr_LostFocus());
     // TNM replaces the correction, and again empties it: the score comes back.
     v.mnuTNM_Click();
     EXPECT_EQ(t.st.CorrectieTabel(rij, 10), "TNM");

@@ -17,14 +17,6 @@ namespace modCompGrid {
 
 namespace {
 
-QString gridGetal(float v, int decimalen, QChar dt) {
-    double d = v;
-    if (std::abs(d) < 0.5 * std::pow(10.0, -decimalen)) d = 0;
-    QString t = QString::number(d, 'f', decimalen);
-    t.replace(u'.', dt);
-    return t;
-}
-
 QString gridNaam(const Staat& st, const QString& sleutel) {
     QString s = sleutel;
     return modZitDefaults::SpelersNaarNamen(st, s);
@@ -60,10 +52,10 @@ Grid BouwGrid(const Staat& st, const Opties& o) {
             } else if (k == 5) {
                 c = u' ' + gridNaam(st, t(i, 4)) + QStringLiteral(" - ") + gridNaam(st, t(i, 5));
             } else if (k == 7) {
-                if (!w.isEmpty() && modCompstand::LeesCel(w, &v)) c = gridGetal(v, o.gemAfronden ? 2 : 5, dt);
+                if (!w.isEmpty() && modCompstand::LeesCel(w, &v)) c = tlm::FormatVast(v, o.gemAfronden ? 2 : 5, dt);
                 else c = w;
             } else if (k >= 8 && (k - 8) % 3 == 0) {
-                if (!w.isEmpty() && modCompstand::LeesCel(w, &v)) c = gridGetal(v, afr, dt);
+                if (!w.isEmpty() && modCompstand::LeesCel(w, &v)) c = tlm::FormatVast(v, afr, dt);
                 else c = w;
             } else {
                 c = w;

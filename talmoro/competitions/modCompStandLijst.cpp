@@ -25,13 +25,6 @@ constexpr double kStandTabel = kStandMarge + kStandTitel;  // 34.5
 constexpr int kStandZitPerPagina = 13;
 constexpr double kStandZitLinks = 111, kStandZitBreedte = 12;
 
-QString standGetal(double v, int decimalen, QChar dt) {
-    if (std::abs(v) < 0.5 * std::pow(10.0, -decimalen)) v = 0;  // no "-0,00"
-    QString t = QString::number(v, 'f', decimalen);
-    t.replace(u'.', dt);
-    return t;
-}
-
 QString standNaam(const Staat& st, const QString& sleutel) {
     QString s = sleutel;
     return modZitDefaults::SpelersNaarNamen(st, s);
@@ -96,7 +89,7 @@ StandLijst VulStandTabel(const Staat& st, int lijn, bool butler) {
             float score = 0;
             QString cel;
             if (modCompstand::LeesCel(t(i, modCompstand::ScoreKolom(s)), &score)) {
-                cel = standGetal(score, 2, l.decimaalTeken);
+                cel = tlm::FormatVast(score, 2, l.decimaalTeken);
                 const QString mark = t(i, modCompstand::MarkKolom(s)).trimmed();
                 if (!mark.isEmpty() && mark != QLatin1String("TNM")) cel += u'c';
             }
@@ -246,9 +239,9 @@ void TekenPagina(tlm::Tekenvlak& v, const StandLijst& l, const Opties& o, Doel d
         v.tekst(x0 + 11, y, rij.namen);
         v.zetLettertype({QStringLiteral("Arial"), 10, true});
         if (!rij.resultaat.isEmpty()) {
-            if (l.butler) v.tekst(x0 + 92, y, standGetal(rij.waarde, 2, l.decimaalTeken), tlm::Uitlijning::Rechts);
+            if (l.butler) v.tekst(x0 + 92, y, tlm::FormatVast(rij.waarde, 2, l.decimaalTeken), tlm::Uitlijning::Rechts);
             else
-                v.tekst(x0 + 89.5, y, standGetal(rij.waarde, o.vijfDecimalen ? 5 : 2, l.decimaalTeken) + QStringLiteral(" %"),
+                v.tekst(x0 + 89.5, y, tlm::FormatVast(rij.waarde, o.vijfDecimalen ? 5 : 2, l.decimaalTeken) + QStringLiteral(" %"),
                         tlm::Uitlijning::Midden);
         }
         v.zetLettertype({QStringLiteral("Arial Narrow"), 10});
@@ -260,7 +253,7 @@ void TekenPagina(tlm::Tekenvlak& v, const StandLijst& l, const Opties& o, Doel d
             if (l.butler) {
                 float sv = 0;
                 modCompstand::LeesCel(cel.endsWith(u'c') ? cel.chopped(1) : cel, &sv);
-                v.tekst(zx + 7, y, standGetal(sv, 2, l.decimaalTeken), tlm::Uitlijning::Rechts);
+                v.tekst(zx + 7, y, tlm::FormatVast(sv, 2, l.decimaalTeken), tlm::Uitlijning::Rechts);
             } else {
                 v.tekst(zx, y, cel);
             }
@@ -278,8 +271,8 @@ QString RedactieRegels(const StandLijst& l) {
     for (size_t k = 0; k < l.rijen.size(); ++k) {
         const StandRij& r = l.rijen[k];
         t += u' ' + l.rang.value(static_cast<int>(k)) + u' ' + r.namen;
-        if (l.butler) t += u' ' + standGetal(r.waarde, 2, l.decimaalTeken) + QStringLiteral(", ");
-        else t += u' ' + standGetal(r.waarde, 2, l.decimaalTeken) + QStringLiteral("%, ");
+        if (l.butler) t += u' ' + tlm::FormatVast(r.waarde, 2, l.decimaalTeken) + QStringLiteral(", ");
+        else t += u' ' + tlm::FormatVast(r.waarde, 2, l.decimaalTeken) + QStringLiteral("%, ");
     }
     return t;
 }
