@@ -994,7 +994,7 @@ TEST(frmMainVensters, EigenOpenerMeldtVenstersVanLatereOnderdelen) {
         QPushButton* knop;
         const char* tekst;
     } gevallen[] = {
-        {f.cmdSpeellocsOpgeven, "Het venster 'Speellocaties opgeven' (frmLocaties) is in deze versie nog niet beschikbaar."},
+        {f.cmdAlphaLijst, "Het venster 'Alpfabetische deelnemerslijst' (frmAlphalijst) is in deze versie nog niet beschikbaar."},
     };
     for (const Geval& g : gevallen) {
         g.knop->setEnabled(true);
