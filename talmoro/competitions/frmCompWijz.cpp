@@ -423,6 +423,17 @@ void frmCompWijz::ToonCorrectieVak() {
 bool frmCompWijz::txtCorr_LostFocus() {
     if (txtCorr->isHidden() || m_overnemen) return true;
     m_overnemen = true;
+    // A text that is no number (the "TNM" or "BUM" the box was opened on, a lone sign)
+    // leaves the cell as it was.
+    const QString ruw = txtCorr->text().trimmed();
+    const QString getal = ruw.startsWith(u'+') ? ruw.mid(1) : ruw;
+    float v = 0;
+    if (!ruw.isEmpty() && !modCompstand::LeesCel(getal, &v)) {
+        txtCorr->hide();
+        lblCorr->hide();
+        m_overnemen = false;
+        return true;
+    }
     const bool correctie = m_vervangModus == 0;
     const float basis =
         correctie ? modCompstand::CorrectieBasis(m_st, m_gekozenRegel, m_gekozenKolom, Gewogen(), MinZit()) : 0.0f;

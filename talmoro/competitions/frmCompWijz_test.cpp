@@ -173,6 +173,11 @@ TEST(frmCompWijz, MarkeringenEnCorrectievak) {
     EXPECT_EQ(v.txtCorr->text(), "-2");
     v.txtCorr->setText("+1,5");
     EXPECT_TRUE(v.txtCorr_LostFocus());
+    // A box left with a text that is no number changes nothing.
+    v.mnuCorr_Click(false);
+    v.txtCorr->setText("+");
+    EXPECT_TRUE(v.txtCorr_LostFocus());
+    EXPECT_EQ(t.st.CorrectieTabel(rij, 10), "+1,5");
     // TNM replaces the correction, and again empties it: the score comes back.
     v.mnuTNM_Click();
     EXPECT_EQ(t.st.CorrectieTabel(rij, 10), "TNM");
