@@ -213,6 +213,7 @@ def main(schema8="108", schema6="106"):
     demo_ranking()
     kampioen_competitie()
     demo_najaar()
+    demo_najaar_correcties()
     publiceer_demo()
 
     # A session rebuilt from the internet-scoring site: names in its pair file, not keys yet.
@@ -343,6 +344,27 @@ def demo_najaar():
             if z == 1:
                 write(os.path.join(zit, "HandCtr.txt"), contracten(NAJAAR_LIJNEN, schemas, 901))
     write(os.path.join(comp, "Ronde-1", "PromDegr.txt"), [" 2", " 2", "A0002B0200"])
+
+
+def demo_najaar_correcties():
+    """Marks of round 1 of Demo_najaar as the correction window keeps them: a correction
+    on session 2 of A05, session 1 of B07 not counted, A08 out of competition; and a
+    minimum of two session scores."""
+    keys = [l[0] for l in ALLE_LEDEN][:32]
+    zittingen = 3
+    kolommen = 3 * zittingen + 7
+    marks = {("A", 5, 13): "+1,5", ("B", 7, 10): "TNM", ("A", 8, 6): "BUM"}
+    regels = ["16,%d" % kolommen]
+    rij = 0
+    for letter, aantal, *_ in NAJAAR_LIJNEN:
+        for nr in range(1, aantal + 1):
+            cellen = [str(rij + 1), letter, "%02d" % nr, str(keys[2 * rij]), str(keys[2 * rij + 1])]
+            cellen += [marks.get((letter, nr, k), "") for k in range(6, kolommen + 1)]
+            regels.append(",".join('"%s"' % c for c in cellen))
+            rij += 1
+    ronde = os.path.join(CLUB, "Comps", NAJAAR, "Ronde-1")
+    write(os.path.join(ronde, "CompBums.txt"), regels)
+    write(os.path.join(ronde, "MinZit.txt"), [" 1"])
 
 
 def _bmp(pad, breedte, hoogte, kleur):

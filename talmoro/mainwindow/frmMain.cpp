@@ -24,6 +24,7 @@
 #include "diaScripts.h"
 #include "diaSvReverse.h"
 #include "frmMaakAllePDFs.h"
+#include "modCompStandLijst.h"
 #include "Downloader.h"
 #include "mod1BerekenMPs.h"
 #include "modAlgemeen.h"
@@ -41,6 +42,7 @@
 #include "diaTLMInstellingen.h"
 #include "dlgZittingOpzet.h"
 #include "frmCompetitie.h"
+#include "CompVensters.h"
 #include "frmHelpCtrBws.h"
 #include "frmHelp.h"
 #include "frmStepHelp.h"
@@ -122,6 +124,7 @@ public:
     bool open(const QString& naam, Wijze wijze) override {
         if (OpenCorrectieVenster(m_st, naam, &m_f)) return true;
         if (OpenMonitorVenster(m_f, m_st, naam)) return true;
+        if (OpenCompVenster(m_f, m_st, naam)) return true;
         if (OpenGidsbriefVenster(m_f, m_st, naam)) return true;
         if (naam == u"frmContrIngWijz") {
             auto* venster = new frmContrIngWijz(m_st, &m_f);
@@ -195,8 +198,12 @@ public:
                 h.compOverzicht = [this] { m_f.cmdCompOverz->click(); };
                 h.terug = [this] { m_f.cmdOKUitsl_Click(); };
                 h.sluit = [this](const QString& venster) { m_f.opener().sluit(venster); };
-                h.bronnen = [](QChar soort) -> std::unique_ptr<modPdfUitvoer::PdfBronnen> {
+                h.bronnen = [this](QChar soort) -> std::unique_ptr<modPdfUitvoer::PdfBronnen> {
                     if (soort == u'Z') return std::make_unique<modPdfUitvoer::UitslagBronnen>();
+                    // The standing the correction window has just built, in its default view.
+                    if (soort == u'E' && m_st.CorrectieTabelVolledig)
+                        return std::make_unique<modCompStandLijst::CompStandBronnen>(modCompStandLijst::Opties{},
+                                                                                    m_st.chkImpScores == 1);
                     return nullptr;
                 };
                 m_allePdfs = new frmMaakAllePDFs(m_st, m_f.printerkeuze(), std::move(h), &m_f);
@@ -250,7 +257,10 @@ public:
         return Vensteropener::open(naam, wijze);
     }
 
-    void sluit(const QString& naam) override { SluitMonitorVenster(naam); }
+    void sluit(const QString& naam) override {
+        SluitMonitorVenster(naam);
+        SluitCompVenster(naam);
+    }
 
 private:
     // A dialog that needs only the state, shown modally on the main window.
@@ -722,6 +732,8 @@ void frmMain::openVenster(const char* naam, bool modaal) {
 }
 
 void frmMain::toon(QDialog& d) { toonModaal(d); }
+
+frmMainUitslag::UitslagVensters& frmMain::uitslagVensters() { return *m_uitslagen; }
 
 void frmMain::zetVink(QCheckBox* c, bool aan, void (frmMain::*handler)()) {
     if (c->isChecked() == aan) return;
