@@ -29,6 +29,7 @@
 #include "modDeleteDir.h"
 #include "modHoofdvenster.h"
 #include "modPdfUitvoer.h"
+#include "BWSzittingVensters.h"
 #include "CorrectieVensters.h"
 #include "diaBackuppen.h"
 #include "diaLogImport.h"
@@ -116,6 +117,7 @@ public:
     EigenOpener(frmMain& f, Staat& st) : Vensteropener(st.meldingen()), m_f(f), m_st(st) {}
     bool open(const QString& naam, Wijze wijze) override {
         if (OpenCorrectieVenster(m_st, naam, &m_f)) return true;
+        if (OpenBWSzittingVenster(m_f, m_st, naam)) return true;
         if (naam == u"frmContrIngWijz") {
             auto* venster = new frmContrIngWijz(m_st, &m_f);
             // The windows of the terminal link that the contract window uses.
