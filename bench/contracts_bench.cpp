@@ -9,6 +9,9 @@
 #include "modCtrImport.h"
 #include "AccessBestand.h"
 #include "BwsBestand.h"
+#include "modBWSzitting.h"
+
+#include <QDir>
 
 
 #include <benchmark/benchmark.h>
@@ -97,5 +100,46 @@ void BM_BwsImport26Lijnen(benchmark::State& state) {
 BENCHMARK(BM_BwsImport26Lijnen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+
+// A whole session from a terminal database of 26 lines (7 tables, 7 rounds of 4 boards,
+// every seat named, 28 deals a line): read, built and written, replacing the session of the
+// previous run.
+namespace {
+
+QString BWSImportDatabase() {
+    QString t = "[Session] Name|Date|Time\nBench|2024-03-12 00:00:00|19:30\n[Section] id|missingpair\n";
+    for (int s = 1; s <= 26; ++s) t += QStringLiteral("%1|0\n").arg(s);
+    t += "[RoundData] Section|Table|Round|NSPair|EWPair|LowBoard|HighBoard|Custom_NSPair|Custom_EWPair\n";
+    for (int s = 1; s <= 26; ++s)
+        for (int r = 1; r <= 7; ++r)
+            for (int tf = 1; tf <= 7; ++tf) {
+                const int g = (tf + r - 2) % 7;
+                t += QStringLiteral("%1|%2|%3|%2|%4|%5|%6|%2|%4\n").arg(s).arg(tf).arg(r).arg(7 + (tf + r - 2) % 7 + 1).arg(4 * g + 1).arg(4 * g + 4);
+            }
+    t += "[PlayerNumbers] Section|Table|Direction|Number|Name\n";
+    for (int s = 1; s <= 26; ++s)
+        for (int tf = 1; tf <= 7; ++tf)
+            for (const char* d : {"N", "S", "E", "W"}) t += QStringLiteral("%1|%2|%3|%1%2%3|Speler %1-%2%3\n").arg(s).arg(tf).arg(d);
+    t += "[HandRecord] Section|Board|NorthSpades|NorthHearts|NorthDiamonds|NorthClubs\n";
+    for (int s = 1; s <= 26; ++s)
+        for (int b = 1; b <= 28; ++b) t += QStringLiteral("%1|%2|AKQ|JT9|876|5432\n").arg(s).arg(b);
+    return t;
+}
+
+}  // namespace
+
+void BM_BWSzittingImport26Lijnen(benchmark::State& state) {
+    talmoro::TestStaat ts;
+    ts.st.ZittingenMap = ts.pad("Zittingen");
+    QDir().mkpath(ts.st.ZittingenMap);
+    const QString bws = ts.pad("Bench.bws");
+    platform::MaakSqliteBestand(bws, BWSImportDatabase());
+    for (auto _ : state) {
+        const auto u = modBWSzitting::HaalBWSzittingOp(ts.st, bws, modBWSzitting::ImportKeuze{});
+        if (!u.klaar) state.SkipWithError("import failed");
+    }
+}
+BENCHMARK(BM_BWSzittingImport26Lijnen)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

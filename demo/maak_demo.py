@@ -590,7 +590,8 @@ def demo_bws():
     """A terminal database as the federation program leaves it (SQLite, the tables and
     columns the imports read): lines A and B of three tables with seven pairs each, pair 7
     of both at a combination table (section 3), players of the Gr05- members by federation
-    number, the deals and the results the terminals received."""
+    number, the deals and the results the terminals received. As in the newer federation
+    program's databases, the custom pair columns hold the pair numbers too."""
     import random
     import sqlite3
     map_ = os.path.join(CLUB, "Documenten", "NBB-Rekenprogramma", "BWSdata")
@@ -611,22 +612,31 @@ def demo_bws():
         for r in range(1, 4):
             for t in range(1, 4):
                 g = (t - r) % 3
-                rondes.append((sectie, t, r, t, 4 + (t + r - 2) % 3, 2 * g + 1, 2 * g + 2, 0, 0))
+                ew = 4 + (t + r - 2) % 3
+                rondes.append((sectie, t, r, t, ew, 2 * g + 1, 2 * g + 2, t, ew))
     for r in range(1, 4):   # the combination table: pair 7 of A against pair 7 of B
-        rondes.append((3, 1, r, 7, 14, 2 * ((1 - r) % 3) + 1, 2 * ((1 - r) % 3) + 2, 0, 0))
+        rondes.append((3, 1, r, 7, 14, 2 * ((1 - r) % 3) + 1, 2 * ((1 - r) % 3) + 2, 7, 14))
     c.executemany("INSERT INTO RoundData VALUES (?,?,?,?,?,?,?,?,?)", rondes)
     c.execute("CREATE TABLE PlayerNumbers (Section INTEGER, [Table] INTEGER, Direction TEXT, Number TEXT, Name TEXT)")
     leden = [(NBB[k][1], "%s %s%s" % (v, (t + " ") if t else "", a)) for k, _, v, t, a, _ in NBB_LEDEN if NBB[k][1]]
-    gasten = [("", "Gast Een"), ("", "Gast Twee"), ("3300001", "Piet Gastspeler"), ("3300002", "Riet Gastspeler")]
+    # Guests carry numbers of their own (a session with a combination table needs one for
+    # every player); two are no member of the club.
+    gasten = [("1", "Gast Een"), ("2", "Gast Twee"), ("3300001", "Piet Gastspeler"), ("3300002", "Riet Gastspeler")]
     spelers = leden + gasten
     rijen = []
     i = 0
-    for sectie in (1, 2, 3):
-        for t in range(1, 4 if sectie < 3 else 2):
+    for sectie in (1, 2):
+        for t in range(1, 4):
             for d in "NSEW":
                 nummer, naam = spelers[i % len(spelers)]
                 rijen.append((sectie, t, d, nummer, naam))
                 i += 1
+    # The combination table: its four seats carry no number, only the names of the players
+    # of pair 7 of line A (North-South) and of line B (East-West), who have their own rows
+    # in their lines.
+    ct = [("3300011", "Kees Combi"), ("3300012", "Karin Combi"), ("3300013", "Bert Combi"), ("3300014", "Bea Combi")]
+    rijen += [(1, 4, "N") + ct[0], (1, 4, "S") + ct[1], (2, 4, "E") + ct[2], (2, 4, "W") + ct[3]]
+    rijen += [(3, 1, d, "", naam) for d, (_, naam) in zip("NSEW", ct)]
     c.executemany("INSERT INTO PlayerNumbers VALUES (?,?,?,?,?)", rijen)
     kolommen = ["%s%s" % (h, k) for h in ("North", "East", "South", "West") for k in ("Spades", "Hearts", "Diamonds", "Clubs")]
     c.execute("CREATE TABLE HandRecord (Section INTEGER, Board INTEGER, %s)" % ", ".join(k + " TEXT" for k in kolommen))

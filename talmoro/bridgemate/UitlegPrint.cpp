@@ -7,12 +7,12 @@
 
 namespace talmoro {
 
-std::unique_ptr<tlm::Document> UitlegDocument(const QString& tekst) {
+std::unique_ptr<tlm::Document> UitlegDocument(const QString& tekst, int grootte) {
     QString t = tekst;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QStringList regels = t.split(u'\n');
-    return std::make_unique<tlm::StroomDocument>(tlm::Paginaformaat::A4(), [regels](tlm::Tekenvlak& v) {
-        v.zetLettertype({QStringLiteral("Arial"), 10});
+    return std::make_unique<tlm::StroomDocument>(tlm::Paginaformaat::A4(), [regels, grootte](tlm::Tekenvlak& v) {
+        v.zetLettertype({QStringLiteral("Arial"), static_cast<double>(grootte)});
         const tlm::Paginaformaat f = tlm::Paginaformaat::A4();
         const double links = 20.0, breedte = f.breedte - 40.0, onder = f.hoogte - 20.0;
         const double h = v.tekstHoogte();
@@ -20,7 +20,7 @@ std::unique_ptr<tlm::Document> UitlegDocument(const QString& tekst) {
         auto schrijf = [&](const QString& s) {
             if (y + h > onder) {
                 v.nieuwePagina();
-                v.zetLettertype({QStringLiteral("Arial"), 10});
+                v.zetLettertype({QStringLiteral("Arial"), static_cast<double>(grootte)});
                 y = 20.0;
             }
             v.tekst(links, y, s);

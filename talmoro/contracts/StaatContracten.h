@@ -10,6 +10,16 @@ namespace talmoro {
 struct StaatContracten {
     modLeesCtrTbvWijz::CtrWTabelT CtrWTabel;
     int ActieveCtrLijn = 0;   // line number 1..26 shown in the contract window; 0 at start
+
+    // The session import from a terminal database: the folder and file name of the chosen
+    // database, the session name the last import read (handed back on "Terug"), whether
+    // the chosen database is of the newer federation program (or Bridge-It 5), and whether
+    // the team choice was used. They keep their values for the program's run.
+    QString BWSmap;
+    QString BWSbestandsnaam;
+    QString BWSzitNaam;
+    int CustomParen = 0;
+    int VTkeuze = 0;
 };
 
 }  // namespace talmoro

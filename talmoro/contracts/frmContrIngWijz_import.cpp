@@ -4,6 +4,7 @@
 #include "frmContrIngWijz.h"
 
 #include "Melding.h"
+#include "frmBWSzitting.h"
 #include "Processen.h"
 #include "Staat.h"
 #include "Vensteropener.h"
@@ -28,9 +29,12 @@ void frmContrIngWijz::MaakImportKoppelingen() {
     const auto nietBeschikbaar = [this](const char* naam) {
         m_st.meldingen().informatie(talmoro::Vensteropener::NietBeschikbaar(QString::fromLatin1(naam)));
     };
-    KiesBWSbestand = [nietBeschikbaar] {
-        nietBeschikbaar("dlgBWSimport");
-        return QString();
+    // The session-import window in contract mode chooses the database (and may fetch its
+    // deals for the active session); the chosen path comes back in BWSbestand.
+    KiesBWSbestand = [this] {
+        talmoro::frmBWSzitting venster(m_st, true, this);
+        venster.exec();
+        return m_st.BWSbestand;
     };
     KiesLogLijnen = [nietBeschikbaar](const QString&, const QString&) {
         nietBeschikbaar("diaLogImport");

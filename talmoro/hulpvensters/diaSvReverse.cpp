@@ -1,5 +1,7 @@
 #include "diaSvReverse.h"
 
+#include "Melding.h"
+
 #include "Downloader.h"
 #include "Hulpvenster.h"
 #include "Melding.h"

@@ -33,6 +33,7 @@
 #include "modDeleteDir.h"
 #include "modHoofdvenster.h"
 #include "modPdfUitvoer.h"
+#include "BWSzittingVensters.h"
 #include "CorrectieVensters.h"
 #include "MonitorVensters.h"
 #include "GidsbriefVensters.h"
@@ -125,6 +126,7 @@ public:
         if (OpenCorrectieVenster(m_st, naam, &m_f)) return true;
         if (OpenMonitorVenster(m_f, m_st, naam)) return true;
         if (OpenCompVenster(m_f, m_st, naam)) return true;
+        if (OpenBWSzittingVenster(m_f, m_st, naam)) return true;
         if (OpenGidsbriefVenster(m_f, m_st, naam)) return true;
         if (naam == u"frmContrIngWijz") {
             auto* venster = new frmContrIngWijz(m_st, &m_f);

@@ -1,0 +1,137 @@
+#include "modNBB4ZitIndeling.h"
+
+#include "Bestanden.h"
+#include "Melding.h"
+#include "TestOmgeving.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace modnbb4zitindeling_test {
+
+using namespace modNBB4ZitIndeling;
+
+QByteArray Lees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(Nbbcr, SchemaNamenTabel) {
+    const QStringList t = VulSchemaNamen();
+    ASSERT_EQ(72, t.size());
+    QList<int> leeg;
+    for (int i = 0; i < t.size(); ++i)
+        if (t[i].isEmpty()) leeg << i;
+    EXPECT_EQ((QList<int>{0, 9, 10, 17, 20, 30, 40, 46, 47, 48, 49, 50, 58, 59, 71}), leeg);
+    EXPECT_EQ(57, t.size() - leeg.size());
+    EXPECT_EQ("OnvMitchell-16p,Mitchell,Onvolledig,Onvolledig Mitchell 8+8", t[12]);
+    EXPECT_EQ("HervDoorw_14p,Import,HervDoorw,HervDoorw-14p", t[42]);
+    EXPECT_EQ("MultiTeam_7r,Import,Import,Team_24p_7r", t[39]);
+}
+
+TEST(Nbbcr, MovementIds) {
+    const QStringList t = VulSchemaNamen();
+    const std::vector<std::pair<QString, QString>> gevallen{
+        {"00000108P08R07T04G07##Howell_8", "Howell-Enkel-8-4-7-7-Howell 8"},
+        {"00000106P12R06T06G06##Multiplex_93", "Multiplex-Multiplex 1993-12-6-6-6-mpx NBB '93"},
+        {"00000201P10R06T05G06##MultiTeam_10", "Import-Import-10-5-6-6-Team_10p_6r"},
+        {"00000202P14R06T07G06##MultiHAH-6r", "HAH-6-ronden gedraaid-14-7-6-6-HAH-6r-14p"},
+        {"00000203P16R07T08G07##corona-16pa", "Scheveningen-Aarzelend-16-8-7-7-Corona Plus"},
+        {"00000204P16R07T08G07##Eigen schema", ""},
+    };
+    for (const auto& [kop, id] : gevallen) EXPECT_EQ(id, MovementId(t, kop)) << kop.toStdString();
+}
+
+TEST(Nbbcr, XmlTekst) {
+    EXPECT_EQ("Jan &amp; Piet &lt;x&gt; Ren&#233;e", XmlTekst(QStringLiteral("Jan & Piet <x> Ren\u00e9e")));
+}
+
+struct NbbcrZitting {
+    talmoro::TestStaat t;
+    NbbcrZitting() {
+        auto& st = t.st;
+        st.ActieveZitting = QStringLiteral("Club & co");
+        st.ZittingDatum = "05-03-2024";
+        st.ZittingenMap = t.pad("Zittingen");
+        st.DocumentenMap = t.pad("Documenten");
+        QDir().mkpath(st.ZittingenMap + "/Club & co");
+        st.LijnTabel.maak(2, 15);
+        st.LijnTabel(1, 6) = "2";
+        st.LijnTabel(1, 12) = "108";
+        st.LijnTabel(2, 6) = "3";
+        st.LijnTabel(2, 7) = "1";
+        st.LijnTabel(2, 11) = "1";
+        st.LijnTabel(2, 12) = "4";
+        st.SchemaIndex = QStringList(200);
+        st.SchemaIndex[108] = "00000108P04R03T02G03##Howell_4";
+        st.SchemaIndex[4] = "00000004P04R03T02G03##Howell_4";
+        for (int k : {100001, 100002, 100003, 100004, 100005})
+            st.SpelerKenmerken.zetRij(k, {QString(), QString::number(k), "Gr05", "M", "A", QString::number(k + 2000000)});
+    }
+    void spelers(const QStringList& regels) {
+        tlm::SchrijfRegelsAtomair(t.st.ZittingenMap + "/Club & co/Spelers.txt", regels);
+    }
+    QStringList teksten() const {
+        QStringList r;
+        for (const auto& g : t.env.meldingen.getoond) r << g.tekst;
+        return r;
+    }
+    QString bestand() const { return t.st.DocumentenMap + "/NBB4-ZittingIndelingen/Club & co.nbbcr"; }
+};
+
+TEST(Nbbcr, GoudenBestand) {
+    NbbcrZitting z;
+    // Line B comes first, "#" lines are no line, a missing pair number is an empty place.
+    z.spelers({"# opmerking", "B01 100001 - 100002", "B02 0 - 0", "A01 100003 - 100004", "A02 100005 - 100001",
+               "A03 100002 - 0", "A04 100003 - 100004"});
+    MaakNbbcrBestand(z.t.st);
+    ASSERT_EQ(1, z.teksten().size()) << z.teksten().join('|').toStdString();
+    EXPECT_TRUE(z.teksten()[0].endsWith("Schema's:\r\nLijn B: Howell-Enkel-4-2-3-3-Howell 4\r\nLijn A: Howell-Enkel-4-2-3-3-Howell 4\r\n"));
+    const QByteArray inhoud = Lees(z.bestand());
+    const QByteArray gouden = Lees(QStringLiteral(TLM_BRONMAP "/talmoro/bridgemate/testdata/Club.nbbcr"));
+    ASSERT_FALSE(gouden.isEmpty());
+    EXPECT_EQ(gouden, inhoud);
+    EXPECT_TRUE(inhoud.endsWith("</ProposedSession>\n\r\n"));
+    EXPECT_TRUE(inhoud.contains("<Name>Club &amp; co</Name>\n<DatePlayed>2024-03-05T00:00:00</DatePlayed>"));
+    EXPECT_TRUE(inhoud.contains("<Letters>B</Letters>\n<Number>2</Number>\n<MovementId>Howell-Enkel-4-2-3-3-Howell 4</MovementId>\n"
+                                "<NumberOfBoardsPerRound>3</NumberOfBoardsPerRound>\n<Scoremethod>1</Scoremethod>\n"
+                                "<IsCombiSection>true</IsCombiSection>"));
+    EXPECT_TRUE(inhoud.contains("<Number>3</Number>\n<SectionNumber>1</SectionNumber>\n<PlayerOne>\n<LeagueId>0</LeagueId>"));
+}
+
+TEST(Nbbcr, Weigeringen) {
+    const auto tekst = [](const std::function<void(NbbcrZitting&)>& zet) {
+        NbbcrZitting z;
+        z.spelers({"A01 100003 - 100004"});
+        zet(z);
+        MaakNbbcrBestand(z.t.st);
+        EXPECT_FALSE(QFile::exists(z.bestand()));
+        return z.teksten().join('|');
+    };
+    EXPECT_EQ("Een BWS-zitting is niet toegestaan!", tekst([](NbbcrZitting& z) {
+                  z.t.st.ActieveZitting = "bWs-avond";
+                  z.t.st.IndivSchema = 1;
+              }));
+    EXPECT_EQ("Een Individuele-zitting is niet toegestaan!", tekst([](NbbcrZitting& z) { z.t.st.IndivSchema = 1; }));
+    EXPECT_EQ("Dit is een zitting die als BWS-zitting is geimporteerd in TLM.\r\nDit is niet toegestaan!",
+              tekst([](NbbcrZitting& z) { z.t.st.SchemaIndex[108] = "00000108P04R03T02G03##BWS"; }));
+    EXPECT_EQ("Waarschijnlijk zijn nog geen spelers ingedeeld.", tekst([](NbbcrZitting& z) { z.spelers({}); }));
+    EXPECT_EQ("Geen NBBnr bekend in paar A1, er wordt afgebroken!|Fout bij het maken van het NBB4-zittingindelings-bestand.",
+              tekst([](NbbcrZitting& z) { z.spelers({"A01 100003 - 230"}); }));
+    EXPECT_EQ("Er zijn geen schemagegevens voor lijn C!|Fout bij het maken van het NBB4-zittingindelings-bestand.",
+              tekst([](NbbcrZitting& z) { z.spelers({"C01 100003 - 100004"}); }));
+    EXPECT_EQ("Het schema 'Eigen' van lijn A is in NBBR-4 niet bekend.|Fout bij het maken van het NBB4-zittingindelings-bestand.",
+              tekst([](NbbcrZitting& z) { z.t.st.SchemaIndex[108] = "00000108P04R03T02G03##Eigen"; }));
+}
+
+TEST(Nbbcr, MislukteExportLaatOudBestandStaan) {
+    NbbcrZitting z;
+    QDir().mkpath(z.t.st.DocumentenMap + "/NBB4-ZittingIndelingen");
+    tlm::SchrijfAtomair(z.bestand(), "oud");
+    z.spelers({"A01 100003 - 230"});
+    MaakNbbcrBestand(z.t.st);
+    EXPECT_EQ("oud", Lees(z.bestand()));
+}
+
+}  // namespace modnbb4zitindeling_test

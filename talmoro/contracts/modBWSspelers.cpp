@@ -1,0 +1,138 @@
+#include "modBWSspelers.h"
+
+#include "AccessBestand.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+
+#include <QFile>
+
+#include <map>
+#include <optional>
+
+namespace modBWSspelers {
+
+namespace {
+
+const QString kSpelersCrLf = QStringLiteral("\r\n");
+
+struct SpelersZetel {
+    QString nummer, naam;
+};
+
+struct SpelersSpeler {
+    QString nummer, naam, sleutel, weergave, mv, groep;
+    bool leeg = true;
+};
+
+SpelersSpeler SpelersZoekLid(const std::optional<SpelersZetel>& z, const std::vector<ImportLid>& leden) {
+    SpelersSpeler s;
+    if (!z) return s;
+    const QString nummer = z->nummer.trimmed(), naam = z->naam.trimmed();
+    if (nummer.isEmpty() && naam.isEmpty()) return s;
+    s.leeg = false;
+    s.naam = naam;
+    s.nummer = nummer.isEmpty() ? QStringLiteral("-----") : nummer;
+    for (const ImportLid& l : leden)
+        if (l.nbbNr == s.nummer) {
+            s.sleutel = l.sleutel;
+            s.weergave = l.voornaam + u' ' + (l.tusv.isEmpty() ? QString() : l.tusv + u' ') + l.achternaam;
+            s.mv = l.mv;
+            s.groep = l.nbbGroep;
+            return s;
+        }
+    s.weergave = z->naam;
+    return s;
+}
+
+int SpelersPaarNummer(const QString& ronde1, int tafel, bool oostWest) {
+    const qsizetype pos = 6 * (tafel - 1) + (oostWest ? 3 : 0);
+    return static_cast<int>(tlm::Val(ronde1.mid(pos, 2)));
+}
+
+}  // namespace
+
+bool DefaultTLMgroep_naarDim(talmoro::Staat& st, std::vector<ImportLid>& leden) {
+    const auto faal = [&] {
+        st.meldingen().waarschuwing(QStringLiteral("Kan bestand 'TLMspelers.txt' niet openen"));
+        return false;
+    };
+    QFile f(tlm::PadIn(st.SpelersMap, QStringLiteral("TLMspelers.txt")));
+    if (!f.open(QIODevice::ReadOnly)) return faal();
+    const QStringList regels = tlm::SplitsRegels(tlm::VanBestandBytes(f.readAll()));
+    const QString groep = st.StandaardImportGroep;
+    bool iets = false;
+    for (const QString& r : regels) iets = iets || r.contains(groep);
+    if (!iets) return true;
+    leden.clear();
+    for (qsizetype i = 1; i < regels.size(); ++i) {
+        if (!regels[i].contains(groep)) continue;
+        const QStringList v = regels[i].split(u',');
+        if (v.size() < 18) return faal();
+        leden.push_back({v[1], v[2], v[3], v[4], v[5], v[12], v[16], v[17]});
+    }
+    return true;
+}
+
+BWSspelers LeesBWSspelers(const platform::AccessTabel& pn, const QString& ctLijnLetters,
+                          const std::array<QString, 27>& ronde1Paren, const std::vector<ImportLid>& leden) {
+    BWSspelers u;
+    // The seats of every table by line and table: N, S, E, W. Of two rows for one seat the
+    // first in the order number, name counts.
+    std::map<std::pair<int, int>, std::array<std::optional<SpelersZetel>, 4>> tafels;
+    static const QString richtingen = QStringLiteral("NSEW");
+    for (size_t r = 0; r < pn.rijen.size(); ++r) {
+        const int lijn = static_cast<int>(tlm::Val(pn.waarde(r, QStringLiteral("Section"))));
+        if (lijn < 1 || lijn > 26 || ctLijnLetters.contains(QChar(static_cast<char16_t>(64 + lijn)))) continue;
+        const qsizetype d = richtingen.indexOf(pn.waarde(r, QStringLiteral("Direction")));
+        if (d < 0 || pn.waarde(r, QStringLiteral("Direction")).size() != 1) continue;
+        const int tafel = static_cast<int>(tlm::Val(pn.waarde(r, QStringLiteral("Table"))));
+        auto& zetel = tafels[{lijn, tafel}][static_cast<size_t>(d)];
+        const SpelersZetel nieuw{pn.waarde(r, QStringLiteral("Number")), pn.waarde(r, QStringLiteral("Name"))};
+        if (!zetel || std::make_pair(nieuw.nummer, nieuw.naam) < std::make_pair(zetel->nummer, zetel->naam))
+            zetel = nieuw;
+    }
+    if (tafels.empty()) return u;
+    u.gelezen = true;
+    int vorigeLijn = 0, paarTeller = 0;
+    for (const auto& [sleutel, zetels] : tafels) {
+        const auto [lijn, tafel] = sleutel;
+        if (lijn != vorigeLijn) paarTeller = 0;
+        vorigeLijn = lijn;
+        const QChar letter(static_cast<char16_t>(64 + lijn));
+        for (const bool oostWest : {false, true}) {
+            const size_t eerste = oostWest ? 2 : 0;
+            if (!zetels[eerste] && !zetels[eerste + 1]) continue;
+            ++paarTeller;
+            const SpelersSpeler a = SpelersZoekLid(zetels[eerste], leden);
+            const SpelersSpeler b = SpelersZoekLid(zetels[eerste + 1], leden);
+            const QString code = letter + QStringLiteral("%1").arg(paarTeller, 2, 10, QLatin1Char('0'));
+            for (const SpelersSpeler* s : {&a, &b})
+                if (!s->leeg && s->sleutel.isEmpty() && s->nummer == u"-----" && !s->naam.isEmpty())
+                    u.rapport += QStringLiteral("-- ") + code + u' ' + s->naam + kSpelersCrLf;
+            const int paar = SpelersPaarNummer(ronde1Paren[static_cast<size_t>(lijn)], tafel, oostWest);
+            const QString paarCode = letter + QStringLiteral("%1").arg(paar, 2, 10, QLatin1Char('0'));
+            const auto toon = [](const SpelersSpeler& s) { return s.sleutel.isEmpty() ? s.weergave : s.sleutel; };
+            QString namen = a.naam + QStringLiteral(" - ") + b.naam;
+            QString paarTekst = toon(a) + QStringLiteral(" - ") + toon(b);
+            if (namen == u" - ") namen = paarTekst = QStringLiteral("0 - 0");
+            u.SpelersTekst += paarCode + u' ' + paarTekst + kSpelersCrLf;
+            u.SpelersNBBnrTekst += QStringList{paarCode + u' ' + namen, a.nummer, b.nummer, a.mv, a.groep, b.mv, b.groep}.join(u',') +
+                                   kSpelersCrLf;
+        }
+    }
+    return u;
+}
+
+QString RapportMelding(const QString& rapport) {
+    return QStringLiteral("Spelers zonder NBBnr:") + kSpelersCrLf + kSpelersCrLf + rapport + kSpelersCrLf +
+           QStringLiteral("U kunt doorgaan voor normale uitslagen e.d. maar u kunt geen gebruik van de SPECIALE "
+                          "uitslagen-functies") +
+           kSpelersCrLf +
+           QStringLiteral("Daarvoor moet u eerst in NBBR fictieve unieke NBBnrs ingeven (vanaf 1 tot 9999) en voer "
+                          "daarna opnieuw deze aktie uit.") +
+           kSpelersCrLf;
+}
+
+}  // namespace modBWSspelers

@@ -1,0 +1,108 @@
+#include "modBWSspelers.h"
+
+#include "AccessBestand.h"
+#include "Bestanden.h"
+#include "TestOmgeving.h"
+
+#include <gtest/gtest.h>
+
+namespace modbwsspelers_test {
+
+using namespace modBWSspelers;
+using platform::AccessTabel;
+
+AccessTabel Spelers(const std::vector<QStringList>& rijen) {
+    AccessTabel t;
+    t.kolommen = QStringList{"Section", "Table", "Direction", "Number", "Name"};
+    t.rijen = rijen;
+    return t;
+}
+
+std::array<QString, 27> Ronde1(const QString& a, const QString& b = QString()) {
+    std::array<QString, 27> r;
+    r[1] = a;
+    r[2] = b;
+    return r;
+}
+
+const std::vector<ImportLid> kLeden{{"100001", "Gr05-", "Anneke", "", "Brouwer", "V", "A", "2100001"},
+                                    {"100002", "Gr05-", "Bart", "de", "Vries", "M", "B", "2100002"},
+                                    {"100009", "Gr05-", "Dubbel", "", "Nummer", "M", "C", "2100002"}};
+
+TEST(BWSspelers, EenTafelGeeftNoordZuidEnOostWest) {
+    const auto p = LeesBWSspelers(Spelers({{"1", "1", "W", "", "Gast West"},
+                                           {"1", "1", "N", "2100001", "A. Brouwer"},
+                                           {"1", "1", "E", "3300001", "Piet Gast"},
+                                           {"1", "1", "S", "2100002", "B. de Vries"}}),
+                                  QString(), Ronde1(" 1- 4_ 2- 5_"), kLeden);
+    ASSERT_TRUE(p.gelezen);
+    // Members by key (the first member with the number), others by the database's name.
+    EXPECT_EQ(QStringLiteral("A01 100001 - 100002\r\nA04 Piet Gast - Gast West\r\n"), p.SpelersTekst);
+    EXPECT_EQ(QStringLiteral("A01 A. Brouwer - B. de Vries,2100001,2100002,V,A,M,B\r\n"
+                             "A04 Piet Gast - Gast West,3300001,-----,,,,\r\n"),
+              p.SpelersNBBnrTekst);
+    EXPECT_EQ(QStringLiteral("-- A02 Gast West\r\n"), p.rapport);
+}
+
+TEST(BWSspelers, OntbrekendeZetelVerschuiftGeenParen) {
+    // South of table 1 has no row: North forms its pair with an empty seat, and every later
+    // pair still sits at its own table.
+    const auto p = LeesBWSspelers(Spelers({{"1", "1", "N", "11", "Noord1"},
+                                           {"1", "1", "E", "13", "Oost1"},
+                                           {"1", "1", "W", "14", "West1"},
+                                           {"1", "2", "N", "21", "Noord2"},
+                                           {"1", "2", "S", "22", "Zuid2"}}),
+                                  QString(), Ronde1(" 1- 4_ 2- 5_"), kLeden);
+    EXPECT_EQ(QStringLiteral("A01 Noord1 - \r\nA04 Oost1 - West1\r\nA02 Noord2 - Zuid2\r\n"), p.SpelersTekst);
+    EXPECT_TRUE(p.SpelersNBBnrTekst.startsWith(QStringLiteral("A01 Noord1 - ,11,,,,,\r\n")));
+}
+
+TEST(BWSspelers, LegePaarEnCombitafelEnRapportPerLijn) {
+    const auto p = LeesBWSspelers(Spelers({{"1", "1", "N", "", ""},
+                                           {"1", "1", "S", "", ""},
+                                           {"2", "1", "N", "", "Zonder Nummer"},
+                                           {"2", "1", "S", "", "Ook Zonder"},
+                                           {"3", "1", "N", "", "Aan Combitafel"}}),
+                                  QStringLiteral("C"), Ronde1(" 3- 6_", " 7- 8_"), kLeden);
+    EXPECT_EQ(QStringLiteral("A03 0 - 0\r\nB07 Zonder Nummer - Ook Zonder\r\n"), p.SpelersTekst);
+    EXPECT_EQ(QStringLiteral("A03 0 - 0,,,,,,\r\nB07 Zonder Nummer - Ook Zonder,-----,-----,,,,\r\n"), p.SpelersNBBnrTekst);
+    EXPECT_EQ(QStringLiteral("-- B01 Zonder Nummer\r\n-- B01 Ook Zonder\r\n"), p.rapport);
+    EXPECT_TRUE(RapportMelding(p.rapport).startsWith(QStringLiteral("Spelers zonder NBBnr:\r\n\r\n-- B01")));
+}
+
+TEST(BWSspelers, NietsBuitenDeCombitafels) {
+    EXPECT_FALSE(LeesBWSspelers(Spelers({{"3", "1", "N", "", "x"}}), "C", Ronde1(""), kLeden).gelezen);
+    EXPECT_FALSE(LeesBWSspelers(Spelers({}), "", Ronde1(""), kLeden).gelezen);
+}
+
+TEST(BWSspelers, ImportGroepUitLedenbestand) {
+    talmoro::TestStaat t;
+    t.st.SpelersMap = t.map.path();
+    t.st.StandaardImportGroep = "Gr05-";
+    const QString pad = t.pad("TLMspelers.txt");
+    tlm::SchrijfRegelsAtomair(pad, {"HKEY=100003", "1,100001,Gr01-,Anneke,,Brouwer,,,,,,,V,,,,,2100001",
+                                    "2,100002,Gr05-,Bart,de,Vries,,,,,,,M,,,,B,2100002",
+                                    "3,100003,Gr05-,Carla,,Smit,,,,,,,V,,,,A,2100003"});
+    std::vector<ImportLid> leden;
+    ASSERT_TRUE(DefaultTLMgroep_naarDim(t.st, leden));
+    ASSERT_EQ(2u, leden.size());
+    EXPECT_EQ(QStringLiteral("100002"), leden[0].sleutel);
+    EXPECT_EQ(QStringLiteral("de"), leden[0].tusv);
+    EXPECT_EQ(QStringLiteral("B"), leden[0].nbbGroep);
+    EXPECT_EQ(QStringLiteral("2100003"), leden[1].nbbNr);
+
+    // No member of the group: what was loaded stays.
+    t.st.StandaardImportGroep = "Gr09-";
+    ASSERT_TRUE(DefaultTLMgroep_naarDim(t.st, leden));
+    EXPECT_EQ(2u, leden.size());
+
+    // A short member line: a warning, the members before it stay.
+    t.st.StandaardImportGroep = "Gr05-";
+    tlm::SchrijfRegelsAtomair(pad, {"HKEY=1", "2,100002,Gr05-,Bart,de,Vries,,,,,,,M,,,,B,2100002", "3,100003,Gr05-,Kort"});
+    EXPECT_FALSE(DefaultTLMgroep_naarDim(t.st, leden));
+    EXPECT_EQ(1u, leden.size());
+    ASSERT_EQ(1u, t.env.meldingen.getoond.size());
+    EXPECT_EQ(QStringLiteral("Kan bestand 'TLMspelers.txt' niet openen"), t.env.meldingen.getoond[0].tekst);
+}
+
+}  // namespace modbwsspelers_test

@@ -1,0 +1,312 @@
+#include "modBWSzitting.h"
+
+#include "AccessBestand.h"
+#include "Bestanden.h"
+#include "BwsBestand.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modBWSkeuze.h"
+#include "modBWSschemas.h"
+#include "modBWSspelers.h"
+#include "modBWSspelverd.h"
+#include "modCTroutines.h"
+#include "modZitData.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+#include <filesystem>
+
+namespace modBWSzitting {
+
+namespace {
+
+const QString kZitCrLf = QStringLiteral("\r\n");
+const QString kZitWerkmap = QStringLiteral(".BWS-import");
+
+QChar ZitLetter(int n) { return QChar(static_cast<char16_t>(64 + n)); }
+
+platform::AccessTabel ZitTabel(const platform::AccessBron& db, const char* naam) {
+    auto t = db.leesTabel(QLatin1String(naam));
+    return t ? *t : platform::AccessTabel{};
+}
+
+bool ZitSchrijfTekst(const QString& pad, const QString& tekst, QString& fout) {
+    return tlm::SchrijfAtomair(pad, tlm::NaarCp1252(tekst), &fout);
+}
+
+// Writes one line's CTspecs file from the import's table, leaving the active session's
+// combination-table rows as they were.
+bool ZitSchrijfCTspecs(talmoro::Staat& st, const modBWSschemas::BWSschemas& s, int lijn, const QString& pad,
+                       QString& fout) {
+    auto bewaard = std::move(st.CTspecsTabel);
+    modCTroutines::MaakCTspecsTabel(st);
+    auto& tabel = st.CTspecsTabel[static_cast<size_t>(lijn)];
+    const auto& bron = s.CTspecsTabel[static_cast<size_t>(lijn)];
+    for (int r = 0; r <= std::min(tabel.bovenRij(), static_cast<int>(bron.size()) - 1); ++r)
+        for (int v = 0; v <= std::min(tabel.bovenKolom(), 15); ++v) tabel(r, v) = bron[static_cast<size_t>(r)][static_cast<size_t>(v)];
+    const bool ok = modCTroutines::SchrijfCTspecs(st, lijn, pad, &fout);
+    st.CTspecsTabel = std::move(bewaard);
+    return ok;
+}
+
+// Moves every file of `van` (and its sub-folders) to the same place under `naar`,
+// replacing what is there.
+bool ZitVerplaatsAlles(const QString& van, const QString& naar, QString& fout) {
+    QDirIterator it(van, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString bron = it.next();
+        const QString rel = QDir(van).relativeFilePath(bron);
+        const QString sub = QFileInfo(rel).path();
+        const QString doelMap = sub == u"." ? naar : tlm::PadIn(naar, sub);
+        if (!QDir().mkpath(doelMap)) {
+            fout = QStringLiteral("De map '") + doelMap + QStringLiteral("' kan niet worden gemaakt.");
+            return false;
+        }
+        const QString doel = QDir(doelMap).filePath(QFileInfo(rel).fileName());
+        std::error_code ec;
+        std::filesystem::rename(bron.toStdString(), doel.toStdString(), ec);
+        if (ec) {
+            fout = QStringLiteral("Het bestand '") + doel + QStringLiteral("' kan niet worden geschreven: ") +
+                   QString::fromStdString(ec.message());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ZitVerwijderOud(const QString& map, QString& fout) {
+    QDir d(map);
+    for (const QString& naam :
+         d.entryList({QStringLiteral("HandCtr.txt"), QStringLiteral("Perczit*.txt"), QStringLiteral("CTspecs*.txt")}, QDir::Files))
+        if (!d.remove(naam)) {
+            fout = QStringLiteral("Het bestand '") + d.filePath(naam) + QStringLiteral("' kan niet worden verwijderd.");
+            return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+ZitNaamDatum LeesSessie(const platform::AccessBron& db) {
+    ZitNaamDatum z;
+    const auto sessie = ZitTabel(db, "Session");
+    for (size_t r = 0; r < sessie.rijen.size(); ++r) {
+        z.naam = modBWSkeuze::BWSzitNaam(sessie.waarde(r, QStringLiteral("Name")));
+        z.datum = sessie.waarde(r, QStringLiteral("Date"));
+        z.gevonden = true;
+    }
+    return z;
+}
+
+bool LeesBWSzitData(const platform::AccessBron& db, bool customParen, modBWSschemas::BWSschemas& s, ZitNaamDatum& zit) {
+    if (!customParen) {
+        const auto sectie = ZitTabel(db, "Section");
+        if (sectie.rijen.empty()) return false;
+        for (size_t r = 0; r < sectie.rijen.size(); ++r) {
+            const int n = static_cast<int>(tlm::Val(sectie.waarde(r, QStringLiteral("id"))));
+            const int afwezig = static_cast<int>(tlm::Val(sectie.waarde(r, QStringLiteral("missingpair"))));
+            // A section beyond the movement's lines has no line to carry its absent pair.
+            if (n < 1 || static_cast<size_t>(n) >= s.BWSlijnTabel.size() || s.CTlijnLetters.contains(ZitLetter(n))) continue;
+            if (afwezig > 0) s.BWSlijnTabel[static_cast<size_t>(n)][6] = afwezig;
+        }
+    }
+    zit = LeesSessie(db);
+    return zit.gevonden;
+}
+
+talmoro::TekstTabel BouwLijnTabel(const modBWSschemas::BWSschemas& s) {
+    const int L = std::max(static_cast<int>(s.BWSlijnTabel.size()) - 1, 0);
+    talmoro::TekstTabel t(L, 15);
+    for (int i = 1; i <= L; ++i) {
+        const auto& b = s.BWSlijnTabel[static_cast<size_t>(i)];
+        const bool combi = s.heeftCombitafel() && i < s.CombiTafelLijnen.size() && !s.CombiTafelLijnen[i].isEmpty();
+        t(i, 1) = QString::number(i);
+        t(i, 2) = ZitLetter(i);
+        t(i, 3) = QString::number(b[3]);
+        t(i, 9) = QStringLiteral("1");
+        t(i, 12) = QString::number(i);
+        t(i, 13) = QString::number(b[2]);
+        t(i, 14) = QString::number(b[1]);
+        if (combi) {
+            const auto& rij1 = s.CTspecsTabel[static_cast<size_t>(i)][1];
+            t(i, 4) = rij1[10];
+            t(i, 5) = t(i, 7) = QStringLiteral("1");
+            t(i, 6) = QString::number(static_cast<int>(tlm::Val(rij1[10]) - tlm::Val(rij1[9])) + 1);
+        } else {
+            t(i, 4) = QString::number(b[1] * b[4]);
+            t(i, 5) = QString::number(b[5]);
+            t(i, 6) = QString::number(b[4]);
+            t(i, 15) = QString::number(b[6]);
+        }
+    }
+    return t;
+}
+
+std::optional<QString> ImportZittingMap(const talmoro::Staat& st, const QString& bwsZitNaam) {
+    if (st.CompetitieModus == 1)
+        return modZitData::CompZittingMap(st, st.ActieveCompetitie, st.ActCompRonde, st.ActCompZitting);
+    return modZitData::ZittingMap(st, QStringLiteral("BWS-") + bwsZitNaam);
+}
+
+ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, const ImportKeuze& k) {
+    ImportUitkomst u;
+    auto& m = st.meldingen();
+    QString fout;
+    const auto db = platform::OpenBwsBestand(bwsBestand, &fout);
+    if (!db) {
+        m.waarschuwing(kVerbindFout);
+        return u;
+    }
+
+    // 1, 2: the session folder, and leave to the user whether an existing one goes.
+    QString map;
+    bool bestond = false;
+    if (!k.contractModus) {
+        const ZitNaamDatum zit = LeesSessie(*db);
+        if (!zit.gevonden) {
+            m.waarschuwing(kGeenLijnen);
+            return u;
+        }
+        u.naam = zit.naam;
+        const auto gevonden = ImportZittingMap(st, zit.naam);
+        if (!gevonden) {
+            m.waarschuwing(QStringLiteral("De zittingnaam '") + zit.naam + QStringLiteral("' kan geen mapnaam zijn."));
+            return u;
+        }
+        map = tlm::ZoekPad(*gevonden);
+        bestond = tlm::BestaatMap(map);
+        if (bestond && m.toon(tlm::MeldingSoort::Waarschuwing, kBestaatAl, QString(), tlm::Knoppen::OKAnnuleren) !=
+                           tlm::Antwoord::OK)
+            return u;
+    }
+
+    // 3, 4: the combination tables.
+    modBWSschemas::BWSschemas s;
+    const auto pn = ZitTabel(*db, "PlayerNumbers");
+    const auto rd = ZitTabel(*db, "RoundData");
+    if (!modBWSschemas::BepaalCombitafelLijnen(pn, rd, s)) {
+        m.waarschuwing(s.fout);
+        return u;
+    }
+    if (s.heeftCombitafel() && !s.SpelersZonderNBBnr.isEmpty()) {
+        m.waarschuwing(QStringLiteral("De volgende spelers hebben geen NBBnr, dat moet u eerst in orde maken!") + kZitCrLf +
+                       kZitCrLf + s.SpelersZonderNBBnr);
+        return u;
+    }
+
+    // Contract mode: only the deals, straight into the active session's deal folder.
+    if (k.contractModus) {
+        if (k.spelverdelingen) {
+            const QString spelverd = modBWSspelverd::ActieveSpelverdMap(st);
+            if (spelverd.isEmpty()) {
+                m.waarschuwing(QStringLiteral("Er is geen actieve zitting voor de spelverdelingen."));
+                return u;
+            }
+            const auto w = modBWSspelverd::SchrijfSpelverdelingen(st, ZitTabel(*db, "HandRecord"), spelverd);
+            if (!w.fout.isEmpty()) {
+                m.waarschuwing(w.fout);
+                return u;
+            }
+            u.spelverdGedaan = w.opgehaald;
+        }
+        u.klaar = true;
+        m.informatie(kKlaar);
+        return u;
+    }
+
+    // Everything is built in a folder of its own first; a refusal or failure removes it
+    // (and the session folder when the import made it) and leaves the old session alone.
+    const QString werk = QDir(map).filePath(kZitWerkmap);
+    QDir(werk).removeRecursively();
+    const auto opruimen = [&] {
+        if (bestond) QDir(werk).removeRecursively();
+        else QDir(map).removeRecursively();
+    };
+    if (!QDir().mkpath(werk)) {
+        m.waarschuwing(QStringLiteral("De map '") + map + QStringLiteral("' kan niet worden gemaakt."));
+        if (!bestond) QDir(map).removeRecursively();
+        return u;
+    }
+    const auto faal = [&](const QString& tekst) {
+        opruimen();
+        m.waarschuwing(tekst + kZitCrLf + kZitCrLf + (bestond ? QStringLiteral("De bestaande zitting is niet veranderd.")
+                                                              : QStringLiteral("Er is geen zitting gemaakt.")));
+        return u;
+    };
+    const auto schrijfFout = [&](const QString& naam) {
+        return faal(QStringLiteral("Het bestand '") + naam + QStringLiteral("' kan niet worden geschreven: ") + fout);
+    };
+    const auto in = [&](const QString& naam) { return QDir(werk).filePath(naam); };
+    // The members of the default import group, loaded once for the schemas and the pairs.
+    std::vector<modBWSspelers::ImportLid> leden;
+    if (k.zitting || k.namen) modBWSspelers::DefaultTLMgroep_naarDim(st, leden);
+
+    // 5: the session data, the combination tables and the schemas.
+    if (k.zitting) {
+        if (!modBWSschemas::LeesBWSschemas(rd, k.customParen, s)) return faal(s.fout);
+        ZitNaamDatum zit;
+        if (!LeesBWSzitData(*db, k.customParen, s, zit)) return faal(kGeenLijnen);
+        const talmoro::TekstTabel lijnen = BouwLijnTabel(s);
+        const QString naam = QStringLiteral("BWS-") + zit.naam;
+        if (!tlm::SchrijfRegelsAtomair(in(QStringLiteral("Zitdata.txt")),
+                                       modZitData::ZitdataRegels(naam, modBWSkeuze::BWSDatum(zit.datum), lijnen), &fout))
+            return schrijfFout(QStringLiteral("Zitdata.txt"));
+        if (s.heeftCombitafel())
+            for (int i = 1; i <= 26; ++i) {
+                if (s.CombiTafelLijnen[i].isEmpty()) continue;
+                const QString ct = QStringLiteral("CTspecs-") + ZitLetter(i) + QStringLiteral(".txt");
+                if (!ZitSchrijfCTspecs(st, s, i, in(ct), fout)) return schrijfFout(ct);
+            }
+        if (!ZitSchrijfTekst(in(QStringLiteral("Schemas.txt")), s.BWSschemaTekst + kZitCrLf, fout))
+            return schrijfFout(QStringLiteral("Schemas.txt"));
+        u.zittingGedaan = true;
+    }
+
+    // 6: the database's path.
+    if (!ZitSchrijfTekst(in(QStringLiteral("BWSpad.txt")), bwsBestand + kZitCrLf, fout))
+        return schrijfFout(QStringLiteral("BWSpad.txt"));
+
+    // 7: the pairs.
+    if (k.namen) {
+        const auto p = modBWSspelers::LeesBWSspelers(pn, s.CTlijnLetters, s.Ronde1Paren, leden);
+        if (!p.gelezen) m.waarschuwing(modBWSspelers::kGeenNamen);
+        if (!p.rapport.isEmpty()) m.waarschuwing(modBWSspelers::RapportMelding(p.rapport));
+        if (!ZitSchrijfTekst(in(QStringLiteral("Spelers.txt")), p.SpelersTekst + kZitCrLf, fout))
+            return schrijfFout(QStringLiteral("Spelers.txt"));
+        if (!ZitSchrijfTekst(in(QStringLiteral("SpelersNBBnr.txt")), p.SpelersNBBnrTekst + kZitCrLf, fout))
+            return schrijfFout(QStringLiteral("SpelersNBBnr.txt"));
+        u.namenGedaan = true;
+    }
+
+    // 8: the deals.
+    if (k.spelverdelingen) {
+        const auto w = modBWSspelverd::SchrijfSpelverdelingen(st, ZitTabel(*db, "HandRecord"), in(QStringLiteral("SpelVerd")));
+        if (!w.fout.isEmpty()) return faal(w.fout);
+        u.spelverdGedaan = w.opgehaald;
+    }
+
+    // Everything is there: the old contracts, results and combination tables go, the new
+    // files take their places.
+    if (bestond && !ZitVerwijderOud(map, fout)) return faal(fout);
+    if (!ZitVerplaatsAlles(werk, map, fout)) {
+        QDir(werk).removeRecursively();
+        m.waarschuwing(fout);
+        return u;
+    }
+    QDir(werk).removeRecursively();
+    u.map = map;
+    u.klaar = true;
+
+    // 9, 10
+    if (st.BWSimportZitting == 1)
+        m.waarschuwing(QStringLiteral("De gegevens uit de Bridgemates zijn opgehaald.") + kZitCrLf +
+                       QStringLiteral("Klik op 'Terug'.") + kZitCrLf + kZitCrLf +
+                       QStringLiteral("De Contracten van de Bridgemate-zitting haal je op bij '6. Contracten ingave/wijzigen'."));
+    m.informatie(kKlaar);
+    return u;
+}
+
+}  // namespace modBWSzitting

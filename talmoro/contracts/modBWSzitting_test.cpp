@@ -1,0 +1,195 @@
+#include "modBWSzitting.h"
+
+#include "AccessBestand.h"
+#include "Bestanden.h"
+#include "BwsBestand.h"
+#include "TestOmgeving.h"
+#include "modBWSschemas.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace modbwszitting_test {
+
+using namespace modBWSzitting;
+using modBWSschemas::BWSschemas;
+
+QByteArray Lees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Two lines of three tables over three rounds, two boards a round; pairs 1-3 NS, 4-6 EW.
+QString Database(const QString& naam = "Club A/B", int hoogsteBordB = 2) {
+    QString t = "[Session] Name|Date|Time\nOude|2023-01-01 00:00:00|19:00\n" + naam + "|2023-03-05 00:00:00|19:30\n";
+    t += "[Section] id|Letters|missingpair\n1|A|0\n2|B|5\n";
+    t += "[RoundData] Section|Table|Round|NSPair|EWPair|LowBoard|HighBoard|Custom_NSPair|Custom_EWPair\n";
+    for (int s = 1; s <= 2; ++s)
+        for (int r = 1; r <= 3; ++r)
+            for (int tf = 1; tf <= 3; ++tf) {
+                const int g = (tf - r + 3) % 3;
+                const int hoog = s == 2 && r == 3 && tf == 3 ? hoogsteBordB : 2 * g + 2;
+                t += QStringLiteral("%1|%2|%3|%2|%4|%5|%6|0|0\n").arg(s).arg(tf).arg(r).arg(3 + (tf + r - 2) % 3 + 1).arg(2 * g + 1).arg(hoog);
+            }
+    t += "[PlayerNumbers] Section|Table|Direction|Number|Name\n";
+    for (int s = 1; s <= 2; ++s)
+        for (int tf = 1; tf <= 3; ++tf)
+            for (const char* d : {"N", "S", "E", "W"}) t += QStringLiteral("%1|%2|%3|%1%2%3|Speler %1%2%3\n").arg(s).arg(tf).arg(d);
+    t += "[HandRecord] Section|Board|NorthSpades|NorthHearts\n1|1|AKQ|JT9\n1|2|2|3\n";
+    return t;
+}
+
+struct Fixture {
+    talmoro::TestStaat t;
+    QString bws;
+    Fixture(const QString& tekst = Database()) {
+        t.st.ZittingenMap = t.pad("Zittingen");
+        QDir().mkpath(t.st.ZittingenMap);
+        t.st.SpelersMap = t.map.path();
+        t.st.StandaardImportGroep = "Gr05-";
+        tlm::SchrijfRegelsAtomair(t.pad("TLMspelers.txt"), {"HKEY=100002", "1,100001,Gr01-,Anneke,,Brouwer,,,,,,,V,,,,,2100001"});
+        bws = t.pad("Club.bws");
+        QString fout;
+        EXPECT_TRUE(platform::MaakSqliteBestand(bws, tekst, &fout)) << fout.toStdString();
+    }
+    QString map() const { return t.st.ZittingenMap + "/BWS-Club A_B"; }
+    QStringList teksten() const {
+        QStringList r;
+        for (const auto& g : t.env.meldingen.getoond) r << g.tekst;
+        return r;
+    }
+};
+
+TEST(BWSzitting, LijnTabelVanGewoneEnCombitafelLijnen) {
+    BWSschemas s;
+    s.BWSlijnTabel.assign(5, std::array<int, 7>{});
+    s.BWSlijnTabel[1] = {0, 7, 4, 8, 4, 7, 0};   // 7 rounds of 4 boards
+    s.BWSlijnTabel[2] = {0, 3, 3, 6, 2, 3, 5};
+    s.BWSlijnTabel[4] = {0, 3, 1, 6, 3, 1, 0};   // the combination table
+    s.CombiTafelLijnen = QStringList(27);
+    s.CombiTafelLijnen[4] = "AB3";
+    s.CTspecsTabel.assign(27, std::vector<std::array<QString, 16>>(21));
+    s.CTspecsTabel[4][1][9] = "25";
+    s.CTspecsTabel[4][1][10] = "27";
+    const auto t = BouwLijnTabel(s);
+    ASSERT_EQ(4, t.bovenRij());
+    const auto rij = [&](int i) {
+        QStringList r;
+        for (int k = 1; k <= 15; ++k) r << t(i, k);
+        return r.join(u',');
+    };
+    EXPECT_EQ("1,A,8,28,7,4,,,1,,,1,4,7,0", rij(1));
+    EXPECT_EQ("2,B,6,6,3,2,,,1,,,2,3,3,5", rij(2));
+    EXPECT_EQ("3,C,0,0,0,0,,,1,,,3,0,0,0", rij(3));   // a line the database lacks
+    EXPECT_EQ("4,D,6,27,1,3,1,,1,,,4,1,3,", rij(4));
+}
+
+TEST(BWSzitting, ZittingDataLaatsteSessieEnAfwezigPaar) {
+    Fixture f;
+    auto db = platform::OpenBwsBestand(f.bws);
+    BWSschemas s;
+    s.BWSlijnTabel.assign(3, std::array<int, 7>{});
+    ZitNaamDatum z;
+    ASSERT_TRUE(LeesBWSzitData(*db, false, s, z));
+    EXPECT_EQ("Club A_B", z.naam);
+    EXPECT_EQ("2023-03-05 00:00:00", z.datum);
+    EXPECT_EQ(5, s.BWSlijnTabel[2][6]);
+
+    Fixture leeg("[Session] Name|Date\nX|2023-03-05\n[Section] id|missingpair\n");
+    auto db2 = platform::OpenBwsBestand(leeg.bws);
+    EXPECT_FALSE(LeesBWSzitData(*db2, false, s, z));
+    EXPECT_TRUE(LeesBWSzitData(*db2, true, s, z));   // the newer program's Section is not read
+}
+
+TEST(BWSzitting, ImportSchrijftDeZitting) {
+    Fixture f;
+    const auto u = HaalBWSzittingOp(f.t.st, f.bws, ImportKeuze{});
+    ASSERT_TRUE(u.klaar) << f.teksten().join('|').toStdString();
+    EXPECT_EQ("Club A_B", u.naam);
+    EXPECT_TRUE(u.zittingGedaan && u.namenGedaan && u.spelverdGedaan);
+    const QString m = f.map();
+    EXPECT_TRUE(Lees(m + "/Zitdata.txt").startsWith("\"BWS-Club A_B\"\r\n\"BWS-Club A_B\"\r\n\"05-03-2023\"\r\n"));
+    EXPECT_EQ(f.bws.toUtf8() + "\r\n", Lees(m + "/BWSpad.txt"));
+    EXPECT_TRUE(Lees(m + "/Schemas.txt").contains("00000001P06R03T03G03##BWS\r\nSchemanr:1 BWS A-lijn"));
+    EXPECT_TRUE(Lees(m + "/Spelers.txt").startsWith("A01 Speler 11N - Speler 11S\r\nA04 Speler 11E - Speler 11W\r\n"));
+    EXPECT_TRUE(Lees(m + "/SpelersNBBnr.txt").startsWith("A01 Speler 11N - Speler 11S,11N,11S,,,,\r\n"));
+    EXPECT_TRUE(Lees(m + "/SpelVerd/SPVD-A.txt").startsWith("\"1\",\"N / Niem\",\"N\",\"AHV\",\"B109\""));
+    EXPECT_FALSE(QDir(m + "/.BWS-import").exists());
+    EXPECT_EQ(QStringList{kKlaar}, f.teksten());
+}
+
+TEST(BWSzitting, OverschrijvenNaBevestiging) {
+    Fixture f;
+    const QString m = f.map();
+    QDir().mkpath(m);
+    for (const char* n : {"HandCtr.txt", "PercZit.txt", "PercZit-3.txt", "CTspecs-C.txt", "Spelers.txt", "SPVD-Z.txt"})
+        tlm::SchrijfAtomair(m + '/' + QLatin1String(n), "oud\r\n");
+
+    // Cancel: nothing changes.
+    f.t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+    EXPECT_FALSE(HaalBWSzittingOp(f.t.st, f.bws, ImportKeuze{}).klaar);
+    EXPECT_EQ(QStringList{kBestaatAl}, f.teksten());
+    EXPECT_EQ("oud\r\n", Lees(m + "/HandCtr.txt"));
+
+    // OK: the contracts, results and combination tables go, the rest is replaced.
+    ASSERT_TRUE(HaalBWSzittingOp(f.t.st, f.bws, ImportKeuze{}).klaar);
+    for (const char* n : {"HandCtr.txt", "PercZit.txt", "PercZit-3.txt", "CTspecs-C.txt"})
+        EXPECT_FALSE(QFile::exists(m + '/' + QLatin1String(n))) << n;
+    EXPECT_TRUE(Lees(m + "/Spelers.txt").startsWith("A01 "));
+    EXPECT_EQ("oud\r\n", Lees(m + "/SPVD-Z.txt"));   // a file the import does not write stays
+}
+
+TEST(BWSzitting, WeigeringLaatDeOudeZittingStaan) {
+    // Board 100 cannot stand in a schema line: refused after the confirmation, before anything
+    // of the old session goes.
+    Fixture f(Database("Club A/B", 100));
+    const QString m = f.map();
+    QDir().mkpath(m);
+    tlm::SchrijfAtomair(m + "/HandCtr.txt", "oud\r\n");
+    tlm::SchrijfAtomair(m + "/Zitdata.txt", "oud\r\n");
+    const auto u = HaalBWSzittingOp(f.t.st, f.bws, ImportKeuze{});
+    EXPECT_FALSE(u.klaar);
+    EXPECT_EQ("oud\r\n", Lees(m + "/HandCtr.txt"));
+    EXPECT_EQ("oud\r\n", Lees(m + "/Zitdata.txt"));
+    EXPECT_FALSE(QDir(m + "/.BWS-import").exists());
+    const QStringList t = f.teksten();
+    ASSERT_EQ(2, t.size());
+    EXPECT_TRUE(t[1].contains("100 of meer")) << t[1].toStdString();
+    EXPECT_TRUE(t[1].contains("De bestaande zitting is niet veranderd."));
+
+    // A new session that fails leaves no folder behind.
+    Fixture g(Database("Nieuw", 100));
+    EXPECT_FALSE(HaalBWSzittingOp(g.t.st, g.bws, ImportKeuze{}).klaar);
+    EXPECT_FALSE(QDir(g.t.st.ZittingenMap + "/BWS-Nieuw").exists());
+}
+
+TEST(BWSzitting, ContractModusSchrijftAlleenSpelverdelingenVanDeActieveZitting) {
+    Fixture f;
+    f.t.st.ActieveZitting = "Dinsdag";
+    const QString actief = f.t.st.ZittingenMap + "/Dinsdag";
+    QDir().mkpath(actief);
+    const QString ander = f.map();   // the session the database would make
+    QDir().mkpath(ander);
+    tlm::SchrijfAtomair(ander + "/HandCtr.txt", "oud\r\n");
+    ImportKeuze k;
+    k.contractModus = true;
+    k.zitting = k.namen = false;
+    const auto u = HaalBWSzittingOp(f.t.st, f.bws, k);
+    ASSERT_TRUE(u.klaar);
+    EXPECT_TRUE(u.spelverdGedaan);
+    EXPECT_TRUE(QFile::exists(actief + "/SpelVerd/SPVD-A.txt"));
+    EXPECT_FALSE(QFile::exists(actief + "/BWSpad.txt"));
+    EXPECT_EQ("oud\r\n", Lees(ander + "/HandCtr.txt"));
+    EXPECT_EQ(QStringList{kKlaar}, f.teksten());
+}
+
+TEST(BWSzitting, OnleesbaarBestand) {
+    talmoro::TestStaat t;
+    tlm::SchrijfAtomair(t.pad("kapot.bws"), "geen database");
+    EXPECT_FALSE(HaalBWSzittingOp(t.st, t.pad("kapot.bws"), ImportKeuze{}).klaar);
+    ASSERT_EQ(1u, t.env.meldingen.getoond.size());
+    EXPECT_EQ(kVerbindFout, t.env.meldingen.getoond[0].tekst);
+}
+
+}  // namespace modbwszitting_test
