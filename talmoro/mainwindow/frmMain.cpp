@@ -29,6 +29,7 @@
 #include "modDeleteDir.h"
 #include "modHoofdvenster.h"
 #include "modPdfUitvoer.h"
+#include "AnalyseVensters.h"
 #include "CorrectieVensters.h"
 #include "diaBackuppen.h"
 #include "diaLogImport.h"
@@ -116,6 +117,7 @@ public:
     EigenOpener(frmMain& f, Staat& st) : Vensteropener(st.meldingen()), m_f(f), m_st(st) {}
     bool open(const QString& naam, Wijze wijze) override {
         if (OpenCorrectieVenster(m_st, naam, &m_f)) return true;
+        if (OpenAnalyseVenster(m_f, m_st, naam)) return true;
         if (naam == u"frmContrIngWijz") {
             auto* venster = new frmContrIngWijz(m_st, &m_f);
             // The windows of the terminal link that the contract window uses.
@@ -624,6 +626,7 @@ void frmMain::verbind() {
     // Windows of other parts of the program.
     open(cmdSpelSplitsen, "frmSpelSplitsenKeus", false);
     open(cmdZitSlems, "frmSlems", true);
+    VerbindAnalyseKnoppen(*this, m_st, *m_eigenHulp);
     open(cmdMaakAllePDFs, "frmMaakAllePDFs", false);
     open(cmdTLMinstellingen, "diaTLMInstellingen", true);
     open(cmdUpdate, "frmUpdate", true);
