@@ -9,6 +9,7 @@
 #include "StaatCompetitie.h"
 #include "StaatContracten.h"
 #include "StaatCorrecties.h"
+#include "StaatGidsbriefjes.h"
 #include "StaatHoofdvenster.h"
 #include "StaatSchemas.h"
 #include "StaatScore.h"
@@ -29,7 +30,7 @@ struct Omgeving {
 };
 
 struct Staat : StaatAlgemeen, StaatZitting, StaatSchemas, StaatScore, StaatContracten, StaatHoofdvenster,
-               StaatCorrecties, StaatBridgemate, StaatCompetitie, StaatAnalyses {
+               StaatCorrecties, StaatBridgemate, StaatCompetitie, StaatGidsbriefjes, StaatAnalyses {
     explicit Staat(Omgeving& o) : omgeving(o) {}
     Staat(const Staat&) = delete;
     Staat& operator=(const Staat&) = delete;
