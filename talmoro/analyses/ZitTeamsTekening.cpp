@@ -95,6 +95,22 @@ QString ztLid(const ZitTeams& z, int i, int c) {
 }
 double ztResultaat(const ZitTeams& z, int i) { return z.TeamRangLijst(i, z.AantalLijnen + 2).toDouble(); }
 
+// The foot of a team block: a line under it, in the team result also the column lines
+// upwards over its rows; `h` ends at the bottom of the block.
+void ztBlokEinde(tlm::Tekenvlak& v, const TeamsOpmaak& o, bool uitslag, double y, int rijen,
+                 std::initializer_list<double> kolommen, double& h) {
+    if (!uitslag) {
+        h = y;
+        ztLijn(v, o.M, h + 0.4, o.M + o.x8, h + 0.4);
+        return;
+    }
+    h = y + 0.4;
+    ztLijn(v, o.M, h, o.M + o.x8, h);
+    const double lengte = rijen * o.R + 1.2;
+    for (double x : kolommen) ztLijn(v, o.M + x, h, o.M + x, h - lengte);
+    h -= 0.4;
+}
+
 void ztTeamLang(tlm::Tekenvlak& v, const ZitTeams& z, const TeamsOpmaak& o, const TeamsPagina& p, int i, double& h) {
     const int L = z.AantalLijnen;
     const double r = o.R;
@@ -128,17 +144,7 @@ void ztTeamLang(tlm::Tekenvlak& v, const ZitTeams& z, const TeamsOpmaak& o, cons
     }
     rijen = std::max(rijen, 2);
     y = std::max(y, h + 2 * r);
-    if (!uitslag) {
-        h = y;
-        ztLijn(v, o.M, h + 0.4, o.M + o.x8, h + 0.4);
-        return;
-    }
-    h = y + 0.4;
-    ztLijn(v, o.M, h, o.M + o.x8, h);
-    const double lengte = rijen * r + 1.2;
-    for (double x : {o.x1, o.x2, o.x3, o.x8 - (p.VierDecimalen ? 22.0 : 17.5), o.x8})
-        ztLijn(v, o.M + x, h, o.M + x, h - lengte);
-    h -= 0.4;
+    ztBlokEinde(v, o, uitslag, y, rijen, {o.x1, o.x2, o.x3, o.x8 - (p.VierDecimalen ? 22.0 : 17.5), o.x8}, h);
 }
 
 void ztTeamKort(tlm::Tekenvlak& v, const ZitTeams& z, const TeamsOpmaak& o, const TeamsPagina& p, int i, double& h) {
@@ -175,16 +181,7 @@ void ztTeamKort(tlm::Tekenvlak& v, const ZitTeams& z, const TeamsOpmaak& o, cons
         }
     }
     ztLetter(v, 10, false);
-    if (!uitslag) {
-        h = y;
-        ztLijn(v, o.M, h + 0.4, o.M + o.x8, h + 0.4);
-        return;
-    }
-    h = y + 0.4;
-    ztLijn(v, o.M, h, o.M + o.x8, h);
-    const double lengte = rijen * r + 1.2;
-    for (double x : {o.x1, o.x2, o.x8 - (p.VierDecimalen ? 18.0 : 14.5), o.x8}) ztLijn(v, o.M + x, h, o.M + x, h - lengte);
-    h -= 0.4;
+    ztBlokEinde(v, o, uitslag, y, rijen, {o.x1, o.x2, o.x8 - (p.VierDecimalen ? 18.0 : 14.5), o.x8}, h);
 }
 
 }  // namespace
