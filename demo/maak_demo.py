@@ -692,9 +692,9 @@ def analyses_demo():
     pad = os.path.join(sessie, "HandCtr.txt")
     with open(pad, encoding="cp1252") as f:
         regels = f.read().splitlines()
-    # Board 3 of line A: North-South 4S made at its first table, East-West 4S one down at
+    # Board 6 of line A: North-South 4S made at its first table, East-West 4S one down at
     # its second; board 4: a small slam in no trump made at its first table.
-    wijzig = {("1", "3"): [["N", "4", "S", "", "C", "H5"], ["O", "4", "S", "", "-1", "RV"]],
+    wijzig = {("1", "6"): [["N", "4", "S", "", "C", "H5"], ["O", "4", "S", "", "-1", "RV"]],
               ("1", "4"): [["Z", "6", "SA", "", "C", "SV"]]}
     uit = []
     for regel in regels:
