@@ -38,6 +38,11 @@ public:
         (void)startMap;
         return QString();
     }
+    // The file-save dialog: the name typed or chosen, empty when cancelled.
+    virtual QString kiesOpslaanBestand(const QString& titel) {
+        (void)titel;
+        return QString();
+    }
     // Opens a file or a web address with the program the system has for it ("open" of the
     // shell). False when nothing could open it.
     virtual bool openExtern(const QString& doel) {
@@ -77,6 +82,13 @@ public:
         gekozenBestanden.pop_front();
         return b;
     }
+    QString kiesOpslaanBestand(const QString& titel) override {
+        bestandVragen << titel;
+        if (gekozenBestanden.empty()) return QString();
+        const QString b = gekozenBestanden.front();
+        gekozenBestanden.pop_front();
+        return b;
+    }
     bool openExtern(const QString& doel) override {
         geopend << doel;
         return openLukt;
@@ -88,8 +100,8 @@ public:
     }
     std::vector<Getoond> getoond;
     std::deque<Antwoord> antwoorden;
-    QStringList bestandVragen;             // "title|start folder" of each file-open dialog
-    std::deque<QString> gekozenBestanden;  // the answers of the file-open dialogs
+    QStringList bestandVragen;             // "title|start folder" of each file-open dialog (title of a save)
+    std::deque<QString> gekozenBestanden;  // the answers of the file-open and file-save dialogs
     QStringList geopend;                   // what was opened with its own program
     bool openLukt = true;
 };

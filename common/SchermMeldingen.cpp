@@ -54,6 +54,10 @@ QString SchermMeldingen::kiesBestand(const QString& titel, const QString& startM
     return QFileDialog::getOpenFileName(m_ouder, titel, map);
 }
 
+QString SchermMeldingen::kiesOpslaanBestand(const QString& titel) {
+    return QFileDialog::getSaveFileName(m_ouder, titel);
+}
+
 bool SchermMeldingen::openExtern(const QString& doel) {
     const QUrl url = doel.contains(QLatin1String("://")) ? QUrl(doel) : QUrl::fromLocalFile(doel);
     return QDesktopServices::openUrl(url);

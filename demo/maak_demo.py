@@ -785,6 +785,48 @@ def backup_demo():
     tijd = 1796155200  # 2026-12-01 20:00 UTC
     os.utime(pad, (tijd, tijd))
 
+
+# --- Analyses ------------------------------------------------------------------------
+# "Demo dinsdag" gets a slam and an improbable pair of contracts on boards of line A, the
+# guesses of the percentage game, and the optimiser folder a rest-table file of our own for
+# round 2 of the demo competition.
+def _naam(k):
+    lid = next(l for l in LEDEN if l[0] == k)
+    return " ".join(d for d in (lid[2], lid[3], lid[4]) if d)
+
+def analyses_demo():
+    sessie = os.path.join(CLUB, "Zittingen", "Demo dinsdag")
+    pad = os.path.join(sessie, "HandCtr.txt")
+    with open(pad, encoding="cp1252") as f:
+        regels = f.read().splitlines()
+    # Board 6 of line A: North-South 4S made at its first table, East-West 4S one down at
+    # its second; board 4: a small slam in no trump made at its first table.
+    wijzig = {("1", "6"): [["N", "4", "S", "", "C", "H5"], ["O", "4", "S", "", "-1", "RV"]],
+              ("1", "4"): [["Z", "6", "SA", "", "C", "SV"]]}
+    uit = []
+    for regel in regels:
+        velden = [v.strip('"') for v in regel.split(",")]
+        nieuw = wijzig.get((velden[1], velden[6]))
+        if nieuw:
+            velden = velden[:7] + nieuw.pop(0)
+        uit.append(",".join('"%s"' % v for v in velden))
+    write(pad, uit)
+    # The guesses: line, row, percentage with a point.
+    gissingen = []
+    for lijn, (letter, pairs, *_rest) in enumerate(LIJNEN, 1):
+        for rij in range(1, pairs + 1):
+            gissingen.append("%d,%d,%s" % (lijn, rij, ("%.2f" % (45 + (lijn * 7 + rij * 3) % 17 + rij / 4)).rstrip("0").rstrip(".")))
+    write(os.path.join(sessie, "PercRa.txt"), gissingen)
+    # Rest tables of round 2 (two sessions) of line A.
+    ronde = os.path.join(CLUB, "Plinto", KAMPIOEN_COMP + "_Ronde2")
+    rust = ['"A",6,5']
+    keys = [l[0] for l in LEDEN]
+    for p in range(1, 7):
+        a, b = keys[2 * p - 2], keys[2 * p - 1]
+        z1, z2 = ("1" if p == 5 else ""), ("1" if p in (2, 6) else "")
+        rust.append('"%d","%06d-%06d %s - %s","%s","%s","%d"' % (p, a, b, _naam(a), _naam(b), z1, z2,
+                                                                 int(bool(z1)) + int(bool(z2))))
+    write(os.path.join(ronde, "Rustta-A.txt"), rust)
 def demo_svreverse():
     """The recovery dialog of an internet-scored session opens with the last names used."""
     write(os.path.join(CLUB, "Scorevia", "Rev_Clubnaam.txt"), ["Demo", "Dinsdag 16-12"])
@@ -849,5 +891,6 @@ if __name__ == "__main__":
     demo_live()
     demo_svreverse()
     gidsbriefjes_demo()
+    analyses_demo()
     # Last: the backup holds the club as the steps above left it.
     backup_demo()

@@ -4,6 +4,7 @@
 // Staat joins them so that every field is reached by its name (st.LijnTabel, st.ClubNaam).
 
 #include "StaatAlgemeen.h"
+#include "StaatAnalyses.h"
 #include "StaatBridgemate.h"
 #include "StaatCompetitie.h"
 #include "StaatContracten.h"
@@ -30,7 +31,7 @@ struct Omgeving {
 };
 
 struct Staat : StaatAlgemeen, StaatZitting, StaatSchemas, StaatScore, StaatContracten, StaatHoofdvenster,
-               StaatCorrecties, StaatBridgemate, StaatCompetitie, StaatGidsbriefjes, StaatMonitor {
+               StaatCorrecties, StaatBridgemate, StaatCompetitie, StaatGidsbriefjes, StaatMonitor, StaatAnalyses {
     explicit Staat(Omgeving& o) : omgeving(o) {}
     Staat(const Staat&) = delete;
     Staat& operator=(const Staat&) = delete;

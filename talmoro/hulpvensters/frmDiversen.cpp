@@ -120,6 +120,10 @@ frmDiversen::frmDiversen(Staat& st, Vensteropener& opener, std::function<bool()>
     open(cmdSchemaUitleg, "frmSchemaUitleg");
     open(cmdPrLijnL, "frmLijnletters");
     open(cmdCtrAnalyse, "frmCtrAnalyse");
+    cmdToonRusttafels = DivKnop(fraAlgemeen, "cmdToonRusttafels", "Rusttafels uit Plinto", 3200, 1740, 2900, 400,
+                                "Rusttafels die Plinto bijhoudt gedurende een CompetitieRonde, NIET voor Ranking.");
+    cmdToonRusttafels->hide();
+    open(cmdToonRusttafels, "frmToonRusttafels");
     open(cmdMaakScripts, "diaScripts");
     connect(cmdSpelvNaarBWS, &QPushButton::clicked, this, &frmDiversen::cmdSpelvNaarBWS_Click);
     connect(cmdZomerComp, &QPushButton::clicked, this, &frmDiversen::cmdZomerComp_Click);

@@ -65,6 +65,7 @@ public:
     QPushButton* cmdStartZorkan = nullptr;
     QPushButton* cmdInfoSchermen = nullptr;
     QPushButton* cmdTerug = nullptr;
+    QPushButton* cmdToonRusttafels = nullptr;   // "Rusttafels uit Plinto", not shown
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

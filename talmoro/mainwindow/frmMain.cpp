@@ -34,6 +34,7 @@
 #include "modHoofdvenster.h"
 #include "modPdfUitvoer.h"
 #include "BWSzittingVensters.h"
+#include "AnalyseVensters.h"
 #include "CorrectieVensters.h"
 #include "MonitorVensters.h"
 #include "GidsbriefVensters.h"
@@ -127,6 +128,7 @@ public:
         if (OpenMonitorVenster(m_f, m_st, naam)) return true;
         if (OpenCompVenster(m_f, m_st, naam)) return true;
         if (OpenBWSzittingVenster(m_f, m_st, naam)) return true;
+        if (OpenAnalyseVenster(m_f, m_st, naam)) return true;
         if (OpenGidsbriefVenster(m_f, m_st, naam)) return true;
         if (naam == u"frmContrIngWijz") {
             auto* venster = new frmContrIngWijz(m_st, &m_f);
@@ -674,6 +676,7 @@ void frmMain::verbind() {
     // Windows of other parts of the program.
     open(cmdSpelSplitsen, "frmSpelSplitsenKeus", false);
     open(cmdZitSlems, "frmSlems", true);
+    VerbindAnalyseKnoppen(*this, m_st, *m_eigenHulp);
     open(cmdMaakAllePDFs, "frmMaakAllePDFs", false);
     open(cmdTLMinstellingen, "diaTLMInstellingen", true);
     open(cmdUpdate, "frmUpdate", true);

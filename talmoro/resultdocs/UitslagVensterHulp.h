@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace talmoro {
 struct Staat;
 }
@@ -26,7 +28,11 @@ public:
     // The notes on ranking points.
     virtual void diaRankRekenOpm() {}
     // "Redactie-tekst": shows the editorial text for editing, printing and saving.
-    virtual void frmRedactieTXT(const QString& tekst) { (void)tekst; }
+    virtual void frmRedactieTXT(const QString& tekst) {
+        if (redactieTekst) redactieTekst(tekst);
+    }
+    // What frmRedactieTXT opens; the main window sets it.
+    std::function<void(const QString&)> redactieTekst;
     // "Alternatieve uitslag-opties": the number of best pairs per club, 0 when cancelled.
     virtual int diaUitslagAltern() { return 3; }
     // Reads the active session's SpelersNBBnr.txt into `tabel`. False, after its own

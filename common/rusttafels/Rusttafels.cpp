@@ -1,0 +1,148 @@
+#include "Rusttafels.h"
+
+#include "Bestanden.h"
+#include "Tekenvlak.h"
+#include "Tekst.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace rusttafels {
+
+namespace {
+
+const QColor kRtRaster(160, 160, 160);
+constexpr double kRtRij = 5.6;
+
+bool rtIsRustBestand(const QString& naam) {
+    return naam.startsWith(QStringLiteral("Rustta-"), Qt::CaseInsensitive) &&
+           naam.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
+}
+
+QStringList rtBestanden(const QString& map) {
+    QStringList uit;
+    for (const QString& n : QDir(map).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted))
+        if (rtIsRustBestand(n)) uit << n;
+    return uit;
+}
+
+bool rtGetal(const QString& s, int* v) {
+    bool ok = false;
+    const int n = s.trimmed().toInt(&ok);
+    if (ok) *v = n;
+    return ok && n >= 0;
+}
+
+}  // namespace
+
+QStringList CompetitieRondes(const QString& optimiserMap, const std::function<void()>& beurt) {
+    QStringList rondes;
+    if (optimiserMap.isEmpty()) return rondes;
+    // A plain folder: no hidden ones (the marks of another file system do not exist here).
+    for (const QFileInfo& fi : QDir(optimiserMap).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+        if (!fi.isSymLink() && !fi.isHidden() && !rtBestanden(fi.filePath()).isEmpty()) rondes << fi.fileName();
+        if (beurt) beurt();
+    }
+    return rondes;
+}
+
+bool HeeftRusttabelBestanden(const QString& optimiserMap, const std::function<void()>& beurt) {
+    return !CompetitieRondes(optimiserMap, beurt).isEmpty();
+}
+
+QStringList Lijnen(const QString& rondeMap) {
+    QStringList lijnen;
+    for (const QString& n : rtBestanden(rondeMap))
+        if (n.size() >= 8) lijnen << n.mid(7, 1);
+    return lijnen;
+}
+
+bool LeesRusttafel(const QString& rondeMap, const QString& letter, Tabel& tabel) {
+    tabel = Tabel{};
+    if (!tlm::IsEnkeleNaam(letter)) return false;
+    const auto regels = tlm::LeesRegels(tlm::PadIn(rondeMap, QStringLiteral("Rustta-") + letter + QStringLiteral(".txt")));
+    if (!regels || regels->isEmpty()) return false;
+    const QStringList kop = regels->first().split(u',');
+    if (kop.size() < 3 || !rtGetal(kop[1], &tabel.N) || !rtGetal(kop[2], &tabel.C)) return false;
+    tabel.cellen.assign(static_cast<size_t>(tabel.N) + 1, QStringList(tabel.C + 1));
+    int r = 0;
+    for (int i = 1; i < regels->size(); ++i) {
+        const QString& regel = regels->at(i);
+        if (regel.isEmpty() && i == regels->size() - 1) break;   // the line end of the last line
+        if (++r > tabel.N) return false;
+        // Every comma splits, also one inside quotes.
+        const QStringList velden = regel.split(u',');
+        if (velden.size() > tabel.C) return false;
+        for (int k = 1; k <= velden.size(); ++k) {
+            QString v = velden[k - 1];
+            if (v.startsWith(u'"')) v.remove(0, 1);
+            if (v.endsWith(u'"')) v.chop(1);
+            tabel.cellen[static_cast<size_t>(r)][k] = k == 2 ? v.mid(14) : v;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+void rtKoppen(tlm::Tekenvlak& v, const Tabel& t, const Kop& kop) {
+    const int S = t.sessies();
+    const double breedte = 95 + 10.0 * (S + 1);
+    v.zetLettertype({QStringLiteral("Arial"), 14});
+    v.tekst(15, 15, QStringLiteral("Overzicht van Rusttafels voor competitie ") + kop.Ronde + QStringLiteral("  Lijn-") +
+                        kop.Lijn + u'.');
+    const double y = 15 + v.tekstHoogte();
+    v.zetLettertype({QStringLiteral("Arial"), 10});
+    v.tekst(15, y, kop.Club);
+    v.zetLijndikte(0.5);
+    v.lijn(15, 26, 195, 26);
+    v.zetLijndikte(0.2);
+    v.zetLettertype({QStringLiteral("Arial"), 12});
+    v.vulRechthoek(15, 34.5, breedte, kRtRij, kRtRaster);
+    v.tekstInKolom(15, 10, 35.3, QStringLiteral("Nr"));
+    v.tekst(26, 35.3, QStringLiteral("Paar"));
+    for (int k = 1; k <= S; ++k) v.tekstInKolom(110 + 10.0 * (k - 1), 10, 35.3, QStringLiteral("zit-") + QString::number(k));
+    v.tekstInKolom(110 + 10.0 * S, 10, 35.3, QStringLiteral("Tot"));
+}
+
+}  // namespace
+
+void TekenOverzicht(tlm::Tekenvlak& v, const Tabel& t, const Kop& kop, bool papier) {
+    const int S = t.sessies();
+    if (t.C < 3) return;
+    const double breedte = 95 + 10.0 * (S + 1);
+    rtKoppen(v, t, kop);
+    double y = 32.5;
+    bool eerste = true;
+    for (int r = 1; r <= t.N; ++r) {
+        if (t.cel(r, 1).isEmpty()) continue;
+        y += eerste ? 8 : kRtRij;
+        eerste = false;
+        // On paper a row past the foot of the page goes on to the next page.
+        if (papier && y + kRtRij > 297 - 10) {
+            v.nieuwePagina();
+            rtKoppen(v, t, kop);
+            y = 40.5;
+        }
+        v.zetLettertype({QStringLiteral("Arial"), 12});
+        const double ty = v.midden(y, kRtRij);
+        const QColor oud = v.kleur();
+        v.zetKleur(kRtRaster);
+        v.rechthoek(15, y, breedte, kRtRij);
+        v.lijn(25, y, 25, y + kRtRij);
+        v.lijn(110, y, 110, y + kRtRij);
+        for (int k = 1; k <= S + 1; ++k) v.lijn(110 + 10.0 * k, y, 110 + 10.0 * k, y + kRtRij);
+        v.zetKleur(oud);
+        v.tekstInKolom(15, 10, ty, t.cel(r, 1));
+        const QString naam = t.cel(r, 2);
+        if (v.tekstBreedte(naam) > 85) v.zetLettertype({QStringLiteral("Arial Narrow"), 12});
+        v.tekst(26, ty, naam);
+        v.zetLettertype({QStringLiteral("Arial"), 12});
+        for (int k = 3; k <= t.C - 1; ++k) v.tekstInKolom(110 + 10.0 * (k - 3), 10, ty, t.cel(r, k));
+        v.zetLettertype({QStringLiteral("Arial"), 12, true});
+        v.tekstInKolom(110 + 10.0 * S, 10, ty, t.cel(r, t.C));
+        v.zetLettertype({QStringLiteral("Arial"), 12});
+    }
+}
+
+}  // namespace rusttafels

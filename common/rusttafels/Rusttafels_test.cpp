@@ -1,0 +1,179 @@
+// The rest tables of a competition round: listing, reading, the page and the window.
+
+#include "Opnamevlak.h"
+#include "Printen.h"
+#include "Rusttafels.h"
+#include "frmToonRusttafels.h"
+
+#include "Melding.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace Rusttafels_test {
+
+void Schrijf(const QString& pad, const QByteArray& inhoud) {
+    QDir().mkpath(QFileInfo(pad).path());
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+// An optimiser folder with one round of lines A and B, a hidden round and an empty one.
+struct Plinto {
+    QTemporaryDir map;
+    Plinto() {
+        Schrijf(ronde() + "/Rustta-A.txt",
+                "\"A\",4,6\r\n"
+                "\"1\",\"100001-100002 Jan Jansen - Piet Pietersen\",\"1\",\"\",\"1\",\"2\"\r\n"
+                "\"2\",\"100003-100004 Ans de Vries - Els Bakker\",\"\",\"1\",\"\",\"1\"\r\n"
+                "\"3\",\"100005-100006 Maximiliaan van den Hoogenband-Oosterhout - Wilhelmina Vandersteen\",\"\",\"\",\"\",\"0\"\r\n");
+        Schrijf(ronde() + "/Rustta-B.txt", "\"B\",1,4\r\n\"1\",\"100007-100008 Kees - Lies\",\"1\",\"1\"\r\n");
+        Schrijf(map.path() + "/.Verborgen/Rustta-C.txt", "\"C\",0,4\r\n");
+        QDir().mkpath(map.path() + "/Leeg_Ronde1");
+    }
+    QString ronde() const { return map.path() + "/Voorjaar_Ronde2"; }
+};
+
+TEST(Rusttafels, RoundsWithRestTablesAndTheirLines) {
+    Plinto p;
+    int beurten = 0;
+    EXPECT_EQ(rusttafels::CompetitieRondes(p.map.path(), [&] { ++beurten; }), QStringList{"Voorjaar_Ronde2"});
+    EXPECT_GE(beurten, 2);
+    QStringList lijnen = rusttafels::Lijnen(p.ronde());
+    lijnen.sort();
+    EXPECT_EQ(lijnen, QStringList({"A", "B"}));
+    EXPECT_TRUE(rusttafels::HeeftRusttabelBestanden(p.map.path()));
+    QTemporaryDir leeg;
+    EXPECT_FALSE(rusttafels::HeeftRusttabelBestanden(leeg.path()));
+}
+
+TEST(Rusttafels, ReadsFewerRowsThanAnnouncedAndKeepsOnlyTheNames) {
+    Plinto p;
+    rusttafels::Tabel t;
+    ASSERT_TRUE(rusttafels::LeesRusttafel(p.ronde(), "A", t));
+    EXPECT_EQ(t.N, 4);
+    EXPECT_EQ(t.sessies(), 3);
+    EXPECT_EQ(t.cel(1, 2), "Jan Jansen - Piet Pietersen");
+    EXPECT_EQ(t.cel(1, 3), "1");
+    EXPECT_EQ(t.cel(1, 4), "");
+    EXPECT_EQ(t.cel(2, 6), "1");
+    EXPECT_EQ(t.cel(4, 1), "");
+}
+
+TEST(Rusttafels, ReadFailures) {
+    Plinto p;
+    const struct {
+        const char* inhoud;
+    } gevallen[] = {{"\"A\",x,6\r\n"},                                   // count no number
+                    {"\"A\",1,4\r\n\"1\",\"x\",\"\",\"1\"\r\n\"2\",\"y\",\"\",\"0\"\r\n"},   // row beyond N
+                    {"\"A\",1,3\r\n\"1\",\"x\",\"\",\"1\"\r\n"}};          // field beyond C
+    for (const auto& g : gevallen) {
+        Schrijf(p.ronde() + "/Rustta-Z.txt", g.inhoud);
+        rusttafels::Tabel t;
+        EXPECT_FALSE(rusttafels::LeesRusttafel(p.ronde(), "Z", t)) << g.inhoud;
+    }
+    rusttafels::Tabel t;
+    EXPECT_FALSE(rusttafels::LeesRusttafel(p.ronde(), "Q", t));
+}
+
+TEST(Rusttafels, PageLayout) {
+    Plinto p;
+    rusttafels::Tabel t;
+    ASSERT_TRUE(rusttafels::LeesRusttafel(p.ronde(), "A", t));
+    tlm::Opnamevlak v;
+    rusttafels::TekenOverzicht(v, t, {"Voorjaar_Ronde2", "A", "BC Proef"}, false);
+    ASSERT_NE(v.zoekTekst("Overzicht van Rusttafels voor competitie Voorjaar_Ronde2  Lijn-A."), nullptr);
+    ASSERT_NE(v.zoekTekst("BC Proef"), nullptr);
+    for (const char* kop : {"Nr", "zit-1", "zit-3", "Tot"}) EXPECT_NE(v.zoekTekst(kop), nullptr) << kop;
+    const auto* zit3 = v.zoekTekst("zit-3");
+    EXPECT_NEAR(zit3->links + zit3->breedte / 2, 135, 0.01);
+    const auto* naam = v.zoekTekst("Jan Jansen - Piet Pietersen");
+    ASSERT_NE(naam, nullptr);
+    EXPECT_DOUBLE_EQ(naam->x, 26);
+    EXPECT_EQ(naam->lettertype.naam, "Arial");
+    const auto* lang = v.zoekTekstMet("Maximiliaan");
+    ASSERT_NE(lang, nullptr);
+    EXPECT_EQ(lang->lettertype.naam, "Arial Narrow");
+    // The total of pair 1 in bold, centred in the total column (140 to 150).
+    bool totaalVet = false;
+    for (const auto& o : v.zoekTeksten("2"))
+        if (std::abs(o.links + o.breedte / 2 - 145) < 0.01) totaalVet = o.lettertype.vet;
+    EXPECT_TRUE(totaalVet);
+    // Rows 1 and 2 lie 5.6 mm apart from 40.5 on.
+    const auto* tweede = v.zoekTekst("Ans de Vries - Els Bakker");
+    EXPECT_NEAR(tweede->y - naam->y, 5.6, 1e-9);
+}
+
+TEST(Rusttafels, PaperTakesLongListsOnToAFurtherPage) {
+    Plinto p;
+    QByteArray inhoud = "\"A\",60,4\r\n";
+    for (int i = 1; i <= 60; ++i)
+        inhoud += "\"" + QByteArray::number(i) + "\",\"100001-100002 Paar " + QByteArray::number(i) + "\",\"\",\"0\"\r\n";
+    Schrijf(p.ronde() + "/Rustta-D.txt", inhoud);
+    rusttafels::Tabel t;
+    ASSERT_TRUE(rusttafels::LeesRusttafel(p.ronde(), "D", t));
+    tlm::Opnamevlak papier;
+    rusttafels::TekenOverzicht(papier, t, {"R", "D", "C"}, true);
+    EXPECT_EQ(papier.pagina(), 2);
+    EXPECT_NE(papier.zoekTekst("Paar 60", 2), nullptr);
+    tlm::Opnamevlak scherm;
+    rusttafels::TekenOverzicht(scherm, t, {"R", "D", "C"}, false);
+    EXPECT_EQ(scherm.pagina(), 1);
+}
+
+TEST(frmToonRusttafels, ShowsTheFirstRoundAndLineAndPrints) {
+    Plinto p;
+    tlm::TestMeldingen m;
+    tlm::TestPrinterkeuze keuze;
+    keuze.pdfMap = p.map.path();
+    frmToonRusttafels w(p.map.path(), "BC Proef", m, keuze);
+    EXPECT_TRUE(m.teksten().isEmpty());
+    EXPECT_EQ(w.cmbComps->count(), 1);
+    EXPECT_EQ(w.cmbLijn->count(), 2);
+    EXPECT_FALSE(w.tabel().cel(1, 2).isEmpty());
+    keuze.annuleren = true;
+    w.cmdPrinten->click();
+    EXPECT_EQ(w.Status(), 1);
+    EXPECT_TRUE(keuze.bestanden.isEmpty());
+    keuze.annuleren = false;
+    w.cmdPrinten->click();
+    EXPECT_EQ(w.Status(), 0);
+    EXPECT_EQ(keuze.bestanden.size(), 1);
+
+    // A damaged file is told and the page keeps what it showed.
+    Schrijf(p.ronde() + "/Rustta-" + w.cmbLijn->itemText(1).toLatin1() + ".txt", "\"B\",x,4\r\n");
+    const QString voor = w.tabel().cel(1, 2);
+    w.cmbLijn->setCurrentIndex(1);
+    w.cmbLijn_Click();
+    EXPECT_EQ(w.Status(), 1);
+    EXPECT_EQ(m.teksten().back(), "Fout bij het lezen van Rusttafel " + w.cmbLijn->itemText(1) + ".");
+    EXPECT_EQ(w.tabel().cel(1, 2), voor);
+}
+
+TEST(frmToonRusttafels, OpenerRefusesWithoutRestTables) {
+    QTemporaryDir leeg;
+    tlm::TestMeldingen m;
+    tlm::TestPrinterkeuze keuze;
+    bool getoond = false;
+    ToonRusttafels(leeg.path(), "C", m, keuze, nullptr, [&](QDialog&) { getoond = true; });
+    EXPECT_FALSE(getoond);
+    EXPECT_EQ(m.teksten(), QStringList{"Er zijn geen Competities-Ronden met rusttafels voorhanden."});
+    Plinto p;
+    ToonRusttafels(p.map.path(), "C", m, keuze, nullptr, [&](QDialog& d) { getoond = d.objectName() == "frmToonRusttafels"; });
+    EXPECT_TRUE(getoond);
+}
+
+}  // namespace Rusttafels_test
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

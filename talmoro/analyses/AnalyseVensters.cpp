@@ -1,0 +1,75 @@
+#include "AnalyseVensters.h"
+
+#include "Melding.h"
+#include "Staat.h"
+#include "Vensteropener.h"
+#include "UitslagVensterHulp.h"
+#include "frmMain.h"
+#include "frmOnwContr.h"
+#include "frmRedactieTXT.h"
+#include "frmSlems.h"
+#include "modAlgemeen_Spellen.h"
+#include "frmToonRusttafels.h"
+#include "frmZitTeamUitslag.h"
+
+#include <QPushButton>
+
+using talmoro::Wijze;
+
+bool OpenAnalyseVenster(talmoro::frmMain& f, talmoro::Staat& st, const QString& naam) {
+    if (naam == u"frmZitTeamUitslag") {
+        // One window at a time: an open one comes to the front.
+        if (auto* open = f.findChild<frmZitTeamUitslag*>(QString(), Qt::FindDirectChildrenOnly)) {
+            open->raise();
+            open->activateWindow();
+            return true;
+        }
+        auto* open = new frmZitTeamUitslag(st, f.printerkeuze(), &f);
+        open->setWindowFlag(Qt::Window);
+        open->setAttribute(Qt::WA_DeleteOnClose);
+        open->show();
+        return true;
+    }
+    if (naam == u"frmSlems") {
+        frmSlems venster(st, f.printerkeuze(), &f);
+        f.toonModaal(venster);
+        return true;
+    }
+    if (naam == u"frmOnwContr") {
+        frmOnwContr venster(st, f.printerkeuze(), &f);
+        f.toonModaal(venster);
+        return true;
+    }
+    if (naam == u"frmToonRusttafels") {
+        ToonRusttafels(st.PlintoMap, st.ClubNaam, st.meldingen(), f.printerkeuze(), &f, f.toonModaal);
+        return true;
+    }
+    if (naam == u"frmRedactieTXT") {
+        frmRedactieTXT venster(st, f.printerkeuze(), &f);
+        f.toonModaal(venster);
+        return true;
+    }
+    return false;
+}
+
+void VerbindAnalyseKnoppen(talmoro::frmMain& f, talmoro::Staat& st, UitslagVensterHulp& hulp) {
+    const auto teams = [&f, &st] {
+        if (st.IndivSchema == 1) {
+            st.meldingen().waarschuwing(QStringLiteral("Niet mogelijk met een Individueel schema!"));
+            return;
+        }
+        f.opener().open(QStringLiteral("frmZitTeamUitslag"), Wijze::NietModaal);
+    };
+    QObject::connect(f.cmdTeamControle, &QPushButton::clicked, &f, teams);
+    QObject::connect(f.cmdZitTeams, &QPushButton::clicked, &f, teams);
+    QObject::connect(f.cmdOnwaarsContr, &QPushButton::clicked, &f, [&f, &st] {
+        if (modAlgemeen::BestaatContractenBestand(st))
+            f.opener().open(QStringLiteral("frmOnwContr"), Wijze::Modaal);
+        else
+            st.meldingen().waarschuwing(QStringLiteral("Er zijn nog geen contracten"));
+    });
+    hulp.redactieTekst = [&f, &st](const QString& tekst) {
+        st.RedactieTekst = tekst;
+        f.opener().open(QStringLiteral("frmRedactieTXT"), Wijze::Modaal);
+    };
+}

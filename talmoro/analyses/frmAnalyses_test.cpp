@@ -1,0 +1,298 @@
+// The analysis windows on their real widgets, on a copy of the demo club.
+
+#include "AnalyseVensters.h"
+#include "Opnamevlak.h"
+#include "Opstart.h"
+#include "Printen.h"
+#include "Staat.h"
+#include "TestOmgeving.h"
+#include "Vensteropener.h"
+#include "Voorbeeldvenster.h"
+#include "frmDiversen.h"
+#include "frmMain.h"
+#include "frmToonRusttafels.h"
+#include "frmOnwContr.h"
+#include "frmRedactieTXT.h"
+#include "frmSlems.h"
+#include "frmZitTeamUitslag.h"
+#include "modRedactie.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace frmAnalyses_test {
+
+using namespace talmoro;
+
+void KopieerDemo(const QString& van, const QString& naar) {
+    QDir().mkpath(naar);
+    for (const QFileInfo& fi : QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (fi.isDir())
+            KopieerDemo(fi.filePath(), naar + u'/' + fi.fileName());
+        else
+            QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
+    }
+}
+
+// The demo club with its played session "Demo dinsdag" active.
+struct Democlub {
+    TestStaat t;
+    tlm::TestPrinterkeuze printer;
+    Democlub() {
+        KopieerDemo(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+        QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), t.pad("Schemas.txt"));
+        ZetProgrammaMappen(t.st, t.map.path());
+        t.st.ClubNaam = QStringLiteral("Bridgeclub De Demo");
+        EXPECT_TRUE(KiesZitting(t.st, QStringLiteral("Demo dinsdag")));
+        t.st.cmbUitvLijn = QStringList{"A", "B"};   // as the main window's line chooser holds them
+        printer.pdfMap = t.pad("Documenten");
+    }
+    QStringList teksten() const { return t.env.meldingen.teksten(); }
+};
+
+TEST(frmZitTeamUitslag, OpensWithTheParticipantsListOfTheDemoSession) {
+    Democlub d;
+    frmZitTeamUitslag w(d.t.st, d.printer);
+    // Line A plays a Howell: its rest pairs meet every pair of their line.
+    ASSERT_EQ(d.teksten().size(), 1);
+    EXPECT_TRUE(d.teksten()[0].startsWith("Paar A7 (en hoger) kan niet worden ingedeeld"));
+    EXPECT_EQ(w.teams().RestMelding, "A7 (en hoger) zijn niet ingedeeld!");
+    EXPECT_TRUE(w.Option1->isChecked());
+    EXPECT_FALSE(w.chk4Decimalen->isEnabled());
+    EXPECT_TRUE(w.chkLayoutLang->isChecked());
+    const auto& z = w.teams();
+    EXPECT_EQ(z.AantalLijnen, 2);
+    EXPECT_EQ(z.AantalTeams, 6);
+    EXPECT_EQ(z.AantalRestparen, 2);
+
+    // The result options enable the four decimals; back to the list disables it, tick kept.
+    w.Option3->click();
+    EXPECT_TRUE(w.chk4Decimalen->isEnabled());
+    w.chk4Decimalen->click();
+    w.Option1->click();
+    EXPECT_FALSE(w.chk4Decimalen->isEnabled());
+    EXPECT_TRUE(w.chk4Decimalen->isChecked());
+
+    // Unticking the long layout disables the scroll button.
+    w.chkLayoutLang->click();
+    EXPECT_FALSE(w.cmdScroll->isEnabled());
+    w.chkLayoutLang->click();
+    w.cmdScroll->click();
+    EXPECT_TRUE(w.scrollt());
+    EXPECT_EQ(w.cmdScroll->text(), "Scroll UIT");
+    w.close();
+    EXPECT_FALSE(w.scrollt());
+}
+
+TEST(frmZitTeamUitslag, PrintsTheTeamResultAndCancelPrintsNothing) {
+    Democlub d;
+    frmZitTeamUitslag w(d.t.st, d.printer);
+    w.Option2->click();
+    ASSERT_EQ(d.t.st.LeesStatus, 0) << d.teksten().join("|").toStdString();
+    EXPECT_GT(w.teams().TeamRangLijst(1, 4).toDouble(), 0.0);
+    d.printer.annuleren = true;
+    w.cmdPrinten->click();
+    EXPECT_TRUE(d.printer.bestanden.isEmpty());
+    EXPECT_EQ(d.t.st.LeesStatus, 1);
+    d.printer.annuleren = false;
+    w.cmdPrinten->click();
+    EXPECT_EQ(d.printer.bestanden.size(), 1);
+}
+
+TEST(frmZitTeamUitslag, OneLineLocksTheOptions) {
+    Democlub d;
+    d.t.st.LijnTabel(2, 7) = QStringLiteral("1");
+    frmZitTeamUitslag w(d.t.st, d.printer);
+    EXPECT_EQ(d.teksten(), QStringList{"U hebt minstens 2 lijnen nodig om dit programma te kunnen gebruiken!"});
+    EXPECT_FALSE(w.Frame1->isEnabled());
+}
+
+TEST(frmZitTeamUitslag, ZoomFitsTheWidthAndBack) {
+    Democlub d;
+    frmZitTeamUitslag w(d.t.st, d.printer);
+    w.resize(900, 600);
+    w.show();
+    w.P1_Klik();
+    EXPECT_NE(w.Zoomfactor(), 1.0);
+    w.P1_Klik();
+    EXPECT_EQ(w.Zoomfactor(), 1.0);
+    EXPECT_EQ(w.P1->verticalScrollBar()->value(), 0);
+}
+
+TEST(AnalyseKnoppen, TeamButtonsRefuseAnIndividualSessionAndOpenOneWindow) {
+    Democlub d;
+    talmoro::frmMain f(d.t.st);
+    tlm::TestPrinterkeuze keuze;
+    f.zetPrinterkeuze(&keuze);
+    d.t.st.IndivSchema = 1;
+    f.cmdTeamControle->click();
+    EXPECT_EQ(d.teksten(), QStringList{"Niet mogelijk met een Individueel schema!"});
+    EXPECT_EQ(f.findChildren<frmZitTeamUitslag*>().size(), 0);
+    d.t.st.IndivSchema = 0;
+    f.cmdTeamControle->click();
+    f.cmdZitTeams->click();
+    EXPECT_EQ(f.findChildren<frmZitTeamUitslag*>().size(), 1);
+}
+
+TEST(AnalyseKnoppen, RestTablesBehindTheHiddenDiversenButton) {
+    Democlub d;
+    talmoro::frmMain f(d.t.st);
+    tlm::TestPrinterkeuze keuze;
+    f.zetPrinterkeuze(&keuze);
+    QStringList getoond;
+    f.toonModaal = [&](QDialog& w) {
+        if (auto* r = qobject_cast<frmToonRusttafels*>(&w)) getoond << r->cmbComps->currentText() + "/" + r->cmbLijn->currentText();
+    };
+    frmDiversen div(d.t.st, f.opener(), [] { return false; }, &f);
+    EXPECT_TRUE(div.cmdToonRusttafels->isHidden());
+    QDir(d.t.st.PlintoMap).removeRecursively();
+    div.cmdToonRusttafels->click();
+    EXPECT_EQ(d.teksten(), QStringList{"Er zijn geen Competities-Ronden met rusttafels voorhanden."});
+    QDir().mkpath(d.t.st.PlintoMap + "/Comp_Ronde1");
+    QFile r(d.t.st.PlintoMap + "/Comp_Ronde1/Rustta-A.txt");
+    ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+    r.write("\"A\",1,4\r\n\"1\",\"100001-100002 Jan - Piet\",\"1\",\"1\"\r\n");
+    r.close();
+    div.cmdToonRusttafels->click();
+    EXPECT_EQ(getoond, QStringList{"Comp_Ronde1/A"});
+}
+
+TEST(AnalyseKnoppen, ResultWindowPressTextHookOpensThePressText) {
+    Democlub d;
+    talmoro::frmMain f(d.t.st);
+    tlm::TestPrinterkeuze keuze;
+    f.zetPrinterkeuze(&keuze);
+    QString tekst;
+    f.toonModaal = [&](QDialog& w) {
+        if (auto* r = qobject_cast<frmRedactieTXT*>(&w)) tekst = r->Text1->toPlainText();
+    };
+    d.t.st.RedactieTekst = "Zittinguitslag: x";
+    f.opener().open("frmRedactieTXT", Wijze::Modaal);
+    EXPECT_EQ(tekst, "Zittinguitslag: x");
+}
+
+TEST(frmSlems, DemoSessionListsItsSlamsAndPrints) {
+    Democlub d;
+    frmSlems w(d.t.st, d.printer);
+    EXPECT_TRUE(d.teksten().isEmpty()) << d.teksten().join("|").toStdString();
+    EXPECT_EQ(w.Text1->font().family(), "Arial");
+    EXPECT_TRUE(w.Text1->toPlainText().contains("Slemcontracten in de zitting van: DEMO DINSDAG"));
+    const qsizetype gemaakt = w.List1().size();
+    w.Option5->click();
+    EXPECT_GE(w.List1().size(), gemaakt);
+    w.cmdPrint->click();
+    EXPECT_EQ(d.printer.bestanden.size(), 1);
+    d.printer.annuleren = true;
+    w.cmdPrint->click();
+    EXPECT_EQ(d.printer.bestanden.size(), 1);
+}
+
+TEST(frmSlems, WithoutContractsFileSaysSo) {
+    Democlub d;
+    d.t.st.ActieveZitting = QStringLiteral("Demo indeling");
+    frmSlems w(d.t.st, d.printer);
+    EXPECT_EQ(d.teksten(), QStringList{"Het contracten-bestand bestaat nog niet."});
+}
+
+TEST(frmOnwContr, SearchesOnEveryChoiceAndOpensTheScoreCard) {
+    Democlub d;
+    frmOnwContr w(d.t.st, d.printer);
+    EXPECT_EQ(w.cmbCtrLijn->count(), 3);
+    EXPECT_EQ(w.cmbNiveau->currentText(), "3");
+    EXPECT_TRUE(w.cmdToon->isHidden());
+    w.cmbNiveau->setCurrentIndex(0);
+    w.cmdToon_Click();
+    const auto vondsten = w.OnwTabel();
+    ASSERT_FALSE(vondsten.empty()) << "the demo session holds an improbable pair of contracts";
+    EXPECT_FALSE(w.cmd1[1]->isHidden());
+    EXPECT_TRUE(w.cmd1[static_cast<int>(vondsten.size()) + 1]->isHidden());
+    // Without the score card the button says so; with it, the find's line, board and pairs go.
+    w.cmd1_Click(1);
+    EXPECT_TRUE(d.teksten().back().contains("frmScorekaart"));
+    QString kaart;
+    w.ToonScorekaart = [&](int l, int s, const QString& nz, const QString& ow) {
+        kaart = QString("%1/%2/%3/%4").arg(l).arg(s).arg(nz, ow);
+    };
+    w.cmd1[1]->click();
+    EXPECT_EQ(kaart, QString("%1/%2/%3/%4").arg(vondsten[0].lijn).arg(vondsten[0].spel).arg(vondsten[0].nzPaar).arg(vondsten[0].owPaar));
+    // Printing an image of the window goes to the default printer without a dialog.
+    w.cmdPrint->click();
+    EXPECT_EQ(d.printer.bestanden.size(), 1);
+    EXPECT_TRUE(d.printer.vragen.empty());
+}
+
+TEST(AnalyseKnoppen, ImprobableContractsNeedAContractsFile) {
+    Democlub d;
+    talmoro::frmMain f(d.t.st);
+    tlm::TestPrinterkeuze keuze;
+    f.zetPrinterkeuze(&keuze);
+    QStringList getoond;
+    f.toonModaal = [&](QDialog& w) { getoond << w.objectName(); };
+    f.cmdOnwaarsContr->click();
+    f.cmdZitSlems->click();
+    EXPECT_EQ(getoond, QStringList({"frmOnwContr", "frmSlems"}));
+    ASSERT_TRUE(KiesZitting(d.t.st, QStringLiteral("Demo indeling")));
+    f.cmdOnwaarsContr->click();
+    EXPECT_EQ(d.teksten().back(), "Er zijn nog geen contracten");
+}
+
+TEST(frmRedactieTXT, SaveNameGetsTxtUnlessItEndsInExactlyTxt) {
+    EXPECT_EQ(modRedactie::OpslaanNaam("uitslag"), "uitslag.txt");
+    EXPECT_EQ(modRedactie::OpslaanNaam("uitslag.txt"), "uitslag.txt");
+    EXPECT_EQ(modRedactie::OpslaanNaam("UITSLAG.TXT"), "UITSLAG.TXT.txt");
+}
+
+TEST(frmRedactieTXT, NamesUnderEachOtherAndBackThenSaveTheEditedBoxInCp1252) {
+    TestStaat t;
+    tlm::TestPrinterkeuze keuze;
+    keuze.pdfMap = t.map.path();
+    const QString tekst = QStringLiteral("Zittinguitslag: Comp, Ronde-1\r\n\r\nLijn-A\r\n 1 Jan - Piet 61.97, 2 Ren\u00e9 - Els 55.00,");
+    t.st.RedactieTekst = tekst;
+    frmRedactieTXT w(t.st, keuze);
+    EXPECT_EQ(w.Text1->font().family(), "Arial");
+    EXPECT_EQ(w.Text1->font().pointSize(), 10);
+    w.chkNamenopregel->click();
+    EXPECT_EQ(t.st.RedactieTekst,
+              "Zittinguitslag: Comp\r\nRonde-1\r\n\r\nLijn-A\r\n 1 Jan - Piet 61.97\r\n2 Ren\u00e9 - Els 55.00,");
+    w.chkNamenopregel->click();
+    EXPECT_EQ(t.st.RedactieTekst, tekst);
+
+    // Another font discards edits; the saved file holds the box as edited.
+    w.Text1->setPlainText("weg");
+    w.optFont[2]->click();
+    EXPECT_EQ(w.Text1->font().family(), "Courier New");
+    EXPECT_TRUE(w.Text1->toPlainText().startsWith("Zittinguitslag"));
+    w.Text1->setPlainText(QStringLiteral("Ren\u00e9\nklaar"));
+    t.env.meldingen.gekozenBestanden.push_back(t.pad("pers"));
+    w.cmdOpslaan->click();
+    QFile f(t.pad("pers.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Ren\xe9\r\nklaar\r\n"));
+
+    // A cancelled save writes nothing; a print goes to the printer in the box's font.
+    w.cmdOpslaan->click();
+    EXPECT_EQ(t.st.LeesStatus, 1);
+    w.cmdPrint->click();
+    EXPECT_EQ(keuze.bestanden.size(), 1);
+}
+
+TEST(frmRedactieTXT, SaveIntoAMissingFolderIsTold) {
+    TestStaat t;
+    tlm::TestPrinterkeuze keuze;
+    t.st.RedactieTekst = QStringLiteral("x");
+    frmRedactieTXT w(t.st, keuze);
+    t.env.meldingen.gekozenBestanden.push_back(t.pad("geen/map/pers"));
+    w.cmdOpslaan->click();
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.startsWith("De tekst kon niet worden opgeslagen in "));
+}
+
+}  // namespace frmAnalyses_test

@@ -1,0 +1,41 @@
+#include "modRedactie.h"
+
+#include "Bestanden.h"
+#include "Tekenvlak.h"
+#include "Tekst.h"
+
+namespace modRedactie {
+
+QString OpslaanNaam(const QString& naam) {
+    return naam.endsWith(QStringLiteral(".txt"), Qt::CaseSensitive) ? naam : naam + QStringLiteral(".txt");
+}
+
+QString NamenOnderElkaar(const QString& tekst) {
+    QString t = tekst;
+    return t.replace(QStringLiteral(", "), QStringLiteral("\r\n"));
+}
+
+bool SchrijfTekst(const QString& pad, const QString& tekst, QString* fout) {
+    QString t = tekst;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').replace(u'\n', QStringLiteral("\r\n"));
+    return tlm::SchrijfAtomair(pad, tlm::NaarCp1252(t + QStringLiteral("\r\n")), fout);
+}
+
+void TekenTekst(tlm::Tekenvlak& v, const QString& tekst, const tlm::Lettertype& letter) {
+    v.zetLettertype(letter);
+    const double boven = 10.0, links = 10.0;
+    const double onder = v.paginaformaat().hoogte - 10.0;
+    double y = boven;
+    QString t = tekst;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    for (const QString& regel : t.split(u'\n')) {
+        if (y + v.tekstHoogte() > onder) {
+            v.nieuwePagina();
+            y = boven;
+        }
+        if (!regel.isEmpty()) v.tekst(links, y, regel);
+        y += v.tekstHoogte();
+    }
+}
+
+}  // namespace modRedactie
