@@ -6,6 +6,7 @@
 #include "UitslagVensterHulp.h"
 #include "frmMain.h"
 #include "frmOnwContr.h"
+#include "frmScorekaart.h"
 #include "frmRedactieTXT.h"
 #include "frmSlems.h"
 #include "modAlgemeen_Spellen.h"
@@ -37,6 +38,12 @@ bool OpenAnalyseVenster(talmoro::frmMain& f, talmoro::Staat& st, const QString& 
     }
     if (naam == u"frmOnwContr") {
         frmOnwContr venster(st, f.printerkeuze(), &f);
+        // The board's score card, with the two pairs of the unlikely contracts marked.
+        venster.ToonScorekaart = [&st, &f, &venster](int lijn, int spel, const QString& nzPaar, const QString& owPaar) {
+            st.OnwNZpaar = nzPaar;
+            st.OnwOWpaar = owPaar;
+            ToonScorekaart(st, f.printerkeuze(), lijn, spel, talmoro::KaartOpener::Onwaarschijnlijk, &venster);
+        };
         f.toonModaal(venster);
         return true;
     }
