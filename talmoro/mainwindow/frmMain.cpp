@@ -30,6 +30,7 @@
 #include "modHoofdvenster.h"
 #include "modPdfUitvoer.h"
 #include "CorrectieVensters.h"
+#include "FormulierVensters.h"
 #include "diaBackuppen.h"
 #include "diaLogImport.h"
 #include "diaRankSpecs.h"
@@ -116,6 +117,7 @@ public:
     EigenOpener(frmMain& f, Staat& st) : Vensteropener(st.meldingen()), m_f(f), m_st(st) {}
     bool open(const QString& naam, Wijze wijze) override {
         if (OpenCorrectieVenster(m_st, naam, &m_f)) return true;
+        if (OpenFormulierVenster(m_f, m_st, naam)) return true;
         if (naam == u"frmContrIngWijz") {
             auto* venster = new frmContrIngWijz(m_st, &m_f);
             // The windows of the terminal link that the contract window uses.
@@ -274,7 +276,7 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QMainWindow(ouder), m_st(st) {
     m_printerkeuze = m_eigenPrinterkeuze.get();
     m_eigenHulp = std::make_unique<RankVensterHulp>(this);
     m_hulp = m_eigenHulp.get();
-    m_scorebriefVensters = std::make_unique<ScorebriefjesVensters>();
+    m_scorebriefVensters = MaakScorebriefjesVensters(*this);
     m_uitslagen = std::make_unique<Uitslagen>(*this);
     toonModaal = [](QDialog& d) { d.exec(); };
     kiesRekenprogramma = [this] { return tlm::KiesRekenprogramma(this); };

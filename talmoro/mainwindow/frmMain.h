@@ -47,6 +47,7 @@ public:
     tlm::Printerkeuze& printerkeuze() const { return *m_printerkeuze; }
     Vensteropener& opener() const { return *m_opener; }
     void zetUitslagHulp(UitslagVensterHulp* hulp) { m_hulp = hulp; }
+    UitslagVensterHulp* uitslagHulp() const { return m_hulp; }
     // How a modal window is shown (exec by default); tests look at it and close it.
     std::function<void(QDialog&)> toonModaal;
     // Whether another copy of the program already runs; none by default.
