@@ -678,9 +678,82 @@ def backup_demo():
     tijd = 1796155200  # 2026-12-01 20:00 UTC
     os.utime(pad, (tijd, tijd))
 
+def demo_svreverse():
+    """The recovery dialog of an internet-scored session opens with the last names used."""
+    write(os.path.join(CLUB, "Scorevia", "Rev_Clubnaam.txt"), ["Demo", "Dinsdag 16-12"])
+
+
+def _logo_bmp(pad, breedte, hoogte):
+    """The demo club's own logo: a dark blue field with a white band and four suit dots."""
+    rij = (breedte * 3 + 3) & ~3
+    kleuren = [(0, 0, 0), (200, 0, 0), (200, 0, 0), (0, 0, 0)]
+    data = bytearray()
+    for y in range(hoogte - 1, -1, -1):  # bottom row first
+        regel = bytearray()
+        for x in range(breedte):
+            r, g, b = (20, 50, 120)
+            if hoogte // 3 <= y < 2 * hoogte // 3:
+                r, g, b = (255, 255, 255)
+                for i, kleur in enumerate(kleuren):
+                    mx, my = breedte * (2 * i + 1) // 8, hoogte // 2
+                    if (x - mx) ** 2 + (y - my) ** 2 <= (hoogte // 8) ** 2:
+                        r, g, b = kleur
+            regel += bytes((b, g, r))
+        data += regel + bytes(rij - len(regel))
+    kop = b"BM" + (54 + len(data)).to_bytes(4, "little") + bytes(4) + (54).to_bytes(4, "little")
+    info = (40).to_bytes(4, "little") + breedte.to_bytes(4, "little") + hoogte.to_bytes(4, "little")
+    info += (1).to_bytes(2, "little") + (24).to_bytes(2, "little") + bytes(4) + len(data).to_bytes(4, "little")
+    info += (3780).to_bytes(4, "little") * 2 + bytes(8)
+    os.makedirs(os.path.dirname(pad), exist_ok=True)
+    with open(pad, "wb") as f:
+        f.write(kop + info + data)
+
+
+def gidsbriefjes_demo():
+    """Guide cards of "Demo dinsdag": line A plays in the big room, line B in the conservatory;
+    a remark per line, two standard remarks, and the club's logo in the head of every card."""
+    sessie = os.path.join(CLUB, "Zittingen", "Demo dinsdag")
+    teksten = {1: ("Grote zaal", "", "begane grond"), 2: ("Serre", "", "achter de bar")}
+    regels = []
+    for n in range(1, 51):
+        t = teksten.get(n, ("", "", ""))
+        regels.append("%d,%s" % (n, ",".join('"%s"' % v for v in t)))
+    tafels = "".join("%s%02d%02d," % (letter, t, loc)
+                     for letter, tafels_, loc in (("A", 4, 1), ("B", 3, 2)) for t in range(1, tafels_ + 1))
+    regels.append('"%s"' % tafels)
+    write(os.path.join(sessie, "GBlocaties", "Locaties.txt"), regels)
+    write(os.path.join(sessie, "GBopm", "GBopm.txt"),
+          ["OPMLIJN01=Spellen ophalen bij tafel 1; pauze na ronde 4", "OPMLIJN02=Pauze na ronde 3"])
+    write(os.path.join(CLUB, "GBopmAlg", "GBopmAlg.txt"),
+          ["VT=Pauze na ronde 3", "VT=Spellen ophalen bij de wedstrijdleiding"])
+    naam = "#1p Clublogo De Demo"
+    _logo_bmp(os.path.join(CLUB, "Logos", "LogoAfb", naam + ".bmp"), 120, 40)
+    # Scale 50 %, 120 mm from the left edge, at the top of the card (8 mm = 454 twips);
+    # 120 x 40 pixels are 1800 x 600 twips, at 50 % 900 x 300.
+    write(os.path.join(CLUB, "Logos", "LogoInfoMap", "LogoInfo.txt"),
+          ['"%s,50,6804,454,900,300"' % naam.ljust(70)])
+
+
+def scoreformulier_logo_demo():
+    """The personal score forms get a logo of their own ("#2": score forms only, "p": ticked
+    at once), in the empty cell under the last round of a line of seven rounds."""
+    naam = "#2p Clublogo scoreformulier"
+    _logo_bmp(os.path.join(CLUB, "Logos", "LogoAfb", naam + ".bmp"), 120, 40)
+    pad = os.path.join(CLUB, "Logos", "LogoInfoMap", "LogoInfo.txt")
+    with open(pad, encoding="cp1252") as f:
+        regels = [r.rstrip("\r\n") for r in f if r.strip()]
+    # Scale 100 %: 120 x 40 pixels are 1800 x 600 twips; at 125 mm, 235 mm of the page.
+    regels.append('"%s,100,7088,13325,1800,600"' % naam.ljust(70))
+    write(pad, regels)
+
+
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
     seating_demo()
     demo_bws()
+    demo_svreverse()
+    gidsbriefjes_demo()
+    scoreformulier_logo_demo()
+    # Last: the backup holds the club as the steps above left it.
     backup_demo()

@@ -8,6 +8,7 @@
 #include "StaatCompetitie.h"
 #include "StaatContracten.h"
 #include "StaatCorrecties.h"
+#include "StaatGidsbriefjes.h"
 #include "StaatHoofdvenster.h"
 #include "StaatSchemas.h"
 #include "StaatScore.h"
@@ -28,7 +29,7 @@ struct Omgeving {
 };
 
 struct Staat : StaatAlgemeen, StaatZitting, StaatSchemas, StaatScore, StaatContracten, StaatHoofdvenster,
-               StaatCorrecties, StaatBridgemate, StaatCompetitie {
+               StaatCorrecties, StaatBridgemate, StaatCompetitie, StaatGidsbriefjes {
     explicit Staat(Omgeving& o) : omgeving(o) {}
     Staat(const Staat&) = delete;
     Staat& operator=(const Staat&) = delete;

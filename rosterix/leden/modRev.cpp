@@ -1,5 +1,7 @@
 #include "modRev.h"
 
+#include "Scorevia.h"
+
 #include "Bestanden.h"
 #include "Tekst.h"
 #include "modLeden.h"
@@ -113,9 +115,9 @@ void HerstelLaatsteRevSpelers(const Staat& st) {
     tlm::ItemLezer items(*inhoud);
     const QString club = items.volgende().value_or(QString());
     const QString zit = items.volgende().value_or(QString());
-    if (club.isEmpty() || !tlm::IsEnkeleNaam(club + u'_' + zit + QStringLiteral("_Rev"))) return;
-    const QString bron = tlm::PadIn(tlm::PadIn(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Scorevia")),
-                                               club + u'_' + zit + QStringLiteral("_Rev")),
+    const QString herstelMap = tlm::RevHerstelMap(club, zit);
+    if (club.isEmpty() || !tlm::IsEnkeleNaam(herstelMap)) return;
+    const QString bron = tlm::PadIn(tlm::PadIn(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Scorevia")), herstelMap),
                                     QStringLiteral("Spelers.txt"));
     QFile f(bron);
     if (!f.open(QIODevice::ReadOnly)) return;

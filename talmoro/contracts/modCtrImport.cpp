@@ -4,6 +4,7 @@
 #include "Bestanden.h"
 #include "BwsBestand.h"
 #include "Getallen.h"
+#include "Scorevia.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
@@ -279,7 +280,7 @@ bool CtrImpLeesRecords(tlm::ItemLezer& lezer, int aantalVelden, F plaats) {
 }  // namespace
 
 QString QVZittingNaam(const Staat& st) {
-    const auto schoon = [](QString s) { return s.replace(u'-', u'_').replace(u' ', u'_'); };
+    const auto schoon = [](const QString& s) { return tlm::ScoreviaNaamVorm(s); };
     if (st.CompetitieModus == 1)
         return schoon(st.ActieveCompetitie) + QStringLiteral("_R%1_Z%2").arg(st.ActCompRonde).arg(st.ActCompZitting);
     return schoon(st.ActieveZitting);
@@ -305,6 +306,9 @@ QString QVClubNaam(const Staat& st, const QString& zittingNaam) {
 QString QVContractenPad(const Staat& st) {
     const QString zitting = QVZittingNaam(st);
     QString map = st.ScoreviaMap;
+    // A recovered session's contracts lie in its recovery folder in the program's own
+    // "Scorevia" folder, whether or not the internet scoring program is installed here.
+    if (zitting.endsWith(QLatin1String("_Rev"))) map = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Scorevia"));
     if (map.isEmpty()) {
         const qsizetype s = std::max(st.ScoreviaExe.lastIndexOf(u'/'), st.ScoreviaExe.lastIndexOf(u'\\'));
         map = s >= 0 ? st.ScoreviaExe.left(s) : QString();

@@ -6,6 +6,7 @@
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "modAlgemeen_Hulp.h"
+#include "modLocaties.h"
 #include "modZitDefaults.h"
 
 #include <algorithm>
@@ -75,14 +76,6 @@ Gegevens Maak(Staat& st) {
     return g;
 }
 
-bool HeeftLocaties(const QString& TafelLocaties) {
-    if (TafelLocaties.isEmpty()) return false;
-    const int n = static_cast<int>(tlm::RondHalfEven(TafelLocaties.size() / 6.0));
-    for (int i = 1; i <= n; ++i)
-        if (TafelLocaties.size() >= 6 * i - 1 && TafelLocaties.mid(6 * i - 3, 2) != u"00") return true;
-    return false;
-}
-
 QList<int> AlleFormulieren(const Gegevens& g) {
     QList<int> l;
     for (int i = 0; i < g.List3.size(); ++i) l << i;
@@ -119,14 +112,11 @@ void TekenContractFormulier(tlm::Tekenvlak& v, const Staat& st, const Gegevens& 
     v.zetLijndikte(v.opPapier() ? 0.13 : 0.1);
 
     if (!indiv && g.locatieTonen) {
-        const QString sleutel = letter + tlm::MetNullen(CfGeheel(E.mid(5, 2)), 2);
-        const qsizetype pos = g.TafelLocaties.indexOf(sleutel);
-        const int loc = pos >= 0 ? CfGeheel(g.TafelLocaties.mid(pos + 3, 2)) : 0;
+        const int loc = modLocaties::LocatieNummer(st.TafelLocaties, letter.front(), CfGeheel(E.mid(5, 2)));
         QString tekst;
-        if (loc >= 1 && loc < static_cast<int>(g.LocatieTeksten.size())) {
-            const auto& t = g.LocatieTeksten[static_cast<size_t>(loc)];
-            tekst = t[0].trimmed() + QStringLiteral("   ") + t[1].trimmed() + QStringLiteral("   ") + t[2].trimmed();
-        }
+        if (loc >= 1 && loc <= st.LocatieTekst.bovenRij())
+            tekst = st.LocatieTekst.waarde(loc, 1).trimmed() + QStringLiteral("   ") + st.LocatieTekst.waarde(loc, 2).trimmed() +
+                    QStringLiteral("   ") + st.LocatieTekst.waarde(loc, 3).trimmed();
         if (!tekst.trimmed().isEmpty()) {
             v.zetLettertype({QStringLiteral("Arial"), 10, true, true});
             v.tekst(x + W, y - 4, tekst, tlm::Uitlijning::Rechts);

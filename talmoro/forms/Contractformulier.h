@@ -55,18 +55,12 @@ PaarLabelTabel NBBzitparenNaarDim(const Staat& st, const QStringList& lijnen, in
 struct Gegevens {
     QStringList List3;            // the form entries, sorted
     PaarLabelTabel PaarLabels;
-    bool locatieTonen = false;    // "Locatie tonen"
-    QString TafelLocaties;        // "A0103,A0200,..."
-    // Per location number 1..50 its three texts.
-    std::vector<std::array<QString, 3>> LocatieTeksten;
+    bool locatieTonen = false;    // "Locatie tonen": TafelLocaties and LocatieTekst of the state
 };
 
 // The form entries (pair or individual schema) of every line of cmbPrL and the labels of
 // the lines with pairs.
 Gegevens Maak(Staat& st);
-
-// True when some table of the location text has a location other than "00".
-bool HeeftLocaties(const QString& TafelLocaties);
 
 QList<int> AlleFormulieren(const Gegevens& g);
 // The forms of line `lijn` whose round ("00") occurs in `rondeSelectie`.

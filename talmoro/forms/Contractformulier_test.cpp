@@ -92,10 +92,21 @@ TEST_F(CfFormTest, EenFormulier) {
     EXPECT_NE(c.zoekTekst("Uitkomst"), nullptr);
 }
 
-TEST(Contractformulier, Locaties) {
-    EXPECT_TRUE(HeeftLocaties("A0100,A0203,"));
-    EXPECT_FALSE(HeeftLocaties("A0100,A0200,"));
-    EXPECT_FALSE(HeeftLocaties(""));
+TEST_F(CfFormTest, LocatieBovenHetFormulier) {
+    st.TafelLocaties = "A0100,A0203,A0300,";
+    st.LocatieTekst(3, 1) = " Zaal 2 ";
+    st.LocatieTekst(3, 2) = "boven";
+    g.locatieTonen = true;
+    tlm::Opnamevlak v;
+    TekenContractFormulier(v, st, g, KolomLayout_Toekennen(Optie::B), 10, 20, static_cast<int>(g.List3.indexOf("AR01T02-0209#05")));
+    const tlm::Tekenopdracht* l = v.zoekTekst("Zaal 2   boven   ");
+    ASSERT_NE(l, nullptr);
+    EXPECT_DOUBLE_EQ(l->y, 16);
+    EXPECT_NEAR(l->rechts(), 10 + 84.5, 1e-6);
+    st.IndivSchema = 1;   // an individual session has no location line
+    tlm::Opnamevlak w;
+    TekenContractFormulier(w, st, g, KolomLayout_Toekennen(Optie::B), 10, 20, static_cast<int>(g.List3.indexOf("AR01T02-0209#05")));
+    EXPECT_EQ(w.zoekTekstMet("Zaal"), nullptr);
 }
 
 // --- The participant list ---

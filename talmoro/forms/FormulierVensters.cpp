@@ -5,6 +5,7 @@
 #include "Scorebriefjes.h"
 #include "Staat.h"
 #include "frmContractBriefjes.h"
+#include "frmInvulBriefjes.h"
 #include "frmMain.h"
 #include "frmPrintScorebr.h"
 #include "frmScorebriefjes.h"
@@ -76,9 +77,19 @@ void ToonContractBriefjes(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget*
     venster.exec();
 }
 
+void ToonInvulBriefjes(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder) {
+    frmInvulBriefjes venster(st, keuze, ouder);
+    venster.exec();
+}
+
 bool OpenFormulierVenster(talmoro::frmMain& f, talmoro::Staat& st, const QString& naam) {
     if (naam == u"frmContractBriefjes") {
         frmContractBriefjes venster(st, f.printerkeuze(), &f);
+        f.toonModaal(venster);
+        return true;
+    }
+    if (naam == u"frmInvulBriefjes") {
+        frmInvulBriefjes venster(st, f.printerkeuze(), &f);
         f.toonModaal(venster);
         return true;
     }

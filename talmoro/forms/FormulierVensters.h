@@ -2,6 +2,7 @@
 // The print windows of the session's paper that the main window opens by name:
 //   "frmContractBriefjes"  modal, "Print Contractformulieren ..." (and the guide cards)
 //   "frmZitDeelnemers"     modal, "Deelnemerslijsten ..."
+//   "frmInvulBriefjes"     modal, "Print persoonlijke SCORE-formulieren..." of the guide cards
 // and the score slip windows and PDF run of the slip options window:
 //
 //     if (OpenFormulierVenster(f, st, naam)) return true;        // in the window opener
@@ -27,6 +28,11 @@ bool OpenFormulierVenster(talmoro::frmMain& f, talmoro::Staat& st, const QString
 
 // The contract forms window, shown modally on `ouder` (the guide-card window calls this too).
 void ToonContractBriefjes(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder);
+
+// The personal score forms window, shown modally on `ouder`: the guide-card windows call
+// this after their silent run filled GBRondeBijzonderheden and GBLeentafels, with their
+// selection in GBSelectie.
+void ToonInvulBriefjes(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder);
 
 // The slip options window's hooks: pair and individual slip windows and the PDF run of
 // kinds "C" and "CR" (one PDF per line, without a dialog).

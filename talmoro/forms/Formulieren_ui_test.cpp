@@ -9,6 +9,8 @@
 #include "Printen.h"
 #include "TestOmgeving.h"
 #include "frmContractBriefjes.h"
+#include "frmInvulBriefjes.h"
+#include "Vensteropener.h"
 #include "frmMain.h"
 #include "frmPrintScorebr.h"
 #include "frmScorebriefjes.h"
@@ -223,6 +225,50 @@ TEST(Scorebriefvenster, TwintigPaginasEnPrintbereik) {
     w.cmdPrinten->click();
     EXPECT_EQ(w.laatstePrint().uitkomst, tlm::Printuitkomst::Geannuleerd);
     EXPECT_EQ(keuze.bestanden.size(), 2);
+}
+
+}  // namespace
+}  // namespace formulieren_ui_test
+
+namespace formulieren_ui_test {
+namespace {
+
+TEST(FormulierenDemo, PersoonlijkeScoreformulieren) {
+    Demo d;
+    talmoro::Staat& st = d.t.st;
+    st.GBSelectie.maak(2, 24);
+    for (int p = 1; p <= 8; ++p) st.GBSelectie(1, p) = 1;   // line A selected on the guide cards
+    st.GBLeentafels = QStringList{"A01R0203"};
+    int paginas = 0, bladen = 0;
+    QString blad1;
+    d.naModaal = [&](QDialog& venster) {
+        auto* w = qobject_cast<frmInvulBriefjes*>(&venster);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), "Toon/print Persoonlijke Scoreformulieren.");
+        EXPECT_TRUE(w->optD->isChecked());
+        EXPECT_TRUE(w->chkLocatieVermelden->isEnabled());   // the demo's tables have locations
+        EXPECT_FALSE(w->cmdPrinten->isEnabled());
+        EXPECT_EQ(w->List2->count(), 14);
+        paginas = w->aantalPaginas();
+        bladen = static_cast<int>(w->bladen().size());
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(w->document(), v, 1, 1);
+        blad1 = v.tekstregels(1).join('|');
+        // Two sheets ticked: two pages, every one printed whatever range is chosen.
+        w->List2->item(0)->setCheckState(Qt::Checked);
+        w->List2->item(2)->setCheckState(Qt::Checked);
+        EXPECT_TRUE(w->cmdPrinten->isEnabled());
+        d.printer.bereik = {2, 2};
+        const tlm::Printresultaat r = w->cmdPrinten_Click();
+        EXPECT_EQ(r.paginas, 2);
+    };
+    d.f->opener().open("frmInvulBriefjes", Wijze::Modaal);
+    EXPECT_EQ(d.modaal, QStringList{"frmInvulBriefjes"});
+    EXPECT_EQ(bladen, 8);            // line B's pairs are not selected
+    EXPECT_EQ(paginas, 14);          // the page bar runs over the sheet list
+    EXPECT_TRUE(blad1.contains("Voor paar:  A1")) << blad1.toStdString();
+    EXPECT_TRUE(blad1.contains("Leentafel: 3")) << blad1.toStdString();
+    EXPECT_TRUE(blad1.contains("Lijn: A   Ronde: 7   Tafel: ")) << blad1.toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "modAlgemeen_Hulp.h"
+#include "modLocaties.h"
 
 #include <algorithm>
 
@@ -146,13 +147,13 @@ void TekenRondeVak(tlm::Tekenvlak& v, const Staat& st, const Gegevens& g, const 
     v.zetKleur(Qt::black);
     v.zetLijndikte(v.opPapier() ? 0.13 : 0.1);
 
-    if (g.locatieVermelden && g.locatieTekst) {
-        const qsizetype pos = g.TafelLocaties.indexOf(letter + tafel);
-        const int loc = pos >= 0 ? SfGeheel(g.TafelLocaties.mid(pos + 3, 2)) : 0;
+    if (g.locatieVermelden) {
+        const int loc = modLocaties::LocatieNummer(st.TafelLocaties, letter.front(), SfGeheel(tafel));
         if (loc >= 1 && loc <= 50) {
             v.zetLettertype({QStringLiteral("Arial"), 9, false, true});
-            v.tekst(x, y - 2.5, g.locatieTekst(loc, 1).trimmed() + QStringLiteral("   ") + g.locatieTekst(loc, 2).trimmed() +
-                                    QStringLiteral("   ") + g.locatieTekst(loc, 3).trimmed());
+            v.tekst(x, y - 2.5, st.LocatieTekst.waarde(loc, 1).trimmed() + QStringLiteral("   ") +
+                                    st.LocatieTekst.waarde(loc, 2).trimmed() + QStringLiteral("   ") +
+                                    st.LocatieTekst.waarde(loc, 3).trimmed());
         }
     }
     int soort = 0;

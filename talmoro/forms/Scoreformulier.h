@@ -59,11 +59,9 @@ struct Gegevens {
     Contractformulier::PaarLabelTabel PaarLabels;
     bool tafelTonen = true;            // "Tafelnummers tonen"
     bool leentaTonen = true;           // "Leentafels tonen"
-    bool locatieVermelden = false;     // "Locatie tonen"
+    bool locatieVermelden = false;     // "Locatie tonen": TafelLocaties and LocatieTekst of the state
     QStringList BijzondereRondes;      // sit-out and combination-table rounds of the pairs
     QStringList LeenTafels;            // "A05R0307": borrowed table per pair and round
-    QString TafelLocaties;
-    std::function<QString(int locatie, int veld)> locatieTekst;   // fields 1..3
     std::function<bool(int lijn, int paar)> geselecteerd;         // selected on the guide cards
     std::vector<Logo> logos;           // the ticked logos, in list order
 };

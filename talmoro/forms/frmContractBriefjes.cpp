@@ -3,6 +3,7 @@
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
+#include "modLocaties.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -120,8 +121,10 @@ frmContractBriefjes::frmContractBriefjes(std::unique_ptr<ContractBriefjesBron> b
     List2->hide();
     cmdSelAlles->hide();
     cmdSelNiets->hide();
+    st.TafelLocaties.clear();
     chkLocatieTonen->setEnabled(false);
     chkLocatieTonen->setChecked(false);
+    if (st.IndivSchema != 1) BepaalLocatieTonen();
     optB->setChecked(true);
 
     connect(optA, &QRadioButton::clicked, this, &frmContractBriefjes::opt_Click);
@@ -169,14 +172,13 @@ void frmContractBriefjes::chkAlleRonden_Click() {
     Label3->setEnabled(aan);
 }
 
-void frmContractBriefjes::zetLocaties(const QString& TafelLocaties, const std::vector<std::array<QString, 3>>& teksten) {
-    m_bron->gegevens.TafelLocaties = TafelLocaties;
-    m_bron->gegevens.LocatieTeksten = teksten;
-    const bool aan = m_bron->st.IndivSchema != 1 && Contractformulier::HeeftLocaties(TafelLocaties);
+void frmContractBriefjes::BepaalLocatieTonen() {
+    talmoro::Staat& st = m_bron->st;
+    modLocaties::LoadLocs(st);
+    const bool aan = modLocaties::HeeftLocaties(st.TafelLocaties);
     chkLocatieTonen->setEnabled(aan);
     chkLocatieTonen->setChecked(aan);
     m_bron->gegevens.locatieTonen = aan;
-    P7a->vernieuw();
 }
 
 tlm::Printresultaat frmContractBriefjes::cmdPrinten_Click() {

@@ -65,9 +65,9 @@ public:
     void opt_Click();
     void chkAlleRonden_Click();
     tlm::Printresultaat cmdPrinten_Click();
-    // The play locations of the session (TafelLocaties and the location texts), for
-    // "Locatie tonen": enabled and ticked when a table has a location.
-    void zetLocaties(const QString& TafelLocaties, const std::vector<std::array<QString, 3>>& teksten);
+    // Reads the session's play locations: "Locatie tonen" enabled and ticked when a table
+    // has a location.
+    void BepaalLocatieTonen();
 
 private:
     frmContractBriefjes(std::unique_ptr<ContractBriefjesBron> bron, tlm::Printerkeuze& keuze, QWidget* ouder);

@@ -71,7 +71,8 @@ frmPrintScorebr::frmPrintScorebr(std::unique_ptr<ScorebrBron> bron, tlm::Printer
     }
 
     // 12500 twips wide, the screen height less 500 twips, at the top, centred across.
-    const int breedte = 834;
+    // (wider when the bottom bar needs it, so that no control is cut off)
+    const int breedte = std::max(834, sizeHint().width());
     setFixedWidth(breedte);
     if (QScreen* s = QApplication::primaryScreen()) {
         const QRect g = s->availableGeometry();

@@ -22,6 +22,8 @@
 #include "frmDiversen.h"
 #include "frmSbelangrijk.h"
 #include "diaScripts.h"
+#include "diaSvReverse.h"
+#include "Downloader.h"
 #include "mod1BerekenMPs.h"
 #include "modAlgemeen.h"
 #include "modAlgemeen_Spelers.h"
@@ -31,6 +33,7 @@
 #include "modPdfUitvoer.h"
 #include "CorrectieVensters.h"
 #include "FormulierVensters.h"
+#include "GidsbriefVensters.h"
 #include "diaBackuppen.h"
 #include "diaLogImport.h"
 #include "diaRankSpecs.h"
@@ -118,6 +121,7 @@ public:
     bool open(const QString& naam, Wijze wijze) override {
         if (OpenCorrectieVenster(m_st, naam, &m_f)) return true;
         if (OpenFormulierVenster(m_f, m_st, naam)) return true;
+        if (OpenGidsbriefVenster(m_f, m_st, naam)) return true;
         if (naam == u"frmContrIngWijz") {
             auto* venster = new frmContrIngWijz(m_st, &m_f);
             // The windows of the terminal link that the contract window uses.
@@ -176,6 +180,13 @@ public:
         }
         if (naam == u"diaScripts") {
             diaScripts venster(m_st, m_f.printerkeuze(), &m_f);
+            venster.toonModaal = m_f.toonModaal;
+            m_f.toonModaal(venster);
+            return true;
+        }
+        if (naam == u"diaSvReverse") {
+            platform::CurlDownloader curl;
+            diaSvReverse venster(m_st, curl, m_f.printerkeuze(), &m_f);
             venster.toonModaal = m_f.toonModaal;
             m_f.toonModaal(venster);
             return true;

@@ -965,7 +965,7 @@ TEST(frmMainVensters, EigenOpenerMeldtVenstersVanLatereOnderdelen) {
     } gevallen[] = {
         {f.cmdCompOverz,
          "Het venster 'Competitie-overzicht en correcties' (frmCompWijz) is in deze versie nog niet beschikbaar."},
-        {f.cmdSpeellocsOpgeven, "Het venster 'Speellocaties opgeven' (frmLocaties) is in deze versie nog niet beschikbaar."},
+        {f.cmdAlphaLijst, "Het venster 'Alpfabetische deelnemerslijst' (frmAlphalijst) is in deze versie nog niet beschikbaar."},
     };
     for (const Geval& g : gevallen) {
         g.knop->setEnabled(true);

@@ -1,0 +1,55 @@
+#include "Downloader.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace platform {
+
+CurlDownloader::CurlDownloader(QString programma) : m_programma(std::move(programma)) {
+    if (m_programma.isEmpty()) m_programma = QStandardPaths::findExecutable(QStringLiteral("curl"));
+}
+
+bool CurlDownloader::aanwezig() const { return !m_programma.isEmpty() && QFile::exists(m_programma); }
+
+QString CurlDownloader::Adres(const FtpAccount& account, const QString& bron) {
+    QString pad;
+    for (const QString& deel : bron.split(u'/', Qt::SkipEmptyParts))
+        pad += u'/' + QString::fromLatin1(QUrl::toPercentEncoding(deel));
+    return QStringLiteral("ftp://") + account.host + pad;
+}
+
+QByteArray CurlDownloader::Configuratie(const FtpAccount& account) {
+    QString waarde = account.gebruiker + u':' + account.wachtwoord;
+    waarde.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+    waarde.remove(u'\r').remove(u'\n');
+    return "user = \"" + waarde.toUtf8() + "\"\n";
+}
+
+bool CurlDownloader::haal(const FtpAccount& account, const QString& bron, const QString& doel, QString* fout) {
+    const auto mislukt = [&](const QString& t) {
+        if (fout) *fout = t;
+        return false;
+    };
+    if (!aanwezig()) return mislukt(QStringLiteral("curl is niet gevonden"));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    // -q first: no personal configuration file; -K -: the account comes on standard input.
+    p.start(m_programma, {QStringLiteral("-q"), QStringLiteral("--silent"), QStringLiteral("--show-error"),
+                          QStringLiteral("--ssl"), QStringLiteral("--connect-timeout"), QStringLiteral("30"),
+                          QStringLiteral("-K"), QStringLiteral("-"), QStringLiteral("-o"), doel,
+                          Adres(account, bron)});
+    if (!p.waitForStarted(-1)) return mislukt(p.errorString());
+    p.write(Configuratie(account));
+    p.closeWriteChannel();
+    p.waitForFinished(-1);
+    if (p.exitStatus() != QProcess::NormalExit) return mislukt(QStringLiteral("curl is afgebroken"));
+    if (p.exitCode() != 0)
+        return mislukt(QString::fromLocal8Bit(p.readAllStandardError()).trimmed() +
+                       QStringLiteral(" (curl %1)").arg(p.exitCode()));
+    if (fout) fout->clear();
+    return true;
+}
+
+}  // namespace platform

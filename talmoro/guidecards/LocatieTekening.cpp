@@ -1,0 +1,53 @@
+#include "LocatieTekening.h"
+
+#include "Staat.h"
+#include "Tekenvlak.h"
+
+namespace {
+
+constexpr double kLocKolomNr = 15.0;
+constexpr double kLocKolom1 = 22.0;
+constexpr double kLocKolom2 = 67.0;
+constexpr double kLocKolom3 = 108.0;
+constexpr double kLocKolomTafels = 135.0;
+constexpr double kLocRechts = 195.0;
+constexpr double kLocOnderkant = 285.0;  // a row that would end below this goes to a new page
+constexpr double kLocBovenkant = 18.0;
+
+}  // namespace
+
+void TekenLocatieOverzicht(tlm::Tekenvlak& v, const talmoro::Staat& st,
+                           const std::vector<modLocaties::TafelLocatie>& rijen, const QString& titel) {
+    v.zetLettertype({QStringLiteral("Arial"), 12, true});
+    v.tekst(kLocKolomNr, 18, QStringLiteral("Overzicht locaties en tafels voor: ") + titel);
+    v.zetLettertype({QStringLiteral("Arial"), 10});
+    v.tekst(kLocKolomNr, 25, QStringLiteral("Locaties"));
+    v.tekst(kLocKolomTafels, 25, QStringLiteral("Tafels"));
+    v.lijn(kLocKolomNr, 29, kLocRechts, 29);
+    const double h = v.tekstHoogte();
+    double y = 29.0;
+    auto volgendeRegel = [&] {
+        y += h;
+        if (y + h > kLocOnderkant) {
+            v.nieuwePagina();
+            y = kLocBovenkant;
+        }
+    };
+    for (int n = 1; n <= 50; ++n) {
+        v.tekst(kLocKolomNr, y, QString::number(n));
+        v.tekst(kLocKolom1, y, st.LocatieTekst.waarde(n, 1));
+        v.tekst(kLocKolom2, y, st.LocatieTekst.waarde(n, 2));
+        v.tekst(kLocKolom3, y, st.LocatieTekst.waarde(n, 3));
+        QStringList tafels;
+        for (const auto& r : rijen)
+            if (static_cast<int>(r.locatie.toInt()) == n) tafels << r.lijn + QString::number(r.tafel);
+        const QString lijst = tafels.join(QStringLiteral(", "));
+        if (!lijst.isEmpty() && v.tekstBreedte(lijst) <= kLocRechts + 5 - kLocKolomTafels) {
+            v.tekst(kLocKolomTafels, y, lijst);
+        } else if (!lijst.isEmpty()) {
+            volgendeRegel();
+            v.tekst(kLocRechts, y, QStringLiteral("Tafels: ") + lijst, tlm::Uitlijning::Rechts);
+        }
+        volgendeRegel();
+    }
+}

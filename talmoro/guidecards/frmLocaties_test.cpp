@@ -1,0 +1,177 @@
+// The play-locations window on its real widgets, and the printed overview.
+
+#include "frmLocaties.h"
+
+#include "LocatieTekening.h"
+#include "Opnamevlak.h"
+#include "Printen.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "TestOmgeving.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace frmlocaties_test {
+
+namespace {
+
+using talmoro::TestStaat;
+
+QByteArray LocvBytes(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void LocvZitting(TestStaat& t) {
+    auto& st = t.st;
+    st.ZittingenMap = t.pad(QStringLiteral("Zittingen"));
+    st.ActieveZitting = QStringLiteral("Avond");
+    QDir().mkpath(st.ZittingenMap + QStringLiteral("/Avond"));
+    st.LijnTabel.maak(2, 15);
+    st.LijnTabel(1, 2) = QStringLiteral("A");
+    st.LijnTabel(1, 13) = QStringLiteral("3");
+    st.LijnTabel(2, 2) = QStringLiteral("B");
+    st.LijnTabel(2, 13) = QStringLiteral("2");
+}
+
+QString LocvBestand(const TestStaat& t) { return t.pad(QStringLiteral("Zittingen/Avond/GBlocaties/Locaties.txt")); }
+
+void Typ(QLineEdit* box, const QString& tekst) {
+    for (const QChar c : tekst) {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &e);
+    }
+}
+
+TEST(LocatieVenster, EditsWordenDirectOpgeslagen) {
+    TestStaat t;
+    LocvZitting(t);
+    tlm::TestPrinterkeuze printer;
+    int schema = 0;
+    frmLocaties v(t.st, printer, [&] { ++schema; });
+    EXPECT_TRUE(v.windowTitle().contains(QStringLiteral("Speellocaties")));
+    EXPECT_EQ(QStringLiteral("Avond"), v.lblZitting->text());
+    ASSERT_EQ(5u, v.txt10.size());
+    EXPECT_FALSE(QFile::exists(LocvBestand(t)));  // no file until the first edit
+
+    // "0" in an empty box is refused, letters too; "3" and "10" pass.
+    Typ(v.txt10[1], QStringLiteral("0a3"));
+    EXPECT_EQ(QStringLiteral("3"), v.txt10[1]->text());
+    v.txt10_LostFocus(2);
+    QStringList regels = tlm::SplitsRegels(tlm::VanCp1252(LocvBytes(LocvBestand(t))));
+    ASSERT_EQ(51, regels.size());
+    EXPECT_EQ(QStringLiteral("\"A0100,A0203,A0300,B0100,B0200,\""), regels[50]);
+
+    // Above 50: the warning, nothing stored.
+    v.txt10[4]->setText(QStringLiteral("51"));
+    EXPECT_FALSE(v.txt10_LostFocus(5));
+    EXPECT_EQ(QStringLiteral("Mag niet groter zijn dan 50"), t.env.meldingen.teksten().back());
+    EXPECT_EQ(QString(), v.TafelLijst()[4].locatie);
+
+    // A text with a comma, and a quote that cannot be typed.
+    v.txtTekst[2][0]->setText(QStringLiteral("Zaal 1, boven"));
+    v.txtTekst_LostFocus(3, 1);
+    Typ(v.txtTekst[2][1], QStringLiteral("\"De Kroon\""));
+    EXPECT_EQ(QStringLiteral("De Kroon"), v.txtTekst[2][1]->text());
+    v.txtTekst_LostFocus(3, 2);
+    regels = tlm::SplitsRegels(tlm::VanCp1252(LocvBytes(LocvBestand(t))));
+    EXPECT_EQ(QStringLiteral("3,\"Zaal 1, boven\",\"De Kroon\",\"\""), regels[2]);
+
+    // Leaving a box unchanged rewrites the same bytes.
+    const QByteArray voor = LocvBytes(LocvBestand(t));
+    v.txtTekst_LostFocus(3, 1);
+    EXPECT_EQ(voor, LocvBytes(LocvBestand(t)));
+
+    v.cmdToonSchema->click();
+    EXPECT_EQ(1, schema);
+
+    // A new window shows what was stored.
+    frmLocaties w(t.st, printer, {});
+    EXPECT_EQ(QStringLiteral("Zaal 1, boven"), w.txtTekst[2][0]->text());
+    EXPECT_EQ(QStringLiteral("3"), w.txt10[1]->text());
+    EXPECT_EQ(QString(), w.txt10[0]->text());
+}
+
+TEST(LocatieVenster, AllesWissen) {
+    TestStaat t;
+    LocvZitting(t);
+    tlm::TestPrinterkeuze printer;
+    frmLocaties v(t.st, printer, {});
+    v.txt10[0]->setText(QStringLiteral("4"));
+    v.txt10_LostFocus(1);
+    v.txtTekst[3][2]->setText(QStringLiteral("x"));
+    v.txtTekst_LostFocus(4, 3);
+
+    t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+    v.cmdWisRechts->click();
+    EXPECT_EQ(QStringLiteral("4"), v.txt10[0]->text());
+    v.cmdWisRechts->click();  // OK
+    EXPECT_EQ(QString(), v.txt10[0]->text());
+    EXPECT_EQ(QStringLiteral("Weet u zeker dat u alle locatienummers bij de tafels wilt verwijderen?"),
+              t.env.meldingen.teksten().back());
+    QStringList regels = tlm::SplitsRegels(tlm::VanCp1252(LocvBytes(LocvBestand(t))));
+    EXPECT_EQ(QStringLiteral("\"A0100,A0200,A0300,B0100,B0200,\""), regels[50]);
+    EXPECT_EQ(QStringLiteral("4,\"\",\"\",\"x\""), regels[3]);
+
+    v.cmdWisLinks->click();
+    regels = tlm::SplitsRegels(tlm::VanCp1252(LocvBytes(LocvBestand(t))));
+    EXPECT_EQ(QStringLiteral("4,\"\",\"\",\"\""), regels[3]);
+    EXPECT_EQ(QString(), v.txtTekst[3][2]->text());
+}
+
+TEST(LocatieVenster, PrintenEnAnnuleren) {
+    TestStaat t;
+    LocvZitting(t);
+    tlm::TestPrinterkeuze printer;
+    printer.pdfMap = t.pad(QString());
+    frmLocaties v(t.st, printer, {});
+    printer.annuleren = true;
+    v.cmdPrint->click();
+    EXPECT_EQ(1, t.st.LeesStatus);
+    EXPECT_TRUE(printer.bestanden.isEmpty());
+    printer.annuleren = false;
+    v.cmdPrint->click();
+    EXPECT_EQ(0, t.st.LeesStatus);
+    EXPECT_EQ(1, printer.bestanden.size());
+}
+
+// The overview: fifty rows; a long table list goes to its own line, right-aligned at 195 mm;
+// rows past the bottom continue on a new page.
+TEST(LocatieOverzicht, RegelsEnNieuweBladzijde) {
+    TestStaat t;
+    t.st.ActieveZitting = QStringLiteral("Avond");
+    t.st.LocatieTekst(1, 1) = QStringLiteral("Zaal");
+    std::vector<modLocaties::TafelLocatie> rijen;
+    for (int i = 1; i <= 20; ++i) rijen.push_back({u'A', i, QStringLiteral("1")});
+    rijen.push_back({u'B', 1, QStringLiteral("2")});
+    // Locations 3..27 with twelve tables each: every one of them takes two lines.
+    for (int n = 3; n <= 27; ++n)
+        for (int i = 1; i <= 12; ++i) rijen.push_back({QChar(u'A' + n - 2), i, QString::number(n)});
+    tlm::Opnamevlak v;
+    TekenLocatieOverzicht(v, t.st, rijen, QStringLiteral("Avond"));
+    const auto* kop = v.zoekTekst(QStringLiteral("Overzicht locaties en tafels voor: Avond"));
+    ASSERT_NE(nullptr, kop);
+    EXPECT_TRUE(kop->lettertype.vet);
+    EXPECT_DOUBLE_EQ(18.0, kop->y);
+    const auto* lang = v.zoekTekstMet(QStringLiteral("Tafels: A1, A2"));
+    ASSERT_NE(nullptr, lang);
+    EXPECT_NEAR(195.0, lang->rechts(), 0.01);
+    const auto* kort = v.zoekTekst(QStringLiteral("B1"));
+    ASSERT_NE(nullptr, kort);
+    EXPECT_DOUBLE_EQ(135.0, kort->x);
+    EXPECT_NEAR(v.zoekTekst(QStringLiteral("2"))->y, kort->y, 0.001);
+    EXPECT_EQ(2, v.aantalPaginas());
+    for (const auto& o : v.opdrachten()) EXPECT_LT(o.y, 290.0) << o.tekst.toStdString();
+    EXPECT_NE(nullptr, v.zoekTekst(QStringLiteral("50"), 2));
+}
+
+}  // namespace
+
+}  // namespace frmlocaties_test

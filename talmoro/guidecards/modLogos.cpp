@@ -1,0 +1,139 @@
+#include "modLogos.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Staat.h"
+#include "Tekst.h"
+
+#include <QDir>
+
+namespace modLogos {
+
+namespace {
+
+// A number of a record: plain ("600"), or as an older writer put it (" 600", "600.0").
+std::optional<int> LogoGetal(const QString& veld) {
+    const QString t = veld.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return tlm::NaarInt32(v);
+}
+
+// The text of a file line: between its double quotes when it has them.
+QString LogoRegelTekst(const QString& regel) {
+    const QString t = regel.trimmed();
+    if (t.startsWith(u'"')) {
+        const qsizetype eind = t.indexOf(u'"', 1);
+        return eind < 0 ? t.mid(1) : t.mid(1, eind - 1);
+    }
+    return t;
+}
+
+}  // namespace
+
+QString LogoRecord::tekst() const {
+    return naam.trimmed().leftJustified(NaamBreedte, u' ') + u',' + QString::number(schaal) + u',' +
+           QString::number(links) + u',' + QString::number(boven) + u',' + QString::number(breedte) + u',' +
+           QString::number(hoogte);
+}
+
+std::optional<LogoRecord> LeesLogoRecord(const QString& tekst) {
+    const qsizetype komma = tekst.indexOf(u',');
+    if (komma < 0) return std::nullopt;
+    LogoRecord r;
+    r.naam = tekst.left(komma).trimmed();
+    if (r.naam.isEmpty() || r.naam.size() > NaamBreedte) return std::nullopt;
+    const QStringList velden = tekst.mid(komma + 1).split(u',');
+    if (velden.size() < 5) return std::nullopt;
+    int* doelen[] = {&r.schaal, &r.links, &r.boven, &r.breedte, &r.hoogte};
+    for (int i = 0; i < 5; ++i) {
+        const auto g = LogoGetal(velden[i]);
+        if (!g) return std::nullopt;
+        *doelen[i] = *g;
+    }
+    return r;
+}
+
+QString LogoMap(const Staat& st) { return tlm::PadIn(st.ProgrammaMap, st.LogoMapNaam); }
+QString LogoAfbMap(const Staat& st) { return tlm::PadIn(LogoMap(st), st.LogoAfbMapNaam); }
+QString LogoInfoBestand(const Staat& st) {
+    return tlm::PadIn(tlm::PadIn(LogoMap(st), st.LogoInfoMapNaam), st.LogoInfoBestandNaam);
+}
+
+bool LogoMap_Aanmaken(const Staat& st) {
+    QDir d;
+    return d.mkpath(LogoAfbMap(st)) && d.mkpath(tlm::PadIn(LogoMap(st), st.LogoInfoMapNaam));
+}
+
+QString LogoAfbeeldingPad(const Staat& st, const QString& naam) {
+    const QString n = naam.trimmed();
+    if (!NaamFout(n).isEmpty()) return QString();
+    const QString bestand = n + QStringLiteral(".bmp");
+    if (!tlm::IsEnkeleNaam(bestand)) return QString();
+    return tlm::PadIn(LogoAfbMap(st), bestand);
+}
+
+LogoInfo LeesLogoInfo(const QString& pad) {
+    LogoInfo uit;
+    const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
+    if (!regels) return uit;
+    uit.bestaat = true;
+    for (int i = 0; i < regels->size(); ++i) {
+        const QString& regel = regels->at(i);
+        if (regel.trimmed().isEmpty()) continue;
+        const QString tekst = LogoRegelTekst(regel);
+        const qsizetype komma = tekst.indexOf(u',');
+        const QString naam = komma < 0 ? QString() : tekst.left(komma).trimmed();
+        if (komma < 0 || naam.size() > NaamBreedte) {
+            uit.onleesbaar << regel;
+            uit.onleesbaarNr << i + 1;
+            continue;
+        }
+        uit.regels << naam.leftJustified(NaamBreedte, u' ') + tekst.mid(komma);
+    }
+    return uit;
+}
+
+LogoInfo LeesLogoInfo(const Staat& st) { return LeesLogoInfo(LogoInfoBestand(st)); }
+
+bool SchrijfLogoInfo(const QString& pad, const QStringList& regels, const QStringList& onleesbaar) {
+    QStringList uit;
+    uit.reserve(regels.size() + onleesbaar.size());
+    for (const QString& r : regels) uit << u'"' + r + u'"';
+    uit << onleesbaar;
+    return tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), uit);
+}
+
+std::vector<LogoKeus> LogoKeuzes(const QStringList& regels, LogoDoel doel) {
+    const QString eigen = doel == LogoDoel::Gidsbriefjes ? QStringLiteral("#1") : QStringLiteral("#2");
+    std::vector<LogoKeus> uit;
+    for (const QString& r : regels) {
+        const QString t = r.trimmed();
+        if (t.size() < 3) continue;
+        if (t.startsWith(u'#') && !t.startsWith(eigen)) continue;
+        uit.push_back({t, t[2] == u'p' || t[2] == u'P'});
+    }
+    return uit;
+}
+
+std::vector<LogoKeus> LogoKeuzes(const Staat& st, LogoDoel doel) {
+    return LogoKeuzes(LeesLogoInfo(st).regels, doel);
+}
+
+QString NaamFout(const QString& naam) {
+    const QString n = naam.trimmed();
+    if (n.isEmpty()) return QStringLiteral("U dient een naam op te geven voor deze instellingen, bijv 'LogoA'.");
+    for (const QChar c : n)
+        if (kVerbodenLetters.contains(c)) return QStringLiteral("Deze letters mag u niet gebruiken: ") + kVerbodenLetters;
+    for (const QChar c : n)
+        if (c == u',' || c == u'?' || c == u'<' || c == u'>' || c.unicode() < 32)
+            return QStringLiteral("Een komma, vraagteken, < of > kan niet in een naam staan.");
+    if (n.size() > NaamBreedte)
+        return QStringLiteral("De naam mag niet langer zijn dan ") + QString::number(NaamBreedte) +
+               QStringLiteral(" tekens.");
+    return QString();
+}
+
+}  // namespace modLogos

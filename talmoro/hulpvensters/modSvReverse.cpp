@@ -1,0 +1,602 @@
+#include "modSvReverse.h"
+
+#include "Bestanden.h"
+#include "Downloader.h"
+#include "Mapverwijderen.h"
+#include "Melding.h"
+#include "Scorevia.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modZitData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <array>
+
+namespace modSvReverse {
+
+namespace {
+
+// The leading digits of a text after its leading blanks; none give 0.
+int SvrGetal(const QString& t) {
+    qsizetype i = 0;
+    while (i < t.size() && t[i] == u' ') ++i;
+    int v = 0;
+    for (; i < t.size() && t[i].isDigit() && v < 1000000; ++i) v = v * 10 + t[i].digitValue();
+    return v;
+}
+
+bool SvrIsGetal(const QString& t) {
+    const QString s = t.trimmed();
+    if (s.isEmpty()) return false;
+    for (QChar c : s)
+        if (!c.isDigit()) return false;
+    return true;
+}
+
+QString SvrTwee(int n) { return QString::number(n).rightJustified(2, u'0'); }
+
+// A name the user types that goes into local folder names and the site's paths.
+bool SvrNaamGoed(const QString& naam) {
+    if (!tlm::IsEnkeleNaam(naam)) return false;
+    for (QChar c : naam)
+        if (QStringLiteral("*?\"<>|").contains(c)) return false;
+    return true;
+}
+
+const QString kSvrDataFout = QStringLiteral("Er is iets fout gegaan met het verzamelen van de data, zie hierna.");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Progress
+
+void Voortgang::voeg(const QString& regel) {
+    regels << regel;
+    if (toon) toon(tekst());
+}
+
+void Voortgang::wis() {
+    regels.clear();
+    if (toon) toon(QString());
+}
+
+QString Voortgang::tekst() const { return tlm::VoegRegelsSamen(regels); }
+
+// ---------------------------------------------------------------------------------------
+// The site's contract file: one block per table and round, a header "SP0" and a line per
+// contract; the data from the seventh character on, as parts that each end with "_".
+
+namespace {
+
+struct SvrDelen {
+    QString t;
+    qsizetype pos = 0;
+    explicit SvrDelen(const QString& regel) : t(regel.mid(6)) {}
+    // The next part, or nothing when no "_" is left.
+    std::optional<QString> volgende() {
+        const qsizetype e = t.indexOf(u'_', pos);
+        if (e < 0) return std::nullopt;
+        QString d = t.mid(pos, e - pos);
+        pos = e + 1;
+        return d;
+    }
+};
+
+bool SvrIsContractRegel(const QString& regel) {
+    static const QString soorten = QStringLiteral("SP1 SP2 SP3 SP4 SP5 SP6 SP7 SP8");
+    return soorten.contains(regel.left(3));
+}
+
+}  // namespace
+
+Decodering DecodeerSiteContracten(const QString& tekst) {
+    Decodering d;
+    const QStringList regels = tlm::SplitsRegels(tekst);
+    using Rij = std::array<QString, 14>;  // columns 1..13
+    std::array<Rij, 9> tafel{};           // rows 1..8
+    int rij = 0;
+    bool kop = false, ongeschreven = false;
+    std::array<QString, 6> kopWaarden{};  // line number, NS, EW, round, table
+    const auto fout = [&](const QString& waarom, qsizetype r) {
+        d.records.clear();
+        d.fout = QStringLiteral("Regel %1: ").arg(r + 1) + waarom;
+        return d;
+    };
+    const auto opslaan = [&] {
+        for (int r = 1; r <= 8; ++r) {
+            if (tafel[r][1].isEmpty()) continue;
+            tlm::WriteRegel w;
+            for (int k = 2; k <= 13; ++k) w.tekst(tafel[r][k]);
+            d.records << w.regel();
+        }
+        ongeschreven = false;
+    };
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        const QString& regel = regels[i];
+        if (regel.isEmpty()) continue;
+        if (i + 1 < regels.size() && regels[i + 1].startsWith(QLatin1String("---"))) {
+            if (!kop) return fout(QStringLiteral("een tafelblok eindigt voordat het begonnen is."), i);
+            opslaan();
+            continue;
+        }
+        if (regel.startsWith(QLatin1String("t="))) continue;
+        if (regel.startsWith(QLatin1String("SP0"))) {
+            SvrDelen delen(regel);
+            std::array<QString, 6> w{};
+            for (int p = 1; p <= 5; ++p) {
+                const auto deel = delen.volgende();
+                if (!deel) return fout(QStringLiteral("de kop van een tafelblok is onvolledig."), i);
+                w[p] = deel->trimmed();
+            }
+            if (w[1].isEmpty()) return fout(QStringLiteral("de kop van een tafelblok heeft geen lijnletter."), i);
+            kopWaarden[1] = QString::number(w[1][0].unicode() - 64);
+            kopWaarden[2] = w[2];
+            kopWaarden[3] = w[3];
+            kopWaarden[4] = w[4].mid(1).trimmed();
+            kopWaarden[5] = w[5].mid(1).trimmed();
+            tafel = {};
+            rij = 0;
+            kop = true;
+            continue;
+        }
+        if (!SvrIsContractRegel(regel)) continue;
+        if (!kop) return fout(QStringLiteral("een contract staat voor de eerste tafelkop."), i);
+        if (rij == 8) return fout(QStringLiteral("meer dan 8 contracten aan een tafel."), i);
+        Rij& r = tafel[++rij];
+        r[1] = QString::number(rij);
+        r[2] = kopWaarden[1];
+        r[3] = kopWaarden[5];
+        r[4] = kopWaarden[4];
+        r[5] = kopWaarden[2];
+        r[6] = kopWaarden[3];
+        ongeschreven = true;
+        SvrDelen delen(regel);
+        const auto spel = delen.volgende();
+        if (!spel) continue;
+        r[7] = spel->trimmed();
+        const qsizetype statusBegin = delen.pos;
+        const auto status = delen.volgende();
+        if (!status) continue;
+        const QString s = status->trimmed();
+        if (s == u"NG" || s == u"PAS") {
+            r[9] = s;
+            continue;
+        }
+        if (s == u"ARBS" || s == u"SCOR") {
+            // The text that begins with the status word: this part and all after it.
+            const QString rest = delen.t.mid(delen.t.indexOf(s, statusBegin));
+            r[9] = s;
+            if (s == u"ARBS") {
+                r[10] = rest.mid(5, 4) + rest.mid(10, 4);
+            } else {
+                if (rest.size() <= 5) return fout(QStringLiteral("een score zonder waarde."), i);
+                r[10] = rest.mid(5, rest.size() - 6);
+            }
+            continue;
+        }
+        // Declarer, level, denomination, doubling, result and lead.
+        for (int k : {8, 9, 10, 11, 12, 13}) {
+            const auto deel = delen.volgende();
+            if (!deel) break;
+            r[k] = deel->trimmed();
+        }
+        if (r[11] == u"..") r[11].clear();
+        else if (r[11] == u"x.") r[11] = QStringLiteral("x");
+        r[13] = r[13].toUpper();
+    }
+    // A last block that no separator follows is written too.
+    if (ongeschreven) opslaan();
+    return d;
+}
+
+bool Decodeer_Contracten(const QString& pcMap, const QString& zitting, Voortgang& v, tlm::Meldingen& m) {
+    const auto tekst = tlm::LeesTekstBestand(tlm::PadIn(pcMap, zitting + QStringLiteral(".ctr")));
+    if (!tekst) {
+        m.waarschuwing(QStringLiteral("Contractenbestand nog niet voorhanden.\r\nNog geen contracten ingegeven.\r\n"
+                                      "Geef minimaal 1 contract in."));
+        return false;
+    }
+    const Decodering d = DecodeerSiteContracten(*tekst);
+    if (!d.fout.isEmpty()) {
+        m.waarschuwing(QStringLiteral("Het contractenbestand van de site is niet in orde.\r\n") + d.fout +
+                       QStringLiteral("\r\n\r\nEr is geen bestand '") + CtrBestand + QStringLiteral("' gemaakt."));
+        return false;
+    }
+    QString fout;
+    if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(pcMap, CtrBestand), d.records, &fout)) {
+        m.waarschuwing(QStringLiteral("Het bestand '") + CtrBestand + QStringLiteral("' kon niet worden opgeslagen.\r\n") + fout);
+        return false;
+    }
+    v.voeg(QStringLiteral("14. Bestand '") + CtrBestand + QStringLiteral("' gemaakt."));
+    v.voeg(QStringLiteral("15. Contracten gedecodeerd"));
+    v.voeg(QStringLiteral("16. Bestand '") + CtrBestand + QStringLiteral("' opgeslagen."));
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Rebuilding the session
+
+SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, const QString& zitting,
+                          const QString& datum) {
+    SiteSessie s;
+    const QStringList stukken = tlm::SplitsRegels(zitinfo);
+    for (const QString& st : stukken)
+        if (st.toUpper().contains(QLatin1String("INDIV=1"))) {
+            s.individueel = true;
+            return s;
+        }
+    // The line records first, so that pair records before them are kept.
+    QStringList lijnInfo;
+    for (const QString& st : stukken) {
+        if (!st.startsWith(QLatin1String("zi["))) continue;
+        const qsizetype is = st.indexOf(u'=');
+        if (is < 0) {
+            s.fout = QStringLiteral("Een lijnregel in 'zitinfo.js' heeft geen '='.");
+            return s;
+        }
+        if (lijnInfo.size() == 26) {
+            s.fout = QStringLiteral("'zitinfo.js' heeft meer dan 26 lijnen.");
+            return s;
+        }
+        QString info = st.mid(is + 4);
+        info.chop(2);
+        lijnInfo << info;
+    }
+    const int L = static_cast<int>(lijnInfo.size());
+    const auto kol = [&](int lijn, int vanaf) { return SvrGetal(lijnInfo[lijn - 1].mid(vanaf - 1, 2)); };
+    int totaal = 0;
+    for (int k = 1; k <= L; ++k) totaal += kol(k, 3);
+    QStringList paarRegels(totaal);
+    QMap<QChar, int> stilzit;
+    int m = 0;
+    for (const QString& st : stukken) {
+        if (!st.startsWith(QLatin1String("y2["))) continue;
+        const qsizetype is = st.indexOf(u'=');
+        if (is < 0) {
+            s.fout = QStringLiteral("Een paarregel in 'zitinfo.js' heeft geen '='.");
+            return s;
+        }
+        if (m == totaal) {
+            s.fout = QStringLiteral("'zitinfo.js' noemt meer paren dan de lijnen hebben.");
+            return s;
+        }
+        const QString paarTekst = st.mid(is + 2);
+        QString naam = paarTekst.mid(3).trimmed();
+        naam.chop(2);
+        QString regel = paarTekst.left(1) + SvrTwee(SvrGetal(paarTekst.mid(1, 2))) + u' ' + naam;
+        if (regel.toUpper().contains(QLatin1String("AFWEZIG")))
+            regel.replace(QStringLiteral("Afwezig"), QStringLiteral("AFW Afwezig"));
+        if (st.toUpper().contains(QLatin1String("STILZIT")) && !paarTekst.isEmpty())
+            stilzit[paarTekst[0]] = SvrGetal(paarTekst.mid(1, 2));
+        paarRegels[m++] = regel;
+    }
+    static const std::pair<const char*, QChar> tekens[] = {
+        {"\\u00E9", QChar(0xE9)}, {"\\u00E8", QChar(0xE8)}, {"\\u00FC", QChar(0xFC)}, {"\\u00F6", QChar(0xF6)}};
+    for (QString& r : paarRegels)
+        for (const auto& [code, teken] : tekens) r.replace(QLatin1String(code), QString(teken));
+    s.spelers = paarRegels;
+
+    // schemas.html: schema numbers and table counts, and the schema texts of BWS sessions.
+    QStringList items;
+    tlm::ItemLezer lezer(schemasHtml);
+    while (auto item = lezer.volgende()) items << *item;
+    const auto lijnVan = [&](QChar letter) { return letter.unicode() - u'A' + 1; };
+    std::vector<QString> schemaNr(L + 1);
+    std::vector<int> tafels(L + 1, 0);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString up = items[i].toUpper();
+        const qsizetype sn = up.indexOf(QLatin1String("SCHEMANR"));
+        if (sn < 0) continue;
+        const qsizetype li = up.indexOf(QLatin1String("LIJN"));
+        if (li < 0 || li + 5 >= items[i].size()) continue;
+        const int lijn = lijnVan(items[i][li + 5]);
+        const QString tafelTekst = i + 1 < items.size() ? items[i + 1].right(2) : QString();
+        if (lijn < 1 || lijn > L || !SvrIsGetal(tafelTekst)) {
+            s.fout = QStringLiteral("'schemas.html' is niet in orde: ") + items[i].trimmed();
+            s.foutInSchemas = true;
+            return s;
+        }
+        schemaNr[lijn] = QString::number(SvrGetal(items[i].mid(sn + 9, 3)));
+        tafels[lijn] = SvrGetal(tafelTekst);
+    }
+    const bool bws = zitting.startsWith(QLatin1String("BWS"));
+    s.zitdata = modZitData::ZitdataKop(zitting + QStringLiteral("_Rev"), datum, L, 15);
+    for (int k = 1; k <= L; ++k) {
+        const QChar letter(u'A' + k - 1);
+        const QStringList kolommen = {QString::number(k), letter, QString::number(kol(k, 3)),
+                                      QString::number(kol(k, 22) * kol(k, 28)), QString::number(kol(k, 15)),
+                                      QString::number(kol(k, 22)), QString(), QString(),
+                                      bws ? QStringLiteral("1") : QString(), QString(), QString(), schemaNr[k],
+                                      QString::number(tafels[k]), QString::number(kol(k, 28)),
+                                      QString::number(stilzit.value(letter, 0))};
+        for (const QString& c : kolommen) s.zitdata << tlm::WriteRegel().tekst(c).regel();
+    }
+    if (!bws) return s;
+
+    const auto overslaan = [](const QString& item) {
+        return item.trimmed().isEmpty() || item.startsWith(u'<') || item.left(8).toUpper() == u"ZITTING:";
+    };
+    std::vector<QStringList> tekst(L + 1);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (overslaan(items[i])) continue;
+        const qsizetype li = items[i].toUpper().indexOf(QLatin1String("---- LIJN "));
+        if (li < 0) continue;
+        const int lijn = li + 10 < items[i].size() ? lijnVan(items[i][li + 10]) : 0;
+        if (lijn < 1 || lijn > L) {
+            s.fout = QStringLiteral("'schemas.html' noemt een schema van een lijn die de zitting niet heeft.");
+            s.foutInSchemas = true;
+            return s;
+        }
+        const auto volgende = [&]() -> std::optional<QString> {
+            while (++i < items.size())
+                if (!overslaan(items[i])) return items[i];
+            return std::nullopt;
+        };
+        const auto omschrijving = volgende();
+        if (!omschrijving) {
+            s.fout = QStringLiteral("'schemas.html' eindigt midden in een schema.");
+            s.foutInSchemas = true;
+            return s;
+        }
+        QStringList rijen{QStringLiteral("          ") + *omschrijving};
+        while (auto item = volgende()) {
+            if (!item->toUpper().startsWith(QLatin1String("RONDE"))) break;  // passed over
+            if (rijen.size() == 18) {
+                s.fout = QStringLiteral("'schemas.html' heeft een schema met meer dan 17 ronden.");
+            s.foutInSchemas = true;
+                return s;
+            }
+            rijen << *item;
+        }
+        tekst[lijn] = rijen;
+    }
+    for (int k = 1; k <= L; ++k) {
+        s.schemas << QString();
+        s.schemas << QString::number(k).rightJustified(8, u'0') + u'P' + SvrTwee(kol(k, 3)) + u'R' +
+                         SvrTwee(SvrGetal(lijnInfo[k - 1].right(2))) + u'T' + SvrTwee(tafels[k]) + u'G' +
+                         SvrTwee(kol(k, 15)) + QStringLiteral("##BWS");
+        s.schemas << QStringLiteral("Schemanr:%1 BWS ").arg(k) + QChar(u'A' + k - 1) + QStringLiteral("-lijn");
+        s.schemas << tekst[k];
+    }
+    s.schemas << QString() << QString();
+    return s;
+}
+
+namespace {
+
+// Builds folder `naam` in `binnen` whole under a temporary name, then puts it in the place
+// of an earlier one. On a failure the earlier folder stays as it was.
+bool SvrBouwMap(const QString& binnen, const QString& naam, const QList<std::pair<QString, QStringList>>& bestanden,
+                QString* fout) {
+    QDir d(binnen);
+    if (!d.exists() && !QDir().mkpath(binnen)) {
+        *fout = QStringLiteral("De map '") + binnen + QStringLiteral("' kan niet worden gemaakt.");
+        return false;
+    }
+    const QString nieuw = d.filePath(u'.' + naam + QStringLiteral(".nieuw"));
+    const QString oud = d.filePath(u'.' + naam + QStringLiteral(".oud"));
+    const QString doel = d.filePath(naam);
+    for (const QString& rest : {nieuw, oud})
+        if (QFileInfo::exists(rest)) platform::VerwijderMapBoom(rest, binnen);
+    if (!d.mkdir(u'.' + naam + QStringLiteral(".nieuw"))) {
+        *fout = QStringLiteral("De map '") + nieuw + QStringLiteral("' kan niet worden gemaakt.");
+        return false;
+    }
+    for (const auto& [bestand, regels] : bestanden)
+        if (!tlm::SchrijfRegelsAtomair(QDir(nieuw).filePath(bestand), regels, fout)) {
+            platform::VerwijderMapBoom(nieuw, binnen);
+            return false;
+        }
+    const bool hadOud = QFileInfo::exists(doel);
+    if (hadOud && !d.rename(naam, u'.' + naam + QStringLiteral(".oud"))) {
+        platform::VerwijderMapBoom(nieuw, binnen);
+        *fout = QStringLiteral("De bestaande map '") + doel + QStringLiteral("' is in gebruik.");
+        return false;
+    }
+    if (!d.rename(u'.' + naam + QStringLiteral(".nieuw"), naam)) {
+        if (hadOud) d.rename(u'.' + naam + QStringLiteral(".oud"), naam);
+        platform::VerwijderMapBoom(nieuw, binnen);
+        *fout = QStringLiteral("De map '") + doel + QStringLiteral("' kan niet worden gemaakt.");
+        return false;
+    }
+    if (hadOud) platform::VerwijderMapBoom(oud, binnen);
+    return true;
+}
+
+}  // namespace
+
+HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const QString& zitting,
+                          const QString& datum, Voortgang& v, tlm::Meldingen& m) {
+    HaalDataUitkomst u;
+    const auto faal = [&](const QString& waarom) {
+        v.voeg(waarom);
+        m.waarschuwing(kSvrDataFout);
+        u.fout = true;
+        return u;
+    };
+    const auto zitinfo = tlm::LeesTekstBestand(tlm::PadIn(pcMap, QStringLiteral("zitinfo.js")));
+    if (!zitinfo) return faal(QStringLiteral("'zitinfo.js' kan niet worden gelezen."));
+    v.voeg(QStringLiteral("5. 'Zitinfo.js' gelezen."));
+    const auto schemas = tlm::LeesTekstBestand(tlm::PadIn(pcMap, QStringLiteral("schemas.html")));
+    const SiteSessie s = LeesSiteSessie(*zitinfo, schemas.value_or(QString()), zitting, datum);
+    if (s.individueel) {
+        m.waarschuwing(QStringLiteral("Dit is niet mogelijk bij Individuele zittingen!\r\n\r\nEr wordt afgebroken!"));
+        u.afgebroken = true;
+        return u;
+    }
+    if (!s.fout.isEmpty() && !s.foutInSchemas) return faal(s.fout);
+    v.voeg(QStringLiteral("6. Aantal paren en aantal lijnen."));
+    v.voeg(QStringLiteral("7. Spelerdata gelezen."));
+    QString fout;
+    if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(pcMap, QStringLiteral("Spelers.txt")), s.spelers, &fout))
+        return faal(fout);
+    v.voeg(QStringLiteral("8. 'Spelers.txt' gemaakt en gevuld."));
+    v.voeg(QStringLiteral("9. Datum onbetrouwbaar, neem vandaag."));
+    if (!schemas) return faal(QStringLiteral("'schemas.html' kan niet worden gelezen."));
+    if (s.foutInSchemas) return faal(s.fout);
+    v.voeg(QStringLiteral("10. Schemanrs en aantal tafels opgehaald."));
+    if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(pcMap, QStringLiteral("Zitdata.txt")), s.zitdata, &fout))
+        return faal(fout);
+    QList<std::pair<QString, QStringList>> bestanden{{QStringLiteral("Zitdata.txt"), s.zitdata},
+                                                    {QStringLiteral("Spelers.txt"), s.spelers}};
+    if (zitting.startsWith(QLatin1String("BWS"))) {
+        if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(pcMap, QStringLiteral("BWSschemas.txt")), s.schemas, &fout))
+            return faal(fout);
+        v.voeg(QStringLiteral("11a. 'BWSschemas.txt' aangemaakt."));
+        bestanden.append({QStringLiteral("Schemas.txt"), s.schemas});
+    }
+    if (!SvrBouwMap(st.ZittingenMap, zitting + QStringLiteral("_Rev"), bestanden, &fout)) {
+        v.voeg(fout);
+        m.waarschuwing(QStringLiteral("De nieuwe zitting kon niet worden gemaakt:\r\n") + fout +
+                       QStringLiteral("\r\n\r\nEen eerdere zitting met deze naam is ongewijzigd."));
+        u.fout = true;
+        return u;
+    }
+    v.voeg(QStringLiteral("12. Nieuwe zittingmap gemaakt."));
+    v.voeg(QStringLiteral("13. %1 bestanden naar zittingenmap.").arg(bestanden.size()));
+    return u;
+}
+
+// ---------------------------------------------------------------------------------------
+// The recovery run
+
+QString ScoreviaMap(const talmoro::Staat& st) { return tlm::PadIn(st.ProgrammaMap, QStringLiteral("Scorevia")); }
+
+SiteInstellingen LeesSiteInstellingen(const talmoro::Staat& st) {
+    SiteInstellingen s;
+    const auto regels = tlm::LeesRegels(tlm::PadIn(ScoreviaMap(st), QStringLiteral("SvReverse.ini")));
+    if (!regels) return s;
+    for (const QString& r : *regels) {
+        const qsizetype is = r.indexOf(u'=');
+        if (is < 0) continue;
+        const QString sleutel = r.left(is).trimmed().toUpper();
+        const QString waarde = r.mid(is + 1).trimmed();
+        if (waarde.isEmpty()) continue;
+        if (sleutel == u"SITEDOMEIN") s.domein = waarde;
+        else if (sleutel == u"SITEACCOUNT") s.account = waarde;
+    }
+    return s;
+}
+
+QStringList LeesRevClubnaam(const talmoro::Staat& st) {
+    const auto regels = tlm::LeesRegels(tlm::PadIn(ScoreviaMap(st), QStringLiteral("Rev_Clubnaam.txt")));
+    if (!regels || regels->size() < 2) return {};
+    return regels->mid(0, 2);
+}
+
+bool SchrijfRevClubnaam(const talmoro::Staat& st, const QString& club, const QString& zitting) {
+    return tlm::SchrijfRegelsAtomair(tlm::PadIn(ScoreviaMap(st), QStringLiteral("Rev_Clubnaam.txt")), {club, zitting});
+}
+
+QStringList SiteBestanden(const SiteInstellingen& s, const QString& club, const QString& zitting) {
+    const QString ctrMap = QStringLiteral("domains/") + s.domein + QStringLiteral("/public_html/scorevia-") + club +
+                           QStringLiteral("/ctr");
+    const QString zitMap = ctrMap + u'/' + zitting;
+    return {zitMap + QStringLiteral("/zitinfo.js"), zitMap + QStringLiteral("/schemas.html"),
+            ctrMap + u'/' + zitting + QStringLiteral(".ctr")};
+}
+
+Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QString& club, const QString& zitting,
+            const QString& wachtwoord, const QString& datum, Voortgang& v, tlm::Meldingen& m) {
+    v.wis();
+    if (wachtwoord.trimmed().isEmpty()) {
+        m.waarschuwing(QStringLiteral("U moet voor deze handeling eerst een wachtwoord opgeven anders kunt u niet "
+                                      "verder.\r\nVraag  bij ondergetekende."));
+        return Einde::GeenWachtwoord;
+    }
+    if (!SvrNaamGoed(club) || !SvrNaamGoed(zitting) || !SvrNaamGoed(zitting + QStringLiteral("_Rev"))) {
+        m.waarschuwing(QStringLiteral("De naam op de site en de zittingnaam mogen niet leeg zijn en geen "
+                                      "/ \\ : * ? \" < > | of stuurtekens bevatten."));
+        return Einde::OngeldigeNaam;
+    }
+    const QString svMap = ScoreviaMap(st);
+    const QString mapNaam = tlm::RevHerstelMap(club, zitting);
+    const QString pcMap = tlm::PadIn(svMap, mapNaam);
+    if (!QDir().mkpath(svMap) || !SchrijfRevClubnaam(st, club, zitting)) {
+        m.waarschuwing(QStringLiteral("In de map '") + svMap + QStringLiteral("' kan niet worden geschreven."));
+        return Einde::Fout;
+    }
+    if (QDir(pcMap).exists()) {
+        v.voeg(QStringLiteral("1. PCmap bestaat al ('") + mapNaam + QStringLiteral("')"));
+    } else if (QDir().mkdir(pcMap)) {
+        v.voeg(QStringLiteral("1. PCmap aangemaakt ('") + mapNaam + QStringLiteral("')"));
+    } else {
+        m.waarschuwing(QStringLiteral("De map '") + pcMap + QStringLiteral("' kan niet worden gemaakt."));
+        return Einde::Fout;
+    }
+
+    // Files of an earlier run must never pass for new ones: they go first.
+    const SiteInstellingen site = LeesSiteInstellingen(st);
+    const QStringList bronnen = SiteBestanden(site, club, zitting);
+    const platform::FtpAccount account{site.domein, site.account, wachtwoord.trimmed()};
+    bool alles = true;
+    for (int i = 0; i < bronnen.size(); ++i) {
+        const QString naam = bronnen[i].mid(bronnen[i].lastIndexOf(u'/') + 1);
+        const QString doel = tlm::PadIn(pcMap, naam);
+        QFile::remove(doel);
+        QString fout;
+        const bool ok = downloader.haal(account, bronnen[i], doel, &fout) && QFile::exists(doel);
+        if (!ok) QFile::remove(doel);
+        alles = alles && ok;
+        v.voeg(QString::number(i + 2) + QStringLiteral(". '") + naam +
+               (ok ? QStringLiteral("' gedownload.") : QStringLiteral("' niet gedownload (") + fout + QStringLiteral(").")));
+    }
+    if (!alles) {
+        m.waarschuwing(QStringLiteral("Het downloaden is niet gelukt!\r\n\r\nBestaat de zitting nog wel op de site?\r\n"
+                                      "Juiste namen ingetyped?\r\n\r\nEr wordt afgebroken."));
+        return Einde::DownloadMislukt;
+    }
+    const HaalDataUitkomst h = HaalData(st, pcMap, zitting, datum, v, m);
+    if (h.afgebroken) return Einde::Afgebroken;
+    if (h.fout) return Einde::Fout;
+    Decodeer_Contracten(pcMap, zitting, v, m);
+    m.informatie(QStringLiteral("Klaar, volgende acties."));
+    return Einde::Klaar;
+}
+
+QString GeenDownloaderTekst() {
+    return QStringLiteral("U kunt met deze versie van TLM geen Internet-akties doen, tenzij u curl op uw pc installeert."
+                          "\r\n\r\ncurl kunt u gratis downloaden van internet.\r\n"
+                          "U hoeft in curl geen instellingen te doen, u kunt het startscherm meteen sluiten!");
+}
+
+QString KanNietVerderTekst() { return QStringLiteral("U mist curl op uw pc, u kunt niet verder!"); }
+
+QString Werkvolgorde() {
+    return tlm::VoegRegelsSamen({
+        QStringLiteral("\tWerkvolgorde voor het veiligstellen van een Internet-Scorevia-zitting."),
+        QStringLiteral("Bedoeld voor als de pc met de opgezette zitting, om welke reden dan ook, niet meer zou werken."),
+        QStringLiteral("Dit kan op elke pc met TLM, het 'Scorevia.exe'-programma hoeft niet aanwezig te zijn."),
+        QStringLiteral("Deze nieuw gemaakte zitting krijgt achter de zittingnaam de extensie '_Rev'"),
+        QStringLiteral("De bestanden van deze zitting zijn identiek aan de oorspronkelijke zittingbestanden, echter:"),
+        QStringLiteral("   de spelerkeys in bestand 'Spelers.txt' verschillen."),
+        QString(),
+        QStringLiteral("Doe opvolgend deze 4 stappen:"),
+        QStringLiteral("1. Klik in het TLM-voorscherm op de verborgen knop 'SvReverse'."),
+        QStringLiteral("\tGeef op: de scorevia-clubnaam, de gebruikte zittingnaam op de site en het wachtwoord."),
+        QString(),
+        QStringLiteral("2. Kies 'TLM-menu 1' om de namen te voorzien van een TLM-key."),
+        QStringLiteral("\tKies de verborgen knop 'Toevoegen_Rev'."),
+        QStringLiteral("\tKies de nieuwe zittingnaam en ga verder om de spelernamen op te slaan."),
+        QString(),
+        QStringLiteral("3. Kies 'TLM-menu 3' om de nieuw gemaakte zitting (......_Rev) te kiezen."),
+        QStringLiteral("\tKies de knop 'Deze zitting indelen'."),
+        QStringLiteral("\tOm de juiste namen te zien (en geen rode blokjes) kies bovenin bij Spelergroepen 'Wijzigen'."),
+        QStringLiteral("\tSpelergroep Gr08- aanvinken en 'Akkoord'. Spelers verdwijnen nu, druk 'Haal de paren op'."),
+        QStringLiteral("\tVerlaat het scherm rechtsonder en klik 'Akkoord'."),
+        QString(),
+        QStringLiteral("4. Kies 'TLM-menu 6' om de contracten te importeren."),
+        QStringLiteral("\tKlik op de knop 'Contracten ingeven, wijzigen ed....'"),
+        QStringLiteral("\tKlik nu op de knop 'Importeer contracten van Internet'."),
+        QStringLiteral("\tKlik op 'Einde' en 'Terug'."),
+        QString(),
+        QStringLiteral("Klaar!"),
+        QString(),
+        QStringLiteral("Nu kunnen alle uitslagen worden verwerkt en lijsten geprint."),
+        QStringLiteral("Als er wat mis is gegaan doet u opnieuw deze 4 stappen."),
+    });
+}
+
+}  // namespace modSvReverse

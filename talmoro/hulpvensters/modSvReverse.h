@@ -1,0 +1,98 @@
+#pragma once
+// Recovering a session that was being scored over the internet when its PC broke down:
+// the session's three files are fetched from the internet-scoring site, a new session
+// "<name>_Rev" is built from them and the site's contracts become the exchange file that
+// the contract window imports.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace talmoro {
+struct Staat;
+}
+namespace tlm {
+class Meldingen;
+}
+namespace platform {
+class Downloader;
+}
+
+namespace modSvReverse {
+
+inline const QString CtrBestand = QStringLiteral("contractenNBB.txt");
+
+// The progress box: every step adds one line; `toon` shows the whole text after each.
+struct Voortgang {
+    QStringList regels;
+    std::function<void(const QString&)> toon;
+    void voeg(const QString& regel);
+    void wis();
+    QString tekst() const;  // CR LF after every line
+};
+
+// --- The site's contract file ---
+struct Decodering {
+    QString fout;          // not empty: the file is malformed; no record is kept then
+    QStringList records;   // twelve quoted fields each, in the file's order
+};
+Decodering DecodeerSiteContracten(const QString& tekst);
+// Reads <pcMap>/<session>.ctr and writes contractenNBB.txt in pcMap (atomically). False
+// after a message when the file is missing, malformed or cannot be written; the exchange
+// file then stays as it was.
+bool Decodeer_Contracten(const QString& pcMap, const QString& zitting, Voortgang& v, tlm::Meldingen& m);
+
+// --- Rebuilding the session from zitinfo.js and schemas.html ---
+struct SiteSessie {
+    bool individueel = false;
+    QString fout;            // not empty: what could not be read
+    bool foutInSchemas = false;  // ... and it lies in schemas.html
+    QStringList spelers;     // Spelers.txt
+    QStringList zitdata;     // Zitdata.txt
+    QStringList schemas;     // BWSschemas.txt (sessions whose name begins "BWS")
+};
+// `zitting` is the session name on the site, `datum` today's date ("dd-mm-yyyy").
+SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, const QString& zitting,
+                          const QString& datum);
+
+struct HaalDataUitkomst {
+    bool fout = false;        // data could not be gathered or the session not be made
+    bool afgebroken = false;  // an individual session
+};
+// Writes the files in pcMap and makes the new session folder <session>_Rev in the sessions
+// folder: built whole beside an earlier one, which it then replaces. On a failure the
+// earlier session stays as it was.
+HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const QString& zitting,
+                          const QString& datum, Voortgang& v, tlm::Meldingen& m);
+
+// --- The recovery run ---
+// The site's host and FTP account: settings in Scorevia/SvReverse.ini ("SITEDOMEIN=",
+// "SITEACCOUNT="); defaults when the file or a line is missing.
+struct SiteInstellingen {
+    QString domein = QStringLiteral("scorevia.nl");
+    QString account = QStringLiteral("s10000");
+};
+SiteInstellingen LeesSiteInstellingen(const talmoro::Staat& st);
+
+QString ScoreviaMap(const talmoro::Staat& st);
+// Rev_Clubnaam.txt: club and session of the last run, two plain lines.
+QStringList LeesRevClubnaam(const talmoro::Staat& st);
+bool SchrijfRevClubnaam(const talmoro::Staat& st, const QString& club, const QString& zitting);
+
+// The three remote files: zitinfo.js, schemas.html and <session>.ctr, in that order.
+QStringList SiteBestanden(const SiteInstellingen& s, const QString& club, const QString& zitting);
+
+enum class Einde { Klaar, GeenWachtwoord, OngeldigeNaam, DownloadMislukt, Afgebroken, Fout };
+// The whole run of "Start". `datum` is today's date ("dd-mm-yyyy").
+Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QString& club, const QString& zitting,
+            const QString& wachtwoord, const QString& datum, Voortgang& v, tlm::Meldingen& m);
+
+// The messages when the transfer program is missing.
+QString GeenDownloaderTekst();
+QString KanNietVerderTekst();
+
+// The order of work after a recovery (CR LF after every line).
+QString Werkvolgorde();
+
+}  // namespace modSvReverse

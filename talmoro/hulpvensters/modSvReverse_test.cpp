@@ -1,0 +1,305 @@
+#include "modSvReverse.h"
+
+#include "Bestanden.h"
+#include "Downloader.h"
+#include "Opstart.h"
+#include "Tekst.h"
+#include "TestOmgeving.h"
+#include "modCtrImport.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace modSvReverse_test {
+
+namespace sv = modSvReverse;
+using talmoro::TestStaat;
+
+// --- The site's contract file -----------------------------------------------------------
+
+QStringList Records(const char* tekst) { return sv::DecodeerSiteContracten(QString::fromUtf8(tekst)).records; }
+
+TEST(SvReverseDecoderen, ElkeStatusEnHetDoubleren) {
+    // The header gives line B -> "2", NS 3, EW 7, round and table behind their prefix; the
+    // line before each separator is a "t=" line and is not decoded.
+    const QStringList r = Records(
+        "Zitting Avond\r\n"
+        "SP0 - B_3_7_R2_T4_\r\n"
+        "SP1 - 5_GESP_N_4_H_x._=_ck_\r\n"
+        "SP2 - 6_NG_\r\n"
+        "SP3 - 7_PAS_\r\n"
+        "SP4 - 8_ARBS_abcd_efgh_\r\n"
+        "SP5 - 9_SCOR_420_\r\n"
+        "SP6 - 10_X_O_3_SA_.._-1_h10_\r\n"
+        "SP7 - 11_GESP_Z_2\r\n"
+        "t=12:30\r\n"
+        "------\r\n");
+    const QStringList verwacht = {
+        R"("2","4","2","3","7","5","N","4","H","x","=","CK")",
+        R"("2","4","2","3","7","6","","NG","","","","")",
+        R"("2","4","2","3","7","7","","PAS","","","","")",
+        R"("2","4","2","3","7","8","","ARBS","abcdefgh","","","")",
+        R"("2","4","2","3","7","9","","SCOR","420","","","")",
+        R"("2","4","2","3","7","10","O","3","SA","","-1","H10")",
+        R"("2","4","2","3","7","11","Z","","","","","")",
+    };
+    EXPECT_EQ(verwacht, r);
+}
+
+TEST(SvReverseDecoderen, BlokGrenzen) {
+    // A second separator writes the block again; a last block without separator is written
+    // too; an empty file gives no records.
+    EXPECT_EQ(2, Records("SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\nt=1\r\n---\r\n---\r\n").size());
+    EXPECT_EQ(QStringList{R"("1","1","1","1","2","1","","NG","","","","")"},
+              Records("SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\n"));
+    EXPECT_TRUE(Records("").isEmpty());
+    // The contract line just before a separator is not decoded.
+    EXPECT_EQ(1, Records("SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\nSP2 - 2_NG_\r\n---\r\n").size());
+}
+
+TEST(SvReverseDecoderen, MisvormdeBestandenGevenGeenRecords) {
+    for (const char* tekst : {"SP0 - A_1_2_\r\nSP1 - 1_NG_\r\n",                  // short header
+                              "SP1 - 1_NG_\r\n",                                     // contract before a header
+                              "x\r\n---\r\n",                                        // block end before a header
+                              "SP0 - A_1_2_R1_T1_\r\nSP1 - 1_SCOR_\r\n",             // score without value
+                              "SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\nSP2 - 2_NG_\r\nSP3 - 3_NG_\r\nSP4 - 4_NG_\r\n"
+                              "SP5 - 5_NG_\r\nSP6 - 6_NG_\r\nSP7 - 7_NG_\r\nSP8 - 8_NG_\r\nSP1 - 9_NG_\r\n"}) {
+        const auto d = sv::DecodeerSiteContracten(QString::fromUtf8(tekst));
+        EXPECT_FALSE(d.fout.isEmpty()) << tekst;
+        EXPECT_TRUE(d.records.isEmpty()) << tekst;
+    }
+}
+
+TEST(SvReverseDecoderen, BestandOpSchijfEnMeldingen) {
+    TestStaat t;
+    sv::Voortgang v;
+    const QString ctr = t.pad("contractenNBB.txt");
+    EXPECT_FALSE(sv::Decodeer_Contracten(t.map.path(), "Avond", v, t.env.meldingen));
+    EXPECT_EQ(QStringLiteral("Contractenbestand nog niet voorhanden.\r\nNog geen contracten ingegeven.\r\nGeef minimaal 1 contract in."),
+              t.env.meldingen.getoond.back().tekst);
+    EXPECT_FALSE(QFile::exists(ctr));
+
+    ASSERT_TRUE(tlm::SchrijfAtomair(t.pad("Avond.ctr"), "SP0 - A_1_2_R1_T3_\r\nSP1 - 4_NG_\r\nt=1\r\n---\r\n"));
+    ASSERT_TRUE(sv::Decodeer_Contracten(t.map.path(), "Avond", v, t.env.meldingen));
+    QFile f(ctr);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QByteArray("\"1\",\"3\",\"1\",\"1\",\"2\",\"4\",\"\",\"NG\",\"\",\"\",\"\",\"\"\r\n"), f.readAll());
+    f.close();
+    EXPECT_EQ((QStringList{"14. Bestand 'contractenNBB.txt' gemaakt.", "15. Contracten gedecodeerd",
+                           "16. Bestand 'contractenNBB.txt' opgeslagen."}),
+              v.regels);
+
+    // A malformed file leaves the earlier exchange file as it was.
+    ASSERT_TRUE(tlm::SchrijfAtomair(t.pad("Avond.ctr"), "SP1 - 4_NG_\r\n"));
+    EXPECT_FALSE(sv::Decodeer_Contracten(t.map.path(), "Avond", v, t.env.meldingen));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\"NG\""));
+}
+
+// --- Rebuilding the session --------------------------------------------------------------
+
+// A line record: pairs at 3-4, column 5 at 15-16, boards a round at 22-23, rounds at 28-29,
+// and the last two characters.
+QString ZiRegel(int paren, int k15, int perRonde, int ronden, int laatste) {
+    const auto twee = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
+    const QString info = "xx" + twee(paren) + "..........", deel2 = "....." ;
+    return "zi[0]=abc" + info + twee(k15) + deel2 + twee(perRonde) + "...." + twee(ronden) + twee(laatste) + "\";";
+}
+
+QString Y2Regel(const QString& paarTekst) { return "y2[0]=\"" + paarTekst + "\";"; }
+
+TEST(SvReverseZitting, SpelersEnZitdata) {
+    // Pair records before their line record are kept, and the last line without CR LF too.
+    const QString zitinfo = Y2Regel("A1 Jan de Vries - Ren\\u00E9 Bos") + "\r\n" + ZiRegel(3, 7, 4, 6, 6) + "\r\n" +
+                            Y2Regel("A2 Afwezig - Afwezig") + "\r\n" + Y2Regel("A7 -- STILZIT --") + "\r\n" +
+                            ZiRegel(2, 5, 3, 5, 5) + "\r\n" + Y2Regel("B1 Piet - Klaas");
+    const QString html = "<p>,Schemanr 012 lijn A,Tafels 03,Lijn B schemanr 108,tafels 01\r\n";
+    const auto s = sv::LeesSiteSessie(zitinfo, html, "Avond", "17-12-2026");
+    ASSERT_TRUE(s.fout.isEmpty()) << s.fout.toStdString();
+    EXPECT_EQ((QStringList{QString::fromUtf8("A01 Jan de Vries - René Bos"), "A02 AFW Afwezig - AFW Afwezig",
+                           "A07 -- STILZIT --", "B01 Piet - Klaas", ""}),
+              s.spelers);
+    // Header: the name with "_Rev" twice, the date, four empty texts, "2,15".
+    EXPECT_EQ(QStringLiteral("\"Avond_Rev\""), s.zitdata[0]);
+    EXPECT_EQ(QStringLiteral("\"17-12-2026\""), s.zitdata[2]);
+    EXPECT_EQ(QStringLiteral("2,15"), s.zitdata[7]);
+    const auto kolom = [&](int lijn, int k) { return s.zitdata[7 + (lijn - 1) * 15 + k]; };
+    const QStringList lijnA = {"\"1\"", "\"A\"", "\"3\"", "\"24\"", "\"7\"", "\"4\"", "\"\"", "\"\"",
+                               "\"\"", "\"\"", "\"\"", "\"12\"", "\"3\"", "\"6\"", "\"7\""};
+    for (int k = 1; k <= 15; ++k) EXPECT_EQ(lijnA[k - 1], kolom(1, k)) << k;
+    EXPECT_EQ(QStringLiteral("\"108\""), kolom(2, 12));
+    EXPECT_EQ(QStringLiteral("\"1\""), kolom(2, 13));
+    EXPECT_EQ(QStringLiteral("\"0\""), kolom(2, 15));
+    EXPECT_TRUE(s.schemas.isEmpty());
+}
+
+TEST(SvReverseZitting, BwsSchemaTekst) {
+    const QString zitinfo = ZiRegel(6, 3, 4, 3, 3) + "\r\n";
+    const QString html =
+        "Schemanr 001 lijn A,Tafels 03\r\n"
+        "<tr>,---- LIJN A ----\r\n"
+        "Mitchell 3 tafels\r\n"
+        "Zitting: x\r\n"
+        "Ronde 1| 1- 4:A| 2- 5:B| 3- 6:C\r\n"
+        "Ronde 2| 1- 5:B\r\n"
+        "einde\r\n";
+    const auto s = sv::LeesSiteSessie(zitinfo, html, "BWS_Avond", "17-12-2026");
+    ASSERT_TRUE(s.fout.isEmpty()) << s.fout.toStdString();
+    EXPECT_EQ(QStringLiteral("\"1\""), s.zitdata[7 + 9]);
+    EXPECT_EQ((QStringList{"", "00000001P06R03T03G03##BWS", "Schemanr:1 BWS A-lijn", "          Mitchell 3 tafels",
+                           "Ronde 1| 1- 4:A| 2- 5:B| 3- 6:C", "Ronde 2| 1- 5:B", "", ""}),
+              s.schemas);
+}
+
+TEST(SvReverseZitting, FoutenEnIndividueel) {
+    EXPECT_TRUE(sv::LeesSiteSessie("var INDIV=1;\r\n" + ZiRegel(4, 1, 1, 1, 1), "", "A", "d").individueel);
+    // More pairs than the lines have, 27 lines, a schema of a line the session lacks.
+    EXPECT_FALSE(sv::LeesSiteSessie(ZiRegel(1, 1, 1, 1, 1) + "\r\n" + Y2Regel("A1 x") + "\r\n" + Y2Regel("A2 y"), "", "A", "d")
+                     .fout.isEmpty());
+    QString veel;
+    for (int i = 0; i < 27; ++i) veel += ZiRegel(2, 1, 1, 1, 1) + "\r\n";
+    EXPECT_FALSE(sv::LeesSiteSessie(veel, "", "A", "d").fout.isEmpty());
+    const auto s = sv::LeesSiteSessie(ZiRegel(2, 1, 1, 1, 1), "Schemanr 001 lijn C,Tafels 01", "A", "d");
+    EXPECT_TRUE(s.foutInSchemas);
+}
+
+// --- The whole run ------------------------------------------------------------------------
+
+// Serves the site from a local folder.
+class MapDownloader : public platform::Downloader {
+public:
+    explicit MapDownloader(QString map) : m_map(std::move(map)) {}
+    bool aanwezig() const override { return true; }
+    bool haal(const platform::FtpAccount& a, const QString& bron, const QString& doel, QString* fout) override {
+        accounts.push_back(a);
+        bronnen << bron;
+        if (!QFile::copy(m_map + u'/' + bron, doel)) {
+            *fout = "550 not found";
+            return false;
+        }
+        return true;
+    }
+    std::vector<platform::FtpAccount> accounts;
+    QStringList bronnen;
+
+private:
+    QString m_map;
+};
+
+struct Herstel {
+    TestStaat t;
+    QTemporaryDir site;
+    sv::Voortgang v;
+    Herstel() {
+        talmoro::ZetProgrammaMappen(t.st, t.map.path());
+        QDir().mkpath(t.st.ZittingenMap);
+        const QString map = site.path() + "/domains/web.example/public_html/scorevia-De Klaver/ctr";
+        QDir().mkpath(map + "/Avond 12-3");
+        tlm::SchrijfAtomair(map + "/Avond 12-3/zitinfo.js",
+                            tlm::NaarCp1252(ZiRegel(4, 2, 2, 3, 3) + "\r\n" + Y2Regel("A1 An - Bo") + "\r\n"));
+        tlm::SchrijfAtomair(map + "/Avond 12-3/schemas.html", "Schemanr 004 lijn A,Tafels 02\r\n");
+        tlm::SchrijfAtomair(map + "/Avond 12-3.ctr", "SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\nt=1\r\n---\r\n");
+        QDir().mkpath(sv::ScoreviaMap(t.st));
+        tlm::SchrijfRegelsAtomair(sv::ScoreviaMap(t.st) + "/SvReverse.ini", {"SITEDOMEIN=web.example", "SITEACCOUNT=a12345"});
+    }
+    sv::Einde start(const QString& ww = " geheim ", const QString& club = "De Klaver", const QString& zit = "Avond 12-3") {
+        MapDownloader d(site.path());
+        const auto e = sv::Start(t.st, d, club, zit, ww, "17-12-2026", v, t.env.meldingen);
+        bronnen = d.bronnen;
+        accounts = d.accounts;
+        return e;
+    }
+    QStringList bronnen;
+    std::vector<platform::FtpAccount> accounts;
+};
+
+TEST(SvReverseStart, HeleHerstelEnDeImportVindtDeContracten) {
+    Herstel h;
+    ASSERT_EQ(sv::Einde::Klaar, h.start());
+    EXPECT_EQ(QStringLiteral("Klaar, volgende acties."), h.t.env.meldingen.getoond.back().tekst);
+    EXPECT_EQ((QStringList{"domains/web.example/public_html/scorevia-De Klaver/ctr/Avond 12-3/zitinfo.js",
+                           "domains/web.example/public_html/scorevia-De Klaver/ctr/Avond 12-3/schemas.html",
+                           "domains/web.example/public_html/scorevia-De Klaver/ctr/Avond 12-3.ctr"}),
+              h.bronnen);
+    EXPECT_EQ(QStringLiteral("a12345"), h.accounts.front().gebruiker);
+    EXPECT_EQ(QStringLiteral("geheim"), h.accounts.front().wachtwoord);
+    EXPECT_EQ((QStringList{"1. PCmap aangemaakt ('De Klaver_Avond_12_3_Rev')", "2. 'zitinfo.js' gedownload.",
+                           "3. 'schemas.html' gedownload.", "4. 'Avond 12-3.ctr' gedownload.", "5. 'Zitinfo.js' gelezen.",
+                           "6. Aantal paren en aantal lijnen.", "7. Spelerdata gelezen.",
+                           "8. 'Spelers.txt' gemaakt en gevuld.", "9. Datum onbetrouwbaar, neem vandaag.",
+                           "10. Schemanrs en aantal tafels opgehaald.", "12. Nieuwe zittingmap gemaakt.",
+                           "13. 2 bestanden naar zittingenmap.", "14. Bestand 'contractenNBB.txt' gemaakt.",
+                           "15. Contracten gedecodeerd", "16. Bestand 'contractenNBB.txt' opgeslagen."}),
+              h.v.regels);
+    EXPECT_EQ((QStringList{"De Klaver", "Avond 12-3"}), sv::LeesRevClubnaam(h.t.st));
+    const QString zitMap = h.t.st.ZittingenMap + "/Avond 12-3_Rev";
+    EXPECT_TRUE(QFile::exists(zitMap + "/Zitdata.txt"));
+    EXPECT_TRUE(QFile::exists(zitMap + "/Spelers.txt"));
+
+    // The contract window of the recovered session reads the file the run wrote.
+    h.t.st.ActieveZitting = "Avond 12-3_Rev";
+    const QString pad = modCtrImport::QVContractenPad(h.t.st);
+    EXPECT_EQ(QDir::cleanPath(sv::ScoreviaMap(h.t.st) + "/De Klaver_Avond_12_3_Rev/contractenNBB.txt"), QDir::cleanPath(pad));
+    EXPECT_TRUE(QFile::exists(pad));
+}
+
+TEST(SvReverseStart, GeenWachtwoordOfFouteNaamSchrijftNiets) {
+    Herstel h;
+    EXPECT_EQ(sv::Einde::GeenWachtwoord, h.start("   "));
+    EXPECT_EQ(QStringLiteral("U moet voor deze handeling eerst een wachtwoord opgeven anders kunt u niet verder.\r\n"
+                             "Vraag  bij ondergetekende."),
+              h.t.env.meldingen.getoond.back().tekst);
+    for (const char* naam : {"../x", "a/b", "a:b", "a*b", ""})
+        EXPECT_EQ(sv::Einde::OngeldigeNaam, h.start("w", naam)) << naam;
+    EXPECT_EQ(sv::Einde::OngeldigeNaam, h.start("w", "Klaver", ".."));
+    EXPECT_FALSE(QFile::exists(sv::ScoreviaMap(h.t.st) + "/Rev_Clubnaam.txt"));
+    EXPECT_TRUE(h.bronnen.isEmpty());
+}
+
+TEST(SvReverseStart, MislukteDownloadBouwtNietsEnOudeBestandenTellenNiet) {
+    Herstel h;
+    ASSERT_EQ(sv::Einde::Klaar, h.start());
+    // The .ctr file disappears from the site: the earlier copy must not pass for a new one.
+    QFile::remove(h.site.path() + "/domains/web.example/public_html/scorevia-De Klaver/ctr/Avond 12-3.ctr");
+    QFile::remove(h.t.st.ZittingenMap + "/Avond 12-3_Rev/Spelers.txt");
+    EXPECT_EQ(sv::Einde::DownloadMislukt, h.start());
+    EXPECT_TRUE(h.t.env.meldingen.getoond.back().tekst.startsWith("Het downloaden is niet gelukt!"));
+    EXPECT_TRUE(h.v.regels.contains("4. 'Avond 12-3.ctr' niet gedownload (550 not found)."));
+    EXPECT_FALSE(QFile::exists(h.t.st.ZittingenMap + "/Avond 12-3_Rev/Spelers.txt"));
+}
+
+TEST(SvReverseStart, TweedeRunVervangtDeZittingHeel) {
+    Herstel h;
+    ASSERT_EQ(sv::Einde::Klaar, h.start());
+    const QString zitMap = h.t.st.ZittingenMap + "/Avond 12-3_Rev";
+    ASSERT_TRUE(tlm::SchrijfAtomair(zitMap + "/HandCtr.txt", "oud"));
+    ASSERT_EQ(sv::Einde::Klaar, h.start());
+    EXPECT_TRUE(h.v.regels.contains("1. PCmap bestaat al ('De Klaver_Avond_12_3_Rev')"));
+    EXPECT_FALSE(QFile::exists(zitMap + "/HandCtr.txt"));
+    EXPECT_TRUE(QFile::exists(zitMap + "/Zitdata.txt"));
+    EXPECT_EQ(QStringList{"Avond 12-3_Rev"}, QDir(h.t.st.ZittingenMap).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+TEST(SvReverseStart, IndividueleZittingWordtGeweigerd) {
+    Herstel h;
+    tlm::SchrijfAtomair(h.site.path() + "/domains/web.example/public_html/scorevia-De Klaver/ctr/Avond 12-3/zitinfo.js",
+                        "var INDIV=1;\r\n");
+    EXPECT_EQ(sv::Einde::Afgebroken, h.start());
+    EXPECT_EQ(QStringLiteral("Dit is niet mogelijk bij Individuele zittingen!\r\n\r\nEr wordt afgebroken!"),
+              h.t.env.meldingen.getoond.back().tekst);
+    EXPECT_FALSE(QDir(h.t.st.ZittingenMap + "/Avond 12-3_Rev").exists());
+}
+
+TEST(SvReverse, WerkvolgordeHeeftDertigRegels) {
+    const QString w = sv::Werkvolgorde();
+    EXPECT_TRUE(w.endsWith("\r\n"));
+    const QStringList r = w.split("\r\n");
+    EXPECT_EQ(31, r.size());
+    EXPECT_EQ(QStringLiteral("\tWerkvolgorde voor het veiligstellen van een Internet-Scorevia-zitting."), r[0]);
+    EXPECT_EQ(QStringLiteral("Als er wat mis is gegaan doet u opnieuw deze 4 stappen."), r[29]);
+}
+
+}  // namespace modSvReverse_test
