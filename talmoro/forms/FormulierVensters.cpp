@@ -49,7 +49,7 @@ public:
     void toonScorebrParen(frmScorebriefjes& venster, bool verborgen) override {
         talmoro::Staat& st = venster.staat();
         st.cmbLijn = venster.lijnen();
-        frmPrintScorebr scherm(st, venster.gekozenLijn(), KeuzesVan(venster), m_f.printerkeuze(), m_f.uitslagHulp(), &venster);
+        frmPrintScorebr scherm(st, venster.gekozenLijn(), KeuzesVan(venster), m_f.printerkeuze(), &m_f.uitslagHulp(), &venster);
         if (!verborgen) m_f.toonModaal(scherm);
     }
     void toonScorebrIndiv(frmScorebriefjes& venster) override {

@@ -23,6 +23,8 @@
 #include "frmSbelangrijk.h"
 #include "diaScripts.h"
 #include "diaSvReverse.h"
+#include "frmMaakAllePDFs.h"
+#include "modCompStandLijst.h"
 #include "Downloader.h"
 #include "mod1BerekenMPs.h"
 #include "modAlgemeen.h"
@@ -33,6 +35,7 @@
 #include "modPdfUitvoer.h"
 #include "CorrectieVensters.h"
 #include "FormulierVensters.h"
+#include "MonitorVensters.h"
 #include "GidsbriefVensters.h"
 #include "diaBackuppen.h"
 #include "diaLogImport.h"
@@ -40,6 +43,7 @@
 #include "diaTLMInstellingen.h"
 #include "dlgZittingOpzet.h"
 #include "frmCompetitie.h"
+#include "CompVensters.h"
 #include "frmHelpCtrBws.h"
 #include "frmHelp.h"
 #include "frmStepHelp.h"
@@ -121,6 +125,8 @@ public:
     bool open(const QString& naam, Wijze wijze) override {
         if (OpenCorrectieVenster(m_st, naam, &m_f)) return true;
         if (OpenFormulierVenster(m_f, m_st, naam)) return true;
+        if (OpenMonitorVenster(m_f, m_st, naam)) return true;
+        if (OpenCompVenster(m_f, m_st, naam)) return true;
         if (OpenGidsbriefVenster(m_f, m_st, naam)) return true;
         if (naam == u"frmContrIngWijz") {
             auto* venster = new frmContrIngWijz(m_st, &m_f);
@@ -184,6 +190,31 @@ public:
             m_f.toonModaal(venster);
             return true;
         }
+        if (naam == u"frmMaakAllePDFs") {
+            // Not modal: one window, owned by the main window.
+            if (!m_allePdfs) {
+                frmMaakAllePDFs::Hoofdvenster h;
+                h.spelverdeling = [this] { m_f.cmdSpelverdeling_Click(); };
+                h.akkoord = [this] { m_f.cmdOK_Click(); };
+                h.uitslagen = [this] { m_f.cmdUitslagen_Click(); };
+                h.compOverzicht = [this] { m_f.cmdCompOverz->click(); };
+                h.terug = [this] { m_f.cmdOKUitsl_Click(); };
+                h.sluit = [this](const QString& venster) { m_f.opener().sluit(venster); };
+                h.bronnen = [this](QChar soort) -> std::unique_ptr<modPdfUitvoer::PdfBronnen> {
+                    if (soort == u'Z') return std::make_unique<modPdfUitvoer::UitslagBronnen>();
+                    // The standing the correction window has just built, in its default view.
+                    if (soort == u'E' && m_st.CorrectieTabelVolledig)
+                        return std::make_unique<modCompStandLijst::CompStandBronnen>(modCompStandLijst::Opties{},
+                                                                                    m_st.chkImpScores == 1);
+                    return nullptr;
+                };
+                m_allePdfs = new frmMaakAllePDFs(m_st, m_f.printerkeuze(), std::move(h), &m_f);
+                m_allePdfs->setAttribute(Qt::WA_DeleteOnClose);
+            }
+            m_allePdfs->show();
+            m_allePdfs->raise();
+            return true;
+        }
         if (naam == u"diaSvReverse") {
             platform::CurlDownloader curl;
             diaSvReverse venster(m_st, curl, m_f.printerkeuze(), &m_f);
@@ -228,6 +259,11 @@ public:
         return Vensteropener::open(naam, wijze);
     }
 
+    void sluit(const QString& naam) override {
+        SluitMonitorVenster(naam);
+        SluitCompVenster(naam);
+    }
+
 private:
     // A dialog that needs only the state, shown modally on the main window.
     template <class Venster>
@@ -240,6 +276,7 @@ private:
     frmMain& m_f;
     Staat& m_st;
     QPointer<frmHelp> m_help[3];
+    QPointer<frmMaakAllePDFs> m_allePdfs;
 };
 
 // The result windows of the session result action.
@@ -697,6 +734,8 @@ void frmMain::openVenster(const char* naam, bool modaal) {
 }
 
 void frmMain::toon(QDialog& d) { toonModaal(d); }
+
+frmMainUitslag::UitslagVensters& frmMain::uitslagVensters() { return *m_uitslagen; }
 
 void frmMain::zetVink(QCheckBox* c, bool aan, void (frmMain::*handler)()) {
     if (c->isChecked() == aan) return;

@@ -21,6 +21,9 @@ class QRadioButton;
 class QWidget;
 class UitslagVensterHulp;
 class ScorebriefjesVensters;
+namespace frmMainUitslag {
+class UitslagVensters;
+}
 
 namespace tlm {
 class Printerkeuze;
@@ -47,7 +50,9 @@ public:
     tlm::Printerkeuze& printerkeuze() const { return *m_printerkeuze; }
     Vensteropener& opener() const { return *m_opener; }
     void zetUitslagHulp(UitslagVensterHulp* hulp) { m_hulp = hulp; }
-    UitslagVensterHulp* uitslagHulp() const { return m_hulp; }
+    UitslagVensterHulp& uitslagHulp() const { return *m_hulp; }
+    // What the result actions open from this window.
+    frmMainUitslag::UitslagVensters& uitslagVensters();
     // How a modal window is shown (exec by default); tests look at it and close it.
     std::function<void(QDialog&)> toonModaal;
     // Whether another copy of the program already runs; none by default.

@@ -3,6 +3,7 @@
 
 #include "frmMain.h"
 #include "frmCompetitie.h"
+#include "frmCompWijz.h"
 
 #include "Bestanden.h"
 #include "Opstart.h"
@@ -549,6 +550,36 @@ TEST(frmMainCompetitie, AkkoordMaaktDeGekozenZittingActief) {
     EXPECT_FALSE(f.cmdContracten->isEnabled());
 }
 
+// "Competitie-overzicht en correcties": the round overview of the chosen competition
+// session in the correction window, not modal; a second click brings it forward.
+TEST(frmMainCompetitie, OverzichtEnCorrecties) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);
+    o.t.st.CompetitieModus = 1;
+    o.t.st.ActieveCompetitie = QStringLiteral("Demo_najaar");
+    o.naModaal = [](QDialog& d) {
+        if (auto* c = qobject_cast<frmCompetitie*>(&d)) {
+            c->cmdZ1_Click(3);
+            c->cmdAkkoord_Click();
+        }
+    };
+    f.cmdKiesZitting->click();
+    f.cmdUitslagen->click();
+    f.cmdCompOverz->setEnabled(true);
+    f.cmdCompOverz->click();
+    const auto vensters = f.findChildren<frmCompWijz*>();
+    ASSERT_EQ(vensters.size(), 1);
+    frmCompWijz* v = vensters.front();
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_FALSE(v->isModal());
+    EXPECT_EQ(v->grid().rijen, 16);
+    EXPECT_EQ(o.t.st.CorrectieTabel(8, 6), QStringLiteral("BUM"));  // the demo's saved marks
+    f.cmdCompOverz->click();
+    EXPECT_EQ(f.findChildren<frmCompWijz*>().size(), 1);
+    v->close();
+}
+
 TEST(frmMainUitslagen, FrequentiestatenTopintegraalTot99Paren) {
     Opstelling o(true);
     frmMain& f = o.start();
@@ -963,8 +994,6 @@ TEST(frmMainVensters, EigenOpenerMeldtVenstersVanLatereOnderdelen) {
         QPushButton* knop;
         const char* tekst;
     } gevallen[] = {
-        {f.cmdCompOverz,
-         "Het venster 'Competitie-overzicht en correcties' (frmCompWijz) is in deze versie nog niet beschikbaar."},
         {f.cmdAlphaLijst, "Het venster 'Alpfabetische deelnemerslijst' (frmAlphalijst) is in deze versie nog niet beschikbaar."},
     };
     for (const Geval& g : gevallen) {

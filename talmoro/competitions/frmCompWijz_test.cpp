@@ -1,0 +1,361 @@
+#include "frmCompWijz.h"
+
+#include "Bestanden.h"
+#include "Printen.h"
+#include "TestOmgeving.h"
+#include "Tekst.h"
+#include "frmCompStand.h"
+#include "frmPromDegr.h"
+#include "frmPromUitv.h"
+#include "modAlgemeen_Spelers.h"
+#include "modComp.h"
+#include "modCompstand.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace frmcompwijz_test {
+
+namespace {
+
+// The demo club's competition "Demo_najaar" copied to a folder of the test's own, round 1
+// chosen at session 3 with its overview built.
+struct DemoRonde : talmoro::TestStaat {
+    tlm::TestPrinterkeuze keuze;
+    explicit DemoRonde(int zitting = 3) {
+        const QString bron = QStringLiteral(TLM_BRONMAP "/demo/club");
+        QDirIterator it(bron, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            const QString rel = QDir(bron).relativeFilePath(f);
+            if (!rel.startsWith("Comps/") && !rel.startsWith("TLMspelers/")) continue;
+            const QString doel = pad(rel);
+            QDir().mkpath(QFileInfo(doel).path());
+            EXPECT_TRUE(QFile::copy(f, doel));
+            QFile(doel).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        st.CompsMap = pad("Comps");
+        st.SpelersMap = pad("TLMspelers");
+        st.MappenBestand = pad("Mappen.ini");
+        st.DecimaalTeken = u',';
+        st.CompetitieModus = 1;
+        st.ActieveCompetitie = "Demo_najaar";
+        st.ActieveZitting = "Demo_najaar";
+        st.ActCompRonde = 1;
+        st.ActCompZitting = zitting;
+        st.KnopRT = 1;
+        st.MaakPDF = 1;
+        modAlgemeen::LeesSpelerNamen(st);
+        EXPECT_TRUE(modComp::LeesCompdata(st, "Demo_najaar"));
+        st.LijnTabel.maak(2, 15);
+        st.LijnTabel(1, 2) = "A";
+        st.LijnTabel(1, 3) = "8";
+        st.LijnTabel(2, 2) = "B";
+        st.LijnTabel(2, 3) = "8";
+        keuze.pdfMap = pad("print");
+        QDir().mkpath(keuze.pdfMap);
+        modCompstand::BouwCompOverzicht(st);
+        EXPECT_TRUE(st.CorrectieTabelVolledig);
+    }
+    QString ronde(const QString& naam) const { return st.CompsMap + "/Demo_najaar/Ronde-1/" + naam; }
+};
+
+void Schermafdruk(QWidget& w, const char* naam) {
+    const QByteArray map = qgetenv("COMP_SCHERMAFDRUKKEN");
+    if (map.isEmpty()) return;
+    w.show();
+    w.grab().save(QString::fromLocal8Bit(map) + u'/' + QString::fromLatin1(naam) + QStringLiteral(".png"));
+}
+
+// The row of pair `paar` of line `lijn` in the overview.
+int Rij(const talmoro::Staat& st, const QString& lijn, int paar) {
+    for (int i = 1; i <= st.CorrectieTabel.bovenRij(); ++i)
+        if (st.CorrectieTabel(i, 2) == lijn && tlm::Val(st.CorrectieTabel(i, 3)) == paar) return i;
+    return 0;
+}
+
+TEST(frmCompWijz, OpeningEnMinZit) {
+    DemoRonde t;
+    QFile::remove(t.ronde("MinZit.txt"));
+    frmCompWijz v(t.st, t.keuze);
+    EXPECT_EQ(v.windowTitle(), "Correcties Competitiestand/Zittingen");
+    EXPECT_EQ(v.lblSpec->text(), "Overzicht van competitie: Demo_najaar Ronde-1, Zitting 1 t/m 3.");
+    EXPECT_EQ(v.cmbMinZit->count(), 3);
+    EXPECT_EQ(v.cmbMinZit->currentText(), "1");
+    QFile f(t.ronde("MinZit.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(" 0\r\n"));
+    EXPECT_TRUE(QFile::exists(t.ronde("CompPerc.txt")));
+    // 16 pairs, the keys hidden; every average computed.
+    ASSERT_EQ(v.grid().rijen, 16);
+    EXPECT_EQ(v.grid().breedte[3], 0);
+    for (int i = 1; i <= 16; ++i) EXPECT_FALSE(t.st.CorrectieTabel(i, 7).isEmpty());
+    EXPECT_TRUE(v.cmdPromUitvoeren->isEnabled());
+    EXPECT_TRUE(v.cmdPromInstellen->isEnabled());
+    // A round of one line has no promotion.
+    t.st.LijnTabel.maak(1, 15);
+    t.st.LijnTabel(1, 2) = "A";
+    v.cmdPromInstellen_Click();
+    EXPECT_EQ(t.env.meldingen.teksten().last(), "Prom/Degra niet mogelijk met slechts 1 lijn!");
+    // Choosing a minimum of 3 writes position 2.
+    v.cmbMinZit->setCurrentIndex(2);
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(" 2\r\n"));
+}
+
+TEST(frmCompWijz, MarkeringenEnCorrectievak) {
+    DemoRonde t;
+    QFile::remove(t.ronde("CompBums.txt"));
+    frmCompWijz v(t.st, t.keuze);
+    const int rij = Rij(t.st, "A", 5);
+    ASSERT_GT(rij, 0);
+    const auto& g = v.grid();
+    const double y = modCompGrid::kKopHoogte + g.regelHoogte * (rij - 0.5);
+    // Right-click on session 1's 'Bijz' cell.
+    v.P1_MouseDown(Qt::RightButton, g.links[10] + 1, y, false);
+    EXPECT_EQ(v.GekozenRegel(), rij);
+    EXPECT_EQ(v.GekozenKolom(), 10);
+    EXPECT_TRUE(v.mnuTNM->isVisible() && v.mnuZitCorr->isVisible() && !v.mnuBUM->isVisible());
+    const QString score = t.st.CorrectieTabel(rij, 8);
+    float s = 0;
+    modCompstand::LeesCel(score, &s);
+    // A correction that would pass 100 is refused; the box stays open.
+    v.mnuCorr_Click(false);
+    EXPECT_TRUE(v.txtCorr->isVisibleTo(&v));
+    v.txtCorr->setText(QString::number(101 - s, 'f', 1));
+    EXPECT_FALSE(v.txtCorr_LostFocus());
+    EXPECT_EQ(t.env.meldingen.teksten().last(), "Waarde te groot!");
+    v.txtCorr->setText("1.5");
+    EXPECT_TRUE(v.txtCorr_LostFocus());
+    EXPECT_EQ(t.st.CorrectieTabel(rij, 10), "+1,5");
+    EXPECT_FALSE(v.txtCorr->isVisibleTo(&v));
+    float na = 0;
+    modCompstand::LeesCel(t.st.CorrectieTabel(rij, 8), &na);
+    EXPECT_NEAR(na, s + 1.5f, 1e-3);
+    // Keys in the box: a sign only into the empty box of a correction; what does not make
+    // a number is dropped.
+    const auto typ = [&](const QString& c) {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, c);
+        QApplication::sendEvent(v.txtCorr, &e);
+    };
+    v.mnuCorr_Click(true);
+    v.txtCorr->clear();
+    typ("+");
+    typ("x");
+    EXPECT_EQ(v.txtCorr->text(), "");
+    typ("4");
+    typ(",");
+    typ("5");
+    EXPECT_EQ(v.txtCorr->text(), "4,5");
+    v.txtCorr->clear();
+    EXPECT_TRUE(v.txtCorr_LostFocus());
+    v.mnuCorr_Click(false);
+    v.txtCorr->clear();
+    typ("-");
+    typ("2");
+    EXPECT_EQ(v.txtCorr->text(), "-2");
+    v.txtCorr->setText("+1,5");
+    EXPECT_TRUE(v.txtCorr_LostFocus());
+    // A box left with a text that is no number changes nothing.
+    v.mnuCorr_Click(false);
+    v.txtCorr->setText("+");
+    EXPECT_TRUE(v.txtCorr_LostFocus());
+    EXPECT_EQ(t.st.CorrectieTabel(rij, 10), "+1,5");
+    // TNM replaces the correction, and again empties it: the score comes back.
+    v.mnuTNM_Click();
+    EXPECT_EQ(t.st.CorrectieTabel(rij, 10), "TNM");
+    EXPECT_TRUE(t.st.CorrectieTabel(rij, 8).isEmpty());
+    v.mnuTNM_Click();
+    EXPECT_EQ(t.st.CorrectieTabel(rij, 10), "");
+    EXPECT_EQ(t.st.CorrectieTabel(rij, 8), score);
+    // BUM on the pair cell; replacement of the average.
+    v.P1_MouseDown(Qt::RightButton, g.links[6] + 1, y, false);
+    EXPECT_TRUE(v.mnuBUM->isVisible() && v.mnuCompScore->isVisible() && !v.mnuTNM->isVisible());
+    v.mnuBUM_Click();
+    EXPECT_EQ(t.st.CorrectieTabel(rij, 6), "BUM");
+    v.mnuCorr_Click(true);
+    v.txtCorr->setText("45.66");
+    EXPECT_TRUE(v.txtCorr_LostFocus());
+    EXPECT_EQ(t.st.CorrectieTabel(rij, 6), "45,66");
+    EXPECT_EQ(t.st.CorrectieTabel(rij, 7), "45,66");
+    // Closing keeps the marks.
+    v.close();
+    ASSERT_TRUE(modCompstand::LeesCompBums(t.st));
+    int j = 0;
+    for (int i = 1; i <= t.st.BumsTabel.bovenRij(); ++i)
+        if (t.st.BumsTabel(i, 4) == t.st.CorrectieTabel(rij, 4)) j = i;
+    ASSERT_GT(j, 0);
+    EXPECT_EQ(t.st.BumsTabel(j, 6), "45,66");
+}
+
+TEST(frmCompWijz, ButlerEnLaatsteRonde) {
+    DemoRonde t;
+    t.st.Competitiedata(0, 11) = "1";
+    t.st.Competitiedata(0, 3) = "1";
+    frmCompWijz v(t.st, t.keuze);
+    v.P1_MouseDown(Qt::RightButton, v.grid().links[10] + 1, modCompGrid::kKopHoogte + 1, false);
+    EXPECT_TRUE(v.mnuTNM->isVisible());
+    EXPECT_FALSE(v.mnuZitCorr->isVisible() || v.mnuZitScore->isVisible());
+    EXPECT_FALSE(v.cmdPromInstellen->isEnabled());
+    v.cmdPromUitvoeren_Click();
+    EXPECT_EQ(t.env.meldingen.teksten().last(),
+              "Het maximum aantal Competitieronden is bereikt, prom/degr is dus niet van toepassing.");
+    // An earlier session: the execution is not offered.
+    DemoRonde t2(2);
+    frmCompWijz v2(t2.st, t2.keuze);
+    EXPECT_FALSE(v2.cmdPromUitvoeren->isEnabled());
+    // Top-integral: neither promotion button.
+    DemoRonde t3;
+    t3.st.CompTopIntegraal = 1;
+    frmCompWijz v3(t3.st, t3.keuze);
+    EXPECT_TRUE(v3.cmdPromUitvoeren->isHidden());
+    EXPECT_TRUE(v3.cmdPromInstellen->isHidden());
+    EXPECT_TRUE(v3.lblSpec->text().endsWith("  (Topintegraal)"));
+}
+
+TEST(frmCompStand, VoorbeeldPrintenEnRedactietekst) {
+    DemoRonde t;
+    frmCompWijz w(t.st, t.keuze);
+    frmCompStand v(t.st, t.keuze);
+    QString getoond;
+    v.ToonRedactieTekst = [&](const QString& s) { getoond = s; };
+    EXPECT_EQ(v.windowTitle(), "Competiestand ");
+    ASSERT_TRUE(v.heeftLijst());
+    EXPECT_FALSE(v.Label4->isHidden());
+    EXPECT_TRUE(v.Frame1->isHidden());
+    EXPECT_FALSE(v.chkPromHide->isHidden());
+    EXPECT_EQ(v.cmbPrUitsl->count(), 2);
+    ASSERT_EQ(v.lijst().rijen.size(), 7u);  // A08 plays out of competition
+    EXPECT_TRUE(v.lijst().heeftPromDegr);
+    EXPECT_EQ(v.lijst().degradatie, 2);
+    v.cmbPrUitsl->setCurrentIndex(1);
+    EXPECT_EQ(v.lijst().lijnLetter(), u'B');
+    EXPECT_EQ(v.lijst().promotie, 2);
+    // Three copies: three print jobs, one dialog.
+    v.cmbCopies->setCurrentIndex(2);
+    v.cmdPrinten_Click();
+    EXPECT_EQ(t.keuze.vragen.size(), 1u);
+    EXPECT_EQ(t.keuze.bestanden.size(), 3);
+    v.cmdMaakRedTxt_Click();
+    EXPECT_TRUE(getoond.startsWith("Competitiestand: Demo_najaar Ronde-1 Zitting-3\r\n\r\nLijn-B\r\n 1 "));
+    EXPECT_TRUE(getoond.endsWith("%, "));
+    // The PDF run: one file per line, no dialog.
+    t.st.Win2PDFaan = 1;
+    t.st.PDFMap = t.pad("PDF");
+    t.st.ZittingDatum = "15-09-2026";
+    const QStringList pdf = v.cmdMaakPDF_E_Click();
+    ASSERT_EQ(pdf.size(), 2);
+    EXPECT_TRUE(pdf[0].endsWith("2026-09-15_Competitiestand_lijn-A.pdf"));
+    EXPECT_EQ(t.keuze.vragen.size(), 1u);
+    Schermafdruk(v, "frmCompStand");
+    t.st.KnopRT = 0;
+    t.st.MaakPDF = 0;
+    t.st.CompTopIntegraal = 1;
+    frmCompStand ti(t.st, t.keuze);
+    EXPECT_TRUE(ti.cmdMaakRedTxt->isHidden());
+    EXPECT_TRUE(ti.cmdMaakPDF_E->isHidden());
+    EXPECT_TRUE(ti.cmbPrUitsl->isHidden());
+    EXPECT_TRUE(ti.chkPromHide->isHidden());
+    EXPECT_EQ(ti.lijst().rijen.size(), 15u);
+}
+
+TEST(frmPromDegr, NieuweAantallenEnOpslaan) {
+    DemoRonde t;
+    t.st.LijnTabel(1, 3) = "12";
+    t.st.LijnTabel(2, 3) = "14";
+    {
+        frmPromDegr v(t.st);
+        EXPECT_EQ(v.windowTitle(), "Promotie/Degradatie CompRonde 1");
+        ASSERT_EQ(v.Lijnen(), 2);
+        EXPECT_TRUE(v.cmbProm[0]->isHidden());
+        EXPECT_TRUE(v.cmbDegr[1]->isHidden());
+        EXPECT_EQ(v.cmbDegr[0]->currentText(), "2");
+        EXPECT_EQ(v.cmbProm[1]->currentText(), "2");
+        EXPECT_EQ(v.txtN[0]->text(), "12");
+        EXPECT_EQ(v.txtN[1]->text(), "14");
+        v.cmbDegr[0]->setCurrentIndex(3);
+        EXPECT_EQ(v.txtN[0]->text(), "11");
+        EXPECT_EQ(v.txtN[1]->text(), "15");
+        Schermafdruk(v, "frmPromDegr");
+        v.cmdAkkoord->click();
+    }
+    const auto regels = tlm::LeesRegels(t.ronde("PromDegr.txt"));
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(regels->value(2), "A0003B0200");
+    // The close box stores nothing; defaults 0 in the file show as 2.
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.ronde("PromDegr.txt"), {" 0", " 0", "A0001B0100"}));
+    {
+        frmPromDegr v(t.st);
+        EXPECT_EQ(v.cmbStdProm->currentText(), "2");
+        EXPECT_EQ(v.cmbStdDegr->currentText(), "2");
+        v.cmdDefInvullen_Click();
+        EXPECT_EQ(v.cmbDegr[0]->currentText(), "2");
+        v.close();
+    }
+    EXPECT_EQ(tlm::LeesRegels(t.ronde("PromDegr.txt"))->value(2), "A0001B0100");
+    // Without a settings file: defaults 2 and 2, the rows at 0.
+    QFile::remove(t.ronde("PromDegr.txt"));
+    t.st.PromDegrString = "A0009B0900";
+    frmPromDegr leeg(t.st);
+    EXPECT_EQ(leeg.cmbDegr[0]->currentText(), "0");
+    EXPECT_EQ(leeg.txtN[0]->text(), "0");
+}
+
+TEST(frmPromUitv, EindstandEnVolgendeRonde) {
+    DemoRonde t;
+    frmCompWijz w(t.st, t.keuze);
+    frmPromUitv v(t.st);
+    EXPECT_EQ(v.windowTitle(), "Promotie/degradatie doorvoeren");
+    EXPECT_EQ(v.Label3->text(), "Nieuwe indeling voor Ronde 2");
+    ASSERT_EQ(v.lst1->count(), 16);
+    EXPECT_TRUE(v.cmdAkkoord->isEnabled());
+    EXPECT_EQ(v.Text1->toPlainText(), "Lijn\tProm\tDegr\nA\t0\t2\nB\t2\t0\n");
+    int d = 0, p = 0;
+    for (int i = 0; i < v.lst1->count(); ++i) {
+        if (v.lst1->item(i)->text().mid(16, 3) == "_D_") ++d;
+        if (v.lst1->item(i)->text().mid(16, 3) == "_P_") ++p;
+    }
+    EXPECT_EQ(d, 2);
+    EXPECT_EQ(p, 2);
+    ASSERT_EQ(v.lstSortC->count(), 16);
+    Schermafdruk(v, "frmPromUitv");
+    ASSERT_TRUE(v.cmdAkkoord_Click());
+    EXPECT_EQ(t.env.meldingen.teksten().last(),
+              "De promotie/degradatie is doorgevoerd.\r\nGa verder met het indelen van deze nieuwe competitie-Ronde.");
+    const auto paren = tlm::LeesRegels(t.st.CompsMap + "/Demo_najaar/Ronde-2/RondeSpelers.txt");
+    ASSERT_TRUE(paren);
+    EXPECT_EQ(paren->size(), 16);
+    // Without settings: empty lists, no Akkoord.
+    QFile::remove(t.ronde("PromDegr.txt"));
+    frmPromUitv zonder(t.st);
+    EXPECT_FALSE(zonder.cmdAkkoord->isEnabled());
+    EXPECT_EQ(zonder.lst1->count(), 0);
+}
+
+TEST(frmCompWijz, DemoSchermafdruk) {
+    DemoRonde t;
+    frmCompWijz v(t.st, t.keuze);
+    Schermafdruk(v, "frmCompWijz");
+    SUCCEED();
+}
+
+}  // namespace
+
+}  // namespace frmcompwijz_test
