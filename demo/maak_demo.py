@@ -883,6 +883,19 @@ def gidsbriefjes_demo():
           ['"%s,50,6804,454,900,300"' % naam.ljust(70)])
 
 
+def scoreformulier_logo_demo():
+    """The personal score forms get a logo of their own ("#2": score forms only, "p": ticked
+    at once), in the empty cell under the last round of a line of seven rounds."""
+    naam = "#2p Clublogo scoreformulier"
+    _logo_bmp(os.path.join(CLUB, "Logos", "LogoAfb", naam + ".bmp"), 120, 40)
+    pad = os.path.join(CLUB, "Logos", "LogoInfoMap", "LogoInfo.txt")
+    with open(pad, encoding="cp1252") as f:
+        regels = [r.rstrip("\r\n") for r in f if r.strip()]
+    # Scale 100 %: 120 x 40 pixels are 1800 x 600 twips; at 125 mm, 235 mm of the page.
+    regels.append('"%s,100,7088,13325,1800,600"' % naam.ljust(70))
+    write(pad, regels)
+
+
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
@@ -892,5 +905,6 @@ if __name__ == "__main__":
     demo_svreverse()
     gidsbriefjes_demo()
     analyses_demo()
+    scoreformulier_logo_demo()
     # Last: the backup holds the club as the steps above left it.
     backup_demo()

@@ -118,6 +118,7 @@ bool TekenOpPapier(QPagedPaintDevice& apparaat, Document& doc, int van, int tot,
     const double pxX = apparaat.logicalDpiX() / 25.4;
     const double pxY = apparaat.logicalDpiY() / 25.4;
     Schildervlak vlak(painter, pxX, pxY, doc.formaat(van));
+    vlak.zetOpPapier(true);
     int eerste = 0;
     vlak.zetBijNieuwePagina([&](int nummer, const Paginaformaat& f) {
         if (eerste == 0) {

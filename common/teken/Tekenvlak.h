@@ -139,6 +139,11 @@ public:
     void zetLijndikte(double mm) { m_lijndikte = mm; }   // default 0.2 mm
     double lijndikte() const { return m_lijndikte; }
 
+    // --- Where the drawing goes: paper (printer, PDF) or the screen and the recording
+    // surface. A few drawings differ slightly on paper (a sign a size larger, thicker rules).
+    bool opPapier() const { return m_opPapier; }
+    void zetOpPapier(bool aan) { m_opPapier = aan; }
+
     // --- Measuring, in mm, identical on every back end and every machine.
     double tekstBreedte(const QString& s) const;
     double tekstHoogte() const;    // line height of the current font
@@ -177,6 +182,7 @@ private:
     Lettertype m_lettertype;
     QColor m_kleur = Qt::black;
     double m_lijndikte = 0.2;
+    bool m_opPapier = false;
     std::unique_ptr<Tekstmaten> m_maten;
 };
 

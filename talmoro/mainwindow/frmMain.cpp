@@ -36,6 +36,7 @@
 #include "BWSzittingVensters.h"
 #include "AnalyseVensters.h"
 #include "CorrectieVensters.h"
+#include "FormulierVensters.h"
 #include "MonitorVensters.h"
 #include "GidsbriefVensters.h"
 #include "diaBackuppen.h"
@@ -125,6 +126,7 @@ public:
     EigenOpener(frmMain& f, Staat& st) : Vensteropener(st.meldingen()), m_f(f), m_st(st) {}
     bool open(const QString& naam, Wijze wijze) override {
         if (OpenCorrectieVenster(m_st, naam, &m_f)) return true;
+        if (OpenFormulierVenster(m_f, m_st, naam)) return true;
         if (OpenMonitorVenster(m_f, m_st, naam)) return true;
         if (OpenCompVenster(m_f, m_st, naam)) return true;
         if (OpenBWSzittingVenster(m_f, m_st, naam)) return true;
@@ -326,7 +328,7 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QMainWindow(ouder), m_st(st) {
     m_printerkeuze = m_eigenPrinterkeuze.get();
     m_eigenHulp = std::make_unique<RankVensterHulp>(this);
     m_hulp = m_eigenHulp.get();
-    m_scorebriefVensters = std::make_unique<ScorebriefjesVensters>();
+    m_scorebriefVensters = MaakScorebriefjesVensters(*this);
     m_uitslagen = std::make_unique<Uitslagen>(*this);
     toonModaal = [](QDialog& d) { d.exec(); };
     kiesRekenprogramma = [this] { return tlm::KiesRekenprogramma(this); };

@@ -38,17 +38,6 @@ int EersteLijnMetParen(const Staat& st) {
     return 0;
 }
 
-// A dash-dot line from (x1, y) to (x2, y).
-void StreepPuntLijn(tlm::Tekenvlak& v, double x1, double x2, double y) {
-    double x = x1;
-    while (x < x2) {
-        v.lijn(x, y, std::min(x + 2.0, x2), y);
-        x += 2.6;
-        if (x < x2) v.lijn(x, y, std::min(x + 0.2, x2), y);
-        x += 0.8;
-    }
-}
-
 }  // namespace
 
 Indeling LayoutData_Toekennen(int R, int B, const Opties& o, int paren) {
@@ -87,8 +76,7 @@ Indeling LayoutData_Toekennen(int R, int B, const Opties& o, int paren) {
 
 QString SpReeks1(const QString& groep, int spellenPerRonde) {
     if (groep.isEmpty() || groep.back() == QChar(64)) return QStringLiteral("00");
-    const double eerste = spellenPerRonde * (groep.front().unicode() - 65) + 1;
-    return Twee(static_cast<int>(tlm::RondHalfEven(eerste)));
+    return modAlgemeen::EersteSpelLijn(groep, QString::number(spellenPerRonde));
 }
 
 QStringList Maak_Rondelijst(Staat& st) {
@@ -170,49 +158,6 @@ QString Haal_Rang(const Staat& st, const QString& paartekst) {
         if (v && (*v)[3] == paartekst) return (*v)[1];
     }
     return QStringLiteral("-");
-}
-
-QString NaamInkorten1(const tlm::Tekenvlak& v, QString naam, double W) {
-    while (!naam.isEmpty() && v.tekstBreedte(naam) >= W - 3) naam.chop(1);
-    return naam;
-}
-
-QString NaamInkorten2(const tlm::Tekenvlak& v, QString naam, double W) {
-    while (!naam.isEmpty() && v.tekstBreedte(naam) >= W - 1) naam.chop(1);
-    return naam;
-}
-
-void PrintContract(tlm::Tekenvlak& v, double x, double y, QString& tekst, bool symbolen, double punten) {
-    if (tekst == QLatin1String("NG") || tekst == QLatin1String("PAS") || tekst == QLatin1String("ArbS")) {
-        v.tekst(x, y, tekst);
-        return;
-    }
-    const qsizetype sa = tekst.toUpper().indexOf(QLatin1String("SA"));
-    if (sa >= 0) {
-        tekst = tekst.left(sa) + u'N' + tekst.mid(sa + 2);
-        v.tekst(x, y, tekst);
-        return;
-    }
-    struct Kleur { QChar letter; tlm::Kaartkleur k; };
-    const Kleur kleuren[] = {{u'K', tlm::Kaartkleur::Klaveren}, {u'R', tlm::Kaartkleur::Ruiten},
-                             {u'H', tlm::Kaartkleur::Harten}, {u'S', tlm::Kaartkleur::Schoppen}};
-    for (const Kleur& k : kleuren) {
-        const qsizetype i = tekst.indexOf(k.letter);
-        if (i < 0) continue;
-        if (!symbolen) break;
-        double xx = v.tekst(x, y, tekst.left(i));
-        if (i == 0) xx = x;
-        const tlm::Lettertype oud = v.lettertype();
-        v.zetLettertype({QStringLiteral("Symbol"), punten, false});
-        xx = v.kaartkleur(xx, y, k.k);
-        v.zetLettertype(oud);
-        v.zetKleur(Qt::black);
-        QString rest = tekst.mid(i + 1);
-        if (!rest.isEmpty() && !rest.startsWith(u'x') && !rest.startsWith(u' ')) rest.prepend(u' ');
-        v.tekst(xx, y, rest);
-        return;
-    }
-    v.tekst(x, y, tekst);
 }
 
 void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, const Indeling& ind, int van,
@@ -359,8 +304,8 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
         }
         // Cut marks.
         v.zetKleur(Qt::black);
-        StreepPuntLijn(v, 5, 35, Y + ind.hoogte);
-        StreepPuntLijn(v, ind.paginaBreedte - 35, ind.paginaBreedte - 5, Y + ind.hoogte);
+        Contractnotatie::StreepPuntLijn(v, 5, Y + ind.hoogte, 35, Y + ind.hoogte);
+        Contractnotatie::StreepPuntLijn(v, ind.paginaBreedte - 35, Y + ind.hoogte, ind.paginaBreedte - 5, Y + ind.hoogte);
         // Footer.
         v.zetLettertype({QStringLiteral("Arial"), 8, false});
         QString a, b;

@@ -13,6 +13,8 @@
 // Columns are sized for every round of the movement: up to 10 rounds as the slip always
 // had them, more rounds share the landscape width (narrower columns, smaller score text).
 
+#include "Contractnotatie.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -97,11 +99,10 @@ double Bereken_Zittingperc(Staat& st, int lijn, int rij, int T);
 // The pair's rank text from the session result file; "-" when it is not there.
 QString Haal_Rang(const Staat& st, const QString& paartekst);
 
-// The name shortened until its width is below W - 3 (NaamInkorten1) or W - 1.
-QString NaamInkorten1(const tlm::Tekenvlak& v, QString naam, double W);
-QString NaamInkorten2(const tlm::Tekenvlak& v, QString naam, double W);
-// The contract text of one board at (x, y); "SA" is written "N".
-void PrintContract(tlm::Tekenvlak& v, double x, double y, QString& tekst, bool symbolen, double punten = 8);
+// The contract cell and the name shortening are those of every score slip.
+using Contractnotatie::NaamInkorten1;
+using Contractnotatie::NaamInkorten2;
+using Contractnotatie::PrintContract;
 
 // Draws pages van..tot of the slips (pages are turned on the surface).
 void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, const Indeling& ind, int van,

@@ -1,0 +1,72 @@
+#include "Contractnotatie.h"
+
+#include "Tekenvlak.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Contractnotatie {
+
+QString NaamInkorten1(const tlm::Tekenvlak& v, QString naam, double W) {
+    while (!naam.isEmpty() && v.tekstBreedte(naam) >= W - 3) naam.chop(1);
+    return naam;
+}
+
+QString NaamInkorten2(const tlm::Tekenvlak& v, QString naam, double W) {
+    while (!naam.isEmpty() && v.tekstBreedte(naam) >= W - 1) naam.chop(1);
+    return naam;
+}
+
+void PrintContract(tlm::Tekenvlak& v, double x, double y, QString& tekst, bool symbolen, double punten) {
+    if (tekst == QLatin1String("NG") || tekst == QLatin1String("PAS") || tekst == QLatin1String("ArbS")) {
+        v.tekst(x, y, tekst);
+        return;
+    }
+    const qsizetype sa = tekst.toUpper().indexOf(QLatin1String("SA"));
+    if (sa >= 0) {
+        tekst = tekst.left(sa) + u'N' + tekst.mid(sa + 2);
+        v.tekst(x, y, tekst);
+        return;
+    }
+    struct Kleur {
+        QChar letter;
+        tlm::Kaartkleur k;
+    };
+    const Kleur kleuren[] = {{u'K', tlm::Kaartkleur::Klaveren},
+                             {u'R', tlm::Kaartkleur::Ruiten},
+                             {u'H', tlm::Kaartkleur::Harten},
+                             {u'S', tlm::Kaartkleur::Schoppen}};
+    for (const Kleur& k : kleuren) {
+        const qsizetype i = tekst.indexOf(k.letter);
+        if (i < 0) continue;
+        if (!symbolen) break;
+        double xx = i == 0 ? x : v.tekst(x, y, tekst.left(i));
+        const tlm::Lettertype oud = v.lettertype();
+        const bool papier = v.opPapier();
+        v.zetLettertype({QStringLiteral("Symbol"), papier ? punten + 1 : punten, false});
+        xx = v.kaartkleur(xx, papier ? y - 0.7 : y, k.k);
+        v.zetLettertype(oud);
+        v.zetKleur(Qt::black);
+        QString rest = tekst.mid(i + 1);
+        if (!rest.isEmpty() && !rest.startsWith(u'x') && !rest.startsWith(u' ')) rest.prepend(u' ');
+        v.tekst(xx, y, rest);
+        return;
+    }
+    v.tekst(x, y, tekst);
+}
+
+void StreepPuntLijn(tlm::Tekenvlak& v, double x1, double y1, double x2, double y2) {
+    const double lengte = std::hypot(x2 - x1, y2 - y1);
+    if (lengte <= 0) return;
+    const double dx = (x2 - x1) / lengte, dy = (y2 - y1) / lengte;
+    auto stuk = [&](double van, double tot) {
+        tot = std::min(tot, lengte);
+        if (tot > van) v.lijn(x1 + dx * van, y1 + dy * van, x1 + dx * tot, y1 + dy * tot);
+    };
+    for (double a = 0; a < lengte; a += 3.4) {
+        stuk(a, a + 2.0);
+        stuk(a + 2.6, a + 2.8);
+    }
+}
+
+}  // namespace Contractnotatie

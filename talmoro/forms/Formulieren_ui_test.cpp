@@ -1,0 +1,275 @@
+// The print windows of the session's paper on their real widgets: the slip windows from the
+// slip options window, the contract forms and the participant lists from the main window,
+// all on the demo club.
+#include "Bestanden.h"
+#include "Contractformulier.h"
+#include "Melding.h"
+#include "Opnamevlak.h"
+#include "Opstart.h"
+#include "Printen.h"
+#include "TestOmgeving.h"
+#include "frmContractBriefjes.h"
+#include "frmInvulBriefjes.h"
+#include "Vensteropener.h"
+#include "frmMain.h"
+#include "frmPrintScorebr.h"
+#include "frmScorebriefjes.h"
+#include "frmZitDeelnemers.h"
+#include "modHoofdvenster.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace formulieren_ui_test {
+
+using namespace talmoro;
+
+namespace {
+
+void KopieerMap(const QString& van, const QString& naar) {
+    QDir().mkpath(naar);
+    for (const QFileInfo& fi : QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (fi.isDir()) KopieerMap(fi.filePath(), naar + u'/' + fi.fileName());
+        else QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
+    }
+}
+
+int PdfPaginas(const QString& pad) {
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdfinfo.isEmpty()) return -1;
+    QProcess p;
+    p.start(pdfinfo, {pad});
+    p.waitForFinished(-1);
+    const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// The main window on a copy of the demo club, its session "Demo dinsdag" chosen.
+struct Demo {
+    TestStaat t;
+    tlm::TestPrinterkeuze printer;
+    std::unique_ptr<frmMain> f;
+    QStringList modaal;
+    std::function<void(QDialog&)> naModaal;
+    const QString afdrukken = qEnvironmentVariable("TLM_SCHERMAFDRUKKEN");   // a folder to look at the screens
+
+    Demo() {
+        QDir().mkpath(t.pad("Docs"));
+        t.env.register_.zet(
+            "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal",
+            t.pad("Docs"));
+        t.st.ActieveZitting = QStringLiteral("Demo dinsdag");
+        KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+        QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), t.pad("Schemas.txt"));
+        ZetProgrammaMappen(t.st, t.map.path());
+        printer.pdfMap = t.pad("Docs");
+        f = std::make_unique<frmMain>(t.st);
+        f->kiesRekenprogramma = [] { return 2; };
+        f->zetPrinterkeuze(&printer);
+        f->toonModaal = [this](QDialog& d) {
+            d.show();
+            modaal << d.objectName();
+            if (!afdrukken.isEmpty()) d.grab().save(afdrukken + u'/' + d.objectName() + QStringLiteral(".png"));
+            if (naModaal) naModaal(d);
+            d.close();
+        };
+        f->Laden();
+        f->cmdKiesZitting->click();
+        f->cmbZittingen->setCurrentIndex(f->cmbZittingen->findText("Demo dinsdag"));
+        f->cmbZittingen_Click();
+        f->cmdOK->click();
+    }
+    QStringList teksten() const { return t.env.meldingen.teksten(); }
+};
+
+TEST(FormulierenDemo, ScorebriefjesVanLijnA) {
+    Demo d;
+    ASSERT_TRUE(d.f->cmdUitslagen->isEnabled());
+    d.f->cmdUitslagen->click();
+    int paginas = 0;
+    QString kop;
+    d.naModaal = [&](QDialog& venster) {
+        if (auto* s = qobject_cast<frmScorebriefjes*>(&venster)) {
+            s->cmdAfdruk->click();
+        } else if (auto* p = qobject_cast<frmPrintScorebr*>(&venster)) {
+            paginas = p->aantalPaginas();
+            tlm::Opnamevlak v;
+            tlm::TekenDocument(p->document(), v, 1, 1);
+            kop = v.tekstregels(1).join('|');
+            d.printer.bereik = {0, 0};
+            p->cmdPrinten->click();
+        }
+    };
+    d.f->cmdScorebriefjes->click();
+    EXPECT_EQ(d.modaal, (QStringList{"frmScorebriefjes", "frmPrintScorebr"}));
+    EXPECT_EQ(paginas, 2);   // 8 pairs, 7 rounds of 3 boards: 6 slips a page
+    EXPECT_TRUE(kop.contains("A1  ")) << kop.toStdString();
+    EXPECT_TRUE(kop.contains("gespeeld: ")) << kop.toStdString();
+    EXPECT_TRUE(kop.contains("Zitting%:")) << kop.toStdString();
+    ASSERT_EQ(d.printer.bestanden.size(), 1);
+    const int n = PdfPaginas(d.printer.bestanden[0]);
+    if (n >= 0) EXPECT_EQ(n, 2);
+    EXPECT_TRUE(d.teksten().isEmpty()) << d.teksten().join('|').toStdString();
+}
+
+TEST(FormulierenDemo, PdfRunMaaktEenBestandPerLijn) {
+    Demo d;
+    d.f->cmdUitslagen->click();
+    d.t.st.Win2PDFaan = 1;
+    d.naModaal = [&](QDialog& venster) {
+        if (auto* s = qobject_cast<frmScorebriefjes*>(&venster)) s->cmdMaakPDF_CR_Click();
+    };
+    d.f->cmdScorebriefjes->click();
+    QStringList pdfs;
+    QDirIterator it(d.t.map.path(), {"*Scorebr*.pdf"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) pdfs << it.next();
+    pdfs.sort();
+    ASSERT_EQ(pdfs.size(), 2) << d.teksten().join('|').toStdString();
+    EXPECT_TRUE(pdfs[0].contains("lijn-A")) << pdfs[0].toStdString();
+    const int n = PdfPaginas(pdfs[0]);
+    if (n >= 0) EXPECT_EQ(n, 2);
+    EXPECT_TRUE(d.printer.vragen.empty());   // no printer dialog
+}
+
+TEST(FormulierenDemo, ContractformulierenEnDeelnemerslijsten) {
+    Demo d;
+    QString contract, deelnemers;
+    d.naModaal = [&](QDialog& venster) {
+        if (auto* c = qobject_cast<frmContractBriefjes*>(&venster)) {
+            EXPECT_EQ(c->windowTitle(), "Toon/print Contract-formuliertjes.");
+            EXPECT_TRUE(c->optB->isChecked());
+            EXPECT_FALSE(c->List2->isVisibleTo(c));
+            // Line A: 4 tables, 7 rounds; line B: 3 tables, 5 rounds.
+            EXPECT_EQ(c->gegevens().List3.size(), 28 + 15);
+            EXPECT_EQ(c->aantalPaginas(), 8);
+            tlm::Opnamevlak v;
+            tlm::TekenDocument(c->document(), v, 1, 1);
+            contract = v.tekstregels(1).join('|');
+            // Round 3 of line A: four forms on one page.
+            c->cmbRonde->setCurrentText("3");
+            d.printer.pdfMap = d.t.pad("Docs");
+            c->cmdPrinten_Click();
+            EXPECT_EQ(c->RondeSelectie, "03");
+            c->chkAlleRonden->click();
+            EXPECT_FALSE(c->cmbRonde->isEnabled());
+            const tlm::Printresultaat r = c->cmdPrinten_Click();
+            EXPECT_EQ(c->RondeSelectie, "-01-02-03-04-05-06-07");
+            EXPECT_EQ(r.paginas, 5);   // 28 forms
+        } else if (auto* z = qobject_cast<frmZitDeelnemers*>(&venster)) {
+            EXPECT_EQ(z->windowTitle(), "Zitting-deelnemers");
+            EXPECT_EQ(z->List1->count(), 2);
+            EXPECT_EQ(z->txtAantPages->text(), "Aantal: 2");
+            tlm::Opnamevlak v;
+            tlm::TekenDocument(z->document(), v, 2, 2);
+            deelnemers = v.tekstregels(1).join('|');
+            const double zoom = z->zoom();
+            z->P1_MouseDown();
+            EXPECT_NE(z->zoom(), zoom);
+            z->P1_MouseDown();
+            EXPECT_EQ(z->zoom(), 1.0);
+            z->List1->item(0)->setCheckState(Qt::Unchecked);
+            d.printer.bestanden.clear();
+            const tlm::Printresultaat r = z->cmdPrinten_Click();
+            EXPECT_EQ(r.taken, 1);
+        }
+    };
+    d.f->cmdPrContrFormulieren->click();
+    d.f->cmdPrintDeeln->click();
+    EXPECT_EQ(d.modaal, (QStringList{"frmContractBriefjes", "frmZitDeelnemers"}));
+    EXPECT_TRUE(contract.contains("Lijn: A   Ronde: 1   Tafel: 1")) << contract.toStdString();
+    EXPECT_TRUE(contract.contains("Inleveren na afloop van deze ronde.")) << contract.toStdString();
+    EXPECT_TRUE(deelnemers.contains("Lijn B")) << deelnemers.toStdString();
+    EXPECT_TRUE(deelnemers.contains("Zitting-deelnemerslijst")) << deelnemers.toStdString();
+}
+
+// --- The frame on a small session of its own ---
+
+TEST(Scorebriefvenster, TwintigPaginasEnPrintbereik) {
+    TestStaat t;
+    tlm::TestPrinterkeuze keuze;
+    QTemporaryDir uit;
+    keuze.pdfMap = uit.path();
+    t.st.LijnTabel.maak(1, 15);
+    t.st.LijnTabel(1, 2) = "A";
+    t.st.LijnTabel(1, 3) = "100";   // 100 pairs, 5 a page: 20 pages
+    t.st.LijnTabel(1, 6) = "4";
+    t.st.LijnTabel(1, 14) = "7";
+    t.st.PaarTabel.maak(1, 100);
+    Scorebriefjes::Keuzes k;
+    k.opties.txtOpm1 = "x";
+    frmPrintScorebr w(t.st, 1, k, keuze, nullptr);
+    EXPECT_EQ(w.aantalPaginas(), 20);
+    EXPECT_EQ(w.Bladscroll->maximum(), 15);
+    EXPECT_EQ(w.txtAantPages->text(), "(Totaal 20)");
+    // (The fixture has no schema and no contracts: their readers say so first.)
+    EXPECT_TRUE(t.env.meldingen.teksten().contains("\r\nEr worden niet meer dan 15 pagina's tegelijk geprint!\r\n"));
+    w.cmdPrinten->click();
+    EXPECT_EQ(w.laatstePrint().paginas, 20);
+    keuze.bereik = {2, 3};
+    w.cmdPrinten->click();
+    EXPECT_EQ(w.laatstePrint().paginas, 2);
+    keuze.annuleren = true;
+    w.cmdPrinten->click();
+    EXPECT_EQ(w.laatstePrint().uitkomst, tlm::Printuitkomst::Geannuleerd);
+    EXPECT_EQ(keuze.bestanden.size(), 2);
+}
+
+}  // namespace
+}  // namespace formulieren_ui_test
+
+namespace formulieren_ui_test {
+namespace {
+
+TEST(FormulierenDemo, PersoonlijkeScoreformulieren) {
+    Demo d;
+    talmoro::Staat& st = d.t.st;
+    st.GBSelectie.maak(2, 24);
+    for (int p = 1; p <= 8; ++p) st.GBSelectie(1, p) = 1;   // line A selected on the guide cards
+    st.GBLeentafels = QStringList{"A01R0203"};
+    int paginas = 0, bladen = 0;
+    QString blad1;
+    d.naModaal = [&](QDialog& venster) {
+        auto* w = qobject_cast<frmInvulBriefjes*>(&venster);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), "Toon/print Persoonlijke Scoreformulieren.");
+        EXPECT_TRUE(w->optD->isChecked());
+        EXPECT_TRUE(w->chkLocatieVermelden->isEnabled());   // the demo's tables have locations
+        EXPECT_FALSE(w->cmdPrinten->isEnabled());
+        EXPECT_EQ(w->List2->count(), 14);
+        paginas = w->aantalPaginas();
+        bladen = static_cast<int>(w->bladen().size());
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(w->document(), v, 1, 1);
+        blad1 = v.tekstregels(1).join('|');
+        // Two sheets ticked: two pages, every one printed whatever range is chosen.
+        w->List2->item(0)->setCheckState(Qt::Checked);
+        w->List2->item(2)->setCheckState(Qt::Checked);
+        EXPECT_TRUE(w->cmdPrinten->isEnabled());
+        d.printer.bereik = {2, 2};
+        const tlm::Printresultaat r = w->cmdPrinten_Click();
+        EXPECT_EQ(r.paginas, 2);
+    };
+    d.f->opener().open("frmInvulBriefjes", Wijze::Modaal);
+    EXPECT_EQ(d.modaal, QStringList{"frmInvulBriefjes"});
+    EXPECT_EQ(bladen, 8);            // line B's pairs are not selected
+    EXPECT_EQ(paginas, 14);          // the page bar runs over the sheet list
+    EXPECT_TRUE(blad1.contains("Voor paar:  A1")) << blad1.toStdString();
+    EXPECT_TRUE(blad1.contains("Leentafel: 3")) << blad1.toStdString();
+    EXPECT_TRUE(blad1.contains("Lijn: A   Ronde: 7   Tafel: ")) << blad1.toStdString();
+}
+
+}  // namespace
+}  // namespace formulieren_ui_test

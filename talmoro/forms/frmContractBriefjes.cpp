@@ -1,0 +1,228 @@
+#include "frmContractBriefjes.h"
+
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "modLocaties.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+int CbGeheel(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+}  // namespace
+
+ContractBriefjesBron::ContractBriefjesBron(talmoro::Staat& s)
+    : st(s), doc(0, tlm::Paginaformaat::A4(), [this](tlm::Tekenvlak& v, int p) {
+          Contractformulier::TekenPagina(v, st, gegevens, layout, alle, p);
+      }) {
+    gegevens = Contractformulier::Maak(st);
+    layout = Contractformulier::KolomLayout_Toekennen(Contractformulier::Optie::B);
+    alle = Contractformulier::AlleFormulieren(gegevens);
+    doc.zetAantalPaginas(Contractformulier::AantalPaginas(alle, layout));
+}
+
+frmContractBriefjes::frmContractBriefjes(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder)
+    : frmContractBriefjes(std::make_unique<ContractBriefjesBron>(st), keuze, ouder) {}
+
+frmContractBriefjes::frmContractBriefjes(std::unique_ptr<ContractBriefjesBron> bron, tlm::Printerkeuze& keuze,
+                                         QWidget* ouder)
+    : tlm::Voorbeeldvenster(bron->doc, keuze, ouder), m_bron(std::move(bron)), m_keuze(keuze) {
+    talmoro::Staat& st = m_bron->st;
+    setObjectName(QStringLiteral("frmContractBriefjes"));
+    setWindowTitle(QStringLiteral("Toon/print Contract-formuliertjes."));
+    if (ouder) setWindowIcon(ouder->window()->windowIcon());
+    zetMeldingen(&st.meldingen());
+    cmdPrint->hide();   // the print of this window is the one in its frame "Printen"
+    cmdAnnuleren = cmdEinde;
+    cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
+    cmdAnnuleren->setText(QStringLiteral("Terug"));
+
+    Frame2 = new QGroupBox(QStringLiteral("Kies invul-volgorde"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    optA = new QRadioButton(QStringLiteral("Optie A"), Frame2);
+    optA->setObjectName(QStringLiteral("optA"));
+    optB = new QRadioButton(QStringLiteral("Optie B"), Frame2);
+    optB->setObjectName(QStringLiteral("optB"));
+    optC = new QRadioButton(QStringLiteral("Optie C"), Frame2);
+    optC->setObjectName(QStringLiteral("optC"));
+    auto* l2 = new QHBoxLayout(Frame2);
+    l2->addWidget(optA);
+    l2->addWidget(optB);
+    l2->addWidget(optC);
+    chkLocatieTonen = new QCheckBox(QStringLiteral("Locatie tonen"), this);
+    chkLocatieTonen->setObjectName(QStringLiteral("chkLocatieTonen"));
+
+    Frame1 = new QGroupBox(QStringLiteral("Printen"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Label2 = new QLabel(QStringLiteral("Lijn: "), Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    cmbLijn = new QComboBox(Frame1);
+    cmbLijn->setObjectName(QStringLiteral("cmbLijn"));
+    Label3 = new QLabel(QStringLiteral("Ronde:"), Frame1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    cmbRonde = new QComboBox(Frame1);
+    cmbRonde->setObjectName(QStringLiteral("cmbRonde"));
+    cmbRonde->setEditable(true);
+    chkAlleRonden = new QCheckBox(QStringLiteral("Alle ronden"), Frame1);
+    chkAlleRonden->setObjectName(QStringLiteral("chkAlleRonden"));
+    cmdPrinten = new QPushButton(QStringLiteral("Printen ..."), Frame1);
+    cmdPrinten->setObjectName(QStringLiteral("cmdPrinten"));
+    cmdPrinten->setAutoDefault(false);
+    auto* l1 = new QHBoxLayout(Frame1);
+    l1->addWidget(Label2);
+    l1->addWidget(cmbLijn);
+    l1->addWidget(Label3);
+    l1->addWidget(cmbRonde);
+    l1->addWidget(chkAlleRonden);
+    l1->addWidget(cmdPrinten);
+    List2 = new QListWidget(this);
+    List2->setObjectName(QStringLiteral("List2"));
+    cmdSelAlles = new QPushButton(QStringLiteral("Selecteer alles"), this);
+    cmdSelAlles->setObjectName(QStringLiteral("cmdSelAlles"));
+    cmdSelNiets = new QPushButton(QStringLiteral("Selecteer niets"), this);
+    cmdSelNiets->setObjectName(QStringLiteral("cmdSelNiets"));
+    extraBalk()->addWidget(Frame2);
+    extraBalk()->addWidget(chkLocatieTonen);
+    extraBalk()->addWidget(Frame1);
+    extraBalk()->addWidget(List2);
+    extraBalk()->addWidget(cmdSelAlles);
+    extraBalk()->addWidget(cmdSelNiets);
+
+    // The lines with pairs; the rounds of the first of them.
+    for (int i = 0; i < st.cmbPrL.size(); ++i)
+        if (CbGeheel(st.LijnTabel.waarde(i + 1, 3)) > 0) cmbLijn->addItem(st.cmbPrL.at(i));
+    const QString eerste = cmbLijn->count() > 0 ? cmbLijn->itemText(0) : QString();
+    const int rondes = eerste.isEmpty() ? 0 : CbGeheel(st.LijnTabel.waarde(eerste.front().unicode() - 64, 14));
+    for (int r = 1; r <= rondes; ++r) cmbRonde->addItem(QString::number(r));
+    if (cmbRonde->count() > 0) cmbRonde->setCurrentIndex(0);
+    // The pair labels: a print needs one ticked (the print button ticks them all).
+    for (int i = 0; i < static_cast<int>(m_bron->gegevens.PaarLabels.size()); ++i) {
+        if (CbGeheel(st.LijnTabel.waarde(i, 3)) <= 0) continue;
+        for (const QString& label : m_bron->gegevens.PaarLabels[static_cast<size_t>(i)]) {
+            if (label.isEmpty()) continue;
+            auto* item = new QListWidgetItem(label, List2);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    }
+    List2->sortItems();
+    List2->hide();
+    cmdSelAlles->hide();
+    cmdSelNiets->hide();
+    st.TafelLocaties.clear();
+    chkLocatieTonen->setEnabled(false);
+    chkLocatieTonen->setChecked(false);
+    if (st.IndivSchema != 1) BepaalLocatieTonen();
+    optB->setChecked(true);
+
+    connect(optA, &QRadioButton::clicked, this, &frmContractBriefjes::opt_Click);
+    connect(optB, &QRadioButton::clicked, this, &frmContractBriefjes::opt_Click);
+    connect(optC, &QRadioButton::clicked, this, &frmContractBriefjes::opt_Click);
+    connect(chkLocatieTonen, &QCheckBox::clicked, this, [this] {
+        m_bron->gegevens.locatieTonen = chkLocatieTonen->isChecked();
+        P7a->vernieuw();
+    });
+    connect(chkAlleRonden, &QCheckBox::clicked, this, &frmContractBriefjes::chkAlleRonden_Click);
+    connect(cmdPrinten, &QPushButton::clicked, this, [this] { cmdPrinten_Click(); });
+    auto alles = [this](bool aan) {
+        for (int i = 0; i < List2->count(); ++i) List2->item(i)->setCheckState(aan ? Qt::Checked : Qt::Unchecked);
+        if (List2->count() > 0) List2->setCurrentRow(0);
+    };
+    connect(cmdSelAlles, &QPushButton::clicked, this, [alles] { alles(true); });
+    connect(cmdSelNiets, &QPushButton::clicked, this, [alles] { alles(false); });
+
+    // 12700 twips wide, the screen height less 600 twips, at the top, centred across.
+    const int breedte = 847;
+    if (QScreen* s = QApplication::primaryScreen()) {
+        const QRect g = s->availableGeometry();
+        resize(breedte, std::max(400, g.height() - 40));
+        move(g.x() + (g.width() - breedte) / 2, g.y());
+    }
+    vernieuw();
+    if (zetPaginaLimiet(MaxBladen))
+        st.meldingen().waarschuwing(QStringLiteral("\r\nEr worden niet meer dan ") + QString::number(MaxBladen) +
+                                    QStringLiteral(" pagina's tegelijk geprint!\r\n"));
+    toonPagina(1);
+}
+
+frmContractBriefjes::~frmContractBriefjes() = default;
+
+void frmContractBriefjes::opt_Click() {
+    const auto o = optA->isChecked() ? Contractformulier::Optie::A
+                   : optC->isChecked() ? Contractformulier::Optie::C : Contractformulier::Optie::B;
+    m_bron->layout = Contractformulier::KolomLayout_Toekennen(o);
+    P7a->vernieuw();
+}
+
+void frmContractBriefjes::chkAlleRonden_Click() {
+    const bool aan = !chkAlleRonden->isChecked();
+    cmbRonde->setEnabled(aan);
+    Label3->setEnabled(aan);
+}
+
+void frmContractBriefjes::BepaalLocatieTonen() {
+    talmoro::Staat& st = m_bron->st;
+    modLocaties::LoadLocs(st);
+    const bool aan = modLocaties::HeeftLocaties(st.TafelLocaties);
+    chkLocatieTonen->setEnabled(aan);
+    chkLocatieTonen->setChecked(aan);
+    m_bron->gegevens.locatieTonen = aan;
+}
+
+tlm::Printresultaat frmContractBriefjes::cmdPrinten_Click() {
+    talmoro::Staat& st = m_bron->st;
+    tlm::Printresultaat r;
+    r.uitkomst = tlm::Printuitkomst::Geannuleerd;
+    RondeSelectie.clear();
+    if (chkAlleRonden->isChecked()) {
+        for (int i = 0; i < cmbRonde->count(); ++i)
+            RondeSelectie += u'-' + tlm::MetNullen(CbGeheel(cmbRonde->itemText(i)), 2);
+    } else {
+        RondeSelectie = tlm::MetNullen(CbGeheel(cmbRonde->currentText()), 2);
+    }
+    cmdSelAlles->click();
+    const QString lijn = cmbLijn->currentText();
+    const QString vraag = chkAlleRonden->isChecked()
+                              ? QStringLiteral("U gaat voor lijn-") + lijn +
+                                    QStringLiteral(" voor ALLE ronden de Contractformulieren afdrukken...")
+                              : QStringLiteral("U gaat voor lijn-") + lijn + QStringLiteral(" ronde ") +
+                                    cmbRonde->currentText() + QStringLiteral(" de Contractformulieren afdrukken...");
+    if (!st.meldingen().vraagOKAnnuleren(vraag)) return r;
+    bool aangevinkt = false;
+    for (int i = 0; i < List2->count(); ++i) aangevinkt = aangevinkt || List2->item(i)->checkState() == Qt::Checked;
+    // The pages are counted from the forms the print selects, so that a dialog left at all
+    // pages prints every one of them.
+    const QList<int> keuze = Contractformulier::Selectie(m_bron->gegevens, lijn, RondeSelectie);
+    const auto* g = &m_bron->gegevens;
+    const auto* lay = &m_bron->layout;
+    tlm::FunctieDocument doc(std::max(1, Contractformulier::AantalPaginas(keuze, *lay)), tlm::Paginaformaat::A4(),
+                             [&st, g, lay, keuze](tlm::Tekenvlak& v, int p) {
+                                 Contractformulier::TekenPagina(v, st, *g, *lay, keuze, p);
+                             });
+    tlm::Printopdracht opdracht;
+    opdracht.paginabereik = true;
+    opdracht.documentnaam = QStringLiteral("Contractformulieren");
+    QPrinter printer(QPrinter::HighResolution);
+    if (!aangevinkt || keuze.isEmpty()) {
+        // Nothing to print: the dialog is still shown, as the question promised a print.
+        tlm::Paginabereik b;
+        if (!m_keuze.kies(printer, {1, 1, true}, b)) return r;
+        r.uitkomst = tlm::Printuitkomst::Geprint;
+        return r;
+    }
+    r = tlm::Print(doc, printer, m_keuze, opdracht);
+    if (r.uitkomst == tlm::Printuitkomst::Mislukt) st.meldingen().waarschuwing(r.fout);
+    return r;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// "Toon/print Contract-formuliertjes.": every contract form of the session, six to a page;
+// a print holds the forms of one line for one round or for all rounds.
+//
+//     frmContractBriefjes venster(st, keuze, this);
+//     venster.exec();
+
+#include "Contractformulier.h"
+#include "Voorbeeldvenster.h"
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace talmoro {
+struct Staat;
+}
+
+struct ContractBriefjesBron {
+    explicit ContractBriefjesBron(talmoro::Staat& st);
+    talmoro::Staat& st;
+    Contractformulier::Gegevens gegevens;
+    Contractformulier::Layout layout;
+    QList<int> alle;
+    tlm::FunctieDocument doc;
+};
+
+class frmContractBriefjes : public tlm::Voorbeeldvenster {
+    Q_OBJECT
+public:
+    static constexpr int MaxBladen = 200;
+
+    frmContractBriefjes(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder = nullptr);
+    ~frmContractBriefjes() override;
+
+    QGroupBox* Frame2 = nullptr;          // "Kies invul-volgorde"
+    QRadioButton* optA = nullptr;
+    QRadioButton* optB = nullptr;
+    QRadioButton* optC = nullptr;
+    QCheckBox* chkLocatieTonen = nullptr; // "Locatie tonen"
+    QGroupBox* Frame1 = nullptr;          // "Printen"
+    QLabel* Label2 = nullptr;             // "Lijn: "
+    QComboBox* cmbLijn = nullptr;
+    QLabel* Label3 = nullptr;             // "Ronde:"
+    QComboBox* cmbRonde = nullptr;
+    QCheckBox* chkAlleRonden = nullptr;   // "Alle ronden"
+    QPushButton* cmdPrinten = nullptr;    // "Printen ..."
+    QPushButton* cmdAnnuleren = nullptr;  // "Terug"
+    QListWidget* List2 = nullptr;         // pair labels, hidden
+    QPushButton* cmdSelAlles = nullptr;
+    QPushButton* cmdSelNiets = nullptr;
+
+    const Contractformulier::Gegevens& gegevens() const { return m_bron->gegevens; }
+    const Contractformulier::Layout& layout() const { return m_bron->layout; }
+    tlm::Document& document() { return m_bron->doc; }
+    // The rounds of the last print ("-01-02..." or "03").
+    QString RondeSelectie;
+
+    void opt_Click();
+    void chkAlleRonden_Click();
+    tlm::Printresultaat cmdPrinten_Click();
+    // Reads the session's play locations: "Locatie tonen" enabled and ticked when a table
+    // has a location.
+    void BepaalLocatieTonen();
+
+private:
+    frmContractBriefjes(std::unique_ptr<ContractBriefjesBron> bron, tlm::Printerkeuze& keuze, QWidget* ouder);
+    std::unique_ptr<ContractBriefjesBron> m_bron;
+    tlm::Printerkeuze& m_keuze;
+};

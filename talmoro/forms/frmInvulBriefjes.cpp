@@ -1,0 +1,326 @@
+#include "frmInvulBriefjes.h"
+
+#include "Getallen.h"
+#include "Melding.h"
+#include "Schildervlak.h"
+#include "Staat.h"
+#include "frmMaakLogos.h"
+#include "modLocaties.h"
+#include "modLogos.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// Selected (green) on the guide cards that opened the window.
+bool InvulGeselecteerd(const talmoro::Staat& st, int lijn, int paar) {
+    if (lijn < 0 || lijn > st.GBSelectie.bovenRij() || paar < 1 || paar > st.GBSelectie.bovenKolom()) return false;
+    return st.GBSelectie.waarde(lijn, paar) == 1;
+}
+
+// What the guide cards handed over: special rounds and borrowed tables.
+void InvulOvername(const talmoro::Staat& st, Scoreformulier::Gegevens& g) {
+    g.BijzondereRondes = st.GBRondeBijzonderheden;
+    g.LeenTafels = st.GBLeentafels;
+}
+
+}  // namespace
+
+InvulBriefjesBron::InvulBriefjesBron(talmoro::Staat& s)
+    : st(s), doc(0, tlm::Paginaformaat::A4(), [this](tlm::Tekenvlak& v, int p) {
+          if (p >= 1 && p <= static_cast<int>(bladen.size()))
+              Scoreformulier::TekenBlad(v, st, gegevens, layout, bladen[static_cast<size_t>(p - 1)]);
+      }) {
+    gegevens = Scoreformulier::Maak(st);
+    layout = Scoreformulier::KolomLayout_Toekennen(Scoreformulier::Optie::D);
+}
+
+frmInvulBriefjes::frmInvulBriefjes(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder)
+    : frmInvulBriefjes(std::make_unique<InvulBriefjesBron>(st), keuze, ouder) {}
+
+frmInvulBriefjes::frmInvulBriefjes(std::unique_ptr<InvulBriefjesBron> bron, tlm::Printerkeuze& keuze, QWidget* ouder)
+    : tlm::Voorbeeldvenster(bron->doc, keuze, ouder), m_bron(std::move(bron)), m_keuze(keuze) {
+    talmoro::Staat& st = m_bron->st;
+    setObjectName(QStringLiteral("frmInvulBriefjes"));
+    setWindowTitle(QStringLiteral("Toon/print Persoonlijke Scoreformulieren."));
+    if (ouder) setWindowIcon(ouder->window()->windowIcon());
+    zetMeldingen(&st.meldingen());
+    cmdPrint->hide();   // this window prints the ticked sheets with its own button
+    cmdAnnuleren = cmdEinde;
+    cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
+    cmdAnnuleren->setText(QStringLiteral("Terug"));
+
+    Frame2 = new QGroupBox(QStringLiteral("Kies invul-volgorde"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    optA = new QRadioButton(QStringLiteral("Optie A"), Frame2);
+    optA->setObjectName(QStringLiteral("optA"));
+    optA->setToolTip(QStringLiteral("'Scorevia' volgorde scherm 1 en 2"));
+    optB = new QRadioButton(QStringLiteral("Optie B"), Frame2);
+    optB->setObjectName(QStringLiteral("optB"));
+    optB->setToolTip(QStringLiteral("'Scorevia' volgorde scherm 3"));
+    optC = new QRadioButton(QStringLiteral("Optie C"), Frame2);
+    optC->setObjectName(QStringLiteral("optC"));
+    optD = new QRadioButton(QStringLiteral("Optie D"), Frame2);
+    optD->setObjectName(QStringLiteral("optD"));
+    optD->setToolTip(QStringLiteral("'Bridgemate' volgorde"));
+    auto* l2 = new QGridLayout(Frame2);
+    l2->addWidget(optA, 0, 0);
+    l2->addWidget(optB, 0, 1);
+    l2->addWidget(optC, 1, 0);
+    l2->addWidget(optD, 1, 1);
+    chkTafelTonen = new QCheckBox(QStringLiteral("Tafelnummers tonen"), this);
+    chkTafelTonen->setObjectName(QStringLiteral("chkTafelTonen"));
+    chkLeentaTonen = new QCheckBox(QStringLiteral("Leentafels tonen"), this);
+    chkLeentaTonen->setObjectName(QStringLiteral("chkLeentaTonen"));
+    chkLocatieVermelden = new QCheckBox(QStringLiteral("Locatie tonen"), this);
+    chkLocatieVermelden->setObjectName(QStringLiteral("chkLocatieVermelden"));
+    Label3 = new QLabel(QStringLiteral("Maximaal 5 spellen per ronde. "), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label2 = new QLabel(QStringLiteral("Maximaal 8 ronden per ziiting."), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    auto* opties = new QVBoxLayout;
+    opties->addWidget(Frame2);
+    opties->addWidget(chkTafelTonen);
+    opties->addWidget(chkLeentaTonen);
+    opties->addWidget(chkLocatieVermelden);
+    opties->addWidget(Label3);
+    opties->addWidget(Label2);
+
+    Label5 = new QLabel(QStringLiteral("Afbeelding(en) kiezen:"), this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    lstLogoKeus = new QListWidget(this);
+    lstLogoKeus->setObjectName(QStringLiteral("lstLogoKeus"));
+    lstLogoKeus->setSortingEnabled(true);
+    lstLogoKeus->setMaximumHeight(90);
+    cmdLogoMaken = new QPushButton(QStringLiteral("Afbeelding aanmaken"), this);
+    cmdLogoMaken->setObjectName(QStringLiteral("cmdLogoMaken"));
+    auto* logo = new QVBoxLayout;
+    auto* logoKop = new QHBoxLayout;
+    logoKop->addWidget(Label5);
+    logoKop->addWidget(cmdLogoMaken);
+    logo->addLayout(logoKop);
+    logo->addWidget(lstLogoKeus);
+
+    List2 = new QListWidget(this);
+    List2->setObjectName(QStringLiteral("List2"));
+    List2->setMaximumHeight(110);
+    List2->setMinimumWidth(230);
+    cmdSelAlles = new QPushButton(QStringLiteral("Selecteer alles"), this);
+    cmdSelAlles->setObjectName(QStringLiteral("cmdSelAlles"));
+    cmdSelNiets = new QPushButton(QStringLiteral("Selecteer niets"), this);
+    cmdSelNiets->setObjectName(QStringLiteral("cmdSelNiets"));
+    cmdPrinten = new QPushButton(QStringLiteral("Printen ..."), this);
+    cmdPrinten->setObjectName(QStringLiteral("cmdPrinten"));
+    for (QPushButton* k : {cmdSelAlles, cmdSelNiets, cmdPrinten, cmdLogoMaken}) k->setAutoDefault(false);
+    auto* knoppen = new QVBoxLayout;
+    knoppen->addWidget(cmdSelAlles);
+    knoppen->addWidget(cmdSelNiets);
+    knoppen->addWidget(cmdPrinten);
+    knoppen->addStretch();
+    extraBalk()->addLayout(opties);
+    extraBalk()->addLayout(logo);
+    extraBalk()->addWidget(List2);
+    extraBalk()->addLayout(knoppen);
+
+    for (const QString& e : m_bron->gegevens.List2) {
+        auto* item = new QListWidgetItem(e, List2);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    // The guide cards' selection, the special rounds and the borrowed tables they handed over.
+    Scoreformulier::Gegevens& g = m_bron->gegevens;
+    g.geselecteerd = [&st](int lijn, int paar) { return InvulGeselecteerd(st, lijn, paar); };
+    InvulOvername(st, g);
+    m_bron->bladen = Scoreformulier::Bladen(st, g, nullptr);
+    m_bron->doc.zetAantalPaginas(std::max<int>(static_cast<int>(List2->count()), static_cast<int>(m_bron->bladen.size())));
+
+    chkTafelTonen->setChecked(true);
+    chkLeentaTonen->setChecked(true);
+    st.TafelLocaties.clear();
+    chkLocatieVermelden->setEnabled(false);
+    chkLocatieVermelden->setChecked(false);
+    if (st.IndivSchema != 1) BepaalLocatieTonen();
+    optD->setChecked(true);
+
+    for (QRadioButton* o : {optA, optB, optC, optD}) connect(o, &QRadioButton::clicked, this, &frmInvulBriefjes::opt_Click);
+    for (QCheckBox* c : {chkTafelTonen, chkLeentaTonen, chkLocatieVermelden})
+        connect(c, &QCheckBox::clicked, this, [this] {
+            m_bron->gegevens.tafelTonen = chkTafelTonen->isChecked();
+            m_bron->gegevens.leentaTonen = chkLeentaTonen->isChecked();
+            m_bron->gegevens.locatieVermelden = chkLocatieVermelden->isChecked();
+            Herteken();
+        });
+    connect(List2, &QListWidget::itemChanged, this, [this] { List2_Click(); });
+    connect(List2, &QListWidget::currentRowChanged, this, [this] { List2_Click(); });
+    auto alles = [this](bool aan) {
+        for (int i = 0; i < List2->count(); ++i) List2->item(i)->setCheckState(aan ? Qt::Checked : Qt::Unchecked);
+        if (List2->count() > 0) List2->setCurrentRow(0);
+        List2_Click();
+    };
+    connect(cmdSelAlles, &QPushButton::clicked, this, [alles] { alles(true); });
+    connect(cmdSelNiets, &QPushButton::clicked, this, [alles] { alles(false); });
+    connect(cmdPrinten, &QPushButton::clicked, this, [this] { cmdPrinten_Click(); });
+    connect(cmdLogoMaken, &QPushButton::clicked, this, &frmInvulBriefjes::cmdLogoMaken_Click);
+    connect(lstLogoKeus, &QListWidget::itemChanged, this, [this] {
+        if (m_logoStil) return;
+        ZetLogos();
+        Herteken();
+    });
+    if (List2->count() > 0) List2->setCurrentRow(0);
+    List2_Click();
+
+    // 12500 twips wide (at least), the screen height less 800 twips, at the top, centred.
+    // (wider when the bottom bar needs it, so that no control is cut off)
+    const int breedte = std::max(834, sizeHint().width());
+    setMinimumWidth(834);
+    if (QScreen* s = QApplication::primaryScreen()) {
+        const QRect r = s->availableGeometry();
+        resize(breedte, std::max(400, r.height() - 53));
+        move(r.x() + (r.width() - breedte) / 2, r.y());
+    }
+    vernieuw();
+    if (zetPaginaLimiet(MaxBladen))
+        st.meldingen().waarschuwing(QStringLiteral("\r\nEr worden niet meer dan ") + QString::number(MaxBladen) +
+                                    QStringLiteral(" pagina's tegelijk geprint!\r\n"));
+    toonPagina(1);
+    LeesLogoInfo_naar_lstLogoKeus();
+}
+
+frmInvulBriefjes::~frmInvulBriefjes() = default;
+
+void frmInvulBriefjes::Herteken() {
+    const int waarde = P7a->verticalScrollBar()->value();
+    P7a->vernieuw();
+    P7a->verticalScrollBar()->setValue(waarde);
+}
+
+void frmInvulBriefjes::opt_Click() {
+    const auto o = optA->isChecked()   ? Scoreformulier::Optie::A
+                   : optB->isChecked() ? Scoreformulier::Optie::B
+                   : optC->isChecked() ? Scoreformulier::Optie::C
+                                       : Scoreformulier::Optie::D;
+    m_bron->layout = Scoreformulier::KolomLayout_Toekennen(o);
+    Herteken();
+}
+
+void frmInvulBriefjes::List2_Click() {
+    bool aan = false;
+    for (int i = 0; i < List2->count(); ++i) aan = aan || List2->item(i)->checkState() == Qt::Checked;
+    cmdPrinten->setEnabled(aan);
+}
+
+tlm::Printresultaat frmInvulBriefjes::cmdPrinten_Click() {
+    talmoro::Staat& st = m_bron->st;
+    tlm::Printresultaat r;
+    r.uitkomst = tlm::Printuitkomst::Geannuleerd;
+    QStringList selectie;
+    for (int i = 0; i < List2->count(); ++i) {
+        if (List2->item(i)->checkState() != Qt::Checked) continue;
+        const QString e = List2->item(i)->text();
+        selectie << QString(QChar(char16_t(64 + tlm::Val(e.left(2))))) + e.mid(2, 2);
+    }
+    if (!st.meldingen().vraagOKAnnuleren(QStringLiteral("U gaat ") + QString::number(selectie.size()) +
+                                         QStringLiteral(" scoreformulieren (op A4) afdrukken...")))
+        return r;
+    // The ticked sheets' pages, counted as pages (a line of 9-16 rounds has two a sheet).
+    auto bladen = std::make_shared<std::vector<Scoreformulier::Blad>>(
+        Scoreformulier::Bladen(st, m_bron->gegevens, &selectie));
+    const auto* g = &m_bron->gegevens;
+    const auto* lay = &m_bron->layout;
+    tlm::FunctieDocument doc(std::max(1, static_cast<int>(bladen->size())), tlm::Paginaformaat::A4(),
+                             [&st, g, lay, bladen](tlm::Tekenvlak& v, int p) {
+                                 if (p <= static_cast<int>(bladen->size()))
+                                     Scoreformulier::TekenBlad(v, st, *g, *lay, (*bladen)[static_cast<size_t>(p - 1)]);
+                             });
+    QPrinter printer(QPrinter::HighResolution);
+    tlm::Paginabereik b{0, 0};
+    st.LeesStatus = 0;
+    if (!m_keuze.kies(printer, {1, std::max(1, static_cast<int>(selectie.size())), true}, b)) {
+        st.LeesStatus = 1;
+        return r;
+    }
+    if (selectie.isEmpty() || bladen->empty()) return r;
+    // Every ticked sheet is printed, whatever range the dialog returned.
+    tlm::Printopdracht opdracht;
+    opdracht.dialoog = false;
+    opdracht.documentnaam = QStringLiteral("Scoreformulieren");
+    r = tlm::Print(doc, printer, m_keuze, opdracht);
+    if (r.uitkomst == tlm::Printuitkomst::Mislukt) st.meldingen().waarschuwing(r.fout);
+    return r;
+}
+
+void frmInvulBriefjes::BepaalLocatieTonen() {
+    talmoro::Staat& st = m_bron->st;
+    modLocaties::LoadLocs(st);
+    const bool aan = modLocaties::HeeftLocaties(st.TafelLocaties);
+    chkLocatieVermelden->setEnabled(aan);
+    chkLocatieVermelden->setChecked(aan);
+    m_bron->gegevens.locatieVermelden = aan;
+}
+
+void frmInvulBriefjes::LeesLogoInfo_naar_lstLogoKeus() {
+    talmoro::Staat& st = m_bron->st;
+    st.LeesStatus = 0;
+    m_logoStil = true;
+    lstLogoKeus->clear();
+    for (const modLogos::LogoKeus& k : modLogos::LogoKeuzes(st, modLogos::LogoDoel::Scoreformulieren)) {
+        auto* item = new QListWidgetItem(k.tekst, lstLogoKeus);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(k.aangevinkt ? Qt::Checked : Qt::Unchecked);
+    }
+    m_logoStil = false;
+    const bool iets = lstLogoKeus->count() > 0;
+    lstLogoKeus->setEnabled(iets);
+    Label5->setEnabled(iets);
+    if (iets) lstLogoKeus->setCurrentRow(0);
+    ZetLogos();
+    Herteken();
+}
+
+void frmInvulBriefjes::ZetLogos() {
+    talmoro::Staat& st = m_bron->st;
+    std::vector<Scoreformulier::Logo> logos;
+    for (int i = 0; i < lstLogoKeus->count(); ++i) {
+        if (lstLogoKeus->item(i)->checkState() != Qt::Checked) continue;
+        const auto r = modLogos::LeesLogoRecord(lstLogoKeus->item(i)->text());
+        if (!r) continue;   // a record that cannot be read is not painted
+        const QString pad = modLogos::LogoAfbeeldingPad(st, r->naam);
+        QImage beeld(pad);
+        if (pad.isEmpty() || beeld.isNull()) continue;   // nor a picture that cannot be loaded
+        const double mmPerPixel = modLogos::kTwipsPerPixel / modLogos::TwipsPerMM;
+        logos.push_back(Scoreformulier::LogoOpBlad(beeld, beeld.width() * mmPerPixel, beeld.height() * mmPerPixel,
+                                                   r->schaal, r->links, r->boven));
+    }
+    m_bron->gegevens.logos = std::move(logos);
+}
+
+void frmInvulBriefjes::cmdLogoMaken_Click() {
+    talmoro::Staat& st = m_bron->st;
+    st.LogoModus = QStringLiteral("INVUL");
+    m_logoStil = true;
+    for (int i = 0; i < lstLogoKeus->count(); ++i) lstLogoKeus->item(i)->setCheckState(Qt::Unchecked);
+    m_logoStil = false;
+    ZetLogos();
+    Herteken();
+    modLogos::LogoMap_Aanmaken(st);
+    if (openLogoBibliotheek) {
+        openLogoBibliotheek(*this);
+    } else {
+        const QImage beeldPagina = tlm::PaginaAfbeelding(m_bron->doc, pagina(), 96 / 25.4);
+        frmMaakLogos bibliotheek(st, beeldPagina, [this] { LeesLogoInfo_naar_lstLogoKeus(); }, this);
+        bibliotheek.exec();
+    }
+    Herteken();
+}

@@ -1,0 +1,82 @@
+#pragma once
+// "Toon/print Persoonlijke Scoreformulieren.": one sheet per selected pair (player) of the
+// guide cards, a cell per round; the ticked sheets are printed, with the chosen logos.
+//
+//     frmInvulBriefjes venster(st, keuze, this);   // after the guide cards filled their lists
+//     venster.exec();
+
+#include "Scoreformulier.h"
+#include "Voorbeeldvenster.h"
+
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace talmoro {
+struct Staat;
+}
+
+struct InvulBriefjesBron {
+    explicit InvulBriefjesBron(talmoro::Staat& st);
+    talmoro::Staat& st;
+    Scoreformulier::Gegevens gegevens;
+    Scoreformulier::Layout layout;
+    std::vector<Scoreformulier::Blad> bladen;   // the preview's pages
+    tlm::FunctieDocument doc;
+};
+
+class frmInvulBriefjes : public tlm::Voorbeeldvenster {
+    Q_OBJECT
+public:
+    static constexpr int MaxBladen = 200;
+
+    frmInvulBriefjes(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder = nullptr);
+    ~frmInvulBriefjes() override;
+
+    QListWidget* List2 = nullptr;            // the sheets; ticked = printed
+    QGroupBox* Frame2 = nullptr;             // "Kies invul-volgorde"
+    QRadioButton* optA = nullptr;
+    QRadioButton* optB = nullptr;
+    QRadioButton* optC = nullptr;
+    QRadioButton* optD = nullptr;
+    QCheckBox* chkTafelTonen = nullptr;      // "Tafelnummers tonen"
+    QCheckBox* chkLeentaTonen = nullptr;     // "Leentafels tonen"
+    QCheckBox* chkLocatieVermelden = nullptr;// "Locatie tonen"
+    QLabel* Label3 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* cmdSelAlles = nullptr;
+    QPushButton* cmdSelNiets = nullptr;
+    QPushButton* cmdPrinten = nullptr;       // "Printen ..."
+    QPushButton* cmdAnnuleren = nullptr;     // "Terug"
+    QLabel* Label5 = nullptr;                // "Afbeelding(en) kiezen:"
+    QListWidget* lstLogoKeus = nullptr;
+    QPushButton* cmdLogoMaken = nullptr;     // "Afbeelding aanmaken"
+
+    const Scoreformulier::Gegevens& gegevens() const { return m_bron->gegevens; }
+    const Scoreformulier::Layout& layout() const { return m_bron->layout; }
+    const std::vector<Scoreformulier::Blad>& bladen() const { return m_bron->bladen; }
+    tlm::Document& document() { return m_bron->doc; }
+
+    void opt_Click();
+    void List2_Click();
+    tlm::Printresultaat cmdPrinten_Click();
+    // Fills the logo list from the logo library (the library calls this when it closes).
+    void LeesLogoInfo_naar_lstLogoKeus();
+    // Opens the logo library on the current page ("Afbeelding aanmaken").
+    std::function<void(frmInvulBriefjes&)> openLogoBibliotheek;
+
+private:
+    frmInvulBriefjes(std::unique_ptr<InvulBriefjesBron> bron, tlm::Printerkeuze& keuze, QWidget* ouder);
+    void BepaalLocatieTonen();
+    void ZetLogos();
+    void cmdLogoMaken_Click();
+    void Herteken();
+    std::unique_ptr<InvulBriefjesBron> m_bron;
+    tlm::Printerkeuze& m_keuze;
+    bool m_logoStil = false;
+};
