@@ -72,6 +72,13 @@ private:
 
 }  // namespace
 
+std::unique_ptr<modPdfUitvoer::PdfBronnen> BatchScorebriefBronnen(talmoro::Staat& st) {
+    QStringList lijnen;
+    for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) lijnen << st.LijnTabel.waarde(l, 2);
+    st.cmbLijn = lijnen;
+    return std::make_unique<LijnScorebriefBronnen>(lijnen, Scorebriefjes::Keuzes{});
+}
+
 void ToonContractBriefjes(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder) {
     frmContractBriefjes venster(st, keuze, ouder);
     venster.exec();

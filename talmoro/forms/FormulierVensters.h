@@ -14,6 +14,9 @@
 
 class QWidget;
 class ScorebriefjesVensters;
+namespace modPdfUitvoer {
+class PdfBronnen;
+}
 
 namespace talmoro {
 class frmMain;
@@ -25,6 +28,10 @@ class Printerkeuze;
 
 // Opens window `naam`; false when it is not one of these windows.
 bool OpenFormulierVenster(talmoro::frmMain& f, talmoro::Staat& st, const QString& naam);
+
+// The score slips of every line with the standard options, for the batch run of the
+// results step (kinds "C" and "CR").
+std::unique_ptr<modPdfUitvoer::PdfBronnen> BatchScorebriefBronnen(talmoro::Staat& st);
 
 // The contract forms window, shown modally on `ouder` (the guide-card window calls this too).
 void ToonContractBriefjes(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder);

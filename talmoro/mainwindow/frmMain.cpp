@@ -206,6 +206,10 @@ public:
                 h.sluit = [this](const QString& venster) { m_f.opener().sluit(venster); };
                 h.bronnen = [this](QChar soort) -> std::unique_ptr<modPdfUitvoer::PdfBronnen> {
                     if (soort == u'Z') return std::make_unique<modPdfUitvoer::UitslagBronnen>();
+                    if (soort == u'C' && modAlgemeen::BestaatContractenBestand(m_st)) {
+                        frmMainUitslag::BouwTIparen(m_st);
+                        return BatchScorebriefBronnen(m_st);
+                    }
                     // The standing the correction window has just built, in its default view.
                     if (soort == u'E' && m_st.CorrectieTabelVolledig)
                         return std::make_unique<modCompStandLijst::CompStandBronnen>(modCompStandLijst::Opties{},
