@@ -33,6 +33,7 @@
 #include "modPdfUitvoer.h"
 #include "CorrectieVensters.h"
 #include "GidsbriefVensters.h"
+#include "FrequentieVensters.h"
 #include "diaBackuppen.h"
 #include "diaLogImport.h"
 #include "diaRankSpecs.h"
@@ -120,6 +121,7 @@ public:
     bool open(const QString& naam, Wijze wijze) override {
         if (OpenCorrectieVenster(m_st, naam, &m_f)) return true;
         if (OpenGidsbriefVenster(m_f, m_st, naam)) return true;
+        if (OpenFrequentieVenster(m_f, m_st, naam)) return true;
         if (naam == u"frmContrIngWijz") {
             auto* venster = new frmContrIngWijz(m_st, &m_f);
             // The windows of the terminal link that the contract window uses.

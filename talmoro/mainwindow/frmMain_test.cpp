@@ -965,7 +965,6 @@ TEST(frmMainVensters, EigenOpenerMeldtVenstersVanLatereOnderdelen) {
     } gevallen[] = {
         {f.cmdCompOverz,
          "Het venster 'Competitie-overzicht en correcties' (frmCompWijz) is in deze versie nog niet beschikbaar."},
-        {f.cmdAlphaLijst, "Het venster 'Alpfabetische deelnemerslijst' (frmAlphalijst) is in deze versie nog niet beschikbaar."},
     };
     for (const Geval& g : gevallen) {
         g.knop->setEnabled(true);
@@ -974,6 +973,10 @@ TEST(frmMainVensters, EigenOpenerMeldtVenstersVanLatereOnderdelen) {
         EXPECT_EQ(tlm::MeldingSoort::Informatie, o.t.env.meldingen.getoond.back().soort);
         EXPECT_EQ(QString::fromUtf8(g.tekst), o.teksten().back());
     }
+    // The participant list exists: it opens modally.
+    f.cmdAlphaLijst->setEnabled(true);
+    f.cmdAlphaLijst->click();
+    EXPECT_TRUE(o.modaal.contains("frmAlphalijst"));
 }
 
 }  // namespace frmmain_test
