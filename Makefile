@@ -19,7 +19,7 @@ configure: deps
 	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) -G "$(GEN)"; fi
 
 build: configure
-	@start=$$(date +%s); cmake --build $(BUILD) -j $(JOBS); \
+	@start=$$(date +%s); cmake --build $(BUILD) -j $(JOBS) || exit 1; \
 	 echo "build time: $$(( $$(date +%s) - start )) s"
 
 test: build

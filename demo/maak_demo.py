@@ -712,6 +712,80 @@ def frequentie_demo():
         "1.\tCarlaS - bartdv\t58,40%", "2.\tAnnekeB - FritsB*\t52,20%", "3.\tZwaluw - Merel\t39,40%",
         "UITSLAG B-LIJN", "1.\tElsM - JanK\t57,00%", "2.\tVink - Mus*\t43,00%"])
 
+# --- A session in play for the live monitor ----------------------------------------------
+# "Demo live": the lines of "Demo dinsdag" with the first three rounds entered (one board
+# not played, one arbitral score, one played the wrong way round, the rest still empty),
+# deals for the first boards of line A, and the session's terminal database whose
+# received results hold round 4 of line A.
+GEVER_CYCLUS = ["N / Niem", "O / N-Z", "Z / O-W", "W / Allen", "N / N-Z", "O / O-W", "Z / Allen", "W / Niem",
+                "N / O-W", "O / Allen", "Z / Niem", "W / N-Z", "N / Allen", "O / Niem", "Z / N-Z", "W / O-W"]
+
+
+def demo_live(schema8="108", schema6="106"):
+    import random
+    import sqlite3
+    schemas = {"schema8": schema8, "schema6": schema6}
+    sessie = os.path.join(CLUB, "Zittingen", "Demo live")
+    write(os.path.join(sessie, "Zitdata.txt"), zitdata("Demo live", "15-12-2026", schemas))
+    keys = [l[0] for l in LEDEN]
+    write(os.path.join(sessie, "Spelers.txt"), ["# Demo live"] + paren(LIJNEN, keys[4:] + keys[:4]))
+    regels = []
+    sleutel = 0
+    rng = random.Random(1512)
+    ronde4 = []
+    for lijn, (letter, pairs, boards, groups, sppr, schema, tables, rounds) in enumerate(LIJNEN, 1):
+        for ronde, tafels in enumerate(ronden(schema.format(**schemas)), 1):
+            for tafel, (ns, ow, groep) in enumerate(tafels, 1):
+                eerste = (ord(groep) - ord("A")) * sppr + 1
+                for i in range(sppr):
+                    sleutel += 1
+                    items = ["", "", "", "", "", ""]
+                    if ronde <= 3:
+                        items = contract(rng)
+                    if (lijn, ronde, tafel, i) == (1, 1, 2, 0):
+                        items = ["N", "NG", "", "", "", ""]
+                    if (lijn, ronde, tafel, i) == (2, 2, 1, 1):
+                        items = ["N", "ARBS", "60-40", "", "", ""]
+                    naam = str(sleutel) + ("_CONTRAZIT" if (lijn, ronde, tafel, i) == (1, 3, 3, 1) else "")
+                    velden = [naam, str(lijn), str(tafel), str(ronde), str(ns), str(ow), str(eerste + i)] + items
+                    regels.append(",".join('"%s"' % v for v in velden))
+                    if lijn == 1 and ronde == 4:
+                        ronde4.append((tafel, ns, ow, eerste + i))
+    write(os.path.join(sessie, "HandCtr.txt"), regels)
+
+    # Deals of line A for boards 1 to 9.
+    kaarten_rangen = ["A", "H", "V", "B", "10", "9", "8", "7", "6", "5", "4", "3", "2"]
+    deals = []
+    for spel in range(1, 10):
+        kaarten = [(k, r) for k in range(4) for r in range(13)]
+        rng.shuffle(kaarten)
+        rij = [str(spel), GEVER_CYCLUS[(spel - 1) % 16]]
+        for h, zit in enumerate("NOZW"):
+            hand = kaarten[h * 13:(h + 1) * 13]
+            rij.append(zit)
+            for kl in range(4):
+                kleur = "".join(kaarten_rangen[r] for k, r in sorted(hand, key=lambda x: x[1]) if k == kl)
+                rij.append(kleur or "-")
+        deals.append(",".join('"%s"' % v for v in rij))
+    write(os.path.join(sessie, "Spelverd", "SPVD-A.txt"), deals)
+
+    # The session's terminal database: round 4 of line A received.
+    pad = os.path.join(sessie, "TLM00.bws")
+    if os.path.exists(pad):
+        os.remove(pad)
+    db = sqlite3.connect(pad)
+    c = db.cursor()
+    c.execute("CREATE TABLE ReceivedData (ID INTEGER, Section INTEGER, [Table] INTEGER, Round INTEGER, Board INTEGER,"
+              " PairNS INTEGER, PairEW INTEGER, Declarer INTEGER, [NS/EW] TEXT, Contract TEXT, Result TEXT,"
+              " LeadCard TEXT, Remarks TEXT, DateLog TEXT, TimeLog TEXT)")
+    ontvangen = []
+    for n, (tafel, ns, ow, spel) in enumerate(ronde4, 1):
+        ontvangen.append((n, 1, tafel, 4, spel, ns, ow, 0, rng.choice("NESW"), "%d %s" % (rng.randint(1, 4), rng.choice("CDHS")),
+                          rng.choice(["=", "+1", "-1"]), "S" + rng.choice("AKQJ"), "", "2026-12-15", "20:%02d:00" % n))
+    c.executemany("INSERT INTO ReceivedData VALUES (%s)" % ",".join("?" * 15), ontvangen)
+    db.commit()
+    db.close()
+
 
 def backup_demo():
     """One zip backup of the demo club in the Documents folder's Backups-TLM, so that the
@@ -804,6 +878,7 @@ if __name__ == "__main__":
     frequentie_demo()
     seating_demo()
     demo_bws()
+    demo_live()
     demo_svreverse()
     gidsbriefjes_demo()
     # Last: the backup holds the club as the steps above left it.

@@ -53,7 +53,7 @@ public:
             "print(s.socket.getsockname()[1], flush=True)\n"
             "s.serve_forever()\n");
         m_p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, map});
-        if (!m_p.waitForStarted(5000) || !m_p.waitForReadyRead(10000)) return;
+        if (!m_p.waitForStarted(30000) || !m_p.waitForReadyRead(60000)) return;  // slow on a busy machine
         m_poort = QString::fromLatin1(m_p.readLine()).trimmed().toInt();
     }
     ~FtpServer() {

@@ -7,6 +7,9 @@
 #include "Staat.h"
 #include "modLeden.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace rosterix {
@@ -33,5 +36,16 @@ struct TestStaat {
     }
     QString pad(const QString& naam) const { return map.path() + u'/' + naam; }
 };
+
+// Writes a test file whole, making its folder; reads one back (empty when missing).
+inline bool SchrijfTestBestand(const QString& pad, const QByteArray& inhoud) {
+    QDir().mkpath(QFileInfo(pad).absolutePath());
+    QFile f(pad);
+    return f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size();
+}
+inline QByteArray LeesTestBestand(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 }  // namespace rosterix

@@ -10,6 +10,7 @@
 #include "StaatCorrecties.h"
 #include "StaatGidsbriefjes.h"
 #include "StaatHoofdvenster.h"
+#include "StaatMonitor.h"
 #include "StaatSchemas.h"
 #include "StaatScore.h"
 #include "StaatZitting.h"
@@ -29,7 +30,7 @@ struct Omgeving {
 };
 
 struct Staat : StaatAlgemeen, StaatZitting, StaatSchemas, StaatScore, StaatContracten, StaatHoofdvenster,
-               StaatCorrecties, StaatBridgemate, StaatCompetitie, StaatGidsbriefjes {
+               StaatCorrecties, StaatBridgemate, StaatCompetitie, StaatGidsbriefjes, StaatMonitor {
     explicit Staat(Omgeving& o) : omgeving(o) {}
     Staat(const Staat&) = delete;
     Staat& operator=(const Staat&) = delete;

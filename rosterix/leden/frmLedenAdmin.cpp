@@ -11,6 +11,7 @@
 #include "diaRekProgkeus.h"
 #include "diaSortlijst.h"
 #include "frmImportNBB.h"
+#include "frmKoppelNBBnr.h"
 #include "frmParenOnderhoud.h"
 #include "frmPrintIni.h"
 #include "Printen.h"
@@ -231,6 +232,7 @@ frmLedenAdmin::frmLedenAdmin(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(s
     connect(cmdSpToevoegen, &QPushButton::clicked, this, &frmLedenAdmin::cmdSpToevoegen_Click);
     connect(cmdParenOnderhoud, &QPushButton::clicked, this, &frmLedenAdmin::cmdParenOnderhoud_Click);
     connect(cmdHaalNBBnamen, &QPushButton::clicked, this, &frmLedenAdmin::cmdHaalNBBnamen_Click);
+    connect(cmdKoppel, &QPushButton::clicked, this, &frmLedenAdmin::cmdKoppel_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmLedenAdmin::cmdPrint_Click);
     // Choosing either range entry raises "T/m regel:" to "Van regel:".
     const auto bijwerkenTot = [this]() {
@@ -661,6 +663,12 @@ void frmLedenAdmin::cmdHaalNBBnamen_Click() {
     if (toonModaal(d) != QDialog::Accepted) return;
     Verversen();
     KiesGroep(m_st.ImportGroep.mid(2, 2).toInt() - 1);
+}
+
+// Puts member keys where floating players stand in session files; changes no member.
+void frmLedenAdmin::cmdKoppel_Click() {
+    frmKoppelNBBnr d(m_st, this);
+    toonModaal(d);
 }
 
 }  // namespace rosterix

@@ -58,6 +58,8 @@ public:
     frmParenOnderhoud* cmdParenOnderhoud_Click();
     frmPrintIni* cmdPrint_Click();
     void cmdHaalNBBnamen_Click();
+    // The linking of floating players, modal; its button stays hidden.
+    void cmdKoppel_Click();
     void chkKolBr_Click();
     // Shift+Ctrl with the left button on the bottom panel shows or hides "Toevoegen (_Rev)".
     void PaneelGedrukt(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen);

@@ -3,7 +3,9 @@
 #include "AccessBestand.h"
 #include "Bestanden.h"
 #include "Melding.h"
+#include "Printen.h"
 #include "Tekst.h"
+#include "diaControleNBB.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -157,11 +159,14 @@ frmImportNBB::frmImportNBB(Staat& st, OpenDatabase openDb, QWidget* ouder)
     lblExportMap->setFont(vet2);
     lstNBBbest = new QListWidget(frame1);
     lstNBBbest->setObjectName(QStringLiteral("lstNBBbest"));
+    cmdControleNBBnrs = ImpKnop(frame1, "cmdControleNBBnrs", QStringLiteral("Overzicht NBBnrs van geselecteerde groepen"));
+    cmdControleNBBnrs->setEnabled(false);
     auto* lijst = new QVBoxLayout;
     lijst->addWidget(new QLabel(QStringLiteral("Ledenbestanden:"), frame1));
     lijst->addWidget(lblExportMap);
     lijst->addWidget(lstNBBbest, 1);
     lijst->addWidget(new QLabel(QStringLiteral("Selecteer 1 of meer groepen"), frame1));
+    lijst->addWidget(cmdControleNBBnrs);
 
     cmdHelpImport28 = ImpKnop(frame1, "cmdHelpImport28", QStringLiteral("Hoe exporteer je een ledenbestand uit NBBR-2.8?"), kImpGeel);
     cmdHelpImport31 = ImpKnop(frame1, "cmdHelpImport31", QStringLiteral("Hoe exporteer je een ledenbestand uit  NBBR-3.1?"), kImpGeel);
@@ -221,6 +226,7 @@ frmImportNBB::frmImportNBB(Staat& st, OpenDatabase openDb, QWidget* ouder)
     connect(Option4, &QRadioButton::clicked, this, [this] { KiesBron(Bron::XmlR4); });
     connect(cmdKiesExportMap, &QPushButton::clicked, this, &frmImportNBB::cmdKiesExportMap_Click);
     connect(cmdImporteer, &QPushButton::clicked, this, &frmImportNBB::cmdImporteer_Click);
+    connect(cmdControleNBBnrs, &QPushButton::clicked, this, &frmImportNBB::cmdControleNBBnrs_Click);
     connect(cmdAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
     connect(lstNBBbest, &QListWidget::itemChanged, this, [this] { LijstGewijzigd(); });
 
@@ -251,6 +257,7 @@ void frmImportNBB::KiesBron(Bron b) {
     Items.clear();
     cmdImporteer->setEnabled(false);
     cmdImporteer->setStyleSheet(QString());
+    cmdControleNBBnrs->setEnabled(false);
     if (b == Bron::Mdb) {
         cmdKiesExportMap->setEnabled(false);
         cmdKiesExportMap->setStyleSheet(QString());
@@ -311,6 +318,15 @@ void frmImportNBB::LijstGewijzigd() {
     for (int i = 0; i < lstNBBbest->count(); ++i) iets = iets || lstNBBbest->item(i)->checkState() == Qt::Checked;
     cmdImporteer->setEnabled(iets);
     cmdImporteer->setStyleSheet(iets ? kImpGroen : QString());
+    cmdControleNBBnrs->setEnabled(iets);
+}
+
+void frmImportNBB::cmdControleNBBnrs_Click() {
+    std::unique_ptr<tlm::SchermPrinterkeuze> scherm;
+    if (!printerkeuze) scherm = std::make_unique<tlm::SchermPrinterkeuze>(this);
+    diaControleNBB d(m_st, *this, printerkeuze ? *printerkeuze : *scherm, this);
+    d.setWindowIcon(windowIcon());
+    toonModaal(d);
 }
 
 bool frmImportNBB::ImportUitCSV(const QString& lijstTekst) {

@@ -16,6 +16,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace platform { class AccessBron; }
+namespace tlm { class Printerkeuze; }
 
 namespace rosterix {
 
@@ -30,6 +31,8 @@ public:
     void KiesBron(modImportNBB::Bron bron);
     void cmdKiesExportMap_Click();
     void cmdImporteer_Click();
+    // The check list of the ticked files, modal.
+    void cmdControleNBBnrs_Click();
     // Reads one list item into Items; false (after the message) when it cannot be read.
     bool ImportUitCSV(const QString& lijstTekst);
     // The help and hint texts of the window's yellow buttons.
@@ -50,6 +53,7 @@ public:
     QListWidget* lstNBBbest;
     QPushButton* cmdKiesExportMap;
     QPushButton* cmdImporteer;
+    QPushButton* cmdControleNBBnrs;
     QPushButton* cmdAnnuleren;
     QPushButton* cmdHelpImport28;
     QPushButton* cmdHelpImport31;
@@ -57,6 +61,11 @@ public:
     QPushButton* cmbHelpCSV;
     QPushButton* cmdHint;
     QLabel* lblNBBR3;
+
+    // Shows a modal dialog; tests put their own driver here.
+    std::function<int(QDialog&)> toonModaal = [](QDialog& d) { return d.exec(); };
+    // The printer dialog of the check list; the screen's when none is given.
+    tlm::Printerkeuze* printerkeuze = nullptr;
 
 private:
     void LijstGewijzigd();

@@ -1,5 +1,10 @@
 #include "frmMain.h"
 
+#include "Printen.h"
+#include "frmHelpVensters.h"
+#include "modPrScherm.h"
+#include <QPrinter>
+
 #include "BordTekening.h"
 #include "BordVlak.h"
 #include "Melding.h"
@@ -315,6 +320,15 @@ void frmMain::bouw() {
     m_einde = Knop(QStringLiteral("cmdEinde"), QStringLiteral("Einde"), this);
     rechts->addWidget(m_akkoord);
     rechts->addStretch(1);
+    auto* hulp = new QHBoxLayout;
+    auto* print = Knop(QStringLiteral("cmdPrintPR"), QStringLiteral("Print"), this, QStringLiteral("Print dit venster"));
+    auto* hints = Knop(QStringLiteral("cmdHelp1"), QStringLiteral("Hints"), this);
+    auto* toel = Knop(QStringLiteral("cmdToelichting"), QStringLiteral("Toelichting"), this);
+    for (QPushButton* k : {print, hints, toel}) hulp->addWidget(k);
+    rechts->addLayout(hulp);
+    connect(print, &QPushButton::clicked, this, [this] { cmdPrintPR_Click(); });
+    connect(hints, &QPushButton::clicked, this, [this] { cmdHelp1_Click(); });
+    connect(toel, &QPushButton::clicked, this, [this] { cmdToelichting_Click(); });
     rechts->addWidget(m_einde);
     connect(m_akkoord, &QPushButton::clicked, this, &frmMain::cmdIndelingAkkoord_Click);
     connect(m_einde, &QPushButton::clicked, this, &QWidget::close);
@@ -521,7 +535,58 @@ void frmMain::Ververs() {
 
 void frmMain::closeEvent(QCloseEvent* e) {
     modAlgemeen::SchrijfSeatiniIni(m_st);
+    for (QWidget* w : {m_hints.data(), m_toelichting.data()})
+        if (w) w->close();
     e->accept();
+}
+
+frmMain::~frmMain() = default;
+
+bool frmMain::cmdPrintPR_Click() {
+    if (m_st.BordTabel.N() <= 0) {
+        m_st.meldingen().waarschuwing(QStringLiteral("Er is niets te printen."));
+        return false;
+    }
+    if (!printerkeuze) {
+        m_schermKeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
+        printerkeuze = m_schermKeuze.get();
+    }
+    auto doc = modPrScherm::PrintDocument(m_st);
+    QPrinter printer(QPrinter::HighResolution);
+    tlm::Printopdracht opdracht;
+    opdracht.documentnaam = QStringLiteral("Seatora");
+    m_st.FoutVlag = 0;
+    const tlm::Printresultaat r = tlm::Print(*doc, printer, *printerkeuze, opdracht);
+    if (r.uitkomst == tlm::Printuitkomst::Geannuleerd) m_st.FoutVlag = 1;
+    if (r.uitkomst == tlm::Printuitkomst::Mislukt) m_st.meldingen().waarschuwing(r.fout);
+    m_st.PrintNaarPrinter = 1;
+    return r.uitkomst == tlm::Printuitkomst::Geprint;
+}
+
+QWidget* frmMain::cmdHelp1_Click() {
+    if (!m_hints) {
+        auto* w = new frmHelp1(this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        m_hints = w;
+    }
+    m_hints->show();
+    m_hints->raise();
+    return m_hints;
+}
+
+QWidget* frmMain::cmdToelichting_Click() {
+    if (!m_toelichting) {
+        if (!printerkeuze) {
+            m_schermKeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
+            printerkeuze = m_schermKeuze.get();
+        }
+        auto* w = new frmToelichting(*printerkeuze, this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        m_toelichting = w;
+    }
+    m_toelichting->show();
+    m_toelichting->raise();
+    return m_toelichting;
 }
 
 }  // namespace seatora

@@ -2,7 +2,9 @@
 // The seating main window: the session heading, the board with the available players,
 // the pair sources and the commands that finish the lines.
 
+#include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <array>
 #include <functional>
 #include <utility>
@@ -16,6 +18,8 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 
+namespace tlm { class Printerkeuze; }
+
 namespace seatora {
 
 struct Staat;
@@ -25,6 +29,7 @@ class frmMain : public QWidget {
     Q_OBJECT
 public:
     explicit frmMain(Staat& st, QWidget* ouder = nullptr);
+    ~frmMain() override;
 
     // The load: start-up, session heading and the default pair source fetched quietly.
     void Form_Load();
@@ -51,6 +56,13 @@ public:
     void LeesGroepen();
     void ZetGroepenBewerken(bool bewerken);
     BordVlak* bord() const { return m_bord; }
+    // "Print": the board on paper, after the printer dialog. False when nothing was printed.
+    bool cmdPrintPR_Click();
+    // "Hints" and "Toelichting": not modal, one window each.
+    QWidget* cmdHelp1_Click();
+    QWidget* cmdToelichting_Click();
+    // The printer dialog; tests put a TestPrinterkeuze here.
+    tlm::Printerkeuze* printerkeuze = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -79,6 +91,8 @@ private:
                 *m_clear = nullptr, *m_bewaren = nullptr,
                 *m_ranking = nullptr, *m_tiOpdelen = nullptr;
     QComboBox* m_maxLijnGr = nullptr;
+    QPointer<QWidget> m_hints, m_toelichting;
+    std::unique_ptr<tlm::Printerkeuze> m_schermKeuze;
 };
 
 }  // namespace seatora

@@ -5,6 +5,8 @@
 #include "modAlgemeen.h"
 #include "modBord.h"
 #include "modHoofdvenster.h"
+#include "Printen.h"
+#include "frmHelpVensters.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -183,6 +185,55 @@ TEST(frmMain, Schermafdruk) {
 }
 
 }  // namespace
+
+
+TEST(frmMain, PrintHintsEnToelichting) {
+    DemoStaat t;
+    frmMain w(t.st);
+    tlm::TestPrinterkeuze printer;
+    printer.pdfMap = t.pad("pdf");
+    QDir().mkpath(printer.pdfMap);
+    w.printerkeuze = &printer;
+    w.show();
+    w.Form_Load();
+    ASSERT_GT(t.st.BordTabel.N(), 10);
+    // Cancel prints nothing; then the board goes to the printer.
+    printer.annuleren = true;
+    EXPECT_FALSE(w.cmdPrintPR_Click());
+    EXPECT_EQ(1, t.st.FoutVlag);
+    EXPECT_TRUE(printer.bestanden.isEmpty());
+    printer.annuleren = false;
+    EXPECT_TRUE(w.cmdPrintPR_Click());
+    ASSERT_EQ(1, printer.bestanden.size());
+    EXPECT_GT(QFileInfo(printer.bestanden[0]).size(), 1000);
+    if (!qEnvironmentVariableIsEmpty("SEATORA_AFDRUK"))
+        QFile::copy(printer.bestanden[0], qEnvironmentVariable("SEATORA_AFDRUK") + "/bord.pdf");
+
+    // One hints window however often it is asked for; the notes print without a dialog.
+    QWidget* h = w.cmdHelp1_Click();
+    EXPECT_EQ(h, w.cmdHelp1_Click());
+    EXPECT_EQ("Hints", h->windowTitle());
+    EXPECT_TRUE(frmHelp1::Tekst().startsWith("\t\t\tHints voor indeling van de spelers:\r\nAlgemeen\r\n"));
+    EXPECT_EQ(22, frmHelp1::Tekst().count("\r\n"));
+    auto* toel = dynamic_cast<frmToelichting*>(w.cmdToelichting_Click());
+    ASSERT_NE(nullptr, toel);
+    EXPECT_EQ(36, frmToelichting::Tekst().count("\r\n") + 1);
+    const qsizetype vragen = printer.vragen.size();
+    EXPECT_TRUE(toel->cmdPrintToel_Click());
+    EXPECT_EQ(vragen, static_cast<qsizetype>(printer.vragen.size()));
+    EXPECT_EQ(2, printer.bestanden.size());
+    if (!qEnvironmentVariableIsEmpty("SEATORA_AFDRUK")) {
+        w.grab().save(qEnvironmentVariable("SEATORA_AFDRUK") + "/seatora.png");
+        toel->grab().save(qEnvironmentVariable("SEATORA_AFDRUK") + "/toelichting.png");
+    }
+    w.close();
+    EXPECT_TRUE(h->isHidden());
+
+    // An empty board has nothing to print.
+    t.st.BordTabel.maak(0);
+    EXPECT_FALSE(w.cmdPrintPR_Click());
+    EXPECT_EQ("Er is niets te printen.", t.meldingen.teksten().last());
+}
 
 }  // namespace frmmain_test
 

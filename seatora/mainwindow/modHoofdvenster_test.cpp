@@ -113,4 +113,31 @@ TEST(Hoofdvenster, LaatsteLijnVerwijderenVraagtBevestiging) {
 
 }  // namespace
 
+
+// The federation-competition source (option 3) is offered only where the lines may no longer
+// change (contracts processed: only the pairs are taken over), and not when the hand-over
+// switches that source off for a seating per session.
+TEST(Ophaalopties, OptieDrieAlleenZonderWijzigenEnNietUitgeschakeld) {
+    struct Geval {
+        int wijzigen, zod28Uit, individueel;
+        const char* rondeIndeling;
+        bool zichtbaar;
+    } gevallen[] = {
+        {1, 0, 0, "0", false}, {1, 0, 0, "1", false}, {0, 0, 0, "0", true},
+        {0, 1, 0, "0", false}, {0, 1, 0, "1", true},  {0, 1, 1, "0", true},
+    };
+    for (const Geval& g : gevallen) {
+        TestStaat t;
+        t.st.WijzigenToegestaan = g.wijzigen;
+        t.st.ZOD28Uit = g.zod28Uit;
+        t.st.IsIndividueel = g.individueel;
+        t.st.RondeIndeling = QString::fromLatin1(g.rondeIndeling);
+        const auto zicht = modHoofdvenster::ZichtbareOpties(t.st);
+        EXPECT_EQ(g.zichtbaar, zicht[3]) << g.wijzigen << g.zod28Uit << g.individueel << g.rondeIndeling;
+        EXPECT_TRUE(zicht[0]);
+        EXPECT_FALSE(zicht[1]);
+        EXPECT_FALSE(zicht[4]);
+    }
+}
+
 }  // namespace modhoofdvenster_test

@@ -43,7 +43,9 @@ bool TIopdelen(Staat& st, int maxLijnGrootte) {
         st.meldingen().waarschuwing(QStringLiteral("Het competitiebestand kan niet worden geopend."));
         return false;
     }
-    if (!HerSorteer(st, RangUitDatabase(*db, st.NBBCompRonde))) return false;
+    const RangVan rang = RangUitDatabase(*db, st.NBBCompRonde);
+    if (!HerSorteer(st, rang)) return false;
+    if (!NieuweParen(st, rang, LijnUitDatabase(*db, st.NBBCompRonde))) return false;
     VerdeelInLijnen(st, maxLijnGrootte);
     return true;
 }
@@ -115,6 +117,67 @@ bool HerSorteer(Staat& st, const RangVan& rang) {
     st.BordTabel = nieuw;
     modBord::ToonDim(st);
     modBord::FoutControle(st);
+    return true;
+}
+
+LijnVan LijnUitDatabase(const platform::AccessBron& db, const QString& ronde) {
+    const auto paren = db.leesTabel(QStringLiteral("paren"));
+    return [paren, ronde](long long id) {
+        if (!paren) return 0;
+        for (size_t r = 0; r < paren->rijen.size(); ++r) {
+            if (paren->waarde(r, QStringLiteral("compronde")).trimmed() != ronde.trimmed()) continue;
+            for (const char* veld : {"idspeler1", "idspeler2", "idspeler3"}) {
+                if (paren->waarde(r, QLatin1String(veld)).trimmed().toLongLong() != id) continue;
+                // The line as a number or as its letter.
+                const QString l = paren->waarde(r, QStringLiteral("lijn")).trimmed();
+                bool ok = false;
+                const int n = l.toInt(&ok);
+                if (ok) return n > 0 && n <= 26 ? n : 0;
+                const QChar c = l.isEmpty() ? QChar() : l[0].toUpper();
+                return c >= u'A' && c <= u'Z' ? c.unicode() - 64 : 0;
+            }
+        }
+        return 0;
+    };
+}
+
+bool NieuweParen(Staat& st, const RangVan& rang, const LijnVan& lijn) {
+    st.FoutVlag = 0;
+    const int aantal = static_cast<int>(st.lblN.size());
+    const auto spelers = [&](int r, long long& a, long long& b) {
+        const int n1 = modAlgemeen::LabelNummer(st.BordTabel(r, 3)), n2 = modAlgemeen::LabelNummer(st.BordTabel(r, 5));
+        if (n1 <= 0 || n2 <= 0 || n1 >= aantal || n2 >= aantal) return false;
+        a = modAlgemeen::HaalIdUitTekst(st.lblN[static_cast<size_t>(n1)].tekst);
+        b = modAlgemeen::HaalIdUitTekst(st.lblN[static_cast<size_t>(n2)].tekst);
+        return true;
+    };
+    for (int ronde = 1; ronde < st.BordTabel.N(); ++ronde) {
+        int regel = 0, lijnNr = 0;
+        for (int r = st.BordTabel.N(); r >= 1 && regel == 0; --r) {
+            if (st.BordTabel(r, 1).isEmpty()) continue;
+            long long a = 0, b = 0;
+            if (!spelers(r, a, b)) {
+                st.meldingen().waarschuwing(QStringLiteral("Op regel ") + QString::number(r) +
+                                            QStringLiteral(" ontbreken 1 of 2 spelers, er wordt afgebroken."));
+                st.FoutVlag = 1;
+                return false;
+            }
+            int ra = kTiGeenRang, rb = kTiGeenRang;
+            if (!rang(a, ra) || !rang(b, rb)) {
+                st.meldingen().waarschuwing(QStringLiteral("Er bestaat geen Topintegraal-Rang in deze competitie."));
+                st.FoutVlag = 1;
+                return false;
+            }
+            if (ra != kTiGeenRang || rb != kTiGeenRang) continue;
+            const int l = std::max(lijn(a), lijn(b));
+            if (l == 0) continue;
+            regel = r;
+            lijnNr = l;
+        }
+        if (regel == 0) break;
+        modBord::VerplaatsDeRegel(st, lijnNr, regel);
+    }
+    modBord::ToonDim(st);
     return true;
 }
 

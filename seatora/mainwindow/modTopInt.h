@@ -29,6 +29,15 @@ RangVan RangUitDatabase(const platform::AccessBron& db, const QString& ronde);
 // Re-sort: each row keyed by the better rank of its two players, best first, rows without
 // rank last, equal keys in their former order. False (FoutVlag 1) after a refusal.
 bool HerSorteer(Staat& st, const RangVan& rang);
+// The competition line (1 = A) of a player (member id) in the round; 0 when he plays in no
+// pair of that round.
+using LijnVan = std::function<int(long long id)>;
+LijnVan LijnUitDatabase(const platform::AccessBron& db, const QString& ronde);
+// New pairs: a row whose two players both have no rank moves to the middle of the
+// competition line of the two players' later line, from the bottom up, as many passes as
+// the board has rows less one. Rows whose players play in no line of the round stay where
+// they are. False (FoutVlag 1) after a refusal.
+bool NieuweParen(Staat& st, const RangVan& rang, const LijnVan& lijn);
 // Number of lines and the sizes for n pairs; odd neighbours are evened out.
 std::vector<int> LijnGroottes(int paren, int maxLijnGrootte);
 // Gives the rows their line letters and pair numbers, puts an empty row between the lines

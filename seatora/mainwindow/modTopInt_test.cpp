@@ -116,4 +116,37 @@ TEST(TopInt, VerdelenGeeftLijnenMetLegeRegelErtussen) {
 
 }  // namespace
 
+TEST(TopInt, NieuweParenNaarHetMiddenVanHunCompetitielijn) {
+    TiStaat t(22);
+    // Pairs 1..20 have ranks; pair 21 plays in line B and has none; pair 22 plays in no line.
+    const auto rang = [](long long id, int& r) {
+        r = id <= 100040 ? static_cast<int>(id - 100000) : 32000;
+        return true;
+    };
+    const auto lijn = [](long long id) { return id == 100041 || id == 100042 ? 2 : 0; };
+    ASSERT_TRUE(modTopInt::NieuweParen(t.st, rang, lijn));
+    const QStringList k3 = t.kolom(3);
+    // 22 pairs make two lines of 11: the middle of line B is row 11 + 5.
+    EXPECT_EQ("lbl41", k3[15]);
+    EXPECT_EQ("lbl43", k3[21]);
+    EXPECT_EQ("lbl31", k3[16]);
+    EXPECT_EQ(t.kolom(7)[15], "16");
+    // A row without two players stops the step.
+    t.st.BordTabel(22, 5).clear();
+    EXPECT_FALSE(modTopInt::NieuweParen(t.st, rang, lijn));
+    EXPECT_EQ("Op regel 22 ontbreken 1 of 2 spelers, er wordt afgebroken.", t.meldingen.teksten().back());
+
+    platform::GeheugenAccess db;
+    platform::AccessTabel paren;
+    paren.naam = "paren";
+    paren.kolommen = {"competitiepaarid", "compronde", "idspeler1", "idspeler2", "idspeler3", "lijn"};
+    paren.rijen = {{"11", "2", "100001", "100002", "", "B"}, {"12", "2", "100003", "100004", "", "3"},
+                   {"13", "1", "100005", "100006", "", "A"}};
+    db.tabelLijst = {paren};
+    const auto lijnVan = modTopInt::LijnUitDatabase(db, "2");
+    EXPECT_EQ(2, lijnVan(100002));
+    EXPECT_EQ(3, lijnVan(100003));
+    EXPECT_EQ(0, lijnVan(100005));
+}
+
 }  // namespace modtopint_test

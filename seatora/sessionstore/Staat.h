@@ -3,6 +3,7 @@
 // the session's line table, the board and the name labels. `main` owns one; tests build
 // their own.
 
+#include "Tabel2.h"
 #include "AccessBestand.h"
 
 #include <QColor>
@@ -24,22 +25,16 @@ class Processen;
 namespace seatora {
 
 // A table of texts indexed [1..rijen][1..kolommen]; row and column 0 exist but stay unused.
-class TekstTabel {
+// The suite's table (common/Tabel2.h), never smaller than its row and column 0.
+class TekstTabel : public tlm::TekstTabel {
 public:
-    void maak(int rijen, int kolommen) {
-        m_r = rijen < 0 ? 0 : rijen;
-        m_k = kolommen < 0 ? 0 : kolommen;
-        m_cellen.assign(static_cast<size_t>(m_r + 1) * (m_k + 1), QString());
+    TekstTabel() { maak(0, 0); }
+    TekstTabel(tlm::TekstTabel t) : tlm::TekstTabel(std::move(t)) {
+        if (bovenRij() < 0 || bovenKolom() < 0) maak(0, 0);
     }
-    int rijen() const { return m_r; }
-    int kolommen() const { return m_k; }
-    bool geldig(int r, int k) const { return r >= 0 && k >= 0 && r <= m_r && k <= m_k; }
-    QString& operator()(int r, int k) { return m_cellen[static_cast<size_t>(r) * (m_k + 1) + k]; }
-    const QString& operator()(int r, int k) const { return m_cellen[static_cast<size_t>(r) * (m_k + 1) + k]; }
-    QString waarde(int r, int k) const { return geldig(r, k) ? (*this)(r, k) : QString(); }
-private:
-    int m_r = 0, m_k = 0;
-    std::vector<QString> m_cellen{QString()};
+    void maak(int rijen, int kolommen) { tlm::TekstTabel::maak(std::max(rijen, 0), std::max(kolommen, 0)); }
+    int rijen() const { return bovenRij(); }
+    int kolommen() const { return bovenKolom(); }
 };
 
 // The board: rows 1..N (row 0 unused), columns 1..7 (column 0 unused).

@@ -2,8 +2,10 @@
 
 #include "Melding.h"
 #include "Staat.h"
+#include "Bestanden.h"
 #include "Tekst.h"
 
+#include <QDir>
 #include <array>
 #include <optional>
 
@@ -109,6 +111,56 @@ void LeesAfmeldlijst(Staat& st, const QString& pad, const QString& secties) {
         default: break;
         }
     }
+}
+
+QString AfmeldlijstPad(const Staat& st, const QString& naam) {
+    const QString ext = st.AfmeldlijstExtensie.isEmpty() ? QStringLiteral("TLMafm") : st.AfmeldlijstExtensie;
+    const QString bestand = naam.endsWith(ext) ? naam : naam + u'.' + ext;
+    if (!tlm::IsEnkeleNaam(bestand) || st.AfmeldlijstenMap.isEmpty()) return QString();
+    return tlm::PadIn(st.AfmeldlijstenMap, bestand);
+}
+
+bool SchrijfAfmeldlijst(Staat& st, const QString& naam) {
+    const QString pad = AfmeldlijstPad(st, naam);
+    const auto regel = [](std::initializer_list<QString> waarden) {
+        QString r;
+        for (const QString& w : waarden) r += w + u',';
+        return r;
+    };
+    const auto getal = [](qsizetype n) { return QString::number(n); };
+    QStringList uit;
+    uit << regel({QLatin1String(kAfmMarkers[0])});
+    const int R = st.BordTabel.N();
+    uit << regel({QLatin1String(kAfmMarkers[1]), getal(R), QStringLiteral("7"), QDir::toNativeSeparators(pad)});
+    for (int r = 1; r <= R; ++r) {
+        QString t;
+        for (int c = 1; c <= 7; ++c)
+            t += ((c == 2 || c == 6) && st.AfmeldadresModus == 0 ? QString() : st.BordTabel(r, c)) + u',';
+        uit << t;
+    }
+    uit << regel({QLatin1String(kAfmMarkers[2])});
+    for (int i = 0; i < st.lstB.size(); ++i) uit << regel({getal(i), st.lstB[i]});
+    uit << regel({QLatin1String(kAfmMarkers[3]), QStringLiteral("1"), getal(st.lstHulp.size() - 1)});
+    for (int k = 1; k <= st.lstHulp.size(); ++k) uit << regel({getal(k), st.lstHulp[k - 1]});
+    const int L = static_cast<int>(st.RondeSpelersPerLijn.size()) - 1;
+    uit << regel({QLatin1String(kAfmMarkers[4]), QStringLiteral("1"), getal(std::max(L, 0))});
+    for (int j = 1; j <= L; ++j) uit << regel({getal(j), st.RondeSpelersPerLijn[j]});
+    // The member-group table behind lstB: the ticked entries with their member counts.
+    const int G = static_cast<int>(st.lstB.size()) - 1;
+    uit << regel({QLatin1String(kAfmMarkers[5]), getal(std::max(G, 0)), QStringLiteral("3")});
+    for (int j = 0; j <= G; ++j) {
+        const bool gekozen = j < static_cast<int>(st.lstBGekozen.size()) && st.lstBGekozen[static_cast<size_t>(j)];
+        const int aantal = j < static_cast<int>(st.LedenGroepenAantal.size()) ? st.LedenGroepenAantal[static_cast<size_t>(j)] : 0;
+        uit << regel({getal(j), gekozen ? st.lstB[j] : QString(), getal(aantal), QString()});
+    }
+    uit << regel({QLatin1String(kAfmMarkers[6])});
+    uit << regel({st.KleurVolgordeLijnen, st.KleurVolgordeGroepen});
+    uit << regel({QLatin1String(kAfmMarkers[7])});
+    if (pad.isEmpty() || !tlm::SchrijfRegelsAtomair(pad, uit)) {
+        st.meldingen().waarschuwing(QStringLiteral("Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n"));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace seatora::modAfmeldlijst

@@ -17,5 +17,16 @@ namespace modAfmeldlijst {
 // then empty.
 void LeesAfmeldlijst(Staat& st, const QString& pad, const QString& secties);
 
+// The file an absence list of this name is written to: <name>.TLMafm in AfmeldlijstenMap
+// (no second extension when the name ends in "TLMafm"). Empty when the name is no plain
+// file name.
+QString AfmeldlijstPad(const Staat& st, const QString& naam);
+// Writes the board, the member groups, the label texts, the per-line players of the round
+// and the colour orders as an absence list, atomically (an existing list of that name is
+// replaced whole or not at all). In the normal mode the auxiliary columns go out empty.
+// On failure: "Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!" and
+// false.
+bool SchrijfAfmeldlijst(Staat& st, const QString& naam);
+
 }  // namespace modAfmeldlijst
 }  // namespace seatora

@@ -119,4 +119,48 @@ TEST(Afmeldlijst, BronZesHaaltDeLijstOpHetBord) {
 
 }  // namespace
 
+
+TEST(Afmeldlijst, SchrijvenEnTerugLezen) {
+    AfmLijstStaat t;
+    t.st.AfmeldlijstenMap = t.pad("Afmeldlijsten");
+    QDir().mkpath(t.st.AfmeldlijstenMap);
+    VulBord(t.st, {"A1|:Invaller|lbl3|lbl2|x", "A2||-Bos|lbl1|", ""});
+    t.st.lstB = {"Gr01-", "Gr02-"};
+    t.st.lstBGekozen = {true, false};
+    t.st.LedenGroepenAantal = {3, 7};
+    t.st.lstHulp = {"00 #1#Gr01-#a$Berg#n#Jan Berg #1#Gr01- #2#100001"};
+    t.st.RondeSpelersPerLijn = {QString(), "-100001-100002-"};
+    t.st.KleurVolgordeLijnen = "213456";
+    EXPECT_EQ(t.pad("Afmeldlijsten/Kerst 2013.TLMafm"), modAfmeldlijst::AfmeldlijstPad(t.st, "Kerst 2013"));
+    EXPECT_EQ(t.pad("Afmeldlijsten/Les.TLMafm"), modAfmeldlijst::AfmeldlijstPad(t.st, "Les.TLMafm"));
+    EXPECT_EQ(t.pad("Afmeldlijsten/Les.tlmafm.TLMafm"), modAfmeldlijst::AfmeldlijstPad(t.st, "Les.tlmafm"));
+    EXPECT_EQ("", modAfmeldlijst::AfmeldlijstPad(t.st, "../Les"));
+    ASSERT_TRUE(modAfmeldlijst::SchrijfAfmeldlijst(t.st, "Kerst 2013"));
+    const QStringList regels = QString::fromLatin1(t.lees("Afmeldlijsten/Kerst 2013.TLMafm")).split("\r\n");
+    EXPECT_EQ("---Basis---,", regels[0]);
+    EXPECT_TRUE(regels[1].startsWith("---RE---,3,7,"));
+    EXPECT_EQ("A1,,lbl3,+,lbl2,,1,", regels[2]);  // the auxiliary columns go out empty
+    EXPECT_EQ(",,,,,,3,", regels[4]);
+    EXPECT_TRUE(regels.contains("---lstHulp---,1,0,"));
+    EXPECT_TRUE(regels.contains("0,Gr01-,3,,"));
+    EXPECT_TRUE(regels.contains("1,,7,,"));
+    EXPECT_TRUE(regels.contains("213456,123456789,"));
+    EXPECT_EQ("---Einde---,", regels[regels.size() - 2]);
+
+    // Read back: the board and the colour orders.
+    t.st.KleurVolgordeLijnen = "123456";
+    modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("Afmeldlijsten/Kerst 2013.TLMafm"), "1,2,3,4,5,6,7,");
+    EXPECT_EQ(0, t.st.FoutVlag);
+    ASSERT_EQ(3, t.st.BordTabel.N());
+    EXPECT_EQ("-Bos", t.st.BordTabel(2, 3));
+    EXPECT_EQ("", t.st.BordTabel(1, 2));
+    EXPECT_EQ("213456", t.st.KleurVolgordeLijnen);
+    EXPECT_EQ("-100001-100002-", t.st.RondeSpelersPerLijn.value(1));
+
+    // No folder: the message, no file.
+    t.st.AfmeldlijstenMap = t.pad("bestaat/niet");
+    EXPECT_FALSE(modAfmeldlijst::SchrijfAfmeldlijst(t.st, "Les"));
+    EXPECT_EQ("Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n", t.meldingen.teksten().last());
+}
+
 }  // namespace modafmeldlijst_test

@@ -5,6 +5,7 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "ZitdataBestand.h"
 #include "modAlgemeen.h"
 #include "modBord.h"
 
@@ -35,27 +36,12 @@ int LeesInfo(Staat& st) {
     if (pad.isEmpty() || !tlm::BestaatBestand(pad)) return 2;
     const auto inhoud = tlm::LeesTekstBestand(pad);
     if (!inhoud) return 1;
-    tlm::ItemLezer lezer(*inhoud);
-    const auto kop = lezer.volgende(7);
-    if (!kop) return 1;
-    st.ZittingNaam = (*kop)[1];
-    st.ZittingDatum = (*kop)[2];
-    const auto maten = lezer.volgende(2);
-    if (!maten) return 1;
-    bool ok1 = false, ok2 = false;
-    const int L = (*maten)[0].trimmed().toInt(&ok1), C = (*maten)[1].trimmed().toInt(&ok2);
-    if (!ok1 || !ok2 || L < 0 || C < 0 || L > 26) return 1;
-    st.LijnTabel.maak(L, C);
-    for (int r = 1; r <= L; ++r)
-        for (int c = 1; c <= C; ++c) {
-            const auto item = lezer.volgende();
-            if (!item) return 1;
-            st.LijnTabel(r, c) = *item;
-        }
-    return 0;
+    tlm::LijnTabelGelezen g = tlm::LeesLijnTabel(*inhoud);
+    if (g.naam) st.ZittingNaam = *g.naam;
+    if (g.datum) st.ZittingDatum = *g.datum;
+    if (g.tabelGemaakt) st.LijnTabel = std::move(g.tabel);
+    return g.ok ? 0 : 1;
 }
-
-QString Aanhalen(const QString& s) { return u'"' + s + u'"'; }
 
 }  // namespace
 
@@ -110,13 +96,7 @@ void LeesZittingInfo(Staat& st) {
 
 bool SchrijfZitdata(Staat& st) {
     st.FoutVlag = 0;
-    QStringList regels;
-    for (int i = 0; i < 2; ++i) regels << Aanhalen(st.ZittingNaam);
-    regels << Aanhalen(st.ZittingDatum);
-    for (int i = 0; i < 4; ++i) regels << QStringLiteral("\"\"");
-    regels << QString::number(st.LijnTabel.rijen()) + u',' + QString::number(st.LijnTabel.kolommen());
-    for (int r = 1; r <= st.LijnTabel.rijen(); ++r)
-        for (int c = 1; c <= st.LijnTabel.kolommen(); ++c) regels << Aanhalen(st.LijnTabel(r, c));
+    const QStringList regels = tlm::ZitdataRegels(st.ZittingNaam, st.ZittingDatum, st.LijnTabel);
     const QString pad = ZitdataPad(st);
     QString fout;
     if (pad.isEmpty() || !tlm::SchrijfRegelsAtomair(pad, regels, &fout)) {

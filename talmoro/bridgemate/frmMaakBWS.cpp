@@ -1,4 +1,5 @@
 #include "frmMaakBWS.h"
+#include "MonitorVensters.h"
 
 #include "BWSdatabase.h"
 #include "Bestanden.h"
@@ -320,13 +321,7 @@ void frmMaakBWS::cmdTItoewijzing_Click() {
     QApplication::restoreOverrideCursor();
 }
 
-void frmMaakBWS::cmdMonitor_Click() {
-    if (!opener) {
-        m_eigenOpener = std::make_unique<Vensteropener>(st.meldingen());
-        opener = m_eigenOpener.get();
-    }
-    opener->open(QStringLiteral("frmMonitor"), Wijze::NietModaal);
-}
+void frmMaakBWS::cmdMonitor_Click() { ToonMonitorUitgebreid(st, this, nullptr); }
 
 void frmMaakBWS::cmdBMhelp_Click() {
     if (!opener) {

@@ -1,4 +1,5 @@
 #include "frmContrIngWijz.h"
+#include "MonitorVensters.h"
 #include "frmSpelVervalt.h"
 
 #include "CtrWTekening.h"
@@ -296,6 +297,7 @@ void frmContrIngWijz::MaakKnoppenpaneel() {
          QStringLiteral("Lezen van de contracten uit een BWS-bestand."), 975);
     knop(cmdEinde, "cmdEinde", QStringLiteral("Einde"), QString(), 975);
     connect(cmdEinde, &QPushButton::clicked, this, &frmContrIngWijz::cmdEinde_Click);
+    connect(cmdMonitor, &QPushButton::clicked, this, [this] { ToonMonitorUitgebreid(m_st, this, this); });
     // Work of other windows that is not yet part of this program.
     connect(cmdGenereerCTR, &QPushButton::clicked, this, &frmContrIngWijz::cmdGenereerCTR_Click);
     MaakImportKoppelingen();
@@ -512,6 +514,7 @@ void frmContrIngWijz::closeEvent(QCloseEvent* e) {
     if (!m_gesloten) {
         m_gesloten = true;
         CtrW_naarBestand();
+        SluitMonitorVenster(QStringLiteral("frmMonitor"));
     }
     e->accept();
 }

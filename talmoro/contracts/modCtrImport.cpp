@@ -136,7 +136,9 @@ bool ZetReceivedDataRij(const platform::AccessTabel& rd, size_t rij, BCrij& uit)
     }
     if (opm.contains(u'-')) {
         uit[9] = QStringLiteral("ARBS");
-        uit[10] = opm.left(2) + u'-' + opm.mid(4, 2);
+        // Both numbers whole, however many digits ("100%-0%" gives 100-0).
+        const qsizetype streep = opm.indexOf(u'-');
+        uit[10] = opm.left(streep).remove(u'%').trimmed() + u'-' + opm.mid(streep + 1).remove(u'%').trimmed();
     }
     return true;
 }

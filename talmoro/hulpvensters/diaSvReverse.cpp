@@ -2,6 +2,7 @@
 
 #include "Downloader.h"
 #include "Hulpvenster.h"
+#include "Melding.h"
 #include "Staat.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace talmoro {
@@ -93,7 +94,11 @@ frmStepHelp::frmStepHelp(tlm::Printerkeuze& printer, QWidget* ouder) : QDialog(o
                                       "(Niet hoofdlettergevoelig)"}));
     for (int i : {2, 4}) Label[i]->setStyleSheet(QStringLiteral("font-weight: bold;"));
     cmdZieVB1 = StepKnop(Frame1, "cmdZieVB1", QStringLiteral("Bekijk voorbeeld"), 7920, 3000, 1455, 255);
-    cmdZieVB1->setEnabled(false);  // the example pictures are not in this version
+    toonModaal = [](QDialog& d) { d.exec(); };
+    connect(cmdZieVB1, &QPushButton::clicked, this, [this] {
+        diaStepAfb afb(this);
+        toonModaal(afb);
+    });
     cmdSchermafdruk = StepKnop(this, "cmdSchermafdruk", QStringLiteral("Maak vensterafdruk"), 4200, 6720, 1695, 375);
     cmdTerug = StepKnop(this, "cmdTerug", QStringLiteral("Terug"), 8640, 6720, 975, 375);
     cmdTerug->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 128);"));
@@ -110,6 +115,120 @@ frmStepHelp::frmStepHelp(tlm::Printerkeuze& printer, QWidget* ouder) : QDialog(o
 
     connect(cmdTerug, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSchermafdruk, &QPushButton::clicked, this, [this] { hulpvenster::PrintBeeld(*this, m_printer, false); });
+}
+
+// ---------------------------------------------------------------------------------------
+// The example pictures
+
+namespace {
+
+// Invented pairs with their percentages, as a result lists them.
+const char* const kStepParen[][2] = {
+    {"Aaltje - Bram", "63,54%"},  {"Cees - Dirkje", "58,33%"}, {"Evert - Fenna", "55,21%"},
+    {"Gijs - Hanna", "52,08%"},   {"Ids - Jikke", "50,00%"},   {"Klaas - Lies", "48,96%"},
+    {"Meint - Nel", "46,88%"},    {"Otto - Pien", "44,79%"},   {"Rinse - Sjoukje", "41,67%"},
+    {"Tjeerd - Uilke", "38,54%"}};
+
+// A highlighted block as a selection shows it: white text on dark blue.
+void StepSelectie(QPainter& p, const QRect& r) {
+    p.fillRect(r, QColor(0, 84, 166));
+    p.setPen(Qt::white);
+}
+
+// The ranked pairs in two columns from `y`, highlighted down to the last pair.
+int StepParen(QPainter& p, int x, int y, int breedte) {
+    const int helft = 5, regel = 18;
+    StepSelectie(p, QRect(x - 4, y - 2, breedte + 8, helft * regel + 6));
+    for (int i = 0; i < 10; ++i) {
+        const int kolom = i / helft, rij = i % helft;
+        const int kx = x + kolom * breedte / 2;
+        const int ky = y + rij * regel + 13;
+        p.drawText(kx, ky, QStringLiteral("%1.").arg(i + 1));
+        p.drawText(kx + 24, ky, QString::fromLatin1(kStepParen[i][0]));
+        p.drawText(kx + breedte / 2 - 60, ky, QString::fromLatin1(kStepParen[i][1]));
+    }
+    return y + helft * regel + 6;
+}
+
+}  // namespace
+
+QImage diaStepAfb::VoorbeeldScherm() {
+    QImage beeld(586, 433, QImage::Format_RGB32);
+    beeld.fill(QColor(236, 240, 245));
+    QPainter p(&beeld);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(12);
+    p.setFont(f);
+    p.fillRect(0, 0, 586, 34, QColor(40, 90, 60));
+    p.setPen(Qt::white);
+    p.drawText(12, 22, QStringLiteral("Online bridge - Uitslag"));
+    // The session's data, the heading and the ranked pairs: all selected.
+    StepSelectie(p, QRect(16, 50, 554, 360));
+    const char* const gegevens[] = {"Gespeeld: 7-5-2026 20:00", "Aantal spellen: 24", "Spelvorm: Parenwedstrijd",
+                                    "Telling: Matchpoints", "Niveau: Club"};
+    for (int i = 0; i < 5; ++i) p.drawText(28, 72 + i * 18, QString::fromLatin1(gegevens[i]));
+    QFont vet = f;
+    vet.setBold(true);
+    p.setFont(vet);
+    p.drawText(28, 184, QStringLiteral("Uitslag Clubavond"));
+    p.setFont(f);
+    StepParen(p, 28, 196, 530);
+    p.fillRect(16, 410, 554, 23, QColor(236, 240, 245));
+    p.setPen(QColor(90, 90, 90));
+    p.drawText(28, 426, QStringLiteral("Klik op een paar voor de spellen"));
+    return beeld;
+}
+
+QImage diaStepAfb::VoorbeeldMail() {
+    QImage beeld(590, 552, QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+    QPainter p(&beeld);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(12);
+    p.setFont(f);
+    p.fillRect(0, 0, 590, 30, QColor(225, 228, 235));
+    p.setPen(Qt::black);
+    p.drawText(12, 20, QStringLiteral("Onderwerp: Uitslag van uw zitting"));
+    // The opening text with the date, then the ranked pairs down to the last pair.
+    StepSelectie(p, QRect(16, 46, 558, 250));
+    const char* const tekst[] = {"Beste bridger,", "", "Hierbij de uitslag van de zitting van 7-5-2026.",
+                                 "U bent 3e geworden met 55,21%.", ""};
+    for (int i = 0; i < 5; ++i) p.drawText(28, 68 + i * 18, QString::fromLatin1(tekst[i]));
+    StepParen(p, 28, 160, 530);
+    p.setPen(QColor(90, 90, 90));
+    p.drawText(28, 330, QStringLiteral("Met vriendelijke groet,"));
+    p.drawText(28, 348, QStringLiteral("Het wedstrijdteam"));
+    return beeld;
+}
+
+diaStepAfb::diaStepAfb(QWidget* ouder) : QDialog(ouder) {
+    setObjectName(QStringLiteral("diaStepAfb"));
+    setWindowTitle(QStringLiteral("Afbeeldingen"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    if (ouder) setWindowIcon(ouder->windowIcon());
+    setFixedSize(Tw(6960 - 120), Tw(6210 - 420));
+    QFont klein(QStringLiteral("Arial"));  // the small window font of the help window
+    klein.setPixelSize(11);
+    setFont(klein);
+    Label5 = StepLabel(this, 5, 2280, 480, 2655, 255, QStringLiteral("Wat moet je selecteren?"));
+    Label5->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    Label2 = StepLabel(this, 2, 240, 1080, 3135, 255, QStringLiteral("Geselecteerd op het Stepbridge-scherm."));
+    Label3 = StepLabel(this, 3, 3720, 1080, 2775, 255, QStringLiteral("Geselecteerd op  het email-scherm."));
+    const auto plaatje = [this](const char* naam, int x, const QImage& beeld) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(naam));
+        l->setFrameShape(QFrame::Box);
+        l->setScaledContents(true);
+        l->setGeometry(Tw(x), Tw(1320), Tw(2895), Tw(3015));
+        l->setPixmap(QPixmap::fromImage(beeld));
+        return l;
+    };
+    Image2 = plaatje("Image2", 240, VoorbeeldScherm());
+    Image3 = plaatje("Image3", 3720, VoorbeeldMail());
+    Label4 = StepLabel(this, 4, 1800, 5040, 3135, 255, QStringLiteral("Selecteer dus tot en met de laatste speler."));
+    OKButton = StepKnop(this, "OKButton", QStringLiteral("Terug"), 5760, 5280, 975, 375);
+    OKButton->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 128);"));
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 }  // namespace talmoro

@@ -59,4 +59,32 @@ TEST(frmStepHelp, VensterafdrukEnTerug) {
     EXPECT_FALSE(v.isVisible());
 }
 
+TEST(frmStepHelp, VoorbeeldenTonenWatTeSelecteren) {
+    tlm::TestPrinterkeuze printer;
+    frmStepHelp w(printer);
+    w.show();
+    bool getoond = false;
+    w.toonModaal = [&](QDialog& d) {
+        auto& afb = dynamic_cast<diaStepAfb&>(d);
+        getoond = true;
+        EXPECT_EQ(QStringLiteral("Afbeeldingen"), afb.windowTitle());
+        EXPECT_EQ(QStringLiteral("Geselecteerd op  het email-scherm."), afb.Label3->text());
+        ASSERT_FALSE(afb.Image2->pixmap().isNull());
+        EXPECT_EQ(QSize(586, 433), afb.Image2->pixmap().size());
+        EXPECT_EQ(QSize(590, 552), afb.Image3->pixmap().size());
+        EXPECT_TRUE(afb.Image2->hasScaledContents());
+        // Both pictures fit inside the window with the button below them.
+        EXPECT_LE(afb.Image3->geometry().right(), afb.width());
+        EXPECT_LE(afb.OKButton->geometry().bottom(), afb.height());
+        if (!qEnvironmentVariableIsEmpty("TLM_SCHERMAFDRUK"))
+            afb.grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK") + "/diaStepAfb.png");
+        afb.OKButton->click();
+        EXPECT_EQ(QDialog::Accepted, afb.result());
+    };
+    ASSERT_TRUE(w.cmdZieVB1->isEnabled());
+    w.cmdZieVB1->click();
+    EXPECT_TRUE(getoond);
+    EXPECT_TRUE(w.isVisible());
+}
+
 }  // namespace frmstephelp_test

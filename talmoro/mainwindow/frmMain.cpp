@@ -23,6 +23,7 @@
 #include "frmSbelangrijk.h"
 #include "diaScripts.h"
 #include "diaSvReverse.h"
+#include "frmMaakAllePDFs.h"
 #include "Downloader.h"
 #include "mod1BerekenMPs.h"
 #include "modAlgemeen.h"
@@ -32,6 +33,7 @@
 #include "modHoofdvenster.h"
 #include "modPdfUitvoer.h"
 #include "CorrectieVensters.h"
+#include "MonitorVensters.h"
 #include "GidsbriefVensters.h"
 #include "FrequentieVensters.h"
 #include "diaBackuppen.h"
@@ -120,6 +122,7 @@ public:
     EigenOpener(frmMain& f, Staat& st) : Vensteropener(st.meldingen()), m_f(f), m_st(st) {}
     bool open(const QString& naam, Wijze wijze) override {
         if (OpenCorrectieVenster(m_st, naam, &m_f)) return true;
+        if (OpenMonitorVenster(m_f, m_st, naam)) return true;
         if (OpenGidsbriefVenster(m_f, m_st, naam)) return true;
         if (OpenFrequentieVenster(m_f, m_st, naam)) return true;
         if (naam == u"frmContrIngWijz") {
@@ -184,6 +187,27 @@ public:
             m_f.toonModaal(venster);
             return true;
         }
+        if (naam == u"frmMaakAllePDFs") {
+            // Not modal: one window, owned by the main window.
+            if (!m_allePdfs) {
+                frmMaakAllePDFs::Hoofdvenster h;
+                h.spelverdeling = [this] { m_f.cmdSpelverdeling_Click(); };
+                h.akkoord = [this] { m_f.cmdOK_Click(); };
+                h.uitslagen = [this] { m_f.cmdUitslagen_Click(); };
+                h.compOverzicht = [this] { m_f.cmdCompOverz->click(); };
+                h.terug = [this] { m_f.cmdOKUitsl_Click(); };
+                h.sluit = [this](const QString& venster) { m_f.opener().sluit(venster); };
+                h.bronnen = [](QChar soort) -> std::unique_ptr<modPdfUitvoer::PdfBronnen> {
+                    if (soort == u'Z') return std::make_unique<modPdfUitvoer::UitslagBronnen>();
+                    return nullptr;
+                };
+                m_allePdfs = new frmMaakAllePDFs(m_st, m_f.printerkeuze(), std::move(h), &m_f);
+                m_allePdfs->setAttribute(Qt::WA_DeleteOnClose);
+            }
+            m_allePdfs->show();
+            m_allePdfs->raise();
+            return true;
+        }
         if (naam == u"diaSvReverse") {
             platform::CurlDownloader curl;
             diaSvReverse venster(m_st, curl, m_f.printerkeuze(), &m_f);
@@ -228,6 +252,8 @@ public:
         return Vensteropener::open(naam, wijze);
     }
 
+    void sluit(const QString& naam) override { SluitMonitorVenster(naam); }
+
 private:
     // A dialog that needs only the state, shown modally on the main window.
     template <class Venster>
@@ -240,6 +266,7 @@ private:
     frmMain& m_f;
     Staat& m_st;
     QPointer<frmHelp> m_help[3];
+    QPointer<frmMaakAllePDFs> m_allePdfs;
 };
 
 // The result windows of the session result action.

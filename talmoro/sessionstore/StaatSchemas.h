@@ -98,6 +98,7 @@ struct StaatSchemas {
     QString RekenprogrammaInstallMap;
     int NBBRegisterGevonden = 0;
     int GekozenRekenprogramma = 0;     // 1 federation program, 2 Bridge-It
+    TekstTabel NBBledenTabel;          // NBBlidSpecs.txt as read back, [row][1..6]
     int Win2PDFAanwezig = 0;           // the PDF driver was found at start
     // The open schema database (read only), and how one is opened: a test gives fake tables.
     std::shared_ptr<platform::AccessBron> SchemaDatabase;

@@ -96,10 +96,13 @@ QString SchemaBestandVoorLijn(const Staat& st, int lijn) {
 }
 
 bool LeesSchemaRondes(Staat& st, int lijn, int schemaNr) {
+    return LeesSchemaRondesUit(st, lijn, schemaNr, SchemaBestandVoorLijn(st, lijn));
+}
+
+bool LeesSchemaRondesUit(Staat& st, int lijn, int schemaNr, const QString& pad) {
     st.LeesStatus = 0;
     st.SchemaRondes = QStringList{QString()};
 
-    const QString pad = SchemaBestandVoorLijn(st, lijn);
     const auto inhoud = pad.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(pad);
     if (!inhoud) return RondenFout(st);
 

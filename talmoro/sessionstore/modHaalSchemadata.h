@@ -33,6 +33,8 @@ QString SchemaBestandVoorLijn(const talmoro::Staat& st, int lijn);
 // LeesStatus 1 and a warning; the rounds read before it stay. The end of the file ends the
 // round lines of the last schema. True when LeesStatus is 0.
 bool LeesSchemaRondes(talmoro::Staat& st, int lijn, int schemaNr);
+// The same from the schema file at `pad` (an empty path reads as a missing file).
+bool LeesSchemaRondesUit(talmoro::Staat& st, int lijn, int schemaNr, const QString& pad);
 
 // For every line of LijnTabel: finds the lowest-numbered schema in SchemaIndex for the
 // line's pairs (column 3) and rounds (column 14), and sets columns 12 (schema number),

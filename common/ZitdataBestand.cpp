@@ -1,0 +1,118 @@
+#include "ZitdataBestand.h"
+
+#include "Tekst.h"
+
+#include <algorithm>
+
+namespace tlm {
+
+namespace {
+
+// A header bound: a whole number (blanks around it allowed) within 0..boven.
+std::optional<int> ZdbLeesGrens(const QString& item, int boven) {
+    const QString t = item.trimmed();
+    if (t.isEmpty() || t.size() > 5) return std::nullopt;
+    for (QChar c : t)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    const int v = t.toInt();
+    if (v > boven) return std::nullopt;
+    return v;
+}
+
+// The counts of a line the suite can hold, by column: pairs, boards per pair, board
+// groups, boards per round, schema number, tables, rounds and the pair that sits out.
+// Pair, table, round and group numbers have two digits in the pairs and schema files.
+struct ZdbGrens {
+    int kolom;
+    int boven;
+};
+constexpr ZdbGrens kZdbGrenzen[] = {{3, 99}, {4, 99}, {5, 99}, {6, 99}, {12, 32767}, {13, 99}, {14, 99}, {15, 99}};
+// Boards in play of a line (board groups times boards per round).
+constexpr int kZdbMaxSpellen = 99;
+
+// A count cell: empty, or a number (a decimal comma or point allowed) within 0..boven.
+// Anything else (text, "1e9", a negative or giant number) makes the table unreadable, so
+// that no table is ever made from an unchecked count.
+std::optional<double> ZdbAantal(const QString& cel, int boven) {
+    QString t = cel.trimmed();
+    if (t.isEmpty()) return 0.0;
+    for (QChar c : t)
+        if (!(c.isDigit() || c == u'.' || c == u',')) return std::nullopt;
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !(v >= 0 && v <= boven)) return std::nullopt;
+    return v;
+}
+
+bool ZdbAantallenPassen(const TekstTabel& tabel) {
+    for (int i = 1; i <= tabel.bovenRij(); ++i) {
+        for (const ZdbGrens& g : kZdbGrenzen)
+            if (g.kolom <= tabel.bovenKolom() && !ZdbAantal(tabel(i, g.kolom), g.boven)) return false;
+        if (tabel.bovenKolom() >= 6 &&
+            *ZdbAantal(tabel(i, 5), kZdbMaxSpellen) * *ZdbAantal(tabel(i, 6), kZdbMaxSpellen) > kZdbMaxSpellen)
+            return false;
+    }
+    return true;
+}
+
+// True when the text holds a control character: no name or date does.
+bool ZdbHeeftStuurteken(const QString& t) {
+    return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+}  // namespace
+
+QStringList ZitdataKop(const QString& naam, const QString& datum, int lijnen, int kolommen) {
+    QStringList r;
+    r << WriteRegel().tekst(naam).regel() << WriteRegel().tekst(naam).regel()
+      << WriteRegel().tekst(datum).regel();
+    for (int i = 0; i < 4; ++i) r << WriteRegel().tekst(QString()).regel();
+    r << WriteRegel().geheel(lijnen).geheel(kolommen).regel();
+    return r;
+}
+
+QStringList ZitdataRegels(const QString& naam, const QString& datum, const TekstTabel& tabel) {
+    // A table that was never made is written as one with only its empty row 0.
+    const int lijnen = std::max(tabel.bovenRij(), 0);
+    const int kolommen = std::max(tabel.bovenKolom(), 0);
+    QStringList r = ZitdataKop(naam, datum, lijnen, kolommen);
+    for (int i = 1; i <= lijnen; ++i)
+        for (int k = 1; k <= kolommen; ++k) r << WriteRegel().tekst(tabel(i, k)).regel();
+    return r;
+}
+
+LijnTabelGelezen LeesLijnTabel(const QString& inhoud) {
+    LijnTabelGelezen g;
+    ItemLezer lezer(inhoud);
+    // The two names, the date and four empty texts.
+    for (int i = 0; i < 7; ++i) {
+        const auto item = lezer.volgende();
+        if (!item || ZdbHeeftStuurteken(*item)) return g;
+        if (i == 1) g.naam = *item;
+        if (i == 2) g.datum = *item;
+    }
+    const auto l = lezer.volgende();
+    const auto c = l ? lezer.volgende() : std::nullopt;
+    if (!l || !c) return g;
+    // Bounds outside what a line table can be count as unreadable, so that a damaged
+    // header never makes a giant table.
+    const auto lijnen = ZdbLeesGrens(*l, kMaxLijnen);
+    const auto kolommen = ZdbLeesGrens(*c, 32767);
+    if (!lijnen || !kolommen) return g;
+    g.tabel.maak(*lijnen, *kolommen);
+    g.tabelGemaakt = true;
+    for (int i = 1; i <= *lijnen; ++i) {
+        for (int k = 1; k <= *kolommen; ++k) {
+            const auto item = lezer.volgende();
+            if (!item) return g;
+            g.tabel(i, k) = *item;
+        }
+    }
+    // A table with counts beyond what the suite holds is not taken at all.
+    g.ok = ZdbAantallenPassen(g.tabel);
+    g.tabelGemaakt = g.ok;
+    return g;
+}
+
+}  // namespace tlm

@@ -1,0 +1,37 @@
+#pragma once
+// The line-table files of the session store, Zitdata.txt (one per session) and
+// Rondedata.txt (one per competition round): eight header lines (the name twice, the date,
+// four empty texts, then the line and column counts "L,C") and every cell of lines 1..L,
+// columns 1..C, one quoted text a line. The main program and the seating program both
+// read and write them with these routines, each with its own messages.
+
+#include "Tabel2.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tlm {
+
+// Highest number of lines of a line table: lines "A" .. "Z".
+inline constexpr int kMaxLijnen = 26;
+
+// The eight header lines.
+QStringList ZitdataKop(const QString& naam, const QString& datum, int lijnen, int kolommen);
+// The whole file: header and every cell of lines 1..L, columns 1..C, one a line.
+QStringList ZitdataRegels(const QString& naam, const QString& datum, const TekstTabel& tabel);
+
+// Result of reading a line-table file held in memory.
+struct LijnTabelGelezen {
+    bool ok = false;
+    bool tabelGemaakt = false;  // the header was read and the table made anew (not when a
+                                // count lies beyond what the suite holds: then no table is taken)
+    std::optional<QString> naam;   // second header item, when read
+    std::optional<QString> datum;  // third header item, when read
+    TekstTabel tabel;  // what was read (also the part read before a failure)
+};
+// Counts beyond what the suite holds (more than 26 lines, pair, table or round numbers of
+// more than two digits, a text where a count belongs) make the file unreadable.
+LijnTabelGelezen LeesLijnTabel(const QString& inhoud);
+
+}  // namespace tlm

@@ -1,0 +1,308 @@
+#include "frmKoppelNBBnr.h"
+
+#include "Melding.h"
+#include "Vensterdelen.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace rosterix {
+
+namespace {
+
+QLabel* KplLabel(QWidget* ouder, const char* naam, const QString& tekst = QString()) {
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(QString::fromLatin1(naam));
+    l->setWordWrap(true);
+    return l;
+}
+
+}  // namespace
+
+frmKoppelNBBnr::frmKoppelNBBnr(Staat& st, QWidget* ouder) : QDialog(ouder), m_st(st) {
+    setObjectName(QStringLiteral("frmKoppelNBBnr"));
+    setWindowTitle(QStringLiteral("Koppelen van zwevende NBB-spelers  aan TLM-ledenbestand"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    if (ouder) setWindowIcon(ouder->windowIcon());
+    const QString groep = m_st.ImportGroep;
+
+    Frame3 = new QGroupBox(QStringLiteral("Waarom dit programmadeel?"), this);
+    auto* label11 = KplLabel(
+        Frame3, "Label11",
+        QStringLiteral("Als er in geimporteerde NBB-zittingen (o.a. BWS-zittingen) spelers voorkomen die (ten tijde van "
+                       "het importeren!) nog niet in het TLM-ledenbestand bekend waren (zgn zwevende spelers), dan kunt u "
+                       "hiermee alsnog die spelers koppelen.\r\nDit hoeft niet persé, maar als u gebruik wilt maken van de "
+                       "speciale TLM-opties en zeker in de geimporteeerde competitiezittingen dan moet u dit doen. Denk "
+                       "bijv aan berekenen Primavoschap.\r\nVóór dit koppelen moeten de spelergegevens vooraf van NBB "
+                       "naar TLM geimporteerd zijn."));
+    (new QVBoxLayout(Frame3))->addWidget(label11);
+
+    Frame4 = new QGroupBox(QStringLiteral("Koppelen"), this);
+    Option2 = new QRadioButton(QStringLiteral("In Competities"), Frame4);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option1 = new QRadioButton(QStringLiteral("In losse Zittingen"), Frame4);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Label4 = KplLabel(Frame4, "Label4");
+    cmbC = new QComboBox(Frame4);
+    cmbC->setObjectName(QStringLiteral("cmbC"));
+    cmbC->setMinimumWidth(260);
+    cmdZoekNamen = tlm::Knop(QString(), QStringLiteral("cmdZoekNamen"), Frame4);
+    cmdZoekNamen->setEnabled(false);
+    Label3 = KplLabel(Frame4, "Label3");
+    lstSpelers = new QListWidget(Frame4);
+    lstSpelers->setObjectName(QStringLiteral("lstSpelers"));
+    auto* label12 = KplLabel(Frame4, "Label12", QStringLiteral("Selecteer hierboven 1 speler"));
+    txtSpeler = new QLineEdit(Frame4);
+    txtSpeler->setObjectName(QStringLiteral("txtSpeler"));
+    txtSpeler->setReadOnly(true);
+    cmdKiesTLMspeler = tlm::Knop(QStringLiteral("Kies speler uit TLM (Gr05)"), QStringLiteral("cmdKiesTLMspeler"), Frame4);
+    auto* label5 = KplLabel(Frame4, "Label5",
+                            QStringLiteral("Een speler moet vooraf in TLM (groep ") + groep +
+                                QStringLiteral(") bekend zijn anders kan hij hieronder niet gekozen worden."));
+    auto* koppen = new QHBoxLayout;
+    for (auto [naam, tekst] : {std::pair{"Label1", "TLMnr"}, {"Label6", "NBBnr"}, {"Label9", "Naam"},
+                               {"Label10", "NBBledengroep"}})
+        koppen->addWidget(KplLabel(Frame4, naam, QString::fromLatin1(tekst)));
+    txtTLMspeler = new QLineEdit(Frame4);
+    txtTLMspeler->setObjectName(QStringLiteral("txtTLMspeler"));
+    txtTLMspeler->setReadOnly(true);
+    auto* label2 = KplLabel(Frame4, "Label2",
+                            QStringLiteral("Kies hier de TLM-speler (uit ") + groep +
+                                QStringLiteral(") wiens identiteit hetzelfde is als de linker speler."));
+    Frame1 = new QGroupBox(QStringLiteral("Wijziging van een NBBnr"), Frame4);
+    (new QVBoxLayout(Frame1))
+        ->addWidget(KplLabel(Frame1, "Label13",
+                             QStringLiteral(" Als in NBB een (evt fictief) NBBnr wordt gewijzigd, bijv een cursist wordt "
+                                            "NBB-lid, dan kan men volstaan met het handmatig wijzigen van het NBBnr in "
+                                            "beide, NBB en TLM (groep Gr05).")));
+    auto* label7 = KplLabel(Frame4, "Label7", QStringLiteral("Elke speler moeten afzonderlijk verwerkt worden!"));
+    label7->setStyleSheet(QStringLiteral("color: red"));
+    cmdStartKoppelen = tlm::Knop(QStringLiteral("OK als dit identieke spelers zijn ..."), QStringLiteral("cmdStartKoppelen"), Frame4);
+    cmdStartKoppelen->setEnabled(false);
+    Label8 = KplLabel(Frame4, "Label8");
+
+    auto* links = new QVBoxLayout;
+    auto* opties = new QHBoxLayout;
+    opties->addWidget(Option2);
+    opties->addWidget(Option1);
+    opties->addStretch(1);
+    links->addLayout(opties);
+    links->addWidget(Label4);
+    links->addWidget(cmbC);
+    links->addWidget(cmdZoekNamen);
+    links->addWidget(Label3);
+    links->addWidget(lstSpelers, 1);
+    links->addWidget(label12);
+    links->addWidget(txtSpeler);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(Frame1);
+    rechts->addStretch(1);
+    rechts->addWidget(label5);
+    rechts->addWidget(cmdKiesTLMspeler, 0, Qt::AlignLeft);
+    rechts->addLayout(koppen);
+    rechts->addWidget(txtTLMspeler);
+    rechts->addWidget(label2);
+    rechts->addWidget(label7);
+    rechts->addWidget(cmdStartKoppelen, 0, Qt::AlignLeft);
+    rechts->addWidget(Label8);
+    auto* werk = new QHBoxLayout(Frame4);
+    werk->addLayout(links, 1);
+    werk->addSpacing(16);
+    werk->addLayout(rechts, 1);
+
+    cmdEinde = tlm::Knop(QStringLiteral("Einde"), QStringLiteral("cmdEinde"), this);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Frame3);
+    l->addWidget(Frame4, 1);
+    l->addWidget(cmdEinde, 0, Qt::AlignRight);
+
+    // The member choice lies over the right-hand side while it is asked for.
+    lstTLMsp = new QListWidget(this);
+    lstTLMsp->setObjectName(QStringLiteral("lstTLMsp"));
+    lstTLMsp->hide();
+
+    connect(Option1, &QRadioButton::clicked, this, [this] { KiesLosseZittingen(true); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { KiesLosseZittingen(false); });
+    connect(cmbC, &QComboBox::activated, this, [this] { cmbC_Click(); });
+    connect(cmdZoekNamen, &QPushButton::clicked, this, &frmKoppelNBBnr::cmdZoekNamen_Click);
+    connect(lstSpelers, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { lstSpelers_Click(lstSpelers->row(i)); });
+    connect(cmdKiesTLMspeler, &QPushButton::clicked, this, &frmKoppelNBBnr::cmdKiesTLMspeler_Click);
+    connect(lstTLMsp, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { lstTLMsp_Click(lstTLMsp->row(i)); });
+    connect(txtSpeler, &QLineEdit::textChanged, this, [this] { KnopStart(); });
+    connect(txtTLMspeler, &QLineEdit::textChanged, this, [this] { KnopStart(); });
+    connect(cmdStartKoppelen, &QPushButton::clicked, this, &frmKoppelNBBnr::cmdStartKoppelen_Click);
+    connect(cmdEinde, &QPushButton::clicked, this, &QDialog::accept);
+
+    lstTLMsp->addItems(modKoppelNBB::Ledenlijst(m_st));
+    resize(ouder ? std::max(ouder->width(), 900) : 1000, 510);
+    Option2->setChecked(true);
+    KiesLosseZittingen(false);
+}
+
+bool frmKoppelNBBnr::Losse() const { return Option1->isChecked(); }
+
+QString frmKoppelNBBnr::HuidigeMap() const {
+    const int i = cmbC->currentIndex();
+    return i >= 0 && i < static_cast<int>(m_keuzes.size()) ? m_keuzes[static_cast<size_t>(i)].map : QString();
+}
+
+void frmKoppelNBBnr::KiesLosseZittingen(bool los) {
+    Option1->setChecked(los);
+    Option2->setChecked(!los);
+    Label4->setText(los ? QStringLiteral("Kies een Zitting") : QStringLiteral("Kies een competitie"));
+    txtSpeler->clear();
+    Label8->clear();
+    cmdZoekNamen->setText(los ? QStringLiteral("Zoek de zwevende spelers in deze Zitting")
+                              : QStringLiteral("Zoek de zwevende spelers in deze Competitie"));
+    lstSpelers->clear();
+    Vondsten.clear();
+    VulSessies();
+}
+
+void frmKoppelNBBnr::VulSessies() {
+    cmbC->clear();
+    const bool los = Losse();
+    m_keuzes = los ? modKoppelNBB::LosseZittingen(m_st.ZittingenMap) : modKoppelNBB::Competities(m_st.CompsMap);
+    if (m_keuzes.empty()) {
+        cmdZoekNamen->setEnabled(false);
+        m_st.env.meldingen.informatie(
+                los ? QStringLiteral("Er zijn nog geen Zittingen voorhanden.\r\n\r\nU dient dus eerst een Zitting aan te maken.")
+                    : QStringLiteral("Er zijn nog geen competities voorhanden.\r\n\r\nU dient dus eerst een Competitie "
+                                     "aan te maken."));
+        return;
+    }
+    for (const auto& k : m_keuzes) cmbC->addItem(k.naam);
+    cmbC->setEnabled(true);
+    cmdZoekNamen->setEnabled(true);
+    cmbC->setCurrentIndex(0);
+    cmbC_Click();
+}
+
+void frmKoppelNBBnr::cmbC_Click() {
+    txtSpeler->clear();
+    lstSpelers->clear();
+    Vondsten.clear();
+    Label8->clear();
+    Label3->clear();
+}
+
+void frmKoppelNBBnr::cmdZoekNamen_Click() {
+    txtSpeler->clear();
+    Label8->clear();
+    lstSpelers->clear();
+    const QString map = HuidigeMap();
+    if (map.isEmpty()) return;
+    QStringList onleesbaar;
+    Vondsten = Losse() ? modKoppelNBB::ZoekLosseZitting(map, &onleesbaar) : modKoppelNBB::ZoekCompetitie(map, &onleesbaar);
+    for (const auto& v : Vondsten) lstSpelers->addItem(v.Tekst());
+    if (!Vondsten.empty()) {
+        Label3->setStyleSheet(QStringLiteral("color: black"));
+        Label3->setText(Losse() ? QStringLiteral("Gevonden zwevende spelers in deze Zitting")
+                                : QStringLiteral("Gevonden zwevende spelers in deze Competitie"));
+    } else {
+        Label3->setStyleSheet(QStringLiteral("color: red"));
+        Label3->setText(QStringLiteral("Geen zwevende spelers gevonden"));
+    }
+    if (!onleesbaar.isEmpty())
+        m_st.env.meldingen.waarschuwing(QStringLiteral("Deze bestanden konden niet gelezen worden:\r\n") +
+                                        onleesbaar.join(QStringLiteral("\r\n")));
+}
+
+void frmKoppelNBBnr::lstSpelers_Click(int rij) {
+    if (rij < 0 || rij >= lstSpelers->count()) return;
+    Label8->clear();
+    txtTLMspeler->clear();
+    txtSpeler->setText(lstSpelers->item(rij)->text());
+}
+
+void frmKoppelNBBnr::cmdKiesTLMspeler_Click() {
+    txtTLMspeler->clear();
+    const QRect r = Frame4->geometry();
+    lstTLMsp->setGeometry(width() - 300 - 3, r.top() + 3, 300, cmdEinde->geometry().top() - r.top() - 6);
+    lstTLMsp->show();
+    lstTLMsp->raise();
+}
+
+void frmKoppelNBBnr::lstTLMsp_Click(int rij) {
+    if (rij < 0 || rij >= lstTLMsp->count()) return;
+    txtTLMspeler->setText(lstTLMsp->item(rij)->text());
+    lstTLMsp->hide();
+}
+
+void frmKoppelNBBnr::KnopStart() {
+    cmdStartKoppelen->setEnabled(!txtSpeler->text().trimmed().isEmpty() && !txtTLMspeler->text().trimmed().isEmpty());
+}
+
+void frmKoppelNBBnr::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (lstTLMsp->isVisible()) cmdKiesTLMspeler_Click();
+}
+
+void frmKoppelNBBnr::cmdStartKoppelen_Click() {
+    Label8->clear();
+    const int rij = lstSpelers->currentRow();
+    if (rij < 0 || rij >= static_cast<int>(Vondsten.size()) || lstSpelers->item(rij)->text() != txtSpeler->text())
+        return;
+    if (m_st.env.meldingen.toon(tlm::MeldingSoort::Informatie,
+                                QStringLiteral("De zwevende speler krijgt nu zijn TLM-nummer toegewezen in de betreffende "
+                                               "zittingbestanden.\r\n\r\nKies OK of Annuleer."),
+                                QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+        return;
+    const QString sleutel = txtTLMspeler->text().left(6);
+    const modKoppelNBB::Vondst gekozen = Vondsten[static_cast<size_t>(rij)];
+    QStringList status, mislukt;
+    auto koppel = [&](const QString& map, int zitting, const QString& label) {
+        using modKoppelNBB::Aanpassing;
+        const QString sp = modKoppelNBB::SpelersPad(map);
+        const QString pz = modKoppelNBB::PercZitPad(map, zitting);
+        const Aanpassing a = modKoppelNBB::PasSpelersbestandAan(sp, label, gekozen.id, sleutel);
+        if (a == Aanpassing::Aangepast) status = QStringList{gekozen.id + QStringLiteral(" aangepast in Spelerbestand.")};
+        if (a == Aanpassing::Mislukt) mislukt << sp;
+        const Aanpassing b = modKoppelNBB::PasPercentagebestandAan(pz, label, gekozen.id, sleutel);
+        if (b == Aanpassing::Aangepast) status << gekozen.id + QStringLiteral(" aangepast in Percentagebestand.");
+        if (b == Aanpassing::Mislukt) mislukt << pz;
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString slot;
+    if (Losse()) {
+        koppel(HuidigeMap(), 0, gekozen.label);
+        slot = QStringLiteral("Speler ") + gekozen.id + QStringLiteral(" is gekoppeld.");
+    } else {
+        int aantal = 0;
+        for (const auto& v : Vondsten) {
+            if (v.id != gekozen.id) continue;
+            koppel(modKoppelNBB::CompZittingMap(HuidigeMap(), v.ronde, v.zitting), v.zitting, v.label);
+            ++aantal;
+        }
+        slot = QStringLiteral("Speler ") + gekozen.id + QStringLiteral(" is in alle competitie-zittingen gekoppeld (") +
+               QString::number(aantal) + QStringLiteral(" keer)");
+    }
+    QApplication::restoreOverrideCursor();
+    mislukt.removeDuplicates();
+    for (const QString& m : mislukt) status << QStringLiteral("Niet aangepast: ") + m;
+    Label8->setText(status.join(QStringLiteral("\r\n")));
+    if (mislukt.isEmpty())
+        m_st.env.meldingen.informatie(slot);
+    else
+        m_st.env.meldingen.waarschuwing(QStringLiteral("Speler ") + gekozen.id +
+                                        QStringLiteral(" kon niet overal gekoppeld worden.\r\nDeze bestanden konden niet "
+                                                       "gelezen of geschreven worden:\r\n") +
+                                        mislukt.join(QStringLiteral("\r\n")));
+    txtSpeler->clear();
+    const QString bewaard = Label8->text();
+    cmdZoekNamen_Click();
+    // The failures stay in view; a full success shows a clean status, as a fresh search does.
+    if (!mislukt.isEmpty()) Label8->setText(bewaard);
+}
+
+}  // namespace rosterix

@@ -1,0 +1,95 @@
+#include "modControleNBB.h"
+
+#include "Document.h"
+#include "Tekenvlak.h"
+
+#include <algorithm>
+
+namespace rosterix::modControleNBB {
+
+namespace {
+
+QString CtlKolom(const QString& s, int breedte, bool rechts) {
+    const QString t = s.left(breedte);
+    return rechts ? t.rightJustified(breedte, u' ') : t.leftJustified(breedte, u' ');
+}
+
+// A surname "Partner van ..." keeps its words together.
+QString CtlAchternaam(const QString& achternaam) {
+    if (achternaam.toUpper().startsWith(QStringLiteral("PARTNER")) && achternaam.contains(u' '))
+        return QString(achternaam).replace(u' ', u'_');
+    return achternaam;
+}
+
+}  // namespace
+
+QString BestandLabel(const QString& subgroep) { return CtlKolom(subgroep, 10, false); }
+
+bool MaakRegel(const QString& item, const QString& label, bool opNaam, ControleRegel& regel) {
+    const QStringList v = item.split(u',');
+    if (v.size() < 11) return false;
+    const QString achternaam = CtlAchternaam(v[2]);
+    QString naam = v[0];
+    if (!v[1].isEmpty()) naam += u' ' + v[1];
+    naam += u' ' + achternaam;
+    QString t = CtlKolom(v[10], 10, true) + QStringLiteral("  ") + v[9].left(1) + QStringLiteral("  ") +
+                BestandLabel(label) + QStringLiteral("  ") + naam;
+    if (opNaam) t = CtlKolom(u' ' + achternaam, 20, false) + u' ' + t;
+    regel.tekst = t;
+    regel.rood = v[10].trimmed().isEmpty() || v[9].trimmed().isEmpty();
+    return true;
+}
+
+bool VoegBestandToe(std::vector<ControleRegel>& lijst, const QStringList& items, const QString& subgroep, bool opNaam) {
+    bool ok = true;
+    for (const QString& item : items) {
+        ControleRegel r;
+        if (!MaakRegel(item, subgroep, opNaam, r)) {
+            ok = false;
+            break;
+        }
+        const auto plek = std::upper_bound(lijst.begin(), lijst.end(), r, [](const ControleRegel& a, const ControleRegel& b) {
+            return QString::compare(a.tekst, b.tekst, Qt::CaseInsensitive) < 0;
+        });
+        lijst.insert(plek, std::move(r));
+    }
+    return ok;
+}
+
+QString Kop(bool opNaam) {
+    return opNaam ? QStringLiteral(" Naam                 ") + QStringLiteral("NBBnr     M/V    NBBgroep    Naam")
+                  : QStringLiteral("NBBnr      M/V    NBBgroep    Naam");
+}
+
+int AantalPaginas(int regels) { return std::max(1, (regels + RegelsPerPagina - 1) / RegelsPerPagina); }
+
+void TekenRegels(tlm::Tekenvlak& v, const std::vector<ControleRegel>& lijst, bool opNaam, int eerste, int aantal,
+                 double boven, double links) {
+    v.zetLettertype({QStringLiteral("Courier New"), 9});
+    double y = boven;
+    const int eind = std::min<int>(static_cast<int>(lijst.size()), eerste + aantal);
+    for (int i = eerste; i < eind; ++i) {
+        y += RegelAfstand;
+        v.zetKleur(Qt::black);
+        v.zetVet(false);
+        if (i == eerste) v.tekst(links, y - 5.8, Kop(opNaam));
+        if (lijst[static_cast<size_t>(i)].rood) {
+            v.zetVet(true);
+            v.zetKleur(QColor(255, 0, 0));
+        }
+        v.tekst(links, y, lijst[static_cast<size_t>(i)].tekst);
+    }
+}
+
+double SchermHoogte(int regels) { return regels * RegelAfstand + SchermBoven + 20; }
+
+std::unique_ptr<tlm::Document> MaakDocument(const std::vector<ControleRegel>& lijst, bool opNaam) {
+    const int paginas = AantalPaginas(static_cast<int>(lijst.size()));
+    return std::make_unique<tlm::FunctieDocument>(paginas, tlm::Paginaformaat::A4(),
+                                                  [&lijst, opNaam](tlm::Tekenvlak& v, int pagina) {
+                                                      TekenRegels(v, lijst, opNaam, (pagina - 1) * RegelsPerPagina,
+                                                                  RegelsPerPagina, 15, 20);
+                                                  });
+}
+
+}  // namespace rosterix::modControleNBB

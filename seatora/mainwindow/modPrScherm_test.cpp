@@ -1,0 +1,110 @@
+#include "modPrScherm.h"
+
+#include "Document.h"
+#include "Opnamevlak.h"
+#include "TestStaat.h"
+#include "modAlgemeen.h"
+
+#include <gtest/gtest.h>
+
+namespace modprscherm_test {
+
+using namespace seatora;
+
+namespace {
+
+struct PrsStaat : TestStaat {
+    PrsStaat() {
+        modAlgemeen::StartInstellingen(st);
+        st.lblN.assign(1, Naamlabel{});
+        for (int i = 1; i <= 4; ++i)
+            st.lblN.push_back(Naamlabel{(i == 4 ? QString("Partner1") : "Speler" + QString::number(i)) + " #1#Gr01- #2#" +
+                                        QString::number(100000 + i) + " #3#" + QString::number(i)});
+    }
+};
+
+}  // namespace
+
+TEST(modPrScherm, BladIndelingVolgensDeRegelhoogte) {
+    struct Geval {
+        int rijen;
+        double regelHoogte;
+        int perBlad, bladen;
+        double H;
+    } gevallen[] = {
+        {61, 4.23, 61, 1, 4.23},  {62, 4.23, 63, 1, 256.0 / 62}, {95, 4.23, 95, 1, 256.0 / 95},
+        {96, 4.23, 61, 2, 4.23},  {130, 4.23, 61, 3, 4.23},      {96, 3.93, 66, 2, 3.93},
+        {70, 4.23, 70, 1, 256.0 / 70},
+    };
+    for (const Geval& g : gevallen) {
+        const auto ind = modPrScherm::Indeling(g.rijen, g.regelHoogte);
+        EXPECT_NEAR(g.H, ind.H, 1e-5) << g.rijen;
+        EXPECT_EQ(g.bladen, ind.bladen) << g.rijen;
+        if (g.rijen != 62) EXPECT_EQ(g.perBlad, ind.regelsPerBlad) << g.rijen;
+    }
+}
+
+TEST(modPrScherm, RegelsKopRasterEnMarkeringen) {
+    PrsStaat t;
+    t.st.Label5 = "(Opgehaald uit de Actuele Zitting)";
+    VulBord(t.st, {"A1||lbl1|lbl2|:Invaller", "A2||0|0|", "A3||(naam ontbreekt)|lbl4|-Jansen", "A4|||lbl3|", ""});
+    auto doc = modPrScherm::PrintDocument(t.st);
+    tlm::Opnamevlak v;
+    ASSERT_EQ(1, tlm::TekenDocument(*doc, v));
+    EXPECT_NE(nullptr, v.zoekTekst("Afmeldlijst: (Opgehaald uit de Actuele Zitting)"));
+    const tlm::Tekenopdracht* blad = v.zoekTekst("Blad 1 (1)");
+    ASSERT_NE(nullptr, blad);
+    EXPECT_NEAR(20 + 146.5, blad->rechts(), 1e-6);
+    EXPECT_NEAR(10, blad->y, 1e-6);
+    EXPECT_NE(nullptr, v.zoekTekst("Regnr"));
+    // Names, a typed text bold red, an absent pair, the missing name grey after six blanks.
+    EXPECT_NE(nullptr, v.zoekTekst("Speler1"));
+    const tlm::Tekenopdracht* inval = v.zoekTekst("Invaller");
+    ASSERT_NE(nullptr, inval);
+    EXPECT_TRUE(inval->lettertype.vet);
+    EXPECT_EQ(QColor(255, 0, 0), inval->kleur);
+    EXPECT_NE(nullptr, v.zoekTekst("Afwezig paar"));
+    const tlm::Tekenopdracht* ontbreekt = v.zoekTekst("      (naam ontbreekt)");
+    ASSERT_NE(nullptr, ontbreekt);
+    EXPECT_EQ(QColor(100, 100, 100), ontbreekt->kleur);
+    EXPECT_NE(nullptr, v.zoekTekst("Jansen"));
+    // Red block for the empty first player of A4 (23 mm inside column 3), "?" for the missing
+    // name and for the partner dummy.
+    int rood = 0, oranje = 0;
+    for (const auto& o : v.vanSoort(tlm::Opdrachtsoort::Vlak)) {
+        if (o.kleur == QColor(255, 0, 0) && std::abs(o.x - (20 + 39 + 23)) < 1e-6) ++rood;
+        if (o.kleur == QColor(255, 127, 0)) ++oranje;
+    }
+    EXPECT_EQ(1, rood);
+    EXPECT_EQ(2, oranje);
+    EXPECT_EQ(1, t.st.FoutGezien);
+    // Pair rows with two players get the "+" of a pair that is not fixed.
+    EXPECT_EQ(1u, v.zoekTeksten("+").size() - 5);  // the heading, four of the column, one mark
+    // In absence-address mode no red block.
+    t.st.AfmeldadresModus = 1;
+    tlm::Opnamevlak v2;
+    tlm::TekenDocument(*doc, v2);
+    EXPECT_EQ(0, t.st.FoutGezien);
+}
+
+TEST(modPrScherm, TweeBladenMetKopEnRasterPerBlad) {
+    PrsStaat t;
+    QStringList rijen;
+    for (int i = 1; i <= 96; ++i) rijen << QString("A%1||0|0|").arg(i);
+    VulBord(t.st, rijen);
+    const double hoogte = t.st.RegelHoogte;
+    auto doc = modPrScherm::PrintDocument(t.st);
+    tlm::Opnamevlak v;
+    ASSERT_EQ(2, tlm::TekenDocument(*doc, v));
+    EXPECT_NE(nullptr, v.zoekTekst("Blad 2 (2)", 2));
+    EXPECT_NE(nullptr, v.zoekTekst("A62", 2));
+    EXPECT_EQ(nullptr, v.zoekTekst("A61", 2));
+    // The grid of page 2 holds 35 rows.
+    bool raster = false;
+    for (const auto& o : v.vanSoort(tlm::Opdrachtsoort::Rechthoek, 2))
+        if (std::abs(o.hoogte - 35 * 4.23) < 1e-6 && std::abs(o.y - 20) < 1e-6) raster = true;
+    EXPECT_TRUE(raster);
+    EXPECT_EQ(hoogte, t.st.RegelHoogte);
+}
+
+}  // namespace modprscherm_test

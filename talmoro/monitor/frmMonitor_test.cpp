@@ -1,0 +1,323 @@
+#include "frmMonitor.h"
+
+#include "Opnamevlak.h"
+#include "Opstart.h"
+#include "Printen.h"
+#include "Staat.h"
+#include "TestOmgeving.h"
+#include "frmPicSpel.h"
+#include "frmScorekaart.h"
+#include "frmToonLijnParen.h"
+#include "modAlgemeen_Spelers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace frmMonitor_test {
+
+using namespace talmoro;
+
+// The demo club's "Demo dinsdag" in a temporary program folder.
+struct MonitorClub {
+    TestStaat t;
+    Staat& st = t.st;
+    QString sessie;
+    tlm::TestPrinterkeuze printer;
+    explicit MonitorClub(bool metContracten = true, const QString& naam = QStringLiteral("Demo dinsdag")) {
+        const QString bron = QStringLiteral(TLM_BRONMAP "/demo/club/Zittingen/") + naam;
+        sessie = t.pad("Zittingen/") + naam;
+        QDir().mkpath(sessie + "/Spelverd");
+        for (const QString& f : QDir(bron).entryList(QDir::Files))
+            if (f != "PercZit.txt" && (metContracten || f != "HandCtr.txt")) QFile::copy(bron + u'/' + f, sessie + u'/' + f);
+        for (const QString& f : QDir(bron + "/Spelverd").entryList(QDir::Files))
+            QFile::copy(bron + "/Spelverd/" + f, sessie + "/Spelverd/" + f);
+        QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), t.pad("Schemas.txt"));
+        QDir().mkpath(t.pad("TLMspelers"));
+        QFile::copy(QStringLiteral(TLM_BRONMAP "/demo/club/TLMspelers/TLMspelers.txt"), t.pad("TLMspelers/TLMspelers.txt"));
+        ZetProgrammaMappen(st, t.map.path());
+        modAlgemeen::LeesSpelerNamen(st);
+        EXPECT_TRUE(KiesZitting(st, naam));
+        st.cmbUitvLijn = {"A", "B"};
+        st.UitvLijn = 1;
+        printer.pdfMap = t.pad("pdf");
+        QDir().mkpath(printer.pdfMap);
+    }
+    bool uitslagBerekend() const { return QFile::exists(sessie + "/PercZit.txt"); }
+};
+
+TEST(frmMonitor, VanuitHoofdvensterAlleenBestaandeContracten) {
+    MonitorClub c;
+    frmMonitor m(c.st, &c.printer, nullptr);
+    EXPECT_EQ("Zittingmonitor", m.windowTitle());
+    EXPECT_EQ("Actuele zitting: Demo dinsdag", m.lblZitnaam->text());
+    EXPECT_FALSE(m.chkBM1->isVisibleTo(&m));
+    EXPECT_FALSE(m.chkInt1->isVisibleTo(&m));
+    EXPECT_FALSE(m.Frame3->isVisibleTo(&m));
+    EXPECT_FALSE(m.cmdPublish->isVisibleTo(&m));
+    EXPECT_TRUE(m.chkBest->isVisibleTo(&m));
+    EXPECT_TRUE(m.chkBest->isChecked());
+    EXPECT_EQ(QStringLiteral("Opgehaald uit TLM: %1 contracten.").arg(m.Data.AantalContracten), m.Label2->text());
+    EXPECT_GT(m.Data.AantalContracten, 100);
+    EXPECT_NE(nullptr, m.raster().zoekTekst("Lijn B"));
+    EXPECT_TRUE(c.uitslagBerekend());
+    EXPECT_EQ(0, c.st.UitslagStil);
+    EXPECT_EQ(3, m.lstParen->count());   // heading and lines A and B
+    EXPECT_EQ(" Lijn A\t  8p\t", m.lstParen->item(1)->text());
+    EXPECT_EQ(2, m.cmbPrL->count());
+    EXPECT_TRUE(c.t.env.meldingen.getoond.empty());
+}
+
+TEST(frmMonitor, UitgebreidEnOnderdrukteBronnen) {
+    const struct {
+        const char* codes;
+        bool internet, bridgemate, repeterend;
+    } gevallen[] = {{"", true, true, true},
+                    {"#ODSCOREVIA#", false, true, true},
+                    {"#ODBRMATE#", true, false, true},
+                    {"#ODSCOREVIA##ODBRMATE#", false, false, false}};
+    for (const auto& g : gevallen) {
+        MonitorClub c;
+        c.st.OnderdrukCodes = g.codes;
+        c.st.MonitorUitgebreid = 1;
+        frmMonitor m(c.st, &c.printer, nullptr);
+        EXPECT_EQ(g.internet, m.chkInt1->isVisibleTo(&m)) << g.codes;
+        EXPECT_EQ(g.internet, m.chkInt2->isVisibleTo(m.Frame3)) << g.codes;
+        EXPECT_EQ(g.bridgemate, m.chkBM1->isVisibleTo(&m)) << g.codes;
+        EXPECT_EQ(g.repeterend, m.Frame3->isVisibleTo(&m)) << g.codes;
+        EXPECT_TRUE(m.cmdPublish->isVisibleTo(&m));
+        // No Bridgemate database in the session: both boxes disabled.
+        EXPECT_FALSE(m.chkBM1->isEnabled());
+    }
+}
+
+TEST(frmMonitor, HerhaalcyclusEnVoortgang) {
+    const struct {
+        int index, cyclus, deel;
+    } gevallen[] = {{0, 10000, 1000}, {1, 20000, 2000}, {2, 29500, 2950}, {3, 45000, 4500}, {4, 60000, 6000}};
+    MonitorClub c;
+    c.st.MonitorUitgebreid = 1;
+    frmMonitor m(c.st, &c.printer, nullptr);
+    EXPECT_FALSE(m.cmdToonRepet->isEnabled());
+    m.chkInt2->setChecked(true);
+    m.chkBron2_Click();
+    ASSERT_TRUE(m.cmdToonRepet->isEnabled());
+    for (const auto& g : gevallen) {
+        m.cmdToonRepetStop_Click();
+        m.cmbAutoVervers->setCurrentIndex(g.index);
+        m.Label2->setText("ongewijzigd");
+        m.cmdToonRepet_Click();
+        EXPECT_EQ(g.cyclus, m.TimerCycles.interval());
+        EXPECT_EQ(g.deel, m.TimerDeelCyclus.interval());
+        EXPECT_EQ("ongewijzigd", m.Label2->text());   // Start itself does not refresh
+    }
+    EXPECT_EQ(1, m.HaalModus);
+    EXPECT_FALSE(m.Frame2->isEnabled());
+    m.TimerDeelCyclus_Timer();
+    m.TimerDeelCyclus_Timer();
+    EXPECT_DOUBLE_EQ(0.2, m.voortgang());
+    // Unticking both repeat sources stops the cycle.
+    m.chkInt2->setChecked(false);
+    m.chkBron2_Click();
+    EXPECT_FALSE(m.TimerCycles.isActive());
+    EXPECT_EQ(0, m.HaalModus);
+    EXPECT_TRUE(m.Frame2->isEnabled());
+}
+
+TEST(frmMonitor, BeideImportsGevenTweeStatusregels) {
+    MonitorClub c;
+    QFile leeg(c.sessie + "/TLM00.bws");
+    ASSERT_TRUE(leeg.open(QIODevice::WriteOnly));
+    leeg.close();
+    c.st.MonitorUitgebreid = 1;
+    frmMonitor m(c.st, &c.printer, nullptr);
+    ASSERT_TRUE(m.chkBM1->isEnabled());
+    m.chkBM1->setChecked(true);
+    m.chkBron1_Click();
+    m.chkInt1->setChecked(true);
+    m.chkBron1_Click();
+    EXPECT_FALSE(m.chkBest->isChecked());
+    QFile::remove(c.sessie + "/PercZit.txt");
+    m.cmdToon_Click();
+    const QStringList regels = m.Label2->text().split(u'\n');
+    ASSERT_EQ(2, regels.size());
+    EXPECT_TRUE(regels[0].startsWith("Er zijn ")) << regels[0].toStdString();
+    EXPECT_EQ("Geen INTERNET-contracten voorhanden.", regels[1]);
+    EXPECT_FALSE(c.uitslagBerekend());   // the refresh ends there
+}
+
+TEST(frmMonitor, ZonderContractenbestandGetekendZonderUitslag) {
+    MonitorClub c(false);
+    frmMonitor m(c.st, &c.printer, nullptr);
+    EXPECT_NE(nullptr, m.raster().zoekTekst("Lijn A"));
+    EXPECT_FALSE(c.uitslagBerekend());
+}
+
+TEST(frmMonitor, TweeKopieenPrintenDeLijnTweemaal) {
+    struct TweeKopieen : tlm::TestPrinterkeuze {
+        bool kies(QPrinter& p, const tlm::Printvraag& v, tlm::Paginabereik& b) override {
+            const bool ok = TestPrinterkeuze::kies(p, v, b);
+            p.setCopyCount(2);
+            return ok;
+        }
+    };
+    MonitorClub c;
+    TweeKopieen printer;
+    printer.pdfMap = c.printer.pdfMap;
+    frmMonitor m(c.st, &printer, nullptr);
+    m.cmbPrL->setCurrentIndex(1);
+    m.cmdPrinten_Click();
+    EXPECT_EQ(2, printer.bestanden.size());
+    EXPECT_EQ("0102", m.TeTekenenLijnen);   // the screen is drawn again
+    EXPECT_NE(nullptr, m.raster().zoekTekst("Lijn A"));
+    printer.annuleren = true;
+    m.cmdPrinten_Click();
+    EXPECT_EQ(1, m.MonitorStatus);
+    EXPECT_EQ(2, printer.bestanden.size());
+}
+
+TEST(frmMonitor, KlikKnippertEnRechtsKlikOpentScorekaart) {
+    MonitorClub c;
+    frmMonitor m(c.st, &c.printer, nullptr);
+    const auto& g = m.Geometrie;
+    const auto& b = g.LijnVakken[2];   // line B
+    const double top = b.boven + g.TafelKopHoogte;
+    const double yPaar = top + g.NaamBandHoogte + 2;
+    m.P1_MouseDown(1, g.RasterLinks + 1, yPaar);   // NS box, round 1, table 1
+    const int paar = m.LaatsteKlik.nz;
+    ASSERT_GT(paar, 0);
+    EXPECT_EQ(2, m.LaatsteKlik.lijn);
+    EXPECT_GT(m.aantalKnippers(), 0);
+    EXPECT_TRUE(m.TimerBlink.isActive());
+    m.P1_MouseDown(1, 1, 1);
+    EXPECT_EQ(0, m.aantalKnippers());
+
+    QStringList menu;
+    QStringList geopend;
+    m.toonMenu = [&](QMenu& mm) {
+        for (QAction* a : mm.actions()) menu << a->text();
+        mm.actions().first()->trigger();
+    };
+    m.toonModaal = [&](QDialog& d) {
+        geopend << d.objectName();
+        if (auto* k = dynamic_cast<frmScorekaart*>(&d)) geopend << QString::number(k->Spel);
+    };
+    const double ySpel = top + g.SpelBandOffset + 2;
+    m.P1_MouseDown(2, g.RasterLinks + 2.5 * b.spelBreedte, ySpel);   // third board of table 1, round 1
+    EXPECT_EQ(QStringList({"Toon scorekaart", "Toon spelverdeling"}), menu);
+    const int eerste = m.LaatsteKlik.tafelInfo.mid(8, 2).toInt();
+    EXPECT_EQ(QStringList({"frmScorekaart", QString::number(eerste + 2)}), geopend);
+    EXPECT_EQ(2, c.st.KlikLijn);
+}
+
+TEST(frmMonitor, DeelnemersVanDeLijn) {
+    MonitorClub c;
+    frmMonitor m(c.st, &c.printer, nullptr);
+    QString tekst;
+    m.toonMenu = [](QMenu& mm) { mm.actions().first()->trigger(); };
+    m.toonModaal = [&](QDialog& d) {
+        if (auto* v = dynamic_cast<frmToonLijnParen*>(&d)) tekst = v->Text1->toPlainText();
+    };
+    const auto& g = m.Geometrie;
+    m.P1_MouseDown(2, g.RasterLinks + 1, g.LijnVakken[1].boven + g.TafelKopHoogte + g.NaamBandHoogte + 2);
+    EXPECT_TRUE(tekst.startsWith("\tPaarnamen in lijn A\n\n A1  ")) << tekst.toStdString();
+    EXPECT_EQ(10, tekst.count(u'\n'));   // heading, blank line, eight pairs
+}
+
+TEST(frmMonitor, HintsEnSluiten) {
+    MonitorClub c;
+    auto* m = new frmMonitor(c.st, &c.printer, nullptr);
+    m->cmdMOhelp_Click();
+    ASSERT_EQ(1u, c.t.env.meldingen.getoond.size());
+    EXPECT_EQ("Functies in Monitor", c.t.env.meldingen.getoond[0].titel);
+    EXPECT_EQ(3, c.t.env.meldingen.getoond[0].tekst.count("\r\n"));
+    m->cmdPublish_Click();
+    ASSERT_EQ(1u, c.t.env.processen.starts.size());
+    m->cmdEinde_Click();
+    EXPECT_FALSE(m->TimerTijd.isActive());
+    delete m;
+}
+
+TEST(frmPicSpel, CombitafelPositieEnLegeHanden) {
+    MonitorClub c;
+    frmPicSpel beeld(c.st, c.printer, 1, 4, nullptr);
+    EXPECT_EQ("Spelverdeling van spel A4", beeld.windowTitle());
+    EXPECT_NE(nullptr, beeld.beeld().zoekTekst("Spel: A4"));
+    EXPECT_NE(nullptr, beeld.beeld().zoekTekst("W / Allen"));
+    EXPECT_EQ(16u, beeld.beeld().zoekTeksten("-").size());   // no deal file
+}
+
+TEST(frmScorekaart, VanMonitorMarkeertDeTafel) {
+    MonitorClub c;
+    c.st.KlikTafelInfo = " 8- 1 A|01#03";
+    frmScorekaart kaart(c.st, c.printer, 1, 2, KaartOpener::Monitor, nullptr);
+    EXPECT_EQ("SCOREKAART", c.st.ScorekaartOpen);
+    EXPECT_NE(nullptr, kaart.kaart().zoekTekst("   Lijn A     Spel 2"));
+    const auto rood = kaart.kaart().vanSoort(tlm::Opdrachtsoort::Tekst);
+    EXPECT_EQ(4, std::count_if(rood.begin(), rood.end(), [](const auto& o) { return o.kleur == QColor(255, 0, 0) && o.lettertype.naam != "Symbol"; }));
+    kaart.chkNamenZwart->setChecked(true);
+    kaart.Vernieuw();
+    const auto zwart = kaart.kaart().vanSoort(tlm::Opdrachtsoort::Tekst);
+    EXPECT_EQ(0, std::count_if(zwart.begin(), zwart.end(), [](const auto& o) {
+                  return o.kleur == QColor(255, 0, 0) && o.lettertype.naam != "Symbol";
+              }));
+    kaart.cmdPrint_Click();
+    EXPECT_EQ(1, c.printer.bestanden.size());
+    kaart.accept();
+    EXPECT_TRUE(c.st.ScorekaartOpen.isEmpty());
+}
+
+// The demo's session in play: the grid on the screen shows played boards light green, the
+// board not played red, the arbitral score violet and the wrong-way bar (set
+// MONITOR_SCHERM=<folder> to keep the pictures).
+TEST(frmMonitor, DemoLiveOpHetScherm) {
+    MonitorClub c(true, QStringLiteral("Demo live"));
+    c.st.MonitorUitgebreid = 1;
+    frmMonitor m(c.st, &c.printer, nullptr);
+    m.show();
+    const QImage beeld = m.grab().toImage();
+    const QImage raster = m.P0->grab().toImage();
+    int groen = 0, rood = 0, violet = 0;
+    for (int y = 0; y < raster.height(); y += 2)
+        for (int x = 0; x < raster.width(); x += 2) {
+            const QColor k = raster.pixelColor(x, y);
+            groen += k == QColor(128, 255, 128);
+            rood += k == QColor(255, 0, 0);
+            violet += k == QColor(127, 0, 255);
+        }
+    EXPECT_GT(groen, 100);
+    EXPECT_GT(rood, 5);
+    EXPECT_GT(violet, 5);
+    EXPECT_NE(nullptr, m.raster().zoekTekst("Spelverdelingen aanwezig:"));
+    const QString map = qEnvironmentVariable("MONITOR_SCHERM");
+    if (!map.isEmpty()) {
+        beeld.save(map + "/monitor.png");
+        m.chkBM1->setChecked(true);
+        m.chkBron1_Click();
+        m.cmdToon_Click();
+        m.grab().save(map + "/monitor_bm.png");
+        frmScorekaart kaart(c.st, c.printer, 1, 2, KaartOpener::Monitor, nullptr);
+        kaart.show();
+        kaart.grab().save(map + "/kaart.png");
+        frmPicSpel spel(c.st, c.printer, 1, 4, nullptr);
+        spel.show();
+        spel.grab().save(map + "/spel.png");
+        tlm::TestPrinterkeuze p;
+        p.pdfMap = map;
+        frmScorekaart kaart2(c.st, p, 1, 4, KaartOpener::Monitor, nullptr);
+        kaart2.cmdPrint_Click();
+        frmMonitor m2(c.st, &p, nullptr);
+        m2.cmdPrinten_Click();
+    }
+}
+
+}  // namespace frmMonitor_test

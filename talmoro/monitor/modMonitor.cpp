@@ -1,0 +1,270 @@
+#include "modMonitor.h"
+
+#include "Bestanden.h"
+#include "ContractLezer.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekenvlak.h"
+#include "Tekst.h"
+#include "modAlgemeen.h"
+#include "modAlgemeen_Spellen.h"
+#include "modHaalSchemadata.h"
+#include "modZitDefaults.h"
+
+namespace modMonitor {
+
+namespace {
+
+quint64 MonSleutel(long long lijn, long long ronde, long long tafel, long long spel) {
+    const auto d = [](long long v, long long max) { return static_cast<quint64>(std::clamp(v, 0LL, max)); };
+    return ((d(lijn, 0xFFFF) << 48) | (d(ronde, 0xFFFF) << 32) | (d(tafel, 0xFFFF) << 16) | d(spel, 0xFFFF));
+}
+
+long long MonGetal(const QString& t) { return tlm::RondHalfEven(tlm::Val(t)); }
+
+}  // namespace
+
+// ------------------------------------------------------------------ the contract table
+
+void MonitorData::zetTabel(BCtabelT t) {
+    BCtabel = std::move(t);
+    m_index.clear();
+    m_index.reserve(BCtabel.N());
+    for (int i = 1; i <= BCtabel.N(); ++i) {
+        const auto& r = BCtabel.rijen[static_cast<size_t>(i)];
+        if (r[9].isEmpty()) continue;
+        const quint64 k = MonSleutel(MonGetal(r[2]), MonGetal(r[4]), MonGetal(r[3]), MonGetal(r[7]));
+        if (!m_index.contains(k)) m_index.insert(k, i);
+    }
+}
+
+BCuitkomst MonitorData::LeesBC(int lijn, int ronde, int tafel, int spel) const {
+    BCuitkomst u;
+    const auto it = m_index.constFind(MonSleutel(lijn, ronde, tafel, spel));
+    if (it == m_index.cend()) return u;
+    const auto& r = BCtabel.rijen[static_cast<size_t>(*it)];
+    u.soort = 1;
+    if (r[1].toUpper().contains(QLatin1String("CONTRAZIT"))) u.contrazit = 1;
+    if (r[9] == QLatin1String("NG")) u.soort = 2;
+    else if (r[9] == QLatin1String("ARBS")) u.soort = 3;
+    return u;
+}
+
+void LeesHctrNaarDimBC(Staat& st, MonitorData& d) {
+    d.MonitorStatus = 0;
+    d.AantalContracten = 0;
+    const auto bestand = st.ContractenBestand.isEmpty() ? nullptr
+                                                        : contractlezer::LeesContractBestand(st, st.ContractenBestand);
+    BCtabelT t;
+    if (!bestand || bestand->regels.empty()) {
+        d.MonitorStatus = 1;
+        d.zetTabel(std::move(t));
+        return;
+    }
+    t.rijen.reserve(bestand->regels.size() + 1);
+    for (const auto& r : bestand->regels) {
+        modCtrImport::BCrij rij;
+        rij[1] = r.Sleutel;
+        rij[2] = r.Lijn;
+        rij[3] = r.Tafel;
+        rij[4] = r.Ronde;
+        rij[5] = r.NZ;
+        rij[6] = r.OW;
+        rij[7] = r.Spel;
+        rij[8] = r.Leider;
+        rij[9] = r.Niveau;
+        rij[10] = r.Kleur;
+        rij[11] = r.Doublering;
+        rij[12] = r.Resultaat;
+        rij[13] = r.Uitkomst;
+        if (!r.Niveau.isEmpty()) ++d.AantalContracten;
+        t.rijen.push_back(std::move(rij));
+    }
+    if (!bestand->heel()) d.MonitorStatus = 1;
+    d.zetTabel(std::move(t));
+}
+
+// ------------------------------------------------------------------ colours
+
+QColor MonitorKleuren::serie(int s) const {
+    const int i = 20 + s;
+    if (s < 1 || i >= static_cast<int>(Vlak.size()) || !Vlak[static_cast<size_t>(i)].isValid()) return Qt::black;
+    return Vlak[static_cast<size_t>(i)];
+}
+
+MonitorKleuren VulKleurenDims() {
+    MonitorKleuren k;
+    k.Rand[2] = QColor(150, 150, 150);
+    k.Rand[3] = QColor(30, 30, 30);
+    k.Rand[4] = QColor(0, 0, 0);
+    k.Vlak.assign(41, QColor());
+    auto& v = k.Vlak;
+    v[1] = v[2] = v[6] = QColor(255, 255, 255);
+    v[3] = QColor(176, 176, 176);
+    v[4] = QColor(255, 255, 0);
+    v[10] = QColor(255, 0, 0);
+    v[11] = QColor(128, 255, 128);
+    v[12] = QColor(127, 0, 255);
+    v[20] = QColor(0, 0, 0);
+    const int series[16][3] = {{255, 64, 255},  {255, 128, 0},   {255, 192, 0},   {0, 255, 255},
+                               {127, 127, 255}, {255, 192, 255}, {255, 229, 0},   {192, 128, 0},
+                               {64, 192, 255},  {128, 255, 255}, {212, 255, 0},   {128, 255, 128},
+                               {0, 128, 255},   {0, 192, 255},   {0, 255, 64},    {255, 229, 0}};
+    for (int i = 0; i < 16; ++i) v[static_cast<size_t>(21 + i)] = QColor(series[i][0], series[i][1], series[i][2]);
+    return k;
+}
+
+// ------------------------------------------------------------------ schema rounds
+
+QString MonitorSchemaBestand(const Staat& st, int lijn) {
+    const QString naam = QStringLiteral("Schemas.txt");
+    if (st.BWSimportZitting == 1 || st.LijnTabel.waarde(lijn, 7) == QLatin1String("1")) {
+        const QString map = modAlgemeen::ZittingMap(st);
+        return map.isEmpty() ? QString() : tlm::PadIn(map, naam);
+    }
+    return tlm::PadIn(st.ProgrammaMap, naam);
+}
+
+QStringList LeesLijnSchemaRondes(Staat& st, int lijn, int schemaNr, int* status) {
+    // The main program's reader, on the monitor's file; the main program's own rounds stay.
+    const QStringList bewaard = st.SchemaRondes;
+    const int bewaardeStatus = st.LeesStatus;
+    modHaalSchemadata::LeesSchemaRondesUit(st, lijn, schemaNr, MonitorSchemaBestand(st, lijn));
+    QStringList rondes = st.SchemaRondes.mid(1);
+    if (status) *status = st.LeesStatus;
+    st.SchemaRondes = bewaard;
+    st.LeesStatus = bewaardeStatus;
+    return rondes;
+}
+
+// ------------------------------------------------------------------ deals
+
+QString SpelverdelingPad(const Staat& st, int lijn) {
+    if (lijn < 1 || lijn > 26) return QString();
+    const QString map = modAlgemeen::ZittingMap(st);
+    if (map.isEmpty()) return QString();
+    return tlm::PadIn(tlm::PadIn(map, QStringLiteral("Spelverd")),
+                      QStringLiteral("SPVD-") + QChar(64 + lijn) + QStringLiteral(".txt"));
+}
+
+namespace {
+
+constexpr int kMonSpvdVelden = 22;
+constexpr long long kMonHoogsteSpel = 9999;
+
+void MeldSpelverdelingFout(Staat& st) {
+    st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van spelverdeling '") + st.ActieveZitting +
+                                QStringLiteral("'.\r\n"));
+}
+
+}  // namespace
+
+SpelverdelingMarken HaalLijnSpelvNrs(Staat& st, int lijn) {
+    SpelverdelingMarken m;
+    const QString pad = SpelverdelingPad(st, lijn);
+    const auto inhoud = pad.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(pad);
+    if (!inhoud) return m;
+    tlm::ItemLezer lezer(*inhoud);
+    while (!lezer.eindeBestand()) {
+        const auto rij = lezer.volgende(kMonSpvdVelden);
+        if (!rij) {
+            m.aanwezig = false;
+            MeldSpelverdelingFout(st);
+            return m;
+        }
+        if (rij->at(0).trimmed().isEmpty()) continue;
+        if (rij->at(3).isEmpty() && rij->at(4).isEmpty() && rij->at(5).isEmpty() && rij->at(6).isEmpty()) continue;
+        const long long b = MonGetal(rij->at(0));
+        if (b < 0 || b > kMonHoogsteSpel) {
+            m.aanwezig = false;
+            MeldSpelverdelingFout(st);
+            return m;
+        }
+        if (b >= static_cast<long long>(m.bekend.size())) m.bekend.resize(static_cast<size_t>(b) + 1, 0);
+        m.bekend[static_cast<size_t>(b)] = 1;
+        m.aanwezig = true;
+    }
+    return m;
+}
+
+SpelverdelingVelden LeesSpelverdeling(const Staat& st, int lijn, int spel, bool* fout) {
+    SpelverdelingVelden v;
+    if (fout) *fout = false;
+    const QString pad = SpelverdelingPad(st, lijn);
+    const auto inhoud = pad.isEmpty() || spel < 1 ? std::nullopt : tlm::LeesTekstBestand(pad);
+    if (!inhoud) return v;
+    tlm::ItemLezer lezer(*inhoud);
+    while (!lezer.eindeBestand()) {
+        const auto rij = lezer.volgende(kMonSpvdVelden);
+        if (!rij) {
+            if (fout) *fout = true;
+            return v;
+        }
+        if (MonGetal(rij->at(0)) != spel || rij->at(0).trimmed().isEmpty()) continue;
+        for (int i = 0; i < kMonSpvdVelden; ++i) v[static_cast<size_t>(i + 1)] = rij->at(i);
+        return v;
+    }
+    return v;
+}
+
+// ------------------------------------------------------------------ texts
+
+QString ParenRij(const Staat& st, int lijn) {
+    const auto metSpaties = [](const QString& t) { return t.size() == 1 ? QStringLiteral("  ") + t : t; };
+    const QString paren = st.LijnTabel.waarde(lijn, 3);
+    const QString afwezig = MonGetal(st.LijnTabel.waarde(lijn, 15)) == 0 ? QString() : st.LijnTabel.waarde(lijn, 15);
+    return QStringLiteral(" Lijn ") + st.LijnTabel.waarde(lijn, 2) + u'\t' + metSpaties(paren) + u'p' + u'\t' +
+           metSpaties(afwezig);
+}
+
+QString MaakPaar_Achternamen(const QString& naam) {
+    const qsizetype streep = naam.indexOf(u'-');
+    if (streep < 0) return naam;
+    const auto achternaam = [](QString deel) {
+        deel = deel.trimmed();
+        const qsizetype spatie = deel.lastIndexOf(u' ');
+        return spatie >= 0 ? deel.mid(spatie + 1) : deel;
+    };
+    return achternaam(naam.left(streep)) + QStringLiteral(" - ") + achternaam(naam.mid(streep + 1));
+}
+
+QString NaamInkorten(const QString& naam, double breedte, const tlm::Tekenvlak& v, double marge) {
+    QString n = naam;
+    while (!n.isEmpty() && v.tekstBreedte(n) >= breedte - marge) n.chop(1);
+    return n;
+}
+
+int CyclusInterval(const QString& keuze) {
+    const int ms = static_cast<int>(MonGetal(keuze.left(2))) * 1000;
+    return ms == 30000 ? 29500 : ms;
+}
+
+bool MaakLijnParenTekst(const Staat& st, int lijn, QString& tekst) {
+    const QString letter = st.LijnTabel.waarde(lijn, 2);
+    tekst = QStringLiteral("\tPaarnamen in lijn ") + letter + QStringLiteral("\n\n");
+    const QString map = modAlgemeen::ZittingMap(st);
+    const auto inhoud = map.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(tlm::PadIn(map, QStringLiteral("Spelers.txt")));
+    if (!inhoud || letter.isEmpty()) return false;
+    tlm::ItemLezer lezer(*inhoud);
+    while (!lezer.eindeBestand()) {
+        const auto item = lezer.volgende();
+        if (!item) break;
+        if (item->isEmpty() || item->left(1).toUpper() != letter.left(1).toUpper()) continue;
+        const long long paar = MonGetal(item->mid(1, 2));
+        tekst += u' ' + letter + QString::number(paar) + QStringLiteral("  ") +
+                 modZitDefaults::PaarNaam(st, lijn, static_cast<int>(paar)) + u'\n';
+    }
+    return true;
+}
+
+GeverKwetsbaar GeverVan(Staat& st, int spel) {
+    GeverKwetsbaar g;
+    g.tekst = modAlgemeen::GeverVanSpel(st, spel);
+    const QString k = g.tekst.mid(3).trimmed().toUpper();
+    g.nz = k == QLatin1String("N-Z") || k == QLatin1String("ALLEN");
+    g.ow = k == QLatin1String("O-W") || k == QLatin1String("ALLEN");
+    return g;
+}
+
+}  // namespace modMonitor
