@@ -57,10 +57,25 @@ NBB_LEDEN = [
 ALLE_LEDEN = LEDEN + NBB_LEDEN
 HKEY = max(l[0] for l in ALLE_LEDEN)
 
+# Telephone, e-mail and Stepbridge player name of some members (the participant list and
+# the Stepbridge standing show them).
+CONTACT = {
+    100001: ("0101-123401", "anneke.brouwer@voorbeeld.nl", "AnnekeB"),
+    100002: ("0101-123402", "", "bartdv"),
+    100003: ("", "carla.smit@voorbeeld.nl", "CarlaS"),
+    100004: ("0101-123404", "dirk@voorbeeld.nl", ""),
+    100005: ("06-12345005", "", "ElsM"),
+    100006: ("", "", "FritsB"),
+    100008: ("0101-123408", "henk.visser@voorbeeld.nl", ""),
+    100010: ("0101-123410", "", "JanK"),
+}
+
 def member_line(nr, k, groep, voor, tus, achter, mv):
     fields = [""] * 18
     fields[0], fields[1], fields[2], fields[3], fields[4], fields[5] = str(nr), str(k), groep, voor, tus, achter
     fields[12] = mv
+    if k in CONTACT:   # telephone, e-mail and Stepbridge name (Div1)
+        fields[6], fields[7], fields[13] = CONTACT[k]
     if k in NBB:
         fields[16], fields[17] = NBB[k]
     else:
@@ -681,6 +696,54 @@ def demo_bws():
     db.close()
 
 
+# --- Frequency tables, summer standing and Stepbridge ------------------------------------
+# Deal files for every board of "Demo dinsdag", four loose "Zomer" sessions with a result
+# file, and Stepbridge result lists of our own making with fictional names.
+GEVERS = ["N / Niem", "O / N-Z", "Z / O-W", "W / Allen", "N / N-Z", "O / O-W", "Z / Allen", "W / Niem",
+          "N / O-W", "O / Allen", "Z / Niem", "W / N-Z", "N / Allen", "O / Niem", "Z / N-Z", "W / O-W"]
+
+def _spelverdeling(rng, spel):
+    kaarten = [(k, r) for k in range(4) for r in range(13)]
+    rng.shuffle(kaarten)
+    rangen = "AKQJT98765432"
+    velden = [str(spel), GEVERS[(spel - 1) % 16]]
+    for h, zit in enumerate("NOZW"):
+        hand = kaarten[h * 13:(h + 1) * 13]
+        velden.append(zit)
+        for kleur in range(4):
+            tekst = "".join(rangen[r] for k, r in sorted(hand, key=lambda x: x[1]) if k == kleur)
+            velden.append(tekst or "-")
+    return ",".join('"%s"' % v for v in velden)
+
+def frequentie_demo():
+    rng = random.Random(1717)
+    sessie = os.path.join(CLUB, "Zittingen", "Demo dinsdag")
+    for letter, pairs, boards, *_ in LIJNEN:
+        write(os.path.join(sessie, "Spelverd", "SPVD-%s.txt" % letter),
+              [_spelverdeling(rng, b) for b in range(1, boards + 1)])
+    keys = [l[0] for l in LEDEN]
+    for week in range(1, 5):
+        naam = "Zomer week %d" % week
+        zit = os.path.join(CLUB, "Zittingen", naam)
+        write(os.path.join(zit, "Zitdata.txt"), zitdata(naam, "%02d-07-2026" % (7 * week - 6), {"schema8": "108"},
+                                                        LIJNEN[:1]))
+        # Other partnerships each week; not every member plays every week.
+        spelers = keys[week - 1:] + keys[:week - 1]
+        spelers = [k for i, k in enumerate(spelers) if (i + week) % 9 != 0][:16]
+        paren_ = [("A", p, "%d - %d" % (spelers[2 * p - 2], spelers[2 * p - 1]),
+                   _kampioen_score(week, 1, p, "A"), 21) for p in range(1, 9)]
+        write(os.path.join(zit, "Spelers.txt"), ["# " + naam] + ["A%02d %s" % (p[1], p[2]) for p in paren_])
+        write(os.path.join(zit, "PercZit.txt"), _perczit_regels(1, paren_))
+    stap = os.path.join(CLUB, "Stepbridge")
+    write(os.path.join(stap, "Zomer online 1", "Step.txt"), [
+        "Stepbridge clubdrive Bridgeclub De Demo  7-7-2026", "", "Rang\tPaar\tScore",
+        "1.\tAnnekeB - bartdv*\t61,25%", "2.\tCarlaS - ElsM\t55,10%", "3.\tFritsB - JanK*\t49,80%",
+        "4.\tZwaluw - Merel\t44,00%", "5.\tVink - Mus*\t39,85%"])
+    write(os.path.join(stap, "Zomer online 2", "Step.txt"), [
+        "Stepbridge clubdrive Bridgeclub De Demo  14-7-2026", "", "UITSLAG A-LIJN",
+        "1.\tCarlaS - bartdv\t58,40%", "2.\tAnnekeB - FritsB*\t52,20%", "3.\tZwaluw - Merel\t39,40%",
+        "UITSLAG B-LIJN", "1.\tElsM - JanK\t57,00%", "2.\tVink - Mus*\t43,00%"])
+
 # --- A session in play for the live monitor ----------------------------------------------
 # "Demo live": the lines of "Demo dinsdag" with the first three rounds entered (one board
 # not played, one arbitral score, one played the wrong way round, the rest still empty),
@@ -899,6 +962,7 @@ def scoreformulier_logo_demo():
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
+    frequentie_demo()
     seating_demo()
     demo_bws()
     demo_live()

@@ -72,6 +72,8 @@ public:
             {"frmGidsbriefjesINDIV", "Gidsbriefjes Individueel"},
             {"frmZitDeelnemers", "Deelnemerslijsten"},
             {"frmBridgemate", "Bridgemates"},
+            {"frmBMhelp", "Uitleg over het gebruik van Bridgemates met TLM."},
+            {"frmLogboekHelp", "Toelichting"},
             {"frmLogboek", "Contracten ophalen uit logboek"},
             {"dlgBWSimport", "Importeer een BWSzitting"},
             {"frmAfmeldingen", "Afmeldingen bekijken"},

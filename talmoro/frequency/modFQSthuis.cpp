@@ -54,3 +54,122 @@ QString VertaalKaartTekens(const QString& tekst, bool engels) {
 
 }  // namespace modFQSthuis
 
+#include "Staat.h"
+#include "Getallen.h"
+
+namespace modFQSthuis {
+
+namespace {
+
+long long FqtGetal(const QString& t) { return static_cast<long long>(tlm::Val(t)); }
+
+QString FqtMetTeken(const QString& t) { return FqtGetal(t) > 0 ? u'+' + t : t; }
+
+}  // namespace
+
+PuntenSchema KiesPuntenSchema(int aantal) {
+    PuntenSchema s;
+    if (aantal < 1 || aantal > 5) return s;
+    // The ladder spans 2 x aantal + 1 positions centred on position 6: points run from 10
+    // down to 0, results on every second position.
+    static const int kPunten[6][11] = {{},
+                                       {10, 5, 0},
+                                       {10, 7, 5, 3, 0},
+                                       {10, 8, 6, 5, 4, 2, 0},
+                                       {10, 9, 7, 6, 5, 4, 3, 1, 0},
+                                       {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}};
+    const int eerste = 6 - aantal;
+    for (int i = 0; i <= 2 * aantal; ++i) {
+        s.punten[eerste + i] = QString::number(kPunten[aantal][i]);
+        s.resultaat[eerste + i] = i % 2 == 1;
+    }
+    return s;
+}
+
+std::vector<ThuisUitslag> VerzamelUitslagen(const talmoro::Staat& st, int spel, bool dblUitsluiten,
+                                            bool redblUitsluiten) {
+    const auto& t = st.ScoreTabel;
+    const int L = st.RekenLijn;
+    QStringList nzLijst, owLijst;
+    std::vector<std::pair<long long, ThuisUitslag>> gevonden;
+    for (int i = 1; i <= t.bovenPaar(); ++i) {
+        if (!t.geldig(L, spel, i, 0)) break;
+        const QString f2 = t(L, spel, i, 2), f3 = t(L, spel, i, 3), f4 = t(L, spel, i, 4);
+        bool nz = false, pas = false;
+        QString contract, score;
+        if (f4.toUpper() == u"PAS" && t(L, spel, i, 5) == u"0") {
+            nz = pas = true;
+            score = QStringLiteral("0");
+        } else if (f4.toUpper() == u"PAS" && t(L, spel, i, 6) == u"0") {
+            pas = true;
+            score = QStringLiteral("0");
+        } else {
+            if (f2.startsWith(u'-') || f3.startsWith(u'-')) continue;
+            if (!f2.isEmpty()) {
+                nz = true;
+                contract = f2;
+                score = t(L, spel, i, 5);
+            } else if (!f3.isEmpty()) {
+                contract = f3;
+                score = t(L, spel, i, 6);
+            } else {
+                continue;
+            }
+            if ((contract.endsWith(QLatin1String("xx")) && redblUitsluiten) ||
+                (contract.endsWith(u'x') && dblUitsluiten) || score.endsWith(u'%'))
+                continue;
+            if ((contract == u"?" && score == u"?") || score == u"NG") continue;
+        }
+        const QString m = QString::number(-FqtGetal(score));
+        if (nz) {
+            if (nzLijst.contains(score) || owLijst.contains(m)) continue;
+            nzLijst << score;
+        } else {
+            if (owLijst.contains(score) || nzLijst.contains(m)) continue;
+            owLijst << score;
+        }
+        ThuisUitslag u;
+        u[3] = pas ? QString() : f4;
+        if (nz) {
+            u[1] = contract;
+            u[4] = score;
+            u[5] = m;
+        } else {
+            u[2] = contract;
+            u[5] = score;
+            u[4] = m;
+        }
+        u[4] = FqtMetTeken(u[4]);
+        u[5] = FqtMetTeken(u[5]);
+        if (FqtGetal(score) == 0 && score.trimmed() == u"0") {
+            u[1] = u[2] = QStringLiteral("PAS");
+            u[4] = u[5] = QStringLiteral("0");
+        }
+        gevonden.emplace_back(FqtGetal(u[4]), u);
+    }
+    // Highest NS score first; equal scores were merged above.
+    std::stable_sort(gevonden.begin(), gevonden.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<ThuisUitslag> uit;
+    for (auto& [s, u] : gevonden) uit.push_back(u);
+    return uit;
+}
+
+talmoro::TekstTabel VerdeelPunten(const std::vector<ThuisUitslag>& uitslagen) {
+    talmoro::TekstTabel p(11, 7);
+    const int n = std::min<int>(5, static_cast<int>(uitslagen.size()));
+    const PuntenSchema s = KiesPuntenSchema(n);
+    int volgende = 0;
+    for (int pos = 1; pos <= 11; ++pos) {
+        if (s.punten[pos].isEmpty()) continue;
+        p(pos, 6) = s.punten[pos];
+        p(pos, 7) = QString::number(10 - s.punten[pos].toInt());
+        if (s.resultaat[pos] && volgende < n) {
+            for (int v = 1; v <= 5; ++v) p(pos, v) = uitslagen[static_cast<size_t>(volgende)][static_cast<size_t>(v)];
+            ++volgende;
+        }
+    }
+    return p;
+}
+
+}  // namespace modFQSthuis

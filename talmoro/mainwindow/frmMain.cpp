@@ -39,6 +39,7 @@
 #include "FormulierVensters.h"
 #include "MonitorVensters.h"
 #include "GidsbriefVensters.h"
+#include "FrequentieVensters.h"
 #include "diaBackuppen.h"
 #include "diaLogImport.h"
 #include "diaRankSpecs.h"
@@ -132,6 +133,7 @@ public:
         if (OpenBWSzittingVenster(m_f, m_st, naam)) return true;
         if (OpenAnalyseVenster(m_f, m_st, naam)) return true;
         if (OpenGidsbriefVenster(m_f, m_st, naam)) return true;
+        if (OpenFrequentieVenster(m_f, m_st, naam)) return true;
         if (naam == u"frmContrIngWijz") {
             auto* venster = new frmContrIngWijz(m_st, &m_f);
             // The windows of the terminal link that the contract window uses.
@@ -205,7 +207,7 @@ public:
                 h.terug = [this] { m_f.cmdOKUitsl_Click(); };
                 h.sluit = [this](const QString& venster) { m_f.opener().sluit(venster); };
                 h.bronnen = [this](QChar soort) -> std::unique_ptr<modPdfUitvoer::PdfBronnen> {
-                    if (soort == u'Z') return std::make_unique<modPdfUitvoer::UitslagBronnen>();
+                    if (soort == u'Z' || soort == u'F') return std::make_unique<modPdfUitvoer::UitslagBronnen>();
                     if (soort == u'C' && modAlgemeen::BestaatContractenBestand(m_st)) {
                         frmMainUitslag::BouwTIparen(m_st);
                         return BatchScorebriefBronnen(m_st);

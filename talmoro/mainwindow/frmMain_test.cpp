@@ -994,7 +994,7 @@ TEST(frmMainVensters, EigenOpenerMeldtVenstersVanLatereOnderdelen) {
         QPushButton* knop;
         const char* tekst;
     } gevallen[] = {
-        {f.cmdAlphaLijst, "Het venster 'Alpfabetische deelnemerslijst' (frmAlphalijst) is in deze versie nog niet beschikbaar."},
+        {f.cmdBMuitleg, "Het venster 'Uitleg over het gebruik van Bridgemates met TLM.' (frmBMhelp) is in deze versie nog niet beschikbaar."},
     };
     for (const Geval& g : gevallen) {
         g.knop->setEnabled(true);
@@ -1003,6 +1003,10 @@ TEST(frmMainVensters, EigenOpenerMeldtVenstersVanLatereOnderdelen) {
         EXPECT_EQ(tlm::MeldingSoort::Informatie, o.t.env.meldingen.getoond.back().soort);
         EXPECT_EQ(QString::fromUtf8(g.tekst), o.teksten().back());
     }
+    // The participant list exists: it opens modally.
+    f.cmdAlphaLijst->setEnabled(true);
+    f.cmdAlphaLijst->click();
+    EXPECT_TRUE(o.modaal.contains("frmAlphalijst"));
 }
 
 }  // namespace frmmain_test

@@ -249,6 +249,7 @@ TEST(frmMonitor, HintsEnSluiten) {
 
 TEST(frmPicSpel, CombitafelPositieEnLegeHanden) {
     MonitorClub c;
+    QFile::remove(c.sessie + "/Spelverd/SPVD-A.txt");   // the demo session has deals: this case has none
     frmPicSpel beeld(c.st, c.printer, 1, 4, nullptr);
     EXPECT_EQ("Spelverdeling van spel A4", beeld.windowTitle());
     EXPECT_NE(nullptr, beeld.beeld().zoekTekst("Spel: A4"));

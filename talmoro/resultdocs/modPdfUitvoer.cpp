@@ -1,5 +1,7 @@
 #include "modPdfUitvoer.h"
 
+#include "FQSafdrukken.h"
+
 #include "Bestanden.h"
 #include "Document.h"
 #include "Getallen.h"
@@ -74,6 +76,7 @@ QStringList PdfBronnen::lijnen(const Staat& st, QChar soort) {
 }
 
 std::unique_ptr<tlm::Document> UitslagBronnen::document(Staat& st, QChar soort, int lijn, bool rankpunten) {
+    if (soort == u'F') return FQSafdrukken::MaakPdfDocument(st, lijn);
     if (soort != u'Z') return nullptr;
     st.UitvLijn = lijn;
     st.LeesStatus = 0;

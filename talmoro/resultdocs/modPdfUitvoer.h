@@ -58,7 +58,8 @@ public:
 };
 
 // Session results from the result computation of the main window: the sheet of the line,
-// or of the top-integral group; the other kinds are not made by this source.
+// or of the top-integral group; and the frequency tables of the line (kind F). The
+// other kinds are not made by this source.
 class UitslagBronnen : public PdfBronnen {
 public:
     std::unique_ptr<tlm::Document> document(Staat& st, QChar soort, int lijn, bool rankpunten) override;

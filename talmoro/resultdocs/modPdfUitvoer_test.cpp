@@ -189,12 +189,16 @@ TEST_F(PdfRunTest, PapierEnAndereSoorten) {
     EXPECT_EQ(papier.voortgangen, QStringList({"ZA", "ZAC"}));
     EXPECT_FALSE(QDir(map + "/USS").exists());
     EXPECT_EQ(ts.env.meldingen.teksten(), QStringList{"Gemaakt: PDF-Zittinguitslagen voor lijn: AC  (zonder paren: B)"});
-    // Frequency tables are not made by this source: nothing is listed.
+    // The frequency tables of every line with pairs: one PDF a line.
     ts.env.meldingen.getoond.clear();
     st.PrintIpvPDF = 0;
     soort = "F";
-    EXPECT_TRUE(modPdfUitvoer::MaakPDFs(st, soort, papier).isEmpty());
-    EXPECT_EQ(ts.env.meldingen.teksten(), QStringList{"Gemaakt: PDF-frequentiestaten voor lijn:   (zonder paren: B)"});
+    const QStringList fqs = modPdfUitvoer::MaakPDFs(st, soort, papier);
+    ASSERT_EQ(fqs.size(), 2);
+    for (const QString& f : fqs) EXPECT_TRUE(QFileInfo(f).size() > 0) << f.toStdString();
+    EXPECT_TRUE(fqs[0].endsWith("_Freqstaat_lijn-A.pdf"));
+    EXPECT_TRUE(ts.env.meldingen.teksten().contains("Gemaakt: PDF-frequentiestaten voor lijn: AC  (zonder paren: B)"));
+    EXPECT_EQ(st.AlleenRekenLijn, 0);
 }
 
 // Every sheet of a run shows its own line's result: line A of 4 pairs and line C of 6

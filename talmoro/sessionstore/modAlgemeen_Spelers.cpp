@@ -43,6 +43,17 @@ bool SchrijfRegels(talmoro::Staat& st, const QString& pad, const QStringList& re
 
 }  // namespace
 
+std::optional<std::vector<QStringList>> LeesLedenVelden(const talmoro::Staat& st) {
+    auto regels = LedenRegels(st);
+    if (!regels) return std::nullopt;
+    std::vector<QStringList> uit;
+    for (qsizetype i = 1; i < regels->size(); ++i) {
+        const QString regel = ZonderBlanks(regels->at(i));
+        if (!regel.isEmpty()) uit.push_back(regel.split(u','));
+    }
+    return uit;
+}
+
 bool LeesSpelerNamen(talmoro::Staat& st) {
     st.SpelerNamen.wis();
     st.LeesStatus = 0;

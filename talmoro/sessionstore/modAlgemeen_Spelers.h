@@ -4,6 +4,10 @@
 // standard remark texts).
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
 
 namespace talmoro {
 struct Staat;
@@ -26,6 +30,10 @@ bool LeesSpelerNamen(talmoro::Staat& st);
 // cannot be read, or when lines were passed over because they have fewer than 18 fields
 // or a key outside 0..199999. The rows of the other lines are read in either case.
 bool LeesSpelerGegevens(talmoro::Staat& st);
+
+// The member lines of SpelersMap\TLMspelers.txt (after its header line, blanks trimmed,
+// empty lines left out), each split at its commas. Empty when the file cannot be read.
+std::optional<std::vector<QStringList>> LeesLedenVelden(const talmoro::Staat& st);
 
 // Fills GBopmLijnTeksten (27 texts) from `pad`; LeesStatus 0. False when the file could
 // not be read or a line number above 26 ended the read (what was read stays).

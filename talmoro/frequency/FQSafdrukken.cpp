@@ -1,0 +1,446 @@
+#include "FQSafdrukken.h"
+
+#include "Document.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "modBerekenCtr.h"
+#include "modFQSthuis.h"
+#include "modFrequentie.h"
+#include "modZitDefaults.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace FQSafdrukken {
+
+namespace {
+
+constexpr double kFqsBoven = 6.0, kFqsOnder = 16.0, kFqsLinks = 7.0;
+constexpr double kFqsBruikbaar = 297.0 - (kFqsOnder + kFqsBoven);   // 275
+constexpr double kFqsTitel = 4.5, kFqsRij = 3.7, kFqsSpelverdHoogte = 33.3, kFqsTussen = 7.0;
+const QColor kFqsGrijs(210, 210, 210);
+const QColor kFqsLijn(40, 40, 40);
+
+int FqsGeheel(const QString& t) { return static_cast<int>(tlm::Val(t)); }
+
+bool FqsGekozen(const modFrequentie::FrequentieGegevens& fg, int b) {
+    return fg.GekozenSpelnummers.contains(u'-' + tlm::MetNullen(b, 2) + u'-');
+}
+
+QString FqsLijnLetter(const Staat& st) {
+    return (st.UitvLijn >= 1 && st.UitvLijn <= 26) ? QString(QChar(static_cast<char16_t>(64 + st.UitvLijn)))
+                                                   : QString();
+}
+
+void FqsTimes(tlm::Tekenvlak& v) { v.zetLettertype({QStringLiteral("Times New Roman"), 8}); }
+
+// The deal diagram of board b with its top-left corner at (dx, dy).
+void FqsSpelverdeling(tlm::Tekenvlak& v, Staat& st, const Opties& o, int b, double dx, double dy) {
+    v.zetKleur(kFqsLijn);
+    v.rechthoek(dx, dy, 41.0, kFqsSpelverdHoogte);
+    v.zetKleur(Qt::black);
+    // Deals exist for boards 0 to 36 only: a higher board gets no diagram.
+    if (b > st.SpelverdelingTabel.bovenRij()) return;
+    modFQSthuis::TekenWindroos(v, dx + 16.0, dy + 12.4, 0.8);
+    v.zetLettertype({QStringLiteral("Arial"), 7});
+    const QString gever = st.SpelverdelingTabel.waarde(b, 2);
+    if (!gever.isEmpty()) v.tekst(dx + 0.5, dy + 0.5, gever);
+    static const char* const kKleuren[4] = {"S", "H", "R", "K"};
+    // Seats: first field of the holdings, first hand line, symbol x.
+    struct Zit { int veld; int regel; double x; bool smal; };
+    const Zit zitten[4] = {{4, 0, 15.5, false}, {9, 4, 25.5, true}, {14, 8, 15.5, false}, {19, 4, 0.5, true}};
+    for (const Zit& z : zitten) {
+        for (int k = 0; k < 4; ++k) {
+            const int i = z.regel + k;
+            QString& cel = st.SpelverdelingTabel(b, z.veld + k);
+            if (cel.isEmpty()) cel = QStringLiteral("-");
+            PrintSymb(v, QLatin1String(kKleuren[k]), dx + z.x, dy + 0.8 + 2.7 * i);
+            const QString kaarten = modFQSthuis::VertaalKaartTekens(cel, o.engels);
+            v.zetLettertype({z.smal && kaarten.size() > 9 ? QStringLiteral("Arial Narrow") : QStringLiteral("Arial"), 7});
+            v.tekst(dx + z.x + 3.0, dy + 0.5 + 2.7 * i, kaarten);
+        }
+    }
+}
+
+// The pair code and name of a pair column.
+std::pair<QString, QString> FqsPaar(const Staat& st, const Indeling& ind, const QString& waarde, bool nz) {
+    if (waarde.isEmpty()) return {};
+    if (ind.combitafel) {
+        const int v = FqsGeheel(waarde);
+        const int k = static_cast<int>(tlm::RondHalfEven(nz ? (v + 1) / 2.0 : v / 2.0));
+        const auto& spec = ind.lijnIndex < static_cast<int>(st.CTspecsTabel.size())
+                               ? st.CTspecsTabel[static_cast<size_t>(ind.lijnIndex)]
+                               : talmoro::TekstTabel();
+        const QString L = spec.waarde(k, nz ? 3 : 4);
+        const int p = FqsGeheel(spec.waarde(k, nz ? 5 : 6));
+        const int lijn = L.isEmpty() ? 0 : L.front().unicode() - 64;
+        return {L + QString::number(p), modZitDefaults::PaarNaam(st, lijn, p)};
+    }
+    if (st.TopIntegraal == 1) {
+        const int lijn = waarde.front().unicode() - 64;
+        return {waarde, modZitDefaults::PaarNaam(st, lijn, FqsGeheel(waarde.mid(1)))};
+    }
+    return {FqsLijnLetter(st) + waarde, modZitDefaults::PaarNaam(st, st.UitvLijn, FqsGeheel(waarde))};
+}
+
+bool FqsOngewijzigdeNaam(const QString& t) {
+    return t.left(3) == u"230" || t.right(3) == u"230" || t.startsWith(u'0') || t.endsWith(u'0');
+}
+
+// The rows of board b in drawing order: highest NS result first, rows without one last, of
+// equal keys the higher row first.
+std::vector<int> FqsRijvolgorde(const modFrequentie::FrequentieGegevens& fg, int b) {
+    struct Sleutel { double waarde; int rij; };
+    std::vector<Sleutel> s;
+    for (int r = 1; r <= fg.R; ++r) {
+        QString f8 = fg.veld(b, r, modFrequentie::kResultaatNZ);
+        const double w = f8.isEmpty() ? 4000.0 : modFrequentie::MaakPunt(f8) + 5000.0;
+        // The old key held three decimals.
+        s.push_back({std::round(w * 1000.0) / 1000.0, r});
+    }
+    std::sort(s.begin(), s.end(), [](const Sleutel& a, const Sleutel& c) {
+        return a.waarde != c.waarde ? a.waarde > c.waarde : a.rij > c.rij;
+    });
+    std::vector<int> uit;
+    for (const Sleutel& k : s) uit.push_back(k.rij);
+    return uit;
+}
+
+// The groups of a split board: per group g (from 2) its pair lists; empty when not split.
+std::vector<std::pair<int, QString>> FqsSplitsing(const Staat& st, int b) {
+    std::vector<std::pair<int, QString>> groepen;
+    const QString kop = FqsLijnLetter(st) + tlm::MetNullen(b, 2);
+    for (int i = 1; i < st.SplitsRegels.size(); ++i) {
+        const QString& regel = st.SplitsRegels.at(i);
+        if (regel.left(3) != kop) continue;
+        const QStringList items = regel.split(u'_');
+        const int n = items.size() > 1 ? FqsGeheel(items.at(1).mid(2)) : 0;
+        for (int g = 2; g <= n; ++g)
+            groepen.emplace_back(g, items.value(3 * g) + QStringLiteral("|") + items.value(3 * g + 1));
+        break;
+    }
+    return groepen;
+}
+
+void FqsTabel(tlm::Tekenvlak& v, Staat& st, const modFrequentie::FrequentieGegevens& fg, const Opties& o,
+              const Indeling& ind, int b, double Y) {
+    using namespace modFrequentie;
+    const bool butler = st.chkImpScores == 1;
+    const double X = kFqsLinks + ind.spelverdBreedte;
+    const double W = ind.tabelBreedte;
+    if (o.spelverdelingen) FqsSpelverdeling(v, st, o, b, kFqsLinks, Y + kFqsTitel);
+
+    // Title band.
+    v.vulRechthoek(kFqsLinks, Y, ind.spelverdBreedte + W, kFqsTitel, kFqsGrijs);
+    v.zetKleur(kFqsLijn);
+    v.rechthoek(kFqsLinks, Y, ind.spelverdBreedte + W, kFqsTitel);
+    v.zetKleur(Qt::black);
+    v.zetLettertype({QStringLiteral("Arial"), 10, true});
+    QString titel;
+    if (st.TopIntegraal == 1)
+        titel = QStringLiteral("Spel ") + QString::number(b) + QStringLiteral("  (Topint ") + st.TIlijnen + u')' +
+                (butler ? QStringLiteral(" (Butler)") : QString());
+    else
+        titel = QStringLiteral("Lijn ") + FqsLijnLetter(st) + QStringLiteral("   Spel ") + QString::number(b) +
+                (butler ? QStringLiteral("  (Butler)") : QString());
+    v.tekst(kFqsLinks + 11.0, Y, titel);
+    v.zetLettertype({QStringLiteral("Arial"), 8});
+    if (butler) {
+        const QString datum = b < st.DatumScores.size() ? st.DatumScores.at(b).section(u'_', 0, 0) : QString();
+        v.tekst(kFqsLinks + 55.0, Y + 0.7, QStringLiteral("(datumscoreNZ=") + datum + u')');
+    }
+    const QString zitting = st.CompetitieModus == 1
+                                ? st.ActieveCompetitie + QStringLiteral(" Ronde-") + QString::number(st.ActCompRonde) +
+                                      QStringLiteral(" Zitting-") + QString::number(st.ActCompZitting)
+                                : st.ActieveZitting;
+    v.tekst(kFqsLinks + 100.0, Y + 0.7, zitting);
+    v.tekst(kFqsLinks + 144.0, Y + 0.7, st.ClubNaam);
+
+    // Head row.
+    v.vulRechthoek(X, Y + kFqsTitel, W, kFqsRij, kFqsGrijs);
+    v.zetKleur(kFqsLijn);
+    v.rechthoek(X, Y + kFqsTitel, W, kFqsRij);
+    v.zetKleur(Qt::black);
+    v.zetLettertype({QStringLiteral("Arial Narrow"), 8, true});
+    double links[13] = {};
+    links[1] = X;
+    for (int k = 1; k <= 11; ++k) links[k + 1] = links[k] + ind.kolomBreedte[k];
+    for (int k = 1; k <= 11; ++k)
+        if (!ind.kolomKop[k].isEmpty()) v.tekstInKolom(links[k], ind.kolomBreedte[k], Y + 4.7, ind.kolomKop[k]);
+
+    // Rows.
+    const auto groepen = FqsSplitsing(st, b);
+    const std::vector<int> volgorde = FqsRijvolgorde(fg, b);
+    for (size_t i = 0; i < volgorde.size(); ++i) {
+        const int r = volgorde[i];
+        const double y = Y + 8.2 + kFqsRij * static_cast<double>(i) + 0.4;
+        for (const auto& [g, lijsten] : groepen) {
+            const QString paar = u',' + QString::number(FqsGeheel(fg.veld(b, r, kPaarNZ))) + u',';
+            if (!fg.veld(b, r, kPaarNZ).isEmpty() && lijsten.contains(paar) &&
+                g < static_cast<int>(st.GroepKleuren.size()))
+                v.vulRechthoek(links[1], y - 0.5, W, kFqsRij, st.GroepKleuren[static_cast<size_t>(g)]);
+        }
+        FqsTimes(v);
+        for (int k : {kContractNZ, kContractOW}) {
+            const QString t = fg.veld(b, r, k);
+            if (!t.isEmpty()) PrintContract(v, t, links[k] + 1.0, y, o.symbolen);
+        }
+        FqsTimes(v);
+        if (!fg.veld(b, r, kLeider).isEmpty())
+            v.tekstInKolom(links[3], ind.kolomBreedte[3], y, fg.veld(b, r, kLeider).toUpper());
+        for (int k : {kPaarNZ, kPaarOW}) {
+            auto [code, naam] = FqsPaar(st, ind, fg.veld(b, r, k), k == kPaarNZ);
+            if (code.isEmpty()) continue;
+            v.tekst(links[k] + 0.5, y, code);
+            if (o.spelverdelingen && !FqsOngewijzigdeNaam(naam)) naam = PaarNaamInkorten(naam);
+            v.tekst(links[k] + 6.0, y, NaamInkorten1(naam, ind.kolomBreedte[k] - 6.0, v));
+        }
+        if (!fg.veld(b, r, kUitkomst).isEmpty())
+            PrintUitkomst(v, fg.veld(b, r, kUitkomst), links[kUitkomst] + 1.1, y, o.symbolen);
+        FqsTimes(v);
+        if (!fg.veld(b, r, kScoreNZ).isEmpty())
+            v.tekst(links[kScoreNZ + 1] - 1.5, y, ScoreTekst(fg.veld(b, r, kScoreNZ)), tlm::Uitlijning::Rechts);
+        for (int k : {kResultaatNZ, kResultaatOW})
+            if (!fg.veld(b, r, k).isEmpty()) v.tekst(links[k + 1] - 3.1, y, fg.veld(b, r, k), tlm::Uitlijning::Rechts);
+        if (!butler)
+            for (int k : {kPercNZ, kPercOW})
+                if (!fg.veld(b, r, k).isEmpty())
+                    v.tekst(links[k + 1] - 0.8, y,
+                            tlm::FormatVast(tlm::LeesDecimaal(fg.veld(b, r, k)), 2, st.DecimaalTeken),
+                            tlm::Uitlijning::Rechts);
+    }
+    if (!groepen.empty()) {
+        v.zetLettertype({QStringLiteral("Arial"), 8, true});
+        v.zetKleur(QColor(255, 0, 0));
+        v.tekst(X, Y + 8.2 + kFqsRij * fg.R, QStringLiteral("Spel gesplitst"));
+        v.zetKleur(Qt::black);
+    }
+
+    // Grid.
+    v.zetKleur(kFqsLijn);
+    const double onder = Y + kFqsTitel + kFqsRij * (fg.R + 1);
+    for (int k = 1; k <= 12; ++k) v.lijn(links[k], Y + kFqsTitel, links[k], onder);
+    for (int k = 1; k <= fg.R; ++k) v.lijn(X, Y + 8.2 + kFqsRij * k, X + W, Y + 8.2 + kFqsRij * k);
+    v.zetKleur(Qt::black);
+}
+
+}  // namespace
+
+bool KleurVanLetter(const QString& letter, tlm::Kaartkleur* k) {
+    if (letter == u"K") *k = tlm::Kaartkleur::Klaveren;
+    else if (letter == u"R") *k = tlm::Kaartkleur::Ruiten;
+    else if (letter == u"H") *k = tlm::Kaartkleur::Harten;
+    else if (letter == u"S") *k = tlm::Kaartkleur::Schoppen;
+    else return false;
+    return true;
+}
+
+void PrintSymb(tlm::Tekenvlak& v, const QString& letter, double x, double y, double punten, double verhoging,
+               double naPunten) {
+    tlm::Kaartkleur k;
+    if (KleurVanLetter(letter, &k)) {
+        v.zetLettertype({QStringLiteral("Symbol"), punten});
+        v.kaartkleur(x, y - verhoging, k);
+    }
+    v.zetKleur(Qt::black);
+    v.zetLettertype({QStringLiteral("Arial"), naPunten});
+}
+
+QString NaamInkorten1(const QString& naam, double breedte, const tlm::Tekenvlak& v) {
+    QString n = naam;
+    while (!n.isEmpty() && v.tekstBreedte(n) >= breedte) n.chop(1);
+    return n;
+}
+
+QString PaarNaamInkorten(const QString& paarNaam) {
+    const QString& t = paarNaam;
+    if (t.left(3) == u"230" || t.right(3) == u"230" || t.startsWith(u'0') || t.endsWith(u'0')) return t;
+    const qsizetype p = t.indexOf(u'-');
+    if (p < 0) return t;
+    auto achternaam = [](QString deel) {
+        deel = deel.trimmed();
+        const qsizetype spatie = deel.indexOf(u' ');
+        if (spatie >= 0) deel = deel.mid(spatie + 1).trimmed();
+        deel.replace(QLatin1String("van den "), QLatin1String("vd "));
+        deel.replace(QLatin1String("van der "), QLatin1String("vd "));
+        deel.replace(QLatin1String("van de "), QLatin1String("vd "));
+        deel.replace(QLatin1String("van "), QLatin1String("v "));
+        return deel;
+    };
+    return achternaam(t.left(p)) + QStringLiteral(" - ") + achternaam(t.mid(p + 1));
+}
+
+QString ScoreTekst(const QString& score) {
+    const long long s = static_cast<long long>(tlm::Val(score));
+    return s > 0 ? u'+' + QString::number(s) : QString::number(s);
+}
+
+void PrintContract(tlm::Tekenvlak& v, const QString& tekst, double x, double y, bool symbolen) {
+    QString t = tekst;
+    qsizetype p = -1;
+    QString kleur;
+    if (t != u"ArbS" && t != u"PAS") {
+        const qsizetype sa = t.toUpper().indexOf(QLatin1String("SA"));
+        if (sa >= 0) {
+            t.replace(sa, 2, QStringLiteral("N"));
+        } else {
+            for (const char* k : {"K", "R", "H", "S"}) {
+                p = t.indexOf(QLatin1String(k));
+                if (p >= 0) {
+                    kleur = QLatin1String(k);
+                    break;
+                }
+            }
+        }
+    }
+    FqsTimes(v);
+    tlm::Kaartkleur k;
+    if (symbolen && p >= 0 && KleurVanLetter(kleur, &k)) {
+        const double eind = v.tekst(x, y, t.left(p));
+        v.zetLettertype({QStringLiteral("Symbol"), 9});
+        const double na = v.kaartkleur(eind - 0.2, y - 0.7, k);
+        FqsTimes(v);
+        QString rest = t.mid(p + 1);
+        if (!rest.startsWith(u' ') && !rest.startsWith(u'x')) rest.prepend(u' ');
+        v.tekst(na, y, rest);
+    } else {
+        v.tekst(x, y, t);
+    }
+}
+
+void PrintUitkomst(tlm::Tekenvlak& v, const QString& tekst, double x, double y, bool symbolen) {
+    tlm::Kaartkleur k;
+    FqsTimes(v);
+    if (symbolen && KleurVanLetter(tekst.left(1), &k)) {
+        v.zetLettertype({QStringLiteral("Symbol"), 9});
+        const double na = v.kaartkleur(x, y - 0.7, k);
+        FqsTimes(v);
+        v.tekst(na, y, tekst.mid(1));
+    } else {
+        v.tekst(x, y, tekst);
+    }
+}
+
+Indeling BepaalIndeling(Staat& st, const modFrequentie::FrequentieGegevens& fg, const Opties& o) {
+    Indeling ind;
+    st.LeesStatus = 0;
+    static const char* const kKoppen[12] = {"",      "NZ",      "OW",    "Door",  "Paar NZ", "Paar OW",
+                                            "Uitk",  "NZscore", "MP-nz", "MP-ow", "PercNZ",  "PercOW"};
+    static const double kBreedtes[12] = {0, 11, 11, 7, 33, 33, 7, 10, 9, 9, 10, 10};
+    ind.spelverdBreedte = o.spelverdelingen ? 41.0 : 0.0;
+    for (int k = 1; k <= 11; ++k) {
+        ind.kolomBreedte[k] = kBreedtes[k];
+        ind.kolomKop[k] = QLatin1String(kKoppen[k]);
+    }
+    if (!o.spelverdelingen) ind.kolomBreedte[4] = ind.kolomBreedte[5] = 53.5;
+    if (st.chkImpScores == 1) ind.kolomKop[10] = ind.kolomKop[11] = QString();
+    for (int k = 1; k <= 11; ++k) ind.tabelBreedte += ind.kolomBreedte[k];
+
+    ind.tabelHoogte = kFqsTitel + kFqsRij * (fg.R + 1);
+    if (o.spelverdelingen) ind.tabelHoogte = std::max(ind.tabelHoogte, kFqsTitel + kFqsSpelverdHoogte);
+    ind.tabelHoogte += kFqsTussen;
+    // A table taller than the page still gets a page of its own.
+    ind.tabellenPerPagina = std::max(1, static_cast<int>(std::floor(kFqsBruikbaar / ind.tabelHoogte + 1e-9)));
+
+    if (st.TopIntegraal == 1) {
+        for (int i = 1; i <= st.cmbUitvLijn.size(); ++i)
+            if (tlm::Val(st.LijnTabel.waarde(i, 3)) > 0) {
+                ind.lijnIndex = i;
+                break;
+            }
+    } else {
+        ind.lijnIndex = st.UitvLijn;
+    }
+    const int maxSpel = fg.MaxSpelnummer;
+    ind.aantalPrintSpellen = o.alleSpellen ? maxSpel : static_cast<int>(tlm::RondHalfEven(fg.GekozenSpelnummers.size() / 4.0));
+    ind.combitafel = st.TopIntegraal != 1 && st.CombiTafelLijnen.size() > 1 && ind.lijnIndex > 0 &&
+                     ind.lijnIndex < st.CombiTafelLijnen.size() && !st.CombiTafelLijnen.at(ind.lijnIndex).isEmpty();
+    int ctEerste = 0, ctLaatste = -1;
+    if (ind.combitafel && ind.lijnIndex < static_cast<int>(st.CTspecsTabel.size())) {
+        const auto& spec = st.CTspecsTabel[static_cast<size_t>(ind.lijnIndex)];
+        ctEerste = FqsGeheel(spec.waarde(1, 9));
+        ctLaatste = FqsGeheel(spec.waarde(1, 10));
+        ind.aantalPrintSpellen = std::max(0, ctLaatste - ctEerste + 1);
+    }
+    ind.aantalPaginas = (ind.aantalPrintSpellen + ind.tabellenPerPagina - 1) / ind.tabellenPerPagina;
+    if (o.alleSpellen) {
+        ind.eersteSpel = 1;
+        ind.laatsteSpel = ind.aantalPrintSpellen;
+    } else if (!o.txtSpelnr.trimmed().isEmpty()) {
+        ind.eersteSpel = 1;
+        ind.laatsteSpel = maxSpel;
+    } else {
+        st.meldingen().waarschuwing(QStringLiteral("Geen spelnummer opgegeven!\r\n"));
+        st.LeesStatus = 1;
+        return ind;
+    }
+    if (ind.combitafel) {
+        ind.eersteSpel = ctEerste;
+        ind.laatsteSpel = ctLaatste;
+    }
+    ind.geldig = true;
+    return ind;
+}
+
+void TekenPagina(tlm::Tekenvlak& v, Staat& st, const modFrequentie::FrequentieGegevens& fg, const Opties& o,
+                 const Indeling& ind, int pagina) {
+    if (!ind.geldig) return;
+    int blad = 1, plaats = 0;
+    for (int b = ind.eersteSpel; b <= ind.laatsteSpel; ++b) {
+        if (!o.alleSpellen && !FqsGekozen(fg, b)) continue;
+        if (++plaats > ind.tabellenPerPagina) {
+            ++blad;
+            plaats = 1;
+        }
+        if (blad < pagina) continue;
+        if (blad > pagina) break;
+        FqsTabel(v, st, fg, o, ind, b, kFqsBoven + (plaats - 1) * ind.tabelHoogte);
+    }
+}
+
+std::unique_ptr<tlm::Document> MaakDocument(Staat& st, const modFrequentie::FrequentieGegevens& fg, const Opties& o,
+                                            const Indeling& ind) {
+    return std::make_unique<tlm::FunctieDocument>(
+        ind.aantalPaginas, tlm::Paginaformaat::A4(),
+        [&st, &fg, o, ind](tlm::Tekenvlak& v, int pagina) { TekenPagina(v, st, fg, o, ind, pagina); });
+}
+
+}  // namespace FQSafdrukken
+
+#include "modAlgemeen_Spellen.h"
+
+namespace FQSafdrukken {
+
+std::unique_ptr<tlm::Document> MaakPdfDocument(Staat& st, int lijn) {
+    auto fg = std::make_shared<modFrequentie::FrequentieGegevens>();
+    st.UitvLijn = lijn;
+    st.AlleenRekenLijn = 1;
+    if (st.TopIntegraal == 1) {
+        st.RekenLijn = 0;
+        for (int i = 1; i <= st.cmbUitvLijn.size(); ++i)
+            if (tlm::Val(st.LijnTabel.waarde(i, 3)) > 0) {
+                st.RekenLijn = i;
+                break;
+            }
+        fg->MaxSpelnummer = FqsGeheel(st.LijnTabel.waarde(st.RekenLijn, 4));
+    } else {
+        st.RekenLijn = lijn;
+        fg->MaxSpelnummer = modBerekenCtr::AantalSpellenLijn(st, lijn);
+    }
+    Opties o;
+    o.spelverdelingen = modAlgemeen::LeesSpelverdelingen(st) && st.LaatsteSpelnummer > 0;
+    const bool ok = modFrequentie::BouwFrequentieTabel(st, *fg, false);
+    st.AlleenRekenLijn = 0;
+    if (!ok) {
+        st.LeesStatus = 1;
+        return nullptr;
+    }
+    const Indeling ind = BepaalIndeling(st, *fg, o);
+    return std::make_unique<tlm::FunctieDocument>(
+        ind.aantalPaginas, tlm::Paginaformaat::A4(),
+        [&st, fg, o, ind](tlm::Tekenvlak& v, int pagina) { TekenPagina(v, st, *fg, o, ind, pagina); });
+}
+
+}  // namespace FQSafdrukken

@@ -1,0 +1,49 @@
+#include "LeiderPrTekening.h"
+
+#include "Staat.h"
+#include "Tekenvlak.h"
+#include "modAlgemeen_Hulp.h"
+
+namespace LeiderPrTekening {
+
+void TekenOverzicht(tlm::Tekenvlak& v, const talmoro::Staat& st, const QStringList& rijen, const QString& lijn) {
+    constexpr double links = 20.0, boven = 15.0, breedte = 170.0, band = 30.0, rij = 4.8;
+    v.zetLettertype({QStringLiteral("Arial"), 10, true});
+    const double d = (rij - v.tekstHoogte()) / 2.0;
+    // Header.
+    v.vulRechthoek(links, 27.0 - 0.4, breedte, 0.4, Qt::black);
+    v.zetLettertype({QStringLiteral("Arial"), 14, true});
+    v.tekst(21, boven, QStringLiteral("Overzicht LEIDER-prestaties in de zitting"));
+    v.zetLettertype({QStringLiteral("Arial"), 10});
+    v.tekst(21, 22, st.ZittingDatum + QStringLiteral(" (uit TLM)"));
+    v.tekstInKolom(links, breedte, 22, modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel));
+    v.tekst(189, 17, st.ClubNaam, tlm::Uitlijning::Rechts);
+    // Table.
+    v.vulRechthoek(links, band, breedte, 10, QColor(192, 192, 192));
+    v.zetLettertype({QStringLiteral("Arial"), 14, true});
+    v.tekst(63, 31, QStringLiteral("Lijn ") + lijn);
+    v.zetLettertype({QStringLiteral("Arial"), 10, true});
+    v.tekst(115.5, 32, QStringLiteral("Aantal"));
+    v.tekst(20, 35.5, QStringLiteral("Zitnr"));
+    v.tekst(37, 35.5, QStringLiteral("Speler"));
+    v.tekst(92, 35.5, QStringLiteral("Gemidd.%"));
+    v.tekst(114, 35.5, QStringLiteral("gespeeld"));
+    v.zetLettertype({QStringLiteral("Arial"), 10});
+    int n = 0;
+    for (const QString& item : rijen) {
+        const QStringList d4 = item.split(u'#');
+        const QString sleutel = d4.value(0);
+        if (sleutel.isEmpty() || lijn.isEmpty() || sleutel.left(1) != lijn.left(1)) continue;
+        const double y = band + 10 + rij * n + d;
+        if (y + rij > 297.0) break;   // one page
+        const bool b = sleutel.endsWith(u'b');
+        v.tekst(b ? 22 : 20, y, sleutel);
+        v.tekst(37, y, d4.value(1));
+        v.tekst(94, y, d4.value(2));
+        v.tekst(123, y, d4.value(3), tlm::Uitlijning::Rechts);
+        ++n;
+        if (b) v.lijn(links, band + 10 + rij * n, links + breedte, band + 10 + rij * n);
+    }
+}
+
+}  // namespace LeiderPrTekening

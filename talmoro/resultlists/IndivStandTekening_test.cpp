@@ -1,0 +1,117 @@
+#include "IndivStandTekening.h"
+
+#include "Bestanden.h"
+#include "Document.h"
+#include "Opnamevlak.h"
+#include "TestOmgeving.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace indivstandtekening_test {
+
+namespace {
+
+modIndivStand::IndivStand MaakStand(const QStringList& gemiddelden, int zittingen, bool butler = false) {
+    modIndivStand::IndivStand s;
+    s.AantalZittingen = zittingen;
+    s.butler = butler;
+    s.Lijnen = "A";
+    for (int k = 1; k <= zittingen; ++k) s.ZittingLijst << QStringLiteral("2024-06-%1").arg(k % 28 + 1, 2, 10, QChar(u'0'));
+    s.Tabel.maak(static_cast<int>(gemiddelden.size()), zittingen + 5);
+    for (int r = 1; r <= gemiddelden.size(); ++r) {
+        s.Tabel(r, 2) = QString::number(r);
+        s.Tabel(r, 3) = QStringLiteral("Speler %1").arg(r);
+        s.Tabel(r, 4) = gemiddelden.at(r - 1);
+        s.Tabel(r, 6) = gemiddelden.at(r - 1);
+    }
+    return s;
+}
+
+TEST(BepaalRangen, GedeeldeRangen) {
+    auto labels = [](const modIndivStand::IndivStand& s, int minimum) {
+        QStringList l;
+        for (const auto& r : IndivStandTekening::BepaalRangen(s, minimum)) l << r.label;
+        return l;
+    };
+    EXPECT_EQ(labels(MaakStand({"60", "55", "50", "50", "40"}, 1), 1), (QStringList{"1", "2", "(3)", "(3)", "5"}));
+    EXPECT_EQ(labels(MaakStand({"60", "55", "50", "50", "50", "40"}, 1), 1),
+              (QStringList{"1", "2", "(3)", "(3)", "(3)", "6"}));
+    auto s = MaakStand({"60", "55", "50"}, 3);
+    s.Tabel(2, 7) = "50";
+    EXPECT_EQ(labels(s, 2), QStringList{"1"});
+    EXPECT_TRUE(labels(s, 3).isEmpty());
+}
+
+TEST(IndivPrint, PaginasEnKolommen) {
+    talmoro::TestStaat ts;
+    QStringList gem;
+    for (int i = 0; i < 50; ++i) gem << QString::number(70 - i * 0.5);
+    EXPECT_EQ(IndivStandTekening::RijenPerPagina(false), 49);
+    EXPECT_EQ(IndivStandTekening::RijenPerPagina(true), 30);
+    {
+        auto s = MaakStand(gem.mid(0, 49), 3);
+        IndivStandTekening::Opties o;
+        EXPECT_EQ(IndivStandTekening::MaakPrintDocument(ts.st, s, o)->aantalPaginas(), 1);
+        auto s2 = MaakStand(gem, 3);
+        auto doc = IndivStandTekening::MaakPrintDocument(ts.st, s2, o);
+        EXPECT_EQ(doc->aantalPaginas(), 2);
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        EXPECT_NE(v.zoekTekst("Indiv. Competitiestand", 2), nullptr);
+        EXPECT_NE(v.zoekTekst("Speler 50", 2), nullptr);
+        EXPECT_EQ(v.zoekTekst("Z1"), nullptr);   // without session columns
+    }
+    auto s = MaakStand(gem.mid(0, 31), 30);
+    IndivStandTekening::Opties o;
+    o.zittingKolommen = true;
+    auto doc = IndivStandTekening::MaakPrintDocument(ts.st, s, o);
+    EXPECT_EQ(doc->formaat(1).stand(), tlm::Stand::Liggend);
+    EXPECT_EQ(doc->aantalPaginas(), 2);
+    tlm::Opnamevlak v;
+    tlm::TekenDocument(*doc, v);
+    EXPECT_NE(v.zoekTekst("Z27", 1), nullptr);
+    EXPECT_EQ(v.zoekTekst("Z28", 1), nullptr);
+    EXPECT_NE(v.zoekTekst(">Z30", 1), nullptr);
+    EXPECT_NE(v.zoekTekst("voor lijn: A    "), nullptr);
+}
+
+TEST(IndivPrint, ButlerWaarden) {
+    talmoro::TestStaat ts;
+    auto s = MaakStand({"3", "-1,25"}, 1, true);
+    IndivStandTekening::Opties o;
+    auto doc = IndivStandTekening::MaakVoorbeeldDocument(ts.st, s, o);
+    tlm::Opnamevlak v;
+    tlm::TekenDocument(*doc, v);
+    EXPECT_NE(v.zoekTekst("-1,25"), nullptr);
+    EXPECT_EQ(v.zoekTekst("498,75"), nullptr);
+    EXPECT_NE(v.zoekTekst("GemIMP"), nullptr);
+    EXPECT_NE(v.zoekTekst("(Butlertelling)    "), nullptr);
+}
+
+TEST(SpelerTekst, SleutelsEnStepnamen) {
+    talmoro::TestStaat ts;
+    ts.st.SpelerNamen.zet(12, "Jan Smit");
+    const QStringList step = {"jsmit = Jan Smit", "12 Abc = Els Bos"};
+    EXPECT_EQ(IndivStandTekening::SpelerTekst(ts.st, "12", step, false), "Jan Smit");
+    // A Stepbridge name that begins with digits is no member key.
+    EXPECT_EQ(IndivStandTekening::SpelerTekst(ts.st, "12 Abc", step, true), "Els Bos");
+    EXPECT_EQ(IndivStandTekening::SpelerTekst(ts.st, "JSMIT", step, true), "Jan Smit");
+    EXPECT_EQ(IndivStandTekening::SpelerTekst(ts.st, "onbekend", step, true), "onbekend");
+    EXPECT_EQ(IndivStandTekening::SpelerTekst(ts.st, "250000", step, false), "250000");
+}
+
+TEST(SpelerTekst, LeesStepNamen) {
+    talmoro::TestStaat ts;
+    ts.st.SpelersMap = ts.pad("TLMspelers");
+    QDir().mkpath(ts.st.SpelersMap);
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(
+        ts.st.SpelersMap + "/TLMspelers.txt",
+        {"HKEY=3", "x,1,x,Jan,van,Smit,0612,j@x.nl,x,x,x,x,x,jsmit,x,x,x,123", "x,2,x,Els,,Bos,,,x,x,x,x,x,,x,x,x,1",
+         "kort,3"}));
+    EXPECT_EQ(IndivStandTekening::LeesStepNamen(ts.st), QStringList{"jsmit = Jan van Smit"});
+}
+
+}  // namespace
+
+}  // namespace indivstandtekening_test

@@ -1,0 +1,201 @@
+#include "modAlphalijst.h"
+
+#include "Bestanden.h"
+#include "Document.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekenvlak.h"
+#include "Tekst.h"
+#include "modAlgemeen_Spelers.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QMap>
+
+#include <algorithm>
+
+namespace modAlphalijst {
+
+namespace {
+
+struct AlLid {
+    QString achternaam, voornamen, telefoon, email, nbbnr;
+};
+
+QString AlVeld(const QStringList& v, int n) { return n < v.size() ? v.at(n) : QString(); }
+
+Deelnemer AlUitLid(const QString& code, const QMap<QString, AlLid>& leden, const QString& sleutel) {
+    Deelnemer d;
+    d.code = code;
+    const auto it = leden.constFind(sleutel);
+    if (it != leden.cend()) {
+        d.achternaam = it->achternaam;
+        d.voornamen = it->voornamen;
+        d.telefoon = it->telefoon;
+        d.email = it->email;
+        d.nbbnr = it->nbbnr;
+    }
+    return d;
+}
+
+// A name entry of an imported session: the surname from its last blank on; a name without
+// a blank is the surname.
+Deelnemer AlUitNaam(const QString& code, const QString& naam) {
+    Deelnemer d;
+    d.code = code;
+    const QString n = naam.trimmed();
+    const qsizetype b = n.lastIndexOf(u' ');
+    d.achternaam = b < 0 ? n : n.mid(b).trimmed();
+    d.voornamen = b < 0 ? QString() : n.left(b + 1).trimmed();
+    return d;
+}
+
+bool AlIsGetal(const QString& t) {
+    bool ok = false;
+    t.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+}  // namespace
+
+QString LijstTitel(const talmoro::Staat& st) {
+    QString t;
+    if (st.BWSimportZitting == 1) t = st.ActieveZitting.mid(4);
+    else if (st.CompetitieModus == 1)
+        t = st.ActieveCompetitie + QStringLiteral(" Ronde-") + QString::number(st.ActCompRonde) +
+            QStringLiteral(" Zitting-") + QString::number(st.ActCompZitting);
+    else t = st.ActieveZitting;
+    if (t.startsWith(QLatin1String("BWS-"))) t = t.mid(4);
+    return t;
+}
+
+Deelnemers LeesDeelnemers(talmoro::Staat& st) {
+    Deelnemers d;
+    st.LeesStatus = 0;
+    QMap<QString, AlLid> leden;
+    if (const auto velden = modAlgemeen::LeesLedenVelden(st)) {
+        for (const QStringList& v : *velden) {
+            const QString sleutel = AlVeld(v, 1);
+            if (sleutel.isEmpty() || leden.contains(sleutel)) continue;
+            leden.insert(sleutel, {AlVeld(v, 5), AlVeld(v, 3) + u' ' + AlVeld(v, 4), AlVeld(v, 6), AlVeld(v, 7),
+                                   AlVeld(v, 17)});
+        }
+    }
+    const QString pad = st.CompetitieModus == 1
+                            ? tlm::PadIn(st.CompsMap, st.ActieveCompetitie + QStringLiteral("/Ronde-") +
+                                                          QString::number(st.ActCompRonde) + QStringLiteral("/Zitting-") +
+                                                          QString::number(st.ActCompZitting) + QStringLiteral("/Spelers.txt"))
+                            : tlm::PadIn(tlm::PadIn(st.ZittingenMap, st.ActieveZitting), QStringLiteral("Spelers.txt"));
+    const bool naamVeilig = st.CompetitieModus == 1 ? tlm::IsEnkeleNaam(st.ActieveCompetitie)
+                                                    : tlm::IsEnkeleNaam(st.ActieveZitting);
+    const auto regels = naamVeilig ? tlm::LeesRegels(tlm::ZoekPad(pad)) : std::nullopt;
+    if (!regels) {
+        st.meldingen().waarschuwing(QStringLiteral("Fout bij het openen van '") + st.ActieveZitting +
+                                    QStringLiteral("'-spelerbestand."));
+        st.LeesStatus = 1;
+        return d;
+    }
+    const bool bws = st.BWSimportZitting == 1;
+    for (const QString& ruw : *regels) {
+        // Each line is read as one item: it ends at a comma.
+        const QString regel = ruw.section(u',', 0, 0);
+        if (regel.isEmpty() || regel.contains(QLatin1String("0 - 0")) || regel.contains(QLatin1String("230 - 230")))
+            continue;
+        ++d.paren;
+        const QString code = regel.left(1) + QString::number(static_cast<int>(tlm::Val(regel.mid(1, 2))));
+        const QString deel = regel.mid(4);
+        const bool eerste = !deel.startsWith(QLatin1String("230 -"));
+        const bool tweede = !deel.endsWith(QLatin1String("- 230"));
+        if (!bws) {
+            if (eerste) d.lijst.push_back(AlUitLid(code, leden, deel.left(6)));
+            if (tweede) d.lijst.push_back(AlUitLid(code, leden, deel.right(6)));
+            continue;
+        }
+        // Names may hold a hyphen (Anne-Marie): the two entries are split at " - ".
+        qsizetype s = deel.indexOf(QLatin1String(" - "));
+        const QString a = s < 0 ? deel.trimmed() : deel.left(s).trimmed();
+        const QString b = s < 0 ? QString() : deel.mid(s + 3).trimmed();
+        auto voegToe = [&](const QString& e, bool links) {
+            if (e.isEmpty()) return;
+            const QString zes = links ? e.left(6) : e.right(6);
+            if (AlIsGetal(zes)) d.lijst.push_back(AlUitLid(code, leden, QString::number(zes.trimmed().toLongLong())));
+            else d.lijst.push_back(AlUitNaam(code, e));
+        };
+        if (eerste) voegToe(a, true);
+        if (tweede) voegToe(b, false);
+    }
+    const QString sep = QStringLiteral(" ---- ");
+    std::stable_sort(d.lijst.begin(), d.lijst.end(), [&](const Deelnemer& x, const Deelnemer& y) {
+        return QString::compare(x.achternaam + sep + x.telefoon + sep + x.email,
+                                y.achternaam + sep + y.telefoon + sep + y.email, Qt::CaseInsensitive) < 0;
+    });
+    d.ok = true;
+    return d;
+}
+
+std::unique_ptr<tlm::Document> MaakSchermDocument(const Deelnemers& d, const Kolommen& k) {
+    tlm::Paginaformaat f;
+    f.breedte = 190;
+    f.hoogte = std::max(40.0, 4.0 * static_cast<double>(d.lijst.size()) + 5);
+    return std::make_unique<tlm::FunctieDocument>(1, f, [&d, k, f](tlm::Tekenvlak& v, int) {
+        for (size_t i = 0; i < d.lijst.size(); ++i) {
+            const Deelnemer& p = d.lijst[i];
+            const double y = 4.0 * static_cast<double>(i);
+            if (i % 2 == 0) v.vulRechthoek(0, y, f.breedte, 4, QColor(192, 255, 255));
+            v.zetLettertype({QStringLiteral("Arial"), 9});
+            const double t = y + (4 - v.tekstHoogte()) / 2;
+            v.tekst(1, t, QString::number(i + 1));
+            v.zetLettertype({QStringLiteral("Arial"), 9, true});
+            v.tekst(12, t, p.code);
+            v.tekst(21, t, p.achternaam);
+            v.zetLettertype({QStringLiteral("Arial"), 9});
+            v.tekst(48, t, p.voornamen);
+            if (k.nbbnr) v.tekst(78, t, p.nbbnr);
+            if (k.telefoon) v.tekst(99, t, p.telefoon);
+            if (k.email) v.tekst(123, t, p.email);
+        }
+    });
+}
+
+std::unique_ptr<tlm::Document> MaakPrintDocument(const talmoro::Staat& st, const Deelnemers& d, const Kolommen& k) {
+    constexpr int perPagina = 58;
+    const int n = static_cast<int>(d.lijst.size());
+    // The total line follows the last person, one row lower; a full last page takes it too.
+    const int paginas = n == 0 ? 0 : (n - 1) / perPagina + 1;
+    const QString kop = LijstTitel(st) + QStringLiteral("   ") + st.ClubNaam + QStringLiteral("  ") +
+                        QLocale(QLocale::Dutch, QLocale::Netherlands).toString(QDate::currentDate(), QLocale::ShortFormat);
+    return std::make_unique<tlm::FunctieDocument>(paginas, tlm::Paginaformaat::A4(), [&d, k, kop, n](tlm::Tekenvlak& v, int pagina) {
+        v.zetLettertype({QStringLiteral("Arial"), 12, true});
+        v.tekst(22, 15, QStringLiteral("Zittingnamen Alphabetisch"));
+        v.zetLettertype({QStringLiteral("Arial"), 10});
+        v.tekst(188, 15, kop, tlm::Uitlijning::Rechts);
+        v.lijn(22, 20.5, 188, 20.5);
+        v.zetLettertype({QStringLiteral("Arial"), 9});
+        v.tekst(22, 20.5, QStringLiteral("Zitnr"));
+        v.tekst(94, 20.5, QStringLiteral("NBBnr"));
+        v.tekst(119, 20.5, QStringLiteral("Telef"));
+        v.tekst(145, 20.5, QStringLiteral("Email"));
+        const int van = (pagina - 1) * perPagina;
+        int r = 1;
+        for (int i = van; i < std::min(n, van + perPagina); ++i) {
+            ++r;
+            const Deelnemer& p = d.lijst[static_cast<size_t>(i)];
+            const double y = 21 + 4.3 * (r - 1);
+            v.zetLettertype({QStringLiteral("Arial"), 10, true});
+            v.tekst(22, y, p.code);
+            v.tekst(34, y, p.achternaam);
+            v.zetLettertype({QStringLiteral("Arial"), 9});
+            v.tekst(66, y + 0.6, p.voornamen);
+            if (k.nbbnr) v.tekst(94, y + 0.6, p.nbbnr);
+            if (k.telefoon) v.tekst(119, y + 0.6, p.telefoon);
+            if (k.email) v.tekst(145, y + 0.6, p.email);
+        }
+        if (van + perPagina >= n) {
+            v.zetLettertype({QStringLiteral("Arial"), 9});
+            v.tekst(22, 21 + 4.3 * (r + 1), QStringLiteral("Totaal aantal personen: ") + QString::number(n));
+        }
+    });
+}
+
+}  // namespace modAlphalijst

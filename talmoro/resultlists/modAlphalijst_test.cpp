@@ -1,0 +1,99 @@
+#include "modAlphalijst.h"
+
+#include "Bestanden.h"
+#include "Document.h"
+#include "Opnamevlak.h"
+#include "TestOmgeving.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace modalphalijst_test {
+
+namespace {
+
+class AlphaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        st.SpelersMap = ts.pad("TLMspelers");
+        st.ZittingenMap = ts.pad("Zittingen");
+        st.ActieveZitting = "Dinsdag";
+        QDir().mkpath(st.SpelersMap);
+        QDir().mkpath(st.ZittingenMap + "/Dinsdag");
+        QStringList leden{"HKEY=100006"};
+        const char* namen[][5] = {{"100001", "Jan", "de", "Vriesema", ""}, {"100002", "Piet", "de", "Vries", "0102"},
+                                  {"100003", "Els", "", "Vries", "0101"}, {"100004", "Kees", "", "Bakker", ""},
+                                  {"100005", "Ria", "", "BOER", ""},    {"100006", "Ton", "", "Boer", ""}};
+        for (auto& n : namen) {
+            QStringList v(18);
+            v[1] = n[0]; v[3] = n[1]; v[4] = n[2]; v[5] = n[3]; v[6] = n[4]; v[7] = "x@y.nl"; v[17] = "99";
+            leden << v.join(',');
+        }
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(st.SpelersMap + "/TLMspelers.txt", leden));
+    }
+    void Paren(const QStringList& regels) {
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(st.ZittingenMap + "/Dinsdag/Spelers.txt", regels));
+    }
+    QStringList Volgorde(const modAlphalijst::Deelnemers& d) {
+        QStringList l;
+        for (const auto& p : d.lijst) l << p.code + ":" + p.achternaam;
+        return l;
+    }
+    talmoro::TestStaat ts;
+    talmoro::Staat& st = ts.st;
+};
+
+TEST_F(AlphaTest, VolgordeEnOverslaan) {
+    Paren({"A01 100001 - 100002", "A02 100003 - 100004", "A03 0 - 0", "A04 100230 - 230", "A05 230 - 100005",
+           "A07 100006 - 230", "A08 100009 - 100004"});
+    const auto d = modAlphalijst::LeesDeelnemers(st);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.paren, 5);
+    // The unknown key first; Boer and BOER equal (reading order); Vries by telephone; Vriesema last.
+    EXPECT_EQ(Volgorde(d), (QStringList{"A8:", "A2:Bakker", "A8:Bakker", "A5:BOER", "A7:Boer", "A2:Vries", "A1:Vries",
+                                        "A1:Vriesema"}));
+    EXPECT_EQ(d.lijst[1].voornamen, "Kees ");
+    EXPECT_EQ(d.lijst[6].voornamen, "Piet de");
+}
+
+TEST_F(AlphaTest, BridgemateNamen) {
+    st.BWSimportZitting = 1;
+    st.ActieveZitting = "BWS-Dinsdag";
+    QDir().mkpath(st.ZittingenMap + "/BWS-Dinsdag");
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(st.ZittingenMap + "/BWS-Dinsdag/Spelers.txt",
+                                          {"A01 Anne-Marie Jansen - 100004", "A02 Jan de Vries - Bos"}));
+    const auto d = modAlphalijst::LeesDeelnemers(st);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(Volgorde(d), (QStringList{"A1:Bakker", "A2:Bos", "A1:Jansen", "A2:Vries"}));
+    EXPECT_EQ(d.lijst[2].voornamen, "Anne-Marie");
+    EXPECT_EQ(d.lijst[3].voornamen, "Jan de");
+    EXPECT_EQ(modAlphalijst::LijstTitel(st), "Dinsdag");
+}
+
+TEST_F(AlphaTest, OntbrekendBestand) {
+    const auto d = modAlphalijst::LeesDeelnemers(st);
+    EXPECT_FALSE(d.ok);
+    EXPECT_EQ(st.LeesStatus, 1);
+    EXPECT_EQ(ts.env.meldingen.getoond.back().tekst, "Fout bij het openen van 'Dinsdag'-spelerbestand.");
+}
+
+TEST_F(AlphaTest, AchtenvijftigPerPagina) {
+    QStringList regels;
+    for (int p = 1; p <= 30; ++p) regels << QStringLiteral("A%1 100001 - 100002").arg(p, 2, 10, QChar('0'));
+    Paren(regels.mid(0, 29));
+    auto d = modAlphalijst::LeesDeelnemers(st);
+    EXPECT_EQ(modAlphalijst::MaakPrintDocument(st, d, {})->aantalPaginas(), 1);
+    Paren(regels.mid(0, 30));
+    d = modAlphalijst::LeesDeelnemers(st);
+    auto doc = modAlphalijst::MaakPrintDocument(st, d, {true, true, true});
+    EXPECT_EQ(doc->aantalPaginas(), 2);
+    tlm::Opnamevlak v;
+    tlm::TekenDocument(*doc, v);
+    EXPECT_NE(v.zoekTekst("Zittingnamen Alphabetisch", 2), nullptr);
+    EXPECT_NE(v.zoekTekst("Totaal aantal personen: 60", 2), nullptr);
+    EXPECT_NE(v.zoekTekst("0102", 1), nullptr);
+}
+
+}  // namespace
+
+}  // namespace modalphalijst_test

@@ -1,0 +1,351 @@
+#include "modIndivStand.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modDeleteDir.h"
+#include "modZitData.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace modIndivStand {
+
+namespace {
+
+QString IsDatum(const QString& t) {
+    for (const char* vorm : {"d-M-yyyy", "yyyy-M-d"}) {
+        const QDate d = QDate::fromString(t.trimmed(), QLatin1String(vorm));
+        if (d.isValid()) return d.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    return t.trimmed();
+}
+
+// The records of a result file, seven fields each; empty when it cannot be read.
+std::optional<std::vector<QStringList>> IsPercZit(const QString& map) {
+    const QString pad = tlm::ZoekPad(tlm::PadIn(map, QStringLiteral("PercZit.txt")));
+    if (!QFile::exists(pad)) return std::nullopt;
+    const auto inhoud = tlm::LeesTekstBestand(pad);
+    if (!inhoud) return std::nullopt;
+    std::vector<QStringList> uit;
+    tlm::ItemLezer lezer(*inhoud);
+    while (!lezer.eindeBestand()) {
+        const auto rij = lezer.volgende(7);
+        if (!rij) break;
+        uit.push_back(*rij);
+    }
+    return uit;
+}
+
+bool IsOntbrekend(const QString& paar) { return paar.startsWith(QLatin1String("230 -")) || paar.endsWith(QLatin1String("- 230")); }
+
+// Player texts of a pair field: split at its first "-", trimmed.
+std::pair<QString, QString> IsSpelers(const QString& paar) {
+    const qsizetype p = paar.indexOf(u'-');
+    if (p < 0) return {paar.trimmed(), QString()};
+    return {paar.left(p).trimmed(), paar.mid(p + 1).trimmed()};
+}
+
+float IsGetal(const QString& t) { return static_cast<float>(tlm::LeesDecimaal(t.trimmed().isEmpty() ? QStringLiteral("0") : t)); }
+
+}  // namespace
+
+QString IndivGetal(double v) {
+    QString t = QString::number(static_cast<double>(static_cast<float>(v)), 'g', 7);
+    if (t.contains(u'e')) t = QString::number(v, 'f', 6);
+    return t.replace(u'.', u',');
+}
+
+QString ZittingInfo::regel() const {
+    return datum + u' ' + QString::number(topIntegraal) + QString::number(butler) + u' ' + naam;
+}
+
+std::vector<ZittingInfo> LeesZittingen(const Staat& st, const QString& basisMap) {
+    std::vector<ZittingInfo> uit;
+    const QStringList mappen = QDir(basisMap).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& naam : mappen) {
+        const QString pad = tlm::ZoekPad(tlm::PadIn(tlm::PadIn(basisMap, naam), QStringLiteral("Zitdata.txt")));
+        const auto inhoud = tlm::LeesTekstBestand(pad);
+        if (!inhoud) continue;
+        // Read into a table of its own: the active session's line table stays as it is.
+        const modZitData::LijnTabelGelezen g = modZitData::LeesLijnTabel(*inhoud);
+        if (!g.ok) continue;
+        ZittingInfo z;
+        z.naam = naam;
+        z.datum = IsDatum(g.datum.value_or(QString()));
+        z.topIntegraal = static_cast<int>(tlm::Val(g.tabel.waarde(1, 10)));
+        z.butler = static_cast<int>(tlm::Val(g.tabel.waarde(1, 11)));
+        const int schema = static_cast<int>(tlm::Val(g.tabel.waarde(1, 12)));
+        z.schemaKop = st.SchemaIndex.value(schema);
+        uit.push_back(z);
+    }
+    return uit;
+}
+
+std::vector<ZittingInfo> FilterZittingen(const std::vector<ZittingInfo>& alle, const QString& filter, bool butler) {
+    const QString f = filter.trimmed().toUpper();
+    std::vector<ZittingInfo> uit;
+    for (const ZittingInfo& z : alle) {
+        if (!f.isEmpty() && !z.naam.toUpper().contains(f)) continue;
+        const QString kop = z.schemaKop.toUpper();
+        if (kop.contains(QLatin1String("INDIV")) || kop.contains(QLatin1String("HERVDOORW"))) continue;
+        if ((z.butler == 1) != butler) continue;
+        uit.push_back(z);
+    }
+    std::stable_sort(uit.begin(), uit.end(), [](const ZittingInfo& a, const ZittingInfo& b) { return a.regel() < b.regel(); });
+    return uit;
+}
+
+QString VindLijnen(const QString& basisMap, const std::vector<ZittingInfo>& gekozen) {
+    QString lijnen;
+    for (const ZittingInfo& z : gekozen) {
+        const auto records = IsPercZit(tlm::PadIn(basisMap, z.naam));
+        if (!records) continue;
+        for (const QStringList& r : *records) {
+            if (IsOntbrekend(r.value(3))) continue;
+            const QString l = r.value(2).left(1);
+            if (!l.isEmpty() && !lijnen.contains(l)) lijnen += l;
+        }
+    }
+    return lijnen;
+}
+
+bool BerekenIndivStand(Staat& st, const QString& basisMap, const std::vector<ZittingInfo>& gekozen,
+                       const QString& lijnen, IndivStand& stand) {
+    stand.ZittingLijst = QStringList{QString()};
+    stand.Lijnen = lijnen;
+    if (gekozen.empty()) {
+        st.meldingen().waarschuwing(QStringLiteral("U hebt nog geen zitting(en) geselecteerd!"));
+        return false;
+    }
+    // Per player (exact text) the value of each session read; the values of a Butler
+    // standing carry 500 as the old work table did.
+    struct Speler { std::map<int, float> waarden; };
+    std::map<QString, Speler> spelers;
+    bool butler = false;
+    int k = 0;
+    for (const ZittingInfo& z : gekozen) {
+        butler = z.butler == 1;
+        const auto records = IsPercZit(tlm::PadIn(basisMap, z.naam));
+        if (!records) {
+            st.meldingen().waarschuwing(QStringLiteral("Van zitting '") + z.naam +
+                                        QStringLiteral("' zijn nog geen uitslagen bekend!"));
+            continue;
+        }
+        ++k;
+        stand.ZittingLijst << z.datum.left(10);
+        for (const QStringList& r : *records) {
+            const QString paar = r.value(3);
+            if (IsOntbrekend(paar)) continue;
+            const QString l = r.value(2).left(1);
+            if (l.isEmpty() || !lijnen.split(u',').contains(l)) continue;
+            float score = IsGetal(r.value(4)) + IsGetal(r.value(6));
+            if (butler) score -= 10000.0f;
+            const float waarde = butler ? score + 500.0f : score;
+            const auto [a, b] = IsSpelers(paar);
+            for (const QString& s : {a, b}) {
+                if (s.isEmpty()) continue;
+                auto& w = spelers[s].waarden;
+                // Of two scores in one session the higher stays (the old sort kept the last).
+                const auto it = w.find(k);
+                if (it == w.end() || waarde > it->second) w[k] = waarde;
+            }
+        }
+    }
+    if (spelers.empty()) {
+        st.meldingen().waarschuwing(QStringLiteral("in de gekozen zitting(en) zijn geen scores of Spelernamen voorhanden!"));
+        return false;
+    }
+    stand.AantalZittingen = k;
+    stand.butler = butler;
+    struct Rang { QString speler; float gem; double sleutel; const Speler* s; };
+    std::vector<Rang> rangen;
+    for (const auto& [naam, s] : spelers) {
+        float som = 0.0f;
+        for (const auto& [zit, w] : s.waarden) som += w;
+        const float gem = s.waarden.empty() ? 0.0f : som / static_cast<float>(s.waarden.size());
+        rangen.push_back({naam, gem, tlm::RondHalfEven(static_cast<double>(gem), 6), &s});
+    }
+    // Highest average first; of equal averages the player whose text sorts later (without
+    // regard to case) first.
+    std::stable_sort(rangen.begin(), rangen.end(), [](const Rang& a, const Rang& b) {
+        if (a.sleutel != b.sleutel) return a.sleutel > b.sleutel;
+        return QString::compare(a.speler, b.speler, Qt::CaseInsensitive) > 0;
+    });
+    stand.Tabel.maak(static_cast<int>(rangen.size()), k + 5);
+    for (int r = 1; r <= static_cast<int>(rangen.size()); ++r) {
+        const Rang& g = rangen[static_cast<size_t>(r - 1)];
+        stand.Tabel(r, 2) = QString::number(r);
+        stand.Tabel(r, 3) = g.speler;
+        stand.Tabel(r, 4) = IndivGetal(butler ? static_cast<double>(g.gem) - 500.0 : g.gem);
+        for (const auto& [zit, w] : g.s->waarden)
+            stand.Tabel(r, zit + 5) = IndivGetal(butler ? static_cast<double>(w) - 500.0 : w);
+    }
+    return true;
+}
+
+// --- Stepbridge ---
+
+QString StepbridgeMap(const Staat& st) { return tlm::PadIn(st.ProgrammaMap, QStringLiteral("Stepbridge")); }
+QString StepKopieMap(const Staat& st) { return tlm::PadIn(st.ProgrammaMap, QStringLiteral("SB")); }
+
+QString ZoekStepDatum(const QString& inhoud) {
+    const QString begin = inhoud.left(200);
+    static const char* const kPatronen[] = {"(\\d{2})-(\\d{2})-(\\d{4})", "(\\d{2})-(\\d{1})-(\\d{4})",
+                                             "(\\d{1})-(\\d{2})-(\\d{4})", "(\\d{1})-(\\d{1})-(\\d{4})"};
+    for (const char* patroon : kPatronen) {
+        const QRegularExpression re{QString::fromLatin1(patroon)};
+        for (qsizetype start = 0; start < begin.size(); ++start) {
+            const auto m = re.match(begin, start, QRegularExpression::NormalMatch,
+                                    QRegularExpression::AnchorAtOffsetMatchOption);
+            if (!m.hasMatch()) continue;
+            const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+            // An impossible date is no match: the search goes on.
+            if (d.isValid()) return d.toString(QStringLiteral("dd-MM-yyyy"));
+        }
+    }
+    return QString();
+}
+
+QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWeg) {
+    if (regel.isEmpty() || regel.front() < u'1' || regel.front() > u'9') return QString();
+    QString rang, namen, score;
+    if (regel.contains(u'\t')) {
+        const QStringList k = regel.split(u'\t');
+        if (k.size() < 3) return QString();
+        rang = k.at(0).chopped(k.at(0).isEmpty() ? 0 : 1);
+        namen = k.at(1).trimmed();
+        score = k.at(2);
+    } else {
+        const qsizetype punt = regel.indexOf(u'.');
+        if (punt < 0) return QString();
+        rang = regel.left(punt);
+        const QString rest = regel.mid(punt + 1).trimmed();
+        const qsizetype spatie = rest.lastIndexOf(u' ');
+        if (spatie < 0) return QString();
+        score = rest.mid(spatie).trimmed();
+        namen = rest.left(spatie).trimmed();
+    }
+    score = score.trimmed();
+    QString waarde;
+    if (butler) {
+        const double imps = tlm::Val(score.chopped(std::min<qsizetype>(3, score.size())).trimmed());
+        waarde = IndivGetal(imps + 10000.0);
+    } else {
+        waarde = score.chopped(std::min<qsizetype>(1, score.size())).trimmed().replace(u'.', u',');
+    }
+    if (sterretjeWeg) namen.remove(u'*');
+    // A quote in a name would break the record.
+    namen.replace(u'"', u' ');
+    tlm::WriteRegel w;
+    w.tekst(QStringLiteral("1")).tekst(rang.trimmed()).tekst(QStringLiteral("A")).tekst(namen).tekst(waarde)
+        .tekst(QStringLiteral("24")).tekst(QStringLiteral("0"));
+    return w.regel();
+}
+
+bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
+    const QString bron = StepbridgeMap(st);
+    const QString kopie = StepKopieMap(st);
+    // Only the working folder inside the data folder is ever removed.
+    if (QFileInfo::exists(kopie)) modDeleteDir::VerwijderMapBoom(kopie, st.ProgrammaMap);
+    if (!QFileInfo(tlm::ZoekPad(bron)).isDir()) {
+        st.meldingen().waarschuwing(
+            QStringLiteral("In de map 'Talmoro' (TLM o.d.) ontbreekt de map 'Stepbridge' waarin de zittingen moeten "
+                           "staan.\r\n\r\nLees de instructies met de knop '?' hiernaast."));
+        return false;
+    }
+    const QStringList zittingen = QDir(tlm::ZoekPad(bron)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (zittingen.isEmpty()) {
+        st.meldingen().waarschuwing(QStringLiteral("In de map 'Stepbridge' bevinden zich geen zittingen.\r\n"
+                                                   "Lees de instructies met knop '?' hiernaast."));
+        return false;
+    }
+    QDir().mkpath(kopie);
+    for (const QString& naam : zittingen) {
+        const QString doel = tlm::PadIn(kopie, naam);
+        QDir().mkpath(doel);
+        const QString stap = tlm::ZoekPad(tlm::PadIn(tlm::PadIn(tlm::ZoekPad(bron), naam), QStringLiteral("Step.txt")));
+        if (QFile::exists(stap)) QFile::copy(stap, tlm::PadIn(doel, QStringLiteral("Step.txt")));
+    }
+    for (const QString& naam : zittingen) {
+        const QString map = tlm::PadIn(kopie, naam);
+        const QString stap = tlm::PadIn(map, QStringLiteral("Step.txt"));
+        const auto inhoud = tlm::LeesTekstBestand(stap);
+        if (!inhoud) continue;
+        const QStringList regels = inhoud->split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+        // The scoring kind from the first "1." line.
+        QString soort;
+        for (const QString& r : regels) {
+            const QString t = r.trimmed();
+            if (t.isEmpty() || !t.startsWith(QLatin1String("1."))) continue;
+            if (t.endsWith(QLatin1String("IMP"))) soort = QStringLiteral("1");
+            else if (t.endsWith(u'%')) soort = QStringLiteral("0");
+            break;
+        }
+        talmoro::TekstTabel lt(1, 15);
+        const char* const kWaarden[16] = {"", "1", "A", "12", "24", "4", "4", "0", "", "0", "0", "", "12", "6", "6", "0"};
+        for (int c = 1; c <= 15; ++c) lt(1, c) = QLatin1String(kWaarden[c]);
+        lt(1, 11) = soort;
+        lt(1, 4) = QString::number(lt(1, 14).toInt() * lt(1, 6).toInt());
+        tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("Zitdata.txt")),
+                                  modZitData::ZitdataRegels(naam, ZoekStepDatum(*inhoud), lt));
+        QStringList records;
+        for (const QString& r : regels) {
+            const QString rec = StepRegelNaarPercZit(r, butler, sterretjeWeg);
+            if (!rec.isEmpty()) records << rec;
+        }
+        tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("PercZit.txt")), records);
+    }
+    return true;
+}
+
+QStringList SplitsStepLijnen(Staat& st, const QString& naam) {
+    const QString bron = tlm::ZoekPad(StepbridgeMap(st));
+    if (!tlm::IsEnkeleNaam(naam)) return {};
+    const QString pad = tlm::ZoekPad(tlm::PadIn(tlm::PadIn(bron, naam), QStringLiteral("step.txt")));
+    if (!QFile::exists(pad)) {
+        st.meldingen().waarschuwing(QStringLiteral("In deze map staat geen bestand met de naam: 'step.txt'."));
+        return {};
+    }
+    const auto inhoud = tlm::LeesTekstBestand(pad);
+    if (!inhoud) return {};
+    const qsizetype a = inhoud->toUpper().indexOf(QLatin1String("UITSLAG A-LIJN"));
+    if (a < 0) {
+        st.meldingen().informatie(QStringLiteral("In deze zitting (") + naam +
+                                  QStringLiteral(") zit slechts één lijn er wordt dus niet gesplitst!"));
+        return {};
+    }
+    const QString kop = inhoud->left(a);
+    QString rest = inhoud->mid(a);
+    QStringList nieuw;
+    for (char16_t l = u'Z'; l >= u'A'; --l) {
+        const QString letter(QChar{l});
+        const qsizetype p = rest.toUpper().indexOf(QStringLiteral("UITSLAG ") + letter + QStringLiteral("-LIJN"));
+        if (p < 0) continue;
+        const QString deel = rest.mid(p + 14);
+        rest = rest.left(p);
+        const QString nieuweNaam = naam + u'_' + letter;
+        const QString map = tlm::PadIn(bron, nieuweNaam);
+        QDir().mkpath(map);
+        QStringList regels = (kop + QStringLiteral("Uitslag Lijn_") + letter + QStringLiteral("\r\n") + deel)
+                                 .split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+        if (!regels.isEmpty() && regels.last().isEmpty()) regels.removeLast();
+        tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("step.txt")), regels);
+        nieuw.prepend(nieuweNaam);
+    }
+    QString lijst;
+    for (const QString& n : nieuw) lijst += n + QStringLiteral("\r\n");
+    st.meldingen().informatie(QStringLiteral("Klaar.\r\nDe volgende mappen met inhoud zijn aangemaakt:\r\n\r\n") + lijst);
+    return nieuw;
+}
+
+}  // namespace modIndivStand

@@ -1,0 +1,188 @@
+#include "modIndivStand.h"
+
+#include "Bestanden.h"
+#include "TestOmgeving.h"
+#include "Tekst.h"
+#include "modZitData.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace modindivstand_test {
+
+namespace {
+
+using modIndivStand::ZittingInfo;
+
+void IsSchrijf(const QString& pad, const QStringList& regels) {
+    QDir().mkpath(QFileInfo(pad).path());
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, regels));
+}
+
+QString Rec(const QString& lijnPaar, const QString& paar, const QString& score, const QString& corr = "0") {
+    return tlm::WriteRegel().tekst("1").tekst("1").tekst(lijnPaar).tekst(paar).tekst(score).tekst("24").tekst(corr).regel();
+}
+
+// A loose session folder with a line table and, when given, a result file.
+void Zitting(const QString& basis, const QString& naam, const QString& datum, int butler, int schema,
+             const QStringList& percZit, bool metUitslag = true) {
+    talmoro::TekstTabel lt(1, 15);
+    lt(1, 2) = "A";
+    lt(1, 10) = "0";
+    lt(1, 11) = QString::number(butler);
+    lt(1, 12) = QString::number(schema);
+    IsSchrijf(basis + "/" + naam + "/Zitdata.txt", modZitData::ZitdataRegels(naam, datum, lt));
+    if (metUitslag) IsSchrijf(basis + "/" + naam + "/PercZit.txt", percZit);
+}
+
+class IndivTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        basis = ts.pad("Zittingen");
+        st.SchemaIndex = QStringList{"", "Howell 1", "Mitchell INDIV 5", "hervdoorw 7"};
+    }
+    talmoro::TestStaat ts;
+    talmoro::Staat& st = ts.st;
+    QString basis;
+};
+
+TEST_F(IndivTest, LijstFiltertEnSorteert) {
+    Zitting(basis, "Zomer week 2", "11-06-2024", 0, 1, {});
+    Zitting(basis, "ZOMERAVOND 1", "2024-06-04", 0, 1, {});
+    Zitting(basis, "Zomer indiv", "18-06-2024", 0, 2, {});
+    Zitting(basis, "Zomer herv", "18-06-2024", 0, 3, {});
+    Zitting(basis, "Zomer butler", "25-06-2024", 1, 1, {});
+    Zitting(basis, "Winter", "01-01-2024", 0, 1, {});
+    QDir().mkpath(basis + "/Leeg");
+    const auto alle = modIndivStand::LeesZittingen(st, basis);
+    EXPECT_EQ(alle.size(), 6u);
+    auto namen = [](const std::vector<ZittingInfo>& l) {
+        QStringList n;
+        for (const auto& z : l) n << z.regel();
+        return n;
+    };
+    EXPECT_EQ(namen(modIndivStand::FilterZittingen(alle, "zomer", false)),
+              (QStringList{"2024-06-04 00 ZOMERAVOND 1", "2024-06-11 00 Zomer week 2"}));
+    EXPECT_EQ(namen(modIndivStand::FilterZittingen(alle, "", true)), QStringList{"2024-06-25 01 Zomer butler"});
+    // The active session's line table is not touched.
+    EXPECT_EQ(st.LijnTabel.bovenRij(), -1);
+}
+
+TEST_F(IndivTest, StandOverZittingen) {
+    Zitting(basis, "Z1", "04-06-2024", 0, 1,
+            {Rec("A1", "101 - 102", "60,5"), Rec("A2", "103 - 104", "40"), Rec("B1", "105 - 106", "55"),
+             Rec("A3", "230 - 107", "70")});
+    Zitting(basis, "Z2", "11-06-2024", 0, 1, {Rec("A1", "101 - 103", "50", "1,5"), Rec("A2", "102 - 104", "51,5")});
+    Zitting(basis, "Z3", "18-06-2024", 0, 1, {}, false);
+    const auto lijst = modIndivStand::FilterZittingen(modIndivStand::LeesZittingen(st, basis), "", false);
+    EXPECT_EQ(modIndivStand::VindLijnen(basis, lijst), "AB");
+    modIndivStand::IndivStand stand;
+    ASSERT_TRUE(modIndivStand::BerekenIndivStand(st, basis, lijst, "A", stand));
+    EXPECT_EQ(stand.AantalZittingen, 2);
+    EXPECT_EQ(stand.ZittingLijst, (QStringList{"", "2024-06-04", "2024-06-11"}));
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(ts.env.meldingen.getoond[0].tekst, "Van zitting 'Z3' zijn nog geen uitslagen bekend!");
+    // 101 and 102: 60.5 and 51.5 -> 56; 103 and 104: 40 and 51.5 -> 45.75. Of equal averages
+    // the player whose text sorts later comes first.
+    ASSERT_EQ(stand.Tabel.bovenRij(), 4);
+    EXPECT_EQ(stand.Tabel(1, 3), "102");
+    EXPECT_EQ(stand.Tabel(1, 4), "56");
+    EXPECT_EQ(stand.Tabel(1, 2), "1");
+    EXPECT_EQ(stand.Tabel(2, 3), "101");
+    EXPECT_EQ(stand.Tabel(2, 6), "60,5");
+    EXPECT_EQ(stand.Tabel(2, 7), "51,5");
+    EXPECT_EQ(stand.Tabel(3, 3), "104");
+    EXPECT_EQ(stand.Tabel(4, 3), "103");
+    EXPECT_EQ(stand.Tabel(4, 4), "45,75");
+    EXPECT_EQ(stand.Tabel(4, 6), "40");
+}
+
+TEST_F(IndivTest, ButlerNegatief) {
+    Zitting(basis, "B1", "04-06-2024", 1, 1, {Rec("A1", "101 - 102", "9998,75"), Rec("A2", "103 - 104", "10003")});
+    const auto lijst = modIndivStand::FilterZittingen(modIndivStand::LeesZittingen(st, basis), "", true);
+    modIndivStand::IndivStand stand;
+    ASSERT_TRUE(modIndivStand::BerekenIndivStand(st, basis, lijst, "A", stand));
+    EXPECT_TRUE(stand.butler);
+    EXPECT_EQ(stand.Tabel(3, 3), "102");
+    EXPECT_EQ(stand.Tabel(3, 4), "-1,25");
+    EXPECT_EQ(stand.Tabel(3, 6), "-1,25");
+    EXPECT_EQ(stand.Tabel(1, 4), "3");
+}
+
+TEST_F(IndivTest, GeenZittingOfGeenScores) {
+    modIndivStand::IndivStand stand;
+    EXPECT_FALSE(modIndivStand::BerekenIndivStand(st, basis, {}, "A", stand));
+    EXPECT_EQ(ts.env.meldingen.getoond.back().tekst, "U hebt nog geen zitting(en) geselecteerd!");
+    Zitting(basis, "Z1", "04-06-2024", 0, 1, {Rec("A1", "101 - 102", "60")});
+    const auto lijst = modIndivStand::FilterZittingen(modIndivStand::LeesZittingen(st, basis), "", false);
+    EXPECT_FALSE(modIndivStand::BerekenIndivStand(st, basis, lijst, "", stand));
+    EXPECT_EQ(ts.env.meldingen.getoond.back().tekst,
+              "in de gekozen zitting(en) zijn geen scores of Spelernamen voorhanden!");
+}
+
+TEST(Stepbridge, Regels) {
+    const QString verwacht = "\"1\",\"3\",\"A\",\"Aaa - Bbb\",\"56,73\",\"24\",\"0\"";
+    EXPECT_EQ(modIndivStand::StepRegelNaarPercZit("3.\tAaa - Bbb*\t56,73%", false, true), verwacht);
+    EXPECT_EQ(modIndivStand::StepRegelNaarPercZit("3. Aaa - Bbb* 56.73%", false, true), verwacht);
+    EXPECT_TRUE(modIndivStand::StepRegelNaarPercZit("3.\tAaa - Bbb\t2.5 IMP", true, true).contains("\"10002,5\""));
+    EXPECT_TRUE(modIndivStand::StepRegelNaarPercZit("3.\tAaa - Bbb\t-1 IMP", true, true).contains("\"9999\""));
+    EXPECT_TRUE(modIndivStand::StepRegelNaarPercZit("3.\tA\"a - Bbb\t50%", false, true).contains("\"A a - Bbb\""));
+    EXPECT_EQ(modIndivStand::StepRegelNaarPercZit("UITSLAG B-LIJN", false, true), "");
+    EXPECT_EQ(modIndivStand::StepRegelNaarPercZit("", false, true), "");
+}
+
+TEST(Stepbridge, Datum) {
+    EXPECT_EQ(modIndivStand::ZoekStepDatum("Uitslag 5-3-2024 avond"), "05-03-2024");
+    EXPECT_EQ(modIndivStand::ZoekStepDatum("12-03-2024 en 5-3-2024"), "12-03-2024");
+    EXPECT_EQ(modIndivStand::ZoekStepDatum("31-02-2024 en 12-03-2024"), "12-03-2024");
+    EXPECT_EQ(modIndivStand::ZoekStepDatum("kort"), "");
+}
+
+TEST(Stepbridge, ImportEnSplitsing) {
+    talmoro::TestStaat ts;
+    auto& st = ts.st;
+    const QStringList stap = {"Stepbridge clubdrive 5-3-2024", "UITSLAG A-LIJN", "Rang\tPaar\tScore",
+                              "1.\tAnne-Marie Jansen - Piet Bos\t60,5%", "2.\tKees Smit* - Els Bakker\t39,5%",
+                              "UITSLAG B-LIJN", "1.\tJan Vos - Ria Berg\t55,0%"};
+    IsSchrijf(ts.pad("Stepbridge/Week 7/step.txt"), stap);
+    ASSERT_TRUE(modIndivStand::ImporteerStepZittingen(st, false, true));
+    const auto perc = tlm::LeesTekstBestand(ts.pad("SB/Week 7/PercZit.txt"));
+    ASSERT_TRUE(perc);
+    EXPECT_EQ(*perc, "\"1\",\"1\",\"A\",\"Anne-Marie Jansen - Piet Bos\",\"60,5\",\"24\",\"0\"\r\n"
+                     "\"1\",\"2\",\"A\",\"Kees Smit - Els Bakker\",\"39,5\",\"24\",\"0\"\r\n"
+                     "\"1\",\"1\",\"A\",\"Jan Vos - Ria Berg\",\"55,0\",\"24\",\"0\"\r\n");
+    // The working copy round-trips: Zitdata.txt as the session store reads and writes it.
+    QFile z(ts.pad("SB/Week 7/Zitdata.txt"));
+    ASSERT_TRUE(z.open(QIODevice::ReadOnly));
+    const QByteArray bytes = z.readAll();
+    const auto g = modZitData::LeesLijnTabel(QString::fromLatin1(bytes));
+    ASSERT_TRUE(g.ok);
+    EXPECT_EQ(*g.datum, "05-03-2024");
+    EXPECT_EQ(g.tabel(1, 4), "24");
+    EXPECT_EQ(g.tabel(1, 11), "0");
+    QStringList opnieuw = modZitData::ZitdataRegels("Week 7", *g.datum, g.tabel);
+    EXPECT_EQ(opnieuw.join("\r\n") + "\r\n", QString::fromLatin1(bytes));
+
+    const QStringList nieuw = modIndivStand::SplitsStepLijnen(st, "Week 7");
+    EXPECT_EQ(nieuw, (QStringList{"Week 7_A", "Week 7_B"}));
+    const auto b = tlm::LeesTekstBestand(ts.pad("Stepbridge/Week 7_B/step.txt"));
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(b->startsWith("Stepbridge clubdrive 5-3-2024\r\nUitslag Lijn_B\r\n"));
+    EXPECT_TRUE(b->contains("Jan Vos"));
+    EXPECT_FALSE(b->contains("Piet Bos"));
+    EXPECT_TRUE(ts.env.meldingen.getoond.back().tekst.contains("Week 7_A\r\nWeek 7_B\r\n"));
+    // A second import rebuilds the working copy with the split sessions.
+    ASSERT_TRUE(modIndivStand::ImporteerStepZittingen(st, false, true));
+    EXPECT_TRUE(QFile::exists(ts.pad("SB/Week 7_A/PercZit.txt")));
+}
+
+TEST(Stepbridge, GeenMap) {
+    talmoro::TestStaat ts;
+    EXPECT_FALSE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
+    EXPECT_TRUE(ts.env.meldingen.getoond.back().tekst.contains("ontbreekt de map 'Stepbridge'"));
+}
+
+}  // namespace
+
+}  // namespace modindivstand_test
