@@ -1,6 +1,7 @@
 #include "modBWSspelers.h"
 
 #include "AccessBestand.h"
+#include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
