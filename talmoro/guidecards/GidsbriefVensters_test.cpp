@@ -104,9 +104,10 @@ TEST(GidsbriefVensters, GidsbriefjesVanDeDemozitting) {
     };
     o.f->cmdGidsbr->click();
     EXPECT_TRUE(gezien);
-    EXPECT_EQ(QStringList({QStringLiteral("frmGidsbriefjes"), QStringLiteral("frmToonGB")}), o.modaal);
-    // The score-form window is the main window's to open.
-    EXPECT_TRUE(o.t.env.meldingen.teksten().join(u'|').contains(QStringLiteral("(frmInvulBriefjes)")));
+    // The personal score forms open through the main window's opener.
+    EXPECT_EQ(QStringList({QStringLiteral("frmGidsbriefjes"), QStringLiteral("frmToonGB"), QStringLiteral("frmInvulBriefjes")}),
+              o.modaal);
+    EXPECT_FALSE(o.t.env.meldingen.teksten().join(u'|').contains(QStringLiteral("(frmInvulBriefjes)")));
 }
 
 }  // namespace
