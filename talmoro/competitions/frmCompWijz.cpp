@@ -258,14 +258,14 @@ frmCompWijz::frmCompWijz(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, QW
     } else {
         cmdPromUitvoeren->setEnabled(m_st.ActCompZitting >= wijzWaarde(m_st, 4));
     }
-    QString spec = QStringLiteral("Overzicht van competitie: ") + m_st.ActieveCompetitie + QStringLiteral(" Ronde-") +
+    QString kopTekst = QStringLiteral("Overzicht van competitie: ") + m_st.ActieveCompetitie + QStringLiteral(" Ronde-") +
                    QString::number(m_st.ActCompRonde) + QStringLiteral(", Zitting 1 t/m ") + QString::number(m_st.ActCompZitting) +
                    u'.';
     const bool butler = m_st.chkImpScores == 1;
-    if (!ti && butler) spec += QStringLiteral("  (Butlertelling)");
-    else if (ti && !butler) spec += QStringLiteral("  (Topintegraal)");
-    else if (ti && butler) spec += QStringLiteral("  (Topintegraal, Butlertelling)");
-    lblSpec->setText(spec);
+    if (!ti && butler) kopTekst += QStringLiteral("  (Butlertelling)");
+    else if (ti && !butler) kopTekst += QStringLiteral("  (Topintegraal)");
+    else if (ti && butler) kopTekst += QStringLiteral("  (Topintegraal, Butlertelling)");
+    lblSpec->setText(kopTekst);
     // The saved minimum; a position beyond the list (fewer sessions since) takes the last.
     const int pos = std::clamp(modCompGrid::LeesMinZit(m_st).value_or(0), 0, cmbMinZit->count() - 1);
     m_laden = false;

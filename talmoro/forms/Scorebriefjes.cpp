@@ -331,28 +331,28 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int tot)
             QStringList CombiUitslagen;
             bool combiRonde = false;
             if (RondeSoort == 2 && ctLijn < static_cast<int>(st.CTspecsTabel.size())) {
-                const talmoro::TekstTabel& spec = st.CTspecsTabel[static_cast<size_t>(ctLijn)];
+                const talmoro::TekstTabel& ctSpecs = st.CTspecsTabel[static_cast<size_t>(ctLijn)];
                 for (int s = 0; s <= 1 && !combiRonde; ++s) {
                     for (int rij = 1; rij <= 20; ++rij) {
-                        const QString ronde = spec.waarde(rij, 2);
+                        const QString ronde = ctSpecs.waarde(rij, 2);
                         if (ronde.isEmpty()) break;
-                        if (SbGeheel(ronde) == r && spec.waarde(rij, 3 + s) == b.LijnLetter &&
-                            SbGeheel(spec.waarde(rij, 5 + s)) == p) {
+                        if (SbGeheel(ronde) == r && ctSpecs.waarde(rij, 3 + s) == b.LijnLetter &&
+                            SbGeheel(ctSpecs.waarde(rij, 5 + s)) == p) {
                             combiRonde = true;
-                            CombiUitslagen = spec.waarde(rij, 14).split(u'#');
+                            CombiUitslagen = ctSpecs.waarde(rij, 14).split(u'#');
                             break;
                         }
                     }
                 }
                 if (combiRonde) {
                     if (!combi.isEmpty() && b.LijnLetter == combi.left(1)) {
-                        tegenLetter = spec.waarde(r, 4);
-                        TegenPaar = SbGeheel(spec.waarde(r, 6));
+                        tegenLetter = ctSpecs.waarde(r, 4);
+                        TegenPaar = SbGeheel(ctSpecs.waarde(r, 6));
                     } else {
-                        tegenLetter = spec.waarde(r, 3);
-                        TegenPaar = SbGeheel(spec.waarde(r, 5));
+                        tegenLetter = ctSpecs.waarde(r, 3);
+                        TegenPaar = SbGeheel(ctSpecs.waarde(r, 5));
                     }
-                    eerste = SbGeheel(spec.waarde(1, 9));
+                    eerste = SbGeheel(ctSpecs.waarde(1, 9));
                 }
                 RondeSoort = combiRonde ? 2 : 0;
             }

@@ -70,11 +70,11 @@ std::pair<QString, QString> FqsPaar(const Staat& st, const Indeling& ind, const 
     if (ind.combitafel) {
         const int v = FqsGeheel(waarde);
         const int k = static_cast<int>(tlm::RondHalfEven(nz ? (v + 1) / 2.0 : v / 2.0));
-        const auto& spec = ind.lijnIndex < static_cast<int>(st.CTspecsTabel.size())
+        const auto& ctSpecs = ind.lijnIndex < static_cast<int>(st.CTspecsTabel.size())
                                ? st.CTspecsTabel[static_cast<size_t>(ind.lijnIndex)]
                                : talmoro::TekstTabel();
-        const QString L = spec.waarde(k, nz ? 3 : 4);
-        const int p = FqsGeheel(spec.waarde(k, nz ? 5 : 6));
+        const QString L = ctSpecs.waarde(k, nz ? 3 : 4);
+        const int p = FqsGeheel(ctSpecs.waarde(k, nz ? 5 : 6));
         const int lijn = L.isEmpty() ? 0 : L.front().unicode() - 64;
         return {L + QString::number(p), modZitDefaults::PaarNaam(st, lijn, p)};
     }
@@ -359,9 +359,9 @@ Indeling BepaalIndeling(Staat& st, const modFrequentie::FrequentieGegevens& fg, 
                      ind.lijnIndex < st.CombiTafelLijnen.size() && !st.CombiTafelLijnen.at(ind.lijnIndex).isEmpty();
     int ctEerste = 0, ctLaatste = -1;
     if (ind.combitafel && ind.lijnIndex < static_cast<int>(st.CTspecsTabel.size())) {
-        const auto& spec = st.CTspecsTabel[static_cast<size_t>(ind.lijnIndex)];
-        ctEerste = FqsGeheel(spec.waarde(1, 9));
-        ctLaatste = FqsGeheel(spec.waarde(1, 10));
+        const auto& ctSpecs = st.CTspecsTabel[static_cast<size_t>(ind.lijnIndex)];
+        ctEerste = FqsGeheel(ctSpecs.waarde(1, 9));
+        ctLaatste = FqsGeheel(ctSpecs.waarde(1, 10));
         ind.aantalPrintSpellen = std::max(0, ctLaatste - ctEerste + 1);
     }
     ind.aantalPaginas = (ind.aantalPrintSpellen + ind.tabellenPerPagina - 1) / ind.tabellenPerPagina;

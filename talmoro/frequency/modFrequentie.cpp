@@ -111,10 +111,10 @@ bool BouwFrequentieTabel(Staat& st, FrequentieGegevens& fg, bool leider, bool* l
         modAlgemeen::BepaalTopCombitafel(st, L);
         for (int b = 1; b <= std::min(fg.MaxSpelnummer, st.ScoreTabel.bovenSpel()); ++b)
             mod1BerekenMPs::BerekenSpelLijn(st, L, b);
-        const auto& spec = L < static_cast<int>(st.CTspecsTabel.size()) ? st.CTspecsTabel[static_cast<size_t>(L)]
+        const auto& ctSpecs = L < static_cast<int>(st.CTspecsTabel.size()) ? st.CTspecsTabel[static_cast<size_t>(L)]
                                                                          : TekstTabel();
-        eerste = FrqGeheel(spec.waarde(1, 9));
-        laatste = FrqGeheel(spec.waarde(1, 10));
+        eerste = FrqGeheel(ctSpecs.waarde(1, 9));
+        laatste = FrqGeheel(ctSpecs.waarde(1, 10));
     } else if (!ti) {
         modAlgemeen::LeesContracten(st);
         if (st.LeesStatus != 0) return false;

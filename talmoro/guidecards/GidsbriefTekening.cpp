@@ -187,16 +187,16 @@ void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::
                 label = QStringLiteral("CombiT-") + ctLetter + QStringLiteral("1-") + d;
                 v.zetLettertype({kGbSmal, 10});
                 v.tekst(x + m.kolomX[2] - 2, ty, label);
-                const auto spec = [&](int rij, int veld) {
+                const auto ctSpecs = [&](int rij, int veld) {
                     if (ctLijn < 0 || ctLijn >= static_cast<int>(st.CTspecsTabel.size())) return QString();
                     return st.CTspecsTabel[static_cast<size_t>(ctLijn)].waarde(rij, veld).trimmed();
                 };
-                pr.spellen = tlm::MetNullen(static_cast<long long>(tlm::Val(spec(1, 9))), 2) + u'-' +
-                             tlm::MetNullen(static_cast<long long>(tlm::Val(spec(1, 10))), 2);
+                pr.spellen = tlm::MetNullen(static_cast<long long>(tlm::Val(ctSpecs(1, 9))), 2) + u'-' +
+                             tlm::MetNullen(static_cast<long long>(tlm::Val(ctSpecs(1, 10))), 2);
                 pr.leentafel = 0;
                 if (o.tegNamen && !d.isEmpty()) {
-                    const QString tl = d == u"NZ" ? spec(r, 4) : spec(r, 3);
-                    const QString tn = d == u"NZ" ? spec(r, 6) : spec(r, 5);
+                    const QString tl = d == u"NZ" ? ctSpecs(r, 4) : ctSpecs(r, 3);
+                    const QString tn = d == u"NZ" ? ctSpecs(r, 6) : ctSpecs(r, 5);
                     code = tl + tn;
                     const int tLijn = tl.isEmpty() ? 0 : tl[0].toUpper().unicode() - 64;
                     namen = modZitDefaults::PaarNaam(st, tLijn, static_cast<int>(tlm::Val(tn)));
