@@ -195,9 +195,9 @@ KaartMaten TekenKaart(Staat& st, tlm::Tekenvlak& v, const KaartInvoer& k) {
                 v.tekst(L + 7, y, naam);
             }
         } else {
-            const int spec = (i + 1) / 2;
+            const int ctRij = (i + 1) / 2;
             const bool oneven = i % 2 == 1;
-            const QString q = modCTroutines::CTspecsWaarde(st, lijn, spec, oneven ? 5 : 6);
+            const QString q = modCTroutines::CTspecsWaarde(st, lijn, ctRij, oneven ? 5 : 6);
             const QString letters = lijn < st.CombiTafelLijnen.size() ? st.CombiTafelLijnen.at(lijn) : QString();
             const QString letter = letters.mid(oneven ? 0 : 1, 1);
             const int pl = letter.isEmpty() ? 0 : letter.at(0).toUpper().unicode() - 64;

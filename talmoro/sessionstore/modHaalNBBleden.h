@@ -43,7 +43,7 @@ bool SchrijfNBBlidSpecs(const QString& map, const talmoro::TekstTabel& tabel, co
 // a blank one stays empty. Empty optional after "Geen NBB-spelers gevonden!" when the header
 // counts no members, or after a warning when the file cannot be read.
 std::optional<talmoro::TekstTabel> LeesNBBlidSpecs(talmoro::Staat& st, const QString& map);
-// The whole member specification for session folder `map`: finds the federation program
+// The federation members listed for session folder `map`: finds the federation program
 // (`kies` answers when both are installed), reads its Members.mdb (opened by `open`, the
 // real file reader by default), writes NBBlidSpecs.txt and reads it back into
 // NBBledenTabel. False when there is no program or nothing was written; an earlier file
