@@ -2,6 +2,8 @@
 // Small makers of the named controls every window builds: the object name is the
 // control's name in the window, by which the code and the tests find it.
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -22,6 +24,33 @@ inline QRadioButton* Optie(const QString& tekst, const QString& naam, QWidget* o
     auto* o = new QRadioButton(tekst, ouder);
     o->setObjectName(naam);
     return o;
+}
+
+// A caption wider than its button, as the old forms wrapped it: a button two lines high
+// shows it in two lines; a lower one gets a smaller font, down to 6 points. The button's
+// text stays what it is. Call it once the button has its place, size and style.
+inline void PasOpschriftAan(QPushButton* k) {
+    k->ensurePolished();
+    const auto past = [k](const QFont& f) { return QFontMetrics(f).horizontalAdvance(k->text()) + 8 <= k->width(); };
+    if (k->text().isEmpty() || past(k->font())) return;
+    if (k->height() >= 2 * QFontMetrics(k->font()).lineSpacing() + 4) {
+        auto* l = new QLabel(k->text(), k);
+        l->setObjectName(k->objectName() + QStringLiteral("_tekst"));
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->setGeometry(k->rect().adjusted(4, 2, -4, -2));
+        k->setStyleSheet(k->styleSheet() + QStringLiteral(" QPushButton { color: transparent; }"));
+        return;
+    }
+    // A style sheet of the window may set the font: the button's own sheet wins.
+    QFont f = k->font();
+    double punten = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 0.75;
+    while (!past(f) && punten > 6.0) {
+        punten -= 0.5;
+        f.setPointSizeF(punten);
+    }
+    k->setStyleSheet(k->styleSheet() + QStringLiteral(" QPushButton { font-size: %1pt; }").arg(punten));
 }
 
 }  // namespace tlm

@@ -1,5 +1,6 @@
 #include "frmDiversen.h"
 
+#include "Vensterdelen.h"
 #include "Bestanden.h"
 #include "Hulpvenster.h"
 #include "Melding.h"
@@ -130,6 +131,7 @@ frmDiversen::frmDiversen(Staat& st, Vensteropener& opener, std::function<bool()>
     connect(cmdInfoSchermen, &QPushButton::clicked, this, &frmDiversen::cmdInfoSchermen_Click);
     connect(cmdToonNBBgaps, &QPushButton::clicked, this, &frmDiversen::cmdToonNBBgaps_Click);
     connect(cmdTerug, &QPushButton::clicked, this, &QDialog::accept);
+    for (QPushButton* k : findChildren<QPushButton*>()) tlm::PasOpschriftAan(k);
     Laden();
 }
 

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -152,6 +154,30 @@ TEST(frmDiversen, ShiftCtrlWisseltDeUitslagensiteknop) {
     d.cmdKomtVoorIn->click();
     d.cmdMaakScripts->click();
     EXPECT_EQ(QStringList({"frmKomtVoorIn", "diaScripts"}), o.opener.geopend);
+}
+
+TEST(frmDiversen, GeenAfgeknipteOpschriften) {
+    // Every caption fits its button, in one line or, on a button two lines high, in two.
+    DivOpstelling o;
+    o.t.st.ActieveZitting = "Avond";
+    frmDiversen& d = o.open();
+    if (!qEnvironmentVariableIsEmpty("TLM_SCHERMAFDRUK"))
+        d.grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK") + "/frmDiversen.png");
+    QStringList teLang;
+    for (QPushButton* k : d.findChildren<QPushButton*>()) {
+        if (k->text().isEmpty()) continue;
+        if (const QLabel* tweeRegels = k->findChild<QLabel*>(k->objectName() + "_tekst")) {
+            EXPECT_EQ(k->text(), tweeRegels->text());
+            const QRect nodig = tweeRegels->fontMetrics().boundingRect(tweeRegels->rect(), Qt::TextWordWrap | Qt::AlignCenter,
+                                                                       tweeRegels->text());
+            if (nodig.height() > tweeRegels->height() || nodig.width() > tweeRegels->width())
+                teLang << k->objectName() + ": " + k->text();
+            continue;
+        }
+        if (QFontMetrics(k->font()).horizontalAdvance(k->text()) + 8 > k->width())
+            teLang << k->objectName() + ": " + k->text();
+    }
+    EXPECT_TRUE(teLang.isEmpty()) << teLang.join(" | ").toStdString();
 }
 
 }  // namespace frmdiversen_test
