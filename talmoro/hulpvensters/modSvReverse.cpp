@@ -506,7 +506,7 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
                                       "verder.\r\nVraag  bij ondergetekende."));
         return Einde::GeenWachtwoord;
     }
-    if (!SvrNaamGoed(club) || !SvrNaamGoed(zitting) || !SvrNaamGoed(zitting + QStringLiteral("_Rev"))) {
+    if (!SvrNaamGoed(club) || !SvrNaamGoed(zitting)) {
         m.waarschuwing(QStringLiteral("De naam op de site en de zittingnaam mogen niet leeg zijn en geen "
                                       "/ \\ : * ? \" < > | of stuurtekens bevatten."));
         return Einde::OngeldigeNaam;

@@ -6,8 +6,8 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "AccessBestand.h"
-#include "Rekenprogramma.h"
 #include "modAlgemeen.h"
+#include "modHoofdvenster.h"
 
 #include <QDate>
 #include <QDir>
@@ -153,9 +153,7 @@ std::optional<talmoro::TekstTabel> LeesNBBlidSpecs(talmoro::Staat& st, const QSt
 }
 
 bool LeesNBBledenSpecs(talmoro::Staat& st, const QString& map, const std::function<int()>& kies, const AccessOpener& open) {
-    const tlm::Rekenprogramma r = tlm::BepaalRekenprogramma(st.omgeving.register_, kies);
-    st.GekozenRekenprogramma = r.keus;
-    st.RekenprogrammaMap = r.dataRoot;
+    modHoofdvenster::BepaalRekenprogramma(st, kies);
     if (st.RekenprogrammaMap.isEmpty()) {
         st.meldingen().informatie(QStringLiteral("Geen Rekenprogramma aanwezig, dus geen ledenspecificatie bekend."));
         return false;
