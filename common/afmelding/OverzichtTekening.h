@@ -1,0 +1,58 @@
+#pragma once
+// The notice overview on A4 in millimetres: per session date a block with a frame (title,
+// club name, session text, legend), a grey heading band and one row per notice, with the
+// strike-through, coloured cells and hatching of absence code, substitute kind and blocked
+// rows. On the screen all dates run below each other; on paper each date has its page.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace tlm { class Tekenvlak; class Document; }
+
+namespace afmelding {
+
+struct AfmeldGegevens;
+
+namespace OverzichtTekening {
+
+constexpr double kBladBreedte = 210, kBladHoogte = 299, kMarge = 10, kTabelBreedte = 190;
+constexpr double kKopHoogte = 22, kBandHoogte = 4.5, kEersteRegel = 26.5, kRegelHoogte = 5, kBlokAfstand = 8;
+// Column edges from the left margin (entries 1..8).
+constexpr std::array<double, 9> KolomPos{0, 0, 7, 16, 63, 110, 167, 187, 190};
+
+// Height in mm of the whole overview: m dates with N notices in all.
+double OverzichtHoogte(int dagen, int meldingen);
+// Height of one date block with n rows.
+double BlokHoogte(int n);
+
+struct Opties {
+    QString clubNaam;
+    bool verbergGeblokkeerd = false;
+    double schaal = 1.0;
+};
+
+// One date block (the tables hold that date) with its top at `blokBoven` mm.
+void Print_Speeldag(tlm::Tekenvlak& v, AfmeldGegevens& g, double blokBoven, const Opties& o);
+void Legenda(tlm::Tekenvlak& v, double x, double y, double schaal);
+// The processing mark of a row in the first block: 1 a tick, 2 a cross.
+void ZetVinkje(tlm::Tekenvlak& v, int rij, int kolom, int vinkOfKruis, double schaal);
+
+// The refresh cycle: every date's tables are filled and the rules applied (blocked rows
+// typed by the operator, when `geblokkeerd` holds more than blanks), then `teken` draws the
+// date's block. The substitute-twice warning goes to `waarschuw` (at most one).
+void Vernieuw(AfmeldGegevens& g, const QString& ledenSleutels, const QStringList& geblokkeerd, bool blokkerenAan,
+              const std::function<void(int dag)>& teken, const std::function<void(const QString&)>& waarschuw);
+
+// The screen page: all blocks below each other on one tall page.
+void TekenScherm(tlm::Tekenvlak& v, AfmeldGegevens& g, const QString& ledenSleutels, const QStringList& geblokkeerd,
+                 bool blokkerenAan, const Opties& o, const std::function<void(const QString&)>& waarschuw);
+// The print: one page per date, one scale for every page (reduced when the overview is
+// higher than 290 mm).
+std::unique_ptr<tlm::Document> PrintDocument(AfmeldGegevens& g, const QString& ledenSleutels,
+                                             const QStringList& geblokkeerd, bool blokkerenAan, Opties o);
+
+}  // namespace OverzichtTekening
+}  // namespace afmelding

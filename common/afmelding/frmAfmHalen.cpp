@@ -1,0 +1,163 @@
+#include "frmAfmHalen.h"
+
+#include "Bestanden.h"
+#include "Melding.h"
+#include "Tekst.h"
+#include "modAlg.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace afmelding {
+
+frmAfmHalen::frmAfmHalen(QString dataMap, platform::HttpHaler& http, OverzichtOmgeving omgeving, QWidget* ouder)
+    : QWidget(ouder, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_dataMap(std::move(dataMap)), m_http(http), m_o(std::move(omgeving)) {
+    setObjectName(QStringLiteral("frmAfmHalen"));
+    setWindowTitle(QStringLiteral("Afmeldingen via Internet"));
+    auto* hoofd = new QVBoxLayout(this);
+    auto* frame = new QGroupBox(QStringLiteral("Ophalen en Tonen van de INTERNET-afmeldingen."), this);
+    auto* fl = new QVBoxLayout(frame);
+    auto* r1 = new QHBoxLayout;
+    r1->addWidget(new QLabel(QStringLiteral("Kies de speeldag:"), frame));
+    m_cmbSpeeldag = new QComboBox(frame);
+    m_cmbSpeeldag->setObjectName(QStringLiteral("cmbSpeeldag"));
+    m_cmbSpeeldag->addItems(modAlg::Speeldagen());
+    r1->addWidget(m_cmbSpeeldag, 1);
+    fl->addLayout(r1);
+    auto* r2 = new QHBoxLayout;
+    r2->addWidget(new QLabel(QStringLiteral("Site:"), frame));
+    m_txtDomeinNaam = new QLineEdit(frame);
+    m_txtDomeinNaam->setObjectName(QStringLiteral("txtDomeinNaam"));
+    m_txtDomeinNaam->setAlignment(Qt::AlignCenter);
+    m_txtDomeinNaam->setFrame(false);
+    m_txtDomeinNaam->setReadOnly(true);
+    m_txtDomeinNaam->setStyleSheet(QStringLiteral("color: #A0A0A0; background: palette(button)"));
+    m_txtDomeinNaam->installEventFilter(this);
+    r2->addWidget(m_txtDomeinNaam, 1);
+    fl->addLayout(r2);
+    const char* opties[3] = {"A. Toon de komende speeldag.", "B. Toon deze en alle toekomstige speeldagen.",
+                             "C. Als B maar Toon ook voorgaande speeldagen."};
+    for (int i = 0; i < 3; ++i) {
+        m_optToon[i] = new QRadioButton(QString::fromLatin1(opties[i]), frame);
+        m_optToon[i]->setObjectName(QStringLiteral("optToon%1").arg(i));
+        fl->addWidget(m_optToon[i]);
+    }
+    m_optToon[0]->setChecked(true);
+    auto* toon = new QPushButton(QStringLiteral("Toon de Meldingen"), frame);
+    toon->setObjectName(QStringLiteral("cmdToon"));
+    toon->setDefault(true);
+    fl->addWidget(toon);
+    m_chkGeenVoorscherm = new QCheckBox(QStringLiteral("Dit venster niet tonen."), frame);
+    m_chkGeenVoorscherm->setObjectName(QStringLiteral("chkGeenVoorscherm"));
+    m_chkGeenVoorscherm->setToolTip(QStringLiteral("In het volgende venster kan dit weer ingeschakeld worden."));
+    m_chkGeenVoorscherm->hide();
+    hoofd->addWidget(frame);
+
+    auto* r3 = new QHBoxLayout;
+    auto* sg = new QLabel(QStringLiteral("Schermgrootte:"), this);
+    sg->setToolTip(QStringLiteral("Betreft de schermgrootte van het venster met de internet-meldingen."));
+    r3->addWidget(sg);
+    auto* groep = new QButtonGroup(this);
+    const char* maten[5] = {"100%", "90%", "80%", "70%", "55%"};
+    for (int i = 0; i < 5; ++i) {
+        m_opt1[i] = new QRadioButton(QString::fromLatin1(maten[i]), this);
+        m_opt1[i]->setObjectName(QStringLiteral("opt1_%1").arg(i));
+        groep->addButton(m_opt1[i], i);
+        r3->addWidget(m_opt1[i]);
+    }
+    connect(groep, &QButtonGroup::idClicked, this, [this](int i) { SchermZoom = i; });
+    hoofd->addLayout(r3);
+    auto* einde = new QPushButton(QStringLiteral("Einde"), this);
+    einde->setObjectName(QStringLiteral("cmdEinde"));
+    hoofd->addWidget(einde, 0, Qt::AlignRight);
+    connect(einde, &QPushButton::clicked, this, &QWidget::close);
+    connect(toon, &QPushButton::clicked, this, [this] { cmdToon_Click(); });
+
+    // The settings of the last fetch.
+    const modAlg::QuellorInstellingen inst = modAlg::LeesQuellorIni(m_dataMap);
+    m_cmbSpeeldag->setCurrentIndex(inst.speeld);
+    m_txtDomeinNaam->setText(inst.domein);
+    if (inst.zoom) SchermZoom = *inst.zoom;
+    m_chkGeenVoorscherm->setChecked(false);
+    m_opt1[(SchermZoom >= 0 && SchermZoom <= 4) ? SchermZoom : 0]->setChecked(true);
+    setFixedSize(sizeHint());
+}
+
+frmAfmHalen::~frmAfmHalen() = default;
+
+DatumOptie frmAfmHalen::optie() const {
+    return m_optToon[1]->isChecked() ? DatumOptie::B : m_optToon[2]->isChecked() ? DatumOptie::C : DatumOptie::A;
+}
+
+bool frmAfmHalen::eventFilter(QObject* o, QEvent* e) {
+    // Ctrl+Shift with the left button unlocks (or locks) the domain.
+    if (o == m_txtDomeinNaam && e->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (me->button() == Qt::LeftButton && (me->modifiers() & Qt::ControlModifier) && (me->modifiers() & Qt::ShiftModifier))
+            m_txtDomeinNaam->setReadOnly(!m_txtDomeinNaam->isReadOnly());
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+bool frmAfmHalen::cmdToon_Click() {
+    tlm::Meldingen& m = *m_o.meldingen;
+    if (m_cmbSpeeldag->currentIndex() <= 0) {
+        m.waarschuwing(QStringLiteral("U moet een speeldag kiezen!"));
+        return false;
+    }
+    const QString moment = m_cmbSpeeldag->currentText();
+    QDir().mkpath(modAlg::AfmeldDataMap(m_dataMap));
+    const QString pad = modAlg::AfmeldBestandPad(m_dataMap, moment);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool gehaald = modAlg::DownloadAfmeldbestand(m_http, modAlg::MaakAfmeldURL(m_txtDomeinNaam->text(), moment), pad, m);
+    QApplication::restoreOverrideCursor();
+    if (!gehaald) return false;
+    if (m_toon) m_toon->close();
+
+    // Line ends, reading and sorting, the dates.
+    QString inhoud;
+    QFile f(pad);
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray hersteld = RegeleindenHerstellen(f.readAll());
+        f.close();
+        if (!tlm::SchrijfAtomair(pad, hersteld)) m.waarschuwing(QStringLiteral("Fout bij het lezen van PcMapfile!"));
+        inhoud = tlm::VanCp1252(hersteld);
+    } else {
+        m.waarschuwing(QStringLiteral("Geen Afmeld-bestand aanwezig."));
+    }
+    m_g = AfmeldGegevens{};
+    m_g.GekozenSpeeldag = moment;
+    LeesBestandSorteren(m_g, inhoud, optie(), vandaag());
+    MaakDagenDim(m_g);
+
+    m_toon = new frmToon(m_g, m_o, optie(), SchermZoom, this);
+    m_toon->show();
+    m_chkGeenVoorscherm->setChecked(false);
+    modAlg::QuellorInstellingen inst;
+    inst.speeld = m_cmbSpeeldag->currentIndex();
+    inst.domein = m_txtDomeinNaam->text();
+    inst.zoom = SchermZoom;
+    modAlg::SchrijfQuellorIni(m_dataMap, inst);
+    return true;
+}
+
+void frmAfmHalen::closeEvent(QCloseEvent* e) {
+    if (m_toon) m_toon->close();
+    QWidget::closeEvent(e);
+}
+
+}  // namespace afmelding

@@ -1,0 +1,55 @@
+#pragma once
+// "Afmeldingen via Internet": choose the playing moment, fetch its notice file from the
+// club's site and open the overview of the notices.
+
+#include "frmToon.h"
+#include "modMeldingen.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace platform { class HttpHaler; }
+
+namespace afmelding {
+
+class frmAfmHalen : public QWidget {
+    Q_OBJECT
+public:
+    // `dataMap` holds Quellor.ini and the folder AfmeldData.
+    frmAfmHalen(QString dataMap, platform::HttpHaler& http, OverzichtOmgeving omgeving, QWidget* ouder = nullptr);
+    ~frmAfmHalen() override;
+    // "Toon de Meldingen". False when nothing was fetched (the overview then stays shut).
+    bool cmdToon_Click();
+    frmToon* overzicht() const { return m_toon; }
+    AfmeldGegevens& gegevens() { return m_g; }
+    DatumOptie optie() const;
+    int SchermZoom = 0;
+    // Today's date; tests set another.
+    std::function<QDate()> vandaag = [] { return QDate::currentDate(); };
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QString m_dataMap;
+    platform::HttpHaler& m_http;
+    OverzichtOmgeving m_o;
+    AfmeldGegevens m_g;
+    QComboBox* m_cmbSpeeldag = nullptr;
+    QLineEdit* m_txtDomeinNaam = nullptr;
+    std::array<QRadioButton*, 3> m_optToon{};
+    std::array<QRadioButton*, 5> m_opt1{};
+    QCheckBox* m_chkGeenVoorscherm = nullptr;
+    QPointer<frmToon> m_toon;
+};
+
+}  // namespace afmelding

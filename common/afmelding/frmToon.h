@@ -1,0 +1,68 @@
+#pragma once
+// "Overzicht van de INTERNET-afmeldingen": the notices of the fetched dates on a page that
+// scrolls, blocking of rows, the pair check against the board, processing into the board
+// and printing per date.
+
+#include "modMeldingen.h"
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+
+namespace tlm { class Meldingen; class Opnamevlak; class Printerkeuze; }
+
+namespace afmelding {
+
+enum class DatumOptie;
+
+// What the overview needs of its host program.
+struct OverzichtOmgeving {
+    tlm::Meldingen* meldingen = nullptr;
+    AfmeldBord* bord = nullptr;           // the board notices are processed into (may be absent)
+    tlm::Printerkeuze* printerkeuze = nullptr;  // the printer dialog; absent: the screen's
+    QString ledenSleutels;
+    QString clubNaam;
+    // Shared with the host: set once notices of any overview were processed.
+    int* internetAfmVerwerkt = nullptr;
+};
+
+class frmToon : public QWidget {
+    Q_OBJECT
+public:
+    frmToon(AfmeldGegevens& g, OverzichtOmgeving omgeving, DatumOptie optie, int schermZoom, QWidget* ouder = nullptr);
+    ~frmToon() override;
+    // The refresh on the page: tables, rules, drawing, pair check.
+    void Vernieuwen();
+    void Command1_Click();
+    void cmdVerwerkEafm_Click();
+    bool cmdPrinten_Click();
+    double schaal() const { return m_schaal; }
+    // Height in mm of the page picture (all date blocks).
+    double paginaHoogte() const;
+    const tlm::Opnamevlak& opname() const { return *m_opname; }
+    const std::vector<Vink>& vinken() const { return m_vinken; }
+    QImage Afbeelding(double pxPerMm = 4.0) const;
+
+private:
+    AfmeldGegevens& m_g;
+    OverzichtOmgeving m_o;
+    double m_schaal = 1;
+    int m_overzichtVerwerkt = 0;
+    QStringList m_geblokkeerd{QString()};
+    std::unique_ptr<tlm::Opnamevlak> m_opname;
+    std::vector<Vink> m_vinken;
+    class Pagina;
+    Pagina* m_pagina = nullptr;
+    QScrollArea* m_P0 = nullptr;
+    QLineEdit* m_txtUitsluiten = nullptr;
+    QCheckBox* m_chkVerberg = nullptr;
+    QCheckBox* m_chkParenControle = nullptr;
+    QPushButton* m_cmdVerwerkEafm = nullptr;
+};
+
+}  // namespace afmelding

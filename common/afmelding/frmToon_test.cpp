@@ -1,0 +1,132 @@
+#include "frmAfmHalen.h"
+#include "frmToon.h"
+
+#include "HttpHaler.h"
+#include "Melding.h"
+#include "Opnamevlak.h"
+#include "Printen.h"
+#include "ProefSite.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace frmToon_test {
+
+using namespace afmelding;
+
+class ToonBord : public AfmeldBord {
+public:
+    int EmailAfm_1(const Verwerking& v, const QString& id) override { return ops << "1:" + id, v.regel == 2 ? 2 : 1; }
+    int EmailAfm_2(const Verwerking&, const QString& id) override { return ops << "2:" + id, 1; }
+    int EmailAfm_3(const Verwerking&, const QString& id, const QString& i) override { return ops << "3:" + id + i, 1; }
+    void NaVerwerking() override { ops << "klaar"; }
+    std::vector<Paar> GeplaatsteParen() const override { return paren; }
+    bool HeeftRegels() const override { return true; }
+    QStringList ops;
+    std::vector<Paar> paren;
+};
+
+const QByteArray kBestand =
+    " #zittingv=20261217#zittingt=donderdag 17 dec#verzonden=1#absentie=0#idverz=100001#naverz=Ad#idpart=100002#napart=Bep\n"
+    " #zittingv=20261217#zittingt=donderdag 17 dec#verzonden=2#absentie=1#idverz=100003#naverz=Cor#idpart=100004#napart=Dirk"
+    "#idinval1=100005#nainval1=Els#invalkeus=ja\n";
+
+struct Opstelling {
+    QTemporaryDir map;
+    platform::ProefSite site;
+    platform::QtHttpHaler http;
+    tlm::TestMeldingen meldingen;
+    ToonBord bord;
+    Opstelling() {
+        site.zetAntwoord("/afm/donderdag-middag/afmelddata.txt", 200, kBestand);
+        EXPECT_TRUE(site.start());
+        qputenv("http_proxy", site.proxyAdres().toLatin1());
+        QFile q(map.filePath("Quellor.ini"));
+        EXPECT_TRUE(q.open(QIODevice::WriteOnly));
+        q.write("SPEELD=17\r\nDOMNAAM=mijnclub.nl\r\nZOOM=1\r\nGEENVS=1\r\n");
+    }
+    ~Opstelling() { qunsetenv("http_proxy"); }
+    OverzichtOmgeving omgeving() { return {&meldingen, &bord, nullptr, QString(), "De Club", nullptr}; }
+};
+
+TEST(frmAfmHalen, HaaltToontEnVerwerkt) {
+    Opstelling o;
+    frmAfmHalen f(o.map.path(), o.http, o.omgeving());
+    f.vandaag = [] { return QDate(2026, 12, 15); };
+    EXPECT_EQ(f.findChild<QComboBox*>("cmbSpeeldag")->currentText(), "donderdag-middag");
+    EXPECT_EQ(f.findChild<QLineEdit*>("txtDomeinNaam")->text(), "mijnclub.nl");
+    EXPECT_TRUE(f.findChild<QRadioButton*>("opt1_1")->isChecked());
+    ASSERT_TRUE(f.cmdToon_Click());
+    EXPECT_EQ(o.site.verzoeken.value(0), "GET http://www.mijnclub.nl/afm/donderdag-middag/afmelddata.txt HTTP/1.1");
+    // The local copy has CR LF line ends.
+    QFile kopie(o.map.filePath("AfmeldData/donderdag-middag.txt"));
+    ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kopie.readAll().contains("Bep\r\n #zittingv"));
+    frmToon* t = f.overzicht();
+    ASSERT_NE(t, nullptr);
+    EXPECT_DOUBLE_EQ(t->schaal(), 0.9);
+    EXPECT_EQ(f.gegevens().DagenDim, QStringList({"", "20261217-2"}));
+    auto* verwerk = t->findChild<QPushButton*>("cmdVerwerkEafm");
+    ASSERT_TRUE(verwerk->isEnabled());
+    t->cmdVerwerkEafm_Click();
+    EXPECT_EQ(o.bord.ops, QStringList({"1:100001", "1:100002", "1:100003", "3:100004100005", "klaar"}));
+    ASSERT_EQ(t->vinken().size(), 4u);
+    EXPECT_EQ(t->vinken()[2].vinkOfKruis, 2);
+    EXPECT_EQ(o.meldingen.getoond.back().tekst, "Alle 2 regels zijn doorlopen, 2 regels zijn verwerkt.");
+    t->cmdVerwerkEafm_Click();
+    EXPECT_EQ(o.meldingen.getoond.back().tekst, "U kunt niet nogmaals deze regels verwerken!");
+    EXPECT_FALSE(verwerk->isEnabled());
+    // The settings are written after the fetch, GEENVS always 0.
+    QFile q(o.map.filePath("Quellor.ini"));
+    ASSERT_TRUE(q.open(QIODevice::ReadOnly));
+    EXPECT_EQ(q.readAll(), "SPEELD=17\r\nDOMNAAM=mijnclub.nl\r\nZOOM=1\r\nGEENVS=0\r\n");
+    // A look at the page.
+    if (qEnvironmentVariableIsSet("TLM_SCHERMAFDRUK")) t->grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
+}
+
+TEST(frmAfmHalen, MisluktDownloadLaatInstellingen) {
+    Opstelling o;
+    o.site.zetAntwoord("/afm/donderdag-middag/afmelddata.txt", 500, "kapot");
+    frmAfmHalen f(o.map.path(), o.http, o.omgeving());
+    EXPECT_FALSE(f.cmdToon_Click());
+    EXPECT_EQ(f.overzicht(), nullptr);
+    EXPECT_EQ(o.meldingen.getoond.back().tekst, "Downloaden van het afmeld-bestand is niet gelukt!");
+    QFile q(o.map.filePath("Quellor.ini"));
+    ASSERT_TRUE(q.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(q.readAll().contains("GEENVS=1"));
+    f.findChild<QComboBox*>("cmbSpeeldag")->setCurrentIndex(0);
+    EXPECT_FALSE(f.cmdToon_Click());
+    EXPECT_EQ(o.meldingen.getoond.back().tekst, "U moet een speeldag kiezen!");
+}
+
+TEST(frmToon, ParencontroleBlokkerenEnPrinten) {
+    Opstelling o;
+    o.bord.paren = {{4, "100001", "100009", "Ad", "Zus"}};
+    frmAfmHalen f(o.map.path(), o.http, o.omgeving());
+    f.vandaag = [] { return QDate(2026, 12, 15); };
+    ASSERT_TRUE(f.cmdToon_Click());
+    frmToon* t = f.overzicht();
+    ASSERT_FALSE(o.meldingen.getoond.empty());
+    EXPECT_TRUE(o.meldingen.getoond.back().tekst.startsWith("Afwijkende paren gevonden:"));
+    EXPECT_FALSE(t->findChild<QPushButton*>("cmdVerwerkEafm")->isEnabled());
+    t->findChild<QLineEdit*>("txtUitsluiten")->setText("1,x");
+    t->Command1_Click();
+    EXPECT_TRUE(IsGeblokkeerd(f.gegevens().AfmeldDimC, 1));
+    EXPECT_FALSE(IsGeblokkeerd(f.gegevens().AfmeldDimC, 2));
+    QTemporaryDir pdf;
+    tlm::TestPrinterkeuze keuze;
+    keuze.pdfMap = pdf.path();
+    OverzichtOmgeving om = o.omgeving();
+    om.printerkeuze = &keuze;
+    frmToon p(f.gegevens(), om, DatumOptie::A, 0);
+    EXPECT_TRUE(p.cmdPrinten_Click());
+    ASSERT_EQ(keuze.bestanden.size(), 1);
+    EXPECT_TRUE(QFile::exists(keuze.bestanden[0]));
+}
+
+}  // namespace frmToon_test

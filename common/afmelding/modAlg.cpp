@@ -1,0 +1,84 @@
+#include "modAlg.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "HttpHaler.h"
+#include "Melding.h"
+#include "Tekst.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+
+namespace afmelding::modAlg {
+
+QStringList Speeldagen() {
+    const QStringList dagen{"maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "zaterdag"};
+    QStringList l{QStringLiteral("-------")};
+    l << dagen;
+    for (const QString& d : dagen)
+        for (const char* deel : {"-morgen", "-middag", "-avond"}) l << d + QLatin1String(deel);
+    return l;
+}
+
+QuellorInstellingen LeesQuellorIni(const QString& dataMap) {
+    QuellorInstellingen inst;
+    const auto regels = tlm::LeesRegels(tlm::PadIn(dataMap, QStringLiteral("Quellor.ini")));
+    if (!regels) return inst;
+    const int aantal = static_cast<int>(Speeldagen().size());
+    for (const QString& r : *regels) {
+        const QString kop = r.toUpper();
+        const QString waarde = r.mid(r.indexOf(u'=') + 1);
+        const int getal = static_cast<int>(std::lround(tlm::Val(waarde)));
+        if (kop.startsWith(QLatin1String("SPEELD="))) {
+            if (getal < 0 || getal >= aantal) break;
+            inst.speeld = getal;
+        } else if (kop.startsWith(QLatin1String("DOMNAAM="))) {
+            inst.domein = waarde;
+        } else if (kop.startsWith(QLatin1String("ZOOM="))) {
+            inst.zoom = getal;
+        } else if (kop.startsWith(QLatin1String("GEENVS="))) {
+            inst.geenVoorscherm = getal;
+        }
+    }
+    return inst;
+}
+
+bool SchrijfQuellorIni(const QString& dataMap, const QuellorInstellingen& inst) {
+    QStringList regels{QStringLiteral("SPEELD=") + QString::number(inst.speeld),
+                       QStringLiteral("DOMNAAM=") + inst.domein.trimmed()};
+    if (inst.zoom) regels << QStringLiteral("ZOOM=") + QString::number(*inst.zoom);
+    regels << QStringLiteral("GEENVS=0");
+    return tlm::SchrijfRegelsAtomair(tlm::PadIn(dataMap, QStringLiteral("Quellor.ini")), regels);
+}
+
+QString MaakAfmeldURL(const QString& domein, const QString& speeldag) {
+    return QStringLiteral("http://www.") + domein + QStringLiteral("/afm/") + speeldag + QStringLiteral("/afmelddata.txt");
+}
+
+QString AfmeldDataMap(const QString& dataMap) { return tlm::PadIn(dataMap, QStringLiteral("AfmeldData")); }
+
+QString AfmeldBestandPad(const QString& dataMap, const QString& speeldag) {
+    return tlm::PadIn(AfmeldDataMap(dataMap), speeldag + QStringLiteral(".txt"));
+}
+
+bool DownloadAfmeldbestand(platform::HttpHaler& http, const QString& url, const QString& pad, tlm::Meldingen& m) {
+    const QString nietVoorhanden = QStringLiteral(
+        "Het afmeld-bestand op de site is (nog) niet voorhanden.\r\nEr zijn waarschijnlijk nog geen afmeldingen.");
+    const QString mislukt = QStringLiteral("Downloaden van het afmeld-bestand is niet gelukt!");
+    const platform::HttpAntwoord a = http.haal(url);
+    const bool nietGevonden =
+        a.status == 404 || (a.gelukt && tlm::VanCp1252(a.inhoud.left(250)).toUpper().contains(QLatin1String("NOT FOUND")));
+    if (nietGevonden) {
+        m.waarschuwing(nietVoorhanden);
+        QFile::remove(tlm::ZoekPad(pad));
+        return false;
+    }
+    if (!a.gelukt || !tlm::SchrijfAtomair(pad, a.inhoud)) {
+        m.waarschuwing(mislukt);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace afmelding::modAlg

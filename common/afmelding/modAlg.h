@@ -1,0 +1,40 @@
+#pragma once
+// The notice fetch's settings file Quellor.ini, the playing moments, the address of a
+// moment's notice file on the club's site and its download into a local copy.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform { class HttpHaler; }
+namespace tlm { class Meldingen; }
+
+namespace afmelding::modAlg {
+
+struct QuellorInstellingen {
+    int speeld = 0;               // position in the list of playing moments
+    QString domein;               // the club's domain, without "http://www."
+    std::optional<int> zoom;      // size of the overview (0..4); absent when the file has none
+    int geenVoorscherm = 0;
+};
+
+// "-------", the six weekdays, then each weekday with "-morgen", "-middag", "-avond".
+QStringList Speeldagen();
+// Reads <map>/Quellor.ini. Missing file: defaults. A line that cannot be applied (a playing
+// moment outside the list) ends the reading there.
+QuellorInstellingen LeesQuellorIni(const QString& dataMap);
+// Writes it anew (atomically); "GEENVS=" always 0, ZOOM only when known. False on failure.
+bool SchrijfQuellorIni(const QString& dataMap, const QuellorInstellingen& inst);
+// "http://www." + domain + "/afm/" + moment + "/afmelddata.txt".
+QString MaakAfmeldURL(const QString& domein, const QString& speeldag);
+// <DataMap>/AfmeldData and the local copy <DataMap>/AfmeldData/<moment>.txt.
+QString AfmeldDataMap(const QString& dataMap);
+QString AfmeldBestandPad(const QString& dataMap, const QString& speeldag);
+
+// Downloads the notice file into `pad`. Only a whole 2xx answer replaces the local copy
+// (atomically); a 404 or a page saying "not found" gives the not-yet-available message and
+// removes the copy; another failure gives the download message and keeps the old copy.
+// True when a new copy was written.
+bool DownloadAfmeldbestand(platform::HttpHaler& http, const QString& url, const QString& pad, tlm::Meldingen& m);
+
+}  // namespace afmelding::modAlg

@@ -1,0 +1,110 @@
+#include "modAlg.h"
+
+#include "HttpHaler.h"
+#include "Melding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace modAlg_test {
+
+using namespace afmelding;
+
+class VasteHaler : public platform::HttpHaler {
+public:
+    platform::HttpAntwoord antwoord;
+    QStringList adressen;
+    platform::HttpAntwoord haal(const QString& adres) override {
+        adressen << adres;
+        return antwoord;
+    }
+};
+
+QByteArray Inhoud(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<weg>");
+}
+
+TEST(modAlg, AdresEnLokaalPad) {
+    EXPECT_EQ(modAlg::MaakAfmeldURL("mijnclub.nl", "donderdag-middag"), "http://www.mijnclub.nl/afm/donderdag-middag/afmelddata.txt");
+    QTemporaryDir d;
+    EXPECT_EQ(modAlg::AfmeldBestandPad(d.path(), "donderdag-middag"), d.path() + "/AfmeldData/donderdag-middag.txt");
+    const QStringList s = modAlg::Speeldagen();
+    ASSERT_EQ(s.size(), 25);
+    EXPECT_EQ(s[0], "-------");
+    EXPECT_EQ(s[6], "zaterdag");
+    EXPECT_EQ(s[7], "maandag-morgen");
+    EXPECT_EQ(s[24], "zaterdag-avond");
+}
+
+TEST(modAlg, QuellorIni) {
+    QTemporaryDir d;
+    auto leeg = modAlg::LeesQuellorIni(d.path());
+    EXPECT_EQ(leeg.speeld, 0);
+    EXPECT_TRUE(leeg.domein.isEmpty());
+    EXPECT_FALSE(leeg.zoom.has_value());
+    modAlg::QuellorInstellingen in{11, "  club.nl ", 3, 1};
+    ASSERT_TRUE(modAlg::SchrijfQuellorIni(d.path(), in));
+    EXPECT_EQ(Inhoud(d.filePath("Quellor.ini")), "SPEELD=11\r\nDOMNAAM=club.nl\r\nZOOM=3\r\nGEENVS=0\r\n");
+    const auto uit = modAlg::LeesQuellorIni(d.path());
+    EXPECT_EQ(uit.speeld, 11);
+    EXPECT_EQ(uit.domein, "club.nl");
+    EXPECT_EQ(uit.zoom.value_or(-1), 3);
+    // A playing moment outside the list ends the reading there.
+    QFile f(d.filePath("Quellor.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("domnaam=a.nl\r\nSPEELD=40\r\nZOOM=2\r\n");
+    f.close();
+    const auto stop = modAlg::LeesQuellorIni(d.path());
+    EXPECT_EQ(stop.domein, "a.nl");
+    EXPECT_EQ(stop.speeld, 0);
+    EXPECT_FALSE(stop.zoom.has_value());
+}
+
+TEST(modAlg, DownloadHoudtOudeKopieBijFout) {
+    QTemporaryDir d;
+    const QString pad = d.filePath("kopie.txt");
+    struct Geval {
+        const char* naam;
+        int status;
+        bool gelukt;
+        QByteArray inhoud;
+        QString melding;
+        QByteArray daarna;  // the local copy afterwards
+    };
+    const QString mislukt = "Downloaden van het afmeld-bestand is niet gelukt!";
+    const QString nietVoorhanden =
+        "Het afmeld-bestand op de site is (nog) niet voorhanden.\r\nEr zijn waarschijnlijk nog geen afmeldingen.";
+    const Geval gevallen[] = {
+        {"200", 200, true, " #zittingv=1\n", "", " #zittingv=1\n"},
+        {"403", 403, false, "<html>Forbidden</html>", mislukt, "oud"},
+        {"500", 500, false, "<html>Server error</html>", mislukt, "oud"},
+        {"geen verbinding", 0, false, "", mislukt, "oud"},
+        {"404", 404, false, "<html>404</html>", nietVoorhanden, "<weg>"},
+        {"pagina met not found", 200, true, "<h1>Not Found</h1>", nietVoorhanden, "<weg>"},
+    };
+    for (const auto& g : gevallen) {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("oud");
+        f.close();
+        VasteHaler h;
+        h.antwoord.status = g.status;
+        h.antwoord.gelukt = g.gelukt;
+        h.antwoord.inhoud = g.inhoud;
+        tlm::TestMeldingen m;
+        const bool ok = modAlg::DownloadAfmeldbestand(h, "http://www.club.nl/afm/x/afmelddata.txt", pad, m);
+        EXPECT_EQ(ok, g.melding.isEmpty()) << g.naam;
+        EXPECT_EQ(Inhoud(pad), g.daarna) << g.naam;
+        if (g.melding.isEmpty())
+            EXPECT_TRUE(m.getoond.empty()) << g.naam;
+        else {
+            ASSERT_EQ(m.getoond.size(), 1u) << g.naam;
+            EXPECT_EQ(m.getoond[0].tekst, g.melding) << g.naam;
+        }
+    }
+}
+
+}  // namespace modAlg_test

@@ -1,0 +1,284 @@
+#include "modMeldingen.h"
+
+#include <algorithm>
+
+namespace afmelding {
+
+namespace {
+
+QString MmDatum(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
+
+bool MmGeenId(const QString& s) { return s.trimmed().isEmpty() || s.trimmed() == QLatin1String("0"); }
+
+// A member key by the notice's rule: the site's key when the sender's key is above 100000,
+// else the key found for the federation number.
+QString MmSleutel(bool opSleutel, const QString& id, const QString& bnr, const QString& ledenSleutels) {
+    if (opSleutel) return id.trimmed();
+    if (MmGeenId(bnr)) return QString();
+    return TLMid(ledenSleutels, bnr.trimmed());
+}
+
+bool MmZelfde(const QString& a, const QString& b) { return !a.isEmpty() && a == b; }
+
+}  // namespace
+
+QByteArray RegeleindenHerstellen(const QByteArray& inhoud) {
+    QByteArray uit = inhoud;
+    uit.replace("\n", "\r\n");
+    return uit + "\r\n";
+}
+
+QString Extract(const QString& regel, const QString& naam) {
+    const qsizetype p = regel.indexOf(naam);
+    if (p < 0) return QString();
+    qsizetype einde = regel.indexOf(u'#', p + 1);
+    if (einde < 0) einde = regel.size();
+    const QString stuk = regel.mid(p, einde - p).trimmed();
+    const qsizetype is = stuk.indexOf(u'=');
+    return is < 0 ? QString() : stuk.mid(is + 1);
+}
+
+QString Converteer(const QString& tekst) {
+    QString t = tekst;
+    const QChar ak(195);
+    const int maxGangen = static_cast<int>(t.size());
+    for (int gang = 0; gang < maxGangen && t.contains(ak); ++gang) {
+        qsizetype p = -1;
+        QChar nieuw;
+        for (const auto& [tweede, letter] : {std::pair{169, 233}, {168, 232}, {171, 235}, {188, 252}}) {
+            p = t.indexOf(QChar(tweede));
+            if (p >= 0) {
+                nieuw = QChar(letter);
+                break;
+            }
+        }
+        if (p < 0) break;  // no pass changes anything any more
+        if (p == 0)
+            t.replace(0, 1, nieuw);
+        else
+            t.replace(p - 1, 2, nieuw);
+    }
+    return t;
+}
+
+QString TLMid(const QString& ledenSleutels, const QString& bondsnummer) {
+    if (bondsnummer.isEmpty()) return QString();
+    const qsizetype p = ledenSleutels.indexOf(QStringLiteral(",Gr05-,") + bondsnummer + u'#');
+    if (p < 6) return QString();
+    return ledenSleutels.mid(p - 6, 6);
+}
+
+void LeesBestandSorteren(AfmeldGegevens& g, const QString& inhoud, DatumOptie optie, const QDate& vandaag) {
+    const QString dag = MmDatum(vandaag), weekEinde = MmDatum(vandaag.addDays(6));
+    g.lstA.clear();
+    for (const QString& r : inhoud.split(QStringLiteral("\r\n"))) {
+        if (r.contains(QStringLiteral("-###-")) || r.isEmpty() || !r.startsWith(QStringLiteral(" #"))) continue;
+        const QString regel = r + QStringLiteral(" #");
+        const QString datum = Extract(regel, QStringLiteral("zittingv"));
+        if (datum.isEmpty()) continue;
+        if (optie == DatumOptie::A && (datum < dag || datum > weekEinde)) continue;
+        if (optie == DatumOptie::B && datum < dag) continue;
+        const QString sleutel = datum + u'_' + Extract(regel, QStringLiteral("verzonden")) + u'_' +
+                                Extract(regel, QStringLiteral("#absentie"));
+        g.lstA.push_back({sleutel, regel});
+    }
+    std::stable_sort(g.lstA.begin(), g.lstA.end(), [](const Melding& a, const Melding& b) {
+        const int c = QString::compare(a.sleutel, b.sleutel, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.regel < b.regel;
+    });
+}
+
+void MaakDagenDim(AfmeldGegevens& g) {
+    g.DagenDim = QStringList{QString()};
+    int teller = 0;
+    for (size_t i = 0; i < g.lstA.size(); ++i) {
+        ++teller;
+        const QString dag = g.lstA[i].sleutel.left(8);
+        if (i + 1 == g.lstA.size() || g.lstA[i + 1].sleutel.left(8) != dag) {
+            g.DagenDim << dag + u'-' + QString::number(teller);
+            teller = 0;
+        }
+    }
+}
+
+int AantalVanDag(const AfmeldGegevens& g, int d) {
+    return (d >= 1 && d < g.DagenDim.size()) ? g.DagenDim[d].mid(9).trimmed().toInt() : 0;
+}
+
+int AantalMeldingen(const AfmeldGegevens& g) { return static_cast<int>(g.lstA.size()); }
+
+void DataNaarDimC(AfmeldGegevens& g, int d, const QString& ledenSleutels) {
+    g.HuidigeDag = d;
+    const int n = AantalVanDag(g, d);
+    g.AfmeldDim.maak(n, 8);
+    g.AfmeldDimC.maak(n, 11);
+    const QString dag = g.DagenDim.value(d).left(8);
+    int i = 0;
+    for (const Melding& m : g.lstA) {
+        if (m.sleutel.left(8) != dag || i >= n) continue;
+        ++i;
+        const QString& r = m.regel;
+        g.ZittingTekst = Extract(r, QStringLiteral("zittingt"));
+        const QString idinval1 = Extract(r, QStringLiteral("#idinval1")), nainval2 = Extract(r, QStringLiteral("#nainval2")),
+                      idinval3 = Extract(r, QStringLiteral("#idinval3"));
+        g.AfmeldDim(i, 1) = QString::number(i);
+        g.AfmeldDimC(i, 1) = QString::number(i);
+        // A sender key that is no whole number leaves this notice out, not the rest.
+        bool geheel = false;
+        const qlonglong idverz = Extract(r, QStringLiteral("#idverz")).trimmed().toLongLong(&geheel);
+        if (!geheel) continue;
+        const QString absentie = Extract(r, QStringLiteral("#absentie"));
+        g.AfmeldDim(i, 2) = absentie;
+        g.AfmeldDim(i, 3) = Converteer(Extract(r, QStringLiteral("#naverz")));
+        g.AfmeldDim(i, 4) = Converteer(Extract(r, QStringLiteral("#napart")));
+        QString invaller, soort;
+        if (!MmGeenId(idinval1)) {
+            invaller = Extract(r, QStringLiteral("#nainval1"));
+            soort = QStringLiteral("1");
+        }
+        if (!MmGeenId(idinval3)) {
+            invaller = Extract(r, QStringLiteral("#nainval3"));
+            soort = QStringLiteral("2");
+        }
+        if (!nainval2.isEmpty()) {
+            invaller = QStringLiteral("     ") + nainval2;
+            soort = QStringLiteral("3");
+        }
+        g.AfmeldDim(i, 5) = Converteer(invaller);
+        g.AfmeldDim(i, 6) = Extract(r, QStringLiteral("#nbbnr"));
+        g.AfmeldDim(i, 8) = soort;
+
+        const bool opSleutel = idverz > 100000;
+        g.AfmeldDimC(i, 2) = absentie;
+        g.AfmeldDimC(i, 3) = MmSleutel(opSleutel, Extract(r, QStringLiteral("#idverz")), Extract(r, QStringLiteral("#bnrverz")), ledenSleutels);
+        g.AfmeldDimC(i, 4) = MmSleutel(opSleutel, Extract(r, QStringLiteral("#idpart")), Extract(r, QStringLiteral("#bnrpart")), ledenSleutels);
+        QString c5;
+        if (opSleutel) {
+            if (!MmGeenId(idinval1))
+                c5 = idinval1.trimmed();
+            else if (!MmGeenId(idinval3))
+                c5 = idinval3.trimmed();
+            else if (!nainval2.trimmed().isEmpty())
+                c5 = QStringLiteral("###") + nainval2;
+        } else {
+            c5 = MmSleutel(false, QString(), Extract(r, QStringLiteral("#bnrinval1")), ledenSleutels);
+            const QString k3 = MmSleutel(false, QString(), Extract(r, QStringLiteral("#bnrinval3")), ledenSleutels);
+            if (!k3.isEmpty()) c5 = k3;
+            if (!nainval2.trimmed().isEmpty()) c5 = QStringLiteral("###") + nainval2;
+        }
+        g.AfmeldDimC(i, 5) = c5;
+        g.AfmeldDimC(i, 7) = Extract(r, QStringLiteral("#invalkeus"));
+        g.AfmeldDimC(i, 8) = Extract(r, QStringLiteral("#islid"));
+        g.AfmeldDimC(i, 9) = QString();
+    }
+}
+
+bool IsGeblokkeerd(const tlm::TekstTabel& dimC, int rij) { return dimC.waarde(rij, 9) == QLatin1String("1"); }
+
+void Uitsluitingen_Bepalen(tlm::TekstTabel& dimC) {
+    const int n = dimC.bovenRij();
+    for (int i = n; i >= 2; --i)
+        for (int j = 1; j < i; ++j) {
+            const QString p = dimC(i, 3), q = dimC(i, 4), a = dimC(j, 3), b = dimC(j, 4);
+            if ((MmZelfde(a, p) && MmZelfde(b, q)) || (MmZelfde(a, q) && MmZelfde(b, p))) dimC(j, 9) = QStringLiteral("1");
+        }
+}
+
+void Uitsl_Speler_Bepalen(tlm::TekstTabel& dimC) {
+    const int n = dimC.bovenRij();
+    for (int i = n; i >= 2; --i) {
+        if (IsGeblokkeerd(dimC, i)) continue;
+        for (int j = 1; j < i; ++j)
+            if (MmZelfde(dimC(i, 3), dimC(j, 3)) || MmZelfde(dimC(i, 3), dimC(j, 4))) dimC(j, 9) = QStringLiteral("1");
+    }
+}
+
+void BlokkeerRegels(tlm::TekstTabel& dimC, const QStringList& regels) {
+    for (const QString& s : regels) {
+        bool ok = false;
+        const int k = s.trimmed().toInt(&ok);
+        if (ok && k >= 1 && k <= dimC.bovenRij()) dimC(k, 9) = QStringLiteral("1");
+    }
+}
+
+std::optional<QString> ControleDuoInvaller(const tlm::TekstTabel& dim, const tlm::TekstTabel& dimC) {
+    for (int a = dimC.bovenRij(); a >= 2; --a) {
+        if (IsGeblokkeerd(dimC, a) || dimC(a, 5).isEmpty()) continue;
+        for (int i = a - 1; i >= 1; --i)
+            if (!IsGeblokkeerd(dimC, i) && dimC(i, 5) == dimC(a, 5))
+                return QStringLiteral("Invaller ") + dim.waarde(i, 5) + QStringLiteral(" komt 2x voor. (op regel ") +
+                       QString::number(i) + QStringLiteral(" en ") + QString::number(a) + u')';
+    }
+    return std::nullopt;
+}
+
+std::vector<Vink> Verwerk(const AfmeldGegevens& g, AfmeldBord& bord, int* verwerkt) {
+    std::vector<Vink> vinken;
+    int teller = 0;
+    const auto& c = g.AfmeldDimC;
+    for (int r = 1; r <= c.bovenRij(); ++r) {
+        if (IsGeblokkeerd(c, r)) continue;
+        ++teller;
+        Verwerking v;
+        v.regel = r;
+        v.soort = c(r, 2);
+        v.invallerNaam = g.AfmeldDim.waarde(r, 5);
+        auto zet = [&](int kolom) {
+            v.kolom = kolom;
+            v.naam = g.AfmeldDim.waarde(r, kolom);
+        };
+        const bool ja = c(r, 7) == QLatin1String("ja");
+        if (v.soort == QLatin1String("0")) {
+            zet(3);
+            vinken.push_back({r, 3, bord.EmailAfm_1(v, c(r, 3))});
+            zet(4);
+            vinken.push_back({r, 4, bord.EmailAfm_1(v, c(r, 4))});
+        } else if (v.soort == QLatin1String("1") || v.soort == QLatin1String("2")) {
+            const int weg = v.soort == QLatin1String("1") ? 3 : 4, blijft = 7 - weg;
+            zet(weg);
+            vinken.push_back({r, weg, bord.EmailAfm_1(v, c(r, weg))});
+            if (ja) {
+                zet(blijft);
+                vinken.push_back({r, 5, bord.EmailAfm_3(v, c(r, blijft), c(r, 5))});
+            }
+        } else if (v.soort == QLatin1String("3")) {
+            zet(3);
+            vinken.push_back({r, 3, bord.EmailAfm_2(v, c(r, 3))});
+            zet(4);
+            vinken.push_back({r, 4, bord.EmailAfm_2(v, c(r, 4))});
+        }
+    }
+    bord.NaVerwerking();
+    if (verwerkt) *verwerkt = teller;
+    return vinken;
+}
+
+QString ParenAfwijking(const AfmeldGegevens& g, int i, const AfmeldBord::Paar& p) {
+    const QString a = g.AfmeldDimC.waarde(i, 3), b = g.AfmeldDimC.waarde(i, 4);
+    if ((MmZelfde(p.id3, a) && MmZelfde(p.id5, b)) || (MmZelfde(p.id3, b) && MmZelfde(p.id5, a))) return QString();
+    if (!(MmZelfde(p.id3, a) || MmZelfde(p.id3, b) || MmZelfde(p.id5, a) || MmZelfde(p.id5, b))) return QString();
+    return QStringLiteral("Afwijkende paren gevonden:\r\n\r\nIn de ZITTINGLIJST regel ") + QString::number(p.regel) +
+           QStringLiteral(":\r\n    (") + p.naam3 + QStringLiteral(" - ") + p.naam5 +
+           QStringLiteral(")\r\nIn de AFMELDLIJST regel ") + QString::number(i) + QStringLiteral(":\r\n    (") +
+           g.AfmeldDim.waarde(i, 3) + QStringLiteral(" - ") + g.AfmeldDim.waarde(i, 4) +
+           QStringLiteral(")\r\n\r\n\r\nU moet dit eerst verhelpen, bijv. d.m.v een nieuwe afmelding waardoor de voorgaande(n) vervallen.");
+}
+
+bool ParenControle(const AfmeldGegevens& g, const AfmeldBord& bord, const std::function<bool(const QString&)>& toon) {
+    const auto paren = bord.GeplaatsteParen();
+    bool gemeld = false;
+    for (int i = 1; i <= g.AfmeldDimC.bovenRij(); ++i) {
+        if (IsGeblokkeerd(g.AfmeldDimC, i)) continue;
+        const QString a = g.AfmeldDimC(i, 3), b = g.AfmeldDimC(i, 4);
+        for (const auto& p : paren) {
+            if ((MmZelfde(p.id3, a) && MmZelfde(p.id5, b)) || (MmZelfde(p.id3, b) && MmZelfde(p.id5, a))) break;
+            const QString melding = ParenAfwijking(g, i, p);
+            if (melding.isEmpty()) continue;
+            gemeld = true;
+            if (!toon(melding)) return true;
+        }
+    }
+    return gemeld;
+}
+
+}  // namespace afmelding

@@ -1,0 +1,109 @@
+#pragma once
+// Internet absence notices: reading a playing moment's notice file, keeping the notices of
+// the wanted session dates in order, the per-date tables an overview shows and processes,
+// the blocking rules between notices and the processing into a seating board. The seating
+// program and the absence-list editor share these routines.
+
+#include "Tabel2.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace afmelding {
+
+// One kept notice: its sort text (date "_" sent "_" code) and the notice line with " #".
+struct Melding {
+    QString sleutel;
+    QString regel;
+};
+
+// A: the coming week (today up to six days ahead), B: today and later, C: every date.
+enum class DatumOptie { A, B, C };
+
+struct AfmeldGegevens {
+    std::vector<Melding> lstA;         // sorted by date, sent time, absence code
+    QStringList DagenDim{QString()};   // entry 0 empty; "yyyymmdd-n"
+    int HuidigeDag = 0;
+    tlm::TekstTabel AfmeldDim{0, 0};   // rows 1..n, columns 1..8 (display)
+    tlm::TekstTabel AfmeldDimC{0, 0};  // rows 1..n, columns 1..11 (member keys; 9 = blocked)
+    QString ZittingTekst;
+    QString GekozenSpeeldag;
+};
+
+// Every LF becomes CR LF (also one after a CR), and the text ends with CR LF.
+QByteArray RegeleindenHerstellen(const QByteArray& inhoud);
+// The value of a field of a notice line ("#naam=waarde#"); empty when absent.
+QString Extract(const QString& regel, const QString& naam);
+// Repairs the four letters é, è, ë, ü that arrive as two characters (UTF-8 read one byte
+// per character); other pairs stay as they are.
+QString Converteer(const QString& tekst);
+// The member key of a federation number of group "Gr05-" in the member-key text; empty
+// when not found.
+QString TLMid(const QString& ledenSleutels, const QString& bondsnummer);
+
+// Reads the notice file's text (line ends repaired) into the sorted list.
+void LeesBestandSorteren(AfmeldGegevens& g, const QString& inhoud, DatumOptie optie, const QDate& vandaag);
+void MaakDagenDim(AfmeldGegevens& g);
+// The number of notices of date entry d of DagenDim.
+int AantalVanDag(const AfmeldGegevens& g, int d);
+// Sizes AfmeldDim and AfmeldDimC to the notices of date d and fills them (HuidigeDag = d).
+void DataNaarDimC(AfmeldGegevens& g, int d, const QString& ledenSleutels);
+// All notices of the sorted list (of every date).
+int AantalMeldingen(const AfmeldGegevens& g);
+
+// --- Blocking (AfmeldDimC column 9 = "1"). An empty key matches nothing.
+void Uitsluitingen_Bepalen(tlm::TekstTabel& dimC);
+void Uitsl_Speler_Bepalen(tlm::TekstTabel& dimC);
+// The row numbers typed by the operator (split at ","); whole numbers of existing rows block.
+void BlokkeerRegels(tlm::TekstTabel& dimC, const QStringList& regels);
+bool IsGeblokkeerd(const tlm::TekstTabel& dimC, int rij);
+// The warning about a substitute named twice among open notices (at most one).
+std::optional<QString> ControleDuoInvaller(const tlm::TekstTabel& dim, const tlm::TekstTabel& dimC);
+
+// --- Processing into a board, through the board operations of the host program.
+struct Verwerking {
+    int regel = 0;       // AfmRegelNr
+    int kolom = 0;       // AfmKolomNr: 3 sender, 4 partner
+    QString soort;       // AfmSoort
+    QString naam;        // AfmeldDim(regel, kolom)
+    QString invallerNaam;  // AfmeldDim(regel, 5)
+    bool parenControle = true;
+};
+class AfmeldBord {
+public:
+    virtual ~AfmeldBord() = default;
+    // Each returns VinkOfKruis: 0 no mark, 1 done, 2 failed.
+    virtual int EmailAfm_1(const Verwerking& v, const QString& id) = 0;
+    virtual int EmailAfm_2(const Verwerking& v, const QString& id) = 0;
+    virtual int EmailAfm_3(const Verwerking& v, const QString& idBlijft, const QString& invaller) = 0;
+    // After the run: redraw, check, and the line markers of the main window.
+    virtual void NaVerwerking() = 0;
+    // Board rows whose two player places both hold a name label: row, keys and names.
+    struct Paar {
+        int regel;
+        QString id3, id5, naam3, naam5;
+    };
+    virtual std::vector<Paar> GeplaatsteParen() const = 0;
+    virtual bool HeeftRegels() const = 0;
+};
+// The mark of one processed player: row, column of the overview (3, 4 or 5) and VinkOfKruis.
+struct Vink {
+    int regel;
+    int kolom;
+    int vinkOfKruis;
+};
+// Processes the open rows of the tables; returns the marks and counts the rows processed.
+std::vector<Vink> Verwerk(const AfmeldGegevens& g, AfmeldBord& bord, int* verwerkt);
+// The pair check: for each open notice, the board rows where one of its players sits with
+// someone else give a message; `toon` shows it and returns false to end the check (Cancel).
+// True when some message was shown.
+bool ParenControle(const AfmeldGegevens& g, const AfmeldBord& bord, const std::function<bool(const QString&)>& toon);
+// The message of a notice whose pair does not sit together on the board (row i of the
+// tables, board pair p); empty when none of its players sits in that board row.
+QString ParenAfwijking(const AfmeldGegevens& g, int i, const AfmeldBord::Paar& p);
+
+}  // namespace afmelding
