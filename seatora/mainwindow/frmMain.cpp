@@ -4,6 +4,9 @@
 #include "frmHelpVensters.h"
 #include "modPrScherm.h"
 #include <QPrinter>
+#include "AfmeldVensters.h"
+#include "modAfmeldBord.h"
+#include "HttpHaler.h"
 
 #include "BordTekening.h"
 #include "BordVlak.h"
@@ -213,6 +216,9 @@ void frmMain::bouw() {
     m_opt[3]->setToolTip(QStringLiteral("Importeren uit een te kiezen NBB-CompetitieRonde."));
     m_opt[5]->setToolTip(QStringLiteral("Haal de indeling van een bewaard concept."));
     m_opt[6]->setToolTip(QStringLiteral("Indeling maken ahv de TLM-Afmeldlijst"));
+    auto* emailAfm = Knop(QStringLiteral("cmdEmailAfm"), QStringLiteral("Internet afmeldingen"), ophalen);
+    ol->addWidget(emailAfm, 0, Qt::AlignRight);
+    connect(emailAfm, &QPushButton::clicked, this, [this] { cmdEmailAfm_Click(); });
     m_haalParen = Knop(QStringLiteral("cmdHaalParen"), QStringLiteral("Haal de paren op"), ophalen);
     ol->addWidget(m_haalParen);
     connect(m_haalParen, &QPushButton::clicked, this, &frmMain::cmdHaalParen_Click);
@@ -541,6 +547,20 @@ void frmMain::closeEvent(QCloseEvent* e) {
 }
 
 frmMain::~frmMain() = default;
+
+QWidget* frmMain::cmdEmailAfm_Click() {
+    if (m_afmHalen) {
+        m_afmHalen->raise();
+        return m_afmHalen;
+    }
+    if (!http) {
+        m_http = std::make_unique<platform::QtHttpHaler>();
+        http = m_http.get();
+    }
+    if (!m_afmBord) m_afmBord = std::make_unique<SeatoraAfmeldBord>(m_st, [this] { Ververs(); });
+    m_afmHalen = OpenInternetAfmeldingen(m_st, this, *http, *m_afmBord, printerkeuze);
+    return m_afmHalen;
+}
 
 bool frmMain::cmdPrintPR_Click() {
     if (m_st.BordTabel.N() <= 0) {

@@ -19,11 +19,13 @@ class QRadioButton;
 class QScrollArea;
 
 namespace tlm { class Printerkeuze; }
+namespace platform { class HttpHaler; }
 
 namespace seatora {
 
 struct Staat;
 class BordVlak;
+class SeatoraAfmeldBord;
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -61,6 +63,10 @@ public:
     // "Hints" and "Toelichting": not modal, one window each.
     QWidget* cmdHelp1_Click();
     QWidget* cmdToelichting_Click();
+    // "Internet afmeldingen": the fetch window of the club's notices (one at a time).
+    QWidget* cmdEmailAfm_Click();
+    // The HTTP transfer of the notices; tests put their own here.
+    platform::HttpHaler* http = nullptr;
     // The printer dialog; tests put a TestPrinterkeuze here.
     tlm::Printerkeuze* printerkeuze = nullptr;
 
@@ -93,6 +99,9 @@ private:
     QComboBox* m_maxLijnGr = nullptr;
     QPointer<QWidget> m_hints, m_toelichting;
     std::unique_ptr<tlm::Printerkeuze> m_schermKeuze;
+    std::unique_ptr<platform::HttpHaler> m_http;
+    std::unique_ptr<SeatoraAfmeldBord> m_afmBord;
+    QPointer<QWidget> m_afmHalen;
 };
 
 }  // namespace seatora

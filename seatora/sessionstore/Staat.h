@@ -212,6 +212,8 @@ struct Staat {
     std::vector<QString> LabelTekstTabel{QString()};
     QString ConceptBestandNaam;
     QString GekozenRondeZitting;
+    // Set once internet absence notices were processed into the board.
+    int InternetAfmVerwerkt = 0;
     int DialoogGeannuleerd = 0;
     int GeenVraag = 0;
     int MultiUit = 0;

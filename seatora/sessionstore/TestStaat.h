@@ -49,4 +49,27 @@ struct TestStaat {
     }
 };
 
+// The demo club's data folder copied into a fresh folder, with Mappen.ini for "Demo dinsdag".
+struct DemoStaat : TestStaat {
+    DemoStaat() {
+        kopieer(QStringLiteral(TLM_BRONMAP) + QStringLiteral("/demo/club"), map.path());
+        const QString m = map.path();
+        schrijf(QStringLiteral("Mappen.ini"),
+                {"TLMmap=" + m, "ZITmap=" + m + "/Zittingen", "SpeMap=" + m + "/TLMspelers", "COMMAP=" + m + "/Comps",
+                 "ACTZit=Demo dinsdag", "ONElin=0", "INDIVI=0", "WijzOk=1", "Compet=0", "SpInde=0",
+                 "RoDaFi=Rondedata.txt", "RoSpFi=RondeSpelers.txt", "ZinfoF=Zitdata.txt", "ZspeFi=Spelers.txt",
+                 "WINMAP=" + m + "/Documenten"});
+    }
+    static void kopieer(const QString& van, const QString& naar) {
+        QDir d(van);
+        QDir().mkpath(naar);
+        for (const QFileInfo& i : d.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (i.isDir())
+                kopieer(i.filePath(), naar + u'/' + i.fileName());
+            else
+                QFile::copy(i.filePath(), naar + u'/' + i.fileName());
+        }
+    }
+};
+
 }  // namespace seatora

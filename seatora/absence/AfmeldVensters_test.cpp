@@ -1,0 +1,62 @@
+#include "AfmeldVensters.h"
+
+#include "BordTekening.h"
+#include "HttpHaler.h"
+#include "ProefSite.h"
+#include "TestStaat.h"
+#include "frmAfmHalen.h"
+#include "frmMain.h"
+#include "modAlgemeen.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace AfmeldVensters_test {
+
+using namespace seatora;
+
+TEST(InternetAfmeldingen, MeldingUitSiteHaaltSpelerVanBord) {
+    DemoStaat t;
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_GT(t.st.BordTabel.N(), 2);
+    const int n = modAlgemeen::LabelNummer(t.st.BordTabel(1, 3)), p = modAlgemeen::LabelNummer(t.st.BordTabel(1, 5));
+    ASSERT_GT(n, 0);
+    ASSERT_GT(p, 0);
+    const Naamlabel& ln = t.st.lblN[static_cast<size_t>(n)];
+    const Naamlabel& lp = t.st.lblN[static_cast<size_t>(p)];
+    const QString id = QString::number(modAlgemeen::HaalIdUitTekst(ln.tekst)), idp = QString::number(modAlgemeen::HaalIdUitTekst(lp.tekst));
+    const QString naam = BordTekening::LabelNaam(ln);
+    // The sender of row 1 reports himself absent for the coming Tuesday.
+    const QString regel = QStringLiteral(" #zittingv=20261222#zittingt=dinsdag-avond 22 dec#verzonden=2026-12-17 10:00#absentie=1"
+                                         "#idverz=%1#naverz=%2#idpart=%3#napart=%4#idinval1=0#idinval3=0#nainval2=#invalkeus=nee\n")
+                              .arg(id, naam, idp, BordTekening::LabelNaam(lp));
+    platform::ProefSite site;
+    site.zetAntwoord("/afm/dinsdag-avond/afmelddata.txt", 200, regel.toLatin1());
+    ASSERT_TRUE(site.start());
+    qputenv("http_proxy", site.proxyAdres().toLatin1());
+    platform::QtHttpHaler http;
+    w.http = &http;
+    auto* f = qobject_cast<afmelding::frmAfmHalen*>(w.cmdEmailAfm_Click());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(w.cmdEmailAfm_Click(), f);  // one fetch window at a time
+    f->vandaag = [] { return QDate(2026, 12, 17); };
+    f->findChild<QComboBox*>("cmbSpeeldag")->setCurrentText("dinsdag-avond");
+    f->findChild<QLineEdit*>("txtDomeinNaam")->setText("democlub.nl");
+    ASSERT_TRUE(f->cmdToon_Click());
+    ASSERT_NE(f->overzicht(), nullptr);
+    t.meldingen.antwoorden.clear();
+    f->overzicht()->cmdVerwerkEafm_Click();
+    EXPECT_EQ(t.st.BordTabel(1, 3), "-" + naam.left(30).trimmed());
+    EXPECT_FALSE(t.st.lblN[static_cast<size_t>(n)].opBord);
+    EXPECT_EQ(t.st.InternetAfmVerwerkt, 1);
+    EXPECT_EQ(t.meldingen.teksten().last(), "Alle 1 regels zijn doorlopen, 1 regels zijn verwerkt.");
+    ASSERT_EQ(f->overzicht()->vinken().size(), 1u);
+    EXPECT_EQ(f->overzicht()->vinken()[0].vinkOfKruis, 1);
+    qunsetenv("http_proxy");
+    f->close();
+}
+
+}  // namespace AfmeldVensters_test

@@ -1,0 +1,60 @@
+#include "modAfmeldBord.h"
+
+#include "BordTekening.h"
+#include "Staat.h"
+#include "modAlgemeen.h"
+#include "modBord.h"
+#include "modInternetAfm.h"
+
+namespace seatora {
+
+namespace {
+
+modInternetAfm::Melding AvMelding(const afmelding::Verwerking& v) {
+    modInternetAfm::Melding m;
+    m.regel = v.regel;
+    m.soort = v.soort;
+    m.naam = v.naam;
+    m.invallerNaam = v.invallerNaam;
+    m.parenControle = v.parenControle;
+    return m;
+}
+
+}  // namespace
+
+int SeatoraAfmeldBord::EmailAfm_1(const afmelding::Verwerking& v, const QString& id) {
+    return modInternetAfm::EmailAfm_1(m_st, AvMelding(v), id, m_st.InternetAfmVerwerkt == 1);
+}
+
+int SeatoraAfmeldBord::EmailAfm_2(const afmelding::Verwerking& v, const QString& id) {
+    return modInternetAfm::EmailAfm_2(m_st, AvMelding(v), id, m_st.InternetAfmVerwerkt == 1);
+}
+
+int SeatoraAfmeldBord::EmailAfm_3(const afmelding::Verwerking& v, const QString& idBlijft, const QString& invaller) {
+    return modInternetAfm::EmailAfm_3(m_st, AvMelding(v), idBlijft, invaller, m_st.InternetAfmVerwerkt == 1);
+}
+
+void SeatoraAfmeldBord::NaVerwerking() {
+    modBord::ToonDim(m_st);
+    modBord::FoutControle(m_st);
+    // The line markers show in a competition session.
+    m_st.ToonLijnInfo = m_st.IsCompetitie == 1 ? 1 : 0;
+    if (m_ververs) m_ververs();
+}
+
+std::vector<afmelding::AfmeldBord::Paar> SeatoraAfmeldBord::GeplaatsteParen() const {
+    std::vector<Paar> paren;
+    for (int r = 1; r <= m_st.BordTabel.N(); ++r) {
+        const int a = modAlgemeen::LabelNummer(m_st.BordTabel(r, 3)), b = modAlgemeen::LabelNummer(m_st.BordTabel(r, 5));
+        if (a <= 0 || b <= 0 || a >= static_cast<int>(m_st.lblN.size()) || b >= static_cast<int>(m_st.lblN.size())) continue;
+        const Naamlabel& la = m_st.lblN[static_cast<size_t>(a)];
+        const Naamlabel& lb = m_st.lblN[static_cast<size_t>(b)];
+        paren.push_back({r, QString::number(modAlgemeen::HaalIdUitTekst(la.tekst)), QString::number(modAlgemeen::HaalIdUitTekst(lb.tekst)),
+                         BordTekening::LabelNaam(la), BordTekening::LabelNaam(lb)});
+    }
+    return paren;
+}
+
+bool SeatoraAfmeldBord::HeeftRegels() const { return m_st.BordTabel.N() >= 1; }
+
+}  // namespace seatora
