@@ -1,0 +1,165 @@
+#include "AfmeldlijstBestand.h"
+
+#include "Bestanden.h"
+
+#include <QDir>
+#include <array>
+
+namespace afmelding {
+
+namespace {
+
+const std::array<const char*, 8> kAlbMarkers{"---Basis---", "---RE---", "---lstB---", "---lstHulp---",
+                                              "---SpLijn---", "---LBdim---", "---Diverse---", "---Einde---"};
+
+// The leading number of a text; an empty text or one without digits counts as 0.
+int AlbLeidendGetal(const QString& s) {
+    const QString t = s.trimmed();
+    int i = 0;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ++i;
+    while (i < t.size() && t[i].isDigit()) ++i;
+    return t.left(i).toInt();
+}
+
+QString AlbRegel(std::initializer_list<QString> waarden) {
+    QString r;
+    for (const QString& w : waarden) r += w + u',';
+    return r;
+}
+
+}  // namespace
+
+QString AfmeldlijstBestandsnaam(const QString& naam) {
+    const QString ext = QStringLiteral("TLMafm");
+    const QString bestand = naam.endsWith(ext) ? naam : naam + u'.' + ext;
+    return tlm::IsEnkeleNaam(bestand) ? bestand : QString();
+}
+
+QStringList AfmeldlijstRegels(const Afmeldlijst& l, const QString& pad, bool hulpkolommen) {
+    const auto getal = [](qsizetype n) { return QString::number(n); };
+    QStringList uit;
+    uit << AlbRegel({QLatin1String(kAlbMarkers[0])});
+    const int R = std::max(l.RE.bovenRij(), 0);
+    uit << AlbRegel({QLatin1String(kAlbMarkers[1]), getal(R), QStringLiteral("7"), QDir::toNativeSeparators(pad)});
+    for (int r = 1; r <= R; ++r) {
+        QString t;
+        for (int c = 1; c <= 7; ++c) t += ((c == 2 || c == 6) && !hulpkolommen ? QString() : l.RE.waarde(r, c)) + u',';
+        uit << t;
+    }
+    uit << AlbRegel({QLatin1String(kAlbMarkers[2])});
+    for (int i = 0; i < l.lstB.size(); ++i) uit << AlbRegel({getal(i), l.lstB[i]});
+    uit << AlbRegel({QLatin1String(kAlbMarkers[3]), QStringLiteral("1"), getal(l.lstHulp.size() - 1)});
+    for (int k = 1; k <= l.lstHulp.size(); ++k) uit << AlbRegel({getal(k), l.lstHulp[k - 1]});
+    const int L = std::max(static_cast<int>(l.RondeLijnSpelers.size()) - 1, 0);
+    uit << AlbRegel({QLatin1String(kAlbMarkers[4]), QStringLiteral("1"), getal(L)});
+    for (int j = 1; j <= L; ++j) uit << AlbRegel({getal(j), l.RondeLijnSpelers[j]});
+    const int G = std::max(l.LBdim.bovenRij(), 0), H = std::max(l.LBdim.bovenKolom(), 0);
+    uit << AlbRegel({QLatin1String(kAlbMarkers[5]), getal(G), getal(H)});
+    for (int j = 0; j <= G; ++j) uit << AlbRegel({getal(j), l.LBdim.waarde(j, 1), l.LBdim.waarde(j, 2), l.LBdim.waarde(j, 3)});
+    uit << AlbRegel({QLatin1String(kAlbMarkers[6])});
+    uit << AlbRegel({l.KleurVolgordeLijnen, l.KleurVolgordeGroepen});
+    uit << AlbRegel({QLatin1String(kAlbMarkers[7])});
+    return uit;
+}
+
+bool SchrijfAfmeldlijstBestand(const Afmeldlijst& l, const QString& pad, bool hulpkolommen) {
+    return !pad.isEmpty() && tlm::SchrijfRegelsAtomair(pad, AfmeldlijstRegels(l, pad, hulpkolommen));
+}
+
+bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool adresModus, Afmeldlijst& l) {
+    l.RE.maak(0, 0);
+    l.AfmeldLabelTabel = QStringList{QString()};
+    const auto fout = [&l]() {
+        l.RE.maak(0, 0);
+        return false;
+    };
+    QStringList stukken = secties.split(u',');
+    stukken.removeLast();  // the empty piece behind the final comma
+    for (const QString& stuk : stukken) {
+        const int s = AlbLeidendGetal(stuk);
+        if (s == 0) continue;
+        if (s < 1 || s > 7) return fout();
+        const qsizetype a = inhoud.indexOf(QLatin1String(kAlbMarkers[static_cast<size_t>(s - 1)]));
+        const qsizetype b = a < 0 ? -1 : inhoud.indexOf(QLatin1String(kAlbMarkers[static_cast<size_t>(s)]), a);
+        if (a < 0 || b < 0) return fout();
+        const QStringList alle = inhoud.mid(a, b - a).split(QStringLiteral("\r\n"));
+        const QStringList kop = alle.value(0).split(u',');
+        QList<QStringList> regels;
+        for (int i = 1; i < alle.size() && !alle[i].isEmpty(); ++i) regels << alle[i].split(u',');
+        switch (s) {
+        case 2: {
+            const int R = AlbLeidendGetal(kop.value(1));
+            const int C = std::max(AlbLeidendGetal(kop.value(2)), 7);
+            if (R < 0) return fout();
+            l.RE.maak(R, C);
+            for (const QStringList& v : regels) {
+                if (v.size() < 7) return fout();
+                const int r = AlbLeidendGetal(v[6]);
+                if (r < 0 || r > R) return fout();
+                for (int c = 1; c <= 7; ++c) l.RE(r, c) = v[c - 1];
+            }
+            break;
+        }
+        case 3:
+            l.lstB.clear();
+            for (const QStringList& v : regels) l.lstB << v.value(1);
+            break;
+        case 4: {
+            bool ok = false;
+            const int laatste = kop.value(2).trimmed().toInt(&ok);
+            if (adresModus) {
+                l.lstHulp.clear();
+                for (const QStringList& v : regels) l.lstHulp << v.value(1);
+                break;
+            }
+            if (!ok || laatste < -1) return fout();
+            l.AfmeldLabelTabel = QStringList();
+            for (int i = 0; i < laatste + 2; ++i) l.AfmeldLabelTabel << QString();
+            for (const QStringList& v : regels) {
+                const int n = v.value(0).trimmed().toInt(&ok);
+                if (!ok || n < 0 || n >= l.AfmeldLabelTabel.size()) return fout();
+                const QString tekst = v.value(1);
+                const qsizetype m = tekst.indexOf(QStringLiteral("#n#"));
+                l.AfmeldLabelTabel[n] = m >= 0 ? tekst.mid(m + 3) : QString();
+            }
+            break;
+        }
+        case 5: {
+            const int L = AlbLeidendGetal(kop.value(2));
+            if (L < 0) return fout();
+            QStringList spelers;
+            for (int j = 0; j <= L; ++j) spelers << QString();
+            for (const QStringList& v : regels) {
+                const int j = AlbLeidendGetal(v.value(0));
+                if (j < 0 || j > L) return fout();
+                spelers[j] = v.value(1);
+            }
+            l.RondeLijnSpelers = spelers;
+            break;
+        }
+        case 6: {
+            const int G = AlbLeidendGetal(kop.value(1)), H = AlbLeidendGetal(kop.value(2));
+            if (G < 0 || H < 0) return fout();
+            l.LBdim.maak(G, std::max(H, 3));
+            for (const QStringList& v : regels) {
+                const int j = AlbLeidendGetal(v.value(0));
+                if (j < 0 || j > G) return fout();
+                l.LBdim(j, 1) = v.value(1);
+                l.LBdim(j, 2) = QString::number(AlbLeidendGetal(v.value(2)));
+                l.LBdim(j, 3) = QString::number(AlbLeidendGetal(v.value(3)));
+            }
+            break;
+        }
+        case 7:
+            for (const QStringList& v : regels) {
+                l.KleurVolgordeLijnen = v.value(0);
+                l.KleurVolgordeGroepen = v.value(1);
+            }
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+}  // namespace afmelding

@@ -1,0 +1,41 @@
+#pragma once
+// The absence-list file (<name>.TLMafm): the seating board of a session with the lists
+// behind its name labels and member groups, the players of the round per line and the two
+// colour orders, in eight sections. Every value is followed by a comma; CR LF line ends;
+// Windows-1252. The seating program and the absence-list editor read and write it alike.
+
+#include "Tabel2.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace afmelding {
+
+struct Afmeldlijst {
+    tlm::TekstTabel RE{0, 7};       // board rows 1..R, columns 1..7
+    QStringList lstB;               // member-group list, in list order
+    QStringList lstHulp;            // label texts, entry k-1 belongs to label k
+    QStringList RondeLijnSpelers{QString()};  // 0..L, entry 1 = line A
+    tlm::TekstTabel LBdim{0, 3};    // member-group table 0..G, columns 1..3
+    QString KleurVolgordeLijnen = QStringLiteral("123456");
+    QString KleurVolgordeGroepen = QStringLiteral("123456789");
+    // Filled when section 4 is read outside the absence-address mode: entry k the text of
+    // label k after its "#n#" marker.
+    QStringList AfmeldLabelTabel{QString()};
+};
+
+// The file name of a list: the name with ".TLMafm" unless it ends in "TLMafm" already
+// (case counts). Empty when the result is no plain file name.
+QString AfmeldlijstBestandsnaam(const QString& naam);
+// The lines of the file written to `pad` (recorded in the board section). Without
+// `hulpkolommen` the auxiliary columns 2 and 6 go out empty.
+QStringList AfmeldlijstRegels(const Afmeldlijst& l, const QString& pad, bool hulpkolommen);
+// Writes the file atomically; false when it could not be written (the old file stays).
+bool SchrijfAfmeldlijstBestand(const Afmeldlijst& l, const QString& pad, bool hulpkolommen);
+// Reads the sections named in `secties` ("2,4," or "1,2,3,4,5,6,7,") into `l`. Section 4
+// fills lstHulp in absence-address mode, else AfmeldLabelTabel. False on any failure (the
+// board is then empty).
+bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool adresModus, Afmeldlijst& l);
+
+}  // namespace afmelding

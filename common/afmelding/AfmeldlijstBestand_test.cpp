@@ -1,0 +1,98 @@
+#include "AfmeldlijstBestand.h"
+
+#include "Tekst.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace AfmeldlijstBestand_test {
+
+using namespace afmelding;
+
+// A list as the absence-list editor writes it, with its auxiliary columns filled.
+const QByteArray kLijst =
+    "---Basis---,\r\n"
+    "---RE---,3,7,C:\\TLM\\Afmeldlijsten\\Les.TLMafm,\r\n"
+    "A2,,lbl1,+,-Bos,:Afwezig,2,\r\n"
+    "A1,lbl4,lbl3,+,lbl2,,1,\r\n"
+    ",,,,,,3,\r\n"
+    "---lstB---,\r\n0,Gr01-,\r\n1,Gr02-,\r\n"
+    "---lstHulp---,1,1,\r\n"
+    "1,00 #1#Gr01-#a$Berg#n#Jan Berg #1#Gr01- #2#100001,\r\n"
+    "2,00 #1#Gr01-#a$Smit#n#Piet Smit #1#Gr01- #2#100002,\r\n"
+    "---SpLijn---,1,1,\r\n1,-100001-100002-,\r\n"
+    "---LBdim---,1,3,\r\n0,Gr01-,05,,\r\n1,,7,,\r\n"
+    "---Diverse---,\r\n654321,987654321,\r\n"
+    "---Einde---,\r\n";
+
+TEST(AfmeldlijstBestand, LezenEnByteVoorByteTerug) {
+    Afmeldlijst l;
+    ASSERT_TRUE(LeesAfmeldlijstTekst(tlm::VanCp1252(kLijst), "1,2,3,4,5,6,7,", true, l));
+    // Rows go to the row their seventh value names.
+    EXPECT_EQ(l.RE(1, 1), "A1");
+    EXPECT_EQ(l.RE(2, 6), ":Afwezig");
+    EXPECT_EQ(l.lstB, QStringList({"Gr01-", "Gr02-"}));
+    EXPECT_EQ(l.lstHulp.size(), 2);
+    EXPECT_EQ(l.LBdim(0, 2), "5");  // "05" reads 5
+    EXPECT_EQ(l.LBdim(0, 3), "0");
+    EXPECT_EQ(l.KleurVolgordeLijnen, "654321");
+    // Written back with the auxiliary columns: the same bytes, rows in their order.
+    QByteArray verwacht = kLijst;
+    verwacht.replace("A2,,lbl1,+,-Bos,:Afwezig,2,\r\nA1,lbl4,lbl3,+,lbl2,,1,\r\n", "A1,lbl4,lbl3,+,lbl2,,1,\r\nA2,,lbl1,+,-Bos,:Afwezig,2,\r\n");
+    verwacht.replace("0,Gr01-,05,,", "0,Gr01-,5,0,").replace("1,,7,,", "1,,7,0,");
+    EXPECT_EQ(tlm::NaarCp1252(tlm::VoegRegelsSamen(AfmeldlijstRegels(l, "C:\\TLM\\Afmeldlijsten\\Les.TLMafm", true))), verwacht);
+
+    // A list the writer made comes back byte for byte.
+    QTemporaryDir d;
+    const QString pad = d.filePath("Kerst 2013.TLMafm");
+    ASSERT_TRUE(SchrijfAfmeldlijstBestand(l, pad, true));
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray eerste = f.readAll();
+    Afmeldlijst terug;
+    ASSERT_TRUE(LeesAfmeldlijstTekst(tlm::VanCp1252(eerste), "1,2,3,4,5,6,7,", true, terug));
+    EXPECT_EQ(tlm::NaarCp1252(tlm::VoegRegelsSamen(AfmeldlijstRegels(terug, pad, true))), eerste);
+}
+
+TEST(AfmeldlijstBestand, NormaleModus) {
+    Afmeldlijst l;
+    ASSERT_TRUE(LeesAfmeldlijstTekst(tlm::VanCp1252(kLijst), "2,4,", false, l));
+    EXPECT_EQ(l.AfmeldLabelTabel.value(2), "Piet Smit #1#Gr01- #2#100002");
+    EXPECT_TRUE(l.lstB.isEmpty());  // "2,4," touches no other section
+    EXPECT_EQ(l.KleurVolgordeLijnen, "123456");
+    const QStringList uit = AfmeldlijstRegels(l, "x", false);
+    EXPECT_EQ(uit[1], "---RE---,3,7,x,");
+    EXPECT_EQ(uit[2], "A1,,lbl3,+,lbl2,,1,");  // auxiliary columns go out empty
+    EXPECT_TRUE(uit.contains("---lstHulp---,1,-1,"));
+}
+
+TEST(AfmeldlijstBestand, NamenEnFouten) {
+    EXPECT_EQ(AfmeldlijstBestandsnaam("Kerst 2013"), "Kerst 2013.TLMafm");
+    EXPECT_EQ(AfmeldlijstBestandsnaam("LesTLMafm"), "LesTLMafm");
+    EXPECT_EQ(AfmeldlijstBestandsnaam("Les.tlmafm"), "Les.tlmafm.TLMafm");
+    EXPECT_EQ(AfmeldlijstBestandsnaam("a/b"), "");
+    struct Geval {
+        const char* naam;
+        QByteArray vervang, door;
+        const char* secties;
+        bool goed;
+    };
+    const Geval gevallen[] = {
+        {"geen Einde: 2,4 gaat", "---Einde---,\r\n", "", "2,4,", true},
+        {"geen Einde: 7 niet", "---Einde---,\r\n", "", "2,4,7,", false},
+        {"korte rijregel", ",,,,,,3,", ",,3,", "2,", false},
+        {"rij buiten de maat", ",,,,,,3,", ",,,,,,9,", "2,", false},
+        {"label geen getal", "2,00 #1#Gr01-#a$Smit", "x,00 #1#Gr01-#a$Smit", "4,", false},
+        {"sectie 8", "", "", "8,", false},
+    };
+    for (const auto& g : gevallen) {
+        QByteArray b = kLijst;
+        if (!g.vervang.isEmpty()) b.replace(g.vervang, g.door);
+        Afmeldlijst l;
+        EXPECT_EQ(LeesAfmeldlijstTekst(tlm::VanCp1252(b), g.secties, false, l), g.goed) << g.naam;
+        if (!g.goed) EXPECT_LE(l.RE.bovenRij(), 0) << g.naam;
+    }
+}
+
+}  // namespace AfmeldlijstBestand_test
