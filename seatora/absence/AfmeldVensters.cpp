@@ -2,6 +2,10 @@
 
 #include "Staat.h"
 #include "frmAfmHalen.h"
+#include "frmAfmelden.h"
+#include "modHoofdvenster.h"
+
+#include <QMouseEvent>
 
 namespace seatora {
 
@@ -18,5 +22,34 @@ QWidget* OpenInternetAfmeldingen(Staat& st, QWidget* hoofd, platform::HttpHaler&
     f->show();
     return f;
 }
+
+QWidget* OpenMaakAfmeldlijsten(Staat& st, QWidget* hoofd, const QString& bronKop) {
+    if (!modHoofdvenster::MaakAfmeldlijstenMag(st)) return nullptr;
+    auto* f = new frmAfmelden(st, bronKop, hoofd);
+    f->show();
+    return f;
+}
+
+namespace {
+
+class AvSchakelaar : public QObject {
+public:
+    AvSchakelaar(QWidget* frame, QWidget* knop) : QObject(frame), m_knop(knop) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (me->button() == Qt::LeftButton && (me->modifiers() & Qt::ControlModifier) && (me->modifiers() & Qt::ShiftModifier))
+                m_knop->setVisible(m_knop->isHidden());
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QWidget* m_knop;
+};
+
+}  // namespace
+
+void SchakelMetCtrlShift(QWidget* frame, QWidget* knop) { frame->installEventFilter(new AvSchakelaar(frame, knop)); }
 
 }  // namespace seatora

@@ -2,6 +2,7 @@
 // The seating program's absence windows: "Internet afmeldingen" (fetch, overview and the
 // processing of the notices into this board).
 
+class QString;
 class QWidget;
 
 namespace afmelding { class AfmeldBord; }
@@ -15,5 +16,11 @@ struct Staat;
 // "Internet afmeldingen": opens the fetch window beside `hoofd` (it closes itself).
 QWidget* OpenInternetAfmeldingen(Staat& st, QWidget* hoofd, platform::HttpHaler& http, afmelding::AfmeldBord& bord,
                                  tlm::Printerkeuze* printerkeuze = nullptr);
+
+// "Maak afmeldlijsten": refused on a board of fewer than 2 rows and in an individual
+// session; otherwise the window that writes the lists (nullptr when refused).
+QWidget* OpenMaakAfmeldlijsten(Staat& st, QWidget* hoofd, const QString& bronKop);
+// A left press with Ctrl and Shift on `frame` shows or hides `knop`.
+void SchakelMetCtrlShift(QWidget* frame, QWidget* knop);
 
 }  // namespace seatora

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include "AfmeldVensters.h"
 #include "modAfmeldBord.h"
+#include "modOpstart.h"
 #include "HttpHaler.h"
 
 #include "BordTekening.h"
@@ -261,6 +262,12 @@ void frmMain::bouw() {
                      QStringLiteral("Huidige indeling bewaren in genummerde concepten om later verder te gaan."));
     for (QPushButton* k : {m_verwijderLeeg, m_evenParen, m_inval, m_nieuweLijn, m_laatsteLijn, m_ranking, m_bewaren, m_clear})
         vl->addWidget(k);
+    auto* afmLijsten = Knop(QStringLiteral("cmdHVafmDataSave"), QStringLiteral("Maak afmeldlijsten"), verwerk,
+                            QStringLiteral("Nieuwe afmeldlijst opslaan tbv verzending aan afmeldadres"));
+    vl->addWidget(afmLijsten);
+    afmLijsten->hide();
+    SchakelMetCtrlShift(verwerk, afmLijsten);
+    connect(afmLijsten, &QPushButton::clicked, this, [this] { OpenMaakAfmeldlijsten(m_st, this, m_label5->text()); });
     auto* tiRij = new QHBoxLayout;
     m_tiOpdelen = Knop(QStringLiteral("cmdTIopdelen"), QStringLiteral("Opdelen TopInt"), verwerk,
                        QStringLiteral("Maak aparte lijnen van deze Topintegraal-groep."));
@@ -359,6 +366,10 @@ void frmMain::Form_Load() {
     findChild<QWidget*>(QStringLiteral("fraVerwerken"))->setVisible(!namen);
     if (m_st.IsIndividueel == 1) m_inval->setEnabled(false);
     m_ranking->setVisible(m_st.IsCompetitie == 0 && m_st.IsIndividueel == 0 && m_st.RankingAan == 1);
+    modOpstart::LeesZitini(m_st);
+    const modOpstart::Knoppen knoppen = modOpstart::BepaalKnoppen(m_st);
+    findChild<QWidget*>(QStringLiteral("cmdEmailAfm"))->setVisible(knoppen.emailAfm);
+    findChild<QWidget*>(QStringLiteral("cmdHVafmDataSave"))->setVisible(knoppen.hvAfmDataSave);
     const auto zicht = modHoofdvenster::ZichtbareOpties(m_st);
     for (int i = 0; i < 7; ++i) m_opt[static_cast<size_t>(i)]->setVisible(zicht[static_cast<size_t>(i)]);
     m_beschikbaar->pasGrootteAan();

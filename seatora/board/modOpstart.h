@@ -1,0 +1,33 @@
+#pragma once
+// What the start-up of the board window decides from the kind of session: which of the
+// buttons that depend on it show, the session's 'Multi' switch (Zitini.txt) and the
+// caption of the current-session label.
+
+#include <QString>
+
+namespace seatora {
+
+struct Staat;
+
+namespace modOpstart {
+
+struct Knoppen {
+    bool emailAfm = false;      // "Internet afmeldingen"
+    bool hvAfmDataSave = false; // "Maak afmeldlijsten"
+    bool haalRankParen = false; // "Haal RankAfmParen"
+    bool lijnInfo = false;      // "LijnInfo"
+    bool nbbCompOptie = true;   // the source "uit NBB-Competitie-Ronde" may be offered
+    bool naarPlinto = true;     // "Plinto" and "Reset Plinto"
+};
+Knoppen BepaalKnoppen(const Staat& st);
+
+// Reads the session's Zitini.txt into MultiUit, or makes it holding 0. Nothing for a whole
+// round or an individual session.
+void LeesZitini(Staat& st);
+QString ZitIniPad(const Staat& st);
+
+// "Huidige:", or "Huidige:(Reeds Ctr)" once contracts were processed.
+QString HuidigeTekst(const Staat& st);
+
+}  // namespace modOpstart
+}  // namespace seatora
