@@ -1,7 +1,8 @@
 # make run   installs what is missing, builds and starts Talmoro on the demo club
 #            (with the terminal database template and a stand-in control software)
 #            (make run P=Seatora starts another program of the suite on it;
-#             Seatora seats SESSIE, "Demo dinsdag" unless given, e.g. SESSIE="Demo indeling")
+#             Seatora seats SESSIE, "Demo dinsdag" unless given, e.g. SESSIE="Demo indeling";
+#             its "Internet afmeldingen" reach demo/site through a local stand-in site)
 # make test  installs what is missing, builds and runs every test
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
@@ -9,6 +10,8 @@ GEN     := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix 
 DEMODIR := $(BUILD)/demo-club
 P       ?= Talmoro
 SESSIE  ?= Demo dinsdag
+# The stand-in of the club's web site for Seatora's internet absence notices.
+SITEPOORT ?= 8765
 
 .PHONY: deps configure build test run bench clean
 
@@ -35,7 +38,11 @@ run: build
 	@if [ "$(P)" = Seatora ]; then $(BUILD)/bin/SchrijfDemoMappen $(DEMODIR) "$(SESSIE)"; fi
 	@cp $(BUILD)/bin/TLM00.bws demo/BMPro.exe demo/BMProlog.log $(DEMODIR)/ && \
 	  printf 'BCSEXE=%s\r\n' "$(abspath $(DEMODIR))/BMPro.exe" >> $(DEMODIR)/TLM.ini
-	TLM_MAP=$(abspath $(DEMODIR)) $(BUILD)/bin/$(P)
+	@if [ "$(P)" = Seatora ]; then \
+	  $(BUILD)/bin/ProefSite demo/site $(SITEPOORT) & site=$$!; \
+	  http_proxy=http://127.0.0.1:$(SITEPOORT) TLM_MAP=$(abspath $(DEMODIR)) $(BUILD)/bin/$(P); rc=$$?; \
+	  kill $$site; exit $$rc; \
+	else TLM_MAP=$(abspath $(DEMODIR)) $(BUILD)/bin/$(P); fi
 
 bench: build
 	@for b in $(BUILD)/bin/*_bench; do [ -x "$$b" ] && "$$b"; done

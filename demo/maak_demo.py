@@ -958,6 +958,69 @@ def scoreformulier_logo_demo():
     regels.append('"%s,100,7088,13325,1800,600"' % naam.ljust(70))
     write(pad, regels)
 
+# Absence lists and internet absence notices for the seating program: an absence list of
+# "Demo dinsdag" as it went to the absence address, the settings of the notice fetch, and a
+# notice file of the playing moment "dinsdag-avond" that `make run P=Seatora` serves from a
+# local stand-in of the club's site (demo/site, reached as http://www.democlub.nl/...).
+def afmelding_demo():
+    import datetime
+    keys = [l[0] for l in LEDEN]
+    leden = {l[0]: l for l in LEDEN}
+
+    def volle_naam(k):
+        l = leden[k]
+        return " ".join(x for x in (l[2], l[3], l[4]) if x)
+
+    # The label texts of the members of groups Gr01- and Gr02-, in the list's sorted order.
+    groepen = ["Gr01-", "Gr02-"]
+    hulp = []
+    for k in keys:
+        l = leden[k]
+        g = groepen.index(l[1])
+        naam = volle_naam(k)
+        hulp.append("%02d #1#%s#a$%s#n#%s%s #1#%s #2#%d" % (g, l[1], l[4], naam, " " * max(0, 50 - len(naam)), l[1], k))
+    hulp.sort(key=str.lower)
+    label = {int(h.rsplit("#2#", 1)[1]): i + 1 for i, h in enumerate(hulp)}
+    rijen = []
+    for r, regel in enumerate(paren(LIJNEN, keys), start=1):
+        code, a, _, b = regel.split()
+        rijen.append("%s%d,,lbl%d,+,lbl%d,,%d," % (code[0], int(code[1:]), label[int(a)], label[int(b)], r))
+    lijst = ["---Basis---,", "---RE---,%d,7,Afmeldlijsten\\Demo dinsdag.TLMafm," % len(rijen)] + rijen
+    lijst += ["---lstB---,"] + ["%d,%s," % (i, g) for i, g in enumerate(groepen)]
+    lijst += ["---lstHulp---,1,%d," % (len(hulp) - 1)] + ["%d,%s," % (i + 1, h) for i, h in enumerate(hulp)]
+    lijst += ["---SpLijn---,1,0,", "---LBdim---,1,3,"]
+    lijst += ["%d,%s,%d,," % (i, g, sum(1 for l in LEDEN if l[1] == g)) for i, g in enumerate(groepen)]
+    lijst += ["---Diverse---,", "123456,123456789,", "---Einde---,"]
+    write(os.path.join(CLUB, "Afmeldlijsten", "Demo dinsdag.TLMafm"), lijst)
+
+    write(os.path.join(CLUB, "Quellor.ini"), ["SPEELD=12", "DOMNAAM=democlub.nl", "ZOOM=0", "GEENVS=0"])
+
+    # The site writes UTF-8 with LF line ends. Every Tuesday from December 2026 to the end of
+    # 2027 has the same few notices: a pair absent, a sender with an outside substitute, a
+    # partner absent with a member substituting, and a notice cancelled by a later one.
+    def melding(datum, verzonden, absentie, verz, part, extra=""):
+        return (" #zittingv=%s#zittingt=Dinsdag-avond %s#verzonden=%s#absentie=%d#clubn=Democlub"
+                "#idverz=%d#naverz=%s#bnrverz=%s#idpart=%d#napart=%s#bnrpart=%s#nbbnr=%s#islid=ja%s"
+                % (datum, datum[6:] + "-" + datum[4:6] + "-" + datum[:4], verzonden, absentie, verz, volle_naam(verz),
+                   nbb_nummer(verz), part, volle_naam(part), nbb_nummer(part), nbb_nummer(verz), extra))
+    regels = ["-###- Afmeldingen dinsdag-avond -###-"]
+    dag = datetime.date(2026, 12, 1)
+    while dag <= datetime.date(2027, 12, 31):
+        d = dag.strftime("%Y%m%d")
+        v = (dag - datetime.timedelta(days=3)).strftime("%Y-%m-%d")
+        regels += [
+            melding(d, v + " 09:12", 0, 100003, 100004, "#idinval1=0#idinval3=0#nainval2=#invalkeus=nee"),
+            melding(d, v + " 10:40", 1, 100017, 100018, "#idinval1=0#idinval3=0#nainval2=Gérard Buitenhuis#invalkeus=ja"),
+            melding(d, v + " 11:05", 2, 100009, 100010, "#idinval1=100027#nainval1=Cor Timmer#idinval3=0#nainval2=#invalkeus=ja"),
+            melding(d, v + " 12:30", 1, 100005, 100006, "#idinval1=0#idinval3=0#nainval2=#invalkeus=nee"),
+            melding(d, v + " 18:45", 3, 100005, 100006, "#idinval1=0#idinval3=0#nainval2=#invalkeus=nee"),
+        ]
+        dag += datetime.timedelta(days=7)
+    pad = os.path.join(HERE, "site", "afm", "dinsdag-avond", "afmelddata.txt")
+    os.makedirs(os.path.dirname(pad), exist_ok=True)
+    with open(pad, "wb") as f:
+        f.write("\n".join(regels).encode("utf-8") + b"\n")
+
 
 if __name__ == "__main__":
     import sys
@@ -970,5 +1033,6 @@ if __name__ == "__main__":
     gidsbriefjes_demo()
     analyses_demo()
     scoreformulier_logo_demo()
+    afmelding_demo()
     # Last: the backup holds the club as the steps above left it.
     backup_demo()

@@ -152,6 +152,7 @@ void DataNaarDimC(AfmeldGegevens& g, int d, const QString& ledenSleutels) {
         g.AfmeldDimC(i, 2) = absentie;
         g.AfmeldDimC(i, 3) = MmSleutel(opSleutel, Extract(r, QStringLiteral("#idverz")), Extract(r, QStringLiteral("#bnrverz")), ledenSleutels);
         g.AfmeldDimC(i, 4) = MmSleutel(opSleutel, Extract(r, QStringLiteral("#idpart")), Extract(r, QStringLiteral("#bnrpart")), ledenSleutels);
+        // An outsider's name goes onto the board as it is shown: repaired like the names.
         QString c5;
         if (opSleutel) {
             if (!MmGeenId(idinval1))
@@ -159,12 +160,12 @@ void DataNaarDimC(AfmeldGegevens& g, int d, const QString& ledenSleutels) {
             else if (!MmGeenId(idinval3))
                 c5 = idinval3.trimmed();
             else if (!nainval2.trimmed().isEmpty())
-                c5 = QStringLiteral("###") + nainval2;
+                c5 = QStringLiteral("###") + Converteer(nainval2);
         } else {
             c5 = MmSleutel(false, QString(), Extract(r, QStringLiteral("#bnrinval1")), ledenSleutels);
             const QString k3 = MmSleutel(false, QString(), Extract(r, QStringLiteral("#bnrinval3")), ledenSleutels);
             if (!k3.isEmpty()) c5 = k3;
-            if (!nainval2.trimmed().isEmpty()) c5 = QStringLiteral("###") + nainval2;
+            if (!nainval2.trimmed().isEmpty()) c5 = QStringLiteral("###") + Converteer(nainval2);
         }
         g.AfmeldDimC(i, 5) = c5;
         g.AfmeldDimC(i, 7) = Extract(r, QStringLiteral("#invalkeus"));

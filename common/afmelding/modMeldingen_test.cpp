@@ -68,7 +68,7 @@ TEST(modMeldingen, DatumoptiesEnVolgorde) {
 
 TEST(modMeldingen, SleutelsEnInvallers) {
     const QString b =
-        Regel("20261217", "1", "1", "#idverz=100001#naverz=Ren\xC3\xA9#idpart=100002#idinval1=0#idinval3=0#nainval2=Piet Buiten#invalkeus=ja#nbbnr=77") + "\n" +
+        Regel("20261217", "1", "1", "#idverz=100001#naverz=Ren\xC3\xA9#idpart=100002#idinval1=0#idinval3=0#nainval2=Piet B\xC3\xA9ten#invalkeus=ja#nbbnr=77") + "\n" +
         Regel("20261217", "2", "2", "#idverz=100000#bnrverz=5000001#bnrpart=5000003#idinval1=5#nainval1=Een#idinval3=6#nainval3=Drie#bnrinval3=5000002") + "\n" +
         Regel("20261217", "3", "1", "#idverz=abc#naverz=Fout") + "\n" +
         Regel("20261217", "4", "2", "#idverz=100002#idpart=100001#idinval1=100003#nainval1=Clublid");
@@ -80,9 +80,9 @@ TEST(modMeldingen, SleutelsEnInvallers) {
     EXPECT_EQ(a.AfmeldDim(1, 3), QStringLiteral("René"));
     EXPECT_EQ(a.AfmeldDimC(1, 3), "100001");
     EXPECT_EQ(a.AfmeldDimC(1, 4), "100002");
-    EXPECT_EQ(a.AfmeldDim(1, 5), "     Piet Buiten");
+    EXPECT_EQ(a.AfmeldDim(1, 5), QStringLiteral("     Piet Béten"));
     EXPECT_EQ(a.AfmeldDim(1, 8), "3");
-    EXPECT_EQ(a.AfmeldDimC(1, 5), "###Piet Buiten");
+    EXPECT_EQ(a.AfmeldDimC(1, 5), QStringLiteral("###Piet Béten"));
     EXPECT_EQ(a.AfmeldDimC(1, 7), "ja");
     EXPECT_EQ(a.AfmeldDim(1, 6), "77");
     // Keys from federation numbers; only group Gr05- is found.

@@ -60,3 +60,56 @@ TEST(InternetAfmeldingen, MeldingUitSiteHaaltSpelerVanBord) {
 }
 
 }  // namespace AfmeldVensters_test
+
+namespace AfmeldVensters_demo_test {
+
+using namespace seatora;
+
+// The demo club: its settings and the notice file of its stand-in site, as `make run` has them.
+TEST(InternetAfmeldingen, DemoSite) {
+    DemoStaat t;
+    frmMain w(t.st);
+    w.resize(1400, 900);
+    w.show();
+    w.Form_Load();
+    platform::ProefSite site(QStringLiteral(TLM_BRONMAP) + "/demo/site");
+    ASSERT_TRUE(site.start());
+    qputenv("http_proxy", site.proxyAdres().toLatin1());
+    platform::QtHttpHaler http;
+    w.http = &http;
+    auto* f = qobject_cast<afmelding::frmAfmHalen*>(w.cmdEmailAfm_Click());
+    ASSERT_NE(f, nullptr);
+    f->vandaag = [] { return QDate(2026, 12, 17); };
+    EXPECT_EQ(f->findChild<QComboBox*>("cmbSpeeldag")->currentText(), "dinsdag-avond");
+    ASSERT_TRUE(f->cmdToon_Click());
+    auto& g = f->gegevens();
+    EXPECT_EQ(g.DagenDim, QStringList({"", "20261222-5"}));
+    // The cancelled notice (row 4) is blocked by the later one of the same pair.
+    EXPECT_TRUE(afmelding::IsGeblokkeerd(g.AfmeldDimC, 4));
+    EXPECT_EQ(g.AfmeldDim(2, 3), QStringLiteral("Renée Dubois"));
+    EXPECT_EQ(g.AfmeldDim(2, 5), QStringLiteral("     Gérard Buitenhuis"));
+    const QString schermafdruk = qEnvironmentVariable("SEATORA_AFMELDINGEN");
+    if (!schermafdruk.isEmpty()) f->overzicht()->grab().save(schermafdruk);
+    t.meldingen.antwoorden.clear();
+    f->overzicht()->cmdVerwerkEafm_Click();
+    EXPECT_EQ(t.meldingen.teksten().last(), "Alle 5 regels zijn doorlopen, 4 regels zijn verwerkt.");
+    // Carla Smit and Dirk van Dam left the board; Renée Dubois too, her substitute beside Sjoerd.
+    bool smit = false, dubois = false;
+    for (int r = 1; r <= t.st.BordTabel.N(); ++r) {
+        smit = smit || t.st.BordTabel(r, 3) == "-Carla Smit";
+        if (t.st.BordTabel(r, 3) == QStringLiteral("-Renée Dubois")) {
+            dubois = true;
+            EXPECT_EQ(t.st.BordTabel(r, 6), QStringLiteral(":Gérard Buitenhuis"));
+        }
+    }
+    EXPECT_TRUE(smit);
+    EXPECT_TRUE(dubois);
+    if (!schermafdruk.isEmpty()) {
+        f->overzicht()->grab().save(schermafdruk + ".verwerkt.png");
+        w.grab().save(schermafdruk + ".bord.png");
+    }
+    qunsetenv("http_proxy");
+    f->close();
+}
+
+}  // namespace AfmeldVensters_demo_test
