@@ -4,6 +4,11 @@
 #include "Schildervlak.h"
 #include "Staat.h"
 #include "modBord.h"
+#include "modSlepen.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 
 #include <QApplication>
 #include <QDrag>
@@ -21,6 +26,10 @@ const char* kMime = "application/x-seatora-label";
 
 BordVlak::BordVlak(Staat& st, Soort soort, QWidget* ouder) : QWidget(ouder), m_st(st), m_soort(soort) {
     setAcceptDrops(soort != Soort::Koppen);
+    m_scrollTimer = new QTimer(this);
+    m_scrollTimer->setSingleShot(true);
+    m_scrollTimer->setInterval(100);
+    connect(m_scrollTimer, &QTimer::timeout, this, &BordVlak::scrollStap);
     setObjectName(soort == Soort::Bord ? QStringLiteral("P1") : soort == Soort::Beschikbaar ? QStringLiteral("P2")
                                                                                             : QStringLiteral("Koppen"));
     pasGrootteAan();
@@ -76,7 +85,7 @@ void BordVlak::mousePressEvent(QMouseEvent* e) {
     const double x = e->position().x() / kPxPerMm, y = e->position().y() / kPxPerMm;
     if (m_soort == Soort::Bord) {
         m_st.GekozenRegel = modBord::RegelOp(m_st, y);
-        m_st.GekozenKolom = modBord::KolomOp(m_st, x);
+        m_st.GekozenKolom = modSlepen::GeselecteerdeKolom(m_st, x);
         if (e->button() == Qt::RightButton) {
             emit popMenu(m_st.GekozenRegel, e->globalPosition().toPoint());
             return;
@@ -102,7 +111,23 @@ void BordVlak::dragEnterEvent(QDragEnterEvent* e) {
 }
 
 void BordVlak::dragMoveEvent(QDragMoveEvent* e) {
-    if (e->mimeData()->hasFormat(kMime)) e->acceptProposedAction();
+    if (!e->mimeData()->hasFormat(kMime)) return;
+    e->acceptProposedAction();
+    auto* scroll = m_soort == Soort::Bord && parentWidget() ? qobject_cast<QScrollArea*>(parentWidget()->parentWidget()) : nullptr;
+    if (!scroll || m_scrollTimer->isActive()) return;
+    const QScrollBar* balk = scroll->verticalScrollBar();
+    m_scrollRichting = modSlepen::ScrollRichting(e->position().y() / kPxPerMm, balk->value() / kPxPerMm,
+                                                 scroll->viewport()->height() / kPxPerMm, height() / kPxPerMm,
+                                                 balk->maximum() / kPxPerMm);
+    if (m_scrollRichting != 0) m_scrollTimer->start();
+}
+
+void BordVlak::scrollStap() {
+    auto* scroll = parentWidget() ? qobject_cast<QScrollArea*>(parentWidget()->parentWidget()) : nullptr;
+    if (!scroll) return;
+    QScrollBar* balk = scroll->verticalScrollBar();
+    const double nieuw = modSlepen::ScrollStap(balk->value() / kPxPerMm, balk->maximum() / kPxPerMm, m_scrollRichting);
+    balk->setValue(static_cast<int>(std::lround(nieuw * kPxPerMm)));
 }
 
 void BordVlak::dropEvent(QDropEvent* e) {

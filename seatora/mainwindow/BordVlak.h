@@ -38,6 +38,10 @@ private:
     Soort m_soort;
     int m_gepakt = 0;
     QPoint m_start;
+    // Automatic scrolling while a label is dragged near an edge: one 10 mm step 100 ms later.
+    class QTimer* m_scrollTimer = nullptr;
+    int m_scrollRichting = 0;
+    void scrollStap();
 };
 
 }  // namespace seatora

@@ -7,6 +7,7 @@
 #include "AfmeldVensters.h"
 #include "modAfmeldBord.h"
 #include "modOpstart.h"
+#include "modSlepen.h"
 #include "HttpHaler.h"
 
 #include "BordTekening.h"
@@ -470,17 +471,16 @@ void frmMain::ZoekenHerstellen() {
 }
 
 void frmMain::LabelOpBord(int n, double x, double y) {
-    if (m_st.ZoekenAan) ZoekenHerstellen();
-    const int regel = modBord::RegelOp(m_st, y), kolom = modBord::KolomOp(m_st, x);
-    if (!modBord::PlaatsLabel(m_st, n, regel, kolom)) return;
-    modBord::Bijwerken_RE(m_st);
+    const bool zoeken = m_st.ZoekenAan;
+    if (!modSlepen::DropOpBord(m_st, n, x, y)) return;
+    if (zoeken) ZoekenHerstellen();
     Ververs();
 }
 
 void frmMain::LabelNaarBeschikbaar(int n) {
-    if (m_st.ZoekenAan) ZoekenHerstellen();
-    modBord::ZetLabelTerug(m_st, n);
-    modBord::Bijwerken_RE(m_st);
+    const bool zoeken = m_st.ZoekenAan;
+    modSlepen::DropOpBeschikbaar(m_st, n);
+    if (zoeken) ZoekenHerstellen();
     Ververs();
 }
 

@@ -8,10 +8,12 @@
 #include "modAlgemeen.h"
 #include "modAfmeldlijst.h"
 #include "modBord.h"
+#include "modSlepen.h"
 #include "modConcept.h"
 #include "modKiesRoZi.h"
 #include "modMDB.h"
 #include "modVasteParen.h"
+#include "modZoek.h"
 
 namespace seatora::modHoofdvenster {
 
@@ -370,25 +372,62 @@ QString LaatsteLijnTekst(const Staat& st) {
     return QStringLiteral("Laatste lijn ") + l + QStringLiteral(" verwijderen");
 }
 
-std::vector<PopItem> PopMenu(const Staat& st, int regel) {
+std::vector<PopItem> PopMenu(Staat& st, int regel) {
     std::vector<PopItem> items;
     if (regel < 1 || regel > st.BordTabel.N()) return items;
-    const bool rijen = st.WijzigenToegestaan == 1 && st.EenLijn == 0 && !AlleenNamen(st);
+    if (st.ZoekenAan) modZoek::ZoekenHerstellen(st);
     const QString c1 = st.BordTabel(regel, 1);
     const QString r = QString::number(regel);
-    if (rijen) {
-        if (!c1.isEmpty()) {
-            items.push_back({PopActie::RegelVerw, QStringLiteral("Verwijder regel ") + r});
-            items.push_back({PopActie::RegelInv, QStringLiteral("Invoegen nieuwe LIJN-regel op ") + r});
-        } else {
-            const QString boven = st.BordTabel.waarde(regel - 1, 1);
-            if (!boven.isEmpty())
-                items.push_back({PopActie::LijnregelToev, QStringLiteral("Toevoegen paarnummer ") + boven[0] +
-                                                              QString::number(boven.mid(1).toInt() + 1)});
-        }
+    const bool genummerd = !c1.isEmpty();
+    const bool paar = modAlgemeen::LabelNummer(st.BordTabel(regel, 3)) > 0 && modAlgemeen::LabelNummer(st.BordTabel(regel, 5)) > 0;
+    bool regelVerw = false, regelInv = false, toev = false, vast = false, verwLijn = false, vulLijn = false;
+    bool stilzit = st.WijzigenToegestaan != 0;
+    if (paar) vast = true;
+    if (genummerd) {
+        vulLijn = st.MenuVulLijnSpelers == 1;
+        verwLijn = st.MenuVerwijderLijnSpelers == 1;
+        stilzit = true;
+    } else {
+        stilzit = false;
     }
-    if (!c1.isEmpty() && st.IsIndividueel != 1) items.push_back({PopActie::Stilzit, QStringLiteral("Geen paar maar Stilzit")});
-    if (const QString vast = modVasteParen::MenuTekst(st, regel); !vast.isEmpty()) items.push_back({PopActie::VastPaar, vast});
+    if (st.IsIndividueel == 1) vast = false;
+    BestaatCtrBestand(st);
+    const auto alleenNamen = [&]() {
+        if (tlm::Val(st.LijnTabel.waarde(1, 9)) > 0 || st.CtrBestandBestaat == 1) vulLijn = verwLijn = regelVerw = regelInv = toev = false;
+    };
+    alleenNamen();
+    if (st.WijzigenToegestaan != 0) {
+        if (st.EenLijn == 1 && genummerd && st.IsIndividueel != 1) {
+            stilzit = st.WijzigenToegestaan == 1;
+            vast = paar;
+        }
+        if (st.EenLijn == 0) {
+            if (genummerd) {
+                regelVerw = regelInv = true;
+                stilzit = st.WijzigenToegestaan == 1 && !(st.RondeIndeling == u"1" && st.IsCompetitie == 1);
+                if (paar) vast = true;
+            } else {
+                toev = true;
+            }
+        }
+        alleenNamen();
+    }
+    if (st.BordTabel.waarde(1, 1) == u"ti") vulLijn = verwLijn = stilzit = false;
+    const QString lijn = genummerd ? c1.left(1) : QString();
+    if (regelVerw) items.push_back({PopActie::RegelVerw, QStringLiteral("Verwijder regel ") + r});
+    if (regelInv) items.push_back({PopActie::RegelInv, QStringLiteral("Invoegen nieuwe LIJN-regel op ") + r});
+    if (stilzit) items.push_back({PopActie::Stilzit, QStringLiteral("Op regel ") + r + QStringLiteral(" geen speler(s) (=stilzit)")});
+    if (toev) {
+        const QString boven = st.BordTabel.waarde(regel - 1, 1);
+        if (!boven.isEmpty())
+            items.push_back({PopActie::LijnregelToev, QStringLiteral("Toevoegen paarnummer ") + boven[0] +
+                                                          QString::number(static_cast<long long>(tlm::Val(boven.mid(1))) + 1)});
+    }
+    if (vast) {
+        if (const QString tekst = modVasteParen::MenuTekst(st, regel); !tekst.isEmpty()) items.push_back({PopActie::VastPaar, tekst});
+    }
+    if (verwLijn) items.push_back({PopActie::VerwLijnSpelers, QStringLiteral("Verwijder alle spelers uit lijn ") + lijn + QStringLiteral("...")});
+    if (vulLijn) items.push_back({PopActie::VulLijnSpelers, QStringLiteral("Vul lijn ") + lijn + QStringLiteral(" met spelers.")});
     return items;
 }
 
@@ -400,6 +439,14 @@ void VoerUit(Staat& st, PopActie actie, int regel) {
     case PopActie::LijnregelToev: modBord::LijnregelToevoegen(st); break;
     case PopActie::Stilzit: modBord::MaakStilzitPaar(st); break;
     case PopActie::VastPaar: modVasteParen::MaakVastPaar(st); break;
+    case PopActie::VerwLijnSpelers: {
+        const QString lijn = st.BordTabel.waarde(regel, 1).left(1);
+        if (st.meldingen().vraagOKAnnuleren(QStringLiteral("Weet u zeker dat u alle paren uit lijn ") + lijn +
+                                             QStringLiteral(" wilt verwijderen?")))
+            modSlepen::VerwijderLijnspelers(st, st.BordTabel.waarde(regel, 1).left(1));
+        break;
+    }
+    case PopActie::VulLijnSpelers: modSlepen::VulLijnspelers(st, st.BordTabel.waarde(regel, 1).left(1)); break;
     }
 }
 

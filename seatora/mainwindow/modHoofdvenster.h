@@ -64,12 +64,13 @@ QString NieuweLijnTekst(const Staat& st);
 QString LaatsteLijnTekst(const Staat& st);
 
 // One entry of the board's pop-up menu.
-enum class PopActie { RegelVerw, RegelInv, LijnregelToev, Stilzit, VastPaar };
+enum class PopActie { RegelVerw, RegelInv, LijnregelToev, Stilzit, VastPaar, VerwLijnSpelers, VulLijnSpelers };
 struct PopItem {
     PopActie actie;
     QString tekst;
 };
-std::vector<PopItem> PopMenu(const Staat& st, int regel);
+// Composed anew for every showing (the contracts file is looked for again).
+std::vector<PopItem> PopMenu(Staat& st, int regel);
 void VoerUit(Staat& st, PopActie actie, int regel);
 
 void InvallersInschuiven(Staat& st);

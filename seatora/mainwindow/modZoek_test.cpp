@@ -123,9 +123,12 @@ TEST(Hoofdvenster, PopMenu) {
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].tekst, "Verwijder regel 2");
     EXPECT_EQ(items[1].tekst, "Invoegen nieuwe LIJN-regel op 2");
-    EXPECT_EQ(items[2].tekst, "Geen paar maar Stilzit");
+    EXPECT_EQ(items[2].tekst, "Op regel 2 geen speler(s) (=stilzit)");
     EXPECT_EQ(modHoofdvenster::PopMenu(t.st, 3).at(0).tekst, "Toevoegen paarnummer A3");
-    t.st.CtrBestandBestaat = 1;  // contracts: only the names may change
+    // Contracts: only the names may change (the menu looks for the contracts file itself).
+    t.st.ZittingenMap = t.pad("Zittingen");
+    t.st.ActueleZitting = "Les";
+    t.schrijf("Zittingen/Les/Handctr.txt", {"1"});
     EXPECT_EQ(modHoofdvenster::PopMenu(t.st, 2).size(), 1u);
 }
 

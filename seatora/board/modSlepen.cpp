@@ -1,0 +1,177 @@
+#include "modSlepen.h"
+
+#include "Melding.h"
+#include "Staat.h"
+#include "modAlgemeen.h"
+#include "modBord.h"
+#include "modVasteParen.h"
+#include "modZoek.h"
+
+#include <cmath>
+
+namespace seatora::modSlepen {
+
+namespace {
+
+double SlK(const Staat& st, int i) { return st.KolomPosities[static_cast<size_t>(i)]; }
+
+bool SlIsLabel(const QString& cel) { return cel.startsWith(QLatin1String("lbl")); }
+
+// The label that stands on (regel, kolom) by the table, other than `behalve`.
+bool SlBezet(const Staat& st, int regel, int kolom, int behalve) {
+    const QString& cel = st.BordTabel(regel, kolom);
+    return SlIsLabel(cel) && modAlgemeen::LabelNummer(cel) != behalve;
+}
+
+}  // namespace
+
+int DropDoel(const Staat& st, double x) {
+    const double m = st.KolomMarge;
+    for (int c = 2; c <= 6; ++c)
+        if (x > SlK(st, c) + m && x < SlK(st, c + 1) + m) return c;
+    return 0;
+}
+
+long long PartnerSleutel(const QString& paarSleutels, long long sleutel) {
+    const QString k = QString::number(sleutel);
+    const qsizetype n = k.size();
+    QString partner;
+    const qsizetype p = paarSleutels.indexOf(k + u'-');
+    if (p >= 0) partner = paarSleutels.mid(p + n + 1, n);
+    const qsizetype q = paarSleutels.indexOf(u'-' + k);
+    if (q >= 0) partner = q - n >= 0 ? paarSleutels.mid(q - n, n) : QString();
+    // Keys of another width do not form a number: no partner.
+    bool ok = false;
+    const long long w = partner.toLongLong(&ok);
+    return ok && w > 0 ? w : 0;
+}
+
+int PartnerLabel(Staat& st, int nummer) {
+    const long long k = modAlgemeen::HaalIdUitTekst(st.lblN[static_cast<size_t>(nummer)].tekst);
+    if (st.NieuwePaarGroepen == 0 || st.NieuwePaarGroepen == 1) {
+        const QString groep = k >= 0 && k < static_cast<long long>(st.GroepPerSpeler.size())
+                                  ? st.GroepPerSpeler[static_cast<size_t>(k)] : QString();
+        // A group text that is no plain file name gives no pair file (and so no partner).
+        st.VastePaarBestand = modVasteParen::PaarBestand(st, groep);
+        modVasteParen::HaalPaarkeys(st);
+    }
+    const long long partner = PartnerSleutel(st.VastePaarSleutels, k);
+    if (partner == 0) return 0;
+    for (size_t n = 1; n < st.lblN.size(); ++n)
+        if (modAlgemeen::HaalIdUitTekst(st.lblN[n].tekst) == partner) return static_cast<int>(n);
+    return 0;
+}
+
+bool DropOpBord(Staat& st, int nummer, double x, double y) {
+    if (nummer <= 0 || nummer >= static_cast<int>(st.lblN.size()) || st.lblN[static_cast<size_t>(nummer)].tekst.isEmpty())
+        return false;
+    tlm::Meldingen& m = st.meldingen();
+    int kolom = 0;
+    for (int i = 1; i <= 7; ++i)
+        if (SlK(st, i) <= x) kolom = i;
+    if (st.IsIndividueel == 1 && kolom != 3) {
+        m.waarschuwing(QStringLiteral("Spelers alleen plaatsen in kolom 'Speler'"));
+        return false;
+    }
+    const int regel = static_cast<int>(std::floor(y / st.RegelHoogte)) + 1;
+    if (regel < 1 || regel > st.BordTabel.N()) return false;
+    if (st.BordTabel(regel, 1).isEmpty()) {
+        m.waarschuwing(QStringLiteral("Spelers kunnen niet op een loze regel geplaatst worden."));
+        return false;
+    }
+    const int doel = DropDoel(st, x);
+    if (doel == 0) return false;
+    const QString bezet = QStringLiteral("Op deze regel ") + QString::number(regel) +
+                          QStringLiteral(" moet Speler1 en/of Speler2 eerst verwijderd worden");
+    if (doel == 4 && (SlIsLabel(st.BordTabel(regel, 3)) || SlIsLabel(st.BordTabel(regel, 5)))) {
+        m.waarschuwing(bezet);
+        return false;
+    }
+    // A place that holds another player takes no second one: the table could name only one.
+    if (doel != 4 && SlBezet(st, regel, doel, nummer)) {
+        m.waarschuwing(bezet);
+        return false;
+    }
+    modBord::PlaatsLabel(st, nummer, regel, doel == 4 ? 3 : doel);
+    if (doel == 4 && st.AfmeldadresModus == 0) {
+        const int partner = PartnerLabel(st, nummer);
+        if (partner > 0 && partner != nummer)
+            modBord::PlaatsLabel(st, partner, regel, 5);
+        else
+            m.bericht(QStringLiteral("Geen partner te vinden!"));
+    }
+    if (st.ZoekenAan) modZoek::ZoekenHerstellen(st);
+    modBord::Bijwerken_RE(st);
+    return true;
+}
+
+void DropOpBeschikbaar(Staat& st, int nummer) {
+    if (nummer <= 0 || nummer >= static_cast<int>(st.lblN.size()) || st.lblN[static_cast<size_t>(nummer)].tekst.isEmpty()) return;
+    const Naamlabel& l = st.lblN[static_cast<size_t>(nummer)];
+    if (st.AfmeldadresModus == 1 && l.opBord) {
+        // The place the player leaves is marked absent.
+        const int regel = static_cast<int>(std::floor((l.boven) / st.RegelHoogte)) + 1;
+        int kolom = 0;
+        for (int i = 1; i <= 7; ++i)
+            if (SlK(st, i) <= l.links) kolom = i;
+        if ((kolom == 3 || kolom == 5) && regel >= 1 && regel <= st.BordTabel.N())
+            st.BordTabel(regel, kolom) = u'-' + l.tekst.left(25).trimmed();
+    }
+    modBord::ZetLabelTerug(st, nummer);
+    modBord::Bijwerken_RE(st);
+    if (st.ZoekenAan) modZoek::ZoekenHerstellen(st);
+}
+
+int GeselecteerdeKolom(const Staat& st, double x) {
+    if (x < SlK(st, 1)) return 0;
+    if (x >= SlK(st, 8)) return 9;
+    int k = 0;
+    for (int i = 1; i <= 8; ++i)
+        if (SlK(st, i) <= x) k = i;
+    return k;
+}
+
+int ScrollRichting(double y, double waarde, double zichtHoogte, double bordHoogte, double maximum) {
+    if (bordHoogte <= zichtHoogte) return 0;
+    if (y > waarde + zichtHoogte - 5 && waarde < maximum) return 1;
+    if (y < waarde + 3 && waarde > 0) return -1;
+    return 0;
+}
+
+double ScrollStap(double waarde, double maximum, int richting) {
+    const double nieuw = waarde + 10.0 * richting;
+    return (nieuw < 0 || nieuw > maximum) ? waarde : nieuw;
+}
+
+void VerwijderLijnspelers(Staat& st, const QString& letter) {
+    if (letter.isEmpty()) return;
+    for (int r = 1; r <= st.BordTabel.N(); ++r) {
+        if (st.BordTabel(r, 1).isEmpty() || !st.BordTabel(r, 1).startsWith(letter)) continue;
+        for (int c : {3, 5}) {
+            if (c == 5 && st.IsIndividueel == 1) continue;
+            const int n = modAlgemeen::LabelNummer(st.BordTabel(r, c));
+            if (n > 0) modBord::ZetLabelTerug(st, n);
+            st.BordTabel(r, c) = st.NaamOntbreekt;
+        }
+    }
+    modBord::Bijwerken_RE(st);
+}
+
+void VulLijnspelers(Staat& st, const QString& letter) {
+    if (letter.isEmpty()) return;
+    size_t volgende = 1;
+    for (int r = 1; r <= st.BordTabel.N(); ++r) {
+        if (st.BordTabel(r, 1).isEmpty() || !st.BordTabel(r, 1).startsWith(letter)) continue;
+        for (int c : {3, 5}) {
+            if (c == 5 && st.IsIndividueel == 1) continue;
+            if (SlIsLabel(st.BordTabel(r, c))) continue;
+            while (volgende < st.lblN.size() && st.lblN[volgende].opBord) ++volgende;
+            if (volgende >= st.lblN.size()) continue;
+            modBord::PlaatsLabel(st, static_cast<int>(volgende), r, c);
+            ++volgende;
+        }
+    }
+    modBord::Bijwerken_RE(st);
+}
+
+}  // namespace seatora::modSlepen
