@@ -8,6 +8,7 @@
 #include "modAfmeldBord.h"
 #include "modOpstart.h"
 #include "modSlepen.h"
+#include "frmInstellingen.h"
 #include "HttpHaler.h"
 
 #include "BordTekening.h"
@@ -338,7 +339,9 @@ void frmMain::bouw() {
     auto* print = Knop(QStringLiteral("cmdPrintPR"), QStringLiteral("Print"), this, QStringLiteral("Print dit venster"));
     auto* hints = Knop(QStringLiteral("cmdHelp1"), QStringLiteral("Hints"), this);
     auto* toel = Knop(QStringLiteral("cmdToelichting"), QStringLiteral("Toelichting"), this);
-    for (QPushButton* k : {print, hints, toel}) hulp->addWidget(k);
+    auto* instellingen = Knop(QStringLiteral("cmdInstellingen"), QStringLiteral("Instellingen"), this);
+    for (QPushButton* k : {print, hints, toel, instellingen}) hulp->addWidget(k);
+    connect(instellingen, &QPushButton::clicked, this, [this] { cmdInstellingen_Click(); });
     rechts->addLayout(hulp);
     connect(print, &QPushButton::clicked, this, [this] { cmdPrintPR_Click(); });
     connect(hints, &QPushButton::clicked, this, [this] { cmdHelp1_Click(); });
@@ -558,6 +561,22 @@ void frmMain::closeEvent(QCloseEvent* e) {
 }
 
 frmMain::~frmMain() = default;
+
+bool frmMain::cmdInstellingen_Click() {
+    bool gewijzigd = false;
+    if (m_st.AfmeldadresModus != 1) {
+        frmInstellingen venster(m_st, this);
+        if (toonInstellingen ? toonInstellingen(venster) : venster.exec() == QDialog::Accepted) {
+            // The labels anew, in the chosen font, size and member-group colours.
+            modBord::Maak_Naamlabels(m_st);
+            gewijzigd = true;
+        }
+    }
+    modBord::ToonDim(m_st);
+    modBord::FoutControle(m_st);
+    Ververs();
+    return gewijzigd;
+}
 
 QWidget* frmMain::cmdEmailAfm_Click() {
     if (m_afmHalen) {

@@ -63,6 +63,11 @@ public:
     // "Hints" and "Toelichting": not modal, one window each.
     QWidget* cmdHelp1_Click();
     QWidget* cmdToelichting_Click();
+    // "Instellingen": the settings window (modal), then the board drawn and checked again.
+    // True when the settings were confirmed.
+    bool cmdInstellingen_Click();
+    // Shows the settings window; tests answer it themselves (true: confirmed).
+    std::function<bool(class frmInstellingen&)> toonInstellingen;
     // "Internet afmeldingen": the fetch window of the club's notices (one at a time).
     QWidget* cmdEmailAfm_Click();
     // The HTTP transfer of the notices; tests put their own here.
