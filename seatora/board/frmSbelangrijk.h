@@ -1,0 +1,20 @@
+#pragma once
+// "Belangrijk voor het gebruik van schema's" of the seating program: how lines get their
+// movements. The schema window's button "Belangrijk" shows it beside itself.
+
+#include <QDialog>
+
+class QPlainTextEdit;
+
+namespace seatora {
+
+class frmSbelangrijk : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSbelangrijk(QWidget* ouder = nullptr);
+    // The seating program's own text, every line ended by CR LF.
+    static QString SchemaBelangrijk();
+    QPlainTextEdit* Text1 = nullptr;
+};
+
+}  // namespace seatora
