@@ -4,6 +4,15 @@
 #include "frmAfmHalen.h"
 #include "frmAfmelden.h"
 #include "modHoofdvenster.h"
+#include "modRankAfmeldlijst.h"
+#include "Melding.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <QMouseEvent>
 
@@ -28,6 +37,53 @@ QWidget* OpenMaakAfmeldlijsten(Staat& st, QWidget* hoofd, const QString& bronKop
     auto* f = new frmAfmelden(st, bronKop, hoofd);
     f->show();
     return f;
+}
+
+int KiesRankAfmeldlijst(Staat& st, QWidget* ouder) {
+    QDialog d(ouder);
+    d.setObjectName(QStringLiteral("diaRankAfm"));
+    d.setWindowTitle(QStringLiteral("Maken van een Ranking-afmeldlijst "));
+    auto* l = new QVBoxLayout(&d);
+    for (const char* t : {"Afmeldlijsten voor Ranking-zittingen bestaan uit een lijst met spelers met een bepaalde rangschikking voor het makkelijker opzoeken van de spelers.",
+                          "De lijst die hier gemaakt wordt heeft 3 kenmerken:", "1. De dame in een paar staat voorop",
+                          "2. Sortering op achternaam", "3. Bestaat een paar uit alleen heren of dames dan ook alfabetisch ",
+                          "Kies hier de groep/subgroep waaruit de spelerlijst gemaakt moet worden."}) {
+        auto* lab = new QLabel(QString::fromLatin1(t), &d);
+        lab->setWordWrap(true);
+        l->addWidget(lab);
+    }
+    auto* keus = new QComboBox(&d);
+    keus->setObjectName(QStringLiteral("cmbRankAfm"));
+    std::vector<int> posities;
+    for (int i = 0; i < st.lstB.size(); ++i)
+        if (i < static_cast<int>(st.lstBGekozen.size()) && st.lstBGekozen[static_cast<size_t>(i)]) {
+            keus->addItem(st.lstB[i]);
+            posities.push_back(i);
+        }
+    l->addWidget(keus);
+    auto* knoppen = new QHBoxLayout;
+    auto* annuleren = new QPushButton(QStringLiteral("Annuleren"), &d);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+    ok->setStyleSheet(QStringLiteral("background-color: #80FF80"));
+    knoppen->addStretch();
+    knoppen->addWidget(annuleren);
+    knoppen->addWidget(ok);
+    l->addLayout(knoppen);
+    QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+    QObject::connect(annuleren, &QPushButton::clicked, &d, &QDialog::reject);
+    d.setMaximumWidth(520);
+    if (d.exec() != QDialog::Accepted) return -2;
+    const int i = keus->currentIndex();
+    return i >= 0 ? posities[static_cast<size_t>(i)] : -1;
+}
+
+void HaalRankAfmParen(Staat& st, int keuze) {
+    if (keuze == -2) return;
+    if (keuze < 0) {
+        st.meldingen().waarschuwing(QStringLiteral("Geen Parengroepen gevonden."));
+        return;
+    }
+    modRankAfmeldlijst::HaalRankParen(st, keuze);
 }
 
 namespace {

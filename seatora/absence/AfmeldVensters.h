@@ -20,6 +20,12 @@ QWidget* OpenInternetAfmeldingen(Staat& st, QWidget* hoofd, platform::HttpHaler&
 // "Maak afmeldlijsten": refused on a board of fewer than 2 rows and in an individual
 // session; otherwise the window that writes the lists (nullptr when refused).
 QWidget* OpenMaakAfmeldlijsten(Staat& st, QWidget* hoofd, const QString& bronKop);
+// "Maken van een Ranking-afmeldlijst ": the ticked member groups to choose from. Returns the
+// lstB position chosen, -1 when there was none to choose, -2 when cancelled or closed.
+int KiesRankAfmeldlijst(Staat& st, QWidget* ouder);
+// "Haal RankAfmParen" after the board was cleared: `kies` answers as KiesRankAfmeldlijst.
+void HaalRankAfmParen(Staat& st, int keuze);
+
 // A left press with Ctrl and Shift on `frame` shows or hides `knop`.
 void SchakelMetCtrlShift(QWidget* frame, QWidget* knop);
 

@@ -222,6 +222,11 @@ void frmMain::bouw() {
     auto* emailAfm = Knop(QStringLiteral("cmdEmailAfm"), QStringLiteral("Internet afmeldingen"), ophalen);
     ol->addWidget(emailAfm, 0, Qt::AlignRight);
     connect(emailAfm, &QPushButton::clicked, this, [this] { cmdEmailAfm_Click(); });
+    auto* rankAfm = Knop(QStringLiteral("cmdHaalRankParen"), QStringLiteral("Haal RankAfmParen"), ophalen,
+                         QStringLiteral("Genereert een gesorteerde lijst om er een Ranking-afmeldlijst van te maken"));
+    rankAfm->hide();
+    ol->addWidget(rankAfm, 0, Qt::AlignRight);
+    connect(rankAfm, &QPushButton::clicked, this, [this] { cmdHaalRankParen_Click(); });
     m_haalParen = Knop(QStringLiteral("cmdHaalParen"), QStringLiteral("Haal de paren op"), ophalen);
     ol->addWidget(m_haalParen);
     connect(m_haalParen, &QPushButton::clicked, this, &frmMain::cmdHaalParen_Click);
@@ -374,6 +379,7 @@ void frmMain::Form_Load() {
     const modOpstart::Knoppen knoppen = modOpstart::BepaalKnoppen(m_st);
     findChild<QWidget*>(QStringLiteral("cmdEmailAfm"))->setVisible(knoppen.emailAfm);
     findChild<QWidget*>(QStringLiteral("cmdHVafmDataSave"))->setVisible(knoppen.hvAfmDataSave);
+    findChild<QWidget*>(QStringLiteral("cmdHaalRankParen"))->setVisible(knoppen.haalRankParen);
     const auto zicht = modHoofdvenster::ZichtbareOpties(m_st);
     for (int i = 0; i < 7; ++i) m_opt[static_cast<size_t>(i)]->setVisible(zicht[static_cast<size_t>(i)]);
     m_beschikbaar->pasGrootteAan();
@@ -561,6 +567,12 @@ void frmMain::closeEvent(QCloseEvent* e) {
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::cmdHaalRankParen_Click() {
+    Opt_Click(m_st.StandaardOphaalBron);  // as "Clear"
+    HaalRankAfmParen(m_st, kiesRankAfmeldlijst ? kiesRankAfmeldlijst() : KiesRankAfmeldlijst(m_st, this));
+    Ververs();
+}
 
 bool frmMain::cmdInstellingen_Click() {
     bool gewijzigd = false;

@@ -63,6 +63,10 @@ public:
     // "Hints" and "Toelichting": not modal, one window each.
     QWidget* cmdHelp1_Click();
     QWidget* cmdToelichting_Click();
+    // "Haal RankAfmParen": the board cleared, a ticked member group chosen, its fixed pairs
+    // on the board. The chooser answers as KiesRankAfmeldlijst; tests replace it.
+    void cmdHaalRankParen_Click();
+    std::function<int()> kiesRankAfmeldlijst;
     // "Instellingen": the settings window (modal), then the board drawn and checked again.
     // True when the settings were confirmed.
     bool cmdInstellingen_Click();
