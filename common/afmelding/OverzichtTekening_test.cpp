@@ -52,6 +52,15 @@ TEST(OverzichtTekening, TweedeBlokOnderEerste) {
     EXPECT_DOUBLE_EQ(naam->x, 10 + 16 + 0.8);
 }
 
+TEST(OverzichtTekening, SessietekstZonderSpatie) {
+    AfmeldGegevens g = TweeDagen();
+    for (auto& m : g.lstA) m.regel.replace("#zittingt=Donderdag 17 dec", "#zittingt=Donderdag");
+    tlm::Opnamevlak v(tlm::Paginaformaat{210, 400, {}});
+    OverzichtTekening::TekenScherm(v, g, QString(), {}, false, {"C", false, 1.0}, nullptr);
+    // One word: the whole text is the word that the playing moment replaces.
+    EXPECT_EQ(v.zoekTeksten("donderdag-middag").size(), 2u);
+}
+
 TEST(OverzichtTekening, GeblokkeerdeRegelsVerbergen) {
     AfmeldGegevens g = TweeDagen();
     tlm::Opnamevlak zicht(tlm::Paginaformaat{210, 400, {}}), verborgen(tlm::Paginaformaat{210, 400, {}});

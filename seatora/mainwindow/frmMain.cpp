@@ -334,6 +334,9 @@ void frmMain::bouw() {
     mono.setStyleHint(QFont::Monospace);
     m_lijnInfo->setFont(mono);
     m_lijnInfo->setMaximumHeight(140);
+    auto* huidig = new QLabel(QStringLiteral("Huidige:"), this);
+    huidig->setObjectName(QStringLiteral("Label9"));
+    rechts->addWidget(huidig);
     rechts->addWidget(m_lijnInfo);
 
     m_akkoord = Knop(QStringLiteral("cmdIndelingAkkoord"), QStringLiteral("Indeling Akkoord"), this);
@@ -368,6 +371,7 @@ void frmMain::Form_Load() {
     ZetGroepenBewerken(false);
     m_kop->setText(modHoofdvenster::ZittingKop(m_st));
     m_schema->setText(QStringLiteral("Schematype: ") + m_st.SchemaSoort);
+    if (auto* huidig = findChild<QLabel*>(QStringLiteral("Label9"))) huidig->setText(modOpstart::HuidigeTekst(m_st));
     m_datum->setText(m_st.ZittingDatum);
     m_lijnInfo->setPlainText(m_st.txtLijnInfo);
     const bool namen = modHoofdvenster::AlleenNamen(m_st);
@@ -494,6 +498,8 @@ void frmMain::LabelNaarBeschikbaar(int n) {
 }
 
 void frmMain::toonPopMenu(int regel, const QPoint& waar) {
+    // In absence-address mode the menu opens on the auxiliary columns only.
+    if (m_st.AfmeldadresModus == 1 && m_st.GekozenKolom != 2 && m_st.GekozenKolom != 6) return;
     const auto items = modHoofdvenster::PopMenu(m_st, regel);
     if (items.empty()) return;
     QMenu menu(this);

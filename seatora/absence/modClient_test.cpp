@@ -1,0 +1,79 @@
+#include "modClient.h"
+
+#include "TestStaat.h"
+#include "modAfmeldlijst.h"
+#include "modAlgemeen.h"
+#include "modBord.h"
+#include "modSlepen.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace modClient_test {
+
+using namespace seatora;
+
+// The seating program in absence-address mode, on the demo club's absence list.
+struct ClientStaat : TestStaat {
+    ClientStaat() {
+        modAlgemeen::StartInstellingen(st);
+        st.AfmeldlijstenMap = pad("Afmeldlijsten");
+        QDir().mkpath(st.AfmeldlijstenMap);
+        QFile::copy(QStringLiteral(TLM_BRONMAP) + "/demo/club/Afmeldlijsten/Demo dinsdag.TLMafm", pad("Afmeldlijsten/Demo dinsdag.TLMafm"));
+        st.AfmeldadresModus = 1;
+        omgeving.kiesBestand = [this](const QString& map, const QString& filter) {
+            vragen << map + "|" + filter;
+            return antwoord;
+        };
+    }
+    QString antwoord;
+    QStringList vragen;
+};
+
+TEST(modClient, OphalenBewerkenBewaren) {
+    ClientStaat t;
+    t.antwoord = t.pad("Afmeldlijsten/Demo dinsdag.TLMafm");
+    ASSERT_TRUE(modClient::AfmeldlijstOphalen(t.st));
+    EXPECT_EQ(t.vragen.value(0), t.st.AfmeldlijstenMap + "|Afmeldlijst (*.TLMafm)|*.TLMafm");
+    EXPECT_TRUE(t.meldingen.getoond.empty());  // an empty board asks nothing
+    EXPECT_EQ(t.st.Label5, "Demo dinsdag.TLMafm");
+    ASSERT_EQ(t.st.BordTabel(1, 1), "A1");
+    // The labels are made from the list's own texts: its keys name the same players.
+    const int n = modAlgemeen::LabelNummer(t.st.BordTabel(1, 3));
+    EXPECT_EQ(modAlgemeen::HaalIdUitTekst(t.st.lblN[static_cast<size_t>(n)].tekst), 100001);
+    EXPECT_TRUE(t.st.lblN[static_cast<size_t>(n)].opBord);
+    // An absent player dragged off keeps his mark; a typed text in an auxiliary column.
+    modSlepen::DropOpBeschikbaar(t.st, n);
+    EXPECT_EQ(t.st.BordTabel(1, 3), "-Anneke Brouwer");
+    t.st.BordTabel(2, 6) = ":Afwezig";
+    ASSERT_TRUE(modClient::MeldAfmeldlijstOpgeslagen(t.st));
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("De Afmeldlijst is opgeslagen."));
+    EXPECT_FALSE(QFile::exists(t.pad("Afmeldlijsten/Demo dinsdag.TLMafm.TLMafm")));
+    const QString terug = QString::fromLatin1(t.lees("Afmeldlijsten/Demo dinsdag.TLMafm"));
+    EXPECT_TRUE(terug.contains(",-Anneke Brouwer,+,"));
+    EXPECT_TRUE(terug.contains(",:Afwezig,2,"));
+    // Fetching again asks first; Cancel keeps everything.
+    t.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
+    EXPECT_FALSE(modClient::AfmeldlijstOphalen(t.st));
+    EXPECT_EQ(t.st.BordTabel(1, 3), "-Anneke Brouwer");
+}
+
+TEST(modClient, FoutenEnLeegBord) {
+    ClientStaat t;
+    EXPECT_FALSE(modClient::MeldAfmeldlijstOpgeslagen(t.st));
+    EXPECT_EQ(t.meldingen.teksten().last(), "Er is niets op te slaan");
+    // A failed write gives the writer's message and no report of success.
+    t.antwoord = t.pad("Afmeldlijsten/Demo dinsdag.TLMafm");
+    ASSERT_TRUE(modClient::AfmeldlijstOphalen(t.st));
+    t.st.AfmeldlijstenMap = t.pad("weg");
+    EXPECT_FALSE(modClient::MeldAfmeldlijstOpgeslagen(t.st));
+    EXPECT_EQ(t.meldingen.teksten().last(), "Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n");
+    // The settings keep the mode off: CLIENT=1 reads as 0 and is written as 0.
+    t.schrijf("Seatini.ini", {"CLIENT=1"});
+    modAlgemeen::LeesSeatiniIni(t.st);
+    EXPECT_EQ(t.st.AfmeldadresModus, 0);
+    modAlgemeen::SchrijfSeatiniIni(t.st);
+    EXPECT_TRUE(t.lees("Seatini.ini").contains("CLIENT=0\r\n"));
+}
+
+}  // namespace modClient_test
