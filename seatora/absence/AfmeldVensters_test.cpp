@@ -89,7 +89,10 @@ TEST(InternetAfmeldingen, DemoSite) {
     EXPECT_EQ(g.AfmeldDim(2, 3), QStringLiteral("Renée Dubois"));
     EXPECT_EQ(g.AfmeldDim(2, 5), QStringLiteral("     Gérard Buitenhuis"));
     const QString schermafdruk = qEnvironmentVariable("SEATORA_AFMELDINGEN");
-    if (!schermafdruk.isEmpty()) f->overzicht()->grab().save(schermafdruk);
+    if (!schermafdruk.isEmpty()) {
+        f->overzicht()->grab().save(schermafdruk);
+        f->grab().save(schermafdruk + ".halen.png");
+    }
     t.meldingen.antwoorden.clear();
     f->overzicht()->cmdVerwerkEafm_Click();
     EXPECT_EQ(t.meldingen.teksten().last(), "Alle 5 regels zijn doorlopen, 4 regels zijn verwerkt.");

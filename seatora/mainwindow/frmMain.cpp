@@ -220,12 +220,15 @@ void frmMain::bouw() {
     m_opt[5]->setToolTip(QStringLiteral("Haal de indeling van een bewaard concept."));
     m_opt[6]->setToolTip(QStringLiteral("Indeling maken ahv de TLM-Afmeldlijst"));
     auto* emailAfm = Knop(QStringLiteral("cmdEmailAfm"), QStringLiteral("Internet afmeldingen"), ophalen);
-    ol->addWidget(emailAfm, 0, Qt::AlignRight);
+    auto* afmRij = new QHBoxLayout;
+    afmRij->addStretch();
+    afmRij->addWidget(emailAfm);
+    ol->addLayout(afmRij);
     connect(emailAfm, &QPushButton::clicked, this, [this] { cmdEmailAfm_Click(); });
     auto* rankAfm = Knop(QStringLiteral("cmdHaalRankParen"), QStringLiteral("Haal RankAfmParen"), ophalen,
                          QStringLiteral("Genereert een gesorteerde lijst om er een Ranking-afmeldlijst van te maken"));
     rankAfm->hide();
-    ol->addWidget(rankAfm, 0, Qt::AlignRight);
+    afmRij->addWidget(rankAfm);
     connect(rankAfm, &QPushButton::clicked, this, [this] { cmdHaalRankParen_Click(); });
     m_haalParen = Knop(QStringLiteral("cmdHaalParen"), QStringLiteral("Haal de paren op"), ophalen);
     ol->addWidget(m_haalParen);
