@@ -129,4 +129,24 @@ TEST(frmToon, ParencontroleBlokkerenEnPrinten) {
     EXPECT_TRUE(QFile::exists(keuze.bestanden[0]));
 }
 
+TEST(frmToon, PaginaDraagtAlleDagen) {
+    // Three dates of 20 notices: more than one sheet high, and every block is on the page.
+    QString b;
+    for (int d = 0; d < 3; ++d)
+        for (int i = 0; i < 20; ++i)
+            b += QStringLiteral(" #zittingv=2026122%1#zittingt=dinsdag x#verzonden=%2#absentie=1#idverz=1000%3#naverz=N%3\r\n")
+                     .arg(d).arg(i, 2, 10, QLatin1Char('0')).arg(d * 20 + i + 10);
+    AfmeldGegevens g;
+    LeesBestandSorteren(g, b, DatumOptie::C, QDate(2026, 1, 1));
+    MaakDagenDim(g);
+    tlm::TestMeldingen m;
+    frmToon t(g, {&m, nullptr, nullptr, QString(), "C", nullptr}, DatumOptie::C, 0);
+    EXPECT_GT(t.paginaHoogte(), 299);
+    EXPECT_DOUBLE_EQ(t.paginaHoogte(), 26.5 * 3 + 5 * 60 + 8 * 2 + 20);
+    const auto titels = t.opname().zoekTeksten("Meldingen via INTERNET voor:");
+    ASSERT_EQ(titels.size(), 3u);
+    EXPECT_LT(titels[2].y, t.paginaHoogte());
+    EXPECT_FALSE(t.findChild<QPushButton*>("cmdVerwerkEafm")->isEnabled());  // option C: no processing
+}
+
 }  // namespace frmToon_test
