@@ -26,18 +26,25 @@ int GrootsteParen(const talmoro::Staat& st, const QStringList& lijst) {
 
 // The seat tables of an individual session, one per line of the print-line list: the
 // players of a seat pair differ from line to line, so each line reads its own. Leaves
-// st.RondeTafelParen as the build over the whole list leaves it.
+// st.RondeTafelParen as the build over the whole list leaves it. LeesStatus 1 when a
+// schema could not be read (told once, by the schema reader).
 std::map<int, talmoro::RondeTafelParenT> ContractenZeteltabellen(talmoro::Staat& st) {
     std::map<int, talmoro::RondeTafelParenT> uit;
-    const QStringList lijnen = st.cmbPr;
+    const QStringList lijst = st.cmbPr;
+    // Without a print-line list (no main window): every line with players.
+    QStringList lijnen = lijst;
+    for (int l = 1; lijst.isEmpty() && l <= st.LijnTabel.bovenRij(); ++l)
+        if (contractlezer::Geheel(st.LijnTabel.waarde(l, 3)) > 0) lijnen << QString(QChar(static_cast<char16_t>(64 + l)));
     for (const QString& ingang : lijnen) {
         if (ingang.isEmpty()) continue;
         st.cmbPr = QStringList{ingang};
         modAlgemeen::BouwIndivSchema(st);
+        if (st.LeesStatus == 1) break;
         uit[ingang.at(0).unicode() - 64] = st.RondeTafelParen;
     }
     st.cmbPr = lijnen;
-    modAlgemeen::BouwIndivSchema(st);
+    if (st.LeesStatus == 0 && uit.size() > 1) modAlgemeen::BouwIndivSchema(st);
+    st.cmbPr = lijst;
     return uit;
 }
 

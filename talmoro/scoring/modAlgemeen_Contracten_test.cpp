@@ -184,6 +184,12 @@ TEST_F(LeesContractenTest, IndividueleZittingNaamtDeSpelersPerLijn) {
     EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.contains("paren 5 - 6"));
     // The seat table stays as the build over the whole line list leaves it.
     EXPECT_EQ(st.RondeTafelParen.waarde(1, 1, 2), "8,7");
+    // Without a print-line list every line with players reads its own seat table.
+    st.cmbPr.clear();
+    modAlgemeen::LeesContracten(st);
+    EXPECT_EQ(Veld(1, 1, 1, 1), "1,2");
+    EXPECT_EQ(Veld(2, 1, 1, 1), "8,7");
+    EXPECT_TRUE(st.cmbPr.isEmpty());
 }
 
 TEST_F(LeesContractenTest, SplitsTafelsVanHetGekozenSpel) {
