@@ -7,6 +7,9 @@
 #include "Tekst.h"
 #include "modRKacties.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
 
 namespace ranking::modKampioen {
@@ -224,6 +227,11 @@ bool BerekenKampioenParen(RankStaat& st, const Keuze& k, modUitvoer::Uitvoer& u,
     st.LeesFout = 0;
     const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.RankZitPaPad));
     if (!inhoud) return KampFout(st, leesfout);
+    // The keys of the fixed pairs: a six-digit key occurs in the fixed-pair text only as one of them.
+    QSet<QString> vasteKeys;
+    for (const QString& p : st.VastePaarkeys.split(u'#', Qt::SkipEmptyParts))
+        for (const QString& k : p.split(u'-')) vasteKeys.insert(k.trimmed());
+    const auto isVast = [&](const QString& key) { return vasteKeys.contains(key); };
     // The accepted records: "key1 - key2" + line + "_" + two-digit session.
     QStringList records;
     tlm::ItemLezer l(*inhoud);
@@ -238,7 +246,7 @@ bool BerekenKampioenParen(RankStaat& st, const Keuze& k, modUitvoer::Uitvoer& u,
         if (!IsGekozen(st, z)) continue;
         if (st.ParenPerGroep == 1) {
             const QString k1 = paar.left(6), k2 = paar.right(6);
-            if (!st.VastePaarkeys.contains(k1) || !st.VastePaarkeys.contains(k2)) continue;
+            if (!isVast(k1) || !isVast(k2)) continue;
             if (KampGroep(st, k1) != st.LedenGroepNaam || KampGroep(st, k2) != st.LedenGroepNaam) continue;
         }
         records << paar + item.at(3) + u'_' + item.mid(4, 2);
@@ -253,11 +261,11 @@ bool BerekenKampioenParen(RankStaat& st, const Keuze& k, modUitvoer::Uitvoer& u,
         entries.last() += r.mid(16);
     }
     const RankTabel& t = st.Tabel;
-    const auto rijVan = [&](const QString& key) {
-        for (int r = 1; r <= t.R(); ++r)
-            if (!t(r, 1).isEmpty() && t(r, 1) == key) return r;
-        return 0;
-    };
+    // The first row of each key.
+    QHash<QString, int> sleutelRij;
+    for (int r = t.R(); r >= 1; --r)
+        if (!t(r, 1).isEmpty()) sleutelRij.insert(t(r, 1), r);
+    const auto rijVan = [&](const QString& key) { return sleutelRij.value(key, 0); };
     const bool alle = st.KampioenAlleLijnen == 1;
     const qsizetype streep = k.controle.indexOf(u'_');
     const QString gekozen = streep < 0 ? QString() : k.controle.mid(streep + 1);
