@@ -114,6 +114,8 @@ diaCriteriaPrimset::diaCriteriaPrimset(RankStaat& st, int soort, QWidget* ouder)
         lblTitel->setText(QStringLiteral("Kies de vereiste zittingen"));
         FrameHoe->hide();
         FrameScores->hide();
+        FrameHoe->parentWidget()->hide();
+        resize(620, height());
     } else {
         lblTitel->setText(QStringLiteral("Instellen van de criteria voor berekening Club- cq Lijnkampioenschap"));
         if (m_st.KampioenAlleLijnen == 1) {

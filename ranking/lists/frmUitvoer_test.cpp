@@ -188,6 +188,19 @@ TEST(frmUitvoerVenster, IndividueelKampioenMetToelichting) {
     w.cmdSluitText1->click();
     EXPECT_FALSE(w.Text1->isVisible());
     EXPECT_FALSE(w.cmdPrintText1->isVisible());
+    // Rank3.pdf straight into the PDF folder.
+    o.st.Win2PdfAan = 1;
+    o.st.PDFauto = 1;
+    o.st.PdfMap = o.pad("TLMpdfs");
+    w.cmdMaakPdf->click();
+    QProcess pdf;
+    pdf.start(QStringLiteral("pdftotext"), {o.pad("TLMpdfs/Rank3.pdf"), QStringLiteral("-")});
+    ASSERT_TRUE(pdf.waitForFinished(20000));
+    const QString tekst = QString::fromUtf8(pdf.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(tekst.contains("INDIVIDUEEL-kampioenschap.")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("(minimaal vereiste aantal scores: 1, aantal vervallen laagste scores: 4)"));
+    EXPECT_TRUE(tekst.contains("Van: Zit-6"));
+    EXPECT_TRUE(tekst.contains("(over 12 zittingen) Tot: Zit-17"));
 }
 
 TEST(frmUitvoerVenster, KampioenZonderZittingenBlokkeert) {
