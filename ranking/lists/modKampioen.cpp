@@ -342,7 +342,10 @@ std::vector<Zitting> ZittingenLijst(const RankStaat& st, int s) {
         if (titel.size() == 5) titel += u' ';
         QString tekst = titel.leftJustified(9);
         const QString spec = st.lstToolTips.value(c);
-        if (spec.size() > 2) {
+        // Columns without a stored session hold their own number as text.
+        bool alleenNummer = false;
+        spec.toInt(&alleenNummer);
+        if (spec.size() > 2 && !alleenNummer) {
             const qsizetype b = spec.indexOf(u' ');
             QString datum = b < 0 ? spec : spec.left(b);
             if (datum.size() == 10) datum.prepend(u' ');

@@ -255,6 +255,19 @@ TEST(Kampioenschap, ZittingenLijstVanDeDialoog) {
     EXPECT_EQ(l[1].tekst, "Zit-12   15-dec-2026   Clubavond_3_Winter (Butler)");
     EXPECT_EQ(modKampioen::KortVan(l[1].tekst), "Zit-12");
     EXPECT_EQ(modKampioen::GekozenKolommen({6, 12}, 5), ",11,,17,");
+    // Without start rankings the first sessions are offered too.
+    o.st.StartRankingsAan = false;
+    EXPECT_EQ(modKampioen::StartScores(o.st), 0);
+    EXPECT_EQ(modKampioen::ZittingenLijst(o.st, 0).size(), 7u);
+    // A three-digit session keeps its own number (its title is longer than "Zit-nn").
+    modRKacties::NieuweTabel(o.st, 200, 110);
+    o.st.Tabel(1, 1) = QStringLiteral("100001");
+    o.st.Tabel(1, 105) = QStringLiteral("50");
+    const auto groot = modKampioen::ZittingenLijst(o.st, 5);
+    ASSERT_EQ(groot.size(), 1u);
+    EXPECT_EQ(groot[0].zit, 100);
+    EXPECT_EQ(groot[0].tekst, "Zit-100  ");
+    EXPECT_EQ(modKampioen::GekozenKolommen({groot[0].zit}, 5), ",105,");
     EXPECT_EQ(modKampioen::PerLijnTekst({8, 1, 3}), "A=8,B=1,C=3");
     EXPECT_EQ(modKampioen::PerLijn("A=8,B=1"), QStringList({" ", "A=8", "B=1"}));
 }
