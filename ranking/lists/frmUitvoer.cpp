@@ -187,7 +187,7 @@ frmUitvoer::frmUitvoer(RankStaat& st, int soort, QWidget* ouder) : QWidget(ouder
 void frmUitvoer::Form_Load() {
     m_bezig = true;
     modRKacties::BepaalLegeKolommen(m_st);
-    m_st.AantalStartScores = m_st.AantRanks;
+    m_st.AantalStartScores = modKampioen::StartScores(m_st);
     if (m_soort == 3) {
         cmdCriteria->hide();
         Label5->setText(QStringLiteral("Toon berekening voor speler:"));

@@ -37,20 +37,24 @@ QString KampAchternaamVoor(const QString& naam) {
 
 const QString KampZestigSpaties = QString(60, u' ');
 
-// Places, rows and explanation entries of a list of candidates read from the highest down;
-// `prefix` characters before the average are passed by.
+// One listed competitor: its candidate entry (the sort text, read from the highest down; `prefix`
+// characters before the average), its cells and its entry of the explanation list.
 struct KampRij {
-    QString gemidd, aantal, kolom5, controle;
+    QString kandidaat, gemidd, aantal, kolom5, controle;
 };
 
-void KampVulLijst(const QStringList& kandidaten, int prefix, const std::vector<KampRij>& rijen, QChar dec,
-                  modUitvoer::Uitvoer& u, Uitkomst& uit) {
-    const int n = static_cast<int>(kandidaten.size());
+// Places, rows and explanation entries of the candidates.
+void KampVulLijst(std::vector<KampRij> rijen, int prefix, QChar dec, modUitvoer::Uitvoer& u, Uitkomst& uit) {
+    std::stable_sort(rijen.begin(), rijen.end(), [](const KampRij& a, const KampRij& b) {
+        return a.kandidaat.compare(b.kandidaat, Qt::CaseInsensitive) < 0;
+    });
+    const int n = static_cast<int>(rijen.size());
     QStringList sleutels;
-    for (int i = n - 1; i >= 0; --i) sleutels << kandidaten[i].mid(prefix, 9);
+    for (int i = n - 1; i >= 0; --i) sleutels << rijen[static_cast<size_t>(i)].kandidaat.mid(prefix, 9);
     const QStringList plaatsen = modUitvoer::MaakEqos(sleutels);
     u.tabel.assign(static_cast<size_t>(n) + 1, {});
-    u.sortering = kandidaten;
+    u.sortering.clear();
+    for (const KampRij& r : rijen) u.sortering << r.kandidaat;
     QStringList controle;
     for (int j = 1; j <= n; ++j) {
         const KampRij& r = rijen[static_cast<size_t>(n - j)];
@@ -167,7 +171,6 @@ bool BerekenKampioenSpelers(RankStaat& st, const Keuze& k, modUitvoer::Uitvoer& 
     const RankTabel& t = st.Tabel;
     const bool groepTest = (st.ParenPerGroep == 0 && st.AlleenLeden) || st.ParenPerGroep == 1;
     const QString gekozen = k.controle.section(u'_', 1, 1);
-    QStringList kandidaten;
     std::vector<KampRij> rijen;
     for (int r = 1; r <= t.R(); ++r) {
         const QString& key = t(r, 1);
@@ -198,23 +201,11 @@ bool BerekenKampioenSpelers(RankStaat& st, const Keuze& k, modUitvoer::Uitvoer& 
         if (sc.tellend < k.minimum) continue;
         const QString gem = Formatteer(sc.gemiddelde, 3, 5, st.dec);
         const QString aantal = tlm::MetNullen(sc.tellend, 3);
-        kandidaten << gem + u'_' + aantal + u'_' + key + u'_' + t(r, 2);
-        rijen.push_back({gem, aantal, t(r, 2), KampAchternaamVoor(t(r, 2)) + KampZestigSpaties + u'_' + key});
+        rijen.push_back({gem + u'_' + aantal + u'_' + key + u'_' + t(r, 2), gem, aantal, t(r, 2),
+                         KampAchternaamVoor(t(r, 2)) + KampZestigSpaties + u'_' + key});
     }
-    if (kandidaten.isEmpty()) return KampFout(st, QStringLiteral("Er zijn nog geen scores van deze groep."));
-    // Sort the candidates and their rows together.
-    std::vector<int> volgorde(rijen.size());
-    for (size_t i = 0; i < volgorde.size(); ++i) volgorde[i] = static_cast<int>(i);
-    std::stable_sort(volgorde.begin(), volgorde.end(), [&](int a, int b) {
-        return kandidaten[a].compare(kandidaten[b], Qt::CaseInsensitive) < 0;
-    });
-    QStringList gesorteerd;
-    std::vector<KampRij> rijenGesorteerd;
-    for (int i : volgorde) {
-        gesorteerd << kandidaten[i];
-        rijenGesorteerd.push_back(rijen[static_cast<size_t>(i)]);
-    }
-    KampVulLijst(gesorteerd, 0, rijenGesorteerd, st.dec, u, uit);
+    if (rijen.empty()) return KampFout(st, QStringLiteral("Er zijn nog geen scores van deze groep."));
+    KampVulLijst(std::move(rijen), 0, st.dec, u, uit);
     return true;
 }
 
@@ -269,7 +260,6 @@ bool BerekenKampioenParen(RankStaat& st, const Keuze& k, modUitvoer::Uitvoer& u,
     const bool alle = st.KampioenAlleLijnen == 1;
     const qsizetype streep = k.controle.indexOf(u'_');
     const QString gekozen = streep < 0 ? QString() : k.controle.mid(streep + 1);
-    QStringList kandidaten;
     std::vector<KampRij> rijen;
     for (const QString& e : entries) {
         const QString k1 = e.left(6), k2 = e.mid(9, 6), paar = e.left(15), kop = e.left(16);
@@ -308,28 +298,16 @@ bool BerekenKampioenParen(RankStaat& st, const Keuze& k, modUitvoer::Uitvoer& u,
         const QString gem = Formatteer(sc.gemiddelde, 3, 5, st.dec);
         const QString aantal = tlm::MetNullen(sc.tellend, 3);
         const QString kolom5 = u'(' + QString(lijn) + QStringLiteral(")  ") + naam1 + QStringLiteral(" - ") + naam2;
-        kandidaten << QString(alle ? QChar(u'Z') : lijn) + gem + u'_' + aantal + u'_' + paar + u'_' + kolom5;
-        rijen.push_back({gem, aantal, kolom5, kolom5 + KampZestigSpaties + u'_' + paar + lijn});
+        rijen.push_back({QString(alle ? QChar(u'Z') : lijn) + gem + u'_' + aantal + u'_' + paar + u'_' + kolom5, gem, aantal,
+                         kolom5, kolom5 + KampZestigSpaties + u'_' + paar + lijn});
     }
     // The list: every candidate over all lines, else those of the chosen line.
-    QChar gekozenLijn;
     if (!alle) {
         const int g = st.Kamp.GekozenLijn;
-        gekozenLijn = g >= 1 && g <= st.LijnenInRankZitPa.size() ? st.LijnenInRankZitPa.at(g - 1) : QChar(u'\0');
+        const QChar gekozenLijn = g >= 1 && g <= st.LijnenInRankZitPa.size() ? st.LijnenInRankZitPa.at(g - 1) : QChar(u'\0');
+        std::erase_if(rijen, [&](const KampRij& r) { return r.kandidaat.at(0) != gekozenLijn; });
     }
-    std::vector<int> volgorde;
-    for (size_t i = 0; i < rijen.size(); ++i)
-        if (alle || kandidaten[static_cast<qsizetype>(i)].at(0) == gekozenLijn) volgorde.push_back(static_cast<int>(i));
-    std::stable_sort(volgorde.begin(), volgorde.end(), [&](int a, int b) {
-        return kandidaten[a].compare(kandidaten[b], Qt::CaseInsensitive) < 0;
-    });
-    QStringList gesorteerd;
-    std::vector<KampRij> rijenGesorteerd;
-    for (int i : volgorde) {
-        gesorteerd << kandidaten[i];
-        rijenGesorteerd.push_back(rijen[static_cast<size_t>(i)]);
-    }
-    KampVulLijst(gesorteerd, 1, rijenGesorteerd, st.dec, u, uit);
+    KampVulLijst(std::move(rijen), 1, st.dec, u, uit);
     return true;
 }
 
