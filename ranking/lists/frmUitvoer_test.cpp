@@ -32,6 +32,14 @@ QStringList Items(const QComboBox* c) {
     return r;
 }
 
+// The text of a PDF file, blanks simplified; empty when it cannot be read.
+QString PdfTekst(const QString& pad) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pad, QStringLiteral("-")});
+    if (!p.waitForFinished(20000)) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
 // Twelve sessions Zit-6..Zit-17 after five start columns; eight members of Gr01- in four
 // fixed pairs; the pair file of lines A, C and D.
 struct Kampioen : test::Omgeving {
@@ -181,10 +189,7 @@ TEST(frmUitvoerVenster, IndividueelKampioenMetToelichting) {
     w.cmdPrintText1->click();
     EXPECT_EQ(o.st.LeesFout, 0);
     ASSERT_EQ(printer.bestanden.size(), 1);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {printer.bestanden.first(), QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains("Er vervallen 4 lage scores."));
+    EXPECT_TRUE(PdfTekst(printer.bestanden.first()).contains("Er vervallen 4 lage scores."));
     w.cmdSluitText1->click();
     EXPECT_FALSE(w.Text1->isVisible());
     EXPECT_FALSE(w.cmdPrintText1->isVisible());
@@ -193,10 +198,7 @@ TEST(frmUitvoerVenster, IndividueelKampioenMetToelichting) {
     o.st.PDFauto = 1;
     o.st.PdfMap = o.pad("TLMpdfs");
     w.cmdMaakPdf->click();
-    QProcess pdf;
-    pdf.start(QStringLiteral("pdftotext"), {o.pad("TLMpdfs/Rank3.pdf"), QStringLiteral("-")});
-    ASSERT_TRUE(pdf.waitForFinished(20000));
-    const QString tekst = QString::fromUtf8(pdf.readAllStandardOutput()).simplified();
+    const QString tekst = PdfTekst(o.pad("TLMpdfs/Rank3.pdf"));
     EXPECT_TRUE(tekst.contains("INDIVIDUEEL-kampioenschap.")) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains("(minimaal vereiste aantal scores: 1, aantal vervallen laagste scores: 4)"));
     EXPECT_TRUE(tekst.contains("Van: Zit-6"));
@@ -248,10 +250,7 @@ TEST(frmUitvoerVenster, ParenKampioenPerLijnAlsPdf) {
     EXPECT_EQ(w.cmdMaakPdf->toolTip(), "Maak 'Rank5.pdf' (lijn-C)");
     w.cmdMaakPdf->click();
     ASSERT_TRUE(QFile::exists(o.pad("TLMpdfs/Rank5.pdf"))) << o.meldingen.teksten().join('|').toStdString();
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {o.pad("TLMpdfs/Rank5.pdf"), QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    const QString tekst = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    const QString tekst = PdfTekst(o.pad("TLMpdfs/Rank5.pdf"));
     EXPECT_TRUE(tekst.contains("PAREN-kampioenschap.")) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains("Lijn: C"));
     EXPECT_TRUE(tekst.contains("(minimaal vereiste aantal gezamelijke scores: 10, aantal vervallen laagste scores: 2)"));
