@@ -1,4 +1,5 @@
 #include "modMDB.h"
+#include "modSchemas.h"
 
 #include "Bestanden.h"
 #include "Getallen.h"
@@ -212,14 +213,6 @@ void MaakLedengroepen(Staat& st) {
     }
 }
 
-QString TussenvoegselInkorten(const QString& tusv) {
-    if (tusv.contains(QStringLiteral("van den")) || tusv.contains(QStringLiteral("van der")) ||
-        tusv.contains(QStringLiteral("van de")))
-        return QStringLiteral("vd");
-    if (tusv.contains(QStringLiteral("van"))) return QStringLiteral("v");
-    return tusv;
-}
-
 void VulSpelersTabel(Staat& st) {
     LeesLedenbestand(st);
     if (st.FoutVlag == 1) return;
@@ -240,7 +233,7 @@ void VulSpelersTabel(Staat& st) {
             const int sleutel = Geheel(st.LedenTabel.waarde(r, 2));
             if (sleutel < 0 || sleutel >= 200000) continue;
             const QString voornaam = st.LedenTabel.waarde(r, 4), tusv = st.LedenTabel.waarde(r, 5);
-            const QString kort = tusv.isEmpty() ? QString() : TussenvoegselInkorten(tusv);
+            const QString kort = tusv.isEmpty() ? QString() : modSchemas::TussenvoegselInkorten(tusv);
             QString volle;
             if (!kort.isEmpty()) {
                 st.NaamPerSpeler[static_cast<size_t>(sleutel)] = kort + u' ' + achternaam;
