@@ -1,11 +1,16 @@
 #include "frmSchemaWijz.h"
 
+#include "SchemaVensters.h"
+#include "frmMain.h"
+
 #include "TestStaat.h"
 #include "ZitdataBestand.h"
 #include "modSchemaWijz.h"
 #include "modSchemas.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -232,6 +237,58 @@ TEST(diaBekijkSchemas, ToontAlleSchemas) {
     EXPECT_TRUE(tekst.startsWith("00000011P11R06T06G06##Mitchell_X\nVoor 11 paren.\n\t  T01\nRonde 1| 1- 2:A\n\n"));
     EXPECT_TRUE(tekst.contains("00000030P12R06T06G06##INDIVIDUEEL_12\nINDIV\n"));
     EXPECT_TRUE(tekst.contains("00000040P08R07T04G07##Howell_8\nVoor 8 paren.\n"));
+}
+
+// The demo club's session of two lines with a sit-out each, from the pair board: the
+// button "Volgende stap" transfers the board and opens the schema window on it.
+//   SEATORA_SCHEMA_AFDRUK=/tmp/schema.png seatora_ui_test --gtest_filter=*VanafHetBord*
+TEST(frmSchemaWijz, VanafHetBord) {
+    TestStaat t;
+    const QString bron = QStringLiteral(TLM_BRONMAP) + "/demo/club";
+    QDirIterator it(bron, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString van = it.next();
+        const QString naar = t.map.path() + van.mid(bron.size());
+        QDir().mkpath(QFileInfo(naar).path());
+        QFile::copy(van, naar);
+    }
+    const QString m = t.map.path();
+    t.schrijf("Mappen.ini", {"TLMmap=" + m, "ZITmap=" + m + "/Zittingen", "SpeMap=" + m + "/TLMspelers",
+                             "COMMAP=" + m + "/Comps", "ACTZit=Demo combitafel", "ONElin=0", "INDIVI=0", "WijzOk=1",
+                             "Compet=0", "SpInde=0", "ZinfoF=Zitdata.txt", "ZspeFi=Spelers.txt", "AANTRO=5",
+                             "WINMAP=" + m + "/Documenten"});
+    frmMain f(t.st);
+    f.resize(1400, 900);
+    f.show();
+    f.Form_Load();
+    ASSERT_GE(t.st.BordTabel.N(), 12);
+    auto* knop = f.findChild<QPushButton*>("cmdSchemaWijz");
+    ASSERT_NE(knop, nullptr);
+    EXPECT_EQ(knop->text(), "Volgende stap: Naar Schema's  >>");
+    frmSchemaWijz* w = cmdSchemaWijz_Click(f, t.st);
+    ASSERT_NE(w, nullptr) << t.meldingen.teksten().join(" | ").toStdString();
+    EXPECT_EQ(w->windowTitle(), "Lijnschema's aanpassen van zitting: 'Demo combitafel'");
+    ASSERT_EQ(w->lblS.size(), 3u);
+    EXPECT_EQ(w->lblS[1]->text(), "  6-pa,  5-ro,  Howell_6_paren");
+    EXPECT_TRUE(w->rijPast(1));
+    EXPECT_TRUE(w->rijPast(2));
+    EXPECT_EQ(w->cmdEindeOpzetten->text(), "Volgende: Combitafels >>");
+    EXPECT_TRUE(QFile::exists(m + "/Zittingen/Demo combitafel/Zitini.txt"));
+    w->cmbApa->setCurrentText("6");
+    w->cmbAro->setCurrentText("5");
+    w->cmdZoek_Click();
+    w->combo1->setCurrentIndex(0);
+    w->combo1_Click();
+    w->cmdToonSchemaNieuw_Click();
+    w->lblS_Click(1);
+    const QString doel = qEnvironmentVariable("SEATORA_SCHEMA_AFDRUK");
+    if (!doel.isEmpty()) {
+        QApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(doel));
+        EXPECT_TRUE(f.grab().save(doel + ".bord.png"));
+    }
+    w->beeindigProgramma = [] {};
+    delete w;
 }
 
 }  // namespace frmschemawijz_test
