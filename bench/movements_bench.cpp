@@ -1,6 +1,7 @@
 // The seating program's movements and optimiser front end: the fixed-table pairs of a
 // session of 26 lines as every redraw of the board works them out, and the front end's
 // files of one line of a ranking competition (125 slots and the script).
+#include "Bestanden.h"
 #include "Melding.h"
 #include "Processen.h"
 #include "Staat.h"

@@ -6,6 +6,8 @@
 #include "Vensterdelen.h"
 #include "frmMain.h"
 #include "frmSchemaWijz.h"
+#include "frmStilzit.h"
+#include "modBord.h"
 #include "modMDB.h"
 
 #include <QPushButton>
@@ -13,6 +15,18 @@
 namespace seatora {
 
 QPushButton* MaakSchemaKnop(frmMain& f, Staat& st) {
+    // "Nieuwe lijn toevoegen" asks the size of the new line with the add-line dialog.
+    f.kiesLijnGrootte = [&f, &st]() {
+        diaLijnToevoegen d(st, &f);
+        d.exec();
+        return st.DialoogGeannuleerd == 1 ? 0 : st.NieuweLijnParen;
+    };
+    // An odd ranking seating asks which line takes the sit-out.
+    f.kiesStilzitLijn = [&f, &st](int lijnen) {
+        diaIndelingVoorw d(st, modBord::PaarRegels(st), lijnen, &f);
+        d.exec();
+        return d.StilzitLijn();
+    };
     auto* k = tlm::Knop(QStringLiteral("Volgende stap: Naar Schema's  >>"), QStringLiteral("cmdSchemaWijz"), &f);
     QObject::connect(k, &QPushButton::clicked, &f, [&f, &st] { cmdSchemaWijz_Click(f, st); });
     return k;

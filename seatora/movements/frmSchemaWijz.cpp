@@ -503,6 +503,41 @@ void diaWijzigSPPR::cmdOK_Click() {
     accept();
 }
 
+// ------------------------------------------------------------------ a new line
+
+diaLijnToevoegen::diaLijnToevoegen(Staat& st, QWidget* ouder) : QDialog(ouder), m_st(st) {
+    setObjectName(QStringLiteral("diaLijnToevoegen"));
+    setWindowTitle(QStringLiteral("Een Lijn toevoegen"));
+    m_st.DialoogGeannuleerd = 1;
+    auto* vl = new QVBoxLayout(this);
+    vl->addWidget(new QLabel(QStringLiteral("Kies hier het aantal paren voor de nieuwe lijn:"), this));
+    cmbNL = new QComboBox(this);
+    cmbNL->setObjectName(QStringLiteral("cmbNL"));
+    cmbNL->setEditable(true);
+    for (int i = 4; i <= 24; i += 2) cmbNL->addItem(QString::number(i));
+    cmbNL->setCurrentText(QStringLiteral("8"));
+    vl->addWidget(cmbNL);
+    auto* knoppen = new QHBoxLayout;
+    OKButton = tlm::Knop(QStringLiteral("OK"), QStringLiteral("OKButton"), this);
+    CancelButton = tlm::Knop(QStringLiteral("Annuleren"), QStringLiteral("CancelButton"), this);
+    knoppen->addWidget(OKButton);
+    knoppen->addWidget(CancelButton);
+    vl->addLayout(knoppen);
+    connect(OKButton, &QPushButton::clicked, this, &diaLijnToevoegen::OKButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, [this] {
+        m_st.DialoogGeannuleerd = 1;
+        reject();
+    });
+}
+
+void diaLijnToevoegen::OKButton_Click() {
+    // A typed text is read as a number; beyond 16 bits it counts as no number.
+    const auto n = tlm::NaarInt16(static_cast<double>(tlm::RondHalfEven(tlm::Val(cmbNL->currentText()))));
+    m_st.NieuweLijnParen = n.value_or(0);
+    m_st.DialoogGeannuleerd = 0;
+    accept();
+}
+
 // ------------------------------------------------------------------ schema viewer
 
 diaBekijkSchemas::diaBekijkSchemas(Staat& st, QWidget* ouder) : QWidget(ouder, Qt::Window) {

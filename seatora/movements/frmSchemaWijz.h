@@ -99,6 +99,20 @@ private:
     Staat& m_st;
 };
 
+// "Een Lijn toevoegen": the number of pairs of a new line, into NieuweLijnParen;
+// DialoogGeannuleerd 1 until OK.
+class diaLijnToevoegen : public QDialog {
+    Q_OBJECT
+public:
+    explicit diaLijnToevoegen(Staat& st, QWidget* ouder = nullptr);
+    void OKButton_Click();
+    QComboBox* cmbNL;
+    QPushButton *OKButton, *CancelButton;
+
+private:
+    Staat& m_st;
+};
+
 // "Bekijk de voorhanden schema's": the whole movement list as one read-only text.
 class diaBekijkSchemas : public QWidget {
     Q_OBJECT

@@ -230,6 +230,25 @@ TEST(frmSchemaWijz, EindeVanHetOpzetten) {
     }
 }
 
+TEST(diaLijnToevoegen, AantalParen) {
+    struct Geval {
+        QString invoer;
+        bool ok;
+        int paren, geannuleerd;
+    };
+    for (const Geval& g : std::vector<Geval>{{"8", true, 8, 0}, {"5", true, 5, 0}, {"abc", true, 0, 0},
+                                             {"99999", true, 0, 0}, {"12", false, 0, 1}}) {
+        TestStaat t;
+        diaLijnToevoegen d(t.st);
+        EXPECT_EQ(d.cmbNL->currentText(), "8");
+        EXPECT_EQ(t.st.DialoogGeannuleerd, 1);
+        d.cmbNL->setCurrentText(g.invoer);
+        (g.ok ? d.OKButton : d.CancelButton)->click();
+        EXPECT_EQ(t.st.NieuweLijnParen, g.paren) << g.invoer.toStdString();
+        EXPECT_EQ(t.st.DialoogGeannuleerd, g.geannuleerd) << g.invoer.toStdString();
+    }
+}
+
 TEST(diaBekijkSchemas, ToontAlleSchemas) {
     SwOpzet t;
     diaBekijkSchemas d(t.st);

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Melding.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "modMDB.h"
@@ -75,8 +76,8 @@ std::optional<std::vector<PaarSleutels>> GroepParen(const QString& pad) {
 
 std::vector<PaarSleutels> RondeParen(const QStringList& regels, QChar letter) {
     std::vector<PaarSleutels> uit;
-    for (const QString& r : regels) {
-        if (r.isEmpty() || r.front() != letter) continue;
+    for (const QString& r : tlm::PaarItems(regels.join(QStringLiteral("\r\n")))) {
+        if (r.front() != letter) continue;
         const QString paar = r.mid(3).trimmed();
         uit.emplace_back(paar.left(6), paar.right(6));
     }
