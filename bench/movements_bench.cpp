@@ -9,6 +9,7 @@
 #include "modParenfile.h"
 #include "modSchemas.h"
 #include "modScript.h"
+#include "modStilzit.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -74,6 +75,7 @@ void BM_ParenfileEnScriptPerLijn(benchmark::State& state) {
         groep += QString("%1-%2#").arg(100000 + 2 * i - 1).arg(100000 + 2 * i);
     }
     tlm::SchrijfRegelsAtomair(QDir(b.map.path()).filePath("TLMspelers.txt"), {"kop", "100001,Gr01-,Gr01-,A,,B,M"});
+    QDir().mkpath(QDir(b.map.path()).filePath("Parenmap"));
     tlm::SchrijfRegelsAtomair(QDir(b.map.path()).filePath("Parenmap/Gr01-Winter.txt"), {groep});
     b.st.RankGroep = "Gr01-Winter";
     b.st.ParenBestand = QDir(b.map.path()).filePath("ParenA.txt");
@@ -96,6 +98,29 @@ void BM_ParenfileEnScriptPerLijn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParenfileEnScriptPerLijn)->Unit(benchmark::kMillisecond);
+
+// The sit-out statistics of 300 loose sessions of 3 lines of 14 pairs.
+void BM_StilzitStatistiek300Zittingen(benchmark::State& state) {
+    BenchStaat b;
+    b.st.ZittingenMap = b.map.path();
+    for (int z = 1; z <= 300; ++z) {
+        QStringList regels;
+        for (int l = 0; l < 3; ++l)
+            for (int p = 1; p <= 14; ++p)
+                regels << (p == 14 && (z + l) % 2 == 0 ? QString("%1%2 0 - 0").arg(QChar('A' + l)).arg(p)
+                                                        : QString("%1%2 %3 - %4").arg(QChar('A' + l)).arg(p, 2, 10, QChar('0'))
+                                                              .arg(100000 + 2 * p).arg(100001 + 2 * p));
+        const QString map = QDir(b.map.path()).filePath(QString("Rank %1").arg(z, 3, 10, QChar('0')));
+        QDir().mkpath(map);
+        tlm::SchrijfRegelsAtomair(QDir(map).filePath("Spelers.txt"), regels);
+    }
+    for (auto _ : state) {
+        const auto z = seatora::modStilzit::LeesLosseZittingen(b.st, true);
+        const QString t = seatora::modStilzit::ToonStilzitTabel(z.value());
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_StilzitStatistiek300Zittingen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

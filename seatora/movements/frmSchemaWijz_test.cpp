@@ -171,6 +171,13 @@ TEST(frmSchemaWijz, SpellenPerRondeEnMulti) {
     w.cmdSW_Click(1);
     EXPECT_EQ(t.st.LijnTabel(1, 6), "4");
 
+    // OK without a choice stores 0 boards and empties the row's value.
+    w.kiesSpellen = [&](int) { diaWijzigSPPR d(t.st, 0); d.cmdOK->click(); };
+    w.cmdSW_Click(1);
+    EXPECT_EQ(t.st.LijnTabel(1, 6), "0");
+    EXPECT_EQ(t.st.LijnTabel(1, 4), "0");
+    EXPECT_EQ(w.lblSP[1]->text(), "");
+
     w.chkMultiUit->setChecked(true);
     w.chkMultiUit_Click();
     EXPECT_EQ(t.st.MultiUit, 1);
