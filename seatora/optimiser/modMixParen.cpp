@@ -1,5 +1,6 @@
 #include "modMixParen.h"
 
+#include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"

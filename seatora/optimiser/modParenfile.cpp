@@ -1,6 +1,7 @@
 #include "modParenfile.h"
 
 #include "Bestanden.h"
+#include "Getallen.h"
 #include "Melding.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
