@@ -1022,6 +1022,30 @@ def afmelding_demo():
         f.write("\n".join(regels).encode("utf-8") + b"\n")
 
 
+def schema_demo():
+    """The movement list in the data folder, and a session of two lines with a sit-out each
+    (a combination table can join them) for the seating program's schema window."""
+    with open(SCHEMABESTAND, "rb") as f:
+        inhoud = f.read()
+    with open(os.path.join(CLUB, "Schemas.txt"), "wb") as f:
+        f.write(inhoud)
+    keys = [l[0] for l in LEDEN]
+    lijnen = [("A", 6, 20, 6, 4, "{schema6}", 3, 5), ("B", 6, 20, 6, 4, "{schema6}", 3, 5)]
+    sessie = os.path.join(CLUB, "Zittingen", "Demo combitafel")
+    regels = zitdata("Demo combitafel", "2026-12-15", {"schema6": "106"}, lijnen)
+    # Column 15 of each line: pair 6 is its sit-out place.
+    for lijn in (0, 1):
+        regels[8 + lijn * 15 + 14] = '"6"'
+    write(os.path.join(sessie, "Zitdata.txt"), regels)
+    spelers = ["# Demo combitafel"]
+    k = 0
+    for letter, pairs, *_ in lijnen:
+        for p in range(1, pairs):
+            spelers.append("%s%02d %d - %d" % (letter, p, keys[k + 6], keys[k + 7]))
+            k += 2
+        spelers.append("%s%02d 0 - 0" % (letter, pairs))
+    write(os.path.join(sessie, "Spelers.txt"), spelers)
+
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
@@ -1034,5 +1058,6 @@ if __name__ == "__main__":
     analyses_demo()
     scoreformulier_logo_demo()
     afmelding_demo()
+    schema_demo()
     # Last: the backup holds the club as the steps above left it.
     backup_demo()

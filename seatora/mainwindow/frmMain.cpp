@@ -1,4 +1,5 @@
 #include "frmMain.h"
+#include "SchemaVensters.h"
 
 #include "Printen.h"
 #include "frmHelpVensters.h"
@@ -345,6 +346,7 @@ void frmMain::bouw() {
     m_akkoord = Knop(QStringLiteral("cmdIndelingAkkoord"), QStringLiteral("Indeling Akkoord"), this);
     m_einde = Knop(QStringLiteral("cmdEinde"), QStringLiteral("Einde"), this);
     rechts->addWidget(m_akkoord);
+    rechts->addWidget(MaakSchemaKnop(*this, m_st));
     rechts->addStretch(1);
     auto* hulp = new QHBoxLayout;
     auto* print = Knop(QStringLiteral("cmdPrintPR"), QStringLiteral("Print"), this, QStringLiteral("Print dit venster"));

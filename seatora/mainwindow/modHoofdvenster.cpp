@@ -14,26 +14,14 @@
 #include "modMDB.h"
 #include "modVasteParen.h"
 #include "modZoek.h"
+#include "modCTroutines.h"
+#include "modSchemas.h"
 
 namespace seatora::modHoofdvenster {
 
 namespace {
 
 bool TiBovenaan(const Staat& st) { return st.BordTabel.N() >= 1 && st.BordTabel(1, 1) == u"ti"; }
-
-void LeesSchemaLijst(Staat& st) {
-    st.SchemaLijst.clear();
-    const auto regels = tlm::LeesRegels(tlm::PadIn(st.DataMap, QStringLiteral("Schemas.txt")));
-    if (!regels) return;
-    for (const QString& r : *regels) {
-        if (r.size() < 22 || r.mid(8, 1) != u"P" || r.mid(20, 2) != u"##") continue;
-        bool ok = false;
-        const int nr = r.left(8).toInt(&ok);
-        if (!ok || nr < 0 || nr > 9999) continue;
-        while (st.SchemaLijst.size() <= nr) st.SchemaLijst << QString();
-        st.SchemaLijst[nr] = r;
-    }
-}
 
 }  // namespace
 
@@ -139,13 +127,14 @@ bool Opstarten(Staat& st) {
     modAlgemeen::MaakMapAan(tlm::PadIn(st.DocumentenMap, QStringLiteral("NBB4-ZittingIndelingen")));
     modMDB::LeesLedenSleutels(st);
     BestaatCtrBestand(st);
+    modSchemas::LeesSchemasTxt(st);
     bool ok = true;
     if (st.RondeIndeling != u"1" && st.CtrBestandBestaat == 0) {
         modMDB::LeesZitdata(st);
         if (st.FoutVlag == 2) ok = false;
     }
+    modCTroutines::ZittingGeopend(st, ok);
     modMDB::LeesZittingInfo(st);
-    LeesSchemaLijst(st);
     VulGroepen(st);
     modMDB::VulSpelersTabel(st);
     modMDB::LeesRondeSpelers(st);

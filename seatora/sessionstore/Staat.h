@@ -226,6 +226,30 @@ struct Staat {
     bool ZoekenAan = false;
     double SelectieHoogte = 0;
 
+    // --- Movements: the lines of one schema, the fixed-table pairs ("#A1##C12#"), the
+    // session chooser's text, the session's Zitini.txt and the line of the boards dialog.
+    QStringList SchemaTekstRegels{QString()};  // 1-based
+    QString SchemasTxtInhoud;                  // Schemas.txt as read at start
+    QString LijnSchemaLijst;
+    QString ZittingKeuzeTekst;
+    QString ZitiniBestand;
+    int TeWijzigenLijn = 0;
+    int NieuweLijnParen = 0;
+
+    // --- Optimiser settings (TLMpli.ini in PlintoMap).
+    QString OptInstellingenPad;
+    int AantalSamples = 0, ToonOptimaliseerActies = 0, LogboekAan = 0, LogboekNiveau = 0, OptimaliseerWijze = 0;
+    QString StandaardRankComp;
+    int RusttafelsVorigeRonden = 0;
+
+    // --- Optimiser pairs file: its path, folders, the slot lines (lstPID), the slots used
+    // and available, the ranking competition's member group, and the text of the optimiser
+    // window's message frame.
+    QString ParenBestand, RondeMap, LijnMapNaam, RankGroep;
+    QStringList lstPID;
+    int AantalVasteParen = 0, MaxVasteParen = 0;
+    QString PlintoMelding;
+
     std::mt19937 toeval{std::random_device{}()};
 };
 

@@ -1,4 +1,5 @@
 #include "modMDB.h"
+#include "modSchemas.h"
 
 #include "Bestanden.h"
 #include "Getallen.h"
@@ -6,6 +7,8 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "ZitdataBestand.h"
+#include "Ledenbestand.h"
+#include "Spelersbestand.h"
 #include "modAlgemeen.h"
 #include "modBord.h"
 
@@ -148,26 +151,22 @@ void ToonLijnInfo(Staat& st) {
 void LeesLedenbestand(Staat& st) {
     st.FoutVlag = 0;
     st.LedenTabel.maak(0, 0);
-    const auto regels = tlm::LeesRegels(tlm::PadIn(st.SpelersMap, QStringLiteral("TLMspelers.txt")));
+    const auto leden = tlm::LeesLedenVelden(st.SpelersMap);
     const QString bestaatNiet =
         QStringLiteral("Het spelers-bestand bestaat nog niet, u moet als eerste de spelers toevoegen!");
-    if (!regels) {
+    if (!leden) {
         st.meldingen().waarschuwing(bestaatNiet);
         st.FoutVlag = 1;
         return;
     }
-    int M = 0, F = 0;
-    for (int i = 1; i < regels->size(); ++i) {
-        if ((*regels)[i].isEmpty()) continue;
-        if (M == 0) F = static_cast<int>((*regels)[i].count(u',')) + 1;
-        ++M;
-    }
+    const int M = static_cast<int>(leden->size());
     if (M == 0) {
         st.meldingen().waarschuwing(
             QStringLiteral("Het spelers-bestand is nog leeg, u moet als eerste spelers toevoegen!"));
         st.FoutVlag = 1;
         return;
     }
+    const int F = static_cast<int>(leden->front().size());
     if (F < 3) {  // not a member line: no key and group to read
         st.meldingen().waarschuwing(bestaatNiet);
         st.FoutVlag = 1;
@@ -175,10 +174,7 @@ void LeesLedenbestand(Staat& st) {
     }
     st.LedenTabel.maak(M, F);
     int rij = 0;
-    for (int i = 1; i < regels->size(); ++i) {
-        const QString& regel = (*regels)[i];
-        if (regel.isEmpty()) continue;
-        const QStringList v = regel.split(u',');
+    for (const QStringList& v : *leden) {
         if (v.size() < F) {
             st.meldingen().waarschuwing(bestaatNiet);
             st.FoutVlag = 1;
@@ -195,29 +191,19 @@ void LeesLedenbestand(Staat& st) {
 void MaakLedengroepen(Staat& st) {
     st.FoutVlag = 0;
     st.LedenGroepLijst.clear();
-    const auto regels = tlm::LeesRegels(tlm::PadIn(st.SpelersMap, QStringLiteral("TLMspelers.txt")));
-    if (!regels) {
+    const auto leden = tlm::LeesLedenVelden(st.SpelersMap);
+    if (!leden) {
         st.meldingen().waarschuwing(QStringLiteral("Fout bij aanmaken van ledengroepen."));
         st.FoutVlag = 1;
         return;
     }
     QSet<QString> gezien;
-    for (int i = 1; i < regels->size(); ++i) {
-        if ((*regels)[i].isEmpty()) continue;
-        const QStringList v = (*regels)[i].split(u',');
+    for (const QStringList& v : *leden) {
         const QString waarde = v.value(2) + v.value(16).toUpper();
         if (gezien.contains(waarde)) continue;
         gezien.insert(waarde);
         st.LedenGroepLijst << waarde;
     }
-}
-
-QString TussenvoegselInkorten(const QString& tusv) {
-    if (tusv.contains(QStringLiteral("van den")) || tusv.contains(QStringLiteral("van der")) ||
-        tusv.contains(QStringLiteral("van de")))
-        return QStringLiteral("vd");
-    if (tusv.contains(QStringLiteral("van"))) return QStringLiteral("v");
-    return tusv;
 }
 
 void VulSpelersTabel(Staat& st) {
@@ -240,7 +226,7 @@ void VulSpelersTabel(Staat& st) {
             const int sleutel = Geheel(st.LedenTabel.waarde(r, 2));
             if (sleutel < 0 || sleutel >= 200000) continue;
             const QString voornaam = st.LedenTabel.waarde(r, 4), tusv = st.LedenTabel.waarde(r, 5);
-            const QString kort = tusv.isEmpty() ? QString() : TussenvoegselInkorten(tusv);
+            const QString kort = tusv.isEmpty() ? QString() : modSchemas::TussenvoegselInkorten(tusv);
             QString volle;
             if (!kort.isEmpty()) {
                 st.NaamPerSpeler[static_cast<size_t>(sleutel)] = kort + u' ' + achternaam;
@@ -266,11 +252,9 @@ void VulSpelersTabel(Staat& st) {
 
 void LeesLedenSleutels(Staat& st) {
     st.LedenSleutels.clear();
-    const auto regels = tlm::LeesRegels(tlm::PadIn(st.SpelersMap, QStringLiteral("TLMspelers.txt")));
-    if (!regels) return;
-    for (int i = 1; i < regels->size(); ++i) {
-        if ((*regels)[i].isEmpty()) continue;
-        const QStringList v = (*regels)[i].split(u',');
+    const auto leden = tlm::LeesLedenVelden(st.SpelersMap);
+    if (!leden) return;
+    for (const QStringList& v : *leden) {
         const QString nbb = v.value(17).isEmpty() ? QStringLiteral("---") : v.value(17);
         st.LedenSleutels += u'#' + v.value(1) + u',' + v.value(2) + u',' + nbb + u'#';
     }
@@ -280,12 +264,8 @@ void LeesLedenSleutels(Staat& st) {
 
 void ParenNaarBord(Staat& st, const QStringList& bron, bool individueelToegestaan) {
     const bool individueel = individueelToegestaan && st.IsIndividueel == 1;
-    // A comment after "#" is no part of a pair line.
-    QStringList regels;
-    for (const QString& r : bron) {
-        const int hekje = r.indexOf(u'#');
-        regels << (hekje >= 0 ? r.left(hekje) : r);
-    }
+    // The suite's reading of pair lines: a comment after "#" is no part of a pair line.
+    const QStringList regels = tlm::PaarItems(bron.join(QStringLiteral("\r\n")));
     int n = 0;
     QString letters;
     QChar vorige;
@@ -370,14 +350,7 @@ void LeesRondeSpelers(Staat& st) {
     const QString ronde = RondeMap(st);
     const auto inhoud = ronde.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(tlm::PadIn(ronde, st.RondeSpelersNaam));
     if (!inhoud) return;
-    tlm::ItemLezer lezer(*inhoud);
-    while (!lezer.eindeBestand()) {
-        const auto item = lezer.volgende();
-        if (!item) break;
-        QString t = *item;
-        const int hekje = t.indexOf(u'#');
-        if (hekje >= 0) t = t.left(hekje);
-        if (t.trimmed().isEmpty()) continue;
+    for (const QString& t : tlm::PaarItems(*inhoud)) {
         const int lijn = t[0].unicode() - 64;
         const QString deel = t.mid(t.indexOf(u' ')).trimmed();
         if (deel.startsWith(u'0')) continue;

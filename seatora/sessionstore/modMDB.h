@@ -34,7 +34,6 @@ void LeesLedenbestand(Staat& st);
 void MaakLedengroepen(Staat& st);
 void VulSpelersTabel(Staat& st);
 void LeesLedenSleutels(Staat& st);
-QString TussenvoegselInkorten(const QString& tusv);
 
 // --- Pairs.
 // Fills BordTabel from pair lines (the shared routine of the three pair sources).

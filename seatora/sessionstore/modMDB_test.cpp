@@ -191,9 +191,6 @@ TEST(Leden, NamenGroepenSleutels) {
     modMDB::LeesLedenSleutels(t.st);
     EXPECT_EQ(t.st.LedenSleutels,
               "#100001,Gr05-,1234567##100002,Gr05-,---##100003,Gr05-,---##100004,Gr02-,---#");
-    EXPECT_EQ(modMDB::TussenvoegselInkorten("van den"), "vd");
-    EXPECT_EQ(modMDB::TussenvoegselInkorten("Van"), "Van");
-    EXPECT_EQ(modMDB::TussenvoegselInkorten("ter"), "ter");
 }
 
 TEST(Leden, GeenLedenregelGeeftDeMeldingEnGeenCrash) {

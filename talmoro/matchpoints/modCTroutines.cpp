@@ -1,6 +1,7 @@
 #include "modCTroutines.h"
 
 #include "Bestanden.h"
+#include "CTspecsBestand.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -69,9 +70,7 @@ bool LeesBestand(Staat& st, int lijn, const QString& pad) {
 
 }  // namespace
 
-void MaakCTspecsTabel(Staat& st) {
-    st.CTspecsTabel.assign(kBovenLijn + 1, talmoro::TekstTabel(kBovenRij, kBovenVeld));
-}
+void MaakCTspecsTabel(Staat& st) { st.CTspecsTabel = tlm::MaakCTspecsTabel(); }
 
 QString CTspecsWaarde(const Staat& st, int lijn, int rij, int veld) {
     if (lijn < 0 || lijn >= static_cast<int>(st.CTspecsTabel.size())) return QString();
@@ -81,20 +80,7 @@ QString CTspecsWaarde(const Staat& st, int lijn, int rij, int veld) {
 bool SchrijfCTspecs(Staat& st, int lijn, const QString& pad, QString* fout) {
     st.LeesStatus = 0;
     if (st.CTspecsTabel.empty()) MaakCTspecsTabel(st);
-    const int bovenLijn = static_cast<int>(st.CTspecsTabel.size()) - 1;
-    const talmoro::TekstTabel leeg(kBovenRij, kBovenVeld);
-    const talmoro::TekstTabel& tabel =
-        (lijn >= 0 && lijn <= bovenLijn) ? st.CTspecsTabel[static_cast<size_t>(lijn)] : leeg;
-
-    QStringList regels;
-    regels << QString::number(bovenLijn) + u',' + QString::number(tabel.bovenRij()) + u',' +
-                  QString::number(tabel.bovenKolom());
-    for (int r = 1; r <= tabel.bovenRij(); ++r) {
-        QStringList velden;
-        for (int v = 1; v <= tabel.bovenKolom(); ++v) velden << tabel(r, v);
-        regels << velden.join(u',');
-    }
-    return tlm::SchrijfRegelsAtomair(pad, regels, fout);
+    return tlm::SchrijfCTspecs(st.CTspecsTabel, lijn, pad, fout);
 }
 
 void ZoekCTspecsBestanden(Staat& st, const QString& map) {

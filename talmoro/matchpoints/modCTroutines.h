@@ -18,9 +18,9 @@ namespace modCTroutines {
 
 using talmoro::Staat;
 
-inline constexpr int kBovenLijn = 26;
-inline constexpr int kBovenRij = 20;
-inline constexpr int kBovenVeld = 15;
+inline constexpr int kBovenLijn = 26;  // tlm::kCTBovenLijn
+inline constexpr int kBovenRij = 20;   // tlm::kCTBovenRij
+inline constexpr int kBovenVeld = 15;  // tlm::kCTBovenVeld
 // Highest board number of a combination table (a line plays at most 99 boards).
 inline constexpr int kBovenSpel = 99;
 
@@ -29,9 +29,9 @@ void MaakCTspecsTabel(Staat& st);
 // The value of [lijn][rij][veld]; an empty text outside the table.
 QString CTspecsWaarde(const Staat& st, int lijn, int rij, int veld);
 
-// Writes the CTspecs rows of combination-table line lijn to pad (atomically): a header
-// with the upper bounds ("26,20,15"), then rows 1..20, fields joined by ",", CR LF.
-// LeesStatus 0; false with `fout` when the file cannot be written (the old file stays).
+// Writes the CTspecs file of combination-table line lijn to pad with the suite's writer
+// (tlm::SchrijfCTspecs). LeesStatus 0; false with `fout` when the file cannot be written
+// (the old file stays).
 bool SchrijfCTspecs(Staat& st, int lijn, const QString& pad, QString* fout = nullptr);
 
 // Resets CombiTafelLijnen (element 0 only), CTLijnVerwijzing (0..26 zero) and CTlijnen;

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Ledenbestand.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -11,7 +12,7 @@
 namespace modAlgemeen {
 namespace {
 
-const QString kLedenBestand = QStringLiteral("TLMspelers.txt");
+const QString kLedenBestand = tlm::kLedenBestandNaam;
 
 // Leading and trailing blanks off (blanks only, as the member register writes them).
 QString ZonderBlanks(const QString& t) {
@@ -44,14 +45,7 @@ bool SchrijfRegels(talmoro::Staat& st, const QString& pad, const QStringList& re
 }  // namespace
 
 std::optional<std::vector<QStringList>> LeesLedenVelden(const talmoro::Staat& st) {
-    auto regels = LedenRegels(st);
-    if (!regels) return std::nullopt;
-    std::vector<QStringList> uit;
-    for (qsizetype i = 1; i < regels->size(); ++i) {
-        const QString regel = ZonderBlanks(regels->at(i));
-        if (!regel.isEmpty()) uit.push_back(regel.split(u','));
-    }
-    return uit;
+    return tlm::LeesLedenVelden(st.SpelersMap);
 }
 
 bool LeesSpelerNamen(talmoro::Staat& st) {

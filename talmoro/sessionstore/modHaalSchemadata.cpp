@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Schemabestand.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
@@ -17,11 +18,6 @@ using talmoro::Staat;
 namespace {
 
 const QString kSchemas = QStringLiteral("Schemas.txt");
-
-bool IsKopRegel(const QString& item) { return item.mid(20, 2) == u"##"; }
-
-// The schema number of a header line, as a 16-bit number; empty when it does not fit.
-std::optional<int> KopNummer(const QString& item) { return tlm::NaarInt16(tlm::Val(item.left(8))); }
 
 const QString kBWSopnieuw = QStringLiteral("U moet nu deze BWS-zitting verwijderen en opnieuw importeren!");
 
@@ -59,30 +55,13 @@ bool LeesSchemaIndex(Staat& st) {
         IndexFout(st);
         return false;
     }
-
-    // First pass: the highest schema number.
-    {
-        tlm::ItemLezer lezer(*inhoud);
-        while (auto item = lezer.volgende()) {
-            if (!IsKopRegel(*item)) continue;
-            const auto nr = KopNummer(*item);
-            if (!nr || *nr < 0) {
-                KopFout(st, *item);
-                return false;
-            }
-            st.MaxSchemaNr = std::max(st.MaxSchemaNr, *nr);
-        }
+    tlm::SchemaLijstGelezen gelezen = tlm::LeesSchemaLijst(*inhoud);
+    if (!gelezen.ok) {
+        KopFout(st, gelezen.foutKop);
+        return false;
     }
-
-    // Second pass: every header at its number.
-    QStringList index;
-    index.resize(st.MaxSchemaNr + 1);
-    st.SchemaIndex = index;
-    tlm::ItemLezer lezer(*inhoud);
-    while (auto item = lezer.volgende()) {
-        if (item->isEmpty() || !IsKopRegel(*item)) continue;
-        st.SchemaIndex[*KopNummer(*item)] = *item;  // fits: checked in the first pass
-    }
+    st.SchemaIndex = std::move(gelezen.lijst);
+    st.MaxSchemaNr = static_cast<int>(st.SchemaIndex.size()) - 1;
     return true;
 }
 
@@ -105,31 +84,9 @@ bool LeesSchemaRondesUit(Staat& st, int lijn, int schemaNr, const QString& pad) 
 
     const auto inhoud = pad.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(pad);
     if (!inhoud) return RondenFout(st);
-
-    tlm::ItemLezer lezer(*inhoud);
-    const QString gezocht = tlm::MetNullen(schemaNr, 8);
-    for (;;) {
-        const auto item = lezer.volgende();
-        if (!item) return true;  // the file does not hold this schema
-        if (item->left(8) == gezocht) break;
-    }
-
-    // The title line and the table-number line belong to every schema.
-    if (!lezer.volgende(2)) return RondenFout(st);
-
-    const QString lijnTekst = tlm::MetNullen(lijn, 2);
-    // The end of the file after a round line ends the schema like any other line does.
-    auto kandidaat = lezer.volgende();
-    while (kandidaat && kandidaat->left(5).toUpper() == u"RONDE") {
-        const qsizetype streep = kandidaat->indexOf(u'|');
-        if (streep < 0) return RondenFout(st);  // a round line without tables
-        const QString ronde = tlm::MetNullen(Getal(kandidaat->left(streep).right(2)), 2);
-        QString tafels = kandidaat->mid(streep);
-        if (tafels.endsWith(u':')) tafels += u' ';
-        st.SchemaRondes << lijnTekst + u'-' + ronde + u'-' + tafels;
-        kandidaat = lezer.volgende();
-    }
-    return true;
+    const tlm::SchemaBlok blok = tlm::SchemaRondes(*inhoud, lijn, schemaNr);
+    st.SchemaRondes << blok.regels;
+    return blok.ok ? true : RondenFout(st);
 }
 
 void ZoekSchemaVoorLijn(Staat& st) {

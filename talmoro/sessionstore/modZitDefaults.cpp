@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
 
@@ -33,17 +34,7 @@ QString ZijdeNaarNaam(const talmoro::Staat& st, const QString& zijde) {
 
 }  // namespace
 
-QStringList PaarItems(const QString& inhoud) {
-    QStringList uit;
-    tlm::ItemLezer lezer(inhoud);
-    while (const auto item = lezer.volgende()) {
-        QString t = item->trimmed();
-        const qsizetype hekje = t.indexOf(u'#');
-        if (hekje >= 0) t = t.left(hekje).trimmed();
-        if (!t.isEmpty()) uit.append(t);
-    }
-    return uit;
-}
+QStringList PaarItems(const QString& inhoud) { return tlm::PaarItems(inhoud); }
 
 bool LeesSpelersParen(talmoro::Staat& st) {
     const QString pad = st.optKiesComp ? st.RondeSpelersBestand : st.SpelersBestand;

@@ -1,0 +1,320 @@
+#include "frmSchemaWijz.h"
+
+#include "SchemaVensters.h"
+#include "frmMain.h"
+
+#include "TestStaat.h"
+#include "ZitdataBestand.h"
+#include "modSchemaWijz.h"
+#include "modSchemas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace frmschemawijz_test {
+
+using namespace seatora;
+
+const QStringList kSwSchemas{
+    "00000011P11R06T06G06##Mitchell_X", "Schemanr:11", "        T01", "Ronde 1| 1- 2:A", "",
+    "00000012P12R06T06G06##Mitchell_X", "Schemanr:12", "        T01", "Ronde 1| 1- 2:A", "",
+    "00000013P11R06T06G06##Mitchell_X", "Schemanr:13", "        T01", "Ronde 1| 1- 2:A", "",
+    "00000020P12R06T06G06##Een_naam_van_meer_dan_twintig_tekens", "Schemanr:20", "        T01", "Ronde 1| 1- 2:A", "",
+    "00000030P12R06T06G06##INDIVIDUEEL_12", "Schemanr:30 INDIV", "        T01", "Ronde 1| 1- 2:A", "",
+    "00000040P08R07T04G07##Howell_8", "Schemanr:40", "        T01", "Ronde 1| 1- 2:A", ""};
+
+struct SwOpzet : TestStaat {
+    SwOpzet() {
+        schrijf("Schemas.txt", kSwSchemas);
+        modSchemas::LeesSchemasTxt(st);
+        st.ZittingenMap = pad("Zittingen");
+        st.ActueleZitting = "Dinsdag 12";
+        st.ZitiniBestand = pad("Zittingen/Dinsdag 12/Zitini.txt");
+        st.WijzigenToegestaan = 1;
+        QDir().mkpath(pad("Zittingen/Dinsdag 12"));
+    }
+    // Per line: pairs, schema number, rounds, boards per round, sit-out pair.
+    void lijnen(const std::vector<std::array<const char*, 5>>& l) {
+        st.LijnTabel.maak(static_cast<int>(l.size()), 15);
+        for (int i = 1; i <= static_cast<int>(l.size()); ++i) {
+            const auto& r = l[static_cast<size_t>(i - 1)];
+            st.LijnTabel(i, 1) = QString::number(i);
+            st.LijnTabel(i, 2) = QChar(64 + i);
+            st.LijnTabel(i, 3) = r[0];
+            st.LijnTabel(i, 12) = r[1];
+            st.LijnTabel(i, 14) = r[2];
+            st.LijnTabel(i, 6) = r[3];
+            st.LijnTabel(i, 15) = r[4];
+        }
+    }
+    tlm::TekstTabel geschreven() const {
+        return tlm::LeesLijnTabel(QString::fromLatin1(lees("Zittingen/Dinsdag 12/Zitdata.txt"))).tabel;
+    }
+};
+
+TEST(frmSchemaWijz, OpeningZoektSchemaVanDezelfdeNaam) {
+    SwOpzet t;
+    t.lijnen({{"11", "12", "6", "4", "0"}, {"8", "12", "6", "4", "0"}});
+    frmSchemaWijz w(t.st);
+    w.Form_Load();
+    // 11 pairs: the lower of the two 11-pair schemas of that name; the table is written.
+    EXPECT_EQ(t.st.LijnTabel(1, 12), "11");
+    EXPECT_EQ(t.st.LijnTabel(1, 13), "6");
+    EXPECT_EQ(t.st.LijnTabel(1, 4), "24");
+    EXPECT_TRUE(w.rijPast(1));
+    // 8 pairs: no such schema: red, no schema number, in the file too.
+    EXPECT_FALSE(w.rijPast(2));
+    EXPECT_EQ(t.st.LijnTabel(2, 12), "");
+    const tlm::TekstTabel f = t.geschreven();
+    EXPECT_EQ(f.waarde(1, 12), "11");
+    EXPECT_EQ(f.waarde(2, 12), "");
+    EXPECT_EQ(w.lblS[2]->text(), "  8-pa,  6-ro,  Mitchell_X");  // the former name, in red
+    EXPECT_TRUE(w.lblS[2]->styleSheet().contains("red"));
+    EXPECT_EQ(w.windowTitle(), "Lijnschema's aanpassen van zitting: 'Dinsdag 12'");
+
+    // "Klaar" refuses while a row is red.
+    w.cmdEindeOpzetten_Click();
+    ASSERT_EQ(t.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(t.meldingen.teksten()[0].startsWith("De schema's van de lijn(en) kloppen niet. (rode tekst)"));
+}
+
+TEST(frmSchemaWijz, ZoekenEnWijzigenInDrieStappen) {
+    SwOpzet t;
+    t.lijnen({{"12", "12", "6", "2", "0"}, {"8", "40", "7", "3", "0"}});
+    frmSchemaWijz w(t.st);
+    w.Form_Load();
+    w.cmbApa->setCurrentText("12");
+    w.cmbAro->setCurrentText("6");
+    w.cmdZoek_Click();
+    ASSERT_EQ(w.combo1->count(), 3);
+    EXPECT_EQ(w.combo1->itemText(0), "12-Paren, 6-Ronden, Mitchell_X  nr:12");
+    EXPECT_EQ(w.combo1->itemText(1), "12-Paren, 6-Ronden, Een_naam_van_meer_da  nr:20");
+    EXPECT_EQ(w.lblLijstTitel->text(), "Schema's voor 12-paren en 6-ronden:");
+    EXPECT_EQ(w.lblAantal->text(), "3 schema's gevonden");
+
+    // Step 1 enables the viewer only.
+    w.combo1->setCurrentIndex(1);
+    w.combo1_Click();
+    EXPECT_FALSE(w.cmdSchemaOK->isEnabled());
+    w.cmdToonSchemaNieuw_Click();
+    EXPECT_TRUE(w.Text2->toPlainText().startsWith("Schemanr:20\n          T01\n"));
+    // Step 2 on line A, then a look at line B's schema does not change the choice.
+    w.cmdLS_Click(1);
+    EXPECT_TRUE(w.cmdSchemaOK->isEnabled());
+    EXPECT_EQ(w.cmdSchemaOK->text(), "Nieuwe Schema voor lijn A\nAkkoord?");
+    w.lblS_Click(2);
+    EXPECT_EQ(w.lblText1Titel->text(), "Actuele schema van lijn B");
+    // Step 3.
+    w.cmdSchemaOK_Click();
+    EXPECT_EQ(t.st.LijnTabel(1, 12), "20");
+    EXPECT_EQ(t.st.LijnTabel(1, 4), "12");
+    EXPECT_EQ(t.meldingen.teksten().back(), "Schema voor lijn A is aangepast.");
+    EXPECT_EQ(w.cmdSchemaOK->text(), "klaar");
+    EXPECT_FALSE(w.cmdSchemaOK->isEnabled());
+    EXPECT_EQ(t.geschreven().waarde(1, 12), "20");
+    EXPECT_TRUE(w.lblS[1]->text().startsWith("12-pa,  6-ro,  Een_naam"));
+
+    // A search that finds nothing.
+    w.cmbApa->setCurrentText("32");
+    w.cmdZoek_Click();
+    EXPECT_EQ(w.combo1->count(), 0);
+    EXPECT_EQ(w.lblLijstTitel->text(), "");
+    EXPECT_EQ(w.lblAantal->text(), "0 schema's gevonden");
+    // Step 2 without a choice shows the row's schema and keeps the big button off.
+    w.cmdLS_Click(2);
+    EXPECT_FALSE(w.cmdSchemaOK->isEnabled());
+    EXPECT_EQ(w.gekozenLijn(), 0);
+    EXPECT_TRUE(w.Text1->toPlainText().startsWith("Schemanr:40"));
+}
+
+TEST(frmSchemaWijz, IndividueelNietMengen) {
+    SwOpzet t;
+    t.lijnen({{"12", "12", "6", "2", "0"}, {"12", "30", "6", "2", "0"}});
+    frmSchemaWijz w(t.st);
+    w.Form_Load();
+    w.cmdZoek_Click();  // 12 pairs, 6 rounds
+    w.combo1->setCurrentIndex(0);
+    w.combo1_Click();
+    w.cmdLS_Click(1);
+    EXPECT_TRUE(w.cmdSchemaOK->isEnabled());
+    w.cmdLS_Click(2);  // an individual row may not take a pair schema
+    EXPECT_FALSE(w.cmdSchemaOK->isEnabled());
+    EXPECT_EQ(t.meldingen.teksten().back(),
+              "Binnen een zitting mogen Individuele-schema's NIET gemengd worden met Paren-schema's.");
+}
+
+TEST(frmSchemaWijz, SpellenPerRondeEnMulti) {
+    SwOpzet t;
+    t.lijnen({{"12", "12", "6", "0", "0"}});
+    frmSchemaWijz w(t.st);
+    w.kiesSpellen = [&](int) {
+        diaWijzigSPPR d(t.st, w.lblSP[1]->text().toInt());
+        EXPECT_EQ(d.cmbSPPR->currentIndex(), -1);  // 0 preselects nothing
+        d.cmbSPPR->setCurrentIndex(3);
+        d.cmdOK_Click();
+    };
+    w.Form_Load();
+    w.cmdSW_Click(1);
+    EXPECT_EQ(t.st.LijnTabel(1, 6), "4");
+    EXPECT_EQ(t.st.LijnTabel(1, 4), "24");
+    EXPECT_EQ(w.lblSP[1]->text(), "4");
+    EXPECT_EQ(t.geschreven().waarde(1, 4), "24");
+    // Cancel changes nothing.
+    w.kiesSpellen = [&](int) { diaWijzigSPPR d(t.st, 4); d.CancelButton->click(); };
+    w.cmdSW_Click(1);
+    EXPECT_EQ(t.st.LijnTabel(1, 6), "4");
+
+    // OK without a choice stores 0 boards and empties the row's value.
+    w.kiesSpellen = [&](int) { diaWijzigSPPR d(t.st, 0); d.cmdOK->click(); };
+    w.cmdSW_Click(1);
+    EXPECT_EQ(t.st.LijnTabel(1, 6), "0");
+    EXPECT_EQ(t.st.LijnTabel(1, 4), "0");
+    EXPECT_EQ(w.lblSP[1]->text(), "");
+
+    w.chkMultiUit->setChecked(true);
+    w.chkMultiUit_Click();
+    EXPECT_EQ(t.st.MultiUit, 1);
+    EXPECT_EQ(t.lees("Zittingen/Dinsdag 12/Zitini.txt"), QByteArray("1\r\n"));
+}
+
+TEST(frmSchemaWijz, NietMeerWijzigen) {
+    SwOpzet t;
+    t.st.WijzigenToegestaan = 0;
+    t.lijnen({{"11", "12", "6", "4", "0"}});
+    frmSchemaWijz w(t.st);
+    w.show();
+    w.Form_Load();
+    EXPECT_FALSE(w.cmdLS[1]->isVisible());
+    EXPECT_FALSE(w.cmdSW[1]->isVisible());
+    EXPECT_FALSE(w.Text2->isVisible());
+    EXPECT_TRUE(w.lblNietWijzigen->text().startsWith("Wijzigen niet meer toegestaan"));
+    EXPECT_EQ(t.geschreven().waarde(1, 12), "11");  // the check still runs and writes
+}
+
+TEST(frmSchemaWijz, EindeVanHetOpzetten) {
+    struct Geval {
+        const char* naam;
+        int lijnen;
+        int stilzitten;
+        bool topint;
+        QString knop;
+        QString melding;
+        bool combitafels;
+    };
+    const std::vector<Geval> gevallen{
+        {"een stilzit", 2, 1, false, "Klaar", "", false},
+        {"twee stilzitten", 3, 2, false, "Volgende: Combitafels >>", "", true},
+        {"topintegraal", 3, 3, true, "Volgende: Combitafels >>",
+         "Deze zitting is ingesteld voor een Topintegraal uitslag, dan zijn combitafels niet mogelijk!", false},
+        {"26 lijnen", 26, 0, false, "Klaar", "U kunt geen combitafels instellen omdat het maximum aantal lijnen (26)",
+         false},
+    };
+    for (const Geval& g : gevallen) {
+        SwOpzet t;
+        std::vector<std::array<const char*, 5>> l;
+        for (int i = 0; i < g.lijnen; ++i) l.push_back({"12", "12", "6", "2", i < g.stilzitten ? "12" : "0"});
+        t.lijnen(l);
+        if (g.topint) t.st.LijnTabel(1, 10) = "1";
+        auto* w = new frmSchemaWijz(t.st);
+        bool einde = false, combi = false;
+        w->beeindigProgramma = [&] { einde = true; };
+        w->openCombiTafels = [&] { combi = true; };
+        w->Form_Load();
+        EXPECT_EQ(w->cmdEindeOpzetten->text(), g.knop) << g.naam;
+        w->cmdEindeOpzetten_Click();
+        EXPECT_EQ(combi, g.combitafels) << g.naam;
+        EXPECT_EQ(einde, !g.combitafels) << g.naam;
+        if (g.melding.isEmpty()) EXPECT_TRUE(t.meldingen.teksten().isEmpty()) << g.naam;
+        else EXPECT_TRUE(!t.meldingen.teksten().isEmpty() && t.meldingen.teksten()[0].startsWith(g.melding)) << g.naam;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST(diaLijnToevoegen, AantalParen) {
+    struct Geval {
+        QString invoer;
+        bool ok;
+        int paren, geannuleerd;
+    };
+    for (const Geval& g : std::vector<Geval>{{"8", true, 8, 0}, {"5", true, 5, 0}, {"abc", true, 0, 0},
+                                             {"99999", true, 0, 0}, {"12", false, 0, 1}}) {
+        TestStaat t;
+        diaLijnToevoegen d(t.st);
+        EXPECT_EQ(d.cmbNL->currentText(), "8");
+        EXPECT_EQ(t.st.DialoogGeannuleerd, 1);
+        d.cmbNL->setCurrentText(g.invoer);
+        (g.ok ? d.OKButton : d.CancelButton)->click();
+        EXPECT_EQ(t.st.NieuweLijnParen, g.paren) << g.invoer.toStdString();
+        EXPECT_EQ(t.st.DialoogGeannuleerd, g.geannuleerd) << g.invoer.toStdString();
+    }
+}
+
+TEST(diaBekijkSchemas, ToontAlleSchemas) {
+    SwOpzet t;
+    diaBekijkSchemas d(t.st);
+    const QString tekst = d.txtSchemas->toPlainText();
+    EXPECT_TRUE(tekst.startsWith("00000011P11R06T06G06##Mitchell_X\nVoor 11 paren.\n\t  T01\nRonde 1| 1- 2:A\n\n"));
+    EXPECT_TRUE(tekst.contains("00000030P12R06T06G06##INDIVIDUEEL_12\nINDIV\n"));
+    EXPECT_TRUE(tekst.contains("00000040P08R07T04G07##Howell_8\nVoor 8 paren.\n"));
+}
+
+// The demo club's session of two lines with a sit-out each, from the pair board: the
+// button "Volgende stap" transfers the board and opens the schema window on it.
+//   SEATORA_SCHEMA_AFDRUK=/tmp/schema.png seatora_ui_test --gtest_filter=*VanafHetBord*
+TEST(frmSchemaWijz, VanafHetBord) {
+    TestStaat t;
+    const QString bron = QStringLiteral(TLM_BRONMAP) + "/demo/club";
+    QDirIterator it(bron, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString van = it.next();
+        const QString naar = t.map.path() + van.mid(bron.size());
+        QDir().mkpath(QFileInfo(naar).path());
+        QFile::copy(van, naar);
+    }
+    const QString m = t.map.path();
+    t.schrijf("Mappen.ini", {"TLMmap=" + m, "ZITmap=" + m + "/Zittingen", "SpeMap=" + m + "/TLMspelers",
+                             "COMMAP=" + m + "/Comps", "ACTZit=Demo combitafel", "ONElin=0", "INDIVI=0", "WijzOk=1",
+                             "Compet=0", "SpInde=0", "ZinfoF=Zitdata.txt", "ZspeFi=Spelers.txt", "AANTRO=5",
+                             "WINMAP=" + m + "/Documenten"});
+    frmMain f(t.st);
+    f.resize(1400, 900);
+    f.show();
+    f.Form_Load();
+    ASSERT_GE(t.st.BordTabel.N(), 12);
+    auto* knop = f.findChild<QPushButton*>("cmdSchemaWijz");
+    ASSERT_NE(knop, nullptr);
+    EXPECT_EQ(knop->text(), "Volgende stap: Naar Schema's  >>");
+    frmSchemaWijz* w = cmdSchemaWijz_Click(f, t.st);
+    ASSERT_NE(w, nullptr) << t.meldingen.teksten().join(" | ").toStdString();
+    EXPECT_EQ(w->windowTitle(), "Lijnschema's aanpassen van zitting: 'Demo combitafel'");
+    ASSERT_EQ(w->lblS.size(), 3u);
+    EXPECT_EQ(w->lblS[1]->text(), "  6-pa,  5-ro,  Howell_6_paren");
+    EXPECT_TRUE(w->rijPast(1));
+    EXPECT_TRUE(w->rijPast(2));
+    EXPECT_EQ(w->cmdEindeOpzetten->text(), "Volgende: Combitafels >>");
+    EXPECT_TRUE(QFile::exists(m + "/Zittingen/Demo combitafel/Zitini.txt"));
+    w->cmbApa->setCurrentText("6");
+    w->cmbAro->setCurrentText("5");
+    w->cmdZoek_Click();
+    w->combo1->setCurrentIndex(0);
+    w->combo1_Click();
+    w->cmdToonSchemaNieuw_Click();
+    w->lblS_Click(1);
+    const QString doel = qEnvironmentVariable("SEATORA_SCHEMA_AFDRUK");
+    if (!doel.isEmpty()) {
+        QApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(doel));
+        EXPECT_TRUE(f.grab().save(doel + ".bord.png"));
+    }
+    w->beeindigProgramma = [] {};
+    delete w;
+}
+
+}  // namespace frmschemawijz_test

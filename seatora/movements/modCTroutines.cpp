@@ -1,0 +1,65 @@
+#include "modCTroutines.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Schemabestand.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modMDB.h"
+
+#include <QFile>
+
+namespace seatora::modCTroutines {
+
+void LeesSchemaRondes(Staat& st, int lijn, int nummer) {
+    st.FoutVlag = 0;
+    st.SchemaTekstRegels = QStringList{QString()};
+    const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(st.DataMap, QStringLiteral("Schemas.txt")));
+    const tlm::SchemaBlok blok = inhoud ? tlm::SchemaRondes(*inhoud, lijn, nummer) : tlm::SchemaBlok{true, false, {}};
+    st.SchemaTekstRegels << blok.regels;
+    if (!blok.ok) {
+        st.FoutVlag = 1;
+        st.meldingen().waarschuwing(QStringLiteral("\r\nFout bij het lezen van het Schemabestand!\r\n"));
+    }
+}
+
+void VerwijderCombitafels(Staat& st) {
+    if (st.RondeIndeling == u"1" && st.IsCompetitie == 1) return;
+    const QString map = modMDB::ZittingMap(st);
+    st.FoutVlag = 0;
+    if (!map.isEmpty()) {
+        for (char16_t c = u'A'; c <= u'Z'; ++c)
+            QFile::remove(tlm::PadIn(map, QStringLiteral("CTspecs-") + QChar(c) + QStringLiteral(".txt")));
+        QFile::remove(tlm::PadIn(map, QStringLiteral("Schemas.txt")));
+    }
+    const int L = st.LijnTabel.rijen();
+    int gewoon = 0;
+    for (int i = 1; i <= L; ++i) {
+        const QString c7 = st.LijnTabel.waarde(i, 7).trimmed();
+        if (c7.isEmpty() || c7 == u"0") ++gewoon;
+    }
+    if (gewoon >= L) return;
+    st.LijnTabel.behoudMaak(gewoon, st.LijnTabel.kolommen());
+    modMDB::SchrijfZitdata(st);
+}
+
+void ZittingGeopend(Staat& st, bool zitdataGevonden) {
+    st.MultiUit = 0;
+    st.ZitiniBestand.clear();
+    if (st.RondeIndeling != u"1" && st.IsIndividueel != 1) {
+        const QString map = modMDB::ZittingMap(st);
+        if (!map.isEmpty()) {
+            st.ZitiniBestand = tlm::PadIn(map, QStringLiteral("Zitini.txt"));
+            if (const auto regels = tlm::LeesRegels(st.ZitiniBestand); regels && !regels->isEmpty())
+                st.MultiUit = regels->front().trimmed() == u"1" ? 1 : 0;
+            else if (tlm::BestaatMap(map))
+                tlm::SchrijfRegelsAtomair(st.ZitiniBestand, {QStringLiteral("0")});
+        }
+    }
+    if (st.RondeIndeling != u"1" && st.CtrBestandBestaat == 0 && zitdataGevonden &&
+        tlm::Val(st.LijnTabel.waarde(1, 9)) == 0)
+        VerwijderCombitafels(st);
+}
+
+}  // namespace seatora::modCTroutines

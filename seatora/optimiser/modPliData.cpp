@@ -1,0 +1,86 @@
+#include "modPliData.h"
+
+#include "Bestanden.h"
+#include "Mapverwijderen.h"
+#include "Melding.h"
+#include "Staat.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace seatora::modPliData {
+
+namespace {
+
+// The session number of an export's name ("R07D.pro" -> 7); -1 when it is none of this chain.
+int PdZitting(const QString& naam, QChar prefix) {
+    if (!naam.startsWith(prefix, Qt::CaseInsensitive) || !naam.endsWith(QStringLiteral(".pro"), Qt::CaseInsensitive))
+        return -1;
+    qsizetype n = 1;
+    while (n < naam.size() && naam[n].isDigit()) ++n;
+    return n == 1 ? -1 : naam.mid(1, n - 1).toInt();
+}
+
+QStringList PdExports(const QString& lijnMap) {
+    return QDir(tlm::ZoekPad(lijnMap)).entryList(QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+int BepaalLaatsteZitting(const QString& lijnMap, QChar prefix) {
+    int hoogste = 0;
+    for (const QString& naam : PdExports(lijnMap)) hoogste = std::max(hoogste, PdZitting(naam, prefix));
+    return hoogste;
+}
+
+QString LaatsteTekst(int hoogste) { return QStringLiteral("(Laatste was: ") + QString::number(hoogste) + u')'; }
+
+bool MagSynchroniseren(Staat& st, int zittingNr, int hoogste) {
+    if (zittingNr <= hoogste) return true;
+    st.meldingen().waarschuwing(QStringLiteral("Het zittingnummer is te hoog!\r\n\r\n") +
+                                QStringLiteral("Kies een zittingnummer waarvan de ontmoetingen al zijn bepaald!"));
+    return false;
+}
+
+bool ScriptWordtExport(const QString& lijnMap, const QString& exportNaam) {
+    const QString map = tlm::ZoekPad(lijnMap);
+    const QString script = QDir(map).filePath(exportNaam + QStringLiteral(".vvv"));
+    const QString uit = QDir(map).filePath(exportNaam + QStringLiteral(".pro"));
+    const auto inhoud = [&] {
+        QFile f(script);
+        return f.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(f.readAll()) : std::nullopt;
+    }();
+    // The export is written whole in its place before the script goes.
+    if (!inhoud || !tlm::SchrijfAtomair(uit, *inhoud)) return false;
+    QFile::remove(script);
+    return true;
+}
+
+bool VerwijderRankingData(Staat& st, const QString& rankComp) {
+    const QString naam = QString(rankComp).replace(u' ', u'_');
+    if (naam.trimmed().isEmpty() || !tlm::IsEnkeleNaam(naam)) {
+        st.meldingen().waarschuwing(QStringLiteral("Er is geen Ranking-competitie gekozen, er wordt niets verwijderd."));
+        return false;
+    }
+    const QString map = tlm::PadIn(st.PlintoMap, naam);
+    if (!tlm::BestaatMap(map)) return true;
+    QString fout;
+    if (platform::VerwijderMapBoom(map, tlm::ZoekPad(st.PlintoMap), &fout)) return true;
+    st.meldingen().waarschuwing(QStringLiteral("Niet alle plinto-data van '") + rankComp +
+                                QStringLiteral("' kon worden verwijderd.\r\n") + fout);
+    return false;
+}
+
+void VerwijderZittingExports(Staat& st, const QString& lijnMap, QChar prefix, int zitting) {
+    for (const QString& naam : PdExports(lijnMap))
+        if (PdZitting(naam, prefix) == zitting) QFile::remove(QDir(tlm::ZoekPad(lijnMap)).filePath(naam));
+    st.meldingen().informatie(QStringLiteral("Verwijderd: plintodata van Zitting ") + QString::number(zitting) +
+                              QStringLiteral("!"));
+}
+
+void VerwijderGeschreven(const QString& lijnMap, const QStringList& namen) {
+    for (const QString& naam : namen)
+        if (tlm::IsEnkeleNaam(naam)) QFile::remove(tlm::PadIn(lijnMap, naam));
+}
+
+}  // namespace seatora::modPliData

@@ -1,0 +1,40 @@
+#pragma once
+// The optimiser's remembered data brought in line with what was played: the highest
+// exported session of a chain, the check before synchronising, a synchronised script taking
+// the export's place, and the deletes (a ranking competition's folder, the exports of its
+// last session, the files of one run), always inside the optimiser folder.
+
+#include <QString>
+#include <QStringList>
+
+namespace seatora {
+
+struct Staat;
+
+namespace modPliData {
+
+// The highest session number among the exports "<prefix><nn><letter>.pro" of a line folder;
+// 0 when there is none.
+int BepaalLaatsteZitting(const QString& lijnMap, QChar prefix);
+// "(Laatste was: 7)".
+QString LaatsteTekst(int hoogste);
+
+// False, with "Het zittingnummer is te hoog!", when `zittingNr` lies above `hoogste`.
+bool MagSynchroniseren(Staat& st, int zittingNr, int hoogste);
+// A synchronised line: its script "<export>.vvv" becomes "<export>.pro" in place of the old
+// export. False when that fails (the old export then stays).
+bool ScriptWordtExport(const QString& lijnMap, const QString& exportNaam);
+
+// Deletes the ranking competition's folder in PlintoMap (blanks as "_"). An empty name, or
+// one that is no plain folder name, is refused: nothing is deleted. False with a message
+// when refused or not everything could be removed.
+bool VerwijderRankingData(Staat& st, const QString& rankComp);
+// Deletes the exports of session `zitting` of a line folder and reports it:
+// "Verwijderd: plintodata van Zitting <n>!".
+void VerwijderZittingExports(Staat& st, const QString& lijnMap, QChar prefix, int zitting);
+// Deletes the files a refused run wrote itself (names in the line folder); exports of the
+// session made before this run stay.
+void VerwijderGeschreven(const QString& lijnMap, const QStringList& namen);
+
+}  // namespace modPliData
+}  // namespace seatora

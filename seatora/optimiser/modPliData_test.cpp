@@ -1,0 +1,61 @@
+#include "TestStaat.h"
+#include "modPliData.h"
+
+#include <gtest/gtest.h>
+
+namespace modplidata_test {
+
+using namespace seatora;
+
+struct PdOpzet : TestStaat {
+    PdOpzet() {
+        st.PlintoMap = pad("Plinto");
+        for (int s = 1; s <= 7; ++s)
+            for (QChar l : QString("ABCD")) schrijf(QString("Plinto/Winter_2026/A/R%1%2.pro").arg(s, 2, 10, QChar('0')).arg(l), {"x"});
+        schrijf("Plinto/Winter_2026/ParenA.txt", {" 125 "});
+        schrijf("Plinto/Voorjaar/A/R01A.pro", {"x"});
+    }
+};
+
+TEST(modPliData, LaatsteZittingEnVerwijderen) {
+    PdOpzet t;
+    const QString lijn = t.pad("Plinto/Winter_2026/A");
+    EXPECT_EQ(modPliData::BepaalLaatsteZitting(lijn, 'R'), 7);
+    EXPECT_EQ(modPliData::LaatsteTekst(7), "(Laatste was: 7)");
+    modPliData::VerwijderZittingExports(t.st, lijn, 'R', 7);
+    EXPECT_EQ(modPliData::BepaalLaatsteZitting(lijn, 'R'), 6);
+    EXPECT_EQ(t.meldingen.teksten().value(0), "Verwijderd: plintodata van Zitting 7!");
+    EXPECT_EQ(modPliData::BepaalLaatsteZitting(t.pad("Plinto/Leeg/A"), 'R'), 0);
+    modPliData::VerwijderZittingExports(t.st, t.pad("Plinto/Leeg/A"), 'R', 0);
+    EXPECT_EQ(t.meldingen.teksten().value(1), "Verwijderd: plintodata van Zitting 0!");
+
+    // A refused run takes away what it wrote, not the exports made before it.
+    t.schrijf("Plinto/Winter_2026/A/R06A.vvv", {"x"});
+    modPliData::VerwijderGeschreven(lijn, {"R06A.vvv"});
+    EXPECT_FALSE(QFile::exists(lijn + "/R06A.vvv"));
+    EXPECT_TRUE(QFile::exists(lijn + "/R06A.pro"));
+}
+
+TEST(modPliData, RankingDataAlleenVanDeCompetitie) {
+    PdOpzet t;
+    // No competition chosen: refused, the optimiser folder stays whole.
+    EXPECT_FALSE(modPliData::VerwijderRankingData(t.st, ""));
+    EXPECT_FALSE(modPliData::VerwijderRankingData(t.st, ".."));
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Winter_2026/ParenA.txt")));
+    EXPECT_TRUE(modPliData::VerwijderRankingData(t.st, "Winter 2026"));
+    EXPECT_FALSE(QDir(t.pad("Plinto/Winter_2026")).exists());
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Voorjaar/A/R01A.pro")));
+}
+
+TEST(modPliData, Synchroniseren) {
+    PdOpzet t;
+    EXPECT_FALSE(modPliData::MagSynchroniseren(t.st, 5, 4));
+    EXPECT_TRUE(t.meldingen.teksten().value(0).startsWith("Het zittingnummer is te hoog!"));
+    EXPECT_TRUE(modPliData::MagSynchroniseren(t.st, 4, 4));
+    t.schrijf("Plinto/Winter_2026/A/R07A.vvv", {"Indeling 1 2;"});
+    ASSERT_TRUE(modPliData::ScriptWordtExport(t.pad("Plinto/Winter_2026/A"), "R07A"));
+    EXPECT_EQ(t.lees("Plinto/Winter_2026/A/R07A.pro"), QByteArray("Indeling 1 2;\r\n"));
+    EXPECT_FALSE(QFile::exists(t.pad("Plinto/Winter_2026/A/R07A.vvv")));
+}
+
+}  // namespace modplidata_test

@@ -1,0 +1,31 @@
+#pragma once
+// The optimiser settings of the seating program, TLMpli.ini in the optimiser folder: seven
+// lines "SAMP=", "BATCHAAN=", "PLILAAN=", "PLILMOD=", "PLIOPT=", "DEFPRC=", "RTOVERN=", each
+// followed by its value, CR LF.
+
+#include <QString>
+#include <QStringList>
+
+namespace seatora {
+
+struct Staat;
+
+namespace modPliInstellingen {
+
+// OptInstellingenPad from PlintoMap.
+QString InstellingenPad(const Staat& st);
+
+// Reads OptInstellingenPad. Items (a value ends at its first comma) are matched against the
+// keys without regard to case; a key given twice takes its last value, a missing key
+// leaves its setting alone. A missing file or a number that does not fit 16 bits ends the
+// reading: the five numbers take their defaults (200 samples, the others 0); the ranking
+// competition and the rest-table switch keep what they held. No message.
+void Load_TLMpliIniFile(Staat& st);
+
+// The seven lines as written.
+QStringList TLMpliRegels(const Staat& st);
+// Writes them to OptInstellingenPad atomically. False with `fout` when that fails.
+bool Save_TLMpliIniFile(Staat& st, QString* fout = nullptr);
+
+}  // namespace modPliInstellingen
+}  // namespace seatora
