@@ -2,6 +2,7 @@
 
 #include "TestStaat.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
