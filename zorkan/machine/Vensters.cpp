@@ -181,12 +181,12 @@ frmTransport::frmTransport(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder
         lblLooptijd[static_cast<size_t>(k)]->setStyleSheet(QStringLiteral("background: #ffffc0;"));
     }
     VenLabel(f, "lblMaten", QStringLiteral("Alle maten in mm, alle tijden in milli-sec"), 300, 276, 300);
-    auto* band = VenMaak<QGroupBox>(f, "fraBand", QStringLiteral("Bepaal bandsnelheid"), 10, 308, 290, 120);
-    VenLabel(band, "lblLeg", QStringLiteral("Leg 1 kaart in de kaartbak en druk op deze knop. "), 8, 20, 276);
-    cmdBepaalBandsnelheid = VenKnop(band, "cmdBepaalBandsnelheid", QStringLiteral("Bepaal bandsnelheid"), 8, 44, 160);
-    Label21 = VenLabel(band, "Label21", QStringLiteral("Meting: ......."), 8, 74, 276);
-    VenLabel(band, "lblGemiddeld", QStringLiteral("Vul hieronder de gemiddelde waarde in van enkele metingen."), 8, 94, 276);
-    Label31 = VenLabel(f, "Label31", QString(), 10, 434, 290);
+    auto* band = VenMaak<QGroupBox>(f, "fraBand", QStringLiteral("Bepaal bandsnelheid"), 10, 300, 290, 144);
+    VenLabel(band, "lblLeg", QStringLiteral("Leg 1 kaart in de kaartbak en druk op deze knop. "), 8, 18, 276, 34)->setWordWrap(true);
+    cmdBepaalBandsnelheid = VenKnop(band, "cmdBepaalBandsnelheid", QStringLiteral("Bepaal bandsnelheid"), 8, 52, 160);
+    Label21 = VenLabel(band, "Label21", QStringLiteral("Meting: ......."), 8, 82, 276);
+    VenLabel(band, "lblGemiddeld", QStringLiteral("Vul hieronder de gemiddelde waarde in van enkele metingen."), 8, 102, 276, 34)->setWordWrap(true);
+    Label31 = VenLabel(f, "Label31", QString(), 10, 448, 290);
     auto* cam = VenMaak<QGroupBox>(f, "fraCamera", QStringLiteral("Camera-instellingen"), 310, 308, 300, 190);
     const std::tuple<const char*, const char*, QLineEdit**> camRijen[] = {
         {"Camera type:", "txtCameraData", &txtCameraData}, {"Camerapositie:", "txtCameraPositie", &txtCameraPositie},
@@ -201,7 +201,7 @@ frmTransport::frmTransport(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder
     VenLabel(cam, "lblLofR", QStringLiteral("L of R"), 246, 48, 50);
     chkSpiegel = VenMaak<QCheckBox>(cam, "chkSpiegel", QStringLiteral("Hor. spiegelen"), 8, 152, 130, 20);
     chkFlip = VenMaak<QCheckBox>(cam, "chkFlip", QStringLiteral("Vert. spiegelen"), 150, 152, 130, 20);
-    cmdOpslaanIni = VenKnop(f, "cmdOpslaanIni", QStringLiteral("Opslaan in 'ZKR.ini'"), 10, 466, 200, 30);
+    cmdOpslaanIni = VenKnop(f, "cmdOpslaanIni", QStringLiteral("Opslaan in 'ZKR.ini'"), 10, 470, 200, 28);
     cmdTerug = VenKnop(this, "cmdTerug", QStringLiteral("Terug"), 530, 522, 100);
 
     connect(cmbTP, &QComboBox::activated, this, &frmTransport::ToonRegel);

@@ -54,7 +54,7 @@ QGroupBox* MainFrame(QWidget* ouder, const char* naam, const QString& titel, int
 frmMain::frmMain(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder), st(staat) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Bridge-Zorkan"));
-    resize(1015, 640);
+    resize(1015, 700);
     Bouw();
     qApp->installEventFilter(this);
     st.geefBeurt = [this] {
@@ -84,10 +84,10 @@ void frmMain::Bouw() {
     cmdLeesHandmatig = MainKnop(this, "cmdLeesHandmatig", QStringLiteral("Lees kaart"), 10, 344, 100);
     lblVersie = MainLabel(this, "lblVersie", QString(), 120, 348, 210);
 
-    fraKaartsoort = MainFrame(this, "fraKaartsoort", QStringLiteral("Kaartsoort"), 10, 376, 160, 110);
+    fraKaartsoort = MainFrame(this, "fraKaartsoort", QStringLiteral("Kaartsoort"), 10, 376, 320, 110);
     static const char* const kSoorten[4] = {"NBB-1501/1503", "NBB-duplimate (met barcode)", "Nederlands-1", "NBB-15011"};
     for (int k = 0; k < 4; ++k) {
-        auto* o = MainMaak<QRadioButton>(fraKaartsoort, "optKrtSrt", QLatin1String(kSoorten[k]), 8, 20 + 21 * k, 150, 20);
+        auto* o = MainMaak<QRadioButton>(fraKaartsoort, "optKrtSrt", QLatin1String(kSoorten[k]), 8, 20 + 21 * k, 300, 20);
         optKrtSrt[static_cast<size_t>(k)] = o;
         connect(o, &QRadioButton::clicked, this, [this, k] {
             st.GekozenKaartSoort = k + 1;
@@ -95,23 +95,23 @@ void frmMain::Bouw() {
             VernieuwUitStaat();
         });
     }
-    fraStartMethode = MainFrame(this, "fraStartMethode", QStringLiteral("Start methode"), 176, 376, 154, 110);
-    optBordStart[0] = MainMaak<QRadioButton>(fraStartMethode, "optBordStart0", QStringLiteral("Elk spel handmatig starten"), 6, 20, 146, 20);
-    optBordStart[1] = MainMaak<QRadioButton>(fraStartMethode, "optBordStart1", QStringLiteral("Bord als start-schakelaar"), 6, 42, 146, 20);
-    chkBordAanw = MainMaak<QCheckBox>(fraStartMethode, "chkBordAanw", QStringLiteral("Bord aanwezig controle"), 6, 70, 146, 20);
+    fraStartMethode = MainFrame(this, "fraStartMethode", QStringLiteral("Start methode"), 10, 490, 320, 90);
+    optBordStart[0] = MainMaak<QRadioButton>(fraStartMethode, "optBordStart0", QStringLiteral("Elk spel handmatig starten"), 8, 20, 300, 20);
+    optBordStart[1] = MainMaak<QRadioButton>(fraStartMethode, "optBordStart1", QStringLiteral("Bord als start-schakelaar"), 8, 42, 300, 20);
+    chkBordAanw = MainMaak<QCheckBox>(fraStartMethode, "chkBordAanw", QStringLiteral("Bord aanwezig controle"), 8, 64, 300, 20);
     for (int i = 0; i < 2; ++i) connect(optBordStart[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { optBordStart_Click(i); });
     connect(chkBordAanw, &QCheckBox::clicked, this, [this](bool aan) {
         st.BordAanwControle = aan ? 1 : 0;
         VernieuwUitStaat();
     });
 
-    cmdProbleemOpl = MainKnop(this, "cmdProbleemOpl", QStringLiteral("Probleem-oplossingen"), 10, 494, 160);
-    cmdGebrHandl = MainKnop(this, "cmdGebrHandl", QStringLiteral("Handleiding"), 176, 494, 154);
-    cmdStophulp = MainKnop(this, "cmdStophulp", QStringLiteral("Stophulp"), 10, 524, 160);
+    cmdProbleemOpl = MainKnop(this, "cmdProbleemOpl", QStringLiteral("Probleem-oplossingen"), 10, 586, 160);
+    cmdGebrHandl = MainKnop(this, "cmdGebrHandl", QStringLiteral("Handleiding"), 176, 586, 154);
+    cmdStophulp = MainKnop(this, "cmdStophulp", QStringLiteral("Stophulp"), 10, 614, 160);
     cmdStophulp->setToolTip(QStringLiteral("Druk hier als bij opstarten de motor onverwachts gaat lopen"));
-    cmdEinde = MainKnop(this, "cmdEinde", QStringLiteral("Einde"), 176, 524, 154);
-    MainLabel(this, "lblGelezen", QStringLiteral("Gelezen kaarten"), 10, 554, 200);
-    txtGelezenKaarten = MainMaak<QPlainTextEdit>(this, "txtGelezenKaarten", QString(), 10, 572, 320, 60);
+    cmdEinde = MainKnop(this, "cmdEinde", QStringLiteral("Einde"), 176, 614, 154);
+    MainLabel(this, "lblGelezen", QStringLiteral("Gelezen kaarten"), 344, 628, 120);
+    txtGelezenKaarten = MainMaak<QPlainTextEdit>(this, "txtGelezenKaarten", QString(), 470, 628, 535, 66);
     txtGelezenKaarten->setReadOnly(true);
     txtGelezenKaarten->setFont(QFont(QStringLiteral("Courier New"), 8));
 
@@ -192,14 +192,14 @@ void frmMain::BouwMenu() {
 
 void frmMain::BouwTest() {
     FrameTest = MainFrame(this, "FrameTest", QString(), 344, 0, 665, 625);
-    auto* opties = MainFrame(FrameTest, "fraTestOpties", QStringLiteral("Test-opties"), 8, 4, 320, 190);
+    auto* opties = MainFrame(FrameTest, "fraTestOpties", QStringLiteral("Test-opties"), 8, 4, 334, 190);
     const std::pair<int, const char*> rijen[] = {{0, "Testen transport"},
                                                  {1, "Kaartset naar willekeurige vakken."},
                                                  {2, "Kaartset achtereenvolgend naar de vakken 1 t/m 4."},
                                                  {4, "Optie 5"}};
     int y = 20;
     for (const auto& [i, tekst] : rijen) {
-        auto* o = MainMaak<QRadioButton>(opties, "Option1", QLatin1String(tekst), 10, y, 300, 20);
+        auto* o = MainMaak<QRadioButton>(opties, "Option1", QLatin1String(tekst), 6, y, 326, 20);
         o->setObjectName(QStringLiteral("Option1_%1").arg(i));
         Option1[static_cast<size_t>(i)] = o;
         connect(o, &QRadioButton::clicked, this, [this, i = i] { Option1_Click(i); });
@@ -211,20 +211,20 @@ void frmMain::BouwTest() {
     for (int i = 0; i < 2; ++i) connect(opt5Test[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { st.Opt5Test = i; });
     cmdStartKaartlezen = MainKnop(FrameTest, "cmdStartKaartlezen", QStringLiteral("Start machine"), 8, 200, 150, 34);
     connect(cmdStartKaartlezen, &QPushButton::clicked, this, &frmMain::cmdStartKaartlezen_Click);
-    cmdMenu = MainKnop(FrameTest, "cmdMenu", QStringLiteral("Terug naar menu"), 170, 200, 158, 34);
+    cmdMenu = MainKnop(FrameTest, "cmdMenu", QStringLiteral("Terug naar menu"), 184, 200, 158, 34);
     connect(cmdMenu, &QPushButton::clicked, this, &frmMain::cmdMenu_Click);
 
-    auto* volg = MainFrame(FrameTest, "Frame10", QStringLiteral(" Volgorde in bord:"), 8, 240, 150, 50);
-    optNOZW = MainMaak<QRadioButton>(volg, "optNOZW", QStringLiteral("NOZW"), 8, 22, 65, 20);
-    optNOWZ = MainMaak<QRadioButton>(volg, "optNOWZ", QStringLiteral("NOWZ"), 76, 22, 65, 20);
+    auto* volg = MainFrame(FrameTest, "Frame10", QStringLiteral(" Volgorde in bord:"), 8, 240, 124, 50);
+    optNOZW = MainMaak<QRadioButton>(volg, "optNOZW", QStringLiteral("NOZW"), 4, 22, 58, 20);
+    optNOWZ = MainMaak<QRadioButton>(volg, "optNOWZ", QStringLiteral("NOWZ"), 62, 22, 58, 20);
     connect(optNOZW, &QRadioButton::clicked, this, [this] { st.NOWZ = false; st.NOZW = true; });
     connect(optNOWZ, &QRadioButton::clicked, this, [this] { st.NOWZ = true; st.NOZW = false; });
-    auto* spellen = MainFrame(FrameTest, "Frame14", QStringLiteral("Spellen met de gewenste verdeling"), 170, 240, 158, 86);
-    optTestspel = MainMaak<QRadioButton>(spellen, "optTestspel", QStringLiteral("Verdelen volgens testspel:"), 6, 20, 150, 20);
+    auto* spellen = MainFrame(FrameTest, "Frame14", QStringLiteral("Spellen met de gewenste verdeling"), 138, 240, 204, 86);
+    optTestspel = MainMaak<QRadioButton>(spellen, "optTestspel", QStringLiteral("Verdelen volgens testspel:"), 6, 20, 194, 20);
     cmbTestSpellen = new QComboBox(spellen);
     cmbTestSpellen->setObjectName(QStringLiteral("cmbTestSpellen"));
     cmbTestSpellen->setGeometry(20, 40, 60, 22);
-    optSpel = MainMaak<QRadioButton>(spellen, "optSpel", QStringLiteral("Verdelen volgens spel:"), 6, 62, 150, 20);
+    optSpel = MainMaak<QRadioButton>(spellen, "optSpel", QStringLiteral("Verdelen volgens spel:"), 6, 62, 194, 20);
     cmbSpellen = new QComboBox(spellen);
     cmbSpellen->setObjectName(QStringLiteral("cmbSpellen"));
     cmbSpellen->hide();
@@ -232,7 +232,7 @@ void frmMain::BouwTest() {
     connect(optTestspel, &QRadioButton::clicked, this, [this] { st.VolgensSpel = false; });
     connect(optSpel, &QRadioButton::clicked, this, [this] { st.VolgensSpel = true; });
 
-    auto* sturing = MainFrame(FrameTest, "fraMachineSturing", QStringLiteral("Machine-sturing"), 336, 4, 320, 300);
+    auto* sturing = MainFrame(FrameTest, "fraMachineSturing", QStringLiteral("Machine-sturing"), 348, 4, 310, 300);
     static const char* const kUit[4] = {"LED kb-sh-tr1", "LED tranp2", "LED camera", "Motor aan/uit"};
     static const char* const kIn[6] = {"krtbak-LDR", "shot-LDR", "trans1-LDR", "trans2-LDR", "Bord aanw", "Noodstop"};
     for (int k = 0; k < 4; ++k) {
@@ -277,18 +277,18 @@ void frmMain::BouwTest() {
     Label46 = MainLabel(FrameTest, "Label46", QString(), 8, 352, 320);
     Label48 = MainLabel(FrameTest, "Label48", QString(), 8, 370, 320);
 
-    auto* instel = MainFrame(FrameTest, "fraMachineInstellingen", QStringLiteral("Machine-instellingen"), 336, 310, 320, 84);
-    Label40 = MainLabel(instel, "Label40", QString(), 8, 20, 300);
+    auto* instel = MainFrame(FrameTest, "fraMachineInstellingen", QStringLiteral("Machine-instellingen"), 348, 310, 310, 84);
+    Label40 = MainLabel(instel, "Label40", QString(), 8, 22, 140);
     cmbTPinstel = new QComboBox(instel);
     cmbTPinstel->setObjectName(QStringLiteral("cmbTPinstel"));
-    cmbTPinstel->setGeometry(8, 38, 180, 24);
-    cmdTPinstellingen = MainKnop(instel, "cmdTPinstellingen", QStringLiteral("Aanmaken machine-data"), 194, 38, 118);
+    cmbTPinstel->setGeometry(8, 50, 294, 24);
+    cmdTPinstellingen = MainKnop(instel, "cmdTPinstellingen", QStringLiteral("Aanmaken machine-data"), 150, 18, 152);
     connect(cmdTPinstellingen, &QPushButton::clicked, this, [this] {
         ToonVenster<frmTransport>(this, st);
         AppInit::ZoekMachineRegel(st);
     });
 
-    auto* tv = MainFrame(FrameTest, "fraTijdsverdeling", QStringLiteral("Tijdsverdeling bijhouden "), 8, 396, 320, 110);
+    auto* tv = MainFrame(FrameTest, "fraTijdsverdeling", QStringLiteral("Tijdsverdeling bijhouden "), 8, 396, 334, 110);
     chkTV = MainMaak<QCheckBox>(tv, "chkTV", QStringLiteral("Aan/Uit"), 8, 20, 90, 20);
     chkOnderdrukNOZW = MainMaak<QCheckBox>(tv, "chkOnderdrukNOZW", QStringLiteral("NOZW beg+eind onderdrukken"), 100, 20, 210, 20);
     cmdTVregels = MainKnop(tv, "cmdTVregels", QStringLiteral("Toon regels"), 8, 44, 140);
@@ -305,7 +305,7 @@ void frmMain::BouwTest() {
     connect(cmdTVregels, &QPushButton::clicked, this, &frmMain::cmdTVregels_Click);
     connect(cmdToonOpeners, &QPushButton::clicked, this, &frmMain::cmdToonOpeners_Click);
 
-    auto* opt = MainFrame(FrameTest, "fraOptillers", QStringLiteral("Testen Optillers "), 336, 400, 320, 106);
+    auto* opt = MainFrame(FrameTest, "fraOptillers", QStringLiteral("Testen Optillers "), 348, 400, 310, 106);
     for (int k = 0; k < 4; ++k) {
         chkvak[static_cast<size_t>(k)] = MainMaak<QCheckBox>(opt, "chkvak", QString::number(k + 1), 8 + 40 * k, 20, 36, 20);
         chkvak[static_cast<size_t>(k)]->setObjectName(QStringLiteral("chkvak%1").arg(k + 1));
@@ -382,7 +382,7 @@ void frmMain::BouwKeus6() {
     // deal diagram
     auto* diagram = new QFrame(FrameKeus6);
     diagram->setObjectName(QStringLiteral("picSpel"));
-    diagram->setGeometry(16, 310, 260, 230);
+    diagram->setGeometry(16, 310, 300, 230);
     diagram->setStyleSheet(QStringLiteral("QFrame#picSpel { background: white; border: 1px solid #999; }"));
     lblSpel = MainLabel(diagram, "lblSpel", QStringLiteral("Spel: -"), 8, 4, 120);
     lblKwb = MainLabel(diagram, "lblKwb", QStringLiteral("-"), 10, 23, 120);
@@ -390,12 +390,12 @@ void frmMain::BouwKeus6() {
     for (int i = 0; i < 16; ++i) {
         const int t = 15 * (i % 4);
         int x = 90, y = 8 + t;
-        if (i >= 4 && i < 8) { x = 170; y = 83 + t; }
+        if (i >= 4 && i < 8) { x = 190; y = 83 + t; }
         if (i >= 8 && i < 12) { x = 90; y = 158 + t; }
         if (i >= 12) { x = 10; y = 83 + t; }
         auto* teken = MainLabel(diagram, "Image3", QString::fromUtf8(kTekens[i % 4]), x, y, 14, 15);
         teken->setStyleSheet((i % 4 == 1 || i % 4 == 2) ? QStringLiteral("color: red;") : QString());
-        lbl1[static_cast<size_t>(i)] = MainLabel(diagram, "lbl1", QStringLiteral("-"), x + 15, y, 75, 15);
+        lbl1[static_cast<size_t>(i)] = MainLabel(diagram, "lbl1", QStringLiteral("-"), x + 15, y, 95, 15);
         lbl1[static_cast<size_t>(i)]->setObjectName(QStringLiteral("lbl1_%1").arg(i));
     }
     chkToonSpeldiagram = MainMaak<QCheckBox>(FrameKeus6, "chkToonSpeldiagram", QStringLiteral("Toon speldiagram"), 16, 544, 200, 20);
@@ -403,20 +403,20 @@ void frmMain::BouwKeus6() {
         diagram->setVisible(aan);
         if (aan) ToonSpelLabels();
     });
-    cmdStartDupli = MainKnop(FrameKeus6, "cmdStartDupli", QStringLiteral("Start het verdelen"), 300, 320, 200, 40);
+    cmdStartDupli = MainKnop(FrameKeus6, "cmdStartDupli", QStringLiteral("Start het verdelen"), 330, 320, 200, 40);
     connect(cmdStartDupli, &QPushButton::clicked, this, &frmMain::cmdStartDupli_Click);
-    Label21 = MainLabel(FrameKeus6, "Label21", QString(), 300, 366, 340);
+    Label21 = MainLabel(FrameKeus6, "Label21", QString(), 330, 366, 320);
     Label21->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    cmdPrintSpelverd = MainKnop(FrameKeus6, "cmdPrintSpelverd", QStringLiteral("Printen ...."), 300, 400, 200);
+    cmdPrintSpelverd = MainKnop(FrameKeus6, "cmdPrintSpelverd", QStringLiteral("Printen ...."), 330, 400, 200);
     cmdPrintSpelverd->setEnabled(false);
     cmdPrintSpelverd->setToolTip(QStringLiteral("Het printen van spelverdelingen is in deze versie nog niet beschikbaar."));
-    cmdTerug1 = MainKnop(FrameKeus6, "cmdTerug1", QStringLiteral("Terug naar menu"), 300, 580, 200, 30);
+    cmdTerug1 = MainKnop(FrameKeus6, "cmdTerug1", QStringLiteral("Terug naar menu"), 330, 580, 200, 30);
     connect(cmdTerug1, &QPushButton::clicked, this, &frmMain::cmdTerug1_Click);
     FrameKeus4 = new QFrame(FrameKeus6);
     FrameKeus4->setObjectName(QStringLiteral("FrameKeus4"));
-    FrameKeus4->setGeometry(300, 430, 350, 140);
-    txtOptie4Uitleg1 = MainMaak<QPlainTextEdit>(FrameKeus4, "txtOptie4Uitleg1", QString(), 0, 0, 350, 82);
-    txtOptie4Uitleg2 = MainMaak<QPlainTextEdit>(FrameKeus4, "txtOptie4Uitleg2", QString(), 0, 86, 350, 52);
+    FrameKeus4->setGeometry(330, 430, 320, 140);
+    txtOptie4Uitleg1 = MainMaak<QPlainTextEdit>(FrameKeus4, "txtOptie4Uitleg1", QString(), 0, 0, 320, 82);
+    txtOptie4Uitleg2 = MainMaak<QPlainTextEdit>(FrameKeus4, "txtOptie4Uitleg2", QString(), 0, 86, 320, 52);
     for (QPlainTextEdit* t : {txtOptie4Uitleg1, txtOptie4Uitleg2}) t->setReadOnly(true);
 }
 
