@@ -79,4 +79,23 @@ TEST(Deals, SpellenVijfTotTien) {
     EXPECT_EQ(200, t.st.VerdeelString[5].size());
 }
 
+
+// The demo series in the five formats reads as the same 24 boards.
+TEST(DemoSerie, VijfFormatenGelijk) {
+    const QString map = QStringLiteral(TLM_BRONMAP "/demo/club/BridgeZK/Bigdeal/");
+    tlm::TestMeldingen m;
+    tlm::SpelTabel pbn;
+    ASSERT_EQ(0, tlm::LeesBigDealBestand(map + "serie24.pbn", pbn, m));
+    EXPECT_EQ(1, pbn.laag);
+    EXPECT_EQ(24, pbn.hoog);
+    for (const char* ext : {"csv", "bri", "dup", "dge"}) {
+        tlm::SpelTabel t;
+        tlm::LeesBigDealBestand(map + "serie24." + ext, t, m);
+        EXPECT_EQ(24, t.hoog) << ext;
+        for (int b = 1; b <= 24; ++b)
+            for (int k = 1; k <= 22; ++k) EXPECT_EQ(pbn.tabel(b, k), t.tabel(b, k)) << ext << " board " << b << " column " << k;
+    }
+    EXPECT_TRUE(m.getoond.empty()) << m.teksten().join("|").toStdString();
+}
+
 }  // namespace modlogfiles_test
