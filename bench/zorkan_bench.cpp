@@ -13,13 +13,6 @@
 
 namespace {
 
-QStringList ZkBenchPak() {
-    QStringList p;
-    for (const char* k : {"K", "R", "H", "S"})
-        for (const char* r : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "B", "V", "H", "A"}) p << QLatin1String(k) + QLatin1String(r);
-    return p;
-}
-
 struct ZkBenchMachine {
     platform::VirtueleKlok klok{100000};
     platform::MachineSimulator sim{klok};
@@ -34,7 +27,7 @@ struct ZkBenchMachine {
         st.NOWZ = true;
     }
     void run() {
-        sim.vulBak(ZkBenchPak());
+        sim.vulBak(AppInit::GesorteerdPak());
         modMachine::cmdStartKaartlezen_Click(st);
     }
 };

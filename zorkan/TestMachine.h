@@ -1,6 +1,7 @@
 #pragma once
 // For tests: a program folder BridgeZK/Zorkan with the demo machine "ZKR-SIM", a simulated
 // machine in virtual time, recorded messages and the dealing program's state on them.
+#include "AppInit.h"
 #include "Bestanden.h"
 #include "MachineSimulator.h"
 #include "Melding.h"
@@ -61,13 +62,7 @@ struct TestMachine {
     QString pad(const QString& naam) const { return QDir(programmaMap).filePath(naam); }
     void schrijf(const QString& naam, const QByteArray& inhoud) { tlm::SchrijfAtomair(pad(naam), inhoud); }
     // A pack in the tray: the sorted pack of option 4 or any order.
-    static QStringList GesorteerdPak() {
-        QStringList p;
-        for (const char* k : {"K", "R", "H", "S"})
-            for (const char* r : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "B", "V", "H", "A"})
-                p << QLatin1String(k) + QLatin1String(r);
-        return p;
-    }
+    static QStringList GesorteerdPak() { return AppInit::GesorteerdPak(); }
 };
 
 }  // namespace zorkan

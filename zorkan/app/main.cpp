@@ -1,4 +1,5 @@
 // Zorkan: the card-dealing machine on its motor board (or the simulated machine).
+#include "AppInit.h"
 #include "Bestanden.h"
 #include "MachineSimulator.h"
 #include "ProgrammaStart.h"
@@ -11,16 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
-
-namespace {
-// The simulated machine's pack after each deal: the pack sorted as option 4 wants it.
-QStringList ZorkanGesorteerdPak() {
-    QStringList p;
-    for (const char* k : {"K", "R", "H", "S"})
-        for (const char* r : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "B", "V", "H", "A"}) p << QLatin1String(k) + QLatin1String(r);
-    return p;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -43,9 +34,10 @@ int main(int argc, char** argv) {
     platform::GeenMotorBord geen;
     platform::MotorBord* bord = &geen;
     if (soort.compare(QStringLiteral("simulator"), Qt::CaseInsensitive) == 0) {
+        // the operator puts a pack sorted for option 4 in the tray after every deal
         sim.automatisch = true;
-        sim.bijvullen = ZorkanGesorteerdPak;
-        sim.vulBak(ZorkanGesorteerdPak());
+        sim.bijvullen = AppInit::GesorteerdPak;
+        sim.vulBak(AppInit::GesorteerdPak());
         bord = &sim;
     }
     zorkan::Staat st(meldingen, *bord, klok);

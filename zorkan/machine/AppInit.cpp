@@ -29,11 +29,17 @@ void VulTestSpellen(Staat& st) {
     st.AantalTestSpellen = 2;
 }
 
-void VulSorteerVolgorde(Staat& st) {
+QStringList GesorteerdPak() {
     static const char* const kRangen[13] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "B", "V", "H", "A"};
-    QString s;
+    QStringList p;
     for (const char* kleur : {"K", "R", "H", "S"})
-        for (const char* r : kRangen) s += AppPadVeld(QLatin1String(kleur) + QLatin1String(r));
+        for (const char* r : kRangen) p << QLatin1String(kleur) + QLatin1String(r);
+    return p;
+}
+
+void VulSorteerVolgorde(Staat& st) {
+    QString s;
+    for (const QString& k : GesorteerdPak()) s += AppPadVeld(k);
     st.SorteerVolgorde = s;
 }
 

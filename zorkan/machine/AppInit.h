@@ -16,6 +16,8 @@ using zorkan::Staat;
 // Sequences and test deals
 void VulTestSpellen(Staat& st);
 void VulSorteerVolgorde(Staat& st);
+// The 52 cards in the order of the pre-sorted pack (K2 .. KA, R2 .. SA).
+QStringList GesorteerdPak();
 void VulGemengdeVakReeks(Staat& st);
 void VulVakReeksPerHand(Staat& st);
 int BepaalHandVanKaart(const Staat& st, const QString& kaart);

@@ -1,6 +1,7 @@
 #include "Vensters.h"
 
 #include "AppInit.h"
+#include "Maakhulp.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -23,25 +24,14 @@ namespace {
 
 const QString kVenCrLf = QStringLiteral("\r\n");
 
-template <class T>
-T* VenMaak(QWidget* ouder, const char* naam, const QString& tekst, int x, int y, int b, int h) {
-    auto* w = new T(tekst, ouder);
-    w->setObjectName(QLatin1String(naam));
-    w->setGeometry(x, y, b, h);
-    return w;
-}
+using zorkan::Maak;
 QLabel* VenLabel(QWidget* o, const char* naam, const QString& t, int x, int y, int b, int h = 20) {
-    return VenMaak<QLabel>(o, naam, t, x, y, b, h);
-}
-QPushButton* VenKnop(QWidget* o, const char* naam, const QString& t, int x, int y, int b, int h = 26) {
-    auto* k = VenMaak<QPushButton>(o, naam, t, x, y, b, h);
-    k->setAutoDefault(false);
-    return k;
+    return zorkan::MaakLabel(o, naam, t, x, y, b, h);
 }
 // A box of the machine parameters: "_" separates the fields of a machine line, so it is
 // never accepted; number boxes take only what their values can hold.
 QLineEdit* VenVak(QWidget* o, const char* naam, int x, int y, int b, const char* patroon = "[^_]*") {
-    auto* v = VenMaak<QLineEdit>(o, naam, QString(), x, y, b, 22);
+    auto* v = Maak<QLineEdit>(o, naam, QString(), x, y, b, 22);
     v->setValidator(new QRegularExpressionValidator(QRegularExpression(QLatin1String(patroon)), v));
     return v;
 }
@@ -65,20 +55,20 @@ frmInstellingen::frmInstellingen(zorkan::Staat& staat, QWidget* ouder) : QWidget
     setObjectName(QStringLiteral("frmInstellingen"));
     setWindowTitle(QStringLiteral("Diverse Instellingen"));
     setFixedSize(460, 330);
-    auto* f = VenMaak<QGroupBox>(this, "fraInstellingen", QStringLiteral("Instellingen"), 10, 8, 440, 270);
+    auto* f = Maak<QGroupBox>(this, "fraInstellingen", QStringLiteral("Instellingen"), 10, 8, 440, 270);
     VenLabel(f, "lblMachineNr", QStringLiteral("Machinenr:"), 12, 26, 90);
     txtMachineNr = VenVak(f, "txtMachineNr", 104, 24, 120);
     VenLabel(f, "lblCameratypeKop", QStringLiteral("Cameratype:"), 12, 56, 90);
     LblCameratype = VenLabel(f, "LblCameratype", QString(), 104, 56, 180);
     lblMachNrs = VenLabel(f, "lblMachNrs", QString(), 290, 20, 140, 110);
     lblMachNrs->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    auto* mappen = VenMaak<QGroupBox>(f, "fraMappen", QStringLiteral("Standaardmappen voor spelverdelingen (ter informatie)"), 10, 136, 420, 124);
+    auto* mappen = Maak<QGroupBox>(f, "fraMappen", QStringLiteral("Standaardmappen voor spelverdelingen (ter informatie)"), 10, 136, 420, 124);
     const std::pair<const char*, const char*> rijen[] = {{"BigDeal-map:", "txtBDpad"}, {"Excel-map:", "txtExPad"}, {"Playbridge-map:", "txtPBPad"}};
     std::array<QLineEdit**, 3> vakken{&txtBDpad, &txtExPad, &txtPBPad};
     const std::array<QString, 3> paden{st.BigdealMap, st.ExcelMap, st.PlaybridgeMap};
     for (int i = 0; i < 3; ++i) {
         VenLabel(mappen, "lblMap", QLatin1String(rijen[i].first), 10, 26 + 30 * i, 100);
-        auto* v = VenMaak<QLineEdit>(mappen, rijen[i].second, QString(), 112, 24 + 30 * i, 296, 22);
+        auto* v = Maak<QLineEdit>(mappen, rijen[i].second, QString(), 112, 24 + 30 * i, 296, 22);
         v->setReadOnly(true);
         v->setEnabled(false);
         v->setStyleSheet(QStringLiteral("background: #ffffc0;"));
@@ -87,7 +77,7 @@ frmInstellingen::frmInstellingen(zorkan::Staat& staat, QWidget* ouder) : QWidget
                                       [&fm](const QString& s) { return fm.horizontalAdvance(s) * 15; }));
         *vakken[static_cast<size_t>(i)] = v;
     }
-    cmdTerug = VenKnop(this, "cmdTerug", QStringLiteral("Oke en opnieuw starten"), 250, 290, 200, 30);
+    cmdTerug = zorkan::MaakKnop(this, "cmdTerug", QStringLiteral("Oke en opnieuw starten"), 250, 290, 200, 30);
     txtMachineNr->setText(st.AktueleMachineNr);
     OorspronkelijkMachineNr = st.AktueleMachineNr;
     LblCameratype->setText(st.CameraType + QStringLiteral("  -") + st.CameraPositie + QStringLiteral("  Zoom:") +
@@ -139,14 +129,14 @@ frmTransport::frmTransport(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder
     setObjectName(QStringLiteral("frmTransport"));
     setWindowTitle(QStringLiteral("Machine parameters"));
     setFixedSize(640, 560);
-    auto* f = VenMaak<QGroupBox>(this, "fraMaak", QStringLiteral("Maak de machine-instellingen"), 10, 6, 620, 506);
+    auto* f = Maak<QGroupBox>(this, "fraMaak", QStringLiteral("Maak de machine-instellingen"), 10, 6, 620, 506);
     cmbTP = new QComboBox(f);
     cmbTP->setObjectName(QStringLiteral("cmbTP"));
     cmbTP->setGeometry(10, 24, 600, 24);
-    cmdTPtoevoegen = VenKnop(f, "cmdTPtoevoegen", QStringLiteral("Toevoegen"), 10, 54, 100);
-    cmdUpdate = VenKnop(f, "cmdUpdate", QStringLiteral("Update"), 116, 54, 100);
-    cmdVerwijderTP = VenKnop(f, "cmdVerwijderTP", QStringLiteral("Verwijder"), 222, 54, 100);
-    cmdSetTPdefault = VenKnop(f, "cmdSetTPdefault", QStringLiteral("Set as default"), 328, 54, 120);
+    cmdTPtoevoegen = zorkan::MaakKnop(f, "cmdTPtoevoegen", QStringLiteral("Toevoegen"), 10, 54, 100);
+    cmdUpdate = zorkan::MaakKnop(f, "cmdUpdate", QStringLiteral("Update"), 116, 54, 100);
+    cmdVerwijderTP = zorkan::MaakKnop(f, "cmdVerwijderTP", QStringLiteral("Verwijder"), 222, 54, 100);
+    cmdSetTPdefault = zorkan::MaakKnop(f, "cmdSetTPdefault", QStringLiteral("Set as default"), 328, 54, 120);
     lblTPdefault = VenLabel(f, "lblTPdefault", QString(), 328, 82, 140);
     VenLabel(f, "lblCode", QStringLiteral("Al deze data horen bij de machine met de volgende code:"), 10, 104, 360);
     txtTPoms = VenVak(f, "txtTPoms", 372, 102, 120);
@@ -181,13 +171,13 @@ frmTransport::frmTransport(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder
         lblLooptijd[static_cast<size_t>(k)]->setStyleSheet(QStringLiteral("background: #ffffc0;"));
     }
     VenLabel(f, "lblMaten", QStringLiteral("Alle maten in mm, alle tijden in milli-sec"), 300, 276, 300);
-    auto* band = VenMaak<QGroupBox>(f, "fraBand", QStringLiteral("Bepaal bandsnelheid"), 10, 300, 290, 144);
+    auto* band = Maak<QGroupBox>(f, "fraBand", QStringLiteral("Bepaal bandsnelheid"), 10, 300, 290, 144);
     VenLabel(band, "lblLeg", QStringLiteral("Leg 1 kaart in de kaartbak en druk op deze knop. "), 8, 18, 276, 34)->setWordWrap(true);
-    cmdBepaalBandsnelheid = VenKnop(band, "cmdBepaalBandsnelheid", QStringLiteral("Bepaal bandsnelheid"), 8, 52, 160);
+    cmdBepaalBandsnelheid = zorkan::MaakKnop(band, "cmdBepaalBandsnelheid", QStringLiteral("Bepaal bandsnelheid"), 8, 52, 160);
     Label21 = VenLabel(band, "Label21", QStringLiteral("Meting: ......."), 8, 82, 276);
     VenLabel(band, "lblGemiddeld", QStringLiteral("Vul hieronder de gemiddelde waarde in van enkele metingen."), 8, 102, 276, 34)->setWordWrap(true);
     Label31 = VenLabel(f, "Label31", QString(), 10, 448, 290);
-    auto* cam = VenMaak<QGroupBox>(f, "fraCamera", QStringLiteral("Camera-instellingen"), 310, 308, 300, 190);
+    auto* cam = Maak<QGroupBox>(f, "fraCamera", QStringLiteral("Camera-instellingen"), 310, 308, 300, 190);
     const std::tuple<const char*, const char*, QLineEdit**> camRijen[] = {
         {"Camera type:", "txtCameraData", &txtCameraData}, {"Camerapositie:", "txtCameraPositie", &txtCameraPositie},
         {"MachZoom:", "txtMachZoom", &txtMachZoom}, {"Hor. Beeldverschuiving:", "txtCamHorVerschuiving", &txtCamHorVerschuiving},
@@ -199,10 +189,10 @@ frmTransport::frmTransport(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder
         y += 26;
     }
     VenLabel(cam, "lblLofR", QStringLiteral("L of R"), 246, 48, 50);
-    chkSpiegel = VenMaak<QCheckBox>(cam, "chkSpiegel", QStringLiteral("Hor. spiegelen"), 8, 152, 130, 20);
-    chkFlip = VenMaak<QCheckBox>(cam, "chkFlip", QStringLiteral("Vert. spiegelen"), 150, 152, 130, 20);
-    cmdOpslaanIni = VenKnop(f, "cmdOpslaanIni", QStringLiteral("Opslaan in 'ZKR.ini'"), 10, 470, 200, 28);
-    cmdTerug = VenKnop(this, "cmdTerug", QStringLiteral("Terug"), 530, 522, 100);
+    chkSpiegel = Maak<QCheckBox>(cam, "chkSpiegel", QStringLiteral("Hor. spiegelen"), 8, 152, 130, 20);
+    chkFlip = Maak<QCheckBox>(cam, "chkFlip", QStringLiteral("Vert. spiegelen"), 150, 152, 130, 20);
+    cmdOpslaanIni = zorkan::MaakKnop(f, "cmdOpslaanIni", QStringLiteral("Opslaan in 'ZKR.ini'"), 10, 470, 200, 28);
+    cmdTerug = zorkan::MaakKnop(this, "cmdTerug", QStringLiteral("Terug"), 530, 522, 100);
 
     connect(cmbTP, &QComboBox::activated, this, &frmTransport::ToonRegel);
     connect(cmdTPtoevoegen, &QPushButton::clicked, this, &frmTransport::cmdTPtoevoegen_Click);
@@ -346,24 +336,24 @@ frmToonTV::frmToonTV(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder), st(
     txtTV->setReadOnly(true);
     txtTV->setStyleSheet(QStringLiteral("background: #ffffc0;"));
     picTV = VenLabel(this, "picTV", QString(), 536, 8, 456, 500);
-    auto* sel = VenMaak<QGroupBox>(this, "fraSelectie", QStringLiteral("Toon de selectie(s)"), 8, 514, 984, 118);
-    chkAlles = VenMaak<QCheckBox>(sel, "chkAlles", QStringLiteral("Alles"), 8, 22, 80, 20);
+    auto* sel = Maak<QGroupBox>(this, "fraSelectie", QStringLiteral("Toon de selectie(s)"), 8, 514, 984, 118);
+    chkAlles = Maak<QCheckBox>(sel, "chkAlles", QStringLiteral("Alles"), 8, 22, 80, 20);
     chkAlles->setChecked(true);
     static const char* const kWoorden[7] = {"Voor Shot", "Lees Begin", "Lees Einde", "Na Shot (Ldr2)", "Start (Ldr3)", "Openers Open",
                                             "Openers  Sluit"};
     for (int i = 0; i < 7; ++i) {
-        woorden[static_cast<size_t>(i)] = VenMaak<QCheckBox>(sel, "chkWoord", QLatin1String(kWoorden[i]), 96 + 120 * (i % 4), 22 + 24 * (i / 4), 116, 20);
+        woorden[static_cast<size_t>(i)] = Maak<QCheckBox>(sel, "chkWoord", QLatin1String(kWoorden[i]), 96 + 120 * (i % 4), 22 + 24 * (i / 4), 116, 20);
         connect(woorden[static_cast<size_t>(i)], &QCheckBox::clicked, this, [this] { chkAlles->setChecked(false); });
     }
     connect(chkAlles, &QCheckBox::clicked, this, [this] {
         for (QCheckBox* c : woorden) c->setChecked(false);
     });
     VenLabel(sel, "lblVrij", QStringLiteral("Vrije zoektekst 2x"), 8, 74, 120);
-    txtWoord1 = VenMaak<QLineEdit>(sel, "txtWoord1", QString(), 130, 72, 120, 22);
-    txtWoord2 = VenMaak<QLineEdit>(sel, "txtWoord2", QString(), 260, 72, 120, 22);
-    chkNOZWtonen = VenMaak<QCheckBox>(sel, "chkNOZWtonen", QStringLiteral("NOZW-B+E-regels tonen"), 400, 72, 200, 20);
-    auto* toon = VenKnop(sel, "cmdToon", QStringLiteral("Toon selectie(s)"), 620, 68, 150);
-    auto* terug = VenKnop(sel, "cmdTerug", QStringLiteral("Terug"), 880, 68, 90);
+    txtWoord1 = Maak<QLineEdit>(sel, "txtWoord1", QString(), 130, 72, 120, 22);
+    txtWoord2 = Maak<QLineEdit>(sel, "txtWoord2", QString(), 260, 72, 120, 22);
+    chkNOZWtonen = Maak<QCheckBox>(sel, "chkNOZWtonen", QStringLiteral("NOZW-B+E-regels tonen"), 400, 72, 200, 20);
+    auto* toon = zorkan::MaakKnop(sel, "cmdToon", QStringLiteral("Toon selectie(s)"), 620, 68, 150);
+    auto* terug = zorkan::MaakKnop(sel, "cmdTerug", QStringLiteral("Terug"), 880, 68, 90);
     connect(toon, &QPushButton::clicked, this, &frmToonTV::cmdToon_Click);
     connect(terug, &QPushButton::clicked, this, &QWidget::close);
     cmdToon_Click();
@@ -446,7 +436,7 @@ frmToonOpeners::frmToonOpeners(zorkan::Staat& staat, QWidget* ouder) : QWidget(o
     const int breedte = ouder ? std::max(700, ouder->width() - 14) : 1000;
     setFixedSize(breedte, 400);
     Pic4 = VenLabel(this, "Pic4", QString(), 8, 8, breedte - 20, 400 - 50);
-    auto* terug = VenKnop(this, "cmdTerug", QStringLiteral("Terug"), breedte - 110, 400 - 36, 100);
+    auto* terug = zorkan::MaakKnop(this, "cmdTerug", QStringLiteral("Terug"), breedte - 110, 400 - 36, 100);
     connect(terug, &QPushButton::clicked, this, &QWidget::close);
     const auto g = modGrafieken::BerekenOpenerGrafiek(st, Pic4->width(), Pic4->height(), tlm::SysteemDecimaalTeken());
     QPixmap pm(Pic4->size());

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "AppInit.h"
+#include "Maakhulp.h"
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
@@ -27,26 +28,9 @@ namespace {
 
 const QString kMainCrLf = QStringLiteral("\r\n");
 
-template <class T>
-T* MainMaak(QWidget* ouder, const char* naam, const QString& tekst, int x, int y, int b, int h) {
-    auto* w = new T(tekst, ouder);
-    w->setObjectName(QLatin1String(naam));
-    w->setGeometry(x, y, b, h);
-    return w;
-}
-
-QPushButton* MainKnop(QWidget* ouder, const char* naam, const QString& tekst, int x, int y, int b, int h = 26) {
-    auto* k = MainMaak<QPushButton>(ouder, naam, tekst, x, y, b, h);
-    k->setAutoDefault(false);
-    return k;
-}
-
-QLabel* MainLabel(QWidget* ouder, const char* naam, const QString& tekst, int x, int y, int b, int h = 18) {
-    return MainMaak<QLabel>(ouder, naam, tekst, x, y, b, h);
-}
 
 QGroupBox* MainFrame(QWidget* ouder, const char* naam, const QString& titel, int x, int y, int b, int h) {
-    return MainMaak<QGroupBox>(ouder, naam, titel, x, y, b, h);
+    return zorkan::Maak<QGroupBox>(ouder, naam, titel, x, y, b, h);
 }
 
 }  // namespace
@@ -69,25 +53,25 @@ frmMain::~frmMain() {
 }
 
 void frmMain::Bouw() {
-    pic1 = MainLabel(this, "pic1", QString(), 10, 24, 320, 240);
+    pic1 = zorkan::MaakLabel(this, "pic1", QString(), 10, 24, 320, 240);
     pic1->setStyleSheet(QStringLiteral("background: #808080; color: white;"));
     pic1->setAlignment(Qt::AlignCenter);
     pic1->setFocusPolicy(Qt::StrongFocus);
-    lblCamFound = MainLabel(this, "lblCamFound", QString(), 10, 4, 320);
+    lblCamFound = zorkan::MaakLabel(this, "lblCamFound", QString(), 10, 4, 320);
     lblCamFound->setStyleSheet(QStringLiteral("color: red;"));
-    lblHand = MainLabel(this, "Label31", QString(), 10, 268, 200);
+    lblHand = zorkan::MaakLabel(this, "Label31", QString(), 10, 268, 200);
     for (int k = 0; k < 4; ++k)
-        lblTelling[static_cast<size_t>(k)] = MainLabel(this, "lblTelling", QString(), 54 + 36 * k, 286, 30);
-    lblBordtijd = MainLabel(this, "Label36", QString(), 200, 286, 130);
-    lblGemist = MainLabel(this, "Label35", QString(), 10, 304, 320);
-    lblMelding = MainLabel(this, "Label54", QString(), 10, 322, 320);
-    cmdLeesHandmatig = MainKnop(this, "cmdLeesHandmatig", QStringLiteral("Lees kaart"), 10, 344, 100);
-    lblVersie = MainLabel(this, "lblVersie", QString(), 120, 348, 210);
+        lblTelling[static_cast<size_t>(k)] = zorkan::MaakLabel(this, "lblTelling", QString(), 54 + 36 * k, 286, 30);
+    lblBordtijd = zorkan::MaakLabel(this, "Label36", QString(), 200, 286, 130);
+    lblGemist = zorkan::MaakLabel(this, "Label35", QString(), 10, 304, 320);
+    lblMelding = zorkan::MaakLabel(this, "Label54", QString(), 10, 322, 320);
+    cmdLeesHandmatig = zorkan::MaakKnop(this, "cmdLeesHandmatig", QStringLiteral("Lees kaart"), 10, 344, 100);
+    lblVersie = zorkan::MaakLabel(this, "lblVersie", QString(), 120, 348, 210);
 
     fraKaartsoort = MainFrame(this, "fraKaartsoort", QStringLiteral("Kaartsoort"), 10, 376, 320, 110);
     static const char* const kSoorten[4] = {"NBB-1501/1503", "NBB-duplimate (met barcode)", "Nederlands-1", "NBB-15011"};
     for (int k = 0; k < 4; ++k) {
-        auto* o = MainMaak<QRadioButton>(fraKaartsoort, "optKrtSrt", QLatin1String(kSoorten[k]), 8, 20 + 21 * k, 300, 20);
+        auto* o = zorkan::Maak<QRadioButton>(fraKaartsoort, "optKrtSrt", QLatin1String(kSoorten[k]), 8, 20 + 21 * k, 300, 20);
         optKrtSrt[static_cast<size_t>(k)] = o;
         connect(o, &QRadioButton::clicked, this, [this, k] {
             st.GekozenKaartSoort = k + 1;
@@ -96,22 +80,22 @@ void frmMain::Bouw() {
         });
     }
     fraStartMethode = MainFrame(this, "fraStartMethode", QStringLiteral("Start methode"), 10, 490, 320, 90);
-    optBordStart[0] = MainMaak<QRadioButton>(fraStartMethode, "optBordStart0", QStringLiteral("Elk spel handmatig starten"), 8, 20, 300, 20);
-    optBordStart[1] = MainMaak<QRadioButton>(fraStartMethode, "optBordStart1", QStringLiteral("Bord als start-schakelaar"), 8, 42, 300, 20);
-    chkBordAanw = MainMaak<QCheckBox>(fraStartMethode, "chkBordAanw", QStringLiteral("Bord aanwezig controle"), 8, 64, 300, 20);
+    optBordStart[0] = zorkan::Maak<QRadioButton>(fraStartMethode, "optBordStart0", QStringLiteral("Elk spel handmatig starten"), 8, 20, 300, 20);
+    optBordStart[1] = zorkan::Maak<QRadioButton>(fraStartMethode, "optBordStart1", QStringLiteral("Bord als start-schakelaar"), 8, 42, 300, 20);
+    chkBordAanw = zorkan::Maak<QCheckBox>(fraStartMethode, "chkBordAanw", QStringLiteral("Bord aanwezig controle"), 8, 64, 300, 20);
     for (int i = 0; i < 2; ++i) connect(optBordStart[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { optBordStart_Click(i); });
     connect(chkBordAanw, &QCheckBox::clicked, this, [this](bool aan) {
         st.BordAanwControle = aan ? 1 : 0;
         VernieuwUitStaat();
     });
 
-    cmdProbleemOpl = MainKnop(this, "cmdProbleemOpl", QStringLiteral("Probleem-oplossingen"), 10, 586, 160);
-    cmdGebrHandl = MainKnop(this, "cmdGebrHandl", QStringLiteral("Handleiding"), 176, 586, 154);
-    cmdStophulp = MainKnop(this, "cmdStophulp", QStringLiteral("Stophulp"), 10, 614, 160);
+    cmdProbleemOpl = zorkan::MaakKnop(this, "cmdProbleemOpl", QStringLiteral("Probleem-oplossingen"), 10, 586, 160);
+    cmdGebrHandl = zorkan::MaakKnop(this, "cmdGebrHandl", QStringLiteral("Handleiding"), 176, 586, 154);
+    cmdStophulp = zorkan::MaakKnop(this, "cmdStophulp", QStringLiteral("Stophulp"), 10, 614, 160);
     cmdStophulp->setToolTip(QStringLiteral("Druk hier als bij opstarten de motor onverwachts gaat lopen"));
-    cmdEinde = MainKnop(this, "cmdEinde", QStringLiteral("Einde"), 176, 614, 154);
-    MainLabel(this, "lblGelezen", QStringLiteral("Gelezen kaarten"), 344, 628, 120);
-    txtGelezenKaarten = MainMaak<QPlainTextEdit>(this, "txtGelezenKaarten", QString(), 470, 628, 535, 66);
+    cmdEinde = zorkan::MaakKnop(this, "cmdEinde", QStringLiteral("Einde"), 176, 614, 154);
+    zorkan::MaakLabel(this, "lblGelezen", QStringLiteral("Gelezen kaarten"), 344, 628, 120);
+    txtGelezenKaarten = zorkan::Maak<QPlainTextEdit>(this, "txtGelezenKaarten", QString(), 470, 628, 535, 66);
     txtGelezenKaarten->setReadOnly(true);
     txtGelezenKaarten->setFont(QFont(QStringLiteral("Courier New"), 8));
 
@@ -135,10 +119,10 @@ void frmMain::Bouw() {
     BouwTest();
     BouwKeus6();
     FrameKeus7 = MainFrame(this, "FrameKeus7", QStringLiteral("Handgeschudde spelverdeling"), 344, 0, 665, 625);
-    MainLabel(FrameKeus7, "lblWerkwijze", QStringLiteral("Werkwijze: leg het handgeschudde spel, hand na hand (N, O, Z, W), in de kaartbak."),
+    zorkan::MaakLabel(FrameKeus7, "lblWerkwijze", QStringLiteral("Werkwijze: leg het handgeschudde spel, hand na hand (N, O, Z, W), in de kaartbak."),
               16, 30, 630);
-    cmdStartNaarPelvoro = MainKnop(FrameKeus7, "cmdStartNaarPelvoro", QStringLiteral("Start de machine"), 16, 60, 180);
-    cmdNaarMenu = MainKnop(FrameKeus7, "cmdNaarMenu", QStringLiteral("Terug naar menu"), 16, 590, 180);
+    cmdStartNaarPelvoro = zorkan::MaakKnop(FrameKeus7, "cmdStartNaarPelvoro", QStringLiteral("Start de machine"), 16, 60, 180);
+    cmdNaarMenu = zorkan::MaakKnop(FrameKeus7, "cmdNaarMenu", QStringLiteral("Terug naar menu"), 16, 590, 180);
     connect(cmdStartNaarPelvoro, &QPushButton::clicked, this, &frmMain::cmdStartNaarPelvoro_Click);
     connect(cmdNaarMenu, &QPushButton::clicked, this, [this] { ToonScherm(0); });
 }
@@ -153,39 +137,39 @@ void frmMain::BouwMenu() {
                          {6, "", 170},
                          {7, "Onderhoud", 200}};
     for (const Rij& r : rijen) {
-        auto* o = MainMaak<QRadioButton>(opties, "Option1", QString(), 14, r.y, 20, 20);
+        auto* o = zorkan::Maak<QRadioButton>(opties, "Option1", QString(), 14, r.y, 20, 20);
         o->setObjectName(QStringLiteral("Option1_%1").arg(r.index));
         Option1[static_cast<size_t>(r.index)] = o;
-        lblOptie[static_cast<size_t>(r.index)] = MainLabel(opties, "lblOptie", QLatin1String(r.tekst), 38, r.y + 1, 580);
+        lblOptie[static_cast<size_t>(r.index)] = zorkan::MaakLabel(opties, "lblOptie", QLatin1String(r.tekst), 38, r.y + 1, 580);
         connect(o, &QRadioButton::clicked, this, [this, i = r.index] { Option1_Click(i); });
     }
-    auto* uitleg = MainLabel(opties, "Label56", QStringLiteral("De kaarten moeten vooraf gesorteerd zijn op volgorde van\r\nkleur: (K,R,H,S) en nummer: (2 tot A)."),
+    auto* uitleg = zorkan::MaakLabel(opties, "Label56", QStringLiteral("De kaarten moeten vooraf gesorteerd zijn op volgorde van\r\nkleur: (K,R,H,S) en nummer: (2 tot A)."),
                              38, 92, 580, 40);
     uitleg->setObjectName(QStringLiteral("Label56"));
     lblOptie[4] = uitleg;  // shown with option 4
-    chkToonAlleOpties = MainMaak<QCheckBox>(opties, "chkToonAlleOpties", QStringLiteral("Toon overige opties"), 440, 222, 180, 20);
+    chkToonAlleOpties = zorkan::Maak<QCheckBox>(opties, "chkToonAlleOpties", QStringLiteral("Toon overige opties"), 440, 222, 180, 20);
     connect(chkToonAlleOpties, &QCheckBox::clicked, this, [this](bool aan) {
         st.ToonAlleOpties = aan ? 1 : 0;
         VernieuwUitStaat();
     });
-    MainLabel(FrameMenu, "lblFormaten", QStringLiteral("Ondersteunde BigDeal-formaten:  PBN-1.0, CSV, BRI, DGE, DUP, DLM"), 20, 284, 600);
+    zorkan::MaakLabel(FrameMenu, "lblFormaten", QStringLiteral("Ondersteunde BigDeal-formaten:  PBN-1.0, CSV, BRI, DGE, DUP, DLM"), 20, 284, 600);
     auto* gen = MainFrame(FrameMenu, "fraGenereren", QStringLiteral("Kaartverdelingen genereren"), 16, 310, 632, 100);
-    cmdGenereerBD = MainKnop(gen, "cmdGenereerBD", QStringLiteral("Met BIGDEAL"), 236, 28, 160, 30);
-    cmdGenereerPB = MainKnop(gen, "cmdGenereerPB", QStringLiteral("Met PLAYBRIDGE"), 40, 28, 160, 30);
-    cmdGetExcel = MainKnop(gen, "cmdGetExcel", QStringLiteral("HANDINGAVE in Excel"), 432, 28, 160, 30);
+    cmdGenereerBD = zorkan::MaakKnop(gen, "cmdGenereerBD", QStringLiteral("Met BIGDEAL"), 236, 28, 160, 30);
+    cmdGenereerPB = zorkan::MaakKnop(gen, "cmdGenereerPB", QStringLiteral("Met PLAYBRIDGE"), 40, 28, 160, 30);
+    cmdGetExcel = zorkan::MaakKnop(gen, "cmdGetExcel", QStringLiteral("HANDINGAVE in Excel"), 432, 28, 160, 30);
     for (QPushButton* k : {cmdGenereerBD, cmdGenereerPB}) {
         k->setEnabled(false);
         k->setToolTip(QStringLiteral("Het genereren van kaartverdelingen is in deze versie nog niet beschikbaar."));
     }
-    chkToonGenerOpties = MainMaak<QCheckBox>(gen, "chkToonGenerOpties", QStringLiteral("Toon overige opties"), 440, 70, 180, 20);
+    chkToonGenerOpties = zorkan::Maak<QCheckBox>(gen, "chkToonGenerOpties", QStringLiteral("Toon overige opties"), 440, 70, 180, 20);
     connect(chkToonGenerOpties, &QCheckBox::clicked, this, [this](bool aan) {
         st.ToonGenerOpties = aan ? 1 : 0;
         VernieuwUitStaat();
     });
     connect(cmdGetExcel, &QPushButton::clicked, this, [this] { AppInit::OpenDealSpreadsheet(st); });
-    cmdInstellingen = MainKnop(FrameMenu, "cmdInstellingen", QStringLiteral("Gebruiker-instellingen"), 16, 430, 200, 30);
+    cmdInstellingen = zorkan::MaakKnop(FrameMenu, "cmdInstellingen", QStringLiteral("Gebruiker-instellingen"), 16, 430, 200, 30);
     connect(cmdInstellingen, &QPushButton::clicked, this, [this] { ToonVenster<frmInstellingen>(this, st); });
-    cmdMenuAkkoord = MainKnop(FrameMenu, "cmdMenuAkkoord", QStringLiteral("Oke"), 500, 560, 148, 40);
+    cmdMenuAkkoord = zorkan::MaakKnop(FrameMenu, "cmdMenuAkkoord", QStringLiteral("Oke"), 500, 560, 148, 40);
     cmdMenuAkkoord->setDefault(true);
     connect(cmdMenuAkkoord, &QPushButton::clicked, this, &frmMain::cmdMenuAkkoord_Click);
 }
@@ -199,32 +183,32 @@ void frmMain::BouwTest() {
                                                  {4, "Optie 5"}};
     int y = 20;
     for (const auto& [i, tekst] : rijen) {
-        auto* o = MainMaak<QRadioButton>(opties, "Option1", QLatin1String(tekst), 6, y, 326, 20);
+        auto* o = zorkan::Maak<QRadioButton>(opties, "Option1", QLatin1String(tekst), 6, y, 326, 20);
         o->setObjectName(QStringLiteral("Option1_%1").arg(i));
         Option1[static_cast<size_t>(i)] = o;
         connect(o, &QRadioButton::clicked, this, [this, i = i] { Option1_Click(i); });
         y += 22;
     }
-    MainLabel(opties, "lblMetCamera", QStringLiteral("Met camera:"), 30, y, 100);
-    opt5Test[0] = MainMaak<QRadioButton>(opties, "opt5Test0", QStringLiteral("willekeurige kaarten sorteren op kleur"), 30, y + 18, 280, 20);
-    opt5Test[1] = MainMaak<QRadioButton>(opties, "opt5Test1", QStringLiteral("hoge kaarten links, lage rechts"), 30, y + 38, 280, 20);
+    zorkan::MaakLabel(opties, "lblMetCamera", QStringLiteral("Met camera:"), 30, y, 100);
+    opt5Test[0] = zorkan::Maak<QRadioButton>(opties, "opt5Test0", QStringLiteral("willekeurige kaarten sorteren op kleur"), 30, y + 18, 280, 20);
+    opt5Test[1] = zorkan::Maak<QRadioButton>(opties, "opt5Test1", QStringLiteral("hoge kaarten links, lage rechts"), 30, y + 38, 280, 20);
     for (int i = 0; i < 2; ++i) connect(opt5Test[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { st.Opt5Test = i; });
-    cmdStartKaartlezen = MainKnop(FrameTest, "cmdStartKaartlezen", QStringLiteral("Start machine"), 8, 200, 150, 34);
+    cmdStartKaartlezen = zorkan::MaakKnop(FrameTest, "cmdStartKaartlezen", QStringLiteral("Start machine"), 8, 200, 150, 34);
     connect(cmdStartKaartlezen, &QPushButton::clicked, this, &frmMain::cmdStartKaartlezen_Click);
-    cmdMenu = MainKnop(FrameTest, "cmdMenu", QStringLiteral("Terug naar menu"), 184, 200, 158, 34);
+    cmdMenu = zorkan::MaakKnop(FrameTest, "cmdMenu", QStringLiteral("Terug naar menu"), 184, 200, 158, 34);
     connect(cmdMenu, &QPushButton::clicked, this, &frmMain::cmdMenu_Click);
 
     auto* volg = MainFrame(FrameTest, "Frame10", QStringLiteral(" Volgorde in bord:"), 8, 240, 124, 50);
-    optNOZW = MainMaak<QRadioButton>(volg, "optNOZW", QStringLiteral("NOZW"), 4, 22, 58, 20);
-    optNOWZ = MainMaak<QRadioButton>(volg, "optNOWZ", QStringLiteral("NOWZ"), 62, 22, 58, 20);
+    optNOZW = zorkan::Maak<QRadioButton>(volg, "optNOZW", QStringLiteral("NOZW"), 4, 22, 58, 20);
+    optNOWZ = zorkan::Maak<QRadioButton>(volg, "optNOWZ", QStringLiteral("NOWZ"), 62, 22, 58, 20);
     connect(optNOZW, &QRadioButton::clicked, this, [this] { st.NOWZ = false; st.NOZW = true; });
     connect(optNOWZ, &QRadioButton::clicked, this, [this] { st.NOWZ = true; st.NOZW = false; });
     auto* spellen = MainFrame(FrameTest, "Frame14", QStringLiteral("Spellen met de gewenste verdeling"), 138, 240, 204, 86);
-    optTestspel = MainMaak<QRadioButton>(spellen, "optTestspel", QStringLiteral("Verdelen volgens testspel:"), 6, 20, 194, 20);
+    optTestspel = zorkan::Maak<QRadioButton>(spellen, "optTestspel", QStringLiteral("Verdelen volgens testspel:"), 6, 20, 194, 20);
     cmbTestSpellen = new QComboBox(spellen);
     cmbTestSpellen->setObjectName(QStringLiteral("cmbTestSpellen"));
     cmbTestSpellen->setGeometry(20, 40, 60, 22);
-    optSpel = MainMaak<QRadioButton>(spellen, "optSpel", QStringLiteral("Verdelen volgens spel:"), 6, 62, 194, 20);
+    optSpel = zorkan::Maak<QRadioButton>(spellen, "optSpel", QStringLiteral("Verdelen volgens spel:"), 6, 62, 194, 20);
     cmbSpellen = new QComboBox(spellen);
     cmbSpellen->setObjectName(QStringLiteral("cmbSpellen"));
     cmbSpellen->hide();
@@ -236,21 +220,21 @@ void frmMain::BouwTest() {
     static const char* const kUit[4] = {"LED kb-sh-tr1", "LED tranp2", "LED camera", "Motor aan/uit"};
     static const char* const kIn[6] = {"krtbak-LDR", "shot-LDR", "trans1-LDR", "trans2-LDR", "Bord aanw", "Noodstop"};
     for (int k = 0; k < 4; ++k) {
-        auto* c = MainMaak<QCheckBox>(sturing, "chkMotorOutp", QLatin1String(kUit[k]), 8, 20 + 21 * k, 140, 20);
+        auto* c = zorkan::Maak<QCheckBox>(sturing, "chkMotorOutp", QLatin1String(kUit[k]), 8, 20 + 21 * k, 140, 20);
         c->setObjectName(QStringLiteral("chkMotorOutp%1").arg(k + 1));
         chkMotorOutp[static_cast<size_t>(k)] = c;
         connect(c, &QCheckBox::clicked, this, [this, k](bool aan) { st.Uitgang[static_cast<size_t>(k)] = aan ? 1 : 0; });
     }
     for (int k = 0; k < 6; ++k) {
-        auto* c = MainMaak<QCheckBox>(sturing, "chkMotorInp", QLatin1String(kIn[k]), 160, 20 + 21 * k, 150, 20);
+        auto* c = zorkan::Maak<QCheckBox>(sturing, "chkMotorInp", QLatin1String(kIn[k]), 160, 20 + 21 * k, 150, 20);
         c->setObjectName(QStringLiteral("chkMotorInp%1").arg(k + 1));
         c->setEnabled(false);
         chkMotorInp[static_cast<size_t>(k)] = c;
     }
-    Label9 = MainLabel(sturing, "Label9", QString(), 8, 150, 300);
-    Label20 = MainLabel(sturing, "Label20", QString(), 8, 168, 300);
+    Label9 = zorkan::MaakLabel(sturing, "Label9", QString(), 8, 150, 300);
+    Label20 = zorkan::MaakLabel(sturing, "Label20", QString(), 8, 168, 300);
     for (int k = 0; k < 4; ++k) {
-        auto* c = MainMaak<QCheckBox>(sturing, "chkRelais", QStringLiteral("Vak-%1").arg(k + 1), 8 + 70 * k, 190, 66, 20);
+        auto* c = zorkan::Maak<QCheckBox>(sturing, "chkRelais", QStringLiteral("Vak-%1").arg(k + 1), 8 + 70 * k, 190, 66, 20);
         c->setObjectName(QStringLiteral("chkRelais%1").arg(k));
         chkRelais[static_cast<size_t>(k)] = c;
         connect(c, &QCheckBox::clicked, this, [this, k](bool aan) {
@@ -258,12 +242,12 @@ void frmMain::BouwTest() {
             if (chkHandmatig->isChecked()) modMachine::NaarRelaisUSB(st);
         });
     }
-    chkHandmatig = MainMaak<QCheckBox>(sturing, "chkHandmatig", QStringLiteral("Test handmatig"), 8, 212, 140, 20);
-    chkOntkoppelCamera = MainMaak<QCheckBox>(sturing, "chkOntkoppelCamera", QStringLiteral("Ontkoppel camera"), 160, 212, 150, 20);
+    chkHandmatig = zorkan::Maak<QCheckBox>(sturing, "chkHandmatig", QStringLiteral("Test handmatig"), 8, 212, 140, 20);
+    chkOntkoppelCamera = zorkan::Maak<QCheckBox>(sturing, "chkOntkoppelCamera", QStringLiteral("Ontkoppel camera"), 160, 212, 150, 20);
     connect(chkOntkoppelCamera, &QCheckBox::clicked, this, [this](bool aan) { st.OntkoppelCamera = aan ? 1 : 0; });
-    cmdResetRelais = MainKnop(sturing, "cmdResetRelais", QStringLiteral("Reset"), 8, 240, 96);
-    cmdInitMotoBee = MainKnop(sturing, "cmdInitMotoBee", QStringLiteral("Init MotoBee"), 110, 240, 96);
-    cmdLeesMotorInput = MainKnop(sturing, "cmdLeesMotorInput", QStringLiteral("Lees input"), 212, 240, 96);
+    cmdResetRelais = zorkan::MaakKnop(sturing, "cmdResetRelais", QStringLiteral("Reset"), 8, 240, 96);
+    cmdInitMotoBee = zorkan::MaakKnop(sturing, "cmdInitMotoBee", QStringLiteral("Init MotoBee"), 110, 240, 96);
+    cmdLeesMotorInput = zorkan::MaakKnop(sturing, "cmdLeesMotorInput", QStringLiteral("Lees input"), 212, 240, 96);
     connect(cmdResetRelais, &QPushButton::clicked, this, [this] {
         modMachine::cmdResetRelais_Click(st);
         VernieuwUitStaat();
@@ -273,28 +257,28 @@ void frmMain::BouwTest() {
         for (int i = 0; i < 3; ++i) modMachine::LeesMotor_IO(st);
         VernieuwUitStaat();
     });
-    Label39 = MainLabel(FrameTest, "Label39", QString(), 8, 334, 320);
-    Label46 = MainLabel(FrameTest, "Label46", QString(), 8, 352, 320);
-    Label48 = MainLabel(FrameTest, "Label48", QString(), 8, 370, 320);
+    Label39 = zorkan::MaakLabel(FrameTest, "Label39", QString(), 8, 334, 320);
+    Label46 = zorkan::MaakLabel(FrameTest, "Label46", QString(), 8, 352, 320);
+    Label48 = zorkan::MaakLabel(FrameTest, "Label48", QString(), 8, 370, 320);
 
     auto* instel = MainFrame(FrameTest, "fraMachineInstellingen", QStringLiteral("Machine-instellingen"), 348, 310, 310, 84);
-    Label40 = MainLabel(instel, "Label40", QString(), 8, 22, 140);
+    Label40 = zorkan::MaakLabel(instel, "Label40", QString(), 8, 22, 140);
     cmbTPinstel = new QComboBox(instel);
     cmbTPinstel->setObjectName(QStringLiteral("cmbTPinstel"));
     cmbTPinstel->setGeometry(8, 50, 294, 24);
-    cmdTPinstellingen = MainKnop(instel, "cmdTPinstellingen", QStringLiteral("Aanmaken machine-data"), 150, 18, 152);
+    cmdTPinstellingen = zorkan::MaakKnop(instel, "cmdTPinstellingen", QStringLiteral("Aanmaken machine-data"), 150, 18, 152);
     connect(cmdTPinstellingen, &QPushButton::clicked, this, [this] {
         ToonVenster<frmTransport>(this, st);
         AppInit::ZoekMachineRegel(st);
     });
 
     auto* tv = MainFrame(FrameTest, "fraTijdsverdeling", QStringLiteral("Tijdsverdeling bijhouden "), 8, 396, 334, 110);
-    chkTV = MainMaak<QCheckBox>(tv, "chkTV", QStringLiteral("Aan/Uit"), 8, 20, 90, 20);
-    chkOnderdrukNOZW = MainMaak<QCheckBox>(tv, "chkOnderdrukNOZW", QStringLiteral("NOZW beg+eind onderdrukken"), 100, 20, 210, 20);
-    cmdTVregels = MainKnop(tv, "cmdTVregels", QStringLiteral("Toon regels"), 8, 44, 140);
-    Label52 = MainLabel(tv, "Label52", QString(), 160, 48, 150);
-    chkHistorie = MainMaak<QCheckBox>(tv, "chkHistorie", QStringLiteral("Histore aan/uit"), 8, 76, 120, 20);
-    cmdToonOpeners = MainKnop(tv, "cmdToonOpeners", QStringLiteral("Toon opener-historie"), 140, 74, 170);
+    chkTV = zorkan::Maak<QCheckBox>(tv, "chkTV", QStringLiteral("Aan/Uit"), 8, 20, 90, 20);
+    chkOnderdrukNOZW = zorkan::Maak<QCheckBox>(tv, "chkOnderdrukNOZW", QStringLiteral("NOZW beg+eind onderdrukken"), 100, 20, 210, 20);
+    cmdTVregels = zorkan::MaakKnop(tv, "cmdTVregels", QStringLiteral("Toon regels"), 8, 44, 140);
+    Label52 = zorkan::MaakLabel(tv, "Label52", QString(), 160, 48, 150);
+    chkHistorie = zorkan::Maak<QCheckBox>(tv, "chkHistorie", QStringLiteral("Histore aan/uit"), 8, 76, 120, 20);
+    cmdToonOpeners = zorkan::MaakKnop(tv, "cmdToonOpeners", QStringLiteral("Toon opener-historie"), 140, 74, 170);
     connect(chkTV, &QCheckBox::clicked, this, [this](bool aan) {
         st.TijdControleAan = aan ? 1 : 0;
         if (aan) modMachine::Init_Tijdcontrole(st);
@@ -307,24 +291,24 @@ void frmMain::BouwTest() {
 
     auto* opt = MainFrame(FrameTest, "fraOptillers", QStringLiteral("Testen Optillers "), 348, 400, 310, 106);
     for (int k = 0; k < 4; ++k) {
-        chkvak[static_cast<size_t>(k)] = MainMaak<QCheckBox>(opt, "chkvak", QString::number(k + 1), 8 + 40 * k, 20, 36, 20);
+        chkvak[static_cast<size_t>(k)] = zorkan::Maak<QCheckBox>(opt, "chkvak", QString::number(k + 1), 8 + 40 * k, 20, 36, 20);
         chkvak[static_cast<size_t>(k)]->setObjectName(QStringLiteral("chkvak%1").arg(k + 1));
     }
-    MainLabel(opt, "lblHtijd", QStringLiteral("Houdtijd:"), 8, 46, 60);
-    txtHtijd = MainMaak<QLineEdit>(opt, "txtHtijd", QStringLiteral("40"), 70, 44, 50, 22);
-    MainLabel(opt, "lblTtijd", QStringLiteral("Interval:"), 130, 46, 60);
-    txtTtijd = MainMaak<QLineEdit>(opt, "txtTtijd", QStringLiteral("50"), 192, 44, 50, 22);
-    cmdStartOptillers = MainKnop(opt, "cmdStartOptillers", QStringLiteral("Start"), 8, 72, 80);
-    Label23 = MainLabel(opt, "Label23", QString(), 100, 76, 200);
+    zorkan::MaakLabel(opt, "lblHtijd", QStringLiteral("Houdtijd:"), 8, 46, 60);
+    txtHtijd = zorkan::Maak<QLineEdit>(opt, "txtHtijd", QStringLiteral("40"), 70, 44, 50, 22);
+    zorkan::MaakLabel(opt, "lblTtijd", QStringLiteral("Interval:"), 130, 46, 60);
+    txtTtijd = zorkan::Maak<QLineEdit>(opt, "txtTtijd", QStringLiteral("50"), 192, 44, 50, 22);
+    cmdStartOptillers = zorkan::MaakKnop(opt, "cmdStartOptillers", QStringLiteral("Start"), 8, 72, 80);
+    Label23 = zorkan::MaakLabel(opt, "Label23", QString(), 100, 76, 200);
     connect(cmdStartOptillers, &QPushButton::clicked, this, &frmMain::cmdStartOptillers_Click);
 
     auto* log = MainFrame(FrameTest, "fraLogboek", QStringLiteral("Logboek"), 8, 512, 648, 56);
-    chkLogboek = MainMaak<QCheckBox>(log, "chkLogboek", QStringLiteral("Logboek bijhouden"), 8, 24, 150, 20);
-    MainLabel(log, "lblMaxLogDagen", QStringLiteral("MaxLogDagen:"), 170, 26, 90);
-    txtMaxLogDagen = MainMaak<QLineEdit>(log, "txtMaxLogDagen", QString(), 262, 22, 50, 22);
-    MainLabel(log, "lblSpeling", QStringLiteral("Speling:"), 330, 26, 60);
-    txtSpeling = MainMaak<QLineEdit>(log, "txtSpeling", QString(), 392, 22, 50, 22);
-    MainLabel(log, "lblGevoel", QStringLiteral("GevoelOffset (mm):"), 460, 26, 120);
+    chkLogboek = zorkan::Maak<QCheckBox>(log, "chkLogboek", QStringLiteral("Logboek bijhouden"), 8, 24, 150, 20);
+    zorkan::MaakLabel(log, "lblMaxLogDagen", QStringLiteral("MaxLogDagen:"), 170, 26, 90);
+    txtMaxLogDagen = zorkan::Maak<QLineEdit>(log, "txtMaxLogDagen", QString(), 262, 22, 50, 22);
+    zorkan::MaakLabel(log, "lblSpeling", QStringLiteral("Speling:"), 330, 26, 60);
+    txtSpeling = zorkan::Maak<QLineEdit>(log, "txtSpeling", QString(), 392, 22, 50, 22);
+    zorkan::MaakLabel(log, "lblGevoel", QStringLiteral("GevoelOffset (mm):"), 460, 26, 120);
     cmbGevoelOffset = new QComboBox(log);
     cmbGevoelOffset->setObjectName(QStringLiteral("cmbGevoelOffset"));
     cmbGevoelOffset->setGeometry(580, 22, 60, 22);
@@ -349,7 +333,7 @@ void frmMain::BouwKeus6() {
     static const char* const kBronnen[3] = {"Bij BIGDEAL  (.pbn .csv .bri .dge .dup .dlm)", "Bij PLAYBRIDGE (internet)",
                                             "Uit een 'EXCEL'-bestand"};
     for (int i = 0; i < 3; ++i) {
-        opt1[static_cast<size_t>(i)] = MainMaak<QRadioButton>(bron, "opt1", QLatin1String(kBronnen[i]), 8, 20 + 22 * i, 270, 20);
+        opt1[static_cast<size_t>(i)] = zorkan::Maak<QRadioButton>(bron, "opt1", QLatin1String(kBronnen[i]), 8, 20 + 22 * i, 270, 20);
         opt1[static_cast<size_t>(i)]->setObjectName(QStringLiteral("opt1_%1").arg(i));
         if (i > 0) {
             opt1[static_cast<size_t>(i)]->setEnabled(false);
@@ -360,32 +344,32 @@ void frmMain::BouwKeus6() {
             VernieuwUitStaat();
         });
     }
-    chkDup1 = MainMaak<QCheckBox>(bron, "chkDup1", QStringLiteral("Dup1"), 290, 20, 60, 20);
+    chkDup1 = zorkan::Maak<QCheckBox>(bron, "chkDup1", QStringLiteral("Dup1"), 290, 20, 60, 20);
     chkDup1->setToolTip(QStringLiteral("Aanvinken als het gevraagd wordt!"));
     auto* gekozen = MainFrame(FrameKeus6, "fraGekozen", QStringLiteral("Gekozen spellenbestand"), 424, 22, 226, 96);
-    lblSpellenPad = MainLabel(gekozen, "lblSpellenPad", QString(), 8, 22, 210);
-    lblSpellenbestand = MainLabel(gekozen, "lblSpellenbestand", QString(), 8, 44, 210);
+    lblSpellenPad = zorkan::MaakLabel(gekozen, "lblSpellenPad", QString(), 8, 22, 210);
+    lblSpellenbestand = zorkan::MaakLabel(gekozen, "lblSpellenbestand", QString(), 8, 44, 210);
     lblSpellenbestand->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    cmdKiesSpellenbestand = MainKnop(FrameKeus6, "cmdKiesSpellenbestand", QStringLiteral("Kies het spellenbestand"), 16, 126, 200, 30);
+    cmdKiesSpellenbestand = zorkan::MaakKnop(FrameKeus6, "cmdKiesSpellenbestand", QStringLiteral("Kies het spellenbestand"), 16, 126, 200, 30);
     connect(cmdKiesSpellenbestand, &QPushButton::clicked, this, [this] { cmdKiesSpellenbestand_Click(); });
     auto* knoppen = MainFrame(FrameKeus6, "fraSpelKnoppen",
                               QStringLiteral("Kies hier een spelnummer       (pijl ---> of pijl <---,    daarna Spatiebalk = Start)"), 16,
                               166, 634, 116);
     for (int k = 0; k < 36; ++k) {
-        auto* b = MainKnop(knoppen, "cmdB", QString(), 8 + 51 * (k % 12), 22 + 30 * (k / 12), 48, 26);
+        auto* b = zorkan::MaakKnop(knoppen, "cmdB", QString(), 8 + 51 * (k % 12), 22 + 30 * (k / 12), 48, 26);
         b->setObjectName(QStringLiteral("cmdB%1").arg(k));
         b->setFocusPolicy(Qt::NoFocus);
         cmdB[static_cast<size_t>(k)] = b;
         connect(b, &QPushButton::clicked, this, [this, k] { cmdB_Click(k); });
     }
-    MainLabel(FrameKeus6, "lblHint", QStringLiteral("Plaats het bord met het juiste spelnummer en druk op 'Start het verdelen'."), 16, 286, 634);
+    zorkan::MaakLabel(FrameKeus6, "lblHint", QStringLiteral("Plaats het bord met het juiste spelnummer en druk op 'Start het verdelen'."), 16, 286, 634);
     // deal diagram
     auto* diagram = new QFrame(FrameKeus6);
     diagram->setObjectName(QStringLiteral("picSpel"));
     diagram->setGeometry(16, 310, 300, 230);
     diagram->setStyleSheet(QStringLiteral("QFrame#picSpel { background: white; border: 1px solid #999; }"));
-    lblSpel = MainLabel(diagram, "lblSpel", QStringLiteral("Spel: -"), 8, 4, 120);
-    lblKwb = MainLabel(diagram, "lblKwb", QStringLiteral("-"), 10, 23, 120);
+    lblSpel = zorkan::MaakLabel(diagram, "lblSpel", QStringLiteral("Spel: -"), 8, 4, 120);
+    lblKwb = zorkan::MaakLabel(diagram, "lblKwb", QStringLiteral("-"), 10, 23, 120);
     static const char* const kTekens[4] = {"\u2660", "\u2665", "\u2666", "\u2663"};
     for (int i = 0; i < 16; ++i) {
         const int t = 15 * (i % 4);
@@ -393,30 +377,30 @@ void frmMain::BouwKeus6() {
         if (i >= 4 && i < 8) { x = 190; y = 83 + t; }
         if (i >= 8 && i < 12) { x = 90; y = 158 + t; }
         if (i >= 12) { x = 10; y = 83 + t; }
-        auto* teken = MainLabel(diagram, "Image3", QString::fromUtf8(kTekens[i % 4]), x, y, 14, 15);
+        auto* teken = zorkan::MaakLabel(diagram, "Image3", QString::fromUtf8(kTekens[i % 4]), x, y, 14, 15);
         teken->setStyleSheet((i % 4 == 1 || i % 4 == 2) ? QStringLiteral("color: red;") : QString());
-        lbl1[static_cast<size_t>(i)] = MainLabel(diagram, "lbl1", QStringLiteral("-"), x + 15, y, 95, 15);
+        lbl1[static_cast<size_t>(i)] = zorkan::MaakLabel(diagram, "lbl1", QStringLiteral("-"), x + 15, y, 95, 15);
         lbl1[static_cast<size_t>(i)]->setObjectName(QStringLiteral("lbl1_%1").arg(i));
     }
-    chkToonSpeldiagram = MainMaak<QCheckBox>(FrameKeus6, "chkToonSpeldiagram", QStringLiteral("Toon speldiagram"), 16, 544, 200, 20);
+    chkToonSpeldiagram = zorkan::Maak<QCheckBox>(FrameKeus6, "chkToonSpeldiagram", QStringLiteral("Toon speldiagram"), 16, 544, 200, 20);
     connect(chkToonSpeldiagram, &QCheckBox::clicked, this, [this, diagram](bool aan) {
         diagram->setVisible(aan);
         if (aan) ToonSpelLabels();
     });
-    cmdStartDupli = MainKnop(FrameKeus6, "cmdStartDupli", QStringLiteral("Start het verdelen"), 330, 320, 200, 40);
+    cmdStartDupli = zorkan::MaakKnop(FrameKeus6, "cmdStartDupli", QStringLiteral("Start het verdelen"), 330, 320, 200, 40);
     connect(cmdStartDupli, &QPushButton::clicked, this, &frmMain::cmdStartDupli_Click);
-    Label21 = MainLabel(FrameKeus6, "Label21", QString(), 330, 366, 320);
+    Label21 = zorkan::MaakLabel(FrameKeus6, "Label21", QString(), 330, 366, 320);
     Label21->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    cmdPrintSpelverd = MainKnop(FrameKeus6, "cmdPrintSpelverd", QStringLiteral("Printen ...."), 330, 400, 200);
+    cmdPrintSpelverd = zorkan::MaakKnop(FrameKeus6, "cmdPrintSpelverd", QStringLiteral("Printen ...."), 330, 400, 200);
     cmdPrintSpelverd->setEnabled(false);
     cmdPrintSpelverd->setToolTip(QStringLiteral("Het printen van spelverdelingen is in deze versie nog niet beschikbaar."));
-    cmdTerug1 = MainKnop(FrameKeus6, "cmdTerug1", QStringLiteral("Terug naar menu"), 330, 580, 200, 30);
+    cmdTerug1 = zorkan::MaakKnop(FrameKeus6, "cmdTerug1", QStringLiteral("Terug naar menu"), 330, 580, 200, 30);
     connect(cmdTerug1, &QPushButton::clicked, this, &frmMain::cmdTerug1_Click);
     FrameKeus4 = new QFrame(FrameKeus6);
     FrameKeus4->setObjectName(QStringLiteral("FrameKeus4"));
     FrameKeus4->setGeometry(330, 430, 320, 140);
-    txtOptie4Uitleg1 = MainMaak<QPlainTextEdit>(FrameKeus4, "txtOptie4Uitleg1", QString(), 0, 0, 320, 82);
-    txtOptie4Uitleg2 = MainMaak<QPlainTextEdit>(FrameKeus4, "txtOptie4Uitleg2", QString(), 0, 86, 320, 52);
+    txtOptie4Uitleg1 = zorkan::Maak<QPlainTextEdit>(FrameKeus4, "txtOptie4Uitleg1", QString(), 0, 0, 320, 82);
+    txtOptie4Uitleg2 = zorkan::Maak<QPlainTextEdit>(FrameKeus4, "txtOptie4Uitleg2", QString(), 0, 86, 320, 52);
     for (QPlainTextEdit* t : {txtOptie4Uitleg1, txtOptie4Uitleg2}) t->setReadOnly(true);
 }
 
