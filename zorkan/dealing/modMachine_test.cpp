@@ -308,4 +308,77 @@ TEST(OpenerTest, CyclustijdOpDeVirtueleKlok) {
     EXPECT_EQ(60u, t.sim.klepbewegingen().size());
 }
 
+// A first start: the example files are put in the program folder and both settings files
+// are made from them, with one message.
+TEST(Opstart, EersteStartEnVerkeerdeMap) {
+    TestMachine t({}, false);
+    QFile::remove(t.pad("ZKU.ini"));
+    QFile::remove(t.pad("ZKR.ini"));
+    modOpstart::ZetVoorbeeldbestandenKlaar(t.programmaMap);
+    EXPECT_TRUE(QFile::exists(t.pad("Zorkan Handleiding.pdf")));
+    modOpstart::ControleerProgrammaMap(t.st);
+    modOpstart::vvInit(t.st);
+    EXPECT_EQ(0, t.st.FoutStatus);
+    ASSERT_EQ(1u, t.meldingen.getoond.size()) << t.meldingen.teksten().join("|").toStdString();
+    EXPECT_TRUE(t.meldingen.teksten()[0].startsWith("\t\tATTENTIE\r\nHet is de eerste keer"));
+    EXPECT_EQ("ZKR-SIM", t.st.AktueleMachineNr);
+    EXPECT_EQ(6, t.st.GekozenOptie);
+    // a program folder outside "BridgeZK" ends the program
+    TestMachine verkeerd({}, false);
+    verkeerd.st.ProgrammaMap = verkeerd.tmp.path() + "/Elders/Zorkan";
+    modOpstart::ControleerProgrammaMap(verkeerd.st);
+    EXPECT_EQ(9, verkeerd.st.FoutStatus);
+    // no board: "'MotoBee' is niet gevonden." and the start-up ends
+    TestMachine zonder({}, false);
+    zonder.sim.aanwezig = false;
+    modOpstart::ControleerProgrammaMap(zonder.st);
+    modOpstart::vvInit(zonder.st);
+    EXPECT_EQ(1, zonder.st.FoutStatus);
+    EXPECT_EQ("'MotoBee' is niet gevonden.", zonder.meldingen.teksten().value(0));
+}
+
+// Ticks past 2^31 ms (24.8 days of uptime) time the flaps as before.
+TEST(Verdelen, KlokNa25Dagen) {
+    TestMachine t;
+    t.klok.verder(3000000000LL);
+    modOpstart::Option1_Click(t.st, 2);
+    t.sim.vulBak(TestMachine::GesorteerdPak());
+    modMachine::cmdStartKaartlezen_Click(t.st);
+    for (int vak = 1; vak <= 4; ++vak) EXPECT_EQ(13, t.sim.inVak(vak).size()) << vak;
+}
+
+// More than a thousand opener events are all kept.
+TEST(Kleppen, OpenerRegelsGroeien) {
+    platform::MachineModel m;
+    m.motorLatentie = 0;
+    TestMachine t(m);
+    t.st.GekozenOptie = 4;
+    t.st.OpenerHistorieAan = 1;
+    t.st.Houdtijd = 5;
+    for (int i = 0; i < 600; ++i) {
+        t.st.Verd[1] = VerdSlot{1 + i % 4, t.klok.tik() - 100000, 102, i};
+        modMachine::Doe_NOZW(t.st);
+        t.klok.verder(10);
+        modMachine::RelaisAfval(t.st);
+    }
+    EXPECT_EQ(1200, t.st.AantalOpenerRegels());
+    EXPECT_EQ(0, t.st.OpenerRegels.back().stand);
+}
+
+// A run that stops on a full table of cards in transit leaves the belt stopped and the
+// flaps closed.
+TEST(Verdelen, AfbrekenZetMotorUit) {
+    TestMachine t;
+    modOpstart::Option1_Click(t.st, 2);
+    for (size_t k = 1; k <= 4; ++k) t.st.Looptijden[k] = 100000;  // no flap opens in time
+    t.sim.vulBak(TestMachine::GesorteerdPak());
+    modMachine::cmdStartKaartlezen_Click(t.st);
+    EXPECT_EQ(1, t.st.FoutStatus);
+    EXPECT_EQ("Grootte van dim Verd() niet juist!\r\n\r\nEr wordt afgebroken!", t.meldingen.teksten().value(0));
+    EXPECT_EQ(7, t.st.KaartTeller);
+    EXPECT_FALSE(t.sim.motorAan());
+    EXPECT_EQ(0, t.st.Uitgang[3]);
+    EXPECT_EQ((std::array<bool, 4>{}), t.sim.kleppen());
+}
+
 }  // namespace modmachine_test

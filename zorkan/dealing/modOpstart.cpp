@@ -12,6 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+// The shipped files live in the program's resources (a static library registers them
+// when asked).
+static void ZorkanBronnenLaden() { Q_INIT_RESOURCE(zorkan); }
+
 namespace modOpstart {
 
 namespace {
@@ -19,6 +23,7 @@ const QString kOpstartCrLf = QStringLiteral("\r\n");
 }
 
 void ZetVoorbeeldbestandenKlaar(const QString& programmaMap) {
+    ZorkanBronnenLaden();
     QDir().mkpath(programmaMap);
     for (const char* naam : {"ZKU-voorbeeld.txt", "ZKR-voorbeeld.txt", "Zorkan Handleiding.pdf"}) {
         const QString doel = tlm::PadIn(programmaMap, QLatin1String(naam));
