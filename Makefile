@@ -36,6 +36,7 @@ run: build
 	@printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders\Personal' \
 	  "$(abspath $(DEMODIR))/Documenten" > $(DEMODIR)/registry.ini
 	@if [ "$(P)" = Seatora ]; then $(BUILD)/bin/SchrijfDemoMappen $(DEMODIR) "$(SESSIE)"; fi
+	@if [ "$(P)" = Zorkan ]; then printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\Zorkan\MotorBord' simulator >> $(DEMODIR)/registry.ini; fi
 	@cp $(BUILD)/bin/TLM00.bws demo/BMPro.exe demo/BMProlog.log $(DEMODIR)/ && \
 	  printf 'BCSEXE=%s\r\n' "$(abspath $(DEMODIR))/BMPro.exe" >> $(DEMODIR)/TLM.ini
 	@if [ "$(P)" = Seatora ]; then \

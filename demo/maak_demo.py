@@ -1046,6 +1046,55 @@ def schema_demo():
         spelers.append("%s%02d 0 - 0" % (letter, pairs))
     write(os.path.join(sessie, "Spelers.txt"), spelers)
 
+# The dealing machine's program folder with the simulated machine "ZKR-SIM" chosen, and one
+# series of 24 boards as BigDeal writes it, in its five formats.
+def zorkan_demo():
+    import random
+    rng = random.Random(2724)
+    map_zk = os.path.join(CLUB, "BridgeZK", "Zorkan")
+    write(os.path.join(map_zk, "ZKU.ini"), [
+        "MACHNR=ZKR-SIM", "SPELING=25", "OPTNOWZ=1", "KRTSRT=1", "BORDSTART=0", "BORDAANW=1", "ALLEOPTIES=1",
+        "GENEREEROPTIES=0", "LOGAAN=1", "MAXLOGDAGEN=30", "GEVOELSINDEX=0"])
+    write(os.path.join(map_zk, "ZKR.ini"), [
+        "TP000=1",
+        "TP001_O:ZKR-SIM_V:12Volt_M:100_B:0.25_A:150_H:200_N:2000_AF1:120_AF2:200_AF3:280_AF4:360"
+        "_LC1:0_LC2:0_LC3:0_LC4:0_CAM:sim_CLR:R_CZM:10_CSP:0_CFL:0_CHV:0_CVV:0"])
+    rangen = "AKQJT98765432"
+    kleuren = "SHDC"
+    index52 = [k + r for k in "SHRK" for r in "AHVBT98765432"]  # card numbers 1..52
+    gevers = "NESW"
+    kwetsbaar = ["None", "NS", "EW", "All", "NS", "EW", "All", "None", "EW", "All", "None", "NS", "All", "None", "NS", "EW"]
+    csv_kw = {"None": "-", "NS": "NS", "EW": "EW", "All": "ALL"}
+    borden = []
+    for spel in range(1, 25):
+        kaarten = list(range(52))  # suit * 13 + rank, ranks A..2
+        rng.shuffle(kaarten)
+        handen = [sorted(kaarten[h * 13:(h + 1) * 13]) for h in range(4)]  # N, E, S, W
+        borden.append(handen)
+    def suits(hand):
+        return ["".join(rangen[c % 13] for c in hand if c // 13 == k) for k in range(4)]
+    bigdeal = os.path.join(CLUB, "BridgeZK", "Bigdeal")
+    pbn, csv, bri, dup, dge = ["% PBN 1.0", '[Generator "Big Deal version 1.0"]', ""], [], [], [], "\x06"
+    for spel, handen in enumerate(borden, 1):
+        kw = kwetsbaar[(spel - 1) % 16]
+        gever = gevers[(spel - 1) % 4]
+        pbn += ['[Event "Demo serie"]', '[Board "%d"]' % spel, '[Dealer "%s"]' % gever, '[Vulnerable "%s"]' % kw,
+                '[Deal "N:%s"]' % " ".join(".".join(suits(h)) for h in handen), ""]
+        velden = [s_ for h in handen for s_ in suits(h)]
+        csv.append(",".join('"%s"' % v for v in velden + [str(spel), "%s/%s" % (gever, csv_kw[kw])]))
+        cijfers = "".join("%02d" % (c + 1) for h in handen[:3] for c in h)
+        bri.append(cijfers)
+        dup.append(cijfers + ("YN1 %2d 24" % spel).ljust(78 if spel == 1 else 68))
+        for h, hand in enumerate(handen):
+            sk = suits(hand)
+            dge += sk[0] + "\x03" + sk[1] + "\x04" + sk[2] + "\x05" + sk[3] + ("\x06" if spel < 24 or h < 3 else "")
+    write(os.path.join(bigdeal, "serie24.pbn"), pbn)
+    write(os.path.join(bigdeal, "serie24.csv"), csv)
+    write(os.path.join(bigdeal, "serie24.bri"), [" ".join(bri)])
+    write(os.path.join(bigdeal, "serie24.dup"), ["".join(dup)])
+    write(os.path.join(bigdeal, "serie24.dge"), [dge])
+
+
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
@@ -1059,5 +1108,6 @@ if __name__ == "__main__":
     scoreformulier_logo_demo()
     afmelding_demo()
     schema_demo()
+    zorkan_demo()
     # Last: the backup holds the club as the steps above left it.
     backup_demo()

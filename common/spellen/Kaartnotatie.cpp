@@ -1,0 +1,56 @@
+#include "Kaartnotatie.h"
+
+namespace tlm {
+
+QString VertaalKaartenNL(QString& tekst) {
+    const qsizetype grens = tekst.size() + 4;
+    for (qsizetype i = 0; i < grens; ++i) {
+        if (i >= tekst.size()) continue;
+        const char16_t c = tekst.at(i).unicode();
+        if (c == u'K') tekst[i] = u'H';
+        else if (c == u'Q') tekst[i] = u'V';
+        else if (c == u'J') tekst[i] = u'B';
+        else if (c == u'T') tekst.replace(i, 1, QStringLiteral("10"));  // next looks at the "0"
+    }
+    return tekst;
+}
+
+QString VertaalWindrichtingNL(const QString& tekst) {
+    const QString t = tekst.trimmed().toUpper();
+    if (t == u"E") return QStringLiteral("O");
+    if (t == u"S") return QStringLiteral("Z");
+    return t;
+}
+
+namespace {
+QString KwetsbaarNaarNL(const QString& woord, const char* niem, const char* allen, const char* nz,
+                        const char* ow) {
+    const QString t = woord.trimmed().toUpper();
+    if (t == QLatin1String(niem)) return QStringLiteral("Niem");
+    if (t == QLatin1String(allen)) return QStringLiteral("Allen");
+    if (t == QLatin1String(nz)) return QStringLiteral("N-Z");
+    if (t == QLatin1String(ow)) return QStringLiteral("O-W");
+    return t;
+}
+}  // namespace
+
+QString VertaalKwetsbaarPBN(const QString& woord) { return KwetsbaarNaarNL(woord, "NONE", "ALL", "NS", "EW"); }
+QString VertaalKwetsbaarCSV(const QString& woord) { return KwetsbaarNaarNL(woord, "-", "ALL", "NS", "EW"); }
+QString VertaalKwetsbaarPlaybridge(const QString& woord) {
+    return KwetsbaarNaarNL(woord, "NEITHER", "BOTH", "N-S", "E-W");
+}
+QString VertaalKwetsbaarCSVEigenCase(const QString& woord) {
+    const QString nl = VertaalKwetsbaarCSV(woord);
+    return nl == woord.trimmed().toUpper() ? woord.trimmed() : nl;
+}
+
+QString GeverKwetsbaarVanSpel(int spel) {
+    static const char* const kCyclus[17] = {
+        "",        "N / Niem", "O / N-Z",  "Z / O-W",   "W / Allen", "N / N-Z",
+        "O / O-W", "Z / Allen", "W / Niem", "N / O-W",  "O / Allen", "Z / Niem",
+        "W / N-Z", "N / Allen", "O / Niem", "Z / N-Z",  "W / O-W"};
+    if (spel < 0) return QString();
+    return QString::fromLatin1(kCyclus[spel == 0 ? 0 : (spel - 1) % 16 + 1]);
+}
+
+}  // namespace tlm

@@ -1,0 +1,30 @@
+#pragma once
+// Deal texts of outside generators in the suite's Dutch notation: ranks K, Q, J, T become
+// H, V, B, 10; seats E and S become O and Z; vulnerability words by one table per source.
+// Shared by the dealing program and the deal exporter.
+#include <QString>
+
+namespace tlm {
+
+// The 52 cards, spades ace down to clubs two, two characters each ("ST" is the spade ten).
+inline constexpr const char* kKaartIndex52 =
+    "SASHSVSBSTS9S8S7S6S5S4S3S2HAHHHVHBHTH9H8H7H6H5H4H3H2"
+    "RARHRVRBRTR9R8R7R6R5R4R3R2KAKHKVKBKTK9K8K7K6K5K4K3K2";
+
+// K -> H, Q -> V, J -> B (one for one) and T -> "10", position by position over the
+// starting length plus four (a deal holds four tens); the caller's text is changed too.
+QString VertaalKaartenNL(QString& tekst);
+// Upper-cased and trimmed; E gives O, S gives Z; anything else as upper-cased.
+QString VertaalWindrichtingNL(const QString& tekst);
+// Vulnerability words: "Niem", "Allen", "N-Z", "O-W"; an unknown word upper-cased and trimmed.
+QString VertaalKwetsbaarPBN(const QString& woord);
+QString VertaalKwetsbaarCSV(const QString& woord);
+QString VertaalKwetsbaarPlaybridge(const QString& woord);
+// The CSV translation of the deal exporter: an unknown word keeps its own case (trimmed).
+QString VertaalKwetsbaarCSVEigenCase(const QString& woord);
+
+// Dealer and vulnerability of a board in the sixteen-board cycle ("N / Niem" for 1, 17,
+// 33 ...); board 0 gives the empty entry, a negative board nothing.
+QString GeverKwetsbaarVanSpel(int spel);
+
+}  // namespace tlm

@@ -1,0 +1,409 @@
+#include "modBigDeal.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Kaartnotatie.h"
+#include "Melding.h"
+#include "Tekst.h"
+
+#include <QFile>
+
+namespace tlm {
+
+namespace {
+
+constexpr int kBigDealKolommen = 22;
+const QString kBigDealCrLf = QStringLiteral("\r\n");
+
+// A failure while a board is read: the reader ends at once.
+struct BigDealLeesFout {};
+
+QString BigDealTeVeel() {
+    return kBigDealCrLf + QStringLiteral("Er zijn meer dan ") + QString::number(SpelTabel::AantalSpellen) +
+           QStringLiteral(" spellen in dit bestand.") + kBigDealCrLf +
+           QStringLiteral("Er worden 36 spellen genomen.") + kBigDealCrLf;
+}
+
+QString BigDealOpenTekst(const char* soort) {
+    return QStringLiteral("Er is een fout opgetreden tijdens het openen van het BigDeal-") +
+           QLatin1String(soort) + QStringLiteral("-spellenbestand!") + kBigDealCrLf;
+}
+QString BigDealLeesTekst(const char* soort) {
+    return QStringLiteral("Er is een fout opgetreden tijdens het lezen van het BigDeal-") +
+           QLatin1String(soort) + QStringLiteral("-spellenbestand!") + kBigDealCrLf;
+}
+
+// The whole file as lines, or nothing when it cannot be opened.
+std::optional<QStringList> BigDealRegels(const QString& pad) {
+    const QString echt = ZoekPad(pad);
+    QFile f(echt);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return SplitsRegels(VanBestandBytes(f.readAll()));
+}
+
+// Column 1 of board r: beyond the table it is the too-many case.
+void BigDealZetNummer(SpelTabel& t, int r, int& bezig) {
+    bezig = r;
+    if (r > SpelTabel::AantalSpellen || r < 0) throw BigDealLeesFout{};
+    t.tabel(r, 1) = QString::number(r);
+    if (r < t.laag) t.laag = r;
+    if (r > t.hoog) t.hoog = r;
+}
+
+void BigDealZetKader(SpelTabel& t, int r) {
+    t.tabel(r, 2) = GeverKwetsbaarVanSpel(r);
+    t.tabel(r, 3) = QStringLiteral("N");
+    t.tabel(r, 8) = QStringLiteral("O");
+    t.tabel(r, 13) = QStringLiteral("Z");
+    t.tabel(r, 18) = QStringLiteral("W");
+}
+
+int BigDealSuitOffset(QChar kleur) {
+    switch (kleur.unicode()) {
+    case u'S': return 0;
+    case u'H': return 1;
+    case u'R': return 2;
+    case u'K': return 3;
+    default: return -1;
+    }
+}
+
+QString BigDealRang(QChar r) { return r == u'T' ? QStringLiteral("10") : QString(r); }
+
+// The hands of one BRI word or DUP record: `groepen` groups of 13 two-digit card numbers,
+// then west gets every card not listed.
+void BigDealDecodeer(SpelTabel& t, int r, const QString& cijfers, int groepen) {
+    QString kopie = QString::fromLatin1(kKaartIndex52);
+    for (int k = 1; k <= groepen; ++k) {
+        for (int c = 0; c < 13; ++c) {
+            const QString paar = cijfers.mid((k - 1) * 26 + c * 2, 2);
+            const long long n = RondHalfEven(Val(paar));
+            if (n < 1 || n > 52) throw BigDealLeesFout{};
+            const qsizetype p = (n - 1) * 2;
+            if (kopie.at(p) == u' ') continue;  // listed twice: already dealt
+            const int kolom = 5 * k - 1 + BigDealSuitOffset(kopie.at(p));
+            if (kolom > kBigDealKolommen) throw BigDealLeesFout{};
+            t.tabel(r, kolom) += BigDealRang(kopie.at(p + 1));
+            kopie[p] = u' ';
+            kopie[p + 1] = u' ';
+        }
+    }
+    for (qsizetype p = 0; p + 1 < kopie.size(); p += 2) {
+        if (kopie.at(p) == u' ') continue;
+        t.tabel(r, 19 + BigDealSuitOffset(kopie.at(p))) += BigDealRang(kopie.at(p + 1));
+    }
+}
+
+// Ends a reader after a failure: the too-many message above row 36, else the read message.
+void BigDealNaFout(int bezig, Meldingen& m, const QString& leesTekst) {
+    if (bezig > SpelTabel::AantalSpellen) m.waarschuwing(BigDealTeVeel());
+    else m.waarschuwing(leesTekst);
+}
+
+// Cuts `tekst` at the first `scheiding`: the part before it; the rest after the separator.
+// Throws when the separator is missing.
+QString BigDealKnip(QString& tekst, QChar scheiding) {
+    const qsizetype p = tekst.indexOf(scheiding);
+    if (p < 0) throw BigDealLeesFout{};
+    const QString voor = tekst.left(p);
+    tekst = tekst.mid(p + 1);
+    return voor;
+}
+
+// A field without its enclosing delimiters; a field shorter than two characters fails.
+QString BigDealZonderOmhulling(const QString& veld) {
+    if (veld.size() < 2) throw BigDealLeesFout{};
+    return veld.mid(1, veld.size() - 2);
+}
+
+}  // namespace
+
+void SpelTabel::begin() {
+    tabel.maak(AantalSpellen, kBigDealKolommen);
+    laag = AantalSpellen;
+    hoog = 0;
+}
+
+void SpelTabel::wis() {
+    tabel.maak(AantalSpellen, kBigDealKolommen);
+    laag = 0;
+    hoog = 0;
+    gekozen = 0;
+}
+
+bool HandPuntNaarTabel(SpelTabel& t, const QString& hand, const QString& zetel, int kolom) {
+    QString rest = hand + u'.';
+    t.tabel(t.gekozen, kolom) = zetel;
+    for (int i = 1; i <= 4; ++i) {
+        const qsizetype p = rest.indexOf(u'.');
+        if (p < 0) return false;
+        t.tabel(t.gekozen, kolom + i) = rest.left(p);
+        rest = rest.mid(p + 1);
+        while (rest.startsWith(u' ')) rest.remove(0, 1);
+    }
+    return true;
+}
+
+namespace modBigDealBRI {
+int LeesBRI(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o) {
+    t.begin();
+    const auto regels = BigDealRegels(pad);
+    if (!regels || regels->isEmpty()) {
+        m.waarschuwing(BigDealOpenTekst("BRI"));
+        return 0;
+    }
+    QString rest = regels->first().trimmed();
+    int bord = 0, bezig = 0;
+    try {
+        while (!rest.isEmpty()) {
+            const qsizetype spatie = rest.indexOf(u' ');
+            const QString woord = spatie < 0 ? rest : rest.left(spatie);
+            rest = spatie < 0 ? QString() : rest.mid(spatie).trimmed();
+            ++bord;
+            BigDealZetNummer(t, bord, bezig);
+            BigDealZetKader(t, bord);
+            BigDealDecodeer(t, bord, woord, static_cast<int>(RondHalfEven(woord.size() / 26.0)));
+        }
+    } catch (const BigDealLeesFout&) {
+        BigDealNaFout(bezig, m, BigDealLeesTekst("BRI") + (o.briLeesfoutTweeRegels ? kBigDealCrLf : QString()));
+    }
+    return 0;
+}
+}  // namespace modBigDealBRI
+
+namespace modBigDealDUP {
+int LeesDUP(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o) {
+    t.begin();
+    const auto regels = BigDealRegels(pad);
+    if (!regels || regels->isEmpty()) {
+        m.waarschuwing(BigDealOpenTekst("DUP"));
+        return 0;
+    }
+    QString rest = regels->first();
+    while (rest.startsWith(u' ')) rest.remove(0, 1);
+    int bord = 0, bezig = 0;
+    try {
+        while (!rest.trimmed().isEmpty()) {
+            ++bord;
+            BigDealZetNummer(t, bord, bezig);
+            BigDealZetKader(t, bord);
+            BigDealDecodeer(t, bord, rest.left(78), 3);
+            const int volgende = (o.dup1 || bord == 1) ? 157 : 147;
+            rest = rest.mid(volgende - 1);
+            while (rest.startsWith(u' ')) rest.remove(0, 1);
+        }
+    } catch (const BigDealLeesFout&) {
+        if (bezig > SpelTabel::AantalSpellen) {
+            m.waarschuwing(BigDealTeVeel());
+            return 0;
+        }
+        m.waarschuwing(BigDealLeesTekst("DUP") + kBigDealCrLf +
+                       QStringLiteral("Het is mogelijk dat de bestandsindeling (zoals geconstateerd bij NBB) iets afwijkt.") +
+                       kBigDealCrLf + kBigDealCrLf + QStringLiteral("'Dup1' aan- of afvinken en nogmaals proberen.") +
+                       kBigDealCrLf + kBigDealCrLf);
+        return 1;
+    }
+    return 0;
+}
+}  // namespace modBigDealDUP
+
+namespace modBigDealDGE {
+int LeesDGE(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&) {
+    t.begin();
+    const auto regels = BigDealRegels(pad);
+    if (!regels || regels->isEmpty()) {
+        m.waarschuwing(BigDealOpenTekst("DGE"));
+        return 0;
+    }
+    QString rest = regels->first().trimmed();
+    if (rest.isEmpty()) {
+        m.waarschuwing(QStringLiteral("Dit bestand is leeg"));
+        return 0;
+    }
+    int bord = 0, bezig = 0;
+    try {
+        while (rest.startsWith(QChar(6))) {
+            const bool laatste = rest.size() == 68;
+            ++bord;
+            BigDealZetNummer(t, bord, bezig);
+            BigDealZetKader(t, bord);
+            QString hand = rest.mid(1);
+            for (int h = 0; h < 4; ++h) {
+                const int basis = 4 + 5 * h;
+                for (int s = 0; s < 3; ++s) {
+                    QString kleur = BigDealKnip(hand, QChar(3 + s));
+                    t.tabel(bord, basis + s) = VertaalKaartenNL(kleur);
+                }
+                QString klaveren;
+                if (laatste && h == 3) {
+                    klaveren = hand;
+                    hand.clear();
+                } else {
+                    const qsizetype p = hand.indexOf(QChar(6));
+                    if (p < 0) throw BigDealLeesFout{};
+                    klaveren = hand.left(p);
+                    hand = h == 3 ? hand.mid(p) : hand.mid(p + 1);
+                }
+                t.tabel(bord, basis + 3) = VertaalKaartenNL(klaveren);
+            }
+            if (laatste) break;
+            rest = hand.trimmed();
+        }
+    } catch (const BigDealLeesFout&) {
+        BigDealNaFout(bezig, m, BigDealLeesTekst("DGE"));
+    }
+    return 0;
+}
+}  // namespace modBigDealDGE
+
+namespace modBigDealCSV {
+int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o) {
+    t.begin();
+    const auto regels = BigDealRegels(pad);
+    if (!regels) {
+        m.waarschuwing(BigDealOpenTekst("CSV"));
+        return 0;
+    }
+    int bezig = 0;
+    try {
+        for (const QString& ruw : *regels) {
+            QString regel = ruw.trimmed();
+            if (regel.isEmpty()) continue;
+            qsizetype k = regel.lastIndexOf(u',');
+            if (k < 0) throw BigDealLeesFout{};
+            const QString gever = BigDealZonderOmhulling(regel.mid(k + 1));
+            regel = regel.left(k);
+            const QString zetel = VertaalWindrichtingNL(gever.left(1));
+            const QString kw = o.csvEigenCase ? VertaalKwetsbaarCSVEigenCase(gever.mid(2)) : VertaalKwetsbaarCSV(gever.mid(2));
+            k = regel.lastIndexOf(u',');
+            if (k < 0) throw BigDealLeesFout{};
+            const int bord = static_cast<int>(RondHalfEven(Val(BigDealZonderOmhulling(regel.mid(k + 1)))));
+            regel = regel.left(k);
+            t.gekozen = bord;
+            BigDealZetNummer(t, bord, bezig);
+            t.tabel(bord, 2) = zetel + QStringLiteral(" / ") + kw;
+            QString kaarten = regel + u',';
+            VertaalKaartenNL(kaarten);
+            static const char* const kZetels[4] = {"N", "O", "Z", "W"};
+            for (int i = 0; i < 16; ++i) {
+                if (i % 4 == 0) t.tabel(bord, 3 + 5 * (i / 4)) = QLatin1String(kZetels[i / 4]);
+                const QString v = BigDealKnip(kaarten, u',');
+                t.tabel(bord, 4 + 5 * (i / 4) + i % 4) = BigDealZonderOmhulling(v);
+            }
+        }
+    } catch (const BigDealLeesFout&) {
+        BigDealNaFout(bezig, m, BigDealLeesTekst("CSV"));
+    }
+    return 0;
+}
+}  // namespace modBigDealCSV
+
+namespace modBigDealPBN {
+
+int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m) {
+    const QString fout = kBigDealCrLf + QStringLiteral("Bij het lezen van dit PBN-formaat is een fout opgetreden!") + kBigDealCrLf;
+    QStringList lijst(200);
+    lijst[0] = QStringLiteral("% PBN 1.0");
+    lijst[1] = QStringLiteral("[Generator \"Big Deal version 1.0\"]");
+    const auto regels = BigDealRegels(pad);
+    if (!regels) {
+        m.waarschuwing(fout);
+        return 1;
+    }
+    int vrij = 3;
+    for (const QString& r : *regels) {
+        if (r.trimmed().isEmpty()) continue;
+        const QString b = r.toUpper();
+        const bool deal = b.startsWith(u"[DEAL ");
+        if (!deal && !b.startsWith(u"[VULNERABLE") && !b.startsWith(u"[DEALER") && !b.startsWith(u"[BOARD")) continue;
+        if (vrij >= 200) {
+            m.waarschuwing(fout);
+            return 1;
+        }
+        lijst[vrij++] = r;
+        if (deal) ++vrij;  // one empty line behind a deal
+    }
+    kopie = ZoekPad(pad) + QStringLiteral("tmp");
+    QFile f(kopie);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(NaarCp1252(VoegRegelsSamen(lijst))) < 0) {
+        m.waarschuwing(fout);
+        return 1;
+    }
+    return 0;
+}
+
+int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOpties&) {
+    t.begin();
+    const auto regels = BigDealRegels(kopie);
+    if (!regels) {
+        m.waarschuwing(BigDealOpenTekst("PNB1.0"));
+        return 0;
+    }
+    static const char* const kVolgordes[4] = {"NOZW", "OZWN", "ZWNO", "WNOZ"};
+    static const int kKolommen[4][4] = {{3, 8, 13, 18}, {8, 13, 18, 3}, {13, 18, 3, 8}, {18, 3, 8, 13}};
+    int volgorde = 0;
+    QString gever;
+    int bezig = 0;
+    qsizetype i = 0;
+    const qsizetype n = regels->size();
+    auto waarde = [](const QString& r, int vanaf) { return r.mid(vanaf - 1, r.size() - vanaf - 1); };
+    auto leesTot = [&](const char* begin, bool metGever = false) -> QString {
+        while (true) {
+            if (i >= n) throw BigDealLeesFout{};
+            const QString r = regels->at(i++);
+            if (metGever && r.startsWith(QLatin1String("[Dealer")))
+                gever = VertaalWindrichtingNL(waarde(r, 10));
+            if (r.startsWith(QLatin1String(begin))) return r;
+        }
+    };
+    try {
+        while (i < n) {
+            const QString r = regels->at(i++);
+            if (r.trimmed().isEmpty() || r.left(6).toUpper() != u"[BOARD") continue;
+            const int bord = static_cast<int>(RondHalfEven(Val(waarde(r, 9))));
+            t.gekozen = bord;
+            BigDealZetNummer(t, bord, bezig);
+            leesTot("[Dealer ", true);
+            const QString kw = leesTot("[Vulnerable");
+            t.tabel(bord, 2) = gever + QStringLiteral(" / ") + VertaalKwetsbaarPBN(waarde(kw, 14));
+            const QString deal = leesTot("[Deal ");
+            const QChar eerste = deal.size() >= 8 ? deal.at(7) : QChar();
+            const qsizetype v = QStringLiteral("NESW").indexOf(eerste);
+            if (v >= 0 && !eerste.isNull()) volgorde = static_cast<int>(v);
+            QString handen = waarde(deal, 10) + u' ';
+            VertaalKaartenNL(handen);
+            for (int h = 0; h < 4; ++h) {
+                const QString hand = BigDealKnip(handen, u' ').trimmed();
+                if (!HandPuntNaarTabel(t, hand, QString(QLatin1Char(kVolgordes[volgorde][h])), kKolommen[volgorde][h]))
+                    throw BigDealLeesFout{};
+            }
+        }
+    } catch (const BigDealLeesFout&) {
+        BigDealNaFout(bezig, m, BigDealLeesTekst("PNB1.0"));
+    }
+    return 0;
+}
+
+int LeesPBNBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o) {
+    QString kopie;
+    const int status = ZetOmNaarBigDealPBN(pad, kopie, m);
+    if (status == 0) LeesPBN(kopie, t, m, o);
+    if (!kopie.isEmpty()) QFile::remove(kopie);
+    return status;
+}
+
+}  // namespace modBigDealPBN
+
+int LeesBigDealBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o, bool* gelezen) {
+    const QString ext = pad.right(4).toUpper();
+    if (gelezen) *gelezen = true;
+    if (ext == u".PBN") return modBigDealPBN::LeesPBNBestand(pad, t, m, o);
+    if (ext == u".CSV") return modBigDealCSV::LeesCSV(pad, t, m, o);
+    if (ext == u".BRI") return modBigDealBRI::LeesBRI(pad, t, m, o);
+    if (ext == u".DGE") return modBigDealDGE::LeesDGE(pad, t, m, o);
+    if (ext == u".DUP") return modBigDealDUP::LeesDUP(pad, t, m, o);
+    if (gelezen) *gelezen = false;
+    return 0;
+}
+
+}  // namespace tlm

@@ -1,0 +1,66 @@
+#pragma once
+// Readers of the deal files that the generator BigDeal writes (BRI, DUP, PBN, CSV, DGE)
+// into the deal table: one row per board (1..36), columns 1..22 as the suite keeps a
+// board (number, "N / Niem", "N", four suits, "O", ..., "W", four suits).
+// Shared by the dealing program and the deal exporter; each reader shows its own messages
+// and returns the status word (0 go on with what the table holds, 1 stop).
+#include "Tabel2.h"
+
+#include <QString>
+
+namespace tlm {
+class Meldingen;
+
+struct SpelTabel {
+    static constexpr int AantalSpellen = 36;
+    TekstTabel tabel;   // rows 0..36, columns 0..22
+    int laag = 0;       // SpelBereik: lowest and highest board stored; (36, 0) when none
+    int hoog = 0;
+    int gekozen = 0;    // GekozenSpelNr: the board the PBN and CSV readers were filling
+    // Starts empty as every reader does: (36, 0) and an empty table.
+    void begin();
+    // Empties the table and the range (0, 0): nothing loaded.
+    void wis();
+};
+
+// The points in which the deal exporter's readers differ from the dealing program's.
+struct BigDealOpties {
+    bool dup1 = false;                // "Dup1": every next DUP record at character 157
+    bool briLeesfoutTweeRegels = false;  // the BRI read message ends with two line ends
+    bool csvEigenCase = false;        // an unknown CSV vulnerability keeps its own case
+};
+
+namespace modBigDealBRI {
+int LeesBRI(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
+}
+namespace modBigDealDUP {
+int LeesDUP(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
+}
+namespace modBigDealDGE {
+int LeesDGE(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
+}
+namespace modBigDealCSV {
+int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
+}
+namespace modBigDealPBN {
+// The copy step: keeps the Board, Dealer, Vulnerable and Deal lines of `pad` in a list of
+// 200 lines and writes it to pad + "tmp" (its path in `kopie`). 1 on any failure.
+int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m);
+// Reads the copy into the table.
+int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
+// Both steps and the removal of the copy: what the deal choice does for a ".PBN" file.
+int LeesPBNBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
+}  // namespace modBigDealPBN
+
+// Stores one hand whose suits are separated by "." (spades, hearts, diamonds, clubs): the
+// seat letter into `kolom`, the suits into the next four columns of row t.gekozen.
+// False when the text holds fewer than four suits (the suits before stay stored).
+bool HandPuntNaarTabel(SpelTabel& t, const QString& hand, const QString& zetel, int kolom);
+
+// Reads a deal file of the source "BigDeal" by its extension (upper-cased last four
+// characters): .PBN, .CSV, .BRI, .DGE, .DUP. Another extension reads nothing and returns
+// 0 with the table untouched; `gelezen` tells whether a reader ran.
+int LeesBigDealBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {},
+                       bool* gelezen = nullptr);
+
+}  // namespace tlm

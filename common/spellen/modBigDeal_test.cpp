@@ -1,0 +1,234 @@
+#include "modBigDeal.h"
+
+#include "Melding.h"
+#include "Tekst.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace modbigdeal_test {
+
+using namespace tlm;
+
+// Card numbers of KaartIndex52 as BRI digits.
+QString Nummers(std::initializer_list<int> n) {
+    QString s;
+    for (int k : n) s += QString::asprintf("%02d", k);
+    return s;
+}
+QString Reeks(int van, int tot) {
+    QString s;
+    for (int k = van; k <= tot; ++k) s += QString::asprintf("%02d", k);
+    return s;
+}
+
+struct Map {
+    QTemporaryDir dir;
+    QString schrijf(const QString& naam, const QByteArray& inhoud) {
+        const QString pad = QDir(dir.path()).filePath(naam);
+        QFile f(pad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+        return pad;
+    }
+};
+
+TEST(LeesBRI, DrieHandenEnWest) {
+    Map m;
+    // north the spades, east the hearts, south the diamonds: west all clubs
+    const QString woord = Reeks(1, 13) + Reeks(14, 26) + Reeks(27, 39);
+    TestMeldingen mel;
+    SpelTabel t;
+    EXPECT_EQ(0, modBigDealBRI::LeesBRI(m.schrijf("a.bri", (woord + "   " + Reeks(40, 52) + "\r\n").toLatin1()), t, mel));
+    EXPECT_TRUE(mel.getoond.empty());
+    EXPECT_EQ(1, t.laag);
+    EXPECT_EQ(2, t.hoog);
+    EXPECT_EQ("AHVB1098765432", t.tabel(1, 4));
+    EXPECT_EQ("", t.tabel(1, 5));
+    EXPECT_EQ("AHVB1098765432", t.tabel(1, 10));
+    EXPECT_EQ("AHVB1098765432", t.tabel(1, 16));
+    EXPECT_EQ("AHVB1098765432", t.tabel(1, 22));
+    EXPECT_EQ("N / Niem", t.tabel(1, 2));
+    EXPECT_EQ("O", t.tabel(1, 8));
+    // a word of 26 digits: north its clubs, west the 39 others
+    EXPECT_EQ("AHVB1098765432", t.tabel(2, 7));
+    EXPECT_EQ("AHVB1098765432", t.tabel(2, 19));
+    EXPECT_EQ("AHVB1098765432", t.tabel(2, 21));
+    EXPECT_EQ("", t.tabel(2, 22));
+    EXPECT_EQ("O / N-Z", t.tabel(2, 2));
+}
+
+TEST(LeesBRI, TeveelSpellenEnLeesfout) {
+    Map m;
+    QString regel;
+    const QString woord = Reeks(1, 39);
+    for (int i = 0; i < 40; ++i) regel += woord + " ";
+    TestMeldingen mel;
+    SpelTabel t;
+    modBigDealBRI::LeesBRI(m.schrijf("veel.bri", regel.toLatin1()), t, mel);
+    ASSERT_EQ(1u, mel.getoond.size());
+    EXPECT_EQ("\r\nEr zijn meer dan 36 spellen in dit bestand.\r\nEr worden 36 spellen genomen.\r\n", mel.teksten()[0]);
+    EXPECT_EQ(1, t.laag);
+    EXPECT_EQ(36, t.hoog);
+
+    // card 00 in the second word: the read message, board 1 stays
+    TestMeldingen mel2;
+    SpelTabel t2;
+    modBigDealBRI::LeesBRI(m.schrijf("fout.bri", (woord + " 00" + woord.mid(2)).toLatin1()), t2, mel2);
+    ASSERT_EQ(1u, mel2.getoond.size());
+    EXPECT_EQ("Er is een fout opgetreden tijdens het lezen van het BigDeal-BRI-spellenbestand!\r\n", mel2.teksten()[0]);
+    EXPECT_EQ(1, t2.laag);
+    EXPECT_EQ(2, t2.hoog);  // board 2's number was stored before its cards failed
+    EXPECT_EQ("AHVB1098765432", t2.tabel(1, 4));
+
+    // the exporter's message ends with two line ends; an empty file gives the open message
+    TestMeldingen mel3;
+    BigDealOpties o;
+    o.briLeesfoutTweeRegels = true;
+    modBigDealBRI::LeesBRI(m.schrijf("fout2.bri", (Nummers({0}) + Reeks(2, 13)).toLatin1()), t2, mel3, o);
+    EXPECT_TRUE(mel3.teksten().value(0).endsWith("!\r\n\r\n"));
+    TestMeldingen mel4;
+    modBigDealBRI::LeesBRI(m.schrijf("leeg.bri", ""), t2, mel4);
+    EXPECT_EQ("Er is een fout opgetreden tijdens het openen van het BigDeal-BRI-spellenbestand!\r\n", mel4.teksten().value(0));
+}
+
+TEST(LeesDUP, StappenVanDup1) {
+    Map m;
+    const QString rec = Reeks(1, 39);  // 78 digits
+    const QString a = rec + QString(78, u'x');            // 156 characters
+    const QString b = rec + QString(68, u'x');            // 146 characters
+    // laid out for "Dup1": steps of 156
+    {
+        TestMeldingen mel;
+        SpelTabel t;
+        BigDealOpties o;
+        o.dup1 = true;
+        EXPECT_EQ(0, modBigDealDUP::LeesDUP(m.schrijf("a.dup", (a + a + a).toLatin1()), t, mel, o));
+        EXPECT_TRUE(mel.getoond.empty());
+        EXPECT_EQ(3, t.hoog);
+        EXPECT_EQ("AHVB1098765432", t.tabel(3, 22));
+    }
+    // without: 157 for the second record, then 146
+    {
+        TestMeldingen mel;
+        SpelTabel t;
+        EXPECT_EQ(0, modBigDealDUP::LeesDUP(m.schrijf("b.dup", (a + b + b + rec).toLatin1()), t, mel));
+        EXPECT_TRUE(mel.getoond.empty());
+        EXPECT_EQ(4, t.hoog);
+        EXPECT_EQ("AHVB1098765432", t.tabel(4, 16));
+        EXPECT_EQ("W / Allen", t.tabel(4, 2));
+    }
+    // the first layout read the other way: the read message and status 1
+    {
+        TestMeldingen mel;
+        SpelTabel t;
+        EXPECT_EQ(1, modBigDealDUP::LeesDUP(m.schrijf("c.dup", (a + a + a).toLatin1()), t, mel));
+        ASSERT_EQ(1u, mel.getoond.size());
+        EXPECT_TRUE(mel.teksten()[0].startsWith("Er is een fout opgetreden tijdens het lezen van het BigDeal-DUP-spellenbestand!"));
+        EXPECT_TRUE(mel.teksten()[0].contains("'Dup1' aan- of afvinken en nogmaals proberen."));
+    }
+}
+
+QByteArray PbnBord(int nr, const char* gever, const char* kw, const char* deal) {
+    return QStringLiteral("[Event \"x\"]\r\n[Board \"%1\"]\r\n[Dealer \"%2\"]\r\n[Vulnerable \"%3\"]\r\n[Deal \"%4\"]\r\n\r\n")
+        .arg(nr).arg(gever, kw, deal).toLatin1();
+}
+const char* const kDealN = "N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432";
+const char* const kDealS = "S:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432";
+
+TEST(LeesPBN, BordenGeverEnEersteHand) {
+    Map m;
+    QByteArray inhoud = "% PBN 2.1\r\n";
+    inhoud += PbnBord(8, "E", "All", kDealS);
+    inhoud += PbnBord(5, "N", "None", kDealN);
+    inhoud += PbnBord(6, "S", "Both", kDealN);
+    const QString pad = m.schrijf("reeks.pbn", inhoud);
+    TestMeldingen mel;
+    SpelTabel t;
+    EXPECT_EQ(0, modBigDealPBN::LeesPBNBestand(pad, t, mel));
+    EXPECT_TRUE(mel.getoond.empty()) << mel.teksten().join("|").toStdString();
+    EXPECT_EQ(5, t.laag);
+    EXPECT_EQ(8, t.hoog);
+    EXPECT_EQ("O / Allen", t.tabel(8, 2));
+    EXPECT_EQ("N / Niem", t.tabel(5, 2));
+    EXPECT_EQ("Z / BOTH", t.tabel(6, 2));
+    // a deal from S puts its first hand to south, its last to east
+    EXPECT_EQ("Z", t.tabel(8, 13));
+    EXPECT_EQ("AHVB1098765432", t.tabel(8, 14));
+    EXPECT_EQ("AHVB1098765432", t.tabel(8, 12));
+    EXPECT_EQ("AHVB1098765432", t.tabel(5, 4));
+    EXPECT_TRUE(t.tabel(7, 1).isEmpty());
+    EXPECT_FALSE(QFile::exists(pad + "tmp"));  // the copy is gone
+}
+
+TEST(LeesPBN, KopieVanTweehonderdRegels) {
+    Map m;
+    QByteArray inhoud;
+    for (int b = 1; b <= 40; ++b) inhoud += PbnBord(b, "N", "None", kDealN);
+    TestMeldingen mel;
+    SpelTabel t;
+    EXPECT_EQ(1, modBigDealPBN::LeesPBNBestand(m.schrijf("veertig.pbn", inhoud), t, mel));
+    EXPECT_EQ("\r\nBij het lezen van dit PBN-formaat is een fout opgetreden!\r\n", mel.teksten().value(0));
+    // 37 boards fit in the copy; board 37 gives the too-many message
+    inhoud.clear();
+    for (int b = 1; b <= 37; ++b) inhoud += PbnBord(b, "N", "None", kDealN);
+    TestMeldingen mel2;
+    EXPECT_EQ(0, modBigDealPBN::LeesPBNBestand(m.schrijf("zevendertig.pbn", inhoud), t, mel2));
+    EXPECT_TRUE(mel2.teksten().value(0).contains("Er zijn meer dan 36 spellen"));
+    EXPECT_EQ(36, t.hoog);
+}
+
+TEST(LeesCSV, GeverUitHetBestandEnKopregel) {
+    Map m;
+    QString r = "\"AKQJT98765432\",\"\",\"\",\"\",\"\",\"AKQJT98765432\",\"\",\"\",\"\",\"\",\"AKQJT98765432\",\"\","
+                "\"\",\"\",\"\",\"AKQJT98765432\",\"7\",\"W/EW\"\r\n\r\n";
+    r += "\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\",\"i\",\"j\",\"k\",\"l\",\"m\",\"n\",\"o\",\"p\",\"Board\",\"Dealer\"\r\n";
+    TestMeldingen mel;
+    SpelTabel t;
+    modBigDealCSV::LeesCSV(m.schrijf("a.csv", r.toLatin1()), t, mel);
+    EXPECT_TRUE(mel.getoond.empty());
+    EXPECT_EQ("W / O-W", t.tabel(7, 2));
+    EXPECT_EQ("AHVB1098765432", t.tabel(7, 4));
+    EXPECT_EQ("AHVB1098765432", t.tabel(7, 22));
+    EXPECT_EQ("O", t.tabel(7, 8));
+    EXPECT_EQ(0, t.laag);  // the heading line is stored as board 0
+    EXPECT_EQ(7, t.hoog);
+}
+
+TEST(LeesDGE, LaatsteBordVan68Tekens) {
+    Map m;
+    auto hand = [](const char* s, const char* h, const char* r, const char* k, bool slot) {
+        QByteArray b = s;
+        b += '\x03';
+        b += h;
+        b += '\x04';
+        b += r;
+        b += '\x05';
+        b += k;
+        if (slot) b += '\x06';
+        return b;
+    };
+    QByteArray bord = "\x06";
+    bord += hand("AKQJT98765432", "", "", "", true);
+    bord += hand("", "AKQJT98765432", "", "", true);
+    bord += hand("", "", "AKQJT98765432", "", true);
+    const QByteArray laatste = bord + hand("", "", "", "AKQJT98765432", false);
+    ASSERT_EQ(68, laatste.size());
+    const QByteArray eerste = bord + hand("", "", "", "AKQJT98765432", false);
+    TestMeldingen mel;
+    SpelTabel t;
+    modBigDealDGE::LeesDGE(m.schrijf("a.dge", eerste + laatste + "\r\n"), t, mel);
+    EXPECT_TRUE(mel.getoond.empty()) << mel.teksten().join("|").toStdString();
+    EXPECT_EQ(2, t.hoog);
+    EXPECT_EQ("AHVB1098765432", t.tabel(2, 22));
+    EXPECT_EQ("AHVB1098765432", t.tabel(1, 10));
+    // a text that does not begin with code 6 loads nothing and says nothing
+    TestMeldingen mel2;
+    modBigDealDGE::LeesDGE(m.schrijf("b.dge", "xyz"), t, mel2);
+    EXPECT_TRUE(mel2.getoond.empty());
+    EXPECT_EQ(0, t.hoog);
+}
+
+}  // namespace modbigdeal_test

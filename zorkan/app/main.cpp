@@ -1,0 +1,50 @@
+// Zorkan: the card-dealing machine on its motor board (or the simulated machine).
+#include "AppInit.h"
+#include "Bestanden.h"
+#include "MachineSimulator.h"
+#include "ProgrammaStart.h"
+#include "Register.h"
+#include "SchermMeldingen.h"
+#include "Staat.h"
+#include "frmMain.h"
+#include "modOpstart.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    tlm::SchermMeldingen meldingen;
+    const QString data = tlm::DataMapUitOmgeving();
+    std::unique_ptr<QLockFile> slot;
+    if (!tlm::EnkeleStart(slot, data, QStringLiteral(".zorkan.lock"))) {
+        meldingen.informatie(QStringLiteral("Het programma is al gestart!     "));
+        return 0;
+    }
+    const QString programmaMap = tlm::PadIn(data, QStringLiteral("BridgeZK/Zorkan"));
+    modOpstart::ZetVoorbeeldbestandenKlaar(programmaMap);
+
+    // The registry stand-in names the machine: "simulator" runs the simulated machine in
+    // virtual time; without a driver the board is not found.
+    platform::BestandRegister register_(QDir(data).filePath(QStringLiteral("registry.ini")));
+    const QString soort = register_.lees(QStringLiteral("HKEY_CURRENT_USER\\Software\\Zorkan\\MotorBord")).value_or(QString());
+    platform::VirtueleKlok klok;
+    platform::MachineSimulator sim(klok);
+    platform::GeenMotorBord geen;
+    platform::MotorBord* bord = &geen;
+    if (soort.compare(QStringLiteral("simulator"), Qt::CaseInsensitive) == 0) {
+        // the operator puts a pack sorted for option 4 in the tray after every deal
+        sim.automatisch = true;
+        sim.bijvullen = AppInit::GesorteerdPak;
+        sim.vulBak(AppInit::GesorteerdPak());
+        bord = &sim;
+    }
+    zorkan::Staat st(meldingen, *bord, klok);
+    st.ProgrammaMap = programmaMap;
+    frmMain venster(st);
+    meldingen.zetOuder(&venster);
+    if (!venster.Laden()) return 0;
+    venster.show();
+    return app.exec();
+}

@@ -1,0 +1,133 @@
+#include "modOpstart.h"
+
+#include "AppInit.h"
+#include "Bestanden.h"
+#include "Melding.h"
+#include "MotorBord.h"
+#include "Staat.h"
+#include "modLogFiles.h"
+#include "modMachine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+// The shipped files live in the program's resources (a static library registers them
+// when asked).
+static void ZorkanBronnenLaden() { Q_INIT_RESOURCE(zorkan); }
+
+namespace modOpstart {
+
+namespace {
+const QString kOpstartCrLf = QStringLiteral("\r\n");
+}
+
+void ZetVoorbeeldbestandenKlaar(const QString& programmaMap) {
+    ZorkanBronnenLaden();
+    QDir().mkpath(programmaMap);
+    for (const char* naam : {"ZKU-voorbeeld.txt", "ZKR-voorbeeld.txt", "Zorkan Handleiding.pdf"}) {
+        const QString doel = tlm::PadIn(programmaMap, QLatin1String(naam));
+        if (tlm::BestaatBestand(doel)) continue;
+        QFile bron(QStringLiteral(":/zorkan/") + QLatin1String(naam));
+        if (bron.open(QIODevice::ReadOnly)) tlm::SchrijfAtomair(doel, bron.readAll());
+    }
+}
+
+void ControleerProgrammaMap(Staat& st) {
+    st.FoutStatus = 0;
+    const QString ouder = QFileInfo(st.ProgrammaMap).absolutePath();
+    if (QFileInfo(ouder).fileName().toUpper() != u"BRIDGEZK") {
+        st.meldingen.waarschuwing(QStringLiteral("Dit programma 'Zorkan' bevindt zich NIET in de juiste map.") + kOpstartCrLf +
+                                  QStringLiteral("U moet de map 'Zorkan' plaatsen in de map 'BridgeZK'."));
+        st.FoutStatus = 9;
+        return;
+    }
+    st.BridgeZKMap = ouder + u'/';
+    st.ExcelMap = tlm::PadIn(ouder, QStringLiteral("Excelmap"));
+    st.BigdealMap = tlm::PadIn(ouder, QStringLiteral("Bigdeal"));
+    st.ZKDMap = tlm::PadIn(ouder, QStringLiteral("ZKDmap"));
+    st.PlaybridgeMap = tlm::PadIn(ouder, QStringLiteral("PlayBridge"));
+}
+
+bool MaakInstellingenAan(Staat& st) {
+    bool gemaakt = false;
+    for (const auto& [doel, bron] : {std::pair{st.GebruikersIniPad, QStringLiteral("ZKU-voorbeeld.txt")},
+                                     std::pair{st.MachineIniPad, QStringLiteral("ZKR-voorbeeld.txt")}}) {
+        if (tlm::BestaatBestand(doel)) continue;
+        QFile b(tlm::PadIn(st.ProgrammaMap, bron));
+        if (b.open(QIODevice::ReadOnly) && tlm::SchrijfAtomair(tlm::ZoekPad(doel), b.readAll())) gemaakt = true;
+    }
+    if (gemaakt) {
+        st.meldingen.informatie(
+            QStringLiteral("\t\tATTENTIE") + kOpstartCrLf +
+            QStringLiteral("Het is de eerste keer dat u het programma 'Zorkan' start vanuit 'Talmoro'.") + kOpstartCrLf +
+            QStringLiteral("Voor de machine- en gebruikers-instellingen zijn alvast 2 dummy-bestanden aangemaakt ('ZKU.ini' en "
+                           "'ZKR.ini') zodat u direct kunt starten.") +
+            kOpstartCrLf + kOpstartCrLf +
+            QStringLiteral("Hebt u al een werkende machine op deze pc dan moet u de 2 bestanden ('ZKU.ini' en 'ZKR.ini') kopieren van "
+                           "uw huidige map 'Documenten\\BridgeZK\\Zorkan' naar de map '...Documenten\\Talmoro\\BridgeZK\\Zorkan.") +
+            kOpstartCrLf + QStringLiteral("U hebt dan uw eigen instellingen weer beschikbaar!"));
+    }
+    return gemaakt;
+}
+
+void Option1_Click(Staat& st, int index) {
+    st.GekozenOptie = index + 1;
+    st.Uitgang[2] = 0;
+    modMachine::LeesMotor_IO(st);
+    if (st.GekozenOptie == 8) st.GekozenOptie = 1;
+    const int o = st.GekozenOptie;
+    st.NOWZ = o != 7;
+    st.NOZW = false;
+    if (o == 1 || o == 5 || o == 6 || o == 9) {
+        st.Uitgang[2] = 1;
+        modMachine::LeesMotor_IO(st);
+    }
+}
+
+void vvInit(Staat& st) {
+    st.HandleidingPad = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Zorkan Handleiding.pdf"));
+    st.SpelingTekst = QStringLiteral("25");
+    st.NOZW = true;
+    st.NOWZ = false;
+    st.GevoelsIndex = -1;
+    st.GebruikersIniPad = tlm::PadIn(st.ProgrammaMap, QStringLiteral("ZKU.ini"));
+    st.MachineIniPad = tlm::PadIn(st.ProgrammaMap, QStringLiteral("ZKR.ini"));
+    MaakInstellingenAan(st);
+    AppInit::LeesGebruikersIni(st);
+    if (st.FoutStatus == 1) return;
+    AppInit::ZoekMachineRegel(st);
+    if (st.FoutStatus == 1) return;
+    modMachine::HaalDataVanAktueleMachineNr(st);
+    AppInit::LeesMachineLijst(st);
+    if (st.FoutStatus == 1) return;
+    st.OpenerHistorieAan = 0;
+    if (st.GekozenKaartSoort == 0) st.GekozenKaartSoort = 1;
+    st.VolgensSpel = false;
+    AppInit::VulTestSpellen(st);
+    st.ActSpelNr = 1;
+    st.FoutStatus = 0;
+    modMachine::InitieerMotobee(st);
+    const int status = st.FoutStatus;
+    st.Uitgang[0] = 1;
+    st.Uitgang[1] = 0;
+    st.Uitgang[2] = 0;
+    modMachine::LeesMotor_IO(st);
+    Option1_Click(st, 5);
+    st.TijdControleAan = 0;
+    st.OnderdrukNOZW = 0;
+    modMachine::cmdResetRelais_Click(st);
+    st.FoutStatus = status;
+}
+
+void cmdEinde(Staat& st) {
+    modLogFiles::SluitLog(st, QStringLiteral("Gestopt ('Einde-toets'): "));
+    AppInit::SchrijfGebruikersIni(st);
+    int in = 0;
+    st.Uitgang.fill(0);
+    st.Relais.fill(0);
+    if (st.bord->Digital_IO(in, 0)) st.bord->SetMotors(0, 254, 0, 254, 0, 254, 0, 254, 0);
+    st.CameraAangesloten = 0;
+}
+
+}  // namespace modOpstart

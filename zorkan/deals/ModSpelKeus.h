@@ -1,0 +1,25 @@
+#pragma once
+// The deal choice of the dealing panel: loading a deal file into the deal table, the deal
+// strings by which the machine deals, and dealing one board.
+#include <QString>
+
+namespace zorkan {
+struct Staat;
+}
+
+namespace ModSpelKeus {
+using zorkan::Staat;
+
+// Clears the choice: nothing loaded, an empty table, no deal strings.
+void WisSpelKeus(Staat& st);
+// Reads the chosen file of the source "BigDeal" by its extension (the file dialog is the
+// window's). FoutStatus 0 loaded (also when the extension reads nothing), 1 stopped.
+// Prepares the dealing log in option 6 with the log switched on.
+void LaadSpellenbestand(Staat& st, const QString& pad);
+void TabelNaarVerdeelStrings(Staat& st);
+// Deals board ActSpelNr: log lines, then the dealing run.
+void VerdeelActSpel(Staat& st);
+// The deal string of a board: 200 characters, hands at 1, 51, 101, 151.
+QString VerdeelStringVan(const Staat& st, int bord);
+
+}  // namespace ModSpelKeus

@@ -1,0 +1,64 @@
+#pragma once
+// The dealing program's shared small routines: card sequences and test deals, the hand of
+// a card, sort values, bit strings, deal-text translation, the user settings file (ZKU.ini)
+// and the machine file (ZKR.ini).
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace zorkan {
+struct Staat;
+}
+
+namespace AppInit {
+using zorkan::Staat;
+
+// Sequences and test deals
+void VulTestSpellen(Staat& st);
+void VulSorteerVolgorde(Staat& st);
+// The 52 cards in the order of the pre-sorted pack (K2 .. KA, R2 .. SA).
+QStringList GesorteerdPak();
+void VulGemengdeVakReeks(Staat& st);
+void VulVakReeksPerHand(Staat& st);
+int BepaalHandVanKaart(const Staat& st, const QString& kaart);
+// Upper-cases the card in place.
+int KaartSorteerWaarde(QString& kaart);
+QString KaartTekstVanWaarde(int waarde);
+int BinairNaarGetal(const QString& tekst);
+// Lowers `cijfers` by one as the caller sees it; the warning "Groter dan ..." and an empty
+// text when the value does not fit.
+QString GetalNaarBinair(Staat& st, int waarde, int& cijfers);
+QString KommaNaarPunt(QString& tekst);
+QString GeefGeverKwetsbaar(int spel);
+// A text picture of board ActSpelNr for a debug trace.
+QString MaakSpelOverzicht(const Staat& st);
+
+// Deal texts
+QString VertaalKaartenNL(QString& tekst);
+QString VertaalWindrichtingNL(const QString& tekst);
+QString VertaalKwetsbaarPBN(const QString& woord);
+QString VertaalKwetsbaarCSV(const QString& woord);
+QString VertaalKwetsbaarPlaybridge(const QString& woord);
+// Seven binary digits per character (code page 1252); a code above 127 warns and is left out.
+QString CodeerBinair(Staat& st, const QString& tekst);
+QString VerwijderSpaties(QString& tekst);
+// Fits a path into `ruimte` (twips) as measured by `breedte` (twips of a text).
+QString KortPadIn(const QString& pad, int ruimte, const std::function<int(const QString&)>& breedte);
+QString ZetVersie(Staat& st);
+// Opens the hand-entry workbook with the desktop's own program.
+void OpenDealSpreadsheet(Staat& st);
+
+// User settings file
+void LeesGebruikersIni(Staat& st);
+bool SchrijfGebruikersIni(Staat& st);
+QStringList GebruikersIniRegels(const Staat& st);
+
+// Machine file
+void ZoekMachineRegel(Staat& st);
+void LeesMachineLijst(Staat& st);
+// The machine code of a line (text after "_O:" up to the next "_"); empty without "_O:".
+QString MachineCode(const QString& regel);
+// The text after the first `tag` up to the next "_"; false when the tag is absent.
+bool TagWaarde(const QString& regel, const QString& tag, QString& waarde);
+
+}  // namespace AppInit

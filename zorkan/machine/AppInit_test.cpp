@@ -1,0 +1,252 @@
+#include "AppInit.h"
+#include "TestMachine.h"
+#include "modMachine.h"
+#include "modTransport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace appinit_test {
+
+using namespace zorkan;
+
+TEST(Reeksen, SorteerwaardenEnTeksten) {
+    struct Geval { const char* kaart; int waarde; const char* na; };
+    const Geval gevallen[] = {{"K2", 102, "K2"}, {"SA", 414, "SA"}, {"RB", 211, "RB"}, {"HV", 312, "HV"},
+                              {"H10", 310, "H10"}, {"S", 400, "S"}, {"k10", 110, "K10"}, {"H", 300, "H"}};
+    for (const Geval& g : gevallen) {
+        QString k = QString::fromLatin1(g.kaart);
+        EXPECT_EQ(g.waarde, AppInit::KaartSorteerWaarde(k)) << g.kaart;
+        EXPECT_EQ(QString::fromLatin1(g.na), k);
+    }
+    EXPECT_EQ("HH", AppInit::KaartTekstVanWaarde(313));
+    EXPECT_EQ("K10", AppInit::KaartTekstVanWaarde(110));
+    EXPECT_EQ("K2", AppInit::KaartTekstVanWaarde(102));
+    EXPECT_EQ("...", AppInit::KaartTekstVanWaarde(0));
+}
+
+TEST(Reeksen, Bitreeksen) {
+    TestMachine t({}, false);
+    EXPECT_EQ(5, AppInit::BinairNaarGetal("0101"));
+    EXPECT_EQ(3, AppInit::BinairNaarGetal("1x"));
+    EXPECT_EQ(0, AppInit::BinairNaarGetal(""));
+    int n = 6;
+    EXPECT_EQ("000101", AppInit::GetalNaarBinair(t.st, 5, n));
+    EXPECT_EQ(5, n);  // the caller's count went down by one
+    n = 6;
+    EXPECT_EQ("", AppInit::GetalNaarBinair(t.st, 64, n));
+    EXPECT_EQ("Groter dan 63 is niet toegestaan!", t.meldingen.teksten().value(0));
+    n = 4;
+    EXPECT_EQ("0000", AppInit::GetalNaarBinair(t.st, 0, n));
+    EXPECT_EQ("00011010001010", AppInit::CodeerBinair(t.st, "\r\n"));
+    EXPECT_EQ("1000001", AppInit::CodeerBinair(t.st, "A"));
+    QString komma = "1,5,2";
+    EXPECT_EQ("1.5,2", AppInit::KommaNaarPunt(komma));
+}
+
+TEST(Reeksen, VakReeksenEnSorteerVolgorde) {
+    TestMachine t({}, false);
+    AppInit::VulGemengdeVakReeks(t.st);
+    std::array<int, 5> tel{};
+    for (int n = 1; n <= 52; ++n) ++tel[static_cast<size_t>(t.st.VakReeks[static_cast<size_t>(n)])];
+    EXPECT_EQ(12, tel[1]);
+    EXPECT_EQ(18, tel[2]);
+    EXPECT_EQ(8, tel[3]);
+    EXPECT_EQ(14, tel[4]);
+    EXPECT_EQ((std::array<int, 4>{2, 4, 3, 1}), (std::array<int, 4>{t.st.VakReeks[1], t.st.VakReeks[2], t.st.VakReeks[3], t.st.VakReeks[4]}));
+    EXPECT_EQ(2, t.st.VakReeks[52]);
+    EXPECT_EQ(0, t.st.VakReeks[53]);
+    AppInit::VulVakReeksPerHand(t.st);
+    EXPECT_EQ(1, t.st.VakReeks[13]);
+    EXPECT_EQ(2, t.st.VakReeks[14]);
+    AppInit::VulSorteerVolgorde(t.st);
+    EXPECT_EQ(208, t.st.SorteerVolgorde.size());
+    EXPECT_EQ("K10", t.st.SorteerVolgorde.mid(32, 4).trimmed());
+    EXPECT_EQ("SA", t.st.SorteerVolgorde.mid(204, 4).trimmed());
+    EXPECT_EQ("N / Niem", AppInit::GeefGeverKwetsbaar(1));
+    EXPECT_EQ("W / O-W", AppInit::GeefGeverKwetsbaar(16));
+    EXPECT_EQ("N / Niem", AppInit::GeefGeverKwetsbaar(17));
+    EXPECT_EQ("", AppInit::GeefGeverKwetsbaar(0));
+}
+
+TEST(Reeksen, HandVanKaart) {
+    TestMachine t({}, false);
+    AppInit::VulTestSpellen(t.st);
+    t.st.GekozenOptie = 5;
+    t.st.Opt5Test = 0;
+    EXPECT_EQ(1, AppInit::BepaalHandVanKaart(t.st, "K10"));
+    EXPECT_EQ(4, AppInit::BepaalHandVanKaart(t.st, "SA"));
+    EXPECT_EQ(0, AppInit::BepaalHandVanKaart(t.st, "   "));
+    t.st.Opt5Test = 1;
+    EXPECT_EQ(1, AppInit::BepaalHandVanKaart(t.st, "HA"));
+    EXPECT_EQ(2, AppInit::BepaalHandVanKaart(t.st, "SB"));
+    EXPECT_EQ(3, AppInit::BepaalHandVanKaart(t.st, "S8"));
+    EXPECT_EQ(4, AppInit::BepaalHandVanKaart(t.st, "H2"));
+    for (int o : {1, 2, 3, 7}) {
+        t.st.GekozenOptie = o;
+        EXPECT_EQ(0, AppInit::BepaalHandVanKaart(t.st, "HA"));
+    }
+}
+
+TEST(Reeksen, KortPad) {
+    auto breedte = [](const QString& s) { return static_cast<int>(s.size()) * 100; };
+    EXPECT_EQ("C:\\kort", AppInit::KortPadIn("C:\\kort", 2000, breedte));
+    EXPECT_EQ("abcd ..... wxyz", AppInit::KortPadIn("abcdefghijklmnopqrstuvwxyz", 1600, breedte));
+    EXPECT_EQ("", AppInit::KortPadIn("", 10, breedte));
+}
+
+// ------------------------------------------------------------------ ZKU.ini
+
+TEST(GebruikersIni, SleutelsEnWaarden) {
+    TestMachine t({}, false);
+    t.st.GebruikersIniPad = t.pad("ZKU.ini");
+    struct Geval { const char* regel; bool nowz; };
+    for (const Geval& g : {Geval{"OPTNOWZ=1", true}, Geval{"optnowz=1.0", true}, Geval{"OPTNOWZ=-1", false},
+                           Geval{"OPTNOWZ=2", false}, Geval{"OPTNOWZ=", false}, Geval{"OPTNOWZ=x", false},
+                           Geval{" OPTNOWZ=1", false}}) {
+        t.st.NOWZ = false;
+        t.schrijf("ZKU.ini", QByteArray(g.regel) + "\r\n");
+        AppInit::LeesGebruikersIni(t.st);
+        EXPECT_EQ(g.nowz, t.st.NOWZ) << g.regel;
+    }
+    t.schrijf("ZKU.ini", "maxlogdagen=7 days\r\nMACHNR=zkr=sim\r\nKRTSRT=9\r\nGEVOELSINDEX=12\r\nBORDSTART=3\r\nLOGAAN=1\r\n");
+    t.st.GevoelsIndex = -1;
+    AppInit::LeesGebruikersIni(t.st);
+    EXPECT_EQ("7 days", t.st.MaxLogDagenTekst);
+    EXPECT_EQ(7, t.st.MaxLogDagen);
+    EXPECT_EQ("zkr=sim", t.st.AktueleMachineNr);
+    // out of range: the start values
+    EXPECT_EQ(0, t.st.GekozenKaartSoort);
+    EXPECT_EQ(-1, t.st.GevoelsIndex);
+    EXPECT_EQ(0, t.st.BordStart);
+    EXPECT_EQ(1, t.st.LogAan);
+    const QStringList r = AppInit::GebruikersIniRegels(t.st);
+    EXPECT_EQ("MAXLOGDAGEN=7 days", r[9]);
+    EXPECT_EQ("GEVOELSINDEX=-1", r[10]);
+}
+
+TEST(GebruikersIni, HeenEnTerugByteVoorByte) {
+    TestMachine t;
+    const QByteArray inhoud("MACHNR=ZKR-SIM\r\nSPELING=3\xe9\r\nOPTNOWZ=1\r\nKRTSRT=2\r\nBORDSTART=1\r\nBORDAANW=0\r\n"
+                            "ALLEOPTIES=1\r\nGENEREEROPTIES=1\r\nLOGAAN=0\r\nMAXLOGDAGEN=14\r\nGEVOELSINDEX=4\r\n");
+    t.schrijf("ZKU.ini", inhoud);
+    AppInit::LeesGebruikersIni(t.st);
+    ASSERT_TRUE(AppInit::SchrijfGebruikersIni(t.st));
+    QFile f(t.pad("ZKU.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(inhoud, f.readAll());
+}
+
+// ------------------------------------------------------------------ ZKR.ini
+
+TEST(MachineIni, LijstEnZoeken) {
+    TestMachine t({}, false);
+    t.st.MachineIniPad = t.pad("ZKR.ini");
+    t.schrijf("ZKR.ini",
+              "TP000=2\r\nTP001_O:abc_V:12Volt_B:0.25\r\ntp002_O:LAAG_V:12Volt_B:0.25\r\nTP003_O:kort_B:1\r\n"
+              "TP004=_O:Zkr102_V:12Volt_M:100\r\nTP005_O:ZKR102_V:24Volt_M:100\r\n");
+    AppInit::LeesMachineLijst(t.st);
+    EXPECT_EQ((QStringList{"ABC", "ZKR102", "ZKR102"}), t.st.MachineLijst);
+    t.st.AktueleMachineNr = "zkr102";
+    AppInit::ZoekMachineRegel(t.st);
+    EXPECT_EQ(0, t.st.FoutStatus);
+    EXPECT_TRUE(t.st.MachineRegel.startsWith("TP004"));
+    t.st.AktueleMachineNr = "NIETS";
+    AppInit::ZoekMachineRegel(t.st);
+    EXPECT_EQ(0, t.st.FoutStatus);
+    EXPECT_TRUE(t.st.MachineRegel.startsWith("TP004"));  // a line found earlier stays in force
+    t.st.MachineRegel.clear();
+    AppInit::ZoekMachineRegel(t.st);
+    EXPECT_EQ(2, t.st.FoutStatus);
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("Er zijn geen machine-gegevens voorhanden!"));
+    QFile::remove(t.pad("ZKR.ini"));
+    AppInit::ZoekMachineRegel(t.st);
+    EXPECT_EQ(1, t.st.FoutStatus);
+    EXPECT_EQ("\r\nHet bestand " + t.pad("ZKR.ini") + " is niet te vinden!\r\n", t.meldingen.teksten().last());
+}
+
+TEST(MachineIni, MachinedataUitEenRegel) {
+    TestMachine t({}, false);
+    struct Geval { const char* regel; qint64 loop1; int houd; };
+    for (const Geval& g : {Geval{"TP001_O:X_AF1:300_B:0.25_H:150.5", 1200, 150}, Geval{"TP001_O:X_B:0.35_AF1:300_H:151.5", 857, 152},
+                           Geval{"TP001_O:X_A:90_AF1:300_B:0.25", 1200, 0}}) {
+        t.st.Houdtijd = 0;
+        QString r = QString::fromLatin1(g.regel);
+        modMachine::TPregelNaarMachineData(t.st, r);
+        EXPECT_EQ(g.loop1, t.st.Looptijden[1]) << g.regel;
+        EXPECT_EQ(g.houd, t.st.Houdtijd) << g.regel;
+    }
+    EXPECT_FLOAT_EQ(90, t.st.Looptijdaftrek);  // "_A:" never read inside "_AF1:"
+    QString r = "TP001_O:X_V:12Volt_CLR:R_CVV:1.5";
+    modMachine::TPregelNaarMachineData(t.st, r);
+    EXPECT_DOUBLE_EQ(1.5, t.st.BeeldVerschuivingVer);
+    EXPECT_DOUBLE_EQ(12, t.st.Werkspanning);
+    ASSERT_EQ(16, t.st.MachineInstelRegels.size());
+    EXPECT_EQ("CameraPositie:   R", t.st.MachineInstelRegels[10]);
+    EXPECT_EQ("Werkspanning:  12 Volt", t.st.MachineInstelRegels[0]);
+    EXPECT_EQ("Looptijden:   1200-0-0-0", t.st.MachineInstelRegels[8]);
+    // no belt speed: travel times 0, no division
+    t.st.BandSnelheid = 0;
+    QString leeg = "TP002_O:Y_AF1:300";
+    modMachine::TPregelNaarMachineData(t.st, leeg);
+    EXPECT_EQ(0, t.st.Looptijden[1]);
+    EXPECT_EQ(" 1 cm =  msec", modTransport::EenCmTekst(0));
+}
+
+TEST(MachineIni, VensterlijstVerwijderenEnBijwerken) {
+    TestMachine t;
+    t.schrijf("ZKR.ini", "TP000=0\r\nTP001_O:A_B:0.25\r\nTP002_O:B_B:0.25\r\nTP003_O:C_B:0.25\r\n");
+    modTransport::Lijst l;
+    modTransport::LoadInifile_ZKR(t.st, l);
+    ASSERT_EQ(3, l.MachineRegels.size());  // short lines are listed in the window
+    modTransport::Verwijder(l, 1);
+    EXPECT_TRUE(l.MachineRegels[1].startsWith("TP003"));
+    modTransport::Velden v;
+    modTransport::ToonMachineParameters(t.st, l.MachineRegels[1], v);
+    EXPECT_EQ("C", v.oms);
+    modTransport::Update(l, 1, v);
+    EXPECT_TRUE(l.MachineRegels[1].startsWith("TP002_O:C_V:Volt_M:_B:0.25"));
+    EXPECT_TRUE(l.MachineRegels[1].endsWith("_CHV:_CVV:"));
+    l.DefaultPositie = 2;
+    ASSERT_TRUE(modTransport::SaveInifile_ZKR(t.st, l));
+    modTransport::Lijst terug;
+    modTransport::LoadInifile_ZKR(t.st, terug);
+    EXPECT_EQ(2, terug.DefaultPositie);
+    EXPECT_EQ(l.MachineRegels, terug.MachineRegels);
+    // a voltage written with "Volt"
+    modTransport::ToonMachineParameters(t.st, "TP009_O:Z_V:12Volt_B:0,3", v);
+    EXPECT_EQ("12", v.spanning);
+    EXPECT_EQ("0.3", v.bandsnelheid);
+    EXPECT_FLOAT_EQ(0.3f, static_cast<float>(t.st.BandSnelheid));
+}
+
+TEST(MachineIni, BandsnelheidMeten) {
+    TestMachine t;
+    t.sim.vulBak({"SA"});
+    const modTransport::Meting m = modTransport::MeetBandsnelheid(t.st);
+    ASSERT_TRUE(m.gelukt) << t.meldingen.teksten().join("|").toStdString();
+    EXPECT_NEAR(0.25, m.snelheid, 0.01);
+    EXPECT_EQ(0, t.st.Uitgang[3]);  // motor off again
+    // the card stopped under LDR4: its warning
+    EXPECT_FALSE(modTransport::MeetBandsnelheid(t.st).gelukt);
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("De LDR voor de bandsnelheidsmeting staat niet goed!"));
+    // an empty tray: its warning; the motor stays off
+    TestMachine leeg;
+    EXPECT_FALSE(modTransport::MeetBandsnelheid(leeg.st).gelukt);
+    EXPECT_TRUE(leeg.meldingen.teksten().last().startsWith("Er is geen kaart in de kaarthouder"));
+    EXPECT_FALSE(leeg.sim.motorAan());
+}
+
+// A sensor that sees LDR3 and LDR4 in the same exchange gives no speed instead of a
+// division by zero.
+TEST(MachineIni, MetingZonderTijdsverschil) {
+    platform::MachineModel m;
+    m.meetAfstand = 0;  // LDR4 reached in the same exchange as LDR3
+    TestMachine t(m);
+    t.sim.vulBak({"SA"});
+    const modTransport::Meting r = modTransport::MeetBandsnelheid(t.st);
+    EXPECT_FALSE(r.gelukt);
+    EXPECT_EQ("Er kon geen snelheid bepaald worden!", t.meldingen.teksten().last());
+}
+
+}  // namespace appinit_test

@@ -1,0 +1,124 @@
+#pragma once
+// The dealing program's smaller windows: user settings, machine parameters, the time
+// distribution and the opener chart of the last run, trouble-shooting, about and changes.
+#include "modTransport.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zorkan {
+struct Staat;
+}
+
+// Shows a window of kind T once: a second request brings it to the front.
+template <class T>
+T* ToonVenster(QWidget* ouder, zorkan::Staat& st) {
+    T* v = ouder->findChild<T*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!v) {
+        v = new T(st, ouder);
+        v->setAttribute(Qt::WA_DeleteOnClose);
+        v->setWindowFlag(Qt::Window);
+    }
+    v->show();
+    v->raise();
+    v->activateWindow();
+    return v;
+}
+
+class frmInstellingen : public QWidget {
+    Q_OBJECT
+public:
+    frmInstellingen(zorkan::Staat& st, QWidget* ouder);
+    void ControleerMachineNr();
+    void txtMachineNr_LostFocus();
+    void cmdTerug_Click();
+    zorkan::Staat& st;
+    QLineEdit *txtMachineNr = nullptr, *txtBDpad = nullptr, *txtExPad = nullptr, *txtPBPad = nullptr;
+    QLabel *LblCameratype = nullptr, *lblMachNrs = nullptr;
+    QPushButton* cmdTerug = nullptr;
+    QString OorspronkelijkMachineNr;
+    int MachineNrGeldig = 0;
+    // called when the program is to end ("Oke en opnieuw starten")
+    std::function<void()> beeindig;
+};
+
+class frmTransport : public QWidget {
+    Q_OBJECT
+public:
+    frmTransport(zorkan::Staat& st, QWidget* ouder);
+    void ToonRegel(int index);
+    void cmdTPtoevoegen_Click();
+    void cmdUpdate_Click();
+    void cmdVerwijderTP_Click();
+    void cmdSetTPdefault_Click();
+    void cmdOpslaanIni_Click();
+    void cmdBepaalBandsnelheid_Click();
+    modTransport::Velden LeesVelden() const;
+    void ZetVelden(const modTransport::Velden& v);
+    void VulLijst(int kies);
+    zorkan::Staat& st;
+    modTransport::Lijst lijst;
+    QComboBox* cmbTP = nullptr;
+    QLineEdit *txtTPoms = nullptr, *txtWerkSpanning = nullptr, *txtMeetAfstand = nullptr, *txtBandSnelheid = nullptr,
+              *txtLooptijdAftrek = nullptr, *txtHoudTijd = nullptr, *txtNalooptijd = nullptr, *txtCameraData = nullptr,
+              *txtCameraPositie = nullptr, *txtMachZoom = nullptr, *txtCamHorVerschuiving = nullptr, *txtCamVertVerschuiving = nullptr;
+    std::array<QLineEdit*, 4> txtAfst{}, txtCorr{};
+    std::array<QLabel*, 4> lblLooptijd{};
+    QCheckBox *chkSpiegel = nullptr, *chkFlip = nullptr;
+    QLabel *lblTPdefault = nullptr, *Label21 = nullptr, *Label31 = nullptr;
+    QPushButton *cmdTPtoevoegen = nullptr, *cmdUpdate = nullptr, *cmdVerwijderTP = nullptr, *cmdSetTPdefault = nullptr,
+                *cmdOpslaanIni = nullptr, *cmdBepaalBandsnelheid = nullptr, *cmdTerug = nullptr;
+};
+
+class frmToonTV : public QWidget {
+    Q_OBJECT
+public:
+    frmToonTV(zorkan::Staat& st, QWidget* ouder);
+    void cmdToon_Click();
+    zorkan::Staat& st;
+    QPlainTextEdit* txtTV = nullptr;
+    QCheckBox *chkAlles = nullptr, *chkNOZWtonen = nullptr;
+    std::array<QCheckBox*, 7> woorden{};
+    QLineEdit *txtWoord1 = nullptr, *txtWoord2 = nullptr;
+    QLabel* picTV = nullptr;
+};
+
+class frmToonOpeners : public QWidget {
+    Q_OBJECT
+public:
+    frmToonOpeners(zorkan::Staat& st, QWidget* ouder);
+    zorkan::Staat& st;
+    QLabel* Pic4 = nullptr;
+};
+
+class frmProblemen : public QWidget {
+    Q_OBJECT
+public:
+    frmProblemen(zorkan::Staat& st, QWidget* ouder);
+    static QString VulProbleemTekst(int maxLogDagen);
+    QPlainTextEdit* txt1 = nullptr;
+};
+
+class frmAbout : public QWidget {
+    Q_OBJECT
+public:
+    frmAbout(zorkan::Staat& st, QWidget* ouder);
+    static QString Tekst();
+    QPlainTextEdit* Text1 = nullptr;
+};
+
+class frmUpdate : public QWidget {
+    Q_OBJECT
+public:
+    frmUpdate(zorkan::Staat& st, QWidget* ouder);
+    static QString Wijzigingen();
+    QPlainTextEdit* txtUpdateTekst = nullptr;
+};

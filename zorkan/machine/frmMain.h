@@ -1,0 +1,121 @@
+#pragma once
+// The operator window of the dealing program: the camera picture and card-kind choice at
+// the left, and one panel at a time at the right: the menu of dealing methods, the test
+// panel (options 1, 2, 3, 5 and the machine controls), the dealing panel (options 4 and 6)
+// and the hand-shuffled panel (option 9).
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace zorkan {
+struct Staat;
+}
+
+class frmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmMain(zorkan::Staat& st, QWidget* ouder = nullptr);
+    ~frmMain() override;
+
+    // The start-up after the single-instance check; false when the program must end.
+    bool Laden();
+    void ToonScherm(int n);
+    void VernieuwUitStaat();
+
+    void Option1_Click(int index);
+    void cmdMenuAkkoord_Click();
+    void optBordStart_Click(int index);
+    void cmdKiesSpellenbestand_Click(const QString& pad = QString());
+    void cmdB_Click(int k);
+    void SpelKeusFocus(int bord);
+    void cmdStartDupli_Click();
+    void cmdStartKaartlezen_Click();
+    void cmdStartNaarPelvoro_Click();
+    void cmdTerug1_Click();
+    void cmdMenu_Click();
+    void cmdEinde_Click();
+    void cmdTVregels_Click();
+    void cmdToonOpeners_Click();
+    void cmdStartOptillers_Click();
+    void cmdGebrHandl_Click();
+    void ToetsNeer(int toets);  // the window's key handler (sees every key first)
+
+    zorkan::Staat& st;
+    bool beeindigd = false;
+
+    // left column
+    QLabel* pic1 = nullptr;
+    QLabel* lblCamFound = nullptr;
+    QLabel* lblVersie = nullptr;
+    QPushButton* cmdLeesHandmatig = nullptr;
+    QGroupBox* fraKaartsoort = nullptr;
+    std::array<QRadioButton*, 4> optKrtSrt{};
+    QGroupBox* fraStartMethode = nullptr;
+    std::array<QRadioButton*, 2> optBordStart{};
+    QCheckBox* chkBordAanw = nullptr;
+    QPushButton *cmdProbleemOpl = nullptr, *cmdGebrHandl = nullptr, *cmdStophulp = nullptr, *cmdEinde = nullptr;
+    QPlainTextEdit* txtGelezenKaarten = nullptr;
+    QLabel *lblHand = nullptr, *lblGemist = nullptr, *lblBordtijd = nullptr, *lblMelding = nullptr;
+    std::array<QLabel*, 4> lblTelling{};
+
+    // panels
+    QGroupBox *FrameMenu = nullptr, *FrameTest = nullptr, *FrameKeus6 = nullptr, *FrameKeus7 = nullptr;
+    QFrame* FrameKeus4 = nullptr;
+    std::array<QRadioButton*, 9> Option1{};
+    std::array<QLabel*, 9> lblOptie{};
+    QCheckBox *chkToonAlleOpties = nullptr, *chkToonGenerOpties = nullptr;
+    QPushButton *cmdMenuAkkoord = nullptr, *cmdInstellingen = nullptr, *cmdGenereerBD = nullptr, *cmdGenereerPB = nullptr,
+                *cmdGetExcel = nullptr;
+
+    // test panel
+    QPushButton *cmdStartKaartlezen = nullptr, *cmdMenu = nullptr, *cmdResetRelais = nullptr, *cmdInitMotoBee = nullptr,
+                *cmdLeesMotorInput = nullptr, *cmdTPinstellingen = nullptr, *cmdTVregels = nullptr, *cmdToonOpeners = nullptr,
+                *cmdStartOptillers = nullptr;
+    std::array<QCheckBox*, 4> chkMotorOutp{};
+    std::array<QCheckBox*, 6> chkMotorInp{};
+    std::array<QCheckBox*, 4> chkRelais{};
+    std::array<QCheckBox*, 4> chkvak{};
+    QCheckBox *chkHandmatig = nullptr, *chkOntkoppelCamera = nullptr, *chkTV = nullptr, *chkOnderdrukNOZW = nullptr,
+              *chkHistorie = nullptr, *chkLogboek = nullptr;
+    QRadioButton *optNOZW = nullptr, *optNOWZ = nullptr, *optTestspel = nullptr, *optSpel = nullptr;
+    std::array<QRadioButton*, 2> opt5Test{};
+    QComboBox *cmbTPinstel = nullptr, *cmbTestSpellen = nullptr, *cmbSpellen = nullptr, *cmbGevoelOffset = nullptr;
+    QLineEdit *txtHtijd = nullptr, *txtTtijd = nullptr, *txtMaxLogDagen = nullptr, *txtSpeling = nullptr;
+    QLabel *Label9 = nullptr, *Label20 = nullptr, *Label23 = nullptr, *Label39 = nullptr, *Label40 = nullptr, *Label46 = nullptr,
+           *Label48 = nullptr, *Label52 = nullptr;
+
+    // dealing panel
+    std::array<QRadioButton*, 3> opt1{};
+    QCheckBox *chkDup1 = nullptr, *chkToonSpeldiagram = nullptr;
+    QPushButton *cmdKiesSpellenbestand = nullptr, *cmdStartDupli = nullptr, *cmdTerug1 = nullptr, *cmdPrintSpelverd = nullptr;
+    QLabel *lblSpellenPad = nullptr, *lblSpellenbestand = nullptr, *Label21 = nullptr, *lblSpel = nullptr, *lblKwb = nullptr;
+    std::array<QPushButton*, 36> cmdB{};
+    std::array<QLabel*, 16> lbl1{};
+    QPlainTextEdit *txtOptie4Uitleg1 = nullptr, *txtOptie4Uitleg2 = nullptr;
+    QPushButton *cmdStartNaarPelvoro = nullptr, *cmdNaarMenu = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Bouw();
+    void BouwMenu();
+    void BouwTest();
+    void BouwKeus6();
+    void VerdeelKnoppen();
+    void ToonSpelLabels();
+    void KaartSoortAan();
+    void VulMachineInstel();
+    bool m_bezig = false;
+};

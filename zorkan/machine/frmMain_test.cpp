@@ -1,0 +1,156 @@
+#include "ModSpelKeus.h"
+#include "TestMachine.h"
+#include "Vensters.h"
+#include "frmMain.h"
+#include "modMachine.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace frmmain_test {
+
+using namespace zorkan;
+
+QByteArray ZesBorden() {
+    QByteArray pbn;
+    for (int b = 5; b <= 10; ++b)
+        pbn += QStringLiteral("[Board \"%1\"]\r\n[Dealer \"E\"]\r\n[Vulnerable \"All\"]\r\n[Deal \"N:AKQJT98765432... "
+                              ".AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432\"]\r\n\r\n").arg(b).toLatin1();
+    return pbn;
+}
+
+void Bewaar(QWidget* w, const char* naam) {
+    const QString map = qEnvironmentVariable("ZORKAN_SCHERMBEELDEN");
+    if (!map.isEmpty()) w->grab().save(map + u'/' + QLatin1String(naam));
+}
+
+TEST(frmMain, MenuOptie4EnHetVerdeelpaneel) {
+    TestMachine t({}, false);
+    frmMain f(t.st);
+    ASSERT_TRUE(f.Laden());
+    f.show();
+    EXPECT_TRUE(f.FrameMenu->isVisible());
+    EXPECT_EQ(6, t.st.GekozenOptie);
+    EXPECT_EQ("Machinedata van ZKR-SIM", f.Label40->text());
+    Bewaar(&f, "zorkan_menu.png");
+    f.Option1[3]->click();
+    EXPECT_EQ(4, t.st.GekozenOptie);
+    f.cmdMenuAkkoord->click();
+    EXPECT_TRUE(f.FrameKeus6->isVisible());
+    EXPECT_TRUE(f.FrameKeus4->isVisible());
+    EXPECT_FALSE(f.fraKaartsoort->isEnabled());
+    EXPECT_FALSE(f.cmdStartDupli->isEnabled());
+    t.schrijf("zes.pbn", ZesBorden());
+    f.cmdKiesSpellenbestand_Click(t.pad("zes.pbn"));
+    int zichtbaar = 0;
+    for (QPushButton* b : f.cmdB) zichtbaar += b->isVisible() ? 1 : 0;
+    EXPECT_EQ(6, zichtbaar);
+    EXPECT_EQ(5, t.st.GekozenSpelNr);
+    EXPECT_EQ("Spel: 5", f.lblSpel->text());
+    EXPECT_EQ("O / Allen", f.lblKwb->text());
+    EXPECT_TRUE(f.cmdStartDupli->isEnabled());
+    // arrows within the loaded boards; Space deals the board
+    QTest::keyClick(f.pic1, Qt::Key_Left);
+    EXPECT_EQ(5, t.st.GekozenSpelNr);
+    QTest::keyClick(f.pic1, Qt::Key_Right);
+    EXPECT_EQ(6, t.st.ActSpelNr);
+    t.sim.vulBak(TestMachine::GesorteerdPak());
+    QTest::keyClick(f.pic1, Qt::Key_Space);
+    EXPECT_EQ("Laatst verwerkte spel = 6", f.Label21->text());
+    EXPECT_EQ(13, t.sim.inVak(1).size());
+    EXPECT_TRUE(t.meldingen.getoond.empty()) << t.meldingen.teksten().join("|").toStdString();
+    Bewaar(&f, "zorkan_verdelen.png");
+    f.cmdTerug1->click();
+    EXPECT_TRUE(f.FrameMenu->isVisible());
+}
+
+TEST(frmMain, TestpaneelEnWeigeringen) {
+    TestMachine t({}, false);
+    frmMain f(t.st);
+    ASSERT_TRUE(f.Laden());
+    f.show();
+    // option 6 without a camera refuses
+    f.cmdMenuAkkoord->click();
+    t.schrijf("zes.pbn", ZesBorden());
+    f.cmdKiesSpellenbestand_Click(t.pad("zes.pbn"));
+    f.cmdStartDupli->click();
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("Er is geen camera aangesloten."));
+    f.cmdTerug1->click();
+    // maintenance: the test panel with option 2
+    f.Option1_Click(7);
+    EXPECT_EQ(1, t.st.GekozenOptie);
+    f.cmdMenuAkkoord_Click();
+    EXPECT_TRUE(f.FrameTest->isVisible());
+    f.Option1[1]->click();
+    f.chkHistorie->click();
+    f.chkTV->click();
+    t.sim.vulBak(TestMachine::GesorteerdPak());
+    f.cmdStartKaartlezen->click();
+    EXPECT_EQ("Vakken geopend: 12  18  8  14  (52)", f.Label39->text());
+    EXPECT_TRUE(f.Label48->text().startsWith("Loops="));
+    Bewaar(&f, "zorkan_test.png");
+    f.cmdToonOpeners->click();
+    auto* grafiek = f.findChild<frmToonOpeners*>();
+    ASSERT_NE(nullptr, grafiek);
+    Bewaar(grafiek, "zorkan_openers.png");
+    f.cmdTVregels->click();
+    auto* tv = f.findChild<frmToonTV*>();
+    ASSERT_NE(nullptr, tv);
+    EXPECT_TRUE(tv->txtTV->toPlainText().contains("VAK-2 open (1) ..."));
+    Bewaar(tv, "zorkan_tijdsverdeling.png");
+    f.txtHtijd->setText("40");
+    f.txtTtijd->setText("50");
+    f.cmdStartOptillers->click();
+    EXPECT_TRUE(f.Label23->text().startsWith("CyclTijd: "));
+}
+
+TEST(frmTransport, LijnenEnToetsfilter) {
+    TestMachine t;
+    QWidget ouder;
+    auto* v = ToonVenster<frmTransport>(&ouder, t.st);
+    ASSERT_EQ(1, v->cmbTP->count());
+    EXPECT_EQ("ZKR-SIM", v->txtTPoms->text());
+    EXPECT_EQ("480", v->lblLooptijd[0]->text());
+    EXPECT_EQ(" 1 cm = 40 msec", v->Label31->text());
+    QTest::keyClicks(v->txtCameraData, "ab_c");
+    EXPECT_EQ("simabc", v->txtCameraData->text());  // "_" is refused
+    QTest::keyClicks(v->txtHoudTijd, "x5");
+    EXPECT_EQ("2005", v->txtHoudTijd->text());
+    v->cmdTPtoevoegen->click();
+    EXPECT_EQ(2, v->cmbTP->count());
+    EXPECT_TRUE(v->cmbTP->currentText().startsWith("TP002_O:ZKR-SIM_V:12Volt_M:100_B:0.25_A:150_H:2005"));
+    Bewaar(v, "zorkan_machineparameters.png");
+}
+
+TEST(frmInstellingen, MachinenummerKiezen) {
+    TestMachine t;
+    QWidget ouder;
+    auto* v = ToonVenster<frmInstellingen>(&ouder, t.st);
+    EXPECT_TRUE(v->lblMachNrs->text().contains("ZKR-SIM"));
+    v->txtMachineNr->setText("  zkr-sim ");
+    v->txtMachineNr_LostFocus();
+    EXPECT_EQ("zkr-sim", t.st.AktueleMachineNr);
+    v->txtMachineNr->setText("ZKR999");
+    v->txtMachineNr_LostFocus();
+    EXPECT_TRUE(t.meldingen.teksten().last().contains("Het Machine-nummer is niet juist!"));
+    EXPECT_EQ("zkr-sim", t.st.AktueleMachineNr);
+    Bewaar(v, "zorkan_instellingen.png");
+}
+
+TEST(Informatie, ProblemenTekst) {
+    const QString t = frmProblemen::VulProbleemTekst(0);
+    EXPECT_TRUE(t.startsWith("\r\n\tSlippende kaart in de kaartbak\r\n  -- Druk licht op de stapel kaarten."));
+    EXPECT_TRUE(t.endsWith("Logbestanden worden na 0 dagen automatisch verwijderd!\r\n"));
+    EXPECT_TRUE(frmUpdate::Wijzigingen().startsWith("Versie 103h\r\n - Kaartsoort NBB-15011 (nieuw) toegevoegd.\r\n\r\n"));
+    EXPECT_EQ(3, frmAbout::Tekst().split("\r\n\r\n").size());
+}
+
+}  // namespace frmmain_test

@@ -1,0 +1,101 @@
+#include "ModSpelKeus.h"
+#include "TestMachine.h"
+#include "modLogFiles.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace modlogfiles_test {
+
+using namespace zorkan;
+
+TEST(Logboek, Namen) {
+    EXPECT_EQ("ZK-2009ABC.log", modLogFiles::LogNaam("2009ABC.pbn"));
+    EXPECT_EQ("ZK-a.b.log", modLogFiles::LogNaam("a.b.pbn"));
+    EXPECT_EQ("ZK-abc.log", modLogFiles::LogNaam("abc"));
+}
+
+TEST(Logboek, KopByteVoorByteEnOpruimen) {
+    TestMachine t;
+    t.schrijf("ZKR.ini", "TP000=1\r\nTP001_O:ZKR-SIM,_B:0.25\r\n");
+    t.schrijf("ZKU.ini", "MACHNR=ZKR-SIM\r\nMAXLOGDAGEN=\"7\"\r\n");
+    t.st.LogAan = 1;
+    t.st.GekozenKaartSoort = 3;
+    t.st.Spellen.hoog = 24;
+    t.st.MaxLogDagen = 0;
+    modLogFiles::RuimLogbestandenOp(t.st);
+    const QString ander = t.pad("Logbestanden/ZK-oud.log");
+    QFile(ander).open(QIODevice::WriteOnly);
+    const QDateTime nu(QDate(2026, 12, 15), QTime(12, 47, 45));
+    modLogFiles::RuimLogbestandenOp(t.st);  // 0 days: every log goes
+    EXPECT_FALSE(QFile::exists(ander));
+    modLogFiles::MaakLogbestand(t.st, "2009ABC.pbn", nu);
+    modLogFiles::SluitLog(t.st, "Gestopt ('Einde-toets'): ", nu);
+    EXPECT_TRUE(t.st.LogBestandNaam.isEmpty());
+    QFile f(t.pad("Logbestanden/ZK-2009ABC.log"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray verwacht =
+        "\r\n" + QByteArray(80, '-') + "\r\nLog gemaakt: 15-12-2026 12:47:45\r\n_____ Spellenbestand: 2009ABC.pbn _____\r\n"
+        "Aantal spellen: 24\r\n\r\n_____ [PC-specs] _____\r\nZorkan: Programmaversie: 103h\r\n\r\n_____ [ZKR.INI] _____\r\n"
+        "TP000=1\r\nTP001_O:ZKR-SIM\r\n_B:0.25\r\n\r\n_____ [ZKU.INI] _____\r\nMACHNR=ZKR-SIM\r\nMAXLOGDAGEN=\"7\"\r\n\r\n"
+        "_____ [Kaartsoort] _____\r\nKaartsoortnr=3 Nederlands-1\r\n"
+        "\r\nGestopt ('Einde-toets'): 15-12-2026 12:47:45\r\n" + QByteArray(80, '=') + "\r\n\r\n";
+    EXPECT_EQ(verwacht, f.readAll());
+}
+
+TEST(Logboek, AlleenBijOptie6) {
+    TestMachine t;
+    t.schrijf("a.pbn", "[Board \"1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n[Deal \"N:AKQJT98765432... .AKQJT98765432.. "
+                       "..AKQJT98765432. ...AKQJT98765432\"]\r\n");
+    modOpstart::Option1_Click(t.st, 1);
+    ModSpelKeus::LaadSpellenbestand(t.st, t.pad("a.pbn"));
+    EXPECT_TRUE(t.st.LogBestandNaam.isEmpty());
+    EXPECT_FALSE(QFile::exists(t.pad("Logbestanden")));
+    modOpstart::Option1_Click(t.st, 5);
+    ModSpelKeus::LaadSpellenbestand(t.st, t.pad("a.pbn"));
+    EXPECT_EQ("ZK-a.log", t.st.LogBestandNaam);
+    // a card type outside the table: the message, no log kept
+    t.st.GekozenKaartSoort = 0;
+    ModSpelKeus::LaadSpellenbestand(t.st, t.pad("a.pbn"));
+    EXPECT_EQ("Er is een fout opgetreden met de logbestanden!", t.meldingen.teksten().last());
+    EXPECT_TRUE(t.st.LogBestandNaam.isEmpty());
+}
+
+TEST(Deals, SpellenVijfTotTien) {
+    TestMachine t;
+    QByteArray pbn;
+    for (int b = 5; b <= 10; ++b)
+        pbn += QStringLiteral("[Board \"%1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n[Deal \"N:AKQJT98765432... "
+                              ".AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432\"]\r\n").arg(b).toLatin1();
+    t.schrijf("b.pbn", pbn);
+    ModSpelKeus::LaadSpellenbestand(t.st, t.pad("b.pbn"));
+    EXPECT_EQ(5, t.st.Spellen.laag);
+    EXPECT_EQ(10, t.st.Spellen.hoog);
+    EXPECT_EQ(5, t.st.GekozenSpelNr);
+    ASSERT_EQ(11, t.st.VerdeelString.size());
+    for (int b = 1; b <= 4; ++b) EXPECT_EQ(QString(200, u' '), t.st.VerdeelString[b]);
+    EXPECT_EQ(" SA SH SV SB S10 S9", t.st.VerdeelString[5].left(19));
+    EXPECT_EQ(" HA", t.st.VerdeelString[5].mid(50, 3));
+    EXPECT_EQ(200, t.st.VerdeelString[5].size());
+}
+
+
+// The demo series in the five formats reads as the same 24 boards.
+TEST(DemoSerie, VijfFormatenGelijk) {
+    const QString map = QStringLiteral(TLM_BRONMAP "/demo/club/BridgeZK/Bigdeal/");
+    tlm::TestMeldingen m;
+    tlm::SpelTabel pbn;
+    ASSERT_EQ(0, tlm::LeesBigDealBestand(map + "serie24.pbn", pbn, m));
+    EXPECT_EQ(1, pbn.laag);
+    EXPECT_EQ(24, pbn.hoog);
+    for (const char* ext : {"csv", "bri", "dup", "dge"}) {
+        tlm::SpelTabel t;
+        tlm::LeesBigDealBestand(map + "serie24." + ext, t, m);
+        EXPECT_EQ(24, t.hoog) << ext;
+        for (int b = 1; b <= 24; ++b)
+            for (int k = 1; k <= 22; ++k) EXPECT_EQ(pbn.tabel(b, k), t.tabel(b, k)) << ext << " board " << b << " column " << k;
+    }
+    EXPECT_TRUE(m.getoond.empty()) << m.teksten().join("|").toStdString();
+}
+
+}  // namespace modlogfiles_test
