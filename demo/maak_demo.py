@@ -53,8 +53,21 @@ NBB_LEDEN = [
     (100033, "Gr05-", "Igor", "", "Wouters", "M"), (100034, "Gr05-", "Joke", "van", "Leeuwen", "V"),
     (100035, "Gr05-", "Kees", "", "Smeets", "M"), (100036, "Gr05-", "Lies", "", "Aerts", "V"),
 ]
+# Members that only the member register and the member script for the club's site show:
+# a deceased member, the dummy partner of Jan Kuipers, a particle with an apostrophe, names
+# with accents, and subgroups of Gr02- of which two differ only in case. The sessions do not
+# seat them. Their status, subgroup and federation number by key.
+SCRIPT_LEDEN = [
+    (100037, "Gr02-", "Hugo", "", "Overmars", "M"), (100038, "Gr01-", "", "", "Partner_van_Jan", "V"),
+    (100039, "Gr02-", "Joost", "'t", "Hart", "M"), (100040, "Gr02-", "Zoë", "", "Müller", "V"),
+    (100041, "Gr02-", "José", "", "Gonçalves", "M"),
+]
+SCRIPT_VELDEN = {
+    100037: ("Overleden", "Middag", "2100101"), 100038: ("", "", ""), 100039: ("", "Middag", "4711"),
+    100040: ("", "MIDDAG", "2100104"), 100041: ("", "Avond", ""),
+}
 # The highest key the register has issued (a deleted member's key is never reused).
-ALLE_LEDEN = LEDEN + NBB_LEDEN
+ALLE_LEDEN = LEDEN + NBB_LEDEN + SCRIPT_LEDEN
 HKEY = max(l[0] for l in ALLE_LEDEN)
 
 # Telephone, e-mail and Stepbridge player name of some members (the participant list and
@@ -78,6 +91,8 @@ def member_line(nr, k, groep, voor, tus, achter, mv):
         fields[6], fields[7], fields[13] = CONTACT[k]
     if k in NBB:
         fields[16], fields[17] = NBB[k]
+    elif k in SCRIPT_VELDEN:   # status, subgroup, federation number
+        fields[15], fields[16], fields[17] = SCRIPT_VELDEN[k]
     else:
         fields[17] = nbb_nummer(k)
     return ",".join(fields)

@@ -523,9 +523,9 @@ TEST(frmLedenAdmin, DemoclubOpent) {
     ASSERT_TRUE(f.Laden(t.map.path()));
     EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join("|").toStdString();
     EXPECT_EQ(QStringLiteral("Gr01-Dinsdag"), f.cmbGr->currentText());
-    EXPECT_EQ(16u, f.ToonGrTabel.size());
+    EXPECT_EQ(17u, f.ToonGrTabel.size());   // 16 members and the partner dummy "Partner_van_Jan"
     EXPECT_EQ(QStringLiteral("Bakker"), f.ToonGrTabel[0][kAchternaam]);
-    EXPECT_EQ(100036, t.st.HoogsteKey);
+    EXPECT_EQ(100041, t.st.HoogsteKey);
     f.show();
     f.Selecteer(30, RasterMaten::KopHoogte + 2.5 * RasterMaten::RijHoogte);
     Bewaar(f, "rooster.png");
@@ -572,8 +572,9 @@ TEST(diaToevoegen, DemoRevZittingKrijgtKeys) {
     QFile s(t.pad("Zittingen/Proef_Rev/Spelers.txt"));
     ASSERT_TRUE(s.open(QIODevice::ReadOnly));
     const QByteArray b = s.readAll();
-    EXPECT_TRUE(b.startsWith("A01 100037 - 100038\r\n")) << b.toStdString();
-    EXPECT_TRUE(b.contains("\r\nA03 100041 - 0\r\nA04 "));
+    // The new members get the keys after the demo's highest, 100041.
+    EXPECT_TRUE(b.startsWith("A01 100042 - 100043\r\n")) << b.toStdString();
+    EXPECT_TRUE(b.contains("\r\nA03 100046 - 0\r\nA04 "));
     EXPECT_TRUE(b.endsWith("A08 0 - 0\r\n\r\n"));
     EXPECT_EQ(QStringLiteral("De spelers zijn toegevoegd."), t.env.meldingen.teksten().last());
 }

@@ -90,7 +90,7 @@ TEST(frmPrintIni, DemoclubLijstVoorbeeldEnPrinten) {
     EXPECT_EQ(f->lblFormaat->text(), QStringLiteral("Printformaat: A4-staand"));
     EXPECT_EQ(v->cmdPrint->text(), QStringLiteral("Printen"));
     EXPECT_EQ(v->cmdEinde->text(), QStringLiteral("Terug"));
-    ASSERT_EQ(f->document()->tabel().PrintDim.size(), 16u);
+    ASSERT_EQ(f->document()->tabel().PrintDim.size(), 17u);   // Gr01- with its partner dummy
     EXPECT_EQ(f->document()->tabel().PrintDim[0][2], QStringLiteral("Bakker"));
     v->resize(900, 1000);
     uitest::Bewaar(*v, "ledenlijst-voorbeeld.png");

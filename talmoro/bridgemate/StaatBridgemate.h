@@ -21,6 +21,10 @@ struct StaatBridgemate {
 
     // The federation database last found for the active session.
     QString NBB4BWSpad;
+
+    // diaBWScompzitting: 0 cancelled, 1 a normal session, 2 import as a terminal-database
+    // session, 3 no import.
+    int BWSkeuze = 0;
 };
 
 }  // namespace talmoro

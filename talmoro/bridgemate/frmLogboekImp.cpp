@@ -1,4 +1,5 @@
 #include "frmLogboekImp.h"
+#include "frmLogboekHelp.h"
 
 #include "Melding.h"
 #include "Opnamevlak.h"
@@ -198,9 +199,9 @@ frmLogboekImp::frmLogboekImp(Staat& staat, QWidget* ouder) : QDialog(ouder), st(
     connect(cmdReset, &QPushButton::clicked, this, &frmLogboekImp::cmdReset_Click);
     connect(cmdNaarBestand, &QPushButton::clicked, this, &frmLogboekImp::cmdNaarBestand_Click);
     connect(cmdInstructie, &QPushButton::clicked, this, [this] {
-        st.meldingen().informatie(QStringLiteral("Kies het logbestand 'BMProlog.log' van de Bridgemate Control Software, "
-                                                 "kies een zittingdatum en druk op 'Lees de zitting'. Met 'Contracten "
-                                                 "opslaan' komen de getoonde contracten klaar voor het contractenvenster."));
+        frmLogboekHelp hulp(nullptr, this);
+        if (toonModaal) toonModaal(hulp);
+        else hulp.exec();
     });
     connect(cmdEinde, &QPushButton::clicked, this, &QDialog::accept);
 

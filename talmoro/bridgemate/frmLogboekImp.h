@@ -11,6 +11,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     TekenPaneel* P5 = nullptr;
     QScrollArea* P5a = nullptr;
     QPushButton *cmdInstructie = nullptr, *cmdEinde = nullptr;
+    // How the explanation window is shown (exec unless set).
+    std::function<void(QDialog&)> toonModaal;
 
     QString LogCTRpad;   // program folder + "LogCTR.temp"
     QString LijnLetters;

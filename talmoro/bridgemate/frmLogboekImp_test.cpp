@@ -79,6 +79,20 @@ TEST(frmLogboekImp, LezenFilterenEnOpslaan) {
     EXPECT_EQ(f.Label8->text(), "8");
 }
 
+TEST(frmLogboekImp, ToelichtingOpentHetUitlegvenster) {
+    TestStaat t;
+    frmLogboekImp f(t.st);
+    QStringList getoond;
+    f.toonModaal = [&getoond](QDialog& d) {
+        getoond << d.objectName() + u':' + d.windowTitle();
+        if (auto* tekst = d.findChild<QPlainTextEdit*>(QStringLiteral("txtHints")))
+            getoond << tekst->toPlainText().section(u'\n', 0, 0);
+    };
+    f.cmdInstructie->click();
+    EXPECT_EQ(QStringList({"frmLogboekHelp:Toelichting", "\t\tTOELICHTING."}), getoond);
+    EXPECT_TRUE(t.env.meldingen.teksten().isEmpty());
+}
+
 TEST(frmLogboekImp, OptiesEnOnleesbaar) {
     TestStaat t;
     t.st.ZOD28Uit = 1;

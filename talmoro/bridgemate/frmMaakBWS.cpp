@@ -6,7 +6,7 @@
 #include "Melding.h"
 #include "Processen.h"
 #include "Staat.h"
-#include "Vensteropener.h"
+#include "frmBMhelp.h"
 #include "frmTItoewijzing.h"
 #include "modAlgemeen.h"
 #include "modBMPro.h"
@@ -324,11 +324,9 @@ void frmMaakBWS::cmdTItoewijzing_Click() {
 void frmMaakBWS::cmdMonitor_Click() { ToonMonitorUitgebreid(st, this, nullptr); }
 
 void frmMaakBWS::cmdBMhelp_Click() {
-    if (!opener) {
-        m_eigenOpener = std::make_unique<Vensteropener>(st.meldingen());
-        opener = m_eigenOpener.get();
-    }
-    opener->open(QStringLiteral("frmBMhelp"), Wijze::Modaal);
+    frmBMhelp hulp(nullptr, this);
+    if (toonModaal) toonModaal(hulp);
+    else hulp.exec();
 }
 
 }  // namespace talmoro

@@ -12,6 +12,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -19,7 +21,6 @@ class QPushButton;
 
 namespace talmoro {
 struct Staat;
-class Vensteropener;
 
 class frmMaakBWS : public QDialog {
     Q_OBJECT
@@ -47,7 +48,8 @@ public:
     QString BWSzittingMap;
     int Continueren = 1;
     int VerslagWachttijdMs = 120000;
-    Vensteropener* opener = nullptr;   // opens the monitor and the help; a default one unless set
+    // How the help window is shown (exec unless set).
+    std::function<void(QDialog&)> toonModaal;
 
     void cmdKiesMap_Click();
     void cmdBMopstarten_Click();
@@ -67,7 +69,6 @@ private:
     void StartBMPro();
     void zetProgrammaKeuze(bool gekozen);
     Staat& st;
-    std::unique_ptr<Vensteropener> m_eigenOpener;
 };
 
 }  // namespace talmoro

@@ -110,4 +110,15 @@ TEST(frmMaakBWS, ProgrammaKiezen) {
     EXPECT_EQ(o.t.st.BCSexe, o.t.pad("BMPro.exe"));
 }
 
+TEST(frmMaakBWS, HelpOpentDeUitleg) {
+    MaakBWSVensterOpstelling o;
+    frmMaakBWS f(o.t.st);
+    const auto voor = o.t.env.meldingen.teksten().size();
+    QStringList getoond;
+    f.toonModaal = [&getoond](QDialog& d) { getoond << d.objectName() + u':' + d.windowTitle(); };
+    f.cmdBMhelp->click();
+    EXPECT_EQ(QStringList({"frmBMhelp:Uitleg over het gebruik van Bridgemates met TLM."}), getoond);
+    EXPECT_EQ(voor, o.t.env.meldingen.teksten().size());
+}
+
 }  // namespace frmmaakbws_test

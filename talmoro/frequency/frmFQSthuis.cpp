@@ -7,8 +7,11 @@
 #include "frmFQSmain.h"
 #include "modAlgemeen_Spellen.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 frmFQSthuis::frmFQSthuis(talmoro::Staat& st, const frmFQSmain& hoofd, tlm::Printerkeuze& keuze, QWidget* ouder)

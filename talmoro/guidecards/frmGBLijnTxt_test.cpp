@@ -2,6 +2,7 @@
 
 #include "frmGBLijnTxt.h"
 
+#include "Bestanden.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"

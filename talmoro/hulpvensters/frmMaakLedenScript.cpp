@@ -42,9 +42,15 @@ frmMaakLedenScript::frmMaakLedenScript(Staat& st, tlm::Printerkeuze& printer, QW
     lst1 = LsMaak<QListWidget>(this, "lst1", {}, 120, 400, 2600, 4000);
     chkPartner = LsMaak<QCheckBox>(this, "chkPartner", QStringLiteral("Speler 'Partner..' ook tonen"), 120, 4500, 2600, 300);
     chkPartner->setChecked(true);
+    // The caption whole in its narrow column: a smaller font where the screen's is too wide.
+    for (QFont lf = chkPartner->font(); chkPartner->sizeHint().width() > chkPartner->width() && lf.pointSizeF() > 6;) {
+        lf.setPointSizeF(lf.pointSizeF() - 0.5);
+        chkPartner->setFont(lf);
+    }
     LsMaak<QLabel>(this, "Label5", QStringLiteral("Overleden spelers ('overl') zijn uitgesloten!"), 120, 4850, 2600, 500)
         ->setWordWrap(true);
-    LsMaak<QLabel>(this, "Label7", QStringLiteral("NBBnummer wordt niet gebruikt."), 120, 5400, 2600, 250);
+    LsMaak<QLabel>(this, "Label7", QStringLiteral("NBBnummer wordt niet gebruikt."), 120, 5400, 2600, 500)
+        ->setWordWrap(true);
     LsMaak<QLabel>(this, "Label2",
                    QStringLiteral("Reg   Ledengroep   TLMkey   NBBnr     Speler"), 2900, 120, 6800, 250);
     txt1 = LsMaak<QPlainTextEdit>(this, "txt1", {}, 2900, 400, 6800, 5300);

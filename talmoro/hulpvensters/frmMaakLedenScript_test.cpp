@@ -80,6 +80,46 @@ TEST(frmMaakLedenScript, AanvinkenPartnerEnScript) {
     EXPECT_TRUE(js.endsWith("}\r\n}\r\n\r\n"));
 }
 
+// The demo club's members show every filter: the deceased member, the partner dummy, the
+// particle with an apostrophe, accents, a short federation number and subgroups of Gr02-
+// that differ only in case.
+TEST(frmMaakLedenScript, DemoLedenTonenDeFilters) {
+    QFile demo(QStringLiteral(TLM_BRONMAP "/demo/club/TLMspelers/TLMspelers.txt"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    LsOpstelling o(demo.readAll());
+    frmMaakLedenScript v(o.t.st, o.printer);
+    QStringList groepen;
+    for (int i = 0; i < v.lst1->count(); ++i) groepen << v.lst1->item(i)->text();
+    EXPECT_EQ(QStringList({"Gr01-", "Gr02-", "Gr02-AVOND", "Gr02-MIDDAG", "Gr05-", "Gr05-CLUBLEDEN", "Gr05-VRIJDAG"}),
+              groepen);
+    o.vink(v, "Gr02-MIDDAG", true);
+    // Hugo Overmars has died: 't Hart and Müller remain.
+    EXPECT_EQ("Aantal regels: 2", v.Label6->text());
+    EXPECT_FALSE(v.txt1->toPlainText().contains("Overmars"));
+    o.vink(v, "Gr01-", true);
+    const bool partner = v.chkPartner->isChecked();
+    EXPECT_EQ(partner ? "Aantal regels: 19" : "Aantal regels: 18", v.Label6->text());
+    v.chkPartner->click();
+    EXPECT_EQ(partner ? "Aantal regels: 18" : "Aantal regels: 19", v.Label6->text());
+    if (!v.chkPartner->isChecked()) v.chkPartner->click();
+    EXPECT_TRUE(v.txt1->toPlainText().contains("Partner_van_Jan"));
+    v.cmdMaakLedenScript->click();
+    QFile f(o.t.pad("LedenScript/leden.js"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray js = f.readAll();
+    EXPECT_TRUE(js.contains("='Joost \\'t Hart';\r\nbnr[")) << js.toStdString();
+    EXPECT_TRUE(js.contains("='00004711';\r\n"));
+    EXPECT_TRUE(js.contains("='Zo\\u00EB M\\u00FCller';\r\n"));
+    EXPECT_TRUE(js.contains("='Partner_van_Jan';\r\n"));
+    EXPECT_FALSE(js.contains("Overmars"));
+    EXPECT_LE(v.chkPartner->sizeHint().width(), v.chkPartner->width());   // its caption whole
+    const QString uit = qEnvironmentVariable("TLM_SCHERMAFBEELDING_LEDENSCRIPT");
+    if (!uit.isEmpty()) {
+        v.show();
+        v.grab().save(uit);
+    }
+}
+
 TEST(frmMaakLedenScript, GeenNamen) {
     LsOpstelling o("HKEY=100000\r\n");
     frmMaakLedenScript v(o.t.st, o.printer);

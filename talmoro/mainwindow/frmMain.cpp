@@ -34,6 +34,7 @@
 #include "modHoofdvenster.h"
 #include "modPdfUitvoer.h"
 #include "BWSzittingVensters.h"
+#include "BridgemateVensters.h"
 #include "AnalyseVensters.h"
 #include "CorrectieVensters.h"
 #include "FormulierVensters.h"
@@ -131,6 +132,7 @@ public:
         if (OpenMonitorVenster(m_f, m_st, naam)) return true;
         if (OpenCompVenster(m_f, m_st, naam)) return true;
         if (OpenBWSzittingVenster(m_f, m_st, naam)) return true;
+        if (OpenBridgemateVenster(m_f, m_st, naam)) return true;
         if (OpenAnalyseVenster(m_f, m_st, naam)) return true;
         if (OpenGidsbriefVenster(m_f, m_st, naam)) return true;
         if (OpenFrequentieVenster(m_f, m_st, naam)) return true;

@@ -1002,6 +1002,34 @@ TEST(frmMainVensters, EigenOpenerOpentDeHulpvensters) {
     EXPECT_TRUE(o.teksten().isEmpty());
 }
 
+TEST(frmMainVensters, EigenOpenerOpentDeUitlegVanDeBridgematesEnDeVerzamelmap) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);  // the program's own opener
+    o.t.env.meldingen.getoond.clear();
+    QStringList titels;
+    o.naModaal = [&titels](QDialog& d) {
+        titels << d.windowTitle();
+        // The settings dialog's buttons open the import explanation and the gathering.
+        if (d.objectName() == u"diaTLMInstellingen") {
+            for (const char* knop : {"cmdBWShelp", "cmdImpExpMap"}) d.findChild<QPushButton*>(knop)->click();
+        }
+    };
+    for (QPushButton* knop : {f.cmdBMuitleg, f.cmdLBuitleg, f.cmdTLMinstellingen}) {
+        knop->setEnabled(true);
+        knop->click();
+    }
+    EXPECT_TRUE(f.opener().open(QStringLiteral("diaBWScompzitting"), Wijze::Modaal));
+    EXPECT_EQ(QStringList({"Uitleg over het gebruik van Bridgemates met TLM.", "Toelichting", "Instellingen",
+                           "Importeren van gegevens uit een BWS-bestand.", "Aanmaken van een Verzamelmap",
+                           "Keus voor zitting indelen"}),
+              titels);
+    EXPECT_EQ(QStringList({"frmBMhelp", "frmLogboekHelp", "diaTLMInstellingen", "frmBWShelp", "diaImpExpMap",
+                           "diaBWScompzitting"}),
+              o.modaal);
+    EXPECT_TRUE(o.teksten().isEmpty()) << o.teksten().join(u'|').toStdString();
+}
+
 TEST(frmMainVensters, HulpschermenNietModaalEenPerKnop) {
     Opstelling o(true);
     frmMain& f = o.start();
@@ -1030,19 +1058,12 @@ TEST(frmMainVensters, EigenOpenerMeldtVenstersVanLatereOnderdelen) {
     frmMain& f = o.start();
     f.zetOpener(nullptr);  // the program's own opener
     o.t.env.meldingen.getoond.clear();
-    struct Geval {
-        QPushButton* knop;
-        const char* tekst;
-    } gevallen[] = {
-        {f.cmdBMuitleg, "Het venster 'Uitleg over het gebruik van Bridgemates met TLM.' (frmBMhelp) is in deze versie nog niet beschikbaar."},
-    };
-    for (const Geval& g : gevallen) {
-        g.knop->setEnabled(true);
-        g.knop->click();
-        ASSERT_FALSE(o.t.env.meldingen.getoond.empty());
-        EXPECT_EQ(tlm::MeldingSoort::Informatie, o.t.env.meldingen.getoond.back().soort);
-        EXPECT_EQ(QString::fromUtf8(g.tekst), o.teksten().back());
-    }
+    // A window this version does not have gets the message that names it.
+    EXPECT_FALSE(f.opener().open(QStringLiteral("frmOnbekend"), Wijze::Modaal));
+    ASSERT_FALSE(o.t.env.meldingen.getoond.empty());
+    EXPECT_EQ(tlm::MeldingSoort::Informatie, o.t.env.meldingen.getoond.back().soort);
+    EXPECT_EQ(QStringLiteral("Het venster 'frmOnbekend' (frmOnbekend) is in deze versie nog niet beschikbaar."),
+              o.teksten().back());
     // The participant list exists: it opens modally.
     f.cmdAlphaLijst->setEnabled(true);
     f.cmdAlphaLijst->click();

@@ -74,6 +74,7 @@ diaTLMInstellingen::diaTLMInstellingen(Staat& st, Vensteropener* opener, QWidget
     cmdHelpImpGroep = knop("cmdHelpImpGroep", QStringLiteral("?"), true);
     cmdBWShelp = knop("cmdBWShelp", QStringLiteral("Lees hier hoe"), true);
     cmdTerug = knop("cmdTerug", QStringLiteral("OK en opslaan"));
+    cmdImpExpMap = knop("cmdImpExpMap", QStringLiteral("Groeperen van TLM/NBB import-/exportbestanden ..."));
 
     auto* frame1 = new QGroupBox(QStringLiteral("Algemene instellingen"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -115,7 +116,11 @@ diaTLMInstellingen::diaTLMInstellingen(Staat& st, Vensteropener* opener, QWidget
     l->addWidget(frame4);
     l->addWidget(frame5);
     l->addWidget(Frame2);
-    l->addWidget(cmdTerug, 0, Qt::AlignRight);
+    auto* onder = new QHBoxLayout;
+    onder->addWidget(cmdImpExpMap);
+    onder->addStretch();
+    onder->addWidget(cmdTerug);
+    l->addLayout(onder);
     resize(720, 600);
 
     connect(txtClubnaam, &QLineEdit::editingFinished, this, [this] { m_st.ClubNaam = txtClubnaam->text(); });
@@ -137,6 +142,7 @@ diaTLMInstellingen::diaTLMInstellingen(Staat& st, Vensteropener* opener, QWidget
     };
     connect(cmdBerekUitslag, &QPushButton::clicked, this, [open] { open("diaRekenwijze"); });
     connect(cmdBWShelp, &QPushButton::clicked, this, [open] { open("frmBWShelp"); });
+    connect(cmdImpExpMap, &QPushButton::clicked, this, [open] { open("diaImpExpMap"); });
     connect(cmdOD, &QPushButton::clicked, this, &diaTLMInstellingen::cmdOD_Click);
     connect(cmdTerug, &QPushButton::clicked, this, &diaTLMInstellingen::cmdTerug_Click);
 

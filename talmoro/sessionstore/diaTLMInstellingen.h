@@ -18,7 +18,8 @@ class Vensteropener;
 class diaTLMInstellingen : public QDialog {
     Q_OBJECT
 public:
-    // `opener` opens the suppression editor, the scoring explanation and the BWS help.
+    // `opener` opens the suppression editor, the scoring explanation, the BWS help and the
+    // gathering of the exchange folders.
     diaTLMInstellingen(Staat& st, Vensteropener* opener = nullptr, QWidget* ouder = nullptr);
 
     QLineEdit* txtClubnaam;
@@ -43,6 +44,7 @@ public:
     QGroupBox* Frame2;
     QPushButton* cmdBWShelp;
     QPushButton* cmdTerug;
+    QPushButton* cmdImpExpMap;   // the gathering of the exchange folders
 
     void ToonAantalOnderdrukt();
     void PasOnderdrukkingToe();
