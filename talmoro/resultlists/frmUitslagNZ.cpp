@@ -107,7 +107,10 @@ frmUitslagNZ::frmUitslagNZ(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget
     knoppen->addWidget(cmdEinde);
     rooster->addLayout(knoppen, 0, 3, 4, 1);
     rooster->setColumnStretch(0, 1);
-    for (QPushButton* k : {cmdToon, cmdClubCorr, cmdPrint, cmdEinde}) k->setAutoDefault(false);
+    for (QPushButton* k : {cmdToon, cmdClubCorr, cmdPrint, cmdEinde}) {
+        k->setAutoDefault(false);
+        k->setMinimumWidth(k->sizeHint().width() + 12);
+    }
 
     // The line group and the gender group are exclusive apart.
     optLijnGem->setAutoExclusive(false);
