@@ -6,7 +6,10 @@
 #include "Opnamevlak.h"
 #include "Printen.h"
 #include "TestOmgeving.h"
+#include "UitslagVensterHulp.h"
+#include "Vensteropener.h"
 #include "diaUitslagAltern.h"
+#include "frmMain.h"
 #include "frmUitslagNZcorr.h"
 #include "modAlgemeen_Spelers.h"
 #include "modZitData.h"
@@ -193,6 +196,27 @@ TEST_F(frmUitslagNZTest, Printen) {
     EXPECT_TRUE(venster.cmdPrint_Click());
     ASSERT_EQ(keuze.bestanden.size(), 1);
     EXPECT_GT(QFile(keuze.bestanden[0]).size(), 500);
+}
+
+// The main window opens the result by direction (a second opening replaces the first) and
+// gives the result windows the best-pairs dialog.
+TEST_F(frmUitslagNZTest, VanuitHetHoofdvenster) {
+    talmoro::frmMain f(st);
+    f.zetPrinterkeuze(&keuze);
+    f.toonModaal = [](QDialog& d) {
+        if (auto* dia = qobject_cast<diaUitslagAltern*>(&d)) {
+            dia->Combo1->setCurrentIndex(5);
+            dia->OKButton->click();
+        }
+    };
+    EXPECT_TRUE(f.opener().open("frmUitslagNZ", talmoro::Wijze::NietModaal));
+    EXPECT_TRUE(f.opener().open("frmUitslagNZ", talmoro::Wijze::NietModaal));
+    const auto vensters = f.findChildren<frmUitslagNZ*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(vensters.size(), 1);
+    EXPECT_FALSE(vensters[0]->isHidden());
+    EXPECT_EQ(vensters[0]->cmbCCLijnen->count(), 2);
+    EXPECT_EQ(f.uitslagHulp().diaUitslagAltern(), 6);
+    EXPECT_EQ(st.AantalBesteParenPerClub, 6);
 }
 
 // The demo club's played session by direction, with the names and genders of its members.
