@@ -76,6 +76,19 @@ struct RankStaat {
     QString LedenGroepNaam;
     int KampioenAlleLijnen = 0;
 
+    // The championships: what the criteria dialog chose, the lines of RankZitPa.txt and the
+    // number of start-ranking columns the championships pass by.
+    struct KampCriteria {
+        QString GekozenKolommen;          // ",n+S," per chosen session
+        int AantalGekozenZittingen = 0;
+        QString VanZitting, TotZitting;
+        QStringList MinScoresPerLijn, VervalPerLijn;  // entry k: "<letter>=<value>"; entry 0 blank
+        QString MinScoresTekst, VervalTekst;
+        int GekozenLijn = 0;               // position in LijnenInRankZitPa, from 1
+    } Kamp;
+    QString LijnenInRankZitPa;
+    int AantalStartScores = 0;
+
     // Values of the main window that the other windows read.
     int AantRanks = 5;              // cmbAantRanks
     bool StartRankingsAan = true;   // chkAan

@@ -1,6 +1,6 @@
 #pragma once
-// The window "Ranking uitvoerlijsten": the ranking per player as A4 pages, printed, as PDF
-// or as CSV.
+// The window "Ranking uitvoerlijsten": the ranking per player or per pair and the two
+// championships as A4 pages, printed, as PDF or (per player) as CSV.
 
 #include "modUitvoer.h"
 
@@ -10,7 +10,10 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 
@@ -29,6 +32,17 @@ class frmUitvoer : public QWidget {
 public:
     frmUitvoer(RankStaat& st, int soort, QWidget* ouder = nullptr);
     ~frmUitvoer() override;
+    // The first list: the championships ask their sessions first (and stay empty when none
+    // are chosen); the rankings build at once.
+    void Form_Load();
+    void cmdCriteria_Click();
+    void cmbMinstens_Click();
+    void cmbMagVerval_Click();
+    void cmbControle_Click();
+    void cmdBereken_Click();
+    void cmdPrintText1_Click();
+    void cmdSluitText1_Click();
+    void ToonToelichting(const QString& tekst);
     // Builds the list of the kind and shows page 1; false when there is nothing to show.
     bool MaakUitvoerLijst();
     // The ranking per pair: the fixed pairs, or after a question all member pairs played.
@@ -48,12 +62,20 @@ public:
     QLabel *txtBlad, *txtAantPages, *Label6, *Label2;
     QCheckBox *chk5decim, *chkKleur, *chkPMkolTonen;
     QPushButton *cmdPrint, *cmdMaakPdf, *cmdMaakCSV, *cmdEinde;
+    QGroupBox *Frame1, *Frame2;
+    QLabel *Label7, *Label3, *Label4, *Label5;
+    QComboBox *cmbMinstens, *cmbMagVerval, *cmbControle;
+    QPushButton *cmdCriteria, *cmdBereken, *cmdPrintText1, *cmdSluitText1;
+    QPlainTextEdit* Text1;
+    int ControleKeus = 0;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
     void ZetKnoppen(bool aan);
+    void BlokkeerKnoppen();
+    void ZetPdfTip();
     RankStaat& m_st;
     int m_soort;
     modUitvoer::Uitvoer m_u;

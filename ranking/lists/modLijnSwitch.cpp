@@ -6,6 +6,7 @@
 #include "RankStaat.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
+#include "modKampioen.h"
 
 #include <QDate>
 #include <QLocale>
@@ -121,7 +122,7 @@ void TekenBlad(tlm::Tekenvlak& v, const RankStaat& st, const Overzicht& o, const
         v.rechthoek(x, y0, m.vakBreedte, 8);
         v.zetKleur(Qt::black);
         v.tekstInKolom(x, m.vakBreedte, y0, QStringLiteral("zit"));
-        v.tekstInKolom(x, m.vakBreedte, y0 + 3.8, QString::number(o.laagste + z - 5));
+        v.tekstInKolom(x, m.vakBreedte, y0 + 3.8, QString::number(o.laagste + z - modKampioen::StartScores(st)));
     }
     v.zetPunten(10);
     const int per = m.rijenPerBlad();

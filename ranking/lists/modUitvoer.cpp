@@ -32,6 +32,26 @@ QStringList MaakEqos(const QStringList& sleutels) {
     return p;
 }
 
+int WaardeUit(const QString& perLijn) { return static_cast<int>(LeidendGetal(perLijn.mid(2))); }
+
+bool IsPlaatshouder(const QString& naam) {
+    const QString n = naam.toUpper();
+    if (n.contains(QStringLiteral("PARTNER"))) return true;
+    if (n.contains(QStringLiteral("RANK")) && n.trimmed().size() == 7) {
+        const long long v = LeidendGetal(n.trimmed().right(2));
+        if (v >= 0 && v <= 99) return true;
+    }
+    return false;
+}
+
+QString GemiddTekst(const QString& cel, bool vijf, int rankDecimalen, QChar dec) {
+    if (!IsGetal(cel)) return cel;
+    if (vijf) return Formatteer(static_cast<float>(LeesGetal(cel)), 1, 5, dec);
+    if (rankDecimalen >= 1 && rankDecimalen <= 5) return Formatteer(static_cast<float>(LeesGetal(cel)), 1, rankDecimalen, dec);
+    if (rankDecimalen == 0) return SingleTekst(static_cast<float>(LeesGetal(cel)), dec);
+    return cel;
+}
+
 QString PlusMin(const RankStaat& st, int rij) {
     const RankTabel& t = st.Tabel;
     const QStringList leeg = modRKacties::BepaalLegeKolommen(st).leeg.split(u',', Qt::SkipEmptyParts);
@@ -66,12 +86,7 @@ bool BerekenRankingSpelers(RankStaat& st, const SpelerOpties& o, Uitvoer& u) {
     for (int r = 1; r <= t.R(); ++r) {
         const QString& key = t(r, 1);
         if (key.isEmpty()) continue;
-        const QString naam = t(r, 2).toUpper();
-        if (naam.contains(QStringLiteral("PARTNER"))) continue;
-        if (naam.contains(QStringLiteral("RANK")) && naam.trimmed().size() == 7) {
-            const long long v = LeidendGetal(naam.trimmed().right(2));
-            if (v >= 0 && v <= 99) continue;
-        }
+        if (IsPlaatshouder(t(r, 2))) continue;
         int bonus = 0;
         if (st.ParenPerGroep == 0 || st.ParenPerGroep == 1) {
             bool ok = false;
@@ -313,10 +328,22 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
     midden(m.bovenMarge + 1, QStringLiteral("Ranking-sessie:  ") + st.SessieNaam);
     v.zetLettertype({QStringLiteral("Arial"), 12, true});
     const bool paren = u.soort == 2;
-    midden(m.bovenMarge + 8.5, QStringLiteral("Rankingpunten per %1 op basis van de laatste %2 scores.")
-                                   .arg(paren ? QStringLiteral("PAAR") : QStringLiteral("SPELER"))
-                                   .arg(st.AantRanks));
+    const bool kampioen = u.soort == 3 || u.soort == 4;
+    if (kampioen)
+        midden(m.bovenMarge + 8.5, u.soort == 3 ? QStringLiteral("INDIVIDUEEL-kampioenschap.") : QStringLiteral("PAREN-kampioenschap."));
+    else
+        midden(m.bovenMarge + 8.5, QStringLiteral("Rankingpunten per %1 op basis van de laatste %2 scores.")
+                                       .arg(paren ? QStringLiteral("PAAR") : QStringLiteral("SPELER"))
+                                       .arg(st.AantRanks));
     double punten = 12;
+    if (kampioen) {
+        const QString regel = CriteriaRegel(st, u.soort, o.minimum, o.verval);
+        if (!regel.isEmpty()) {
+            v.zetLettertype({QStringLiteral("Arial"), 10});
+            punten = 10;
+            midden(m.bovenMarge + 13, regel);
+        }
+    }
     if (paren) {
         v.zetLettertype({QStringLiteral("Arial"), 10});
         punten = 10;
@@ -332,24 +359,69 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
     }
     v.zetLettertype({QStringLiteral("Arial"), punten});
     midden(m.bovenMarge + 19.5, st.ClubNaam);
-    rechts(m.bovenMarge + 19.5, QStringLiteral("Stand: ") + o.laatsteZitDag);
+    if (kampioen) {
+        rechts(m.bovenMarge + 15.5, QStringLiteral("Van: ") + st.Kamp.VanZitting);
+        rechts(m.bovenMarge + 19.5, QStringLiteral("(over %1 zittingen) Tot: ").arg(st.Kamp.AantalGekozenZittingen) + st.Kamp.TotZitting);
+    } else {
+        rechts(m.bovenMarge + 19.5, QStringLiteral("Stand: ") + o.laatsteZitDag);
+    }
     // Column-heading band.
     const double y0 = m.bovenMarge + m.kopHoogte;
     v.vulRechthoek(l, y0, b, m.kolomKopHoogte, QColor(200, 200, 200));
     v.zetLettertype({QStringLiteral("Arial"), 10, true});
     inKolom(3, y0 + 0.5, QStringLiteral("Gemidd."));
-    if (!paren) {
+    if (u.soort == 1) {
         v.tekst(l + m.kolPos[7], y0 + 0.5, QStringLiteral("Laatste %1 rankings").arg(st.AantRanks));
         v.zetLettertype({QStringLiteral("Arial"), 8});
         v.tekst(l + b - v.tekstBreedte(QStringLiteral("(Nieuwste)")) - 0.3, y0 + 2.5, QStringLiteral("(Nieuwste)"));
         v.zetLettertype({QStringLiteral("Arial"), 10, true});
+    } else if (!m.kolKop.value(4).isEmpty()) {
+        v.tekst(l + m.kolPos[4] + (m.kolPos[5] - m.kolPos[4] - v.tekstBreedte(QStringLiteral("Aantal"))) / 2, y0 + 1,
+                QStringLiteral("Aantal"));
     }
-    for (int j = 1; j <= (paren ? 5 : 11); ++j) inKolom(j, y0 + 5, m.kolKop.value(j));
+    for (int j = 1; j <= (u.soort == 1 ? 11 : 5); ++j) {
+        if (kampioen && j == 5)
+            v.tekst(l + m.kolPos[5] + 2, y0 + 5, m.kolKop.value(5));
+        else
+            inKolom(j, y0 + 5, m.kolKop.value(j));
+    }
+    if (kampioen) {
+        v.zetLettertype({QStringLiteral("Arial"), 14, true});
+        const bool alle = u.soort == 3 || st.KampioenAlleLijnen == 1;
+        const int g = st.Kamp.GekozenLijn;
+        const QString lijn = g >= 1 && g <= st.LijnenInRankZitPa.size() ? QString(st.LijnenInRankZitPa.at(g - 1))
+                                                                          : QString(QChar(u'A' + std::max(g, 1) - 1));
+        v.tekst(l + m.kolPos[5] + 40, y0 + 2, alle ? QStringLiteral("Over alle lijnen") : QStringLiteral("Lijn: ") + lijn);
+        v.zetLettertype({QStringLiteral("Arial"), 10, true});
+    }
     // Rows.
     const double eerste = y0 + m.kolomKopHoogte;
     const int van = (blad - 1) * RegelsPerBlad + 1;
     const int tot = std::min(blad * RegelsPerBlad, u.aantalRegels());
-    const QString formaat = o.vijfDecimalen ? QStringLiteral("5") : QString::number(st.RankDecimalen);
+    if (kampioen) {
+        v.zetLettertype({QStringLiteral("Arial"), 10});
+        const double offset = (m.regelHoogte - v.tekstHoogte()) / 2;
+        for (int i = van; i <= tot; ++i) {
+            const auto& rij = u.tabel[static_cast<size_t>(i)];
+            const double y = eerste + (i - van) * m.regelHoogte;
+            const int slot = i - van + 1;
+            if (o.kleur && slot % 2 == 0) v.vulRechthoek(l, y, b, m.regelHoogte, QColor(192, 255, 192));
+            v.zetKleur(QColor(80, 80, 80));
+            v.rechthoek(l, y, b, m.regelHoogte);
+            for (int j = 1; j <= 6; ++j)
+                v.lijn(l + m.kolPos[static_cast<size_t>(j)], y, l + m.kolPos[static_cast<size_t>(j)], y + m.regelHoogte);
+            v.zetKleur(Qt::black);
+            const QString gem = GemiddTekst(rij[3], o.vijfDecimalen, st.RankDecimalen, st.dec).trimmed();
+            v.zetVet(true);
+            v.tekst(l + m.kolPos[3] + (m.kolPos[4] - m.kolPos[3] - v.tekstBreedte(gem)) / 2, y + offset, gem);
+            v.zetVet(false);
+            if (!m.kolKop.value(4).isEmpty()) inKolom(4, y + offset, QString::number(LeidendGetal(rij[4])));
+            v.tekst(l + m.kolPos[5] + 1, y + offset, rij[5]);
+            inKolom(1, y + offset, rij[1]);
+            inKolom(2, y + offset, rij[2]);
+        }
+        return;
+    }
     if (paren) {
         const QColor lijn(80, 80, 80);
         const Kleuren k = KleurRegels(o.aantalLijnen, u.aantalRegels(), o.kleur);
@@ -382,9 +454,7 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
             const auto& rij = u.tabel[static_cast<size_t>(i)];
             const double y = eerste + (i - van) * m.regelHoogte + offset;
             inKolom(1, y, rij[1]);
-            QString gem = rij[3];
-            const int dec = formaat.toInt();
-            if (IsGetal(gem) && dec >= 1 && dec <= 5) gem = Formatteer(LeesGetal(gem), 1, dec, st.dec);
+            const QString gem = GemiddTekst(rij[3], o.vijfDecimalen, st.RankDecimalen, st.dec);
             const double w = v.tekstBreedte(gem.trimmed());
             v.zetVet(true);
             v.tekst(l + m.kolPos[3] + (m.kolPos[4] - m.kolPos[3] - w) / 2, y, gem.trimmed());
@@ -423,8 +493,7 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
         for (int j = 1; j <= 11; ++j) {
             QString tekst = rij[static_cast<size_t>(j)] == u"--" ? QString() : rij[static_cast<size_t>(j)];
             if (j == 3) {
-                const int dec = formaat.toInt();
-                if (IsGetal(tekst) && dec >= 1 && dec <= 5) tekst = Formatteer(LeesGetal(tekst), 1, dec, st.dec);
+                tekst = GemiddTekst(tekst, o.vijfDecimalen, st.RankDecimalen, st.dec);
                 const double w = v.tekstBreedte(tekst.trimmed());
                 v.zetVet(true);
                 v.tekst(l + m.kolPos[3] + (m.kolPos[4] - m.kolPos[3] - w) / 2, y + offset, tekst.trimmed());
@@ -473,6 +542,21 @@ bool SchrijfCsv(RankStaat& st, const Uitvoer& u) {
                                   tlm::ZoekPad(map),
                               st.titel);
     return true;
+}
+
+QString CriteriaRegel(const RankStaat& st, int soort, int minimum, int verval) {
+    int m = minimum, d = verval;
+    QString wat = QStringLiteral("scores");
+    if (soort == 4) {
+        const int g = st.Kamp.GekozenLijn;
+        m = WaardeUit(st.Kamp.MinScoresPerLijn.value(g));
+        d = WaardeUit(st.Kamp.VervalPerLijn.value(g));
+        wat = QStringLiteral("gezamelijke scores");
+    }
+    if (m == 1 && d == 0) return QString();
+    QString r = QStringLiteral("(minimaal vereiste aantal %1: %2").arg(wat).arg(m);
+    if (d != 0) r += QStringLiteral(",  aantal vervallen laagste scores: %1").arg(d);
+    return r + u')';
 }
 
 QString PdfNaam(int soort, int gekozenLijn) {

@@ -25,12 +25,19 @@ struct Uitvoer {
     int soort = 1;
     std::vector<std::array<QString, 12>> tabel;  // rows 1..n (index 0 unused), columns 1..11
     QStringList sortering;                       // the sort entries, ascending (lstSort1)
-    int aantalRegels() const { return static_cast<int>(tabel.size()) - 1; }
+    int aantalRegels() const { return tabel.empty() ? 0 : static_cast<int>(tabel.size()) - 1; }
     int aantalBladen() const { return (aantalRegels() - 1) / RegelsPerBlad + 1; }
 };
 
 // Places "1".."n" in list order, equal score keys sharing "(p)" of the first of their run.
 QStringList MaakEqos(const QStringList& scoreSleutels);
+
+// True for a row the lists pass by: a name holding PARTNER, or a seven-character name holding
+// RANK whose last two characters read as 0..99 (the placeholder rows of the table).
+bool IsPlaatshouder(const QString& naam);
+// An average as the lists show it: five decimals, the club's number of decimals (1..5), the
+// general form for 0, and as stored for any other number or a text that is no number.
+QString GemiddTekst(const QString& cel, bool vijf, int rankDecimalen, QChar dec);
 
 // The +/- text of one row: its average against the earlier scores before the newest one.
 QString PlusMin(const RankStaat& st, int rij);
@@ -70,7 +77,13 @@ struct TekenOpties {
     bool plusMin = true;
     QString laatsteZitDag;
     int aantalLijnen = 4;  // fictitious lines of the ranking per pair
+    int minimum = 1, verval = 0;  // the individual championship's required and dropped scores
 };
+// The criteria line of a championship's heading; empty for minimum 1 with nothing dropped.
+// The pair championship takes the values of the chosen line's criteria row.
+QString CriteriaRegel(const RankStaat& st, int soort, int minimum, int verval);
+// The value of a per-line criteria entry "A=3".
+int WaardeUit(const QString& perLijn);
 // Draws page `blad` (from 1) of the list.
 void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int blad, const TekenOpties& o);
 // The date of the last stored session: the first 11 characters of the last long column text.

@@ -3,6 +3,7 @@
 #include "../core/TestHulp.h"
 #include "Modaal.h"
 #include "Voorbeeldvenster.h"
+#include "diaCriteriaPrimset.h"
 #include "frmBereken.h"
 #include "frmLijnSwitchOverz.h"
 #include "frmMain.h"
@@ -117,6 +118,30 @@ TEST(DemoClub, DeVenstersOpDeDemoclub) {
     ASSERT_NE(w.uitvoer(), nullptr);
     EXPECT_EQ(w.uitvoer()->uitvoer().aantalRegels(), 3);
     Bewaar(w.uitvoer(), "frmUitvoer_paren");
+
+    // The championships over the stored sessions, their sessions chosen in the dialog.
+    ToonModaal() = [](QDialog& d) {
+        Bewaar(&d, "diaCriteriaPrimset_indiv");
+        static_cast<diaCriteriaPrimset&>(d).cmdOK->click();
+    };
+    w.cmdSpelerk->click();
+    ASSERT_NE(w.uitvoer(), nullptr);
+    EXPECT_EQ(w.uitvoer()->uitvoer().aantalRegels(), 6);  // the players of the fixed pairs of Gr01-
+    w.uitvoer()->cmbControle->setCurrentIndex(1);
+    w.uitvoer()->cmdBereken->click();
+    EXPECT_TRUE(w.uitvoer()->Text1->isVisible());
+    Bewaar(w.uitvoer(), "frmUitvoer_indiv");
+    ToonModaal() = [](QDialog& d) {
+        Bewaar(&d, "diaCriteriaPrimset_paren");
+        static_cast<diaCriteriaPrimset&>(d).cmdOK->click();
+    };
+    w.cmdPrimset->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
+    EXPECT_TRUE(o.meldingen.teksten().join('|').contains("ATTENTIE"));
+    ASSERT_NE(w.uitvoer(), nullptr);
+    EXPECT_GT(w.uitvoer()->uitvoer().aantalRegels(), 0);
+    EXPECT_EQ(w.uitvoer()->Label6->text(), QStringLiteral("Aantal paren: %1").arg(w.uitvoer()->uitvoer().aantalRegels()));
+    Bewaar(w.uitvoer(), "frmUitvoer_parenkampioen");
 }
 
 }  // namespace democlub_test

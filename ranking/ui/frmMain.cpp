@@ -8,6 +8,7 @@
 #include "Dialogen.h"
 #include "frmBereken.h"
 #include "frmUitvoer.h"
+#include "modMaakHtmls.h"
 #include "frmToonRk.h"
 #include "modAlgemeen.h"
 #include "modRKacties.h"
@@ -236,11 +237,7 @@ frmMain::frmMain(RankStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     connect(cmdPrimset, &QPushButton::clicked, this, [this] { cmdPrimset_Click(); });
     connect(cmdRankSpeler, &QPushButton::clicked, this, [this] { OpenUitvoer(1); });
     connect(cmdRankPaar, &QPushButton::clicked, this, [this] { OpenUitvoer(2); });
-    // The championships are not available in this version.
-    for (QPushButton* k : {cmdSpelerk, cmdPrimset}) {
-        k->setEnabled(false);
-        k->setToolTip(QStringLiteral("Nog niet beschikbaar."));
-    }
+    connect(cmdSpelerk, &QPushButton::clicked, this, [this] { OpenUitvoer(3); });
     connect(cmdDBgrootte, &QPushButton::clicked, this, [this] {
         if (cmbRankComps->currentIndex() < 0) return;
         if (!m_st.AlleenLezen) modRKacties::LeesRankDim(m_st);
@@ -425,14 +422,15 @@ void frmMain::OpenUitvoer(int soort) {
     NeemInstellingen();
     if (m_uitvoer) m_uitvoer->close();
     m_uitvoer = new frmUitvoer(m_st, soort, this);
-    if (soort == 2) m_uitvoer->KiesParen();
     m_uitvoer->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_uitvoer, &QObject::destroyed, this, [this, venster = m_uitvoer] {
         if (m_uitvoer == venster) m_uitvoer = nullptr;
     });
     m_uitvoer->show();
-    m_uitvoer->MaakUitvoerLijst();
+    m_uitvoer->Form_Load();
 }
+
+void frmMain::MaakHtml() { modMaakHtmls::MaakRankingHtml(m_st); }
 
 void frmMain::cmdPrimset_Click() {
     m_st.meldingen.bericht(
@@ -450,6 +448,7 @@ void frmMain::cmdPrimset_Click() {
                                "U kunt dit oplossen door de overbodige regels van zitting '") +
                 nn + QStringLiteral("' in bovengenoemd tekstbestand te verwijderen."),
             m_st.titel);
+    OpenUitvoer(4);
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {

@@ -37,8 +37,11 @@ public:
     void cmdVerwerkUitslag_Click();
     void cmdToonRanking_Click();
     void cmdPrimset_Click();
-    // Opens the output list of the kind (1 per player, 2 per pair).
+    // Opens the output list of the kind (1 per player, 2 per pair, 3 the individual and 4 the
+    // pair championship).
     void OpenUitvoer(int soort);
+    // Writes the sample HTML ranking table Slem1.html; no control of the window offers it.
+    void MaakHtml();
     frmUitvoer* uitvoer() const { return m_uitvoer; }
     void Toon_frame7();
     // The settings shown, taken into memory (top scores as typed, with "." read as ",").
