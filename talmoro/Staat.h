@@ -14,6 +14,7 @@
 #include "StaatMonitor.h"
 #include "StaatSchemas.h"
 #include "StaatScore.h"
+#include "StaatResultaatlijsten.h"
 #include "StaatZitting.h"
 
 namespace tlm { class Meldingen; }
@@ -31,7 +32,8 @@ struct Omgeving {
 };
 
 struct Staat : StaatAlgemeen, StaatZitting, StaatSchemas, StaatScore, StaatContracten, StaatHoofdvenster,
-               StaatCorrecties, StaatBridgemate, StaatCompetitie, StaatGidsbriefjes, StaatMonitor, StaatAnalyses {
+               StaatCorrecties, StaatBridgemate, StaatCompetitie, StaatGidsbriefjes, StaatMonitor, StaatAnalyses,
+               StaatResultaatlijsten {
     explicit Staat(Omgeving& o) : omgeving(o) {}
     Staat(const Staat&) = delete;
     Staat& operator=(const Staat&) = delete;

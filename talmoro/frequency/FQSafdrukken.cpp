@@ -124,13 +124,15 @@ std::vector<std::pair<int, QString>> FqsSplitsing(const Staat& st, int b) {
     return groepen;
 }
 
+// Piece `stuk` (from 0) of the table of board b with its top at Y: the rows of that piece;
+// the deal only with the first piece, later pieces say "(vervolg)" in their title.
 void FqsTabel(tlm::Tekenvlak& v, Staat& st, const modFrequentie::FrequentieGegevens& fg, const Opties& o,
-              const Indeling& ind, int b, double Y) {
+              const Indeling& ind, int b, double Y, int stuk) {
     using namespace modFrequentie;
     const bool butler = st.chkImpScores == 1;
     const double X = kFqsLinks + ind.spelverdBreedte;
     const double W = ind.tabelBreedte;
-    if (o.spelverdelingen) FqsSpelverdeling(v, st, o, b, kFqsLinks, Y + kFqsTitel);
+    if (o.spelverdelingen && stuk == 0) FqsSpelverdeling(v, st, o, b, kFqsLinks, Y + kFqsTitel);
 
     // Title band.
     v.vulRechthoek(kFqsLinks, Y, ind.spelverdBreedte + W, kFqsTitel, kFqsGrijs);
@@ -145,6 +147,7 @@ void FqsTabel(tlm::Tekenvlak& v, Staat& st, const modFrequentie::FrequentieGegev
     else
         titel = QStringLiteral("Lijn ") + FqsLijnLetter(st) + QStringLiteral("   Spel ") + QString::number(b) +
                 (butler ? QStringLiteral("  (Butler)") : QString());
+    if (stuk > 0) titel += QStringLiteral("  (vervolg)");
     v.tekst(kFqsLinks + 11.0, Y, titel);
     v.zetLettertype({QStringLiteral("Arial"), 8});
     if (butler) {
@@ -172,7 +175,13 @@ void FqsTabel(tlm::Tekenvlak& v, Staat& st, const modFrequentie::FrequentieGegev
 
     // Rows.
     const auto groepen = FqsSplitsing(st, b);
-    const std::vector<int> volgorde = FqsRijvolgorde(fg, b);
+    const std::vector<int> alle = FqsRijvolgorde(fg, b);
+    const size_t per = static_cast<size_t>(std::max(1, ind.rijenPerStuk > 0 ? ind.rijenPerStuk : fg.R));
+    const size_t vanaf = std::min(alle.size(), per * static_cast<size_t>(stuk));
+    const std::vector<int> volgorde(alle.begin() + static_cast<std::ptrdiff_t>(vanaf),
+                                    alle.begin() + static_cast<std::ptrdiff_t>(std::min(alle.size(), vanaf + per)));
+    const int rijen = static_cast<int>(volgorde.size());
+    const bool laatste = vanaf + per >= alle.size();
     for (size_t i = 0; i < volgorde.size(); ++i) {
         const int r = volgorde[i];
         const double y = Y + 8.2 + kFqsRij * static_cast<double>(i) + 0.4;
@@ -211,18 +220,18 @@ void FqsTabel(tlm::Tekenvlak& v, Staat& st, const modFrequentie::FrequentieGegev
                             tlm::FormatVast(tlm::LeesDecimaal(fg.veld(b, r, k)), 2, st.DecimaalTeken),
                             tlm::Uitlijning::Rechts);
     }
-    if (!groepen.empty()) {
+    if (!groepen.empty() && laatste) {
         v.zetLettertype({QStringLiteral("Arial"), 8, true});
         v.zetKleur(QColor(255, 0, 0));
-        v.tekst(X, Y + 8.2 + kFqsRij * fg.R, QStringLiteral("Spel gesplitst"));
+        v.tekst(X, Y + 8.2 + kFqsRij * rijen, QStringLiteral("Spel gesplitst"));
         v.zetKleur(Qt::black);
     }
 
     // Grid.
     v.zetKleur(kFqsLijn);
-    const double onder = Y + kFqsTitel + kFqsRij * (fg.R + 1);
+    const double onder = Y + kFqsTitel + kFqsRij * (rijen + 1);
     for (int k = 1; k <= 12; ++k) v.lijn(links[k], Y + kFqsTitel, links[k], onder);
-    for (int k = 1; k <= fg.R; ++k) v.lijn(X, Y + 8.2 + kFqsRij * k, X + W, Y + 8.2 + kFqsRij * k);
+    for (int k = 1; k <= rijen; ++k) v.lijn(X, Y + 8.2 + kFqsRij * k, X + W, Y + 8.2 + kFqsRij * k);
     v.zetKleur(Qt::black);
 }
 
@@ -341,8 +350,15 @@ Indeling BepaalIndeling(Staat& st, const modFrequentie::FrequentieGegevens& fg, 
     ind.tabelHoogte = kFqsTitel + kFqsRij * (fg.R + 1);
     if (o.spelverdelingen) ind.tabelHoogte = std::max(ind.tabelHoogte, kFqsTitel + kFqsSpelverdHoogte);
     ind.tabelHoogte += kFqsTussen;
-    // A table taller than the page still gets a page of its own.
+    // A table taller than the page runs on over as many pages as its rows need, at least one
+    // row a page.
     ind.tabellenPerPagina = std::max(1, static_cast<int>(std::floor(kFqsBruikbaar / ind.tabelHoogte + 1e-9)));
+    ind.rijenPerStuk = fg.R;
+    if (ind.tabelHoogte > kFqsBruikbaar + 1e-9) {
+        ind.rijenPerStuk = std::max(
+            1, static_cast<int>(std::floor((kFqsBruikbaar - kFqsTussen - kFqsTitel - kFqsRij) / kFqsRij + 1e-9)));
+        ind.stukkenPerTabel = (fg.R + ind.rijenPerStuk - 1) / ind.rijenPerStuk;
+    }
 
     if (st.TopIntegraal == 1) {
         for (int i = 1; i <= st.cmbUitvLijn.size(); ++i)
@@ -364,7 +380,8 @@ Indeling BepaalIndeling(Staat& st, const modFrequentie::FrequentieGegevens& fg, 
         ctLaatste = FqsGeheel(ctSpecs.waarde(1, 10));
         ind.aantalPrintSpellen = std::max(0, ctLaatste - ctEerste + 1);
     }
-    ind.aantalPaginas = (ind.aantalPrintSpellen + ind.tabellenPerPagina - 1) / ind.tabellenPerPagina;
+    const int stukken = ind.aantalPrintSpellen * ind.stukkenPerTabel;
+    ind.aantalPaginas = (stukken + ind.tabellenPerPagina - 1) / ind.tabellenPerPagina;
     if (o.alleSpellen) {
         ind.eersteSpel = 1;
         ind.laatsteSpel = ind.aantalPrintSpellen;
@@ -390,13 +407,15 @@ void TekenPagina(tlm::Tekenvlak& v, Staat& st, const modFrequentie::FrequentieGe
     int blad = 1, plaats = 0;
     for (int b = ind.eersteSpel; b <= ind.laatsteSpel; ++b) {
         if (!o.alleSpellen && !FqsGekozen(fg, b)) continue;
-        if (++plaats > ind.tabellenPerPagina) {
-            ++blad;
-            plaats = 1;
+        for (int stuk = 0; stuk < ind.stukkenPerTabel; ++stuk) {
+            if (++plaats > ind.tabellenPerPagina) {
+                ++blad;
+                plaats = 1;
+            }
+            if (blad < pagina) continue;
+            if (blad > pagina) return;
+            FqsTabel(v, st, fg, o, ind, b, kFqsBoven + (plaats - 1) * ind.tabelHoogte, stuk);
         }
-        if (blad < pagina) continue;
-        if (blad > pagina) break;
-        FqsTabel(v, st, fg, o, ind, b, kFqsBoven + (plaats - 1) * ind.tabelHoogte);
     }
 }
 

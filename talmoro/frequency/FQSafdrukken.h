@@ -64,6 +64,10 @@ struct Indeling {
     double tabelBreedte = 0;
     double tabelHoogte = 0;      // the pitch of one table
     int tabellenPerPagina = 1;
+    // A table taller than a page runs on over further pages: the rows a piece holds and the
+    // pieces (pages) of every table; one piece when the table fits.
+    int rijenPerStuk = 0;
+    int stukkenPerTabel = 1;
     int aantalPrintSpellen = 0;
     int aantalPaginas = 0;
     int eersteSpel = 0, laatsteSpel = -1;

@@ -121,7 +121,7 @@ protected:
 TEST_F(IndelingTest, HoogteEnPaginas) {
     struct Geval { int R; bool deals; double hoogte; int perPagina; int paginas; };
     const Geval gevallen[] = {{12, true, 59.6, 4, 6}, {12, false, 59.6, 4, 6}, {5, true, 44.8, 6, 4},
-                              {5, false, 33.7, 8, 3}, {80, false, 311.2, 1, 24}};
+                              {5, false, 33.7, 8, 3}, {80, false, 311.2, 1, 48}};
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.R);
         Maak(g.R);
@@ -155,6 +155,57 @@ TEST_F(IndelingTest, GekozenSpellenOplopendOpTweePaginas) {
         if (t.tekst.startsWith("Lijn A")) p2 << t.tekst.mid(14);
     EXPECT_EQ(p1, (QStringList{"2", "3", "5", "6"}));
     EXPECT_EQ(p2, (QStringList{"7", "8", "9", "12"}));
+}
+
+// A table taller than a page (80 rows) runs on: 70 rows on its first page, the other 10 on
+// the next under the same title with "(vervolg)"; no row falls below the bottom margin.
+TEST_F(IndelingTest, LangeTabelLooptDoorOpVolgendeBladzijde) {
+    Maak(80);
+    fg.MaxSpelnummer = 2;
+    fg.Tabel.resize(3, talmoro::TekstTabel(80, 11));
+    using namespace modFrequentie;
+    for (int b = 1; b <= 2; ++b)
+        for (int r = 1; r <= 80; ++r) {
+            fg.Tabel[b](r, kPaarNZ) = QString::number(r);
+            fg.Tabel[b](r, kResultaatNZ) = QString::number(r);
+        }
+    for (bool deals : {false, true}) {
+        SCOPED_TRACE(deals);
+        FQSafdrukken::Opties o;
+        o.spelverdelingen = deals;
+        const auto ind = FQSafdrukken::BepaalIndeling(st, fg, o);
+        EXPECT_EQ(ind.rijenPerStuk, 70);
+        EXPECT_EQ(ind.stukkenPerTabel, 2);
+        ASSERT_EQ(ind.aantalPaginas, 4);
+        auto doc = FQSafdrukken::MaakDocument(st, fg, o, ind);
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        ASSERT_EQ(v.aantalPaginas(), 4);
+        auto codes = [&](int pagina) {
+            QStringList c;
+            for (const auto& t : v.tekstenOpPagina(pagina))
+                if (t.tekst.size() >= 2 && t.tekst.front() == u'A' && t.tekst.mid(1).toInt() > 0) {
+                    c << t.tekst;
+                    EXPECT_LE(t.y + t.hoogte, 297.0 - 16.0 + 1e-9) << t.tekst.toStdString();
+                }
+            return c;
+        };
+        const QStringList p1 = codes(1), p2 = codes(2);
+        ASSERT_EQ(p1.size(), 70);
+        ASSERT_EQ(p2.size(), 10);
+        EXPECT_EQ(p1.front(), "A80");
+        EXPECT_EQ(p1.back(), "A11");
+        EXPECT_EQ(p2.front(), "A10");
+        EXPECT_EQ(p2.back(), "A1");
+        EXPECT_NE(v.zoekTekst("Lijn A   Spel 1", 1), nullptr);
+        EXPECT_NE(v.zoekTekst("Lijn A   Spel 1  (vervolg)", 2), nullptr);
+        EXPECT_NE(v.zoekTekst("Lijn A   Spel 2", 3), nullptr);
+        EXPECT_NE(v.zoekTekst("Lijn A   Spel 2  (vervolg)", 4), nullptr);
+        EXPECT_EQ(codes(4).size(), 10);
+        // The deal goes with the first piece only.
+        EXPECT_EQ(v.vanSoort(tlm::Opdrachtsoort::Rechthoek, 1).size(),
+                  v.vanSoort(tlm::Opdrachtsoort::Rechthoek, 2).size() + (deals ? 1u : 0u));
+    }
 }
 
 TEST_F(IndelingTest, LegeSpelnummerbox) {

@@ -687,6 +687,7 @@ void frmMain::verbind() {
     open(cmdSpelSplitsen, "frmSpelSplitsenKeus", false);
     open(cmdZitSlems, "frmSlems", true);
     VerbindAnalyseKnoppen(*this, m_st, *m_eigenHulp);
+    VerbindResultaatlijsten(*this, m_st, *m_eigenHulp);
     open(cmdMaakAllePDFs, "frmMaakAllePDFs", false);
     open(cmdTLMinstellingen, "diaTLMInstellingen", true);
     open(cmdUpdate, "frmUpdate", true);

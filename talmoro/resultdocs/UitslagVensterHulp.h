@@ -34,7 +34,9 @@ public:
     // What frmRedactieTXT opens; the main window sets it.
     std::function<void(const QString&)> redactieTekst;
     // "Alternatieve uitslag-opties": the number of best pairs per club, 0 when cancelled.
-    virtual int diaUitslagAltern() { return 3; }
+    virtual int diaUitslagAltern() { return uitslagAltern ? uitslagAltern() : 3; }
+    // What diaUitslagAltern opens; the main window sets it.
+    std::function<int()> uitslagAltern;
     // Reads the active session's SpelersNBBnr.txt into `tabel`. False, after its own
     // warning, when the file is missing or a line lacks fields.
     virtual bool LeesSpelersNBBnr(talmoro::Staat& st, talmoro::TekstTabel& tabel);

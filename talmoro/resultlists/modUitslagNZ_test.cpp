@@ -1,0 +1,243 @@
+// The result by direction: the order of the list, the club assignment, the gender filter,
+// the averages and the sheet on the recording surface.
+
+#include "modUitslagNZ.h"
+
+#include "Opnamevlak.h"
+#include "TestOmgeving.h"
+
+#include <gtest/gtest.h>
+
+namespace moduitslagnz_test {
+
+namespace {
+
+using modUitslagNZ::Item;
+using modUitslagNZ::Sekse;
+
+// A session result: per row the pair label and the score.
+talmoro::TekstTabel UnzPercZit(const QList<std::pair<QString, QString>>& rijen) {
+    talmoro::TekstTabel t(static_cast<int>(rijen.size()), 7);
+    for (int i = 1; i <= rijen.size(); ++i) {
+        t(i, 3) = rijen[i - 1].first;
+        t(i, 4) = QStringLiteral("%1 - %2").arg(100 + 2 * i).arg(101 + 2 * i);
+        t(i, 5) = rijen[i - 1].second;
+    }
+    return t;
+}
+
+QStringList UnzTeksten(const modUitslagNZ::Sorteerlijst& l) {
+    QStringList s;
+    for (const Item& it : l) s << modUitslagNZ::ItemTekst(it);
+    return s;
+}
+
+TEST(UitslagNZ, VolgordeVanDeLijst) {
+    // Equal scores by pair number; 0 % and Butler imps below zero keep their place too.
+    const auto lijst = modUitslagNZ::VulSorteerlijst(UnzPercZit({{"A3", "57,25"}, {"A2", "60"}, {"B1", "50"},
+                                                                 {"A1", "57.25"}, {"A7", "-1,25"}, {"A5", "0"},
+                                                                 {"A4", "40"}}));
+    ASSERT_EQ(lijst.size(), 7u);
+    EXPECT_EQ(modUitslagNZ::ItemTekst(lijst[1]), "A NZ 942.750000 03");
+    QStringList paren;
+    for (const Item& it : lijst) paren << QString(it.lijn) + it.richting() + QString::number(it.paar);
+    EXPECT_EQ(paren, (QStringList{"ANZ1", "ANZ3", "ANZ5", "ANZ7", "AOW2", "AOW4", "BNZ1"}));
+    EXPECT_FLOAT_EQ(lijst[3].perc, -1.25f);
+}
+
+TEST(UitslagNZ, ClubIndelingVerplaatstHetPaar) {
+    auto pz = UnzPercZit({{"A1", "55"}, {"A2", "52"}, {"A3", "48"}, {"A4", "45"}, {"B7", "50"}, {"B8", "50"}});
+    QStringList clubs = modUitslagNZ::VulClubIndeling(pz);
+    EXPECT_EQ(clubs, (QStringList{"", "A0110", "A0201", "A0310", "A0401", "B0710", "B0801"}));
+    auto lijst = modUitslagNZ::VulSorteerlijst(pz);
+    modUitslagNZ::WijzigClub(clubs, lijst, 3, false);
+    EXPECT_EQ(clubs[3], "A0301");
+    EXPECT_EQ(UnzTeksten(lijst), (QStringList{"A NZ 945.000000 01", "A OW 948.000000 02", "A OW 952.000000 03",
+                                              "A OW 955.000000 04", "B NZ 950.000000 07", "B OW 950.000000 08"}));
+    modUitslagNZ::WijzigClub(clubs, lijst, 3, true);
+    EXPECT_EQ(clubs[3], "A0310");
+    EXPECT_EQ(lijst[1].paar, 3);
+    EXPECT_TRUE(lijst[1].nz);
+    // A pair without an item changes the table only.
+    clubs << "C0910";
+    modUitslagNZ::WijzigClub(clubs, lijst, 7, false);
+    EXPECT_EQ(clubs[7], "C0901");
+    EXPECT_EQ(lijst.size(), 6u);
+}
+
+TEST(UitslagNZ, Gemiddelden) {
+    const auto lijst = modUitslagNZ::VulSorteerlijst(
+        UnzPercZit({{"A1", "60"}, {"A2", "50"}, {"A3", "40"}, {"B1", "50,12345"}, {"C2", "49,87655"}}));
+    const auto a = modUitslagNZ::BerekenLijnGemiddelden(lijst, u'A');
+    EXPECT_FLOAT_EQ(a.nz, 50.0f);
+    EXPECT_FLOAT_EQ(a.ow, 50.0f);
+    const auto b = modUitslagNZ::BerekenLijnGemiddelden(lijst, u'B');
+    EXPECT_EQ(modUitslagNZ::GemiddeldeTekst(b.ow), "---");
+    // Line A unticked: it counts nowhere; the total is the plain mean of the lines.
+    auto per = modUitslagNZ::BerekenGemiddeldenPerLijn(lijst, {u'B', u'C'});
+    EXPECT_FLOAT_EQ(per[1].nz, 0.0f);
+    const auto t = modUitslagNZ::TotaalGemiddelde(per);
+    EXPECT_EQ(modUitslagNZ::GemiddeldeTekst(t.nz), "50,12345%");
+    EXPECT_EQ(modUitslagNZ::GemiddeldeTekst(t.ow), "49,87655%");
+    const auto lijst2 = modUitslagNZ::VulSorteerlijst(
+        UnzPercZit({{"A1", "50,12345"}, {"A3", "50,12345"}, {"A5", "50,12345"}, {"B1", "49,87655"}}));
+    const auto t2 = modUitslagNZ::TotaalGemiddelde(modUitslagNZ::BerekenGemiddeldenPerLijn(lijst2, {u'A', u'B'}));
+    EXPECT_EQ(modUitslagNZ::GemiddeldeTekst(t2.nz), "50,00000%");
+}
+
+class UnzSekseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        st.PaarTabel.maak(1, 6);
+        st.PaarTabel(1, 1) = "000101 - 000102";   // M M
+        st.PaarTabel(1, 2) = "000103 - 000104";   // V V
+        st.PaarTabel(1, 3) = "000101 - 000103";   // M V
+        st.PaarTabel(1, 4) = "230 - 000101";      // missing player
+        st.PaarTabel(1, 5) = "000101 - 000999";   // no member record
+        st.PaarTabel(1, 6) = "000104 - 000102";   // V M
+        for (auto [k, g] : {std::pair{101, "M"}, {102, "M"}, {103, "V"}, {104, "V"}}) {
+            talmoro::SpelerKenmerkenMap::Rij r;
+            r[3] = QLatin1String(g);
+            st.SpelerKenmerken.zetRij(k, r);
+        }
+    }
+    QString Door(Sekse s) {
+        QString uit;
+        for (int p = 1; p <= 6; ++p)
+            if (modUitslagNZ::PastSekse(st, 1, p, s)) uit += QString::number(p);
+        return uit;
+    }
+    talmoro::TestStaat ts;
+    talmoro::Staat& st = ts.st;
+};
+
+TEST_F(UnzSekseTest, Filters) {
+    EXPECT_EQ(Door(Sekse::Alle), "123456");
+    EXPECT_EQ(Door(Sekse::Heren), "14");
+    EXPECT_EQ(Door(Sekse::Dames), "24");
+    EXPECT_EQ(Door(Sekse::Gemengd), "346");
+    st.BWSimportZitting = 1;
+    EXPECT_EQ(Door(Sekse::Heren), "123456");
+    st.BWSimportZitting = 0;
+    st.IndivSchema = 1;
+    EXPECT_EQ(Door(Sekse::Dames), "123456");
+}
+
+class UnzTekenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        st.ZittingTitel = "Dinsdagavond";
+        st.ZittingDatum = "05-03-2024";
+        st.ClubNaam = "BC Oranje";
+        st.PaarTabel.maak(2, 70);
+    }
+    talmoro::TestStaat ts;
+    talmoro::Staat& st = ts.st;
+};
+
+TEST_F(UnzTekenTest, KopSectiesEnRijen) {
+    const auto lijst = modUitslagNZ::VulSorteerlijst(
+        UnzPercZit({{"A1", "57,25"}, {"A3", "57,25"}, {"A5", "41,2"}, {"A2", "60"}, {"A4", "40"}, {"B1", "50"}}));
+    modUitslagNZ::Weergave w;
+    w.lijn = u'A';
+    tlm::Opnamevlak v;
+    modUitslagNZ::TekenUitslag(v, st, lijst, w);
+    ASSERT_EQ(v.aantalPaginas(), 1);
+    const auto* kop = v.zoekTekst("Zittinguitslag");
+    ASSERT_NE(kop, nullptr);
+    EXPECT_TRUE(kop->lettertype.vet);
+    EXPECT_DOUBLE_EQ(kop->lettertype.punten, 14);
+    EXPECT_NE(v.zoekTekst("05-03-2024 (uit TLM)"), nullptr);
+    EXPECT_NEAR(v.zoekTekst("BC Oranje")->rechts(), 190.0, 1e-6);
+    const auto* nz = v.zoekTekst("Lijn A  (Oneven paren)");
+    const auto* ow = v.zoekTekst("Lijn A  (Even paren)");
+    ASSERT_NE(nz, nullptr);
+    ASSERT_NE(ow, nullptr);
+    EXPECT_NEAR(nz->y, 38.8, 0.3);
+    // Rows: rank, label, percentage bold with its right edge at 153 mm; equal scores by pair.
+    const auto rij1 = v.tekstenInBand(1, nz->y + 10.0, nz->y + 15.5);
+    ASSERT_EQ(rij1.size(), 4u);
+    EXPECT_EQ(rij1[0].tekst, "1");
+    EXPECT_EQ(rij1[1].tekst, "A01");
+    EXPECT_EQ(rij1[3].tekst, "57,25%");
+    EXPECT_TRUE(rij1[3].lettertype.vet);
+    EXPECT_NEAR(rij1[3].rechts(), 153.0, 1e-6);
+    EXPECT_EQ(v.tekstenInBand(1, nz->y + 15.5, nz->y + 21.0)[1].tekst, "A03");
+    EXPECT_EQ(v.tekstenInBand(1, nz->y + 21.0, nz->y + 26.5)[0].tekst, "3");
+    // The OW band 12 mm below the line under the last NZ row's text.
+    EXPECT_GT(ow->y, nz->y + 4.5 + 3 * 5.5 + 12.0);
+    EXPECT_LT(ow->y, nz->y + 4.5 + 4 * 5.5 + 12.0);
+    EXPECT_EQ(v.zoekTekst("Gemiddelde percentages per richting."), nullptr);
+    EXPECT_EQ(v.zoekTekst("B01"), nullptr);
+
+    // The averages of the shown line; then over the lines with their total.
+    w.toonGemiddelden = true;
+    tlm::Opnamevlak g;
+    modUitslagNZ::TekenUitslag(g, st, lijst, w);
+    ASSERT_NE(g.zoekTekst("Gemiddelde percentages per richting."), nullptr);
+    EXPECT_NE(g.zoekTekst("Lijn A:"), nullptr);
+    EXPECT_NE(g.zoekTekst("51,90000%"), nullptr);
+    EXPECT_NE(g.zoekTekst("50,00000%"), nullptr);
+    EXPECT_EQ(g.zoekTekst("Totaal Gemiddelde:"), nullptr);
+    w.totaal = true;
+    w.aangevinkt = {u'A', u'B'};
+    tlm::Opnamevlak t;
+    modUitslagNZ::TekenUitslag(t, st, lijst, w);
+    EXPECT_NE(t.zoekTekst("Lijn B:"), nullptr);
+    EXPECT_NE(t.zoekTekst("---"), nullptr);
+    const auto* totaal = t.zoekTekst("Totaal Gemiddelde:");
+    ASSERT_NE(totaal, nullptr);
+    const auto regel = t.tekstenInBand(1, totaal->y - 0.01, totaal->y + 0.01);
+    ASSERT_EQ(regel.size(), 3u);
+    EXPECT_EQ(regel[1].tekst, "50,95000%");   // (51.9 + 50.0) / 2, each line once
+    EXPECT_EQ(regel[2].tekst, "50,00000%");   // line B has no even pair
+    EXPECT_TRUE(regel[1].lettertype.vet);
+}
+
+TEST_F(UnzTekenTest, GeslachtInDeKopEnLegeSectie) {
+    const auto lijst = modUitslagNZ::VulSorteerlijst(UnzPercZit({{"A1", "55"}, {"A3", "45"}}));
+    modUitslagNZ::Weergave w;
+    w.lijn = u'A';
+    w.sekse = Sekse::Gemengd;
+    w.toonGemiddelden = true;
+    tlm::Opnamevlak v;
+    modUitslagNZ::TekenUitslag(v, st, lijst, w);
+    EXPECT_NE(v.zoekTekst("Zittinguitslag  (beste gemengde paren)"), nullptr);
+    // No member records: no pair passes; both bands stand without rows, 16.5 mm apart.
+    EXPECT_EQ(v.zoekTekst("A01"), nullptr);
+    const auto* nz = v.zoekTekst("Lijn A  (Oneven paren)");
+    const auto* ow = v.zoekTekst("Lijn A  (Even paren)");
+    EXPECT_NEAR(ow->y - nz->y, 16.5, 1e-6);
+    // The averages count every pair of the line.
+    EXPECT_NE(v.zoekTekst("50,00000%"), nullptr);
+}
+
+// Rows past the sheet's bottom go on on the next sheet under the header and the band.
+TEST_F(UnzTekenTest, LangeLijstLooptDoor) {
+    QList<std::pair<QString, QString>> rijen;
+    for (int p = 1; p <= 90; ++p) rijen.push_back({QStringLiteral("A%1").arg(p), QString::number(100 - p * 0.5)});
+    const auto lijst = modUitslagNZ::VulSorteerlijst(UnzPercZit(rijen));
+    modUitslagNZ::Weergave w;
+    w.lijn = u'A';
+    w.toonGemiddelden = true;
+    tlm::Opnamevlak v;
+    modUitslagNZ::TekenUitslag(v, st, lijst, w);
+    ASSERT_GE(v.aantalPaginas(), 3);
+    int getekend = 0;
+    for (int p = 1; p <= v.aantalPaginas(); ++p) {
+        EXPECT_NE(v.zoekTekst("Zittinguitslag", p), nullptr) << p;
+        for (const auto& t : v.tekstenOpPagina(p)) {
+            EXPECT_LE(t.y + t.hoogte, 277.0 + 1e-6) << t.tekst.toStdString() << " p" << p;
+            if (t.tekst.startsWith(u'A') && t.tekst.size() == 3 && t.tekst.mid(1).toInt() > 0) ++getekend;
+        }
+    }
+    EXPECT_EQ(getekend, 90);
+    EXPECT_NE(v.zoekTekst("Lijn A  (Oneven paren)  (vervolg)", 2), nullptr);
+    // Ranks go on over the sheets: the last odd pair is rank 45.
+    EXPECT_NE(v.zoekTekst("45", 2), nullptr);
+    EXPECT_NE(v.zoekTekst("Gemiddelde percentages per richting."), nullptr);
+}
+
+}  // namespace
+
+}  // namespace moduitslagnz_test
