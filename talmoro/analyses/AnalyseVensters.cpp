@@ -6,6 +6,7 @@
 #include "UitslagVensterHulp.h"
 #include "frmMain.h"
 #include "frmOnwContr.h"
+#include "frmOntmIngave.h"
 #include "frmScorekaart.h"
 #include "frmRedactieTXT.h"
 #include "frmSlems.h"
@@ -49,6 +50,12 @@ bool OpenAnalyseVenster(talmoro::frmMain& f, talmoro::Staat& st, const QString& 
     }
     if (naam == u"frmToonRusttafels") {
         ToonRusttafels(st.PlintoMap, st.ClubNaam, st.meldingen(), f.printerkeuze(), &f, f.toonModaal);
+        return true;
+    }
+    if (naam == u"frmOntmIngave") {
+        frmOntmIngave venster(st, f.printerkeuze(), &f);
+        venster.toonModaal = f.toonModaal;
+        f.toonModaal(venster);
         return true;
     }
     if (naam == u"frmRedactieTXT") {

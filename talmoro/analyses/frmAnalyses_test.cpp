@@ -12,16 +12,21 @@
 #include "frmMain.h"
 #include "frmToonRusttafels.h"
 #include "frmOnwContr.h"
+#include "frmOntmIngave.h"
+#include "frmOntmoetingen.h"
 #include "frmRedactieTXT.h"
 #include "frmSlems.h"
 #include "frmZitTeamUitslag.h"
 #include "modRedactie.h"
+#include "modAlgemeen_Spelers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,6 +62,14 @@ struct Democlub {
     }
     QStringList teksten() const { return t.env.meldingen.teksten(); }
 };
+
+// With TLM_SCHERMAFDRUK set to a folder, a window is saved there as a PNG to look at.
+void Afdruk(QWidget& w) {
+    const QString map = qEnvironmentVariable("TLM_SCHERMAFDRUK");
+    if (map.isEmpty()) return;
+    w.show();
+    w.grab().save(map + u'/' + w.objectName() + QStringLiteral(".png"));
+}
 
 TEST(frmZitTeamUitslag, OpensWithTheParticipantsListOfTheDemoSession) {
     Democlub d;
@@ -293,6 +306,69 @@ TEST(frmRedactieTXT, SaveIntoAMissingFolderIsTold) {
     w.cmdOpslaan->click();
     ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
     EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.startsWith("De tekst kon niet worden opgeslagen in "));
+}
+
+TEST(frmOntmIngave, ChoosesCompetitionSessionsShowsTheTableAndKeepsTheChoice) {
+    Democlub d;
+    modAlgemeen::LeesSpelerNamen(d.t.st);
+    talmoro::frmMain f(d.t.st);
+    f.zetPrinterkeuze(&d.printer);
+    std::vector<int> paren;
+    int printjobs = 0;
+    f.toonModaal = [&](QDialog& w) {
+        if (auto* k = qobject_cast<frmOntmIngave*>(&w)) {
+            EXPECT_EQ(k->windowTitle(), "Ontmoetingen ");
+            EXPECT_FALSE(k->Option1->isChecked());
+            EXPECT_FALSE(k->Option2->isChecked());
+            EXPECT_FALSE(k->cmdStart->isEnabled());
+            k->Option1->click();
+            ASSERT_GT(k->List1->count(), 1);
+            EXPECT_EQ(k->Label6->text(), QString::number(k->List1->count()));
+            EXPECT_TRUE(k->List1->item(0)->text().contains("   C-  1"));
+            EXPECT_GE(k->cmbLijn->count(), 1);
+            k->cmdSelectAlles->click();
+            EXPECT_EQ(k->Label11->text(), QString::number(k->List1->count()));
+            EXPECT_TRUE(k->cmdStart->isEnabled());
+            k->cmdSelectNiets->click();
+            EXPECT_FALSE(k->cmdStart->isEnabled());
+            k->List1->item(0)->setCheckState(Qt::Checked);
+            EXPECT_EQ(k->Label11->text(), "1");
+            k->cmdSelSave->click();
+            k->cmdSelectAlles->click();
+            Afdruk(*k);
+            k->cmdStart->click();
+            return;
+        }
+        if (auto* o = qobject_cast<frmOntmoetingen*>(&w)) {
+            paren.push_back(o->uitkomst().n());
+            EXPECT_TRUE(o->cmdPrinten->isEnabled());
+            EXPECT_TRUE(o->chkKleur->isEnabled());
+            EXPECT_TRUE(o->frameAfdrukv->isHidden());
+            o->chkKleur->click();
+            Afdruk(*o);
+            d.printer.annuleren = true;
+            o->cmdPrinten->click();
+            EXPECT_EQ(d.printer.bestanden.size(), 0);
+            d.printer.annuleren = false;
+            o->cmdPrinten->click();
+            printjobs = static_cast<int>(d.printer.bestanden.size());
+        }
+    };
+    frmDiversen div(d.t.st, f.opener(), [] { return false; }, &f);
+    div.findChild<QPushButton*>("cmdOntm")->click();
+    ASSERT_EQ(paren.size(), 1u);
+    EXPECT_GT(paren[0], 0);
+    EXPECT_EQ(printjobs, 1);
+    EXPECT_TRUE(d.teksten().isEmpty()) << d.teksten().join("|").toStdString();
+
+    // The kind and the one saved tick come back.
+    frmOntmIngave k(d.t.st, d.printer);
+    EXPECT_TRUE(k.Option1->isChecked());
+    EXPECT_EQ(k.Label11->text(), "1");
+    EXPECT_EQ(k.List1->item(0)->checkState(), Qt::Checked);
+    QFile ini(d.t.pad("Ontm.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().startsWith("OPTIE=1\r\n"));
 }
 
 }  // namespace frmAnalyses_test
