@@ -7,6 +7,7 @@
 #include "frmMain.h"
 #include "frmOnwContr.h"
 #include "frmOntmIngave.h"
+#include "frmCtrAnalyse.h"
 #include "frmScorekaart.h"
 #include "frmRedactieTXT.h"
 #include "frmSlems.h"
@@ -55,6 +56,11 @@ bool OpenAnalyseVenster(talmoro::frmMain& f, talmoro::Staat& st, const QString& 
     if (naam == u"frmOntmIngave") {
         frmOntmIngave venster(st, f.printerkeuze(), &f);
         venster.toonModaal = f.toonModaal;
+        f.toonModaal(venster);
+        return true;
+    }
+    if (naam == u"frmCtrAnalyse") {
+        frmCtrAnalyse venster(st, f.printerkeuze(), &f);
         f.toonModaal(venster);
         return true;
     }

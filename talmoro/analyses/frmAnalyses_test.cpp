@@ -13,6 +13,7 @@
 #include "frmToonRusttafels.h"
 #include "frmOnwContr.h"
 #include "frmOntmIngave.h"
+#include "frmCtrAnalyse.h"
 #include "frmOntmoetingen.h"
 #include "frmRedactieTXT.h"
 #include "frmSlems.h"
@@ -369,6 +370,52 @@ TEST(frmOntmIngave, ChoosesCompetitionSessionsShowsTheTableAndKeepsTheChoice) {
     QFile ini(d.t.pad("Ontm.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ini.readAll().startsWith("OPTIE=1\r\n"));
+}
+
+TEST(frmCtrAnalyse, AnalysesTheClickedSessionByLineAndDirection) {
+    Democlub d;
+    talmoro::frmMain f(d.t.st);
+    f.zetPrinterkeuze(&d.printer);
+    int geopend = 0;
+    f.toonModaal = [&](QDialog& w) {
+        auto* a = qobject_cast<frmCtrAnalyse*>(&w);
+        ASSERT_NE(a, nullptr);
+        ++geopend;
+        EXPECT_TRUE(a->chk1->isChecked());
+        EXPECT_TRUE(a->chk2->isChecked());
+        EXPECT_FALSE(a->cmdPrinten->isEnabled());
+        // Nothing chosen yet: a direction box changes nothing.
+        a->chkN->click();
+        EXPECT_EQ(a->telling().n, 0);
+        a->chkN->click();
+        const auto items = a->List1->findItems("Demo dinsdag ", Qt::MatchStartsWith);
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_FALSE(a->List1->findItems("Comp   R-1   Z-1   Demo_najaar", Qt::MatchStartsWith).isEmpty());
+        a->List1->setCurrentItem(items[0]);
+        a->List1_Click();
+        EXPECT_EQ(a->cmbLijnen->count(), 3);
+        EXPECT_EQ(a->cmbLijnen->currentText(), "Alle");
+        const int alle = a->telling().n;
+        EXPECT_GT(alle, 0);
+        EXPECT_TRUE(a->cmdPrinten->isEnabled());
+        a->chkN->click();
+        EXPECT_LT(a->telling().n, alle);
+        a->chkN->click();
+        a->cmbLijnen->setCurrentIndex(1);
+        a->cmbLijnen_Click();
+        EXPECT_LT(a->telling().n, alle);
+        Afdruk(*a);
+        a->cmdPrinten->click();
+        EXPECT_EQ(d.printer.bestanden.size(), 1);
+        // Only the single sessions: the list is filled anew, nothing chosen.
+        a->chk1->click();
+        EXPECT_TRUE(a->List1->findItems("Comp", Qt::MatchStartsWith).isEmpty());
+        a->chk2->click();
+        EXPECT_EQ(a->List1->count(), 0);
+    };
+    frmDiversen div(d.t.st, f.opener(), [] { return false; }, &f);
+    div.findChild<QPushButton*>("cmdCtrAnalyse")->click();
+    EXPECT_EQ(geopend, 1);
 }
 
 }  // namespace frmAnalyses_test

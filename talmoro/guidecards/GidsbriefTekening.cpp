@@ -1,5 +1,6 @@
 #include "GidsbriefTekening.h"
 
+#include "Bestanden.h"
 #include "Getallen.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
