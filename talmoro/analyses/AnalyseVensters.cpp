@@ -8,6 +8,7 @@
 #include "frmOnwContr.h"
 #include "frmOntmIngave.h"
 #include "frmCtrAnalyse.h"
+#include "frmZittingZoeken.h"
 #include "frmScorekaart.h"
 #include "frmRedactieTXT.h"
 #include "frmSlems.h"
@@ -61,6 +62,16 @@ bool OpenAnalyseVenster(talmoro::frmMain& f, talmoro::Staat& st, const QString& 
     }
     if (naam == u"frmCtrAnalyse") {
         frmCtrAnalyse venster(st, f.printerkeuze(), &f);
+        f.toonModaal(venster);
+        return true;
+    }
+    if (naam == u"frmKomtVoorIn") {
+        frmKomtVoorIn venster(st, f.printerkeuze(), &f);
+        f.toonModaal(venster);
+        return true;
+    }
+    if (naam == u"frmToonLijnStilzit") {
+        frmToonLijnStilzit venster(st, &f);
         f.toonModaal(venster);
         return true;
     }

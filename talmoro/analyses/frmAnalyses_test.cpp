@@ -14,6 +14,7 @@
 #include "frmOnwContr.h"
 #include "frmOntmIngave.h"
 #include "frmCtrAnalyse.h"
+#include "frmZittingZoeken.h"
 #include "frmOntmoetingen.h"
 #include "frmRedactieTXT.h"
 #include "frmSlems.h"
@@ -416,6 +417,76 @@ TEST(frmCtrAnalyse, AnalysesTheClickedSessionByLineAndDirection) {
     frmDiversen div(d.t.st, f.opener(), [] { return false; }, &f);
     div.findChild<QPushButton*>("cmdCtrAnalyse")->click();
     EXPECT_EQ(geopend, 1);
+}
+
+TEST(frmKomtVoorIn, FindsTheDemoPlayerInSessionsAndPrints) {
+    Democlub d;
+    modAlgemeen::LeesSpelerNamen(d.t.st);
+    talmoro::frmMain f(d.t.st);
+    f.zetPrinterkeuze(&d.printer);
+    int geopend = 0;
+    f.toonModaal = [&](QDialog& w) {
+        auto* k = qobject_cast<frmKomtVoorIn*>(&w);
+        ASSERT_NE(k, nullptr);
+        ++geopend;
+        EXPECT_EQ(k->Label2->text(), "----- komt voor in: ");
+        EXPECT_EQ(k->List1->count(), 0);
+        ASSERT_GT(k->lstSpelers->count(), 2);
+        const auto anne = k->lstSpelers->findItems("100001 ", Qt::MatchStartsWith);
+        ASSERT_EQ(anne.size(), 1);
+        k->lstSpelers->setCurrentItem(anne[0]);
+        EXPECT_TRUE(k->Label2->text().endsWith(" komt voor in: "));
+        EXPECT_FALSE(k->List1->findItems("Demo dinsdag    in: A01 100001 - 100002", Qt::MatchExactly).isEmpty());
+        EXPECT_FALSE(k->List1->findItems("Comp ", Qt::MatchStartsWith).isEmpty());
+        Afdruk(*k);
+        k->cmdPrint->click();
+        EXPECT_EQ(d.printer.bestanden.size(), 1);
+        // Only competitions: no single session left; neither box: nothing.
+        k->chkLos->click();
+        EXPECT_EQ(k->List1->count(), 0);
+        k->lstSpelers->setCurrentRow(0);
+        k->lstSpelers->setCurrentItem(anne[0]);
+        EXPECT_TRUE(k->List1->findItems("Demo dinsdag", Qt::MatchStartsWith).isEmpty());
+        EXPECT_GT(k->List1->count(), 0);
+        k->chkComp->click();
+        k->lstSpelers->setCurrentRow(0);
+        k->lstSpelers->setCurrentItem(anne[0]);
+        EXPECT_EQ(k->List1->count(), 0);
+    };
+    frmDiversen div(d.t.st, f.opener(), [] { return false; }, &f);
+    div.findChild<QPushButton*>("cmdKomtVoorIn")->click();
+    EXPECT_EQ(geopend, 1);
+}
+
+TEST(frmToonLijnStilzit, ListsSingleAndCompetitionSessionsWithASitOut) {
+    Democlub d;
+    talmoro::frmMain f(d.t.st);
+    f.zetPrinterkeuze(&d.printer);
+    int geopend = 0;
+    f.toonModaal = [&](QDialog& w) {
+        auto* s = qobject_cast<frmToonLijnStilzit*>(&w);
+        ASSERT_NE(s, nullptr);
+        ++geopend;
+        EXPECT_TRUE(s->Option1->isChecked());
+        EXPECT_TRUE(s->chkBWS->isChecked());
+        EXPECT_TRUE(s->Text1->toPlainText().contains("Totalen:"));
+        s->chkBWS->click();
+        EXPECT_FALSE(s->chkBWS->isChecked());
+        EXPECT_TRUE(s->Text1->toPlainText().contains("Demo dinsdag"));
+        Afdruk(*s);
+        s->chkRank->click();
+        EXPECT_FALSE(s->Text1->toPlainText().contains("Demo dinsdag"));
+        EXPECT_TRUE(s->Text1->toPlainText().contains("Ranking"));
+        s->chkBWS->click();
+        EXPECT_FALSE(s->chkRank->isChecked());
+        s->Option2->click();
+        EXPECT_TRUE(s->Text1->toPlainText().startsWith(QString(4, ' ') + "Totalen:") ||
+                    s->Text1->toPlainText().contains("Totalen:"));
+    };
+    frmDiversen div(d.t.st, f.opener(), [] { return false; }, &f);
+    div.findChild<QPushButton*>("cmdLijnStilzits")->click();
+    EXPECT_EQ(geopend, 1);
+    EXPECT_TRUE(d.teksten().isEmpty()) << d.teksten().join("|").toStdString();
 }
 
 }  // namespace frmAnalyses_test
