@@ -9,6 +9,7 @@
 #include "frmOntmIngave.h"
 #include "frmCtrAnalyse.h"
 #include "frmZittingZoeken.h"
+#include "frmLijnletters.h"
 #include "frmScorekaart.h"
 #include "frmRedactieTXT.h"
 #include "frmSlems.h"
@@ -72,6 +73,11 @@ bool OpenAnalyseVenster(talmoro::frmMain& f, talmoro::Staat& st, const QString& 
     }
     if (naam == u"frmToonLijnStilzit") {
         frmToonLijnStilzit venster(st, &f);
+        f.toonModaal(venster);
+        return true;
+    }
+    if (naam == u"frmLijnletters") {
+        frmLijnletters venster(st, f.printerkeuze(), &f);
         f.toonModaal(venster);
         return true;
     }

@@ -15,6 +15,7 @@
 #include "frmOntmIngave.h"
 #include "frmCtrAnalyse.h"
 #include "frmZittingZoeken.h"
+#include "frmLijnletters.h"
 #include "frmOntmoetingen.h"
 #include "frmRedactieTXT.h"
 #include "frmSlems.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -487,6 +489,42 @@ TEST(frmToonLijnStilzit, ListsSingleAndCompetitionSessionsWithASitOut) {
     div.findChild<QPushButton*>("cmdLijnStilzits")->click();
     EXPECT_EQ(geopend, 1);
     EXPECT_TRUE(d.teksten().isEmpty()) << d.teksten().join("|").toStdString();
+}
+
+TEST(frmLijnletters, RangeNeverEmptyAndEveryCopyIsAPrintJob) {
+    Democlub d;
+    talmoro::frmMain f(d.t.st);
+    f.zetPrinterkeuze(&d.printer);
+    int geopend = 0;
+    f.toonModaal = [&](QDialog& w) {
+        auto* l = qobject_cast<frmLijnletters*>(&w);
+        ASSERT_NE(l, nullptr);
+        ++geopend;
+        EXPECT_TRUE(l->optStaand->isChecked());
+        EXPECT_EQ(l->cmbVan->currentText(), "A");
+        EXPECT_EQ(l->cmbFont->currentText(), "Arial Narrow");
+        l->cmbVan->setCurrentIndex(2);
+        EXPECT_EQ(l->cmbTot->currentText(), "C");   // moved up to the "Van letter"
+        l->cmbVan->setCurrentIndex(0);
+        l->cmbTot->setCurrentIndex(2);
+        l->cmbCopies->setCurrentIndex(1);
+        l->txtTitel->setText("Inschrijving");
+        l->TekenLetters();
+        Afdruk(*l);
+        d.printer.annuleren = true;
+        l->cmdPrinten->click();
+        EXPECT_EQ(l->DialoogGeannuleerd(), 1);
+        EXPECT_TRUE(d.printer.bestanden.isEmpty());
+        d.printer.annuleren = false;
+        l->cmdPrinten->click();
+        EXPECT_EQ(d.printer.bestanden.size(), 2);   // two copies of A to C
+        l->optLiggend->click();
+        EXPECT_EQ(l->document()->aantalPaginas(), 1);
+        EXPECT_EQ(modLijnletters::AantalPaginas(l->keuze()), 2);
+    };
+    frmDiversen div(d.t.st, f.opener(), [] { return false; }, &f);
+    div.findChild<QPushButton*>("cmdPrLijnL")->click();
+    EXPECT_EQ(geopend, 1);
 }
 
 }  // namespace frmAnalyses_test
