@@ -5,6 +5,7 @@
 #include "Opstart.h"
 #include "Printen.h"
 #include "Staat.h"
+#include "Tekst.h"
 #include "TestOmgeving.h"
 #include "Vensteropener.h"
 #include "Voorbeeldvenster.h"
@@ -16,6 +17,7 @@
 #include "frmCtrAnalyse.h"
 #include "frmZittingZoeken.h"
 #include "frmLijnletters.h"
+#include "frmPercentageRaden.h"
 #include "frmOntmoetingen.h"
 #include "frmRedactieTXT.h"
 #include "frmSlems.h"
@@ -30,6 +32,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -525,6 +529,71 @@ TEST(frmLijnletters, RangeNeverEmptyAndEveryCopyIsAPrintJob) {
     frmDiversen div(d.t.st, f.opener(), [] { return false; }, &f);
     div.findChild<QPushButton*>("cmdPrLijnL")->click();
     EXPECT_EQ(geopend, 1);
+}
+
+void Typ(QLineEdit* vak, const QString& tekst) {
+    for (const QChar c : tekst) {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(vak, &e);
+    }
+}
+
+TEST(frmPercentageRaden, ButtonsRefuseAndEntryKeepsTheTypedGuesses) {
+    Democlub d;
+    modAlgemeen::LeesSpelerNamen(d.t.st);
+    talmoro::frmMain f(d.t.st);
+    f.zetPrinterkeuze(&d.printer);
+    QStringList modi;
+    f.toonModaal = [&](QDialog& w) {
+        auto* p = qobject_cast<frmPercentageRaden*>(&w);
+        ASSERT_NE(p, nullptr);
+        modi << p->cmdEinde->text();
+        if (p->cmdEinde->text() != "Opslaan en Einde") {
+            // Results: ranked per line, or in one overview over both lines.
+            EXPECT_EQ(p->cmdPrinten->text(), "Print de uitslagen per lijn");
+            EXPECT_TRUE(p->chkTotaal->isEnabled());
+            EXPECT_FALSE(p->gegevens().sleutels.isEmpty());
+            EXPECT_TRUE(p->txt1().empty());
+            p->chkTotaal->click();
+            EXPECT_EQ(p->cmdPrinten->text(), "Print lijn-perc als totaal");
+            EXPECT_TRUE(p->gegevens().sleutels[0].startsWith(' '));
+            Afdruk(*p);
+            p->cmdPrinten->click();
+            return;
+        }
+        ASSERT_EQ(static_cast<int>(p->txt1().size()), p->gegevens().aantalRegels);
+        QLineEdit* vak = p->txt1()[0];
+        vak->clear();
+        Typ(vak, "055.5");   // the leading zero is dropped, the full stop becomes a comma
+        EXPECT_EQ(vak->text(), "55,5");
+        EXPECT_TRUE(p->txt1_LostFocus(0));
+        QLineEdit* tweede = p->txt1()[1];
+        tweede->clear();
+        Typ(tweede, "100");
+        EXPECT_FALSE(p->txt1_LostFocus(1));
+        EXPECT_EQ(d.teksten().last(), "Moet kleiner zijn dan 99.9999!");
+        tweede->clear();
+        EXPECT_TRUE(p->txt1_LostFocus(1));
+        Afdruk(*p);
+        p->cmdPrinten->click();   // the fill-in forms, one page per line
+        EXPECT_EQ(d.printer.bestanden.size(), 1);
+        p->cmdEinde->click();
+    };
+    d.t.st.CompetitieModus = 1;
+    f.cmdPercIng->click();
+    d.t.st.CompetitieModus = 0;
+    d.t.st.PercentageTelling = 1;
+    f.cmdPercRaden->click();
+    d.t.st.PercentageTelling = 0;
+    EXPECT_EQ(d.teksten(), QStringList({"Alleen mogelijk met een losse zitting!", "Niet mogelijk met een Butler-zitting!"}));
+    f.cmdPercIng->click();
+    const auto regels = tlm::LeesRegels(d.t.st.ZittingenMap + "/Demo dinsdag/PercRa.txt");
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(regels->at(0), "1,1,55.5");
+    EXPECT_EQ(regels->at(1), "1,2,0");
+    f.cmdPercRaden->click();
+    EXPECT_EQ(modi, QStringList({"Opslaan en Einde", "Einde"}));
+    EXPECT_EQ(d.printer.bestanden.size(), 2);
 }
 
 }  // namespace frmAnalyses_test

@@ -1,6 +1,5 @@
 #include "GidsbriefTekening.h"
 
-#include "Bestanden.h"
 #include "Getallen.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
