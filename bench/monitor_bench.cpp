@@ -114,8 +114,34 @@ void MonitorAlleenTekenen(benchmark::State& state) {
     }
 }
 
+void MonitorAlleenLezen(benchmark::State& state) {
+    talmoro::TestStaat ts;
+    MaakLiveZitting(ts);
+    modMonitor::MonitorData data;
+    for (auto _ : state) {
+        ts.st.ContractenGelezen.reset();
+        modMonitor::LeesHctrNaarDimBC(ts.st, data);
+        if (data.AantalContracten != 14976) state.SkipWithError("lezen");
+    }
+}
+
+void MonitorAlleenUitslag(benchmark::State& state) {
+    talmoro::TestStaat ts;
+    MaakLiveZitting(ts);
+    modMonitor::MonitorData data;
+    modMonitor::LeesHctrNaarDimBC(ts.st, data);
+    frmMainUitslag::UitslagVensters stil;
+    for (auto _ : state) {
+        ts.st.UitslagStil = 1;
+        frmMainUitslag::cmdZittingUitslag_Click(ts.st, stil);
+        ts.st.UitslagStil = 0;
+    }
+}
+
 }  // namespace
 
+BENCHMARK(MonitorAlleenLezen)->Unit(benchmark::kMillisecond);
+BENCHMARK(MonitorAlleenUitslag)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MonitorVerversing, gewijzigd_bestand, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MonitorVerversing, ongewijzigd_bestand, false)->Unit(benchmark::kMillisecond);
 BENCHMARK(MonitorAlleenTekenen)->Unit(benchmark::kMillisecond);

@@ -630,7 +630,7 @@ def demo_bws():
                 ew = 4 + (t + r - 2) % 3
                 rondes.append((sectie, t, r, t, ew, 2 * g + 1, 2 * g + 2, t, ew))
     for r in range(1, 4):   # the combination table: pair 7 of A against pair 7 of B
-        rondes.append((3, 1, r, 7, 14, 2 * ((1 - r) % 3) + 1, 2 * ((1 - r) % 3) + 2, 7, 14))
+        rondes.append((3, 1, r, 7, 7, 2 * ((1 - r) % 3) + 1, 2 * ((1 - r) % 3) + 2, 7, 7))
     c.executemany("INSERT INTO RoundData VALUES (?,?,?,?,?,?,?,?,?)", rondes)
     c.execute("CREATE TABLE PlayerNumbers (Section INTEGER, [Table] INTEGER, Direction TEXT, Number TEXT, Name TEXT)")
     leden = [(NBB[k][1], "%s %s%s" % (v, (t + " ") if t else "", a)) for k, _, v, t, a, _ in NBB_LEDEN if NBB[k][1]]

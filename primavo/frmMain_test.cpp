@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -192,6 +194,39 @@ TEST(frmMain, PerLineListOfManyLines) {
     v.f.cmdPrinten_Click();
     EXPECT_EQ(v.f.printen()->venster->aantalPaginas(), 26);
     EXPECT_TRUE(v.c.meldingen.teksten().isEmpty());
+}
+
+// Made too narrow, a list window springs back to at least its width (9360 twips for the
+// per-line list, 11520 for the all-lines list; wider when its button bar needs more); made
+// too low, to 3 inches; the main window keeps 13000 x 7640 twips.
+TEST(frmMain, WindowsMadeTooSmallSpringBack) {
+    Venster v;
+    v.f.Laden();
+    v.f.cmd1_Click(0);
+    v.f.cmdPrinten_Click();
+    QWidget* per = v.f.printen()->venster;
+    const auto px = [per](int twips) { return static_cast<int>(std::lround(twips * per->logicalDpiX() / 1440.0)); };
+    per->resize(200, 600);
+    QApplication::processEvents();
+    EXPECT_GE(per->width(), px(9360));
+    per->resize(px(9360), 100);
+    QApplication::processEvents();
+    EXPECT_EQ(per->height(), px(4320));
+
+    v.f.chkGemAlleLijnen->click();
+    v.f.cmd1_Click(0);
+    v.f.cmdPrinten_Click();
+    QWidget* alle = v.f.printenTI()->venster;
+    // 140 mm inside is enough for the per-line list, not for the all-lines list.
+    alle->resize(static_cast<int>(140 * alle->logicalDpiX() / 25.4), 600);
+    QApplication::processEvents();
+    EXPECT_GE(alle->width(), px(11520));
+
+    v.f.show();
+    v.f.resize(400, 300);
+    QApplication::processEvents();
+    EXPECT_GE(v.f.width(), px(13000));
+    EXPECT_GE(v.f.height(), static_cast<int>(std::lround(7640 * v.f.logicalDpiY() / 1440.0)));
 }
 
 }  // namespace frmmain_test

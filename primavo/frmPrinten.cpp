@@ -7,19 +7,61 @@
 #include "modLijsten.h"
 #include "modMaakUitvoer.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace primavo {
 
 namespace {
 
-tlm::Voorbeeldvenster* MaakVenster(tlm::Document& doc, tlm::Printerkeuze& keuze, QWidget* ouder, Staat& st) {
+int PrTwipsNaarPixels(const QWidget* w, int twips, bool breedte) {
+    return static_cast<int>(std::lround(twips * (breedte ? w->logicalDpiX() : w->logicalDpiY()) / 1440.0));
+}
+
+// A list window made too small springs back: an inner width under `minBreedteMm` to
+// `breedteTwips` wide, else an inner height under 60 mm to 3 inches high.
+class PrMaatBewaker : public QObject {
+public:
+    PrMaatBewaker(QWidget* venster, double minBreedteMm, int breedteTwips)
+        : QObject(venster), m_minBreedteMm(minBreedteMm), m_breedteTwips(breedteTwips) {
+        venster->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Resize) return false;
+        auto* w = static_cast<QWidget*>(o);
+        const double mmX = w->logicalDpiX() / 25.4, mmY = w->logicalDpiY() / 25.4;
+        if (w->width() < m_minBreedteMm * mmX)
+            w->resize(PrTwipsNaarPixels(w, m_breedteTwips, true), w->height());
+        else if (w->height() < 60 * mmY)
+            w->resize(w->width(), PrTwipsNaarPixels(w, 4320, false));
+        return false;
+    }
+
+private:
+    double m_minBreedteMm;
+    int m_breedteTwips;
+};
+
+tlm::Voorbeeldvenster* MaakVenster(tlm::Document& doc, tlm::Printerkeuze& keuze, QWidget* ouder, Staat& st,
+                                   double minBreedteMm, int breedteTwips) {
     auto* v = new tlm::Voorbeeldvenster(doc, keuze, ouder);
+    new PrMaatBewaker(v, minBreedteMm, breedteTwips);
+    // 13000 twips wide, the screen height less 2000 twips.
+    int hoogte = PrTwipsNaarPixels(v, 7640, false);
+    if (QScreen* s = QApplication::primaryScreen())
+        hoogte = std::max(hoogte, s->availableGeometry().height() - PrTwipsNaarPixels(v, 2000, false));
+    v->resize(PrTwipsNaarPixels(v, 13000, true), hoogte);
     v->setWindowTitle(QStringLiteral("Zittinguitslag"));
     v->setModal(false);
     v->zetMeldingen(&st.meldingen);
@@ -39,7 +81,7 @@ QPushButton* Knop(const QString& tekst, const char* naam, tlm::Voorbeeldvenster*
 
 frmPrinten::frmPrinten(Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder)
     : m_st(st), m_doc(std::make_unique<modLijsten::PerLijnDocument>(st)) {
-    venster = MaakVenster(*m_doc, keuze, ouder, st);
+    venster = MaakVenster(*m_doc, keuze, ouder, st, 130, 9360);
     venster->printopdracht().paginabereik = true;
     cmdMaakCSV = Knop(QStringLiteral("MaakCSV"), "cmdMaakCSV", venster);
     cmdMaakHtml = Knop(QStringLiteral("MaakHTML"), "cmdMaakHtml", venster);
@@ -69,7 +111,7 @@ void frmPrinten::close() { venster->close(); }
 
 frmPrintenTI::frmPrintenTI(Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder)
     : m_st(st), m_doc(std::make_unique<modLijsten::AlleLijnenDocument>(st)) {
-    venster = MaakVenster(*m_doc, keuze, ouder, st);
+    venster = MaakVenster(*m_doc, keuze, ouder, st, 160, 11520);
     auto* frame = new QGroupBox(QStringLiteral("Instellingen"), venster);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* l = new QHBoxLayout(frame);

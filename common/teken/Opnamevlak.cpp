@@ -1,6 +1,7 @@
 #include "Opnamevlak.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tlm {
 
@@ -13,6 +14,8 @@ void Opnamevlak::beginPagina(int nummer, const Paginaformaat& formaat) {
 }
 
 void Opnamevlak::teken(const Tekenopdracht& opdracht) { m_opdrachten.push_back(opdracht); }
+
+void Opnamevlak::neemOp(Tekenopdracht&& opdracht) { m_opdrachten.push_back(std::move(opdracht)); }
 
 Paginaformaat Opnamevlak::formaatVanPagina(int pagina) const {
     if (pagina < 1 || pagina > aantalPaginas()) return paginaformaat();

@@ -55,6 +55,7 @@ public:
 protected:
     void beginPagina(int nummer, const Paginaformaat& formaat) override;
     void teken(const Tekenopdracht& opdracht) override;
+    void neemOp(Tekenopdracht&& opdracht) override;
 
 private:
     std::vector<Tekenopdracht> m_opdrachten;

@@ -4,26 +4,56 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <cmath>
-#include <optional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace tlm {
 
-// The metrics of the surface's current font, kept while the font stays the same.
+// The metrics of the fonts a surface used, and the widths of the texts measured in them:
+// a grid draws the same short texts ("12", "Tafel 3") thousands of times in a few fonts,
+// and shaping a text is the costly part of drawing it.
 class Tekstmaten {
 public:
-    const QFontMetricsF& voor(const Lettertype& l) {
-        if (!m_metriek || !(m_voor == l)) {
-            m_metriek.emplace(MaakQFont(l));
-            m_voor = l;
-        }
-        return *m_metriek;
+    const QFontMetricsF& voor(const Lettertype& l) { return font(l).metriek; }
+
+    double breedte(const Lettertype& l, const QString& s) {
+        Font& f = font(l);
+        const auto it = f.breedtes.constFind(s);
+        if (it != f.breedtes.cend()) return *it;
+        if (f.breedtes.size() >= kMaxBreedtes) f.breedtes.clear();
+        const double b = f.metriek.horizontalAdvance(s);
+        f.breedtes.insert(s, b);
+        return b;
     }
 
 private:
-    Lettertype m_voor;
-    std::optional<QFontMetricsF> m_metriek;
+    static constexpr qsizetype kMaxBreedtes = 20000;
+    static constexpr size_t kMaxFonts = 16;
+    struct Font {
+        Lettertype lettertype;
+        QFontMetricsF metriek;
+        QHash<QString, double> breedtes;
+    };
+
+    Font& font(const Lettertype& l) {
+        if (m_laatste < m_fonts.size() && m_fonts[m_laatste]->lettertype == l) return *m_fonts[m_laatste];
+        for (size_t i = 0; i < m_fonts.size(); ++i)
+            if (m_fonts[i]->lettertype == l) {
+                m_laatste = i;
+                return *m_fonts[i];
+            }
+        if (m_fonts.size() >= kMaxFonts) m_fonts.clear();
+        m_fonts.push_back(std::make_unique<Font>(Font{l, QFontMetricsF(MaakQFont(l)), {}}));
+        m_laatste = m_fonts.size() - 1;
+        return *m_fonts.back();
+    }
+
+    std::vector<std::unique_ptr<Font>> m_fonts;
+    size_t m_laatste = 0;
 };
 
 Paginaformaat Paginaformaat::A4(Stand stand, Marges marges) {
@@ -97,7 +127,7 @@ void Tekenvlak::zetVet(bool vet) { m_lettertype.vet = vet; }
 void Tekenvlak::zetPunten(double punten) { m_lettertype.punten = punten; }
 
 double Tekenvlak::tekstBreedte(const QString& s) const {
-    return m_maten->voor(m_lettertype).horizontalAdvance(s) / kEenhedenPerMm;
+    return m_maten->breedte(m_lettertype, s) / kEenhedenPerMm;
 }
 
 double Tekenvlak::tekstHoogte() const {
@@ -125,9 +155,10 @@ Tekenopdracht Tekenvlak::tekstopdracht(double x, double y, const QString& s, Uit
 }
 
 double Tekenvlak::tekst(double x, double y, const QString& s, Uitlijning u) {
-    const Tekenopdracht o = tekstopdracht(x, y, s, u);
-    voerUit(o);
-    return o.rechts();
+    Tekenopdracht o = tekstopdracht(x, y, s, u);
+    const double rechts = o.rechts();
+    voerUit(std::move(o));
+    return rechts;
 }
 
 double Tekenvlak::tekstInKolom(double links, double breedte, double y, const QString& s,
@@ -160,7 +191,7 @@ void Tekenvlak::lijn(double x1, double y1, double x2, double y2) {
     o.y2 = y2;
     o.kleur = m_kleur;
     o.lijndikte = m_lijndikte;
-    voerUit(o);
+    voerUit(std::move(o));
 }
 
 namespace {
@@ -182,28 +213,29 @@ void Tekenvlak::rechthoek(double x, double y, double breedte, double hoogte) {
     Tekenopdracht o = Vakopdracht(Opdrachtsoort::Rechthoek, x, y, breedte, hoogte);
     o.kleur = m_kleur;
     o.lijndikte = m_lijndikte;
-    voerUit(o);
+    voerUit(std::move(o));
 }
 
 void Tekenvlak::vulRechthoek(double x, double y, double breedte, double hoogte,
                              const QColor& kleur) {
     Tekenopdracht o = Vakopdracht(Opdrachtsoort::Vlak, x, y, breedte, hoogte);
     o.kleur = kleur;
-    voerUit(o);
+    voerUit(std::move(o));
 }
 
 void Tekenvlak::afbeelding(double x, double y, double breedte, double hoogte,
                            const QImage& beeld) {
     Tekenopdracht o = Vakopdracht(Opdrachtsoort::Afbeelding, x, y, breedte, hoogte);
     o.afbeelding = beeld;
-    voerUit(o);
+    voerUit(std::move(o));
 }
 
-void Tekenvlak::voerUit(const Tekenopdracht& opdracht) {
+void Tekenvlak::voerUit(const Tekenopdracht& opdracht) { voerUit(Tekenopdracht(opdracht)); }
+
+void Tekenvlak::voerUit(Tekenopdracht&& opdracht) {
     zorgVoorPagina();
-    Tekenopdracht o = opdracht;
-    o.pagina = m_pagina;
-    teken(o);
+    opdracht.pagina = m_pagina;
+    neemOp(std::move(opdracht));
 }
 
 }  // namespace tlm

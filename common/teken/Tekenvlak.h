@@ -166,11 +166,14 @@ public:
 
     // Carries out an operation made on another surface, on the current page of this one.
     void voerUit(const Tekenopdracht& opdracht);
+    void voerUit(Tekenopdracht&& opdracht);
 
 protected:
     // Page `nummer` begins with this format; no drawing on it yet.
     virtual void beginPagina(int nummer, const Paginaformaat& formaat) = 0;
     virtual void teken(const Tekenopdracht& opdracht) = 0;
+    // The operation handed over; a surface that keeps it takes it without a copy.
+    virtual void neemOp(Tekenopdracht&& opdracht) { teken(opdracht); }
 
 private:
     Tekenopdracht tekstopdracht(double x, double y, const QString& s, Uitlijning u) const;

@@ -92,14 +92,24 @@ std::vector<bool> ToonCtrW(const talmoro::Staat& st, v::CtrWTabelT& t, int lijn,
     } kolommen[] = {{1, v::kVeldRonde}, {2, v::kVeldTafel},   {3, v::kVeldNZ},        {4, v::kVeldOW},
                     {7, v::kVeldLeider}, {8, v::kVeldNiveau}, {9, v::kVeldKleur},     {10, v::kVeldDoublering},
                     {11, v::kVeldResultaat}, {12, v::kVeldUitkomst}, {13, v::kVeldExtra}};
+    const bool indiv = st.IndivSchema == 1;
     for (int j = 1; j <= bound; ++j) {
         if (veld(j, v::kVeldLijn).isEmpty()) continue;
         const double y = vlak.midden((j - 1) * H, H);
         vlak.zetKleur(Qt::black);
         for (const auto& k : kolommen) {
-            const QString tekst = veld(j, k.veld);
+            QString tekst = veld(j, k.veld);
             if (tekst.isEmpty()) continue;
             const auto i = static_cast<size_t>(k.kolom);
+            if (indiv && (k.veld == v::kVeldNZ || k.veld == v::kVeldOW)) {
+                // Individual sessions: the two players of the seat pair in that round.
+                tekst = st.RondeTafelParen.waarde(static_cast<int>(tlm::Val(veld(j, v::kVeldRonde))),
+                                                  static_cast<int>(tlm::Val(tekst)), 2);
+                vlak.zetLettertype({QStringLiteral("Arial Narrow"), 10});
+                vlak.tekstInKolom(K[i], K[i + 1] - K[i], y, tekst);
+                vlak.zetLettertype({QStringLiteral("Arial"), 10});
+                continue;
+            }
             vlak.tekstInKolom(K[i], K[i + 1] - K[i], y, tekst);
         }
         vlak.zetKleur(witteSpelnr ? Qt::white : Qt::black);

@@ -76,6 +76,12 @@ TEST(frmBWSzitting, KiesImporteerEnTerug) {
                           "SpelVerd/SPVD-A.txt", "SpelVerd/SPVD-B.txt"})
         EXPECT_TRUE(QFile::exists(map + '/' + QLatin1String(n))) << n;
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(f.Image1[i]->isVisibleTo(&f)) << i;
+    // The pairs of the combination table have their numbers in their own lines.
+    QFile spelers(map + "/Spelers.txt");
+    ASSERT_TRUE(spelers.open(QIODevice::ReadOnly));
+    const QByteArray sp = spelers.readAll();
+    EXPECT_TRUE(sp.contains("\r\nA07 ") && sp.contains("\r\nB07 ")) << sp.toStdString();
+    EXPECT_FALSE(sp.contains("00 ")) << sp.toStdString();
     EXPECT_TRUE(f.cmdStartOphalen->isEnabled());
     const QString uit = qEnvironmentVariable("TLM_SCHERMAFBEELDING_BWSZITTING");
     if (!uit.isEmpty()) {

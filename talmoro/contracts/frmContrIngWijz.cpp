@@ -13,6 +13,7 @@
 #include "modGenereerCtr.h"
 #include "modLeesCtrTbvWijz.h"
 #include "modOntbrCtr.h"
+#include "modzzIndvHaalop.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -224,6 +225,8 @@ void frmContrIngWijz::Form_Load() {
     // Row buttons; element 0 is the template.
     cmdS.push_back(nullptr);
     if (!lijnen.cmbIngW.isEmpty()) {
+        // Individual sessions: the players of every seat pair, for the grid.
+        if (m_st.IndivSchema == 1) modAlgemeen::BouwIndivSchema(m_st);
         v::LeesContractenVoorIngave(m_st, lijnen.cmbIngW, m_st.CtrWTabel);
         m_opslaan = m_st.CtrWTabel.Volledig;
         const auto& K = CtrWTekening::KolomGrenzen();

@@ -335,6 +335,36 @@ TEST(frmContrIngWijz, LogboekMetLijnkeuzeEnScanner) {
     EXPECT_EQ(QStringLiteral("\"1_CONTRAZIT\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"O\",\"1\",\"K\",\"\",\"C\",\"\""), d.records()[0]);
 }
 
+TEST(frmContrIngWijz, IndividueleZittingToontDeSpelersVanElkZetelpaar) {
+    // Line A of "Demo dinsdag" on an individual schema of eight players, line B empty: the
+    // window builds the empty file with seat-pair numbers and shows the players of each.
+    DemoClub d(true);
+    QFile schemas(d.t.pad("Schemas.txt"));
+    ASSERT_TRUE(schemas.open(QIODevice::Append));
+    schemas.write("00000950P08R02T02G02##Individueel_acht\r\nSchemanr:950 Individueel\r\n"
+                  "             T01           T02\r\nRonde 1|01_02-03_04:A|05_06-07_08:B\r\n"
+                  "Ronde 2|01_03-02_04:B|05_07-06_08:A\r\n\r\n");
+    schemas.close();
+    d.st.IndivSchema = 1;
+    d.st.LijnTabel(1, 3) = "8";
+    d.st.LijnTabel(1, 6) = "2";
+    d.st.LijnTabel(1, 12) = "950";
+    d.st.LijnTabel(1, 14) = "2";
+    d.st.LijnTabel(2, 3) = "0";
+    d.st.cmbPr = QStringList{"A"};
+    frmContrIngWijz f(d.st);
+    f.show();
+    EXPECT_TRUE(d.t.env.meldingen.getoond.empty()) << d.t.env.meldingen.teksten().join('\n').toStdString();
+    ASSERT_EQ(d.records().size(), 8);   // two tables, two rounds, two boards
+    EXPECT_EQ(d.records()[4], R"("5","1","1","2","1","2","3","","","","","","")");
+    EXPECT_EQ(f.AantalRijen, 8);
+    for (const char* spelers : {"1,2", "3,4", "5,6", "7,8", "1,3", "2,4", "5,7", "6,8"})
+        EXPECT_NE(f.raster().zoekTekst(spelers), nullptr) << spelers;
+    EXPECT_FALSE(f.Check1->isVisible());   // no pair search
+    const QString uit = qEnvironmentVariable("TLM_SCHERMAFBEELDING_INDIV");
+    if (!uit.isEmpty()) f.grab().save(uit);
+}
+
 TEST(frmContrIngWijz, ImportsGeweigerdBijIndividueel) {
     DemoClub d;
     frmContrIngWijz f(d.st);

@@ -6,6 +6,7 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "modBWSschemas.h"
 
 #include <QFile>
 
@@ -52,7 +53,46 @@ int SpelersPaarNummer(const QString& ronde1, int tafel, bool oostWest) {
     return static_cast<int>(tlm::Val(ronde1.mid(pos, 2)));
 }
 
+// The names of the players on the North-South side (0) and the East-West side (1) of
+// table 1 of a combination-table section, trimmed.
+std::array<QStringList, 2> SpelersCombiNamen(const platform::AccessTabel& pn, int sectie) {
+    std::array<QStringList, 2> namen;
+    for (size_t r = 0; r < pn.rijen.size(); ++r) {
+        if (static_cast<int>(tlm::Val(pn.waarde(r, QStringLiteral("Section")))) != sectie ||
+            static_cast<int>(tlm::Val(pn.waarde(r, QStringLiteral("Table")))) != 1)
+            continue;
+        const QString d = pn.waarde(r, QStringLiteral("Direction"));
+        const QString naam = pn.waarde(r, QStringLiteral("Name")).trimmed();
+        if (naam.isEmpty()) continue;
+        if (d == u"N" || d == u"S") namen[0].append(naam);
+        else if (d == u"E" || d == u"W") namen[1].append(naam);
+    }
+    return namen;
+}
+
 }  // namespace
+
+std::vector<CombiPaar> CombiParen(const modBWSschemas::BWSschemas& s) {
+    std::vector<CombiPaar> uit;
+    if (!s.heeftCombitafel()) return uit;
+    for (int c = 1; c < s.CombiTafelLijnen.size() && c <= 26; ++c) {
+        const QString& ingang = s.CombiTafelLijnen[c];
+        if (ingang.size() < 2 || static_cast<size_t>(c) >= s.CTspecsTabel.size()) continue;
+        CombiPaar p;
+        p.sectie = c;
+        p.nzLijn = ingang.at(0);
+        p.owLijn = ingang.at(1);
+        // The first round the table plays.
+        for (const auto& rij : s.CTspecsTabel[static_cast<size_t>(c)]) {
+            if (rij[1].isEmpty()) continue;
+            p.nzPaar = static_cast<int>(tlm::Val(rij[5]));
+            p.owPaar = static_cast<int>(tlm::Val(rij[6]));
+            break;
+        }
+        uit.push_back(p);
+    }
+    return uit;
+}
 
 bool DefaultTLMgroep_naarDim(talmoro::Staat& st, std::vector<ImportLid>& leden) {
     const auto faal = [&] {
@@ -77,8 +117,25 @@ bool DefaultTLMgroep_naarDim(talmoro::Staat& st, std::vector<ImportLid>& leden) 
 }
 
 BWSspelers LeesBWSspelers(const platform::AccessTabel& pn, const QString& ctLijnLetters,
-                          const std::array<QString, 27>& ronde1Paren, const std::vector<ImportLid>& leden) {
+                          const std::array<QString, 27>& ronde1Paren, const std::vector<ImportLid>& leden,
+                          const std::vector<CombiPaar>& combiParen) {
     BWSspelers u;
+    std::vector<std::array<QStringList, 2>> combiNamen;
+    for (const CombiPaar& c : combiParen) combiNamen.push_back(SpelersCombiNamen(pn, c.sectie));
+    // A pair without round-1 seating in its line: the pair number of the combination table
+    // at which one of its players sits on the side of this line; 0 when there is none.
+    const auto combiPaarNummer = [&](QChar letter, const SpelersSpeler& a, const SpelersSpeler& b) {
+        for (size_t i = 0; i < combiParen.size(); ++i) {
+            const CombiPaar& c = combiParen[i];
+            for (const int kant : {0, 1}) {
+                if ((kant == 0 ? c.nzLijn : c.owLijn) != letter) continue;
+                const QStringList& namen = combiNamen[i][static_cast<size_t>(kant)];
+                if ((!a.naam.isEmpty() && namen.contains(a.naam)) || (!b.naam.isEmpty() && namen.contains(b.naam)))
+                    return kant == 0 ? c.nzPaar : c.owPaar;
+            }
+        }
+        return 0;
+    };
     // The seats of every table by line and table: N, S, E, W. Of two rows for one seat the
     // first in the order number, name counts.
     std::map<std::pair<int, int>, std::array<std::optional<SpelersZetel>, 4>> tafels;
@@ -112,7 +169,8 @@ BWSspelers LeesBWSspelers(const platform::AccessTabel& pn, const QString& ctLijn
             for (const SpelersSpeler* s : {&a, &b})
                 if (!s->leeg && s->sleutel.isEmpty() && s->nummer == u"-----" && !s->naam.isEmpty())
                     u.rapport += QStringLiteral("-- ") + code + u' ' + s->naam + kSpelersCrLf;
-            const int paar = SpelersPaarNummer(ronde1Paren[static_cast<size_t>(lijn)], tafel, oostWest);
+            int paar = SpelersPaarNummer(ronde1Paren[static_cast<size_t>(lijn)], tafel, oostWest);
+            if (paar == 0) paar = combiPaarNummer(letter, a, b);
             const QString paarCode = letter + QStringLiteral("%1").arg(paar, 2, 10, QLatin1Char('0'));
             const auto toon = [](const SpelersSpeler& s) { return s.sleutel.isEmpty() ? s.weergave : s.sleutel; };
             QString namen = a.naam + QStringLiteral(" - ") + b.naam;

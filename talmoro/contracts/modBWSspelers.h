@@ -5,7 +5,8 @@
 //
 //     std::vector<modBWSspelers::ImportLid> leden;
 //     modBWSspelers::DefaultTLMgroep_naarDim(st, leden);          // warns when unreadable
-//     const auto p = modBWSspelers::LeesBWSspelers(*playerNumbers, s.CTlijnLetters, s.Ronde1Paren, leden);
+//     const auto p = modBWSspelers::LeesBWSspelers(*playerNumbers, s.CTlijnLetters, s.Ronde1Paren, leden,
+//                                                  modBWSspelers::CombiParen(s));
 
 #include <QString>
 
@@ -17,6 +18,9 @@ struct Staat;
 }
 namespace platform {
 struct AccessTabel;
+}
+namespace modBWSschemas {
+struct BWSschemas;
 }
 
 namespace modBWSspelers {
@@ -39,13 +43,29 @@ struct BWSspelers {
     QString rapport;              // "-- A01 name" + CR LF per player with a name and no number
 };
 
+// A combination table as the pairs reader needs it: its section, the line whose pair sits
+// North-South and the line of the East-West pair, and their pair numbers in the first round
+// the table plays.
+struct CombiPaar {
+    int sectie = 0;
+    QChar nzLijn, owLijn;
+    int nzPaar = 0, owPaar = 0;
+};
+
+// The combination tables of a movement read by modBWSschemas (CombiTafelLijnen, CTspecsTabel).
+std::vector<CombiPaar> CombiParen(const modBWSschemas::BWSschemas& s);
+
 // Pairs a table's North and South, and its East and West; a pair's number is that seat's
 // pair at the table in round 1 (Ronde1Paren, six characters a table). A seat without a row
 // is an empty seat, so a missing row never moves a player into another pair. Rows of
 // combination-table lines (letters in ctLijnLetters), of sections outside 1..26 and with a
 // direction other than N, S, E, W are not read.
+// A pair of its own line that has no round-1 seating there (the home-table rows of the
+// players at a combination table) takes the combination table's pair number of its side,
+// when one of its players bears the name of a player on that side of the combination table.
 BWSspelers LeesBWSspelers(const platform::AccessTabel& playerNumbers, const QString& ctLijnLetters,
-                          const std::array<QString, 27>& ronde1Paren, const std::vector<ImportLid>& leden);
+                          const std::array<QString, 27>& ronde1Paren, const std::vector<ImportLid>& leden,
+                          const std::vector<CombiPaar>& combiParen = {});
 
 // The warning about players without federation number.
 QString RapportMelding(const QString& rapport);

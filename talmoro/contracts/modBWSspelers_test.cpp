@@ -3,6 +3,7 @@
 #include "AccessBestand.h"
 #include "Bestanden.h"
 #include "TestOmgeving.h"
+#include "modBWSschemas.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,51 @@ TEST(BWSspelers, LegePaarEnCombitafelEnRapportPerLijn) {
     EXPECT_EQ(QStringLiteral("A03 0 - 0,,,,,,\r\nB07 Zonder Nummer - Ook Zonder,-----,-----,,,,\r\n"), p.SpelersNBBnrTekst);
     EXPECT_EQ(QStringLiteral("-- B01 Zonder Nummer\r\n-- B01 Ook Zonder\r\n"), p.rapport);
     EXPECT_TRUE(RapportMelding(p.rapport).startsWith(QStringLiteral("Spelers zonder NBBnr:\r\n\r\n-- B01")));
+}
+
+TEST(BWSspelers, ThuistafelVanDeCombitafelSpelers) {
+    // Line A seats tables 1 in round 1; its pair at combination table C (North-South, pair 7)
+    // and line B's pair there (East-West, pair 9) have rows at table 2 of their lines. A pair
+    // without seating whose names are not at the combination table keeps number 0.
+    const auto tabel = Spelers({{"1", "1", "N", "11", "Noord1"},
+                                {"1", "1", "S", "12", "Zuid1"},
+                                {"1", "2", "N", "21", "Kees"},
+                                {"1", "2", "S", "22", "Karin"},
+                                {"1", "3", "N", "31", "Los"},
+                                {"1", "3", "S", "32", "Vast"},
+                                {"2", "2", "E", "23", "Bert"},
+                                {"2", "2", "W", "24", "Bea"},
+                                {"3", "1", "N", "", "Kees"},
+                                {"3", "1", "S", "", "Karin"},
+                                {"3", "1", "E", "", "Bert"},
+                                {"3", "1", "W", "", "Bea"}});
+    CombiPaar c;
+    c.sectie = 3;
+    c.nzLijn = u'A';
+    c.owLijn = u'B';
+    c.nzPaar = 7;
+    c.owPaar = 9;
+    const auto p = LeesBWSspelers(tabel, "C", Ronde1(" 1- 4_"), kLeden, {c});
+    EXPECT_EQ(QStringLiteral("A01 Noord1 - Zuid1\r\nA07 Kees - Karin\r\nA00 Los - Vast\r\nB09 Bert - Bea\r\n"),
+              p.SpelersTekst);
+    // Without the combination table the home-table pairs have no number.
+    EXPECT_TRUE(LeesBWSspelers(tabel, "C", Ronde1(" 1- 4_"), kLeden).SpelersTekst.contains("A00 Kees - Karin"));
+}
+
+TEST(BWSspelers, CombiParenUitHetSchema) {
+    modBWSschemas::BWSschemas s;
+    EXPECT_TRUE(CombiParen(s).empty());
+    s.CombiTafelLijnen = QStringList(27);
+    s.CombiTafelLijnen[3] = "AB3";
+    s.CTspecsTabel.assign(27, std::vector<std::array<QString, 16>>(21));
+    s.CTspecsTabel[3][2] = {"", "3", "2", "A", "B", "7", "14"};   // the table first plays in round 2
+    const auto c = CombiParen(s);
+    ASSERT_EQ(1u, c.size());
+    EXPECT_EQ(3, c[0].sectie);
+    EXPECT_EQ(QChar(u'A'), c[0].nzLijn);
+    EXPECT_EQ(QChar(u'B'), c[0].owLijn);
+    EXPECT_EQ(7, c[0].nzPaar);
+    EXPECT_EQ(14, c[0].owPaar);
 }
 
 TEST(BWSspelers, NietsBuitenDeCombitafels) {

@@ -244,9 +244,10 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
     std::vector<modBWSspelers::ImportLid> leden;
     if (k.zitting || k.namen) modBWSspelers::DefaultTLMgroep_naarDim(st, leden);
 
-    // 5: the session data, the combination tables and the schemas.
+    // 5: the session data, the combination tables and the schemas. The pairs take their
+    // numbers from the movement, so it is read for them too.
+    if ((k.zitting || k.namen) && !modBWSschemas::LeesBWSschemas(rd, k.customParen, s)) return faal(s.fout);
     if (k.zitting) {
-        if (!modBWSschemas::LeesBWSschemas(rd, k.customParen, s)) return faal(s.fout);
         ZitNaamDatum zit;
         if (!LeesBWSzitData(*db, k.customParen, s, zit)) return faal(kGeenLijnen);
         const talmoro::TekstTabel lijnen = BouwLijnTabel(s);
@@ -271,7 +272,8 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
 
     // 7: the pairs.
     if (k.namen) {
-        const auto p = modBWSspelers::LeesBWSspelers(pn, s.CTlijnLetters, s.Ronde1Paren, leden);
+        const auto p =
+            modBWSspelers::LeesBWSspelers(pn, s.CTlijnLetters, s.Ronde1Paren, leden, modBWSspelers::CombiParen(s));
         if (!p.gelezen) m.waarschuwing(modBWSspelers::kGeenNamen);
         if (!p.rapport.isEmpty()) m.waarschuwing(modBWSspelers::RapportMelding(p.rapport));
         if (!ZitSchrijfTekst(in(QStringLiteral("Spelers.txt")), p.SpelersTekst + kZitCrLf, fout))

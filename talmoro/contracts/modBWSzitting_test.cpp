@@ -21,7 +21,9 @@ QByteArray Lees(const QString& pad) {
 }
 
 // Two lines of three tables over three rounds, two boards a round; pairs 1-3 NS, 4-6 EW.
-QString Database(const QString& naam = "Club A/B", int hoogsteBordB = 2) {
+// With `combi`: pair 7 of A (North-South) and pair 7 of B (East-West) play at combination
+// table C; in their own lines they have rows at a table 4 that the movement does not seat.
+QString Database(const QString& naam = "Club A/B", int hoogsteBordB = 2, bool combi = false) {
     QString t = "[Session] Name|Date|Time\nOude|2023-01-01 00:00:00|19:00\n" + naam + "|2023-03-05 00:00:00|19:30\n";
     t += "[Section] id|Letters|missingpair\n1|A|0\n2|B|5\n";
     t += "[RoundData] Section|Table|Round|NSPair|EWPair|LowBoard|HighBoard|Custom_NSPair|Custom_EWPair\n";
@@ -32,10 +34,15 @@ QString Database(const QString& naam = "Club A/B", int hoogsteBordB = 2) {
                 const int hoog = s == 2 && r == 3 && tf == 3 ? hoogsteBordB : 2 * g + 2;
                 t += QStringLiteral("%1|%2|%3|%2|%4|%5|%6|0|0\n").arg(s).arg(tf).arg(r).arg(3 + (tf + r - 2) % 3 + 1).arg(2 * g + 1).arg(hoog);
             }
+    if (combi)
+        for (int r = 1; r <= 3; ++r) t += QStringLiteral("3|1|%1|7|7|%2|%3|7|7\n").arg(r).arg(2 * r - 1).arg(2 * r);
     t += "[PlayerNumbers] Section|Table|Direction|Number|Name\n";
     for (int s = 1; s <= 2; ++s)
         for (int tf = 1; tf <= 3; ++tf)
             for (const char* d : {"N", "S", "E", "W"}) t += QStringLiteral("%1|%2|%3|%1%2%3|Speler %1%2%3\n").arg(s).arg(tf).arg(d);
+    if (combi)
+        t += "1|4|N|301|Kees Combi\n1|4|S|302|Karin Combi\n2|4|E|303|Bert Combi\n2|4|W|304|Bea Combi\n"
+             "3|1|N||Kees Combi\n3|1|S||Karin Combi\n3|1|E||Bert Combi\n3|1|W||Bea Combi\n";
     t += "[HandRecord] Section|Board|NorthSpades|NorthHearts\n1|1|AKQ|JT9\n1|2|2|3\n";
     return t;
 }
@@ -117,6 +124,23 @@ TEST(BWSzitting, ImportSchrijftDeZitting) {
     EXPECT_TRUE(Lees(m + "/SpelVerd/SPVD-A.txt").startsWith("\"1\",\"N / Niem\",\"N\",\"AHV\",\"B109\""));
     EXPECT_FALSE(QDir(m + "/.BWS-import").exists());
     EXPECT_EQ(QStringList{kKlaar}, f.teksten());
+}
+
+TEST(BWSzitting, SpelersVanDeCombitafelKrijgenHunPaarnummer) {
+    // The home-table rows have no round-1 seating in their lines: the pairs take the
+    // combination table's numbers, also when only the pairs are fetched.
+    for (const bool zitting : {true, false}) {
+        Fixture f(Database("Club A/B", 2, true));
+        ImportKeuze k;
+        k.zitting = zitting;
+        ASSERT_TRUE(HaalBWSzittingOp(f.t.st, f.bws, k).klaar) << f.teksten().join('|').toStdString();
+        const QString spelers = QString::fromLatin1(Lees(f.map() + "/Spelers.txt"));
+        EXPECT_TRUE(spelers.contains("A07 Kees Combi - Karin Combi\r\n")) << spelers.toStdString();
+        EXPECT_TRUE(spelers.contains("B07 Bert Combi - Bea Combi\r\n")) << spelers.toStdString();
+        EXPECT_FALSE(spelers.contains("00 ")) << spelers.toStdString();
+        EXPECT_FALSE(spelers.contains("C0"));   // the combination table's own rows are no pairs
+        EXPECT_TRUE(Lees(f.map() + "/SpelersNBBnr.txt").contains("A07 Kees Combi - Karin Combi,301,302,,,,\r\n"));
+    }
 }
 
 TEST(BWSzitting, OverschrijvenNaBevestiging) {

@@ -43,8 +43,7 @@ bool VulTafelRondeLijst(Staat& st, std::vector<TafelRonde>& tafels, QString* fou
         return false;
     };
     const auto& lt = st.LijnTabel;
-    if (st.IndivSchema == 1)
-        return weiger(QStringLiteral("Voor een individuele zitting kan het contractenbestand hier nog niet worden gemaakt."));
+    const bool indiv = st.IndivSchema == 1;
     if (lt.bovenRij() > v::kHoogsteLijn)
         return weiger(QStringLiteral("De zitting heeft meer dan %1 lijnen.").arg(v::kHoogsteLijn));
     for (int lijn = 1; lijn <= lt.bovenRij(); ++lijn) {
@@ -64,7 +63,50 @@ bool VulTafelRondeLijst(Staat& st, std::vector<TafelRonde>& tafels, QString* fou
             return weiger(naam + QStringLiteral(": het schema %1 heeft geen %2 ronden in het schemabestand.")
                                      .arg(schema)
                                      .arg(rondes));
-        for (int r = 1; r <= rondes; ++r) {
+        // The first board of a cell's board group ("@": boards 51 and on); -1 after a refusal.
+        const auto eersteSpelVan = [&](QChar groep, int r, QString* reden) {
+            if (groep != u'@') {
+                if (groep < u'A' || groep > u'Z') {
+                    *reden = naam + QStringLiteral(", ronde %1: onbekende spelgroep \"%2\".").arg(r).arg(groep);
+                    return -1;
+                }
+                const int eerste = (groep.unicode() - 'A') * sppr + 1;
+                if (eerste + sppr - 1 > kMaxNummer) {
+                    *reden = naam + QStringLiteral(": spelnummers vanaf 100 worden niet ondersteund.");
+                    return -1;
+                }
+                return eerste;
+            }
+            if (50 + sppr > kMaxNummer) {
+                *reden = naam + QStringLiteral(": spelnummers vanaf 100 worden niet ondersteund.");
+                return -1;
+            }
+            return 0;
+        };
+        for (int r = 1; r <= rondes && indiv; ++r) {
+            // Individual schemas: four players a table; the two seat pairs of every table in
+            // play are numbered on within the round, the seat pairs are the key's pairs.
+            const QString rest = st.SchemaRondes[r].mid(6);
+            const int cellen = static_cast<int>(tlm::RondHalfEven(rest.size() / 14.0));
+            int k = 0;
+            for (int t = 1; t <= cellen; ++t) {
+                const QString cel = rest.mid(14 * t - 13, 13);
+                if (cel.trimmed().isEmpty() || cel == u"  -  : " || cel == u" 0- 0:@" || cel.endsWith(u'@')) continue;
+                if (cel.size() < 13 || Nummer(cel.mid(0, 2)) < 0 || Nummer(cel.mid(3, 2)) < 0 ||
+                    Nummer(cel.mid(6, 2)) < 0 || Nummer(cel.mid(9, 2)) < 0)
+                    return weiger(naam + QStringLiteral(", ronde %1: de tafel \"%2\" in het schema is onleesbaar.")
+                                             .arg(r)
+                                             .arg(cel));
+                QString reden;
+                const int eerste = eersteSpelVan(cel.at(12), r, &reden);
+                if (eerste < 0) return weiger(reden);
+                if (t > kMaxNummer || k + 2 > kMaxNummer)
+                    return weiger(naam + QStringLiteral(": tafel- en paarnummers moeten onder de 100 blijven."));
+                tafels.push_back({lijn, r, t, k + 1, k + 2, eerste});
+                k += 2;
+            }
+        }
+        for (int r = 1; r <= rondes && !indiv; ++r) {
             const QString rest = st.SchemaRondes[r].mid(6);
             const int cellen = static_cast<int>(tlm::RondHalfEven(rest.size() / 8.0));
             for (int t = 1; t <= cellen; ++t) {
@@ -81,17 +123,9 @@ bool VulTafelRondeLijst(Staat& st, std::vector<TafelRonde>& tafels, QString* fou
                                              .arg(cel));
                 if (t > kMaxNummer || nz > kMaxNummer || ow > kMaxNummer)
                     return weiger(naam + QStringLiteral(": tafel- en paarnummers moeten onder de 100 blijven."));
-                int eerste = 0;
-                const QChar groep = cel.at(cel.size() - 1);
-                if (groep != u'@') {
-                    if (groep < u'A' || groep > u'Z')
-                        return weiger(naam + QStringLiteral(", ronde %1: onbekende spelgroep \"%2\".").arg(r).arg(groep));
-                    eerste = (groep.unicode() - 'A') * sppr + 1;
-                    if (eerste + sppr - 1 > kMaxNummer)
-                        return weiger(naam + QStringLiteral(": spelnummers vanaf 100 worden niet ondersteund."));
-                } else if (50 + sppr > kMaxNummer) {
-                    return weiger(naam + QStringLiteral(": spelnummers vanaf 100 worden niet ondersteund."));
-                }
+                QString reden;
+                const int eerste = eersteSpelVan(cel.at(cel.size() - 1), r, &reden);
+                if (eerste < 0) return weiger(reden);
                 tafels.push_back({lijn, r, t, nz, ow, eerste});
             }
         }

@@ -37,6 +37,12 @@ const QStringList kSchemas{
     "          T01",
     "Ronde 1| 1- 2:J",
     "",
+    "00000950P08R02T03G02##Individueel_acht",
+    "Schemanr:950 Individueel: voor 8 spelers (= 4 paren) en 3 tafels.",
+    "             T01           T02           T03",
+    "Ronde 1|01_02-03_04:A|05_06-07_08:B|00_00-00_00:@",
+    "Ronde 2|08_07-06_05:@|01_03-02_04:B|05_07-06_08:A",
+    "",
 };
 
 struct Lijn {
@@ -154,6 +160,19 @@ TEST(LeegCtrBestand, IndividueelWordtNietGeraden) {
     EXPECT_FALSE(MaakLeegCtrBestand(o.st));
     EXPECT_FALSE(QFile::exists(o.st.ContractenBestand));
     EXPECT_EQ(o.ts.env.meldingen.getoond.size(), 1u);
+}
+
+TEST(LeegCtrBestand, IndividueelMetZetelparen) {
+    // Two seat pairs a table in play, numbered on within the round; a table without board
+    // group ("@") is not in play and takes no numbers.
+    Omgeving o({{8, 2, 950, 2}});
+    o.st.IndivSchema = 1;
+    ASSERT_TRUE(MaakLeegCtrBestand(o.st));
+    const QList<QStringList> r = o.records();
+    ASSERT_EQ(r.size(), 8);
+    const QStringList verwacht{"1,1,1,1,1,2,1", "2,1,1,1,1,2,2", "3,1,2,1,3,4,3", "4,1,2,1,3,4,4",
+                               "5,1,2,2,1,2,3", "6,1,2,2,1,2,4", "7,1,3,2,3,4,1", "8,1,3,2,3,4,2"};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(r[i].mid(0, 7).join(u','), verwacht[i]) << i;
 }
 
 TEST(LeegCtrBestand, OnleesbaarSchemabestandGeeftNiets) {

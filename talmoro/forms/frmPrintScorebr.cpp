@@ -3,7 +3,6 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "UitslagVensterHulp.h"
-#include "modAlgemeen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -90,17 +89,12 @@ frmPrintScorebr::frmPrintScorebr(std::unique_ptr<ScorebrBron> bron, tlm::Printer
 frmPrintScorebr::~frmPrintScorebr() = default;
 
 void frmPrintScorebr::ToonAantStandLijnen() {
-    if (Label2) Label2->setText(QStringLiteral("(Aant stand lijnen ") + QString::number(m_bron->st.RankCompl) + u')');
+    if (Label2) Label2->setText(UitslagTeksten::RankLabel(m_bron->st));
 }
 
 void frmPrintScorebr::chkToonRank_Click() {
-    if (!chkToonRank) return;
-    talmoro::Staat& st = m_bron->st;
-    if (chkToonRank->isChecked() && (st.RankParam[1] == 0 || st.RankParam[3] == 0)) {
-        if (m_hulp) m_hulp->diaRankSpecs(st);
-        modAlgemeen::KiesRankFormule(st);
-    }
-    if (st.RankCompl == 0) chkToonRank->setChecked(false);
+    if (!chkToonRank || !m_hulp) return;
+    if (!KiesRankVoorTonen(m_bron->st, *m_hulp, chkToonRank->isChecked())) chkToonRank->setChecked(false);
     m_bron->briefjes.keuzes.opties.toonRank = chkToonRank->isChecked();
     ToonAantStandLijnen();
     P7a->vernieuw();

@@ -4,6 +4,8 @@
 #include "frmMain.h"
 #include "frmCompetitie.h"
 #include "frmCompWijz.h"
+#include "diaKiesBWS.h"
+#include "frmBWSzitting.h"
 
 #include "Bestanden.h"
 #include "Opstart.h"
@@ -452,6 +454,44 @@ TEST(frmMainZitting, BwsImportWordtGekozen) {
     f.cmdKiesZitting->click();
     EXPECT_EQ(QStringLiteral("BWS-Club1"), f.cmbZittingen->currentText());
     EXPECT_TRUE(o.t.st.NieuweBWSZitting.isEmpty());
+}
+
+TEST(frmMainZitting, BwsImportVenstersOverDeActieveZitting) {
+    // The real import window on the demo database, twice: the second import overwrites the
+    // active session, whose date the user had changed meanwhile; the main window shows the
+    // session as the import wrote it.
+    Opstelling o(true);
+    const QString bws = o.t.pad("Docs/NBB-Rekenprogramma/BWSdata");
+    QDir().mkpath(bws);
+    QFile::copy(o.t.pad("Documenten/NBB-Rekenprogramma/BWSdata/Demo BWS.bws"), bws + "/Demo BWS.bws");
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);   // the main window's own windows
+    o.naModaal = [](QDialog& d) {
+        auto* venster = qobject_cast<frmBWSzitting*>(&d);
+        if (!venster) return;
+        venster->KiesUitLijst = [](const QStringList& lijst) { return BWSkeuzeRegels(lijst).value(0); };
+        venster->cmdKiesMap4->click();
+        venster->cmdStartOphalen->click();
+        venster->cmdTerug->click();
+    };
+    f.cmdKiesZitting->click();
+    f.cmdImporteerBWS_Click();
+    ASSERT_EQ(QStringLiteral("BWS-Demo BWS A_B"), f.cmbZittingen->currentText()) << o.teksten().join('|').toStdString();
+    EXPECT_EQ(QStringLiteral("05-03-2023"), f.txtZitdatum->text());
+
+    o.t.st.ZitdataBestand = o.t.pad("Zittingen/BWS-Demo BWS A_B/Zitdata.txt");
+    ASSERT_TRUE(modZitData::LeesZitdata(o.t.st));
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(o.t.st.ZitdataBestand,
+                                          modZitData::ZitdataRegels("BWS-Demo BWS A_B", "01-01-2020", o.t.st.LijnTabel)));
+    f.cmbZittingen_Click();
+    ASSERT_EQ(QStringLiteral("01-01-2020"), f.txtZitdatum->text());
+
+    f.cmdImporteerBWS_Click();   // "Deze zitting bestaat al ...": OK
+    EXPECT_TRUE(o.teksten().contains(QStringLiteral("Deze zitting bestaat al, als u verder gaat worden alle bestaande "
+                                                    "gegevens overschreven en reeds bestaande contracten worden verwijderd!")));
+    EXPECT_EQ(QStringLiteral("BWS-Demo BWS A_B"), f.cmbZittingen->currentText());
+    EXPECT_EQ(QStringLiteral("05-03-2023"), f.txtZitdatum->text());
+    EXPECT_EQ(QStringLiteral("05-03-2023"), o.t.st.ZittingDatum);
 }
 
 TEST(frmMainZitting, ContractenResetEnCompetitiezitting) {

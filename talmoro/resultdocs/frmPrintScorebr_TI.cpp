@@ -3,7 +3,6 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "UitslagVensterHulp.h"
-#include "modAlgemeen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,20 +79,11 @@ frmPrintScorebr_TI::frmPrintScorebr_TI(std::unique_ptr<ScorebrTIBron> bron, tlm:
 
 frmPrintScorebr_TI::~frmPrintScorebr_TI() = default;
 
-void frmPrintScorebr_TI::Toon_AantStandLijnen() {
-    talmoro::Staat& st = m_bron->st;
-    Label2->setText(QStringLiteral("(Aant stand lijnen ") + QString::number(st.RankCompl) + u')');
-}
+void frmPrintScorebr_TI::Toon_AantStandLijnen() { Label2->setText(UitslagTeksten::RankLabel(m_bron->st)); }
 
 void frmPrintScorebr_TI::chkToonRank_Click() {
-    talmoro::Staat& st = m_bron->st;
-    ScorebriefTI::Opties& opties = m_bron->opties;
-    if (chkToonRank->isChecked() && (st.RankParam[1] == 0 || st.RankParam[3] == 0)) {
-        m_hulp.diaRankSpecs(st);
-        modAlgemeen::KiesRankFormule(st);
-    }
-    if (st.RankCompl == 0) chkToonRank->setChecked(false);
-    opties.toonRank = chkToonRank->isChecked();
+    if (!KiesRankVoorTonen(m_bron->st, m_hulp, chkToonRank->isChecked())) chkToonRank->setChecked(false);
+    m_bron->opties.toonRank = chkToonRank->isChecked();
     Toon_AantStandLijnen();
     P7a->vernieuw();
 }

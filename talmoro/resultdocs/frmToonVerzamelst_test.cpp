@@ -168,6 +168,11 @@ TEST_F(ToonVerzamelstTest, WeergavenEnRedactietekst) {
 
 TEST_F(ToonVerzamelstTest, IndividueelToontDeRodeNoot) {
     st.IndivSchema = 1;
+    // The session's schema as an individual one: the reader names the players of each seat pair.
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(ts.pad("Schemas.txt"),
+                                          {"", "00001001P08R03T02G03##Individueel_proef", "Schemanr:1001 Individueel", "T",
+                                           "Ronde 1|01_02-03_04:A|05_06-07_08:A", "Ronde 2|01_03-02_04:B|05_07-06_08:B",
+                                           "Ronde 3|01_04-02_03:C|05_08-06_07:C", ""}));
     frmToonVerzamelst& w = Open(1);
     EXPECT_FALSE(w.Frame3->isVisible());
     w.optVerzamelstaat->click();

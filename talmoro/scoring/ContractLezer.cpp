@@ -398,8 +398,8 @@ bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& 
         zet(n, 11, tlm::MetNullen(n, 2) + p.letter + tlm::MetNullen(p.nzPaar, 2) + u'-' + tlm::MetNullen(m, 2) +
                        p.letter + tlm::MetNullen(p.owPaar, 2));
     }
-    zet(n, 1, tk.getal(n));
-    zet(m, 1, tk.getal(m));
+    zet(n, 1, p.nzVeld1.isNull() ? tk.getal(n) : p.nzVeld1);
+    zet(m, 1, p.owVeld1.isNull() ? tk.getal(m) : p.owVeld1);
     if (contrazit) {
         zet(m, 9, QStringLiteral("CZ") + tk.getal(n));
         zet(n, 9, QStringLiteral("CZ") + tk.getal(m));

@@ -80,6 +80,10 @@ struct Plaats {
     QChar letter;
     int nzPaar = 0;
     int owPaar = 0;
+    // Field 1 of the two rows when not null: in an individual session the two players of
+    // each seat pair ("3,12"); otherwise the row's own number.
+    QString nzVeld1;
+    QString owVeld1;
 
     // A record of line `lijn` whose pairs have their own rows.
     static Plaats OpLijn(int lijn, int spel, int nz, int ow, QChar letter) {

@@ -463,4 +463,51 @@ TEST_F(ZittingUitslagTest, SchemafoutBijDeCombitafel) {
 
 }  // namespace
 
+// An individual session of eight players at two tables over two rounds of one board: the
+// contracts carry seat-pair numbers, the reader names the players of each seat pair and
+// the result is computed per player.
+TEST(IndividueleZitting, ContractenEnUitslagPerSpeler) {
+    TestStaat ts;
+    talmoro::Staat& st = ts.st;
+    ASSERT_TRUE(SchrijfBestand(ts.pad("Schemas.txt"),
+                               {"", "00000950P08R02T02G02##Individueel_acht", "Schemanr:950 Individueel: voor 8 spelers",
+                                "             T01           T02", "Ronde 1|01_02-03_04:A|05_06-07_08:A",
+                                "Ronde 2|01_03-02_04:B|05_07-06_08:B", ""}));
+    st.ZittingenMap = ts.pad("Zittingen");
+    st.ActieveZitting = "Indiv";
+    QDir().mkpath(st.ZittingenMap + "/Indiv");
+    st.LijnTabel.maak(1, 15);
+    const QStringList kolommen{"1", "A", "8", "2", "2", "1", "", "", "", "", "", "950", "", "2", "0"};
+    for (int k = 1; k <= 15; ++k) st.LijnTabel(1, k) = kolommen[k - 1];
+    st.IndivSchema = 1;
+    st.cmbPr = st.cmbUitvLijn = st.cmbDummy = QStringList{"A"};
+    st.UitvLijn = 1;
+    st.ContractenBestand = st.ZittingenMap + "/Indiv/HandCtr.txt";
+    using resultatentest::Gespeeld;
+    ASSERT_TRUE(SchrijfBestand(st.ContractenBestand,
+                               {Gespeeld(1, 1, 1, 2, 1, "N", "4", "H", "", "C"),    // players 1,2: 420
+                                Gespeeld(1, 1, 3, 4, 1, "N", "3", "SA", "", "C"),   // players 5,6: 400
+                                Gespeeld(1, 2, 1, 2, 2, "W", "2", "S", "", "C"),    // players 2,4: 110
+                                resultatentest::Ctr({"4", "1", "2", "2", "3", "4", "2", "", "PAS", "", "", "", ""})}));
+    st.AlleenBerekenen = 1;
+    st.PercZitSchrijven = 1;
+    Vensters v;
+    frmMainUitslag::cmdZittingUitslag_Click(st, v);
+    ASSERT_EQ(0, st.LeesStatus) << ts.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(ts.env.meldingen.teksten().isEmpty()) << ts.env.meldingen.teksten().join('|').toStdString();
+    // Field 1 holds the two players of the seat pair in that round.
+    EXPECT_EQ("1,2", st.ScoreTabel(1, 1, 1, 1));
+    EXPECT_EQ("7,8", st.ScoreTabel(1, 1, 4, 1));
+    EXPECT_EQ("1,3", st.ScoreTabel(1, 2, 1, 1));
+    EXPECT_EQ("6,8", st.ScoreTabel(1, 2, 4, 1));
+    // Top 2 a board: players 2 and 7 won both boards, 3 and 6 neither.
+    const float verwacht[] = {50, 100, 0, 50, 50, 0, 100, 50};
+    for (int q = 1; q <= 8; ++q) {
+        EXPECT_FLOAT_EQ(verwacht[q - 1], st.UitslagTabel(1, q, 20)) << q;
+        EXPECT_EQ(2, st.UitslagTabel(1, q, 22)) << q;
+    }
+    EXPECT_EQ("00100.000000--07", st.lstSort1.last());
+    EXPECT_FALSE(QFile::exists(st.ZittingenMap + "/Indiv/PercZit.txt"));   // none for an individual session
+}
+
 }  // namespace frmmainuitslag_test

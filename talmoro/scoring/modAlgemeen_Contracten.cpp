@@ -5,6 +5,9 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "modBerekenCtr.h"
+#include "modzzIndvHaalop.h"
+
+#include <map>
 
 namespace modAlgemeen {
 
@@ -21,12 +24,44 @@ int GrootsteParen(const talmoro::Staat& st, const QStringList& lijst) {
     return grootste;
 }
 
+// The seat tables of an individual session, one per line of the print-line list: the
+// players of a seat pair differ from line to line, so each line reads its own. Leaves
+// st.RondeTafelParen as the build over the whole list leaves it. LeesStatus 1 when a
+// schema could not be read (told once, by the schema reader).
+std::map<int, talmoro::RondeTafelParenT> ContractenZeteltabellen(talmoro::Staat& st) {
+    std::map<int, talmoro::RondeTafelParenT> uit;
+    const QStringList lijst = st.cmbPr;
+    // Without a print-line list (no main window): every line with players.
+    QStringList lijnen = lijst;
+    for (int l = 1; lijst.isEmpty() && l <= st.LijnTabel.bovenRij(); ++l)
+        if (contractlezer::Geheel(st.LijnTabel.waarde(l, 3)) > 0) lijnen << QString(QChar(static_cast<char16_t>(64 + l)));
+    for (const QString& ingang : lijnen) {
+        if (ingang.isEmpty()) continue;
+        st.cmbPr = QStringList{ingang};
+        modAlgemeen::BouwIndivSchema(st);
+        if (st.LeesStatus == 1) break;
+        uit[ingang.at(0).unicode() - 64] = st.RondeTafelParen;
+    }
+    st.cmbPr = lijnen;
+    if (st.LeesStatus == 0 && uit.size() > 1) modAlgemeen::BouwIndivSchema(st);
+    st.cmbPr = lijst;
+    return uit;
+}
+
 }  // namespace
 
 void LeesContracten(talmoro::Staat& st) {
     using contractlezer::Geheel;
     st.KwetsbaarheidCyclus = modBerekenCtr::StandaardKwetsbaarheid();
     st.LeesStatus = 0;
+    // In an individual session the records carry seat-pair numbers; field 1 names the two
+    // players of the seat pair in that round.
+    const bool indiv = st.IndivSchema == 1;
+    std::map<int, talmoro::RondeTafelParenT> zetels;
+    if (indiv) {
+        zetels = ContractenZeteltabellen(st);
+        if (st.LeesStatus == 1) return;   // a schema could not be read (reported there)
+    }
 
     int bovenPaar;
     if (st.AlleenRekenLijn == 1)
@@ -74,7 +109,20 @@ void LeesContracten(talmoro::Staat& st) {
         const QChar letter(static_cast<char16_t>(64 + std::clamp(lijn, 0, 90)));
         if (lijn == st.SplitsLijn && spel == st.SplitsSpel)
             st.SplitsTafels.append(letter + tlm::MetNullen(spel, 2) + tlm::MetNullen(nz, 2) + tlm::MetNullen(ow, 2));
-        const auto p = contractlezer::Plaats::OpLijn(lijn, spel, nz, ow, letter);
+        auto p = contractlezer::Plaats::OpLijn(lijn, spel, nz, ow, letter);
+        if (indiv) {
+            // A seat pair that the line's schema does not seat in that round has no players.
+            const auto z = zetels.find(lijn);
+            const int ronde = Geheel(r.Ronde);
+            if (z != zetels.end()) {
+                p.nzVeld1 = z->second.waarde(ronde, nz, 2);
+                p.owVeld1 = z->second.waarde(ronde, ow, 2);
+            }
+            if (p.nzVeld1.isEmpty() || p.owVeld1.isEmpty()) {
+                weigering.noteer(r);
+                continue;
+            }
+        }
         if (!contractlezer::SchrijfRegel(st, teksten, r, p, contractlezer::Soort::Lijn, st.ContraZit == 1))
             weigering.noteer(r);
     }

@@ -158,6 +158,40 @@ TEST_F(LeesContractenTest, RegelsBuitenDeTabelWordenGeweigerdMetEenMelding) {
     EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.contains("paren 9 - 2"));
 }
 
+TEST_F(LeesContractenTest, IndividueleZittingNaamtDeSpelersPerLijn) {
+    // Lines A and B (8 players each) play schemas with other seatings: each line's records
+    // name the players of its own schema. Seat pair 5 is not seated in round 1 (two tables):
+    // its record is refused, like any record that does not fit.
+    ASSERT_TRUE(SchrijfBestand(ts.pad("Schemas.txt"),
+                               {"", "00000950P08R02T02G02##Individueel_a", "Schemanr:950", "T",
+                                "Ronde 1|01_02-03_04:A|05_06-07_08:B", "Ronde 2|01_03-02_04:B|05_07-06_08:A", "",
+                                "00000951P08R02T02G02##Individueel_b", "Schemanr:951", "T",
+                                "Ronde 1|08_07-06_05:A|04_03-02_01:B", "Ronde 2|08_06-07_05:B|04_02-03_01:A", ""}));
+    st.IndivSchema = 1;
+    st.LijnTabel(1, 3) = st.LijnTabel(2, 3) = "8";
+    st.LijnTabel(1, 12) = "950";
+    st.LijnTabel(2, 12) = "951";
+    st.cmbPr = QStringList{"A", "B"};
+    Lees({Gespeeld(1, 1, 1, 2, 1, "N", "3", "SA", "", "C"), Gespeeld(2, 1, 1, 2, 1, "N", "3", "SA", "", "C"),
+          Gespeeld(2, 2, 3, 4, 3, "N", "3", "SA", "", "C"), Gespeeld(1, 1, 5, 6, 2, "N", "3", "SA", "", "C")});
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(Veld(1, 1, 1, 1), "1,2");
+    EXPECT_EQ(Veld(1, 1, 2, 1), "3,4");
+    EXPECT_EQ(Veld(2, 1, 1, 1), "8,7");
+    EXPECT_EQ(Veld(2, 3, 4, 1), "3,1");
+    EXPECT_TRUE(Veld(1, 2, 5, 1).isEmpty());
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.contains("paren 5 - 6"));
+    // The seat table stays as the build over the whole line list leaves it.
+    EXPECT_EQ(st.RondeTafelParen.waarde(1, 1, 2), "8,7");
+    // Without a print-line list every line with players reads its own seat table.
+    st.cmbPr.clear();
+    modAlgemeen::LeesContracten(st);
+    EXPECT_EQ(Veld(1, 1, 1, 1), "1,2");
+    EXPECT_EQ(Veld(2, 1, 1, 1), "8,7");
+    EXPECT_TRUE(st.cmbPr.isEmpty());
+}
+
 TEST_F(LeesContractenTest, SplitsTafelsVanHetGekozenSpel) {
     st.SplitsLijn = 2;
     st.SplitsSpel = 3;

@@ -1,0 +1,148 @@
+#include "Ontmoetingen.h"
+
+#include "Bestanden.h"
+#include "Form1.h"
+#include "Melding.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace ontmoetingen_test {
+
+TEST(Schemalijst, ItemsWithoutIndividualAndSuitcaseSchemas) {
+    QTemporaryDir map;
+    const QString pad = map.filePath("Schemas.txt");
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, {"00000102P08R07T04G07##Howell-8-kort", "x", "T",
+                                                "Ronde 1| 1- 2:A", "00000300P10R05T05G05##Oefen koffer", "00000301P08R07T04G07##Indiv_8"}));
+    const auto lijst = kruisor::LeesSchemaLijst(pad);
+    ASSERT_TRUE(lijst);
+    EXPECT_EQ(*lijst, QStringList({"Howell-8pa-7ro (nr102)"}));
+    EXPECT_FALSE(kruisor::LeesSchemaLijst(map.filePath("geen.txt")));
+}
+
+TEST(Schemalijst, RoundLinesOfTheChosenSchema) {
+    const auto lijst = kruisor::LeesSchemaLijst(TLM_SCHEMAS);
+    ASSERT_TRUE(lijst);
+    ASSERT_TRUE(lijst->contains("Howell_8_paren-8pa-7ro (nr108)"));
+    const QString regels = kruisor::HaalRonderegels(TLM_SCHEMAS, "Howell_8_paren-8pa-7ro (nr108)");
+    EXPECT_EQ(regels.count("\r\n"), 7);
+    const kruisor::Ronderegels r = kruisor::LeesRonderegels(regels);
+    EXPECT_EQ(r.aantalParen, 8);
+    EXPECT_EQ(r.ontmoetingen.size(), 28);
+}
+
+TEST(Ronderegels, MeetingsAndTheHighestPair) {
+    const kruisor::Ronderegels r = kruisor::LeesRonderegels(kruisor::TestSchema() + "Ronde 4| 5- 6:A\r\n");
+    EXPECT_EQ(r.ontmoetingen, QStringList({"01-02", "03-04", "01-03", "02-04", "01-04", "02-03", "05-06"}));
+    EXPECT_EQ(r.aantalParen, 6);
+}
+
+TEST(Matrix, TestSchemaWithoutRenumberings) {
+    const kruisor::Ronderegels r = kruisor::LeesRonderegels(kruisor::TestSchema());
+    const QStringList paren = kruisor::Paren(r.aantalParen);
+    std::mt19937 gen(1);
+    const auto h = kruisor::Husselingen(paren, 0, gen);
+    const kruisor::Matrix m = kruisor::BerekenOntmoetingen(r.ontmoetingen, h, r.aantalParen);
+    for (int p = 1; p <= 4; ++p)
+        for (int c = 1; c <= 4; ++c) EXPECT_EQ(m.cel[p][c], p == c ? -1 : 1) << p << "," << c;
+    const QString tekst = kruisor::ToonMatrix(m, paren);
+    const QStringList regels = tekst.split("\r\n");
+    EXPECT_EQ(regels.at(0), "          01 02 03 04 ");
+    EXPECT_EQ(regels.at(1), QString(21, '-'));
+    // The label in 8 and a blank, then per column a blank and the count in two (blanks: never).
+    EXPECT_EQ(regels.at(2), QString("01 paar ") + " " + "   " + "  1" + "  1" + "  1");
+    EXPECT_EQ(regels.at(3), QString("02 paar ") + " " + "  1" + "   " + "  1" + "  1");
+    EXPECT_TRUE(tekst.endsWith("\r\nGemiddeld aantal ontmoetingen: 1,00\r\nAfwijkingen: naar boven: 0,0  naar onderen: 0,0"));
+}
+
+// Under every numbering the pairs placed at two places meet: with renumberings each
+// meeting is counted once per numbering.
+TEST(Matrix, RenumberingsAddTheirMeetings) {
+    const kruisor::Ronderegels r = kruisor::LeesRonderegels(kruisor::TestSchema());
+    const QStringList paren = kruisor::Paren(4);
+    std::mt19937 gen(5);
+    const auto h = kruisor::Husselingen(paren, 3, gen);
+    const kruisor::Matrix m = kruisor::BerekenOntmoetingen(r.ontmoetingen, h, 4);
+    // A complete round robin stays complete under any renumbering.
+    EXPECT_EQ(m.cel[1][2], 4);
+    EXPECT_DOUBLE_EQ(m.gemiddelde, 4);
+}
+
+TEST(Husselingen, TableOfNumberings) {
+    const QStringList paren = kruisor::Paren(4);
+    std::mt19937 gen(7);
+    const auto h = kruisor::Husselingen(paren, 30, gen);
+    ASSERT_EQ(h.size(), 31u);
+    const QStringList regels = kruisor::ToonHusselingen(h).split("\r\n");
+    EXPECT_TRUE(regels.at(0).startsWith("    org      -01-    -02-    "));
+    EXPECT_TRUE(regels.at(0).endsWith("-30-    "));
+    EXPECT_TRUE(regels.at(1).startsWith("01  01paar  "));
+    EXPECT_EQ(regels.at(1).size(), 4 + 31 * 8);
+}
+
+// A fixed seed repeats; every label is about equally likely at every place.
+TEST(Husselingen, SeededAndEvenlySpread) {
+    const QStringList paren = kruisor::Paren(6);
+    std::mt19937 a(42), b(42);
+    EXPECT_EQ(kruisor::Shuffle(paren, a), kruisor::Shuffle(paren, b));
+    std::mt19937 gen(3);
+    std::map<std::pair<int, QString>, int> telling;
+    const int keer = 6000;
+    for (int i = 0; i < keer; ++i) {
+        const QStringList s = kruisor::Shuffle(paren, gen);
+        ASSERT_EQ(s.size(), 7);
+        QStringList gesorteerd = s.mid(1);
+        gesorteerd.sort();
+        ASSERT_EQ(gesorteerd, paren.mid(1));
+        for (int p = 1; p <= 6; ++p) ++telling[{p, s.at(p)}];
+    }
+    for (const auto& [sleutel, n] : telling) {
+        EXPECT_GT(n, keer / 6 * 0.85);
+        EXPECT_LT(n, keer / 6 * 1.15);
+    }
+}
+
+TEST(Form1, ChooseTestSchemaAndCompute) {
+    QTemporaryDir map;
+    tlm::TestMeldingen m;
+    kruisor::Form1 f(TLM_SCHEMAS, m, 11);
+    f.Laden();
+    EXPECT_GT(f.Combo2->count(), 5);
+    EXPECT_EQ(f.Combo2->currentText(), "Howell_4_paren_gedeelde_spellen-4pa-3ro (nr104)");
+    EXPECT_FALSE(f.Text3->toPlainText().isEmpty());
+    f.cmdTest_Click();
+    f.cmdAkkoord_Click();
+    EXPECT_EQ(f.Label5->text(), "Aantal paren: 4");
+    EXPECT_EQ(f.List1->count(), 6);
+    EXPECT_EQ(f.Combo1->count(), 15);
+    f.cmdOntmoetingen_Click();
+    EXPECT_TRUE(f.Text2->toPlainText().contains("Gemiddeld aantal ontmoetingen: 1,00"));
+    // Choosing another schema clears what was there.
+    f.Combo2->setCurrentIndex(2);
+    f.Combo2_Click();
+    EXPECT_EQ(f.List1->count(), 0);
+    EXPECT_TRUE(f.Text2->toPlainText().isEmpty());
+    EXPECT_TRUE(f.Text3->toPlainText().startsWith("Ronde"));
+    EXPECT_TRUE(m.teksten().isEmpty());
+}
+
+TEST(Form1, MessagesWithoutSchemaFileOrRoundLines) {
+    QTemporaryDir map;
+    tlm::TestMeldingen m;
+    kruisor::Form1 f(map.filePath("Schemas.txt"), m, 1);
+    f.Laden();
+    EXPECT_EQ(f.SchemaFout, 1);
+    f.cmdAkkoord_Click();
+    EXPECT_EQ(m.teksten(), QStringList({"Het Schema-bestand is niet te vinden!",
+                                        "U moet eerst alle 'Ronderegels' kopieren naar het sschemavak"}));
+    f.cmdOntmoetingen_Click();
+    EXPECT_TRUE(f.Text2->toPlainText().isEmpty());
+}
+
+}  // namespace ontmoetingen_test

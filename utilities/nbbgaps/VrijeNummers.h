@@ -1,0 +1,36 @@
+#pragma once
+// The low federation numbers already in use: read from the member database of the
+// federation's scoring program, so the club can give a member a low number still free.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+class AccessBron;
+class Register;
+}
+
+namespace tlm {
+class Meldingen;
+}
+
+namespace nbbgaps {
+
+// Numbers up to this bound are listed.
+constexpr long long kHoogsteNummer = 1000000;
+
+// "  " + number right-aligned in 8 + "  " + surname [+ " " infix] + " " + first name.
+QString Regel(const QString& nummer, const QString& achternaam, const QString& tussenvoegsel, const QString& voornaam);
+
+// The entries of the living members with a surname, by number, sorted as the list shows
+// them. Nothing, with `fout` filled, when the table cannot be read.
+std::optional<QStringList> LeesGebruikteNummers(const platform::AccessBron& db, QString* fout = nullptr);
+
+// Where the member database is: the chosen scoring program's data root + "data/Members.mdb".
+// Empty after its message (no scoring program, or one without a data root).
+QString BepaalLedenBestand(const platform::Register& reg, const std::function<int()>& kies, tlm::Meldingen& m);
+
+}  // namespace nbbgaps

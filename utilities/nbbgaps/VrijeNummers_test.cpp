@@ -1,0 +1,133 @@
+#include "VrijeNummers.h"
+
+#include "AccessBestand.h"
+#include "BwsBestand.h"
+#include "Melding.h"
+#include "Register.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vrijenummers_test {
+
+const QString kNbb = "HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\NBB-Rekenprogramma\\Options\\";
+const QString kBrit = "HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Bridge-IT\\Options\\";
+
+using OpgenomenMeldingen = tlm::TestMeldingen;
+
+platform::GeheugenAccess Leden(const std::vector<QStringList>& rijen) {
+    platform::GeheugenAccess db;
+    platform::AccessTabel t;
+    t.naam = "leden";
+    t.kolommen = {"voornaam", "tussenvoegsel", "achternaam", "bestand", "telefoon1", "email", "geslacht", "bondsnummer", "status"};
+    for (const QStringList& r : rijen) t.rijen.push_back(r);
+    db.tabelLijst.push_back(t);
+    return db;
+}
+
+TEST(VrijeNummers, LivingMembersWithASurnameByNumberUpToTheBound) {
+    const auto db = Leden({
+        {"Piet", "", "Zonnebloem", "", "", "", "M", "9998", "Actief"},
+        {"Anna", "van der", "Berg", "", "", "", "V", "17", "Actief"},
+        {"Kees", "  ", "Dood", "", "", "", "M", "300", "Overleden"},
+        {"Jan", "", "", "", "", "", "M", "400", "Actief"},
+        {"Els", "de", "Vries", "", "", "", "V", "250", "Actief"},
+        {"Max", "", "Hoog", "", "", "", "M", "1000000", "Actief"},
+        {"Bas", "", "Hoger", "", "", "", "M", "1000001", "Actief"},
+    });
+    const auto regels = nbbgaps::LeesGebruikteNummers(db);
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(*regels, QStringList({"        17  Berg van der Anna", "       250  Vries de Els",
+                                    "      9998  Zonnebloem Piet", "   1000000  Hoog Max"}));
+}
+
+// A member without a number counts as the number before it; listed with blanks.
+TEST(VrijeNummers, MemberWithoutANumber) {
+    const auto db = Leden({
+        {"Lies", "", "Leeg", "", "", "", "V", "", ""},
+        {"Bas", "", "Hoger", "", "", "", "M", "1000001", "Actief"},
+    });
+    const auto regels = nbbgaps::LeesGebruikteNummers(db);
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(*regels, QStringList({"            Leeg Lies"}));
+}
+
+TEST(VrijeNummers, NoMemberTable) {
+    platform::GeheugenAccess leeg;
+    QString fout;
+    EXPECT_FALSE(nbbgaps::LeesGebruikteNummers(leeg, &fout));
+    EXPECT_FALSE(fout.isEmpty());
+}
+
+TEST(VrijeNummers, WhichMemberDatabase) {
+    struct Geval {
+        QStringList waarden;   // name=value
+        int keus;              // the dialog's answer
+        QString pad;           // expected ending, empty: none
+        QString melding;
+    };
+    const std::vector<Geval> gevallen = {
+        {{}, 1, "", "Het Rekenprogramma bevindt zich niet op deze pc, dus geen resultaten."},
+        {{kNbb + "Dataroot=/nbb"}, 1, "/nbb/data/Members.mdb", ""},
+        {{kBrit + "Dataroot=/brit"}, 1, "/brit/data/Members.mdb", ""},
+        {{kNbb + "Dataroot=/nbb", kBrit + "Dataroot=/brit"}, 2, "/brit/data/Members.mdb", ""},
+        // The dialog closed without a choice: the federation program.
+        {{kNbb + "Dataroot=/nbb", kBrit + "Dataroot=/brit"}, 0, "/nbb/data/Members.mdb", ""},
+        {{kBrit + "Dataroot="}, 1, "", "Kan het BridgeIt-Rekenprogramma niet vinden, dus geen resultaten."},
+    };
+    for (const Geval& g : gevallen) {
+        platform::GeheugenRegister reg;
+        for (const QString& w : g.waarden) reg.zet(w.section('=', 0, 0), w.section('=', 1));
+        OpgenomenMeldingen m;
+        const QString pad = nbbgaps::BepaalLedenBestand(reg, [&g] { return g.keus; }, m);
+        if (g.pad.isEmpty()) EXPECT_TRUE(pad.isEmpty()) << pad.toStdString();
+        else EXPECT_TRUE(pad.endsWith(g.pad)) << pad.toStdString();
+        EXPECT_EQ(m.teksten(), g.melding.isEmpty() ? QStringList() : QStringList{g.melding});
+    }
+}
+
+// The window on a member database in SQLite form, read through the program's own opener.
+TEST(frmMain, ListsTheNumbersAndSelectsTheHighest) {
+    QTemporaryDir map;
+    QDir().mkpath(map.filePath("nbb/data"));
+    ASSERT_TRUE(platform::MaakSqliteBestand(map.filePath("nbb/data/Members.mdb"),
+                                            "[leden] voornaam|tussenvoegsel|achternaam|bondsnummer|status\n"
+                                            "Anna|van|Berg|17|Actief\n"
+                                            "Piet|NULL|Zon|9998|Actief\n"
+                                            "Els|NULL|Vries|250|Actief\n"));
+    platform::GeheugenRegister reg;
+    reg.zet(kNbb + "Dataroot", map.filePath("nbb"));
+    OpgenomenMeldingen m;
+    nbbgaps::frmMain f(reg, m, [] { return 1; });
+    EXPECT_EQ(f.windowTitle(), "Vrije lage NBB-nummers in NBB-2.8");
+    EXPECT_TRUE(f.cmdLeesAlleLeden->isHidden());
+    f.Laden();
+    ASSERT_EQ(f.lstN1->count(), 3);
+    EXPECT_EQ(f.lstN1->item(0)->text(), "        17  Berg van Anna");
+    EXPECT_EQ(f.lstN1->item(2)->text(), "      9998  Zon Piet");
+    EXPECT_EQ(f.lstN1->currentRow(), 2);
+    EXPECT_TRUE(m.teksten().isEmpty());
+
+    // The database gone: the message, an empty list.
+    QFile::remove(map.filePath("nbb/data/Members.mdb"));
+    f.cmdRefresh->click();
+    EXPECT_EQ(f.lstN1->count(), 0);
+    EXPECT_EQ(f.LeesFoutLeden, 1);
+    EXPECT_EQ(m.teksten(), QStringList({"\r\nFout bij het lezen van het ledenbestand (vrije NBBnrs)!\r\n"}));
+}
+
+TEST(frmMain, NoScoringProgramLeavesTheListEmpty) {
+    platform::GeheugenRegister reg;
+    OpgenomenMeldingen m;
+    nbbgaps::frmMain f(reg, m, [] { return 1; });
+    f.Laden();
+    EXPECT_EQ(f.lstN1->count(), 0);
+    EXPECT_EQ(m.teksten(), QStringList({"Het Rekenprogramma bevindt zich niet op deze pc, dus geen resultaten."}));
+}
+
+}  // namespace vrijenummers_test

@@ -1,0 +1,83 @@
+#pragma once
+// The round clock: settings file, the count-down of rounds and pauses, and the time bar.
+// The window feeds it one tick a second; what it shows and which tones sound follow from
+// the state alone, so tests run a whole evening without waiting.
+
+#include <QColor>
+#include <QString>
+
+#include <vector>
+
+namespace tikkora {
+
+// Tikset.ini: the three boxes' texts and the sound box.
+struct Tikset {
+    QString ronde = QStringLiteral("30");
+    QString alarm = QStringLiteral("5");
+    QString pauze = QStringLiteral("2");
+    int geluid = 1;
+};
+
+// Reads the settings; a missing or unreadable file, or a key that is missing, gives its
+// default. Keys count only in capitals at the start of a line; values are rounded.
+Tikset LeesTikset(const QString& pad);
+// Writes the four lines (CR LF), replacing the file as a whole.
+bool SchrijfTikset(const QString& pad, const Tikset& t, QString* fout = nullptr);
+
+// Whole minutes of a box's text (an empty box counts as 0).
+int Minuten(const QString& tekst);
+
+enum class Toon { RondeBegin, RondeEinde, Alarm };
+
+// What a tick shows.
+struct Beeld {
+    QString tekst;     // "29:59"
+    QColor kleur;      // green, orange or red
+    QString status;    // the status line
+    std::vector<Toon> tonen;  // the tones of this tick, in order (when sound is on)
+};
+
+class Klok {
+public:
+    static const QColor kGroen, kOranje, kRood;
+
+    // Start: false (nothing happens) when round and pause are both 0.
+    bool start(int rondeMin, int pauzeMin);
+    // One second: the round and pause times are read anew on every tick.
+    Beeld tik(int rondeMin, int alarmMin, int pauzeMin);
+    void reset();
+
+    const QString& fase() const { return m_fase; }
+    int toonMin() const { return m_toonMin; }
+    int toonSec() const { return m_toonSec; }
+    void zetGetoond(int min, int sec) {
+        m_toonMin = min;
+        m_toonSec = sec;
+    }
+
+private:
+    QString m_fase;   // "", "rondetijd" or "pauzetijd"
+    int m_rondeMin = 0, m_rondeSec = 0, m_pauzeMin = 0, m_pauzeSec = 0;
+    int m_toonMin = 0, m_toonSec = 0;
+};
+
+// The time bar in twips: coloured zones of the round, its last minutes and the pause, a
+// grey tick per minute and the blue marker on the current minute.
+struct Vak {
+    int x = 0, breedte = 0;
+    QColor kleur;
+};
+struct Tijdbalk {
+    std::vector<Vak> zones;
+    std::vector<int> streepjes;
+    bool marker = false;
+    int markerX = 0, markerY = 277;
+    double straal = 0;
+    double verhouding = 1;   // height / width of the marker ellipse
+};
+Tijdbalk TekenTijdbalk(int R, int P, int A, int W, const Klok& klok);
+
+// "Actuele tijd", CR LF, "hh:mm uur".
+QString TijdTekst(int uur, int minuut);
+
+}  // namespace tikkora
