@@ -3,6 +3,7 @@
 
 #include "Printen.h"
 #include "frmHelpVensters.h"
+#include "frmToonRusttafels.h"
 #include "modPrScherm.h"
 #include <QPrinter>
 #include "AfmeldVensters.h"
@@ -356,6 +357,10 @@ void frmMain::bouw() {
     for (QPushButton* k : {print, hints, toel, instellingen}) hulp->addWidget(k);
     connect(instellingen, &QPushButton::clicked, this, [this] { cmdInstellingen_Click(); });
     rechts->addLayout(hulp);
+    m_rusttafels = Knop(QStringLiteral("cmdToonRusttafels"), QStringLiteral("Rusttafels"), this,
+                        QStringLiteral("Toon de Rusttafels van de paren"));
+    rechts->addWidget(m_rusttafels);
+    connect(m_rusttafels, &QPushButton::clicked, this, &frmMain::cmdToonRusttafels_Click);
     connect(print, &QPushButton::clicked, this, [this] { cmdPrintPR_Click(); });
     connect(hints, &QPushButton::clicked, this, [this] { cmdHelp1_Click(); });
     connect(toel, &QPushButton::clicked, this, [this] { cmdToelichting_Click(); });
@@ -389,6 +394,7 @@ void frmMain::Form_Load() {
     findChild<QWidget*>(QStringLiteral("cmdEmailAfm"))->setVisible(knoppen.emailAfm);
     findChild<QWidget*>(QStringLiteral("cmdHVafmDataSave"))->setVisible(knoppen.hvAfmDataSave);
     findChild<QWidget*>(QStringLiteral("cmdHaalRankParen"))->setVisible(knoppen.haalRankParen);
+    m_rusttafels->setVisible(m_st.IsCompetitie == 1 && m_st.RondeIndeling == u"0");
     const auto zicht = modHoofdvenster::ZichtbareOpties(m_st);
     for (int i = 0; i < 7; ++i) m_opt[static_cast<size_t>(i)]->setVisible(zicht[static_cast<size_t>(i)]);
     m_beschikbaar->pasGrootteAan();
@@ -660,6 +666,15 @@ QWidget* frmMain::cmdToelichting_Click() {
     m_toelichting->show();
     m_toelichting->raise();
     return m_toelichting;
+}
+
+void frmMain::cmdToonRusttafels_Click() {
+    if (!printerkeuze) {
+        m_schermKeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
+        printerkeuze = m_schermKeuze.get();
+    }
+    const auto toon = toonRusttafels ? toonRusttafels : [](QDialog& d) { d.exec(); };
+    ToonRusttafels(m_st.PlintoMap, m_st.ClubNaam, m_st.meldingen(), *printerkeuze, this, toon);
 }
 
 }  // namespace seatora

@@ -10,6 +10,7 @@
 #include <utility>
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QListWidget;
 class QLineEdit;
@@ -76,6 +77,10 @@ public:
     QWidget* cmdEmailAfm_Click();
     // The HTTP transfer of the notices; tests put their own here.
     platform::HttpHaler* http = nullptr;
+    // "Rusttafels": the optimiser's rest tables of the competition rounds, or a warning when
+    // no round has them. `toonRusttafels` shows the window modally (tests replace it).
+    void cmdToonRusttafels_Click();
+    std::function<void(QDialog&)> toonRusttafels;
     // The printer dialog; tests put a TestPrinterkeuze here.
     tlm::Printerkeuze* printerkeuze = nullptr;
 
@@ -105,6 +110,7 @@ private:
                 *m_nieuweLijn = nullptr, *m_laatsteLijn = nullptr, *m_akkoord = nullptr, *m_einde = nullptr,
                 *m_clear = nullptr, *m_bewaren = nullptr,
                 *m_ranking = nullptr, *m_tiOpdelen = nullptr;
+    QPushButton* m_rusttafels = nullptr;
     QComboBox* m_maxLijnGr = nullptr;
     QPointer<QWidget> m_hints, m_toelichting;
     std::unique_ptr<tlm::Printerkeuze> m_schermKeuze;

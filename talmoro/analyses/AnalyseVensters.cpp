@@ -6,6 +6,11 @@
 #include "UitslagVensterHulp.h"
 #include "frmMain.h"
 #include "frmOnwContr.h"
+#include "frmOntmIngave.h"
+#include "frmCtrAnalyse.h"
+#include "frmZittingZoeken.h"
+#include "frmLijnletters.h"
+#include "frmPercentageRaden.h"
 #include "frmScorekaart.h"
 #include "frmRedactieTXT.h"
 #include "frmSlems.h"
@@ -51,6 +56,37 @@ bool OpenAnalyseVenster(talmoro::frmMain& f, talmoro::Staat& st, const QString& 
         ToonRusttafels(st.PlintoMap, st.ClubNaam, st.meldingen(), f.printerkeuze(), &f, f.toonModaal);
         return true;
     }
+    if (naam == u"frmOntmIngave") {
+        frmOntmIngave venster(st, f.printerkeuze(), &f);
+        venster.toonModaal = f.toonModaal;
+        f.toonModaal(venster);
+        return true;
+    }
+    if (naam == u"frmCtrAnalyse") {
+        frmCtrAnalyse venster(st, f.printerkeuze(), &f);
+        f.toonModaal(venster);
+        return true;
+    }
+    if (naam == u"frmKomtVoorIn") {
+        frmKomtVoorIn venster(st, f.printerkeuze(), &f);
+        f.toonModaal(venster);
+        return true;
+    }
+    if (naam == u"frmToonLijnStilzit") {
+        frmToonLijnStilzit venster(st, &f);
+        f.toonModaal(venster);
+        return true;
+    }
+    if (naam == u"frmLijnletters") {
+        frmLijnletters venster(st, f.printerkeuze(), &f);
+        f.toonModaal(venster);
+        return true;
+    }
+    if (naam == u"frmPercentageRaden") {
+        frmPercentageRaden venster(st, f.printerkeuze(), st.PercRadenModus == 1, &f);
+        f.toonModaal(venster);
+        return true;
+    }
     if (naam == u"frmRedactieTXT") {
         frmRedactieTXT venster(st, f.printerkeuze(), &f);
         f.toonModaal(venster);
@@ -75,6 +111,25 @@ void VerbindAnalyseKnoppen(talmoro::frmMain& f, talmoro::Staat& st, UitslagVenst
         else
             st.meldingen().waarschuwing(QStringLiteral("Er zijn nog geen contracten"));
     });
+    // The percentage game: for a single session of pairs in percentages only.
+    const auto raden = [&f, &st](int modus) {
+        if (st.IndivSchema == 1) {
+            st.meldingen().waarschuwing(QStringLiteral("Niet mogelijk met een Individuele zitting!"));
+            return;
+        }
+        if (st.CompetitieModus == 1) {
+            st.meldingen().waarschuwing(QStringLiteral("Alleen mogelijk met een losse zitting!"));
+            return;
+        }
+        if (st.PercentageTelling == 1) {
+            st.meldingen().waarschuwing(QStringLiteral("Niet mogelijk met een Butler-zitting!"));
+            return;
+        }
+        st.PercRadenModus = modus;
+        f.opener().open(QStringLiteral("frmPercentageRaden"), Wijze::Modaal);
+    };
+    QObject::connect(f.cmdPercIng, &QPushButton::clicked, &f, [raden] { raden(0); });
+    QObject::connect(f.cmdPercRaden, &QPushButton::clicked, &f, [raden] { raden(1); });
     hulp.redactieTekst = [&f, &st](const QString& tekst) {
         st.RedactieTekst = tekst;
         f.opener().open(QStringLiteral("frmRedactieTXT"), Wijze::Modaal);

@@ -5,6 +5,7 @@
 #include "Opstart.h"
 #include "Printen.h"
 #include "Staat.h"
+#include "Tekst.h"
 #include "TestOmgeving.h"
 #include "Vensteropener.h"
 #include "Voorbeeldvenster.h"
@@ -12,16 +13,28 @@
 #include "frmMain.h"
 #include "frmToonRusttafels.h"
 #include "frmOnwContr.h"
+#include "frmOntmIngave.h"
+#include "frmCtrAnalyse.h"
+#include "frmZittingZoeken.h"
+#include "frmLijnletters.h"
+#include "frmPercentageRaden.h"
+#include "frmOntmoetingen.h"
 #include "frmRedactieTXT.h"
 #include "frmSlems.h"
 #include "frmZitTeamUitslag.h"
 #include "modRedactie.h"
+#include "modAlgemeen_Spelers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QApplication>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,6 +70,14 @@ struct Democlub {
     }
     QStringList teksten() const { return t.env.meldingen.teksten(); }
 };
+
+// With TLM_SCHERMAFDRUK set to a folder, a window is saved there as a PNG to look at.
+void Afdruk(QWidget& w) {
+    const QString map = qEnvironmentVariable("TLM_SCHERMAFDRUK");
+    if (map.isEmpty()) return;
+    w.show();
+    w.grab().save(map + u'/' + w.objectName() + QStringLiteral(".png"));
+}
 
 TEST(frmZitTeamUitslag, OpensWithTheParticipantsListOfTheDemoSession) {
     Democlub d;
@@ -293,6 +314,286 @@ TEST(frmRedactieTXT, SaveIntoAMissingFolderIsTold) {
     w.cmdOpslaan->click();
     ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
     EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.startsWith("De tekst kon niet worden opgeslagen in "));
+}
+
+TEST(frmOntmIngave, ChoosesCompetitionSessionsShowsTheTableAndKeepsTheChoice) {
+    Democlub d;
+    modAlgemeen::LeesSpelerNamen(d.t.st);
+    talmoro::frmMain f(d.t.st);
+    f.zetPrinterkeuze(&d.printer);
+    std::vector<int> paren;
+    int printjobs = 0;
+    f.toonModaal = [&](QDialog& w) {
+        if (auto* k = qobject_cast<frmOntmIngave*>(&w)) {
+            EXPECT_EQ(k->windowTitle(), "Ontmoetingen ");
+            EXPECT_FALSE(k->Option1->isChecked());
+            EXPECT_FALSE(k->Option2->isChecked());
+            EXPECT_FALSE(k->cmdStart->isEnabled());
+            k->Option1->click();
+            ASSERT_GT(k->List1->count(), 1);
+            EXPECT_EQ(k->Label6->text(), QString::number(k->List1->count()));
+            EXPECT_TRUE(k->List1->item(0)->text().contains("   C-  1"));
+            EXPECT_GE(k->cmbLijn->count(), 1);
+            k->cmdSelectAlles->click();
+            EXPECT_EQ(k->Label11->text(), QString::number(k->List1->count()));
+            EXPECT_TRUE(k->cmdStart->isEnabled());
+            k->cmdSelectNiets->click();
+            EXPECT_FALSE(k->cmdStart->isEnabled());
+            k->List1->item(0)->setCheckState(Qt::Checked);
+            EXPECT_EQ(k->Label11->text(), "1");
+            k->cmdSelSave->click();
+            k->cmdSelectAlles->click();
+            Afdruk(*k);
+            k->cmdStart->click();
+            return;
+        }
+        if (auto* o = qobject_cast<frmOntmoetingen*>(&w)) {
+            paren.push_back(o->uitkomst().n());
+            EXPECT_TRUE(o->cmdPrinten->isEnabled());
+            EXPECT_TRUE(o->chkKleur->isEnabled());
+            EXPECT_TRUE(o->frameAfdrukv->isHidden());
+            o->chkKleur->click();
+            Afdruk(*o);
+            d.printer.annuleren = true;
+            o->cmdPrinten->click();
+            EXPECT_EQ(d.printer.bestanden.size(), 0);
+            d.printer.annuleren = false;
+            o->cmdPrinten->click();
+            printjobs = static_cast<int>(d.printer.bestanden.size());
+        }
+    };
+    frmDiversen div(d.t.st, f.opener(), [] { return false; }, &f);
+    div.findChild<QPushButton*>("cmdOntm")->click();
+    ASSERT_EQ(paren.size(), 1u);
+    EXPECT_GT(paren[0], 0);
+    EXPECT_EQ(printjobs, 1);
+    EXPECT_TRUE(d.teksten().isEmpty()) << d.teksten().join("|").toStdString();
+
+    // The kind and the one saved tick come back.
+    frmOntmIngave k(d.t.st, d.printer);
+    EXPECT_TRUE(k.Option1->isChecked());
+    EXPECT_EQ(k.Label11->text(), "1");
+    EXPECT_EQ(k.List1->item(0)->checkState(), Qt::Checked);
+    QFile ini(d.t.pad("Ontm.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().startsWith("OPTIE=1\r\n"));
+}
+
+TEST(frmCtrAnalyse, AnalysesTheClickedSessionByLineAndDirection) {
+    Democlub d;
+    talmoro::frmMain f(d.t.st);
+    f.zetPrinterkeuze(&d.printer);
+    int geopend = 0;
+    f.toonModaal = [&](QDialog& w) {
+        auto* a = qobject_cast<frmCtrAnalyse*>(&w);
+        ASSERT_NE(a, nullptr);
+        ++geopend;
+        EXPECT_TRUE(a->chk1->isChecked());
+        EXPECT_TRUE(a->chk2->isChecked());
+        EXPECT_FALSE(a->cmdPrinten->isEnabled());
+        // Nothing chosen yet: a direction box changes nothing.
+        a->chkN->click();
+        EXPECT_EQ(a->telling().n, 0);
+        a->chkN->click();
+        const auto items = a->List1->findItems("Demo dinsdag ", Qt::MatchStartsWith);
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_FALSE(a->List1->findItems("Comp   R-1   Z-1   Demo_najaar", Qt::MatchStartsWith).isEmpty());
+        a->List1->setCurrentItem(items[0]);
+        a->List1_Click();
+        EXPECT_EQ(a->cmbLijnen->count(), 3);
+        EXPECT_EQ(a->cmbLijnen->currentText(), "Alle");
+        const int alle = a->telling().n;
+        EXPECT_GT(alle, 0);
+        EXPECT_TRUE(a->cmdPrinten->isEnabled());
+        a->chkN->click();
+        EXPECT_LT(a->telling().n, alle);
+        a->chkN->click();
+        a->cmbLijnen->setCurrentIndex(1);
+        a->cmbLijnen_Click();
+        EXPECT_LT(a->telling().n, alle);
+        Afdruk(*a);
+        a->cmdPrinten->click();
+        EXPECT_EQ(d.printer.bestanden.size(), 1);
+        // Only the single sessions: the list is filled anew, nothing chosen.
+        a->chk1->click();
+        EXPECT_TRUE(a->List1->findItems("Comp", Qt::MatchStartsWith).isEmpty());
+        a->chk2->click();
+        EXPECT_EQ(a->List1->count(), 0);
+    };
+    frmDiversen div(d.t.st, f.opener(), [] { return false; }, &f);
+    div.findChild<QPushButton*>("cmdCtrAnalyse")->click();
+    EXPECT_EQ(geopend, 1);
+}
+
+TEST(frmKomtVoorIn, FindsTheDemoPlayerInSessionsAndPrints) {
+    Democlub d;
+    modAlgemeen::LeesSpelerNamen(d.t.st);
+    talmoro::frmMain f(d.t.st);
+    f.zetPrinterkeuze(&d.printer);
+    int geopend = 0;
+    f.toonModaal = [&](QDialog& w) {
+        auto* k = qobject_cast<frmKomtVoorIn*>(&w);
+        ASSERT_NE(k, nullptr);
+        ++geopend;
+        EXPECT_EQ(k->Label2->text(), "----- komt voor in: ");
+        EXPECT_EQ(k->List1->count(), 0);
+        ASSERT_GT(k->lstSpelers->count(), 2);
+        const auto anne = k->lstSpelers->findItems("100001 ", Qt::MatchStartsWith);
+        ASSERT_EQ(anne.size(), 1);
+        k->lstSpelers->setCurrentItem(anne[0]);
+        EXPECT_TRUE(k->Label2->text().endsWith(" komt voor in: "));
+        EXPECT_FALSE(k->List1->findItems("Demo dinsdag    in: A01 100001 - 100002", Qt::MatchExactly).isEmpty());
+        EXPECT_FALSE(k->List1->findItems("Comp ", Qt::MatchStartsWith).isEmpty());
+        Afdruk(*k);
+        k->cmdPrint->click();
+        EXPECT_EQ(d.printer.bestanden.size(), 1);
+        // Only competitions: no single session left; neither box: nothing.
+        k->chkLos->click();
+        EXPECT_EQ(k->List1->count(), 0);
+        k->lstSpelers->setCurrentRow(0);
+        k->lstSpelers->setCurrentItem(anne[0]);
+        EXPECT_TRUE(k->List1->findItems("Demo dinsdag", Qt::MatchStartsWith).isEmpty());
+        EXPECT_GT(k->List1->count(), 0);
+        k->chkComp->click();
+        k->lstSpelers->setCurrentRow(0);
+        k->lstSpelers->setCurrentItem(anne[0]);
+        EXPECT_EQ(k->List1->count(), 0);
+    };
+    frmDiversen div(d.t.st, f.opener(), [] { return false; }, &f);
+    div.findChild<QPushButton*>("cmdKomtVoorIn")->click();
+    EXPECT_EQ(geopend, 1);
+}
+
+TEST(frmToonLijnStilzit, ListsSingleAndCompetitionSessionsWithASitOut) {
+    Democlub d;
+    talmoro::frmMain f(d.t.st);
+    f.zetPrinterkeuze(&d.printer);
+    int geopend = 0;
+    f.toonModaal = [&](QDialog& w) {
+        auto* s = qobject_cast<frmToonLijnStilzit*>(&w);
+        ASSERT_NE(s, nullptr);
+        ++geopend;
+        EXPECT_TRUE(s->Option1->isChecked());
+        EXPECT_TRUE(s->chkBWS->isChecked());
+        EXPECT_TRUE(s->Text1->toPlainText().contains("Totalen:"));
+        s->chkBWS->click();
+        EXPECT_FALSE(s->chkBWS->isChecked());
+        EXPECT_TRUE(s->Text1->toPlainText().contains("Demo dinsdag"));
+        Afdruk(*s);
+        s->chkRank->click();
+        EXPECT_FALSE(s->Text1->toPlainText().contains("Demo dinsdag"));
+        EXPECT_TRUE(s->Text1->toPlainText().contains("Ranking"));
+        s->chkBWS->click();
+        EXPECT_FALSE(s->chkRank->isChecked());
+        s->Option2->click();
+        EXPECT_TRUE(s->Text1->toPlainText().startsWith(QString(4, ' ') + "Totalen:") ||
+                    s->Text1->toPlainText().contains("Totalen:"));
+    };
+    frmDiversen div(d.t.st, f.opener(), [] { return false; }, &f);
+    div.findChild<QPushButton*>("cmdLijnStilzits")->click();
+    EXPECT_EQ(geopend, 1);
+    EXPECT_TRUE(d.teksten().isEmpty()) << d.teksten().join("|").toStdString();
+}
+
+TEST(frmLijnletters, RangeNeverEmptyAndEveryCopyIsAPrintJob) {
+    Democlub d;
+    talmoro::frmMain f(d.t.st);
+    f.zetPrinterkeuze(&d.printer);
+    int geopend = 0;
+    f.toonModaal = [&](QDialog& w) {
+        auto* l = qobject_cast<frmLijnletters*>(&w);
+        ASSERT_NE(l, nullptr);
+        ++geopend;
+        EXPECT_TRUE(l->optStaand->isChecked());
+        EXPECT_EQ(l->cmbVan->currentText(), "A");
+        EXPECT_EQ(l->cmbFont->currentText(), "Arial Narrow");
+        l->cmbVan->setCurrentIndex(2);
+        EXPECT_EQ(l->cmbTot->currentText(), "C");   // moved up to the "Van letter"
+        l->cmbVan->setCurrentIndex(0);
+        l->cmbTot->setCurrentIndex(2);
+        l->cmbCopies->setCurrentIndex(1);
+        l->txtTitel->setText("Inschrijving");
+        l->TekenLetters();
+        Afdruk(*l);
+        d.printer.annuleren = true;
+        l->cmdPrinten->click();
+        EXPECT_EQ(l->DialoogGeannuleerd(), 1);
+        EXPECT_TRUE(d.printer.bestanden.isEmpty());
+        d.printer.annuleren = false;
+        l->cmdPrinten->click();
+        EXPECT_EQ(d.printer.bestanden.size(), 2);   // two copies of A to C
+        l->optLiggend->click();
+        EXPECT_EQ(l->document()->aantalPaginas(), 1);
+        EXPECT_EQ(modLijnletters::AantalPaginas(l->keuze()), 2);
+    };
+    frmDiversen div(d.t.st, f.opener(), [] { return false; }, &f);
+    div.findChild<QPushButton*>("cmdPrLijnL")->click();
+    EXPECT_EQ(geopend, 1);
+}
+
+void Typ(QLineEdit* vak, const QString& tekst) {
+    for (const QChar c : tekst) {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(vak, &e);
+    }
+}
+
+TEST(frmPercentageRaden, ButtonsRefuseAndEntryKeepsTheTypedGuesses) {
+    Democlub d;
+    modAlgemeen::LeesSpelerNamen(d.t.st);
+    talmoro::frmMain f(d.t.st);
+    f.zetPrinterkeuze(&d.printer);
+    QStringList modi;
+    f.toonModaal = [&](QDialog& w) {
+        auto* p = qobject_cast<frmPercentageRaden*>(&w);
+        ASSERT_NE(p, nullptr);
+        modi << p->cmdEinde->text();
+        if (p->cmdEinde->text() != "Opslaan en Einde") {
+            // Results: ranked per line, or in one overview over both lines.
+            EXPECT_EQ(p->cmdPrinten->text(), "Print de uitslagen per lijn");
+            EXPECT_TRUE(p->chkTotaal->isEnabled());
+            EXPECT_FALSE(p->gegevens().sleutels.isEmpty());
+            EXPECT_TRUE(p->txt1().empty());
+            p->chkTotaal->click();
+            EXPECT_EQ(p->cmdPrinten->text(), "Print lijn-perc als totaal");
+            EXPECT_TRUE(p->gegevens().sleutels[0].startsWith(' '));
+            Afdruk(*p);
+            p->cmdPrinten->click();
+            return;
+        }
+        ASSERT_EQ(static_cast<int>(p->txt1().size()), p->gegevens().aantalRegels);
+        QLineEdit* vak = p->txt1()[0];
+        vak->clear();
+        Typ(vak, "055.5");   // the leading zero is dropped, the full stop becomes a comma
+        EXPECT_EQ(vak->text(), "55,5");
+        EXPECT_TRUE(p->txt1_LostFocus(0));
+        QLineEdit* tweede = p->txt1()[1];
+        tweede->clear();
+        Typ(tweede, "100");
+        EXPECT_FALSE(p->txt1_LostFocus(1));
+        EXPECT_EQ(d.teksten().last(), "Moet kleiner zijn dan 99.9999!");
+        tweede->clear();
+        EXPECT_TRUE(p->txt1_LostFocus(1));
+        Afdruk(*p);
+        p->cmdPrinten->click();   // the fill-in forms, one page per line
+        EXPECT_EQ(d.printer.bestanden.size(), 1);
+        p->cmdEinde->click();
+    };
+    d.t.st.CompetitieModus = 1;
+    f.cmdPercIng->click();
+    d.t.st.CompetitieModus = 0;
+    d.t.st.PercentageTelling = 1;
+    f.cmdPercRaden->click();
+    d.t.st.PercentageTelling = 0;
+    EXPECT_EQ(d.teksten(), QStringList({"Alleen mogelijk met een losse zitting!", "Niet mogelijk met een Butler-zitting!"}));
+    f.cmdPercIng->click();
+    const auto regels = tlm::LeesRegels(d.t.st.ZittingenMap + "/Demo dinsdag/PercRa.txt");
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(regels->at(0), "1,1,55.5");
+    EXPECT_EQ(regels->at(1), "1,2,0");
+    f.cmdPercRaden->click();
+    EXPECT_EQ(modi, QStringList({"Opslaan en Einde", "Einde"}));
+    EXPECT_EQ(d.printer.bestanden.size(), 2);
 }
 
 }  // namespace frmAnalyses_test

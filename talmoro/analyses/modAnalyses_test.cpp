@@ -5,6 +5,7 @@
 #include "TestOmgeving.h"
 #include "modOnwContr.h"
 #include "modSlems.h"
+#include "modLijnletters.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,6 +175,68 @@ TEST(OnwContr, ListingAndNoFind) {
     modOnwContr::LeesDim(leeg, z.st, {}, {"B", 4, "Zitting: Proef", 120});
     EXPECT_NE(leeg.zoekTekst("Er zijn in deze zitting in lijn B"), nullptr);
     EXPECT_NE(leeg.zoekTekst(" van niveau 4 of hoger aangetroffen."), nullptr);
+}
+
+TEST(Lijnletters, LandscapeSheetsTwoLettersWithCutMarks) {
+    modLijnletters::Keuze k;
+    k.liggend = true;
+    k.van = 'A';
+    k.tot = 'E';
+    EXPECT_EQ(modLijnletters::AantalPaginas(k), 3);
+    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Liggend));
+    for (int p = 1; p <= 3; ++p) {
+        if (p > 1) v.nieuwePagina();
+        modLijnletters::TekenPagina(v, k, p);
+    }
+    ASSERT_EQ(v.aantalPaginas(), 3);
+    const auto letters = [&](int p) {
+        QStringList r;
+        for (const auto& t : v.tekstenOpPagina(p))
+            if (t.tekst.size() == 1) r << t.tekst;
+        return r;
+    };
+    EXPECT_EQ(letters(1), QStringList({"A", "B"}));
+    EXPECT_EQ(letters(3), QStringList({"E"}));
+    for (int p = 1; p <= 3; ++p) {
+        int sneden = 0;
+        for (const auto& l : v.vanSoort(tlm::Opdrachtsoort::Lijn, p))
+            if (l.x == 148.5 && l.x2 == 148.5) ++sneden;
+        EXPECT_EQ(sneden, 2) << p;
+    }
+    const tlm::Tekenopdracht* e = v.zoekTekst("E", 3);
+    ASSERT_NE(e, nullptr);
+    EXPECT_LT(e->rechts(), 148.5);   // alone on the left half
+    EXPECT_NEAR(e->lettertype.punten, 580 * 210.0 / 297.0, 1e-9);
+
+    k.van = 'Y';
+    k.tot = 'Z';
+    tlm::Opnamevlak z(tlm::Paginaformaat::A4(tlm::Stand::Liggend));
+    modLijnletters::TekenPagina(z, k, 1);
+    EXPECT_NE(z.zoekTekst("Z"), nullptr);
+}
+
+TEST(Lijnletters, PortraitLetterAboveTheBottomGapWithTitleAndBorder) {
+    modLijnletters::Keuze k;
+    k.van = 'C';
+    k.tot = 'C';
+    k.titel = "Inschrijving";
+    tlm::Opnamevlak v;
+    modLijnletters::TekenPagina(v, k, 1);
+    const tlm::Tekenopdracht* c = v.zoekTekst("C");
+    ASSERT_NE(c, nullptr);
+    EXPECT_NEAR(c->y + c->hoogte, 297 - 18, 1e-6);
+    EXPECT_NEAR(c->links + c->breedte / 2, 105, 1e-6);
+    EXPECT_TRUE(c->lettertype.vet);
+    EXPECT_EQ(c->lettertype.naam, "Arial Narrow");
+    EXPECT_NE(v.zoekTekst("Lijn"), nullptr);
+    EXPECT_NE(v.zoekTekst("Inschrijving"), nullptr);
+    ASSERT_EQ(v.vanSoort(tlm::Opdrachtsoort::Rechthoek).size(), 1u);
+    k.printTitel = false;
+    k.kader = false;
+    tlm::Opnamevlak zonder;
+    modLijnletters::TekenPagina(zonder, k, 1);
+    EXPECT_EQ(zonder.zoekTekst("Inschrijving"), nullptr);
+    EXPECT_TRUE(zonder.vanSoort(tlm::Opdrachtsoort::Rechthoek).empty());
 }
 
 }  // namespace modAnalyses_test

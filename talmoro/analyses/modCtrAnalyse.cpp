@@ -1,0 +1,305 @@
+#include "modCtrAnalyse.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Staat.h"
+#include "Tekenvlak.h"
+#include "Tekst.h"
+#include "ZittingScan.h"
+
+#include <cmath>
+
+namespace modCtrAnalyse {
+
+const QString UitslagCodes = QStringLiteral("-6-5-4-3-2-1 C+1+2+3+4+5+6");
+
+QString UitslagCode(int k) { return UitslagCodes.mid(2 * k - 2, 2).trimmed(); }
+
+QString Denominatie(int d) {
+    static const char* const codes[] = {"", "K", "R", "H", "S", "SA"};
+    return d >= 1 && d <= 5 ? QString::fromLatin1(codes[d]) : QString();
+}
+
+std::vector<QStringList> LeesHandCtr(const QString& map, const Keuze& keuze, int& status) {
+    status = 0;
+    std::vector<QStringList> r;
+    const QString pad = tlm::PadIn(map, QStringLiteral("Handctr.txt"));
+    const auto inhoud = tlm::BestaatBestand(pad) ? tlm::LeesTekstBestand(pad) : std::nullopt;
+    if (!inhoud) {
+        status = 9;
+        return r;
+    }
+    const int gekozen = keuze.lijn.isEmpty() ? 0 : keuze.lijn[0].toUpper().unicode() - 64;
+    tlm::ItemLezer lz(*inhoud);
+    while (!lz.eindeBestand()) {
+        auto rec = lz.volgende(13);
+        if (!rec) break;   // a damaged last record: what was read before stays
+        QStringList& f = *rec;
+        if (keuze.lijn != u"Alle" && static_cast<int>(tlm::Val(f[1])) != gekozen) continue;
+        const QString& leider = f[7];
+        if ((leider == u"N" && !keuze.N) || (leider == u"O" && !keuze.O) || (leider == u"Z" && !keuze.Z) ||
+            (leider == u"W" && !keuze.W))
+            continue;
+        if (f[9] == u"N") f[9] = QStringLiteral("SA");   // typed for no trump
+        r.push_back(f);
+    }
+    return r;
+}
+
+Telling TelContracten(const std::vector<QStringList>& regels) {
+    Telling t;
+    t.n = static_cast<int>(regels.size());
+    for (const QStringList& f : regels) {
+        const QString& niveau = f[8];
+        const QString& den = f[9];
+        int d = 0;
+        for (int i = 1; i <= 5; ++i)
+            if (den == Denominatie(i)) d = i;
+        const int l = niveau.size() == 1 && niveau[0] >= u'1' && niveau[0] <= u'7' ? niveau[0].unicode() - '0' : 0;
+        if (d > 0 && l > 0) {
+            for (int k = 1; k <= 13; ++k) {
+                if (f[11] != UitslagCode(k)) continue;
+                ++t.contract[static_cast<size_t>(d)][static_cast<size_t>(l)][static_cast<size_t>(k)];
+                ++t.contract[static_cast<size_t>(d)][static_cast<size_t>(l)][14];
+            }
+        }
+        const QString c = niveau + den;
+        int soort = 4;
+        if (niveau == u"7") soort = 1;
+        else if (niveau == u"6") soort = 2;
+        else if (c == u"5K" || c == u"5R" || c == u"4H" || c == u"4S" || c == u"3SA") soort = 3;
+        else if (niveau == u"PAS") soort = 5;
+        else if (niveau == u"NG") soort = 6;
+        ++t.soort[static_cast<size_t>(soort)];
+    }
+    for (int d = 1; d <= 5; ++d)
+        for (int l = 1; l <= 7; ++l) t.hoogste = std::max(t.hoogste, t.kol(d, l, 14));
+    return t;
+}
+
+std::vector<Zitting> HaalZittingen(const talmoro::Staat& st, bool comps, bool losse, const std::function<void()>& beurt) {
+    std::vector<Zitting> r;
+    const QString ruimte(80, u' ');
+    if (losse) {
+        for (const QString& naam : analysescan::SubMappen(st.ZittingenMap)) {
+            const auto kop = analysescan::EersteItems(
+                tlm::PadIn(tlm::PadIn(st.ZittingenMap, naam), QStringLiteral("Zitdata.txt")), 8);
+            if (kop) r.push_back({naam + ruimte + QString::number(static_cast<int>(tlm::Val((*kop)[7]))), false});
+            if (beurt) beurt();
+        }
+    }
+    if (comps) {
+        for (const analysescan::Competitie& c : analysescan::Competities(st.CompsMap, beurt)) {
+            for (int ro = 1; ro <= c.rondes; ++ro) {
+                for (int z = 1; z <= c.zittingen; ++z) {
+                    const auto kop = analysescan::EersteItems(
+                        tlm::PadIn(analysescan::CompZittingMap(st.CompsMap, c.naam, ro, z), QStringLiteral("Zitdata.txt")), 8);
+                    if (!kop) continue;
+                    r.push_back({QStringLiteral("Comp   R-") + QString::number(ro) + QStringLiteral("   Z-") +
+                                     QString::number(z) + QStringLiteral("   ") + c.naam + ruimte +
+                                     QString::number(static_cast<int>(tlm::Val((*kop)[7]))),
+                                 true});
+                }
+                if (beurt) beurt();
+            }
+        }
+    }
+    return r;
+}
+
+int LijnAantal(const QString& itemTekst) { return static_cast<int>(tlm::Val(itemTekst.right(2))); }
+
+QString Zichtbaar(const QString& itemTekst) { return itemTekst.left(itemTekst.size() - 3).trimmed(); }
+
+QString ZittingMap(const talmoro::Staat& st, const Zitting& z) {
+    const QString zicht = Zichtbaar(z.tekst);
+    if (!z.comp) return tlm::PadIn(st.ZittingenMap, zicht) + u'/';
+    // "Comp   R-r   Z-z   competition"
+    const qsizetype pr = zicht.indexOf(QStringLiteral("R-"));
+    const qsizetype pz = zicht.indexOf(QStringLiteral("Z-"), pr);
+    const int ronde = static_cast<int>(tlm::Val(zicht.mid(pr + 2, 2)));
+    const int zitting = static_cast<int>(tlm::Val(zicht.mid(pz + 2, 2)));
+    qsizetype na = pz + 2;
+    while (na < zicht.size() && zicht[na].isDigit()) ++na;
+    return analysescan::CompZittingMap(st.CompsMap, zicht.mid(na).trimmed(), ronde, zitting) + u'/';
+}
+
+int Schaalstap(double H) {
+    if (H <= 50) return 20;
+    if (H <= 90) return 15;
+    if (H <= 120) return 10;
+    if (H <= 190) return 5;
+    return 2;
+}
+
+namespace {
+
+const QString kCaTahoma = QStringLiteral("DejaVu Sans");   // stands in for Tahoma
+
+QColor caUitslagKleur(int k) {
+    static const QColor kleuren[] = {{255, 0, 0},   {255, 55, 0},  {255, 105, 0}, {255, 155, 0}, {255, 205, 0},
+                                     {255, 255, 0}, {128, 255, 0}, {0, 255, 255}, {0, 240, 255}, {0, 225, 255},
+                                     {0, 210, 255}, {0, 195, 255}, {0, 180, 255}};
+    return kleuren[k - 1];
+}
+
+// A number as the runtime prints it: a blank for the sign of a positive number.
+QString caGetal(long long v) { return v < 0 ? QString::number(v) : u' ' + QString::number(v); }
+
+}  // namespace
+
+void TekenAnalyse(tlm::Tekenvlak& v, const Telling& t, const Pagina& p) {
+    const QColor grijs1(130, 130, 130), grijs2(180, 180, 180), grijs7(235, 235, 235);
+    const double H = p.H, y0 = H + 15, W = p.breedte - 14, c = (W - 8) / 35;
+    const auto midden = [c](int d, int l) { return ((d - 1) * 7 + (l - 1)) * c + 6 + c / 2 + 2 * (d - 1); };
+
+    for (int d = 1; d <= 5; ++d) v.vulRechthoek(midden(d, 1) - c / 2, 15, 7 * c, H + 8.5, grijs7);
+
+    v.zetKleur(Qt::black);
+    v.zetLettertype({kCaTahoma, 12, true});
+    v.tekst(p.breedte / 2, 1, QStringLiteral("Overzicht van alle zitting-contracten met hun resultaten."),
+            tlm::Uitlijning::Midden);
+    v.zetLettertype({kCaTahoma, 7});
+    v.tekst(p.breedte / 2, 6,
+            QStringLiteral("De grafiek-hoogten geven aan hoe vaak een contract en een resultaat voorkomt in deze zitting."),
+            tlm::Uitlijning::Midden);
+    v.zetLettertype({kCaTahoma, 9, true});
+    v.tekst(p.breedte / 2, 10.5,
+            p.eenLijn ? QStringLiteral("De getoonde gegevens zijn voor lijn ") + p.lijn
+                      : QStringLiteral("De getoonde gegevens zijn voor alle lijnen samen."),
+            tlm::Uitlijning::Midden);
+    v.zetLettertype({kCaTahoma, 8});
+    v.tekst(6, 2.3, p.clubNaam);
+    v.zetLettertype({kCaTahoma, 8, true});
+    v.zetKleur(QColor(0, 0, 255));
+    QString zitting = p.zitting.trimmed();
+    if (zitting.startsWith(QStringLiteral("Comp"))) zitting = zitting.mid(4).trimmed();
+    v.tekst(6, 10.7, zitting);
+    v.zetKleur(Qt::black);
+
+    if (t.n == 0) {
+        v.zetLettertype({kCaTahoma, 12, true});
+        v.tekst(30, 50, QStringLiteral("Deze lijn heeft nog geen contracten!"));
+        return;
+    }
+
+    v.zetKleur(grijs1);
+    v.lijn(6, y0, W + 6, y0);
+    const tlm::Kaartkleur kleuren[] = {tlm::Kaartkleur::Klaveren, tlm::Kaartkleur::Ruiten, tlm::Kaartkleur::Harten,
+                                       tlm::Kaartkleur::Schoppen};
+    for (int d = 1; d <= 5; ++d) {
+        for (int l = 1; l <= 7; ++l) {
+            const double x = midden(d, l);
+            v.zetKleur(Qt::black);
+            v.zetLettertype({QStringLiteral("Arial"), 10, true});
+            v.tekst(x, y0 + 0.4, QString::number(l), tlm::Uitlijning::Midden);
+            v.zetKleur(grijs2);
+            v.lijn(x, y0, x, y0 + 1);
+            v.zetKleur(Qt::black);
+            v.zetLettertype({kCaTahoma, 10});
+            if (d <= 4)
+                v.kaartkleur(x, y0 + 4.1, kleuren[d - 1], tlm::Uitlijning::Midden);
+            else
+                v.tekst(x, y0 + 3.8, QStringLiteral("SA"), tlm::Uitlijning::Midden);
+        }
+    }
+
+    // The scale: m lines of s records, the top of the chart at m * s.
+    v.zetLettertype({kCaTahoma, 8});
+    const int s = Schaalstap(H);
+    const int m = Schaallijnen(t.hoogste, s);
+    const double q = m * s / H;
+    for (int w = s; w <= m * s; w += s) {
+        const double y = y0 - w / q;
+        v.zetKleur(grijs2);
+        v.lijn(6, y, 6 + W, y);
+        v.zetKleur(Qt::black);
+        const QString getal = caGetal(w);
+        v.tekst(6 - 1.9 - v.tekstBreedte(QString::number(w)) - v.tekstBreedte(QStringLiteral(" ")),
+                y - v.tekstHoogte() / 2, getal);
+        v.tekst(W + 6 - 0.5, y - v.tekstHoogte() / 2, getal);
+    }
+    v.zetKleur(grijs2);
+    v.lijn(6, y0, 6, y0 - H);
+    v.lijn(W + 6, y0, W + 6, y0 - H);
+
+    v.zetLettertype({kCaTahoma, 6});
+    const double regel = v.tekstHoogte();
+    for (int d = 1; d <= 5; ++d) {
+        for (int l = 1; l <= 7; ++l) {
+            const int totaal = t.kol(d, l, 14);
+            if (totaal == 0) continue;
+            const double x = midden(d, l);
+            double a = 0;
+            for (int k = 1; k <= 13; ++k) {
+                const int aantal = t.kol(d, l, k);
+                if (aantal == 0) continue;
+                const double h = aantal / q;
+                const double half = k == 7 ? 1.65 : 1.35;
+                const double boven = y0 - a - h;
+                v.vulRechthoek(x - half, boven, 2 * half, h, caUitslagKleur(k));
+                v.zetKleur(grijs1);
+                v.rechthoek(x - half, boven, 2 * half, h);
+                v.zetKleur(Qt::black);
+                if (h > regel - 1) {
+                    v.tekst(x + 1.85, boven + (h - regel) / 2, QString::number(aantal) + u'x');
+                    const QString code = UitslagCodes.mid(2 * k - 2, 2);
+                    const double y = k < 7 ? boven : k == 7 ? boven + (h - regel) / 2 : boven + h - regel;
+                    v.tekst(x, y, code, tlm::Uitlijning::Midden);
+                }
+                a += h;
+            }
+            v.tekst(x, y0 - totaal / q - regel, QString::number(totaal) + u'x', tlm::Uitlijning::Midden);
+        }
+    }
+
+    // The legend fields, over whatever bars reach into them.
+    std::array<int, 14> uitslagTotaal{};
+    std::array<int, 6> kleurTotaal{};
+    for (int d = 1; d <= 5; ++d)
+        for (int l = 1; l <= 7; ++l) {
+            for (int k = 1; k <= 13; ++k) uitslagTotaal[static_cast<size_t>(k)] += t.kol(d, l, k);
+            kleurTotaal[static_cast<size_t>(d)] += t.kol(d, l, 14);
+        }
+    // The legends in the narrower sans serif, so that the counts keep clear of the texts.
+    v.zetLettertype({QStringLiteral("Arial"), 7});
+    const double r7 = v.tekstHoogte();
+    v.vulRechthoek(7.2, 16.2, 38, 21.5, Qt::white);
+    const char* const upDown[] = {"Aantal keer 3 upslagen", "Aantal keer 2 upslagen", "Aantal keer 1 upslag",
+                                  "Aantal keer Contract",   "Aantal keer 1 downslag", "Aantal keer 2 downslagen",
+                                  "Aantal keer 3 downslagen"};
+    for (int i = 0; i < 7; ++i) {
+        const double y = 16.8 + i * r7;
+        v.tekst(8.2, y, QString::fromLatin1(upDown[i]));
+        v.tekst(37.2, y, QStringLiteral(": ") + QString::number(uitslagTotaal[static_cast<size_t>(10 - i)]) + u'x');
+    }
+
+    v.vulRechthoek(49, 16.2, 35, 21.5, Qt::white);
+    int som = 0;
+    for (int d = 1; d <= 5; ++d) som += kleurTotaal[static_cast<size_t>(d)];
+    v.tekst(50, 16.8, QStringLiteral("Aantal contracten: ") + QString::number(som));
+    v.tekst(50, 16.8 + r7, QStringLiteral("waarvan:"));
+    const char* const kleurNamen[] = {"", "in Klaveren", "in Ruiten", "in Harten", "in Schoppen", "in Sans"};
+    for (int d = 1; d <= 5; ++d) {
+        const double y = 16.8 + (d + 1) * r7;
+        const int kt = kleurTotaal[static_cast<size_t>(d)];
+        v.tekst(50, y, QString::fromLatin1(kleurNamen[d]));
+        v.tekst(66, y, QStringLiteral(": ") + QString::number(kt) + u'x');
+        if (som > 0) v.tekst(75, y, u'=' + QString::number(std::lround(kt * 100.0 / som)) + u'%');
+    }
+
+    v.vulRechthoek(7.1, 41, 38, 18.5, Qt::white);
+    const char* const soorten[] = {"",          "Aantal Grootslems:", "Aantal Kleinslems:", "Aantal Manches:",
+                                   "Aantal Deelscores:", "Aantal PAS:", "Aantal Niet Gesp:"};
+    int alle = 0;
+    for (int k = 1; k <= 6; ++k) alle += t.soort[static_cast<size_t>(k)];
+    for (int k = 1; k <= 6; ++k) {
+        const double y = 41.6 + (k - 1) * r7;
+        const int n = t.soort[static_cast<size_t>(k)];
+        v.tekst(8.1, y, QString::fromLatin1(soorten[k]));
+        v.tekst(30.1, y, caGetal(n));
+        if (alle > 0) v.tekst(38.1, y, QString::number(std::lround(n * 100.0 / alle)) + u'%');
+    }
+}
+
+}  // namespace modCtrAnalyse

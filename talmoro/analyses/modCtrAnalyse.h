@@ -1,0 +1,81 @@
+#pragma once
+// How often each contract occurred in a session and with which result: the records of the
+// contracts file kept by line and declarer direction, their counts per contract (1K to 7SA)
+// and result (six down to six over) and per kind, the list of sessions to choose from, and
+// the page with its stacked bar chart and three legend fields.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace talmoro {
+struct Staat;
+}
+namespace tlm {
+class Tekenvlak;
+}
+
+namespace modCtrAnalyse {
+
+// "-6-5-4-3-2-1 C+1+2+3+4+5+6": result code k (1..13) is characters 2k-1 and 2k.
+extern const QString UitslagCodes;
+QString UitslagCode(int k);   // without blanks
+// The denominations 1..5: "K", "R", "H", "S", "SA".
+QString Denominatie(int d);
+
+struct Keuze {
+    QString lijn = QStringLiteral("Alle");   // "Alle" or a line letter
+    bool N = true, O = true, Z = true, W = true;
+    bool eenLijn() const { return lijn.toUpper() != u"ALLE"; }
+};
+
+// The kept records of `map`\HandCtr.txt (13 fields each). Status 9 when the session has no
+// contracts file, else 0. A denomination "N" (typed for no trump) is read as "SA". A damaged
+// record ends the reading; the records before it are kept.
+std::vector<QStringList> LeesHandCtr(const QString& map, const Keuze& keuze, int& status);
+
+struct Telling {
+    // [denomination 1..5][level 1..7][column 1..14]; column 14 is the contract's total.
+    std::array<std::array<std::array<int, 15>, 8>, 6> contract{};
+    int hoogste = 0;
+    // 1 grand slams, 2 small slams, 3 games, 4 part scores, 5 passed out, 6 not played.
+    std::array<int, 7> soort{};
+    int n = 0;   // records counted
+    int kol(int d, int l, int k) const { return contract[static_cast<size_t>(d)][static_cast<size_t>(l)][static_cast<size_t>(k)]; }
+};
+Telling TelContracten(const std::vector<QStringList>& regels);
+
+// --- The session list: the visible part, 80 blanks and the line count.
+struct Zitting {
+    QString tekst;
+    bool comp = false;
+};
+// Single sessions first, then the competition sessions; `beurt` after each folder.
+std::vector<Zitting> HaalZittingen(const talmoro::Staat& st, bool comps, bool losse,
+                                   const std::function<void()>& beurt = {});
+// The number of lines of an item: the value of its last two characters.
+int LijnAantal(const QString& itemTekst);
+// The visible part: without the last three characters, trimmed.
+QString Zichtbaar(const QString& itemTekst);
+// The session folder of an item, with a closing separator.
+QString ZittingMap(const talmoro::Staat& st, const Zitting& z);
+
+// --- The page.
+// The scale step for a chart height H (mm).
+int Schaalstap(double H);
+// The number of scale lines for the highest total and a step.
+inline int Schaallijnen(int hoogste, int stap) { return hoogste / stap + 1; }
+
+struct Pagina {
+    QString clubNaam;
+    QString zitting;      // the chosen item's visible part
+    QString lijn;         // the line choice
+    bool eenLijn = false;
+    double breedte = 210, H = 100;   // the target's width and the chart height
+};
+void TekenAnalyse(tlm::Tekenvlak& v, const Telling& t, const Pagina& p);
+
+}  // namespace modCtrAnalyse
