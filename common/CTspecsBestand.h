@@ -1,5 +1,5 @@
 #pragma once
-// The combination-table specification file "CTspecs-<letter>.txt" of a session: a first
+// The combination-table file "CTspecs-<letter>.txt" of a session: a first
 // line with the upper bounds of the table (lines, rows, fields: "26,20,15"), then for every
 // row 1..20 the fields 1..15 of one combination line joined by "," (no quotes; empty fields
 // stay empty). The main program and the seating program write it with this routine.

@@ -319,15 +319,15 @@ std::vector<Zitting> ZittingenLijst(const RankStaat& st, int s) {
         QString titel = QStringLiteral("Zit-") + QString::number(c - VasteKolommen);
         if (titel.size() == 5) titel += u' ';
         QString tekst = titel.leftJustified(9);
-        const QString spec = st.lstToolTips.value(c);
+        const QString kolomTip = st.lstToolTips.value(c);
         // Columns without a stored session hold their own number as text.
         bool alleenNummer = false;
-        spec.toInt(&alleenNummer);
-        if (spec.size() > 2 && !alleenNummer) {
-            const qsizetype b = spec.indexOf(u' ');
-            QString datum = b < 0 ? spec : spec.left(b);
+        kolomTip.toInt(&alleenNummer);
+        if (kolomTip.size() > 2 && !alleenNummer) {
+            const qsizetype b = kolomTip.indexOf(u' ');
+            QString datum = b < 0 ? kolomTip : kolomTip.left(b);
             if (datum.size() == 10) datum.prepend(u' ');
-            tekst += datum + (b < 0 ? QString() : spec.mid(b + 1));
+            tekst += datum + (b < 0 ? QString() : kolomTip.mid(b + 1));
         }
         r.push_back({tekst, c - VasteKolommen});
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Combination tables of the seating program: the round lines of a line's schema in the
 // form in which the combination-table window searches them, and the removal of every
-// combination table of the session. The specification files are written with the suite's
+// combination table of the session. The CTspecs files are written with the suite's
 // own writer (tlm::SchrijfCTspecs, common/CTspecsBestand.h).
 
 #include <QString>
