@@ -1,5 +1,7 @@
 #include "dlgZittingOpzet.h"
 
+#include "frmSbelangrijk.h"
+
 #include "Staat.h"
 #include "frmSchemaUitleg.h"
 #include "modZittingOpzet.h"
@@ -10,20 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace talmoro {
 
-QString BelangrijkSchemaTekst() {
-    return QStringLiteral(
-        "Schema's met 'MULTI' in hun naam horen bij een schemagroep: voor elk aantal paren is er een schema.\r\n\r\n"
-        "Het schema dat u bij een nieuwe zitting kiest, komt in lijn A. U kunt het later nog wijzigen.\r\n\r\n"
-        "Heeft lijn A een MULTI-schema, dan krijgen de volgende lijnen automatisch een schema uit dezelfde "
-        "groep.\r\n\r\n"
-        "Anders moet u elke lijn zelf een schema geven.\r\n\r\n"
-        "Dit geldt niet voor individuele zittingen.");
-}
 
 dlgZittingOpzet::dlgZittingOpzet(Staat& st, QWidget* ouder) : QDialog(ouder), m_st(st) {
     setObjectName(QStringLiteral("dlgZittingOpzet"));
@@ -129,18 +121,7 @@ void dlgZittingOpzet::cmdOK_Click() {
 void dlgZittingOpzet::Command3_Click() { modZittingOpzet::OpslaanAlsVoorkeur(m_st, cmbSchemas->currentText()); }
 
 void dlgZittingOpzet::cmdBelangrijk_Click() {
-    if (!m_belangrijk) {
-        m_belangrijk = new QDialog(this);
-        m_belangrijk->setObjectName(QStringLiteral("frmSbelangrijk"));
-        m_belangrijk->setWindowTitle(QStringLiteral("Belangrijk voor het gebruik van schema's"));
-        auto* t = new QTextEdit(m_belangrijk);
-        t->setReadOnly(true);
-        t->setFont(QFont(QStringLiteral("Arial"), 10));
-        t->setPlainText(BelangrijkSchemaTekst());
-        auto* l = new QVBoxLayout(m_belangrijk);
-        l->addWidget(t);
-        m_belangrijk->resize(480, 280);
-    }
+    if (!m_belangrijk) m_belangrijk = new frmSbelangrijk(this);
     m_belangrijk->exec();
 }
 

@@ -36,7 +36,4 @@ private:
     QDialog* m_belangrijk = nullptr;
 };
 
-// The notice "Belangrijk voor het gebruik van schema's".
-QString BelangrijkSchemaTekst();
-
 }  // namespace talmoro
