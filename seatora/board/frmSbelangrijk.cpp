@@ -1,26 +1,11 @@
 #include "frmSbelangrijk.h"
 
-#include <QPlainTextEdit>
-#include <QVBoxLayout>
-
 namespace seatora {
 
-frmSbelangrijk::frmSbelangrijk(QWidget* ouder) : QDialog(ouder, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("frmSbelangrijk"));
-    setWindowTitle(QStringLiteral("Belangrijk voor het gebruik van schema's"));
+// Shown beside the schema window, and gone when closed.
+frmSbelangrijk::frmSbelangrijk(QWidget* ouder) : tlm::SchemaNotitie(SchemaBelangrijk(), 11400, 4680, ouder) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setFont(QFont(QStringLiteral("Arial"), 10));
-    Text1->setStyleSheet(QStringLiteral("background-color: #FFFFC0"));
-    // The box always fills the window.
-    l->addWidget(Text1);
-    Text1->setPlainText(SchemaBelangrijk());
-    resize(11400 / 15, 4680 / 15);
 }
 
 QString frmSbelangrijk::SchemaBelangrijk() {

@@ -1,26 +1,9 @@
 #include "frmSbelangrijk.h"
 
-#include "Hulpvenster.h"
-
-#include <QPlainTextEdit>
-
 namespace talmoro {
 
-frmSbelangrijk::frmSbelangrijk(QWidget* ouder) : QDialog(ouder) {
-    setObjectName(QStringLiteral("frmSbelangrijk"));
-    setWindowTitle(QStringLiteral("Belangrijk voor het gebruik van schema's"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    if (ouder) setWindowIcon(ouder->windowIcon());
-    Text1 = hulpvenster::MaakTekstvak(this, "Text1");
-    Text1->clear();
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSize(10);
-    Text1->setFont(f);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    resize(hulpvenster::Tw(11010 - 120), hulpvenster::Tw(4680 - 585));  // outer size less border and caption
-    SchemaBelangrijk();
-}
+// The outer size less border and caption.
+frmSbelangrijk::frmSbelangrijk(QWidget* ouder) : tlm::SchemaNotitie(Tekst(), 11010 - 120, 4680 - 585, ouder) {}
 
 QString frmSbelangrijk::Tekst() {
     static const char* const regels[] = {
@@ -44,13 +27,6 @@ QString frmSbelangrijk::Tekst() {
     QString t;
     for (const char* r : regels) t += QString::fromUtf8(r) + QStringLiteral("\r\n");
     return t;
-}
-
-void frmSbelangrijk::SchemaBelangrijk() { Text1->setPlainText(QString(Tekst()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))); }
-
-void frmSbelangrijk::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    Text1->setGeometry(0, 0, width(), height());
 }
 
 }  // namespace talmoro

@@ -1,25 +1,16 @@
 #pragma once
-// "Belangrijk voor het gebruik van schema's": how the schema of a new session reaches its
-// lines. One read-only text box that always fills the window.
+// "Belangrijk voor het gebruik van schema's" of the main program: how the schema of a new
+// session reaches its lines.
 
-#include <QDialog>
-
-class QPlainTextEdit;
+#include "SchemaNotitie.h"
 
 namespace talmoro {
 
-class frmSbelangrijk : public QDialog {
-    Q_OBJECT
+class frmSbelangrijk : public tlm::SchemaNotitie {
 public:
     explicit frmSbelangrijk(QWidget* ouder = nullptr);
     // The notice: fifteen lines, each ended by CR LF.
     static QString Tekst();
-    void SchemaBelangrijk();
-
-    QPlainTextEdit* Text1 = nullptr;
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
 };
 
 }  // namespace talmoro
