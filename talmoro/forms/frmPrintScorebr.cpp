@@ -2,6 +2,7 @@
 
 #include "Melding.h"
 #include "Staat.h"
+#include "RankBalk.h"
 #include "UitslagVensterHulp.h"
 
 #include <QApplication>
@@ -45,17 +46,10 @@ frmPrintScorebr::frmPrintScorebr(std::unique_ptr<ScorebrBron> bron, tlm::Printer
     cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
     cmdAnnuleren->setText(QStringLiteral("Terug"));
     if (!indiv) {
-        chkToonRank = new QCheckBox(QStringLiteral("Toon Rankingpunten"), this);
-        chkToonRank->setObjectName(QStringLiteral("chkToonRank"));
-        cmdRankToel = new QPushButton(QStringLiteral("?"), this);
-        cmdRankToel->setObjectName(QStringLiteral("cmdRankToel"));
-        cmdRankToel->setAutoDefault(false);
-        cmdRankToel->setStyleSheet(QStringLiteral("QPushButton#cmdRankToel { background: yellow; }"));
-        Label2 = new QLabel(this);
-        Label2->setObjectName(QStringLiteral("Label2"));
-        extraBalk()->addWidget(chkToonRank);
-        extraBalk()->addWidget(cmdRankToel);
-        extraBalk()->addWidget(Label2);
+        const RankBalk balk = MaakRankBalk(this, extraBalk());
+        chkToonRank = balk.chkToonRank;
+        cmdRankToel = balk.cmdRankToel;
+        Label2 = balk.Label2;
         connect(chkToonRank, &QCheckBox::clicked, this, &frmPrintScorebr::chkToonRank_Click);
         connect(cmdRankToel, &QPushButton::clicked, this, [this] {
             if (m_hulp) m_hulp->diaRankRekenOpm();

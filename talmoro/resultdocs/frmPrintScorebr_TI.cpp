@@ -2,6 +2,7 @@
 
 #include "Melding.h"
 #include "Staat.h"
+#include "RankBalk.h"
 #include "UitslagVensterHulp.h"
 
 #include <QApplication>
@@ -45,17 +46,10 @@ frmPrintScorebr_TI::frmPrintScorebr_TI(std::unique_ptr<ScorebrTIBron> bron, tlm:
     cmdAnnuleren = cmdEinde;
     cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
     cmdAnnuleren->setText(QStringLiteral("Terug"));
-    chkToonRank = new QCheckBox(QStringLiteral("Toon Rankingpunten"), this);
-    chkToonRank->setObjectName(QStringLiteral("chkToonRank"));
-    cmdRankToel = new QPushButton(QStringLiteral("?"), this);
-    cmdRankToel->setObjectName(QStringLiteral("cmdRankToel"));
-    cmdRankToel->setAutoDefault(false);
-    cmdRankToel->setStyleSheet(QStringLiteral("QPushButton#cmdRankToel { background: yellow; }"));
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    extraBalk()->addWidget(chkToonRank);
-    extraBalk()->addWidget(cmdRankToel);
-    extraBalk()->addWidget(Label2);
+    const RankBalk balk = MaakRankBalk(this, extraBalk());
+    chkToonRank = balk.chkToonRank;
+    cmdRankToel = balk.cmdRankToel;
+    Label2 = balk.Label2;
     connect(chkToonRank, &QCheckBox::clicked, this, &frmPrintScorebr_TI::chkToonRank_Click);
     connect(cmdRankToel, &QPushButton::clicked, this, &frmPrintScorebr_TI::cmdRankToel_Click);
 
