@@ -2,6 +2,7 @@
 #include "frmLogAnalyse.h"
 
 #include "Melding.h"
+#include "Testlogboek.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -175,6 +176,31 @@ TEST(frmLogAnalyse, LeestHetLogbestandEnTekent) {
     EXPECT_EQ(v.height(), (8000 * 2 + 15) / 30);
     EXPECT_GE(v.width(), (10000 * 2 + 15) / 30);
     v.cmdToonLogfile_Click();
+}
+
+
+TEST(Testlogboek, SchrijftWatDeGrafiekLeest) {
+    QTemporaryDir map;
+    zorkan::serieel::Testlogboek log(map.path());
+    log.Gestempeld(5, "niets: nog niet open");
+    EXPECT_FALSE(QFile::exists(log.pad()));
+    QFile oud(map.filePath("TestLogFile.txt"));
+    ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+    oud.write("van de vorige run\r\n");
+    oud.close();
+    log.Open();
+    log.Gestempeld(1000, "Camerashot van 1e kaart.");
+    log.Gestempeld(1400, "-- VAK-1 open voor kaart 410");
+    log.LegeRegel();
+    log.Regel(zorkan::serieel::Testlogboek::VolgendeZone("Shottijd:") + zorkan::serieel::Testlogboek::MinMax(40, 55));
+    log.Regel("Opmerkingen");
+    log.Sluit();
+    const auto gelezen = LeesTestlog(log.pad());
+    ASSERT_TRUE(gelezen);
+    EXPECT_EQ(gelezen->List1, QStringList({"1000,  Camerashot van 1e kaart.", "1400,  -- VAK-1 open voor kaart 410", "",
+                                           "Shottijd:     MIN: 40 msec.  MAX: 55 msec.", "Opmerkingen"}));
+    EXPECT_EQ(TekenLogAnalyse(*gelezen).openingen[0], 1);
+    EXPECT_EQ(zorkan::serieel::Testlogboek::VolgendeZone(QString(14, u'x')).size(), 28);
 }
 
 }  // namespace loganalyse_test
