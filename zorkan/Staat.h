@@ -157,6 +157,10 @@ struct Staat {
 
     // Dealing log
     QString LogMap, LogBestandNaam;
+
+    // The active card type's scan band: centre-line offset and half height in picture
+    // units (a typical card type's values until the card-type activation sets them)
+    double SymbF = 0, SymbG1 = 10;
 };
 
 }  // namespace zorkan
