@@ -122,6 +122,8 @@ void frmMain::NaRunHulp() {
         qDebug().noquote() << LaatsteSpelOverzicht;
     }
     if (!st.GrabTijden.empty()) lblCameratijd->setText(QString::number(st.GrabTijden.back()));
+    lblLeestijd->setText(st.Leestijd);
+    lblPogingnr->setText(st.Pogingnr);
 }
 
 // ------------------------------------------------------------------ camera picture
@@ -134,6 +136,8 @@ void frmMain::cmdLeesHandmatig_Click() {
         const qint64 begin = st.klok->tik();
         tekst = st.lezer->lees();
         lblCameratijd->setText(QString::number(st.klok->tik() - begin));
+        lblLeestijd->setText(st.Leestijd);
+        lblPogingnr->setText(st.Pogingnr);
     }
     QPixmap beeld(pic1->size());
     beeld.fill(QColor(128, 128, 128));
