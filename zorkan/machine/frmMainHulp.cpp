@@ -106,8 +106,9 @@ void frmMain::BouwHulp() {
         c->setObjectName(QStringLiteral("CorrV%1").arg(k + 1));
         chkCorrV[static_cast<size_t>(k)] = c;
     }
+    // only a press on the panel itself, not one passed on by a control on it
     FrameKeus6->installEventFilter(new HulpMuisFilter(FrameKeus6, [this](QMouseEvent* e) {
-        FrameKeus6_MouseDown(e->button(), e->modifiers());
+        if (!FrameKeus6->childAt(e->position().toPoint())) FrameKeus6_MouseDown(e->button(), e->modifiers());
     }));
 }
 

@@ -88,6 +88,8 @@ TEST(frmMainGebaren, CorrectiesLiveBijstellen) {
     ASSERT_EQ(nullptr, f.FrameKeus6->childAt(vrij));
     QTest::mouseClick(f.FrameKeus6, Qt::LeftButton, Qt::ControlModifier, vrij);
     EXPECT_FALSE(f.FrameCorr->isVisible());
+    QTest::mouseClick(f.Label21, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);  // a control on the panel
+    EXPECT_FALSE(f.FrameCorr->isVisible());
     QTest::mouseClick(f.FrameKeus6, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, vrij);
     ASSERT_TRUE(f.FrameCorr->isVisible());
     EXPECT_EQ(100, f.hs[0]->minimum());
