@@ -390,7 +390,8 @@ frmToonTV::~frmToonTV() = default;
 
 void frmToonTV::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    // in twips: the chart 5000 wide at the right, the list to its left, the frame at the bottom
+    // the chart 5000 twips wide at the right, the list to its left, the frame at the bottom
+    // (15 twips to a pixel)
     const int w = width(), h = height();
     const int frameTop = h - fraSelectie->height() - 40;
     fraSelectie->setGeometry(7, frameTop, w - 20, fraSelectie->height());
