@@ -350,6 +350,7 @@ void frmMain::bouw() {
     rechts->addWidget(m_akkoord);
     rechts->addWidget(MaakSchemaKnop(*this, m_st));
     rechts->addWidget(MaakPlintoKnoppen(*this, m_st));
+    rechts->addWidget(MaakHusselKnoppen(*this, m_st));
     rechts->addStretch(1);
     auto* hulp = new QHBoxLayout;
     auto* print = Knop(QStringLiteral("cmdPrintPR"), QStringLiteral("Print"), this, QStringLiteral("Print dit venster"));
