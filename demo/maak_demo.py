@@ -1150,6 +1150,9 @@ def plinto_demo():
     map_ = os.path.join(CLUB, "Plinto")
     write(os.path.join(map_, "plinto.ini"), ["# Instellingen van de optimaliseringsconsole", "SAMPLES - 200"])
     write(os.path.join(map_, "seed.txt"), ["1207"])
+    # The seating program's optimiser settings: the window opens on "Dinsdag ranking".
+    write(os.path.join(map_, "TLMpli.ini"), ["SAMP=200", "BATCHAAN=0", "PLILAAN=0", "PLILMOD=0", "PLIOPT=0",
+                                             "DEFPRC=Dinsdag ranking", "RTOVERN=0"])
     with open(SCHEMABESTAND, "rb") as f:
         inhoud = f.read().decode("cp1252")
     for naam, regels in plinto_schemas(inhoud):

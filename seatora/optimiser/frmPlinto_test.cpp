@@ -6,7 +6,10 @@
 #include "frmMain.h"
 #include "frmWatisPlinto.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -288,6 +291,54 @@ TEST(frmPlinto, VastePaarDialoogEnUitleg) {
     EXPECT_TRUE(u.Text1->toPlainText().startsWith("\t\t\tWat is 'Plinto'?"));
     EXPECT_TRUE(u.Text1->isReadOnly());
     EXPECT_FALSE(u.cmdInternet->isVisibleTo(&u));  // no address in the settings
+}
+
+// A stand-in console: a script in the programs' folder.
+void FpConsole(TestStaat& t, const QByteArray& inhoud) {
+    QDir().mkpath(t.pad("bin"));
+    QFile f(t.pad("bin/plintoconsole"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n" + inhoud);
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    t.st.BinMap = t.pad("bin");
+    t.st.PlintoMap = t.pad("Plinto");
+    QDir().mkpath(t.st.PlintoMap);
+}
+
+// Presses `knop` in the console's window once the run has started it.
+void FpDrukStraks(const QString& tekst) {
+    QTimer::singleShot(300, [tekst] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                for (QPushButton* k : w->findChildren<QPushButton*>())
+                    if (k->text() == tekst) k->click();
+    });
+}
+
+TEST(frmPlinto, ConsoleAnnulerenEnUitvoer) {
+    TestStaat t;
+    FpConsole(t, "sleep 30\n");
+    QElapsedTimer klok;
+    klok.start();
+    FpDrukStraks("Annuleren");
+    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q", "W/A/R01A.vvv"}, nullptr), modPlintoIndelen::ConsoleUitkomst::Geannuleerd);
+    EXPECT_LT(klok.elapsed(), 20000);
+
+    // BATCHAAN=1: the console's output stays in view until "Sluiten"; it ran in PlintoMap.
+    FpConsole(t, "echo werkmap $(pwd) argumenten \"$@\"\n");
+    t.st.ToonOptimaliseerActies = 1;
+    QString getoond;
+    QTimer::singleShot(300, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* u = w->findChild<QPlainTextEdit*>(); u && w->isVisible()) getoond = u->toPlainText();
+    });
+    FpDrukStraks("Sluiten");
+    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q", "W/A/R01A.vvv"}, nullptr), modPlintoIndelen::ConsoleUitkomst::Klaar);
+    EXPECT_TRUE(getoond.contains("Plinto argumenten -q W/A/R01A.vvv")) << getoond.toStdString();
+
+    QFile::remove(t.pad("bin/plintoconsole"));
+    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q"}, nullptr), modPlintoIndelen::ConsoleUitkomst::NietGestart);
 }
 
 }  // namespace frmplinto_test
