@@ -1110,6 +1110,62 @@ def zorkan_demo():
     write(os.path.join(bigdeal, "serie24.dge"), [dge])
 
 
+# --- The seating optimiser ---------------------------------------------------------------
+# Its folder "Plinto" with the console's settings and seed and a movement file per schema of
+# the shipped movement list, made by plinto_schemas; a ranking competition whose pairs it
+# keeps apart ("Dinsdag ranking", two standard lines, member group Gr03- with its pairs file)
+# for the session "Demo indeling" (lines of 8 and 6 pairs).
+
+def plinto_schema(blok):
+    """One block of Schemas.txt (header, description, heading, round lines) as the optimiser
+    reads a movement: a comment, "pairs tables rounds board-sets", then per round and table
+    the NS pair, the EW pair and the board set."""
+    kop = blok[0]
+    nummer, paren, ronden, tafels, groepen = (int(kop[0:8]), int(kop[9:11]), int(kop[12:14]),
+                                              int(kop[15:17]), int(kop[18:20]))
+    naam = kop[22:]
+    regels = ["# Schema %d %s" % (nummer, naam.replace("_", " ")),
+              "# paren tafels ronden spelgroepen", "%d %d %d %d" % (paren, tafels, ronden, groepen)]
+    for r, regel in enumerate(blok[3:3 + ronden], 1):
+        regels.append("# ronde %d" % r)
+        for cel in regel.split("|")[1:]:
+            ns, rest = cel.split("-", 1)
+            ow, letter = rest.split(":", 1)
+            regels.append("%d %d %s" % (int(ns), int(ow), letter.strip() or "0"))
+    return "N%03d_%s.txt" % (nummer, naam), regels
+
+def plinto_schemas(inhoud):
+    """Every block of the movement list, as (file name, lines)."""
+    regels = inhoud.split("\r\n")
+    uit = []
+    for i, r in enumerate(regels):
+        if len(r) > 22 and r[20:22] == "##":
+            j = i + 3
+            while j < len(regels) and regels[j].startswith("Ronde"):
+                j += 1
+            uit.append(plinto_schema(regels[i:j]))
+    return uit
+
+def plinto_demo():
+    map_ = os.path.join(CLUB, "Plinto")
+    write(os.path.join(map_, "plinto.ini"), ["# Instellingen van de optimaliseringsconsole", "SAMPLES - 200"])
+    write(os.path.join(map_, "seed.txt"), ["1207"])
+    # The seating program's optimiser settings: the window opens on "Dinsdag ranking".
+    write(os.path.join(map_, "TLMpli.ini"), ["SAMP=200", "BATCHAAN=0", "PLILAAN=0", "PLILMOD=0", "PLIOPT=0",
+                                             "DEFPRC=Dinsdag ranking", "RTOVERN=0"])
+    with open(SCHEMABESTAND, "rb") as f:
+        inhoud = f.read().decode("cp1252")
+    for naam, regels in plinto_schemas(inhoud):
+        write(os.path.join(map_, "Schema", "NBB", naam), regels)
+    rank = os.path.join(CLUB, "Rankings", "Dinsdag ranking")
+    write(os.path.join(rank, "Ranking.ini"), ['"COMPL=2"', '"AANTR=4"', '"LEDENBN=Gr03-"'])
+    # The pairs of "Demo indeling" but its last one, which the optimiser then sees as new.
+    keys = [l[0] for l in LEDEN]
+    paren_ = sum(p for _, p, *_ in LIJNEN)
+    write(os.path.join(CLUB, "TLMspelers", "Parenmap", "Gr03-.txt"),
+          ["".join("%06d-%06d#" % (keys[2 * i], keys[2 * i + 1]) for i in range(paren_ - 1))])
+
+
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
@@ -1123,6 +1179,7 @@ if __name__ == "__main__":
     scoreformulier_logo_demo()
     afmelding_demo()
     schema_demo()
+    plinto_demo()
     zorkan_demo()
     # Last: the backup holds the club as the steps above left it.
     backup_demo()

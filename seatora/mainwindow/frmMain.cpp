@@ -1,5 +1,6 @@
 #include "frmMain.h"
 #include "SchemaVensters.h"
+#include "PlintoVensters.h"
 
 #include "Printen.h"
 #include "frmHelpVensters.h"
@@ -348,6 +349,8 @@ void frmMain::bouw() {
     m_einde = Knop(QStringLiteral("cmdEinde"), QStringLiteral("Einde"), this);
     rechts->addWidget(m_akkoord);
     rechts->addWidget(MaakSchemaKnop(*this, m_st));
+    rechts->addWidget(MaakPlintoKnoppen(*this, m_st));
+    rechts->addWidget(MaakHusselKnoppen(*this, m_st));
     rechts->addStretch(1);
     auto* hulp = new QHBoxLayout;
     auto* print = Knop(QStringLiteral("cmdPrintPR"), QStringLiteral("Print"), this, QStringLiteral("Print dit venster"));

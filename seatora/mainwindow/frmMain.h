@@ -81,6 +81,8 @@ public:
     // no round has them. `toonRusttafels` shows the window modally (tests replace it).
     void cmdToonRusttafels_Click();
     std::function<void(QDialog&)> toonRusttafels;
+    // Shows the optimiser window modally (tests answer it themselves).
+    std::function<void(QDialog&)> toonPlinto;
     // The printer dialog; tests put a TestPrinterkeuze here.
     tlm::Printerkeuze* printerkeuze = nullptr;
 
