@@ -577,7 +577,12 @@ void frmMain::Ververs() {
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
-    modAlgemeen::SchrijfSeatiniIni(m_st);
+    if (m_st.AfmeldadresModus == 1 && !AfmeldadresSluiten(m_st)) {
+        e->ignore();
+        return;
+    }
+    if (bewaarInstellingen) bewaarInstellingen();
+    else modAlgemeen::SchrijfSeatiniIni(m_st);
     for (QWidget* w : {m_hints.data(), m_toelichting.data()})
         if (w) w->close();
     e->accept();

@@ -83,6 +83,11 @@ public:
     std::function<void(QDialog&)> toonRusttafels;
     // The printer dialog; tests put a TestPrinterkeuze here.
     tlm::Printerkeuze* printerkeuze = nullptr;
+    // The absence-list editor's arrangement of this window (absence-address mode): only the
+    // help, the open and save commands, the settings and the notices beside the board.
+    void StartAfmeldadresModus();
+    // Writes the settings file when the window closes; empty: the seating program's writer.
+    std::function<void()> bewaarInstellingen;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
