@@ -27,6 +27,7 @@
 
 #include <QRegularExpressionValidator>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -373,6 +374,7 @@ void frmMain::bouw() {
     connect(m_beschikbaar, &BordVlak::labelLosgelaten, this,
             [this](int n, double, double) { LabelNaarBeschikbaar(n); });
     connect(m_bord, &BordVlak::popMenu, this, &frmMain::toonPopMenu);
+    VerbindBordhulp();
 }
 
 void frmMain::Form_Load() {
@@ -631,6 +633,8 @@ bool frmMain::cmdPrintPR_Click() {
         m_st.meldingen().waarschuwing(QStringLiteral("Er is niets te printen."));
         return false;
     }
+    if (auto* chk = findChild<QCheckBox*>(QStringLiteral("chkPrintNaarScherm")); chk && !chk->isHidden() && chk->isChecked())
+        return PrintNaarScherm() != nullptr;
     if (!printerkeuze) {
         m_schermKeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
         printerkeuze = m_schermKeuze.get();
