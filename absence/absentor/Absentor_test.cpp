@@ -5,6 +5,9 @@
 #include "Staat.h"
 #include "frmMain.h"
 
+#include "frmInstellingen.h"
+
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -113,6 +116,31 @@ TEST(AbsentorVenster, LijstOphalenSpelerAfmeldenEnBewaren) {
     e.meldingen.antwoorden = {tlm::Antwoord::Nee};
     EXPECT_TRUE(f.close());
     EXPECT_TRUE(Lees(e.map.filePath("Seatini.ini")).startsWith("KV1=123456\r\nKV2=123456789\r\nLBSAVE="));
+}
+
+TEST(AbsentorVenster, InstellingenAlleenLettertype) {
+    Editor e("KV1=654321\r\nSTAOPH=3\r\nCLIENT=0\r\n");
+    seatora::frmMain f(e.st);
+    f.StartAfmeldadresModus();
+    f.bewaarInstellingen = [&] { absentor::modAbsentor::SchrijfSeatiniIni(e.st); };
+    bool getoond = false;
+    f.toonInstellingen = [&](seatora::frmInstellingen& w) {
+        getoond = true;
+        w.show();
+        for (QGroupBox* g : w.findChildren<QGroupBox*>()) EXPECT_EQ(g->isVisible(), g->title() == "Diverse") << g->title().toStdString();
+        EXPECT_NE(w.findChild<QPushButton*>("cmdAnnuleren"), nullptr);
+        auto* grootte = w.findChild<QComboBox*>("cmbFontHo");
+        grootte->setCurrentIndex(2);
+        w.cmdEinde_Click();
+        return true;
+    };
+    EXPECT_TRUE(f.cmdInstellingen_Click());
+    EXPECT_TRUE(getoond);
+    EXPECT_DOUBLE_EQ(e.st.RegelHoogte, 4.23);
+    EXPECT_EQ(e.st.AfmeldadresModus, 1);
+    // The seating program's keys stay in the shared file.
+    const QByteArray ini = Lees(e.map.filePath("Seatini.ini"));
+    EXPECT_TRUE(ini.startsWith("KV1=654321\r\nSTAOPH=3\r\nCLIENT=0\r\n"));
 }
 
 }  // namespace Absentor_test

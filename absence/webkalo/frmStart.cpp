@@ -4,6 +4,7 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "frmAfmelden.h"
+#include "modAlg.h"
 #include "modInstellingen.h"
 
 #include <QCheckBox>
@@ -23,15 +24,6 @@
 namespace webkalo {
 
 namespace {
-
-QStringList StSpeeldagen() {
-    const QStringList dagen{"maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "zaterdag"};
-    QStringList l{QStringLiteral("-------")};
-    l << dagen;
-    for (const QString& d : dagen)
-        for (const char* deel : {"-morgen", "-middag", "-avond"}) l << d + QLatin1String(deel);
-    return l;
-}
 
 QLabel* StLabel(const QString& tekst, QWidget* ouder, bool vet = false) {
     auto* l = new QLabel(tekst, ouder);
@@ -159,7 +151,7 @@ void frmStart::Form_Load() {
     QDir().mkpath(m_st.ScriptHoofdmap);
     m_txtClubnaam->clear();
     m_cmbSpeeldag->clear();
-    m_cmbSpeeldag->addItems(StSpeeldagen());
+    m_cmbSpeeldag->addItems(afmelding::modAlg::Speeldagen());
     m_cmbSpeeldag->setCurrentIndex(0);
     const modInstellingen::StartInstellingen s =
         modInstellingen::LeesAfmScriptIni(tlm::PadIn(m_st.ScriptHoofdmap, QStringLiteral("AfmScript.ini")));

@@ -600,13 +600,17 @@ void frmMain::cmdHaalRankParen_Click() {
 
 bool frmMain::cmdInstellingen_Click() {
     bool gewijzigd = false;
-    if (m_st.AfmeldadresModus != 1) {
-        frmInstellingen venster(m_st, this);
-        if (toonInstellingen ? toonInstellingen(venster) : venster.exec() == QDialog::Accepted) {
-            // The labels anew, in the chosen font, size and member-group colours.
-            modBord::Maak_Naamlabels(m_st);
-            gewijzigd = true;
-        }
+    frmInstellingen venster(m_st, this);
+    // The absence-list editor offers the labels' font and size only, and keeps its own keys.
+    if (m_st.AfmeldadresModus == 1) {
+        venster.AlleenLettertype();
+        venster.bewaarInstellingen = bewaarInstellingen;
+    }
+    if (toonInstellingen ? toonInstellingen(venster) : venster.exec() == QDialog::Accepted) {
+        // The labels anew, in the chosen font, size and member-group colours; the editor's
+        // labels keep their places on its list.
+        if (m_st.AfmeldadresModus != 1) modBord::Maak_Naamlabels(m_st);
+        gewijzigd = true;
     }
     modBord::ToonDim(m_st);
     modBord::FoutControle(m_st);
