@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -162,6 +163,39 @@ TEST(frmAfmelden, VakkenWordenGecontroleerd) {
     EXPECT_FALSE(a->ProbeerSluiten());
     EXPECT_TRUE(o.meldingen.teksten().last().startsWith("Alle vakken moeten voorzien zijn van een groepsnummer!"));
     a->cmbAfbreken_Click();
+}
+
+TEST(frmAfmelden, DemoclubDinsdagavond) {
+    QTemporaryDir map;
+    ASSERT_EQ(QProcess::execute("cp", {"-r", QStringLiteral(TLM_BRONMAP) + "/demo/club/.", map.path()}), 0);
+    tlm::TestMeldingen meldingen;
+    Staat st(meldingen);
+    st.DataMap = map.path();
+    st.SpelerMap = map.filePath("TLMspelers");
+    frmStart f(st);
+    f.Form_Load();
+    f.findChild<QComboBox*>("cmbSpeeldag")->setCurrentIndex(12);
+    f.findChild<QLineEdit*>("txtClubnaam")->setText("Democlub");
+    frmAfmelden* a = f.cmdAfmeld_Click();
+    ASSERT_NE(a, nullptr);
+    // The moment's stored choices: every Tuesday from December to March, groups Gr01- and
+    // Gr02-, partners from Gr01-'s pair file, the first address.
+    auto* dagen = a->findChild<QListWidget*>("lstDagen");
+    int aangevinkt = 0;
+    for (int i = 0; i < dagen->count(); ++i) aangevinkt += dagen->item(i)->checkState() == Qt::Checked;
+    EXPECT_EQ(aangevinkt, 18);
+    EXPECT_TRUE(a->findChild<QCheckBox*>("chkToonPartner")->isChecked());
+    EXPECT_EQ(a->findChild<QListWidget*>("lstActEmails")->item(0)->checkState(), Qt::Checked);
+    a->resize(1120, 760);
+    if (qEnvironmentVariableIsSet("TLM_SCHERMAFDRUK")) a->grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
+    a->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QByteArray script = Lees(map.filePath("AfmeldSiteScript/dinsdag-avond/webkalo.js"));
+    EXPECT_TRUE(script.contains("ikop[0]='Democlub afmelden';\r\nikop[1]='Arial';\r\nikop[2]=1;\r\nikop[3]=24;\r\n"
+                                "ikop[4]='rgb(0,0,128)';\r\nikop[5]='rgb(255,255,0)';\r\nikop[6]=1;\r\nikop[7]='000001.bmp';"));
+    EXPECT_TRUE(script.contains("dag[17]='20270330';\r\n}"));
+    EXPECT_TRUE(script.contains("actem[0]='wedstrijdleider@democlub.nl';\r\n}"));
+    EXPECT_TRUE(script.contains("alg[7]=1;"));
 }
 
 }  // namespace frmStart_test
