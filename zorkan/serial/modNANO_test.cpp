@@ -6,6 +6,7 @@
 #include "Register.h"
 #include "SeriePoort.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -274,7 +275,7 @@ TEST(modNANO, EmulatorOpPseudoterminal) {
 }  // namespace modnano_test
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
