@@ -1037,6 +1037,38 @@ def afmelding_demo():
         f.write("\n".join(regels).encode("utf-8") + b"\n")
 
 
+# The absence site's data of the playing moment "dinsdag-avond" as Webkalo keeps it: the
+# moment's settings (season from December 2026, every Tuesday up to March ticked, two notice
+# addresses, groups 1 and 2 in the site's name boxes, partners from Gr01-'s pair file), the
+# site header and its logo. Closing the moment's window in Webkalo makes webkalo.js from them.
+def afmeldsite_demo():
+    moment = "dinsdag-avond"
+    map_ = os.path.join(CLUB, "AfmeldSiteScript", moment)
+    with open(os.path.join(CLUB, "TLMspelers", "TLMspelers.txt"), encoding="cp1252") as f:
+        velden = [r.rstrip("\r\n").split(",") for r in f.readlines()[1:] if r.strip()]
+    groepen = sorted({v[2] + v[16].upper() for v in velden}, key=str.lower)
+    nummer = {g: i + 1 for i, g in enumerate(groepen)}
+    g1, g2 = nummer["Gr01-"], nummer["Gr02-"]
+    dinsdagen = 0
+    import datetime
+    dag = datetime.date(2026, 12, 1)
+    while dag < datetime.date(2027, 4, 1):
+        dinsdagen += 1
+        dag += datetime.timedelta(days=7)
+    write(os.path.join(map_, moment + ".ini"), [
+        "Van=2026-12-01", "Tot=15", "chk1=1", "chk2=1", "chkPook=1", "ContPers=Anneke Brouwer",
+        "txtb2a=%d" % g1, "txtb2b=%d" % g1, "txtb2c=%d,%d" % (g1, g2), "txtb2d=%d,%d" % (g1, g2), "eindtijd=17:00",
+        "Eadressen=wedstrijdleider@democlub.nl##secretaris@democlub.nl##", "", "actemails=00",
+        "dagen=" + "".join("%02d" % i for i in range(dinsdagen)), "LedenBest=(Gr01-),(Gr02-)",
+        "Partnerbest=Gr01-", "Toonpartner=1"])
+    write(os.path.join(map_, "IniKop.ini"), [
+        moment, "Democlub", "kopvakbr=750", "kopvakho=100", "koptekst=Democlub afmelden", "kopfont=Arial",
+        "kopkleur=8388608", "kophoogi=7", "kophoog=24", "kopvet=1", "kopback=65535", "kopverti=10", "kopvert=20",
+        "tekstlo=dinsdagavond 19:30 uur", "tekstro=wedstrijdleider@democlub.nl", "logofile=000001.bmp",
+        "logomarge=5", "logojn=1"])
+    _logo_bmp(os.path.join(map_, "000001.bmp"), 120, 80)
+
+
 def schema_demo():
     """The movement list in the data folder, and a session of two lines with a sit-out each
     (a combination table can join them) for the seating program's schema window."""
@@ -1178,6 +1210,7 @@ if __name__ == "__main__":
     analyses_demo()
     scoreformulier_logo_demo()
     afmelding_demo()
+    afmeldsite_demo()
     schema_demo()
     plinto_demo()
     zorkan_demo()
