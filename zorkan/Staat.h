@@ -3,6 +3,7 @@
 // the motor board's outputs and inputs, the chosen option and board, the deal table and
 // everything a dealing run keeps (per-card table, flap state, time trace, opener events,
 // counters and reports). One object, owned by main; tests build their own.
+#include "Handgeschud.h"
 #include "modBigDeal.h"
 
 #include <QString>
@@ -157,6 +158,9 @@ struct Staat {
 
     // Dealing log
     QString LogMap, LogBestandNaam;
+
+    // Hand-shuffled boards (option 9)
+    HandgeschudStaat Handgeschud;
 };
 
 }  // namespace zorkan

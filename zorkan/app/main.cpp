@@ -1,5 +1,7 @@
 // Zorkan: the card-dealing machine on its motor board (or the simulated machine).
 #include "AppInit.h"
+#include "Camera.h"
+#include "QtCameraBron.h"
 #include "Bestanden.h"
 #include "MachineSimulator.h"
 #include "ProgrammaStart.h"
@@ -42,6 +44,13 @@ int main(int argc, char** argv) {
     }
     zorkan::Staat st(meldingen, *bord, klok);
     st.ProgrammaMap = programmaMap;
+    // The camera: the simulated machine's own, or the first camera device.
+    zorkan::CameraKaartLezer camera(st);
+    std::unique_ptr<zorkan::BeeldBron> beelden;
+    if (bord == &sim) beelden = std::make_unique<zorkan::SimBeeldBron>(sim, camera);
+    else beelden = std::make_unique<zorkan::QtCameraBron>();
+    camera.zetBron(beelden.get());
+    st.lezer = &camera;
     frmMain venster(st);
     meldingen.zetOuder(&venster);
     if (!venster.Laden()) return 0;

@@ -76,6 +76,7 @@ void frmMain::Bouw() {
         connect(o, &QRadioButton::clicked, this, [this, k] {
             st.GekozenKaartSoort = k + 1;
             if (!st.LogBestandNaam.isEmpty()) modLogFiles::LogKaartsoort(st);
+            KaartsoortGekozen();
             VernieuwUitStaat();
         });
     }
@@ -112,7 +113,8 @@ void frmMain::Bouw() {
             pic1->setText(QStringLiteral("Camera niet aangesloten"));
             return;
         }
-        pic1->setText(st.lezer->lees());
+        st.lezer->lees();
+        ToonCamerabeeld();
     });
 
     BouwMenu();
@@ -125,6 +127,7 @@ void frmMain::Bouw() {
     cmdNaarMenu = zorkan::MaakKnop(FrameKeus7, "cmdNaarMenu", QStringLiteral("Terug naar menu"), 16, 590, 180);
     connect(cmdStartNaarPelvoro, &QPushButton::clicked, this, &frmMain::cmdStartNaarPelvoro_Click);
     connect(cmdNaarMenu, &QPushButton::clicked, this, [this] { ToonScherm(0); });
+    BouwHandgeschud();
 }
 
 void frmMain::BouwMenu() {
@@ -461,6 +464,7 @@ void frmMain::ToonScherm(int n) {
         cmdKiesSpellenbestand->setFocus();
     } else if (n == 9) {
         FrameKeus7->show();
+        ToonHandgeschudPaneel();
     }
     if (st.GekozenOptie == 2 || st.GekozenOptie == 3) FrameTest->show();
     VernieuwUitStaat();
@@ -618,10 +622,11 @@ void frmMain::cmdStartNaarPelvoro_Click() {
                                   QStringLiteral("U kunt hier niet verder!") + kMainCrLf);
         return;
     }
-    cmdStartKaartlezen_Click();
+    StartHandgeschud();
 }
 
 void frmMain::ToetsNeer(int toets) {
+    if (HandgeschudToets(toets)) return;
     if (toets == Qt::Key_Space && st.BordStart == 1) st.StopBordStartLoop = 1;
     const int o = st.GekozenOptie;
     if ((o == 4 || o == 6) && FrameKeus6->isVisible()) {
@@ -647,7 +652,7 @@ bool frmMain::eventFilter(QObject* o, QEvent* e) {
             const int toets = static_cast<QKeyEvent*>(e)->key();
             if (toets == Qt::Key_Space || toets == Qt::Key_Left || toets == Qt::Key_Right) {
                 const bool tekstvak = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
-                if (!tekstvak && (FrameKeus6->isVisible() || st.BordStart == 1)) {
+                if (!tekstvak && (FrameKeus6->isVisible() || FrameKeus7->isVisible() || st.BordStart == 1)) {
                     ToetsNeer(toets);
                     return true;
                 }

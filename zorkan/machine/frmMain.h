@@ -104,6 +104,28 @@ public:
     QPlainTextEdit *txtOptie4Uitleg1 = nullptr, *txtOptie4Uitleg2 = nullptr;
     QPushButton *cmdStartNaarPelvoro = nullptr, *cmdNaarMenu = nullptr;
 
+    // Camera picture and the hand-shuffled panel (frmMainHandgeschud.cpp)
+    void BouwHandgeschud();
+    void ToonHandgeschudPaneel();
+    void ToonCamerabeeld();
+    void KaartsoortGekozen();
+    void StartHandgeschud();
+    bool HandgeschudToets(int toets);
+    void cmbSpel_Click(int index);
+    void cmdVerwijderSpel_Click();
+    void cmdMaakBestand_Click();
+    void cmdKiesPVtxtBestand_Click(const QString& pad = QString());
+    void pic3_MouseDown(int x, int y, bool alleenCtrl);
+    void VernieuwHandgeschud();
+    QLabel* txtGelezenKaart = nullptr;
+    QPlainTextEdit* txtUitleg3 = nullptr;
+    QGroupBox* fraBestand9 = nullptr;
+    QLineEdit *txtMap9 = nullptr, *txtNaam9 = nullptr, *txtPadBestand9 = nullptr;
+    QPushButton *cmdMaakBestand = nullptr, *cmdKiesPVtxtBestand = nullptr, *cmdVerwijderSpel = nullptr;
+    QComboBox* cmbSpel = nullptr;
+    QLabel *pic3 = nullptr, *Label47 = nullptr, *Label54_9 = nullptr;
+    QWidget* frmPicSpelVenster = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
