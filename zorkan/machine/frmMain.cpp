@@ -396,7 +396,7 @@ void frmMain::BouwKeus6() {
     Label21->setStyleSheet(QStringLiteral("font-weight: bold;"));
     cmdPrintSpelverd = zorkan::MaakKnop(FrameKeus6, "cmdPrintSpelverd", QStringLiteral("Printen ...."), 330, 400, 200);
     cmdPrintSpelverd->setEnabled(false);
-    cmdPrintSpelverd->setToolTip(QStringLiteral("Het printen van spelverdelingen is in deze versie nog niet beschikbaar."));
+    connect(cmdPrintSpelverd, &QPushButton::clicked, this, &frmMain::cmdPrintSpelverd_Click);
     cmdTerug1 = zorkan::MaakKnop(FrameKeus6, "cmdTerug1", QStringLiteral("Terug naar menu"), 330, 580, 200, 30);
     connect(cmdTerug1, &QPushButton::clicked, this, &frmMain::cmdTerug1_Click);
     FrameKeus4 = new QFrame(FrameKeus6);
@@ -531,6 +531,7 @@ void frmMain::cmdKiesSpellenbestand_Click(const QString& gegeven) {
         lblSpellenbestand->setText(u' ' + st.SpellenBestandNaam + u' ');
         cmbSpellen->clear();
         for (int b = 1; b <= st.Spellen.hoog; ++b) cmbSpellen->addItem(QString::number(b));
+        PrintenMogelijk();
     }
     SpelKeusFocus(st.GekozenSpelNr);
     pic1->setFocus();

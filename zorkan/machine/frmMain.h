@@ -20,6 +20,9 @@ class QRadioButton;
 namespace zorkan {
 struct Staat;
 }
+namespace tlm {
+class Printerkeuze;
+}
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -125,6 +128,11 @@ public:
     QComboBox* cmbSpel = nullptr;
     QLabel *pic3 = nullptr, *Label47 = nullptr, *Label54_9 = nullptr;
     QWidget* frmPicSpelVenster = nullptr;
+    // Deal sheets and deal sources (frmMainPrinten.cpp)
+    void PrintenMogelijk();
+    void cmdPrintSpelverd_Click();
+    QWidget* frmPrintSpelverdVenster = nullptr;
+    tlm::Printerkeuze* printerkeuze = nullptr;  // none: the printer dialog on the screen
 
 protected:
     void closeEvent(QCloseEvent* e) override;
