@@ -160,10 +160,9 @@ void frmMain::BouwMenu() {
     cmdGenereerBD = zorkan::MaakKnop(gen, "cmdGenereerBD", QStringLiteral("Met BIGDEAL"), 236, 28, 160, 30);
     cmdGenereerPB = zorkan::MaakKnop(gen, "cmdGenereerPB", QStringLiteral("Met PLAYBRIDGE"), 40, 28, 160, 30);
     cmdGetExcel = zorkan::MaakKnop(gen, "cmdGetExcel", QStringLiteral("HANDINGAVE in Excel"), 432, 28, 160, 30);
-    for (QPushButton* k : {cmdGenereerBD, cmdGenereerPB}) {
-        k->setEnabled(false);
-        k->setToolTip(QStringLiteral("Het genereren van kaartverdelingen is in deze versie nog niet beschikbaar."));
-    }
+    cmdGenereerPB->setEnabled(false);
+    cmdGenereerPB->setToolTip(QStringLiteral("Het genereren van kaartverdelingen is in deze versie nog niet beschikbaar."));
+    connect(cmdGenereerBD, &QPushButton::clicked, this, &frmMain::cmdGenereerBD_Click);
     chkToonGenerOpties = zorkan::Maak<QCheckBox>(gen, "chkToonGenerOpties", QStringLiteral("Toon overige opties"), 440, 70, 180, 20);
     connect(chkToonGenerOpties, &QCheckBox::clicked, this, [this](bool aan) {
         st.ToonGenerOpties = aan ? 1 : 0;

@@ -23,6 +23,11 @@ struct Staat;
 namespace tlm {
 class Printerkeuze;
 }
+namespace platform {
+class Processen;
+}
+class QDialog;
+#include <functional>
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -133,6 +138,10 @@ public:
     void cmdPrintSpelverd_Click();
     QWidget* frmPrintSpelverdVenster = nullptr;
     tlm::Printerkeuze* printerkeuze = nullptr;  // none: the printer dialog on the screen
+    void cmdGenereerBD_Click();
+    platform::Processen* processen = nullptr;   // none: real processes
+    QString generatorProgramma;                 // none: Bigdealx beside the program
+    std::function<void(QDialog&)> voorModaal;   // for tests: instead of exec()
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -1,9 +1,13 @@
 // The operator window's way to the deal sheets of the loaded deals.
 #include "Printen.h"
+#include "Processen.h"
+#include "frmGenereerBDnew.h"
 #include "Staat.h"
 #include "frmMain.h"
 #include "frmPrintSpelverd.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QPushButton>
 
 void frmMain::PrintenMogelijk() {
@@ -25,4 +29,13 @@ void frmMain::cmdPrintSpelverd_Click() {
         if (frmPrintSpelverdVenster == v) frmPrintSpelverdVenster = nullptr;
     });
     v->show();
+}
+
+void frmMain::cmdGenereerBD_Click() {
+    static platform::EchteProcessen echt;
+    const QString generator =
+        generatorProgramma.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Bigdealx")) : generatorProgramma;
+    frmGenereerBDnew v(st.meldingen, processen ? *processen : echt, st.BigdealMap, generator, this);
+    if (voorModaal) voorModaal(v);
+    else v.exec();
 }
