@@ -161,6 +161,10 @@ struct Staat {
 
     // Hand-shuffled boards (option 9)
     HandgeschudStaat Handgeschud;
+    // The deal source of the deal choice: 0 the generator's files, 1 a saved Playbridge page;
+    // the Playbridge generator's host (a setting)
+    int SpelBron = 0;
+    QString PlaybridgeHost = QStringLiteral("www.playbridge.com");
 };
 
 }  // namespace zorkan

@@ -47,8 +47,9 @@ frmGenereerBDnew::frmGenereerBDnew(tlm::Meldingen& m, platform::Processen& p, co
     auto* frame = genMaak<QGroupBox>(this, "Frame1", 8, 8, 441, 241);
     Frame1 = frame;
     frame->setStyleSheet(QStringLiteral("QGroupBox { color: #0000ff; font-weight: bold; }"));
-    Label5 = genMaak<QLabel>(frame, "Label5", 16, 12, 409, 25);
+    Label5 = genMaak<QLabel>(frame, "Label5", 16, 6, 409, 40);
     Label5->setAlignment(Qt::AlignCenter);
+    Label5->setWordWrap(true);
     auto* l3 = genMaak<QLabel>(frame, "Label3", 20, 56, 153, 17);
     l3->setText(QStringLiteral("Aantal spellen:"));
     l3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

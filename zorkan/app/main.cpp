@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     else beelden = std::make_unique<zorkan::QtCameraBron>();
     camera.zetBron(beelden.get());
     st.lezer = &camera;
+    st.PlaybridgeHost = register_.lees(QStringLiteral("HKEY_CURRENT_USER\\Software\\Zorkan\\PlaybridgeHost")).value_or(st.PlaybridgeHost);
     frmMain venster(st);
     meldingen.zetOuder(&venster);
     if (!venster.Laden()) return 0;

@@ -160,8 +160,7 @@ void frmMain::BouwMenu() {
     cmdGenereerBD = zorkan::MaakKnop(gen, "cmdGenereerBD", QStringLiteral("Met BIGDEAL"), 236, 28, 160, 30);
     cmdGenereerPB = zorkan::MaakKnop(gen, "cmdGenereerPB", QStringLiteral("Met PLAYBRIDGE"), 40, 28, 160, 30);
     cmdGetExcel = zorkan::MaakKnop(gen, "cmdGetExcel", QStringLiteral("HANDINGAVE in Excel"), 432, 28, 160, 30);
-    cmdGenereerPB->setEnabled(false);
-    cmdGenereerPB->setToolTip(QStringLiteral("Het genereren van kaartverdelingen is in deze versie nog niet beschikbaar."));
+    connect(cmdGenereerPB, &QPushButton::clicked, this, &frmMain::cmdGenereerPB_Click);
     connect(cmdGenereerBD, &QPushButton::clicked, this, &frmMain::cmdGenereerBD_Click);
     chkToonGenerOpties = zorkan::Maak<QCheckBox>(gen, "chkToonGenerOpties", QStringLiteral("Toon overige opties"), 440, 70, 180, 20);
     connect(chkToonGenerOpties, &QCheckBox::clicked, this, [this](bool aan) {
@@ -337,11 +336,12 @@ void frmMain::BouwKeus6() {
     for (int i = 0; i < 3; ++i) {
         opt1[static_cast<size_t>(i)] = zorkan::Maak<QRadioButton>(bron, "opt1", QLatin1String(kBronnen[i]), 8, 20 + 22 * i, 270, 20);
         opt1[static_cast<size_t>(i)]->setObjectName(QStringLiteral("opt1_%1").arg(i));
-        if (i > 0) {
+        if (i > 1) {
             opt1[static_cast<size_t>(i)]->setEnabled(false);
             opt1[static_cast<size_t>(i)]->setToolTip(QStringLiteral("Deze bron is in deze versie nog niet beschikbaar."));
         }
-        connect(opt1[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this] {
+        connect(opt1[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            st.SpelBron = i;
             ModSpelKeus::WisSpelKeus(st);
             VernieuwUitStaat();
         });
@@ -455,6 +455,7 @@ void frmMain::ToonScherm(int n) {
             fraKaartsoort->setEnabled(false);
         }
         opt1[0]->setChecked(true);
+        st.SpelBron = 0;
         chkToonSpeldiagram->setChecked(true);
         ModSpelKeus::WisSpelKeus(st);
         lblSpellenPad->clear();
@@ -515,7 +516,8 @@ void frmMain::cmdTerug1_Click() {
 
 void frmMain::cmdKiesSpellenbestand_Click(const QString& gegeven) {
     ModSpelKeus::WisSpelKeus(st);
-    const QString start = st.BigdealMap.isEmpty() ? QStringLiteral("/") : st.BigdealMap;
+    const QString bronMap = st.SpelBron == 1 ? st.PlaybridgeMap : st.BigdealMap;
+    const QString start = bronMap.isEmpty() ? QStringLiteral("/") : bronMap;
     const QString pad = gegeven.isEmpty() ? st.meldingen.kiesBestand(QStringLiteral("Kies het spellenbestand"), start) : gegeven;
     if (pad.isEmpty()) {
         st.FoutStatus = 1;

@@ -139,6 +139,7 @@ public:
     QWidget* frmPrintSpelverdVenster = nullptr;
     tlm::Printerkeuze* printerkeuze = nullptr;  // none: the printer dialog on the screen
     void cmdGenereerBD_Click();
+    void cmdGenereerPB_Click();
     platform::Processen* processen = nullptr;   // none: real processes
     QString generatorProgramma;                 // none: Bigdealx beside the program
     std::function<void(QDialog&)> voorModaal;   // for tests: instead of exec()

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -104,6 +106,43 @@ TEST(frmGenereerBDnew, CommandLineAndFailures) {
     };
     g.f.cmdGenereerBD->click();
     EXPECT_EQ(g.t.meldingen.teksten().last(), "Er mag slechts 1 formaat van 3 letters worden opgegeven.\r\n\r\nU moet dat eerst wijzigen!");
+}
+
+TEST(frmGenereerPB, InstructionsAndTheLink) {
+    GenMachine g;
+    g.t.st.PlaybridgeHost = "pb.example";
+    bool getoond = false;
+    g.f.voorModaal = [&](QDialog& d) {
+        getoond = true;
+        auto* txt = d.findChild<QPlainTextEdit*>("txtURLhelp");
+        ASSERT_NE(txt, nullptr);
+        EXPECT_TRUE(txt->toPlainText().contains(g.t.st.PlaybridgeMap));
+        auto* link = d.findChild<QPushButton*>("cmbOpenUrl");
+        EXPECT_EQ(link->text(), "Open de Link naar: pb.example");
+        link->click();
+        EXPECT_EQ(g.t.meldingen.geopend.value(0), "https://pb.example/pbgen_adv_form.asp");
+        d.resize(660, 380);
+        BewaarGen(&d, "zorkan_playbridge.png");
+    };
+    g.f.cmdGenereerPB->click();
+    EXPECT_TRUE(getoond);
+}
+
+TEST(frmGenereerPB, ASavedPageIsADealSource) {
+    GenMachine g;
+    g.f.Option1[5]->click();
+    g.f.cmdMenuAkkoord->click();
+    g.f.opt1[1]->click();
+    EXPECT_EQ(g.t.st.SpelBron, 1);
+    QDir().mkpath(g.t.st.PlaybridgeMap);
+    const QString pad = QDir(g.t.st.PlaybridgeMap).filePath("avond.txt");
+    tlm::SchrijfAtomair(pad, "Playbridge Hand Generator\r\nBOARD: 3 N\r\nVul: NEITHER ..\r\nN:AKT2  QJ3  K54  762\r\n"
+                             "S:987  AK2  QJT  AK54 ..\r\nE:QJ65  T98  A987  Q3\r\n43  7654  632  JT98\r\n");
+    g.f.cmdKiesSpellenbestand_Click(pad);
+    EXPECT_EQ(g.t.st.FoutStatus, 0);
+    EXPECT_EQ(g.t.st.Spellen.laag, 3);
+    EXPECT_EQ(g.t.st.Spellen.tabel(3, 4), "AH102");
+    EXPECT_TRUE(g.f.cmdPrintSpelverd->isEnabled());
 }
 
 }  // namespace frmmainprinten_test
