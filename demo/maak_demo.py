@@ -1157,7 +1157,7 @@ def zorkan_bronnen_demo():
         os.makedirs(os.path.dirname(pad), exist_ok=True)
         with open(pad, "wb") as f:
             f.write(inhoud)
-    sets = [("NBB-1503.jpg", (30, 60, 160)), ("NBB-1508.jpg", (20, 120, 60)), ("Nederlands-1.jpg", (170, 40, 40)),
+    sets = [("NBB-1503.jpg", (30, 60, 160)), ("NBB-1501.jpg", (30, 60, 160)), ("NBB-1508.jpg", (20, 120, 60)), ("Nederlands-1.jpg", (170, 40, 40)),
             ("NBB-15011.jpg", (120, 60, 150))]
     for naam, kleur in sets:
         def pixel(x, y, kleur=kleur):

@@ -72,6 +72,7 @@ QString CameraKaartLezer::lees() {
     bool getal = false;
     const double speling = st.SpelingTekst.trimmed().toDouble(&getal);
     if (getal) h.Speling = static_cast<int>(tlm::RondHalfEven(speling));
+    h.GevoelOffsetTekst = st.GevoelsIndex <= 0 ? QStringLiteral("0") : QString::number(st.GevoelsIndex * 0.05, 'f', 2);
     if (kt.KaartsoortNr != st.GekozenKaartSoort || machineVoorData_ != st.AktueleMachineNr) KiesKaartsoort(st.GekozenKaartSoort);
     if (!bron_ || kt.KaartsoortNr == 0) return {};
     const qint64 t0 = st.klok->tik();

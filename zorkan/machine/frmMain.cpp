@@ -318,12 +318,7 @@ void frmMain::BouwTest() {
         st.LogAan = aan ? 1 : 0;
         VernieuwUitStaat();
     });
-    connect(txtMaxLogDagen, &QLineEdit::editingFinished, this, [this] {
-        const long long d = std::max(0LL, tlm::RondHalfEven(tlm::Val(txtMaxLogDagen->text())));
-        st.MaxLogDagen = static_cast<int>(d);
-        st.MaxLogDagenTekst = QString::number(d);
-        txtMaxLogDagen->setText(st.MaxLogDagenTekst);
-    });
+    connect(txtMaxLogDagen, &QLineEdit::editingFinished, this, [this] { txtMaxLogDagen_LostFocus(); });
     connect(txtSpeling, &QLineEdit::editingFinished, this, [this] { st.SpelingTekst = txtSpeling->text(); });
     connect(cmbGevoelOffset, &QComboBox::activated, this, [this](int i) { st.GevoelsIndex = i; });
 }

@@ -125,6 +125,11 @@ public:
     void cmdKiesPVtxtBestand_Click(const QString& pad = QString());
     void pic3_MouseDown(int x, int y, bool alleenCtrl);
     void VernieuwHandgeschud();
+    void txtMaxLogDagen_LostFocus();
+    void cmbGrijstest_Click();
+    void cmdToonKaartvorm_Click();
+    QPushButton *cmbGrijstest = nullptr, *cmdToonKaartvorm = nullptr;
+    QWidget* frmToonJpgsVenster = nullptr;
     QLabel* txtGelezenKaart = nullptr;
     QPlainTextEdit* txtUitleg3 = nullptr;
     QGroupBox* fraBestand9 = nullptr;

@@ -7,6 +7,8 @@
 #include "Staat.h"
 #include "frmMain.h"
 #include "frmPicSpel.h"
+#include "frmToonJpgs.h"
+#include "modTestpaneel.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -100,6 +102,12 @@ void frmMain::BouwHandgeschud() {
     pic3->setObjectName(QStringLiteral("pic3"));
     pic3->setGeometry(16, 412, 632, 40);
     Label54_9 = zorkan::MaakLabel(FrameKeus7, "Label54", QString(), 16, 462, 632);
+
+    // the grey test on the test panel, the card-set pictures beside the card-set choice
+    cmbGrijstest = zorkan::MaakKnop(FrameTest, "cmbGrijstest", QStringLiteral("Grijs test"), 8, 580, 120);
+    connect(cmbGrijstest, &QPushButton::clicked, this, &frmMain::cmbGrijstest_Click);
+    cmdToonKaartvorm = zorkan::MaakKnop(this, "cmdToonKaartvorm", QStringLiteral("Toon kaartsoorten"), 200, 372, 130, 22);
+    connect(cmdToonKaartvorm, &QPushButton::clicked, this, &frmMain::cmdToonKaartvorm_Click);
 
     connect(cmdMaakBestand, &QPushButton::clicked, this, &frmMain::cmdMaakBestand_Click);
     connect(cmdKiesPVtxtBestand, &QPushButton::clicked, this, [this] { cmdKiesPVtxtBestand_Click(); });
@@ -221,6 +229,38 @@ void frmMain::pic3_MouseDown(int x, int y, bool alleenCtrl) {
     frmPicSpelVenster = v;
     connect(v, &QObject::destroyed, this, [this, v] {
         if (frmPicSpelVenster == v) frmPicSpelVenster = nullptr;
+    });
+    v->show();
+}
+
+void frmMain::txtMaxLogDagen_LostFocus() {
+    const auto n = zorkan::modTestpaneel::MaxLogDagenUitTekst(txtMaxLogDagen->text());
+    if (!n) {
+        st.meldingen.waarschuwing(QStringLiteral("Het aantal dagen mag niet groter zijn dan 32767."));
+        txtMaxLogDagen->setText(st.MaxLogDagenTekst);
+        return;
+    }
+    st.MaxLogDagen = *n;
+    st.MaxLogDagenTekst = QString::number(*n);
+    txtMaxLogDagen->setText(st.MaxLogDagenTekst);
+}
+
+void frmMain::cmbGrijstest_Click() {
+    auto* camera = dynamic_cast<zorkan::CameraKaartLezer*>(st.lezer);
+    if (!camera) return;
+    zorkan::modTestpaneel::GrijsTest(camera->h);
+    ToonCamerabeeld();
+}
+
+void frmMain::cmdToonKaartvorm_Click() {
+    if (frmToonJpgsVenster) {
+        frmToonJpgsVenster->raise();
+        return;
+    }
+    auto* v = new frmToonJpgs(st.ProgrammaMap, st.meldingen, this);
+    frmToonJpgsVenster = v;
+    connect(v, &QObject::destroyed, this, [this, v] {
+        if (frmToonJpgsVenster == v) frmToonJpgsVenster = nullptr;
     });
     v->show();
 }

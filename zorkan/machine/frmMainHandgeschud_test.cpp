@@ -4,6 +4,7 @@
 #include "ZKDbestand.h"
 #include "frmMain.h"
 #include "frmPicSpel.h"
+#include "frmToonJpgs.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -118,6 +119,47 @@ TEST(frmMainHandgeschud, ManualReadingShowsThePicture) {
     EXPECT_EQ(v.f.txtGelezenKaart->text(), "Harten V");
     EXPECT_FALSE(v.f.pic1->pixmap().isNull());
     BewaarBeeld(&v.f, "zorkan_leeskaart.png");
+}
+
+}  // namespace frmmainhandgeschud_test
+
+namespace frmmainhandgeschud_test {
+
+TEST(frmMainHandgeschud, CardSetPicturesWindow) {
+    Venster v;
+    const QString demo = QStringLiteral(TLM_BRONMAP "/demo/club/BridgeZK/Zorkan");
+    for (const char* n : {"NBB-1501.jpg", "NBB-1508.jpg", "Nederlands-1.jpg"})
+        QFile::copy(QDir(demo).filePath(n), v.t.pad(n));
+    v.f.cmdToonKaartvorm->click();
+    auto* w = static_cast<frmToonJpgs*>(v.f.frmToonJpgsVenster);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->size(), QSize(8225 / 15, 8885 / 15));
+    EXPECT_EQ(w->windowTitle(), "Kaartsoorten");
+    EXPECT_TRUE(w->Label1[3]->isVisible());
+    EXPECT_FALSE(w->Label1[4]->isVisible());
+    EXPECT_EQ(w->Label1[3]->geometry().topLeft(), QPoint(0, 279));
+    EXPECT_FALSE(w->Image1[0]->pixmap().isNull());
+    EXPECT_TRUE(w->Image1[3]->pixmap().isNull());  // no NBB-15011.jpg: an empty frame
+    BewaarBeeld(w, "zorkan_kaartsoorten.png");
+    w->cmdToon1[2]->click();
+    ASSERT_NE(w->vergroot, nullptr);
+    EXPECT_EQ(w->vergroot->windowTitle(), "Kaartsoort: Nederlands-1");
+    w->cmdToon1[3]->click();
+    EXPECT_EQ(v.t.meldingen.teksten().last(), "Het bestand is niet te vinden!\r\n");
+}
+
+TEST(frmMainHandgeschud, GreyTestAndLogDays) {
+    Venster v;
+    v.f.cmdNaarMenu->click();
+    v.t.sim.vulBak({"S7"});
+    v.f.cmdLeesHandmatig->click();
+    v.f.cmbGrijstest_Click();
+    EXPECT_FALSE(v.f.pic1->pixmap().isNull());
+    BewaarBeeld(&v.f, "zorkan_grijstest.png");
+    v.f.txtMaxLogDagen->setText("-7.6");
+    v.f.txtMaxLogDagen_LostFocus();
+    EXPECT_EQ(v.f.txtMaxLogDagen->text(), "8");
+    EXPECT_EQ(v.t.st.MaxLogDagen, 8);
 }
 
 }  // namespace frmmainhandgeschud_test
