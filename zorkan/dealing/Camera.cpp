@@ -19,19 +19,16 @@ QImage BestandBeeldBron::laatsteFrame() {
 QImage SimBeeldBron::laatsteFrame() {
     sim_.verder(30);  // the grab
     const QString kaart = sim_.kaartOnderCamera();
-    const QImage kaartBeeld = lezer_.Tekenaar().Frame(onleesbaar.contains(kaart) ? QString() : kaart);
-    // The camera sees the card as the machine's mounting turns it: the correction undone.
+    const QString getoond = onleesbaar.contains(kaart) ? QString() : kaart;
+    // The camera sees the card as the machine's mounting turns it: the correction undone,
+    // the card drawn at the frame's own scale.
     const auto r = modHerkenning::BerekenCorrectie(lezer_.kt, lezer_.Instelling(), static_cast<float>(kBeeldBreedte * kMmPerPixel),
                                                    static_cast<float>(kBeeldHoogte * kMmPerPixel));
     const auto px = [](float v) { return static_cast<double>(v) / kMmPerPixel; };
     QRectF bronRect(px(r.x2), px(r.y2), px(r.w2), px(r.h2));
     if (r.w1 < 0) bronRect.moveLeft(kBeeldBreedte - bronRect.right());
     if (r.h1 < 0) bronRect.moveTop(kBeeldHoogte - bronRect.bottom());
-    QImage frame(kBeeldBreedte, kBeeldHoogte, QImage::Format_RGB32);
-    frame.fill(kaartBeeld.pixel(0, 0));
-    QPainter schilder(&frame);
-    schilder.drawImage(bronRect, kaartBeeld);
-    schilder.end();
+    const QImage frame = lezer_.Tekenaar().FrameVoorCamera(getoond, bronRect);
     return frame.mirrored(r.w1 < 0, r.h1 < 0);
 }
 

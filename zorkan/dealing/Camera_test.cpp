@@ -6,6 +6,7 @@
 #include "modMachine.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace camera_test {
@@ -94,6 +95,68 @@ TEST(Camera, MarginThatIsNoNumberKeepsThePreviousOne) {
     t.st.SpelingTekst = QStringLiteral("abc");
     lezer.lees();
     EXPECT_EQ(lezer.h.Speling, 30);
+}
+
+}  // namespace camera_test
+
+namespace camera_test {
+
+const char* const kOpnameKaarten[4] = {"SA", "H10", "RV", "K2"};
+
+QString OpnamePad(int set, const char* kaart) {
+    return QStringLiteral(TLM_BRONMAP "/zorkan/dealing/opnamen/set%1_%2.png").arg(set).arg(QLatin1String(kaart));
+}
+
+// Makes the recorded frames anew (ZORKAN_OPNAMEN=1): frames of the demo machine's camera.
+TEST(Camera, RecordFrames) {
+    if (qEnvironmentVariable("ZORKAN_OPNAMEN") != QLatin1String("1")) GTEST_SKIP() << "frames are kept in zorkan/dealing/opnamen";
+    for (int set = 1; set <= 4; ++set) {
+        TestMachine t;
+        t.st.GekozenKaartSoort = set;
+        CameraKaartLezer opname(t.st);
+        SimBeeldBron sim(t.sim, opname);
+        for (const char* k : kOpnameKaarten) {
+            t.sim.vulBak({QLatin1String(k)});
+            QDir().mkpath(QFileInfo(OpnamePad(set, k)).absolutePath());
+            ASSERT_TRUE(sim.laatsteFrame().save(OpnamePad(set, k)));
+        }
+    }
+}
+
+TEST(Camera, RecordedFramesOfEverySetAreRead) {
+    for (int set = 1; set <= 4; ++set) {
+        TestMachine t;
+        t.st.GekozenKaartSoort = set;
+        CameraKaartLezer lezer(t.st);
+        QStringList bestanden;
+        for (const char* k : kOpnameKaarten) bestanden << OpnamePad(set, k);
+        BestandBeeldBron bron(bestanden);
+        lezer.zetBron(&bron);
+        for (const char* k : kOpnameKaarten) EXPECT_EQ(lezer.lees(), QLatin1String(k)) << set;
+    }
+}
+
+}  // namespace camera_test
+
+namespace camera_test {
+
+TEST(Camera, EveryCardThroughTheSimulatedCamera) {
+    const QStringList rangen = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "B", "V", "H", "A"};
+    for (int set = 1; set <= 4; ++set) {
+        TestMachine t;
+        t.st.GekozenKaartSoort = set;
+        CameraKaartLezer lezer(t.st);
+        SimBeeldBron bron(t.sim, lezer);
+        lezer.zetBron(&bron);
+        QStringList fout;
+        for (QChar k : QStringLiteral("KRHS"))
+            for (const QString& r : rangen) {
+                const QString code = QString(k) + r;
+                t.sim.vulBak({code});
+                if (lezer.lees() != code) fout << code;
+            }
+        EXPECT_TRUE(fout.isEmpty()) << "set " << set << ": " << fout.join(' ').toStdString();
+    }
 }
 
 }  // namespace camera_test

@@ -41,7 +41,8 @@ bool KaartCodeDelen(const QString& code, int& kleur, int& rang) {
 
 KaartTekenaar::KaartTekenaar(const KaartType& kt) : kt_(kt) {}
 
-QImage KaartTekenaar::teken(int kleur, int rang, const std::vector<Stip>& extraSymbool, const std::vector<Stip>& extraLetter) const {
+QImage KaartTekenaar::teken(int kleur, int rang, const std::vector<Stip>& extraSymbool, const std::vector<Stip>& extraLetter,
+                            const QTransform& naarFrame) const {
     QImage img(kBeeldBreedte, kBeeldHoogte, QImage::Format_RGB32);
     img.fill(kTekenPapier);
     const SymbPositieVelden& p = kt_.SymbPositie;
@@ -52,6 +53,7 @@ QImage KaartTekenaar::teken(int kleur, int rang, const std::vector<Stip>& extraS
     const float P = static_cast<float>(rechts - kTekenLinks) / s;  // print width, card units
     const float cy = H / 2 + p.F;
     QPainter pt(&img);
+    pt.setWorldTransform(naarFrame);
     pt.setPen(Qt::NoPen);
     pt.setBrush(QColor::fromRgb(kTekenInkt));
     pt.setRenderHint(QPainter::Antialiasing, false);
@@ -157,7 +159,20 @@ QImage KaartTekenaar::Frame(const QString& kaartCode) {
         }
     }
     cache_[sleutel] = img;
+    extra_[sleutel] = {extraS, extraL};
     return img;
+}
+
+QImage KaartTekenaar::FrameVoorCamera(const QString& kaartCode, const QRectF& bronRect) {
+    const QImage kaart = Frame(kaartCode);
+    const QString sleutel = QString::number(kt_.KaartsoortNr) + QLatin1Char(':') + kaartCode;
+    int kleur = 0, rang = 0;
+    const auto it = extra_.find(sleutel);
+    if (it == extra_.end() || !KaartCodeDelen(kaartCode, kleur, rang)) return kaart;
+    QTransform t;
+    t.translate(bronRect.x(), bronRect.y());
+    t.scale(bronRect.width() / kBeeldBreedte, bronRect.height() / kBeeldHoogte);
+    return teken(kleur, rang, it->second.first, it->second.second, t);
 }
 
 }  // namespace zorkan
