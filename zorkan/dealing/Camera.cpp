@@ -20,6 +20,7 @@ QImage SimBeeldBron::laatsteFrame() {
     sim_.verder(30);  // the grab
     const QString kaart = sim_.kaartOnderCamera();
     const QString getoond = onleesbaar.contains(kaart) ? QString() : kaart;
+    KaartTekenaar& tekenaar = lezer_.Tekenaar();  // makes the chosen set active first
     // The camera sees the card as the machine's mounting turns it: the correction undone,
     // the card drawn at the frame's own scale.
     const auto r = modHerkenning::BerekenCorrectie(lezer_.kt, lezer_.Instelling(), static_cast<float>(kBeeldBreedte * kMmPerPixel),
@@ -28,7 +29,7 @@ QImage SimBeeldBron::laatsteFrame() {
     QRectF bronRect(px(r.x2), px(r.y2), px(r.w2), px(r.h2));
     if (r.w1 < 0) bronRect.moveLeft(kBeeldBreedte - bronRect.right());
     if (r.h1 < 0) bronRect.moveTop(kBeeldHoogte - bronRect.bottom());
-    const QImage frame = lezer_.Tekenaar().FrameVoorCamera(getoond, bronRect);
+    const QImage frame = tekenaar.FrameVoorCamera(getoond, bronRect);
     return frame.mirrored(r.w1 < 0, r.h1 < 0);
 }
 
