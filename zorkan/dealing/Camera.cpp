@@ -82,6 +82,12 @@ QString CameraKaartLezer::lees() {
     Cameratijd = st.klok->tik() - t0;
     h.StartTik = st.klok->tik();
     modHerkenning::LeesKaart(h);
+    // what the operator window and the read log show of this reading
+    st.Leestijd = h.lblLeestijd;
+    st.Pogingnr = h.FaseNr == 9 ? h.lblPogingnr : QString();
+    st.FaseNr = h.FaseNr;
+    st.SymbF = kt.SymbPositie.F;
+    st.SymbG1 = kt.SymbPositie.G1;
     return h.GelezenKaartCode;
 }
 
