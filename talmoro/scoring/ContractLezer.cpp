@@ -517,6 +517,11 @@ void Weigering::onleesbaar(const ContractRegel& r) {
 
 void Weigering::meld(Staat& st) const {
     if (aantal() == 0) return;
+    st.meldingen().waarschuwing(tekst());
+}
+
+QString Weigering::tekst() const {
+    if (aantal() == 0) return QString();
     QString t = QStringLiteral("Niet alle contracten konden worden verwerkt:");
     if (m_aantal > 0)
         t += QStringLiteral("\r\n") + QString::number(m_aantal) +
@@ -527,7 +532,7 @@ void Weigering::meld(Staat& st) const {
              QStringLiteral(" contract(en) hebben een ongeldig getal, niveau, resultaat, leider, kleur of doublering "
                             "(eerste: ") +
              m_eersteOnleesbaar + QStringLiteral(").");
-    st.meldingen().waarschuwing(t);
+    return t;
 }
 
 QString OnvolledigReden(const ContractBestand& b) {

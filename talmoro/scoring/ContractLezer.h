@@ -170,6 +170,8 @@ public:
     int aantal() const { return m_aantal + m_onleesbaar; }
     // Shows one warning when anything was refused.
     void meld(Staat& st) const;
+    // The text of that warning; empty when nothing was refused.
+    QString tekst() const;
 private:
     int m_aantal = 0;
     int m_onleesbaar = 0;
