@@ -197,12 +197,14 @@ public:
         D_.fill(0);
         for (std::size_t idx = 0; idx < C_.size(); ++idx)
             if (coinc[idx]) dpowers(C_[idx] - a0_, +1);
-        // the competition table and the counted couples also in full rows
+        // the meeting and competition tables and the counted couples also in full rows
+        rows_m_.assign(static_cast<std::size_t>(N_) * N_, 0);
         rows_c_.assign(static_cast<std::size_t>(N_) * N_, 0.0);
         rows_k_.assign(static_cast<std::size_t>(N_) * N_, 0);
         for (int i = 1; i < N_; ++i)
             for (int j = 0; j < i; ++j) {
                 const std::size_t idx = packed(i, j);
+                rows_m_[static_cast<std::size_t>(i) * N_ + j] = rows_m_[static_cast<std::size_t>(j) * N_ + i] = M_[idx];
                 rows_c_[static_cast<std::size_t>(i) * N_ + j] = rows_c_[static_cast<std::size_t>(j) * N_ + i] = C_[idx];
                 rows_k_[static_cast<std::size_t>(i) * N_ + j] = rows_k_[static_cast<std::size_t>(j) * N_ + i] =
                     coinc[idx] ? 1 : 0;
@@ -331,7 +333,7 @@ public:
         I so = 0;
         const int xp = partner(x), yp = partner(y);
         auto change = [&](int a, int c, int d) __attribute__((always_inline)) {
-            const int before = M_[packed(a, c)], after = before + d;
+            const int before = rows_m_[static_cast<std::size_t>(a) * N_ + c], after = before + d;
             if constexpr (spread) {
                 const double dd = Fd_[after] - Fd_[before];
                 if (dsp_[a] == 0) touched_[static_cast<std::size_t>(n_touched_++)] = a;
@@ -507,7 +509,7 @@ private:
             sp2_ += psd_[u] * psd_[u];
         }
         n_touched_ = 0;
-        touched_.assign(static_cast<std::size_t>(16) * (P_ + 1), 0);
+        if (touched_.size() != static_cast<std::size_t>(16) * (P_ + 1)) touched_.assign(static_cast<std::size_t>(16) * (P_ + 1), 0);
         dsp_.assign(static_cast<std::size_t>(N_), 0.0);
         has_mix_ = false;
         for (int u = 0; u < N_; ++u)
@@ -551,6 +553,7 @@ private:
             powers(a, c, M_[idx] + d, +1);
         }
         M_[idx] += d;
+        rows_m_[static_cast<std::size_t>(a) * N_ + c] = rows_m_[static_cast<std::size_t>(c) * N_ + a] = M_[idx];
     }
     void meet_pair(int x, int z, int d) {
         if (x < 0 || x >= N_) return;
@@ -590,6 +593,7 @@ private:
     bool qo_known_ = false;
     std::int64_t qo_s0_ = 0, qo_s2_ = 0;
     double qo_ = 0;
+    std::vector<int> rows_m_;     // M_ as a full N x N table
     std::vector<double> rows_c_;  // C_ as a full N x N table
     std::vector<char> rows_k_;    // 1 for the couples counted (coincidence)
     std::int64_t k_ = 0;
