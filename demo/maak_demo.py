@@ -1169,7 +1169,8 @@ def _vt_rondes_twee(paar, paren, sppr, driehoek):
         else:
             tegen_team = team ^ 1 if wed == 0 else (team + 2) % teams if teams > 2 else team ^ 1
         tegen = 2 * tegen_team + 1 + (paar - 1) % 2
-        tafel = min(team, tegen_team) * 2 + 1 + (paar - 1) % 2
+        koppel = min(team, tegen_team) // 2 if wed == 0 else min(team, tegen_team)   # the match's two tables
+        tafel = koppel * 2 + 1 + (paar - 1) % 2
         richting = "NZ" if (paar + k + (team > tegen_team)) % 2 else "OW"
         eerste = k * sppr + 1
         rondes.append((k + 1, tafel, richting, "%s%d" % ("AB"[0], tegen), tegen, "", "%d-%d" % (eerste, eerste + sppr - 1), ""))

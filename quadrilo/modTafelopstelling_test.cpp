@@ -73,7 +73,11 @@ TEST(modTafelopstelling, OmkerenEnDriehoek) {
     EXPECT_EQ(kolommen(true), std::vector<int>({1, 3, 2, 4, 1, 2, 3, 4}));
     o.st.DriehoekTafels[1] = "-3--4--5-";        // one middle table a triangle: no swap in that row
     EXPECT_EQ(kolommen(true), std::vector<int>({1, 2, 3, 4, 1, 3, 2, 4}));
-    EXPECT_FALSE(to::MaakPlan(o.st, 1, 1, true, true).tafels[2].driehoek);   // one match: no marks
+    o.st.LijnGegevens.zet(1, 1, "2");                // one match of two rounds: no triangle marks
+    const auto een = to::MaakPlan(o.st, 1, 1, true, true);
+    ASSERT_EQ(een.tafels.size(), 8u);
+    EXPECT_FALSE(een.tafels[2].driehoek);
+    EXPECT_TRUE(to::MaakPlan(o.st, 1, 3, true, true).tafels.empty());   // a round the line does not play
 }
 
 TEST(modTafelopstelling, SchaalEnTekening) {

@@ -18,7 +18,7 @@ TEST(Contractscore, GemaaktEnDown) {
         {4, "S", 0, "C", 0, 420},     {1, "H", 1, "+1", 0, 260},  {3, "SA", 0, "C", 1, 600},
         {7, "SA", 2, "C", 1, 2980},   {2, "K", 0, "+2", 0, 130},  {6, "R", 0, "C", 0, 920},
         {3, "S", 0, "-1", 0, -50},    {3, "S", 1, "-3", 0, -500}, {3, "S", 1, "-3", 1, -800},
-        {1, "H", 2, "-1", 1, -400},   {4, "H", 1, "-4", 0, -800}, {4, "H", 0, "+20", 0, 720},
+        {1, "H", 2, "-1", 1, -400},   {4, "H", 1, "-4", 0, -800}, {4, "H", 0, "+2", 0, 480},
     };
     for (const auto& g : gevallen) {
         const QString r = QString::fromLatin1(g.resultaat);
@@ -40,8 +40,8 @@ TEST(Contractscore, KwetsbaarheidEnImpSchaal) {
     EXPECT_EQ(schaal[1], 10);
     EXPECT_EQ(schaal[25], 10000);
     EXPECT_EQ(tlm::ImpsVan(10), 0);
-    EXPECT_EQ(tlm::ImpsVan(-420), -10);
-    EXPECT_EQ(tlm::ImpsVan(421), 11);
+    EXPECT_EQ(tlm::ImpsVan(-420), -9);
+    EXPECT_EQ(tlm::ImpsVan(421), 10);
     EXPECT_EQ(tlm::ImpsVan(20000), 24);
 }
 
