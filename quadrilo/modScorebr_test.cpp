@@ -133,4 +133,23 @@ TEST(modScorebr, EenWedstrijdBriefje) {
     ASSERT_NE(ster, nullptr);   // pair 1 declared 4 S itself
 }
 
+TEST(modScorebr, TweedeWedstrijdMetEigenTelling) {
+    // Match 2 of 8 boards with one board of +3 IMPs: the 8-board column gives 11 - 9 (the
+    // first column, of up to 6 boards, would give 12 - 8).
+    Sessie s("A", 4, 4, 2);
+    std::vector<QStringList> rijen;
+    for (int spel = 9; spel <= 16; ++spel) {
+        const QString r = spel <= 12 ? "3" : "4";
+        rijen.push_back({"1", r, "1", "3", QString::number(spel), "N", spel == 9 ? "2 S" : "PASS", spel == 9 ? "=" : "", ""});
+        rijen.push_back({"1", r, "4", "2", QString::number(spel), "N", "PASS", "", ""});
+    }
+    const modTeamuitslag::Uitslagen u(Ontvangen(rijen));
+    const sb::Gegevens g{s.st, u, sb::Soort::TweeWedstrijden, 4};
+    tlm::Opnamevlak v;
+    sb::TekenBriefje(v, g, 1, 1, 15);
+    EXPECT_NE(v.zoekTekst("WP: 11 - 9"), nullptr) << v.tekstregels().join("|").toStdString();
+    EXPECT_NE(v.zoekTekst("0 - 0"), nullptr);     // match 1 without IMPs
+    EXPECT_NE(v.zoekTekst("Wedstr 2"), nullptr);
+}
+
 }  // namespace modscorebr_test
