@@ -44,7 +44,7 @@ run: build
 	  $(BUILD)/bin/ProefSite demo/site $(SITEPOORT) & site=$$!; \
 	  http_proxy=http://127.0.0.1:$(SITEPOORT) TLM_MAP=$(abspath $(DEMODIR)) $(BUILD)/bin/$(P); rc=$$?; \
 	  kill $$site; exit $$rc; \
-	else TLM_MAP=$(abspath $(DEMODIR)) $(BUILD)/bin/$(P); fi
+	else TLM_MAP=$(abspath $(DEMODIR)) userprofile=$(abspath $(DEMODIR))/Profiel $(BUILD)/bin/$(P); fi
 
 bench: build
 	@for b in $(BUILD)/bin/*_bench; do [ -x "$$b" ] && "$$b"; done

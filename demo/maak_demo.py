@@ -1142,6 +1142,176 @@ def zorkan_demo():
     write(os.path.join(bigdeal, "serie24.dge"), [dge])
 
 
+# --- Team-of-four session for QuadriloNBB4 -------------------------------------------------
+# The federation program's guide-card exports of a team session (two matches per session;
+# line B a triangle of three teams) and of a cup match, their pair-result XML, the program's
+# settings file, and a team database (SQLite form) in the folders of federation program 3
+# (score slips: corrected, erased, passed and "60%" results) and of program 4 (the deal
+# transfer; the profile folder of `make run` is "Profiel").
+VT_SPELERS = ["Anouk Bléker", "Bas Zoëtelief", "Chris Jönsson", "Dieuwke Mérel", "Emiel Brouwer",
+              "Fleur Dekker", "Gerrit Hoëvel", "Hanneke Smit", "Ivo Visser", "Joke Möller",
+              "Karel Peeters", "Lotte Willems", "Maarten Bakker", "Noor Évers", "Otto Kramer",
+              "Petra Postma", "Quinten Blom", "Roos Maas", "Stijn Prins", "Tineke Koster",
+              "Ugo Timmer", "Vera Jacobs", "Wout Hendriks", "Xandra Mulder", "Yorick Laan",
+              "Zara Dam", "Arie Vos", "Bea Kuipers"]
+VT_TEAMS = ["De Ruiters", "Klaverjagers", "Hoge Harten", "Schoppenvrouw", "Sans Atout", "De Zuidwesters",
+            "Noordster", "Dubbel Fit"]
+
+
+def _vt_record(letter, paar, naam, zitting, rondes):
+    regels = ["%s%d;%s;;;;;;Zitting %d" % (letter, paar, naam, zitting),
+              "Ronde;Tafel;Richting;Tegenstander;Paar;Team;Spellen;Opmerking"]
+    for r in rondes:
+        regels.append(";".join(str(v) for v in r))
+    return regels + [""]
+
+
+def _vt_paren(letter, aantal, eerste_speler, teams):
+    uit = {}
+    for p in range(1, aantal + 1):
+        a = VT_SPELERS[(eerste_speler + 2 * p - 2) % len(VT_SPELERS)]
+        b = VT_SPELERS[(eerste_speler + 2 * p - 1) % len(VT_SPELERS)]
+        uit[p] = ("%s & %s" % (a, b), teams[(p - 1) // 2])
+    return uit
+
+
+def _vt_rondes_twee(paar, paren, sppr, driehoek):
+    """Four round lines: two matches of two rounds; team t meets the next team (triangle:
+    every team meets both others)."""
+    teams = (paren + 1) // 2
+    team = (paar - 1) // 2
+    rondes = []
+    if driehoek:
+        # Three teams at three tables: the NS pair of team t at table t against the EW pair of
+        # the next team; in match 2 the other way round.
+        for k in range(4):
+            wed = k // 2
+            ns = (paar - 1) % 2 == wed
+            tafel = team if ns else (team + 2) % 3
+            tegen_team = (team + 1) % 3 if ns else (team + 2) % 3
+            tegen = 2 * tegen_team + 1 + (1 - (paar - 1) % 2)
+            eerste = k * sppr + 1
+            rondes.append((k + 1, tafel + 1, "NZ" if ns else "OW", "B%d" % tegen, tegen, "",
+                           "%d-%d" % (eerste, eerste + sppr - 1), ""))
+        return rondes
+    for k in range(4):
+        wed = k // 2
+        if driehoek:
+            tegen_team = (team + 1 + wed) % teams
+        else:
+            tegen_team = team ^ 1 if wed == 0 else (team + 2) % teams if teams > 2 else team ^ 1
+        tegen = 2 * tegen_team + 1 + (paar - 1) % 2
+        koppel = min(team, tegen_team) // 2 if wed == 0 else min(team, tegen_team)   # the match's two tables
+        tafel = koppel * 2 + 1 + (paar - 1) % 2
+        richting = "NZ" if (paar + k + (team > tegen_team)) % 2 else "OW"
+        eerste = k * sppr + 1
+        rondes.append((k + 1, tafel, richting, "%s%d" % ("AB"[0], tegen), tegen, "", "%d-%d" % (eerste, eerste + sppr - 1), ""))
+    return rondes
+
+
+def viertallen_demo():
+    export = os.path.join(CLUB, "Documenten", "NBB-Rekenprogramma", "Export")
+    os.makedirs(export, exist_ok=True)
+    regels = []
+    xml = []
+    tafels = []   # (section, round, table, NS pair, EW pair, boards "a-b") of every table
+    for letter, aantal, eerste, teams, driehoek in (("A", 8, 0, VT_TEAMS[:4], False), ("B", 6, 16, VT_TEAMS[4:7], True)):
+        for p, (naam, team) in _vt_paren(letter, aantal, eerste, teams).items():
+            rondes = [tuple([r[0], r[1], r[2], letter + str(r[4])] + list(r[4:]))
+                      for r in _vt_rondes_twee(p, aantal, 8, driehoek)]
+            regels += _vt_record(letter, p, naam, 3, rondes)
+            xml.append((letter + str(p), team, naam))
+            for r in rondes:
+                if r[2] == "NZ":
+                    tafels.append((ord(letter) - 64, r[0], r[1], p, r[4], r[6]))
+    with open(os.path.join(export, "Viertallen ronde 2.csv"), "wb") as f:
+        f.write(b"\xef\xbb\xbf" + "\r\n".join(regels).encode("utf-8") + b"\r\n")
+    _vt_xml(os.path.join(export, "Viertallen ronde 2.xml"), "Demo Viertallen", 2, 3, "2026-12-10", "Viertal-8", xml)
+
+    # The cup match: two teams, six rounds of four boards, one match.
+    regels = []
+    xml = []
+    for p, (naam, team) in _vt_paren("A", 4, 8, ["Noordster", "Dubbel Fit"]).items():
+        tegen = (p + 1) % 4 + 1
+        rondes = [(k + 1, 1 + (p - 1) % 2, "NZ" if (p + k) % 2 else "OW", "A%d" % tegen, tegen, "",
+                   "%d-%d" % (4 * k + 1, 4 * k + 4), "") for k in range(6)]
+        regels += _vt_record("A", p, naam, 1, rondes)
+        xml.append(("A%d" % p, team, naam))
+    with open(os.path.join(export, "Beker ronde 1.csv"), "wb") as f:
+        f.write(b"\xef\xbb\xbf" + "\r\n".join(regels).encode("utf-8") + b"\r\n")
+    _vt_xml(os.path.join(export, "Beker ronde 1.xml"), "Demo Beker", 1, 1, "2026-12-12", "Beker-4", xml)
+
+    write(os.path.join(CLUB, "VTalgdata.ini"),
+          ["CSVPAD=Documenten/NBB-Rekenprogramma/Export", "CSVFILE=Viertallen ronde 2.csv", "CLUBN=Bridgeclub De Demo"])
+
+    naam = "vDemo Viertallen - Competitieronde 2 - Zitting 3.bws"
+    _vt_bws(os.path.join(CLUB, "Documenten", "NBB-Rekenprogramma", "BWSdata", naam), tafels)
+    _vt_bws(os.path.join(CLUB, "Profiel", "Appdata", "Local", "NBB-Rekenprogramma-4", "BWSData", naam), tafels)
+
+
+def _vt_xml(pad, comp, ronde, zitting, datum, beweging, paren):
+    from xml.sax.saxutils import escape
+    r = ['<?xml version="1.0" encoding="utf-8"?>', "<SessionExport>",
+         "  <CompetitionName>%s</CompetitionName>" % comp,
+         "  <CompetitionRoundNumber>%d</CompetitionRoundNumber>" % ronde,
+         "  <SessionNumber>%d</SessionNumber>" % zitting, "  <SessionDate>%sT00:00:00</SessionDate>" % datum,
+         "  <Movements><ReportableMovement><UniversalId>%s</UniversalId></ReportableMovement></Movements>" % beweging,
+         "  <Results>"]
+    for label, team, namen in paren:
+        r += ["    <ReportableSessionResult>", "      <ParticipantLabel>%s</ParticipantLabel>" % label,
+              "      <TeamName>%s</TeamName>" % escape(team),
+              "      <ParticipantName>%s (%s)</ParticipantName>" % (escape(namen), label),
+              "    </ReportableSessionResult>"]
+    r += ["  </Results>", "</SessionExport>"]
+    os.makedirs(os.path.dirname(pad), exist_ok=True)
+    with open(pad, "wb") as f:
+        f.write("\r\n".join(r).encode("utf-8") + b"\r\n")
+
+
+def _vt_bws(pad, tafels):
+    """A team database: HandRecord (hands of an older session, replaced by the transfer) and
+    ReceivedData of every table of the session with a corrected result (the newest entry
+    counts), an erased one, a passed board and an arbitral "60%"."""
+    import sqlite3
+    os.makedirs(os.path.dirname(pad), exist_ok=True)
+    if os.path.exists(pad):
+        os.remove(pad)
+    db = sqlite3.connect(pad)
+    c = db.cursor()
+    kol = ["NorthSpades", "NorthHearts", "NorthDiamonds", "NorthClubs", "EastSpades", "EastHearts", "EastDiamonds",
+           "EastClubs", "SouthSpades", "SouthHearts", "SouthDiamonds", "SouthClubs", "WestSpades", "WestHearts",
+           "WestDiamonds", "WestClubs"]
+    c.execute("CREATE TABLE HandRecord (Section INTEGER, Board INTEGER, %s)" % ", ".join(k + " TEXT" for k in kol))
+    c.execute("INSERT INTO HandRecord VALUES (1, 1, %s)" % ",".join(["'AKQ'"] * 16))
+    c.execute("CREATE TABLE ReceivedData (ID INTEGER, Section INTEGER, [Table] INTEGER, Round INTEGER, Board INTEGER,"
+              " PairNS INTEGER, PairEW INTEGER, Declarer INTEGER, [NS/EW] TEXT, Contract TEXT, Result TEXT,"
+              " LeadCard TEXT, Remarks TEXT, DateLog TEXT, TimeLog TEXT, Erased INTEGER)")
+    rng = random.Random(3030)
+    rijen = []
+    n = 0
+    for sectie, ronde, tafel, ns, ow, spellen in sorted(tafels):
+        eerste, laatste = (int(x) for x in spellen.split("-"))
+        for spel in range(eerste, laatste + 1):
+            n += 1
+            contract = "%d %s" % (rng.randint(1, 4), rng.choice(["C", "D", "H", "S", "NT"]))
+            res = rng.choice(["=", "+1", "-1", "=", "-2"])
+            opm = ""
+            if (sectie, ronde, tafel, spel) == (1, 1, 1, 3):
+                contract, res = "PASS", ""
+            if (sectie, ronde, tafel, spel) == (1, 1, 2, 5):
+                contract, res, opm = "", "", "60%-40%"
+            rijen.append((n, sectie, tafel, ronde, spel, ns, ow, 1, rng.choice("NESW"), contract, res, "SA", opm,
+                          "2026-12-10", "20:%02d:00" % (n % 60), 0))
+    # board 1 at table 1 of line A corrected later; board 2 at table 3 erased
+    n += 1
+    rijen.append((n, 1, 1, 1, 1, 1, 3, 1, "N", "4 S", "=", "HK", "", "2026-12-10", "21:30:00", 0))
+    n += 1
+    rijen.append((n, 1, 3, 1, 2, 5, 7, 1, "N", "", "", "", "Result erased", "2026-12-10", "21:31:00", 1))
+    c.executemany("INSERT INTO ReceivedData VALUES (%s)" % ",".join("?" * 16), rijen)
+    db.commit()
+    db.close()
+
+
 # --- The seating optimiser ---------------------------------------------------------------
 # Its folder "Plinto" with the console's settings and seed and a movement file per schema of
 # the shipped movement list, made by plinto_schemas; a ranking competition whose pairs it
@@ -1278,5 +1448,6 @@ if __name__ == "__main__":
     plinto_demo()
     zorkan_demo()
     zorkan_bronnen_demo()
+    viertallen_demo()
     # Last: the backup holds the club as the steps above left it.
     backup_demo()

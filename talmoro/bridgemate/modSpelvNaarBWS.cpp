@@ -22,86 +22,20 @@ const QStringList kSpelvKolommen = {
     QStringLiteral("EastSpades"),  QStringLiteral("EastHearts"),  QStringLiteral("EastDiamonds"),  QStringLiteral("EastClubs"),
     QStringLiteral("SouthSpades"), QStringLiteral("SouthHearts"), QStringLiteral("SouthDiamonds"), QStringLiteral("SouthClubs"),
     QStringLiteral("WestSpades"),  QStringLiteral("WestHearts"),  QStringLiteral("WestDiamonds"),  QStringLiteral("WestClubs")};
-// Deal-file fields of the sixteen suit columns.
-constexpr int kSpelvVelden[16] = {4, 5, 6, 7, 9, 10, 11, 12, 14, 15, 16, 17, 19, 20, 21, 22};
 }  // namespace
-
-QString ToEng(const QString& k) {
-    if (k == u"-") return QString();
-    QString t = k;
-    t.replace(u'H', u'K').replace(u'V', u'Q').replace(u'B', u'J').replace(QStringLiteral("10"), QStringLiteral("T"));
-    return t;
-}
 
 QString SpelverdMap(const QString& zittingMap) { return tlm::PadIn(zittingMap, QStringLiteral("Spelverd")); }
 
-QStringList SpelverdLetters(const QString& spelverdMap) {
-    QStringList letters(27);
-    const QStringList namen = QDir(spelverdMap).entryList(QDir::Files);
-    for (const QString& n : namen) {
-        if (!n.startsWith(QStringLiteral("SPVD-"), Qt::CaseInsensitive) || !n.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
-            continue;
-        if (n.size() < 6) continue;
-        const QChar c = n[5];
-        if (c >= u'A' && c <= u'Z') letters[c.unicode() - 64] = QString(c);
-    }
-    return letters;
-}
-
-std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad) {
-    const auto inhoud = tlm::LeesTekstBestand(pad);
-    if (!inhoud) return std::nullopt;
-    tlm::ItemLezer lezer(*inhoud);
-    std::vector<QStringList> rijen;
-    while (!lezer.eindeBestand() && rijen.size() < 32) {
-        const auto r = lezer.volgende(22);
-        if (!r) break;
-        rijen.push_back(*r);
-    }
-    return rijen;
-}
-
 Resultaat SpelverdNaarBWS(const QString& spelverdMap, const QString& bwsPad) {
-    const QStringList letters = SpelverdLetters(spelverdMap);
-    std::vector<std::pair<int, std::vector<QStringList>>> lijnen;
-    for (int s = 1; s <= 26; ++s) {
-        if (letters[s].isEmpty()) continue;
-        const QString pad = tlm::PadIn(spelverdMap, QStringLiteral("SPVD-") + letters[s] + QStringLiteral(".txt"));
-        auto rijen = LeesSPVDbestand(pad);
-        if (!rijen) return {Uitkomst::Fout, QStringLiteral("lijn ") + letters[s] + QStringLiteral(": '") + pad +
-                                                QStringLiteral("' kan niet worden gelezen")};
-        lijnen.emplace_back(s, std::move(*rijen));
-    }
-    if (lijnen.empty()) return {Uitkomst::GeenBestanden, QString()};
+    QString leesfout;
+    const auto lijnen = tlm::LeesSpelverdMap(spelverdMap, &leesfout);
+    if (!lijnen) return {Uitkomst::Fout, leesfout};
+    if (lijnen->empty()) return {Uitkomst::GeenBestanden, QString()};
     BWSVerbinding v(bwsPad);
     if (!v.open()) return {Uitkomst::NietOpen, v.melding()};
     QSqlDatabase db = v.db();
-    QSqlQuery q(db);
-    auto fout = [&](const QString& wat) {
-        db.rollback();
-        return Resultaat{Uitkomst::Fout, wat};
-    };
-    if (!db.transaction()) return fout(db.lastError().text());
-    if (!q.exec(QStringLiteral("DELETE FROM HandRecord"))) return fout(q.lastError().text());
-    QStringList kol{QStringLiteral("\"Section\""), QStringLiteral("\"Board\"")}, plek{QStringLiteral("?"), QStringLiteral("?")};
-    for (const QString& k : kSpelvKolommen) {
-        kol << u'"' + k + u'"';
-        plek << QStringLiteral("?");
-    }
-    QSqlQuery ins(db);
-    ins.prepare(QStringLiteral("INSERT INTO HandRecord (") + kol.join(u',') + QStringLiteral(") VALUES (") + plek.join(u',') + u')');
-    for (const auto& [s, rijen] : lijnen) {
-        for (const QStringList& r : rijen) {
-            if (r.value(0).isEmpty()) continue;
-            ins.bindValue(0, s);
-            ins.bindValue(1, BWSWaarde(r.value(0)));
-            for (int i = 0; i < 16; ++i) ins.bindValue(2 + i, BWSWaarde(ToEng(r.value(kSpelvVelden[i] - 1))));
-            if (!ins.exec())
-                return fout(QStringLiteral("lijn ") + QChar(u'A' + s - 1) + QStringLiteral(", spel ") + r.value(0) +
-                            QStringLiteral(": ") + ins.lastError().text());
-        }
-    }
-    if (!db.commit()) return fout(db.lastError().text());
+    const QString fout = tlm::Vul_HandRecord(db, *lijnen);
+    if (!fout.isEmpty()) return {Uitkomst::Fout, fout};
     return {};
 }
 

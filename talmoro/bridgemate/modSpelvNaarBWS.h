@@ -6,6 +6,7 @@
 // Every deal file is read before anything is deleted; the delete and the writing run in one
 // transaction, so a failure leaves HandRecord as it was and names the line.
 
+#include "Spelverdeling.h"
 #include "modCtrNaarBWS.h"
 
 #include <QString>
@@ -19,14 +20,10 @@ struct Staat;
 
 namespace modSpelvNaarBWS {
 
-// A suit cell in English rank letters: "-" -> "", H/V/B -> K/Q/J, "10" -> "T".
-QString ToEng(const QString& kaarten);
-
-// The line letters of the deal files in `spelverdMap`, at their line index 1..26 ("" elsewhere).
-QStringList SpelverdLetters(const QString& spelverdMap);
-
-// One deal file: at most 32 records of 22 fields; empty optional when it cannot be read.
-std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad);
+// Reading the deal files and the letters of their holdings are the suite's shared ones.
+using tlm::LeesSPVDbestand;
+using tlm::SpelverdLetters;
+using tlm::ToEng;
 
 enum class Uitkomst { Klaar, GeenBestanden, NietOpen, Fout };
 struct Resultaat {

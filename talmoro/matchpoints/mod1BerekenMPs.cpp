@@ -1,5 +1,7 @@
 #include "mod1BerekenMPs.h"
 
+#include "Contractscore.h"
+
 #include "Getallen.h"
 #include "Tekst.h"
 #include "Staat.h"
@@ -136,10 +138,6 @@ Datum BerekenDatumScores(Staat& st, const TekstTabel& t, int spel) {
     st.DatumScores << QString::number(d.nz) + u'_' + QString::number(d.ow);
     return d;
 }
-
-constexpr std::array<int, 26> kImpGrenzen = {0,    10,   40,   80,   120,  160,  210,  260,  310,
-                                             360,  420,  490,  590,  740,  890,  1090, 1290, 1490,
-                                             1740, 1990, 2240, 2490, 2990, 3490, 3990, 10000};
 
 }  // namespace
 
@@ -292,19 +290,9 @@ QString FormatDecimalen(double v, int decimalen, QChar decimaal, int minCijfers)
     return t;
 }
 
-const std::array<int, 26>& ImpSchaalGrenzen() { return kImpGrenzen; }
+const std::array<int, 26>& ImpSchaalGrenzen() { return tlm::ImpSchaalGrenzen(); }
 
-int ImpsVan(int verschil) {
-    const int a = std::abs(verschil);
-    int imps = 24;  // beyond the last bound the scale stays at its top
-    for (int i = 1; i <= 25; ++i) {
-        if (kImpGrenzen[static_cast<size_t>(i)] >= a) {
-            imps = i - 1;
-            break;
-        }
-    }
-    return verschil < 0 ? -imps : imps;
-}
+int ImpsVan(int verschil) { return tlm::ImpsVan(verschil); }
 
 QString ImpsVoorVerschil(int verschil) {
     // The scale has 49 values (-24..+24): their texts are made once and shared.
@@ -422,6 +410,6 @@ void BerekenSpelTI(Staat& st, int /*lijn*/, int spel) {
     SchrijfSpel(st, kGroep, spel, tabel, false);
 }
 
-void VulImpSchaal(Staat& st) { st.ImpSchaal.assign(kImpGrenzen.begin(), kImpGrenzen.end()); }
+void VulImpSchaal(Staat& st) { tlm::VulImpSchaal(st.ImpSchaal); }
 
 }  // namespace mod1BerekenMPs

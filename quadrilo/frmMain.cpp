@@ -1,0 +1,360 @@
+#include "frmMain.h"
+
+#include "Bestanden.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "diaKiesActVT.h"
+#include "frmScorebr.h"
+#include "frmTafelopstelling.h"
+#include "frmZittinglijstAlle.h"
+#include "Voorbeeldvenster.h"
+#include "modAlgemeen.h"
+#include "modTeamuitslag.h"
+#include "modZitspec.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace quadrilo {
+
+namespace {
+QPushButton* HoofdKnop(QWidget* ouder, const char* naam, const QString& tekst) {
+    auto* k = new QPushButton(tekst, ouder);
+    k->setObjectName(QString::fromLatin1(naam));
+    return k;
+}
+QLineEdit* HoofdVak(QWidget* ouder, const char* naam) {
+    auto* v = new QLineEdit(ouder);
+    v->setObjectName(QString::fromLatin1(naam));
+    return v;
+}
+}  // namespace
+
+frmMain::frmMain(Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder) : QMainWindow(ouder), m_st(st), m_keuze(keuze) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("QuadriloNBB4 - Viertallijsten"));
+    auto* centraal = new QWidget(this);
+    setCentralWidget(centraal);
+    auto* hoofd = new QHBoxLayout(centraal);
+    auto* links = new QVBoxLayout;
+    hoofd->addLayout(links, 0);
+
+    auto* fraCSV = new QGroupBox(QStringLiteral("Gidsbriefjes-export van NBB-Rekenprogramma"), centraal);
+    auto* c = new QVBoxLayout(fraCSV);
+    cmdKiesCSV = HoofdKnop(fraCSV, "cmdKiesCSV", QStringLiteral("Kies een CSV-bestand"));
+    lblCSVpad = new QLabel(fraCSV);
+    lblCSVpad->setObjectName(QStringLiteral("lblCSVpad"));
+    lblCSVfile = new QLabel(fraCSV);
+    lblCSVfile->setObjectName(QStringLiteral("lblCSVfile"));
+    QFont vet = lblCSVfile->font();
+    vet.setBold(true);
+    lblCSVfile->setFont(vet);
+    cmdKiesXML = HoofdKnop(fraCSV, "cmdKiesXML", QStringLiteral("Kies het uitslag-XML-bestand (teamnamen)"));
+    lblXML = new QLabel(fraCSV);
+    lblXML->setObjectName(QStringLiteral("lblXML"));
+    c->addWidget(cmdKiesCSV);
+    c->addWidget(lblCSVpad);
+    c->addWidget(lblCSVfile);
+    c->addWidget(cmdKiesXML);
+    c->addWidget(lblXML);
+    links->addWidget(fraCSV);
+
+    auto* fraKop = new QGroupBox(QStringLiteral("Zitting"), centraal);
+    auto* f = new QFormLayout(fraKop);
+    txtCompNaam = HoofdVak(fraKop, "txtCompNaam");
+    txtDatum = HoofdVak(fraKop, "txtDatum");
+    txtClub = HoofdVak(fraKop, "txtClub");
+    f->addRow(QStringLiteral("Competitie:"), txtCompNaam);
+    f->addRow(QStringLiteral("Datum:"), txtDatum);
+    f->addRow(QStringLiteral("Club:"), txtClub);
+    links->addWidget(fraKop);
+
+    auto* fraLijnen = new QGroupBox(QStringLiteral("Lijnen"), centraal);
+    auto* l = new QVBoxLayout(fraLijnen);
+    lstLijnen = new QListWidget(fraLijnen);
+    lstLijnen->setObjectName(QStringLiteral("lstLijnen"));
+    lstLijnen->setMaximumHeight(110);
+    txtDriehoek = HoofdVak(fraLijnen, "txtDriehoek");
+    txtDriehoek->setPlaceholderText(QStringLiteral("bijv. B3: driehoek lijn B vanaf tafel 3"));
+    l->addWidget(lstLijnen);
+    l->addWidget(new QLabel(QStringLiteral("Driehoeken (lijn en eerste tafel):"), fraLijnen));
+    l->addWidget(txtDriehoek);
+    links->addWidget(fraLijnen);
+
+    cmdGaVerder = HoofdKnop(centraal, "cmdGaVerder", QStringLiteral("Ga verder (2 wedstrijden per zitting)"));
+    cmdPrintLijsten = HoofdKnop(centraal, "cmdPrintLijsten", QStringLiteral("Print de lijsten ... (1 wedstrijd / beker)"));
+    cmdSpelverd = HoofdKnop(centraal, "cmdSpelverd", QStringLiteral("Spelverdeling naar VT-bestand ..."));
+    cmdZittinglijst = HoofdKnop(centraal, "cmdZittinglijst", QStringLiteral("Toon/print Zittingdeelnemers"));
+    cmdScorebr = HoofdKnop(centraal, "cmdScorebr", QStringLiteral("Scorebriefjes"));
+    lblBWS = new QLabel(centraal);
+    lblBWS->setObjectName(QStringLiteral("lblBWS"));
+    lblBeker = new QLabel(QStringLiteral("Bekerwedstrijd"), centraal);
+    lblBeker->setObjectName(QStringLiteral("lblBeker"));
+    lblBeker->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
+    lblBeker->setVisible(false);
+    auto* fraTafels = new QGroupBox(QStringLiteral("Tafelopstelling"), centraal);
+    Frame6 = fraTafels;
+    Frame6->setObjectName(QStringLiteral("Frame6"));
+    auto* t = new QGridLayout(fraTafels);
+    const char* tafelTeksten[] = {"", "Wed-1 Ronde-1", "Wed-1 Ronde-2", "Wed-2 Ronde-1", "Wed-2 Ronde-2"};
+    for (int k = 1; k <= 4; ++k) {
+        cmdTafels[k] = HoofdKnop(fraTafels, QStringLiteral("cmdTafels%1").arg(k).toLatin1().constData(), QString::fromLatin1(tafelTeksten[k]));
+        t->addWidget(cmdTafels[k], (k - 1) / 2, (k - 1) % 2);
+        connect(cmdTafels[k], &QPushButton::clicked, this, [this, k] { cmdTafels_Click(k); });
+    }
+    Frame6->setVisible(false);
+    cmdOptie3 = HoofdKnop(centraal, "cmdOptie3", QStringLiteral("Tafelopstelling"));
+    cmdOptie3->setVisible(false);
+    connect(cmdOptie3, &QPushButton::clicked, this, [this] { cmdTafels_Click(0); });
+    links->addWidget(cmdGaVerder);
+    links->addWidget(cmdPrintLijsten);
+    links->addWidget(Frame6);
+    links->addWidget(cmdOptie3);
+    links->addWidget(lblBeker);
+    links->addWidget(cmdZittinglijst);
+    links->addWidget(cmdScorebr);
+    links->addWidget(lblBWS);
+    links->addStretch();
+    links->addWidget(cmdSpelverd);
+
+    auto* rechts = new QVBoxLayout;
+    lblStatus = new QLabel(QStringLiteral("Kies het CSV-bestand van de gidsbriefjes."), centraal);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    grdParen = new QTableWidget(0, 4, centraal);
+    grdParen->setObjectName(QStringLiteral("grdParen"));
+    grdParen->setHorizontalHeaderLabels({QStringLiteral("Paar"), QStringLiteral("Naam"), QStringLiteral("Ronde 1"),
+                                         QStringLiteral("Wedstrijd")});
+    grdParen->horizontalHeader()->setStretchLastSection(true);
+    grdParen->setWordWrap(false);
+    grdParen->verticalHeader()->setVisible(false);
+    grdParen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rechts->addWidget(lblStatus);
+    rechts->addWidget(grdParen);
+    hoofd->addLayout(rechts, 1);
+
+    connect(cmdKiesCSV, &QPushButton::clicked, this, [this] { cmdKiesCSV_Click(); });
+    connect(cmdKiesXML, &QPushButton::clicked, this, [this] { cmdKiesXML_Click(); });
+    connect(cmdGaVerder, &QPushButton::clicked, this, [this] { cmdGaVerder_Click(); });
+    connect(cmdPrintLijsten, &QPushButton::clicked, this, [this] { cmdPrintLijsten_Click(); });
+    connect(cmdSpelverd, &QPushButton::clicked, this, [this] { cmdSpelverd_Click(); });
+    connect(cmdZittinglijst, &QPushButton::clicked, this, [this] { cmdZittinglijst_Click(); });
+    connect(cmdScorebr, &QPushButton::clicked, this, [this] { cmdScorebr_Click(); });
+    connect(txtCompNaam, &QLineEdit::editingFinished, this, [this] { txtCompNaam_LostFocus(); });
+    connect(txtDatum, &QLineEdit::editingFinished, this, [this] { txtDatum_LostFocus(); });
+    connect(txtClub, &QLineEdit::editingFinished, this, [this] { txtClub_LostFocus(); });
+    resize(1000, 580);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::Laden() {
+    modAlgemeen::LeesMapInstellingen(m_st);
+    modAlgemeen::LeesVTalgdata(m_st);
+    txtClub->setText(m_st.VTClubNaam);
+    lblCSVpad->setText(m_st.CSVPad);
+    lblCSVfile->setText(m_st.CSVFile);
+    if (!m_st.CSVFile.isEmpty() && tlm::BestaatBestand(tlm::PadIn(m_st.CSVPad, m_st.CSVFile)))
+        OpenCSV(tlm::PadIn(m_st.CSVPad, m_st.CSVFile));
+}
+
+void frmMain::cmdKiesCSV_Click() {
+    const QString pad = m_st.meldingen.kiesBestand(QStringLiteral("Kies een CSV-bestand"),
+                                                   m_st.CSVPad.isEmpty() ? m_st.DocumentenMap : m_st.CSVPad);
+    if (pad.isEmpty()) return;
+    const QFileInfo fi(pad);
+    m_st.CSVPad = fi.absolutePath();
+    m_st.CSVFile = fi.fileName();
+    lblCSVpad->setText(m_st.CSVPad);
+    lblCSVfile->setText(m_st.CSVFile);
+    m_st.AantalWedstrijden = 0;
+    if (!modAlgemeen::SchrijfVTalgdata(m_st))
+        m_st.meldingen.waarschuwing(QStringLiteral("De instellingen (VTalgdata.ini) kunnen niet worden bewaard."));
+    OpenCSV(pad);
+}
+
+void frmMain::OpenCSV(const QString& pad) {
+    m_st.BekerWedstrijd = 0;
+    lblBeker->setVisible(false);
+    lstLijnen->clear();
+    grdParen->setRowCount(0);
+    QString fout;
+    const auto recs = modZitspec::LeesGidsbriefjesCSV(pad, &fout);
+    if (!recs) {
+        m_st.LijstenStatus = 1;
+        lblStatus->setText(QStringLiteral("Fout bij het lezen van CSV-bestand."));
+        m_st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van CSV-bestand.\r\n") + fout);
+        return;
+    }
+    for (const QString& l : modZitspec::LijnenInBestand(*recs)) {
+        auto* it = new QListWidgetItem(QStringLiteral("Lijn ") + l, lstLijnen);
+        it->setData(Qt::UserRole, l);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Checked);
+    }
+    lblStatus->setText(QString::number(recs->size()) + QStringLiteral(" paren in ") + QString::number(lstLijnen->count()) +
+                       QStringLiteral(" lijn(en). Kies \"Ga verder\" of \"Print de lijsten ...\"."));
+}
+
+void frmMain::cmdKiesXML_Click() {
+    const QString pad = m_st.meldingen.kiesBestand(QStringLiteral("Kies het uitslag-XML-bestand"), m_st.CSVPad);
+    if (pad.isEmpty()) return;
+    if (!modZitspec::LeesVTParenzitUitslagXML(m_st, pad)) return;
+    lblXML->setText(QFileInfo(pad).fileName());
+    txtCompNaam->setText(m_st.CompNaam);
+    txtDatum->setText(m_st.ZitDatum);
+    lblBeker->setVisible(m_st.BekerWedstrijd == 1);
+    ToonBWS();
+}
+
+void frmMain::ToonBWS() {
+    if (modAlgemeen::ZoekBWSbestand(m_st))
+        lblBWS->setText(QStringLiteral("BWS: ") + m_st.BWSNaam.section(QStringLiteral(" -"), 0, 0));
+    else
+        lblBWS->setText(QStringLiteral("Geen BWS-bestand van deze zitting gevonden."));
+}
+
+QString frmMain::GekozenLijnLetters() const {
+    QString s;
+    for (int i = 0; i < lstLijnen->count(); ++i)
+        if (lstLijnen->item(i)->checkState() == Qt::Checked) s += lstLijnen->item(i)->data(Qt::UserRole).toString();
+    return s;
+}
+
+void frmMain::VulDriehoekTafels() {
+    m_st.DriehoekTafels = QStringList(27);
+    static const QRegularExpression deel(QStringLiteral("([A-Za-z])\\s*(\\d{1,2})"));
+    auto it = deel.globalMatch(txtDriehoek->text());
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const int l = m.captured(1).toUpper().at(0).unicode() - 64;
+        m_st.DriehoekTafels[l] = modZitspec::DriehoekTekst(m.captured(2).toInt());
+    }
+}
+
+void frmMain::cmdGaVerder_Click() {
+    const QString pad = tlm::PadIn(lblCSVpad->text(), lblCSVfile->text());
+    VulDriehoekTafels();
+    if (!modZitspec::LeesZitspec2wed(m_st, pad, GekozenLijnLetters())) return;
+    m_st.AantalWedstrijden = 2;
+    m_opstelling.reset();
+    m_opstelling1.reset();
+    Frame6->setVisible(true);
+    cmdOptie3->setVisible(false);
+    ToonParen();
+}
+
+void frmMain::cmdPrintLijsten_Click() {
+    const QString pad = tlm::PadIn(lblCSVpad->text(), lblCSVfile->text());
+    VulDriehoekTafels();
+    if (!modZitspec::LeesZitspec1wed(m_st, pad, GekozenLijnLetters())) return;
+    m_st.AantalWedstrijden = 1;
+    m_opstelling.reset();
+    m_opstelling1.reset();
+    Frame6->setVisible(false);
+    cmdOptie3->setVisible(true);
+    ToonParen();
+}
+
+void frmMain::ToonParen() {
+    grdParen->setRowCount(static_cast<int>(m_st.List2.size()));
+    int rij = 0;
+    for (const PaarRegel& e : m_st.List2) {
+        const int l = e[0].at(0).unicode() - 64;
+        const int p = e[1].toInt();
+        const QStringList cel = m_st.Zitspec.cel(l, p, 1, 1).split(u';');
+        const QString plaats = cel.size() > 6 ? QStringLiteral("T") + cel[1].trimmed() + u' ' + cel[2].trimmed() +
+                                                    QStringLiteral(" - spellen ") + cel[6].trimmed()
+                                              : QString();
+        const QString naam = e.value(5).isEmpty() ? e[3] : e[3] + QStringLiteral("  (") + e[5] + u')';
+        const QStringList waarden{e[2], naam, plaats,
+                                  m_st.LijnInfoTabel.waarde(l, 5) == u"2" ? QStringLiteral("2 per zitting")
+                                                                          : QStringLiteral("1 per zitting")};
+        for (int k = 0; k < 4; ++k) grdParen->setItem(rij, k, new QTableWidgetItem(waarden[k]));
+        ++rij;
+    }
+    for (int k = 0; k < 3; ++k) grdParen->resizeColumnToContents(k);
+    grdParen->resizeRowsToContents();
+    lblStatus->setText((m_st.AantalWedstrijden == 2 ? QStringLiteral("Twee wedstrijden per zitting: ")
+                                                    : QStringLiteral("Eén wedstrijd per zitting: ")) +
+                       QString::number(m_st.List2.size()) + QStringLiteral(" paren gelezen ") + m_st.ZitKopTabel.value(4));
+    lblBeker->setVisible(m_st.BekerWedstrijd == 1);
+    ToonBWS();
+}
+
+void frmMain::cmdSpelverd_Click() {
+    if (!m_overbrengen) {
+        m_overbrengen = new diaKiesActVT(m_st, this);
+        m_overbrengen->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_overbrengen, &QObject::destroyed, this, [this] { m_overbrengen = nullptr; });
+    }
+    m_overbrengen->show();
+    m_overbrengen->raise();
+}
+
+void frmMain::cmdZittinglijst_Click() {
+    // A file that cannot be read gets its message and no list.
+    if (!modZitspec::LeesZitlijstCSV(m_st, tlm::PadIn(lblCSVpad->text(), lblCSVfile->text()))) return;
+    frmZittinglijstAlle lijst(m_st, m_keuze, this);
+    lijst.exec();
+}
+
+void frmMain::cmdTafels_Click(int keuze) {
+    auto& venster = keuze == 0 ? m_opstelling1 : m_opstelling;
+    // An open window is only brought to the front: it keeps its plan and its colours.
+    if (!venster) {
+        venster = std::make_unique<frmTafelopstelling>(m_st, keuze, m_keuze, this);
+        venster->venster().setModal(false);
+    }
+    venster->venster().show();
+    venster->venster().raise();
+}
+
+void frmMain::cmdScorebr_Click() {
+    QString fout;
+    auto uitslagen = modTeamuitslag::Uitslagen::Lees(QDir(m_st.BWSMap).filePath(m_st.BWSNaam), &fout);
+    if (m_st.BWSNaam.isEmpty() || !uitslagen) {
+        m_st.LijstenStatus = 1;
+        m_st.meldingen.waarschuwing(
+            QStringLiteral("Het BWS-bestand van deze zitting kan niet worden geopend of gelezen.\r\n\r\n"
+                           "De Bridgemates moeten na het indelen van de zitting minstens één keer zijn opgestart, "
+                           "zodat het BWS-bestand wordt aangemaakt.\r\nZonder dat bestand kunnen geen scorebriefjes worden gemaakt."));
+        return;
+    }
+    m_st.LijstenStatus = 0;
+    m_scorebr = std::make_unique<frmScorebr>(m_st, std::move(*uitslagen), m_keuze, this);
+    m_scorebr->venster().setModal(false);
+    m_scorebr->venster().show();
+}
+
+void frmMain::txtCompNaam_LostFocus() {
+    m_st.CompNaam = txtCompNaam->text().trimmed();
+    if (m_st.ZitKopTabel.size() > 1) m_st.ZitKopTabel[1] = m_st.CompNaam;
+    ToonBWS();
+}
+
+void frmMain::txtDatum_LostFocus() {
+    m_st.ZitDatum = txtDatum->text().trimmed();
+    if (m_st.ZitKopTabel.size() > 2) m_st.ZitKopTabel[2] = m_st.ZitDatum;
+}
+
+void frmMain::txtClub_LostFocus() {
+    m_st.VTClubNaam = txtClub->text().trimmed();
+    if (m_st.ZitKopTabel.size() > 3) m_st.ZitKopTabel[3] = m_st.VTClubNaam;
+    if (!modAlgemeen::SchrijfVTalgdata(m_st))
+        m_st.meldingen.waarschuwing(QStringLiteral("De instellingen (VTalgdata.ini) kunnen niet worden bewaard."));
+}
+
+}  // namespace quadrilo

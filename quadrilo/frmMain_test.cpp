@@ -1,0 +1,224 @@
+#include "Melding.h"
+#include "Document.h"
+#include "PdfBestand.h"
+#include "Printen.h"
+#include "Voorbeeldvenster.h"
+#include "diaKiesActVT.h"
+#include "frmScorebr.h"
+#include "frmTafelopstelling.h"
+#include "frmZittinglijstAlle.h"
+#include "Opnamevlak.h"
+#include "modZitspec.h"
+#include "Staat.h"
+#include "frmMain.h"
+#include "modAlgemeen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace frmmain_test {
+
+using namespace quadrilo;
+
+// The demo club as `make run` copies it.
+struct DemoClub {
+    // Not under a name holding "Quadril": that would be taken for a development folder.
+    QTemporaryDir tmp{QDir::tempPath() + "/democlub-XXXXXX"};
+    tlm::TestMeldingen meldingen;
+    tlm::TestPrinterkeuze keuze;
+    Staat st{meldingen};
+    DemoClub() {
+        const QString bron = QStringLiteral(TLM_BRONMAP) + "/demo/club/";
+        for (const char* deel : {"Mappen.ini", "VTalgdata.ini", "Documenten/NBB-Rekenprogramma", "Profiel",
+                                 "Zittingen/Demo dinsdag/Spelverd"}) {
+            const QFileInfo fi(bron + deel);
+            if (fi.isDir()) Kopieer(fi.filePath(), tmp.filePath(deel));
+            else QFile::copy(fi.filePath(), tmp.filePath(deel));
+        }
+        st.ProgrammaMap = tmp.path();
+        st.ProfielMap = tmp.filePath("Profiel");
+    }
+    static void Kopieer(const QString& van, const QString& naar) {
+        QDir().mkpath(naar);
+        for (const QFileInfo& fi : QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (fi.isDir()) Kopieer(fi.filePath(), naar + u'/' + fi.fileName());
+            else QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
+        }
+    }
+};
+
+TEST(frmMain, DemoTweeWedstrijden) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    EXPECT_TRUE(d.meldingen.teksten().isEmpty()) << d.meldingen.teksten().join("|").toStdString();
+    EXPECT_EQ(d.st.ActueleZitting, "Demo dinsdag");
+    EXPECT_EQ(f.lblCSVfile->text(), "Viertallen ronde 2.csv");
+    EXPECT_EQ(f.txtClub->text(), "Bridgeclub De Demo");
+    ASSERT_EQ(f.lstLijnen->count(), 2);
+    f.txtDriehoek->setText("B1");
+    f.cmdGaVerder->click();
+    EXPECT_EQ(d.st.LijstenStatus, 0);
+    EXPECT_EQ(d.st.AantalWedstrijden, 2);
+    EXPECT_EQ(f.grdParen->rowCount(), 14);
+    EXPECT_EQ(d.st.LijnInfoTabel.waarde(2, 6), "driehoek");
+    EXPECT_TRUE(f.grdParen->item(0, 1)->text().contains(QString::fromUtf8("é"))) << f.grdParen->item(0, 1)->text().toStdString();
+    // the club box on focus loss: header and settings
+    f.txtClub->setText("  BC Viertal  ");
+    f.txtClub_LostFocus();
+    EXPECT_EQ(d.st.ZitKopTabel[3], "BC Viertal");
+    Staat terug(d.meldingen);
+    terug.ProgrammaMap = d.st.ProgrammaMap;
+    modAlgemeen::LeesVTalgdata(terug);
+    EXPECT_EQ(terug.VTClubNaam, "BC Viertal");
+    EXPECT_EQ(terug.CSVFile, "Viertallen ronde 2.csv");
+}
+
+TEST(frmMain, DemoBekerMetXML) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    const QString exp = d.tmp.filePath("Documenten/NBB-Rekenprogramma/Export/");
+    d.meldingen.gekozenBestanden = {exp + "Beker ronde 1.csv", exp + "Beker ronde 1.xml"};
+    f.cmdKiesCSV->click();
+    f.cmdKiesXML->click();
+    EXPECT_TRUE(f.lblBeker->isVisible() || !f.isVisible());
+    EXPECT_EQ(d.st.BekerWedstrijd, 1);
+    f.cmdPrintLijsten->click();
+    EXPECT_EQ(d.st.AantalWedstrijden, 1);
+    EXPECT_EQ(d.st.LijnInfoTabel.waarde(1, 6), "beker");
+    EXPECT_GT(f.grdParen->rowCount(), 0);
+    EXPECT_FALSE(d.st.Zitspec.cel(1, 1, 1, 6).isEmpty());
+    EXPECT_TRUE(f.grdParen->item(0, 1)->text().contains("(")) << f.grdParen->item(0, 1)->text().toStdString();
+}
+
+// With QUADRILO_SCHERMBEELDEN naming a folder, the windows are saved there as PNG files
+// (to look at them as a club's scorer would).
+void Bewaar(QWidget& w, const char* naam) {
+    const QString map = qEnvironmentVariable("QUADRILO_SCHERMBEELDEN");
+    if (map.isEmpty()) return;
+    w.show();
+    w.grab().save(QDir(map).filePath(QString::fromLatin1(naam) + ".png"));
+}
+
+TEST(frmMain, DemoDeelnemerslijstEnOverbrengen) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    f.txtDriehoek->setText("B1");
+    f.cmdGaVerder->click();
+    Bewaar(f, "hoofdvenster");
+    ASSERT_TRUE(modZitspec::LeesZitlijstCSV(d.st, d.st.CSVPad + "/" + d.st.CSVFile));
+    frmZittinglijstAlle lijst(d.st, d.keuze, &f);
+    EXPECT_EQ(lijst.AantalBladen(), 1);
+    EXPECT_EQ(lijst.venster().txtAantPages->text(), "(Totaal 1)");
+    lijst.venster().resize(760, 900);
+    Bewaar(lijst.venster(), "deelnemers");
+    const QString pdf = d.tmp.filePath("deelnemers.pdf");
+    tlm::FunctieDocument doc(1, tlm::Paginaformaat::A4(), [&](tlm::Tekenvlak& v, int) {
+        modZitlijst::TekenZitlijst(v, d.st, lijst.zitlijst(), 1, 1);
+    });
+    ASSERT_TRUE(tlm::SchrijfPdf(pdf, doc));
+    if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        QProcess p;
+        p.start("pdftotext", {pdf, "-"});
+        p.waitForFinished(20000);
+        const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(tekst.contains("Zittingdeelnemers en Tafelbezetting")) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8("Anouk Bléker - Bas Zoëtelief"))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains("Wedstr 3")) << tekst.toStdString();
+    }
+
+    diaKiesActVT dia(d.st, &f);
+    ASSERT_EQ(dia.Combo1->count(), 1);
+    Bewaar(dia, "overbrengen");
+    dia.cmdOverbrengen_Click();
+    EXPECT_EQ(d.meldingen.teksten().last(),
+              "Klaar.\r\n\r\nDe spelverdelingen uit 'Demo dinsdag' (2 lijnen) zijn naar het BWS-bestand overgebracht.");
+}
+
+TEST(frmMain, DemoScorebriefjes) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    f.cmdScorebr->click();   // no competition known yet: no database
+    EXPECT_EQ(f.scorebriefjes(), nullptr);
+    ASSERT_EQ(d.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(d.meldingen.teksten()[0].startsWith("Het BWS-bestand van deze zitting kan niet"));
+    d.meldingen.gekozenBestanden = {d.st.CSVPad + "/Viertallen ronde 2.xml"};
+    f.cmdKiesXML->click();
+    EXPECT_EQ(f.lblBWS->text(), "BWS: vDemo Viertallen");
+    f.txtDriehoek->setText("B1");
+    f.cmdGaVerder->click();
+    f.cmdScorebr->click();
+    ASSERT_NE(f.scorebriefjes(), nullptr);
+    auto& s = *f.scorebriefjes();
+    EXPECT_EQ(s.indeling().AantalPaginas, 3);   // 14 slips of 51.7 mm: 5 a page
+    EXPECT_FALSE(s.chkInEenKolom->isEnabled());
+    EXPECT_EQ(s.venster().txtAantPages->text(), "(Totaal 3)");
+    s.venster().resize(800, 1000);
+    Bewaar(s.venster(), "scorebriefjes");
+    // the corrected board 1 of pair A1: its newest entry, 4 S made by North
+    tlm::Opnamevlak v;
+    const auto uitslagen = modTeamuitslag::Uitslagen::Lees(QDir(d.st.BWSMap).filePath(d.st.BWSNaam));
+    ASSERT_TRUE(uitslagen.has_value());
+    const modScorebr::Gegevens g{d.st, *uitslagen, modScorebr::Soort::TweeWedstrijden, s.indeling().regels};
+    modScorebr::TekenPagina(v, g, s.indeling(), 1);
+    EXPECT_NE(v.zoekTekstMet("Paar A1  Anouk Bl"), nullptr);
+    EXPECT_NE(v.zoekTekst("420"), nullptr);
+    EXPECT_NE(v.zoekTekst("Wedstr 1"), nullptr);
+    EXPECT_NE(v.zoekTekst(" NG"), nullptr);    // the erased result at table 3
+    EXPECT_NE(v.zoekTekst("60%"), nullptr);    // the arbitral score at table 2
+}
+
+TEST(frmMain, DemoTafelopstelling) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    EXPECT_FALSE(f.Frame6->isVisibleTo(&f));
+    f.txtDriehoek->setText("B1");
+    f.cmdGaVerder->click();
+    EXPECT_TRUE(f.Frame6->isVisibleTo(&f));
+    f.cmdTafels[3]->click();
+    auto* o = f.opstelling(false);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->Keuze(), 3);
+    EXPECT_EQ(o->plan().AantalTafelrijen, 2);   // A: 4 tables, B: 3 tables, a row each
+    o->cmdK_Click(1, 2);                          // row 1 blue
+    f.cmdTafels[1]->click();                      // already open: only to the front
+    EXPECT_EQ(f.opstelling(false), o);
+    EXPECT_EQ(o->Keuze(), 3);
+    Bewaar(o->venster(), "tafelopstelling");
+    f.cmdPrintLijsten->click();                   // one match: the other window
+    EXPECT_EQ(f.opstelling(false), nullptr);
+    f.cmdOptie3->click();
+    ASSERT_NE(f.opstelling(true), nullptr);
+    EXPECT_TRUE(f.opstelling(true)->Option2->isVisibleTo(&f.opstelling(true)->venster()));
+}
+
+TEST(frmMain, ZittinglijstLeesfout) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    QFile::remove(d.tmp.filePath("Documenten/NBB-Rekenprogramma/Export/Viertallen ronde 2.csv"));
+    d.meldingen.getoond.clear();
+    f.cmdZittinglijst->click();   // no list window: it would wait for the user
+    EXPECT_EQ(d.st.LijstenStatus, 1);
+    EXPECT_EQ(d.meldingen.teksten(), QStringList({"Fout bij het lezen van CSV-bestand."}));
+}
+
+}  // namespace frmmain_test

@@ -1,0 +1,43 @@
+#pragma once
+// "Viertallen scorebriefjes": the personal score slips of the chosen lines in the suite's
+// preview window (at most 36 pages), with "Naar 1 kolom" for one-match slips.
+#include "modScorebr.h"
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QWidget;
+
+namespace tlm {
+class FunctieDocument;
+class Printerkeuze;
+class Voorbeeldvenster;
+}  // namespace tlm
+
+namespace quadrilo {
+
+class frmScorebr {
+public:
+    // `uitslagen`: ReceivedData of the session's team database, read once.
+    frmScorebr(Staat& st, modTeamuitslag::Uitslagen uitslagen, tlm::Printerkeuze& keuze, QWidget* ouder = nullptr);
+    ~frmScorebr();
+
+    tlm::Voorbeeldvenster& venster() { return *m_venster; }
+    const modScorebr::Indeling& indeling() const { return m_indeling; }
+    // Reads the guide-card file again and counts the pages (page 1 shown).
+    void LeesZitspecEnTel();
+    void chkInEenKolom_Click();
+
+    QCheckBox* chkInEenKolom = nullptr;
+    QLabel* Label2 = nullptr;
+
+private:
+    Staat& m_st;
+    modTeamuitslag::Uitslagen m_uitslagen;
+    modScorebr::Indeling m_indeling;
+    std::unique_ptr<tlm::FunctieDocument> m_doc;
+    std::unique_ptr<tlm::Voorbeeldvenster> m_venster;
+};
+
+}  // namespace quadrilo

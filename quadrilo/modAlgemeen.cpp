@@ -1,0 +1,64 @@
+#include "modAlgemeen.h"
+
+#include "Bestanden.h"
+#include "Instellingbestand.h"
+#include "MappenIni.h"
+#include "Tekst.h"
+
+#include <QDir>
+
+namespace quadrilo::modAlgemeen {
+
+bool LeesMapInstellingen(Staat& st) {
+    const auto m = tlm::LeesMappenIniVoor(st.ProgrammaMap, QStringLiteral("Quadril"), st.meldingen);
+    if (!m) return false;
+    st.ActueleZitting = m->ACTZIT;
+    st.IsCompetitie = m->COMPET.trimmed().toInt();
+    st.ZittingenMap = m->ZITMAP;
+    st.DocumentenMap = m->WINMAP;
+    return true;
+}
+
+void LeesVTalgdata(Staat& st) {
+    const auto regels = tlm::LeesRegels(tlm::PadIn(st.ProgrammaMap, QStringLiteral("VTalgdata.ini")));
+    if (!regels) return;
+    st.CSVPad = tlm::ZoekInstelling(*regels, QStringLiteral("CSVPAD=")).value_or(QString());
+    // A relative folder (a club folder that was moved or copied) is taken from the data folder.
+    if (!st.CSVPad.isEmpty() && QDir::isRelativePath(st.CSVPad)) st.CSVPad = QDir(st.ProgrammaMap).filePath(st.CSVPad);
+    st.CSVFile = tlm::ZoekInstelling(*regels, QStringLiteral("CSVFILE=")).value_or(QString());
+    st.VTClubNaam = tlm::ZoekInstelling(*regels, QStringLiteral("CLUBN=")).value_or(QString());
+}
+
+bool SchrijfVTalgdata(const Staat& st) {
+    const QStringList regels{QStringLiteral("CSVPAD=") + st.CSVPad, QStringLiteral("CSVFILE=") + st.CSVFile,
+                             QStringLiteral("CLUBN=") + st.VTClubNaam};
+    return tlm::SchrijfRegelsAtomair(tlm::PadIn(st.ProgrammaMap, QStringLiteral("VTalgdata.ini")), regels);
+}
+
+QString BWSDataMap(const Staat& st) {
+    return QDir(st.ProfielMap).filePath(QStringLiteral("Appdata/Local/NBB-Rekenprogramma-4/BWSData"));
+}
+
+bool ZoekBWSbestand(Staat& st) {
+    st.BWSMap.clear();
+    st.BWSNaam.clear();
+    const QString comp = st.CompNaam.toUpper();
+    const QString ronde = QStringLiteral("COMPETITIERONDE ") + QString::number(st.XMLCompRondeNr);
+    const QString zitting = QStringLiteral("ZITTING ") + st.XMLZittingNr.trimmed();
+    const QString mappen[] = {tlm::ZoekPad(QDir(st.DocumentenMap).filePath(QStringLiteral("NBB-Rekenprogramma/BWSdata"))),
+                              tlm::ZoekPad(BWSDataMap(st))};
+    for (const QString& map : mappen) {
+        for (const QString& naam : QDir(map).entryList(QDir::Files, QDir::Name)) {
+            if (!naam.startsWith(u'v')) continue;
+            const QString groot = naam.toUpper();
+            if (groot.contains(comp) && groot.contains(ronde) && groot.contains(zitting)) {
+                st.BWSMap = map;
+                st.BWSNaam = naam;   // kept as found: the folder may be case-sensitive
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace quadrilo::modAlgemeen
