@@ -1,6 +1,7 @@
 #include "modMaakUitvoer.h"
 
 #include "Bestanden.h"
+#include "CsvVeld.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -11,11 +12,6 @@ namespace {
 
 const QString kSlemCrLf = QStringLiteral("\r\n");
 
-// A field that holds ";" or a double quote is quoted, its quotes doubled.
-QString SlemCsvVeld(const QString& s) {
-    if (!s.contains(u';') && !s.contains(u'"')) return s;
-    return u'"' + QString(s).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
 
 QString SlemHtml(const QString& s) { return s.toHtmlEscaped(); }
 
@@ -44,11 +40,11 @@ namespace modMaakCSV {
 QString SlemsCSV(const grandelo::Staat& st) {
     const QStringList titels = st.ToonSpecs == 1 ? modKlassement::KolomTitels(st) : QStringList();
     QString t = QStringLiteral("Rang;Naam;Totaal");
-    for (const QString& k : titels) t += u';' + SlemCsvVeld(k);
+    for (const QString& k : titels) t += u';' + tlm::CsvVeld(k);
     t += kSlemCrLf;
     for (const auto& rij : SlemTabel(st)) {
         QStringList cellen;
-        for (qsizetype c = 0; c < 3 + titels.size(); ++c) cellen << SlemCsvVeld(rij.value(c));
+        for (qsizetype c = 0; c < 3 + titels.size(); ++c) cellen << tlm::CsvVeld(rij.value(c));
         t += cellen.join(u';') + kSlemCrLf;
     }
     return t;
