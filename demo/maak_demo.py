@@ -1037,6 +1037,38 @@ def afmelding_demo():
         f.write("\n".join(regels).encode("utf-8") + b"\n")
 
 
+# The absence site's data of the playing moment "dinsdag-avond" as Webkalo keeps it: the
+# moment's settings (season from December 2026, every Tuesday up to March ticked, two notice
+# addresses, groups 1 and 2 in the site's name boxes, partners from Gr01-'s pair file), the
+# site header and its logo. Closing the moment's window in Webkalo makes webkalo.js from them.
+def afmeldsite_demo():
+    moment = "dinsdag-avond"
+    map_ = os.path.join(CLUB, "AfmeldSiteScript", moment)
+    with open(os.path.join(CLUB, "TLMspelers", "TLMspelers.txt"), encoding="cp1252") as f:
+        velden = [r.rstrip("\r\n").split(",") for r in f.readlines()[1:] if r.strip()]
+    groepen = sorted({v[2] + v[16].upper() for v in velden}, key=str.lower)
+    nummer = {g: i + 1 for i, g in enumerate(groepen)}
+    g1, g2 = nummer["Gr01-"], nummer["Gr02-"]
+    dinsdagen = 0
+    import datetime
+    dag = datetime.date(2026, 12, 1)
+    while dag < datetime.date(2027, 4, 1):
+        dinsdagen += 1
+        dag += datetime.timedelta(days=7)
+    write(os.path.join(map_, moment + ".ini"), [
+        "Van=2026-12-01", "Tot=15", "chk1=1", "chk2=1", "chkPook=1", "ContPers=Anneke Brouwer",
+        "txtb2a=%d" % g1, "txtb2b=%d" % g1, "txtb2c=%d,%d" % (g1, g2), "txtb2d=%d,%d" % (g1, g2), "eindtijd=17:00",
+        "Eadressen=wedstrijdleider@democlub.nl##secretaris@democlub.nl##", "", "actemails=00",
+        "dagen=" + "".join("%02d" % i for i in range(dinsdagen)), "LedenBest=(Gr01-),(Gr02-)",
+        "Partnerbest=Gr01-", "Toonpartner=1"])
+    write(os.path.join(map_, "IniKop.ini"), [
+        moment, "Democlub", "kopvakbr=750", "kopvakho=100", "koptekst=Democlub afmelden", "kopfont=Arial",
+        "kopkleur=8388608", "kophoogi=7", "kophoog=24", "kopvet=1", "kopback=65535", "kopverti=10", "kopvert=20",
+        "tekstlo=dinsdagavond 19:30 uur", "tekstro=wedstrijdleider@democlub.nl", "logofile=000001.bmp",
+        "logomarge=5", "logojn=1"])
+    _logo_bmp(os.path.join(map_, "000001.bmp"), 120, 80)
+
+
 def schema_demo():
     """The movement list in the data folder, and a session of two lines with a sit-out each
     (a combination table can join them) for the seating program's schema window."""
@@ -1181,6 +1213,125 @@ def slem_demo():
     db.close()
 
 
+# --- The seating optimiser ---------------------------------------------------------------
+# Its folder "Plinto" with the console's settings and seed and a movement file per schema of
+# the shipped movement list, made by plinto_schemas; a ranking competition whose pairs it
+# keeps apart ("Dinsdag ranking", two standard lines, member group Gr03- with its pairs file)
+# for the session "Demo indeling" (lines of 8 and 6 pairs).
+
+def plinto_schema(blok):
+    """One block of Schemas.txt (header, description, heading, round lines) as the optimiser
+    reads a movement: a comment, "pairs tables rounds board-sets", then per round and table
+    the NS pair, the EW pair and the board set."""
+    kop = blok[0]
+    nummer, paren, ronden, tafels, groepen = (int(kop[0:8]), int(kop[9:11]), int(kop[12:14]),
+                                              int(kop[15:17]), int(kop[18:20]))
+    naam = kop[22:]
+    regels = ["# Schema %d %s" % (nummer, naam.replace("_", " ")),
+              "# paren tafels ronden spelgroepen", "%d %d %d %d" % (paren, tafels, ronden, groepen)]
+    for r, regel in enumerate(blok[3:3 + ronden], 1):
+        regels.append("# ronde %d" % r)
+        for cel in regel.split("|")[1:]:
+            ns, rest = cel.split("-", 1)
+            ow, letter = rest.split(":", 1)
+            regels.append("%d %d %s" % (int(ns), int(ow), letter.strip() or "0"))
+    return "N%03d_%s.txt" % (nummer, naam), regels
+
+def plinto_schemas(inhoud):
+    """Every block of the movement list, as (file name, lines)."""
+    regels = inhoud.split("\r\n")
+    uit = []
+    for i, r in enumerate(regels):
+        if len(r) > 22 and r[20:22] == "##":
+            j = i + 3
+            while j < len(regels) and regels[j].startswith("Ronde"):
+                j += 1
+            uit.append(plinto_schema(regels[i:j]))
+    return uit
+
+def plinto_demo():
+    map_ = os.path.join(CLUB, "Plinto")
+    write(os.path.join(map_, "plinto.ini"), ["# Instellingen van de optimaliseringsconsole", "SAMPLES - 200"])
+    write(os.path.join(map_, "seed.txt"), ["1207"])
+    # The seating program's optimiser settings: the window opens on "Dinsdag ranking".
+    write(os.path.join(map_, "TLMpli.ini"), ["SAMP=200", "BATCHAAN=0", "PLILAAN=0", "PLILMOD=0", "PLIOPT=0",
+                                             "DEFPRC=Dinsdag ranking", "RTOVERN=0"])
+    with open(SCHEMABESTAND, "rb") as f:
+        inhoud = f.read().decode("cp1252")
+    for naam, regels in plinto_schemas(inhoud):
+        write(os.path.join(map_, "Schema", "NBB", naam), regels)
+    rank = os.path.join(CLUB, "Rankings", "Dinsdag ranking")
+    write(os.path.join(rank, "Ranking.ini"), ['"COMPL=2"', '"AANTR=4"', '"LEDENBN=Gr03-"'])
+    # The pairs of "Demo indeling" but its last one, which the optimiser then sees as new.
+    keys = [l[0] for l in LEDEN]
+    paren_ = sum(p for _, p, *_ in LIJNEN)
+    write(os.path.join(CLUB, "TLMspelers", "Parenmap", "Gr03-.txt"),
+          ["".join("%06d-%06d#" % (keys[2 * i], keys[2 * i + 1]) for i in range(paren_ - 1))])
+# The dealing machine's further deal sources and its card-set pictures: a hand-shuffled deal
+# file of the program's own format, the series as a DLM file, a saved Playbridge page, the
+# generator's settings file, and one picture per card set (drawn here, PNG data).
+def zorkan_bronnen_demo():
+    import random, struct, zlib
+    rng = random.Random(2825)
+    bridgezk = os.path.join(CLUB, "BridgeZK")
+    borden = []
+    for spel in range(1, 13):
+        kaarten = list(range(52))  # card numbers - 1: spades ace .. clubs two
+        rng.shuffle(kaarten)
+        borden.append([sorted(kaarten[h * 13:(h + 1) * 13]) for h in range(4)])  # N, E, S, W
+    # the program's own deal file: boards 1 to 6 read from hand-shuffled boards
+    write(os.path.join(bridgezk, "ZKDmap", "handgeschud.zkd"),
+          ["%02d" % spel + "".join(chr(65 + c) for h in handen for c in h) for spel, handen in enumerate(borden[:6], 1)])
+    # DLM: one letter per pair of cards naming the two seats
+    dlm = ["[Document]", "Headline=Demo serie", "From board=1", "To board=12"]
+    for spel, handen in enumerate(borden, 1):
+        zetel = {}
+        for h, hand in enumerate(handen):
+            for c in hand:
+                zetel[c] = h
+        letters = "".join("abcdefghijklmnop"[zetel[2 * i] * 4 + zetel[2 * i + 1]] for i in range(26))
+        dlm.append("Board %02d=%s" % (spel, letters))
+    write(os.path.join(bridgezk, "Bigdeal", "serie12.dlm"), dlm)
+    # a saved Playbridge page
+    rangen = "AKQJT98765432"
+    def hand_pb(hand):
+        return "  ".join(" ".join(rangen[c % 13] for c in hand if c // 13 == k) or "-" for k in range(4))
+    kw = ["Neither", "N-S", "E-W", "Both"]
+    pb = ["Playbridge Hand Generator", ""]
+    for spel, handen in enumerate(borden[:8], 1):
+        n, e, z, w = handen
+        pb += ["BOARD: %2d      Dealer: %s" % (spel, "NESW"[(spel - 1) % 4]), "Vul: %s  ." % kw[(spel - 1) % 4],
+               "N:" + hand_pb(n), "S:" + hand_pb(z) + " .", "E:" + hand_pb(e), hand_pb(w), ""]
+    write(os.path.join(bridgezk, "PlayBridge", "playbridge-demo.txt"), pb)
+    write(os.path.join(bridgezk, "Bigdeal", "BDprog", "bigdeal.ini"), ["[BigDeal]", "FORMATS=pbn", "OWNER=Demo club"])
+    # the card-set pictures: a card with its index at the top left, a set colour each
+    def png(pad, breedte, hoogte, pixel):
+        rijen = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(breedte)) for y in range(hoogte))
+        def blok(soort, data):
+            return struct.pack(">I", len(data)) + soort + data + struct.pack(">I", zlib.crc32(soort + data) & 0xffffffff)
+        inhoud = b"\x89PNG\r\n\x1a\n" + blok(b"IHDR", struct.pack(">IIBBBBB", breedte, hoogte, 8, 2, 0, 0, 0)) + \
+            blok(b"IDAT", zlib.compress(rijen, 9)) + blok(b"IEND", b"")
+        os.makedirs(os.path.dirname(pad), exist_ok=True)
+        with open(pad, "wb") as f:
+            f.write(inhoud)
+    sets = [("NBB-1503.jpg", (30, 60, 160)), ("NBB-1501.jpg", (30, 60, 160)), ("NBB-1508.jpg", (20, 120, 60)), ("Nederlands-1.jpg", (170, 40, 40)),
+            ("NBB-15011.jpg", (120, 60, 150))]
+    for naam, kleur in sets:
+        def pixel(x, y, kleur=kleur):
+            if x < 6 or y < 6 or x >= 174 or y >= 254:
+                return (255, 255, 255)
+            if x < 8 or y < 8 or x >= 172 or y >= 252:
+                return (40, 40, 40)
+            if 14 <= x < 40 and 14 <= y < 24:
+                return (20, 20, 20)                      # rank
+            if 18 <= x < 36 and 28 <= y < 46 and abs(x - 27) + abs(y - 37) < 10:
+                return (200, 0, 0)                       # suit
+            if 30 <= x < 150 and 60 <= y < 200 and (x // 12 + y // 12) % 2 == 0:
+                return kleur                             # the picture
+            return (250, 250, 245)
+        png(os.path.join(bridgezk, "Zorkan", naam), 180, 260, pixel)
+
+
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
@@ -1193,8 +1344,11 @@ if __name__ == "__main__":
     analyses_demo()
     scoreformulier_logo_demo()
     afmelding_demo()
+    afmeldsite_demo()
     schema_demo()
+    plinto_demo()
     zorkan_demo()
     slem_demo()
+    zorkan_bronnen_demo()
     # Last: the backup holds the club as the steps above left it.
     backup_demo()

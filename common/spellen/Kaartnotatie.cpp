@@ -53,4 +53,14 @@ QString GeverKwetsbaarVanSpel(int spel) {
     return QString::fromLatin1(kCyclus[spel == 0 ? 0 : (spel - 1) % 16 + 1]);
 }
 
+QString VertaalKaartLetters(const QString& tekst) {
+    QString t = tekst;
+    const qsizetype tien = t.indexOf(u'T');  // a suit holds one ten at most
+    if (tien >= 0) t.replace(tien, 1, QStringLiteral("10"));
+    t.replace(u'K', u'H');
+    t.replace(u'Q', u'V');
+    t.replace(u'J', u'B');
+    return t;
+}
+
 }  // namespace tlm

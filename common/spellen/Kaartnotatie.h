@@ -14,6 +14,9 @@ inline constexpr const char* kKaartIndex52 =
 // K -> H, Q -> V, J -> B (one for one) and T -> "10", position by position over the
 // starting length plus four (a deal holds four tens); the caller's text is changed too.
 QString VertaalKaartenNL(QString& tekst);
+// One suit holding in Dutch rank letters: the first "T" becomes "10", then every K, Q, J
+// becomes H, V, B ("AKQT2" gives "AHV102").
+QString VertaalKaartLetters(const QString& tekst);
 // Upper-cased and trimmed; E gives O, S gives Z; anything else as upper-cased.
 QString VertaalWindrichtingNL(const QString& tekst);
 // Vulnerability words: "Niem", "Allen", "N-Z", "O-W"; an unknown word upper-cased and trimmed.

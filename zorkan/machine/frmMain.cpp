@@ -76,6 +76,7 @@ void frmMain::Bouw() {
         connect(o, &QRadioButton::clicked, this, [this, k] {
             st.GekozenKaartSoort = k + 1;
             if (!st.LogBestandNaam.isEmpty()) modLogFiles::LogKaartsoort(st);
+            KaartsoortGekozen();
             VernieuwUitStaat();
         });
     }
@@ -107,13 +108,7 @@ void frmMain::Bouw() {
         VernieuwUitStaat();
     });
     connect(cmdEinde, &QPushButton::clicked, this, &frmMain::cmdEinde_Click);
-    connect(cmdLeesHandmatig, &QPushButton::clicked, this, [this] {
-        if (!st.lezer || !st.lezer->aangesloten()) {
-            pic1->setText(QStringLiteral("Camera niet aangesloten"));
-            return;
-        }
-        pic1->setText(st.lezer->lees());
-    });
+    connect(cmdLeesHandmatig, &QPushButton::clicked, this, &frmMain::cmdLeesHandmatig_Click);
 
     BouwMenu();
     BouwTest();
@@ -125,6 +120,8 @@ void frmMain::Bouw() {
     cmdNaarMenu = zorkan::MaakKnop(FrameKeus7, "cmdNaarMenu", QStringLiteral("Terug naar menu"), 16, 590, 180);
     connect(cmdStartNaarPelvoro, &QPushButton::clicked, this, &frmMain::cmdStartNaarPelvoro_Click);
     connect(cmdNaarMenu, &QPushButton::clicked, this, [this] { ToonScherm(0); });
+    BouwHulp();
+    BouwHandgeschud();
 }
 
 void frmMain::BouwMenu() {
@@ -157,10 +154,8 @@ void frmMain::BouwMenu() {
     cmdGenereerBD = zorkan::MaakKnop(gen, "cmdGenereerBD", QStringLiteral("Met BIGDEAL"), 236, 28, 160, 30);
     cmdGenereerPB = zorkan::MaakKnop(gen, "cmdGenereerPB", QStringLiteral("Met PLAYBRIDGE"), 40, 28, 160, 30);
     cmdGetExcel = zorkan::MaakKnop(gen, "cmdGetExcel", QStringLiteral("HANDINGAVE in Excel"), 432, 28, 160, 30);
-    for (QPushButton* k : {cmdGenereerBD, cmdGenereerPB}) {
-        k->setEnabled(false);
-        k->setToolTip(QStringLiteral("Het genereren van kaartverdelingen is in deze versie nog niet beschikbaar."));
-    }
+    connect(cmdGenereerPB, &QPushButton::clicked, this, &frmMain::cmdGenereerPB_Click);
+    connect(cmdGenereerBD, &QPushButton::clicked, this, &frmMain::cmdGenereerBD_Click);
     chkToonGenerOpties = zorkan::Maak<QCheckBox>(gen, "chkToonGenerOpties", QStringLiteral("Toon overige opties"), 440, 70, 180, 20);
     connect(chkToonGenerOpties, &QCheckBox::clicked, this, [this](bool aan) {
         st.ToonGenerOpties = aan ? 1 : 0;
@@ -184,26 +179,33 @@ void frmMain::BouwTest() {
     int y = 20;
     for (const auto& [i, tekst] : rijen) {
         auto* o = zorkan::Maak<QRadioButton>(opties, "Option1", QLatin1String(tekst), 6, y, 326, 20);
+        QFont f = o->font();
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        o->setFont(f);
         o->setObjectName(QStringLiteral("Option1_%1").arg(i));
         Option1[static_cast<size_t>(i)] = o;
         connect(o, &QRadioButton::clicked, this, [this, i = i] { Option1_Click(i); });
         y += 22;
     }
     zorkan::MaakLabel(opties, "lblMetCamera", QStringLiteral("Met camera:"), 30, y, 100);
-    opt5Test[0] = zorkan::Maak<QRadioButton>(opties, "opt5Test0", QStringLiteral("willekeurige kaarten sorteren op kleur"), 30, y + 18, 280, 20);
-    opt5Test[1] = zorkan::Maak<QRadioButton>(opties, "opt5Test1", QStringLiteral("hoge kaarten links, lage rechts"), 30, y + 38, 280, 20);
+    // a group of its own, apart from the option buttons
+    auto* sub5 = new QWidget(opties);
+    sub5->setObjectName(QStringLiteral("fraOpt5Test"));
+    sub5->setGeometry(30, y + 18, 290, 42);
+    opt5Test[0] = zorkan::Maak<QRadioButton>(sub5, "opt5Test0", QStringLiteral("willekeurige kaarten sorteren op kleur"), 0, 0, 280, 20);
+    opt5Test[1] = zorkan::Maak<QRadioButton>(sub5, "opt5Test1", QStringLiteral("hoge kaarten links, lage rechts"), 0, 20, 280, 20);
     for (int i = 0; i < 2; ++i) connect(opt5Test[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { st.Opt5Test = i; });
     cmdStartKaartlezen = zorkan::MaakKnop(FrameTest, "cmdStartKaartlezen", QStringLiteral("Start machine"), 8, 200, 150, 34);
     connect(cmdStartKaartlezen, &QPushButton::clicked, this, &frmMain::cmdStartKaartlezen_Click);
     cmdMenu = zorkan::MaakKnop(FrameTest, "cmdMenu", QStringLiteral("Terug naar menu"), 184, 200, 158, 34);
     connect(cmdMenu, &QPushButton::clicked, this, &frmMain::cmdMenu_Click);
 
-    auto* volg = MainFrame(FrameTest, "Frame10", QStringLiteral(" Volgorde in bord:"), 8, 240, 124, 50);
-    optNOZW = zorkan::Maak<QRadioButton>(volg, "optNOZW", QStringLiteral("NOZW"), 4, 22, 58, 20);
-    optNOWZ = zorkan::Maak<QRadioButton>(volg, "optNOWZ", QStringLiteral("NOWZ"), 62, 22, 58, 20);
+    auto* volg = MainFrame(FrameTest, "Frame10", QStringLiteral(" Volgorde in bord:"), 8, 240, 118, 50);
+    optNOZW = zorkan::Maak<QRadioButton>(volg, "optNOZW", QStringLiteral("NOZW"), 2, 22, 56, 20);
+    optNOWZ = zorkan::Maak<QRadioButton>(volg, "optNOWZ", QStringLiteral("NOWZ"), 59, 22, 58, 20);
     connect(optNOZW, &QRadioButton::clicked, this, [this] { st.NOWZ = false; st.NOZW = true; });
     connect(optNOWZ, &QRadioButton::clicked, this, [this] { st.NOWZ = true; st.NOZW = false; });
-    auto* spellen = MainFrame(FrameTest, "Frame14", QStringLiteral("Spellen met de gewenste verdeling"), 138, 240, 204, 86);
+    auto* spellen = MainFrame(FrameTest, "Frame14", QStringLiteral("Spellen met de gewenste verdeling"), 128, 240, 216, 86);
     optTestspel = zorkan::Maak<QRadioButton>(spellen, "optTestspel", QStringLiteral("Verdelen volgens testspel:"), 6, 20, 194, 20);
     cmbTestSpellen = new QComboBox(spellen);
     cmbTestSpellen->setObjectName(QStringLiteral("cmbTestSpellen"));
@@ -262,7 +264,12 @@ void frmMain::BouwTest() {
     Label48 = zorkan::MaakLabel(FrameTest, "Label48", QString(), 8, 370, 320);
 
     auto* instel = MainFrame(FrameTest, "fraMachineInstellingen", QStringLiteral("Machine-instellingen"), 348, 310, 310, 84);
-    Label40 = zorkan::MaakLabel(instel, "Label40", QString(), 8, 22, 140);
+    Label40 = zorkan::MaakLabel(instel, "Label40", QString(), 6, 22, 146);
+    {
+        QFont f = Label40->font();
+        f.setPointSizeF(f.pointSizeF() - 1);
+        Label40->setFont(f);
+    }
     cmbTPinstel = new QComboBox(instel);
     cmbTPinstel->setObjectName(QStringLiteral("cmbTPinstel"));
     cmbTPinstel->setGeometry(8, 50, 294, 24);
@@ -317,12 +324,7 @@ void frmMain::BouwTest() {
         st.LogAan = aan ? 1 : 0;
         VernieuwUitStaat();
     });
-    connect(txtMaxLogDagen, &QLineEdit::editingFinished, this, [this] {
-        const long long d = std::max(0LL, tlm::RondHalfEven(tlm::Val(txtMaxLogDagen->text())));
-        st.MaxLogDagen = static_cast<int>(d);
-        st.MaxLogDagenTekst = QString::number(d);
-        txtMaxLogDagen->setText(st.MaxLogDagenTekst);
-    });
+    connect(txtMaxLogDagen, &QLineEdit::editingFinished, this, [this] { txtMaxLogDagen_LostFocus(); });
     connect(txtSpeling, &QLineEdit::editingFinished, this, [this] { st.SpelingTekst = txtSpeling->text(); });
     connect(cmbGevoelOffset, &QComboBox::activated, this, [this](int i) { st.GevoelsIndex = i; });
 }
@@ -333,18 +335,19 @@ void frmMain::BouwKeus6() {
     static const char* const kBronnen[3] = {"Bij BIGDEAL  (.pbn .csv .bri .dge .dup .dlm)", "Bij PLAYBRIDGE (internet)",
                                             "Uit een 'EXCEL'-bestand"};
     for (int i = 0; i < 3; ++i) {
-        opt1[static_cast<size_t>(i)] = zorkan::Maak<QRadioButton>(bron, "opt1", QLatin1String(kBronnen[i]), 8, 20 + 22 * i, 270, 20);
+        opt1[static_cast<size_t>(i)] = zorkan::Maak<QRadioButton>(bron, "opt1", QLatin1String(kBronnen[i]), 8, 20 + 22 * i, 300, 20);
         opt1[static_cast<size_t>(i)]->setObjectName(QStringLiteral("opt1_%1").arg(i));
-        if (i > 0) {
+        if (i > 1) {
             opt1[static_cast<size_t>(i)]->setEnabled(false);
             opt1[static_cast<size_t>(i)]->setToolTip(QStringLiteral("Deze bron is in deze versie nog niet beschikbaar."));
         }
-        connect(opt1[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this] {
+        connect(opt1[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            st.SpelBron = i;
             ModSpelKeus::WisSpelKeus(st);
             VernieuwUitStaat();
         });
     }
-    chkDup1 = zorkan::Maak<QCheckBox>(bron, "chkDup1", QStringLiteral("Dup1"), 290, 20, 60, 20);
+    chkDup1 = zorkan::Maak<QCheckBox>(bron, "chkDup1", QStringLiteral("Dup1"), 320, 20, 60, 20);
     chkDup1->setToolTip(QStringLiteral("Aanvinken als het gevraagd wordt!"));
     auto* gekozen = MainFrame(FrameKeus6, "fraGekozen", QStringLiteral("Gekozen spellenbestand"), 424, 22, 226, 96);
     lblSpellenPad = zorkan::MaakLabel(gekozen, "lblSpellenPad", QString(), 8, 22, 210);
@@ -393,7 +396,7 @@ void frmMain::BouwKeus6() {
     Label21->setStyleSheet(QStringLiteral("font-weight: bold;"));
     cmdPrintSpelverd = zorkan::MaakKnop(FrameKeus6, "cmdPrintSpelverd", QStringLiteral("Printen ...."), 330, 400, 200);
     cmdPrintSpelverd->setEnabled(false);
-    cmdPrintSpelverd->setToolTip(QStringLiteral("Het printen van spelverdelingen is in deze versie nog niet beschikbaar."));
+    connect(cmdPrintSpelverd, &QPushButton::clicked, this, &frmMain::cmdPrintSpelverd_Click);
     cmdTerug1 = zorkan::MaakKnop(FrameKeus6, "cmdTerug1", QStringLiteral("Terug naar menu"), 330, 580, 200, 30);
     connect(cmdTerug1, &QPushButton::clicked, this, &frmMain::cmdTerug1_Click);
     FrameKeus4 = new QFrame(FrameKeus6);
@@ -453,6 +456,7 @@ void frmMain::ToonScherm(int n) {
             fraKaartsoort->setEnabled(false);
         }
         opt1[0]->setChecked(true);
+        st.SpelBron = 0;
         chkToonSpeldiagram->setChecked(true);
         ModSpelKeus::WisSpelKeus(st);
         lblSpellenPad->clear();
@@ -461,6 +465,7 @@ void frmMain::ToonScherm(int n) {
         cmdKiesSpellenbestand->setFocus();
     } else if (n == 9) {
         FrameKeus7->show();
+        ToonHandgeschudPaneel();
     }
     if (st.GekozenOptie == 2 || st.GekozenOptie == 3) FrameTest->show();
     VernieuwUitStaat();
@@ -512,7 +517,8 @@ void frmMain::cmdTerug1_Click() {
 
 void frmMain::cmdKiesSpellenbestand_Click(const QString& gegeven) {
     ModSpelKeus::WisSpelKeus(st);
-    const QString start = st.BigdealMap.isEmpty() ? QStringLiteral("/") : st.BigdealMap;
+    const QString bronMap = st.SpelBron == 1 ? st.PlaybridgeMap : st.BigdealMap;
+    const QString start = bronMap.isEmpty() ? QStringLiteral("/") : bronMap;
     const QString pad = gegeven.isEmpty() ? st.meldingen.kiesBestand(QStringLiteral("Kies het spellenbestand"), start) : gegeven;
     if (pad.isEmpty()) {
         st.FoutStatus = 1;
@@ -527,6 +533,7 @@ void frmMain::cmdKiesSpellenbestand_Click(const QString& gegeven) {
         lblSpellenbestand->setText(u' ' + st.SpellenBestandNaam + u' ');
         cmbSpellen->clear();
         for (int b = 1; b <= st.Spellen.hoog; ++b) cmbSpellen->addItem(QString::number(b));
+        PrintenMogelijk();
     }
     SpelKeusFocus(st.GekozenSpelNr);
     pic1->setFocus();
@@ -603,6 +610,7 @@ void frmMain::cmdStartKaartlezen_Click() {
     m_bezig = true;
     modMachine::cmdStartKaartlezen_Click(st);
     m_bezig = false;
+    NaRunHulp();
     VernieuwUitStaat();
 }
 
@@ -618,10 +626,11 @@ void frmMain::cmdStartNaarPelvoro_Click() {
                                   QStringLiteral("U kunt hier niet verder!") + kMainCrLf);
         return;
     }
-    cmdStartKaartlezen_Click();
+    StartHandgeschud();
 }
 
 void frmMain::ToetsNeer(int toets) {
+    if (HandgeschudToets(toets)) return;
     if (toets == Qt::Key_Space && st.BordStart == 1) st.StopBordStartLoop = 1;
     const int o = st.GekozenOptie;
     if ((o == 4 || o == 6) && FrameKeus6->isVisible()) {
@@ -647,7 +656,7 @@ bool frmMain::eventFilter(QObject* o, QEvent* e) {
             const int toets = static_cast<QKeyEvent*>(e)->key();
             if (toets == Qt::Key_Space || toets == Qt::Key_Left || toets == Qt::Key_Right) {
                 const bool tekstvak = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
-                if (!tekstvak && (FrameKeus6->isVisible() || st.BordStart == 1)) {
+                if (!tekstvak && (FrameKeus6->isVisible() || FrameKeus7->isVisible() || st.BordStart == 1)) {
                     ToetsNeer(toets);
                     return true;
                 }
@@ -802,4 +811,5 @@ void frmMain::VernieuwUitStaat() {
     lblMelding->setText(st.MeldingTekst);
     lblMelding->setStyleSheet(st.MeldingFout ? QStringLiteral("color: red;") : QStringLiteral("color: blue;"));
     if (FrameKeus6->isVisible()) SpelKeusFocus(st.GekozenSpelNr);
+    VernieuwHulp();
 }
