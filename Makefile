@@ -36,6 +36,8 @@ run: build
 	@rm -rf $(DEMODIR) && mkdir -p $(DEMODIR)/Documenten && cp -r demo/club/. $(DEMODIR)/
 	@printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders\Personal' \
 	  "$(abspath $(DEMODIR))/Documenten" > $(DEMODIR)/registry.ini
+	@if [ "$(P)" = NBBgaps ]; then printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\VB and VBA Program Settings\NBB-Rekenprogramma\Options\DataRoot' \
+	  "$(abspath $(DEMODIR))/NBB-Rekenprogramma" >> $(DEMODIR)/registry.ini; fi
 	@if [ "$(P)" = Seatora ]; then $(BUILD)/bin/SchrijfDemoMappen $(DEMODIR) "$(SESSIE)"; fi
 	@if [ "$(P)" = Zorkan ]; then printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\Zorkan\MotorBord' simulator >> $(DEMODIR)/registry.ini; fi
 	@cp $(BUILD)/bin/TLM00.bws demo/BMPro.exe demo/BMProlog.log $(DEMODIR)/ && \

@@ -26,6 +26,8 @@
 
 namespace primavo {
 
+using tlm::RoosterCel;
+
 namespace {
 
 // The hourglass while a request runs.

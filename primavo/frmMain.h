@@ -16,12 +16,13 @@ class QPrinter;
 
 namespace tlm {
 class Printerkeuze;
+class Rooster;
 }
 
 namespace primavo {
 
 struct Staat;
-class Rooster;
+using tlm::Rooster;
 class frmPrinten;
 class frmPrintenTI;
 class frmToelichting;

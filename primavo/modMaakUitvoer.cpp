@@ -1,6 +1,7 @@
 #include "modMaakUitvoer.h"
 
 #include "Bestanden.h"
+#include "CsvVeld.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -12,13 +13,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// A field that holds ";" or a double quote is quoted, its quotes doubled.
-QString Veld(const QString& s) {
-    if (!s.contains(u';') && !s.contains(u'"')) return s;
-    QString t = s;
-    t.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + t + u'"';
-}
+QString Veld(const QString& s) { return tlm::CsvVeld(s); }
 
 QString Html(const QString& s) {
     QString t = s;

@@ -130,4 +130,22 @@ TEST(frmMain, NoScoringProgramLeavesTheListEmpty) {
     EXPECT_EQ(m.teksten(), QStringList({"Het Rekenprogramma bevindt zich niet op deze pc, dus geen resultaten."}));
 }
 
+// The demo club's member database, as `make run P=NBBgaps` names it in the register file.
+TEST(frmMain, DemoClubNumbers) {
+    platform::GeheugenRegister reg;
+    reg.zet(kNbb + "DataRoot", QStringLiteral(TLM_BRONMAP "/demo/club/NBB-Rekenprogramma"));
+    OpgenomenMeldingen m;
+    nbbgaps::frmMain f(reg, m, [] { return 1; });
+    f.resize(500, 500);
+    f.show();
+    f.Laden();
+    ASSERT_EQ(f.lstN1->count(), 4);
+    EXPECT_EQ(f.lstN1->item(0)->text(), "        17  Boer de Fenna");
+    EXPECT_EQ(f.lstN1->item(1)->text(), "       250  Mertens Gijs");
+    EXPECT_EQ(f.lstN1->item(2)->text(), "      9998  Groen Evert");
+    EXPECT_EQ(f.lstN1->item(3)->text(), "   1000000  Claes Hanna");
+    EXPECT_TRUE(m.teksten().isEmpty());
+    f.grab().save(QStringLiteral(TLM_BINMAP "/../nbbgaps_demo.png"));
+}
+
 }  // namespace vrijenummers_test

@@ -1,13 +1,14 @@
 #pragma once
-// A drawn grid in millimetres: a header strip of column headings that stays in view, rows of
-// 4 mm under it, light grey rules, and two red lines that mark a clicked row.
+// A drawn grid in millimetres, the ranking tables of the satellite programs: a header strip
+// of column headings that stays in view, rows of 4 mm under it, light grey rules, and two red
+// lines that mark a clicked row.
 #include <QColor>
 #include <QScrollArea>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-namespace primavo {
+namespace tlm {
 
 struct RoosterCel {
     QString tekst;
@@ -42,4 +43,4 @@ private:
     RoosterVlak* m_vlak;
 };
 
-}  // namespace primavo
+}  // namespace tlm

@@ -6,11 +6,11 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 
-namespace primavo {
+namespace tlm {
 
 namespace {
-constexpr double kKop = 5.0;
-constexpr double kRij = 4.0;
+constexpr double kRoosterKop = 5.0;
+constexpr double kRoosterRij = 4.0;
 }  // namespace
 
 class RoosterVlak : public QWidget {
@@ -28,7 +28,7 @@ public:
         for (double x : breedtes) b += x;
         const int w = leeg ? m_area->viewport()->width() : static_cast<int>(b * mm()) + 2;
         const int h = leeg ? m_area->viewport()->height()
-                           : static_cast<int>((kKop + 0.6 + kRij * static_cast<double>(rijen.size())) * mm()) + 2;
+                           : static_cast<int>((kRoosterKop + 0.6 + kRoosterRij * static_cast<double>(rijen.size())) * mm()) + 2;
         resize(std::max(w, 1), std::max(h, 1));
         update();
     }
@@ -42,9 +42,9 @@ protected:
         for (double x : breedtes) totaal += x;
         if (leeg) {
             p.setPen(QColor(200, 200, 200));
-            const int n = static_cast<int>(std::lround(height() / m / kRij));
+            const int n = static_cast<int>(std::lround(height() / m / kRoosterRij));
             for (int i = 1; i <= n; ++i) {
-                const double yy = (kKop + kRij * (i - 1)) * m;
+                const double yy = (kRoosterKop + kRoosterRij * (i - 1)) * m;
                 p.drawLine(QPointF(0, yy), QPointF(width(), yy));
             }
             return;
@@ -53,11 +53,11 @@ protected:
         p.setPen(QColor(210, 210, 210));
         double x = 0;
         for (size_t c = 0; c <= breedtes.size(); ++c) {
-            p.drawLine(QPointF(x * m, kKop * m), QPointF(x * m, (kKop + kRij * n + 0.1) * m));
+            p.drawLine(QPointF(x * m, kRoosterKop * m), QPointF(x * m, (kRoosterKop + kRoosterRij * n + 0.1) * m));
             if (c < breedtes.size()) x += breedtes[c];
         }
         for (int i = 1; i <= n + 1; ++i) {
-            const double yy = (kKop + kRij * (i - 1)) * m;
+            const double yy = (kRoosterKop + kRoosterRij * (i - 1)) * m;
             p.drawLine(QPointF(0, yy), QPointF(totaal * m, yy));
         }
         QFont f = font();
@@ -68,7 +68,7 @@ protected:
                 f.setBold(cel.vet);
                 p.setFont(f);
                 p.setPen(cel.kleur);
-                const QRectF vak((cx + 1) * m, (kKop + kRij * r) * m, (breedtes[c] - 2) * m, kRij * m);
+                const QRectF vak((cx + 1) * m, (kRoosterKop + kRoosterRij * r) * m, (breedtes[c] - 2) * m, kRoosterRij * m);
                 p.drawText(vak, static_cast<int>(cel.uitlijning | Qt::AlignVCenter), cel.tekst);
                 cx += breedtes[c];
             }
@@ -76,7 +76,7 @@ protected:
         if (accent >= 0) {
             p.setPen(QPen(Qt::red, 2));
             for (int k : {accent, accent + 1}) {
-                const double yy = (kKop + kRij * k) * m;
+                const double yy = (kRoosterKop + kRoosterRij * k) * m;
                 p.drawLine(QPointF(0, yy), QPointF(totaal * m, yy));
             }
         }
@@ -87,7 +87,7 @@ protected:
         for (int c = 0; c < koppen.size() && c < static_cast<int>(breedtes.size()); ++c) {
             QStyleOptionButton knop;
             knop.rect = QRect(static_cast<int>(hx * m), boven, static_cast<int>(breedtes[c] * m),
-                              static_cast<int>(kKop * m));
+                              static_cast<int>(kRoosterKop * m));
             knop.text = koppen[c];
             knop.state = QStyle::State_Enabled | QStyle::State_Raised;
             style()->drawControl(QStyle::CE_PushButton, &knop, &p, this);
@@ -96,7 +96,7 @@ protected:
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (leeg) return;
-        accent = static_cast<int>(std::floor((e->position().y() / mm() - kKop) / kRij));
+        accent = static_cast<int>(std::floor((e->position().y() / mm() - kRoosterKop) / kRoosterRij));
         update();
     }
 
@@ -142,7 +142,7 @@ double Rooster::tekstBreedte(const QString& s, bool vet) const {
 }
 
 void Rooster::accentueerRegel(double yMm) {
-    m_vlak->accent = static_cast<int>(std::floor((yMm - kKop) / kRij));
+    m_vlak->accent = static_cast<int>(std::floor((yMm - kRoosterKop) / kRoosterRij));
     m_vlak->update();
 }
 
@@ -156,4 +156,4 @@ int Rooster::aantalRijen() const { return static_cast<int>(m_vlak->rijen.size())
 QStringList Rooster::koppen() const { return m_vlak->koppen; }
 const std::vector<std::vector<RoosterCel>>& Rooster::rijen() const { return m_vlak->rijen; }
 
-}  // namespace primavo
+}  // namespace tlm

@@ -1,0 +1,163 @@
+// The main window on a small club and on a copy of the demo club, as a scorer starts it;
+// the screens are kept as PNG files in the build folder to look at.
+#include "frmMain.h"
+
+#include "Melding.h"
+#include "Printen.h"
+#include "Rooster.h"
+#include "Staat.h"
+#include "TestClub.h"
+#include "diaUitvoer.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+
+namespace frmmain_test {
+
+namespace {
+
+void KopieerClub(const QString& van, const QString& naar) {
+    QDirIterator it(van, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString bron = it.next();
+        const QString doel = naar + bron.mid(van.size());
+        QDir().mkpath(QFileInfo(doel).path());
+        QFile::copy(bron, doel);
+    }
+}
+
+QString PdfTekst(const QString& pad) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pad, QStringLiteral("-")});
+    if (!p.waitForFinished(10000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString Lees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+struct Venster {
+    tlm::TestMeldingen m;
+    grandelo::Staat st{m};
+    tlm::TestPrinterkeuze keuze;
+    std::unique_ptr<grandelo::frmMain> f;
+    explicit Venster(const QString& map) {
+        st.ProgrammaMap = map;
+        keuze.pdfMap = map;
+        f = std::make_unique<grandelo::frmMain>(st, keuze);
+        f->lokaleBwsMap = map + "/GeenLokaleMap";
+        f->show();
+        f->Laden();
+    }
+};
+
+}  // namespace
+
+TEST(GrandeloVenster, FirstStartWithoutSettings) {
+    grandelo_testclub::Club club;
+    club.Zitting("Zittingen/Een", "2026-01-01", "A01 1 - 2\r\n", grandelo_testclub::Contract("1", 1, 1, 2, "N", "6", "C"));
+    Venster v(club.dir.path());
+    EXPECT_EQ(v.m.teksten(), QStringList({"\r\nFout bij het lezen van het slem.ini-bestand.\r\n"}));
+    EXPECT_EQ(v.f->windowTitle(), "Maak een Grandelo");
+    EXPECT_EQ(v.f->Frame1->title(), "Kies de gewenste zittingen.");
+    EXPECT_EQ(v.f->List1->count(), 0);   // every kind box unticked
+    EXPECT_FALSE(v.f->cmdHaalSlems->isEnabled());
+    EXPECT_EQ(v.f->cmb6->count(), 10);
+    EXPECT_EQ(v.f->cmb6down->itemText(5), "-5");
+    EXPECT_EQ(v.f->lstGroepNrs->count(), 3);
+
+    v.f->chk2->click();
+    ASSERT_EQ(v.f->List1->count(), 1);
+    EXPECT_EQ(v.f->Label8->text(), "(1)");
+    v.m.getoond.clear();
+    v.f->cmdHaalSlems_Click();
+    EXPECT_EQ(v.m.teksten(), QStringList({"Er zijn nog geen zittingen gekozen!"}));
+    EXPECT_FALSE(v.f->cmdToonGroep->isEnabled());
+
+    v.f->List1->item(0)->setCheckState(Qt::Checked);
+    v.f->lstGroepNrs->item(0)->setCheckState(Qt::Checked);
+    v.f->cmb6->setCurrentIndex(4);
+    v.f->cmdHaalSlems_Click();
+    ASSERT_EQ(v.f->picP0->aantalRijen(), 2);
+    EXPECT_EQ(v.f->picP0->rijen()[0][3].tekst, "5");
+    EXPECT_TRUE(v.f->cmdUitvoer->isEnabled());
+
+    // Saved and read back at the next start: kinds, points, groups and the ticked session.
+    v.f->cmdSelSave_Click();
+    Venster w(club.dir.path());
+    EXPECT_TRUE(w.m.teksten().isEmpty()) << w.m.teksten().join('|').toStdString();
+    EXPECT_TRUE(w.f->chk2->isChecked());
+    EXPECT_EQ(w.f->cmb6->currentText(), "5");
+    EXPECT_EQ(w.f->lstGroepNrs->item(0)->checkState(), Qt::Checked);
+    ASSERT_EQ(w.f->List1->count(), 1);
+    EXPECT_EQ(w.f->List1->item(0)->checkState(), Qt::Checked);
+}
+
+TEST(GrandeloVenster, DemoClubAllKindsCollectGroupAndOutput) {
+    QTemporaryDir club;
+    KopieerClub(QStringLiteral(TLM_BRONMAP "/demo/club"), club.path());
+    Venster v(club.path());
+    ASSERT_TRUE(v.m.teksten().isEmpty()) << v.m.teksten().join('|').toStdString();
+    EXPECT_TRUE(v.f->chk1->isChecked() && v.f->chk2->isChecked() && v.f->chk4->isChecked());
+    EXPECT_TRUE(v.f->List1->findItems("VT-Demo viertallen ronde 1uitDoc", Qt::MatchEndsWith).size() == 1);
+    EXPECT_EQ(v.f->aangevinkteZittingen().size(), 3) << v.f->aangevinkteZittingen().join("|").toStdString();
+    EXPECT_EQ(v.f->Label18->text(), "(1)");
+    v.f->grab().save(QStringLiteral(TLM_BINMAP "/../grandelo_demo_start.png"));
+
+    v.f->cmdHaalSlems_Click();
+    EXPECT_TRUE(v.m.teksten().isEmpty()) << v.m.teksten().join('|').toStdString();
+    ASSERT_GT(v.f->picP0->aantalRijen(), 4);
+    EXPECT_EQ(v.f->picP0->koppen().size(), 7);
+    bool teamSpeler = false;
+    for (const auto& rij : v.f->picP0->rijen()) teamSpeler = teamSpeler || rij[2].tekst == "Evert Groen";
+    EXPECT_TRUE(teamSpeler);
+    v.f->grab().save(QStringLiteral(TLM_BINMAP "/../grandelo_demo_ranking.png"));
+
+    v.f->Text1->setPlainText("Dinsdag:1-20\nNajaar:1-20\nViertal:1-20");
+    v.f->cmdToonGroep_Click();
+    EXPECT_TRUE(v.m.teksten().isEmpty()) << v.m.teksten().join('|').toStdString();
+    EXPECT_EQ(v.f->picP0->koppen().mid(4), QStringList({"Dinsdag", "Najaar", "Viertal"}));
+    v.f->grab().save(QStringLiteral(TLM_BINMAP "/../grandelo_demo_gegroepeerd.png"));
+
+    v.f->cmdUitvoer_Click(false);
+    auto* d = v.f->uitvoer();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Uitvoerkeuze");
+    EXPECT_EQ(d->cmbkolbr->currentText(), "15");
+    d->grab().save(QStringLiteral(TLM_BINMAP "/../grandelo_demo_uitvoer.png"));
+    d->cmdCSV->click();
+    d->cmdHTML->click();
+    d->cmdPDF->click();
+    d->cmdPrinten->click();
+    EXPECT_TRUE(Lees(club.filePath("Grandelo/SlemsCSV.csv")).startsWith("Rang;Naam;Totaal;Dinsdag;Najaar;Viertal\r\n"));
+    EXPECT_TRUE(Lees(club.filePath("Grandelo/SlemHtml.html")).contains("Bridgeclub Bridgeclub De Demo"));
+    ASSERT_TRUE(QFile::exists(club.filePath("TLMpdfs/Grandelo.pdf")));
+    QFile::remove(QStringLiteral(TLM_BINMAP "/../grandelo_demo.pdf"));
+    QFile::copy(club.filePath("TLMpdfs/Grandelo.pdf"), QStringLiteral(TLM_BINMAP "/../grandelo_demo.pdf"));
+    ASSERT_EQ(v.keuze.bestanden.size(), 1);
+    const QString pdf = PdfTekst(club.filePath("TLMpdfs/Grandelo.pdf"));
+    if (!pdf.isNull()) {
+        EXPECT_TRUE(pdf.contains("Grandelo (per")) << pdf.toStdString();
+        EXPECT_TRUE(pdf.contains("Viertal"));
+        EXPECT_TRUE(pdf.contains("Evert Groen"));
+    }
+    EXPECT_EQ(v.m.teksten().size(), 3);   // the three files are reported
+
+    v.f->cmdToelichting_Click();
+    ASSERT_NE(v.f->toelichting(), nullptr);
+    EXPECT_TRUE(v.f->toelichting()->Text1->toPlainText().contains("Voorbeeld 3e regel:  Viert:13-18"));
+    v.f->toelichting()->grab().save(QStringLiteral(TLM_BINMAP "/../grandelo_demo_toelichting.png"));
+}
+
+}  // namespace frmmain_test

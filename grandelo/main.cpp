@@ -1,0 +1,28 @@
+// Grandelo: the slam points ranking over chosen sessions of the club.
+#include "Melding.h"
+#include "Printen.h"
+#include "ProgrammaStart.h"
+#include "SchermMeldingen.h"
+#include "Staat.h"
+#include "frmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    tlm::SchermMeldingen meldingen;
+    const QString map = tlm::DataMapUitOmgeving();
+    std::unique_ptr<QLockFile> slot;
+    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".grandelo.lock"))) {
+        meldingen.bericht(QStringLiteral("Het programma is al gestart!..."));
+        return 0;
+    }
+    grandelo::Staat st(meldingen);
+    st.ProgrammaMap = map;
+    tlm::SchermPrinterkeuze keuze;
+    grandelo::frmMain venster(st, keuze);
+    meldingen.zetOuder(&venster);
+    venster.show();
+    venster.Laden();
+    return app.exec();
+}

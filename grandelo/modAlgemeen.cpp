@@ -1,0 +1,101 @@
+#include "modAlgemeen.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+
+#include <QDir>
+
+namespace modAlgemeen {
+
+QString RegelsNaarHekjes(const QString& tekst) {
+    QString t = tekst;
+    t.replace(QLatin1String("\r\n"), QLatin1String("#"));
+    t.replace(u'\n', u'#');
+    t.replace(u'\r', u'#');
+    while (t.endsWith(QLatin1String("##"))) t.chop(1);
+    return t;
+}
+
+QString HekjesNaarRegels(const QString& tekst) { return QString(tekst).replace(u'#', u'\n'); }
+
+QStringList SlemsIniRegels(const grandelo::Staat& st, const QStringList& selectie) {
+    const auto n = [](int v) { return QString::number(v); };
+    QStringList r = {
+        QStringLiteral("CHK1=") + n(st.CHK1),          QStringLiteral("CHK2=") + n(st.CHK2),
+        QStringLiteral("CHK2A=") + n(st.CHK2A),        QStringLiteral("CHK4=") + n(st.CHK4),
+        QStringLiteral("CMB7=") + n(st.CMB7),          QStringLiteral("CMB6=") + n(st.CMB6),
+        QStringLiteral("CMB7D=") + n(st.CMB7D),        QStringLiteral("CMB6D=") + n(st.CMB6D),
+        QStringLiteral("CHKRANG=") + n(st.RangExEquo), QStringLiteral("CHKSPECS=") + n(st.ToonSpecs),
+        QStringLiteral("NULTO=") + n(st.NulTonen),     QStringLiteral("TEXT1=") + RegelsNaarHekjes(st.GroepTekst),
+        QStringLiteral("GRSTRING=") + st.GRSTRING,     QStringLiteral("FILTER=") + st.FILTER,
+    };
+    return r + selectie;
+}
+
+bool SchrijfSlemsIni(grandelo::Staat& st, const QStringList& selectie) {
+    QString fout;
+    if (tlm::SchrijfRegelsAtomair(tlm::PadIn(st.ProgrammaMap, grandelo::kSettingsNaam), SlemsIniRegels(st, selectie), &fout))
+        return true;
+    st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + grandelo::kSettingsNaam +
+                              QStringLiteral("' kan niet worden gemaakt!"));
+    return false;
+}
+
+void LeesSlemsIniRegels(grandelo::Staat& st, const QStringList& regels) {
+    st.FoutVlag = 0;
+    st.ZittingSelectie.clear();
+    const auto fout = [&st] {
+        st.meldingen.waarschuwing(QStringLiteral("\r\nFout bij het lezen van het slem.ini-bestand.\r\n"));
+        st.FoutVlag = 1;
+    };
+    const auto geheel = [](const QString& w) { return static_cast<int>(std::clamp<long long>(tlm::RondHalfEven(tlm::Val(w)), -32768, 32767)); };
+    const auto positie = [&](const QString& w, int aantal, int& doel) {
+        const int p = geheel(w);
+        if (p < -1 || p >= aantal) return false;
+        doel = p;
+        return true;
+    };
+    for (const QString& regel : regels) {
+        const QString w = regel.mid(regel.indexOf(u'=') + 1);
+        const auto is = [&regel](const char* sleutel) { return regel.startsWith(QLatin1String(sleutel)); };
+        bool ok = true;
+        if (is("CHK1=")) st.CHK1 = geheel(w);
+        else if (is("CHK2=")) st.CHK2 = geheel(w);
+        else if (is("CHK2A=")) st.CHK2A = geheel(w);
+        else if (is("CHK4=")) st.CHK4 = geheel(w);
+        else if (is("CMB7=")) ok = positie(w, 10, st.CMB7);
+        else if (is("CMB6=")) ok = positie(w, 10, st.CMB6);
+        else if (is("CMB7D=")) ok = positie(w, 6, st.CMB7D);
+        else if (is("CMB6D=")) ok = positie(w, 6, st.CMB6D);
+        else if (is("CHKRANG=")) st.RangExEquo = geheel(w);
+        else if (is("CHKSPECS=")) st.ToonSpecs = geheel(w);
+        else if (is("NULTO=")) st.NulTonen = geheel(w);
+        else if (is("TEXT1=")) st.GroepTekst = HekjesNaarRegels(w);
+        else if (is("CMBLEDENB=")) {
+        } else if (is("GRSTRING=")) st.GRSTRING = w;
+        else if (is("FILTER=")) st.FILTER = w;
+        else if (!regel.trimmed().isEmpty()) st.ZittingSelectie << regel;
+        if (!ok) return fout();
+    }
+}
+
+void LeesSlemsIni(grandelo::Staat& st) {
+    const auto regels = tlm::LeesRegels(tlm::PadIn(st.ProgrammaMap, grandelo::kSettingsNaam));
+    if (!regels) {
+        st.meldingen.waarschuwing(QStringLiteral("\r\nFout bij het lezen van het slem.ini-bestand.\r\n"));
+        st.FoutVlag = 1;
+        return;
+    }
+    LeesSlemsIniRegels(st, *regels);
+}
+
+QString MaakUitvoerMap(const QString& map) {
+    const QString uit = tlm::PadIn(map, QStringLiteral("Grandelo"));
+    if (!tlm::BestaatMap(uit)) QDir().mkpath(uit);
+    return uit;
+}
+
+}  // namespace modAlgemeen

@@ -1,0 +1,115 @@
+#include "BwsBestand.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "TestClub.h"
+#include "modNBB4leesBWS.h"
+#include "modTLM.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace modbws_test {
+
+using grandelo_testclub::Club;
+
+// A team match at tables 1 and 2 of section A: the players of keys 8 and 9 (numbers 1008,
+// 1009) and a player whose number no member carries; two slams and a part score.
+QString Bws(const QString& naam, bool slems = true) {
+    QString t = "[Session] ID|Name|Date\n1|" + naam + "|2023-03-05 00:00:00\n"
+                "[PlayerNumbers] Section|Table|Direction|Number|Name\n"
+                "1|2|W|1009|Hans\n1|1|N|1008|Gerda\n1|1|S|1009|Hans\n1|1|E|1008|Gerda\n1|1|W|5555|Onbekend\n"
+                "1|2|N|1009|Hans\n1|2|S|1008|Gerda\n1|2|E|1008|Gerda\n"
+                "[ReceivedData] Section|Table|Round|PairNS|PairEW|Board|NS/EW|Contract|Result\n";
+    if (slems) t += "1|1|1|1|3|5|S|6 NT x|=\n1|2|1|4|2|6|E|7 C|-1\n";
+    t += "1|1|1|1|3|7|N|4 H|+1\n";
+    return t;
+}
+
+struct Import {
+    Club club;
+    tlm::TestMeldingen m;
+    grandelo::Staat st{m};
+    QString lokaal;
+    QString doc;
+    Import() {
+        club.Laad(st);
+        lokaal = club.pad("Local/NBB-Rekenprogramma-4/BWSData");
+        doc = modNBB4leesBWS::DocumentenBwsMap(st);
+        QDir().mkpath(lokaal);
+        QDir().mkpath(doc);
+    }
+    QString Teamzitting(const QString& naam, const QString& bestand) const {
+        QFile f(club.pad("Docs/Slems/" + naam + "/" + bestand));
+        if (!f.open(QIODevice::ReadOnly)) return "<none>";
+        return QString::fromLatin1(f.readAll());
+    }
+};
+
+TEST(GrandeloBws, FilesOfBothFoldersWithLowerCaseV) {
+    Import t;
+    for (const QString& n : {"v1.bws", "V2.bws", "x3.BWS"}) ASSERT_TRUE(platform::MaakSqliteBestand(t.lokaal + "/" + n, Bws("L")));
+    ASSERT_TRUE(platform::MaakSqliteBestand(t.doc + "/vDoc.BWS", Bws("D")));
+    const auto b = modNBB4leesBWS::ZoekBwsBestanden(t.lokaal, t.doc);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_TRUE(b[0].pad.endsWith("/v1.bws"));
+    EXPECT_EQ(b[0].herkomst, "uitLocal");
+    EXPECT_TRUE(b[1].pad.endsWith("/vDoc.BWS"));
+    EXPECT_EQ(b[1].herkomst, "uitDoc");
+}
+
+TEST(GrandeloBws, PairNumbersByTableAndSeat) {
+    EXPECT_EQ(modNBB4leesBWS::PaarNummer(1, true), 1);
+    EXPECT_EQ(modNBB4leesBWS::PaarNummer(1, false), 3);
+    EXPECT_EQ(modNBB4leesBWS::PaarNummer(2, true), 4);
+    EXPECT_EQ(modNBB4leesBWS::PaarNummer(2, false), 2);
+    EXPECT_EQ(modNBB4leesBWS::PaarNummer(17, true), 33);
+    EXPECT_EQ(modNBB4leesBWS::PaarNummer(18, false), 34);
+    EXPECT_EQ(modNBB4leesBWS::VTnaam("a/b\\..c:d", "uitDoc"), "VT-a_b__c_duitDoc");
+}
+
+TEST(GrandeloBws, ImportWritesOneSessionFolderPerFile) {
+    Import t;
+    ASSERT_TRUE(platform::MaakSqliteBestand(t.doc + "/vMatch.bws", Bws("Match 1")));
+    ASSERT_TRUE(platform::MaakSqliteBestand(t.doc + "/vZonder.bws", Bws("Zonder", false)));
+    QDir().mkpath(t.club.pad("Docs/Slems/VT-oud/sub"));
+    QDir().mkpath(t.club.pad("Docs/Slems/Eigen map"));
+    for (int keer = 0; keer < 2; ++keer)
+        modNBB4leesBWS::LeesBWSbestanden(t.st, modNBB4leesBWS::ZoekBwsBestanden(QString(), t.doc));
+    EXPECT_EQ(QDir(t.club.pad("Docs/Slems")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList({"Eigen map", "VT-Match 1uitDoc", "VT-ZonderuitDoc"}));
+    EXPECT_EQ(t.Teamzitting("VT-Match 1uitDoc", "Zitdata.txt"),
+              "VT-Match 1uitDoc\r\nVT-Match 1uitDoc\r\n2023-03-05 00:00:00\r\n");
+    // Tables 1 and 2: pairs 01, 03, 04, 02; a number of no member gives an empty key.
+    EXPECT_EQ(t.Teamzitting("VT-Match 1uitDoc", "Spelers.txt"), "A01 8 - 9\r\nA03 8 - \r\nA04 9 - 8\r\nA02 8 - 9\r\n\r\n");
+    EXPECT_EQ(t.Teamzitting("VT-Match 1uitDoc", "HandCtr.txt"),
+              "\"1\",\"1\",\"1\",\"1\",\"1\",\"3\",\"5\",\"Z\",\"6\",\"SA\",\"x\",\"C\",\"\"\r\n"
+              "\"2\",\"1\",\"2\",\"1\",\"4\",\"2\",\"6\",\"O\",\"7\",\"K\",\"\",\"-1\",\"\"\r\n");
+    EXPECT_EQ(t.Teamzitting("VT-ZonderuitDoc", "HandCtr.txt"), "<none>");
+    EXPECT_TRUE(t.m.teksten().isEmpty()) << t.m.teksten().join('|').toStdString();
+
+    // Listed and counted like any session: pair 1 made 6NTx (Z), pair 2 went down in 7C (O).
+    const auto lijst = modTLM::VulZittingLijst(t.st, false, false, false, true);
+    ASSERT_EQ(lijst.regels, QStringList({"01   2023-03-05   VT-Match 1uitDoc"}));
+    t.st.GRSTRING = "#Gr05-#";
+    t.st.CMB6 = 0;
+    t.st.CMB7D = 5;
+    modTLM::ZfilesNaarDim(t.st, lijst.regels);
+    modTLM::HaalSlems(t.st);
+    EXPECT_EQ(t.st.SlemPunten.size(), 2u);
+    EXPECT_EQ(t.st.SlemPunten[0].punten, std::vector<int>({1 - 5}));
+}
+
+TEST(GrandeloBws, AnEmptyOrOddFolderNameRemovesNothing) {
+    Import t;
+    QDir().mkpath(t.club.pad("Docs/Eigen"));
+    for (const QString& naam : {QString(), QString(".."), QString("a/b")}) {
+        t.st.NBBSLMAP = naam;
+        EXPECT_FALSE(modNBB4leesBWS::WisVTzittingen(t.st));
+        modNBB4leesBWS::LeesBWSbestanden(t.st, {});
+        EXPECT_TRUE(QDir(t.club.pad("Docs/Eigen")).exists());
+        EXPECT_TRUE(QDir(t.club.pad("Docs/Slems")).exists());
+    }
+}
+
+}  // namespace modbws_test

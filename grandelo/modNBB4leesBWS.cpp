@@ -1,0 +1,218 @@
+#include "modNBB4leesBWS.h"
+
+#include "BwsBestand.h"
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Ledenbestand.h"
+#include "Mapverwijderen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+
+#include <QDir>
+#include <QHash>
+#include <QStandardPaths>
+#include <map>
+
+namespace modNBB4leesBWS {
+
+namespace {
+
+// One slam contract in the order of the contracts file.
+using BwsSlem = QStringList;
+
+struct BwsSpeler {
+    QString nummer;
+    bool gezien = false;
+};
+
+QString BwsSectieLetter(const QString& sectie) {
+    const long long s = tlm::RondHalfEven(tlm::Val(sectie));
+    return QString(QChar(static_cast<char16_t>(64 + std::clamp<long long>(s, 1, 26))));
+}
+
+}  // namespace
+
+QString LokaleBwsMap() {
+    return tlm::PadIn(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                      QStringLiteral("NBB-Rekenprogramma-4/BWSData"));
+}
+
+QString DocumentenBwsMap(const grandelo::Staat& st) {
+    return tlm::PadIn(st.DocumentenMap, QStringLiteral("NBB-Rekenprogramma/BWSData"));
+}
+
+std::vector<BwsBestand> ZoekBwsBestanden(const QString& lokaal, const QString& documenten) {
+    std::vector<BwsBestand> uit;
+    const std::pair<QString, QString> mappen[] = {{lokaal, QStringLiteral("uitLocal")},
+                                                  {documenten, QStringLiteral("uitDoc")}};
+    for (const auto& [map, herkomst] : mappen) {
+        if (map.isEmpty() || !tlm::BestaatMap(map)) continue;
+        const QDir d(tlm::ZoekPad(map));
+        for (const QString& naam : d.entryList({QStringLiteral("*.bws")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+            if (naam.startsWith(u'v')) uit.push_back({d.filePath(naam), herkomst});
+    }
+    return uit;
+}
+
+int PaarNummer(int tafel, bool noordZuid) {
+    if (tafel % 2 == 1) return noordZuid ? 2 * tafel - 1 : 2 * tafel + 1;
+    return noordZuid ? 2 * tafel : 2 * tafel - 2;
+}
+
+QString VTnaam(const QString& sessie, const QString& herkomst) {
+    QString n = QStringLiteral("VT-") + sessie + herkomst;
+    n.replace(QLatin1String(".."), QLatin1String("_"));
+    for (QChar& c : n)
+        if (c == u'/' || c == u'\\' || c == u':' || c == u',' || c == u'"' || c.unicode() < 32) c = u'_';
+    return n;
+}
+
+bool WisVTzittingen(grandelo::Staat& st) {
+    if (st.NBBSLMAP.isEmpty() || !tlm::IsEnkeleNaam(st.NBBSLMAP)) return false;
+    const QString map = tlm::PadIn(st.VTbasis, st.NBBSLMAP);
+    if (!tlm::BestaatMap(map)) return true;
+    const QDir d(tlm::ZoekPad(map));
+    for (const QString& naam : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        if (naam.startsWith(QLatin1String("VT-"))) platform::VerwijderMapBoom(d.filePath(naam), d.path());
+    return true;
+}
+
+namespace {
+
+// The member key of each federation number of the import group's members (the first member
+// with that number).
+std::optional<QHash<QString, QString>> LeesImportLeden(grandelo::Staat& st) {
+    const auto velden = tlm::LeesLedenVelden(st.SpelerMap);
+    if (!velden) {
+        st.meldingen.waarschuwing(QStringLiteral("Kan bestand 'TLMspelers.txt' niet openen"));
+        st.FoutVlag = 1;
+        return std::nullopt;
+    }
+    QHash<QString, QString> leden;
+    for (const QStringList& v : *velden) {
+        if (!v.join(u',').contains(st.ImportGroep)) continue;
+        const QString nummer = v.value(17);
+        if (!leden.contains(nummer)) leden.insert(nummer, v.value(1));
+    }
+    return leden;
+}
+
+struct BwsSessie {
+    QString naam;
+    QString datum;
+    QString spelers;
+    std::vector<BwsSlem> slems;
+};
+
+std::optional<BwsSessie> LeesBwsSessie(grandelo::Staat& st, const QString& pad, const QHash<QString, QString>& leden) {
+    QString reden;
+    const auto db = platform::OpenBwsBestand(pad, &reden);
+    if (!db || !db->open()) {
+        st.meldingen.waarschuwing(QStringLiteral("Fout met verbinden BWS-bestand."));
+        st.FoutVlag = 1;
+        return std::nullopt;
+    }
+    BwsSessie s;
+    const auto sessie = db->leesTabel(QStringLiteral("Session"));
+    if (!sessie) {
+        st.meldingen.waarschuwing(QStringLiteral("Fout bij het ophalen van de BWS-files."));
+        st.FoutVlag = 1;
+    } else if (!sessie->rijen.empty()) {
+        s.naam = sessie->waarde(0, QStringLiteral("Name"));
+        s.datum = sessie->waarde(0, QStringLiteral("Date"));
+    }
+    if (const auto rd = db->leesTabel(QStringLiteral("ReceivedData"))) {
+        for (size_t r = 0; r < rd->rijen.size(); ++r) {
+            const QString contract = rd->waarde(r, QStringLiteral("Contract"));
+            if (!contract.startsWith(u'6') && !contract.startsWith(u'7')) continue;
+            const QString t = contract.mid(1).trimmed();
+            QString kleur = t.left(2).trimmed();
+            if (kleur == u"C") kleur = QStringLiteral("K");
+            else if (kleur == u"D") kleur = QStringLiteral("R");
+            else if (kleur == u"NT") kleur = QStringLiteral("SA");
+            QString leider = rd->waarde(r, QStringLiteral("NS/EW"));
+            if (leider == u"S") leider = QStringLiteral("Z");
+            else if (leider == u"E") leider = QStringLiteral("O");
+            QString uitslag = rd->waarde(r, QStringLiteral("Result"));
+            if (uitslag == u"=") uitslag = QStringLiteral("C");
+            s.slems.push_back({QString::number(s.slems.size() + 1), rd->waarde(r, QStringLiteral("Section")),
+                               rd->waarde(r, QStringLiteral("Table")), rd->waarde(r, QStringLiteral("Round")),
+                               rd->waarde(r, QStringLiteral("PairNS")), rd->waarde(r, QStringLiteral("PairEW")),
+                               rd->waarde(r, QStringLiteral("Board")), leider, contract.left(1), kleur,
+                               t.mid(2).trimmed(), uitslag, QString()});
+        }
+    }
+    // The players by section, table and seat; each table gives its NS and its EW pair.
+    const auto pn = db->leesTabel(QStringLiteral("PlayerNumbers"));
+    if (!pn || pn->rijen.empty() || pn->kolommen.size() < 4) {
+        st.meldingen.waarschuwing(QStringLiteral("Geen BWS-namen voorhanden."));
+        st.FoutVlag = 1;
+        return s;
+    }
+    std::map<std::pair<QString, int>, std::map<QChar, QString>> tafels;
+    for (const QStringList& rij : pn->rijen) {
+        const QString richting = rij.value(2).trimmed().toUpper();
+        if (richting.size() != 1 || !QStringLiteral("NSEW").contains(richting)) continue;
+        const int tafel = static_cast<int>(tlm::RondHalfEven(tlm::Val(rij.value(1))));
+        tafels[{BwsSectieLetter(rij.value(0)), tafel}][richting.at(0)] = rij.value(3).trimmed();
+    }
+    for (const auto& [plek, stoelen] : tafels) {
+        const auto& [letter, tafel] = plek;
+        for (const bool ns : {true, false}) {
+            const QChar a = ns ? u'N' : u'E', b = ns ? u'S' : u'W';
+            const auto ia = stoelen.find(a), ib = stoelen.find(b);
+            if (ia == stoelen.end() || ib == stoelen.end() || ia->second.isEmpty() || ib->second.isEmpty()) continue;
+            const int nr = PaarNummer(tafel, ns);
+            if (nr < 1 || nr > 99) continue;
+            s.spelers += letter + tlm::MetNullen(nr, 2) + u' ' + leden.value(ia->second) + QStringLiteral(" - ") +
+                         leden.value(ib->second) + QStringLiteral("\r\n");
+        }
+    }
+    return s;
+}
+
+void SchrijfVTzitting(grandelo::Staat& st, const QString& teamMap, const QString& naam, const BwsSessie& s) {
+    const QString map = tlm::PadIn(teamMap, naam);
+    QDir().mkpath(map);
+    bool ok = tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("Zitdata.txt")), {naam, naam, s.datum});
+    if (!s.spelers.isEmpty())
+        ok = tlm::SchrijfAtomair(tlm::PadIn(map, QStringLiteral("Spelers.txt")), tlm::NaarCp1252(s.spelers + QStringLiteral("\r\n"))) && ok;
+    if (!s.slems.empty()) {
+        QStringList regels;
+        for (const BwsSlem& slem : s.slems) {
+            tlm::WriteRegel w;
+            for (const QString& v : slem) w.tekst(v);
+            regels << w.regel();
+        }
+        ok = tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("HandCtr.txt")), regels) && ok;
+    }
+    if (!ok) {
+        st.meldingen.waarschuwing(QStringLiteral("De teamzitting '") + naam + QStringLiteral("' kan niet worden geschreven."));
+        st.FoutVlag = 1;
+    }
+}
+
+}  // namespace
+
+void LeesBWSbestanden(grandelo::Staat& st, const std::vector<BwsBestand>& bestanden) {
+    st.FoutVlag = 0;
+    if (!WisVTzittingen(st)) {
+        st.meldingen.waarschuwing(QStringLiteral("De map voor de viertallenzittingen (NBBSLMAP in Mappen.ini) is niet "
+                                                 "goed opgegeven; er worden geen BWS-bestanden ingelezen."));
+        st.FoutVlag = 1;
+        return;
+    }
+    const auto leden = LeesImportLeden(st);
+    const QHash<QString, QString> geen;
+    const QString teamMap = tlm::PadIn(st.VTbasis, st.NBBSLMAP);
+    for (const BwsBestand& b : bestanden) {
+        const auto s = LeesBwsSessie(st, b.pad, leden ? *leden : geen);
+        if (!s || s->naam.isEmpty()) continue;
+        const QString naam = VTnaam(s->naam, b.herkomst);
+        if (!tlm::IsEnkeleNaam(naam)) continue;
+        SchrijfVTzitting(st, teamMap, naam, *s);
+    }
+}
+
+}  // namespace modNBB4leesBWS

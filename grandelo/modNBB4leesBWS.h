@@ -1,0 +1,44 @@
+#pragma once
+// Team sessions from the federation scoring program's BWS files: one "VT-" session folder per
+// file in the slam ranking's own team-session folder, with Zitdata.txt, Spelers.txt and a
+// HandCtr.txt of the file's slam contracts.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace grandelo {
+struct Staat;
+}
+
+namespace modNBB4leesBWS {
+
+// A BWS file found, and where it was found ("uitLocal" or "uitDoc").
+struct BwsBestand {
+    QString pad;
+    QString herkomst;
+};
+
+// The folders the federation program keeps its files in: the local application-data folder
+// and the documents folder.
+QString LokaleBwsMap();
+QString DocumentenBwsMap(const grandelo::Staat& st);
+
+// The team-session files (names beginning with a lower-case "v", extension BWS in any case)
+// of the local folder, then of the documents folder.
+std::vector<BwsBestand> ZoekBwsBestanden(const QString& lokaal, const QString& documenten);
+
+// The pair number of a seat of a team match: odd table t: NS 2t-1, EW 2t+1; even table t:
+// NS 2t, EW 2t-2.
+int PaarNummer(int tafel, bool noordZuid);
+
+// The session folder name: "VT-" + session name + origin, made one plain name.
+QString VTnaam(const QString& sessie, const QString& herkomst);
+
+// Removes the "VT-" folders of the team-session folder. False, without removing anything,
+// when the folder name is empty or not one plain name.
+bool WisVTzittingen(grandelo::Staat& st);
+
+// Empties the store and imports every file.
+void LeesBWSbestanden(grandelo::Staat& st, const std::vector<BwsBestand>& bestanden);
+
+}  // namespace modNBB4leesBWS

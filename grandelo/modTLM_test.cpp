@@ -1,0 +1,146 @@
+#include "Melding.h"
+#include "Staat.h"
+#include "TestClub.h"
+#include "modKlassement.h"
+#include "modTLM.h"
+
+#include <gtest/gtest.h>
+
+namespace modtlm_test {
+
+using grandelo_testclub::Club;
+using grandelo_testclub::Contract;
+
+struct Verzameling {
+    Club club;
+    tlm::TestMeldingen m;
+    grandelo::Staat st{m};
+    Verzameling() {
+        club.Laad(st);
+        st.GRSTRING = "#Gr01-#";
+        st.CMB6 = 2;    // 3 points
+        st.CMB7 = 5;    // 6 points
+        st.CMB6D = 1;   // -1
+        st.CMB7D = 3;   // -3
+    }
+    void Tel(const QStringList& zittingen) {
+        QStringList regels;
+        for (int i = 0; i < zittingen.size(); ++i) regels << modTLM::ZittingRegel(i + 1, "2026-01-01", zittingen[i]);
+        modTLM::ZfilesNaarDim(st, regels);
+        modTLM::HaalSlems(st);
+        modKlassement::Rangschik(st);
+    }
+    int Punten(int sleutel, int zitting) const {
+        const auto it = st.SpelerIndex.find(sleutel);
+        return it == st.SpelerIndex.end() ? 0 : st.SlemPunten[static_cast<size_t>(*it)].punten[static_cast<size_t>(zitting - 1)];
+    }
+};
+
+TEST(GrandeloLeden, NamesGroupsAndTheGroupList) {
+    Verzameling v;
+    EXPECT_EQ(v.st.HKEY, 300);
+    EXPECT_EQ(v.st.Naam(1), "JanPiet AchterNaam-1");   // the first hyphen of each name goes
+    EXPECT_EQ(v.st.Naam(2), "Anna van AchterNaam-2");
+    EXPECT_EQ(v.st.Naam(9), "Hans AchterNaam-9");       // the last member line too
+    EXPECT_EQ(v.st.Groep(1), "Gr01-");
+    EXPECT_EQ(v.st.Groepen, QStringList({"Gr01-", "Gr02-", "Gr05-"}));
+    EXPECT_EQ(modTLM::MaakGroepString({"Gr01-", "Gr05-"}), "#Gr01-##Gr05-#");
+    EXPECT_EQ(v.st.NBBSLMAP, "Slems");
+    EXPECT_EQ(v.st.Win2PdfKeuze, 1);
+}
+
+TEST(GrandeloTellen, MadeDownContrazitAndPairCodes) {
+    Verzameling v;
+    v.club.Zitting("Zittingen/Een", "2026-01-01", "A01 1 - 2\r\nA02 3 - 4\r\nB07 5 - 6\r\n",
+                   Contract("1", 1, 1, 2, "N", "6", "+2") + Contract("2", 1, 1, 2, "Z", "6", "-1") +
+                       Contract("3", 1, 1, 2, "O", "7", "C") + Contract("contrazit", 1, 1, 2, "Z", "6", "C") +
+                       Contract("CONTRAZIT", 1, 1, 2, "O", "7", "-1") + Contract("5", 2, 7, 1, "N", "6", "") +
+                       Contract("6", 1, 1, 2, "N", "5", "C") + Contract("7", 1, 1, 2, "N", "PAS", ""));
+    v.Tel({"Een"});
+    // Pair 1: +3 (made by 2), -1 (down), -3 (contrazit O -> NS, grand down).
+    EXPECT_EQ(v.Punten(1, 1), 3 - 1 - 3);
+    // Pair 2: +6 (grand made), +3 (contrazit Z -> EW).
+    EXPECT_EQ(v.Punten(3, 1), 9);
+    EXPECT_EQ(v.Punten(4, 1), 9);
+    // Line 2, NS pair 7: B07, both keys credited, an empty result counts as made.
+    EXPECT_EQ(v.Punten(5, 1), 3);
+    EXPECT_EQ(v.Punten(6, 1), 3);
+    EXPECT_TRUE(v.m.teksten().isEmpty()) << v.m.teksten().join('|').toStdString();
+}
+
+TEST(GrandeloTellen, GuestsMissingPlayerAndUntickedGroups) {
+    Verzameling v;
+    v.club.Zitting("Zittingen/Twee", "2026-01-01", "A01 1 - Piet Gast\r\nA02 230 - 3\r\nA03 7 - 8\r\n",
+                   Contract("1", 1, 1, 2, "N", "6", "C") + Contract("2", 1, 1, 2, "O", "6", "C") +
+                       Contract("3", 1, 3, 2, "N", "6", "C"));
+    v.Tel({"Twee"});
+    EXPECT_EQ(v.Punten(1, 1), 3);
+    EXPECT_FALSE(v.st.SpelerIndex.contains(3));   // its partner is the missing player
+    EXPECT_FALSE(v.st.SpelerIndex.contains(7));   // Gr02- is not ticked: nothing, silently
+    ASSERT_EQ(v.m.getoond.size(), 1u);
+    EXPECT_EQ(v.m.getoond[0].tekst, "'Piet Gast' komt niet voor in het spelerbestand van TLM en wordt overgeslagen");
+    EXPECT_EQ(v.m.getoond[0].titel, "Opmerking");
+}
+
+TEST(GrandeloTellen, OnePlayerTwoSessionsOneRow) {
+    Verzameling v;
+    v.club.Zitting("Zittingen/Een", "2026-01-01", "A01 1 - 2\r\n", Contract("1", 1, 1, 2, "N", "6", "C"));
+    v.club.Zitting("Zittingen/Twee", "2026-01-08", "A04 2 - 1\r\n", Contract("1", 1, 4, 2, "N", "7", "C"));
+    v.Tel({"Een", "Twee"});
+    EXPECT_EQ(v.st.SlemPunten.size(), 2u);
+    EXPECT_EQ(v.Punten(1, 1), 3);
+    EXPECT_EQ(v.Punten(1, 2), 6);
+    ASSERT_EQ(v.st.Klassement.size(), 2u);
+    // Equal totals: the player met later comes first.
+    EXPECT_EQ(v.st.Klassement[0], QStringList({"1", v.st.Naam(2), "9", "3", "6"}));
+}
+
+TEST(GrandeloTellen, NoContractsFileIsReported) {
+    Verzameling v;
+    v.club.Zitting("Zittingen/Leeg", "2026-01-01", "A01 1 - 2\r\n", QString());
+    v.Tel({"Leeg"});
+    EXPECT_EQ(v.m.teksten(), QStringList({"'Leeg' heeft nog geen contracten."}));
+}
+
+TEST(GrandeloZittingen, FoldersOfTheThreeKinds) {
+    Verzameling v;
+    EXPECT_EQ(modTLM::ZittingMapVan(v.st, modTLM::CompTekst(12, 3, "Voorjaar")),
+              v.club.pad("Comps/Voorjaar/Ronde-12/Zitting-3"));
+    EXPECT_EQ(modTLM::ZittingMapVan(v.st, "C-  1        2          Najaar"), v.club.pad("Comps/Najaar/Ronde-1/Zitting-2"));
+    EXPECT_EQ(modTLM::ZittingMapVan(v.st, "VT-Match 1uitDoc"), v.club.pad("Docs/Slems/VT-Match 1uitDoc"));
+    EXPECT_EQ(modTLM::ZittingMapVan(v.st, "Dinsdag"), v.club.pad("Zittingen/Dinsdag"));
+    EXPECT_EQ(modTLM::ZittingMapVan(v.st, "../buiten"), "");
+}
+
+TEST(GrandeloZittingen, ListOfLooseCompetitionAndTeamSessions) {
+    Verzameling v;
+    const QString spelers = "A01 1 - 2\r\n";
+    const QString ctr = Contract("1", 1, 1, 2, "N", "6", "C");
+    v.club.Zitting("Zittingen/Avond bws-ranking", "01-12-2026", spelers, ctr);
+    v.club.Zitting("Zittingen/Geen contracten", "2026-12-02", spelers, QString());
+    v.club.Zitting("Zittingen/Middag", "2026-12-03", spelers, ctr);
+    v.club.Zitting("Zittingen/Zomer", "2026-12-04", spelers, ctr);
+    grandelo_testclub::Schrijf(v.club.pad("Comps/Voorjaar/Compdata.txt"),
+                               "\"Voorjaar\",\"\",\"\",\"\",\"\",\"\",\"\",4,\"P\",\"0\",2,2,2,2,1,\"\",\"\",\"\",\"\"\r\n");
+    v.club.Zitting("Comps/Voorjaar/Ronde-1/Zitting-2", "2026-03-10", spelers, ctr);
+    v.club.Zitting("Comps/Voorjaar/Ronde-2/Zitting-1", "2026-03-17", spelers, ctr);
+    v.club.Zitting("Comps/Voorjaar/Ronde-2/Zitting-2", "2026-03-18", spelers, QString());
+    v.club.Zitting("Docs/Slems/VT-Match 1uitDoc", "2023-03-05 00:00:00", spelers, ctr);
+    v.club.Zitting("Docs/Slems/Anders", "2023-03-05", spelers, ctr);
+
+    auto l = modTLM::VulZittingLijst(v.st, true, true, false, true);
+    EXPECT_EQ(l.los, 3);
+    EXPECT_EQ(l.comp, 2);
+    EXPECT_EQ(l.team, 1);
+    EXPECT_EQ(l.regels[0], "01   2026-12-01   Avond bws-ranking");
+    EXPECT_EQ(l.regels[3], "04   2026-03-10   " + modTLM::CompTekst(1, 2, "Voorjaar"));
+    EXPECT_EQ(l.regels[5], "06   2023-03-05   VT-Match 1uitDoc");
+    EXPECT_EQ(modTLM::SelectieDeel(l.regels[0]), "2026-12-01   Avond bws-ranking");
+
+    v.st.FILTER = "MIDDAG,bws-rank";
+    l = modTLM::VulZittingLijst(v.st, false, true, true, false);
+    EXPECT_EQ(l.regels, QStringList({"01   2026-12-01   Avond bws-ranking", "02   2026-12-03   Middag"}));
+    EXPECT_TRUE(modTLM::VulZittingLijst(v.st, false, false, false, false).regels.isEmpty());
+}
+
+}  // namespace modtlm_test

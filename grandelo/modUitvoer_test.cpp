@@ -1,0 +1,154 @@
+#include "Melding.h"
+#include "Opnamevlak.h"
+#include "Staat.h"
+#include "modKlassement.h"
+#include "modMaakUitvoer.h"
+#include "modPrinten.h"
+
+#include <gtest/gtest.h>
+
+namespace moduitvoer_test {
+
+// `n` players with points in `k` sessions labelled from `eerste` in steps of 2.
+grandelo::Staat& Vul(grandelo::Staat& st, int n, int k, int eerste = 3) {
+    st.SpelerNaam.assign(static_cast<size_t>(n) + 1, QString());
+    for (int s = 0; s < k; ++s) {
+        st.Zfiles << QString("2026-01-01   Z%1").arg(s);
+        st.ZitKolomLabels << QString("%1").arg(eerste + 2 * s, 2, 10, QChar('0'));
+    }
+    for (int r = 1; r <= n; ++r) {
+        st.SpelerNaam[static_cast<size_t>(r)] = QString("Speler <%1>").arg(r);
+        std::vector<int> p(static_cast<size_t>(k), 0);
+        p[0] = r <= 2 ? 5 : 10 + r;
+        st.SlemPunten.push_back({r, 0, p});
+    }
+    modKlassement::Rangschik(st);
+    return st;
+}
+
+TEST(GrandeloCsv, HeadingsCellsAndSharedRanks) {
+    tlm::TestMeldingen m;
+    grandelo::Staat st(m);
+    Vul(st, 4, 3);
+    st.SpelerNaam[1] = "Jan; \"de\" Wit";
+    modKlassement::Rangschik(st);
+    EXPECT_EQ(modMaakCSV::SlemsCSV(st), "Rang;Naam;Totaal\r\n1;Speler <4>;14\r\n2;Speler <3>;13\r\n3;Speler <2>;5\r\n"
+                                        "4;\"Jan; \"\"de\"\" Wit\";5\r\n");
+    st.ToonSpecs = 1;
+    st.RangExEquo = 1;
+    EXPECT_EQ(modMaakCSV::SlemsCSV(st), "Rang;Naam;Totaal;03;05;07\r\n1;Speler <4>;14;14;0;0\r\n2;Speler <3>;13;13;0;0\r\n"
+                                        "(3);Speler <2>;5;5;0;0\r\n(3);\"Jan; \"\"de\"\" Wit\";5;5;0;0\r\n");
+    st.RangExEquo = 0;
+    ASSERT_TRUE(modGroeperenJa::Groepeer(st, "Ronde1:3-5\nRonde2:7", 7));   // by session-list number
+    EXPECT_TRUE(modMaakCSV::SlemsCSV(st).startsWith("Rang;Naam;Totaal;Ronde1;Ronde2\r\n1;Speler <4>;14;14;\r\n"))
+        << modMaakCSV::SlemsCSV(st).toStdString();
+}
+
+TEST(GrandeloHtml, PageWithEscapedTexts) {
+    tlm::TestMeldingen m;
+    grandelo::Staat st(m);
+    Vul(st, 1, 2);
+    st.ClubNaam = "De <Troef> & Co";
+    st.ToonSpecs = 1;
+    const QString h = modMaakHtml::HtmlTekst(st, QDate(2026, 12, 17));
+    EXPECT_EQ(h,
+              "<html><head><title>Grandelo</title><STYLE TYPE=text/css>BODY { font-family:sans-serif;}"
+              "H5 { font-weight:normal;}</STYLE></head><body><table BORDER=1 FRAME=BOX RULES=ALL cellspacing=0>"
+              "<tr ><td colspan=5 BGCOLOR=#99CCFF align=center><font size=5><b>Grandelo per 17-12-2026</b></font></td></tr>"
+              "<tr ><td colspan=5 align=center><font size=2>Bridgeclub De &lt;Troef&gt; &amp; Co</font></td></tr>"
+              "<tr BGCOLOR=#E0E0E0 align=center><td><font size=3><b>Rang</b></font></td><td align=left><font size=3><b>"
+              "Speler</b></font></td><td><font size=3><b>Totaal</b></font></td><td><font size=3><b>03</b></font></td>"
+              "<td><font size=3><b>05</b></font></td></b></font></tr><tr align=center><font size=2><td><b>1</b></td>"
+              "<td align=left>Speler &lt;1&gt;</td><td><b>5</b></td><td >5</td><td>&nbsp;</td></tr>"
+              "</font></table></body> </html>");
+    st.ToonSpecs = 0;
+    EXPECT_TRUE(modMaakHtml::HtmlTekst(st, QDate(2026, 12, 17)).contains("<td colspan=3 "));
+}
+
+struct Geprint {
+    tlm::Opnamevlak v;
+    modPrinten::PaginaIndeling p;
+    Geprint(const grandelo::Staat& st, int breedte = 15) : p(modPrinten::PaginaInstellen(st, breedte)) {
+        modPrinten::PrintKlassement(v, st, p, QDate(2026, 12, 17));
+    }
+    int Telling(const QString& t) const {
+        int n = 0;
+        for (const auto& o : v.opdrachten())
+            if (o.soort == tlm::Opdrachtsoort::Tekst && o.tekst == t) ++n;
+        return n;
+    }
+};
+
+TEST(GrandeloPrint, OrientationAndColumnsPerPage) {
+    struct Geval {
+        int sessies;
+        bool gegroepeerd;
+        bool liggend;
+        int perPagina;
+    };
+    const Geval gevallen[] = {{22, false, false, 22}, {23, false, true, 37}, {9, true, false, 9}, {10, true, true, 14}};
+    for (const auto& g : gevallen) {
+        tlm::TestMeldingen m;
+        grandelo::Staat st(m);
+        Vul(st, 3, g.sessies);
+        if (g.gegroepeerd) {
+            QString tekst;
+            for (int i = 1; i <= g.sessies; ++i) tekst += QString("G%1:%1\n").arg(i);
+            ASSERT_TRUE(modGroeperenJa::Groepeer(st, tekst, g.sessies));
+        }
+        const auto p = modPrinten::PaginaInstellen(st, 15);
+        EXPECT_EQ(p.Liggend, g.liggend) << g.sessies;
+        EXPECT_EQ(p.KolommenPerPagina, g.perPagina) << g.sessies;
+    }
+}
+
+TEST(GrandeloPrint, HeadingsBeyondThePageShowArrows) {
+    tlm::TestMeldingen m;
+    grandelo::Staat st(m);
+    Vul(st, 3, 40, 1);
+    Geprint g(st);
+    EXPECT_TRUE(g.p.Liggend);
+    EXPECT_EQ(g.Telling(">>"), 1);
+    const auto* kop = g.v.zoekTekst("37");
+    ASSERT_NE(kop, nullptr);
+    EXPECT_EQ(kop->lettertype.punten, 8);
+    EXPECT_EQ(g.v.zoekTekst("38"), nullptr);   // "38" is neither a heading nor a value here
+
+    tlm::TestMeldingen m2;
+    grandelo::Staat gst(m2);
+    Vul(gst, 3, 15);
+    QString tekst;
+    for (int i = 1; i <= 15; ++i) tekst += QString("G%1:%1\n").arg(i);
+    ASSERT_TRUE(modGroeperenJa::Groepeer(gst, tekst, 15));
+    Geprint gg(gst);
+    EXPECT_EQ(gg.Telling("G14"), 1);
+    EXPECT_EQ(gg.Telling("G15"), 0);
+    EXPECT_EQ(gg.Telling(">>"), 1);
+}
+
+TEST(GrandeloPrint, RowsPerPageNamesCutAndHeader) {
+    tlm::TestMeldingen m;
+    grandelo::Staat st(m);
+    st.ClubNaam = "De Demo";
+    Vul(st, 56, 2);
+    st.SpelerNaam[56] = "Wilhelmina Johanna Cornelia van der Boomgaard-Lansink";
+    modKlassement::Rangschik(st);
+    Geprint g(st);
+    EXPECT_EQ(g.v.aantalPaginas(), 2);
+    EXPECT_EQ(g.Telling("Grandelo (per 17-12-2026)"), 2);
+    EXPECT_EQ(g.Telling("Bridgeclub De Demo"), 2);
+    int opTwee = 0;
+    for (const auto& o : g.v.opdrachten())
+        if (o.pagina == 2 && o.soort == tlm::Opdrachtsoort::Tekst && o.tekst.startsWith("Speler <")) ++opTwee;
+    EXPECT_EQ(opTwee, 1);
+    bool afgekort = false;
+    for (const auto& o : g.v.opdrachten())
+        if (o.soort == tlm::Opdrachtsoort::Tekst && o.tekst.startsWith("Wilhelmina")) {
+            afgekort = true;
+            EXPECT_LE(o.breedte, 31.0);
+            EXPECT_LT(o.tekst.size(), st.SpelerNaam[56].size());
+        }
+    EXPECT_TRUE(afgekort);
+}
+
+}  // namespace moduitvoer_test
