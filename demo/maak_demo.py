@@ -1274,29 +1274,6 @@ def _vt_bws(pad, tafels):
     counts), an erased one, a passed board and an arbitral "60%"."""
     import sqlite3
     os.makedirs(os.path.dirname(pad), exist_ok=True)
-# --- Slam ranking and free federation numbers -------------------------------------------
-# The slam ranking's team-session folder and import group in Mappen.ini, a team-of-four
-# match as the federation program leaves it (its name begins with a lower-case "v") with
-# slams of the Gr05- members, the ranking's settings with the slams of a loose session, a
-# competition session and the team match chosen, and the federation program's member
-# database (under NBB-Rekenprogramma, which `make run` names as its data root).
-def _voeg_toe_aan_mappen(regels):
-    pad = os.path.join(CLUB, "Mappen.ini")
-    with open(pad, "rb") as f:
-        bestaand = f.read().decode("cp1252").split("\r\n")
-    sleutels = {r.split("=", 1)[0].upper() for r in bestaand if "=" in r}
-    write(pad, [r for r in bestaand if r] + [r for r in regels if r.split("=", 1)[0].upper() not in sleutels])
-
-
-def slem_demo():
-    import sqlite3
-    _voeg_toe_aan_mappen(["NBBSLMAP=NBB4-VTzittingSlems", "DFIMPG=Gr05-", "TLMPDF=TLMpdfs", "WIN2PDF=1"])
-    os.makedirs(os.path.join(CLUB, "Documenten", "NBB4-VTzittingSlems"), exist_ok=True)
-    write(os.path.join(CLUB, "Documenten", "NBB4-VTzittingSlems", "Lees mij.txt"),
-          ["Deze map vult Grandelo met de viertallenzittingen uit de BWS-bestanden."])
-    map_ = os.path.join(CLUB, "Documenten", "NBB-Rekenprogramma", "BWSdata")
-    os.makedirs(map_, exist_ok=True)
-    pad = os.path.join(map_, "vDemo viertallen.bws")
     if os.path.exists(pad):
         os.remove(pad)
     db = sqlite3.connect(pad)
@@ -1331,46 +1308,6 @@ def slem_demo():
     n += 1
     rijen.append((n, 1, 3, 1, 2, 5, 7, 1, "N", "", "", "", "Result erased", "2026-12-10", "21:31:00", 1))
     c.executemany("INSERT INTO ReceivedData VALUES (%s)" % ",".join("?" * 16), rijen)
-    c.execute("CREATE TABLE Session (ID INTEGER, Name TEXT, Date TEXT, Time TEXT)")
-    c.execute("INSERT INTO Session VALUES (1, 'Demo viertallen ronde 1', '2026-11-26 00:00:00', '19:30')")
-    c.execute("CREATE TABLE PlayerNumbers (Section INTEGER, [Table] INTEGER, Direction TEXT, Number TEXT, Name TEXT)")
-    spelers = [(1, 1, "N", "1234501", "Evert Groen"), (1, 1, "S", "1234502", "Fenna de Boer"),
-               (1, 1, "E", "2234505", "Igor Wouters"), (1, 1, "W", "2234506", "Joke van Leeuwen"),
-               (1, 2, "N", "1234503", "Gijs Mertens"), (1, 2, "S", "1234504", "Hanna Claes"),
-               (1, 2, "E", "99", "Lies Aerts"), (1, 2, "W", "3300001", "Piet Gastspeler")]
-    c.executemany("INSERT INTO PlayerNumbers VALUES (?,?,?,?,?)", spelers)
-    c.execute("CREATE TABLE ReceivedData (ID INTEGER, Section INTEGER, [Table] INTEGER, Round INTEGER, Board INTEGER,"
-              " PairNS INTEGER, PairEW INTEGER, Declarer INTEGER, [NS/EW] TEXT, Contract TEXT, Result TEXT,"
-              " LeadCard TEXT, Remarks TEXT, DateLog TEXT, TimeLog TEXT)")
-    # Tables 1 and 2 of a match: pairs 1 and 3 at table 1, 4 and 2 at table 2.
-    spellen = [(1, 1, 1, 3, "N", "4 S", "="), (2, 1, 1, 3, "E", "3 NT", "+1"), (3, 1, 1, 3, "N", "6 S", "="),
-               (12, 1, 1, 3, "E", "7 H", "-1"), (1, 2, 4, 2, "S", "4 S", "-1"), (3, 2, 4, 2, "S", "6 NT x", "+1"),
-               (7, 2, 4, 2, "N", "2 H", "="), (15, 2, 4, 2, "N", "6 D", "-2")]
-    c.executemany("INSERT INTO ReceivedData VALUES (%s)" % ",".join("?" * 15),
-                  [(i, 1, t, 1, b, ns, ew, 0, d, ct, r, "SA", "", "2026-11-26", "20:%02d:00" % i)
-                   for i, (b, t, ns, ew, d, ct, r) in enumerate(spellen, 1)])
-    db.commit()
-    db.close()
-    write(os.path.join(CLUB, "Slems.ini"), [
-        "CHK1=1", "CHK2=1", "CHK2A=0", "CHK4=1", "CMB7=3", "CMB6=1", "CMB7D=2", "CMB6D=1", "CHKRANG=1",
-        "CHKSPECS=1", "NULTO=0", "TEXT1=Los:1-3#Competitie:4#Viertallen:5#",
-        "GRSTRING=#Gr01-##Gr02-##Gr05-CLUBLEDEN##Gr05-VRIJDAG##Gr05-#", "FILTER=",
-        "2026-12-01   Demo dinsdag", "2026-09-01   C-  1        1          Demo_najaar",
-        "2026-11-26   VT-Demo viertallen ronde 1uitDoc"])
-    # The federation program's member database (SQLite form): numbers in use, a deceased
-    # member, one without a surname and numbers above and at the bound.
-    data = os.path.join(CLUB, "NBB-Rekenprogramma", "data")
-    os.makedirs(data, exist_ok=True)
-    mdb = os.path.join(data, "Members.mdb")
-    if os.path.exists(mdb):
-        os.remove(mdb)
-    db = sqlite3.connect(mdb)
-    c = db.cursor()
-    c.execute("CREATE TABLE leden (bondsnummer TEXT, achternaam TEXT, tussenvoegsel TEXT, voornaam TEXT, status TEXT)")
-    c.executemany("INSERT INTO leden VALUES (?,?,?,?,?)", [
-        ("9998", "Groen", "", "Evert", ""), ("17", "Boer", "de", "Fenna", ""), ("250", "Mertens", "", "Gijs", ""),
-        ("312", "Overmars", "", "Hugo", "Overleden"), ("4711", "", "", "Naamloos", ""),
-        ("1000000", "Claes", "", "Hanna", ""), ("1000001", "Wouters", "", "Igor", "")])
     db.commit()
     db.close()
 
@@ -1494,6 +1431,77 @@ def zorkan_bronnen_demo():
         png(os.path.join(bridgezk, "Zorkan", naam), 180, 260, pixel)
 
 
+# --- Slam ranking and free federation numbers -------------------------------------------
+# The slam ranking's team-session folder and import group in Mappen.ini, a team-of-four
+# match as the federation program leaves it (its name begins with a lower-case "v") with
+# slams of the Gr05- members, the ranking's settings with the slams of a loose session, a
+# competition session and the team match chosen, and the federation program's member
+# database (under NBB-Rekenprogramma, which `make run` names as its data root).
+def _voeg_toe_aan_mappen(regels):
+    pad = os.path.join(CLUB, "Mappen.ini")
+    with open(pad, "rb") as f:
+        bestaand = f.read().decode("cp1252").split("\r\n")
+    sleutels = {r.split("=", 1)[0].upper() for r in bestaand if "=" in r}
+    write(pad, [r for r in bestaand if r] + [r for r in regels if r.split("=", 1)[0].upper() not in sleutels])
+
+
+def slem_demo():
+    import sqlite3
+    _voeg_toe_aan_mappen(["NBBSLMAP=NBB4-VTzittingSlems", "DFIMPG=Gr05-", "TLMPDF=TLMpdfs", "WIN2PDF=1"])
+    os.makedirs(os.path.join(CLUB, "Documenten", "NBB4-VTzittingSlems"), exist_ok=True)
+    write(os.path.join(CLUB, "Documenten", "NBB4-VTzittingSlems", "Lees mij.txt"),
+          ["Deze map vult Grandelo met de viertallenzittingen uit de BWS-bestanden."])
+    map_ = os.path.join(CLUB, "Documenten", "NBB-Rekenprogramma", "BWSdata")
+    os.makedirs(map_, exist_ok=True)
+    pad = os.path.join(map_, "vDemo viertallen.bws")
+    if os.path.exists(pad):
+        os.remove(pad)
+    db = sqlite3.connect(pad)
+    c = db.cursor()
+    c.execute("CREATE TABLE Session (ID INTEGER, Name TEXT, Date TEXT, Time TEXT)")
+    c.execute("INSERT INTO Session VALUES (1, 'Demo viertallen ronde 1', '2026-11-26 00:00:00', '19:30')")
+    c.execute("CREATE TABLE PlayerNumbers (Section INTEGER, [Table] INTEGER, Direction TEXT, Number TEXT, Name TEXT)")
+    spelers = [(1, 1, "N", "1234501", "Evert Groen"), (1, 1, "S", "1234502", "Fenna de Boer"),
+               (1, 1, "E", "2234505", "Igor Wouters"), (1, 1, "W", "2234506", "Joke van Leeuwen"),
+               (1, 2, "N", "1234503", "Gijs Mertens"), (1, 2, "S", "1234504", "Hanna Claes"),
+               (1, 2, "E", "99", "Lies Aerts"), (1, 2, "W", "3300001", "Piet Gastspeler")]
+    c.executemany("INSERT INTO PlayerNumbers VALUES (?,?,?,?,?)", spelers)
+    c.execute("CREATE TABLE ReceivedData (ID INTEGER, Section INTEGER, [Table] INTEGER, Round INTEGER, Board INTEGER,"
+              " PairNS INTEGER, PairEW INTEGER, Declarer INTEGER, [NS/EW] TEXT, Contract TEXT, Result TEXT,"
+              " LeadCard TEXT, Remarks TEXT, DateLog TEXT, TimeLog TEXT)")
+    # Tables 1 and 2 of a match: pairs 1 and 3 at table 1, 4 and 2 at table 2.
+    spellen = [(1, 1, 1, 3, "N", "4 S", "="), (2, 1, 1, 3, "E", "3 NT", "+1"), (3, 1, 1, 3, "N", "6 S", "="),
+               (12, 1, 1, 3, "E", "7 H", "-1"), (1, 2, 4, 2, "S", "4 S", "-1"), (3, 2, 4, 2, "S", "6 NT x", "+1"),
+               (7, 2, 4, 2, "N", "2 H", "="), (15, 2, 4, 2, "N", "6 D", "-2")]
+    c.executemany("INSERT INTO ReceivedData VALUES (%s)" % ",".join("?" * 15),
+                  [(i, 1, t, 1, b, ns, ew, 0, d, ct, r, "SA", "", "2026-11-26", "20:%02d:00" % i)
+                   for i, (b, t, ns, ew, d, ct, r) in enumerate(spellen, 1)])
+    db.commit()
+    db.close()
+    write(os.path.join(CLUB, "Slems.ini"), [
+        "CHK1=1", "CHK2=1", "CHK2A=0", "CHK4=1", "CMB7=3", "CMB6=1", "CMB7D=2", "CMB6D=1", "CHKRANG=1",
+        "CHKSPECS=1", "NULTO=0", "TEXT1=Los:1-3#Competitie:4#Viertallen:5#",
+        "GRSTRING=#Gr01-##Gr02-##Gr05-CLUBLEDEN##Gr05-VRIJDAG##Gr05-#", "FILTER=",
+        "2026-12-01   Demo dinsdag", "2026-09-01   C-  1        1          Demo_najaar",
+        "2026-11-26   VT-Demo viertallen ronde 1uitDoc"])
+    # The federation program's member database (SQLite form): numbers in use, a deceased
+    # member, one without a surname and numbers above and at the bound.
+    data = os.path.join(CLUB, "NBB-Rekenprogramma", "data")
+    os.makedirs(data, exist_ok=True)
+    mdb = os.path.join(data, "Members.mdb")
+    if os.path.exists(mdb):
+        os.remove(mdb)
+    db = sqlite3.connect(mdb)
+    c = db.cursor()
+    c.execute("CREATE TABLE leden (bondsnummer TEXT, achternaam TEXT, tussenvoegsel TEXT, voornaam TEXT, status TEXT)")
+    c.executemany("INSERT INTO leden VALUES (?,?,?,?,?)", [
+        ("9998", "Groen", "", "Evert", ""), ("17", "Boer", "de", "Fenna", ""), ("250", "Mertens", "", "Gijs", ""),
+        ("312", "Overmars", "", "Hugo", "Overleden"), ("4711", "", "", "Naamloos", ""),
+        ("1000000", "Claes", "", "Hanna", ""), ("1000001", "Wouters", "", "Igor", "")])
+    db.commit()
+    db.close()
+
+
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
@@ -1510,8 +1518,8 @@ if __name__ == "__main__":
     schema_demo()
     plinto_demo()
     zorkan_demo()
-    slem_demo()
     zorkan_bronnen_demo()
     viertallen_demo()
+    slem_demo()
     # Last: the backup holds the club as the steps above left it.
     backup_demo()
