@@ -4,6 +4,8 @@
 // Shared by the dealing program and the deal exporter.
 #include <QString>
 
+#include <array>
+
 namespace tlm {
 
 // The 52 cards, spades ace down to clubs two, two characters each ("ST" is the spade ten).
@@ -26,5 +28,14 @@ QString VertaalKwetsbaarCSVEigenCase(const QString& woord);
 // Dealer and vulnerability of a board in the sixteen-board cycle ("N / Niem" for 1, 17,
 // 33 ...); board 0 gives the empty entry, a negative board nothing.
 QString GeverKwetsbaarVanSpel(int spel);
+// The dealer and vulnerability table: entries 1 to 16 of one board cycle, entry 0 empty.
+void VulGeverTabel(std::array<QString, 17>& tabel);
+
+// A suit holding in Dutch rank letters: the first "T" becomes "10", every K, Q and J
+// becomes H, V and B ("AKQJT98" gives "AHVB1098").
+QString VertaalKaartLetters(const QString& tekst);
+// A holding in English rank letters: the first "10" becomes "T", every H, V and B becomes
+// K, Q and J (exact case); a holding in English letters comes back unchanged.
+QString NaarEngelseKaarten(const QString& tekst);
 
 }  // namespace tlm

@@ -1,5 +1,7 @@
 #include "modAlgemeen_Spellen.h"
 
+#include "Kaartnotatie.h"
+
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
@@ -93,23 +95,7 @@ QString EersteSpelLijn(const QString& groep, const QString& spellen) {
     return tlm::MetNullen(tlm::RondHalfEven((code - 65) * tlm::Val(spellen) + 1), 2);
 }
 
-QString VertaalKaartLetters(const QString& tekst) {
-    QString t = tekst;
-    const qsizetype tien = t.indexOf(u'T');  // a suit holds one ten at most
-    if (tien >= 0) t.replace(tien, 1, QStringLiteral("10"));
-    t.replace(u'K', u'H');
-    t.replace(u'Q', u'V');
-    t.replace(u'J', u'B');
-    return t;
-}
-
-void VulGeverTabel(Staat& st) {
-    static const char* const labels[17] = {
-        "",          "N / Niem",  "O / N-Z", "Z / O-W",  "W / Allen", "N / N-Z",
-        "O / O-W",   "Z / Allen", "W / Niem", "N / O-W", "O / Allen", "Z / Niem",
-        "W / N-Z",   "N / Allen", "O / Niem", "Z / N-Z", "W / O-W"};
-    for (int i = 0; i <= 16; ++i) st.GeverKwetsbaarTabel[static_cast<size_t>(i)] = QString::fromLatin1(labels[i]);
-}
+void VulGeverTabel(Staat& st) { tlm::VulGeverTabel(st.GeverKwetsbaarTabel); }
 
 QString GeverVanSpel(Staat& st, int spel) {
     VulGeverTabel(st);
