@@ -17,7 +17,7 @@ bool UitlegVenster::PrintUitleg(const QString& tekst, const QString& font, doubl
         m_eigenKeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
         m_printerkeuze = m_eigenKeuze.get();
     }
-    return hulpvenster::PrintTekst(tekst, font, punten, 0, *m_printerkeuze, dialoog);
+    return hulpvenster::PrintTekst(tekst, font, punten, 0, *m_printerkeuze, dialoog, m_meldingen);
 }
 
 QString UitlegRegels(std::initializer_list<const char*> regels) {

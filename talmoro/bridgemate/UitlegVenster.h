@@ -7,7 +7,10 @@
 #include <initializer_list>
 #include <memory>
 
-namespace tlm { class Printerkeuze; }
+namespace tlm {
+class Meldingen;
+class Printerkeuze;
+}
 
 namespace talmoro {
 
@@ -16,14 +19,17 @@ public:
     // Without `printerkeuze` the screen's printer choice is used.
     UitlegVenster(tlm::Printerkeuze* printerkeuze, QWidget* ouder);
     ~UitlegVenster() override;
+    // Where a failed print is told; without it a message box on the screen.
+    void zetMeldingen(tlm::Meldingen* meldingen) { m_meldingen = meldingen; }
 
 protected:
     // Prints `tekst` as a job of its own, from the top of the page in `font` at `punten`;
-    // with `dialoog` the printer dialog first. False when cancelled or failed.
+    // with `dialoog` the printer dialog first. False when cancelled or failed (and told).
     bool PrintUitleg(const QString& tekst, const QString& font, double punten, bool dialoog);
 
 private:
     tlm::Printerkeuze* m_printerkeuze;
+    tlm::Meldingen* m_meldingen = nullptr;
     std::unique_ptr<tlm::Printerkeuze> m_eigenKeuze;
 };
 

@@ -2,6 +2,7 @@
 #include "frmBWShelp.h"
 #include "frmLogboekHelp.h"
 #include "Hulpvenster.h"
+#include "Melding.h"
 #include "Printen.h"
 
 #include <QFile>
@@ -152,6 +153,23 @@ TEST(frmBWShelp, TekstEnPrintknopRechtsBoven) {
         v.resize(Tw(10500), Tw(7500));
         v.grab().save(uit);
     }
+}
+
+
+TEST(frmBMhelp, MisluktePrintWordtGemeld) {
+    // The print jobs go to a folder that is not there: each window says so and stays open.
+    tlm::TestPrinterkeuze keuze;
+    keuze.pdfMap = QStringLiteral("/bestaat-niet/map");
+    tlm::TestMeldingen meldingen;
+    frmBMhelp bm(&keuze);
+    frmLogboekHelp lb(&keuze);
+    frmBWShelp bws(&keuze);
+    for (UitlegVenster* v : std::initializer_list<UitlegVenster*>{&bm, &lb, &bws}) v->zetMeldingen(&meldingen);
+    EXPECT_FALSE(bm.cmdPrintToel_Click());
+    EXPECT_FALSE(lb.cmdPrintToel_Click());
+    EXPECT_FALSE(bws.cmdPrint_Click());
+    ASSERT_EQ(meldingen.teksten().size(), 3);
+    for (const QString& t : meldingen.teksten()) EXPECT_TRUE(t.startsWith("Fout bij het printen")) << t.toStdString();
 }
 
 }  // namespace frmbmhelp_test

@@ -4,7 +4,10 @@
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
+#include "Vensteropener.h"
+#include "diaBWScompzitting.h"
 #include "dlgCompOpzet.h"
+#include "frmBWSzitting.h"
 #include "modAlgemeen.h"
 #include "modCTroutines.h"
 #include "modComp.h"
@@ -369,17 +372,53 @@ void frmCompetitie::cmdZ_Click(int n) {
     for (size_t i = 1; i < cmdZ.size(); ++i)
         cmdZ[i]->setStyleSheet(cmdZ[i]->text().contains(QLatin1String("AF")) ? QString() : QString::fromLatin1(kCompGroen));
     cmdZ[n]->setStyleSheet(QString::fromLatin1(kCompGeel));
+
+    // Ask how the session is made: by hand, or imported whole from a terminal database.
+    m_st.BWSimportZitting = m_st.LijnTabel.waarde(1, 9).trimmed() == u"1" ? 1 : 0;
+    m_st.BWSkeuze = 0;
+    OpenModaal(QStringLiteral("diaBWScompzitting"));
+    const int keuze = m_st.BWSkeuze;
+    const bool bwsZitting = m_st.BWSimportZitting == 1;
+    if (keuze == 0 || (keuze == 3 && !bwsZitting)) return;
+    if (keuze == 1 && bwsZitting) {
+        // The imported session gives way to a plain one, seated by hand.
+        if (!modComp::MaakNieuweZitting(m_st)) return;
+        m_st.BWSimportZitting = 0;
+        modZitData::LeesZitdata(m_st);
+    } else if (keuze == 2) {
+        m_st.BWSimportZitting = 0;
+        m_st.BWSbestand.clear();
+        OpenModaal(QStringLiteral("frmBWSzitting"));
+        if (m_st.BWSbestand.isEmpty()) return;
+        modZitData::LeesZitdata(m_st);
+    }
+
     m_st.WijzigenOk = 1;
     lblRood->clear();
     if (modHoofdvenster::CtrBestBestaat(m_st)) {
-        m_st.meldingen().informatie(QStringLiteral("LET OP: \r\nHet contractenbestand bestaat al, u mag het AANTAL PAREN in een lijn "
-                                                   "niet meer wijzigen!\r\nU mag alleen bestaande namen wijzigen.\r\n"));
+        if (keuze == 1 || keuze == 3)
+            m_st.meldingen().informatie(QStringLiteral("LET OP: \r\nHet contractenbestand bestaat al, u mag het AANTAL PAREN in een lijn "
+                                                       "niet meer wijzigen!\r\nU mag alleen bestaande namen wijzigen.\r\n"));
         m_st.WijzigenOk = 0;
         lblRood->setText(QStringLiteral("Er zijn al contracten verwerkt"));
     }
     m_st.SchemaBestand = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Schemas.txt"));
     modHaalSchemadata::LeesSchemaIndex(m_st);
     modCompBord::StartSeatoraZitting(m_st);
+}
+
+void frmCompetitie::OpenModaal(const QString& naam) {
+    if (m_opener) {
+        m_opener->open(naam, talmoro::Wijze::Modaal);
+        return;
+    }
+    if (naam == u"diaBWScompzitting") {
+        talmoro::diaBWScompzitting venster(m_st, this);
+        venster.exec();
+    } else if (naam == u"frmBWSzitting") {
+        talmoro::frmBWSzitting venster(m_st, false, this);
+        venster.exec();
+    }
 }
 
 void frmCompetitie::cmdR1_Click(int r) { modCompBord::StartSeatoraRonde(m_st, cmbActComp->currentText(), r); }

@@ -18,6 +18,7 @@ class QScrollArea;
 class QWidget;
 namespace talmoro {
 struct Staat;
+class Vensteropener;
 }
 
 class frmCompetitie : public QDialog {
@@ -26,6 +27,9 @@ public:
     explicit frmCompetitie(talmoro::Staat& st, QWidget* ouder = nullptr);
 
     bool GekozenMetAkkoord() const { return m_gekozenMetAkkoord; }
+    // Opens the windows a session button asks for ("diaBWScompzitting", "frmBWSzitting");
+    // without one they are shown here with exec.
+    void zetOpener(talmoro::Vensteropener* opener) { m_opener = opener; }
 
     // Board panel.
     QGroupBox* Frame1 = nullptr;
@@ -92,8 +96,10 @@ private:
     void TerugNaarBord();
     void ZetSamenvatting(bool leeg);
     QString setupNaam() const;
+    void OpenModaal(const QString& naam);
 
     talmoro::Staat& m_st;
+    talmoro::Vensteropener* m_opener = nullptr;
     bool m_gekozenMetAkkoord = false;
     bool m_bezigMetVullen = false;
     int m_gekozen = 0;  // running index of the chosen session, 0 none

@@ -2,9 +2,13 @@
 
 #include "Bestanden.h"
 #include "TestOmgeving.h"
+#include "Vensteropener.h"
+#include "modHoofdvenster.h"
+#include "modZitData.h"
 #include "Tekst.h"
 #include "dlgCompOpzet.h"
 #include "modComp.h"
+#include "modCompBord.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,5 +139,76 @@ TEST(frmCompetitie, DemoClubNajaar) {
 }
 
 }  // namespace
+
+
+// Answers the session-kind question with `keuze`; the import window chooses `database`.
+struct KeuzeOpener : talmoro::Vensteropener {
+    KeuzeOpener(talmoro::TestStaat& t, int keuze, QString database)
+        : Vensteropener(t.env.meldingen), st(t.st), keuze(keuze), database(std::move(database)) {}
+    bool open(const QString& naam, talmoro::Wijze) override {
+        geopend << naam;
+        if (naam == u"diaBWScompzitting") st.BWSkeuze = keuze;
+        if (naam == u"frmBWSzitting") st.BWSbestand = database;
+        return true;
+    }
+    talmoro::Staat& st;
+    int keuze;
+    QString database;
+    QStringList geopend;
+};
+
+TEST(frmCompetitie, ZittingsknopVraagtDeSoortZitting) {
+    // Round 1, session 1 is button 1 of the seating column; `bws` marks it as imported
+    // from a terminal database, `contracten` gives it a contracts file.
+    struct Geval {
+        int keuze;
+        bool bws;
+        bool contracten;
+        QString database;
+        QStringList geopend;
+        bool seatora;
+        bool opnieuw;       // the session folder was made anew
+        bool waarschuwing;  // the contracts warning
+    };
+    const Geval gevallen[] = {
+        {0, false, false, "", {"diaBWScompzitting"}, false, false, false},
+        {3, false, true, "", {"diaBWScompzitting"}, false, false, false},
+        {3, true, true, "", {"diaBWScompzitting"}, true, false, true},
+        {1, false, true, "", {"diaBWScompzitting"}, true, false, true},
+        {1, true, true, "", {"diaBWScompzitting"}, true, true, false},
+        {2, false, false, "", {"diaBWScompzitting", "frmBWSzitting"}, false, false, false},
+        {2, true, true, "/x/v1.bws", {"diaBWScompzitting", "frmBWSzitting"}, true, false, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << "keuze " << g.keuze << " bws " << g.bws);
+        CompVensterStaat t;
+        QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), t.pad("Schemas.txt"));
+        const QString zm = t.pad("Comps/Najaar/Ronde-1/Zitting-1");
+        modCompBord::KiesZitting(t.st, "Najaar", 1, 1);
+        ASSERT_TRUE(modHoofdvenster::MaakPaden(t.st, QString()));
+        ASSERT_TRUE(modZitData::LeesZitdata(t.st));
+        t.st.LijnTabel(1, 9) = g.bws ? "1" : "0";
+        ASSERT_TRUE(QDir(zm).exists());
+        t.st.ZittingPad = zm;
+        ASSERT_TRUE(modZitData::SchrijfZitdata(t.st));
+        if (g.contracten) ASSERT_TRUE(tlm::SchrijfAtomair(zm + "/HandCtr.txt", "\"A\",1,1,\"3SA\"\r\n"));
+        const int meldingen = t.env.meldingen.teksten().size();
+
+        frmCompetitie v(t.st);
+        KeuzeOpener opener(t, g.keuze, g.database);
+        v.zetOpener(&opener);
+        v.cmdZ_Click(1);
+
+        EXPECT_EQ(opener.geopend, g.geopend);
+        EXPECT_EQ(t.env.processen.starts.size(), g.seatora ? 1u : 0u);
+        if (g.seatora && !t.env.processen.starts.empty())
+            EXPECT_TRUE(t.env.processen.starts[0].programma.endsWith("Seatora"));
+        EXPECT_EQ(QFile::exists(zm + "/HandCtr.txt"), g.contracten && !g.opnieuw);
+        if (g.opnieuw) EXPECT_EQ(t.st.BWSimportZitting, 0);
+        const QStringList nieuw = t.env.meldingen.teksten().mid(meldingen);
+        EXPECT_EQ(nieuw.size() == 1 && nieuw[0].startsWith("LET OP:"), g.waarschuwing) << nieuw.join(" | ").toStdString();
+        if (!g.waarschuwing) EXPECT_TRUE(nieuw.isEmpty()) << nieuw.join(" | ").toStdString();
+    }
+}
 
 }  // namespace frmcompetitie_test

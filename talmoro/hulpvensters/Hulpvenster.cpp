@@ -1,6 +1,8 @@
 #include "Hulpvenster.h"
 
 #include "Document.h"
+#include "Melding.h"
+#include "SchermMeldingen.h"
 #include "Printen.h"
 #include "Tekenvlak.h"
 
@@ -22,7 +24,19 @@ QPlainTextEdit* MaakTekstvak(QWidget* ouder, const char* naam) {
     return t;
 }
 
-bool PrintBeeld(QWidget& w, tlm::Printerkeuze& keuze, bool dialoog) {
+namespace {
+// Tells a print that failed; nothing stays unsaid when the caller has no messages of its own.
+void hvMeldPrintfout(tlm::Meldingen* meldingen, const QString& fout) {
+    if (meldingen) {
+        meldingen->waarschuwing(fout);
+    } else {
+        tlm::SchermMeldingen scherm;
+        scherm.waarschuwing(fout);
+    }
+}
+}  // namespace
+
+bool PrintBeeld(QWidget& w, tlm::Printerkeuze& keuze, bool dialoog, tlm::Meldingen* meldingen) {
     QPrinter printer(QPrinter::HighResolution);
     if (dialoog) {
         tlm::Paginabereik bereik{0, 0};
@@ -31,11 +45,17 @@ bool PrintBeeld(QWidget& w, tlm::Printerkeuze& keuze, bool dialoog) {
     keuze.voorTaak(printer, 1);
     const QPixmap beeld = w.grab();
     QPainter p;
-    if (!p.begin(&printer)) return false;
+    const QString fout = QStringLiteral("Fout bij het printen: de printer kan niet worden geopend.");
+    if (!p.begin(&printer)) {
+        hvMeldPrintfout(meldingen, fout);
+        return false;
+    }
     const QRect pagina = p.viewport();
     const QSize maat = beeld.size().scaled(pagina.size(), Qt::KeepAspectRatio);
     p.drawPixmap(QRect(QPoint(0, 0), maat), beeld);
-    return p.end();
+    if (p.end()) return true;
+    hvMeldPrintfout(meldingen, fout);
+    return false;
 }
 
 void TekenTekst(tlm::Tekenvlak& v, const QString& tekst, const QString& font, double punten, int leegBoven) {
@@ -57,13 +77,14 @@ void TekenTekst(tlm::Tekenvlak& v, const QString& tekst, const QString& font, do
 }
 
 bool PrintTekst(const QString& tekst, const QString& font, double punten, int leegBoven, tlm::Printerkeuze& keuze,
-                bool dialoog) {
+                bool dialoog, tlm::Meldingen* meldingen) {
     tlm::StroomDocument doc(tlm::Paginaformaat::A4(),
                             [&](tlm::Tekenvlak& v) { TekenTekst(v, tekst, font, punten, leegBoven); });
     QPrinter printer(QPrinter::HighResolution);
     tlm::Printopdracht opdracht;
     opdracht.dialoog = dialoog;
     const tlm::Printresultaat r = tlm::Print(doc, printer, keuze, opdracht);
+    if (r.uitkomst == tlm::Printuitkomst::Mislukt) hvMeldPrintfout(meldingen, r.fout);
     return r.uitkomst == tlm::Printuitkomst::Geprint;
 }
 

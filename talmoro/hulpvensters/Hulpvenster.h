@@ -8,6 +8,7 @@ class QPlainTextEdit;
 class QWidget;
 
 namespace tlm {
+class Meldingen;
 class Printerkeuze;
 class Tekenvlak;
 }
@@ -22,13 +23,15 @@ QPlainTextEdit* MaakTekstvak(QWidget* ouder, const char* naam);
 
 // Prints the picture of `w` as it is on the screen, as wide as the page allows. With
 // `dialoog` the printer dialog is shown first; false when it was cancelled or printing failed.
-bool PrintBeeld(QWidget& w, tlm::Printerkeuze& keuze, bool dialoog);
+// A failure is told through `meldingen` (a message box on the screen without one).
+bool PrintBeeld(QWidget& w, tlm::Printerkeuze& keuze, bool dialoog, tlm::Meldingen* meldingen = nullptr);
 
 // A help text as a document: its lines from the top margin down, after `leegBoven` empty
 // lines, in `font` at `punten`, a new page when one is full.
 void TekenTekst(tlm::Tekenvlak& v, const QString& tekst, const QString& font, double punten, int leegBoven);
-// Prints it; with `dialoog` the printer dialog first. False when cancelled or failed.
+// Prints it; with `dialoog` the printer dialog first. False when cancelled or failed; a
+// failure is told through `meldingen` (a message box on the screen without one).
 bool PrintTekst(const QString& tekst, const QString& font, double punten, int leegBoven, tlm::Printerkeuze& keuze,
-                bool dialoog);
+                bool dialoog, tlm::Meldingen* meldingen = nullptr);
 
 }  // namespace talmoro::hulpvenster

@@ -247,6 +247,7 @@ public:
         }
         if (naam == u"frmCompetitie") {
             frmCompetitie venster(m_st, &m_f);
+            venster.zetOpener(&m_f.opener());
             m_f.toonModaal(venster);
             m_f.NaCompetitieKeuze(venster.GekozenMetAkkoord());
             return true;
