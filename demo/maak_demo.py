@@ -1208,7 +1208,7 @@ def _nbb28_zitting(pad, lijnen, rng, butler=False, combi=False):
                 nz_score = punten if leider in "NZ" else -punten
                 res = "=" if slagen == 0 else "%+d" % slagen
                 ctr = "%d%s%s" % (niveau, kleur, " x" if dbl else "")
-                uitk = rng.choice("SHRK") + rng.choice("AKQJT98765432")
+                uitk = rng.choice("SHRK") + rng.choice(["A", "H", "V", "B", "10", "9", "8", "7", "6", "5", "4", "3", "2"])
                 rijen.append((ns, ow, ctr, res, leider, uitk, nz_score, str(nz_score)))
             gespeeld = [x for x in rijen if x[6] is not None]
             for ns, ow, ctr, res, leider, uitk, nz, score in rijen:

@@ -25,7 +25,12 @@ void SchrijfRijen(const QString& pad, int spel, int rijen) {
 }
 
 struct Blad : ProefOmgeving {
-    Blad() { QDir().mkpath(st.TempMap); st.ZittingBestand = st.TempMap + "/X.ses"; st.LijnId = 1; }
+    Blad() {
+        QDir().mkpath(st.TempMap);
+        st.ZittingBestand = st.TempMap + "/X.ses";
+        st.LijnId = 1;
+        st.LijnLijst << "A                   1         30";
+    }
 };
 
 TEST(FrequentiestaatIndeling, BlokhoogteBladenEnKolommen) {

@@ -63,7 +63,7 @@ QString ProefZitting(const QList<std::pair<QString, int>>& lijnen) {
         const QString l = QString::number(id);
         auto rij = [&](const char* rest) { t += l + u'|' + QString::fromLatin1(rest) + u'\n'; };
         // board 1: 4H= by N; 3SA x = by W (seen from NS)
-        rij("1|NZ|1|3|4H|=|N|S5||||||420|2|4|0|0");
+        rij("1|NZ|1|3|4H|=|N|S5|||||420|2|4|0|0");
         rij("1|NZ|2|4|-||||3SA x|=|W|H2|-550|0|1|0|0");
         rij("1|OW|3|1|||||||||-420|0|2|0|0");
         rij("1|OW|4|2|||||||||550|2|5|0|0");

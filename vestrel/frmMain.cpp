@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -62,7 +63,11 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     auto* koppen = new QLabel(QStringLiteral("    Ronde      Zitting      Competitie"), fraZitting);
     gz->addWidget(koppen, 0, 0, 1, 3);
     cmbZittingen = HoofdNaam(new QComboBox(fraZitting), "cmbZittingen");
-    cmbZittingen->setMinimumWidth(420);
+    // The tags behind the 50 blanks of an entry stay out of sight, as in a narrow list.
+    cmbZittingen->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbZittingen->setMinimumContentsLength(48);
+    cmbZittingen->setFixedWidth(400);
+    cmbZittingen->view()->setMinimumWidth(400);
     gz->addWidget(cmbZittingen, 1, 0, 1, 2);
     lblZitdatum = HoofdNaam(new QLabel(QStringLiteral("Datum"), fraZitting), "lblZitdatum");
     gz->addWidget(lblZitdatum, 1, 2);
@@ -93,9 +98,13 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     Opt1_1 = HoofdNaam(new QRadioButton(QStringLiteral("Alle spellen van lijn:"), fraLijn), "Opt1_1");
     Opt1_2 = HoofdNaam(new QRadioButton(QStringLiteral("Alleen de spelnummer(s):"), fraLijn), "Opt1_2");
     cmbNBBlijn = HoofdNaam(new QComboBox(fraLijn), "cmbNBBlijn");
-    cmbNBBlijn->setMinimumWidth(60);
+    cmbNBBlijn->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbNBBlijn->setMinimumContentsLength(2);
+    cmbNBBlijn->setFixedWidth(56);
+    cmbNBBlijn->view()->setMinimumWidth(56);
     lblLijnOmschrijving = HoofdNaam(new QLabel(fraLijn), "lblLijnOmschrijving");
     txtSpelnr = HoofdNaam(new QLineEdit(fraLijn), "txtSpelnr");
+    txtSpelnr->setFixedWidth(120);
     txtSpelnr->installEventFilter(this);
     gl->addWidget(Opt1_1, 0, 0);
     gl->addWidget(cmbNBBlijn, 0, 1);
@@ -103,6 +112,7 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     gl->addWidget(Opt1_2, 1, 0);
     gl->addWidget(txtSpelnr, 1, 1);
     gl->addWidget(new QLabel(QStringLiteral("(bijv: 3,2,5-9,12)"), fraLijn), 1, 2);
+    gl->setColumnStretch(2, 1);
     gt->addWidget(fraLijn, 0, 0, 1, 2);
 
     fraSpelverdelingen = HoofdNaam(new QGroupBox(QStringLiteral("Spelverdelingen: "), fraTonen), "fraSpelverdelingen");
@@ -149,6 +159,8 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     gv->addWidget(cmdToonPrintInvul, 3, 0);
     gv->addWidget(cmdThuisFS, 3, 1);
     gt->addWidget(fraVestrel, 2, 0, 1, 2);
+    gt->setColumnStretch(0, 3);
+    gt->setColumnStretch(1, 2);
     hoofd->addWidget(fraTonen);
 
     auto* onder = new QHBoxLayout;
@@ -178,6 +190,7 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
 
     fraTonen->setEnabled(false);
     cmdKiesNBBDatamap->setFocus();
+    setFixedWidth(640);
 }
 
 frmMain::~frmMain() = default;

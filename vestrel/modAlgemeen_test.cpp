@@ -177,7 +177,8 @@ TEST(PBN, BestandsnaamUitZittingEnLijn) {
     const QString raar = "    3            2            Voor/jaar:\"x\"" + QString(50, u' ');
     EXPECT_EQ("Voor_jaar__x__Ro3_Zi2_LijnA.pbn", modAlgemeen::PBNbestandsnaam(raar, "A", "pbn"));
     const QString vrij = "     -" + QString(12, u' ') + " -" + QString(12, u' ') + "Paasdrive Demoklaveren" + QString(50, u' ');
-    EXPECT_EQ("Paasdrive Demoklaveren_LijnA.pbn", modAlgemeen::PBNbestandsnaam(vrij, "A", "pbn"));
+    // A free session: its name and place as far as the first 50 characters of the entry hold them.
+    EXPECT_EQ("Paasdrive Demoklav_LijnA.pbn", modAlgemeen::PBNbestandsnaam(vrij, "A", "pbn"));
     EXPECT_EQ("N / None", modAlgemeen::HaalGeverTekstEngels(17));
     EXPECT_EQ("W / All", modAlgemeen::HaalGeverTekstEngels(20));
 }

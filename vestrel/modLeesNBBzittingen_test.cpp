@@ -148,7 +148,6 @@ TEST(LijnKeuze, ScoremethodeEnTopIntegraal) {
     EXPECT_EQ(1, u.st.ButlerZitting);
     EXPECT_EQ(0, u.st.TopIntegraalModus);
     // A competition with a method above 1 is listed, and refused at the line choice.
-    u.st.ZittingLijst.clear();
     VulLijnenLijst(u.st, u.Entry("3            2"));
     u.st.ZittingTekst.replace("_CSM=0", "_CSM=2");
     EXPECT_FALSE(KiesLijn(u.st, 0));
