@@ -2,7 +2,8 @@
 #            (with the terminal database template and a stand-in control software)
 #            (make run P=Seatora starts another program of the suite on it;
 #             Seatora seats SESSIE, "Demo dinsdag" unless given, e.g. SESSIE="Demo indeling";
-#             its "Internet afmeldingen" reach demo/site through a local stand-in site)
+#             its "Internet afmeldingen" reach demo/site through a local stand-in site,
+#             as do those of Absentfetch and Absentor)
 # make test  installs what is missing, builds and runs every test
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
@@ -39,7 +40,7 @@ run: build
 	@if [ "$(P)" = Zorkan ]; then printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\Zorkan\MotorBord' simulator >> $(DEMODIR)/registry.ini; fi
 	@cp $(BUILD)/bin/TLM00.bws demo/BMPro.exe demo/BMProlog.log $(DEMODIR)/ && \
 	  printf 'BCSEXE=%s\r\n' "$(abspath $(DEMODIR))/BMPro.exe" >> $(DEMODIR)/TLM.ini
-	@if [ "$(P)" = Seatora ]; then \
+	@if [ "$(P)" = Seatora ] || [ "$(P)" = Absentfetch ] || [ "$(P)" = Absentor ]; then \
 	  $(BUILD)/bin/ProefSite demo/site $(SITEPOORT) & site=$$!; \
 	  http_proxy=http://127.0.0.1:$(SITEPOORT) TLM_MAP=$(abspath $(DEMODIR)) $(BUILD)/bin/$(P); rc=$$?; \
 	  kill $$site; exit $$rc; \

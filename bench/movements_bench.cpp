@@ -7,6 +7,9 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "modParenfile.h"
+#include "modPlintoIndelen.h"
+#include "modPlintoOpzet.h"
+#include "modRustta.h"
 #include "modSchemas.h"
 #include "modScript.h"
 #include "modStilzit.h"
@@ -65,8 +68,8 @@ void BM_VasteTafelParen26Lijnen(benchmark::State& state) {
 }
 BENCHMARK(BM_VasteTafelParen26Lijnen)->Unit(benchmark::kMillisecond);
 
-void BM_ParenfileEnScriptPerLijn(benchmark::State& state) {
-    BenchStaat b;
+// A ranking competition's member group of 120 pairs, with the member file and names.
+void BenchRankGroep(BenchStaat& b) {
     b.st.SpelersMap = b.map.path();
     b.st.VolleNaamPerSpeler.assign(200000, QString());
     QString groep;
@@ -78,6 +81,11 @@ void BM_ParenfileEnScriptPerLijn(benchmark::State& state) {
     QDir().mkpath(QDir(b.map.path()).filePath("Parenmap"));
     tlm::SchrijfRegelsAtomair(QDir(b.map.path()).filePath("Parenmap/Gr01-Winter.txt"), {groep});
     b.st.RankGroep = "Gr01-Winter";
+}
+
+void BM_ParenfileEnScriptPerLijn(benchmark::State& state) {
+    BenchStaat b;
+    BenchRankGroep(b);
     b.st.ParenBestand = QDir(b.map.path()).filePath("ParenA.txt");
     std::vector<seatora::modScript::LijnRij> rijen;
     for (int p = 1; p <= 14; ++p)
@@ -98,6 +106,52 @@ void BM_ParenfileEnScriptPerLijn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParenfileEnScriptPerLijn)->Unit(benchmark::kMillisecond);
+
+// One line of a ranking competition through the whole front end: the 125-slot pairs file, the
+// script, a console that answers at once, the export read back onto the board, and the rest
+// tables of a log of three sessions.
+void BM_VoorkantPerLijnMetTeruglezen(benchmark::State& state) {
+    BenchStaat b;
+    BenchRankGroep(b);
+    b.st.PlintoMap = QDir(b.map.path()).filePath("Plinto");
+    b.st.NaamPerSpeler.assign(200000, QString());
+    b.st.BordTabel.maak(15);
+    for (int p = 1; p <= 14; ++p) {
+        b.st.lblN.push_back({QString("S #1#Gr01- #2#%1 #3#%2").arg(100000 + 4 * p - 1).arg(2 * p - 1)});
+        b.st.lblN.push_back({QString("S #1#Gr01- #2#%1 #3#%2").arg(100000 + 4 * p).arg(2 * p)});
+        b.st.BordTabel(p, 1) = QString("A%1").arg(p);
+        b.st.BordTabel(p, 3) = QString("lbl%1").arg(2 * p - 1);
+        b.st.BordTabel(p, 4) = "+";
+        b.st.BordTabel(p, 5) = QString("lbl%1").arg(2 * p);
+        b.st.BordTabel(p, 7) = QString::number(p);
+    }
+    b.st.lstLijn = QStringList{"A"};
+    seatora::modPlintoOpzet::ZetRankPaden(b.st, "Winter");
+    QString indeling, log = "LIJN: Winter/A\r\n";
+    for (int p = 14; p >= 1; --p) indeling += QString(" %1").arg(p);
+    for (int s = 1; s <= 3; ++s) log += QString("\r\n\r\nSESSION %1\r\nEen rusttafel hebben:\r\np%2 x\r\nklaar\r\n").arg(s).arg(s);
+    seatora::modPlintoIndelen::Invoer in;
+    in.zittingNr = 3;
+    in.hoogsteZittingNr = 2;
+    in.aantalOptLijnen = 1;
+    in.aantalZittingLijnen = 1;
+    in.rijen = {{true, false, "N207_Mitchell_7_tafels.txt", {}, false}};
+    const QString exportPad = QDir(b.st.PlintoMap).filePath("Winter/A/R03A.pro");
+    const auto console = [&](const QStringList&) {
+        tlm::SchrijfRegelsAtomair(exportPad, {"LGO -w Winter/A/R02A.pro;", "Indeling" + indeling + ";"});
+        return seatora::modPlintoIndelen::ConsoleUitkomst::Klaar;
+    };
+    for (auto _ : state) {
+        seatora::modParenfile::MaakParenfileRanking(b.st);
+        in.lijnRegels = seatora::modPlintoOpzet::BordNaarLijnRegels(b.st).lijnRegels;
+        b.meldingen.getoond.clear();
+        const auto e = seatora::modPlintoIndelen::Indelen(b.st, in, console);
+        const QStringList rt = seatora::modRustta::RusttaRegels(b.st, u'A', 3, log);
+        benchmark::DoNotOptimize(e);
+        benchmark::DoNotOptimize(rt);
+    }
+}
+BENCHMARK(BM_VoorkantPerLijnMetTeruglezen)->Unit(benchmark::kMillisecond);
 
 // The sit-out statistics of 300 loose sessions of 3 lines of 14 pairs.
 void BM_StilzitStatistiek300Zittingen(benchmark::State& state) {

@@ -1037,6 +1037,38 @@ def afmelding_demo():
         f.write("\n".join(regels).encode("utf-8") + b"\n")
 
 
+# The absence site's data of the playing moment "dinsdag-avond" as Webkalo keeps it: the
+# moment's settings (season from December 2026, every Tuesday up to March ticked, two notice
+# addresses, groups 1 and 2 in the site's name boxes, partners from Gr01-'s pair file), the
+# site header and its logo. Closing the moment's window in Webkalo makes webkalo.js from them.
+def afmeldsite_demo():
+    moment = "dinsdag-avond"
+    map_ = os.path.join(CLUB, "AfmeldSiteScript", moment)
+    with open(os.path.join(CLUB, "TLMspelers", "TLMspelers.txt"), encoding="cp1252") as f:
+        velden = [r.rstrip("\r\n").split(",") for r in f.readlines()[1:] if r.strip()]
+    groepen = sorted({v[2] + v[16].upper() for v in velden}, key=str.lower)
+    nummer = {g: i + 1 for i, g in enumerate(groepen)}
+    g1, g2 = nummer["Gr01-"], nummer["Gr02-"]
+    dinsdagen = 0
+    import datetime
+    dag = datetime.date(2026, 12, 1)
+    while dag < datetime.date(2027, 4, 1):
+        dinsdagen += 1
+        dag += datetime.timedelta(days=7)
+    write(os.path.join(map_, moment + ".ini"), [
+        "Van=2026-12-01", "Tot=15", "chk1=1", "chk2=1", "chkPook=1", "ContPers=Anneke Brouwer",
+        "txtb2a=%d" % g1, "txtb2b=%d" % g1, "txtb2c=%d,%d" % (g1, g2), "txtb2d=%d,%d" % (g1, g2), "eindtijd=17:00",
+        "Eadressen=wedstrijdleider@democlub.nl##secretaris@democlub.nl##", "", "actemails=00",
+        "dagen=" + "".join("%02d" % i for i in range(dinsdagen)), "LedenBest=(Gr01-),(Gr02-)",
+        "Partnerbest=Gr01-", "Toonpartner=1"])
+    write(os.path.join(map_, "IniKop.ini"), [
+        moment, "Democlub", "kopvakbr=750", "kopvakho=100", "koptekst=Democlub afmelden", "kopfont=Arial",
+        "kopkleur=8388608", "kophoogi=7", "kophoog=24", "kopvet=1", "kopback=65535", "kopverti=10", "kopvert=20",
+        "tekstlo=dinsdagavond 19:30 uur", "tekstro=wedstrijdleider@democlub.nl", "logofile=000001.bmp",
+        "logomarge=5", "logojn=1"])
+    _logo_bmp(os.path.join(map_, "000001.bmp"), 120, 80)
+
+
 def schema_demo():
     """The movement list in the data folder, and a session of two lines with a sit-out each
     (a combination table can join them) for the seating program's schema window."""
@@ -1300,6 +1332,63 @@ def nbb28_demo():
     tijd = 1796155200  # 2026-12-01 20:00 UTC
     os.utime(pad, (tijd, tijd))
 
+
+# --- The seating optimiser ---------------------------------------------------------------
+# Its folder "Plinto" with the console's settings and seed and a movement file per schema of
+# the shipped movement list, made by plinto_schemas; a ranking competition whose pairs it
+# keeps apart ("Dinsdag ranking", two standard lines, member group Gr03- with its pairs file)
+# for the session "Demo indeling" (lines of 8 and 6 pairs).
+
+def plinto_schema(blok):
+    """One block of Schemas.txt (header, description, heading, round lines) as the optimiser
+    reads a movement: a comment, "pairs tables rounds board-sets", then per round and table
+    the NS pair, the EW pair and the board set."""
+    kop = blok[0]
+    nummer, paren, ronden, tafels, groepen = (int(kop[0:8]), int(kop[9:11]), int(kop[12:14]),
+                                              int(kop[15:17]), int(kop[18:20]))
+    naam = kop[22:]
+    regels = ["# Schema %d %s" % (nummer, naam.replace("_", " ")),
+              "# paren tafels ronden spelgroepen", "%d %d %d %d" % (paren, tafels, ronden, groepen)]
+    for r, regel in enumerate(blok[3:3 + ronden], 1):
+        regels.append("# ronde %d" % r)
+        for cel in regel.split("|")[1:]:
+            ns, rest = cel.split("-", 1)
+            ow, letter = rest.split(":", 1)
+            regels.append("%d %d %s" % (int(ns), int(ow), letter.strip() or "0"))
+    return "N%03d_%s.txt" % (nummer, naam), regels
+
+def plinto_schemas(inhoud):
+    """Every block of the movement list, as (file name, lines)."""
+    regels = inhoud.split("\r\n")
+    uit = []
+    for i, r in enumerate(regels):
+        if len(r) > 22 and r[20:22] == "##":
+            j = i + 3
+            while j < len(regels) and regels[j].startswith("Ronde"):
+                j += 1
+            uit.append(plinto_schema(regels[i:j]))
+    return uit
+
+def plinto_demo():
+    map_ = os.path.join(CLUB, "Plinto")
+    write(os.path.join(map_, "plinto.ini"), ["# Instellingen van de optimaliseringsconsole", "SAMPLES - 200"])
+    write(os.path.join(map_, "seed.txt"), ["1207"])
+    # The seating program's optimiser settings: the window opens on "Dinsdag ranking".
+    write(os.path.join(map_, "TLMpli.ini"), ["SAMP=200", "BATCHAAN=0", "PLILAAN=0", "PLILMOD=0", "PLIOPT=0",
+                                             "DEFPRC=Dinsdag ranking", "RTOVERN=0"])
+    with open(SCHEMABESTAND, "rb") as f:
+        inhoud = f.read().decode("cp1252")
+    for naam, regels in plinto_schemas(inhoud):
+        write(os.path.join(map_, "Schema", "NBB", naam), regels)
+    rank = os.path.join(CLUB, "Rankings", "Dinsdag ranking")
+    write(os.path.join(rank, "Ranking.ini"), ['"COMPL=2"', '"AANTR=4"', '"LEDENBN=Gr03-"'])
+    # The pairs of "Demo indeling" but its last one, which the optimiser then sees as new.
+    keys = [l[0] for l in LEDEN]
+    paren_ = sum(p for _, p, *_ in LIJNEN)
+    write(os.path.join(CLUB, "TLMspelers", "Parenmap", "Gr03-.txt"),
+          ["".join("%06d-%06d#" % (keys[2 * i], keys[2 * i + 1]) for i in range(paren_ - 1))])
+
+
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
@@ -1312,7 +1401,9 @@ if __name__ == "__main__":
     analyses_demo()
     scoreformulier_logo_demo()
     afmelding_demo()
+    afmeldsite_demo()
     schema_demo()
+    plinto_demo()
     zorkan_demo()
     nbb28_demo()
     # Last: the backup holds the club as the steps above left it.

@@ -157,6 +157,14 @@ struct Staat {
 
     // Dealing log
     QString LogMap, LogBestandNaam;
+
+    // The active card type's scan band: centre-line offset and half height in picture
+    // units (a typical card type's values until the card-type activation sets them)
+    double SymbF = 0, SymbG1 = 10;
+    // What the recognition of the last card reported: its time (ms, "Leestijd:"), the phase
+    // it reached and the attempt that matched ("Pogingnr:"; empty before the last phase)
+    QString Leestijd, Pogingnr;
+    int FaseNr = 0;
 };
 
 }  // namespace zorkan

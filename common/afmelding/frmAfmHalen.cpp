@@ -129,20 +129,11 @@ bool frmAfmHalen::cmdToon_Click() {
     if (m_toon) m_toon->close();
 
     // Line ends, reading and sorting, the dates.
-    QString inhoud;
-    QFile f(pad);
-    if (f.open(QIODevice::ReadOnly)) {
-        const QByteArray hersteld = RegeleindenHerstellen(f.readAll());
-        f.close();
-        if (!tlm::SchrijfAtomair(pad, hersteld)) m.waarschuwing(QStringLiteral("Fout bij het lezen van PcMapfile!"));
-        inhoud = tlm::VanCp1252(hersteld);
-    } else {
-        m.waarschuwing(QStringLiteral("Geen Afmeld-bestand aanwezig."));
-    }
     m_g = AfmeldGegevens{};
     m_g.GekozenSpeeldag = moment;
-    LeesBestandSorteren(m_g, inhoud, optie(), vandaag());
-    MaakDagenDim(m_g);
+    const modAlg::Inlezing r = modAlg::MeldingenInlezen(m_g, pad, optie(), vandaag());
+    if (r == modAlg::Inlezing::NietHerschreven) m.waarschuwing(QStringLiteral("Fout bij het lezen van PcMapfile!"));
+    if (r == modAlg::Inlezing::Ontbreekt) m.waarschuwing(QStringLiteral("Geen Afmeld-bestand aanwezig."));
 
     m_toon = new frmToon(m_g, m_o, optie(), SchermZoom, this);
     m_toon->show();

@@ -75,6 +75,7 @@ frmToon::frmToon(AfmeldGegevens& g, OverzichtOmgeving omgeving, DatumOptie optie
     l1->setObjectName(QStringLiteral("Label1"));
     paneel->addWidget(l1);
     auto* onder = new QHBoxLayout;
+    m_onder = onder;
     auto* links = new QVBoxLayout;
     auto* l2 = new QLabel(QStringLiteral("Type hier nog te blokkeren regelnummer(s):"), P9);
     l2->setObjectName(QStringLiteral("Label2"));
@@ -123,6 +124,8 @@ frmToon::frmToon(AfmeldGegevens& g, OverzichtOmgeving omgeving, DatumOptie optie
     connect(terug, &QPushButton::clicked, this, &QWidget::close);
 
     m_cmdVerwerkEafm->setEnabled(m_o.bord && m_o.bord->HeeftRegels() && optie == DatumOptie::A);
+    // Without a board (the fetcher) there is nothing to process the notices into.
+    m_cmdVerwerkEafm->setVisible(m_o.bord != nullptr);
     resize(static_cast<int>((OverzichtTekening::kBladBreedte - 10) * kFtPxPerMm * m_schaal) + 40, 760);
     setMinimumSize(400, 267);
     Vernieuwen();
@@ -203,6 +206,8 @@ bool frmToon::cmdPrinten_Click() {
     if (r.uitkomst == tlm::Printuitkomst::Mislukt && m_o.meldingen) m_o.meldingen->waarschuwing(r.fout);
     return r.uitkomst == tlm::Printuitkomst::Geprint;
 }
+
+void frmToon::VoegToeAanPaneel(QWidget* w) { m_onder->insertWidget(1, w); }
 
 QImage frmToon::Afbeelding(double pxPerMm) const {
     const auto f = m_opname->formaatVanPagina(1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -47,6 +48,8 @@ public:
     const tlm::Opnamevlak& opname() const { return *m_opname; }
     const std::vector<Vink>& vinken() const { return m_vinken; }
     QImage Afbeelding(double pxPerMm = 4.0) const;
+    // A host's own controls (options, refresh) in the bottom panel, beside the blocking ones.
+    void VoegToeAanPaneel(QWidget* w);
 
 private:
     AfmeldGegevens& m_g;
@@ -63,6 +66,7 @@ private:
     QCheckBox* m_chkVerberg = nullptr;
     QCheckBox* m_chkParenControle = nullptr;
     QPushButton* m_cmdVerwerkEafm = nullptr;
+    QHBoxLayout* m_onder = nullptr;
 };
 
 }  // namespace afmelding

@@ -5,6 +5,7 @@
 #include "HttpHaler.h"
 #include "Melding.h"
 #include "Tekst.h"
+#include "modMeldingen.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,31 @@ bool SchrijfQuellorIni(const QString& dataMap, const QuellorInstellingen& inst) 
     if (inst.zoom) regels << QStringLiteral("ZOOM=") + QString::number(*inst.zoom);
     regels << QStringLiteral("GEENVS=0");
     return tlm::SchrijfRegelsAtomair(tlm::PadIn(dataMap, QStringLiteral("Quellor.ini")), regels);
+}
+
+bool SchrijfQuellorIniOphaler(const QString& dataMap, const QuellorInstellingen& inst) {
+    const QStringList regels{QStringLiteral("DOMNAAM=") + inst.domein.trimmed(),
+                             QStringLiteral("SPEELD=") + QString::number(inst.speeld),
+                             QStringLiteral("GEENVS=") + QString::number(inst.geenVoorscherm)};
+    return tlm::SchrijfRegelsAtomair(tlm::PadIn(dataMap, QStringLiteral("Quellor.ini")), regels);
+}
+
+Inlezing MeldingenInlezen(AfmeldGegevens& g, const QString& pad, DatumOptie optie, const QDate& vandaag) {
+    Inlezing uitkomst = Inlezing::Gelezen;
+    QString inhoud;
+    QFile f(tlm::ZoekPad(pad));
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray hersteld = RegeleindenHerstellen(f.readAll());
+        f.close();
+        if (!tlm::SchrijfAtomair(pad, hersteld)) uitkomst = Inlezing::NietHerschreven;
+        inhoud = tlm::VanCp1252(hersteld);
+    } else {
+        uitkomst = Inlezing::Ontbreekt;
+    }
+    g.lstA.clear();
+    LeesBestandSorteren(g, inhoud, optie, vandaag);
+    MaakDagenDim(g);
+    return uitkomst;
 }
 
 QString MaakAfmeldURL(const QString& domein, const QString& speeldag) {

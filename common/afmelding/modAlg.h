@@ -8,6 +8,12 @@
 
 namespace platform { class HttpHaler; }
 namespace tlm { class Meldingen; }
+class QDate;
+
+namespace afmelding {
+struct AfmeldGegevens;
+enum class DatumOptie;
+}
 
 namespace afmelding::modAlg {
 
@@ -25,6 +31,8 @@ QStringList Speeldagen();
 QuellorInstellingen LeesQuellorIni(const QString& dataMap);
 // Writes it anew (atomically); "GEENVS=" always 0, ZOOM only when known. False on failure.
 bool SchrijfQuellorIni(const QString& dataMap, const QuellorInstellingen& inst);
+// The fetcher's own three lines, DOMNAAM, SPEELD and GEENVS (no ZOOM). False on failure.
+bool SchrijfQuellorIniOphaler(const QString& dataMap, const QuellorInstellingen& inst);
 // "http://www." + domain + "/afm/" + moment + "/afmelddata.txt".
 QString MaakAfmeldURL(const QString& domein, const QString& speeldag);
 // <DataMap>/AfmeldData and the local copy <DataMap>/AfmeldData/<moment>.txt.
@@ -36,5 +44,10 @@ QString AfmeldBestandPad(const QString& dataMap, const QString& speeldag);
 // removes the copy; another failure gives the download message and keeps the old copy.
 // True when a new copy was written.
 bool DownloadAfmeldbestand(platform::HttpHaler& http, const QString& url, const QString& pad, tlm::Meldingen& m);
+
+// Reads the local copy of a notice file into `g` (the sorted list and the dates, for the
+// option's dates): the line ends are repaired first and the copy rewritten so.
+enum class Inlezing { Gelezen, Ontbreekt, NietHerschreven };
+Inlezing MeldingenInlezen(AfmeldGegevens& g, const QString& pad, DatumOptie optie, const QDate& vandaag);
 
 }  // namespace afmelding::modAlg

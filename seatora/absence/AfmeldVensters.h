@@ -26,6 +26,10 @@ int KiesRankAfmeldlijst(Staat& st, QWidget* ouder);
 // "Haal RankAfmParen" after the board was cleared: `kies` answers as KiesRankAfmeldlijst.
 void HaalRankAfmParen(Staat& st, int keuze);
 
+// Closing the board in absence-address mode: with a list open, "Wijzigingen opslaan?"
+// (Yes saves it). False when the user cancels (the window stays open).
+bool AfmeldadresSluiten(Staat& st);
+
 // A left press with Ctrl and Shift on `frame` shows or hides `knop`.
 void SchakelMetCtrlShift(QWidget* frame, QWidget* knop);
 

@@ -6,6 +6,7 @@
 #include "modPrScherm.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 

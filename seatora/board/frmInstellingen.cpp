@@ -45,6 +45,7 @@ QString InKleurStijl(const QColor& achter, bool witteTekst) {
 
 QLabel* InStaal(const QColor& c, QWidget* ouder) {
     auto* l = new QLabel(ouder);
+    l->setObjectName(QStringLiteral("staal"));
     l->setFixedSize(22, 14);
     l->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray").arg(c.name()));
     return l;
@@ -228,8 +229,34 @@ void frmInstellingen::cmdEinde_Click() {
     neem(m_txt2, 9, m_st.KleurVolgordeGroepen, m_startGroepen);
     modAlgemeen::LijnKleurenNaarTabel(m_st);
     modAlgemeen::GroepKleurenNaarTabel(m_st);
-    modAlgemeen::SchrijfSeatiniIni(m_st);
+    if (bewaarInstellingen) bewaarInstellingen();
+    else modAlgemeen::SchrijfSeatiniIni(m_st);
     accept();
+}
+
+void frmInstellingen::AlleenLettertype() {
+    for (QGroupBox* f : findChildren<QGroupBox*>())
+        if (f->title() != QLatin1String("Diverse")) f->hide();
+    for (const char* naam : {"chkToonVaTaPaar", "chkVulLijnSpelers", "chkVerwLijnSpelers"})
+        if (auto* w = findChild<QWidget*>(QLatin1String(naam))) w->hide();
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->text().startsWith(QLatin1String("Deze markering")) || l->text().startsWith(QLatin1String("Opties o.a.")))
+            l->hide();
+    for (QWidget* staal : findChildren<QWidget*>(QStringLiteral("staal"))) staal->hide();
+    auto* annuleren = new QPushButton(QStringLiteral("Annuleren"), this);
+    annuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
+    connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
+    if (auto* ok = findChild<QPushButton*>(QStringLiteral("cmdEinde"))) {
+        auto* rij = new QHBoxLayout;
+        rij->addStretch();
+        rij->addWidget(annuleren);
+        if (auto* rooster = qobject_cast<QGridLayout*>(layout())) {
+            rooster->removeWidget(ok);
+            rij->addWidget(ok);
+            rooster->addLayout(rij, 2, 0, 1, 2);
+        }
+    }
+    adjustSize();
 }
 
 }  // namespace seatora

@@ -3,6 +3,7 @@
 // the default pair source and a few switches of the board.
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -28,6 +29,11 @@ public:
     explicit frmInstellingen(Staat& st, QWidget* ouder = nullptr);
     // "OK en opslaan".
     void cmdEinde_Click();
+    // The absence-list editor's window: only the name labels' font and size, with
+    // "Annuleren" beside "OK en opslaan".
+    void AlleenLettertype();
+    // Writes the settings file on "OK en opslaan"; empty: the seating program's writer.
+    std::function<void()> bewaarInstellingen;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

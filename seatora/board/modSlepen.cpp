@@ -174,4 +174,78 @@ void VulLijnspelers(Staat& st, const QString& letter) {
     modBord::Bijwerken_RE(st);
 }
 
+namespace {
+
+bool SlHeeftLabel(const Staat& st, int regel, int kolom) {
+    return regel >= 1 && regel <= st.BordTabel.N() && st.BordTabel(regel, kolom).startsWith(QLatin1String("lbl"));
+}
+
+bool SlGenummerd(const Staat& st, int regel) {
+    return regel >= 1 && regel <= st.BordTabel.N() && !st.BordTabel(regel, 1).isEmpty();
+}
+
+}  // namespace
+
+bool ToonWijzer(const Staat& st, Wijzer& w, int regel, int kolom) {
+    if (!SlGenummerd(st, regel)) return false;
+    if (kolom == 4) {
+        if (st.IsIndividueel == 1 || SlHeeftLabel(st, regel, 3) || SlHeeftLabel(st, regel, 5)) return false;
+    } else {
+        const bool toegestaan = kolom == 3 || (kolom == 5 && st.IsIndividueel != 1);
+        if (!toegestaan || SlHeeftLabel(st, regel, kolom)) return false;
+    }
+    w.regel = regel;
+    w.kolom = kolom;
+    return true;
+}
+
+QRectF WijzerVak(const Staat& st, const Wijzer& w) {
+    if (!w.aan()) return {};
+    const double top = (w.regel - 1) * st.RegelHoogte - 0.2, hoogte = st.RegelHoogte + 0.8;
+    if (w.kolom == 4) return {SlK(st, 3) + st.KolomMarge - 0.1, top, SlK(st, 6) - SlK(st, 3) + 0.8, hoogte};
+    return {SlK(st, w.kolom) + st.KolomMarge - 0.1, top, SlK(st, 4) - SlK(st, 3) + 0.8, hoogte};
+}
+
+bool DubbelKlik(Staat& st, Wijzer& w, int nummer) {
+    if (nummer <= 0 || nummer >= static_cast<int>(st.lblN.size()) || st.lblN[static_cast<size_t>(nummer)].opBord) return false;
+    if (st.BordTabel.N() <= 0 || !w.aan()) return false;
+    const Wijzer was = w;
+    // The seating goes as a drop in the middle of the marked place.
+    const double y = (was.regel - 1) * st.RegelHoogte + st.RegelHoogte / 2;
+    const double x = was.kolom == 4 ? (SlK(st, 4) + SlK(st, 5)) / 2 : SlK(st, was.kolom) + st.KolomMarge + 1;
+    VerbergWijzer(w);
+    if (!DropOpBord(st, nummer, x, y)) return false;
+    const int n = st.BordTabel.N();
+    if (st.IsIndividueel == 1) {
+        ToonWijzer(st, w, was.regel + 1, was.kolom);
+        return true;
+    }
+    if (was.kolom == 3) {
+        if (was.regel < n - 1 && !SlHeeftLabel(st, was.regel, 5)) ToonWijzer(st, w, was.regel, 5);
+        return true;
+    }
+    if (was.regel < n - 1) {
+        int regel = was.regel;
+        if (!SlGenummerd(st, regel + 1)) ++regel;
+        if (!SlHeeftLabel(st, regel + 1, 3) && !SlHeeftLabel(st, regel + 1, 5))
+            ToonWijzer(st, w, regel + 1, was.kolom == 4 ? 4 : 3);
+    }
+    return true;
+}
+
+QString SpelerInfo(const Staat& st, int nummer) {
+    if (nummer <= 0 || nummer >= static_cast<int>(st.lblN.size())) return QString();
+    const QString& tekst = st.lblN[static_cast<size_t>(nummer)].tekst;
+    QString info = QStringLiteral("    Spelergegevens:\r\nNaam:  ") + tekst.left(25) + QStringLiteral("\r\nSpelerID:  ") +
+                   QString::number(modAlgemeen::HaalIdUitTekst(tekst)) + QStringLiteral("\r\n");
+    const QString groep = modAlgemeen::HaalNaamUitTekst(tekst);
+    for (const QString& b : st.lstB) {
+        if (b == groep) {
+            info += QStringLiteral("LedenGroep:  ") + b + QStringLiteral("\r\n");
+            break;
+        }
+    }
+    return info;
+}
+
 }  // namespace seatora::modSlepen

@@ -3,6 +3,7 @@
 // that a drop on "+" seats beside the player, the drop back on the available list, the
 // selected place of a mouse press and the step of the automatic scrolling while dragging.
 
+#include <QRectF>
 #include <QString>
 
 namespace seatora {
@@ -41,6 +42,27 @@ double ScrollStap(double waarde, double maximum, int richting);
 // the empty ones with available players in label order.
 void VerwijderLijnspelers(Staat& st, const QString& letter);
 void VulLijnspelers(Staat& st, const QString& letter);
+
+// The pointer frame that marks an empty place for seating by double click; 0 and 0 when no
+// pointer is shown.
+struct Wijzer {
+    int regel = 0;
+    int kolom = 0;
+    bool aan() const { return regel != 0 && kolom != 0; }
+};
+// Shows the pointer on (row, column) when that place may be marked: a numbered row; column 4
+// ("+") when neither player place holds a label; else column 3 (and 5 in a pairs session)
+// when the place is free. False when nothing was marked.
+bool ToonWijzer(const Staat& st, Wijzer& w, int regel, int kolom);
+inline void VerbergWijzer(Wijzer& w) { w = Wijzer{}; }
+// The frame in board millimetres.
+QRectF WijzerVak(const Staat& st, const Wijzer& w);
+// A double click on available label `nummer`: seats the player at the pointer ("+": with his
+// fixed partner beside him) and moves the pointer on. False when nothing happened.
+bool DubbelKlik(Staat& st, Wijzer& w, int nummer);
+
+// The player information of a right click on a name label.
+QString SpelerInfo(const Staat& st, int nummer);
 
 }  // namespace modSlepen
 }  // namespace seatora

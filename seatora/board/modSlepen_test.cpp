@@ -109,6 +109,59 @@ TEST(modSlepen, VastePartner) {
     EXPECT_EQ(t.st.BordTabel(1, 3), "lbl9");
 }
 
+TEST(modSlepen, WijzerEnDubbelKlik) {
+    SleepStaat t;
+    t.schrijf("Leden/TLMparen.txt", {"100001-100002#100003-100004#"});
+    t.bord({"A1||||", "A2||||", "", "B1||||", "B2||lbl8||", "B3||||", ""});
+    modSlepen::Wijzer w;
+    // A blank row, an occupied place, column 2: no pointer.
+    EXPECT_FALSE(modSlepen::ToonWijzer(t.st, w, 3, 3));
+    EXPECT_FALSE(modSlepen::ToonWijzer(t.st, w, 5, 3));
+    EXPECT_FALSE(modSlepen::ToonWijzer(t.st, w, 5, 4));  // "+" with one player seated
+    EXPECT_FALSE(modSlepen::ToonWijzer(t.st, w, 1, 2));
+    EXPECT_FALSE(w.aan());
+    ASSERT_TRUE(modSlepen::ToonWijzer(t.st, w, 1, 3));
+    // The frame: one player column plus 0.8 mm, from 0.2 mm above the row.
+    const QRectF vak = modSlepen::WijzerVak(t.st, w);
+    EXPECT_NEAR(vak.left(), 39 + 0.2 - 0.1, 1e-9);
+    EXPECT_NEAR(vak.top(), -0.2, 1e-9);
+    EXPECT_NEAR(vak.width(), 32.8, 1e-9);
+    EXPECT_NEAR(vak.height(), t.st.RegelHoogte + 0.8, 1e-9);
+    // Seated at Speler1; the pointer moves to Speler2 of the same row, then to the next row.
+    ASSERT_TRUE(modSlepen::DubbelKlik(t.st, w, 5));
+    EXPECT_EQ(t.st.BordTabel(1, 3), "lbl5");
+    EXPECT_EQ(w.regel, 1);
+    EXPECT_EQ(w.kolom, 5);
+    ASSERT_TRUE(modSlepen::DubbelKlik(t.st, w, 6));
+    EXPECT_EQ(t.st.BordTabel(1, 5), "lbl6");
+    EXPECT_EQ(w.regel, 2);
+    EXPECT_EQ(w.kolom, 3);
+    // A seated label does not move by double click.
+    EXPECT_FALSE(modSlepen::DubbelKlik(t.st, w, 5));
+    // "+": the player and his fixed partner; the pointer skips the blank row to B1.
+    modSlepen::VerbergWijzer(w);
+    ASSERT_TRUE(modSlepen::ToonWijzer(t.st, w, 2, 4));
+    EXPECT_NEAR(modSlepen::WijzerVak(t.st, w).width(), 106.5 - 39 + 0.8, 1e-9);
+    ASSERT_TRUE(modSlepen::DubbelKlik(t.st, w, 2));
+    EXPECT_EQ(t.st.BordTabel(2, 3), "lbl2");
+    EXPECT_EQ(t.st.BordTabel(2, 5), "lbl1");
+    EXPECT_EQ(w.regel, 4);
+    EXPECT_EQ(w.kolom, 4);
+    // The next row holds a player: after B1 the pointer is hidden.
+    ASSERT_TRUE(modSlepen::DubbelKlik(t.st, w, 3));
+    EXPECT_EQ(t.st.BordTabel(4, 5), "lbl4");
+    EXPECT_FALSE(w.aan());
+    EXPECT_FALSE(modSlepen::DubbelKlik(t.st, w, 7));
+}
+
+TEST(modSlepen, SpelerInfo) {
+    SleepStaat t;
+    EXPECT_EQ(modSlepen::SpelerInfo(t.st, 3), "    Spelergegevens:\r\nNaam:  Speler3                  \r\nSpelerID:  100003\r\n");
+    t.st.lstB = QStringList{"Gr02-", "Gr01-"};
+    EXPECT_TRUE(modSlepen::SpelerInfo(t.st, 3).endsWith("SpelerID:  100003\r\nLedenGroep:  Gr01-\r\n"));
+    EXPECT_TRUE(modSlepen::SpelerInfo(t.st, 99).isEmpty());
+}
+
 TEST(modSlepen, TerugNaarLijstInAfmeldadresModus) {
     SleepStaat t;
     t.bord({"A1||lbl1|lbl2|", "A2||lbl3|lbl4|lbl5", ""});

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QLabel>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -63,6 +64,14 @@ void BordVlak::paintEvent(QPaintEvent* e) {
         const int van = modBord::RegelOp(m_st, e->rect().top() / kPxPerMm);
         const int tot = modBord::RegelOp(m_st, (e->rect().bottom() + 1) / kPxPerMm);
         BordTekening::TekenBord(v, m_st, van, tot);
+        if (m_wijzer.aan()) {
+            // The pointer frame: a blue rounded rectangle over the marked place.
+            const QRectF r = modSlepen::WijzerVak(m_st, m_wijzer);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(QColor(0, 0, 255), 3));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(r.left() * kPxPerMm, r.top() * kPxPerMm, r.width() * kPxPerMm, r.height() * kPxPerMm), 4, 4);
+        }
         break;
     }
     case Soort::Beschikbaar: BordTekening::TekenBeschikbaar(v, m_st); break;
@@ -83,16 +92,57 @@ int BordVlak::LabelOp(double x, double y) const {
 
 void BordVlak::mousePressEvent(QMouseEvent* e) {
     const double x = e->position().x() / kPxPerMm, y = e->position().y() / kPxPerMm;
-    if (m_soort == Soort::Bord) {
+    const int label = m_soort == Soort::Koppen ? 0 : LabelOp(x, y);
+    // A right click on a name label: the player's information.
+    if (label && e->button() == Qt::RightButton && e->modifiers() == Qt::NoModifier) {
+        const Naamlabel& l = m_st.lblN[static_cast<size_t>(label)];
+        toonInfo(modSlepen::SpelerInfo(m_st, label), l.boven + 3.6, l.links + (m_soort == Soort::Bord ? 8 : 0));
+        return;
+    }
+    if (!label) emit vrijGeklikt();
+    if (m_soort == Soort::Bord && m_st.BordTabel.N() > 0) {
         m_st.GekozenRegel = modBord::RegelOp(m_st, y);
         m_st.GekozenKolom = modSlepen::GeselecteerdeKolom(m_st, x);
+        modSlepen::VerbergWijzer(m_wijzer);
+        update();
         if (e->button() == Qt::RightButton) {
             emit popMenu(m_st.GekozenRegel, e->globalPosition().toPoint());
             return;
         }
+        // A left press on a free player place marks it for seating by double click.
+        const int k = m_st.GekozenKolom;
+        if (e->button() == Qt::LeftButton && !label &&
+            ((m_st.IsIndividueel != 1 && k >= 3 && k <= 5) || (m_st.IsIndividueel == 1 && k == 3)))
+            modSlepen::ToonWijzer(m_st, m_wijzer, m_st.GekozenRegel, k);
     }
-    m_gepakt = (e->button() == Qt::LeftButton && m_soort != Soort::Koppen) ? LabelOp(x, y) : 0;
+    m_gepakt = (e->button() == Qt::LeftButton && m_soort != Soort::Koppen) ? label : 0;
     m_start = e->position().toPoint();
+}
+
+void BordVlak::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (m_soort != Soort::Beschikbaar || e->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(e);
+    const int label = LabelOp(e->position().x() / kPxPerMm, e->position().y() / kPxPerMm);
+    if (label) emit labelDubbelgeklikt(label);
+}
+
+void BordVlak::toonInfo(const QString& tekst, double bovenMm, double linksMm) {
+    if (!m_info) {
+        m_info = new QLabel(this);
+        m_info->setObjectName(m_soort == Soort::Bord ? QStringLiteral("txtSpelerInfoP1") : QStringLiteral("txtSpelerInfoP2"));
+        m_info->setStyleSheet(QStringLiteral("background: #FFFFC0; padding: 2px"));
+        m_info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_info->setFixedSize(static_cast<int>(45 * kPxPerMm), static_cast<int>(17 * kPxPerMm));
+    }
+    QString t = QString(tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    while (t.endsWith(u'\n')) t.chop(1);
+    m_info->setText(t);
+    m_info->move(static_cast<int>(linksMm * kPxPerMm), static_cast<int>(bovenMm * kPxPerMm));
+    m_info->show();
+    m_info->raise();
+}
+
+void BordVlak::verbergInfo() {
+    if (m_info) m_info->hide();
 }
 
 void BordVlak::mouseMoveEvent(QMouseEvent* e) {

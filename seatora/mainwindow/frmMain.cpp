@@ -1,5 +1,6 @@
 #include "frmMain.h"
 #include "SchemaVensters.h"
+#include "PlintoVensters.h"
 
 #include "Printen.h"
 #include "frmHelpVensters.h"
@@ -27,6 +28,7 @@
 
 #include <QRegularExpressionValidator>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -348,6 +350,8 @@ void frmMain::bouw() {
     m_einde = Knop(QStringLiteral("cmdEinde"), QStringLiteral("Einde"), this);
     rechts->addWidget(m_akkoord);
     rechts->addWidget(MaakSchemaKnop(*this, m_st));
+    rechts->addWidget(MaakPlintoKnoppen(*this, m_st));
+    rechts->addWidget(MaakHusselKnoppen(*this, m_st));
     rechts->addStretch(1);
     auto* hulp = new QHBoxLayout;
     auto* print = Knop(QStringLiteral("cmdPrintPR"), QStringLiteral("Print"), this, QStringLiteral("Print dit venster"));
@@ -373,6 +377,7 @@ void frmMain::bouw() {
     connect(m_beschikbaar, &BordVlak::labelLosgelaten, this,
             [this](int n, double, double) { LabelNaarBeschikbaar(n); });
     connect(m_bord, &BordVlak::popMenu, this, &frmMain::toonPopMenu);
+    VerbindBordhulp();
 }
 
 void frmMain::Form_Load() {
@@ -577,7 +582,12 @@ void frmMain::Ververs() {
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
-    modAlgemeen::SchrijfSeatiniIni(m_st);
+    if (m_st.AfmeldadresModus == 1 && !AfmeldadresSluiten(m_st)) {
+        e->ignore();
+        return;
+    }
+    if (bewaarInstellingen) bewaarInstellingen();
+    else modAlgemeen::SchrijfSeatiniIni(m_st);
     for (QWidget* w : {m_hints.data(), m_toelichting.data()})
         if (w) w->close();
     e->accept();
@@ -593,13 +603,17 @@ void frmMain::cmdHaalRankParen_Click() {
 
 bool frmMain::cmdInstellingen_Click() {
     bool gewijzigd = false;
-    if (m_st.AfmeldadresModus != 1) {
-        frmInstellingen venster(m_st, this);
-        if (toonInstellingen ? toonInstellingen(venster) : venster.exec() == QDialog::Accepted) {
-            // The labels anew, in the chosen font, size and member-group colours.
-            modBord::Maak_Naamlabels(m_st);
-            gewijzigd = true;
-        }
+    frmInstellingen venster(m_st, this);
+    // The absence-list editor offers the labels' font and size only, and keeps its own keys.
+    if (m_st.AfmeldadresModus == 1) {
+        venster.AlleenLettertype();
+        venster.bewaarInstellingen = bewaarInstellingen;
+    }
+    if (toonInstellingen ? toonInstellingen(venster) : venster.exec() == QDialog::Accepted) {
+        // The labels anew, in the chosen font, size and member-group colours; the editor's
+        // labels keep their places on its list.
+        if (m_st.AfmeldadresModus != 1) modBord::Maak_Naamlabels(m_st);
+        gewijzigd = true;
     }
     modBord::ToonDim(m_st);
     modBord::FoutControle(m_st);
@@ -626,6 +640,8 @@ bool frmMain::cmdPrintPR_Click() {
         m_st.meldingen().waarschuwing(QStringLiteral("Er is niets te printen."));
         return false;
     }
+    if (auto* chk = findChild<QCheckBox*>(QStringLiteral("chkPrintNaarScherm")); chk && !chk->isHidden() && chk->isChecked())
+        return PrintNaarScherm() != nullptr;
     if (!printerkeuze) {
         m_schermKeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
         printerkeuze = m_schermKeuze.get();

@@ -61,6 +61,8 @@ public:
     BordVlak* bord() const { return m_bord; }
     // "Print": the board on paper, after the printer dialog. False when nothing was printed.
     bool cmdPrintPR_Click();
+    // "Print" with "Print naar scherm" ticked: the board's print page in the preview window.
+    QWidget* PrintNaarScherm();
     // "Hints" and "Toelichting": not modal, one window each.
     QWidget* cmdHelp1_Click();
     QWidget* cmdToelichting_Click();
@@ -81,8 +83,15 @@ public:
     // no round has them. `toonRusttafels` shows the window modally (tests replace it).
     void cmdToonRusttafels_Click();
     std::function<void(QDialog&)> toonRusttafels;
+    // Shows the optimiser window modally (tests answer it themselves).
+    std::function<void(QDialog&)> toonPlinto;
     // The printer dialog; tests put a TestPrinterkeuze here.
     tlm::Printerkeuze* printerkeuze = nullptr;
+    // The absence-list editor's arrangement of this window (absence-address mode): only the
+    // help, the open and save commands, the settings and the notices beside the board.
+    void StartAfmeldadresModus();
+    // Writes the settings file when the window closes; empty: the seating program's writer.
+    std::function<void()> bewaarInstellingen;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -90,6 +99,9 @@ protected:
 private:
     void bouw();
     void toonPopMenu(int regel, const QPoint& waar);
+    // The player information boxes, the seating by double click at the board's pointer and
+    // the hidden "Print naar scherm" box (Shift+Ctrl+click on the window shows it).
+    void VerbindBordhulp();
 
     Staat& m_st;
     BordVlak* m_koppen = nullptr;

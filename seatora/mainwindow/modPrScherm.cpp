@@ -235,4 +235,12 @@ std::unique_ptr<tlm::Document> PrintDocument(Staat& st) {
                                                   });
 }
 
+std::unique_ptr<tlm::Document> SchermDocument(Staat& st) {
+    const BladIndeling ind = Indeling(st.BordTabel.N(), st.RegelHoogte);
+    const int regels = std::min(st.BordTabel.N(), ind.regelsPerBlad);
+    const tlm::Paginaformaat formaat{st.KolomPosities[8] + 3, 11 + regels * ind.H + 4, {}};
+    return std::make_unique<tlm::FunctieDocument>(st.BordTabel.N() > 0 ? 1 : 0, formaat,
+                                                  [&st, ind](tlm::Tekenvlak& v, int) { TekenBlad(v, st, ind, 1, 1, 11); });
+}
+
 }  // namespace seatora::modPrScherm

@@ -28,6 +28,9 @@ void TekenBlad(tlm::Tekenvlak& v, Staat& st, const BladIndeling& ind, int blad, 
 
 // The whole print on A4 (left and top margins 20 mm). The document refers to `st`.
 std::unique_ptr<tlm::Document> PrintDocument(Staat& st);
+// The print on the screen: the first page only, 1 mm from the left and 11 mm from the top
+// of a picture as wide as the board plus 3 mm.
+std::unique_ptr<tlm::Document> SchermDocument(Staat& st);
 
 }  // namespace modPrScherm
 }  // namespace seatora

@@ -5,11 +5,15 @@
 #include "Staat.h"
 #include "Vensterdelen.h"
 #include "frmMain.h"
+#include "diaCombiTafels.h"
+#include "frmHusselen.h"
 #include "frmSchemaWijz.h"
+#include "modHusselen.h"
 #include "frmStilzit.h"
 #include "modBord.h"
 #include "modMDB.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace seatora {
@@ -44,10 +48,77 @@ frmSchemaWijz* cmdSchemaWijz_Click(frmMain& f, Staat& st) {
     if (st.FoutVlag == 1 || st.RondeIndeling == u"1" || st.CtrBestandBestaat == 1 ||
         tlm::Val(st.LijnTabel.waarde(1, 9)) != 0)
         return nullptr;
+    return OpenSchemaWijz(f, st);
+}
+
+frmSchemaWijz* OpenSchemaWijz(frmMain& f, Staat& st) {
     auto* w = new frmSchemaWijz(st);
     w->herlaadHoofdvenster = [&f] { f.Form_Load(); };
+    w->openCombiTafels = [&f, &st] {
+        auto* d = new diaCombiTafels(st);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->terugNaarSchemas = [&f, &st] { OpenSchemaWijz(f, st); };
+        d->show();
+    };
     w->Form_Load();
     w->show();
+    return w;
+}
+
+namespace {
+
+QPushButton* SvResetKnop(frmMain& f) { return f.findChild<QPushButton*>(QStringLiteral("cmdHusselReset")); }
+
+}  // namespace
+
+bool cmdHusselen_Click(frmMain& f, Staat& st, const std::function<void(QDialog&)>& toon) {
+    auto& m = st.meldingen();
+    if (st.BordTabel.waarde(1, 1) == u"ti") {
+        m.waarschuwing(QStringLiteral("U moet eerst de lijnen indelen!"));
+        return false;
+    }
+    if (st.BordTabel.N() < 1 || st.lstLijn.isEmpty()) return false;
+    for (const Markering& mk : st.Markeringen)
+        if (mk.soort == MarkSoort::Rood) {
+            m.waarschuwing(QStringLiteral("U moet eerst de rode plekken oplossen voordat u verder kunt gaan."));
+            return false;
+        }
+    st.FoutVlag = 0;
+    const QString stilzit = modHusselen::ContrStilzitHoogstenr(st);
+    if (!stilzit.isEmpty()) {
+        st.FoutVlag = 1;
+        m.waarschuwing(stilzit);
+        return false;
+    }
+    st.BordTabelVoorHusselen = st.BordTabel;
+    frmHusselen w(st, &f);
+    w.naVerwerken = [&f] {
+        f.Ververs();
+        if (QPushButton* k = SvResetKnop(f)) k->setEnabled(true);
+    };
+    if (toon) toon(w);
+    else w.exec();
+    return true;
+}
+
+void cmdHusselReset_Click(frmMain& f, Staat& st) {
+    st.BordTabel = st.BordTabelVoorHusselen;
+    f.Ververs();
+    if (QPushButton* k = SvResetKnop(f)) k->setEnabled(false);
+    st.meldingen().informatie(QStringLiteral("\r\nDe paarindeling is weer hersteld naar de situatie van vóór de husseling.\r\n"));
+}
+
+QWidget* MaakHusselKnoppen(frmMain& f, Staat& st) {
+    auto* w = new QWidget(&f);
+    auto* rij = new QHBoxLayout(w);
+    rij->setContentsMargins(0, 0, 0, 0);
+    auto* husselen = tlm::Knop(QStringLiteral("Husselen"), QStringLiteral("cmdHusselen"), w);
+    auto* reset = tlm::Knop(QStringLiteral("Reset husselen"), QStringLiteral("cmdHusselReset"), w);
+    reset->setEnabled(false);
+    rij->addWidget(husselen);
+    rij->addWidget(reset);
+    QObject::connect(husselen, &QPushButton::clicked, &f, [&f, &st] { cmdHusselen_Click(f, st); });
+    QObject::connect(reset, &QPushButton::clicked, &f, [&f, &st] { cmdHusselReset_Click(f, st); });
     return w;
 }
 

@@ -249,6 +249,9 @@ struct Staat {
     QStringList lstPID;
     int AantalVasteParen = 0, MaxVasteParen = 0;
     QString PlintoMelding;
+    int SyncModus = 0;  // 1 while a synchronising run is asked for
+    // The optimiser maker's name and web page for its explanation window; empty: not shown.
+    QString PlintoMaker, PlintoSite;
 
     std::mt19937 toeval{std::random_device{}()};
 };

@@ -7,6 +7,7 @@
 #include "SchermMeldingen.h"
 #include "Staat.h"
 #include "frmMain.h"
+#include "frmSplash.h"
 #include "modOpstart.h"
 
 #include <QApplication>
@@ -43,8 +44,14 @@ int main(int argc, char** argv) {
     zorkan::Staat st(meldingen, *bord, klok);
     st.ProgrammaMap = programmaMap;
     frmMain venster(st);
-    meldingen.zetOuder(&venster);
+    // the splash stays at least 300 ms and until the start-up has finished; it shows the
+    // operator window when it closes
+    frmSplash splash(&venster);
+    splash.ShowSplash();
+    QCoreApplication::processEvents();
+    // messages of the start-up stand on their own: the operator window is disabled meanwhile
     if (!venster.Laden()) return 0;
-    venster.show();
+    meldingen.zetOuder(&venster);
+    splash.ReadyToWork();
     return app.exec();
 }

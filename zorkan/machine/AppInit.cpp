@@ -55,6 +55,20 @@ void VulVakReeksPerHand(Staat& st) {
     for (int n = 1; n <= 52; ++n) st.VakReeks[static_cast<size_t>(n)] = (n - 1) / 13 + 1;
 }
 
+QString GelezenKaartRegel(const Staat& st, int nr, const QString& kaart) {
+    const auto links = [](const QString& t, int breedte) { return t.leftJustified(breedte, u' '); };
+    const QString grab = st.GrabTijden.empty() ? QString() : QString::number(st.GrabTijden.back());
+    QString r = tlm::MetNullen(nr, 2) + u' ' + links(kaart, 3) + u' ' + links(grab, 3) + u' ' + links(st.Leestijd, 2);
+    if (!st.Pogingnr.isEmpty()) {
+        int vak = BepaalHandVanKaart(st, kaart);
+        if (st.NOWZ && (vak == 3 || vak == 4)) vak = 7 - vak;
+        r += u' ' + links(QString::number(st.FaseNr) + u'-' + st.Pogingnr, 3) + QStringLiteral(" v") + links(QString::number(vak), 2);
+    } else {
+        r += u' ' + QString::number(st.FaseNr) + QStringLiteral("  ");
+    }
+    return r + QStringLiteral("\r\n");
+}
+
 int BepaalHandVanKaart(const Staat& st, const QString& kaart) {
     if (kaart.trimmed().isEmpty()) return 0;
     QString spel;

@@ -32,6 +32,10 @@ QString KommaNaarPunt(QString& tekst);
 QString GeefGeverKwetsbaar(int spel);
 // A text picture of board ActSpelNr for a debug trace.
 QString MaakSpelOverzicht(const Staat& st);
+// One line of the list of cards read (CR LF ended): number, code, grab time and recognition
+// time; when the recognition reached its last phase (an attempt number is known) also the
+// phase with the attempt and the card's compartment, else the phase alone.
+QString GelezenKaartRegel(const Staat& st, int nr, const QString& kaart);
 
 // Deal texts
 QString VertaalKaartenNL(QString& tekst);

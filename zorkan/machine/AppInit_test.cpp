@@ -249,4 +249,27 @@ TEST(MachineIni, MetingZonderTijdsverschil) {
     EXPECT_EQ("Er kon geen snelheid bepaald worden!", t.meldingen.teksten().last());
 }
 
+// The list of cards read: before the recognition's last phase the phase alone; after it the
+// phase with the attempt and the compartment (3 and 4 exchanged for NOWZ).
+TEST(Reeksen, RegelVanEenGelezenKaart) {
+    TestMachine t({}, false);
+    EXPECT_EQ("07 SA " + QString(7, u' ') + " 0  \r\n", AppInit::GelezenKaartRegel(t.st, 7, "SA"));
+    t.st.GrabTijden = {28, 31};
+    t.st.Leestijd = "12";
+    t.st.FaseNr = 5;
+    EXPECT_EQ("12     31  12 5  \r\n", AppInit::GelezenKaartRegel(t.st, 12, ""));
+    t.st.GekozenOptie = 6;
+    t.st.VolgensSpel = true;
+    t.st.ActSpelNr = 1;
+    t.st.VerdeelString = QStringList{QString(), QString(100, u' ') + "K2 "};  // K2 in hand 3
+    t.st.FaseNr = 9;
+    t.st.Pogingnr = "3";
+    t.st.NOWZ = false;
+    EXPECT_EQ("01 K2  31  12 9-3 v3 \r\n", AppInit::GelezenKaartRegel(t.st, 1, "K2"));
+    t.st.NOWZ = true;
+    EXPECT_EQ("01 K2  31  12 9-3 v4 \r\n", AppInit::GelezenKaartRegel(t.st, 1, "K2"));
+    t.st.Leestijd = "105";  // longer than its width: written whole
+    EXPECT_EQ("01 H10 31  105 9-3 v0 \r\n", AppInit::GelezenKaartRegel(t.st, 1, "H10"));
+}
+
 }  // namespace appinit_test

@@ -7,6 +7,7 @@
 #include "Staat.h"
 #include "modGrafieken.h"
 #include "modMachine.h"
+#include "modTijdsverdeling.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -329,92 +332,136 @@ void frmTransport::cmdBepaalBandsnelheid_Click() {
 frmToonTV::frmToonTV(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder), st(staat) {
     setObjectName(QStringLiteral("frmToonTV"));
     setWindowTitle(QStringLiteral("Toon TijdsVerdeling"));
-    resize(1000, 640);
+    setMinimumSize(667, 333);  // 10000 x 5000 twips
     txtTV = new QPlainTextEdit(this);
     txtTV->setObjectName(QStringLiteral("txtTV"));
-    txtTV->setGeometry(8, 8, 520, 500);
     txtTV->setReadOnly(true);
+    txtTV->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtTV->setStyleSheet(QStringLiteral("background: #ffffc0;"));
-    picTV = VenLabel(this, "picTV", QString(), 536, 8, 456, 500);
-    auto* sel = Maak<QGroupBox>(this, "fraSelectie", QStringLiteral("Toon de selectie(s)"), 8, 514, 984, 118);
-    chkAlles = Maak<QCheckBox>(sel, "chkAlles", QStringLiteral("Alles"), 8, 22, 80, 20);
+    picTV = VenLabel(this, "picTV", QString(), 0, 0, 333, 460);
+    picTV->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picTV->setStyleSheet(QStringLiteral("background: #ffffc0;"));
+    for (size_t k = 0; k < lblH.size(); ++k) {
+        lblH[k] = VenLabel(picTV, "lblH", QString(), 0, 0, 12, 14);
+        lblH[k]->setStyleSheet(QStringLiteral("color: #ff00ff; font-size: 8pt;"));
+    }
+    for (size_t i = 0; i < LblV.size(); ++i) {
+        LblV[i] = VenLabel(picTV, "LblV", QString(), 0, 0, 18, 12);
+        LblV[i]->setStyleSheet(QStringLiteral("font-size: 7pt;"));
+    }
+    fraSelectie = Maak<QGroupBox>(this, "fraSelectie", QStringLiteral("Toon de selectie(s)"), 7, 0, 700, 106);
+    auto* sel = fraSelectie;
+    chkAlles = Maak<QCheckBox>(sel, "chkAlles", QStringLiteral("Alles"), 8, 22, 70, 20);
     chkAlles->setChecked(true);
     static const char* const kWoorden[7] = {"Voor Shot", "Lees Begin", "Lees Einde", "Na Shot (Ldr2)", "Start (Ldr3)", "Openers Open",
                                             "Openers  Sluit"};
     for (int i = 0; i < 7; ++i) {
-        woorden[static_cast<size_t>(i)] = Maak<QCheckBox>(sel, "chkWoord", QLatin1String(kWoorden[i]), 96 + 120 * (i % 4), 22 + 24 * (i / 4), 116, 20);
+        woorden[static_cast<size_t>(i)] = Maak<QCheckBox>(sel, "chkWoord", QLatin1String(kWoorden[i]), 80 + 118 * (i % 4), 22 + 24 * (i / 4), 116, 20);
         connect(woorden[static_cast<size_t>(i)], &QCheckBox::clicked, this, [this] { chkAlles->setChecked(false); });
     }
     connect(chkAlles, &QCheckBox::clicked, this, [this] {
         for (QCheckBox* c : woorden) c->setChecked(false);
     });
-    VenLabel(sel, "lblVrij", QStringLiteral("Vrije zoektekst 2x"), 8, 74, 120);
-    txtWoord1 = Maak<QLineEdit>(sel, "txtWoord1", QString(), 130, 72, 120, 22);
-    txtWoord2 = Maak<QLineEdit>(sel, "txtWoord2", QString(), 260, 72, 120, 22);
-    chkNOZWtonen = Maak<QCheckBox>(sel, "chkNOZWtonen", QStringLiteral("NOZW-B+E-regels tonen"), 400, 72, 200, 20);
-    auto* toon = zorkan::MaakKnop(sel, "cmdToon", QStringLiteral("Toon selectie(s)"), 620, 68, 150);
-    auto* terug = zorkan::MaakKnop(sel, "cmdTerug", QStringLiteral("Terug"), 880, 68, 90);
+    chkNOZWtonen = Maak<QCheckBox>(sel, "chkNOZWtonen", QStringLiteral("NOZW-B+E-regels tonen"), 8, 74, 170, 20);
+    VenLabel(sel, "lblVrij", QStringLiteral("Vrije zoektekst 2x"), 180, 75, 110);
+    txtWoord1 = Maak<QLineEdit>(sel, "txtWoord1", QString(), 290, 72, 66, 22);
+    txtWoord2 = Maak<QLineEdit>(sel, "txtWoord2", QString(), 360, 72, 66, 22);
+    VenLabel(sel, "lblKrtnr", QStringLiteral("vanaf krtnr:"), 436, 47, 72);
+    txtKrtnr = Maak<QLineEdit>(sel, "txtKrtnr", QStringLiteral("1"), 510, 45, 40, 22);
+    auto* details = zorkan::MaakKnop(sel, "cmdToonDetails", QStringLiteral("Toon graf details"), 434, 72, 120);
+    auto* toon = zorkan::MaakKnop(sel, "cmdToon", QStringLiteral("Toon selectie(s)"), 560, 18, 130);
+    auto* graf = zorkan::MaakKnop(sel, "cmdGrafControle", QStringLiteral("Grafische controle"), 560, 46, 130);
+    auto* terug = zorkan::MaakKnop(sel, "cmdTerug", QStringLiteral("Terug"), 560, 74, 130);
     connect(toon, &QPushButton::clicked, this, &frmToonTV::cmdToon_Click);
-    connect(terug, &QPushButton::clicked, this, &QWidget::close);
-    cmdToon_Click();
-    // the per-card chart: bars of each card's phases against the planned openings
+    connect(graf, &QPushButton::clicked, this, &frmToonTV::TekenGrafiekPerKaart);
+    connect(details, &QPushButton::clicked, this, &frmToonTV::cmdToonDetails_Click);
+    connect(terug, &QPushButton::clicked, this, [this] {
+        close();
+        if (parentWidget()) {
+            parentWidget()->show();
+            parentWidget()->raise();
+        }
+    });
+    resize(720, 633);  // 10800 x 9500 twips
+    TekenGrafiekPerKaart();
+}
+
+frmToonTV::~frmToonTV() = default;
+
+void frmToonTV::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // the chart 5000 twips wide at the right, the list to its left, the frame at the bottom
+    // (15 twips to a pixel)
+    const int w = width(), h = height();
+    const int frameTop = h - fraSelectie->height() - 40;
+    fraSelectie->setGeometry(7, frameTop, w - 20, fraSelectie->height());
+    const int onder = frameTop - 7;
+    picTV->setGeometry(w - 353, 8, 333, onder - 8);
+    txtTV->setGeometry(7, 8, w - 373, onder - 8);
+    if (m_grafiek) TekenOpPicTV();
+}
+
+void frmToonTV::TekenGrafiekPerKaart() {
+    m_grafiek = std::make_unique<modTijdsverdeling::GrafiekPerKaart>(modTijdsverdeling::TekenGrafiekPerKaart(st, picTV->width()));
+    m_metInhoud = true;
+    TekenOpPicTV();
+    txtTV->setPlainText(m_grafiek->tekst);
+}
+
+void frmToonTV::TekenOpPicTV() {
+    const auto& g = *m_grafiek;
     QPixmap pm(picTV->size());
     pm.fill(QColor(255, 255, 192));
     QPainter p(&pm);
-    const double d = (pm.width() - 50) / 2000.0;
-    for (int t = 100; t <= 2000; t += 100) {
-        p.setPen(QColor(210, 210, 210));
-        p.drawLine(QPointF(20 + t * d, 30), QPointF(20 + t * d, 490));
-    }
-    for (int k = 1; k <= 4; ++k) {
-        const double x = 20 + (1000 + modGrafieken::GeplandeOpening(st, k)) * d;
-        p.setPen(QColor(255, 0, 255));
-        p.drawLine(QPointF(x, 30), QPointF(x, 490));
-        p.drawText(QPointF(x - 4, 26), QString::number(k));
-    }
+    QFont klein = p.font();
+    klein.setPointSizeF(7);
+    p.setFont(klein);
     p.setPen(Qt::black);
-    p.drawLine(QPointF(20, 30), QPointF(20 + 2000 * d, 30));
-    p.drawLine(QPointF(20, 30), QPointF(20, 490));
-    p.drawText(QPointF(20, 14), QStringLiteral("Lees"));
-    p.drawText(QPointF(200 * d + 20, 14), QStringLiteral("Tot LDR3"));
-    p.drawText(QPointF(1000 * d + 20, 14), QStringLiteral("Looptijd vak:"));
-    p.drawText(QPointF(1800 * d + 20, 14), QStringLiteral("Houdtijd"));
-    static const char* const kSleutels[5] = {"LEESCAMERA: BEGIN", "LEESCAMERA: EINDE", "LDR3", "OPEN", "SLUIT"};
-    static const int kBegin[5] = {0, 0, 200, 1000, 1800};
-    static const QColor kKleur[5] = {QColor(0, 0, 0), QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 0, 255), QColor(0, 0, 255)};
-    const int n = static_cast<int>(st.TVtick.size()) - 1;
-    for (int j = 1; j <= 52; ++j) {
-        const QString merk = u'(' + QString::number(j) + u')';
-        qint64 vorig = -1;
-        for (int l = 1; l <= n; ++l) {
-            const QString a = st.TVaktie[l].toUpper();
-            if (!a.contains(merk)) continue;
-            for (int m = 0; m < 5; ++m) {
-                if (!a.contains(QLatin1String(kSleutels[m]))) continue;
-                const qint64 tik = st.TVtick[static_cast<size_t>(l)];
-                if (vorig >= 0) {
-                    const double lengte = static_cast<double>(tik - vorig);
-                    const double x = 20 + kBegin[m] * d, y = 8 * j + 30 + m + 1;
-                    p.setPen(kKleur[m]);
-                    p.drawLine(QPointF(x, y), QPointF(x + lengte * d, y));
-                    if (a.contains(u"VAK-") && a.contains(u"OPEN") && a.size() >= 5) {
-                        const int vak = a.at(4).digitValue();
-                        if (vak >= 1 && vak <= 4 && a.contains(QStringLiteral("VAK-%1 OPEN").arg(vak))) {
-                            const double r = modGrafieken::LaatheidStraal(lengte - modGrafieken::GeplandeOpening(st, vak));
-                            p.setPen(Qt::black);
-                            if (r > 0) p.drawEllipse(QPointF(x, y), r, r);
-                        }
-                    }
-                }
-                vorig = tik;
-            }
-        }
+    for (const auto& k : g.koppen) p.drawText(QRectF(k.x, k.y, 300, 14), Qt::AlignLeft | Qt::AlignTop, k.tekst);
+    for (size_t k = 0; k < lblH.size(); ++k) {
+        lblH[k]->setText(g.lblH[k].tekst);
+        lblH[k]->move(static_cast<int>(g.lblH[k].x), static_cast<int>(g.lblH[k].y));
+    }
+    for (size_t i = 0; i < LblV.size(); ++i) {
+        LblV[i]->setText(g.LblV[i].tekst);
+        LblV[i]->move(static_cast<int>(g.LblV[i].x), static_cast<int>(g.LblV[i].y));
+    }
+    if (m_metInhoud) {
+        auto teken = [&p](const modTijdsverdeling::Streep& s) {
+            p.setPen(QColor::fromRgb(static_cast<QRgb>(s.kleur)));
+            p.drawLine(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2));
+        };
+        for (const auto& s : g.raster) teken(s);
+        for (const auto& s : g.balken) teken(s);
+        p.setPen(Qt::black);
+        for (const auto& c : g.cirkels) p.drawEllipse(QPointF(c.x, c.y), c.straal, c.straal);
     }
     p.end();
     picTV->setPixmap(pm);
 }
 
+void frmToonTV::cmdToonDetails_Click() {
+    const int kaart = modTijdsverdeling::KaartnummerUitTekst(txtKrtnr->text());
+    if (kaart == 0) {
+        st.meldingen.waarschuwing(QStringLiteral("U moet eerst het een juist kaartnummer opgeven van waaraf alles getoond wordt."));
+        return;
+    }
+    GekozenKaartnr = kaart;
+    auto* v = findChild<frmToonTVdetails*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!v) {
+        v = new frmToonTVdetails(st, GekozenKaartnr, this);
+        v->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    v->show();
+    v->raise();
+    v->activateWindow();
+}
+
 void frmToonTV::cmdToon_Click() {
+    if (m_grafiek) {
+        m_metInhoud = false;
+        TekenOpPicTV();
+    }
     if (chkAlles->isChecked()) {
         txtTV->setPlainText(modGrafieken::ToonAlleRegels(st, chkNOZWtonen->isChecked()));
         return;
@@ -426,6 +473,47 @@ void frmToonTV::cmdToon_Click() {
     for (QLineEdit* v : {txtWoord1, txtWoord2})
         if (!v->text().trimmed().isEmpty()) w << v->text().trimmed().toUpper();
     txtTV->setPlainText(modGrafieken::ToonSelectieRegels(st, w));
+}
+
+// ------------------------------------------------------------------ detail staircase
+
+frmToonTVdetails::frmToonTVdetails(zorkan::Staat& staat, int kaart, QWidget* ouder) : QWidget(ouder), st(staat) {
+    setObjectName(QStringLiteral("frmToonTVdetails"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Toon grafisch de detailregels"));
+    setFixedSize(720, 300);
+    lblKop = VenLabel(this, "lblKop", QStringLiteral("Tijden in milliseconden, elk streepje is een handeling."), 8, 4, 700);
+    picTVa = VenLabel(this, "picTVa", QString(), 8, 24, 704, 268);
+    picTVa->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (size_t i = 0; i < lblS.size(); ++i) {
+        lblS[i] = VenLabel(picTVa, "lblS", QString(), 0, 0, 30, 14);
+        lblS[i]->setAlignment(Qt::AlignCenter);
+        lblS[i]->setStyleSheet(QStringLiteral("font-size: 7pt;"));
+    }
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    ToonTVperKrt(kaart);
+}
+
+void frmToonTVdetails::ToonTVperKrt(int kaart) {
+    const auto u = modTijdsverdeling::ToonTVperKrt(st, kaart, picTVa->width());
+    QPixmap pm(picTVa->size());
+    pm.fill(QColor(255, 255, 192));
+    QPainter p(&pm);
+    for (const auto* lijst : {&u.schaal, &u.trap})
+        for (const auto& s : *lijst) {
+            p.setPen(QColor::fromRgb(static_cast<QRgb>(s.kleur)));
+            p.drawLine(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2));
+        }
+    p.end();
+    picTVa->setPixmap(pm);
+    for (QLabel* l : lblS) l->hide();
+    for (size_t i = 0; i < u.lblS.size() && i < lblS.size(); ++i) {
+        // the caption centred on its mark
+        lblS[i]->setText(u.lblS[i].tekst);
+        lblS[i]->move(static_cast<int>(u.lblS[i].x) - 3, static_cast<int>(u.lblS[i].y) - 2);
+        lblS[i]->show();
+    }
+    strepen = static_cast<int>(u.trap.size()) / 2;
 }
 
 // ------------------------------------------------------------------ opener chart

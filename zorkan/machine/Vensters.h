@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -16,6 +17,9 @@ class QPushButton;
 
 namespace zorkan {
 struct Staat;
+}
+namespace modTijdsverdeling {
+struct GrafiekPerKaart;
 }
 
 // Shows a window of kind T once: a second request brings it to the front.
@@ -82,13 +86,40 @@ class frmToonTV : public QWidget {
     Q_OBJECT
 public:
     frmToonTV(zorkan::Staat& st, QWidget* ouder);
+    ~frmToonTV() override;
     void cmdToon_Click();
+    void TekenGrafiekPerKaart();  // "Grafische controle"
+    void cmdToonDetails_Click();
     zorkan::Staat& st;
     QPlainTextEdit* txtTV = nullptr;
     QCheckBox *chkAlles = nullptr, *chkNOZWtonen = nullptr;
     std::array<QCheckBox*, 7> woorden{};
-    QLineEdit *txtWoord1 = nullptr, *txtWoord2 = nullptr;
+    QLineEdit *txtWoord1 = nullptr, *txtWoord2 = nullptr, *txtKrtnr = nullptr;
     QLabel* picTV = nullptr;
+    std::array<QLabel*, 4> lblH{};   // compartment numbers over the planned openings
+    std::array<QLabel*, 11> LblV{};  // card scale 5 .. 55
+    QWidget* fraSelectie = nullptr;
+    int GekozenKaartnr = 0;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void TekenOpPicTV();
+    std::unique_ptr<modTijdsverdeling::GrafiekPerKaart> m_grafiek;
+    bool m_metInhoud = false;  // grid and bars drawn (a listing clears them, the labels stay)
+};
+
+// The time trace from the first entry of one card on, one stroke per entry.
+class frmToonTVdetails : public QWidget {
+    Q_OBJECT
+public:
+    frmToonTVdetails(zorkan::Staat& st, int kaart, QWidget* ouder);
+    void ToonTVperKrt(int kaart);
+    zorkan::Staat& st;
+    QLabel *picTVa = nullptr, *lblKop = nullptr;
+    std::array<QLabel*, 20> lblS{};
+    int strepen = 0;  // entries drawn
 };
 
 class frmToonOpeners : public QWidget {

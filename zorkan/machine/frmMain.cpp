@@ -107,13 +107,7 @@ void frmMain::Bouw() {
         VernieuwUitStaat();
     });
     connect(cmdEinde, &QPushButton::clicked, this, &frmMain::cmdEinde_Click);
-    connect(cmdLeesHandmatig, &QPushButton::clicked, this, [this] {
-        if (!st.lezer || !st.lezer->aangesloten()) {
-            pic1->setText(QStringLiteral("Camera niet aangesloten"));
-            return;
-        }
-        pic1->setText(st.lezer->lees());
-    });
+    connect(cmdLeesHandmatig, &QPushButton::clicked, this, &frmMain::cmdLeesHandmatig_Click);
 
     BouwMenu();
     BouwTest();
@@ -125,6 +119,7 @@ void frmMain::Bouw() {
     cmdNaarMenu = zorkan::MaakKnop(FrameKeus7, "cmdNaarMenu", QStringLiteral("Terug naar menu"), 16, 590, 180);
     connect(cmdStartNaarPelvoro, &QPushButton::clicked, this, &frmMain::cmdStartNaarPelvoro_Click);
     connect(cmdNaarMenu, &QPushButton::clicked, this, [this] { ToonScherm(0); });
+    BouwHulp();
 }
 
 void frmMain::BouwMenu() {
@@ -184,26 +179,33 @@ void frmMain::BouwTest() {
     int y = 20;
     for (const auto& [i, tekst] : rijen) {
         auto* o = zorkan::Maak<QRadioButton>(opties, "Option1", QLatin1String(tekst), 6, y, 326, 20);
+        QFont f = o->font();
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        o->setFont(f);
         o->setObjectName(QStringLiteral("Option1_%1").arg(i));
         Option1[static_cast<size_t>(i)] = o;
         connect(o, &QRadioButton::clicked, this, [this, i = i] { Option1_Click(i); });
         y += 22;
     }
     zorkan::MaakLabel(opties, "lblMetCamera", QStringLiteral("Met camera:"), 30, y, 100);
-    opt5Test[0] = zorkan::Maak<QRadioButton>(opties, "opt5Test0", QStringLiteral("willekeurige kaarten sorteren op kleur"), 30, y + 18, 280, 20);
-    opt5Test[1] = zorkan::Maak<QRadioButton>(opties, "opt5Test1", QStringLiteral("hoge kaarten links, lage rechts"), 30, y + 38, 280, 20);
+    // a group of its own, apart from the option buttons
+    auto* sub5 = new QWidget(opties);
+    sub5->setObjectName(QStringLiteral("fraOpt5Test"));
+    sub5->setGeometry(30, y + 18, 290, 42);
+    opt5Test[0] = zorkan::Maak<QRadioButton>(sub5, "opt5Test0", QStringLiteral("willekeurige kaarten sorteren op kleur"), 0, 0, 280, 20);
+    opt5Test[1] = zorkan::Maak<QRadioButton>(sub5, "opt5Test1", QStringLiteral("hoge kaarten links, lage rechts"), 0, 20, 280, 20);
     for (int i = 0; i < 2; ++i) connect(opt5Test[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { st.Opt5Test = i; });
     cmdStartKaartlezen = zorkan::MaakKnop(FrameTest, "cmdStartKaartlezen", QStringLiteral("Start machine"), 8, 200, 150, 34);
     connect(cmdStartKaartlezen, &QPushButton::clicked, this, &frmMain::cmdStartKaartlezen_Click);
     cmdMenu = zorkan::MaakKnop(FrameTest, "cmdMenu", QStringLiteral("Terug naar menu"), 184, 200, 158, 34);
     connect(cmdMenu, &QPushButton::clicked, this, &frmMain::cmdMenu_Click);
 
-    auto* volg = MainFrame(FrameTest, "Frame10", QStringLiteral(" Volgorde in bord:"), 8, 240, 124, 50);
-    optNOZW = zorkan::Maak<QRadioButton>(volg, "optNOZW", QStringLiteral("NOZW"), 4, 22, 58, 20);
-    optNOWZ = zorkan::Maak<QRadioButton>(volg, "optNOWZ", QStringLiteral("NOWZ"), 62, 22, 58, 20);
+    auto* volg = MainFrame(FrameTest, "Frame10", QStringLiteral(" Volgorde in bord:"), 8, 240, 118, 50);
+    optNOZW = zorkan::Maak<QRadioButton>(volg, "optNOZW", QStringLiteral("NOZW"), 2, 22, 56, 20);
+    optNOWZ = zorkan::Maak<QRadioButton>(volg, "optNOWZ", QStringLiteral("NOWZ"), 59, 22, 58, 20);
     connect(optNOZW, &QRadioButton::clicked, this, [this] { st.NOWZ = false; st.NOZW = true; });
     connect(optNOWZ, &QRadioButton::clicked, this, [this] { st.NOWZ = true; st.NOZW = false; });
-    auto* spellen = MainFrame(FrameTest, "Frame14", QStringLiteral("Spellen met de gewenste verdeling"), 138, 240, 204, 86);
+    auto* spellen = MainFrame(FrameTest, "Frame14", QStringLiteral("Spellen met de gewenste verdeling"), 128, 240, 216, 86);
     optTestspel = zorkan::Maak<QRadioButton>(spellen, "optTestspel", QStringLiteral("Verdelen volgens testspel:"), 6, 20, 194, 20);
     cmbTestSpellen = new QComboBox(spellen);
     cmbTestSpellen->setObjectName(QStringLiteral("cmbTestSpellen"));
@@ -262,7 +264,12 @@ void frmMain::BouwTest() {
     Label48 = zorkan::MaakLabel(FrameTest, "Label48", QString(), 8, 370, 320);
 
     auto* instel = MainFrame(FrameTest, "fraMachineInstellingen", QStringLiteral("Machine-instellingen"), 348, 310, 310, 84);
-    Label40 = zorkan::MaakLabel(instel, "Label40", QString(), 8, 22, 140);
+    Label40 = zorkan::MaakLabel(instel, "Label40", QString(), 6, 22, 146);
+    {
+        QFont f = Label40->font();
+        f.setPointSizeF(f.pointSizeF() - 1);
+        Label40->setFont(f);
+    }
     cmbTPinstel = new QComboBox(instel);
     cmbTPinstel->setObjectName(QStringLiteral("cmbTPinstel"));
     cmbTPinstel->setGeometry(8, 50, 294, 24);
@@ -333,7 +340,7 @@ void frmMain::BouwKeus6() {
     static const char* const kBronnen[3] = {"Bij BIGDEAL  (.pbn .csv .bri .dge .dup .dlm)", "Bij PLAYBRIDGE (internet)",
                                             "Uit een 'EXCEL'-bestand"};
     for (int i = 0; i < 3; ++i) {
-        opt1[static_cast<size_t>(i)] = zorkan::Maak<QRadioButton>(bron, "opt1", QLatin1String(kBronnen[i]), 8, 20 + 22 * i, 270, 20);
+        opt1[static_cast<size_t>(i)] = zorkan::Maak<QRadioButton>(bron, "opt1", QLatin1String(kBronnen[i]), 8, 20 + 22 * i, 300, 20);
         opt1[static_cast<size_t>(i)]->setObjectName(QStringLiteral("opt1_%1").arg(i));
         if (i > 0) {
             opt1[static_cast<size_t>(i)]->setEnabled(false);
@@ -344,7 +351,7 @@ void frmMain::BouwKeus6() {
             VernieuwUitStaat();
         });
     }
-    chkDup1 = zorkan::Maak<QCheckBox>(bron, "chkDup1", QStringLiteral("Dup1"), 290, 20, 60, 20);
+    chkDup1 = zorkan::Maak<QCheckBox>(bron, "chkDup1", QStringLiteral("Dup1"), 320, 20, 60, 20);
     chkDup1->setToolTip(QStringLiteral("Aanvinken als het gevraagd wordt!"));
     auto* gekozen = MainFrame(FrameKeus6, "fraGekozen", QStringLiteral("Gekozen spellenbestand"), 424, 22, 226, 96);
     lblSpellenPad = zorkan::MaakLabel(gekozen, "lblSpellenPad", QString(), 8, 22, 210);
@@ -603,6 +610,7 @@ void frmMain::cmdStartKaartlezen_Click() {
     m_bezig = true;
     modMachine::cmdStartKaartlezen_Click(st);
     m_bezig = false;
+    NaRunHulp();
     VernieuwUitStaat();
 }
 
@@ -802,4 +810,5 @@ void frmMain::VernieuwUitStaat() {
     lblMelding->setText(st.MeldingTekst);
     lblMelding->setStyleSheet(st.MeldingFout ? QStringLiteral("color: red;") : QStringLiteral("color: blue;"));
     if (FrameKeus6->isVisible()) SpelKeusFocus(st.GekozenSpelNr);
+    VernieuwHulp();
 }

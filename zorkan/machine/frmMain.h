@@ -16,6 +16,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 
 namespace zorkan {
 struct Staat;
@@ -104,7 +105,26 @@ public:
     QPlainTextEdit *txtOptie4Uitleg1 = nullptr, *txtOptie4Uitleg2 = nullptr;
     QPushButton *cmdStartNaarPelvoro = nullptr, *cmdNaarMenu = nullptr;
 
+    // Camera picture, hidden gestures and the live tuning of the flap timing
+    void cmdLeesHandmatig_Click();
+    void chkToonAftastGebied_Click();
+    void chkToonCameraHart_Click();
+    void chkTijdControleAan_Click();
+    void Form_MouseDown(Qt::MouseButtons knoppen, Qt::KeyboardModifiers toetsen);
+    void FrameKeus6_MouseDown(Qt::MouseButtons knoppen, Qt::KeyboardModifiers toetsen);
+    void chkTest_Click();
+    void hs_Change(int k);
+    QGroupBox* FrameCorr = nullptr;
+    QCheckBox* chkTest = nullptr;
+    std::array<QScrollBar*, 3> hs{};
+    std::array<QLineEdit*, 3> txtHs{};
+    std::array<QCheckBox*, 4> chkCorrV{};
+    QCheckBox *chkToonAftastGebied = nullptr, *chkToonCameraHart = nullptr, *chkTijdControleAan = nullptr, *chkToonSpellen = nullptr;
+    QLabel *lblCameratijd = nullptr, *lblLeestijd = nullptr, *lblPogingnr = nullptr;
+    QString LaatsteSpelOverzicht;  // the board picture of the debug trace after the last run
+
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -117,5 +137,9 @@ private:
     void ToonSpelLabels();
     void KaartSoortAan();
     void VulMachineInstel();
+    void BouwHulp();
+    void VernieuwHulp();
+    void NaRunHulp();
     bool m_bezig = false;
+    std::array<QLabel*, 3> m_tijdKoppen{};
 };

@@ -1,0 +1,242 @@
+#include "frmAfmHalen.h"
+
+#include "Melding.h"
+#include "frmToon.h"
+#include "modAlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace absentfetch {
+
+using afmelding::DatumOptie;
+namespace modAlg = afmelding::modAlg;
+
+frmAfmHalen::frmAfmHalen(QString dataMap, platform::HttpHaler& http, tlm::Meldingen& meldingen, QWidget* ouder)
+    : QWidget(ouder, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_dataMap(std::move(dataMap)), m_http(http), m_m(meldingen) {
+    setObjectName(QStringLiteral("frmAfmHalen"));
+    setWindowTitle(QStringLiteral("Verwerk de Afmeldgegevens"));
+    auto* hoofd = new QVBoxLayout(this);
+    auto* frame = new QGroupBox(QStringLiteral("Haal en Toon de Afmeldgegevens van de InternetSite "), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* rooster = new QGridLayout(frame);
+    rooster->addWidget(new QLabel(QStringLiteral("Kies de speeldag:"), frame), 0, 0);
+    m_cmbSpeeldag = new QComboBox(frame);
+    m_cmbSpeeldag->setObjectName(QStringLiteral("cmbSpeeldag"));
+    QFont f = m_cmbSpeeldag->font();
+    f.setPointSizeF(9.75);
+    m_cmbSpeeldag->setFont(f);
+    m_cmbSpeeldag->setMinimumWidth(170);
+    rooster->addWidget(m_cmbSpeeldag, 0, 1);
+    auto* site = new QLabel(QStringLiteral("Site:"), frame);
+    site->setStyleSheet(QStringLiteral("color: #A0A0A0"));
+    rooster->addWidget(site, 1, 0);
+    m_txtDomeinNaam = new QLineEdit(frame);
+    m_txtDomeinNaam->setObjectName(QStringLiteral("txtDomeinNaam"));
+    m_txtDomeinNaam->setReadOnly(true);
+    m_txtDomeinNaam->setFrame(false);
+    m_txtDomeinNaam->setAlignment(Qt::AlignCenter);
+    m_txtDomeinNaam->setStyleSheet(QStringLiteral("color: #A0A0A0; background: palette(button)"));
+    m_txtDomeinNaam->installEventFilter(this);
+    rooster->addWidget(m_txtDomeinNaam, 1, 1);
+    m_chkGeenVoorscherm = new QCheckBox(QStringLiteral("Dit venster niet meer tonen."), frame);
+    m_chkGeenVoorscherm->setObjectName(QStringLiteral("chkGeenVoorscherm"));
+    m_chkGeenVoorscherm->setToolTip(QStringLiteral("In het volgende venster kan weer herroepen worden."));
+    rooster->addWidget(m_chkGeenVoorscherm, 2, 0, 1, 2);
+    hoofd->addWidget(frame);
+    auto* knoppen = new QHBoxLayout;
+    m_cmdToon = new QPushButton(QStringLiteral("Toon de Meldingen"), this);
+    m_cmdToon->setObjectName(QStringLiteral("cmdToon"));
+    m_cmdToon->setStyleSheet(QStringLiteral("background-color: #C0FFC0; padding: 4px 10px"));
+    m_cmdToon->setDefault(true);
+    m_cmdToon->setAutoDefault(true);
+    auto* einde = new QPushButton(QStringLiteral("Einde"), this);
+    einde->setObjectName(QStringLiteral("cmdEinde"));
+    knoppen->addWidget(m_cmdToon);
+    knoppen->addStretch();
+    knoppen->addWidget(einde);
+    hoofd->addLayout(knoppen);
+
+    connect(m_cmbSpeeldag, &QComboBox::activated, this, [this] { cmbSpeeldag_Click(); });
+    connect(m_cmdToon, &QPushButton::clicked, this, [this] { cmdToon_Click(); });
+    connect(einde, &QPushButton::clicked, this, &QWidget::close);
+    setFixedSize(sizeHint());
+}
+
+frmAfmHalen::~frmAfmHalen() = default;
+
+void frmAfmHalen::Form_Load() {
+    if (m_dataMap.isEmpty()) return;
+    m_cmbSpeeldag->clear();
+    m_cmbSpeeldag->addItems(modAlg::Speeldagen());
+    m_cmbSpeeldag->setCurrentIndex(-1);
+    const modAlg::QuellorInstellingen inst = modAlg::LeesQuellorIni(m_dataMap);
+    m_txtDomeinNaam->setText(inst.domein);
+    m_cmbSpeeldag->setCurrentIndex(inst.speeld);
+    m_chkGeenVoorscherm->setChecked(inst.geenVoorscherm == 1);
+    if (m_chkGeenVoorscherm->isChecked()) cmdToon_Click();
+}
+
+void frmAfmHalen::cmbSpeeldag_Click() {
+    if (m_txtDomeinNaam->text().isEmpty()) {
+        m_cmdToon->setEnabled(false);
+        m_m.waarschuwing(QStringLiteral("Er is geen DomeinNaam opgegeven, u kunt niet verder!"));
+        return;
+    }
+    m_cmdToon->setEnabled(true);
+    m_afmeldURL = modAlg::MaakAfmeldURL(m_txtDomeinNaam->text(), m_cmbSpeeldag->currentText());
+}
+
+bool frmAfmHalen::eventFilter(QObject* o, QEvent* e) {
+    // Shift+Ctrl with the left button unlocks (or locks) the domain.
+    if (o == m_txtDomeinNaam && e->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (me->button() == Qt::LeftButton && me->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+            m_txtDomeinNaam->setReadOnly(!m_txtDomeinNaam->isReadOnly());
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+DatumOptie frmAfmHalen::Optie() const {
+    if (m_optToon[1] && m_optToon[1]->isChecked()) return DatumOptie::B;
+    if (m_optToon[2] && m_optToon[2]->isChecked()) return DatumOptie::C;
+    return DatumOptie::A;
+}
+
+bool frmAfmHalen::HaalEnLees() {
+    FoutVlag = 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool gehaald = modAlg::DownloadAfmeldbestand(m_http, m_afmeldURL, m_afmeldBestand, m_m);
+    QApplication::restoreOverrideCursor();
+    if (!gehaald) {
+        FoutVlag = 1;
+        return false;
+    }
+    if (modAlg::MeldingenInlezen(m_g, m_afmeldBestand, Optie(), vandaag()) != modAlg::Inlezing::Gelezen)
+        m_m.waarschuwing(QStringLiteral("Geen Afmeld-bestand aanwezig."));
+    return true;
+}
+
+bool frmAfmHalen::cmdToon_Click() {
+    FoutVlag = 0;
+    const QString moment = m_cmbSpeeldag->currentText();
+    if (m_cmbSpeeldag->currentIndex() < 1) {
+        m_m.waarschuwing(QStringLiteral("U moet een speeldag kiezen!"));
+        FoutVlag = 1;
+        return false;
+    }
+    QDir().mkpath(modAlg::AfmeldDataMap(m_dataMap));
+    m_afmeldBestand = modAlg::AfmeldBestandPad(m_dataMap, moment);
+    m_afmeldURL = modAlg::MaakAfmeldURL(m_txtDomeinNaam->text(), moment);
+    m_g = afmelding::AfmeldGegevens{};
+    m_g.GekozenSpeeldag = moment;
+
+    // The overview's options: A at the start, B when A leaves no notice.
+    auto* opties = new QWidget;
+    opties->setObjectName(QStringLiteral("fraOpties"));
+    auto* ol = new QVBoxLayout(opties);
+    ol->setContentsMargins(0, 0, 0, 0);
+    const char* teksten[3] = {"A. Toon de komende speeldag.", "B. Toon deze en alle toekomstige speeldagen.",
+                              "C. Als B maar Toon ook voorgaande speeldagen."};
+    for (int i = 0; i < 3; ++i) {
+        m_optToon[i] = new QRadioButton(QString::fromUtf8(teksten[i]), opties);
+        m_optToon[i]->setObjectName(QStringLiteral("optToon_%1").arg(i));
+        ol->addWidget(m_optToon[i]);
+    }
+    m_optToon[0]->setChecked(true);
+    const bool gehaald = HaalEnLees();
+    if (gehaald && m_g.lstA.empty()) {
+        m_optToon[1]->setChecked(true);
+        HaalEnLees();
+    }
+    QString clubNaam;
+    if (!m_g.lstA.empty()) clubNaam = afmelding::Extract(m_g.lstA.back().regel, QStringLiteral("#clubn"));
+
+    afmelding::OverzichtOmgeving omgeving{&m_m, nullptr, printerkeuze, QString(), clubNaam, nullptr};
+    m_toon = new afmelding::frmToon(m_g, omgeving, DatumOptie::C, 0, this);
+    m_toon->setWindowTitle(QStringLiteral("Overzicht van de meldingen"));
+    if (auto* l1 = m_toon->findChild<QLabel*>(QStringLiteral("Label1")))
+        l1->setText(QStringLiteral("Doorgestreepte (geblokkeerde) regels hoeven NIET verwerkt te worden in de zitting."));
+    auto* eigen = new QWidget;
+    auto* el = new QHBoxLayout(eigen);
+    el->addWidget(opties);
+    auto* rechts = new QVBoxLayout;
+    auto* verversen = new QPushButton(QStringLiteral("Verversen"), eigen);
+    verversen->setObjectName(QStringLiteral("cmdVerversen"));
+    verversen->setStyleSheet(QStringLiteral("background-color: #C0FFC0; padding: 4px 10px"));
+    auto* welVoorscherm = new QCheckBox(QStringLiteral("Voorscherm weer tonen."), eigen);
+    welVoorscherm->setObjectName(QStringLiteral("chkWelVoorscherm"));
+    rechts->addWidget(welVoorscherm);
+    rechts->addWidget(verversen);
+    el->addLayout(rechts);
+    opties->setMinimumWidth(opties->sizeHint().width());
+    welVoorscherm->setMinimumWidth(welVoorscherm->sizeHint().width());
+    m_toon->VoegToeAanPaneel(eigen);
+    m_toon->resize(std::max(m_toon->width(), m_toon->sizeHint().width()), m_toon->height());
+
+    auto ververs = [this] {
+        if (!HaalEnLees() || !m_toon) return;
+        m_toon->Vernieuwen();
+    };
+    connect(verversen, &QPushButton::clicked, m_toon, ververs);
+    for (QRadioButton* o : m_optToon)
+        connect(o, &QRadioButton::toggled, m_toon, [ververs](bool aan) { if (aan) ververs(); });
+    m_welVoorscherm = false;
+    connect(welVoorscherm, &QCheckBox::toggled, this, [this](bool aan) { m_welVoorscherm = aan; });
+    if (gehaald) {
+        const bool zonder = m_chkGeenVoorscherm->isChecked();
+        welVoorscherm->setEnabled(zonder);
+        welVoorscherm->setChecked(false);
+        ZonderVoorscherm = zonder ? 1 : 0;
+    }
+    connect(m_toon, &QObject::destroyed, this, [this] { NaOverzicht(); });
+    m_toon->setWindowModality(Qt::ApplicationModal);
+    m_toon->show();
+    return true;
+}
+
+void frmAfmHalen::NaOverzicht() {
+    for (QRadioButton*& o : m_optToon) o = nullptr;
+    if (m_welVoorscherm) ZonderVoorscherm = 0;
+    if (ZonderVoorscherm == 1) {
+        SchrijfInstellingen();
+        close();
+        return;
+    }
+    m_chkGeenVoorscherm->setChecked(false);
+    SchrijfInstellingen();
+    show();
+}
+
+void frmAfmHalen::SchrijfInstellingen() {
+    if (m_dataMap.isEmpty()) return;
+    modAlg::QuellorInstellingen inst;
+    inst.domein = m_txtDomeinNaam->text();
+    inst.speeld = m_cmbSpeeldag->currentIndex();
+    inst.geenVoorscherm = m_chkGeenVoorscherm->isChecked() ? 1 : 0;
+    if (!modAlg::SchrijfQuellorIniOphaler(m_dataMap, inst))
+        m_m.waarschuwing(QStringLiteral("Het bestand Quellor.ini kan niet worden opgeslagen."));
+}
+
+void frmAfmHalen::closeEvent(QCloseEvent* e) {
+    SchrijfInstellingen();
+    e->accept();
+    emit Beeindigd();
+}
+
+}  // namespace absentfetch

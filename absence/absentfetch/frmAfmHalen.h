@@ -1,0 +1,76 @@
+#pragma once
+// The fetcher's start window "Verwerk de Afmeldgegevens": the playing moment, the club's
+// domain and the choice to skip this window next time; it opens the notice overview.
+
+#include "frmToon.h"
+#include "modMeldingen.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace platform { class HttpHaler; }
+namespace tlm { class Meldingen; class Printerkeuze; }
+
+
+namespace absentfetch {
+
+class frmAfmHalen : public QWidget {
+    Q_OBJECT
+public:
+    // `dataMap` holds Quellor.ini and AfmeldData; empty when the start-up found none.
+    frmAfmHalen(QString dataMap, platform::HttpHaler& http, tlm::Meldingen& meldingen, QWidget* ouder = nullptr);
+    ~frmAfmHalen() override;
+
+    // Reads the settings; with "Dit venster niet meer tonen." ticked the overview opens at once.
+    void Form_Load();
+    void cmbSpeeldag_Click();
+    // "Toon de Meldingen": fetches and opens the overview (modal). False when refused.
+    bool cmdToon_Click();
+    void SchrijfInstellingen();
+
+    afmelding::frmToon* overzicht() const { return m_toon; }
+    const afmelding::AfmeldGegevens& gegevens() const { return m_g; }
+    int FoutVlag = 0;
+    int ZonderVoorscherm = 0;
+    tlm::Printerkeuze* printerkeuze = nullptr;  // tests: a fake printer dialog
+    std::function<QDate()> vandaag = [] { return QDate::currentDate(); };
+
+signals:
+    // The start window has closed: the program ends.
+    void Beeindigd();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    afmelding::DatumOptie Optie() const;
+    // Download and reading for the overview's option; false when the download failed.
+    bool HaalEnLees();
+    void optToon_Click();
+    void NaOverzicht();
+
+    QString m_dataMap;
+    platform::HttpHaler& m_http;
+    tlm::Meldingen& m_m;
+    afmelding::AfmeldGegevens m_g;
+    QString m_afmeldBestand;
+    QString m_afmeldURL;
+    bool m_welVoorscherm = false;
+    QComboBox* m_cmbSpeeldag = nullptr;
+    QLineEdit* m_txtDomeinNaam = nullptr;
+    QCheckBox* m_chkGeenVoorscherm = nullptr;
+    QPushButton* m_cmdToon = nullptr;
+    QPointer<afmelding::frmToon> m_toon;
+    QRadioButton* m_optToon[3] = {};
+};
+
+}  // namespace absentfetch

@@ -1,0 +1,163 @@
+#include "frmAfmHalen.h"
+#include "modAbsentfetch.h"
+
+#include "HttpHaler.h"
+#include "Melding.h"
+#include "ProefSite.h"
+#include "frmToon.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace frmAfmHalen_test {
+
+using absentfetch::frmAfmHalen;
+
+const QByteArray kMeldingen =
+    "-###-\n"
+    " #zittingv=20261222#zittingt=dinsdag 22 december#verzonden=20261215-1#absentie=0#clubn=BC Demo#idverz=100001#naverz=Ad#napart=Bep"
+    "#idinval1=0#idinval3=0#nainval2=#nbbnr=\n"
+    "-###-\n"
+    " #zittingv=20261229#zittingt=dinsdag 29 december#verzonden=20261215-2#absentie=1#clubn=BC Demo#idverz=100003#naverz=Cor#napart=Dirk"
+    "#idinval1=0#idinval3=0#nainval2=Zo\xc3\xab#nbbnr=\n";
+
+void Schrijf(const QString& pad, const QByteArray& inhoud) {
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+QByteArray Lees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Opstelling {
+    QTemporaryDir map;
+    platform::ProefSite site;
+    platform::QtHttpHaler http;
+    tlm::TestMeldingen meldingen;
+    explicit Opstelling(const QByteArray& quellor) {
+        site.zetAntwoord("/afm/dinsdag-avond/afmelddata.txt", 200, kMeldingen);
+        EXPECT_TRUE(site.start());
+        qputenv("http_proxy", site.proxyAdres().toLatin1());
+        if (!quellor.isEmpty()) Schrijf(map.filePath("Quellor.ini"), quellor);
+    }
+    ~Opstelling() { qunsetenv("http_proxy"); }
+};
+
+TEST(modAbsentfetch, MappenIniUitDeOuderMapVanDeOntwikkelmap) {
+    QTemporaryDir d(QDir::tempPath() + "/mappen-XXXXXX");  // the default name holds the marker
+    QDir(d.path()).mkpath("Bron/absentFETCH");
+    Schrijf(d.filePath("Bron/Mappen.ini"), "tlmmap=/eerst\r\nAppExe=x\r\nTLMMAP=/club=A\r\n");
+    EXPECT_EQ(absentfetch::modAbsentfetch::DataMap(d.filePath("Bron/absentFETCH")), "/club=A");
+    EXPECT_EQ(absentfetch::modAbsentfetch::DataMap(d.filePath("Bron")), "/club=A");
+    EXPECT_TRUE(absentfetch::modAbsentfetch::DataMap(d.path()).isEmpty());
+}
+
+TEST(frmAfmHalen, EersteStartZonderInstellingen) {
+    Opstelling o({});
+    frmAfmHalen f(o.map.path(), o.http, o.meldingen);
+    f.Form_Load();
+    auto* cmb = f.findChild<QComboBox*>("cmbSpeeldag");
+    ASSERT_EQ(cmb->count(), 25);
+    EXPECT_EQ(cmb->itemText(9), "maandag-avond");
+    EXPECT_EQ(cmb->currentIndex(), 0);
+    cmb->setCurrentIndex(9);
+    f.cmbSpeeldag_Click();
+    EXPECT_EQ(o.meldingen.teksten().value(0), "Er is geen DomeinNaam opgegeven, u kunt niet verder!");
+    EXPECT_FALSE(f.findChild<QPushButton*>("cmdToon")->isEnabled());
+    EXPECT_TRUE(f.findChild<QLineEdit*>("txtDomeinNaam")->isReadOnly());
+}
+
+TEST(frmAfmHalen, InstellingenVanHetIndeelprogrammaEnDrieRegelsTerug) {
+    Opstelling o("SPEELD=0\r\nDOMNAAM=democlub.nl\r\nZOOM=2\r\nGEENVS=0\r\n");
+    frmAfmHalen f(o.map.path(), o.http, o.meldingen);
+    f.Form_Load();
+    EXPECT_EQ(f.findChild<QLineEdit*>("txtDomeinNaam")->text(), "democlub.nl");
+    EXPECT_FALSE(f.cmdToon_Click());
+    EXPECT_EQ(f.FoutVlag, 1);
+    EXPECT_EQ(o.meldingen.teksten().value(0), "U moet een speeldag kiezen!");
+    f.close();
+    EXPECT_EQ(Lees(o.map.filePath("Quellor.ini")), "DOMNAAM=democlub.nl\r\nSPEELD=0\r\nGEENVS=0\r\n");
+}
+
+TEST(frmAfmHalen, ToontMeldingenEnKomtTerug) {
+    Opstelling o("DOMNAAM=democlub.nl\r\nSPEELD=8\r\n");
+    frmAfmHalen f(o.map.path(), o.http, o.meldingen);
+    f.vandaag = [] { return QDate(2026, 12, 20); };
+    f.Form_Load();
+    EXPECT_EQ(f.findChild<QComboBox*>("cmbSpeeldag")->currentText(), "maandag-middag");
+    f.findChild<QComboBox*>("cmbSpeeldag")->setCurrentIndex(12);  // dinsdag-avond
+    ASSERT_TRUE(f.cmdToon_Click());
+    EXPECT_EQ(o.site.verzoeken.value(0), "GET http://www.democlub.nl/afm/dinsdag-avond/afmelddata.txt HTTP/1.1");
+    afmelding::frmToon* t = f.overzicht();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->windowTitle(), "Overzicht van de meldingen");
+    // Option A keeps the coming week: the 22nd, not the 29th.
+    EXPECT_EQ(f.gegevens().DagenDim, QStringList({"", "20261222-1"}));
+    EXPECT_FALSE(t->findChild<QPushButton*>("cmdVerwerkEafm")->isVisible());
+    EXPECT_FALSE(t->findChild<QCheckBox*>("chkWelVoorscherm")->isEnabled());
+    t->findChild<QRadioButton*>("optToon_1")->setChecked(true);
+    EXPECT_EQ(f.gegevens().DagenDim, QStringList({"", "20261222-1", "20261229-1"}));
+    EXPECT_EQ(o.site.verzoeken.size(), 2);
+    EXPECT_GT(t->paginaHoogte(), 299.0 - 1e-9);
+    if (qEnvironmentVariableIsSet("TLM_SCHERMAFDRUK")) t->grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
+    t->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.overzicht(), nullptr);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(Lees(o.map.filePath("Quellor.ini")), "DOMNAAM=democlub.nl\r\nSPEELD=12\r\nGEENVS=0\r\n");
+}
+
+TEST(frmAfmHalen, ZonderVoorschermEindigtNaHetOverzicht) {
+    for (bool welVoorscherm : {false, true}) {
+        Opstelling o("DOMNAAM=democlub.nl\r\nSPEELD=12\r\nGEENVS=1\r\n");
+        frmAfmHalen f(o.map.path(), o.http, o.meldingen);
+        f.vandaag = [] { return QDate(2026, 12, 20); };
+        bool beeindigd = false;
+        QObject::connect(&f, &frmAfmHalen::Beeindigd, [&] { beeindigd = true; });
+        f.Form_Load();
+        afmelding::frmToon* t = f.overzicht();
+        ASSERT_NE(t, nullptr);
+        auto* wel = t->findChild<QCheckBox*>("chkWelVoorscherm");
+        EXPECT_TRUE(wel->isEnabled());
+        EXPECT_EQ(f.ZonderVoorscherm, 1);
+        wel->setChecked(welVoorscherm);
+        t->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(beeindigd, !welVoorscherm);
+        EXPECT_EQ(f.isVisible(), welVoorscherm);
+        EXPECT_EQ(Lees(o.map.filePath("Quellor.ini")),
+                  welVoorscherm ? "DOMNAAM=democlub.nl\r\nSPEELD=12\r\nGEENVS=0\r\n"
+                                : "DOMNAAM=democlub.nl\r\nSPEELD=12\r\nGEENVS=1\r\n");
+    }
+}
+
+TEST(frmAfmHalen, MisluktDownloadToontLeegOverzichtEnDanHetVoorscherm) {
+    Opstelling o("DOMNAAM=democlub.nl\r\nSPEELD=12\r\nGEENVS=1\r\n");
+    o.site.zetAntwoord("/afm/dinsdag-avond/afmelddata.txt", 404, "Not Found");
+    Schrijf(o.map.filePath("oud.txt"), "x");
+    frmAfmHalen f(o.map.path(), o.http, o.meldingen);
+    f.Form_Load();
+    ASSERT_NE(f.overzicht(), nullptr);
+    EXPECT_EQ(f.FoutVlag, 1);
+    EXPECT_EQ(o.meldingen.teksten().value(0),
+              "Het afmeld-bestand op de site is (nog) niet voorhanden.\r\nEr zijn waarschijnlijk nog geen afmeldingen.");
+    EXPECT_EQ(f.gegevens().DagenDim, QStringList({""}));
+    f.overzicht()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.findChild<QCheckBox*>("chkGeenVoorscherm")->isChecked());
+    EXPECT_EQ(Lees(o.map.filePath("Quellor.ini")), "DOMNAAM=democlub.nl\r\nSPEELD=12\r\nGEENVS=0\r\n");
+}
+
+}  // namespace frmAfmHalen_test

@@ -1,0 +1,15 @@
+#pragma once
+// The fetcher's start-up: where its Mappen.ini is and the data folder it names.
+
+#include <QString>
+
+namespace absentfetch::modAbsentfetch {
+
+// Mappen.ini of the program folder, or of its parent when the folder's path holds
+// "Absentfetch" in any case (a copy run from its development folder).
+QString MappenIniPad(const QString& programmaMap);
+// The data folder: the value of the last "TLMmap=" line (relative to the file's folder when
+// it is a relative path); empty when the file or the line is missing or the value empty.
+QString DataMap(const QString& programmaMap);
+
+}  // namespace absentfetch::modAbsentfetch

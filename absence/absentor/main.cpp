@@ -1,0 +1,43 @@
+// Absentor: the absence-list editor of the club's absence address.
+#include "Processen.h"
+#include "ProgrammaStart.h"
+#include "SchermMeldingen.h"
+#include "Staat.h"
+#include "frmMain.h"
+#include "modAbsentor.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    tlm::SchermMeldingen meldingen;
+    // On Linux the program folder is the club's data folder.
+    const QString map = tlm::DataMapUitOmgeving();
+    std::unique_ptr<QLockFile> slot;
+    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".absentor.lock"))) {
+        meldingen.bericht(QStringLiteral("Het programma is al gestart!..."));
+        return 0;
+    }
+    platform::EchteProcessen processen;
+    seatora::Omgeving omgeving{meldingen, processen};
+    seatora::Staat st(omgeving);
+    st.ProgrammaMap = map;
+    st.BinMap = QCoreApplication::applicationDirPath();
+    absentor::modAbsentor::StartInstellingen(st);
+
+    seatora::frmMain venster(st);
+    omgeving.kiesBestand = [&venster](const QString& start, const QString& filter) {
+        // "Afmeldlijst (*.TLMafm)|*.TLMafm": the part before "|" is the Qt filter.
+        return QFileDialog::getOpenFileName(&venster, QString(), start, filter.section(u'|', 0, 0));
+    };
+    venster.bewaarInstellingen = [&st] {
+        if (!absentor::modAbsentor::SchrijfSeatiniIni(st))
+            st.meldingen().waarschuwing(QStringLiteral("Het bestand Seatini.ini kan niet worden opgeslagen."));
+    };
+    meldingen.zetOuder(&venster);
+    venster.StartAfmeldadresModus();
+    venster.resize(1300, 900);
+    venster.show();
+    return app.exec();
+}

@@ -1,0 +1,241 @@
+#include "frmStart.h"
+
+#include "Bestanden.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "frmAfmelden.h"
+#include "modAlg.h"
+#include "modInstellingen.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace webkalo {
+
+namespace {
+
+QLabel* StLabel(const QString& tekst, QWidget* ouder, bool vet = false) {
+    auto* l = new QLabel(tekst, ouder);
+    l->setWordWrap(true);
+    if (vet) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+}  // namespace
+
+frmStart::frmStart(Staat& st, QWidget* ouder)
+    : QWidget(ouder, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint), m_st(st) {
+    setObjectName(QStringLiteral("frmStart"));
+    setWindowTitle(QStringLiteral("Maak hier een Databestand (=Script) tbv de internet AFMELD-site. (vanuit Talmoro)"));
+    auto* hoofd = new QGridLayout(this);
+
+    auto* uitleg = new QGroupBox(QStringLiteral("Toelichting en werkwijze"), this);
+    auto* ul = new QVBoxLayout(uitleg);
+    ul->addWidget(StLabel(QStringLiteral("Doel:"), uitleg, true));
+    ul->addWidget(StLabel(QStringLiteral("De internet-AANMELD-site voorzien van de juiste clubgegevens."), uitleg));
+    ul->addWidget(StLabel(QStringLiteral("Waarom:"), uitleg, true));
+    ul->addWidget(StLabel(QStringLiteral("Gestructureerde datarespons en daardoor automatische verwerking van de meldingen mogelijk."), uitleg));
+    ul->addWidget(StLabel(QStringLiteral("Benodigde gegevens zijn o.a.:"), uitleg, true));
+    ul->addWidget(StLabel(QStringLiteral("- Speelkalender.\n- Namen van de spelers.\n- Afmeld-emailadressen."), uitleg));
+    ul->addWidget(StLabel(QStringLiteral("Doorloop achtereenvolgend de vensters 1 t/m 3."), uitleg, true));
+    ul->addWidget(StLabel(QStringLiteral("1. Algemene gegevens. (eenmalig)\n2. Aanmaken/wijzigen van de data. (per speeldag)\n"
+                                         "3. Het UPLOADEN van de data voor die speeldag."), uitleg));
+    ul->addStretch();
+    hoofd->addWidget(uitleg, 0, 0, 3, 1);
+
+    auto* alg = new QGroupBox(QStringLiteral("1. Algemene instellingen"), this);
+    auto* al = new QVBoxLayout(alg);
+    al->addWidget(new QLabel(QStringLiteral("Clubnaam:"), alg));
+    m_txtClubnaam = new QLineEdit(alg);
+    m_txtClubnaam->setObjectName(QStringLiteral("txtClubnaam"));
+    al->addWidget(m_txtClubnaam);
+    al->addWidget(StLabel(QStringLiteral("Deze clubnaam verschijnt in de emails en de bevestigingen ( NIET in de Site-kop)."), alg));
+    m_chkToonInvallers = new QCheckBox(QStringLiteral("Toon op de site de knop: 'Beschikbare spelers'. "), alg);
+    m_chkToonInvallers->setObjectName(QStringLiteral("chkToonInvallers"));
+    al->addWidget(m_chkToonInvallers);
+    al->addWidget(new QLabel(QStringLiteral("(Voor als men een invaller zoekt)"), alg));
+    hoofd->addWidget(alg, 0, 1);
+
+    auto* aanmaken = new QGroupBox(QStringLiteral("2. Aanmaken van data voor de Internetsite"), this);
+    auto* aml = new QVBoxLayout(aanmaken);
+    aml->addWidget(StLabel(QStringLiteral("Nieuw AANMAKEN of WIJZIGEN van de data voor de gekozen speeldag (of speelmoment)"), aanmaken));
+    aml->addWidget(new QLabel(QStringLiteral("Kies een speeldag"), aanmaken));
+    m_cmbSpeeldag = new QComboBox(aanmaken);
+    m_cmbSpeeldag->setObjectName(QStringLiteral("cmbSpeeldag"));
+    QFont f9 = m_cmbSpeeldag->font();
+    f9.setPointSizeF(9.75);
+    m_cmbSpeeldag->setFont(f9);
+    aml->addWidget(m_cmbSpeeldag);
+    aml->addWidget(new QLabel(QStringLiteral("Voor deze speeldag:"), aanmaken));
+    m_cmdAfmeld = new QPushButton(QStringLiteral("Maak de AFMELD-data"), aanmaken);
+    m_cmdAfmeld->setObjectName(QStringLiteral("cmdAfmeld"));
+    m_cmdAfmeld->setStyleSheet(QStringLiteral("background-color: #C0FFC0; padding: 4px 10px"));
+    aml->addWidget(m_cmdAfmeld);
+    hoofd->addWidget(aanmaken, 1, 1);
+
+    auto* upload = new QGroupBox(QStringLiteral("3. Uploaden"), this);
+    auto* upl = new QVBoxLayout(upload);
+    upl->addWidget(StLabel(QStringLiteral("Het nieuwe of gewijzigde Script-bestand heeft altijd de naam: 'webkalo.js'."), upload, true));
+    upl->addWidget(StLabel(QStringLiteral("Een eventueel Logo-bestand heeft de naam 'logofile.xxx', waarbij xxx staat voor: jpg, bmp, gif of ico."), upload, true));
+    upl->addWidget(StLabel(QStringLiteral("Alleen een nieuw of gewijzigd Logo-bestand moet men uploaden."), upload));
+    upl->addWidget(StLabel(QStringLiteral("Deze bestand(en) bevinden zich op deze pc in de map: 'Talmoro\\AfmeldSiteScript\\donderdag' (of een ander speelmoment)."), upload));
+    upl->addWidget(StLabel(QStringLiteral("Elk speelmoment heeft zijn eigen map."), upload));
+    upl->addWidget(StLabel(QStringLiteral("U moet de bestand(en) dus uploaden naar de internetsite, dat kunt u doen met bijv 'WinSCP' of 'FileZilla'."), upload, true));
+    upl->addWidget(StLabel(QStringLiteral("De site-structuur is '.../afm/donderdag"), upload));
+    auto* voorbeeld = new QPushButton(QStringLiteral("Zie voorbeeld site-structuur"), upload);
+    voorbeeld->setObjectName(QStringLiteral("Command1"));
+    voorbeeld->setStyleSheet(QStringLiteral("background-color: #FFFFC0; padding: 4px 10px"));
+    upl->addWidget(voorbeeld);
+    upl->addWidget(StLabel(QStringLiteral("De respons van de afmeldingen kunt u gebruiken voor de zittingindeling."), upload));
+    upl->addWidget(StLabel(QStringLiteral("Zie menu 3, knop  'Deze zitting indelen' > knop 'Internet afmeldingen'. "), upload));
+    hoofd->addWidget(upload, 0, 2, 2, 1);
+
+    auto* weg = new QGroupBox(QStringLiteral("Speeldagen verwijderen van de pc"), this);
+    auto* wl = new QVBoxLayout(weg);
+    wl->addWidget(new QLabel(QStringLiteral("Bestaande speeldagen:"), weg));
+    m_lstHulp = new QListWidget(weg);
+    m_lstHulp->setObjectName(QStringLiteral("lstHulp"));
+    wl->addWidget(m_lstHulp);
+    auto* verwijder = new QPushButton(QStringLiteral("Verwijder geselecteerde speeldag ..."), weg);
+    verwijder->setObjectName(QStringLiteral("cmdVerwijderDag"));
+    verwijder->setToolTip(QStringLiteral("Hiermee worden alle gegevens van deze speeldag gewist. "));
+    wl->addWidget(verwijder);
+    hoofd->addWidget(weg, 2, 1);
+
+    auto* onder = new QVBoxLayout;
+    onder->addWidget(new QLabel(QStringLiteral("Alle ingevoerde gegevens worden per speelmoment bewaard."), this));
+    onder->addWidget(new QLabel(QStringLiteral("Versie 100e"), this));
+    onder->addStretch();
+    auto* einde = new QPushButton(QStringLiteral("Einde"), this);
+    einde->setObjectName(QStringLiteral("cmdEinde"));
+    einde->setStyleSheet(QStringLiteral("background-color: #80FF80; padding: 6px 20px"));
+    onder->addWidget(einde, 0, Qt::AlignRight);
+    hoofd->addLayout(onder, 2, 2);
+
+    connect(m_cmbSpeeldag, &QComboBox::currentIndexChanged, this, [this] { cmbSpeeldag_Click(); });
+    connect(m_cmdAfmeld, &QPushButton::clicked, this, [this] { cmdAfmeld_Click(); });
+    connect(verwijder, &QPushButton::clicked, this, &frmStart::cmdVerwijderDag_Click);
+    connect(voorbeeld, &QPushButton::clicked, this, [this] {
+        m_st.meldingen.toon(tlm::MeldingSoort::Geen,
+                            QStringLiteral("Gedeeltelijke site-structuur\r\n\r\n   /afm\r\n      /donderdag\r\n         webkalo.js\r\n"
+                                           "         logofile.jpg\r\n         afmelddata.txt\r\n\r\n"
+                                           "De \u2018Rechten\u2019 voor zowel de map \u2018/afm\u2019 als de map \u2018/donderdag\u2019 "
+                                           "afzonderlijk instellen op \u20180777\u2019. (Rechtsklik op de map)\r\n"
+                                           "Ditzelfde geldt ook voor het bestand \u2018afmelddata.txt\u2019. Dit bestand wordt "
+                                           "automatisch aangemaakt bij de eerste afmelding. "),
+                            QStringLiteral("Voorbeeld Sitestructuur"), tlm::Knoppen::OK);
+    });
+    connect(einde, &QPushButton::clicked, this, &QWidget::close);
+    resize(1080, 610);
+}
+
+frmStart::~frmStart() = default;
+
+void frmStart::Form_Load() {
+    m_st.ScriptHoofdmap = tlm::PadIn(m_st.DataMap, QStringLiteral("AfmeldSiteScript"));
+    QDir().mkpath(m_st.ScriptHoofdmap);
+    m_txtClubnaam->clear();
+    m_cmbSpeeldag->clear();
+    m_cmbSpeeldag->addItems(afmelding::modAlg::Speeldagen());
+    m_cmbSpeeldag->setCurrentIndex(0);
+    const modInstellingen::StartInstellingen s =
+        modInstellingen::LeesAfmScriptIni(tlm::PadIn(m_st.ScriptHoofdmap, QStringLiteral("AfmScript.ini")));
+    m_cmbSpeeldag->setCurrentIndex(s.speeldag);
+    m_txtClubnaam->setText(s.clubnaam);
+    m_chkToonInvallers->setChecked(s.toonInvallers != 0);
+    cmbSpeeldag_Click();
+    Scripts_naar_lstHulp();
+}
+
+void frmStart::cmbSpeeldag_Click() { m_cmdAfmeld->setEnabled(m_cmbSpeeldag->currentIndex() > 0); }
+
+void frmStart::SchrijfInstellingen() {
+    if (m_st.ScriptHoofdmap.isEmpty()) return;
+    modInstellingen::StartInstellingen s{m_cmbSpeeldag->currentIndex(), m_txtClubnaam->text(), m_chkToonInvallers->isChecked() ? 1 : 0};
+    if (!modInstellingen::SchrijfAfmScriptIni(tlm::PadIn(m_st.ScriptHoofdmap, QStringLiteral("AfmScript.ini")), s))
+        m_st.meldingen.waarschuwing(QStringLiteral("Het bestand AfmScript.ini kan niet worden opgeslagen."));
+}
+
+frmAfmelden* frmStart::cmdAfmeld_Click() {
+    if (m_cmbSpeeldag->currentIndex() < 1) {
+        m_st.meldingen.waarschuwing(QStringLiteral("U moet nog een Speeldag kiezen."));
+        m_cmbSpeeldag->setFocus();
+        return nullptr;
+    }
+    if (m_txtClubnaam->text().trimmed().isEmpty()) {
+        m_st.meldingen.waarschuwing(QStringLiteral("U moet een Clubnaam opgeven!"));
+        m_txtClubnaam->setFocus();
+        return nullptr;
+    }
+    SchrijfInstellingen();
+    m_st.ActueelMoment = m_cmbSpeeldag->currentText();
+    m_st.MomentMap = tlm::PadIn(m_st.ScriptHoofdmap, m_st.ActueelMoment);
+    QDir().mkpath(m_st.MomentMap);
+    m_st.MomentIniPad = tlm::PadIn(m_st.MomentMap, m_st.ActueelMoment + QStringLiteral(".ini"));
+    AfmeldOpdracht o{m_txtClubnaam->text(), m_chkToonInvallers->isChecked() ? 1 : 0, [this] { Scripts_naar_lstHulp(); }};
+    m_afmelden = new frmAfmelden(m_st, o, this);
+    m_afmelden->setWindowModality(Qt::ApplicationModal);
+    m_afmelden->Form_Load();
+    return m_afmelden;
+}
+
+void frmStart::Scripts_naar_lstHulp() {
+    m_lstHulp->clear();
+    QDir map(m_st.ScriptHoofdmap);
+    for (const QString& naam : map.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
+        if (!tlm::BestaatBestand(tlm::PadIn(map.filePath(naam), QStringLiteral("webkalo.js")))) continue;
+        auto* item = new QListWidgetItem(naam, m_lstHulp);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+void frmStart::cmdVerwijderDag_Click() {
+    QStringList gekozen;
+    for (int i = 0; i < m_lstHulp->count(); ++i)
+        if (m_lstHulp->item(i)->checkState() == Qt::Checked) gekozen << m_lstHulp->item(i)->text();
+    if (gekozen.isEmpty()) {
+        m_st.meldingen.waarschuwing(QStringLiteral("Er is geen dag geselecteerd!"));
+        return;
+    }
+    if (gekozen.size() > 1) {
+        m_st.meldingen.waarschuwing(QStringLiteral("U mag slechts 1 dag tegelijk verwijderen!"));
+        return;
+    }
+    if (m_st.meldingen.toon(tlm::MeldingSoort::Geen,
+                            QStringLiteral("Weet u zeker dat u ALLE gegevens van deze dag wilt verwijderen?"), QString(),
+                            tlm::Knoppen::OKAnnuleren) == tlm::Antwoord::OK &&
+        tlm::IsEnkeleNaam(gekozen.first())) {
+        // Only the ordinary files of the moment's folder, then the folder itself.
+        QDir map(tlm::PadIn(m_st.ScriptHoofdmap, gekozen.first()));
+        bool gelukt = true;
+        for (const QString& b : map.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) gelukt = map.remove(b) && gelukt;
+        for (const QFileInfo& link : map.entryInfoList(QDir::System | QDir::Hidden | QDir::Files))
+            if (link.isSymLink()) gelukt = QFile::remove(link.absoluteFilePath()) && gelukt;
+        if (!gelukt || !QDir(m_st.ScriptHoofdmap).rmdir(map.dirName()))
+            m_st.meldingen.waarschuwing(QStringLiteral("De map '") + map.path() + QStringLiteral("' kon niet helemaal worden verwijderd."));
+    }
+    Scripts_naar_lstHulp();
+}
+
+void frmStart::closeEvent(QCloseEvent* e) {
+    SchrijfInstellingen();
+    e->accept();
+}
+
+}  // namespace webkalo

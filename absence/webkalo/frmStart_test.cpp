@@ -1,0 +1,201 @@
+#include "frmAfmelden.h"
+#include "frmStart.h"
+
+#include "Melding.h"
+#include "Staat.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace frmStart_test {
+
+using namespace webkalo;
+
+void Schrijf(const QString& pad, const QByteArray& inhoud) {
+    QDir().mkpath(QFileInfo(pad).path());
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+QByteArray Lees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray Lid(const char* k, const char* g, const char* v, const char* a) {
+    return QByteArray(",") + k + "," + g + "," + v + ",," + a + ",,,,,,,,,,,,\r\n";
+}
+
+struct Opstelling {
+    QTemporaryDir map;
+    tlm::TestMeldingen meldingen;
+    Staat st{meldingen};
+    Opstelling() {
+        Schrijf(map.filePath("TLMspelers/TLMspelers.txt"), "HKEY=100004\r\n" + Lid("100001", "Gr01-", "Ad", "Aal") +
+                                                                  Lid("100002", "Gr01-", "Bep", "Bos") + Lid("100003", "Gr02-", "Cor", "Cas") +
+                                                                  Lid("100004", "Gr01-", "", "Partner1"));
+        Schrijf(map.filePath("TLMspelers/Parenmap/Gr01-.txt"), "100001-100002#\r\n");
+        st.DataMap = map.path();
+        st.SpelerMap = map.filePath("TLMspelers");
+        st.ProgrammaMap = map.path();
+    }
+};
+
+TEST(frmStart, EersteStartEnInstellingen) {
+    Opstelling o;
+    frmStart f(o.st);
+    f.Form_Load();
+    EXPECT_TRUE(QDir(o.map.filePath("AfmeldSiteScript")).exists());
+    EXPECT_EQ(f.findChild<QListWidget*>("lstHulp")->count(), 0);
+    EXPECT_FALSE(f.findChild<QPushButton*>("cmdAfmeld")->isEnabled());
+    EXPECT_EQ(f.cmdAfmeld_Click(), nullptr);
+    EXPECT_EQ(o.meldingen.teksten().value(0), "U moet nog een Speeldag kiezen.");
+    f.findChild<QComboBox*>("cmbSpeeldag")->setCurrentIndex(7);
+    EXPECT_TRUE(f.findChild<QPushButton*>("cmdAfmeld")->isEnabled());
+    EXPECT_EQ(f.cmdAfmeld_Click(), nullptr);
+    EXPECT_EQ(o.meldingen.teksten().value(1), "U moet een Clubnaam opgeven!");
+    f.findChild<QLineEdit*>("txtClubnaam")->setText("  BC Demo ");
+    f.close();
+    EXPECT_EQ(Lees(o.map.filePath("AfmeldSiteScript/AfmScript.ini")), "Speeldag=7\r\nClubnaam=BC Demo\r\nTooninval=0\r\n");
+    frmStart g(o.st);
+    g.Form_Load();
+    EXPECT_EQ(g.findChild<QComboBox*>("cmbSpeeldag")->currentText(), "maandag-morgen");
+    EXPECT_TRUE(g.findChild<QPushButton*>("cmdAfmeld")->isEnabled());
+}
+
+TEST(frmAfmelden, MaaktHetScriptEnBewaartDeKeuzes) {
+    Opstelling o;
+    frmStart f(o.st);
+    f.Form_Load();
+    f.findChild<QComboBox*>("cmbSpeeldag")->setCurrentIndex(12);  // dinsdag-avond
+    f.findChild<QLineEdit*>("txtClubnaam")->setText("BC 't Hoekje");
+    frmAfmelden* a = f.cmdAfmeld_Click();
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(QDir(o.map.filePath("AfmeldSiteScript/dinsdag-avond")).exists());
+    auto* groepen = a->findChild<QListWidget*>("lst1");
+    ASSERT_EQ(groepen->count(), 2);
+    EXPECT_EQ(groepen->item(0)->text(), "1  (Gr01-)");
+    groepen->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(a->findChild<QComboBox*>("cmbPartner")->currentText(), "Gr01-");
+    EXPECT_EQ(a->findChild<QPlainTextEdit*>("txt1")->toPlainText(),
+              "0001  01=(Gr01-)  Ad Aal\n0002  01=(Gr01-)  Bep Bos\n0003  01=(Gr01-)  Partner1\n");
+    a->findChild<QCheckBox*>("chkToonPartner")->setChecked(true);
+    for (int i = 0; i < 4; ++i) a->findChild<QLineEdit*>(QStringLiteral("txtB2_%1").arg(i))->setText("1");
+    a->findChild<QLineEdit*>("txtEindtijd")->setText("19:30");
+    // Refused without a playing day.
+    EXPECT_FALSE(a->ProbeerSluiten());
+    EXPECT_EQ(o.meldingen.teksten().last(), QString::fromUtf8("Er zijn g\u00e9\u00e9n speeldagen geselecteerd in de speelkalender!"));
+    auto* dagen = a->findChild<QListWidget*>("lstDagen");
+    ASSERT_GT(dagen->count(), 60);
+    EXPECT_TRUE(dagen->item(0)->text().startsWith("dinsdag-avond "));
+    dagen->item(1)->setCheckState(Qt::Checked);
+    a->findChild<QPlainTextEdit*>("txtEmailadressen")->setPlainText("a@club.nl\n\n\nb@club.nl\n");
+    a->VulAfmeldadressen();
+    auto* adressen = a->findChild<QListWidget*>("lstActEmails");
+    ASSERT_EQ(adressen->count(), 2);
+    adressen->item(1)->setCheckState(Qt::Checked);
+    if (qEnvironmentVariableIsSet("TLM_SCHERMAFDRUK")) a->grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
+    a->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.afmelden(), nullptr);
+    const QByteArray script = Lees(o.map.filePath("AfmeldSiteScript/dinsdag-avond/webkalo.js"));
+    EXPECT_TRUE(script.contains("alg[0]='BC \\'t Hoekje';\r\n"));
+    EXPECT_TRUE(script.contains("actem[0]='b@club.nl';\r\n}"));
+    EXPECT_TRUE(script.contains("idbnrbes[1]='100001000100002001';"));
+    EXPECT_TRUE(script.contains("lid[3]='Partner1';"));
+    EXPECT_TRUE(script.endsWith("}\r\n\r\n"));
+    EXPECT_TRUE(o.meldingen.getoond.back().tekst.startsWith("\r\nHet Script-bestand voor 'dinsdag-avond' is gemaakt."));
+    ASSERT_EQ(f.findChild<QListWidget*>("lstHulp")->count(), 1);
+    const QByteArray ini = Lees(o.map.filePath("AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini"));
+    EXPECT_TRUE(ini.contains("\r\neindtijd=19:30\r\nEadressen=a@club.nl##b@club.nl##\r\n\r\nactemails=01\r\ndagen=01\r\n"
+                             "LedenBest=(Gr01-)\r\nPartnerbest=Gr01-\r\nToonpartner=1\r\n"));
+
+    // Reopened: the choices come back.
+    frmAfmelden* b = f.cmdAfmeld_Click();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->findChild<QListWidget*>("lstDagen")->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(b->findChild<QListWidget*>("lst1")->item(0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(b->findChild<QCheckBox*>("chkToonPartner")->isChecked());
+    EXPECT_EQ(b->findChild<QListWidget*>("lstActEmails")->item(1)->checkState(), Qt::Checked);
+    EXPECT_FALSE(b->findChild<QComboBox*>("cmbVan")->isEnabled());
+    // "Afbreken" writes nothing.
+    b->cmbAfbreken_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(o.meldingen.teksten().last(), "Er is afgebroken, de wijzigingen worden niet bewaard!");
+    EXPECT_EQ(Lees(o.map.filePath("AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini")), ini);
+
+    // Removing the moment.
+    f.findChild<QListWidget*>("lstHulp")->item(0)->setCheckState(Qt::Checked);
+    f.cmdVerwijderDag_Click();
+    EXPECT_FALSE(QDir(o.map.filePath("AfmeldSiteScript/dinsdag-avond")).exists());
+    EXPECT_EQ(f.findChild<QListWidget*>("lstHulp")->count(), 0);
+}
+
+TEST(frmAfmelden, VakkenWordenGecontroleerd) {
+    Opstelling o;
+    frmStart f(o.st);
+    f.Form_Load();
+    f.findChild<QComboBox*>("cmbSpeeldag")->setCurrentIndex(2);
+    f.findChild<QLineEdit*>("txtClubnaam")->setText("BC Demo");
+    frmAfmelden* a = f.cmdAfmeld_Click();
+    ASSERT_NE(a, nullptr);
+    a->findChild<QListWidget*>("lst1")->item(0)->setCheckState(Qt::Checked);
+    auto* vak = a->findChild<QLineEdit*>("txtB2_2");
+    vak->setText("1,2");
+    EXPECT_FALSE(a->txtB2_LostFocus(2));
+    EXPECT_EQ(o.meldingen.teksten().last(), "Groep 2 is niet geselecteerd in bovenstaande lijst!");
+    EXPECT_TRUE(vak->text().isEmpty());
+    EXPECT_TRUE(vak->styleSheet().contains("yellow"));
+    a->findChild<QLineEdit*>("txtEindtijd")->setText("24:00");
+    EXPECT_FALSE(a->txtEindtijd_LostFocus());
+    EXPECT_EQ(o.meldingen.teksten().last(), "Het maximum is 23 uur!");
+    EXPECT_FALSE(a->ProbeerSluiten());
+    EXPECT_TRUE(o.meldingen.teksten().last().startsWith("Alle vakken moeten voorzien zijn van een groepsnummer!"));
+    a->cmbAfbreken_Click();
+}
+
+TEST(frmAfmelden, DemoclubDinsdagavond) {
+    QTemporaryDir map;
+    ASSERT_EQ(QProcess::execute("cp", {"-r", QStringLiteral(TLM_BRONMAP) + "/demo/club/.", map.path()}), 0);
+    tlm::TestMeldingen meldingen;
+    Staat st(meldingen);
+    st.DataMap = map.path();
+    st.SpelerMap = map.filePath("TLMspelers");
+    frmStart f(st);
+    f.Form_Load();
+    f.findChild<QComboBox*>("cmbSpeeldag")->setCurrentIndex(12);
+    f.findChild<QLineEdit*>("txtClubnaam")->setText("Democlub");
+    frmAfmelden* a = f.cmdAfmeld_Click();
+    ASSERT_NE(a, nullptr);
+    // The moment's stored choices: every Tuesday from December to March, groups Gr01- and
+    // Gr02-, partners from Gr01-'s pair file, the first address.
+    auto* dagen = a->findChild<QListWidget*>("lstDagen");
+    int aangevinkt = 0;
+    for (int i = 0; i < dagen->count(); ++i) aangevinkt += dagen->item(i)->checkState() == Qt::Checked;
+    EXPECT_EQ(aangevinkt, 18);
+    EXPECT_TRUE(a->findChild<QCheckBox*>("chkToonPartner")->isChecked());
+    EXPECT_EQ(a->findChild<QListWidget*>("lstActEmails")->item(0)->checkState(), Qt::Checked);
+    a->resize(1120, 760);
+    if (qEnvironmentVariableIsSet("TLM_SCHERMAFDRUK")) a->grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
+    a->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QByteArray script = Lees(map.filePath("AfmeldSiteScript/dinsdag-avond/webkalo.js"));
+    EXPECT_TRUE(script.contains("ikop[0]='Democlub afmelden';\r\nikop[1]='Arial';\r\nikop[2]=1;\r\nikop[3]=24;\r\n"
+                                "ikop[4]='rgb(0,0,128)';\r\nikop[5]='rgb(255,255,0)';\r\nikop[6]=1;\r\nikop[7]='000001.bmp';"));
+    EXPECT_TRUE(script.contains("dag[17]='20270330';\r\n}"));
+    EXPECT_TRUE(script.contains("actem[0]='wedstrijdleider@democlub.nl';\r\n}"));
+    EXPECT_TRUE(script.contains("alg[7]=1;"));
+}
+
+}  // namespace frmStart_test

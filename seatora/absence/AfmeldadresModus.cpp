@@ -1,0 +1,89 @@
+// The board window as the absence-list editor uses it (absence-address mode).
+#include "AfmeldVensters.h"
+#include "frmMain.h"
+
+#include "Melding.h"
+#include "Staat.h"
+#include "modClient.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace seatora {
+
+bool AfmeldadresSluiten(Staat& st) {
+    if (st.BordTabel.N() == 0) return true;
+    const tlm::Antwoord a = st.meldingen().toon(tlm::MeldingSoort::Vraag, QStringLiteral("Wijzigingen opslaan?"),
+                                                QStringLiteral("Afmeldlijst"), tlm::Knoppen::JaNeeAnnuleren);
+    if (a == tlm::Antwoord::Annuleren) return false;
+    if (a == tlm::Antwoord::Ja) modClient::MeldAfmeldlijstOpgeslagen(st);
+    return true;
+}
+
+void frmMain::StartAfmeldadresModus() {
+    m_st.AfmeldadresModus = 1;
+    m_st.HulpkolomTonen = 1;
+    // Only the editor's commands beside the board.
+    for (const char* naam : {"fraSpelerGroepen", "fraParenOphalen", "Frame9", "fraVerwerken", "txtZitdatum", "Label9",
+                             "txtLijnInfo", "cmdIndelingAkkoord", "cmdHelp1", "cmdToelichting", "cmdToonRusttafels",
+                             "lblSchemaType", "cmdSchemaWijz"})
+        if (auto* w = findChild<QWidget*>(QLatin1String(naam))) w->hide();
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->text() == QLatin1String("Datum:")) l->hide();
+    if (auto* instellingen = findChild<QPushButton*>(QStringLiteral("cmdInstellingen"))) instellingen->setToolTip(QString());
+
+    auto* rechts = qobject_cast<QBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
+    auto* hulp = new QGroupBox(QStringLiteral("Hoe te gebruiken:"), this);
+    hulp->setObjectName(QStringLiteral("Frame8"));
+    auto* hl = new QVBoxLayout(hulp);
+    const char* teksten[] = {
+        "De basis-afmeldlijst is u toegezonden per email. Deze moet u opslaan in de map 'Afmeldlijsten'. Deze map wordt "
+        "automatisch aangemaakt bij de opstart van dit programma, in deze programma-map.",
+        "1. Klik op 'Afmeldlijst OPHALEN' en kies een lijst.",
+        "2. Sleep elke AFWEZIGE speler naar het rechter veld  'Beschikbare spelers'.",
+        "3. Rechtsklik op een regel om een paar als afwezig aan te geven.",
+        "4. Sleep een speler naar de juiste regel in een Hulpkolom, u mag alle zichtbare spelers kiezen.",
+        "5. Rechtsklik in een Hulpkolom om een tekst in te typen, bijv 'afwezig' of de naam van een speler die niet voorkomt.",
+        "Alle wijzigingen blijven zichtbaar tbv de ontvanger van deze lijst. U kunt geen regels verwijderen wel toevoegen.",
+        "Als u klaar bent kunt u het opgeslagen bestand verzenden als emailbijlage."};
+    for (const char* t : teksten) {
+        auto* l = new QLabel(QString::fromUtf8(t), hulp);
+        l->setWordWrap(true);
+        l->setFixedWidth(260);
+        l->setMinimumHeight(l->heightForWidth(260));
+        hl->addWidget(l);
+    }
+    auto* akties = new QGroupBox(QStringLiteral("Akties"), this);
+    akties->setObjectName(QStringLiteral("Frame7"));
+    auto* al = new QVBoxLayout(akties);
+    auto* ophalen = new QPushButton(QStringLiteral("Afmeldlijst OPHALEN"), akties);
+    ophalen->setObjectName(QStringLiteral("cmdAfmeldlijstOphalen"));
+    auto* bewaren = new QPushButton(QStringLiteral("Afmeldlijst BEWAREN"), akties);
+    bewaren->setObjectName(QStringLiteral("cmdAfmeldlijstBewaren"));
+    al->addWidget(ophalen, 0, Qt::AlignHCenter);
+    al->addWidget(bewaren, 0, Qt::AlignHCenter);
+    if (auto* emailAfm = findChild<QPushButton*>(QStringLiteral("cmdEmailAfm"))) {
+        emailAfm->setParent(akties);
+        emailAfm->setText(QStringLiteral("Internet-afm"));
+        emailAfm->setToolTip(QStringLiteral("Automatisch verwerken van internet-afmeldingen (indien voorhanden)"));
+        al->addWidget(emailAfm, 0, Qt::AlignRight);
+        emailAfm->show();
+    }
+    auto* versie = new QLabel(QStringLiteral("Versie 300"), this);
+    versie->setObjectName(QStringLiteral("Label12"));
+    rechts->insertWidget(0, hulp);
+    rechts->insertWidget(1, akties);
+    rechts->insertWidget(2, versie);
+    connect(ophalen, &QPushButton::clicked, this, [this] {
+        modClient::AfmeldlijstOphalen(m_st);
+        Ververs();
+    });
+    connect(bewaren, &QPushButton::clicked, this, [this] { modClient::MeldAfmeldlijstOpgeslagen(m_st); });
+    setWindowTitle(QStringLiteral("Absentor"));
+    Ververs();
+}
+
+}  // namespace seatora

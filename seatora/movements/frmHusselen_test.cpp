@@ -1,0 +1,99 @@
+#include "frmHusselen.h"
+
+#include "SchemaVensters.h"
+#include "TestStaat.h"
+#include "frmMain.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace frmhusselen_test {
+
+using namespace seatora;
+
+QStringList HsBord(const Staat& st) {
+    QStringList r;
+    for (int i = 1; i <= st.BordTabel.N(); ++i) r << st.BordTabel(i, 1) + ":" + st.BordTabel(i, 3) + "-" + st.BordTabel(i, 5);
+    return r;
+}
+
+TEST(frmHusselen, MengenVerwerkenEnTerugzetten) {
+    DemoStaat t;
+    t.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});
+    frmMain f(t.st);
+    f.Form_Load();
+    const QStringList voor = HsBord(t.st);
+    t.st.toeval.seed(5);
+    bool getoond = false;
+    ASSERT_TRUE(cmdHusselen_Click(f, t.st, [&](QDialog& d) {
+        auto& w = static_cast<frmHusselen&>(d);
+        getoond = true;
+        ASSERT_EQ(w.lstLijn->count(), 2);
+        EXPECT_TRUE(w.optPerLijn->isChecked());
+        EXPECT_FALSE(w.cmdResetAll->isEnabled());
+        EXPECT_TRUE(w.txt3->toPlainText().startsWith("Paar\tIDsp1\tIDsp2\twas\n\nA1\t"));
+        w.cmdStart->click();
+        EXPECT_EQ(t.meldingen.teksten().last(), "Er is nog geen lijn gekozen!");
+        for (int i = 0; i < 2; ++i) w.lstLijn->item(i)->setCheckState(Qt::Checked);
+        w.optMeerLijn->setChecked(true);
+        w.cmdStart->click();
+        EXPECT_EQ(t.meldingen.teksten().last(), "\r\nKlaar met mengen en husselen van de lijnen A,B.\r\n");
+        EXPECT_TRUE(w.cmdResetAll->isEnabled());
+        EXPECT_FALSE(w.TekenLijnPa().isNull());
+        w.cmdHussNaarRE->click();
+    }));
+    ASSERT_TRUE(getoond);
+    const QStringList na = HsBord(t.st);
+    EXPECT_NE(na, voor);
+    EXPECT_EQ(na.size(), voor.size());
+    // Mixed: line A holds players that sat in line B before.
+    QStringList spelersA, spelersBvoor;
+    for (const QString& r : na)
+        if (r.startsWith('A')) spelersA << r.section(':', 1);
+    for (const QString& r : voor)
+        if (r.startsWith('B')) spelersBvoor << r.section(':', 1);
+    bool uitB = false;
+    for (const QString& s : spelersA) uitB = uitB || spelersBvoor.contains(s);
+    EXPECT_TRUE(uitB);
+    auto* reset = f.findChild<QPushButton*>("cmdHusselReset");
+    ASSERT_TRUE(reset);
+    EXPECT_TRUE(reset->isEnabled());
+    cmdHusselReset_Click(f, t.st);
+    EXPECT_EQ(HsBord(t.st), voor);
+}
+
+TEST(frmHusselen, GeweigerdMengenLaatDeLijnenZoalsZeWaren) {
+    TestStaat t;
+    QStringList rijen;
+    const int maten[] = {10, 11, 2};
+    int label = 0;
+    for (int n = 0; n < 3; ++n) {
+        t.st.lstLijn << QString(QChar(65 + n));
+        for (int j = 1; j <= maten[n]; ++j) {
+            t.st.lblN.push_back(Naamlabel{QString("S #1#Gr01- #2#%1 #3#1").arg(100001 + label++)});
+            t.st.lblN.push_back(Naamlabel{QString("S #1#Gr01- #2#%1 #3#1").arg(100001 + label++)});
+            rijen << QString("%1%2|+|lbl%3|lbl%4|").arg(QChar(65 + n)).arg(j).arg(label - 1).arg(label);
+        }
+        rijen << "|||";
+    }
+    VulBord(t.st, rijen);
+    t.st.NaamPerSpeler.assign(200000, QString());
+    frmHusselen w(t.st);
+    const QString rapport = w.txt3->toPlainText();
+    for (int i = 0; i < 3; ++i) w.lstLijn->item(i)->setCheckState(Qt::Checked);
+    w.optMeerLijn->setChecked(true);
+    w.cmdStart->click();
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("In sommige lijnen zitten te weinig paren"));
+    EXPECT_EQ(t.st.FoutVlag, 1);
+    EXPECT_EQ(w.txt3->toPlainText(), rapport);
+    for (int j = 1; j <= 10; ++j) EXPECT_EQ(w.lijnen().lijnPa[1][static_cast<size_t>(j)].wasPaar, QString::number(j));
+    // Accepting writes the unchanged seating back.
+    w.cmdHussNaarRE->click();
+    EXPECT_EQ(t.st.BordTabel(1, 1), "A1");
+    EXPECT_EQ(t.st.BordTabel(1, 3), "lbl1");
+}
+
+}  // namespace frmhusselen_test

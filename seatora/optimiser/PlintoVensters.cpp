@@ -1,0 +1,116 @@
+#include "PlintoVensters.h"
+
+#include "Melding.h"
+#include "Staat.h"
+#include "Vensterdelen.h"
+#include "BordVlak.h"
+#include "frmMain.h"
+#include "frmPlinto.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <memory>
+#include <optional>
+
+namespace seatora {
+
+namespace {
+
+// The board before the last optimiser run, kept by the main window.
+struct PvKopie : QObject {
+    std::optional<BordTabelT> bord;
+    QPushButton* reset = nullptr;
+};
+
+PvKopie& PvKopieVan(frmMain& f) {
+    auto* k = dynamic_cast<PvKopie*>(f.findChild<QObject*>(QStringLiteral("PlintoKopie"), Qt::FindDirectChildrenOnly));
+    if (!k) {
+        k = new PvKopie;
+        k->setParent(&f);
+        k->setObjectName(QStringLiteral("PlintoKopie"));
+    }
+    return *k;
+}
+
+void PvSchuif(frmMain& f, bool omlaag) {
+    for (QWidget* w = f.bord(); w; w = w->parentWidget())
+        if (auto* s = qobject_cast<QScrollArea*>(w)) {
+            QScrollBar* b = s->verticalScrollBar();
+            b->setValue(omlaag ? b->minimum() : b->maximum());
+            return;
+        }
+}
+
+}  // namespace
+
+bool cmdNaarPlinto_Click(frmMain& f, Staat& st) {
+    auto& m = st.meldingen();
+    if (st.IsIndividueel == 1 || st.EenLijn == 1) {
+        m.waarschuwing(QStringLiteral("Niet te gebruiken voor zittingen met Individuele schema's."));
+        return false;
+    }
+    if (st.RondeIndeling == u"1") {
+        m.waarschuwing(QStringLiteral("Een Ronde-indeling hoeft niet geoptimaliseerd te worden!"));
+        return false;
+    }
+    if (st.BordTabel.waarde(1, 1) == u"ti") {
+        m.waarschuwing(QStringLiteral("U moet eerst de lijnen indelen!"));
+        return false;
+    }
+    PvKopie& k = PvKopieVan(f);
+    k.bord = st.BordTabel;
+    if (k.reset) k.reset->setEnabled(true);
+    frmPlinto w(st, &f);
+    w.schuifBord = [&f](bool omlaag) { PvSchuif(f, omlaag); };
+    w.Form_Load();
+    if (f.toonPlinto) f.toonPlinto(w);
+    else w.exec();
+    st.SyncModus = 0;
+    f.Ververs();
+    return true;
+}
+
+bool cmdSync_Click(frmMain& f, Staat& st) {
+    if (!st.meldingen().vraagOKAnnuleren(
+            QStringLiteral("Plinto onthoudt de indeling van elke geoptimaliseerde zitting.\r\n") +
+            QStringLiteral("Als naderhand een zittingindeling wordt gewijzigd (bijv door absentie van spelers o.d.) dan moet die plinto-data worden aangepast, dat noemen we Synchroniseren.\r\n\r\n") +
+            QStringLiteral("Wilt u doorgaan?"))) {
+        st.SyncModus = 0;
+        return false;
+    }
+    return cmdNaarPlinto_Click(f, st);
+}
+
+void cmdPlintoReset_Click(frmMain& f, Staat& st) {
+    PvKopie& k = PvKopieVan(f);
+    if (!k.bord) {
+        st.meldingen().informatie(QStringLiteral("\r\nEr is niets om terug te zetten.\r\n"));
+        return;
+    }
+    st.BordTabel = *k.bord;
+    k.bord.reset();
+    if (k.reset) k.reset->setEnabled(false);
+    f.Ververs();
+    st.meldingen().informatie(QStringLiteral("\r\nDe paarindeling is weer hersteld naar de situatie van vóór de Plinto-indeling.\r\n"));
+}
+
+QWidget* MaakPlintoKnoppen(frmMain& f, Staat& st) {
+    auto* w = new QWidget(&f);
+    auto* rij = new QHBoxLayout(w);
+    rij->setContentsMargins(0, 0, 0, 0);
+    auto* plinto = tlm::Knop(QStringLiteral("Plinto"), QStringLiteral("cmdNaarPlinto"), w);
+    plinto->setToolTip(QStringLiteral("Optimaliseer de ontmoetingen van een Ranking-competitie of Competitie-ronde"));
+    auto* reset = tlm::Knop(QStringLiteral("Reset Plinto"), QStringLiteral("cmdPlintoReset"), w);
+    auto* sync = tlm::Knop(QStringLiteral("Synchroniseren ..."), QStringLiteral("cmdSync"), w);
+    reset->setEnabled(false);
+    PvKopieVan(f).reset = reset;
+    for (QPushButton* k : {plinto, reset, sync}) rij->addWidget(k);
+    QObject::connect(plinto, &QPushButton::clicked, &f, [&f, &st] { cmdNaarPlinto_Click(f, st); });
+    QObject::connect(reset, &QPushButton::clicked, &f, [&f, &st] { cmdPlintoReset_Click(f, st); });
+    QObject::connect(sync, &QPushButton::clicked, &f, [&f, &st] { cmdSync_Click(f, st); });
+    return w;
+}
+
+}  // namespace seatora

@@ -1,0 +1,344 @@
+#include "frmPlinto.h"
+
+#include "PlintoVensters.h"
+#include "TestStaat.h"
+#include "diaFix.h"
+#include "frmMain.h"
+#include "frmWatisPlinto.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace frmplinto_test {
+
+using namespace seatora;
+
+// The demo club on the session "Demo indeling" (lines A of 8 and B of 6 pairs), with the
+// optimiser folder and the ranking competitions; the real console from the build.
+struct FpDemo : DemoStaat {
+    FpDemo() {
+        const QString m = map.path();
+        schrijf("Mappen.ini", {"TLMmap=" + m, "ZITmap=" + m + "/Zittingen", "SpeMap=" + m + "/TLMspelers",
+                               "COMMAP=" + m + "/Comps", "ACTZit=Demo indeling", "ONElin=0", "INDIVI=0", "WijzOk=1",
+                               "Compet=0", "SpInde=0", "RoDaFi=Rondedata.txt", "RoSpFi=RondeSpelers.txt",
+                               "ZinfoF=Zitdata.txt", "ZspeFi=Spelers.txt", "WINMAP=" + m + "/Documenten",
+                               "RANKMAP=" + m + "/Rankings", "PLINTOMAP=" + m + "/Plinto"});
+    }
+    void echteConsole() { st.BinMap = QFileInfo(QStringLiteral(PLINTOCONSOLE_PATH)).absolutePath(); }
+    QStringList lijn(QChar l) const {
+        QStringList r;
+        for (int i = 1; i <= st.BordTabel.N(); ++i)
+            if (st.BordTabel(i, 1).startsWith(l)) r << st.BordTabel(i, 1) + ":" + st.BordTabel(i, 3) + "-" + st.BordTabel(i, 5);
+        return r;
+    }
+};
+
+void FpKies(frmPlinto& w, const QString& comp) {
+    w.cmbRankComps->setCurrentIndex(w.cmbRankComps->findText(comp));
+    w.cmbRankComps_Click();
+}
+
+TEST(frmPlinto, RankingcompetitieEindeTotEindeMetDeConsole) {
+    FpDemo t;
+    frmMain f(t.st);
+    f.Form_Load();
+    t.echteConsole();
+    const QStringList voorA = t.lijn('A'), voorB = t.lijn('B');
+    ASSERT_EQ(voorA.size(), 8);
+    ASSERT_EQ(voorB.size(), 6);
+    bool getoond = false;
+    f.toonPlinto = [&](QDialog& d) {
+        auto& w = static_cast<frmPlinto&>(d);
+        getoond = true;
+        EXPECT_EQ(w.cmbRankComps->count(), 3);  // "Demo ranking", "Dinsdag ranking", "Winter 2026"
+        FpKies(w, "Dinsdag ranking");
+        EXPECT_EQ(w.Label1->text(), "Deze Competitie heeft standaard 2 lijnen.");
+        EXPECT_EQ(w.Label7->text(), "(Laatste was: 0)");
+        EXPECT_EQ(w.lblSchNr[1]->text(), "N108_Howell_8_paren.txt");
+        EXPECT_EQ(w.lblSchNr[2]->text(), "N106_Howell_6_paren.txt");
+        EXPECT_TRUE(w.chkLijn[1]->isChecked());
+        EXPECT_FALSE(w.chkLijn[3]->isVisibleTo(&w));
+        // The last pair of the session is not in the group's pairs file: a new pair of line B.
+        EXPECT_EQ(w.NieuweParenAlle, QStringList({"02#100027-100028_126"}));
+        w.txtZitnr->setText("1");
+        w.txtZitnr_Change();
+        EXPECT_TRUE(w.txtZitnr_LostFocus());
+        w.show();
+        w.cmdStart->click();
+        EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar);
+    };
+    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    ASSERT_TRUE(getoond);
+    EXPECT_EQ(t.meldingen.teksten().last(), "Klaar met indelen.");
+    for (const QString& n : {"R01A.pro", "R01B.pro"})
+        EXPECT_TRUE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/" + n))) << n.toStdString();
+    EXPECT_TRUE(QDir(t.pad("Plinto/Dinsdag_ranking/A")).entryList({"*.vvv"}, QDir::Files).isEmpty());
+    // The same pairs, seated anew.
+    const QStringList naA = t.lijn('A');
+    ASSERT_EQ(naA.size(), 8);
+    QStringList a = voorA, b = naA;
+    for (QString& s : a) s = s.section(':', 1);
+    for (QString& s : b) s = s.section(':', 1);
+    a.sort();
+    b.sort();
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(t.lijn('B').size(), 6);
+
+    // A second session replays the first; "Reset Plinto" puts the board of before it back.
+    const QStringList naEerste = t.lijn('A');
+    f.toonPlinto = [&](QDialog& d) {
+        auto& w = static_cast<frmPlinto&>(d);
+        FpKies(w, "Dinsdag ranking");
+        EXPECT_EQ(w.Label7->text(), "(Laatste was: 1)");
+        w.txtZitnr->setText("2");
+        w.txtZitnr_Change();
+        w.cmdStart->click();
+    };
+    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    const QString r02a = QString::fromLatin1(t.lees("Plinto/Dinsdag_ranking/A/R02A.pro"));
+    EXPECT_TRUE(r02a.contains("R01B.pro")) << r02a.toStdString();
+    cmdPlintoReset_Click(f, t.st);
+    EXPECT_EQ(t.lijn('A'), naEerste);
+    EXPECT_TRUE(t.meldingen.teksten().last().contains("vóór de Plinto-indeling"));
+}
+
+TEST(frmPlinto, OpeningscontrolesEnRankingkeuze) {
+    FpDemo t;
+    frmMain f(t.st);
+    f.Form_Load();
+    {  // "Winter 2026" has no member group: its pairs file cannot be made.
+        frmPlinto w(t.st);
+        t.st.StandaardRankComp = "Winter 2026";
+        t.schrijf("Plinto/TLMpli.ini", {"SAMP=200", "DEFPRC=Winter 2026"});
+        w.Form_Load();
+        EXPECT_EQ(w.cmbRankComps->currentText(), "Winter 2026");
+        EXPECT_TRUE(t.meldingen.teksten().value(0).startsWith("Er zijn nog geen samengestelde paren voor de groep/subgroep:")) << t.meldingen.teksten().join("|").toStdString();
+        EXPECT_FALSE(w.cmdStart->isEnabled());
+    }
+    {  // More session lines than the standard.
+        t.schrijf("Rankings/Dinsdag ranking/Ranking.ini", {"\"COMPL=1\"", "\"LEDENBN=Gr03-\""});
+        frmPlinto w(t.st);
+        w.Form_Load();
+        FpKies(w, "Dinsdag ranking");
+        EXPECT_EQ(w.Label8->text(), "Het aantal Zittinglijnen (2) is groter dan het aantal standaard-Competitielijnen )1).\r\n\r\nDat is niet toegestaan!");
+        EXPECT_FALSE(w.Frame3->isVisibleTo(&w));
+        EXPECT_FALSE(w.cmdStart->isVisibleTo(&w));
+    }
+    {  // Four standard lines: C and D are dummy lines in a new session, none in an old one.
+        t.schrijf("Rankings/Dinsdag ranking/Ranking.ini", {"\"COMPL=4\"", "\"LEDENBN=Gr03-\""});
+        for (const char* n : {"R01A.pro", "R01B.pro", "R01C.pro", "R01D.pro"}) t.schrijf(QString("Plinto/Dinsdag_ranking/A/") + n, {"x"});
+        frmPlinto w(t.st);
+        w.Form_Load();
+        FpKies(w, "Dinsdag ranking");
+        EXPECT_EQ(w.Label7->text(), "(Laatste was: 1)");
+        EXPECT_FALSE(w.chkLijn[3]->isEnabled());
+        EXPECT_EQ(w.DummyLijn[3], 0);
+        w.txtZitnr->setText("2");
+        w.txtZitnr_Change();
+        EXPECT_EQ(w.DummyLijn[3], 1);
+        EXPECT_EQ(w.DummyLijn[4], 1);
+        EXPECT_EQ(w.DummyLijn[1], 0);
+        EXPECT_TRUE(w.lblDL[4]->isVisibleTo(&w));
+        w.chkLijn[2]->click();  // unticked: a dummy line too
+        EXPECT_EQ(w.DummyLijn[2], 1);
+        w.chkLijn[1]->click();
+        EXPECT_FALSE(w.cmdStart->isEnabled());
+        w.txtZitnr->setText("3");
+        w.txtZitnr_Change();
+        t.meldingen.getoond.clear();
+        EXPECT_FALSE(w.txtZitnr_LostFocus());
+        EXPECT_EQ(t.meldingen.teksten(), QStringList({"Het Ranking-zittingnr mag niet groter zijn dan 2, wel kleiner."}));
+        // "Verwijder de data van  de  laatste zitting ...": session 1 goes, the label says 0.
+        w.cmdVerwZitPliData->click();
+        EXPECT_EQ(w.Label7->text(), "(Laatste was: 0)");
+        EXPECT_EQ(t.meldingen.teksten().last(), "Verwijderd: plintodata van Zitting 1!");
+        // Synchronising a session above the last one is refused.
+        w.txtZitnr->setText("1");
+        w.cmdSync_Click();
+        EXPECT_TRUE(t.meldingen.teksten().last().startsWith("Het zittingnummer is te hoog!"));
+        EXPECT_EQ(t.st.SyncModus, 0);
+    }
+}
+
+TEST(frmPlinto, LeftoverScriptEnGespeeldeZitting) {
+    FpDemo t;
+    frmMain f(t.st);
+    f.Form_Load();
+    t.schrijf("Plinto/Dinsdag_ranking/A/R03A.vvv", {"x"});
+    t.st.StandaardRankComp = "Dinsdag ranking";
+    t.schrijf("Plinto/TLMpli.ini", {"SAMP=200", "DEFPRC=Dinsdag ranking"});
+    {
+        frmPlinto w(t.st);
+        w.Form_Load();
+        EXPECT_EQ(w.VvvBestandenGevonden, 1);
+        EXPECT_TRUE(t.meldingen.teksten().last().startsWith("In de map Plinto\\Dinsdag_ranking\\A bevinden zich"));
+        EXPECT_FALSE(w.Frame3->isEnabled());
+        EXPECT_FALSE(w.cmdStart->isEnabled());
+    }
+    QFile::remove(t.pad("Plinto/Dinsdag_ranking/A/R03A.vvv"));
+    t.st.CtrBestandBestaat = 1;  // played: synchronise only
+    frmPlinto w(t.st);
+    w.Form_Load();
+    EXPECT_TRUE(w.Frame3->isEnabled());
+    EXPECT_TRUE(w.FrameBWS->isVisibleTo(&w));
+    EXPECT_FALSE(w.cmdStart->isVisibleTo(&w));
+    EXPECT_FALSE(w.chkLijn[1]->isEnabled());
+    EXPECT_TRUE(w.chkLijn[1]->isChecked());
+}
+
+TEST(frmPlinto, CompetitierondeMetRusttafels) {
+    FpDemo t;
+    frmMain f(t.st);
+    f.Form_Load();
+    t.echteConsole();
+    // The demo round's pairs: line A of 8, B of 6, as in its RondeSpelers.txt.
+    t.st.IsCompetitie = 1;
+    t.st.ActueleCompetitie = "Demo competitie";
+    t.st.ActueleRonde = 1;
+    t.st.ActueleRondeZitting = 1;
+    t.st.CompetitiesMap = t.pad("Comps");
+    const auto spelers = tlm::LeesRegels(t.pad("Comps/Demo competitie/Ronde-1/RondeSpelers.txt")).value();
+    // Put the round's pairs on the board as they stand in its file.
+    for (int r = 1, i = 0; r <= t.st.BordTabel.N() && i < spelers.size(); ++r) {
+        if (t.st.BordTabel(r, 1).isEmpty()) continue;
+        const QStringList w = spelers[i++].mid(4).split(" - ");
+        for (int k : {3, 5}) {
+            const QString sleutel = w.value(k == 3 ? 0 : 1).trimmed();
+            const int n = t.st.BordTabel(r, k).mid(3).toInt();
+            t.st.lblN[static_cast<size_t>(n)].tekst = "Speler #1#Gr01- #2#" + sleutel + " #3#" + QString::number(n);
+        }
+    }
+    frmPlinto w(t.st);
+    w.Form_Load();
+    EXPECT_FALSE(w.Frame2->isVisibleTo(&w));
+    EXPECT_EQ(w.Label12->text(), "Competitie: Demo competitie");
+    EXPECT_EQ(w.Label14->text(), "Actuele zitting = 1");
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Demo_competitie_Ronde1/ParenA.txt")));
+    EXPECT_FALSE(w.chkCT[1]->isVisibleTo(&w));
+    w.show();
+    w.cmdStart->click();
+    EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar) << t.meldingen.teksten().join("|").toStdString();
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Demo_competitie_Ronde1/A/C01A.pro")));
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Demo_competitie_Ronde1/B/C01B.pro")));
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Demo_competitie_Ronde1/ParenA_upd.txt")));
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Demo_competitie_Ronde1/Rustta-A.txt")));
+    EXPECT_FALSE(QFile::exists(t.pad("Plinto/plinto.log")));
+
+    // Session 2 continues each line's chain, the rest tables carried.
+    t.st.ActueleRondeZitting = 2;
+    frmPlinto w2(t.st);
+    w2.Form_Load();
+    w2.show();
+    w2.cmdStart->click();
+    EXPECT_EQ(w2.laatsteEinde, modPlintoIndelen::Einde::Klaar) << t.meldingen.teksten().join("|").toStdString();
+    const QString c02b = QString::fromLatin1(t.lees("Plinto/Demo_competitie_Ronde1/B/C02B.pro"));
+    EXPECT_TRUE(c02b.contains("C01B.pro")) << c02b.toStdString();
+    const auto rustta = tlm::LeesRegels(t.pad("Plinto/Demo_competitie_Ronde1/Rustta-A.txt"));
+    ASSERT_TRUE(rustta);
+    EXPECT_GE(rustta->size(), 2);
+}
+
+TEST(frmPlinto, VastePaarDialoogEnUitleg) {
+    FpDemo t;
+    frmMain f(t.st);
+    f.Form_Load();
+    t.st.StandaardRankComp = "Dinsdag ranking";
+    frmPlinto w(t.st);
+    w.Form_Load();
+    FpKies(w, "Dinsdag ranking");
+    // Howell movements keep their last pair at table 1.
+    EXPECT_EQ(t.st.LijnSchemaLijst, "#A8##B6#");
+    EXPECT_TRUE(w.cmdF[1]->isEnabled());
+    t.st.LijnSchemaLijst = "#A8#";
+    FpKies(w, "Dinsdag ranking");
+    EXPECT_FALSE(w.cmdF[2]->isEnabled());
+    w.toonModaal = [&](QDialog& d) {
+        auto* fix = qobject_cast<diaFix*>(&d);
+        ASSERT_NE(fix, nullptr);
+        EXPECT_EQ(fix->cmbVastPaar->count(), 2);
+        fix->cmbSpelers->setCurrentIndex(3);
+        fix->cmbVastPaar->setCurrentIndex(1);
+        fix->cmdOk->click();
+        ASSERT_EQ(fix->List1->count(), 1);
+        EXPECT_EQ(fix->List1->item(0)->text(), "A3   >>  A8" + QString(20, ' ') + "0003");
+        fix->cmbSpelers->setCurrentIndex(3);
+        EXPECT_FALSE(fix->cmbSpelers_Click());
+        fix->cmdKlaar->click();  // refused: the pair was chosen already
+        EXPECT_EQ(fix->result(), 0);
+        fix->cmbSpelers->setCurrentIndex(2);
+        EXPECT_TRUE(fix->cmbSpelers_Click());
+        fix->cmdKlaar->click();
+    };
+    w.cmdF[1]->click();
+    ASSERT_EQ(w.cmbF[1]->count(), 1);
+    EXPECT_TRUE(w.cmbF[1]->itemText(0).endsWith("0003"));
+    w.chkLijn[1]->click();  // unticked: its fixed pairs are dropped
+    EXPECT_EQ(w.cmbF[1]->count(), 0);
+
+    frmWatisPlinto u(t.st);
+    EXPECT_TRUE(u.Text1->toPlainText().startsWith("\t\t\tWat is 'Plinto'?"));
+    EXPECT_TRUE(u.Text1->isReadOnly());
+    EXPECT_FALSE(u.cmdInternet->isVisibleTo(&u));  // no address in the settings
+}
+
+// A stand-in console: a script in the programs' folder.
+void FpConsole(TestStaat& t, const QByteArray& inhoud) {
+    QDir().mkpath(t.pad("bin"));
+    QFile f(t.pad("bin/plintoconsole"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n" + inhoud);
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    t.st.BinMap = t.pad("bin");
+    t.st.PlintoMap = t.pad("Plinto");
+    QDir().mkpath(t.st.PlintoMap);
+}
+
+// Presses `knop` in the console's window once the run has started it.
+void FpDrukStraks(const QString& tekst) {
+    QTimer::singleShot(300, [tekst] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                for (QPushButton* k : w->findChildren<QPushButton*>())
+                    if (k->text() == tekst) k->click();
+    });
+}
+
+TEST(frmPlinto, ConsoleAnnulerenEnUitvoer) {
+    TestStaat t;
+    FpConsole(t, "sleep 30\n");
+    QElapsedTimer klok;
+    klok.start();
+    FpDrukStraks("Annuleren");
+    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q", "W/A/R01A.vvv"}, nullptr), modPlintoIndelen::ConsoleUitkomst::Geannuleerd);
+    EXPECT_LT(klok.elapsed(), 20000);
+
+    // BATCHAAN=1: the console's output stays in view until "Sluiten"; it ran in PlintoMap.
+    FpConsole(t, "echo werkmap $(pwd) argumenten \"$@\"\n");
+    t.st.ToonOptimaliseerActies = 1;
+    QString getoond;
+    QTimer::singleShot(300, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* u = w->findChild<QPlainTextEdit*>(); u && w->isVisible()) getoond = u->toPlainText();
+    });
+    FpDrukStraks("Sluiten");
+    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q", "W/A/R01A.vvv"}, nullptr), modPlintoIndelen::ConsoleUitkomst::Klaar);
+    EXPECT_TRUE(getoond.contains("Plinto argumenten -q W/A/R01A.vvv")) << getoond.toStdString();
+
+    QFile::remove(t.pad("bin/plintoconsole"));
+    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q"}, nullptr), modPlintoIndelen::ConsoleUitkomst::NietGestart);
+}
+
+}  // namespace frmplinto_test

@@ -1,0 +1,116 @@
+#include "modFix.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modAlgemeen.h"
+#include "modRustta.h"
+
+namespace seatora::modFix {
+
+namespace {
+
+QString FxNaam(const Staat& st, long long k) {
+    return k >= 0 && k < static_cast<long long>(st.VolleNaamPerSpeler.size()) ? st.VolleNaamPerSpeler[static_cast<size_t>(k)]
+                                                                              : QString();
+}
+
+long long FxId(const Staat& st, const QString& cel) {
+    const int n = modAlgemeen::LabelNummer(cel);
+    if (!cel.startsWith(QStringLiteral("lbl")) || n < 1 || n >= static_cast<int>(st.lblN.size())) return -1;
+    return modAlgemeen::HaalIdUitTekst(st.lblN[static_cast<size_t>(n)].tekst);
+}
+
+QString FxTokens(const QStringList& lijst, int van, int lengte) {
+    QString t;
+    for (const QString& e : lijst) t += u'_' + e.mid(van, lengte).trimmed() + u'_';
+    return t;
+}
+
+}  // namespace
+
+QStringList PaarKeuzes(const Staat& st, QChar letter) {
+    QStringList k{kGeenKeuze};
+    for (int r = 1; r <= st.BordTabel.N(); ++r) {
+        const QString label = st.BordTabel(r, 1);
+        if (!label.startsWith(letter)) continue;
+        const QString c3 = st.BordTabel(r, 3), c5 = st.BordTabel(r, 5);
+        if (c3.contains(st.NaamOntbreekt) || c3 == u"0") continue;
+        const long long a = FxId(st, c3), b = FxId(st, c5);
+        if (a < 0 || b < 0) continue;
+        k << label + u' ' + FxNaam(st, a) + QStringLiteral(" - ") + FxNaam(st, b) + QString(40, u' ') +
+                 tlm::MetNullen(a, 6) + tlm::MetNullen(b, 6);
+    }
+    return k;
+}
+
+QStringList PositieKeuzes(const Staat& st, QChar letter, const QStringList& paarKeuzes) {
+    QStringList k{kGeenKeuze};
+    for (qsizetype i = 0; i < st.LijnSchemaLijst.size(); ++i) {
+        if (st.LijnSchemaLijst[i] != letter) continue;
+        QString label = st.LijnSchemaLijst.mid(i, 3);
+        if (label.endsWith(u'#')) label.chop(1);
+        for (int p = 1; p < paarKeuzes.size(); ++p)
+            if (paarKeuzes[p].startsWith(label)) {
+                k << label;
+                break;
+            }
+    }
+    return k;
+}
+
+QString FixPaarRegel(const QString& paarKeuze, const QString& positie, const QStringList& pid, int aantalVaste,
+                     const QStringList& nieuweParenLijn) {
+    if (paarKeuze.left(3) == u"---" || positie.left(3) == u"---") return QString();
+    const QString id1 = paarKeuze.right(12).left(6), id2 = paarKeuze.right(6);
+    const QString kop = paarKeuze.left(3).trimmed().leftJustified(3) + QStringLiteral("  >>  ") + positie + QString(20, u' ');
+    const QString heen = id1 + u'-' + id2, terug = id2 + u'-' + id1;
+    const int tot = std::min<int>(aantalVaste + 1, static_cast<int>(pid.size()));
+    for (int i = 0; i < tot; ++i)
+        if (pid[i].contains(heen) || pid[i].contains(terug)) return kop + pid[i].left(4);
+    for (int i = 0; i < tot; ++i)
+        if (pid[i].contains(id1) || pid[i].contains(id2)) return kop + pid[i].left(4);
+    for (const QString& n : nieuweParenLijn)
+        if (n.contains(heen) || n.contains(terug)) return kop + n.mid(n.indexOf(u'_') + 1);
+    return QString();
+}
+
+QString GeplaatsteParen(const QStringList& lijst) { return FxTokens(lijst, 0, 3); }
+
+QString BezettePosities(const QStringList& lijst) { return FxTokens(lijst, 9, 3); }
+
+bool LeesRondeParen(const Staat& st, QChar letter, QStringList& pid, int& aantalVaste) {
+    pid.clear();
+    aantalVaste = 0;
+    const auto regels = tlm::LeesRegels(tlm::ZoekPad(tlm::PadIn(
+        st.PlintoMap, modRustta::RondeMapNaam(st, st.ActueleRonde) + QStringLiteral("/Paren") + letter + QStringLiteral(".txt"))));
+    if (!regels) return false;
+    for (int i = 2; i < regels->size(); ++i) {
+        const QStringList velden = (*regels)[i].split(u'\t');
+        if (velden.size() < 4) {
+            pid.clear();
+            aantalVaste = 0;
+            return false;
+        }
+        pid << (*regels)[i];
+        if (aantalVaste == 0 && velden[3].contains(QStringLiteral("000000-000000")))
+            aantalVaste = static_cast<int>(tlm::Val((*regels)[i].left(4))) - 1;
+    }
+    return true;
+}
+
+QStringList NieuweParenLijn(const QStringList& paarKeuzes, const QStringList& pid, int aantalVaste, int maxVaste) {
+    QStringList nieuw;
+    const int tot = std::min<int>(aantalVaste, static_cast<int>(pid.size()));
+    for (int p = 1; p < paarKeuzes.size(); ++p) {
+        const QString id1 = paarKeuzes[p].right(12).left(6), id2 = paarKeuzes[p].right(6);
+        bool bekend = false;
+        for (int i = 0; i < tot && !bekend; ++i) bekend = pid[i].contains(id1) || pid[i].contains(id2);
+        if (!bekend)
+            nieuw << id1 + u'-' + id2 + u'_' + tlm::MetNullen(maxVaste + static_cast<int>(nieuw.size()) + 1, 3);
+    }
+    return nieuw;
+}
+
+}  // namespace seatora::modFix

@@ -1,0 +1,258 @@
+#include "modPlintoIndelen.h"
+
+#include "Bestanden.h"
+#include "Getallen.h"
+#include "Mapverwijderen.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modMixParen.h"
+#include "modParenfile.h"
+#include "modPliData.h"
+#include "modPlintoOpzet.h"
+#include "modPlintoRun.h"
+#include "modRustta.h"
+#include "modTerugNaarBord.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <optional>
+
+namespace seatora::modPlintoIndelen {
+
+namespace {
+
+void PiStatus(const Voortgang& v, const QString& t) {
+    if (v.status) v.status(t);
+}
+
+std::optional<QByteArray> PiLees(const QString& pad) {
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return f.readAll();
+}
+
+QString PiLetter(int lijnNr) { return QString(QChar(64 + lijnNr)); }
+
+}  // namespace
+
+QString TijdTekst(qint64 ms, bool competitie) {
+    return tlm::FormatVast(static_cast<double>(ms) / 1000.0, 1, tlm::SysteemDecimaalTeken()) +
+           (competitie ? QStringLiteral("sec") : QStringLiteral(" sec"));
+}
+
+bool MagStarten(Staat& st, const Invoer& in) {
+    auto& m = st.meldingen();
+    if (in.competitie && st.ActueleRondeZitting > 1) {
+        const QString vorige = tlm::PadIn(st.PlintoMap, modRustta::RondeMapNaam(st, st.ActueleRonde) + QStringLiteral("/A/C") +
+                                                            tlm::MetNullen(st.ActueleRondeZitting - 1, 2) + QStringLiteral("A.pro"));
+        if (!tlm::BestaatBestand(vorige)) {
+            m.waarschuwing(QStringLiteral("De vorige zitting is nog niet geoptimaliseerd, dat moet eerst!"));
+            return false;
+        }
+    }
+    if (!in.competitie) {
+        if (in.zittingNr <= 0) {
+            m.waarschuwing(QStringLiteral("U moet nog een zittingnummer opgegeven, groter dan 0!"));
+            return false;
+        }
+        if (in.zittingNr == in.hoogsteZittingNr) {
+            const QString vraag =
+                st.SyncModus == 1
+                    ? QStringLiteral("Controleer of het gekozen zittingnummer (boven) hoort bij de zitting-lijnen hiernaast?\r\n\r\n") +
+                          QStringLiteral("De ontmoetingen van zitting ") + QString::number(in.zittingNr) +
+                          QStringLiteral(" worden nu in Plinto aangepast.\r\n\r\nWilt u doorgaan?")
+                    : QStringLiteral("Het gekozen zittingnummer bestaat al, dat mag. Blijkbaar wilt u de indeling hiervan wijzigen.\r\n\r\nWilt u doorgaan?");
+            if (!m.vraagOKAnnuleren(vraag)) {
+                st.SyncModus = 0;
+                return false;
+            }
+        }
+    }
+    bool gekozen = false;
+    for (const RijKeuze& r : in.rijen) gekozen = gekozen || r.aangevinkt;
+    if (!gekozen) {
+        m.waarschuwing(QStringLiteral("U hebt nog geen lijn(en) gekozen!"));
+        return false;
+    }
+    for (int i = 0; i < in.aantalZittingLijnen && i < static_cast<int>(in.rijen.size()); ++i)
+        if (in.rijen[static_cast<size_t>(i)].aangevinkt && in.rijen[static_cast<size_t>(i)].schemaBestand.isEmpty()) {
+            m.waarschuwing(QStringLiteral("Het schema van lijn ") + PiLetter(i + 1) + QStringLiteral(" is nog niet bekend!"));
+            return false;
+        }
+    if (in.competitie && st.SyncModus == 1 &&
+        !m.vraagOKAnnuleren(QStringLiteral("Plinto onthoudt de indeling van elke geoptimaliseerde zitting.\r\n") +
+                            QStringLiteral("Als naderhand een zittingindeling wordt gewijzigd (bijv door absentie van spelers o.d.) dan moet die plinto-data worden aangepast, dat noemen we Synchroniseren.\r\n") +
+                            QStringLiteral("Hiermee wordt dus de werkelijk gespeelde indeling van de lijnen alsnog opgeslagen.\r\n\r\n") +
+                            QStringLiteral("Controleer of het actuele zittingnummer (zie boven) klopt met de zitting hiernaast?\r\n\r\n") +
+                            QStringLiteral("Wilt u doorgaan?"))) {
+        st.SyncModus = 0;
+        return false;
+    }
+    return true;
+}
+
+Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortgang& v) {
+    QElapsedTimer klok;
+    klok.start();
+    auto& m = st.meldingen();
+    const bool sync = st.SyncModus == 1;
+    // Per line folder the scripts and exports this run made, so that a refusal removes those only.
+    std::vector<std::pair<QString, QStringList>> geschreven;
+    const auto onthoud = [&geschreven](const QString& map, const QString& naam) {
+        for (auto& [m2, namen] : geschreven)
+            if (m2 == map) {
+                namen << naam;
+                return;
+            }
+        geschreven.push_back({map, {naam}});
+    };
+
+    for (int lijnNr = 1; lijnNr <= in.aantalOptLijnen && lijnNr <= static_cast<int>(in.rijen.size()); ++lijnNr) {
+        const RijKeuze& rij = in.rijen[static_cast<size_t>(lijnNr - 1)];
+        const QString letter = PiLetter(lijnNr);
+        const auto klaar = [&] {
+            if (v.lijnKlaar) v.lijnKlaar(lijnNr, TijdTekst(klok.elapsed(), in.competitie));
+        };
+        // Every line starts clean: a failed read-back of an earlier line does not stop this one.
+        st.FoutVlag = 0;
+        const bool dummy = !in.competitie && rij.dummy;
+        if (in.competitie) {
+            if (!rij.aangevinkt) {
+                klaar();
+                continue;
+            }
+            if (!modPlintoOpzet::ZetCompPaden(st, lijnNr)) {
+                m.waarschuwing(QStringLiteral("De map van lijn ") + letter + QStringLiteral(" kan niet worden gemaakt."));
+                return Einde::Fout;
+            }
+            modParenfile::MaakParenfileRonde(st);
+            if (st.FoutVlag == 1) return Einde::Fout;
+        } else if (!rij.aangevinkt && in.zittingNr <= in.hoogsteZittingNr) {
+            klaar();
+            continue;
+        }
+
+        const std::vector<modScript::LijnRij> leeg;
+        const auto& rijen = lijnNr <= static_cast<int>(in.lijnRegels.size()) ? in.lijnRegels[static_cast<size_t>(lijnNr - 1)] : leeg;
+        modTerugNaarBord::Nummers nummers;
+        if (in.competitie) {
+            nummers.nieuweParenLijn =
+                modMixParen::BepaalNieuweParenLijn(st.lstPID, st.AantalVasteParen, st.MaxVasteParen, rijen);
+        } else {
+            for (const QString& e : in.nieuweParenAlle)
+                if (e.left(2).toInt() == lijnNr) nummers.nieuweParenLijn << e.mid(3);
+        }
+
+        modScript::ScriptInvoer si;
+        si.rondeMap = st.RondeMap;
+        si.lijnMapNaam = st.LijnMapNaam;
+        si.dummyLijn = dummy;
+        si.syncModus = sync;
+        si.competitie = in.competitie;
+        si.combiTafel = rij.combiTafel;
+        si.samples = st.AantalSamples;
+        si.optimaliseerWijze = st.OptimaliseerWijze;
+        si.fixItems = rij.fixItems;
+        si.nieuweParen = nummers.nieuweParenLijn;
+        if (!dummy) {
+            si.schemaPad = QStringLiteral("Schema\\NBB\\") + rij.schemaBestand;
+            nummers.mix = modMixParen::BepaalMixParen(st, rijen, letter.front());
+            if (st.FoutVlag == 1) {
+                for (const auto& [map, namen] : geschreven) modPliData::VerwijderGeschreven(map, namen);
+                return Einde::Geweigerd;
+            }
+            si.mixParen = nummers.mix.mixParen;
+            si.partnerParen = nummers.mix.partnerParen;
+        }
+        const modPlintoRun::KetenPlek keten = in.competitie
+                                                  ? modPlintoRun::RondeKeten(st.ActueleRondeZitting, letter.front())
+                                                  : modPlintoRun::RankingKeten(in.zittingNr, lijnNr, in.aantalOptLijnen);
+        si.sessieNr = keten.sessieNr;
+        si.exportNaam = keten.exportNaam;
+        si.vorigeExportNaam = keten.vorigeExportNaam;
+        si.eersteScript = keten.eersteScript;
+
+        PiStatus(v, QStringLiteral("Maak Preset-reeks."));
+        const modScript::Presets presets = dummy ? modScript::PresetDummyLijn(st.lstPID)
+                                                 : modScript::MaakPresetReeks(st.lstPID, st.AantalVasteParen, rijen, si);
+        if (in.competitie && in.rtVorigeRonden && st.ActueleRonde > 0 && st.ActueleRondeZitting == 1)
+            modRustta::NeemRusttafelsOver(st, letter.front());
+
+        PiStatus(v, QStringLiteral("Genereer PRO-bestand."));
+        const QString lijnMap = modPlintoOpzet::LijnMap(st);
+        const QString scriptNaam = keten.exportNaam + QStringLiteral(".vvv");
+        const QString exportNaam = keten.exportNaam + QStringLiteral(".pro");
+        const QString scriptPad = tlm::PadIn(lijnMap, scriptNaam), exportPad = tlm::PadIn(lijnMap, exportNaam);
+        QStringList script = modScript::ScriptRegels(si, presets);
+        if (sync) script << modScript::SyncIndelingRegels(st.lstPID, st.AantalVasteParen, rijen, si);
+        if (!tlm::SchrijfRegelsAtomair(scriptPad, script)) {
+            m.bericht(QStringLiteral("Ergens een fout"));
+            return Einde::Fout;
+        }
+        onthoud(lijnMap, scriptNaam);
+
+        if (sync) {
+            if (!modPliData::ScriptWordtExport(lijnMap, keten.exportNaam)) {
+                m.bericht(QStringLiteral("Ergens een fout"));
+                return Einde::Fout;
+            }
+            onthoud(lijnMap, exportNaam);
+            klaar();
+            continue;
+        }
+
+        // The console never overwrites an export: the old one is taken away, and put back
+        // when no new one comes.
+        const std::optional<QByteArray> oudeExport = PiLees(exportPad);
+        QFile::remove(exportPad);
+        const auto herstel = [&] {
+            if (oudeExport && !QFile::exists(exportPad)) tlm::SchrijfAtomair(exportPad, *oudeExport);
+        };
+        PiStatus(v, QStringLiteral("Berekening voor lijn ") + letter + QStringLiteral(" is bezig."));
+        const QStringList args = modPlintoRun::ConsoleArgumenten(st, st.RondeMap, st.LijnMapNaam, keten.exportNaam, in.competitie);
+        const ConsoleUitkomst u = console(args);
+        PiStatus(v, QStringLiteral("Berekening klaar."));
+        if (u == ConsoleUitkomst::Geannuleerd) {
+            QFile::remove(scriptPad);
+            QFile::remove(exportPad);
+            herstel();
+            m.waarschuwing(QStringLiteral("Het optimaliseren is afgebroken bij lijn ") + letter +
+                           QStringLiteral(".\r\nDe lijnen daarvoor zijn wel ingedeeld."));
+            return Einde::Afgebroken;
+        }
+        if (u == ConsoleUitkomst::NietGestart) m.waarschuwing(QStringLiteral("Fout in Shell"));
+        if (QFile::exists(exportPad)) onthoud(lijnMap, exportNaam);
+
+        std::optional<QString> indeling;
+        if (!dummy) {
+            PiStatus(v, QStringLiteral("Haal nieuwe indeling."));
+            indeling = modTerugNaarBord::HaalNieuweIndeling(st, exportPad);
+            if (!indeling) {
+                herstel();
+                m.waarschuwing(QStringLiteral("Fout bij het ophalen van de indeling van lijn ") + letter + u'.');
+                klaar();
+                continue;
+            }
+        }
+        PiStatus(v, QStringLiteral("Hernoem Z-bestand."));
+        QFile::remove(scriptPad);
+        if (!dummy) {
+            PiStatus(v, QStringLiteral("Verwerk Plinto-indeling in de Lijn."));
+            modTerugNaarBord::PlintoNaarRe(st, *indeling, lijnNr, nummers, in.lijnRegels);
+        }
+        if (in.competitie) modRustta::BewaarRusttafels(st, letter.front());
+        klaar();
+    }
+
+    platform::VerwijderMapBoom(tlm::PadIn(st.PlintoMap, QStringLiteral("Indeling")), tlm::ZoekPad(st.PlintoMap));
+    st.FoutVlag = 0;
+    if (sync)
+        m.informatie(in.competitie ? QStringLiteral("Klaar met synchroniseren van deze Competitie-zitting.")
+                                   : QStringLiteral("Klaar met synchroniseren van deze Ranking-zitting."));
+    else
+        m.informatie(QStringLiteral("Klaar met indelen."));
+    return Einde::Klaar;
+}
+
+}  // namespace seatora::modPlintoIndelen

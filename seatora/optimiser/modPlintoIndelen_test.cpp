@@ -1,0 +1,170 @@
+#include "TestStaat.h"
+#include "modPlintoIndelen.h"
+#include "modPlintoOpzet.h"
+
+#include <gtest/gtest.h>
+
+namespace modplintoindelen_test {
+
+using namespace seatora;
+using modPlintoIndelen::ConsoleUitkomst;
+using modPlintoIndelen::Einde;
+
+// A ranking competition "Winter" of two standard lines: line A on the board with four
+// registered pairs (slots 1..4, one reversed), line B with two (slots 5, 6).
+struct PiOpzet : TestStaat {
+    QStringList gestart;
+    PiOpzet() {
+        for (int i = 1; i <= 12; ++i)
+            st.lblN.push_back(Naamlabel{QString("Speler %1 #1#Gr01- #2#%2 #3#%1").arg(i).arg(100000 + i)});
+        VulBord(st, {"A1|+|lbl1|lbl2|", "A2|+|lbl3|lbl4|", "A3|+|lbl6|lbl5|", "A4|+|lbl7|lbl8|", "|||",
+                     "B1|+|lbl9|lbl10|", "B2|+|lbl11|lbl12|", "|||"});
+        st.lstLijn = QStringList{"A", "B"};
+        st.LijnTabel.maak(2, 15);
+        st.PlintoMap = pad("Plinto");
+        modPlintoOpzet::ZetRankPaden(st, "Winter");
+        for (int i = 1; i <= 125; ++i)
+            st.lstPID << QString("%1\t0\t0\t%2").arg(i, 4, 10, QChar('0')).arg(
+                i <= 6 ? QString("%1-%2-N%3 - N%4").arg(100000 + 2 * i - 1).arg(100000 + 2 * i).arg(2 * i - 1).arg(2 * i)
+                       : QString("000000-000000"));
+        st.AantalVasteParen = 6;
+        st.MaxVasteParen = 125;
+        st.AantalSamples = 200;
+        st.NaamPerSpeler.assign(200000, QString());
+        st.VolleNaamPerSpeler.assign(200000, QString());
+    }
+    modPlintoIndelen::Invoer invoer(int zitting, int hoogste) const {
+        modPlintoIndelen::Invoer in;
+        in.zittingNr = zitting;
+        in.hoogsteZittingNr = hoogste;
+        in.aantalOptLijnen = 2;
+        in.aantalZittingLijnen = 2;
+        in.rijen = {{true, false, "N104_Howell.txt", {}, false}, {true, false, "N104_Howell.txt", {}, false}};
+        in.lijnRegels = modPlintoOpzet::BordNaarLijnRegels(st).lijnRegels;
+        return in;
+    }
+    // Answers like the console: the seat list `indelingen[line]` into the script's export.
+    modPlintoIndelen::Console console(QMap<QString, QString> indelingen) {
+        return [this, indelingen](const QStringList& a) {
+            gestart << a.join(' ');
+            const QString script = QString::fromLatin1(lees("Plinto/" + a.value(1)));
+            const QString exportRegel = script.split("\r\n").filter("EXPORT ").value(0);
+            QString doel = exportRegel.mid(7).chopped(1).replace('\\', '/');
+            const QString lijn = a.value(1).section('/', 2).left(4).right(1);
+            if (indelingen.contains(lijn)) schrijf("Plinto/" + doel, {"Lijn Winter/A;", "Indeling " + indelingen[lijn] + ";"});
+            return ConsoleUitkomst::Klaar;
+        };
+    }
+    QString lijnA() const {
+        QStringList r;
+        for (int i = 1; i <= 4; ++i) r << st.BordTabel(i, 1) + ":" + st.BordTabel(i, 3);
+        return r.join(' ');
+    }
+};
+
+TEST(modPlintoIndelen, RankingZittingTweeLijnen) {
+    PiOpzet t;
+    const Einde e = modPlintoIndelen::Indelen(t.st, t.invoer(1, 0), t.console({{"A", "4 1 3 2"}, {"B", "6 5"}}));
+    EXPECT_EQ(e, Einde::Klaar);
+    EXPECT_EQ(t.gestart, QStringList({"-q Winter/A/R01A.vvv", "-q Winter/A/R01B.vvv"}));
+    EXPECT_EQ(t.lijnA(), "A1:lbl7 A2:lbl1 A3:lbl6 A4:lbl3");
+    EXPECT_EQ(t.st.BordTabel(6, 3), "lbl11");
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Winter/A/R01A.pro")));
+    EXPECT_FALSE(QFile::exists(t.pad("Plinto/Winter/A/R01A.vvv")));
+    EXPECT_EQ(t.meldingen.teksten().last(), "Klaar met indelen.");
+}
+
+TEST(modPlintoIndelen, MislukteTeruglezingStoptDeVolgendeLijnNiet) {
+    PiOpzet t;
+    t.schrijf("Plinto/Winter/A/R01A.pro", {"Lijn Winter/A;", "Indeling 1 2 3 4;"});
+    // Line A gets no export: its old export comes back, its script stays; line B is still done.
+    const Einde e = modPlintoIndelen::Indelen(t.st, t.invoer(1, 1), t.console({{"B", "6 5"}}));
+    EXPECT_EQ(e, Einde::Klaar);
+    EXPECT_EQ(t.meldingen.teksten(),
+              QStringList({"Fout bij het ophalen van de indeling van lijn A.", "Klaar met indelen."}));
+    EXPECT_EQ(t.lees("Plinto/Winter/A/R01A.pro"), "Lijn Winter/A;\r\nIndeling 1 2 3 4;\r\n");
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Winter/A/R01A.vvv")));
+    EXPECT_EQ(t.lijnA(), "A1:lbl1 A2:lbl3 A3:lbl6 A4:lbl7");
+    EXPECT_EQ(t.st.BordTabel(6, 3), "lbl11");
+}
+
+TEST(modPlintoIndelen, AnnulerenZetDeOudeExportTerug) {
+    PiOpzet t;
+    t.schrijf("Plinto/Winter/A/R02A.pro", {"oud"});
+    int keer = 0;
+    const Einde e = modPlintoIndelen::Indelen(t.st, t.invoer(2, 2), [&](const QStringList&) {
+        ++keer;
+        return ConsoleUitkomst::Geannuleerd;
+    });
+    EXPECT_EQ(e, Einde::Afgebroken);
+    EXPECT_EQ(keer, 1);
+    EXPECT_EQ(t.lees("Plinto/Winter/A/R02A.pro"), "oud\r\n");
+    EXPECT_FALSE(QFile::exists(t.pad("Plinto/Winter/A/R02A.vvv")));
+    EXPECT_TRUE(t.meldingen.teksten().value(0).startsWith("Het optimaliseren is afgebroken bij lijn A."));
+}
+
+TEST(modPlintoIndelen, GeweigerdeLijnVerwijdertAlleenWatDezeRunSchreef) {
+    PiOpzet t;
+    // Line B seats the players of registered pairs 5 and 6 crosswise: refused.
+    t.st.BordTabel(6, 5) = "lbl11";
+    t.st.BordTabel(7, 3) = "lbl10";
+    t.schrijf("Plinto/Winter/A/R01B.pro", {"van een eerdere run"});
+    const Einde e = modPlintoIndelen::Indelen(t.st, t.invoer(1, 1), t.console({{"A", "4 1 3 2"}}));
+    EXPECT_EQ(e, Einde::Geweigerd);
+    EXPECT_FALSE(QFile::exists(t.pad("Plinto/Winter/A/R01A.pro")));
+    EXPECT_FALSE(QFile::exists(t.pad("Plinto/Winter/A/R01A.vvv")));
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Winter/A/R01B.pro")));
+    EXPECT_TRUE(t.meldingen.teksten().value(0).contains("met een andere partner"));
+}
+
+TEST(modPlintoIndelen, SynchroniserenSchrijftDeGespeeldeIndeling) {
+    PiOpzet t;
+    t.st.SyncModus = 1;
+    const auto voor = t.lijnA();
+    const Einde e = modPlintoIndelen::Indelen(t.st, t.invoer(1, 1), [](const QStringList&) {
+        ADD_FAILURE() << "no console in synchronise mode";
+        return ConsoleUitkomst::Klaar;
+    });
+    EXPECT_EQ(e, Einde::Klaar);
+    EXPECT_EQ(t.lijnA(), voor);
+    const QString pro = QString::fromLatin1(t.lees("Plinto/Winter/A/R01B.pro"));
+    EXPECT_TRUE(pro.contains("Indeling 5 6;")) << pro.toStdString();
+    EXPECT_FALSE(QFile::exists(t.pad("Plinto/Winter/A/R01B.vvv")));
+    EXPECT_EQ(t.meldingen.teksten().last(), "Klaar met synchroniseren van deze Ranking-zitting.");
+}
+
+TEST(modPlintoIndelen, StartControles) {
+    PiOpzet t;
+    auto in = t.invoer(0, 0);
+    EXPECT_FALSE(modPlintoIndelen::MagStarten(t.st, in));
+    in.zittingNr = 3;
+    in.hoogsteZittingNr = 3;
+    t.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+    EXPECT_FALSE(modPlintoIndelen::MagStarten(t.st, in));
+    in.hoogsteZittingNr = 2;
+    in.rijen[1].schemaBestand.clear();
+    EXPECT_FALSE(modPlintoIndelen::MagStarten(t.st, in));
+    in.rijen[1].aangevinkt = false;
+    EXPECT_TRUE(modPlintoIndelen::MagStarten(t.st, in));
+    in.rijen[0].aangevinkt = false;
+    EXPECT_FALSE(modPlintoIndelen::MagStarten(t.st, in));
+    EXPECT_EQ(t.meldingen.teksten(),
+              QStringList({"U moet nog een zittingnummer opgegeven, groter dan 0!",
+                           "Het gekozen zittingnummer bestaat al, dat mag. Blijkbaar wilt u de indeling hiervan wijzigen.\r\n\r\nWilt u doorgaan?",
+                           "Het schema van lijn B is nog niet bekend!", "U hebt nog geen lijn(en) gekozen!"}));
+
+    // A competition round's session 2 needs line A's export of session 1.
+    in.competitie = true;
+    in.rijen[0].aangevinkt = true;
+    t.st.ActueleCompetitie = "Winter";
+    t.st.ActueleRonde = 2;
+    t.st.ActueleRondeZitting = 2;
+    EXPECT_FALSE(modPlintoIndelen::MagStarten(t.st, in));
+    EXPECT_EQ(t.meldingen.teksten().last(), "De vorige zitting is nog niet geoptimaliseerd, dat moet eerst!");
+    t.schrijf("Plinto/Winter_Ronde2/A/C01A.pro", {"x"});
+    EXPECT_TRUE(modPlintoIndelen::MagStarten(t.st, in));
+    EXPECT_EQ(modPlintoIndelen::TijdTekst(3250, true).right(3), "sec");
+    EXPECT_EQ(modPlintoIndelen::TijdTekst(3250, false).right(4), " sec");
+}
+
+}  // namespace modplintoindelen_test
