@@ -7,6 +7,7 @@
 #include "Staat.h"
 #include "modLeesNBBzittingen.h"
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -63,4 +64,12 @@ BENCHMARK(BM_FrequentiestaatPagina)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Text is measured with the fonts of a window system: the offscreen one.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
