@@ -1,11 +1,15 @@
 // The optimiser's sampling optimisation (OPTimal) with 1000 samples on a
 // 16-pair line and on a 30-pair line, session 2 of a competition round:
-// time per sample and in total, on one core.
+// time per sample and in total, on one core. The lines play a Howell cut to
+// a few rounds, or the full Howell (every pair meets every other once); the
+// full 30-pair Howell also after a first session with a sit-out (29 pairs
+// present, one absent).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,13 +18,15 @@
 
 namespace {
 
-// A cyclic Howell movement cut to the given rounds; round r plays set r.
+// A cyclic Howell movement cut to the given rounds; round r plays set r
+// (sets "A".."Z", then "a".."z").
 std::string movement(int n, int rounds) {
     const int m = n - 1, T = n / 2;
     std::string s = kex::format("%d %d %d %d\n", n, T, rounds, rounds);
     for (int r = 0; r < rounds; ++r) {
-        s += kex::format("%d %d %c", n, r + 1, 'A' + r);
-        for (int i = 1; i < T; ++i) s += kex::format("  %d %d %c", (r + i) % m + 1, ((r - i) % m + m) % m + 1, 'A' + r);
+        const char set = static_cast<char>(r < 26 ? 'A' + r : 'a' + r - 26);
+        s += kex::format("%d %d %c", n, r + 1, set);
+        for (int i = 1; i < T; ++i) s += kex::format("  %d %d %c", (r + i) % m + 1, ((r - i) % m + m) % m + 1, set);
         s += "\n";
     }
     return s;
@@ -31,10 +37,14 @@ void write(const std::filesystem::path& p, const std::string& text) {
     f << text;
 }
 
-// Runs the script in a fresh interpreter with a fixed seed.
-void run_script(const std::string& start) {
+// Runs the script in a fresh interpreter with a fixed seed. The output goes
+// to the file named by PLINTO_BENCH_OUT when set (to compare seatings and
+// figures between builds), else nowhere.
+void run_script(const std::string& start, const std::string& label) {
     kex::KexState st;
-    std::FILE* out = std::fopen("/dev/null", "w");
+    const char* keep = std::getenv("PLINTO_BENCH_OUT");
+    std::FILE* out = keep ? std::fopen(keep, "a") : std::fopen("/dev/null", "w");
+    if (keep) std::fprintf(out, "==== %s\n", label.c_str());
     st.out = out;
     st.getenv_fn = [](const std::string&) { return std::string(); };
     st.rng.sgenrand(12345);
@@ -44,6 +54,7 @@ void run_script(const std::string& start) {
 
 void BM_Optimal1000Samples(benchmark::State& state) {
     const int pairs = static_cast<int>(state.range(0)), rounds = static_cast<int>(state.range(1));
+    const bool sit_out = state.range(2) != 0;
     char tmpl[] = "/tmp/plinto_bench_XXXXXX";
     const std::filesystem::path dir = ::mkdtemp(tmpl);
     std::string names = std::to_string(pairs) + "\n";
@@ -51,11 +62,13 @@ void BM_Optimal1000Samples(benchmark::State& state) {
     write(dir / "paren.txt", names);
     write(dir / "schema.txt", movement(pairs, rounds));
     const std::string present = std::to_string(pairs);
-    write(dir / "b.pro", "VERBose -1\nLIJN A\nPAren paren.txt\nSESsion 1\nSCHEMA schema.txt\nPRESENT " + present +
+    const std::string first = sit_out ? std::to_string(pairs - 1) + "\nABSENT 1 " + std::to_string(pairs) : present;
+    write(dir / "b.pro", "VERBose -1\nLIJN A\nPAren paren.txt\nSESsion 1\nSCHEMA schema.txt\nPRESENT " + first +
                              "\nSEQ\nSESsion 2\nSCHEMA schema.txt\nPRESENT " + present + "\nSAMples 1000\nOPTimal\nQUIT\n");
     const std::filesystem::path old = std::filesystem::current_path();
     std::filesystem::current_path(dir);
-    for (auto _ : state) run_script("IMPORT b.pro;");
+    const std::string label = kex::format("%d pairs, %d rounds%s", pairs, rounds, sit_out ? ", sit-out" : "");
+    for (auto _ : state) run_script("IMPORT b.pro;", label);
     std::filesystem::current_path(old);
     std::filesystem::remove_all(dir);
     // at most samples + 1 samples; the loop may stop early on a perfect balance
@@ -65,6 +78,13 @@ void BM_Optimal1000Samples(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Optimal1000Samples)->Args({16, 7})->Args({30, 8})->Unit(benchmark::kMillisecond)->Iterations(3);
+// pairs, rounds, sit-out in session 1
+BENCHMARK(BM_Optimal1000Samples)
+    ->Args({16, 7, 0})
+    ->Args({16, 15, 0})
+    ->Args({30, 8, 0})
+    ->Args({30, 29, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 BENCHMARK_MAIN();

@@ -1387,6 +1387,69 @@ def plinto_demo():
     paren_ = sum(p for _, p, *_ in LIJNEN)
     write(os.path.join(CLUB, "TLMspelers", "Parenmap", "Gr03-.txt"),
           ["".join("%06d-%06d#" % (keys[2 * i], keys[2 * i + 1]) for i in range(paren_ - 1))])
+# The dealing machine's further deal sources and its card-set pictures: a hand-shuffled deal
+# file of the program's own format, the series as a DLM file, a saved Playbridge page, the
+# generator's settings file, and one picture per card set (drawn here, PNG data).
+def zorkan_bronnen_demo():
+    import random, struct, zlib
+    rng = random.Random(2825)
+    bridgezk = os.path.join(CLUB, "BridgeZK")
+    borden = []
+    for spel in range(1, 13):
+        kaarten = list(range(52))  # card numbers - 1: spades ace .. clubs two
+        rng.shuffle(kaarten)
+        borden.append([sorted(kaarten[h * 13:(h + 1) * 13]) for h in range(4)])  # N, E, S, W
+    # the program's own deal file: boards 1 to 6 read from hand-shuffled boards
+    write(os.path.join(bridgezk, "ZKDmap", "handgeschud.zkd"),
+          ["%02d" % spel + "".join(chr(65 + c) for h in handen for c in h) for spel, handen in enumerate(borden[:6], 1)])
+    # DLM: one letter per pair of cards naming the two seats
+    dlm = ["[Document]", "Headline=Demo serie", "From board=1", "To board=12"]
+    for spel, handen in enumerate(borden, 1):
+        zetel = {}
+        for h, hand in enumerate(handen):
+            for c in hand:
+                zetel[c] = h
+        letters = "".join("abcdefghijklmnop"[zetel[2 * i] * 4 + zetel[2 * i + 1]] for i in range(26))
+        dlm.append("Board %02d=%s" % (spel, letters))
+    write(os.path.join(bridgezk, "Bigdeal", "serie12.dlm"), dlm)
+    # a saved Playbridge page
+    rangen = "AKQJT98765432"
+    def hand_pb(hand):
+        return "  ".join(" ".join(rangen[c % 13] for c in hand if c // 13 == k) or "-" for k in range(4))
+    kw = ["Neither", "N-S", "E-W", "Both"]
+    pb = ["Playbridge Hand Generator", ""]
+    for spel, handen in enumerate(borden[:8], 1):
+        n, e, z, w = handen
+        pb += ["BOARD: %2d      Dealer: %s" % (spel, "NESW"[(spel - 1) % 4]), "Vul: %s  ." % kw[(spel - 1) % 4],
+               "N:" + hand_pb(n), "S:" + hand_pb(z) + " .", "E:" + hand_pb(e), hand_pb(w), ""]
+    write(os.path.join(bridgezk, "PlayBridge", "playbridge-demo.txt"), pb)
+    write(os.path.join(bridgezk, "Bigdeal", "BDprog", "bigdeal.ini"), ["[BigDeal]", "FORMATS=pbn", "OWNER=Demo club"])
+    # the card-set pictures: a card with its index at the top left, a set colour each
+    def png(pad, breedte, hoogte, pixel):
+        rijen = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(breedte)) for y in range(hoogte))
+        def blok(soort, data):
+            return struct.pack(">I", len(data)) + soort + data + struct.pack(">I", zlib.crc32(soort + data) & 0xffffffff)
+        inhoud = b"\x89PNG\r\n\x1a\n" + blok(b"IHDR", struct.pack(">IIBBBBB", breedte, hoogte, 8, 2, 0, 0, 0)) + \
+            blok(b"IDAT", zlib.compress(rijen, 9)) + blok(b"IEND", b"")
+        os.makedirs(os.path.dirname(pad), exist_ok=True)
+        with open(pad, "wb") as f:
+            f.write(inhoud)
+    sets = [("NBB-1503.jpg", (30, 60, 160)), ("NBB-1501.jpg", (30, 60, 160)), ("NBB-1508.jpg", (20, 120, 60)), ("Nederlands-1.jpg", (170, 40, 40)),
+            ("NBB-15011.jpg", (120, 60, 150))]
+    for naam, kleur in sets:
+        def pixel(x, y, kleur=kleur):
+            if x < 6 or y < 6 or x >= 174 or y >= 254:
+                return (255, 255, 255)
+            if x < 8 or y < 8 or x >= 172 or y >= 252:
+                return (40, 40, 40)
+            if 14 <= x < 40 and 14 <= y < 24:
+                return (20, 20, 20)                      # rank
+            if 18 <= x < 36 and 28 <= y < 46 and abs(x - 27) + abs(y - 37) < 10:
+                return (200, 0, 0)                       # suit
+            if 30 <= x < 150 and 60 <= y < 200 and (x // 12 + y // 12) % 2 == 0:
+                return kleur                             # the picture
+            return (250, 250, 245)
+        png(os.path.join(bridgezk, "Zorkan", naam), 180, 260, pixel)
 
 
 if __name__ == "__main__":
@@ -1405,6 +1468,7 @@ if __name__ == "__main__":
     schema_demo()
     plinto_demo()
     zorkan_demo()
+    zorkan_bronnen_demo()
     nbb28_demo()
     # Last: the backup holds the club as the steps above left it.
     backup_demo()

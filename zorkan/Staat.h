@@ -3,6 +3,7 @@
 // the motor board's outputs and inputs, the chosen option and board, the deal table and
 // everything a dealing run keeps (per-card table, flap state, time trace, opener events,
 // counters and reports). One object, owned by main; tests build their own.
+#include "Handgeschud.h"
 #include "modBigDeal.h"
 
 #include <QString>
@@ -158,6 +159,12 @@ struct Staat {
     // Dealing log
     QString LogMap, LogBestandNaam;
 
+    // Hand-shuffled boards (option 9)
+    HandgeschudStaat Handgeschud;
+    // The deal source of the deal choice: 0 the generator's files, 1 a saved Playbridge page;
+    // the Playbridge generator's host (a setting)
+    int SpelBron = 0;
+    QString PlaybridgeHost = QStringLiteral("www.playbridge.com");
     // The active card type's scan band: centre-line offset and half height in picture
     // units (a typical card type's values until the card-type activation sets them)
     double SymbF = 0, SymbG1 = 10;

@@ -60,16 +60,6 @@ void VulGeverTabel(std::array<QString, 17>& tabel) {
     for (size_t i = 0; i < tabel.size(); ++i) tabel[i] = QString::fromLatin1(kGeverCyclus[i]);
 }
 
-QString VertaalKaartLetters(const QString& tekst) {
-    QString t = tekst;
-    const qsizetype tien = t.indexOf(u'T');  // a suit holds one ten at most
-    if (tien >= 0) t.replace(tien, 1, QStringLiteral("10"));
-    t.replace(u'K', u'H');
-    t.replace(u'Q', u'V');
-    t.replace(u'J', u'B');
-    return t;
-}
-
 QString NaarEngelseKaarten(const QString& tekst) {
     QString t = tekst;
     const qsizetype tien = t.indexOf(QLatin1String("10"));   // a holding has one ten at most
@@ -77,6 +67,16 @@ QString NaarEngelseKaarten(const QString& tekst) {
     t.replace(u'H', u'K');
     t.replace(u'V', u'Q');
     t.replace(u'B', u'J');
+    return t;
+}
+
+QString VertaalKaartLetters(const QString& tekst) {
+    QString t = tekst;
+    const qsizetype tien = t.indexOf(u'T');  // a suit holds one ten at most
+    if (tien >= 0) t.replace(tien, 1, QStringLiteral("10"));
+    t.replace(u'K', u'H');
+    t.replace(u'Q', u'V');
+    t.replace(u'J', u'B');
     return t;
 }
 

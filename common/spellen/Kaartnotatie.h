@@ -16,6 +16,9 @@ inline constexpr const char* kKaartIndex52 =
 // K -> H, Q -> V, J -> B (one for one) and T -> "10", position by position over the
 // starting length plus four (a deal holds four tens); the caller's text is changed too.
 QString VertaalKaartenNL(QString& tekst);
+// One suit holding in Dutch rank letters: the first "T" becomes "10", then every K, Q, J
+// becomes H, V, B ("AKQT2" gives "AHV102").
+QString VertaalKaartLetters(const QString& tekst);
 // Upper-cased and trimmed; E gives O, S gives Z; anything else as upper-cased.
 QString VertaalWindrichtingNL(const QString& tekst);
 // Vulnerability words: "Niem", "Allen", "N-Z", "O-W"; an unknown word upper-cased and trimmed.
@@ -31,9 +34,6 @@ QString GeverKwetsbaarVanSpel(int spel);
 // The dealer and vulnerability table: entries 1 to 16 of one board cycle, entry 0 empty.
 void VulGeverTabel(std::array<QString, 17>& tabel);
 
-// A suit holding in Dutch rank letters: the first "T" becomes "10", every K, Q and J
-// becomes H, V and B ("AKQJT98" gives "AHVB1098").
-QString VertaalKaartLetters(const QString& tekst);
 // A holding in English rank letters: the first "10" becomes "T", every H, V and B becomes
 // K, Q and J (exact case); a holding in English letters comes back unchanged.
 QString NaarEngelseKaarten(const QString& tekst);

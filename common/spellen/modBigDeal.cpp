@@ -394,6 +394,49 @@ int LeesPBNBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDeal
 
 }  // namespace modBigDealPBN
 
+namespace modBigDealDLM {
+int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m) {
+    t.begin();
+    const auto regels = BigDealRegels(pad);
+    if (!regels) {
+        m.waarschuwing(QStringLiteral("Er is een fout opgetreden tijdens het openen van het DLM-spellenbestand!") + kBigDealCrLf);
+        return 1;
+    }
+    static const int basis[4] = {4, 9, 14, 19};
+    for (QString item : *regels) {
+        item = item.trimmed();
+        if (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"')) item = item.mid(1, item.size() - 2);
+        const QString boven = item.toUpper();
+        const QString waarde = item.mid(item.indexOf(u'=') + 1);
+        if (boven.startsWith(QLatin1String("FROM BOARD"))) {
+            t.laag = static_cast<int>(Val(waarde));
+        } else if (boven.startsWith(QLatin1String("TO BOARD"))) {
+            t.hoog = static_cast<int>(Val(waarde));
+        } else if (boven.startsWith(QLatin1String("BOARD "))) {
+            const int n = static_cast<int>(Val(item.mid(6, 2)));
+            if (n < 1 || n > SpelTabel::AantalSpellen || n < t.laag || n > t.hoog || !item.contains(u'=')) continue;
+            t.tabel(n, 1) = QString::number(n);
+            t.tabel(n, 2) = GeverKwetsbaarVanSpel(n);
+            const QString letters = waarde.left(26);
+            for (int i = 0; i < letters.size(); ++i) {
+                const int code = letters.at(i).unicode() - 'a';
+                if (code < 0 || code > 15) continue;  // no seat pair: the two cards stay undealt
+                for (int j = 0; j < 2; ++j) {
+                    const int zetel = j == 0 ? code / 4 : code % 4;
+                    const QString kaart = QString::fromLatin1(kKaartIndex52).mid(4 * i + 2 * j, 2);
+                    const int kolom = basis[zetel] + QStringLiteral("SHRK").indexOf(kaart.at(0));
+                    t.tabel(n, kolom) += kaart.at(1) == u'T' ? QStringLiteral("10") : QString(kaart.at(1));
+                }
+            }
+            for (int z = 0; z < 4; ++z)
+                for (int k = 0; k < 4; ++k)
+                    if (t.tabel(n, basis[z] + k).isEmpty()) t.tabel(n, basis[z] + k) = QStringLiteral("-");
+        }
+    }
+    return 0;
+}
+}  // namespace modBigDealDLM
+
 int LeesBigDealBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o, bool* gelezen) {
     const QString ext = pad.right(4).toUpper();
     if (gelezen) *gelezen = true;
@@ -402,6 +445,7 @@ int LeesBigDealBestand(const QString& pad, SpelTabel& t, Meldingen& m, const Big
     if (ext == u".BRI") return modBigDealBRI::LeesBRI(pad, t, m, o);
     if (ext == u".DGE") return modBigDealDGE::LeesDGE(pad, t, m, o);
     if (ext == u".DUP") return modBigDealDUP::LeesDUP(pad, t, m, o);
+    if (ext == u".DLM") return modBigDealDLM::LeesDLM(pad, t, m);
     if (gelezen) *gelezen = false;
     return 0;
 }

@@ -51,6 +51,12 @@ int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOptie
 // Both steps and the removal of the copy: what the deal choice does for a ".PBN" file.
 int LeesPBNBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
 }  // namespace modBigDealPBN
+namespace modBigDealDLM {
+// A Duplimate DLM file: the range from its "From board" and "To board" lines, each board as
+// 26 letters (a..p), one per pair of cards, naming the two seats. Boards outside the range or
+// above 36 are passed over. 1 (after a message) when the file cannot be opened or read.
+int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m);
+}
 
 // Stores one hand whose suits are separated by "." (spades, hearts, diamonds, clubs): the
 // seat letter into `kolom`, the suits into the next four columns of row t.gekozen.

@@ -21,24 +21,39 @@ struct Run {
     // per two places g > i: the other places q whose meetings with the
     // pair moving from g to i change, and by how much
     std::vector<int> diff_start, diff_q, diff_d;
+    // the same for the competition values
+    std::vector<int> cdiff_start, cdiff_q;
+    std::vector<double> cdiff_d;
 
     void build_differences() {
-        diff_start.assign(static_cast<std::size_t>(P + 1) * (P + 1) + 1, 0);
+        const std::size_t cells = static_cast<std::size_t>(P + 1) * (P + 1) + 1;
+        diff_start.assign(cells, 0);
         diff_q.clear();
         diff_d.clear();
+        cdiff_start.assign(cells, 0);
+        cdiff_q.clear();
+        cdiff_d.clear();
         for (int g = 1; g <= P; ++g)
             for (int i = 1; i <= P; ++i) {
                 diff_start[static_cast<std::size_t>(g) * (P + 1) + i] = static_cast<int>(diff_q.size());
+                cdiff_start[static_cast<std::size_t>(g) * (P + 1) + i] = static_cast<int>(cdiff_q.size());
                 if (g == i) continue;
                 for (int q = 1; q <= P; ++q) {
                     if (q == g || q == i) continue;
                     const int d = m.ontmoetingen[packed(i - 1, q - 1)] - m.ontmoetingen[packed(g - 1, q - 1)];
-                    if (d == 0) continue;
-                    diff_q.push_back(q);
-                    diff_d.push_back(d);
+                    if (d != 0) {
+                        diff_q.push_back(q);
+                        diff_d.push_back(d);
+                    }
+                    const double c = m.competitie[packed(i - 1, q - 1)] - m.competitie[packed(g - 1, q - 1)];
+                    if (c != 0) {
+                        cdiff_q.push_back(q);
+                        cdiff_d.push_back(c);
+                    }
                 }
             }
         diff_start.back() = static_cast<int>(diff_q.size());
+        cdiff_start.back() = static_cast<int>(cdiff_q.size());
     }
     std::size_t diff_end(int g, int i) const {
         const std::size_t at = static_cast<std::size_t>(g) * (P + 1) + i + 1;
@@ -182,6 +197,18 @@ public:
         D_.fill(0);
         for (std::size_t idx = 0; idx < C_.size(); ++idx)
             if (coinc[idx]) dpowers(C_[idx] - a0_, +1);
+        // the meeting and competition tables and the counted couples also in full rows
+        rows_m_.assign(static_cast<std::size_t>(N_) * N_, 0);
+        rows_c_.assign(static_cast<std::size_t>(N_) * N_, 0.0);
+        rows_k_.assign(static_cast<std::size_t>(N_) * N_, 0);
+        for (int i = 1; i < N_; ++i)
+            for (int j = 0; j < i; ++j) {
+                const std::size_t idx = packed(i, j);
+                rows_m_[static_cast<std::size_t>(i) * N_ + j] = rows_m_[static_cast<std::size_t>(j) * N_ + i] = M_[idx];
+                rows_c_[static_cast<std::size_t>(i) * N_ + j] = rows_c_[static_cast<std::size_t>(j) * N_ + i] = C_[idx];
+                rows_k_[static_cast<std::size_t>(i) * N_ + j] = rows_k_[static_cast<std::size_t>(j) * N_ + i] =
+                    coinc[idx] ? 1 : 0;
+            }
         rest_.assign(static_cast<std::size_t>(N_), 0);
         for (int i = 0; i < N_; ++i) rest_[i] = o_.rust_gelezen[i];
         attends_.assign(static_cast<std::size_t>(N_), 0);
@@ -231,10 +258,12 @@ public:
     }
 
     // The meeting figures of the seating with the pairs at g and i
-    // exchanged, without changing the tables.
+    // exchanged, without changing the tables: So and Sr; trial_spread()
+    // adds Sp and Qo of the same swap when the decision needs them.
     void trial_meetings(int* s, int g, int i, BalanceFigures& f) {
         const int x = s[g], y = s[i];
         const bool plain = x >= 0 && y >= 0 && x < N_ && y < N_ && k_ > 0 && (partner(x) >= 0) == (partner(y) >= 0);
+        trial_ = {plain, s, g, i, x, y};
         if (!plain) {
             // the sum of the counted meetings may change: the general sums
             swap_meetings(s, g, i);
@@ -249,18 +278,10 @@ public:
         // the sum, and so the average, stays; only the moved couples change.
         using Big = __int128;
         std::int64_t s2 = S_[1];
-        const Big so = small_ ? SO_ + moved_couples(F64_, s, g, i, x, y, s2) : SO_ + moved_couples(F_, s, g, i, x, y, s2);
+        const Big so = small_ ? SO_ + moved_couples<false>(F64_, s, g, i, x, y, s2)
+                              : SO_ + moved_couples<false>(F_, s, g, i, x, y, s2);
         f.So = static_cast<double>(so) / k4_;
-        double sp = sp2_;
-        for (int u : touched_) {
-            const double v = psd_[u] + dsp_[u];
-            sp += v * v - psd_[u] * psd_[u];
-            dsp_[u] = 0;
-        }
-        touched_.clear();
-        f.Sp = std::sqrt(std::max(0.0, sp));
-        const Big sum = S_[0], sum2 = sum * sum;
-        f.Qo = sum == 0 ? 0 : 100.0 * static_cast<double>(sum2) / static_cast<double>(static_cast<Big>(k_) * s2);
+        trial_.s2 = s2;
         const int dr = m_.rust[i] - m_.rust[g];
         if (dr == 0) {
             f.Sr = sr_;
@@ -273,22 +294,57 @@ public:
         move_rest(y, dr);
     }
 
+    // Sp and Qo of the swap of the last trial_meetings().
+    void trial_spread(BalanceFigures& f) {
+        if (!trial_.plain) return;  // the general sums gave every figure
+        using Big = __int128;
+        std::int64_t unused = 0;
+        if (small_)
+            moved_couples<true>(F64_, trial_.s, trial_.g, trial_.i, trial_.x, trial_.y, unused);
+        else
+            moved_couples<true>(F_, trial_.s, trial_.g, trial_.i, trial_.x, trial_.y, unused);
+        double sp = sp2_;
+        for (int t = 0; t < n_touched_; ++t) {
+            const int u = touched_[static_cast<std::size_t>(t)];
+            const double v = psd_[u] + dsp_[u];
+            sp += v * v - psd_[u] * psd_[u];
+            dsp_[u] = 0;
+        }
+        n_touched_ = 0;
+        f.Sp = std::sqrt(std::max(0.0, sp));
+        // most swaps keep the sum of squares: the figure of the last one stands
+        const std::int64_t s2 = trial_.s2;
+        if (!qo_known_ || s2 != qo_s2_ || S_[0] != qo_s0_) {
+            const Big sum = S_[0], sum2 = sum * sum;
+            qo_ = sum == 0 ? 0 : 100.0 * static_cast<double>(sum2) / static_cast<double>(static_cast<Big>(k_) * s2);
+            qo_s0_ = S_[0];
+            qo_s2_ = s2;
+            qo_known_ = true;
+        }
+        f.Qo = qo_;
+    }
+
     // The change of the sum of fourth powers when the pairs x at g and y
-    // at i exchange places; the sum of squares is updated in s2.
-    template <typename I>
+    // at i exchange places; the sum of squares is updated in s2. With
+    // `spread` only the changes of the pair sums of fourth powers, kept in
+    // dsp_ for the pairs listed in touched_.
+    template <bool spread, typename I>
     I moved_couples(const std::vector<I>& F, const int* s, int g, int i, int x, int y, std::int64_t& s2) {
         I so = 0;
         const int xp = partner(x), yp = partner(y);
         auto change = [&](int a, int c, int d) __attribute__((always_inline)) {
-            const int before = M_[packed(a, c)], after = before + d;
-            const I df = F[after] - F[before];
-            so += df;
-            const double dd = Fd_[after] - Fd_[before];
-            if (dsp_[a] == 0) touched_.push_back(a);
-            dsp_[a] += dd;
-            if (dsp_[c] == 0) touched_.push_back(c);
-            dsp_[c] += dd;
-            s2 += static_cast<std::int64_t>(after) * after - static_cast<std::int64_t>(before) * before;
+            const int before = rows_m_[static_cast<std::size_t>(a) * N_ + c], after = before + d;
+            if constexpr (spread) {
+                const double dd = Fd_[after] - Fd_[before];
+                if (dsp_[a] == 0) touched_[static_cast<std::size_t>(n_touched_++)] = a;
+                dsp_[a] += dd;
+                if (dsp_[c] == 0) touched_[static_cast<std::size_t>(n_touched_++)] = c;
+                dsp_[c] += dd;
+            } else {
+                const I df = F[after] - F[before];
+                so += df;
+                s2 += static_cast<std::int64_t>(after) * after - static_cast<std::int64_t>(before) * before;
+            }
         };
         const std::size_t from = r_.diff_start[static_cast<std::size_t>(g) * (P_ + 1) + i], to = r_.diff_end(g, i);
         for (std::size_t e = from; e < to; ++e) {
@@ -340,19 +396,60 @@ public:
         f.Sr = rest_spread();
     }
 
-    void competition_figures(BalanceFigures& f) const {
+    void competition_figures(BalanceFigures& f) const { competition_figures(D_, f); }
+
+    // The competition figures of the seating with the pairs x at g and y at i
+    // exchanged, without changing the tables: the changes of the power sums
+    // of the couples moved.
+    void trial_competition(int* s, int g, int i, int x, int y, BalanceFigures& f) {
+        const bool plain = !has_mix_ && x >= 0 && y >= 0 && x < N_ && y < N_ && k_ > 0;
+        if (!plain) {
+            swap_competition(s, g, i);
+            competition_figures(f);
+            std::swap(s[g], s[i]);
+            swap_competition(s, g, i);
+            std::swap(s[g], s[i]);
+            return;
+        }
+        std::array<double, 4> dD{};
+        auto change = [&](double c, double d) __attribute__((always_inline)) {
+            const double c0 = c - a0_, c1 = c + d - a0_;
+            const double c02 = c0 * c0, c12 = c1 * c1;
+            dD[0] += c1 - c0;
+            dD[1] += c12 - c02;
+            dD[2] += c12 * c1 - c02 * c0;
+            dD[3] += c12 * c12 - c02 * c02;
+        };
+        const std::size_t rx = static_cast<std::size_t>(x) * N_, ry = static_cast<std::size_t>(y) * N_;
+        const double *cx = &rows_c_[rx], *cy = &rows_c_[ry];
+        const char *kx = &rows_k_[rx], *ky = &rows_k_[ry];
+        const std::size_t at = static_cast<std::size_t>(g) * (P_ + 1) + i;
+        const std::size_t from = static_cast<std::size_t>(r_.cdiff_start[at]),
+                          to = static_cast<std::size_t>(r_.cdiff_start[at + 1]);
+        for (std::size_t e = from; e < to; ++e) {
+            const int z = s[r_.cdiff_q[e]];
+            if (z < 0 || z >= N_) continue;
+            const double d = r_.cdiff_d[e];
+            if (kx[z]) change(cx[z], d);
+            if (ky[z]) change(cy[z], -d);
+        }
+        const std::array<double, 4> D = {D_[0] + dD[0], D_[1] + dD[1], D_[2] + dD[2], D_[3] + dD[3]};
+        competition_figures(D, f);
+    }
+
+private:
+    void competition_figures(const std::array<double, 4>& D, BalanceFigures& f) const {
         if (k_ == 0) {
             f.Sc = f.Qc = 0;
             return;
         }
-        const double k = static_cast<double>(k_), e = D_[0] / k;
-        f.Sc = D_[3] - 4 * e * D_[2] + 6 * e * e * D_[1] - 4 * e * e * e * D_[0] + k * e * e * e * e;
+        const double k = static_cast<double>(k_), e = D[0] / k;
+        f.Sc = D[3] - 4 * e * D[2] + 6 * e * e * D[1] - 4 * e * e * e * D[0] + k * e * e * e * e;
         if (f.Sc < 0) f.Sc = 0;
-        const double a = a0_ + e, var = std::max(0.0, D_[1] / k - e * e);
+        const double a = a0_ + e, var = std::max(0.0, D[1] / k - e * e);
         f.Qc = a == 0 ? 0 : 100 * a * a / (a * a + var);
     }
 
-private:
     double rest_spread() const {
         int A = 0;
         double total = 0;
@@ -411,8 +508,8 @@ private:
             psd_[u] = static_cast<double>(PS_[u]) / k4_;
             sp2_ += psd_[u] * psd_[u];
         }
-        touched_.clear();
-        touched_.reserve(static_cast<std::size_t>(N_));
+        n_touched_ = 0;
+        if (touched_.size() != static_cast<std::size_t>(16) * (P_ + 1)) touched_.assign(static_cast<std::size_t>(16) * (P_ + 1), 0);
         dsp_.assign(static_cast<std::size_t>(N_), 0.0);
         has_mix_ = false;
         for (int u = 0; u < N_; ++u)
@@ -456,6 +553,7 @@ private:
             powers(a, c, M_[idx] + d, +1);
         }
         M_[idx] += d;
+        rows_m_[static_cast<std::size_t>(a) * N_ + c] = rows_m_[static_cast<std::size_t>(c) * N_ + a] = M_[idx];
     }
     void meet_pair(int x, int z, int d) {
         if (x < 0 || x >= N_) return;
@@ -476,6 +574,7 @@ private:
                         dpowers(C_[idx] + d - a0_, +1);
                     }
                     C_[idx] += d;
+                    rows_c_[static_cast<std::size_t>(a) * N_ + c] = rows_c_[static_cast<std::size_t>(c) * N_ + a] = C_[idx];
                 }
     }
     void move_rest(int x, int d) {
@@ -491,6 +590,12 @@ private:
     int N_, P_;
     std::vector<int> M_;
     std::vector<double> C_;
+    bool qo_known_ = false;
+    std::int64_t qo_s0_ = 0, qo_s2_ = 0;
+    double qo_ = 0;
+    std::vector<int> rows_m_;     // M_ as a full N x N table
+    std::vector<double> rows_c_;  // C_ as a full N x N table
+    std::vector<char> rows_k_;    // 1 for the couples counted (coincidence)
     std::int64_t k_ = 0;
     std::array<std::int64_t, 4> S_{};
     std::vector<std::int64_t> ps_, pc_;
@@ -504,7 +609,17 @@ private:
     bool has_mix_ = false, small_ = false;
     std::vector<std::int64_t> F64_;
     double sp2_ = 0, sr_ = 0;
+    // pairs whose dsp_ is not 0: each change of a moved couple may list
+    // its two pairs once more, so room for all of them
     std::vector<int> touched_;
+    int n_touched_ = 0;
+    // the swap of the last trial_meetings()
+    struct Trial {
+        bool plain = false;
+        const int* s = nullptr;
+        int g = 0, i = 0, x = 0, y = 0;
+        std::int64_t s2 = 0;
+    } trial_;
 };
 
 // One sample's local improvement by single swaps.
@@ -534,19 +649,25 @@ void verbeter_indeling(Run& r, Seating& s, BalanceFigures& f) {
                     ng = g, ni = i;
                     f.So = t.So;
                     f.Sr = t.Sr;
-                } else if (t.Sp < 0.999 * f.Sp && T1 <= 1.001 * T0) {
+                    std::swap(s[g], s[i]);
+                    continue;
+                }
+                if (!(T1 <= 1.001 * T0)) {  // worse: the other figures do not count
+                    std::swap(s[g], s[i]);
+                    continue;
+                }
+                fs.trial_spread(t);
+                if (t.Sp < 0.999 * f.Sp) {
                     ng = g, ni = i;
                     f.Sp = t.Sp;
-                } else if (o.doel == 1 && T1 <= 1.001 * T0 && t.Sp <= 1.001 * f.Sp) {
+                } else if (o.doel == 1 && t.Sp <= 1.001 * f.Sp) {
                     std::swap(s[g], s[i]);
-                    fs.swap_competition(s.data(), g, i);
+                    fs.trial_competition(s.data(), g, i, s[g], s[i], t);
                     std::swap(s[g], s[i]);
-                    fs.competition_figures(t);
                     if (t.Sc < 0.999 * f.Sc) {
                         ng = g, ni = i;
                         f.Sc = t.Sc;
                     }
-                    fs.swap_competition(s.data(), g, i);
                 }
                 std::swap(s[g], s[i]);
             }

@@ -26,13 +26,15 @@ std::string names(int n, const char* prefix = "Paar ") {
 
 // A cyclic Howell movement in which round r plays board set r at every
 // table: every two places meet once, every set is played by all tables.
+// Sets "A".."Z", then "a".."z".
 std::string howell(int n, bool two_number_header = false) {
     const int m = n - 1, T = n / 2;
     std::string s = two_number_header ? std::to_string(n) + " " + std::to_string(m) + "\n"
                                       : kex::format("%d %d %d %d\n", n, T, m, m);
     for (int r = 0; r < m; ++r) {
-        s += kex::format("%d %d %c", n, r + 1, 'A' + r);
-        for (int i = 1; i < T; ++i) s += kex::format("  %d %d %c", (r + i) % m + 1, ((r - i) % m + m) % m + 1, 'A' + r);
+        const char set = static_cast<char>(r < 26 ? 'A' + r : 'a' + r - 26);
+        s += kex::format("%d %d %c", n, r + 1, set);
+        for (int i = 1; i < T; ++i) s += kex::format("  %d %d %c", (r + i) % m + 1, ((r - i) % m + m) % m + 1, set);
         s += "\n";
     }
     return s;
@@ -436,20 +438,36 @@ TEST(Optimiser, FixedSeedGivesTheSameSeating) {
 
 // The fast scoring of single swaps takes the same decisions as scoring
 // every swap in full: the same seatings and figures, with and without
-// mixed pairs, substitutes and a rest table.
+// mixed pairs, substitutes and a rest table, on movements cut to a few
+// rounds and on full Howells (every swap moves only competition values).
 TEST(Optimiser, FastSwapScoringFollowsTheFullRescoring) {
     InFolder f;
     for (const auto& [name, content] : base_files()) f.s.write(name, content);
     f.s.write("paren16.txt", names(16));
+    f.s.write("paren30.txt", names(30));
     std::string h16 = howell(16);
+    f.s.write("h16full.txt", h16);
     h16 = "16 8 7 7\n" + h16.substr(h16.find('\n') + 1);
     h16 = h16.substr(0, [&] { std::size_t at = 0; for (int l = 0; l < 8; ++l) at = h16.find('\n', at) + 1; return at; }());
     f.s.write("h16.txt", h16);
+    f.s.write("h30.txt", howell(30));
+    auto sessions = [](const std::string& head, const std::vector<std::string>& each) {
+        std::string script = "VERBose 0\n" + head;
+        for (std::size_t z = 0; z < each.size(); ++z) script += kex::format("SESsion %d\n", static_cast<int>(z + 1)) + each[z];
+        return script + "QUIT\n";
+    };
     const std::vector<std::string> scripts = {
         "VERBose 0\nSAMples 40\nLIJN A\nPAren paren16.txt\nSESsion 1\nSCHEMA h16.txt\nPRESENT 16\nOPTimal\n"
         "SESsion 2\nSCHEMA h16.txt\nPRESENT 16\nOPTimal\nSESsion 3\nSCHEMA h16.txt\nPRESENT 16\nOPTimal o\nQUIT\n",
         "VERBose 0\nSAMples 40\nLIJN A\nSESsion 1\nPRESENT 7\nABSENT 2 8 9\nOPTimal\nSESsion 2\nPRESENT 7\nABSENT 1 9\nMIXed 2 8\n"
         "OPTimal\nSESsion 3\nPRESENT 7\nINVALlers Gast\nABSENT 3 2 8 9\nOPTimal\nQUIT\n",
+        sessions("SAMples 10\nLIJN A\nPAren paren16.txt\n",
+                 {"SCHEMA h16full.txt\nPRESENT 16\nOPTimal\n", "SCHEMA h16full.txt\nPRESENT 15\nABSENT 1 16\nOPTimal\n",
+                  "SCHEMA h16full.txt\nPRESENT 15\nMIXed 3 9\nOPTimal\n"}),
+        // the full 30-pair Howell after a session with a sit-out
+        sessions("SAMples 3\nLIJN A\nPAren paren30.txt\n",
+                 {"SCHEMA h30.txt\nPRESENT 29\nABSENT 1 30\nSEQ\n", "SCHEMA h30.txt\nPRESENT 30\nOPTimal\n",
+                  "SCHEMA h30.txt\nPRESENT 30\nOPTimal\n"}),
     };
     for (const auto& script : scripts) {
         f.s.write("t.pro", script);

@@ -42,6 +42,32 @@ public:
                 return t;
             }
         }
+        // Short ASCII texts (declarers, denominations, doublings, results, leads) by their
+        // packed characters in a small open table.
+        if (v.size() <= 4) {
+            quint32 sleutel = static_cast<quint32>(v.size());
+            bool ascii = true;
+            for (QChar c : v) {
+                if (c.unicode() >= 128) {
+                    ascii = false;
+                    break;
+                }
+                sleutel = (sleutel << 7) | c.unicode();
+            }
+            if (ascii && m_kortAantal < kKortePlaatsen / 2) {
+                size_t i = (sleutel * 2654435761u) >> (32 - kKorteBits);
+                for (;; i = (i + 1) & (kKortePlaatsen - 1)) {
+                    KortVak& vak = m_kort[i];
+                    if (vak.sleutel == sleutel + 1) return vak.tekst;
+                    if (vak.sleutel == 0) {
+                        vak.sleutel = sleutel + 1;
+                        vak.tekst = v.toString();
+                        ++m_kortAantal;
+                        return vak.tekst;
+                    }
+                }
+            }
+        }
         auto it = m_teksten.constFind(v);
         if (it != m_teksten.cend()) return *it;
         QString t = v.toString();
@@ -49,8 +75,16 @@ public:
         return t;
     }
 private:
+    static constexpr int kKorteBits = 9;
+    static constexpr size_t kKortePlaatsen = size_t{1} << kKorteBits;
+    struct KortVak {
+        quint32 sleutel = 0;  // packed length and characters + 1; 0 = free
+        QString tekst;
+    };
     QHash<QStringView, QString> m_teksten;
     std::array<QString, 1000> m_getallen;
+    std::vector<KortVak> m_kort = std::vector<KortVak>(kKortePlaatsen);
+    size_t m_kortAantal = 0;
 };
 
 // A record line as the program writes it: 13 texts in double quotes, separated by single
@@ -180,7 +214,38 @@ const QString& Teksten::marker(int paar) {
     return m_markers[i];
 }
 
+size_t Teksten::VeldenHash::operator()(const VeldenSleutel& s) const {
+    size_t h = static_cast<size_t>(s.kwetsbaar) * 31 + (s.ti ? 1 : 0);
+    for (int i = 0; i < 5; ++i) {
+        h = (h ^ reinterpret_cast<size_t>(s.tekst[i])) * 1099511628211ull;
+        h = (h ^ static_cast<size_t>(s.lengte[i])) * 1099511628211ull;
+    }
+    return h ^ (h >> 29);
+}
+
 const Teksten::Contract& Teksten::contract(const ContractRegel& r, int spel, bool ti) {
+    // The items of the records read share their texts: the same texts and vulnerability
+    // give the same contract, found without reading the texts.
+    VeldenSleutel velden;
+    const QString* delen[5] = {&r.Niveau, &r.Kleur, &r.Doublering, &r.Leider, &r.Resultaat};
+    for (int i = 0; i < 5; ++i) {
+        velden.tekst[i] = delen[i]->constData();
+        velden.lengte[i] = delen[i]->size();
+    }
+    const QString& l = r.Leider;
+    const bool nz = tlm::IsTekst(l, "N") || tlm::IsTekst(l, "Z");
+    const bool ow = !nz && (tlm::IsTekst(l, "W") || tlm::IsTekst(l, "O"));
+    velden.kwetsbaar = kwetsbaar(spel, nz ? QStringLiteral("NZ") : (ow ? QStringLiteral("OW") : QString()));
+    velden.ti = ti;
+    auto gevonden = m_perVelden.find(velden);
+    if (gevonden != m_perVelden.end()) return *gevonden->second;
+    const Contract& c = contractVanTekst(r, spel, ti);
+    // Only contracts kept in the table are remembered (a long one is made anew each time).
+    if (&c != &m_losContract) m_perVelden.emplace(velden, &c);
+    return c;
+}
+
+const Teksten::Contract& Teksten::contractVanTekst(const ContractRegel& r, int spel, bool ti) {
     // The key: every item that the texts and the score depend on, and the vulnerability.
     QString kant;
     if (tlm::IsTekst(r.Leider, "N") || tlm::IsTekst(r.Leider, "Z")) kant = QStringLiteral("NZ");
@@ -452,6 +517,11 @@ void Weigering::onleesbaar(const ContractRegel& r) {
 
 void Weigering::meld(Staat& st) const {
     if (aantal() == 0) return;
+    st.meldingen().waarschuwing(tekst());
+}
+
+QString Weigering::tekst() const {
+    if (aantal() == 0) return QString();
     QString t = QStringLiteral("Niet alle contracten konden worden verwerkt:");
     if (m_aantal > 0)
         t += QStringLiteral("\r\n") + QString::number(m_aantal) +
@@ -462,7 +532,7 @@ void Weigering::meld(Staat& st) const {
              QStringLiteral(" contract(en) hebben een ongeldig getal, niveau, resultaat, leider, kleur of doublering "
                             "(eerste: ") +
              m_eersteOnleesbaar + QStringLiteral(").");
-    st.meldingen().waarschuwing(t);
+    return t;
 }
 
 QString OnvolledigReden(const ContractBestand& b) {

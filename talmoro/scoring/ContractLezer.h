@@ -92,6 +92,8 @@ struct Plaats {
 };
 
 // Texts that many records share (numbers, markers, vulnerability), made once per read.
+// The records given to contract() must stay as they are while the Teksten lives (the
+// records of one read): contracts are remembered by the texts of their items.
 class Teksten {
 public:
     explicit Teksten(const Staat& st);
@@ -110,6 +112,23 @@ public:
     // Field 11: the declarer, "#" and the lead ("N#H5").
     const QString& leiderUitkomst(const QString& leider, const QString& uitkomst);
 private:
+    const Contract& contractVanTekst(const ContractRegel& r, int spel, bool ti);
+    // Key of a record's contract items by their shared texts (where and how long) and the
+    // vulnerability.
+    struct VeldenSleutel {
+        const QChar* tekst[5] = {};
+        qsizetype lengte[5] = {};
+        int kwetsbaar = 0;
+        bool ti = false;
+        bool operator==(const VeldenSleutel& o) const {
+            return kwetsbaar == o.kwetsbaar && ti == o.ti && std::equal(tekst, tekst + 5, o.tekst) &&
+                   std::equal(lengte, lengte + 5, o.lengte);
+        }
+    };
+    struct VeldenHash {
+        size_t operator()(const VeldenSleutel& s) const;
+    };
+    std::unordered_map<VeldenSleutel, const Contract*, VeldenHash> m_perVelden;
     // Key of a contract: its items and the vulnerability, in a fixed buffer (no allocation).
     struct Sleutel {
         std::array<char16_t, 32> tekens{};
@@ -151,6 +170,8 @@ public:
     int aantal() const { return m_aantal + m_onleesbaar; }
     // Shows one warning when anything was refused.
     void meld(Staat& st) const;
+    // The text of that warning; empty when nothing was refused.
+    QString tekst() const;
 private:
     int m_aantal = 0;
     int m_onleesbaar = 0;

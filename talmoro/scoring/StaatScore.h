@@ -66,6 +66,25 @@ struct StaatScore {
     QString ContractenGelezenPad;
     QByteArray ContractenGelezenInhoud;
     std::shared_ptr<const ContractBestand> ContractenGelezen;
+    // The score table as the contracts reader left it, with the records and settings it
+    // was made from: read a second time from the same, it is kept and taken over.
+    struct ContractenTabelKopie {
+        std::shared_ptr<const ContractBestand> bron;
+        int bovenLijn = -1, bovenSpel = -1, bovenPaar = -1;
+        int alleenRekenLijn = 0, rekenLijn = 0, splitsLijn = 0, splitsSpel = 0;
+        QStringList combiTafelLijnen;
+        bool bewaard = false;  // the fields below hold the table
+        ScoreTabelT tabel;
+        QStringList splitsTafels;
+        int contraZit = 0;
+        QString melding;       // the warning about refused records; empty: none
+        bool zelfdeBron(const ContractenTabelKopie& o) const {
+            return bron == o.bron && bovenLijn == o.bovenLijn && bovenSpel == o.bovenSpel &&
+                   bovenPaar == o.bovenPaar && alleenRekenLijn == o.alleenRekenLijn && rekenLijn == o.rekenLijn &&
+                   splitsLijn == o.splitsLijn && splitsSpel == o.splitsSpel && combiTafelLijnen == o.combiTafelLijnen;
+        }
+    };
+    ContractenTabelKopie ContractenTabel;
     // end contracts reader and session results
 };
 

@@ -88,6 +88,30 @@ void LeesContracten(talmoro::Staat& st) {
     const int bovenLijn = std::max(0, st.LijnTabel.bovenRij());
     int bovenSpel = 0;
     for (int l = 1; l <= bovenLijn; ++l) bovenSpel = std::max(bovenSpel, modBerekenCtr::AantalSpellenLijn(st, l));
+    // The same records and settings as the last read give the same table: from the second
+    // read on it is kept, and taken over (the live monitor reads on every refresh).
+    talmoro::StaatScore::ContractenTabelKopie bron;
+    if (!indiv) {
+        bron.bron = bestand;
+        bron.bovenLijn = bovenLijn;
+        bron.bovenSpel = bovenSpel;
+        bron.bovenPaar = bovenPaar;
+        bron.alleenRekenLijn = st.AlleenRekenLijn;
+        bron.rekenLijn = st.RekenLijn;
+        bron.splitsLijn = st.SplitsLijn;
+        bron.splitsSpel = st.SplitsSpel;
+        bron.combiTafelLijnen = st.CombiTafelLijnen;
+    }
+    talmoro::StaatScore::ContractenTabelKopie& kopie = st.ContractenTabel;
+    const bool zelfde = !indiv && kopie.zelfdeBron(bron);
+    if (zelfde && kopie.bewaard) {
+        st.SplitsTafels = kopie.splitsTafels;
+        st.ScoreTabel = kopie.tabel;
+        st.ContraZit = kopie.contraZit;
+        if (!kopie.melding.isEmpty()) st.meldingen().waarschuwing(kopie.melding);
+        return;
+    }
+
     st.SplitsTafels = QStringList{QString()};
     st.ScoreTabel.maak(bovenLijn, bovenSpel, bovenPaar);
 
@@ -128,6 +152,15 @@ void LeesContracten(talmoro::Staat& st) {
     }
     contractlezer::ContrazitRuil(st.ScoreTabel, 1, st.ScoreTabel.bovenLijn());
     weigering.meld(st);
+    if (zelfde) {
+        kopie.bewaard = true;
+        kopie.tabel = st.ScoreTabel;
+        kopie.splitsTafels = st.SplitsTafels;
+        kopie.contraZit = st.ContraZit;
+        kopie.melding = weigering.tekst();
+    } else {
+        kopie = std::move(bron);  // kept from the next read of the same records on
+    }
 }
 
 }  // namespace modAlgemeen

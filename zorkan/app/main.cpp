@@ -1,5 +1,7 @@
 // Zorkan: the card-dealing machine on its motor board (or the simulated machine).
 #include "AppInit.h"
+#include "Camera.h"
+#include "QtCameraBron.h"
 #include "Bestanden.h"
 #include "MachineSimulator.h"
 #include "ProgrammaStart.h"
@@ -43,6 +45,14 @@ int main(int argc, char** argv) {
     }
     zorkan::Staat st(meldingen, *bord, klok);
     st.ProgrammaMap = programmaMap;
+    // The camera: the simulated machine's own, or the first camera device.
+    zorkan::CameraKaartLezer camera(st);
+    std::unique_ptr<zorkan::BeeldBron> beelden;
+    if (bord == &sim) beelden = std::make_unique<zorkan::SimBeeldBron>(sim, camera);
+    else beelden = std::make_unique<zorkan::QtCameraBron>();
+    camera.zetBron(beelden.get());
+    st.lezer = &camera;
+    st.PlaybridgeHost = register_.lees(QStringLiteral("HKEY_CURRENT_USER\\Software\\Zorkan\\PlaybridgeHost")).value_or(st.PlaybridgeHost);
     frmMain venster(st);
     // the splash stays at least 300 ms and until the start-up has finished; it shows the
     // operator window when it closes

@@ -421,9 +421,7 @@ void KaartLeesControle(Staat& st, QString& code) {
 }
 
 void VulGelezenString(Staat& st, int nr, const QString& kaart) {
-    const QString grab = st.GrabTijden.empty() ? QString() : QString::number(st.GrabTijden.back());
-    st.GelezenKaartenLijst += tlm::MetNullen(nr, 2) + u' ' + MachLinks(kaart, 3) + u' ' + MachLinks(grab, 3) + u' ' +
-                              MachLinks(QString(), 2) + QStringLiteral(" 0  ") + kMachCrLf;
+    st.GelezenKaartenLijst += AppInit::GelezenKaartRegel(st, nr, kaart);
 }
 
 void LeesCamera(Staat& st) {

@@ -5,6 +5,7 @@
 #include "Staat.h"
 #include "modLogFiles.h"
 #include "modMachine.h"
+#include "modPlaybridge.h"
 
 #include <QFileInfo>
 
@@ -24,7 +25,8 @@ void LaadSpellenbestand(Staat& st, const QString& pad) {
     st.SpellenBestandMap = fi.absolutePath();
     st.SpellenBestandNaam = fi.fileName();
     tlm::BigDealOpties o;
-    const int status = tlm::LeesBigDealBestand(pad, st.Spellen, st.meldingen, o);
+    const int status = st.SpelBron == 1 ? tlm::modPlaybridge::LeesPlaybridge(pad, st.Spellen, st.meldingen)
+                                        : tlm::LeesBigDealBestand(pad, st.Spellen, st.meldingen, o);
     if (status == 1) {
         st.FoutStatus = 1;
         WisSpelKeus(st);

@@ -76,6 +76,7 @@ void frmMain::Bouw() {
         connect(o, &QRadioButton::clicked, this, [this, k] {
             st.GekozenKaartSoort = k + 1;
             if (!st.LogBestandNaam.isEmpty()) modLogFiles::LogKaartsoort(st);
+            KaartsoortGekozen();
             VernieuwUitStaat();
         });
     }
@@ -120,6 +121,7 @@ void frmMain::Bouw() {
     connect(cmdStartNaarPelvoro, &QPushButton::clicked, this, &frmMain::cmdStartNaarPelvoro_Click);
     connect(cmdNaarMenu, &QPushButton::clicked, this, [this] { ToonScherm(0); });
     BouwHulp();
+    BouwHandgeschud();
 }
 
 void frmMain::BouwMenu() {
@@ -152,10 +154,8 @@ void frmMain::BouwMenu() {
     cmdGenereerBD = zorkan::MaakKnop(gen, "cmdGenereerBD", QStringLiteral("Met BIGDEAL"), 236, 28, 160, 30);
     cmdGenereerPB = zorkan::MaakKnop(gen, "cmdGenereerPB", QStringLiteral("Met PLAYBRIDGE"), 40, 28, 160, 30);
     cmdGetExcel = zorkan::MaakKnop(gen, "cmdGetExcel", QStringLiteral("HANDINGAVE in Excel"), 432, 28, 160, 30);
-    for (QPushButton* k : {cmdGenereerBD, cmdGenereerPB}) {
-        k->setEnabled(false);
-        k->setToolTip(QStringLiteral("Het genereren van kaartverdelingen is in deze versie nog niet beschikbaar."));
-    }
+    connect(cmdGenereerPB, &QPushButton::clicked, this, &frmMain::cmdGenereerPB_Click);
+    connect(cmdGenereerBD, &QPushButton::clicked, this, &frmMain::cmdGenereerBD_Click);
     chkToonGenerOpties = zorkan::Maak<QCheckBox>(gen, "chkToonGenerOpties", QStringLiteral("Toon overige opties"), 440, 70, 180, 20);
     connect(chkToonGenerOpties, &QCheckBox::clicked, this, [this](bool aan) {
         st.ToonGenerOpties = aan ? 1 : 0;
@@ -324,12 +324,7 @@ void frmMain::BouwTest() {
         st.LogAan = aan ? 1 : 0;
         VernieuwUitStaat();
     });
-    connect(txtMaxLogDagen, &QLineEdit::editingFinished, this, [this] {
-        const long long d = std::max(0LL, tlm::RondHalfEven(tlm::Val(txtMaxLogDagen->text())));
-        st.MaxLogDagen = static_cast<int>(d);
-        st.MaxLogDagenTekst = QString::number(d);
-        txtMaxLogDagen->setText(st.MaxLogDagenTekst);
-    });
+    connect(txtMaxLogDagen, &QLineEdit::editingFinished, this, [this] { txtMaxLogDagen_LostFocus(); });
     connect(txtSpeling, &QLineEdit::editingFinished, this, [this] { st.SpelingTekst = txtSpeling->text(); });
     connect(cmbGevoelOffset, &QComboBox::activated, this, [this](int i) { st.GevoelsIndex = i; });
 }
@@ -342,11 +337,12 @@ void frmMain::BouwKeus6() {
     for (int i = 0; i < 3; ++i) {
         opt1[static_cast<size_t>(i)] = zorkan::Maak<QRadioButton>(bron, "opt1", QLatin1String(kBronnen[i]), 8, 20 + 22 * i, 300, 20);
         opt1[static_cast<size_t>(i)]->setObjectName(QStringLiteral("opt1_%1").arg(i));
-        if (i > 0) {
+        if (i > 1) {
             opt1[static_cast<size_t>(i)]->setEnabled(false);
             opt1[static_cast<size_t>(i)]->setToolTip(QStringLiteral("Deze bron is in deze versie nog niet beschikbaar."));
         }
-        connect(opt1[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this] {
+        connect(opt1[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            st.SpelBron = i;
             ModSpelKeus::WisSpelKeus(st);
             VernieuwUitStaat();
         });
@@ -400,7 +396,7 @@ void frmMain::BouwKeus6() {
     Label21->setStyleSheet(QStringLiteral("font-weight: bold;"));
     cmdPrintSpelverd = zorkan::MaakKnop(FrameKeus6, "cmdPrintSpelverd", QStringLiteral("Printen ...."), 330, 400, 200);
     cmdPrintSpelverd->setEnabled(false);
-    cmdPrintSpelverd->setToolTip(QStringLiteral("Het printen van spelverdelingen is in deze versie nog niet beschikbaar."));
+    connect(cmdPrintSpelverd, &QPushButton::clicked, this, &frmMain::cmdPrintSpelverd_Click);
     cmdTerug1 = zorkan::MaakKnop(FrameKeus6, "cmdTerug1", QStringLiteral("Terug naar menu"), 330, 580, 200, 30);
     connect(cmdTerug1, &QPushButton::clicked, this, &frmMain::cmdTerug1_Click);
     FrameKeus4 = new QFrame(FrameKeus6);
@@ -460,6 +456,7 @@ void frmMain::ToonScherm(int n) {
             fraKaartsoort->setEnabled(false);
         }
         opt1[0]->setChecked(true);
+        st.SpelBron = 0;
         chkToonSpeldiagram->setChecked(true);
         ModSpelKeus::WisSpelKeus(st);
         lblSpellenPad->clear();
@@ -468,6 +465,7 @@ void frmMain::ToonScherm(int n) {
         cmdKiesSpellenbestand->setFocus();
     } else if (n == 9) {
         FrameKeus7->show();
+        ToonHandgeschudPaneel();
     }
     if (st.GekozenOptie == 2 || st.GekozenOptie == 3) FrameTest->show();
     VernieuwUitStaat();
@@ -519,7 +517,8 @@ void frmMain::cmdTerug1_Click() {
 
 void frmMain::cmdKiesSpellenbestand_Click(const QString& gegeven) {
     ModSpelKeus::WisSpelKeus(st);
-    const QString start = st.BigdealMap.isEmpty() ? QStringLiteral("/") : st.BigdealMap;
+    const QString bronMap = st.SpelBron == 1 ? st.PlaybridgeMap : st.BigdealMap;
+    const QString start = bronMap.isEmpty() ? QStringLiteral("/") : bronMap;
     const QString pad = gegeven.isEmpty() ? st.meldingen.kiesBestand(QStringLiteral("Kies het spellenbestand"), start) : gegeven;
     if (pad.isEmpty()) {
         st.FoutStatus = 1;
@@ -534,6 +533,7 @@ void frmMain::cmdKiesSpellenbestand_Click(const QString& gegeven) {
         lblSpellenbestand->setText(u' ' + st.SpellenBestandNaam + u' ');
         cmbSpellen->clear();
         for (int b = 1; b <= st.Spellen.hoog; ++b) cmbSpellen->addItem(QString::number(b));
+        PrintenMogelijk();
     }
     SpelKeusFocus(st.GekozenSpelNr);
     pic1->setFocus();
@@ -626,10 +626,11 @@ void frmMain::cmdStartNaarPelvoro_Click() {
                                   QStringLiteral("U kunt hier niet verder!") + kMainCrLf);
         return;
     }
-    cmdStartKaartlezen_Click();
+    StartHandgeschud();
 }
 
 void frmMain::ToetsNeer(int toets) {
+    if (HandgeschudToets(toets)) return;
     if (toets == Qt::Key_Space && st.BordStart == 1) st.StopBordStartLoop = 1;
     const int o = st.GekozenOptie;
     if ((o == 4 || o == 6) && FrameKeus6->isVisible()) {
@@ -655,7 +656,7 @@ bool frmMain::eventFilter(QObject* o, QEvent* e) {
             const int toets = static_cast<QKeyEvent*>(e)->key();
             if (toets == Qt::Key_Space || toets == Qt::Key_Left || toets == Qt::Key_Right) {
                 const bool tekstvak = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
-                if (!tekstvak && (FrameKeus6->isVisible() || st.BordStart == 1)) {
+                if (!tekstvak && (FrameKeus6->isVisible() || FrameKeus7->isVisible() || st.BordStart == 1)) {
                     ToetsNeer(toets);
                     return true;
                 }

@@ -21,6 +21,14 @@ class QScrollBar;
 namespace zorkan {
 struct Staat;
 }
+namespace tlm {
+class Printerkeuze;
+}
+namespace platform {
+class Processen;
+}
+class QDialog;
+#include <functional>
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -105,6 +113,42 @@ public:
     QPlainTextEdit *txtOptie4Uitleg1 = nullptr, *txtOptie4Uitleg2 = nullptr;
     QPushButton *cmdStartNaarPelvoro = nullptr, *cmdNaarMenu = nullptr;
 
+    // Camera picture and the hand-shuffled panel (frmMainHandgeschud.cpp)
+    void BouwHandgeschud();
+    void ToonHandgeschudPaneel();
+    void ToonCamerabeeld();
+    void KaartsoortGekozen();
+    void StartHandgeschud();
+    bool HandgeschudToets(int toets);
+    void cmbSpel_Click(int index);
+    void cmdVerwijderSpel_Click();
+    void cmdMaakBestand_Click();
+    void cmdKiesPVtxtBestand_Click(const QString& pad = QString());
+    void pic3_MouseDown(int x, int y, bool alleenCtrl);
+    void VernieuwHandgeschud();
+    void txtMaxLogDagen_LostFocus();
+    void cmbGrijstest_Click();
+    void cmdToonKaartvorm_Click();
+    QPushButton *cmbGrijstest = nullptr, *cmdToonKaartvorm = nullptr;
+    QWidget* frmToonJpgsVenster = nullptr;
+    QLabel* txtGelezenKaart = nullptr;
+    QPlainTextEdit* txtUitleg3 = nullptr;
+    QGroupBox* fraBestand9 = nullptr;
+    QLineEdit *txtMap9 = nullptr, *txtNaam9 = nullptr, *txtPadBestand9 = nullptr;
+    QPushButton *cmdMaakBestand = nullptr, *cmdKiesPVtxtBestand = nullptr, *cmdVerwijderSpel = nullptr;
+    QComboBox* cmbSpel = nullptr;
+    QLabel *pic3 = nullptr, *Label47 = nullptr, *Label54_9 = nullptr;
+    QWidget* frmPicSpelVenster = nullptr;
+    // Deal sheets and deal sources (frmMainPrinten.cpp)
+    void PrintenMogelijk();
+    void cmdPrintSpelverd_Click();
+    QWidget* frmPrintSpelverdVenster = nullptr;
+    tlm::Printerkeuze* printerkeuze = nullptr;  // none: the printer dialog on the screen
+    void cmdGenereerBD_Click();
+    void cmdGenereerPB_Click();
+    platform::Processen* processen = nullptr;   // none: real processes
+    QString generatorProgramma;                 // none: Bigdealx beside the program
+    std::function<void(QDialog&)> voorModaal;   // for tests: instead of exec()
     // Camera picture, hidden gestures and the live tuning of the flap timing
     void cmdLeesHandmatig_Click();
     void chkToonAftastGebied_Click();

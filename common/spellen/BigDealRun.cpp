@@ -1,0 +1,76 @@
+#include "BigDealRun.h"
+
+#include "Bestanden.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace tlm::modBigDealRun {
+
+QString ToegestaneTekens() {
+    return QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890-_");
+}
+
+QString NieuweEntropie(QRandomGenerator& rng) {
+    const QString t = ToegestaneTekens();
+    QString uit;
+    for (int i = 0; i < 64; ++i) uit += t.at(static_cast<int>(rng.bounded(t.size())));
+    return uit;
+}
+
+QString FiltreerNaam(const QString& naam) {
+    const QString t = ToegestaneTekens();
+    QString uit;
+    for (QChar c : naam)
+        if (t.contains(c)) uit += c;
+    return uit;
+}
+
+QString LeesBigDealFormaat(const QString& bdprogMap) {
+    QFile f(QDir(bdprogMap).filePath(QStringLiteral("bigdeal.ini")));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    for (const QByteArray& regel : f.readAll().split('\n'))
+        for (const QByteArray& deel : regel.split(',')) {
+            const QString item = QString::fromLatin1(deel).trimmed();
+            if (item.left(8).toUpper() == QLatin1String("FORMATS=")) return item.mid(8).trimmed();
+        }
+    return {};
+}
+
+QStringList Argumenten(int aantal, const QString& naam, const QString& entropie) {
+    return {QStringLiteral("-n") + QString::number(aantal), QStringLiteral("-p") + naam, QStringLiteral("-e") + entropie};
+}
+
+bool RuimBigDealMapOp(const QString& bigdealMap) {
+    QDir map(bigdealMap);
+    if (bigdealMap.isEmpty() || !map.exists()) return false;
+    const QStringList patronen = {QStringLiteral("*.exe"), QStringLiteral("*.ini"), QStringLiteral("BD-TEST.*"), QStringLiteral("*.txt"),
+                                  QStringLiteral("dist1_1.zip"), QStringLiteral("dist1_2.zip")};
+    for (const QString& patroon : patronen)
+        for (const QFileInfo& f : map.entryInfoList({patroon}, QDir::Files | QDir::NoSymLinks | QDir::Hidden)) QFile::remove(f.absoluteFilePath());
+    return true;
+}
+
+QStringList VerplaatsUitvoer(const QString& bdprogMap, const QString& bigdealMap, const QString& formaat) {
+    QStringList patronen{QStringLiteral("*.pbn")};
+    if (!formaat.isEmpty() && formaat.compare(QLatin1String("pbn"), Qt::CaseInsensitive) != 0) patronen << QStringLiteral("*.") + formaat;
+    QStringList verplaatst;
+    QDir bron(bdprogMap);
+    for (const QFileInfo& f : bron.entryInfoList(patronen, QDir::Files | QDir::NoSymLinks)) {
+        if (f.completeBaseName().toUpper() == QLatin1String("BD-TEST")) continue;
+        const QString doel = QDir(bigdealMap).filePath(f.fileName());
+        QFile in(f.absoluteFilePath());
+        if (!in.open(QIODevice::ReadOnly)) continue;
+        // the copy replaces an older file of that name in one step; the source goes only
+        // when the copy stands
+        if (!SchrijfAtomair(doel, in.readAll())) continue;
+        in.close();
+        QFile::remove(f.absoluteFilePath());
+        verplaatst << f.fileName();
+    }
+    return verplaatst;
+}
+
+}  // namespace tlm::modBigDealRun

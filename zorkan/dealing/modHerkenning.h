@@ -1,0 +1,88 @@
+#pragma once
+// Reading one card from the corrected camera picture: the grey threshold, the outline line
+// of a court card, the lens magnification, then suit symbol and rank letter by the sample
+// points of the active card type. Also the frame correction that paints a grabbed frame,
+// mirrored, flipped, shifted and zoomed, into the recognition picture. Window-free: what
+// the window shows is left in the texts of this object.
+#include "Beeld.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace tlm {
+class Meldingen;
+}
+
+namespace zorkan {
+struct KaartType;
+
+// The camera parameters of the current machine.
+struct CameraInstelling {
+    QString CameraPositie = QStringLiteral("R");
+    int MachineZoom = 0;
+    int BeeldSpiegelen = 0, BeeldFlippen = 0;
+    float VerschuivingHor = 0, VerschuivingVer = 0;
+    bool KaartPan0 = false;  // "Kaart-Pan=0 ivm camera-afstelling"
+};
+
+struct Herkenning {
+    Herkenning(const KaartType& k, tlm::Meldingen& m) : kt(k), meldingen(m) {}
+    const KaartType& kt;
+    tlm::Meldingen& meldingen;
+    std::function<qint64()> tik;   // the millisecond tick; none: 0
+
+    Beeld pic1, pic2;
+
+    // Settings and display options, read live
+    int Speling = 25;
+    QString GevoelOffsetTekst = QStringLiteral("0");
+    bool optGW1 = false;             // "laagste+halve gemidd"
+    bool ToonSamplesOmtrek = false;  // "Toon samples bij Zudev"
+    bool ToonLensvergroting = false;
+    bool ToonTestlijn = false, ToonSamples1 = false, SampleStip = false;
+    bool ToonSamples = false;        // sample view "Toon Uit/Aan "
+    QString SampleLetter, SamplePoging;
+
+    // Outputs
+    int GrijsGrenswaarde = 0;
+    int OmtrekGevonden = 0;
+    int LinkerRand = 0, RechterRand = 0;
+    float Lensvergroting = 0;
+    float GevoelOffset = 0;
+    float HorLijnSymb = 0;
+    int FaseNr = 0;
+    int FoutStatus = 0;
+    QString GelezenKaartCode;
+    std::array<std::array<float, 3>, 31> SamplesDim{};
+    qint64 StartTik = 0;
+
+    // Texts of the window
+    QString lblGrijswaardeLR, Label18, Label19, Label24, lblGrijsGrenswaarde;
+    QString txtGelezenKaart, lblPogingnr, lblLeestijd;
+    bool txtGelezenKaartGeel = false;
+};
+
+namespace modHerkenning {
+
+void Bepaal_Grijsgrens(Herkenning& h);
+void Bepaal_Omtreklijn(Herkenning& h);
+void Bepaal_Lensvergroting(Herkenning& h);
+// Reads pic1 into GelezenKaartCode (empty: no card).
+void LeesKaart(Herkenning& h);
+void ToonSamplesDim(Herkenning& h);
+// Paints pic2 into pic1, corrected for how the camera is mounted.
+void CorrigeerCameraPositie(Herkenning& h, const CameraInstelling& c);
+
+// The source rectangle and destination of the correction, in picture units (for tests).
+struct Correctie {
+    float x1, y1, w1, h1, x2, y2, w2, h2;
+};
+Correctie BerekenCorrectie(const KaartType& kt, const CameraInstelling& c, float Wp, float Hp);
+
+inline constexpr QRgb kMaskerGrijs = 0xffb4b4b4;   // (180, 180, 180)
+inline constexpr QRgb kMerkZwart = 0xff000000;
+inline constexpr QRgb kMerkGrijs = 0xffc0c0c0;     // (192, 192, 192)
+
+}  // namespace modHerkenning
+}  // namespace zorkan

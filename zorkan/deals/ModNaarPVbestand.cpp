@@ -1,0 +1,205 @@
+#include "ModNaarPVbestand.h"
+
+#include "Bestanden.h"
+#include "Handgeschud.h"
+#include "Melding.h"
+#include "Staat.h"
+#include "ZKDbestand.h"
+#include "modMachine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kPvCrLf = QStringLiteral("\r\n");
+const QString kPvAfgebroken = QStringLiteral("\r\n\r\nEr wordt afgebroken!");
+
+QStringList pvRegels(const QString& pad, bool* ok) {
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *ok = false;
+        return {};
+    }
+    *ok = true;
+    QStringList uit;
+    for (const QByteArray& r : f.readAll().split('\n')) uit << QString::fromLatin1(r).trimmed();
+    return uit;
+}
+
+}  // namespace
+
+namespace ModNaarPVbestand {
+
+QString ToonWerkwijze() {
+    return QStringLiteral("\t\t\tWerkwijze:\r\n") +
+           QStringLiteral(" 1. Haal de Noord-hand uit het bord en leg die (met de beeldzijde \r\n") +
+           QStringLiteral("     naar beneden) op tafel.\r\n") +
+           QStringLiteral(" 2. Haal de Oost-hand uit het bord en leg die op de kaarten van Noord.\r\n") +
+           QStringLiteral(" 3. Haal de West-hand uit het bord en leg die ook op de stapel.\r\n") +
+           QStringLiteral(" 4. Haal de Zuid-hand uit het bord en leg die als laatste op de stapel.\r\n") +
+           QStringLiteral(" 5. Leg vervolgens de hele stapel in de machine en klik op START.\r\n");
+}
+
+void ToonOpslaanScherm(HandgeschudStaat& h) {
+    h.MaxHandgeschudSpellen = 36;
+    h.txtPadBestand9.clear();
+    h.Label47.clear();
+    h.AanwezigeSpellen.assign(37, 0);
+    h.HandgeschudSpelNr = 1;
+}
+
+bool MaakNieuwBestand(Staat& st, HandgeschudStaat& h, const QString& invoer) {
+    h.HandgeschudBestand.clear();
+    QString naam = invoer.trimmed();
+    if (naam.isEmpty()) {
+        st.meldingen.waarschuwing(kPvCrLf + QStringLiteral("U moet eerst een bestandsnaam opgeven!") + kPvCrLf);
+        return false;
+    }
+    for (QChar c : {QChar('\\'), QChar('/'), QChar(',')})
+        if (naam.contains(c)) {
+            st.meldingen.waarschuwing(kPvCrLf + QStringLiteral("Niet toegestane karakter (") + c + QStringLiteral(") in bestandsnaam!") + kPvCrLf);
+            return false;
+        }
+    // a name must stay one plain file name inside the deal folder
+    if (naam == QLatin1String(".") || naam == QLatin1String("..") || naam.contains(QChar(0))) {
+        st.meldingen.waarschuwing(kPvCrLf + QStringLiteral("Ongeldige bestandsnaam!") + kPvCrLf);
+        return false;
+    }
+    if (!naam.endsWith(QLatin1String(".zkd"))) naam += QStringLiteral(".zkd");
+    QDir().mkpath(st.ZKDMap);
+    h.HandgeschudBestand = QDir(st.ZKDMap).filePath(naam);
+    if (QFileInfo::exists(h.HandgeschudBestand)) {
+        const auto a = st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
+                                         kPvCrLf + QStringLiteral("Het bestand '") + naam + QStringLiteral("' bestaat al!") + kPvCrLf + kPvCrLf +
+                                             QStringLiteral("Het bestaande bestand overschrijven?"),
+                                         QString(), tlm::Knoppen::OKAnnuleren);
+        if (a != tlm::Antwoord::OK) return false;  // the existing file stays the chosen one
+    }
+    if (!tlm::SchrijfAtomair(h.HandgeschudBestand, QByteArray())) {
+        st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + naam + QStringLiteral("' kan niet worden aangemaakt."));
+        h.HandgeschudBestand.clear();
+        return false;
+    }
+    st.meldingen.informatie(kPvCrLf + QStringLiteral("Het bestand '") + naam + QStringLiteral("' is aangemaakt.") + kPvCrLf + kPvCrLf +
+                            QStringLiteral("Open het bestand nu met de knop hiernaast.") + kPvCrLf);
+    return true;
+}
+
+void KiesBestand(Staat& st, HandgeschudStaat& h, const QString& gekozen) {
+    st.FoutStatus = 0;
+    if (gekozen.isEmpty()) return;
+    // only the name counts: the file is taken from the deal folder
+    h.txtPadBestand9 = QDir(st.ZKDMap).filePath(QFileInfo(gekozen).fileName());
+    h.HandgeschudBestand = h.txtPadBestand9;
+    h.HandgeschudSpelNr = 1;
+    LeesBestaandeSpelnummers(st, h);
+}
+
+void SchrijfHandgeschudSpel(Staat& st, HandgeschudStaat& h) {
+    st.FoutStatus = 0;
+    const QStringList codes = st.HandgeschuddeKaarten.mid(1, 52);
+    for (const QString& c : codes)
+        if (c.isEmpty()) {
+            st.meldingen.waarschuwing(QStringLiteral("In spel ") + QString::number(h.HandgeschudSpelNr) + QStringLiteral(" ontbreekt een kaart!") + kPvAfgebroken);
+            st.FoutStatus = 1;
+            return;
+        }
+    const QString kaarten = tlm::ZkdVanGelezenKaarten(codes);
+    QFile f(h.HandgeschudBestand);
+    const QByteArray regel = tlm::ZkdRegel(h.HandgeschudSpelNr, kaarten).toLatin1() + "\r\n";
+    if (kaarten.isEmpty() || !f.open(QIODevice::Append) || f.write(regel) != regel.size() || !f.flush()) {
+        st.meldingen.waarschuwing(QStringLiteral("Er is niets wegschrijven naar het bestand vanwege een leesfout.") + kPvAfgebroken);
+        st.FoutStatus = 1;
+    }
+}
+
+void LeesHandgeschudSpel(Staat& st, HandgeschudStaat& h) {
+    st.FoutStatus = 0;
+    if (h.HandgeschudBestand.isEmpty()) {
+        st.meldingen.waarschuwing(kPvCrLf + QStringLiteral("U hebt nog geen bestand gekozen!") + kPvCrLf);
+        st.FoutStatus = 1;
+        return;
+    }
+    h.Label54.clear();
+    modMachine::cmdStartKaartlezen_Click(st);
+    if (st.FoutStatus == 1 || st.FoutStatus == 2) return;
+    const int gelezen = static_cast<int>(st.HandgeschuddeKaarten.size()) - 1;
+    if (st.OnleesbaarBinnen52 == 1) {
+        st.meldingen.waarschuwing(QStringLiteral("De machine heeft 1 of meerdere kaarten niet kunnen lezen!") + kPvAfgebroken);
+        st.FoutStatus = 1;
+        return;
+    }
+    if (gelezen != 52) {
+        st.meldingen.waarschuwing(QStringLiteral("Er zijn ") + QString::number(gelezen) + QStringLiteral(" kaarten gelezen, in plaats van 52.") + kPvAfgebroken);
+        st.FoutStatus = 1;
+        return;
+    }
+    if (h.HandgeschudSpelNr == 0) {
+        st.meldingen.waarschuwing(QStringLiteral("Er is geen spel gekozen!"));
+        st.FoutStatus = 1;
+        return;
+    }
+    SchrijfHandgeschudSpel(st, h);
+    if (st.FoutStatus == 1) return;
+    h.Label54 = QStringLiteral("Verwerkt");
+    LeesBestaandeSpelnummers(st, h);
+}
+
+void VerwijderSpel(Staat& st, HandgeschudStaat& h) {
+    st.FoutStatus = 0;
+    bool ok = false;
+    const QStringList regels = pvRegels(h.HandgeschudBestand, &ok);
+    QByteArray nieuw;
+    for (const QString& r : regels) {
+        if (r.size() <= 2) continue;
+        if (r.left(2).toInt() == h.HandgeschudSpelNr) continue;
+        nieuw += r.toLatin1() + "\r\n";
+    }
+    // the kept lines replace the file in one step: a failure leaves the old file whole
+    if (!ok || !tlm::SchrijfAtomair(h.HandgeschudBestand, nieuw)) {
+        st.meldingen.waarschuwing(QStringLiteral("Er is een fout opgetreden bij het verwijderen."));
+        st.FoutStatus = 1;
+        return;
+    }
+    LeesBestaandeSpelnummers(st, h);
+}
+
+void LeesBestaandeSpelnummers(Staat& st, HandgeschudStaat& h) {
+    h.AanwezigeSpellen.assign(static_cast<size_t>(h.MaxHandgeschudSpellen) + 1, 0);
+    bool ok = false;
+    QStringList buiten;
+    for (const QString& r : pvRegels(h.HandgeschudBestand, &ok)) {
+        if (r.size() <= 2) continue;
+        const int b = r.left(2).toInt();
+        if (b >= 1 && b <= h.MaxHandgeschudSpellen) h.AanwezigeSpellen[static_cast<size_t>(b)] = b;
+        else buiten << r.left(2);
+    }
+    if (!buiten.isEmpty())
+        st.meldingen.waarschuwing(QStringLiteral("Regels met spelnummer ") + buiten.join(QStringLiteral(", ")) +
+                                  QStringLiteral(" in het bestand worden overgeslagen."));
+    h.Label47 = QStringLiteral("Reeds aanwezige spelverdelingen in dit bestand. (Ctrl+spel = Toon spel)");
+}
+
+int SpelOnderKlik(const QImage& strip, int x) {
+    if (strip.height() <= 22 || strip.pixel(1, 22) != ModNaarPVbestand::kStripAchtergrond) return 0;
+    int telling = 0;
+    bool inOmtrek = false, inBlok = false;
+    const int eind = std::min(x, strip.width() - 1);
+    for (int px = 1; px <= eind; ++px) {
+        const QRgb c = strip.pixel(px, 22);
+        if (c == ModNaarPVbestand::kStripGroen) {
+            if (!inOmtrek) ++telling;  // the left edge of an outlined box; the right re-arms
+            inOmtrek = !inOmtrek;
+        } else if (c == ModNaarPVbestand::kStripDonkergroen || c == 0xffff0000) {
+            if (!inBlok) ++telling;
+            inBlok = true;
+        } else if (c == ModNaarPVbestand::kStripAchtergrond) {
+            inBlok = false;
+        }
+    }
+    return telling;
+}
+
+}  // namespace ModNaarPVbestand

@@ -1,0 +1,165 @@
+#include "Camera.h"
+#include "ModNaarPVbestand.h"
+#include "TestMachine.h"
+#include "ZKDbestand.h"
+#include "frmMain.h"
+#include "frmPicSpel.h"
+#include "frmToonJpgs.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace frmmainhandgeschud_test {
+
+using namespace zorkan;
+
+void BewaarBeeld(QWidget* w, const char* naam) {
+    const QString map = qEnvironmentVariable("ZORKAN_SCHERMBEELDEN");
+    if (!map.isEmpty()) w->grab().save(map + u'/' + QLatin1String(naam));
+}
+
+struct Venster {
+    TestMachine t{{}, false};
+    CameraKaartLezer lezer{t.st};
+    SimBeeldBron bron{t.sim, lezer};
+    frmMain f{t.st};
+    Venster() {
+        lezer.zetBron(&bron);
+        t.st.lezer = &lezer;
+        EXPECT_TRUE(f.Laden());
+        f.show();
+        f.Option1[8]->click();
+        f.cmdMenuAkkoord->click();
+    }
+};
+
+TEST(frmMainHandgeschud, PanelStoresABoardReadByTheMachine) {
+    Venster v;
+    frmMain& f = v.f;
+    ASSERT_EQ(v.t.st.GekozenOptie, 9);
+    ASSERT_TRUE(f.FrameKeus7->isVisible());
+    EXPECT_TRUE(f.txtUitleg3->toPlainText().contains("Werkwijze:"));
+    EXPECT_EQ(f.cmbSpel->count(), 36);
+    EXPECT_EQ(f.cmdVerwijderSpel->text(), "Verwijder de spelverdeling van spel 1 uit het bestand.");
+    f.txtNaam9->setText("dinsdag");
+    f.cmdMaakBestand->click();
+    EXPECT_TRUE(f.txtNaam9->text().isEmpty());
+    f.cmdKiesPVtxtBestand_Click(v.t.st.Handgeschud.HandgeschudBestand);
+    EXPECT_TRUE(f.txtPadBestand9->text().endsWith("dinsdag.zkd"));
+    f.cmbSpel->setCurrentIndex(2);
+    f.cmbSpel_Click(2);
+    EXPECT_EQ(f.cmdVerwijderSpel->text(), "Verwijder de spelverdeling van spel 3 uit het bestand.");
+    v.t.sim.vulBak(TestMachine::GesorteerdPak());
+    f.cmdStartNaarPelvoro->click();
+    EXPECT_EQ(v.t.st.FoutStatus, 0) << v.t.meldingen.teksten().join("|").toStdString();
+    EXPECT_EQ(f.Label54_9->text(), "Melding: Verwerkt");
+    EXPECT_EQ(v.t.st.Handgeschud.AanwezigeSpellen[3], 3);
+    EXPECT_FALSE(f.txtGelezenKaart->text().isEmpty());
+    // the right arrow moves to board 4
+    f.ToetsNeer(Qt::Key_Right);
+    EXPECT_EQ(v.t.st.Handgeschud.HandgeschudSpelNr, 4);
+    EXPECT_EQ(f.cmbSpel->currentText(), "4");
+    BewaarBeeld(&f, "zorkan_handgeschud.png");
+}
+
+TEST(frmMainHandgeschud, CtrlClickOnTheStripShowsTheDeal) {
+    Venster v;
+    frmMain& f = v.f;
+    QDir().mkpath(v.t.st.ZKDMap);
+    QString alle;
+    for (int n = 1; n <= 52; ++n) alle += tlm::ZkdTeken(n);
+    const QString pad = QDir(v.t.st.ZKDMap).filePath("twee.zkd");
+    tlm::SchrijfAtomair(pad, (tlm::ZkdRegel(3, alle) + "\r\n" + tlm::ZkdRegel(7, alle) + "\r\n").toLatin1());
+    f.cmdKiesPVtxtBestand_Click(pad);
+    const int w = (f.pic3->width() - 6 - 35 * 5) / 36;
+    const int x = (w + 5) * 6 + 3 + w / 2;
+    QTest::mouseClick(f.pic3, Qt::LeftButton, Qt::ControlModifier, QPoint(x, 22));
+    ASSERT_NE(f.frmPicSpelVenster, nullptr);
+    auto* p = static_cast<frmPicSpel*>(f.frmPicSpelVenster);
+    EXPECT_EQ(p->windowTitle(), "Spelverdeling van spel 7");
+    EXPECT_EQ(p->lblSpel->text(), "Spel: 7");
+    EXPECT_EQ(p->lblKwb->text(), "Z / Allen");
+    EXPECT_EQ(p->lbl1[0]->text(), "AHVB1098765432");
+    EXPECT_EQ(p->lbl1[1]->text(), "-");
+    BewaarBeeld(p, "zorkan_picspel.png");
+    // a click without Ctrl closes it and opens nothing
+    QTest::mouseClick(f.pic3, Qt::LeftButton, Qt::NoModifier, QPoint(x, 22));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.frmPicSpelVenster, nullptr);
+}
+
+TEST(frmMainHandgeschud, DeleteAsksFirst) {
+    Venster v;
+    frmMain& f = v.f;
+    f.cmdVerwijderSpel->click();
+    EXPECT_EQ(v.t.meldingen.teksten().last(), "Er is nog geen bestand met spelverdelingen gekozen.");
+    QDir().mkpath(v.t.st.ZKDMap);
+    const QString pad = QDir(v.t.st.ZKDMap).filePath("d.zkd");
+    tlm::SchrijfAtomair(pad, "01abc\r\n02def\r\n");
+    f.cmdKiesPVtxtBestand_Click(pad);
+    v.t.meldingen.antwoorden = {tlm::Antwoord::OK};
+    f.cmdVerwijderSpel->click();
+    EXPECT_EQ(v.t.meldingen.teksten().last(), "\r\nU gaat de spelverdeling van spel 1 verwijderen uit het bestand!\r\n\r\nWeet u dat zeker?\r\n");
+    QFile b(pad);
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(b.readAll(), "02def\r\n");
+}
+
+TEST(frmMainHandgeschud, ManualReadingShowsThePicture) {
+    Venster v;
+    v.t.sim.vulBak({"HV"});
+    v.f.cmdLeesHandmatig->click();
+    EXPECT_EQ(v.f.txtGelezenKaart->text(), "Harten V");
+    EXPECT_FALSE(v.f.pic1->pixmap().isNull());
+    BewaarBeeld(&v.f, "zorkan_leeskaart.png");
+}
+
+}  // namespace frmmainhandgeschud_test
+
+namespace frmmainhandgeschud_test {
+
+TEST(frmMainHandgeschud, CardSetPicturesWindow) {
+    Venster v;
+    const QString demo = QStringLiteral(TLM_BRONMAP "/demo/club/BridgeZK/Zorkan");
+    for (const char* n : {"NBB-1501.jpg", "NBB-1508.jpg", "Nederlands-1.jpg"})
+        QFile::copy(QDir(demo).filePath(n), v.t.pad(n));
+    v.f.cmdToonKaartvorm->click();
+    auto* w = static_cast<frmToonJpgs*>(v.f.frmToonJpgsVenster);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->size(), QSize(8225 / 15, 8885 / 15));
+    EXPECT_EQ(w->windowTitle(), "Kaartsoorten");
+    EXPECT_TRUE(w->Label1[3]->isVisible());
+    EXPECT_FALSE(w->Label1[4]->isVisible());
+    EXPECT_EQ(w->Label1[3]->geometry().topLeft(), QPoint(0, 279));
+    EXPECT_FALSE(w->Image1[0]->pixmap().isNull());
+    EXPECT_TRUE(w->Image1[3]->pixmap().isNull());  // no NBB-15011.jpg: an empty frame
+    BewaarBeeld(w, "zorkan_kaartsoorten.png");
+    w->cmdToon1[2]->click();
+    ASSERT_NE(w->vergroot, nullptr);
+    EXPECT_EQ(w->vergroot->windowTitle(), "Kaartsoort: Nederlands-1");
+    w->cmdToon1[3]->click();
+    EXPECT_EQ(v.t.meldingen.teksten().last(), "Het bestand is niet te vinden!\r\n");
+}
+
+TEST(frmMainHandgeschud, GreyTestAndLogDays) {
+    Venster v;
+    v.f.cmdNaarMenu->click();
+    v.t.sim.vulBak({"S7"});
+    v.f.cmdLeesHandmatig->click();
+    v.f.cmbGrijstest_Click();
+    EXPECT_FALSE(v.f.pic1->pixmap().isNull());
+    BewaarBeeld(&v.f, "zorkan_grijstest.png");
+    v.f.txtMaxLogDagen->setText("-7.6");
+    v.f.txtMaxLogDagen_LostFocus();
+    EXPECT_EQ(v.f.txtMaxLogDagen->text(), "8");
+    EXPECT_EQ(v.t.st.MaxLogDagen, 8);
+}
+
+}  // namespace frmmainhandgeschud_test
