@@ -38,6 +38,11 @@ public:
         (void)startMap;
         return QString();
     }
+    // The same with a file filter ("Backups (*.zip)"); tests answer it as kiesBestand.
+    virtual QString kiesBestandMetFilter(const QString& titel, const QString& startMap, const QString& filter) {
+        (void)filter;
+        return kiesBestand(titel, startMap);
+    }
     // The file-save dialog: the name typed or chosen, empty when cancelled.
     virtual QString kiesOpslaanBestand(const QString& titel) {
         (void)titel;

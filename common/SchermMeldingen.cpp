@@ -54,6 +54,11 @@ QString SchermMeldingen::kiesBestand(const QString& titel, const QString& startM
     return QFileDialog::getOpenFileName(m_ouder, titel, map);
 }
 
+QString SchermMeldingen::kiesBestandMetFilter(const QString& titel, const QString& startMap, const QString& filter) {
+    const QString map = QFileInfo(startMap).isDir() ? startMap : QString();
+    return QFileDialog::getOpenFileName(m_ouder, titel, map, filter);
+}
+
 QString SchermMeldingen::kiesOpslaanBestand(const QString& titel) {
     return QFileDialog::getSaveFileName(m_ouder, titel);
 }

@@ -14,6 +14,7 @@ public:
     Antwoord toon(MeldingSoort soort, const QString& tekst, const QString& titel,
                   Knoppen knoppen) override;
     QString kiesBestand(const QString& titel, const QString& startMap) override;
+    QString kiesBestandMetFilter(const QString& titel, const QString& startMap, const QString& filter) override;
     QString kiesOpslaanBestand(const QString& titel) override;
     bool openExtern(const QString& doel) override;
 private:

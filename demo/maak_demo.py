@@ -1502,6 +1502,196 @@ def slem_demo():
     db.close()
 
 
+# --- Backups of the federation program 2.8 (Vestrel-ZOD28) --------------------------
+
+def _nbb28_score(niveau, kleur, dbl, slagen, kwetsbaar):
+    """Duplicate score of a contract for the declaring side (slagen: over/under tricks)."""
+    if slagen < 0:
+        u = -slagen
+        if dbl == 0:
+            return -(100 if kwetsbaar else 50) * u
+        if kwetsbaar:
+            straf = 200 + 300 * (u - 1)
+        else:
+            straf = 100 + 200 * min(u - 1, 2) + 300 * max(u - 3, 0)
+        return -straf * dbl
+    per = 20 if kleur in ("K", "R") else 30
+    punten = (per * niveau + (10 if kleur == "SA" else 0)) * (1, 2, 4)[dbl]
+    score = punten + (50 if punten < 100 else (500 if kwetsbaar else 300))
+    score += (0, 50, 100)[dbl]
+    score += slagen * (per if dbl == 0 else (200 if kwetsbaar else 100) * dbl)
+    if niveau == 6:
+        score += 750 if kwetsbaar else 500
+    if niveau == 7:
+        score += 1500 if kwetsbaar else 1000
+    return score
+
+
+def _nbb28_zitting(pad, lijnen, rng, butler=False, combi=False):
+    """A session database of the federation program 2.8 in SQLite form: per line four
+    tables, four rounds of three boards (12 boards), pairs 1-4 North-South, 5-8 East-West."""
+    import sqlite3
+    if os.path.exists(pad):
+        os.remove(pad)
+    db = sqlite3.connect(pad)
+    c = db.cursor()
+    c.execute("CREATE TABLE lijnen (id INTEGER, letter TEXT, ronden INTEGER, spellenperronde INTEGER,"
+              " totaalspelleninzitting INTEGER, Combitafel INTEGER, combiNZlijn INTEGER, combiOWlijn INTEGER,"
+              " omschrijving TEXT, topmp REAL)")
+    c.execute("CREATE TABLE overzichtspellen (lijn INTEGER, spelnummer INTEGER, topmp REAL, topmpti REAL,"
+              " spellabel INTEGER, datumscore REAL, datumscoreTI REAL)")
+    c.execute("CREATE TABLE paren (lijn INTEGER, paarnummer INTEGER, idspeler1 INTEGER, idspeler2 INTEGER,"
+              " competitiepaarid INTEGER, percentage REAL, rangweergave TEXT, percentageTI REAL,"
+              " rangTIweergave TEXT, totaalmpinlijn REAL, totaalmpti REAL)")
+    c.execute("CREATE TABLE SpelTabel (lijn INTEGER, spel INTEGER, richting TEXT, paar INTEGER, tegenpaar INTEGER,"
+              " contract TEXT, resultaat TEXT, leider TEXT, uitkomst TEXT, ContractTegenstander TEXT,"
+              " ResultaatTegenstander TEXT, leidertegenstander TEXT, uitkomsttegenstander TEXT, score TEXT,"
+              " mp REAL, MPtopintegraal REAL, geenpaar INTEGER, nietgespeeld INTEGER)")
+    kol = ["%s%s" % (h, k) for h in ("noord", "oost", "zuid", "west") for k in ("schoppen", "harten", "ruiten", "klaver")]
+    c.execute("CREATE TABLE spelverdeling (lijn INTEGER, spel INTEGER, %s)" % ", ".join(k + " TEXT" for k in kol))
+    rangen = "AKQJT98765432"
+    kwetsbaar_cyclus = ["-", "NZ", "OW", "A", "NZ", "OW", "A", "-", "OW", "A", "-", "NZ", "A", "-", "NZ", "OW"]
+    spelers = iter(range(1, 200))
+    alle = {}
+    for lijn, letter, met_deals in lijnen:
+        is_combi = combi and lijn == 1
+        c.execute("INSERT INTO lijnen VALUES (?,?,?,?,?,?,?,?,?,?)",
+                  (lijn, letter, 4, 3, 12, -1 if is_combi else 0, 1 if is_combi else 0, 2 if is_combi else 0,
+                   "Combitafel A-B" if is_combi else "Lijn " + letter, 6))
+        for spel in range(1, 13):
+            c.execute("INSERT INTO overzichtspellen VALUES (?,?,?,?,?,?,?)",
+                      (lijn, spel, 6, 6 * len(lijnen) + (len(lijnen) - 1), spel, 0, 0))
+        for paar in range(1, 9):
+            if lijn == 1 and paar == 8:
+                ids = (0, 0)   # an absent pair
+            else:
+                ids = (next(spelers) % 14 + 1, next(spelers) % 14 + 1)
+            c.execute("INSERT INTO paren (lijn, paarnummer, idspeler1, idspeler2, competitiepaarid) VALUES (?,?,?,?,?)",
+                      (lijn, paar) + ids + (0,))
+        for spel in range(1, 13):
+            kaarten = [(k, r) for k in range(4) for r in rangen]
+            rng.shuffle(kaarten)
+            hand = [sorted(kaarten[h * 13:(h + 1) * 13], key=lambda x: (x[0], rangen.index(x[1]))) for h in range(4)]
+            waarden = ["".join(r for k, r in hand[h] if k == kl) or "-" for h in range(4) for kl in range(4)]
+            if met_deals:
+                c.execute("INSERT INTO spelverdeling VALUES (?,?,%s)" % ",".join("?" * 16), [lijn, spel] + waarden)
+            kw = kwetsbaar_cyclus[(spel - 1) % 16]
+            rijen = []
+            for tafel in range(4):
+                ns = tafel + 1
+                ow = 5 + (tafel + (spel - 1) // 3) % 4
+                r = rng.random()
+                if r < 0.05:
+                    rijen.append((ns, ow, "PAS", "", "", "", 0, "0"))
+                    continue
+                if r < 0.09:
+                    rijen.append((ns, ow, "?", "", "", "", None, "?"))
+                    continue
+                niveau = rng.choice([1, 2, 2, 3, 3, 4, 4, 4, 5, 6])
+                kleur = rng.choice(["K", "R", "H", "S", "SA"])
+                dbl = 1 if rng.random() < 0.1 else 0
+                leider = rng.choice("NOZW")
+                slagen = rng.choice([-2, -1, 0, 0, 0, 1, 1, 2])
+                if niveau + slagen > 7:
+                    slagen = 7 - niveau
+                kwets = kw == "A" or (kw == "NZ" and leider in "NZ") or (kw == "OW" and leider in "OW")
+                punten = _nbb28_score(niveau, kleur, dbl, slagen, kwets)
+                nz_score = punten if leider in "NZ" else -punten
+                res = "=" if slagen == 0 else "%+d" % slagen
+                ctr = "%d%s%s" % (niveau, kleur, " x" if dbl else "")
+                uitk = rng.choice("SHRK") + rng.choice(["A", "H", "V", "B", "10", "9", "8", "7", "6", "5", "4", "3", "2"])
+                rijen.append((ns, ow, ctr, res, leider, uitk, nz_score, str(nz_score)))
+            gespeeld = [x for x in rijen if x[6] is not None]
+            for ns, ow, ctr, res, leider, uitk, nz, score in rijen:
+                if nz is None:
+                    mp_ns = mp_ow = 0
+                else:
+                    hoger = sum(1 for x in gespeeld if x[6] < nz)
+                    gelijk = sum(1 for x in gespeeld if x[6] == nz) - 1
+                    mp_ns = 2 * hoger + gelijk
+                    mp_ow = 2 * (len(gespeeld) - 1) - mp_ns
+                if butler and nz is not None:
+                    mp_ns = round((nz - sum(x[6] for x in gespeeld) / len(gespeeld)) / 30, 1)
+                    mp_ow = -mp_ns
+                ns_kant = leider in "NZ" or ctr in ("PAS", "?")
+                rij_ns = (lijn, spel, "NZ", ns, ow, ctr if ns_kant else "-", res if ns_kant else "",
+                          leider if ns_kant else "", uitk if ns_kant else "", "" if ns_kant else ctr,
+                          "" if ns_kant else res, "" if ns_kant else leider, "" if ns_kant else uitk,
+                          score, mp_ns, mp_ns, 0, -1 if score == "?" else 0)
+                rij_ow = (lijn, spel, "OW", ow, ns, "-" if ns_kant else ctr, "" if ns_kant else res,
+                          "" if ns_kant else leider, "" if ns_kant else uitk, ctr if ns_kant else "",
+                          res if ns_kant else "", leider if ns_kant else "", uitk if ns_kant else "",
+                          score if score == "?" else str(-int(score)), mp_ow, mp_ow, 0, -1 if score == "?" else 0)
+                alle.setdefault(spel, []).append(rij_ns)
+                c.execute("INSERT INTO SpelTabel VALUES (%s)" % ",".join("?" * 18), rij_ns)
+                c.execute("INSERT INTO SpelTabel VALUES (%s)" % ",".join("?" * 18), rij_ow)
+    db.commit()
+    db.close()
+
+
+def nbb28_demo():
+    """A backup of the federation program 2.8 as Vestrel-ZOD28 reads it, in the Documents
+    folder's Backups-NBB: the index, two competition sessions (the second with a combined
+    table), a free top-integral and a free Butler session, an open session as temp.ses and
+    the members, all in the SQLite form of the reader; deals for line A."""
+    import random
+    import sqlite3
+    import tempfile
+    import zipfile
+    rng = random.Random(2008)
+    doel = os.path.join(CLUB, "Documenten", "Backups-NBB")
+    os.makedirs(doel, exist_ok=True)
+    with tempfile.TemporaryDirectory() as werk:
+        def db(naam, tabellen):
+            pad = os.path.join(werk, naam)
+            d = sqlite3.connect(pad)
+            for kop, rijen in tabellen:
+                d.execute("CREATE TABLE %s" % kop)
+                n = kop.count(",") + 1
+                d.executemany("INSERT INTO %s VALUES (%s)" % (kop.split(" ")[0], ",".join("?" * n)), rijen)
+            d.commit()
+            d.close()
+        db("Index.dat", [
+            ("competitieZittingen (zittingnummer INTEGER, competitierondenummer INTEGER, competitieID INTEGER,"
+             " filenaam TEXT, status TEXT, datum TEXT, verwerkt INTEGER, [top-integraal] INTEGER)",
+             [(1, 3, 1, "\\C0001003001.ses", "Gesloten", "2008-03-04 00:00:00", -1, 0),
+              (2, 3, 1, "\\C0001003002.ses", "Gesloten", "2008-03-15 00:00:00", -1, 0),
+              (1, 1, 1, "\\C0001001001.ses", "Gesloten", "2006-11-07 00:00:00", -1, 0)]),
+            ("competities (id INTEGER, filenaam TEXT, naam TEXT, plaats TEXT, status TEXT, scoremethode TEXT)",
+             [(1, "\\C0001.cmp", "Voorjaarscompetitie", "Demoklaveren", "Open", "0")]),
+            ("competitieronden (status TEXT, id INTEGER, competitieid INTEGER, competitierondenummer INTEGER)",
+             [("Open", 11, 1, 3), ("Gesloten", 12, 1, 1)]),
+            ("zittingen (ID INTEGER, filenaam TEXT, naam TEXT, plaats TEXT, status TEXT, datum TEXT,"
+             " scoremethode INTEGER, topintegraal INTEGER)",
+             [(1, "\\Z0001.ses", "Paasdrive", "Demoklaveren", "Gesloten", "2008-03-24 00:00:00", 0, -1),
+              (2, "\\Z0002.ses", "Viertallen Butler", "Demoklaveren", "Gesloten", "2008-04-08 00:00:00", 1, 0),
+              (3, "\\Z0003.ses", "Individueel", "Demoklaveren", "Gesloten", "2008-04-10 00:00:00", 2, 0),
+              (4, "\\Z0004.ses", "Lopende avond", "Demoklaveren", "Open", "2008-04-22 00:00:00", 0, 0)]),
+        ])
+        leden = [(1, "Anneke", "", "Brouwer"), (2, "Bart", "de", "Vries"), (3, "Carla", "van der", "Smit"),
+                 (4, "Dirk", "van", "Dam"), (5, "Els", "ter", "Mulder"), (6, "Frits", "", "Bosman"),
+                 (7, "Greet", "van der", "Laan"), (8, "Henk", "", "Visser"), (9, "Ineke", "van den", "Hoek"),
+                 (10, "Jan", "", "Kuipers"), (11, "Karin", "de", "Dekker"), (12, "Leo", "", "Peeters"),
+                 (14, "Nico", "ter", "Willems"), (15, "Olga", "", "Hendriks")]
+        db("Members.mdb", [("leden (id INTEGER, voornaam TEXT, tussenvoegsel TEXT, achternaam TEXT)", leden)])
+        _nbb28_zitting(os.path.join(werk, "C0001003001.ses"), [(1, "A", True), (2, "B", False)], rng)
+        _nbb28_zitting(os.path.join(werk, "C0001003002.ses"), [(1, "A", True), (2, "B", False)], rng, combi=True)
+        _nbb28_zitting(os.path.join(werk, "Z0001.ses"), [(1, "A", True), (2, "B", False)], rng)
+        _nbb28_zitting(os.path.join(werk, "Z0002.ses"), [(1, "A", True)], rng, butler=True)
+        _nbb28_zitting(os.path.join(werk, "temp.ses"), [(1, "A", True)], rng)
+        pad = os.path.join(doel, "Demo-NBB28.zip")
+        with zipfile.ZipFile(pad, "w", zipfile.ZIP_DEFLATED) as z:
+            for naam in ["Index.dat", "Members.mdb", "C0001003001.ses", "C0001003002.ses", "Z0001.ses",
+                         "Z0002.ses", "temp.ses"]:
+                info = zipfile.ZipInfo(naam, (2008, 4, 22, 23, 0, 0))
+                info.external_attr = 0o644 << 16
+                info.compress_type = zipfile.ZIP_DEFLATED
+                with open(os.path.join(werk, naam), "rb") as f:
+                    z.writestr(info, f.read())
+    tijd = 1796155200  # 2026-12-01 20:00 UTC
+    os.utime(pad, (tijd, tijd))
+
+
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
@@ -1521,5 +1711,6 @@ if __name__ == "__main__":
     zorkan_bronnen_demo()
     viertallen_demo()
     slem_demo()
+    nbb28_demo()
     # Last: the backup holds the club as the steps above left it.
     backup_demo()

@@ -28,4 +28,29 @@ StartResultaat EchteProcessen::start(const QString& programma, const QStringList
     return r;
 }
 
+StartResultaat EchteProcessen::startMetTijdslimiet(const QString& programma, const QStringList& argumenten,
+                                                   const QString& werkmap, int ms) {
+    StartResultaat r;
+    QProcess p;
+    if (!werkmap.isEmpty()) p.setWorkingDirectory(werkmap);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(programma, argumenten);
+    if (!p.waitForStarted(-1)) {
+        r.fout = p.errorString();
+        return r;
+    }
+    r.gestart = true;
+    if (!p.waitForFinished(ms)) {
+        r.tijdOm = true;
+        p.kill();
+        p.waitForFinished(-1);
+        r.exitCode = -1;
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return r;
+}
+
 }  // namespace platform

@@ -11,6 +11,7 @@ struct StartResultaat {
     bool gestart = false;   // false: the program could not be started
     int exitCode = 0;       // when waited for and ended normally
     QString fout;           // why the start failed
+    bool tijdOm = false;    // startMetTijdslimiet: the program was ended when the time was up
 };
 
 class Processen {
@@ -21,12 +22,21 @@ public:
     virtual StartResultaat start(const QString& programma, const QStringList& argumenten,
                                  bool verborgen, bool wachten,
                                  const QString& werkmap = QString()) = 0;
+    // Starts hidden, without standard input, and waits at most `ms` milliseconds; a program
+    // still running then is ended and `tijdOm` set. (Stand-ins without a clock just wait.)
+    virtual StartResultaat startMetTijdslimiet(const QString& programma, const QStringList& argumenten,
+                                               const QString& werkmap, int ms) {
+        (void)ms;
+        return start(programma, argumenten, true, true, werkmap);
+    }
 };
 
 class EchteProcessen : public Processen {
 public:
     StartResultaat start(const QString& programma, const QStringList& argumenten, bool verborgen,
                          bool wachten, const QString& werkmap = QString()) override;
+    StartResultaat startMetTijdslimiet(const QString& programma, const QStringList& argumenten,
+                                       const QString& werkmap, int ms) override;
 };
 
 // For tests: keeps every start; programs named in `ontbrekend` fail to start.

@@ -31,6 +31,19 @@ TEST(Processen, MislukteStartGemeld) {
     EXPECT_FALSE(VensterZoeker().vind("Talmoro"));
 }
 
+TEST(Processen, TijdslimietBeeindigtHangendProgramma) {
+    EchteProcessen p;
+    // A program that waits for input gets none; one that hangs is ended at the limit.
+    const auto leest = p.startMetTijdslimiet("/bin/sh", {"-c", "read x; exit 3"}, QString(), 5000);
+    ASSERT_TRUE(leest.gestart);
+    EXPECT_FALSE(leest.tijdOm);
+    EXPECT_EQ(3, leest.exitCode);
+    const auto hangt = p.startMetTijdslimiet("/bin/sh", {"-c", "exec sleep 30"}, QString(), 200);
+    ASSERT_TRUE(hangt.gestart);
+    EXPECT_TRUE(hangt.tijdOm);
+    EXPECT_FALSE(p.startMetTijdslimiet("/bestaat/niet", {}, QString(), 200).gestart);
+}
+
 TEST(Opdracht, ArgumentenBlijvenHeel) {
     const platform::Opdracht o =
         platform::SuiteProgramma("/opt/tlm/bin", "ZKexporter", platform::TLM2Argumenten("/home/club/Club Bridge"));

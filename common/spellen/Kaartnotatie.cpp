@@ -44,13 +44,30 @@ QString VertaalKwetsbaarCSVEigenCase(const QString& woord) {
     return nl == woord.trimmed().toUpper() ? woord.trimmed() : nl;
 }
 
+namespace {
+const char* const kGeverCyclus[17] = {
+    "",        "N / Niem", "O / N-Z",  "Z / O-W",   "W / Allen", "N / N-Z",
+    "O / O-W", "Z / Allen", "W / Niem", "N / O-W",  "O / Allen", "Z / Niem",
+    "W / N-Z", "N / Allen", "O / Niem", "Z / N-Z",  "W / O-W"};
+}  // namespace
+
 QString GeverKwetsbaarVanSpel(int spel) {
-    static const char* const kCyclus[17] = {
-        "",        "N / Niem", "O / N-Z",  "Z / O-W",   "W / Allen", "N / N-Z",
-        "O / O-W", "Z / Allen", "W / Niem", "N / O-W",  "O / Allen", "Z / Niem",
-        "W / N-Z", "N / Allen", "O / Niem", "Z / N-Z",  "W / O-W"};
     if (spel < 0) return QString();
-    return QString::fromLatin1(kCyclus[spel == 0 ? 0 : (spel - 1) % 16 + 1]);
+    return QString::fromLatin1(kGeverCyclus[spel == 0 ? 0 : (spel - 1) % 16 + 1]);
+}
+
+void VulGeverTabel(std::array<QString, 17>& tabel) {
+    for (size_t i = 0; i < tabel.size(); ++i) tabel[i] = QString::fromLatin1(kGeverCyclus[i]);
+}
+
+QString NaarEngelseKaarten(const QString& tekst) {
+    QString t = tekst;
+    const qsizetype tien = t.indexOf(QLatin1String("10"));   // a holding has one ten at most
+    if (tien >= 0) t.replace(tien, 2, QStringLiteral("T"));
+    t.replace(u'H', u'K');
+    t.replace(u'V', u'Q');
+    t.replace(u'B', u'J');
+    return t;
 }
 
 QString VertaalKaartLetters(const QString& tekst) {

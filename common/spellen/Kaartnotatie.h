@@ -4,6 +4,8 @@
 // Shared by the dealing program and the deal exporter.
 #include <QString>
 
+#include <array>
+
 namespace tlm {
 
 // The 52 cards, spades ace down to clubs two, two characters each ("ST" is the spade ten).
@@ -29,5 +31,11 @@ QString VertaalKwetsbaarCSVEigenCase(const QString& woord);
 // Dealer and vulnerability of a board in the sixteen-board cycle ("N / Niem" for 1, 17,
 // 33 ...); board 0 gives the empty entry, a negative board nothing.
 QString GeverKwetsbaarVanSpel(int spel);
+// The dealer and vulnerability table: entries 1 to 16 of one board cycle, entry 0 empty.
+void VulGeverTabel(std::array<QString, 17>& tabel);
+
+// A holding in English rank letters: the first "10" becomes "T", every H, V and B becomes
+// K, Q and J (exact case); a holding in English letters comes back unchanged.
+QString NaarEngelseKaarten(const QString& tekst);
 
 }  // namespace tlm

@@ -50,4 +50,16 @@ TEST(GeverKwetsbaar, Cyclus) {
     EXPECT_EQ("", GeverKwetsbaarVanSpel(0));
 }
 
+TEST(Kaartnotatie, GeverTabelEnNederlandseLetters) {
+    std::array<QString, 17> tabel;
+    tabel.fill(QStringLiteral("oud"));
+    VulGeverTabel(tabel);
+    EXPECT_EQ("", tabel[0]);
+    EXPECT_EQ("O / N-Z", tabel[2]);
+    EXPECT_EQ("W / O-W", tabel[16]);
+    EXPECT_EQ("AHVB1098", VertaalKaartLetters("AKQJT98"));
+    EXPECT_EQ("10", VertaalKaartLetters("T"));
+    EXPECT_EQ("", VertaalKaartLetters(""));
+}
+
 }  // namespace kaartnotatie_test

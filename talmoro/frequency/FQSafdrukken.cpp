@@ -38,30 +38,7 @@ void FqsTimes(tlm::Tekenvlak& v) { v.zetLettertype({QStringLiteral("Times New Ro
 
 // The deal diagram of board b with its top-left corner at (dx, dy).
 void FqsSpelverdeling(tlm::Tekenvlak& v, Staat& st, const Opties& o, int b, double dx, double dy) {
-    v.zetKleur(kFqsLijn);
-    v.rechthoek(dx, dy, 41.0, kFqsSpelverdHoogte);
-    v.zetKleur(Qt::black);
-    // Deals exist for boards 0 to 36 only: a higher board gets no diagram.
-    if (b > st.SpelverdelingTabel.bovenRij()) return;
-    modFQSthuis::TekenWindroos(v, dx + 16.0, dy + 12.4, 0.8);
-    v.zetLettertype({QStringLiteral("Arial"), 7});
-    const QString gever = st.SpelverdelingTabel.waarde(b, 2);
-    if (!gever.isEmpty()) v.tekst(dx + 0.5, dy + 0.5, gever);
-    static const char* const kKleuren[4] = {"S", "H", "R", "K"};
-    // Seats: first field of the holdings, first hand line, symbol x.
-    struct Zit { int veld; int regel; double x; bool smal; };
-    const Zit zitten[4] = {{4, 0, 15.5, false}, {9, 4, 25.5, true}, {14, 8, 15.5, false}, {19, 4, 0.5, true}};
-    for (const Zit& z : zitten) {
-        for (int k = 0; k < 4; ++k) {
-            const int i = z.regel + k;
-            QString& cel = st.SpelverdelingTabel(b, z.veld + k);
-            if (cel.isEmpty()) cel = QStringLiteral("-");
-            PrintSymb(v, QLatin1String(kKleuren[k]), dx + z.x, dy + 0.8 + 2.7 * i);
-            const QString kaarten = modFQSthuis::VertaalKaartTekens(cel, o.engels);
-            v.zetLettertype({z.smal && kaarten.size() > 9 ? QStringLiteral("Arial Narrow") : QStringLiteral("Arial"), 7});
-            v.tekst(dx + z.x + 3.0, dy + 0.5 + 2.7 * i, kaarten);
-        }
-    }
+    tlm::TekenSpelverdeling(v, st.SpelverdelingTabel, b, dx, dy, o.engels);
 }
 
 // The pair code and name of a pair column.
@@ -237,32 +214,6 @@ void FqsTabel(tlm::Tekenvlak& v, Staat& st, const modFrequentie::FrequentieGegev
 
 }  // namespace
 
-bool KleurVanLetter(const QString& letter, tlm::Kaartkleur* k) {
-    if (letter == u"K") *k = tlm::Kaartkleur::Klaveren;
-    else if (letter == u"R") *k = tlm::Kaartkleur::Ruiten;
-    else if (letter == u"H") *k = tlm::Kaartkleur::Harten;
-    else if (letter == u"S") *k = tlm::Kaartkleur::Schoppen;
-    else return false;
-    return true;
-}
-
-void PrintSymb(tlm::Tekenvlak& v, const QString& letter, double x, double y, double punten, double verhoging,
-               double naPunten) {
-    tlm::Kaartkleur k;
-    if (KleurVanLetter(letter, &k)) {
-        v.zetLettertype({QStringLiteral("Symbol"), punten});
-        v.kaartkleur(x, y - verhoging, k);
-    }
-    v.zetKleur(Qt::black);
-    v.zetLettertype({QStringLiteral("Arial"), naPunten});
-}
-
-QString NaamInkorten1(const QString& naam, double breedte, const tlm::Tekenvlak& v) {
-    QString n = naam;
-    while (!n.isEmpty() && v.tekstBreedte(n) >= breedte) n.chop(1);
-    return n;
-}
-
 QString PaarNaamInkorten(const QString& paarNaam) {
     const QString& t = paarNaam;
     if (t.left(3) == u"230" || t.right(3) == u"230" || t.startsWith(u'0') || t.endsWith(u'0')) return t;
@@ -284,52 +235,6 @@ QString PaarNaamInkorten(const QString& paarNaam) {
 QString ScoreTekst(const QString& score) {
     const long long s = static_cast<long long>(tlm::Val(score));
     return s > 0 ? u'+' + QString::number(s) : QString::number(s);
-}
-
-void PrintContract(tlm::Tekenvlak& v, const QString& tekst, double x, double y, bool symbolen) {
-    QString t = tekst;
-    qsizetype p = -1;
-    QString kleur;
-    if (t != u"ArbS" && t != u"PAS") {
-        const qsizetype sa = t.toUpper().indexOf(QLatin1String("SA"));
-        if (sa >= 0) {
-            t.replace(sa, 2, QStringLiteral("N"));
-        } else {
-            for (const char* k : {"K", "R", "H", "S"}) {
-                p = t.indexOf(QLatin1String(k));
-                if (p >= 0) {
-                    kleur = QLatin1String(k);
-                    break;
-                }
-            }
-        }
-    }
-    FqsTimes(v);
-    tlm::Kaartkleur k;
-    if (symbolen && p >= 0 && KleurVanLetter(kleur, &k)) {
-        const double eind = v.tekst(x, y, t.left(p));
-        v.zetLettertype({QStringLiteral("Symbol"), 9});
-        const double na = v.kaartkleur(eind - 0.2, y - 0.7, k);
-        FqsTimes(v);
-        QString rest = t.mid(p + 1);
-        if (!rest.startsWith(u' ') && !rest.startsWith(u'x')) rest.prepend(u' ');
-        v.tekst(na, y, rest);
-    } else {
-        v.tekst(x, y, t);
-    }
-}
-
-void PrintUitkomst(tlm::Tekenvlak& v, const QString& tekst, double x, double y, bool symbolen) {
-    tlm::Kaartkleur k;
-    FqsTimes(v);
-    if (symbolen && KleurVanLetter(tekst.left(1), &k)) {
-        v.zetLettertype({QStringLiteral("Symbol"), 9});
-        const double na = v.kaartkleur(x, y - 0.7, k);
-        FqsTimes(v);
-        v.tekst(na, y, tekst.mid(1));
-    } else {
-        v.tekst(x, y, tekst);
-    }
 }
 
 Indeling BepaalIndeling(Staat& st, const modFrequentie::FrequentieGegevens& fg, const Opties& o) {

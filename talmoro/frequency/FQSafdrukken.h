@@ -11,6 +11,7 @@
 // Also the small routines the home-bridge scorecards share: suit symbols and the
 // shortening of pair names.
 
+#include "Diagramtekens.h"
 #include "Tekenvlak.h"
 
 #include <QString>
@@ -31,17 +32,10 @@ namespace FQSafdrukken {
 
 using talmoro::Staat;
 
-// The suit of a Dutch suit letter "K", "R", "H" or "S"; false for another text.
-bool KleurVanLetter(const QString& letter, tlm::Kaartkleur* k);
-
-// One suit symbol with its left edge at x, raised by `verhoging` above y, in the Symbol
-// font of `punten`; afterwards the surface is in Arial `naPunten`, black.
-void PrintSymb(tlm::Tekenvlak& v, const QString& letter, double x, double y, double punten = 9.0,
-               double verhoging = 1.2, double naPunten = 7.0);
-
-// The name with trailing characters removed until it is narrower than `breedte` mm in the
-// surface's current font.
-QString NaamInkorten1(const QString& naam, double breedte, const tlm::Tekenvlak& v);
+// Suit signs and names cut to a width: the suite's common routines.
+using tlm::KleurVanLetter;
+using tlm::NaamInkorten1;
+using tlm::PrintSymb;
 
 // "Jan van den Berg - Piet de Vries" -> "vd Berg - de Vries": the two surnames with
 // abbreviated infixes. Pairs with a missing player or an empty pair stay as they are.
@@ -89,10 +83,9 @@ void TekenPagina(tlm::Tekenvlak& v, Staat& st, const modFrequentie::FrequentieGe
 std::unique_ptr<tlm::Document> MaakDocument(Staat& st, const modFrequentie::FrequentieGegevens& fg, const Opties& o,
                                             const Indeling& ind);
 
-// A contract cell: "3SAX -1" as "3NX -1", with a suit symbol for the suit letter when
-// `symbolen`. A lead cell: its first letter as a suit symbol.
-void PrintContract(tlm::Tekenvlak& v, const QString& tekst, double x, double y, bool symbolen);
-void PrintUitkomst(tlm::Tekenvlak& v, const QString& tekst, double x, double y, bool symbolen);
+// The contract and lead cells of a result table: the suite's common routines.
+using tlm::PrintContract;
+using tlm::PrintUitkomst;
 
 // The NS score as printed: "+420", "-50", "0".
 QString ScoreTekst(const QString& score);

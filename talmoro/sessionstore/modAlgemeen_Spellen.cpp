@@ -95,15 +95,7 @@ QString EersteSpelLijn(const QString& groep, const QString& spellen) {
     return tlm::MetNullen(tlm::RondHalfEven((code - 65) * tlm::Val(spellen) + 1), 2);
 }
 
-QString VertaalKaartLetters(const QString& tekst) { return tlm::VertaalKaartLetters(tekst); }
-
-void VulGeverTabel(Staat& st) {
-    static const char* const labels[17] = {
-        "",          "N / Niem",  "O / N-Z", "Z / O-W",  "W / Allen", "N / N-Z",
-        "O / O-W",   "Z / Allen", "W / Niem", "N / O-W", "O / Allen", "Z / Niem",
-        "W / N-Z",   "N / Allen", "O / Niem", "Z / N-Z", "W / O-W"};
-    for (int i = 0; i <= 16; ++i) st.GeverKwetsbaarTabel[static_cast<size_t>(i)] = QString::fromLatin1(labels[i]);
-}
+void VulGeverTabel(Staat& st) { tlm::VulGeverTabel(st.GeverKwetsbaarTabel); }
 
 QString GeverVanSpel(Staat& st, int spel) {
     VulGeverTabel(st);

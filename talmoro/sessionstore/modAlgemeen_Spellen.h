@@ -3,6 +3,8 @@
 // and vulnerability labels, the first board of a board group, Dutch rank letters, the
 // correction of a pair, and the session's deal files and Bridgemate database path.
 
+#include "Kaartnotatie.h"
+
 #include <QString>
 
 namespace talmoro {
@@ -33,8 +35,8 @@ bool BestaatContractenBestand(const talmoro::Staat& st);
 // First board of board group `groep` ("A" the first) with `spellen` boards per round,
 // at least two digits ("C", "4" gives "09"); empty for an empty group.
 QString EersteSpelLijn(const QString& groep, const QString& spellen);
-// A suit holding in Dutch rank letters: "AKQJT98" gives "AHVB1098".
-QString VertaalKaartLetters(const QString& tekst);
+// A suit holding in Dutch rank letters: "AKQJT98" gives "AHVB1098" (the suite's one routine).
+using tlm::VertaalKaartLetters;
 // Fills GeverKwetsbaarTabel with the 16 labels of one board cycle ("N / Niem" ...).
 void VulGeverTabel(talmoro::Staat& st);
 // The dealer and vulnerability label of board `spel` (board 17 as board 1); board 0 and

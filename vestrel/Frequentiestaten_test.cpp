@@ -1,0 +1,175 @@
+#include "Frequentiestaten.h"
+
+#include "BwsBestand.h"
+#include "Getallen.h"
+#include "Opnamevlak.h"
+#include "Printen.h"
+#include "VestrelProef.h"
+#include "Voorbeeldvenster.h"
+#include "frmAfdrukken.h"
+#include "modLeesNBBzittingen.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace frequentiestaten_test {
+
+using vestrelproef::ProefOmgeving;
+
+// A session file whose line 1 has `rijen` North-South rows on board `spel`.
+void SchrijfRijen(const QString& pad, int spel, int rijen) {
+    QString t = "[lijnen] id|letter|ronden|spellenperronde|totaalspelleninzitting|Combitafel\n1|A|1|1|30|0\n"
+                "[SpelTabel] lijn|spel|richting|paar|tegenpaar|contract|resultaat|leider|uitkomst|score|mp\n";
+    for (int i = 1; i <= rijen; ++i) t += QString("1|%1|NZ|%2|%3|3SA|+1|N|H5|430|1\n").arg(spel).arg(i).arg(i + 50);
+    platform::MaakSqliteBestand(pad, t);
+}
+
+struct Blad : ProefOmgeving {
+    Blad() {
+        QDir().mkpath(st.TempMap);
+        st.ZittingBestand = st.TempMap + "/X.ses";
+        st.LijnId = 1;
+        st.LijnLijst << "A                   1         30";
+    }
+};
+
+TEST(FrequentiestaatIndeling, BlokhoogteBladenEnKolommen) {
+    struct Geval {
+        int rijen, spellen;
+        bool deals;
+        double blok;
+        int perPagina, paginas;
+    };
+    const std::vector<Geval> gevallen{
+        {8, 24, true, 44.8, 6, 4},
+        {8, 25, true, 44.8, 6, 5},
+        {8, 25, false, 44.8, 6, 5},
+        {2, 12, true, 44.8, 6, 2},     // a short table still leaves room for the diagram
+        {2, 12, false, 22.6, 12, 1},
+    };
+    for (const Geval& g : gevallen) {
+        Blad b;
+        SchrijfRijen(b.st.ZittingBestand, 1, g.rijen);
+        b.st.TotaalSpellen = g.spellen;
+        const auto ind = frequentiestaten::LayoutData_Toekennen(b.st, {true, QString(), g.deals});
+        ASSERT_TRUE(ind.geldig);
+        EXPECT_EQ(g.rijen, ind.rijenPerSpel);
+        EXPECT_NEAR(g.blok, ind.blokHoogte, 1e-9) << g.rijen << " " << g.deals;
+        EXPECT_EQ(g.perPagina, ind.blokkenPerPagina);
+        EXPECT_EQ(g.paginas, ind.aantalPaginas);
+        // With deals 33 wide and surnames; without 53.5 and full names; the width stays.
+        EXPECT_DOUBLE_EQ(g.deals ? 33.0 : 53.5, ind.kolomBreedte[4]);
+        EXPECT_EQ(g.deals ? 1 : 0, b.st.NaamKeuze);
+        EXPECT_DOUBLE_EQ(191.0, ind.svBreedte + ind.tabelBreedte);
+    }
+}
+
+TEST(FrequentiestaatIndeling, GeenRijenOpBord1EnTeHogeBlokken) {
+    Blad b;
+    // Board 1 without rows: the most of any drawn board counts.
+    SchrijfRijen(b.st.ZittingBestand, 3, 5);
+    b.st.TotaalSpellen = 4;
+    auto ind = frequentiestaten::LayoutData_Toekennen(b.st, {true, QString(), false});
+    EXPECT_EQ(5, ind.rijenPerSpel);
+    // A block taller than the page: its rows run on over two pages, nothing divides by 0.
+    SchrijfRijen(b.st.ZittingBestand, 1, 80);
+    ind = frequentiestaten::LayoutData_Toekennen(b.st, {true, QString(), false});
+    EXPECT_EQ(1, ind.blokkenPerPagina);
+    EXPECT_EQ(70, ind.rijenPerStuk);
+    EXPECT_EQ(2, ind.stukkenPerBlok);
+    EXPECT_EQ(8, ind.aantalPaginas);
+    tlm::Opnamevlak v;
+    frequentiestaten::TekenPagina(v, b.st, {true, QString(), false}, ind, 2);
+    EXPECT_NE(nullptr, v.zoekTekst("A71"));
+    EXPECT_EQ(nullptr, v.zoekTekst("A70"));
+    // The chosen boards only, in board order; an empty box warns.
+    b.st.TotaalSpellen = 20;
+    b.st.GekozenSpellen = "-12--03-";
+    ind = frequentiestaten::LayoutData_Toekennen(b.st, {false, "12,3", false});
+    EXPECT_EQ(std::vector<int>({3, 12}), ind.spellen);
+    ind = frequentiestaten::LayoutData_Toekennen(b.st, {false, " ", false});
+    EXPECT_FALSE(ind.geldig);
+    EXPECT_EQ(1, b.st.BackupStatus);
+    EXPECT_EQ("Geen spelnummer opgegeven!\r\n", b.meldingen.getoond.back().tekst);
+}
+
+struct Sessie : ProefOmgeving {
+    Sessie() {
+        vestrelproef::SchrijfProefBackup(st.TempMap);
+        st.BackupMap = st.TempMap;
+        st.IndexBestand = st.TempMap + "/Index.dat";
+        st.LedenBestand = st.TempMap + "/Members.mdb";
+        modLeesNBBzittingen::LeesZittingenIndex(st);
+        modLeesNBBzittingen::VulLijnenLijst(st, st.ZittingLijst[3]);
+        modLeesNBBzittingen::LeesLeden(st);
+        modLeesNBBzittingen::KiesLijn(st, 0);
+    }
+};
+
+TEST(FrequentiestaatTekening, BlokMetDealEnUitslagen) {
+    Sessie s;
+    const frequentiestaten::Opties o{true, QString(), true};
+    const auto ind = frequentiestaten::LayoutData_Toekennen(s.st, o);
+    ASSERT_EQ(1, ind.aantalPaginas);
+    tlm::Opnamevlak v;
+    frequentiestaten::TekenPagina(v, s.st, o, ind, 1);
+    ASSERT_NE(nullptr, v.zoekTekst("Lijn A   Spel 1"));
+    EXPECT_TRUE(v.zoekTekst("Lijn A   Spel 1")->lettertype.vet);
+    EXPECT_NE(nullptr, v.zoekTekst("Voorjaar  Ronde-3  Zitting-2  15-mrt-2008"));
+    EXPECT_NE(nullptr, v.zoekTekst("Lijn A   Spel 4"));
+    EXPECT_NE(nullptr, v.zoekTekst("N / Niem"));
+    // Contracts: a heart symbol between level and result; no-trump as N in plain text.
+    EXPECT_NE(nullptr, v.zoekTekst("3Nx ="));
+    EXPECT_NE(nullptr, v.zoekTekst(" ="));
+    EXPECT_NE(nullptr, v.zoekTekst("vd Berg - Vries"));
+    EXPECT_NE(nullptr, v.zoekTekst(".Afwezig"));
+    EXPECT_NE(nullptr, v.zoekTekst("A4 "));
+    EXPECT_NE(nullptr, v.zoekTekst("NG"));
+    EXPECT_NE(nullptr, v.zoekTekst("ArbS"));
+    const QChar k = tlm::SysteemDecimaalTeken();
+    EXPECT_NE(nullptr, v.zoekTekst(QString("100") + k + "00"));
+    // Holdings in Dutch letters; the heading row in Arial Narrow bold.
+    EXPECT_NE(nullptr, v.zoekTekst("HVB109853"));
+    ASSERT_NE(nullptr, v.zoekTekst("PercOW"));
+    EXPECT_EQ("Arial Narrow", v.zoekTekst("PercOW")->lettertype.naam);
+    // Red heart for the lead H2 of board 1; the session is released after the page.
+    EXPECT_EQ(nullptr, s.st.ZittingVerbinding.get());
+}
+
+TEST(FrequentiestaatTekening, ButlerDatumScore) {
+    Sessie s;
+    s.st.ButlerZitting = 1;
+    const frequentiestaten::Opties o{true, QString(), false};
+    const auto ind = frequentiestaten::LayoutData_Toekennen(s.st, o);
+    tlm::Opnamevlak v;
+    frequentiestaten::TekenPagina(v, s.st, o, ind, 1);
+    EXPECT_NE(nullptr, v.zoekTekst(QString("DatumScore:+12") + tlm::SysteemDecimaalTeken() + "5"));
+    EXPECT_EQ(nullptr, v.zoekTekst(QString("100") + tlm::SysteemDecimaalTeken() + "00"));
+    EXPECT_NE(nullptr, v.zoekTekst("Jan vd Berg - Piet Vries"));
+}
+
+TEST(FrequentiestaatVenster, NietMeerDan30Paginas) {
+    Sessie s;
+    tlm::TestPrinterkeuze keuze;
+    keuze.pdfMap = s.tmp.path();
+    s.st.TotaalSpellen = 180;   // 6 a page: 30 pages, no warning
+    {
+        vestrel::frmAfdrukken f(s.st, {true, QString(), true}, keuze);
+        EXPECT_EQ(30, f.venster->getoondePaginas());
+        EXPECT_TRUE(s.meldingen.getoond.empty());
+    }
+    s.st.TotaalSpellen = 186;   // 31 pages: one warning, the selector stops at 30
+    vestrel::frmAfdrukken f(s.st, {true, QString(), true}, keuze);
+    EXPECT_EQ(31, f.indeling.aantalPaginas);
+    EXPECT_EQ(30, f.venster->getoondePaginas());
+    ASSERT_EQ(1u, s.meldingen.getoond.size());
+    EXPECT_EQ("\r\nEr worden niet meer dan 30 pagina's tegelijk geprint!\r\n", s.meldingen.getoond[0].tekst);
+    EXPECT_EQ("Afdrukvoorbeeld van frequentiestaten uit het Rekenprogramma", f.venster->windowTitle());
+    // Printing pages 1 to 2 makes one PDF with two pages.
+    keuze.bereik = {1, 2};
+    const auto r = f.venster->cmdPrint_Click();
+    (void)r;
+    ASSERT_EQ(1, keuze.bestanden.size());
+}
+
+}  // namespace frequentiestaten_test

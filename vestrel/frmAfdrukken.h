@@ -1,0 +1,29 @@
+#pragma once
+// The preview window of the normal frequency sheets: page by page, at most 30 pages, and
+// the print through the printer dialog.
+
+#include "Frequentiestaten.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace tlm {
+class Printerkeuze;
+class Voorbeeldvenster;
+}  // namespace tlm
+
+namespace vestrel {
+
+struct Staat;
+
+class frmAfdrukken {
+public:
+    frmAfdrukken(Staat& st, const frequentiestaten::Opties& o, tlm::Printerkeuze& keuze, QWidget* ouder = nullptr);
+    ~frmAfdrukken();
+    frequentiestaten::Indeling indeling;
+    std::unique_ptr<tlm::Document> document;
+    std::unique_ptr<tlm::Voorbeeldvenster> venster;
+};
+
+}  // namespace vestrel

@@ -1,0 +1,174 @@
+#include "frmMain.h"
+
+#include "VestrelProef.h"
+#include "Printen.h"
+#include "Voorbeeldvenster.h"
+#include "frmUitleg.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QProcess>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace frmMain_test {
+
+using vestrelproef::ProefOmgeving;
+
+TEST(VestrelHoofdvenster, BackupZittingEnLijnKiezen) {
+    ProefOmgeving o;
+    o.st.DocumentenMap = o.tmp.path();
+    vestrel::frmMain f(o.st);
+    EXPECT_EQ("Maken van Vestrel", f.windowTitle());
+    EXPECT_FALSE(f.fraTonen->isEnabled());
+
+    // The dialog starts in Documents/Backups-NBB; cancelling changes nothing.
+    f.cmdKiesNBBDatamap_Click();
+    EXPECT_EQ(1, o.st.BackupStatus);
+    ASSERT_EQ(1, o.meldingen.bestandVragen.size());
+    EXPECT_TRUE(o.meldingen.bestandVragen[0].endsWith("|" + o.tmp.path() + "/Backups-NBB"));
+
+    o.meldingen.gekozenBestanden.push_back(o.ProefZip("Backup NBB.zip"));
+    f.cmdKiesNBBDatamap_Click();
+    EXPECT_TRUE(o.meldingen.getoond.empty());
+    EXPECT_EQ("Backup NBB.zip", f.lblZitfilenaam->text());
+    ASSERT_EQ(5, f.cmbZittingen->count());
+    EXPECT_EQ(0, f.cmbZittingen->currentIndex());
+    EXPECT_EQ("01-mei-2008", f.lblZitdatum->text());
+    EXPECT_EQ("temp.ses", f.lblZitbestand->text());
+    EXPECT_EQ("D ", f.lblLijnen->text());
+    EXPECT_TRUE(f.fraTonen->isEnabled());
+    EXPECT_TRUE(f.Opt1_1->isChecked());
+    EXPECT_TRUE(f.chkDbl->isChecked());
+    EXPECT_TRUE(f.chkRedbl->isChecked());
+    EXPECT_TRUE(f.opt2x2->isChecked());
+    EXPECT_EQ("Spelverdelingen: (17)", f.fraSpelverdelingen->title());
+    EXPECT_TRUE(f.chkSVprinten->isEnabled());
+    EXPECT_TRUE(f.chkSVprinten->isChecked());
+    EXPECT_EQ("Spelverdelingen van lijn D opslaan als PBN-bestand", f.cmdSavePBN->text());
+
+    // The competition session: two lines, round and session in the heading.
+    f.cmbZittingen->setCurrentIndex(3);
+    f.cmbZittingen_Click();
+    EXPECT_EQ("A-B ", f.lblLijnen->text());
+    EXPECT_EQ("Voorjaar  Ronde-3  Zitting-2  15-mrt-2008", o.st.ZittingTitel);
+    f.cmbNBBlijn->setCurrentIndex(1);
+    f.cmbNBBlijn_Click();
+    EXPECT_EQ("B", o.st.LijnLetter);
+    EXPECT_EQ(2, o.st.LijnId);
+
+    // Boards only: the line list is fixed; back to all boards empties the box.
+    f.Opt1_Click(2);
+    EXPECT_FALSE(f.cmbNBBlijn->isEnabled());
+    f.txtSpelnr->setText("3,1");
+    f.txtSpelnr_LostFocus();
+    EXPECT_EQ("-03--01-", o.st.GekozenSpellen);
+    f.Opt1_Click(1);
+    EXPECT_TRUE(f.cmbNBBlijn->isEnabled());
+    EXPECT_EQ("", f.txtSpelnr->text());
+
+    // The normal frequency sheets open modally on the chosen boards and leave the line fixed.
+    tlm::TestPrinterkeuze keuze;
+    keuze.pdfMap = o.tmp.path();
+    f.printerkeuze = &keuze;
+    int getoond = 0;
+    f.toonModaal = [&](QDialog& d) {
+        auto& v = static_cast<tlm::Voorbeeldvenster&>(d);
+        EXPECT_EQ(1, v.aantalPaginas());
+        ++getoond;
+    };
+    EXPECT_TRUE(f.cmdAfdruk->isEnabled());
+    f.Opt1_Click(2);
+    f.txtSpelnr->setText("2");
+    f.cmdAfdruk_Click();
+    EXPECT_EQ(1, getoond);
+    EXPECT_FALSE(f.cmbNBBlijn->isEnabled());
+    f.Opt1_Click(1);
+
+    // A top-integral session keeps the line list disabled.
+    f.cmbZittingen->setCurrentIndex(2);
+    f.cmbZittingen_Click();
+    EXPECT_TRUE(f.lblTopIntegraal->isVisibleTo(&f));
+    EXPECT_FALSE(f.cmbNBBlijn->isEnabled());
+    f.Opt1_Click(1);
+    EXPECT_FALSE(f.cmbNBBlijn->isEnabled());
+}
+
+TEST(VestrelHoofdvenster, MisluktUitpakkenLaatAllesStaan) {
+    ProefOmgeving o;
+    o.st.ArchiverPad = o.tmp.path() + "/geen-7za";
+    vestrel::frmMain f(o.st);
+    f.KiesBackup(o.ProefZip());
+    EXPECT_EQ("", f.lblZitfilenaam->text());
+    EXPECT_EQ(0, f.cmbZittingen->count());
+    EXPECT_FALSE(f.fraTonen->isEnabled());
+    ASSERT_EQ(1u, o.meldingen.getoond.size());
+}
+
+TEST(VestrelHoofdvenster, Toelichting) {
+    ProefOmgeving o;
+    vestrel::frmMain f(o.st);
+    f.cmdUitleg_Click();
+    auto* u = f.findChild<vestrel::frmUitleg*>("frmUitleg");
+    ASSERT_NE(nullptr, u);
+    EXPECT_EQ("Toelichting", u->windowTitle());
+    EXPECT_TRUE(u->txtUitleg->isReadOnly());
+    EXPECT_TRUE(u->txtUitleg->toPlainText().startsWith("\tDoel.\n"));
+    EXPECT_TRUE(u->txtUitleg->toPlainText().contains(" - Bij meer dan 5 contracten vervallen de laagste."));
+}
+
+// The demo club's backup, as a scorer meets it: every window drawn, the sheets printed to PDF.
+TEST(VestrelHoofdvenster, DemoBackup) {
+    ProefOmgeving o;
+    const QString zip = QStringLiteral(TLM_BRONMAP) + "/demo/club/Documenten/Backups-NBB/Demo-NBB28.zip";
+    ASSERT_TRUE(QFileInfo::exists(zip));
+    vestrel::frmMain f(o.st);
+    f.KiesBackup(zip);
+    EXPECT_TRUE(o.meldingen.getoond.empty());
+    ASSERT_EQ(5, f.cmbZittingen->count());
+    EXPECT_TRUE(f.cmbZittingen->itemText(0).contains("Lopende avond"));
+    EXPECT_TRUE(f.cmbZittingen->itemText(3).contains("Voorjaarscompetitie"));
+    f.cmbZittingen->setCurrentIndex(3);
+    f.cmbZittingen_Click();
+    EXPECT_EQ("A-B ", f.lblLijnen->text());
+    EXPECT_TRUE(f.lblCombitafel->isVisibleTo(&f));
+    EXPECT_EQ("Spelverdelingen: (12)", f.fraSpelverdelingen->title());
+    const QString pngMap = qEnvironmentVariable("VESTREL_PNG_MAP");
+    f.resize(f.sizeHint());
+    if (!pngMap.isEmpty()) f.grab().save(pngMap + "/vestrel_hoofd.png");
+
+    tlm::TestPrinterkeuze keuze;
+    keuze.pdfMap = o.tmp.path();
+    f.printerkeuze = &keuze;
+    f.toonModaal = [&](QDialog& d) {
+        auto& v = static_cast<tlm::Voorbeeldvenster&>(d);
+        EXPECT_EQ(2, v.aantalPaginas());
+        if (!pngMap.isEmpty()) {
+            v.resize(900, 1100);
+            v.grab().save(pngMap + "/vestrel_frequentiestaat.png");
+        }
+        v.cmdPrint_Click();
+    };
+    f.cmdAfdruk_Click();
+    ASSERT_EQ(1, keuze.bestanden.size());
+    QProcess p;
+    p.start("pdftotext", {"-layout", keuze.bestanden[0], "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(tekst.contains("Spel 12")) << tekst.left(400).toStdString();
+    EXPECT_TRUE(tekst.contains("Paar NZ"));
+    EXPECT_TRUE(tekst.contains("Voorjaarscompetitie"));
+    if (!pngMap.isEmpty()) {
+        f.cmdUitleg_Click();
+        auto* u = f.findChild<vestrel::frmUitleg*>("frmUitleg");
+        u->grab().save(pngMap + "/vestrel_uitleg.png");
+    }
+}
+
+}  // namespace frmMain_test

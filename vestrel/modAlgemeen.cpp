@@ -1,0 +1,223 @@
+#include "modAlgemeen.h"
+
+#include "Bestanden.h"
+#include "Kaartnotatie.h"
+#include "Getallen.h"
+#include "MappenIni.h"
+#include "Mapverwijderen.h"
+#include "Staat.h"
+#include "modLeesNBBzittingen.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace modAlgemeen {
+
+namespace {
+
+const QString kAlgCrLf = QStringLiteral("\r\n");
+
+// Makes every entry below `map` removable (the old program cleared the attributes first).
+void MaakSchrijfbaar(const QString& map) {
+    const auto rechten = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    QFile::setPermissions(map, QFile::permissions(map) | rechten);
+    QDirIterator it(map, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        if (fi.isSymLink()) continue;
+        QFile::setPermissions(fi.filePath(), QFile::permissions(fi.filePath()) | rechten);
+    }
+}
+
+}  // namespace
+
+bool LeesMapInstellingen(Staat& st, const QString& programmaMap) {
+    const auto m = tlm::LeesMappenIniVoor(programmaMap, QString::fromLatin1(kOntwikkelMap), st.melding());
+    if (!m) return false;
+    st.DataMap = m->TLMMAP;
+    while (st.DataMap.size() > 1 && (st.DataMap.endsWith(u'/') || st.DataMap.endsWith(u'\\'))) st.DataMap.chop(1);
+    if (st.DataMap.isEmpty() || !tlm::BestaatMap(st.DataMap)) {
+        st.waarschuwing(QStringLiteral("In Mappen.ini staat geen bestaande map bij 'TLMMAP='.") + kAlgCrLf +
+                        QStringLiteral("Start dit programma vanuit Talmoro."));
+        return false;
+    }
+    st.DataMap = tlm::ZoekPad(st.DataMap);
+    st.TempMapNaam = QStringLiteral("TempHV");
+    st.TempMap = st.DataMap + u'/' + st.TempMapNaam;
+    return true;
+}
+
+bool LeegTempMap(Staat& st) {
+    if (st.DataMap.isEmpty()) return false;
+    const QString map = st.DataMap + u'/' + st.TempMapNaam;
+    if (QFileInfo(map).isDir() && !QFileInfo(map).isSymLink()) MaakSchrijfbaar(map);
+    QString fout;
+    platform::VerwijderMapBoom(map, st.DataMap, &fout);
+    if (QFileInfo::exists(map) || QFileInfo(map).isSymLink()) {
+        st.waarschuwing(QStringLiteral("De map '") + map + QStringLiteral("' kan niet worden leeggemaakt.") + kAlgCrLf +
+                        fout + kAlgCrLf + QStringLiteral("Er is geen backup opgehaald."));
+        return false;
+    }
+    return true;
+}
+
+void PakBackupUit(Staat& st) {
+    st.BackupStatus = 0;
+    if (!LeegTempMap(st) || !QDir().mkpath(st.TempMap)) {
+        st.BackupStatus = 1;
+        return;
+    }
+    // Flat ("e"), overwriting without a question, into TempHV; the fixed password keeps the
+    // archiver from asking for one, and it reads no input.
+    const QStringList argumenten{QStringLiteral("e"), st.BackupZip, QStringLiteral("-aoa"),
+                                 QStringLiteral("-o") + st.TempMapNaam, QStringLiteral("-y"),
+                                 QStringLiteral("-pVestrelGeenWachtwoord")};
+    const auto r = st.processen->startMetTijdslimiet(st.ArchiverPad, argumenten, st.DataMap, st.ArchiverTijdslimietMs);
+    if (!r.gestart || r.tijdOm) {
+        st.waarschuwing(QStringLiteral("Er is een unzip-fout of het bestand '7za.exe' ontbreekt in de map van Halvisto.") +
+                        kAlgCrLf + QStringLiteral("U kunt niet verder met het ophalen van een backup.") + kAlgCrLf);
+        st.BackupStatus = 1;
+    }
+}
+
+bool HaalBackupOp(Staat& st, const QString& zip) {
+    st.BackupStatus = 0;
+    modLeesNBBzittingen::SluitVerbindingen(st);
+    st.BackupMap.clear();
+    st.ZittingLijst.clear();
+    st.BackupZip = QFileInfo(zip).absoluteFilePath();
+    st.BackupZipNaam = QFileInfo(zip).fileName();
+    PakBackupUit(st);
+    if (st.BackupStatus == 1) return false;
+    if (!tlm::BestaatBestand(st.TempMap + QStringLiteral("/Index.dat"))) {
+        st.waarschuwing(QStringLiteral("In deze backup ontbreekt het bestand 'Index.dat', kies een andere backup!"));
+        st.BackupStatus = 1;
+        return false;
+    }
+    st.BackupMap = st.TempMap;
+    st.IndexVerbinding.reset();
+    st.IndexBestand = tlm::PadIn(st.BackupMap, QStringLiteral("Index.dat"));
+    st.LedenBestand = tlm::PadIn(st.BackupMap, QStringLiteral("Members.mdb"));
+    modLeesNBBzittingen::LeesZittingenIndex(st);
+    return st.BackupStatus == 0;
+}
+
+void VerwerkSpelnrs(Staat& st, const QString& tekst) {
+    QString t = (tekst + u',').trimmed();
+    t.remove(u' ');
+    QString schoon;
+    for (QChar c : t)
+        if (QStringLiteral("0123456789,-").contains(c)) schoon += c;
+    QString uit;
+    auto voegToe = [&](long long n) {
+        if (n <= 0 || n > st.TotaalSpellen) return;
+        const QString item = u'-' + tlm::MetNullen(n, 2) + u'-';
+        if (!uit.contains(item)) uit += item;
+    };
+    // The value of a number text stops at its first non-digit.
+    auto waarde = [](const QString& s) {
+        long long v = 0;
+        for (QChar c : s) {
+            if (!c.isDigit()) break;
+            v = std::min<long long>(v * 10 + c.digitValue(), 1000000);
+        }
+        return v;
+    };
+    const QStringList items = schoon.split(u',');
+    for (qsizetype i = 0; i + 1 < items.size(); ++i) {   // the items before each ","
+        const QString& item = items[i];
+        const qsizetype streep = item.indexOf(u'-');
+        if (streep < 0) {
+            voegToe(waarde(item));
+            continue;
+        }
+        long long a = waarde(item.left(streep)), b = waarde(item.mid(streep + 1));
+        if (b < a) std::swap(a, b);
+        for (long long n = std::max(1LL, a); n <= b && n <= st.TotaalSpellen; ++n) voegToe(n);
+    }
+    st.GekozenSpellen = uit;
+    if (uit.isEmpty()) st.waarschuwing(QStringLiteral("Geen geldige spelnummers opgegeven!"));
+}
+
+QList<int> GekozenSpelLijst(const QString& gekozen) {
+    QList<int> spellen;
+    for (const QString& d : gekozen.split(u'-', Qt::SkipEmptyParts)) spellen << d.toInt();
+    return spellen;
+}
+
+QString HaalGeverTekstEngels(int spel) {
+    static const char* const engels[16] = {"N / None", "E / NS",   "S / EW",  "W / All",  "N / NS",   "E / EW",
+                                           "S / All",  "W / None", "N / EW",  "E / All",  "S / None", "W / NS",
+                                           "N / All",  "E / None", "S / NS",  "W / EW"};
+    if (spel < 1) return QString();
+    return QString::fromLatin1(engels[(spel - 1) % 16]);
+}
+
+QString MaakPBNtekst(const tlm::TekstTabel& tabel) {
+    const QString crlf = kAlgCrLf;
+    auto tag = [&crlf](const char* naam, const QString& waarde) {
+        return u'[' + QLatin1String(naam) + QStringLiteral(" \"") + waarde + QStringLiteral("\"]") + crlf;
+    };
+    QString t = QStringLiteral("% PBN 1.0") + crlf + tag("Generator", QStringLiteral("Big Deal version 1.1")) + crlf;
+    for (int n = 1; n <= tabel.bovenRij(); ++n) {
+        if (tabel.waarde(n, 1).isEmpty()) continue;
+        QString noord;
+        for (int k = 4; k <= 7; ++k) noord += tabel.waarde(n, k).trimmed();
+        // A board without a North hand (all voids or "-") has no deal to deal.
+        if (noord.remove(u'-').isEmpty()) continue;
+        const QString gever = HaalGeverTekstEngels(n);
+        QString deal = QStringLiteral("N:");
+        for (int hand = 0; hand < 4; ++hand) {
+            for (int k = 0; k < 4; ++k) {
+                QString h = tlm::NaarEngelseKaarten(tabel.waarde(n, 4 + hand * 5 + k).trimmed());
+                if (h == u"-") h.clear();
+                deal += h + (k < 3 ? QStringLiteral(".") : QStringLiteral(" "));
+            }
+        }
+        t += tag("Board", QString::number(n)) + tag("Dealer", gever.left(1)) +
+             tag("Vulnerable", gever.section(u'/', 1).trimmed()) + tag("Deal", deal.trimmed()) + crlf;
+    }
+    return t;
+}
+
+QString PBNbestandsnaam(const QString& zittingEntry, const QString& lijnEntry, const QString& extensie) {
+    const QString L = lijnEntry.left(1);
+    const QString e = zittingEntry.left(50).trimmed();
+    QString naam;
+    if (!e.startsWith(u'-')) {
+        const QString ronde = e.section(u' ', 0, 0);
+        const QString r = e.mid(ronde.size()).trimmed();
+        const QString zitting = r.section(u' ', 0, 0);
+        const QString comp = r.mid(zitting.size()).trimmed().left(20).trimmed();
+        naam = comp + QStringLiteral("_Ro") + ronde + QStringLiteral("_Zi") + zitting + QStringLiteral("_Lijn") + L + u'.' + extensie;
+    } else {
+        naam = e.mid(19).trimmed() + QStringLiteral("_Lijn") + L + u'.' + extensie;
+    }
+    for (QChar& c : naam)
+        if (QStringLiteral("\\/?:*><|\"").contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7F) c = u'_';
+    return tlm::IsEnkeleNaam(naam) ? naam : QString();
+}
+
+void BewaarPBN(Staat& st) {
+    st.BackupStatus = 0;
+    const QString tekst = MaakPBNtekst(st.SpelverdelingTabel);
+    const QString map = st.DataMap + QStringLiteral("/BridgeZK/BigDeal/Spelverdeling_UitZittingen");
+    const QString lijn = st.LijnLijst.value(st.HuidigeLijn - 1);
+    const QString naam = PBNbestandsnaam(st.ZittingTekst, lijn, QStringLiteral("pbn"));
+    QString fout;
+    if (naam.isEmpty() || !QDir().mkpath(map) ||
+        !tlm::SchrijfAtomair(map + u'/' + naam, (tekst + kAlgCrLf).toLatin1(), &fout)) {
+        st.BackupStatus = 1;
+        st.informatie(QStringLiteral("Er is een probleem met het opslaan van de spelverdeling.") + kAlgCrLf + kAlgCrLf +
+                      QStringLiteral("Deze aktie wordt afgebroken!") + kAlgCrLf + kAlgCrLf);
+        return;
+    }
+    st.informatie(kAlgCrLf + QStringLiteral("De spelverdelingen van lijn ") + lijn.left(1) + QStringLiteral(" zijn opgeslagen.") +
+                  kAlgCrLf + kAlgCrLf + QStringLiteral("in bestand: '") + naam + u'\'' + kAlgCrLf + kAlgCrLf +
+                  QStringLiteral("in de map:  '") + map + u'\'');
+}
+
+}  // namespace modAlgemeen

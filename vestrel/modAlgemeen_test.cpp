@@ -1,0 +1,229 @@
+#include "modAlgemeen.h"
+
+#include "BwsBestand.h"
+#include "VestrelProef.h"
+#include "modLeesNBBzittingen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace modAlgemeen_test {
+
+using vestrelproef::ProefOmgeving;
+
+TEST(VerwerkSpelnrs, Spellijsten) {
+    struct Geval {
+        int totaal;
+        QString tekst;
+        QString gekozen;
+    };
+    const std::vector<Geval> gevallen{
+        {20, "3,2,5-9,12", "-03--02--05--06--07--08--09--12-"},
+        {20, "12,3,3", "-12--03-"},
+        {20, "9-5", "-05--06--07--08--09-"},
+        {20, "-4", "-01--02--03--04-"},
+        {20, "4-", "-01--02--03--04-"},
+        {20, "3-5-7", "-03--04--05-"},
+        {24, "a1b,2", "-01--02-"},
+        {24, " 1 1 , 2", "-11--02-"},
+        {100, "100", "-100-"},
+        {24, "99999999999999999999", ""},
+    };
+    for (const Geval& g : gevallen) {
+        ProefOmgeving o;
+        o.st.TotaalSpellen = g.totaal;
+        modAlgemeen::VerwerkSpelnrs(o.st, g.tekst);
+        EXPECT_EQ(g.gekozen, o.st.GekozenSpellen) << g.tekst.toStdString();
+    }
+    ProefOmgeving o;
+    o.st.TotaalSpellen = 24;
+    modAlgemeen::VerwerkSpelnrs(o.st, "0,25");
+    EXPECT_EQ("", o.st.GekozenSpellen);
+    ASSERT_EQ(1u, o.meldingen.getoond.size());
+    EXPECT_EQ("Geen geldige spelnummers opgegeven!", o.meldingen.getoond[0].tekst);
+    EXPECT_EQ(QList<int>({3, 12}), modAlgemeen::GekozenSpelLijst("-03--12-"));
+}
+
+TEST(MapInstellingen, DataMapUitMappenIni) {
+    ProefOmgeving o;
+    vestrel::Staat st;
+    st.meldingen = &o.meldingen;
+    ASSERT_TRUE(modAlgemeen::LeesMapInstellingen(st, o.data()));
+    EXPECT_EQ(o.data(), st.DataMap);
+    EXPECT_EQ(o.data() + "/TempHV", st.TempMap);
+    // The development folder reads the file of its parent, in any case.
+    const QString ontw = o.data() + "/source-vestrelzod28";
+    QDir().mkpath(ontw);
+    ASSERT_TRUE(modAlgemeen::LeesMapInstellingen(st, ontw));
+    EXPECT_EQ(o.data(), st.DataMap);
+    // Without TLMMAP= the program says so and ends.
+    QFile f(o.data() + "/Mappen.ini");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ZITMAP=x\r\n");
+    f.close();
+    EXPECT_FALSE(modAlgemeen::LeesMapInstellingen(st, o.data()));
+    EXPECT_TRUE(o.meldingen.getoond.back().tekst.contains("TLMMAP="));
+}
+
+TEST(Uitpakken, ZipMetSpatieVlakEnZonderKopie) {
+    ProefOmgeving o;
+    const QString zip = o.ProefZip("Backup NBB.zip");
+    ASSERT_TRUE(QFileInfo::exists(zip));
+    // An old unpack folder with a read-only file, a hidden file and a read-only subfolder.
+    QDir().mkpath(o.st.TempMap + "/sub");
+    for (const char* n : {"/Index.dat", "/.verborgen", "/sub/oud.ses"}) {
+        QFile f(o.st.TempMap + n);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("oud");
+        f.close();
+        QFile::setPermissions(o.st.TempMap + n, QFile::ReadOwner);
+    }
+    QFile::setPermissions(o.st.TempMap + "/sub", QFile::ReadOwner | QFile::ExeOwner);
+    ASSERT_TRUE(modAlgemeen::HaalBackupOp(o.st, zip));
+    EXPECT_EQ("Backup NBB.zip", o.st.BackupZipNaam);
+    EXPECT_EQ(5, o.st.ZittingLijst.size());
+    EXPECT_FALSE(QFileInfo::exists(o.st.TempMap + "/.verborgen"));
+    EXPECT_FALSE(QFileInfo::exists(o.st.TempMap + "/sub"));
+    EXPECT_TRUE(QFileInfo::exists(zip));                                // unpacked where it lies
+    EXPECT_FALSE(QFileInfo::exists(o.data() + "/Backup NBB.zip"));      // no copy in the suite folder
+    EXPECT_TRUE(o.meldingen.getoond.empty());
+
+    // Entries in folders land flat.
+    ProefOmgeving p;
+    const QString bron = p.tmp.path() + "/bron";
+    const QStringList namen = vestrelproef::SchrijfProefBackup(bron);
+    const QString mapZip = p.tmp.path() + "/inmap.zip";
+    ASSERT_TRUE(vestrelproef::PakIn(bron, namen, mapZip, "NBB/Backup"));
+    ASSERT_TRUE(modAlgemeen::HaalBackupOp(p.st, mapZip));
+    EXPECT_TRUE(QFileInfo::exists(p.st.TempMap + "/Members.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(p.st.TempMap + "/NBB"));
+}
+
+TEST(Uitpakken, ZonderIndexZonderArchiverEnHangend) {
+    ProefOmgeving o;
+    const QString bron = o.tmp.path() + "/bron";
+    vestrelproef::SchrijfProefBackup(bron);
+    const QString zip = o.tmp.path() + "/zonder.zip";
+    ASSERT_TRUE(vestrelproef::PakIn(bron, {"Members.mdb"}, zip));
+    // A stale Index.dat of an earlier backup does not pass for this one's.
+    QDir().mkpath(o.st.TempMap);
+    QFile oud(o.st.TempMap + "/Index.dat");
+    ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+    oud.close();
+    EXPECT_FALSE(modAlgemeen::HaalBackupOp(o.st, zip));
+    EXPECT_EQ("In deze backup ontbreekt het bestand 'Index.dat', kies een andere backup!", o.meldingen.getoond.back().tekst);
+    EXPECT_EQ(1, o.st.BackupStatus);
+
+    const QString regel995 =
+        "Er is een unzip-fout of het bestand '7za.exe' ontbreekt in de map van Halvisto.\r\n"
+        "U kunt niet verder met het ophalen van een backup.\r\n";
+    o.st.ArchiverPad = o.tmp.path() + "/geen-7za";
+    EXPECT_FALSE(modAlgemeen::HaalBackupOp(o.st, zip));
+    EXPECT_EQ(regel995, o.meldingen.getoond.back().tekst);
+
+    // An archiver that hangs is ended at the time limit.
+    const QString stub = o.tmp.path() + "/7za-hangt";
+    QFile s(stub);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write("#!/bin/sh\nexec sleep 30\n");
+    s.close();
+    QFile::setPermissions(stub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    o.st.ArchiverPad = stub;
+    o.st.ArchiverTijdslimietMs = 300;
+    EXPECT_FALSE(modAlgemeen::HaalBackupOp(o.st, zip));
+    EXPECT_EQ(regel995, o.meldingen.getoond.back().tekst);
+}
+
+TEST(Uitpakken, EchtAccessBestandUitDeBackup) {
+    const QString echt = QStringLiteral(TLM_BRONMAP) + "/../shared/data/access/DateTestDatabase.mdb";
+    if (!QFileInfo::exists(echt)) GTEST_SKIP() << "../shared/data/access/DateTestDatabase.mdb ontbreekt";
+    ProefOmgeving o;
+    const QString bron = o.tmp.path() + "/bron";
+    const QStringList namen = vestrelproef::SchrijfProefBackup(bron);
+    ASSERT_TRUE(QFile::copy(echt, bron + "/DateTestDatabase.mdb"));
+    const QString zip = o.tmp.path() + "/jet.zip";
+    ASSERT_TRUE(vestrelproef::PakIn(bron, namen + QStringList{"DateTestDatabase.mdb"}, zip));
+    ASSERT_TRUE(modAlgemeen::HaalBackupOp(o.st, zip));
+    // The Jet file comes out of the archive whole and reads through the same reader.
+    const auto db = platform::OpenBwsBestand(o.st.TempMap + "/DateTestDatabase.mdb");
+    ASSERT_TRUE(db && db->open());
+    const auto t = db->leesTabel("datetest");
+    ASSERT_TRUE(t.has_value());
+    ASSERT_GE(t->rijen.size(), 1u);
+    EXPECT_EQ("2021-12-02", modLeesNBBzittingen::DatumTekst(t->waarde(0, "DateTimeCol")));
+}
+
+TEST(Uitpakken, ArgumentenVanDeArchiver) {
+    ProefOmgeving o;
+    platform::TestProcessen nep;
+    o.st.processen = &nep;
+    o.st.BackupZip = "/ergens/Mijn backup.zip";
+    modAlgemeen::PakBackupUit(o.st);
+    ASSERT_EQ(1u, nep.starts.size());
+    EXPECT_EQ("7za", nep.starts[0].programma);
+    EXPECT_EQ(QStringList({"e", "/ergens/Mijn backup.zip", "-aoa", "-oTempHV", "-y", "-pVestrelGeenWachtwoord"}),
+              nep.starts[0].argumenten);
+    EXPECT_EQ(o.data(), nep.starts[0].werkmap);
+    EXPECT_TRUE(QFileInfo(o.st.TempMap).isDir());
+}
+
+// --- PBN files
+
+TEST(PBN, BestandsnaamUitZittingEnLijn) {
+    const QString comp = "    3            2            Voorjaar" + QString(50, u' ') + "  _CID=1";
+    EXPECT_EQ("Voorjaar_Ro3_Zi2_LijnB.pbn", modAlgemeen::PBNbestandsnaam(comp, "B                   2", "pbn"));
+    const QString raar = "    3            2            Voor/jaar:\"x\"" + QString(50, u' ');
+    EXPECT_EQ("Voor_jaar__x__Ro3_Zi2_LijnA.pbn", modAlgemeen::PBNbestandsnaam(raar, "A", "pbn"));
+    const QString vrij = "     -" + QString(12, u' ') + " -" + QString(12, u' ') + "Paasdrive Demoklaveren" + QString(50, u' ');
+    // A free session: its name and place as far as the first 50 characters of the entry hold them.
+    EXPECT_EQ("Paasdrive Demoklav_LijnA.pbn", modAlgemeen::PBNbestandsnaam(vrij, "A", "pbn"));
+    EXPECT_EQ("N / None", modAlgemeen::HaalGeverTekstEngels(17));
+    EXPECT_EQ("W / All", modAlgemeen::HaalGeverTekstEngels(20));
+}
+
+TEST(PBN, TekstVanDeDeals) {
+    tlm::TekstTabel t(36, 22);
+    t(5, 1) = "5";
+    const QStringList hand{"AKQ", "-", "JT9", "8765432", "HVB10", "A", "K", "-", "2", "3", "4", "5", "6", "7", "8", "9"};
+    for (int i = 0; i < 16; ++i) t(5, 4 + (i / 4) * 5 + i % 4) = hand[i];
+    t(6, 1) = "6";   // "-" in every North holding: no deal
+    for (int k = 4; k <= 7; ++k) t(6, k) = "-";
+    const QString pbn = modAlgemeen::MaakPBNtekst(t);
+    EXPECT_EQ("% PBN 1.0\r\n[Generator \"Big Deal version 1.1\"]\r\n\r\n[Board \"5\"]\r\n[Dealer \"N\"]\r\n"
+              "[Vulnerable \"NS\"]\r\n[Deal \"N:AKQ..JT9.8765432 KQJT.A.K. 2.3.4.5 6.7.8.9\"]\r\n\r\n",
+              pbn);
+}
+
+TEST(PBN, OpslaanTegenGoudenBestand) {
+    ProefOmgeving o;
+    vestrelproef::SchrijfProefBackup(o.st.TempMap);
+    o.st.BackupMap = o.st.TempMap;
+    o.st.IndexBestand = o.st.TempMap + "/Index.dat";
+    modLeesNBBzittingen::LeesZittingenIndex(o.st);
+    modLeesNBBzittingen::VulLijnenLijst(o.st, o.st.ZittingLijst[3]);
+    ASSERT_TRUE(modLeesNBBzittingen::KiesLijn(o.st, 1));
+    modAlgemeen::BewaarPBN(o.st);
+    const QString map = o.data() + "/BridgeZK/BigDeal/Spelverdeling_UitZittingen";
+    QFile uit(map + "/Voorjaar_Ro3_Zi2_LijnB.pbn"), goud(QStringLiteral(TLM_BRONMAP) + "/vestrel/testdata/Voorjaar_Ro3_Zi2_LijnB.pbn");
+    ASSERT_TRUE(uit.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(goud.open(QIODevice::ReadOnly));
+    EXPECT_EQ(goud.readAll(), uit.readAll());
+    ASSERT_EQ(1u, o.meldingen.getoond.size());
+    EXPECT_EQ(tlm::MeldingSoort::Informatie, o.meldingen.getoond[0].soort);
+    EXPECT_EQ("\r\nDe spelverdelingen van lijn B zijn opgeslagen.\r\n\r\nin bestand: 'Voorjaar_Ro3_Zi2_LijnB.pbn'\r\n\r\n"
+              "in de map:  '" + map + "'",
+              o.meldingen.getoond[0].tekst);
+    // A folder that cannot be made: the saving problem, nothing else.
+    o.st.DataMap = o.tmp.path() + "/bestaat-niet-als-map";
+    QFile blok(o.st.DataMap);
+    ASSERT_TRUE(blok.open(QIODevice::WriteOnly));
+    blok.close();
+    modAlgemeen::BewaarPBN(o.st);
+    EXPECT_EQ(1, o.st.BackupStatus);
+    EXPECT_EQ("Er is een probleem met het opslaan van de spelverdeling.\r\n\r\nDeze aktie wordt afgebroken!\r\n\r\n",
+              o.meldingen.getoond.back().tekst);
+}
+
+}  // namespace modAlgemeen_test
