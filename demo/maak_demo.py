@@ -1308,6 +1308,16 @@ def _vt_bws(pad, tafels):
     n += 1
     rijen.append((n, 1, 3, 1, 2, 5, 7, 1, "N", "", "", "", "Result erased", "2026-12-10", "21:31:00", 1))
     c.executemany("INSERT INTO ReceivedData VALUES (%s)" % ",".join("?" * 16), rijen)
+    # The session and the players' federation numbers, as every terminal database has them.
+    c.execute("CREATE TABLE Session (ID INTEGER, Name TEXT, Date TEXT, Time TEXT)")
+    c.execute("INSERT INTO Session VALUES (1, ?, '2026-12-10 00:00:00', '19:30')",
+              (os.path.splitext(os.path.basename(pad))[0][1:],))
+    c.execute("CREATE TABLE PlayerNumbers (Section INTEGER, [Table] INTEGER, Direction TEXT, Number TEXT, Name TEXT)")
+    spelers = []
+    for sectie, tafel in sorted({(t[0], t[2]) for t in tafels}):
+        for k, richting in enumerate("NESW"):
+            spelers.append((sectie, tafel, richting, str(8000000 + 100 * sectie * 10 + 10 * tafel + k), ""))
+    c.executemany("INSERT INTO PlayerNumbers VALUES (?,?,?,?,?)", spelers)
     db.commit()
     db.close()
 
