@@ -1,7 +1,7 @@
 #pragma once
 // Combination tables: two lines with a sit-out each meet at one extra table, kept as an extra
 // line of the session with its own one-table schema. The list of the window holds one text
-// per table, "Combitafel  E1:  Lijn A - Lijn C"; "Akkoord" writes the tables' specification
+// per table, "Combitafel  E1:  Lijn A - Lijn C"; "Akkoord" writes the tables' CTspecs
 // files, the session's Schemas.txt with their schemas and the extended line table.
 
 #include "Tabel2.h"
@@ -28,7 +28,7 @@ QString StelIn(const Staat& st, QStringList& lijst, const QString& ns, const QSt
 // in a round line "01-03-|11- 4:C|12- 6:D"; false when the pair is not in it.
 bool ZoekStilzit(const QString& rondeRegel, int stilzit, int& tegenstander, QChar& groep);
 
-// The specification table, the session's schema text and the extended line table, as
+// The CTspecs table, the session's schema text and the extended line table, as
 // "Akkoord" makes them; `autom` the first board after line a's boards, else board 1.
 struct Opzet {
     std::vector<tlm::TekstTabel> ctspecs;
