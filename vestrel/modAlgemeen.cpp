@@ -148,13 +148,7 @@ QList<int> GekozenSpelLijst(const QString& gekozen) {
     return spellen;
 }
 
-QString HaalGeverTekstEngels(int spel) {
-    static const char* const engels[16] = {"N / None", "E / NS",   "S / EW",  "W / All",  "N / NS",   "E / EW",
-                                           "S / All",  "W / None", "N / EW",  "E / All",  "S / None", "W / NS",
-                                           "N / All",  "E / None", "S / NS",  "W / EW"};
-    if (spel < 1) return QString();
-    return QString::fromLatin1(engels[(spel - 1) % 16]);
-}
+QString HaalGeverTekstEngels(int spel) { return tlm::GeverKwetsbaarEN(spel); }
 
 QString MaakPBNtekst(const tlm::TekstTabel& tabel) {
     const QString crlf = kAlgCrLf;

@@ -56,6 +56,14 @@ QString GeverKwetsbaarVanSpel(int spel) {
     return QString::fromLatin1(kGeverCyclus[spel == 0 ? 0 : (spel - 1) % 16 + 1]);
 }
 
+QString GeverKwetsbaarEN(int spel) {
+    static const char* const engels[16] = {"N / None", "E / NS",   "S / EW",  "W / All",  "N / NS",   "E / EW",
+                                           "S / All",  "W / None", "N / EW",  "E / All",  "S / None", "W / NS",
+                                           "N / All",  "E / None", "S / NS",  "W / EW"};
+    if (spel < 1) return QString();
+    return QString::fromLatin1(engels[(spel - 1) % 16]);
+}
+
 void VulGeverTabel(std::array<QString, 17>& tabel) {
     for (size_t i = 0; i < tabel.size(); ++i) tabel[i] = QString::fromLatin1(kGeverCyclus[i]);
 }

@@ -31,6 +31,8 @@ QString VertaalKwetsbaarCSVEigenCase(const QString& woord);
 // Dealer and vulnerability of a board in the sixteen-board cycle ("N / Niem" for 1, 17,
 // 33 ...); board 0 gives the empty entry, a negative board nothing.
 QString GeverKwetsbaarVanSpel(int spel);
+// The same cycle in English for PBN files: "N / None" for 1, 17, 33 ...; empty below board 1.
+QString GeverKwetsbaarEN(int spel);
 // The dealer and vulnerability table: entries 1 to 16 of one board cycle, entry 0 empty.
 void VulGeverTabel(std::array<QString, 17>& tabel);
 

@@ -1,0 +1,23 @@
+#pragma once
+// The PBN copy of a hand-shuffled deal file: every time the panel stores or deletes a board,
+// the whole deal file in the deal-file folder is written again as a PBN file in the BigDeal
+// folder, boards in ascending order, so that other programs can read the boards read so far.
+//
+//     modKeus7naarPBN::MaakPBNbestand(st.ZKDMap, st.BigdealMap, "serie3.zkd");   // serie3.pbn
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+
+namespace modKeus7naarPBN {
+
+// The copy's name: every lower-case "zkd" becomes "pbn" (an upper-case name stays as it is).
+QString PBNnaam(const QString& naam);
+// The PBN text of the boards (board number -> 52 card characters of the deal file).
+QByteArray PBNtekst(const std::map<int, QString>& borden);
+// Reads `naam` in `zkdMap` and writes its copy in `bigdealMap`. False when the deal file
+// cannot be read; a copy that cannot be written is passed over (the deal file is untouched).
+bool MaakPBNbestand(const QString& zkdMap, const QString& bigdealMap, const QString& naam);
+
+}  // namespace modKeus7naarPBN
