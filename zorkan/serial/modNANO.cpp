@@ -164,7 +164,7 @@ void NanoLink::ZoekVrijePoorten() {
     VrijePoortenTekst = VrijePoortenTekst.toLower();
 }
 
-void NanoLink::ZoekVrijeCompoort_Nano() {
+void NanoLink::ZoekCompoort(const std::function<bool()>& machineOpPoort) {
     if (paneel.toonPoortTekst) paneel.toonPoortTekst(QString());
     ZoekVrijePoorten();
     if (paneel.toonPoortTekst) paneel.toonPoortTekst(VrijePoortenTekst);
@@ -174,6 +174,15 @@ void NanoLink::ZoekVrijeCompoort_Nano() {
         if (m_poort.isOpen()) m_poort.sluit();
         OpenPoort();
         if (!m_poort.isOpen()) continue;
+        if (machineOpPoort()) {
+            if (paneel.toonCompoort) paneel.toonCompoort(QStringLiteral("Compoortnr: ") + QString::number(poort));
+            return;
+        }
+    }
+}
+
+void NanoLink::ZoekVrijeCompoort_Nano() {
+    ZoekCompoort([this] {
         ZetUitgangVakje(1, false);
         ZetUitgangVakje(1, true);
         ZetUitgangen();
@@ -182,26 +191,16 @@ void NanoLink::ZoekVrijeCompoort_Nano() {
         beurt();
         VraagSensoren();
         wachtMeerDan(100);
-        if (Sensoren.LdrKaartbak == 1) {
-            ZetUitgangVakje(1, true);
-            ZetUitgangVakje(3, true);
-            ZetUitgangen();
-            if (paneel.toonCompoort) paneel.toonCompoort(QStringLiteral("Compoortnr: ") + QString::number(poort));
-            return;
-        }
-    }
+        if (Sensoren.LdrKaartbak != 1) return false;
+        ZetUitgangVakje(1, true);
+        ZetUitgangVakje(3, true);
+        ZetUitgangen();
+        return true;
+    });
 }
 
 void NanoLink::ZoekVrijeCompoort_NanoEsp() {
-    if (paneel.toonPoortTekst) paneel.toonPoortTekst(QString());
-    ZoekVrijePoorten();
-    if (paneel.toonPoortTekst) paneel.toonPoortTekst(VrijePoortenTekst);
-    for (int poort : VrijePoorten) {
-        ComPoortNr = poort;
-        beurt();
-        if (m_poort.isOpen()) m_poort.sluit();
-        OpenPoort();
-        if (!m_poort.isOpen()) continue;
+    ZoekCompoort([this] {
         UitgangenEenmalig = QStringLiteral("1000");
         ZetUitgangen();
         wachtMeerDan(10);
@@ -211,13 +210,11 @@ void NanoLink::ZoekVrijeCompoort_NanoEsp() {
         wachtMeerDan(10);
         VraagSensoren();
         wachtMeerDan(10);
-        if (Sensoren.LdrKaartbak == 1) {
-            UitgangenEenmalig = QStringLiteral("1010");
-            ZetUitgangen();
-            if (paneel.toonCompoort) paneel.toonCompoort(QStringLiteral("Compoortnr: ") + QString::number(poort));
-            return;
-        }
-    }
+        if (Sensoren.LdrKaartbak != 1) return false;
+        UitgangenEenmalig = QStringLiteral("1010");
+        ZetUitgangen();
+        return true;
+    });
 }
 
 void NanoLink::ControleerVerbinding() {

@@ -123,6 +123,8 @@ public:
     const std::vector<QByteArray>& verzonden() const { return m_verzonden; }
 
 private:
+    // Tries the usable ports in order; `machineOpPoort` answers for the port just opened.
+    void ZoekCompoort(const std::function<bool()>& machineOpPoort);
     void wachtTot(qint64 tik);
     void wachtMeerDan(qint64 ms);
     void schrijf(const QString& frame);
