@@ -1441,6 +1441,120 @@ def zorkan_bronnen_demo():
         png(os.path.join(bridgezk, "Zorkan", naam), 180, 260, pixel)
 
 
+# --- The dealing program's hand-entry workbook ------------------------------------------
+# "Zorkan-tabel.xls" in BridgeZK/Excelmap: the sheet "Handingave" to type boards into (board
+# numbers, dealer and vulnerability, seat letters), and two course sets typed in it, one in
+# Dutch rank letters and one in English ones. Written as an Excel 97-2003 file by the small
+# writer below (BIFF8 records in a compound file), so no spreadsheet module is needed.
+def _xls_record(soort, data):
+    import struct
+    return struct.pack("<HH", soort, len(data)) + data
+
+
+def _xls_werkboek(pad, bladen):
+    """bladen: [(name, {(row, col): text or number})], rows and columns from 0."""
+    import struct
+    teksten = []
+    index = {}
+    for _, cellen in bladen:
+        for waarde in cellen.values():
+            if isinstance(waarde, str) and waarde not in index:
+                index[waarde] = len(teksten)
+                teksten.append(waarde)
+    def unicode_tekst(t, kort=False):
+        data = t.encode("utf-16-le")
+        return (struct.pack("<B", len(t)) if kort else struct.pack("<H", len(t))) + b"\x01" + data
+    bof = lambda dt: _xls_record(0x0809, struct.pack("<HHHHII", 0x0600, dt, 0x0DBB, 0x07CC, 0, 6))
+    eof = _xls_record(0x000A, b"")
+    kop = bof(0x0005) + _xls_record(0x0042, struct.pack("<H", 1200))
+    for _ in range(4):
+        kop += _xls_record(0x0031, struct.pack("<HHHHHBBBB", 200, 0, 0x7FFF, 400, 0, 0, 0, 0, 0) + unicode_tekst("Arial", True))
+    for i in range(16):
+        kop += _xls_record(0x00E0, struct.pack("<HHHBBBBIIH", 0, 0, 0xFFF5, 0x20, 0, 0, 0, 0, 0, 0x20C0))
+    kop += _xls_record(0x00E0, struct.pack("<HHHBBBBIIH", 0, 0, 0x0001, 0x20, 0, 0, 0, 0, 0, 0x20C0))
+    sst = struct.pack("<II", len(teksten), len(teksten))
+    for t in teksten:
+        sst += unicode_tekst(t)
+    assert len(sst) <= 8224, "the strings of the demo workbook need a CONTINUE record"
+    staart = _xls_record(0x00FC, sst) + eof
+    grootte_bladnamen = sum(len(_xls_record(0x0085, b"\0" * 6 + unicode_tekst(n, True))) for n, _ in bladen)
+    bladdata = []
+    for naam, cellen in bladen:
+        rijen = max(r for r, _ in cellen) + 1
+        kolommen = max(k for _, k in cellen) + 1
+        d = bof(0x0010) + _xls_record(0x0200, struct.pack("<IIHHH", 0, rijen, 0, kolommen, 0))
+        for (r, k) in sorted(cellen):
+            w = cellen[(r, k)]
+            if isinstance(w, str):
+                d += _xls_record(0x00FD, struct.pack("<HHHI", r, k, 16, index[w]))
+            else:
+                d += _xls_record(0x0203, struct.pack("<HHHd", r, k, 16, float(w)))
+        bladdata.append(d + eof)
+    positie = len(kop) + grootte_bladnamen + len(staart)
+    stroom = kop
+    for (naam, _), d in zip(bladen, bladdata):
+        stroom += _xls_record(0x0085, struct.pack("<IBB", positie, 0, 0) + unicode_tekst(naam, True))
+        positie += len(d)
+    stroom += staart + b"".join(bladdata)
+    lengte = len(stroom)
+    stroom += b"\0" * (max(4096, -(-lengte // 512) * 512) - lengte)  # a stream under 4096 bytes would go to the mini stream
+    n = len(stroom) // 512
+    fat_sectoren = 1
+    while n + 1 + fat_sectoren > 128 * fat_sectoren:
+        fat_sectoren += 1
+    assert fat_sectoren <= 109
+    fat = [i + 1 for i in range(n - 1)] + [0xFFFFFFFE, 0xFFFFFFFE] + [0xFFFFFFFD] * fat_sectoren
+    fat += [0xFFFFFFFF] * (128 * fat_sectoren - len(fat))
+    def dir_entry(naam, soort, kind, start, grootte):
+        nm = naam.encode("utf-16-le") + b"\0\0"
+        return (nm.ljust(64, b"\0") + struct.pack("<HBBIII", len(nm) if naam else 0, soort, 1 if naam else 0, 0xFFFFFFFF, 0xFFFFFFFF, kind)
+                + b"\0" * 16 + struct.pack("<I", 0) + b"\0" * 16 + struct.pack("<III", start, grootte, 0))
+    mappen = (dir_entry("Root Entry", 5, 1, 0xFFFFFFFE, 0) + dir_entry("Workbook", 2, 0xFFFFFFFF, 0, max(lengte, 4096))
+              + dir_entry("", 0, 0xFFFFFFFF, 0, 0) * 2)
+    difat = [n + 1 + i for i in range(fat_sectoren)] + [0xFFFFFFFF] * (109 - fat_sectoren)
+    kopblok = (bytes.fromhex("D0CF11E0A1B11AE1") + b"\0" * 16 + struct.pack("<HHHHH", 0x3E, 3, 0xFFFE, 9, 6) + b"\0" * 6
+               + struct.pack("<IIIIIIIII", 0, fat_sectoren, n, 0, 4096, 0xFFFFFFFE, 0, 0xFFFFFFFE, 0)
+               + struct.pack("<109I", *difat))
+    os.makedirs(os.path.dirname(pad), exist_ok=True)
+    with open(pad, "wb") as f:
+        f.write(kopblok + stroom + mappen + struct.pack("<%dI" % len(fat), *fat))
+
+
+def zorkan_werkboek_demo():
+    import random
+    gever = ["N / Niem", "O / N-Z", "Z / O-W", "W / Allen", "N / N-Z", "O / O-W", "Z / Allen", "W / Niem",
+             "N / O-W", "O / Allen", "Z / Niem", "W / N-Z", "N / Allen", "O / Niem", "Z / N-Z", "W / O-W"]
+    def sjabloon(aantal):
+        cellen = {(0, 1): "Spel", (0, 2): "Gever / Kwetsb", (0, 4): "Noord", (0, 9): "Oost", (0, 14): "Zuid", (0, 19): "West"}
+        for start in (4, 9, 14, 19):
+            for i, kleur in enumerate(["Schoppen", "Harten", "Ruiten", "Klaveren"]):
+                cellen[(1, start + i)] = kleur
+        for spel in range(1, aantal + 1):
+            r = spel + 1
+            cellen[(r, 1)] = spel
+            cellen[(r, 2)] = gever[(spel - 1) % 16]
+            for k, zetel in ((3, "N"), (8, "O"), (13, "Z"), (18, "W")):
+                cellen[(r, k)] = zetel
+        return cellen
+    def les(seed, aantal, rangen):
+        rng = random.Random(seed)
+        cellen = sjabloon(aantal)
+        for spel in range(1, aantal + 1):
+            kaarten = list(range(52))
+            rng.shuffle(kaarten)
+            for h in range(4):  # N, E, S, W
+                hand = sorted(kaarten[h * 13:(h + 1) * 13])
+                for kleur in range(4):
+                    tekst = "".join(rangen[c % 13] for c in hand if c // 13 == kleur)
+                    if tekst:
+                        cellen[(spel + 1, 4 + 5 * h + kleur)] = tekst
+        return cellen
+    _xls_werkboek(os.path.join(CLUB, "BridgeZK", "Excelmap", "Zorkan-tabel.xls"),
+                  [("Handingave", sjabloon(36)),
+                   ("Les 1", les(2826, 16, ["A", "H", "V", "B", "10", "9", "8", "7", "6", "5", "4", "3", "2"])),
+                   ("Les 2", les(2827, 8, list("AKQJT98765432")))])
+
+
 # --- Slam ranking and free federation numbers -------------------------------------------
 # The slam ranking's team-session folder and import group in Mappen.ini, a team-of-four
 # match as the federation program leaves it (its name begins with a lower-case "v") with
@@ -1719,6 +1833,7 @@ if __name__ == "__main__":
     plinto_demo()
     zorkan_demo()
     zorkan_bronnen_demo()
+    zorkan_werkboek_demo()
     viertallen_demo()
     slem_demo()
     nbb28_demo()

@@ -161,10 +161,14 @@ struct Staat {
 
     // Hand-shuffled boards (option 9)
     HandgeschudStaat Handgeschud;
-    // The deal source of the deal choice: 0 the generator's files, 1 a saved Playbridge page;
+    // The deal source of the deal choice: 0 the generator's files, 1 a saved Playbridge page,
+    // 2 a sheet of a workbook;
     // the Playbridge generator's host (a setting)
     int SpelBron = 0;
     QString PlaybridgeHost = QStringLiteral("www.playbridge.com");
+    // The sheets of the chosen workbook (index 0 not used) and the one chosen; empty after Cancel
+    QStringList ExcelBladen;
+    QString GekozenExcelBlad;
     // The active card type's scan band: centre-line offset and half height in picture
     // units (a typical card type's values until the card-type activation sets them)
     double SymbF = 0, SymbG1 = 10;

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Melding.h"
 #include "Staat.h"
+#include "modExcel.h"
 #include "modLogFiles.h"
 #include "modMachine.h"
 #include "modPlaybridge.h"
@@ -32,6 +33,19 @@ void LaadSpellenbestand(Staat& st, const QString& pad) {
         WisSpelKeus(st);
         return;
     }
+    SpellenGeladen(st);
+}
+
+void LaadExcelBlad(Staat& st, const QString& pad, const QString& blad) {
+    modExcel::LeesExcelBlad(st, pad, blad);
+    if (st.FoutStatus == 1) {
+        WisSpelKeus(st);
+        return;
+    }
+    SpellenGeladen(st);
+}
+
+void SpellenGeladen(Staat& st) {
     if (st.Spellen.laag > st.Spellen.hoog) {  // nothing read
         st.Spellen.laag = 0;
         st.Spellen.hoog = 0;

@@ -16,6 +16,12 @@ void WisSpelKeus(Staat& st);
 // window's). FoutStatus 0 loaded (also when the extension reads nothing), 1 stopped.
 // Prepares the dealing log in option 6 with the log switched on.
 void LaadSpellenbestand(Staat& st, const QString& pad);
+// Reads the chosen sheet of a workbook (SpellenBestandMap and -Naam set by the caller) and
+// goes on as a loaded file does; FoutStatus 1 and the choice cleared when the sheet fails.
+void LaadExcelBlad(Staat& st, const QString& pad, const QString& blad);
+// What follows every load: the dealing log in option 6, the lowest board chosen, the deal
+// strings.
+void SpellenGeladen(Staat& st);
 void TabelNaarVerdeelStrings(Staat& st);
 // Deals board ActSpelNr: log lines, then the dealing run.
 void VerdeelActSpel(Staat& st);

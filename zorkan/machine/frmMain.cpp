@@ -8,6 +8,8 @@
 #include "ModSpelKeus.h"
 #include "Staat.h"
 #include "Vensters.h"
+#include "frmKiesExcelBlad.h"
+#include "modExcel.h"
 #include "modLogFiles.h"
 #include "modMachine.h"
 #include "modOpstart.h"
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -337,13 +340,10 @@ void frmMain::BouwKeus6() {
     for (int i = 0; i < 3; ++i) {
         opt1[static_cast<size_t>(i)] = zorkan::Maak<QRadioButton>(bron, "opt1", QLatin1String(kBronnen[i]), 8, 20 + 22 * i, 300, 20);
         opt1[static_cast<size_t>(i)]->setObjectName(QStringLiteral("opt1_%1").arg(i));
-        if (i > 1) {
-            opt1[static_cast<size_t>(i)]->setEnabled(false);
-            opt1[static_cast<size_t>(i)]->setToolTip(QStringLiteral("Deze bron is in deze versie nog niet beschikbaar."));
-        }
         connect(opt1[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
             st.SpelBron = i;
             ModSpelKeus::WisSpelKeus(st);
+            WisSpellenLabels();
             VernieuwUitStaat();
         });
     }
@@ -353,6 +353,8 @@ void frmMain::BouwKeus6() {
     lblSpellenPad = zorkan::MaakLabel(gekozen, "lblSpellenPad", QString(), 8, 22, 210);
     lblSpellenbestand = zorkan::MaakLabel(gekozen, "lblSpellenbestand", QString(), 8, 44, 210);
     lblSpellenbestand->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    lblSpellenExcelBlad = zorkan::MaakLabel(gekozen, "lblSpellenExcelBlad", QString(), 8, 62, 210);
+    lblSpellenExcelBlad->hide();
     cmdKiesSpellenbestand = zorkan::MaakKnop(FrameKeus6, "cmdKiesSpellenbestand", QStringLiteral("Kies het spellenbestand"), 16, 126, 200, 30);
     connect(cmdKiesSpellenbestand, &QPushButton::clicked, this, [this] { cmdKiesSpellenbestand_Click(); });
     auto* knoppen = MainFrame(FrameKeus6, "fraSpelKnoppen",
@@ -459,8 +461,7 @@ void frmMain::ToonScherm(int n) {
         st.SpelBron = 0;
         chkToonSpeldiagram->setChecked(true);
         ModSpelKeus::WisSpelKeus(st);
-        lblSpellenPad->clear();
-        lblSpellenbestand->clear();
+        WisSpellenLabels();
         FrameKeus6->show();
         cmdKiesSpellenbestand->setFocus();
     } else if (n == 9) {
@@ -517,26 +518,78 @@ void frmMain::cmdTerug1_Click() {
 
 void frmMain::cmdKiesSpellenbestand_Click(const QString& gegeven) {
     ModSpelKeus::WisSpelKeus(st);
-    const QString bronMap = st.SpelBron == 1 ? st.PlaybridgeMap : st.BigdealMap;
+    WisSpellenLabels();
+    const QString bronMap = st.SpelBron == 1 ? st.PlaybridgeMap : st.SpelBron == 2 ? st.ExcelMap : st.BigdealMap;
     const QString start = bronMap.isEmpty() ? QStringLiteral("/") : bronMap;
-    const QString pad = gegeven.isEmpty() ? st.meldingen.kiesBestand(QStringLiteral("Kies het spellenbestand"), start) : gegeven;
+    QString pad = gegeven;
+    if (pad.isEmpty()) {
+        static const char* const kFilters[3] = {
+            "Bigdeal Files (*.pbn *.csv *.bri *.dge *.dup *.dlm *.PBN *.CSV *.BRI *.DGE *.DUP *.DLM);;All Files (*)",
+            "Text Files (*.txt *.TXT);;All Files (*)", "Excel Files (*.xls *.XLS);;All Files (*)"};
+        pad = st.meldingen.kiesBestandMetFilter(QStringLiteral("Kies het spellenbestand"), start,
+                                                QLatin1String(kFilters[std::clamp(st.SpelBron, 0, 2)]));
+    }
     if (pad.isEmpty()) {
         st.FoutStatus = 1;
         VernieuwUitStaat();
         return;
     }
-    ModSpelKeus::LaadSpellenbestand(st, pad);
-    if (st.FoutStatus == 0) {
-        const QFontMetrics fm(lblSpellenPad->font());
-        lblSpellenPad->setText(AppInit::KortPadIn(st.SpellenBestandMap + u'/', (lblSpellenPad->width() - 7) * 15,
+    auto mislukt = [this] {  // the cleared panel: no board buttons
+        SpelKeusFocus(st.GekozenSpelNr);
+        VernieuwUitStaat();
+    };
+    const QFontMetrics fm(lblSpellenPad->font());
+    auto toonPad = [&](const QString& map) {
+        lblSpellenPad->setText(AppInit::KortPadIn(map + u'/', (lblSpellenPad->width() - 7) * 15,
                                                   [&fm](const QString& s) { return fm.horizontalAdvance(s) * 15; }));
+    };
+    if (st.SpelBron == 2) {
+        // a workbook: its sheets, the sheet chooser, then the chosen sheet
+        modExcel::OpenExcel(st, pad);
+        if (st.FoutStatus == 1) {
+            ModSpelKeus::WisSpelKeus(st);
+            mislukt();
+            return;
+        }
+        const QFileInfo fi(pad);
+        st.SpellenBestandMap = fi.absolutePath();
+        st.SpellenBestandNaam = fi.fileName();
+        frmKiesExcelBlad kies(st, this);
+        if (voorModaal) voorModaal(kies);
+        else kies.exec();
+        toonPad(st.SpellenBestandMap);
+        lblSpellenbestand->move(lblSpellenbestand->x(), 40);
         lblSpellenbestand->setText(u' ' + st.SpellenBestandNaam + u' ');
-        cmbSpellen->clear();
-        for (int b = 1; b <= st.Spellen.hoog; ++b) cmbSpellen->addItem(QString::number(b));
-        PrintenMogelijk();
+        lblSpellenExcelBlad->setText(QStringLiteral(" Blad: ") + st.GekozenExcelBlad + u' ');
+        lblSpellenExcelBlad->show();
+        ModSpelKeus::LaadExcelBlad(st, pad, st.GekozenExcelBlad);
+        if (st.FoutStatus == 1) {
+            WisSpellenLabels();
+            mislukt();
+            return;
+        }
+    } else {
+        ModSpelKeus::LaadSpellenbestand(st, pad);
+        if (st.FoutStatus != 0) {
+            mislukt();
+            return;
+        }
+        toonPad(st.SpellenBestandMap);
+        lblSpellenbestand->move(lblSpellenbestand->x(), 44);
+        lblSpellenbestand->setText(u' ' + st.SpellenBestandNaam + u' ');
     }
+    cmbSpellen->clear();
+    for (int b = 1; b <= st.Spellen.hoog; ++b) cmbSpellen->addItem(QString::number(b));
+    PrintenMogelijk();
     SpelKeusFocus(st.GekozenSpelNr);
     pic1->setFocus();
+}
+
+void frmMain::WisSpellenLabels() {
+    lblSpellenPad->clear();
+    lblSpellenbestand->clear();
+    lblSpellenExcelBlad->clear();
+    lblSpellenExcelBlad->hide();
 }
 
 void frmMain::cmdB_Click(int k) {

@@ -46,6 +46,7 @@ public:
     void optBordStart_Click(int index);
     void cmdKiesSpellenbestand_Click(const QString& pad = QString());
     void cmdB_Click(int k);
+    void WisSpellenLabels();
     void SpelKeusFocus(int bord);
     void cmdStartDupli_Click();
     void cmdStartKaartlezen_Click();
@@ -107,7 +108,7 @@ public:
     std::array<QRadioButton*, 3> opt1{};
     QCheckBox *chkDup1 = nullptr, *chkToonSpeldiagram = nullptr;
     QPushButton *cmdKiesSpellenbestand = nullptr, *cmdStartDupli = nullptr, *cmdTerug1 = nullptr, *cmdPrintSpelverd = nullptr;
-    QLabel *lblSpellenPad = nullptr, *lblSpellenbestand = nullptr, *Label21 = nullptr, *lblSpel = nullptr, *lblKwb = nullptr;
+    QLabel *lblSpellenPad = nullptr, *lblSpellenbestand = nullptr, *lblSpellenExcelBlad = nullptr, *Label21 = nullptr, *lblSpel = nullptr, *lblKwb = nullptr;
     std::array<QPushButton*, 36> cmdB{};
     std::array<QLabel*, 16> lbl1{};
     QPlainTextEdit *txtOptie4Uitleg1 = nullptr, *txtOptie4Uitleg2 = nullptr;
