@@ -62,6 +62,7 @@ CameraInstelling CameraKaartLezer::Instelling() const {
     c.BeeldFlippen = st.BeeldFlippen;
     c.VerschuivingHor = static_cast<float>(st.BeeldVerschuivingHor);
     c.VerschuivingVer = static_cast<float>(st.BeeldVerschuivingVer);
+    c.KaartPan0 = KaartPan0;
     return c;
 }
 

@@ -77,6 +77,7 @@ public:
     KaartType kt;
     Herkenning h;
     qint64 Cameratijd = 0;  // grab and correction of the last reading, ms
+    bool KaartPan0 = false;  // "Kaart-Pan=0 ivm camera-afstelling"
 
 private:
     BeeldBron* bron_ = nullptr;

@@ -41,7 +41,7 @@ QGroupBox* MainFrame(QWidget* ouder, const char* naam, const QString& titel, int
 frmMain::frmMain(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder), st(staat) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Bridge-Zorkan"));
-    resize(1015, 700);
+    resize(1275, 700);
     Bouw();
     qApp->installEventFilter(this);
     st.geefBeurt = [this] {
@@ -125,6 +125,7 @@ void frmMain::Bouw() {
     connect(cmdNaarMenu, &QPushButton::clicked, this, [this] { ToonScherm(0); });
     BouwHulp();
     BouwHandgeschud();
+    BouwOptisch();
 }
 
 void frmMain::BouwMenu() {
@@ -203,9 +204,9 @@ void frmMain::BouwTest() {
     cmdMenu = zorkan::MaakKnop(FrameTest, "cmdMenu", QStringLiteral("Terug naar menu"), 184, 200, 158, 34);
     connect(cmdMenu, &QPushButton::clicked, this, &frmMain::cmdMenu_Click);
 
-    auto* volg = MainFrame(FrameTest, "Frame10", QStringLiteral(" Volgorde in bord:"), 8, 240, 118, 50);
-    optNOZW = zorkan::Maak<QRadioButton>(volg, "optNOZW", QStringLiteral("NOZW"), 2, 22, 56, 20);
-    optNOWZ = zorkan::Maak<QRadioButton>(volg, "optNOWZ", QStringLiteral("NOWZ"), 59, 22, 58, 20);
+    auto* volg = MainFrame(FrameTest, "Frame10", QStringLiteral(" Volgorde in bord:"), 8, 240, 118, 86);
+    optNOZW = zorkan::Maak<QRadioButton>(volg, "optNOZW", QStringLiteral("NOZW"), 8, 22, 100, 20);
+    optNOWZ = zorkan::Maak<QRadioButton>(volg, "optNOWZ", QStringLiteral("NOWZ"), 8, 48, 100, 20);
     connect(optNOZW, &QRadioButton::clicked, this, [this] { st.NOWZ = false; st.NOZW = true; });
     connect(optNOWZ, &QRadioButton::clicked, this, [this] { st.NOWZ = true; st.NOZW = false; });
     auto* spellen = MainFrame(FrameTest, "Frame14", QStringLiteral("Spellen met de gewenste verdeling"), 128, 240, 216, 86);
@@ -267,7 +268,8 @@ void frmMain::BouwTest() {
     Label48 = zorkan::MaakLabel(FrameTest, "Label48", QString(), 8, 370, 320);
 
     auto* instel = MainFrame(FrameTest, "fraMachineInstellingen", QStringLiteral("Machine-instellingen"), 348, 310, 310, 84);
-    Label40 = zorkan::MaakLabel(instel, "Label40", QString(), 6, 22, 146);
+    Label40 = zorkan::MaakLabel(instel, "Label40", QString(), 6, 16, 142, 32);
+    Label40->setWordWrap(true);
     {
         QFont f = Label40->font();
         f.setPointSizeF(f.pointSizeF() - 1);
@@ -427,6 +429,9 @@ bool frmMain::Laden() {
     cmbTestSpellen->clear();
     for (int i = 1; i <= st.AantalTestSpellen; ++i) cmbTestSpellen->addItem(QString::number(i));
     cmdStophulp->setVisible(st.AktueleMachineNr.toUpper() == u"ZKR102");
+    // the chosen card set is made active, as its option button's click does
+    if (st.GekozenKaartSoort > 0) KaartsoortGekozen();
+    ZetWeergave();
     ToonScherm(0);
     return true;
 }
@@ -645,12 +650,14 @@ void frmMain::cmdStartDupli_Click() {
                                   QStringLiteral("U kunt hier niet verder!") + kMainCrLf);
     } else if (st.BordStart == 1) {
         st.StopBordStartLoop = 0;
+        ZonderLensvergroting();
         m_bezig = true;
         const bool doorSpatie = modMachine::BordStartAutom_Loop(st);
         m_bezig = false;
         if (doorSpatie) cmdTerug1_Click();
     } else {
         st.Label21 = QStringLiteral("Laatst verwerkte spel = ") + QString::number(st.ActSpelNr);
+        ZonderLensvergroting();
         m_bezig = true;
         ModSpelKeus::VerdeelActSpel(st);
         m_bezig = false;
@@ -660,6 +667,7 @@ void frmMain::cmdStartDupli_Click() {
 }
 
 void frmMain::cmdStartKaartlezen_Click() {
+    ZonderLensvergroting();
     m_bezig = true;
     modMachine::cmdStartKaartlezen_Click(st);
     m_bezig = false;
@@ -694,7 +702,8 @@ void frmMain::ToetsNeer(int toets) {
             SpelKeusFocus(st.GekozenSpelNr);
         } else if (toets == Qt::Key_Space && !m_bezig) {
             st.Label21 = QStringLiteral("Laatst verwerkte spel = ") + QString::number(st.ActSpelNr);
-            m_bezig = true;
+            ZonderLensvergroting();
+        m_bezig = true;
             ModSpelKeus::VerdeelActSpel(st);
             m_bezig = false;
             VernieuwUitStaat();

@@ -149,6 +149,20 @@ public:
     void cmdGenereerPB_Click();
     platform::Processen* processen = nullptr;   // none: real processes
     QString generatorProgramma;                 // none: Bigdealx beside the program
+    // Optical settings and the recognition's display options (frmMainOptisch.cpp)
+    void BouwOptisch();
+    void optGW_Click();
+    void ZetWeergave();        // the options into the recognition
+    void VernieuwOptisch();    // the threshold labels of the last reading
+    void ZonderLensvergroting();
+    QGroupBox* fraOptisch = nullptr;
+    std::array<QRadioButton*, 2> optGW{};
+    QCheckBox *chkToonTestlijn = nullptr, *chkToonSamples1 = nullptr, *chkSampleStip = nullptr, *chkLensvergroting = nullptr,
+              *chkToonSamplesOmtrek = nullptr, *chkKaartPan0 = nullptr, *chkToonSamples = nullptr;
+    QLineEdit *txtSampleLetter = nullptr, *txtPogingnr = nullptr;
+    QLabel *lblGrijswaardeLR = nullptr, *Label18 = nullptr, *lblGrijsGrenswaarde = nullptr, *Label24 = nullptr, *Label12 = nullptr,
+           *Label45 = nullptr;
+    QPushButton* cmdToonSamples = nullptr;
     std::function<void(QDialog&)> voorModaal;   // for tests: instead of exec()
     // Camera picture, hidden gestures and the live tuning of the flap timing
     void cmdLeesHandmatig_Click();

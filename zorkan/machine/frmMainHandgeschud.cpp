@@ -152,6 +152,7 @@ void frmMain::ToonCamerabeeld() {
     txtGelezenKaart->setText(camera->h.txtGelezenKaart);
     txtGelezenKaart->setStyleSheet(camera->h.txtGelezenKaartGeel ? QStringLiteral("background: #ffff00;")
                                                                  : QStringLiteral("background: #ff0000;"));
+    VernieuwOptisch();
 }
 
 void frmMain::KaartsoortGekozen() {
@@ -159,6 +160,7 @@ void frmMain::KaartsoortGekozen() {
         st.FoutStatus = camera->KiesKaartsoort(st.GekozenKaartSoort);
         // a choice that was undone leaves no set chosen
         if (camera->kt.KaartsoortNr == 0) st.GekozenKaartSoort = 0;
+        VernieuwOptisch();
     }
 }
 

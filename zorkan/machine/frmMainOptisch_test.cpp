@@ -1,0 +1,153 @@
+#include "Camera.h"
+#include "TestMachine.h"
+#include "frmMain.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace frmmainoptisch_test {
+
+using namespace zorkan;
+
+void BewaarOptisch(QWidget* w, const char* naam) {
+    const QString map = qEnvironmentVariable("ZORKAN_SCHERMBEELDEN");
+    if (!map.isEmpty()) w->grab().save(map + u'/' + QLatin1String(naam));
+}
+
+// The operator window on the simulated machine with its camera; each reading takes the card
+// that lies next in the tray.
+struct OptischVenster {
+    TestMachine t{{}, false};
+    CameraKaartLezer lezer{t.st};
+    SimBeeldBron bron{t.sim, lezer};
+    frmMain f{t.st};
+    OptischVenster() {
+        lezer.zetBron(&bron);
+        t.st.lezer = &lezer;
+        EXPECT_TRUE(f.Laden());
+        f.show();
+    }
+    // Reads one card by "Lees kaart": the number of pixels of the mark colours.
+    int lees(const QString& kaart, QRgb kleur = modHerkenning::kMerkZwart) {
+        t.sim.vulBak({kaart});
+        f.cmdLeesHandmatig->click();
+        const QImage b = lezer.h.pic1.image();
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) n += b.pixel(x, y) == kleur ? 1 : 0;
+        return n;
+    }
+};
+
+TEST(frmMainOptisch, StartValuesAndTheThresholdDisplay) {
+    OptischVenster v;
+    frmMain& f = v.f;
+    for (QCheckBox* c : {f.chkToonTestlijn, f.chkToonSamples1, f.chkSampleStip, f.chkLensvergroting, f.chkToonSamplesOmtrek,
+                         f.chkKaartPan0, f.chkToonSamples})
+        EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
+    EXPECT_TRUE(f.optGW[1]->isChecked());
+    EXPECT_EQ(f.lblGrijsGrenswaarde->text(), "90");
+    EXPECT_EQ(v.lezer.h.lblGrijsGrenswaarde, "90");  // what the grey test reads before a reading
+    EXPECT_EQ(f.txtSampleLetter->text(), "2");
+    EXPECT_EQ(f.txtPogingnr->text(), "1");
+    EXPECT_EQ(f.Label12->text(), "1-" + QString::number(v.lezer.kt.SymbPositie.I));
+    EXPECT_GT(v.lezer.kt.SymbPositie.I, 0);
+    EXPECT_EQ(f.Label45->text(), v.lezer.kt.Label45);
+
+    v.lees("S10");
+    EXPECT_EQ(f.txtGelezenKaart->text(), "Schoppen 10");
+    // half mean: the threshold label and Label24 from the measured ends and the mode
+    const QStringList lr = f.lblGrijswaardeLR->text().split(u'-');
+    ASSERT_EQ(lr.size(), 2);
+    const double e = std::min(lr[0].toDouble(), lr[1].toDouble()), m = f.Label18->text().toDouble();
+    EXPECT_EQ(f.lblGrijsGrenswaarde->text(), QString::number((e + m) / 2.0));
+    EXPECT_EQ(f.Label24->text(), QString::number((e - m) / 2.0));
+    EXPECT_TRUE(f.Label24->isEnabled());
+    // lowest plus margin: the threshold the recognition uses
+    f.optGW[0]->click();
+    EXPECT_FALSE(f.Label24->isEnabled());
+    v.lees("S10");
+    EXPECT_EQ(f.lblGrijsGrenswaarde->text(), QString::number(v.lezer.h.GrijsGrenswaarde));
+    EXPECT_EQ(v.lezer.h.GrijsGrenswaarde, v.lezer.h.Speling + static_cast<int>(m));
+    BewaarOptisch(&f, "zorkan_optisch.png");
+}
+
+TEST(frmMainOptisch, TheMarksOfEachOptionAreDrawnIntoThePicture) {
+    OptischVenster v;
+    frmMain& f = v.f;
+    const int kaal = v.lees("HV");
+    EXPECT_EQ(f.txtGelezenKaart->text(), "Harten V");
+    struct Geval {
+        QCheckBox* vak;
+        QRgb kleur;
+    };
+    const Geval gevallen[] = {{f.chkToonTestlijn, modHerkenning::kMerkZwart},
+                              {f.chkLensvergroting, modHerkenning::kMerkZwart},
+                              {f.chkToonSamples1, modHerkenning::kMerkGrijs}};
+    const int kaalGrijs = v.lees("HV", modHerkenning::kMerkGrijs);
+    for (const Geval& g : gevallen) {
+        g.vak->click();
+        const int met = v.lees("HV", g.kleur);
+        EXPECT_GT(met, g.kleur == modHerkenning::kMerkGrijs ? kaalGrijs : kaal) << g.vak->objectName().toStdString();
+        g.vak->click();
+        EXPECT_EQ(v.lees("HV", g.kleur), g.kleur == modHerkenning::kMerkGrijs ? kaalGrijs : kaal);
+    }
+    // the sample points as dots draw fewer pixels than as crosses
+    f.chkToonSamples1->click();
+    const int kruisjes = v.lees("HV", modHerkenning::kMerkGrijs);
+    f.chkSampleStip->click();
+    const int stippen = v.lees("HV", modHerkenning::kMerkGrijs);
+    EXPECT_LT(stippen, kruisjes);
+    EXPECT_GT(stippen, kaalGrijs);
+    BewaarOptisch(f.pic1, "zorkan_samplepunten.png");
+}
+
+TEST(frmMainOptisch, TheSampleViewStopsTheChosenRankAttempt) {
+    OptischVenster v;
+    frmMain& f = v.f;
+    f.txtSampleLetter->setText("12");
+    f.txtPogingnr->setText("1");
+    v.lees("HV");
+    EXPECT_EQ(f.txtGelezenKaart->text(), "Harten V");  // the view is off
+    f.chkToonSamples->click();
+    v.lees("HV");
+    EXPECT_NE(f.txtGelezenKaart->text(), "Harten V");  // the queen's first attempt only shows its points
+    f.txtSampleLetter->setText("13");
+    v.lees("HV");
+    EXPECT_EQ(f.txtGelezenKaart->text(), "Harten V");
+}
+
+TEST(frmMainOptisch, GreyTestAndRunUntickTheirMarks) {
+    OptischVenster v;
+    frmMain& f = v.f;
+    v.lees("S10");
+    f.chkToonTestlijn->click();
+    f.chkToonSamples1->click();
+    f.chkLensvergroting->click();
+    f.cmbGrijstest->click();
+    EXPECT_FALSE(f.chkToonTestlijn->isChecked());
+    EXPECT_FALSE(f.chkToonSamples1->isChecked());
+    EXPECT_FALSE(v.lezer.h.ToonTestlijn);
+    EXPECT_TRUE(f.chkLensvergroting->isChecked());
+    // a run starts without the lens marks
+    f.Option1[0]->click();
+    f.cmdMenuAkkoord->click();
+    f.cmdStartKaartlezen->click();
+    EXPECT_FALSE(f.chkLensvergroting->isChecked());
+    EXPECT_FALSE(v.lezer.h.ToonLensvergroting);
+}
+
+TEST(frmMainOptisch, CardPanZeroReachesTheFrameCorrection) {
+    OptischVenster v;
+    EXPECT_FALSE(v.lezer.Instelling().KaartPan0);
+    v.f.chkKaartPan0->click();
+    EXPECT_TRUE(v.lezer.Instelling().KaartPan0);
+    v.lees("KA");
+    EXPECT_EQ(v.f.txtGelezenKaart->text(), "Klaveren A");  // the simulated camera is mounted alike
+}
+
+}  // namespace frmmainoptisch_test
