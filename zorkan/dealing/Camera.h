@@ -25,8 +25,11 @@ public:
     // The latest frame the camera delivered (null when none yet).
     virtual QImage laatsteFrame() = 0;
     // The devices and formats the operator can choose ("&Formaat...", "C&amera...").
+    // The formats are those of the chosen device; the indexes count from 0, -1 for none.
     virtual QStringList apparaten() const { return {}; }
     virtual QStringList formaten() const { return {}; }
+    virtual int apparaat() const { return -1; }
+    virtual int formaat() const { return -1; }
     virtual void kiesApparaat(int) {}
     virtual void kiesFormaat(int) {}
 };

@@ -29,14 +29,22 @@ QStringList QtCameraBron::formaten() const {
     QStringList l;
     if (!camera_) return l;
     for (const QCameraFormat& f : camera_->cameraDevice().videoFormats())
-        l << QStringLiteral("%1 x %2, %3 beelden/s").arg(f.resolution().width()).arg(f.resolution().height()).arg(f.maxFrameRate());
+        l << FormaatTekst(f.resolution().width(), f.resolution().height(), f.maxFrameRate());
     return l;
+}
+
+QString QtCameraBron::FormaatTekst(int breedte, int hoogte, float beeldenPerSeconde) {
+    return QStringLiteral("%1 x %2, %3 beelden/s").arg(breedte).arg(hoogte).arg(static_cast<double>(beeldenPerSeconde), 0, 'g', 3);
 }
 
 void QtCameraBron::kiesApparaat(int index) {
     const auto lijst = QMediaDevices::videoInputs();
+    sessie_->setCamera(nullptr);
     camera_.reset();
+    laatste_ = QImage();
+    apparaat_ = formaat_ = -1;
     if (index < 0 || index >= lijst.size()) return;
+    apparaat_ = index;
     camera_ = std::make_unique<QCamera>(lijst.at(index));
     sessie_->setCamera(camera_.get());
     camera_->start();
@@ -45,7 +53,9 @@ void QtCameraBron::kiesApparaat(int index) {
 void QtCameraBron::kiesFormaat(int index) {
     if (!camera_) return;
     const auto f = camera_->cameraDevice().videoFormats();
-    if (index >= 0 && index < f.size()) camera_->setCameraFormat(f.at(index));
+    if (index < 0 || index >= f.size()) return;
+    camera_->setCameraFormat(f.at(index));
+    formaat_ = index;
 }
 
 }  // namespace zorkan

@@ -20,14 +20,19 @@ public:
     QImage laatsteFrame() override { return laatste_; }
     QStringList apparaten() const override;
     QStringList formaten() const override;
+    int apparaat() const override { return apparaat_; }
+    int formaat() const override { return formaat_; }
     void kiesApparaat(int index) override;
     void kiesFormaat(int index) override;
+    // A format as the operator chooses it: "640 x 480, 30 beelden/s".
+    static QString FormaatTekst(int breedte, int hoogte, float beeldenPerSeconde);
 
 private:
     std::unique_ptr<QMediaCaptureSession> sessie_;
     std::unique_ptr<QVideoSink> sink_;
     std::unique_ptr<QCamera> camera_;
     QImage laatste_;
+    int apparaat_ = -1, formaat_ = -1;
 };
 
 }  // namespace zorkan

@@ -7,7 +7,9 @@
 #include <array>
 #include <vector>
 
+class QAction;
 class QCheckBox;
+class QMenuBar;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -20,6 +22,7 @@ class QScrollBar;
 
 namespace zorkan {
 struct Staat;
+class BeeldBron;
 }
 namespace tlm {
 class Printerkeuze;
@@ -163,6 +166,13 @@ public:
     QLabel *lblGrijswaardeLR = nullptr, *Label18 = nullptr, *lblGrijsGrenswaarde = nullptr, *Label24 = nullptr, *Label12 = nullptr,
            *Label45 = nullptr;
     QPushButton* cmdToonSamples = nullptr;
+    // The menu bar and the camera's choices (frmMainCamera.cpp)
+    void BouwMenubalk();
+    void mnuFormat_Click();
+    void mnuSource_Click();
+    zorkan::BeeldBron* Beeldbron() const;
+    QMenuBar* menuBalk = nullptr;
+    QAction *mnuFormat = nullptr, *mnuSource = nullptr, *Wijzigingen = nullptr, *mnuAbout = nullptr, *mnuExit = nullptr;
     std::function<void(QDialog&)> voorModaal;   // for tests: instead of exec()
     // Camera picture, hidden gestures and the live tuning of the flap timing
     void cmdLeesHandmatig_Click();
