@@ -55,6 +55,11 @@ public:
     SimBeeldBron(platform::MachineSimulator& sim, CameraKaartLezer& lezer) : sim_(sim), lezer_(lezer) {}
     bool aangesloten() const override { return true; }
     QImage laatsteFrame() override;
+    // one device with one format: what the operator can choose of the simulated camera
+    QStringList apparaten() const override { return {QStringLiteral("Camera van de gesimuleerde machine")}; }
+    QStringList formaten() const override { return {QStringLiteral("320 x 240, 30 beelden/s")}; }
+    int apparaat() const override { return 0; }
+    int formaat() const override { return 0; }
     QStringList onleesbaar;  // cards the camera shows blank (tests)
 
 private:

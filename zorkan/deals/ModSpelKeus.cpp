@@ -36,6 +36,17 @@ void LaadSpellenbestand(Staat& st, const QString& pad) {
     SpellenGeladen(st);
 }
 
+void OpenWerkboek(Staat& st, const QString& pad) {
+    modExcel::OpenExcel(st, pad);
+    if (st.FoutStatus == 1) {
+        WisSpelKeus(st);
+        return;
+    }
+    const QFileInfo fi(pad);
+    st.SpellenBestandMap = fi.absolutePath();
+    st.SpellenBestandNaam = fi.fileName();
+}
+
 void LaadExcelBlad(Staat& st, const QString& pad, const QString& blad) {
     modExcel::LeesExcelBlad(st, pad, blad);
     if (st.FoutStatus == 1) {

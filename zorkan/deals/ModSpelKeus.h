@@ -16,8 +16,11 @@ void WisSpelKeus(Staat& st);
 // window's). FoutStatus 0 loaded (also when the extension reads nothing), 1 stopped.
 // Prepares the dealing log in option 6 with the log switched on.
 void LaadSpellenbestand(Staat& st, const QString& pad);
-// Reads the chosen sheet of a workbook (SpellenBestandMap and -Naam set by the caller) and
-// goes on as a loaded file does; FoutStatus 1 and the choice cleared when the sheet fails.
+// The source "workbook": opens the chosen workbook and lists its sheets in ExcelBladen (the
+// window then lets the user choose one); FoutStatus 1 and the choice cleared when it fails.
+void OpenWerkboek(Staat& st, const QString& pad);
+// Reads the chosen sheet of that workbook and goes on as a loaded file does; FoutStatus 1
+// and the choice cleared when the sheet fails.
 void LaadExcelBlad(Staat& st, const QString& pad, const QString& blad);
 // What follows every load: the dealing log in option 6, the lowest board chosen, the deal
 // strings.

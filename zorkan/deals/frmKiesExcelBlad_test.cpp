@@ -87,14 +87,20 @@ TEST(frmKiesExcelBlad, ASheetOfTheWorkbookIsChosenAndLoaded) {
 
 TEST(frmKiesExcelBlad, CancelOrAnUnsuitableSheetClearsTheChoice) {
     struct Geval {
-        int blad;         // -1: Cancel
+        int blad;         // -1: Cancel, -2: the file is no workbook (no sheet chooser)
         const char* melding;
     };
-    const Geval gevallen[] = {{-1, nullptr}, {0, "Bij spel 1 is de noordhand leeg!\r\n\r\nEr wordt afgebroken!"}};
+    const Geval gevallen[] = {{-1, nullptr},
+                              {0, "Bij spel 1 is de noordhand leeg!\r\n\r\nEr wordt afgebroken!"},
+                              {-2, "\r\nEr is een fout opgetreden tijdens het openen van het Excel-bestand\r\n"}};
     for (const Geval& g : gevallen) {
         ExcelPaneel p;
+        if (g.blad == -2) {
+            tlm::SchrijfAtomair(p.werkboek, "Spel;Gever\r\n1;N / Niem\r\n");
+        }
         p.t.meldingen.gekozenBestanden.push_back(p.werkboek);
         p.f.voorModaal = [&](QDialog& d) {
+            ASSERT_NE(g.blad, -2);
             auto& v = dynamic_cast<frmKiesExcelBlad&>(d);
             if (g.blad < 0) {
                 v.cmdCancel->click();

@@ -5,6 +5,8 @@
 #include "Melding.h"
 #include "Staat.h"
 
+#include <algorithm>
+
 namespace modExcel {
 namespace {
 

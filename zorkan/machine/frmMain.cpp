@@ -9,7 +9,6 @@
 #include "Staat.h"
 #include "Vensters.h"
 #include "frmKiesExcelBlad.h"
-#include "modExcel.h"
 #include "modLogFiles.h"
 #include "modMachine.h"
 #include "modOpstart.h"
@@ -18,7 +17,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -551,15 +549,11 @@ void frmMain::cmdKiesSpellenbestand_Click(const QString& gegeven) {
     };
     if (st.SpelBron == 2) {
         // a workbook: its sheets, the sheet chooser, then the chosen sheet
-        modExcel::OpenExcel(st, pad);
+        ModSpelKeus::OpenWerkboek(st, pad);
         if (st.FoutStatus == 1) {
-            ModSpelKeus::WisSpelKeus(st);
             mislukt();
             return;
         }
-        const QFileInfo fi(pad);
-        st.SpellenBestandMap = fi.absolutePath();
-        st.SpellenBestandNaam = fi.fileName();
         frmKiesExcelBlad kies(st, this);
         if (voorModaal) voorModaal(kies);
         else kies.exec();

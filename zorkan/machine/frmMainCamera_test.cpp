@@ -148,6 +148,25 @@ TEST(frmMainCamera, AMachineWithoutACamera) {
     EXPECT_EQ(v.t.st.CameraAangesloten, 0);
 }
 
+TEST(frmMainCamera, TheSimulatedMachinesCamera) {
+    TestMachine t{{}, false};
+    CameraKaartLezer lezer{t.st};
+    SimBeeldBron sim{t.sim, lezer};
+    lezer.zetBron(&sim);
+    t.st.lezer = &lezer;
+    frmMain f{t.st};
+    ASSERT_TRUE(f.Laden());
+    Keuze apparaat, formaat;
+    f.voorModaal = apparaat.kies(0);
+    f.mnuSource->trigger();
+    EXPECT_EQ(apparaat.rijen, QStringList{"Camera van de gesimuleerde machine"});
+    f.voorModaal = formaat.kies(0);
+    f.mnuFormat->trigger();
+    EXPECT_EQ(formaat.rijen, QStringList{"320 x 240, 30 beelden/s"});
+    EXPECT_EQ(t.st.CameraAangesloten, 1);
+    EXPECT_TRUE(t.meldingen.getoond.empty());
+}
+
 TEST(frmMainCamera, FormatText) {
     EXPECT_EQ(QtCameraBron::FormaatTekst(640, 480, 30), "640 x 480, 30 beelden/s");
     EXPECT_EQ(QtCameraBron::FormaatTekst(320, 240, 7.5f), "320 x 240, 7.5 beelden/s");
