@@ -1,4 +1,5 @@
 #include "Melding.h"
+#include "QuadriloDemoTest.h"
 #include "Printen.h"
 #include "Staat.h"
 #include "Voorbeeldvenster.h"
@@ -25,25 +26,8 @@ namespace frmgidsbriefjes_test {
 
 using namespace quadrilo;
 
-// The demo club's team-of-four exports, as `make run` copies them.
-struct Demo {
-    QTemporaryDir tmp{QDir::tempPath() + "/democlub-XXXXXX"};
-    tlm::TestMeldingen meldingen;
-    tlm::TestPrinterkeuze keuze;
-    Staat st{meldingen};
-    Demo() {
-        const QString bron = QStringLiteral(TLM_BRONMAP) + "/demo/club/";
-        QDir().mkpath(tmp.filePath("Documenten/NBB-Rekenprogramma/Export"));
-        for (const char* deel : {"Mappen.ini", "VTalgdata.ini"}) QFile::copy(bron + deel, tmp.filePath(deel));
-        for (const char* deel : {"Viertallen ronde 2.csv", "Viertallen ronde 2.xml", "Beker ronde 1.csv", "Beker ronde 1.xml"})
-            QFile::copy(bron + "Documenten/NBB-Rekenprogramma/Export/" + deel,
-                        tmp.filePath(QStringLiteral("Documenten/NBB-Rekenprogramma/Export/") + deel));
-        st.ProgrammaMap = tmp.path();
-        st.ProfielMap = tmp.filePath("Profiel");
-        keuze.pdfMap = tmp.path();
-    }
-    QString export_(const QString& naam) const { return tmp.filePath("Documenten/NBB-Rekenprogramma/Export/" + naam); }
-};
+using demotest::Bewaar;
+using Demo = demotest::DemoClub;
 
 QString PdfTekst(const QString& pdf) {
     QProcess p;
@@ -52,19 +36,11 @@ QString PdfTekst(const QString& pdf) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// With QUADRILO_SCHERMBEELDEN naming a folder, the windows are saved there as PNG files.
-void Bewaar(QWidget& w, const char* naam) {
-    const QString map = qEnvironmentVariable("QUADRILO_SCHERMBEELDEN");
-    if (map.isEmpty()) return;
-    w.show();
-    w.grab().save(QDir(map).filePath(QString::fromLatin1(naam) + ".png"));
-}
-
 TEST(frmGidsbriefjes, TweeWedstrijdenOpDeDemo) {
     Demo d;
     frmMain f(d.st, d.keuze);
     f.Laden();
-    d.meldingen.gekozenBestanden = {d.export_("Viertallen ronde 2.xml")};
+    d.meldingen.gekozenBestanden = {d.Export("Viertallen ronde 2.xml")};
     f.cmdKiesXML->click();
     f.txtDriehoek->setText("B1");
     EXPECT_FALSE(f.cmdGidsbriefjes->isVisibleTo(&f));
@@ -178,7 +154,7 @@ TEST(frmGidsbriefjes, EenWedstrijdEnBeker) {
     ini.close();
     frmMain b(d.st, d.keuze);
     b.Laden();
-    d.meldingen.gekozenBestanden = {d.export_("Beker ronde 1.xml")};
+    d.meldingen.gekozenBestanden = {d.Export("Beker ronde 1.xml")};
     b.cmdKiesXML->click();
     ASSERT_EQ(d.st.BekerWedstrijd, 1);
     b.cmdPrintLijsten->click();
@@ -203,7 +179,7 @@ TEST(frmGidsbriefjes, EenWedstrijdEnBeker) {
 
 TEST(frmGidsbriefjes, EenWedstrijdVanMeerDan32SpellenGeweigerd) {
     Demo d;
-    QFile csv(d.export_("Lang.csv"));
+    QFile csv(d.Export("Lang.csv"));
     ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
     for (int p = 1; p <= 2; ++p)
         csv.write("A" + QByteArray::number(p) + ";Een - Twee;;;;;;Zitting 1\r\nRonde;Tafel;Richting;Tegen;Paar;Team;Spellen;Opm\r\n"
@@ -211,7 +187,7 @@ TEST(frmGidsbriefjes, EenWedstrijdVanMeerDan32SpellenGeweigerd) {
     csv.close();
     frmMain f(d.st, d.keuze);
     f.Laden();
-    f.OpenCSV(d.export_("Lang.csv"));
+    f.OpenCSV(d.Export("Lang.csv"));
     f.lblCSVfile->setText("Lang.csv");
     f.cmdPrintLijsten->click();
     ASSERT_EQ(d.st.LijstenStatus, 0);

@@ -521,52 +521,80 @@ void A4BladKop2(A4Ctx& c, double x, double y) {
     A4Lf(v, "Times New Roman", 8);
 }
 
-void A4ScoreRooster2(A4Ctx& c, double x, double y) {
+// The totals block of a grid at (x, y), from the grid's bottom: the IMP totals, and but for a
+// cup match the IMP difference, the "wij"/"zij" label box (filled with `vul` when valid), the
+// WP box, the arrows between them and the initials box. `marge`: "imp-totaal:" ends that far
+// left of the IMP columns.
+void A4Totalen(A4Ctx& c, double x, double y, bool beker, double marge, const QColor& vul = QColor()) {
     tlm::Tekenvlak& v = c.v;
-    const int n = c.b.AantalRegels;
-    const double rh = c.b.RegelHoogte;
-    const double ti = kA4Rooster, tw = kA4Rooster + kA4ImpH, tb = kA4Rooster + kA4ImpH + kA4WpH;
-    const double a = x + kA4KolomX[11], m = x + kA4KolomX[12];
-    A4Rasterlijnen(c, x, y, tb, n, rh, true);
-    A4Kolomkoppen(v, x, y);
+    const double t = y + kA4Rooster, h1 = kA4ImpH, h = kA4ImpH + kA4WpH;
+    const double a = x + kA4KolomX[11], m = x + kA4KolomX[12], w = 22;
     v.zetLijndikte(c.dik);
-    v.lijn(x, y + tw, x + kA4Bb, y + tw);
-    v.rechthoek(a, y + ti, 22, 5.5);
-    v.rechthoek(a, y + ti, 22, kA4ImpH);
-    v.rechthoek(a, y + tw - 5.5, 22, 5.5);
-    v.rechthoek(a, y + tb - 7, 22, 7);
+    v.rechthoek(x, t, kA4Bb, h);
+    v.lijn(x, t + h1, x + kA4Bb, t + h1);
+    v.rechthoek(a, t, w, 5.5);
+    if (!beker) {
+        v.rechthoek(a, t, w, h1);
+        v.rechthoek(a, t + h1 - 5.5, w, 5.5);
+        v.rechthoek(a, t + h - 7, w, 7);
+        if (vul.isValid()) v.vulRechthoek(a, t + h - 17, w, 10, vul);
+        v.rechthoek(a, t + h - 17, w, 10);
+        v.zetLijndikte(c.normaal);
+        v.lijn(m, t, m, t + 5.5);
+        v.lijn(m, t + h, m, t + h - 17);
+    }
+    A4Lf(v, "Times New Roman", 9, true);
+    v.tekst(a - marge, v.midden(t, 5.5), QStringLiteral("imp-totaal:"), tlm::Uitlijning::Rechts);
+    if (!beker) {
+        v.tekst(a - 0.5, v.midden(t + h1 - 5.5, 5.5), QStringLiteral("imp-verschil:"), tlm::Uitlijning::Rechts);
+        A4InKolom(v, x, 11, 12, t + h - 17, 5, QStringLiteral("wij"));
+        A4InKolom(v, x, 12, 13, t + h - 17, 5, QStringLiteral("zij"));
+        A4Lf(v, "Arial", 14, true);
+        v.tekst(a - 1, v.midden(t + h - 7, 7), QStringLiteral("WP"), tlm::Uitlijning::Rechts);
+        A4Lf(v, "Arial", 6);
+        v.tekst(x + kA4KolomX[7] + 6, t + h - 3.4, c.st.ZitKopTabel.value(4));
+    } else {
+        A4Lf(v, "Times New Roman", 6);
+        v.tekst(x + 1, t + h - 3.4, c.st.ZitKopTabel.value(4));
+    }
+    v.tekstInKolom(a, 11, t + 1.5, QStringLiteral("......"));
+    v.tekstInKolom(m, 11, t + 1.5, QStringLiteral("......"));
+    if (!beker) {
+        v.tekstInKolom(a, 22, t + 25, QStringLiteral(".........."));
+        v.tekstInKolom(a, 11, t + h - 4, QStringLiteral("......"));
+        v.tekstInKolom(m, 11, t + h - 4, QStringLiteral("......"));
+    }
+    if (c.o.ParaafvakTonen) {
+        A4Lf(v, "Times New Roman", 10, true);
+        v.rechthoek(a - 30, t + h - 17, 26, 10);
+        v.tekst(a - 30 + 1.5, t + h - 17 + 1.5, QStringLiteral("Paraaf"));
+        v.tekst(a - 30 + 1.5, t + h - 17 + 5.5, QStringLiteral("tegenst: ............"));
+        v.zetVet(false);
+    }
+    if (!beker) {
+        v.zetLijndikte(c.middel);
+        A4Polylijn(v, m, t, {{0, h1}, {0, h1 + 2.5}, {-25, h1 + 2.5}, {-25, h1 + 1.5}, {-27, h1 + 2.5}, {-25, h1 + 3.5}, {-25, h1 + 2.5}});
+        A4Polylijn(v, m, t, {{0, h - 17.3}, {-1, h - 19.3}, {1, h - 19.3}, {0, h - 17.3}});
+        A4Polylijn(v, m, t, {{0, h - 19.3}, {0, h - 21}, {-27, h - 21}});
+        A4Polylijn(v, m, t, {{0, 8.5}, {0, 21}, {-1, 21}, {0, 23}, {1, 21}, {0, 21}});
+        A4Polylijn(v, m, t, {{0, 7.8}, {-0.5, 7.3}, {-5.5, 7.3}, {-6.5, 6.3}});
+        A4Polylijn(v, m, t, {{0, 7.8}, {0.5, 7.3}, {5.5, 7.3}, {6.5, 6.3}});
+    }
+    v.zetLijndikte(c.normaal);
+    v.zetPunten(9);
+    v.zetVet(false);
+}
+
+void A4ScoreRooster2(A4Ctx& c, double x, double y) {
+    A4Rasterlijnen(c, x, y, kA4Rooster + kA4ImpH + kA4WpH, c.b.AantalRegels, c.b.RegelHoogte, true);
+    A4Kolomkoppen(c.v, x, y);
     // The label box: coloured on triangle sheets, per position and card.
     static const QColor links[7] = {{}, {128, 255, 128}, {128, 255, 128}, {255, 0, 0}, {255, 255, 0}, {0, 192, 192}, {255, 128, 255}};
     static const QColor rechts[7] = {{}, {255, 128, 0}, {255, 128, 0}, {255, 255, 0}, {255, 0, 0}, {255, 128, 255}, {0, 192, 192}};
-    if (c.b.driehoek && c.o.WijZijInKleur && A4DhGeldig(c.b))
-        v.vulRechthoek(a, y + tb - 17, 22, 10, c.kaart == 0 ? links[c.b.DHPositie] : rechts[c.b.DHPositie]);
-    v.rechthoek(a, y + tb - 17, 22, 10);
-    v.zetLijndikte(c.normaal);
-    v.lijn(m, y + ti, m, y + ti + 5.5);
-    v.lijn(m, y + tb, m, y + tb - 17);
-    A4Lf(v, "Times New Roman", 9, true);
-    v.tekst(a - 0.5, v.midden(y + ti, 5.5), QStringLiteral("imp-totaal:"), tlm::Uitlijning::Rechts);
-    v.tekst(a - 0.5, v.midden(y + tw - 5.5, 5.5), QStringLiteral("imp-verschil:"), tlm::Uitlijning::Rechts);
-    A4InKolom(v, x, 11, 12, y + tb - 17, 5, QStringLiteral("wij"));
-    A4InKolom(v, x, 12, 13, y + tb - 17, 5, QStringLiteral("zij"));
-    A4Lf(v, "Arial", 14, true);
-    v.tekst(a - 1, v.midden(y + tb - 7, 7), QStringLiteral("WP"), tlm::Uitlijning::Rechts);
-    A4Lf(v, "Arial", 6);
-    v.tekst(x + kA4KolomX[7] + 6, y + tb - 3.4, c.st.ZitKopTabel.value(4));
-    v.tekstInKolom(a, 11, y + ti + 1.5, QStringLiteral("......"));
-    v.tekstInKolom(m, 11, y + ti + 1.5, QStringLiteral("......"));
-    v.tekstInKolom(a, 22, y + ti + 25, QStringLiteral(".........."));
-    v.tekstInKolom(a, 11, y + tb - 4, QStringLiteral("......"));
-    v.tekstInKolom(m, 11, y + tb - 4, QStringLiteral("......"));
-    v.zetLijndikte(c.middel);
-    A4Keten(v, m, y + tw, {{0, 2.5}, {-25, 0}, {0, -1}, {-2, 1}, {2, 1}, {0, -1}});
-    A4Keten(v, m, y + tb - 17.3, {{-1, -2}, {2, 0}, {-1, 2}});
-    A4Keten(v, m, y + tb - 19.3, {{0, -1.7}, {-27, 0}});
-    A4Keten(v, m, y + ti + 8.5, {{0, 12.5}, {-1, 0}, {1, 2}, {1, -2}, {-1, 0}});
-    A4Keten(v, m, y + ti + 7.8, {{-0.5, -0.5}, {-5, 0}, {-1, -1}});
-    A4Keten(v, m, y + ti + 7.8, {{0.5, -0.5}, {5, 0}, {1, -1}});
-    v.zetLijndikte(c.normaal);
-    A4Lf(v, "Arial", 9);
+    QColor vul;
+    if (c.b.driehoek && c.o.WijZijInKleur && A4DhGeldig(c.b)) vul = c.kaart == 0 ? links[c.b.DHPositie] : rechts[c.b.DHPositie];
+    A4Totalen(c, x, y, false, 0.5, vul);
+    A4Lf(c.v, "Arial", 9);
 }
 
 void A4BriefjeKop2(A4Ctx& c, double x, double y) {
@@ -638,17 +666,9 @@ void A4BriefjeKop2(A4Ctx& c, double x, double y) {
             // A triangle position outside the table draws the boards its rows give.
             const int eerste = A4Getal(rr.value(13)), laatste = A4Getal(rr.value(14));
             if (!rr.value(13).isEmpty())
-                for (int s = eerste, k = 0; s <= laatste && k < 2 * b.AantalRegels; ++s, ++k)
+                for (int s = eerste, k = 0; s <= laatste && k < b.AantalRegels; ++s, ++k)
                     A4Spelregel(v, hx, hy + k * b.RegelHoogte, b.RegelHoogte, s);
         }
-    }
-    if (o.ParaafvakTonen) {
-        A4Lf(v, "Times New Roman", 10, true);
-        const double y0 = kA4RoosterY + y + kA4Rooster + kA4ImpH + kA4WpH - 17, x0 = x + kA4KolomX[11] - 30;
-        v.zetLijndikte(c.normaal);
-        v.rechthoek(x0, y0, 26, 10);
-        v.tekst(x0 + 1.5, y0 + 1.5, QStringLiteral("Paraaf"));
-        v.tekst(x0 + 1.5, y0 + 5.5, QStringLiteral("tegenst: ............"));
     }
     A4Lf(v, "Arial", 10);
 }
@@ -720,65 +740,7 @@ void A4RoosterKop1(A4Ctx& c, double x, double y) {
     A4Kolomkoppen(c.v, x, y);
 }
 
-void A4TotaalBlok1(A4Ctx& c, double x, double y) {
-    tlm::Tekenvlak& v = c.v;
-    const bool beker = c.st.BekerWedstrijd == 1;
-    const double t = y + kA4Rooster, h1 = kA4ImpH, h = kA4ImpH + kA4WpH;
-    const double a = x + kA4KolomX[11], m = x + kA4KolomX[12], w = 22;
-    v.zetLijndikte(c.dik);
-    v.rechthoek(x, t, kA4Bb, h);
-    v.lijn(x, t + h1, x + kA4Bb, t + h1);
-    v.rechthoek(a, t, w, 5.5);
-    if (!beker) {
-        v.rechthoek(a, t, w, h1);
-        v.rechthoek(a, t + h1 - 5.5, w, 5.5);
-        v.rechthoek(a, t + h - 7, w, 7);
-        v.rechthoek(a, t + h - 17, w, 10);
-        v.zetLijndikte(c.normaal);
-        v.lijn(m, t, m, t + 5.5);
-        v.lijn(m, t + h, m, t + h - 17);
-    }
-    A4Lf(v, "Times New Roman", 9, true);
-    v.tekst(a - 1, v.midden(t, 5.5), QStringLiteral("imp-totaal:"), tlm::Uitlijning::Rechts);
-    if (!beker) {
-        v.tekst(a - 0.5, v.midden(t + h1 - 5.5, 5.5), QStringLiteral("imp-verschil:"), tlm::Uitlijning::Rechts);
-        A4InKolom(v, x, 11, 12, t + h - 17, 5, QStringLiteral("wij"));
-        A4InKolom(v, x, 12, 13, t + h - 17, 5, QStringLiteral("zij"));
-        A4Lf(v, "Arial", 14, true);
-        v.tekst(a - 1, v.midden(t + h - 7, 7), QStringLiteral("WP"), tlm::Uitlijning::Rechts);
-        A4Lf(v, "Arial", 6);
-        v.tekst(x + kA4KolomX[7] + 6, t + h - 3.4, c.st.ZitKopTabel.value(4));
-    } else {
-        A4Lf(v, "Times New Roman", 6);
-        v.tekst(x + 1, t + h - 3.4, c.st.ZitKopTabel.value(4));
-    }
-    v.tekstInKolom(a, 11, t + 1.5, QStringLiteral("......"));
-    v.tekstInKolom(m, 11, t + 1.5, QStringLiteral("......"));
-    if (!beker) {
-        v.tekstInKolom(a, 22, t + 25, QStringLiteral(".........."));
-        v.tekstInKolom(a, 11, t + h - 4, QStringLiteral("......"));
-        v.tekstInKolom(m, 11, t + h - 4, QStringLiteral("......"));
-    }
-    if (c.o.ParaafvakTonen) {
-        A4Lf(v, "Times New Roman", 10, true);
-        v.rechthoek(a - 30, t + h - 17, 26, 10);
-        v.tekst(a - 30 + 1.5, t + h - 17 + 1.5, QStringLiteral("Paraaf"));
-        v.tekst(a - 30 + 1.5, t + h - 17 + 5.5, QStringLiteral("tegenst: ............"));
-        v.zetVet(false);
-    }
-    if (!beker) {
-        v.zetLijndikte(c.middel);
-        A4Polylijn(v, m, t, {{0, h1}, {0, h1 + 2.5}, {-25, h1 + 2.5}, {-25, h1 + 1.5}, {-27, h1 + 2.5}, {-25, h1 + 3.5}, {-25, h1 + 2.5}});
-        A4Polylijn(v, m, t, {{0, h - 17.3}, {-1, h - 19.3}, {1, h - 19.3}, {0, h - 17.3}});
-        A4Polylijn(v, m, t, {{0, h - 19.3}, {0, h - 21}, {-27, h - 21}});
-        A4Polylijn(v, m, t, {{0, 8.5}, {0, 21}, {-1, 21}, {0, 23}, {1, 21}, {0, 21}});
-        A4Polylijn(v, m, t, {{0, 7.8}, {-0.5, 7.3}, {-5.5, 7.3}, {-6.5, 6.3}});
-        A4Polylijn(v, m, t, {{0, 7.8}, {0.5, 7.3}, {5.5, 7.3}, {6.5, 6.3}});
-    }
-    v.zetLijndikte(c.normaal);
-    v.zetPunten(9);
-    v.zetVet(false);
-}
+void A4TotaalBlok1(A4Ctx& c, double x, double y) { A4Totalen(c, x, y, c.st.BekerWedstrijd == 1, 1.0); }
 
 void A4Transport(A4Ctx& c, double x, double y, double punten) {
     tlm::Tekenvlak& v = c.v;
