@@ -10,6 +10,7 @@
 #include "modTLM.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -41,16 +42,19 @@ tlm::TekstTabel ZkxSerie(QRandomGenerator& rng) {
     return t;
 }
 
-void ZkxSchrijf(const QString& pad, const QString& tekst) { tlm::SchrijfAtomair(pad, tlm::NaarCp1252(tekst + QStringLiteral("\r\n"))); }
+// The converted texts are saved plainly (the exporter saves them atomically, with a flush to
+// disk, as it does the session deal file below).
+void ZkxSchrijf(const QString& pad, const QString& tekst) {
+    QFile f(pad);
+    if (f.open(QIODevice::WriteOnly)) f.write(tlm::NaarCp1252(tekst + QStringLiteral("\r\n")));
+}
 
 void BM_ZkexporterFormaten(benchmark::State& state) {
     QTemporaryDir dir;
     QRandomGenerator rng(2027);
-    QStringList pbn;
-    for (int s = 0; s < kZkxSeries; ++s) {
-        pbn << dir.filePath(QStringLiteral("serie%1.pbn").arg(s));
-        ZkxSchrijf(pbn.last(), tlm::modConvertToPBN::ConvNaarPBN(ZkxSerie(rng)));
-    }
+    QStringList pbn;  // the source series; each is saved as the deal folder's one PBN file in turn
+    for (int s = 0; s < kZkxSeries; ++s) pbn << tlm::modConvertToPBN::ConvNaarPBN(ZkxSerie(rng));
+    const QString pad = dir.filePath(QStringLiteral("serie.pbn"));
     tlm::TestMeldingen m;
     zkexporter::Staat st(m);
     st.SpelverdMap = dir.path();
@@ -60,7 +64,8 @@ void BM_ZkexporterFormaten(benchmark::State& state) {
     const tlm::BigDealOpties dup1{true, true, true};
     long long borden = 0;
     for (auto _ : state) {
-        for (const QString& pad : pbn) {
+        for (const QString& bron : pbn) {
+            ZkxSchrijf(pad, bron);
             tlm::SpelTabel t;
             tlm::modBigDealPBN::LeesPBNBestand(pad, t, m);
             const QString basis = pad.chopped(4);

@@ -18,10 +18,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -297,6 +297,11 @@ TEST(frmMain, GeneratorWindowsAndExit) {
     EXPECT_EQ(c.m.geopend, QStringList({"http://www.playbridge.com/pb_generators.php"}));
     EXPECT_EQ(PlaybridgeUitleg().count("\r\n"), 13);
     BewaarBeeld(&pb, "frmGenereerPB.png");
+    c.keuze.annuleren = true;
+    EXPECT_FALSE(pb.cmdPrintScherm_Click());
+    c.keuze.annuleren = false;
+    EXPECT_TRUE(pb.cmdPrintScherm_Click());
+    EXPECT_EQ(c.keuze.bestanden.size(), 1);
 
     // "Alleen Bigdeal" leaves only the BigDeal choice
     tlm::SchrijfRegelsAtomair(c.st.ZKDiniPad, {"ALLEENBD=1", "CONVERTENG=0"});
@@ -351,7 +356,12 @@ TEST(frmMain, DeleteAsksFirst) {
     EXPECT_TRUE(QFile::exists(pad));
     f.cmdSCVerwijder_Click();
     EXPECT_FALSE(QFile::exists(pad));
-    EXPECT_EQ(f.pic4->beeld().pixelColor(5, 22), kStrookOmlijnd);  // the strip shows the empty line
+    EXPECT_EQ(f.pic4->beeld().pixelColor(3, 22), kStrookOmlijnd);  // the strip shows the empty line
+}
+
+TEST(MaakPDFperLijn, DateOfTheSession) {
+    EXPECT_EQ(ZittingDatumVan("2024-03-12"), QDate(2024, 3, 12));
+    EXPECT_EQ(ZittingDatumVan("12-03-2024"), QDate(2024, 3, 12));
 }
 
 TEST(MaakPDFperLijn, PrinterOrNameAsked) {

@@ -76,10 +76,12 @@ int LeesBronBestand(Staat& st, const QString& pad) {
 }
 
 QString BronFilter(int keuze) {
+    // names from Windows may be in capitals: both spellings are offered
     switch (keuze) {
-    case 1: return QStringLiteral("Playbridge Files (*.html)");
+    case 1: return QStringLiteral("Playbridge Files (*.html *.HTML)");
     case 2: return QStringLiteral("Excel CSV Files (*.CSV *.csv)");
-    default: return QStringLiteral("Bigdeal Files (*.pbn *.csv *.bri *.dge *.dup *.dlm);;All Files (*)");
+    default:
+        return QStringLiteral("Bigdeal Files (*.pbn *.csv *.bri *.dge *.dup *.dlm *.PBN *.CSV *.BRI *.DGE *.DUP *.DLM);;All Files (*)");
     }
 }
 
