@@ -11,6 +11,8 @@ GEN     := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix 
 DEMODIR := $(BUILD)/demo-club
 P       ?= Talmoro
 SESSIE  ?= Demo dinsdag
+# ZKexporter starts as the main program starts it: "/TLM2 /" and the club folder.
+PARGS    = $(if $(filter ZKexporter,$(P)),/TLM2 "/$(abspath $(DEMODIR))")
 # The stand-in of the club's web site for Seatora's internet absence notices.
 SITEPOORT ?= 8765
 
@@ -46,7 +48,7 @@ run: build
 	  $(BUILD)/bin/ProefSite demo/site $(SITEPOORT) & site=$$!; \
 	  http_proxy=http://127.0.0.1:$(SITEPOORT) TLM_MAP=$(abspath $(DEMODIR)) $(BUILD)/bin/$(P); rc=$$?; \
 	  kill $$site; exit $$rc; \
-	else TLM_MAP=$(abspath $(DEMODIR)) userprofile=$(abspath $(DEMODIR))/Profiel $(BUILD)/bin/$(P); fi
+	else TLM_MAP=$(abspath $(DEMODIR)) userprofile=$(abspath $(DEMODIR))/Profiel $(BUILD)/bin/$(P) $(PARGS); fi
 
 bench: build
 	@for b in $(BUILD)/bin/*_bench; do [ -x "$$b" ] && "$$b"; done

@@ -1816,6 +1816,45 @@ def nbb28_demo():
     os.utime(pad, (tijd, tijd))
 
 
+# --- The deal exporter ------------------------------------------------------------------
+# ZKexporter's settings file in its folder, the PDF keys it reads in Mappen.ini, a sheet
+# typed in the spreadsheet and saved as CSV (";" between the cells, 23 cells a row) and a
+# Playbridge page saved as HTML that holds the PBN export of eight boards.
+def zkexporter_demo():
+    import random
+    rng = random.Random(3001)
+    bridgezk = os.path.join(CLUB, "BridgeZK")
+    write(os.path.join(bridgezk, "ZKexporter", "ZKD.ini"), ["ALLEENBD=0", "CONVERTENG=0"])
+    _voeg_toe_aan_mappen(["MAAKPDF=1", "ZITPDFMAP=PDFs", "PDFAUTO=0", "PDFLOGN=LogPdf.txt", "PRIPVPDF=0"])
+    nl = ["A", "H", "V", "B", "10", "9", "8", "7", "6", "5", "4", "3", "2"]
+    en = "AKQJT98765432"
+    def deal():
+        kaarten = list(range(52))  # suit * 13 + rank, spades first, ranks ace .. two
+        rng.shuffle(kaarten)
+        return [sorted(kaarten[h * 13:(h + 1) * 13]) for h in range(4)]  # N, E, S, W
+    def suits(hand, rangen):
+        return ["".join(rangen[c % 13] for c in hand if c // 13 == k) for k in range(4)]
+    blad = ["Verdeling1;;;;;;;;;;;;;;;;;;;;;;",
+            "Spel;Gever;N;Schoppen;Harten;Ruiten;Klaveren;O;Schoppen;Harten;Ruiten;Klaveren;"
+            "Z;Schoppen;Harten;Ruiten;Klaveren;W;Schoppen;Harten;Ruiten;Klaveren;Opmerking"]
+    for spel in range(1, 9):
+        cellen = [str(spel), ""]
+        for zetel, hand in zip("NOZW", deal()):
+            cellen += [zetel] + [s_ or "-" for s_ in suits(hand, nl)]
+        blad.append(";".join(cellen + ["Les %d" % ((spel + 1) // 2)]))
+    blad.append(";".join(["9", ""] + ["", "", "", "", ""] * 4 + [""]))  # a row not filled in
+    write(os.path.join(bridgezk, "Excelmap", "cursus-les1.csv"), blad)
+    gevers = "NESW"
+    kwetsbaar = ["None", "NS", "EW", "All", "NS", "EW", "All", "None"]
+    pagina = ["% PBN 2.1 - Playbridge export", "<html><head><title>Playbridge PBN export</title></head><body><pre>",
+              '[Event "Playbridge Goulash"]', '[Site "Playbridge"]']
+    for spel in range(1, 9):
+        pagina += ['[Board "%d"]' % spel, '[Dealer "%s"]' % gevers[(spel - 1) % 4], '[Vulnerable "%s"]' % kwetsbaar[spel - 1],
+                   '[Deal "N:%s"]' % " ".join(".".join(suits(h, en)) for h in deal()), ""]
+    pagina += ["</pre></body></html>"]
+    write(os.path.join(bridgezk, "PlayBridge", "playbridge-goulash.html"), pagina)
+
+
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
@@ -1837,5 +1876,6 @@ if __name__ == "__main__":
     viertallen_demo()
     slem_demo()
     nbb28_demo()
+    zkexporter_demo()
     # Last: the backup holds the club as the steps above left it.
     backup_demo()
