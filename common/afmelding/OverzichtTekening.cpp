@@ -24,6 +24,10 @@ QColor OtKleur(int nr) {
 
 const char* const OtKoppen[9] = {"", "Nr", "", "Verzender", "Partner", "Invaller", "NBBnr", "", ""};
 
+// The blocking rules need member keys; the editor has them only from notices with the
+// suite's own keys.
+bool MetRegels(const AfmeldGegevens& g) { return !g.AlleenTLMid || g.AfmeldingenMetTLMid == 1; }
+
 void OtTekst(tlm::Tekenvlak& v, double x, double y, const QString& s, const QColor& kleur) {
     v.zetKleur(kleur);
     v.tekst(x, y, s);
@@ -88,6 +92,10 @@ void Print_Speeldag(tlm::Tekenvlak& v, AfmeldGegevens& g, double bb, const Optie
     v.tekstInKolom(kMarge * s, 135 * s, (bb + 7.5) * s, zt);
     v.zetLettertype({QStringLiteral("Arial"), 8 * s});
     OtTekst(v, 11 * s, (bb + 18) * s, QStringLiteral("Volgorde is: Verzendtijd."), Qt::black);
+    if (g.AlleenTLMid)
+        v.tekst(134 * s, (bb + 18) * s,
+                g.AfmeldingenMetTLMid == 1 ? QStringLiteral("(vanuit TLM-data)") : QStringLiteral("(vanuit NBB-data)"),
+                tlm::Uitlijning::Rechts);
 
     // Column headings.
     v.zetLettertype({QStringLiteral("Arial"), 10 * s});
@@ -184,6 +192,10 @@ void Vernieuw(AfmeldGegevens& g, const QString& ledenSleutels, const QStringList
     bool gewaarschuwd = false;
     for (int d = 1; d < g.DagenDim.size(); ++d) {
         DataNaarDimC(g, d, ledenSleutels);
+        if (!MetRegels(g)) {
+            if (teken) teken(d);
+            continue;
+        }
         Uitsluitingen_Bepalen(g.AfmeldDimC);
         Uitsl_Speler_Bepalen(g.AfmeldDimC);
         if (blokkerenAan) BlokkeerRegels(g.AfmeldDimC, geblokkeerd);
@@ -217,9 +229,11 @@ std::unique_ptr<tlm::Document> PrintDocument(AfmeldGegevens& g, const QString& l
         paginas, tlm::Paginaformaat::A4(), [&g, ledenSleutels, geblokkeerd, blokkerenAan, o](tlm::Tekenvlak& v, int p) {
             if (p >= g.DagenDim.size()) return;
             DataNaarDimC(g, p, ledenSleutels);
-            Uitsluitingen_Bepalen(g.AfmeldDimC);
-            Uitsl_Speler_Bepalen(g.AfmeldDimC);
-            if (blokkerenAan) BlokkeerRegels(g.AfmeldDimC, geblokkeerd);
+            if (MetRegels(g)) {
+                Uitsluitingen_Bepalen(g.AfmeldDimC);
+                Uitsl_Speler_Bepalen(g.AfmeldDimC);
+                if (blokkerenAan) BlokkeerRegels(g.AfmeldDimC, geblokkeerd);
+            }
             Print_Speeldag(v, g, kMarge, o);
         });
 }

@@ -131,6 +131,7 @@ bool frmAfmHalen::cmdToon_Click() {
     // Line ends, reading and sorting, the dates.
     m_g = AfmeldGegevens{};
     m_g.GekozenSpeeldag = moment;
+    m_g.AlleenTLMid = m_o.editor;
     const modAlg::Inlezing r = modAlg::MeldingenInlezen(m_g, pad, optie(), vandaag());
     if (r == modAlg::Inlezing::NietHerschreven) m.waarschuwing(QStringLiteral("Fout bij het lezen van PcMapfile!"));
     if (r == modAlg::Inlezing::Ontbreekt) m.waarschuwing(QStringLiteral("Geen Afmeld-bestand aanwezig."));

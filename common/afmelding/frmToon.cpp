@@ -55,7 +55,8 @@ frmToon::frmToon(AfmeldGegevens& g, OverzichtOmgeving omgeving, DatumOptie optie
     setAttribute(Qt::WA_DeleteOnClose);
     const char* opt = optie == DatumOptie::A ? "voor de komende speeldag." : optie == DatumOptie::B ? "voor de toekomstige speeldagen."
                                                                                                   : "voor verleden en toekomstige speeldagen.";
-    setWindowTitle(QStringLiteral("Overzicht van de INTERNET-afmeldingen ") + QLatin1String(opt));
+    setWindowTitle((m_o.editor ? QStringLiteral("Overzicht van de Internet-afmeldingen ")
+                               : QStringLiteral("Overzicht van de INTERNET-afmeldingen ")) + QLatin1String(opt));
     static const double zoom[5] = {1, 0.9, 0.8, 0.7, 0.55};
     m_schaal = (schermZoom >= 0 && schermZoom <= 4) ? zoom[schermZoom] : 1.0;
     m_opname = std::make_unique<tlm::Opnamevlak>();
@@ -165,6 +166,20 @@ void frmToon::Command1_Click() {
 
 void frmToon::cmdVerwerkEafm_Click() {
     tlm::Meldingen& m = *m_o.meldingen;
+    if (m_o.editor) {
+        if (m_o.bord && m_o.bord->HeeftRegels() && m_o.lijstMetBondsnummers && m_o.lijstMetBondsnummers()) {
+            m.waarschuwing(QStringLiteral("Deze afmeldlijst is niet geschikt voor verwerking van Internet-afmeldingen!\r\n"
+                                          "Hij is gemaakt in 'Halvisto' met NBB-gegevens.\r\n\r\n"
+                                          "U zult de spelers handmatig moeten verwerken."));
+            return;
+        }
+        if (m_g.AfmeldingenMetTLMid == 0) {
+            m.waarschuwing(QStringLiteral("Deze Internet-afmeldingen kunnen niet worden verwerkt!\r\n"
+                                          "Die zijn gemaakt met 'Halvisto' tbv NBBR.\r\n\r\n"
+                                          "U zult de spelers handmatig moeten verwerken."));
+            return;
+        }
+    }
     if (m_g.AfmeldDimC.bovenRij() < 1) {
         m.waarschuwing(QStringLiteral("Er zijn geen afmeldingen!"));
         return;

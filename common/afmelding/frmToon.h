@@ -6,6 +6,7 @@
 #include "modMeldingen.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct OverzichtOmgeving {
     QString clubNaam;
     // Shared with the host: set once notices of any overview were processed.
     int* internetAfmVerwerkt = nullptr;
+    // The absence-list editor: notices with federation numbers are shown but not processed,
+    // and `lijstMetBondsnummers` tells whether the open list names its players that way.
+    bool editor = false;
+    std::function<bool()> lijstMetBondsnummers;
 };
 
 class frmToon : public QWidget {
