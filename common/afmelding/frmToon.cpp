@@ -50,7 +50,8 @@ private:
 };
 
 frmToon::frmToon(AfmeldGegevens& g, OverzichtOmgeving omgeving, DatumOptie optie, int schermZoom, QWidget* ouder)
-    : QWidget(ouder, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint), m_g(g), m_o(std::move(omgeving)) {
+    : QWidget(ouder, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint), m_g(g), m_o(std::move(omgeving)),
+      m_indeling(m_o.indeling) {
     setObjectName(QStringLiteral("frmToon"));
     setAttribute(Qt::WA_DeleteOnClose);
     const char* opt = optie == DatumOptie::A ? "voor de komende speeldag." : optie == DatumOptie::B ? "voor de toekomstige speeldagen."
@@ -137,13 +138,13 @@ frmToon::~frmToon() = default;
 double frmToon::paginaHoogte() const {
     // The page holds every date block (never less than one sheet).
     return std::max(OverzichtTekening::kBladHoogte,
-                    OverzichtTekening::OverzichtHoogte(static_cast<int>(m_g.DagenDim.size()) - 1, AantalMeldingen(m_g)));
+                    OverzichtTekening::OverzichtHoogte(static_cast<int>(m_g.DagenDim.size()) - 1, AantalMeldingen(m_g), m_indeling));
 }
 
 void frmToon::Vernieuwen() {
     m_vinken.clear();
     m_opname = std::make_unique<tlm::Opnamevlak>(tlm::Paginaformaat{OverzichtTekening::kBladBreedte, paginaHoogte(), {}});
-    OverzichtTekening::Opties o{m_o.clubNaam, m_chkVerberg->isChecked(), 1.0};
+    OverzichtTekening::Opties o{m_o.clubNaam, m_chkVerberg->isChecked(), 1.0, m_indeling};
     const bool blokkeren = !m_txtUitsluiten->text().trimmed().isEmpty();
     OverzichtTekening::TekenScherm(*m_opname, m_g, m_o.ledenSleutels, m_geblokkeerd, blokkeren, o,
                                    [this](const QString& w) { if (m_o.meldingen) m_o.meldingen->waarschuwing(w); });
@@ -212,7 +213,7 @@ bool frmToon::cmdPrinten_Click() {
     }
     const bool blokkeren = !m_txtUitsluiten->text().trimmed().isEmpty();
     auto doc = OverzichtTekening::PrintDocument(m_g, m_o.ledenSleutels, m_geblokkeerd, blokkeren,
-                                                {m_o.clubNaam, m_chkVerberg->isChecked(), 1.0});
+                                                {m_o.clubNaam, m_chkVerberg->isChecked(), 1.0, m_indeling});
     QPrinter printer(QPrinter::HighResolution);
     tlm::Printopdracht opdracht;
     opdracht.documentnaam = QStringLiteral("Internet-afmeldingen");
