@@ -1,4 +1,5 @@
 #include "frmAfmelden.h"
+#include "frmSitekop.h"
 
 #include "Bestanden.h"
 #include "Ledenbestand.h"
@@ -313,9 +314,10 @@ frmAfmelden::frmAfmelden(Staat& st, AfmeldOpdracht opdracht, QWidget* ouder)
         if (!tlm::BestaatBestand(pdf)) m_st.meldingen.waarschuwing(QStringLiteral("Overzicht niet aanwezig!"));
         else m_st.meldingen.openExtern(tlm::ZoekPad(pdf));
     });
-    // The header designer is not part of this window yet: the stored header is used.
-    kopKnop->setEnabled(false);
-    kopKnop->setToolTip(QStringLiteral("De kop van de site wordt uit IniKop.ini van dit speelmoment genomen."));
+    connect(kopKnop, &QPushButton::clicked, this, [this] {
+        frmSitekop ontwerp(m_st, m_o.clubnaam, this);
+        ontwerp.exec();
+    });
     connect(afbreken, &QPushButton::clicked, this, &frmAfmelden::cmbAfbreken_Click);
     connect(einde, &QPushButton::clicked, this, &QWidget::close);
     resize(1120, 760);
