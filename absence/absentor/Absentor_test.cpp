@@ -11,6 +11,9 @@
 #include "modBord.h"
 #include "modClient.h"
 #include "modSlepen.h"
+#include "modPrScherm.h"
+#include "Opnamevlak.h"
+#include "Printen.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -320,6 +323,45 @@ TEST(AbsentorLijst, BestandTerugEnFouten) {
     EXPECT_FALSE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
     EXPECT_EQ(e.meldingen.getoond.back().tekst, "Er is niets op te slaan");
     EXPECT_EQ(Lees(pad), eerste);
+}
+
+TEST(AbsentorPrint, BladenEnKop) {
+    // The editor's row height of 3.95 mm: 65 rows a page; 62 to 95 rows squeezed onto one page.
+    const struct {
+        int rijen;
+        double h;
+        int perBlad, bladen;
+    } gevallen[] = {{61, 3.95, 65, 1}, {62, 256.0 / 62, 0, 1}, {95, 256.0 / 95, 0, 1}, {96, 3.95, 65, 2}, {200, 3.95, 65, 4}};
+    for (const auto& g : gevallen) {
+        const auto ind = seatora::modPrScherm::Indeling(g.rijen, 3.95);
+        EXPECT_NEAR(ind.H, g.h, 1e-5) << g.rijen;
+        if (g.perBlad > 0) EXPECT_EQ(ind.regelsPerBlad, g.perBlad) << g.rijen;
+        EXPECT_GE(ind.regelsPerBlad, g.bladen == 1 ? g.rijen : 0) << g.rijen;
+        EXPECT_EQ(ind.bladen, g.bladen) << g.rijen;
+    }
+    OpenLijst e;
+    seatora::frmMain f(e.st);
+    f.StartAfmeldadresModus();
+    // 96 rows: the demo list's rows repeated.
+    auto& b = e.st.BordTabel;
+    while (b.N() < 96) b.rijen.push_back(b.rijen[static_cast<size_t>(b.N() % 14 + 1)]);
+    const auto ind = seatora::modPrScherm::Indeling(b.N(), e.st.RegelHoogte);
+    tlm::Opnamevlak v;
+    seatora::modPrScherm::TekenBlad(v, e.st, ind, 2, 20, 20);
+    EXPECT_EQ(v.zoekTeksten("Blad 2 (2)").size(), 1u);
+    // To the printer (a PDF here): two pages.
+    QTemporaryDir pdf;
+    tlm::TestPrinterkeuze keuze;
+    keuze.pdfMap = pdf.path();
+    f.printerkeuze = &keuze;
+    EXPECT_TRUE(f.cmdPrintPR_Click());
+    ASSERT_EQ(keuze.bestanden.size(), 1);
+    EXPECT_TRUE(QFile::exists(keuze.bestanden[0]));
+    EXPECT_DOUBLE_EQ(e.st.RegelHoogte, 3.95);  // the board keeps its row height
+    // Nothing open: nothing to print.
+    b.maak(0);
+    EXPECT_FALSE(f.cmdPrintPR_Click());
+    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Er is niets te printen.");
 }
 
 }  // namespace Absentor_test

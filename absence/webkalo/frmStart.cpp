@@ -1,4 +1,5 @@
 #include "frmStart.h"
+#include "frmHulpvensters.h"
 
 #include "Bestanden.h"
 #include "Melding.h"
@@ -10,6 +11,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <memory>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -131,14 +134,8 @@ frmStart::frmStart(Staat& st, QWidget* ouder)
     connect(m_cmdAfmeld, &QPushButton::clicked, this, [this] { cmdAfmeld_Click(); });
     connect(verwijder, &QPushButton::clicked, this, &frmStart::cmdVerwijderDag_Click);
     connect(voorbeeld, &QPushButton::clicked, this, [this] {
-        m_st.meldingen.toon(tlm::MeldingSoort::Geen,
-                            QStringLiteral("Gedeeltelijke site-structuur\r\n\r\n   /afm\r\n      /donderdag\r\n         webkalo.js\r\n"
-                                           "         logofile.jpg\r\n         afmelddata.txt\r\n\r\n"
-                                           "De \u2018Rechten\u2019 voor zowel de map \u2018/afm\u2019 als de map \u2018/donderdag\u2019 "
-                                           "afzonderlijk instellen op \u20180777\u2019. (Rechtsklik op de map)\r\n"
-                                           "Ditzelfde geldt ook voor het bestand \u2018afmelddata.txt\u2019. Dit bestand wordt "
-                                           "automatisch aangemaakt bij de eerste afmelding. "),
-                            QStringLiteral("Voorbeeld Sitestructuur"), tlm::Knoppen::OK);
+        std::unique_ptr<QDialog> d(MaakSitestructuur(this));
+        d->exec();
     });
     connect(einde, &QPushButton::clicked, this, &QWidget::close);
     resize(1080, 610);
