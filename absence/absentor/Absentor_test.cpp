@@ -11,6 +11,11 @@
 #include "modBord.h"
 #include "modClient.h"
 #include "modSlepen.h"
+#include "Tekst.h"
+#include "HttpHaler.h"
+#include "ProefSite.h"
+#include "frmAfmHalen.h"
+#include "frmToon.h"
 #include "modPrScherm.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
@@ -94,6 +99,8 @@ TEST(AbsentorVenster, LijstOphalenSpelerAfmeldenEnBewaren) {
     EXPECT_EQ(f.windowTitle(), "Absentor");
     EXPECT_FALSE(f.findChild<QGroupBox*>("fraParenOphalen")->isVisibleTo(&f));
     EXPECT_TRUE(f.findChild<QPushButton*>("cmdEmailAfm")->isVisibleTo(&f));
+    for (const char* naam : {"cmdNaarPlinto", "cmdSync", "cmdHusselen"})
+        if (auto* k = f.findChild<QPushButton*>(naam)) EXPECT_FALSE(k->isVisibleTo(&f)) << naam;
     // Nothing open yet.
     f.findChild<QPushButton*>("cmdAfmeldlijstBewaren")->click();
     EXPECT_EQ(e.meldingen.teksten().last(), "Er is niets op te slaan");
@@ -362,6 +369,38 @@ TEST(AbsentorPrint, BladenEnKop) {
     b.maak(0);
     EXPECT_FALSE(f.cmdPrintPR_Click());
     EXPECT_EQ(e.meldingen.getoond.back().tekst, "Er is niets te printen.");
+}
+
+TEST(AbsentorMeldingen, DemoSiteVerwerkenEnBewaren) {
+    // The demo club's list and the notices of its stand-in site, as `make run P=Absentor` has them.
+    OpenLijst e;
+    Schrijf(e.map.filePath("Quellor.ini"), "SPEELD=12\r\nDOMNAAM=democlub.nl\r\nZOOM=0\r\nGEENVS=0\r\n");
+    platform::ProefSite site(QStringLiteral(TLM_BRONMAP) + "/demo/site");
+    ASSERT_TRUE(site.start());
+    qputenv("http_proxy", site.proxyAdres().toLatin1());
+    platform::QtHttpHaler http;
+    seatora::frmMain f(e.st);
+    f.StartAfmeldadresModus();
+    f.http = &http;
+    auto* halen = qobject_cast<afmelding::frmAfmHalen*>(f.cmdEmailAfm_Click());
+    ASSERT_NE(halen, nullptr);
+    halen->vandaag = [] { return QDate(2026, 12, 17); };
+    ASSERT_TRUE(halen->cmdToon_Click());
+    afmelding::frmToon* t = halen->overzicht();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->windowTitle(), "Overzicht van de Internet-afmeldingen voor de komende speeldag.");
+    const auto& g = halen->gegevens();
+    EXPECT_EQ(g.AfmeldingenMetTLMid, 1);
+    EXPECT_EQ(g.AfmeldDim(6, 5), QStringLiteral("     Jörg Schröder"));
+    e.meldingen.antwoorden.clear();
+    t->cmdVerwerkEafm_Click();
+    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Alle 6 regels zijn doorlopen, 5 regels zijn verwerkt.");
+    qunsetenv("http_proxy");
+    ASSERT_TRUE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    const QByteArray lijst = Lees(e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm"));
+    EXPECT_TRUE(lijst.contains(",-Carla Smit,"));
+    EXPECT_TRUE(lijst.contains(tlm::NaarCp1252(QStringLiteral(",:Jörg Schröder,"))));
+    halen->close();
 }
 
 }  // namespace Absentor_test

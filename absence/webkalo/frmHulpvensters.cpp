@@ -16,17 +16,6 @@ namespace {
 
 constexpr auto kHvVensterVlaggen = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-QLabel* HvRegel(const QString& tekst, QWidget* ouder, bool vet = false) {
-    auto* l = new QLabel(tekst, ouder);
-    l->setWordWrap(true);
-    if (vet) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
 // A folder tree as an explorer shows it: one row per entry, folders yellow, files white.
 QPixmap HvBoom(const QStringList& regels) {
     const int rij = 20, breed = 230;
@@ -49,18 +38,29 @@ QPixmap HvBoom(const QStringList& regels) {
 
 }  // namespace
 
+QLabel* WkLabel(const QString& tekst, QWidget* ouder, bool vet) {
+    auto* l = new QLabel(tekst, ouder);
+    l->setWordWrap(true);
+    if (vet) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
 QDialog* MaakHelp2(QWidget* venster) {
     auto* d = new QDialog(venster, kHvVensterVlaggen);
     d->setObjectName(QStringLiteral("frmHelp2"));
     d->setWindowTitle(QStringLiteral("Toelichting voor dit scherm"));
     if (venster) d->setWindowIcon(venster->windowIcon());
     auto* l = new QVBoxLayout(d);
-    l->addWidget(HvRegel(QStringLiteral("Dit zijn de handelingen voor dit scherm:"), d, true));
+    l->addWidget(WkLabel(QStringLiteral("Dit zijn de handelingen voor dit scherm:"), d, true));
     for (const char* t : {"1. Maak de Speelkalender van het Competitieseizoen.", "2. Type de voorkomende afmeld/emailadressen. ",
                           "Klik daarna in vak 3, dan verschijnen ze.", "3. Aanvinken wie de actuele afmeldadressen zijn.",
                           "4. Invullen/aanvinken bij 'Diverse'. ", "5. Kies de Spelergroepen tbv van de keuzelijsten op Internet."})
-        l->addWidget(HvRegel(QString::fromUtf8(t), d));
-    l->addWidget(HvRegel(QStringLiteral("Al deze ingaven worden PER SPEELMOMENT bewaard."), d, true));
+        l->addWidget(WkLabel(QString::fromUtf8(t), d));
+    l->addWidget(WkLabel(QStringLiteral("Al deze ingaven worden PER SPEELMOMENT bewaard."), d, true));
     d->adjustSize();
     if (venster) {
         // 200 twips: 13 pixels.
@@ -99,7 +99,7 @@ QDialog* MaakSitestructuur(QWidget* ouder) {
     d->setWindowTitle(QStringLiteral("Voorbeeld Sitestructuur"));
     d->setStyleSheet(QStringLiteral("QDialog { background-color: #FFFFC0 }"));
     auto* l = new QVBoxLayout(d);
-    l->addWidget(HvRegel(QStringLiteral("Gedeeltelijke site-structuur"), d, true));
+    l->addWidget(WkLabel(QStringLiteral("Gedeeltelijke site-structuur"), d, true));
     auto* plaatjes = new QHBoxLayout;
     auto* boom1 = new QLabel(d);
     boom1->setObjectName(QStringLiteral("Image1"));
@@ -113,9 +113,9 @@ QDialog* MaakSitestructuur(QWidget* ouder) {
     plaatjes->addWidget(boom2);
     plaatjes->addStretch();
     l->addLayout(plaatjes);
-    l->addWidget(HvRegel(QStringLiteral("De \u2018Rechten\u2019 voor zowel de map \u2018/afm\u2019 als de map \u2018/donderdag\u2019 "
+    l->addWidget(WkLabel(QStringLiteral("De \u2018Rechten\u2019 voor zowel de map \u2018/afm\u2019 als de map \u2018/donderdag\u2019 "
                                         "afzonderlijk instellen op \u20180777\u2019. (Rechtsklik op de map)"), d));
-    l->addWidget(HvRegel(QStringLiteral("Ditzelfde geldt ook voor het bestand \u2018afmelddata.txt\u2019. Dit bestand wordt "
+    l->addWidget(WkLabel(QStringLiteral("Ditzelfde geldt ook voor het bestand \u2018afmelddata.txt\u2019. Dit bestand wordt "
                                         "automatisch aangemaakt bij de eerste afmelding. "), d));
     auto* terug = new QPushButton(QStringLiteral("Terug"), d);
     terug->setObjectName(QStringLiteral("cmdTerug"));

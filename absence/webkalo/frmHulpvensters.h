@@ -3,9 +3,14 @@
 // partner file's explanation and the example of the site's folder structure.
 
 class QDialog;
+class QLabel;
+class QString;
 class QWidget;
 
 namespace webkalo {
+
+// A word-wrapping text line of Webkalo's windows, bold when asked.
+QLabel* WkLabel(const QString& tekst, QWidget* ouder, bool vet = false);
 
 // "Toelichting voor dit scherm": the steps of the playing-day window, placed 200 twips in
 // from `venster`'s left and 200 above its bottom.

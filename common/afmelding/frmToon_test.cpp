@@ -233,4 +233,22 @@ TEST(frmToon, EditorParencontroleAnnulerenPerMelding) {
     EXPECT_TRUE(getoond[1].endsWith(")\r\n\r\nU moet dit eerst verhelpen d.m.v een nieuwe afmelding waardoor de voorgaande(n) vervallen."));
 }
 
+TEST(frmAfmHalen, EditorWachtOpEenSpeeldag) {
+    QTemporaryDir map;
+    platform::QtHttpHaler http;
+    tlm::TestMeldingen m;
+    ToonBord bord;
+    OverzichtOmgeving om{&m, &bord, nullptr, QString(), "De Club", nullptr};
+    om.editor = true;
+    frmAfmHalen f(map.path(), http, om);
+    auto* toon = f.findChild<QPushButton*>("cmdToon");
+    EXPECT_EQ(f.findChild<QComboBox*>("cmbSpeeldag")->currentIndex(), -1);
+    EXPECT_FALSE(toon->isEnabled());
+    EXPECT_TRUE(f.findChild<QRadioButton*>("opt1_4")->isHidden());  // 100% to 70% only
+    f.findChild<QComboBox*>("cmbSpeeldag")->setCurrentIndex(0);
+    EXPECT_TRUE(toon->isEnabled());
+    EXPECT_FALSE(f.cmdToon_Click());
+    EXPECT_EQ(m.getoond.back().tekst, "U moet een speeldag kiezen!");
+}
+
 }  // namespace frmToon_test

@@ -24,6 +24,8 @@ QWidget* OpenInternetAfmeldingen(Staat& st, QWidget* hoofd, platform::HttpHaler&
     afmelding::OverzichtOmgeving o{&st.meldingen(), &bord, printerkeuze, st.LedenSleutels, st.ClubNaam, &st.InternetAfmVerwerkt};
     if (st.AfmeldadresModus == 1) {
         o.editor = true;
+        // The editor prints each date at its own size, not fitted to the paper.
+        o.indeling.passendOpPapier = false;
         o.lijstMetBondsnummers = [&st] { return modClient::LijstMetBondsnummers(st); };
     }
     auto* f = new afmelding::frmAfmHalen(st.DataMap, http, o, hoofd);
