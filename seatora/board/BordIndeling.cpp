@@ -60,7 +60,9 @@ void frmMain::PlaatsBord() {
     m_schema->setGeometry(BiPx(125), BiPx(300), BiPx(v.label10.links - 250), BiPx(240));
     // Above the panels: the session's heading, a competition's date.
     const int rechts = BiPx(v.rechtsLinks), rechtsB = BiPx(v.rechtsBreedte);
-    m_kop->setGeometry(rechts, BiPx(40), rechtsB, m_kop->sizeHint().height());
+    const int kopLinks = BiPx(v.label1.links);
+    m_kop->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_kop->setGeometry(kopLinks, BiPx(40), std::max(rechtsB, width() - kopLinks - BiPx(120)), m_kop->sizeHint().height());
     if (auto* kop = findChild<QLabel*>(QStringLiteral("lblZitdatum"))) {
         kop->adjustSize();
         kop->move(rechts, BiPx(450));
