@@ -335,6 +335,8 @@ void frmMain::bouw() {
     m_datum = new QLineEdit(this);
     m_datum->setObjectName(QStringLiteral("txtZitdatum"));
     m_datum->setFixedWidth(90);
+    datumKop->hide();
+    m_datum->hide();
     connect(m_datum, &QLineEdit::textChanged, this, [this](const QString& t) { m_st.ZittingDatum = t.trimmed(); });
 
     m_lijnInfo = new QPlainTextEdit(this);
