@@ -190,6 +190,7 @@ public:
                 rows_k_[static_cast<std::size_t>(i) * (N_ + 1) + j] = rows_k_[static_cast<std::size_t>(j) * (N_ + 1) + i] = 1;
             }
         k_ = static_cast<std::int64_t>(counted_.size());
+        cache_on_ = !has_mix_;
         for (int v : m_.ontmoetingen) reach_ = std::max(reach_, v);
     }
 
@@ -208,7 +209,13 @@ public:
             powers(c.i, c.j, M_[c.idx], +1);
             csum += C_[c.idx];
         }
-        a0_ = k_ ? csum / static_cast<double>(k_) : 0;
+        // The competition sums are kept relative to the average of the first seating of a
+        // sample: the kept changes of the trial swaps stay valid from pass to pass.
+        if (fresh_ || !cache_on_) {
+            a0_ = k_ ? csum / static_cast<double>(k_) : 0;
+            ccache_.assign(static_cast<std::size_t>(P_ + 1) * (P_ + 1), CompCache{});
+            fresh_ = false;
+        }
         build_fourth_powers();
         D_.fill(0);
         for (const Couple& c : counted_) dpowers(C_[c.idx] - a0_, +1);
@@ -444,19 +451,61 @@ public:
         const std::size_t at = static_cast<std::size_t>(g) * (P_ + 1) + i;
         const std::size_t from = static_cast<std::size_t>(r_.cdiff_start[at]),
                           to = static_cast<std::size_t>(r_.cdiff_start[at + 1]);
-        // the pairs at the other places, as at the last load (nobody: column N_)
-        const int* zq = zq_.data();
-        const int* cq = r_.cdiff_q.data();
-        const double* cd = r_.cdiff_d.data();
-        for (std::size_t e = from; e < to; ++e) {
-            const int z = zq[cq[e]];
-            const double d = cd[e];
-            if (kx[z]) change(cx[z], d, x01, x23);
-            if (ky[z]) change(cy[z], -d, y01, y23);
+        CompCache& kept = ccache_[at];
+        V2 d01, d23;
+        if (cache_on_ && kept.valid) {
+            d01 = kept.d01;
+            d23 = kept.d23;
+        } else {
+            // the pairs at the other places, as at the last load (nobody: column N_)
+            const int* zq = zq_.data();
+            const int* cq = r_.cdiff_q.data();
+            const double* cd = r_.cdiff_d.data();
+            for (std::size_t e = from; e < to; ++e) {
+                const int z = zq[cq[e]];
+                const double d = cd[e];
+                if (kx[z]) change(cx[z], d, x01, x23);
+                if (ky[z]) change(cy[z], -d, y01, y23);
+            }
+            d01 = x01 + y01;
+            d23 = x23 + y23;
+            if (cache_on_) kept = {d01, d23, true};
         }
-        const V2 d01 = x01 + y01, d23 = x23 + y23;
         const std::array<double, 4> D = {D_[0] + d01[0], D_[1] + d01[1], D_[2] + d23[0], D_[3] + d23[1]};
         competition_figures(D, f);
+    }
+
+    // A new sample: the next load starts the kept changes afresh.
+    void begin_sample() { fresh_ = true; }
+
+    // The pairs at places ng and ni are about to change places (before the load of the
+    // new seating: `sign` -1, with the tables of the old one) or have changed places
+    // (after it: `sign` +1). The kept changes of the other trial swaps lose or gain the
+    // couples with the pairs at ng and ni; those of swaps with ng or ni are dropped.
+    void update_kept(int ng, int ni, double sign) {
+        if (!cache_on_) return;
+        for (int g = 2; g <= P_; ++g)
+            for (int i = 1; i < g; ++i) {
+                CompCache& kept = ccache_[static_cast<std::size_t>(g) * (P_ + 1) + i];
+                if (!kept.valid) continue;
+                if (g == ng || g == ni || i == ng || i == ni) {
+                    kept.valid = false;
+                    continue;
+                }
+                const std::size_t rx = static_cast<std::size_t>(zq_[g]) * (N_ + 1),
+                                  ry = static_cast<std::size_t>(zq_[i]) * (N_ + 1);
+                V2 d01{}, d23{};
+                for (const int q : {ng, ni}) {
+                    const double d = m_.competitie[packed(i - 1, q - 1)] - m_.competitie[packed(g - 1, q - 1)];
+                    if (d == 0) continue;
+                    const int z = zq_[q];
+                    if (rows_k_[rx + z]) add_change(rows_c_[rx + z], d, d01, d23);
+                    if (rows_k_[ry + z]) add_change(rows_c_[ry + z], -d, d01, d23);
+                }
+                const V2 w = {sign, sign};
+                kept.d01 += w * d01;
+                kept.d23 += w * d23;
+            }
     }
 
 private:
@@ -628,6 +677,22 @@ private:
     struct CCell {
         V2 p01{}, p23{};  // (c - a0_)^1..4
     };
+    // The change of the four power sums when the value of cell c changes by d.
+    static void add_change(const CCell& c, double d, V2& d01, V2& d23) {
+        const double c1 = c.p01[0] + d;
+        const double c12 = c1 * c1;
+        const V2 a = {c1, c12};
+        d01 += a - c.p01;
+        d23 += a * c12 - c.p23;
+    }
+    // The changes of the power sums of a trial swap, kept over the passes of a sample
+    // (no mixed pairs: every swap then moves the same couples).
+    struct CompCache {
+        V2 d01{}, d23{};
+        bool valid = false;
+    };
+    std::vector<CompCache> ccache_;
+    bool cache_on_ = false, fresh_ = true;
     std::vector<CCell> rows_c_;   // C_ as a full N x N table
     std::vector<char> rows_k_;    // 1 for the couples counted (coincidence)
     std::vector<int> zq_;         // per place the pair seated at the last load, N_ for nobody
@@ -675,6 +740,7 @@ void verbeter_indeling(Run& r, FastScorer* fast, Seating& s, BalanceFigures& f) 
     }
     FastScorer& fs = *fast;
     Seating copy = s;
+    fs.begin_sample();
     fs.load(s.data());
     fs.meeting_figures(f);
     fs.competition_figures(f);
@@ -717,9 +783,11 @@ void verbeter_indeling(Run& r, FastScorer* fast, Seating& s, BalanceFigures& f) 
             }
         }
         if (!ng) break;
+        fs.update_kept(ng, ni, -1);
         std::swap(s[ng], s[ni]);
         copy = s;
         fs.load(s.data());
+        fs.update_kept(ng, ni, +1);
         fs.meeting_figures(f);
         fs.competition_figures(f);
         if (++passes > r.P) break;
