@@ -435,16 +435,8 @@ public:
             return;
         }
         // The changes of the power sums, two at a time, for the couples of x and
-        // those of y apart (two independent sums); the powers before the change
-        // are kept with the value.
+        // those of y apart (two independent sums).
         V2 x01{}, x23{}, y01{}, y23{};
-        auto change = [&](const CCell& c, double d, V2& d01, V2& d23) __attribute__((always_inline)) {
-            const double c1 = c.p01[0] + d;
-            const double c12 = c1 * c1;
-            const V2 a = {c1, c12};
-            d01 += a - c.p01;
-            d23 += a * c12 - c.p23;
-        };
         const std::size_t rx = static_cast<std::size_t>(x) * (N_ + 1), ry = static_cast<std::size_t>(y) * (N_ + 1);
         const CCell *cx = &rows_c_[rx], *cy = &rows_c_[ry];
         const char *kx = &rows_k_[rx], *ky = &rows_k_[ry];
@@ -464,8 +456,8 @@ public:
             for (std::size_t e = from; e < to; ++e) {
                 const int z = zq[cq[e]];
                 const double d = cd[e];
-                if (kx[z]) change(cx[z], d, x01, x23);
-                if (ky[z]) change(cy[z], -d, y01, y23);
+                if (kx[z]) add_change(cx[z], d, x01, x23);
+                if (ky[z]) add_change(cy[z], -d, y01, y23);
             }
             d01 = x01 + y01;
             d23 = x23 + y23;
@@ -677,7 +669,8 @@ private:
     struct CCell {
         V2 p01{}, p23{};  // (c - a0_)^1..4
     };
-    // The change of the four power sums when the value of cell c changes by d.
+    // The change of the four power sums when the value of cell c changes by d (the
+    // powers before the change are kept with the value).
     static void add_change(const CCell& c, double d, V2& d01, V2& d23) {
         const double c1 = c.p01[0] + d;
         const double c12 = c1 * c1;
