@@ -1,0 +1,140 @@
+#include "NanoProgramma.h"
+
+#include "Camera.h"
+#include "ControllerEmulator.h"
+#include "MachineSimulator.h"
+#include "Melding.h"
+#include "MotorBord.h"
+#include "NanoVenster.h"
+#include "SeriePoort.h"
+#include "frmLogAnalyse.h"
+#include "frmMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace nanoprogramma_test {
+
+namespace {
+
+// The demo club's dealing-program folder, copied.
+QString KopieerDemo(const QTemporaryDir& map) {
+    const QDir bron(QStringLiteral(TLM_BRONMAP "/demo/club/BridgeZK/Zorkan"));
+    const QString doel = map.filePath(QStringLiteral("BridgeZK/Zorkan"));
+    QDir().mkpath(doel);
+    for (const QString& f : bron.entryList(QDir::Files)) QFile::copy(bron.filePath(f), doel + u'/' + f);
+    return doel;
+}
+
+void Schrijf(const QString& pad, const QByteArray& tekst) {
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(tekst);
+}
+
+}  // namespace
+
+// Zorkan-N on the demo club with the controller emulator on a pseudo-terminal: the
+// Esp32 search finds it, the lamp turns green, and the window shows the serial build.
+TEST(ZorkanN, StartOpDeEmulatorEnToontHetLogboek) {
+    QTemporaryDir map;
+    const QString programmaMap = KopieerDemo(map);
+    Schrijf(programmaMap + QStringLiteral("/ZKU.ini"),
+            "MACHNR=ZKR-SIM\r\nSPELING=25\r\nOPTNOWZ=0\r\nKRTSRT=0\r\nBORDSTART=0\r\nBORDAANW=1\r\nALLEOPTIES=1\r\n"
+            "GENEREEROPTIES=0\r\nLOGAAN=1\r\nMAXLOGDAGEN=30\r\nGEVOELSINDEX=0\r\nzkrch=1\r\n");
+    platform::VirtueleKlok simKlok;
+    platform::MachineModel model;
+    model.ioLatentie = 0;
+    model.motorLatentie = 0;
+    platform::MachineSimulator sim(simKlok, model);
+    sim.vulBak({QStringLiteral("SA"), QStringLiteral("HK")});
+    platform::ControllerEmulator emu;
+    ASSERT_FALSE(emu.apparaat().isEmpty());
+    emu.zetMachine(&sim);
+    platform::QtSeriePoort poort({QStringLiteral("/dev/bestaat-niet"), emu.apparaat()});
+    platform::SysteemKlok klok;
+    tlm::TestMeldingen meldingen;
+    zorkan::serieel::NanoProgramma p(poort, klok, meldingen, programmaMap);
+    zorkan::CameraKaartLezer camera(p.st);
+    zorkan::serieel::EmulatorBeeldBron beelden(emu, camera);
+    camera.zetBron(&beelden);
+    p.st.lezer = &camera;
+
+    ASSERT_TRUE(p.Opstarten()) << meldingen.teksten().join(u'|').toStdString();
+    EXPECT_EQ(p.link.ChipSoort, 2);
+    EXPECT_EQ(p.link.MachineGevonden, 1);
+    EXPECT_EQ(p.link.VrijePoortenTekst, QStringLiteral("#com2,1"));
+    EXPECT_EQ(p.nano->Label60->text(), QStringLiteral("Compoortnr: 2"));
+    EXPECT_EQ(p.nano->lampje->property("kleur").value<QColor>(), QColor(0, 255, 0));
+    EXPECT_EQ(p.st.GekozenKaartSoort, 1);   // KRTSRT=0 gives the first set
+    EXPECT_EQ(p.st.ToonAlleOpties, 0);      // option 9 starts hidden
+    EXPECT_EQ(p.venster->windowTitle(), QStringLiteral("Bridge-zorkan"));
+    EXPECT_EQ(p.venster->lblVersie->text(), QStringLiteral("Programmaversie: NANO-202"));
+    EXPECT_EQ(p.nano->cmbZKRchip->currentText(), QStringLiteral("Nano-Esp32"));
+    EXPECT_TRUE(emu.uitgangen().endsWith(u'0'));   // the camera lights on, the motor off
+    EXPECT_EQ(emu.uitgangen().at(2), u'1');
+
+    // The maintenance gesture: the test panel with option 1 and the usable ports.
+    p.venster->show();
+    QTest::mouseClick(p.venster.get(), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(1010, 690));
+    EXPECT_TRUE(p.venster->FrameTest->isVisible());
+    EXPECT_EQ(p.st.GekozenOptie, 1);
+    EXPECT_TRUE(p.nano->Label53->isVisible());
+    EXPECT_FALSE(p.venster->Option1[3]->isVisible());
+    EXPECT_EQ(p.venster->chkLogboek->text(), QStringLiteral("TestLogboek"));
+
+    // "Lees sensors" asks the controller: the card tray reads full.
+    p.venster->cmdLeesMotorInput->click();
+    EXPECT_TRUE(p.venster->chkMotorInp[0]->isChecked());
+
+    // "Toon Logboek" opens the chart of the machine test log.
+    QString titel;
+    p.venster->voorModaal = [&](QDialog& d) { titel = d.windowTitle(); };
+    p.nano->cmdToonLogfile->click();
+    EXPECT_EQ(titel, QStringLiteral("ZKR analyse"));
+
+    if (qEnvironmentVariableIsSet("ZORKANN_PNG")) p.venster->grab().save(qEnvironmentVariable("ZORKANN_PNG"));
+
+    // Closing writes the serial build's settings: the chip kept, no MAXLOGDAGEN=.
+    p.venster->close();
+    p.Afsluiten();
+    QFile f(programmaMap + QStringLiteral("/ZKU.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray ini = f.readAll();
+    EXPECT_FALSE(ini.contains("MAXLOGDAGEN="));
+    EXPECT_TRUE(ini.endsWith("ZKRCH=1\r\n")) << ini.toStdString();
+    EXPECT_FALSE(poort.isOpen());
+}
+
+// No controller answers: the lamp stays red and the activation tells the operator.
+TEST(ZorkanN, ZonderControllerRoodLampje) {
+    QTemporaryDir map;
+    const QString programmaMap = KopieerDemo(map);
+    Schrijf(programmaMap + QStringLiteral("/ZKU.ini"), "MACHNR=ZKR-SIM\r\nKRTSRT=1\r\nZKRCH=1\r\n");
+    platform::ControllerEmulator emu;
+    emu.stil = true;
+    platform::QtSeriePoort poort({emu.apparaat()});
+    platform::SysteemKlok klok;
+    tlm::TestMeldingen meldingen;
+    zorkan::serieel::NanoProgramma p(poort, klok, meldingen, programmaMap);
+    ASSERT_TRUE(p.Opstarten());
+    EXPECT_EQ(p.link.MachineGevonden, 0);
+    EXPECT_EQ(p.nano->lampje->property("kleur").value<QColor>(), QColor(255, 0, 0));
+    p.link.Form_Activate();
+    ASSERT_FALSE(meldingen.teksten().isEmpty());
+    EXPECT_TRUE(meldingen.teksten().back().startsWith(QStringLiteral("Er is geen response van de machine.")));
+    p.venster->close();
+    p.Afsluiten();
+}
+
+}  // namespace nanoprogramma_test
