@@ -37,6 +37,15 @@ bool NanoMotorBord::SetMotors(int aan1, int, int aan2, int, int aan3, int, int a
     return true;
 }
 
+void ZetSerieleHerkenning(Herkenning& h) {
+    h.GrijsModulo = true;
+    h.SymbStapY = 0.4f;
+    h.LetterStapY = 0.4f;
+    h.BandStap = 1.5f;
+    // The x steps of the edge searches stay the fine ones (0.1 and 0.12): the card sets as
+    // the simulated camera draws them lose suits and ranks at 0.2 and 0.15.
+}
+
 QImage EmulatorBeeldBron::laatsteFrame() {
     QString kaart;
     m_emu.metMachine([&](platform::MachineSimulator& m) { kaart = m.kaartOnderCamera(); });

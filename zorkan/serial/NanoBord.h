@@ -32,6 +32,11 @@ private:
     NanoLink& m_link;
 };
 
+// The serial build's probing in the recognition: grey = colour value modulo 256 (-1, dark,
+// outside the picture), the edge searches' vertical steps 0.4·s and 0.4, the magnification
+// band's step 1.5.
+void ZetSerieleHerkenning(Herkenning& h);
+
 // The camera over the emulator's machine: the card that lies in view.
 class EmulatorBeeldBron : public BeeldBron {
 public:

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace nanoprogramma_test {
 
 namespace {
@@ -66,6 +68,7 @@ TEST(ZorkanN, StartOpDeEmulatorEnToontHetLogboek) {
     tlm::TestMeldingen meldingen;
     zorkan::serieel::NanoProgramma p(poort, klok, meldingen, programmaMap);
     zorkan::CameraKaartLezer camera(p.st);
+    zorkan::serieel::ZetSerieleHerkenning(camera.h);
     zorkan::serieel::EmulatorBeeldBron beelden(emu, camera);
     camera.zetBron(&beelden);
     p.st.lezer = &camera;
@@ -133,6 +136,52 @@ TEST(ZorkanN, ZonderControllerRoodLampje) {
     p.link.Form_Activate();
     ASSERT_FALSE(meldingen.teksten().isEmpty());
     EXPECT_TRUE(meldingen.teksten().back().startsWith(QStringLiteral("Er is geen response van de machine.")));
+    p.venster->close();
+    p.Afsluiten();
+}
+
+// A whole deal in real time on the emulator (about 18 s): only when asked for with
+// ZORKANN_ECHT, as a check of the timing on this machine.
+TEST(ZorkanN, EchteDeelrunOpDeEmulator) {
+    if (!qEnvironmentVariableIsSet("ZORKANN_ECHT")) GTEST_SKIP() << "a run of 18 s in real time; set ZORKANN_ECHT";
+    QTemporaryDir map;
+    const QString programmaMap = KopieerDemo(map);
+    Schrijf(programmaMap + QStringLiteral("/ZKU.ini"), "MACHNR=ZKR-SIM\r\nKRTSRT=1\r\nLOGAAN=1\r\nZKRCH=1\r\n");
+    platform::VirtueleKlok simKlok;
+    platform::MachineModel model;
+    model.ioLatentie = 0;
+    model.motorLatentie = 0;
+    platform::MachineSimulator sim(simKlok, model);
+    QStringList pak;
+    for (const char* k : {"K", "R", "H", "S"})
+        for (const char* r : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "B", "V", "H", "A"}) pak << QLatin1String(k) + QLatin1String(r);
+    sim.vulBak(pak);
+    platform::ControllerEmulator emu;
+    emu.zetMachine(&sim);
+    platform::QtSeriePoort poort({emu.apparaat()});
+    platform::SysteemKlok klok;
+    tlm::TestMeldingen meldingen;
+    zorkan::serieel::NanoProgramma p(poort, klok, meldingen, programmaMap);
+    zorkan::CameraKaartLezer camera(p.st);
+    zorkan::serieel::ZetSerieleHerkenning(camera.h);
+    zorkan::serieel::EmulatorBeeldBron beelden(emu, camera);
+    camera.zetBron(&beelden);
+    p.st.lezer = &camera;
+    ASSERT_TRUE(p.Opstarten());
+    p.venster->show();
+    QTest::mouseClick(p.venster.get(), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(1010, 690));
+    p.venster->Option1_Click(4);   // option 5: sort by suit
+    p.venster->cmdStartKaartlezen->click();
+    int vol = 0;
+    emu.metMachine([&](platform::MachineSimulator& m) {
+        for (int k = 1; k <= 4; ++k) vol += m.inVak(k).size() == 13 ? 1 : 0;
+        for (int k = 0; k <= 4; ++k) std::cout << "vak " << k << ": " << m.inVak(k).join(' ').toStdString() << "\n";
+    });
+    std::cout << p.st.MeldingTekst.toStdString() << " | " << p.st.VakkenGeopendTekst.toStdString() << " | "
+              << meldingen.teksten().join(u'|').toStdString() << "\n";
+    if (qEnvironmentVariableIsSet("ZORKANN_PNG")) p.venster->grab().save(qEnvironmentVariable("ZORKANN_PNG"));
+    EXPECT_EQ(vol, 4);
+    EXPECT_EQ(p.st.MeldingTekst, QStringLiteral("Alle 52 kaarten zijn gelezen."));
     p.venster->close();
     p.Afsluiten();
 }

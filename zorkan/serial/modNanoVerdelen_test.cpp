@@ -1,6 +1,9 @@
 #include "modNanoVerdelen.h"
 
 #include "AppInit.h"
+#include "Camera.h"
+#include "NanoBord.h"
+#include "TestMachine.h"
 #include "ControllerEmulator.h"
 #include "MachineSimulator.h"
 #include "Melding.h"
@@ -372,6 +375,28 @@ TEST(NanoGebruikersIni, VoorkeurMachineregel) {
     EXPECT_EQ(AppInit::VoorkeurMachinePositie(regels, QStringLiteral("ZKR2"), 1), 3);
     EXPECT_EQ(AppInit::VoorkeurMachinePositie(regels, QString(), 1), 3);
     EXPECT_EQ(AppInit::VoorkeurMachinePositie(regels, QStringLiteral("ZKR9"), 1), 1);
+}
+
+// The serial build's coarser probing still reads every card of every set from the
+// simulated camera, through the demo machine's zoom correction.
+TEST(NanoHerkenning, ElkeKaartVanElkeSetMetSeriëleStappen) {
+    const QStringList rangen = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "B", "V", "H", "A"};
+    for (int set = 1; set <= 4; ++set) {
+        zorkan::TestMachine t;
+        t.st.GekozenKaartSoort = set;
+        zorkan::CameraKaartLezer lezer(t.st);
+        zorkan::serieel::ZetSerieleHerkenning(lezer.h);
+        zorkan::SimBeeldBron bron(t.sim, lezer);
+        lezer.zetBron(&bron);
+        QStringList fout;
+        for (QChar k : QStringLiteral("KRHS"))
+            for (const QString& r : rangen) {
+                const QString code = QString(k) + r;
+                t.sim.vulBak({code});
+                if (lezer.lees() != code) fout << code;
+            }
+        EXPECT_TRUE(fout.isEmpty()) << "set " << set << ": " << fout.join(' ').toStdString();
+    }
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     platform::SysteemKlok klok;
     zorkan::serieel::NanoProgramma programma(poort, klok, meldingen, programmaMap);
     zorkan::CameraKaartLezer camera(programma.st);
+    zorkan::serieel::ZetSerieleHerkenning(camera.h);
     std::unique_ptr<zorkan::BeeldBron> beelden;
     if (emu) beelden = std::make_unique<zorkan::serieel::EmulatorBeeldBron>(*emu, camera);
     else beelden = std::make_unique<zorkan::QtCameraBron>();
