@@ -30,6 +30,12 @@ NanoVenster::NanoVenster(frmMain& v, NanoLink& l, NanoRun& r) : QObject(&v), ven
                        static_cast<QWidget*>(venster.lblOptie[4])})
         if (w) w->setParent(verborgen);
 
+    static const char* const kSets[4] = {"NBB-1501", "NBB-duplimate (1508, met barcode)", "Nederlands-1", "NBB/15011"};
+    for (size_t k = 0; k < 4; ++k) {
+        venster.optKrtSrt[k]->setText(QLatin1String(kSets[k]));
+        venster.optKrtSrt[k]->setToolTip(QStringLiteral("Bij opstart wordt laatste keus genomen"));
+    }
+
     // Option 3 can deal its sequence in reverse.
     QWidget* testOpties = venster.Option1[2]->parentWidget();
     venster.Option1[2]->setText(QStringLiteral("Kaartset naar de vakken 1 t/m 4."));
