@@ -9,6 +9,7 @@
 #include "SeriePoort.h"
 #include "frmLogAnalyse.h"
 #include "frmMain.h"
+#include "ModNaarPVbestand.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -138,6 +139,36 @@ TEST(ZorkanN, ZonderControllerRoodLampje) {
     EXPECT_TRUE(meldingen.teksten().back().startsWith(QStringLiteral("Er is geen response van de machine.")));
     p.venster->close();
     p.Afsluiten();
+}
+
+// Every board stored or deleted renews the PBN copy of the deal file in the BigDeal folder;
+// a deletion ends with its message.
+TEST(ZorkanN, HandgeschudBestandKrijgtEenPbnKopie) {
+    QTemporaryDir map;
+    const QString programmaMap = KopieerDemo(map);
+    platform::QtSeriePoort poort({});
+    platform::VirtueleKlok klok;
+    tlm::TestMeldingen meldingen;
+    zorkan::serieel::NanoProgramma p(poort, klok, meldingen, programmaMap);
+    p.st.BigdealMap = map.filePath(QStringLiteral("Bigdeal"));
+    QDir().mkpath(p.st.BigdealMap);
+    const QString zkd = map.filePath(QStringLiteral("serie3.zkd"));
+    // boards 3 and 1: north holds the clubs, east the diamonds, south the hearts, west the spades
+    QByteArray hand;
+    for (int i = 0; i < 52; ++i) hand += static_cast<char>('A' + i);
+    Schrijf(zkd, "03" + hand + "\r\n01" + hand + "\r\n");
+    zorkan::HandgeschudStaat& h = p.st.Handgeschud;
+    h.HandgeschudBestand = zkd;
+    h.HandgeschudSpelNr = 3;
+    ModNaarPVbestand::VerwijderSpel(p.st, h);
+    EXPECT_EQ(p.st.FoutStatus, 0);
+    ASSERT_FALSE(meldingen.teksten().isEmpty());
+    EXPECT_EQ(meldingen.teksten().back(), QStringLiteral("Spel 3 is verwijderd uit 'serie3.zkd'."));
+    QFile pbn(p.st.BigdealMap + QStringLiteral("/serie3.pbn"));
+    ASSERT_TRUE(pbn.open(QIODevice::ReadOnly));
+    const QByteArray tekst = pbn.readAll();
+    EXPECT_TRUE(tekst.contains("[Board \"1\"]"));
+    EXPECT_FALSE(tekst.contains("[Board \"3\"]"));
 }
 
 // A whole deal in real time on the emulator (about 18 s): only when asked for with

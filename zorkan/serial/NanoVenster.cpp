@@ -57,6 +57,17 @@ NanoVenster::NanoVenster(frmMain& v, NanoLink& l, NanoRun& r) : QObject(&v), ven
         venster.chkRelais[k]->setGeometry(8 + 74 * static_cast<int>(k), venster.chkRelais[k]->y(), 72, 20);
     }
     venster.chkMotorOutp[2]->setText(QStringLiteral("LEDs camera"));
+    // A click on an output or opener box sends its command at once.
+    for (int k = 0; k < 4; ++k) {
+        connect(venster.chkMotorOutp[static_cast<size_t>(k)], &QCheckBox::clicked, this, [this, k](bool aan) {
+            link.ZetUitgangVakje(k + 1, aan);
+            venster.VernieuwUitStaat();
+        });
+        connect(venster.chkRelais[static_cast<size_t>(k)], &QCheckBox::clicked, this, [this, k](bool aan) {
+            link.ZetOpenerVakje(k + 1, aan);
+            venster.VernieuwUitStaat();
+        });
+    }
 
     // The test log in place of the dealing log.
     venster.chkLogboek->setText(QStringLiteral("TestLogboek"));
