@@ -263,19 +263,7 @@ void LeesGebruikersIni(Staat& st) {
     }
 }
 
-QStringList GebruikersIniRegels(const Staat& st) {
-    if (st.SerieleBouw)
-        return {QStringLiteral("MACHNR=") + st.AktueleMachineNr,
-                QStringLiteral("SPELING=") + st.SpelingTekst,
-                QStringLiteral("OPTNOWZ=") + (st.NOWZ ? u'1' : u'0'),
-                QStringLiteral("KRTSRT=") + QString::number(st.GekozenKaartSoort),
-                QStringLiteral("BORDSTART=") + QString::number(st.BordStart),
-                QStringLiteral("BORDAANW=") + QString::number(st.BordAanwControle),
-                QStringLiteral("ALLEOPTIES=") + QString::number(st.ToonAlleOpties),
-                QStringLiteral("GENEREEROPTIES=") + QString::number(st.ToonGenerOpties),
-                QStringLiteral("LOGAAN=") + QString::number(st.LogAan),
-                QStringLiteral("GEVOELSINDEX=") + QString::number(st.GevoelsIndex),
-                QStringLiteral("ZKRCH=") + QString::number(st.ChipIndex)};
+static QStringList AppGebruikersRegels(const Staat& st) {
     return {QStringLiteral("MACHNR=") + st.AktueleMachineNr,
             QStringLiteral("SPELING=") + st.SpelingTekst,
             QStringLiteral("OPTNOWZ=") + (st.NOWZ ? u'1' : u'0'),
@@ -287,6 +275,15 @@ QStringList GebruikersIniRegels(const Staat& st) {
             QStringLiteral("LOGAAN=") + QString::number(st.LogAan),
             QStringLiteral("MAXLOGDAGEN=") + st.MaxLogDagenTekst,
             QStringLiteral("GEVOELSINDEX=") + QString::number(st.GevoelsIndex)};
+}
+
+QStringList GebruikersIniRegels(const Staat& st) {
+    QStringList regels = AppGebruikersRegels(st);
+    if (st.SerieleBouw) {  // the chip in place of the dealing log's days, as the last line
+        regels.removeAt(9);
+        regels << QStringLiteral("ZKRCH=") + QString::number(st.ChipIndex);
+    }
+    return regels;
 }
 
 bool SchrijfGebruikersIni(Staat& st) {

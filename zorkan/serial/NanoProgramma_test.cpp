@@ -109,6 +109,16 @@ TEST(ZorkanN, StartOpDeEmulatorEnToontHetLogboek) {
 
     if (qEnvironmentVariableIsSet("ZORKANN_PNG")) p.venster->grab().save(qEnvironmentVariable("ZORKANN_PNG"));
 
+    // Method 9: the hand-shuffled panel says that a PBN copy is made.
+    p.venster->cmdMenu_Click();
+    p.venster->Option1_Click(8);
+    p.venster->cmdMenuAkkoord_Click();
+    EXPECT_TRUE(p.venster->FrameKeus7->isVisible());
+    auto* pbn = p.venster->FrameKeus7->findChild<QLabel*>(QStringLiteral("lblPBNkopie"));
+    ASSERT_NE(pbn, nullptr);
+    EXPECT_TRUE(pbn->isVisible());
+    if (qEnvironmentVariableIsSet("ZORKANN_PNG9")) p.venster->grab().save(qEnvironmentVariable("ZORKANN_PNG9"));
+
     // Closing writes the serial build's settings: the chip kept, no MAXLOGDAGEN=.
     p.venster->close();
     p.Afsluiten();

@@ -77,6 +77,12 @@ NanoVenster::NanoVenster(frmMain& v, NanoLink& l, NanoRun& r) : QObject(&v), ven
                                       150);
     connect(cmdToonLogfile, &QPushButton::clicked, this, &NanoVenster::cmdToonLogfile_Click);
 
+    // Every board stored or deleted also renews the PBN copy of the deal file.
+    auto* pbn = zorkan::MaakLabel(venster.FrameKeus7, "lblPBNkopie",
+                                  QStringLiteral("Er wordt tevens een 'PBN'-bestand aangemaakt in de map '...\\BridgeZK\\Bigdeal'"), 16,
+                                  490, 632);
+    pbn->setStyleSheet(QStringLiteral("color: #000080;"));
+
     // Port, lamp and chip under the machine panel's buttons; the usable ports beside the
     // run's counters.
     QWidget* sturing = venster.cmdResetRelais->parentWidget();

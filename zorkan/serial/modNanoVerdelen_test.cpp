@@ -12,6 +12,7 @@
 #include "Staat.h"
 #include "Testlogboek.h"
 #include "modMachine.h"
+#include "modTransport.h"
 #include "modNANO.h"
 
 #include <QTemporaryDir>
@@ -183,7 +184,8 @@ TEST(NanoRun, NoodstopInOptieZes) {
     AppInit::VulTestSpellen(o.st);
     o.st.ActSpelNr = 1;
     o.st.LogAan = 1;
-    o.sim.noodstopVanaf(o.klok.tik() + 3000);
+    const qint64 stop = o.klok.tik() + 3000;
+    o.sim.noodstopVanaf(stop);
     o.start(6);
     // No report: no message, no closing text, the test log left open.
     EXPECT_TRUE(o.meldingen.teksten().isEmpty()) << o.meldingen.teksten().join(u'|').toStdString();
@@ -191,16 +193,13 @@ TEST(NanoRun, NoodstopInOptieZes) {
     EXPECT_TRUE(o.st.VakkenGeopendTekst.isEmpty());
     EXPECT_TRUE(o.log.isOpen());
     o.log.Sluit();
-    // After the stop was seen: more than 100 ms, then opener 1 shut and the motor off.
-    const auto& f = o.poort.frames;
-    size_t stop = 0;
-    for (size_t i = 0; i < f.size(); ++i)
-        if (f[i].tik >= o.klok.tik() - 100000 && f[i].tekst == "a000003b" && o.sim.motorAan()) stop = i;
-    auto motorUit = std::find_if(f.begin(), f.end(), [](const MachinePoort::Frame& x) {
-        return x.tekst.mid(5, 2) == "01" && x.tekst.at(4) == '0' && x.tik > 0;
-    });
-    (void)stop;
-    ASSERT_NE(motorUit, f.end());
+    // The loop sees the stop at its next sensor answer; more than 100 ms later the motor
+    // goes off (after the outputs' 300 ms spacing), and the reset follows.
+    qint64 motorUit = -1;
+    for (const auto& f : o.poort.uitgangen())
+        if (f.tik > stop && f.tekst.at(4) == '0' && motorUit < 0) motorUit = f.tik;
+    EXPECT_GT(motorUit, stop + 100 + 300);
+    EXPECT_LT(motorUit, stop + 100 + 300 + 60);
     EXPECT_FALSE(o.sim.motorAan());
     EXPECT_EQ(o.sim.kleppen(), (std::array<bool, 4>{false, false, false, false}));
     EXPECT_LT(o.st.KaartTeller, 52);
@@ -304,6 +303,16 @@ TEST(NanoBandsnelheid, MetingGeluktEnNietGelukt) {
         EXPECT_NEAR(v, 0.25, 0.02);
         EXPECT_TRUE(meting.startsWith(QStringLiteral("Gemeten waarde 0")));
         EXPECT_FALSE(o.sim.motorAan());
+    }
+    {   // the machine-parameter window measures the same way through its hook
+        Opstelling o;
+        o.sim.vulBak({QStringLiteral("SA")});
+        o.st.SerieleBandMeting = [&](zorkan::Staat& s, double& snel, QString& m1, QString& m2) {
+            return modNanoVerdelen::MeetBandsnelheid(s, o.run, snel, m1, m2);
+        };
+        const modTransport::Meting m = modTransport::MeetBandsnelheid(o.st);
+        EXPECT_TRUE(m.gelukt);
+        EXPECT_NEAR(m.snelheid, 0.25, 0.02);
     }
     {   // the card never reaches the second sensor within 1500 ms
         platform::MachineModel traag = Model();
