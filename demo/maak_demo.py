@@ -1037,6 +1037,38 @@ def afmelding_demo():
         f.write("\n".join(regels).encode("utf-8") + b"\n")
 
 
+# One more notice each Tuesday on the stand-in site: a sender absent whose outside substitute
+# is typed with an "ö", sent after the others of that day.
+def afmelding_umlaut_demo():
+    pad = os.path.join(HERE, "site", "afm", "dinsdag-avond", "afmelddata.txt")
+    with open(pad, "rb") as f:
+        regels = f.read().decode("utf-8").rstrip("\n").split("\n")
+    uit = []
+    for r in regels:
+        uit.append(r)
+        if "#idverz=100005#" in r and "#absentie=3#" in r:
+            nieuw = (r.replace("#absentie=3#", "#absentie=1#").replace(" 18:45", " 19:02")
+                     .replace("#idinval1=0#idinval3=0#nainval2=#invalkeus=nee",
+                              "#idinval1=0#idinval3=0#nainval2=J\u00f6rg Schr\u00f6der#invalkeus=ja"))
+            for oud, ander in (("100005", "100013"), ("100006", "100014")):
+                nieuw = nieuw.replace("#idverz=" + oud, "#idverz=" + ander).replace("#idpart=" + oud, "#idpart=" + ander)
+            l13, l14 = [l for l in LEDEN if l[0] == 100013][0], [l for l in LEDEN if l[0] == 100014][0]
+            naam = lambda l: " ".join(x for x in (l[2], l[3], l[4]) if x)
+            velden = nieuw.split("#")
+            for i, v in enumerate(velden):
+                if v.startswith("naverz="):
+                    velden[i] = "naverz=" + naam(l13)
+                elif v.startswith("napart="):
+                    velden[i] = "napart=" + naam(l14)
+                elif v.startswith("bnrverz=") or v.startswith("nbbnr="):
+                    velden[i] = v.split("=")[0] + "=" + nbb_nummer(100013)
+                elif v.startswith("bnrpart="):
+                    velden[i] = "bnrpart=" + nbb_nummer(100014)
+            uit.append("#".join(velden))
+    with open(pad, "wb") as f:
+        f.write("\n".join(uit).encode("utf-8") + b"\n")
+
+
 # The absence site's data of the playing moment "dinsdag-avond" as Webkalo keeps it: the
 # moment's settings (season from December 2026, every Tuesday up to March ticked, two notice
 # addresses, groups 1 and 2 in the site's name boxes, partners from Gr01-'s pair file), the
@@ -1867,6 +1899,7 @@ if __name__ == "__main__":
     analyses_demo()
     scoreformulier_logo_demo()
     afmelding_demo()
+    afmelding_umlaut_demo()
     afmeldsite_demo()
     schema_demo()
     plinto_demo()
