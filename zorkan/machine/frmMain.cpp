@@ -97,7 +97,7 @@ void frmMain::Bouw() {
     cmdStophulp->setToolTip(QStringLiteral("Druk hier als bij opstarten de motor onverwachts gaat lopen"));
     cmdEinde = zorkan::MaakKnop(this, "cmdEinde", QStringLiteral("Einde"), 176, 614, 154);
     zorkan::MaakLabel(this, "lblGelezen", QStringLiteral("Gelezen kaarten"), 344, 628, 120);
-    txtGelezenKaarten = zorkan::Maak<QPlainTextEdit>(this, "txtGelezenKaarten", QString(), 470, 628, 799, 66);
+    txtGelezenKaarten = zorkan::Maak<QPlainTextEdit>(this, "txtGelezenKaarten", QString(), 470, 628, 535, 66);
     txtGelezenKaarten->setReadOnly(true);
     txtGelezenKaarten->setFont(QFont(QStringLiteral("Courier New"), 8));
 
