@@ -4,6 +4,7 @@
 #include "Printen.h"
 #include "Voorbeeldvenster.h"
 #include "frmAfdrukken.h"
+#include "frmPrintSVscherm.h"
 #include "frmUitleg.h"
 #include "modAlgemeen.h"
 #include "modLeesNBBzittingen.h"
@@ -172,7 +173,7 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     hoofd->addLayout(onder);
 
     // The sheet windows are not part of this program yet: their buttons stay off.
-    for (QPushButton* k : {cmdPrintPerHand, cmdPrintSVnormaal, cmdAnalyse, cmdToonPrintInvul, cmdThuisFS})
+    for (QPushButton* k : {cmdAnalyse, cmdToonPrintInvul, cmdThuisFS})
         k->setProperty("nogNiet", true);
     m_eigenKeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
     printerkeuze = m_eigenKeuze.get();
@@ -184,6 +185,8 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     connect(Opt1_1, &QRadioButton::clicked, this, [this] { Opt1_Click(1); });
     connect(Opt1_2, &QRadioButton::clicked, this, [this] { Opt1_Click(2); });
     connect(cmdAfdruk, &QPushButton::clicked, this, [this] { cmdAfdruk_Click(); });
+    connect(cmdPrintPerHand, &QPushButton::clicked, this, [this] { cmdPrintPerHand_Click(); });
+    connect(cmdPrintSVnormaal, &QPushButton::clicked, this, [this] { cmdPrintSVnormaal_Click(); });
     connect(cmdSavePBN, &QPushButton::clicked, this, [this] { modAlgemeen::BewaarPBN(m_st); });
     connect(cmdUitleg, &QPushButton::clicked, this, [this] { cmdUitleg_Click(); });
     connect(cmdEinde, &QPushButton::clicked, this, [this] { cmdEinde_Click(); });
@@ -338,6 +341,16 @@ void frmMain::cmdAfdruk_Click() {
         toonModaal(*f.venster);
     }
     cmbNBBlijn->setEnabled(m_st.TopIntegraalModus != 1 && !Opt1_2->isChecked());
+}
+
+void frmMain::cmdPrintPerHand_Click() { ToonSpelverdelingen(1); }
+void frmMain::cmdPrintSVnormaal_Click() { ToonSpelverdelingen(0); }
+
+void frmMain::ToonSpelverdelingen(int perHandModus) {
+    m_st.PerHandModus = perHandModus;
+    m_st.BackupStatus = 0;   // an earlier cancelled dialog does not stop the deals of the chosen line
+    frmPrintSVscherm f(m_st, cmbNBBlijn->currentText(), *printerkeuze, this);
+    toonModaal(f);
 }
 
 void frmMain::cmdUitleg_Click() {

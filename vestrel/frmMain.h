@@ -40,6 +40,8 @@ public:
     void txtSpelnr_LostFocus();
     void ToonOpties(int status);
     void cmdAfdruk_Click();
+    void cmdPrintPerHand_Click();
+    void cmdPrintSVnormaal_Click();
     void cmdUitleg_Click();
     void cmdEinde_Click();
 
@@ -83,6 +85,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void ToonSpelverdelingen(int perHandModus);
     void NaBackupKeuze();
     void VulZittingen();
     Staat& m_st;

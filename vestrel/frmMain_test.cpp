@@ -3,9 +3,11 @@
 #include "VestrelProef.h"
 #include "Printen.h"
 #include "Voorbeeldvenster.h"
+#include "frmPrintSVscherm.h"
 #include "frmUitleg.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QComboBox>
@@ -164,6 +166,34 @@ TEST(VestrelHoofdvenster, DemoBackup) {
     EXPECT_TRUE(tekst.contains("Spel 12")) << tekst.left(400).toStdString();
     EXPECT_TRUE(tekst.contains("Paar NZ"));
     EXPECT_TRUE(tekst.contains("Voorjaarscompetitie"));
+
+    // The deal prints of line A, normal and per hand, each printed to PDF.
+    for (const bool perHand : {false, true}) {
+        tlm::TestPrinterkeuze svKeuze;
+        svKeuze.pdfMap = o.tmp.path() + (perHand ? "/hand" : "/normaal");
+        QDir().mkpath(svKeuze.pdfMap);
+        f.printerkeuze = &svKeuze;
+        EXPECT_TRUE(f.cmdPrintPerHand->isEnabled());
+        EXPECT_TRUE(f.cmdPrintSVnormaal->isEnabled());
+        f.toonModaal = [&](QDialog& d) {
+            auto& v = static_cast<vestrel::frmPrintSVscherm&>(d);
+            EXPECT_EQ("Totaal: 1", v.txtAantPages->text());
+            if (!pngMap.isEmpty()) {
+                v.resize(900, 1100);
+                v.grab().save(pngMap + (perHand ? "/vestrel_perhand.png" : "/vestrel_spelverdeling.png"));
+            }
+            EXPECT_EQ(1, v.cmdPrinten_Click());
+        };
+        if (perHand) f.cmdPrintPerHand_Click();
+        else f.cmdPrintSVnormaal_Click();
+        ASSERT_EQ(1, svKeuze.bestanden.size());
+        p.start("pdftotext", {"-layout", svKeuze.bestanden[0], "-"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString sv = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(sv.contains("A12")) << sv.left(600).toStdString();
+        EXPECT_TRUE(sv.contains(perHand ? "20080315A" : "15 mrt 2008")) << sv.left(600).toStdString();
+    }
+
     if (!pngMap.isEmpty()) {
         f.cmdUitleg_Click();
         auto* u = f.findChild<vestrel::frmUitleg*>("frmUitleg");
