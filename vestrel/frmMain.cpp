@@ -4,6 +4,7 @@
 #include "Printen.h"
 #include "Voorbeeldvenster.h"
 #include "frmAfdrukken.h"
+#include "frmCtrAnalyse.h"
 #include "frmPrintSVscherm.h"
 #include "frmUitleg.h"
 #include "modAlgemeen.h"
@@ -173,7 +174,7 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     hoofd->addLayout(onder);
 
     // The sheet windows are not part of this program yet: their buttons stay off.
-    for (QPushButton* k : {cmdAnalyse, cmdToonPrintInvul, cmdThuisFS})
+    for (QPushButton* k : {cmdToonPrintInvul, cmdThuisFS})
         k->setProperty("nogNiet", true);
     m_eigenKeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
     printerkeuze = m_eigenKeuze.get();
@@ -185,6 +186,7 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     connect(Opt1_1, &QRadioButton::clicked, this, [this] { Opt1_Click(1); });
     connect(Opt1_2, &QRadioButton::clicked, this, [this] { Opt1_Click(2); });
     connect(cmdAfdruk, &QPushButton::clicked, this, [this] { cmdAfdruk_Click(); });
+    connect(cmdAnalyse, &QPushButton::clicked, this, [this] { cmdAnalyse_Click(); });
     connect(cmdPrintPerHand, &QPushButton::clicked, this, [this] { cmdPrintPerHand_Click(); });
     connect(cmdPrintSVnormaal, &QPushButton::clicked, this, [this] { cmdPrintSVnormaal_Click(); });
     connect(cmdSavePBN, &QPushButton::clicked, this, [this] { modAlgemeen::BewaarPBN(m_st); });
@@ -343,6 +345,12 @@ void frmMain::cmdAfdruk_Click() {
     cmbNBBlijn->setEnabled(m_st.TopIntegraalModus != 1 && !Opt1_2->isChecked());
 }
 
+void frmMain::cmdAnalyse_Click() {
+    if (!m_analyse) m_analyse = new frmCtrAnalyse(m_st, *printerkeuze, this);
+    m_analyse->show();
+    m_analyse->raise();
+}
+
 void frmMain::cmdPrintPerHand_Click() { ToonSpelverdelingen(1); }
 void frmMain::cmdPrintSVnormaal_Click() { ToonSpelverdelingen(0); }
 
@@ -362,6 +370,7 @@ void frmMain::cmdUitleg_Click() {
 void frmMain::cmdEinde_Click() {
     modLeesNBBzittingen::SluitVerbindingen(m_st);
     if (m_uitleg) m_uitleg->close();
+    if (m_analyse) m_analyse->close();
     close();
 }
 
@@ -369,6 +378,7 @@ void frmMain::closeEvent(QCloseEvent* e) {
     m_st.ZittingVerbinding.reset();
     m_st.ZittingTabellen.clear();
     if (m_uitleg) m_uitleg->close();
+    if (m_analyse) m_analyse->close();
     e->accept();
 }
 

@@ -2,6 +2,7 @@
 // Vestrel-ZOD28's main window: choose a backup of the federation program 2.8, a session and
 // a line (or boards of it), and open the sheets.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +25,7 @@ namespace vestrel {
 
 struct Staat;
 class frmUitleg;
+class frmCtrAnalyse;
 
 class frmMain : public QWidget {
 public:
@@ -40,6 +42,7 @@ public:
     void txtSpelnr_LostFocus();
     void ToonOpties(int status);
     void cmdAfdruk_Click();
+    void cmdAnalyse_Click();
     void cmdPrintPerHand_Click();
     void cmdPrintSVnormaal_Click();
     void cmdUitleg_Click();
@@ -79,6 +82,8 @@ public:
     // look at it and close it instead).
     tlm::Printerkeuze* printerkeuze = nullptr;
     std::function<void(QDialog&)> toonModaal;
+    // The open contract analysis (null when none).
+    frmCtrAnalyse* analyse() const { return m_analyse; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -90,6 +95,7 @@ private:
     void VulZittingen();
     Staat& m_st;
     frmUitleg* m_uitleg = nullptr;
+    QPointer<frmCtrAnalyse> m_analyse;
     std::unique_ptr<tlm::Printerkeuze> m_eigenKeuze;
 };
 

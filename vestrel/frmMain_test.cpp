@@ -3,6 +3,7 @@
 #include "VestrelProef.h"
 #include "Printen.h"
 #include "Voorbeeldvenster.h"
+#include "frmCtrAnalyse.h"
 #include "frmPrintSVscherm.h"
 #include "frmUitleg.h"
 
@@ -192,6 +193,32 @@ TEST(VestrelHoofdvenster, DemoBackup) {
         const QString sv = QString::fromUtf8(p.readAllStandardOutput());
         EXPECT_TRUE(sv.contains("A12")) << sv.left(600).toStdString();
         EXPECT_TRUE(sv.contains(perHand ? "20080315A" : "15 mrt 2008")) << sv.left(600).toStdString();
+    }
+
+    // The contract analysis of the session, all lines and line B, printed to PDF.
+    {
+        tlm::TestPrinterkeuze caKeuze;
+        caKeuze.pdfMap = o.tmp.path() + "/analyse";
+        QDir().mkpath(caKeuze.pdfMap);
+        f.printerkeuze = &caKeuze;
+        ASSERT_TRUE(f.cmdAnalyse->isEnabled());
+        f.cmdAnalyse_Click();
+        vestrel::frmCtrAnalyse* a = f.analyse();
+        ASSERT_NE(nullptr, a);
+        ASSERT_EQ(3, a->cmbLijnen->count());
+        if (!pngMap.isEmpty()) a->grab().save(pngMap + "/vestrel_analyse_alle.png");
+        a->cmbLijnen->setCurrentIndex(2);
+        a->cmbLijnen_Click();
+        EXPECT_EQ("NZ en OW-contracten in deze spellen", o.meldingen.getoond.back().titel);
+        if (!pngMap.isEmpty()) a->grab().save(pngMap + "/vestrel_analyse_b.png");
+        EXPECT_TRUE(a->cmdPrinten_Click());
+        ASSERT_EQ(1, caKeuze.bestanden.size());
+        p.start("pdftotext", {"-layout", caKeuze.bestanden[0], "-"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString ca = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(ca.contains("Gemiddeld score-percentage per contract over alle resultaten")) << ca.toStdString();
+        EXPECT_TRUE(ca.contains("Voorjaarscompetitie")) << ca.toStdString();
+        a->cmdEinde_Click();
     }
 
     if (!pngMap.isEmpty()) {
