@@ -19,24 +19,24 @@ namespace contractanalyse_test {
 
 using vestrelproef::ProefOmgeving;
 
-// Line A (id 1, 14 pairs) and line B (id 2, 14 pairs and a dummy): the declaring rows carry
-// the contract, the opponents' rows "-".
+// Line A (id 3, 14 pairs) and line B (id 5, 14 pairs and a dummy): the declaring rows carry
+// the contract, the opponents' rows "-". Lines are read by their id, not their place.
 struct Analyse : ProefOmgeving {
     Analyse() {
         QDir().mkpath(st.TempMap);
         st.ZittingBestand = st.TempMap + "/S.ses";
-        st.LijnLijst << "A                   1         2" << "B                   2         2";
+        st.LijnLijst << "A                   3         2" << "B                   5         2";
         st.ZittingTekst = " 3 2 Voorjaar";
         st.ZittingDatum = "15-mrt-2008";
         platform::MaakSqliteBestand(st.ZittingBestand,
-                                    "[lijnen] id|letter|paren|WT\n1|A|14|0\n2|B|14|1\n"
+                                    "[lijnen] id|letter|paren|WT\n3|A|14|0\n5|B|14|1\n"
                                     "[SpelTabel] lijn|spel|richting|contract|resultaat|mp\n"
-                                    "1|1|NZ|4H|=|10\n1|1|OW|-||4\n"
-                                    "1|2|OW|4H x|=|7.5\n1|2|NZ|-||4.5\n"
-                                    "1|3|NZ|4H|+1|12\n"
-                                    "1|4|NZ|3SA|-1|2\n"
-                                    "1|5|NZ|PAS||6\n1|6|NZ|?||0\n1|7|NZ|2K|-7|0\n"
-                                    "2|1|OW|3SA|=|\n");
+                                    "3|1|NZ|4H|=|10\n3|1|OW|-||4\n"
+                                    "3|2|OW|4H x|=|7.5\n3|2|NZ|-||4.5\n"
+                                    "3|3|NZ|4H|+1|12\n"
+                                    "3|4|NZ|3SA|-1|2\n"
+                                    "3|5|NZ|PAS||6\n3|6|NZ|?||0\n3|7|NZ|2K|-7|0\n"
+                                    "5|1|OW|3SA|=|\n1|1|NZ|7SA|=|2\n");
     }
     const QString titel = "NZ en OW-contracten in deze spellen";
 };
@@ -80,13 +80,15 @@ TEST(Contractanalyse, TellenAlleLijnenEnEenLijn) {
     EXPECT_EQ(1, alle.AantalCtr[5][3][7]);
     EXPECT_EQ(0, alle.AantalCtr[4][3][14]);  // no-trump never under spades
     EXPECT_EQ(0, alle.AantalCtr[1][2][14]);  // seven down has no code
+    EXPECT_EQ(1, alle.AantalCtr[5][7][7]);   // a line that is not in the list still counts for all
     EXPECT_EQ(3, alle.MaxAantal);
 
     const auto a1 = contractanalyse::TelContracten(a.st, "A");
     EXPECT_TRUE(a1.EenLijnGekozen);
-    EXPECT_EQ(1, a1.LijnId);
+    EXPECT_EQ(3, a1.LijnId);
     EXPECT_EQ(12, a1.top());
     EXPECT_EQ(0, a1.AantalCtr[5][3][7]);
+    EXPECT_EQ(0, a1.AantalCtr[5][7][14]);   // the row of the line with id 1 is not line A's
     EXPECT_FLOAT_EQ(17.5f, a1.MpCtr[3][4][7]);
     // The whole-number sum: 10, then 17.5 rounds to 18, then 30.
     EXPECT_FLOAT_EQ(30.f, a1.MpCtr[3][4][14]);
@@ -94,7 +96,7 @@ TEST(Contractanalyse, TellenAlleLijnenEnEenLijn) {
     EXPECT_EQ(1, a1.Richting[3][4][2]);
 
     const auto b = contractanalyse::TelContracten(a.st, "B");
-    EXPECT_EQ(2, b.LijnId);
+    EXPECT_EQ(5, b.LijnId);
     EXPECT_EQ(10, b.top());   // 14 pairs less the dummy
     EXPECT_EQ(1, b.AantalCtr[5][3][7]);
     EXPECT_FLOAT_EQ(0.f, b.MpCtr[5][3][7]);   // an empty mp counts 0
@@ -122,9 +124,9 @@ TEST(Contractanalyse, PaginaAlleLijnenEenLijnEnButler) {
         EXPECT_NE(nullptr, v.zoekTekst("De getoonde gegevens zijn voor alle lijnen samen."));
         EXPECT_NE(nullptr, v.zoekTekst("Kies een lijn om de gemiddelde score-percentages per contract te zien."));
         EXPECT_NE(nullptr, v.zoekTekst("Voorjaar  R-3  Z-2  15-mrt-08"));
-        EXPECT_NE(nullptr, v.zoekTekst("Aantal contracten: 5"));
-        EXPECT_NE(nullptr, v.zoekTekst(": 2x"));   // made: 4H twice... and 3SA once more below
-        EXPECT_NE(nullptr, v.zoekTekst("=60%"));   // hearts 3 of 5
+        EXPECT_NE(nullptr, v.zoekTekst("Aantal contracten: 6"));
+        EXPECT_NE(nullptr, v.zoekTekst(": 4x"));   // made: 4H twice, 3SA and 7SA
+        EXPECT_NE(nullptr, v.zoekTekst("=50%"));   // hearts 3 of 6
         EXPECT_NE(nullptr, v.zoekTekst("3x"));     // the total above the 4H bar
         EXPECT_EQ(nullptr, v.zoekTekstMet("Gemiddeld"));
     }
@@ -224,6 +226,14 @@ TEST(frmCtrAnalyse, LijnkeuzeRichtingsberichtEnPrint) {
     f->cmbLijnen->setCurrentIndex(0);
     f->cmbLijnen_Click();
     EXPECT_EQ(3u, a.meldingen.getoond.size());
+    // Another session chosen in the main window meanwhile: its lines are taken at the next counting.
+    a.st.LijnLijst << "C                   1         2";
+    f->cmbLijnen_Click();
+    ASSERT_EQ(4, f->cmbLijnen->count());
+    f->cmbLijnen->setCurrentIndex(3);
+    f->cmbLijnen_Click();
+    EXPECT_EQ(1, f->telling.LijnId);
+    EXPECT_EQ(1, f->telling.AantalCtr[5][7][7]);
     f->cmdEinde_Click();
 }
 

@@ -26,6 +26,7 @@ namespace vestrel {
 struct Staat;
 class frmUitleg;
 class frmCtrAnalyse;
+class frmInvulForm;
 
 class frmMain : public QWidget {
 public:
@@ -43,6 +44,8 @@ public:
     void ToonOpties(int status);
     void cmdAfdruk_Click();
     void cmdAnalyse_Click();
+    void cmdThuisFS_Click();
+    void cmdToonPrintInvul_Click();
     void cmdPrintPerHand_Click();
     void cmdPrintSVnormaal_Click();
     void cmdUitleg_Click();
@@ -83,7 +86,9 @@ public:
     tlm::Printerkeuze* printerkeuze = nullptr;
     std::function<void(QDialog&)> toonModaal;
     // The open contract analysis (null when none).
-    frmCtrAnalyse* analyse() const { return m_analyse; }
+    frmCtrAnalyse* analyse() const;
+    // The open fill-in forms (null when none).
+    frmInvulForm* invulForm() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -96,6 +101,7 @@ private:
     Staat& m_st;
     frmUitleg* m_uitleg = nullptr;
     QPointer<frmCtrAnalyse> m_analyse;
+    QPointer<frmInvulForm> m_invul;
     std::unique_ptr<tlm::Printerkeuze> m_eigenKeuze;
 };
 

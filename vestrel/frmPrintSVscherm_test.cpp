@@ -4,6 +4,7 @@
 #include "Printen.h"
 #include "Spelverdelingprint.h"
 #include "VestrelProef.h"
+#include "Spelbladvenster.h"
 #include "Voorbeeldvenster.h"
 #include "modLeesNBBzittingen.h"
 
@@ -93,28 +94,29 @@ TEST(frmPrintSVscherm, VoorbeeldKlikEnDrieExemplaren) {
     Afdrukproef o(33);
     tlm::TestPrinterkeuze keuze;
     keuze.pdfMap = o.tmp.path();
-    vestrel::frmPrintSVscherm f(o.st, "A                   1         33", keuze);
-    EXPECT_EQ("Afdrukvoorbeeld spelverdeling", f.windowTitle());
-    EXPECT_EQ("Totaal: 2", f.txtAantPages->text());
-    EXPECT_EQ(2, f.Bladscroll->maximum());
-    EXPECT_EQ(10, f.cmbCopies->count());
-    EXPECT_EQ("1", f.cmbCopies->currentText());
+    vestrel::frmPrintSVscherm s(o.st, "A                   1         33", keuze);
+    tlm::Spelbladvenster& v = *s.venster;
+    EXPECT_EQ("Afdrukvoorbeeld spelverdeling", v.windowTitle());
+    EXPECT_EQ("Totaal: 2", v.txtAantPages->text());
+    EXPECT_EQ(2, v.Bladscroll->maximum());
+    EXPECT_EQ(10, v.cmbCopies->count());
+    EXPECT_EQ("1", v.cmbCopies->currentText());
     // Every previewed page carries the date.
     for (int p = 1; p <= 2; ++p) {
-        tlm::Opnamevlak v;
-        f.voorbeeld()->tekenPagina(v, p);
-        EXPECT_NE(nullptr, v.zoekTekst("05 mrt 2015")) << p;
+        tlm::Opnamevlak opname;
+        s.voorbeeld->tekenPagina(opname, p);
+        EXPECT_NE(nullptr, opname.zoekTekst("05 mrt 2015")) << p;
     }
-    f.Bladscroll->setValue(2);
-    EXPECT_EQ("2", f.txtBlad->text());
-    f.P1_MouseDown();
-    EXPECT_LT(f.ZoomFactor, 1.0);
-    f.P1_MouseDown();
-    EXPECT_EQ(1.0, f.ZoomFactor);
+    v.Bladscroll->setValue(2);
+    EXPECT_EQ("2", v.txtBlad->text());
+    v.P1_MouseDown();
+    EXPECT_LT(v.Zoomfactor, 1.0);
+    v.P1_MouseDown();
+    EXPECT_EQ(1.0, v.Zoomfactor);
 
     // Three copies: one dialog, three whole jobs, the date on the first page of each.
-    f.cmbCopies->setCurrentIndex(2);
-    EXPECT_EQ(3, f.cmdPrinten_Click());
+    v.cmbCopies->setCurrentIndex(2);
+    EXPECT_EQ(3, v.cmdPrinten_Click());
     ASSERT_EQ(1u, keuze.vragen.size());
     ASSERT_EQ(3, keuze.bestanden.size());
     for (const QString& pdf : keuze.bestanden) {
@@ -128,7 +130,7 @@ TEST(frmPrintSVscherm, VoorbeeldKlikEnDrieExemplaren) {
     }
     // Cancel prints nothing.
     keuze.annuleren = true;
-    EXPECT_EQ(0, f.cmdPrinten_Click());
+    EXPECT_EQ(0, v.cmdPrinten_Click());
     EXPECT_EQ(3, keuze.bestanden.size());
 }
 
@@ -137,9 +139,10 @@ TEST(frmPrintSVscherm, PerHandMetZittingscode) {
     o.st.PerHandModus = 1;
     tlm::TestPrinterkeuze keuze;
     keuze.pdfMap = o.tmp.path();
-    vestrel::frmPrintSVscherm f(o.st, "A                   1         29", keuze);
-    EXPECT_EQ("Totaal: 3", f.txtAantPages->text());
-    EXPECT_EQ(1, f.cmdPrinten_Click());
+    vestrel::frmPrintSVscherm s(o.st, "A                   1         29", keuze);
+    tlm::Spelbladvenster& v = *s.venster;
+    EXPECT_EQ("Totaal: 3", v.txtAantPages->text());
+    EXPECT_EQ(1, v.cmdPrinten_Click());
     const QString tekst = PdfTekst(keuze.bestanden.value(0));
     EXPECT_EQ(3, tekst.split(u'\f', Qt::SkipEmptyParts).size());
     EXPECT_EQ(29 * 4, tekst.count("20150305A"));
@@ -152,9 +155,10 @@ TEST(frmPrintSVscherm, EenEerdereFoutLaatNietsTekenen) {
     Afdrukproef o(5);
     o.st.BackupStatus = 1;
     tlm::TestPrinterkeuze keuze;
-    vestrel::frmPrintSVscherm f(o.st, "A", keuze);
-    EXPECT_FALSE(f.cmdPrinten->isEnabled());
-    EXPECT_EQ("", f.txtAantPages->text());
+    vestrel::frmPrintSVscherm s(o.st, "A", keuze);
+    tlm::Spelbladvenster& v = *s.venster;
+    EXPECT_FALSE(v.cmdPrinten->isEnabled());
+    EXPECT_EQ("", v.txtAantPages->text());
 }
 
 }  // namespace frmPrintSVscherm_test
