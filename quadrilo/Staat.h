@@ -84,6 +84,12 @@ struct Staat {
     std::vector<QString> ParenXMLTabel = std::vector<QString>(27 * 33 * 3);  // [lijn][paar][1 team, 2 spelers]
     QString ParenXML(int lijn, int paar, int veld) const;
 
+    // The A4 fill-in guide cards of the selected pairs: rows from 1 (row 0 unused), columns
+    // 0..16 (see modA4Gidsbrief); one sheet per selected pair.
+    std::vector<QStringList> A4BriefjesTabel;
+    int AantalA4Briefjes = 0;
+    int A4Modus = 0;
+
     // The IMP scale and the victory-point table.
     std::vector<int> ImpSchaal;
     int AantalGespeeldeSpellen = 0;

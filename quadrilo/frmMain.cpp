@@ -4,6 +4,7 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "diaKiesActVT.h"
+#include "frmGidsbriefjes.h"
 #include "frmScorebr.h"
 #include "frmTafelopstelling.h"
 #include "frmZittinglijstAlle.h"
@@ -115,13 +116,22 @@ frmMain::frmMain(Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder) : QMainWin
         t->addWidget(cmdTafels[k], (k - 1) / 2, (k - 1) % 2);
         connect(cmdTafels[k], &QPushButton::clicked, this, [this, k] { cmdTafels_Click(k); });
     }
+    cmdGidsbriefjes = HoofdKnop(centraal, "cmdGidsbriefjes", QStringLiteral("Gidsbriefjes"));
+    cmdGidsbriefjes->setVisible(false);
+    connect(cmdGidsbriefjes, &QPushButton::clicked, this, [this] { cmdGidsbriefjes_Click(false); });
     Frame6->setVisible(false);
+    cmdGidsbriefjes_1 = HoofdKnop(centraal, "cmdGidsbriefjes_1", QStringLiteral("Gidsbriefjes"));
+    cmdGidsbriefjes_1->setVisible(false);
+    connect(cmdGidsbriefjes_1, &QPushButton::clicked, this, [this] { cmdGidsbriefjes_Click(true); });
+    toonGidsbriefjes = [](frmGidsbriefjes& f) { f.exec(); };
     cmdOptie3 = HoofdKnop(centraal, "cmdOptie3", QStringLiteral("Tafelopstelling"));
     cmdOptie3->setVisible(false);
     connect(cmdOptie3, &QPushButton::clicked, this, [this] { cmdTafels_Click(0); });
     links->addWidget(cmdGaVerder);
     links->addWidget(cmdPrintLijsten);
+    links->addWidget(cmdGidsbriefjes);
     links->addWidget(Frame6);
+    links->addWidget(cmdGidsbriefjes_1);
     links->addWidget(cmdOptie3);
     links->addWidget(lblBeker);
     links->addWidget(cmdZittinglijst);
@@ -252,7 +262,9 @@ void frmMain::cmdGaVerder_Click() {
     m_opstelling.reset();
     m_opstelling1.reset();
     Frame6->setVisible(true);
+    cmdGidsbriefjes->setVisible(true);
     cmdOptie3->setVisible(false);
+    cmdGidsbriefjes_1->setVisible(false);
     ToonParen();
 }
 
@@ -264,7 +276,9 @@ void frmMain::cmdPrintLijsten_Click() {
     m_opstelling.reset();
     m_opstelling1.reset();
     Frame6->setVisible(false);
+    cmdGidsbriefjes->setVisible(false);
     cmdOptie3->setVisible(true);
+    cmdGidsbriefjes_1->setVisible(true);
     ToonParen();
 }
 
@@ -337,6 +351,11 @@ void frmMain::cmdScorebr_Click() {
     m_scorebr = std::make_unique<frmScorebr>(m_st, std::move(*uitslagen), m_keuze, this);
     m_scorebr->venster().setModal(false);
     m_scorebr->venster().show();
+}
+
+void frmMain::cmdGidsbriefjes_Click(bool eenWedstrijd) {
+    frmGidsbriefjes keuze(m_st, eenWedstrijd, m_keuze, this);
+    toonGidsbriefjes(keuze);
 }
 
 void frmMain::txtCompNaam_LostFocus() {

@@ -5,6 +5,7 @@
 // matches) with the pairs they read, and the deal transfer.
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -24,6 +25,7 @@ namespace quadrilo {
 
 struct Staat;
 class diaKiesActVT;
+class frmGidsbriefjes;
 class frmScorebr;
 class frmTafelopstelling;
 
@@ -46,6 +48,8 @@ public:
     void cmdScorebr_Click();
     // The table set-up of match 1 round 1 .. match 2 round 2 (1..4); 0: the one-match window.
     void cmdTafels_Click(int keuze);
+    // The guide-card selection of the session read: two matches, or one match and cup matches.
+    void cmdGidsbriefjes_Click(bool eenWedstrijd);
     // Focus loss of the three header boxes.
     void txtCompNaam_LostFocus();
     void txtDatum_LostFocus();
@@ -73,6 +77,10 @@ public:
     QGroupBox* Frame6 = nullptr;   // "Tafelopstelling" of the two-match session
     QPushButton* cmdTafels[5] = {};
     QPushButton* cmdOptie3 = nullptr;
+    QPushButton* cmdGidsbriefjes = nullptr;     // two matches per session
+    QPushButton* cmdGidsbriefjes_1 = nullptr;   // one match and cup matches
+    // How the selection window is shown; modal by default (tests look at it and close it).
+    std::function<void(frmGidsbriefjes&)> toonGidsbriefjes;
     QLabel* lblBWS = nullptr;
     QLineEdit* txtCompNaam = nullptr;
     QLineEdit* txtDatum = nullptr;

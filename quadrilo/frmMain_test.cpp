@@ -1,4 +1,5 @@
 #include "Melding.h"
+#include "QuadriloDemoTest.h"
 #include "Document.h"
 #include "PdfBestand.h"
 #include "Printen.h"
@@ -34,32 +35,8 @@ namespace frmmain_test {
 
 using namespace quadrilo;
 
-// The demo club as `make run` copies it.
-struct DemoClub {
-    // Not under a name holding "Quadril": that would be taken for a development folder.
-    QTemporaryDir tmp{QDir::tempPath() + "/democlub-XXXXXX"};
-    tlm::TestMeldingen meldingen;
-    tlm::TestPrinterkeuze keuze;
-    Staat st{meldingen};
-    DemoClub() {
-        const QString bron = QStringLiteral(TLM_BRONMAP) + "/demo/club/";
-        for (const char* deel : {"Mappen.ini", "VTalgdata.ini", "Documenten/NBB-Rekenprogramma", "Profiel",
-                                 "Zittingen/Demo dinsdag/Spelverd"}) {
-            const QFileInfo fi(bron + deel);
-            if (fi.isDir()) Kopieer(fi.filePath(), tmp.filePath(deel));
-            else QFile::copy(fi.filePath(), tmp.filePath(deel));
-        }
-        st.ProgrammaMap = tmp.path();
-        st.ProfielMap = tmp.filePath("Profiel");
-    }
-    static void Kopieer(const QString& van, const QString& naar) {
-        QDir().mkpath(naar);
-        for (const QFileInfo& fi : QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            if (fi.isDir()) Kopieer(fi.filePath(), naar + u'/' + fi.fileName());
-            else QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
-        }
-    }
-};
+using demotest::Bewaar;
+using demotest::DemoClub;
 
 TEST(frmMain, DemoTweeWedstrijden) {
     DemoClub d;
@@ -104,15 +81,6 @@ TEST(frmMain, DemoBekerMetXML) {
     EXPECT_GT(f.grdParen->rowCount(), 0);
     EXPECT_FALSE(d.st.Zitspec.cel(1, 1, 1, 6).isEmpty());
     EXPECT_TRUE(f.grdParen->item(0, 1)->text().contains("(")) << f.grdParen->item(0, 1)->text().toStdString();
-}
-
-// With QUADRILO_SCHERMBEELDEN naming a folder, the windows are saved there as PNG files
-// (to look at them as a club's scorer would).
-void Bewaar(QWidget& w, const char* naam) {
-    const QString map = qEnvironmentVariable("QUADRILO_SCHERMBEELDEN");
-    if (map.isEmpty()) return;
-    w.show();
-    w.grab().save(QDir(map).filePath(QString::fromLatin1(naam) + ".png"));
 }
 
 TEST(frmMain, DemoDeelnemerslijstEnOverbrengen) {

@@ -152,4 +152,57 @@ TEST(modScorebr, TweedeWedstrijdMetEigenTelling) {
     EXPECT_NE(v.zoekTekst("Wedstr 2"), nullptr);
 }
 
+TEST(modScorebr, BekerBriefjeMetUitslagen) {
+    // A cup match of two teams, six rounds of 4 boards: pair 1 NS against 3 at table 1, its
+    // team-mate pair 2 EW against 4 at table 2. Rounds 5 and 6 were not played.
+    Sessie s("A", 4, 4, 1, 1);
+    s.st.VTClubNaam = "Bridgeclub De Demo";
+    s.st.XMLZittingNr = "1";
+    std::vector<QStringList> rijen;
+    for (int r = 1; r <= 4; ++r)
+        for (int k = 1; k <= 4; ++k) {
+            const QString spel = QString::number(4 * (r - 1) + k), ronde = QString::number(r);
+            QStringList t1{"1", ronde, "1", "3", spel, "N", "PASS", "", ""}, t2{"1", ronde, "4", "2", spel, "N", "PASS", "", ""};
+            if (spel == "1") {
+                t1 = {"1", ronde, "1", "3", spel, "N", "4 S", "=", ""};    // 420
+                t2 = {"1", ronde, "4", "2", spel, "N", "4 S", "-1", ""};   // team-mate +50: 470, +10
+            } else if (spel == "2") {
+                t1 = {"1", ronde, "1", "3", spel, "N", "3 NT", "-1", ""};  // -100 (North-South vulnerable)
+                t2 = {"1", ronde, "4", "2", spel, "S", "3 NT", "=", ""};   // team-mate -600: -700, -12
+            } else if (spel == "13") {
+                t1 = {"1", ronde, "1", "3", spel, "N", "1 NT", "=", ""};   // 90 (all vulnerable): +3
+            }
+            rijen.push_back(t1);
+            rijen.push_back(t2);
+        }
+    const modTeamuitslag::Uitslagen u(Ontvangen(rijen));
+    EXPECT_EQ(sb::SoortVan(s.st), sb::Soort::Beker);
+    const sb::Indeling ind = sb::MaakIndeling(s.st, false);
+    EXPECT_EQ(ind.BladHoogte, 210);   // landscape slips
+    ASSERT_EQ(ind.plaatsen.size(), 4u);
+    const sb::Gegevens g{s.st, u, sb::Soort::Beker, ind.regels};
+    tlm::Opnamevlak v;
+    sb::TekenBriefje(v, g, 1, 1, 15);
+    const QString alles = v.tekstregels().join("|");
+    EXPECT_NE(v.zoekTekst("420"), nullptr) << alles.toStdString();
+    EXPECT_NE(v.zoekTekst("(50)"), nullptr) << alles.toStdString();
+    EXPECT_NE(v.zoekTekst("+10"), nullptr) << alles.toStdString();
+    EXPECT_NE(v.zoekTekst("-12"), nullptr) << alles.toStdString();
+    EXPECT_NE(v.zoekTekst("(+10)"), nullptr);   // round 1: only gains in the subtotal
+    EXPECT_NE(v.zoekTekst("(+3)"), nullptr);    // round 4
+    // Board 13 in the fourth round column (15 + 3 x 41 mm), right-aligned at its board place.
+    const auto* b13 = v.zoekTekst("13");
+    ASSERT_NE(b13, nullptr);
+    EXPECT_NEAR(b13->rechts(), 15 + 123 + 4.5, 0.01);
+    // The totals of the whole match, without victory points.
+    EXPECT_NE(v.zoekTekst("13 - 12"), nullptr) << alles.toStdString();
+    EXPECT_NE(v.zoekTekst("1 imp"), nullptr) << alles.toStdString();
+    EXPECT_NE(v.zoekTekst("Zitting 1"), nullptr);
+    EXPECT_EQ(v.zoekTekstMet("WP"), nullptr);
+    EXPECT_NE(v.zoekTekstMet("IMPs onder voorbehoud."), nullptr);
+    EXPECT_NE(v.zoekTekst("BEKERWEDSTRIJD    Bridgeclub De Demo"), nullptr);
+    // Rounds 5 and 6 without results draw no round header.
+    EXPECT_EQ(v.zoekTeksten("Imp").size(), 4u);
+}
+
 }  // namespace modscorebr_test
