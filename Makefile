@@ -1,7 +1,8 @@
 # make run   installs what is missing, builds and starts Talmoro on the demo club
 #            (with the terminal database template and a stand-in control software)
 #            (make run P=Seatora starts another program of the suite on it;
-#             Seatora seats SESSIE, "Demo dinsdag" unless given, e.g. SESSIE="Demo indeling";
+#             Seatora seats SESSIE, "Demo dinsdag" unless given, e.g. SESSIE="Demo indeling",
+#             or a session of a competition round: COMP=Demo_najaar RONDE=2 ZITTING=1;
 #             its "Internet afmeldingen" reach demo/site through a local stand-in site,
 #             as do those of Absentfetch and Absentor)
 # make test  installs what is missing, builds and runs every test
@@ -11,6 +12,12 @@ GEN     := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix 
 DEMODIR := $(BUILD)/demo-club
 P       ?= Talmoro
 SESSIE  ?= Demo dinsdag
+# ZKexporter starts as the main program starts it: "/TLM2 /" and the club folder.
+PARGS    = $(if $(filter ZKexporter,$(P)),/TLM2 "/$(abspath $(DEMODIR))")
+# Seatora on a session of a competition round instead, e.g. COMP=Demo_najaar RONDE=2 ZITTING=1
+COMP    ?=
+RONDE   ?= 1
+ZITTING ?= 1
 # The stand-in of the club's web site for Seatora's internet absence notices.
 SITEPOORT ?= 8765
 
@@ -38,7 +45,7 @@ run: build
 	  "$(abspath $(DEMODIR))/Documenten" > $(DEMODIR)/registry.ini
 	@if [ "$(P)" = NBBgaps ]; then printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\VB and VBA Program Settings\NBB-Rekenprogramma\Options\DataRoot' \
 	  "$(abspath $(DEMODIR))/NBB-Rekenprogramma" >> $(DEMODIR)/registry.ini; fi
-	@if [ "$(P)" = Seatora ]; then $(BUILD)/bin/SchrijfDemoMappen $(DEMODIR) "$(SESSIE)"; fi
+	@if [ "$(P)" = Seatora ]; then $(BUILD)/bin/SchrijfDemoMappen $(DEMODIR) "$(SESSIE)" $(if $(COMP),"$(COMP)" $(RONDE) $(ZITTING)); fi
 	@if [ "$(P)" = Zorkan ]; then printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\Zorkan\MotorBord' simulator >> $(DEMODIR)/registry.ini; fi
 	@cp $(BUILD)/bin/TLM00.bws demo/BMPro.exe demo/BMProlog.log $(DEMODIR)/ && \
 	  printf 'BCSEXE=%s\r\n' "$(abspath $(DEMODIR))/BMPro.exe" >> $(DEMODIR)/TLM.ini
@@ -46,7 +53,7 @@ run: build
 	  $(BUILD)/bin/ProefSite demo/site $(SITEPOORT) & site=$$!; \
 	  http_proxy=http://127.0.0.1:$(SITEPOORT) TLM_MAP=$(abspath $(DEMODIR)) $(BUILD)/bin/$(P); rc=$$?; \
 	  kill $$site; exit $$rc; \
-	else TLM_MAP=$(abspath $(DEMODIR)) userprofile=$(abspath $(DEMODIR))/Profiel $(BUILD)/bin/$(P); fi
+	else TLM_MAP=$(abspath $(DEMODIR)) userprofile=$(abspath $(DEMODIR))/Profiel $(BUILD)/bin/$(P) $(PARGS); fi
 
 bench: build
 	@for b in $(BUILD)/bin/*_bench; do [ -x "$$b" ] && "$$b"; done

@@ -1037,6 +1037,38 @@ def afmelding_demo():
         f.write("\n".join(regels).encode("utf-8") + b"\n")
 
 
+# One more notice each Tuesday on the stand-in site: a sender absent whose outside substitute
+# is typed with an "ö", sent after the others of that day.
+def afmelding_umlaut_demo():
+    pad = os.path.join(HERE, "site", "afm", "dinsdag-avond", "afmelddata.txt")
+    with open(pad, "rb") as f:
+        regels = f.read().decode("utf-8").rstrip("\n").split("\n")
+    uit = []
+    for r in regels:
+        uit.append(r)
+        if "#idverz=100005#" in r and "#absentie=3#" in r:
+            nieuw = (r.replace("#absentie=3#", "#absentie=1#").replace(" 18:45", " 19:02")
+                     .replace("#idinval1=0#idinval3=0#nainval2=#invalkeus=nee",
+                              "#idinval1=0#idinval3=0#nainval2=J\u00f6rg Schr\u00f6der#invalkeus=ja"))
+            for oud, ander in (("100005", "100013"), ("100006", "100014")):
+                nieuw = nieuw.replace("#idverz=" + oud, "#idverz=" + ander).replace("#idpart=" + oud, "#idpart=" + ander)
+            l13, l14 = [l for l in LEDEN if l[0] == 100013][0], [l for l in LEDEN if l[0] == 100014][0]
+            naam = lambda l: " ".join(x for x in (l[2], l[3], l[4]) if x)
+            velden = nieuw.split("#")
+            for i, v in enumerate(velden):
+                if v.startswith("naverz="):
+                    velden[i] = "naverz=" + naam(l13)
+                elif v.startswith("napart="):
+                    velden[i] = "napart=" + naam(l14)
+                elif v.startswith("bnrverz=") or v.startswith("nbbnr="):
+                    velden[i] = v.split("=")[0] + "=" + nbb_nummer(100013)
+                elif v.startswith("bnrpart="):
+                    velden[i] = "bnrpart=" + nbb_nummer(100014)
+            uit.append("#".join(velden))
+    with open(pad, "wb") as f:
+        f.write("\n".join(uit).encode("utf-8") + b"\n")
+
+
 # The absence site's data of the playing moment "dinsdag-avond" as Webkalo keeps it: the
 # moment's settings (season from December 2026, every Tuesday up to March ticked, two notice
 # addresses, groups 1 and 2 in the site's name boxes, partners from Gr01-'s pair file), the
@@ -1702,6 +1734,45 @@ def nbb28_demo():
     os.utime(pad, (tijd, tijd))
 
 
+# --- The deal exporter ------------------------------------------------------------------
+# ZKexporter's settings file in its folder, the PDF keys it reads in Mappen.ini, a sheet
+# typed in the spreadsheet and saved as CSV (";" between the cells, 23 cells a row) and a
+# Playbridge page saved as HTML that holds the PBN export of eight boards.
+def zkexporter_demo():
+    import random
+    rng = random.Random(3001)
+    bridgezk = os.path.join(CLUB, "BridgeZK")
+    write(os.path.join(bridgezk, "ZKexporter", "ZKD.ini"), ["ALLEENBD=0", "CONVERTENG=0"])
+    _voeg_toe_aan_mappen(["MAAKPDF=1", "ZITPDFMAP=PDFs", "PDFAUTO=0", "PDFLOGN=LogPdf.txt", "PRIPVPDF=0"])
+    nl = ["A", "H", "V", "B", "10", "9", "8", "7", "6", "5", "4", "3", "2"]
+    en = "AKQJT98765432"
+    def deal():
+        kaarten = list(range(52))  # suit * 13 + rank, spades first, ranks ace .. two
+        rng.shuffle(kaarten)
+        return [sorted(kaarten[h * 13:(h + 1) * 13]) for h in range(4)]  # N, E, S, W
+    def suits(hand, rangen):
+        return ["".join(rangen[c % 13] for c in hand if c // 13 == k) for k in range(4)]
+    blad = ["Verdeling1;;;;;;;;;;;;;;;;;;;;;;",
+            "Spel;Gever;N;Schoppen;Harten;Ruiten;Klaveren;O;Schoppen;Harten;Ruiten;Klaveren;"
+            "Z;Schoppen;Harten;Ruiten;Klaveren;W;Schoppen;Harten;Ruiten;Klaveren;Opmerking"]
+    for spel in range(1, 9):
+        cellen = [str(spel), ""]
+        for zetel, hand in zip("NOZW", deal()):
+            cellen += [zetel] + [s_ or "-" for s_ in suits(hand, nl)]
+        blad.append(";".join(cellen + ["Les %d" % ((spel + 1) // 2)]))
+    blad.append(";".join(["9", ""] + ["", "", "", "", ""] * 4 + [""]))  # a row not filled in
+    write(os.path.join(bridgezk, "Excelmap", "cursus-les1.csv"), blad)
+    gevers = "NESW"
+    kwetsbaar = ["None", "NS", "EW", "All", "NS", "EW", "All", "None"]
+    pagina = ["% PBN 2.1 - Playbridge export", "<html><head><title>Playbridge PBN export</title></head><body><pre>",
+              '[Event "Playbridge Goulash"]', '[Site "Playbridge"]']
+    for spel in range(1, 9):
+        pagina += ['[Board "%d"]' % spel, '[Dealer "%s"]' % gevers[(spel - 1) % 4], '[Vulnerable "%s"]' % kwetsbaar[spel - 1],
+                   '[Deal "N:%s"]' % " ".join(".".join(suits(h, en)) for h in deal()), ""]
+    pagina += ["</pre></body></html>"]
+    write(os.path.join(bridgezk, "PlayBridge", "playbridge-goulash.html"), pagina)
+
+
 if __name__ == "__main__":
     import sys
     main(*sys.argv[1:])
@@ -1714,6 +1785,7 @@ if __name__ == "__main__":
     analyses_demo()
     scoreformulier_logo_demo()
     afmelding_demo()
+    afmelding_umlaut_demo()
     afmeldsite_demo()
     schema_demo()
     plinto_demo()
@@ -1722,5 +1794,6 @@ if __name__ == "__main__":
     viertallen_demo()
     slem_demo()
     nbb28_demo()
+    zkexporter_demo()
     # Last: the backup holds the club as the steps above left it.
     backup_demo()

@@ -2,6 +2,7 @@
 
 #include "Melding.h"
 #include "frmToon.h"
+#include "modOverzicht.h"
 #include "modAlg.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -168,6 +171,7 @@ bool frmAfmHalen::cmdToon_Click() {
     if (!m_g.lstA.empty()) clubNaam = afmelding::Extract(m_g.lstA.back().regel, QStringLiteral("#clubn"));
 
     afmelding::OverzichtOmgeving omgeving{&m_m, nullptr, printerkeuze, QString(), clubNaam, nullptr};
+    omgeving.indeling = Indeling(modOverzicht::BladIndelingInstellen());
     m_toon = new afmelding::frmToon(m_g, omgeving, DatumOptie::C, 0, this);
     m_toon->setWindowTitle(QStringLiteral("Overzicht van de meldingen"));
     if (auto* l1 = m_toon->findChild<QLabel*>(QStringLiteral("Label1")))
@@ -187,15 +191,21 @@ bool frmAfmHalen::cmdToon_Click() {
     opties->setMinimumWidth(opties->sizeHint().width());
     welVoorscherm->setMinimumWidth(welVoorscherm->sizeHint().width());
     m_toon->VoegToeAanPaneel(eigen);
+    m_toon->setMinimumSize(modOverzicht::kMinBreedte / 15, modOverzicht::kMinHoogte / 15);
     m_toon->resize(std::max(m_toon->width(), m_toon->sizeHint().width()), m_toon->height());
+    VensterPlaatsen();
 
-    auto ververs = [this] {
+    // "Verversen" keeps a lowered row height (and may lower it further); an option starts
+    // from the layout's defaults.
+    auto ververs = [this](bool standaard) {
         if (!HaalEnLees() || !m_toon) return;
+        m_toon->zetIndeling(Indeling(standaard ? modOverzicht::BladIndelingInstellen() : m_toon->indeling()));
         m_toon->Vernieuwen();
+        VensterPlaatsen();
     };
-    connect(verversen, &QPushButton::clicked, m_toon, ververs);
+    connect(verversen, &QPushButton::clicked, m_toon, [ververs] { ververs(false); });
     for (QRadioButton* o : m_optToon)
-        connect(o, &QRadioButton::toggled, m_toon, [ververs](bool aan) { if (aan) ververs(); });
+        connect(o, &QRadioButton::toggled, m_toon, [ververs](bool aan) { if (aan) ververs(true); });
     m_welVoorscherm = false;
     connect(welVoorscherm, &QCheckBox::toggled, this, [this](bool aan) { m_welVoorscherm = aan; });
     if (gehaald) {
@@ -208,6 +218,23 @@ bool frmAfmHalen::cmdToon_Click() {
     m_toon->setWindowModality(Qt::ApplicationModal);
     m_toon->show();
     return true;
+}
+
+afmelding::OverzichtTekening::Indeling frmAfmHalen::Indeling(afmelding::OverzichtTekening::Indeling ind) {
+    ind.leegBericht = QStringLiteral(" Er zijn nog geen afmeldingen voor de komende speeldagen!");
+    m_bladHoogte = modOverzicht::BerekenBladHoogte(ind, static_cast<int>(m_g.DagenDim.size()) - 1, afmelding::AantalMeldingen(m_g));
+    return ind;
+}
+
+void frmAfmHalen::VensterPlaatsen() {
+    if (!m_toon) return;
+    const QScreen* scherm = m_toon->screen() ? m_toon->screen() : QGuiApplication::primaryScreen();
+    if (!scherm) return;
+    // Twips: 15 to the pixel on a screen of 96 dots per inch.
+    const int schermHoogte = scherm->availableGeometry().height() * 15;
+    const bool a = m_optToon[0] && m_optToon[0]->isChecked();
+    const modOverzicht::VensterMaat m = modOverzicht::VensterHoogte(a, m_bladHoogte, schermHoogte);
+    m_toon->setGeometry(m_toon->x(), scherm->availableGeometry().top() + m.boven / 15, m_toon->width(), m.hoogte / 15);
 }
 
 void frmAfmHalen::NaOverzicht() {

@@ -57,6 +57,11 @@ private:
     bool HaalEnLees();
     void optToon_Click();
     void NaOverzicht();
+    // The fetcher's layout with the sheet's height worked out for the notices read.
+    afmelding::OverzichtTekening::Indeling Indeling(afmelding::OverzichtTekening::Indeling ind);
+    // The overview's height and place by the date option.
+    void VensterPlaatsen();
+    double m_bladHoogte = 0;
 
     QString m_dataMap;
     platform::HttpHaler& m_http;

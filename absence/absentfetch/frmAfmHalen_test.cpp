@@ -2,6 +2,7 @@
 #include "modAbsentfetch.h"
 
 #include "HttpHaler.h"
+#include "Opnamevlak.h"
 #include "Melding.h"
 #include "ProefSite.h"
 #include "frmToon.h"
@@ -110,6 +111,14 @@ TEST(frmAfmHalen, ToontMeldingenEnKomtTerug) {
     EXPECT_EQ(f.gegevens().DagenDim, QStringList({"", "20261222-1", "20261229-1"}));
     EXPECT_EQ(o.site.verzoeken.size(), 2);
     EXPECT_GT(t->paginaHoogte(), 299.0 - 1e-9);
+    // The fetcher's own layout: the first block 6 mm from the top, rows of 5.5 mm, the second
+    // block one row and a gap of 8 mm below it.
+    EXPECT_DOUBLE_EQ(t->indeling().regelHoogte, 5.5);
+    const auto titels = t->opname().zoekTeksten("Meldingen via INTERNET voor:");
+    ASSERT_EQ(titels.size(), 2u);
+    EXPECT_NEAR(titels[0].y, 6, 0.01);
+    EXPECT_NEAR(titels[1].y, 6 + 22 + 4.5 + 5.5 + 8, 0.01);
+    EXPECT_GE(t->minimumWidth(), 11000 / 15);
     if (qEnvironmentVariableIsSet("TLM_SCHERMAFDRUK")) t->grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
     t->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -153,6 +162,7 @@ TEST(frmAfmHalen, MisluktDownloadToontLeegOverzichtEnDanHetVoorscherm) {
     EXPECT_EQ(o.meldingen.teksten().value(0),
               "Het afmeld-bestand op de site is (nog) niet voorhanden.\r\nEr zijn waarschijnlijk nog geen afmeldingen.");
     EXPECT_EQ(f.gegevens().DagenDim, QStringList({""}));
+    EXPECT_EQ(f.overzicht()->opname().zoekTeksten(" Er zijn nog geen afmeldingen voor de komende speeldagen!").size(), 1u);
     f.overzicht()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isVisible());

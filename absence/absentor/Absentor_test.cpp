@@ -6,6 +6,19 @@
 #include "frmMain.h"
 
 #include "frmInstellingen.h"
+#include "modAfmeldBord.h"
+#include "modAlgemeen.h"
+#include "modBord.h"
+#include "modClient.h"
+#include "modSlepen.h"
+#include "Tekst.h"
+#include "HttpHaler.h"
+#include "ProefSite.h"
+#include "frmAfmHalen.h"
+#include "frmToon.h"
+#include "modPrScherm.h"
+#include "Opnamevlak.h"
+#include "Printen.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -86,6 +99,8 @@ TEST(AbsentorVenster, LijstOphalenSpelerAfmeldenEnBewaren) {
     EXPECT_EQ(f.windowTitle(), "Absentor");
     EXPECT_FALSE(f.findChild<QGroupBox*>("fraParenOphalen")->isVisibleTo(&f));
     EXPECT_TRUE(f.findChild<QPushButton*>("cmdEmailAfm")->isVisibleTo(&f));
+    for (const char* naam : {"cmdNaarPlinto", "cmdSync", "cmdHusselen"})
+        if (auto* k = f.findChild<QPushButton*>(naam)) EXPECT_FALSE(k->isVisibleTo(&f)) << naam;
     // Nothing open yet.
     f.findChild<QPushButton*>("cmdAfmeldlijstBewaren")->click();
     EXPECT_EQ(e.meldingen.teksten().last(), "Er is niets op te slaan");
@@ -141,6 +156,251 @@ TEST(AbsentorVenster, InstellingenAlleenLettertype) {
     // The seating program's keys stay in the shared file.
     const QByteArray ini = Lees(e.map.filePath("Seatini.ini"));
     EXPECT_TRUE(ini.startsWith("KV1=654321\r\nSTAOPH=3\r\nCLIENT=0\r\n"));
+}
+
+// The editor with the demo club's list open.
+struct OpenLijst : Editor {
+    OpenLijst() {
+        const QString bron = QStringLiteral(TLM_BRONMAP) + "/demo/club/Afmeldlijsten/Demo dinsdag.TLMafm";
+        EXPECT_TRUE(QFile::copy(bron, map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm")));
+        kies(map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm"));
+        EXPECT_TRUE(seatora::modClient::AfmeldlijstOphalen(st));
+    }
+    void kies(const QString& pad) {
+        omgeving.kiesBestand = [pad](const QString&, const QString&) { return pad; };
+    }
+    int label(int regel, int kolom) const { return seatora::modAlgemeen::LabelNummer(st.BordTabel(regel, kolom)); }
+    QString naam(int n) const { return st.lblN[static_cast<size_t>(n)].tekst.left(30).trimmed(); }
+    std::vector<std::tuple<seatora::MarkSoort, int, int>> marks() const {
+        std::vector<std::tuple<seatora::MarkSoort, int, int>> m;
+        for (const auto& k : st.Markeringen) m.emplace_back(k.soort, k.regel, k.kolom);
+        return m;
+    }
+};
+
+TEST(AbsentorLijst, ControleMarkeert) {
+    using seatora::MarkSoort;
+    OpenLijst e;
+    auto& b = e.st.BordTabel;
+    EXPECT_TRUE(e.marks().empty());  // every pair placed: nothing to mark
+    // Row 1: Speler2 empty -> red box in column 5.
+    b(1, 5).clear();
+    // Row 2: a placeholder partner label in Speler1 -> question mark on side 2.
+    e.st.lblN[static_cast<size_t>(e.label(2, 3))].tekst = "Partner1 #1#Gr01- #2#100099 #3#13";
+    // Row 3: the missing-name text exactly -> nothing; with its two blanks -> question mark.
+    b(3, 3) = e.st.NaamOntbreekt;
+    b(3, 5) = "  " + e.st.NaamOntbreekt;
+    // Row 4: a dash trace -> red box; a typed text in Speler2 -> red box.
+    b(4, 3) = "-Greet van der Laan";
+    b(4, 5) = ":Jan";
+    // Row 5: "0" is no fault; a label in the right help column -> yellow.
+    b(5, 3) = "0";
+    b(5, 6) = b(1, 3);
+    // A separator row with a label in a help column is yellow too.
+    b.rijen.insert(b.rijen.begin() + 7, seatora::BordRij{});
+    b(7, 2) = "lbl20";
+    seatora::modBord::FoutControle(e.st);
+    const std::vector<std::tuple<MarkSoort, int, int>> verwacht{
+        {MarkSoort::Rood, 1, 5}, {MarkSoort::Vraag, 2, 2}, {MarkSoort::Vraag, 3, 6}, {MarkSoort::Rood, 4, 3},
+        {MarkSoort::Rood, 4, 5}, {MarkSoort::Geel, 5, 6}, {MarkSoort::Geel, 7, 2}};
+    EXPECT_EQ(e.marks(), verwacht);
+    EXPECT_EQ(e.st.FoutGezien, 1);
+}
+
+TEST(AbsentorLijst, RegelToevoegenEnHernummeren) {
+    Editor e;
+    auto& b = e.st.BordTabel;
+    // A1..A3, a separator, B1..B7, a separator, C1.
+    const QStringList cellen{"A1", "A2", "A3", "", "B1", "B2", "B3", "B4", "B5", "B6", "B7", "", "C1"};
+    b.maak(static_cast<int>(cellen.size()));
+    for (int r = 1; r <= b.N(); ++r) {
+        b(r, 1) = cellen[r - 1];
+        b(r, 7) = QString::number(r);
+        if (!b(r, 1).isEmpty()) b(r, 4) = "+";
+    }
+    b(13, 3) = "lbl1";
+    e.st.GekozenRegel = 12;  // the empty row below pair 7 of line B
+    seatora::modBord::LijnregelToevoegen(e.st);
+    ASSERT_EQ(b.N(), 14);
+    EXPECT_EQ(b(12, 1), "B8");
+    EXPECT_EQ(b(12, 4), "+");
+    EXPECT_EQ(b(12, 7), "12");
+    EXPECT_EQ(b(13, 1), "");
+    EXPECT_EQ(b(14, 1), "C1");
+    EXPECT_EQ(b(14, 3), "lbl1");
+    EXPECT_EQ(b(14, 7), "14");
+    // Renumbering follows the letters in their order: A, A, B, A -> A1, A2, B1, A1.
+    b.maak(4);
+    for (int r = 1; r <= 4; ++r) b(r, 1) = QStringLiteral("AABA").mid(r - 1, 1) + "9";
+    seatora::modBord::PaarNrsREupdaten(e.st);
+    EXPECT_EQ(QStringList({b(1, 1), b(2, 1), b(3, 1), b(4, 1)}), QStringList({"A1", "A2", "B1", "A1"}));
+}
+
+TEST(AbsentorMeldingen, SpelerKomtToch) {
+    OpenLijst e;
+    seatora::SeatoraAfmeldBord bord(e.st, {});
+    auto& b = e.st.BordTabel;
+    afmelding::Verwerking v;
+    v.regel = 1;
+    v.kolom = 3;
+    v.soort = "3";
+    // The Speler1 player of row 12 was dragged off: his label is in the field, the trace on the board.
+    const int n = e.label(12, 3);
+    const QString id = QString::number(seatora::modAlgemeen::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(n)].tekst));
+    seatora::modSlepen::DropOpBeschikbaar(e.st, n);
+    ASSERT_EQ(b(12, 3), "-" + e.naam(n).left(25).trimmed());
+    b(12, 6) = ":Afwezig";
+    v.naam = e.naam(n);
+    EXPECT_EQ(bord.EmailAfm_2(v, id), 1);
+    EXPECT_EQ(b(12, 3), "lbl" + QString::number(n));
+    EXPECT_TRUE(e.st.lblN[static_cast<size_t>(n)].opBord);
+    // Two players placed again: the "afwezig" note goes.
+    EXPECT_EQ(b(12, 6), "");
+
+    // No trace anywhere: nothing changes.
+    const int m = e.label(5, 5);
+    const QString idm = QString::number(seatora::modAlgemeen::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(m)].tekst));
+    seatora::modSlepen::DropOpBeschikbaar(e.st, m);
+    b(5, 5).clear();
+    v.naam = e.naam(m);
+    const auto voor = b.rijen;
+    EXPECT_EQ(bord.EmailAfm_2(v, idm), 0);
+    EXPECT_EQ(b.rijen, voor);
+
+    // A player placed in a help column whose trace stands in a player place goes back there.
+    const int k = e.label(3, 3);
+    const QString idk = QString::number(seatora::modAlgemeen::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(k)].tekst));
+    b(3, 3) = "-" + e.naam(k).left(25).trimmed();
+    b(8, 2) = "lbl" + QString::number(k);
+    b(3, 6) = "afwezig";
+    seatora::modBord::ToonDim(e.st);
+    v.naam = e.naam(k);
+    bord.EmailAfm_2(v, idk);
+    EXPECT_EQ(b(3, 3), "lbl" + QString::number(k));
+    EXPECT_EQ(b(8, 2), "");
+    EXPECT_EQ(b(3, 6), "");
+
+    // An unknown key and another name are refused.
+    EXPECT_EQ(bord.EmailAfm_2(v, "999999"), 2);
+    EXPECT_EQ(e.meldingen.getoond.back().tekst, "De naam van SpelerID '999999' is niet te vinden? ");
+    v.naam = "Iemand Anders";
+    EXPECT_EQ(bord.EmailAfm_2(v, idk), 2);
+    EXPECT_TRUE(e.meldingen.getoond.back().tekst.startsWith("Van speler 'Iemand Anders' (regel 1) zijn de gegevens niet juist!"));
+}
+
+TEST(AbsentorLijst, BestandTerugEnFouten) {
+    OpenLijst e;
+    // Saved again under its name: the editor's file comes back byte for byte.
+    const QString pad = e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm");
+    ASSERT_TRUE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    const QByteArray eerste = Lees(pad);
+    EXPECT_TRUE(eerste.contains("---LBdim---,1,3,\r\n0,Gr01-,16,0,\r\n"));  // the member-group table as read
+    ASSERT_TRUE(seatora::modClient::AfmeldlijstOphalen(e.st));
+    ASSERT_TRUE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    EXPECT_EQ(Lees(pad), eerste);
+    EXPECT_FALSE(seatora::modClient::LijstMetBondsnummers(e.st));
+
+    // An extension in another case is kept; none gets ".TLMafm".
+    EXPECT_EQ(seatora::modClient::AfmeldlijstPad(e.st, "Les.tlmafm"), e.map.filePath("Afmeldlijsten/Les.tlmafm"));
+    EXPECT_EQ(seatora::modClient::AfmeldlijstPad(e.st, "Les"), e.map.filePath("Afmeldlijsten/Les.TLMafm"));
+    QFile::copy(pad, e.map.filePath("Afmeldlijsten/Les.tlmafm"));
+    e.kies(e.map.filePath("Afmeldlijsten/Les.tlmafm"));
+    ASSERT_TRUE(seatora::modClient::AfmeldlijstOphalen(e.st));
+    ASSERT_TRUE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    EXPECT_FALSE(QFile::exists(e.map.filePath("Afmeldlijsten/Les.tlmafm.TLMafm")));
+
+    // A list with federation numbers.
+    QByteArray bond = eerste;
+    bond.replace("#2#100016,", "#2#12345,");
+    Schrijf(e.map.filePath("Afmeldlijsten/Bond.TLMafm"), bond);
+    e.kies(e.map.filePath("Afmeldlijsten/Bond.TLMafm"));
+    ASSERT_TRUE(seatora::modClient::AfmeldlijstOphalen(e.st));
+    EXPECT_TRUE(seatora::modClient::LijstMetBondsnummers(e.st));
+
+    // A list that cannot be read leaves nothing open to save under the old name.
+    QByteArray kapot = eerste;
+    kapot.replace("---Diverse---", "---Anders---");
+    Schrijf(e.map.filePath("Afmeldlijsten/Kapot.TLMafm"), kapot);
+    e.kies(e.map.filePath("Afmeldlijsten/Kapot.TLMafm"));
+    EXPECT_FALSE(seatora::modClient::AfmeldlijstOphalen(e.st));
+    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Fout bij het lezen van HV-afmeldlijst!");
+    EXPECT_EQ(e.st.BordTabel.N(), 0);
+    EXPECT_EQ(e.st.lblN.size(), 1u);
+    EXPECT_EQ(e.st.Label5, "");
+    EXPECT_FALSE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Er is niets op te slaan");
+    EXPECT_EQ(Lees(pad), eerste);
+}
+
+TEST(AbsentorPrint, BladenEnKop) {
+    // The editor's row height of 3.95 mm: 65 rows a page; 62 to 95 rows squeezed onto one page.
+    const struct {
+        int rijen;
+        double h;
+        int perBlad, bladen;
+    } gevallen[] = {{61, 3.95, 65, 1}, {62, 256.0 / 62, 0, 1}, {95, 256.0 / 95, 0, 1}, {96, 3.95, 65, 2}, {200, 3.95, 65, 4}};
+    for (const auto& g : gevallen) {
+        const auto ind = seatora::modPrScherm::Indeling(g.rijen, 3.95);
+        EXPECT_NEAR(ind.H, g.h, 1e-5) << g.rijen;
+        if (g.perBlad > 0) EXPECT_EQ(ind.regelsPerBlad, g.perBlad) << g.rijen;
+        EXPECT_GE(ind.regelsPerBlad, g.bladen == 1 ? g.rijen : 0) << g.rijen;
+        EXPECT_EQ(ind.bladen, g.bladen) << g.rijen;
+    }
+    OpenLijst e;
+    seatora::frmMain f(e.st);
+    f.StartAfmeldadresModus();
+    // 96 rows: the demo list's rows repeated.
+    auto& b = e.st.BordTabel;
+    while (b.N() < 96) b.rijen.push_back(b.rijen[static_cast<size_t>(b.N() % 14 + 1)]);
+    const auto ind = seatora::modPrScherm::Indeling(b.N(), e.st.RegelHoogte);
+    tlm::Opnamevlak v;
+    seatora::modPrScherm::TekenBlad(v, e.st, ind, 2, 20, 20);
+    EXPECT_EQ(v.zoekTeksten("Blad 2 (2)").size(), 1u);
+    // To the printer (a PDF here): two pages.
+    QTemporaryDir pdf;
+    tlm::TestPrinterkeuze keuze;
+    keuze.pdfMap = pdf.path();
+    f.printerkeuze = &keuze;
+    EXPECT_TRUE(f.cmdPrintPR_Click());
+    ASSERT_EQ(keuze.bestanden.size(), 1);
+    EXPECT_TRUE(QFile::exists(keuze.bestanden[0]));
+    EXPECT_DOUBLE_EQ(e.st.RegelHoogte, 3.95);  // the board keeps its row height
+    // Nothing open: nothing to print.
+    b.maak(0);
+    EXPECT_FALSE(f.cmdPrintPR_Click());
+    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Er is niets te printen.");
+}
+
+TEST(AbsentorMeldingen, DemoSiteVerwerkenEnBewaren) {
+    // The demo club's list and the notices of its stand-in site, as `make run P=Absentor` has them.
+    OpenLijst e;
+    Schrijf(e.map.filePath("Quellor.ini"), "SPEELD=12\r\nDOMNAAM=democlub.nl\r\nZOOM=0\r\nGEENVS=0\r\n");
+    platform::ProefSite site(QStringLiteral(TLM_BRONMAP) + "/demo/site");
+    ASSERT_TRUE(site.start());
+    qputenv("http_proxy", site.proxyAdres().toLatin1());
+    platform::QtHttpHaler http;
+    seatora::frmMain f(e.st);
+    f.StartAfmeldadresModus();
+    f.http = &http;
+    auto* halen = qobject_cast<afmelding::frmAfmHalen*>(f.cmdEmailAfm_Click());
+    ASSERT_NE(halen, nullptr);
+    halen->vandaag = [] { return QDate(2026, 12, 17); };
+    ASSERT_TRUE(halen->cmdToon_Click());
+    afmelding::frmToon* t = halen->overzicht();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->windowTitle(), "Overzicht van de Internet-afmeldingen voor de komende speeldag.");
+    const auto& g = halen->gegevens();
+    EXPECT_EQ(g.AfmeldingenMetTLMid, 1);
+    EXPECT_EQ(g.AfmeldDim(6, 5), QStringLiteral("     Jörg Schröder"));
+    e.meldingen.antwoorden.clear();
+    t->cmdVerwerkEafm_Click();
+    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Alle 6 regels zijn doorlopen, 5 regels zijn verwerkt.");
+    qunsetenv("http_proxy");
+    ASSERT_TRUE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    const QByteArray lijst = Lees(e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm"));
+    EXPECT_TRUE(lijst.contains(",-Carla Smit,"));
+    EXPECT_TRUE(lijst.contains(tlm::NaarCp1252(QStringLiteral(",:Jörg Schröder,"))));
+    halen->close();
 }
 
 }  // namespace Absentor_test

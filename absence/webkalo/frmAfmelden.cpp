@@ -1,4 +1,6 @@
 #include "frmAfmelden.h"
+#include "frmSitekop.h"
+#include "frmHulpvensters.h"
 
 #include "Bestanden.h"
 #include "Ledenbestand.h"
@@ -9,6 +11,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <memory>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -289,33 +293,22 @@ frmAfmelden::frmAfmelden(Staat& st, AfmeldOpdracht opdracht, QWidget* ouder)
     connect(m_chkToonPartner, &QCheckBox::toggled, this, [stapel](bool aan) { stapel->setCurrentIndex(aan ? 1 : 0); });
     connect(m_cmbPartner, &QComboBox::activated, this, [this] { m_chkToonPartner->setChecked(false); });
     connect(partnerHulp, &QPushButton::clicked, this, [this] {
-        m_st.meldingen.toon(
-            tlm::MeldingSoort::Geen,
-            QStringLiteral("\t\tGebruik 'Toon Partner'\r\n\r\nWanneer u hiervoor kiest, wordt bij het afmelden op de 'Afmeldsite' "
-                           "automatisch de naam van de 'vaste' partner getoond.\r\nDe partner-naam hoeft dan niet meer te worden "
-                           "ingegeven.\r\n\r\nVoorwaarde is, dat in 'Rosterix > Onderhoud paren' elk lid aan zijn of haar vaste "
-                           "(speel-)partner is gekoppeld.\r\n\r\nHeeft een lid tijdelijk GEEN vaste partner, maak dan gebruik van een "
-                           "fictief lid, dat is aangemaakt met de naam 'PartnerX'.\r\n(voor 'X' kiest u een logisch volgnummer, bv '0' "
-                           "t/m '9') \r\nU kunt een lid dan tijdelijk koppelen aan zo'n fictief lid.\r\n\r\n"),
-            QStringLiteral("Partnerbestand"), tlm::Knoppen::OK);
+        std::unique_ptr<QDialog> d(MaakHelpPartner(this));
+        d->exec();
     });
     connect(hulp, &QPushButton::clicked, this, [this] {
-        m_st.meldingen.toon(tlm::MeldingSoort::Geen,
-                            QStringLiteral("Dit zijn de handelingen voor dit scherm:\r\n1. Maak de Speelkalender van het "
-                                           "Competitieseizoen.\r\n2. Type de voorkomende afmeld/emailadressen. \r\nKlik daarna in vak 3, "
-                                           "dan verschijnen ze.\r\n3. Aanvinken wie de actuele afmeldadressen zijn.\r\n4. "
-                                           "Invullen/aanvinken bij 'Diverse'. \r\n5. Kies de Spelergroepen tbv van de keuzelijsten op "
-                                           "Internet.\r\nAl deze ingaven worden PER SPEELMOMENT bewaard."),
-                            QStringLiteral("Toelichting voor dit scherm"), tlm::Knoppen::OK);
+        std::unique_ptr<QDialog> d(MaakHelp2(this));
+        d->exec();
     });
     connect(overzicht, &QPushButton::clicked, this, [this] {
         const QString pdf = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Overzicht werking webkalo.pdf"));
         if (!tlm::BestaatBestand(pdf)) m_st.meldingen.waarschuwing(QStringLiteral("Overzicht niet aanwezig!"));
         else m_st.meldingen.openExtern(tlm::ZoekPad(pdf));
     });
-    // The header designer is not part of this window yet: the stored header is used.
-    kopKnop->setEnabled(false);
-    kopKnop->setToolTip(QStringLiteral("De kop van de site wordt uit IniKop.ini van dit speelmoment genomen."));
+    connect(kopKnop, &QPushButton::clicked, this, [this] {
+        frmSitekop ontwerp(m_st, m_o.clubnaam, this);
+        ontwerp.exec();
+    });
     connect(afbreken, &QPushButton::clicked, this, &frmAfmelden::cmbAfbreken_Click);
     connect(einde, &QPushButton::clicked, this, &QWidget::close);
     resize(1120, 760);

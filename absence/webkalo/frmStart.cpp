@@ -1,4 +1,5 @@
 #include "frmStart.h"
+#include "frmHulpvensters.h"
 
 #include "Bestanden.h"
 #include "Melding.h"
@@ -10,6 +11,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <memory>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -23,21 +26,6 @@
 
 namespace webkalo {
 
-namespace {
-
-QLabel* StLabel(const QString& tekst, QWidget* ouder, bool vet = false) {
-    auto* l = new QLabel(tekst, ouder);
-    l->setWordWrap(true);
-    if (vet) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
-}  // namespace
-
 frmStart::frmStart(Staat& st, QWidget* ouder)
     : QWidget(ouder, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint), m_st(st) {
     setObjectName(QStringLiteral("frmStart"));
@@ -46,14 +34,14 @@ frmStart::frmStart(Staat& st, QWidget* ouder)
 
     auto* uitleg = new QGroupBox(QStringLiteral("Toelichting en werkwijze"), this);
     auto* ul = new QVBoxLayout(uitleg);
-    ul->addWidget(StLabel(QStringLiteral("Doel:"), uitleg, true));
-    ul->addWidget(StLabel(QStringLiteral("De internet-AANMELD-site voorzien van de juiste clubgegevens."), uitleg));
-    ul->addWidget(StLabel(QStringLiteral("Waarom:"), uitleg, true));
-    ul->addWidget(StLabel(QStringLiteral("Gestructureerde datarespons en daardoor automatische verwerking van de meldingen mogelijk."), uitleg));
-    ul->addWidget(StLabel(QStringLiteral("Benodigde gegevens zijn o.a.:"), uitleg, true));
-    ul->addWidget(StLabel(QStringLiteral("- Speelkalender.\n- Namen van de spelers.\n- Afmeld-emailadressen."), uitleg));
-    ul->addWidget(StLabel(QStringLiteral("Doorloop achtereenvolgend de vensters 1 t/m 3."), uitleg, true));
-    ul->addWidget(StLabel(QStringLiteral("1. Algemene gegevens. (eenmalig)\n2. Aanmaken/wijzigen van de data. (per speeldag)\n"
+    ul->addWidget(WkLabel(QStringLiteral("Doel:"), uitleg, true));
+    ul->addWidget(WkLabel(QStringLiteral("De internet-AANMELD-site voorzien van de juiste clubgegevens."), uitleg));
+    ul->addWidget(WkLabel(QStringLiteral("Waarom:"), uitleg, true));
+    ul->addWidget(WkLabel(QStringLiteral("Gestructureerde datarespons en daardoor automatische verwerking van de meldingen mogelijk."), uitleg));
+    ul->addWidget(WkLabel(QStringLiteral("Benodigde gegevens zijn o.a.:"), uitleg, true));
+    ul->addWidget(WkLabel(QStringLiteral("- Speelkalender.\n- Namen van de spelers.\n- Afmeld-emailadressen."), uitleg));
+    ul->addWidget(WkLabel(QStringLiteral("Doorloop achtereenvolgend de vensters 1 t/m 3."), uitleg, true));
+    ul->addWidget(WkLabel(QStringLiteral("1. Algemene gegevens. (eenmalig)\n2. Aanmaken/wijzigen van de data. (per speeldag)\n"
                                          "3. Het UPLOADEN van de data voor die speeldag."), uitleg));
     ul->addStretch();
     hoofd->addWidget(uitleg, 0, 0, 3, 1);
@@ -64,7 +52,7 @@ frmStart::frmStart(Staat& st, QWidget* ouder)
     m_txtClubnaam = new QLineEdit(alg);
     m_txtClubnaam->setObjectName(QStringLiteral("txtClubnaam"));
     al->addWidget(m_txtClubnaam);
-    al->addWidget(StLabel(QStringLiteral("Deze clubnaam verschijnt in de emails en de bevestigingen ( NIET in de Site-kop)."), alg));
+    al->addWidget(WkLabel(QStringLiteral("Deze clubnaam verschijnt in de emails en de bevestigingen ( NIET in de Site-kop)."), alg));
     m_chkToonInvallers = new QCheckBox(QStringLiteral("Toon op de site de knop: 'Beschikbare spelers'. "), alg);
     m_chkToonInvallers->setObjectName(QStringLiteral("chkToonInvallers"));
     al->addWidget(m_chkToonInvallers);
@@ -73,7 +61,7 @@ frmStart::frmStart(Staat& st, QWidget* ouder)
 
     auto* aanmaken = new QGroupBox(QStringLiteral("2. Aanmaken van data voor de Internetsite"), this);
     auto* aml = new QVBoxLayout(aanmaken);
-    aml->addWidget(StLabel(QStringLiteral("Nieuw AANMAKEN of WIJZIGEN van de data voor de gekozen speeldag (of speelmoment)"), aanmaken));
+    aml->addWidget(WkLabel(QStringLiteral("Nieuw AANMAKEN of WIJZIGEN van de data voor de gekozen speeldag (of speelmoment)"), aanmaken));
     aml->addWidget(new QLabel(QStringLiteral("Kies een speeldag"), aanmaken));
     m_cmbSpeeldag = new QComboBox(aanmaken);
     m_cmbSpeeldag->setObjectName(QStringLiteral("cmbSpeeldag"));
@@ -90,19 +78,19 @@ frmStart::frmStart(Staat& st, QWidget* ouder)
 
     auto* upload = new QGroupBox(QStringLiteral("3. Uploaden"), this);
     auto* upl = new QVBoxLayout(upload);
-    upl->addWidget(StLabel(QStringLiteral("Het nieuwe of gewijzigde Script-bestand heeft altijd de naam: 'webkalo.js'."), upload, true));
-    upl->addWidget(StLabel(QStringLiteral("Een eventueel Logo-bestand heeft de naam 'logofile.xxx', waarbij xxx staat voor: jpg, bmp, gif of ico."), upload, true));
-    upl->addWidget(StLabel(QStringLiteral("Alleen een nieuw of gewijzigd Logo-bestand moet men uploaden."), upload));
-    upl->addWidget(StLabel(QStringLiteral("Deze bestand(en) bevinden zich op deze pc in de map: 'Talmoro\\AfmeldSiteScript\\donderdag' (of een ander speelmoment)."), upload));
-    upl->addWidget(StLabel(QStringLiteral("Elk speelmoment heeft zijn eigen map."), upload));
-    upl->addWidget(StLabel(QStringLiteral("U moet de bestand(en) dus uploaden naar de internetsite, dat kunt u doen met bijv 'WinSCP' of 'FileZilla'."), upload, true));
-    upl->addWidget(StLabel(QStringLiteral("De site-structuur is '.../afm/donderdag"), upload));
+    upl->addWidget(WkLabel(QStringLiteral("Het nieuwe of gewijzigde Script-bestand heeft altijd de naam: 'webkalo.js'."), upload, true));
+    upl->addWidget(WkLabel(QStringLiteral("Een eventueel Logo-bestand heeft de naam 'logofile.xxx', waarbij xxx staat voor: jpg, bmp, gif of ico."), upload, true));
+    upl->addWidget(WkLabel(QStringLiteral("Alleen een nieuw of gewijzigd Logo-bestand moet men uploaden."), upload));
+    upl->addWidget(WkLabel(QStringLiteral("Deze bestand(en) bevinden zich op deze pc in de map: 'Talmoro\\AfmeldSiteScript\\donderdag' (of een ander speelmoment)."), upload));
+    upl->addWidget(WkLabel(QStringLiteral("Elk speelmoment heeft zijn eigen map."), upload));
+    upl->addWidget(WkLabel(QStringLiteral("U moet de bestand(en) dus uploaden naar de internetsite, dat kunt u doen met bijv 'WinSCP' of 'FileZilla'."), upload, true));
+    upl->addWidget(WkLabel(QStringLiteral("De site-structuur is '.../afm/donderdag"), upload));
     auto* voorbeeld = new QPushButton(QStringLiteral("Zie voorbeeld site-structuur"), upload);
     voorbeeld->setObjectName(QStringLiteral("Command1"));
     voorbeeld->setStyleSheet(QStringLiteral("background-color: #FFFFC0; padding: 4px 10px"));
     upl->addWidget(voorbeeld);
-    upl->addWidget(StLabel(QStringLiteral("De respons van de afmeldingen kunt u gebruiken voor de zittingindeling."), upload));
-    upl->addWidget(StLabel(QStringLiteral("Zie menu 3, knop  'Deze zitting indelen' > knop 'Internet afmeldingen'. "), upload));
+    upl->addWidget(WkLabel(QStringLiteral("De respons van de afmeldingen kunt u gebruiken voor de zittingindeling."), upload));
+    upl->addWidget(WkLabel(QStringLiteral("Zie menu 3, knop  'Deze zitting indelen' > knop 'Internet afmeldingen'. "), upload));
     hoofd->addWidget(upload, 0, 2, 2, 1);
 
     auto* weg = new QGroupBox(QStringLiteral("Speeldagen verwijderen van de pc"), this);
@@ -131,14 +119,8 @@ frmStart::frmStart(Staat& st, QWidget* ouder)
     connect(m_cmdAfmeld, &QPushButton::clicked, this, [this] { cmdAfmeld_Click(); });
     connect(verwijder, &QPushButton::clicked, this, &frmStart::cmdVerwijderDag_Click);
     connect(voorbeeld, &QPushButton::clicked, this, [this] {
-        m_st.meldingen.toon(tlm::MeldingSoort::Geen,
-                            QStringLiteral("Gedeeltelijke site-structuur\r\n\r\n   /afm\r\n      /donderdag\r\n         webkalo.js\r\n"
-                                           "         logofile.jpg\r\n         afmelddata.txt\r\n\r\n"
-                                           "De \u2018Rechten\u2019 voor zowel de map \u2018/afm\u2019 als de map \u2018/donderdag\u2019 "
-                                           "afzonderlijk instellen op \u20180777\u2019. (Rechtsklik op de map)\r\n"
-                                           "Ditzelfde geldt ook voor het bestand \u2018afmelddata.txt\u2019. Dit bestand wordt "
-                                           "automatisch aangemaakt bij de eerste afmelding. "),
-                            QStringLiteral("Voorbeeld Sitestructuur"), tlm::Knoppen::OK);
+        std::unique_ptr<QDialog> d(MaakSitestructuur(this));
+        d->exec();
     });
     connect(einde, &QPushButton::clicked, this, &QWidget::close);
     resize(1080, 610);

@@ -66,6 +66,17 @@ bool SchrijfAfmeldlijstBestand(const Afmeldlijst& l, const QString& pad, bool hu
     return !pad.isEmpty() && tlm::SchrijfRegelsAtomair(pad, AfmeldlijstRegels(l, pad, hulpkolommen));
 }
 
+bool LijstMetBondsnummers(const QStringList& lstHulp) {
+    for (const QString& e : lstHulp) {
+        const qsizetype p = e.indexOf(QStringLiteral("#2#"));
+        if (p < 0) continue;
+        bool geheel = false;
+        const qlonglong id = e.mid(p + 3).trimmed().toLongLong(&geheel);
+        if (geheel) return id < 100000;
+    }
+    return false;
+}
+
 bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool adresModus, Afmeldlijst& l) {
     l.RE.maak(0, 0);
     l.AfmeldLabelTabel = QStringList{QString()};

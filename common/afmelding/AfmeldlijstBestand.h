@@ -36,6 +36,10 @@ bool SchrijfAfmeldlijstBestand(const Afmeldlijst& l, const QString& pad, bool hu
 // Reads the sections named in `secties` ("2,4," or "1,2,3,4,5,6,7,") into `l`. Section 4
 // fills lstHulp in absence-address mode, else AfmeldLabelTabel. False on any failure (the
 // board is then empty).
+// True when the list names its players by federation number instead of the suite's member
+// keys (100000 and above): judged by the first label text that carries "#2#" and a whole
+// number after it; false when none does.
+bool LijstMetBondsnummers(const QStringList& lstHulp);
 bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool adresModus, Afmeldlijst& l);
 
 }  // namespace afmelding

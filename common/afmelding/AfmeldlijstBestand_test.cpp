@@ -95,4 +95,21 @@ TEST(AfmeldlijstBestand, NamenEnFouten) {
     }
 }
 
+TEST(AfmeldlijstBestand, LijstMetBondsnummers) {
+    const struct {
+        QStringList hulp;
+        bool bond;
+    } gevallen[] = {
+        {{"01 #1#Gr01-#a$Smit#n#Jan Smit #1#Gr01- #2#12345"}, true},
+        {{"01 #1#Gr01-#a$Smit#n#Jan Smit #1#Gr01- #2#100001"}, false},
+        {{}, false},
+        // A first entry without "#2#" or without a number after it does not decide: the first
+        // one that has one does.
+        {{"01 #1#Gr01-#a$Leeg", "01 #1#Gr01- #2#x", "02 #1#Gr02- #2#4711"}, true},
+        {{"01 #1#Gr01-#a$Leeg", "02 #1#Gr02- #2#100002"}, false},
+        {{"01 #1#Gr01-#a$Leeg"}, false},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(LijstMetBondsnummers(g.hulp), g.bond) << g.hulp.join('|').toStdString();
+}
+
 }  // namespace AfmeldlijstBestand_test

@@ -24,6 +24,10 @@ QColor OtKleur(int nr) {
 
 const char* const OtKoppen[9] = {"", "Nr", "", "Verzender", "Partner", "Invaller", "NBBnr", "", ""};
 
+// The blocking rules need member keys; the editor has them only from notices with the
+// suite's own keys.
+bool MetRegels(const AfmeldGegevens& g) { return !g.AlleenTLMid || g.AfmeldingenMetTLMid == 1; }
+
 void OtTekst(tlm::Tekenvlak& v, double x, double y, const QString& s, const QColor& kleur) {
     v.zetKleur(kleur);
     v.tekst(x, y, s);
@@ -31,10 +35,10 @@ void OtTekst(tlm::Tekenvlak& v, double x, double y, const QString& s, const QCol
 
 }  // namespace
 
-double BlokHoogte(int n) { return kKopHoogte + kBandHoogte + n * kRegelHoogte; }
+double BlokHoogte(int n, const Indeling& ind) { return kKopHoogte + kBandHoogte + n * ind.regelHoogte; }
 
-double OverzichtHoogte(int dagen, int meldingen) {
-    return kEersteRegel * dagen + kRegelHoogte * meldingen + kBlokAfstand * std::max(dagen - 1, 0) + 2 * kMarge;
+double OverzichtHoogte(int dagen, int meldingen, const Indeling& ind) {
+    return kEersteRegel * dagen + ind.regelHoogte * meldingen + ind.blokAfstand * std::max(dagen - 1, 0) + 2 * ind.margeBoven;
 }
 
 void Legenda(tlm::Tekenvlak& v, double x, double y, double s) {
@@ -66,6 +70,7 @@ void Legenda(tlm::Tekenvlak& v, double x, double y, double s) {
 void Print_Speeldag(tlm::Tekenvlak& v, AfmeldGegevens& g, double bb, const Opties& o) {
     const double s = o.schaal;
     const int n = g.AfmeldDim.bovenRij();
+    const double R = o.indeling.regelHoogte, punten = o.indeling.lettergrootte;
     v.zetKleur(OtRaster);
     v.rechthoek(kMarge * s, bb * s, kTabelBreedte * s, kKopHoogte * s);
     v.vulRechthoek(kMarge * s, (bb + kKopHoogte) * s, kTabelBreedte * s, kBandHoogte * s, OtBand);
@@ -88,6 +93,10 @@ void Print_Speeldag(tlm::Tekenvlak& v, AfmeldGegevens& g, double bb, const Optie
     v.tekstInKolom(kMarge * s, 135 * s, (bb + 7.5) * s, zt);
     v.zetLettertype({QStringLiteral("Arial"), 8 * s});
     OtTekst(v, 11 * s, (bb + 18) * s, QStringLiteral("Volgorde is: Verzendtijd."), Qt::black);
+    if (g.AlleenTLMid)
+        v.tekst(134 * s, (bb + 18) * s,
+                g.AfmeldingenMetTLMid == 1 ? QStringLiteral("(vanuit TLM-data)") : QStringLiteral("(vanuit NBB-data)"),
+                tlm::Uitlijning::Rechts);
 
     // Column headings.
     v.zetLettertype({QStringLiteral("Arial"), 10 * s});
@@ -103,23 +112,23 @@ void Print_Speeldag(tlm::Tekenvlak& v, AfmeldGegevens& g, double bb, const Optie
         const QString code = g.AfmeldDim(i, 2);
         const bool geblokkeerd = IsGeblokkeerd(g.AfmeldDimC, i);
         if (code.isEmpty() || (o.verbergGeblokkeerd && geblokkeerd)) continue;
-        const double top = bb + kEersteRegel + (i - 1) * kRegelHoogte;
+        const double top = bb + kEersteRegel + (i - 1) * R;
         for (int k : {1, 3, 4, 5, 6, 7}) {
             const double links = kMarge + KolomPos[k], breed = KolomPos[k + 1] - KolomPos[k];
             const bool afwezig = (code == QLatin1String("0") && (k == 3 || k == 4)) ||
                                  (code == QLatin1String("1") && k == 3) || (code == QLatin1String("2") && k == 4);
             if (code == QLatin1String("3") && (k == 3 || k == 4))
-                v.vulRechthoek(links * s, top * s, breed * s, kRegelHoogte * s, OtKleur(2));
+                v.vulRechthoek(links * s, top * s, breed * s, R * s, OtKleur(2));
             if (k == 5 && !g.AfmeldDim(i, 5).isEmpty()) {
                 const QString soort = g.AfmeldDim(i, 8);
                 const int kleur = soort == QLatin1String("1") ? 5 : soort == QLatin1String("2") ? 6 : soort == QLatin1String("3") ? 7 : 0;
-                v.vulRechthoek(links * s, top * s, breed * s, kRegelHoogte * s, OtKleur(kleur));
+                v.vulRechthoek(links * s, top * s, breed * s, R * s, OtKleur(kleur));
             }
-            v.zetLettertype({QStringLiteral("Times New Roman"), 12 * s, afwezig});
-            const double y = v.midden(top * s, kRegelHoogte * s);
+            v.zetLettertype({QStringLiteral("Times New Roman"), punten * s, afwezig});
+            const double y = v.midden(top * s, R * s);
             const QString tekst = g.AfmeldDim(i, k);
             if (k == 5 && tekst.isEmpty() && (code == QLatin1String("1") || code == QLatin1String("2"))) {
-                v.zetLettertype({QStringLiteral("Times New Roman"), 12 * s, true});
+                v.zetLettertype({QStringLiteral("Times New Roman"), punten * s, true});
                 v.zetKleur(OtRood);
                 v.tekstInKolom(links * s, breed * s, y, QStringLiteral("???"));
                 continue;
@@ -138,22 +147,22 @@ void Print_Speeldag(tlm::Tekenvlak& v, AfmeldGegevens& g, double bb, const Optie
         if (geblokkeerd) {
             v.zetKleur(OtArcering);
             for (int k = 1; k <= 6; ++k) {
-                const double y = (top + k * kRegelHoogte / 6) * s;
+                const double y = (top + k * R / 6) * s;
                 v.lijn(kMarge * s, y, (kMarge + kTabelBreedte) * s, y);
             }
-            v.vulRechthoek((kMarge + KolomPos[2]) * s, top * s, (KolomPos[3] - KolomPos[2]) * s, kRegelHoogte * s, Qt::black);
+            v.vulRechthoek((kMarge + KolomPos[2]) * s, top * s, (KolomPos[3] - KolomPos[2]) * s, R * s, Qt::black);
         }
     }
 
     // Grid.
     v.zetKleur(OtRaster);
     for (int i = 1; i <= n + 1; ++i) {
-        const double y = (bb + kEersteRegel + (i - 1) * kRegelHoogte) * s;
+        const double y = (bb + kEersteRegel + (i - 1) * R) * s;
         v.lijn(kMarge * s, y, (kMarge + kTabelBreedte) * s, y);
     }
     for (int k : {1, 2, 3, 4, 5, 6, 8}) {
         const double x = (kMarge + KolomPos[k]) * s;
-        v.lijn(x, (bb + kEersteRegel) * s, x, (bb + kEersteRegel + n * kRegelHoogte) * s);
+        v.lijn(x, (bb + kEersteRegel) * s, x, (bb + kEersteRegel + n * R) * s);
     }
     v.zetKleur(Qt::black);
     v.zetLettertype({QStringLiteral("Arial"), 12 * s});
@@ -184,6 +193,10 @@ void Vernieuw(AfmeldGegevens& g, const QString& ledenSleutels, const QStringList
     bool gewaarschuwd = false;
     for (int d = 1; d < g.DagenDim.size(); ++d) {
         DataNaarDimC(g, d, ledenSleutels);
+        if (!MetRegels(g)) {
+            if (teken) teken(d);
+            continue;
+        }
         Uitsluitingen_Bepalen(g.AfmeldDimC);
         Uitsl_Speler_Bepalen(g.AfmeldDimC);
         if (blokkerenAan) BlokkeerRegels(g.AfmeldDimC, geblokkeerd);
@@ -199,10 +212,17 @@ void Vernieuw(AfmeldGegevens& g, const QString& ledenSleutels, const QStringList
 
 void TekenScherm(tlm::Tekenvlak& v, AfmeldGegevens& g, const QString& ledenSleutels, const QStringList& geblokkeerd,
                  bool blokkerenAan, const Opties& o, const std::function<void(const QString&)>& waarschuw) {
-    double boven = kMarge;
+    if (g.DagenDim.size() <= 1 && !o.indeling.leegBericht.isEmpty()) {
+        // A strip of 1000 twips at the top with the message centred in it.
+        v.zetLettertype({QStringLiteral("Arial"), 16});
+        v.zetKleur(Qt::black);
+        v.tekstInKolom(0, kBladBreedte, v.midden(0, 1000 / 56.7), o.indeling.leegBericht);
+        return;
+    }
+    double boven = o.indeling.margeBoven;
     int vorigeN = -1;
     Vernieuw(g, ledenSleutels, geblokkeerd, blokkerenAan, [&](int) {
-        if (vorigeN >= 0) boven += BlokHoogte(vorigeN) + kBlokAfstand;
+        if (vorigeN >= 0) boven += BlokHoogte(vorigeN, o.indeling) + o.indeling.blokAfstand;
         vorigeN = g.AfmeldDim.bovenRij();
         Print_Speeldag(v, g, boven, o);
     }, waarschuw);
@@ -210,17 +230,19 @@ void TekenScherm(tlm::Tekenvlak& v, AfmeldGegevens& g, const QString& ledenSleut
 
 std::unique_ptr<tlm::Document> PrintDocument(AfmeldGegevens& g, const QString& ledenSleutels,
                                              const QStringList& geblokkeerd, bool blokkerenAan, Opties o) {
-    const double hoogte = OverzichtHoogte(static_cast<int>(g.DagenDim.size()) - 1, AantalMeldingen(g));
-    o.schaal = hoogte > 290 ? 290 / hoogte : 1.0;
+    const double hoogte = OverzichtHoogte(static_cast<int>(g.DagenDim.size()) - 1, AantalMeldingen(g), o.indeling);
+    o.schaal = o.indeling.passendOpPapier && hoogte > 290 ? 290 / hoogte : 1.0;
     const int paginas = std::max(1, static_cast<int>(g.DagenDim.size()) - 1);
     return std::make_unique<tlm::FunctieDocument>(
         paginas, tlm::Paginaformaat::A4(), [&g, ledenSleutels, geblokkeerd, blokkerenAan, o](tlm::Tekenvlak& v, int p) {
             if (p >= g.DagenDim.size()) return;
             DataNaarDimC(g, p, ledenSleutels);
-            Uitsluitingen_Bepalen(g.AfmeldDimC);
-            Uitsl_Speler_Bepalen(g.AfmeldDimC);
-            if (blokkerenAan) BlokkeerRegels(g.AfmeldDimC, geblokkeerd);
-            Print_Speeldag(v, g, kMarge, o);
+            if (MetRegels(g)) {
+                Uitsluitingen_Bepalen(g.AfmeldDimC);
+                Uitsl_Speler_Bepalen(g.AfmeldDimC);
+                if (blokkerenAan) BlokkeerRegels(g.AfmeldDimC, geblokkeerd);
+            }
+            Print_Speeldag(v, g, o.indeling.margeBoven, o);
         });
 }
 

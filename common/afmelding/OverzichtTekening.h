@@ -23,15 +23,29 @@ constexpr double kKopHoogte = 22, kBandHoogte = 4.5, kEersteRegel = 26.5, kRegel
 // Column edges from the left margin (entries 1..8).
 constexpr std::array<double, 9> KolomPos{0, 0, 7, 16, 63, 110, 167, 187, 190};
 
+// The values a program may set apart: row height, gap between blocks, top margin of the
+// first block (and of every printed page), type size of the rows.
+struct Indeling {
+    double regelHoogte = kRegelHoogte;
+    double blokAfstand = kBlokAfstand;
+    double margeBoven = kMarge;
+    double lettergrootte = 12;
+    // On paper every page takes one scale that fits the highest block on the sheet.
+    bool passendOpPapier = true;
+    // Written across the top of an overview without any date (nothing when empty).
+    QString leegBericht;
+};
+
 // Height in mm of the whole overview: m dates with N notices in all.
-double OverzichtHoogte(int dagen, int meldingen);
+double OverzichtHoogte(int dagen, int meldingen, const Indeling& ind = {});
 // Height of one date block with n rows.
-double BlokHoogte(int n);
+double BlokHoogte(int n, const Indeling& ind = {});
 
 struct Opties {
     QString clubNaam;
     bool verbergGeblokkeerd = false;
     double schaal = 1.0;
+    Indeling indeling;
 };
 
 // One date block (the tables hold that date) with its top at `blokBoven` mm.

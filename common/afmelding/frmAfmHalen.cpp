@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -93,6 +94,16 @@ frmAfmHalen::frmAfmHalen(QString dataMap, platform::HttpHaler& http, OverzichtOm
     m_txtDomeinNaam->setText(inst.domein);
     if (inst.zoom) SchermZoom = *inst.zoom;
     m_chkGeenVoorscherm->setChecked(false);
+    if (m_o.editor) {
+        // The editor's window: four sizes, and "Toon de Meldingen" waits for a chosen moment
+        // (nothing is chosen before the first fetch wrote the settings).
+        frame->setTitle(QStringLiteral("Ophalen en Tonen van de Internet-afmeldingen."));
+        m_opt1[4]->hide();
+        if (SchermZoom > 3) SchermZoom = 0;
+        if (!QFileInfo::exists(tlm::PadIn(m_dataMap, QStringLiteral("Quellor.ini")))) m_cmbSpeeldag->setCurrentIndex(-1);
+        toon->setEnabled(m_cmbSpeeldag->currentIndex() >= 0);
+        connect(m_cmbSpeeldag, &QComboBox::currentIndexChanged, toon, [toon](int i) { toon->setEnabled(i >= 0); });
+    }
     m_opt1[(SchermZoom >= 0 && SchermZoom <= 4) ? SchermZoom : 0]->setChecked(true);
     setFixedSize(sizeHint());
 }
@@ -131,6 +142,7 @@ bool frmAfmHalen::cmdToon_Click() {
     // Line ends, reading and sorting, the dates.
     m_g = AfmeldGegevens{};
     m_g.GekozenSpeeldag = moment;
+    m_g.AlleenTLMid = m_o.editor;
     const modAlg::Inlezing r = modAlg::MeldingenInlezen(m_g, pad, optie(), vandaag());
     if (r == modAlg::Inlezing::NietHerschreven) m.waarschuwing(QStringLiteral("Fout bij het lezen van PcMapfile!"));
     if (r == modAlg::Inlezing::Ontbreekt) m.waarschuwing(QStringLiteral("Geen Afmeld-bestand aanwezig."));

@@ -50,12 +50,14 @@ private:
 };
 
 frmToon::frmToon(AfmeldGegevens& g, OverzichtOmgeving omgeving, DatumOptie optie, int schermZoom, QWidget* ouder)
-    : QWidget(ouder, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint), m_g(g), m_o(std::move(omgeving)) {
+    : QWidget(ouder, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint), m_g(g), m_o(std::move(omgeving)),
+      m_indeling(m_o.indeling) {
     setObjectName(QStringLiteral("frmToon"));
     setAttribute(Qt::WA_DeleteOnClose);
     const char* opt = optie == DatumOptie::A ? "voor de komende speeldag." : optie == DatumOptie::B ? "voor de toekomstige speeldagen."
                                                                                                   : "voor verleden en toekomstige speeldagen.";
-    setWindowTitle(QStringLiteral("Overzicht van de INTERNET-afmeldingen ") + QLatin1String(opt));
+    setWindowTitle((m_o.editor ? QStringLiteral("Overzicht van de Internet-afmeldingen ")
+                               : QStringLiteral("Overzicht van de INTERNET-afmeldingen ")) + QLatin1String(opt));
     static const double zoom[5] = {1, 0.9, 0.8, 0.7, 0.55};
     m_schaal = (schermZoom >= 0 && schermZoom <= 4) ? zoom[schermZoom] : 1.0;
     m_opname = std::make_unique<tlm::Opnamevlak>();
@@ -136,13 +138,13 @@ frmToon::~frmToon() = default;
 double frmToon::paginaHoogte() const {
     // The page holds every date block (never less than one sheet).
     return std::max(OverzichtTekening::kBladHoogte,
-                    OverzichtTekening::OverzichtHoogte(static_cast<int>(m_g.DagenDim.size()) - 1, AantalMeldingen(m_g)));
+                    OverzichtTekening::OverzichtHoogte(static_cast<int>(m_g.DagenDim.size()) - 1, AantalMeldingen(m_g), m_indeling));
 }
 
 void frmToon::Vernieuwen() {
     m_vinken.clear();
     m_opname = std::make_unique<tlm::Opnamevlak>(tlm::Paginaformaat{OverzichtTekening::kBladBreedte, paginaHoogte(), {}});
-    OverzichtTekening::Opties o{m_o.clubNaam, m_chkVerberg->isChecked(), 1.0};
+    OverzichtTekening::Opties o{m_o.clubNaam, m_chkVerberg->isChecked(), 1.0, m_indeling};
     const bool blokkeren = !m_txtUitsluiten->text().trimmed().isEmpty();
     OverzichtTekening::TekenScherm(*m_opname, m_g, m_o.ledenSleutels, m_geblokkeerd, blokkeren, o,
                                    [this](const QString& w) { if (m_o.meldingen) m_o.meldingen->waarschuwing(w); });
@@ -165,6 +167,20 @@ void frmToon::Command1_Click() {
 
 void frmToon::cmdVerwerkEafm_Click() {
     tlm::Meldingen& m = *m_o.meldingen;
+    if (m_o.editor) {
+        if (m_o.bord && m_o.bord->HeeftRegels() && m_o.lijstMetBondsnummers && m_o.lijstMetBondsnummers()) {
+            m.waarschuwing(QStringLiteral("Deze afmeldlijst is niet geschikt voor verwerking van Internet-afmeldingen!\r\n"
+                                          "Hij is gemaakt in 'Halvisto' met NBB-gegevens.\r\n\r\n"
+                                          "U zult de spelers handmatig moeten verwerken."));
+            return;
+        }
+        if (m_g.AfmeldingenMetTLMid == 0) {
+            m.waarschuwing(QStringLiteral("Deze Internet-afmeldingen kunnen niet worden verwerkt!\r\n"
+                                          "Die zijn gemaakt met 'Halvisto' tbv NBBR.\r\n\r\n"
+                                          "U zult de spelers handmatig moeten verwerken."));
+            return;
+        }
+    }
     if (m_g.AfmeldDimC.bovenRij() < 1) {
         m.waarschuwing(QStringLiteral("Er zijn geen afmeldingen!"));
         return;
@@ -197,7 +213,7 @@ bool frmToon::cmdPrinten_Click() {
     }
     const bool blokkeren = !m_txtUitsluiten->text().trimmed().isEmpty();
     auto doc = OverzichtTekening::PrintDocument(m_g, m_o.ledenSleutels, m_geblokkeerd, blokkeren,
-                                                {m_o.clubNaam, m_chkVerberg->isChecked(), 1.0});
+                                                {m_o.clubNaam, m_chkVerberg->isChecked(), 1.0, m_indeling});
     QPrinter printer(QPrinter::HighResolution);
     tlm::Printopdracht opdracht;
     opdracht.documentnaam = QStringLiteral("Internet-afmeldingen");

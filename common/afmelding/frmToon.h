@@ -3,9 +3,11 @@
 // scrolls, blocking of rows, the pair check against the board, processing into the board
 // and printing per date.
 
+#include "OverzichtTekening.h"
 #include "modMeldingen.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +32,12 @@ struct OverzichtOmgeving {
     QString clubNaam;
     // Shared with the host: set once notices of any overview were processed.
     int* internetAfmVerwerkt = nullptr;
+    // The absence-list editor: notices with federation numbers are shown but not processed,
+    // and `lijstMetBondsnummers` tells whether the open list names its players that way.
+    bool editor = false;
+    std::function<bool()> lijstMetBondsnummers;
+    // The page layout of the host program.
+    OverzichtTekening::Indeling indeling;
 };
 
 class frmToon : public QWidget {
@@ -50,10 +58,14 @@ public:
     QImage Afbeelding(double pxPerMm = 4.0) const;
     // A host's own controls (options, refresh) in the bottom panel, beside the blocking ones.
     void VoegToeAanPaneel(QWidget* w);
+    // A host's own page layout (row height, gaps, type size); takes effect at the next refresh.
+    void zetIndeling(const OverzichtTekening::Indeling& ind) { m_indeling = ind; }
+    const OverzichtTekening::Indeling& indeling() const { return m_indeling; }
 
 private:
     AfmeldGegevens& m_g;
     OverzichtOmgeving m_o;
+    OverzichtTekening::Indeling m_indeling;
     double m_schaal = 1;
     int m_overzichtVerwerkt = 0;
     QStringList m_geblokkeerd{QString()};

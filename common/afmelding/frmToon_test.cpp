@@ -149,4 +149,106 @@ TEST(frmToon, PaginaDraagtAlleDagen) {
     EXPECT_FALSE(t.findChild<QPushButton*>("cmdVerwerkEafm")->isEnabled());  // option C: no processing
 }
 
+TEST(frmToon, EditorVerwerktAlleenEigenLedensleutels) {
+    // The editor's overview: federation numbers are shown but never processed.
+    const QString tlm = QStringLiteral(
+        " #zittingv=20261217#zittingt=donderdag 17 dec#verzonden=1#absentie=1#idverz=100001#naverz=Ad#idpart=100002#napart=Bep"
+        "#idinval1=0#idinval3=0#nainval2=Xander#invalkeus=ja\r\n"
+        " #zittingv=20261217#zittingt=donderdag 17 dec#verzonden=2#absentie=1#idverz=100003#naverz=Cor#idpart=100004#napart=Dirk"
+        "#idinval1=100005#nainval1=Els#nainval2=Vrij#invalkeus=ja\r\n"
+        " #zittingv=20261217#zittingt=donderdag 17 dec#verzonden=3#absentie=1#idverz=100003#naverz=Cor#idpart=100004#napart=Dirk\r\n");
+    const QString bond = QStringLiteral(
+        " #zittingv=20261217#zittingt=donderdag 17 dec#verzonden=1#absentie=0#idverz=4711#naverz=Ad#idpart=4712#napart=Bep#nainval2=Xander\r\n"
+        " #zittingv=20261217#zittingt=donderdag 17 dec#verzonden=2#absentie=0#idverz=4711#naverz=Ad#idpart=4712#napart=Bep\r\n");
+    struct Geval {
+        QString bestand;
+        bool lijstMetBondsnummers;
+        QString melding;  // the refusal, empty when processed
+    };
+    const Geval gevallen[] = {
+        {tlm, false, QString()},
+        {tlm, true, "Deze afmeldlijst is niet geschikt voor verwerking van Internet-afmeldingen!\r\nHij is gemaakt in 'Halvisto' met NBB-gegevens.\r\n\r\nU zult de spelers handmatig moeten verwerken."},
+        {bond, false, "Deze Internet-afmeldingen kunnen niet worden verwerkt!\r\nDie zijn gemaakt met 'Halvisto' tbv NBBR.\r\n\r\nU zult de spelers handmatig moeten verwerken."},
+    };
+    for (const Geval& geval : gevallen) {
+        AfmeldGegevens g;
+        g.AlleenTLMid = true;
+        LeesBestandSorteren(g, geval.bestand, DatumOptie::A, QDate(2026, 12, 15));
+        MaakDagenDim(g);
+        tlm::TestMeldingen m;
+        ToonBord bord;
+        OverzichtOmgeving om{&m, &bord, nullptr, "Gr05-,4711#100001#", "De Club", nullptr};
+        om.editor = true;
+        om.lijstMetBondsnummers = [&] { return geval.lijstMetBondsnummers; };
+        frmToon t(g, om, DatumOptie::A, 0);
+        EXPECT_EQ(t.windowTitle(), "Overzicht van de Internet-afmeldingen voor de komende speeldag.");
+        const bool metId = geval.bestand == tlm;
+        EXPECT_EQ(g.AfmeldingenMetTLMid, metId ? 1 : 0);
+        EXPECT_EQ(t.opname().zoekTeksten(metId ? "(vanuit TLM-data)" : "(vanuit NBB-data)").size(), 1u);
+        if (metId) {
+            // Free text only: "###" and the name; a member substitute and a free text: the
+            // free text is shown, the member's key is processed.
+            EXPECT_EQ(g.AfmeldDim(1, 5), "     Xander");
+            EXPECT_EQ(g.AfmeldDim(1, 8), "3");
+            EXPECT_EQ(g.AfmeldDimC(1, 5), "###Xander");
+            EXPECT_EQ(g.AfmeldDim(2, 5), "     Vrij");
+            EXPECT_EQ(g.AfmeldDimC(2, 5), "100005");
+            EXPECT_TRUE(IsGeblokkeerd(g.AfmeldDimC, 2));  // superseded by the third
+        } else {
+            // No member register: no keys, and the blocking rules do not run.
+            EXPECT_EQ(g.AfmeldDimC(1, 3), "");
+            EXPECT_EQ(g.AfmeldDimC(1, 5), "");
+            EXPECT_FALSE(IsGeblokkeerd(g.AfmeldDimC, 1));
+        }
+        m.antwoorden = {tlm::Antwoord::OK};
+        t.cmdVerwerkEafm_Click();
+        if (geval.melding.isEmpty()) {
+            EXPECT_EQ(m.getoond.back().tekst, "Alle 3 regels zijn doorlopen, 2 regels zijn verwerkt.");
+        } else {
+            EXPECT_EQ(m.getoond.back().tekst, geval.melding);
+            EXPECT_TRUE(bord.ops.isEmpty());
+        }
+    }
+}
+
+TEST(frmToon, EditorParencontroleAnnulerenPerMelding) {
+    // Cancel ends the check of one notice; the next notice is still compared.
+    AfmeldGegevens g;
+    g.AlleenTLMid = true;
+    LeesBestandSorteren(g, QStringLiteral(
+        " #zittingv=20261217#verzonden=1#absentie=1#idverz=100001#naverz=Ad#idpart=100002#napart=Bep\r\n"
+        " #zittingv=20261217#verzonden=2#absentie=1#idverz=100003#naverz=Cor#idpart=100004#napart=Dirk\r\n"), DatumOptie::C, QDate(2026, 1, 1));
+    MaakDagenDim(g);
+    DataNaarDimC(g, 1, QString());
+    ToonBord bord;
+    bord.paren = {{4, "100001", "100009", "Ad", "Zus"}, {5, "100002", "100008", "Bep", "Wim"}, {6, "100003", "100007", "Cor", "Jo"}};
+    QStringList getoond;
+    EXPECT_TRUE(ParenControle(g, bord, [&](const QString& s) {
+        getoond << s;
+        return false;
+    }));
+    ASSERT_EQ(getoond.size(), 2);
+    EXPECT_TRUE(getoond[0].contains("ZITTINGLIJST regel 4"));
+    EXPECT_TRUE(getoond[1].contains("ZITTINGLIJST regel 6"));
+    EXPECT_TRUE(getoond[1].endsWith(")\r\n\r\nU moet dit eerst verhelpen d.m.v een nieuwe afmelding waardoor de voorgaande(n) vervallen."));
+}
+
+TEST(frmAfmHalen, EditorWachtOpEenSpeeldag) {
+    QTemporaryDir map;
+    platform::QtHttpHaler http;
+    tlm::TestMeldingen m;
+    ToonBord bord;
+    OverzichtOmgeving om{&m, &bord, nullptr, QString(), "De Club", nullptr};
+    om.editor = true;
+    frmAfmHalen f(map.path(), http, om);
+    auto* toon = f.findChild<QPushButton*>("cmdToon");
+    EXPECT_EQ(f.findChild<QComboBox*>("cmbSpeeldag")->currentIndex(), -1);
+    EXPECT_FALSE(toon->isEnabled());
+    EXPECT_TRUE(f.findChild<QRadioButton*>("opt1_4")->isHidden());  // 100% to 70% only
+    f.findChild<QComboBox*>("cmbSpeeldag")->setCurrentIndex(0);
+    EXPECT_TRUE(toon->isEnabled());
+    EXPECT_FALSE(f.cmdToon_Click());
+    EXPECT_EQ(m.getoond.back().tekst, "U moet een speeldag kiezen!");
+}
+
 }  // namespace frmToon_test

@@ -1,5 +1,7 @@
 #include "modMeldingen.h"
 
+#include "Tekst.h"
+
 #include <algorithm>
 
 namespace afmelding {
@@ -39,26 +41,35 @@ QString Extract(const QString& regel, const QString& naam) {
 }
 
 QString Converteer(const QString& tekst) {
-    QString t = tekst;
-    const QChar ak(195);
-    const int maxGangen = static_cast<int>(t.size());
-    for (int gang = 0; gang < maxGangen && t.contains(ak); ++gang) {
-        qsizetype p = -1;
-        QChar nieuw;
-        for (const auto& [tweede, letter] : {std::pair{169, 233}, {168, 232}, {171, 235}, {188, 252}}) {
-            p = t.indexOf(QChar(tweede));
-            if (p >= 0) {
-                nieuw = QChar(letter);
-                break;
+    // The byte a character stood for when the text was read as Windows-1252; -1 for a
+    // character no byte gives (a letter already repaired).
+    const auto byteVan = [](QChar ch) -> int {
+        const char16_t u = ch.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+        const QByteArray b = tlm::NaarCp1252(QString(ch));
+        return b == "?" ? -1 : static_cast<unsigned char>(b[0]);
+    };
+    QString uit;
+    uit.reserve(tekst.size());
+    for (qsizetype i = 0; i < tekst.size();) {
+        const int lead = byteVan(tekst[i]);
+        const int lengte = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        if (lengte > 0 && i + lengte <= tekst.size()) {
+            QByteArray reeks(1, static_cast<char>(lead));
+            for (qsizetype k = 1; k < lengte; ++k) {
+                const int b = byteVan(tekst[i + k]);
+                if (b < 0x80 || b > 0xBF) break;
+                reeks += static_cast<char>(b);
+            }
+            if (reeks.size() == lengte && tlm::IsUtf8(reeks)) {
+                uit += QString::fromUtf8(reeks);
+                i += lengte;
+                continue;
             }
         }
-        if (p < 0) break;  // no pass changes anything any more
-        if (p == 0)
-            t.replace(0, 1, nieuw);
-        else
-            t.replace(p - 1, 2, nieuw);
+        uit += tekst[i++];
     }
-    return t;
+    return uit;
 }
 
 QString TLMid(const QString& ledenSleutels, const QString& bondsnummer) {
@@ -149,7 +160,13 @@ void DataNaarDimC(AfmeldGegevens& g, int d, const QString& ledenSleutels) {
         g.AfmeldDim(i, 8) = soort;
 
         const bool opSleutel = idverz > 100000;
+        g.AfmeldingenMetTLMid = opSleutel ? 1 : 0;
         g.AfmeldDimC(i, 2) = absentie;
+        g.AfmeldDimC(i, 7) = Extract(r, QStringLiteral("#invalkeus"));
+        g.AfmeldDimC(i, 8) = Extract(r, QStringLiteral("#islid"));
+        g.AfmeldDimC(i, 9) = QString();
+        // Without a member register the federation numbers cannot become member keys.
+        if (g.AlleenTLMid && !opSleutel) continue;
         g.AfmeldDimC(i, 3) = MmSleutel(opSleutel, Extract(r, QStringLiteral("#idverz")), Extract(r, QStringLiteral("#bnrverz")), ledenSleutels);
         g.AfmeldDimC(i, 4) = MmSleutel(opSleutel, Extract(r, QStringLiteral("#idpart")), Extract(r, QStringLiteral("#bnrpart")), ledenSleutels);
         // An outsider's name goes onto the board as it is shown: repaired like the names.
@@ -168,9 +185,6 @@ void DataNaarDimC(AfmeldGegevens& g, int d, const QString& ledenSleutels) {
             if (!nainval2.trimmed().isEmpty()) c5 = QStringLiteral("###") + Converteer(nainval2);
         }
         g.AfmeldDimC(i, 5) = c5;
-        g.AfmeldDimC(i, 7) = Extract(r, QStringLiteral("#invalkeus"));
-        g.AfmeldDimC(i, 8) = Extract(r, QStringLiteral("#islid"));
-        g.AfmeldDimC(i, 9) = QString();
     }
 }
 
@@ -262,7 +276,8 @@ QString ParenAfwijking(const AfmeldGegevens& g, int i, const AfmeldBord::Paar& p
            QStringLiteral(":\r\n    (") + p.naam3 + QStringLiteral(" - ") + p.naam5 +
            QStringLiteral(")\r\nIn de AFMELDLIJST regel ") + QString::number(i) + QStringLiteral(":\r\n    (") +
            g.AfmeldDim.waarde(i, 3) + QStringLiteral(" - ") + g.AfmeldDim.waarde(i, 4) +
-           QStringLiteral(")\r\n\r\n\r\nU moet dit eerst verhelpen, bijv. d.m.v een nieuwe afmelding waardoor de voorgaande(n) vervallen.");
+           (g.AlleenTLMid ? QStringLiteral(")\r\n\r\nU moet dit eerst verhelpen d.m.v een nieuwe afmelding waardoor de voorgaande(n) vervallen.")
+                          : QStringLiteral(")\r\n\r\n\r\nU moet dit eerst verhelpen, bijv. d.m.v een nieuwe afmelding waardoor de voorgaande(n) vervallen."));
 }
 
 bool ParenControle(const AfmeldGegevens& g, const AfmeldBord& bord, const std::function<bool(const QString&)>& toon) {
@@ -276,7 +291,11 @@ bool ParenControle(const AfmeldGegevens& g, const AfmeldBord& bord, const std::f
             const QString melding = ParenAfwijking(g, i, p);
             if (melding.isEmpty()) continue;
             gemeld = true;
-            if (!toon(melding)) return true;
+            // Cancel: the editor goes on with the next notice, the seating program stops.
+            if (!toon(melding)) {
+                if (!g.AlleenTLMid) return true;
+                break;
+            }
         }
     }
     return gemeld;

@@ -32,14 +32,21 @@ struct AfmeldGegevens {
     tlm::TekstTabel AfmeldDimC{0, 0};  // rows 1..n, columns 1..11 (member keys; 9 = blocked)
     QString ZittingTekst;
     QString GekozenSpeeldag;
+    // The absence-list editor's way: no member register to translate federation numbers,
+    // so only notices with the suite's own member keys fill the keys of AfmeldDimC, and the
+    // blocking rules run only for those.
+    bool AlleenTLMid = false;
+    // Set by DataNaarDimC: 1 when the last notice read carries a member key above 100000.
+    int AfmeldingenMetTLMid = 0;
 };
 
 // Every LF becomes CR LF (also one after a CR), and the text ends with CR LF.
 QByteArray RegeleindenHerstellen(const QByteArray& inhoud);
 // The value of a field of a notice line ("#naam=waarde#"); empty when absent.
 QString Extract(const QString& regel, const QString& naam);
-// Repairs the four letters é, è, ë, ü that arrive as two characters (UTF-8 read one byte
-// per character); other pairs stay as they are.
+// Repairs letters that arrive as UTF-8 read one byte per character (Windows-1252): every
+// valid UTF-8 sequence becomes its letter; bytes that form no valid sequence (a lone 195)
+// stay as they are.
 QString Converteer(const QString& tekst);
 // The member key of a federation number of group "Gr05-" in the member-key text; empty
 // when not found.

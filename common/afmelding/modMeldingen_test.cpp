@@ -24,11 +24,30 @@ TEST(modMeldingen, ExtractNeemtEersteVeldTotHekje) {
     EXPECT_EQ(Extract(r, "#napart"), "");
 }
 
-TEST(modMeldingen, ConverteerVierLetters) {
-    const QString in = tlm::VanCp1252(QByteArray("Ren\xC3\xA9 M\xC3\xBCller Lo\xC3\xABs Ad\xC3\xA8le Fran\xC3\xA7ois"));
-    EXPECT_EQ(Converteer(in), QStringLiteral("René Müller Loës Adèle Fran") + tlm::VanCp1252("\xC3\xA7") + "ois");
-    // A found character at the very start has nothing before it to take along.
-    EXPECT_EQ(Converteer(tlm::VanCp1252("\xA9\xC3")), tlm::VanCp1252("\xE9\xC3"));
+TEST(modMeldingen, ConverteerDecodeertUtf8) {
+    // The notice file's UTF-8 read one byte per character, and what the repair makes of it.
+    const struct {
+        QByteArray in;
+        QString uit;
+    } gevallen[] = {
+        {"Ren\xC3\xA9 M\xC3\xBCller Lo\xC3\xABs Ad\xC3\xA8le", QStringLiteral("René Müller Loës Adèle")},
+        // Every letter, not four: ç, ö, ï, the apostrophe ’ (three bytes) and € (0x80 as a
+        // continuation byte, read as the euro sign).
+        {"Fran\xC3\xA7ois J\xC3\xB6rg Ha\xC3\xAFm O\xE2\x80\x99Neil \xE2\x82\xAC" "5", QStringLiteral("François Jörg Haïm O’Neil €5")},
+        // A 169 not preceded by 195 is a Windows-1252 letter and stays (© here), as does the
+        // letter in front of it.
+        {"\xA9 Jan \xC3\xA9", QStringLiteral("© Jan é")},
+        {"Caf\xE9 \xC3\xA9", QStringLiteral("Café é")},
+        // A lone 195, or one followed by no continuation byte, stays.
+        {"A\xC3", QStringLiteral("AÃ")},
+        {"\xC3" "B", QStringLiteral("ÃB")},
+        // An overlong form is no valid sequence.
+        {"\xC0\xAF", QStringLiteral("À¯")},
+        {"", QString()},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(Converteer(tlm::VanCp1252(g.in)), g.uit) << g.in.toHex().toStdString();
+    // A text repaired once stays as it is.
+    EXPECT_EQ(Converteer(QStringLiteral("Jörg O’Neil")), QStringLiteral("Jörg O’Neil"));
 }
 
 TEST(modMeldingen, DatumoptiesEnVolgorde) {

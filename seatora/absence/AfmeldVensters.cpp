@@ -3,6 +3,7 @@
 #include "Staat.h"
 #include "frmAfmHalen.h"
 #include "frmAfmelden.h"
+#include "modClient.h"
 #include "modHoofdvenster.h"
 #include "modRankAfmeldlijst.h"
 #include "Melding.h"
@@ -21,6 +22,12 @@ namespace seatora {
 QWidget* OpenInternetAfmeldingen(Staat& st, QWidget* hoofd, platform::HttpHaler& http, afmelding::AfmeldBord& bord,
                                  tlm::Printerkeuze* printerkeuze) {
     afmelding::OverzichtOmgeving o{&st.meldingen(), &bord, printerkeuze, st.LedenSleutels, st.ClubNaam, &st.InternetAfmVerwerkt};
+    if (st.AfmeldadresModus == 1) {
+        o.editor = true;
+        // The editor prints each date at its own size, not fitted to the paper.
+        o.indeling.passendOpPapier = false;
+        o.lijstMetBondsnummers = [&st] { return modClient::LijstMetBondsnummers(st); };
+    }
     auto* f = new afmelding::frmAfmHalen(st.DataMap, http, o, hoofd);
     f->setAttribute(Qt::WA_DeleteOnClose);
     if (hoofd) {

@@ -83,11 +83,12 @@ TEST(InternetAfmeldingen, DemoSite) {
     EXPECT_EQ(f->findChild<QComboBox*>("cmbSpeeldag")->currentText(), "dinsdag-avond");
     ASSERT_TRUE(f->cmdToon_Click());
     auto& g = f->gegevens();
-    EXPECT_EQ(g.DagenDim, QStringList({"", "20261222-5"}));
+    EXPECT_EQ(g.DagenDim, QStringList({"", "20261222-6"}));
     // The cancelled notice (row 4) is blocked by the later one of the same pair.
     EXPECT_TRUE(afmelding::IsGeblokkeerd(g.AfmeldDimC, 4));
     EXPECT_EQ(g.AfmeldDim(2, 3), QStringLiteral("Renée Dubois"));
     EXPECT_EQ(g.AfmeldDim(2, 5), QStringLiteral("     Gérard Buitenhuis"));
+    EXPECT_EQ(g.AfmeldDim(6, 5), QStringLiteral("     Jörg Schröder"));
     const QString schermafdruk = qEnvironmentVariable("SEATORA_AFMELDINGEN");
     if (!schermafdruk.isEmpty()) {
         f->overzicht()->grab().save(schermafdruk);
@@ -95,10 +96,11 @@ TEST(InternetAfmeldingen, DemoSite) {
     }
     t.meldingen.antwoorden.clear();
     f->overzicht()->cmdVerwerkEafm_Click();
-    EXPECT_EQ(t.meldingen.teksten().last(), "Alle 5 regels zijn doorlopen, 4 regels zijn verwerkt.");
+    EXPECT_EQ(t.meldingen.teksten().last(), "Alle 6 regels zijn doorlopen, 5 regels zijn verwerkt.");
     // Carla Smit and Dirk van Dam left the board; Renée Dubois too, her substitute beside Sjoerd.
-    bool smit = false, dubois = false;
+    bool smit = false, dubois = false, schroder = false;
     for (int r = 1; r <= t.st.BordTabel.N(); ++r) {
+        for (int c : {2, 6}) schroder = schroder || t.st.BordTabel(r, c) == QStringLiteral(":Jörg Schröder");
         smit = smit || t.st.BordTabel(r, 3) == "-Carla Smit";
         if (t.st.BordTabel(r, 3) == QStringLiteral("-Renée Dubois")) {
             dubois = true;
@@ -107,6 +109,7 @@ TEST(InternetAfmeldingen, DemoSite) {
     }
     EXPECT_TRUE(smit);
     EXPECT_TRUE(dubois);
+    EXPECT_TRUE(schroder);
     if (!schermafdruk.isEmpty()) {
         f->overzicht()->grab().save(schermafdruk + ".verwerkt.png");
         w.grab().save(schermafdruk + ".bord.png");

@@ -31,6 +31,12 @@ void frmMain::StartAfmeldadresModus() {
                              "txtLijnInfo", "cmdIndelingAkkoord", "cmdHelp1", "cmdToelichting", "cmdToonRusttafels",
                              "lblSchemaType", "cmdSchemaWijz"})
         if (auto* w = findChild<QWidget*>(QLatin1String(naam))) w->hide();
+    // Nor the optimiser's and the shuffle's rows (their row widgets go with them).
+    for (const char* naam : {"cmdNaarPlinto", "cmdPlintoReset", "cmdSync", "cmdHusselen", "cmdHusselReset"})
+        if (auto* w = findChild<QWidget*>(QLatin1String(naam))) {
+            w->hide();
+            if (w->parentWidget() && w->parentWidget() != this) w->parentWidget()->hide();
+        }
     for (QLabel* l : findChildren<QLabel*>())
         if (l->text() == QLatin1String("Datum:")) l->hide();
     if (auto* instellingen = findChild<QPushButton*>(QStringLiteral("cmdInstellingen"))) instellingen->setToolTip(QString());

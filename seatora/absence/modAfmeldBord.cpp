@@ -4,6 +4,7 @@
 #include "Staat.h"
 #include "modAlgemeen.h"
 #include "modBord.h"
+#include "modClient.h"
 #include "modInternetAfm.h"
 
 namespace seatora {
@@ -27,7 +28,22 @@ int SeatoraAfmeldBord::EmailAfm_1(const afmelding::Verwerking& v, const QString&
 }
 
 int SeatoraAfmeldBord::EmailAfm_2(const afmelding::Verwerking& v, const QString& id) {
-    return modInternetAfm::EmailAfm_2(m_st, AvMelding(v), id, m_st.InternetAfmVerwerkt == 1);
+    const int uitkomst = modInternetAfm::EmailAfm_2(m_st, AvMelding(v), id, m_st.InternetAfmVerwerkt == 1);
+    if (m_st.AfmeldadresModus != 1 || uitkomst == modInternetAfm::NietVerwerkt) return uitkomst;
+    // The absence address's "afwezig" notes go once the player is back on the board.
+    const QString sleutel = QStringLiteral("#2#") + id + u' ';
+    for (size_t k = 1; k < m_st.lblN.size(); ++k) {
+        if (!m_st.lblN[k].tekst.contains(sleutel)) continue;
+        if (m_st.lblN[k].opBord) {
+            modClient::AfwezigNotitiesWissen(m_st);
+            if (m_st.InternetAfmVerwerkt != 1) {
+                modBord::ToonDim(m_st);
+                modBord::FoutControle(m_st);
+            }
+        }
+        break;
+    }
+    return uitkomst;
 }
 
 int SeatoraAfmeldBord::EmailAfm_3(const afmelding::Verwerking& v, const QString& idBlijft, const QString& invaller) {
@@ -37,8 +53,8 @@ int SeatoraAfmeldBord::EmailAfm_3(const afmelding::Verwerking& v, const QString&
 void SeatoraAfmeldBord::NaVerwerking() {
     modBord::ToonDim(m_st);
     modBord::FoutControle(m_st);
-    // The line markers show in a competition session.
-    m_st.ToonLijnInfo = m_st.IsCompetitie == 1 ? 1 : 0;
+    // The line markers show in a competition session; the editor leaves its switch alone.
+    if (m_st.AfmeldadresModus != 1) m_st.ToonLijnInfo = m_st.IsCompetitie == 1 ? 1 : 0;
     if (m_ververs) m_ververs();
 }
 

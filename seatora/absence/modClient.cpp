@@ -1,15 +1,40 @@
 #include "modClient.h"
 
+#include "AfmeldlijstBestand.h"
+#include "Bestanden.h"
 #include "Melding.h"
 #include "Staat.h"
-#include "modAfmeldlijst.h"
-#include "modAfmelden.h"
+#include "Tekst.h"
+#include "modAlgemeen.h"
 #include "modBord.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 namespace seatora::modClient {
+
+namespace {
+
+// The member-group table of the list open in a state, written back as it was read (the
+// board state has no place of its own for it).
+QHash<const Staat*, tlm::TekstTabel>& CltLedenGroepen() {
+    static QHash<const Staat*, tlm::TekstTabel> tabellen;
+    return tabellen;
+}
+
+// No list open: empty board, no labels, no name.
+void CltGeenLijst(Staat& st) {
+    st.BordTabel.maak(0);
+    st.lstHulp.clear();
+    st.lstB.clear();
+    st.Label5.clear();
+    st.AfmeldlijstNaam.clear();
+    modBord::Maak_Naamlabels(st);
+    CltLedenGroepen().remove(&st);
+}
+
+}  // namespace
 
 bool AfmeldlijstOphalen(Staat& st) {
     tlm::Meldingen& m = st.meldingen();
@@ -29,10 +54,26 @@ bool AfmeldlijstOphalen(Staat& st) {
         m.waarschuwing(QStringLiteral("U moet een HV-Afmeldlijst kiezen."));
         return false;
     }
-    st.AfmeldlijstNaam = naam;
     st.FoutVlag = 0;
-    modAfmeldlijst::LeesAfmeldlijst(st, gekozen, QStringLiteral("1,2,3,4,5,6,7,"));
-    if (st.FoutVlag == 1) return false;
+    afmelding::Afmeldlijst l;
+    const auto inhoud = tlm::LeesTekstBestand(gekozen);
+    if (!inhoud || !afmelding::LeesAfmeldlijstTekst(*inhoud, QStringLiteral("1,2,3,4,5,6,7,"), true, l)) {
+        // Nothing of a half-read list stays open to be saved under the old name.
+        CltGeenLijst(st);
+        m.waarschuwing(QStringLiteral("Fout bij het lezen van HV-afmeldlijst!"));
+        st.FoutVlag = 1;
+        return false;
+    }
+    st.AfmeldlijstNaam = naam;
+    st.BordTabel.maak(std::max(l.RE.bovenRij(), 0));
+    for (int r = 1; r <= st.BordTabel.N(); ++r)
+        for (int c = 1; c <= 7; ++c) st.BordTabel(r, c) = l.RE.waarde(r, c);
+    st.lstB = l.lstB;
+    st.lstHulp = l.lstHulp;
+    st.RondeSpelersPerLijn = l.RondeLijnSpelers;
+    st.KleurVolgordeLijnen = l.KleurVolgordeLijnen;
+    st.KleurVolgordeGroepen = l.KleurVolgordeGroepen;
+    CltLedenGroepen().insert(&st, l.LBdim);
     // The label keys of the list point to the same players again.
     modBord::Maak_Naamlabels(st);
     modBord::ToonDim(st);
@@ -41,17 +82,47 @@ bool AfmeldlijstOphalen(Staat& st) {
     return true;
 }
 
+QString AfmeldlijstPad(const Staat& st, const QString& naam) {
+    const QString ext = st.AfmeldlijstExtensie.isEmpty() ? QStringLiteral("TLMafm") : st.AfmeldlijstExtensie;
+    const QString bestand = naam.endsWith(ext, Qt::CaseInsensitive) ? naam : naam + u'.' + ext;
+    if (!tlm::IsEnkeleNaam(bestand) || st.AfmeldlijstenMap.isEmpty()) return QString();
+    return tlm::PadIn(st.AfmeldlijstenMap, bestand);
+}
+
 bool MeldAfmeldlijstOpgeslagen(Staat& st) {
     if (st.BordTabel.N() <= 0) {
         st.meldingen().waarschuwing(QStringLiteral("Er is niets op te slaan"));
         return false;
     }
     const QString naam = st.Label5;
-    if (!modAfmeldlijst::SchrijfAfmeldlijst(st, naam)) return false;
+    const QString pad = AfmeldlijstPad(st, naam);
+    afmelding::Afmeldlijst l;
+    l.RE.maak(st.BordTabel.N(), 7);
+    for (int r = 1; r <= st.BordTabel.N(); ++r)
+        for (int c = 1; c <= 7; ++c) l.RE(r, c) = st.BordTabel(r, c);
+    l.lstB = st.lstB;
+    l.lstHulp = st.lstHulp;
+    l.RondeLijnSpelers = st.RondeSpelersPerLijn;
+    l.LBdim = CltLedenGroepen().value(&st, tlm::TekstTabel(0, 3));
+    l.KleurVolgordeLijnen = st.KleurVolgordeLijnen;
+    l.KleurVolgordeGroepen = st.KleurVolgordeGroepen;
+    if (!afmelding::SchrijfAfmeldlijstBestand(l, pad, true)) {
+        st.meldingen().waarschuwing(QStringLiteral("Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n"));
+        return false;
+    }
     st.meldingen().informatie(QStringLiteral("De Afmeldlijst is opgeslagen.\r\n\r\nHet volgende bestand is opgeslagen in de map: ") +
                               QDir::toNativeSeparators(st.AfmeldlijstenMap) + QStringLiteral("\t\r\n\r\n") + naam +
                               QStringLiteral("\r\n\r\nDeze kan als bijlage worden verzonden."));
     return true;
+}
+
+bool LijstMetBondsnummers(const Staat& st) { return afmelding::LijstMetBondsnummers(st.lstHulp); }
+
+void AfwezigNotitiesWissen(Staat& st) {
+    for (int r = 1; r <= st.BordTabel.N(); ++r)
+        if (st.BordTabel(r, 3).startsWith(QStringLiteral("lbl")) && st.BordTabel(r, 5).startsWith(QStringLiteral("lbl")) &&
+            st.BordTabel(r, 6).toUpper().contains(QStringLiteral("AFWEZIG")))
+            st.BordTabel(r, 6).clear();
 }
 
 }  // namespace seatora::modClient

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         return QFileDialog::getOpenFileName(&venster, QString(), map, filter);
     };
     meldingen.zetOuder(&venster);
-    venster.resize(1400, 900);
+    venster.VensterInstellen();
     venster.show();
     venster.Form_Load();
     return app.exec();

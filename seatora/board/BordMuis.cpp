@@ -1,6 +1,5 @@
 // The board's aids: the player information box of a right click on a name label, the
 // seating by double click at the pointer frame, and the print on the screen.
-#include "AfmeldVensters.h"
 #include "BordVlak.h"
 #include "frmMain.h"
 
@@ -10,8 +9,8 @@
 #include "modPrScherm.h"
 #include "modSlepen.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace seatora {
@@ -36,13 +35,24 @@ void frmMain::VerbindBordhulp() {
         Ververs();
         m_bord->update();
     });
+}
 
-    // "Print naar scherm": hidden until Shift+Ctrl+click on the window's background.
-    auto* naarScherm = new QCheckBox(QStringLiteral("Print naar scherm"), this);
-    naarScherm->setObjectName(QStringLiteral("chkPrintNaarScherm"));
-    naarScherm->hide();
-    if (auto* rechts = qobject_cast<QBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout())) rechts->addWidget(naarScherm);
-    SchakelMetCtrlShift(this, naarScherm);
+void frmMain::mousePressEvent(QMouseEvent* e) {
+    // Only the free background: a press that a control let pass is not one.
+    if (!childAt(e->position().toPoint())) AchtergrondGeklikt(e->button(), e->modifiers());
+    QWidget::mousePressEvent(e);
+}
+
+void frmMain::AchtergrondGeklikt(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen) {
+    m_bord->verbergInfo();
+    m_beschikbaar->verbergInfo();
+    const Qt::KeyboardModifiers mods = toetsen & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (knop == Qt::LeftButton && mods == (Qt::ShiftModifier | Qt::ControlModifier)) {
+        m_naarScherm->show();
+        return;
+    }
+    m_naarScherm->hide();
+    if (m_pr) m_pr->close();
 }
 
 QWidget* frmMain::PrintNaarScherm() {
@@ -60,7 +70,9 @@ QWidget* frmMain::PrintNaarScherm() {
         Scherm(std::unique_ptr<tlm::Document> d, tlm::Printerkeuze& k, QWidget* o)
             : Houder{std::move(d)}, tlm::Voorbeeldvenster(*doc, k, o) {}
     };
+    if (m_pr) m_pr->close();
     auto* venster = new Scherm(modPrScherm::SchermDocument(m_st), *printerkeuze, this);
+    m_pr = venster;
     venster->setObjectName(QStringLiteral("PR"));
     venster->setAttribute(Qt::WA_DeleteOnClose);
     venster->setWindowTitle(QStringLiteral("Seatora - print naar scherm"));

@@ -4,12 +4,14 @@
 #include "TestStaat.h"
 #include "modAlgemeen.h"
 
+#include "Printen.h"
 #include "Voorbeeldvenster.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace BordMuis_test {
@@ -59,6 +61,11 @@ TEST(BordMuis, WijzerDubbelKlikEnSpelerInfo) {
     EXPECT_FALSE(info->isVisible());
 }
 
+void Achtergrond(QWidget* w, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPointF p = QPointF(2, 2)) {
+    QMouseEvent e(QEvent::MouseButtonPress, p, w->mapToGlobal(p), knop, knop, toetsen);
+    QApplication::sendEvent(w, &e);
+}
+
 TEST(BordMuis, PrintNaarScherm) {
     DemoStaat t;
     frmMain w(t.st);
@@ -67,18 +74,52 @@ TEST(BordMuis, PrintNaarScherm) {
     auto* naarScherm = w.findChild<QCheckBox*>("chkPrintNaarScherm");
     ASSERT_NE(naarScherm, nullptr);
     EXPECT_TRUE(naarScherm->isHidden());
+    // A press on a control is no press on the background, whatever keys are held.
+    if (qEnvironmentVariableIsSet("TLM_BORDAFDRUK")) w.grab().save(qEnvironmentVariable("TLM_BORDAFDRUK"));
+    Achtergrond(w.findChild<QLabel*>("lblKop"), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, QPointF(3, 3));
+    EXPECT_TRUE(naarScherm->isHidden());
     // Shift+Ctrl with the left button on the window's background shows the box.
-    QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), w.mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
-                  Qt::ShiftModifier | Qt::ControlModifier);
-    QApplication::sendEvent(&w, &e);
+    Achtergrond(&w, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_FALSE(naarScherm->isHidden());
     naarScherm->setChecked(true);
     ASSERT_TRUE(w.cmdPrintPR_Click());
-    auto* pr = w.findChild<tlm::Voorbeeldvenster*>("PR");
+    QPointer<tlm::Voorbeeldvenster> pr = w.findChild<tlm::Voorbeeldvenster*>("PR");
     ASSERT_NE(pr, nullptr);
+    EXPECT_TRUE(pr->isVisible());
     EXPECT_EQ(pr->aantalPaginas(), 1);
     EXPECT_EQ(t.st.PrintNaarPrinter, 0);
     if (qEnvironmentVariableIsSet("TLM_SCHERMAFDRUK")) pr->grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
+    // Shift+Ctrl again keeps both; the print on the screen is made anew, one at a time.
+    Achtergrond(&w, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_FALSE(naarScherm->isHidden());
+    EXPECT_TRUE(pr->isVisible());
+    ASSERT_TRUE(w.cmdPrintPR_Click());
+    EXPECT_FALSE(pr && pr->isVisible());
+    pr = w.findChildren<tlm::Voorbeeldvenster*>("PR").last();
+
+    // Any other press on the background hides the box and the print on the screen.
+    struct Geval {
+        Qt::MouseButton knop;
+        Qt::KeyboardModifiers toetsen;
+    };
+    const Geval gevallen[] = {{Qt::LeftButton, Qt::NoModifier},
+                              {Qt::LeftButton, Qt::ShiftModifier},
+                              {Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier},
+                              {Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier}};
+    for (const Geval& g : gevallen) {
+        Achtergrond(&w, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        ASSERT_FALSE(naarScherm->isHidden());
+        Achtergrond(&w, g.knop, g.toetsen);
+        EXPECT_TRUE(naarScherm->isHidden()) << g.knop << " " << g.toetsen.toInt();
+    }
+    EXPECT_FALSE(pr && pr->isVisible());
+    // Hidden again, the box no longer sends the print to the screen: "Print" asks for a printer.
+    auto keuze = std::make_unique<tlm::TestPrinterkeuze>();
+    keuze->annuleren = true;
+    w.printerkeuze = keuze.get();
+    EXPECT_FALSE(w.cmdPrintPR_Click());
+    EXPECT_EQ(keuze->vragen.size(), 1u);
+    EXPECT_EQ(t.st.FoutVlag, 1);
 }
 
 }  // namespace BordMuis_test

@@ -27,5 +27,31 @@ int ScrollMaximum(double bordHoogte, double zichtHoogte);
 // The vertical grid lines of an empty grid of n rows: n rows high, in whole millimetres.
 int RasterLijnLengte(const Staat& st, int rijen);
 
+// The main window in twips: a fixed width, a least height, and the board frame with what
+// stands around it as the start-up places it and a resize keeps it.
+constexpr double kVensterBreedte = 15900;
+constexpr double kMinVensterHoogte = 9900;
+struct Vak {
+    double links = 0, boven = 0, breedte = 0, hoogte = 0;
+    double rechts() const { return links + breedte; }
+    double onder() const { return boven + hoogte; }
+};
+struct Vensterindeling {
+    Vak frame4;        // the board frame: board, its scroll bar, the list and its scroll bar
+    Vak koppen;        // the heading strip above the board
+    Vak label1;        // "Beschikbare spelers" above the list
+    Vak label10;       // "Deze paren gaan naar de zitting." above the player columns
+    double bordLinksMm = 0, lijstLinksMm = 0;  // the board's scroll bar and the list, in mm of the frame
+    double rechtsLinks = 0, rechtsBreedte = 0;  // the panels to the right of the frame
+};
+// The window's height after a resize to `hoogte`: never below the least height.
+double VensterHoogte(double hoogte);
+// The layout for a window whose inner height is `binnenHoogte` twips.
+Vensterindeling Indeling(const Staat& st, double binnenHoogte);
+// "Print" at the bottom right of the board, "Print naar scherm" just left of it (top-left
+// corners in twips, from the button's and the box's widths).
+Vak PrintKnop(const Vensterindeling& v, double knopBreedte, double knopHoogte);
+Vak PrintNaarSchermVak(const Vak& knop, double vakBreedte, double vakHoogte);
+
 }  // namespace modGeometrie
 }  // namespace seatora

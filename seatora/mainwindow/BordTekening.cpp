@@ -5,6 +5,8 @@
 #include "modAlgemeen.h"
 #include "modBord.h"
 
+#include "Getallen.h"
+
 #include <algorithm>
 
 namespace seatora::BordTekening {
@@ -35,14 +37,20 @@ void TekenKolomkoppen(tlm::Tekenvlak& v, const Staat& st) {
     f.punten = 8;
     f.vet = true;
     v.zetLettertype(f);
-    v.zetKleur(Qt::black);
+    v.zetKleur(QColor(0, 0, 255));
     const bool indiv = st.IsIndividueel == 1;
-    const QString koppen[8] = {QString(), QStringLiteral("Lijn"), QStringLiteral("Hulpkolom"),
-                               indiv ? QStringLiteral("Speler") : QStringLiteral("Speler1"), QStringLiteral("+"),
-                               indiv ? QString() : QStringLiteral("Speler2"), QStringLiteral("Hulpkolom"),
-                               QStringLiteral("Regnr")};
-    for (int c = 1; c <= 7; ++c)
-        v.tekst(st.KolomPosities[static_cast<size_t>(c)] + st.KolomMarge, 0.5, koppen[c]);
+    const QString hulp = st.HulpkolomTonen == 1 ? QStringLiteral("Hulpkolom") : QString();
+    const QString koppen[8] = {QString(), QStringLiteral("Lijn"), hulp,
+                               indiv ? QStringLiteral("Speler") : QStringLiteral("Speler1"),
+                               indiv ? QString() : QStringLiteral("+"),
+                               indiv ? QString() : QStringLiteral("Speler2"), hulp, QStringLiteral("Regnr")};
+    // Centred over the columns; "Regnr" a little to the left.
+    for (int c = 1; c <= 7; ++c) {
+        const double links = st.KolomPosities[static_cast<size_t>(c)], breedte = st.KolomPosities[static_cast<size_t>(c) + 1] - links;
+        const double x = st.KolomMarge + links + (breedte - v.tekstBreedte(koppen[c])) / 2 - (c == 7 ? 1.5 : 0);
+        if (!koppen[c].isEmpty()) v.tekst(x, 0, koppen[c]);
+    }
+    v.zetKleur(Qt::black);
 }
 
 void TekenLabel(tlm::Tekenvlak& v, const Staat& st, const Naamlabel& l, double x, double y) {
@@ -58,64 +66,141 @@ void TekenLabel(tlm::Tekenvlak& v, const Staat& st, const Naamlabel& l, double x
     }
 }
 
+namespace {
+
+// Column 1 text stands white on the strong blue and red bands, black on the others.
+bool BtWitOpBand(const QColor& band) { return band == QColor(0, 0, 255) || band == QColor(255, 0, 0); }
+
+// An absent pair (columns 3 to 5) or an absent player (column 3): a grey box with a dark
+// cross and a white text.
+void BtAfwezigVak(tlm::Tekenvlak& v, const Staat& st, double top, int totKolom, const QString& tekst) {
+    const auto& K = st.KolomPosities;
+    const double x0 = st.KolomMarge + K[3] + st.BeschikbaarLinks, y0 = top + st.BordBoven;
+    const double w = K[static_cast<size_t>(totKolom)] - K[3] - 2 * st.BeschikbaarLinks;
+    const double h = st.RegelHoogte - 2 * st.BordBoven;
+    v.vulRechthoek(x0, y0, w, st.RegelHoogte - st.BordBoven, QColor(140, 140, 140));
+    v.zetKleur(QColor(90, 90, 90));
+    v.lijn(x0, y0, x0 + w, y0 + h);
+    v.lijn(x0, y0 + h, x0 + w, y0);
+    v.zetKleur(Qt::white);
+    const double x = x0 + static_cast<double>(tlm::RondHalfEven(K[static_cast<size_t>(totKolom)] - x0 - v.tekstBreedte(tekst))) / 2;
+    const double y = y0 + static_cast<double>(tlm::RondHalfEven(st.RegelHoogte - v.tekstHoogte())) / 2;
+    v.tekst(x, y, tekst);
+    v.zetKleur(Qt::black);
+}
+
+}  // namespace
+
 void TekenBord(tlm::Tekenvlak& v, const Staat& st, int van, int tot) {
-    const double H = st.RegelHoogte, B = BordBreedte(st);
+    const double H = st.RegelHoogte, B = BordBreedte(st), M = st.KolomMarge;
     const int regels = GetekendeRegels(st);
+    const int rijen = st.BordTabel.N();
     if (van < 1) van = 1;
     if (tot < 1 || tot > regels) tot = regels;
     const auto zichtbaar = [&](int r) { return r >= van && r <= tot; };
     const auto x = [&](int c) { return st.KolomPosities[static_cast<size_t>(c)]; };
-    v.vulRechthoek(0, (van - 1) * H, B, (tot - van + 1) * H, Qt::white);
+    const auto top = [&](int r) { return (r - 1) * H + st.BordLinks; };
+    v.vulRechthoek(0, top(van), B, (tot - van + 1) * H, Qt::white);
 
     // Line cells in the line colours, and the yellow auxiliary places first (labels go on top).
-    for (int r = van; r <= std::min(tot, st.BordTabel.N()); ++r) {
+    for (int r = van; r <= std::min(tot, rijen); ++r) {
         const QString c1 = st.BordTabel(r, 1);
-        if (c1.isEmpty()) continue;
+        if (c1.isEmpty() || c1[0].unicode() < 65) continue;
         const int lijn = c1[0].unicode() - 64;
-        if (lijn >= 1 && lijn <= 26) v.vulRechthoek(x(1), (r - 1) * H, x(2) - x(1), H, modAlgemeen::LijnKleur(st, lijn));
+        v.vulRechthoek(M, top(r), x(2) - x(1), H, modAlgemeen::LijnKleur(st, lijn));
     }
     for (const Markering& m : st.Markeringen)
         if (m.soort == MarkSoort::Geel && zichtbaar(m.regel))
-            v.vulRechthoek(x(m.kolom), (m.regel - 1) * H, x(m.kolom + 1) - x(m.kolom), H, QColor(255, 255, 0));
-
-    // Grid.
-    v.zetKleur(QColor(160, 160, 160));
-    v.zetLijndikte(0.1);
-    for (int r = van - 1; r <= tot; ++r) v.lijn(0, r * H, x(8), r * H);
-    for (int c = 1; c <= 8; ++c) v.lijn(x(c), (van - 1) * H, x(c), tot * H);
+            v.vulRechthoek(M + x(m.kolom), top(m.regel), st.NaamKolomBreedte, H, QColor(255, 255, 0));
 
     // Texts of the cells that hold no label.
-    tlm::Lettertype f = SpelerLettertype(st);
-    for (int r = van; r <= std::min(tot, st.BordTabel.N()); ++r) {
-        const double y = (r - 1) * H;
+    const tlm::Lettertype f = SpelerLettertype(st);
+    const bool indiv = st.IsIndividueel == 1;
+    for (int r = van; r <= std::min(tot, rijen); ++r) {
+        const double y = top(r);
+        const bool afwezig = st.BordTabel(r, 3) == u"0" && (indiv || st.BordTabel(r, 5) == u"0");
         for (int c = 1; c <= 7; ++c) {
-            const QString& cel = st.BordTabel(r, c);
+            QString cel = st.BordTabel(r, c);
             if (cel.isEmpty() || cel.startsWith(QStringLiteral("lbl"))) continue;
-            f.vet = (c == 1);
-            v.zetLettertype(f);
+            if (afwezig && (c == 3 || (!indiv && c == 5))) continue;  // under the absent box
+            tlm::Lettertype lt = f;
             QColor kleur = Qt::black;
-            if (c == 1) {
-                const QColor achter = modAlgemeen::LijnKleur(st, cel[0].unicode() - 64);
-                if (achter.isValid() && 0.299 * achter.red() + 0.587 * achter.green() + 0.114 * achter.blue() < 60)
-                    kleur = Qt::white;
+            bool doorgestreept = false;
+            if (c == 1 && cel[0].unicode() >= 65) {
+                lt.vet = true;
+                if (BtWitOpBand(modAlgemeen::LijnKleur(st, cel[0].unicode() - 64))) kleur = Qt::white;
             }
-            if ((c == 2 || c == 6) && cel.startsWith(u':')) kleur = st.WaarschuwingsKleur;
-            if (c == 7) kleur = QColor(128, 128, 128);
+            if (c == 2 || c == 3 || c == 5 || c == 6) {
+                // ":" and "-" mark a side text: bold in the warning colour, "-" struck through.
+                if (cel.startsWith(u':')) {
+                    cel.remove(0, 1);
+                    lt.vet = true;
+                    kleur = st.WaarschuwingsKleur;
+                }
+                if (cel.startsWith(u'-')) {
+                    cel.remove(0, 1);
+                    lt.vet = true;
+                    kleur = st.WaarschuwingsKleur;
+                    doorgestreept = true;
+                }
+                if (cel.contains(st.NaamOntbreekt)) {
+                    kleur = QColor(100, 100, 100);
+                    cel = QStringLiteral("      ") + cel;
+                }
+            }
+            v.zetLettertype(lt);
             v.zetKleur(kleur);
-            v.tekst(x(c) + st.KolomMarge + 0.3, v.midden(y, H), cel);
+            const double ty = v.midden(y, H);
+            if (c == 1 || c == 4 || c == 7) {
+                v.tekst(M + x(c) + (x(c + 1) - x(c) - v.tekstBreedte(cel)) / 2, ty, cel);
+            } else {
+                const double rechts = v.tekst(M + x(c) + 0.5, ty, cel);
+                if (doorgestreept) {
+                    v.zetLijndikte(0.15);
+                    v.lijn(M + x(c) + 0.5, ty + v.tekstHoogte() / 2, rechts, ty + v.tekstHoogte() / 2);
+                }
+            }
         }
+        if (afwezig)
+            BtAfwezigVak(v, st, y, indiv ? 4 : 6, indiv ? QStringLiteral("Afwezige speler") : QStringLiteral("Afwezig paar"));
     }
+    v.zetKleur(Qt::black);
+
+    // Grid: the vertical lines as long as the rows, in whole millimetres.
+    v.zetKleur(QColor(160, 160, 160));
+    v.zetLijndikte(0.1);
+    for (int r = van - 1; r <= tot; ++r) v.lijn(M + x(1), r * H + st.BordLinks, M + x(1) + x(8), r * H + st.BordLinks);
+    const double lengte = static_cast<double>(tlm::RondHalfEven(regels * H));
+    const double vanY = st.BordLinks + (van - 1) * H;
+    const double totY = tot == regels ? st.BordLinks + lengte : std::min(st.BordLinks + tot * H, st.BordLinks + lengte);
+    if (totY > vanY)
+        for (int c = 1; c <= 8; ++c) v.lijn(M + x(c), vanY, M + x(c), totY);
+    // The empty grid carries a "+" in every row.
+    if (rijen == 0) {
+        v.zetLettertype(f);
+        v.zetKleur(Qt::black);
+        const double b = v.tekstBreedte(QStringLiteral("+"));
+        for (int r = van; r <= tot; ++r) v.tekst(M + x(4) + (x(5) - x(4) - b) / 2, v.midden(top(r), H), QStringLiteral("+"));
+    }
+
+    // Pairs that sit at one table all session: a magenta square just before the first player.
+    if (st.ToonVastTafelPaar == 1 && st.AfmeldadresModus == 0 && !st.LijnSchemaLijst.isEmpty())
+        for (int r = van; r <= std::min(tot, rijen); ++r) {
+            const QString c1 = st.BordTabel(r, 1);
+            if (!c1.isEmpty() && st.LijnSchemaLijst.contains(u'#' + c1 + u'#'))
+                v.vulRechthoek(M + x(3) - 3, top(r) + 1, H - 2, H - 2, QColor(255, 0, 255));
+        }
 
     // Fixed pairs: a grey box with a white "P" over the row's "+".
     for (int r : st.VastePaarRegels) {
         if (!zichtbaar(r)) continue;
-        const double y = (r - 1) * H;
-        v.vulRechthoek(x(4) + st.KolomMarge + 0.3, y + 0.5, 2.6, H - 1, QColor(100, 100, 100));
+        const double y = top(r);
+        v.vulRechthoek(x(4) + M + 0.3, y + 0.5, 2.6, H - 1, QColor(100, 100, 100));
         tlm::Lettertype vet = f;
         vet.vet = true;
         v.zetLettertype(vet);
         v.zetKleur(Qt::white);
-        v.tekst(x(4) + st.KolomMarge + 0.8, v.midden(y, H), QStringLiteral("P"));
+        v.tekst(x(4) + M + 0.8, v.midden(y, H), QStringLiteral("P"));
     }
 
     // Labels on their slots.
@@ -124,20 +209,26 @@ void TekenBord(tlm::Tekenvlak& v, const Staat& st, int van, int tot) {
         if (l.opBord && zichtbaar(modBord::RegelOp(st, l.boven))) TekenLabel(v, st, l, l.links, l.boven);
     }
 
-    // Red boxes and question marks.
+    // The marks of the check: the red block at the right end of a player place, the orange
+    // "?" square just outside the pair's places.
     for (const Markering& m : st.Markeringen) {
         if (!zichtbaar(m.regel)) continue;
-        const double y = (m.regel - 1) * H;
+        const double y = top(m.regel);
         if (m.soort == MarkSoort::Rood) {
-            v.vulRechthoek(x(m.kolom) + st.RoodVakLinks, y + 0.3, st.RoodVakBreedte, H - 0.6, QColor(255, 0, 0));
-        } else if (m.soort == MarkSoort::Vraag) {
-            const double bx = x(m.kolom) + st.NaamKolomBreedte - 6;
-            v.vulRechthoek(bx, y + 0.3, 5, H - 0.6, QColor(255, 127, 0));
+            v.vulRechthoek(M + x(m.kolom) + st.NaamKolomBreedte - 8 - 1, y + 0.5, 8, H - 1, QColor(255, 0, 0));
+        } else if (m.soort == MarkSoort::Vraag && (m.kolom == 2 || m.kolom == 6)) {
+            const double zijde = H - 1;
             tlm::Lettertype vet = f;
             vet.vet = true;
             v.zetLettertype(vet);
             v.zetKleur(Qt::black);
-            v.tekstInKolom(bx, 5, v.midden(y, H), QStringLiteral("?"));
+            if (m.kolom == 2) {
+                v.vulRechthoek(M + x(3) - H - 3, y + 0.5, zijde, zijde, QColor(255, 127, 0));
+                v.tekst(M + x(3) - 1.5 * H - 0.4, y + 2.2 - H / 2, QStringLiteral("?"));
+            } else {
+                v.vulRechthoek(M + x(6) + 1, y + 0.5, zijde, zijde, QColor(255, 127, 0));
+                v.tekst(M + x(6) + 1.6, y + 0.3, QStringLiteral("?"));
+            }
         }
     }
 }

@@ -39,9 +39,9 @@ BordVlak::BordVlak(Staat& st, Soort soort, QWidget* ouder) : QWidget(ouder), m_s
 QSize BordVlak::sizeHint() const {
     double b = 0, h = 0;
     switch (m_soort) {
-    case Soort::Bord: b = BordTekening::BordBreedte(m_st); h = BordTekening::BordHoogte(m_st); break;
+    case Soort::Bord: b = BordTekening::BordBreedte(m_st); h = BordTekening::BordHoogte(m_st) + m_st.BordLinks + 10; break;
     case Soort::Beschikbaar: b = BordTekening::BeschikbaarBreedte(m_st); h = BordTekening::BeschikbaarHoogte(m_st); break;
-    case Soort::Koppen: b = BordTekening::BordBreedte(m_st); h = 5; break;
+    case Soort::Koppen: b = BordTekening::BordBreedte(m_st); h = 250 / 56.7; break;  // 250 twips
     }
     return QSize(static_cast<int>(b * kPxPerMm) + 1, static_cast<int>(h * kPxPerMm) + 1);
 }

@@ -11,6 +11,7 @@
 #include "modAfmeldBord.h"
 #include "modOpstart.h"
 #include "modSlepen.h"
+#include "modGeometrie.h"
 #include "frmInstellingen.h"
 #include "HttpHaler.h"
 
@@ -67,7 +68,7 @@ QPushButton* Knop(const QString& naam, const QString& tekst, QWidget* ouder, con
 
 frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Seatora - Indelen"));
+    setWindowTitle(QStringLiteral("TLM-zittingindeling     Spelers/Paren indelen per lijn"));
     kiesLijnGrootte = [this]() {
         QStringList keuzes;
         for (int i = 4; i <= 24; i += 2) keuzes << QString::number(i);
@@ -126,10 +127,11 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
 }
 
 void frmMain::bouw() {
+    // The board frame and what stands above it are placed in twips (PlaatsBord); the panels
+    // to the right of it stand in one column.
     auto* hoofd = new QHBoxLayout(this);
+    hoofd->setSpacing(0);
 
-    // Board with its headings.
-    auto* links = new QVBoxLayout;
     m_kop = new QLabel(this);
     m_kop->setObjectName(QStringLiteral("lblKop"));
     QFont f = m_kop->font();
@@ -140,29 +142,30 @@ void frmMain::bouw() {
     m_schema->setObjectName(QStringLiteral("lblSchemaType"));
     m_label5 = new QLabel(QStringLiteral("..."), this);
     m_label5->setObjectName(QStringLiteral("Label5"));
-    links->addWidget(m_kop);
-    links->addWidget(m_schema);
-    links->addWidget(m_label5);
+    auto* label10 = new QLabel(QStringLiteral("Deze paren gaan naar de zitting."), this);
+    label10->setObjectName(QStringLiteral("Label10"));
+    label10->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     m_koppen = new BordVlak(m_st, BordVlak::Soort::Koppen, this);
-    links->addWidget(m_koppen);
     m_bord = new BordVlak(m_st, BordVlak::Soort::Bord, this);
     auto* bordScroll = new QScrollArea(this);
     bordScroll->setObjectName(QStringLiteral("bordScroll"));
+    bordScroll->setFrameShape(QFrame::NoFrame);
+    bordScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bordScroll->setWidget(m_bord);
-    bordScroll->setMinimumWidth(m_bord->sizeHint().width() + 24);
-    links->addWidget(bordScroll, 1);
-    hoofd->addLayout(links, 0);
-
-    // Available players.
-    auto* midden = new QVBoxLayout;
-    midden->addWidget(new QLabel(QStringLiteral("Beschikbare spelers"), this));
+    // The board surface is never lower than its frame: the free part below the rows is white.
+    QPalette wit = bordScroll->viewport()->palette();
+    wit.setColor(QPalette::Window, Qt::white);
+    bordScroll->viewport()->setPalette(wit);
+    bordScroll->viewport()->setAutoFillBackground(true);
+    auto* label1 = new QLabel(QStringLiteral("Beschikbare spelers"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     m_beschikbaar = new BordVlak(m_st, BordVlak::Soort::Beschikbaar, this);
     auto* p2Scroll = new QScrollArea(this);
     p2Scroll->setObjectName(QStringLiteral("p2Scroll"));
+    p2Scroll->setFrameShape(QFrame::NoFrame);
+    p2Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     p2Scroll->setWidget(m_beschikbaar);
-    p2Scroll->setMinimumWidth(m_beschikbaar->sizeHint().width() + 24);
-    midden->addWidget(p2Scroll, 1);
-    hoofd->addLayout(midden, 0);
 
     // Pair sources and commands.
     auto* rechts = new QVBoxLayout;
@@ -326,13 +329,15 @@ void frmMain::bouw() {
     });
     connect(m_clear, &QPushButton::clicked, this, [this]() { Opt_Click(m_st.StandaardOphaalBron); });
 
-    auto* datumRij = new QHBoxLayout;
-    datumRij->addWidget(new QLabel(QStringLiteral("Datum:"), this));
+    // The session date: a competition session's only, above the panels.
+    auto* datumKop = new QLabel(QStringLiteral("Wijzig zittingdatum:"), this);
+    datumKop->setObjectName(QStringLiteral("lblZitdatum"));
     m_datum = new QLineEdit(this);
     m_datum->setObjectName(QStringLiteral("txtZitdatum"));
+    m_datum->setFixedWidth(90);
+    datumKop->hide();
+    m_datum->hide();
     connect(m_datum, &QLineEdit::textChanged, this, [this](const QString& t) { m_st.ZittingDatum = t.trimmed(); });
-    datumRij->addWidget(m_datum);
-    rechts->addLayout(datumRij);
 
     m_lijnInfo = new QPlainTextEdit(this);
     m_lijnInfo->setObjectName(QStringLiteral("txtLijnInfo"));
@@ -358,7 +363,11 @@ void frmMain::bouw() {
     auto* hints = Knop(QStringLiteral("cmdHelp1"), QStringLiteral("Hints"), this);
     auto* toel = Knop(QStringLiteral("cmdToelichting"), QStringLiteral("Toelichting"), this);
     auto* instellingen = Knop(QStringLiteral("cmdInstellingen"), QStringLiteral("Instellingen"), this);
-    for (QPushButton* k : {print, hints, toel, instellingen}) hulp->addWidget(k);
+    // "Print naar scherm": hidden until Shift+Ctrl+click on the window's background.
+    m_naarScherm = new QCheckBox(QStringLiteral("Print naar scherm"), this);
+    m_naarScherm->setObjectName(QStringLiteral("chkPrintNaarScherm"));
+    m_naarScherm->hide();
+    for (QPushButton* k : {hints, toel, instellingen}) hulp->addWidget(k);
     connect(instellingen, &QPushButton::clicked, this, [this] { cmdInstellingen_Click(); });
     rechts->addLayout(hulp);
     m_rusttafels = Knop(QStringLiteral("cmdToonRusttafels"), QStringLiteral("Rusttafels"), this,
@@ -378,6 +387,11 @@ void frmMain::bouw() {
             [this](int n, double, double) { LabelNaarBeschikbaar(n); });
     connect(m_bord, &BordVlak::popMenu, this, &frmMain::toonPopMenu);
     VerbindBordhulp();
+    // A fixed width and a least height (the panels may ask for more); the frame is placed
+    // once the columns are known.
+    setFixedWidth(VensterPx(modGeometrie::kVensterBreedte));
+    hoofd->insertSpacerItem(0, new QSpacerItem(0, VensterPx(modGeometrie::kMinVensterHoogte - 850), QSizePolicy::Fixed,
+                                               QSizePolicy::Fixed));
 }
 
 void frmMain::Form_Load() {
@@ -388,6 +402,12 @@ void frmMain::Form_Load() {
     m_schema->setText(QStringLiteral("Schematype: ") + m_st.SchemaSoort);
     if (auto* huidig = findChild<QLabel*>(QStringLiteral("Label9"))) huidig->setText(modOpstart::HuidigeTekst(m_st));
     m_datum->setText(m_st.ZittingDatum);
+    m_datum->setVisible(m_st.IsCompetitie == 1);
+    findChild<QLabel*>(QStringLiteral("lblZitdatum"))->setVisible(m_st.IsCompetitie == 1);
+    findChild<QLabel*>(QStringLiteral("Label10"))
+        ->setText(m_st.IsIndividueel == 1 ? QStringLiteral("Deze spelers gaan naar de zitting.")
+                                          : QStringLiteral("Deze paren gaan naar de zitting."));
+    PlaatsBord();
     m_lijnInfo->setPlainText(m_st.txtLijnInfo);
     const bool namen = modHoofdvenster::AlleenNamen(m_st);
     findChild<QWidget*>(QStringLiteral("fraParenOphalen"))->setEnabled(info);
@@ -577,8 +597,6 @@ void frmMain::Ververs() {
     m_koppen->pasGrootteAan();
     m_bord->pasGrootteAan();
     m_beschikbaar->pasGrootteAan();
-    if (auto* s = findChild<QScrollArea*>(QStringLiteral("bordScroll"))) s->setMinimumWidth(m_bord->width() + 24);
-    if (auto* s = findChild<QScrollArea*>(QStringLiteral("p2Scroll"))) s->setFixedWidth(m_beschikbaar->width() + 24);
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
@@ -640,8 +658,7 @@ bool frmMain::cmdPrintPR_Click() {
         m_st.meldingen().waarschuwing(QStringLiteral("Er is niets te printen."));
         return false;
     }
-    if (auto* chk = findChild<QCheckBox*>(QStringLiteral("chkPrintNaarScherm")); chk && !chk->isHidden() && chk->isChecked())
-        return PrintNaarScherm() != nullptr;
+    if (m_naarScherm && !m_naarScherm->isHidden() && m_naarScherm->isChecked()) return PrintNaarScherm() != nullptr;
     if (!printerkeuze) {
         m_schermKeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
         printerkeuze = m_schermKeuze.get();

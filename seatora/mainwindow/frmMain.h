@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+class QCheckBox;
 class QComboBox;
 class QDialog;
 class QLabel;
@@ -27,6 +28,9 @@ namespace seatora {
 struct Staat;
 class BordVlak;
 class SeatoraAfmeldBord;
+
+// Twips at the board's own screen scale (four pixels to the millimetre).
+int VensterPx(double twips);
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -93,8 +97,17 @@ public:
     // Writes the settings file when the window closes; empty: the seating program's writer.
     std::function<void()> bewaarInstellingen;
 
+    // Width, place and caption of the window: a fixed width, centred, nearly the screen's
+    // height (never below the least height).
+    void VensterInstellen();
+    // Places the board frame, its headings and the print button in twips, and the panels to
+    // the right of it; runs at the start and on every resize.
+    void PlaatsBord();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     void bouw();
@@ -102,6 +115,10 @@ private:
     // The player information boxes, the seating by double click at the board's pointer and
     // the hidden "Print naar scherm" box (Shift+Ctrl+click on the window shows it).
     void VerbindBordhulp();
+    // A press on the window's free background: hides the information boxes; Shift+Ctrl with
+    // the left button shows "Print naar scherm", any other press hides it and the print on
+    // the screen.
+    void AchtergrondGeklikt(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen);
 
     Staat& m_st;
     BordVlak* m_koppen = nullptr;
@@ -125,6 +142,9 @@ private:
     QPushButton* m_rusttafels = nullptr;
     QComboBox* m_maxLijnGr = nullptr;
     QPointer<QWidget> m_hints, m_toelichting;
+    // The hidden "Print naar scherm" box and the print on the screen it leads to.
+    QCheckBox* m_naarScherm = nullptr;
+    QPointer<QWidget> m_pr;
     std::unique_ptr<tlm::Printerkeuze> m_schermKeuze;
     std::unique_ptr<platform::HttpHaler> m_http;
     std::unique_ptr<SeatoraAfmeldBord> m_afmBord;

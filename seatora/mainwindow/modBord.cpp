@@ -6,6 +6,7 @@
 #include "Staat.h"
 #include "modAlgemeen.h"
 #include "modMDB.h"
+#include "modSchemas.h"
 
 #include <QHash>
 #include <QSet>
@@ -216,8 +217,15 @@ void ToonDim(Staat& st) {
         }
     }
     lstLijnBijwerken(st);
-    modVasteParen::VasteParenTonen(st);
     st.TopIntegraalLijst = TiModus(st) ? 1 : 0;
+    // The pairs that sit at one table all session, when the settings ask to show them; the
+    // drawing's callers keep their own failure flag.
+    if (st.ToonVastTafelPaar == 1 && st.AfmeldadresModus == 0) {
+        const int vlag = st.FoutVlag;
+        modSchemas::BepaalLijnSchemas(st);
+        st.FoutVlag = vlag;
+    }
+    modVasteParen::VasteParenTonen(st);
 }
 
 // ---------------------------------------------------------------- checks

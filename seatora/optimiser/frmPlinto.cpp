@@ -516,16 +516,27 @@ void frmPlinto::CompRondeOpzetten() {
 }
 
 void frmPlinto::ZoekBwsSchemaNrs() {
+    // One number per ordinary line: the movement of the chosen series with the line's pairs
+    // and rounds; "0" when the series has none or more than one, and those lines are named.
     BwsSchemaNrs.clear();
     const QString serie = cmbSchGr->currentText();
+    QStringList problemen;
     for (int i = 1; i <= m_st.LijnTabel.rijen(); ++i) {
         if (tlm::Val(m_st.LijnTabel.waarde(i, 7)) != 0) continue;
         const QString sleutel = u'P' + tlm::MetNullen(static_cast<long long>(tlm::Val(m_st.LijnTabel.waarde(i, 3))), 2) + u'R' +
                                 tlm::MetNullen(static_cast<long long>(tlm::Val(m_st.LijnTabel.waarde(i, 14))), 2);
+        QStringList gevonden;
         for (const QString& kop : m_st.SchemaLijst)
             if (!kop.isEmpty() && kop.contains(serie) && kop.contains(sleutel))
-                BwsSchemaNrs << QString::number(static_cast<int>(tlm::Val(kop.left(8))));
+                gevonden << QString::number(static_cast<int>(tlm::Val(kop.left(8))));
+        BwsSchemaNrs << (gevonden.size() == 1 ? gevonden.first() : QStringLiteral("0"));
+        const QString lijn = QStringLiteral("Lijn ") + QChar(64 + i) + QStringLiteral(" (") + sleutel + QStringLiteral("): ");
+        if (gevonden.isEmpty()) problemen << lijn + QStringLiteral("geen schema gevonden.");
+        else if (gevonden.size() > 1) problemen << lijn + QStringLiteral("meerdere schema's gevonden (") + gevonden.join(QStringLiteral(", ")) + u')';
     }
+    if (!problemen.isEmpty())
+        m_st.meldingen().waarschuwing(QStringLiteral("In de schema-serie ") + serie + QStringLiteral(":\r\n") +
+                                      problemen.join(QStringLiteral("\r\n")));
 }
 
 void frmPlinto::zetSchemaLabel(int rij, const QString& naam) {
@@ -542,7 +553,7 @@ void frmPlinto::ZoekSchemaBestanden() {
         ++n;
         if (DummyLijn[i] != 0) continue;
         const int nummer = bws ? BwsSchemaNrs.value(n - 1).toInt() : static_cast<int>(tlm::Val(m_st.LijnTabel.waarde(i, 12)));
-        zetSchemaLabel(i, modPlintoOpzet::ZoekSchemaBestand(m_st, nummer));
+        zetSchemaLabel(i, nummer > 0 ? modPlintoOpzet::ZoekSchemaBestand(m_st, nummer) : QString());
     }
 }
 

@@ -72,6 +72,8 @@ public:
     int MeldingGetoond = 0, VvvBestandenGevonden = 0, Meld9 = 0;
     std::array<int, kRijen + 1> DummyLijn{};
     std::array<QString, kRijen + 1> SchemaBestand;
+    // BwsSchemaNrs: the schema number of every ordinary line in the chosen series, "0" for a
+    // line the series has none or several for.
     QStringList BwsSchemaNrs, NieuweParenAlle;
     modPlintoIndelen::Einde laatsteEinde = modPlintoIndelen::Einde::Fout;
 

@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace frmplinto_test {
@@ -291,6 +293,144 @@ TEST(frmPlinto, VastePaarDialoogEnUitleg) {
     EXPECT_TRUE(u.Text1->toPlainText().startsWith("\t\t\tWat is 'Plinto'?"));
     EXPECT_TRUE(u.Text1->isReadOnly());
     EXPECT_FALSE(u.cmdInternet->isVisibleTo(&u));  // no address in the settings
+}
+
+TEST(frmPlinto, CompetitierondeOpDeDemoclub) {
+    // As "make run P=Seatora COMP=Demo_najaar RONDE=2 ZITTING=1" starts it: a session of a
+    // competition round, not played yet, optimised with the real console.
+    FpDemo t;
+    const QString m = t.map.path();
+    t.schrijf("Mappen.ini", {"TLMmap=" + m, "ZITmap=" + m + "/Zittingen", "SpeMap=" + m + "/TLMspelers",
+                             "COMMAP=" + m + "/Comps", "ACTZit=Demo_najaar", "ONElin=0", "INDIVI=0", "WijzOk=1",
+                             "Compet=1", "SpInde=0", "RoDaFi=Rondedata.txt", "RoSpFi=RondeSpelers.txt",
+                             "ActCom=Demo_najaar", "ActCRo=2", "ActCZi=1", "ZinfoF=Zitdata.txt",
+                             "ZspeFi=Spelers.txt", "WINMAP=" + m + "/Documenten", "RANKMAP=" + m + "/Rankings",
+                             "PLINTOMAP=" + m + "/Plinto"});
+    frmMain f(t.st);
+    f.Form_Load();
+    t.echteConsole();
+    ASSERT_EQ(t.lijn('A').size(), 8) << t.meldingen.teksten().join("|").toStdString();
+    ASSERT_EQ(t.lijn('B').size(), 8);
+    bool getoond = false;
+    f.toonPlinto = [&](QDialog& d) {
+        auto& w = static_cast<frmPlinto&>(d);
+        getoond = true;
+        EXPECT_FALSE(w.Frame2->isVisibleTo(&w));  // no ranking competition to choose
+        EXPECT_EQ(w.Label12->text(), "Competitie: Demo_najaar");
+        EXPECT_EQ(w.Label14->text(), "Actuele zitting = 1");
+        EXPECT_EQ(w.lblSchNr[1]->text(), "N108_Howell_8_paren.txt");
+        EXPECT_EQ(w.lblSchNr[2]->text(), "N108_Howell_8_paren.txt");
+        w.show();
+        w.cmdStart->click();
+        EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar) << t.meldingen.teksten().join("|").toStdString();
+    };
+    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    ASSERT_TRUE(getoond);
+    for (const char* n : {"Plinto/Demo_najaar_Ronde2/A/C01A.pro", "Plinto/Demo_najaar_Ronde2/B/C01B.pro",
+                          "Plinto/Demo_najaar_Ronde2/ParenA_upd.txt", "Plinto/Demo_najaar_Ronde2/Rustta-A.txt"})
+        EXPECT_TRUE(QFile::exists(t.pad(QString::fromLatin1(n)))) << n;
+    EXPECT_EQ(t.lijn('A').size(), 8);
+}
+
+TEST(frmPlinto, WatisPlintoMetMakerEnSite) {
+    // The maker and his page come from the settings; only a web address offers the button.
+    struct Geval {
+        const char* site;
+        bool knop;
+    };
+    const Geval gevallen[] = {{"https://example.org/indelen", true}, {"http://example.org", true},
+                              {"", false}, {"file:///bin/sh", false}, {"/usr/bin/xterm", false},
+                              {"https://", false}};
+    for (const Geval& g : gevallen) {
+        TestStaat t;
+        t.st.PlintoMaker = "J. de Vries";
+        t.st.PlintoSite = QString::fromLatin1(g.site);
+        frmWatisPlinto u(t.st);
+        const QString tekst = u.Text1->toPlainText();
+        EXPECT_TRUE(tekst.contains("Plinto is gemaakt door J. de Vries;")) << g.site;
+        EXPECT_EQ(tekst.contains(QStringLiteral("Zie daarvoor de pagina ") + g.site), g.knop) << g.site;
+        EXPECT_EQ(u.cmdInternet->isVisibleTo(&u), g.knop) << g.site;
+        if (!g.knop) continue;
+        EXPECT_EQ(u.cmdInternet->text(), "Zie Internetsite ");
+        u.show();
+        u.cmdInternet->click();
+        EXPECT_EQ(t.meldingen.geopend, QStringList{QString::fromLatin1(g.site)});
+        EXPECT_TRUE(u.isVisible());  // the page opens beside the explanation
+        u.cmdEinde->click();
+        EXPECT_FALSE(u.isVisible());
+    }
+}
+
+TEST(frmPlinto, BwsSchemaserie) {
+    FpDemo t;
+    frmMain f(t.st);
+    f.Form_Load();
+    // A session built from a terminal database: three ordinary lines and a combination line.
+    t.st.ActueleZitting = "BWS dinsdag";
+    t.st.LijnTabel.maak(4, 15);
+    const int lijnen[4][3] = {{12, 6, 0}, {8, 7, 0}, {10, 5, 0}, {6, 6, 1}};  // pairs, rounds, combination
+    for (int i = 1; i <= 4; ++i) {
+        t.st.LijnTabel(i, 3) = QString::number(lijnen[i - 1][0]);
+        t.st.LijnTabel(i, 14) = QString::number(lijnen[i - 1][1]);
+        t.st.LijnTabel(i, 7) = QString::number(lijnen[i - 1][2]);
+    }
+    t.st.SchemaLijst = QStringList(400);
+    t.st.SchemaLijst[301] = "00000301P12R06T06G06##Multiplex_93_12p";
+    t.st.SchemaLijst[302] = "00000302P12R06T06G06##Multiplex_88_12p";
+    t.st.SchemaLijst[303] = "00000303P08R07T04G07##Multiplex_93_8p";
+    t.st.SchemaLijst[304] = "00000304P10R05T05G05##Multiplex_93_10p_a";
+    t.st.SchemaLijst[305] = "00000305P10R05T05G05##Multiplex_93_10p_b";
+    t.schrijf("Plinto/Schema/NBB/N301_Multiplex_93_12p.txt", {"x"});
+    t.schrijf("Plinto/Schema/NBB/N303_Multiplex_93_8p.txt", {"x"});
+    t.schrijf("Plinto/Schema/NBB/N302_Multiplex_88_12p.txt", {"x"});
+
+    frmPlinto w(t.st);
+    w.cmbSchGr->addItems({"Multiplex_93", "Multiplex_88", "MultiTeam"});
+    w.cmbSchGr->setCurrentIndex(0);
+    // Each ordinary line its own number; the line with two candidates gets none, and is named.
+    EXPECT_EQ(w.BwsSchemaNrs, QStringList({"301", "303", "0"}));
+    EXPECT_EQ(w.lblSchNr[1]->text(), "N301_Multiplex_93_12p.txt");
+    EXPECT_EQ(w.lblSchNr[2]->text(), "N303_Multiplex_93_8p.txt");
+    EXPECT_EQ(w.lblSchNr[3]->text(), "Niet gevonden!");
+    ASSERT_FALSE(t.meldingen.teksten().isEmpty());
+    EXPECT_EQ(t.meldingen.teksten().last(),
+              "In de schema-serie Multiplex_93:\r\nLijn C (P10R05): meerdere schema's gevonden (304, 305)");
+    // Another series: line A finds its movement there, B and C none.
+    w.cmbSchGr->setCurrentIndex(1);
+    EXPECT_EQ(w.BwsSchemaNrs, QStringList({"302", "0", "0"}));
+    EXPECT_EQ(w.lblSchNr[1]->text(), "N302_Multiplex_88_12p.txt");
+    EXPECT_EQ(w.lblSchNr[2]->text(), "Niet gevonden!");
+    EXPECT_TRUE(t.meldingen.teksten().last().contains("Lijn B (P08R07): geen schema gevonden.")) << t.meldingen.teksten().last().toStdString();
+    // Only a session whose name begins with "BWS" looks its numbers up.
+    t.st.ActueleZitting = "Dinsdag 12";
+    w.cmbSchGr->setCurrentIndex(2);
+    EXPECT_EQ(w.BwsSchemaNrs, QStringList({"302", "0", "0"}));
+
+}
+
+TEST(frmPlinto, LijnenOmhoogOmlaag) {
+    // The optimiser window's two buttons move the main window's board to its end and back.
+    FpDemo t;
+    frmMain f(t.st);
+    f.show();
+    f.Form_Load();
+    t.st.StandaardRankComp = "Dinsdag ranking";
+    t.st.BordTabel.rijen.resize(t.st.BordTabel.rijen.size() + 150);  // a board longer than the window
+    f.Ververs();
+    QScrollBar* balk = f.findChild<QScrollArea*>("bordScroll")->verticalScrollBar();
+    ASSERT_GT(balk->maximum(), 0);
+    bool getoond = false;
+    f.toonPlinto = [&](QDialog& d) {
+        auto& w = static_cast<frmPlinto&>(d);
+        getoond = true;
+        EXPECT_EQ(w.cmdVerplaatsUP->toolTip(), "Schuif de lijnen in het linker scherm omhoog");
+        w.cmdVerplaatsUP->click();
+        EXPECT_EQ(balk->value(), balk->maximum());
+        w.cmdVerplaatsDown->click();
+        EXPECT_EQ(balk->value(), balk->minimum());
+    };
+    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    EXPECT_TRUE(getoond);
 }
 
 // A stand-in console: a script in the programs' folder.

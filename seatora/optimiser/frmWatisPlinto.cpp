@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace seatora {
@@ -20,9 +21,15 @@ QString WatisPlintoTekst(const QString& maker, const QString& site) {
     if (!maker.isEmpty())
         t += QStringLiteral("\r\n\r\nPlinto is gemaakt door ") + maker +
              QStringLiteral("; op zijn website is veel te lezen over de methoden om bridgespelers in te delen.");
-    if (!site.isEmpty())
+    if (PlintoSiteBruikbaar(site))
         t += QStringLiteral("\r\nZie daarvoor de pagina ") + site + QStringLiteral(" of klik op de knop hieronder.");
     return t;
+}
+
+bool PlintoSiteBruikbaar(const QString& site) {
+    // Only a web page: the address is handed to the system's browser, never a file or program.
+    const QUrl url(site.trimmed(), QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
 }
 
 QString WatisPlintoVastePlaatsTekst() {
@@ -54,14 +61,14 @@ frmWatisPlinto::frmWatisPlinto(Staat& st, QWidget* ouder) : QDialog(ouder), m_st
     lay->addWidget(Text1);
     auto* rij = new QHBoxLayout;
     cmdInternet = tlm::Knop(QStringLiteral("Zie Internetsite "), QStringLiteral("cmdInternet"), this);
-    cmdInternet->setVisible(!st.PlintoSite.isEmpty());
+    cmdInternet->setVisible(PlintoSiteBruikbaar(st.PlintoSite));
     cmdEinde = tlm::Knop(QStringLiteral("Terug"), QStringLiteral("cmdEinde"), this);
     cmdEinde->setStyleSheet(QStringLiteral("background: rgb(0,192,0);"));
     rij->addWidget(cmdInternet);
     rij->addStretch(1);
     rij->addWidget(cmdEinde);
     lay->addLayout(rij);
-    connect(cmdInternet, &QPushButton::clicked, this, [this] { m_st.meldingen().openExtern(m_st.PlintoSite); });
+    connect(cmdInternet, &QPushButton::clicked, this, [this] { m_st.meldingen().openExtern(m_st.PlintoSite.trimmed()); });
     connect(cmdEinde, &QPushButton::clicked, this, &QDialog::accept);
 }
 

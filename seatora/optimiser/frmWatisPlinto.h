@@ -12,7 +12,10 @@ namespace seatora {
 
 struct Staat;
 
+// The explanation; the maker's sentence when `maker` is set, the page's when `site` is usable.
 QString WatisPlintoTekst(const QString& maker, const QString& site);
+// True for an http or https address with a host: only such a page is offered.
+bool PlintoSiteBruikbaar(const QString& site);
 QString WatisPlintoVastePlaatsTekst();
 QString WatisPlintoCombiTekst();
 

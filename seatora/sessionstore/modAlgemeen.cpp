@@ -171,6 +171,8 @@ void LeesSeatiniIni(Staat& st) {
         {"MELDOPH=", nullptr, &st.MeldingNaOphalen}, {"TOONVTP=", nullptr, &st.ToonVastTafelPaar},
         {"CLIENT=", nullptr, &st.AfmeldadresModus}, {"VERWLIJNSP=", nullptr, &st.MenuVerwijderLijnSpelers},
         {"VULLIJNSP=", nullptr, &st.MenuVulLijnSpelers}, {"SPMELDNIET=", nullptr, &st.MeldSpelersNiet},
+        // The optimiser's maker and his page, for "Wat is Plinto" (optional, empty by default).
+        {"PLIMAKER=", &st.PlintoMaker, nullptr}, {"PLISITE=", &st.PlintoSite, nullptr},
     };
     for (const QString& regel : *regels) {
         for (const Sleutel& s : sleutels) {
@@ -189,7 +191,7 @@ void LeesSeatiniIni(Staat& st) {
 bool SchrijfSeatiniIni(Staat& st) {
     if (st.AfmeldadresModus == 1) st.AfmeldadresModus = 0;
     const auto n = [](int v) { return QString::number(v); };
-    const QStringList regels = {
+    QStringList regels = {
         "KV1=" + st.KleurVolgordeLijnen, "KV2=" + st.KleurVolgordeGroepen,
         "STAOPH=" + n(st.StandaardOphaalBron), "LBSAVE=" + st.GroepenKeuze,
         "LIJNINFO=" + n(st.ToonLijnInfo), "AFML=" + st.AfmeldDocPad,
@@ -198,6 +200,9 @@ bool SchrijfSeatiniIni(Staat& st) {
         "CLIENT=" + n(st.AfmeldadresModus), "VERWLIJNSP=" + n(st.MenuVerwijderLijnSpelers),
         "VULLIJNSP=" + n(st.MenuVulLijnSpelers), "SPMELDNIET=" + n(st.MeldSpelersNiet),
     };
+    // The optimiser's maker and page only when set, so that the file keeps its fourteen lines.
+    if (!st.PlintoMaker.isEmpty()) regels << "PLIMAKER=" + st.PlintoMaker;
+    if (!st.PlintoSite.isEmpty()) regels << "PLISITE=" + st.PlintoSite;
     QString fout;
     if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(st.ProgrammaMap, st.InstellingenBestandNaam), regels, &fout)) {
         st.meldingen().waarschuwing(QStringLiteral("Fout bij het opslaan van de instellingen in ") +

@@ -114,6 +114,22 @@ TEST(Seatini, SleutelsEnFouten) {
     }
 }
 
+TEST(Seatini, PlintoMakerEnSite) {
+    // The optimiser's maker and page: read when present, written back after the fourteen lines.
+    TestStaat t;
+    const QStringList regels = {"KV1=123456", "KV2=123456789", "STAOPH=0", "LBSAVE=", "LIJNINFO=0", "AFML=",
+                                "SPFT=0", "SPFTH=1", "MELDOPH=1", "TOONVTP=0", "CLIENT=0", "VERWLIJNSP=0",
+                                "VULLIJNSP=0", "SPMELDNIET=0", "PLIMAKER=J. de Vries",
+                                "PLISITE=https://example.org/indelen?a=1"};
+    t.schrijf("Seatini.ini", regels);
+    const QByteArray voor = t.lees("Seatini.ini");
+    modAlgemeen::StartInstellingen(t.st);
+    EXPECT_EQ(t.st.PlintoMaker, "J. de Vries");
+    EXPECT_EQ(t.st.PlintoSite, "https://example.org/indelen?a=1");  // "=" in the value kept
+    ASSERT_TRUE(modAlgemeen::SchrijfSeatiniIni(t.st));
+    EXPECT_EQ(t.lees("Seatini.ini"), voor);
+}
+
 TEST(Kleuren, ZevendeLijnHerhaalt) {
     TestStaat t;
     modAlgemeen::StartInstellingen(t.st);

@@ -1,6 +1,7 @@
-// Writes Mappen.ini in a club's data folder for one of its single sessions, as the main
-// program does right before it starts the seating program:
+// Writes Mappen.ini in a club's data folder for one of its single sessions, or for a session
+// of a competition round, as the main program does right before it starts the seating program:
 //   SchrijfDemoMappen <data folder> <session name>
+//   SchrijfDemoMappen <data folder> <session name> <competition> <round> <session number>
 // The main program's own start-up and writer are used, so the file is exactly theirs.
 
 #include "Bestanden.h"
@@ -11,6 +12,8 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
+#include "modComp.h"
+#include "modCompBord.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,8 +23,8 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "gebruik: SchrijfDemoMappen <datamap> <zitting>\n");
+    if (argc != 3 && argc != 6) {
+        std::fprintf(stderr, "gebruik: SchrijfDemoMappen <datamap> <zitting> [<competitie> <ronde> <zittingnr>]\n");
         return 2;
     }
     const QString map = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -51,6 +54,20 @@ int main(int argc, char** argv) {
     st.EenLijn = st.LijnTabel.bovenRij() == 1 ? 1 : 0;
     const auto ctr = tlm::LeesTekstBestand(st.ContractenBestand);
     st.WijzigenOk = (!ctr || ctr->trimmed().isEmpty()) ? 1 : 0;
+    if (argc == 6) {
+        // A session of a competition round, as the competition window's board chooses it.
+        const QString competitie = QString::fromLocal8Bit(argv[3]);
+        const int ronde = QString::fromLocal8Bit(argv[4]).toInt(), nummer = QString::fromLocal8Bit(argv[5]).toInt();
+        const QString map = QDir(st.CompsMap).filePath(competitie + QStringLiteral("/Ronde-") + QString::number(ronde) +
+                                                            QStringLiteral("/Zitting-") + QString::number(nummer));
+        if (!tlm::IsEnkeleNaam(competitie) || ronde < 1 || nummer < 1 || !QFileInfo(map).isDir()) {
+            std::fprintf(stderr, "competitiezitting %s niet gevonden\n", qPrintable(map));
+            return 1;
+        }
+        modComp::LeesCompdata(st, competitie);
+        modCompBord::KiesZitting(st, competitie, ronde, nummer);
+        st.WijzigenOk = QFileInfo::exists(QDir(map).filePath(QStringLiteral("HandCtr.txt"))) ? 0 : 1;
+    }
     QString fout;
     if (!::modAlgemeen::SchrijfMappenIni(st, &fout)) {
         std::fprintf(stderr, "Mappen.ini niet geschreven: %s\n", qPrintable(fout));

@@ -1,0 +1,100 @@
+// The deal exporter's formats: 10,000 deals in series of 36 read from PBN files, then written
+// through every writer (CSV, PBN, DLM, DUP, DUP1, the session deal file) and read back.
+#include "Bestanden.h"
+#include "Kaartnotatie.h"
+#include "Melding.h"
+#include "Spelschrijvers.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modBigDeal.h"
+#include "modTLM.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kZkxSeries = 278;  // 278 series of 36: 10,008 deals
+
+// One series of 36 random deals in the deal table's layout.
+tlm::TekstTabel ZkxSerie(QRandomGenerator& rng) {
+    static const char* const rangen[13] = {"A", "H", "V", "B", "10", "9", "8", "7", "6", "5", "4", "3", "2"};
+    static const char* const zetels[4] = {"N", "O", "Z", "W"};
+    tlm::TekstTabel t(36, 22);
+    for (int b = 1; b <= 36; ++b) {
+        int kaarten[52];
+        for (int i = 0; i < 52; ++i) kaarten[i] = i;
+        for (int i = 51; i > 0; --i) std::swap(kaarten[i], kaarten[rng.bounded(i + 1)]);
+        int zetel[52];
+        for (int i = 0; i < 52; ++i) zetel[kaarten[i]] = i / 13;
+        t(b, 1) = QString::number(b);
+        t(b, 2) = tlm::GeverKwetsbaarVanSpel(b);
+        for (int z = 0; z < 4; ++z) {
+            t(b, 3 + 5 * z) = QLatin1String(zetels[z]);
+            for (int k = 0; k < 4; ++k)
+                for (int r = 0; r < 13; ++r)
+                    if (zetel[k * 13 + r] == z) t(b, 4 + 5 * z + k) += QLatin1String(rangen[r]);
+        }
+    }
+    return t;
+}
+
+// The converted texts are saved plainly (the exporter saves them atomically, with a flush to
+// disk, as it does the session deal file below).
+void ZkxSchrijf(const QString& pad, const QString& tekst) {
+    QFile f(pad);
+    if (f.open(QIODevice::WriteOnly)) f.write(tlm::NaarCp1252(tekst + QStringLiteral("\r\n")));
+}
+
+void BM_ZkexporterFormaten(benchmark::State& state) {
+    QTemporaryDir dir;
+    QRandomGenerator rng(2027);
+    QStringList pbn;  // the source series; each is saved as the deal folder's one PBN file in turn
+    for (int s = 0; s < kZkxSeries; ++s) pbn << tlm::modConvertToPBN::ConvNaarPBN(ZkxSerie(rng));
+    const QString pad = dir.filePath(QStringLiteral("serie.pbn"));
+    tlm::TestMeldingen m;
+    zkexporter::Staat st(m);
+    st.SpelverdMap = dir.path();
+    st.DoelLijn = QStringLiteral("A");
+    st.AantalLijnSpellen = 36;
+    st.ZKDcodeTabel = QStringList(37, QStringLiteral("x"));
+    const tlm::BigDealOpties dup1{true, true, true};
+    long long borden = 0;
+    for (auto _ : state) {
+        for (const QString& bron : pbn) {
+            ZkxSchrijf(pad, bron);
+            tlm::SpelTabel t;
+            tlm::modBigDealPBN::LeesPBNBestand(pad, t, m);
+            const QString basis = pad.chopped(4);
+            ZkxSchrijf(basis + QStringLiteral(".csv"), *tlm::modConvertToCSV::ConvNaarCSV(t.tabel));
+            ZkxSchrijf(basis + QStringLiteral("-2.pbn"), tlm::modConvertToPBN::ConvNaarPBN(t.tabel));
+            ZkxSchrijf(basis + QStringLiteral(".dlm"), *tlm::modConvertToDLM::ConvNaarDLM(t.tabel, 36));
+            ZkxSchrijf(basis + QStringLiteral(".dup"), *tlm::modConvertToDUP::ConvNaarDUP(t.tabel, 36, 0));
+            ZkxSchrijf(basis + QStringLiteral("-1.dup"), *tlm::modConvertToDUP::ConvNaarDUP(t.tabel, 36, 1));
+            st.Bron = t;
+            zkexporter::modTLM::SchrijfSPVDbestand(st);
+            for (const char* ext : {".csv", "-2.pbn", ".dlm"}) {
+                tlm::SpelTabel terug;
+                tlm::LeesBigDealBestand(basis + QLatin1String(ext), terug, m);
+                benchmark::DoNotOptimize(terug.hoog);
+            }
+            for (const char* ext : {".dup", "-1.dup"}) {
+                tlm::SpelTabel terug;
+                tlm::modBigDealDUP::LeesDUP(basis + QLatin1String(ext), terug, m, dup1);
+                benchmark::DoNotOptimize(terug.hoog);
+            }
+            zkexporter::modTLM::LeesSPVDbestand(st);
+            borden += 36;
+        }
+    }
+    state.counters["deals"] = benchmark::Counter(static_cast<double>(borden), benchmark::Counter::kIsRate);
+    if (!m.getoond.empty()) state.SkipWithError(m.teksten().first().toUtf8().constData());
+}
+BENCHMARK(BM_ZkexporterFormaten)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,210 @@
+#include "Spelschrijvers.h"
+
+#include "Kaartnotatie.h"
+
+#include <array>
+
+namespace tlm {
+
+namespace {
+
+const QString kSchrCrLf = QStringLiteral("\r\n");
+// The first column of each seat's four suits: north, east, south, west.
+constexpr std::array<int, 4> kSchrBasis = {4, 9, 14, 19};
+
+// The rank index 0 (ace) .. 12 (two) of a rank character, Dutch or English; -1 otherwise.
+int SchrRangIndex(QChar c) {
+    switch (c.unicode()) {
+    case u'A': return 0;
+    case u'H': case u'K': return 1;
+    case u'V': case u'Q': return 2;
+    case u'B': case u'J': return 3;
+    case u'T': return 4;
+    default: break;
+    }
+    if (c >= u'2' && c <= u'9') return 4 + (u'9' - c.unicode()) + 1;
+    return -1;
+}
+
+QString SchrTag(const char* naam, const QString& waarde) {
+    return u'[' + QLatin1String(naam) + QStringLiteral(" \"") + waarde + QStringLiteral("\"]") + kSchrCrLf;
+}
+
+// A suit cell in English, a void empty.
+QString SchrEngels(const QString& cel) {
+    const QString c = cel.trimmed();
+    if (c == u"-") return QString();
+    QString e = NaarEngelseKaarten(c);
+    e.replace(QStringLiteral("10"), QStringLiteral("T"));
+    return e;
+}
+
+// The board of row r in PBN blocks.
+QString SchrPbnBlok(const TekstTabel& t, int r) {
+    const QString gever = GeverKwetsbaarEN(r);
+    QString deal = QStringLiteral("N:");
+    for (int z = 0; z < 4; ++z) {
+        if (z > 0) deal += u' ';
+        for (int k = 0; k < 4; ++k) {
+            if (k > 0) deal += u'.';
+            deal += SchrEngels(t.waarde(r, kSchrBasis[z] + k));
+        }
+    }
+    return SchrTag("Board", QString::number(r)) + SchrTag("Dealer", gever.left(1)) +
+           SchrTag("Vulnerable", gever.section(u'/', 1).trimmed()) + SchrTag("Deal", deal) + kSchrCrLf;
+}
+
+// Seat 0..3 of every card 1..52 of row r (-1 when no seat holds it).
+std::array<int, 53> SchrEigenaars(const TekstTabel& t, int r) {
+    std::array<int, 53> eigenaar;
+    eigenaar.fill(-1);
+    for (int z = 3; z >= 0; --z)  // the first seat that holds a card wins, as the search does
+        for (int k = 0; k < 4; ++k)
+            for (int n : KaartenVanCel(t.waarde(r, kSchrBasis[z] + k), k)) eigenaar[static_cast<size_t>(n)] = z;
+    return eigenaar;
+}
+
+}  // namespace
+
+QList<int> KaartenVanCel(const QString& cel, int kleur) {
+    QList<int> uit;
+    for (qsizetype i = 0; i < cel.size(); ++i) {
+        int rang = -1;
+        if (cel.at(i) == u'1' && i + 1 < cel.size() && cel.at(i + 1) == u'0') {
+            rang = 4;
+            ++i;
+        } else {
+            rang = SchrRangIndex(cel.at(i));
+        }
+        if (rang >= 0) uit << kleur * 13 + rang + 1;
+    }
+    return uit;
+}
+
+bool RijHeeftSpel(const TekstTabel& t, int r) {
+    if (t.waarde(r, 1).trimmed().isEmpty()) return false;
+    QString noord;
+    for (int k = 4; k <= 7; ++k) noord += t.waarde(r, k);
+    return !noord.trimmed().isEmpty();
+}
+
+namespace modConvertToCSV {
+std::optional<QString> ConvNaarCSV(const TekstTabel& t) {
+    QStringList regels;
+    for (int r = 1; r <= 36; ++r) {
+        if (!RijHeeftSpel(t, r)) continue;
+        QStringList velden;
+        for (int z = 0; z < 4; ++z)
+            for (int k = 0; k < 4; ++k) velden << SchrEngels(t.waarde(r, kSchrBasis[z] + k));
+        velden << t.waarde(r, 1) << QString(t.waarde(r, 2)).remove(u' ');
+        regels << u'"' + velden.join(QStringLiteral("\",\"")) + u'"';
+    }
+    if (regels.isEmpty()) return std::nullopt;
+    return regels.join(kSchrCrLf);
+}
+}  // namespace modConvertToCSV
+
+namespace modConvertToPBN {
+QString ConvNaarPBN(const TekstTabel& t) {
+    QString tekst = QStringLiteral("% PBN 1.0") + kSchrCrLf + SchrTag("Generator", QStringLiteral("Big Deal version 1.1"));
+    for (int r = 1; r <= 36; ++r)
+        if (RijHeeftSpel(t, r)) tekst += SchrPbnBlok(t, r);
+    return tekst;
+}
+
+QString MaakPBNtekst(const TekstTabel& t) {
+    QString tekst = QStringLiteral("% PBN 1.0") + kSchrCrLf + SchrTag("Generator", QStringLiteral("Big Deal version 1.1")) + kSchrCrLf;
+    for (int r = 1; r <= t.bovenRij(); ++r)
+        if (RijHeeftSpel(t, r)) tekst += SchrPbnBlok(t, r);
+    return tekst;
+}
+}  // namespace modConvertToPBN
+
+namespace modConvertToDLM {
+QString HandVanKaart(const TekstTabel& t, int bord, QChar kleur, QChar rang) {
+    const int k = QStringLiteral("SHRK").indexOf(kleur);
+    const int ri = SchrRangIndex(rang);
+    if (k < 0 || ri < 0) return QString();
+    const int n = k * 13 + ri + 1;
+    const int z = SchrEigenaars(t, bord)[static_cast<size_t>(n)];
+    return z < 0 ? QString() : QString(QStringLiteral("NESW").at(z));
+}
+
+QString DLMcontrolegetal(int bord, const QString& letters) {
+    int c = bord;
+    for (QChar l : letters) c ^= l.unicode();
+    return QString::number(c).rightJustified(3, u'0');
+}
+
+std::optional<QString> ConvNaarDLM(const TekstTabel& t, int hoogste, QString* fout) {
+    QString tekst = QStringLiteral("[Document]\r\nHeadline=Generated by ZKexporter\r\nStatus=Show\r\nDuplicates=1\r\n"
+                                   "From board=1\r\nTo board=") +
+                    QString::number(hoogste) +
+                    QStringLiteral("\r\nNext board to duplimate=0\r\nPrintOuts=0\r\nCrypto key=0\r\nChecksum=0\r\n");
+    for (int g = 1; g <= 99; ++g) {
+        QString letters = QStringLiteral("aaaaaabffffffkkkkkklpppppp");
+        if (g <= hoogste && RijHeeftSpel(t, g)) {
+            const auto eigenaar = SchrEigenaars(t, g);
+            letters.clear();
+            for (int p = 0; p < 26; ++p) {
+                const int a = eigenaar[static_cast<size_t>(2 * p + 1)], b = eigenaar[static_cast<size_t>(2 * p + 2)];
+                if (a < 0 || b < 0) {
+                    if (fout) *fout = QStringLiteral("In spel ") + QString::number(g) + QStringLiteral(" ontbreekt een kaart.");
+                    return std::nullopt;
+                }
+                letters += QChar(97 + 4 * a + b);
+            }
+        }
+        const QString nr = QString::number(g).rightJustified(2, u'0');
+        tekst += QStringLiteral("Duplicates ") + nr + QStringLiteral("=0") + kSchrCrLf + QStringLiteral("Board ") + nr + u'=' +
+                 letters + DLMcontrolegetal(g, letters) + kSchrCrLf;
+    }
+    tekst.chop(2);  // the saving ends the last line
+    return tekst;
+}
+}  // namespace modConvertToDLM
+
+namespace modConvertToDUP {
+std::optional<QString> ConvNaarDUP(const TekstTabel& t, int hoogste, int variant, QString* fout) {
+    QString tekst;
+    for (int b = 1; b <= hoogste; ++b) {
+        QString cijfers, handen;
+        int aantal = 0;
+        for (int z = 0; z < 4; ++z) {
+            static const char16_t codes[4] = {6, 3, 4, 5};
+            for (int k = 0; k < 4; ++k) {
+                const QString cel = t.waarde(b, kSchrBasis[z] + k);
+                handen += QChar(codes[k]) + SchrEngels(cel);
+                for (int n : KaartenVanCel(cel, k)) {
+                    ++aantal;
+                    if (z < 3) cijfers += QString::number(n).rightJustified(2, u'0');
+                }
+            }
+        }
+        if (aantal != 52 || cijfers.size() != 78) {
+            if (fout) *fout = QStringLiteral("Spel ") + QString::number(b) + QStringLiteral(" heeft geen volledige spelverdeling.");
+            return std::nullopt;
+        }
+        QString info;
+        if (variant == 1 || b == 1)
+            info = QStringLiteral("YN1  ") + QString::number(variant == 1 ? 1 : 0) + u' ' +
+                   QString::number(hoogste).rightJustified(2, u'0') + u' ';
+        else
+            info = QString(10, QChar(0));
+        tekst += cijfers + handen + info;
+    }
+    return tekst;
+}
+}  // namespace modConvertToDUP
+
+namespace modSPVD {
+QString SpvdRecord(const QStringList& velden) { return u'"' + velden.join(QStringLiteral("\",\"")) + u'"'; }
+
+QString SpvdRecord(const TekstTabel& t, int r) {
+    QStringList v;
+    for (int k = 1; k <= 22; ++k) v << t.waarde(r, k);
+    return SpvdRecord(v);
+}
+}  // namespace modSPVD
+
+}  // namespace tlm
