@@ -4,7 +4,8 @@
 #             Seatora seats SESSIE, "Demo dinsdag" unless given, e.g. SESSIE="Demo indeling",
 #             or a session of a competition round: COMP=Demo_najaar RONDE=2 ZITTING=1;
 #             its "Internet afmeldingen" reach demo/site through a local stand-in site,
-#             as do those of Absentfetch and Absentor)
+#             as do those of Absentfetch and Absentor;
+#             Zorkan-N runs the controller emulator on a pseudo-terminal)
 # make test  installs what is missing, builds and runs every test
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
@@ -47,6 +48,7 @@ run: build
 	  "$(abspath $(DEMODIR))/NBB-Rekenprogramma" >> $(DEMODIR)/registry.ini; fi
 	@if [ "$(P)" = Seatora ]; then $(BUILD)/bin/SchrijfDemoMappen $(DEMODIR) "$(SESSIE)" $(if $(COMP),"$(COMP)" $(RONDE) $(ZITTING)); fi
 	@if [ "$(P)" = Zorkan ]; then printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\Zorkan\MotorBord' simulator >> $(DEMODIR)/registry.ini; fi
+	@if [ "$(P)" = Zorkan-N ]; then printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\Talmoro\Zorkan-N\Controller' emulator >> $(DEMODIR)/registry.ini; fi
 	@cp $(BUILD)/bin/TLM00.bws demo/BMPro.exe demo/BMProlog.log $(DEMODIR)/ && \
 	  printf 'BCSEXE=%s\r\n' "$(abspath $(DEMODIR))/BMPro.exe" >> $(DEMODIR)/TLM.ini
 	@if [ "$(P)" = Seatora ] || [ "$(P)" = Absentfetch ] || [ "$(P)" = Absentor ]; then \

@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 namespace {
 
 using grotezitting::MaakZitting;
@@ -41,12 +43,20 @@ void LeesContracten(benchmark::State& state) {
     for (auto _ : state) modAlgemeen::LeesContracten(ts.st);
 }
 
+// RESULTS_BENCH_ITERATIONS=n runs every case exactly n times (for a profiler such as
+// callgrind, where the first timed run would otherwise be the only one).
+void Herhaal(benchmark::internal::Benchmark* b) {
+    const char* n = std::getenv("RESULTS_BENCH_ITERATIONS");
+    if (n && std::atoi(n) > 0) b->Iterations(std::atoi(n));
+    b->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
-BENCHMARK_CAPTURE(Zittinguitslag, zitting_26x32x36, 26, 32, 36, 0, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Zittinguitslag, zitting_26x32x36_butler, 26, 32, 36, 1, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Zittinguitslag, zitting_26x32x36_ongewijzigd, 26, 32, 36, 0, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Zittinguitslag, lijn_14_paren, 1, 14, 28, 0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Zittinguitslag, zitting_26x32x36, 26, 32, 36, 0, true)->Apply(Herhaal);
+BENCHMARK_CAPTURE(Zittinguitslag, zitting_26x32x36_butler, 26, 32, 36, 1, true)->Apply(Herhaal);
+BENCHMARK_CAPTURE(Zittinguitslag, zitting_26x32x36_ongewijzigd, 26, 32, 36, 0, false)->Apply(Herhaal);
+BENCHMARK_CAPTURE(Zittinguitslag, lijn_14_paren, 1, 14, 28, 0, true)->Apply(Herhaal);
 BENCHMARK(LeesContracten)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "ControllerEmulator.h"
 
+#include "MachineSimulator.h"
+
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
@@ -52,6 +54,40 @@ std::vector<QByteArray> ControllerEmulator::ontvangen() const {
     return m_ontvangen;
 }
 
+QString ControllerOpMachine(MachineSimulator& sim, const QByteArray& opdracht) {
+    const QByteArray code = opdracht.mid(5, 2);
+    const auto vlag = [&](int k) { return opdracht.size() > k && opdracht.at(k) == '1'; };
+    if (code == "02") sim.SetMotors(vlag(1) ? -1 : 0, 254, vlag(2) ? -1 : 0, 254, vlag(3) ? -1 : 0, 254, vlag(4) ? -1 : 0, 254, 0);
+    int uit = sim.uitgangen();
+    if (code == "01") uit = (vlag(1) ? 1 : 0) | (vlag(2) ? 2 : 0) | (vlag(3) ? 4 : 0) | (vlag(4) ? 8 : 0);
+    int in = 0;
+    sim.Digital_IO(in, uit);
+    QString vlaggen;
+    for (int bit = 0; bit < 6; ++bit) vlaggen += (in >> bit) & 1 ? u'1' : u'0';
+    return vlaggen;
+}
+
+void ControllerEmulator::zetMachine(MachineSimulator* sim) {
+    std::lock_guard<std::mutex> slot(m_slot);
+    m_machine = sim;
+    m_machineTijd = std::chrono::steady_clock::now();
+}
+
+void ControllerEmulator::machineBijwerken() {
+    const auto nu = std::chrono::steady_clock::now();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(nu - m_machineTijd).count();
+    if (ms <= 0) return;
+    m_machine->verder(ms);
+    m_machineTijd += std::chrono::milliseconds(ms);
+}
+
+void ControllerEmulator::metMachine(const std::function<void(MachineSimulator&)>& doe) {
+    std::lock_guard<std::mutex> slot(m_slot);
+    if (!m_machine) return;
+    machineBijwerken();
+    doe(*m_machine);
+}
+
 void ControllerEmulator::draai() {
     QByteArray buffer;
     while (!m_stop) {
@@ -88,6 +124,10 @@ void ControllerEmulator::antwoord(const QByteArray& opdracht) {
         const QByteArray code = opdracht.mid(5, 2);
         if (code == "01") m_uitgangen = vlaggen;
         else if (code == "02") m_openers = vlaggen;
+        if (m_machine) {
+            machineBijwerken();
+            m_sensoren = ControllerOpMachine(*m_machine, opdracht);
+        }
         regel = "c" + m_sensoren.toLatin1() + "d\r\n";
     }
     if (stil) return;

@@ -13,12 +13,22 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+#include <functional>
+
 #include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace platform {
+
+class MachineSimulator;
+
+// The controller over the simulated machine: applies one command ("01" outputs, "02"
+// openers, anything else only reads) and gives the sensor flags in frame order (card tray,
+// shot, transport 1, transport 2, board absent, emergency stop released).
+QString ControllerOpMachine(MachineSimulator& sim, const QByteArray& opdracht);
 
 class ControllerEmulator {
 public:
@@ -42,6 +52,13 @@ public:
     std::atomic<int> vertragingMs{0};    // wait this long before answering
     std::atomic<bool> stil{false};       // answer nothing
 
+    // Runs the controller over a simulated machine whose virtual clock follows the real
+    // time (the simulator's own latencies should be 0): its sensors are answered instead of
+    // the fixed flags. `metMachine` runs something on the machine under the emulator's lock
+    // (the camera looks at the card in view from another thread).
+    void zetMachine(MachineSimulator* sim);
+    void metMachine(const std::function<void(MachineSimulator&)>& doe);
+
 private:
     void draai();
     void antwoord(const QByteArray& opdracht);
@@ -57,6 +74,9 @@ private:
     QString m_uitgangen = QStringLiteral("0000");
     QString m_openers = QStringLiteral("0000");
     std::vector<QByteArray> m_ontvangen;
+    MachineSimulator* m_machine = nullptr;
+    std::chrono::steady_clock::time_point m_machineTijd;
+    void machineBijwerken();
 };
 
 }  // namespace platform

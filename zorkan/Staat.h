@@ -172,6 +172,17 @@ struct Staat {
     // it reached and the attempt that matched ("Pogingnr:"; empty before the last phase)
     QString Leestijd, Pogingnr;
     int FaseNr = 0;
+
+    // The serial-controller build (Zorkan-N): its ZKU.ini keeps the chip list's index
+    // ("ZKRCH=", 0 "Nano", 1 "Nano-Esp32") and no "MAXLOGDAGEN="; it keeps no dealing log;
+    // its own dealing run and belt-speed measurement (speed, "Meting:" and "1 cm =" texts)
+    // take the place of the motor board's. Empty in the motor-board build.
+    bool SerieleBouw = false;
+    int ChipIndex = 0;
+    std::function<void(Staat&)> SerieleRun;
+    std::function<bool(Staat&, double&, QString&, QString&)> SerieleBandMeting;
+    // Called after a hand-shuffled board was stored (false) or deleted (true).
+    std::function<void(Staat&, bool)> NaHandgeschudBestand;
 };
 
 }  // namespace zorkan

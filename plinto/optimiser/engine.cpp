@@ -1,6 +1,7 @@
 // The seating engine, the sampling optimisation and the seating report.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace optimiser {
 namespace {
 
 using Seating = std::array<int, 2 * MAX_PAIRS + 2>;
+// two doubles computed side by side
+using V2 = double __attribute__((vector_size(16)));
 
 struct Run {
     kex::KexState& st;
@@ -166,7 +169,30 @@ void verbeter_referentie(Run& r, Seating& s, BalanceFigures& f) {
 class FastScorer {
 public:
     explicit FastScorer(const Run& r)
-        : r_(r), o_(r.o), m_(r.m), N_(r.o.aantal_paren), P_(r.P) {}
+        : r_(r), o_(r.o), m_(r.m), N_(r.o.aantal_paren), P_(r.P) {
+        partner_.assign(static_cast<std::size_t>(std::max(N_, 0)), -1);
+        for (int u = 0; u < N_; ++u) {
+            const int p = o_.mix_partner[u] - 1;
+            partner_[u] = p >= 0 && p < N_ ? p : -1;
+            if (partner_[u] >= 0) has_mix_ = true;
+        }
+        // the couples counted (coincidence) stay the same for the whole run
+        const auto& coinc = o_.balans.coincidentie;
+        pc_.assign(static_cast<std::size_t>(std::max(N_, 0)), 0);
+        rows_k_.assign(static_cast<std::size_t>(std::max(N_, 0)) * (N_ + 1), 0);
+        for (int i = 1; i < N_; ++i)
+            for (int j = 0; j < i; ++j) {
+                const std::size_t idx = packed(i, j);
+                if (!coinc[idx]) continue;
+                counted_.push_back({idx, i, j});
+                ++pc_[i];
+                ++pc_[j];
+                rows_k_[static_cast<std::size_t>(i) * (N_ + 1) + j] = rows_k_[static_cast<std::size_t>(j) * (N_ + 1) + i] = 1;
+            }
+        k_ = static_cast<std::int64_t>(counted_.size());
+        cache_on_ = !has_mix_;
+        for (int v : m_.ontmoetingen) reach_ = std::max(reach_, v);
+    }
 
     // Builds every table and sum from the seating.
     void load(const int* s) {
@@ -176,39 +202,35 @@ public:
         for (int p = 2; p <= P_; ++p)
             for (int q = 1; q < p; ++q) pair_add(s[p], s[q], m_.ontmoetingen[packed(p - 1, q - 1)],
                                                  m_.competitie[packed(p - 1, q - 1)]);
-        k_ = 0;
         S_.fill(0);
         ps_.assign(static_cast<std::size_t>(N_) * 4, 0);
-        pc_.assign(static_cast<std::size_t>(N_), 0);
         double csum = 0;
-        const auto& coinc = b.coincidentie;
-        for (int i = 1; i < N_; ++i)
-            for (int j = 0; j < i; ++j) {
-                const std::size_t idx = packed(i, j);
-                if (!coinc[idx]) continue;
-                ++k_;
-                ++pc_[i];
-                ++pc_[j];
-                powers(i, j, M_[idx], +1);
-                csum += C_[idx];
-            }
-        a0_ = k_ ? csum / static_cast<double>(k_) : 0;
-        build_fourth_powers(coinc);
+        for (const Couple& c : counted_) {
+            powers(c.i, c.j, M_[c.idx], +1);
+            csum += C_[c.idx];
+        }
+        // The competition sums are kept relative to the average of the first seating of a
+        // sample: the kept changes of the trial swaps stay valid from pass to pass.
+        if (fresh_ || !cache_on_) {
+            a0_ = k_ ? csum / static_cast<double>(k_) : 0;
+            ccache_.assign(static_cast<std::size_t>(P_ + 1) * (P_ + 1), CompCache{});
+            fresh_ = false;
+        }
+        build_fourth_powers();
         D_.fill(0);
-        for (std::size_t idx = 0; idx < C_.size(); ++idx)
-            if (coinc[idx]) dpowers(C_[idx] - a0_, +1);
-        // the meeting and competition tables and the counted couples also in full rows
-        rows_m_.assign(static_cast<std::size_t>(N_) * N_, 0);
-        rows_c_.assign(static_cast<std::size_t>(N_) * N_, 0.0);
-        rows_k_.assign(static_cast<std::size_t>(N_) * N_, 0);
+        for (const Couple& c : counted_) dpowers(C_[c.idx] - a0_, +1);
+        // the meeting and competition tables also in full rows
+        rows_m_.resize(static_cast<std::size_t>(N_) * N_);
+        // the competition rows have one more column: the place of nobody, never counted
+        rows_c_.resize(static_cast<std::size_t>(N_) * (N_ + 1));
         for (int i = 1; i < N_; ++i)
             for (int j = 0; j < i; ++j) {
                 const std::size_t idx = packed(i, j);
                 rows_m_[static_cast<std::size_t>(i) * N_ + j] = rows_m_[static_cast<std::size_t>(j) * N_ + i] = M_[idx];
-                rows_c_[static_cast<std::size_t>(i) * N_ + j] = rows_c_[static_cast<std::size_t>(j) * N_ + i] = C_[idx];
-                rows_k_[static_cast<std::size_t>(i) * N_ + j] = rows_k_[static_cast<std::size_t>(j) * N_ + i] =
-                    coinc[idx] ? 1 : 0;
+                set_c(i, j, C_[idx]);
             }
+        zq_.resize(static_cast<std::size_t>(P_) + 1);
+        for (int p = 0; p <= P_; ++p) zq_[p] = p >= 1 && s[p] >= 0 && s[p] < N_ ? s[p] : N_;
         rest_.assign(static_cast<std::size_t>(N_), 0);
         for (int i = 0; i < N_; ++i) rest_[i] = o_.rust_gelezen[i];
         attends_.assign(static_cast<std::size_t>(N_), 0);
@@ -277,11 +299,12 @@ public:
         // Both pairs (and their partners alike) stay in the counted couples:
         // the sum, and so the average, stays; only the moved couples change.
         using Big = __int128;
-        std::int64_t s2 = S_[1];
-        const Big so = small_ ? SO_ + moved_couples<false>(F64_, s, g, i, x, y, s2)
-                              : SO_ + moved_couples<false>(F_, s, g, i, x, y, s2);
-        f.So = static_cast<double>(so) / k4_;
-        trial_.s2 = s2;
+        if (small_ && !has_mix_)
+            f.So = static_cast<double>(SO64_ + moved_couples<false, false>(F64_, s, g, i, x, y, nullptr)) / k4_;
+        else if (small_)
+            f.So = static_cast<double>(SO_ + moved_couples<false, true>(F64_, s, g, i, x, y, nullptr)) / k4_;
+        else
+            f.So = static_cast<double>(SO_ + moved_couples<false, true>(F_, s, g, i, x, y, nullptr)) / k4_;
         const int dr = m_.rust[i] - m_.rust[g];
         if (dr == 0) {
             f.Sr = sr_;
@@ -298,11 +321,13 @@ public:
     void trial_spread(BalanceFigures& f) {
         if (!trial_.plain) return;  // the general sums gave every figure
         using Big = __int128;
-        std::int64_t unused = 0;
-        if (small_)
-            moved_couples<true>(F64_, trial_.s, trial_.g, trial_.i, trial_.x, trial_.y, unused);
+        std::int64_t s2 = S_[1];
+        if (small_ && !has_mix_)
+            moved_couples<true, false>(F64_, trial_.s, trial_.g, trial_.i, trial_.x, trial_.y, &s2);
+        else if (small_)
+            moved_couples<true, true>(F64_, trial_.s, trial_.g, trial_.i, trial_.x, trial_.y, &s2);
         else
-            moved_couples<true>(F_, trial_.s, trial_.g, trial_.i, trial_.x, trial_.y, unused);
+            moved_couples<true, true>(F_, trial_.s, trial_.g, trial_.i, trial_.x, trial_.y, &s2);
         double sp = sp2_;
         for (int t = 0; t < n_touched_; ++t) {
             const int u = touched_[static_cast<std::size_t>(t)];
@@ -313,7 +338,6 @@ public:
         n_touched_ = 0;
         f.Sp = std::sqrt(std::max(0.0, sp));
         // most swaps keep the sum of squares: the figure of the last one stands
-        const std::int64_t s2 = trial_.s2;
         if (!qo_known_ || s2 != qo_s2_ || S_[0] != qo_s0_) {
             const Big sum = S_[0], sum2 = sum * sum;
             qo_ = sum == 0 ? 0 : 100.0 * static_cast<double>(sum2) / static_cast<double>(static_cast<Big>(k_) * s2);
@@ -325,11 +349,11 @@ public:
     }
 
     // The change of the sum of fourth powers when the pairs x at g and y
-    // at i exchange places; the sum of squares is updated in s2. With
-    // `spread` only the changes of the pair sums of fourth powers, kept in
-    // dsp_ for the pairs listed in touched_.
-    template <bool spread, typename I>
-    I moved_couples(const std::vector<I>& F, const int* s, int g, int i, int x, int y, std::int64_t& s2) {
+    // at i exchange places. With `spread` instead the changes of the pair
+    // sums of fourth powers, kept in dsp_ for the pairs listed in touched_,
+    // and the sum of squares updated in s2. `mix`: there are mixed pairs.
+    template <bool spread, bool mix, typename I>
+    I moved_couples(const std::vector<I>& F, const int* s, int g, int i, int x, int y, std::int64_t* s2) {
         I so = 0;
         const int xp = partner(x), yp = partner(y);
         auto change = [&](int a, int c, int d) __attribute__((always_inline)) {
@@ -340,10 +364,9 @@ public:
                 dsp_[a] += dd;
                 if (dsp_[c] == 0) touched_[static_cast<std::size_t>(n_touched_++)] = c;
                 dsp_[c] += dd;
+                *s2 += static_cast<std::int64_t>(after) * after - static_cast<std::int64_t>(before) * before;
             } else {
-                const I df = F[after] - F[before];
-                so += df;
-                s2 += static_cast<std::int64_t>(after) * after - static_cast<std::int64_t>(before) * before;
+                so += F[after] - F[before];
             }
         };
         const std::size_t from = r_.diff_start[static_cast<std::size_t>(g) * (P_ + 1) + i], to = r_.diff_end(g, i);
@@ -353,7 +376,7 @@ public:
             const int d = r_.diff_d[e];
             change(x, z, d);
             change(y, z, -d);
-            if (has_mix_) {
+            if constexpr (mix) {
                 const int zp = partner(z);
                 if (zp >= 0) {
                     change(x, zp, d);
@@ -411,30 +434,70 @@ public:
             std::swap(s[g], s[i]);
             return;
         }
-        std::array<double, 4> dD{};
-        auto change = [&](double c, double d) __attribute__((always_inline)) {
-            const double c0 = c - a0_, c1 = c + d - a0_;
-            const double c02 = c0 * c0, c12 = c1 * c1;
-            dD[0] += c1 - c0;
-            dD[1] += c12 - c02;
-            dD[2] += c12 * c1 - c02 * c0;
-            dD[3] += c12 * c12 - c02 * c02;
-        };
-        const std::size_t rx = static_cast<std::size_t>(x) * N_, ry = static_cast<std::size_t>(y) * N_;
-        const double *cx = &rows_c_[rx], *cy = &rows_c_[ry];
+        // The changes of the power sums, two at a time, for the couples of x and
+        // those of y apart (two independent sums).
+        V2 x01{}, x23{}, y01{}, y23{};
+        const std::size_t rx = static_cast<std::size_t>(x) * (N_ + 1), ry = static_cast<std::size_t>(y) * (N_ + 1);
+        const CCell *cx = &rows_c_[rx], *cy = &rows_c_[ry];
         const char *kx = &rows_k_[rx], *ky = &rows_k_[ry];
         const std::size_t at = static_cast<std::size_t>(g) * (P_ + 1) + i;
         const std::size_t from = static_cast<std::size_t>(r_.cdiff_start[at]),
                           to = static_cast<std::size_t>(r_.cdiff_start[at + 1]);
-        for (std::size_t e = from; e < to; ++e) {
-            const int z = s[r_.cdiff_q[e]];
-            if (z < 0 || z >= N_) continue;
-            const double d = r_.cdiff_d[e];
-            if (kx[z]) change(cx[z], d);
-            if (ky[z]) change(cy[z], -d);
+        CompCache& kept = ccache_[at];
+        V2 d01, d23;
+        if (cache_on_ && kept.valid) {
+            d01 = kept.d01;
+            d23 = kept.d23;
+        } else {
+            // the pairs at the other places, as at the last load (nobody: column N_)
+            const int* zq = zq_.data();
+            const int* cq = r_.cdiff_q.data();
+            const double* cd = r_.cdiff_d.data();
+            for (std::size_t e = from; e < to; ++e) {
+                const int z = zq[cq[e]];
+                const double d = cd[e];
+                if (kx[z]) add_change(cx[z], d, x01, x23);
+                if (ky[z]) add_change(cy[z], -d, y01, y23);
+            }
+            d01 = x01 + y01;
+            d23 = x23 + y23;
+            if (cache_on_) kept = {d01, d23, true};
         }
-        const std::array<double, 4> D = {D_[0] + dD[0], D_[1] + dD[1], D_[2] + dD[2], D_[3] + dD[3]};
+        const std::array<double, 4> D = {D_[0] + d01[0], D_[1] + d01[1], D_[2] + d23[0], D_[3] + d23[1]};
         competition_figures(D, f);
+    }
+
+    // A new sample: the next load starts the kept changes afresh.
+    void begin_sample() { fresh_ = true; }
+
+    // The pairs at places ng and ni are about to change places (before the load of the
+    // new seating: `sign` -1, with the tables of the old one) or have changed places
+    // (after it: `sign` +1). The kept changes of the other trial swaps lose or gain the
+    // couples with the pairs at ng and ni; those of swaps with ng or ni are dropped.
+    void update_kept(int ng, int ni, double sign) {
+        if (!cache_on_) return;
+        for (int g = 2; g <= P_; ++g)
+            for (int i = 1; i < g; ++i) {
+                CompCache& kept = ccache_[static_cast<std::size_t>(g) * (P_ + 1) + i];
+                if (!kept.valid) continue;
+                if (g == ng || g == ni || i == ng || i == ni) {
+                    kept.valid = false;
+                    continue;
+                }
+                const std::size_t rx = static_cast<std::size_t>(zq_[g]) * (N_ + 1),
+                                  ry = static_cast<std::size_t>(zq_[i]) * (N_ + 1);
+                V2 d01{}, d23{};
+                for (const int q : {ng, ni}) {
+                    const double d = m_.competitie[packed(i - 1, q - 1)] - m_.competitie[packed(g - 1, q - 1)];
+                    if (d == 0) continue;
+                    const int z = zq_[q];
+                    if (rows_k_[rx + z]) add_change(rows_c_[rx + z], d, d01, d23);
+                    if (rows_k_[ry + z]) add_change(rows_c_[ry + z], -d, d01, d23);
+                }
+                const V2 w = {sign, sign};
+                kept.d01 += w * d01;
+                kept.d23 += w * d23;
+            }
     }
 
 private:
@@ -468,40 +531,40 @@ private:
     }
 
     // (k m - s)^4 for every meeting value m a swap can reach, and its sums.
-    void build_fourth_powers(const std::vector<int>& coinc) {
+    void build_fourth_powers() {
         using Big = __int128;
         int top = 0;
-        for (std::size_t idx = 0; idx < M_.size(); ++idx)
-            if (coinc[idx]) top = std::max(top, M_[idx]);
-        int reach = 0;
-        for (int v : m_.ontmoetingen) reach = std::max(reach, v);
-        F_.assign(static_cast<std::size_t>(top + 2 * reach + 2), 0);
-        const Big k = k_, sum = S_[0];
-        for (std::size_t v = 0; v < F_.size(); ++v) {
-            const Big d = k * static_cast<Big>(v) - sum;
-            F_[v] = d * d * d * d;
+        for (const Couple& c : counted_) top = std::max(top, M_[c.idx]);
+        const std::size_t size = static_cast<std::size_t>(top + 2 * reach_ + 2);
+        // the tables of (k m - s)^4 change only with the sum s and the largest value
+        if (F_.size() != size || S_[0] != f_sum_) {
+            f_sum_ = S_[0];
+            F_.assign(size, 0);
+            const Big k = k_, sum = S_[0];
+            for (std::size_t v = 0; v < F_.size(); ++v) {
+                const Big d = k * static_cast<Big>(v) - sum;
+                F_[v] = d * d * d * d;
+            }
+            const double dk = static_cast<double>(k_);
+            k4_ = dk * dk * dk * dk;
+            // whole sums fit 64 bits for the usual lines: the faster table
+            small_ = !F_.empty() && F_.back() * static_cast<Big>(k_ + 1) < (static_cast<Big>(1) << 61) &&
+                     F_.front() * static_cast<Big>(k_ + 1) < (static_cast<Big>(1) << 61);
+            F64_.assign(F_.size(), 0);
+            if (small_)
+                for (std::size_t v = 0; v < F_.size(); ++v) F64_[v] = static_cast<std::int64_t>(F_[v]);
+            Fd_.resize(F_.size());
+            for (std::size_t v = 0; v < F_.size(); ++v) Fd_[v] = static_cast<double>(F_[v]) / k4_;
         }
         SO_ = 0;
         PS_.assign(static_cast<std::size_t>(N_), 0);
-        for (int i = 1; i < N_; ++i)
-            for (int j = 0; j < i; ++j) {
-                const std::size_t idx = packed(i, j);
-                if (!coinc[idx]) continue;
-                const Big v = M_[idx] < static_cast<int>(F_.size()) ? F_[M_[idx]] : 0;
-                SO_ += v;
-                PS_[i] += v;
-                PS_[j] += v;
-            }
-        const double dk = static_cast<double>(k_);
-        k4_ = dk * dk * dk * dk;
-        // whole sums fit 64 bits for the usual lines: the faster table
-        small_ = !F_.empty() && F_.back() * static_cast<Big>(k_ + 1) < (static_cast<Big>(1) << 61) &&
-                 F_.front() * static_cast<Big>(k_ + 1) < (static_cast<Big>(1) << 61);
-        F64_.assign(F_.size(), 0);
-        if (small_)
-            for (std::size_t v = 0; v < F_.size(); ++v) F64_[v] = static_cast<std::int64_t>(F_[v]);
-        Fd_.resize(F_.size());
-        for (std::size_t v = 0; v < F_.size(); ++v) Fd_[v] = static_cast<double>(F_[v]) / k4_;
+        for (const Couple& c : counted_) {
+            const Big v = M_[c.idx] < static_cast<int>(F_.size()) ? F_[M_[c.idx]] : 0;
+            SO_ += v;
+            PS_[c.i] += v;
+            PS_[c.j] += v;
+        }
+        SO64_ = small_ ? static_cast<std::int64_t>(SO_) : 0;
         psd_.resize(static_cast<std::size_t>(N_));
         sp2_ = 0;
         for (int u = 0; u < N_; ++u) {
@@ -511,17 +574,19 @@ private:
         n_touched_ = 0;
         if (touched_.size() != static_cast<std::size_t>(16) * (P_ + 1)) touched_.assign(static_cast<std::size_t>(16) * (P_ + 1), 0);
         dsp_.assign(static_cast<std::size_t>(N_), 0.0);
-        has_mix_ = false;
-        for (int u = 0; u < N_; ++u)
-            if (partner(u) >= 0) has_mix_ = true;
     }
 
-    int partner(int x) const {
-        const int p = o_.mix_partner[x] - 1;
-        return p >= 0 && p < N_ ? p : -1;
-    }
+    int partner(int x) const { return has_mix_ ? partner_[x] : -1; }
     void pair_add(int x, int y, int vm, double vc) {
         if (x < 0 || y < 0 || x >= N_ || y >= N_) return;
+        if (!has_mix_) {
+            if (x != y) {
+                const std::size_t idx = packed(x, y);
+                M_[idx] += vm;
+                C_[idx] += vc;
+            }
+            return;
+        }
         const int xs[2] = {x, partner(x)}, ys[2] = {y, partner(y)};
         for (int a : xs)
             for (int c : ys)
@@ -574,8 +639,15 @@ private:
                         dpowers(C_[idx] + d - a0_, +1);
                     }
                     C_[idx] += d;
-                    rows_c_[static_cast<std::size_t>(a) * N_ + c] = rows_c_[static_cast<std::size_t>(c) * N_ + a] = C_[idx];
+                    set_c(a, c, C_[idx]);
                 }
+    }
+    // A competition value in the full rows, with its powers of the distance to the
+    // average a0_.
+    void set_c(int a, int c, double v) {
+        const double c0 = v - a0_, c02 = c0 * c0;
+        const CCell cell{{c0, c02}, {c02 * c0, c02 * c02}};
+        rows_c_[static_cast<std::size_t>(a) * (N_ + 1) + c] = rows_c_[static_cast<std::size_t>(c) * (N_ + 1) + a] = cell;
     }
     void move_rest(int x, int d) {
         if (x < 0 || x >= N_ || d == 0) return;
@@ -594,8 +666,29 @@ private:
     std::int64_t qo_s0_ = 0, qo_s2_ = 0;
     double qo_ = 0;
     std::vector<int> rows_m_;     // M_ as a full N x N table
-    std::vector<double> rows_c_;  // C_ as a full N x N table
+    struct CCell {
+        V2 p01{}, p23{};  // (c - a0_)^1..4
+    };
+    // The change of the four power sums when the value of cell c changes by d (the
+    // powers before the change are kept with the value).
+    static void add_change(const CCell& c, double d, V2& d01, V2& d23) {
+        const double c1 = c.p01[0] + d;
+        const double c12 = c1 * c1;
+        const V2 a = {c1, c12};
+        d01 += a - c.p01;
+        d23 += a * c12 - c.p23;
+    }
+    // The changes of the power sums of a trial swap, kept over the passes of a sample
+    // (no mixed pairs: every swap then moves the same couples).
+    struct CompCache {
+        V2 d01{}, d23{};
+        bool valid = false;
+    };
+    std::vector<CompCache> ccache_;
+    bool cache_on_ = false, fresh_ = true;
+    std::vector<CCell> rows_c_;   // C_ as a full N x N table
     std::vector<char> rows_k_;    // 1 for the couples counted (coincidence)
+    std::vector<int> zq_;         // per place the pair seated at the last load, N_ for nobody
     std::int64_t k_ = 0;
     std::array<std::int64_t, 4> S_{};
     std::vector<std::int64_t> ps_, pc_;
@@ -605,8 +698,17 @@ private:
     std::vector<__int128> F_, PS_;
     std::vector<double> Fd_, psd_, dsp_;
     __int128 SO_ = 0;
+    std::int64_t SO64_ = 0;  // SO_ when the whole sums fit 64 bits
     double k4_ = 1;
     bool has_mix_ = false, small_ = false;
+    std::vector<int> partner_;  // per pair its mixed partner, -1 for none
+    struct Couple {
+        std::size_t idx;  // packed(i, j)
+        int i, j;         // i > j
+    };
+    std::vector<Couple> counted_;  // the couples counted, in packed order
+    int reach_ = 0;                // the most meetings of two places
+    std::int64_t f_sum_ = -1;      // the sum the tables F_ were made for
     std::vector<std::int64_t> F64_;
     double sp2_ = 0, sr_ = 0;
     // pairs whose dsp_ is not 0: each change of a moved couple may list
@@ -618,19 +720,20 @@ private:
         bool plain = false;
         const int* s = nullptr;
         int g = 0, i = 0, x = 0, y = 0;
-        std::int64_t s2 = 0;
     } trial_;
 };
 
-// One sample's local improvement by single swaps.
-void verbeter_indeling(Run& r, Seating& s, BalanceFigures& f) {
+// One sample's local improvement by single swaps, scored by `fs` (made
+// once for the run), or every swap in full without it.
+void verbeter_indeling(Run& r, FastScorer* fast, Seating& s, BalanceFigures& f) {
     OptimiserState& o = r.o;
-    if (o.referentie_scoring) {
+    if (!fast) {
         verbeter_referentie(r, s, f);
         return;
     }
-    FastScorer fs(r);
+    FastScorer& fs = *fast;
     Seating copy = s;
+    fs.begin_sample();
     fs.load(s.data());
     fs.meeting_figures(f);
     fs.competition_figures(f);
@@ -673,9 +776,11 @@ void verbeter_indeling(Run& r, Seating& s, BalanceFigures& f) {
             }
         }
         if (!ng) break;
+        fs.update_kept(ng, ni, -1);
         std::swap(s[ng], s[ni]);
         copy = s;
         fs.load(s.data());
+        fs.update_kept(ng, ni, +1);
         fs.meeting_figures(f);
         fs.competition_figures(f);
         if (++passes > r.P) break;
@@ -906,8 +1011,10 @@ void optimaliseer(kex::KexState& st, int keep, int random, int optimise) {
     if (s >= 1 && optimise == 1 && o.samples >= 0) {
         int k = 0;
         BalanceFigures c;
+        std::optional<FastScorer> fast;
+        if (!o.referentie_scoring) fast.emplace(r);
         for (;;) {
-            verbeter_indeling(r, seat, c);
+            verbeter_indeling(r, fast ? &*fast : nullptr, seat, c);
             bool acc;
             if (c.Sr > 1.001 * bf.Sr) acc = false;
             else if (c.Sr < 0.999 * bf.Sr) acc = true;

@@ -25,6 +25,22 @@ struct PrsBlad {
     }
 };
 
+// The absence-list editor's print takes the member-group and line palettes by position: its
+// colour orders change the board, not the paper. The seating print follows the board.
+QColor PrsGroepKleur(const Staat& st, int groep) {
+    if (st.AfmeldadresModus != 1) return modAlgemeen::GroepKleur(st, groep);
+    const int v = static_cast<int>(st.LedenGroepKleurTabel.size()) - 1;
+    if (v <= 0 || groep < 0) return QColor();
+    return st.LedenGroepKleuren[static_cast<size_t>(groep % v + 1)];
+}
+
+QColor PrsLijnInfoKleur(const Staat& st, int lijn) {
+    if (st.AfmeldadresModus != 1) return modAlgemeen::LijnKleur(st, lijn);
+    const int u = static_cast<int>(st.LijnKleurTabel.size()) - 1;
+    if (u <= 0 || lijn < 1) return QColor();
+    return st.LijnKleuren[static_cast<size_t>((lijn - 1) % u + 1)];
+}
+
 tlm::Lettertype PrsArial(double punten, bool vet = false) {
     tlm::Lettertype f;
     f.naam = QStringLiteral("Arial");
@@ -95,7 +111,7 @@ void PrsRegels(PrsBlad& b, int eerste, int laatste) {
         for (int c : {2, 3, 5, 6}) {
             QString tekst = st.BordTabel(rij, c);
             if (const Naamlabel* l = b.Label(tekst)) {
-                const QColor groep = modAlgemeen::GroepKleur(st, l->groep);
+                const QColor groep = PrsGroepKleur(st, l->groep);
                 if (c == 2 || c == 6) {
                     v.vulRechthoek(b.L + b.K(c), b.y(r), W, H, QColor(255, 255, 0));
                     v.vulRechthoek(b.L + b.K(c) + 0.6, b.y(r) + 0.5, W - 1.2, H - 1.2, groep);
@@ -110,7 +126,7 @@ void PrsRegels(PrsBlad& b, int eerste, int laatste) {
                         if (st.RondeSpelersPerLijn[i].contains(sleutel)) m = i;
                     const double x = b.L + b.K(c) + W - 2.3;
                     if (m > 0) {
-                        v.vulRechthoek(x, b.y(r) + 0.8, 1.2, H - 1.6, modAlgemeen::LijnKleur(st, m));
+                        v.vulRechthoek(x, b.y(r) + 0.8, 1.2, H - 1.6, PrsLijnInfoKleur(st, m));
                     } else {
                         v.zetKleur(Qt::black);
                         v.zetLijndikte(0.1);

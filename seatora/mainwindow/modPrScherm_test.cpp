@@ -107,4 +107,41 @@ TEST(modPrScherm, TweeBladenMetKopEnRasterPerBlad) {
     EXPECT_EQ(hoogte, t.st.RegelHoogte);
 }
 
+TEST(modPrScherm, EditorPrintNeemtDeKleurenOpPositie) {
+    // Changed colour orders: the seating print follows them as the board does; the editor's
+    // print (absence-address mode) takes the palettes by position.
+    PrsStaat t;
+    t.st.KleurVolgordeGroepen = "213456789";
+    t.st.KleurVolgordeLijnen = "213456";
+    modAlgemeen::GroepKleurenNaarTabel(t.st);
+    modAlgemeen::LijnKleurenNaarTabel(t.st);
+    t.st.ToonLijnInfo = 1;
+    t.st.RondeSpelersPerLijn = {QString(), "-100001-"};
+    VulBord(t.st, {"A1||lbl1|lbl2|", ""});
+    struct Geval {
+        int modus;
+        QColor groep, lijnInfo;
+    } gevallen[] = {
+        {0, t.st.LedenGroepKleuren[2], t.st.LijnKleuren[2]},
+        {1, t.st.LedenGroepKleuren[1], t.st.LijnKleuren[1]},
+    };
+    for (const Geval& g : gevallen) {
+        t.st.AfmeldadresModus = g.modus;
+        auto doc = modPrScherm::PrintDocument(t.st);
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        int groep = 0, lijnInfo = 0, andereGroep = 0;
+        for (const auto& o : v.vanSoort(tlm::Opdrachtsoort::Vlak)) {
+            if (std::abs(o.breedte - t.st.NaamKolomBreedte) < 1e-6) {
+                if (o.kleur == g.groep) ++groep;
+                else ++andereGroep;
+            }
+            if (std::abs(o.breedte - 1.2) < 1e-6 && o.kleur == g.lijnInfo) ++lijnInfo;
+        }
+        EXPECT_EQ(2, groep) << g.modus;
+        EXPECT_EQ(0, andereGroep) << g.modus;
+        EXPECT_EQ(1, lijnInfo) << g.modus;
+    }
+}
+
 }  // namespace modprscherm_test

@@ -468,12 +468,22 @@ TEST(frmPlinto, ConsoleAnnulerenEnUitvoer) {
     // BATCHAAN=1: the console's output stays in view until "Sluiten"; it ran in PlintoMap.
     FpConsole(t, "echo werkmap $(pwd) argumenten \"$@\"\n");
     t.st.ToonOptimaliseerActies = 1;
+    // Waits for "Sluiten" however long the script takes to start on a busy machine, reads the
+    // output then and closes.
     QString getoond;
-    QTimer::singleShot(300, [&] {
+    QTimer wachter;
+    QObject::connect(&wachter, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* u = w->findChild<QPlainTextEdit*>(); u && w->isVisible()) getoond = u->toPlainText();
+            if (w->isVisible())
+                for (QPushButton* k : w->findChildren<QPushButton*>())
+                    if (k->text() == "Sluiten") {
+                        if (auto* u = w->findChild<QPlainTextEdit*>()) getoond = u->toPlainText();
+                        wachter.stop();
+                        k->click();
+                        return;
+                    }
     });
-    FpDrukStraks("Sluiten");
+    wachter.start(50);
     EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q", "W/A/R01A.vvv"}, nullptr), modPlintoIndelen::ConsoleUitkomst::Klaar);
     EXPECT_TRUE(getoond.contains("Plinto argumenten -q W/A/R01A.vvv")) << getoond.toStdString();
 

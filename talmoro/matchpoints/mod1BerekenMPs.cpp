@@ -63,10 +63,12 @@ int AantalIngevuld(const TekstTabel& t, int kolom) {
 // when `aanpassen` is set.
 void ScoorKolom(TekstTabel& t, int kolom, bool aanpassen, int n, int M, int SpelTop, QChar decimaal) {
     const int N = Rijen(t);
-    std::vector<Soort> soort(static_cast<size_t>(N + 1));
-    std::vector<int> waarde(static_cast<size_t>(N + 1), 0);
-    std::vector<int> getallen;
-    getallen.reserve(static_cast<size_t>(N));
+    // The working lists are kept from board to board (no allocation per column).
+    thread_local std::vector<Soort> soort;
+    thread_local std::vector<int> waarde, getallen;
+    soort.assign(static_cast<size_t>(N + 1), Soort::Leeg);
+    waarde.assign(static_cast<size_t>(N + 1), 0);
+    getallen.clear();
     for (int r = 1; r <= N; ++r) {
         soort[r] = SoortVan(t(r, kolom));
         if (soort[r] == Soort::Getal) {
@@ -201,6 +203,7 @@ int TafelsSplitsing(int N, const QString& stilzitPaar) {
 }
 
 QString ZoekSplitsRegel(const QStringList& SplitsRegels, int lijn, int spel) {
+    if (SplitsRegels.isEmpty()) return QString();
     const QString sleutel = QChar(64 + lijn) + tlm::MetNullen(spel, 2);
     for (const QString& r : SplitsRegels)
         if (!r.isEmpty() && r.left(3) == sleutel) return r;

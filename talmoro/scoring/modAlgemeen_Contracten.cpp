@@ -7,6 +7,7 @@
 #include "modBerekenCtr.h"
 #include "modzzIndvHaalop.h"
 
+#include <cstring>
 #include <map>
 
 namespace modAlgemeen {
@@ -46,6 +47,28 @@ std::map<int, talmoro::RondeTafelParenT> ContractenZeteltabellen(talmoro::Staat&
     if (st.LeesStatus == 0 && uit.size() > 1) modAlgemeen::BouwIndivSchema(st);
     st.cmbPr = lijst;
     return uit;
+}
+
+// `doel` becomes a copy of `bron`. Of the same shape, only the cells that do not already
+// hold bron's text are assigned: two cells whose text handles are equal byte for byte (the
+// same shared text, or both null) hold the same text. Taking back the kept table after a
+// run that changed a few fields then costs a look at each cell, not a new copy of each.
+void ContractenNeemTabelOver(talmoro::ScoreTabelT& doel, const talmoro::ScoreTabelT& bron) {
+    if (doel.bovenLijn() != bron.bovenLijn() || doel.bovenSpel() != bron.bovenSpel() ||
+        doel.bovenPaar() != bron.bovenPaar() || bron.bovenLijn() < 0) {
+        doel = bron;
+        return;
+    }
+    constexpr int velden = talmoro::ScoreTabelT::kBovenVeld + 1;
+    for (int l = 0; l <= bron.bovenLijn(); ++l)
+        for (int s = 0; s <= bron.bovenSpel(); ++s)
+            for (int p = 0; p <= bron.bovenPaar(); ++p) {
+                QString* d = &doel(l, s, p, 0);
+                const QString* b = &bron(l, s, p, 0);
+                for (int v = 0; v < velden; ++v)
+                    if (std::memcmp(static_cast<const void*>(d + v), static_cast<const void*>(b + v), sizeof(QString)) != 0)
+                        d[v] = b[v];
+            }
 }
 
 }  // namespace
@@ -106,7 +129,7 @@ void LeesContracten(talmoro::Staat& st) {
     const bool zelfde = !indiv && kopie.zelfdeBron(bron);
     if (zelfde && kopie.bewaard) {
         st.SplitsTafels = kopie.splitsTafels;
-        st.ScoreTabel = kopie.tabel;
+        ContractenNeemTabelOver(st.ScoreTabel, kopie.tabel);
         st.ContraZit = kopie.contraZit;
         if (!kopie.melding.isEmpty()) st.meldingen().waarschuwing(kopie.melding);
         return;
@@ -154,7 +177,7 @@ void LeesContracten(talmoro::Staat& st) {
     weigering.meld(st);
     if (zelfde) {
         kopie.bewaard = true;
-        kopie.tabel = st.ScoreTabel;
+        ContractenNeemTabelOver(kopie.tabel, st.ScoreTabel);
         kopie.splitsTafels = st.SplitsTafels;
         kopie.contraZit = st.ContraZit;
         kopie.melding = weigering.tekst();

@@ -19,11 +19,14 @@ QImage BestandBeeldBron::laatsteFrame() {
 QImage SimBeeldBron::laatsteFrame() {
     sim_.verder(30);  // the grab
     const QString kaart = sim_.kaartOnderCamera();
-    const QString getoond = onleesbaar.contains(kaart) ? QString() : kaart;
-    KaartTekenaar& tekenaar = lezer_.Tekenaar();  // makes the chosen set active first
+    return FrameVanKaart(lezer_, onleesbaar.contains(kaart) ? QString() : kaart);
+}
+
+QImage FrameVanKaart(CameraKaartLezer& lezer, const QString& getoond) {
+    KaartTekenaar& tekenaar = lezer.Tekenaar();  // makes the chosen set active first
     // The camera sees the card as the machine's mounting turns it: the correction undone,
     // the card drawn at the frame's own scale.
-    const auto r = modHerkenning::BerekenCorrectie(lezer_.kt, lezer_.Instelling(), static_cast<float>(kBeeldBreedte * kMmPerPixel),
+    const auto r = modHerkenning::BerekenCorrectie(lezer.kt, lezer.Instelling(), static_cast<float>(kBeeldBreedte * kMmPerPixel),
                                                    static_cast<float>(kBeeldHoogte * kMmPerPixel));
     const auto px = [](float v) { return static_cast<double>(v) / kMmPerPixel; };
     QRectF bronRect(px(r.x2), px(r.y2), px(r.w2), px(r.h2));

@@ -59,6 +59,9 @@ private:
     CameraKaartLezer& lezer_;
 };
 
+// The frame the simulated camera shows of a card (empty: a blank card) for the chosen set.
+QImage FrameVanKaart(CameraKaartLezer& lezer, const QString& kaart);
+
 class CameraKaartLezer : public KaartLezer {
 public:
     explicit CameraKaartLezer(Staat& st);

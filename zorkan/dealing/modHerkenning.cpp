@@ -14,7 +14,10 @@ using zorkan::Herkenning;
 const char* const kHerkenKleurNamen[] = {"Klaveren", "Ruiten", "Harten", "Schoppen"};
 const char* const kHerkenGeldigeWoorden = " Klaveren Ruiten Harten Schoppen 2 3 4 5 6 7 8 9 10 B V H A ";
 
-int herkenGrijs(const Herkenning& h, float x, float y) { return zorkan::Kleurwaarde(h.pic1.Point(x, y)); }
+int herkenGrijs(const Herkenning& h, float x, float y) {
+    const qint32 kleur = h.pic1.Point(x, y);
+    return h.GrijsModulo ? static_cast<int>(kleur % 256) : zorkan::Kleurwaarde(kleur);
+}
 bool herkenDonker(const Herkenning& h, float x, float y) { return herkenGrijs(h, x, y) < h.GrijsGrenswaarde; }
 // The dark test of the scans: with a sensitivity offset the point below must be dark too.
 bool herkenDonkerDubbel(const Herkenning& h, int grijs, float x, float y) {
@@ -175,7 +178,7 @@ void Bepaal_Lensvergroting(Herkenning& h) {
     const float Cy = Hgt / 2 + p.F;
     const float a = p.H == 1 ? Cy - p.G1 : Cy + p.G1;
     const float b = p.H == 1 ? Cy + p.G1 : Cy - p.G1;
-    const float stap = p.H == 1 ? 1.0f : -1.0f;
+    const float stap = p.H == 1 ? h.BandStap : -h.BandStap;
     auto kolom = [&](float x) {
         for (float y = a; herkenLoopt(y, b, stap); y += stap) {
             if (h.ToonLensvergroting) h.pic1.PSet(x, y, kMerkZwart);
@@ -242,8 +245,8 @@ void LeesKaart(Herkenning& h) {
     float SB = 0, yhit = 0;
     {
         bool klaar = false;
-        const float a = Cy + p.G2 * s, b = Cy - p.G2 * s, stap = -0.2f * s;
-        for (float X = h.LinkerRand / s - 0.6f; X <= h.LinkerRand / s + 3 && !klaar; X += 0.1f) {
+        const float a = Cy + p.G2 * s, b = Cy - p.G2 * s, stap = -h.SymbStapY * s;
+        for (float X = h.LinkerRand / s - 0.6f; X <= h.LinkerRand / s + 3 && !klaar; X += h.SymbStapX) {
             float y = a;
             for (; y >= b; y += stap) {
                 const int g = herkenGrijs(h, s * X, y);
@@ -328,7 +331,7 @@ void LeesKaart(Herkenning& h) {
     if (kleur != 0) {
         h.FaseNr = 6;
         auto kolomScan = [&](float X) {
-            for (float Y = h.HorLijnSymb + p.G4; Y >= h.HorLijnSymb - p.G4; Y -= 0.3f) {
+            for (float Y = h.HorLijnSymb + p.G4; Y >= h.HorLijnSymb - p.G4; Y -= h.LetterStapY) {
                 const int g = herkenGrijs(h, s * X, s * Y);
                 merk(s * X, s * Y, kMerkZwart);
                 if (herkenDonkerDubbel(h, g, s * X, s * Y)) return true;
@@ -338,7 +341,7 @@ void LeesKaart(Herkenning& h) {
         // stage 7: letter begin
         const float X0 = SE + h.kt.letterOffset(kleur);
         float LB = 0;
-        for (float X = X0 + 0.2f; X <= X0 + 6; X += 0.12f)
+        for (float X = X0 + 0.2f; X <= X0 + 6; X += h.LetterStapX)
             if (kolomScan(X)) {
                 LB = X;
                 break;
@@ -346,7 +349,7 @@ void LeesKaart(Herkenning& h) {
         h.FaseNr = 7;
         // stage 8: letter end
         float LE = 0;
-        for (float X = h.RechterRand / s + 0.5f; X >= h.RechterRand / s - 3; X -= 0.12f)
+        for (float X = h.RechterRand / s + 0.5f; X >= h.RechterRand / s - 3; X -= h.LetterStapX)
             if (kolomScan(X)) {
                 LE = X;
                 break;

@@ -43,6 +43,13 @@ struct Herkenning {
     bool ToonTestlijn = false, ToonSamples1 = false, SampleStip = false;
     bool ToonSamples = false;        // sample view "Toon Uit/Aan "
     QString SampleLetter, SamplePoging;
+    // How the build probes: the motor-board build takes a point's grey from its colour text
+    // and steps finely; the serial build takes the colour value modulo 256 (-1 outside the
+    // picture, so dark) and steps coarser.
+    bool GrijsModulo = false;
+    float SymbStapX = 0.1f, SymbStapY = 0.2f;      // the symbol's left edge (y in units of s)
+    float LetterStapX = 0.12f, LetterStapY = 0.3f; // the rank sign's edges
+    float BandStap = 1.0f;                         // the magnification band
 
     // Outputs
     int GrijsGrenswaarde = 0;

@@ -498,6 +498,7 @@ void Bepaal_Grabtijden(Staat& st) {
 }
 
 void cmdStartKaartlezen_Click(Staat& st) {
+    if (st.SerieleRun) return st.SerieleRun(st);  // the serial-controller build's own run
     if (st.TijdControleAan) {
         Init_Tijdcontrole(st);
         TijdControle(st, QStringLiteral("cmdStartKaartlezen_Click: Begin"));

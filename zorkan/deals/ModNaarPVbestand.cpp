@@ -145,6 +145,7 @@ void LeesHandgeschudSpel(Staat& st, HandgeschudStaat& h) {
     if (st.FoutStatus == 1) return;
     h.Label54 = QStringLiteral("Verwerkt");
     LeesBestaandeSpelnummers(st, h);
+    if (st.NaHandgeschudBestand) st.NaHandgeschudBestand(st, false);
 }
 
 void VerwijderSpel(Staat& st, HandgeschudStaat& h) {
@@ -164,6 +165,7 @@ void VerwijderSpel(Staat& st, HandgeschudStaat& h) {
         return;
     }
     LeesBestaandeSpelnummers(st, h);
+    if (st.NaHandgeschudBestand) st.NaHandgeschudBestand(st, true);
 }
 
 void LeesBestaandeSpelnummers(Staat& st, HandgeschudStaat& h) {

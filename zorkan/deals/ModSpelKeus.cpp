@@ -36,7 +36,7 @@ void LaadSpellenbestand(Staat& st, const QString& pad) {
         st.Spellen.laag = 0;
         st.Spellen.hoog = 0;
     }
-    if (st.LogAan == 1 && st.GekozenOptie == 6) {
+    if (st.LogAan == 1 && st.GekozenOptie == 6 && !st.SerieleBouw) {
         modLogFiles::RuimLogbestandenOp(st);
         modLogFiles::MaakLogbestand(st, st.SpellenBestandNaam);
     }

@@ -69,6 +69,11 @@ QString GelezenKaartRegel(const Staat& st, int nr, const QString& kaart) {
     return r + QStringLiteral("\r\n");
 }
 
+void VulVakReeksOmgekeerd(Staat& st) {
+    st.VakReeks.fill(0);
+    for (int n = 1; n <= 52; ++n) st.VakReeks[static_cast<size_t>(n)] = 4 - (n - 1) / 13;
+}
+
 int BepaalHandVanKaart(const Staat& st, const QString& kaart) {
     if (kaart.trimmed().isEmpty()) return 0;
     QString spel;
@@ -209,7 +214,7 @@ QString KortPadIn(const QString& pad, int ruimte, const std::function<int(const 
 }
 
 QString ZetVersie(Staat& st) {
-    st.ProgrammaVersie = QStringLiteral("103h");
+    st.ProgrammaVersie = st.SerieleBouw ? QStringLiteral("NANO-202") : QStringLiteral("103h");
     return QStringLiteral("Programmaversie: ") + st.ProgrammaVersie;
 }
 
@@ -225,11 +230,11 @@ void LeesGebruikersIni(Staat& st) {
     if (!regels) return;
     static const char* const kSleutels[] = {"MACHNR=",  "SPELING=",   "OPTNOWZ=",         "BORDSTART=",
                                             "BORDAANW=", "KRTSRT=",   "ALLEOPTIES=",      "GENEREEROPTIES=",
-                                            "LOGAAN=",  "MAXLOGDAGEN=", "GEVOELSINDEX="};
+                                            "LOGAAN=",  "MAXLOGDAGEN=", "GEVOELSINDEX=", "ZKRCH="};
     auto vinkje = [](int w) { return (w == 0 || w == 1) ? w : 0; };  // out of range: unticked
     for (const QString& r : *regels) {
         int sleutel = -1;
-        for (int i = 0; i < 11 && sleutel < 0; ++i)
+        for (int i = 0; i < 12 && sleutel < 0; ++i)
             if (r.left(static_cast<qsizetype>(qstrlen(kSleutels[i]))).toUpper() == QLatin1String(kSleutels[i])) sleutel = i;
         if (sleutel < 0) continue;
         const QString waarde = r.mid(r.indexOf(u'=') + 1);
@@ -252,12 +257,13 @@ void LeesGebruikersIni(Staat& st) {
             st.MaxLogDagen = w;
             break;
         case 10: st.GevoelsIndex = (w >= -1 && w <= 10) ? w : -1; break;
+        case 11: st.ChipIndex = w == 1 ? 1 : 0; break;  // no such entry: the first, "Nano"
         default: break;
         }
     }
 }
 
-QStringList GebruikersIniRegels(const Staat& st) {
+static QStringList AppGebruikersRegels(const Staat& st) {
     return {QStringLiteral("MACHNR=") + st.AktueleMachineNr,
             QStringLiteral("SPELING=") + st.SpelingTekst,
             QStringLiteral("OPTNOWZ=") + (st.NOWZ ? u'1' : u'0'),
@@ -269,6 +275,15 @@ QStringList GebruikersIniRegels(const Staat& st) {
             QStringLiteral("LOGAAN=") + QString::number(st.LogAan),
             QStringLiteral("MAXLOGDAGEN=") + st.MaxLogDagenTekst,
             QStringLiteral("GEVOELSINDEX=") + QString::number(st.GevoelsIndex)};
+}
+
+QStringList GebruikersIniRegels(const Staat& st) {
+    QStringList regels = AppGebruikersRegels(st);
+    if (st.SerieleBouw) {  // the chip in place of the dealing log's days, as the last line
+        regels.removeAt(9);
+        regels << QStringLiteral("ZKRCH=") + QString::number(st.ChipIndex);
+    }
+    return regels;
 }
 
 bool SchrijfGebruikersIni(Staat& st) {
@@ -284,6 +299,13 @@ bool TagWaarde(const QString& regel, const QString& tag, QString& waarde) {
     const qsizetype eind = regel.indexOf(u'_', begin);
     waarde = eind < 0 ? regel.mid(begin) : regel.mid(begin, eind - begin);
     return true;
+}
+
+int VoorkeurMachinePositie(const QStringList& regels, const QString& machineNr, int standaard) {
+    int positie = standaard;
+    for (int i = 0; i < regels.size(); ++i)
+        if (regels.at(i).toUpper().contains(machineNr.toUpper())) positie = i + 1;
+    return positie;
 }
 
 QString MachineCode(const QString& regel) {

@@ -20,6 +20,8 @@ void VulSorteerVolgorde(Staat& st);
 QStringList GesorteerdPak();
 void VulGemengdeVakReeks(Staat& st);
 void VulVakReeksPerHand(Staat& st);
+// Option 3 reversed ("Omgekeerd 4 t/m 1"): cards 1-13 to compartment 4 ... 40-52 to 1.
+void VulVakReeksOmgekeerd(Staat& st);
 int BepaalHandVanKaart(const Staat& st, const QString& kaart);
 // Upper-cases the card in place.
 int KaartSorteerWaarde(QString& kaart);
@@ -62,6 +64,9 @@ void ZoekMachineRegel(Staat& st);
 void LeesMachineLijst(Staat& st);
 // The machine code of a line (text after "_O:" up to the next "_"); empty without "_O:".
 QString MachineCode(const QString& regel);
+// The serial build's preselected machine line (1-based): the last line that holds the
+// machine code (both upper-cased); `standaard` when none does.
+int VoorkeurMachinePositie(const QStringList& regels, const QString& machineNr, int standaard);
 // The text after the first `tag` up to the next "_"; false when the tag is absent.
 bool TagWaarde(const QString& regel, const QString& tag, QString& waarde);
 

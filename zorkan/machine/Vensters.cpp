@@ -221,6 +221,7 @@ frmTransport::frmTransport(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder
 
     lijst.DefaultPositie = 0;
     modTransport::LoadInifile_ZKR(st, lijst);
+    if (st.SerieleBouw) lijst.DefaultPositie = AppInit::VoorkeurMachinePositie(lijst.MachineRegels, st.AktueleMachineNr, lijst.DefaultPositie);
     VulLijst(lijst.DefaultPositie > 0 ? lijst.DefaultPositie - 1 : 0);
     lblTPdefault->setText(lijst.DefaultPositie > 0 ? QStringLiteral("Default: TP") + tlm::MetNullen(lijst.DefaultPositie, 3)
                                                    : QStringLiteral("Geen default"));

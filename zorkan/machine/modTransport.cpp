@@ -143,6 +143,10 @@ void Update(Lijst& l, int index, const Velden& v) {
 
 Meting MeetBandsnelheid(Staat& st) {
     Meting m;
+    if (st.SerieleBandMeting) {  // the serial-controller build measures through its controller
+        m.gelukt = st.SerieleBandMeting(st, m.snelheid, m.label21, m.label31);
+        return m;
+    }
     m.label21 = QStringLiteral("(...)");
     st.Uitgang[1] = 1;
     for (int i = 0; i < 3; ++i) modMachine::LeesMotor_IO(st);

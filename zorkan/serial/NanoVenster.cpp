@@ -1,0 +1,138 @@
+#include "NanoVenster.h"
+
+#include "Maakhulp.h"
+#include "Staat.h"
+#include "frmLogAnalyse.h"
+#include "frmMain.h"
+#include "modNANO.h"
+#include "modNanoVerdelen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zorkan::serieel {
+
+NanoVenster::NanoVenster(frmMain& v, NanoLink& l, NanoRun& r) : QObject(&v), venster(v), link(l), run(r) {
+    zorkan::Staat& st = venster.st;
+    venster.setWindowTitle(QStringLiteral("Bridge-zorkan"));
+
+    // No option 4 in this build: its button and texts go to a holder that is never shown.
+    auto* verborgen = new QWidget(&venster);
+    verborgen->setObjectName(QStringLiteral("nanoVerborgen"));
+    verborgen->hide();
+    for (QWidget* w : {static_cast<QWidget*>(venster.Option1[3]), static_cast<QWidget*>(venster.lblOptie[3]),
+                       static_cast<QWidget*>(venster.lblOptie[4])})
+        if (w) w->setParent(verborgen);
+
+    static const char* const kSets[4] = {"NBB-1501", "NBB-duplimate (1508, met barcode)", "Nederlands-1", "NBB/15011"};
+    for (size_t k = 0; k < 4; ++k) {
+        venster.optKrtSrt[k]->setText(QLatin1String(kSets[k]));
+        venster.optKrtSrt[k]->setToolTip(QStringLiteral("Bij opstart wordt laatste keus genomen"));
+    }
+
+    // Option 3 can deal its sequence in reverse.
+    QWidget* testOpties = venster.Option1[2]->parentWidget();
+    venster.Option1[2]->setText(QStringLiteral("Kaartset naar de vakken 1 t/m 4."));
+    venster.Option1[2]->resize(204, 20);
+    chkOmgekeerd = zorkan::Maak<QCheckBox>(testOpties, "chkOmgekeerd", QStringLiteral("Omgekeerd 4 t/m 1"), 206,
+                                           venster.Option1[2]->y(), 126, 20);
+    chkOmgekeerd->setFont(venster.Option1[2]->font());
+    connect(chkOmgekeerd, &QCheckBox::toggled, this, [this](bool aan) { run.Omgekeerd = aan; });
+
+    // The machine panel speaks of the controller: sensors, reset and the opener boxes.
+    venster.cmdInitMotoBee->hide();
+    venster.cmdLeesMotorInput->setText(QStringLiteral("Lees sensors"));
+    venster.cmdResetRelais->setText(QStringLiteral("Reset Motor+Optil"));
+    venster.cmdResetRelais->resize(150, venster.cmdResetRelais->height());
+    venster.cmdLeesMotorInput->move(164, venster.cmdLeesMotorInput->y());
+    static const char* const kVakken[4] = {"Vak-1 N", "Vak-2 O", "Vak-3 W", "Vak-4 Z"};
+    for (size_t k = 0; k < 4; ++k) {
+        venster.chkRelais[k]->setText(QLatin1String(kVakken[k]));
+        venster.chkRelais[k]->setGeometry(8 + 74 * static_cast<int>(k), venster.chkRelais[k]->y(), 72, 20);
+    }
+    venster.chkMotorOutp[2]->setText(QStringLiteral("LEDs camera"));
+    // A click on an output or opener box sends its command at once.
+    for (int k = 0; k < 4; ++k) {
+        connect(venster.chkMotorOutp[static_cast<size_t>(k)], &QCheckBox::clicked, this, [this, k](bool aan) {
+            link.ZetUitgangVakje(k + 1, aan);
+            venster.VernieuwUitStaat();
+        });
+        connect(venster.chkRelais[static_cast<size_t>(k)], &QCheckBox::clicked, this, [this, k](bool aan) {
+            link.ZetOpenerVakje(k + 1, aan);
+            venster.VernieuwUitStaat();
+        });
+    }
+
+    // The test log in place of the dealing log.
+    venster.chkLogboek->setText(QStringLiteral("TestLogboek"));
+    if (auto* l = venster.FrameTest->findChild<QLabel*>(QStringLiteral("lblMaxLogDagen"))) l->hide();
+    venster.txtMaxLogDagen->hide();
+    cmdToonLogfile = zorkan::MaakKnop(venster.chkLogboek->parentWidget(), "cmdToonLogfile", QStringLiteral("Toon Logboek"), 170, 20,
+                                      150);
+    connect(cmdToonLogfile, &QPushButton::clicked, this, &NanoVenster::cmdToonLogfile_Click);
+
+    // Every board stored or deleted also renews the PBN copy of the deal file.
+    auto* pbn = zorkan::MaakLabel(venster.FrameKeus7, "lblPBNkopie",
+                                  QStringLiteral("Er wordt tevens een 'PBN'-bestand aangemaakt in de map '...\\BridgeZK\\Bigdeal'"), 16,
+                                  490, 632);
+    pbn->setStyleSheet(QStringLiteral("color: #000080;"));
+
+    // Port, lamp and chip under the machine panel's buttons; the usable ports beside the
+    // run's counters.
+    QWidget* sturing = venster.cmdResetRelais->parentWidget();
+    lampje = zorkan::MaakLabel(sturing, "lampje", QString(), 8, 276, 14, 14);
+    TekenLampje(QColor(255, 0, 0));
+    Label60 = zorkan::MaakLabel(sturing, "Label60", QStringLiteral("Compoort: "), 28, 274, 110);
+    cmbZKRchip = new QComboBox(sturing);
+    cmbZKRchip->setObjectName(QStringLiteral("cmbZKRchip"));
+    cmbZKRchip->setGeometry(164, 271, 138, 24);
+    cmbZKRchip->addItems({QStringLiteral("Nano"), QStringLiteral("Nano-Esp32")});
+    cmbZKRchip->setToolTip(QStringLiteral("Deze wijziging heeft pas effect als u het programma herstart!"));
+    connect(cmbZKRchip, &QComboBox::activated, this, [&st](int i) { st.ChipIndex = i; });
+    Label53 = zorkan::MaakLabel(venster.FrameTest, "Label53", QString(), 200, 370, 140);
+    Label53->hide();
+
+    link.paneel.toonPoortTekst = [this](const QString& t) { Label53->setText(t); };
+    link.paneel.toonCompoort = [this](const QString& t) { Label60->setText(t); };
+    link.paneel.tekenLampje = [this](const QColor& c) { TekenLampje(c); };
+    venster.installEventFilter(this);
+}
+
+void NanoVenster::NaLaden() {
+    zorkan::Staat& st = venster.st;
+    cmbZKRchip->setCurrentIndex(st.ChipIndex);
+    venster.lblVersie->setText(QStringLiteral("Programmaversie: ") + st.ProgrammaVersie);
+    venster.VernieuwUitStaat();
+}
+
+void NanoVenster::cmdToonLogfile_Click() {
+    frmLogAnalyse analyse(venster.st.ProgrammaMap, venster.st.meldingen, &venster);
+    if (venster.voorModaal) venster.voorModaal(analyse);
+    else analyse.exec();
+}
+
+void NanoVenster::TekenLampje(const QColor& kleur) {
+    lampje->setStyleSheet(QStringLiteral("background: %1; border-radius: 7px; border: 1px solid #404040;").arg(kleur.name()));
+    lampje->setProperty("kleur", kleur);
+}
+
+bool NanoVenster::eventFilter(QObject* o, QEvent* e) {
+    // The maintenance gesture (Shift+Ctrl, left button on the free area) also lists the
+    // usable ports.
+    if (o == &venster && e->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const auto mods = m->modifiers();
+        if (m->button() == Qt::LeftButton && (mods & Qt::ShiftModifier) && (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) &&
+            !venster.childAt(m->position().toPoint()))
+            Label53->show();
+    }
+    return QObject::eventFilter(o, e);
+}
+
+}  // namespace zorkan::serieel
