@@ -1693,7 +1693,7 @@ def _nbb28_zitting(pad, lijnen, rng, butler=False, combi=False):
     c = db.cursor()
     c.execute("CREATE TABLE lijnen (id INTEGER, letter TEXT, ronden INTEGER, spellenperronde INTEGER,"
               " totaalspelleninzitting INTEGER, Combitafel INTEGER, combiNZlijn INTEGER, combiOWlijn INTEGER,"
-              " omschrijving TEXT, topmp REAL)")
+              " omschrijving TEXT, topmp REAL, paren INTEGER, WT INTEGER)")
     c.execute("CREATE TABLE overzichtspellen (lijn INTEGER, spelnummer INTEGER, topmp REAL, topmpti REAL,"
               " spellabel INTEGER, datumscore REAL, datumscoreTI REAL)")
     c.execute("CREATE TABLE paren (lijn INTEGER, paarnummer INTEGER, idspeler1 INTEGER, idspeler2 INTEGER,"
@@ -1711,9 +1711,9 @@ def _nbb28_zitting(pad, lijnen, rng, butler=False, combi=False):
     alle = {}
     for lijn, letter, met_deals in lijnen:
         is_combi = combi and lijn == 1
-        c.execute("INSERT INTO lijnen VALUES (?,?,?,?,?,?,?,?,?,?)",
+        c.execute("INSERT INTO lijnen VALUES (?,?,?,?,?,?,?,?,?,?,?,?)",
                   (lijn, letter, 4, 3, 12, -1 if is_combi else 0, 1 if is_combi else 0, 2 if is_combi else 0,
-                   "Combitafel A-B" if is_combi else "Lijn " + letter, 6))
+                   "Combitafel A-B" if is_combi else "Lijn " + letter, 6, 8, 0))
         for spel in range(1, 13):
             c.execute("INSERT INTO overzichtspellen VALUES (?,?,?,?,?,?,?)",
                       (lijn, spel, 6, 6 * len(lijnen) + (len(lijnen) - 1), spel, 0, 0))

@@ -4,6 +4,8 @@
 
 #include "Frequentiestaten.h"
 
+#include <QString>
+
 #include <memory>
 
 class QWidget;
@@ -16,6 +18,11 @@ class Voorbeeldvenster;
 namespace vestrel {
 
 struct Staat;
+
+// The preview window of a sheet document of this program: its name and caption, messages
+// through the state, and at most `maxPaginas` pages with the warning when there are more.
+std::unique_ptr<tlm::Voorbeeldvenster> MaakVoorbeeld(Staat& st, tlm::Document& doc, tlm::Printerkeuze& keuze, QWidget* ouder,
+                                                     const QString& naam, const QString& titel, int maxPaginas);
 
 class frmAfdrukken {
 public:

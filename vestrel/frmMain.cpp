@@ -4,6 +4,11 @@
 #include "Printen.h"
 #include "Voorbeeldvenster.h"
 #include "frmAfdrukken.h"
+#include "frmCtrAnalyse.h"
+#include "frmInvulForm.h"
+#include "frmThuisFS.h"
+#include "Spelbladvenster.h"
+#include "frmPrintSVscherm.h"
 #include "frmUitleg.h"
 #include "modAlgemeen.h"
 #include "modLeesNBBzittingen.h"
@@ -171,9 +176,6 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     onder->addWidget(cmdEinde);
     hoofd->addLayout(onder);
 
-    // The sheet windows are not part of this program yet: their buttons stay off.
-    for (QPushButton* k : {cmdPrintPerHand, cmdPrintSVnormaal, cmdAnalyse, cmdToonPrintInvul, cmdThuisFS})
-        k->setProperty("nogNiet", true);
     m_eigenKeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
     printerkeuze = m_eigenKeuze.get();
     toonModaal = [](QDialog& d) { d.exec(); };
@@ -184,6 +186,11 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     connect(Opt1_1, &QRadioButton::clicked, this, [this] { Opt1_Click(1); });
     connect(Opt1_2, &QRadioButton::clicked, this, [this] { Opt1_Click(2); });
     connect(cmdAfdruk, &QPushButton::clicked, this, [this] { cmdAfdruk_Click(); });
+    connect(cmdThuisFS, &QPushButton::clicked, this, [this] { cmdThuisFS_Click(); });
+    connect(cmdToonPrintInvul, &QPushButton::clicked, this, [this] { cmdToonPrintInvul_Click(); });
+    connect(cmdAnalyse, &QPushButton::clicked, this, [this] { cmdAnalyse_Click(); });
+    connect(cmdPrintPerHand, &QPushButton::clicked, this, [this] { cmdPrintPerHand_Click(); });
+    connect(cmdPrintSVnormaal, &QPushButton::clicked, this, [this] { cmdPrintSVnormaal_Click(); });
     connect(cmdSavePBN, &QPushButton::clicked, this, [this] { modAlgemeen::BewaarPBN(m_st); });
     connect(cmdUitleg, &QPushButton::clicked, this, [this] { cmdUitleg_Click(); });
     connect(cmdEinde, &QPushButton::clicked, this, [this] { cmdEinde_Click(); });
@@ -194,6 +201,9 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
 }
 
 frmMain::~frmMain() = default;
+
+frmCtrAnalyse* frmMain::analyse() const { return m_analyse; }
+frmInvulForm* frmMain::invulForm() const { return m_invul; }
 
 void frmMain::cmdKiesNBBDatamap_Click() {
     m_st.BackupStatus = 0;
@@ -264,6 +274,8 @@ void frmMain::cmbZittingen_Click() {
         ToonOpties(0);
         return;
     }
+    cmdAfdruk->setEnabled(true);
+    cmdThuisFS->setEnabled(true);
     lblZitdatum->setText(m_st.ZittingDatum);
     modLeesNBBzittingen::LeesLeden(m_st);
     cmbNBBlijn->setCurrentIndex(0);
@@ -289,9 +301,6 @@ void frmMain::cmbNBBlijn_Click() {
         chkSVprinten->setEnabled(true);
         chkSVprinten->setChecked(true);
     }
-    // Only what this program already has is offered.
-    for (QPushButton* k : {cmdPrintPerHand, cmdPrintSVnormaal, cmdSavePBN, cmdAnalyse, cmdAfdruk, cmdToonPrintInvul, cmdThuisFS})
-        if (k->property("nogNiet").toBool()) k->setEnabled(false);
 }
 
 void frmMain::ToonOpties(int status) {
@@ -340,6 +349,45 @@ void frmMain::cmdAfdruk_Click() {
     cmbNBBlijn->setEnabled(m_st.TopIntegraalModus != 1 && !Opt1_2->isChecked());
 }
 
+void frmMain::cmdThuisFS_Click() {
+    if (Opt1_2->isChecked()) txtSpelnr_LostFocus();
+    thuisstaten::Opties o;
+    o.layout3x1 = opt3x1->isChecked();
+    o.alleSpellen = Opt1_1->isChecked();
+    o.txtSpelnr = txtSpelnr->text();
+    o.spelverdelingen = chkSVprinten->isChecked();
+    o.dblUitsluiten = chkDbl->isChecked();
+    o.redblUitsluiten = chkRedbl->isChecked();
+    o.lijnKeuze = cmbNBBlijn->currentText();
+    {
+        frmThuisFS f(m_st, o, *printerkeuze, this);
+        toonModaal(*f.venster);
+    }
+    cmbNBBlijn->setEnabled(m_st.TopIntegraalModus != 1 && !Opt1_2->isChecked());
+}
+
+void frmMain::cmdToonPrintInvul_Click() {
+    if (!m_invul) m_invul = new frmInvulForm(m_st, *printerkeuze, this);
+    m_invul->show();
+    m_invul->raise();
+}
+
+void frmMain::cmdAnalyse_Click() {
+    if (!m_analyse) m_analyse = new frmCtrAnalyse(m_st, *printerkeuze, this);
+    m_analyse->show();
+    m_analyse->raise();
+}
+
+void frmMain::cmdPrintPerHand_Click() { ToonSpelverdelingen(1); }
+void frmMain::cmdPrintSVnormaal_Click() { ToonSpelverdelingen(0); }
+
+void frmMain::ToonSpelverdelingen(int perHandModus) {
+    m_st.PerHandModus = perHandModus;
+    m_st.BackupStatus = 0;   // an earlier cancelled dialog does not stop the deals of the chosen line
+    frmPrintSVscherm f(m_st, cmbNBBlijn->currentText(), *printerkeuze, this);
+    toonModaal(*f.venster);
+}
+
 void frmMain::cmdUitleg_Click() {
     if (!m_uitleg) m_uitleg = new frmUitleg(this);
     m_uitleg->show();
@@ -349,6 +397,8 @@ void frmMain::cmdUitleg_Click() {
 void frmMain::cmdEinde_Click() {
     modLeesNBBzittingen::SluitVerbindingen(m_st);
     if (m_uitleg) m_uitleg->close();
+    if (m_analyse) m_analyse->close();
+    if (m_invul) m_invul->close();
     close();
 }
 
@@ -356,6 +406,8 @@ void frmMain::closeEvent(QCloseEvent* e) {
     m_st.ZittingVerbinding.reset();
     m_st.ZittingTabellen.clear();
     if (m_uitleg) m_uitleg->close();
+    if (m_analyse) m_analyse->close();
+    if (m_invul) m_invul->close();
     e->accept();
 }
 

@@ -2,6 +2,7 @@
 // Vestrel-ZOD28's main window: choose a backup of the federation program 2.8, a session and
 // a line (or boards of it), and open the sheets.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +25,8 @@ namespace vestrel {
 
 struct Staat;
 class frmUitleg;
+class frmCtrAnalyse;
+class frmInvulForm;
 
 class frmMain : public QWidget {
 public:
@@ -40,6 +43,11 @@ public:
     void txtSpelnr_LostFocus();
     void ToonOpties(int status);
     void cmdAfdruk_Click();
+    void cmdAnalyse_Click();
+    void cmdThuisFS_Click();
+    void cmdToonPrintInvul_Click();
+    void cmdPrintPerHand_Click();
+    void cmdPrintSVnormaal_Click();
     void cmdUitleg_Click();
     void cmdEinde_Click();
 
@@ -77,16 +85,23 @@ public:
     // look at it and close it instead).
     tlm::Printerkeuze* printerkeuze = nullptr;
     std::function<void(QDialog&)> toonModaal;
+    // The open contract analysis (null when none).
+    frmCtrAnalyse* analyse() const;
+    // The open fill-in forms (null when none).
+    frmInvulForm* invulForm() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void ToonSpelverdelingen(int perHandModus);
     void NaBackupKeuze();
     void VulZittingen();
     Staat& m_st;
     frmUitleg* m_uitleg = nullptr;
+    QPointer<frmCtrAnalyse> m_analyse;
+    QPointer<frmInvulForm> m_invul;
     std::unique_ptr<tlm::Printerkeuze> m_eigenKeuze;
 };
 

@@ -3,9 +3,13 @@
 #include "VestrelProef.h"
 #include "Printen.h"
 #include "Voorbeeldvenster.h"
+#include "frmCtrAnalyse.h"
+#include "frmInvulForm.h"
+#include "Spelbladvenster.h"
 #include "frmUitleg.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QComboBox>
@@ -164,6 +168,107 @@ TEST(VestrelHoofdvenster, DemoBackup) {
     EXPECT_TRUE(tekst.contains("Spel 12")) << tekst.left(400).toStdString();
     EXPECT_TRUE(tekst.contains("Paar NZ"));
     EXPECT_TRUE(tekst.contains("Voorjaarscompetitie"));
+
+    // The deal prints of line A, normal and per hand, each printed to PDF.
+    for (const bool perHand : {false, true}) {
+        tlm::TestPrinterkeuze svKeuze;
+        svKeuze.pdfMap = o.tmp.path() + (perHand ? "/hand" : "/normaal");
+        QDir().mkpath(svKeuze.pdfMap);
+        f.printerkeuze = &svKeuze;
+        EXPECT_TRUE(f.cmdPrintPerHand->isEnabled());
+        EXPECT_TRUE(f.cmdPrintSVnormaal->isEnabled());
+        f.toonModaal = [&](QDialog& d) {
+            auto& v = static_cast<tlm::Spelbladvenster&>(d);
+            EXPECT_EQ("Totaal: 1", v.txtAantPages->text());
+            if (!pngMap.isEmpty()) {
+                v.resize(900, 1100);
+                v.grab().save(pngMap + (perHand ? "/vestrel_perhand.png" : "/vestrel_spelverdeling.png"));
+            }
+            EXPECT_EQ(1, v.cmdPrinten_Click());
+        };
+        if (perHand) f.cmdPrintPerHand_Click();
+        else f.cmdPrintSVnormaal_Click();
+        ASSERT_EQ(1, svKeuze.bestanden.size());
+        p.start("pdftotext", {"-layout", svKeuze.bestanden[0], "-"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString sv = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(sv.contains("A12")) << sv.left(600).toStdString();
+        EXPECT_TRUE(sv.contains(perHand ? "20080315A" : "15 mrt 2008")) << sv.left(600).toStdString();
+    }
+
+    // The home-bridge cards of line A in both layouts with deals, printed to PDF.
+    f.cmbNBBlijn->setCurrentIndex(0);
+    f.cmbNBBlijn_Click();
+    for (const bool drieEen : {false, true}) {
+        tlm::TestPrinterkeuze thKeuze;
+        thKeuze.pdfMap = o.tmp.path() + (drieEen ? "/thuis3x1" : "/thuis2x2");
+        QDir().mkpath(thKeuze.pdfMap);
+        f.printerkeuze = &thKeuze;
+        (drieEen ? f.opt3x1 : f.opt2x2)->setChecked(true);
+        ASSERT_TRUE(f.cmdThuisFS->isEnabled());
+        ASSERT_TRUE(f.chkSVprinten->isChecked());
+        f.toonModaal = [&](QDialog& d) {
+            auto& v = static_cast<tlm::Voorbeeldvenster&>(d);
+            EXPECT_EQ(drieEen ? 4 : 3, v.aantalPaginas());
+            if (!pngMap.isEmpty()) v.grab().save(pngMap + (drieEen ? "/vestrel_thuis3x1.png" : "/vestrel_thuis2x2.png"));
+            v.cmdPrint_Click();
+        };
+        f.cmdThuisFS_Click();
+        ASSERT_EQ(1, thKeuze.bestanden.size());
+        p.start("pdftotext", {"-layout", thKeuze.bestanden[0], "-"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString th = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(th.contains("SPEL 12")) << th.left(800).toStdString();
+        EXPECT_TRUE(th.contains("20080315A")) << th.left(800).toStdString();
+    }
+    // The fill-in forms for the line's rounds and boards.
+    {
+        tlm::TestPrinterkeuze ifKeuze;
+        ifKeuze.pdfMap = o.tmp.path() + "/invul";
+        QDir().mkpath(ifKeuze.pdfMap);
+        f.printerkeuze = &ifKeuze;
+        ASSERT_TRUE(f.cmdToonPrintInvul->isEnabled());
+        f.cmdToonPrintInvul_Click();
+        vestrel::frmInvulForm* inv = f.invulForm();
+        ASSERT_NE(nullptr, inv);
+        EXPECT_EQ("4", inv->cmbAantRo->currentText());
+        EXPECT_EQ("3", inv->cmbSppr->currentText());
+        if (!pngMap.isEmpty()) inv->grab().save(pngMap + "/vestrel_invul.png");
+        EXPECT_EQ(1, inv->cmdPrinten_Click());
+        p.start("pdftotext", {"-layout", ifKeuze.bestanden.value(0), "-"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString iv = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(iv.contains("Totaal voor deze tafel:")) << iv.toStdString();
+        EXPECT_TRUE(iv.contains("12"));
+        inv->close();
+    }
+
+    // The contract analysis of the session, all lines and line B, printed to PDF.
+    {
+        tlm::TestPrinterkeuze caKeuze;
+        caKeuze.pdfMap = o.tmp.path() + "/analyse";
+        QDir().mkpath(caKeuze.pdfMap);
+        f.printerkeuze = &caKeuze;
+        ASSERT_TRUE(f.cmdAnalyse->isEnabled());
+        f.cmdAnalyse_Click();
+        vestrel::frmCtrAnalyse* a = f.analyse();
+        ASSERT_NE(nullptr, a);
+        ASSERT_EQ(3, a->cmbLijnen->count());
+        if (!pngMap.isEmpty()) a->grab().save(pngMap + "/vestrel_analyse_alle.png");
+        a->cmbLijnen->setCurrentIndex(2);
+        a->cmbLijnen_Click();
+        EXPECT_EQ("NZ en OW-contracten in deze spellen", o.meldingen.getoond.back().titel);
+        if (!pngMap.isEmpty()) a->grab().save(pngMap + "/vestrel_analyse_b.png");
+        EXPECT_TRUE(a->cmdPrinten_Click());
+        ASSERT_EQ(1, caKeuze.bestanden.size());
+        p.start("pdftotext", {"-layout", caKeuze.bestanden[0], "-"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString ca = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(ca.contains("Gemiddeld score-percentage per contract over alle resultaten")) << ca.toStdString();
+        EXPECT_TRUE(ca.contains("Voorjaarscompetitie")) << ca.toStdString();
+        a->cmdEinde_Click();
+    }
+
     if (!pngMap.isEmpty()) {
         f.cmdUitleg_Click();
         auto* u = f.findChild<vestrel::frmUitleg*>("frmUitleg");

@@ -211,9 +211,27 @@ void BepaalZittingBestand(Staat& st) {
     }
 }
 
+namespace {
+const char* const kNbbMaanden[12] = {"jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug", "sep", "okt", "nov", "dec"};
+}  // namespace
+
+QString ZittingDatumOpmaak(const QString& zittingDatum, const QString& vorm) {
+    const QStringList d = zittingDatum.trimmed().split(u'-');
+    if (d.size() != 3) return QString();
+    int maand = 0;
+    for (int m = 0; m < 12; ++m)
+        if (d[1].compare(QLatin1String(kNbbMaanden[m]), Qt::CaseInsensitive) == 0) maand = m + 1;
+    bool okDag = false, okJaar = false;
+    const int dag = d[0].toInt(&okDag), jaar = d[2].toInt(&okJaar);
+    if (!okDag || !okJaar || maand == 0 || !QDate(jaar, maand, dag).isValid()) return QString();
+    const QString mmm = QString::fromLatin1(kNbbMaanden[maand - 1]);
+    if (vorm == u"yyyymmdd") return QString::number(jaar) + tlm::MetNullen(maand, 2) + tlm::MetNullen(dag, 2);
+    if (vorm == u"d-mmm-yy") return QString::number(dag) + u'-' + mmm + u'-' + tlm::MetNullen(jaar % 100, 2);
+    return tlm::MetNullen(dag, 2) + u' ' + mmm + u' ' + QString::number(jaar);
+}
+
 void LeesZittingDatum(Staat& st) {
-    static const char* const maanden[12] = {"jan", "feb", "mrt", "apr", "mei", "jun",
-                                            "jul", "aug", "sep", "okt", "nov", "dec"};
+    const auto& maanden = kNbbMaanden;
     const QString t = TagWaarde(st.ZittingTekst, QStringLiteral("_ZDT="), QString()).section(u' ', 0, 0);
     const QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
     st.ZittingDatum = d.isValid() ? tlm::MetNullen(d.day(), 2) + u'-' + QString::fromLatin1(maanden[d.month() - 1]) + u'-' +

@@ -38,6 +38,9 @@ QString TagWaarde(const QString& entry, const QString& tag, const QString& volge
 void BepaalZittingBestand(Staat& st);
 void LeesZittingDatum(Staat& st);
 void MaakZittingTitel(Staat& st);
+// The session date ("15-mrt-2008") in the form "dd mmm yyyy" (15 mrt 2008), "d-mmm-yy"
+// (15-mrt-08) or "yyyymmdd" (20080315); empty when it is no date.
+QString ZittingDatumOpmaak(const QString& zittingDatum, const QString& vorm);
 // The work of a session choice: file, date, heading and LijnLijst of `entry`.
 void VulLijnenLijst(Staat& st, const QString& entry);
 // ButlerZitting and TopIntegraalZitting of the chosen session; a method above 1 warns.

@@ -27,6 +27,11 @@ void PrintSymb(Tekenvlak& v, const QString& letter, double x, double y, double p
     v.zetLettertype({QStringLiteral("Arial"), naPunten});
 }
 
+void PrintSymbSV(Tekenvlak& v, const QString& letter, double x, double y, double basis) {
+    if (v.opPapier()) PrintSymb(v, letter, x + 0.6, y, basis + 2, 1.1, basis);
+    else PrintSymb(v, letter, x + 0.5, y, basis + 2, 0.5, basis);
+}
+
 QString NaamInkorten1(const QString& naam, double breedte, const Tekenvlak& v) {
     QString n = naam;
     while (!n.isEmpty() && v.tekstBreedte(n) >= breedte) n.chop(1);

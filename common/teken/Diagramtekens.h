@@ -5,6 +5,7 @@
 //
 //     tlm::PrintSymb(v, "H", 20.0, 40.0);          // red heart, left edge 20, raised 1.2
 //     tlm::TekenWindroos(v, 95.0, 60.0, 0.8);      // 8 x 8 mm square with N, O, Z, W
+//     tlm::PrintSymbSV(v, "S", 15.5, 20.0, 7.0);    // deal prints: 9 pt spade, then Arial 7
 
 #include "Tabel2.h"
 #include "Tekenvlak.h"
@@ -37,6 +38,14 @@ inline constexpr double kWindroosPenMm = 0.1;
 // letters N, O, Z and W inside it along its sides, in Arial 8 x schaal and the surface's
 // current colour and bold setting. Font and line width are restored afterwards.
 void TekenWindroos(Tekenvlak& doel, double x, double y, double schaal);
+
+// The compass figure of the deal prints: the same square, under the name those windows use.
+inline void TekenNOZWfig(Tekenvlak& doel, double x, double y, double schaal) { TekenWindroos(doel, x, y, schaal); }
+
+// The suit symbol of the deal prints for a text row whose top is at y, in the Symbol font
+// two points above the holdings' `basis`: on paper at (x + 0.6, y - 1.1), on the screen
+// at (x + 0.5, y - 0.5). Afterwards the surface is in Arial `basis`, black.
+void PrintSymbSV(Tekenvlak& v, const QString& letter, double x, double y, double basis);
 
 // The deal diagram of a frequency sheet, 41 x 33.3 mm with its top-left corner at (dx, dy),
 // from row `spel` of a deal table in the deal-row layout (field 2 dealer and vulnerability,

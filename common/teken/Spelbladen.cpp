@@ -1,5 +1,6 @@
 #include "Spelbladen.h"
 
+#include "Diagramtekens.h"
 #include "Getallen.h"
 #include "Kaartnotatie.h"
 
@@ -14,41 +15,6 @@ const char* const kBladNamen[6] = {"3x8", "4x8", "3x6", "2x5", "4x3", "Compact"}
 const char* const kBladTeksten[6] = {"3 kolommen, 8 rijen = 24 spellen per blad", "4 kolommen, 8 rijen = 32 spellen per blad",
                                      "3 kolommen, 6 rijen = 18 spellen per blad", "2 kolommen, 5 rijen = 10 spellen per blad",
                                      "4 kolommen, 3 rijen = 12 spellen per blad", "Compact: 14 spellen per blad"};
-
-// The suit sign of a suit letter of "SHRK" for a text row whose top is at y; afterwards
-// Arial at the base size, black.
-void bladSymbool(Tekenvlak& v, QChar letter, double x, double y, double basis) {
-    static const tlm::Kaartkleur kleuren[4] = {tlm::Kaartkleur::Schoppen, tlm::Kaartkleur::Harten, tlm::Kaartkleur::Ruiten,
-                                              tlm::Kaartkleur::Klaveren};
-    const qsizetype k = QStringLiteral("SHRK").indexOf(letter);
-    if (k >= 0) {
-        v.zetLettertype({QStringLiteral("Symbol"), basis + 2});
-        if (v.opPapier()) v.kaartkleur(x + 0.6, y - 1.1, kleuren[k]);
-        else v.kaartkleur(x + 0.5, y - 0.5, kleuren[k]);
-    }
-    v.zetKleur(Qt::black);
-    v.zetLettertype({QStringLiteral("Arial"), basis});
-}
-
-// The compass square with the seat letters in the middle of a diagram; the surface's font
-// and line width are kept.
-void bladKompas(Tekenvlak& v, double x, double y, double f) {
-    const tlm::Lettertype oud = v.lettertype();
-    const double dik = v.lijndikte();
-    const double zijde = 10 * f;
-    v.vulRechthoek(x, y, zijde, zijde, QColor(224, 224, 224));
-    v.zetLijndikte(0.1 * std::max<long long>(1, tlm::RondHalfEven(f * 0.7)));
-    v.rechthoek(x, y, zijde, zijde);
-    v.zetLettertype({QStringLiteral("Arial"), 8 * f});
-    const double th = v.tekstHoogte();
-    auto tw = [&](const QString& t) { return v.tekstBreedte(t); };
-    v.tekst(x + (zijde - tw("N")) / 2 + 0.3, y + 0.2, QStringLiteral("N"));
-    v.tekst(x + (zijde - tw("Z")) / 2 + 0.3, y + zijde - th, QStringLiteral("Z"));
-    v.tekst(x + 0.7, y + (zijde - th) / 2 + 0.1, QStringLiteral("W"));
-    v.tekst(x + zijde - tw("O") - 0.3, y + (zijde - th) / 2, QStringLiteral("O"));
-    v.zetLettertype(oud);
-    v.zetLijndikte(dik);
-}
 
 void bladSpelRegel(Tekenvlak& v, double x, double y, const QString& nummer, double basis) {
     v.zetLettertype({QStringLiteral("Arial"), basis + 2});
@@ -109,7 +75,7 @@ void PrintenZK(Tekenvlak& v, TekstTabel& tabel, int van, int tot, const Spelblad
     const bool koffer = compact && s.kofferbridge;
     const Printlayout l = GeefPrintlayout(index, koffer, Val(s.extraMarge));
     const double basis = l.letter;
-    const QString kleurVolgorde = QStringLiteral("SHRK");
+    static const QString kleurVolgorde[4] = {QStringLiteral("S"), QStringLiteral("H"), QStringLiteral("R"), QStringLiteral("K")};
     v.zetLijndikte(0.2);
     v.zetKleur(Qt::black);
     v.zetLettertype({QStringLiteral("Arial"), basis});
@@ -123,8 +89,13 @@ void PrintenZK(Tekenvlak& v, TekstTabel& tabel, int van, int tot, const Spelblad
         const double y = l.bovenMarge + rij * l.celHoogte;
         if (positie == 1) {
             if (!eersteBlad) v.nieuwePagina();
-            eersteBlad = false;
-            if (!koffer) {
+            if (!s.datumRegel.isEmpty()) {
+                if (eersteBlad && !compact) {
+                    v.zetLettertype({QStringLiteral("Arial"), 10});
+                    v.tekst(11, 12, s.datumRegel);
+                    v.zetLettertype({QStringLiteral("Arial"), basis});
+                }
+            } else if (!koffer) {
                 const double W = v.paginaformaat().breedte;
                 v.zetLettertype({QStringLiteral("Arial"), 12, true});
                 const QString kop = s.koptekst.isEmpty() ? s.bestandsnaam : s.koptekst;
@@ -134,12 +105,13 @@ void PrintenZK(Tekenvlak& v, TekstTabel& tabel, int van, int tot, const Spelblad
                 v.tekst(static_cast<double>(RondHalfEven(W - v.tekstBreedte(datum)) / 2), y - 3.8, datum);
                 v.zetLettertype({QStringLiteral("Arial"), basis});
             }
+            eersteBlad = false;
         }
         if (!koffer) v.rechthoek(x, y, l.celBreedte, l.celHoogte);
         const double ix = l.insetX, iy = l.insetY;
         if (!compact) {
-            bladKompas(v, x + ix + l.kompasX, y + iy + l.kompasY + (1 - l.kompasSchaal) * 10 / 2 + 0.1, l.kompasSchaal);
-            bladSpelRegel(v, x + ix, y + iy, bladTekst(tabel, b, 1), basis);
+            TekenNOZWfig(v, x + ix + l.kompasX, y + iy + l.kompasY + (1 - l.kompasSchaal) * 10 / 2 + 0.1, l.kompasSchaal);
+            bladSpelRegel(v, x + ix, y + iy, s.lijnLetter + bladTekst(tabel, b, 1), basis);
             v.tekst(x + ix, y + iy + l.rijStap, bladTekst(tabel, b, 2));
             struct Hand {
                 int cel, rij;
@@ -150,13 +122,13 @@ void PrintenZK(Tekenvlak& v, TekstTabel& tabel, int van, int tot, const Spelblad
                 for (int k = 0; k < 4; ++k) {
                     const double top = y + iy + (hd.rij + k) * l.rijStap;
                     const QString tekst = VertaalKaartLetters(bladCel(tabel, b, hd.cel + k));
-                    bladSymbool(v, kleurVolgorde.at(k), x + ix + hd.h, top + l.symboolDaling, basis);
+                    PrintSymbSV(v, kleurVolgorde[k], x + ix + hd.h, top + l.symboolDaling, basis);
                     if (hd.smal && tekst.size() > l.smalVanaf) v.zetLettertype({QStringLiteral("Arial Narrow"), basis});
                     v.tekst(x + ix + hd.h + l.tekstNaSymbool, top, tekst);
                     v.zetLettertype({QStringLiteral("Arial"), basis});
                 }
         } else if (!koffer) {
-            bladSpelRegel(v, x + ix, y + iy, bladTekst(tabel, b, 1), basis);
+            bladSpelRegel(v, x + ix, y + iy, s.lijnLetter + bladTekst(tabel, b, 1), basis);
             v.tekst(x + ix, y + iy + l.rijStap, bladTekst(tabel, b, 2));
             static const double a[4] = {30, 68, 106, 144};
             static const char* const namen[4] = {"Noord", "Oost", "Zuid", "West"};
@@ -165,28 +137,33 @@ void PrintenZK(Tekenvlak& v, TekstTabel& tabel, int van, int tot, const Spelblad
                 for (int k = 0; k < 4; ++k) {
                     const double top = y + iy + k * l.rijStap;
                     const QString tekst = VertaalKaartLetters(bladCel(tabel, b, 4 + 5 * h + k));
-                    bladSymbool(v, kleurVolgorde.at(k), x + ix + a[h], top, basis);
+                    PrintSymbSV(v, kleurVolgorde[k], x + ix + a[h], top, basis);
                     if (tekst.size() > l.smalVanaf) v.zetLettertype({QStringLiteral("Arial Narrow"), basis});
                     v.tekst(x + ix + a[h] + 5, top, tekst);
                     v.zetLettertype({QStringLiteral("Arial"), basis});
                 }
             }
         } else {
-            const QString nummer = bladCel(tabel, b, 1), gever = bladCel(tabel, b, 2);
+            const QString nummer = s.lijnLetter + bladCel(tabel, b, 1), gever = bladCel(tabel, b, 2);
+            const double in = s.kaartjeInsprong;
             static const double sk[4] = {0, 49, 98, 147};
             static const char* const namen[4] = {"NOORD", "  OOST", "  ZUID", "  WEST"};
             for (int h = 0; h < 4; ++h) {
                 v.rechthoek(x + sk[h], y, 46, l.celHoogte - 2);
-                bladSpelRegel(v, x + sk[h] + 0.5, y, nummer, basis);
+                bladSpelRegel(v, x + sk[h] + in, y, nummer, basis);
                 v.zetLettertype({QStringLiteral("Arial"), basis - 4});
-                v.tekst(x + sk[h] + 0.5, y + l.rijStap + 0.5, gever);
+                v.tekst(x + sk[h] + in, y + l.rijStap + 0.5, gever);
                 v.zetLettertype({QStringLiteral("Arial"), basis + 2, true});
                 v.tekst(x + sk[h] + 3.5, y + l.rijStap + 3.3, QLatin1String(namen[h]));
+                if (!s.zittingCode.isEmpty()) {
+                    v.zetLettertype({QStringLiteral("Arial Narrow"), 6});
+                    v.tekst(x + sk[h] + 1, y + 13.6, s.zittingCode);
+                }
                 v.zetLettertype({QStringLiteral("Arial"), basis});
                 for (int k = 0; k < 4; ++k) {
                     const double top = y + k * l.rijStap;
                     const QString tekst = VertaalKaartLetters(bladCel(tabel, b, 4 + 5 * h + k));
-                    bladSymbool(v, kleurVolgorde.at(k), x + sk[h] + 0.5 + 22, top, basis);
+                    PrintSymbSV(v, kleurVolgorde[k], x + sk[h] + 0.5 + 22, top, basis);
                     if (tekst.size() > l.smalVanaf) v.zetLettertype({QStringLiteral("Arial Narrow"), basis});
                     v.tekst(x + sk[h] + 0.5 + 22 + 4.3, top, tekst);
                     v.zetLettertype({QStringLiteral("Arial"), basis});

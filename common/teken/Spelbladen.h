@@ -42,6 +42,12 @@ struct SpelbladInstelling {
     QString bestandsnaam;
     QString extraMarge = QStringLiteral("0");  // mm, read as a number (0 when none)
     QDate datum = QDate::currentDate();
+    // The deal prints of the backup reader:
+    QString lijnLetter;           // written before every board number ("Spel: A12")
+    QString datumRegel;           // when set: this text at (11, 12) in Arial 10 on the first page
+                                  // of a drawing run, instead of the page heading
+    QString zittingCode;          // the compact strips: this code at the foot of every ticket
+    double kaartjeInsprong = 0.5; // the compact strips: inset of the board and dealer lines
 };
 
 // Draws boards van..tot of the deal table (rows by board number, the deal-row columns 1..22)

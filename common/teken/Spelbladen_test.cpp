@@ -1,5 +1,6 @@
 #include "Spelbladen.h"
 
+#include "Diagramtekens.h"
 #include "Opnamevlak.h"
 #include "PdfBestand.h"
 
@@ -146,6 +147,81 @@ TEST(Spelbladen, KofferbridgeStrips) {
     Opnamevlak g;
     PrintenZK(g, t, 1, 2, s);
     EXPECT_EQ(g.zoekTekst("NOORD"), nullptr);
+}
+
+TEST(Spelbladen, SuitSignsOnPaperAndScreenAndTheCompassFigure) {
+    // The suit sign of a deal print sits a little lower and further right on paper.
+    for (const bool papier : {true, false}) {
+        Opnamevlak v;
+        v.zetOpPapier(papier);
+        PrintSymbSV(v, "H", 10, 20, 7);
+        ASSERT_EQ(v.opdrachten().size(), 1u);
+        const Tekenopdracht& o = v.opdrachten()[0];
+        EXPECT_NEAR(o.x, papier ? 10.6 : 10.5, 1e-9);
+        EXPECT_NEAR(o.y, papier ? 18.9 : 19.5, 1e-9);
+        EXPECT_EQ(o.lettertype.naam, "Symbol");
+        EXPECT_EQ(o.lettertype.punten, 9);
+        EXPECT_EQ(o.kleur, QColor(Qt::red));
+        EXPECT_EQ(v.lettertype(), (Lettertype{"Arial", 7}));
+        EXPECT_EQ(v.kleur(), QColor(Qt::black));
+    }
+    // The 4x8 sheet puts the compass figure at the board's corner + (18.5, 12.3), 8 mm wide.
+    TekstTabel t = Tabel(1, 1);
+    Opnamevlak v;
+    PrintenZK(v, t, 1, 1, SpelbladInstelling{});
+    const auto vlakken = v.vanSoort(Opdrachtsoort::Vlak);
+    ASSERT_EQ(vlakken.size(), 1u);
+    EXPECT_NEAR(vlakken[0].x, 11 + 18.5, 1e-9);
+    EXPECT_NEAR(vlakken[0].y, 12 + 12.3, 1e-9);
+    EXPECT_NEAR(vlakken[0].breedte, 8.0, 1e-9);
+    EXPECT_NE(v.zoekTekst("N"), nullptr);
+    EXPECT_NE(v.zoekTekst("W"), nullptr);
+}
+
+TEST(Spelbladen, BackupDealPrintDateLineLetterAndSessionCode) {
+    TekstTabel t = Tabel(1, 36);
+    SpelbladInstelling s;
+    s.layout = 1;
+    s.extraMarge = "5";
+    s.lijnLetter = "A";
+    s.datumRegel = "05 mrt 2015";
+    // One drawing run over two pages: the date on the first page only, no page heading.
+    Opnamevlak v;
+    PrintenZK(v, t, 1, 33, s);
+    EXPECT_EQ(v.aantalPaginas(), 2);
+    const auto datum = v.zoekTeksten("05 mrt 2015");
+    ASSERT_EQ(datum.size(), 1u);
+    EXPECT_EQ(datum[0].pagina, 1);
+    EXPECT_NEAR(datum[0].x, 11, 1e-9);
+    EXPECT_NEAR(datum[0].y, 12, 1e-9);
+    EXPECT_EQ(datum[0].lettertype, (Lettertype{"Arial", 10}));
+    const Tekenopdracht* label = v.zoekTekst("A33", 2);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->lettertype.vet);
+    EXPECT_NEAR(v.zoekTekst("Spel: ", 2)->y, 17.5, 1e-9);   // top offset 17 + inset 0.5
+    // A board without a deal: the line letter alone, no dealer line.
+    t(5, 1) = "";
+    t(5, 2) = "";
+    Opnamevlak leeg;
+    PrintenZK(leeg, t, 5, 5, s);
+    EXPECT_NE(leeg.zoekTekst("A"), nullptr);
+
+    // Per hand: four tickets of a board with the session code; the lines 1 mm inside.
+    s.layout = 5;
+    s.kofferbridge = true;
+    s.kaartjeInsprong = 1;
+    s.zittingCode = "20150305A";
+    Opnamevlak k;
+    PrintenZK(k, t, 1, 1, s);
+    EXPECT_EQ(k.zoekTeksten("05 mrt 2015").size(), 0u);
+    const auto codes = k.zoekTeksten("20150305A");
+    ASSERT_EQ(codes.size(), 4u);
+    EXPECT_NEAR(codes[1].x, 8 + 49 + 1, 1e-9);
+    EXPECT_NEAR(codes[1].y, 17 + 13.6, 1e-9);
+    EXPECT_EQ(codes[1].lettertype, (Lettertype{"Arial Narrow", 6}));
+    EXPECT_EQ(k.zoekTeksten("A1").size(), 4u);
+    EXPECT_NEAR(k.zoekTeksten("Spel: ")[2].x, 8 + 98 + 1, 1e-9);
+    EXPECT_NEAR(k.zoekTeksten("N / Niem")[0].y, 17 + 4.6, 1e-9);
 }
 
 TEST(Spelbladen, OnePdfPageOfEveryLayout) {

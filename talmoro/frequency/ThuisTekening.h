@@ -5,6 +5,7 @@
 // blank fill-in forms, two to a landscape sheet.
 
 #include "Tekenvlak.h"
+#include "Thuisbridge.h"
 
 #include <QString>
 
@@ -56,10 +57,10 @@ void KaartOorsprong(const Indeling& ind, bool layout3x1, int p, double* x, doubl
 void TekenPagina(tlm::Tekenvlak& v, Staat& st, const Opties& o, const Indeling& ind, int pagina);
 std::unique_ptr<tlm::Document> MaakDocument(Staat& st, const Opties& o, const Indeling& ind);
 
-// The fill-in forms: `rondes` rounds (3..9) of `perRonde` boards (2..8).
-void TekenInvulformulier(tlm::Tekenvlak& v, int rondes, int perRonde);
-// The row height of a form.
-double InvulRijHoogte(int rondes, int perRonde);
+// The fill-in forms: `rondes` rounds (3..9) of `perRonde` boards (2..8); the suite's common
+// drawing.
+using tlm::InvulRijHoogte;
+using tlm::TekenInvulformulier;
 
 // The date of the stamp: "yyyymmdd" from "dd-mm-yyyy" or "yyyy-mm-dd"; empty when unreadable.
 QString StempelDatum(const QString& datum);

@@ -27,31 +27,12 @@ QString FqtMetTeken(const QString& t) { return FqtGetal(t) > 0 ? u'+' + t : t; }
 
 }  // namespace
 
-PuntenSchema KiesPuntenSchema(int aantal) {
-    PuntenSchema s;
-    if (aantal < 1 || aantal > 5) return s;
-    // The ladder spans 2 x aantal + 1 positions centred on position 6: points run from 10
-    // down to 0, results on every second position.
-    static const int kPunten[6][11] = {{},
-                                       {10, 5, 0},
-                                       {10, 7, 5, 3, 0},
-                                       {10, 8, 6, 5, 4, 2, 0},
-                                       {10, 9, 7, 6, 5, 4, 3, 1, 0},
-                                       {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}};
-    const int eerste = 6 - aantal;
-    for (int i = 0; i <= 2 * aantal; ++i) {
-        s.punten[eerste + i] = QString::number(kPunten[aantal][i]);
-        s.resultaat[eerste + i] = i % 2 == 1;
-    }
-    return s;
-}
-
 std::vector<ThuisUitslag> VerzamelUitslagen(const talmoro::Staat& st, int spel, bool dblUitsluiten,
                                             bool redblUitsluiten) {
     const auto& t = st.ScoreTabel;
     const int L = st.RekenLijn;
     QStringList nzLijst, owLijst;
-    std::vector<std::pair<long long, ThuisUitslag>> gevonden;
+    std::vector<ThuisUitslag> gevonden;
     for (int i = 1; i <= t.bovenPaar(); ++i) {
         if (!t.geldig(L, spel, i, 0)) break;
         const QString f2 = t(L, spel, i, 2), f3 = t(L, spel, i, 3), f4 = t(L, spel, i, 4);
@@ -105,31 +86,11 @@ std::vector<ThuisUitslag> VerzamelUitslagen(const talmoro::Staat& st, int spel, 
             u[1] = u[2] = QStringLiteral("PAS");
             u[4] = u[5] = QStringLiteral("0");
         }
-        gevonden.emplace_back(FqtGetal(u[4]), u);
+        gevonden.push_back(u);
     }
     // Highest NS score first; equal scores were merged above.
-    std::stable_sort(gevonden.begin(), gevonden.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<ThuisUitslag> uit;
-    for (auto& [s, u] : gevonden) uit.push_back(u);
-    return uit;
-}
-
-talmoro::TekstTabel VerdeelPunten(const std::vector<ThuisUitslag>& uitslagen) {
-    talmoro::TekstTabel p(11, 7);
-    const int n = std::min<int>(5, static_cast<int>(uitslagen.size()));
-    const PuntenSchema s = KiesPuntenSchema(n);
-    int volgende = 0;
-    for (int pos = 1; pos <= 11; ++pos) {
-        if (s.punten[pos].isEmpty()) continue;
-        p(pos, 6) = s.punten[pos];
-        p(pos, 7) = QString::number(10 - s.punten[pos].toInt());
-        if (s.resultaat[pos] && volgende < n) {
-            for (int v = 1; v <= 5; ++v) p(pos, v) = uitslagen[static_cast<size_t>(volgende)][static_cast<size_t>(v)];
-            ++volgende;
-        }
-    }
-    return p;
+    SorteerUitslagen(gevonden);
+    return gevonden;
 }
 
 }  // namespace modFQSthuis

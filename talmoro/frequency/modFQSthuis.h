@@ -8,6 +8,7 @@
 #include "Diagramtekens.h"
 #include "Kaartnotatie.h"
 #include "Tabellen.h"
+#include "Thuisbridge.h"
 
 #include <array>
 #include <vector>
@@ -30,25 +31,17 @@ using tlm::WindroosPen;
 // `engels` ("AKQJT"), else Dutch ("AHVB10").
 QString VertaalKaartTekens(const QString& tekst, bool engels);
 
-// --- Home bridge: the points ladder of a board ---
-
-// One distinct club result: NS contract, EW contract, result, NS score, EW score ("+420").
-using ThuisUitslag = std::array<QString, 6>;   // fields 1..5
-
-// The points scheme for 1 to 5 results: per position 1..11 the NS points ("" when unused)
-// and whether a result stands there. Any other count leaves every position empty.
-struct PuntenSchema {
-    QString punten[12];
-    bool resultaat[12] = {};
-};
-PuntenSchema KiesPuntenSchema(int aantal);
+// --- Home bridge: the points ladder of a board (the suite's common routines) ---
+using tlm::KiesPuntenSchema;
+using tlm::PuntenSchema;
+using tlm::SorteerUitslagen;
+using tlm::ThuisUitslag;
+using tlm::VerdeelPunten;
 
 // The distinct results of board `spel` of line RekenLijn in ScoreTabel, highest NS score
 // first (passed-out tables merged into one "PAS" entry; not played, arbitral and, as
 // chosen, doubled or redoubled contracts left out).
 std::vector<ThuisUitslag> VerzamelUitslagen(const talmoro::Staat& st, int spel, bool dblUitsluiten,
                                             bool redblUitsluiten);
-// ThuisPunten: rows 1..11, fields 1..5 the result placed there, 6 NS points, 7 EW points.
-talmoro::TekstTabel VerdeelPunten(const std::vector<ThuisUitslag>& uitslagen);
 
 }  // namespace modFQSthuis
