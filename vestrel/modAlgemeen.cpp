@@ -1,5 +1,7 @@
 #include "modAlgemeen.h"
 
+#include "Spelschrijvers.h"
+
 #include "Bestanden.h"
 #include "Kaartnotatie.h"
 #include "Getallen.h"
@@ -150,33 +152,6 @@ QList<int> GekozenSpelLijst(const QString& gekozen) {
 
 QString HaalGeverTekstEngels(int spel) { return tlm::GeverKwetsbaarEN(spel); }
 
-QString MaakPBNtekst(const tlm::TekstTabel& tabel) {
-    const QString crlf = kAlgCrLf;
-    auto tag = [&crlf](const char* naam, const QString& waarde) {
-        return u'[' + QLatin1String(naam) + QStringLiteral(" \"") + waarde + QStringLiteral("\"]") + crlf;
-    };
-    QString t = QStringLiteral("% PBN 1.0") + crlf + tag("Generator", QStringLiteral("Big Deal version 1.1")) + crlf;
-    for (int n = 1; n <= tabel.bovenRij(); ++n) {
-        if (tabel.waarde(n, 1).isEmpty()) continue;
-        QString noord;
-        for (int k = 4; k <= 7; ++k) noord += tabel.waarde(n, k).trimmed();
-        // A board without a North hand (all voids or "-") has no deal to deal.
-        if (noord.remove(u'-').isEmpty()) continue;
-        const QString gever = HaalGeverTekstEngels(n);
-        QString deal = QStringLiteral("N:");
-        for (int hand = 0; hand < 4; ++hand) {
-            for (int k = 0; k < 4; ++k) {
-                QString h = tlm::NaarEngelseKaarten(tabel.waarde(n, 4 + hand * 5 + k).trimmed());
-                if (h == u"-") h.clear();
-                deal += h + (k < 3 ? QStringLiteral(".") : QStringLiteral(" "));
-            }
-        }
-        t += tag("Board", QString::number(n)) + tag("Dealer", gever.left(1)) +
-             tag("Vulnerable", gever.section(u'/', 1).trimmed()) + tag("Deal", deal.trimmed()) + crlf;
-    }
-    return t;
-}
-
 QString PBNbestandsnaam(const QString& zittingEntry, const QString& lijnEntry, const QString& extensie) {
     const QString L = lijnEntry.left(1);
     const QString e = zittingEntry.left(50).trimmed();
@@ -197,7 +172,7 @@ QString PBNbestandsnaam(const QString& zittingEntry, const QString& lijnEntry, c
 
 void BewaarPBN(Staat& st) {
     st.BackupStatus = 0;
-    const QString tekst = MaakPBNtekst(st.SpelverdelingTabel);
+    const QString tekst = tlm::modConvertToPBN::MaakPBNtekst(st.SpelverdelingTabel);
     const QString map = st.DataMap + QStringLiteral("/BridgeZK/BigDeal/Spelverdeling_UitZittingen");
     const QString lijn = st.LijnLijst.value(st.HuidigeLijn - 1);
     const QString naam = PBNbestandsnaam(st.ZittingTekst, lijn, QStringLiteral("pbn"));

@@ -47,9 +47,6 @@ QList<int> GekozenSpelLijst(const QString& gekozen);
 
 // The English dealer and vulnerability text of a board ("N / None" for 1, 17, 33, ...).
 QString HaalGeverTekstEngels(int spel);
-// The PBN text of a deal table (rows by board, deal-row layout); boards without a deal or
-// without a North hand are left out.
-QString MaakPBNtekst(const tlm::TekstTabel& tabel);
 // The file name from the session entry and the line entry: "Voorjaar_Ro3_Zi2_LijnB.pbn";
 // characters a file name cannot hold become "_". Empty when no plain name remains.
 QString PBNbestandsnaam(const QString& zittingEntry, const QString& lijnEntry, const QString& extensie);

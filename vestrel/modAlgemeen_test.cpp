@@ -1,4 +1,5 @@
 #include "modAlgemeen.h"
+#include "Spelschrijvers.h"
 
 #include "BwsBestand.h"
 #include "VestrelProef.h"
@@ -190,7 +191,7 @@ TEST(PBN, TekstVanDeDeals) {
     for (int i = 0; i < 16; ++i) t(5, 4 + (i / 4) * 5 + i % 4) = hand[i];
     t(6, 1) = "6";   // "-" in every North holding: no deal
     for (int k = 4; k <= 7; ++k) t(6, k) = "-";
-    const QString pbn = modAlgemeen::MaakPBNtekst(t);
+    const QString pbn = tlm::modConvertToPBN::MaakPBNtekst(t);
     EXPECT_EQ("% PBN 1.0\r\n[Generator \"Big Deal version 1.1\"]\r\n\r\n[Board \"5\"]\r\n[Dealer \"N\"]\r\n"
               "[Vulnerable \"NS\"]\r\n[Deal \"N:AKQ..JT9.8765432 KQJT.A.K. 2.3.4.5 6.7.8.9\"]\r\n\r\n",
               pbn);

@@ -83,9 +83,10 @@ QList<int> KaartenVanCel(const QString& cel, int kleur) {
 
 bool RijHeeftSpel(const TekstTabel& t, int r) {
     if (t.waarde(r, 1).trimmed().isEmpty()) return false;
+    // a North of voids only ("-" in every suit) holds no deal
     QString noord;
-    for (int k = 4; k <= 7; ++k) noord += t.waarde(r, k);
-    return !noord.trimmed().isEmpty();
+    for (int k = 4; k <= 7; ++k) noord += t.waarde(r, k).trimmed();
+    return !noord.remove(u'-').isEmpty();
 }
 
 namespace modConvertToCSV {

@@ -22,7 +22,7 @@ namespace tlm {
 // passed over.
 QList<int> KaartenVanCel(const QString& cel, int kleur);
 // True when row r holds a board: its number cell is not empty and its north cells hold
-// something other than blanks.
+// something other than blanks and void dashes.
 bool RijHeeftSpel(const TekstTabel& t, int r);
 
 namespace modConvertToCSV {
