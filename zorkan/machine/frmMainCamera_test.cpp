@@ -279,6 +279,7 @@ TEST(frmMainCamera, TheStartUpReadsTwentyCardsAndShowsTheLast) {
     frmMain f{t.st};
     ASSERT_TRUE(f.Laden());
     t.sim.vulBak({"HV"});
+    f.setEnabled(false);  // as while the splash shows
     f.Opwarmen();
     EXPECT_EQ(lezer.Lezingen, 20);
     EXPECT_EQ(f.txtGelezenKaart->text(), "Harten V");
