@@ -58,6 +58,19 @@ struct CameraVenster {
     }
 };
 
+// The operator window on the simulated machine with its camera.
+struct SimVenster {
+    TestMachine t{{}, false};
+    CameraKaartLezer lezer{t.st};
+    SimBeeldBron sim{t.sim, lezer};
+    frmMain f{t.st};
+    SimVenster() {
+        lezer.zetBron(&sim);
+        t.st.lezer = &lezer;
+        EXPECT_TRUE(f.Laden());
+    }
+};
+
 // Answers the choice window: the rows it offers and the one selected on opening, then the
 // row to choose (-1: Annuleren).
 struct Keuze {
@@ -160,13 +173,11 @@ TEST(frmMainCamera, AMachineWithoutACamera) {
 }
 
 TEST(frmMainCamera, TheSimulatedMachinesCamera) {
-    TestMachine t{{}, false};
-    CameraKaartLezer lezer{t.st};
-    SimBeeldBron sim{t.sim, lezer};
-    lezer.zetBron(&sim);
-    t.st.lezer = &lezer;
-    frmMain f{t.st};
-    ASSERT_TRUE(f.Laden());
+    SimVenster v;
+    TestMachine& t = v.t;
+    SimBeeldBron& sim = v.sim;
+    CameraKaartLezer& lezer = v.lezer;
+    frmMain& f = v.f;
     Keuze apparaat, formaat;
     f.voorModaal = apparaat.kies(0);
     f.mnuSource->trigger();
@@ -250,13 +261,11 @@ TEST(frmMainCamera, CapWindowWithoutACameraShowsNoPicture) {
 }
 
 TEST(frmMainCamera, CapWindowOnTheSimulatedMachineShowsTheCardAtTheShotSensor) {
-    TestMachine t{{}, false};
-    CameraKaartLezer lezer{t.st};
-    SimBeeldBron sim{t.sim, lezer};
-    lezer.zetBron(&sim);
-    t.st.lezer = &lezer;
-    frmMain f{t.st};
-    ASSERT_TRUE(f.Laden());
+    SimVenster v;
+    TestMachine& t = v.t;
+    SimBeeldBron& sim = v.sim;
+    CameraKaartLezer& lezer = v.lezer;
+    frmMain& f = v.f;
     f.show();
     t.sim.vulBak({"RV"});
     const qint64 begin = t.klok.tik();
@@ -271,13 +280,11 @@ TEST(frmMainCamera, CapWindowOnTheSimulatedMachineShowsTheCardAtTheShotSensor) {
 namespace frmmaincamera_test {
 
 TEST(frmMainCamera, TheStartUpReadsTwentyCardsAndShowsTheLast) {
-    TestMachine t{{}, false};
-    CameraKaartLezer lezer{t.st};
-    SimBeeldBron sim{t.sim, lezer};
-    lezer.zetBron(&sim);
-    t.st.lezer = &lezer;
-    frmMain f{t.st};
-    ASSERT_TRUE(f.Laden());
+    SimVenster v;
+    TestMachine& t = v.t;
+    SimBeeldBron& sim = v.sim;
+    CameraKaartLezer& lezer = v.lezer;
+    frmMain& f = v.f;
     t.sim.vulBak({"HV"});
     f.setEnabled(false);  // as while the splash shows
     f.Opwarmen();
