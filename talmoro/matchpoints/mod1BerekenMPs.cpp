@@ -65,18 +65,25 @@ void ScoorKolom(TekstTabel& t, int kolom, bool aanpassen, int n, int M, int Spel
     const int N = Rijen(t);
     // The working lists are kept from board to board (no allocation per column).
     thread_local std::vector<Soort> soort;
-    thread_local std::vector<int> waarde, getallen;
+    thread_local std::vector<int> telling;
+    thread_local std::vector<std::pair<int, int>> getallen;  // score and row
     soort.assign(static_cast<size_t>(N + 1), Soort::Leeg);
-    waarde.assign(static_cast<size_t>(N + 1), 0);
+    telling.assign(static_cast<size_t>(N + 1), 0);
     getallen.clear();
     for (int r = 1; r <= N; ++r) {
         soort[r] = SoortVan(t(r, kolom));
-        if (soort[r] == Soort::Getal) {
-            waarde[r] = GeheelVan(t(r, kolom));
-            getallen.push_back(waarde[r]);
-        }
+        if (soort[r] == Soort::Getal) getallen.emplace_back(GeheelVan(t(r, kolom)), r);
     }
+    // 2 for every lower score and 1 for every equal one, less 1 for the row itself: one
+    // pass over the sorted scores gives each run of equal scores its count.
     std::sort(getallen.begin(), getallen.end());
+    for (size_t i = 0; i < getallen.size();) {
+        size_t j = i;
+        while (j < getallen.size() && getallen[j].first == getallen[i].first) ++j;
+        const int g = static_cast<int>(2 * i + (j - i)) - 1;
+        for (size_t k = i; k < j; ++k) telling[static_cast<size_t>(getallen[k].second)] = g;
+        i = j;
+    }
     for (int r = 1; r <= N; ++r) {
         QString& uit = t(r, kolom + 2);
         switch (soort[r]) {
@@ -90,10 +97,7 @@ void ScoorKolom(TekstTabel& t, int kolom, bool aanpassen, int n, int M, int Spel
         case Soort::Getal:
             break;
         }
-        // 2 for every lower score and 1 for every equal one, counted in the sorted scores.
-        const auto [laag, hoog] = std::equal_range(getallen.begin(), getallen.end(), waarde[r]);
-        int g = static_cast<int>(2 * (laag - getallen.begin()) + (hoog - laag));
-        g -= 1;  // the row itself was counted as an equal score
+        const int g = telling[static_cast<size_t>(r)];
         if (aanpassen)
             uit = HalveDecimaalTekst(AangepasteWaarde(g, n, M, SpelTop), SpelTop, decimaal);
         else
@@ -111,8 +115,10 @@ int LijnGetal(const Staat& st, int lijn, int kolom) {
     return static_cast<int>(tlm::RondHalfEven(tlm::LeesDecimaal(st.LijnTabel.waarde(lijn, kolom))));
 }
 
-TekstTabel LeesSpel(const Staat& st, int lijn, int spel, int N) {
-    TekstTabel t = MaakSpelScoreTabel(N);
+// The board's scores in a working table kept from board to board (no allocation per board).
+TekstTabel& LeesSpel(const Staat& st, int lijn, int spel, int N) {
+    thread_local TekstTabel t;
+    t.maak(N < 0 ? 0 : N, 3);
     const talmoro::ScoreTabelT& sc = st.ScoreTabel;
     for (int r = 1; r <= N; ++r) {
         if (!sc.geldig(lijn, spel, r, 6)) break;  // rows beyond the table stay empty
@@ -203,7 +209,8 @@ int TafelsSplitsing(int N, const QString& stilzitPaar) {
 }
 
 QString ZoekSplitsRegel(const QStringList& SplitsRegels, int lijn, int spel) {
-    if (SplitsRegels.isEmpty()) return QString();
+    if (std::all_of(SplitsRegels.cbegin(), SplitsRegels.cend(), [](const QString& r) { return r.isEmpty(); }))
+        return QString();
     const QString sleutel = QChar(64 + lijn) + tlm::MetNullen(spel, 2);
     for (const QString& r : SplitsRegels)
         if (!r.isEmpty() && r.left(3) == sleutel) return r;
@@ -376,7 +383,7 @@ void BerekenSpelLijn(Staat& st, int lijn, int spel) {
     const QChar decimaal = tlm::SysteemDecimaalTeken();
     const bool butler = st.chkImpScores != 0;
 
-    TekstTabel tabel = LeesSpel(st, lijn, spel, N);
+    TekstTabel& tabel = LeesSpel(st, lijn, spel, N);
 
     if (!indiv && !butler) {
         const QString regel = ZoekSplitsRegel(st.SplitsRegels, lijn, spel);
@@ -404,7 +411,7 @@ void BerekenSpelTI(Staat& st, int /*lijn*/, int spel) {
     int N = 0;
     for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l)
         if (st.TIlijnen.contains(QChar(64 + l))) N += LijnGetal(st, l, 3);
-    TekstTabel tabel = LeesSpel(st, kGroep, spel, N);
+    TekstTabel& tabel = LeesSpel(st, kGroep, spel, N);
     if (st.chkImpScores != 0)
         BerekenButlerImps(tabel, BerekenDatumScores(st, tabel, spel));
     else
