@@ -60,14 +60,26 @@ void ContractenNeemTabelOver(talmoro::ScoreTabelT& doel, const talmoro::ScoreTab
         return;
     }
     constexpr int velden = talmoro::ScoreTabelT::kBovenVeld + 1;
+    auto neemOver = [](QString* d, const QString* b, int van, int tot) {
+        const size_t n = static_cast<size_t>(tot - van + 1) * sizeof(QString);
+        if (std::memcmp(static_cast<const void*>(d + van), static_cast<const void*>(b + van), n) == 0) return;
+        for (int v = van; v <= tot; ++v)
+            if (std::memcmp(static_cast<const void*>(d + v), static_cast<const void*>(b + v), sizeof(QString)) != 0)
+                d[v] = b[v];
+    };
+    // The scoring rewrites fields 7 and 8 of nearly every row; the fields before and after
+    // them are mostly as they were, and are compared a run at a time.
+    static_assert(velden == 14);
     for (int l = 0; l <= bron.bovenLijn(); ++l)
         for (int s = 0; s <= bron.bovenSpel(); ++s)
             for (int p = 0; p <= bron.bovenPaar(); ++p) {
                 QString* d = &doel(l, s, p, 0);
                 const QString* b = &bron(l, s, p, 0);
-                for (int v = 0; v < velden; ++v)
+                neemOver(d, b, 0, 6);
+                for (int v = 7; v <= 8; ++v)
                     if (std::memcmp(static_cast<const void*>(d + v), static_cast<const void*>(b + v), sizeof(QString)) != 0)
                         d[v] = b[v];
+                neemOver(d, b, 9, velden - 1);
             }
 }
 
