@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <vector>
+#include <cstring>
+#include <unordered_map>
 
 namespace mod1BerekenMPs {
 
@@ -374,6 +376,78 @@ void BerekenViertallenImps(TekstTabel& tabel) {
 
 // ---- Entry points ------------------------------------------------------------------------
 
+namespace {
+
+// A board of a line as it was scored last, in this thread: its scores (fields 5 and 6 of
+// its rows), the settings the scoring reads, and what it wrote (fields 7 and 8, and with
+// Butler the board's datums). The result of a board depends on these alone, so a board
+// whose scores are the same texts as then (the same shared text of every cell: an
+// unchanged contracts file gives the same table back) takes the kept result. The kept
+// copies hold their texts, so a cell changed since has another text.
+struct GescoordSpel {
+    bool gezet = false;
+    int N = 0, top = 0, aantal = 0;
+    bool butler = false, viertallen = false;
+    QChar decimaal;
+    std::vector<QString> scores, uitslag;
+    QString datums;
+};
+
+struct SpelSleutel {
+    int lijn, spel;
+    bool operator==(const SpelSleutel& o) const { return lijn == o.lijn && spel == o.spel; }
+};
+struct SpelSleutelHash {
+    size_t operator()(const SpelSleutel& s) const {
+        return std::hash<long long>{}((static_cast<long long>(s.lijn) << 32) ^ static_cast<unsigned>(s.spel));
+    }
+};
+
+bool ZelfdeTekst(const QString& a, const QString& b) {
+    return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof(QString)) == 0;
+}
+
+// The rows of the board in the table (1..rijen): those LeesSpel reads and SchrijfSpel writes.
+int SpelRijen(const Staat& st, int lijn, int spel, int N) {
+    int rijen = 0;
+    while (rijen < N && st.ScoreTabel.geldig(lijn, spel, rijen + 1, 8)) ++rijen;
+    return rijen;
+}
+
+bool NeemGescoordOver(Staat& st, const GescoordSpel& g, int lijn, int spel, int rijen) {
+    if (!g.gezet || g.scores.size() != static_cast<size_t>(2 * rijen)) return false;
+    const talmoro::ScoreTabelT& sc = st.ScoreTabel;
+    for (int r = 1; r <= rijen; ++r)
+        if (!ZelfdeTekst(sc(lijn, spel, r, 5), g.scores[static_cast<size_t>(2 * r - 2)]) ||
+            !ZelfdeTekst(sc(lijn, spel, r, 6), g.scores[static_cast<size_t>(2 * r - 1)]))
+            return false;
+    for (int r = 1; r <= rijen; ++r) {
+        st.ScoreTabel(lijn, spel, r, 7) = g.uitslag[static_cast<size_t>(2 * r - 2)];
+        st.ScoreTabel(lijn, spel, r, 8) = g.uitslag[static_cast<size_t>(2 * r - 1)];
+    }
+    if (g.butler && !g.viertallen) {  // as BerekenDatumScores leaves them
+        if (spel == 1) st.DatumScores = QStringList{QString()};
+        st.DatumScores << g.datums;
+    }
+    return true;
+}
+
+void BewaarGescoord(const Staat& st, GescoordSpel& g, int lijn, int spel, int rijen) {
+    const talmoro::ScoreTabelT& sc = st.ScoreTabel;
+    g.scores.resize(static_cast<size_t>(2 * rijen));
+    g.uitslag.resize(static_cast<size_t>(2 * rijen));
+    for (int r = 1; r <= rijen; ++r) {
+        g.scores[static_cast<size_t>(2 * r - 2)] = sc(lijn, spel, r, 5);
+        g.scores[static_cast<size_t>(2 * r - 1)] = sc(lijn, spel, r, 6);
+        g.uitslag[static_cast<size_t>(2 * r - 2)] = sc(lijn, spel, r, 7);
+        g.uitslag[static_cast<size_t>(2 * r - 1)] = sc(lijn, spel, r, 8);
+    }
+    g.datums = g.butler && !g.viertallen && !st.DatumScores.isEmpty() ? st.DatumScores.last() : QString();
+    g.gezet = true;
+}
+
+}  // namespace
+
 void BerekenSpelLijn(Staat& st, int lijn, int spel) {
     if (!st.ScoreTabel.geldig(lijn, spel, 0)) return;
     const int telling = LijnGetal(st, lijn, 3);
@@ -383,17 +457,37 @@ void BerekenSpelLijn(Staat& st, int lijn, int spel) {
     const QChar decimaal = tlm::SysteemDecimaalTeken();
     const bool butler = st.chkImpScores != 0;
 
-    TekstTabel& tabel = LeesSpel(st, lijn, spel, N);
-
     if (!indiv && !butler) {
         const QString regel = ZoekSplitsRegel(st.SplitsRegels, lijn, spel);
         if (!regel.isEmpty()) {
+            TekstTabel& tabel = LeesSpel(st, lijn, spel, N);
             const int verwacht = TafelsSplitsing(N, st.LijnTabel.waarde(lijn, 15));
             BerekenSplitsSpel(tabel, regel, SpelTop, verwacht, decimaal);
             SchrijfSpel(st, lijn, spel, tabel, true);
             return;
         }
     }
+
+    // A board scored before with the same scores and settings takes that result.
+    GescoordSpel* kept = nullptr;
+    int rijen = 0;
+    if (!indiv) {
+        thread_local std::unordered_map<SpelSleutel, GescoordSpel, SpelSleutelHash> gescoord;
+        GescoordSpel& g = gescoord[SpelSleutel{lijn, spel}];
+        const bool viertallen = st.chkVTimps != 0;
+        const int aantal = AantalOpSpel(st, spel);
+        if (g.N != N || g.top != SpelTop || g.aantal != aantal || g.butler != butler ||
+            g.viertallen != viertallen || g.decimaal != decimaal) {
+            g = GescoordSpel{};
+            g.N = N, g.top = SpelTop, g.aantal = aantal, g.butler = butler, g.viertallen = viertallen;
+            g.decimaal = decimaal;
+        }
+        rijen = SpelRijen(st, lijn, spel, N);
+        if (NeemGescoordOver(st, g, lijn, spel, rijen)) return;
+        kept = &g;
+    }
+
+    TekstTabel& tabel = LeesSpel(st, lijn, spel, N);
     if (butler) {
         if (st.chkVTimps != 0)
             BerekenViertallenImps(tabel);
@@ -403,6 +497,7 @@ void BerekenSpelLijn(Staat& st, int lijn, int spel) {
         BerekenMPs(tabel, BordTop{SpelTop, st.TopPerSpel, AantalOpSpel(st, spel)}, decimaal);
     }
     SchrijfSpel(st, lijn, spel, tabel, false);
+    if (kept) BewaarGescoord(st, *kept, lijn, spel, rijen);
 }
 
 void BerekenSpelTI(Staat& st, int /*lijn*/, int spel) {

@@ -285,6 +285,11 @@ Teksten::Teksten(const Staat& st) : m_cyclus(st.KwetsbaarheidCyclus) {
     }
 }
 
+std::vector<QString>& Teksten::GedeeldeGetallen(bool negatief) {
+    thread_local std::vector<QString> positief, negatief_;
+    return negatief ? negatief_ : positief;
+}
+
 const QString& Teksten::getal(int v) {
     std::vector<QString>& tabel = v < 0 ? m_neg : m_pos;
     const size_t i = static_cast<size_t>(v < 0 ? -static_cast<long long>(v) : v);

@@ -157,7 +157,12 @@ private:
     std::vector<const Contract*> m_perSoort;
     Contract m_losContract;
     std::unordered_map<Sleutel, QString, SleutelHash> m_leiderUitkomsten;
-    std::vector<QString> m_pos, m_neg, m_markers;
+    // The texts of scores are kept per thread too: the same score read again is the same
+    // shared text, so the scoring sees an unchanged board as unchanged.
+    static std::vector<QString>& GedeeldeGetallen(bool negatief);
+    std::vector<QString>& m_pos = GedeeldeGetallen(false);
+    std::vector<QString>& m_neg = GedeeldeGetallen(true);
+    std::vector<QString> m_markers;
     int m_kwetsbaar[17][2] = {};
     QString m_cyclus;
     QString m_los;
