@@ -43,6 +43,15 @@ QString KopieerDemo(const QTemporaryDir& map) {
     return doel;
 }
 
+// Zorkan-N on a copy of the demo folder, without a port and on a clock in virtual time.
+struct OpDeDemo {
+    QTemporaryDir map;
+    platform::QtSeriePoort poort{QStringList()};
+    platform::VirtueleKlok klok;
+    tlm::TestMeldingen meldingen;
+    zorkan::serieel::NanoProgramma p{poort, klok, meldingen, KopieerDemo(map)};
+};
+
 void Schrijf(const QString& pad, const QByteArray& tekst) {
     QFile f(pad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -158,12 +167,10 @@ TEST(ZorkanN, ZonderControllerRoodLampje) {
 // Every board stored or deleted renews the PBN copy of the deal file in the BigDeal folder;
 // a deletion ends with its message.
 TEST(ZorkanN, HandgeschudBestandKrijgtEenPbnKopie) {
-    QTemporaryDir map;
-    const QString programmaMap = KopieerDemo(map);
-    platform::QtSeriePoort poort({});
-    platform::VirtueleKlok klok;
-    tlm::TestMeldingen meldingen;
-    zorkan::serieel::NanoProgramma p(poort, klok, meldingen, programmaMap);
+    OpDeDemo d;
+    zorkan::serieel::NanoProgramma& p = d.p;
+    QTemporaryDir& map = d.map;
+    tlm::TestMeldingen& meldingen = d.meldingen;
     p.st.BigdealMap = map.filePath(QStringLiteral("Bigdeal"));
     QDir().mkpath(p.st.BigdealMap);
     const QString zkd = map.filePath(QStringLiteral("serie3.zkd"));
@@ -231,12 +238,8 @@ TEST(ZorkanN, EigenTekstenInDeGedeeldeVensters) {
     EXPECT_EQ(prob.count(u'\t'), 3);
     EXPECT_FALSE(prob.contains(QStringLiteral("LOGBESTAND")));
 
-    QTemporaryDir map;
-    const QString programmaMap = KopieerDemo(map);
-    platform::QtSeriePoort poort({});
-    platform::VirtueleKlok klok;
-    tlm::TestMeldingen meldingen;
-    zorkan::serieel::NanoProgramma p(poort, klok, meldingen, programmaMap);
+    OpDeDemo d;
+    zorkan::serieel::NanoProgramma& p = d.p;
     p.venster->Wijzigingen->trigger();
     auto* update = p.venster->findChild<frmUpdate*>();
     ASSERT_NE(update, nullptr);
@@ -261,12 +264,9 @@ TEST(ZorkanN, EigenTekstenInDeGedeeldeVensters) {
 // The opener test: "000" first, then thirty cycles of the lowest ticked opener through the
 // controller, "Start" red while it is open and black while it rests, the standard face after.
 TEST(ZorkanN, OpenerTestDoorDeController) {
-    QTemporaryDir map;
-    const QString programmaMap = KopieerDemo(map);
-    platform::QtSeriePoort poort({});
-    platform::VirtueleKlok klok;
-    tlm::TestMeldingen meldingen;
-    zorkan::serieel::NanoProgramma p(poort, klok, meldingen, programmaMap);
+    OpDeDemo d;
+    zorkan::serieel::NanoProgramma& p = d.p;
+    tlm::TestMeldingen& meldingen = d.meldingen;
     frmMain& v = *p.venster;
     // At each opener command the button's colour and the label. A box is
     // ticked before the button turns red and unticked before it turns black.

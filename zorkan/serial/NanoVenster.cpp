@@ -9,13 +9,13 @@
 #include "modNANO.h"
 #include "modNanoVerdelen.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,10 +44,19 @@ NanoVenster::NanoVenster(frmMain& v, NanoLink& l, NanoRun& r) : QObject(&v), ven
     // Option 3 can deal its sequence in reverse.
     QWidget* testOpties = venster.Option1[2]->parentWidget();
     venster.Option1[2]->setText(QStringLiteral("Kaartset naar de vakken 1 t/m 4."));
-    venster.Option1[2]->resize(204, 20);
     chkOmgekeerd = zorkan::Maak<QCheckBox>(testOpties, "chkOmgekeerd", QStringLiteral("Omgekeerd 4 t/m 1"), 206,
                                            venster.Option1[2]->y(), 126, 20);
     chkOmgekeerd->setFont(venster.Option1[2]->font());
+    // The option's text and the box do not fit on one line of the frame: the box goes on a
+    // line of its own under the option, and what stands below moves down by that line.
+    {
+        QRadioButton* optie = venster.Option1[2];
+        optie->resize(optie->sizeHint().width(), 20);
+        const int regel = 18;
+        for (QWidget* w : testOpties->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != chkOmgekeerd && w->y() > optie->y()) w->move(w->x(), w->y() + regel);
+        chkOmgekeerd->setGeometry(optie->x() + 20, optie->y() + regel, chkOmgekeerd->sizeHint().width(), 20);
+    }
     connect(chkOmgekeerd, &QCheckBox::toggled, this, [this](bool aan) { run.Omgekeerd = aan; });
 
     // The machine panel speaks of the controller: sensors, reset and the opener boxes.
