@@ -9,14 +9,19 @@
 #include "frmMain.h"
 #include "frmToonRk.h"
 #include "frmUitvoer.h"
+#include "modSessies.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -36,6 +41,20 @@ void KopieerMap(const QString& van, const QString& naar) {
     }
 }
 
+// The ranking competitions are listed newest folder first, and the program opens on the
+// first. A copy takes the folders' times from the moment each one was filled, in steps of
+// the file system's clock: two folders filled within one step tie and then the names
+// decide, so which competition the window opens on would depend on how fast the copy ran.
+// The copy gets the times the club left: "Demo ranking" last used, the others before it.
+void ZetRankingTijden(const QString& rankings, const QStringList& oudNaarNieuw) {
+    const qint64 basis = QDateTime(QDate(2026, 12, 1), QTime(20, 0), Qt::UTC).toSecsSinceEpoch();
+    for (qsizetype i = 0; i < oudNaarNieuw.size(); ++i) {
+        timespec t[2] = {{static_cast<time_t>(basis + 60 * i), 0}, {static_cast<time_t>(basis + 60 * i), 0}};
+        const QByteArray pad = QFile::encodeName(rankings + u'/' + oudNaarNieuw[i]);
+        ASSERT_EQ(utimensat(AT_FDCWD, pad.constData(), t, 0), 0) << pad.constData();
+    }
+}
+
 void Bewaar(QWidget* w, const char* naam) {
     const QString map = qEnvironmentVariable("RANKING_SCHERMAFDRUKKEN");
     if (map.isEmpty()) return;
@@ -48,6 +67,7 @@ void Bewaar(QWidget* w, const char* naam) {
 TEST(DemoClub, DeVenstersOpDeDemoclub) {
     test::Omgeving o;
     KopieerMap(QStringLiteral(RANKING_DEMO), o.tmp.path());
+    ZetRankingTijden(o.pad("Rankings"), {"Dinsdag ranking", "Winter 2026", "Demo ranking"});
     o.st.DocumentenMap = o.pad("Documenten");
     o.st.ParenPerGroep = 1;
     o.st.MaakPDF = 1;
@@ -142,6 +162,28 @@ TEST(DemoClub, DeVenstersOpDeDemoclub) {
     EXPECT_GT(w.uitvoer()->uitvoer().aantalRegels(), 0);
     EXPECT_EQ(w.uitvoer()->Label6->text(), QStringLiteral("Aantal paren: %1").arg(w.uitvoer()->uitvoer().aantalRegels()));
     Bewaar(w.uitvoer(), "frmUitvoer_parenkampioen");
+}
+
+// Choosing another ranking session loads that session's member group and its fixed pairs,
+// whichever session the window opened on.
+TEST(DemoClub, EenAndereSessieLaadtHaarVasteParen) {
+    test::Omgeving o;
+    KopieerMap(QStringLiteral(RANKING_DEMO), o.tmp.path());
+    ZetRankingTijden(o.pad("Rankings"), {"Demo ranking", "Winter 2026", "Dinsdag ranking"});
+    o.st.ParenPerGroep = 1;
+    frmMain w(o.st);
+    w.Form_Load();
+    ASSERT_EQ(w.cmbRankComps->currentText(), QStringLiteral("Dinsdag ranking"));
+    EXPECT_NE(w.cmbLidBestand->currentText(), QStringLiteral("Gr01-")) << o.st.LidGroepen.join(u',').toStdString();
+    const QString dinsdag = o.st.VastePaarkeys;
+
+    w.cmbRankComps->setCurrentIndex(w.cmbRankComps->findText(QStringLiteral("Demo ranking")));
+    w.cmbRankComps_Click();
+    EXPECT_EQ(w.cmbLidBestand->currentText(), QStringLiteral("Gr01-"));
+    EXPECT_EQ(o.st.LedenGroepNaam, QStringLiteral("Gr01-"));
+    EXPECT_EQ(o.st.VastePaarkeys, modSessies::HaalPaarkeys(o.st, QStringLiteral("Gr01-")));
+    EXPECT_EQ(o.st.VastePaarkeys.count(u'#'), 3);  // the three fixed pairs of Gr01-
+    EXPECT_NE(o.st.VastePaarkeys, dinsdag);
 }
 
 }  // namespace democlub_test
