@@ -28,11 +28,16 @@ private:
     struct Stip {
         float x, y;
     };
-    QImage teken(int kleur, int rang, const std::vector<Stip>& extraSymbool, const std::vector<Stip>& extraLetter,
-                 const QTransform& naarFrame = QTransform()) const;
+    // What a card gets beyond its own sample points: dots that keep another suit or a lower
+    // rank from matching, and the start of the heights tried for the letter's strokes.
+    struct Aanvulling {
+        std::vector<Stip> symbool, letter;
+        int streep = 0;
+    };
+    QImage teken(int kleur, int rang, const Aanvulling& aanvulling, const QTransform& naarFrame = QTransform()) const;
     const KaartType& kt_;
     std::map<QString, QImage> cache_;
-    std::map<QString, std::pair<std::vector<Stip>, std::vector<Stip>>> extra_;
+    std::map<QString, Aanvulling> aanvullingen_;
 };
 
 // A card code's suit code (16..19) and rank (2..14); false for no card code.

@@ -39,11 +39,11 @@ bool NanoMotorBord::SetMotors(int aan1, int, int aan2, int, int aan3, int, int a
 
 void ZetSerieleHerkenning(Herkenning& h) {
     h.GrijsModulo = true;
+    h.SymbStapX = 0.2f;
     h.SymbStapY = 0.4f;
+    h.LetterStapX = 0.15f;
     h.LetterStapY = 0.4f;
     h.BandStap = 1.5f;
-    // The x steps of the edge searches stay the fine ones (0.1 and 0.12): the card sets as
-    // the simulated camera draws them lose suits and ranks at 0.2 and 0.15.
 }
 
 QImage EmulatorBeeldBron::laatsteFrame() {

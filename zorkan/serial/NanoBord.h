@@ -33,8 +33,8 @@ private:
 };
 
 // The serial build's probing in the recognition: grey = colour value modulo 256 (-1, dark,
-// outside the picture), the edge searches' vertical steps 0.4·s and 0.4, the magnification
-// band's step 1.5.
+// outside the picture), the symbol's left edge searched in steps of 0.2 across and 0.4·s
+// down, the rank sign's edges in steps of 0.15 and 0.4, the magnification band's step 1.5.
 void ZetSerieleHerkenning(Herkenning& h);
 
 // The camera over the emulator's machine: the card that lies in view.

@@ -10,13 +10,17 @@
 #include "frmLogAnalyse.h"
 #include "frmMain.h"
 #include "ModNaarPVbestand.h"
+#include "Vensters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -38,6 +42,15 @@ QString KopieerDemo(const QTemporaryDir& map) {
     for (const QString& f : bron.entryList(QDir::Files)) QFile::copy(bron.filePath(f), doel + u'/' + f);
     return doel;
 }
+
+// Zorkan-N on a copy of the demo folder, without a port and on a clock in virtual time.
+struct OpDeDemo {
+    QTemporaryDir map;
+    platform::QtSeriePoort poort{QStringList()};
+    platform::VirtueleKlok klok;
+    tlm::TestMeldingen meldingen;
+    zorkan::serieel::NanoProgramma p{poort, klok, meldingen, KopieerDemo(map)};
+};
 
 void Schrijf(const QString& pad, const QByteArray& tekst) {
     QFile f(pad);
@@ -154,12 +167,10 @@ TEST(ZorkanN, ZonderControllerRoodLampje) {
 // Every board stored or deleted renews the PBN copy of the deal file in the BigDeal folder;
 // a deletion ends with its message.
 TEST(ZorkanN, HandgeschudBestandKrijgtEenPbnKopie) {
-    QTemporaryDir map;
-    const QString programmaMap = KopieerDemo(map);
-    platform::QtSeriePoort poort({});
-    platform::VirtueleKlok klok;
-    tlm::TestMeldingen meldingen;
-    zorkan::serieel::NanoProgramma p(poort, klok, meldingen, programmaMap);
+    OpDeDemo d;
+    zorkan::serieel::NanoProgramma& p = d.p;
+    QTemporaryDir& map = d.map;
+    tlm::TestMeldingen& meldingen = d.meldingen;
     p.st.BigdealMap = map.filePath(QStringLiteral("Bigdeal"));
     QDir().mkpath(p.st.BigdealMap);
     const QString zkd = map.filePath(QStringLiteral("serie3.zkd"));
@@ -179,6 +190,118 @@ TEST(ZorkanN, HandgeschudBestandKrijgtEenPbnKopie) {
     const QByteArray tekst = pbn.readAll();
     EXPECT_TRUE(tekst.contains("[Board \"1\"]"));
     EXPECT_FALSE(tekst.contains("[Board \"3\"]"));
+}
+
+// The change log, the trouble-shooting text and the voltage box's tip, reached from the menu,
+// the button "Probleem-oplossingen" and "Aanmaken machine-data".
+TEST(ZorkanN, EigenTekstenInDeGedeeldeVensters) {
+    const QString log = zorkan::serieel::NanoVenster::Wijzigingen();
+    EXPECT_TRUE(log.startsWith(QStringLiteral("Wijzigingen in Zorkan.\r\n") + QString(70, u'-') +
+                               QStringLiteral("\r\nVersie 103g\r\n - 'Clipboard-error' opgelost, checkboxen verwijderd uit voorscherm."
+                                              "\r\n\r\nVersie 103f. \r\n")));
+    EXPECT_TRUE(log.endsWith(QStringLiteral("\r\nVersie 103 basisversie. (1 aug 2011)\r\n\r\n\r\n")));
+    EXPECT_FALSE(log.contains(QStringLiteral("103h")));
+    EXPECT_FALSE(log.contains(QStringLiteral("NANO")));
+    // the versions newest first, each line a version line or a change line
+    const QStringList versies = {"Versie 103g\r\n", "Versie 103f. \r\n", "Versie 103e. \r\n", "Versie 103db. \r\n",
+                                 "Versie 103d. \r\n", "Versie 103c \r\n", "Versie 103b\r\n", "Versie 103a\r\n",
+                                 "Versie 103 basisversie. (1 aug 2011)\r\n"};
+    qsizetype waar = 0;
+    for (const QString& v : versies) {
+        const qsizetype i = log.indexOf(v, waar);
+        EXPECT_GT(i, waar) << v.toStdString();
+        waar = i;
+    }
+    for (const QString& regel : log.split(QStringLiteral("\r\n")).mid(2))
+        EXPECT_TRUE(regel.isEmpty() || regel.startsWith(QStringLiteral("Versie 103")) || regel.startsWith(QStringLiteral(" - ")))
+            << regel.toStdString();
+    for (const char* regel : {" - Software volledig ondergebracht in 'Talmoro'(TLM).\r\n",
+                              " - Door de steeds wijzigende indeling van PBN-bestanden is nu een universele leesroutine voorhanden.\r\n",
+                              "'Bord als schakeleaar'.\r\n\r\nVersie 103a\r\n - Printen van spelverdelingen verbeterd ivm PDF-uitvoer.\r\n"})
+        EXPECT_TRUE(log.contains(QLatin1String(regel))) << regel;
+
+    const QString prob = zorkan::serieel::NanoVenster::ProbleemTekst();
+    EXPECT_TRUE(prob.startsWith(QStringLiteral("\r\n\tSlippende kaart in de kaartbak\r\n  -- Druk licht op de stapel kaarten.\r\n")));
+    EXPECT_TRUE(prob.contains(QStringLiteral("  -- De kaarten plakken aan elkaar. Remedie: schoonmaken.\r\n\r\n"
+                                             "\tEen kaart valt in de (linker) opvangbak.\r\n     Oorzaken kunnen zijn:\r\n"
+                                             "  -- Er is een verkeerde kaartsoort ingesteld in het linker schermdeel.\r\n")));
+    EXPECT_TRUE(prob.contains(QStringLiteral(
+        "     Remedie druk meerdere keren op de knop 'Lees kaart' totdat de achtergrond grijs is in plaats van wit.\r\n")));
+    EXPECT_TRUE(prob.contains(QStringLiteral(
+        "  -- Het machinenummer (ZKR---) is niet juist ingesteld. (wijzigen bij 'Gebruikers-instellingen')\r\n")));
+    EXPECT_TRUE(prob.contains(QStringLiteral(
+        "     Leg deze kaart(en) dan terug in de kaartaanvoerbak en druk nogmaal op 'Start het verdelen'.\r\n")));
+    EXPECT_TRUE(prob.endsWith(QStringLiteral("\r\n\r\n\tSchokkende kaartverplaatsing in de machine.\r\n"
+                                             "  -- Oorzaak kan zijn: een te stugge of te kromme kaart.\r\n"
+                                             "     Remedie: de hele kaartset recht buigen.\r\n"
+                                             "     Sommige kaarten zijn echter te stug en kunnen niet betrouwbaar worden gebruikt.\r\n")));
+    EXPECT_EQ(prob.count(u'\t'), 3);
+    EXPECT_FALSE(prob.contains(QStringLiteral("LOGBESTAND")));
+
+    OpDeDemo d;
+    zorkan::serieel::NanoProgramma& p = d.p;
+    p.venster->Wijzigingen->trigger();
+    auto* update = p.venster->findChild<frmUpdate*>();
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->windowTitle(), QStringLiteral("Wijzigingen in Zorkan"));
+    EXPECT_TRUE(update->txtUpdateTekst->toPlainText().contains(QStringLiteral("'Clipboard-error' opgelost")));
+    EXPECT_FALSE(update->txtUpdateTekst->toPlainText().contains(QStringLiteral("103h")));
+    p.venster->cmdProbleemOpl->click();
+    auto* problemen = p.venster->findChild<frmProblemen*>();
+    ASSERT_NE(problemen, nullptr);
+    EXPECT_TRUE(problemen->txt1->toPlainText().contains(QStringLiteral("Schokkende kaartverplaatsing")));
+    EXPECT_FALSE(problemen->txt1->toPlainText().contains(QStringLiteral("LOGBESTAND")));
+    p.venster->cmdTPinstellingen->click();
+    auto* transport = p.venster->findChild<frmTransport*>();
+    ASSERT_NE(transport, nullptr);
+    EXPECT_EQ(transport->txtWerkSpanning->toolTip(), QStringLiteral("Dient alleen als geheugensteun voor motorsnelheid."));
+    // asked again, each window comes to the front once more, with the same text
+    p.venster->cmdProbleemOpl->click();
+    EXPECT_EQ(p.venster->findChildren<frmProblemen*>().size(), 1);
+    EXPECT_FALSE(p.venster->findChild<frmProblemen*>()->txt1->toPlainText().contains(QStringLiteral("LOGBESTAND")));
+}
+
+// The opener test: "000" first, then thirty cycles of the lowest ticked opener through the
+// controller, "Start" red while it is open and black while it rests, the standard face after.
+TEST(ZorkanN, OpenerTestDoorDeController) {
+    OpDeDemo d;
+    zorkan::serieel::NanoProgramma& p = d.p;
+    tlm::TestMeldingen& meldingen = d.meldingen;
+    frmMain& v = *p.venster;
+    // At each opener command the button's colour and the label. A box is
+    // ticked before the button turns red and unticked before it turns black.
+    QStringList kleuren, labels;
+    const auto toon = p.link.paneel.toonVakjes;
+    p.link.paneel.toonVakjes = [&] {
+        toon();
+        kleuren << v.cmdStartOptillers->styleSheet();
+        labels << v.Label23->text();
+    };
+
+    v.txtHtijd->setText(QStringLiteral("4x"));
+    v.cmdStartOptillers->click();
+    EXPECT_TRUE(p.link.verzonden().empty());
+    EXPECT_EQ(meldingen.teksten().size(), 1u);
+
+    v.txtHtijd->setText(QStringLiteral("40"));
+    v.txtTtijd->setText(QStringLiteral("50"));
+    v.chkvak[1]->setChecked(true);
+    v.chkvak[3]->setChecked(true);
+    v.cmdStartOptillers->click();
+    EXPECT_EQ(v.Label23->text(), QStringLiteral("CyclTijd: 91"));
+    EXPECT_FALSE(v.chkvak[0]->isChecked());
+    EXPECT_TRUE(v.chkvak[1]->isChecked());
+    EXPECT_FALSE(v.chkvak[3]->isChecked());
+    ASSERT_EQ(p.link.verzonden().size(), 60u);
+    ASSERT_EQ(kleuren.size(), 60);
+    EXPECT_EQ(labels.first(), QStringLiteral("000"));
+    EXPECT_EQ(kleuren.first(), QString());
+    for (int i = 0; i < 60; ++i) {
+        const bool open = i % 2 == 0;
+        EXPECT_EQ(QString::fromLatin1(p.link.verzonden()[static_cast<size_t>(i)]), open ? QStringLiteral("a010002b") : QStringLiteral("a000002b"));
+        if (i > 0) EXPECT_EQ(kleuren[i], open ? QStringLiteral("background: rgb(0, 0, 0);") : QStringLiteral("background: rgb(255, 0, 0);")) << i;
+    }
+    EXPECT_EQ(v.cmdStartOptillers->styleSheet(), QString());
 }
 
 // A whole deal in real time on the emulator (about 18 s): only when asked for with

@@ -29,6 +29,16 @@ public:
     void NaLaden();
     // "Toon Logboek": the chart of the machine test log, modal.
     void cmdToonLogfile_Click();
+    // The shared secondary windows with what this build shows in them: its own change
+    // log, the trouble-shooting text without the dealing log, and the voltage box's tip.
+    void ToonWijzigingen();
+    void ToonProblemen();
+    void ToonMachineParameters();
+    static QString Wijzigingen();
+    static QString ProbleemTekst();
+    // "Start" of "Testen Optillers ": the opener test through the controller, the button red
+    // while the opener is open and black while it rests.
+    void cmdStartOptillers_Click();
     void TekenLampje(const QColor& kleur);
 
     frmMain& venster;

@@ -502,4 +502,27 @@ bool MeetBandsnelheid(Staat& st, NanoRun& r, double& snelheid, QString& meting, 
     return gelukt;
 }
 
+// ---------------------------------------------------------------- opener test
+
+QString TestOpenerCyclus(Staat& st, NanoRun& r, std::array<bool, 4>& vakken, int houdtijd, int interval,
+                         const std::function<void(bool open)>& knop) {
+    // The boxes are looked at in order and each ticked one unticks the others, so the
+    // lowest ticked box wins.
+    int k = 1;
+    for (int i = 4; i >= 1; --i)
+        if (vakken[static_cast<size_t>(i - 1)]) k = i;
+    for (size_t i = 0; i < 4; ++i) vakken[i] = vakken[i] && static_cast<int>(i) + 1 == k;
+    const qint64 t0 = nanoNu(st);
+    for (int n = 0; n < 30; ++n) {
+        r.link.ZetOpenerVakje(k, true);
+        if (knop) knop(true);
+        const qint64 open = nanoNu(st);
+        while (nanoNu(st) - open < houdtijd) st.klok->rust();
+        r.link.ZetOpenerVakje(k, false);
+        if (knop) knop(false);
+        nanoWacht(st, interval);
+    }
+    return QStringLiteral("CyclTijd: ") + tlm::FormatVast(static_cast<double>(nanoNu(st) - t0) / 30.0, 0, tlm::SysteemDecimaalTeken());
+}
+
 }  // namespace modNanoVerdelen

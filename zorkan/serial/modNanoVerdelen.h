@@ -10,6 +10,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 
 namespace zorkan {
 struct Staat;
@@ -63,5 +64,13 @@ QString SlotTekst(const QString& gemist, int kaartTeller, bool& allesGelezen);
 // card passed both transport sensors one after the other within 1500 ms; the texts of
 // "Meting:" and "1 cm =". LED and motor are off again afterwards in every case.
 bool MeetBandsnelheid(Staat& st, NanoRun& r, double& snelheid, QString& meting, QString& eenCm);
+
+// The opener test, thirty times: opener k opens through its box (the controller's opener
+// command), stays open at least `houdtijd` ms, closes and rests more than `interval` ms.
+// k is the lowest ticked box of `vakken` (1 when none); the other boxes end unticked.
+// `knop` colours the "Start" button: true red while the opener is open, false black.
+// Busy waits without window events. Returns "CyclTijd: " and the mean cycle in whole ms.
+QString TestOpenerCyclus(Staat& st, NanoRun& r, std::array<bool, 4>& vakken, int houdtijd, int interval,
+                         const std::function<void(bool open)>& knop);
 
 }  // namespace modNanoVerdelen

@@ -386,26 +386,46 @@ TEST(NanoGebruikersIni, VoorkeurMachineregel) {
     EXPECT_EQ(AppInit::VoorkeurMachinePositie(regels, QStringLiteral("ZKR9"), 1), 1);
 }
 
-// The serial build's coarser probing still reads every card of every set from the
-// simulated camera, through the demo machine's zoom correction.
+// The serial build's coarser probing (x steps 0.2 and 0.15) reads every card of every set
+// from the simulated camera, on the demo machine's mounting and on other ones: without zoom,
+// shifted, mirrored and flipped. The motor build's finer probing reads the same pictures.
 TEST(NanoHerkenning, ElkeKaartVanElkeSetMetSeriëleStappen) {
     const QStringList rangen = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "B", "V", "H", "A"};
-    for (int set = 1; set <= 4; ++set) {
-        zorkan::TestMachine t;
-        t.st.GekozenKaartSoort = set;
-        zorkan::CameraKaartLezer lezer(t.st);
-        zorkan::serieel::ZetSerieleHerkenning(lezer.h);
-        zorkan::SimBeeldBron bron(t.sim, lezer);
-        lezer.zetBron(&bron);
-        QStringList fout;
-        for (QChar k : QStringLiteral("KRHS"))
-            for (const QString& r : rangen) {
-                const QString code = QString(k) + r;
-                t.sim.vulBak({code});
-                if (lezer.lees() != code) fout << code;
+    struct Stand {
+        int zoom;
+        double hor, ver;
+        int spiegelen, flippen;
+    };
+    const Stand standen[] = {{10, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {10, 0.4, 0.1, 1, 1}};
+    for (const Stand& c : standen)
+        for (bool serieel : {true, false})
+            for (int set = 1; set <= 4; ++set) {
+                zorkan::TestMachine t;
+                t.st.GekozenKaartSoort = set;
+                t.st.MachineZoom = c.zoom;
+                t.st.BeeldVerschuivingHor = c.hor;
+                t.st.BeeldVerschuivingVer = c.ver;
+                t.st.BeeldSpiegelen = c.spiegelen;
+                t.st.BeeldFlippen = c.flippen;
+                zorkan::CameraKaartLezer lezer(t.st);
+                if (serieel) {
+                    zorkan::serieel::ZetSerieleHerkenning(lezer.h);
+                    ASSERT_EQ(lezer.h.SymbStapX, 0.2f);
+                    ASSERT_EQ(lezer.h.LetterStapX, 0.15f);
+                }
+                zorkan::SimBeeldBron bron(t.sim, lezer);
+                lezer.zetBron(&bron);
+                QStringList fout;
+                for (QChar k : QStringLiteral("KRHS"))
+                    for (const QString& r : rangen) {
+                        const QString code = QString(k) + r;
+                        t.sim.vulBak({code});
+                        const QString gelezen = lezer.lees();
+                        if (gelezen != code) fout << code + QLatin1Char('>') + gelezen;
+                    }
+                EXPECT_TRUE(fout.isEmpty()) << (serieel ? "serial" : "motor") << " probing, zoom " << c.zoom << ", set " << set << ": "
+                                            << fout.join(' ').toStdString();
             }
-        EXPECT_TRUE(fout.isEmpty()) << "set " << set << ": " << fout.join(' ').toStdString();
-    }
 }
 
 }  // namespace
