@@ -648,4 +648,10 @@ frmUpdate::frmUpdate(zorkan::Staat&, QWidget* ouder) : QWidget(ouder) {
     setWindowTitle(QStringLiteral("Wijzigingen in Zorkan"));
     resize(615, 233);
     txtUpdateTekst = VenTekstvak(this, "txtUpdateTekst", Wijzigingen());
+    txtUpdateTekst->setLineWrapMode(QPlainTextEdit::NoWrap);
+    cmdTerug = new QPushButton(QStringLiteral("Terug"), this);
+    cmdTerug->setObjectName(QStringLiteral("cmdTerug"));
+    cmdTerug->setDefault(true);
+    static_cast<QVBoxLayout*>(layout())->addWidget(cmdTerug, 0, Qt::AlignRight);
+    connect(cmdTerug, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -152,4 +152,5 @@ public:
     frmUpdate(zorkan::Staat& st, QWidget* ouder);
     static QString Wijzigingen();
     QPlainTextEdit* txtUpdateTekst = nullptr;
+    QPushButton* cmdTerug = nullptr;
 };

@@ -268,7 +268,7 @@ void frmMain::BouwTest() {
     Label48 = zorkan::MaakLabel(FrameTest, "Label48", QString(), 8, 370, 320);
 
     auto* instel = MainFrame(FrameTest, "fraMachineInstellingen", QStringLiteral("Machine-instellingen"), 348, 310, 310, 84);
-    Label40 = zorkan::MaakLabel(instel, "Label40", QString(), 6, 16, 142, 32);
+    Label40 = zorkan::MaakLabel(instel, "Label40", QString(), 6, 16, 128, 32);
     Label40->setWordWrap(true);
     {
         QFont f = Label40->font();
@@ -278,7 +278,7 @@ void frmMain::BouwTest() {
     cmbTPinstel = new QComboBox(instel);
     cmbTPinstel->setObjectName(QStringLiteral("cmbTPinstel"));
     cmbTPinstel->setGeometry(8, 50, 294, 24);
-    cmdTPinstellingen = zorkan::MaakKnop(instel, "cmdTPinstellingen", QStringLiteral("Aanmaken machine-data"), 150, 18, 152);
+    cmdTPinstellingen = zorkan::MaakKnop(instel, "cmdTPinstellingen", QStringLiteral("Aanmaken machine-data"), 138, 18, 166);
     connect(cmdTPinstellingen, &QPushButton::clicked, this, [this] {
         ToonVenster<frmTransport>(this, st);
         AppInit::ZoekMachineRegel(st);

@@ -113,7 +113,15 @@ TEST(frmMainCamera, TheMenuBarAboveTheWindow) {
     v.f.mnuAbout->trigger();
     v.f.Wijzigingen->trigger();
     EXPECT_NE(v.f.findChild<frmAbout*>(), nullptr);
-    EXPECT_NE(v.f.findChild<frmUpdate*>(), nullptr);
+    auto* wijz = v.f.findChild<frmUpdate*>();
+    ASSERT_NE(wijz, nullptr);
+    // "Terug", the default button, closes the change log.
+    ASSERT_NE(wijz->cmdTerug, nullptr);
+    EXPECT_EQ(wijz->cmdTerug->text(), "Terug");
+    EXPECT_TRUE(wijz->cmdTerug->isDefault());
+    EXPECT_TRUE(wijz->isVisible());
+    wijz->cmdTerug->click();
+    EXPECT_FALSE(wijz->isVisible());
 }
 
 TEST(frmMainCamera, DeviceAndFormatAreChosenFromTheCameraLayer) {

@@ -77,6 +77,9 @@ TEST(frmMain, TestpaneelEnWeigeringen) {
     frmMain f(t.st);
     ASSERT_TRUE(f.Laden());
     f.show();
+    // the machine-data button holds its whole caption
+    EXPECT_GE(f.cmdTPinstellingen->width(),
+              f.cmdTPinstellingen->fontMetrics().horizontalAdvance(f.cmdTPinstellingen->text()) + 12);
     // option 6 without a camera refuses
     f.cmdMenuAkkoord->click();
     t.schrijf("zes.pbn", ZesBorden());
