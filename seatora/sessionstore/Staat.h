@@ -193,7 +193,10 @@ struct Staat {
     QStringList lstHulp;         // sorted name entries
     QStringList lstB;            // member-group list entries
     std::vector<bool> lstBGekozen;
-    std::vector<int> LedenGroepenAantal;  // per lstB entry: players found
+    // The member-group table behind lstB, rows 0.. per entry: column 1 the entry when ticked
+    // (else empty), column 2 its number of players found, column 3 unused. An absence list
+    // brings its own, which is written back as read.
+    TekstTabel LedenGroepenTabel{tlm::TekstTabel(0, 3)};
     QString LedenSleutels;
     QStringList RondeSpelersPerLijn;
 

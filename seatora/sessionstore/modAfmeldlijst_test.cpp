@@ -126,8 +126,10 @@ TEST(Afmeldlijst, SchrijvenEnTerugLezen) {
     QDir().mkpath(t.st.AfmeldlijstenMap);
     VulBord(t.st, {"A1|:Invaller|lbl3|lbl2|x", "A2||-Bos|lbl1|", ""});
     t.st.lstB = {"Gr01-", "Gr02-"};
-    t.st.lstBGekozen = {true, false};
-    t.st.LedenGroepenAantal = {3, 7};
+    t.st.LedenGroepenTabel.maak(1, 3);
+    t.st.LedenGroepenTabel(0, 1) = "Gr01-";
+    t.st.LedenGroepenTabel(0, 2) = "3";
+    t.st.LedenGroepenTabel(1, 2) = "7";
     t.st.lstHulp = {"00 #1#Gr01-#a$Berg#n#Jan Berg #1#Gr01- #2#100001"};
     t.st.RondeSpelersPerLijn = {QString(), "-100001-100002-"};
     t.st.KleurVolgordeLijnen = "213456";
