@@ -275,7 +275,8 @@ TEST(AbsentorMeldingen, SpelerKomtToch) {
     b(3, 6) = "afwezig";
     seatora::modBord::ToonDim(e.st);
     v.naam = e.naam(k);
-    bord.EmailAfm_2(v, idk);
+    // He was on the board already: he goes back, without a mark (the seating program marks it).
+    EXPECT_EQ(bord.EmailAfm_2(v, idk), 0);
     EXPECT_EQ(b(3, 3), "lbl" + QString::number(k));
     EXPECT_EQ(b(8, 2), "");
     EXPECT_EQ(b(3, 6), "");

@@ -103,9 +103,13 @@ frmAfmHalen::frmAfmHalen(QString dataMap, platform::HttpHaler& http, OverzichtOm
         if (!QFileInfo::exists(tlm::PadIn(m_dataMap, QStringLiteral("Quellor.ini")))) m_cmbSpeeldag->setCurrentIndex(-1);
         toon->setEnabled(m_cmbSpeeldag->currentIndex() >= 0);
         connect(m_cmbSpeeldag, &QComboBox::currentIndexChanged, toon, [toon](int i) { toon->setEnabled(i >= 0); });
+        // The hidden box keeps the skip of the settings file.
+        m_chkGeenVoorscherm->setChecked(inst.geenVoorscherm == 1);
     }
     m_opt1[(SchermZoom >= 0 && SchermZoom <= 4) ? SchermZoom : 0]->setChecked(true);
     setFixedSize(sizeHint());
+    // Skipped: fetch and show at once, before this window is ever shown.
+    if (m_chkGeenVoorscherm->isChecked()) cmdToon_Click();
 }
 
 frmAfmHalen::~frmAfmHalen() = default;
@@ -137,7 +141,10 @@ bool frmAfmHalen::cmdToon_Click() {
     const bool gehaald = modAlg::DownloadAfmeldbestand(m_http, modAlg::MaakAfmeldURL(m_txtDomeinNaam->text(), moment), pad, m);
     QApplication::restoreOverrideCursor();
     if (!gehaald) return false;
-    if (m_toon) m_toon->close();
+    // The editor keeps an open overview: it only comes to the front, and picks the new
+    // notices up at its next redraw.
+    const bool houden = m_o.editor && m_toon;
+    if (m_toon && !houden) m_toon->close();
 
     // Line ends, reading and sorting, the dates.
     m_g = AfmeldGegevens{};
@@ -147,8 +154,22 @@ bool frmAfmHalen::cmdToon_Click() {
     if (r == modAlg::Inlezing::NietHerschreven) m.waarschuwing(QStringLiteral("Fout bij het lezen van PcMapfile!"));
     if (r == modAlg::Inlezing::Ontbreekt) m.waarschuwing(QStringLiteral("Geen Afmeld-bestand aanwezig."));
 
-    m_toon = new frmToon(m_g, m_o, optie(), SchermZoom, this);
-    m_toon->show();
+    if (houden) {
+        m_toon->raise();
+        m_toon->activateWindow();
+    } else {
+        m_toon = new frmToon(m_g, m_o, optie(), SchermZoom, this);
+        m_toon->show();
+        // The overview takes over the skip, and this window goes once it is open; it stays
+        // alive (hidden) while the overview reads its notices, and closes with it.
+        m_zonderVoorscherm = m_chkGeenVoorscherm->isChecked();
+        m_chkGeenVoorscherm->setChecked(false);
+    }
+    if (m_zonderVoorscherm) {
+        hide();
+        connect(m_toon, &QObject::destroyed, this, &QWidget::close, Qt::UniqueConnection);
+        return true;
+    }
     m_chkGeenVoorscherm->setChecked(false);
     modAlg::QuellorInstellingen inst;
     inst.speeld = m_cmbSpeeldag->currentIndex();

@@ -29,6 +29,9 @@ public:
     // "Toon de Meldingen". False when nothing was fetched (the overview then stays shut).
     bool cmdToon_Click();
     frmToon* overzicht() const { return m_toon; }
+    // The settings asked to skip this window (the editor's GEENVS=1) and the overview opened:
+    // the host does not show it; it closes with the overview.
+    bool voorschermOvergeslagen() const { return m_zonderVoorscherm; }
     AfmeldGegevens& gegevens() { return m_g; }
     DatumOptie optie() const;
     int SchermZoom = 0;
@@ -50,6 +53,7 @@ private:
     std::array<QRadioButton*, 5> m_opt1{};
     QCheckBox* m_chkGeenVoorscherm = nullptr;
     QPointer<frmToon> m_toon;
+    bool m_zonderVoorscherm = false;
 };
 
 }  // namespace afmelding

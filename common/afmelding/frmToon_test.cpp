@@ -8,6 +8,8 @@
 #include "ProefSite.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -249,6 +251,54 @@ TEST(frmAfmHalen, EditorWachtOpEenSpeeldag) {
     EXPECT_TRUE(toon->isEnabled());
     EXPECT_FALSE(f.cmdToon_Click());
     EXPECT_EQ(m.getoond.back().tekst, "U moet een speeldag kiezen!");
+}
+
+TEST(frmAfmHalen, EditorSlaatHetVensterOverMetGeenVS) {
+    // The settings file says GEENVS=1: the editor's window fetches at once, opens the
+    // overview and is never shown; the settings keep the skip; the window goes with the
+    // overview. The seating program's window ignores the skip.
+    for (const bool editor : {true, false}) {
+        SCOPED_TRACE(editor);
+        Opstelling o;
+        OverzichtOmgeving om = o.omgeving();
+        om.editor = editor;
+        QPointer<frmAfmHalen> f = new frmAfmHalen(o.map.path(), o.http, om);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        EXPECT_EQ(f->voorschermOvergeslagen(), editor);
+        EXPECT_EQ(f->overzicht() != nullptr, editor);
+        EXPECT_EQ(o.site.verzoeken.size(), editor ? 1 : 0);
+        EXPECT_FALSE(f->isVisible());
+        QFile q(o.map.filePath("Quellor.ini"));
+        ASSERT_TRUE(q.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(q.readAll().endsWith("GEENVS=1\r\n"));
+        if (!editor) {
+            delete f.data();
+            continue;
+        }
+        EXPECT_TRUE(f->overzicht()->isVisible());
+        f->overzicht()->close();
+        // The overview goes, then the window it closes.
+        for (int i = 0; i < 2; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(f.isNull());
+    }
+}
+
+TEST(frmAfmHalen, EditorHoudtHetOverzichtBijOpnieuwHalen) {
+    Opstelling o;
+    QFile q(o.map.filePath("Quellor.ini"));
+    ASSERT_TRUE(q.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    q.write("SPEELD=17\r\nDOMNAAM=mijnclub.nl\r\nZOOM=1\r\nGEENVS=0\r\n");
+    q.close();
+    OverzichtOmgeving om = o.omgeving();
+    om.editor = true;
+    frmAfmHalen f(o.map.path(), o.http, om);
+    ASSERT_TRUE(f.cmdToon_Click());
+    EXPECT_FALSE(f.voorschermOvergeslagen());
+    const QPointer<frmToon> eerste = f.overzicht();
+    ASSERT_TRUE(f.cmdToon_Click());
+    EXPECT_FALSE(eerste.isNull());
+    EXPECT_EQ(f.overzicht(), eerste.data());
+    EXPECT_EQ(o.site.verzoeken.size(), 2);
 }
 
 }  // namespace frmToon_test

@@ -35,7 +35,7 @@ QWidget* OpenInternetAfmeldingen(Staat& st, QWidget* hoofd, platform::HttpHaler&
         const QRect h = hoofd->geometry();
         f->move(h.right() - f->width(), h.top() + (h.height() - f->height()) / 2);
     }
-    f->show();
+    if (!f->voorschermOvergeslagen()) f->show();
     return f;
 }
 

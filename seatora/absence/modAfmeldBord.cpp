@@ -28,22 +28,23 @@ int SeatoraAfmeldBord::EmailAfm_1(const afmelding::Verwerking& v, const QString&
 }
 
 int SeatoraAfmeldBord::EmailAfm_2(const afmelding::Verwerking& v, const QString& id) {
-    const int uitkomst = modInternetAfm::EmailAfm_2(m_st, AvMelding(v), id, m_st.InternetAfmVerwerkt == 1);
-    if (m_st.AfmeldadresModus != 1 || uitkomst == modInternetAfm::NietVerwerkt) return uitkomst;
-    // The absence address's "afwezig" notes go once the player is back on the board.
+    if (m_st.AfmeldadresModus != 1) return modInternetAfm::EmailAfm_2(m_st, AvMelding(v), id, m_st.InternetAfmVerwerkt == 1);
+    // The absence address: only a player taken from the field counts as done; one who was on
+    // the board already (as a substitute) goes back to his own place without a mark.
     const QString sleutel = QStringLiteral("#2#") + id + u' ';
-    for (size_t k = 1; k < m_st.lblN.size(); ++k) {
-        if (!m_st.lblN[k].tekst.contains(sleutel)) continue;
-        if (m_st.lblN[k].opBord) {
-            modClient::AfwezigNotitiesWissen(m_st);
-            if (m_st.InternetAfmVerwerkt != 1) {
-                modBord::ToonDim(m_st);
-                modBord::FoutControle(m_st);
-            }
-        }
-        break;
+    size_t k = 1;
+    while (k < m_st.lblN.size() && !m_st.lblN[k].tekst.contains(sleutel)) ++k;
+    const bool wasOpBord = k < m_st.lblN.size() && m_st.lblN[k].opBord;
+    const int uitkomst = modInternetAfm::EmailAfm_2(m_st, AvMelding(v), id, m_st.InternetAfmVerwerkt == 1);
+    if (uitkomst == modInternetAfm::NietVerwerkt) return uitkomst;
+    if (!m_st.lblN[k].opBord) return modInternetAfm::Niets;
+    // Its "afwezig" notes go once the player is back on the board.
+    modClient::AfwezigNotitiesWissen(m_st);
+    if (m_st.InternetAfmVerwerkt != 1) {
+        modBord::ToonDim(m_st);
+        modBord::FoutControle(m_st);
     }
-    return uitkomst;
+    return wasOpBord ? modInternetAfm::Niets : modInternetAfm::Verwerkt;
 }
 
 int SeatoraAfmeldBord::EmailAfm_3(const afmelding::Verwerking& v, const QString& idBlijft, const QString& invaller) {

@@ -6,22 +6,15 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
+#include "modAfmeldlijst.h"
 #include "modBord.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 
 namespace seatora::modClient {
 
 namespace {
-
-// The member-group table of the list open in a state, written back as it was read (the
-// board state has no place of its own for it).
-QHash<const Staat*, tlm::TekstTabel>& CltLedenGroepen() {
-    static QHash<const Staat*, tlm::TekstTabel> tabellen;
-    return tabellen;
-}
 
 // No list open: empty board, no labels, no name.
 void CltGeenLijst(Staat& st) {
@@ -31,7 +24,7 @@ void CltGeenLijst(Staat& st) {
     st.Label5.clear();
     st.AfmeldlijstNaam.clear();
     modBord::Maak_Naamlabels(st);
-    CltLedenGroepen().remove(&st);
+    st.LedenGroepenTabel = tlm::TekstTabel(0, 3);
 }
 
 }  // namespace
@@ -73,7 +66,7 @@ bool AfmeldlijstOphalen(Staat& st) {
     st.RondeSpelersPerLijn = l.RondeLijnSpelers;
     st.KleurVolgordeLijnen = l.KleurVolgordeLijnen;
     st.KleurVolgordeGroepen = l.KleurVolgordeGroepen;
-    CltLedenGroepen().insert(&st, l.LBdim);
+    st.LedenGroepenTabel = l.LBdim;
     // The label keys of the list point to the same players again.
     modBord::Maak_Naamlabels(st);
     modBord::ToonDim(st);
@@ -96,20 +89,7 @@ bool MeldAfmeldlijstOpgeslagen(Staat& st) {
     }
     const QString naam = st.Label5;
     const QString pad = AfmeldlijstPad(st, naam);
-    afmelding::Afmeldlijst l;
-    l.RE.maak(st.BordTabel.N(), 7);
-    for (int r = 1; r <= st.BordTabel.N(); ++r)
-        for (int c = 1; c <= 7; ++c) l.RE(r, c) = st.BordTabel(r, c);
-    l.lstB = st.lstB;
-    l.lstHulp = st.lstHulp;
-    l.RondeLijnSpelers = st.RondeSpelersPerLijn;
-    l.LBdim = CltLedenGroepen().value(&st, tlm::TekstTabel(0, 3));
-    l.KleurVolgordeLijnen = st.KleurVolgordeLijnen;
-    l.KleurVolgordeGroepen = st.KleurVolgordeGroepen;
-    if (!afmelding::SchrijfAfmeldlijstBestand(l, pad, true)) {
-        st.meldingen().waarschuwing(QStringLiteral("Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n"));
-        return false;
-    }
+    if (!modAfmeldlijst::SchrijfAfmeldlijstNaar(st, pad)) return false;
     st.meldingen().informatie(QStringLiteral("De Afmeldlijst is opgeslagen.\r\n\r\nHet volgende bestand is opgeslagen in de map: ") +
                               QDir::toNativeSeparators(st.AfmeldlijstenMap) + QStringLiteral("\t\r\n\r\n") + naam +
                               QStringLiteral("\r\n\r\nDeze kan als bijlage worden verzonden."));

@@ -3,6 +3,7 @@
 // the session's line table, the board and the name labels. `main` owns one; tests build
 // their own.
 
+#include "BordStaat.h"
 #include "Tabel2.h"
 #include "AccessBestand.h"
 
@@ -37,38 +38,12 @@ public:
     int kolommen() const { return bovenKolom(); }
 };
 
-// The board: rows 1..N (row 0 unused), columns 1..7 (column 0 unused).
-using BordRij = std::array<QString, 8>;
-struct BordTabelT {
-    std::vector<BordRij> rijen{BordRij{}};
-    int N() const { return static_cast<int>(rijen.size()) - 1; }
-    void maak(int n) { rijen.assign(static_cast<size_t>(n < 0 ? 1 : n + 1), BordRij{}); }
-    QString& operator()(int r, int k) { return rijen[static_cast<size_t>(r)][static_cast<size_t>(k)]; }
-    const QString& operator()(int r, int k) const { return rijen[static_cast<size_t>(r)][static_cast<size_t>(k)]; }
-    QString waarde(int r, int k) const {
-        return (r >= 0 && r <= N() && k >= 0 && k <= 7) ? (*this)(r, k) : QString();
-    }
-};
-
-// One name label: its caption and where it stands (millimetres within its container).
-struct Naamlabel {
-    QString tekst;          // caption: name, " #1#" group, " #2#" key, " #3#" number
-    int groep = 0;          // list position of the member group (colour)
-    bool opBord = false;    // on the board (P1) or in the list of available players (P2)
-    bool zichtbaar = true;  // a name search hides the labels of the list it did not find
-    bool zoekStip = false;  // the blue mark of a found label
-    double links = 0.0;
-    double boven = 0.0;
-};
-
-// A mark of the board check: a red box in a player place, an orange question mark or a
-// yellow background in an auxiliary place.
-enum class MarkSoort { Rood, Vraag, Geel };
-struct Markering {
-    MarkSoort soort;
-    int regel;
-    int kolom;
-};
+// The board, its name labels and the marks of the check are the shared board's.
+using afmelding::BordRij;
+using afmelding::BordTabelT;
+using afmelding::MarkSoort;
+using afmelding::Markering;
+using afmelding::Naamlabel;
 
 // Where the messages, processes and the random source come from.
 struct Omgeving {
@@ -87,10 +62,11 @@ struct Omgeving {
     std::function<bool()> kiesNBBDeelnemers;
 };
 
-struct Staat {
+// The seating program's state around the shared board.
+struct Staat : afmelding::BordStaat {
     explicit Staat(Omgeving& o) : omgeving(o) {}
     Omgeving& omgeving;
-    tlm::Meldingen& meldingen() const;
+    tlm::Meldingen& meldingen() const override;
 
     // --- Folders of the program. The program folder is where Seatini.ini lives.
     QString ProgrammaMap;
@@ -99,40 +75,16 @@ struct Staat {
     // --- Start values (StartInstellingen).
     QString AfmeldlijstExtensie;
     int PrintNaarPrinter = 0;
-    double KolomMarge = 0.2;
-    double BordLinks = 0;
-    double BordRechtsMarge = 0.5;
-    double RegelHoogte = 4.23;
-    double NaamKolomBreedte = 32;
-    std::array<double, 9> KolomPosities{};  // 1..8
-    double BeschikbaarLinks = 0.3;
-    double BordBoven = 0.45;
-    double BeschikbaarAfstand = 0;
-    double BeschikbaarExtraBreedte = 4;
     int NaamUitvullen = 1;
     int NaamBreedte = 50;
-    int AantalRasterRegels = 100;
-    std::array<QColor, 10> LedenGroepKleuren{};  // 1..9
-    std::array<QColor, 7> LijnKleuren{};         // 1..6
-    QString KleurVolgordeLijnen = QStringLiteral("123456");
-    QString KleurVolgordeGroepen = QStringLiteral("123456789");
-    std::vector<int> LijnKleurTabel;        // 1-based: entry 0 unused
-    std::vector<int> LedenGroepKleurTabel;  // 1-based: entry 0 unused
-    double LijnInfoBreedte = 1.2, LijnInfoHoogte = 2.2;
-    QStringList LettertypeTabel;
-    std::array<int, 3> LettergrootteTabel{7, 8, 9};
-    int SpelerLettertype = 0;
-    int SpelerLettergrootte = 1;
-    QColor WaarschuwingsKleur{255, 0, 0};
     int MeldingNaOphalen = 1;
-    QString NaamOntbreekt = QStringLiteral("(naam ontbreekt)");
     int OntbrekendId = 230;
     QString AfmeldlijstNaam;
 
     // --- From Mappen.ini.
     QString MappenBestand;  // the file that was read
     QString DataMap, ZittingenMap, SpelersMap, ActueleZitting;
-    int EenLijn = 0, IsIndividueel = 0, AantalRondes = 0, SpellenPerRonde = 0;
+    int EenLijn = 0, AantalRondes = 0, SpellenPerRonde = 0;
     QString SchemaSoort;
     int WijzigenToegestaan = 0;
     QString CompetitiesMap;
@@ -170,12 +122,9 @@ struct Staat {
     QString GroepenKeuze;
     int ToonLijnInfo = 0;
     QString AfmeldDocPad;
-    int ToonVastTafelPaar = 0;
-    int AfmeldadresModus = 0;
     int MenuVerwijderLijnSpelers = 0;
     int MenuVulLijnSpelers = 0;
     int MeldSpelersNiet = 1;
-    int HulpkolomTonen = 1;
 
     // --- The failure flag of the last step (0 ok, 1 failed, 2 file missing).
     int FoutVlag = 0;
@@ -193,20 +142,19 @@ struct Staat {
     QStringList lstHulp;         // sorted name entries
     QStringList lstB;            // member-group list entries
     std::vector<bool> lstBGekozen;
-    std::vector<int> LedenGroepenAantal;  // per lstB entry: players found
+    // The member-group table behind lstB, rows 0.. per entry: column 1 the entry when ticked
+    // (else empty), column 2 its number of players found, column 3 unused. An absence list
+    // brings its own, which is written back as read.
+    TekstTabel LedenGroepenTabel{tlm::TekstTabel(0, 3)};
     QString LedenSleutels;
     QStringList RondeSpelersPerLijn;
 
     // --- Board.
-    BordTabelT BordTabel;
     BordTabelT BordTabelVoorHusselen;
-    std::vector<Naamlabel> lblN{Naamlabel{}};  // label 0 is the template
     QStringList lstLijn;
-    std::vector<Markering> Markeringen;  // drawn by the last check, erased by every redraw
-    int GekozenRegel = 0, GekozenKolom = 0;
-    // Fixed pairs: the pair file last read or written, its line, and the rows marked "P".
+    // Fixed pairs: the pair file last read or written and its line (the rows marked "P" are
+    // the board's).
     QString VastePaarBestand, VastePaarSleutels;
-    std::vector<int> VastePaarRegels;
     int TopIntegraalLijst = 0;
     QString SpelersTekst;
     std::vector<QString> LabelTekstTabel{QString()};
@@ -222,15 +170,11 @@ struct Staat {
     int OphaalOptie = 0;      // the selected pair source
     int OphalenZonderMelding = 0;
     QString Label5;
-    // Name search: on while a search shows its result; the frame's height in the list.
-    bool ZoekenAan = false;
-    double SelectieHoogte = 0;
 
     // --- Movements: the lines of one schema, the fixed-table pairs ("#A1##C12#"), the
     // session chooser's text, the session's Zitini.txt and the line of the boards dialog.
     QStringList SchemaTekstRegels{QString()};  // 1-based
     QString SchemasTxtInhoud;                  // Schemas.txt as read at start
-    QString LijnSchemaLijst;
     QString ZittingKeuzeTekst;
     QString ZitiniBestand;
     int TeWijzigenLijn = 0;

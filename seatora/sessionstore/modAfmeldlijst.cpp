@@ -32,6 +32,7 @@ void LeesAfmeldlijst(Staat& st, const QString& pad, const QString& secties) {
     st.RondeSpelersPerLijn = l.RondeLijnSpelers;
     st.KleurVolgordeLijnen = l.KleurVolgordeLijnen;
     st.KleurVolgordeGroepen = l.KleurVolgordeGroepen;
+    if (secties.contains(QStringLiteral("6,"))) st.LedenGroepenTabel = l.LBdim;
     if (!gelezen) {
         st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van HV-afmeldlijst!"));
         st.FoutVlag = 1;
@@ -45,8 +46,9 @@ QString AfmeldlijstPad(const Staat& st, const QString& naam) {
     return tlm::PadIn(st.AfmeldlijstenMap, bestand);
 }
 
-bool SchrijfAfmeldlijst(Staat& st, const QString& naam) {
-    const QString pad = AfmeldlijstPad(st, naam);
+bool SchrijfAfmeldlijst(Staat& st, const QString& naam) { return SchrijfAfmeldlijstNaar(st, AfmeldlijstPad(st, naam)); }
+
+bool SchrijfAfmeldlijstNaar(Staat& st, const QString& pad) {
     afmelding::Afmeldlijst l;
     l.RE.maak(st.BordTabel.N(), 7);
     for (int r = 1; r <= st.BordTabel.N(); ++r)
@@ -54,15 +56,7 @@ bool SchrijfAfmeldlijst(Staat& st, const QString& naam) {
     l.lstB = st.lstB;
     l.lstHulp = st.lstHulp;
     l.RondeLijnSpelers = st.RondeSpelersPerLijn;
-    // The member-group table behind lstB: the ticked entries with their member counts.
-    const int G = static_cast<int>(st.lstB.size()) - 1;
-    l.LBdim.maak(std::max(G, 0), 3);
-    for (int j = 0; j <= G; ++j) {
-        const bool gekozen = j < static_cast<int>(st.lstBGekozen.size()) && st.lstBGekozen[static_cast<size_t>(j)];
-        const int aantal = j < static_cast<int>(st.LedenGroepenAantal.size()) ? st.LedenGroepenAantal[static_cast<size_t>(j)] : 0;
-        l.LBdim(j, 1) = gekozen ? st.lstB[j] : QString();
-        l.LBdim(j, 2) = QString::number(aantal);
-    }
+    l.LBdim = st.LedenGroepenTabel;
     l.KleurVolgordeLijnen = st.KleurVolgordeLijnen;
     l.KleurVolgordeGroepen = st.KleurVolgordeGroepen;
     if (!afmelding::SchrijfAfmeldlijstBestand(l, pad, st.AfmeldadresModus == 1)) {

@@ -12,7 +12,8 @@ namespace modAfmeldlijst {
 
 // Reads the sections named in `secties` ("2,4," or "1,2,3,4,5,6,7,") of the file `pad`:
 // 2 the board rows into BordTabel, 4 the label texts into LabelTekstTabel, 3 lstB, 5 the
-// per-line players of the round, 7 the colour orders (1 and 6 are read and checked).
+// per-line players of the round, 6 the member-group table, 7 the colour orders (1 is read
+// and checked).
 // On any failure: "Fout bij het lezen van HV-afmeldlijst!" and FoutVlag 1; the board is
 // then empty.
 void LeesAfmeldlijst(Staat& st, const QString& pad, const QString& secties);
@@ -27,6 +28,9 @@ QString AfmeldlijstPad(const Staat& st, const QString& naam);
 // On failure: "Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!" and
 // false.
 bool SchrijfAfmeldlijst(Staat& st, const QString& naam);
+// The same, to the file `pad` (empty: fails with the message). In the absence-address mode
+// the auxiliary columns and the member-group table go out as they were read.
+bool SchrijfAfmeldlijstNaar(Staat& st, const QString& pad);
 
 }  // namespace modAfmeldlijst
 }  // namespace seatora

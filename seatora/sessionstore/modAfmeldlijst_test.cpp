@@ -126,8 +126,10 @@ TEST(Afmeldlijst, SchrijvenEnTerugLezen) {
     QDir().mkpath(t.st.AfmeldlijstenMap);
     VulBord(t.st, {"A1|:Invaller|lbl3|lbl2|x", "A2||-Bos|lbl1|", ""});
     t.st.lstB = {"Gr01-", "Gr02-"};
-    t.st.lstBGekozen = {true, false};
-    t.st.LedenGroepenAantal = {3, 7};
+    t.st.LedenGroepenTabel.maak(1, 3);
+    t.st.LedenGroepenTabel(0, 1) = "Gr01-";
+    t.st.LedenGroepenTabel(0, 2) = "3";
+    t.st.LedenGroepenTabel(1, 2) = "7";
     t.st.lstHulp = {"00 #1#Gr01-#a$Berg#n#Jan Berg #1#Gr01- #2#100001"};
     t.st.RondeSpelersPerLijn = {QString(), "-100001-100002-"};
     t.st.KleurVolgordeLijnen = "213456";
@@ -149,6 +151,7 @@ TEST(Afmeldlijst, SchrijvenEnTerugLezen) {
 
     // Read back: the board and the colour orders.
     t.st.KleurVolgordeLijnen = "123456";
+    t.st.LedenGroepenTabel.maak(0, 3);
     modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("Afmeldlijsten/Kerst 2013.TLMafm"), "1,2,3,4,5,6,7,");
     EXPECT_EQ(0, t.st.FoutVlag);
     ASSERT_EQ(3, t.st.BordTabel.N());
@@ -156,6 +159,11 @@ TEST(Afmeldlijst, SchrijvenEnTerugLezen) {
     EXPECT_EQ("", t.st.BordTabel(1, 2));
     EXPECT_EQ("213456", t.st.KleurVolgordeLijnen);
     EXPECT_EQ("-100001-100002-", t.st.RondeSpelersPerLijn.value(1));
+    // The member-group table comes back with the list.
+    ASSERT_EQ(t.st.LedenGroepenTabel.rijen(), 1);
+    EXPECT_EQ("Gr01-", t.st.LedenGroepenTabel(0, 1));
+    EXPECT_EQ("3", t.st.LedenGroepenTabel(0, 2));
+    EXPECT_EQ("7", t.st.LedenGroepenTabel(1, 2));
 
     // No folder: the message, no file.
     t.st.AfmeldlijstenMap = t.pad("bestaat/niet");

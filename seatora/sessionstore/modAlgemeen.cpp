@@ -215,18 +215,6 @@ bool SchrijfSeatiniIni(Staat& st) {
 void LijnKleurenNaarTabel(Staat& st) { SplitsVolgorde(st.KleurVolgordeLijnen, st.LijnKleurTabel, 6); }
 void GroepKleurenNaarTabel(Staat& st) { SplitsVolgorde(st.KleurVolgordeGroepen, st.LedenGroepKleurTabel, 9); }
 
-QColor LijnKleur(const Staat& st, int n) {
-    const int aantal = static_cast<int>(st.LijnKleurTabel.size()) - 1;
-    if (aantal <= 0 || n < 1) return QColor();
-    return st.LijnKleuren[static_cast<size_t>(st.LijnKleurTabel[static_cast<size_t>((n - 1) % aantal + 1)])];
-}
-
-QColor GroepKleur(const Staat& st, int p) {
-    const int aantal = static_cast<int>(st.LedenGroepKleurTabel.size()) - 1;
-    if (aantal <= 0 || p < 0) return QColor();
-    return st.LedenGroepKleuren[static_cast<size_t>(st.LedenGroepKleurTabel[static_cast<size_t>(p % aantal + 1)])];
-}
-
 QString HaalNaamUitTekst(const QString& tekst) {
     const int a = tekst.indexOf(QStringLiteral("#1#"));
     if (a < 0) return QString();

@@ -1,6 +1,8 @@
 #pragma once
 // Start-up, settings file and the small shared routines of the seating program.
 
+#include "BordStaat.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -24,8 +26,8 @@ bool SchrijfSeatiniIni(Staat& st);
 void LijnKleurenNaarTabel(Staat& st);
 void GroepKleurenNaarTabel(Staat& st);
 // Colour of line n (from 1) and of the member group at list position p (from 0).
-QColor LijnKleur(const Staat& st, int n);
-QColor GroepKleur(const Staat& st, int p);
+using afmelding::GroepKleur;
+using afmelding::LijnKleur;
 
 // Name-label texts.
 QString HaalNaamUitTekst(const QString& tekst);

@@ -213,7 +213,8 @@ void VulSpelersTabel(Staat& st) {
     st.NaamPerSpeler.assign(200000, QString());
     st.VolleNaamPerSpeler.assign(200000, QString());
     st.GroepPerSpeler.assign(200000, QString());
-    st.LedenGroepenAantal.assign(static_cast<size_t>(st.lstB.size()), 0);
+    st.LedenGroepenTabel.maak(static_cast<int>(st.lstB.size()) - 1, 3);
+    for (int g = 0; g <= st.LedenGroepenTabel.rijen(); ++g) st.LedenGroepenTabel(g, 2) = QStringLiteral("0");
     for (int g = 0; g < st.lstB.size(); ++g) {
         if (g >= static_cast<int>(st.lstBGekozen.size()) || !st.lstBGekozen[static_cast<size_t>(g)]) continue;
         const QString entry = st.lstB[g];
@@ -244,7 +245,8 @@ void VulSpelersTabel(Staat& st) {
             st.GroepPerSpeler[static_cast<size_t>(sleutel)] = st.LedenTabel.waarde(r, 3) + st.LedenTabel.waarde(r, 17);
             ++gevonden;
         }
-        st.LedenGroepenAantal[static_cast<size_t>(g)] = gevonden;
+        st.LedenGroepenTabel(g, 1) = entry;
+        st.LedenGroepenTabel(g, 2) = QString::number(gevonden);
     }
     std::sort(st.lstHulp.begin(), st.lstHulp.end(),
               [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });

@@ -184,7 +184,12 @@ TEST(Leden, NamenGroepenSleutels) {
     EXPECT_EQ(t.st.VolleNaamPerSpeler[100001], "Jan van der Berg");
     EXPECT_EQ(t.st.NaamPerSpeler[100003], "v Dam");
     EXPECT_EQ(t.st.GroepPerSpeler[100001], "Gr05-DINSDAG");
-    EXPECT_EQ(t.st.LedenGroepenAantal[0], 2);
+    // The member-group table: the ticked entry with its players, the other one empty.
+    ASSERT_EQ(t.st.LedenGroepenTabel.rijen(), 1);
+    EXPECT_EQ(t.st.LedenGroepenTabel(0, 1), "Gr05-DINSDAG");
+    EXPECT_EQ(t.st.LedenGroepenTabel(0, 2), "2");
+    EXPECT_EQ(t.st.LedenGroepenTabel(1, 1), "");
+    EXPECT_EQ(t.st.LedenGroepenTabel(1, 2), "0");
     ASSERT_EQ(t.st.lstHulp.size(), 2);
     EXPECT_EQ(t.st.lstHulp[0], "00 #1#Gr05-DINSDAG#a$Berg#n#Jan van der Berg" + QString(50 - 16, ' ') +
                                    " #1#Gr05-DINSDAG #2#100001");

@@ -1,21 +1,19 @@
 #include "BordTekening.h"
 
-#include "Staat.h"
+#include "BordStaat.h"
 #include "Tekenvlak.h"
-#include "modAlgemeen.h"
-#include "modBord.h"
 
 #include "Getallen.h"
 
 #include <algorithm>
 
-namespace seatora::BordTekening {
+namespace afmelding::BordTekening {
 
-double BordBreedte(const Staat& st) { return st.KolomPosities[8] + st.BordRechtsMarge; }
-int GetekendeRegels(const Staat& st) { return std::max(st.BordTabel.N(), st.BordTabel.N() == 0 ? st.AantalRasterRegels : 0); }
-double BordHoogte(const Staat& st) { return GetekendeRegels(st) * st.RegelHoogte; }
-double BeschikbaarBreedte(const Staat& st) { return st.NaamKolomBreedte + st.BeschikbaarExtraBreedte; }
-double BeschikbaarHoogte(const Staat& st) {
+double BordBreedte(const BordStaat& st) { return st.KolomPosities[8] + st.BordRechtsMarge; }
+int GetekendeRegels(const BordStaat& st) { return std::max(st.BordTabel.N(), st.BordTabel.N() == 0 ? st.AantalRasterRegels : 0); }
+double BordHoogte(const BordStaat& st) { return GetekendeRegels(st) * st.RegelHoogte; }
+double BeschikbaarBreedte(const BordStaat& st) { return st.NaamKolomBreedte + st.BeschikbaarExtraBreedte; }
+double BeschikbaarHoogte(const BordStaat& st) {
     return std::max<double>(1, static_cast<double>(st.lblN.size()) - 1) * st.RegelHoogte + 1;
 }
 
@@ -24,14 +22,14 @@ QString LabelNaam(const Naamlabel& l) {
     return (m >= 0 ? l.tekst.left(m) : l.tekst).trimmed();
 }
 
-tlm::Lettertype SpelerLettertype(const Staat& st) {
+tlm::Lettertype SpelerLettertype(const BordStaat& st) {
     tlm::Lettertype f;
     f.naam = st.LettertypeTabel.value(st.SpelerLettertype, QStringLiteral("Arial"));
     f.punten = st.LettergrootteTabel[static_cast<size_t>(std::clamp(st.SpelerLettergrootte, 0, 2))];
     return f;
 }
 
-void TekenKolomkoppen(tlm::Tekenvlak& v, const Staat& st) {
+void TekenKolomkoppen(tlm::Tekenvlak& v, const BordStaat& st) {
     tlm::Lettertype f;
     f.naam = QStringLiteral("Arial");
     f.punten = 8;
@@ -53,9 +51,9 @@ void TekenKolomkoppen(tlm::Tekenvlak& v, const Staat& st) {
     v.zetKleur(Qt::black);
 }
 
-void TekenLabel(tlm::Tekenvlak& v, const Staat& st, const Naamlabel& l, double x, double y) {
+void TekenLabel(tlm::Tekenvlak& v, const BordStaat& st, const Naamlabel& l, double x, double y) {
     const double b = st.NaamKolomBreedte - 2 * st.BeschikbaarLinks, h = st.RegelHoogte - 2 * st.BordBoven;
-    v.vulRechthoek(x, y, b, h, modAlgemeen::GroepKleur(st, l.groep));
+    v.vulRechthoek(x, y, b, h, GroepKleur(st, l.groep));
     v.zetKleur(Qt::black);
     v.zetLettertype(SpelerLettertype(st));
     v.tekst(x + 0.3, v.midden(y, h), LabelNaam(l));
@@ -73,7 +71,7 @@ bool BtWitOpBand(const QColor& band) { return band == QColor(0, 0, 255) || band 
 
 // An absent pair (columns 3 to 5) or an absent player (column 3): a grey box with a dark
 // cross and a white text.
-void BtAfwezigVak(tlm::Tekenvlak& v, const Staat& st, double top, int totKolom, const QString& tekst) {
+void BtAfwezigVak(tlm::Tekenvlak& v, const BordStaat& st, double top, int totKolom, const QString& tekst) {
     const auto& K = st.KolomPosities;
     const double x0 = st.KolomMarge + K[3] + st.BeschikbaarLinks, y0 = top + st.BordBoven;
     const double w = K[static_cast<size_t>(totKolom)] - K[3] - 2 * st.BeschikbaarLinks;
@@ -91,7 +89,7 @@ void BtAfwezigVak(tlm::Tekenvlak& v, const Staat& st, double top, int totKolom, 
 
 }  // namespace
 
-void TekenBord(tlm::Tekenvlak& v, const Staat& st, int van, int tot) {
+void TekenBord(tlm::Tekenvlak& v, const BordStaat& st, int van, int tot) {
     const double H = st.RegelHoogte, B = BordBreedte(st), M = st.KolomMarge;
     const int regels = GetekendeRegels(st);
     const int rijen = st.BordTabel.N();
@@ -107,7 +105,7 @@ void TekenBord(tlm::Tekenvlak& v, const Staat& st, int van, int tot) {
         const QString c1 = st.BordTabel(r, 1);
         if (c1.isEmpty() || c1[0].unicode() < 65) continue;
         const int lijn = c1[0].unicode() - 64;
-        v.vulRechthoek(M, top(r), x(2) - x(1), H, modAlgemeen::LijnKleur(st, lijn));
+        v.vulRechthoek(M, top(r), x(2) - x(1), H, LijnKleur(st, lijn));
     }
     for (const Markering& m : st.Markeringen)
         if (m.soort == MarkSoort::Geel && zichtbaar(m.regel))
@@ -128,7 +126,7 @@ void TekenBord(tlm::Tekenvlak& v, const Staat& st, int van, int tot) {
             bool doorgestreept = false;
             if (c == 1 && cel[0].unicode() >= 65) {
                 lt.vet = true;
-                if (BtWitOpBand(modAlgemeen::LijnKleur(st, cel[0].unicode() - 64))) kleur = Qt::white;
+                if (BtWitOpBand(LijnKleur(st, cel[0].unicode() - 64))) kleur = Qt::white;
             }
             if (c == 2 || c == 3 || c == 5 || c == 6) {
                 // ":" and "-" mark a side text: bold in the warning colour, "-" struck through.
@@ -206,7 +204,7 @@ void TekenBord(tlm::Tekenvlak& v, const Staat& st, int van, int tot) {
     // Labels on their slots.
     for (size_t n = 1; n < st.lblN.size(); ++n) {
         const Naamlabel& l = st.lblN[n];
-        if (l.opBord && zichtbaar(modBord::RegelOp(st, l.boven))) TekenLabel(v, st, l, l.links, l.boven);
+        if (l.opBord && zichtbaar(RegelOp(st, l.boven))) TekenLabel(v, st, l, l.links, l.boven);
     }
 
     // The marks of the check: the red block at the right end of a player place, the orange
@@ -233,7 +231,7 @@ void TekenBord(tlm::Tekenvlak& v, const Staat& st, int van, int tot) {
     }
 }
 
-void TekenBeschikbaar(tlm::Tekenvlak& v, const Staat& st) {
+void TekenBeschikbaar(tlm::Tekenvlak& v, const BordStaat& st) {
     v.vulRechthoek(0, 0, BeschikbaarBreedte(st), BeschikbaarHoogte(st), QColor(240, 240, 240));
     if (st.ZoekenAan) {
         v.zetKleur(QColor(255, 0, 0));
@@ -246,4 +244,4 @@ void TekenBeschikbaar(tlm::Tekenvlak& v, const Staat& st) {
     }
 }
 
-}  // namespace seatora::BordTekening
+}  // namespace afmelding::BordTekening

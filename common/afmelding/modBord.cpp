@@ -51,15 +51,6 @@ double SlotLinks(const Staat& st, int kolom) {
     return st.KolomMarge + st.KolomPosities[static_cast<size_t>(std::clamp(kolom, 1, 8))] + st.BeschikbaarLinks;
 }
 
-int RegelOp(const Staat& st, double y) { return static_cast<int>(std::floor(y / st.RegelHoogte)) + 1; }
-
-int KolomOp(const Staat& st, double x) {
-    int k = 0;
-    for (int c = 1; c <= 8; ++c)
-        if (st.KolomPosities[static_cast<size_t>(c)] <= x) k = c;
-    return k;
-}
-
 // ---------------------------------------------------------------- labels
 
 void Maak_Naamlabels(Staat& st) {

@@ -3,6 +3,8 @@
 // step: rebuilding cells from label positions, pair numbering, row and line commands,
 // the check and the sit-out rule. The window draws what these leave in the state.
 
+#include "BordStaat.h"
+
 #include <QString>
 
 #include <vector>
@@ -17,8 +19,8 @@ namespace modBord {
 double SlotBoven(const Staat& st, int regel);
 double SlotLinks(const Staat& st, int kolom);
 // Row and column under a point of the board (GekozenRegel / GekozenKolom rule).
-int RegelOp(const Staat& st, double y);
-int KolomOp(const Staat& st, double x);
+using afmelding::KolomOp;
+using afmelding::RegelOp;
 
 // --- Name labels.
 // One label per entry of lstHulp: caption = the text after "#n#", " #3#" and the number.

@@ -1,0 +1,112 @@
+#pragma once
+// The board of name labels that the seating program and the absence-list editor share: the
+// board table, the name labels and the list of available players, the layout in millimetres,
+// colours and fonts, and the marks of the board check. Each host program keeps its own state
+// around it and gives the board its messages.
+
+#include "Tabel2.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace tlm { class Meldingen; }
+
+namespace afmelding {
+
+// The board: rows 1..N (row 0 unused), columns 1..7 (column 0 unused).
+using BordRij = std::array<QString, 8>;
+struct BordTabelT {
+    std::vector<BordRij> rijen{BordRij{}};
+    int N() const { return static_cast<int>(rijen.size()) - 1; }
+    void maak(int n) { rijen.assign(static_cast<size_t>(n < 0 ? 1 : n + 1), BordRij{}); }
+    QString& operator()(int r, int k) { return rijen[static_cast<size_t>(r)][static_cast<size_t>(k)]; }
+    const QString& operator()(int r, int k) const { return rijen[static_cast<size_t>(r)][static_cast<size_t>(k)]; }
+    QString waarde(int r, int k) const {
+        return (r >= 0 && r <= N() && k >= 0 && k <= 7) ? (*this)(r, k) : QString();
+    }
+};
+
+// One name label: its caption and where it stands (millimetres within its container).
+struct Naamlabel {
+    QString tekst;          // caption: name, " #1#" group, " #2#" key, " #3#" number
+    int groep = 0;          // list position of the member group (colour)
+    bool opBord = false;    // on the board (P1) or in the list of available players (P2)
+    bool zichtbaar = true;  // a name search hides the labels of the list it did not find
+    bool zoekStip = false;  // the blue mark of a found label
+    double links = 0.0;
+    double boven = 0.0;
+};
+
+// A mark of the board check: a red box in a player place, an orange question mark or a
+// yellow background in an auxiliary place.
+enum class MarkSoort { Rood, Vraag, Geel };
+struct Markering {
+    MarkSoort soort;
+    int regel;
+    int kolom;
+};
+
+struct BordStaat {
+    virtual ~BordStaat() = default;
+    // Where the board's messages go.
+    virtual tlm::Meldingen& meldingen() const = 0;
+
+    // --- Layout in millimetres: the columns, margins and the row height.
+    double KolomMarge = 0.2;
+    double BordLinks = 0;
+    double BordRechtsMarge = 0.5;
+    double RegelHoogte = 4.23;
+    double NaamKolomBreedte = 32;
+    std::array<double, 9> KolomPosities{};  // 1..8
+    double BeschikbaarLinks = 0.3;
+    double BordBoven = 0.45;
+    double BeschikbaarAfstand = 0;
+    double BeschikbaarExtraBreedte = 4;
+    int AantalRasterRegels = 100;
+    double LijnInfoBreedte = 1.2, LijnInfoHoogte = 2.2;
+
+    // --- Colours and the label font.
+    std::array<QColor, 10> LedenGroepKleuren{};  // 1..9
+    std::array<QColor, 7> LijnKleuren{};         // 1..6
+    QString KleurVolgordeLijnen = QStringLiteral("123456");
+    QString KleurVolgordeGroepen = QStringLiteral("123456789");
+    std::vector<int> LijnKleurTabel;        // 1-based: entry 0 unused
+    std::vector<int> LedenGroepKleurTabel;  // 1-based: entry 0 unused
+    QStringList LettertypeTabel;
+    std::array<int, 3> LettergrootteTabel{7, 8, 9};
+    int SpelerLettertype = 0;
+    int SpelerLettergrootte = 1;
+    QColor WaarschuwingsKleur{255, 0, 0};
+    QString NaamOntbreekt = QStringLiteral("(naam ontbreekt)");
+
+    // --- What the board shows: one player per row, the auxiliary columns, the absence
+    // address's way, the fixed-table marks of the movement.
+    int IsIndividueel = 0;
+    int HulpkolomTonen = 1;
+    int AfmeldadresModus = 0;
+    int ToonVastTafelPaar = 0;
+    QString LijnSchemaLijst;
+
+    // --- The board itself.
+    BordTabelT BordTabel;
+    std::vector<Naamlabel> lblN{Naamlabel{}};  // label 0 is the template
+    std::vector<Markering> Markeringen;  // drawn by the last check, erased by every redraw
+    int GekozenRegel = 0, GekozenKolom = 0;
+    std::vector<int> VastePaarRegels;  // rows marked as fixed pairs
+    // Name search: on while a search shows its result; the frame's height in the list.
+    bool ZoekenAan = false;
+    double SelectieHoogte = 0;
+};
+
+// The colour of line n (1 = A) and of member group p (list position), through the colour
+// orders; no colour when the order is empty.
+QColor LijnKleur(const BordStaat& st, int n);
+QColor GroepKleur(const BordStaat& st, int p);
+// Row and column under a point of the board (millimetres).
+int RegelOp(const BordStaat& st, double y);
+int KolomOp(const BordStaat& st, double x);
+
+}  // namespace afmelding
