@@ -1,5 +1,7 @@
 #include "BordStaat.h"
 
+#include "Getallen.h"
+
 #include <cmath>
 
 namespace afmelding {
@@ -23,6 +25,20 @@ int KolomOp(const BordStaat& st, double x) {
     for (int c = 1; c <= 8; ++c)
         if (st.KolomPosities[static_cast<size_t>(c)] <= x) k = c;
     return k;
+}
+
+int LabelNummer(const QString& sleutel) {
+    if (!sleutel.startsWith(QStringLiteral("lbl"))) return 0;
+    return static_cast<int>(tlm::Val(sleutel.mid(3)));
+}
+
+long long HaalIdUitTekst(const QString& tekst) {
+    const int a = tekst.indexOf(QStringLiteral("#2#"));
+    if (a < 0) return 0;
+    const int b = tekst.indexOf(QStringLiteral("#3#"), a + 3);
+    QString s = b < 0 ? tekst.mid(a + 3) : tekst.mid(a + 3, b - a - 3);
+    s.remove(u' ');
+    return static_cast<long long>(tlm::Val(s));
 }
 
 }  // namespace afmelding

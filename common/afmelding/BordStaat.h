@@ -54,6 +54,16 @@ struct BordStaat {
     // Where the board's messages go.
     virtual tlm::Meldingen& meldingen() const = 0;
 
+    // --- What the host program adds to the board's routines; a host without them keeps
+    // the defaults, which do nothing.
+    // After a redraw: the movement's fixed-table pairs (when the settings ask to show them)
+    // and the fixed pairs of the pair file.
+    virtual void BepaalLijnSchemas() {}
+    virtual void VasteParenTonen() {}
+    // After lines were added or removed: the session's line table follows.
+    virtual void LijnTabelUitbreiden() {}
+    virtual void LijnTabelInkorten() {}
+
     // --- Layout in millimetres: the columns, margins and the row height.
     double KolomMarge = 0.2;
     double BordLinks = 0;
@@ -90,6 +100,23 @@ struct BordStaat {
     int ToonVastTafelPaar = 0;
     QString LijnSchemaLijst;
 
+    // --- The name entries behind the labels ("<group>#n#<caption>"), the lines on the board
+    // ("A", "B", ...) and one-line top-integral mode.
+    QStringList lstHulp;
+    QStringList lstLijn;
+    int TopIntegraalLijst = 0;
+
+    // --- The board check: the failure flag of the last step (0 ok, 1 failed, 2 file
+    // missing), whether the last check found a red box, the texts that stand for a missing
+    // name (a question mark, no red box).
+    int FoutVlag = 0;
+    int FoutGezien = 0;
+    QString OntbrekendeNaamTekst;
+
+    // --- Even pairs: the pair source chosen and whether an added pair sits out.
+    int OphaalOptie = 0;
+    int EvenParenMetStilzit = 0;
+
     // --- The board itself.
     BordTabelT BordTabel;
     std::vector<Naamlabel> lblN{Naamlabel{}};  // label 0 is the template
@@ -108,5 +135,9 @@ QColor GroepKleur(const BordStaat& st, int p);
 // Row and column under a point of the board (millimetres).
 int RegelOp(const BordStaat& st, double y);
 int KolomOp(const BordStaat& st, double x);
+// The label number of a key "lbl<n>"; 0 when the text is no label key.
+int LabelNummer(const QString& sleutel);
+// The member key of a label text (after " #2#", up to " #3#"); 0 when it has none.
+long long HaalIdUitTekst(const QString& tekst);
 
 }  // namespace afmelding

@@ -1,5 +1,6 @@
 #include "BordStaat.h"
 #include "BordTekening.h"
+#include "modBord.h"
 
 #include "Melding.h"
 #include "Opnamevlak.h"
@@ -10,10 +11,19 @@ namespace BordStaat_test {
 
 using namespace afmelding;
 
-// A host of the board of its own: only the board state and its messages.
+// A host of the board of its own: only the board state and its messages, counting what the
+// board's routines ask of it.
 struct EigenBord : BordStaat {
     mutable tlm::TestMeldingen m;
     tlm::Meldingen& meldingen() const override { return m; }
+    int schemas = 0, vasteParen = 0, uitgebreid = 0, ingekort = 0;
+    void BepaalLijnSchemas() override {
+        ++schemas;
+        FoutVlag = 1;  // what the host's own step leaves behind
+    }
+    void VasteParenTonen() override { ++vasteParen; }
+    void LijnTabelUitbreiden() override { ++uitgebreid; }
+    void LijnTabelInkorten() override { ++ingekort; }
     EigenBord() {
         RegelHoogte = 3.95;
         KolomPosities = {0, 0, 7, 39, 71, 74.5, 106.5, 138.5, 146.5};
@@ -59,6 +69,57 @@ TEST(BordStaat, EenAndereGastheerTekentHetBord) {
         if (o.kleur == QColor(0, 0, 255) || o.kleur == QColor(255, 0, 0)) ++banden;
     EXPECT_EQ(banden, 2);
     EXPECT_TRUE(b.m.getoond.empty());
+}
+
+TEST(BordStaat, EenAndereGastheerHoudtHetBordBij) {
+    EigenBord b;
+    b.lstHulp = {"00#n#Jan Berg #1#Gr01- #2#100001", "01#n#Piet Dam #1#Gr02- #2#100002",
+                 "01#n#Ans Veen #1#Gr02- #2#100003"};
+    modBord::Maak_Naamlabels(b);
+    ASSERT_EQ(b.lblN.size(), 4u);
+    EXPECT_EQ(b.lblN[3].tekst, "Ans Veen #1#Gr02- #2#100003 #3#3");
+    EXPECT_EQ(b.lblN[2].groep, 1);
+    EXPECT_EQ(HaalIdUitTekst(b.lblN[3].tekst), 100003);
+    EXPECT_EQ(LabelNummer("lbl12"), 12);
+    EXPECT_EQ(LabelNummer("12"), 0);
+
+    // Two pairs of line A; labels dropped on A1, the check marks A2's empty places.
+    b.BordTabel.maak(3);
+    b.BordTabel(1, 1) = "A1";
+    b.BordTabel(2, 1) = "A2";
+    EXPECT_TRUE(modBord::PlaatsLabel(b, 1, 1, 3));
+    EXPECT_TRUE(modBord::PlaatsLabel(b, 2, 1, 5));
+    EXPECT_FALSE(modBord::PlaatsLabel(b, 3, 1, 4));
+    modBord::Bijwerken_RE(b);
+    EXPECT_EQ(b.BordTabel(1, 3), "lbl1");
+    EXPECT_EQ(b.BordTabel(1, 5), "lbl2");
+    EXPECT_EQ(b.lstLijn, QStringList{"A"});
+    EXPECT_EQ(b.FoutGezien, 1);
+    ASSERT_EQ(b.Markeringen.size(), 2u);
+    EXPECT_EQ(b.Markeringen[0].regel, 2);
+    EXPECT_EQ(b.vasteParen, 1);
+    EXPECT_EQ(b.schemas, 0);  // the fixed-table marks only when the settings ask for them
+
+    // The fixed-table marks keep the failure flag of the step that redraws.
+    b.ToonVastTafelPaar = 1;
+    b.FoutVlag = 0;
+    modBord::ToonDim(b);
+    EXPECT_EQ(b.schemas, 1);
+    EXPECT_EQ(b.FoutVlag, 0);
+    b.ToonVastTafelPaar = 0;
+
+    // A line added behind and removed again: the host's line table follows each time.
+    modBord::Uitbreiden(b, 3);
+    EXPECT_EQ(b.uitgebreid, 1);
+    EXPECT_EQ(b.lstLijn, (QStringList{"A", "B"}));
+    EXPECT_EQ(b.BordTabel(b.BordTabel.N() - 1, 1), "B3");
+    modBord::LijnVerwijderen(b, "A");
+    EXPECT_EQ(b.ingekort, 1);
+    ASSERT_EQ(b.m.getoond.size(), 1u);  // players in the line: asked first
+    EXPECT_EQ(b.m.getoond[0].tekst, "Let op: Alle spelers in deze lijn worden ook verwijderd!");
+    EXPECT_FALSE(b.lblN[1].opBord);
+    EXPECT_EQ(b.BordTabel(1, 1), "B1");
+    EXPECT_EQ(b.lstLijn, QStringList{"B"});
 }
 
 }  // namespace BordStaat_test

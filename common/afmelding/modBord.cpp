@@ -1,37 +1,32 @@
 #include "modBord.h"
-#include "modVasteParen.h"
 
 #include "Getallen.h"
 #include "Melding.h"
-#include "Staat.h"
-#include "modAlgemeen.h"
-#include "modMDB.h"
-#include "modSchemas.h"
 
 #include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
 
-namespace seatora::modBord {
+namespace afmelding::modBord {
 
 namespace {
 
 int Geheel(const QString& s) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(s))); }
 
-bool TiModus(const Staat& st) {
+bool TiModus(const BordStaat& st) {
     return st.BordTabel.N() >= 1 && st.BordTabel(1, 1).compare(QStringLiteral("ti"), Qt::CaseInsensitive) == 0;
 }
 
 bool IsLabel(const QString& cel) { return cel.startsWith(QStringLiteral("lbl")); }
 
 // Writes each row's number into column 7.
-void Nummer(Staat& st) {
+void Nummer(BordStaat& st) {
     for (int r = 1; r <= st.BordTabel.N(); ++r) st.BordTabel(r, 7) = QString::number(r);
 }
 
 // The common end of every change: redraw (model part) and check.
-void NaWijziging(Staat& st, bool hernummer) {
+void NaWijziging(BordStaat& st, bool hernummer) {
     Nummer(st);
     if (hernummer) PaarNrsREupdaten(st);
     ToonDim(st);
@@ -39,21 +34,21 @@ void NaWijziging(Staat& st, bool hernummer) {
 }
 
 // Inserts row `rij` before row `voor` (1 .. N + 1).
-void VoegRijIn(Staat& st, int voor, const BordRij& rij) {
+void VoegRijIn(BordStaat& st, int voor, const BordRij& rij) {
     voor = std::clamp(voor, 1, st.BordTabel.N() + 1);
     st.BordTabel.rijen.insert(st.BordTabel.rijen.begin() + voor, rij);
 }
 
 }  // namespace
 
-double SlotBoven(const Staat& st, int regel) { return (regel - 1) * st.RegelHoogte + st.BordBoven; }
-double SlotLinks(const Staat& st, int kolom) {
+double SlotBoven(const BordStaat& st, int regel) { return (regel - 1) * st.RegelHoogte + st.BordBoven; }
+double SlotLinks(const BordStaat& st, int kolom) {
     return st.KolomMarge + st.KolomPosities[static_cast<size_t>(std::clamp(kolom, 1, 8))] + st.BeschikbaarLinks;
 }
 
 // ---------------------------------------------------------------- labels
 
-void Maak_Naamlabels(Staat& st) {
+void Maak_Naamlabels(BordStaat& st) {
     st.lblN.assign(1, Naamlabel{});
     for (int i = 0; i < st.lstHulp.size(); ++i) {
         const QString& e = st.lstHulp[i];
@@ -67,7 +62,7 @@ void Maak_Naamlabels(Staat& st) {
     LabelsTerugNaarP2(st);
 }
 
-void ZetLabelTerug(Staat& st, int n) {
+void ZetLabelTerug(BordStaat& st, int n) {
     if (n <= 0 || n >= static_cast<int>(st.lblN.size())) return;
     Naamlabel& l = st.lblN[static_cast<size_t>(n)];
     l.opBord = false;
@@ -75,11 +70,11 @@ void ZetLabelTerug(Staat& st, int n) {
     l.boven = (n - 1) * st.RegelHoogte + st.BordBoven;
 }
 
-void LabelsTerugNaarP2(Staat& st) {
+void LabelsTerugNaarP2(BordStaat& st) {
     for (int n = 1; n < static_cast<int>(st.lblN.size()); ++n) ZetLabelTerug(st, n);
 }
 
-bool PlaatsLabel(Staat& st, int n, int regel, int kolom) {
+bool PlaatsLabel(BordStaat& st, int n, int regel, int kolom) {
     if (n <= 0 || n >= static_cast<int>(st.lblN.size())) return false;
     if (kolom != 2 && kolom != 3 && kolom != 5 && kolom != 6) return false;
     if (regel < 1 || regel > st.BordTabel.N()) return false;
@@ -92,7 +87,7 @@ bool PlaatsLabel(Staat& st, int n, int regel, int kolom) {
 
 // ---------------------------------------------------------------- table
 
-void Bijwerken_RE(Staat& st) {
+void Bijwerken_RE(BordStaat& st) {
     if (st.BordTabel.N() == 0) return;
     // The lowest-numbered label on each slot, found by position alone.
     QHash<qint64, int> opSlot;
@@ -122,7 +117,7 @@ void Bijwerken_RE(Staat& st) {
     FoutControle(st);
 }
 
-void PaarNrsREupdaten(Staat& st) {
+void PaarNrsREupdaten(BordStaat& st) {
     if (TiModus(st)) return;
     QChar vorige;
     int teller = 0;
@@ -136,7 +131,7 @@ void PaarNrsREupdaten(Staat& st) {
     }
 }
 
-void MaakLegeRegelNaLijn(Staat& st) {
+void MaakLegeRegelNaLijn(BordStaat& st) {
     for (int r = 1; r < st.BordTabel.N(); ++r) {
         const QString a = st.BordTabel(r, 1), b = st.BordTabel(r + 1, 1);
         if (!a.isEmpty() && !b.isEmpty() && a[0] != b[0]) {
@@ -146,7 +141,7 @@ void MaakLegeRegelNaLijn(Staat& st) {
     }
 }
 
-void LijnLettersToekennen(Staat& st, const std::vector<int>& groottes) {
+void LijnLettersToekennen(BordStaat& st, const std::vector<int>& groottes) {
     size_t lijn = 0;
     int nr = 0;
     for (int r = 1; r <= st.BordTabel.N(); ++r) {
@@ -160,14 +155,14 @@ void LijnLettersToekennen(Staat& st, const std::vector<int>& groottes) {
     }
 }
 
-int PaarRegels(const Staat& st) {
+int PaarRegels(const BordStaat& st) {
     int n = 0;
     for (int r = 1; r <= st.BordTabel.N(); ++r)
         if (!st.BordTabel(r, 1).isEmpty()) ++n;
     return n;
 }
 
-void VerplaatsDeRegel(Staat& st, int lijnNr, int regelNr) {
+void VerplaatsDeRegel(BordStaat& st, int lijnNr, int regelNr) {
     int n = 0;
     for (int r = 1; r <= st.BordTabel.N(); ++r)
         if (!st.BordTabel(r, 1).isEmpty()) ++n;
@@ -184,7 +179,7 @@ void VerplaatsDeRegel(Staat& st, int lijnNr, int regelNr) {
 
 bool OnEven(int waarde) { return waarde != 2 * (waarde / 2); }
 
-void lstLijnBijwerken(Staat& st) {
+void lstLijnBijwerken(BordStaat& st) {
     if (st.BordTabel.N() == 0) return;
     st.lstLijn.clear();
     if (TiModus(st)) return;
@@ -198,12 +193,12 @@ void lstLijnBijwerken(Staat& st) {
     st.lstLijn.sort();
 }
 
-void ToonDim(Staat& st) {
+void ToonDim(BordStaat& st) {
     st.Markeringen.clear();
     for (int r = 1; r <= st.BordTabel.N(); ++r) {
         if (st.BordTabel(r, 6).contains(QStringLiteral("(was"))) st.BordTabel(r, 6).clear();
         for (int c : {2, 3, 5, 6}) {
-            const int n = modAlgemeen::LabelNummer(st.BordTabel(r, c));
+            const int n = LabelNummer(st.BordTabel(r, c));
             if (n > 0) PlaatsLabel(st, n, r, c);
         }
     }
@@ -213,15 +208,15 @@ void ToonDim(Staat& st) {
     // drawing's callers keep their own failure flag.
     if (st.ToonVastTafelPaar == 1 && st.AfmeldadresModus == 0) {
         const int vlag = st.FoutVlag;
-        modSchemas::BepaalLijnSchemas(st);
+        st.BepaalLijnSchemas();
         st.FoutVlag = vlag;
     }
-    modVasteParen::VasteParenTonen(st);
+    st.VasteParenTonen();
 }
 
 // ---------------------------------------------------------------- checks
 
-void FoutControle(Staat& st) {
+void FoutControle(BordStaat& st) {
     if (st.BordTabel.N() == 0) return;
     st.FoutGezien = 0;
     st.Markeringen.clear();
@@ -233,7 +228,7 @@ void FoutControle(Staat& st) {
         const QString& cel = st.BordTabel(r, c);
         if (cel == st.NaamOntbreekt || cel == u"0") return;
         if (IsLabel(cel)) {
-            const int n = modAlgemeen::LabelNummer(cel);
+            const int n = LabelNummer(cel);
             if (n <= 0 || n >= static_cast<int>(st.lblN.size())) return;
             if (st.lblN[static_cast<size_t>(n)].tekst.trimmed().toUpper().startsWith(QStringLiteral("PARTNER")))
                 st.Markeringen.push_back({MarkSoort::Vraag, r, hulp});
@@ -254,7 +249,7 @@ void FoutControle(Staat& st) {
     }
 }
 
-void ContrStilzitHoogstenr(Staat& st) {
+void ContrStilzitHoogstenr(BordStaat& st) {
     st.FoutVlag = 0;
     const int N = st.BordTabel.N();
     for (const QString& letter : st.lstLijn) {
@@ -283,12 +278,12 @@ void ContrStilzitHoogstenr(Staat& st) {
 
 // ---------------------------------------------------------------- rows and lines
 
-void BlankoRegelInvoegen(Staat& st) {
+void BlankoRegelInvoegen(BordStaat& st) {
     VoegRijIn(st, st.GekozenRegel, BordRij{});
     NaWijziging(st, true);
 }
 
-void LijnregelToevoegen(Staat& st) {
+void LijnregelToevoegen(BordStaat& st) {
     const int r = st.GekozenRegel;
     const QString boven = st.BordTabel.waarde(r - 1, 1);
     if (boven.isEmpty()) return;  // no line above to continue
@@ -299,7 +294,7 @@ void LijnregelToevoegen(Staat& st) {
     NaWijziging(st, true);
 }
 
-void RegelsAchterToevoegen(Staat& st, int aantal) {
+void RegelsAchterToevoegen(BordStaat& st, int aantal) {
     QChar letter(u'A');
     for (int r = st.BordTabel.N(); r >= 1; --r)
         if (!st.BordTabel(r, 1).isEmpty()) {
@@ -322,13 +317,13 @@ void RegelsAchterToevoegen(Staat& st, int aantal) {
     Nummer(st);
 }
 
-void Uitbreiden(Staat& st, int aantal) {
+void Uitbreiden(BordStaat& st, int aantal) {
     RegelsAchterToevoegen(st, aantal);
-    modMDB::LijnTabelUitbreiden(st);
+    st.LijnTabelUitbreiden();
     NaWijziging(st, false);
 }
 
-void LijnVerwijderen(Staat& st, const QString& letter) {
+void LijnVerwijderen(BordStaat& st, const QString& letter) {
     if (letter.isEmpty()) return;
     std::vector<int> rijen;
     bool spelers = false;
@@ -343,15 +338,15 @@ void LijnVerwijderen(Staat& st, const QString& letter) {
     if (spelers && !st.meldingen().vraagOKAnnuleren(QStringLiteral("Let op: Alle spelers in deze lijn worden ook verwijderd!")))
         return;
     for (int r : rijen)
-        for (int c : {2, 3, 5, 6}) ZetLabelTerug(st, modAlgemeen::LabelNummer(st.BordTabel(r, c)));
+        for (int c : {2, 3, 5, 6}) ZetLabelTerug(st, LabelNummer(st.BordTabel(r, c)));
     int eind = rijen.back();
     if (eind + 1 <= st.BordTabel.N() && st.BordTabel(eind + 1, 1).isEmpty()) ++eind;
     st.BordTabel.rijen.erase(st.BordTabel.rijen.begin() + rijen.front(), st.BordTabel.rijen.begin() + eind + 1);
-    modMDB::LijnTabelInkorten(st);
+    st.LijnTabelInkorten();
     NaWijziging(st, false);
 }
 
-void RegelInvoegen(Staat& st) {
+void RegelInvoegen(BordStaat& st) {
     const int r = st.GekozenRegel;
     if (r < 1 || r > st.BordTabel.N()) return;
     BordRij rij{};
@@ -361,7 +356,7 @@ void RegelInvoegen(Staat& st) {
     NaWijziging(st, true);
 }
 
-void RegelVerwijderen(Staat& st) {
+void RegelVerwijderen(BordStaat& st) {
     const int r = st.GekozenRegel;
     if (r < 1 || r > st.BordTabel.N()) return;
     for (int c : {2, 3, 5, 6})
@@ -374,7 +369,7 @@ void RegelVerwijderen(Staat& st) {
     NaWijziging(st, true);
 }
 
-void MaakStilzitPaar(Staat& st) {
+void MaakStilzitPaar(BordStaat& st) {
     const int r = st.GekozenRegel;
     if (r < 1 || r > st.BordTabel.N()) return;
     const QString c1 = st.BordTabel(r, 1);
@@ -404,7 +399,7 @@ void MaakStilzitPaar(Staat& st) {
     Bijwerken_RE(st);
 }
 
-void EvenParenMaken(Staat& st) {
+void EvenParenMaken(BordStaat& st) {
     if (TiModus(st)) return;
     lstLijnBijwerken(st);
     const QStringList lijnen = st.lstLijn;
@@ -433,7 +428,7 @@ void EvenParenMaken(Staat& st) {
     FoutControle(st);
 }
 
-void cmdEvenParenMaken_Click(Staat& st) {
+void cmdEvenParenMaken_Click(BordStaat& st) {
     if (st.BordTabel.N() >= 1 && st.BordTabel(1, 1) == u"ti") {
         st.meldingen().waarschuwing(QStringLiteral("U moet eerst de lijnen indelen!"));
         return;
@@ -443,7 +438,7 @@ void cmdEvenParenMaken_Click(Staat& st) {
     st.EvenParenMetStilzit = 0;
 }
 
-void cmdVerwijderLegeRegels_Click(Staat& st) {
+void cmdVerwijderLegeRegels_Click(BordStaat& st) {
     const bool ti = TiModus(st);
     std::vector<BordRij> nieuw{BordRij{}};
     for (int r = 1; r <= st.BordTabel.N(); ++r) {
@@ -460,4 +455,4 @@ void cmdVerwijderLegeRegels_Click(Staat& st) {
     NaWijziging(st, true);
 }
 
-}  // namespace seatora::modBord
+}  // namespace afmelding::modBord

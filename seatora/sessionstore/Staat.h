@@ -67,6 +67,11 @@ struct Staat : afmelding::BordStaat {
     explicit Staat(Omgeving& o) : omgeving(o) {}
     Omgeving& omgeving;
     tlm::Meldingen& meldingen() const override;
+    // The board's routines reach the movements, the fixed pairs and the line table.
+    void BepaalLijnSchemas() override;
+    void VasteParenTonen() override;
+    void LijnTabelUitbreiden() override;
+    void LijnTabelInkorten() override;
 
     // --- Folders of the program. The program folder is where Seatini.ini lives.
     QString ProgrammaMap;
@@ -113,8 +118,6 @@ struct Staat : afmelding::BordStaat {
     // --- Set after reading.
     QString ConceptenMap, AfmeldlijstenMap;
     double RoodVakLinks = 8, RoodVakBreedte = 23;
-    QString OntbrekendeNaamTekst;
-    int FoutGezien = 0;
     int StandaardOphaalBron = 0;
     QString InstellingenBestandNaam = QStringLiteral("Seatini.ini");
 
@@ -126,9 +129,6 @@ struct Staat : afmelding::BordStaat {
     int MenuVulLijnSpelers = 0;
     int MeldSpelersNiet = 1;
 
-    // --- The failure flag of the last step (0 ok, 1 failed, 2 file missing).
-    int FoutVlag = 0;
-
     // --- Session (line table and heading).
     TekstTabel LijnTabel;
     QString ZittingNaam, ZittingDatum;
@@ -139,7 +139,6 @@ struct Staat : afmelding::BordStaat {
     TekstTabel LedenTabel;
     QStringList LedenGroepLijst;
     std::vector<QString> NaamPerSpeler, VolleNaamPerSpeler, GroepPerSpeler;  // 0..199999
-    QStringList lstHulp;         // sorted name entries
     QStringList lstB;            // member-group list entries
     std::vector<bool> lstBGekozen;
     // The member-group table behind lstB, rows 0.. per entry: column 1 the entry when ticked
@@ -151,11 +150,9 @@ struct Staat : afmelding::BordStaat {
 
     // --- Board.
     BordTabelT BordTabelVoorHusselen;
-    QStringList lstLijn;
     // Fixed pairs: the pair file last read or written and its line (the rows marked "P" are
     // the board's).
     QString VastePaarBestand, VastePaarSleutels;
-    int TopIntegraalLijst = 0;
     QString SpelersTekst;
     std::vector<QString> LabelTekstTabel{QString()};
     QString ConceptBestandNaam;
@@ -166,8 +163,6 @@ struct Staat : afmelding::BordStaat {
     int GeenVraag = 0;
     int MultiUit = 0;
     QStringList SchemaLijst;  // header line per schema number (index = number)
-    int EvenParenMetStilzit = 0;
-    int OphaalOptie = 0;      // the selected pair source
     int OphalenZonderMelding = 0;
     QString Label5;
 

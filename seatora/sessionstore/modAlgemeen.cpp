@@ -8,6 +8,9 @@
 #include "Processen.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "modMDB.h"
+#include "modSchemas.h"
+#include "modVasteParen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +19,10 @@
 namespace seatora {
 
 tlm::Meldingen& Staat::meldingen() const { return omgeving.meldingen; }
+void Staat::BepaalLijnSchemas() { modSchemas::BepaalLijnSchemas(*this); }
+void Staat::VasteParenTonen() { modVasteParen::VasteParenTonen(*this); }
+void Staat::LijnTabelUitbreiden() { modMDB::LijnTabelUitbreiden(*this); }
+void Staat::LijnTabelInkorten() { modMDB::LijnTabelInkorten(*this); }
 
 namespace modAlgemeen {
 
@@ -220,20 +227,6 @@ QString HaalNaamUitTekst(const QString& tekst) {
     if (a < 0) return QString();
     const int b = tekst.indexOf(QStringLiteral("#2#"), a + 3);
     return (b < 0 ? tekst.mid(a + 3) : tekst.mid(a + 3, b - a - 3)).trimmed();
-}
-
-long long HaalIdUitTekst(const QString& tekst) {
-    const int a = tekst.indexOf(QStringLiteral("#2#"));
-    if (a < 0) return 0;
-    const int b = tekst.indexOf(QStringLiteral("#3#"), a + 3);
-    QString s = b < 0 ? tekst.mid(a + 3) : tekst.mid(a + 3, b - a - 3);
-    s.remove(u' ');
-    return static_cast<long long>(tlm::Val(s));
-}
-
-int LabelNummer(const QString& sleutel) {
-    if (!sleutel.startsWith(QStringLiteral("lbl"))) return 0;
-    return static_cast<int>(tlm::Val(sleutel.mid(3)));
 }
 
 QString HaalLabelTekst(const Staat& st, const QString& sleutel) {

@@ -31,10 +31,9 @@ using afmelding::LijnKleur;
 
 // Name-label texts.
 QString HaalNaamUitTekst(const QString& tekst);
-long long HaalIdUitTekst(const QString& tekst);
+using afmelding::HaalIdUitTekst;
 QString HaalLabelTekst(const Staat& st, const QString& sleutel);
-// The label number of a key "lbl<n>"; 0 when the text is no label key.
-int LabelNummer(const QString& sleutel);
+using afmelding::LabelNummer;
 
 QString SchoneBestandsnaam(const QString& naam);
 // Makes the folder when nothing of that name exists; false when it could not be made.
