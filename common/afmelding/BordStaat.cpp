@@ -32,6 +32,13 @@ int LabelNummer(const QString& sleutel) {
     return static_cast<int>(tlm::Val(sleutel.mid(3)));
 }
 
+QString HaalNaamUitTekst(const QString& tekst) {
+    const int a = tekst.indexOf(QStringLiteral("#1#"));
+    if (a < 0) return QString();
+    const int b = tekst.indexOf(QStringLiteral("#2#"), a + 3);
+    return (b < 0 ? tekst.mid(a + 3) : tekst.mid(a + 3, b - a - 3)).trimmed();
+}
+
 long long HaalIdUitTekst(const QString& tekst) {
     const int a = tekst.indexOf(QStringLiteral("#2#"));
     if (a < 0) return 0;

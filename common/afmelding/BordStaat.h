@@ -63,6 +63,9 @@ struct BordStaat {
     // After lines were added or removed: the session's line table follows.
     virtual void LijnTabelUitbreiden() {}
     virtual void LijnTabelInkorten() {}
+    // Before a drop on "+" seats a fixed partner: the pair keys ("a-b#c-d#") of the pair
+    // file that holds the player with member key `sleutel` into VastePaarSleutels.
+    virtual void LeesVastePaarSleutels(long long sleutel) { (void)sleutel; }
 
     // --- Layout in millimetres: the columns, margins and the row height.
     double KolomMarge = 0.2;
@@ -117,6 +120,10 @@ struct BordStaat {
     int OphaalOptie = 0;
     int EvenParenMetStilzit = 0;
 
+    // --- The member groups ("Gr01-", ...) and the pair keys of the fixed pairs last read.
+    QStringList lstB;
+    QString VastePaarSleutels;
+
     // --- The board itself.
     BordTabelT BordTabel;
     std::vector<Naamlabel> lblN{Naamlabel{}};  // label 0 is the template
@@ -137,6 +144,8 @@ int RegelOp(const BordStaat& st, double y);
 int KolomOp(const BordStaat& st, double x);
 // The label number of a key "lbl<n>"; 0 when the text is no label key.
 int LabelNummer(const QString& sleutel);
+// The member group of a label text (after " #1#", up to " #2#").
+QString HaalNaamUitTekst(const QString& tekst);
 // The member key of a label text (after " #2#", up to " #3#"); 0 when it has none.
 long long HaalIdUitTekst(const QString& tekst);
 

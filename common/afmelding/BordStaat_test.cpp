@@ -1,6 +1,7 @@
 #include "BordStaat.h"
 #include "BordTekening.h"
 #include "modBord.h"
+#include "modSlepen.h"
 
 #include "Melding.h"
 #include "Opnamevlak.h"
@@ -24,6 +25,12 @@ struct EigenBord : BordStaat {
     void VasteParenTonen() override { ++vasteParen; }
     void LijnTabelUitbreiden() override { ++uitgebreid; }
     void LijnTabelInkorten() override { ++ingekort; }
+    // The host's own pair file: 100001 plays with 100003.
+    std::vector<long long> paarVragen;
+    void LeesVastePaarSleutels(long long sleutel) override {
+        paarVragen.push_back(sleutel);
+        VastePaarSleutels = "100001-100003#";
+    }
     EigenBord() {
         RegelHoogte = 3.95;
         KolomPosities = {0, 0, 7, 39, 71, 74.5, 106.5, 138.5, 146.5};
@@ -120,6 +127,46 @@ TEST(BordStaat, EenAndereGastheerHoudtHetBordBij) {
     EXPECT_FALSE(b.lblN[1].opBord);
     EXPECT_EQ(b.BordTabel(1, 1), "B1");
     EXPECT_EQ(b.lstLijn, QStringList{"B"});
+}
+
+TEST(BordStaat, EenAndereGastheerSleeptSpelers) {
+    EigenBord b;
+    b.lstHulp = {"00#n#Jan Berg #1#Gr01- #2#100001", "01#n#Piet Dam #1#Gr02- #2#100002",
+                 "00#n#Ans Veen #1#Gr01- #2#100003"};
+    b.lstB = {"Gr01-", "Gr02-"};
+    modBord::Maak_Naamlabels(b);
+    b.BordTabel.maak(3);
+    b.BordTabel(1, 1) = "A1";
+    b.BordTabel(1, 4) = "+";
+    b.BordTabel(2, 1) = "A2";
+    b.BordTabel(2, 4) = "+";
+    const auto midden = [&](int kolom) { return (b.KolomPosities[kolom] + b.KolomPosities[kolom + 1]) / 2; };
+    const auto rij = [&](int regel) { return (regel - 1) * b.RegelHoogte + 1; };
+
+    // Jan dropped on "+" of A1: the host's pair keys seat Ans beside him.
+    ASSERT_TRUE(modSlepen::DropOpBord(b, 1, midden(4), rij(1)));
+    EXPECT_EQ(b.paarVragen, std::vector<long long>{100001});
+    EXPECT_EQ(b.BordTabel(1, 3), "lbl1");
+    EXPECT_EQ(b.BordTabel(1, 5), "lbl3");
+    // Piet onto Jan's place: refused with its message, nothing changes.
+    EXPECT_FALSE(modSlepen::DropOpBord(b, 2, midden(3), rij(1)));
+    ASSERT_EQ(b.m.getoond.size(), 1u);
+    EXPECT_EQ(b.m.getoond[0].tekst, "Op deze regel 1 moet Speler1 en/of Speler2 eerst verwijderd worden");
+    EXPECT_EQ(b.BordTabel(1, 3), "lbl1");
+    // On "+" of A2 Piet has no partner in the host's keys.
+    ASSERT_TRUE(modSlepen::DropOpBord(b, 2, midden(4), rij(2)));
+    EXPECT_EQ(b.BordTabel(2, 3), "lbl2");
+    EXPECT_EQ(b.m.getoond.back().tekst, "Geen partner te vinden!");
+
+    // The absence address's way: a player dragged back leaves "-" and his name; no partner
+    // is looked up.
+    b.AfmeldadresModus = 1;
+    modSlepen::DropOpBeschikbaar(b, 1);
+    EXPECT_FALSE(b.lblN[1].opBord);
+    EXPECT_EQ(b.BordTabel(1, 3), "-Jan Berg #1#Gr01- #2#1000");
+    EXPECT_EQ(b.paarVragen.size(), 2u);
+    EXPECT_EQ(modSlepen::SpelerInfo(b, 2),
+              "    Spelergegevens:\r\nNaam:  Piet Dam #1#Gr02- #2#1000\r\nSpelerID:  100002\r\nLedenGroep:  Gr02-\r\n");
 }
 
 }  // namespace BordStaat_test

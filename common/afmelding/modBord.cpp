@@ -455,4 +455,17 @@ void cmdVerwijderLegeRegels_Click(BordStaat& st) {
     NaWijziging(st, true);
 }
 
+// ---------------------------------------------------------------- search
+
+void ZoekenHerstellen(BordStaat& st) {
+    for (size_t i = 1; i < st.lblN.size(); ++i) {
+        Naamlabel& l = st.lblN[i];
+        l.zoekStip = false;
+        l.zichtbaar = true;
+        if (!l.opBord) ZetLabelTerug(st, static_cast<int>(i));
+    }
+    st.ZoekenAan = false;
+    st.SelectieHoogte = 0;
+}
+
 }  // namespace afmelding::modBord

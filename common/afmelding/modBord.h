@@ -58,6 +58,9 @@ void cmdEvenParenMaken_Click(BordStaat& st);
 void cmdVerwijderLegeRegels_Click(BordStaat& st);
 void MaakStilzitPaar(BordStaat& st);
 
+// --- Name search: ends a search, every label shown and unmarked, those of the list back.
+void ZoekenHerstellen(BordStaat& st);
+
 }  // namespace modBord
 }  // namespace afmelding
 

@@ -1,31 +1,27 @@
 #include "modSlepen.h"
 
 #include "Melding.h"
-#include "Staat.h"
-#include "modAlgemeen.h"
 #include "modBord.h"
-#include "modVasteParen.h"
-#include "modZoek.h"
 
 #include <cmath>
 
-namespace seatora::modSlepen {
+namespace afmelding::modSlepen {
 
 namespace {
 
-double SlK(const Staat& st, int i) { return st.KolomPosities[static_cast<size_t>(i)]; }
+double SlK(const BordStaat& st, int i) { return st.KolomPosities[static_cast<size_t>(i)]; }
 
 bool SlIsLabel(const QString& cel) { return cel.startsWith(QLatin1String("lbl")); }
 
 // The label that stands on (regel, kolom) by the table, other than `behalve`.
-bool SlBezet(const Staat& st, int regel, int kolom, int behalve) {
+bool SlBezet(const BordStaat& st, int regel, int kolom, int behalve) {
     const QString& cel = st.BordTabel(regel, kolom);
-    return SlIsLabel(cel) && modAlgemeen::LabelNummer(cel) != behalve;
+    return SlIsLabel(cel) && LabelNummer(cel) != behalve;
 }
 
 }  // namespace
 
-int DropDoel(const Staat& st, double x) {
+int DropDoel(const BordStaat& st, double x) {
     const double m = st.KolomMarge;
     for (int c = 2; c <= 6; ++c)
         if (x > SlK(st, c) + m && x < SlK(st, c + 1) + m) return c;
@@ -46,23 +42,17 @@ long long PartnerSleutel(const QString& paarSleutels, long long sleutel) {
     return ok && w > 0 ? w : 0;
 }
 
-int PartnerLabel(Staat& st, int nummer) {
-    const long long k = modAlgemeen::HaalIdUitTekst(st.lblN[static_cast<size_t>(nummer)].tekst);
-    if (st.NieuwePaarGroepen == 0 || st.NieuwePaarGroepen == 1) {
-        const QString groep = k >= 0 && k < static_cast<long long>(st.GroepPerSpeler.size())
-                                  ? st.GroepPerSpeler[static_cast<size_t>(k)] : QString();
-        // A group text that is no plain file name gives no pair file (and so no partner).
-        st.VastePaarBestand = modVasteParen::PaarBestand(st, groep);
-        modVasteParen::HaalPaarkeys(st);
-    }
+int PartnerLabel(BordStaat& st, int nummer) {
+    const long long k = HaalIdUitTekst(st.lblN[static_cast<size_t>(nummer)].tekst);
+    st.LeesVastePaarSleutels(k);
     const long long partner = PartnerSleutel(st.VastePaarSleutels, k);
     if (partner == 0) return 0;
     for (size_t n = 1; n < st.lblN.size(); ++n)
-        if (modAlgemeen::HaalIdUitTekst(st.lblN[n].tekst) == partner) return static_cast<int>(n);
+        if (HaalIdUitTekst(st.lblN[n].tekst) == partner) return static_cast<int>(n);
     return 0;
 }
 
-bool DropOpBord(Staat& st, int nummer, double x, double y) {
+bool DropOpBord(BordStaat& st, int nummer, double x, double y) {
     if (nummer <= 0 || nummer >= static_cast<int>(st.lblN.size()) || st.lblN[static_cast<size_t>(nummer)].tekst.isEmpty())
         return false;
     tlm::Meldingen& m = st.meldingen();
@@ -100,12 +90,12 @@ bool DropOpBord(Staat& st, int nummer, double x, double y) {
         else
             m.bericht(QStringLiteral("Geen partner te vinden!"));
     }
-    if (st.ZoekenAan) modZoek::ZoekenHerstellen(st);
+    if (st.ZoekenAan) modBord::ZoekenHerstellen(st);
     modBord::Bijwerken_RE(st);
     return true;
 }
 
-void DropOpBeschikbaar(Staat& st, int nummer) {
+void DropOpBeschikbaar(BordStaat& st, int nummer) {
     if (nummer <= 0 || nummer >= static_cast<int>(st.lblN.size()) || st.lblN[static_cast<size_t>(nummer)].tekst.isEmpty()) return;
     const Naamlabel& l = st.lblN[static_cast<size_t>(nummer)];
     if (st.AfmeldadresModus == 1 && l.opBord) {
@@ -119,10 +109,10 @@ void DropOpBeschikbaar(Staat& st, int nummer) {
     }
     modBord::ZetLabelTerug(st, nummer);
     modBord::Bijwerken_RE(st);
-    if (st.ZoekenAan) modZoek::ZoekenHerstellen(st);
+    if (st.ZoekenAan) modBord::ZoekenHerstellen(st);
 }
 
-int GeselecteerdeKolom(const Staat& st, double x) {
+int GeselecteerdeKolom(const BordStaat& st, double x) {
     if (x < SlK(st, 1)) return 0;
     if (x >= SlK(st, 8)) return 9;
     int k = 0;
@@ -143,13 +133,13 @@ double ScrollStap(double waarde, double maximum, int richting) {
     return (nieuw < 0 || nieuw > maximum) ? waarde : nieuw;
 }
 
-void VerwijderLijnspelers(Staat& st, const QString& letter) {
+void VerwijderLijnspelers(BordStaat& st, const QString& letter) {
     if (letter.isEmpty()) return;
     for (int r = 1; r <= st.BordTabel.N(); ++r) {
         if (st.BordTabel(r, 1).isEmpty() || !st.BordTabel(r, 1).startsWith(letter)) continue;
         for (int c : {3, 5}) {
             if (c == 5 && st.IsIndividueel == 1) continue;
-            const int n = modAlgemeen::LabelNummer(st.BordTabel(r, c));
+            const int n = LabelNummer(st.BordTabel(r, c));
             if (n > 0) modBord::ZetLabelTerug(st, n);
             st.BordTabel(r, c) = st.NaamOntbreekt;
         }
@@ -157,7 +147,7 @@ void VerwijderLijnspelers(Staat& st, const QString& letter) {
     modBord::Bijwerken_RE(st);
 }
 
-void VulLijnspelers(Staat& st, const QString& letter) {
+void VulLijnspelers(BordStaat& st, const QString& letter) {
     if (letter.isEmpty()) return;
     size_t volgende = 1;
     for (int r = 1; r <= st.BordTabel.N(); ++r) {
@@ -176,17 +166,17 @@ void VulLijnspelers(Staat& st, const QString& letter) {
 
 namespace {
 
-bool SlHeeftLabel(const Staat& st, int regel, int kolom) {
+bool SlHeeftLabel(const BordStaat& st, int regel, int kolom) {
     return regel >= 1 && regel <= st.BordTabel.N() && st.BordTabel(regel, kolom).startsWith(QLatin1String("lbl"));
 }
 
-bool SlGenummerd(const Staat& st, int regel) {
+bool SlGenummerd(const BordStaat& st, int regel) {
     return regel >= 1 && regel <= st.BordTabel.N() && !st.BordTabel(regel, 1).isEmpty();
 }
 
 }  // namespace
 
-bool ToonWijzer(const Staat& st, Wijzer& w, int regel, int kolom) {
+bool ToonWijzer(const BordStaat& st, Wijzer& w, int regel, int kolom) {
     if (!SlGenummerd(st, regel)) return false;
     if (kolom == 4) {
         if (st.IsIndividueel == 1 || SlHeeftLabel(st, regel, 3) || SlHeeftLabel(st, regel, 5)) return false;
@@ -199,14 +189,14 @@ bool ToonWijzer(const Staat& st, Wijzer& w, int regel, int kolom) {
     return true;
 }
 
-QRectF WijzerVak(const Staat& st, const Wijzer& w) {
+QRectF WijzerVak(const BordStaat& st, const Wijzer& w) {
     if (!w.aan()) return {};
     const double top = (w.regel - 1) * st.RegelHoogte - 0.2, hoogte = st.RegelHoogte + 0.8;
     if (w.kolom == 4) return {SlK(st, 3) + st.KolomMarge - 0.1, top, SlK(st, 6) - SlK(st, 3) + 0.8, hoogte};
     return {SlK(st, w.kolom) + st.KolomMarge - 0.1, top, SlK(st, 4) - SlK(st, 3) + 0.8, hoogte};
 }
 
-bool DubbelKlik(Staat& st, Wijzer& w, int nummer) {
+bool DubbelKlik(BordStaat& st, Wijzer& w, int nummer) {
     if (nummer <= 0 || nummer >= static_cast<int>(st.lblN.size()) || st.lblN[static_cast<size_t>(nummer)].opBord) return false;
     if (st.BordTabel.N() <= 0 || !w.aan()) return false;
     const Wijzer was = w;
@@ -233,12 +223,12 @@ bool DubbelKlik(Staat& st, Wijzer& w, int nummer) {
     return true;
 }
 
-QString SpelerInfo(const Staat& st, int nummer) {
+QString SpelerInfo(const BordStaat& st, int nummer) {
     if (nummer <= 0 || nummer >= static_cast<int>(st.lblN.size())) return QString();
     const QString& tekst = st.lblN[static_cast<size_t>(nummer)].tekst;
     QString info = QStringLiteral("    Spelergegevens:\r\nNaam:  ") + tekst.left(25) + QStringLiteral("\r\nSpelerID:  ") +
-                   QString::number(modAlgemeen::HaalIdUitTekst(tekst)) + QStringLiteral("\r\n");
-    const QString groep = modAlgemeen::HaalNaamUitTekst(tekst);
+                   QString::number(HaalIdUitTekst(tekst)) + QStringLiteral("\r\n");
+    const QString groep = HaalNaamUitTekst(tekst);
     for (const QString& b : st.lstB) {
         if (b == groep) {
             info += QStringLiteral("LedenGroep:  ") + b + QStringLiteral("\r\n");
@@ -248,4 +238,4 @@ QString SpelerInfo(const Staat& st, int nummer) {
     return info;
 }
 
-}  // namespace seatora::modSlepen
+}  // namespace afmelding::modSlepen

@@ -51,17 +51,6 @@ int ZoekNamen(Staat& st, const QString& tekst) {
     return gevonden;
 }
 
-void ZoekenHerstellen(Staat& st) {
-    for (size_t i = 1; i < st.lblN.size(); ++i) {
-        Naamlabel& l = st.lblN[i];
-        l.zoekStip = false;
-        l.zichtbaar = true;
-        if (!l.opBord) modBord::ZetLabelTerug(st, static_cast<int>(i));
-    }
-    st.ZoekenAan = false;
-    st.SelectieHoogte = 0;
-}
-
 QString GevondenTekst(int aantal) {
     return QStringLiteral("Gevonden ") + QString::number(aantal) + u' ' +
            (aantal == 1 ? QStringLiteral("naam") : QStringLiteral("namen"));

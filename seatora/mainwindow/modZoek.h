@@ -1,6 +1,8 @@
 #pragma once
 // Finding players by the first letters of their surname.
 
+#include "modBord.h"
+
 #include <QString>
 
 namespace seatora {
@@ -15,7 +17,7 @@ bool ToegestaneToets(QChar c);
 // stand one under the other in the frame at its top. The number found; with none the
 // not-found message is shown and the search ended.
 int ZoekNamen(Staat& st, const QString& tekst);
-void ZoekenHerstellen(Staat& st);
+using afmelding::modBord::ZoekenHerstellen;
 // "Gevonden 3 namen", "Gevonden 1 naam".
 QString GevondenTekst(int aantal);
 // Top of the selection frame in the list, and of found label n (from 0) in it.

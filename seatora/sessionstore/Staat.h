@@ -72,6 +72,7 @@ struct Staat : afmelding::BordStaat {
     void VasteParenTonen() override;
     void LijnTabelUitbreiden() override;
     void LijnTabelInkorten() override;
+    void LeesVastePaarSleutels(long long sleutel) override;
 
     // --- Folders of the program. The program folder is where Seatini.ini lives.
     QString ProgrammaMap;
@@ -139,7 +140,6 @@ struct Staat : afmelding::BordStaat {
     TekstTabel LedenTabel;
     QStringList LedenGroepLijst;
     std::vector<QString> NaamPerSpeler, VolleNaamPerSpeler, GroepPerSpeler;  // 0..199999
-    QStringList lstB;            // member-group list entries
     std::vector<bool> lstBGekozen;
     // The member-group table behind lstB, rows 0.. per entry: column 1 the entry when ticked
     // (else empty), column 2 its number of players found, column 3 unused. An absence list
@@ -152,7 +152,7 @@ struct Staat : afmelding::BordStaat {
     BordTabelT BordTabelVoorHusselen;
     // Fixed pairs: the pair file last read or written and its line (the rows marked "P" are
     // the board's).
-    QString VastePaarBestand, VastePaarSleutels;
+    QString VastePaarBestand;
     QString SpelersTekst;
     std::vector<QString> LabelTekstTabel{QString()};
     QString ConceptBestandNaam;

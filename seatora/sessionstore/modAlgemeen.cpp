@@ -23,6 +23,14 @@ void Staat::BepaalLijnSchemas() { modSchemas::BepaalLijnSchemas(*this); }
 void Staat::VasteParenTonen() { modVasteParen::VasteParenTonen(*this); }
 void Staat::LijnTabelUitbreiden() { modMDB::LijnTabelUitbreiden(*this); }
 void Staat::LijnTabelInkorten() { modMDB::LijnTabelInkorten(*this); }
+void Staat::LeesVastePaarSleutels(long long sleutel) {
+    if (NieuwePaarGroepen != 0 && NieuwePaarGroepen != 1) return;
+    const QString groep =
+        sleutel >= 0 && sleutel < static_cast<long long>(GroepPerSpeler.size()) ? GroepPerSpeler[static_cast<size_t>(sleutel)] : QString();
+    // A group text that is no plain file name gives no pair file (and so no partner).
+    VastePaarBestand = modVasteParen::PaarBestand(*this, groep);
+    modVasteParen::HaalPaarkeys(*this);
+}
 
 namespace modAlgemeen {
 
@@ -221,13 +229,6 @@ bool SchrijfSeatiniIni(Staat& st) {
 
 void LijnKleurenNaarTabel(Staat& st) { SplitsVolgorde(st.KleurVolgordeLijnen, st.LijnKleurTabel, 6); }
 void GroepKleurenNaarTabel(Staat& st) { SplitsVolgorde(st.KleurVolgordeGroepen, st.LedenGroepKleurTabel, 9); }
-
-QString HaalNaamUitTekst(const QString& tekst) {
-    const int a = tekst.indexOf(QStringLiteral("#1#"));
-    if (a < 0) return QString();
-    const int b = tekst.indexOf(QStringLiteral("#2#"), a + 3);
-    return (b < 0 ? tekst.mid(a + 3) : tekst.mid(a + 3, b - a - 3)).trimmed();
-}
 
 QString HaalLabelTekst(const Staat& st, const QString& sleutel) {
     const int n = LabelNummer(sleutel);

@@ -30,7 +30,7 @@ using afmelding::GroepKleur;
 using afmelding::LijnKleur;
 
 // Name-label texts.
-QString HaalNaamUitTekst(const QString& tekst);
+using afmelding::HaalNaamUitTekst;
 using afmelding::HaalIdUitTekst;
 QString HaalLabelTekst(const Staat& st, const QString& sleutel);
 using afmelding::LabelNummer;
