@@ -124,6 +124,12 @@ struct BordStaat {
     QStringList lstB;
     QString VastePaarSleutels;
 
+    // --- For the print: the name of the absence list; whether the names carry the line of
+    // the previous round, with those lines' member keys ("-key-") per line (1-based).
+    QString Label5;
+    int ToonLijnInfo = 0;
+    QStringList RondeSpelersPerLijn;
+
     // --- The board itself.
     BordTabelT BordTabel;
     std::vector<Naamlabel> lblN{Naamlabel{}};  // label 0 is the template

@@ -1,12 +1,24 @@
 #include "BordStaat.h"
 #include "BordTekening.h"
+#include "BordVlak.h"
 #include "modBord.h"
+#include "modPrScherm.h"
 #include "modSlepen.h"
 
 #include "Melding.h"
 #include "Opnamevlak.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace BordStaat_test {
 
@@ -167,6 +179,98 @@ TEST(BordStaat, EenAndereGastheerSleeptSpelers) {
     EXPECT_EQ(b.paarVragen.size(), 2u);
     EXPECT_EQ(modSlepen::SpelerInfo(b, 2),
               "    Spelergegevens:\r\nNaam:  Piet Dam #1#Gr02- #2#1000\r\nSpelerID:  100002\r\nLedenGroep:  Gr02-\r\n");
+}
+
+void BsDruk(QWidget* w, Qt::MouseButton knop, double xmm, double ymm) {
+    const QPointF p(xmm * BordVlak::kPxPerMm, ymm * BordVlak::kPxPerMm);
+    QMouseEvent e(QEvent::MouseButtonPress, p, w->mapToGlobal(p), knop, knop, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST(BordStaat, EenAndereGastheerToontHetBordInVlakken) {
+    EigenBord b;
+    b.lstHulp = {"00#n#Jan Berg #1#Gr01- #2#100001", "01#n#Piet Dam #1#Gr02- #2#100002"};
+    b.lstB = {"Gr01-", "Gr02-"};
+    modBord::Maak_Naamlabels(b);
+    b.BordTabel.maak(3);
+    b.BordTabel(1, 1) = "A1";
+    b.BordTabel(1, 3) = "lbl1";
+    b.BordTabel(1, 4) = "+";
+    b.BordTabel(2, 1) = "A2";
+    b.BordTabel(2, 4) = "+";
+    modBord::ToonDim(b);
+    BordVlak bord(b, BordVlak::Soort::Bord);
+    BordVlak lijst(b, BordVlak::Soort::Beschikbaar);
+    EXPECT_EQ(bord.objectName(), "P1");
+    EXPECT_EQ(bord.width(), static_cast<int>(BordTekening::BordBreedte(b) * BordVlak::kPxPerMm) + 1);
+    const Naamlabel& jan = b.lblN[1];
+    EXPECT_EQ(bord.LabelOp(jan.links + 1, jan.boven + 1), 1);
+    EXPECT_EQ(lijst.LabelOp(jan.links + 1, jan.boven + 1), 0);  // Jan is on the board
+    EXPECT_EQ(lijst.LabelOp(b.lblN[2].links + 1, b.lblN[2].boven + 1), 2);
+
+    // A right click on Jan: his information; a left press on A2's free place marks it.
+    BsDruk(&bord, Qt::RightButton, jan.links + 1, jan.boven + 1);
+    ASSERT_NE(bord.infoVak(), nullptr);
+    EXPECT_TRUE(bord.infoVak()->text().startsWith("    Spelergegevens:\nNaam:  Jan Berg"));
+    BsDruk(&bord, Qt::LeftButton, (b.KolomPosities[3] + b.KolomPosities[4]) / 2, b.RegelHoogte * 1.5);
+    EXPECT_EQ(b.GekozenRegel, 2);
+    EXPECT_EQ(b.GekozenKolom, 3);
+    EXPECT_TRUE(bord.wijzer().aan());
+    EXPECT_FALSE(bord.grab().isNull());
+
+    // A label let go on the board reaches the host in millimetres.
+    std::vector<std::tuple<int, double, double>> los;
+    QObject::connect(&bord, &BordVlak::labelLosgelaten, [&](int n, double x, double y) { los.emplace_back(n, x, y); });
+    auto* mime = new QMimeData;
+    mime->setData("application/x-afmelding-naamlabel", "2");
+    bord.show();
+    QDragEnterEvent binnen(QPoint(40, 20), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&bord, &binnen);
+    EXPECT_TRUE(binnen.isAccepted());
+    QDropEvent drop(QPointF(40, 20), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&bord, &drop);
+    ASSERT_EQ(los.size(), 1u);
+    EXPECT_EQ(std::get<0>(los[0]), 2);
+    EXPECT_DOUBLE_EQ(std::get<1>(los[0]), 40 / BordVlak::kPxPerMm);
+    EXPECT_DOUBLE_EQ(std::get<2>(los[0]), 20 / BordVlak::kPxPerMm);
+    delete mime;
+    EXPECT_TRUE(b.m.getoond.empty());
+}
+
+TEST(BordStaat, EenAndereGastheerPrintHetBord) {
+    EigenBord b;
+    b.lstHulp = {"00#n#Jan Berg #1#Gr01- #2#100001", "01#n#Piet Dam #1#Gr02- #2#100002"};
+    modBord::Maak_Naamlabels(b);
+    b.BordTabel.maak(2);
+    b.BordTabel(1, 1) = "A1";
+    b.BordTabel(1, 3) = "lbl1";
+    b.BordTabel(1, 4) = "+";
+    b.BordTabel(1, 5) = "lbl2";
+    b.BordTabel(2, 1) = "A2";
+    b.BordTabel(2, 4) = "+";
+    b.BordTabel(2, 5) = "0";
+    b.Label5 = "Demo dinsdag";
+    // Jan played in line B last round, Piet in none.
+    b.ToonLijnInfo = 1;
+    b.RondeSpelersPerLijn = {"", "-100007-", "-100001-"};
+    const auto ind = modPrScherm::Indeling(b.BordTabel.N(), b.RegelHoogte);
+    tlm::Opnamevlak v;
+    modPrScherm::TekenBlad(v, b, ind, 1, 20, 20);
+    EXPECT_NE(v.zoekTekst("Afmeldlijst: Demo dinsdag"), nullptr);
+    EXPECT_NE(v.zoekTekst("Blad 1 (1)"), nullptr);
+    EXPECT_NE(v.zoekTekst("Jan Berg"), nullptr);
+    EXPECT_EQ(b.vasteParen, 1);  // the host's fixed pairs before their marks
+    // Jan's line mark in line B's colour beside his name; the empty place of A2 in red.
+    const double naamEind = 20 + b.KolomPosities[3] + b.NaamKolomBreedte;
+    int lijnMerk = 0, rood = 0;
+    for (const auto& o : v.vanSoort(tlm::Opdrachtsoort::Vlak)) {
+        if (std::abs(o.x - (naamEind - 2.3)) < 1e-6 && std::abs(o.breedte - 1.2) < 1e-6 && o.kleur == QColor(255, 0, 0))
+            ++lijnMerk;
+        if (std::abs(o.x - (20 + b.KolomPosities[3] + 23)) < 1e-6 && o.kleur == QColor(255, 0, 0)) ++rood;
+    }
+    EXPECT_EQ(lijnMerk, 1);
+    EXPECT_EQ(rood, 1);
+    EXPECT_EQ(b.FoutGezien, 1);
 }
 
 }  // namespace BordStaat_test

@@ -2,7 +2,6 @@
 
 #include "BordTekening.h"
 #include "Schildervlak.h"
-#include "Staat.h"
 #include "modBord.h"
 #include "modSlepen.h"
 
@@ -19,13 +18,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace seatora {
+namespace afmelding {
 
 namespace {
-const char* kMime = "application/x-seatora-label";
+const char* kBordVlakMime = "application/x-afmelding-naamlabel";
 }
 
-BordVlak::BordVlak(Staat& st, Soort soort, QWidget* ouder) : QWidget(ouder), m_st(st), m_soort(soort) {
+BordVlak::BordVlak(BordStaat& st, Soort soort, QWidget* ouder) : QWidget(ouder), m_st(st), m_soort(soort) {
     setAcceptDrops(soort != Soort::Koppen);
     m_scrollTimer = new QTimer(this);
     m_scrollTimer->setSingleShot(true);
@@ -149,7 +148,7 @@ void BordVlak::mouseMoveEvent(QMouseEvent* e) {
     if (m_gepakt == 0 || !(e->buttons() & Qt::LeftButton)) return;
     if ((e->position().toPoint() - m_start).manhattanLength() < QApplication::startDragDistance()) return;
     auto* mime = new QMimeData;
-    mime->setData(kMime, QByteArray::number(m_gepakt));
+    mime->setData(kBordVlakMime, QByteArray::number(m_gepakt));
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     m_gepakt = 0;
@@ -157,11 +156,11 @@ void BordVlak::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void BordVlak::dragEnterEvent(QDragEnterEvent* e) {
-    if (e->mimeData()->hasFormat(kMime)) e->acceptProposedAction();
+    if (e->mimeData()->hasFormat(kBordVlakMime)) e->acceptProposedAction();
 }
 
 void BordVlak::dragMoveEvent(QDragMoveEvent* e) {
-    if (!e->mimeData()->hasFormat(kMime)) return;
+    if (!e->mimeData()->hasFormat(kBordVlakMime)) return;
     e->acceptProposedAction();
     auto* scroll = m_soort == Soort::Bord && parentWidget() ? qobject_cast<QScrollArea*>(parentWidget()->parentWidget()) : nullptr;
     if (!scroll || m_scrollTimer->isActive()) return;
@@ -181,9 +180,9 @@ void BordVlak::scrollStap() {
 }
 
 void BordVlak::dropEvent(QDropEvent* e) {
-    const int n = e->mimeData()->data(kMime).toInt();
+    const int n = e->mimeData()->data(kBordVlakMime).toInt();
     e->acceptProposedAction();
     emit labelLosgelaten(n, e->position().x() / kPxPerMm, e->position().y() / kPxPerMm);
 }
 
-}  // namespace seatora
+}  // namespace afmelding

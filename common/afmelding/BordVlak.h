@@ -8,15 +8,13 @@
 
 class QLabel;
 
-namespace seatora {
-
-struct Staat;
+namespace afmelding {
 
 class BordVlak : public QWidget {
     Q_OBJECT
 public:
     enum class Soort { Bord, Beschikbaar, Koppen };
-    BordVlak(Staat& st, Soort soort, QWidget* ouder = nullptr);
+    BordVlak(BordStaat& st, Soort soort, QWidget* ouder = nullptr);
     static constexpr double kPxPerMm = 4.0;
     QSize sizeHint() const override;
     void pasGrootteAan();
@@ -50,7 +48,7 @@ protected:
     void dropEvent(QDropEvent*) override;
 
 private:
-    Staat& m_st;
+    BordStaat& m_st;
     Soort m_soort;
     modSlepen::Wijzer m_wijzer;
     QLabel* m_info = nullptr;
@@ -62,4 +60,8 @@ private:
     void scrollStap();
 };
 
-}  // namespace seatora
+}  // namespace afmelding
+
+namespace seatora {
+using afmelding::BordVlak;
+}

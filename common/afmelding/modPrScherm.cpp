@@ -2,40 +2,37 @@
 
 #include "BordTekening.h"
 #include "Document.h"
-#include "Staat.h"
 #include "Tekenvlak.h"
-#include "modAlgemeen.h"
-#include "modVasteParen.h"
 
 #include <cmath>
 
-namespace seatora::modPrScherm {
+namespace afmelding::modPrScherm {
 
 namespace {
 
 struct PrsBlad {
-    Staat& st;
+    BordStaat& st;
     tlm::Tekenvlak& v;
     double L, T, H;
     double K(int c) const { return st.KolomPosities[static_cast<size_t>(c)]; }
     double y(int r) const { return T + (r - 1) * H; }
     const Naamlabel* Label(const QString& cel) const {
-        const int n = modAlgemeen::LabelNummer(cel);
+        const int n = LabelNummer(cel);
         return n >= 1 && n < static_cast<int>(st.lblN.size()) ? &st.lblN[static_cast<size_t>(n)] : nullptr;
     }
 };
 
 // The absence-list editor's print takes the member-group and line palettes by position: its
 // colour orders change the board, not the paper. The seating print follows the board.
-QColor PrsGroepKleur(const Staat& st, int groep) {
-    if (st.AfmeldadresModus != 1) return modAlgemeen::GroepKleur(st, groep);
+QColor PrsGroepKleur(const BordStaat& st, int groep) {
+    if (st.AfmeldadresModus != 1) return GroepKleur(st, groep);
     const int v = static_cast<int>(st.LedenGroepKleurTabel.size()) - 1;
     if (v <= 0 || groep < 0) return QColor();
     return st.LedenGroepKleuren[static_cast<size_t>(groep % v + 1)];
 }
 
-QColor PrsLijnInfoKleur(const Staat& st, int lijn) {
-    if (st.AfmeldadresModus != 1) return modAlgemeen::LijnKleur(st, lijn);
+QColor PrsLijnInfoKleur(const BordStaat& st, int lijn) {
+    if (st.AfmeldadresModus != 1) return LijnKleur(st, lijn);
     const int u = static_cast<int>(st.LijnKleurTabel.size()) - 1;
     if (u <= 0 || lijn < 1) return QColor();
     return st.LijnKleuren[static_cast<size_t>((lijn - 1) % u + 1)];
@@ -82,7 +79,7 @@ void PrsRodeStreep(PrsBlad& b, int r, int c) {
 }
 
 void PrsRegels(PrsBlad& b, int eerste, int laatste) {
-    Staat& st = b.st;
+    BordStaat& st = b.st;
     tlm::Tekenvlak& v = b.v;
     const double W = st.NaamKolomBreedte, H = b.H;
     // Pass 1: line cells, "+" and row numbers.
@@ -94,7 +91,7 @@ void PrsRegels(PrsBlad& b, int eerste, int laatste) {
             if (cel.isEmpty()) continue;
             QColor tekstkleur = Qt::black;
             if (c == 1 && cel[0].unicode() >= 65) {
-                const QColor k = modAlgemeen::LijnKleur(st, cel[0].unicode() - 64);
+                const QColor k = LijnKleur(st, cel[0].unicode() - 64);
                 if (k.isValid()) {
                     v.vulRechthoek(b.L, b.y(r), b.K(2) - b.K(1), H, k);
                     if (k == QColor(0, 0, 255) || k == QColor(255, 0, 0)) tekstkleur = Qt::white;
@@ -120,7 +117,7 @@ void PrsRegels(PrsBlad& b, int eerste, int laatste) {
                 }
                 tekst = BordTekening::LabelNaam(*l).left(25).trimmed();
                 if (st.ToonLijnInfo == 1) {
-                    const QString sleutel = u'-' + QString::number(modAlgemeen::HaalIdUitTekst(l->tekst)) + u'-';
+                    const QString sleutel = u'-' + QString::number(HaalIdUitTekst(l->tekst)) + u'-';
                     int m = 0;
                     for (int i = 1; i < st.RondeSpelersPerLijn.size() && m == 0; ++i)
                         if (st.RondeSpelersPerLijn[i].contains(sleutel)) m = i;
@@ -179,7 +176,7 @@ void PrsRegels(PrsBlad& b, int eerste, int laatste) {
                 QStringLiteral("Afwezig paar"));
     }
     // Fixed pairs: "P" on grey, else a "+" on white, on pair rows with two players.
-    modVasteParen::VasteParenTonen(st);
+    st.VasteParenTonen();
     for (int rij = eerste; rij <= laatste; ++rij) {
         if (st.BordTabel(rij, 1).isEmpty() || !b.Label(st.BordTabel(rij, 3)) || !b.Label(st.BordTabel(rij, 5))) continue;
         const int r = rij - eerste + 1;
@@ -192,7 +189,7 @@ void PrsRegels(PrsBlad& b, int eerste, int laatste) {
 }
 
 void PrsLijstRegels(PrsBlad& b, int eerste, int laatste) {
-    Staat& st = b.st;
+    BordStaat& st = b.st;
     st.FoutGezien = 0;
     b.v.zetLettertype(BordTekening::SpelerLettertype(st));
     for (int rij = eerste; rij <= laatste; ++rij) {
@@ -231,7 +228,7 @@ BladIndeling Indeling(int rijen, double regelHoogte) {
     return ind;
 }
 
-void TekenBlad(tlm::Tekenvlak& v, Staat& st, const BladIndeling& ind, int blad, double links, double boven) {
+void TekenBlad(tlm::Tekenvlak& v, BordStaat& st, const BladIndeling& ind, int blad, double links, double boven) {
     const int N = st.BordTabel.N();
     if (N <= 0) return;
     const int eerste = ind.regelsPerBlad * (blad - 1) + 1;
@@ -243,7 +240,7 @@ void TekenBlad(tlm::Tekenvlak& v, Staat& st, const BladIndeling& ind, int blad, 
     PrsRaster(b, laatste - eerste + 1);
 }
 
-std::unique_ptr<tlm::Document> PrintDocument(Staat& st) {
+std::unique_ptr<tlm::Document> PrintDocument(BordStaat& st) {
     const BladIndeling ind = Indeling(st.BordTabel.N(), st.RegelHoogte);
     return std::make_unique<tlm::FunctieDocument>(st.BordTabel.N() > 0 ? ind.bladen : 0, tlm::Paginaformaat::A4(),
                                                   [&st, ind](tlm::Tekenvlak& v, int blad) {
@@ -251,7 +248,7 @@ std::unique_ptr<tlm::Document> PrintDocument(Staat& st) {
                                                   });
 }
 
-std::unique_ptr<tlm::Document> SchermDocument(Staat& st) {
+std::unique_ptr<tlm::Document> SchermDocument(BordStaat& st) {
     const BladIndeling ind = Indeling(st.BordTabel.N(), st.RegelHoogte);
     const int regels = std::min(st.BordTabel.N(), ind.regelsPerBlad);
     const tlm::Paginaformaat formaat{st.KolomPosities[8] + 3, 11 + regels * ind.H + 4, {}};
@@ -259,4 +256,4 @@ std::unique_ptr<tlm::Document> SchermDocument(Staat& st) {
                                                   [&st, ind](tlm::Tekenvlak& v, int) { TekenBlad(v, st, ind, 1, 1, 11); });
 }
 
-}  // namespace seatora::modPrScherm
+}  // namespace afmelding::modPrScherm

@@ -23,10 +23,12 @@ class QScrollArea;
 namespace tlm { class Printerkeuze; }
 namespace platform { class HttpHaler; }
 
+namespace afmelding { class BordVlak; }
+
 namespace seatora {
 
 struct Staat;
-class BordVlak;
+using afmelding::BordVlak;
 class SeatoraAfmeldBord;
 
 // Twips at the board's own screen scale (four pixels to the millimetre).

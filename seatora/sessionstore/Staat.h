@@ -124,7 +124,6 @@ struct Staat : afmelding::BordStaat {
 
     // --- Seatini.ini.
     QString GroepenKeuze;
-    int ToonLijnInfo = 0;
     QString AfmeldDocPad;
     int MenuVerwijderLijnSpelers = 0;
     int MenuVulLijnSpelers = 0;
@@ -146,7 +145,6 @@ struct Staat : afmelding::BordStaat {
     // brings its own, which is written back as read.
     TekstTabel LedenGroepenTabel{tlm::TekstTabel(0, 3)};
     QString LedenSleutels;
-    QStringList RondeSpelersPerLijn;
 
     // --- Board.
     BordTabelT BordTabelVoorHusselen;
@@ -164,7 +162,6 @@ struct Staat : afmelding::BordStaat {
     int MultiUit = 0;
     QStringList SchemaLijst;  // header line per schema number (index = number)
     int OphalenZonderMelding = 0;
-    QString Label5;
 
     // --- Movements: the lines of one schema, the fixed-table pairs ("#A1##C12#"), the
     // session chooser's text, the session's Zitini.txt and the line of the boards dialog.
