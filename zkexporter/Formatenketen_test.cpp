@@ -1,0 +1,201 @@
+// The whole chain of the deal formats, as the exporter runs it on a loaded series: a PBN source
+// read, written through every writer (CSV, PBN, DLM, DUP, DUP1 and the session deal file) and
+// every file read back. Everything the chain produces (the bytes of each file, each table read
+// back with its range, each message) is kept in one record whose digest was taken once: any
+// change in what a reader or writer does shows here.
+#include "Bestanden.h"
+#include "Kaartnotatie.h"
+#include "Melding.h"
+#include "Spelschrijvers.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modBigDeal.h"
+#include "modTLM.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace formatenketen_test {
+
+using namespace tlm;
+
+// The digest of the record below, taken from the readers and writers as they stood.
+constexpr const char* kKetenDigest = "c6944826cc758beff3d8c8ad5c65ba44c2a79fb641afdf623980dbdab2c0d043";
+
+// `n` random complete deals in Dutch rank letters, as a reader fills them.
+TekstTabel Serie(QRandomGenerator& rng, int n) {
+    static const char* const rangen[13] = {"A", "H", "V", "B", "10", "9", "8", "7", "6", "5", "4", "3", "2"};
+    static const char* const zetels[4] = {"N", "O", "Z", "W"};
+    TekstTabel t(36, 22);
+    for (int b = 1; b <= n; ++b) {
+        int kaarten[52];
+        for (int i = 0; i < 52; ++i) kaarten[i] = i;
+        for (int i = 51; i > 0; --i) std::swap(kaarten[i], kaarten[rng.bounded(i + 1)]);
+        int zetel[52];
+        for (int i = 0; i < 52; ++i) zetel[kaarten[i]] = i / 13;
+        t(b, 1) = QString::number(b);
+        t(b, 2) = GeverKwetsbaarVanSpel(b);
+        for (int z = 0; z < 4; ++z) {
+            t(b, 3 + 5 * z) = QLatin1String(zetels[z]);
+            for (int k = 0; k < 4; ++k)
+                for (int r = 0; r < 13; ++r)
+                    if (zetel[k * 13 + r] == z) t(b, 4 + 5 * z + k) += QLatin1String(rangen[r]);
+        }
+    }
+    return t;
+}
+
+// A series with what real files hold besides plain deals: voids as "-" and as empty cells,
+// English letters, a North of voids only, a board left out, blanks around a suit and a board
+// that lacks cards.
+TekstTabel Bijzondere(QRandomGenerator& rng) {
+    TekstTabel t = Serie(rng, 14);
+    t(2, 5) = "-";
+    t(3, 6).clear();
+    t(4, 4) = NaarEngelseKaarten(t(4, 4));
+    t(4, 20) = NaarEngelseKaarten(t(4, 20)).replace("10", "T");
+    for (int k = 4; k <= 7; ++k) t(5, k) = "-";
+    for (int k = 1; k <= 22; ++k) t(7, k).clear();
+    t(8, 9) = ' ' + t(8, 9) + ' ';
+    t(13, 22).chop(1);
+    return t;
+}
+
+struct Keten {
+    QTemporaryDir dir;
+    TestMeldingen m;
+    zkexporter::Staat st{m};
+    QByteArray uit;  // the record of everything produced
+
+    Keten() {
+        st.SpelverdMap = dir.path();
+        st.DoelLijn = QStringLiteral("A");
+    }
+    void tekst(const char* wat, const QString& t) {
+        uit += QByteArray("\n== ") + wat + '\n';
+        uit += t.toUtf8();
+    }
+    void tabel(const char* wat, const TekstTabel& t) {
+        QString s;
+        for (int r = 0; r <= t.bovenRij(); ++r) {
+            for (int k = 0; k <= t.bovenKolom(); ++k) s += t(r, k) + u'|';
+            s += u'\n';
+        }
+        tekst(wat, s);
+    }
+    void gelezen(const char* wat, const SpelTabel& t, int status) {
+        tabel(wat, t.tabel);
+        tekst("bereik", QStringLiteral("%1 %2 %3 %4").arg(t.laag).arg(t.hoog).arg(t.gekozen).arg(status));
+    }
+    void meldingen() {
+        for (const auto& g : m.getoond) tekst("melding", g.tekst + u'|' + g.titel);
+        m.getoond.clear();
+    }
+    void bestand(const char* wat, const QString& pad) {
+        QFile f(pad);
+        uit += QByteArray("\n== ") + wat + '\n';
+        uit += f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
+    }
+    QString schrijf(const QString& naam, const std::optional<QString>& t, const QString& fout) {
+        const QString pad = dir.filePath(naam);
+        QFile::remove(pad);
+        QFile f(pad);
+        if (!t) tekst("fout", fout);
+        else if (!f.open(QIODevice::WriteOnly) || f.write(NaarCp1252(*t + QStringLiteral("\r\n"))) < 0) ADD_FAILURE() << pad.toStdString();
+        return pad;
+    }
+
+    // The chain on one source PBN text, with the session file written for a line of `lijn`
+    // boards.
+    void loop(const QString& bronPbn, int lijn, bool engels, int eersteSpel) {
+        const QString pad = schrijf(QStringLiteral("serie.pbn"), bronPbn, {});
+        SpelTabel t;
+        gelezen("pbn-bron", t, modBigDealPBN::LeesPBNBestand(pad, t, m));
+        meldingen();
+        const int hoogste = std::min(t.hoog, SpelTabel::AantalSpellen);
+        QString fDlm, fDup, fDup1;
+        const auto csv = modConvertToCSV::ConvNaarCSV(t.tabel);
+        const auto pbn = modConvertToPBN::ConvNaarPBN(t.tabel);
+        const auto dlm = modConvertToDLM::ConvNaarDLM(t.tabel, hoogste, &fDlm);
+        const auto dup = modConvertToDUP::ConvNaarDUP(t.tabel, hoogste, 0, &fDup);
+        const auto dup1 = modConvertToDUP::ConvNaarDUP(t.tabel, hoogste, 1, &fDup1);
+        const QStringList namen = {"serie.csv", "serie-2.pbn", "serie.dlm", "serie.dup", "serie-1.dup"};
+        schrijf(namen[0], csv, QStringLiteral("csv leeg"));
+        schrijf(namen[1], pbn, {});
+        schrijf(namen[2], dlm, fDlm);
+        schrijf(namen[3], dup, fDup);
+        schrijf(namen[4], dup1, fDup1);
+        for (const QString& n : namen) bestand(n.toUtf8().constData(), dir.filePath(n));
+        tekst("pbn van een lijn", modConvertToPBN::MaakPBNtekst(t.tabel));
+
+        st.Bron = t;
+        st.AantalLijnSpellen = lijn;
+        st.ConvertEng = engels;
+        st.SpelnummerVerschoven = eersteSpel > 1 ? 1 : 0;
+        st.EersteSpelnummer = eersteSpel;
+        st.ZKDcodeTabel = QStringList(hoogste + 1, QStringLiteral("x"));
+        tekst("spvd", QString::number(zkexporter::modTLM::SchrijfSPVDbestand(st)));
+        bestand("SPVD-A.txt", zkexporter::modTLM::SpvdPad(st));
+        meldingen();
+
+        const BigDealOpties dup1Aan{true, true, true};
+        for (const QString& n : namen) {
+            SpelTabel terug;
+            bool gelezenJN = false;
+            const int s = LeesBigDealBestand(dir.filePath(n), terug, m, dup1Aan, &gelezenJN);
+            gelezen(n.toUtf8().constData(), terug, s + (gelezenJN ? 10 : 0));
+            meldingen();
+        }
+        for (const char* n : {"serie.dup", "serie-1.dup"}) {  // without "Dup1"
+            SpelTabel terug;
+            gelezen(n, terug, modBigDealDUP::LeesDUP(dir.filePath(QLatin1String(n)), terug, m));
+            meldingen();
+        }
+        SpelTabel dlmTerug;
+        gelezen("dlm", dlmTerug, modBigDealDLM::LeesDLM(dir.filePath(namen[2]), dlmTerug, m));
+        meldingen();
+        const int s = zkexporter::modTLM::LeesSPVDbestand(st);
+        tabel("spvd terug", st.DoelSpelverdelingTabel);
+        tekst("spvd status", QStringLiteral("%1 %2").arg(s).arg(st.AantalDoelSpellen));
+        meldingen();
+    }
+};
+
+TEST(Formatenketen, AlleUitvoerOngewijzigd) {
+    Keten k;
+    QRandomGenerator rng(2027);
+    k.loop(modConvertToPBN::ConvNaarPBN(Serie(rng, 36)), 36, false, 1);
+    k.loop(modConvertToPBN::ConvNaarPBN(Serie(rng, 36)), 24, true, 1);
+    k.loop(modConvertToPBN::ConvNaarPBN(Serie(rng, 20)), 20, false, 17);
+    k.loop(modConvertToPBN::ConvNaarPBN(Bijzondere(rng)), 14, true, 1);
+    k.loop(modConvertToPBN::ConvNaarPBN(Bijzondere(rng)), 14, false, 1);
+    // A PBN of another maker: lower-case tags, other first hands, more tags, LF only.
+    k.loop(QStringLiteral("% PBN 2.1\n[Event \"Club\"]\n[board \"3\"]\n[Dealer \"S\"]\n[Vulnerable \"All\"]\n"
+                          "[Deal \"E:KQ5.A83.T942.AJ3 A87.KQ2.J865.T92 J9643.T75.AQ.K87 T2.J964.K73.Q654\"]\n"
+                          "[Declarer \"N\"]\n\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+                          "[Deal \"W:KQ5.A83.T942.AJ3 A87.KQ2.J865.T92 J9643.T75.AQ.K87 T2.J964.K73.Q654\"]\n"),
+           3, false, 1);
+    // The demo's deal files of every format.
+    const QDir demo(QStringLiteral(TLM_BRONMAP "/demo/club/BridgeZK/Bigdeal"));
+    for (const QString& n : demo.entryList(QDir::Files, QDir::Name)) {
+        SpelTabel t;
+        bool gelezenJN = false;
+        const int s = LeesBigDealBestand(demo.filePath(n), t, k.m, {}, &gelezenJN);
+        k.gelezen(n.toUtf8().constData(), t, s + (gelezenJN ? 10 : 0));
+        k.meldingen();
+    }
+    const std::string digest = QCryptographicHash::hash(k.uit, QCryptographicHash::Sha256).toHex().toStdString();
+    if (digest != kKetenDigest) {
+        QFile f(QDir::temp().filePath(QStringLiteral("formatenketen.txt")));
+        if (f.open(QIODevice::WriteOnly)) f.write(k.uit);
+    }
+    EXPECT_EQ(digest, kKetenDigest) << "what the chain produced is in "
+                                    << QDir::temp().filePath("formatenketen.txt").toStdString();
+}
+
+}  // namespace formatenketen_test
