@@ -198,4 +198,97 @@ TEST(Formatenketen, AlleUitvoerOngewijzigd) {
                                     << QDir::temp().filePath("formatenketen.txt").toStdString();
 }
 
+// The digest of the record of odd files and cells below, taken likewise.
+constexpr const char* kVreemdDigest = "73ff0c212b54400fb42091a0f40bc766b8753020ee988c6c5525674d8331d36d";
+
+// Files and cells off the beaten track: blanks, lower case, letters outside ASCII, more tens
+// than a deal holds, short and broken fields, boards twice.
+TEST(Formatenketen, VreemdeBestandenEnCellen) {
+    Keten k;
+    for (QString s : {QString(), QStringLiteral("AKQJT"), QStringLiteral("TTTTTT K"), QStringLiteral("TTTTTTTTKQJ"),
+                      QStringLiteral("xTxTxTxTxTxTK"), QStringLiteral("KQJ"), QString::fromUtf8("\xc3\xa9 T.K")}) {
+        const QString terug = VertaalKaartenNL(s);
+        k.tekst("nl", s + u'|' + terug);
+    }
+    for (const QString& s : {QStringLiteral("AHVB10"), QStringLiteral("1010HB"), QStringLiteral("110"), QString(),
+                             QStringLiteral(" 10 ")})
+        k.tekst("en", NaarEngelseKaarten(s));
+    for (const QString& hand : {QStringLiteral("AH.VB.10.9"), QStringLiteral("AH.  VB. .10"), QStringLiteral("AH.VB"),
+                                QStringLiteral("...."), QString(), QStringLiteral(". . . . .")}) {
+        SpelTabel t;
+        t.begin();
+        t.gekozen = 1;
+        k.tekst("hand", QString::number(HandPuntNaarTabel(t, hand, QStringLiteral("N"), 3)));
+        k.tabel("hand", t.tabel);
+    }
+    // Writers on odd cells.
+    TekstTabel t(36, 22);
+    const QStringList cellen = {" AH10 ", "-", " - ", "1010", "T", "ahv", "10x9", "\t-\t", "- -", "--", "HVB", " ", "9 8",
+                                "B10", "VT", "2"};
+    for (int b = 1; b <= 6; ++b) {
+        t(b, 1) = b == 3 ? QStringLiteral(" ") : QString::number(b);
+        t(b, 2) = GeverKwetsbaarVanSpel(b);
+        for (int c = 0; c < 16; ++c) t(b, 4 + 5 * (c / 4) + c % 4) = cellen[(c + 3 * b) % cellen.size()];
+    }
+    for (int k2 = 4; k2 <= 7; ++k2) t(4, k2) = k2 == 5 ? QStringLiteral(" - ") : QStringLiteral("-");
+    k.tekst("csv", modConvertToCSV::ConvNaarCSV(t).value_or(QStringLiteral("<geen>")));
+    k.tekst("pbn", modConvertToPBN::ConvNaarPBN(t));
+    k.tekst("pbn lijn", modConvertToPBN::MaakPBNtekst(t));
+    QString fout;
+    k.tekst("dlm", modConvertToDLM::ConvNaarDLM(t, 6, &fout).value_or(fout));
+    k.tekst("dup", modConvertToDUP::ConvNaarDUP(t, 6, 0, &fout).value_or(fout));
+    for (int r = 0; r <= 7; ++r) k.tekst("spvd", modSPVD::SpvdRecord(t, r) + QString::number(RijHeeftSpel(t, r)));
+    k.tekst("hand van kaart", modConvertToDLM::HandVanKaart(t, 1, u'S', u'A') + modConvertToDLM::HandVanKaart(t, 2, u'H', u'T'));
+
+    // Readers on odd files.
+    const QString gewoon = modConvertToPBN::ConvNaarPBN([] {
+        QRandomGenerator rng(5);
+        return Serie(rng, 3);
+    }());
+    const QString dupRecord = [&] {
+        QRandomGenerator rng(6);
+        return *modConvertToDUP::ConvNaarDUP(Serie(rng, 3), 3, 1);
+    }();
+    const QList<QPair<const char*, QString>> bestanden = {
+        {"a.pbn", QString(gewoon).replace("[Board", "[bOaRd").replace("[Dealer", "[DEALER")},
+        {"b.pbn", QString(gewoon).replace("[Board \"2\"]", QString::fromUtf8("[B\xc3\xb6" "ard \"2\"]"))},
+        {"c.pbn", QString(gewoon).replace("[Board", "  [Board")},
+        {"d.pbn", "[Board \"1\"]\r\n[Dealer \"E\"]\r\n[Vulnerable \"Both\"]\r\n[Deal \"S:AKQJT98765432.. TTTT.TT.KQJ.TTT x.y.z.w\"]\r\n"},
+        {"e.pbn", "[Board \"1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n[Deal \"N:AK.QJ.T9 87.65\"]\r\n"},
+        {"f.pbn", QString::fromUtf8("[BOAR\xc3\x9f \"1\"]\r\n[board\"2\"]\r\n") + gewoon},
+        {"a.csv", " \"AKT\",\"\",\"QJ\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1\",\"N/None\" \r\n\r\n"
+                  "\"TTTTTT\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"2\",\"E?all\"\r\n"
+                  "\"A\",\"\",\"\",\"\",\"\",\"\",x,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"3\",\"S-EW\"\r\n"},
+        {"b.csv", "\"AK\",\"Q\",\"J\",\"T\",\"9\",\"8\",\"7\",\"6\",\"5\",\"4\",\"3\",\"2\",\"A\",\"K\",\"Q\",\"J\",\"40\",\"W/NS\"\r\n"},
+        {"c.csv", "\"AK\",\"Q\",\"J\",\"T\",\"9\",\"8\"\r\n"},
+        {"a.dlm", "\"from board=2\"\r\n\"To Board=5\"\r\nBOARD 03=abcdefghijklmnopabcdefghij015\r\nBoard 03=ponmlkjihgfedcba\r\n"
+                  "board 04=aaaz\r\n" + QString::fromUtf8("B\xc3\xb6" "ard 05=aaaa\r\nBoard 01=aaaa\r\nBoard 06=aaaa\r\nBoard 02 x\r\n")},
+        {"b.dlm", "Board 01=abcd\r\nTo board=3\r\nFrom board=1\r\nBoard 02=qrst\r\n"},
+        {"a.dup", "   " + dupRecord.left(156) + "  \t" + dupRecord.mid(156) + " \t "},
+        {"b.dup", QString(dupRecord).replace(4, 2, "0a")},
+        {"c.dup", QString(dupRecord).replace(6, 2, " 5")},
+        {"d.dup", dupRecord.left(100)},
+        {"e.dup", QStringLiteral("   \t  ")},
+        {"a.bri", dupRecord.left(78) + "  " + dupRecord.mid(156, 78) + " " + dupRecord.left(104)},
+        {"b.bri", dupRecord.left(52) + " " + QString(dupRecord.mid(156, 78)).replace(10, 2, "99")},
+    };
+    for (const auto& [naam, inhoud] : bestanden) {
+        const QString pad = k.schrijf(QLatin1String(naam), inhoud, {});
+        for (bool dup1 : {false, true}) {
+            SpelTabel terug;
+            bool gelezenJN = false;
+            const int status = LeesBigDealBestand(pad, terug, k.m, {dup1, dup1, dup1}, &gelezenJN);
+            k.gelezen(naam, terug, status + (gelezenJN ? 10 : 0));
+            k.meldingen();
+        }
+    }
+    const std::string digest = QCryptographicHash::hash(k.uit, QCryptographicHash::Sha256).toHex().toStdString();
+    if (digest != kVreemdDigest) {
+        QFile f(QDir::temp().filePath(QStringLiteral("formatenketen-vreemd.txt")));
+        if (f.open(QIODevice::WriteOnly)) f.write(k.uit);
+    }
+    EXPECT_EQ(digest, kVreemdDigest) << "what was produced is in "
+                                     << QDir::temp().filePath("formatenketen-vreemd.txt").toStdString();
+}
+
 }  // namespace formatenketen_test
