@@ -11,25 +11,27 @@ QString VertaalKaartenNL(QString& tekst) {
     while (i < n && d[i] != u'K' && d[i] != u'Q' && d[i] != u'J' && d[i] != u'T') ++i;
     if (i == n) return tekst;  // nothing to translate
     const qsizetype grens = n + 4;
-    QString uit;
-    uit.reserve(n + 8);
-    uit.append(d, i);
+    QString uit(2 * n - i, Qt::Uninitialized);  // room for every "T" from i on as "10"
+    QChar* w = uit.data();
+    for (qsizetype j = 0; j < i; ++j) *w++ = d[j];
     qsizetype plek = i;  // the position of d[i] in the growing text
     for (; i < n; ++i) {
         const QChar c = d[i];
         if (plek >= grens) {
-            uit.append(d + i, n - i);
+            for (; i < n; ++i) *w++ = d[i];
             break;
         }
-        if (c == u'K') uit += u'H';
-        else if (c == u'Q') uit += u'V';
-        else if (c == u'J') uit += u'B';
+        if (c == u'K') *w++ = u'H';
+        else if (c == u'Q') *w++ = u'V';
+        else if (c == u'J') *w++ = u'B';
         else if (c == u'T') {
-            uit += u"10";
+            *w++ = u'1';
+            *w++ = u'0';
             ++plek;
-        } else uit += c;
+        } else *w++ = c;
         ++plek;
     }
+    uit.truncate(w - uit.constData());
     tekst = uit;
     return tekst;
 }
@@ -92,23 +94,24 @@ QString NaarEngelseKaarten(const QString& tekst) {
     const qsizetype tien = tekst.indexOf(QLatin1String("10"));
     const qsizetype n = tekst.size();
     const QChar* d = tekst.constData();
-    QString t;
-    t.reserve(n);
+    QString t(n, Qt::Uninitialized);
+    QChar* w = t.data();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = d[i].unicode();
         if (i == tien) {
-            t += u'T';
+            *w++ = u'T';
             ++i;
         } else if (c == u'H') {
-            t += u'K';
+            *w++ = u'K';
         } else if (c == u'V') {
-            t += u'Q';
+            *w++ = u'Q';
         } else if (c == u'B') {
-            t += u'J';
+            *w++ = u'J';
         } else {
-            t += d[i];
+            *w++ = d[i];
         }
     }
+    t.truncate(w - t.constData());
     return t;
 }
 

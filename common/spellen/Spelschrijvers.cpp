@@ -66,6 +66,9 @@ void SchrVoegEngelsToe(QString& uit, const QString& cel) {
     SchrKern(cel, b, e);
     const QChar* d = cel.constData();
     if (e - b == 1 && d[b] == u'-') return;
+    const qsizetype oud = uit.size();
+    uit.resize(oud + (e - b));
+    QChar* w = uit.data() + oud;
     for (qsizetype i = b; i < e; ++i) {
         char16_t c = d[i].unicode();
         if (c == u'1' && i + 1 < e && d[i + 1] == u'0') {
@@ -78,8 +81,9 @@ void SchrVoegEngelsToe(QString& uit, const QString& cel) {
         } else if (c == u'B') {
             c = u'J';
         }
-        uit += QChar(c);
+        *w++ = QChar(c);
     }
+    uit.truncate(w - uit.constData());
 }
 
 // Appends a number of at least `breedte` digits, zeros in front.

@@ -79,7 +79,7 @@ public:
     BigDealCellen& operator=(const BigDealCellen&) = delete;
     ~BigDealCellen() {
         for (int k = 0; k <= kBigDealKolommen; ++k)
-            if (m_n[k] > 0) m_t.tabel(m_r, k).append(reinterpret_cast<const QChar*>(m_tekens[k]), m_n[k]);
+            if (m_n[k] > 0) schuif(k);
     }
     // Appends rank character `rang` ("T" as "10") to column `kolom`.
     void rang(int kolom, char16_t rang) {
@@ -94,7 +94,10 @@ public:
 private:
     static constexpr int kRuimte = 32;
     void schuif(int kolom) {
-        m_t.tabel(m_r, kolom).append(reinterpret_cast<const QChar*>(m_tekens[kolom]), m_n[kolom]);
+        QString& cel = m_t.tabel(m_r, kolom);
+        const QChar* tekens = reinterpret_cast<const QChar*>(m_tekens[kolom]);
+        if (cel.isEmpty()) cel = QString(tekens, m_n[kolom]);
+        else cel.append(tekens, m_n[kolom]);
         m_n[kolom] = 0;
     }
     SpelTabel& m_t;
