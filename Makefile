@@ -5,7 +5,8 @@
 #             or a session of a competition round: COMP=Demo_najaar RONDE=2 ZITTING=1;
 #             its "Internet afmeldingen" reach demo/site through a local stand-in site,
 #             as do those of Absentfetch and Absentor;
-#             Zorkan-N runs the controller emulator on a pseudo-terminal)
+#             Zorkan-N runs the controller emulator on a pseudo-terminal;
+#             QuadriloNBB4 has the team evening "Demo viertallen" active, VTSESSIE=... another)
 # make test  installs what is missing, builds and runs every test
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
@@ -19,6 +20,8 @@ PARGS    = $(if $(filter ZKexporter,$(P)),/TLM2 "/$(abspath $(DEMODIR))")
 COMP    ?=
 RONDE   ?= 1
 ZITTING ?= 1
+# QuadriloNBB4 on the demo's team evening, whose deal files its deal transfer copies
+VTSESSIE ?= Demo viertallen
 # The stand-in of the club's web site for Seatora's internet absence notices.
 SITEPOORT ?= 8765
 
@@ -47,6 +50,7 @@ run: build
 	@if [ "$(P)" = NBBgaps ]; then printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\VB and VBA Program Settings\NBB-Rekenprogramma\Options\DataRoot' \
 	  "$(abspath $(DEMODIR))/NBB-Rekenprogramma" >> $(DEMODIR)/registry.ini; fi
 	@if [ "$(P)" = Seatora ]; then $(BUILD)/bin/SchrijfDemoMappen $(DEMODIR) "$(SESSIE)" $(if $(COMP),"$(COMP)" $(RONDE) $(ZITTING)); fi
+	@if [ "$(P)" = QuadriloNBB4 ]; then $(BUILD)/bin/SchrijfDemoMappen $(DEMODIR) "$(VTSESSIE)"; fi
 	@if [ "$(P)" = Zorkan ]; then printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\Zorkan\MotorBord' simulator >> $(DEMODIR)/registry.ini; fi
 	@if [ "$(P)" = Zorkan-N ]; then printf '%s=%s\n' 'HKEY_CURRENT_USER\Software\Talmoro\Zorkan-N\Controller' emulator >> $(DEMODIR)/registry.ini; fi
 	@cp $(BUILD)/bin/TLM00.bws demo/BMPro.exe demo/BMProlog.log $(DEMODIR)/ && \

@@ -1354,6 +1354,48 @@ def _vt_bws(pad, tafels):
     db.close()
 
 
+
+# --- The team evening's deals for the team database --------------------------------------
+# "Demo viertallen": the session of the team evening of 10 December as the main program holds
+# it, three lines of which the dealing machine dealt A and C (their deal files, in the main
+# program's Dutch card letters) and B was dealt by hand (no file). QuadriloNBB4's
+# "Spelverdeling naar VT-bestand ..." on this session (`make run P=QuadriloNBB4`) writes
+# sections 1 and 3 into the team database and reports 2 lines.
+VT_ZITTING = "Demo viertallen"
+VT_ZITTING_LIJNEN = [
+    # pairs, boards, groups, boards/round, schema, tables, rounds
+    ("A", 6, 24, 6, 4, "106", 3, 5),
+    ("B", 4, 12, 3, 4, "104", 2, 3),
+    ("C", 4, 12, 3, 4, "104", 2, 3),
+]
+
+
+def _vt_spelverdeling(rng, spel):
+    """One deal-file record as the main program writes it: ranks A H V B 10 9 .. 2, a void "-"."""
+    kaarten = [(k, r) for k in range(4) for r in range(13)]
+    rng.shuffle(kaarten)
+    rangen = ["A", "H", "V", "B", "10", "9", "8", "7", "6", "5", "4", "3", "2"]
+    velden = [str(spel), GEVERS[(spel - 1) % 16]]
+    for h, zit in enumerate("NOZW"):
+        hand = sorted(kaarten[h * 13:(h + 1) * 13], key=lambda x: x[1])
+        velden.append(zit)
+        for kleur in range(4):
+            velden.append("".join(rangen[r] for k, r in hand if k == kleur) or "-")
+    return ",".join('"%s"' % v for v in velden)
+
+
+def viertallen_zitting_demo():
+    sessie = os.path.join(CLUB, "Zittingen", VT_ZITTING)
+    write(os.path.join(sessie, "Zitdata.txt"), zitdata(VT_ZITTING, "10-12-2026", {}, VT_ZITTING_LIJNEN))
+    keys = [l[0] for l in LEDEN]
+    write(os.path.join(sessie, "Spelers.txt"), ["# " + VT_ZITTING] + paren(VT_ZITTING_LIJNEN, keys))
+    rng = random.Random(3110)
+    for letter, pairs, boards, *_ in VT_ZITTING_LIJNEN:
+        if letter == "B":
+            continue
+        write(os.path.join(sessie, "Spelverd", "SPVD-%s.txt" % letter),
+              [_vt_spelverdeling(rng, b) for b in range(1, boards + 1)])
+
 # --- The seating optimiser ---------------------------------------------------------------
 # Its folder "Plinto" with the console's settings and seed and a movement file per schema of
 # the shipped movement list, made by plinto_schemas; a ranking competition whose pairs it
@@ -1907,6 +1949,7 @@ if __name__ == "__main__":
     zorkan_bronnen_demo()
     zorkan_werkboek_demo()
     viertallen_demo()
+    viertallen_zitting_demo()
     slem_demo()
     nbb28_demo()
     zkexporter_demo()

@@ -23,7 +23,7 @@ struct DemoClub {
     DemoClub() {
         const QString bron = QStringLiteral(TLM_BRONMAP) + "/demo/club/";
         for (const char* deel : {"Mappen.ini", "VTalgdata.ini", "Documenten/NBB-Rekenprogramma", "Profiel",
-                                 "Zittingen/Demo dinsdag/Spelverd"}) {
+                                 "Zittingen/Demo dinsdag/Spelverd", "Zittingen/Demo viertallen"}) {
             const QFileInfo fi(bron + deel);
             if (fi.isDir()) Kopieer(fi.filePath(), tmp.filePath(deel));
             else QFile::copy(fi.filePath(), tmp.filePath(deel));
@@ -38,6 +38,12 @@ struct DemoClub {
             if (fi.isDir()) Kopieer(fi.filePath(), naar + u'/' + fi.fileName());
             else QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
         }
+    }
+    // The main program has made `zitting` its active session: its line in Mappen.ini (of two
+    // lines for one key, the later counts).
+    void KiesZitting(const QString& zitting) {
+        QFile f(tmp.filePath("Mappen.ini"));
+        if (f.open(QIODevice::Append)) f.write(("ACTZit=" + zitting + "\r\n").toLatin1());
     }
     // A file of the federation program's export folder.
     QString Export(const QString& naam) const { return tmp.filePath("Documenten/NBB-Rekenprogramma/Export/" + naam); }

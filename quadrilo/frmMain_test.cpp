@@ -13,6 +13,8 @@
 #include "Staat.h"
 #include "frmMain.h"
 #include "modAlgemeen.h"
+#include "BwsBestand.h"
+#include "Spelverdeling.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -117,6 +120,63 @@ TEST(frmMain, DemoDeelnemerslijstEnOverbrengen) {
     dia.cmdOverbrengen_Click();
     EXPECT_EQ(d.meldingen.teksten().last(),
               "Klaar.\r\n\r\nDe spelverdelingen uit 'Demo dinsdag' (2 lijnen) zijn naar het BWS-bestand overgebracht.");
+}
+
+// The demo's team evening: its deal files of lines A and C (B was dealt by hand) through the
+// main window's button into the team database, and read back from it.
+TEST(frmMain, DemoOverbrengenLijnenAEnC) {
+    DemoClub d;
+    d.KiesZitting("Demo viertallen");
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    ASSERT_EQ(d.st.ActueleZitting, "Demo viertallen");
+    f.cmdSpelverd->click();
+    auto* dia = f.findChild<diaKiesActVT*>();
+    ASSERT_NE(dia, nullptr);
+    EXPECT_EQ(dia->Label5->text(), "Demo viertallen");
+    ASSERT_EQ(dia->Combo1->count(), 1);
+    const QString doel = QDir(modAlgemeen::BWSDataMap(d.st)).filePath(dia->Combo1->currentText());
+    Bewaar(*dia, "overbrengen_viertallen");
+    dia->cmdOverbrengen->click();
+    EXPECT_EQ(d.st.LijstenStatus, 0);
+    EXPECT_EQ(d.meldingen.teksten().last(),
+              "Klaar.\r\n\r\nDe spelverdelingen uit 'Demo viertallen' (2 lijnen) zijn naar het BWS-bestand overgebracht.");
+
+    const auto db = platform::OpenBwsBestand(doel);
+    ASSERT_NE(db, nullptr);
+    const auto hr = db->leesTabel("HandRecord");
+    ASSERT_TRUE(hr.has_value());
+    static const char* kolommen[] = {"NorthSpades", "NorthHearts", "NorthDiamonds", "NorthClubs", "EastSpades",
+                                     "EastHearts", "EastDiamonds", "EastClubs", "SouthSpades", "SouthHearts",
+                                     "SouthDiamonds", "SouthClubs", "WestSpades", "WestHearts", "WestDiamonds", "WestClubs"};
+    // Per row "section/board" and the sixteen holdings joined by "|".
+    QStringList gelezen;
+    for (size_t i = 0; i < hr->rijen.size(); ++i) {
+        QStringList r{hr->waarde(i, "Section") + u'/' + hr->waarde(i, "Board")};
+        for (const char* k : kolommen) r << hr->waarde(i, k);
+        gelezen << r.join(u'|');
+    }
+    // The older hands are gone; line A's 24 boards as section 1, line C's 12 as section 3.
+    ASSERT_EQ(gelezen.size(), 36);
+    EXPECT_EQ(gelezen.filter(QRegularExpression("^1/")).size(), 24);
+    EXPECT_EQ(gelezen.filter(QRegularExpression("^3/")).size(), 12);
+    // Line C's first two boards as the demo's deal file has them, in English letters:
+    // "AV93" -> "AQ93", "10" -> "T", "HVB105" -> "KQJT5", the void "-" -> "".
+    EXPECT_TRUE(gelezen.contains("3/1|AQ93|A97|T|KQJT5|J75|KQ63|A62|876|KT6|J|KQJ7543|A3|842|T8542|98|942"))
+        << gelezen.join('\n').toStdString();
+    EXPECT_TRUE(gelezen.contains("3/2|QJ92|AKJT72|43|K|T76|Q9853|952|93|A43||6|AQJ876542|K85|64|AKQJT87|T"))
+        << gelezen.join('\n').toStdString();
+    // Every board of both files arrives, holding by holding.
+    for (const auto& [letter, sectie] : {std::pair{"A", 1}, std::pair{"C", 3}}) {
+        const auto rijen = tlm::LeesSPVDbestand(d.tmp.filePath(QStringLiteral("Zittingen/Demo viertallen/Spelverd/SPVD-%1.txt").arg(letter)));
+        ASSERT_TRUE(rijen.has_value());
+        for (const QStringList& r : *rijen) {
+            QStringList verwacht{QStringLiteral("%1/%2").arg(sectie).arg(r.value(0))};
+            for (int h = 0; h < 4; ++h)
+                for (int k = 0; k < 4; ++k) verwacht << tlm::ToEng(r.value(3 + 5 * h + k));
+            EXPECT_TRUE(gelezen.contains(verwacht.join(u'|'))) << verwacht.join(u'|').toStdString();
+        }
+    }
 }
 
 TEST(frmMain, DemoScorebriefjes) {

@@ -11,12 +11,16 @@
 #include "frmUitvoer.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -36,6 +40,20 @@ void KopieerMap(const QString& van, const QString& naar) {
     }
 }
 
+// The ranking competitions are listed newest folder first, and the program opens on the
+// first. A copy takes the folders' times from the moment each one was filled, in steps of
+// the file system's clock: two folders filled within one step tie and then the names
+// decide, so which competition the window opens on would depend on how fast the copy ran.
+// The copy gets the times the club left: "Demo ranking" last used, the others before it.
+void ZetRankingTijden(const QString& rankings, const QStringList& oudNaarNieuw) {
+    const qint64 basis = QDateTime(QDate(2026, 12, 1), QTime(20, 0), Qt::UTC).toSecsSinceEpoch();
+    for (qsizetype i = 0; i < oudNaarNieuw.size(); ++i) {
+        timespec t[2] = {{static_cast<time_t>(basis + 60 * i), 0}, {static_cast<time_t>(basis + 60 * i), 0}};
+        const QByteArray pad = QFile::encodeName(rankings + u'/' + oudNaarNieuw[i]);
+        ASSERT_EQ(utimensat(AT_FDCWD, pad.constData(), t, 0), 0) << pad.constData();
+    }
+}
+
 void Bewaar(QWidget* w, const char* naam) {
     const QString map = qEnvironmentVariable("RANKING_SCHERMAFDRUKKEN");
     if (map.isEmpty()) return;
@@ -48,6 +66,7 @@ void Bewaar(QWidget* w, const char* naam) {
 TEST(DemoClub, DeVenstersOpDeDemoclub) {
     test::Omgeving o;
     KopieerMap(QStringLiteral(RANKING_DEMO), o.tmp.path());
+    ZetRankingTijden(o.pad("Rankings"), {"Dinsdag ranking", "Winter 2026", "Demo ranking"});
     o.st.DocumentenMap = o.pad("Documenten");
     o.st.ParenPerGroep = 1;
     o.st.MaakPDF = 1;

@@ -1,6 +1,7 @@
 #include "modCtrAnalyse.h"
 
 #include "Bestanden.h"
+#include "Contractgrafiek.h"
 #include "Getallen.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
@@ -11,9 +12,7 @@
 
 namespace modCtrAnalyse {
 
-const QString UitslagCodes = QStringLiteral("-6-5-4-3-2-1 C+1+2+3+4+5+6");
-
-QString UitslagCode(int k) { return UitslagCodes.mid(2 * k - 2, 2).trimmed(); }
+QString UitslagCode(int k) { return tlm::ResultaatCode(k).trimmed(); }
 
 QString Denominatie(int d) {
     static const char* const codes[] = {"", "K", "R", "H", "S", "SA"};
@@ -124,24 +123,9 @@ QString ZittingMap(const talmoro::Staat& st, const Zitting& z) {
     return analysescan::CompZittingMap(st.CompsMap, zicht.mid(na).trimmed(), ronde, zitting) + u'/';
 }
 
-int Schaalstap(double H) {
-    if (H <= 50) return 20;
-    if (H <= 90) return 15;
-    if (H <= 120) return 10;
-    if (H <= 190) return 5;
-    return 2;
-}
-
 namespace {
 
 const QString kCaTahoma = QStringLiteral("DejaVu Sans");   // stands in for Tahoma
-
-QColor caUitslagKleur(int k) {
-    static const QColor kleuren[] = {{255, 0, 0},   {255, 55, 0},  {255, 105, 0}, {255, 155, 0}, {255, 205, 0},
-                                     {255, 255, 0}, {128, 255, 0}, {0, 255, 255}, {0, 240, 255}, {0, 225, 255},
-                                     {0, 210, 255}, {0, 195, 255}, {0, 180, 255}};
-    return kleuren[k - 1];
-}
 
 // A number as the runtime prints it: a blank for the sign of a positive number.
 QString caGetal(long long v) { return v < 0 ? QString::number(v) : u' ' + QString::number(v); }
@@ -206,10 +190,9 @@ void TekenAnalyse(tlm::Tekenvlak& v, const Telling& t, const Pagina& p) {
 
     // The scale: m lines of s records, the top of the chart at m * s.
     v.zetLettertype({kCaTahoma, 8});
-    const int s = Schaalstap(H);
-    const int m = Schaallijnen(t.hoogste, s);
-    const double q = m * s / H;
-    for (int w = s; w <= m * s; w += s) {
+    const int s = tlm::GrafiekStap(H);
+    const double q = tlm::GrafiekSchaal(t.hoogste, s, H);
+    for (int w = s; w <= (t.hoogste / s + 1) * s; w += s) {
         const double y = y0 - w / q;
         v.zetKleur(grijs2);
         v.lijn(6, y, 6 + W, y);
@@ -224,34 +207,9 @@ void TekenAnalyse(tlm::Tekenvlak& v, const Telling& t, const Pagina& p) {
     v.lijn(W + 6, y0, W + 6, y0 - H);
 
     v.zetLettertype({kCaTahoma, 6});
-    const double regel = v.tekstHoogte();
-    for (int d = 1; d <= 5; ++d) {
-        for (int l = 1; l <= 7; ++l) {
-            const int totaal = t.kol(d, l, 14);
-            if (totaal == 0) continue;
-            const double x = midden(d, l);
-            double a = 0;
-            for (int k = 1; k <= 13; ++k) {
-                const int aantal = t.kol(d, l, k);
-                if (aantal == 0) continue;
-                const double h = aantal / q;
-                const double half = k == 7 ? 1.65 : 1.35;
-                const double boven = y0 - a - h;
-                v.vulRechthoek(x - half, boven, 2 * half, h, caUitslagKleur(k));
-                v.zetKleur(grijs1);
-                v.rechthoek(x - half, boven, 2 * half, h);
-                v.zetKleur(Qt::black);
-                if (h > regel - 1) {
-                    v.tekst(x + 1.85, boven + (h - regel) / 2, QString::number(aantal) + u'x');
-                    const QString code = UitslagCodes.mid(2 * k - 2, 2);
-                    const double y = k < 7 ? boven : k == 7 ? boven + (h - regel) / 2 : boven + h - regel;
-                    v.tekst(x, y, code, tlm::Uitlijning::Midden);
-                }
-                a += h;
-            }
-            v.tekst(x, y0 - totaal / q - regel, QString::number(totaal) + u'x', tlm::Uitlijning::Midden);
-        }
-    }
+    for (int d = 1; d <= 5; ++d)
+        for (int l = 1; l <= 7; ++l)
+            if (t.kol(d, l, 14) > 0) tlm::TekenContractStaaf(v, midden(d, l), y0, q, t.contract[static_cast<size_t>(d)][static_cast<size_t>(l)]);
 
     // The legend fields, over whatever bars reach into them.
     std::array<int, 14> uitslagTotaal{};

@@ -20,9 +20,8 @@ class Tekenvlak;
 
 namespace modCtrAnalyse {
 
-// "-6-5-4-3-2-1 C+1+2+3+4+5+6": result code k (1..13) is characters 2k-1 and 2k.
-extern const QString UitslagCodes;
-QString UitslagCode(int k);   // without blanks
+// Result code k (1..13), "-6" .. "+6", without the blank of " C" (the chart's codes).
+QString UitslagCode(int k);
 // The denominations 1..5: "K", "R", "H", "S", "SA".
 QString Denominatie(int d);
 
@@ -63,12 +62,7 @@ QString Zichtbaar(const QString& itemTekst);
 // The session folder of an item, with a closing separator.
 QString ZittingMap(const talmoro::Staat& st, const Zitting& z);
 
-// --- The page.
-// The scale step for a chart height H (mm).
-int Schaalstap(double H);
-// The number of scale lines for the highest total and a step.
-inline int Schaallijnen(int hoogste, int stap) { return hoogste / stap + 1; }
-
+// --- The page: the bars and scale of the shared contract chart.
 struct Pagina {
     QString clubNaam;
     QString zitting;      // the chosen item's visible part

@@ -1,6 +1,7 @@
 // The contract analysis: keeping and counting the records, the session list and the page.
 
 #include "Bestanden.h"
+#include "Contractgrafiek.h"
 #include "Opnamevlak.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
@@ -77,9 +78,9 @@ TEST(CtrAnalyse, ScaleStepFollowsTheChartHeight) {
         double H;
         int stap;
     } gevallen[] = {{50, 20}, {50.1, 15}, {90, 15}, {90.5, 10}, {120, 10}, {121, 5}, {190, 5}, {190.1, 2}};
-    for (const auto& g : gevallen) EXPECT_EQ(Schaalstap(g.H), g.stap) << g.H;
-    EXPECT_EQ(Schaallijnen(20, 20), 2);
-    EXPECT_EQ(Schaallijnen(0, 20), 1);
+    for (const auto& g : gevallen) EXPECT_EQ(tlm::GrafiekStap(g.H), g.stap) << g.H;
+    EXPECT_DOUBLE_EQ(tlm::GrafiekSchaal(20, 20, 100), 0.4);   // two lines of 20 over 100 mm
+    EXPECT_DOUBLE_EQ(tlm::GrafiekSchaal(0, 20, 100), 0.2);    // one line
 }
 
 TEST(CtrAnalyse, PageWithBarsLegendsAndWithoutRecords) {

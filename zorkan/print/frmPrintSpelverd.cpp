@@ -1,20 +1,15 @@
 #include "frmPrintSpelverd.h"
 
-#include "Printen.h"
+#include "Spelbladvenster.h"
 #include "Staat.h"
-#include "Voorbeeldvenster.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -114,109 +109,23 @@ void frmPrintSpelverd::chkKofBr_Click() { optLay[5]->setChecked(true); }
 void frmPrintSpelverd::cmdToon_Click() {
     frmPrintSVscherm v(st, *this, keuze, this);
     if (voorTonen) voorTonen(v);
-    else v.exec();
+    else v.venster->exec();
 }
 
-frmPrintSVscherm::frmPrintSVscherm(zorkan::Staat& s, const frmPrintSpelverd& keus, tlm::Printerkeuze& k, QWidget* ouder)
-    : QDialog(ouder), st(s), keuze(k) {
-    setObjectName(QStringLiteral("frmPrintSVscherm"));
-    setWindowTitle(QStringLiteral("Afdrukvoorbeeld spelverdeling"));
-    resize(860, 720);
+frmPrintSVscherm::frmPrintSVscherm(zorkan::Staat& st, const frmPrintSpelverd& keus, tlm::Printerkeuze& keuze, QWidget* ouder) {
     PrintLayoutNr = keus.GekozenLayout();
     AantalPrintSpellen = st.Spellen.hoog;
     st.FoutStatus = 0;
     AantalPaginas = tlm::AantalBladen(PrintLayoutNr, AantalPrintSpellen);
-    m_doc = std::make_unique<tlm::SpelbladDocument>(st.Spellen.tabel, AantalPrintSpellen, keus.Instelling());
-    document = m_doc.get();
-
-    auto* lay = new QVBoxLayout(this);
-    P1 = new tlm::Paginabeeld(this);
-    P1->setObjectName(QStringLiteral("P1"));
-    lay->addWidget(P1, 1);
-    auto* P9 = new QWidget(this);
-    auto* onder = new QHBoxLayout(P9);
-    auto* frame1 = new QGroupBox(QStringLiteral("Afrdukvoorbeeld"), P9);
-    auto* fl = new QHBoxLayout(frame1);
-    fl->addWidget(new QLabel(QStringLiteral("Pagina:"), frame1));
-    txtBlad = new QLineEdit(frame1);
-    txtBlad->setObjectName(QStringLiteral("txtBlad"));
-    txtBlad->setReadOnly(true);
-    txtBlad->setAlignment(Qt::AlignCenter);
-    txtBlad->setFixedWidth(40);
-    fl->addWidget(txtBlad);
-    Bladscroll = new QScrollBar(Qt::Horizontal, frame1);
-    Bladscroll->setObjectName(QStringLiteral("Bladscroll"));
-    Bladscroll->setFixedWidth(80);
-    fl->addWidget(Bladscroll);
-    txtAantPages = new QLineEdit(frame1);
-    txtAantPages->setObjectName(QStringLiteral("txtAantPages"));
-    txtAantPages->setReadOnly(true);
-    txtAantPages->setFrame(false);
-    fl->addWidget(txtAantPages);
-    onder->addWidget(frame1);
-    onder->addStretch(1);
-    cmdPrinten = new QPushButton(QStringLiteral("Printen ..."), P9);
-    cmdPrinten->setObjectName(QStringLiteral("cmdPrinten"));
-    cmdPrinten->setAutoDefault(false);
-    onder->addWidget(cmdPrinten);
-    cmdEinde = new QPushButton(QStringLiteral("Terug"), P9);
-    cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
-    cmdEinde->setDefault(true);
-    onder->addWidget(cmdEinde);
-    lay->addWidget(P9);
-
-    Bladscroll->setRange(1, AantalPaginas);
-    Bladscroll->setSingleStep(1);
-    Bladscroll->setPageStep(1);
-    Bladscroll->setValue(1);
-    txtBlad->setText(QStringLiteral("1"));
-    txtAantPages->setText(QStringLiteral("Totaal: ") + QString::number(AantalPaginas));
-    P1->zetZoom(1.0);
-
-    connect(Bladscroll, &QScrollBar::valueChanged, this, [this](int w) { Bladscroll_Change(w); });
-    connect(P1, &tlm::Paginabeeld::geklikt, this, [this] { P1_MouseDown(); });
-    connect(cmdPrinten, &QPushButton::clicked, this, [this] { cmdPrinten_Click(); });
-    connect(cmdEinde, &QPushButton::clicked, this, &QDialog::reject);
+    const tlm::SpelbladInstelling instelling = keus.Instelling();
+    document = std::make_unique<tlm::SpelbladDocument>(st.Spellen.tabel, AantalPrintSpellen, instelling);
+    const int aantal = AantalPrintSpellen;
+    venster = std::make_unique<tlm::Spelbladvenster>(
+        *document, [&st, aantal, instelling] { return std::make_unique<tlm::SpelbladDocument>(st.Spellen.tabel, aantal, instelling); },
+        keuze, false, ouder);
+    venster->setWindowTitle(QStringLiteral("Afdrukvoorbeeld spelverdeling"));
+    venster->zetMeldingen(&st.meldingen, venster->windowTitle());
+    venster->zetAantalBladen(AantalPaginas);
 }
 
 frmPrintSVscherm::~frmPrintSVscherm() = default;
-
-void frmPrintSVscherm::ToonBlad() {
-    P1->zetDocument(m_doc.get());
-    P1->toonPagina(Bladscroll->value());
-}
-
-void frmPrintSVscherm::Bladscroll_Change(int waarde) {
-    txtBlad->setText(QString::number(waarde));
-    ToonBlad();
-}
-
-void frmPrintSVscherm::P1_MouseDown() {
-    txtBlad->setText(QString::number(Bladscroll->value()));
-    if (Zoomfactor == 1.0) {
-        const double zichtbaar = P1->viewport()->height() / P1->pxPerMm() * P1->zoom();
-        Zoomfactor = zichtbaar / (4 * 5 + m_doc->formaat(1).hoogte);
-    } else {
-        Zoomfactor = 1;
-    }
-    P1->zetZoom(Zoomfactor);
-    ToonBlad();
-}
-
-bool frmPrintSVscherm::cmdPrinten_Click() {
-    QPrinter printer(QPrinter::HighResolution);
-    tlm::Paginabereik bereik;
-    if (!keuze.kies(printer, {1, AantalPaginas, false}, bereik)) return false;
-    const int kopieen = std::max(1, printer.copyCount());
-    tlm::Printopdracht opdracht;
-    opdracht.dialoog = false;
-    opdracht.documentnaam = windowTitle();
-    for (int k = 0; k < kopieen; ++k) {
-        // every copy is a job of its own on the printer chosen in the dialog
-        printer.setCopyCount(1);
-        Zoomfactor = 1;
-        const tlm::Printresultaat r = tlm::Print(*m_doc, printer, keuze, opdracht);
-        if (r.uitkomst != tlm::Printuitkomst::Geprint) return false;
-    }
-    return true;
-}

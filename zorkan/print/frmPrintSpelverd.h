@@ -1,24 +1,24 @@
 #pragma once
 // Showing and printing the deal sheets of the loaded deals: the window with the layout
-// chooser, the header text and the extra top margin, and the preview that shows the sheets
-// page by page and prints them in copies on the chosen printer.
+// chooser, the header text and the extra top margin, and the preview, the shared deal-print
+// frame, that shows the sheets page by page and prints them in copies on the chosen printer.
 #include "Spelbladen.h"
 
-#include <QDialog>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
 class QGroupBox;
 
 namespace tlm {
-class Paginabeeld;
 class Printerkeuze;
+class Spelbladvenster;
 }  // namespace tlm
 namespace zorkan {
 struct Staat;
@@ -48,30 +48,17 @@ public:
     std::function<void(class frmPrintSVscherm&)> voorTonen;
 };
 
-class frmPrintSVscherm : public QDialog {
+// "Afdrukvoorbeeld spelverdeling": the loaded deals in the chosen layout in the deal-print
+// frame; "Print ...." prints every board in the copies of the printer dialog, each copy a
+// print job of its own.
+class frmPrintSVscherm {
 public:
     frmPrintSVscherm(zorkan::Staat& st, const frmPrintSpelverd& keus, tlm::Printerkeuze& keuze, QWidget* ouder = nullptr);
-    ~frmPrintSVscherm() override;
+    ~frmPrintSVscherm();
 
-    void ToonBlad();
-    void Bladscroll_Change(int waarde);
-    void P1_MouseDown();
-    // Prints every board in the copies asked for, each copy a print job of its own, on the
-    // printer chosen in the dialog; false when cancelled or failed.
-    bool cmdPrinten_Click();
-
-    zorkan::Staat& st;
-    tlm::Printerkeuze& keuze;
     int PrintLayoutNr = 1;
-    int AantalPaginas = 1;
+    int AantalPaginas = 0;
     int AantalPrintSpellen = 0;
-    double Zoomfactor = 1;
-    tlm::SpelbladDocument* document = nullptr;
-    tlm::Paginabeeld* P1 = nullptr;
-    QLineEdit *txtBlad = nullptr, *txtAantPages = nullptr;
-    QScrollBar* Bladscroll = nullptr;
-    QPushButton *cmdPrinten = nullptr, *cmdEinde = nullptr;
-
-private:
-    std::unique_ptr<tlm::SpelbladDocument> m_doc;
+    std::unique_ptr<tlm::SpelbladDocument> document;
+    std::unique_ptr<tlm::Spelbladvenster> venster;
 };

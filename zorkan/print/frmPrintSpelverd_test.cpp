@@ -3,6 +3,7 @@
 #include "ModSpelKeus.h"
 #include "Printen.h"
 #include "TestMachine.h"
+#include "Spelbladvenster.h"
 #include "Voorbeeldvenster.h"
 
 #include <QCheckBox>
@@ -80,20 +81,23 @@ TEST(frmPrintSpelverd, PreviewPagesAndCopies) {
     f.voorTonen = [&](frmPrintSVscherm& v) {
         getoond = true;
         EXPECT_EQ(v.AantalPaginas, 4);
-        EXPECT_EQ(v.txtAantPages->text(), "Totaal: 4");
-        v.show();
-        v.Bladscroll->setValue(4);
-        EXPECT_EQ(v.txtBlad->text(), "4");
-        BewaarPrint(&v, "zorkan_printvoorbeeld.png");
-        v.P1_MouseDown();
-        EXPECT_LT(v.Zoomfactor, 1.0);
-        v.P1_MouseDown();
-        EXPECT_EQ(v.Zoomfactor, 1.0);
+        auto& w = *v.venster;
+        EXPECT_EQ(w.windowTitle(), "Afdrukvoorbeeld spelverdeling");
+        EXPECT_EQ(w.txtAantPages->text(), "Totaal: 4");
+        EXPECT_EQ(w.cmbCopies, nullptr);   // the copies come from the printer dialog
+        w.show();
+        w.Bladscroll->setValue(4);
+        EXPECT_EQ(w.txtBlad->text(), "4");
+        BewaarPrint(&w, "zorkan_printvoorbeeld.png");
+        w.P1_MouseDown();
+        EXPECT_LT(w.Zoomfactor, 1.0);
+        w.P1_MouseDown();
+        EXPECT_EQ(w.Zoomfactor, 1.0);
         k.kopieen = 3;
-        EXPECT_TRUE(v.cmdPrinten_Click());
+        EXPECT_EQ(w.cmdPrinten_Click(), 3);   // three jobs
         EXPECT_EQ(k.taken, 3);
         k.annuleren = true;
-        EXPECT_FALSE(v.cmdPrinten_Click());
+        EXPECT_EQ(w.cmdPrinten_Click(), 0);
         EXPECT_EQ(k.taken, 3);
     };
     f.cmdToon->click();
