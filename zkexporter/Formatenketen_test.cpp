@@ -6,6 +6,7 @@
 #include "Bestanden.h"
 #include "Kaartnotatie.h"
 #include "Melding.h"
+#include "Proefserie.h"
 #include "Spelschrijvers.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -23,38 +24,16 @@
 namespace formatenketen_test {
 
 using namespace tlm;
+using zkexporter::ProefSerie;
 
 // The digest of the record below, taken from the readers and writers as they stood.
 constexpr const char* kKetenDigest = "c6944826cc758beff3d8c8ad5c65ba44c2a79fb641afdf623980dbdab2c0d043";
-
-// `n` random complete deals in Dutch rank letters, as a reader fills them.
-TekstTabel Serie(QRandomGenerator& rng, int n) {
-    static const char* const rangen[13] = {"A", "H", "V", "B", "10", "9", "8", "7", "6", "5", "4", "3", "2"};
-    static const char* const zetels[4] = {"N", "O", "Z", "W"};
-    TekstTabel t(36, 22);
-    for (int b = 1; b <= n; ++b) {
-        int kaarten[52];
-        for (int i = 0; i < 52; ++i) kaarten[i] = i;
-        for (int i = 51; i > 0; --i) std::swap(kaarten[i], kaarten[rng.bounded(i + 1)]);
-        int zetel[52];
-        for (int i = 0; i < 52; ++i) zetel[kaarten[i]] = i / 13;
-        t(b, 1) = QString::number(b);
-        t(b, 2) = GeverKwetsbaarVanSpel(b);
-        for (int z = 0; z < 4; ++z) {
-            t(b, 3 + 5 * z) = QLatin1String(zetels[z]);
-            for (int k = 0; k < 4; ++k)
-                for (int r = 0; r < 13; ++r)
-                    if (zetel[k * 13 + r] == z) t(b, 4 + 5 * z + k) += QLatin1String(rangen[r]);
-        }
-    }
-    return t;
-}
 
 // A series with what real files hold besides plain deals: voids as "-" and as empty cells,
 // English letters, a North of voids only, a board left out, blanks around a suit and a board
 // that lacks cards.
 TekstTabel Bijzondere(QRandomGenerator& rng) {
-    TekstTabel t = Serie(rng, 14);
+    TekstTabel t = ProefSerie(rng, 14);
     t(2, 5) = "-";
     t(3, 6).clear();
     t(4, 4) = NaarEngelseKaarten(t(4, 4));
@@ -169,9 +148,9 @@ struct Keten {
 TEST(Formatenketen, AlleUitvoerOngewijzigd) {
     Keten k;
     QRandomGenerator rng(2027);
-    k.loop(modConvertToPBN::ConvNaarPBN(Serie(rng, 36)), 36, false, 1);
-    k.loop(modConvertToPBN::ConvNaarPBN(Serie(rng, 36)), 24, true, 1);
-    k.loop(modConvertToPBN::ConvNaarPBN(Serie(rng, 20)), 20, false, 17);
+    k.loop(modConvertToPBN::ConvNaarPBN(ProefSerie(rng, 36)), 36, false, 1);
+    k.loop(modConvertToPBN::ConvNaarPBN(ProefSerie(rng, 36)), 24, true, 1);
+    k.loop(modConvertToPBN::ConvNaarPBN(ProefSerie(rng, 20)), 20, false, 17);
     k.loop(modConvertToPBN::ConvNaarPBN(Bijzondere(rng)), 14, true, 1);
     k.loop(modConvertToPBN::ConvNaarPBN(Bijzondere(rng)), 14, false, 1);
     // A PBN of another maker: lower-case tags, other first hands, more tags, LF only.
@@ -243,11 +222,11 @@ TEST(Formatenketen, VreemdeBestandenEnCellen) {
     // Readers on odd files.
     const QString gewoon = modConvertToPBN::ConvNaarPBN([] {
         QRandomGenerator rng(5);
-        return Serie(rng, 3);
+        return ProefSerie(rng, 3);
     }());
     const QString dupRecord = [&] {
         QRandomGenerator rng(6);
-        return *modConvertToDUP::ConvNaarDUP(Serie(rng, 3), 3, 1);
+        return *modConvertToDUP::ConvNaarDUP(ProefSerie(rng, 3), 3, 1);
     }();
     const QList<QPair<const char*, QString>> bestanden = {
         {"a.pbn", QString(gewoon).replace("[Board", "[bOaRd").replace("[Dealer", "[DEALER")},
