@@ -9,6 +9,7 @@
 #include "frmMain.h"
 #include "frmToonRk.h"
 #include "frmUitvoer.h"
+#include "modSessies.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -161,6 +162,28 @@ TEST(DemoClub, DeVenstersOpDeDemoclub) {
     EXPECT_GT(w.uitvoer()->uitvoer().aantalRegels(), 0);
     EXPECT_EQ(w.uitvoer()->Label6->text(), QStringLiteral("Aantal paren: %1").arg(w.uitvoer()->uitvoer().aantalRegels()));
     Bewaar(w.uitvoer(), "frmUitvoer_parenkampioen");
+}
+
+// Choosing another ranking session loads that session's member group and its fixed pairs,
+// whichever session the window opened on.
+TEST(DemoClub, EenAndereSessieLaadtHaarVasteParen) {
+    test::Omgeving o;
+    KopieerMap(QStringLiteral(RANKING_DEMO), o.tmp.path());
+    ZetRankingTijden(o.pad("Rankings"), {"Demo ranking", "Winter 2026", "Dinsdag ranking"});
+    o.st.ParenPerGroep = 1;
+    frmMain w(o.st);
+    w.Form_Load();
+    ASSERT_EQ(w.cmbRankComps->currentText(), QStringLiteral("Dinsdag ranking"));
+    EXPECT_NE(w.cmbLidBestand->currentText(), QStringLiteral("Gr01-")) << o.st.LidGroepen.join(u',').toStdString();
+    const QString dinsdag = o.st.VastePaarkeys;
+
+    w.cmbRankComps->setCurrentIndex(w.cmbRankComps->findText(QStringLiteral("Demo ranking")));
+    w.cmbRankComps_Click();
+    EXPECT_EQ(w.cmbLidBestand->currentText(), QStringLiteral("Gr01-"));
+    EXPECT_EQ(o.st.LedenGroepNaam, QStringLiteral("Gr01-"));
+    EXPECT_EQ(o.st.VastePaarkeys, modSessies::HaalPaarkeys(o.st, QStringLiteral("Gr01-")));
+    EXPECT_EQ(o.st.VastePaarkeys.count(u'#'), 3);  // the three fixed pairs of Gr01-
+    EXPECT_NE(o.st.VastePaarkeys, dinsdag);
 }
 
 }  // namespace democlub_test

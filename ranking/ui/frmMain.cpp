@@ -341,9 +341,17 @@ void frmMain::cmbRankComps_Click() {
     m_st.RankSessieIndex = cmbRankComps->currentIndex();
     modSessies::KiesSessie(m_st, cmbRankComps->currentText());
     if ((m_st.ParenPerGroep == 0 || m_st.ParenPerGroep == 1) && cmbLidBestand->count() > 0) {
+        // The group's fixed pairs belong to the session: load them again, also when the
+        // list already showed that group for the session chosen before.
         const int i = cmbLidBestand->findText(m_st.LedenGroepNaam);
-        if (i >= 0) cmbLidBestand->setCurrentIndex(i);
-        else if (cmbLidBestand->currentIndex() >= 0) cmbLidBestand->setCurrentIndex(0);
+        if (i >= 0) {
+            cmbLidBestand->setCurrentIndex(i);
+            m_st.LedenGroepIndex = i;
+            m_st.VastePaarkeys = modSessies::HaalPaarkeys(m_st, m_st.LedenGroepNaam);
+        } else if (cmbLidBestand->currentIndex() >= 0) {
+            cmbLidBestand->setCurrentIndex(0);
+            cmbLidBestand_Click();
+        }
     }
     ToonInstellingen();
     ZetSessieKnoppen(true);

@@ -10,6 +10,7 @@
 #include "Staat.h"
 #include "frmMain.h"
 #include "frmSplash.h"
+#include "modMachine.h"
 #include "modOpstart.h"
 
 #include <QApplication>
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
     if (bord == &sim) beelden = std::make_unique<zorkan::SimBeeldBron>(sim, camera);
     else beelden = std::make_unique<zorkan::QtCameraBron>();
     camera.zetBron(beelden.get());
+    camera.bedienVakken = [&st] {
+        modMachine::Doe_NOZW(st);
+        modMachine::RelaisAfval(st);
+    };
     st.lezer = &camera;
     st.PlaybridgeHost = register_.lees(QStringLiteral("HKEY_CURRENT_USER\\Software\\Zorkan\\PlaybridgeHost")).value_or(st.PlaybridgeHost);
     frmMain venster(st);
@@ -61,6 +66,7 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     // messages of the start-up stand on their own: the operator window is disabled meanwhile
     if (!venster.Laden()) return 0;
+    venster.Opwarmen();
     meldingen.zetOuder(&venster);
     splash.ReadyToWork();
     return app.exec();

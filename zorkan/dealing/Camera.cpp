@@ -4,6 +4,7 @@
 #include "MachineSimulator.h"
 #include "Getallen.h"
 #include "MotorBord.h"
+#include "modMachine.h"
 
 #include <QPainter>
 
@@ -13,11 +14,16 @@ QImage BestandBeeldBron::laatsteFrame() {
     if (bestanden_.isEmpty()) return {};
     const QString pad = bestanden_.at(volgende_ % bestanden_.size());
     ++volgende_;
-    return QImage(pad);
+    laatste_ = QImage(pad);
+    return laatste_;
 }
 
 QImage SimBeeldBron::laatsteFrame() {
     sim_.verder(30);  // the grab
+    return voorbeeld();
+}
+
+QImage SimBeeldBron::voorbeeld() {
     const QString kaart = sim_.kaartOnderCamera();
     return FrameVanKaart(lezer_, onleesbaar.contains(kaart) ? QString() : kaart);
 }
@@ -69,6 +75,17 @@ CameraInstelling CameraKaartLezer::Instelling() const {
     return c;
 }
 
+void CameraKaartLezer::Pauzeer() {
+    // until the tick exceeds the start of the wait plus the delay: with delay 0 until the
+    // clock moves on
+    const double tot = static_cast<double>(st.klok->tik()) + tlm::Val(PauzeTekst);
+    while (static_cast<double>(st.klok->tik()) <= tot) st.klok->rust();
+}
+
+void CameraKaartLezer::BedienVakken() {
+    if (bedienVakken) bedienVakken();
+}
+
 QString CameraKaartLezer::lees() {
     // a margin that is no number leaves the previous one in force
     bool getal = false;
@@ -77,21 +94,38 @@ QString CameraKaartLezer::lees() {
     h.GevoelOffsetTekst = st.GevoelsIndex <= 0 ? QStringLiteral("0") : QString::number(st.GevoelsIndex * 0.05, 'f', 2);
     if (kt.KaartsoortNr != st.GekozenKaartSoort || machineVoorData_ != st.AktueleMachineNr) KiesKaartsoort(st.GekozenKaartSoort);
     if (!bron_ || kt.KaartsoortNr == 0) return {};
+    const auto spoor = [this](const char* tekst) {
+        if (st.TijdControleAan) modMachine::TijdControle(st, QLatin1String(tekst));
+    };
+    spoor("Grab: Begin");
     const qint64 t0 = st.klok->tik();
     QImage frame = bron_->laatsteFrame();
+    Grabtijd = st.klok->tik() - t0;
+    spoor("Net na Grabframe");
+    if (Plek1) Pauzeer();
+    BedienVakken();
+    // the frame into pic2, then corrected into pic1
+    if (Plek2) Pauzeer();
     if (!frame.isNull()) h.pic2 = Beeld(frame.size() == QSize(kBeeldBreedte, kBeeldHoogte)
                                            ? frame
                                            : frame.scaled(kBeeldBreedte, kBeeldHoogte, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    spoor("Net na Clipboardcopy");
     modHerkenning::CorrigeerCameraPositie(h, Instelling());
+    BedienVakken();
+    spoor("Net na paintpic in pic1");
     Cameratijd = st.klok->tik() - t0;
     h.StartTik = st.klok->tik();
     modHerkenning::LeesKaart(h);
+    ++Lezingen;
     // what the operator window and the read log show of this reading
     st.Leestijd = h.lblLeestijd;
     st.Pogingnr = h.FaseNr == 9 ? h.lblPogingnr : QString();
     st.FaseNr = h.FaseNr;
     st.SymbF = kt.SymbPositie.F;
     st.SymbG1 = kt.SymbPositie.G1;
+    BedienVakken();
+    if (RefreshBeelden && vernieuwBeelden) vernieuwBeelden();
+    spoor("Lezen: Einde");
     return h.GelezenKaartCode;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -24,6 +25,10 @@ public:
     virtual bool aangesloten() const = 0;
     // The latest frame the camera delivered (null when none yet).
     virtual QImage laatsteFrame() = 0;
+    // What the camera shows now, for the live preview: no grab, so nothing moves on.
+    virtual QImage voorbeeld() { return {}; }
+    // Disconnects and connects the camera again (the device and format stay chosen).
+    virtual void verbindOpnieuw() {}
     // The devices and formats the operator can choose ("&Formaat...", "C&amera...").
     // The formats are those of the chosen device; the indexes count from 0, -1 for none.
     virtual QStringList apparaten() const { return {}; }
@@ -40,10 +45,12 @@ public:
     explicit BestandBeeldBron(QStringList bestanden) : bestanden_(std::move(bestanden)) {}
     bool aangesloten() const override { return !bestanden_.isEmpty(); }
     QImage laatsteFrame() override;
+    QImage voorbeeld() override { return laatste_; }  // the frame grabbed last
 
 private:
     QStringList bestanden_;
     int volgende_ = 0;
+    QImage laatste_;
 };
 
 class CameraKaartLezer;
@@ -55,6 +62,7 @@ public:
     SimBeeldBron(platform::MachineSimulator& sim, CameraKaartLezer& lezer) : sim_(sim), lezer_(lezer) {}
     bool aangesloten() const override { return true; }
     QImage laatsteFrame() override;
+    QImage voorbeeld() override;
     // one device with one format: what the operator can choose of the simulated camera
     QStringList apparaten() const override { return {QStringLiteral("Camera van de gesimuleerde machine")}; }
     QStringList formaten() const override { return {QStringLiteral("320 x 240, 30 beelden/s")}; }
@@ -88,9 +96,24 @@ public:
     KaartType kt;
     Herkenning h;
     qint64 Cameratijd = 0;  // grab and correction of the last reading, ms
+    qint64 Grabtijd = 0;    // the grab alone, ms
+    int Lezingen = 0;       // readings so far: a new picture in pic1 for each
     bool KaartPan0 = false;  // "Kaart-Pan=0 ivm camera-afstelling"
+    // "Plek1" waits after the grab, "Plek2" before the frame is taken into pic2, each for the
+    // milliseconds of the delay list ("Delay-tijd voor plek1 of plek2"): a busy wait on the
+    // state's clock that gives the window system no turn.
+    bool Plek1 = false, Plek2 = false;
+    QString PauzeTekst = QStringLiteral("0");
+    // "Refresh beelden": after every reading the window shows the new picture at once.
+    bool RefreshBeelden = false;
+    std::function<void()> vernieuwBeelden;
+    // Serves the flaps between the slow steps of a reading, so that a flap opens and closes on
+    // time while the picture is processed (the build's own flap routines; none: not served).
+    std::function<void()> bedienVakken;
 
 private:
+    void Pauzeer();
+    void BedienVakken();
     BeeldBron* bron_ = nullptr;
     std::unique_ptr<KaartTekenaar> tekenaar_;
     QString machineVoorData_;

@@ -160,3 +160,122 @@ TEST(Camera, EveryCardThroughTheSimulatedCamera) {
 }
 
 }  // namespace camera_test
+
+namespace camera_test {
+
+// A recorded frame of the ace of spades in set 1 (the test machine's set), read on the
+// virtual clock: the grab and correction of a file take no time there.
+struct OpnameLezer {
+    TestMachine t;
+    CameraKaartLezer lezer{t.st};
+    BestandBeeldBron bron{{OpnamePad(1, "SA")}};
+    std::vector<qint64> vakkenBediend;  // the ticks of the flap service
+    OpnameLezer() {
+        lezer.zetBron(&bron);
+        lezer.bedienVakken = [this] { vakkenBediend.push_back(t.klok.tik()); };
+    }
+};
+
+TEST(Camera, ThePlaceWaitsDelayTheGrabOnTheClock) {
+    struct Geval {
+        bool plek1, plek2;
+        const char* pauze;
+        qint64 cameratijd;  // grab and correction
+        qint64 eersteBediening;  // flap service after the grab, from its start
+    };
+    const Geval gevallen[] = {
+        {false, false, "200", 0, 0},   // no place ticked: no wait
+        {true, false, "0", 1, 1},      // delay 0: until the clock moves on
+        {true, false, "40", 41, 41},   // until the tick exceeds the start plus 40
+        {false, true, "40", 41, 0},    // before the frame is taken: after the first service
+        {true, true, "200", 402, 201},
+    };
+    for (const Geval& g : gevallen) {
+        OpnameLezer o;
+        o.lezer.Plek1 = g.plek1;
+        o.lezer.Plek2 = g.plek2;
+        o.lezer.PauzeTekst = QLatin1String(g.pauze);
+        const qint64 begin = o.t.klok.tik();
+        EXPECT_EQ(o.lezer.lees(), "SA") << g.pauze;
+        EXPECT_EQ(o.lezer.Cameratijd, g.cameratijd) << g.plek1 << g.plek2 << g.pauze;
+        EXPECT_EQ(o.lezer.Grabtijd, 0);
+        // the flaps are served after the grab, after the correction and after the recognition
+        ASSERT_EQ(o.vakkenBediend.size(), 3u);
+        EXPECT_EQ(o.vakkenBediend[0] - begin, g.eersteBediening);
+        EXPECT_EQ(o.vakkenBediend[1] - begin, g.cameratijd);
+    }
+}
+
+TEST(Camera, TheWaitIsTracedInTheTimeDistribution) {
+    OpnameLezer o;
+    o.t.st.TijdControleAan = 1;
+    modMachine::Init_Tijdcontrole(o.t.st);
+    o.lezer.Plek1 = true;
+    o.lezer.PauzeTekst = QStringLiteral("60");
+    o.lezer.lees();
+    const QStringList& a = o.t.st.TVaktie;
+    const auto na = [&](const char* tekst) { return o.t.st.TVtick[static_cast<size_t>(a.indexOf(QLatin1String(tekst)))]; };
+    ASSERT_TRUE(a.contains("Grab: Begin") && a.contains("Net na Grabframe") && a.contains("Net na Clipboardcopy") &&
+                a.contains("Net na paintpic in pic1") && a.contains("Lezen: Einde"))
+        << a.join('|').toStdString();
+    EXPECT_EQ(na("Net na Clipboardcopy") - na("Net na Grabframe"), 61);
+}
+
+TEST(Camera, TheRefreshRunsAfterEveryReadingWhileSwitchedOn) {
+    OpnameLezer o;
+    int vernieuwd = 0;
+    QString gelezenBijVernieuwen;
+    o.lezer.vernieuwBeelden = [&] {
+        ++vernieuwd;
+        gelezenBijVernieuwen = o.lezer.h.GelezenKaartCode;  // the picture of this reading is ready
+    };
+    o.lezer.lees();
+    EXPECT_EQ(vernieuwd, 0);
+    o.lezer.RefreshBeelden = true;
+    o.lezer.lees();
+    o.lezer.lees();
+    EXPECT_EQ(vernieuwd, 2);
+    EXPECT_EQ(gelezenBijVernieuwen, "SA");
+    EXPECT_EQ(o.lezer.Lezingen, 3);
+}
+
+TEST(Camera, ThePreviewTakesNoFrameAndMovesNothingOn) {
+    // the simulated camera: the card at the shot sensor, without the grab's time
+    TestMachine t;
+    CameraKaartLezer lezer(t.st);
+    SimBeeldBron sim(t.sim, lezer);
+    lezer.zetBron(&sim);
+    t.sim.vulBak({"H10"});
+    const qint64 begin = t.klok.tik();
+    const QImage voorbeeld = sim.voorbeeld();
+    EXPECT_EQ(t.klok.tik(), begin);
+    EXPECT_EQ(voorbeeld, sim.laatsteFrame());
+    EXPECT_EQ(t.klok.tik(), begin + 30);
+    // recorded frames: the one grabbed last, the next one stays next
+    BestandBeeldBron bestanden({OpnamePad(1, "SA"), OpnamePad(1, "K2")});
+    EXPECT_TRUE(bestanden.voorbeeld().isNull());
+    const QImage eerste = bestanden.laatsteFrame();
+    EXPECT_EQ(bestanden.voorbeeld(), eerste);
+    EXPECT_EQ(bestanden.voorbeeld(), eerste);
+    EXPECT_EQ(bestanden.laatsteFrame(), QImage(OpnamePad(1, "K2")));
+}
+
+}  // namespace camera_test
+
+namespace camera_test {
+
+TEST(Camera, TheRunKeepsTheGrabTimeAloneAsItsGrabTimes) {
+    CameraMachine c;
+    TestMachine& t = c.t;
+    modOpstart::Option1_Click(t.st, 4);  // option 5, the camera test
+    c.lezer.Plek1 = true;
+    c.lezer.PauzeTekst = QStringLiteral("20");
+    t.sim.vulBak(TestMachine::GesorteerdPak());
+    modMachine::cmdStartKaartlezen_Click(t.st);
+    ASSERT_EQ(t.st.GrabTijden.size(), 52u);
+    for (qint64 g : t.st.GrabTijden) EXPECT_EQ(g, 30);  // the simulated grab, not the wait
+    EXPECT_EQ(c.lezer.Cameratijd, 51);
+    EXPECT_TRUE(t.st.GrabtijdenTekst.contains("030-030-030")) << t.st.GrabtijdenTekst.toStdString();
+}
+
+}  // namespace camera_test

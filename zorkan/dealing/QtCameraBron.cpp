@@ -11,11 +11,27 @@ namespace zorkan {
 
 QtCameraBron::QtCameraBron() : sessie_(std::make_unique<QMediaCaptureSession>()), sink_(std::make_unique<QVideoSink>()) {
     sessie_->setVideoSink(sink_.get());
-    connect(sink_.get(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& f) { laatste_ = f.toImage(); });
+    // taken where the frame arrives: a run polls the machine without handling queued events
+    connect(
+        sink_.get(), &QVideoSink::videoFrameChanged, this,
+        [this](const QVideoFrame& f) {
+            const QMutexLocker slot(&slot_);
+            laatste_ = f;
+        },
+        Qt::DirectConnection);
     kiesApparaat(0);
 }
 
 QtCameraBron::~QtCameraBron() = default;
+
+QImage QtCameraBron::laatsteFrame() {
+    QVideoFrame f;
+    {
+        const QMutexLocker slot(&slot_);
+        f = laatste_;
+    }
+    return f.isValid() ? f.toImage() : QImage();
+}
 
 bool QtCameraBron::aangesloten() const { return camera_ && camera_->isAvailable(); }
 
@@ -41,13 +57,23 @@ void QtCameraBron::kiesApparaat(int index) {
     const auto lijst = QMediaDevices::videoInputs();
     sessie_->setCamera(nullptr);
     camera_.reset();
-    laatste_ = QImage();
+    {
+        const QMutexLocker slot(&slot_);
+        laatste_ = QVideoFrame();
+    }
     apparaat_ = formaat_ = -1;
     if (index < 0 || index >= lijst.size()) return;
     apparaat_ = index;
     camera_ = std::make_unique<QCamera>(lijst.at(index));
     sessie_->setCamera(camera_.get());
     camera_->start();
+}
+
+void QtCameraBron::verbindOpnieuw() {
+    // the device chosen before, or the first one when none was found then
+    const int formaat = formaat_;
+    kiesApparaat(apparaat_ >= 0 ? apparaat_ : 0);
+    if (formaat >= 0) kiesFormaat(formaat);
 }
 
 void QtCameraBron::kiesFormaat(int index) {

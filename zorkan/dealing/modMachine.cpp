@@ -1,5 +1,6 @@
 #include "modMachine.h"
 
+#include "Camera.h"
 #include "AppInit.h"
 #include "Getallen.h"
 #include "Melding.h"
@@ -433,7 +434,9 @@ void LeesCamera(Staat& st) {
         RelaisAfval(st);
         const qint64 begin = MachNu(st);
         QString code = (st.lezer && st.lezer->aangesloten()) ? st.lezer->lees() : QString();
-        st.GrabTijden.push_back(MachNu(st) - begin);
+        // the camera's grab alone, without the waits, the correction and the recognition
+        const auto* camera = dynamic_cast<const zorkan::CameraKaartLezer*>(st.lezer);
+        st.GrabTijden.push_back(camera ? camera->Grabtijd : MachNu(st) - begin);
         Doe_NOZW(st);
         RelaisAfval(st);
         ++st.AantalGelezen;

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "AppInit.h"
+#include "Camera.h"
 #include "Maakhulp.h"
 #include "Bestanden.h"
 #include "Getallen.h"
@@ -421,10 +422,8 @@ bool frmMain::Laden() {
         cmdEinde_Click();
         return false;
     }
-    st.CameraAangesloten = st.lezer && st.lezer->aangesloten() ? 1 : 0;
+    ToonCameraGevonden();
     modMachine::LeesMotor_IO(st);
-    lblCamFound->setText(st.CameraAangesloten ? QString() : QStringLiteral("Camera niet aangesloten"));
-    pic1->setText(st.CameraAangesloten ? QString() : QStringLiteral("Camera niet aangesloten"));
     cmbTestSpellen->clear();
     for (int i = 1; i <= st.AantalTestSpellen; ++i) cmbTestSpellen->addItem(QString::number(i));
     cmdStophulp->setVisible(st.AktueleMachineNr.toUpper() == u"ZKR102");
@@ -869,4 +868,7 @@ void frmMain::VernieuwUitStaat() {
     lblMelding->setStyleSheet(st.MeldingFout ? QStringLiteral("color: red;") : QStringLiteral("color: blue;"));
     if (FrameKeus6->isVisible()) SpelKeusFocus(st.GekozenSpelNr);
     VernieuwHulp();
+    // pic1 keeps the picture of the last reading, also of one in a run
+    auto* camera = dynamic_cast<zorkan::CameraKaartLezer*>(st.lezer);
+    if (camera && camera->Lezingen != m_getoondeLezing) ToonCamerabeeld();
 }

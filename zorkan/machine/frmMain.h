@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QTimer;
 
 namespace zorkan {
 struct Staat;
@@ -166,11 +167,25 @@ public:
     QLabel *lblGrijswaardeLR = nullptr, *Label18 = nullptr, *lblGrijsGrenswaarde = nullptr, *Label24 = nullptr, *Label12 = nullptr,
            *Label45 = nullptr;
     QPushButton* cmdToonSamples = nullptr;
+    // The camera's switches: the redraw after each reading, the live preview under pic1 and the
+    // waits of the frame grab
+    void chkRefresh_Click();
+    void chkCapWinAan_Click();
+    void VernieuwBeelden();    // the picture of the last reading on the screen at once
+    QGroupBox* fraCamera = nullptr;
+    QCheckBox *chkRefresh = nullptr, *chkCapWinAan = nullptr, *chkPlek1 = nullptr, *chkPlek2 = nullptr;
+    QComboBox* cmbPauze = nullptr;
     // The menu bar and the camera's choices (frmMainCamera.cpp)
     void BouwMenubalk();
     void mnuFormat_Click();
     void mnuSource_Click();
     zorkan::BeeldBron* Beeldbron() const;
+    void Opwarmen();            // the readings of the start-up
+    void BouwCapWin();
+    void ToonCameraGevonden();  // "Camera niet aangesloten" or nothing, by CameraAangesloten
+    void VernieuwCapWin();      // the preview: what the camera shows now
+    QLabel* capWin = nullptr;   // the live preview under pic1 ("CapWindow Visible")
+    QTimer* capTimer = nullptr;
     QMenuBar* menuBalk = nullptr;
     QAction *mnuFormat = nullptr, *mnuSource = nullptr, *Wijzigingen = nullptr, *mnuAbout = nullptr, *mnuExit = nullptr;
     std::function<void(QDialog&)> voorModaal;   // for tests: instead of exec()
@@ -210,5 +225,6 @@ private:
     void VernieuwHulp();
     void NaRunHulp();
     bool m_bezig = false;
+    int m_getoondeLezing = 0;  // the reading whose picture pic1 shows
     std::array<QLabel*, 3> m_tijdKoppen{};
 };

@@ -2,6 +2,7 @@
 // of the camera device, "C&amera..." the device itself, each from what the platform's camera
 // layer lists.
 #include "Camera.h"
+#include "Maakhulp.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Vensters.h"
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -101,7 +103,60 @@ void frmMain::mnuSource_Click() {
                                   apparaten, bron->apparaat());
     if (keuze < 0) return;
     bron->kiesApparaat(keuze);
-    st.CameraAangesloten = st.lezer->aangesloten() ? 1 : 0;
-    lblCamFound->setText(st.CameraAangesloten ? QString() : QStringLiteral("Camera niet aangesloten"));
-    pic1->setText(st.CameraAangesloten ? QString() : QStringLiteral("Camera niet aangesloten"));
+    ToonCameraGevonden();
+}
+
+void frmMain::ToonCameraGevonden() {
+    st.CameraAangesloten = st.lezer && st.lezer->aangesloten() ? 1 : 0;
+    const QString tekst = st.CameraAangesloten ? QString() : QStringLiteral("Camera niet aangesloten");
+    lblCamFound->setText(tekst);
+    if (!st.CameraAangesloten || pic1->pixmap().isNull()) pic1->setText(tekst);
+}
+
+// With a camera and a card set the camera settles over twenty readings at start-up; pic1
+// then shows the card under it.
+void frmMain::Opwarmen() {
+    if (!st.CameraAangesloten || st.GekozenKaartSoort == 0) return;
+    for (int i = 0; i < 20; ++i) cmdLeesHandmatig_Click();
+}
+
+// ------------------------------------------------------------------ live preview
+
+void frmMain::BouwCapWin() {
+    // under the camera picture, over what stands there while it is shown
+    capWin = zorkan::MaakLabel(this, "ZKcapWin", QString(), pic1->x(), pic1->y() + pic1->height() + 8, 320, 240);
+    capWin->setStyleSheet(QStringLiteral("background: black; color: #a0a0a0;"));
+    capWin->setAlignment(Qt::AlignCenter);
+    capWin->hide();
+    capTimer = new QTimer(this);
+    capTimer->setObjectName(QStringLiteral("capTimer"));
+    capTimer->setInterval(100);  // the preview rate
+    connect(capTimer, &QTimer::timeout, this, &frmMain::VernieuwCapWin);
+}
+
+void frmMain::chkCapWinAan_Click() {
+    // the camera is disconnected and connected again, the preview shown or hidden by the box
+    if (zorkan::BeeldBron* bron = Beeldbron()) bron->verbindOpnieuw();
+    ToonCameraGevonden();
+    const bool aan = chkCapWinAan->isChecked();
+    capWin->setVisible(aan);
+    if (aan) {
+        capWin->raise();
+        VernieuwCapWin();
+        capTimer->start();
+    } else {
+        capTimer->stop();
+    }
+    update();
+}
+
+void frmMain::VernieuwCapWin() {
+    zorkan::BeeldBron* bron = Beeldbron();
+    const QImage beeld = bron && st.CameraAangesloten ? bron->voorbeeld() : QImage();
+    if (beeld.isNull()) {
+        capWin->setPixmap(QPixmap());
+        capWin->setText(QStringLiteral("Geen camerabeeld"));
+        return;
+    }
+    capWin->setPixmap(QPixmap::fromImage(beeld.scaled(capWin->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }

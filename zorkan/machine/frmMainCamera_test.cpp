@@ -10,6 +10,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QTimer>
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
+#include <QVideoSink>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace frmmaincamera_test {
@@ -35,6 +41,11 @@ public:
     int gekozen = -1, fmt = -1;
 };
 
+void BewaarCamera(QWidget* w, const char* naam) {
+    const QString map = qEnvironmentVariable("ZORKAN_SCHERMBEELDEN");
+    if (!map.isEmpty()) w->grab().save(map + u'/' + QLatin1String(naam));
+}
+
 struct CameraVenster {
     TestMachine t{{}, false};
     CameraKaartLezer lezer{t.st};
@@ -44,6 +55,19 @@ struct CameraVenster {
         t.st.lezer = &lezer;
         EXPECT_TRUE(f.Laden());
         f.show();
+    }
+};
+
+// The operator window on the simulated machine with its camera.
+struct SimVenster {
+    TestMachine t{{}, false};
+    CameraKaartLezer lezer{t.st};
+    SimBeeldBron sim{t.sim, lezer};
+    frmMain f{t.st};
+    SimVenster() {
+        lezer.zetBron(&sim);
+        t.st.lezer = &lezer;
+        EXPECT_TRUE(f.Laden());
     }
 };
 
@@ -149,13 +173,11 @@ TEST(frmMainCamera, AMachineWithoutACamera) {
 }
 
 TEST(frmMainCamera, TheSimulatedMachinesCamera) {
-    TestMachine t{{}, false};
-    CameraKaartLezer lezer{t.st};
-    SimBeeldBron sim{t.sim, lezer};
-    lezer.zetBron(&sim);
-    t.st.lezer = &lezer;
-    frmMain f{t.st};
-    ASSERT_TRUE(f.Laden());
+    SimVenster v;
+    TestMachine& t = v.t;
+    SimBeeldBron& sim = v.sim;
+    CameraKaartLezer& lezer = v.lezer;
+    frmMain& f = v.f;
     Keuze apparaat, formaat;
     f.voorModaal = apparaat.kies(0);
     f.mnuSource->trigger();
@@ -170,6 +192,135 @@ TEST(frmMainCamera, TheSimulatedMachinesCamera) {
 TEST(frmMainCamera, FormatText) {
     EXPECT_EQ(QtCameraBron::FormaatTekst(640, 480, 30), "640 x 480, 30 beelden/s");
     EXPECT_EQ(QtCameraBron::FormaatTekst(320, 240, 7.5f), "320 x 240, 7.5 beelden/s");
+}
+
+}  // namespace frmmaincamera_test
+
+namespace frmmaincamera_test {
+
+// A camera that is found only once it is connected again (plugged in after the start), with
+// a frame larger than the picture.
+class LaterAangesloten : public BeeldBron {
+public:
+    bool aangesloten() const override { return verbonden > 0; }
+    QImage laatsteFrame() override { return beeld; }
+    QImage voorbeeld() override { return beeld; }
+    void verbindOpnieuw() override { ++verbonden; }
+    QImage beeld = Vlak(Qt::red);
+    int verbonden = 0;
+    static QImage Vlak(Qt::GlobalColor kleur) {
+        QImage b(640, 480, QImage::Format_RGB32);
+        b.fill(kleur);
+        return b;
+    }
+};
+
+TEST(frmMainCamera, CapWindowShowsTheLivePreviewUnderTheCameraPicture) {
+    LaterAangesloten camera;
+    CameraVenster v(&camera);
+    frmMain& f = v.f;
+    EXPECT_FALSE(f.chkCapWinAan->isChecked());
+    EXPECT_FALSE(f.capWin->isVisible());
+    EXPECT_EQ(f.lblCamFound->text(), "Camera niet aangesloten");
+    // ticking the box connects the camera anew and shows what it sees, 8 pixels under pic1
+    f.chkCapWinAan->click();
+    EXPECT_EQ(camera.verbonden, 1);
+    EXPECT_EQ(v.t.st.CameraAangesloten, 1);
+    EXPECT_EQ(f.lblCamFound->text(), "");
+    ASSERT_TRUE(f.capWin->isVisible());
+    EXPECT_EQ(f.capWin->geometry(), QRect(f.pic1->x(), f.pic1->geometry().bottom() + 1 + 8, 320, 240));
+    const QImage getoond = f.capWin->pixmap().toImage();
+    ASSERT_EQ(getoond.size(), QSize(320, 240));
+    EXPECT_EQ(QColor(getoond.pixel(160, 120)), QColor(Qt::red));
+    // it stands over the controls there while it is shown
+    const QPoint lees = f.cmdLeesHandmatig->geometry().center();
+    EXPECT_EQ(f.childAt(lees), f.capWin);
+    // the preview follows the camera at its rate
+    EXPECT_TRUE(f.capTimer->isActive());
+    EXPECT_EQ(f.capTimer->interval(), 100);
+    camera.beeld = LaterAangesloten::Vlak(Qt::blue);
+    f.VernieuwCapWin();
+    EXPECT_EQ(QColor(f.capWin->pixmap().toImage().pixel(160, 120)), QColor(Qt::blue));
+    BewaarCamera(&f, "zorkan_capwindow.png");
+    // clearing the box connects again and hides the preview
+    f.chkCapWinAan->click();
+    EXPECT_EQ(camera.verbonden, 2);
+    EXPECT_FALSE(f.capWin->isVisible());
+    EXPECT_FALSE(f.capTimer->isActive());
+    EXPECT_NE(f.childAt(lees), f.capWin);
+}
+
+TEST(frmMainCamera, CapWindowWithoutACameraShowsNoPicture) {
+    NepCamera nep;  // no device
+    CameraVenster v(&nep);
+    v.f.chkCapWinAan->click();
+    EXPECT_TRUE(v.f.capWin->isVisible());
+    EXPECT_TRUE(v.f.capWin->pixmap().isNull());
+    EXPECT_EQ(v.f.capWin->text(), "Geen camerabeeld");
+    EXPECT_EQ(v.f.lblCamFound->text(), "Camera niet aangesloten");
+}
+
+TEST(frmMainCamera, CapWindowOnTheSimulatedMachineShowsTheCardAtTheShotSensor) {
+    SimVenster v;
+    TestMachine& t = v.t;
+    SimBeeldBron& sim = v.sim;
+    CameraKaartLezer& lezer = v.lezer;
+    frmMain& f = v.f;
+    f.show();
+    t.sim.vulBak({"RV"});
+    const qint64 begin = t.klok.tik();
+    f.chkCapWinAan->click();
+    EXPECT_EQ(f.capWin->pixmap().toImage(), QPixmap::fromImage(sim.voorbeeld()).toImage());
+    EXPECT_EQ(t.klok.tik(), begin);  // the preview grabs nothing
+    BewaarCamera(&f, "zorkan_capwindow_sim.png");
+}
+
+}  // namespace frmmaincamera_test
+
+namespace frmmaincamera_test {
+
+TEST(frmMainCamera, TheStartUpReadsTwentyCardsAndShowsTheLast) {
+    SimVenster v;
+    TestMachine& t = v.t;
+    SimBeeldBron& sim = v.sim;
+    CameraKaartLezer& lezer = v.lezer;
+    frmMain& f = v.f;
+    t.sim.vulBak({"HV"});
+    f.setEnabled(false);  // as while the splash shows
+    f.Opwarmen();
+    EXPECT_EQ(lezer.Lezingen, 20);
+    EXPECT_EQ(f.txtGelezenKaart->text(), "Harten V");
+    EXPECT_EQ(f.pic1->pixmap().toImage(), QPixmap::fromImage(lezer.h.pic1.image()).toImage());
+    // without a card set, or without a camera, nothing is read
+    t.st.GekozenKaartSoort = 0;
+    f.Opwarmen();
+    t.st.GekozenKaartSoort = 1;
+    t.st.CameraAangesloten = 0;
+    f.Opwarmen();
+    EXPECT_EQ(lezer.Lezingen, 20);
+}
+
+}  // namespace frmmaincamera_test
+
+namespace frmmaincamera_test {
+
+TEST(frmMainCamera, TheCameraFrameArrivesWithoutATurnOfTheWindowSystem) {
+    QtCameraBron echt;
+    EXPECT_TRUE(echt.laatsteFrame().isNull());
+    QVideoFrame frame(QVideoFrameFormat(QSize(320, 240), QVideoFrameFormat::Format_BGRX8888));
+    ASSERT_TRUE(frame.map(QVideoFrame::WriteOnly));
+    for (int y = 0; y < 240; ++y) {
+        auto* rij = reinterpret_cast<quint32*>(frame.bits(0) + y * frame.bytesPerLine(0));
+        for (int x = 0; x < 320; ++x) rij[x] = 0xff00ff00u;  // green
+    }
+    frame.unmap();
+    // as the camera's own thread delivers it, while a run polls the machine
+    std::thread camera([&] { echt.sink()->setVideoFrame(frame); });
+    camera.join();
+    const QImage b = echt.laatsteFrame();
+    ASSERT_EQ(b.size(), QSize(320, 240));
+    EXPECT_EQ(QColor(b.pixel(100, 100)), QColor(0, 255, 0));
+    EXPECT_EQ(echt.voorbeeld(), b);
 }
 
 }  // namespace frmmaincamera_test

@@ -103,8 +103,6 @@ void frmMain::BouwHandgeschud() {
     pic3->setGeometry(16, 412, 632, 40);
     Label54_9 = zorkan::MaakLabel(FrameKeus7, "Label54", QString(), 16, 462, 632);
 
-    // after a reading by hand the corrected camera picture with its marks
-    connect(cmdLeesHandmatig, &QPushButton::clicked, this, &frmMain::ToonCamerabeeld);
     // the grey test on the test panel, the card-set pictures beside the card-set choice
     cmbGrijstest = zorkan::MaakKnop(FrameTest, "cmbGrijstest", QStringLiteral("Grijs test"), 8, 580, 120);
     connect(cmbGrijstest, &QPushButton::clicked, this, &frmMain::cmbGrijstest_Click);
@@ -148,6 +146,7 @@ void frmMain::VernieuwHandgeschud() {
 void frmMain::ToonCamerabeeld() {
     auto* camera = dynamic_cast<zorkan::CameraKaartLezer*>(st.lezer);
     if (!camera) return;
+    m_getoondeLezing = camera->Lezingen;
     pic1->setPixmap(QPixmap::fromImage(camera->h.pic1.image()));
     txtGelezenKaart->setText(camera->h.txtGelezenKaart);
     txtGelezenKaart->setStyleSheet(camera->h.txtGelezenKaartGeel ? QStringLiteral("background: #ffff00;")

@@ -3,6 +3,7 @@
 #include "frmMain.h"
 
 #include "AppInit.h"
+#include "Camera.h"
 #include "Maakhulp.h"
 #include "MotorBord.h"
 #include "Staat.h"
@@ -136,9 +137,13 @@ void frmMain::cmdLeesHandmatig_Click() {
     } else {
         const qint64 begin = st.klok->tik();
         tekst = st.lezer->lees();
-        lblCameratijd->setText(QString::number(st.klok->tik() - begin));
+        // grab and correction
+        auto* camera = dynamic_cast<zorkan::CameraKaartLezer*>(st.lezer);
+        lblCameratijd->setText(QString::number(camera ? camera->Cameratijd : st.klok->tik() - begin));
         lblLeestijd->setText(st.Leestijd);
         lblPogingnr->setText(st.Pogingnr);
+        // the corrected camera picture with the recognition's marks
+        if (camera) return ToonCamerabeeld();
     }
     QPixmap beeld(pic1->size());
     beeld.fill(QColor(128, 128, 128));

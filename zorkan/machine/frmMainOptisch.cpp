@@ -7,11 +7,14 @@
 #include "frmMain.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 
 namespace {
 
@@ -53,12 +56,50 @@ void frmMain::BouwOptisch() {
     cmbGrijstest->setParent(fraOptisch);
     cmbGrijstest->setGeometry(8, 460, 238, 28);
 
+    // the camera: redraw after each reading, the live preview, the waits of the frame grab
+    fraCamera = zorkan::Maak<QGroupBox>(fraOptisch, "fraCamera", QStringLiteral("Camera:"), 8, 496, 238, 118);
+    chkRefresh = OptischVakje(fraCamera, "chkRefresh", "Refresh beelden", 22);
+    chkCapWinAan = OptischVakje(fraCamera, "chkCapWinAan", "CapWindow Visible", 44);
+    chkPlek1 = zorkan::Maak<QCheckBox>(fraCamera, "chkPlek1", QStringLiteral("Plek1"), 8, 72, 64, 20);
+    chkPlek2 = zorkan::Maak<QCheckBox>(fraCamera, "chkPlek2", QStringLiteral("Plek2"), 74, 72, 64, 20);
+    cmbPauze = new QComboBox(fraCamera);
+    cmbPauze->setObjectName(QStringLiteral("cmbPauze"));
+    cmbPauze->setGeometry(140, 70, 60, 24);
+    for (int ms = 0; ms <= 200; ms += 20) cmbPauze->addItem(QString::number(ms));
+    const QString uitleg = QStringLiteral("Delay-tijd voor plek1 of plek2 (clipboard-actie)");
+    cmbPauze->setToolTip(uitleg);
+    zorkan::MaakLabel(fraCamera, "lblPauzeMs", QStringLiteral("ms"), 206, 73, 26)->setToolTip(uitleg);
+    chkRefresh->setChecked(true);
+    BouwCapWin();
+
     optGW[1]->setChecked(true);
     for (QRadioButton* o : optGW) connect(o, &QRadioButton::clicked, this, [this] { optGW_Click(); });
     for (QCheckBox* c : {chkToonTestlijn, chkToonSamples1, chkSampleStip, chkLensvergroting, chkToonSamplesOmtrek, chkKaartPan0, chkToonSamples})
         connect(c, &QCheckBox::clicked, this, [this] { ZetWeergave(); });
     for (QLineEdit* e : {txtSampleLetter, txtPogingnr}) connect(e, &QLineEdit::textChanged, this, [this] { ZetWeergave(); });
     connect(cmdToonSamples, &QPushButton::clicked, this, [this] { cmdLeesHandmatig->click(); });
+    connect(chkRefresh, &QCheckBox::clicked, this, &frmMain::chkRefresh_Click);
+    connect(chkCapWinAan, &QCheckBox::clicked, this, &frmMain::chkCapWinAan_Click);
+    for (QCheckBox* c : {chkPlek1, chkPlek2}) connect(c, &QCheckBox::clicked, this, [this] { ZetWeergave(); });
+    connect(cmbPauze, &QComboBox::currentIndexChanged, this, [this] { ZetWeergave(); });
+}
+
+void frmMain::chkRefresh_Click() {
+    ZetWeergave();
+}
+
+void frmMain::VernieuwBeelden() {
+    ToonCamerabeeld();
+    if (auto* camera = dynamic_cast<zorkan::CameraKaartLezer*>(st.lezer)) lblCameratijd->setText(QString::number(camera->Cameratijd));
+    lblLeestijd->setText(st.Leestijd);
+    lblPogingnr->setText(st.Pogingnr);
+    txtGelezenKaarten->setPlainText(st.GelezenKaartenLijst);
+    // at once, in one go: the picture and what this reading wrote beside it
+    QRegion gebied;
+    for (QWidget* w : std::initializer_list<QWidget*>{pic1, txtGelezenKaart, lblCameratijd, lblLeestijd, lblPogingnr, lblGrijswaardeLR,
+                                                      Label18, lblGrijsGrenswaarde, Label24, txtGelezenKaarten})
+        if (w->isVisible()) gebied += QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+    repaint(gebied);
 }
 
 void frmMain::optGW_Click() {
@@ -80,6 +121,14 @@ void frmMain::ZetWeergave() {
     h.SampleLetter = txtSampleLetter->text();
     h.SamplePoging = txtPogingnr->text();
     camera->KaartPan0 = chkKaartPan0->isChecked();
+    camera->Plek1 = chkPlek1->isChecked();
+    camera->Plek2 = chkPlek2->isChecked();
+    camera->PauzeTekst = cmbPauze->currentText();
+    camera->RefreshBeelden = chkRefresh->isChecked();
+    // the reader may outlive the window, or the window the reader
+    camera->vernieuwBeelden = [venster = QPointer<frmMain>(this)] {
+        if (venster) venster->VernieuwBeelden();
+    };
     // before the first reading the threshold label holds its start value, which the grey
     // test reads
     if (h.lblGrijsGrenswaarde.isEmpty()) h.lblGrijsGrenswaarde = lblGrijsGrenswaarde->text();

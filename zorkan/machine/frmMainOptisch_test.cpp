@@ -3,6 +3,9 @@
 #include "frmMain.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,6 +151,104 @@ TEST(frmMainOptisch, CardPanZeroReachesTheFrameCorrection) {
     EXPECT_TRUE(v.lezer.Instelling().KaartPan0);
     v.lees("KA");
     EXPECT_EQ(v.f.txtGelezenKaart->text(), "Klaveren A");  // the simulated camera is mounted alike
+}
+
+}  // namespace frmmainoptisch_test
+
+namespace frmmainoptisch_test {
+
+// Counts the paint events a widget gets.
+class VerfTeller : public QObject {
+public:
+    int n = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n;
+        return QObject::eventFilter(o, e);
+    }
+};
+
+TEST(frmMainOptisch, TheCameraSwitchesStartAsTheStartUpSetsThem) {
+    OptischVenster v;
+    frmMain& f = v.f;
+    EXPECT_TRUE(f.chkRefresh->isChecked());
+    EXPECT_TRUE(v.lezer.RefreshBeelden);
+    EXPECT_FALSE(f.chkPlek1->isChecked());
+    EXPECT_FALSE(f.chkPlek2->isChecked());
+    EXPECT_FALSE(f.chkCapWinAan->isChecked());
+    QStringList pauzes;
+    for (int i = 0; i < f.cmbPauze->count(); ++i) pauzes << f.cmbPauze->itemText(i);
+    EXPECT_EQ(pauzes, (QStringList{"0", "20", "40", "60", "80", "100", "120", "140", "160", "180", "200"}));
+    EXPECT_EQ(f.cmbPauze->currentText(), "0");
+    EXPECT_FALSE(f.cmbPauze->isEditable());
+    EXPECT_EQ(f.cmbPauze->toolTip(), "Delay-tijd voor plek1 of plek2 (clipboard-actie)");
+}
+
+TEST(frmMainOptisch, ThePlaceWaitsLengthenTheCameraTime) {
+    OptischVenster v;
+    frmMain& f = v.f;
+    v.lees("S10");
+    EXPECT_EQ(f.lblCameratijd->text(), "30");  // the simulated camera's grab
+    f.chkPlek1->click();
+    f.cmbPauze->setCurrentIndex(2);
+    EXPECT_EQ(v.lezer.PauzeTekst, "40");
+    v.lees("S10");
+    EXPECT_EQ(f.lblCameratijd->text(), "71");
+    f.chkPlek2->click();
+    v.lees("S10");
+    EXPECT_EQ(f.lblCameratijd->text(), "112");
+    EXPECT_EQ(f.txtGelezenKaart->text(), "Schoppen 10");
+    f.chkPlek1->click();
+    f.chkPlek2->click();
+    v.lees("S10");
+    EXPECT_EQ(f.lblCameratijd->text(), "30");
+}
+
+TEST(frmMainOptisch, RefreshShowsEveryReadingOfARunAtOnce) {
+    for (const bool verversen : {true, false}) {
+        OptischVenster v;
+        frmMain& f = v.f;
+        if (f.chkRefresh->isChecked() != verversen) f.chkRefresh->click();
+        EXPECT_EQ(v.lezer.RefreshBeelden, verversen);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        VerfTeller verf;
+        f.pic1->installEventFilter(&verf);
+        f.Option1_Click(4);  // option 5, the camera test: a run gives the window no turn
+        QStringList pak;
+        for (const QString& k : {"SA", "H10", "RV", "K2", "S3"}) pak << k;
+        v.t.sim.vulBak(pak);
+        const int lezingenVoor = v.lezer.Lezingen;
+        f.cmdStartKaartlezen->click();
+        const int lezingen = v.lezer.Lezingen - lezingenVoor;
+        EXPECT_GE(lezingen, 5) << verversen;
+        // with the switch each reading is painted as it comes, without it none until the run ends
+        if (verversen) EXPECT_GE(verf.n, lezingen);
+        else EXPECT_EQ(verf.n, 0);
+        // after the run pic1 holds the last reading's picture either way
+        EXPECT_EQ(f.pic1->pixmap().toImage(), QPixmap::fromImage(v.lezer.h.pic1.image()).toImage()) << verversen;
+        f.pic1->removeEventFilter(&verf);
+    }
+}
+
+}  // namespace frmmainoptisch_test
+
+namespace frmmainoptisch_test {
+
+TEST(frmMainOptisch, TheScanBandIsDrawnOnTheCameraPicture) {
+    OptischVenster v;
+    v.t.sim.vulBak({"S10"});
+    v.f.chkToonAftastGebied->click();
+    const QImage b = v.f.pic1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage camera = v.lezer.h.pic1.image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(b.size(), camera.size());
+    int geel = 0, gelijk = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            geel += b.pixelColor(x, y) == QColor(255, 255, 0) ? 1 : 0;
+            gelijk += b.pixel(x, y) == camera.pixel(x, y) ? 1 : 0;
+        }
+    EXPECT_GT(geel, 300);
+    EXPECT_EQ(gelijk + geel, b.width() * b.height());
+    EXPECT_EQ(v.f.txtGelezenKaart->text(), "Schoppen 10");
 }
 
 }  // namespace frmmainoptisch_test
