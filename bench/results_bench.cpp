@@ -21,17 +21,28 @@ namespace {
 
 using grotezitting::MaakZitting;
 
+// One result action as the live monitor runs it (a profiler can collect this function alone).
+[[gnu::noinline]] void EenUitslag(talmoro::Staat& st, frmMainUitslag::UitslagVensters& vensters, bool gewijzigd) {
+    // A changed contracts file is parsed anew; an unchanged one is taken from the last read.
+    if (gewijzigd) st.ContractenGelezen.reset();
+    st.AlleenBerekenen = 1;
+    frmMainUitslag::cmdZittingUitslag_Click(st, vensters);
+}
+
 void Zittinguitslag(benchmark::State& state, int lijnen, int paren, int spellen, int butler, bool gewijzigd) {
     talmoro::TestStaat ts;
     MaakZitting(ts, lijnen, paren, spellen, 7);
     ts.st.chkImpScores = butler;
     if (butler) mod1BerekenMPs::VulImpSchaal(ts.st);
     frmMainUitslag::UitslagVensters vensters;
-    for (auto _ : state) {
-        // A changed contracts file is parsed anew; an unchanged one is taken from the last read.
-        if (gewijzigd) ts.st.ContractenGelezen.reset();
+    // An unchanged file has been read before: the first reads keep what later ones take
+    // over (a profiler with RESULTS_BENCH_ITERATIONS=1 then sees the steady run alone).
+    for (int i = 0; !gewijzigd && i < 2; ++i) {
         ts.st.AlleenBerekenen = 1;
         frmMainUitslag::cmdZittingUitslag_Click(ts.st, vensters);
+    }
+    for (auto _ : state) {
+        EenUitslag(ts.st, vensters, gewijzigd);
         if (ts.st.LeesStatus != 0) state.SkipWithError("LeesStatus");
     }
     state.counters["records"] = lijnen * spellen * paren / 2;

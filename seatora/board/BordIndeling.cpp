@@ -9,12 +9,15 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+
+#include <cmath>
 
 namespace seatora {
 
@@ -49,24 +52,35 @@ void frmMain::PlaatsBord() {
     const modGeometrie::Vensterindeling v = modGeometrie::Indeling(m_st, BiTwips(height()));
     const QRect frame = BiRect(v.frame4);
     const int bordB = BiPx(v.lijstLinksMm * modGeometrie::kTwipsPerMm);
-    if (auto* s = findChild<QScrollArea*>(QStringLiteral("bordScroll"))) s->setGeometry(frame.x(), frame.y(), bordB, frame.height());
+    if (auto* s = findChild<QScrollArea*>(QStringLiteral("bordScroll"))) {
+        s->setGeometry(frame.x(), frame.y(), bordB, frame.height());
+        // A resize keeps the board as high as its rows plus 3 mm, never lower than the view.
+        const double zicht = s->viewport()->height() / BordVlak::kPxPerMm;
+        const double hoogte = modGeometrie::BordHoogteNaResize(m_st, m_bord->height() / BordVlak::kPxPerMm, zicht);
+        m_bord->setFixedHeight(static_cast<int>(std::lround(hoogte * BordVlak::kPxPerMm)));
+    }
     if (auto* s = findChild<QScrollArea*>(QStringLiteral("p2Scroll")))
         s->setGeometry(frame.x() + bordB, frame.y(), frame.width() - bordB, frame.height());
     m_koppen->move(BiPx(v.koppen.links), BiPx(v.koppen.boven));
     if (auto* l = findChild<QLabel*>(QStringLiteral("Label1"))) l->setGeometry(BiRect(v.label1));
     if (auto* l = findChild<QLabel*>(QStringLiteral("Label10"))) l->setGeometry(BiRect(v.label10));
-    // Above the board on the left: where the pairs came from and the kind of schema.
+    // Above the board on the left: where the pairs came from.
     m_label5->setGeometry(BiPx(125), BiPx(40), BiPx(v.frame4.breedte), BiPx(240));
-    m_schema->setGeometry(BiPx(125), BiPx(300), BiPx(v.label10.links - 250), BiPx(240));
-    // Above the panels: the session's heading, a competition's date.
-    const int rechts = BiPx(v.rechtsLinks), rechtsB = BiPx(v.rechtsBreedte);
-    const int kopLinks = BiPx(v.label1.links);
+    // At the top right: the session's heading, 500 twips from the right edge, the kind of
+    // schema under it, 100 twips from that edge.
+    const int binnenB = width();
     m_kop->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_kop->setGeometry(kopLinks, BiPx(40), std::max(rechtsB, width() - kopLinks - BiPx(120)), m_kop->sizeHint().height());
-    if (auto* kop = findChild<QLabel*>(QStringLiteral("lblZitdatum"))) {
-        kop->adjustSize();
-        kop->move(rechts, BiPx(450));
-        m_datum->move(rechts + kop->width() + BiPx(30), BiPx(420));
+    const QSize kop = m_kop->sizeHint(), schema = m_schema->sizeHint();
+    m_kop->setGeometry(binnenB - BiPx(500) - kop.width(), BiPx(40), kop.width(), kop.height());
+    m_schema->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_schema->setGeometry(binnenB - BiPx(100) - schema.width(), BiPx(460), schema.width(), schema.height());
+    // The session chooser in the same corner, its caption left of it.
+    if (auto* kop7 = findChild<QLabel*>(QStringLiteral("Label7"))) {
+        const QSize k = m_zittingen->sizeHint();
+        const auto keuze = modGeometrie::ZittingKeuze(BiTwips(binnenB), 40, BiTwips(k.width()), BiTwips(k.height()));
+        m_zittingen->setGeometry(BiRect(keuze));
+        const QSize c = kop7->sizeHint();
+        kop7->setGeometry(BiRect(modGeometrie::ZittingKeuzeKop(keuze, BiTwips(c.width()), BiTwips(c.height()))));
     }
     if (auto* print = findChild<QPushButton*>(QStringLiteral("cmdPrintPR"))) {
         const QSize k = print->sizeHint();
@@ -77,11 +91,113 @@ void frmMain::PlaatsBord() {
         m_naarScherm->setGeometry(BiRect(modGeometrie::PrintNaarSchermVak(knop, BiTwips(c.width()), BiTwips(c.height()))));
         m_naarScherm->raise();
     }
-    // The column of panels: from the top of the member-group frame, 4400 twips wide.
-    const QMargins marges(rechts, BiPx(v.frame4.boven - 100), std::max(0, width() - rechts - rechtsB), BiPx(100));
-    if (layout()->contentsMargins() != marges) {
-        layout()->setContentsMargins(marges);
-        layout()->activate();
+    PlaatsPanelen();
+}
+
+void frmMain::PlaatsPanelen() {
+    const modGeometrie::Vensterindeling v = modGeometrie::Indeling(m_st, BiTwips(height()));
+    auto* frame2 = findChild<QWidget*>(QStringLiteral("fraSpelerGroepen"));
+    auto* frame3 = findChild<QWidget*>(QStringLiteral("fraParenOphalen"));
+    auto* frame6 = findChild<QWidget*>(QStringLiteral("fraVerwerken"));
+    auto* frame1 = findChild<QWidget*>(QStringLiteral("Frame1"));
+    auto* frame9 = findChild<QWidget*>(QStringLiteral("Frame9"));
+    auto* label9 = findChild<QLabel*>(QStringLiteral("Label9"));
+    auto* toel = findChild<QPushButton*>(QStringLiteral("cmdToelichting"));
+    auto* hints = findChild<QPushButton*>(QStringLiteral("cmdHelp1"));
+    auto* instellingen = findChild<QPushButton*>(QStringLiteral("cmdInstellingen"));
+    if (!frame2 || !frame3 || !frame6 || !frame1 || !frame9 || !label9 || !toel || !hints || !instellingen) return;
+    // Inside the frames: "Wijzigen" and "Akkoord" 100 twips above the bottom of the member
+    // groups, the right-aligned buttons 120 twips from their frame's right edge (the frame's
+    // own border counted in).
+    const auto zetMarge = [](QWidget* frame, int rechts, int onder) {
+        QLayout* l = frame->layout();
+        const QMargins f = frame->contentsMargins(), m = l->contentsMargins();
+        const QMargins nieuw(m.left(), m.top(), rechts < 0 ? m.right() : std::max(0, rechts - f.right()),
+                             onder < 0 ? m.bottom() : std::max(0, onder - f.bottom()));
+        if (nieuw != m) l->setContentsMargins(nieuw);
+    };
+    zetMarge(frame2, -1, BiPx(100));
+    zetMarge(frame3, BiPx(120), -1);
+    zetMarge(frame6, BiPx(120), -1);
+    // A nested layout keeps the size it had before its widgets were shown or hidden.
+    for (QWidget* w : {frame2, frame3, frame6, frame1, frame9})
+        for (QLayout* l : w->findChildren<QLayout*>()) l->invalidate();
+    const auto hoogte = [](QWidget* w) { return BiTwips(w->sizeHint().height()); };
+    modGeometrie::Paneelmaten m;
+    m.frame2Hoogte = hoogte(frame2);
+    m.label9Hoogte = hoogte(label9);
+    m.volgordeHoogte = hoogte(m_wijzigen);
+    m.frame3Hoogte = hoogte(frame3);
+    m.frame6Hoogte = hoogte(frame6);
+    m.frame1Hoogte = hoogte(frame1);
+    m.toelichtingBreedte = BiTwips(toel->sizeHint().width());
+    m.help1Breedte = BiTwips(hints->sizeHint().width());
+    m.instellingenBreedte = BiTwips(instellingen->sizeHint().width());
+    m.knopHoogte = hoogte(toel);
+    m.frame9Hoogte = hoogte(frame9);
+    const modGeometrie::Paneelindeling p = modGeometrie::Panelen(v, m);
+    frame2->setGeometry(BiRect(p.frame2));
+    label9->setGeometry(BiRect(p.label9));
+    m_lijnInfo->setGeometry(BiRect(p.lijnInfo));
+    frame3->setGeometry(BiRect(p.frame3));
+    frame6->setGeometry(BiRect(p.frame6));
+    frame1->setGeometry(BiRect(p.frame1));
+    toel->setGeometry(BiRect(p.toelichting));
+    hints->setGeometry(BiRect(p.help1));
+    instellingen->setGeometry(BiRect(p.instellingen));
+    frame9->setGeometry(BiRect(p.frame9));
+    // A competition's date: its caption at 450 twips above the member groups' left edge, the
+    // box 30 twips right of it at 420.
+    if (auto* kop = findChild<QLabel*>(QStringLiteral("lblZitdatum"))) {
+        kop->adjustSize();
+        kop->move(BiPx(p.frame2.links), BiPx(450));
+        m_datum->move(kop->x() + kop->width() + BiPx(30), BiPx(420));
+    }
+    // The optimiser's, the shuffle's and the rest tables' buttons under the panels.
+    int onder = BiPx(p.onder + 100);
+    for (QWidget* w : {m_plintoRij, m_husselRij, static_cast<QWidget*>(m_rusttafels)}) {
+        if (!w) continue;
+        w->setGeometry(BiPx(p.frame3.links), onder, BiPx(p.frame3.breedte), w->sizeHint().height());
+        onder += w->sizeHint().height() + BiPx(50);
+    }
+
+    // The bottom right corner: "Einde", shown, in the absence-list editor; else "Volgende
+    // stap", with "Indeling Akkoord" and "Einde" hidden.
+    const bool afmeldadres = m_st.AfmeldadresModus == 1;
+    if (auto* hoek = afmeldadres ? m_einde : findChild<QPushButton*>(QStringLiteral("cmdSchemaWijz"))) {
+        const QSize k = hoek->sizeHint();
+        hoek->setGeometry(BiRect(
+            modGeometrie::RechtsOnder(BiTwips(width()), BiTwips(height()), BiTwips(k.width()), BiTwips(k.height()))));
+    }
+    if (!afmeldadres) {
+        m_akkoord->hide();
+        m_einde->hide();
+        return;
+    }
+    m_einde->show();
+    // The absence-list editor: its column of frames from 120 twips above the member groups'
+    // place, as wide as the panels, 100 twips apart; "Instellingen" 100 twips under "Akties".
+    frame1->hide();
+    m_zittingen->hide();
+    if (auto* kop7 = findChild<QLabel*>(QStringLiteral("Label7"))) kop7->hide();
+    const int kolomLinks = BiPx(p.frame2.links), kolomB = BiPx(modGeometrie::kPaneelBreedte);
+    const QMargins marges(kolomLinks, BiPx(p.frame2.boven - 120), std::max(0, width() - kolomLinks - kolomB), BiPx(100));
+    auto* kolom = qobject_cast<QBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
+    // The version label goes under "Instellingen" rather than into its place.
+    auto* versie = findChild<QLabel*>(QStringLiteral("Label12"));
+    if (kolom) {
+        kolom->setSpacing(BiPx(100));
+        if (versie) kolom->removeWidget(versie);
+    }
+    if (layout()->contentsMargins() != marges) layout()->setContentsMargins(marges);
+    layout()->activate();
+    if (auto* akties = findChild<QWidget*>(QStringLiteral("Frame7"))) {
+        instellingen->move(akties->x(), akties->geometry().bottom() + 1 + BiPx(100));
+        instellingen->show();
+        if (versie) {
+            versie->adjustSize();
+            versie->move(instellingen->x(), instellingen->geometry().bottom() + 1 + BiPx(80));
+        }
     }
 }
 

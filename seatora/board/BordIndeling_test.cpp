@@ -2,6 +2,8 @@
 #include "frmMain.h"
 
 #include "TestStaat.h"
+#include "Tekst.h"
+#include "modAlgemeen.h"
 #include "modGeometrie.h"
 
 #include <QApplication>
@@ -12,6 +14,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace BordIndeling_test {
 
@@ -70,6 +75,161 @@ TEST(BordIndeling, VasteBreedteMinimaleHoogteEnBordframe) {
     QApplication::processEvents();
     EXPECT_GT(bord->verticalScrollBar()->maximum(), 0);
     if (qEnvironmentVariableIsSet("TLM_BORDAFDRUK")) w.grab().save(qEnvironmentVariable("TLM_BORDAFDRUK"));
+}
+
+namespace {
+
+// A window's rectangle in the window's own coordinates.
+QRect InVenster(const QWidget* w, const QWidget* venster) { return QRect(w->mapTo(venster, QPoint(0, 0)), w->size()); }
+
+// "Demo indeling": a loose session without contracts, so every panel is there.
+void KiesDemoIndeling(DemoStaat& t) {
+    QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
+    mappen.replaceInStrings("ACTZit=Demo dinsdag", "ACTZit=Demo indeling");
+    t.schrijf("Mappen.ini", mappen);
+}
+
+}  // namespace
+
+TEST(BordIndeling, VolgendeStapRechtsOnder) {
+    DemoStaat t;
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    auto* volgende = w.findChild<QPushButton*>("cmdSchemaWijz");
+    ASSERT_NE(volgende, nullptr);
+    for (const int hoogte : {12000, 10500}) {
+        w.resize(VensterPx(15900), VensterPx(hoogte));
+        QApplication::processEvents();
+        EXPECT_TRUE(volgende->isVisible());
+        EXPECT_NEAR(volgende->geometry().right() + 1, w.width() - VensterPx(120), 1) << hoogte;
+        EXPECT_NEAR(volgende->geometry().bottom() + 1, w.height() - VensterPx(120), 1) << hoogte;
+    }
+    // "Indeling Akkoord" and "Einde" are not offered beside it; "Indeling Akkoord" still
+    // follows the board.
+    EXPECT_TRUE(w.findChild<QPushButton*>("cmdIndelingAkkoord")->isHidden());
+    EXPECT_TRUE(w.findChild<QPushButton*>("cmdEinde")->isHidden());
+    EXPECT_TRUE(w.findChild<QPushButton*>("cmdIndelingAkkoord")->isEnabled());
+}
+
+TEST(BordIndeling, EindeRechtsOnderInDeAfmeldlijsteditor) {
+    DemoStaat t;
+    modAlgemeen::StartInstellingen(t.st);
+    frmMain w(t.st);
+    w.StartAfmeldadresModus();
+    w.show();
+    w.resize(VensterPx(15900), VensterPx(11000));
+    QApplication::processEvents();
+    auto* einde = w.findChild<QPushButton*>("cmdEinde");
+    EXPECT_TRUE(einde->isVisible());
+    EXPECT_NEAR(einde->geometry().right() + 1, w.width() - VensterPx(120), 1);
+    EXPECT_NEAR(einde->geometry().bottom() + 1, w.height() - VensterPx(120), 1);
+    for (const char* naam : {"cmdSchemaWijz", "cmdIndelingAkkoord", "cmbZittingen", "Label7", "Frame1"})
+        EXPECT_FALSE(w.findChild<QWidget*>(naam)->isVisible()) << naam;
+    // "Hoe te gebruiken:" 120 above the member groups' place, as wide as the panels; "Akties"
+    // 100 under it; "Instellingen" 100 under that, at its left edge.
+    auto* hulp = w.findChild<QWidget*>("Frame8");
+    auto* akties = w.findChild<QWidget*>("Frame7");
+    auto* instellingen = w.findChild<QPushButton*>("cmdInstellingen");
+    EXPECT_NEAR(hulp->y(), VensterPx(750 - 120), 1);
+    EXPECT_NEAR(hulp->x(), VensterPx(125 + 10954.44 + 100), 1);
+    EXPECT_NEAR(hulp->width(), VensterPx(4400), 1);
+    EXPECT_NEAR(akties->y(), hulp->geometry().bottom() + 1 + VensterPx(100), 1);
+    EXPECT_TRUE(instellingen->isVisible());
+    EXPECT_EQ(instellingen->x(), akties->x());
+    EXPECT_NEAR(instellingen->y(), akties->geometry().bottom() + 1 + VensterPx(100), 1);
+    // The version label under it, not on it.
+    EXPECT_GT(w.findChild<QLabel*>("Label12")->y(), instellingen->geometry().bottom());
+}
+
+TEST(BordIndeling, PanelenOpHunPlaats) {
+    DemoStaat t;
+    KiesDemoIndeling(t);
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    w.resize(VensterPx(15900), VensterPx(13900));
+    QApplication::processEvents();
+    const auto vak = [&w](const char* naam) {
+        auto* x = w.findChild<QWidget*>(naam);
+        EXPECT_NE(x, nullptr) << naam;
+        return x ? InVenster(x, &w) : QRect();
+    };
+    const auto rechts = [](const QRect& r) { return r.right() + 1; };
+    const auto onder = [](const QRect& r) { return r.bottom() + 1; };
+    const QRect frame2 = vak("fraSpelerGroepen"), frame3 = vak("fraParenOphalen"), frame6 = vak("fraVerwerken"),
+                frame1 = vak("Frame1"), frame9 = vak("Frame9"), info = vak("txtLijnInfo"), toel = vak("cmdToelichting"),
+                hints = vak("cmdHelp1"), instellingen = vak("cmdInstellingen");
+    // The panels 100 twips right of the board frame; the member groups 100 above it.
+    EXPECT_NEAR(frame3.x(), VensterPx(125 + 10954.44 + 100), 1);
+    EXPECT_NEAR(frame3.width(), VensterPx(4400), 1);
+    EXPECT_EQ(frame2.x(), frame3.x());
+    EXPECT_NEAR(frame2.y(), VensterPx(750), 1);
+    EXPECT_NEAR(info.x(), rechts(frame2) + VensterPx(100), 1);
+    EXPECT_NEAR(rechts(info), rechts(frame3), 1);
+    EXPECT_EQ(vak("Label9").x(), info.x());
+    EXPECT_NEAR(onder(vak("cmdVolgorde")), onder(frame2) - VensterPx(100), 2);
+    EXPECT_EQ(vak("LBakkoord").y(), vak("cmdVolgorde").y());
+    // Each frame under the one before it.
+    EXPECT_NEAR(frame3.y(), onder(frame2) + VensterPx(140), 1);
+    EXPECT_NEAR(frame6.y(), onder(frame3) + VensterPx(10), 1);
+    EXPECT_EQ(frame6.x(), frame3.x());
+    EXPECT_EQ(frame6.width(), frame3.width());
+    EXPECT_NEAR(frame1.y(), onder(frame6) + VensterPx(50), 1);
+    EXPECT_EQ(frame1.x(), frame6.x());
+    EXPECT_NEAR(rechts(toel), rechts(frame6) - VensterPx(15), 1);
+    EXPECT_NEAR(toel.y(), frame1.y() + VensterPx(20), 1);
+    EXPECT_EQ(hints.y(), toel.y());
+    EXPECT_NEAR(rechts(hints), toel.x() - VensterPx(130), 1);
+    EXPECT_EQ(instellingen.x(), toel.x());
+    EXPECT_NEAR(instellingen.y(), onder(toel), 1);
+    EXPECT_GT(frame9.y(), onder(frame1));
+    // Buttons right-aligned in their panel, 120 twips from its edge.
+    for (const char* naam : {"cmdEmailAfm", "cmdHaalParen", "cmdHaalRankParen", "cmdClearP1", "cmdBewaren", "cmdRanking"}) {
+        auto* k = w.findChild<QWidget*>(naam);
+        if (!k->isVisible()) continue;
+        EXPECT_NEAR(k->geometry().right() + 1, k->parentWidget()->width() - VensterPx(120), 2) << naam;
+    }
+    // "Haal RankAfmParen" right above "Haal de paren op", 50 twips apart.
+    if (w.findChild<QWidget*>("cmdHaalRankParen")->isVisible())
+        EXPECT_NEAR(onder(vak("cmdHaalRankParen")) + VensterPx(50), vak("cmdHaalParen").y(), 2);
+
+    // Usable: what is shown beside the board stays in the window and covers nothing else.
+    std::vector<std::pair<QString, QRect>> getoond;
+    for (const char* naam : {"fraSpelerGroepen", "txtLijnInfo", "Label9", "fraParenOphalen", "fraVerwerken", "Frame1",
+                             "Frame9", "cmdToelichting", "cmdHelp1", "cmdInstellingen", "cmdNaarPlinto", "cmdHusselen",
+                             "cmdSchemaWijz", "lblKop", "lblSchemaType"}) {
+        auto* x = w.findChild<QWidget*>(naam);
+        if (!x || !x->isVisible()) continue;
+        const QRect r = InVenster(x, &w);
+        EXPECT_TRUE(w.rect().contains(r)) << naam;
+        for (const auto& [ander, ar] : getoond) EXPECT_FALSE(r.intersects(ar)) << naam << " / " << ander.toStdString();
+        getoond.emplace_back(QString::fromLatin1(naam), r);
+    }
+    if (qEnvironmentVariableIsSet("TLM_PANELENAFDRUK")) w.grab().save(qEnvironmentVariable("TLM_PANELENAFDRUK"));
+}
+
+TEST(BordIndeling, BordhoogteNaResizeEnNaTekenen) {
+    DemoStaat t;
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    w.resize(VensterPx(15900), VensterPx(11000));
+    QApplication::processEvents();
+    auto* scroll = w.findChild<QScrollArea*>("bordScroll");
+    auto* bord = w.findChild<BordVlak*>("P1");
+    // A board lower than the view fills it and does not scroll.
+    EXPECT_EQ(bord->height(), scroll->viewport()->height());
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    // 150 rows more: a redraw makes the board its rows plus 10 mm, a resize plus 3 mm.
+    t.st.BordTabel.rijen.resize(t.st.BordTabel.rijen.size() + 150);
+    const int n = t.st.BordTabel.N();
+    w.Ververs();
+    EXPECT_NEAR(bord->height(), (n * t.st.RegelHoogte + 10) * BordVlak::kPxPerMm, 1.5);
+    w.resize(VensterPx(15900), VensterPx(11500));
+    QApplication::processEvents();
+    EXPECT_NEAR(bord->height(), (n * t.st.RegelHoogte + 3) * BordVlak::kPxPerMm, 0.5);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), bord->height() - scroll->viewport()->height());
 }
 
 }  // namespace BordIndeling_test

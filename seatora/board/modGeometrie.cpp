@@ -4,6 +4,7 @@
 #include "Staat.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace seatora::modGeometrie {
 
@@ -16,7 +17,12 @@ double FrameBreedteTwips(const Staat& st) {
     return kTwipsPerMm * (StartBreedte(st) + kScrollBalk + groepBand + st.NaamKolomBreedte + kScrollBalk);
 }
 
-double HoogteNaResize(const Staat& st, int rijen) { return rijen * st.RegelHoogte + 3; }
+double HoogteNaResize(const Staat& st, int rijen) { return rijen * st.RegelHoogte + st.BordLinks + 3; }
+
+double BordHoogteNaResize(const Staat& st, double huidig, double zichtHoogte) {
+    const int rijen = st.BordTabel.N();
+    return std::max(rijen > 0 ? HoogteNaResize(st, rijen) : huidig, zichtHoogte);
+}
 
 double HoogteNaTekenen(const Staat& st, int rijen, double zichtHoogte) {
     return std::max(rijen * st.RegelHoogte + 10, zichtHoogte);
@@ -44,7 +50,7 @@ Vensterindeling Indeling(const Staat& st, double binnenHoogte) {
     const double lijstBreedte = kTwipsPerMm * (groepBand + st.NaamKolomBreedte);
     v.label1 = {v.frame4.rechts() - kTwipsPerMm * kScrollBalk - lijstBreedte, v.frame4.boven - 230, lijstBreedte, 230};
     const auto& K = st.KolomPosities;
-    v.label10 = {(st.KolomMarge + K[3]) * kTwipsPerMm + v.frame4.links, v.frame4.boven - 450, (K[6] - K[3]) * kTwipsPerMm, 230};
+    v.label10 = {(st.KolomMarge + K[3]) * kTwipsPerMm + v.frame4.links, v.frame4.boven - 450, (K[6] - K[3]) * kTwipsPerMm, 200};
     v.rechtsLinks = v.frame4.rechts() + 100;
     v.rechtsBreedte = 4400;
     return v;
@@ -59,6 +65,41 @@ Vak PrintKnop(const Vensterindeling& v, double knopBreedte, double knopHoogte) {
 
 Vak PrintNaarSchermVak(const Vak& knop, double vakBreedte, double vakHoogte) {
     return {knop.links - vakBreedte - 20, knop.boven, vakBreedte, vakHoogte};
+}
+
+Vak RechtsOnder(double binnenBreedte, double binnenHoogte, double knopBreedte, double knopHoogte) {
+    return {binnenBreedte - knopBreedte - 120, binnenHoogte - knopHoogte - 120, knopBreedte, knopHoogte};
+}
+
+Vak ZittingKeuze(double binnenBreedte, double boven, double breedte, double hoogte) {
+    return {binnenBreedte - breedte - 120, boven, breedte, hoogte};
+}
+
+Vak ZittingKeuzeKop(const Vak& keuze, double breedte, double hoogte) {
+    return {keuze.links - breedte - 100, keuze.boven + (keuze.hoogte - hoogte) / 2, breedte, hoogte};
+}
+
+Paneelindeling Panelen(const Vensterindeling& v, const Paneelmaten& m) {
+    Paneelindeling p;
+    const double links = v.frame4.rechts() + 100;
+    p.frame2 = {links, v.frame4.boven - 100, m.frame2Breedte, m.frame2Hoogte};
+    p.volgordeBoven = p.frame2.onder() - m.volgordeHoogte - 100;
+    // The line information beside the member groups, under its caption, down to their bottom.
+    const double infoLinks = p.frame2.rechts() + 100, infoBreedte = kPaneelBreedte - m.frame2Breedte - 100;
+    p.label9 = {infoLinks, p.frame2.boven + 60, infoBreedte, m.label9Hoogte};
+    p.lijnInfo = {infoLinks, p.label9.onder(), infoBreedte, std::max(0.0, p.frame2.onder() - p.label9.onder())};
+    p.frame3 = {links, p.frame2.onder() + 140, kPaneelBreedte, m.frame3Hoogte};
+    p.frame6 = {links, p.frame3.onder() + 10, kPaneelBreedte, m.frame6Hoogte};
+    p.frame1 = {p.frame6.links, p.frame6.onder() + 50, m.frame1Breedte, m.frame1Hoogte};
+    p.toelichting = {p.frame6.rechts() - m.toelichtingBreedte - 15, std::round(p.frame1.boven + 20), m.toelichtingBreedte,
+                     m.knopHoogte};
+    p.help1 = {p.toelichting.links - m.help1Breedte - 130, p.toelichting.boven, m.help1Breedte, m.knopHoogte};
+    p.instellingen = {p.toelichting.links, p.toelichting.onder(), m.instellingenBreedte, m.knopHoogte};
+    // The name search would share the line list's place; it stands under it instead, as wide
+    // as the panels, so that neither hides the other.
+    p.frame9 = {p.frame6.links, std::max(p.frame1.onder(), p.instellingen.onder()) + 50, kPaneelBreedte, m.frame9Hoogte};
+    p.onder = std::max({p.lijnInfo.onder(), p.frame9.onder(), p.instellingen.onder()});
+    return p;
 }
 
 }  // namespace seatora::modGeometrie

@@ -20,6 +20,9 @@ double FrameBreedteTwips(const Staat& st);
 // After a resize: the rows plus 3 mm; after a redraw: the rows plus 10 mm, never lower
 // than the visible part.
 double HoogteNaResize(const Staat& st, int rijen);
+// The board's height after a resize of the window: the rows plus 3 mm when the table has
+// rows, else the height it had; never lower than the visible part (all in millimetres).
+double BordHoogteNaResize(const Staat& st, double huidig, double zichtHoogte);
 double HoogteNaTekenen(const Staat& st, int rijen, double zichtHoogte = 0);
 // The board scroll bar's maximum: the hidden part, in whole millimetres (halves to even);
 // 0 when the board fits.
@@ -52,6 +55,31 @@ Vensterindeling Indeling(const Staat& st, double binnenHoogte);
 // corners in twips, from the button's and the box's widths).
 Vak PrintKnop(const Vensterindeling& v, double knopBreedte, double knopHoogte);
 Vak PrintNaarSchermVak(const Vak& knop, double vakBreedte, double vakHoogte);
+// A button in the window's bottom right corner, 120 twips from both inner edges ("Volgende
+// stap" in the seating program, "Einde" in the absence-list editor).
+Vak RechtsOnder(double binnenBreedte, double binnenHoogte, double knopBreedte, double knopHoogte);
+// The session chooser 120 twips from the inner right edge, its caption 100 twips left of it.
+Vak ZittingKeuze(double binnenBreedte, double boven, double breedte, double hoogte);
+Vak ZittingKeuzeKop(const Vak& keuze, double breedte, double hoogte);
+
+// The panels right of the board frame. Their heights (and the widths of the buttons) come
+// from what they hold; the places follow from the frame and from one another.
+constexpr double kPaneelBreedte = 4400;
+struct Paneelmaten {
+    double frame2Breedte = 2700, frame2Hoogte = 0;  // "SpelerGroepen"
+    double label9Hoogte = 0;                          // "Huidige:" above the line information
+    double volgordeHoogte = 0;                        // "Wijzigen" and "Akkoord"
+    double frame3Hoogte = 0, frame6Hoogte = 0;        // "Paren ophalen", "Verwerken van de spelers"
+    double frame1Breedte = 1300, frame1Hoogte = 0;    // "Lijnen"
+    double toelichtingBreedte = 0, knopHoogte = 0, help1Breedte = 0, instellingenBreedte = 0;
+    double frame9Hoogte = 0;                          // "Zoek een naam"
+};
+struct Paneelindeling {
+    Vak frame2, label9, lijnInfo, frame3, frame6, frame1, toelichting, help1, instellingen, frame9;
+    double volgordeBoven = 0;  // "Wijzigen" and "Akkoord", at the bottom of "SpelerGroepen"
+    double onder = 0;          // the lowest bottom of them all
+};
+Paneelindeling Panelen(const Vensterindeling& v, const Paneelmaten& m);
 
 }  // namespace modGeometrie
 }  // namespace seatora

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace modGeometrie_test {
 
 using namespace seatora;
@@ -63,6 +65,91 @@ TEST(modGeometrie, VensterIndeling) {
     EXPECT_NEAR(vak.boven, knop.boven, 1e-9);
     // A window too low for the frame gives it no height rather than a negative one.
     EXPECT_EQ(modGeometrie::Indeling(t.st, 500).frame4.hoogte, 0);
+}
+
+TEST(modGeometrie, BordNaEenResize) {
+    TestStaat t;
+    modAlgemeen::StartInstellingen(t.st);
+    // 150 rows: the rows plus 3 mm; in a 150 mm view the bar runs to 488 (487.5, halves to even).
+    t.st.BordTabel.maak(150);
+    EXPECT_NEAR(modGeometrie::BordHoogteNaResize(t.st, 433, 150), 637.5, 1e-9);
+    EXPECT_EQ(modGeometrie::ScrollMaximum(modGeometrie::BordHoogteNaResize(t.st, 433, 150), 150), 488);
+    // The board's top margin counts too.
+    t.st.BordLinks = 2;
+    EXPECT_NEAR(modGeometrie::BordHoogteNaResize(t.st, 433, 150), 639.5, 1e-9);
+    t.st.BordLinks = 0;
+    // A low board fills the view; its bar has nothing to scroll.
+    t.st.BordTabel.maak(10);
+    EXPECT_NEAR(modGeometrie::BordHoogteNaResize(t.st, 52.3, 200), 200, 1e-9);
+    EXPECT_EQ(modGeometrie::ScrollMaximum(200, 200), 0);
+    // An empty table keeps the height the board had (the empty grid), never below the view.
+    t.st.BordTabel.maak(0);
+    EXPECT_NEAR(modGeometrie::BordHoogteNaResize(t.st, 426, 150), 426, 1e-9);
+    EXPECT_NEAR(modGeometrie::BordHoogteNaResize(t.st, 426, 500), 500, 1e-9);
+}
+
+TEST(modGeometrie, HoekKnopEnZittingKeuze) {
+    // 120 twips from the inner right and bottom edges.
+    const auto hoek = modGeometrie::RechtsOnder(15900, 12000, 2600, 375);
+    EXPECT_NEAR(hoek.links, 15900 - 2600 - 120, 1e-9);
+    EXPECT_NEAR(hoek.boven, 12000 - 375 - 120, 1e-9);
+    // The session chooser 120 from the right edge, its caption 100 left of it.
+    const auto keuze = modGeometrie::ZittingKeuze(15900, 40, 3000, 315);
+    EXPECT_NEAR(keuze.rechts(), 15900 - 120, 1e-9);
+    const auto kop = modGeometrie::ZittingKeuzeKop(keuze, 1200, 195);
+    EXPECT_NEAR(kop.rechts(), keuze.links - 100, 1e-9);
+}
+
+TEST(modGeometrie, PanelenRechtsVanHetBord) {
+    TestStaat t;
+    modAlgemeen::StartInstellingen(t.st);
+    const auto v = modGeometrie::Indeling(t.st, 13000);
+    modGeometrie::Paneelmaten m;
+    m.frame2Breedte = 2700;
+    m.frame2Hoogte = 2600;
+    m.label9Hoogte = 200;
+    m.volgordeHoogte = 350;
+    m.frame3Hoogte = 1900;
+    m.frame6Hoogte = 2500;
+    m.frame1Breedte = 1300;
+    m.frame1Hoogte = 1200;
+    m.toelichtingBreedte = 1100;
+    m.help1Breedte = 800;
+    m.instellingenBreedte = 1150;
+    m.knopHoogte = 330;
+    m.frame9Hoogte = 800;
+    const auto p = modGeometrie::Panelen(v, m);
+    const double links = 125 + 10954.44 + 100;
+    // "SpelerGroepen" 100 above the board frame; the line information beside it, to the
+    // panels' right edge; "Wijzigen" and "Akkoord" 100 above its bottom.
+    EXPECT_NEAR(p.frame2.links, links, 1e-6);
+    EXPECT_NEAR(p.frame2.boven, 750, 1e-9);
+    EXPECT_NEAR(p.lijnInfo.links, links + 2700 + 100, 1e-6);
+    EXPECT_NEAR(p.lijnInfo.rechts(), links + 4400, 1e-6);
+    EXPECT_NEAR(p.label9.links, p.lijnInfo.links, 1e-9);
+    EXPECT_NEAR(p.volgordeBoven, 750 + 2600 - 350 - 100, 1e-9);
+    // "Paren ophalen" 140 under it, 4400 wide; "Verwerken van de spelers" 10 under that.
+    EXPECT_NEAR(p.frame3.links, links, 1e-6);
+    EXPECT_NEAR(p.frame3.boven, 750 + 2600 + 140, 1e-9);
+    EXPECT_NEAR(p.frame3.breedte, 4400, 1e-9);
+    EXPECT_NEAR(p.frame6.boven, p.frame3.onder() + 10, 1e-9);
+    EXPECT_NEAR(p.frame6.links, p.frame3.links, 1e-9);
+    EXPECT_NEAR(p.frame6.breedte, p.frame3.breedte, 1e-9);
+    // "Lijnen" 50 under that; "Toelichting" 15 from its right edge, 20 under the top of
+    // "Lijnen" in whole twips; "Hints" 130 left of it; "Instellingen" right under it.
+    EXPECT_NEAR(p.frame1.boven, p.frame6.onder() + 50, 1e-9);
+    EXPECT_NEAR(p.frame1.links, p.frame6.links, 1e-9);
+    EXPECT_NEAR(p.toelichting.rechts(), p.frame6.rechts() - 15, 1e-9);
+    EXPECT_EQ(p.toelichting.boven, std::round(p.frame1.boven + 20));
+    EXPECT_NEAR(p.help1.rechts(), p.toelichting.links - 130, 1e-9);
+    EXPECT_EQ(p.help1.boven, p.toelichting.boven);
+    EXPECT_NEAR(p.instellingen.boven, p.toelichting.onder(), 1e-9);
+    EXPECT_NEAR(p.instellingen.links, p.toelichting.links, 1e-9);
+    // The name search under the line list, not on top of it.
+    EXPECT_GE(p.frame9.boven, p.frame1.onder() + 50);
+    EXPECT_GE(p.frame9.boven, p.instellingen.onder());
+    EXPECT_NEAR(p.frame9.links, p.frame6.links, 1e-9);
+    EXPECT_NEAR(p.onder, p.frame9.onder(), 1e-9);
 }
 
 }  // namespace modGeometrie_test

@@ -53,6 +53,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace seatora {
 
 namespace {
@@ -138,6 +140,7 @@ void frmMain::bouw() {
     f.setBold(true);
     f.setPointSize(f.pointSize() + 2);
     m_kop->setFont(f);
+    m_kop->hide();
     m_schema = new QLabel(this);
     m_schema->setObjectName(QStringLiteral("lblSchemaType"));
     m_label5 = new QLabel(QStringLiteral("..."), this);
@@ -167,7 +170,8 @@ void frmMain::bouw() {
     p2Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     p2Scroll->setWidget(m_beschikbaar);
 
-    // Pair sources and commands.
+    // Pair sources and commands: the panels right of the board frame are placed in twips
+    // (PlaatsBord); this column stays empty but for what the absence-list editor puts in it.
     auto* rechts = new QVBoxLayout;
     auto* groepen = new QGroupBox(QStringLiteral("SpelerGroepen"), this);
     groepen->setObjectName(QStringLiteral("fraSpelerGroepen"));
@@ -175,7 +179,7 @@ void frmMain::bouw() {
     m_groepen = new QListWidget(groepen);
     m_groepen->setObjectName(QStringLiteral("lstB"));
     m_groepen->setMaximumHeight(110);
-    gl->addWidget(m_groepen, 0, 0, 1, 3);
+    gl->addWidget(m_groepen, 0, 0, 1, 2);
     m_omhoog = Knop(QStringLiteral("cmdOmhoog"), QStringLiteral("up"), groepen);
     m_omlaag = Knop(QStringLiteral("cmdOmlaag"), QStringLiteral("down"), groepen);
     m_selWissen = Knop(QStringLiteral("cmdlstBSelClear"), QStringLiteral("Selecties wissen"), groepen,
@@ -184,9 +188,9 @@ void frmMain::bouw() {
     m_wijzigen = Knop(QStringLiteral("cmdVolgorde"), QStringLiteral("Wijzigen"), groepen);
     gl->addWidget(m_omhoog, 1, 0);
     gl->addWidget(m_omlaag, 1, 1);
-    gl->addWidget(m_selWissen, 1, 2);
-    gl->addWidget(m_wijzigen, 2, 0);
-    gl->addWidget(m_lbAkkoord, 2, 2);
+    gl->addWidget(m_selWissen, 2, 0, 1, 2);
+    gl->addWidget(m_wijzigen, 3, 0);
+    gl->addWidget(m_lbAkkoord, 3, 1);
     const auto verplaats = [this](int richting) {
         LeesGroepen();
         modHoofdvenster::GroepVerplaatsen(m_st, m_groepen->currentRow(), richting);
@@ -210,15 +214,21 @@ void frmMain::bouw() {
         ZetGroepenBewerken(false);
         Ververs();
     });
-    rechts->addWidget(groepen);
 
     auto* ophalen = new QGroupBox(QStringLiteral("Paren ophalen"), this);
     ophalen->setObjectName(QStringLiteral("fraParenOphalen"));
-    auto* ol = new QVBoxLayout(ophalen);
+    // The options on the left, "Internet afmeldingen" beside the first; the buttons
+    // right-aligned (120 twips from the frame's edge, see PlaatsPanelen).
+    auto* ophalenRaster = new QGridLayout(ophalen);
+    auto* ol = new QVBoxLayout;
+    auto* ophalenKnoppen = new QVBoxLayout;
+    ophalenRaster->addLayout(ol, 1, 0, 1, 2);
+    ophalenRaster->addLayout(ophalenKnoppen, 2, 1);
     for (int i = 0; i < 7; ++i) {
         m_opt[static_cast<size_t>(i)] = new QRadioButton(modHoofdvenster::OptieTekst(m_st, i), ophalen);
         m_opt[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Opt_%1").arg(i));
-        ol->addWidget(m_opt[static_cast<size_t>(i)]);
+        if (i == 0) ophalenRaster->addWidget(m_opt[0], 0, 0);
+        else ol->addWidget(m_opt[static_cast<size_t>(i)]);
         connect(m_opt[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i]() { Opt_Click(i); });
     }
     m_opt[0]->setToolTip(QStringLiteral("Haal de indeling van de Actuele Zitting zoals die nu is."));
@@ -227,20 +237,17 @@ void frmMain::bouw() {
     m_opt[5]->setToolTip(QStringLiteral("Haal de indeling van een bewaard concept."));
     m_opt[6]->setToolTip(QStringLiteral("Indeling maken ahv de TLM-Afmeldlijst"));
     auto* emailAfm = Knop(QStringLiteral("cmdEmailAfm"), QStringLiteral("Internet afmeldingen"), ophalen);
-    auto* afmRij = new QHBoxLayout;
-    afmRij->addStretch();
-    afmRij->addWidget(emailAfm);
-    ol->addLayout(afmRij);
+    ophalenRaster->addWidget(emailAfm, 0, 1, Qt::AlignRight);
     connect(emailAfm, &QPushButton::clicked, this, [this] { cmdEmailAfm_Click(); });
     auto* rankAfm = Knop(QStringLiteral("cmdHaalRankParen"), QStringLiteral("Haal RankAfmParen"), ophalen,
                          QStringLiteral("Genereert een gesorteerde lijst om er een Ranking-afmeldlijst van te maken"));
     rankAfm->hide();
-    afmRij->addWidget(rankAfm);
+    ophalenKnoppen->addWidget(rankAfm, 0, Qt::AlignRight);
+    ophalenKnoppen->addSpacing(VensterPx(50));
     connect(rankAfm, &QPushButton::clicked, this, [this] { cmdHaalRankParen_Click(); });
     m_haalParen = Knop(QStringLiteral("cmdHaalParen"), QStringLiteral("Haal de paren op"), ophalen);
-    ol->addWidget(m_haalParen);
+    ophalenKnoppen->addWidget(m_haalParen, 0, Qt::AlignRight);
     connect(m_haalParen, &QPushButton::clicked, this, &frmMain::cmdHaalParen_Click);
-    rechts->addWidget(ophalen);
 
     auto* zoek = new QGroupBox(QStringLiteral("Zoek een naam"), this);
     zoek->setObjectName(QStringLiteral("Frame9"));
@@ -258,11 +265,17 @@ void frmMain::bouw() {
     zl->addWidget(m_zoek);
     zl->addWidget(m_gevonden);
     connect(m_zoek, &QLineEdit::textChanged, this, &frmMain::Text2_Change);
-    rechts->addWidget(zoek);
 
     auto* verwerk = new QGroupBox(QStringLiteral("Verwerken van de spelers"), this);
     verwerk->setObjectName(QStringLiteral("fraVerwerken"));
-    auto* vl = new QVBoxLayout(verwerk);
+    // The line commands on the left; "Clear", the ranking, the concept and the absence lists
+    // right-aligned (120 twips from the frame's edge, see PlaatsPanelen).
+    auto* verwerkRaster = new QGridLayout(verwerk);
+    auto* vl = new QVBoxLayout;
+    auto* verwerkKnoppen = new QVBoxLayout;
+    verwerkRaster->addLayout(vl, 0, 0);
+    verwerkRaster->addLayout(verwerkKnoppen, 0, 1);
+    verwerkRaster->setColumnStretch(0, 1);
     m_verwijderLeeg = Knop(QStringLiteral("cmdVerwijderLegeRegels"), QStringLiteral("Verwijder lege (rode) regels"),
                            verwerk, QStringLiteral("Verwijdert alle lege regels binnen de lijn."));
     m_evenParen = Knop(QStringLiteral("cmdEvenParenMaken"), QStringLiteral("Even aantal lijnparen maken"), verwerk,
@@ -277,11 +290,12 @@ void frmMain::bouw() {
     connect(m_ranking, &QPushButton::clicked, this, &frmMain::cmdRanking_Click);
     m_bewaren = Knop(QStringLiteral("cmdBewaren"), QStringLiteral("Bewaar concept"), verwerk,
                      QStringLiteral("Huidige indeling bewaren in genummerde concepten om later verder te gaan."));
-    for (QPushButton* k : {m_verwijderLeeg, m_evenParen, m_inval, m_nieuweLijn, m_laatsteLijn, m_ranking, m_bewaren, m_clear})
-        vl->addWidget(k);
+    for (QPushButton* k : {m_verwijderLeeg, m_evenParen, m_inval, m_nieuweLijn, m_laatsteLijn}) vl->addWidget(k);
+    for (QPushButton* k : {m_clear, m_ranking, m_bewaren}) verwerkKnoppen->addWidget(k, 0, Qt::AlignRight);
     auto* afmLijsten = Knop(QStringLiteral("cmdHVafmDataSave"), QStringLiteral("Maak afmeldlijsten"), verwerk,
                             QStringLiteral("Nieuwe afmeldlijst opslaan tbv verzending aan afmeldadres"));
-    vl->addWidget(afmLijsten);
+    verwerkKnoppen->addWidget(afmLijsten, 0, Qt::AlignRight);
+    verwerkKnoppen->addStretch(1);
     afmLijsten->hide();
     SchakelMetCtrlShift(verwerk, afmLijsten);
     connect(afmLijsten, &QPushButton::clicked, this, [this] { OpenMaakAfmeldlijsten(m_st, this, m_label5->text()); });
@@ -295,13 +309,13 @@ void frmMain::bouw() {
     tiRij->addWidget(m_tiOpdelen);
     tiRij->addWidget(new QLabel(QStringLiteral("Max lijngrootte"), verwerk));
     tiRij->addWidget(m_maxLijnGr);
-    vl->addLayout(tiRij);
+    tiRij->addStretch(1);
+    verwerkRaster->addLayout(tiRij, 1, 0, 1, 2);
     connect(m_tiOpdelen, &QPushButton::clicked, this, [this]() {
         modTopInt::TIopdelen(m_st, m_maxLijnGr->currentText().toInt());
         Ververs();
     });
     connect(m_bewaren, &QPushButton::clicked, this, [this]() { modHoofdvenster::BewaarConcept(m_st); });
-    rechts->addWidget(verwerk);
 
     connect(m_verwijderLeeg, &QPushButton::clicked, this, [this]() {
         modBord::cmdVerwijderLegeRegels_Click(m_st);
@@ -334,7 +348,7 @@ void frmMain::bouw() {
     datumKop->setObjectName(QStringLiteral("lblZitdatum"));
     m_datum = new QLineEdit(this);
     m_datum->setObjectName(QStringLiteral("txtZitdatum"));
-    m_datum->setFixedWidth(90);
+    m_datum->setFixedWidth(84);
     datumKop->hide();
     m_datum->hide();
     connect(m_datum, &QLineEdit::textChanged, this, [this](const QString& t) { m_st.ZittingDatum = t.trimmed(); });
@@ -345,20 +359,37 @@ void frmMain::bouw() {
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::Monospace);
     m_lijnInfo->setFont(mono);
-    m_lijnInfo->setMaximumHeight(140);
+    m_lijnInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* huidig = new QLabel(QStringLiteral("Huidige:"), this);
     huidig->setObjectName(QStringLiteral("Label9"));
-    rechts->addWidget(huidig);
-    rechts->addWidget(m_lijnInfo);
+
+    // The lines of the board, ticked ("Lijnen").
+    auto* lijnen = new QGroupBox(QStringLiteral("Lijnen"), this);
+    lijnen->setObjectName(QStringLiteral("Frame1"));
+    auto* ll = new QVBoxLayout(lijnen);
+    m_lijnen = new QListWidget(lijnen);
+    m_lijnen->setObjectName(QStringLiteral("lstLijn"));
+    m_lijnen->setMaximumHeight(64);
+    ll->addWidget(m_lijnen);
+
+    // The session chooser with its caption: it holds the active session only, and choosing it
+    // hides both and shows the heading.
+    m_zittingen = new QComboBox(this);
+    m_zittingen->setObjectName(QStringLiteral("cmbZittingen"));
+    m_zittingen->setEnabled(false);
+    m_zittingen->setMinimumContentsLength(20);
+    auto* zittingKop = new QLabel(QStringLiteral("Actuele zitting:"), this);
+    zittingKop->setObjectName(QStringLiteral("Label7"));
+    connect(m_zittingen, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0) cmbZittingen_Click();
+    });
 
     m_akkoord = Knop(QStringLiteral("cmdIndelingAkkoord"), QStringLiteral("Indeling Akkoord"), this);
     m_einde = Knop(QStringLiteral("cmdEinde"), QStringLiteral("Einde"), this);
-    rechts->addWidget(m_akkoord);
-    rechts->addWidget(MaakSchemaKnop(*this, m_st));
-    rechts->addWidget(MaakPlintoKnoppen(*this, m_st));
-    rechts->addWidget(MaakHusselKnoppen(*this, m_st));
+    MaakSchemaKnop(*this, m_st);
+    m_plintoRij = MaakPlintoKnoppen(*this, m_st);
+    m_husselRij = MaakHusselKnoppen(*this, m_st);
     rechts->addStretch(1);
-    auto* hulp = new QHBoxLayout;
     auto* print = Knop(QStringLiteral("cmdPrintPR"), QStringLiteral("Print"), this, QStringLiteral("Print dit venster"));
     auto* hints = Knop(QStringLiteral("cmdHelp1"), QStringLiteral("Hints"), this);
     auto* toel = Knop(QStringLiteral("cmdToelichting"), QStringLiteral("Toelichting"), this);
@@ -367,17 +398,13 @@ void frmMain::bouw() {
     m_naarScherm = new QCheckBox(QStringLiteral("Print naar scherm"), this);
     m_naarScherm->setObjectName(QStringLiteral("chkPrintNaarScherm"));
     m_naarScherm->hide();
-    for (QPushButton* k : {hints, toel, instellingen}) hulp->addWidget(k);
     connect(instellingen, &QPushButton::clicked, this, [this] { cmdInstellingen_Click(); });
-    rechts->addLayout(hulp);
     m_rusttafels = Knop(QStringLiteral("cmdToonRusttafels"), QStringLiteral("Rusttafels"), this,
                         QStringLiteral("Toon de Rusttafels van de paren"));
-    rechts->addWidget(m_rusttafels);
     connect(m_rusttafels, &QPushButton::clicked, this, &frmMain::cmdToonRusttafels_Click);
     connect(print, &QPushButton::clicked, this, [this] { cmdPrintPR_Click(); });
     connect(hints, &QPushButton::clicked, this, [this] { cmdHelp1_Click(); });
     connect(toel, &QPushButton::clicked, this, [this] { cmdToelichting_Click(); });
-    rechts->addWidget(m_einde);
     connect(m_akkoord, &QPushButton::clicked, this, &frmMain::cmdIndelingAkkoord_Click);
     connect(m_einde, &QPushButton::clicked, this, &QWidget::close);
     hoofd->addLayout(rechts, 0);
@@ -387,18 +414,26 @@ void frmMain::bouw() {
             [this](int n, double, double) { LabelNaarBeschikbaar(n); });
     connect(m_bord, &BordVlak::popMenu, this, &frmMain::toonPopMenu);
     VerbindBordhulp();
-    // A fixed width and a least height (the panels may ask for more); the frame is placed
-    // once the columns are known.
+    // The panels beside the board in the window's small type, so that they fit its width.
+    std::vector<QWidget*> panelen{m_plintoRij, m_husselRij};
+    for (const char* naam : {"fraSpelerGroepen", "fraParenOphalen", "fraVerwerken", "Frame1", "Frame9", "Label9",
+                             "txtLijnInfo", "cmdHelp1", "cmdToelichting", "cmdInstellingen", "cmdToonRusttafels",
+                             "lblZitdatum", "txtZitdatum"})
+        panelen.push_back(findChild<QWidget*>(QString::fromLatin1(naam)));
+    for (QWidget* w : panelen) {
+        QFont klein = w->font();
+        klein.setPointSizeF(klein.pointSizeF() - 1);
+        w->setFont(klein);
+    }
+    // A fixed width and a least height; the frame is placed once the columns are known.
     setFixedWidth(VensterPx(modGeometrie::kVensterBreedte));
-    hoofd->insertSpacerItem(0, new QSpacerItem(0, VensterPx(modGeometrie::kMinVensterHoogte - 850), QSizePolicy::Fixed,
-                                               QSizePolicy::Fixed));
+    setMinimumHeight(VensterPx(modGeometrie::kMinVensterHoogte));
 }
 
 void frmMain::Form_Load() {
     const bool info = modHoofdvenster::Opstarten(m_st);
     ToonGroepen();
     ZetGroepenBewerken(false);
-    m_kop->setText(modHoofdvenster::ZittingKop(m_st));
     m_schema->setText(QStringLiteral("Schematype: ") + m_st.SchemaSoort);
     if (auto* huidig = findChild<QLabel*>(QStringLiteral("Label9"))) huidig->setText(modOpstart::HuidigeTekst(m_st));
     m_datum->setText(m_st.ZittingDatum);
@@ -423,17 +458,41 @@ void frmMain::Form_Load() {
     const auto zicht = modHoofdvenster::ZichtbareOpties(m_st);
     for (int i = 0; i < 7; ++i) m_opt[static_cast<size_t>(i)]->setVisible(zicht[static_cast<size_t>(i)]);
     m_beschikbaar->pasGrootteAan();
+    m_zittingInfo = info;
+    VulZittingen();
     if (!info) {
         Ververs();
         return;
     }
-    const int bron = (m_st.StandaardOphaalBron >= 0 && m_st.StandaardOphaalBron <= 6) ? m_st.StandaardOphaalBron : 0;
-    for (int i = 0; i < 7; ++i) m_opt[static_cast<size_t>(i)]->setText(modHoofdvenster::OptieTekst(m_st, i));
-    m_opt[static_cast<size_t>(bron)]->setChecked(true);
-    Opt_Click(bron);
     m_st.OphalenZonderMelding = 1;
     cmdHaalParen_Click();
     m_st.OphalenZonderMelding = 0;
+}
+
+void frmMain::VulZittingen() {
+    if (m_zittingen->count() == 0) {
+        const QString naam = m_st.IsCompetitie == 1 ? m_st.ActueleCompetitie : m_st.ActueleZitting;
+        // The first entry becomes the chosen one, which runs the choice.
+        if (!naam.trimmed().isEmpty()) m_zittingen->addItem(naam);
+        if (m_zittingen->count() == 0) m_st.meldingen().waarschuwing(QStringLiteral("cmbZittingen is leeg"));
+    } else {
+        cmbZittingen_Click();  // the session chosen again, as at a restart of the window
+    }
+}
+
+void frmMain::cmbZittingen_Click() {
+    m_zittingen->hide();
+    if (auto* kop = findChild<QLabel*>(QStringLiteral("Label7"))) kop->hide();
+    m_kop->setText(modHoofdvenster::ZittingKop(m_st));
+    m_kop->show();
+    PlaatsBord();
+    if (!m_zittingInfo) return;  // no session data: the frames stay disabled
+    for (const char* naam : {"fraParenOphalen", "fraVerwerken", "Frame1"})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(true);
+    // The default pair source chosen: the board empty, the labels back on the list.
+    const int bron = (m_st.StandaardOphaalBron >= 0 && m_st.StandaardOphaalBron <= 6) ? m_st.StandaardOphaalBron : 0;
+    for (int i = 0; i < 7; ++i) m_opt[static_cast<size_t>(i)]->setText(modHoofdvenster::OptieTekst(m_st, i));
+    Opt_Click(bron);
 }
 
 void frmMain::Opt_Click(int index) {
@@ -594,9 +653,17 @@ void frmMain::Ververs() {
     m_laatsteLijn->setEnabled(!laatste.isEmpty() && m_st.IsIndividueel != 1 && m_st.WijzigenToegestaan == 1);
     m_label5->setText(m_st.Label5);
     m_lijnInfo->setPlainText(m_st.txtLijnInfo);
+    m_lijnen->clear();
+    for (const QString& lijn : m_st.lstLijn) {
+        auto* item = new QListWidgetItem(lijn, m_lijnen);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setCheckState(Qt::Checked);
+    }
+    if (auto* frame1 = findChild<QWidget*>(QStringLiteral("Frame1"))) frame1->setEnabled(k.lijnen);
     m_koppen->pasGrootteAan();
     m_bord->pasGrootteAan();
     m_beschikbaar->pasGrootteAan();
+    PlaatsPanelen();  // captions and visibility may have changed what the panels need
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {

@@ -103,6 +103,10 @@ public:
     // Places the board frame, its headings and the print button in twips, and the panels to
     // the right of it; runs at the start and on every resize.
     void PlaatsBord();
+    // The session chooser: filled with the active session when empty, which chooses it;
+    // choosing hides the chooser and its caption and shows the session's heading.
+    void VulZittingen();
+    void cmbZittingen_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -141,6 +145,12 @@ private:
                 *m_ranking = nullptr, *m_tiOpdelen = nullptr;
     QPushButton* m_rusttafels = nullptr;
     QComboBox* m_maxLijnGr = nullptr;
+    QComboBox* m_zittingen = nullptr;
+    QListWidget* m_lijnen = nullptr;
+    bool m_zittingInfo = false;  // the session's data file was found at the start
+    QWidget *m_plintoRij = nullptr, *m_husselRij = nullptr;
+    // The panels right of the board frame, placed in twips.
+    void PlaatsPanelen();
     QPointer<QWidget> m_hints, m_toelichting;
     // The hidden "Print naar scherm" box and the print on the screen it leads to.
     QCheckBox* m_naarScherm = nullptr;

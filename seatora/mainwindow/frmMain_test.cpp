@@ -5,10 +5,12 @@
 #include "modAlgemeen.h"
 #include "modBord.h"
 #include "modHoofdvenster.h"
+#include "Tekst.h"
 #include "Printen.h"
 #include "frmHelpVensters.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
@@ -138,6 +140,70 @@ TEST(frmMain, VastPaarViaHetPopMenu) {
     modHoofdvenster::VoerUit(t.st, modHoofdvenster::PopActie::VastPaar, 1);
     const bool daarna = std::find(t.st.VastePaarRegels.begin(), t.st.VastePaarRegels.end(), 1) != t.st.VastePaarRegels.end();
     EXPECT_NE(eerst, daarna);
+}
+
+TEST(frmMain, ZittingKeuze) {
+    // Loose session and competition session: the chooser holds the active session only,
+    // disabled; choosing it (the start does) hides it and its caption and shows the heading
+    // and the default pair source.
+    struct Geval {
+        QStringList extra;
+        const char* item;
+        const char* kop;
+    } gevallen[] = {
+        {{}, "Demo dinsdag", "Indelen van losse Zitting: Demo dinsdag"},
+        {{"Compet=1", "ActCom=Demo_najaar", "ActCRo=2", "ActCZi=1"}, "Demo_najaar",
+         "Indelen van Competitie: Demo_najaar  Zitting-1 (Ronde-2)"},
+    };
+    for (const Geval& g : gevallen) {
+        DemoStaat t;
+        QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
+        if (!g.extra.isEmpty()) mappen.removeAll("Compet=0");
+        t.schrijf("Mappen.ini", mappen + g.extra + QStringList{"STAOPH=0"});
+        frmMain w(t.st);
+        w.show();
+        auto* keuze = w.findChild<QComboBox*>("cmbZittingen");
+        auto* kop = w.findChild<QLabel*>("lblKop");
+        ASSERT_NE(keuze, nullptr);
+        EXPECT_TRUE(keuze->isVisible());
+        EXPECT_FALSE(kop->isVisible());
+        w.Form_Load();
+        ASSERT_EQ(keuze->count(), 1) << g.item;
+        EXPECT_EQ(keuze->itemText(0), g.item);
+        EXPECT_FALSE(keuze->isEnabled());
+        EXPECT_FALSE(keuze->isVisible());
+        EXPECT_FALSE(w.findChild<QLabel*>("Label7")->isVisible());
+        EXPECT_TRUE(kop->isVisible());
+        EXPECT_EQ(kop->text(), g.kop);
+        EXPECT_TRUE(w.findChild<QRadioButton*>("Opt_0")->isChecked());
+        EXPECT_TRUE(w.findChild<QWidget*>("fraParenOphalen")->isEnabled());
+        EXPECT_GT(t.st.BordTabel.N(), 0) << g.item;  // the start fetched the pairs after the choice
+        // Loading the window again chooses the same session again; the list keeps one entry.
+        w.Form_Load();
+        EXPECT_EQ(keuze->count(), 1);
+        EXPECT_EQ(kop->text(), g.kop);
+    }
+}
+
+TEST(frmMain, ZittingKeuzeLeeg) {
+    // No active session named: the chooser stays empty and says so; it stands in the top
+    // right corner, its caption left of it.
+    DemoStaat t;
+    QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
+    mappen.replaceInStrings("ACTZit=Demo dinsdag", "ACTZit=");
+    t.schrijf("Mappen.ini", mappen);
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    EXPECT_TRUE(t.meldingen.teksten().contains("cmbZittingen is leeg"));
+    auto* keuze = w.findChild<QComboBox*>("cmbZittingen");
+    auto* kop7 = w.findChild<QLabel*>("Label7");
+    EXPECT_EQ(keuze->count(), 0);
+    EXPECT_TRUE(keuze->isVisible());
+    EXPECT_EQ(kop7->text(), "Actuele zitting:");
+    EXPECT_NEAR(keuze->geometry().right() + 1, w.width() - VensterPx(120), 1);
+    EXPECT_NEAR(kop7->geometry().right() + 1, keuze->x() - VensterPx(100), 1);
+    EXPECT_FALSE(w.findChild<QLabel*>("lblKop")->isVisible());
 }
 
 // A picture of the window on the demo club, for a look by eye:

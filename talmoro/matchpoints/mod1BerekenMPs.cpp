@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <vector>
+#include <cstring>
+#include <unordered_map>
 
 namespace mod1BerekenMPs {
 
@@ -65,18 +67,25 @@ void ScoorKolom(TekstTabel& t, int kolom, bool aanpassen, int n, int M, int Spel
     const int N = Rijen(t);
     // The working lists are kept from board to board (no allocation per column).
     thread_local std::vector<Soort> soort;
-    thread_local std::vector<int> waarde, getallen;
+    thread_local std::vector<int> telling;
+    thread_local std::vector<std::pair<int, int>> getallen;  // score and row
     soort.assign(static_cast<size_t>(N + 1), Soort::Leeg);
-    waarde.assign(static_cast<size_t>(N + 1), 0);
+    telling.assign(static_cast<size_t>(N + 1), 0);
     getallen.clear();
     for (int r = 1; r <= N; ++r) {
         soort[r] = SoortVan(t(r, kolom));
-        if (soort[r] == Soort::Getal) {
-            waarde[r] = GeheelVan(t(r, kolom));
-            getallen.push_back(waarde[r]);
-        }
+        if (soort[r] == Soort::Getal) getallen.emplace_back(GeheelVan(t(r, kolom)), r);
     }
+    // 2 for every lower score and 1 for every equal one, less 1 for the row itself: one
+    // pass over the sorted scores gives each run of equal scores its count.
     std::sort(getallen.begin(), getallen.end());
+    for (size_t i = 0; i < getallen.size();) {
+        size_t j = i;
+        while (j < getallen.size() && getallen[j].first == getallen[i].first) ++j;
+        const int g = static_cast<int>(2 * i + (j - i)) - 1;
+        for (size_t k = i; k < j; ++k) telling[static_cast<size_t>(getallen[k].second)] = g;
+        i = j;
+    }
     for (int r = 1; r <= N; ++r) {
         QString& uit = t(r, kolom + 2);
         switch (soort[r]) {
@@ -90,10 +99,7 @@ void ScoorKolom(TekstTabel& t, int kolom, bool aanpassen, int n, int M, int Spel
         case Soort::Getal:
             break;
         }
-        // 2 for every lower score and 1 for every equal one, counted in the sorted scores.
-        const auto [laag, hoog] = std::equal_range(getallen.begin(), getallen.end(), waarde[r]);
-        int g = static_cast<int>(2 * (laag - getallen.begin()) + (hoog - laag));
-        g -= 1;  // the row itself was counted as an equal score
+        const int g = telling[static_cast<size_t>(r)];
         if (aanpassen)
             uit = HalveDecimaalTekst(AangepasteWaarde(g, n, M, SpelTop), SpelTop, decimaal);
         else
@@ -111,8 +117,10 @@ int LijnGetal(const Staat& st, int lijn, int kolom) {
     return static_cast<int>(tlm::RondHalfEven(tlm::LeesDecimaal(st.LijnTabel.waarde(lijn, kolom))));
 }
 
-TekstTabel LeesSpel(const Staat& st, int lijn, int spel, int N) {
-    TekstTabel t = MaakSpelScoreTabel(N);
+// The board's scores in a working table kept from board to board (no allocation per board).
+TekstTabel& LeesSpel(const Staat& st, int lijn, int spel, int N) {
+    thread_local TekstTabel t;
+    t.maak(N < 0 ? 0 : N, 3);
     const talmoro::ScoreTabelT& sc = st.ScoreTabel;
     for (int r = 1; r <= N; ++r) {
         if (!sc.geldig(lijn, spel, r, 6)) break;  // rows beyond the table stay empty
@@ -203,7 +211,8 @@ int TafelsSplitsing(int N, const QString& stilzitPaar) {
 }
 
 QString ZoekSplitsRegel(const QStringList& SplitsRegels, int lijn, int spel) {
-    if (SplitsRegels.isEmpty()) return QString();
+    if (std::all_of(SplitsRegels.cbegin(), SplitsRegels.cend(), [](const QString& r) { return r.isEmpty(); }))
+        return QString();
     const QString sleutel = QChar(64 + lijn) + tlm::MetNullen(spel, 2);
     for (const QString& r : SplitsRegels)
         if (!r.isEmpty() && r.left(3) == sleutel) return r;
@@ -367,6 +376,78 @@ void BerekenViertallenImps(TekstTabel& tabel) {
 
 // ---- Entry points ------------------------------------------------------------------------
 
+namespace {
+
+// A board of a line as it was scored last, in this thread: its scores (fields 5 and 6 of
+// its rows), the settings the scoring reads, and what it wrote (fields 7 and 8, and with
+// Butler the board's datums). The result of a board depends on these alone, so a board
+// whose scores are the same texts as then (the same shared text of every cell: an
+// unchanged contracts file gives the same table back) takes the kept result. The kept
+// copies hold their texts, so a cell changed since has another text.
+struct GescoordSpel {
+    bool gezet = false;
+    int N = 0, top = 0, aantal = 0;
+    bool butler = false, viertallen = false;
+    QChar decimaal;
+    std::vector<QString> scores, uitslag;
+    QString datums;
+};
+
+struct SpelSleutel {
+    int lijn, spel;
+    bool operator==(const SpelSleutel& o) const { return lijn == o.lijn && spel == o.spel; }
+};
+struct SpelSleutelHash {
+    size_t operator()(const SpelSleutel& s) const {
+        return std::hash<long long>{}((static_cast<long long>(s.lijn) << 32) ^ static_cast<unsigned>(s.spel));
+    }
+};
+
+bool ZelfdeTekst(const QString& a, const QString& b) {
+    return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof(QString)) == 0;
+}
+
+// The rows of the board in the table (1..rijen): those LeesSpel reads and SchrijfSpel writes.
+int SpelRijen(const Staat& st, int lijn, int spel, int N) {
+    int rijen = 0;
+    while (rijen < N && st.ScoreTabel.geldig(lijn, spel, rijen + 1, 8)) ++rijen;
+    return rijen;
+}
+
+bool NeemGescoordOver(Staat& st, const GescoordSpel& g, int lijn, int spel, int rijen) {
+    if (!g.gezet || g.scores.size() != static_cast<size_t>(2 * rijen)) return false;
+    const talmoro::ScoreTabelT& sc = st.ScoreTabel;
+    for (int r = 1; r <= rijen; ++r)
+        if (!ZelfdeTekst(sc(lijn, spel, r, 5), g.scores[static_cast<size_t>(2 * r - 2)]) ||
+            !ZelfdeTekst(sc(lijn, spel, r, 6), g.scores[static_cast<size_t>(2 * r - 1)]))
+            return false;
+    for (int r = 1; r <= rijen; ++r) {
+        st.ScoreTabel(lijn, spel, r, 7) = g.uitslag[static_cast<size_t>(2 * r - 2)];
+        st.ScoreTabel(lijn, spel, r, 8) = g.uitslag[static_cast<size_t>(2 * r - 1)];
+    }
+    if (g.butler && !g.viertallen) {  // as BerekenDatumScores leaves them
+        if (spel == 1) st.DatumScores = QStringList{QString()};
+        st.DatumScores << g.datums;
+    }
+    return true;
+}
+
+void BewaarGescoord(const Staat& st, GescoordSpel& g, int lijn, int spel, int rijen) {
+    const talmoro::ScoreTabelT& sc = st.ScoreTabel;
+    g.scores.resize(static_cast<size_t>(2 * rijen));
+    g.uitslag.resize(static_cast<size_t>(2 * rijen));
+    for (int r = 1; r <= rijen; ++r) {
+        g.scores[static_cast<size_t>(2 * r - 2)] = sc(lijn, spel, r, 5);
+        g.scores[static_cast<size_t>(2 * r - 1)] = sc(lijn, spel, r, 6);
+        g.uitslag[static_cast<size_t>(2 * r - 2)] = sc(lijn, spel, r, 7);
+        g.uitslag[static_cast<size_t>(2 * r - 1)] = sc(lijn, spel, r, 8);
+    }
+    g.datums = g.butler && !g.viertallen && !st.DatumScores.isEmpty() ? st.DatumScores.last() : QString();
+    g.gezet = true;
+}
+
+}  // namespace
+
 void BerekenSpelLijn(Staat& st, int lijn, int spel) {
     if (!st.ScoreTabel.geldig(lijn, spel, 0)) return;
     const int telling = LijnGetal(st, lijn, 3);
@@ -376,17 +457,37 @@ void BerekenSpelLijn(Staat& st, int lijn, int spel) {
     const QChar decimaal = tlm::SysteemDecimaalTeken();
     const bool butler = st.chkImpScores != 0;
 
-    TekstTabel tabel = LeesSpel(st, lijn, spel, N);
-
     if (!indiv && !butler) {
         const QString regel = ZoekSplitsRegel(st.SplitsRegels, lijn, spel);
         if (!regel.isEmpty()) {
+            TekstTabel& tabel = LeesSpel(st, lijn, spel, N);
             const int verwacht = TafelsSplitsing(N, st.LijnTabel.waarde(lijn, 15));
             BerekenSplitsSpel(tabel, regel, SpelTop, verwacht, decimaal);
             SchrijfSpel(st, lijn, spel, tabel, true);
             return;
         }
     }
+
+    // A board scored before with the same scores and settings takes that result.
+    GescoordSpel* kept = nullptr;
+    int rijen = 0;
+    if (!indiv) {
+        thread_local std::unordered_map<SpelSleutel, GescoordSpel, SpelSleutelHash> gescoord;
+        GescoordSpel& g = gescoord[SpelSleutel{lijn, spel}];
+        const bool viertallen = st.chkVTimps != 0;
+        const int aantal = AantalOpSpel(st, spel);
+        if (g.N != N || g.top != SpelTop || g.aantal != aantal || g.butler != butler ||
+            g.viertallen != viertallen || g.decimaal != decimaal) {
+            g = GescoordSpel{};
+            g.N = N, g.top = SpelTop, g.aantal = aantal, g.butler = butler, g.viertallen = viertallen;
+            g.decimaal = decimaal;
+        }
+        rijen = SpelRijen(st, lijn, spel, N);
+        if (NeemGescoordOver(st, g, lijn, spel, rijen)) return;
+        kept = &g;
+    }
+
+    TekstTabel& tabel = LeesSpel(st, lijn, spel, N);
     if (butler) {
         if (st.chkVTimps != 0)
             BerekenViertallenImps(tabel);
@@ -396,6 +497,7 @@ void BerekenSpelLijn(Staat& st, int lijn, int spel) {
         BerekenMPs(tabel, BordTop{SpelTop, st.TopPerSpel, AantalOpSpel(st, spel)}, decimaal);
     }
     SchrijfSpel(st, lijn, spel, tabel, false);
+    if (kept) BewaarGescoord(st, *kept, lijn, spel, rijen);
 }
 
 void BerekenSpelTI(Staat& st, int /*lijn*/, int spel) {
@@ -404,7 +506,7 @@ void BerekenSpelTI(Staat& st, int /*lijn*/, int spel) {
     int N = 0;
     for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l)
         if (st.TIlijnen.contains(QChar(64 + l))) N += LijnGetal(st, l, 3);
-    TekstTabel tabel = LeesSpel(st, kGroep, spel, N);
+    TekstTabel& tabel = LeesSpel(st, kGroep, spel, N);
     if (st.chkImpScores != 0)
         BerekenButlerImps(tabel, BerekenDatumScores(st, tabel, spel));
     else

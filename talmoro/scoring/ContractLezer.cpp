@@ -23,21 +23,24 @@ QString Marker(int paar) { return u'-' + QString::number(paar) + u'-'; }
 // distinct text is made once and shared.
 class Teksthuis {
 public:
-    QString tekst(QStringView v) {
+    // `getal`, when given, receives the value of a plain number of one to three digits
+    // without a leading zero (which is also its whole-number value); otherwise it is left.
+    [[gnu::always_inline]] QString tekst(QStringView v, int* getal = nullptr) {
         if (v.isEmpty()) return QString();
         // Numbers of up to three digits (lines, tables, rounds, pairs, boards) by value.
         if (v.size() <= 3 && v.front() != u'0') {
-            int getal = 0;
+            int waarde = 0;
             bool cijfers = true;
             for (QChar c : v) {
                 if (c < u'0' || c > u'9') {
                     cijfers = false;
                     break;
                 }
-                getal = getal * 10 + (c.unicode() - u'0');
+                waarde = waarde * 10 + (c.unicode() - u'0');
             }
             if (cijfers) {
-                QString& t = m_getallen[static_cast<size_t>(getal)];
+                if (getal) *getal = waarde;
+                QString& t = m_getallen[static_cast<size_t>(waarde)];
                 if (t.isNull()) t = v.toString();
                 return t;
             }
@@ -90,18 +93,22 @@ private:
 // A record line as the program writes it: 13 texts in double quotes, separated by single
 // commas, nothing else on the line. Fills r and gives the position after the line end;
 // -1 when the line has any other form (the item reader then takes over).
-qsizetype StrikteRegel(const QString& t, qsizetype pos, ContractRegel& r, Teksthuis& huis) {
+// `getallen[1..6]` receive the values of the line, table, round, pair and board items that
+// are plain numbers (-1 for the others).
+qsizetype StrikteRegel(const QString& t, qsizetype pos, ContractRegel& r, Teksthuis& huis, int (&getallen)[7]) {
     QString* velden[13] = {&r.Sleutel, &r.Lijn,  &r.Tafel,  &r.Ronde,      &r.NZ,        &r.OW,      &r.Spel,
                            &r.Leider,  &r.Niveau, &r.Kleur, &r.Doublering, &r.Resultaat, &r.Uitkomst};
     const qsizetype n = t.size();
     const QChar* d = t.constData();
+    std::fill(std::begin(getallen), std::end(getallen), -1);
     for (int v = 0; v < 13; ++v) {
         if (pos >= n || d[pos] != u'"') return -1;
         const qsizetype begin = ++pos;
         while (pos < n && d[pos] != u'"' && d[pos] != u'\r' && d[pos] != u'\n') ++pos;
         if (pos >= n || d[pos] != u'"') return -1;
         const QStringView veld(d + begin, pos - begin);
-        *velden[v] = v == 0 ? veld.toString() : huis.tekst(veld);  // the key is unique
+        if (v == 0) *velden[v] = veld.toString();  // the key is unique
+        else *velden[v] = huis.tekst(veld, v <= 6 ? &getallen[v] : nullptr);
         ++pos;
         if (v < 12) {
             if (pos >= n || d[pos] != u',') return -1;
@@ -116,11 +123,95 @@ qsizetype StrikteRegel(const QString& t, qsizetype pos, ContractRegel& r, Teksth
     return pos;
 }
 
+bool KortIsGeenContract(const QString& niveau);
+bool KortContractLeesbaar(const ContractRegel& r);
+
+// Makes the compact entry of each record as it is added. Records share the texts of their
+// items (Teksthuis): the contract items of a record are known by where their texts are,
+// and each distinct set is looked at once.
+class KortBouwer {
+public:
+    explicit KortBouwer(ContractBestand& b) : m_b(b) {}
+    // `getallen[1..6]`: the values of items that are plain numbers, -1 where unknown.
+    void voegToe(const ContractRegel& r, const int (&getallen)[7]) {
+        ContractKort k;
+        const QString* items[7] = {nullptr, &r.Lijn, &r.Tafel, &r.Ronde, &r.NZ, &r.OW, &r.Spel};
+        int w[7] = {};
+        bool heel[7] = {};
+        for (int i = 1; i <= 6; ++i) {
+            if (getallen[i] >= 0) {
+                w[i] = getallen[i];
+                heel[i] = true;
+            } else {
+                w[i] = Geheel(*items[i]);
+                heel[i] = IsGeheelGetal(*items[i]);
+            }
+        }
+        k.lijn = w[1];
+        k.ronde = w[3];
+        k.nz = w[4];
+        k.ow = w[5];
+        k.spel = w[6];
+        k.lijnGeheel = heel[1];
+        k.getallenLeesbaar = heel[1] && heel[2] && heel[3] && heel[4] && heel[5] && heel[6];
+        k.contrazit = IsContrazit(r.Sleutel);
+        k.soort = soort(r);
+        m_b.kort.push_back(k);
+    }
+    void voegToe(const ContractRegel& r) {
+        const int onbekend[7] = {-1, -1, -1, -1, -1, -1, -1};
+        voegToe(r, onbekend);
+    }
+
+private:
+    struct Sleutel {
+        const QChar* tekst[5] = {};
+        qsizetype lengte[5] = {};
+        bool operator==(const Sleutel& o) const {
+            return std::equal(tekst, tekst + 5, o.tekst) && std::equal(lengte, lengte + 5, o.lengte);
+        }
+    };
+    struct Hash {
+        size_t operator()(const Sleutel& s) const {
+            size_t h = 1469598103934665603ull;
+            for (int i = 0; i < 5; ++i) {
+                h = (h ^ reinterpret_cast<size_t>(s.tekst[i])) * 1099511628211ull;
+                h = (h ^ static_cast<size_t>(s.lengte[i])) * 1099511628211ull;
+            }
+            return h ^ (h >> 29);
+        }
+    };
+    int soort(const ContractRegel& r) {
+        Sleutel sleutel;
+        const QString* delen[5] = {&r.Niveau, &r.Kleur, &r.Doublering, &r.Leider, &r.Resultaat};
+        for (int i = 0; i < 5; ++i) {
+            sleutel.tekst[i] = delen[i]->constData();
+            sleutel.lengte[i] = delen[i]->size();
+        }
+        auto [it, nieuw] = m_soorten.try_emplace(sleutel, static_cast<int>(m_b.soorten.size()));
+        if (nieuw) {
+            ContractSoort s;
+            s.leeg = r.Niveau.isEmpty();
+            s.leesbaar = KortIsGeenContract(r.Niveau) || KortContractLeesbaar(r);
+            const QString& l = r.Leider;
+            s.kant = (tlm::IsTekst(l, "N") || tlm::IsTekst(l, "Z")) ? 1
+                     : (tlm::IsTekst(l, "W") || tlm::IsTekst(l, "O")) ? 2
+                                                                      : 0;
+            m_b.soorten.push_back(s);
+        }
+        return it->second;
+    }
+    ContractBestand& m_b;
+    std::unordered_map<Sleutel, int, Hash> m_soorten;
+};
+
 }  // namespace
 
 ContractBestand ParseerContracten(const QString& inhoud) {
     ContractBestand uit;
     uit.regels.reserve(static_cast<size_t>(inhoud.size() / 40 + 1));
+    uit.kort.reserve(uit.regels.capacity());
+    KortBouwer kort(uit);
     // Lines in the program's own form are split directly; from the first line in any
     // other form on, the item reader reads the rest as the runtime's input does.
     qsizetype pos = 0;
@@ -128,9 +219,11 @@ ContractBestand ParseerContracten(const QString& inhoud) {
     for (;;) {
         if (pos >= inhoud.size()) return uit;
         ContractRegel r;
-        const qsizetype volgende = StrikteRegel(inhoud, pos, r, huis);
+        int getallen[7];
+        const qsizetype volgende = StrikteRegel(inhoud, pos, r, huis, getallen);
         if (volgende < 0) break;
         uit.regels.push_back(std::move(r));
+        kort.voegToe(uit.regels.back(), getallen);
         pos = volgende;
     }
     // A record is one line of exactly 13 items: a line with fewer or more would shift
@@ -160,6 +253,7 @@ ContractBestand ParseerContracten(const QString& inhoud) {
                                            std::move(i[4]), std::move(i[5]), std::move(i[6]), std::move(i[7]),
                                            std::move(i[8]), std::move(i[9]), std::move(i[10]), std::move(i[11]),
                                            std::move(i[12])});
+        kort.voegToe(uit.regels.back());
     }
     return uit;
 }
@@ -189,6 +283,11 @@ Teksten::Teksten(const Staat& st) : m_cyclus(st.KwetsbaarheidCyclus) {
         m_kwetsbaar[b][0] = modBerekenCtr::IsKwetsbaar(b, QStringLiteral("NZ"), m_cyclus);
         m_kwetsbaar[b][1] = modBerekenCtr::IsKwetsbaar(b, QStringLiteral("OW"), m_cyclus);
     }
+}
+
+std::vector<QString>& Teksten::GedeeldeGetallen(bool negatief) {
+    thread_local std::vector<QString> positief, negatief_;
+    return negatief ? negatief_ : positief;
 }
 
 const QString& Teksten::getal(int v) {
@@ -245,6 +344,24 @@ const Teksten::Contract& Teksten::contract(const ContractRegel& r, int spel, boo
     return c;
 }
 
+std::unordered_map<Teksten::Sleutel, Teksten::Contract, Teksten::SleutelHash>& Teksten::GedeeldeContracten() {
+    thread_local std::unordered_map<Sleutel, Contract, SleutelHash> contracten;
+    return contracten;
+}
+
+const Teksten::Contract& Teksten::contract(const ContractRegel& r, int spel, bool ti, int soort, int kant) {
+    int kw = 0;
+    if (spel < 1) kw = kwetsbaar(spel, kant == 1 ? QStringLiteral("NZ") : (kant == 2 ? QStringLiteral("OW") : QString()));
+    else if (kant != 0) kw = m_kwetsbaar[(spel - 1) % 16 + 1][kant - 1];
+    if (soort < 0 || (kw != 0 && kw != 1)) return contract(r, spel, ti);
+    const size_t i = (static_cast<size_t>(soort) * 2 + static_cast<size_t>(kw)) * 2 + (ti ? 1 : 0);
+    if (i >= m_perSoort.size()) m_perSoort.resize(std::max(i + 1, 2 * m_perSoort.size()), nullptr);
+    if (m_perSoort[i]) return *m_perSoort[i];
+    const Contract& c = contractVanTekst(r, spel, ti);
+    if (&c != &m_losContract) m_perSoort[i] = &c;
+    return c;
+}
+
 const Teksten::Contract& Teksten::contractVanTekst(const ContractRegel& r, int spel, bool ti) {
     // The key: every item that the texts and the score depend on, and the vulnerability.
     QString kant;
@@ -281,7 +398,8 @@ const Teksten::Contract& Teksten::contractVanTekst(const ContractRegel& r, int s
     c.samenvatting =
         r.Leider.toLower() + PlakDoublering(c.contract) + (ti ? QString() : QStringLiteral(" ")) + r.Resultaat;
     c.leider = r.Leider.toUpper();
-    if (!past) {  // unusually long items: not kept
+    // Unusually long items, or far more distinct contracts than a session holds: not kept.
+    if (!past || m_contracten.size() >= 100000) {
         m_losContract = std::move(c);
         return m_losContract;
     }
@@ -361,6 +479,9 @@ bool ContractLeesbaar(const ContractRegel& r) {
     return slagen >= 0 && slagen <= 13;
 }
 
+bool KortIsGeenContract(const QString& niveau) { return IsGeenContract(niveau); }
+bool KortContractLeesbaar(const ContractRegel& r) { return ContractLeesbaar(r); }
+
 }  // namespace
 
 bool IsLeesbaar(const ContractRegel& r) {
@@ -377,7 +498,8 @@ QString PlakDoublering(const QString& contract) {
     return contract.left(p) + contract.mid(p + 1);
 }
 
-bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& p, Soort soort, bool contrazit) {
+bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& p, Soort soort, bool contrazit,
+                  const talmoro::ContractKort* kort, const talmoro::ContractSoort* contractSoort) {
     talmoro::ScoreTabelT& t = st.ScoreTabel;
     if (p.lijn < 1 || p.lijn > t.bovenLijn() || p.spel < 0 || p.spel > t.bovenSpel() || p.nzRij < 0 ||
         p.nzRij > t.bovenPaar() || p.owRij < 0 || p.owRij > t.bovenPaar())
@@ -429,7 +551,8 @@ bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& 
         zetMarker(m, 3, n);
         zet(m, 4, QString());
     } else {
-        const Teksten::Contract& c = tk.contract(r, b, ti);
+        const Teksten::Contract& c = kort && contractSoort ? tk.contract(r, b, ti, kort->soort, contractSoort->kant)
+                                                           : tk.contract(r, b, ti);
         const QString& kant = c.kant;
         const QString& contract = c.contract;
         const QString& samenvatting = c.samenvatting;

@@ -25,6 +25,8 @@ using talmoro::ContractRegel;
 using talmoro::Staat;
 
 using talmoro::ContractBestand;
+using talmoro::ContractKort;
+using talmoro::ContractSoort;
 
 // The records of the file at `pad`; empty when it cannot be read. The records of the last
 // file read are kept in the state with its bytes: an unchanged file is not parsed again
@@ -109,6 +111,9 @@ public:
         int score = 0;
     };
     const Contract& contract(const ContractRegel& r, int spel, bool ti);
+    // The same for a record of a parsed file, known by its set of contract items
+    // (ContractKort::soort) and its declarer's side (ContractSoort::kant).
+    const Contract& contract(const ContractRegel& r, int spel, bool ti, int soort, int kant);
     // Field 11: the declarer, "#" and the lead ("N#H5").
     const QString& leiderUitkomst(const QString& leider, const QString& uitkomst);
 private:
@@ -144,10 +149,20 @@ private:
             return h;
         }
     };
-    std::unordered_map<Sleutel, Contract, SleutelHash> m_contracten;
+    // The contracts made so far in this thread: a contract depends on its key alone, so
+    // they are kept from read to read (the live monitor reads on every refresh).
+    static std::unordered_map<Sleutel, Contract, SleutelHash>& GedeeldeContracten();
+    std::unordered_map<Sleutel, Contract, SleutelHash>& m_contracten = GedeeldeContracten();
+    // By set of contract items, vulnerability and layout: (soort * 2 + kwetsbaar) * 2 + ti.
+    std::vector<const Contract*> m_perSoort;
     Contract m_losContract;
     std::unordered_map<Sleutel, QString, SleutelHash> m_leiderUitkomsten;
-    std::vector<QString> m_pos, m_neg, m_markers;
+    // The texts of scores are kept per thread too: the same score read again is the same
+    // shared text, so the scoring sees an unchanged board as unchanged.
+    static std::vector<QString>& GedeeldeGetallen(bool negatief);
+    std::vector<QString>& m_pos = GedeeldeGetallen(false);
+    std::vector<QString>& m_neg = GedeeldeGetallen(true);
+    std::vector<QString> m_markers;
     int m_kwetsbaar[17][2] = {};
     QString m_cyclus;
     QString m_los;
@@ -155,7 +170,10 @@ private:
 
 // Writes the cells of one record into ScoreTabel. False, writing nothing, when the line,
 // board or one of the rows lies outside the table.
-bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& p, Soort soort, bool contrazit);
+// With `kort` (the record's compact entry and its set of contract items) the contract is
+// found by that set.
+bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& p, Soort soort, bool contrazit,
+                  const talmoro::ContractKort* kort = nullptr, const talmoro::ContractSoort* contractSoort = nullptr);
 
 // Contrazit exchange over lines lijnVan..lijnTot of the table: rows whose field 9 begins
 // with "CZ" exchange fields 2..12 with the row named there, once per pair of rows.

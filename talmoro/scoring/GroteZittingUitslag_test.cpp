@@ -133,7 +133,8 @@ void Vergelijk(talmoro::TestStaat& ts, const QString& naam, bool opnieuw, QStrin
 }  // namespace
 
 // 26 lines x 32 pairs x 36 boards with every kind of record: matchpoints read anew, Butler
-// from the records of the last read, and matchpoints again from those records.
+// from the records of the last read, matchpoints again from those records, and Butler read
+// anew and then from the same records.
 TEST(GroteZittingUitslag, ElkUitvoerbestandBlijftGelijk) {
     talmoro::TestStaat ts;
     grotezitting::MaakZitting(ts, 26, 32, 36, 7, true);
@@ -146,6 +147,8 @@ TEST(GroteZittingUitslag, ElkUitvoerbestandBlijftGelijk) {
     ASSERT_NO_FATAL_FAILURE(Vergelijk(ts, "parenlijnen", false, "parenlijnen_na_butler"));
     ts.st.chkImpScores = 1;
     ASSERT_NO_FATAL_FAILURE(Vergelijk(ts, "butler", true));
+    // Butler again on the same records: every board takes the result it had, datums included.
+    ASSERT_NO_FATAL_FAILURE(Vergelijk(ts, "butler", false));
 }
 
 // The plain records the benchmark times, and one line of 14 pairs.

@@ -54,11 +54,32 @@ struct ContractRegel {
     QString Uitkomst;    // opening lead
 };
 
+// What the reading of a record needs of its items as numbers and flags, made once when the
+// file is parsed (the same record in the same file gives the same values on every read).
+struct ContractKort {
+    int lijn = 0, ronde = 0, nz = 0, ow = 0, spel = 0;  // the whole-number values of the items
+    int soort = 0;                  // index of its contract items in ContractBestand::soorten
+    bool getallenLeesbaar = false;  // line, table, round, pair and board items are whole numbers
+    bool lijnGeheel = false;        // the line item is a whole number
+    bool contrazit = false;         // the key carries the contrazit marker
+};
+
+// One distinct set of contract items (level, denomination, doubling, declarer, result) of
+// a file, with what the reading asks of them.
+struct ContractSoort {
+    bool leeg = false;      // no level: no contract yet
+    bool leesbaar = false;  // "PAS", "NG", "ARBS" or a contract that can be scored
+    int kant = 0;           // declarer's side: 1 north-south, 2 east-west, 0 none
+};
+
 // All records of a contracts file. `onvolledig` is 1 when the file ends inside a record;
 // `foutRegel` is the line number of the first record that does not hold exactly 13 items.
 // Either way the records from there on are left out, and the file cannot be read whole.
+// `kort` holds one entry per record when the file was parsed here (empty otherwise).
 struct ContractBestand {
     std::vector<ContractRegel> regels;
+    std::vector<ContractKort> kort;
+    std::vector<ContractSoort> soorten;
     int onvolledig = 0;
     int foutRegel = 0;
     bool heel() const { return onvolledig == 0 && foutRegel == 0; }

@@ -60,14 +60,26 @@ void ContractenNeemTabelOver(talmoro::ScoreTabelT& doel, const talmoro::ScoreTab
         return;
     }
     constexpr int velden = talmoro::ScoreTabelT::kBovenVeld + 1;
+    auto neemOver = [](QString* d, const QString* b, int van, int tot) {
+        const size_t n = static_cast<size_t>(tot - van + 1) * sizeof(QString);
+        if (std::memcmp(static_cast<const void*>(d + van), static_cast<const void*>(b + van), n) == 0) return;
+        for (int v = van; v <= tot; ++v)
+            if (std::memcmp(static_cast<const void*>(d + v), static_cast<const void*>(b + v), sizeof(QString)) != 0)
+                d[v] = b[v];
+    };
+    // The scoring rewrites fields 7 and 8 of nearly every row; the fields before and after
+    // them are mostly as they were, and are compared a run at a time.
+    static_assert(velden == 14);
     for (int l = 0; l <= bron.bovenLijn(); ++l)
         for (int s = 0; s <= bron.bovenSpel(); ++s)
             for (int p = 0; p <= bron.bovenPaar(); ++p) {
                 QString* d = &doel(l, s, p, 0);
                 const QString* b = &bron(l, s, p, 0);
-                for (int v = 0; v < velden; ++v)
+                neemOver(d, b, 0, 6);
+                for (int v = 7; v <= 8; ++v)
                     if (std::memcmp(static_cast<const void*>(d + v), static_cast<const void*>(b + v), sizeof(QString)) != 0)
                         d[v] = b[v];
+                neemOver(d, b, 9, velden - 1);
             }
 }
 
@@ -141,15 +153,23 @@ void LeesContracten(talmoro::Staat& st) {
     const bool combiTest = st.CombiTafelLijnen.size() > 1;
     contractlezer::Teksten teksten(st);
     contractlezer::Weigering weigering;
-    for (const talmoro::ContractRegel& r : bestand->regels) {
-        const int lijn = Geheel(r.Lijn);
+    // The numbers and flags of each record were made when the file was parsed.
+    const bool metKort = bestand->kort.size() == bestand->regels.size();
+    for (size_t i = 0; i < bestand->regels.size(); ++i) {
+        const talmoro::ContractRegel& r = bestand->regels[i];
+        const talmoro::ContractKort* kort = metKort ? &bestand->kort[i] : nullptr;
+        const talmoro::ContractSoort* soort = kort ? &bestand->soorten[static_cast<size_t>(kort->soort)] : nullptr;
+        const int lijn = kort ? kort->lijn : Geheel(r.Lijn);
         if (combiTest && lijn >= 0 && lijn < st.CombiTafelLijnen.size() && !st.CombiTafelLijnen.at(lijn).isEmpty())
             continue;
-        st.ContraZit = contractlezer::IsContrazit(r.Sleutel) ? 1 : 0;
+        st.ContraZit = (kort ? kort->contrazit : contractlezer::IsContrazit(r.Sleutel)) ? 1 : 0;
         if (st.AlleenRekenLijn == 1 && lijn != st.RekenLijn) continue;
-        if (r.Niveau.isEmpty() || (lijn == 0 && contractlezer::IsGeheelGetal(r.Lijn))) continue;
-        const int nz = Geheel(r.NZ), ow = Geheel(r.OW), spel = Geheel(r.Spel);
-        if (!contractlezer::IsLeesbaar(r)) {
+        if (kort ? (soort->leeg || (lijn == 0 && kort->lijnGeheel))
+                 : (r.Niveau.isEmpty() || (lijn == 0 && contractlezer::IsGeheelGetal(r.Lijn))))
+            continue;
+        const int nz = kort ? kort->nz : Geheel(r.NZ), ow = kort ? kort->ow : Geheel(r.OW),
+                  spel = kort ? kort->spel : Geheel(r.Spel);
+        if (!(kort ? kort->getallenLeesbaar && soort->leesbaar : contractlezer::IsLeesbaar(r))) {
             weigering.onleesbaar(r);
             continue;
         }
@@ -160,7 +180,7 @@ void LeesContracten(talmoro::Staat& st) {
         if (indiv) {
             // A seat pair that the line's schema does not seat in that round has no players.
             const auto z = zetels.find(lijn);
-            const int ronde = Geheel(r.Ronde);
+            const int ronde = kort ? kort->ronde : Geheel(r.Ronde);
             if (z != zetels.end()) {
                 p.nzVeld1 = z->second.waarde(ronde, nz, 2);
                 p.owVeld1 = z->second.waarde(ronde, ow, 2);
@@ -170,7 +190,7 @@ void LeesContracten(talmoro::Staat& st) {
                 continue;
             }
         }
-        if (!contractlezer::SchrijfRegel(st, teksten, r, p, contractlezer::Soort::Lijn, st.ContraZit == 1))
+        if (!contractlezer::SchrijfRegel(st, teksten, r, p, contractlezer::Soort::Lijn, st.ContraZit == 1, kort, soort))
             weigering.noteer(r);
     }
     contractlezer::ContrazitRuil(st.ScoreTabel, 1, st.ScoreTabel.bovenLijn());

@@ -406,6 +406,55 @@ TEST(ParseerContracten, ZelfdeVeldenAlsDeItemLezer) {
     EXPECT_TRUE(contractlezer::ParseerContracten(goed + goed).heel());
 }
 
+// The numbers and flags the parse keeps per record are what the texts of its items give,
+// for the program's own lines and for lines the item reader reads.
+TEST(ParseerContracten, KorteGegevensVolgenDeTeksten) {
+    const QString inhoud =
+        "\"1\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\",\"x\",\"-1\",\"H5\"\r\n"
+        "\"2\",\"12\",\"2\",\"3\",\"14\",\"13\",\"36\",\"N\",\"4\",\"H\",\"x\",\"-1\",\"H5\"\r\n"
+        "\"3_CONTRAZIT\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"z\",\"3\",\"SA\",\"\",\"C\",\"\"\r\n"
+        "\"4\",\"0\",\"010\",\"1234\",\"+4\",\"-5\",\"6\",\"W\",\"PAS\",\"\",\"\",\"\",\"\"\r\n"
+        "\"5\",\"1\",\"2\",\"3\",\"4\",\"5\",\"7\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+        "\"6\",\"1\",\"a\",\"3\",\"4\",\"5\",\"6\",\"N\",\"8\",\"H\",\"\",\"C\",\"\"\r\n"
+        "\"7\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"ARBS\",\"60-40\",\"\",\"\",\"\"\r\n"
+        "\"8\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"1\",\"K\",\"xx\",\"-7\",\"\"\r\n"
+        // from here on the item reader reads the lines
+        "9, 1 ,2,3,4,5,7,\"W\",\"2\",\"S\",\"\",\"+1\",\"\"\r\n"
+        "\"10\",\"2\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\",\"x\",\"-1\",\"H5\"\r\n"
+        "\"11_contrazit\",\" 3\",\"2\",\"3\",\"4\",\"5\",\"6.5\",\"NG\",\"NG\",\"\",\"\",\"\",\"\"\r\n";
+    const auto b = contractlezer::ParseerContracten(inhoud);
+    ASSERT_TRUE(b.heel());
+    ASSERT_EQ(b.regels.size(), 11u);
+    ASSERT_EQ(b.kort.size(), b.regels.size());
+    using contractlezer::Geheel;
+    using contractlezer::IsGeheelGetal;
+    for (size_t i = 0; i < b.regels.size(); ++i) {
+        const auto& r = b.regels[i];
+        const auto& k = b.kort[i];
+        SCOPED_TRACE(r.Sleutel.toStdString());
+        EXPECT_EQ(k.lijn, Geheel(r.Lijn));
+        EXPECT_EQ(k.ronde, Geheel(r.Ronde));
+        EXPECT_EQ(k.nz, Geheel(r.NZ));
+        EXPECT_EQ(k.ow, Geheel(r.OW));
+        EXPECT_EQ(k.spel, Geheel(r.Spel));
+        EXPECT_EQ(k.lijnGeheel, IsGeheelGetal(r.Lijn));
+        EXPECT_EQ(k.contrazit, contractlezer::IsContrazit(r.Sleutel));
+        ASSERT_LT(static_cast<size_t>(k.soort), b.soorten.size());
+        const auto& s = b.soorten[static_cast<size_t>(k.soort)];
+        EXPECT_EQ(s.leeg, r.Niveau.isEmpty());
+        if (!s.leeg) EXPECT_EQ(k.getallenLeesbaar && s.leesbaar, contractlezer::IsLeesbaar(r));
+        const int kant = (r.Leider == "N" || r.Leider == "Z") ? 1 : ((r.Leider == "O" || r.Leider == "W") ? 2 : 0);
+        EXPECT_EQ(s.kant, kant);
+    }
+    // The same contract items share their set; other items have their own.
+    EXPECT_EQ(b.kort[0].soort, b.kort[1].soort);
+    EXPECT_NE(b.kort[0].soort, b.kort[2].soort);
+    EXPECT_TRUE(b.kort[3].getallenLeesbaar);   // "010", "1234", "+4" and "-5" are whole numbers
+    EXPECT_FALSE(b.kort[5].getallenLeesbaar);  // "a"
+    EXPECT_FALSE(b.kort[10].getallenLeesbaar);  // "6.5"
+    EXPECT_FALSE(b.soorten[static_cast<size_t>(b.kort[5].soort)].leesbaar);  // level 8
+}
+
 struct Onleesbaar {
     const char* naam;
     QString regel;

@@ -132,7 +132,8 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
                     if (t(L, b, p, 2).isEmpty() && t(L, b, p, 3).isEmpty()) continue;
                     rondeSom = static_cast<float>(rondeSom + LeesWaarde(t(L, b, p, 7)) + LeesWaarde(t(L, b, p, 8)));
                     if (!tlm::IsTekst(t(L, b, p, 5), "NG") && !tlm::IsTekst(t(L, b, p, 6), "NG")) ++gespeeld;
-                    if (t(L, b, p, 12).startsWith(u'A')) arbitraal = true;
+                    const QString& samenvatting = t(L, b, p, 12);
+                    if (!samenvatting.isEmpty() && samenvatting.front() == u'A') arbitraal = true;
                 }
                 if (r <= 16) st.UitslagTabel(L, p, r + 2) = rondeSom;  // room for 16 rounds
                 totaal += rondeSom;
