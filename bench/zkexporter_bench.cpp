@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Kaartnotatie.h"
 #include "Melding.h"
+#include "Proefserie.h"
 #include "Spelschrijvers.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -19,29 +20,6 @@ namespace {
 
 constexpr int kZkxSeries = 278;  // 278 series of 36: 10,008 deals
 
-// One series of 36 random deals in the deal table's layout.
-tlm::TekstTabel ZkxSerie(QRandomGenerator& rng) {
-    static const char* const rangen[13] = {"A", "H", "V", "B", "10", "9", "8", "7", "6", "5", "4", "3", "2"};
-    static const char* const zetels[4] = {"N", "O", "Z", "W"};
-    tlm::TekstTabel t(36, 22);
-    for (int b = 1; b <= 36; ++b) {
-        int kaarten[52];
-        for (int i = 0; i < 52; ++i) kaarten[i] = i;
-        for (int i = 51; i > 0; --i) std::swap(kaarten[i], kaarten[rng.bounded(i + 1)]);
-        int zetel[52];
-        for (int i = 0; i < 52; ++i) zetel[kaarten[i]] = i / 13;
-        t(b, 1) = QString::number(b);
-        t(b, 2) = tlm::GeverKwetsbaarVanSpel(b);
-        for (int z = 0; z < 4; ++z) {
-            t(b, 3 + 5 * z) = QLatin1String(zetels[z]);
-            for (int k = 0; k < 4; ++k)
-                for (int r = 0; r < 13; ++r)
-                    if (zetel[k * 13 + r] == z) t(b, 4 + 5 * z + k) += QLatin1String(rangen[r]);
-        }
-    }
-    return t;
-}
-
 // The converted texts are saved plainly (the exporter saves them atomically, with a flush to
 // disk, as it does the session deal file below).
 void ZkxSchrijf(const QString& pad, const QString& tekst) {
@@ -53,7 +31,7 @@ void BM_ZkexporterFormaten(benchmark::State& state) {
     QTemporaryDir dir;
     QRandomGenerator rng(2027);
     QStringList pbn;  // the source series; each is saved as the deal folder's one PBN file in turn
-    for (int s = 0; s < kZkxSeries; ++s) pbn << tlm::modConvertToPBN::ConvNaarPBN(ZkxSerie(rng));
+    for (int s = 0; s < kZkxSeries; ++s) pbn << tlm::modConvertToPBN::ConvNaarPBN(zkexporter::ProefSerie(rng, 36));
     const QString pad = dir.filePath(QStringLiteral("serie.pbn"));
     tlm::TestMeldingen m;
     zkexporter::Staat st(m);

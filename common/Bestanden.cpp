@@ -71,12 +71,21 @@ QString ZoekPad(const QString& pad) {
     if (p.isEmpty()) return p;
     const bool absoluut = p.startsWith(u'/');
     const QStringList delen = p.split(u'/', Qt::SkipEmptyParts);
+    // Mostly the path, or its folder, exists as spelled: one look at the whole path, or at
+    // its folder, then spares a look at every component (paths with "." or ".." take
+    // the component route all the way).
+    qsizetype bekend = 0;  // the leading components known to exist as spelled
+    if (!delen.contains(QStringLiteral(".")) && !delen.contains(QStringLiteral(".."))) {
+        const QString prefix = absoluut ? QStringLiteral("/") : QString();
+        if (QFileInfo::exists(prefix + delen.join(u'/'))) bekend = delen.size();
+        else if (delen.size() >= 2 && QFileInfo::exists(prefix + delen.first(delen.size() - 1).join(u'/'))) bekend = delen.size() - 1;
+    }
     QString huidig = absoluut ? QStringLiteral("/") : QString();
     bool bestaat = true;
     for (int i = 0; i < delen.size(); ++i) {
         const QString& deel = delen[i];
         QString gekozen = deel;
-        if (bestaat && deel != u"." && deel != u"..") {
+        if (i >= bekend && bestaat && deel != u"." && deel != u"..") {
             const QString basis = huidig.isEmpty() ? QStringLiteral(".") : huidig;
             if (!QFileInfo::exists(basis + u'/' + deel)) {
                 const QStringList inhoud =

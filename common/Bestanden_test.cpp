@@ -44,6 +44,43 @@ TEST(Paden, HoofdletterongevoeligOpgezocht) {
     EXPECT_TRUE(BestaatMap(d.path() + "/zittingen"));
 }
 
+// The spelling on disk for every component that exists in any case, whether the whole path,
+// only its folder or less exists as given; separators made "/", a final "/" kept.
+TEST(Paden, SpellingPerComponent) {
+    QTemporaryDir d;
+    QDir(d.path()).mkpath("Spelverd/Sub");
+    for (const char* naam : {"Spelverd/SPVD-A.txt", "Spelverd/Sub/x.pbn"}) {
+        QFile f(d.path() + "/" + naam);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString b = d.path();
+    struct G {
+        QString gegeven, verwacht;
+    };
+    for (const G& g : std::vector<G>{
+             {b + "/Spelverd/SPVD-A.txt", b + "/Spelverd/SPVD-A.txt"},
+             {b + "/Spelverd/spvd-a.TXT", b + "/Spelverd/SPVD-A.txt"},
+             {b + "/Spelverd/SPVD-B.txt", b + "/Spelverd/SPVD-B.txt"},
+             {b + "/spelverd/SPVD-A.txt", b + "/Spelverd/SPVD-A.txt"},
+             {b + "/spelverd/sub/X.PBN", b + "/Spelverd/Sub/x.pbn"},
+             {b + "/spelverd/nieuw/X.PBN", b + "/Spelverd/nieuw/X.PBN"},
+             {b + "\\SPELVERD//Sub\\", b + "/Spelverd/Sub/"},
+             {b + "/Spelverd/Sub/", b + "/Spelverd/Sub/"},
+             {b + "/spelverd/./sub/../SPVD-a.txt", b + "/Spelverd/./Sub/../SPVD-A.txt"},
+             {b + "/Spelverd/../Spelverd/spvd-a.txt", b + "/Spelverd/../Spelverd/SPVD-A.txt"},
+         }) {
+        EXPECT_EQ(ZoekPad(g.gegeven), g.verwacht) << g.gegeven.toStdString();
+    }
+    EXPECT_EQ(ZoekPad("/"), "/");
+    EXPECT_EQ(ZoekPad(""), "");
+    const QString oud = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(b));
+    EXPECT_EQ(ZoekPad("spelverd/spvd-a.txt"), "Spelverd/SPVD-A.txt");
+    EXPECT_EQ(ZoekPad("Spelverd"), "Spelverd");
+    EXPECT_EQ(ZoekPad("nieuw.txt"), "nieuw.txt");
+    QDir::setCurrent(oud);
+}
+
 TEST(Paden, EnkeleNaam) {
     struct G { const char* naam; bool goed; };
     for (const G& g : std::vector<G>{{"Di 5 maart", true}, {"BWS-Zitting 1", true}, {"", false}, {".", false},

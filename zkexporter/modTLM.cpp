@@ -102,19 +102,21 @@ int NoordHandLeeg(const tlm::TekstTabel& t, int r) {
 QStringList SPVDregels(const Staat& st) {
     QStringList regels;
     const int tot = std::min(st.HoogsteBronSpel(), st.AantalLijnSpellen);
+    const auto& bron = st.Bron.tabel;
+    const QString streep = QStringLiteral("-");
+    QStringList rij(22);  // fields 1..22 at 0..21
     for (int d = 1; d <= tot; ++d) {
-        tlm::TekstTabel rij(1, 22);
         for (int k = 1; k <= 22; ++k) {
-            QString c = st.Bron.tabel.waarde(d, k);
-            if (k >= 4 && c.isEmpty()) c = QStringLiteral("-");
-            rij(1, k) = c;
+            QString& c = rij[k - 1];
+            c = bron.geldig(d, k) ? bron(d, k) : QString();
+            if (k >= 4 && c.isEmpty()) c = streep;
         }
-        if (NoordHandLeeg(rij, 1) == 1) continue;
-        rij(1, 1) = QString::number(st.SpelnummerVerschoven ? st.EersteSpelnummer + d - 1 : d);
+        if (rij[3] == streep && rij[4] == streep && rij[5] == streep && rij[6] == streep) continue;  // no north hand
+        rij[0] = QString::number(st.SpelnummerVerschoven ? st.EersteSpelnummer + d - 1 : d);
         if (st.ConvertEng)
             for (int k = 4; k <= 22; ++k)
-                if (k != 8 && k != 13 && k != 18) rij(1, k) = tlm::NaarEngelseKaarten(rij(1, k));
-        regels << tlm::modSPVD::SpvdRecord(rij, 1);
+                if (k != 8 && k != 13 && k != 18) rij[k - 1] = tlm::NaarEngelseKaarten(rij[k - 1]);
+        regels << tlm::modSPVD::SpvdRecord(rij);
     }
     return regels;
 }

@@ -3,15 +3,36 @@
 namespace tlm {
 
 QString VertaalKaartenNL(QString& tekst) {
-    const qsizetype grens = tekst.size() + 4;
-    for (qsizetype i = 0; i < grens; ++i) {
-        if (i >= tekst.size()) continue;
-        const char16_t c = tekst.at(i).unicode();
-        if (c == u'K') tekst[i] = u'H';
-        else if (c == u'Q') tekst[i] = u'V';
-        else if (c == u'J') tekst[i] = u'B';
-        else if (c == u'T') tekst.replace(i, 1, QStringLiteral("10"));  // next looks at the "0"
+    // Positions 0 .. size + 3 of the growing text are looked at: every "T" becomes "10" (its
+    // "0" is looked at next), so past the fourth ten the last characters stay as they are.
+    const qsizetype n = tekst.size();
+    const QChar* d = tekst.constData();
+    qsizetype i = 0;
+    while (i < n && d[i] != u'K' && d[i] != u'Q' && d[i] != u'J' && d[i] != u'T') ++i;
+    if (i == n) return tekst;  // nothing to translate
+    const qsizetype grens = n + 4;
+    QString uit(2 * n - i, Qt::Uninitialized);  // room for every "T" from i on as "10"
+    QChar* w = uit.data();
+    for (qsizetype j = 0; j < i; ++j) *w++ = d[j];
+    qsizetype plek = i;  // the position of d[i] in the growing text
+    for (; i < n; ++i) {
+        const QChar c = d[i];
+        if (plek >= grens) {
+            for (; i < n; ++i) *w++ = d[i];
+            break;
+        }
+        if (c == u'K') *w++ = u'H';
+        else if (c == u'Q') *w++ = u'V';
+        else if (c == u'J') *w++ = u'B';
+        else if (c == u'T') {
+            *w++ = u'1';
+            *w++ = u'0';
+            ++plek;
+        } else *w++ = c;
+        ++plek;
     }
+    uit.truncate(w - uit.constData());
+    tekst = uit;
     return tekst;
 }
 
@@ -69,12 +90,28 @@ void VulGeverTabel(std::array<QString, 17>& tabel) {
 }
 
 QString NaarEngelseKaarten(const QString& tekst) {
-    QString t = tekst;
-    const qsizetype tien = t.indexOf(QLatin1String("10"));   // a holding has one ten at most
-    if (tien >= 0) t.replace(tien, 2, QStringLiteral("T"));
-    t.replace(u'H', u'K');
-    t.replace(u'V', u'Q');
-    t.replace(u'B', u'J');
+    // The first "10" as "T" (a holding has one ten at most), H V B as K Q J.
+    const qsizetype tien = tekst.indexOf(QLatin1String("10"));
+    const qsizetype n = tekst.size();
+    const QChar* d = tekst.constData();
+    QString t(n, Qt::Uninitialized);
+    QChar* w = t.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i].unicode();
+        if (i == tien) {
+            *w++ = u'T';
+            ++i;
+        } else if (c == u'H') {
+            *w++ = u'K';
+        } else if (c == u'V') {
+            *w++ = u'Q';
+        } else if (c == u'B') {
+            *w++ = u'J';
+        } else {
+            *w++ = d[i];
+        }
+    }
+    t.truncate(w - t.constData());
     return t;
 }
 

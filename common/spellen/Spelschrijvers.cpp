@@ -26,32 +26,97 @@ int SchrRangIndex(QChar c) {
     return -1;
 }
 
-QString SchrTag(const char* naam, const QString& waarde) {
-    return u'[' + QLatin1String(naam) + QStringLiteral(" \"") + waarde + QStringLiteral("\"]") + kSchrCrLf;
+// The cell of row r, column k; an empty text outside the table (no copy is made).
+const QString& SchrCel(const TekstTabel& t, int r, int k) {
+    static const QString leeg;
+    return t.geldig(r, k) ? t(r, k) : leeg;
 }
 
-// A suit cell in English, a void empty.
-QString SchrEngels(const QString& cel) {
-    const QString c = cel.trimmed();
-    if (c == u"-") return QString();
-    QString e = NaarEngelseKaarten(c);
-    e.replace(QStringLiteral("10"), QStringLiteral("T"));
-    return e;
+// The bounds of a text without its leading and trailing blanks (as trimmed() takes them).
+void SchrKern(const QString& s, qsizetype& begin, qsizetype& eind) {
+    const QChar* d = s.constData();
+    begin = 0;
+    eind = s.size();
+    while (begin < eind && d[begin].isSpace()) ++begin;
+    while (eind > begin && d[eind - 1].isSpace()) --eind;
 }
 
-// The board of row r in PBN blocks.
-QString SchrPbnBlok(const TekstTabel& t, int r) {
+// Calls f(card number) for each card of a suit cell of suit `kleur`, in the order the cell
+// holds them; "10" is one card, a character that is no rank is passed over.
+template <class F>
+void SchrVoorKaarten(const QString& cel, int kleur, F&& f) {
+    const QChar* d = cel.constData();
+    const qsizetype n = cel.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        int rang;
+        if (d[i] == u'1' && i + 1 < n && d[i + 1] == u'0') {
+            rang = 4;
+            ++i;
+        } else {
+            rang = SchrRangIndex(d[i]);
+        }
+        if (rang >= 0) f(kleur * 13 + rang + 1);
+    }
+}
+
+// Appends a suit cell in English to `uit` (A K Q J T 9..2), a void ("-") as nothing: the
+// cell without its blanks, every "10" as "T", H V B as K Q J.
+void SchrVoegEngelsToe(QString& uit, const QString& cel) {
+    qsizetype b, e;
+    SchrKern(cel, b, e);
+    const QChar* d = cel.constData();
+    if (e - b == 1 && d[b] == u'-') return;
+    const qsizetype oud = uit.size();
+    uit.resize(oud + (e - b));
+    QChar* w = uit.data() + oud;
+    for (qsizetype i = b; i < e; ++i) {
+        char16_t c = d[i].unicode();
+        if (c == u'1' && i + 1 < e && d[i + 1] == u'0') {
+            c = u'T';
+            ++i;
+        } else if (c == u'H') {
+            c = u'K';
+        } else if (c == u'V') {
+            c = u'Q';
+        } else if (c == u'B') {
+            c = u'J';
+        }
+        *w++ = QChar(c);
+    }
+    uit.truncate(w - uit.constData());
+}
+
+// Appends a number of at least `breedte` digits, zeros in front.
+void SchrVoegGetalToe(QString& uit, int n, int breedte) {
+    const QString g = QString::number(n);
+    for (qsizetype i = g.size(); i < breedte; ++i) uit += u'0';
+    uit += g;
+}
+
+void SchrVoegTagToe(QString& uit, QLatin1String naam, QStringView waarde) {
+    uit += u'[';
+    uit += naam;
+    uit += u" \"";
+    uit += waarde;
+    uit += u"\"]\r\n";
+}
+
+// Appends the board of row r in PBN blocks.
+void SchrPbnBlok(QString& uit, const TekstTabel& t, int r) {
     const QString gever = GeverKwetsbaarEN(r);
-    QString deal = QStringLiteral("N:");
+    const QStringView g(gever);
+    SchrVoegTagToe(uit, QLatin1String("Board"), QString::number(r));
+    SchrVoegTagToe(uit, QLatin1String("Dealer"), g.left(1));
+    SchrVoegTagToe(uit, QLatin1String("Vulnerable"), QStringView(gever.section(u'/', 1)).trimmed());
+    uit += u"[Deal \"N:";
     for (int z = 0; z < 4; ++z) {
-        if (z > 0) deal += u' ';
+        if (z > 0) uit += u' ';
         for (int k = 0; k < 4; ++k) {
-            if (k > 0) deal += u'.';
-            deal += SchrEngels(t.waarde(r, kSchrBasis[z] + k));
+            if (k > 0) uit += u'.';
+            SchrVoegEngelsToe(uit, SchrCel(t, r, kSchrBasis[z] + k));
         }
     }
-    return SchrTag("Board", QString::number(r)) + SchrTag("Dealer", gever.left(1)) +
-           SchrTag("Vulnerable", gever.section(u'/', 1).trimmed()) + SchrTag("Deal", deal) + kSchrCrLf;
+    uit += u"\"]\r\n\r\n";
 }
 
 // Seat 0..3 of every card 1..52 of row r (-1 when no seat holds it).
@@ -60,7 +125,7 @@ std::array<int, 53> SchrEigenaars(const TekstTabel& t, int r) {
     eigenaar.fill(-1);
     for (int z = 3; z >= 0; --z)  // the first seat that holds a card wins, as the search does
         for (int k = 0; k < 4; ++k)
-            for (int n : KaartenVanCel(t.waarde(r, kSchrBasis[z] + k), k)) eigenaar[static_cast<size_t>(n)] = z;
+            SchrVoorKaarten(SchrCel(t, r, kSchrBasis[z] + k), k, [&](int n) { eigenaar[static_cast<size_t>(n)] = z; });
     return eigenaar;
 }
 
@@ -68,55 +133,71 @@ std::array<int, 53> SchrEigenaars(const TekstTabel& t, int r) {
 
 QList<int> KaartenVanCel(const QString& cel, int kleur) {
     QList<int> uit;
-    for (qsizetype i = 0; i < cel.size(); ++i) {
-        int rang = -1;
-        if (cel.at(i) == u'1' && i + 1 < cel.size() && cel.at(i + 1) == u'0') {
-            rang = 4;
-            ++i;
-        } else {
-            rang = SchrRangIndex(cel.at(i));
-        }
-        if (rang >= 0) uit << kleur * 13 + rang + 1;
-    }
+    SchrVoorKaarten(cel, kleur, [&uit](int n) { uit << n; });
     return uit;
 }
 
 bool RijHeeftSpel(const TekstTabel& t, int r) {
-    if (t.waarde(r, 1).trimmed().isEmpty()) return false;
+    qsizetype b, e;
+    SchrKern(SchrCel(t, r, 1), b, e);
+    if (b == e) return false;
     // a North of voids only ("-" in every suit) holds no deal
-    QString noord;
-    for (int k = 4; k <= 7; ++k) noord += t.waarde(r, k).trimmed();
-    return !noord.remove(u'-').isEmpty();
+    for (int k = 4; k <= 7; ++k) {
+        const QString& cel = SchrCel(t, r, k);
+        SchrKern(cel, b, e);
+        for (qsizetype i = b; i < e; ++i)
+            if (cel.at(i) != u'-') return true;
+    }
+    return false;
 }
 
 namespace modConvertToCSV {
 std::optional<QString> ConvNaarCSV(const TekstTabel& t) {
-    QStringList regels;
+    QString tekst;
+    bool iets = false;
     for (int r = 1; r <= 36; ++r) {
         if (!RijHeeftSpel(t, r)) continue;
-        QStringList velden;
+        if (iets) tekst += kSchrCrLf;
+        iets = true;
+        tekst += u'"';
         for (int z = 0; z < 4; ++z)
-            for (int k = 0; k < 4; ++k) velden << SchrEngels(t.waarde(r, kSchrBasis[z] + k));
-        velden << t.waarde(r, 1) << QString(t.waarde(r, 2)).remove(u' ');
-        regels << u'"' + velden.join(QStringLiteral("\",\"")) + u'"';
+            for (int k = 0; k < 4; ++k) {
+                SchrVoegEngelsToe(tekst, SchrCel(t, r, kSchrBasis[z] + k));
+                tekst += u"\",\"";
+            }
+        tekst += SchrCel(t, r, 1);
+        tekst += u"\",\"";
+        for (QChar c : SchrCel(t, r, 2))
+            if (c != u' ') tekst += c;
+        tekst += u'"';
     }
-    if (regels.isEmpty()) return std::nullopt;
-    return regels.join(kSchrCrLf);
+    if (!iets) return std::nullopt;
+    return tekst;
 }
 }  // namespace modConvertToCSV
 
 namespace modConvertToPBN {
+namespace {
+QString SchrPbnKop() {
+    QString tekst = QStringLiteral("% PBN 1.0") + kSchrCrLf;
+    SchrVoegTagToe(tekst, QLatin1String("Generator"), u"Big Deal version 1.1");
+    return tekst;
+}
+}  // namespace
+
 QString ConvNaarPBN(const TekstTabel& t) {
-    QString tekst = QStringLiteral("% PBN 1.0") + kSchrCrLf + SchrTag("Generator", QStringLiteral("Big Deal version 1.1"));
+    QString tekst = SchrPbnKop();
+    tekst.reserve(64 + 36 * 160);
     for (int r = 1; r <= 36; ++r)
-        if (RijHeeftSpel(t, r)) tekst += SchrPbnBlok(t, r);
+        if (RijHeeftSpel(t, r)) SchrPbnBlok(tekst, t, r);
     return tekst;
 }
 
 QString MaakPBNtekst(const TekstTabel& t) {
-    QString tekst = QStringLiteral("% PBN 1.0") + kSchrCrLf + SchrTag("Generator", QStringLiteral("Big Deal version 1.1")) + kSchrCrLf;
+    QString tekst = SchrPbnKop() + kSchrCrLf;
+    tekst.reserve(64 + std::max(t.bovenRij(), 0) * 160);
     for (int r = 1; r <= t.bovenRij(); ++r)
-        if (RijHeeftSpel(t, r)) tekst += SchrPbnBlok(t, r);
+        if (RijHeeftSpel(t, r)) SchrPbnBlok(tekst, t, r);
     return tekst;
 }
 }  // namespace modConvertToPBN
@@ -142,23 +223,32 @@ std::optional<QString> ConvNaarDLM(const TekstTabel& t, int hoogste, QString* fo
                                    "From board=1\r\nTo board=") +
                     QString::number(hoogste) +
                     QStringLiteral("\r\nNext board to duplimate=0\r\nPrintOuts=0\r\nCrypto key=0\r\nChecksum=0\r\n");
+    tekst.reserve(tekst.size() + 99 * 60);
+    static const QString kPlaatshouder = QStringLiteral("aaaaaabffffffkkkkkklpppppp");
+    QString letters;
     for (int g = 1; g <= 99; ++g) {
-        QString letters = QStringLiteral("aaaaaabffffffkkkkkklpppppp");
+        letters = kPlaatshouder;
         if (g <= hoogste && RijHeeftSpel(t, g)) {
             const auto eigenaar = SchrEigenaars(t, g);
-            letters.clear();
+            char16_t l[26];
             for (int p = 0; p < 26; ++p) {
                 const int a = eigenaar[static_cast<size_t>(2 * p + 1)], b = eigenaar[static_cast<size_t>(2 * p + 2)];
                 if (a < 0 || b < 0) {
                     if (fout) *fout = QStringLiteral("In spel ") + QString::number(g) + QStringLiteral(" ontbreekt een kaart.");
                     return std::nullopt;
                 }
-                letters += QChar(97 + 4 * a + b);
+                l[p] = static_cast<char16_t>(97 + 4 * a + b);
             }
+            letters = QString(reinterpret_cast<const QChar*>(l), 26);
         }
-        const QString nr = QString::number(g).rightJustified(2, u'0');
-        tekst += QStringLiteral("Duplicates ") + nr + QStringLiteral("=0") + kSchrCrLf + QStringLiteral("Board ") + nr + u'=' +
-                 letters + DLMcontrolegetal(g, letters) + kSchrCrLf;
+        tekst += u"Duplicates ";
+        SchrVoegGetalToe(tekst, g, 2);
+        tekst += u"=0\r\nBoard ";
+        SchrVoegGetalToe(tekst, g, 2);
+        tekst += u'=';
+        tekst += letters;
+        tekst += DLMcontrolegetal(g, letters);
+        tekst += kSchrCrLf;
     }
     tekst.chop(2);  // the saving ends the last line
     return tekst;
@@ -168,31 +258,45 @@ std::optional<QString> ConvNaarDLM(const TekstTabel& t, int hoogste, QString* fo
 namespace modConvertToDUP {
 std::optional<QString> ConvNaarDUP(const TekstTabel& t, int hoogste, int variant, QString* fout) {
     QString tekst;
+    tekst.reserve(std::max(hoogste, 0) * 156);
+    QString handen;
     for (int b = 1; b <= hoogste; ++b) {
-        QString cijfers, handen;
+        char16_t cijfers[80];
+        int nCijfers = 0;
+        handen.clear();
         int aantal = 0;
         for (int z = 0; z < 4; ++z) {
             static const char16_t codes[4] = {6, 3, 4, 5};
             for (int k = 0; k < 4; ++k) {
-                const QString cel = t.waarde(b, kSchrBasis[z] + k);
-                handen += QChar(codes[k]) + SchrEngels(cel);
-                for (int n : KaartenVanCel(cel, k)) {
+                const QString& cel = SchrCel(t, b, kSchrBasis[z] + k);
+                handen += QChar(codes[k]);
+                SchrVoegEngelsToe(handen, cel);
+                SchrVoorKaarten(cel, k, [&](int n) {
                     ++aantal;
-                    if (z < 3) cijfers += QString::number(n).rightJustified(2, u'0');
-                }
+                    if (z < 3 && nCijfers + 2 <= 80) {  // more than 78 digits fails below in any case
+                        cijfers[nCijfers++] = static_cast<char16_t>(u'0' + n / 10);
+                        cijfers[nCijfers++] = static_cast<char16_t>(u'0' + n % 10);
+                    } else if (z < 3) {
+                        nCijfers = 81;
+                    }
+                });
             }
         }
-        if (aantal != 52 || cijfers.size() != 78) {
+        if (aantal != 52 || nCijfers != 78) {
             if (fout) *fout = QStringLiteral("Spel ") + QString::number(b) + QStringLiteral(" heeft geen volledige spelverdeling.");
             return std::nullopt;
         }
-        QString info;
-        if (variant == 1 || b == 1)
-            info = QStringLiteral("YN1  ") + QString::number(variant == 1 ? 1 : 0) + u' ' +
-                   QString::number(hoogste).rightJustified(2, u'0') + u' ';
-        else
-            info = QString(10, QChar(0));
-        tekst += cijfers + handen + info;
+        tekst.append(reinterpret_cast<const QChar*>(cijfers), nCijfers);
+        tekst += handen;
+        if (variant == 1 || b == 1) {
+            tekst += u"YN1  ";
+            tekst += QChar(variant == 1 ? u'1' : u'0');
+            tekst += u' ';
+            SchrVoegGetalToe(tekst, hoogste, 2);
+            tekst += u' ';
+        } else {
+            tekst += QString(10, QChar(0));
+        }
     }
     return tekst;
 }
@@ -202,9 +306,15 @@ namespace modSPVD {
 QString SpvdRecord(const QStringList& velden) { return u'"' + velden.join(QStringLiteral("\",\"")) + u'"'; }
 
 QString SpvdRecord(const TekstTabel& t, int r) {
-    QStringList v;
-    for (int k = 1; k <= 22; ++k) v << t.waarde(r, k);
-    return SpvdRecord(v);
+    QString uit;
+    uit.reserve(96);
+    uit += u'"';
+    for (int k = 1; k <= 22; ++k) {
+        if (k > 1) uit += u"\",\"";
+        uit += SchrCel(t, r, k);
+    }
+    uit += u'"';
+    return uit;
 }
 }  // namespace modSPVD
 

@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace tlm {
 
 namespace {
@@ -68,29 +70,71 @@ int BigDealSuitOffset(QChar kleur) {
     }
 }
 
-QString BigDealRang(QChar r) { return r == u'T' ? QStringLiteral("10") : QString(r); }
+// Collects the ranks that one board's reading appends to its suit cells (columns 0..22) and
+// appends them to the cells in one go, also when the reading stops halfway.
+class BigDealCellen {
+public:
+    explicit BigDealCellen(SpelTabel& t, int r) : m_t(t), m_r(r) {}
+    BigDealCellen(const BigDealCellen&) = delete;
+    BigDealCellen& operator=(const BigDealCellen&) = delete;
+    ~BigDealCellen() {
+        for (int k = 0; k <= kBigDealKolommen; ++k)
+            if (m_n[k] > 0) schuif(k);
+    }
+    // Appends rank character `rang` ("T" as "10") to column `kolom`.
+    void rang(int kolom, char16_t rang) {
+        if (m_n[kolom] + 2 > kRuimte) schuif(kolom);
+        if (rang == u'T') {
+            m_tekens[kolom][m_n[kolom]++] = u'1';
+            m_tekens[kolom][m_n[kolom]++] = u'0';
+        } else {
+            m_tekens[kolom][m_n[kolom]++] = rang;
+        }
+    }
+private:
+    static constexpr int kRuimte = 32;
+    void schuif(int kolom) {
+        QString& cel = m_t.tabel(m_r, kolom);
+        const QChar* tekens = reinterpret_cast<const QChar*>(m_tekens[kolom]);
+        if (cel.isEmpty()) cel = QString(tekens, m_n[kolom]);
+        else cel.append(tekens, m_n[kolom]);
+        m_n[kolom] = 0;
+    }
+    SpelTabel& m_t;
+    int m_r;
+    char16_t m_tekens[kBigDealKolommen + 1][kRuimte];
+    int m_n[kBigDealKolommen + 1] = {};
+};
+
+// The two-digit card number at `p` of `cijfers` as the runtime's Val reads it.
+long long BigDealKaartNummer(const QString& cijfers, qsizetype p) {
+    if (p + 2 <= cijfers.size()) {
+        const char16_t a = cijfers.at(p).unicode(), b = cijfers.at(p + 1).unicode();
+        if (a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9') return (a - u'0') * 10 + (b - u'0');
+    }
+    return RondHalfEven(Val(cijfers.mid(p, 2)));
+}
 
 // The hands of one BRI word or DUP record: `groepen` groups of 13 two-digit card numbers,
 // then west gets every card not listed.
 void BigDealDecodeer(SpelTabel& t, int r, const QString& cijfers, int groepen) {
-    QString kopie = QString::fromLatin1(kKaartIndex52);
+    bool gedeeld[52] = {};
+    BigDealCellen cellen(t, r);
     for (int k = 1; k <= groepen; ++k) {
         for (int c = 0; c < 13; ++c) {
-            const QString paar = cijfers.mid((k - 1) * 26 + c * 2, 2);
-            const long long n = RondHalfEven(Val(paar));
+            const long long n = BigDealKaartNummer(cijfers, static_cast<qsizetype>(k - 1) * 26 + c * 2);
             if (n < 1 || n > 52) throw BigDealLeesFout{};
             const qsizetype p = (n - 1) * 2;
-            if (kopie.at(p) == u' ') continue;  // listed twice: already dealt
-            const int kolom = 5 * k - 1 + BigDealSuitOffset(kopie.at(p));
+            if (gedeeld[n - 1]) continue;  // listed twice: already dealt
+            const int kolom = 5 * k - 1 + BigDealSuitOffset(QLatin1Char(kKaartIndex52[p]));
             if (kolom > kBigDealKolommen) throw BigDealLeesFout{};
-            t.tabel(r, kolom) += BigDealRang(kopie.at(p + 1));
-            kopie[p] = u' ';
-            kopie[p + 1] = u' ';
+            cellen.rang(kolom, static_cast<char16_t>(kKaartIndex52[p + 1]));
+            gedeeld[n - 1] = true;
         }
     }
-    for (qsizetype p = 0; p + 1 < kopie.size(); p += 2) {
-        if (kopie.at(p) == u' ') continue;
-        t.tabel(r, 19 + BigDealSuitOffset(kopie.at(p))) += BigDealRang(kopie.at(p + 1));
+    for (int n = 0; n < 52; ++n) {
+        if (gedeeld[n]) continue;
+        cellen.rang(19 + BigDealSuitOffset(QLatin1Char(kKaartIndex52[2 * n])), static_cast<char16_t>(kKaartIndex52[2 * n + 1]));
     }
 }
 
@@ -116,6 +160,27 @@ QString BigDealZonderOmhulling(const QString& veld) {
     return veld.mid(1, veld.size() - 2);
 }
 
+// True when `tekst` in capitals begins with `begin` (capitals, ASCII): what
+// tekst.toUpper().startsWith(begin) tells, without the copy when the first characters are ASCII.
+bool BigDealBegintMet(QStringView tekst, QLatin1String begin) {
+    const qsizetype n = begin.size();
+    if (tekst.size() < n) return tekst.toString().toUpper().startsWith(begin);
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = tekst.at(i).unicode();
+        if (c >= 0x80) return tekst.toString().toUpper().startsWith(begin);
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+        if (c != static_cast<unsigned char>(begin.at(i).toLatin1())) return false;
+    }
+    return true;
+}
+
+// True when the text holds nothing but blanks (what trimmed() leaves empty).
+bool BigDealAlleenWit(QStringView tekst) {
+    for (QChar c : tekst)
+        if (!c.isSpace()) return false;
+    return true;
+}
+
 }  // namespace
 
 void SpelTabel::begin() {
@@ -132,14 +197,17 @@ void SpelTabel::wis() {
 }
 
 bool HandPuntNaarTabel(SpelTabel& t, const QString& hand, const QString& zetel, int kolom) {
-    QString rest = hand + u'.';
+    // The suits of hand + "." one by one; the blanks after each "." are passed over.
+    const qsizetype n = hand.size();
+    qsizetype pos = 0;
     t.tabel(t.gekozen, kolom) = zetel;
     for (int i = 1; i <= 4; ++i) {
-        const qsizetype p = rest.indexOf(u'.');
-        if (p < 0) return false;
-        t.tabel(t.gekozen, kolom + i) = rest.left(p);
-        rest = rest.mid(p + 1);
-        while (rest.startsWith(u' ')) rest.remove(0, 1);
+        if (pos > n) return false;
+        qsizetype p = hand.indexOf(u'.', pos);
+        if (p < 0) p = n;  // the "." added at the end
+        t.tabel(t.gekozen, kolom + i) = hand.mid(pos, p - pos);
+        pos = p + 1;
+        while (pos < n && hand.at(pos) == u' ') ++pos;
     }
     return true;
 }
@@ -179,18 +247,29 @@ int LeesDUP(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
         m.waarschuwing(BigDealOpenTekst("DUP"));
         return 0;
     }
-    QString rest = regels->first();
-    while (rest.startsWith(u' ')) rest.remove(0, 1);
+    // The records are read from `pos` on, each at most 78 digits.
+    const QString& regel = regels->first();
+    const qsizetype n = regel.size();
+    qsizetype pos = 0;
+    auto slaSpatiesOver = [&] {
+        while (pos < n && regel.at(pos) == u' ') ++pos;
+    };
+    auto restLeeg = [&] {
+        for (qsizetype i = pos; i < n; ++i)
+            if (!regel.at(i).isSpace()) return false;
+        return true;
+    };
+    slaSpatiesOver();
     int bord = 0, bezig = 0;
     try {
-        while (!rest.trimmed().isEmpty()) {
+        while (!restLeeg()) {
             ++bord;
             BigDealZetNummer(t, bord, bezig);
             BigDealZetKader(t, bord);
-            BigDealDecodeer(t, bord, rest.left(78), 3);
+            BigDealDecodeer(t, bord, regel.mid(pos, 78), 3);
             const int volgende = (o.dup1 || bord == 1) ? 157 : 147;
-            rest = rest.mid(volgende - 1);
-            while (rest.startsWith(u' ')) rest.remove(0, 1);
+            pos = std::min(n, pos + volgende - 1);
+            slaSpatiesOver();
         }
     } catch (const BigDealLeesFout&) {
         if (bezig > SpelTabel::AantalSpellen) {
@@ -285,10 +364,14 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
             QString kaarten = regel + u',';
             VertaalKaartenNL(kaarten);
             static const char* const kZetels[4] = {"N", "O", "Z", "W"};
+            qsizetype pos = 0;
             for (int i = 0; i < 16; ++i) {
                 if (i % 4 == 0) t.tabel(bord, 3 + 5 * (i / 4)) = QLatin1String(kZetels[i / 4]);
-                const QString v = BigDealKnip(kaarten, u',');
-                t.tabel(bord, 4 + 5 * (i / 4) + i % 4) = BigDealZonderOmhulling(v);
+                const qsizetype komma = kaarten.indexOf(u',', pos);
+                if (komma < 0) throw BigDealLeesFout{};
+                if (komma - pos < 2) throw BigDealLeesFout{};  // a field shorter than two characters
+                t.tabel(bord, 4 + 5 * (i / 4) + i % 4) = kaarten.mid(pos + 1, komma - pos - 2);
+                pos = komma + 1;
             }
         }
     } catch (const BigDealLeesFout&) {
@@ -312,10 +395,11 @@ int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m) {
     }
     int vrij = 3;
     for (const QString& r : *regels) {
-        if (r.trimmed().isEmpty()) continue;
-        const QString b = r.toUpper();
-        const bool deal = b.startsWith(u"[DEAL ");
-        if (!deal && !b.startsWith(u"[VULNERABLE") && !b.startsWith(u"[DEALER") && !b.startsWith(u"[BOARD")) continue;
+        if (BigDealAlleenWit(r)) continue;
+        const bool deal = BigDealBegintMet(r, QLatin1String("[DEAL "));
+        if (!deal && !BigDealBegintMet(r, QLatin1String("[VULNERABLE")) && !BigDealBegintMet(r, QLatin1String("[DEALER")) &&
+            !BigDealBegintMet(r, QLatin1String("[BOARD")))
+            continue;
         if (vrij >= 200) {
             m.waarschuwing(fout);
             return 1;
@@ -359,7 +443,9 @@ int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOptie
     try {
         while (i < n) {
             const QString r = regels->at(i++);
-            if (r.trimmed().isEmpty() || r.left(6).toUpper() != u"[BOARD") continue;
+            if (BigDealAlleenWit(r)) continue;
+            const bool ascii = r.size() >= 6 && std::all_of(r.cbegin(), r.cbegin() + 6, [](QChar c) { return c.unicode() < 0x80; });
+            if (ascii ? !BigDealBegintMet(r, QLatin1String("[BOARD")) : r.left(6).toUpper() != u"[BOARD") continue;
             const int bord = static_cast<int>(RondHalfEven(Val(waarde(r, 9))));
             t.gekozen = bord;
             BigDealZetNummer(t, bord, bezig);
@@ -372,8 +458,12 @@ int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOptie
             if (v >= 0 && !eerste.isNull()) volgorde = static_cast<int>(v);
             QString handen = waarde(deal, 10) + u' ';
             VertaalKaartenNL(handen);
+            qsizetype pos = 0;
             for (int h = 0; h < 4; ++h) {
-                const QString hand = BigDealKnip(handen, u' ').trimmed();
+                const qsizetype spatie = handen.indexOf(u' ', pos);
+                if (spatie < 0) throw BigDealLeesFout{};
+                const QString hand = handen.mid(pos, spatie - pos).trimmed();
+                pos = spatie + 1;
                 if (!HandPuntNaarTabel(t, hand, QString(QLatin1Char(kVolgordes[volgorde][h])), kKolommen[volgorde][h]))
                     throw BigDealLeesFout{};
             }
@@ -406,26 +496,26 @@ int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m) {
     for (QString item : *regels) {
         item = item.trimmed();
         if (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"')) item = item.mid(1, item.size() - 2);
-        const QString boven = item.toUpper();
-        const QString waarde = item.mid(item.indexOf(u'=') + 1);
-        if (boven.startsWith(QLatin1String("FROM BOARD"))) {
-            t.laag = static_cast<int>(Val(waarde));
-        } else if (boven.startsWith(QLatin1String("TO BOARD"))) {
-            t.hoog = static_cast<int>(Val(waarde));
-        } else if (boven.startsWith(QLatin1String("BOARD "))) {
+        if (BigDealBegintMet(item, QLatin1String("FROM BOARD"))) {
+            t.laag = static_cast<int>(Val(item.mid(item.indexOf(u'=') + 1)));
+        } else if (BigDealBegintMet(item, QLatin1String("TO BOARD"))) {
+            t.hoog = static_cast<int>(Val(item.mid(item.indexOf(u'=') + 1)));
+        } else if (BigDealBegintMet(item, QLatin1String("BOARD "))) {
             const int n = static_cast<int>(Val(item.mid(6, 2)));
             if (n < 1 || n > SpelTabel::AantalSpellen || n < t.laag || n > t.hoog || !item.contains(u'=')) continue;
             t.tabel(n, 1) = QString::number(n);
             t.tabel(n, 2) = GeverKwetsbaarVanSpel(n);
-            const QString letters = waarde.left(26);
-            for (int i = 0; i < letters.size(); ++i) {
-                const int code = letters.at(i).unicode() - 'a';
-                if (code < 0 || code > 15) continue;  // no seat pair: the two cards stay undealt
-                for (int j = 0; j < 2; ++j) {
-                    const int zetel = j == 0 ? code / 4 : code % 4;
-                    const QString kaart = QString::fromLatin1(kKaartIndex52).mid(4 * i + 2 * j, 2);
-                    const int kolom = basis[zetel] + QStringLiteral("SHRK").indexOf(kaart.at(0));
-                    t.tabel(n, kolom) += kaart.at(1) == u'T' ? QStringLiteral("10") : QString(kaart.at(1));
+            const QStringView letters = QStringView(item).mid(item.indexOf(u'=') + 1).left(26);
+            {
+                BigDealCellen cellen(t, n);
+                for (qsizetype i = 0; i < letters.size(); ++i) {
+                    const int code = letters.at(i).unicode() - 'a';
+                    if (code < 0 || code > 15) continue;  // no seat pair: the two cards stay undealt
+                    for (int j = 0; j < 2; ++j) {
+                        const int zetel = j == 0 ? code / 4 : code % 4;
+                        const char* kaart = kKaartIndex52 + 4 * i + 2 * j;
+                        cellen.rang(basis[zetel] + BigDealSuitOffset(QLatin1Char(kaart[0])), static_cast<char16_t>(kaart[1]));
+                    }
                 }
             }
             for (int z = 0; z < 4; ++z)

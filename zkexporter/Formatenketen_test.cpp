@@ -1,0 +1,273 @@
+// The whole chain of the deal formats, as the exporter runs it on a loaded series: a PBN source
+// read, written through every writer (CSV, PBN, DLM, DUP, DUP1 and the session deal file) and
+// every file read back. Everything the chain produces (the bytes of each file, each table read
+// back with its range, each message) is kept in one record whose digest was taken once: any
+// change in what a reader or writer does shows here.
+#include "Bestanden.h"
+#include "Kaartnotatie.h"
+#include "Melding.h"
+#include "Proefserie.h"
+#include "Spelschrijvers.h"
+#include "Staat.h"
+#include "Tekst.h"
+#include "modBigDeal.h"
+#include "modTLM.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace formatenketen_test {
+
+using namespace tlm;
+using zkexporter::ProefSerie;
+
+// The digest of the record below, taken from the readers and writers as they stood.
+constexpr const char* kKetenDigest = "c6944826cc758beff3d8c8ad5c65ba44c2a79fb641afdf623980dbdab2c0d043";
+
+// A series with what real files hold besides plain deals: voids as "-" and as empty cells,
+// English letters, a North of voids only, a board left out, blanks around a suit and a board
+// that lacks cards.
+TekstTabel Bijzondere(QRandomGenerator& rng) {
+    TekstTabel t = ProefSerie(rng, 14);
+    t(2, 5) = "-";
+    t(3, 6).clear();
+    t(4, 4) = NaarEngelseKaarten(t(4, 4));
+    t(4, 20) = NaarEngelseKaarten(t(4, 20)).replace("10", "T");
+    for (int k = 4; k <= 7; ++k) t(5, k) = "-";
+    for (int k = 1; k <= 22; ++k) t(7, k).clear();
+    t(8, 9) = ' ' + t(8, 9) + ' ';
+    t(13, 22).chop(1);
+    return t;
+}
+
+struct Keten {
+    QTemporaryDir dir;
+    TestMeldingen m;
+    zkexporter::Staat st{m};
+    QByteArray uit;  // the record of everything produced
+
+    Keten() {
+        st.SpelverdMap = dir.path();
+        st.DoelLijn = QStringLiteral("A");
+    }
+    void tekst(const char* wat, const QString& t) {
+        uit += QByteArray("\n== ") + wat + '\n';
+        uit += t.toUtf8();
+    }
+    void tabel(const char* wat, const TekstTabel& t) {
+        QString s;
+        for (int r = 0; r <= t.bovenRij(); ++r) {
+            for (int k = 0; k <= t.bovenKolom(); ++k) s += t(r, k) + u'|';
+            s += u'\n';
+        }
+        tekst(wat, s);
+    }
+    void gelezen(const char* wat, const SpelTabel& t, int status) {
+        tabel(wat, t.tabel);
+        tekst("bereik", QStringLiteral("%1 %2 %3 %4").arg(t.laag).arg(t.hoog).arg(t.gekozen).arg(status));
+    }
+    void meldingen() {
+        for (const auto& g : m.getoond) tekst("melding", g.tekst + u'|' + g.titel);
+        m.getoond.clear();
+    }
+    void bestand(const char* wat, const QString& pad) {
+        QFile f(pad);
+        uit += QByteArray("\n== ") + wat + '\n';
+        uit += f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
+    }
+    QString schrijf(const QString& naam, const std::optional<QString>& t, const QString& fout) {
+        const QString pad = dir.filePath(naam);
+        QFile::remove(pad);
+        QFile f(pad);
+        if (!t) tekst("fout", fout);
+        else if (!f.open(QIODevice::WriteOnly) || f.write(NaarCp1252(*t + QStringLiteral("\r\n"))) < 0) ADD_FAILURE() << pad.toStdString();
+        return pad;
+    }
+
+    // The chain on one source PBN text, with the session file written for a line of `lijn`
+    // boards.
+    void loop(const QString& bronPbn, int lijn, bool engels, int eersteSpel) {
+        const QString pad = schrijf(QStringLiteral("serie.pbn"), bronPbn, {});
+        SpelTabel t;
+        gelezen("pbn-bron", t, modBigDealPBN::LeesPBNBestand(pad, t, m));
+        meldingen();
+        const int hoogste = std::min(t.hoog, SpelTabel::AantalSpellen);
+        QString fDlm, fDup, fDup1;
+        const auto csv = modConvertToCSV::ConvNaarCSV(t.tabel);
+        const auto pbn = modConvertToPBN::ConvNaarPBN(t.tabel);
+        const auto dlm = modConvertToDLM::ConvNaarDLM(t.tabel, hoogste, &fDlm);
+        const auto dup = modConvertToDUP::ConvNaarDUP(t.tabel, hoogste, 0, &fDup);
+        const auto dup1 = modConvertToDUP::ConvNaarDUP(t.tabel, hoogste, 1, &fDup1);
+        const QStringList namen = {"serie.csv", "serie-2.pbn", "serie.dlm", "serie.dup", "serie-1.dup"};
+        schrijf(namen[0], csv, QStringLiteral("csv leeg"));
+        schrijf(namen[1], pbn, {});
+        schrijf(namen[2], dlm, fDlm);
+        schrijf(namen[3], dup, fDup);
+        schrijf(namen[4], dup1, fDup1);
+        for (const QString& n : namen) bestand(n.toUtf8().constData(), dir.filePath(n));
+        tekst("pbn van een lijn", modConvertToPBN::MaakPBNtekst(t.tabel));
+
+        st.Bron = t;
+        st.AantalLijnSpellen = lijn;
+        st.ConvertEng = engels;
+        st.SpelnummerVerschoven = eersteSpel > 1 ? 1 : 0;
+        st.EersteSpelnummer = eersteSpel;
+        st.ZKDcodeTabel = QStringList(hoogste + 1, QStringLiteral("x"));
+        tekst("spvd", QString::number(zkexporter::modTLM::SchrijfSPVDbestand(st)));
+        bestand("SPVD-A.txt", zkexporter::modTLM::SpvdPad(st));
+        meldingen();
+
+        const BigDealOpties dup1Aan{true, true, true};
+        for (const QString& n : namen) {
+            SpelTabel terug;
+            bool gelezenJN = false;
+            const int s = LeesBigDealBestand(dir.filePath(n), terug, m, dup1Aan, &gelezenJN);
+            gelezen(n.toUtf8().constData(), terug, s + (gelezenJN ? 10 : 0));
+            meldingen();
+        }
+        for (const char* n : {"serie.dup", "serie-1.dup"}) {  // without "Dup1"
+            SpelTabel terug;
+            gelezen(n, terug, modBigDealDUP::LeesDUP(dir.filePath(QLatin1String(n)), terug, m));
+            meldingen();
+        }
+        SpelTabel dlmTerug;
+        gelezen("dlm", dlmTerug, modBigDealDLM::LeesDLM(dir.filePath(namen[2]), dlmTerug, m));
+        meldingen();
+        const int s = zkexporter::modTLM::LeesSPVDbestand(st);
+        tabel("spvd terug", st.DoelSpelverdelingTabel);
+        tekst("spvd status", QStringLiteral("%1 %2").arg(s).arg(st.AantalDoelSpellen));
+        meldingen();
+    }
+};
+
+TEST(Formatenketen, AlleUitvoerOngewijzigd) {
+    Keten k;
+    QRandomGenerator rng(2027);
+    k.loop(modConvertToPBN::ConvNaarPBN(ProefSerie(rng, 36)), 36, false, 1);
+    k.loop(modConvertToPBN::ConvNaarPBN(ProefSerie(rng, 36)), 24, true, 1);
+    k.loop(modConvertToPBN::ConvNaarPBN(ProefSerie(rng, 20)), 20, false, 17);
+    k.loop(modConvertToPBN::ConvNaarPBN(Bijzondere(rng)), 14, true, 1);
+    k.loop(modConvertToPBN::ConvNaarPBN(Bijzondere(rng)), 14, false, 1);
+    // A PBN of another maker: lower-case tags, other first hands, more tags, LF only.
+    k.loop(QStringLiteral("% PBN 2.1\n[Event \"Club\"]\n[board \"3\"]\n[Dealer \"S\"]\n[Vulnerable \"All\"]\n"
+                          "[Deal \"E:KQ5.A83.T942.AJ3 A87.KQ2.J865.T92 J9643.T75.AQ.K87 T2.J964.K73.Q654\"]\n"
+                          "[Declarer \"N\"]\n\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+                          "[Deal \"W:KQ5.A83.T942.AJ3 A87.KQ2.J865.T92 J9643.T75.AQ.K87 T2.J964.K73.Q654\"]\n"),
+           3, false, 1);
+    // The demo's deal files of every format.
+    const QDir demo(QStringLiteral(TLM_BRONMAP "/demo/club/BridgeZK/Bigdeal"));
+    for (const QString& n : demo.entryList(QDir::Files, QDir::Name)) {
+        SpelTabel t;
+        bool gelezenJN = false;
+        const int s = LeesBigDealBestand(demo.filePath(n), t, k.m, {}, &gelezenJN);
+        k.gelezen(n.toUtf8().constData(), t, s + (gelezenJN ? 10 : 0));
+        k.meldingen();
+    }
+    const std::string digest = QCryptographicHash::hash(k.uit, QCryptographicHash::Sha256).toHex().toStdString();
+    if (digest != kKetenDigest) {
+        QFile f(QDir::temp().filePath(QStringLiteral("formatenketen.txt")));
+        if (f.open(QIODevice::WriteOnly)) f.write(k.uit);
+    }
+    EXPECT_EQ(digest, kKetenDigest) << "what the chain produced is in "
+                                    << QDir::temp().filePath("formatenketen.txt").toStdString();
+}
+
+// The digest of the record of odd files and cells below, taken likewise.
+constexpr const char* kVreemdDigest = "73ff0c212b54400fb42091a0f40bc766b8753020ee988c6c5525674d8331d36d";
+
+// Files and cells off the beaten track: blanks, lower case, letters outside ASCII, more tens
+// than a deal holds, short and broken fields, boards twice.
+TEST(Formatenketen, VreemdeBestandenEnCellen) {
+    Keten k;
+    for (QString s : {QString(), QStringLiteral("AKQJT"), QStringLiteral("TTTTTT K"), QStringLiteral("TTTTTTTTKQJ"),
+                      QStringLiteral("xTxTxTxTxTxTK"), QStringLiteral("KQJ"), QString::fromUtf8("\xc3\xa9 T.K")}) {
+        const QString terug = VertaalKaartenNL(s);
+        k.tekst("nl", s + u'|' + terug);
+    }
+    for (const QString& s : {QStringLiteral("AHVB10"), QStringLiteral("1010HB"), QStringLiteral("110"), QString(),
+                             QStringLiteral(" 10 ")})
+        k.tekst("en", NaarEngelseKaarten(s));
+    for (const QString& hand : {QStringLiteral("AH.VB.10.9"), QStringLiteral("AH.  VB. .10"), QStringLiteral("AH.VB"),
+                                QStringLiteral("...."), QString(), QStringLiteral(". . . . .")}) {
+        SpelTabel t;
+        t.begin();
+        t.gekozen = 1;
+        k.tekst("hand", QString::number(HandPuntNaarTabel(t, hand, QStringLiteral("N"), 3)));
+        k.tabel("hand", t.tabel);
+    }
+    // Writers on odd cells.
+    TekstTabel t(36, 22);
+    const QStringList cellen = {" AH10 ", "-", " - ", "1010", "T", "ahv", "10x9", "\t-\t", "- -", "--", "HVB", " ", "9 8",
+                                "B10", "VT", "2"};
+    for (int b = 1; b <= 6; ++b) {
+        t(b, 1) = b == 3 ? QStringLiteral(" ") : QString::number(b);
+        t(b, 2) = GeverKwetsbaarVanSpel(b);
+        for (int c = 0; c < 16; ++c) t(b, 4 + 5 * (c / 4) + c % 4) = cellen[(c + 3 * b) % cellen.size()];
+    }
+    for (int k2 = 4; k2 <= 7; ++k2) t(4, k2) = k2 == 5 ? QStringLiteral(" - ") : QStringLiteral("-");
+    k.tekst("csv", modConvertToCSV::ConvNaarCSV(t).value_or(QStringLiteral("<geen>")));
+    k.tekst("pbn", modConvertToPBN::ConvNaarPBN(t));
+    k.tekst("pbn lijn", modConvertToPBN::MaakPBNtekst(t));
+    QString fout;
+    k.tekst("dlm", modConvertToDLM::ConvNaarDLM(t, 6, &fout).value_or(fout));
+    k.tekst("dup", modConvertToDUP::ConvNaarDUP(t, 6, 0, &fout).value_or(fout));
+    for (int r = 0; r <= 7; ++r) k.tekst("spvd", modSPVD::SpvdRecord(t, r) + QString::number(RijHeeftSpel(t, r)));
+    k.tekst("hand van kaart", modConvertToDLM::HandVanKaart(t, 1, u'S', u'A') + modConvertToDLM::HandVanKaart(t, 2, u'H', u'T'));
+
+    // Readers on odd files.
+    const QString gewoon = modConvertToPBN::ConvNaarPBN([] {
+        QRandomGenerator rng(5);
+        return ProefSerie(rng, 3);
+    }());
+    const QString dupRecord = [&] {
+        QRandomGenerator rng(6);
+        return *modConvertToDUP::ConvNaarDUP(ProefSerie(rng, 3), 3, 1);
+    }();
+    const QList<QPair<const char*, QString>> bestanden = {
+        {"a.pbn", QString(gewoon).replace("[Board", "[bOaRd").replace("[Dealer", "[DEALER")},
+        {"b.pbn", QString(gewoon).replace("[Board \"2\"]", QString::fromUtf8("[B\xc3\xb6" "ard \"2\"]"))},
+        {"c.pbn", QString(gewoon).replace("[Board", "  [Board")},
+        {"d.pbn", "[Board \"1\"]\r\n[Dealer \"E\"]\r\n[Vulnerable \"Both\"]\r\n[Deal \"S:AKQJT98765432.. TTTT.TT.KQJ.TTT x.y.z.w\"]\r\n"},
+        {"e.pbn", "[Board \"1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n[Deal \"N:AK.QJ.T9 87.65\"]\r\n"},
+        {"f.pbn", QString::fromUtf8("[BOAR\xc3\x9f \"1\"]\r\n[board\"2\"]\r\n") + gewoon},
+        {"a.csv", " \"AKT\",\"\",\"QJ\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1\",\"N/None\" \r\n\r\n"
+                  "\"TTTTTT\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"2\",\"E?all\"\r\n"
+                  "\"A\",\"\",\"\",\"\",\"\",\"\",x,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"3\",\"S-EW\"\r\n"},
+        {"b.csv", "\"AK\",\"Q\",\"J\",\"T\",\"9\",\"8\",\"7\",\"6\",\"5\",\"4\",\"3\",\"2\",\"A\",\"K\",\"Q\",\"J\",\"40\",\"W/NS\"\r\n"},
+        {"c.csv", "\"AK\",\"Q\",\"J\",\"T\",\"9\",\"8\"\r\n"},
+        {"a.dlm", "\"from board=2\"\r\n\"To Board=5\"\r\nBOARD 03=abcdefghijklmnopabcdefghij015\r\nBoard 03=ponmlkjihgfedcba\r\n"
+                  "board 04=aaaz\r\n" + QString::fromUtf8("B\xc3\xb6" "ard 05=aaaa\r\nBoard 01=aaaa\r\nBoard 06=aaaa\r\nBoard 02 x\r\n")},
+        {"b.dlm", "Board 01=abcd\r\nTo board=3\r\nFrom board=1\r\nBoard 02=qrst\r\n"},
+        {"a.dup", "   " + dupRecord.left(156) + "  \t" + dupRecord.mid(156) + " \t "},
+        {"b.dup", QString(dupRecord).replace(4, 2, "0a")},
+        {"c.dup", QString(dupRecord).replace(6, 2, " 5")},
+        {"d.dup", dupRecord.left(100)},
+        {"e.dup", QStringLiteral("   \t  ")},
+        {"a.bri", dupRecord.left(78) + "  " + dupRecord.mid(156, 78) + " " + dupRecord.left(104)},
+        {"b.bri", dupRecord.left(52) + " " + QString(dupRecord.mid(156, 78)).replace(10, 2, "99")},
+    };
+    for (const auto& [naam, inhoud] : bestanden) {
+        const QString pad = k.schrijf(QLatin1String(naam), inhoud, {});
+        for (bool dup1 : {false, true}) {
+            SpelTabel terug;
+            bool gelezenJN = false;
+            const int status = LeesBigDealBestand(pad, terug, k.m, {dup1, dup1, dup1}, &gelezenJN);
+            k.gelezen(naam, terug, status + (gelezenJN ? 10 : 0));
+            k.meldingen();
+        }
+    }
+    const std::string digest = QCryptographicHash::hash(k.uit, QCryptographicHash::Sha256).toHex().toStdString();
+    if (digest != kVreemdDigest) {
+        QFile f(QDir::temp().filePath(QStringLiteral("formatenketen-vreemd.txt")));
+        if (f.open(QIODevice::WriteOnly)) f.write(k.uit);
+    }
+    EXPECT_EQ(digest, kVreemdDigest) << "what was produced is in "
+                                     << QDir::temp().filePath("formatenketen-vreemd.txt").toStdString();
+}
+
+}  // namespace formatenketen_test
