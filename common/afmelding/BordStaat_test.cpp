@@ -90,22 +90,31 @@ TEST(BordStaat, EenAndereGastheerTekentHetBord) {
     EXPECT_TRUE(b.m.getoond.empty());
 }
 
+// Jan, Piet and Ans in the available list (Jan and Ans a fixed pair in the host's file) and
+// two empty pairs A1 and A2 above an empty row.
+void BsTweeParen(EigenBord& b) {
+    b.lstHulp = {"00#n#Jan Berg #1#Gr01- #2#100001", "01#n#Piet Dam #1#Gr02- #2#100002",
+                 "00#n#Ans Veen #1#Gr01- #2#100003"};
+    b.lstB = {"Gr01-", "Gr02-"};
+    modBord::Maak_Naamlabels(b);
+    b.BordTabel.maak(3);
+    for (int r : {1, 2}) {
+        b.BordTabel(r, 1) = "A" + QString::number(r);
+        b.BordTabel(r, 4) = "+";
+    }
+}
+
 TEST(BordStaat, EenAndereGastheerHoudtHetBordBij) {
     EigenBord b;
-    b.lstHulp = {"00#n#Jan Berg #1#Gr01- #2#100001", "01#n#Piet Dam #1#Gr02- #2#100002",
-                 "01#n#Ans Veen #1#Gr02- #2#100003"};
-    modBord::Maak_Naamlabels(b);
+    BsTweeParen(b);
     ASSERT_EQ(b.lblN.size(), 4u);
-    EXPECT_EQ(b.lblN[3].tekst, "Ans Veen #1#Gr02- #2#100003 #3#3");
+    EXPECT_EQ(b.lblN[3].tekst, "Ans Veen #1#Gr01- #2#100003 #3#3");
     EXPECT_EQ(b.lblN[2].groep, 1);
     EXPECT_EQ(HaalIdUitTekst(b.lblN[3].tekst), 100003);
     EXPECT_EQ(LabelNummer("lbl12"), 12);
     EXPECT_EQ(LabelNummer("12"), 0);
 
-    // Two pairs of line A; labels dropped on A1, the check marks A2's empty places.
-    b.BordTabel.maak(3);
-    b.BordTabel(1, 1) = "A1";
-    b.BordTabel(2, 1) = "A2";
+    // Labels dropped on A1, the check marks A2's empty places.
     EXPECT_TRUE(modBord::PlaatsLabel(b, 1, 1, 3));
     EXPECT_TRUE(modBord::PlaatsLabel(b, 2, 1, 5));
     EXPECT_FALSE(modBord::PlaatsLabel(b, 3, 1, 4));
@@ -143,15 +152,7 @@ TEST(BordStaat, EenAndereGastheerHoudtHetBordBij) {
 
 TEST(BordStaat, EenAndereGastheerSleeptSpelers) {
     EigenBord b;
-    b.lstHulp = {"00#n#Jan Berg #1#Gr01- #2#100001", "01#n#Piet Dam #1#Gr02- #2#100002",
-                 "00#n#Ans Veen #1#Gr01- #2#100003"};
-    b.lstB = {"Gr01-", "Gr02-"};
-    modBord::Maak_Naamlabels(b);
-    b.BordTabel.maak(3);
-    b.BordTabel(1, 1) = "A1";
-    b.BordTabel(1, 4) = "+";
-    b.BordTabel(2, 1) = "A2";
-    b.BordTabel(2, 4) = "+";
+    BsTweeParen(b);
     const auto midden = [&](int kolom) { return (b.KolomPosities[kolom] + b.KolomPosities[kolom + 1]) / 2; };
     const auto rij = [&](int regel) { return (regel - 1) * b.RegelHoogte + 1; };
 
@@ -189,15 +190,8 @@ void BsDruk(QWidget* w, Qt::MouseButton knop, double xmm, double ymm) {
 
 TEST(BordStaat, EenAndereGastheerToontHetBordInVlakken) {
     EigenBord b;
-    b.lstHulp = {"00#n#Jan Berg #1#Gr01- #2#100001", "01#n#Piet Dam #1#Gr02- #2#100002"};
-    b.lstB = {"Gr01-", "Gr02-"};
-    modBord::Maak_Naamlabels(b);
-    b.BordTabel.maak(3);
-    b.BordTabel(1, 1) = "A1";
+    BsTweeParen(b);
     b.BordTabel(1, 3) = "lbl1";
-    b.BordTabel(1, 4) = "+";
-    b.BordTabel(2, 1) = "A2";
-    b.BordTabel(2, 4) = "+";
     modBord::ToonDim(b);
     BordVlak bord(b, BordVlak::Soort::Bord);
     BordVlak lijst(b, BordVlak::Soort::Beschikbaar);
@@ -239,15 +233,9 @@ TEST(BordStaat, EenAndereGastheerToontHetBordInVlakken) {
 
 TEST(BordStaat, EenAndereGastheerPrintHetBord) {
     EigenBord b;
-    b.lstHulp = {"00#n#Jan Berg #1#Gr01- #2#100001", "01#n#Piet Dam #1#Gr02- #2#100002"};
-    modBord::Maak_Naamlabels(b);
-    b.BordTabel.maak(2);
-    b.BordTabel(1, 1) = "A1";
+    BsTweeParen(b);
     b.BordTabel(1, 3) = "lbl1";
-    b.BordTabel(1, 4) = "+";
     b.BordTabel(1, 5) = "lbl2";
-    b.BordTabel(2, 1) = "A2";
-    b.BordTabel(2, 4) = "+";
     b.BordTabel(2, 5) = "0";
     b.Label5 = "Demo dinsdag";
     // Jan played in line B last round, Piet in none.
