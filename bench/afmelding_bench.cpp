@@ -13,7 +13,6 @@
 #include "modBord.h"
 #include "modMeldingen.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -131,11 +130,3 @@ void BM_EditorBord100Rijen(benchmark::State& state) {
 BENCHMARK(BM_EditorBord100Rijen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

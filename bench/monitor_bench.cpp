@@ -13,7 +13,6 @@
 #include "modMonitor.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -145,13 +144,3 @@ BENCHMARK(MonitorAlleenUitslag)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MonitorVerversing, gewijzigd_bestand, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MonitorVerversing, ongewijzigd_bestand, false)->Unit(benchmark::kMillisecond);
 BENCHMARK(MonitorAlleenTekenen)->Unit(benchmark::kMillisecond);
-
-// Drawing measures text, which needs a Qt application (without a screen).
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

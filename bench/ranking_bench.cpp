@@ -11,7 +11,6 @@
 
 #include <QTemporaryDir>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -107,11 +106,3 @@ void BM_ParenKampioen5000(benchmark::State& s) {
 BENCHMARK(BM_ParenKampioen5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -10,7 +10,6 @@
 #include "modBord.h"
 #include "modZoek.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -115,11 +114,3 @@ void BM_ZoekToets(benchmark::State& state) {
 BENCHMARK(BM_ZoekToets)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -13,7 +13,6 @@
 #include "modMeldingen.h"
 #include "modPrScherm.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -119,11 +118,3 @@ void BM_Meldingen2000(benchmark::State& state) {
 BENCHMARK(BM_Meldingen2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

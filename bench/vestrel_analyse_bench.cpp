@@ -6,7 +6,6 @@
 #include "Opnamevlak.h"
 #include "Staat.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -66,13 +65,3 @@ void BM_ContractanalyseTekenen(benchmark::State& state) {
 BENCHMARK(BM_ContractanalyseTekenen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Text is measured with the fonts of a window system: the offscreen one.
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

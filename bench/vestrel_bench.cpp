@@ -7,7 +7,6 @@
 #include "Staat.h"
 #include "modLeesNBBzittingen.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -63,13 +62,3 @@ void BM_FrequentiestaatPagina(benchmark::State& state) {
 BENCHMARK(BM_FrequentiestaatPagina)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Text is measured with the fonts of a window system: the offscreen one.
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
