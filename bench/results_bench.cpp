@@ -35,9 +35,12 @@ void Zittinguitslag(benchmark::State& state, int lijnen, int paren, int spellen,
     ts.st.chkImpScores = butler;
     if (butler) mod1BerekenMPs::VulImpSchaal(ts.st);
     frmMainUitslag::UitslagVensters vensters;
-    // An unchanged file has been read before: the first reads keep what later ones take
-    // over (a profiler with RESULTS_BENCH_ITERATIONS=1 then sees the steady run alone).
-    for (int i = 0; !gewijzigd && i < 2; ++i) {
+    // The monitor has run the action before: the first runs keep what later ones take over
+    // (an unchanged file, the texts and contracts met so far), so a profiler with
+    // RESULTS_BENCH_ITERATIONS=1 sees the steady run alone.
+    // (Not through EenUitslag: a profiler collecting that function sees the timed runs only.)
+    for (int i = 0; i < 2; ++i) {
+        if (gewijzigd) ts.st.ContractenGelezen.reset();
         ts.st.AlleenBerekenen = 1;
         frmMainUitslag::cmdZittingUitslag_Click(ts.st, vensters);
     }

@@ -417,13 +417,19 @@ int SpelRijen(const Staat& st, int lijn, int spel, int N) {
 bool NeemGescoordOver(Staat& st, const GescoordSpel& g, int lijn, int spel, int rijen) {
     if (!g.gezet || g.scores.size() != static_cast<size_t>(2 * rijen)) return false;
     const talmoro::ScoreTabelT& sc = st.ScoreTabel;
-    for (int r = 1; r <= rijen; ++r)
-        if (!ZelfdeTekst(sc(lijn, spel, r, 5), g.scores[static_cast<size_t>(2 * r - 2)]) ||
-            !ZelfdeTekst(sc(lijn, spel, r, 6), g.scores[static_cast<size_t>(2 * r - 1)]))
-            return false;
     for (int r = 1; r <= rijen; ++r) {
-        st.ScoreTabel(lijn, spel, r, 7) = g.uitslag[static_cast<size_t>(2 * r - 2)];
-        st.ScoreTabel(lijn, spel, r, 8) = g.uitslag[static_cast<size_t>(2 * r - 1)];
+        const QString* rij = &sc(lijn, spel, r, 0);
+        if (!ZelfdeTekst(rij[5], g.scores[static_cast<size_t>(2 * r - 2)]) ||
+            !ZelfdeTekst(rij[6], g.scores[static_cast<size_t>(2 * r - 1)]))
+            return false;
+    }
+    // A cell that already holds the kept text (the table taken over unchanged) stays.
+    for (int r = 1; r <= rijen; ++r) {
+        QString* rij = &st.ScoreTabel(lijn, spel, r, 0);
+        const QString& nz = g.uitslag[static_cast<size_t>(2 * r - 2)];
+        const QString& ow = g.uitslag[static_cast<size_t>(2 * r - 1)];
+        if (!ZelfdeTekst(rij[7], nz)) rij[7] = QString(nz);
+        if (!ZelfdeTekst(rij[8], ow)) rij[8] = QString(ow);
     }
     if (g.butler && !g.viertallen) {  // as BerekenDatumScores leaves them
         if (spel == 1) st.DatumScores = QStringList{QString()};
@@ -450,11 +456,15 @@ void BewaarGescoord(const Staat& st, GescoordSpel& g, int lijn, int spel, int ri
 
 void BerekenSpelLijn(Staat& st, int lijn, int spel) {
     if (!st.ScoreTabel.geldig(lijn, spel, 0)) return;
+    BerekenSpelLijn(st, lijn, spel, tlm::SysteemDecimaalTeken());
+}
+
+void BerekenSpelLijn(Staat& st, int lijn, int spel, QChar decimaal) {
+    if (!st.ScoreTabel.geldig(lijn, spel, 0)) return;
     const int telling = LijnGetal(st, lijn, 3);
     const bool indiv = st.IndivSchema == 1;
     const int N = indiv ? static_cast<int>(tlm::RondHalfEven((telling - st.IndivVariant) / 2.0)) : telling;
     const int SpelTop = indiv ? 2 * (N / 2) - 2 : st.TopPerSpel;
-    const QChar decimaal = tlm::SysteemDecimaalTeken();
     const bool butler = st.chkImpScores != 0;
 
     if (!indiv && !butler) {

@@ -34,6 +34,8 @@ using talmoro::TekstTabel;
 // Scores board spel of line lijn: matchpoints, or with chkImpScores Butler imps (team imps
 // with chkVTimps as well); a board with a split record is scored per group.
 void BerekenSpelLijn(Staat& st, int lijn, int spel);
+// The same with the system's decimal sign looked up by the caller (once for all boards).
+void BerekenSpelLijn(Staat& st, int lijn, int spel, QChar decimaal);
 // Scores board spel of the top-integral group (rows of the lines of TIlijnen gathered under
 // line index 1); lijn is not used.
 void BerekenSpelTI(Staat& st, int lijn, int spel);

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace contractlezer {
@@ -25,8 +26,8 @@ class Teksthuis {
 public:
     // `getal`, when given, receives the value of a plain number of one to three digits
     // without a leading zero (which is also its whole-number value); otherwise it is left.
-    [[gnu::always_inline]] QString tekst(QStringView v, int* getal = nullptr) {
-        if (v.isEmpty()) return QString();
+    [[gnu::always_inline]] const QString& tekst(QStringView v, int* getal = nullptr) {
+        if (v.isEmpty()) return m_leeg;
         // Numbers of up to three digits (lines, tables, rounds, pairs, boards) by value.
         if (v.size() <= 3 && v.front() != u'0') {
             int waarde = 0;
@@ -74,8 +75,7 @@ public:
         auto it = m_teksten.constFind(v);
         if (it != m_teksten.cend()) return *it;
         QString t = v.toString();
-        m_teksten.insert(QStringView(t), t);  // the key views the shared text itself
-        return t;
+        return *m_teksten.insert(QStringView(t), t);  // the key views the shared text itself
     }
 private:
     static constexpr int kKorteBits = 9;
@@ -84,6 +84,7 @@ private:
         quint32 sleutel = 0;  // packed length and characters + 1; 0 = free
         QString tekst;
     };
+    const QString m_leeg;
     QHash<QStringView, QString> m_teksten;
     std::array<QString, 1000> m_getallen;
     std::vector<KortVak> m_kort = std::vector<KortVak>(kKortePlaatsen);
@@ -104,11 +105,18 @@ qsizetype StrikteRegel(const QString& t, qsizetype pos, ContractRegel& r, Teksth
     for (int v = 0; v < 13; ++v) {
         if (pos >= n || d[pos] != u'"') return -1;
         const qsizetype begin = ++pos;
-        while (pos < n && d[pos] != u'"' && d[pos] != u'\r' && d[pos] != u'\n') ++pos;
+        // '"', CR and LF all lie at or below '"': other characters are passed with one test.
+        for (;;) {
+            while (pos < n && d[pos].unicode() > u'"') ++pos;
+            if (pos >= n || d[pos] == u'"' || d[pos] == u'\r' || d[pos] == u'\n') break;
+            ++pos;
+        }
         if (pos >= n || d[pos] != u'"') return -1;
         const QStringView veld(d + begin, pos - begin);
+        // (A shared text is taken by a copy and a move: both inline, unlike the copy
+        // assignment.)
         if (v == 0) *velden[v] = veld.toString();  // the key is unique
-        else *velden[v] = huis.tekst(veld, v <= 6 ? &getallen[v] : nullptr);
+        else *velden[v] = QString(huis.tekst(veld, v <= 6 ? &getallen[v] : nullptr));
         ++pos;
         if (v < 12) {
             if (pos >= n || d[pos] != u',') return -1;
@@ -188,8 +196,17 @@ private:
             sleutel.tekst[i] = delen[i]->constData();
             sleutel.lengte[i] = delen[i]->size();
         }
-        auto [it, nieuw] = m_soorten.try_emplace(sleutel, static_cast<int>(m_b.soorten.size()));
-        if (nieuw) {
+        // An open table by the hash of the texts' places (a file holds few distinct sets).
+        if (2 * (m_aantal + 1) > m_vakken.size()) Groei();
+        const size_t masker = m_vakken.size() - 1;
+        size_t i = Hash{}(sleutel) & masker;
+        while (m_vakken[i].soort >= 0) {
+            if (m_vakken[i].sleutel == sleutel) return m_vakken[i].soort;
+            i = (i + 1) & masker;
+        }
+        m_vakken[i] = Vak{sleutel, static_cast<int>(m_b.soorten.size())};
+        ++m_aantal;
+        {
             ContractSoort s;
             s.leeg = r.Niveau.isEmpty();
             s.leesbaar = KortIsGeenContract(r.Niveau) || KortContractLeesbaar(r);
@@ -199,10 +216,26 @@ private:
                                                                       : 0;
             m_b.soorten.push_back(s);
         }
-        return it->second;
+        return m_vakken[i].soort;
+    }
+    struct Vak {
+        Sleutel sleutel;
+        int soort = -1;  // -1: free
+    };
+    void Groei() {
+        std::vector<Vak> oud = std::move(m_vakken);
+        m_vakken.assign(std::max<size_t>(64, 2 * oud.size()), Vak{});
+        const size_t masker = m_vakken.size() - 1;
+        for (const Vak& v : oud) {
+            if (v.soort < 0) continue;
+            size_t i = Hash{}(v.sleutel) & masker;
+            while (m_vakken[i].soort >= 0) i = (i + 1) & masker;
+            m_vakken[i] = v;
+        }
     }
     ContractBestand& m_b;
-    std::unordered_map<Sleutel, int, Hash> m_soorten;
+    std::vector<Vak> m_vakken;
+    size_t m_aantal = 0;
 };
 
 }  // namespace
@@ -218,12 +251,15 @@ ContractBestand ParseerContracten(const QString& inhoud) {
     Teksthuis huis;
     for (;;) {
         if (pos >= inhoud.size()) return uit;
-        ContractRegel r;
+        // Read straight into the record's place (taken back when the line has another form).
+        ContractRegel& r = uit.regels.emplace_back();
         int getallen[7];
         const qsizetype volgende = StrikteRegel(inhoud, pos, r, huis, getallen);
-        if (volgende < 0) break;
-        uit.regels.push_back(std::move(r));
-        kort.voegToe(uit.regels.back(), getallen);
+        if (volgende < 0) {
+            uit.regels.pop_back();
+            break;
+        }
+        kort.voegToe(r, getallen);
         pos = volgende;
     }
     // A record is one line of exactly 13 items: a line with fewer or more would shift
@@ -258,6 +294,32 @@ ContractBestand ParseerContracten(const QString& inhoud) {
     return uit;
 }
 
+namespace {
+
+// True when no byte lies in 0x80..0x9F. Eight bytes at a time: a block without a high
+// bit (plain ASCII, nearly every block of the file) is passed at once.
+bool ZonderCp1252Tekens(const QByteArray& bytes) {
+    const char* d = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 blok;
+        std::memcpy(&blok, d + i, 8);
+        if ((blok & 0x8080808080808080ull) == 0) continue;
+        for (int k = 0; k < 8; ++k) {
+            const auto b = static_cast<unsigned char>(d[i + k]);
+            if (b >= 0x80 && b < 0xA0) return false;
+        }
+    }
+    for (; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(d[i]);
+        if (b >= 0x80 && b < 0xA0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QString& pad) {
     QFile f(tlm::ZoekPad(pad));
     if (!f.open(QIODevice::ReadOnly)) return nullptr;
@@ -266,10 +328,7 @@ std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QStr
     if (st.ContractenGelezen && st.ContractenGelezenPad == pad && st.ContractenGelezenInhoud == bytes)
         return st.ContractenGelezen;
     // Bytes outside 0x80..0x9F are the same in Windows-1252 and Latin-1.
-    const bool latin1 = std::none_of(bytes.cbegin(), bytes.cend(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b >= 0x80 && b < 0xA0;
-    });
+    const bool latin1 = ZonderCp1252Tekens(bytes);
     const QString tekst = latin1 ? QString::fromLatin1(bytes) : tlm::VanCp1252(bytes);
     auto gelezen = std::make_shared<const ContractBestand>(ParseerContracten(tekst));
     st.ContractenGelezenPad = pad;
@@ -407,6 +466,24 @@ const Teksten::Contract& Teksten::contractVanTekst(const ContractRegel& r, int s
 }
 
 const QString& Teksten::leiderUitkomst(const QString& leider, const QString& uitkomst) {
+    // The items of the records read share their texts: the same two texts, by where they
+    // are, give the same field, found in a small cache before the table by characters.
+    // (A declarer of a contract not kept may be made anew at the same place: by characters.)
+    if (&leider == &m_losContract.leider) return leiderUitkomstVanTekens(leider, uitkomst);
+    const size_t h = ((reinterpret_cast<size_t>(leider.constData()) >> 4) * 31 +
+                      (reinterpret_cast<size_t>(uitkomst.constData()) >> 4)) %
+                     m_luCache.size();
+    LeiderUitkomstVak& vak = m_luCache[h];
+    if (vak.tekst && vak.leider == leider.constData() && vak.leiderLengte == leider.size() &&
+        vak.uitkomst == uitkomst.constData() && vak.uitkomstLengte == uitkomst.size())
+        return *vak.tekst;
+    const QString& tekst = leiderUitkomstVanTekens(leider, uitkomst);
+    if (&tekst != &m_los)
+        vak = LeiderUitkomstVak{leider.constData(), leider.size(), uitkomst.constData(), uitkomst.size(), &tekst};
+    return tekst;
+}
+
+const QString& Teksten::leiderUitkomstVanTekens(const QString& leider, const QString& uitkomst) {
     Sleutel sleutel;
     if (leider.size() + uitkomst.size() + 1 > static_cast<qsizetype>(sleutel.tekens.size())) {
         m_los = leider + u'#' + uitkomst;  // unusually long items: not kept
@@ -505,7 +582,10 @@ bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& 
         p.nzRij > t.bovenPaar() || p.owRij < 0 || p.owRij > t.bovenPaar())
         return false;
     const int l = p.lijn, b = p.spel, n = p.nzRij, m = p.owRij;
-    auto zet = [&](int rij, int veld, const QString& v) { t(l, b, rij, veld) = v; };
+    // The two rows' fields lie side by side: found once, written by field number.
+    QString* const nRij = &t(l, b, n, 0);
+    QString* const mRij = &t(l, b, m, 0);
+    auto zet = [n, nRij, mRij](int rij, int veld, const QString& v) { (rij == n ? nRij : mRij)[veld] = QString(v); };
     // A marker naming pair 0 is not written.
     auto zetMarker = [&](int rij, int veld, int paar) {
         if (paar != 0) zet(rij, veld, tk.marker(paar));

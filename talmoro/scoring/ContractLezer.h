@@ -118,6 +118,17 @@ public:
     const QString& leiderUitkomst(const QString& leider, const QString& uitkomst);
 private:
     const Contract& contractVanTekst(const ContractRegel& r, int spel, bool ti);
+    const QString& leiderUitkomstVanTekens(const QString& leider, const QString& uitkomst);
+    // Field 11 by the places of its two texts (the texts live as long as the records read
+    // and the contracts made; a place taken by another text has another length or misses).
+    struct LeiderUitkomstVak {
+        const QChar* leider = nullptr;
+        qsizetype leiderLengte = 0;
+        const QChar* uitkomst = nullptr;
+        qsizetype uitkomstLengte = 0;
+        const QString* tekst = nullptr;
+    };
+    std::array<LeiderUitkomstVak, 61> m_luCache{};
     // Key of a record's contract items by their shared texts (where and how long) and the
     // vulnerability.
     struct VeldenSleutel {

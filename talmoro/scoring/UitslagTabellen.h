@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstring>
 #include <vector>
 
 namespace talmoro {
@@ -17,7 +18,11 @@ public:
     void maak(int bovenLijn, int bovenRij) {
         m_l = bovenLijn < 0 ? -1 : bovenLijn;
         m_r = bovenRij < 0 ? -1 : bovenRij;
-        m_cellen.assign(static_cast<size_t>(m_l + 1) * static_cast<size_t>(m_r + 1) * (kBovenKolom + 1), 0.0f);
+        const size_t n = static_cast<size_t>(m_l + 1) * static_cast<size_t>(m_r + 1) * (kBovenKolom + 1);
+        // Made anew for every line of a result pass: the storage is kept and zeroed at once
+        // (0.0f is all zero bits).
+        m_cellen.resize(n);
+        if (n > 0) std::memset(static_cast<void*>(m_cellen.data()), 0, n * sizeof(float));
     }
     int bovenLijn() const { return m_l; }
     int bovenRij() const { return m_r; }

@@ -61,7 +61,8 @@ bool HeeftContracten(const Staat& st) {
 void ScoorLijn(Staat& st) {
     modAlgemeen::BepaalTopLijn(st, st.UitvLijn);
     const int spellen = std::min(modBerekenCtr::AantalSpellenLijn(st, st.UitvLijn), st.ScoreTabel.bovenSpel());
-    for (int b = 1; b <= spellen; ++b) mod1BerekenMPs::BerekenSpelLijn(st, st.UitvLijn, b);
+    const QChar decimaal = tlm::SysteemDecimaalTeken();  // once for the line
+    for (int b = 1; b <= spellen; ++b) mod1BerekenMPs::BerekenSpelLijn(st, st.UitvLijn, b, decimaal);
 }
 
 // Scores every board of the top-integral group under line index 1.

@@ -67,9 +67,20 @@ void ContractenNeemTabelOver(talmoro::ScoreTabelT& doel, const talmoro::ScoreTab
             if (std::memcmp(static_cast<const void*>(d + v), static_cast<const void*>(b + v), sizeof(QString)) != 0)
                 d[v] = b[v];
     };
-    // The scoring rewrites fields 7 and 8 of nearly every row; the fields before and after
-    // them are mostly as they were, and are compared a run at a time.
+    // The scoring rewrites fields 7 and 8 of nearly every row: those are taken over first.
+    // Mostly the rest is as it was: then the whole table compares equal at once.
     static_assert(velden == 14);
+    {
+        QString* d = &doel(0, 0, 0, 0);
+        const QString* b = &bron(0, 0, 0, 0);
+        const size_t cellen = static_cast<size_t>(bron.bovenLijn() + 1) * static_cast<size_t>(bron.bovenSpel() + 1) *
+                              static_cast<size_t>(bron.bovenPaar() + 1) * velden;
+        for (size_t i = 7; i < cellen; i += velden)
+            for (size_t v = i; v <= i + 1; ++v)
+                if (std::memcmp(static_cast<const void*>(d + v), static_cast<const void*>(b + v), sizeof(QString)) != 0)
+                    d[v] = b[v];
+        if (std::memcmp(static_cast<const void*>(d), static_cast<const void*>(b), cellen * sizeof(QString)) == 0) return;
+    }
     for (int l = 0; l <= bron.bovenLijn(); ++l)
         for (int s = 0; s <= bron.bovenSpel(); ++s)
             for (int p = 0; p <= bron.bovenPaar(); ++p) {
@@ -153,6 +164,7 @@ void LeesContracten(talmoro::Staat& st) {
     const bool combiTest = st.CombiTafelLijnen.size() > 1;
     contractlezer::Teksten teksten(st);
     contractlezer::Weigering weigering;
+    bool contrazit = false;  // a record with the contrazit marker was written
     // The numbers and flags of each record were made when the file was parsed.
     const bool metKort = bestand->kort.size() == bestand->regels.size();
     for (size_t i = 0; i < bestand->regels.size(); ++i) {
@@ -190,10 +202,13 @@ void LeesContracten(talmoro::Staat& st) {
                 continue;
             }
         }
+        if (st.ContraZit == 1) contrazit = true;
         if (!contractlezer::SchrijfRegel(st, teksten, r, p, contractlezer::Soort::Lijn, st.ContraZit == 1, kort, soort))
             weigering.noteer(r);
     }
-    contractlezer::ContrazitRuil(st.ScoreTabel, 1, st.ScoreTabel.bovenLijn());
+    // The table was made empty above: only a contrazit record can have left a row to
+    // exchange.
+    if (contrazit) contractlezer::ContrazitRuil(st.ScoreTabel, 1, st.ScoreTabel.bovenLijn());
     weigering.meld(st);
     if (zelfde) {
         kopie.bewaard = true;

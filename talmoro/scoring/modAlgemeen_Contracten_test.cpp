@@ -581,6 +581,36 @@ TEST_F(LeesContractenTest, OngewijzigdBestandWordtNietOpnieuwGeparseerd) {
     EXPECT_EQ(Veld(1, 2, 3, 5), "-500");
 }
 
+// The Windows-1252 sign of a lead is found wherever it lies in the file: in a block of
+// eight bytes the reader passes at once, or in the last bytes after the blocks.
+TEST_F(LeesContractenTest, Cp1252TekenOpElkePlaatsVanHetBestand) {
+    for (int lengte = 1; lengte <= 9; ++lengte) {
+        SCOPED_TRACE(lengte);
+        const QString sleutel(lengte, u'7');
+        Lees({Gespeeld(1, 1, 3, 5, 2, "Z", "4", "H", "", "C", "H5", sleutel),
+              Gespeeld(1, 1, 3, 5, 1, "N", "4", "H", "", "C", QString::fromUtf8("\u20ac3"), sleutel)});
+        EXPECT_EQ(Veld(1, 1, 3, 13), QString::fromUtf8("\u20ac3"));
+        EXPECT_EQ(Veld(1, 1, 3, 11), QString::fromUtf8("N#\u20ac3"));
+        // Latin-1 letters alone: the same text as before.
+        Lees({Gespeeld(1, 1, 3, 5, 1, "N", "4", "H", "", "C", QString::fromUtf8("\u00e93"), sleutel)});
+        EXPECT_EQ(Veld(1, 1, 3, 13), QString::fromUtf8("\u00e93"));
+    }
+}
+
+// Contracts with unusually long items are made anew for each record: each keeps its own
+// declarer in field 11, also when a later one has the same length.
+TEST_F(LeesContractenTest, LangeItemsHoudenHunEigenLeider) {
+    const QString niveau = QString(40, u' ') + "3";
+    Lees({Gespeeld(1, 1, 3, 5, 1, "N", niveau, "H", "", "C"), Gespeeld(1, 1, 3, 5, 2, "Z", niveau, "H", "", "C"),
+          Gespeeld(1, 1, 3, 5, 3, "N", niveau, "H", "", "C"), Gespeeld(1, 1, 3, 5, 4, "Z", niveau, "H", "", "C")});
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(Veld(1, 1, 3, 11), "N#H5");
+    EXPECT_EQ(Veld(1, 2, 3, 11), "Z#H5");
+    EXPECT_EQ(Veld(1, 3, 3, 11), "N#H5");
+    EXPECT_EQ(Veld(1, 4, 3, 11), "Z#H5");
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty());
+}
+
 }  // namespace
 
 }  // namespace modalgemeen_contracten_test

@@ -11,6 +11,8 @@
 #include "ContractLezer.h"
 
 #include <algorithm>
+#include <cstring>
+#include <unordered_map>
 
 namespace modCompstand {
 
@@ -18,6 +20,49 @@ namespace {
 
 void VoegSleutelToe(QStringList& lijst, const QString& sleutel) {
     lijst.insert(std::upper_bound(lijst.cbegin(), lijst.cend(), sleutel) - lijst.cbegin(), sleutel);
+}
+
+// The texts of a pair's score: its sort key (SleutelGetal) and its text in the session
+// result file (GetalTekst, 15 digits, with the decimal sign). The same score gives the same
+// texts: they are kept by the score's exact value in this thread (the monitor scores the
+// same session again and again), up to a bound.
+struct ScoreTeksten {
+    QString sleutel;
+    QString bestand;
+};
+const ScoreTeksten& TekstenVanScore(double score, QChar dec) {
+    struct Sleutel {
+        quint64 bits;
+        char16_t dec;
+        bool operator==(const Sleutel& o) const { return bits == o.bits && dec == o.dec; }
+    };
+    struct Hash {
+        size_t operator()(const Sleutel& k) const { return std::hash<quint64>{}(k.bits * 31 + k.dec); }
+    };
+    thread_local std::unordered_map<Sleutel, ScoreTeksten, Hash> bewaard;
+    quint64 bits;
+    std::memcpy(&bits, &score, sizeof bits);
+    const Sleutel k{bits, dec.unicode()};
+    auto it = bewaard.find(k);
+    if (it != bewaard.end()) return it->second;
+    if (bewaard.size() >= 50000) bewaard.clear();
+    return bewaard.emplace(k, ScoreTeksten{modVerzamelstaat::SleutelGetal(score),
+                                           modVerzamelstaat::GetalTekst(score, 15, dec)})
+        .first->second;
+}
+
+// "<score key>--NN": the sort key of a pair, made at its length at once.
+QString SorteerSleutel(const QString& score, int paar) {
+    if (paar < 0 || paar > 99) return score + QStringLiteral("--") + tlm::MetNullen(paar, 2);
+    QString s(score.size() + 4, Qt::Uninitialized);
+    QChar* d = s.data();
+    std::copy_n(score.constData(), score.size(), d);
+    d += score.size();
+    *d++ = u'-';
+    *d++ = u'-';
+    *d++ = QChar(static_cast<char16_t>(u'0' + paar / 10));
+    *d = QChar(static_cast<char16_t>(u'0' + paar % 10));
+    return s;
 }
 
 // The sheet per player of an individual session: a score row per player number, from the
@@ -117,6 +162,12 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
     const int spellen = std::min(modBerekenCtr::AantalSpellenLijn(st, L), t.bovenSpel());
     const bool butler = st.chkImpScores != 0;
     const bool lijnGeldig = L >= 0 && L <= t.bovenLijn();
+    // Looked up once for the line: the decimal sign, the session number, and whether the
+    // session has corrections at all.
+    const bool schrijven = st.PercZitSchrijven == 1;
+    const QChar dec = schrijven ? tlm::SysteemDecimaalTeken() : QChar(u'.');
+    const QString zittingTekst = schrijven ? QString::number(st.ActCompZitting) : QString();
+    const bool correcties = st.CompetitieModus == 0 && !st.ZitCorrecties.isEmpty();
 
     for (int p = 1; p <= bovenPaar; ++p) {
         float totaal = 0;
@@ -129,10 +180,11 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
             for (int begin = 1; begin <= spellen; begin += perRonde, ++r) {
                 float rondeSom = 0;
                 for (int b = begin; b <= std::min(begin + perRonde - 1, spellen); ++b) {
-                    if (t(L, b, p, 2).isEmpty() && t(L, b, p, 3).isEmpty()) continue;
-                    rondeSom = static_cast<float>(rondeSom + LeesWaarde(t(L, b, p, 7)) + LeesWaarde(t(L, b, p, 8)));
-                    if (!tlm::IsTekst(t(L, b, p, 5), "NG") && !tlm::IsTekst(t(L, b, p, 6), "NG")) ++gespeeld;
-                    const QString& samenvatting = t(L, b, p, 12);
+                    const QString* rij = &t(L, b, p, 0);  // the fields of the pair's row
+                    if (rij[2].isEmpty() && rij[3].isEmpty()) continue;
+                    rondeSom = static_cast<float>(rondeSom + LeesWaarde(rij[7]) + LeesWaarde(rij[8]));
+                    if (!tlm::IsTekst(rij[5], "NG") && !tlm::IsTekst(rij[6], "NG")) ++gespeeld;
+                    const QString& samenvatting = rij[12];
                     if (!samenvatting.isEmpty() && samenvatting.front() == u'A') arbitraal = true;
                 }
                 if (r <= 16) st.UitslagTabel(L, p, r + 2) = rondeSom;  // room for 16 rounds
@@ -157,7 +209,7 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
         double score =
             modArbCorrGemidd::PaarScore(st, L, p, totaal, gespeeld, top, butler, arbitraal, spellen * top);
         float correctie = 0;
-        if (st.CompetitieModus == 0) {
+        if (correcties) {
             const QString sleutel = letter + tlm::MetNullen(p, 2);
             if (st.ZitCorrecties.contains(sleutel)) correctie = modAlgemeen::CorrectieVanPaar(st, sleutel);
         }
@@ -180,13 +232,16 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
         // entry at all) and empty pairs ("0 - 0") are not.
         const QString paarTekst = st.PaarTabel.waarde(L, p);
         if (p > aantalParen || paarTekst.isEmpty() || tlm::IsTekst(paarTekst, "0 - 0")) continue;
-        VoegSleutelToe(st.lstSort1, modVerzamelstaat::SleutelGetal(score) + QStringLiteral("--") + tlm::MetNullen(p, 2));
-        if (st.PercZitSchrijven == 1) {
-            const QChar dec = tlm::SysteemDecimaalTeken();
-            st.PercZitRijen(p, 1) = QString::number(st.ActCompZitting);
+        // The file's text is of the score without the correction: the same text as of the
+        // score when there is none.
+        const ScoreTeksten& teksten = TekstenVanScore(score, dec);
+        VoegSleutelToe(st.lstSort1, SorteerSleutel(teksten.sleutel, p));
+        if (schrijven) {
+            st.PercZitRijen(p, 1) = zittingTekst;
             st.PercZitRijen(p, 3) = letter + QString::number(p);
             st.PercZitRijen(p, 4) = paarTekst;
-            st.PercZitRijen(p, 5) = modVerzamelstaat::GetalTekst(score - correctie, 15, dec);
+            st.PercZitRijen(p, 5) = correctie == 0 ? teksten.bestand
+                                                   : modVerzamelstaat::GetalTekst(score - correctie, 15, dec);
             st.PercZitRijen(p, 6) = QString::number(gespeeld);
             st.PercZitRijen(p, 7) = modVerzamelstaat::GetalTekst(correctie, 7, dec);
         }

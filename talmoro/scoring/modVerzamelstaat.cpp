@@ -6,6 +6,8 @@
 #include "Staat.h"
 #include "Tekst.h"
 
+#include <algorithm>
+
 namespace modVerzamelstaat {
 
 void MarkeerGedeeldeRang(talmoro::TekstTabel& rang) {
@@ -54,13 +56,35 @@ bool Mislukt(talmoro::Staat& st, const QString& pad, const QString& reden) {
 }
 
 // The records of the rows whose column 4 (the pair) is not empty.
+// Each record is written as the write statement puts its seven texts ("a","b",...), made
+// at its full length at once.
 QStringList Records(const talmoro::TekstTabel& rijen) {
     QStringList regels;
+    if (rijen.bovenKolom() < 7) {  // not the shape the result pass makes: item by item
+        for (int i = 1; i <= rijen.bovenRij(); ++i) {
+            if (rijen.waarde(i, 4).isEmpty()) continue;
+            tlm::WriteRegel w;
+            for (int k = 1; k <= 7; ++k) w.tekst(rijen.waarde(i, k));
+            regels.append(w.regel());
+        }
+        return regels;
+    }
+    regels.reserve(rijen.bovenRij());
     for (int i = 1; i <= rijen.bovenRij(); ++i) {
-        if (rijen.waarde(i, 4).isEmpty()) continue;
-        tlm::WriteRegel w;
-        for (int k = 1; k <= 7; ++k) w.tekst(rijen.waarde(i, k));
-        regels.append(w.regel());
+        if (rijen(i, 4).isEmpty()) continue;
+        qsizetype lengte = 7 * 3 - 1;  // the quotes and the commas between the items
+        for (int k = 1; k <= 7; ++k) lengte += rijen(i, k).size();
+        QString regel(lengte, Qt::Uninitialized);
+        QChar* d = regel.data();
+        for (int k = 1; k <= 7; ++k) {
+            const QString& item = rijen(i, k);
+            if (k > 1) *d++ = u',';
+            *d++ = u'"';
+            std::copy_n(item.constData(), item.size(), d);
+            d += item.size();
+            *d++ = u'"';
+        }
+        regels.append(std::move(regel));
     }
     return regels;
 }
@@ -137,7 +161,7 @@ std::pair<QString, QString> SpelerSleutels(const QString& paarTekst) {
     return {paarTekst.left(p).trimmed(), paarTekst.mid(p + 3).trimmed()};
 }
 
-double LeesWaarde(const QString& t) {
+double LeesWaardeAlgemeen(const QString& t) {
     if (t.isEmpty()) return 0;
     // Whole numbers ("12", "+3", "-2"), the usual board results, directly.
     if (t.size() <= 9) {

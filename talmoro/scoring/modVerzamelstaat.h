@@ -53,6 +53,26 @@ QString GetalTekst(double v, int cijfers, QChar decimaalTeken);
 // it first and an empty second.
 std::pair<QString, QString> SpelerSleutels(const QString& paarTekst);
 // A board result or total read back: "," is read as a decimal point.
-double LeesWaarde(const QString& t);
+double LeesWaardeAlgemeen(const QString& t);
+inline double LeesWaarde(const QString& t) {
+    // Whole numbers of one to four digits ("12", "-3"), nearly every board result, here.
+    const qsizetype n = t.size();
+    if (n == 0) return 0;
+    if (n <= 5) {
+        const QChar* d = t.constData();
+        const bool min = d[0] == u'-';
+        qsizetype i = (min || d[0] == u'+') ? 1 : 0;
+        if (i < n && n - i <= 4) {
+            int v = 0;
+            for (; i < n; ++i) {
+                const unsigned c = static_cast<unsigned>(d[i].unicode()) - u'0';
+                if (c > 9) return LeesWaardeAlgemeen(t);
+                v = v * 10 + static_cast<int>(c);
+            }
+            return min ? -static_cast<double>(v) : static_cast<double>(v);
+        }
+    }
+    return LeesWaardeAlgemeen(t);
+}
 
 }  // namespace modVerzamelstaat
