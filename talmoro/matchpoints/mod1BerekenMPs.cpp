@@ -43,14 +43,16 @@ int GeheelVan(const QString& s) {
 
 int Rijen(const TekstTabel& t) { return t.bovenRij(); }
 
-// A count of matchpoints as text; the small ones are made once per thread and shared.
+// A count of matchpoints as text; the small ones are made once per thread and kept for
+// good, and handed out as views of the kept text (copied and let go of without counting
+// references).
 QString TelTekst(int g) {
     constexpr int kBewaard = 4096;
     if (g < 0 || g >= kBewaard) return QString::number(g);
     thread_local std::vector<QString> teksten(kBewaard);
     QString& t = teksten[static_cast<size_t>(g)];
     if (t.isNull()) t = QString::number(g);
-    return t;
+    return QString::fromRawData(t.constData(), t.size());
 }
 
 int AantalIngevuld(const TekstTabel& t, int kolom) {
@@ -315,7 +317,8 @@ QString ImpsVoorVerschil(int verschil) {
                 imps == 0 ? QStringLiteral("0") : (imps < 0 ? u'-' : u'+') + QString::number(std::abs(imps));
         return t;
     }();
-    return teksten[static_cast<size_t>(ImpsVan(verschil) + 24)];
+    const QString& t = teksten[static_cast<size_t>(ImpsVan(verschil) + 24)];
+    return QString::fromRawData(t.constData(), t.size());  // a view of the kept text
 }
 
 Datum BerekenDatum(const TekstTabel& tabel) {

@@ -21,7 +21,9 @@ namespace {
 QString Marker(int paar) { return u'-' + QString::number(paar) + u'-'; }
 
 // Field texts repeat from record to record (lines, tables, pairs, boards, contracts): each
-// distinct text is made once and shared.
+// distinct text is made once and shared. The shared texts are kept for the life of the
+// thread (the monitor reads the same kinds of texts on every refresh) and handed out as
+// views of the kept text: a view is copied and let go of without counting references.
 class Teksthuis {
 public:
     // `getal`, when given, receives the value of a plain number of one to three digits
@@ -41,9 +43,9 @@ public:
             }
             if (cijfers) {
                 if (getal) *getal = waarde;
-                QString& t = m_getallen[static_cast<size_t>(waarde)];
-                if (t.isNull()) t = v.toString();
-                return t;
+                BlijvendeTekst& t = m_getallen[static_cast<size_t>(waarde)];
+                if (t.zicht.isNull()) t.zet(v.toString());
+                return t.zicht;
             }
         }
         // Short ASCII texts (declarers, denominations, doublings, results, leads) by their
@@ -62,31 +64,37 @@ public:
                 size_t i = (sleutel * 2654435761u) >> (32 - kKorteBits);
                 for (;; i = (i + 1) & (kKortePlaatsen - 1)) {
                     KortVak& vak = m_kort[i];
-                    if (vak.sleutel == sleutel + 1) return vak.tekst;
+                    if (vak.sleutel == sleutel + 1) return vak.tekst.zicht;
                     if (vak.sleutel == 0) {
                         vak.sleutel = sleutel + 1;
-                        vak.tekst = v.toString();
+                        vak.tekst.zet(v.toString());
                         ++m_kortAantal;
-                        return vak.tekst;
+                        return vak.tekst.zicht;
                     }
                 }
             }
         }
         auto it = m_teksten.constFind(v);
-        if (it != m_teksten.cend()) return *it;
-        QString t = v.toString();
-        return *m_teksten.insert(QStringView(t), t);  // the key views the shared text itself
+        if (it != m_teksten.cend()) return it->zicht;
+        if (m_teksten.size() >= 20000) {  // far more distinct texts than files hold: not kept
+            m_los = v.toString();
+            return m_los;
+        }
+        BlijvendeTekst t;
+        t.zet(v.toString());
+        return m_teksten.insert(QStringView(t.eigen), t)->zicht;  // the key views the kept text itself
     }
 private:
     static constexpr int kKorteBits = 9;
     static constexpr size_t kKortePlaatsen = size_t{1} << kKorteBits;
     struct KortVak {
         quint32 sleutel = 0;  // packed length and characters + 1; 0 = free
-        QString tekst;
+        BlijvendeTekst tekst;
     };
     const QString m_leeg;
-    QHash<QStringView, QString> m_teksten;
-    std::array<QString, 1000> m_getallen;
+    QString m_los;
+    QHash<QStringView, BlijvendeTekst> m_teksten;
+    std::array<BlijvendeTekst, 1000> m_getallen;
     std::vector<KortVak> m_kort = std::vector<KortVak>(kKortePlaatsen);
     size_t m_kortAantal = 0;
 };
@@ -248,7 +256,7 @@ ContractBestand ParseerContracten(const QString& inhoud) {
     // Lines in the program's own form are split directly; from the first line in any
     // other form on, the item reader reads the rest as the runtime's input does.
     qsizetype pos = 0;
-    Teksthuis huis;
+    thread_local Teksthuis huis;  // kept: its texts live on in the records and the tables
     for (;;) {
         if (pos >= inhoud.size()) return uit;
         // Read straight into the record's place (taken back when the line has another form).
@@ -344,21 +352,27 @@ Teksten::Teksten(const Staat& st) : m_cyclus(st.KwetsbaarheidCyclus) {
     }
 }
 
-std::vector<QString>& Teksten::GedeeldeGetallen(bool negatief) {
-    thread_local std::vector<QString> positief, negatief_;
-    return negatief ? negatief_ : positief;
+std::vector<BlijvendeTekst>& Teksten::GedeeldeGetallen(int soort) {
+    // (A table that grows moves its entries: the characters of a kept text stay where they are.)
+    thread_local std::vector<BlijvendeTekst> tabellen[3];
+    return tabellen[soort];
+}
+
+std::unordered_map<Teksten::Sleutel, BlijvendeTekst, Teksten::SleutelHash>& Teksten::GedeeldeLeiderUitkomsten() {
+    thread_local std::unordered_map<Sleutel, BlijvendeTekst, SleutelHash> teksten;
+    return teksten;
 }
 
 const QString& Teksten::getal(int v) {
-    std::vector<QString>& tabel = v < 0 ? m_neg : m_pos;
+    std::vector<BlijvendeTekst>& tabel = v < 0 ? m_neg : m_pos;
     const size_t i = static_cast<size_t>(v < 0 ? -static_cast<long long>(v) : v);
     if (i > 100000) {  // far outside any score: not kept
         m_los = QString::number(v);
         return m_los;
     }
     if (i >= tabel.size()) tabel.resize(i + 1);
-    if (tabel[i].isNull()) tabel[i] = QString::number(v);
-    return tabel[i];
+    if (tabel[i].zicht.isNull()) tabel[i].zet(QString::number(v));
+    return tabel[i].zicht;
 }
 
 const QString& Teksten::marker(int paar) {
@@ -368,8 +382,8 @@ const QString& Teksten::marker(int paar) {
     }
     const size_t i = static_cast<size_t>(paar);
     if (i >= m_markers.size()) m_markers.resize(i + 1);
-    if (m_markers[i].isNull()) m_markers[i] = Marker(paar);
-    return m_markers[i];
+    if (m_markers[i].zicht.isNull()) m_markers[i].zet(Marker(paar));
+    return m_markers[i].zicht;
 }
 
 size_t Teksten::VeldenHash::operator()(const VeldenSleutel& s) const {
@@ -462,7 +476,15 @@ const Teksten::Contract& Teksten::contractVanTekst(const ContractRegel& r, int s
         m_losContract = std::move(c);
         return m_losContract;
     }
-    return m_contracten.emplace(sleutel, std::move(c)).first->second;
+    Contract& kept = m_contracten.emplace(sleutel, std::move(c)).first->second;
+    BlijvendeTekst contract, samenvatting;
+    contract.zet(kept.contract);
+    samenvatting.zet(kept.samenvatting);
+    kept.eigenContract = std::move(contract.eigen);
+    kept.eigenSamenvatting = std::move(samenvatting.eigen);
+    kept.contract = std::move(contract.zicht);
+    kept.samenvatting = std::move(samenvatting.zicht);
+    return kept;
 }
 
 const QString& Teksten::leiderUitkomst(const QString& leider, const QString& uitkomst) {
@@ -492,9 +514,13 @@ const QString& Teksten::leiderUitkomstVanTekens(const QString& leider, const QSt
     for (QChar c : leider) sleutel.tekens[static_cast<size_t>(sleutel.lengte++)] = c.unicode();
     sleutel.tekens[static_cast<size_t>(sleutel.lengte++)] = u'#';
     for (QChar c : uitkomst) sleutel.tekens[static_cast<size_t>(sleutel.lengte++)] = c.unicode();
+    if (m_leiderUitkomsten.size() >= 100000 && !m_leiderUitkomsten.count(sleutel)) {  // far more than any file holds
+        m_los = leider + u'#' + uitkomst;
+        return m_los;
+    }
     auto [it, nieuw] = m_leiderUitkomsten.try_emplace(sleutel);
-    if (nieuw) it->second = leider + u'#' + uitkomst;
-    return it->second;
+    if (nieuw) it->second.zet(leider + u'#' + uitkomst);
+    return it->second.zicht;
 }
 
 int Teksten::kwetsbaar(int spel, const QString& kant) const {

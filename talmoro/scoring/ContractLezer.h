@@ -21,6 +21,19 @@ class ScoreTabelT;
 
 namespace contractlezer {
 
+// A text kept for good (in a table of this thread that never lets go of it) and a view of
+// it: copies of the view share the kept characters without counting references, so the
+// tables that hold thousands of copies copy and let go of them cheaply. An empty text is
+// its own view (a null text stays null).
+struct BlijvendeTekst {
+    QString eigen;
+    QString zicht;
+    void zet(QString t) {
+        eigen = std::move(t);
+        zicht = eigen.isEmpty() ? eigen : QString::fromRawData(eigen.constData(), eigen.size());
+    }
+};
+
 using talmoro::ContractRegel;
 using talmoro::Staat;
 
@@ -109,6 +122,8 @@ public:
         QString samenvatting;
         QString leider;
         int score = 0;
+        // A contract kept for good: contract and samenvatting become views of these.
+        QString eigenContract, eigenSamenvatting;
     };
     const Contract& contract(const ContractRegel& r, int spel, bool ti);
     // The same for a record of a parsed file, known by its set of contract items
@@ -167,13 +182,15 @@ private:
     // By set of contract items, vulnerability and layout: (soort * 2 + kwetsbaar) * 2 + ti.
     std::vector<const Contract*> m_perSoort;
     Contract m_losContract;
-    std::unordered_map<Sleutel, QString, SleutelHash> m_leiderUitkomsten;
+    // Field 11 texts and the markers are kept per thread, as views of kept texts.
+    static std::unordered_map<Sleutel, BlijvendeTekst, SleutelHash>& GedeeldeLeiderUitkomsten();
+    std::unordered_map<Sleutel, BlijvendeTekst, SleutelHash>& m_leiderUitkomsten = GedeeldeLeiderUitkomsten();
     // The texts of scores are kept per thread too: the same score read again is the same
     // shared text, so the scoring sees an unchanged board as unchanged.
-    static std::vector<QString>& GedeeldeGetallen(bool negatief);
-    std::vector<QString>& m_pos = GedeeldeGetallen(false);
-    std::vector<QString>& m_neg = GedeeldeGetallen(true);
-    std::vector<QString> m_markers;
+    static std::vector<BlijvendeTekst>& GedeeldeGetallen(int soort);  // 0 positive, 1 negative, 2 markers
+    std::vector<BlijvendeTekst>& m_pos = GedeeldeGetallen(0);
+    std::vector<BlijvendeTekst>& m_neg = GedeeldeGetallen(1);
+    std::vector<BlijvendeTekst>& m_markers = GedeeldeGetallen(2);
     int m_kwetsbaar[17][2] = {};
     QString m_cyclus;
     QString m_los;

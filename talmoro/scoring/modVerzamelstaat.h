@@ -55,21 +55,32 @@ std::pair<QString, QString> SpelerSleutels(const QString& paarTekst);
 // A board result or total read back: "," is read as a decimal point.
 double LeesWaardeAlgemeen(const QString& t);
 inline double LeesWaarde(const QString& t) {
-    // Whole numbers of one to four digits ("12", "-3"), nearly every board result, here.
+    // Short plain numbers ("12", "-3", "15.5", "15,5"), nearly every board result, here:
+    // the digits as a whole number divided by a power of ten, as the general reading does.
     const qsizetype n = t.size();
     if (n == 0) return 0;
-    if (n <= 5) {
+    if (n <= 8) {
+        static constexpr double kMachten[8] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
         const QChar* d = t.constData();
         const bool min = d[0] == u'-';
         qsizetype i = (min || d[0] == u'+') ? 1 : 0;
-        if (i < n && n - i <= 4) {
-            int v = 0;
-            for (; i < n; ++i) {
-                const unsigned c = static_cast<unsigned>(d[i].unicode()) - u'0';
-                if (c > 9) return LeesWaardeAlgemeen(t);
-                v = v * 10 + static_cast<int>(c);
+        int m = 0, cijfers = 0, decimalen = 0;
+        bool punt = false;
+        for (; i < n; ++i) {
+            const char16_t c = d[i].unicode();
+            if (c >= u'0' && c <= u'9') {
+                m = m * 10 + (c - u'0');
+                ++cijfers;
+                if (punt) ++decimalen;
+            } else if ((c == u'.' || c == u',') && !punt) {
+                punt = true;
+            } else {
+                return LeesWaardeAlgemeen(t);
             }
-            return min ? -static_cast<double>(v) : static_cast<double>(v);
+        }
+        if (cijfers > 0) {
+            const double v = static_cast<double>(m) / kMachten[decimalen];
+            return min ? -v : v;
         }
     }
     return LeesWaardeAlgemeen(t);
