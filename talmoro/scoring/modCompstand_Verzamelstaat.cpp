@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 namespace modCompstand {
 
@@ -49,6 +50,17 @@ const ScoreTeksten& TekstenVanScore(double score, QChar dec) {
     return bewaard.emplace(k, ScoreTeksten{modVerzamelstaat::SleutelGetal(score),
                                            modVerzamelstaat::GetalTekst(score, 15, dec)})
         .first->second;
+}
+
+// A small whole number (a rank, a count of boards) as text: made once per thread, kept for
+// good and handed out as a view of the kept text (copied without counting references).
+QString KleinGetal(int v) {
+    constexpr int kBewaard = 1000;
+    if (v < 0 || v >= kBewaard) return QString::number(v);
+    thread_local std::vector<QString> teksten(kBewaard);
+    QString& t = teksten[static_cast<size_t>(v)];
+    if (t.isNull()) t = QString::number(v);
+    return QString::fromRawData(t.constData(), t.size());
 }
 
 // "<score key>--NN": the sort key of a pair, made at its length at once.
@@ -242,7 +254,7 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
             st.PercZitRijen(p, 4) = paarTekst;
             st.PercZitRijen(p, 5) = correctie == 0 ? teksten.bestand
                                                    : modVerzamelstaat::GetalTekst(score - correctie, 15, dec);
-            st.PercZitRijen(p, 6) = QString::number(gespeeld);
+            st.PercZitRijen(p, 6) = KleinGetal(gespeeld);
             st.PercZitRijen(p, 7) = modVerzamelstaat::GetalTekst(correctie, 7, dec);
         }
     }
@@ -254,7 +266,7 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
     const int aantal = static_cast<int>(st.lstSort1.size());
     for (int m = 1; m <= aantal; ++m) {
         const QString& sleutel = st.lstSort1.at(aantal - m);
-        st.RangTabel(m, 1) = QString::number(m);
+        st.RangTabel(m, 1) = KleinGetal(m);
         st.RangTabel(m, 2) = sleutel.left(12);
     }
     modVerzamelstaat::MarkeerGedeeldeRang(st.RangTabel);
