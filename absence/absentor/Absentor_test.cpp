@@ -1,13 +1,12 @@
 #include "modAbsentor.h"
 
 #include "Melding.h"
-#include "Processen.h"
 #include "Staat.h"
 #include "frmMain.h"
 
+#include "BordVlak.h"
 #include "frmInstellingen.h"
 #include "modAfmeldBord.h"
-#include "modAlgemeen.h"
 #include "modBord.h"
 #include "modClient.h"
 #include "modSlepen.h"
@@ -44,9 +43,7 @@ void Schrijf(const QString& pad, const QByteArray& inhoud) {
 struct Editor {
     QTemporaryDir map;
     tlm::TestMeldingen meldingen;
-    platform::TestProcessen processen;
-    seatora::Omgeving omgeving{meldingen, processen};
-    seatora::Staat st{omgeving};
+    absentor::Staat st{meldingen};
     explicit Editor(const QByteArray& seatini = {}) {
         if (!seatini.isEmpty()) Schrijf(map.filePath("Seatini.ini"), seatini);
         st.ProgrammaMap = map.path();
@@ -90,14 +87,16 @@ TEST(AbsentorVenster, LijstOphalenSpelerAfmeldenEnBewaren) {
     const QString bron = QStringLiteral(TLM_BRONMAP) + "/demo/club/Afmeldlijsten/Demo dinsdag.TLMafm";
     ASSERT_TRUE(QFile::copy(bron, e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm")));
     QString gevraagd;
-    e.omgeving.kiesBestand = [&](const QString& start, const QString& filter) {
+    e.st.kiesBestand = [&](const QString& start, const QString& filter) {
         gevraagd = start + "|" + filter;
         return e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm");
     };
-    seatora::frmMain f(e.st);
+    absentor::frmMain f(e.st);
     f.StartAfmeldadresModus();
     EXPECT_EQ(f.windowTitle(), "Absentor");
-    EXPECT_FALSE(f.findChild<QGroupBox*>("fraParenOphalen")->isVisibleTo(&f));
+    // The seating program's pair sources are not offered.
+    const auto* paren = f.findChild<QGroupBox*>("fraParenOphalen");
+    EXPECT_FALSE(paren && paren->isVisibleTo(&f));
     EXPECT_TRUE(f.findChild<QPushButton*>("cmdEmailAfm")->isVisibleTo(&f));
     for (const char* naam : {"cmdNaarPlinto", "cmdSync", "cmdHusselen"})
         if (auto* k = f.findChild<QPushButton*>(naam)) EXPECT_FALSE(k->isVisibleTo(&f)) << naam;
@@ -135,11 +134,11 @@ TEST(AbsentorVenster, LijstOphalenSpelerAfmeldenEnBewaren) {
 
 TEST(AbsentorVenster, InstellingenAlleenLettertype) {
     Editor e("KV1=654321\r\nSTAOPH=3\r\nCLIENT=0\r\n");
-    seatora::frmMain f(e.st);
+    absentor::frmMain f(e.st);
     f.StartAfmeldadresModus();
     f.bewaarInstellingen = [&] { absentor::modAbsentor::SchrijfSeatiniIni(e.st); };
     bool getoond = false;
-    f.toonInstellingen = [&](seatora::frmInstellingen& w) {
+    f.toonInstellingen = [&](absentor::frmInstellingen& w) {
         getoond = true;
         w.show();
         for (QGroupBox* g : w.findChildren<QGroupBox*>()) EXPECT_EQ(g->isVisible(), g->title() == "Diverse") << g->title().toStdString();
@@ -164,22 +163,22 @@ struct OpenLijst : Editor {
         const QString bron = QStringLiteral(TLM_BRONMAP) + "/demo/club/Afmeldlijsten/Demo dinsdag.TLMafm";
         EXPECT_TRUE(QFile::copy(bron, map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm")));
         kies(map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm"));
-        EXPECT_TRUE(seatora::modClient::AfmeldlijstOphalen(st));
+        EXPECT_TRUE(afmelding::modClient::AfmeldlijstOphalen(st));
     }
     void kies(const QString& pad) {
-        omgeving.kiesBestand = [pad](const QString&, const QString&) { return pad; };
+        st.kiesBestand = [pad](const QString&, const QString&) { return pad; };
     }
-    int label(int regel, int kolom) const { return seatora::modAlgemeen::LabelNummer(st.BordTabel(regel, kolom)); }
+    int label(int regel, int kolom) const { return afmelding::LabelNummer(st.BordTabel(regel, kolom)); }
     QString naam(int n) const { return st.lblN[static_cast<size_t>(n)].tekst.left(30).trimmed(); }
-    std::vector<std::tuple<seatora::MarkSoort, int, int>> marks() const {
-        std::vector<std::tuple<seatora::MarkSoort, int, int>> m;
+    std::vector<std::tuple<afmelding::MarkSoort, int, int>> marks() const {
+        std::vector<std::tuple<afmelding::MarkSoort, int, int>> m;
         for (const auto& k : st.Markeringen) m.emplace_back(k.soort, k.regel, k.kolom);
         return m;
     }
 };
 
 TEST(AbsentorLijst, ControleMarkeert) {
-    using seatora::MarkSoort;
+    using afmelding::MarkSoort;
     OpenLijst e;
     auto& b = e.st.BordTabel;
     EXPECT_TRUE(e.marks().empty());  // every pair placed: nothing to mark
@@ -197,9 +196,9 @@ TEST(AbsentorLijst, ControleMarkeert) {
     b(5, 3) = "0";
     b(5, 6) = b(1, 3);
     // A separator row with a label in a help column is yellow too.
-    b.rijen.insert(b.rijen.begin() + 7, seatora::BordRij{});
+    b.rijen.insert(b.rijen.begin() + 7, afmelding::BordRij{});
     b(7, 2) = "lbl20";
-    seatora::modBord::FoutControle(e.st);
+    afmelding::modBord::FoutControle(e.st);
     const std::vector<std::tuple<MarkSoort, int, int>> verwacht{
         {MarkSoort::Rood, 1, 5}, {MarkSoort::Vraag, 2, 2}, {MarkSoort::Vraag, 3, 6}, {MarkSoort::Rood, 4, 3},
         {MarkSoort::Rood, 4, 5}, {MarkSoort::Geel, 5, 6}, {MarkSoort::Geel, 7, 2}};
@@ -220,7 +219,7 @@ TEST(AbsentorLijst, RegelToevoegenEnHernummeren) {
     }
     b(13, 3) = "lbl1";
     e.st.GekozenRegel = 12;  // the empty row below pair 7 of line B
-    seatora::modBord::LijnregelToevoegen(e.st);
+    afmelding::modBord::LijnregelToevoegen(e.st);
     ASSERT_EQ(b.N(), 14);
     EXPECT_EQ(b(12, 1), "B8");
     EXPECT_EQ(b(12, 4), "+");
@@ -232,13 +231,13 @@ TEST(AbsentorLijst, RegelToevoegenEnHernummeren) {
     // Renumbering follows the letters in their order: A, A, B, A -> A1, A2, B1, A1.
     b.maak(4);
     for (int r = 1; r <= 4; ++r) b(r, 1) = QStringLiteral("AABA").mid(r - 1, 1) + "9";
-    seatora::modBord::PaarNrsREupdaten(e.st);
+    afmelding::modBord::PaarNrsREupdaten(e.st);
     EXPECT_EQ(QStringList({b(1, 1), b(2, 1), b(3, 1), b(4, 1)}), QStringList({"A1", "A2", "B1", "A1"}));
 }
 
 TEST(AbsentorMeldingen, SpelerKomtToch) {
     OpenLijst e;
-    seatora::SeatoraAfmeldBord bord(e.st, {});
+    afmelding::BordAfmeldBord bord(e.st, {});
     auto& b = e.st.BordTabel;
     afmelding::Verwerking v;
     v.regel = 1;
@@ -246,8 +245,8 @@ TEST(AbsentorMeldingen, SpelerKomtToch) {
     v.soort = "3";
     // The Speler1 player of row 12 was dragged off: his label is in the field, the trace on the board.
     const int n = e.label(12, 3);
-    const QString id = QString::number(seatora::modAlgemeen::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(n)].tekst));
-    seatora::modSlepen::DropOpBeschikbaar(e.st, n);
+    const QString id = QString::number(afmelding::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(n)].tekst));
+    afmelding::modSlepen::DropOpBeschikbaar(e.st, n);
     ASSERT_EQ(b(12, 3), "-" + e.naam(n).left(25).trimmed());
     b(12, 6) = ":Afwezig";
     v.naam = e.naam(n);
@@ -259,8 +258,8 @@ TEST(AbsentorMeldingen, SpelerKomtToch) {
 
     // No trace anywhere: nothing changes.
     const int m = e.label(5, 5);
-    const QString idm = QString::number(seatora::modAlgemeen::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(m)].tekst));
-    seatora::modSlepen::DropOpBeschikbaar(e.st, m);
+    const QString idm = QString::number(afmelding::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(m)].tekst));
+    afmelding::modSlepen::DropOpBeschikbaar(e.st, m);
     b(5, 5).clear();
     v.naam = e.naam(m);
     const auto voor = b.rijen;
@@ -269,11 +268,11 @@ TEST(AbsentorMeldingen, SpelerKomtToch) {
 
     // A player placed in a help column whose trace stands in a player place goes back there.
     const int k = e.label(3, 3);
-    const QString idk = QString::number(seatora::modAlgemeen::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(k)].tekst));
+    const QString idk = QString::number(afmelding::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(k)].tekst));
     b(3, 3) = "-" + e.naam(k).left(25).trimmed();
     b(8, 2) = "lbl" + QString::number(k);
     b(3, 6) = "afwezig";
-    seatora::modBord::ToonDim(e.st);
+    afmelding::modBord::ToonDim(e.st);
     v.naam = e.naam(k);
     // He was on the board already: he goes back, without a mark (the seating program marks it).
     EXPECT_EQ(bord.EmailAfm_2(v, idk), 0);
@@ -293,21 +292,21 @@ TEST(AbsentorLijst, BestandTerugEnFouten) {
     OpenLijst e;
     // Saved again under its name: the editor's file comes back byte for byte.
     const QString pad = e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm");
-    ASSERT_TRUE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
     const QByteArray eerste = Lees(pad);
     EXPECT_TRUE(eerste.contains("---LBdim---,1,3,\r\n0,Gr01-,16,0,\r\n"));  // the member-group table as read
-    ASSERT_TRUE(seatora::modClient::AfmeldlijstOphalen(e.st));
-    ASSERT_TRUE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    ASSERT_TRUE(afmelding::modClient::AfmeldlijstOphalen(e.st));
+    ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
     EXPECT_EQ(Lees(pad), eerste);
-    EXPECT_FALSE(seatora::modClient::LijstMetBondsnummers(e.st));
+    EXPECT_FALSE(afmelding::modClient::LijstMetBondsnummers(e.st));
 
     // An extension in another case is kept; none gets ".TLMafm".
-    EXPECT_EQ(seatora::modClient::AfmeldlijstPad(e.st, "Les.tlmafm"), e.map.filePath("Afmeldlijsten/Les.tlmafm"));
-    EXPECT_EQ(seatora::modClient::AfmeldlijstPad(e.st, "Les"), e.map.filePath("Afmeldlijsten/Les.TLMafm"));
+    EXPECT_EQ(afmelding::modClient::AfmeldlijstPad(e.st, "Les.tlmafm"), e.map.filePath("Afmeldlijsten/Les.tlmafm"));
+    EXPECT_EQ(afmelding::modClient::AfmeldlijstPad(e.st, "Les"), e.map.filePath("Afmeldlijsten/Les.TLMafm"));
     QFile::copy(pad, e.map.filePath("Afmeldlijsten/Les.tlmafm"));
     e.kies(e.map.filePath("Afmeldlijsten/Les.tlmafm"));
-    ASSERT_TRUE(seatora::modClient::AfmeldlijstOphalen(e.st));
-    ASSERT_TRUE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    ASSERT_TRUE(afmelding::modClient::AfmeldlijstOphalen(e.st));
+    ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
     EXPECT_FALSE(QFile::exists(e.map.filePath("Afmeldlijsten/Les.tlmafm.TLMafm")));
 
     // A list with federation numbers.
@@ -315,20 +314,20 @@ TEST(AbsentorLijst, BestandTerugEnFouten) {
     bond.replace("#2#100016,", "#2#12345,");
     Schrijf(e.map.filePath("Afmeldlijsten/Bond.TLMafm"), bond);
     e.kies(e.map.filePath("Afmeldlijsten/Bond.TLMafm"));
-    ASSERT_TRUE(seatora::modClient::AfmeldlijstOphalen(e.st));
-    EXPECT_TRUE(seatora::modClient::LijstMetBondsnummers(e.st));
+    ASSERT_TRUE(afmelding::modClient::AfmeldlijstOphalen(e.st));
+    EXPECT_TRUE(afmelding::modClient::LijstMetBondsnummers(e.st));
 
     // A list that cannot be read leaves nothing open to save under the old name.
     QByteArray kapot = eerste;
     kapot.replace("---Diverse---", "---Anders---");
     Schrijf(e.map.filePath("Afmeldlijsten/Kapot.TLMafm"), kapot);
     e.kies(e.map.filePath("Afmeldlijsten/Kapot.TLMafm"));
-    EXPECT_FALSE(seatora::modClient::AfmeldlijstOphalen(e.st));
+    EXPECT_FALSE(afmelding::modClient::AfmeldlijstOphalen(e.st));
     EXPECT_EQ(e.meldingen.getoond.back().tekst, "Fout bij het lezen van HV-afmeldlijst!");
     EXPECT_EQ(e.st.BordTabel.N(), 0);
     EXPECT_EQ(e.st.lblN.size(), 1u);
     EXPECT_EQ(e.st.Label5, "");
-    EXPECT_FALSE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    EXPECT_FALSE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
     EXPECT_EQ(e.meldingen.getoond.back().tekst, "Er is niets op te slaan");
     EXPECT_EQ(Lees(pad), eerste);
 }
@@ -341,21 +340,21 @@ TEST(AbsentorPrint, BladenEnKop) {
         int perBlad, bladen;
     } gevallen[] = {{61, 3.95, 65, 1}, {62, 256.0 / 62, 0, 1}, {95, 256.0 / 95, 0, 1}, {96, 3.95, 65, 2}, {200, 3.95, 65, 4}};
     for (const auto& g : gevallen) {
-        const auto ind = seatora::modPrScherm::Indeling(g.rijen, 3.95);
+        const auto ind = afmelding::modPrScherm::Indeling(g.rijen, 3.95);
         EXPECT_NEAR(ind.H, g.h, 1e-5) << g.rijen;
         if (g.perBlad > 0) EXPECT_EQ(ind.regelsPerBlad, g.perBlad) << g.rijen;
         EXPECT_GE(ind.regelsPerBlad, g.bladen == 1 ? g.rijen : 0) << g.rijen;
         EXPECT_EQ(ind.bladen, g.bladen) << g.rijen;
     }
     OpenLijst e;
-    seatora::frmMain f(e.st);
+    absentor::frmMain f(e.st);
     f.StartAfmeldadresModus();
     // 96 rows: the demo list's rows repeated.
     auto& b = e.st.BordTabel;
     while (b.N() < 96) b.rijen.push_back(b.rijen[static_cast<size_t>(b.N() % 14 + 1)]);
-    const auto ind = seatora::modPrScherm::Indeling(b.N(), e.st.RegelHoogte);
+    const auto ind = afmelding::modPrScherm::Indeling(b.N(), e.st.RegelHoogte);
     tlm::Opnamevlak v;
-    seatora::modPrScherm::TekenBlad(v, e.st, ind, 2, 20, 20);
+    afmelding::modPrScherm::TekenBlad(v, e.st, ind, 2, 20, 20);
     EXPECT_EQ(v.zoekTeksten("Blad 2 (2)").size(), 1u);
     // To the printer (a PDF here): two pages.
     QTemporaryDir pdf;
@@ -380,7 +379,7 @@ TEST(AbsentorMeldingen, DemoSiteVerwerkenEnBewaren) {
     ASSERT_TRUE(site.start());
     qputenv("http_proxy", site.proxyAdres().toLatin1());
     platform::QtHttpHaler http;
-    seatora::frmMain f(e.st);
+    absentor::frmMain f(e.st);
     f.StartAfmeldadresModus();
     f.http = &http;
     auto* halen = qobject_cast<afmelding::frmAfmHalen*>(f.cmdEmailAfm_Click());
@@ -397,7 +396,7 @@ TEST(AbsentorMeldingen, DemoSiteVerwerkenEnBewaren) {
     t->cmdVerwerkEafm_Click();
     EXPECT_EQ(e.meldingen.getoond.back().tekst, "Alle 6 regels zijn doorlopen, 5 regels zijn verwerkt.");
     qunsetenv("http_proxy");
-    ASSERT_TRUE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
     const QByteArray lijst = Lees(e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm"));
     EXPECT_TRUE(lijst.contains(",-Carla Smit,"));
     EXPECT_TRUE(lijst.contains(tlm::NaarCp1252(QStringLiteral(",:Jörg Schröder,"))));

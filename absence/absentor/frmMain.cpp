@@ -1,0 +1,366 @@
+#include "frmMain.h"
+
+#include "BordMuis.h"
+#include "BordVlak.h"
+#include "HttpHaler.h"
+#include "Melding.h"
+#include "Printen.h"
+#include "Staat.h"
+#include "frmAfmHalen.h"
+#include "frmInstellingen.h"
+#include "modAfmeldBord.h"
+#include "modBord.h"
+#include "modClient.h"
+#include "modPrScherm.h"
+#include "modSlepen.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace absentor {
+
+namespace {
+
+QPushButton* Knop(const QString& naam, const QString& tekst, QWidget* ouder, const QString& tip = QString()) {
+    auto* k = new QPushButton(tekst, ouder);
+    k->setObjectName(naam);
+    if (!tip.isEmpty()) k->setToolTip(tip);
+    return k;
+}
+
+QScrollArea* Scroll(const QString& naam, QWidget* vlak, QWidget* ouder) {
+    auto* s = new QScrollArea(ouder);
+    s->setObjectName(naam);
+    s->setFrameShape(QFrame::NoFrame);
+    s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    s->setWidget(vlak);
+    // The surface is never lower than its frame: the free part below the rows is white.
+    QPalette wit = s->viewport()->palette();
+    wit.setColor(QPalette::Window, Qt::white);
+    s->viewport()->setPalette(wit);
+    s->viewport()->setAutoFillBackground(true);
+    return s;
+}
+
+}  // namespace
+
+frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Absentor"));
+    kiesUitMenu = [this](const QStringList& teksten, const QPoint& waar) {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("mnuPop"));
+        for (const QString& t : teksten) menu.addAction(t);
+        QAction* gekozen = menu.exec(waar);
+        return gekozen ? static_cast<int>(menu.actions().indexOf(gekozen)) : -1;
+    };
+    bouw();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::bouw() {
+    using afmelding::BordVlak;
+    auto* hoofd = new QHBoxLayout(this);
+
+    // The board: the list's name, the column headings and the rows.
+    auto* links = new QVBoxLayout;
+    m_label5 = new QLabel(this);
+    m_label5->setObjectName(QStringLiteral("Label5"));
+    m_label5->setAlignment(Qt::AlignHCenter);
+    QFont vet = m_label5->font();
+    vet.setBold(true);
+    m_label5->setFont(vet);
+    m_koppen = new BordVlak(m_st, BordVlak::Soort::Koppen, this);
+    m_bord = new BordVlak(m_st, BordVlak::Soort::Bord, this);
+    links->addWidget(m_label5);
+    links->addWidget(m_koppen);
+    links->addWidget(Scroll(QStringLiteral("bordScroll"), m_bord, this), 1);
+    hoofd->addLayout(links);
+
+    // The field of available players.
+    auto* midden = new QVBoxLayout;
+    auto* label1 = new QLabel(QStringLiteral("Beschikbare spelers"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    m_beschikbaar = new BordVlak(m_st, BordVlak::Soort::Beschikbaar, this);
+    midden->addWidget(label1);
+    midden->addWidget(Scroll(QStringLiteral("p2Scroll"), m_beschikbaar, this), 1);
+    hoofd->addLayout(midden);
+
+    // Beside it: the help, the actions, the settings, the notices, the print and the end.
+    auto* rechts = new QVBoxLayout;
+    auto* hulp = new QGroupBox(QStringLiteral("Hoe te gebruiken:"), this);
+    hulp->setObjectName(QStringLiteral("Frame8"));
+    auto* hl = new QVBoxLayout(hulp);
+    const char* teksten[] = {
+        "De basis-afmeldlijst is u toegezonden per email. Deze moet u opslaan in de map 'Afmeldlijsten'. Deze map wordt "
+        "automatisch aangemaakt bij de opstart van dit programma, in deze programma-map.",
+        "1. Klik op 'Afmeldlijst OPHALEN' en kies een lijst.",
+        "2. Sleep elke AFWEZIGE speler naar het rechter veld  'Beschikbare spelers'.",
+        "3. Rechtsklik op een regel om een paar als afwezig aan te geven.",
+        "4. Sleep een speler naar de juiste regel in een Hulpkolom, u mag alle zichtbare spelers kiezen.",
+        "5. Rechtsklik in een Hulpkolom om een tekst in te typen, bijv 'afwezig' of de naam van een speler die niet voorkomt.",
+        "Alle wijzigingen blijven zichtbaar tbv de ontvanger van deze lijst. U kunt geen regels verwijderen wel toevoegen.",
+        "Als u klaar bent kunt u het opgeslagen bestand verzenden als emailbijlage."};
+    for (const char* t : teksten) {
+        auto* l = new QLabel(QString::fromUtf8(t), hulp);
+        l->setWordWrap(true);
+        l->setFixedWidth(260);
+        l->setMinimumHeight(l->heightForWidth(260));
+        hl->addWidget(l);
+    }
+    auto* akties = new QGroupBox(QStringLiteral("Akties"), this);
+    akties->setObjectName(QStringLiteral("Frame7"));
+    auto* al = new QVBoxLayout(akties);
+    auto* ophalen = Knop(QStringLiteral("cmdAfmeldlijstOphalen"), QStringLiteral("Afmeldlijst OPHALEN"), akties);
+    auto* bewaren = Knop(QStringLiteral("cmdAfmeldlijstBewaren"), QStringLiteral("Afmeldlijst BEWAREN"), akties);
+    al->addWidget(ophalen, 0, Qt::AlignHCenter);
+    al->addWidget(bewaren, 0, Qt::AlignHCenter);
+    auto* instellingenRij = new QHBoxLayout;
+    auto* instellingen = Knop(QStringLiteral("cmdInstellingen"), QStringLiteral("Instellingen"), this);
+    auto* versie = new QLabel(QStringLiteral("Versie 300"), this);
+    versie->setObjectName(QStringLiteral("Label12"));
+    instellingenRij->addWidget(instellingen);
+    instellingenRij->addWidget(versie);
+    instellingenRij->addStretch();
+    auto* emailAfm = Knop(QStringLiteral("cmdEmailAfm"), QStringLiteral("Internet-afm"), this,
+                          QStringLiteral("Automatisch verwerken van internet-afmeldingen (indien voorhanden)"));
+    m_naarScherm = new QCheckBox(QStringLiteral("Print naar scherm"), this);
+    m_naarScherm->setObjectName(QStringLiteral("chkPrintNaarScherm"));
+    m_naarScherm->hide();
+    auto* print = Knop(QStringLiteral("cmdPrintPR"), QStringLiteral("Print"), this, QStringLiteral("Print dit venster"));
+    auto* einde = Knop(QStringLiteral("cmdEinde"), QStringLiteral("Einde"), this);
+    rechts->addWidget(hulp);
+    rechts->addWidget(akties);
+    rechts->addLayout(instellingenRij);
+    rechts->addWidget(emailAfm, 0, Qt::AlignRight);
+    rechts->addStretch(1);
+    rechts->addWidget(m_naarScherm);
+    rechts->addWidget(print, 0, Qt::AlignLeft);
+    rechts->addWidget(einde, 0, Qt::AlignLeft);
+    hoofd->addLayout(rechts);
+
+    // The red typing box of an auxiliary cell, on the board.
+    m_spNaam = new QLineEdit(m_bord);
+    m_spNaam->setObjectName(QStringLiteral("txtSpNaam"));
+    m_spNaam->setStyleSheet(QStringLiteral("color: red"));
+    m_spNaam->hide();
+    connect(m_spNaam, &QLineEdit::editingFinished, this, &frmMain::TypenKlaar);
+
+    connect(ophalen, &QPushButton::clicked, this, &frmMain::cmdAfmeldlijstOphalen_Click);
+    connect(bewaren, &QPushButton::clicked, this, &frmMain::cmdAfmeldlijstBewaren_Click);
+    connect(instellingen, &QPushButton::clicked, this, &frmMain::cmdInstellingen_Click);
+    connect(emailAfm, &QPushButton::clicked, this, &frmMain::cmdEmailAfm_Click);
+    connect(print, &QPushButton::clicked, this, &frmMain::cmdPrintPR_Click);
+    connect(einde, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_bord, &BordVlak::labelLosgelaten, this, &frmMain::LabelOpBord);
+    connect(m_beschikbaar, &BordVlak::labelLosgelaten, this, [this](int n, double, double) { LabelNaarBeschikbaar(n); });
+    connect(m_bord, &BordVlak::popMenu, this, &frmMain::toonPopMenu);
+    // The shared mouse aids; the editor seats nobody by double click.
+    m_muis = new afmelding::BordMuis(m_st, m_bord, m_beschikbaar, m_naarScherm, this, QStringLiteral("Absentor"));
+    m_muis->dubbelKlikZetten = false;
+}
+
+void frmMain::StartAfmeldadresModus() {
+    m_st.AfmeldadresModus = 1;
+    m_st.HulpkolomTonen = 1;
+    setWindowTitle(QStringLiteral("Absentor"));
+    Ververs();
+}
+
+void frmMain::ToonDim() {
+    afmelding::modBord::ToonDim(m_st);
+    Ververs();
+}
+
+void frmMain::FoutControle() {
+    afmelding::modBord::FoutControle(m_st);
+    m_bord->update();
+}
+
+void frmMain::Ververs() {
+    m_label5->setText(m_st.Label5);
+    m_koppen->pasGrootteAan();
+    m_bord->pasGrootteAan();
+    m_beschikbaar->pasGrootteAan();
+}
+
+bool frmMain::cmdAfmeldlijstOphalen_Click() {
+    m_spNaam->hide();
+    const bool gelezen = afmelding::modClient::AfmeldlijstOphalen(m_st);
+    Ververs();
+    return gelezen;
+}
+
+bool frmMain::cmdAfmeldlijstBewaren_Click() { return afmelding::modClient::MeldAfmeldlijstOpgeslagen(m_st); }
+
+void frmMain::LabelOpBord(int n, double x, double y) {
+    if (!afmelding::modSlepen::DropOpBord(m_st, n, x, y)) return;
+    Ververs();
+}
+
+void frmMain::LabelNaarBeschikbaar(int n) {
+    afmelding::modSlepen::DropOpBeschikbaar(m_st, n);
+    Ververs();
+}
+
+void frmMain::toonPopMenu(int regel, const QPoint& waar) {
+    // The menu opens on the auxiliary columns only.
+    if (m_st.GekozenKolom != 2 && m_st.GekozenKolom != 6) return;
+    const auto items = modAbsentor::PopMenu(m_st, regel);
+    if (items.empty()) return;
+    QStringList teksten;
+    for (const auto& item : items) teksten << item.tekst;
+    const int keuze = kiesUitMenu ? kiesUitMenu(teksten, waar) : -1;
+    if (keuze >= 0 && keuze < static_cast<int>(items.size())) VoerUit(items[static_cast<size_t>(keuze)].actie);
+}
+
+void frmMain::VoerUit(modAbsentor::PopActie actie) {
+    const int regel = m_st.GekozenRegel;
+    switch (actie) {
+    case modAbsentor::PopActie::ToevLijnregel:
+        afmelding::modBord::LijnregelToevoegen(m_st);
+        break;
+    case modAbsentor::PopActie::ZetPaarAfwezig:
+        if (!modAbsentor::ZetPaarAfwezig(m_st, regel)) return;
+        break;
+    case modAbsentor::PopActie::SpelerTypen: {
+        const int kolom = m_st.GekozenKolom;
+        if (kolom != 2 && kolom != 6) return;
+        const double px = afmelding::BordVlak::kPxPerMm;
+        m_typRegel = regel;
+        m_typKolom = kolom;
+        m_spNaam->setGeometry(static_cast<int>((m_st.KolomMarge + m_st.KolomPosities[static_cast<size_t>(kolom)]) * px),
+                              static_cast<int>(((regel - 1) * m_st.RegelHoogte + m_st.BordLinks - 0.5) * px),
+                              static_cast<int>(m_st.NaamKolomBreedte * px), static_cast<int>(m_st.RegelHoogte * px) + 4);
+        m_spNaam->setText(modAbsentor::TypTekst(m_st, regel, kolom));
+        m_spNaam->show();
+        m_spNaam->raise();
+        m_spNaam->setFocus();
+        return;
+    }
+    }
+    afmelding::modBord::ToonDim(m_st);
+    afmelding::modBord::FoutControle(m_st);
+    Ververs();
+}
+
+void frmMain::TypenKlaar() {
+    if (m_spNaam->isHidden() || m_typRegel == 0) return;
+    const int regel = m_typRegel, kolom = m_typKolom;
+    m_typRegel = m_typKolom = 0;
+    m_spNaam->hide();
+    modAbsentor::TekstInCel(m_st, regel, kolom, m_spNaam->text());
+    afmelding::modBord::ToonDim(m_st);
+    afmelding::modBord::FoutControle(m_st);
+    Ververs();
+}
+
+void frmMain::BewaarInstellingen() {
+    if (bewaarInstellingen) {
+        bewaarInstellingen();
+        return;
+    }
+    if (!modAbsentor::SchrijfSeatiniIni(m_st))
+        m_st.meldingen().waarschuwing(QStringLiteral("Het bestand Seatini.ini kan niet worden opgeslagen."));
+}
+
+bool frmMain::cmdInstellingen_Click() {
+    frmInstellingen venster(m_st, this);
+    venster.bewaarInstellingen = [this] { BewaarInstellingen(); };
+    const bool gewijzigd = toonInstellingen ? toonInstellingen(venster) : venster.exec() == QDialog::Accepted;
+    // The labels keep their places; they are drawn in the chosen font and size.
+    afmelding::modBord::ToonDim(m_st);
+    afmelding::modBord::FoutControle(m_st);
+    Ververs();
+    return gewijzigd;
+}
+
+QWidget* frmMain::cmdEmailAfm_Click() {
+    if (m_afmHalen) {
+        m_afmHalen->raise();
+        return m_afmHalen;
+    }
+    if (!http) {
+        m_http = std::make_unique<platform::QtHttpHaler>();
+        http = m_http.get();
+    }
+    if (!m_afmBord) m_afmBord = std::make_unique<afmelding::BordAfmeldBord>(m_st, [this] { Ververs(); });
+    afmelding::OverzichtOmgeving o{&m_st.meldingen(), m_afmBord.get(), printerkeuze, QString(), QString(),
+                                   &m_st.InternetAfmVerwerkt};
+    o.editor = true;
+    // The editor prints each date at its own size, not fitted to the paper.
+    o.indeling.passendOpPapier = false;
+    o.lijstMetBondsnummers = [this] { return afmelding::modClient::LijstMetBondsnummers(m_st); };
+    auto* f = new afmelding::frmAfmHalen(m_st.DataMap, *http, o, this);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    // Right edge on the main window's right edge, centred in its height.
+    const QRect h = geometry();
+    f->move(h.right() - f->width(), h.top() + (h.height() - f->height()) / 2);
+    if (!f->voorschermOvergeslagen()) f->show();
+    m_afmHalen = f;
+    return f;
+}
+
+bool frmMain::cmdPrintPR_Click() {
+    if (m_st.BordTabel.N() <= 0) {
+        m_st.meldingen().waarschuwing(QStringLiteral("Er is niets te printen."));
+        return false;
+    }
+    if (!m_naarScherm->isHidden() && m_naarScherm->isChecked()) return PrintNaarScherm() != nullptr;
+    if (!printerkeuze) {
+        m_schermKeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
+        printerkeuze = m_schermKeuze.get();
+    }
+    auto doc = afmelding::modPrScherm::PrintDocument(m_st);
+    QPrinter printer(QPrinter::HighResolution);
+    tlm::Printopdracht opdracht;
+    opdracht.documentnaam = QStringLiteral("Absentor");
+    m_st.FoutVlag = 0;
+    const tlm::Printresultaat r = tlm::Print(*doc, printer, *printerkeuze, opdracht);
+    if (r.uitkomst == tlm::Printuitkomst::Geannuleerd) m_st.FoutVlag = 1;
+    if (r.uitkomst == tlm::Printuitkomst::Mislukt) m_st.meldingen().waarschuwing(r.fout);
+    m_st.PrintNaarPrinter = 1;
+    return r.uitkomst == tlm::Printuitkomst::Geprint;
+}
+
+QWidget* frmMain::PrintNaarScherm() { return m_muis->PrintNaarScherm(printerkeuze); }
+
+void frmMain::AchtergrondGeklikt(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen) {
+    m_muis->AchtergrondGeklikt(knop, toetsen);
+}
+
+void frmMain::mousePressEvent(QMouseEvent* e) {
+    // Only the free background: a press that a control let pass is not one.
+    if (!childAt(e->position().toPoint())) AchtergrondGeklikt(e->button(), e->modifiers());
+    QWidget::mousePressEvent(e);
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+    // With a list open the question comes, changed or not.
+    if (m_st.BordTabel.N() != 0) {
+        const tlm::Antwoord a = m_st.meldingen().toon(tlm::MeldingSoort::Vraag, QStringLiteral("Wijzigingen opslaan?"),
+                                                      QStringLiteral("Afmeldlijst"), tlm::Knoppen::JaNeeAnnuleren);
+        if (a == tlm::Antwoord::Annuleren) {
+            e->ignore();
+            return;
+        }
+        if (a == tlm::Antwoord::Ja) afmelding::modClient::MeldAfmeldlijstOpgeslagen(m_st);
+    }
+    BewaarInstellingen();
+    if (m_afmHalen) m_afmHalen->close();
+    e->accept();
+}
+
+}  // namespace absentor
