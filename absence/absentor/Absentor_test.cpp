@@ -4,6 +4,7 @@
 #include "Staat.h"
 #include "frmMain.h"
 
+#include "BordTekening.h"
 #include "BordVlak.h"
 #include "frmInstellingen.h"
 #include "modAfmeldBord.h"
@@ -19,10 +20,14 @@
 #include "Opnamevlak.h"
 #include "Printen.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -401,6 +406,267 @@ TEST(AbsentorMeldingen, DemoSiteVerwerkenEnBewaren) {
     EXPECT_TRUE(lijst.contains(",-Carla Smit,"));
     EXPECT_TRUE(lijst.contains(tlm::NaarCp1252(QStringLiteral(",:Jörg Schröder,"))));
     halen->close();
+}
+
+// The editor's window on the demo club's list.
+struct OpenVenster : OpenLijst {
+    absentor::frmMain f{st};
+    OpenVenster() { f.StartAfmeldadresModus(); }
+    // A point in a column of a row, in board millimetres.
+    double x(int kolom) const { return st.KolomMarge + st.KolomPosities[static_cast<size_t>(kolom)] + 1; }
+    double y(int regel) const { return (regel - 1) * st.RegelHoogte + 1; }
+    void klik(Qt::MouseButton knop, int regel, int kolom) {
+        const QPointF p(x(kolom) * afmelding::BordVlak::kPxPerMm, y(regel) * afmelding::BordVlak::kPxPerMm);
+        QMouseEvent e(QEvent::MouseButtonPress, p, f.bord()->mapToGlobal(p), knop, knop, Qt::NoModifier);
+        QApplication::sendEvent(f.bord(), &e);
+    }
+    QString doorgestreept(int n) const { return "-" + st.lblN[static_cast<size_t>(n)].tekst.left(25).trimmed(); }
+};
+
+TEST(AbsentorSlepen, DropRegels) {
+    OpenVenster e;
+    auto& b = e.st.BordTabel;
+    // A player of row 1 dragged out: struck through in his place, his label home in the field.
+    const int a = e.label(1, 3);
+    e.f.LabelNaarBeschikbaar(a);
+    EXPECT_EQ(b(1, 3), e.doorgestreept(a));
+    EXPECT_FALSE(e.st.lblN[static_cast<size_t>(a)].opBord);
+
+    // Refused drops change nothing; each shows its message (none below the last row, on the
+    // columns "Lijn" and "Regnr").
+    b.rijen.push_back(afmelding::BordRij{});  // an empty row below the list
+    const int leeg = b.N();
+    const struct {
+        int regel, kolom;
+        const char* melding;
+    } geweigerd[] = {{1, 3, "Spelers alleen plaatsen in de Hulpkolommen."},
+                     {2, 5, "Spelers alleen plaatsen in de Hulpkolommen."},
+                     {2, 4, "Op deze regel 2 moet Speler1 en/of Speler2 eerst verwijderd worden"},
+                     {leeg, 2, "Spelers kunnen niet op een loze regel geplaatst worden."},
+                     {leeg + 3, 2, nullptr},
+                     {2, 1, nullptr},
+                     {2, 7, nullptr}};
+    for (const auto& g : geweigerd) {
+        const auto voor = b.rijen;
+        const size_t meldingen = e.meldingen.getoond.size();
+        e.f.LabelOpBord(a, e.x(g.kolom), e.y(g.regel));
+        EXPECT_EQ(b.rijen, voor) << g.regel << "," << g.kolom;
+        EXPECT_FALSE(e.st.lblN[static_cast<size_t>(a)].opBord);
+        if (g.melding) {
+            ASSERT_EQ(e.meldingen.getoond.size(), meldingen + 1) << g.melding;
+            EXPECT_EQ(e.meldingen.getoond.back().tekst, g.melding);
+        } else {
+            EXPECT_EQ(e.meldingen.getoond.size(), meldingen) << g.regel << "," << g.kolom;
+        }
+    }
+
+    // Onto "+" of an absent pair (Speler1 struck out, Speler2 "0"): into Speler1, the "0" goes.
+    const int p = e.label(1, 5);
+    e.f.LabelNaarBeschikbaar(p);
+    b(1, 5) = "0";
+    e.f.LabelOpBord(a, e.x(4), e.y(1));
+    EXPECT_EQ(b(1, 3), "lbl" + QString::number(a));
+    EXPECT_EQ(b(1, 5), "");
+
+    // From Speler1 into a help column of another row: struck through where he stood.
+    const int c = e.label(4, 3);
+    e.f.LabelOpBord(c, e.x(2), e.y(5));
+    EXPECT_EQ(b(4, 3), e.doorgestreept(c));
+    EXPECT_EQ(b(5, 2), "lbl" + QString::number(c));
+    // From the help column back to the field: the help cell empties, nothing struck through.
+    e.f.LabelNaarBeschikbaar(c);
+    EXPECT_EQ(b(5, 2), "");
+    EXPECT_EQ(b(4, 3), e.doorgestreept(c));
+
+    // A real drop on the board surface goes the same way.
+    e.f.show();
+    auto* mime = new QMimeData;
+    mime->setData("application/x-afmelding-naamlabel", QByteArray::number(p));
+    const QPointF punt(e.x(6) * afmelding::BordVlak::kPxPerMm, e.y(6) * afmelding::BordVlak::kPxPerMm);
+    QDragEnterEvent binnen(punt.toPoint(), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e.f.bord(), &binnen);
+    QDropEvent drop(punt, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e.f.bord(), &drop);
+    EXPECT_EQ(b(6, 6), "lbl" + QString::number(p));
+    delete mime;
+}
+
+TEST(AbsentorPopup, MenuAfwezigTypenEnToevoegen) {
+    OpenVenster e;
+    auto& b = e.st.BordTabel;
+    QStringList getoond;
+    int keuze = -1;
+    e.f.kiesUitMenu = [&](const QStringList& teksten, const QPoint&) {
+        getoond = teksten;
+        return keuze;
+    };
+    // Only the help columns open the menu.
+    for (int kolom : {1, 3, 4, 5, 7}) {
+        e.klik(Qt::RightButton, 3, kolom);
+        EXPECT_TRUE(getoond.isEmpty()) << kolom;
+    }
+    // A pair row: the pair absent.
+    const int a = e.label(3, 3), p = e.label(3, 5);
+    keuze = 0;
+    e.klik(Qt::RightButton, 3, 6);
+    EXPECT_EQ(getoond, QStringList({"Zet dit paar van regel 3 als afwezig", "Type in dit vak een Spelernaam of Opmerking"}));
+    EXPECT_EQ(b(3, 3), "-" + afmelding::BordTekening::LabelNaam(e.st.lblN[static_cast<size_t>(a)]));
+    EXPECT_EQ(b(3, 5), "-" + afmelding::BordTekening::LabelNaam(e.st.lblN[static_cast<size_t>(p)]));
+    EXPECT_EQ(b(3, 6), ":Afwezig");
+    EXPECT_FALSE(e.st.lblN[static_cast<size_t>(a)].opBord);
+    EXPECT_FALSE(e.st.lblN[static_cast<size_t>(p)].opBord);
+    // Again on that row: nobody left to set absent.
+    e.klik(Qt::RightButton, 3, 2);
+    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Er staan geen spelers meer in de kolom van Speler1 of Speler2.");
+
+    // Typing into a help cell: stored with ":", shown without it; nothing typed gives ":".
+    keuze = 1;
+    e.klik(Qt::RightButton, 2, 2);
+    QLineEdit* box = e.f.txtSpNaam();
+    ASSERT_TRUE(box->isVisibleTo(&e.f));
+    box->setText("  Jan Jansen ");
+    emit box->editingFinished();
+    EXPECT_FALSE(box->isVisibleTo(&e.f));
+    EXPECT_EQ(b(2, 2), ":Jan Jansen");
+    e.klik(Qt::RightButton, 2, 2);
+    EXPECT_EQ(box->text(), "Jan Jansen");
+    box->clear();
+    emit box->editingFinished();
+    EXPECT_EQ(b(2, 2), ":");
+
+    // The empty row below the last pair (B6) adds pair B7.
+    b.rijen.push_back(afmelding::BordRij{});
+    const int leeg = b.N();
+    keuze = 0;
+    e.klik(Qt::RightButton, leeg, 6);
+    EXPECT_EQ(getoond, QStringList({"Toevoegen paarnummer B7"}));
+    EXPECT_EQ(b(leeg, 1), "B7");
+    EXPECT_EQ(b(leeg, 4), "+");
+
+    // No list open: no menu.
+    OpenVenster leegVenster;
+    leegVenster.st.BordTabel.maak(0);
+    getoond.clear();
+    leegVenster.f.kiesUitMenu = e.f.kiesUitMenu;
+    leegVenster.klik(Qt::RightButton, 1, 2);
+    EXPECT_TRUE(getoond.isEmpty());
+}
+
+TEST(AbsentorInstellingen, LezenRijhoogteEnSluiten) {
+    // Reading: LIJNINFO 5 ends the reading there; STAOPH and CLIENT are passed over.
+    const struct {
+        QByteArray ini;
+        int lijnInfo, grootte, foutVlag;
+    } gevallen[] = {{"LIJNINFO=5\r\nSPFTH=2\r\n", 1, 1, 1},
+                    {"SPFTH=2\r\nLIJNINFO=5\r\n", 1, 2, 1},
+                    {"LIJNINFO=0\r\nSTAOPH=3\r\nCLIENT=0\r\nSPFTH=0\r\n", 0, 0, 0}};
+    for (const auto& g : gevallen) {
+        Editor e(g.ini);
+        EXPECT_EQ(e.st.ToonLijnInfo, g.lijnInfo) << g.ini.constData();
+        EXPECT_EQ(e.st.SpelerLettergrootte, g.grootte) << g.ini.constData();
+        EXPECT_EQ(e.st.FoutVlag, g.foutVlag) << g.ini.constData();
+        EXPECT_EQ(e.st.AfmeldadresModus, 1);
+        EXPECT_DOUBLE_EQ(e.st.RegelHoogte, 3.95);
+    }
+
+    // "OK en opslaan": 4.23 mm for size 9, else 3.93; "Annuleren" keeps the row height but
+    // the size chosen stays chosen.
+    for (const auto& [index, hoogte] : {std::pair{0, 3.93}, std::pair{1, 3.93}, std::pair{2, 4.23}}) {
+        Editor e;
+        absentor::frmMain f(e.st);
+        f.toonInstellingen = [index](absentor::frmInstellingen& w) {
+            w.findChild<QComboBox*>("cmbFontHo")->setCurrentIndex(index);
+            w.cmdEinde_Click();
+            return true;
+        };
+        EXPECT_TRUE(f.cmdInstellingen_Click());
+        EXPECT_DOUBLE_EQ(e.st.RegelHoogte, hoogte);
+        EXPECT_TRUE(Lees(e.map.filePath("Seatini.ini")).contains("SPFTH=" + QByteArray::number(index) + "\r\n"));
+    }
+    Editor e;
+    absentor::frmMain f(e.st);
+    f.toonInstellingen = [](absentor::frmInstellingen& w) {
+        w.findChild<QComboBox*>("cmbFontHo")->setCurrentIndex(2);
+        w.findChild<QPushButton*>("cmdAnnuleren")->click();
+        return w.result() == QDialog::Accepted;
+    };
+    EXPECT_FALSE(f.cmdInstellingen_Click());
+    EXPECT_DOUBLE_EQ(e.st.RegelHoogte, 3.95);
+    EXPECT_EQ(e.st.SpelerLettergrootte, 2);
+    EXPECT_FALSE(QFile::exists(e.map.filePath("Seatini.ini")));
+
+    // Closing without a list asks nothing and writes the settings.
+    f.show();
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(e.meldingen.getoond.empty());
+    EXPECT_TRUE(Lees(e.map.filePath("Seatini.ini")).contains("SPFTH=2\r\n"));
+}
+
+TEST(AbsentorInstellingen, KleurvolgordeVanDeLijstNaarSeatini) {
+    // A list with other colour orders: the settings written on closing hold them.
+    OpenLijst e;
+    QByteArray lijst = Lees(e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm"));
+    lijst.replace("123456,123456789,", "654321,987654321,");
+    Schrijf(e.map.filePath("Afmeldlijsten/Anders.TLMafm"), lijst);
+    e.kies(e.map.filePath("Afmeldlijsten/Anders.TLMafm"));
+    absentor::frmMain f(e.st);
+    e.meldingen.antwoorden = {tlm::Antwoord::OK};
+    ASSERT_TRUE(f.cmdAfmeldlijstOphalen_Click());
+    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Let op: Eventuele wijzigingen worden niet bewaard!\r\n\r\n Wilt u toch verdergaan?");
+    f.show();
+    e.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(Lees(e.map.filePath("Seatini.ini")).startsWith("KV1=654321\r\nKV2=987654321\r\n"));
+}
+
+TEST(AbsentorVeld, GroepstrokenBeginlettersEnLijnInfo) {
+    OpenLijst e;
+    // Initials where they change: Bakker B, Bosman and Brouwer none, Dam D; the second group's
+    // Blom B again after Willems.
+    const struct {
+        int label;
+        const char* letter;
+    } letters[] = {{1, "B"}, {2, ""}, {3, ""}, {4, "D"}, {5, ""}, {16, "W"}, {17, "B"}, {18, "D"}, {28, "Z"}};
+    for (const auto& l : letters) EXPECT_EQ(afmelding::BordTekening::BeginLetter(e.st, l.label), l.letter) << l.label;
+    tlm::Opnamevlak v;
+    afmelding::BordTekening::TekenBeschikbaar(v, e.st);
+    const double x = e.st.NaamKolomBreedte + 0.6;
+    const auto d = v.zoekTeksten("D");
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_DOUBLE_EQ(d[0].x, x);
+    EXPECT_NEAR(d[1].y, 17 * e.st.RegelHoogte + e.st.BordBoven, 1e-9);
+    // The strips: group 1 from the top, group 2 from its first player's row (16 players above).
+    std::vector<std::pair<double, QColor>> stroken;
+    for (const auto& o : v.vanSoort(tlm::Opdrachtsoort::Vlak))
+        if (std::abs(o.x - (e.st.NaamKolomBreedte + 0.3)) < 1e-9) stroken.emplace_back(o.y, o.kleur);
+    const std::vector<std::pair<double, QColor>> verwacht{{0.0, afmelding::GroepKleur(e.st, 0)},
+                                                          {16 * e.st.RegelHoogte, afmelding::GroepKleur(e.st, 1)}};
+    EXPECT_EQ(stroken, verwacht);
+
+    // The line marker: the line of the recent round, black beyond the colour order, an empty
+    // box when the player played in none.
+    e.st.RondeSpelersPerLijn = {QString(), "-100099-100016-", "-100016-100002-", "", "", "", "", "-100003-"};
+    e.st.KleurVolgordeLijnen = "654321";
+    absentor::modAbsentor::LijnKleurenNaarTabel(e.st);
+    const auto& l = e.st.lblN;
+    EXPECT_EQ(afmelding::BordTekening::LijnVanLabel(e.st, l[1]), 1);   // 100016
+    EXPECT_EQ(afmelding::BordTekening::LijnVanLabel(e.st, l[15]), 2);  // 100002
+    EXPECT_EQ(afmelding::BordTekening::LijnVanLabel(e.st, l[13]), 7);  // 100003
+    EXPECT_EQ(afmelding::BordTekening::LijnVanLabel(e.st, l[2]), 0);
+    const auto merk = [&](int n) {
+        tlm::Opnamevlak w;
+        afmelding::BordTekening::TekenLabel(w, e.st, l[static_cast<size_t>(n)], 0, 0);
+        for (const auto& o : w.opdrachten())
+            if ((o.soort == tlm::Opdrachtsoort::Vlak || o.soort == tlm::Opdrachtsoort::Rechthoek) &&
+                std::abs(o.breedte - e.st.LijnInfoBreedte) < 1e-9)
+                return std::pair{o.soort, o.kleur};
+        return std::pair{tlm::Opdrachtsoort::Tekst, QColor()};
+    };
+    EXPECT_EQ(merk(1), std::pair(tlm::Opdrachtsoort::Vlak, e.st.LijnKleuren[6]));
+    EXPECT_EQ(merk(13), std::pair(tlm::Opdrachtsoort::Vlak, QColor(Qt::black)));
+    EXPECT_EQ(merk(2), std::pair(tlm::Opdrachtsoort::Rechthoek, QColor(Qt::black)));
+    e.st.ToonLijnInfo = 0;
+    EXPECT_EQ(merk(1).first, tlm::Opdrachtsoort::Tekst);
 }
 
 }  // namespace Absentor_test

@@ -88,6 +88,8 @@ void StartInstellingen(Staat& st) {
     st.DataMap = st.ProgrammaMap;
     st.OntbrekendeNaamTekst = QStringLiteral("  ") + st.NaamOntbreekt;
     st.ToonVastTafelPaar = 0;
+    // The line-info markers show until the settings say otherwise.
+    st.ToonLijnInfo = 1;
     if (!tlm::BestaatBestand(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Seatini.ini")))) return;
     LeesSeatiniIni(st);
     if (st.KleurVolgordeLijnen.isEmpty()) st.KleurVolgordeLijnen = QStringLiteral("123456");
