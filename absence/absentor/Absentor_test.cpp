@@ -21,6 +21,8 @@
 #include "Printen.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -105,9 +107,9 @@ TEST(AbsentorVenster, LijstOphalenSpelerAfmeldenEnBewaren) {
     EXPECT_TRUE(f.findChild<QPushButton*>("cmdEmailAfm")->isVisibleTo(&f));
     for (const char* naam : {"cmdNaarPlinto", "cmdSync", "cmdHusselen"})
         if (auto* k = f.findChild<QPushButton*>(naam)) EXPECT_FALSE(k->isVisibleTo(&f)) << naam;
-    // Nothing open yet.
+    // Nothing open yet: the editor's own refusal.
     f.findChild<QPushButton*>("cmdAfmeldlijstBewaren")->click();
-    EXPECT_EQ(e.meldingen.teksten().last(), "Er is niets op te slaan");
+    EXPECT_EQ(e.meldingen.teksten().last(), "Er is niets om op te slaan");
 
     f.findChild<QPushButton*>("cmdAfmeldlijstOphalen")->click();
     EXPECT_EQ(gevraagd, e.map.filePath("Afmeldlijsten") + "|Afmeldlijst (*.TLMafm)|*.TLMafm");
@@ -667,6 +669,45 @@ TEST(AbsentorVeld, GroepstrokenBeginlettersEnLijnInfo) {
     EXPECT_EQ(merk(2), std::pair(tlm::Opdrachtsoort::Rechthoek, QColor(Qt::black)));
     e.st.ToonLijnInfo = 0;
     EXPECT_EQ(merk(1).first, tlm::Opdrachtsoort::Tekst);
+}
+
+TEST(AbsentorPrint, DrieBladenEnPrintNaarScherm) {
+    OpenVenster e;
+    auto& b = e.st.BordTabel;
+    // 150 rows at 3.95 mm: 65, 65 and 20 rows; the second page says so.
+    while (b.N() < 150) b.rijen.push_back(b.rijen[static_cast<size_t>(b.N() % 14 + 1)]);
+    const auto ind = afmelding::modPrScherm::Indeling(b.N(), e.st.RegelHoogte);
+    EXPECT_EQ(ind.regelsPerBlad, 65);
+    EXPECT_EQ(ind.bladen, 3);
+    tlm::Opnamevlak v;
+    afmelding::modPrScherm::TekenBlad(v, e.st, ind, 2, 20, 20);
+    EXPECT_EQ(v.zoekTeksten("Blad 2 (3)").size(), 1u);
+
+    // Shift+Ctrl on the free background shows "Print naar scherm"; ticked, "Print" shows the
+    // first page on the screen; another press hides the box and closes the print.
+    auto* vak = e.f.findChild<QCheckBox*>("chkPrintNaarScherm");
+    ASSERT_NE(vak, nullptr);
+    EXPECT_TRUE(vak->isHidden());
+    e.f.AchtergrondGeklikt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_FALSE(vak->isHidden());
+    vak->setChecked(true);
+    tlm::TestPrinterkeuze keuze;
+    e.f.printerkeuze = &keuze;
+    EXPECT_TRUE(e.f.cmdPrintPR_Click());
+    QPointer<QWidget> pr = e.f.findChild<QWidget*>("PR");
+    ASSERT_FALSE(pr.isNull());
+    EXPECT_EQ(pr->windowTitle(), "Absentor - print naar scherm");
+    EXPECT_EQ(e.st.PrintNaarPrinter, 0);
+    e.f.AchtergrondGeklikt(Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(vak->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pr.isNull() || !pr->isVisible());
+    // "Einde" asks to save the open list first.
+    e.f.show();
+    e.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+    e.f.findChild<QPushButton*>("cmdEinde")->click();
+    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Wijzigingen opslaan?");
+    EXPECT_TRUE(e.f.isVisible());
 }
 
 }  // namespace Absentor_test

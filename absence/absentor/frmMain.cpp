@@ -203,7 +203,13 @@ bool frmMain::cmdAfmeldlijstOphalen_Click() {
     return gelezen;
 }
 
-bool frmMain::cmdAfmeldlijstBewaren_Click() { return afmelding::modClient::MeldAfmeldlijstOpgeslagen(m_st); }
+bool frmMain::cmdAfmeldlijstBewaren_Click() {
+    if (m_st.BordTabel.N() <= 0) {
+        m_st.meldingen().waarschuwing(QStringLiteral("Er is niets om op te slaan"));
+        return false;
+    }
+    return afmelding::modClient::MeldAfmeldlijstOpgeslagen(m_st);
+}
 
 void frmMain::LabelOpBord(int n, double x, double y) {
     if (!afmelding::modSlepen::DropOpBord(m_st, n, x, y)) return;
