@@ -24,7 +24,9 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <cmath>
 #include <QVBoxLayout>
 
 namespace absentor {
@@ -172,10 +174,23 @@ void frmMain::bouw() {
     m_muis->dubbelKlikZetten = false;
 }
 
+int VensterPx(double twips) { return static_cast<int>(std::lround(twips / 56.7 * afmelding::BordVlak::kPxPerMm)); }
+
+void frmMain::VensterInstellen() {
+    // A fixed width, 10 twips from the top, the screen's height less 600 twips, centred.
+    setFixedWidth(VensterPx(kVensterBreedte));
+    if (const QScreen* scherm = screen()) {
+        const QRect r = scherm->availableGeometry();
+        resize(width(), std::max(minimumSizeHint().height(), r.height() - VensterPx(600)));
+        move(r.left() + (r.width() - width()) / 2, r.top() + VensterPx(10));
+    }
+}
+
 void frmMain::StartAfmeldadresModus() {
     m_st.AfmeldadresModus = 1;
     m_st.HulpkolomTonen = 1;
     setWindowTitle(QStringLiteral("Absentor"));
+    VensterInstellen();
     Ververs();
 }
 

@@ -29,14 +29,20 @@ namespace absentor {
 struct Staat;
 class frmInstellingen;
 
+// Twips at the board's own screen scale (four pixels to the millimetre).
+int VensterPx(double twips);
+
 class frmMain : public QWidget {
     Q_OBJECT
 public:
     explicit frmMain(Staat& st, QWidget* ouder = nullptr);
     ~frmMain() override;
 
-    // The window arranged for the absence address: the mode on, the caption, the empty grid.
+    // The window arranged for the absence address: the mode on, the caption, the place and
+    // size of the window, the empty grid.
     void StartAfmeldadresModus();
+    static constexpr double kVensterBreedte = 15450;  // twips
+    void VensterInstellen();
     // The editor's redraw and list check of the board, and the whole window shown again.
     void ToonDim();
     void FoutControle();

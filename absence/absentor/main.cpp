@@ -30,7 +30,6 @@ int main(int argc, char** argv) {
     };
     meldingen.zetOuder(&venster);
     venster.StartAfmeldadresModus();
-    venster.resize(1300, 900);
     venster.show();
     return app.exec();
 }
