@@ -597,6 +597,17 @@ TEST(AbsentorInstellingen, LezenRijhoogteEnSluiten) {
     EXPECT_EQ(e.st.SpelerLettergrootte, 2);
     EXPECT_FALSE(QFile::exists(e.map.filePath("Seatini.ini")));
 
+    // Without a stand-in the window stays open beside the editor, one at a time.
+    f.toonInstellingen = nullptr;
+    EXPECT_FALSE(f.cmdInstellingen_Click());
+    auto* venster = f.findChild<absentor::frmInstellingen*>();
+    ASSERT_NE(venster, nullptr);
+    EXPECT_TRUE(venster->isVisible());
+    EXPECT_FALSE(venster->isModal());
+    f.cmdInstellingen_Click();
+    EXPECT_EQ(f.findChildren<absentor::frmInstellingen*>().size(), 1);
+    venster->cmdAnnuleren_Click();
+
     // Closing without a list asks nothing and writes the settings.
     f.show();
     EXPECT_TRUE(f.close());

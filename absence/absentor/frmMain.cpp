@@ -298,14 +298,31 @@ void frmMain::BewaarInstellingen() {
 }
 
 bool frmMain::cmdInstellingen_Click() {
-    frmInstellingen venster(m_st, this);
-    venster.bewaarInstellingen = [this] { BewaarInstellingen(); };
-    const bool gewijzigd = toonInstellingen ? toonInstellingen(venster) : venster.exec() == QDialog::Accepted;
     // The labels keep their places; they are drawn in the chosen font and size.
-    afmelding::modBord::ToonDim(m_st);
-    afmelding::modBord::FoutControle(m_st);
-    Ververs();
-    return gewijzigd;
+    const auto naInstellingen = [this] {
+        afmelding::modBord::ToonDim(m_st);
+        afmelding::modBord::FoutControle(m_st);
+        Ververs();
+    };
+    if (toonInstellingen) {
+        frmInstellingen venster(m_st, this);
+        venster.bewaarInstellingen = [this] { BewaarInstellingen(); };
+        const bool gewijzigd = toonInstellingen(venster);
+        naInstellingen();
+        return gewijzigd;
+    }
+    // Not modal: one settings window at a time, the board follows when it is confirmed.
+    if (m_instellingen) {
+        m_instellingen->raise();
+        return false;
+    }
+    auto* venster = new frmInstellingen(m_st, this);
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    venster->bewaarInstellingen = [this] { BewaarInstellingen(); };
+    connect(venster, &QDialog::accepted, this, naInstellingen);
+    m_instellingen = venster;
+    venster->show();
+    return false;
 }
 
 QWidget* frmMain::cmdEmailAfm_Click() {
@@ -380,6 +397,7 @@ void frmMain::closeEvent(QCloseEvent* e) {
         if (a == tlm::Antwoord::Ja) afmelding::modClient::MeldAfmeldlijstOpgeslagen(m_st);
     }
     BewaarInstellingen();
+    if (m_instellingen) m_instellingen->close();
     if (m_afmHalen) m_afmHalen->close();
     e->accept();
 }

@@ -62,8 +62,9 @@ public:
     // The red typing box over the chosen auxiliary cell; Enter or leaving it stores the text.
     QLineEdit* txtSpNaam() const { return m_spNaam; }
 
-    // "Instellingen": the settings window, then the board drawn and checked again. True when
-    // the settings were confirmed. `toonInstellingen` shows it (tests answer it themselves).
+    // "Instellingen": the settings window (not modal), then the board drawn and checked
+    // again. `toonInstellingen` shows it instead and answers whether the settings were
+    // confirmed (tests answer it themselves); the result is that answer.
     bool cmdInstellingen_Click();
     std::function<bool(frmInstellingen&)> toonInstellingen;
     // Writes the settings file (when the window closes and on "OK en opslaan"); empty: the
@@ -105,6 +106,7 @@ private:
     std::unique_ptr<platform::HttpHaler> m_http;
     std::unique_ptr<afmelding::BordAfmeldBord> m_afmBord;
     QPointer<QWidget> m_afmHalen;
+    QPointer<QWidget> m_instellingen;
 };
 
 }  // namespace absentor
