@@ -10,6 +10,7 @@
 #include "modAfmeldBord.h"
 #include "modBord.h"
 #include "modClient.h"
+#include "modInternetAfm.h"
 #include "modSlepen.h"
 #include "Tekst.h"
 #include "HttpHaler.h"
@@ -719,6 +720,30 @@ TEST(AbsentorPrint, DrieBladenEnPrintNaarScherm) {
     e.f.findChild<QPushButton*>("cmdEinde")->click();
     EXPECT_EQ(e.meldingen.getoond.back().tekst, "Wijzigingen opslaan?");
     EXPECT_TRUE(e.f.isVisible());
+}
+
+TEST(AbsentorVenster, GedeeldeStappenTekenenInHetVenster) {
+    // A shared step that redraws the board (a pair row added, a notice applied) ends in the
+    // editor's window: the board surface follows without the window being asked.
+    OpenVenster e;
+    e.f.Ververs();
+    const int hoogte = e.f.bord()->height();
+    e.st.BordTabel.rijen.push_back(afmelding::BordRij{});
+    e.st.GekozenRegel = e.st.BordTabel.N();
+    afmelding::modBord::LijnregelToevoegen(e.st);
+    EXPECT_GT(e.f.bord()->height(), hoogte);
+    const int n = e.label(2, 3);
+    afmelding::modInternetAfm::Melding m;
+    m.regel = 1;
+    m.soort = "1";
+    m.naam = e.naam(n);
+    const QString id = QString::number(afmelding::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(n)].tekst));
+    EXPECT_EQ(afmelding::modInternetAfm::EmailAfm_1(e.st, m, id), afmelding::modInternetAfm::Verwerkt);
+    // Speler1 gone: the check's red box is on the board the window paints.
+    EXPECT_EQ(e.st.BordTabel(2, 3), "-" + afmelding::BordTekening::LabelNaam(e.st.lblN[static_cast<size_t>(n)]));
+    EXPECT_TRUE(std::any_of(e.st.Markeringen.begin(), e.st.Markeringen.end(), [](const afmelding::Markering& k) {
+        return k.soort == afmelding::MarkSoort::Rood && k.regel == 2 && k.kolom == 3;
+    }));
 }
 
 }  // namespace Absentor_test

@@ -18,6 +18,15 @@ struct Staat : afmelding::BordStaat {
     QString KiesBestand(const QString& startMap, const QString& filter) override {
         return kiesBestand ? kiesBestand(startMap, filter) : QString();
     }
+    // The editor's own ToonDim and FoutControle: the shared routines' redraw and check end in
+    // the window, which shows the board again.
+    void BordGetekend() override {
+        if (toonDim) toonDim();
+    }
+    void BordGecontroleerd() override {
+        if (foutControle) foutControle();
+    }
+    std::function<void()> toonDim, foutControle;
     // The open-file dialog: the chosen path, a null text when cancelled.
     std::function<QString(const QString& startMap, const QString& filter)> kiesBestand;
 

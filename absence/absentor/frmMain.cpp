@@ -69,7 +69,6 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     bouw();
 }
 
-frmMain::~frmMain() = default;
 
 void frmMain::bouw() {
     using afmelding::BordVlak;
@@ -172,6 +171,14 @@ void frmMain::bouw() {
     // The shared mouse aids; the editor seats nobody by double click.
     m_muis = new afmelding::BordMuis(m_st, m_bord, m_beschikbaar, m_naarScherm, this, QStringLiteral("Absentor"));
     m_muis->dubbelKlikZetten = false;
+    // The shared routines redraw and check the board through the editor's window.
+    m_st.toonDim = [this] { Ververs(); };
+    m_st.foutControle = [this] { m_bord->update(); };
+}
+
+frmMain::~frmMain() {
+    m_st.toonDim = nullptr;
+    m_st.foutControle = nullptr;
 }
 
 int VensterPx(double twips) { return static_cast<int>(std::lround(twips / 56.7 * afmelding::BordVlak::kPxPerMm)); }
@@ -194,15 +201,9 @@ void frmMain::StartAfmeldadresModus() {
     Ververs();
 }
 
-void frmMain::ToonDim() {
-    afmelding::modBord::ToonDim(m_st);
-    Ververs();
-}
+void frmMain::ToonDim() { afmelding::modBord::ToonDim(m_st); }
 
-void frmMain::FoutControle() {
-    afmelding::modBord::FoutControle(m_st);
-    m_bord->update();
-}
+void frmMain::FoutControle() { afmelding::modBord::FoutControle(m_st); }
 
 void frmMain::Ververs() {
     m_label5->setText(m_st.Label5);

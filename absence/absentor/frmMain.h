@@ -43,7 +43,8 @@ public:
     void StartAfmeldadresModus();
     static constexpr double kVensterBreedte = 15450;  // twips
     void VensterInstellen();
-    // The editor's redraw and list check of the board, and the whole window shown again.
+    // The editor's redraw and list check of the board: the shared routines, which end in this
+    // window (the state's hooks); Ververs shows the whole window again.
     void ToonDim();
     void FoutControle();
     void Ververs();

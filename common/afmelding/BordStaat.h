@@ -89,6 +89,11 @@ struct BordStaat {
     }
     // After internet notices were processed into the board and it was checked again.
     virtual void NaMeldingenVerwerkt() {}
+    // The host's part of the redraw and of the board check: every shared routine that
+    // redraws the board (ToonDim) or checks it (FoutControle) ends here, so that the window
+    // of the program it runs in shows the result.
+    virtual void BordGetekend() {}
+    virtual void BordGecontroleerd() {}
 
     // --- Absence lists: the extension of their files, their folder, the file name of the
     // list last chosen, the member-group table the list brought (written back as read),
