@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -744,6 +745,34 @@ TEST(AbsentorVenster, GedeeldeStappenTekenenInHetVenster) {
     EXPECT_TRUE(std::any_of(e.st.Markeringen.begin(), e.st.Markeringen.end(), [](const afmelding::Markering& k) {
         return k.soort == afmelding::MarkSoort::Rood && k.regel == 2 && k.kolom == 3;
     }));
+}
+
+TEST(AbsentorVenster, OpstartHulpEnLeegRaster) {
+    Editor e;
+    absentor::frmMain f(e.st);
+    f.StartAfmeldadresModus();
+    EXPECT_EQ(f.windowTitle(), "Absentor");
+    EXPECT_EQ(f.width(), absentor::VensterPx(15450));
+    EXPECT_EQ(f.findChild<QLabel*>("Label12")->text(), "Versie 300");
+    auto* notices = f.findChild<QPushButton*>("cmdEmailAfm");
+    EXPECT_FALSE(notices->isHidden());
+    EXPECT_EQ(notices->text(), "Internet-afm");
+    EXPECT_EQ(notices->toolTip(), "Automatisch verwerken van internet-afmeldingen (indien voorhanden)");
+    EXPECT_TRUE(f.findChild<QPushButton*>("cmdInstellingen")->toolTip().isEmpty());
+    // The help: eight texts, the procedure numbered 1 to 5.
+    auto* hulp = f.findChild<QGroupBox*>("Frame8");
+    ASSERT_NE(hulp, nullptr);
+    EXPECT_EQ(hulp->title(), "Hoe te gebruiken:");
+    const auto teksten = hulp->findChildren<QLabel*>();
+    ASSERT_EQ(teksten.size(), 8);
+    EXPECT_EQ(teksten[2]->text(), "2. Sleep elke AFWEZIGE speler naar het rechter veld  'Beschikbare spelers'.");
+    EXPECT_EQ(teksten[6]->text(), "Alle wijzigingen blijven zichtbaar tbv de ontvanger van deze lijst. U kunt geen regels verwijderen wel toevoegen.");
+    // No list: the empty grid of 100 rows, a "+" in each; nothing to print.
+    tlm::Opnamevlak v;
+    afmelding::BordTekening::TekenBord(v, e.st);
+    EXPECT_EQ(v.zoekTeksten("+").size(), 100u);
+    EXPECT_FALSE(f.cmdPrintPR_Click());
+    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Er is niets te printen.");
 }
 
 }  // namespace Absentor_test
