@@ -587,6 +587,21 @@ TEST(AbsentorInstellingen, LezenRijhoogteEnSluiten) {
         EXPECT_DOUBLE_EQ(e.st.RegelHoogte, hoogte);
         EXPECT_TRUE(Lees(e.map.filePath("Seatini.ini")).contains("SPFTH=" + QByteArray::number(index) + "\r\n"));
     }
+    {
+        // The colour orders go back as the boxes hold them: a list's other order gives way to
+        // the one in use; an order too short for its boxes is kept and reported.
+        Editor e("KV1=12\r\n");
+        e.st.KleurVolgordeGroepen = "987654321";  // as a list brought it
+        absentor::frmMain f(e.st);
+        f.toonInstellingen = [](absentor::frmInstellingen& w) {
+            w.cmdEinde_Click();
+            return true;
+        };
+        f.cmdInstellingen_Click();
+        EXPECT_EQ(e.st.KleurVolgordeLijnen, "12");
+        EXPECT_EQ(e.st.KleurVolgordeGroepen, "123456789");
+        EXPECT_EQ(e.meldingen.getoond.back().tekst, "U dient alle velden in te geven.");
+    }
     Editor e;
     absentor::frmMain f(e.st);
     f.toonInstellingen = [](absentor::frmInstellingen& w) {

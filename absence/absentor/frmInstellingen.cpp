@@ -1,5 +1,6 @@
 #include "frmInstellingen.h"
 
+#include "Melding.h"
 #include "Staat.h"
 #include "modAbsentor.h"
 
@@ -74,9 +75,13 @@ void frmInstellingen::cmbFontHo_Click(int index) {
 
 void frmInstellingen::cmdEinde_Click() {
     m_st.RegelHoogte = m_fontHo->currentText() == QLatin1String("9") ? 4.23 : 3.93;
-    // The colour orders as the colour boxes hold them: the digit tables in use.
-    m_st.KleurVolgordeLijnen = Volgorde(m_st.LijnKleurTabel);
-    m_st.KleurVolgordeGroepen = Volgorde(m_st.LedenGroepKleurTabel);
+    // The colour orders as the colour boxes hold them: the digit tables in use, one digit a
+    // box; an order that does not fill every box is kept and reported.
+    const QString lijnen = Volgorde(m_st.LijnKleurTabel), groepen = Volgorde(m_st.LedenGroepKleurTabel);
+    if (lijnen.size() == 6) m_st.KleurVolgordeLijnen = lijnen;
+    else m_st.meldingen().waarschuwing(QStringLiteral("U dient alle velden in te geven."));
+    if (groepen.size() == 9) m_st.KleurVolgordeGroepen = groepen;
+    else m_st.meldingen().waarschuwing(QStringLiteral("U dient alle velden in te geven."));
     m_st.MeldingNaOphalen = m_meldOphalen->isChecked() ? 1 : 0;
     if (bewaarInstellingen) bewaarInstellingen();
     else modAbsentor::SchrijfSeatiniIni(m_st);

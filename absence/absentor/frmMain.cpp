@@ -388,14 +388,9 @@ void frmMain::mousePressEvent(QMouseEvent* e) {
 
 void frmMain::closeEvent(QCloseEvent* e) {
     // With a list open the question comes, changed or not.
-    if (m_st.BordTabel.N() != 0) {
-        const tlm::Antwoord a = m_st.meldingen().toon(tlm::MeldingSoort::Vraag, QStringLiteral("Wijzigingen opslaan?"),
-                                                      QStringLiteral("Afmeldlijst"), tlm::Knoppen::JaNeeAnnuleren);
-        if (a == tlm::Antwoord::Annuleren) {
-            e->ignore();
-            return;
-        }
-        if (a == tlm::Antwoord::Ja) afmelding::modClient::MeldAfmeldlijstOpgeslagen(m_st);
+    if (!afmelding::modClient::VraagOpslaanBijSluiten(m_st)) {
+        e->ignore();
+        return;
     }
     BewaarInstellingen();
     if (m_instellingen) m_instellingen->close();

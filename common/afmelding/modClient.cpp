@@ -106,6 +106,15 @@ bool MeldAfmeldlijstOpgeslagen(BordStaat& st) {
     return true;
 }
 
+bool VraagOpslaanBijSluiten(BordStaat& st) {
+    if (st.BordTabel.N() == 0) return true;
+    const tlm::Antwoord a = st.meldingen().toon(tlm::MeldingSoort::Vraag, QStringLiteral("Wijzigingen opslaan?"),
+                                                QStringLiteral("Afmeldlijst"), tlm::Knoppen::JaNeeAnnuleren);
+    if (a == tlm::Antwoord::Annuleren) return false;
+    if (a == tlm::Antwoord::Ja) MeldAfmeldlijstOpgeslagen(st);
+    return true;
+}
+
 bool LijstMetBondsnummers(const BordStaat& st) { return afmelding::LijstMetBondsnummers(st.lstHulp); }
 
 void AfwezigNotitiesWissen(BordStaat& st) {

@@ -26,6 +26,10 @@ QString AfmeldlijstPad(const BordStaat& st, const QString& naam);
 // True when the open list names its players by federation number (notices cannot be
 // processed into it).
 bool LijstMetBondsnummers(const BordStaat& st);
+// Closing the board with a list open: "Wijzigingen opslaan?" (Yes saves it), asked whether
+// the list changed or not; nothing asked without a list. False when the user cancels (the
+// window stays open).
+bool VraagOpslaanBijSluiten(BordStaat& st);
 // A notice's player who comes after all was put back on the board: the right auxiliary
 // cell's "afwezig" note of every row with two players placed is emptied.
 void AfwezigNotitiesWissen(BordStaat& st);
