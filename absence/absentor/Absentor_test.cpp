@@ -547,6 +547,18 @@ TEST(AbsentorPopup, MenuAfwezigTypenEnToevoegen) {
     EXPECT_EQ(b(leeg, 1), "B7");
     EXPECT_EQ(b(leeg, 4), "+");
 
+    // The editor shows no pointer frame and seats nobody by a double click in the field.
+    e.klik(Qt::LeftButton, 3, 3);  // the free Speler1 place of row 3
+    EXPECT_FALSE(e.f.bord()->wijzer().aan());
+    const auto voor = b.rijen;
+    const afmelding::Naamlabel& thuis = e.st.lblN[static_cast<size_t>(a)];
+    const QPointF p2((thuis.links + 2) * afmelding::BordVlak::kPxPerMm, (thuis.boven + 1) * afmelding::BordVlak::kPxPerMm);
+    QMouseEvent dubbel(QEvent::MouseButtonDblClick, p2, e.f.beschikbaar()->mapToGlobal(p2), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(e.f.beschikbaar(), &dubbel);
+    EXPECT_EQ(b.rijen, voor);
+    EXPECT_FALSE(thuis.opBord);
+
     // No list open: no menu.
     OpenVenster leegVenster;
     leegVenster.st.BordTabel.maak(0);
