@@ -780,6 +780,7 @@ TEST(AbsentorVenster, OpstartHulpEnLeegRaster) {
     f.StartAfmeldadresModus();
     EXPECT_EQ(f.windowTitle(), "Absentor");
     EXPECT_EQ(f.width(), absentor::VensterPx(15450));
+    EXPECT_EQ(f.minimumHeight(), absentor::VensterPx(8600));
     EXPECT_EQ(f.findChild<QLabel*>("Label12")->text(), "Versie 300");
     auto* notices = f.findChild<QPushButton*>("cmdEmailAfm");
     EXPECT_FALSE(notices->isHidden());

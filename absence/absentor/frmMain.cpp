@@ -184,8 +184,10 @@ frmMain::~frmMain() {
 int VensterPx(double twips) { return static_cast<int>(std::lround(twips / 56.7 * afmelding::BordVlak::kPxPerMm)); }
 
 void frmMain::VensterInstellen() {
-    // A fixed width, 10 twips from the top, the screen's height less 600 twips, centred.
+    // A fixed width, never lower than 8600 twips, 10 twips from the top, the screen's height
+    // less 600 twips, centred.
     setFixedWidth(VensterPx(kVensterBreedte));
+    setMinimumHeight(VensterPx(8600));
     if (const QScreen* scherm = screen()) {
         const QRect r = scherm->availableGeometry();
         resize(width(), std::max(minimumSizeHint().height(), r.height() - VensterPx(600)));
