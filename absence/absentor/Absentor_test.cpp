@@ -803,4 +803,121 @@ TEST(AbsentorVenster, OpstartHulpEnLeegRaster) {
     EXPECT_EQ(e.meldingen.getoond.back().tekst, "Er is niets te printen.");
 }
 
+// A widget's rectangle in the window's own coordinates.
+QRect InVenster(const QWidget* w, const QWidget* venster) {
+    return QRect(w->mapTo(venster, QPoint(0, 0)), w->size());
+}
+
+TEST(AbsentorVenster, VakkenOpHunPlaats) {
+    using absentor::VensterPx;
+    OpenVenster e;
+    e.f.Ververs();
+    e.f.show();
+    QApplication::processEvents();
+    const auto vak = [&e](const char* naam) {
+        auto* x = e.f.findChild<QWidget*>(naam);
+        EXPECT_NE(x, nullptr) << naam;
+        return x ? InVenster(x, &e.f) : QRect();
+    };
+    const auto rechts = [](const QRect& r) { return r.right() + 1; };
+    const auto onder = [](const QRect& r) { return r.bottom() + 1; };
+    // The frame holds the board (147.2 mm), its scroll bar, the field (36 mm) and its scroll bar.
+    const double frameB = 56.7 * (147.2 + 5 + 36 + 5);
+    for (const int hoogte : {8600, 12500}) {
+        SCOPED_TRACE(hoogte);
+        e.f.resize(e.f.width(), VensterPx(hoogte));
+        QApplication::processEvents();
+        ASSERT_EQ(e.f.height(), VensterPx(hoogte));
+        ASSERT_EQ(e.f.width(), VensterPx(15450));
+        const QRect bord = vak("bordScroll"), lijst = vak("p2Scroll"), koppen = vak("Pkop"), label1 = vak("Label1");
+        // The frame 850 twips from the top, 125 from the left, 100 above the bottom.
+        EXPECT_NEAR(bord.x(), VensterPx(125), 1);
+        EXPECT_NEAR(bord.y(), VensterPx(850), 1);
+        EXPECT_NEAR(onder(bord), VensterPx(hoogte - 100), 1);
+        EXPECT_EQ(lijst.y(), bord.y());
+        EXPECT_EQ(lijst.height(), bord.height());
+        EXPECT_NEAR(lijst.x(), VensterPx(125 + 56.7 * 152.2), 1);
+        EXPECT_NEAR(rechts(lijst), VensterPx(125 + frameB), 1);
+        // The headings right above the board, as wide as it; the caption of the field right
+        // above the field, its right edge one scroll bar left of the frame's.
+        EXPECT_NEAR(koppen.x(), VensterPx(125), 1);
+        EXPECT_NEAR(koppen.y(), VensterPx(600), 1);
+        EXPECT_NEAR(koppen.width(), VensterPx(56.7 * 147.2), 2);
+        EXPECT_NEAR(label1.y(), VensterPx(620), 1);
+        EXPECT_NEAR(label1.width(), VensterPx(56.7 * 36), 1);
+        EXPECT_NEAR(rechts(label1), VensterPx(125 + frameB - 56.7 * 5), 1);
+        // Beside the frame: the help 150 twips right of it and from the top, the actions 150
+        // under it, as wide; the settings 100 under them with the version 100 right of it; the
+        // notices 120 twips from the right edge at the settings' top.
+        const QRect hulp = vak("Frame8"), akties = vak("Frame7"), inst = vak("cmdInstellingen"), versie = vak("Label12"),
+                    afm = vak("cmdEmailAfm");
+        EXPECT_NEAR(hulp.x(), VensterPx(125 + frameB + 150), 1);
+        EXPECT_NEAR(hulp.y(), VensterPx(150), 1);
+        EXPECT_NEAR(rechts(hulp), e.f.width() - VensterPx(120), 1);
+        EXPECT_NEAR(akties.y(), onder(hulp) + VensterPx(150), 1);
+        EXPECT_EQ(akties.x(), hulp.x());
+        EXPECT_EQ(akties.width(), hulp.width());
+        EXPECT_NEAR(inst.y(), onder(akties) + VensterPx(100), 1);
+        EXPECT_EQ(inst.x(), akties.x());
+        EXPECT_EQ(versie.y(), inst.y());
+        EXPECT_NEAR(versie.x(), rechts(inst) + VensterPx(100), 1);
+        EXPECT_NEAR(rechts(afm), e.f.width() - VensterPx(120), 1);
+        EXPECT_EQ(afm.y(), inst.y());
+        // The two actions centred in their frame.
+        for (const char* naam : {"cmdAfmeldlijstOphalen", "cmdAfmeldlijstBewaren"}) {
+            const QRect k = vak(naam);
+            EXPECT_NEAR(k.center().x(), akties.center().x(), 2) << naam;
+        }
+        // "Print" 100 twips inside the board's bottom right (56 twips a mm), the hidden box
+        // 20 twips left of it at its top; "Einde" 120 twips from the right and the bottom.
+        const QRect print = vak("cmdPrintPR"), einde = vak("cmdEinde");
+        auto* naarScherm = e.f.findChild<QWidget*>("chkPrintNaarScherm");
+        EXPECT_NEAR(rechts(print), VensterPx(147.4 * 56 + 125 - 100), 1);
+        EXPECT_NEAR(onder(print), VensterPx(hoogte - 100 - 100), 1);
+        EXPECT_TRUE(naarScherm->isHidden());
+        EXPECT_EQ(naarScherm->y(), print.y());
+        EXPECT_NEAR(naarScherm->geometry().right() + 1, print.x() - VensterPx(20), 1);
+        EXPECT_NEAR(rechts(einde), e.f.width() - VensterPx(120), 1);
+        EXPECT_NEAR(onder(einde), e.f.height() - VensterPx(120), 1);
+
+        // Usable: every shown control in the window, none over another (the print button
+        // stands on the board on purpose), no caption cut.
+        std::vector<std::pair<QString, QRect>> getoond;
+        for (const char* naam : {"Label5", "Pkop", "Label1", "bordScroll", "p2Scroll", "Frame8", "Frame7",
+                                 "cmdInstellingen", "Label12", "cmdEmailAfm", "cmdEinde"}) {
+            auto* x = e.f.findChild<QWidget*>(naam);
+            if (!x || !x->isVisible()) continue;
+            const QRect r = InVenster(x, &e.f);
+            EXPECT_TRUE(e.f.rect().contains(r)) << naam;
+            for (const auto& [ander, ar] : getoond) EXPECT_FALSE(r.intersects(ar)) << naam << " / " << ander.toStdString();
+            getoond.emplace_back(QString::fromLatin1(naam), r);
+        }
+        EXPECT_TRUE(e.f.rect().contains(print));
+        for (auto* k : e.f.findChildren<QPushButton*>()) {
+            if (!k->isVisible()) continue;
+            EXPECT_GE(k->width(), k->fontMetrics().horizontalAdvance(k->text()) + 8) << k->objectName().toStdString();
+            EXPECT_GE(k->height(), k->fontMetrics().height()) << k->objectName().toStdString();
+        }
+        for (auto* l : e.f.findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->text().isEmpty()) continue;
+            if (l->wordWrap()) {
+                EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+            } else {
+                EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
+            }
+        }
+        for (auto* g : e.f.findChildren<QGroupBox*>())
+            for (auto* x : g->findChildren<QWidget*>())
+                if (x->isVisible()) EXPECT_TRUE(g->rect().contains(QRect(x->mapTo(g, QPoint(0, 0)), x->size())))
+                    << x->objectName().toStdString();
+        if (qEnvironmentVariableIsSet("TLM_ABSENTORAFDRUK"))
+            e.f.grab().save(qEnvironmentVariable("TLM_ABSENTORAFDRUK") + QString::number(hoogte) + ".png");
+    }
+    // Lower than the least height, or another width: corrected.
+    e.f.resize(VensterPx(12000), VensterPx(5000));
+    QApplication::processEvents();
+    EXPECT_EQ(e.f.height(), VensterPx(8600));
+    EXPECT_EQ(e.f.width(), VensterPx(15450));
+}
+
 }  // namespace Absentor_test

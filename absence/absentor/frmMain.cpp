@@ -13,6 +13,7 @@
 #include "modClient.h"
 #include "modPrScherm.h"
 #include "modSlepen.h"
+#include "modVakken.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,7 +26,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <QVBoxLayout>
 
@@ -72,35 +76,31 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
 
 void frmMain::bouw() {
     using afmelding::BordVlak;
-    auto* hoofd = new QHBoxLayout(this);
+    // Every control has its own place in twips (Plaats, on start-up and on every resize).
 
     // The board: the list's name, the column headings and the rows.
-    auto* links = new QVBoxLayout;
     m_label5 = new QLabel(this);
     m_label5->setObjectName(QStringLiteral("Label5"));
-    m_label5->setAlignment(Qt::AlignHCenter);
+    m_label5->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     QFont vet = m_label5->font();
     vet.setBold(true);
     m_label5->setFont(vet);
     m_koppen = new BordVlak(m_st, BordVlak::Soort::Koppen, this);
+    m_koppen->setObjectName(QStringLiteral("Pkop"));
     m_bord = new BordVlak(m_st, BordVlak::Soort::Bord, this);
-    links->addWidget(m_label5);
-    links->addWidget(m_koppen);
-    links->addWidget(Scroll(QStringLiteral("bordScroll"), m_bord, this), 1);
-    hoofd->addLayout(links);
+    m_bord->setObjectName(QStringLiteral("P1"));
+    m_bordScroll = Scroll(QStringLiteral("bordScroll"), m_bord, this);
 
     // The field of available players.
-    auto* midden = new QVBoxLayout;
-    auto* label1 = new QLabel(QStringLiteral("Beschikbare spelers"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    m_label1 = new QLabel(QStringLiteral("Beschikbare spelers"), this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     m_beschikbaar = new BordVlak(m_st, BordVlak::Soort::Beschikbaar, this);
-    midden->addWidget(label1);
-    midden->addWidget(Scroll(QStringLiteral("p2Scroll"), m_beschikbaar, this), 1);
-    hoofd->addLayout(midden);
+    m_beschikbaar->setObjectName(QStringLiteral("P2"));
+    m_lijstScroll = Scroll(QStringLiteral("p2Scroll"), m_beschikbaar, this);
 
-    // Beside it: the help, the actions, the settings, the notices, the print and the end.
-    auto* rechts = new QVBoxLayout;
+    // Beside it: the help, the actions, the settings, the notices; under the board the print,
+    // in the corner the end.
     auto* hulp = new QGroupBox(QStringLiteral("Hoe te gebruiken:"), this);
     hulp->setObjectName(QStringLiteral("Frame8"));
     auto* hl = new QVBoxLayout(hulp);
@@ -117,10 +117,9 @@ void frmMain::bouw() {
     for (const char* t : teksten) {
         auto* l = new QLabel(QString::fromUtf8(t), hulp);
         l->setWordWrap(true);
-        l->setFixedWidth(260);
-        l->setMinimumHeight(l->heightForWidth(260));
         hl->addWidget(l);
     }
+    m_hulp = hulp;
     auto* akties = new QGroupBox(QStringLiteral("Akties"), this);
     akties->setObjectName(QStringLiteral("Frame7"));
     auto* al = new QVBoxLayout(akties);
@@ -128,29 +127,21 @@ void frmMain::bouw() {
     auto* bewaren = Knop(QStringLiteral("cmdAfmeldlijstBewaren"), QStringLiteral("Afmeldlijst BEWAREN"), akties);
     al->addWidget(ophalen, 0, Qt::AlignHCenter);
     al->addWidget(bewaren, 0, Qt::AlignHCenter);
-    auto* instellingenRij = new QHBoxLayout;
+    m_akties = akties;
     auto* instellingen = Knop(QStringLiteral("cmdInstellingen"), QStringLiteral("Instellingen"), this);
-    auto* versie = new QLabel(QStringLiteral("Versie 300"), this);
-    versie->setObjectName(QStringLiteral("Label12"));
-    instellingenRij->addWidget(instellingen);
-    instellingenRij->addWidget(versie);
-    instellingenRij->addStretch();
+    m_instellingenKnop = instellingen;
+    m_versie = new QLabel(QStringLiteral("Versie 300"), this);
+    m_versie->setObjectName(QStringLiteral("Label12"));
     auto* emailAfm = Knop(QStringLiteral("cmdEmailAfm"), QStringLiteral("Internet-afm"), this,
                           QStringLiteral("Automatisch verwerken van internet-afmeldingen (indien voorhanden)"));
+    m_emailAfm = emailAfm;
     m_naarScherm = new QCheckBox(QStringLiteral("Print naar scherm"), this);
     m_naarScherm->setObjectName(QStringLiteral("chkPrintNaarScherm"));
     m_naarScherm->hide();
     auto* print = Knop(QStringLiteral("cmdPrintPR"), QStringLiteral("Print"), this, QStringLiteral("Print dit venster"));
+    m_print = print;
     auto* einde = Knop(QStringLiteral("cmdEinde"), QStringLiteral("Einde"), this);
-    rechts->addWidget(hulp);
-    rechts->addWidget(akties);
-    rechts->addLayout(instellingenRij);
-    rechts->addWidget(emailAfm, 0, Qt::AlignRight);
-    rechts->addStretch(1);
-    rechts->addWidget(m_naarScherm);
-    rechts->addWidget(print, 0, Qt::AlignLeft);
-    rechts->addWidget(einde, 0, Qt::AlignLeft);
-    hoofd->addLayout(rechts);
+    m_einde = einde;
 
     // The red typing box of an auxiliary cell, on the board.
     m_spNaam = new QLineEdit(m_bord);
@@ -183,16 +174,93 @@ frmMain::~frmMain() {
 
 int VensterPx(double twips) { return static_cast<int>(std::lround(twips / 56.7 * afmelding::BordVlak::kPxPerMm)); }
 
+namespace {
+
+double Twips(int px) { return px / afmelding::BordVlak::kPxPerMm * afmelding::modVakken::kTwipsPerMm; }
+QRect Rect(const afmelding::modVakken::Vak& v) {
+    return QRect(VensterPx(v.links), VensterPx(v.boven), VensterPx(v.breedte), VensterPx(v.hoogte));
+}
+
+}  // namespace
+
 void frmMain::VensterInstellen() {
     // A fixed width, never lower than 8600 twips, 10 twips from the top, the screen's height
     // less 600 twips, centred.
     setFixedWidth(VensterPx(kVensterBreedte));
-    setMinimumHeight(VensterPx(8600));
+    setMinimumHeight(VensterPx(kMinVensterHoogte));
     if (const QScreen* scherm = screen()) {
         const QRect r = scherm->availableGeometry();
-        resize(width(), std::max(minimumSizeHint().height(), r.height() - VensterPx(600)));
+        resize(width(), std::max(VensterPx(kMinVensterHoogte), r.height() - VensterPx(600)));
         move(r.left() + (r.width() - width()) / 2, r.top() + VensterPx(10));
     }
+    Plaats();
+}
+
+void frmMain::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Plaats();
+}
+
+void frmMain::Plaats() {
+    namespace vk = afmelding::modVakken;
+    if (m_st.KolomPosities[8] <= 0) return;  // before the start-up set the columns
+    const double bordB = m_st.KolomMarge + m_st.KolomPosities[8] + m_st.BordRechtsMarge;
+    const double lijstB = m_st.BeschikbaarExtraBreedte + m_st.NaamKolomBreedte;
+    const vk::Bordframe v = vk::BordFrame(bordB, lijstB, Twips(height()));
+    // The board with its scroll bar, the field with its own, side by side in the frame.
+    const QRect frame = Rect(v.frame4);
+    const int bordPx = VensterPx(v.lijstLinksMm * vk::kTwipsPerMm);
+    m_bordScroll->setGeometry(frame.x(), frame.y(), bordPx, frame.height());
+    m_lijstScroll->setGeometry(frame.x() + bordPx, frame.y(), frame.width() - bordPx, frame.height());
+    // A resize keeps the board as high as its rows plus 3 mm, never lower than the view.
+    {
+        const double px = afmelding::BordVlak::kPxPerMm;
+        const double zicht = m_bordScroll->viewport()->height() / px;
+        const int rijen = m_st.BordTabel.N();
+        const double huidig = m_bord->height() / px;
+        const double hoogte =
+            std::max(rijen > 0 ? rijen * m_st.RegelHoogte + m_st.BordLinks + 3 : huidig, zicht);
+        m_bord->setFixedHeight(static_cast<int>(std::lround(hoogte * px)));
+    }
+    m_koppen->move(VensterPx(v.koppen.links), VensterPx(v.koppen.boven));
+    m_label1->setGeometry(Rect(v.label1));
+    // The list's name above the headings, as wide as the frame.
+    m_label5->setGeometry(VensterPx(v.frame4.links), VensterPx(40), frame.width(), VensterPx(240));
+
+    // Beside the frame (where the seating program keeps its member groups, 150 twips right of
+    // it): the help 150 twips from the top, the actions 150 under it, as wide as the room
+    // up to 120 twips from the window's right edge.
+    const double rechtsLinks = v.frame4.rechts() + 150;
+    const double rechtsB = Twips(width()) - rechtsLinks - 120;
+    const int hulpB = VensterPx(rechtsB);
+    const double hulpH = Twips(m_hulp->heightForWidth(hulpB) > 0 ? m_hulp->heightForWidth(hulpB)
+                                                                  : m_hulp->sizeHint().height());
+    const vk::Vak hulp{rechtsLinks, 150, rechtsB, hulpH};
+    m_hulp->setGeometry(Rect(hulp));
+    const vk::Vak akties{rechtsLinks, hulp.onder() + 150, rechtsB, Twips(m_akties->sizeHint().height())};
+    m_akties->setGeometry(Rect(akties));
+    // Under the actions: the settings at their left with the version 100 twips right of it,
+    // the internet notices 120 twips from the window's right edge.
+    const QSize inst = m_instellingenKnop->sizeHint();
+    const vk::Vak instellingen{rechtsLinks, akties.onder() + 100, Twips(inst.width()), Twips(inst.height())};
+    m_instellingenKnop->setGeometry(Rect(instellingen));
+    const QSize versie = m_versie->sizeHint();
+    m_versie->setGeometry(VensterPx(instellingen.rechts() + 100), VensterPx(instellingen.boven), versie.width(),
+                          std::max(versie.height(), VensterPx(instellingen.hoogte)));
+    const QSize afm = m_emailAfm->sizeHint();
+    m_emailAfm->setGeometry(Rect({Twips(width()) - Twips(afm.width()) - 120, akties.onder() + 100, Twips(afm.width()),
+                                  Twips(afm.height())}));
+
+    // "Print" at the bottom right of the board, the hidden "Print naar scherm" left of it.
+    const QSize k = m_print->sizeHint();
+    const vk::Vak knop = vk::PrintKnop(v, Twips(k.width()), Twips(k.height()));
+    m_print->setGeometry(Rect(knop));
+    m_print->raise();
+    const QSize c = m_naarScherm->sizeHint();
+    m_naarScherm->setGeometry(Rect(vk::PrintNaarSchermVak(knop, Twips(c.width()), Twips(c.height()))));
+    m_naarScherm->raise();
+    const QSize e = m_einde->sizeHint();
+    m_einde->setGeometry(Rect(vk::RechtsOnder(Twips(width()), Twips(height()), Twips(e.width()), Twips(e.height()))));
 }
 
 void frmMain::StartAfmeldadresModus() {

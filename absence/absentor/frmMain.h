@@ -15,6 +15,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace tlm { class Printerkeuze; }
 namespace platform { class HttpHaler; }
@@ -42,7 +43,12 @@ public:
     // size of the window, the empty grid.
     void StartAfmeldadresModus();
     static constexpr double kVensterBreedte = 15450;  // twips
+    static constexpr double kMinVensterHoogte = 8600;
     void VensterInstellen();
+    // Every control to its place in twips: the board frame with its headings and the field of
+    // available players, the help and the actions beside it, the print under the board and
+    // "Einde" in the corner; on start-up and on every resize.
+    void Plaats();
     // The editor's redraw and list check of the board: the shared routines, which end in this
     // window (the state's hooks); Ververs shows the whole window again.
     void ToonDim();
@@ -87,6 +93,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
@@ -99,6 +106,16 @@ private:
     afmelding::BordVlak* m_bord = nullptr;
     afmelding::BordVlak* m_beschikbaar = nullptr;
     QLabel* m_label5 = nullptr;
+    QLabel* m_label1 = nullptr;
+    QLabel* m_versie = nullptr;
+    QScrollArea* m_bordScroll = nullptr;
+    QScrollArea* m_lijstScroll = nullptr;
+    QWidget* m_hulp = nullptr;
+    QWidget* m_akties = nullptr;
+    QPushButton* m_instellingenKnop = nullptr;
+    QPushButton* m_emailAfm = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_einde = nullptr;
     QLineEdit* m_spNaam = nullptr;
     int m_typRegel = 0, m_typKolom = 0;
     QCheckBox* m_naarScherm = nullptr;
