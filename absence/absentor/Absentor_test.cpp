@@ -33,6 +33,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -918,6 +919,48 @@ TEST(AbsentorVenster, VakkenOpHunPlaats) {
     QApplication::processEvents();
     EXPECT_EQ(e.f.height(), VensterPx(8600));
     EXPECT_EQ(e.f.width(), VensterPx(15450));
+}
+
+TEST(AbsentorPrint, PrintNaarSchermOpHetVenster) {
+    using absentor::VensterPx;
+    OpenVenster e;
+    e.f.show();
+    e.f.resize(e.f.width(), VensterPx(11000));
+    QApplication::processEvents();
+    e.f.AchtergrondGeklikt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    e.f.findChild<QCheckBox*>("chkPrintNaarScherm")->setChecked(true);
+    tlm::TestPrinterkeuze keuze;
+    e.f.printerkeuze = &keuze;
+    ASSERT_TRUE(e.f.cmdPrintPR_Click());
+    // No window of its own: the picture box lies on the main window, 453.6 twips from the top,
+    // 5670 from the left, as wide as the columns plus 3 mm, 2 mm lower than the board's view.
+    auto* pr = e.f.findChild<QWidget*>("PR");
+    ASSERT_NE(pr, nullptr);
+    EXPECT_FALSE(pr->isWindow());
+    EXPECT_EQ(pr->parentWidget(), &e.f);
+    EXPECT_TRUE(pr->isVisible());
+    const double px = afmelding::BordVlak::kPxPerMm;
+    const auto* zicht = e.f.findChild<QScrollArea*>("bordScroll")->viewport();
+    EXPECT_EQ(pr->geometry(), QRect(VensterPx(5670), VensterPx(453.6), VensterPx((146.5 + 3) * 56.7),
+                                    VensterPx((zicht->height() / px - 2) * 56.7)));
+    EXPECT_EQ(e.st.PrintNaarPrinter, 0);
+    // It shows the first page 1 mm from its left and 11 mm from its top: the grey heading band
+    // one row above, line A's red cell in the first row, nothing left of the table.
+    const QImage beeld = pr->grab().toImage();
+    if (qEnvironmentVariableIsSet("TLM_ABSENTORAFDRUK")) e.f.grab().save(qEnvironmentVariable("TLM_ABSENTORAFDRUK") + "PR.png");
+    const double h = e.st.RegelHoogte;
+    EXPECT_EQ(beeld.pixelColor(int((1 + 20) * px), int((11 - h / 2) * px)), QColor(160, 160, 160));
+    EXPECT_EQ(beeld.pixelColor(int((1 + 1) * px), int((11 + 0.3 * h) * px)), QColor(255, 0, 0));
+    EXPECT_EQ(beeld.pixelColor(int(0.5 * px), int((11 + 0.3 * h) * px)), QColor(Qt::white));
+    // A plain click on the free background hides it; it follows the window's height.
+    e.f.AchtergrondGeklikt(Qt::LeftButton, Qt::NoModifier);
+    EXPECT_FALSE(pr->isVisible());
+    e.f.AchtergrondGeklikt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    ASSERT_TRUE(e.f.cmdPrintPR_Click());
+    EXPECT_TRUE(pr->isVisible());
+    e.f.resize(e.f.width(), VensterPx(9000));
+    QApplication::processEvents();
+    EXPECT_EQ(pr->height(), VensterPx((zicht->height() / px - 2) * 56.7));
 }
 
 }  // namespace Absentor_test

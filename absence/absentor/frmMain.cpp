@@ -14,6 +14,7 @@
 #include "modPrScherm.h"
 #include "modSlepen.h"
 #include "modVakken.h"
+#include "Schildervlak.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,6 +27,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -57,6 +60,30 @@ QScrollArea* Scroll(const QString& naam, QWidget* vlak, QWidget* ouder) {
     s->viewport()->setAutoFillBackground(true);
     return s;
 }
+
+// The picture box of the print on the screen: the first page of the print as it is drawn
+// now, 1 mm from its left and 11 mm from its top, at the board's own scale.
+class PrintVlak : public QWidget {
+public:
+    PrintVlak(afmelding::BordStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        p.setClipRect(e->rect());
+        p.fillRect(rect(), Qt::white);
+        if (m_st.BordTabel.N() <= 0) return;
+        tlm::Schildervlak v(p, afmelding::BordVlak::kPxPerMm, afmelding::BordVlak::kPxPerMm);
+        v.zetMinimaalEenPixel(true);
+        const auto ind = afmelding::modPrScherm::Indeling(m_st.BordTabel.N(), m_st.RegelHoogte);
+        afmelding::modPrScherm::TekenBlad(v, m_st, ind, 1, 1, 11);
+        p.setPen(Qt::darkGray);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    afmelding::BordStaat& m_st;
+};
 
 }  // namespace
 
@@ -261,6 +288,7 @@ void frmMain::Plaats() {
     m_naarScherm->raise();
     const QSize e = m_einde->sizeHint();
     m_einde->setGeometry(Rect(vk::RechtsOnder(Twips(width()), Twips(height()), Twips(e.width()), Twips(e.height()))));
+    PlaatsPrintVlak();
 }
 
 void frmMain::StartAfmeldadresModus() {
@@ -444,10 +472,35 @@ bool frmMain::cmdPrintPR_Click() {
     return r.uitkomst == tlm::Printuitkomst::Geprint;
 }
 
-QWidget* frmMain::PrintNaarScherm() { return m_muis->PrintNaarScherm(printerkeuze); }
+QWidget* frmMain::PrintNaarScherm() {
+    if (m_st.BordTabel.N() <= 0) return nullptr;
+    m_st.PrintNaarPrinter = 0;
+    if (!m_pr) {
+        m_pr = new PrintVlak(m_st, this);
+        m_pr->setObjectName(QStringLiteral("PR"));
+        m_pr->setWindowTitle(QStringLiteral("Absentor - print naar scherm"));
+    }
+    PlaatsPrintVlak();
+    m_pr->show();
+    m_pr->raise();
+    m_pr->update();
+    return m_pr;
+}
+
+void frmMain::PlaatsPrintVlak() {
+    // On the window over the board: 453.6 twips from the top, 5670 from the left, as wide as
+    // the board's columns plus 3 mm and 2 mm lower than the board's view.
+    if (!m_pr) return;
+    const double zicht = m_bordScroll->viewport()->height() / afmelding::BordVlak::kPxPerMm;
+    m_pr->setGeometry(Rect({5670, 453.6, (m_st.KolomPosities[8] + 3) * afmelding::modVakken::kTwipsPerMm,
+                            std::max(0.0, zicht - 2) * afmelding::modVakken::kTwipsPerMm}));
+}
 
 void frmMain::AchtergrondGeklikt(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen) {
     m_muis->AchtergrondGeklikt(knop, toetsen);
+    // Any click but the one that shows "Print naar scherm" hides the print on the screen.
+    const Qt::KeyboardModifiers mods = toetsen & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (m_pr && !(knop == Qt::LeftButton && mods == (Qt::ShiftModifier | Qt::ControlModifier))) m_pr->hide();
 }
 
 void frmMain::mousePressEvent(QMouseEvent* e) {

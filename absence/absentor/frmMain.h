@@ -83,6 +83,7 @@ public:
     // "Print": the board on paper after the printer dialog, or with "Print naar scherm"
     // ticked on the screen. False when nothing was printed.
     bool cmdPrintPR_Click();
+    // The first page in the picture box "PR" on the window.
     QWidget* PrintNaarScherm();
     tlm::Printerkeuze* printerkeuze = nullptr;
     // A press on the window's free background.
@@ -100,6 +101,7 @@ private:
     void bouw();
     void BewaarInstellingen();
     void TypenKlaar();
+    void PlaatsPrintVlak();
 
     Staat& m_st;
     afmelding::BordVlak* m_koppen = nullptr;
@@ -116,6 +118,7 @@ private:
     QPushButton* m_emailAfm = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_einde = nullptr;
+    QWidget* m_pr = nullptr;
     QLineEdit* m_spNaam = nullptr;
     int m_typRegel = 0, m_typKolom = 0;
     QCheckBox* m_naarScherm = nullptr;
