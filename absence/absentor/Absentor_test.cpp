@@ -483,6 +483,21 @@ TEST(AbsentorSlepen, DropRegels) {
     EXPECT_EQ(b(5, 2), "");
     EXPECT_EQ(b(4, 3), e.doorgestreept(c));
 
+    // A help cell that holds a player takes no second one; the drop lands on that player's
+    // label and does nothing, without a message, in either help column.
+    const int d = e.label(7, 3);
+    for (const int kolom : {2, 6}) {
+        e.f.LabelOpBord(c, e.x(kolom), e.y(5));
+        ASSERT_EQ(b(5, kolom), "lbl" + QString::number(c));
+        const auto voor = b.rijen;
+        const size_t meldingen = e.meldingen.getoond.size();
+        e.f.LabelOpBord(d, e.x(kolom), e.y(5));
+        EXPECT_EQ(b.rijen, voor) << kolom;
+        EXPECT_EQ(e.meldingen.getoond.size(), meldingen) << kolom;
+        EXPECT_EQ(b(7, 3), "lbl" + QString::number(d));
+    }
+    e.f.LabelNaarBeschikbaar(c);
+
     // A real drop on the board surface goes the same way.
     e.f.show();
     auto* mime = new QMimeData;

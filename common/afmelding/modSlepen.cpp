@@ -96,8 +96,10 @@ bool DropOpBord(BordStaat& st, int nummer, double x, double y) {
         return false;
     }
     // A place that holds another player takes no second one: the table could name only one.
+    // In the absence address's help columns the player seated there covers his cell: a label
+    // let go on him is simply not taken, without a message.
     if (doel != 4 && SlBezet(st, regel, doel, nummer)) {
-        m.waarschuwing(bezet);
+        if (!(st.AfmeldadresModus == 1 && (doel == 2 || doel == 6))) m.waarschuwing(bezet);
         return false;
     }
     if (st.AfmeldadresModus == 1) SlStreepDoor(st, nummer);
