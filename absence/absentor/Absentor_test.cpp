@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -854,6 +855,10 @@ TEST(AbsentorVenster, VakkenOpHunPlaats) {
         EXPECT_EQ(lijst.height(), bord.height());
         EXPECT_NEAR(lijst.x(), VensterPx(125 + 56.7 * 152.2), 1);
         EXPECT_NEAR(rechts(lijst), VensterPx(125 + frameB), 1);
+        // Fourteen rows are lower than the view: the board fills it and does not scroll.
+        auto* bordScroll = e.f.findChild<QScrollArea*>("bordScroll");
+        EXPECT_EQ(e.f.bord()->height(), bordScroll->viewport()->height());
+        EXPECT_EQ(bordScroll->verticalScrollBar()->maximum(), 0);
         // The headings right above the board, as wide as it; the caption of the field right
         // above the field, its right edge one scroll bar left of the frame's.
         EXPECT_NEAR(koppen.x(), VensterPx(125), 1);
@@ -929,6 +934,13 @@ TEST(AbsentorVenster, VakkenOpHunPlaats) {
         if (qEnvironmentVariableIsSet("TLM_ABSENTORAFDRUK"))
             e.f.grab().save(qEnvironmentVariable("TLM_ABSENTORAFDRUK") + QString::number(hoogte) + ".png");
     }
+    // 150 rows: a resize makes the board its rows plus 3 mm, and it scrolls.
+    auto& b = e.st.BordTabel;
+    while (b.N() < 150) b.rijen.push_back(b.rijen[static_cast<size_t>(b.N() % 14 + 1)]);
+    e.f.resize(e.f.width(), VensterPx(10000));
+    QApplication::processEvents();
+    EXPECT_EQ(e.f.bord()->height(), static_cast<int>(std::lround((150 * e.st.RegelHoogte + 3) * afmelding::BordVlak::kPxPerMm)));
+    EXPECT_GT(e.f.findChild<QScrollArea*>("bordScroll")->verticalScrollBar()->maximum(), 0);
     // Lower than the least height, or another width: corrected.
     e.f.resize(VensterPx(12000), VensterPx(5000));
     QApplication::processEvents();
