@@ -979,12 +979,17 @@ TEST(AbsentorPrint, PrintNaarSchermOpHetVenster) {
     EXPECT_EQ(beeld.pixelColor(int((1 + 20) * px), int((11 - h / 2) * px)), QColor(160, 160, 160));
     EXPECT_EQ(beeld.pixelColor(int((1 + 1) * px), int((11 + 0.3 * h) * px)), QColor(255, 0, 0));
     EXPECT_EQ(beeld.pixelColor(int(0.5 * px), int((11 + 0.3 * h) * px)), QColor(Qt::white));
+    // It shows the board as it was printed: a later change is not in it until the next print.
+    e.st.BordTabel(1, 1) = "B1";
+    pr->repaint();
+    EXPECT_EQ(pr->grab().toImage().pixelColor(int((1 + 1) * px), int((11 + 0.3 * h) * px)), QColor(255, 0, 0));
     // A plain click on the free background hides it; it follows the window's height.
     e.f.AchtergrondGeklikt(Qt::LeftButton, Qt::NoModifier);
     EXPECT_FALSE(pr->isVisible());
     e.f.AchtergrondGeklikt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
     ASSERT_TRUE(e.f.cmdPrintPR_Click());
     EXPECT_TRUE(pr->isVisible());
+    EXPECT_EQ(pr->grab().toImage().pixelColor(int((1 + 1) * px), int((11 + 0.3 * h) * px)), QColor(0, 0, 255));
     e.f.resize(e.f.width(), VensterPx(9000));
     QApplication::processEvents();
     EXPECT_EQ(pr->height(), VensterPx((zicht->height() / px - 2) * 56.7));

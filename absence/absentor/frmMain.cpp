@@ -61,28 +61,41 @@ QScrollArea* Scroll(const QString& naam, QWidget* vlak, QWidget* ouder) {
     return s;
 }
 
-// The picture box of the print on the screen: the first page of the print as it is drawn
-// now, 1 mm from its left and 11 mm from its top, at the board's own scale.
+// The picture box of the print on the screen: the first page of the print as the board was
+// when "Print" was pressed, 1 mm from its left and 11 mm from its top, at the board's own
+// scale. It shows what was printed; later changes of the board are not in it.
 class PrintVlak : public QWidget {
 public:
     PrintVlak(afmelding::BordStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {}
+    void teken() {
+        const double px = afmelding::BordVlak::kPxPerMm;
+        const auto ind = afmelding::modPrScherm::Indeling(m_st.BordTabel.N(), m_st.RegelHoogte);
+        const int regels = std::min(m_st.BordTabel.N(), ind.regelsPerBlad);
+        m_beeld = QImage(static_cast<int>((m_st.KolomPosities[8] + 3) * px) + 1,
+                         static_cast<int>((11 + regels * ind.H + 4) * px) + 1, QImage::Format_RGB32);
+        m_beeld.fill(Qt::white);
+        if (m_st.BordTabel.N() > 0) {
+            QPainter p(&m_beeld);
+            tlm::Schildervlak v(p, px, px);
+            v.zetMinimaalEenPixel(true);
+            afmelding::modPrScherm::TekenBlad(v, m_st, ind, 1, 1, 11);
+        }
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         p.setClipRect(e->rect());
         p.fillRect(rect(), Qt::white);
-        if (m_st.BordTabel.N() <= 0) return;
-        tlm::Schildervlak v(p, afmelding::BordVlak::kPxPerMm, afmelding::BordVlak::kPxPerMm);
-        v.zetMinimaalEenPixel(true);
-        const auto ind = afmelding::modPrScherm::Indeling(m_st.BordTabel.N(), m_st.RegelHoogte);
-        afmelding::modPrScherm::TekenBlad(v, m_st, ind, 1, 1, 11);
+        p.drawImage(0, 0, m_beeld);
         p.setPen(Qt::darkGray);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 
 private:
     afmelding::BordStaat& m_st;
+    QImage m_beeld;
 };
 
 }  // namespace
@@ -481,9 +494,9 @@ QWidget* frmMain::PrintNaarScherm() {
         m_pr->setWindowTitle(QStringLiteral("Absentor - print naar scherm"));
     }
     PlaatsPrintVlak();
+    static_cast<PrintVlak*>(m_pr)->teken();
     m_pr->show();
     m_pr->raise();
-    m_pr->update();
     return m_pr;
 }
 
