@@ -5,16 +5,16 @@
 #include "Melding.h"
 #include "Opnamevlak.h"
 #include "OverzichtTekening.h"
-#include "Processen.h"
 #include "Schildervlak.h"
 #include "Staat.h"
 #include "Tekst.h"
-#include "modAlgemeen.h"
+#include "modAbsentor.h"
 #include "modBord.h"
 #include "modMeldingen.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -93,19 +93,17 @@ BENCHMARK(BM_Overzicht500Schilderen)->Unit(benchmark::kMillisecond);
 // The editor's board (absence-address mode): 100 rows, 300 labels (aim: 50 ms).
 void BM_EditorBord100Rijen(benchmark::State& state) {
     tlm::TestMeldingen meldingen;
-    platform::TestProcessen processen;
-    seatora::Omgeving omgeving{meldingen, processen};
-    seatora::Staat st{omgeving};
-    seatora::modAlgemeen::StartInstellingen(st);
-    st.AfmeldadresModus = 1;
-    st.RegelHoogte = 3.95;
+    absentor::Staat st{meldingen};
+    QTemporaryDir map;
+    st.ProgrammaMap = map.path();
+    absentor::modAbsentor::StartInstellingen(st);
     for (int i = 1; i <= 300; ++i)
         st.lstHulp << QStringLiteral("%1 #1#Gr%1-#a$Naam%2#n#%3 #1#Gr%1- #2#%4")
                           .arg(i % 9, 2, 10, QLatin1Char('0'))
                           .arg(i)
                           .arg(QStringLiteral("Voornaam Naam%1").arg(i).leftJustified(50))
                           .arg(100000 + i);
-    seatora::modBord::Maak_Naamlabels(st);
+    afmelding::modBord::Maak_Naamlabels(st);
     st.BordTabel.maak(100);
     int label = 0;
     for (int r = 1; r <= 100; ++r) {
@@ -116,15 +114,23 @@ void BM_EditorBord100Rijen(benchmark::State& state) {
         for (int c : {3, 5}) st.BordTabel(r, c) = QStringLiteral("lbl") + QString::number(++label);
         if (r % 7 == 0) st.BordTabel(r, 6) = QStringLiteral(":afwezig");
     }
-    seatora::modBord::ToonDim(st);
-    QImage bord(static_cast<int>(seatora::BordTekening::BordBreedte(st) * 4) + 1,
-                static_cast<int>(seatora::BordTekening::BordHoogte(st) * 4) + 1, QImage::Format_RGB32);
+    // Half the players in the field, with the member groups' strips and initials beside them.
+    st.LedenGroepenTabel.maak(8, 3);
+    for (int g = 0; g <= 8; ++g) st.LedenGroepenTabel(g, 2) = QStringLiteral("33");
+    afmelding::modBord::ToonDim(st);
+    QImage veld(static_cast<int>(afmelding::BordTekening::BeschikbaarBreedte(st) * 4) + 1,
+                static_cast<int>(afmelding::BordTekening::BeschikbaarHoogte(st) * 4) + 1, QImage::Format_RGB32);
+    QImage bord(static_cast<int>(afmelding::BordTekening::BordBreedte(st) * 4) + 1,
+                static_cast<int>(afmelding::BordTekening::BordHoogte(st) * 4) + 1, QImage::Format_RGB32);
     for (auto _ : state) {
-        seatora::modBord::ToonDim(st);
-        seatora::modBord::FoutControle(st);
+        afmelding::modBord::ToonDim(st);
+        afmelding::modBord::FoutControle(st);
         QPainter p(&bord);
         tlm::Schildervlak v(p, 4.0, 4.0);
-        seatora::BordTekening::TekenBord(v, st);
+        afmelding::BordTekening::TekenBord(v, st);
+        QPainter q(&veld);
+        tlm::Schildervlak w(q, 4.0, 4.0);
+        afmelding::BordTekening::TekenBeschikbaar(w, st);
     }
 }
 BENCHMARK(BM_EditorBord100Rijen)->Unit(benchmark::kMillisecond);

@@ -1,15 +1,16 @@
 #include "modAbsentor.h"
 
 #include "Melding.h"
-#include "Processen.h"
 #include "Staat.h"
 #include "frmMain.h"
 
+#include "BordTekening.h"
+#include "BordVlak.h"
 #include "frmInstellingen.h"
 #include "modAfmeldBord.h"
-#include "modAlgemeen.h"
 #include "modBord.h"
 #include "modClient.h"
+#include "modInternetAfm.h"
 #include "modSlepen.h"
 #include "Tekst.h"
 #include "HttpHaler.h"
@@ -20,11 +21,20 @@
 #include "Opnamevlak.h"
 #include "Printen.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -44,9 +54,7 @@ void Schrijf(const QString& pad, const QByteArray& inhoud) {
 struct Editor {
     QTemporaryDir map;
     tlm::TestMeldingen meldingen;
-    platform::TestProcessen processen;
-    seatora::Omgeving omgeving{meldingen, processen};
-    seatora::Staat st{omgeving};
+    absentor::Staat st{meldingen};
     explicit Editor(const QByteArray& seatini = {}) {
         if (!seatini.isEmpty()) Schrijf(map.filePath("Seatini.ini"), seatini);
         st.ProgrammaMap = map.path();
@@ -90,20 +98,22 @@ TEST(AbsentorVenster, LijstOphalenSpelerAfmeldenEnBewaren) {
     const QString bron = QStringLiteral(TLM_BRONMAP) + "/demo/club/Afmeldlijsten/Demo dinsdag.TLMafm";
     ASSERT_TRUE(QFile::copy(bron, e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm")));
     QString gevraagd;
-    e.omgeving.kiesBestand = [&](const QString& start, const QString& filter) {
+    e.st.kiesBestand = [&](const QString& start, const QString& filter) {
         gevraagd = start + "|" + filter;
         return e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm");
     };
-    seatora::frmMain f(e.st);
+    absentor::frmMain f(e.st);
     f.StartAfmeldadresModus();
     EXPECT_EQ(f.windowTitle(), "Absentor");
-    EXPECT_FALSE(f.findChild<QGroupBox*>("fraParenOphalen")->isVisibleTo(&f));
+    // The seating program's pair sources are not offered.
+    const auto* paren = f.findChild<QGroupBox*>("fraParenOphalen");
+    EXPECT_FALSE(paren && paren->isVisibleTo(&f));
     EXPECT_TRUE(f.findChild<QPushButton*>("cmdEmailAfm")->isVisibleTo(&f));
     for (const char* naam : {"cmdNaarPlinto", "cmdSync", "cmdHusselen"})
         if (auto* k = f.findChild<QPushButton*>(naam)) EXPECT_FALSE(k->isVisibleTo(&f)) << naam;
-    // Nothing open yet.
+    // Nothing open yet: the editor's own refusal.
     f.findChild<QPushButton*>("cmdAfmeldlijstBewaren")->click();
-    EXPECT_EQ(e.meldingen.teksten().last(), "Er is niets op te slaan");
+    EXPECT_EQ(e.meldingen.teksten().last(), "Er is niets om op te slaan");
 
     f.findChild<QPushButton*>("cmdAfmeldlijstOphalen")->click();
     EXPECT_EQ(gevraagd, e.map.filePath("Afmeldlijsten") + "|Afmeldlijst (*.TLMafm)|*.TLMafm");
@@ -135,11 +145,11 @@ TEST(AbsentorVenster, LijstOphalenSpelerAfmeldenEnBewaren) {
 
 TEST(AbsentorVenster, InstellingenAlleenLettertype) {
     Editor e("KV1=654321\r\nSTAOPH=3\r\nCLIENT=0\r\n");
-    seatora::frmMain f(e.st);
+    absentor::frmMain f(e.st);
     f.StartAfmeldadresModus();
     f.bewaarInstellingen = [&] { absentor::modAbsentor::SchrijfSeatiniIni(e.st); };
     bool getoond = false;
-    f.toonInstellingen = [&](seatora::frmInstellingen& w) {
+    f.toonInstellingen = [&](absentor::frmInstellingen& w) {
         getoond = true;
         w.show();
         for (QGroupBox* g : w.findChildren<QGroupBox*>()) EXPECT_EQ(g->isVisible(), g->title() == "Diverse") << g->title().toStdString();
@@ -164,22 +174,22 @@ struct OpenLijst : Editor {
         const QString bron = QStringLiteral(TLM_BRONMAP) + "/demo/club/Afmeldlijsten/Demo dinsdag.TLMafm";
         EXPECT_TRUE(QFile::copy(bron, map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm")));
         kies(map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm"));
-        EXPECT_TRUE(seatora::modClient::AfmeldlijstOphalen(st));
+        EXPECT_TRUE(afmelding::modClient::AfmeldlijstOphalen(st));
     }
     void kies(const QString& pad) {
-        omgeving.kiesBestand = [pad](const QString&, const QString&) { return pad; };
+        st.kiesBestand = [pad](const QString&, const QString&) { return pad; };
     }
-    int label(int regel, int kolom) const { return seatora::modAlgemeen::LabelNummer(st.BordTabel(regel, kolom)); }
+    int label(int regel, int kolom) const { return afmelding::LabelNummer(st.BordTabel(regel, kolom)); }
     QString naam(int n) const { return st.lblN[static_cast<size_t>(n)].tekst.left(30).trimmed(); }
-    std::vector<std::tuple<seatora::MarkSoort, int, int>> marks() const {
-        std::vector<std::tuple<seatora::MarkSoort, int, int>> m;
+    std::vector<std::tuple<afmelding::MarkSoort, int, int>> marks() const {
+        std::vector<std::tuple<afmelding::MarkSoort, int, int>> m;
         for (const auto& k : st.Markeringen) m.emplace_back(k.soort, k.regel, k.kolom);
         return m;
     }
 };
 
 TEST(AbsentorLijst, ControleMarkeert) {
-    using seatora::MarkSoort;
+    using afmelding::MarkSoort;
     OpenLijst e;
     auto& b = e.st.BordTabel;
     EXPECT_TRUE(e.marks().empty());  // every pair placed: nothing to mark
@@ -197,9 +207,9 @@ TEST(AbsentorLijst, ControleMarkeert) {
     b(5, 3) = "0";
     b(5, 6) = b(1, 3);
     // A separator row with a label in a help column is yellow too.
-    b.rijen.insert(b.rijen.begin() + 7, seatora::BordRij{});
+    b.rijen.insert(b.rijen.begin() + 7, afmelding::BordRij{});
     b(7, 2) = "lbl20";
-    seatora::modBord::FoutControle(e.st);
+    afmelding::modBord::FoutControle(e.st);
     const std::vector<std::tuple<MarkSoort, int, int>> verwacht{
         {MarkSoort::Rood, 1, 5}, {MarkSoort::Vraag, 2, 2}, {MarkSoort::Vraag, 3, 6}, {MarkSoort::Rood, 4, 3},
         {MarkSoort::Rood, 4, 5}, {MarkSoort::Geel, 5, 6}, {MarkSoort::Geel, 7, 2}};
@@ -220,7 +230,7 @@ TEST(AbsentorLijst, RegelToevoegenEnHernummeren) {
     }
     b(13, 3) = "lbl1";
     e.st.GekozenRegel = 12;  // the empty row below pair 7 of line B
-    seatora::modBord::LijnregelToevoegen(e.st);
+    afmelding::modBord::LijnregelToevoegen(e.st);
     ASSERT_EQ(b.N(), 14);
     EXPECT_EQ(b(12, 1), "B8");
     EXPECT_EQ(b(12, 4), "+");
@@ -232,13 +242,13 @@ TEST(AbsentorLijst, RegelToevoegenEnHernummeren) {
     // Renumbering follows the letters in their order: A, A, B, A -> A1, A2, B1, A1.
     b.maak(4);
     for (int r = 1; r <= 4; ++r) b(r, 1) = QStringLiteral("AABA").mid(r - 1, 1) + "9";
-    seatora::modBord::PaarNrsREupdaten(e.st);
+    afmelding::modBord::PaarNrsREupdaten(e.st);
     EXPECT_EQ(QStringList({b(1, 1), b(2, 1), b(3, 1), b(4, 1)}), QStringList({"A1", "A2", "B1", "A1"}));
 }
 
 TEST(AbsentorMeldingen, SpelerKomtToch) {
     OpenLijst e;
-    seatora::SeatoraAfmeldBord bord(e.st, {});
+    afmelding::BordAfmeldBord bord(e.st, {});
     auto& b = e.st.BordTabel;
     afmelding::Verwerking v;
     v.regel = 1;
@@ -246,8 +256,8 @@ TEST(AbsentorMeldingen, SpelerKomtToch) {
     v.soort = "3";
     // The Speler1 player of row 12 was dragged off: his label is in the field, the trace on the board.
     const int n = e.label(12, 3);
-    const QString id = QString::number(seatora::modAlgemeen::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(n)].tekst));
-    seatora::modSlepen::DropOpBeschikbaar(e.st, n);
+    const QString id = QString::number(afmelding::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(n)].tekst));
+    afmelding::modSlepen::DropOpBeschikbaar(e.st, n);
     ASSERT_EQ(b(12, 3), "-" + e.naam(n).left(25).trimmed());
     b(12, 6) = ":Afwezig";
     v.naam = e.naam(n);
@@ -259,8 +269,8 @@ TEST(AbsentorMeldingen, SpelerKomtToch) {
 
     // No trace anywhere: nothing changes.
     const int m = e.label(5, 5);
-    const QString idm = QString::number(seatora::modAlgemeen::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(m)].tekst));
-    seatora::modSlepen::DropOpBeschikbaar(e.st, m);
+    const QString idm = QString::number(afmelding::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(m)].tekst));
+    afmelding::modSlepen::DropOpBeschikbaar(e.st, m);
     b(5, 5).clear();
     v.naam = e.naam(m);
     const auto voor = b.rijen;
@@ -269,11 +279,11 @@ TEST(AbsentorMeldingen, SpelerKomtToch) {
 
     // A player placed in a help column whose trace stands in a player place goes back there.
     const int k = e.label(3, 3);
-    const QString idk = QString::number(seatora::modAlgemeen::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(k)].tekst));
+    const QString idk = QString::number(afmelding::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(k)].tekst));
     b(3, 3) = "-" + e.naam(k).left(25).trimmed();
     b(8, 2) = "lbl" + QString::number(k);
     b(3, 6) = "afwezig";
-    seatora::modBord::ToonDim(e.st);
+    afmelding::modBord::ToonDim(e.st);
     v.naam = e.naam(k);
     // He was on the board already: he goes back, without a mark (the seating program marks it).
     EXPECT_EQ(bord.EmailAfm_2(v, idk), 0);
@@ -293,21 +303,21 @@ TEST(AbsentorLijst, BestandTerugEnFouten) {
     OpenLijst e;
     // Saved again under its name: the editor's file comes back byte for byte.
     const QString pad = e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm");
-    ASSERT_TRUE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
     const QByteArray eerste = Lees(pad);
     EXPECT_TRUE(eerste.contains("---LBdim---,1,3,\r\n0,Gr01-,16,0,\r\n"));  // the member-group table as read
-    ASSERT_TRUE(seatora::modClient::AfmeldlijstOphalen(e.st));
-    ASSERT_TRUE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    ASSERT_TRUE(afmelding::modClient::AfmeldlijstOphalen(e.st));
+    ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
     EXPECT_EQ(Lees(pad), eerste);
-    EXPECT_FALSE(seatora::modClient::LijstMetBondsnummers(e.st));
+    EXPECT_FALSE(afmelding::modClient::LijstMetBondsnummers(e.st));
 
     // An extension in another case is kept; none gets ".TLMafm".
-    EXPECT_EQ(seatora::modClient::AfmeldlijstPad(e.st, "Les.tlmafm"), e.map.filePath("Afmeldlijsten/Les.tlmafm"));
-    EXPECT_EQ(seatora::modClient::AfmeldlijstPad(e.st, "Les"), e.map.filePath("Afmeldlijsten/Les.TLMafm"));
+    EXPECT_EQ(afmelding::modClient::AfmeldlijstPad(e.st, "Les.tlmafm"), e.map.filePath("Afmeldlijsten/Les.tlmafm"));
+    EXPECT_EQ(afmelding::modClient::AfmeldlijstPad(e.st, "Les"), e.map.filePath("Afmeldlijsten/Les.TLMafm"));
     QFile::copy(pad, e.map.filePath("Afmeldlijsten/Les.tlmafm"));
     e.kies(e.map.filePath("Afmeldlijsten/Les.tlmafm"));
-    ASSERT_TRUE(seatora::modClient::AfmeldlijstOphalen(e.st));
-    ASSERT_TRUE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    ASSERT_TRUE(afmelding::modClient::AfmeldlijstOphalen(e.st));
+    ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
     EXPECT_FALSE(QFile::exists(e.map.filePath("Afmeldlijsten/Les.tlmafm.TLMafm")));
 
     // A list with federation numbers.
@@ -315,20 +325,20 @@ TEST(AbsentorLijst, BestandTerugEnFouten) {
     bond.replace("#2#100016,", "#2#12345,");
     Schrijf(e.map.filePath("Afmeldlijsten/Bond.TLMafm"), bond);
     e.kies(e.map.filePath("Afmeldlijsten/Bond.TLMafm"));
-    ASSERT_TRUE(seatora::modClient::AfmeldlijstOphalen(e.st));
-    EXPECT_TRUE(seatora::modClient::LijstMetBondsnummers(e.st));
+    ASSERT_TRUE(afmelding::modClient::AfmeldlijstOphalen(e.st));
+    EXPECT_TRUE(afmelding::modClient::LijstMetBondsnummers(e.st));
 
     // A list that cannot be read leaves nothing open to save under the old name.
     QByteArray kapot = eerste;
     kapot.replace("---Diverse---", "---Anders---");
     Schrijf(e.map.filePath("Afmeldlijsten/Kapot.TLMafm"), kapot);
     e.kies(e.map.filePath("Afmeldlijsten/Kapot.TLMafm"));
-    EXPECT_FALSE(seatora::modClient::AfmeldlijstOphalen(e.st));
+    EXPECT_FALSE(afmelding::modClient::AfmeldlijstOphalen(e.st));
     EXPECT_EQ(e.meldingen.getoond.back().tekst, "Fout bij het lezen van HV-afmeldlijst!");
     EXPECT_EQ(e.st.BordTabel.N(), 0);
     EXPECT_EQ(e.st.lblN.size(), 1u);
     EXPECT_EQ(e.st.Label5, "");
-    EXPECT_FALSE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    EXPECT_FALSE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
     EXPECT_EQ(e.meldingen.getoond.back().tekst, "Er is niets op te slaan");
     EXPECT_EQ(Lees(pad), eerste);
 }
@@ -341,21 +351,21 @@ TEST(AbsentorPrint, BladenEnKop) {
         int perBlad, bladen;
     } gevallen[] = {{61, 3.95, 65, 1}, {62, 256.0 / 62, 0, 1}, {95, 256.0 / 95, 0, 1}, {96, 3.95, 65, 2}, {200, 3.95, 65, 4}};
     for (const auto& g : gevallen) {
-        const auto ind = seatora::modPrScherm::Indeling(g.rijen, 3.95);
+        const auto ind = afmelding::modPrScherm::Indeling(g.rijen, 3.95);
         EXPECT_NEAR(ind.H, g.h, 1e-5) << g.rijen;
         if (g.perBlad > 0) EXPECT_EQ(ind.regelsPerBlad, g.perBlad) << g.rijen;
         EXPECT_GE(ind.regelsPerBlad, g.bladen == 1 ? g.rijen : 0) << g.rijen;
         EXPECT_EQ(ind.bladen, g.bladen) << g.rijen;
     }
     OpenLijst e;
-    seatora::frmMain f(e.st);
+    absentor::frmMain f(e.st);
     f.StartAfmeldadresModus();
     // 96 rows: the demo list's rows repeated.
     auto& b = e.st.BordTabel;
     while (b.N() < 96) b.rijen.push_back(b.rijen[static_cast<size_t>(b.N() % 14 + 1)]);
-    const auto ind = seatora::modPrScherm::Indeling(b.N(), e.st.RegelHoogte);
+    const auto ind = afmelding::modPrScherm::Indeling(b.N(), e.st.RegelHoogte);
     tlm::Opnamevlak v;
-    seatora::modPrScherm::TekenBlad(v, e.st, ind, 2, 20, 20);
+    afmelding::modPrScherm::TekenBlad(v, e.st, ind, 2, 20, 20);
     EXPECT_EQ(v.zoekTeksten("Blad 2 (2)").size(), 1u);
     // To the printer (a PDF here): two pages.
     QTemporaryDir pdf;
@@ -380,7 +390,7 @@ TEST(AbsentorMeldingen, DemoSiteVerwerkenEnBewaren) {
     ASSERT_TRUE(site.start());
     qputenv("http_proxy", site.proxyAdres().toLatin1());
     platform::QtHttpHaler http;
-    seatora::frmMain f(e.st);
+    absentor::frmMain f(e.st);
     f.StartAfmeldadresModus();
     f.http = &http;
     auto* halen = qobject_cast<afmelding::frmAfmHalen*>(f.cmdEmailAfm_Click());
@@ -397,11 +407,592 @@ TEST(AbsentorMeldingen, DemoSiteVerwerkenEnBewaren) {
     t->cmdVerwerkEafm_Click();
     EXPECT_EQ(e.meldingen.getoond.back().tekst, "Alle 6 regels zijn doorlopen, 5 regels zijn verwerkt.");
     qunsetenv("http_proxy");
-    ASSERT_TRUE(seatora::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
     const QByteArray lijst = Lees(e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm"));
     EXPECT_TRUE(lijst.contains(",-Carla Smit,"));
     EXPECT_TRUE(lijst.contains(tlm::NaarCp1252(QStringLiteral(",:Jörg Schröder,"))));
     halen->close();
+}
+
+// The editor's window on the demo club's list.
+struct OpenVenster : OpenLijst {
+    absentor::frmMain f{st};
+    OpenVenster() { f.StartAfmeldadresModus(); }
+    // A point in a column of a row, in board millimetres.
+    double x(int kolom) const { return st.KolomMarge + st.KolomPosities[static_cast<size_t>(kolom)] + 1; }
+    double y(int regel) const { return (regel - 1) * st.RegelHoogte + 1; }
+    void klik(Qt::MouseButton knop, int regel, int kolom) {
+        const QPointF p(x(kolom) * afmelding::BordVlak::kPxPerMm, y(regel) * afmelding::BordVlak::kPxPerMm);
+        QMouseEvent e(QEvent::MouseButtonPress, p, f.bord()->mapToGlobal(p), knop, knop, Qt::NoModifier);
+        QApplication::sendEvent(f.bord(), &e);
+    }
+    QString doorgestreept(int n) const { return "-" + st.lblN[static_cast<size_t>(n)].tekst.left(25).trimmed(); }
+};
+
+TEST(AbsentorSlepen, DropRegels) {
+    OpenVenster e;
+    auto& b = e.st.BordTabel;
+    // A player of row 1 dragged out: struck through in his place, his label home in the field.
+    const int a = e.label(1, 3);
+    e.f.LabelNaarBeschikbaar(a);
+    EXPECT_EQ(b(1, 3), e.doorgestreept(a));
+    EXPECT_FALSE(e.st.lblN[static_cast<size_t>(a)].opBord);
+
+    // Refused drops change nothing; each shows its message (none below the last row, on the
+    // columns "Lijn" and "Regnr").
+    b.rijen.push_back(afmelding::BordRij{});  // an empty row below the list
+    const int leeg = b.N();
+    const struct {
+        int regel, kolom;
+        const char* melding;
+    } geweigerd[] = {{1, 3, "Spelers alleen plaatsen in de Hulpkolommen."},
+                     {2, 5, "Spelers alleen plaatsen in de Hulpkolommen."},
+                     {2, 4, "Op deze regel 2 moet Speler1 en/of Speler2 eerst verwijderd worden"},
+                     {leeg, 2, "Spelers kunnen niet op een loze regel geplaatst worden."},
+                     {leeg + 3, 2, nullptr},
+                     {2, 1, nullptr},
+                     {2, 7, nullptr}};
+    for (const auto& g : geweigerd) {
+        const auto voor = b.rijen;
+        const size_t meldingen = e.meldingen.getoond.size();
+        e.f.LabelOpBord(a, e.x(g.kolom), e.y(g.regel));
+        EXPECT_EQ(b.rijen, voor) << g.regel << "," << g.kolom;
+        EXPECT_FALSE(e.st.lblN[static_cast<size_t>(a)].opBord);
+        if (g.melding) {
+            ASSERT_EQ(e.meldingen.getoond.size(), meldingen + 1) << g.melding;
+            EXPECT_EQ(e.meldingen.getoond.back().tekst, g.melding);
+        } else {
+            EXPECT_EQ(e.meldingen.getoond.size(), meldingen) << g.regel << "," << g.kolom;
+        }
+    }
+
+    // Onto "+" of an absent pair (Speler1 struck out, Speler2 "0"): into Speler1, the "0" goes.
+    const int p = e.label(1, 5);
+    e.f.LabelNaarBeschikbaar(p);
+    b(1, 5) = "0";
+    e.f.LabelOpBord(a, e.x(4), e.y(1));
+    EXPECT_EQ(b(1, 3), "lbl" + QString::number(a));
+    EXPECT_EQ(b(1, 5), "");
+
+    // From Speler1 into a help column of another row: struck through where he stood.
+    const int c = e.label(4, 3);
+    e.f.LabelOpBord(c, e.x(2), e.y(5));
+    EXPECT_EQ(b(4, 3), e.doorgestreept(c));
+    EXPECT_EQ(b(5, 2), "lbl" + QString::number(c));
+    // From the help column back to the field: the help cell empties, nothing struck through.
+    e.f.LabelNaarBeschikbaar(c);
+    EXPECT_EQ(b(5, 2), "");
+    EXPECT_EQ(b(4, 3), e.doorgestreept(c));
+
+    // A help cell that holds a player takes no second one; the drop lands on that player's
+    // label and does nothing, without a message, in either help column.
+    const int d = e.label(7, 3);
+    for (const int kolom : {2, 6}) {
+        e.f.LabelOpBord(c, e.x(kolom), e.y(5));
+        ASSERT_EQ(b(5, kolom), "lbl" + QString::number(c));
+        const auto voor = b.rijen;
+        const size_t meldingen = e.meldingen.getoond.size();
+        e.f.LabelOpBord(d, e.x(kolom), e.y(5));
+        EXPECT_EQ(b.rijen, voor) << kolom;
+        EXPECT_EQ(e.meldingen.getoond.size(), meldingen) << kolom;
+        EXPECT_EQ(b(7, 3), "lbl" + QString::number(d));
+    }
+    e.f.LabelNaarBeschikbaar(c);
+
+    // A real drop on the board surface goes the same way.
+    e.f.show();
+    auto* mime = new QMimeData;
+    mime->setData("application/x-afmelding-naamlabel", QByteArray::number(p));
+    const QPointF punt(e.x(6) * afmelding::BordVlak::kPxPerMm, e.y(6) * afmelding::BordVlak::kPxPerMm);
+    QDragEnterEvent binnen(punt.toPoint(), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e.f.bord(), &binnen);
+    QDropEvent drop(punt, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e.f.bord(), &drop);
+    EXPECT_EQ(b(6, 6), "lbl" + QString::number(p));
+    delete mime;
+}
+
+TEST(AbsentorPopup, MenuAfwezigTypenEnToevoegen) {
+    OpenVenster e;
+    auto& b = e.st.BordTabel;
+    QStringList getoond;
+    int keuze = -1;
+    e.f.kiesUitMenu = [&](const QStringList& teksten, const QPoint&) {
+        getoond = teksten;
+        return keuze;
+    };
+    // Only the help columns open the menu.
+    for (int kolom : {1, 3, 4, 5, 7}) {
+        e.klik(Qt::RightButton, 3, kolom);
+        EXPECT_TRUE(getoond.isEmpty()) << kolom;
+    }
+    // A pair row: the pair absent.
+    const int a = e.label(3, 3), p = e.label(3, 5);
+    keuze = 0;
+    e.klik(Qt::RightButton, 3, 6);
+    EXPECT_EQ(getoond, QStringList({"Zet dit paar van regel 3 als afwezig", "Type in dit vak een Spelernaam of Opmerking"}));
+    EXPECT_EQ(b(3, 3), "-" + afmelding::BordTekening::LabelNaam(e.st.lblN[static_cast<size_t>(a)]));
+    EXPECT_EQ(b(3, 5), "-" + afmelding::BordTekening::LabelNaam(e.st.lblN[static_cast<size_t>(p)]));
+    EXPECT_EQ(b(3, 6), ":Afwezig");
+    EXPECT_FALSE(e.st.lblN[static_cast<size_t>(a)].opBord);
+    EXPECT_FALSE(e.st.lblN[static_cast<size_t>(p)].opBord);
+    // Again on that row: nobody left to set absent.
+    e.klik(Qt::RightButton, 3, 2);
+    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Er staan geen spelers meer in de kolom van Speler1 of Speler2.");
+
+    // Typing into a help cell: stored with ":", shown without it; nothing typed gives ":".
+    keuze = 1;
+    e.klik(Qt::RightButton, 2, 2);
+    QLineEdit* box = e.f.txtSpNaam();
+    ASSERT_TRUE(box->isVisibleTo(&e.f));
+    box->setText("  Jan Jansen ");
+    emit box->editingFinished();
+    EXPECT_FALSE(box->isVisibleTo(&e.f));
+    EXPECT_EQ(b(2, 2), ":Jan Jansen");
+    e.klik(Qt::RightButton, 2, 2);
+    EXPECT_EQ(box->text(), "Jan Jansen");
+    box->clear();
+    emit box->editingFinished();
+    EXPECT_EQ(b(2, 2), ":");
+
+    // The empty row below the last pair (B6) adds pair B7.
+    b.rijen.push_back(afmelding::BordRij{});
+    const int leeg = b.N();
+    keuze = 0;
+    e.klik(Qt::RightButton, leeg, 6);
+    EXPECT_EQ(getoond, QStringList({"Toevoegen paarnummer B7"}));
+    EXPECT_EQ(b(leeg, 1), "B7");
+    EXPECT_EQ(b(leeg, 4), "+");
+
+    // The editor shows no pointer frame and seats nobody by a double click in the field.
+    e.klik(Qt::LeftButton, 3, 3);  // the free Speler1 place of row 3
+    EXPECT_FALSE(e.f.bord()->wijzer().aan());
+    const auto voor = b.rijen;
+    const afmelding::Naamlabel& thuis = e.st.lblN[static_cast<size_t>(a)];
+    const QPointF p2((thuis.links + 2) * afmelding::BordVlak::kPxPerMm, (thuis.boven + 1) * afmelding::BordVlak::kPxPerMm);
+    QMouseEvent dubbel(QEvent::MouseButtonDblClick, p2, e.f.beschikbaar()->mapToGlobal(p2), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(e.f.beschikbaar(), &dubbel);
+    EXPECT_EQ(b.rijen, voor);
+    EXPECT_FALSE(thuis.opBord);
+
+    // No list open: no menu.
+    OpenVenster leegVenster;
+    leegVenster.st.BordTabel.maak(0);
+    getoond.clear();
+    leegVenster.f.kiesUitMenu = e.f.kiesUitMenu;
+    leegVenster.klik(Qt::RightButton, 1, 2);
+    EXPECT_TRUE(getoond.isEmpty());
+}
+
+TEST(AbsentorInstellingen, LezenRijhoogteEnSluiten) {
+    // Reading: LIJNINFO 5 ends the reading there; STAOPH and CLIENT are passed over.
+    const struct {
+        QByteArray ini;
+        int lijnInfo, grootte, foutVlag;
+    } gevallen[] = {{"LIJNINFO=5\r\nSPFTH=2\r\n", 1, 1, 1},
+                    {"SPFTH=2\r\nLIJNINFO=5\r\n", 1, 2, 1},
+                    {"LIJNINFO=0\r\nSTAOPH=3\r\nCLIENT=0\r\nSPFTH=0\r\n", 0, 0, 0}};
+    for (const auto& g : gevallen) {
+        Editor e(g.ini);
+        EXPECT_EQ(e.st.ToonLijnInfo, g.lijnInfo) << g.ini.constData();
+        EXPECT_EQ(e.st.SpelerLettergrootte, g.grootte) << g.ini.constData();
+        EXPECT_EQ(e.st.FoutVlag, g.foutVlag) << g.ini.constData();
+        EXPECT_EQ(e.st.AfmeldadresModus, 1);
+        EXPECT_DOUBLE_EQ(e.st.RegelHoogte, 3.95);
+    }
+
+    // "OK en opslaan": 4.23 mm for size 9, else 3.93; "Annuleren" keeps the row height but
+    // the size chosen stays chosen.
+    for (const auto& [index, hoogte] : {std::pair{0, 3.93}, std::pair{1, 3.93}, std::pair{2, 4.23}}) {
+        Editor e;
+        absentor::frmMain f(e.st);
+        f.toonInstellingen = [index](absentor::frmInstellingen& w) {
+            w.findChild<QComboBox*>("cmbFontHo")->setCurrentIndex(index);
+            w.cmdEinde_Click();
+            return true;
+        };
+        EXPECT_TRUE(f.cmdInstellingen_Click());
+        EXPECT_DOUBLE_EQ(e.st.RegelHoogte, hoogte);
+        EXPECT_TRUE(Lees(e.map.filePath("Seatini.ini")).contains("SPFTH=" + QByteArray::number(index) + "\r\n"));
+    }
+    {
+        // The colour orders go back as the boxes hold them: a list's other order gives way to
+        // the one in use; an order too short for its boxes is kept and reported.
+        Editor e("KV1=12\r\n");
+        e.st.KleurVolgordeGroepen = "987654321";  // as a list brought it
+        absentor::frmMain f(e.st);
+        f.toonInstellingen = [](absentor::frmInstellingen& w) {
+            w.cmdEinde_Click();
+            return true;
+        };
+        f.cmdInstellingen_Click();
+        EXPECT_EQ(e.st.KleurVolgordeLijnen, "12");
+        EXPECT_EQ(e.st.KleurVolgordeGroepen, "123456789");
+        EXPECT_EQ(e.meldingen.getoond.back().tekst, "U dient alle velden in te geven.");
+    }
+    Editor e;
+    absentor::frmMain f(e.st);
+    f.toonInstellingen = [](absentor::frmInstellingen& w) {
+        w.findChild<QComboBox*>("cmbFontHo")->setCurrentIndex(2);
+        w.findChild<QPushButton*>("cmdAnnuleren")->click();
+        return w.result() == QDialog::Accepted;
+    };
+    EXPECT_FALSE(f.cmdInstellingen_Click());
+    EXPECT_DOUBLE_EQ(e.st.RegelHoogte, 3.95);
+    EXPECT_EQ(e.st.SpelerLettergrootte, 2);
+    EXPECT_FALSE(QFile::exists(e.map.filePath("Seatini.ini")));
+
+    // Without a stand-in the window stays open beside the editor, one at a time.
+    f.toonInstellingen = nullptr;
+    EXPECT_FALSE(f.cmdInstellingen_Click());
+    auto* venster = f.findChild<absentor::frmInstellingen*>();
+    ASSERT_NE(venster, nullptr);
+    EXPECT_TRUE(venster->isVisible());
+    EXPECT_FALSE(venster->isModal());
+    f.cmdInstellingen_Click();
+    EXPECT_EQ(f.findChildren<absentor::frmInstellingen*>().size(), 1);
+    venster->cmdAnnuleren_Click();
+
+    // Closing without a list asks nothing and writes the settings.
+    f.show();
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(e.meldingen.getoond.empty());
+    EXPECT_TRUE(Lees(e.map.filePath("Seatini.ini")).contains("SPFTH=2\r\n"));
+}
+
+TEST(AbsentorInstellingen, KleurvolgordeVanDeLijstNaarSeatini) {
+    // A list with other colour orders: the settings written on closing hold them.
+    OpenLijst e;
+    QByteArray lijst = Lees(e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm"));
+    lijst.replace("123456,123456789,", "654321,987654321,");
+    Schrijf(e.map.filePath("Afmeldlijsten/Anders.TLMafm"), lijst);
+    e.kies(e.map.filePath("Afmeldlijsten/Anders.TLMafm"));
+    absentor::frmMain f(e.st);
+    e.meldingen.antwoorden = {tlm::Antwoord::OK};
+    ASSERT_TRUE(f.cmdAfmeldlijstOphalen_Click());
+    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Let op: Eventuele wijzigingen worden niet bewaard!\r\n\r\n Wilt u toch verdergaan?");
+    f.show();
+    e.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(Lees(e.map.filePath("Seatini.ini")).startsWith("KV1=654321\r\nKV2=987654321\r\n"));
+}
+
+TEST(AbsentorVeld, GroepstrokenBeginlettersEnLijnInfo) {
+    OpenLijst e;
+    // Initials where they change: Bakker B, Bosman and Brouwer none, Dam D; the second group's
+    // Blom B again after Willems.
+    const struct {
+        int label;
+        const char* letter;
+    } letters[] = {{1, "B"}, {2, ""}, {3, ""}, {4, "D"}, {5, ""}, {16, "W"}, {17, "B"}, {18, "D"}, {28, "Z"}};
+    for (const auto& l : letters) EXPECT_EQ(afmelding::BordTekening::BeginLetter(e.st, l.label), l.letter) << l.label;
+    tlm::Opnamevlak v;
+    afmelding::BordTekening::TekenBeschikbaar(v, e.st);
+    const double x = e.st.NaamKolomBreedte + 0.6;
+    const auto d = v.zoekTeksten("D");
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_DOUBLE_EQ(d[0].x, x);
+    EXPECT_NEAR(d[1].y, 17 * e.st.RegelHoogte + e.st.BordBoven, 1e-9);
+    // The strips: group 1 from the top, group 2 from its first player's row (16 players above).
+    std::vector<std::pair<double, QColor>> stroken;
+    for (const auto& o : v.vanSoort(tlm::Opdrachtsoort::Vlak))
+        if (std::abs(o.x - (e.st.NaamKolomBreedte + 0.3)) < 1e-9) stroken.emplace_back(o.y, o.kleur);
+    const std::vector<std::pair<double, QColor>> verwacht{{0.0, afmelding::GroepKleur(e.st, 0)},
+                                                          {16 * e.st.RegelHoogte, afmelding::GroepKleur(e.st, 1)}};
+    EXPECT_EQ(stroken, verwacht);
+
+    // The line marker: the line of the recent round, black beyond the colour order, an empty
+    // box when the player played in none.
+    e.st.RondeSpelersPerLijn = {QString(), "-100099-100016-", "-100016-100002-", "", "", "", "", "-100003-"};
+    e.st.KleurVolgordeLijnen = "654321";
+    absentor::modAbsentor::LijnKleurenNaarTabel(e.st);
+    const auto& l = e.st.lblN;
+    EXPECT_EQ(afmelding::BordTekening::LijnVanLabel(e.st, l[1]), 1);   // 100016
+    EXPECT_EQ(afmelding::BordTekening::LijnVanLabel(e.st, l[15]), 2);  // 100002
+    EXPECT_EQ(afmelding::BordTekening::LijnVanLabel(e.st, l[13]), 7);  // 100003
+    EXPECT_EQ(afmelding::BordTekening::LijnVanLabel(e.st, l[2]), 0);
+    const auto merk = [&](int n) {
+        tlm::Opnamevlak w;
+        afmelding::BordTekening::TekenLabel(w, e.st, l[static_cast<size_t>(n)], 0, 0);
+        for (const auto& o : w.opdrachten())
+            if ((o.soort == tlm::Opdrachtsoort::Vlak || o.soort == tlm::Opdrachtsoort::Rechthoek) &&
+                std::abs(o.breedte - e.st.LijnInfoBreedte) < 1e-9)
+                return std::pair{o.soort, o.kleur};
+        return std::pair{tlm::Opdrachtsoort::Tekst, QColor()};
+    };
+    EXPECT_EQ(merk(1), std::pair(tlm::Opdrachtsoort::Vlak, e.st.LijnKleuren[6]));
+    EXPECT_EQ(merk(13), std::pair(tlm::Opdrachtsoort::Vlak, QColor(Qt::black)));
+    EXPECT_EQ(merk(2), std::pair(tlm::Opdrachtsoort::Rechthoek, QColor(Qt::black)));
+    e.st.ToonLijnInfo = 0;
+    EXPECT_EQ(merk(1).first, tlm::Opdrachtsoort::Tekst);
+}
+
+TEST(AbsentorPrint, DrieBladenEnPrintNaarScherm) {
+    OpenVenster e;
+    auto& b = e.st.BordTabel;
+    // 150 rows at 3.95 mm: 65, 65 and 20 rows; the second page says so.
+    while (b.N() < 150) b.rijen.push_back(b.rijen[static_cast<size_t>(b.N() % 14 + 1)]);
+    const auto ind = afmelding::modPrScherm::Indeling(b.N(), e.st.RegelHoogte);
+    EXPECT_EQ(ind.regelsPerBlad, 65);
+    EXPECT_EQ(ind.bladen, 3);
+    tlm::Opnamevlak v;
+    afmelding::modPrScherm::TekenBlad(v, e.st, ind, 2, 20, 20);
+    EXPECT_EQ(v.zoekTeksten("Blad 2 (3)").size(), 1u);
+
+    // Shift+Ctrl on the free background shows "Print naar scherm"; ticked, "Print" shows the
+    // first page on the screen; another press hides the box and closes the print.
+    auto* vak = e.f.findChild<QCheckBox*>("chkPrintNaarScherm");
+    ASSERT_NE(vak, nullptr);
+    EXPECT_TRUE(vak->isHidden());
+    e.f.AchtergrondGeklikt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_FALSE(vak->isHidden());
+    vak->setChecked(true);
+    tlm::TestPrinterkeuze keuze;
+    e.f.printerkeuze = &keuze;
+    EXPECT_TRUE(e.f.cmdPrintPR_Click());
+    QPointer<QWidget> pr = e.f.findChild<QWidget*>("PR");
+    ASSERT_FALSE(pr.isNull());
+    EXPECT_EQ(pr->windowTitle(), "Absentor - print naar scherm");
+    EXPECT_EQ(e.st.PrintNaarPrinter, 0);
+    e.f.AchtergrondGeklikt(Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(vak->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pr.isNull() || !pr->isVisible());
+    // "Einde" asks to save the open list first.
+    e.f.show();
+    e.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+    e.f.findChild<QPushButton*>("cmdEinde")->click();
+    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Wijzigingen opslaan?");
+    EXPECT_TRUE(e.f.isVisible());
+}
+
+TEST(AbsentorVenster, GedeeldeStappenTekenenInHetVenster) {
+    // A shared step that redraws the board (a pair row added, a notice applied) ends in the
+    // editor's window: the board surface follows without the window being asked.
+    OpenVenster e;
+    e.f.Ververs();
+    const int hoogte = e.f.bord()->height();
+    e.st.BordTabel.rijen.push_back(afmelding::BordRij{});
+    e.st.GekozenRegel = e.st.BordTabel.N();
+    afmelding::modBord::LijnregelToevoegen(e.st);
+    EXPECT_GT(e.f.bord()->height(), hoogte);
+    const int n = e.label(2, 3);
+    afmelding::modInternetAfm::Melding m;
+    m.regel = 1;
+    m.soort = "1";
+    m.naam = e.naam(n);
+    const QString id = QString::number(afmelding::HaalIdUitTekst(e.st.lblN[static_cast<size_t>(n)].tekst));
+    EXPECT_EQ(afmelding::modInternetAfm::EmailAfm_1(e.st, m, id), afmelding::modInternetAfm::Verwerkt);
+    // Speler1 gone: the check's red box is on the board the window paints.
+    EXPECT_EQ(e.st.BordTabel(2, 3), "-" + afmelding::BordTekening::LabelNaam(e.st.lblN[static_cast<size_t>(n)]));
+    EXPECT_TRUE(std::any_of(e.st.Markeringen.begin(), e.st.Markeringen.end(), [](const afmelding::Markering& k) {
+        return k.soort == afmelding::MarkSoort::Rood && k.regel == 2 && k.kolom == 3;
+    }));
+}
+
+TEST(AbsentorVenster, OpstartHulpEnLeegRaster) {
+    Editor e;
+    absentor::frmMain f(e.st);
+    f.StartAfmeldadresModus();
+    EXPECT_EQ(f.windowTitle(), "Absentor");
+    EXPECT_EQ(f.width(), absentor::VensterPx(15450));
+    EXPECT_EQ(f.minimumHeight(), absentor::VensterPx(8600));
+    EXPECT_EQ(f.findChild<QLabel*>("Label12")->text(), "Versie 300");
+    auto* notices = f.findChild<QPushButton*>("cmdEmailAfm");
+    EXPECT_FALSE(notices->isHidden());
+    EXPECT_EQ(notices->text(), "Internet-afm");
+    EXPECT_EQ(notices->toolTip(), "Automatisch verwerken van internet-afmeldingen (indien voorhanden)");
+    EXPECT_TRUE(f.findChild<QPushButton*>("cmdInstellingen")->toolTip().isEmpty());
+    // The help: eight texts, the procedure numbered 1 to 5.
+    auto* hulp = f.findChild<QGroupBox*>("Frame8");
+    ASSERT_NE(hulp, nullptr);
+    EXPECT_EQ(hulp->title(), "Hoe te gebruiken:");
+    const auto teksten = hulp->findChildren<QLabel*>();
+    ASSERT_EQ(teksten.size(), 8);
+    EXPECT_EQ(teksten[2]->text(), "2. Sleep elke AFWEZIGE speler naar het rechter veld  'Beschikbare spelers'.");
+    EXPECT_EQ(teksten[6]->text(), "Alle wijzigingen blijven zichtbaar tbv de ontvanger van deze lijst. U kunt geen regels verwijderen wel toevoegen.");
+    // No list: the empty grid of 100 rows, a "+" in each; nothing to print.
+    tlm::Opnamevlak v;
+    afmelding::BordTekening::TekenBord(v, e.st);
+    EXPECT_EQ(v.zoekTeksten("+").size(), 100u);
+    EXPECT_FALSE(f.cmdPrintPR_Click());
+    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Er is niets te printen.");
+}
+
+// A widget's rectangle in the window's own coordinates.
+QRect InVenster(const QWidget* w, const QWidget* venster) {
+    return QRect(w->mapTo(venster, QPoint(0, 0)), w->size());
+}
+
+TEST(AbsentorVenster, VakkenOpHunPlaats) {
+    using absentor::VensterPx;
+    OpenVenster e;
+    e.f.Ververs();
+    e.f.show();
+    QApplication::processEvents();
+    const auto vak = [&e](const char* naam) {
+        auto* x = e.f.findChild<QWidget*>(naam);
+        EXPECT_NE(x, nullptr) << naam;
+        return x ? InVenster(x, &e.f) : QRect();
+    };
+    const auto rechts = [](const QRect& r) { return r.right() + 1; };
+    const auto onder = [](const QRect& r) { return r.bottom() + 1; };
+    // The frame holds the board (147.2 mm), its scroll bar, the field (36 mm) and its scroll bar.
+    const double frameB = 56.7 * (147.2 + 5 + 36 + 5);
+    for (const int hoogte : {8600, 12500}) {
+        SCOPED_TRACE(hoogte);
+        e.f.resize(e.f.width(), VensterPx(hoogte));
+        QApplication::processEvents();
+        ASSERT_EQ(e.f.height(), VensterPx(hoogte));
+        ASSERT_EQ(e.f.width(), VensterPx(15450));
+        const QRect bord = vak("bordScroll"), lijst = vak("p2Scroll"), koppen = vak("Pkop"), label1 = vak("Label1");
+        // The frame 850 twips from the top, 125 from the left, 100 above the bottom.
+        EXPECT_NEAR(bord.x(), VensterPx(125), 1);
+        EXPECT_NEAR(bord.y(), VensterPx(850), 1);
+        EXPECT_NEAR(onder(bord), VensterPx(hoogte - 100), 1);
+        EXPECT_EQ(lijst.y(), bord.y());
+        EXPECT_EQ(lijst.height(), bord.height());
+        EXPECT_NEAR(lijst.x(), VensterPx(125 + 56.7 * 152.2), 1);
+        EXPECT_NEAR(rechts(lijst), VensterPx(125 + frameB), 1);
+        // Fourteen rows are lower than the view: the board fills it and does not scroll.
+        auto* bordScroll = e.f.findChild<QScrollArea*>("bordScroll");
+        EXPECT_EQ(e.f.bord()->height(), bordScroll->viewport()->height());
+        EXPECT_EQ(bordScroll->verticalScrollBar()->maximum(), 0);
+        // The headings right above the board, as wide as it; the caption of the field right
+        // above the field, its right edge one scroll bar left of the frame's.
+        EXPECT_NEAR(koppen.x(), VensterPx(125), 1);
+        EXPECT_NEAR(koppen.y(), VensterPx(600), 1);
+        EXPECT_NEAR(koppen.width(), VensterPx(56.7 * 147.2), 2);
+        EXPECT_NEAR(label1.y(), VensterPx(620), 1);
+        EXPECT_NEAR(label1.width(), VensterPx(56.7 * 36), 1);
+        EXPECT_NEAR(rechts(label1), VensterPx(125 + frameB - 56.7 * 5), 1);
+        // Beside the frame: the help 150 twips right of it and from the top, the actions 150
+        // under it, as wide; the settings 100 under them with the version 100 right of it; the
+        // notices 120 twips from the right edge at the settings' top.
+        const QRect hulp = vak("Frame8"), akties = vak("Frame7"), inst = vak("cmdInstellingen"), versie = vak("Label12"),
+                    afm = vak("cmdEmailAfm");
+        EXPECT_NEAR(hulp.x(), VensterPx(125 + frameB + 150), 1);
+        EXPECT_NEAR(hulp.y(), VensterPx(150), 1);
+        EXPECT_NEAR(rechts(hulp), e.f.width() - VensterPx(120), 1);
+        EXPECT_NEAR(akties.y(), onder(hulp) + VensterPx(150), 1);
+        EXPECT_EQ(akties.x(), hulp.x());
+        EXPECT_EQ(akties.width(), hulp.width());
+        EXPECT_NEAR(inst.y(), onder(akties) + VensterPx(100), 1);
+        EXPECT_EQ(inst.x(), akties.x());
+        EXPECT_EQ(versie.y(), inst.y());
+        EXPECT_NEAR(versie.x(), rechts(inst) + VensterPx(100), 1);
+        EXPECT_NEAR(rechts(afm), e.f.width() - VensterPx(120), 1);
+        EXPECT_EQ(afm.y(), inst.y());
+        // The two actions centred in their frame.
+        for (const char* naam : {"cmdAfmeldlijstOphalen", "cmdAfmeldlijstBewaren"}) {
+            const QRect k = vak(naam);
+            EXPECT_NEAR(k.center().x(), akties.center().x(), 2) << naam;
+        }
+        // "Print" 100 twips inside the board's bottom right (56 twips a mm), the hidden box
+        // 20 twips left of it at its top; "Einde" 120 twips from the right and the bottom.
+        const QRect print = vak("cmdPrintPR"), einde = vak("cmdEinde");
+        auto* naarScherm = e.f.findChild<QWidget*>("chkPrintNaarScherm");
+        EXPECT_NEAR(rechts(print), VensterPx(147.4 * 56 + 125 - 100), 1);
+        EXPECT_NEAR(onder(print), VensterPx(hoogte - 100 - 100), 1);
+        EXPECT_TRUE(naarScherm->isHidden());
+        EXPECT_EQ(naarScherm->y(), print.y());
+        EXPECT_NEAR(naarScherm->geometry().right() + 1, print.x() - VensterPx(20), 1);
+        EXPECT_NEAR(rechts(einde), e.f.width() - VensterPx(120), 1);
+        EXPECT_NEAR(onder(einde), e.f.height() - VensterPx(120), 1);
+
+        // Usable: every shown control in the window, none over another (the print button
+        // stands on the board on purpose), no caption cut.
+        std::vector<std::pair<QString, QRect>> getoond;
+        for (const char* naam : {"Label5", "Pkop", "Label1", "bordScroll", "p2Scroll", "Frame8", "Frame7",
+                                 "cmdInstellingen", "Label12", "cmdEmailAfm", "cmdEinde"}) {
+            auto* x = e.f.findChild<QWidget*>(naam);
+            if (!x || !x->isVisible()) continue;
+            const QRect r = InVenster(x, &e.f);
+            EXPECT_TRUE(e.f.rect().contains(r)) << naam;
+            for (const auto& [ander, ar] : getoond) EXPECT_FALSE(r.intersects(ar)) << naam << " / " << ander.toStdString();
+            getoond.emplace_back(QString::fromLatin1(naam), r);
+        }
+        EXPECT_TRUE(e.f.rect().contains(print));
+        for (auto* k : e.f.findChildren<QPushButton*>()) {
+            if (!k->isVisible()) continue;
+            EXPECT_GE(k->width(), k->fontMetrics().horizontalAdvance(k->text()) + 8) << k->objectName().toStdString();
+            EXPECT_GE(k->height(), k->fontMetrics().height()) << k->objectName().toStdString();
+        }
+        for (auto* l : e.f.findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->text().isEmpty()) continue;
+            if (l->wordWrap()) {
+                EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+            } else {
+                EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
+            }
+        }
+        for (auto* g : e.f.findChildren<QGroupBox*>())
+            for (auto* x : g->findChildren<QWidget*>())
+                if (x->isVisible()) EXPECT_TRUE(g->rect().contains(QRect(x->mapTo(g, QPoint(0, 0)), x->size())))
+                    << x->objectName().toStdString();
+        if (qEnvironmentVariableIsSet("TLM_ABSENTORAFDRUK"))
+            e.f.grab().save(qEnvironmentVariable("TLM_ABSENTORAFDRUK") + QString::number(hoogte) + ".png");
+    }
+    // 150 rows: a resize makes the board its rows plus 3 mm, and it scrolls.
+    auto& b = e.st.BordTabel;
+    while (b.N() < 150) b.rijen.push_back(b.rijen[static_cast<size_t>(b.N() % 14 + 1)]);
+    e.f.resize(e.f.width(), VensterPx(10000));
+    QApplication::processEvents();
+    EXPECT_EQ(e.f.bord()->height(), static_cast<int>(std::lround((150 * e.st.RegelHoogte + 3) * afmelding::BordVlak::kPxPerMm)));
+    EXPECT_GT(e.f.findChild<QScrollArea*>("bordScroll")->verticalScrollBar()->maximum(), 0);
+    // Lower than the least height, or another width: corrected.
+    e.f.resize(VensterPx(12000), VensterPx(5000));
+    QApplication::processEvents();
+    EXPECT_EQ(e.f.height(), VensterPx(8600));
+    EXPECT_EQ(e.f.width(), VensterPx(15450));
+}
+
+TEST(AbsentorPrint, PrintNaarSchermOpHetVenster) {
+    using absentor::VensterPx;
+    OpenVenster e;
+    e.f.show();
+    e.f.resize(e.f.width(), VensterPx(11000));
+    QApplication::processEvents();
+    e.f.AchtergrondGeklikt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    e.f.findChild<QCheckBox*>("chkPrintNaarScherm")->setChecked(true);
+    tlm::TestPrinterkeuze keuze;
+    e.f.printerkeuze = &keuze;
+    ASSERT_TRUE(e.f.cmdPrintPR_Click());
+    // No window of its own: the picture box lies on the main window, 453.6 twips from the top,
+    // 5670 from the left, as wide as the columns plus 3 mm, 2 mm lower than the board's view.
+    auto* pr = e.f.findChild<QWidget*>("PR");
+    ASSERT_NE(pr, nullptr);
+    EXPECT_FALSE(pr->isWindow());
+    EXPECT_EQ(pr->parentWidget(), &e.f);
+    EXPECT_TRUE(pr->isVisible());
+    const double px = afmelding::BordVlak::kPxPerMm;
+    const auto* zicht = e.f.findChild<QScrollArea*>("bordScroll")->viewport();
+    EXPECT_EQ(pr->geometry(), QRect(VensterPx(5670), VensterPx(453.6), VensterPx((146.5 + 3) * 56.7),
+                                    VensterPx((zicht->height() / px - 2) * 56.7)));
+    EXPECT_EQ(e.st.PrintNaarPrinter, 0);
+    // It shows the first page 1 mm from its left and 11 mm from its top: the grey heading band
+    // one row above, line A's red cell in the first row, nothing left of the table.
+    const QImage beeld = pr->grab().toImage();
+    if (qEnvironmentVariableIsSet("TLM_ABSENTORAFDRUK")) e.f.grab().save(qEnvironmentVariable("TLM_ABSENTORAFDRUK") + "PR.png");
+    const double h = e.st.RegelHoogte;
+    EXPECT_EQ(beeld.pixelColor(int((1 + 20) * px), int((11 - h / 2) * px)), QColor(160, 160, 160));
+    EXPECT_EQ(beeld.pixelColor(int((1 + 1) * px), int((11 + 0.3 * h) * px)), QColor(255, 0, 0));
+    EXPECT_EQ(beeld.pixelColor(int(0.5 * px), int((11 + 0.3 * h) * px)), QColor(Qt::white));
+    // It shows the board as it was printed: a later change is not in it until the next print.
+    e.st.BordTabel(1, 1) = "B1";
+    pr->repaint();
+    EXPECT_EQ(pr->grab().toImage().pixelColor(int((1 + 1) * px), int((11 + 0.3 * h) * px)), QColor(255, 0, 0));
+    // A plain click on the free background hides it; it follows the window's height.
+    e.f.AchtergrondGeklikt(Qt::LeftButton, Qt::NoModifier);
+    EXPECT_FALSE(pr->isVisible());
+    e.f.AchtergrondGeklikt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    ASSERT_TRUE(e.f.cmdPrintPR_Click());
+    EXPECT_TRUE(pr->isVisible());
+    EXPECT_EQ(pr->grab().toImage().pixelColor(int((1 + 1) * px), int((11 + 0.3 * h) * px)), QColor(0, 0, 255));
+    e.f.resize(e.f.width(), VensterPx(9000));
+    QApplication::processEvents();
+    EXPECT_EQ(pr->height(), VensterPx((zicht->height() / px - 2) * 56.7));
 }
 
 }  // namespace Absentor_test

@@ -1,5 +1,4 @@
 // Absentor: the absence-list editor of the club's absence address.
-#include "Processen.h"
 #include "ProgrammaStart.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
@@ -19,25 +18,18 @@ int main(int argc, char** argv) {
         meldingen.bericht(QStringLiteral("Het programma is al gestart!..."));
         return 0;
     }
-    platform::EchteProcessen processen;
-    seatora::Omgeving omgeving{meldingen, processen};
-    seatora::Staat st(omgeving);
+    absentor::Staat st(meldingen);
     st.ProgrammaMap = map;
     st.BinMap = QCoreApplication::applicationDirPath();
     absentor::modAbsentor::StartInstellingen(st);
 
-    seatora::frmMain venster(st);
-    omgeving.kiesBestand = [&venster](const QString& start, const QString& filter) {
+    absentor::frmMain venster(st);
+    st.kiesBestand = [&venster](const QString& start, const QString& filter) {
         // "Afmeldlijst (*.TLMafm)|*.TLMafm": the part before "|" is the Qt filter.
         return QFileDialog::getOpenFileName(&venster, QString(), start, filter.section(u'|', 0, 0));
     };
-    venster.bewaarInstellingen = [&st] {
-        if (!absentor::modAbsentor::SchrijfSeatiniIni(st))
-            st.meldingen().waarschuwing(QStringLiteral("Het bestand Seatini.ini kan niet worden opgeslagen."));
-    };
     meldingen.zetOuder(&venster);
     venster.StartAfmeldadresModus();
-    venster.resize(1300, 900);
     venster.show();
     return app.exec();
 }

@@ -1,20 +1,50 @@
 #pragma once
-// The absence-list editor's start-up and its settings file. The editor is the seating
-// board in absence-address mode; its list folder "Afmeldlijsten" lies beside it.
+// The absence-list editor's start-up, its settings file and the editing steps of its
+// pop-up menu. The editor is always in absence-address mode; its list folder
+// "Afmeldlijsten" lies beside it.
 
+#include <QString>
 #include <QStringList>
+#include <vector>
 
-namespace seatora { struct Staat; }
+namespace absentor {
 
-namespace absentor::modAbsentor {
+struct Staat;
 
-// The start values of the seating board, the editor's own row height (3.95 mm), its list
+namespace modAbsentor {
+
+// The start values of the board (layout, palettes, fonts, row height 3.95 mm), its list
 // folder (made when missing), the notice settings beside it, and Seatini.ini when present.
-void StartInstellingen(seatora::Staat& st);
+void StartInstellingen(Staat& st);
+// Reads the editor's keys of Seatini.ini; a LIJNINFO value other than 0 or 1 ends the
+// reading at that line (FoutVlag 1), keeping what was read before.
+void LeesSeatiniIni(Staat& st);
+// The colour orders split into their digit tables.
+void LijnKleurenNaarTabel(Staat& st);
+void GroepKleurenNaarTabel(Staat& st);
 // The twelve keys the editor writes, in their order.
-QStringList EigenRegels(const seatora::Staat& st);
+QStringList EigenRegels(const Staat& st);
 // Rewrites Seatini.ini: each of the editor's keys in place of its line (missing ones added in
 // order), every other line (the seating program's STAOPH, CLIENT) kept as it was.
-bool SchrijfSeatiniIni(const seatora::Staat& st);
+bool SchrijfSeatiniIni(const Staat& st);
 
-}  // namespace absentor::modAbsentor
+// The pop-up menu of a board row, composed anew for every showing.
+enum class PopActie { ToevLijnregel, ZetPaarAfwezig, SpelerTypen };
+struct PopItem {
+    PopActie actie;
+    QString tekst;
+};
+// A pair row offers "Zet dit paar van regel r als afwezig" and "Type in dit vak een
+// Spelernaam of Opmerking"; an empty row "Toevoegen paarnummer" with the next number of the
+// line above.
+std::vector<PopItem> PopMenu(const Staat& st, int regel);
+// Both players of the row back to the list, struck through in their places, ":Afwezig" in
+// the right auxiliary column. False (with its message) when not both places hold a player.
+bool ZetPaarAfwezig(Staat& st, int regel);
+// The text of an auxiliary cell as the typing box shows it (without its leading ":"), and
+// what typing stores there (":" + the trimmed text).
+QString TypTekst(const Staat& st, int regel, int kolom);
+void TekstInCel(Staat& st, int regel, int kolom, const QString& tekst);
+
+}  // namespace modAbsentor
+}  // namespace absentor

@@ -1,21 +1,25 @@
-// The board's aids: the player information box of a right click on a name label, the
-// seating by double click at the pointer frame, and the print on the screen.
-#include "BordVlak.h"
-#include "frmMain.h"
+#include "BordMuis.h"
 
+#include "BordStaat.h"
+#include "BordVlak.h"
 #include "Printen.h"
-#include "Staat.h"
 #include "Voorbeeldvenster.h"
 #include "modPrScherm.h"
 #include "modSlepen.h"
 
 #include <QCheckBox>
-#include <QMouseEvent>
-#include <QPointer>
 
-namespace seatora {
+namespace afmelding {
 
-void frmMain::VerbindBordhulp() {
+BordMuis::BordMuis(BordStaat& st, BordVlak* bord, BordVlak* beschikbaar, QCheckBox* naarScherm, QWidget* venster,
+                   QString programma)
+    : QObject(venster),
+      m_st(st),
+      m_bord(bord),
+      m_beschikbaar(beschikbaar),
+      m_naarScherm(naarScherm),
+      m_venster(venster),
+      m_programma(std::move(programma)) {
     // A press on the free surface of either side hides both information boxes.
     for (BordVlak* vlak : {m_bord, m_beschikbaar})
         connect(vlak, &BordVlak::vrijGeklikt, this, [this] {
@@ -29,37 +33,33 @@ void frmMain::VerbindBordhulp() {
             m_bord->update();
         });
     connect(m_beschikbaar, &BordVlak::labelDubbelgeklikt, this, [this](int nummer) {
+        if (!dubbelKlikZetten) return;
         const bool zoeken = m_st.ZoekenAan;
         if (!modSlepen::DubbelKlik(m_st, m_bord->wijzer(), nummer)) return;
-        if (zoeken) ZoekenHerstellen();
-        Ververs();
+        if (naDubbelKlik) naDubbelKlik(zoeken);
         m_bord->update();
     });
 }
 
-void frmMain::mousePressEvent(QMouseEvent* e) {
-    // Only the free background: a press that a control let pass is not one.
-    if (!childAt(e->position().toPoint())) AchtergrondGeklikt(e->button(), e->modifiers());
-    QWidget::mousePressEvent(e);
-}
+BordMuis::~BordMuis() = default;
 
-void frmMain::AchtergrondGeklikt(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen) {
+void BordMuis::AchtergrondGeklikt(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen) {
     m_bord->verbergInfo();
     m_beschikbaar->verbergInfo();
     const Qt::KeyboardModifiers mods = toetsen & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (knop == Qt::LeftButton && mods == (Qt::ShiftModifier | Qt::ControlModifier)) {
-        m_naarScherm->show();
+        if (m_naarScherm) m_naarScherm->show();
         return;
     }
-    m_naarScherm->hide();
+    if (m_naarScherm) m_naarScherm->hide();
     if (m_pr) m_pr->close();
 }
 
-QWidget* frmMain::PrintNaarScherm() {
+QWidget* BordMuis::PrintNaarScherm(tlm::Printerkeuze*& keuze) {
     if (m_st.BordTabel.N() <= 0) return nullptr;
-    if (!printerkeuze) {
-        m_schermKeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
-        printerkeuze = m_schermKeuze.get();
+    if (!keuze) {
+        m_schermKeuze = std::make_unique<tlm::SchermPrinterkeuze>(m_venster);
+        keuze = m_schermKeuze.get();
     }
     m_st.PrintNaarPrinter = 0;
     // The preview keeps its own document; the page is drawn from the board as it is now.
@@ -71,16 +71,16 @@ QWidget* frmMain::PrintNaarScherm() {
             : Houder{std::move(d)}, tlm::Voorbeeldvenster(*doc, k, o) {}
     };
     if (m_pr) m_pr->close();
-    auto* venster = new Scherm(modPrScherm::SchermDocument(m_st), *printerkeuze, this);
+    auto* venster = new Scherm(modPrScherm::SchermDocument(m_st), *keuze, m_venster);
     m_pr = venster;
     venster->setObjectName(QStringLiteral("PR"));
     venster->setAttribute(Qt::WA_DeleteOnClose);
-    venster->setWindowTitle(QStringLiteral("Seatora - print naar scherm"));
+    venster->setWindowTitle(m_programma + QStringLiteral(" - print naar scherm"));
     venster->zetMeldingen(&m_st.meldingen());
-    venster->printopdracht().documentnaam = QStringLiteral("Seatora");
+    venster->printopdracht().documentnaam = m_programma;
     venster->vernieuw();
     venster->show();
     return venster;
 }
 
-}  // namespace seatora
+}  // namespace afmelding

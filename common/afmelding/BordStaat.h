@@ -9,12 +9,26 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <vector>
 
 namespace tlm { class Meldingen; }
 
 namespace afmelding {
+
+// A table of texts indexed [1..rijen][1..kolommen]; row and column 0 exist but stay unused.
+// The suite's table (common/Tabel2.h), never smaller than its row and column 0.
+class TekstTabel : public tlm::TekstTabel {
+public:
+    TekstTabel() { maak(0, 0); }
+    TekstTabel(tlm::TekstTabel t) : tlm::TekstTabel(std::move(t)) {
+        if (bovenRij() < 0 || bovenKolom() < 0) maak(0, 0);
+    }
+    void maak(int rijen, int kolommen) { tlm::TekstTabel::maak(std::max(rijen, 0), std::max(kolommen, 0)); }
+    int rijen() const { return bovenRij(); }
+    int kolommen() const { return bovenKolom(); }
+};
 
 // The board: rows 1..N (row 0 unused), columns 1..7 (column 0 unused).
 using BordRij = std::array<QString, 8>;
@@ -66,6 +80,31 @@ struct BordStaat {
     // Before a drop on "+" seats a fixed partner: the pair keys ("a-b#c-d#") of the pair
     // file that holds the player with member key `sleutel` into VastePaarSleutels.
     virtual void LeesVastePaarSleutels(long long sleutel) { (void)sleutel; }
+    // An open-file dialog starting in `startMap` with a filter ("Naam (*.ext)|*.ext"): the
+    // chosen path, a null text when cancelled.
+    virtual QString KiesBestand(const QString& startMap, const QString& filter) {
+        (void)startMap;
+        (void)filter;
+        return QString();
+    }
+    // After internet notices were processed into the board and it was checked again.
+    virtual void NaMeldingenVerwerkt() {}
+    // The host's part of the redraw and of the board check: every shared routine that
+    // redraws the board (ToonDim) or checks it (FoutControle) ends here, so that the window
+    // of the program it runs in shows the result.
+    virtual void BordGetekend() {}
+    virtual void BordGecontroleerd() {}
+
+    // --- Absence lists: the extension of their files, their folder, the file name of the
+    // list last chosen, the member-group table the list brought (written back as read),
+    // where the print goes (1 the printer, 0 the print on the screen) and whether a run of
+    // internet notices is being processed (the board is then redrawn once at its end).
+    QString AfmeldlijstExtensie = QStringLiteral("TLMafm");
+    QString AfmeldlijstenMap;
+    QString AfmeldlijstNaam;
+    TekstTabel LedenGroepenTabel{tlm::TekstTabel(0, 3)};
+    int PrintNaarPrinter = 0;
+    int InternetAfmVerwerkt = 0;
 
     // --- Layout in millimetres: the columns, margins and the row height.
     double KolomMarge = 0.2;

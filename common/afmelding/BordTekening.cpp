@@ -57,6 +57,22 @@ void TekenLabel(tlm::Tekenvlak& v, const BordStaat& st, const Naamlabel& l, doub
     v.zetKleur(Qt::black);
     v.zetLettertype(SpelerLettertype(st));
     v.tekst(x + 0.3, v.midden(y, h), LabelNaam(l));
+    if (st.AfmeldadresModus == 1 && st.ToonLijnInfo == 1) {
+        // The line-info marker: filled in the colour of the player's line of the recent round
+        // (black beyond the colour order), an empty black box when he played in none.
+        const double mx = x + b - st.LijnInfoBreedte - 0.5, my = y + (h - st.LijnInfoHoogte) / 2;
+        if (const int j = LijnVanLabel(st, l); j > 0) {
+            const bool inVolgorde = j < static_cast<int>(st.LijnKleurTabel.size());
+            const QColor kleur = inVolgorde ? st.LijnKleuren[static_cast<size_t>(
+                                                  std::clamp(st.LijnKleurTabel[static_cast<size_t>(j)], 0, 6))]
+                                            : QColor(Qt::black);
+            v.vulRechthoek(mx, my, st.LijnInfoBreedte, st.LijnInfoHoogte, kleur.isValid() ? kleur : QColor(Qt::black));
+        } else {
+            v.zetKleur(Qt::black);
+            v.zetLijndikte(0.1);
+            v.rechthoek(mx, my, st.LijnInfoBreedte, st.LijnInfoHoogte);
+        }
+    }
     if (l.zoekStip) {
         // The blue mark of a found name, inside the right end of the label.
         const double d = h - 1, a = (h - d) / 2;
@@ -231,8 +247,46 @@ void TekenBord(tlm::Tekenvlak& v, const BordStaat& st, int van, int tot) {
     }
 }
 
+QString BeginLetter(const BordStaat& st, int n) {
+    const auto letter = [&st](int k) {
+        const QString& e = st.lstHulp.value(k - 1);
+        const qsizetype a = e.indexOf(QStringLiteral("#a$"));
+        return a < 0 ? QString() : e.mid(a + 3, 1);
+    };
+    if (n < 1 || n > st.lstHulp.size()) return QString();
+    const QString eigen = letter(n);
+    return n > 1 && letter(n - 1) == eigen ? QString() : eigen;
+}
+
+int LijnVanLabel(const BordStaat& st, const Naamlabel& l) {
+    const long long id = HaalIdUitTekst(l.tekst);
+    if (id <= 0) return 0;
+    const QString teken = u'-' + QString::number(id) + u'-';
+    for (int j = 1; j < st.RondeSpelersPerLijn.size(); ++j)
+        if (st.RondeSpelersPerLijn.at(j).contains(teken)) return j;
+    return 0;
+}
+
 void TekenBeschikbaar(tlm::Tekenvlak& v, const BordStaat& st) {
     v.vulRechthoek(0, 0, BeschikbaarBreedte(st), BeschikbaarHoogte(st), QColor(240, 240, 240));
+    if (st.AfmeldadresModus == 1) {
+        // The member groups' strips right of the labels: each from its first player's row
+        // down, painted over by the next group's.
+        int c = 0, p = 0;
+        for (int i = 0; i <= st.LedenGroepenTabel.rijen(); ++i) {
+            c += static_cast<int>(tlm::Val(st.LedenGroepenTabel.waarde(i, 2)));
+            const double y = p * st.RegelHoogte;
+            v.vulRechthoek(st.NaamKolomBreedte + 0.3, y, st.BeschikbaarExtraBreedte,
+                           std::max(0.0, BeschikbaarHoogte(st) - y), GroepKleur(st, i));
+            p = c;
+        }
+        // The initials over the strips.
+        v.zetKleur(Qt::black);
+        v.zetLettertype(SpelerLettertype(st));
+        for (int n = 1; n <= st.lstHulp.size(); ++n)
+            if (const QString b = BeginLetter(st, n); !b.isEmpty())
+                v.tekst(st.NaamKolomBreedte + 0.6, (n - 1) * st.RegelHoogte + st.BordLinks + st.BordBoven, b);
+    }
     if (st.ZoekenAan) {
         v.zetKleur(QColor(255, 0, 0));
         v.zetLijndikte(1.2);

@@ -27,6 +27,13 @@ double BeschikbaarHoogte(const BordStaat& st);
 QString LabelNaam(const Naamlabel& l);
 tlm::Lettertype SpelerLettertype(const BordStaat& st);
 
+// The editor's aids in the field of available players: the initial printed beside label n
+// (the letter after "#a$" of its help-list item, only where it differs from the previous
+// label's), and the line of the recent round that label's player played in (the first line
+// whose players hold "-id-"; 0 when none).
+QString BeginLetter(const BordStaat& st, int n);
+int LijnVanLabel(const BordStaat& st, const Naamlabel& l);
+
 void TekenKolomkoppen(tlm::Tekenvlak& v, const BordStaat& st);
 // The board from the table: line cells, grid, texts, marks of the check and the labels.
 // Rows van..tot only (a window paints what it shows); 0, 0 draws every row.

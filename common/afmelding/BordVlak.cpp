@@ -110,7 +110,7 @@ void BordVlak::mousePressEvent(QMouseEvent* e) {
         }
         // A left press on a free player place marks it for seating by double click.
         const int k = m_st.GekozenKolom;
-        if (e->button() == Qt::LeftButton && !label &&
+        if (e->button() == Qt::LeftButton && !label && m_st.AfmeldadresModus != 1 &&
             ((m_st.IsIndividueel != 1 && k >= 3 && k <= 5) || (m_st.IsIndividueel == 1 && k == 3)))
             modSlepen::ToonWijzer(m_st, m_wijzer, m_st.GekozenRegel, k);
     }

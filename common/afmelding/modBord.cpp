@@ -212,6 +212,7 @@ void ToonDim(BordStaat& st) {
         st.FoutVlag = vlag;
     }
     st.VasteParenTonen();
+    st.BordGetekend();
 }
 
 // ---------------------------------------------------------------- checks
@@ -247,6 +248,7 @@ void FoutControle(BordStaat& st) {
         for (int c : {2, 6})
             if (IsLabel(st.BordTabel(r, c))) st.Markeringen.push_back({MarkSoort::Geel, r, c});
     }
+    st.BordGecontroleerd();
 }
 
 void ContrStilzitHoogstenr(BordStaat& st) {

@@ -19,6 +19,19 @@ bool SlBezet(const BordStaat& st, int regel, int kolom, int behalve) {
     return SlIsLabel(cel) && LabelNummer(cel) != behalve;
 }
 
+// In absence-address mode a player who leaves his player place stays in the list struck
+// through: "-" and the first 25 characters of his caption, trimmed.
+void SlStreepDoor(BordStaat& st, int nummer) {
+    const Naamlabel& l = st.lblN[static_cast<size_t>(nummer)];
+    if (!l.opBord) return;
+    const int regel = static_cast<int>(std::floor((l.boven) / st.RegelHoogte)) + 1;
+    int kolom = 0;
+    for (int i = 1; i <= 7; ++i)
+        if (SlK(st, i) <= l.links) kolom = i;
+    if ((kolom == 3 || kolom == 5) && regel >= 1 && regel <= st.BordTabel.N())
+        st.BordTabel(regel, kolom) = u'-' + l.tekst.left(25).trimmed();
+}
+
 }  // namespace
 
 int DropDoel(const BordStaat& st, double x) {
@@ -63,6 +76,11 @@ bool DropOpBord(BordStaat& st, int nummer, double x, double y) {
         m.waarschuwing(QStringLiteral("Spelers alleen plaatsen in kolom 'Speler'"));
         return false;
     }
+    // The absence address reorders no pairs: players go into the auxiliary columns only.
+    if (st.AfmeldadresModus == 1 && (kolom == 3 || kolom == 5)) {
+        m.waarschuwing(QStringLiteral("Spelers alleen plaatsen in de Hulpkolommen."));
+        return false;
+    }
     const int regel = static_cast<int>(std::floor(y / st.RegelHoogte)) + 1;
     if (regel < 1 || regel > st.BordTabel.N()) return false;
     if (st.BordTabel(regel, 1).isEmpty()) {
@@ -78,10 +96,13 @@ bool DropOpBord(BordStaat& st, int nummer, double x, double y) {
         return false;
     }
     // A place that holds another player takes no second one: the table could name only one.
+    // In the absence address's help columns the player seated there covers his cell: a label
+    // let go on him is simply not taken, without a message.
     if (doel != 4 && SlBezet(st, regel, doel, nummer)) {
-        m.waarschuwing(bezet);
+        if (!(st.AfmeldadresModus == 1 && (doel == 2 || doel == 6))) m.waarschuwing(bezet);
         return false;
     }
+    if (st.AfmeldadresModus == 1) SlStreepDoor(st, nummer);
     modBord::PlaatsLabel(st, nummer, regel, doel == 4 ? 3 : doel);
     if (doel == 4 && st.AfmeldadresModus == 0) {
         const int partner = PartnerLabel(st, nummer);
@@ -97,16 +118,7 @@ bool DropOpBord(BordStaat& st, int nummer, double x, double y) {
 
 void DropOpBeschikbaar(BordStaat& st, int nummer) {
     if (nummer <= 0 || nummer >= static_cast<int>(st.lblN.size()) || st.lblN[static_cast<size_t>(nummer)].tekst.isEmpty()) return;
-    const Naamlabel& l = st.lblN[static_cast<size_t>(nummer)];
-    if (st.AfmeldadresModus == 1 && l.opBord) {
-        // The place the player leaves is marked absent.
-        const int regel = static_cast<int>(std::floor((l.boven) / st.RegelHoogte)) + 1;
-        int kolom = 0;
-        for (int i = 1; i <= 7; ++i)
-            if (SlK(st, i) <= l.links) kolom = i;
-        if ((kolom == 3 || kolom == 5) && regel >= 1 && regel <= st.BordTabel.N())
-            st.BordTabel(regel, kolom) = u'-' + l.tekst.left(25).trimmed();
-    }
+    if (st.AfmeldadresModus == 1) SlStreepDoor(st, nummer);
     modBord::ZetLabelTerug(st, nummer);
     modBord::Bijwerken_RE(st);
     if (st.ZoekenAan) modBord::ZoekenHerstellen(st);

@@ -14,14 +14,7 @@
 
 namespace seatora {
 
-bool AfmeldadresSluiten(Staat& st) {
-    if (st.BordTabel.N() == 0) return true;
-    const tlm::Antwoord a = st.meldingen().toon(tlm::MeldingSoort::Vraag, QStringLiteral("Wijzigingen opslaan?"),
-                                                QStringLiteral("Afmeldlijst"), tlm::Knoppen::JaNeeAnnuleren);
-    if (a == tlm::Antwoord::Annuleren) return false;
-    if (a == tlm::Antwoord::Ja) modClient::MeldAfmeldlijstOpgeslagen(st);
-    return true;
-}
+bool AfmeldadresSluiten(Staat& st) { return modClient::VraagOpslaanBijSluiten(st); }
 
 void frmMain::StartAfmeldadresModus() {
     m_st.AfmeldadresModus = 1;

@@ -40,15 +40,12 @@ double VensterHoogte(double hoogte) { return std::max(hoogte, kMinVensterHoogte)
 Vensterindeling Indeling(const Staat& st, double binnenHoogte) {
     Vensterindeling v;
     const double groepBand = 4;
-    v.frame4.boven = 850;
-    v.frame4.links = 125;
-    v.frame4.breedte = FrameBreedteTwips(st);
-    v.frame4.hoogte = std::max(0.0, binnenHoogte - v.frame4.boven - 100);
-    v.bordLinksMm = StartBreedte(st);
-    v.lijstLinksMm = v.bordLinksMm + kScrollBalk;
-    v.koppen = {v.frame4.links, v.frame4.boven - 250, kTwipsPerMm * StartBreedte(st), 250};
-    const double lijstBreedte = kTwipsPerMm * (groepBand + st.NaamKolomBreedte);
-    v.label1 = {v.frame4.rechts() - kTwipsPerMm * kScrollBalk - lijstBreedte, v.frame4.boven - 230, lijstBreedte, 230};
+    const auto frame = afmelding::modVakken::BordFrame(StartBreedte(st), groepBand + st.NaamKolomBreedte, binnenHoogte);
+    v.frame4 = frame.frame4;
+    v.koppen = frame.koppen;
+    v.label1 = frame.label1;
+    v.bordLinksMm = frame.bordLinksMm;
+    v.lijstLinksMm = frame.lijstLinksMm;
     const auto& K = st.KolomPosities;
     v.label10 = {(st.KolomMarge + K[3]) * kTwipsPerMm + v.frame4.links, v.frame4.boven - 450, (K[6] - K[3]) * kTwipsPerMm, 200};
     v.rechtsLinks = v.frame4.rechts() + 100;
@@ -57,18 +54,18 @@ Vensterindeling Indeling(const Staat& st, double binnenHoogte) {
 }
 
 Vak PrintKnop(const Vensterindeling& v, double knopBreedte, double knopHoogte) {
-    // The board's scroll bar in millimetres times 56 (not 56.7): the button stands a little
-    // inside the board's right edge.
-    return {v.bordLinksMm * 56 + v.frame4.links - knopBreedte - 100, v.frame4.onder() - knopHoogte - 100, knopBreedte,
-            knopHoogte};
+    afmelding::modVakken::Bordframe frame;
+    frame.frame4 = v.frame4;
+    frame.bordLinksMm = v.bordLinksMm;
+    return afmelding::modVakken::PrintKnop(frame, knopBreedte, knopHoogte);
 }
 
 Vak PrintNaarSchermVak(const Vak& knop, double vakBreedte, double vakHoogte) {
-    return {knop.links - vakBreedte - 20, knop.boven, vakBreedte, vakHoogte};
+    return afmelding::modVakken::PrintNaarSchermVak(knop, vakBreedte, vakHoogte);
 }
 
 Vak RechtsOnder(double binnenBreedte, double binnenHoogte, double knopBreedte, double knopHoogte) {
-    return {binnenBreedte - knopBreedte - 120, binnenHoogte - knopHoogte - 120, knopBreedte, knopHoogte};
+    return afmelding::modVakken::RechtsOnder(binnenBreedte, binnenHoogte, knopBreedte, knopHoogte);
 }
 
 Vak ZittingKeuze(double binnenBreedte, double boven, double breedte, double hoogte) {

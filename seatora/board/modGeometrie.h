@@ -3,14 +3,16 @@
 // surface as the start-up lays it out, as a resize and a redraw size it, the board scroll
 // bar's range and the length of the grid lines.
 
+#include "modVakken.h"
+
 namespace seatora {
 
 struct Staat;
 
 namespace modGeometrie {
 
-constexpr double kTwipsPerMm = 56.7;
-constexpr double kScrollBalk = 5;  // width of the board's and the list's scroll bars
+constexpr double kTwipsPerMm = afmelding::modVakken::kTwipsPerMm;
+constexpr double kScrollBalk = afmelding::modVakken::kScrollBalk;  // width of the board's and the list's scroll bars
 
 // The start-up layout: room for 100 rows (height) and the columns (width).
 double StartHoogte(const Staat& st);
@@ -34,11 +36,7 @@ int RasterLijnLengte(const Staat& st, int rijen);
 // stands around it as the start-up places it and a resize keeps it.
 constexpr double kVensterBreedte = 15900;
 constexpr double kMinVensterHoogte = 9900;
-struct Vak {
-    double links = 0, boven = 0, breedte = 0, hoogte = 0;
-    double rechts() const { return links + breedte; }
-    double onder() const { return boven + hoogte; }
-};
+using Vak = afmelding::modVakken::Vak;
 struct Vensterindeling {
     Vak frame4;        // the board frame: board, its scroll bar, the list and its scroll bar
     Vak koppen;        // the heading strip above the board

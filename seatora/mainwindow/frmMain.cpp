@@ -16,6 +16,7 @@
 #include "HttpHaler.h"
 
 #include "BordTekening.h"
+#include "BordMuis.h"
 #include "BordVlak.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -36,6 +37,7 @@
 #include <QFormLayout>
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -679,6 +681,27 @@ void frmMain::closeEvent(QCloseEvent* e) {
 }
 
 frmMain::~frmMain() = default;
+
+// The board's mouse aids are the shared board's; the seating program seats by double click.
+void frmMain::VerbindBordhulp() {
+    m_muis = new afmelding::BordMuis(m_st, m_bord, m_beschikbaar, m_naarScherm, this, QStringLiteral("Seatora"));
+    m_muis->naDubbelKlik = [this](bool zoeken) {
+        if (zoeken) ZoekenHerstellen();
+        Ververs();
+    };
+}
+
+void frmMain::mousePressEvent(QMouseEvent* e) {
+    // Only the free background: a press that a control let pass is not one.
+    if (!childAt(e->position().toPoint())) AchtergrondGeklikt(e->button(), e->modifiers());
+    QWidget::mousePressEvent(e);
+}
+
+void frmMain::AchtergrondGeklikt(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen) {
+    m_muis->AchtergrondGeklikt(knop, toetsen);
+}
+
+QWidget* frmMain::PrintNaarScherm() { return m_muis->PrintNaarScherm(printerkeuze); }
 
 void frmMain::cmdHaalRankParen_Click() {
     Opt_Click(m_st.StandaardOphaalBron);  // as "Clear"

@@ -23,13 +23,12 @@ class QScrollArea;
 namespace tlm { class Printerkeuze; }
 namespace platform { class HttpHaler; }
 
-namespace afmelding { class BordVlak; }
+namespace afmelding { class BordVlak; class BordMuis; class BordAfmeldBord; }
 
 namespace seatora {
 
 struct Staat;
 using afmelding::BordVlak;
-class SeatoraAfmeldBord;
 
 // Twips at the board's own screen scale (four pixels to the millimetre).
 int VensterPx(double twips);
@@ -156,10 +155,10 @@ private:
     QPointer<QWidget> m_hints, m_toelichting;
     // The hidden "Print naar scherm" box and the print on the screen it leads to.
     QCheckBox* m_naarScherm = nullptr;
-    QPointer<QWidget> m_pr;
+    afmelding::BordMuis* m_muis = nullptr;
     std::unique_ptr<tlm::Printerkeuze> m_schermKeuze;
     std::unique_ptr<platform::HttpHaler> m_http;
-    std::unique_ptr<SeatoraAfmeldBord> m_afmBord;
+    std::unique_ptr<afmelding::BordAfmeldBord> m_afmBord;
     QPointer<QWidget> m_afmHalen;
 };
 

@@ -25,18 +25,7 @@ class Processen;
 
 namespace seatora {
 
-// A table of texts indexed [1..rijen][1..kolommen]; row and column 0 exist but stay unused.
-// The suite's table (common/Tabel2.h), never smaller than its row and column 0.
-class TekstTabel : public tlm::TekstTabel {
-public:
-    TekstTabel() { maak(0, 0); }
-    TekstTabel(tlm::TekstTabel t) : tlm::TekstTabel(std::move(t)) {
-        if (bovenRij() < 0 || bovenKolom() < 0) maak(0, 0);
-    }
-    void maak(int rijen, int kolommen) { tlm::TekstTabel::maak(std::max(rijen, 0), std::max(kolommen, 0)); }
-    int rijen() const { return bovenRij(); }
-    int kolommen() const { return bovenKolom(); }
-};
+using afmelding::TekstTabel;
 
 // The board, its name labels and the marks of the check are the shared board's.
 using afmelding::BordRij;
@@ -73,19 +62,18 @@ struct Staat : afmelding::BordStaat {
     void LijnTabelUitbreiden() override;
     void LijnTabelInkorten() override;
     void LeesVastePaarSleutels(long long sleutel) override;
+    QString KiesBestand(const QString& startMap, const QString& filter) override;
+    void NaMeldingenVerwerkt() override;
 
     // --- Folders of the program. The program folder is where Seatini.ini lives.
     QString ProgrammaMap;
     QString BinMap;  // where the suite's programs lie
 
     // --- Start values (StartInstellingen).
-    QString AfmeldlijstExtensie;
-    int PrintNaarPrinter = 0;
     int NaamUitvullen = 1;
     int NaamBreedte = 50;
     int MeldingNaOphalen = 1;
     int OntbrekendId = 230;
-    QString AfmeldlijstNaam;
 
     // --- From Mappen.ini.
     QString MappenBestand;  // the file that was read
@@ -117,7 +105,7 @@ struct Staat : afmelding::BordStaat {
     QString NBBCompBestand, NBBCompRonde;
 
     // --- Set after reading.
-    QString ConceptenMap, AfmeldlijstenMap;
+    QString ConceptenMap;
     double RoodVakLinks = 8, RoodVakBreedte = 23;
     int StandaardOphaalBron = 0;
     QString InstellingenBestandNaam = QStringLiteral("Seatini.ini");
@@ -140,10 +128,9 @@ struct Staat : afmelding::BordStaat {
     QStringList LedenGroepLijst;
     std::vector<QString> NaamPerSpeler, VolleNaamPerSpeler, GroepPerSpeler;  // 0..199999
     std::vector<bool> lstBGekozen;
-    // The member-group table behind lstB, rows 0.. per entry: column 1 the entry when ticked
-    // (else empty), column 2 its number of players found, column 3 unused. An absence list
-    // brings its own, which is written back as read.
-    TekstTabel LedenGroepenTabel{tlm::TekstTabel(0, 3)};
+    // (The member-group table behind lstB is the shared board's LedenGroepenTabel: rows 0..
+    // per entry, column 1 the entry when ticked (else empty), column 2 its number of players
+    // found, column 3 unused.)
     QString LedenSleutels;
 
     // --- Board.
@@ -155,8 +142,6 @@ struct Staat : afmelding::BordStaat {
     std::vector<QString> LabelTekstTabel{QString()};
     QString ConceptBestandNaam;
     QString GekozenRondeZitting;
-    // Set once internet absence notices were processed into the board.
-    int InternetAfmVerwerkt = 0;
     int DialoogGeannuleerd = 0;
     int GeenVraag = 0;
     int MultiUit = 0;

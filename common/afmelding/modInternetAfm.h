@@ -6,9 +6,9 @@
 
 #include <QString>
 
-namespace seatora {
+namespace afmelding {
 
-struct Staat;
+struct BordStaat;
 
 namespace modInternetAfm {
 
@@ -25,10 +25,14 @@ struct Melding {
 enum Status { Niets = 0, Verwerkt = 1, NietVerwerkt = 2 };
 
 // When `verwerktDoorBeller` is false each operation redraws and checks the board itself.
-int EmailAfm_1(Staat& st, const Melding& m, const QString& id, bool verwerktDoorBeller = false);
-int EmailAfm_2(Staat& st, const Melding& m, const QString& id, bool verwerktDoorBeller = false);
-int EmailAfm_3(Staat& st, const Melding& m, const QString& idAanwezig, const QString& idInvaller,
+int EmailAfm_1(BordStaat& st, const Melding& m, const QString& id, bool verwerktDoorBeller = false);
+int EmailAfm_2(BordStaat& st, const Melding& m, const QString& id, bool verwerktDoorBeller = false);
+int EmailAfm_3(BordStaat& st, const Melding& m, const QString& idAanwezig, const QString& idInvaller,
                bool verwerktDoorBeller = false);
 
 }  // namespace modInternetAfm
-}  // namespace seatora
+}  // namespace afmelding
+
+namespace seatora {
+namespace modInternetAfm = afmelding::modInternetAfm;
+}

@@ -1,17 +1,16 @@
 #include "modAfmeldBord.h"
 
 #include "BordTekening.h"
-#include "Staat.h"
-#include "modAlgemeen.h"
+#include "BordStaat.h"
 #include "modBord.h"
 #include "modClient.h"
 #include "modInternetAfm.h"
 
-namespace seatora {
+namespace afmelding {
 
 namespace {
 
-modInternetAfm::Melding AvMelding(const afmelding::Verwerking& v) {
+modInternetAfm::Melding AvMelding(const Verwerking& v) {
     modInternetAfm::Melding m;
     m.regel = v.regel;
     m.soort = v.soort;
@@ -23,11 +22,11 @@ modInternetAfm::Melding AvMelding(const afmelding::Verwerking& v) {
 
 }  // namespace
 
-int SeatoraAfmeldBord::EmailAfm_1(const afmelding::Verwerking& v, const QString& id) {
+int BordAfmeldBord::EmailAfm_1(const Verwerking& v, const QString& id) {
     return modInternetAfm::EmailAfm_1(m_st, AvMelding(v), id, m_st.InternetAfmVerwerkt == 1);
 }
 
-int SeatoraAfmeldBord::EmailAfm_2(const afmelding::Verwerking& v, const QString& id) {
+int BordAfmeldBord::EmailAfm_2(const Verwerking& v, const QString& id) {
     if (m_st.AfmeldadresModus != 1) return modInternetAfm::EmailAfm_2(m_st, AvMelding(v), id, m_st.InternetAfmVerwerkt == 1);
     // The absence address: only a player taken from the field counts as done; one who was on
     // the board already (as a substitute) goes back to his own place without a mark.
@@ -47,31 +46,30 @@ int SeatoraAfmeldBord::EmailAfm_2(const afmelding::Verwerking& v, const QString&
     return wasOpBord ? modInternetAfm::Niets : modInternetAfm::Verwerkt;
 }
 
-int SeatoraAfmeldBord::EmailAfm_3(const afmelding::Verwerking& v, const QString& idBlijft, const QString& invaller) {
+int BordAfmeldBord::EmailAfm_3(const Verwerking& v, const QString& idBlijft, const QString& invaller) {
     return modInternetAfm::EmailAfm_3(m_st, AvMelding(v), idBlijft, invaller, m_st.InternetAfmVerwerkt == 1);
 }
 
-void SeatoraAfmeldBord::NaVerwerking() {
+void BordAfmeldBord::NaVerwerking() {
     modBord::ToonDim(m_st);
     modBord::FoutControle(m_st);
-    // The line markers show in a competition session; the editor leaves its switch alone.
-    if (m_st.AfmeldadresModus != 1) m_st.ToonLijnInfo = m_st.IsCompetitie == 1 ? 1 : 0;
+    m_st.NaMeldingenVerwerkt();
     if (m_ververs) m_ververs();
 }
 
-std::vector<afmelding::AfmeldBord::Paar> SeatoraAfmeldBord::GeplaatsteParen() const {
+std::vector<AfmeldBord::Paar> BordAfmeldBord::GeplaatsteParen() const {
     std::vector<Paar> paren;
     for (int r = 1; r <= m_st.BordTabel.N(); ++r) {
-        const int a = modAlgemeen::LabelNummer(m_st.BordTabel(r, 3)), b = modAlgemeen::LabelNummer(m_st.BordTabel(r, 5));
+        const int a = LabelNummer(m_st.BordTabel(r, 3)), b = LabelNummer(m_st.BordTabel(r, 5));
         if (a <= 0 || b <= 0 || a >= static_cast<int>(m_st.lblN.size()) || b >= static_cast<int>(m_st.lblN.size())) continue;
         const Naamlabel& la = m_st.lblN[static_cast<size_t>(a)];
         const Naamlabel& lb = m_st.lblN[static_cast<size_t>(b)];
-        paren.push_back({r, QString::number(modAlgemeen::HaalIdUitTekst(la.tekst)), QString::number(modAlgemeen::HaalIdUitTekst(lb.tekst)),
+        paren.push_back({r, QString::number(HaalIdUitTekst(la.tekst)), QString::number(HaalIdUitTekst(lb.tekst)),
                          BordTekening::LabelNaam(la), BordTekening::LabelNaam(lb)});
     }
     return paren;
 }
 
-bool SeatoraAfmeldBord::HeeftRegels() const { return m_st.BordTabel.N() >= 1; }
+bool BordAfmeldBord::HeeftRegels() const { return m_st.BordTabel.N() >= 1; }
 
-}  // namespace seatora
+}  // namespace afmelding

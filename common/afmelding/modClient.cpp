@@ -3,21 +3,19 @@
 #include "AfmeldlijstBestand.h"
 #include "Bestanden.h"
 #include "Melding.h"
-#include "Staat.h"
+#include "BordStaat.h"
 #include "Tekst.h"
-#include "modAlgemeen.h"
-#include "modAfmeldlijst.h"
 #include "modBord.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace seatora::modClient {
+namespace afmelding::modClient {
 
 namespace {
 
 // No list open: empty board, no labels, no name.
-void CltGeenLijst(Staat& st) {
+void CltGeenLijst(BordStaat& st) {
     st.BordTabel.maak(0);
     st.lstHulp.clear();
     st.lstB.clear();
@@ -29,7 +27,7 @@ void CltGeenLijst(Staat& st) {
 
 }  // namespace
 
-bool AfmeldlijstOphalen(Staat& st) {
+bool AfmeldlijstOphalen(BordStaat& st) {
     tlm::Meldingen& m = st.meldingen();
     if (st.BordTabel.N() > 0 &&
         m.toon(tlm::MeldingSoort::Informatie,
@@ -38,9 +36,7 @@ bool AfmeldlijstOphalen(Staat& st) {
         return false;
     modBord::LabelsTerugNaarP2(st);
     const QString ext = st.AfmeldlijstExtensie.isEmpty() ? QStringLiteral("TLMafm") : st.AfmeldlijstExtensie;
-    const QString gekozen = st.omgeving.kiesBestand
-                                ? st.omgeving.kiesBestand(st.AfmeldlijstenMap, QStringLiteral("Afmeldlijst (*.") + ext + QStringLiteral(")|*.") + ext)
-                                : QString();
+    const QString gekozen = st.KiesBestand(st.AfmeldlijstenMap, QStringLiteral("Afmeldlijst (*.") + ext + QStringLiteral(")|*.") + ext);
     if (gekozen.isNull()) return false;  // cancelled
     const QString naam = QFileInfo(gekozen).fileName();
     if (naam.isEmpty()) {
@@ -48,9 +44,9 @@ bool AfmeldlijstOphalen(Staat& st) {
         return false;
     }
     st.FoutVlag = 0;
-    afmelding::Afmeldlijst l;
+    Afmeldlijst l;
     const auto inhoud = tlm::LeesTekstBestand(gekozen);
-    if (!inhoud || !afmelding::LeesAfmeldlijstTekst(*inhoud, QStringLiteral("1,2,3,4,5,6,7,"), true, l)) {
+    if (!inhoud || !LeesAfmeldlijstTekst(*inhoud, QStringLiteral("1,2,3,4,5,6,7,"), true, l)) {
         // Nothing of a half-read list stays open to be saved under the old name.
         CltGeenLijst(st);
         m.waarschuwing(QStringLiteral("Fout bij het lezen van HV-afmeldlijst!"));
@@ -75,34 +71,57 @@ bool AfmeldlijstOphalen(Staat& st) {
     return true;
 }
 
-QString AfmeldlijstPad(const Staat& st, const QString& naam) {
+QString AfmeldlijstPad(const BordStaat& st, const QString& naam) {
     const QString ext = st.AfmeldlijstExtensie.isEmpty() ? QStringLiteral("TLMafm") : st.AfmeldlijstExtensie;
     const QString bestand = naam.endsWith(ext, Qt::CaseInsensitive) ? naam : naam + u'.' + ext;
     if (!tlm::IsEnkeleNaam(bestand) || st.AfmeldlijstenMap.isEmpty()) return QString();
     return tlm::PadIn(st.AfmeldlijstenMap, bestand);
 }
 
-bool MeldAfmeldlijstOpgeslagen(Staat& st) {
+bool MeldAfmeldlijstOpgeslagen(BordStaat& st) {
     if (st.BordTabel.N() <= 0) {
         st.meldingen().waarschuwing(QStringLiteral("Er is niets op te slaan"));
         return false;
     }
     const QString naam = st.Label5;
     const QString pad = AfmeldlijstPad(st, naam);
-    if (!modAfmeldlijst::SchrijfAfmeldlijstNaar(st, pad)) return false;
+    Afmeldlijst l;
+    l.RE.maak(st.BordTabel.N(), 7);
+    for (int r = 1; r <= st.BordTabel.N(); ++r)
+        for (int c = 1; c <= 7; ++c) l.RE(r, c) = st.BordTabel(r, c);
+    l.lstB = st.lstB;
+    l.lstHulp = st.lstHulp;
+    l.RondeLijnSpelers = st.RondeSpelersPerLijn;
+    l.LBdim = st.LedenGroepenTabel;
+    l.KleurVolgordeLijnen = st.KleurVolgordeLijnen;
+    l.KleurVolgordeGroepen = st.KleurVolgordeGroepen;
+    // In absence-address mode the auxiliary columns go back as they stand.
+    if (pad.isEmpty() || !SchrijfAfmeldlijstBestand(l, pad, st.AfmeldadresModus == 1)) {
+        st.meldingen().waarschuwing(QStringLiteral("Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n"));
+        return false;
+    }
     st.meldingen().informatie(QStringLiteral("De Afmeldlijst is opgeslagen.\r\n\r\nHet volgende bestand is opgeslagen in de map: ") +
                               QDir::toNativeSeparators(st.AfmeldlijstenMap) + QStringLiteral("\t\r\n\r\n") + naam +
                               QStringLiteral("\r\n\r\nDeze kan als bijlage worden verzonden."));
     return true;
 }
 
-bool LijstMetBondsnummers(const Staat& st) { return afmelding::LijstMetBondsnummers(st.lstHulp); }
+bool VraagOpslaanBijSluiten(BordStaat& st) {
+    if (st.BordTabel.N() == 0) return true;
+    const tlm::Antwoord a = st.meldingen().toon(tlm::MeldingSoort::Vraag, QStringLiteral("Wijzigingen opslaan?"),
+                                                QStringLiteral("Afmeldlijst"), tlm::Knoppen::JaNeeAnnuleren);
+    if (a == tlm::Antwoord::Annuleren) return false;
+    if (a == tlm::Antwoord::Ja) MeldAfmeldlijstOpgeslagen(st);
+    return true;
+}
 
-void AfwezigNotitiesWissen(Staat& st) {
+bool LijstMetBondsnummers(const BordStaat& st) { return afmelding::LijstMetBondsnummers(st.lstHulp); }
+
+void AfwezigNotitiesWissen(BordStaat& st) {
     for (int r = 1; r <= st.BordTabel.N(); ++r)
         if (st.BordTabel(r, 3).startsWith(QStringLiteral("lbl")) && st.BordTabel(r, 5).startsWith(QStringLiteral("lbl")) &&
             st.BordTabel(r, 6).toUpper().contains(QStringLiteral("AFWEZIG")))
             st.BordTabel(r, 6).clear();
 }
 
-}  // namespace seatora::modClient
+}  // namespace afmelding::modClient

@@ -1,13 +1,13 @@
 #pragma once
 // Absence-address mode: the board as the editor of one absence list that came from the
 // club. The seating program itself never turns the mode on (its settings keep it off);
-// the absence-list editor works in it.
+// the absence-list editor works in it. The list is chosen through the host's file dialog.
 
 #include <QString>
 
-namespace seatora {
+namespace afmelding {
 
-struct Staat;
+struct BordStaat;
 
 namespace modClient {
 
@@ -15,20 +15,28 @@ namespace modClient {
 // absence-list folder is read whole, the name labels are made anew from its label texts and
 // the board is drawn. False when nothing was read. A list that cannot be read leaves no list
 // open (nothing to save), with "Fout bij het lezen van HV-afmeldlijst!".
-bool AfmeldlijstOphalen(Staat& st);
+bool AfmeldlijstOphalen(BordStaat& st);
 // "Afmeldlijst BEWAREN": the list written back atomically under its own name, auxiliary
 // columns and the member-group table as read included; the report only after success.
 // False when nothing was written.
-bool MeldAfmeldlijstOpgeslagen(Staat& st);
+bool MeldAfmeldlijstOpgeslagen(BordStaat& st);
 // Where the editor saves a list of this name: in the list folder, with ".TLMafm" unless
 // the name ends in that extension already, in any case. Empty when no plain file name.
-QString AfmeldlijstPad(const Staat& st, const QString& naam);
+QString AfmeldlijstPad(const BordStaat& st, const QString& naam);
 // True when the open list names its players by federation number (notices cannot be
 // processed into it).
-bool LijstMetBondsnummers(const Staat& st);
+bool LijstMetBondsnummers(const BordStaat& st);
+// Closing the board with a list open: "Wijzigingen opslaan?" (Yes saves it), asked whether
+// the list changed or not; nothing asked without a list. False when the user cancels (the
+// window stays open).
+bool VraagOpslaanBijSluiten(BordStaat& st);
 // A notice's player who comes after all was put back on the board: the right auxiliary
 // cell's "afwezig" note of every row with two players placed is emptied.
-void AfwezigNotitiesWissen(Staat& st);
+void AfwezigNotitiesWissen(BordStaat& st);
 
 }  // namespace modClient
-}  // namespace seatora
+}  // namespace afmelding
+
+namespace seatora {
+namespace modClient = afmelding::modClient;
+}

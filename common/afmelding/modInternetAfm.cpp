@@ -2,26 +2,25 @@
 
 #include "BordTekening.h"
 #include "Melding.h"
-#include "Staat.h"
-#include "modAlgemeen.h"
+#include "BordStaat.h"
 #include "modBord.h"
 
-namespace seatora::modInternetAfm {
+namespace afmelding::modInternetAfm {
 
 namespace {
 
-int IaLabelVan(const Staat& st, const QString& id) {
+int IaLabelVan(const BordStaat& st, const QString& id) {
     const QString teken = QStringLiteral("#2#") + id + u' ';
     for (int n = 1; n < static_cast<int>(st.lblN.size()); ++n)
         if (st.lblN[static_cast<size_t>(n)].tekst.contains(teken)) return n;
     return 0;
 }
 
-QString IaNaam(const Staat& st, int n) {
+QString IaNaam(const BordStaat& st, int n) {
     return BordTekening::LabelNaam(st.lblN[static_cast<size_t>(n)]).left(30).trimmed();
 }
 
-bool IaZelfdeNaam(const Staat& st, int n, const QString& meldingNaam) {
+bool IaZelfdeNaam(const BordStaat& st, int n, const QString& meldingNaam) {
     return IaNaam(st, n) == meldingNaam.left(30).trimmed();
 }
 
@@ -33,14 +32,14 @@ QString IaNietJuist(const QString& wie, const QString& naam, int regel, const QS
 
 QString IaSleutel(int n) { return QStringLiteral("lbl") + QString::number(n); }
 
-void IaHerteken(Staat& st, bool verwerktDoorBeller) {
+void IaHerteken(BordStaat& st, bool verwerktDoorBeller) {
     if (verwerktDoorBeller) return;
     modBord::ToonDim(st);
     modBord::FoutControle(st);
 }
 
 // The first player place that holds the absence mark "-" + name.
-bool IaZoekAfwezig(const Staat& st, const QString& naam, int& regel, int& kolom) {
+bool IaZoekAfwezig(const BordStaat& st, const QString& naam, int& regel, int& kolom) {
     for (int r = 1; r <= st.BordTabel.N(); ++r)
         for (int c : {3, 5})
             if (st.BordTabel(r, c).startsWith(u'-') && st.BordTabel(r, c).mid(1, 30) == naam) {
@@ -53,11 +52,11 @@ bool IaZoekAfwezig(const Staat& st, const QString& naam, int& regel, int& kolom)
 
 }  // namespace
 
-int EmailAfm_1(Staat& st, const Melding& m, const QString& id, bool verwerktDoorBeller) {
+int EmailAfm_1(BordStaat& st, const Melding& m, const QString& id, bool verwerktDoorBeller) {
     const QString teken = QStringLiteral("#2#") + id + u' ';
     for (int r = 1; r <= st.BordTabel.N(); ++r) {
         for (int c : {3, 5}) {
-            const int n = modAlgemeen::LabelNummer(st.BordTabel(r, c));
+            const int n = LabelNummer(st.BordTabel(r, c));
             if (n <= 0 || n >= static_cast<int>(st.lblN.size()) || !st.lblN[static_cast<size_t>(n)].tekst.contains(teken))
                 continue;
             if (!IaZelfdeNaam(st, n, m.naam)) {
@@ -75,7 +74,7 @@ int EmailAfm_1(Staat& st, const Melding& m, const QString& id, bool verwerktDoor
     return NietVerwerkt;
 }
 
-int EmailAfm_2(Staat& st, const Melding& m, const QString& id, bool verwerktDoorBeller) {
+int EmailAfm_2(BordStaat& st, const Melding& m, const QString& id, bool verwerktDoorBeller) {
     const int n = IaLabelVan(st, id);
     if (n == 0) {
         st.meldingen().bericht(QStringLiteral("De naam van SpelerID '") + id + QStringLiteral("' is niet te vinden? "));
@@ -115,7 +114,7 @@ int EmailAfm_2(Staat& st, const Melding& m, const QString& id, bool verwerktDoor
     return status;
 }
 
-int EmailAfm_3(Staat& st, const Melding& m, const QString& idAanwezig, const QString& idInvaller,
+int EmailAfm_3(BordStaat& st, const Melding& m, const QString& idAanwezig, const QString& idInvaller,
                bool verwerktDoorBeller) {
     const int n = IaLabelVan(st, idAanwezig);
     if (n == 0) {
@@ -136,7 +135,7 @@ int EmailAfm_3(Staat& st, const Melding& m, const QString& idAanwezig, const QSt
                                     QStringLiteral("' is niet te vinden, de invaller moet handmatig worden verwerkt!"));
         return NietVerwerkt;
     }
-    if (modAlgemeen::LabelNummer(st.BordTabel(doel, 2)) > 0 || modAlgemeen::LabelNummer(st.BordTabel(doel, 6)) > 0) {
+    if (LabelNummer(st.BordTabel(doel, 2)) > 0 || LabelNummer(st.BordTabel(doel, 6)) > 0) {
         st.meldingen().waarschuwing(QStringLiteral("Op regel ") + QString::number(doel) + QStringLiteral(" bij ") + naam +
                                     QStringLiteral(" staat al een invaller!"));
         return NietVerwerkt;
@@ -171,4 +170,4 @@ int EmailAfm_3(Staat& st, const Melding& m, const QString& idAanwezig, const QSt
     return Verwerkt;
 }
 
-}  // namespace seatora::modInternetAfm
+}  // namespace afmelding::modInternetAfm
