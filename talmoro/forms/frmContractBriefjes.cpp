@@ -5,7 +5,6 @@
 #include "Staat.h"
 #include "modLocaties.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,7 +15,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -145,15 +143,9 @@ frmContractBriefjes::frmContractBriefjes(std::unique_ptr<ContractBriefjesBron> b
 
     // 12700 twips wide, the screen height less 600 twips, at the top, centred across.
     const int breedte = 847;
-    if (QScreen* s = QApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
-        resize(breedte, std::max(400, g.height() - 40));
-        move(g.x() + (g.width() - breedte) / 2, g.y());
-    }
+    tlm::PlaatsBovenaan(*this, breedte, 40);
     vernieuw();
-    if (zetPaginaLimiet(MaxBladen))
-        st.meldingen().waarschuwing(QStringLiteral("\r\nEr worden niet meer dan ") + QString::number(MaxBladen) +
-                                    QStringLiteral(" pagina's tegelijk geprint!\r\n"));
+    begrensPaginas(MaxBladen);
     toonPagina(1);
 }
 

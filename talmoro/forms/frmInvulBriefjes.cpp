@@ -8,7 +8,6 @@
 #include "modLocaties.h"
 #include "modLogos.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,7 +17,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -185,15 +183,9 @@ frmInvulBriefjes::frmInvulBriefjes(std::unique_ptr<InvulBriefjesBron> bron, tlm:
     // (wider when the bottom bar needs it, so that no control is cut off)
     const int breedte = std::max(834, sizeHint().width());
     setMinimumWidth(834);
-    if (QScreen* s = QApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        resize(breedte, std::max(400, r.height() - 53));
-        move(r.x() + (r.width() - breedte) / 2, r.y());
-    }
+    tlm::PlaatsBovenaan(*this, breedte, 53);
     vernieuw();
-    if (zetPaginaLimiet(MaxBladen))
-        st.meldingen().waarschuwing(QStringLiteral("\r\nEr worden niet meer dan ") + QString::number(MaxBladen) +
-                                    QStringLiteral(" pagina's tegelijk geprint!\r\n"));
+    begrensPaginas(MaxBladen);
     toonPagina(1);
     LeesLogoInfo_naar_lstLogoKeus();
 }

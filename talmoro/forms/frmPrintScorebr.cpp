@@ -5,12 +5,10 @@
 #include "RankBalk.h"
 #include "UitslagVensterHulp.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 ScorebrBron::ScorebrBron(talmoro::Staat& s, int lijn, const Scorebriefjes::Keuzes& k, bool indiv)
     : st(s), doc(0, tlm::Paginaformaat::A4(), [this](tlm::Tekenvlak& v, int p) {
@@ -67,16 +65,10 @@ frmPrintScorebr::frmPrintScorebr(std::unique_ptr<ScorebrBron> bron, tlm::Printer
     // (wider when the bottom bar needs it, so that no control is cut off)
     const int breedte = std::max(834, sizeHint().width());
     setFixedWidth(breedte);
-    if (QScreen* s = QApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
-        resize(breedte, std::max(400, g.height() - 33));
-        move(g.x() + (g.width() - breedte) / 2, g.y());
-    }
+    tlm::PlaatsBovenaan(*this, breedte, 33);
 
     vernieuw();
-    if (zetPaginaLimiet(MaxBladen))
-        st.meldingen().waarschuwing(QStringLiteral("\r\nEr worden niet meer dan ") + QString::number(MaxBladen) +
-                                    QStringLiteral(" pagina's tegelijk geprint!\r\n"));
+    begrensPaginas(MaxBladen);
     toonPagina(1);
 }
 

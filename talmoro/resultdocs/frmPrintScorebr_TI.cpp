@@ -5,12 +5,10 @@
 #include "RankBalk.h"
 #include "UitslagVensterHulp.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 ScorebrTIBron::ScorebrTIBron(talmoro::Staat& s, const ScorebriefTI::Opties& o)
     : st(s), opties(o), doc(0, tlm::Paginaformaat::A4(), [this](tlm::Tekenvlak& v, int p) {
@@ -56,16 +54,10 @@ frmPrintScorebr_TI::frmPrintScorebr_TI(std::unique_ptr<ScorebrTIBron> bron, tlm:
     // 12500 twips wide, the screen height less 500 twips, at the top, centred across.
     const int breedte = 834;
     setFixedWidth(breedte);
-    if (QScreen* s = QApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
-        resize(breedte, std::max(400, g.height() - 33));
-        move(g.x() + (g.width() - breedte) / 2, g.y());
-    }
+    tlm::PlaatsBovenaan(*this, breedte, 33);
 
     vernieuw();
-    if (zetPaginaLimiet(kPaginaLimiet))
-        st.meldingen().waarschuwing(QStringLiteral("\r\nEr worden niet meer dan ") + QString::number(kPaginaLimiet) +
-                                    QStringLiteral(" pagina's tegelijk geprint!\r\n"));
+    begrensPaginas(kPaginaLimiet);
     toonPagina(1);
     Toon_AantStandLijnen();
     chkToonRank->setEnabled(opties.chkZitPerc);

@@ -6,13 +6,11 @@
 #include "Staat.h"
 #include "Voorbeeldvenster.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -65,11 +63,7 @@ frmToonSckrt::frmToonSckrt(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, 
     // 12300 twips wide, the screen height less 600 twips, at the top, centred across.
     const int breedte = 820;
     setFixedWidth(breedte);
-    if (QScreen* s = QApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
-        resize(breedte, std::max(300, g.height() - 40));
-        move(g.x() + (g.width() - breedte) / 2, g.y());
-    }
+    tlm::PlaatsBovenaan(*this, breedte, 40, 300);
 
     connect(cmdPrint, &QPushButton::clicked, this, &frmToonSckrt::cmdPrint_Click);
     connect(cmdEinde, &QPushButton::clicked, this, &frmToonSckrt::cmdEinde_Click);

@@ -10,7 +10,6 @@
 #include "modAlgemeen.h"
 #include "modAlgemeen_Hulp.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,7 +17,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -78,11 +76,7 @@ frmToonVerzamelstBasis::frmToonVerzamelstBasis(const QString& naam, talmoro::Sta
     // 12300 twips wide, the screen height less 600 twips, at the top, centred across.
     const int breedte = 820;
     setFixedWidth(breedte);
-    if (QScreen* s = QApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
-        resize(breedte, std::max(400, g.height() - 40));
-        move(g.x() + (g.width() - breedte) / 2, g.y());
-    }
+    tlm::PlaatsBovenaan(*this, breedte, 40);
 
     connect(cmdRank, &QPushButton::clicked, this, &frmToonVerzamelstBasis::cmdRank_Click);
     connect(cmdEinde, &QPushButton::clicked, this, &frmToonVerzamelstBasis::cmdEinde_Click);
