@@ -50,17 +50,18 @@ frmPrintScorebr_TI::frmPrintScorebr_TI(std::unique_ptr<ScorebrTIBron> bron, tlm:
     Label2 = balk.Label2;
     connect(chkToonRank, &QCheckBox::clicked, this, &frmPrintScorebr_TI::chkToonRank_Click);
     connect(cmdRankToel, &QPushButton::clicked, this, &frmPrintScorebr_TI::cmdRankToel_Click);
+    Toon_AantStandLijnen();   // before the width is taken: the caption counts
+    chkToonRank->setEnabled(opties.chkZitPerc);
 
     // 12500 twips wide, the screen height less 500 twips, at the top, centred across.
-    const int breedte = 834;
+    // (wider when the bottom bar needs it, so that no control is cut off)
+    const int breedte = std::max(834, sizeHint().width());
     setFixedWidth(breedte);
     tlm::PlaatsBovenaan(*this, breedte, 33);
 
     vernieuw();
     begrensPaginas(kPaginaLimiet);
     toonPagina(1);
-    Toon_AantStandLijnen();
-    chkToonRank->setEnabled(opties.chkZitPerc);
 }
 
 frmPrintScorebr_TI::~frmPrintScorebr_TI() = default;
