@@ -352,13 +352,8 @@ void DoeOptie(Staat& st) {
 void NOZW_naarDim(Staat& st, QString kaart) {
     MachSpoor(st, QStringLiteral("NOZW_naarDim: Begin"));
     st.FoutStatus = 0;
-    size_t s = 0;
-    for (size_t i = 1; i < st.Verd.size() && s == 0; ++i)
-        if (st.Verd[i].vak == 0) s = i;
+    const size_t s = VrijeVerdSlot(st);
     if (s == 0) {
-        st.meldingen.waarschuwing(QStringLiteral("Grootte van dim Verd() niet juist!") + kMachCrLf + kMachCrLf +
-                                  QStringLiteral("Er wordt afgebroken!"));
-        st.FoutStatus = 1;
         MachSpoor(st, QStringLiteral("NOZW_naarDim: Einde"));
         return;
     }
@@ -403,6 +398,16 @@ void NOZW_naarDim(Staat& st, QString kaart) {
     }
     if (geboekt && o > 3) st.VakvlgBijStart += QString::number(v.vak) + u' ';
     MachSpoor(st, QStringLiteral("NOZW_naarDim: Einde"));
+}
+
+size_t VrijeVerdSlot(Staat& st) {
+    for (size_t i = 1; i < st.Verd.size(); ++i)
+        if (st.Verd[i].vak == 0) return i;
+    // No free slot: the card would fall into no compartment unseen; the run stops.
+    st.meldingen.waarschuwing(QStringLiteral("Grootte van dim Verd() niet juist!") + kMachCrLf + kMachCrLf +
+                              QStringLiteral("Er wordt afgebroken!"));
+    st.FoutStatus = 1;
+    return 0;
 }
 
 void KaartLeesControle(Staat& st, QString& code) {

@@ -36,6 +36,9 @@ void Init_Tijdcontrole(Staat& st);
 void DoeOptie_1(Staat& st);
 void DoeOptie(Staat& st);  // the loop of options 2 to 9
 void NOZW_naarDim(Staat& st, QString kaart);
+// The first free slot (from 1) of the card queue Verd; 0, with the warning shown and
+// FoutStatus 1, when none is free.
+size_t VrijeVerdSlot(Staat& st);
 void LeesCamera(Staat& st);
 void KaartLeesControle(Staat& st, QString& code);
 void VulGelezenString(Staat& st, int nr, const QString& kaart);

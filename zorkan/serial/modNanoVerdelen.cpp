@@ -89,14 +89,8 @@ void OpenSluit(Staat& st, NanoRun& r) {
 
 void NOZW_naarDim(Staat& st, NanoRun& r, const QString& kaart) {
     st.FoutStatus = 0;
-    size_t slot = 0;
-    for (size_t i = 1; i < st.Verd.size() && slot == 0; ++i)
-        if (st.Verd[i].vak == 0) slot = i;
+    const size_t slot = modMachine::VrijeVerdSlot(st);
     if (slot == 0) {
-        // No free slot: the card would fall into no compartment unseen; the run stops.
-        st.meldingen.waarschuwing(QStringLiteral("Grootte van dim Verd() niet juist!") + kNanoRunCrLf + kNanoRunCrLf +
-                                  QStringLiteral("Er wordt afgebroken!"));
-        st.FoutStatus = 1;
         r.GeenVrijeSlot = true;
         return;
     }
