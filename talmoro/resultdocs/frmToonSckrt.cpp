@@ -4,6 +4,7 @@
 #include "Melding.h"
 #include "Printen.h"
 #include "Staat.h"
+#include "UitslagPrint.h"
 #include "Voorbeeldvenster.h"
 
 #include <QGridLayout>
@@ -83,19 +84,8 @@ void frmToonSckrt::ToonScorekaarten() {
 }
 
 void frmToonSckrt::cmdPrint_Click() {
-    QPrinter* printer = m_printer;
-    if (!printer) {
-        if (!m_eigenPrinter) m_eigenPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer = m_eigenPrinter.get();
-    }
     const auto doc = Scorekaarten::MaakPrintDocument(m_st, m_keuze);
-    tlm::Printopdracht opdracht;
-    opdracht.dialoog = true;
-    opdracht.documentnaam = QStringLiteral("Scorekaarten");
-    *m_laatste = tlm::Print(*doc, *printer, m_printerkeuze, opdracht);
-    m_st.LeesStatus = m_laatste->uitkomst == tlm::Printuitkomst::Geannuleerd ? 1 : 0;
-    if (m_laatste->uitkomst == tlm::Printuitkomst::Mislukt)
-        m_st.meldingen().waarschuwing(m_laatste->fout);
+    *m_laatste = UitslagPrint(m_st, *doc, m_printer, m_eigenPrinter, m_printerkeuze, true, QStringLiteral("Scorekaarten"));
     m_zoom = 1.0;
     ToonScorekaarten();
 }

@@ -6,6 +6,7 @@
 #include "Printen.h"
 #include "Staat.h"
 #include "UitslagVensterHulp.h"
+#include "UitslagPrint.h"
 #include "Voorbeeldvenster.h"
 #include "modAlgemeen.h"
 #include "modAlgemeen_Hulp.h"
@@ -122,17 +123,7 @@ void frmToonVerzamelstBasis::ToonOpname(std::unique_ptr<tlm::Opnamevlak> opname,
 }
 
 void frmToonVerzamelstBasis::Print(tlm::Document& doc, bool dialoog, const QString& documentnaam) {
-    QPrinter* printer = m_printer;
-    if (!printer) {
-        if (!m_eigenPrinter) m_eigenPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer = m_eigenPrinter.get();
-    }
-    tlm::Printopdracht opdracht;
-    opdracht.dialoog = dialoog;
-    opdracht.documentnaam = documentnaam;
-    *m_laatste = tlm::Print(doc, *printer, m_printerkeuze, opdracht);
-    m_st.LeesStatus = m_laatste->uitkomst == tlm::Printuitkomst::Geannuleerd ? 1 : 0;
-    if (m_laatste->uitkomst == tlm::Printuitkomst::Mislukt) m_st.meldingen().waarschuwing(m_laatste->fout);
+    *m_laatste = UitslagPrint(m_st, doc, m_printer, m_eigenPrinter, m_printerkeuze, dialoog, documentnaam);
 }
 
 void frmToonVerzamelstBasis::ToonRedactieTekst(const QString& zitting, const QString& kop) {
