@@ -4,6 +4,7 @@
 #include "Melding.h"
 #include "Schildervlak.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -194,6 +196,14 @@ bool Voorbeeldvenster::zetPaginaLimiet(int max) {
     return paginaLimietBereikt();
 }
 
+bool Voorbeeldvenster::begrensPaginas(int max) {
+    const bool meer = zetPaginaLimiet(max);
+    if (meer && m_meldingen)
+        m_meldingen->waarschuwing(QStringLiteral("\r\nEr worden niet meer dan ") + QString::number(max) +
+                                  QStringLiteral(" pagina's tegelijk geprint!\r\n"));
+    return meer;
+}
+
 bool Voorbeeldvenster::paginaLimietBereikt() const { return m_limiet > 0 && m_aantal > m_limiet; }
 
 int Voorbeeldvenster::getoondePaginas() const {
@@ -253,6 +263,14 @@ Printresultaat Voorbeeldvenster::cmdPrint_Click() {
         m_meldingen->waarschuwing(m_laatste.fout);
     emit geprint(m_laatste);
     return m_laatste;
+}
+
+void PlaatsBovenaan(QWidget& w, int breedte, int minder, int minHoogte) {
+    if (QScreen* s = QApplication::primaryScreen()) {
+        const QRect g = s->availableGeometry();
+        w.resize(breedte, std::max(minHoogte, g.height() - minder));
+        w.move(g.x() + (g.width() - breedte) / 2, g.y());
+    }
 }
 
 }  // namespace tlm

@@ -75,6 +75,9 @@ public:
     Printopdracht& printopdracht() { return m_opdracht; }
     // The preview offers at most `max` pages (0: all); true when the document has more.
     bool zetPaginaLimiet(int max);
+    // The same, and a document with more pages is told to the user (through zetMeldingen):
+    // "Er worden niet meer dan `max` pagina's tegelijk geprint!".
+    bool begrensPaginas(int max);
     bool paginaLimietBereikt() const;
 
     void toonPagina(int pagina);
@@ -120,5 +123,9 @@ private:
     int m_aantal = 0;
     int m_limiet = 0;
 };
+
+// Puts window `w` at the top of the primary screen, centred across: `breedte` pixels wide
+// and the screen height less `minder` pixels high, at least `minHoogte`.
+void PlaatsBovenaan(QWidget& w, int breedte, int minder, int minHoogte = 400);
 
 }  // namespace tlm

@@ -117,6 +117,21 @@ TEST(Voorbeeldvenster, PaginaLimiet) {
     EXPECT_EQ(w.Bladscroll->maximum(), 3);
 }
 
+TEST(Voorbeeldvenster, BegrensPaginasMeldtEenLangerDocument) {
+    DriePaginas d;
+    tlm::TestPrinterkeuze keuze;
+    tlm::TestMeldingen meldingen;
+    tlm::Voorbeeldvenster w(d.doc, keuze);
+    w.zetMeldingen(&meldingen);
+    EXPECT_FALSE(w.begrensPaginas(3));
+    EXPECT_TRUE(meldingen.getoond.empty());
+    EXPECT_TRUE(w.begrensPaginas(2));
+    EXPECT_EQ(w.getoondePaginas(), 2);
+    ASSERT_EQ(meldingen.getoond.size(), 1u);
+    EXPECT_EQ(meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+    EXPECT_EQ(meldingen.getoond[0].tekst, QStringLiteral("\r\nEr worden niet meer dan 2 pagina's tegelijk geprint!\r\n"));
+}
+
 TEST(Voorbeeldvenster, PrintknopGaatLangsDePrinter) {
     QTemporaryDir tmp;
     DriePaginas d;

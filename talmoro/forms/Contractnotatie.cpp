@@ -1,6 +1,7 @@
 #include "Contractnotatie.h"
 
 #include "Tekenvlak.h"
+#include "VerzamelstaatTekening.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,61 @@ void StreepPuntLijn(tlm::Tekenvlak& v, double x1, double y1, double x2, double y
         stuk(a, a + 2.0);
         stuk(a + 2.6, a + 2.8);
     }
+}
+
+bool Paginering::volgende(tlm::Tekenvlak& v, double bladHoogte, double briefjeHoogte, int van, int tot, bool& stop) {
+    ++BriefjeOpBlad;
+    if (BriefjeOpBlad * briefjeHoogte > bladHoogte - 24) {
+        if (begonnen && BladNr >= van && BladNr < tot) v.nieuwePagina();
+        ++BladNr;
+        BriefjeOpBlad = 1;
+    }
+    if (BladNr > tot) {
+        stop = true;
+        return false;
+    }
+    if (BladNr < van) return false;
+    begonnen = true;
+    return true;
+}
+
+void TekenKop(tlm::Tekenvlak& v, double briefjeTop, const QString& paar) {
+    v.zetKleur(Qt::black);
+    v.zetLettertype({QStringLiteral("Arial"), 10, true});
+    v.tekst(11, briefjeTop + 2.9, paar);
+    v.zetLettertype({QStringLiteral("Arial"), 8, false});
+}
+
+void Knipstreepjes(tlm::Tekenvlak& v, double y, double bladBreedte) {
+    StreepPuntLijn(v, 5, y, 35, y);
+    StreepPuntLijn(v, bladBreedte - 35, y, bladBreedte - 5, y);
+}
+
+void TekenTegenstanders(tlm::Tekenvlak& v, double kolom, double namenTop, const QString& namen, double W) {
+    const qsizetype streep = namen.indexOf(u'-');
+    if (streep < 0) {
+        v.tekst(kolom + 1, namenTop + 4.2, NaamInkorten1(v, namen, W));
+    } else {
+        v.tekst(kolom + 1, namenTop + 4.2, NaamInkorten1(v, namen.left(streep).trimmed(), W) + u'+');
+        v.tekst(kolom + 1, namenTop + 7.9, NaamInkorten2(v, namen.mid(streep + 1).trimmed(), W));
+    }
+}
+
+QString RondeTotaal(bool butler, double waarde, QChar dec) {
+    using VerzamelstaatTekening::Formatteer;
+    return butler ? Formatteer(waarde, 0, dec) + QStringLiteral(" IMP") : Formatteer(waarde, 1, dec) + u'%';
+}
+
+QString Voettekst(bool butler, QChar dec, int gespeeld, double gespeeldSom, int tegen, double tegenSom) {
+    using VerzamelstaatTekening::Formatteer;
+    auto deel = [&](const QString& kop, int aantal, double totaal) {
+        return kop + QString::number(aantal) + QStringLiteral("x (") +
+               (butler ? Formatteer(totaal, 0, dec) + QStringLiteral(" imp)")
+                       : Formatteer(totaal / aantal, 0, dec) + QStringLiteral("%)"));
+    };
+    const QString D = gespeeld > 0 ? deel(QStringLiteral("gespeeld: "), gespeeld, gespeeldSom) : QString();
+    const QString T = tegen > 0 ? deel(QStringLiteral("tegengespeeld: "), tegen, tegenSom) : QString();
+    return !D.isEmpty() && !T.isEmpty() ? D + QStringLiteral("   ") + T : D + T;
 }
 
 }  // namespace Contractnotatie

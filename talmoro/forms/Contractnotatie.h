@@ -1,12 +1,14 @@
 #pragma once
 // The contract cell of one board row of a score slip, in letters or with the suit as a card
-// sign, and the shortening of a name to the width of a round column. Shared by every score
+// sign, the shortening of a name to the width of a round column, and the walk over the
+// slips, their heads, names, round totals, footers and cut marks. Shared by every score
 // slip of the program (pairs, individual, top-integral).
 //
 //     QString cel = "*z3SAx -1";
 //     Contractnotatie::PrintContract(v, x, y, cel, true);   // cel is now "*z3Nx -1"
 //     v.tekst(x, y, Contractnotatie::NaamInkorten1(v, naam, 30));
 
+#include <QChar>
 #include <QString>
 
 namespace tlm {
@@ -28,5 +30,35 @@ void PrintContract(tlm::Tekenvlak& v, double x, double y, QString& tekst, bool s
 
 // A dash-dot line (cut marks) from (x1, y1) to (x2, y2), horizontal or vertical.
 void StreepPuntLijn(tlm::Tekenvlak& v, double x1, double y1, double x2, double y2);
+
+// The walk over the slips of pages van..tot: volgende() for each slip in turn gives false
+// while the slip lies before page `van`, and sets `stop` once it lies after page `tot`; it
+// turns the page on the surface between printed pages. A page holds the slips of height
+// `briefjeHoogte` that fit in `bladHoogte` less 24 mm.
+struct Paginering {
+    int BladNr = 1, BriefjeOpBlad = 0;
+    bool begonnen = false;
+    bool volgende(tlm::Tekenvlak& v, double bladHoogte, double briefjeHoogte, int van, int tot, bool& stop);
+};
+
+// The head of a slip whose top is at `briefjeTop`: the pair (player) and its name in bold
+// 10 points at the left; the font is 8 points after it.
+void TekenKop(tlm::Tekenvlak& v, double briefjeTop, const QString& paar);
+
+// The cut marks under a slip at y: 30 mm lines, 5 mm from either edge of a page
+// `bladBreedte` wide.
+void Knipstreepjes(tlm::Tekenvlak& v, double y, double bladBreedte);
+
+// The opponents' names in the round column from `kolom`, W wide, whose names band starts
+// at `namenTop`: a single name on one line; a pair "A - B" as "A+" with "B" on the line
+// below.
+void TekenTegenstanders(tlm::Tekenvlak& v, double kolom, double namenTop, const QString& namen, double W);
+
+// The round's result in a column head: "12 IMP" or "54,3%".
+QString RondeTotaal(bool butler, double waarde, QChar dec);
+
+// The footer figures of a slip: "gespeeld: 5x (55%)   tegengespeeld: 4x (48%)", with
+// imps the sums ("gespeeld: 5x (12 imp)"); a part without boards is left out.
+QString Voettekst(bool butler, QChar dec, int gespeeld, double gespeeldSom, int tegen, double tegenSom);
 
 }  // namespace Contractnotatie

@@ -118,18 +118,9 @@ void TekenVoet(tlm::Tekenvlak& v, const Briefjes& b, bool butler, double briefje
     const Indeling& ind = b.indeling;
     const QChar dec = SbTeken(b.keuzes);
     v.zetKleur(Qt::black);
-    const double onder = voetTop + ind.VoetHoogte;
-    Contractnotatie::StreepPuntLijn(v, 5, onder, 5 + ind.KnipLengte, onder);
-    Contractnotatie::StreepPuntLijn(v, ind.BladBreedte - 35, onder, ind.BladBreedte - 35 + ind.KnipLengte, onder);
+    Contractnotatie::Knipstreepjes(v, voetTop + ind.VoetHoogte, ind.BladBreedte);
     v.zetLettertype({QStringLiteral("Arial"), 8, false});
-    auto deel = [&](const QString& kop, int aantal, double totaal) {
-        return kop + QString::number(aantal) + QStringLiteral("x (") +
-               (butler ? Formatteer(totaal, 0, dec) + QStringLiteral(" imp)")
-                       : Formatteer(totaal / aantal, 0, dec) + QStringLiteral("%)"));
-    };
-    const QString D = t.AantGespeeld > 0 ? deel(QStringLiteral("gespeeld: "), t.AantGespeeld, t.TotaalGespeeld) : QString();
-    const QString T = t.AantTegen > 0 ? deel(QStringLiteral("tegengespeeld: "), t.AantTegen, t.TotaalTegen) : QString();
-    const QString voet = !D.isEmpty() && !T.isEmpty() ? D + QStringLiteral("   ") + T : D + T;
+    const QString voet = Contractnotatie::Voettekst(butler, dec, t.AantGespeeld, t.TotaalGespeeld, t.AantTegen, t.TotaalTegen);
     if (!voet.isEmpty()) v.tekst(11, voetTop + 1, voet);
     v.tekst(10 + ind.BriefjeBreedte - 1, voetTop + 1, rechts, tlm::Uitlijning::Rechts);
     const QString opm = b.keuzes.opties.txtOpm1;
@@ -140,28 +131,6 @@ void TekenVoet(tlm::Tekenvlak& v, const Briefjes& b, bool butler, double briefje
     }
     (void)briefjeTop;
 }
-
-// Paging of one slip: false while the slip lies before page `van`, and `stop` once it lies
-// after page `tot`. Turns the page on the surface between printed pages.
-struct Paginering {
-    int BladNr = 1, BriefjeOpBlad = 0;
-    bool begonnen = false;
-    bool volgende(tlm::Tekenvlak& v, const Indeling& ind, int van, int tot, bool& stop) {
-        ++BriefjeOpBlad;
-        if (BriefjeOpBlad * ind.BriefjeHoogte > ind.BladHoogte - 24) {
-            if (begonnen && BladNr >= van && BladNr < tot) v.nieuwePagina();
-            ++BladNr;
-            BriefjeOpBlad = 1;
-        }
-        if (BladNr > tot) {
-            stop = true;
-            return false;
-        }
-        if (BladNr < van) return false;
-        begonnen = true;
-        return true;
-    }
-};
 
 }  // namespace
 
@@ -279,11 +248,11 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int tot)
     const int afwezig = SbGeheel(st.LijnTabel.waarde(lijn, 15));
     const int ctLijn = lijn < static_cast<int>(st.CTLijnVerwijzing.size()) ? st.CTLijnVerwijzing[static_cast<size_t>(lijn)] : 0;
     const QString combi = ctLijn > 0 && st.CombiTafelLijnen.size() > 1 ? st.CombiTafelLijnen.value(ctLijn) : QString();
-    Paginering pag;
+    Contractnotatie::Paginering pag;
     for (int p = 1; p <= ind.AantParen; ++p) {
         if (ctLijn == 0 && p == afwezig) continue;
         bool stop = false;
-        if (!pag.volgende(v, ind, van, tot, stop)) {
+        if (!pag.volgende(v, ind.BladHoogte, ind.BriefjeHoogte, van, tot, stop)) {
             if (stop) break;
             continue;
         }
@@ -292,11 +261,8 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int tot)
         const double SpellenTop = NamenTop + ind.NamenHoogte;
         const double VoetTop = SpellenTop + ind.SpellenHoogte;
         Totalen t;
-        v.zetKleur(Qt::black);
-        v.zetLettertype({QStringLiteral("Arial"), 10, true});
-        v.tekst(11, BriefjeTop + 2.9, b.LijnLetter + QString::number(p) + QStringLiteral("  ") +
-                                          modZitDefaults::PaarNaam(st, lijn, p));
-        v.zetLettertype({QStringLiteral("Arial"), 8, false});
+        Contractnotatie::TekenKop(v, BriefjeTop, b.LijnLetter + QString::number(p) + QStringLiteral("  ") +
+                                                     modZitDefaults::PaarNaam(st, lijn, p));
         QString rang;
         double correctie = 0;
         double ZitPerc = 0;
@@ -390,24 +356,14 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int tot)
             v.zetLettertype({QStringLiteral("Arial"), 8, false});
             if (RondeSoort != 1 && k.opties.chkNamenTja) {
                 const int tegenLijn = tegenLetter.isEmpty() ? lijn : tegenLetter.front().unicode() - 64;
-                const QString namen = modZitDefaults::PaarNaam(st, tegenLijn, TegenPaar);
-                const qsizetype streep = namen.indexOf(u'-');
-                if (streep < 0) {
-                    v.tekst(KolomLinks + 1, NamenTop + 4.2, Contractnotatie::NaamInkorten1(v, namen, ind.KolomBreedte));
-                } else {
-                    v.tekst(KolomLinks + 1, NamenTop + 4.2,
-                            Contractnotatie::NaamInkorten1(v, namen.left(streep).trimmed(), ind.KolomBreedte) + u'+');
-                    v.tekst(KolomLinks + 1, NamenTop + 7.9,
-                            Contractnotatie::NaamInkorten2(v, namen.mid(streep + 1).trimmed(), ind.KolomBreedte));
-                }
+                Contractnotatie::TekenTegenstanders(v, KolomLinks, NamenTop, modZitDefaults::PaarNaam(st, tegenLijn, TegenPaar),
+                                                    ind.KolomBreedte);
             }
             if (!butler && t.RondeAantal > 0) t.RondeTotaal /= t.RondeAantal;
             if (RondeSoort == 1) v.tekst(KolomLinks + 5, SpellenTop + 0.4, QStringLiteral("--- STILZIT ---"));
             v.tekst(KolomLinks + 1, NamenTop + 0.5, tegenLetter + QString::number(TegenPaar));
             if (RondeSoort != 1 && t.RondeAantal > 0)
-                v.tekst(KolomLinks + 8.5, NamenTop + 0.5,
-                        butler ? Formatteer(t.RondeTotaal, 0, dec) + QStringLiteral(" IMP")
-                               : Formatteer(t.RondeTotaal, 1, dec) + u'%');
+                v.tekst(KolomLinks + 8.5, NamenTop + 0.5, Contractnotatie::RondeTotaal(butler, t.RondeTotaal, dec));
             v.tekst(KolomLinks + ind.KolomBreedte - 0.5, NamenTop + 0.5,
                     u'(' + QString::number(eerste) + u'-' + QString::number(eerste + ind.SpPerRonde - 1) + u')',
                     tlm::Uitlijning::Rechts);
@@ -438,11 +394,11 @@ void PrintingIndiv(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int
     const bool butler = st.chkImpScores != 0;
     const int lijn = b.LijnNr;
     const int afwezig = SbGeheel(st.LijnTabel.waarde(lijn, 15));
-    Paginering pag;
+    Contractnotatie::Paginering pag;
     for (int p = 1; p <= ind.AantParen; ++p) {
         if (p == afwezig) continue;
         bool stop = false;
-        if (!pag.volgende(v, ind, van, tot, stop)) {
+        if (!pag.volgende(v, ind.BladHoogte, ind.BriefjeHoogte, van, tot, stop)) {
             if (stop) break;
             continue;
         }
@@ -453,11 +409,8 @@ void PrintingIndiv(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int
         Totalen t;
         double ZitScoreSom = 0;
         int ZitAantSpellen = 0;
-        v.zetKleur(Qt::black);
-        v.zetLettertype({QStringLiteral("Arial"), 10, true});
-        v.tekst(11, BriefjeTop + 2.9, b.LijnLetter + QString::number(p) + QStringLiteral("  ") +
-                                          modZitDefaults::PaarNaam(st, lijn, p));
-        v.zetLettertype({QStringLiteral("Arial"), 8, false});
+        Contractnotatie::TekenKop(v, BriefjeTop, b.LijnLetter + QString::number(p) + QStringLiteral("  ") +
+                                                     modZitDefaults::PaarNaam(st, lijn, p));
         v.tekst(10 + ind.BriefjeBreedte, BriefjeTop + 3.6,
                 modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel) + QStringLiteral(",  ") + st.ZittingDatum,
                 tlm::Uitlijning::Rechts);
@@ -533,9 +486,7 @@ void PrintingIndiv(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int
                                                           modZitDefaults::PaarNaam(st, lijn, PartnerNr),
                                                    ind.KolomBreedte));
             if (t.RondeAantal > 0)
-                v.tekst(KolomLinks + 3, NamenTop + 4.5,
-                        butler ? Formatteer(t.RondeTotaal, 0, dec) + QStringLiteral(" IMP")
-                               : Formatteer(t.RondeTotaal, 1, dec) + u'%');
+                v.tekst(KolomLinks + 3, NamenTop + 4.5, Contractnotatie::RondeTotaal(butler, t.RondeTotaal, dec));
             v.tekst(KolomLinks + ind.KolomBreedte - 0.5, NamenTop + 4.5,
                     u'(' + QString::number(eerste) + u'-' + QString::number(eerste + ind.SpPerRonde - 1) + u')',
                     tlm::Uitlijning::Rechts);

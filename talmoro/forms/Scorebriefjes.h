@@ -53,7 +53,6 @@ struct Indeling {
     double ContractInspring = 14.5;
     double BriefjeBreedte = 0;
     double TekstInspring = 2.9;
-    double KnipLengte = 30;
     double letterSchaal = 1;     // below 1 where many rounds share the page width
     double BladBreedte = 210, BladHoogte = 297;
     int perPagina = 1;

@@ -3,9 +3,7 @@
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
-#include "modLocaties.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,7 +14,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,29 +35,12 @@ frmContractBriefjes::frmContractBriefjes(talmoro::Staat& st, tlm::Printerkeuze& 
 
 frmContractBriefjes::frmContractBriefjes(std::unique_ptr<ContractBriefjesBron> bron, tlm::Printerkeuze& keuze,
                                          QWidget* ouder)
-    : tlm::Voorbeeldvenster(bron->doc, keuze, ouder), m_bron(std::move(bron)), m_keuze(keuze) {
+    : FormulierVoorbeeld(bron->doc, bron->st, keuze, QStringLiteral("frmContractBriefjes"),
+                         QStringLiteral("Toon/print Contract-formuliertjes."), ouder),
+      m_bron(std::move(bron)), m_keuze(keuze) {
     talmoro::Staat& st = m_bron->st;
-    setObjectName(QStringLiteral("frmContractBriefjes"));
-    setWindowTitle(QStringLiteral("Toon/print Contract-formuliertjes."));
-    if (ouder) setWindowIcon(ouder->window()->windowIcon());
-    zetMeldingen(&st.meldingen());
-    cmdPrint->hide();   // the print of this window is the one in its frame "Printen"
-    cmdAnnuleren = cmdEinde;
-    cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
-    cmdAnnuleren->setText(QStringLiteral("Terug"));
-
-    Frame2 = new QGroupBox(QStringLiteral("Kies invul-volgorde"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    optA = new QRadioButton(QStringLiteral("Optie A"), Frame2);
-    optA->setObjectName(QStringLiteral("optA"));
-    optB = new QRadioButton(QStringLiteral("Optie B"), Frame2);
-    optB->setObjectName(QStringLiteral("optB"));
-    optC = new QRadioButton(QStringLiteral("Optie C"), Frame2);
-    optC->setObjectName(QStringLiteral("optC"));
-    auto* l2 = new QHBoxLayout(Frame2);
-    l2->addWidget(optA);
-    l2->addWidget(optB);
-    l2->addWidget(optC);
+    // (the print of this window is the one in its frame "Printen")
+    MaakVolgordeKeuze(false);
     chkLocatieTonen = new QCheckBox(QStringLiteral("Locatie tonen"), this);
     chkLocatieTonen->setObjectName(QStringLiteral("chkLocatieTonen"));
 
@@ -87,12 +67,7 @@ frmContractBriefjes::frmContractBriefjes(std::unique_ptr<ContractBriefjesBron> b
     l1->addWidget(cmbRonde);
     l1->addWidget(chkAlleRonden);
     l1->addWidget(cmdPrinten);
-    List2 = new QListWidget(this);
-    List2->setObjectName(QStringLiteral("List2"));
-    cmdSelAlles = new QPushButton(QStringLiteral("Selecteer alles"), this);
-    cmdSelAlles->setObjectName(QStringLiteral("cmdSelAlles"));
-    cmdSelNiets = new QPushButton(QStringLiteral("Selecteer niets"), this);
-    cmdSelNiets->setObjectName(QStringLiteral("cmdSelNiets"));
+    MaakSelectie();
     extraBalk()->addWidget(Frame2);
     extraBalk()->addWidget(chkLocatieTonen);
     extraBalk()->addWidget(Frame1);
@@ -110,21 +85,14 @@ frmContractBriefjes::frmContractBriefjes(std::unique_ptr<ContractBriefjesBron> b
     // The pair labels: a print needs one ticked (the print button ticks them all).
     for (int i = 0; i < static_cast<int>(m_bron->gegevens.PaarLabels.size()); ++i) {
         if (CbGeheel(st.LijnTabel.waarde(i, 3)) <= 0) continue;
-        for (const QString& label : m_bron->gegevens.PaarLabels[static_cast<size_t>(i)]) {
-            if (label.isEmpty()) continue;
-            auto* item = new QListWidgetItem(label, List2);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
+        for (const QString& label : m_bron->gegevens.PaarLabels[static_cast<size_t>(i)])
+            if (!label.isEmpty()) VoegToe(label);
     }
     List2->sortItems();
     List2->hide();
     cmdSelAlles->hide();
     cmdSelNiets->hide();
-    st.TafelLocaties.clear();
-    chkLocatieTonen->setEnabled(false);
-    chkLocatieTonen->setChecked(false);
-    if (st.IndivSchema != 1) BepaalLocatieTonen();
+    BepaalLocatieTonen();
     optB->setChecked(true);
 
     connect(optA, &QRadioButton::clicked, this, &frmContractBriefjes::opt_Click);
@@ -136,25 +104,8 @@ frmContractBriefjes::frmContractBriefjes(std::unique_ptr<ContractBriefjesBron> b
     });
     connect(chkAlleRonden, &QCheckBox::clicked, this, &frmContractBriefjes::chkAlleRonden_Click);
     connect(cmdPrinten, &QPushButton::clicked, this, [this] { cmdPrinten_Click(); });
-    auto alles = [this](bool aan) {
-        for (int i = 0; i < List2->count(); ++i) List2->item(i)->setCheckState(aan ? Qt::Checked : Qt::Unchecked);
-        if (List2->count() > 0) List2->setCurrentRow(0);
-    };
-    connect(cmdSelAlles, &QPushButton::clicked, this, [alles] { alles(true); });
-    connect(cmdSelNiets, &QPushButton::clicked, this, [alles] { alles(false); });
 
-    // 12700 twips wide, the screen height less 600 twips, at the top, centred across.
-    const int breedte = 847;
-    if (QScreen* s = QApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
-        resize(breedte, std::max(400, g.height() - 40));
-        move(g.x() + (g.width() - breedte) / 2, g.y());
-    }
-    vernieuw();
-    if (zetPaginaLimiet(MaxBladen))
-        st.meldingen().waarschuwing(QStringLiteral("\r\nEr worden niet meer dan ") + QString::number(MaxBladen) +
-                                    QStringLiteral(" pagina's tegelijk geprint!\r\n"));
-    toonPagina(1);
+    Toon(847, 40);   // 12700 twips wide, the screen height less 600 twips
 }
 
 frmContractBriefjes::~frmContractBriefjes() = default;
@@ -172,14 +123,7 @@ void frmContractBriefjes::chkAlleRonden_Click() {
     Label3->setEnabled(aan);
 }
 
-void frmContractBriefjes::BepaalLocatieTonen() {
-    talmoro::Staat& st = m_bron->st;
-    modLocaties::LoadLocs(st);
-    const bool aan = modLocaties::HeeftLocaties(st.TafelLocaties);
-    chkLocatieTonen->setEnabled(aan);
-    chkLocatieTonen->setChecked(aan);
-    m_bron->gegevens.locatieTonen = aan;
-}
+void frmContractBriefjes::BepaalLocatieTonen() { m_bron->gegevens.locatieTonen = LeesLocaties(chkLocatieTonen); }
 
 tlm::Printresultaat frmContractBriefjes::cmdPrinten_Click() {
     talmoro::Staat& st = m_bron->st;

@@ -6,7 +6,7 @@
 //     venster.exec();
 
 #include "Contractformulier.h"
-#include "Voorbeeldvenster.h"
+#include "FormulierVoorbeeld.h"
 
 #include <memory>
 
@@ -31,18 +31,12 @@ struct ContractBriefjesBron {
     tlm::FunctieDocument doc;
 };
 
-class frmContractBriefjes : public tlm::Voorbeeldvenster {
+class frmContractBriefjes : public FormulierVoorbeeld {
     Q_OBJECT
 public:
-    static constexpr int MaxBladen = 200;
-
     frmContractBriefjes(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder = nullptr);
     ~frmContractBriefjes() override;
 
-    QGroupBox* Frame2 = nullptr;          // "Kies invul-volgorde"
-    QRadioButton* optA = nullptr;
-    QRadioButton* optB = nullptr;
-    QRadioButton* optC = nullptr;
     QCheckBox* chkLocatieTonen = nullptr; // "Locatie tonen"
     QGroupBox* Frame1 = nullptr;          // "Printen"
     QLabel* Label2 = nullptr;             // "Lijn: "
@@ -51,10 +45,7 @@ public:
     QComboBox* cmbRonde = nullptr;
     QCheckBox* chkAlleRonden = nullptr;   // "Alle ronden"
     QPushButton* cmdPrinten = nullptr;    // "Printen ..."
-    QPushButton* cmdAnnuleren = nullptr;  // "Terug"
-    QListWidget* List2 = nullptr;         // pair labels, hidden
-    QPushButton* cmdSelAlles = nullptr;
-    QPushButton* cmdSelNiets = nullptr;
+    // (List2 holds the pair labels, hidden with its selection buttons)
 
     const Contractformulier::Gegevens& gegevens() const { return m_bron->gegevens; }
     const Contractformulier::Layout& layout() const { return m_bron->layout; }
@@ -65,8 +56,8 @@ public:
     void opt_Click();
     void chkAlleRonden_Click();
     tlm::Printresultaat cmdPrinten_Click();
-    // Reads the session's play locations: "Locatie tonen" enabled and ticked when a table
-    // has a location.
+    // Reads the session's play locations anew (an individual session has none): "Locatie
+    // tonen" enabled and ticked when a table has a location.
     void BepaalLocatieTonen();
 
 private:

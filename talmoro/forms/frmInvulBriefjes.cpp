@@ -5,10 +5,8 @@
 #include "Schildervlak.h"
 #include "Staat.h"
 #include "frmMaakLogos.h"
-#include "modLocaties.h"
 #include "modLogos.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,7 +16,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -51,34 +48,17 @@ frmInvulBriefjes::frmInvulBriefjes(talmoro::Staat& st, tlm::Printerkeuze& keuze,
     : frmInvulBriefjes(std::make_unique<InvulBriefjesBron>(st), keuze, ouder) {}
 
 frmInvulBriefjes::frmInvulBriefjes(std::unique_ptr<InvulBriefjesBron> bron, tlm::Printerkeuze& keuze, QWidget* ouder)
-    : tlm::Voorbeeldvenster(bron->doc, keuze, ouder), m_bron(std::move(bron)), m_keuze(keuze) {
+    : FormulierVoorbeeld(bron->doc, bron->st, keuze, QStringLiteral("frmInvulBriefjes"),
+                         QStringLiteral("Toon/print Persoonlijke Scoreformulieren."), ouder),
+      m_bron(std::move(bron)), m_keuze(keuze) {
     talmoro::Staat& st = m_bron->st;
-    setObjectName(QStringLiteral("frmInvulBriefjes"));
-    setWindowTitle(QStringLiteral("Toon/print Persoonlijke Scoreformulieren."));
-    if (ouder) setWindowIcon(ouder->window()->windowIcon());
-    zetMeldingen(&st.meldingen());
-    cmdPrint->hide();   // this window prints the ticked sheets with its own button
-    cmdAnnuleren = cmdEinde;
-    cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
-    cmdAnnuleren->setText(QStringLiteral("Terug"));
-
-    Frame2 = new QGroupBox(QStringLiteral("Kies invul-volgorde"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    optA = new QRadioButton(QStringLiteral("Optie A"), Frame2);
-    optA->setObjectName(QStringLiteral("optA"));
+    // (this window prints the ticked sheets with its own button)
+    QGridLayout* l2 = MaakVolgordeKeuze(true);
     optA->setToolTip(QStringLiteral("'Scorevia' volgorde scherm 1 en 2"));
-    optB = new QRadioButton(QStringLiteral("Optie B"), Frame2);
-    optB->setObjectName(QStringLiteral("optB"));
     optB->setToolTip(QStringLiteral("'Scorevia' volgorde scherm 3"));
-    optC = new QRadioButton(QStringLiteral("Optie C"), Frame2);
-    optC->setObjectName(QStringLiteral("optC"));
     optD = new QRadioButton(QStringLiteral("Optie D"), Frame2);
     optD->setObjectName(QStringLiteral("optD"));
     optD->setToolTip(QStringLiteral("'Bridgemate' volgorde"));
-    auto* l2 = new QGridLayout(Frame2);
-    l2->addWidget(optA, 0, 0);
-    l2->addWidget(optB, 0, 1);
-    l2->addWidget(optC, 1, 0);
     l2->addWidget(optD, 1, 1);
     chkTafelTonen = new QCheckBox(QStringLiteral("Tafelnummers tonen"), this);
     chkTafelTonen->setObjectName(QStringLiteral("chkTafelTonen"));
@@ -113,14 +93,9 @@ frmInvulBriefjes::frmInvulBriefjes(std::unique_ptr<InvulBriefjesBron> bron, tlm:
     logo->addLayout(logoKop);
     logo->addWidget(lstLogoKeus);
 
-    List2 = new QListWidget(this);
-    List2->setObjectName(QStringLiteral("List2"));
+    MaakSelectie();
     List2->setMaximumHeight(110);
     List2->setMinimumWidth(230);
-    cmdSelAlles = new QPushButton(QStringLiteral("Selecteer alles"), this);
-    cmdSelAlles->setObjectName(QStringLiteral("cmdSelAlles"));
-    cmdSelNiets = new QPushButton(QStringLiteral("Selecteer niets"), this);
-    cmdSelNiets->setObjectName(QStringLiteral("cmdSelNiets"));
     cmdPrinten = new QPushButton(QStringLiteral("Printen ..."), this);
     cmdPrinten->setObjectName(QStringLiteral("cmdPrinten"));
     for (QPushButton* k : {cmdSelAlles, cmdSelNiets, cmdPrinten, cmdLogoMaken}) k->setAutoDefault(false);
@@ -134,11 +109,7 @@ frmInvulBriefjes::frmInvulBriefjes(std::unique_ptr<InvulBriefjesBron> bron, tlm:
     extraBalk()->addWidget(List2);
     extraBalk()->addLayout(knoppen);
 
-    for (const QString& e : m_bron->gegevens.List2) {
-        auto* item = new QListWidgetItem(e, List2);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    for (const QString& e : m_bron->gegevens.List2) VoegToe(e);
     // The guide cards' selection, the special rounds and the borrowed tables they handed over.
     Scoreformulier::Gegevens& g = m_bron->gegevens;
     g.geselecteerd = [&st](int lijn, int paar) { return InvulGeselecteerd(st, lijn, paar); };
@@ -148,10 +119,7 @@ frmInvulBriefjes::frmInvulBriefjes(std::unique_ptr<InvulBriefjesBron> bron, tlm:
 
     chkTafelTonen->setChecked(true);
     chkLeentaTonen->setChecked(true);
-    st.TafelLocaties.clear();
-    chkLocatieVermelden->setEnabled(false);
-    chkLocatieVermelden->setChecked(false);
-    if (st.IndivSchema != 1) BepaalLocatieTonen();
+    BepaalLocatieTonen();
     optD->setChecked(true);
 
     for (QRadioButton* o : {optA, optB, optC, optD}) connect(o, &QRadioButton::clicked, this, &frmInvulBriefjes::opt_Click);
@@ -164,13 +132,6 @@ frmInvulBriefjes::frmInvulBriefjes(std::unique_ptr<InvulBriefjesBron> bron, tlm:
         });
     connect(List2, &QListWidget::itemChanged, this, [this] { List2_Click(); });
     connect(List2, &QListWidget::currentRowChanged, this, [this] { List2_Click(); });
-    auto alles = [this](bool aan) {
-        for (int i = 0; i < List2->count(); ++i) List2->item(i)->setCheckState(aan ? Qt::Checked : Qt::Unchecked);
-        if (List2->count() > 0) List2->setCurrentRow(0);
-        List2_Click();
-    };
-    connect(cmdSelAlles, &QPushButton::clicked, this, [alles] { alles(true); });
-    connect(cmdSelNiets, &QPushButton::clicked, this, [alles] { alles(false); });
     connect(cmdPrinten, &QPushButton::clicked, this, [this] { cmdPrinten_Click(); });
     connect(cmdLogoMaken, &QPushButton::clicked, this, &frmInvulBriefjes::cmdLogoMaken_Click);
     connect(lstLogoKeus, &QListWidget::itemChanged, this, [this] {
@@ -185,16 +146,7 @@ frmInvulBriefjes::frmInvulBriefjes(std::unique_ptr<InvulBriefjesBron> bron, tlm:
     // (wider when the bottom bar needs it, so that no control is cut off)
     const int breedte = std::max(834, sizeHint().width());
     setMinimumWidth(834);
-    if (QScreen* s = QApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        resize(breedte, std::max(400, r.height() - 53));
-        move(r.x() + (r.width() - breedte) / 2, r.y());
-    }
-    vernieuw();
-    if (zetPaginaLimiet(MaxBladen))
-        st.meldingen().waarschuwing(QStringLiteral("\r\nEr worden niet meer dan ") + QString::number(MaxBladen) +
-                                    QStringLiteral(" pagina's tegelijk geprint!\r\n"));
-    toonPagina(1);
+    Toon(breedte, 53);
     LeesLogoInfo_naar_lstLogoKeus();
 }
 
@@ -261,14 +213,7 @@ tlm::Printresultaat frmInvulBriefjes::cmdPrinten_Click() {
     return r;
 }
 
-void frmInvulBriefjes::BepaalLocatieTonen() {
-    talmoro::Staat& st = m_bron->st;
-    modLocaties::LoadLocs(st);
-    const bool aan = modLocaties::HeeftLocaties(st.TafelLocaties);
-    chkLocatieVermelden->setEnabled(aan);
-    chkLocatieVermelden->setChecked(aan);
-    m_bron->gegevens.locatieVermelden = aan;
-}
+void frmInvulBriefjes::BepaalLocatieTonen() { m_bron->gegevens.locatieVermelden = LeesLocaties(chkLocatieVermelden); }
 
 void frmInvulBriefjes::LeesLogoInfo_naar_lstLogoKeus() {
     talmoro::Staat& st = m_bron->st;

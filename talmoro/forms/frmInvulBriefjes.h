@@ -5,8 +5,8 @@
 //     frmInvulBriefjes venster(st, keuze, this);   // after the guide cards filled their lists
 //     venster.exec();
 
+#include "FormulierVoorbeeld.h"
 #include "Scoreformulier.h"
-#include "Voorbeeldvenster.h"
 
 #include <memory>
 
@@ -30,29 +30,20 @@ struct InvulBriefjesBron {
     tlm::FunctieDocument doc;
 };
 
-class frmInvulBriefjes : public tlm::Voorbeeldvenster {
+class frmInvulBriefjes : public FormulierVoorbeeld {
     Q_OBJECT
 public:
-    static constexpr int MaxBladen = 200;
-
     frmInvulBriefjes(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder = nullptr);
     ~frmInvulBriefjes() override;
 
-    QListWidget* List2 = nullptr;            // the sheets; ticked = printed
-    QGroupBox* Frame2 = nullptr;             // "Kies invul-volgorde"
-    QRadioButton* optA = nullptr;
-    QRadioButton* optB = nullptr;
-    QRadioButton* optC = nullptr;
+    // (List2 holds the sheets)
     QRadioButton* optD = nullptr;
     QCheckBox* chkTafelTonen = nullptr;      // "Tafelnummers tonen"
     QCheckBox* chkLeentaTonen = nullptr;     // "Leentafels tonen"
     QCheckBox* chkLocatieVermelden = nullptr;// "Locatie tonen"
     QLabel* Label3 = nullptr;
     QLabel* Label2 = nullptr;
-    QPushButton* cmdSelAlles = nullptr;
-    QPushButton* cmdSelNiets = nullptr;
     QPushButton* cmdPrinten = nullptr;       // "Printen ..."
-    QPushButton* cmdAnnuleren = nullptr;     // "Terug"
     QLabel* Label5 = nullptr;                // "Afbeelding(en) kiezen:"
     QListWidget* lstLogoKeus = nullptr;
     QPushButton* cmdLogoMaken = nullptr;     // "Afbeelding aanmaken"
@@ -73,6 +64,7 @@ public:
 private:
     frmInvulBriefjes(std::unique_ptr<InvulBriefjesBron> bron, tlm::Printerkeuze& keuze, QWidget* ouder);
     void BepaalLocatieTonen();
+    void SelectieGewijzigd() override { List2_Click(); }
     void ZetLogos();
     void cmdLogoMaken_Click();
     void Herteken();

@@ -1,16 +1,10 @@
 #include "frmPrintScorebr.h"
 
-#include "Melding.h"
 #include "Staat.h"
-#include "RankBalk.h"
-#include "UitslagVensterHulp.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 ScorebrBron::ScorebrBron(talmoro::Staat& s, int lijn, const Scorebriefjes::Keuzes& k, bool indiv)
     : st(s), doc(0, tlm::Paginaformaat::A4(), [this](tlm::Tekenvlak& v, int p) {
@@ -30,69 +24,22 @@ frmPrintScorebr::frmPrintScorebr(talmoro::Staat& st, int lijn, const Scorebriefj
 
 frmPrintScorebr::frmPrintScorebr(std::unique_ptr<ScorebrBron> bron, tlm::Printerkeuze& keuze,
                                  UitslagVensterHulp* hulp, QWidget* ouder)
-    : tlm::Voorbeeldvenster(bron->doc, keuze, ouder), m_bron(std::move(bron)), m_hulp(hulp) {
-    talmoro::Staat& st = m_bron->st;
-    const bool indiv = m_bron->briefjes.indiv;
-    setObjectName(indiv ? QStringLiteral("frmPrintScorebr_INDIV") : QStringLiteral("frmPrintScorebr"));
-    setWindowTitle(QStringLiteral("Afdrukvoorbeeld van de scorebriefjes"));
-    if (ouder) setWindowIcon(ouder->window()->windowIcon());
-    zetMeldingen(&st.meldingen());
-    printopdracht().paginabereik = true;
-    printopdracht().documentnaam = QStringLiteral("Scorebriefjes");
-
-    cmdPrinten = cmdPrint;
-    cmdPrinten->setObjectName(QStringLiteral("cmdPrinten"));
-    cmdAnnuleren = cmdEinde;
-    cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
-    cmdAnnuleren->setText(QStringLiteral("Terug"));
-    if (!indiv) {
-        const RankBalk balk = MaakRankBalk(this, extraBalk());
-        chkToonRank = balk.chkToonRank;
-        cmdRankToel = balk.cmdRankToel;
-        Label2 = balk.Label2;
-        connect(chkToonRank, &QCheckBox::clicked, this, &frmPrintScorebr::chkToonRank_Click);
-        connect(cmdRankToel, &QPushButton::clicked, this, [this] {
-            if (m_hulp) m_hulp->diaRankRekenOpm();
-        });
-        const bool rank = st.RankAan == 1 && m_hulp;
+    : ScorebrVoorbeeld(bron->doc, bron->st, keuze, hulp,
+                       bron->briefjes.indiv ? QStringLiteral("frmPrintScorebr_INDIV") : QStringLiteral("frmPrintScorebr"),
+                       !bron->briefjes.indiv, ouder),
+      m_bron(std::move(bron)) {
+    if (chkToonRank) {
+        const bool rank = m_st.RankAan == 1 && m_hulp;
         chkToonRank->setVisible(rank);
         cmdRankToel->setVisible(rank);
         Label2->setVisible(rank);
         chkToonRank->setEnabled(m_bron->briefjes.keuzes.opties.chkZitPerc);
         chkToonRank->setChecked(m_bron->briefjes.keuzes.opties.toonRank);
-        ToonAantStandLijnen();
     }
-
-    // 12500 twips wide, the screen height less 500 twips, at the top, centred across.
-    // (wider when the bottom bar needs it, so that no control is cut off)
-    const int breedte = std::max(834, sizeHint().width());
-    setFixedWidth(breedte);
-    if (QScreen* s = QApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
-        resize(breedte, std::max(400, g.height() - 33));
-        move(g.x() + (g.width() - breedte) / 2, g.y());
-    }
-
-    vernieuw();
-    if (zetPaginaLimiet(MaxBladen))
-        st.meldingen().waarschuwing(QStringLiteral("\r\nEr worden niet meer dan ") + QString::number(MaxBladen) +
-                                    QStringLiteral(" pagina's tegelijk geprint!\r\n"));
-    toonPagina(1);
+    Toon();
 }
 
 frmPrintScorebr::~frmPrintScorebr() = default;
-
-void frmPrintScorebr::ToonAantStandLijnen() {
-    if (Label2) Label2->setText(UitslagTeksten::RankLabel(m_bron->st));
-}
-
-void frmPrintScorebr::chkToonRank_Click() {
-    if (!chkToonRank || !m_hulp) return;
-    if (!KiesRankVoorTonen(m_bron->st, *m_hulp, chkToonRank->isChecked())) chkToonRank->setChecked(false);
-    m_bron->briefjes.keuzes.opties.toonRank = chkToonRank->isChecked();
-    ToonAantStandLijnen();
-    P7a->vernieuw();
-}
 
 frmPrintScorebr_INDIV::frmPrintScorebr_INDIV(talmoro::Staat& st, int lijn, const Scorebriefjes::Keuzes& k,
                                              tlm::Printerkeuze& keuze, QWidget* ouder)

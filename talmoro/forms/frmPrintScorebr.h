@@ -8,14 +8,11 @@
 //     frmPrintScorebr venster(st, lijn, k, keuze, hulp, this);
 //     venster.exec();
 
+#include "ScorebrVoorbeeld.h"
 #include "Scorebriefjes.h"
-#include "Voorbeeldvenster.h"
 
 #include <memory>
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
 class UitslagVensterHulp;
 
 namespace talmoro {
@@ -30,34 +27,24 @@ struct ScorebrBron {
     tlm::FunctieDocument doc;
 };
 
-class frmPrintScorebr : public tlm::Voorbeeldvenster {
+class frmPrintScorebr : public ScorebrVoorbeeld {
     Q_OBJECT
 public:
-    static constexpr int MaxBladen = 15;
-
     // `hulp` gives the ranking dialogs; without it the rank-point controls stay hidden.
     frmPrintScorebr(talmoro::Staat& st, int lijn, const Scorebriefjes::Keuzes& k, tlm::Printerkeuze& keuze,
                     UitslagVensterHulp* hulp, QWidget* ouder = nullptr);
     ~frmPrintScorebr() override;
 
-    QCheckBox* chkToonRank = nullptr;    // "Toon Rankingpunten"
-    QPushButton* cmdRankToel = nullptr;  // "?"
-    QLabel* Label2 = nullptr;            // "(Aant stand lijnen n)"
-    QPushButton* cmdPrinten = nullptr;   // "Printen ..."
-    QPushButton* cmdAnnuleren = nullptr; // "Terug"
-
-    void chkToonRank_Click();
     const Scorebriefjes::Briefjes& briefjes() const { return m_bron->briefjes; }
     tlm::Document& document() { return m_bron->doc; }
 
 protected:
     frmPrintScorebr(std::unique_ptr<ScorebrBron> bron, tlm::Printerkeuze& keuze, UitslagVensterHulp* hulp,
                     QWidget* ouder);
+    void ZetToonRank(bool aan) override { m_bron->briefjes.keuzes.opties.toonRank = aan; }
 
 private:
-    void ToonAantStandLijnen();
     std::unique_ptr<ScorebrBron> m_bron;
-    UitslagVensterHulp* m_hulp;
 };
 
 class frmPrintScorebr_INDIV : public frmPrintScorebr {

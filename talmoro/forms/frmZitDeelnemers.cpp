@@ -5,14 +5,12 @@
 #include "Staat.h"
 #include "modZitDefaults.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 ZitDeelnemersBron::ZitDeelnemersBron(talmoro::Staat& s)
@@ -83,11 +81,7 @@ frmZitDeelnemers::frmZitDeelnemers(std::unique_ptr<ZitDeelnemersBron> bron, tlm:
 
     // 12620 twips wide, the screen height less 600 twips, at the top, centred across.
     const int breedte = 841;
-    if (QScreen* s = QApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
-        resize(breedte, std::max(400, g.height() - 40));
-        move(g.x() + (g.width() - breedte) / 2, g.y());
-    }
+    tlm::PlaatsBovenaan(*this, breedte, 40);
     vernieuw();
     toonPagina(1);
     txtAantPages->setText(QStringLiteral("Aantal: ") + QString::number(m_bron->lijnen.size()));

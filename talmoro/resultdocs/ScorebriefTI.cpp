@@ -166,9 +166,7 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
     const bool butler = st.chkImpScores != 0;
     const double T = g.T;
     const double klein = 8.0 * ind.letterSchaal;
-    int pagina = 1;
-    int opPagina = 0;
-    bool begonnen = false;
+    Contractnotatie::Paginering pag;
     for (int h = 1; h <= st.ScoreTabel.bovenPaar(); ++h) {
         const int code = h < static_cast<int>(st.TIparen.size()) ? st.TIparen[static_cast<size_t>(h)] : 0;
         const int lijn = code / 100;
@@ -176,25 +174,18 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
         if (lijn < 1) continue;
         if (paar == Geheel(st.LijnTabel.waarde(lijn, 15))) continue;   // the pair that sits out
         const QString letter(QChar(char16_t(64 + lijn)));
-        ++opPagina;
-        if (ind.paginaHoogte - 24 < opPagina * ind.hoogte) {
-            if (begonnen && pagina >= van && pagina < tot) v.nieuwePagina();
-            ++pagina;
-            opPagina = 1;
+        bool stop = false;
+        if (!pag.volgende(v, ind.paginaHoogte, ind.hoogte, van, tot, stop)) {
+            if (stop) break;
+            continue;
         }
-        if (pagina < van) continue;
-        if (pagina > tot) break;
-        begonnen = true;
         const double X = 10;
-        const double Y = 8 + (opPagina - 1) * ind.hoogte;
+        const double Y = 8 + (pag.BriefjeOpBlad - 1) * ind.hoogte;
         const double namenTop = Y + ind.kop;
         const double bordTop = namenTop + ind.namen;
         const double voetTop = bordTop + ind.spellen;
-        v.zetKleur(Qt::black);
-        v.zetLettertype({QStringLiteral("Arial"), 10, true});
-        v.tekst(X + 1, Y + 2.9, letter + QString::number(paar) + QStringLiteral("  ") +
-                                    modZitDefaults::PaarNaam(st, lijn, paar));
-        v.zetLettertype({QStringLiteral("Arial"), 8, false});
+        Contractnotatie::TekenKop(v, Y, letter + QString::number(paar) + QStringLiteral("  ") +
+                                            modZitDefaults::PaarNaam(st, lijn, paar));
         QString rang;
         if (!butler) {
             double perc = Bereken_Zittingperc(st, 1, h, g.T);
@@ -285,39 +276,21 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
             const QString reeks = groep0 ? QString()
                                          : u'(' + QString::number(e) + u'-' + QString::number(e + ind.B - 1) + u')';
             if (!stilzit && o.chkNamenTja && !groep0) {
-                const QString namen = modZitDefaults::PaarNaam(st, lijn, tegenstander);
-                const qsizetype streep = namen.indexOf(u'-');
-                if (streep < 0) {
-                    v.tekst(kolom + 1, namenTop + 4.2, NaamInkorten1(v, namen, ind.W));
-                } else {
-                    v.tekst(kolom + 1, namenTop + 4.2, NaamInkorten1(v, namen.left(streep).trimmed(), ind.W) + u'+');
-                    v.tekst(kolom + 1, namenTop + 7.9, NaamInkorten2(v, namen.mid(streep + 1).trimmed(), ind.W));
-                }
+                Contractnotatie::TekenTegenstanders(v, kolom, namenTop, modZitDefaults::PaarNaam(st, lijn, tegenstander), ind.W);
             }
             if (!stilzit && !butler && getoond > 0) rondeSom /= getoond;
             if (stilzit) v.tekst(kolom + 5, bordTop + 0.4, QStringLiteral("--- STILZIT ---"));
             if (!groep0) v.tekst(kolom + 1, namenTop + 0.5, letter + QString::number(tegenstander));
             if (!stilzit && getoond > 0)
-                v.tekst(kolom + 10, namenTop + 0.5,
-                        butler ? Formatteer(rondeSom, 0, dec) + QStringLiteral(" IMP") : Formatteer(rondeSom, 1, dec) + u'%');
+                v.tekst(kolom + 10, namenTop + 0.5, Contractnotatie::RondeTotaal(butler, rondeSom, dec));
             if (!reeks.isEmpty()) v.tekst(kolom + ind.W - 0.5, namenTop + 0.5, reeks, tlm::Uitlijning::Rechts);
         }
         // Cut marks.
         v.zetKleur(Qt::black);
-        Contractnotatie::StreepPuntLijn(v, 5, Y + ind.hoogte, 35, Y + ind.hoogte);
-        Contractnotatie::StreepPuntLijn(v, ind.paginaBreedte - 35, Y + ind.hoogte, ind.paginaBreedte - 5, Y + ind.hoogte);
+        Contractnotatie::Knipstreepjes(v, Y + ind.hoogte, ind.paginaBreedte);
         // Footer.
         v.zetLettertype({QStringLiteral("Arial"), 8, false});
-        QString a, b;
-        if (gespeeld != 0)
-            a = QStringLiteral("gespeeld: ") + QString::number(gespeeld) + QStringLiteral("x (") +
-                (butler ? Formatteer(gespeeldSom, 0, dec) + QStringLiteral(" imp)")
-                        : Formatteer(gespeeldSom / gespeeld, 0, dec) + QStringLiteral("%)"));
-        if (tegen != 0)
-            b = QStringLiteral("tegengespeeld: ") + QString::number(tegen) + QStringLiteral("x (") +
-                (butler ? Formatteer(tegenSom, 0, dec) + QStringLiteral(" imp)")
-                        : Formatteer(tegenSom / tegen, 0, dec) + QStringLiteral("%)"));
-        const QString voet = !a.isEmpty() && !b.isEmpty() ? a + QStringLiteral("   ") + b : a + b;
+        const QString voet = Contractnotatie::Voettekst(butler, dec, gespeeld, gespeeldSom, tegen, tegenSom);
         if (!voet.isEmpty()) v.tekst(X + 1, voetTop + 1, voet);
         v.tekst(X + ind.breedte - 1, voetTop + 1,
                 modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel) + QStringLiteral("    ") + st.ClubNaam,

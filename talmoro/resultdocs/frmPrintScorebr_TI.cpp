@@ -1,16 +1,6 @@
 #include "frmPrintScorebr_TI.h"
 
-#include "Melding.h"
-#include "Staat.h"
-#include "RankBalk.h"
-#include "UitslagVensterHulp.h"
-
-#include <QApplication>
 #include <QCheckBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QScreen>
 
 ScorebrTIBron::ScorebrTIBron(talmoro::Staat& s, const ScorebriefTI::Opties& o)
     : st(s), opties(o), doc(0, tlm::Paginaformaat::A4(), [this](tlm::Tekenvlak& v, int p) {
@@ -31,55 +21,10 @@ frmPrintScorebr_TI::frmPrintScorebr_TI(talmoro::Staat& st, const ScorebriefTI::O
 
 frmPrintScorebr_TI::frmPrintScorebr_TI(std::unique_ptr<ScorebrTIBron> bron, tlm::Printerkeuze& keuze,
                                        UitslagVensterHulp& hulp, QWidget* ouder)
-    : tlm::Voorbeeldvenster(bron->doc, keuze, ouder), m_bron(std::move(bron)), m_hulp(hulp) {
-    talmoro::Staat& st = m_bron->st;
-    const ScorebriefTI::Opties& opties = m_bron->opties;
-    setObjectName(QStringLiteral("frmPrintScorebr_TI"));
-    setWindowTitle(QStringLiteral("Afdrukvoorbeeld van de scorebriefjes"));
-    if (ouder) setWindowIcon(ouder->window()->windowIcon());
-    zetMeldingen(&st.meldingen());
-    printopdracht().paginabereik = true;
-    printopdracht().documentnaam = QStringLiteral("Scorebriefjes");
-
-    cmdPrinten = cmdPrint;
-    cmdPrinten->setObjectName(QStringLiteral("cmdPrinten"));
-    cmdAnnuleren = cmdEinde;
-    cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
-    cmdAnnuleren->setText(QStringLiteral("Terug"));
-    const RankBalk balk = MaakRankBalk(this, extraBalk());
-    chkToonRank = balk.chkToonRank;
-    cmdRankToel = balk.cmdRankToel;
-    Label2 = balk.Label2;
-    connect(chkToonRank, &QCheckBox::clicked, this, &frmPrintScorebr_TI::chkToonRank_Click);
-    connect(cmdRankToel, &QPushButton::clicked, this, &frmPrintScorebr_TI::cmdRankToel_Click);
-
-    // 12500 twips wide, the screen height less 500 twips, at the top, centred across.
-    const int breedte = 834;
-    setFixedWidth(breedte);
-    if (QScreen* s = QApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
-        resize(breedte, std::max(400, g.height() - 33));
-        move(g.x() + (g.width() - breedte) / 2, g.y());
-    }
-
-    vernieuw();
-    if (zetPaginaLimiet(kPaginaLimiet))
-        st.meldingen().waarschuwing(QStringLiteral("\r\nEr worden niet meer dan ") + QString::number(kPaginaLimiet) +
-                                    QStringLiteral(" pagina's tegelijk geprint!\r\n"));
-    toonPagina(1);
-    Toon_AantStandLijnen();
-    chkToonRank->setEnabled(opties.chkZitPerc);
+    : ScorebrVoorbeeld(bron->doc, bron->st, keuze, &hulp, QStringLiteral("frmPrintScorebr_TI"), true, ouder),
+      m_bron(std::move(bron)) {
+    chkToonRank->setEnabled(m_bron->opties.chkZitPerc);
+    Toon();
 }
 
 frmPrintScorebr_TI::~frmPrintScorebr_TI() = default;
-
-void frmPrintScorebr_TI::Toon_AantStandLijnen() { Label2->setText(UitslagTeksten::RankLabel(m_bron->st)); }
-
-void frmPrintScorebr_TI::chkToonRank_Click() {
-    if (!KiesRankVoorTonen(m_bron->st, m_hulp, chkToonRank->isChecked())) chkToonRank->setChecked(false);
-    m_bron->opties.toonRank = chkToonRank->isChecked();
-    Toon_AantStandLijnen();
-    P7a->vernieuw();
-}
-
-void frmPrintScorebr_TI::cmdRankToel_Click() { m_hulp.diaRankRekenOpm(); }

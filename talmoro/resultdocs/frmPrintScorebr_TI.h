@@ -7,14 +7,11 @@
 //     frmPrintScorebr_TI venster(st, opties, keuze, hulp, this);
 //     venster.exec();
 
+#include "ScorebrVoorbeeld.h"
 #include "ScorebriefTI.h"
-#include "Voorbeeldvenster.h"
 
 #include <memory>
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
 class UitslagVensterHulp;
 
 namespace talmoro {
@@ -31,31 +28,22 @@ struct ScorebrTIBron {
     tlm::FunctieDocument doc;
 };
 
-class frmPrintScorebr_TI : public tlm::Voorbeeldvenster {
+class frmPrintScorebr_TI : public ScorebrVoorbeeld {
     Q_OBJECT
 public:
-    static constexpr int kPaginaLimiet = 15;
-
     frmPrintScorebr_TI(talmoro::Staat& st, const ScorebriefTI::Opties& opties, tlm::Printerkeuze& keuze,
                        UitslagVensterHulp& hulp, QWidget* ouder = nullptr);
     ~frmPrintScorebr_TI() override;
 
-    QCheckBox* chkToonRank = nullptr;    // "Toon Rankingpunten"
-    QPushButton* cmdRankToel = nullptr;  // "?"
-    QLabel* Label2 = nullptr;            // "(Aant stand lijnen n)"
-    QPushButton* cmdPrinten = nullptr;   // "Printen ..."
-    QPushButton* cmdAnnuleren = nullptr; // "Terug"
-
-    void chkToonRank_Click();
-    void cmdRankToel_Click();
     const ScorebriefTI::Indeling& indeling() const { return m_bron->indeling; }
     const ScorebriefTI::Gegevens& gegevens() const { return m_bron->gegevens; }
     tlm::Document& document() { return m_bron->doc; }
 
+protected:
+    void ZetToonRank(bool aan) override { m_bron->opties.toonRank = aan; }
+
 private:
     frmPrintScorebr_TI(std::unique_ptr<ScorebrTIBron> bron, tlm::Printerkeuze& keuze, UitslagVensterHulp& hulp,
                        QWidget* ouder);
-    void Toon_AantStandLijnen();
     std::unique_ptr<ScorebrTIBron> m_bron;
-    UitslagVensterHulp& m_hulp;
 };

@@ -17,6 +17,8 @@
 #include "modPdfUitvoer.h"
 #include "modZitDefaults.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -234,6 +236,30 @@ TEST_F(ScorebriefjesTest, RankpuntenZonderFormule) {
     EXPECT_FALSE(w.chkToonRank->isChecked());
     frmPrintScorebr_TI zonder(st, ScorebriefTI::Opties{.chkZitPerc = false}, keuze, h);
     EXPECT_FALSE(zonder.chkToonRank->isEnabled());
+}
+
+// The preview's bottom bar, ranking controls included: every control gets the room its
+// caption asks and lies inside the window.
+TEST_F(ScorebriefjesTest, TopintegraleBalkPast) {
+    TopIntegraal();
+    frmPrintScorebr_TI w(st, ScorebriefTI::Opties{}, keuze, hulp);
+    w.show();
+    QApplication::processEvents();
+    int gezien = 0;
+    for (QWidget* d : w.findChildren<QWidget*>()) {
+        if (!d->isVisible() || (!qobject_cast<QAbstractButton*>(d) && !qobject_cast<QLabel*>(d))) continue;
+        if (d->parentWidget() == w.P7a->viewport() || w.P7a->isAncestorOf(d)) continue;
+        ++gezien;
+        const QString naam = d->objectName() + " \"" + d->property("text").toString() + '"';
+        // (a push button: its caption with room for the frame; the style's least button
+        // width does not count)
+        const int nodig = qobject_cast<QPushButton*>(d)
+                              ? d->fontMetrics().horizontalAdvance(d->property("text").toString()) + 8
+                              : d->sizeHint().width();
+        EXPECT_GE(d->width(), nodig) << naam.toStdString();
+        EXPECT_TRUE(w.rect().contains(QRect(d->mapTo(&w, QPoint(0, 0)), d->size()))) << naam.toStdString();
+    }
+    EXPECT_GE(gezien, 7);
 }
 
 }  // namespace

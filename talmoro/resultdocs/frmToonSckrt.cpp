@@ -4,15 +4,14 @@
 #include "Melding.h"
 #include "Printen.h"
 #include "Staat.h"
+#include "UitslagPrint.h"
 #include "Voorbeeldvenster.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -65,11 +64,7 @@ frmToonSckrt::frmToonSckrt(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, 
     // 12300 twips wide, the screen height less 600 twips, at the top, centred across.
     const int breedte = 820;
     setFixedWidth(breedte);
-    if (QScreen* s = QApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
-        resize(breedte, std::max(300, g.height() - 40));
-        move(g.x() + (g.width() - breedte) / 2, g.y());
-    }
+    tlm::PlaatsBovenaan(*this, breedte, 40, 300);
 
     connect(cmdPrint, &QPushButton::clicked, this, &frmToonSckrt::cmdPrint_Click);
     connect(cmdEinde, &QPushButton::clicked, this, &frmToonSckrt::cmdEinde_Click);
@@ -89,19 +84,8 @@ void frmToonSckrt::ToonScorekaarten() {
 }
 
 void frmToonSckrt::cmdPrint_Click() {
-    QPrinter* printer = m_printer;
-    if (!printer) {
-        if (!m_eigenPrinter) m_eigenPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer = m_eigenPrinter.get();
-    }
     const auto doc = Scorekaarten::MaakPrintDocument(m_st, m_keuze);
-    tlm::Printopdracht opdracht;
-    opdracht.dialoog = true;
-    opdracht.documentnaam = QStringLiteral("Scorekaarten");
-    *m_laatste = tlm::Print(*doc, *printer, m_printerkeuze, opdracht);
-    m_st.LeesStatus = m_laatste->uitkomst == tlm::Printuitkomst::Geannuleerd ? 1 : 0;
-    if (m_laatste->uitkomst == tlm::Printuitkomst::Mislukt)
-        m_st.meldingen().waarschuwing(m_laatste->fout);
+    *m_laatste = UitslagPrint(m_st, *doc, m_printer, m_eigenPrinter, m_printerkeuze, true, QStringLiteral("Scorekaarten"));
     m_zoom = 1.0;
     ToonScorekaarten();
 }

@@ -6,11 +6,11 @@
 #include "Printen.h"
 #include "Staat.h"
 #include "UitslagVensterHulp.h"
+#include "UitslagPrint.h"
 #include "Voorbeeldvenster.h"
 #include "modAlgemeen.h"
 #include "modAlgemeen_Hulp.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,7 +18,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -78,11 +77,7 @@ frmToonVerzamelstBasis::frmToonVerzamelstBasis(const QString& naam, talmoro::Sta
     // 12300 twips wide, the screen height less 600 twips, at the top, centred across.
     const int breedte = 820;
     setFixedWidth(breedte);
-    if (QScreen* s = QApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
-        resize(breedte, std::max(400, g.height() - 40));
-        move(g.x() + (g.width() - breedte) / 2, g.y());
-    }
+    tlm::PlaatsBovenaan(*this, breedte, 40);
 
     connect(cmdRank, &QPushButton::clicked, this, &frmToonVerzamelstBasis::cmdRank_Click);
     connect(cmdEinde, &QPushButton::clicked, this, &frmToonVerzamelstBasis::cmdEinde_Click);
@@ -128,17 +123,7 @@ void frmToonVerzamelstBasis::ToonOpname(std::unique_ptr<tlm::Opnamevlak> opname,
 }
 
 void frmToonVerzamelstBasis::Print(tlm::Document& doc, bool dialoog, const QString& documentnaam) {
-    QPrinter* printer = m_printer;
-    if (!printer) {
-        if (!m_eigenPrinter) m_eigenPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer = m_eigenPrinter.get();
-    }
-    tlm::Printopdracht opdracht;
-    opdracht.dialoog = dialoog;
-    opdracht.documentnaam = documentnaam;
-    *m_laatste = tlm::Print(doc, *printer, m_printerkeuze, opdracht);
-    m_st.LeesStatus = m_laatste->uitkomst == tlm::Printuitkomst::Geannuleerd ? 1 : 0;
-    if (m_laatste->uitkomst == tlm::Printuitkomst::Mislukt) m_st.meldingen().waarschuwing(m_laatste->fout);
+    *m_laatste = UitslagPrint(m_st, doc, m_printer, m_eigenPrinter, m_printerkeuze, dialoog, documentnaam);
 }
 
 void frmToonVerzamelstBasis::ToonRedactieTekst(const QString& zitting, const QString& kop) {

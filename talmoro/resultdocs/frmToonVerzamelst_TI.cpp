@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "Vensterdelen.h"
 
 using namespace VerzamelstaatTITekening;
@@ -69,7 +71,8 @@ frmToonVerzamelst_TI::frmToonVerzamelst_TI(talmoro::Staat& st, tlm::Printerkeuze
     lp->addWidget(optPrintAlle, 0, 0);
     lp->addWidget(optPrintOneven, 1, 0);
     lp->addWidget(optPrintEven, 2, 0);
-    lp->addWidget(cmdPrint, 0, 1, 3, 1);
+    // The print button under the choices: beside them the bar would be wider than the window.
+    lp->addWidget(cmdPrint, 3, 0, Qt::AlignLeft);
 
     auto* pl = new QHBoxLayout(P9);
     pl->setContentsMargins(6, 2, 6, 2);
@@ -79,6 +82,8 @@ frmToonVerzamelst_TI::frmToonVerzamelst_TI(talmoro::Staat& st, tlm::Printerkeuze
     pl->addStretch();
     pl->addWidget(FramePrint);
     pl->addWidget(cmdEinde, 0, Qt::AlignBottom);
+    // At least 1575 twips high; higher where the four choices of the best pairs need it.
+    P9->setFixedHeight(std::max(P9->height(), pl->sizeHint().height()));
 
     connect(optUitslag, &QRadioButton::clicked, this, &frmToonVerzamelst_TI::optUitslag_Click);
     connect(optVerzamelstaat, &QRadioButton::clicked, this, &frmToonVerzamelst_TI::optVerzamelstaat_Click);

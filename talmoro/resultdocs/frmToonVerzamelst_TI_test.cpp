@@ -14,6 +14,8 @@
 #include "modZitData.h"
 #include "modZitDefaults.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -160,6 +162,39 @@ TEST_F(ToonVerzamelstTITest, ClubweergaveBlijftEnPrint) {
     const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(tekst.contains("Gemiddelde voor: GR01")) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains("2 beste van de Groep cq Club"));
+}
+
+
+// The bottom bar at the window's fixed width: every control gets at least the room its
+// caption asks, lies inside the bar and covers none of the others.
+TEST_F(ToonVerzamelstTITest, OnderbalkPast) {
+    frmToonVerzamelst_TI& w = *vensters.venster;
+    QApplication::processEvents();
+    QList<QWidget*> delen;
+    for (QWidget* d : w.P9->findChildren<QWidget*>()) {
+        if (!d->isVisible()) continue;
+        if (!qobject_cast<QAbstractButton*>(d) && !qobject_cast<QLabel*>(d) && !qobject_cast<QGroupBox*>(d)) continue;
+        delen << d;
+    }
+    ASSERT_GE(delen.size(), 12);
+    const QRect balk = w.P9->rect();
+    for (QWidget* d : delen) {
+        const QString naam = d->objectName() + " \"" + d->property("text").toString() + d->property("title").toString() + '"';
+        const QRect r(d->mapTo(w.P9, QPoint(0, 0)), d->size());
+        // (a push button: its caption with room for the frame; the style's least button
+        // width does not count)
+        const int nodig = qobject_cast<QPushButton*>(d)
+                              ? d->fontMetrics().horizontalAdvance(d->property("text").toString()) + 8
+                              : d->sizeHint().width();
+        EXPECT_GE(d->width(), nodig) << naam.toStdString();
+        EXPECT_GE(d->height(), d->minimumSizeHint().height()) << naam.toStdString();
+        EXPECT_TRUE(balk.contains(r)) << naam.toStdString();
+        for (QWidget* a : delen) {
+            if (a == d || a->isAncestorOf(d) || d->isAncestorOf(a)) continue;
+            const QRect ra(a->mapTo(w.P9, QPoint(0, 0)), a->size());
+            EXPECT_FALSE(r.intersects(ra)) << naam.toStdString() << " / " << a->objectName().toStdString();
+        }
+    }
 }
 
 }  // namespace

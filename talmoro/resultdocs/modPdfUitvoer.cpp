@@ -183,6 +183,15 @@ QStringList MaakPDFs(Staat& st, QString& PDFsoort, PdfBronnen& bronnen) {
             } else {
                 const QString naam = D + tekst.naamdeel + L + QStringLiteral(".pdf");
                 const tlm::PdfOpties opties{.maakMap = true, .titel = tekst.perLijnVoor.mid(7) + L};
+                // The line's PDF at `pad`, counted as made; false, told, when it cannot be written.
+                auto schrijf = [&](const QString& pad) {
+                    if (!tlm::SchrijfPdf(pad, *doc, opties, &reden)) {
+                        fout(reden);
+                        return false;
+                    }
+                    gemaakt << pad;
+                    return true;
+                };
                 if (win2pdf) {
                     const QString S = SessieMap(st, soort);
                     if (S.isEmpty()) {
@@ -190,28 +199,12 @@ QStringList MaakPDFs(Staat& st, QString& PDFsoort, PdfBronnen& bronnen) {
                         break;
                     }
                     uitvoerMap = S + QStringLiteral("/USS/") + kZitPDFmapNaam;
-                    const QString pad = uitvoerMap + u'/' + naam;
-                    if (!tlm::SchrijfPdf(pad, *doc, opties, &reden)) {
-                        fout(reden);
-                        break;
-                    }
-                    gemaakt << pad;
-                    if (soort == u'Z') {
-                        const QString rank0 = st.PDFMap + QStringLiteral("/Rank0-") + L + QStringLiteral(".pdf");
-                        if (!tlm::SchrijfPdf(rank0, *doc, opties, &reden)) {
-                            fout(reden);
-                            break;
-                        }
-                        gemaakt << rank0;
-                    }
+                    if (!schrijf(uitvoerMap + u'/' + naam)) break;
+                    if (soort == u'Z' && !schrijf(st.PDFMap + QStringLiteral("/Rank0-") + L + QStringLiteral(".pdf"))) break;
                 } else {
                     const QString pad = bronnen.kiesPdfNaam(st.PDFMap + u'/' + naam);
                     if (pad.isEmpty()) continue;
-                    if (!tlm::SchrijfPdf(pad, *doc, opties, &reden)) {
-                        fout(reden);
-                        break;
-                    }
-                    gemaakt << pad;
+                    if (!schrijf(pad)) break;
                     st.meldingen().informatie(tekst.perLijnVoor + L + tekst.perLijnNa);
                 }
             }

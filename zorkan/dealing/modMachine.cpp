@@ -352,13 +352,8 @@ void DoeOptie(Staat& st) {
 void NOZW_naarDim(Staat& st, QString kaart) {
     MachSpoor(st, QStringLiteral("NOZW_naarDim: Begin"));
     st.FoutStatus = 0;
-    size_t s = 0;
-    for (size_t i = 1; i < st.Verd.size() && s == 0; ++i)
-        if (st.Verd[i].vak == 0) s = i;
+    const size_t s = VrijeVerdSlot(st);
     if (s == 0) {
-        st.meldingen.waarschuwing(QStringLiteral("Grootte van dim Verd() niet juist!") + kMachCrLf + kMachCrLf +
-                                  QStringLiteral("Er wordt afgebroken!"));
-        st.FoutStatus = 1;
         MachSpoor(st, QStringLiteral("NOZW_naarDim: Einde"));
         return;
     }
@@ -403,6 +398,16 @@ void NOZW_naarDim(Staat& st, QString kaart) {
     }
     if (geboekt && o > 3) st.VakvlgBijStart += QString::number(v.vak) + u' ';
     MachSpoor(st, QStringLiteral("NOZW_naarDim: Einde"));
+}
+
+size_t VrijeVerdSlot(Staat& st) {
+    for (size_t i = 1; i < st.Verd.size(); ++i)
+        if (st.Verd[i].vak == 0) return i;
+    // No free slot: the card would fall into no compartment unseen; the run stops.
+    st.meldingen.waarschuwing(QStringLiteral("Grootte van dim Verd() niet juist!") + kMachCrLf + kMachCrLf +
+                              QStringLiteral("Er wordt afgebroken!"));
+    st.FoutStatus = 1;
+    return 0;
 }
 
 void KaartLeesControle(Staat& st, QString& code) {
@@ -507,29 +512,10 @@ void cmdStartKaartlezen_Click(Staat& st) {
         TijdControle(st, QStringLiteral("cmdStartKaartlezen_Click: Begin"));
     }
     InitieerMotobee(st);
-    VulpicControleClear(st);
     const int o = st.GekozenOptie;
     const bool camera = o == 5 || o == 6 || o == 7 || o == 9;
-    st.RestKaarten = QStringLiteral(
-        "K2 K3 K4 K5 K6 K7 K8 K9 K10 KB KV KH KA R2 R3 R4 R5 R6 R7 R8 R9 R10 RB RV RH RA "
-        "H2 H3 H4 H5 H6 H7 H8 H9 H10 HB HV HH HA S2 S3 S4 S5 S6 S7 S8 S9 S10 SB SV SH SA");
-    if (o == 2) AppInit::VulGemengdeVakReeks(st);
-    if (o == 3) AppInit::VulVakReeksPerHand(st);
-    if (o == 4) AppInit::VulSorteerVolgorde(st);
-    if (o == 7 || o == 9) st.HandgeschuddeKaarten = QStringList{QString()};
-    st.OnleesbaarBinnen52 = 0;
+    MaakRunKlaar(st);
     st.NoodstopActief = 0;
-    st.VakkenGeopend.fill(0);
-    st.Verd.fill(zorkan::VerdSlot{});
-    st.OpenerRegels.assign(1, zorkan::OpenerRij{});
-    st.GrabTijden.clear();
-    st.VakvlgBijStart.clear();
-    st.VakvlgvanOpenen.clear();
-    st.LaatstGelezen.clear();
-    st.VorigGelezen.clear();
-    st.Doublures.clear();
-    st.GelezenKaartenLijst.clear();
-    st.LoopsTekst = QStringLiteral("loops ed");
     LeesMotor_IO(st);
     if (st.KaartbakLDR == 0) {
         st.meldingen.waarschuwing(kMachCrLf + QStringLiteral("De Zorkan kan niet werken, controleer de volgende punten: ") +
@@ -555,16 +541,7 @@ void cmdStartKaartlezen_Click(Staat& st) {
             Noodstoppen(st);
             return;
         }
-        int som = 0;
-        QStringList tellingen;
-        for (size_t k = 1; k <= 4; ++k) {
-            som += st.VakkenGeopend[k];
-            tellingen << QString::number(st.VakkenGeopend[k]);
-        }
-        st.VakkenGeopendBlauw = som >= 52;
-        st.VakkenGeopendTekst = QStringLiteral("Vakken geopend: ") + tellingen.join(QStringLiteral("  ")) +
-                                QStringLiteral("  (") + QString::number(som) + u')';
-        st.BordtijdTekst = QStringLiteral("Begintijd - Eindtijd = ") + bordtijd + QStringLiteral(" sec");
+        TelVakkenGeopend(st, bordtijd);
         MachLog(st, kMachCrLf + QStringLiteral("_____ Gelezen kaarten _____"));
         MachLog(st, st.GelezenKaartenLijst);
         MachLog(st, QStringLiteral("VakvlgBijStart = ") + st.VakvlgBijStart);
@@ -574,22 +551,8 @@ void cmdStartKaartlezen_Click(Staat& st) {
         cmdResetRelais_Click(st);
         st.Uitgang[3] = 0;
         LeesMotor_IO(st);
-        if (o <= 4 && st.KaartTeller != 52) {
-            st.meldingen.waarschuwing(QStringLiteral("Fout bij het delen: ") + kMachCrLf + kMachCrLf + QStringLiteral("Er zijn ") +
-                                      QString::number(st.KaartTeller) + QStringLiteral(" kaarten verwerkt.") + kMachCrLf);
-        }
-        if (camera) {
-            VulpicControle(st, bordtijd);
-            if (!st.Doublures.isEmpty() || st.KaartTeller != 52) {
-                const QString t = QStringLiteral("Fout bij het delen: ") + kMachCrLf + QStringLiteral("Er zijn ") +
-                                  QString::number(st.KaartTeller) + QStringLiteral(" kaarten verwerkt.") + kMachCrLf +
-                                  QStringLiteral("Gelezen kaarten: ") + QString::number(st.AantalGelezen) + kMachCrLf +
-                                  QStringLiteral("Valide kaarten: ") + QString::number(st.AantalValide) + kMachCrLf +
-                                  QStringLiteral("Mogelijke doublures: ") + st.Doublures + kMachCrLf;
-                st.meldingen.waarschuwing(t);
-                MachLog(st, kMachCrLf + t);
-            }
-        }
+        const QString fout = MeldDeelfouten(st, bordtijd, camera);
+        if (!fout.isEmpty()) MachLog(st, kMachCrLf + fout);
     } else {
         // Every end of a run leaves the belt stopped and the flaps closed.
         cmdResetRelais_Click(st);
@@ -597,32 +560,100 @@ void cmdStartKaartlezen_Click(Staat& st) {
         LeesMotor_IO(st);
     }
     if (camera) {
-        st.MeldingTekst.clear();
-        st.MeldingFout = 0;
-        if (st.RestKaarten.trimmed().isEmpty()) {
-            st.MeldingTekst = QStringLiteral("Alle 52 kaarten zijn gelezen.");
-            if (st.KaartTeller > 52)
-                st.MeldingTekst += QStringLiteral(" (En ") + QString::number(st.KaartTeller - 52) + QStringLiteral(" onleesbare zijn over)");
-        } else {
-            st.MeldingTekst = QStringLiteral("Gemiste kaarten: ") + MachGemist(st.RestKaarten);
-            st.MeldingFout = 1;
-            MachLog(st, kMachCrLf + st.MeldingTekst);
-        }
+        bool alles = false;
+        st.MeldingTekst = SlotTekst(st.RestKaarten, st.KaartTeller, alles);
+        st.MeldingFout = alles ? 0 : 1;
+        if (!alles) MachLog(st, kMachCrLf + st.MeldingTekst);
     }
-    if (o == 6 && st.KaartTeller == 52) {
-        bool scheef = false;
-        for (size_t k = 1; k <= 4; ++k) scheef = scheef || st.VakkenGeopend[k] != 13;
-        if (scheef) {
-            st.meldingen.waarschuwing(QStringLiteral("52 kaarten gelezen maar niet alle handen hebben 13 kaarten!"));
-            MachLog(st, kMachCrLf + QStringLiteral("52 kaarten gelezen maar niet alle handen hebben 13 kaarten!"));
-        }
-    }
+    if (MeldScheveHanden(st))
+        MachLog(st, kMachCrLf + QStringLiteral("52 kaarten gelezen maar niet alle handen hebben 13 kaarten!"));
     if (camera) Bepaal_Grabtijden(st);
-    if (st.TijdControleAan) {
-        st.TotaaltijdTekst = QStringLiteral("Totaaltijd: ") + QString::number(st.TVtick.back() - (st.TVtick.size() > 1 ? st.TVtick[1] : st.TVtick.back())) +
-                             QStringLiteral(" msec");
-        TijdControle(st, QStringLiteral("cmdStartKaartlezen_Click: Einde van deze routine"));
+    SluitTijdControle(st);
+}
+
+void MaakRunKlaar(Staat& st, bool omgekeerd) {
+    VulpicControleClear(st);
+    const int o = st.GekozenOptie;
+    st.RestKaarten = QStringLiteral(
+        "K2 K3 K4 K5 K6 K7 K8 K9 K10 KB KV KH KA R2 R3 R4 R5 R6 R7 R8 R9 R10 RB RV RH RA "
+        "H2 H3 H4 H5 H6 H7 H8 H9 H10 HB HV HH HA S2 S3 S4 S5 S6 S7 S8 S9 S10 SB SV SH SA");
+    if (o == 2) AppInit::VulGemengdeVakReeks(st);
+    if (o == 3) {
+        if (omgekeerd) AppInit::VulVakReeksOmgekeerd(st);
+        else AppInit::VulVakReeksPerHand(st);
     }
+    if (o == 4) AppInit::VulSorteerVolgorde(st);
+    if (o == 7 || o == 9) st.HandgeschuddeKaarten = QStringList{QString()};
+    st.OnleesbaarBinnen52 = 0;
+    st.VakkenGeopend.fill(0);
+    st.Verd.fill(zorkan::VerdSlot{});
+    st.OpenerRegels.assign(1, zorkan::OpenerRij{});
+    st.GrabTijden.clear();
+    st.VakvlgBijStart.clear();
+    st.VakvlgvanOpenen.clear();
+    st.LaatstGelezen.clear();
+    st.VorigGelezen.clear();
+    st.Doublures.clear();
+    st.GelezenKaartenLijst.clear();
+    st.LoopsTekst = QStringLiteral("loops ed");
+}
+
+void TelVakkenGeopend(Staat& st, const QString& bordtijd) {
+    int som = 0;
+    QStringList tellingen;
+    for (size_t k = 1; k <= 4; ++k) {
+        som += st.VakkenGeopend[k];
+        tellingen << QString::number(st.VakkenGeopend[k]);
+    }
+    st.VakkenGeopendBlauw = som >= 52;
+    st.VakkenGeopendTekst = QStringLiteral("Vakken geopend: ") + tellingen.join(QStringLiteral("  ")) +
+                            QStringLiteral("  (") + QString::number(som) + u')';
+    st.BordtijdTekst = QStringLiteral("Begintijd - Eindtijd = ") + bordtijd + QStringLiteral(" sec");
+}
+
+QString MeldDeelfouten(Staat& st, const QString& bordtijd, bool camera) {
+    if (st.GekozenOptie <= 4 && st.KaartTeller != 52) {
+        st.meldingen.waarschuwing(QStringLiteral("Fout bij het delen: ") + kMachCrLf + kMachCrLf + QStringLiteral("Er zijn ") +
+                                  QString::number(st.KaartTeller) + QStringLiteral(" kaarten verwerkt.") + kMachCrLf);
+    }
+    if (!camera) return QString();
+    VulpicControle(st, bordtijd);
+    if (st.Doublures.isEmpty() && st.KaartTeller == 52) return QString();
+    const QString t = QStringLiteral("Fout bij het delen: ") + kMachCrLf + QStringLiteral("Er zijn ") +
+                      QString::number(st.KaartTeller) + QStringLiteral(" kaarten verwerkt.") + kMachCrLf +
+                      QStringLiteral("Gelezen kaarten: ") + QString::number(st.AantalGelezen) + kMachCrLf +
+                      QStringLiteral("Valide kaarten: ") + QString::number(st.AantalValide) + kMachCrLf +
+                      QStringLiteral("Mogelijke doublures: ") + st.Doublures + kMachCrLf;
+    st.meldingen.waarschuwing(t);
+    return t;
+}
+
+QString SlotTekst(const QString& gemist, int kaartTeller, bool& allesGelezen) {
+    allesGelezen = gemist.trimmed().isEmpty();
+    if (allesGelezen) {
+        QString t = QStringLiteral("Alle 52 kaarten zijn gelezen.");
+        // the cards that passed beyond the 52 read ones
+        if (kaartTeller > 52)
+            t += QStringLiteral(" (En ") + QString::number(kaartTeller - 52) + QStringLiteral(" onleesbare zijn over)");
+        return t;
+    }
+    return QStringLiteral("Gemiste kaarten: ") + MachGemist(gemist);
+}
+
+bool MeldScheveHanden(Staat& st) {
+    if (st.GekozenOptie != 6 || st.KaartTeller != 52) return false;
+    bool scheef = false;
+    for (size_t k = 1; k <= 4; ++k) scheef = scheef || st.VakkenGeopend[k] != 13;
+    if (scheef) st.meldingen.waarschuwing(QStringLiteral("52 kaarten gelezen maar niet alle handen hebben 13 kaarten!"));
+    return scheef;
+}
+
+void SluitTijdControle(Staat& st) {
+    if (!st.TijdControleAan) return;
+    st.TotaaltijdTekst = QStringLiteral("Totaaltijd: ") +
+                         QString::number(st.TVtick.back() - (st.TVtick.size() > 1 ? st.TVtick[1] : st.TVtick.back())) +
+                         QStringLiteral(" msec");
+    TijdControle(st, QStringLiteral("cmdStartKaartlezen_Click: Einde van deze routine"));
 }
 
 bool BordStartAutom_Loop(Staat& st) {

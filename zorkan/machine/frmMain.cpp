@@ -650,14 +650,18 @@ void frmMain::cmdStartDupli_Click() {
         m_bezig = false;
         if (doorSpatie) cmdTerug1_Click();
     } else {
-        st.Label21 = QStringLiteral("Laatst verwerkte spel = ") + QString::number(st.ActSpelNr);
-        ZonderLensvergroting();
-        m_bezig = true;
-        ModSpelKeus::VerdeelActSpel(st);
-        m_bezig = false;
+        VerdeelActSpel();
     }
     VernieuwUitStaat();
     pic1->setFocus();
+}
+
+void frmMain::VerdeelActSpel() {
+    st.Label21 = QStringLiteral("Laatst verwerkte spel = ") + QString::number(st.ActSpelNr);
+    ZonderLensvergroting();
+    m_bezig = true;
+    ModSpelKeus::VerdeelActSpel(st);
+    m_bezig = false;
 }
 
 void frmMain::cmdStartKaartlezen_Click() {
@@ -695,11 +699,7 @@ void frmMain::ToetsNeer(int toets) {
             st.ActSpelNr = st.GekozenSpelNr;
             SpelKeusFocus(st.GekozenSpelNr);
         } else if (toets == Qt::Key_Space && !m_bezig) {
-            st.Label21 = QStringLiteral("Laatst verwerkte spel = ") + QString::number(st.ActSpelNr);
-            ZonderLensvergroting();
-        m_bezig = true;
-            ModSpelKeus::VerdeelActSpel(st);
-            m_bezig = false;
+            VerdeelActSpel();
             VernieuwUitStaat();
         }
     }

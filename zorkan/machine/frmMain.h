@@ -159,6 +159,8 @@ public:
     void ZetWeergave();        // the options into the recognition
     void VernieuwOptisch();    // the threshold labels of the last reading
     void ZonderLensvergroting();
+    // Deals the current board (ActSpelNr), "Laatst verwerkte spel = n" above it.
+    void VerdeelActSpel();
     QGroupBox* fraOptisch = nullptr;
     std::array<QRadioButton*, 2> optGW{};
     QCheckBox *chkToonTestlijn = nullptr, *chkToonSamples1 = nullptr, *chkSampleStip = nullptr, *chkLensvergroting = nullptr,

@@ -17,9 +17,6 @@ namespace modNanoVerdelen {
 namespace {
 
 const QString kNanoRunCrLf = QStringLiteral("\r\n");
-const QString kNanoAlleKaarten = QStringLiteral(
-    "K2 K3 K4 K5 K6 K7 K8 K9 K10 KB KV KH KA R2 R3 R4 R5 R6 R7 R8 R9 R10 RB RV RH RA "
-    "H2 H3 H4 H5 H6 H7 H8 H9 H10 HB HV HH HA S2 S3 S4 S5 S6 S7 S8 S9 S10 SB SV SH SA");
 
 qint64 nanoNu(const Staat& st) { return st.klok->tik(); }
 
@@ -92,14 +89,8 @@ void OpenSluit(Staat& st, NanoRun& r) {
 
 void NOZW_naarDim(Staat& st, NanoRun& r, const QString& kaart) {
     st.FoutStatus = 0;
-    size_t slot = 0;
-    for (size_t i = 1; i < st.Verd.size() && slot == 0; ++i)
-        if (st.Verd[i].vak == 0) slot = i;
+    const size_t slot = modMachine::VrijeVerdSlot(st);
     if (slot == 0) {
-        // No free slot: the card would fall into no compartment unseen; the run stops.
-        st.meldingen.waarschuwing(QStringLiteral("Grootte van dim Verd() niet juist!") + kNanoRunCrLf + kNanoRunCrLf +
-                                  QStringLiteral("Er wordt afgebroken!"));
-        st.FoutStatus = 1;
         r.GeenVrijeSlot = true;
         return;
     }
@@ -318,18 +309,6 @@ void DoeOptie_5(Staat& st, NanoRun& r) {
 
 // ---------------------------------------------------------------- the run
 
-QString SlotTekst(const QString& gemist, int kaartTeller, bool& allesGelezen) {
-    allesGelezen = gemist.trimmed().isEmpty();
-    if (allesGelezen) {
-        QString t = QStringLiteral("Alle 52 kaarten zijn gelezen.");
-        // the cards that passed beyond the 52 read ones
-        if (kaartTeller > 52)
-            t += QStringLiteral(" (En ") + QString::number(kaartTeller - 52) + QStringLiteral(" onleesbare zijn over)");
-        return t;
-    }
-    return QStringLiteral("Gemiste kaarten: ") + (gemist.size() < 21 ? gemist : gemist.left(20) + QStringLiteral(" ...."));
-}
-
 void cmdStartKaartlezen_Click(Staat& st, NanoRun& r) {
     if (st.TijdControleAan) {
         modMachine::Init_Tijdcontrole(st);
@@ -341,34 +320,14 @@ void cmdStartKaartlezen_Click(Staat& st, NanoRun& r) {
     r.N9max = 0;
     r.MinTussentijd = r.MinCameraTijd = r.MinLeesTijd = 1000;
     r.MaxTussentijd = r.MaxCameraTijd = r.MaxLeesTijd = 0;
-    modMachine::VulpicControleClear(st);
-    st.RestKaarten = kNanoAlleKaarten;
     const int o = st.GekozenOptie;
-    if (o == 2) AppInit::VulGemengdeVakReeks(st);
-    if (o == 3) {
-        if (r.Omgekeerd) AppInit::VulVakReeksOmgekeerd(st);
-        else AppInit::VulVakReeksPerHand(st);
-    }
-    if (o == 4) AppInit::VulSorteerVolgorde(st);
-    if (o == 7 || o == 9) st.HandgeschuddeKaarten = QStringList{QString()};
-    st.OnleesbaarBinnen52 = 0;
+    modMachine::MaakRunKlaar(st, r.Omgekeerd);
     r.NoodstopGeweest = 0;
     r.GeenVrijeSlot = false;
-    st.VakkenGeopend.fill(0);
-    st.Verd.fill(zorkan::VerdSlot{});
     r.OpenTijd.fill(0);
-    st.OpenerRegels.assign(1, zorkan::OpenerRij{});
-    st.GrabTijden.clear();
     r.link.ZetUitgangVakje(1, false);
     r.link.ZetUitgangVakje(1, true);
     r.link.VraagSensoren();
-    st.VakvlgBijStart.clear();
-    st.VakvlgvanOpenen.clear();
-    st.VorigGelezen.clear();
-    st.LaatstGelezen.clear();
-    st.Doublures.clear();
-    st.GelezenKaartenLijst.clear();
-    st.LoopsTekst = QStringLiteral("loops ed");
 
     if (nanoSensor(r).LdrKaartbak == 0) {
         st.meldingen.waarschuwing(kNanoRunCrLf + QStringLiteral("De zorkan kan niet werken, controleer de volgende punten: ") +
@@ -397,35 +356,14 @@ void cmdStartKaartlezen_Click(Staat& st, NanoRun& r) {
             r.link.Noodstoppen();
             return;
         }
-        int som = 0;
-        QStringList tellingen;
-        for (size_t k = 1; k <= 4; ++k) {
-            som += st.VakkenGeopend[k];
-            tellingen << QString::number(st.VakkenGeopend[k]);
-        }
-        st.VakkenGeopendBlauw = som > 51;
-        st.VakkenGeopendTekst = QStringLiteral("Vakken geopend: ") + tellingen.join(QStringLiteral("  ")) + QStringLiteral("  (") +
-                                QString::number(som) + u')';
-        st.BordtijdTekst = QStringLiteral("Begintijd - Eindtijd = ") + bordtijd + QStringLiteral(" sec");
+        modMachine::TelVakkenGeopend(st, bordtijd);
         st.LoopsTekst = QStringLiteral(" VrrdKrtTeller=") + QString::number(st.KaartTeller);
         r.link.cmdResetRelais_Click();
         r.link.ZetUitgangVakje(4, false);
-        if (o <= 4 && st.KaartTeller != 52)
-            st.meldingen.waarschuwing(QStringLiteral("Fout bij het delen: ") + kNanoRunCrLf + kNanoRunCrLf + QStringLiteral("Er zijn ") +
-                                      QString::number(st.KaartTeller) + QStringLiteral(" kaarten verwerkt.") + kNanoRunCrLf);
-        if (camera) {
-            nanoLogRegel(r, QStringLiteral("Opmerkingen"));
-            modMachine::VulpicControle(st, bordtijd);
-            if (!st.Doublures.isEmpty() || st.KaartTeller != 52) {
-                const QString t = QStringLiteral("Fout bij het delen: ") + kNanoRunCrLf + QStringLiteral("Er zijn ") +
-                                  QString::number(st.KaartTeller) + QStringLiteral(" kaarten verwerkt.") + kNanoRunCrLf +
-                                  QStringLiteral("Gelezen kaarten: ") + QString::number(st.AantalGelezen) + kNanoRunCrLf +
-                                  QStringLiteral("Valide kaarten: ") + QString::number(st.AantalValide) + kNanoRunCrLf +
-                                  QStringLiteral("Mogelijke doublures: ") + st.Doublures + kNanoRunCrLf;
-                st.meldingen.waarschuwing(t);
-                nanoLogRegel(r, t);
-            }
-        }
+        // (the camera options are 5 to 9: their remarks follow the card count's warning)
+        if (camera) nanoLogRegel(r, QStringLiteral("Opmerkingen"));
+        const QString fout = modMachine::MeldDeelfouten(st, bordtijd, camera);
+        if (!fout.isEmpty()) nanoLogRegel(r, fout);
     } else {
         // A run stopped inside its loop still leaves the belt stopped and the openers shut.
         r.link.cmdResetRelais_Click();
@@ -439,18 +377,9 @@ void cmdStartKaartlezen_Click(Staat& st, NanoRun& r) {
         r.TestLogAan = 0;
         r.log.Sluit();
     }
-    if (o == 6 && st.KaartTeller == 52) {
-        bool scheef = false;
-        for (size_t k = 1; k <= 4; ++k) scheef = scheef || st.VakkenGeopend[k] != 13;
-        if (scheef) st.meldingen.waarschuwing(QStringLiteral("52 kaarten gelezen maar niet alle handen hebben 13 kaarten!"));
-    }
+    modMachine::MeldScheveHanden(st);
     modMachine::Bepaal_Grabtijden(st);
-    if (st.TijdControleAan) {
-        st.TotaaltijdTekst = QStringLiteral("Totaaltijd: ") +
-                             QString::number(st.TVtick.back() - (st.TVtick.size() > 1 ? st.TVtick[1] : st.TVtick.back())) +
-                             QStringLiteral(" msec");
-        modMachine::TijdControle(st, QStringLiteral("cmdStartKaartlezen_Click: Einde van deze routine"));
-    }
+    modMachine::SluitTijdControle(st);
 }
 
 // ---------------------------------------------------------------- belt speed

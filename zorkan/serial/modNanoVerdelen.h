@@ -7,6 +7,8 @@
 //
 //     zorkan::serieel::NanoRun run{link, testlog};
 //     st.SerieleRun = [&](zorkan::Staat& s) { modNanoVerdelen::cmdStartKaartlezen_Click(s, run); };
+#include "modMachine.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -58,7 +60,7 @@ void RelaisAfval(Staat& st, NanoRun& r);
 void OpenSluit(Staat& st, NanoRun& r);
 void LeesCamera(Staat& st, NanoRun& r);
 // The closing text of a camera run: all read (with the cards over), or the missed cards.
-QString SlotTekst(const QString& gemist, int kaartTeller, bool& allesGelezen);
+using modMachine::SlotTekst;
 
 // The belt-speed measurement through the controller: true with the speed (mm/ms) when a
 // card passed both transport sensors one after the other within 1500 ms; the texts of
