@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QPainter>
@@ -144,18 +143,8 @@ void frmMain::bouw() {
     auto* hulp = new QGroupBox(QStringLiteral("Hoe te gebruiken:"), this);
     hulp->setObjectName(QStringLiteral("Frame8"));
     auto* hl = new QVBoxLayout(hulp);
-    const char* teksten[] = {
-        "De basis-afmeldlijst is u toegezonden per email. Deze moet u opslaan in de map 'Afmeldlijsten'. Deze map wordt "
-        "automatisch aangemaakt bij de opstart van dit programma, in deze programma-map.",
-        "1. Klik op 'Afmeldlijst OPHALEN' en kies een lijst.",
-        "2. Sleep elke AFWEZIGE speler naar het rechter veld  'Beschikbare spelers'.",
-        "3. Rechtsklik op een regel om een paar als afwezig aan te geven.",
-        "4. Sleep een speler naar de juiste regel in een Hulpkolom, u mag alle zichtbare spelers kiezen.",
-        "5. Rechtsklik in een Hulpkolom om een tekst in te typen, bijv 'afwezig' of de naam van een speler die niet voorkomt.",
-        "Alle wijzigingen blijven zichtbaar tbv de ontvanger van deze lijst. U kunt geen regels verwijderen wel toevoegen.",
-        "Als u klaar bent kunt u het opgeslagen bestand verzenden als emailbijlage."};
-    for (const char* t : teksten) {
-        auto* l = new QLabel(QString::fromUtf8(t), hulp);
+    for (const QString& t : afmelding::modClient::HoeTeGebruiken()) {
+        auto* l = new QLabel(t, hulp);
         l->setWordWrap(true);
         hl->addWidget(l);
     }
@@ -473,16 +462,7 @@ bool frmMain::cmdPrintPR_Click() {
         m_schermKeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
         printerkeuze = m_schermKeuze.get();
     }
-    auto doc = afmelding::modPrScherm::PrintDocument(m_st);
-    QPrinter printer(QPrinter::HighResolution);
-    tlm::Printopdracht opdracht;
-    opdracht.documentnaam = QStringLiteral("Absentor");
-    m_st.FoutVlag = 0;
-    const tlm::Printresultaat r = tlm::Print(*doc, printer, *printerkeuze, opdracht);
-    if (r.uitkomst == tlm::Printuitkomst::Geannuleerd) m_st.FoutVlag = 1;
-    if (r.uitkomst == tlm::Printuitkomst::Mislukt) m_st.meldingen().waarschuwing(r.fout);
-    m_st.PrintNaarPrinter = 1;
-    return r.uitkomst == tlm::Printuitkomst::Geprint;
+    return afmelding::PrintBordOpPrinter(m_st, *printerkeuze, QStringLiteral("Absentor"));
 }
 
 QWidget* frmMain::PrintNaarScherm() {

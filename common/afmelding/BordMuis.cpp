@@ -8,6 +8,7 @@
 #include "modSlepen.h"
 
 #include <QCheckBox>
+#include <QPrinter>
 
 namespace afmelding {
 
@@ -81,6 +82,19 @@ QWidget* BordMuis::PrintNaarScherm(tlm::Printerkeuze*& keuze) {
     venster->vernieuw();
     venster->show();
     return venster;
+}
+
+bool PrintBordOpPrinter(BordStaat& st, tlm::Printerkeuze& keuze, const QString& documentnaam) {
+    auto doc = modPrScherm::PrintDocument(st);
+    QPrinter printer(QPrinter::HighResolution);
+    tlm::Printopdracht opdracht;
+    opdracht.documentnaam = documentnaam;
+    st.FoutVlag = 0;
+    const tlm::Printresultaat r = tlm::Print(*doc, printer, keuze, opdracht);
+    if (r.uitkomst == tlm::Printuitkomst::Geannuleerd) st.FoutVlag = 1;
+    if (r.uitkomst == tlm::Printuitkomst::Mislukt) st.meldingen().waarschuwing(r.fout);
+    st.PrintNaarPrinter = 1;
+    return r.uitkomst == tlm::Printuitkomst::Geprint;
 }
 
 }  // namespace afmelding

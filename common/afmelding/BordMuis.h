@@ -55,4 +55,8 @@ private:
     std::unique_ptr<tlm::Printerkeuze> m_schermKeuze;
 };
 
+// Prints the board on the printer chosen through `keuze`, as job `documentnaam`. A
+// cancelled choice sets the board's error flag, a failure is shown; true when it printed.
+bool PrintBordOpPrinter(BordStaat& st, tlm::Printerkeuze& keuze, const QString& documentnaam);
+
 }  // namespace afmelding

@@ -78,13 +78,7 @@ QString AfmeldlijstPad(const BordStaat& st, const QString& naam) {
     return tlm::PadIn(st.AfmeldlijstenMap, bestand);
 }
 
-bool MeldAfmeldlijstOpgeslagen(BordStaat& st) {
-    if (st.BordTabel.N() <= 0) {
-        st.meldingen().waarschuwing(QStringLiteral("Er is niets op te slaan"));
-        return false;
-    }
-    const QString naam = st.Label5;
-    const QString pad = AfmeldlijstPad(st, naam);
+bool SchrijfBordNaar(BordStaat& st, const QString& pad) {
     Afmeldlijst l;
     l.RE.maak(st.BordTabel.N(), 7);
     for (int r = 1; r <= st.BordTabel.N(); ++r)
@@ -100,6 +94,16 @@ bool MeldAfmeldlijstOpgeslagen(BordStaat& st) {
         st.meldingen().waarschuwing(QStringLiteral("Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n"));
         return false;
     }
+    return true;
+}
+
+bool MeldAfmeldlijstOpgeslagen(BordStaat& st) {
+    if (st.BordTabel.N() <= 0) {
+        st.meldingen().waarschuwing(QStringLiteral("Er is niets op te slaan"));
+        return false;
+    }
+    const QString naam = st.Label5;
+    if (!SchrijfBordNaar(st, AfmeldlijstPad(st, naam))) return false;
     st.meldingen().informatie(QStringLiteral("De Afmeldlijst is opgeslagen.\r\n\r\nHet volgende bestand is opgeslagen in de map: ") +
                               QDir::toNativeSeparators(st.AfmeldlijstenMap) + QStringLiteral("\t\r\n\r\n") + naam +
                               QStringLiteral("\r\n\r\nDeze kan als bijlage worden verzonden."));
@@ -122,6 +126,22 @@ void AfwezigNotitiesWissen(BordStaat& st) {
         if (st.BordTabel(r, 3).startsWith(QStringLiteral("lbl")) && st.BordTabel(r, 5).startsWith(QStringLiteral("lbl")) &&
             st.BordTabel(r, 6).toUpper().contains(QStringLiteral("AFWEZIG")))
             st.BordTabel(r, 6).clear();
+}
+
+QStringList HoeTeGebruiken() {
+    const char* teksten[] = {
+        "De basis-afmeldlijst is u toegezonden per email. Deze moet u opslaan in de map 'Afmeldlijsten'. Deze map wordt "
+        "automatisch aangemaakt bij de opstart van dit programma, in deze programma-map.",
+        "1. Klik op 'Afmeldlijst OPHALEN' en kies een lijst.",
+        "2. Sleep elke AFWEZIGE speler naar het rechter veld  'Beschikbare spelers'.",
+        "3. Rechtsklik op een regel om een paar als afwezig aan te geven.",
+        "4. Sleep een speler naar de juiste regel in een Hulpkolom, u mag alle zichtbare spelers kiezen.",
+        "5. Rechtsklik in een Hulpkolom om een tekst in te typen, bijv 'afwezig' of de naam van een speler die niet voorkomt.",
+        "Alle wijzigingen blijven zichtbaar tbv de ontvanger van deze lijst. U kunt geen regels verwijderen wel toevoegen.",
+        "Als u klaar bent kunt u het opgeslagen bestand verzenden als emailbijlage."};
+    QStringList uit;
+    for (const char* t : teksten) uit << QString::fromUtf8(t);
+    return uit;
 }
 
 }  // namespace afmelding::modClient

@@ -4,6 +4,7 @@
 // the absence-list editor works in it. The list is chosen through the host's file dialog.
 
 #include <QString>
+#include <QStringList>
 
 namespace afmelding {
 
@@ -20,6 +21,10 @@ bool AfmeldlijstOphalen(BordStaat& st);
 // columns and the member-group table as read included; the report only after success.
 // False when nothing was written.
 bool MeldAfmeldlijstOpgeslagen(BordStaat& st);
+// The board as an absence list (table, label lists, line players, member groups, colour
+// orders) written atomically to `pad`; a failure, or no path, is shown. False when nothing
+// was written.
+bool SchrijfBordNaar(BordStaat& st, const QString& pad);
 // Where the editor saves a list of this name: in the list folder, with ".TLMafm" unless
 // the name ends in that extension already, in any case. Empty when no plain file name.
 QString AfmeldlijstPad(const BordStaat& st, const QString& naam);
@@ -33,6 +38,9 @@ bool VraagOpslaanBijSluiten(BordStaat& st);
 // A notice's player who comes after all was put back on the board: the right auxiliary
 // cell's "afwezig" note of every row with two players placed is emptied.
 void AfwezigNotitiesWissen(BordStaat& st);
+
+// The editor's instructions under "Hoe te gebruiken:", a paragraph each.
+QStringList HoeTeGebruiken();
 
 }  // namespace modClient
 }  // namespace afmelding

@@ -6,7 +6,6 @@
 #include "frmHelpVensters.h"
 #include "frmToonRusttafels.h"
 #include "modPrScherm.h"
-#include <QPrinter>
 #include "AfmeldVensters.h"
 #include "modAfmeldBord.h"
 #include "modOpstart.h"
@@ -753,16 +752,7 @@ bool frmMain::cmdPrintPR_Click() {
         m_schermKeuze = std::make_unique<tlm::SchermPrinterkeuze>(this);
         printerkeuze = m_schermKeuze.get();
     }
-    auto doc = modPrScherm::PrintDocument(m_st);
-    QPrinter printer(QPrinter::HighResolution);
-    tlm::Printopdracht opdracht;
-    opdracht.documentnaam = QStringLiteral("Seatora");
-    m_st.FoutVlag = 0;
-    const tlm::Printresultaat r = tlm::Print(*doc, printer, *printerkeuze, opdracht);
-    if (r.uitkomst == tlm::Printuitkomst::Geannuleerd) m_st.FoutVlag = 1;
-    if (r.uitkomst == tlm::Printuitkomst::Mislukt) m_st.meldingen().waarschuwing(r.fout);
-    m_st.PrintNaarPrinter = 1;
-    return r.uitkomst == tlm::Printuitkomst::Geprint;
+    return afmelding::PrintBordOpPrinter(m_st, *printerkeuze, QStringLiteral("Seatora"));
 }
 
 QWidget* frmMain::cmdHelp1_Click() {

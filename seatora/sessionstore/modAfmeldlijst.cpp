@@ -5,6 +5,7 @@
 #include "Bestanden.h"
 #include "Tekst.h"
 #include "AfmeldlijstBestand.h"
+#include "modClient.h"
 
 #include <QDir>
 
@@ -48,22 +49,6 @@ QString AfmeldlijstPad(const Staat& st, const QString& naam) {
 
 bool SchrijfAfmeldlijst(Staat& st, const QString& naam) { return SchrijfAfmeldlijstNaar(st, AfmeldlijstPad(st, naam)); }
 
-bool SchrijfAfmeldlijstNaar(Staat& st, const QString& pad) {
-    afmelding::Afmeldlijst l;
-    l.RE.maak(st.BordTabel.N(), 7);
-    for (int r = 1; r <= st.BordTabel.N(); ++r)
-        for (int c = 1; c <= 7; ++c) l.RE(r, c) = st.BordTabel(r, c);
-    l.lstB = st.lstB;
-    l.lstHulp = st.lstHulp;
-    l.RondeLijnSpelers = st.RondeSpelersPerLijn;
-    l.LBdim = st.LedenGroepenTabel;
-    l.KleurVolgordeLijnen = st.KleurVolgordeLijnen;
-    l.KleurVolgordeGroepen = st.KleurVolgordeGroepen;
-    if (!afmelding::SchrijfAfmeldlijstBestand(l, pad, st.AfmeldadresModus == 1)) {
-        st.meldingen().waarschuwing(QStringLiteral("Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n"));
-        return false;
-    }
-    return true;
-}
+bool SchrijfAfmeldlijstNaar(Staat& st, const QString& pad) { return afmelding::modClient::SchrijfBordNaar(st, pad); }
 
 }  // namespace seatora::modAfmeldlijst
