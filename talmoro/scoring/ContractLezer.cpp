@@ -376,7 +376,7 @@ std::unordered_map<Teksten::Sleutel, BlijvendeTekst, Teksten::SleutelHash>& Teks
     return teksten;
 }
 
-const QString& Teksten::getal(int v) {
+const QString& Teksten::getalNieuw(int v) {
     std::vector<BlijvendeTekst>& tabel = v < 0 ? m_neg : m_pos;
     const size_t i = static_cast<size_t>(v < 0 ? -static_cast<long long>(v) : v);
     if (i > 100000) {  // far outside any score: not kept

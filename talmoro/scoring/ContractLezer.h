@@ -112,7 +112,13 @@ struct Plaats {
 class Teksten {
 public:
     explicit Teksten(const Staat& st);
-    const QString& getal(int v);      // "420", "-50"
+    // "420", "-50" (a score made before is found here at once; the first time by getalNieuw)
+    const QString& getal(int v) {
+        const std::vector<BlijvendeTekst>& tabel = v < 0 ? m_neg : m_pos;
+        const size_t i = v < 0 ? static_cast<size_t>(-static_cast<long long>(v)) : static_cast<size_t>(v);
+        if (i < tabel.size() && !tabel[i].zicht.isNull()) return tabel[i].zicht;
+        return getalNieuw(v);
+    }
     const QString& marker(int paar);  // "-3-"
     int kwetsbaar(int spel, const QString& kant) const;
     // A played contract: its side, contract text, summary (field 12), score and declarer.
@@ -132,6 +138,7 @@ public:
     // Field 11: the declarer, "#" and the lead ("N#H5").
     const QString& leiderUitkomst(const QString& leider, const QString& uitkomst);
 private:
+    const QString& getalNieuw(int v);
     const Contract& contractVanTekst(const ContractRegel& r, int spel, bool ti);
     const QString& leiderUitkomstVanTekens(const QString& leider, const QString& uitkomst);
     // Field 11 by the places of its two texts (the texts live as long as the records read
