@@ -388,7 +388,7 @@ const QString& Teksten::getalNieuw(int v) {
     return tabel[i].zicht;
 }
 
-const QString& Teksten::marker(int paar) {
+const QString& Teksten::markerNieuw(int paar) {
     if (paar < 0 || paar > 100000) {
         m_los = Marker(paar);
         return m_los;

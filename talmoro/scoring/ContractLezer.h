@@ -119,7 +119,12 @@ public:
         if (i < tabel.size() && !tabel[i].zicht.isNull()) return tabel[i].zicht;
         return getalNieuw(v);
     }
-    const QString& marker(int paar);  // "-3-"
+    // "-3-" (a marker made before is found here at once; the first time by markerNieuw)
+    const QString& marker(int paar) {
+        const size_t i = static_cast<size_t>(paar);
+        if (paar >= 0 && i < m_markers.size() && !m_markers[i].zicht.isNull()) return m_markers[i].zicht;
+        return markerNieuw(paar);
+    }
     int kwetsbaar(int spel, const QString& kant) const;
     // A played contract: its side, contract text, summary (field 12), score and declarer.
     struct Contract {
@@ -139,6 +144,7 @@ public:
     const QString& leiderUitkomst(const QString& leider, const QString& uitkomst);
 private:
     const QString& getalNieuw(int v);
+    const QString& markerNieuw(int paar);
     const Contract& contractVanTekst(const ContractRegel& r, int spel, bool ti);
     const QString& leiderUitkomstVanTekens(const QString& leider, const QString& uitkomst);
     // Field 11 by the places of its two texts (the texts live as long as the records read
