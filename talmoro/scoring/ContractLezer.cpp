@@ -99,6 +99,19 @@ private:
     size_t m_kortAantal = 0;
 };
 
+// Characters begin..begin+lengte of `t` as a text that shares t's storage (one reference
+// more, no copy of the characters and no allocation): the key of each record, which no other
+// record shares. The storage lives as long as the last such text. A text without storage of
+// its own (raw or static data) and an empty field are copied as before.
+QString DeelVanTekst(const QString& t, qsizetype begin, qsizetype lengte) {
+    // (data_ptr() of a non-const text hands out its handle without detaching it.)
+    QString::DataPointer& dp = const_cast<QString&>(t).data_ptr();
+    QArrayData* kop = dp.d_ptr();
+    if (!kop || lengte <= 0) return QStringView(t.constData() + begin, lengte).toString();
+    kop->ref();
+    return QString(QString::DataPointer(dp.d_ptr(), const_cast<char16_t*>(dp.data()) + begin, lengte));
+}
+
 // A record line as the program writes it: 13 texts in double quotes, separated by single
 // commas, nothing else on the line. Fills r and gives the position after the line end;
 // -1 when the line has any other form (the item reader then takes over).
@@ -123,7 +136,7 @@ qsizetype StrikteRegel(const QString& t, qsizetype pos, ContractRegel& r, Teksth
         const QStringView veld(d + begin, pos - begin);
         // (A shared text is taken by a copy and a move: both inline, unlike the copy
         // assignment.)
-        if (v == 0) *velden[v] = veld.toString();  // the key is unique
+        if (v == 0) *velden[v] = DeelVanTekst(t, begin, pos - begin);  // the key is unique
         else *velden[v] = QString(huis.tekst(veld, v <= 6 ? &getallen[v] : nullptr));
         ++pos;
         if (v < 12) {
@@ -363,7 +376,7 @@ std::unordered_map<Teksten::Sleutel, BlijvendeTekst, Teksten::SleutelHash>& Teks
     return teksten;
 }
 
-const QString& Teksten::getal(int v) {
+const QString& Teksten::getalNieuw(int v) {
     std::vector<BlijvendeTekst>& tabel = v < 0 ? m_neg : m_pos;
     const size_t i = static_cast<size_t>(v < 0 ? -static_cast<long long>(v) : v);
     if (i > 100000) {  // far outside any score: not kept
@@ -375,7 +388,7 @@ const QString& Teksten::getal(int v) {
     return tabel[i].zicht;
 }
 
-const QString& Teksten::marker(int paar) {
+const QString& Teksten::markerNieuw(int paar) {
     if (paar < 0 || paar > 100000) {
         m_los = Marker(paar);
         return m_los;

@@ -112,8 +112,19 @@ struct Plaats {
 class Teksten {
 public:
     explicit Teksten(const Staat& st);
-    const QString& getal(int v);      // "420", "-50"
-    const QString& marker(int paar);  // "-3-"
+    // "420", "-50" (a score made before is found here at once; the first time by getalNieuw)
+    const QString& getal(int v) {
+        const std::vector<BlijvendeTekst>& tabel = v < 0 ? m_neg : m_pos;
+        const size_t i = v < 0 ? static_cast<size_t>(-static_cast<long long>(v)) : static_cast<size_t>(v);
+        if (i < tabel.size() && !tabel[i].zicht.isNull()) return tabel[i].zicht;
+        return getalNieuw(v);
+    }
+    // "-3-" (a marker made before is found here at once; the first time by markerNieuw)
+    const QString& marker(int paar) {
+        const size_t i = static_cast<size_t>(paar);
+        if (paar >= 0 && i < m_markers.size() && !m_markers[i].zicht.isNull()) return m_markers[i].zicht;
+        return markerNieuw(paar);
+    }
     int kwetsbaar(int spel, const QString& kant) const;
     // A played contract: its side, contract text, summary (field 12), score and declarer.
     struct Contract {
@@ -132,6 +143,8 @@ public:
     // Field 11: the declarer, "#" and the lead ("N#H5").
     const QString& leiderUitkomst(const QString& leider, const QString& uitkomst);
 private:
+    const QString& getalNieuw(int v);
+    const QString& markerNieuw(int paar);
     const Contract& contractVanTekst(const ContractRegel& r, int spel, bool ti);
     const QString& leiderUitkomstVanTekens(const QString& leider, const QString& uitkomst);
     // Field 11 by the places of its two texts (the texts live as long as the records read

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <optional>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -404,6 +405,38 @@ TEST(ParseerContracten, ZelfdeVeldenAlsDeItemLezer) {
     EXPECT_EQ(kort.regels.size(), 2u);
     EXPECT_FALSE(kort.heel());
     EXPECT_TRUE(contractlezer::ParseerContracten(goed + goed).heel());
+}
+
+// The keys of the records share the storage of the file's text: they stay whole after the
+// text is gone, and changing one key changes no other key.
+TEST(ParseerContracten, SleutelsBlijvenEigenTeksten) {
+    std::optional<contractlezer::ContractBestand> b;
+    {
+        QString inhoud;
+        for (const char* sleutel : {"101", "102_CONTRAZIT", "", "104"})
+            inhoud += QStringLiteral("\"%1\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\",\"x\",\"-1\",\"H5\"\r\n")
+                          .arg(QLatin1String(sleutel));
+        b = contractlezer::ParseerContracten(inhoud);
+        inhoud.fill(u'?');  // the text changed in place: the keys do not follow it
+    }
+    ASSERT_EQ(b->regels.size(), 4u);
+    auto& r = const_cast<std::vector<talmoro::ContractRegel>&>(b->regels);
+    EXPECT_EQ(r[0].Sleutel, "101");
+    EXPECT_EQ(r[1].Sleutel, "102_CONTRAZIT");
+    EXPECT_TRUE(b->kort[1].contrazit);
+    EXPECT_TRUE(r[2].Sleutel.isEmpty());
+    EXPECT_FALSE(r[2].Sleutel.isNull());
+    EXPECT_EQ(r[3].Sleutel, "104");
+    const QString kopie = r[0].Sleutel;
+    r[0].Sleutel += QStringLiteral("_EXTRA_LANG_GENOEG_OM_TE_GROEIEN");
+    r[1].Sleutel[0] = u'9';
+    r[3].Sleutel.append(u'x');
+    EXPECT_EQ(kopie, "101");
+    EXPECT_EQ(r[0].Sleutel, "101_EXTRA_LANG_GENOEG_OM_TE_GROEIEN");
+    EXPECT_EQ(r[1].Sleutel, "902_CONTRAZIT");
+    EXPECT_EQ(r[3].Sleutel, "104x");
+    b.reset();
+    EXPECT_EQ(kopie, "101");  // a copy outlives the records
 }
 
 // The numbers and flags the parse keeps per record are what the texts of its items give,
