@@ -30,6 +30,7 @@ void VoegSleutelToe(QStringList& lijst, const QString& sleutel) {
 struct ScoreTeksten {
     QString sleutel;
     QString bestand;
+    QString kop;  // the first 12 characters of the sort key: the key's text in the rank table
 };
 const ScoreTeksten& TekstenVanScore(double score, QChar dec) {
     struct Sleutel {
@@ -47,8 +48,10 @@ const ScoreTeksten& TekstenVanScore(double score, QChar dec) {
     auto it = bewaard.find(k);
     if (it != bewaard.end()) return it->second;
     if (bewaard.size() >= 50000) bewaard.clear();
-    return bewaard.emplace(k, ScoreTeksten{modVerzamelstaat::SleutelGetal(score),
-                                           modVerzamelstaat::GetalTekst(score, 15, dec)})
+    QString sleutel = modVerzamelstaat::SleutelGetal(score);
+    QString kop = sleutel.left(12);
+    return bewaard.emplace(k, ScoreTeksten{std::move(sleutel), modVerzamelstaat::GetalTekst(score, 15, dec),
+                                           std::move(kop)})
         .first->second;
 }
 
@@ -60,6 +63,18 @@ QString KleinGetal(int v) {
     thread_local std::vector<QString> teksten(kBewaard);
     QString& t = teksten[static_cast<size_t>(v)];
     if (t.isNull()) t = QString::number(v);
+    return QString::fromRawData(t.constData(), t.size());
+}
+
+// "<line letter><pair>" ("A12"), the pair's name in the session result file: made once per
+// thread and handed out as a view of the kept text, like KleinGetal.
+QString PaarNaam(QChar letter, int paar) {
+    const int l = letter.unicode() - 64;
+    constexpr int kParen = 100;
+    if (l < 0 || l > 90 || paar < 0 || paar >= kParen) return letter + QString::number(paar);
+    thread_local std::vector<QString> teksten(static_cast<size_t>(91 * kParen));
+    QString& t = teksten[static_cast<size_t>(l * kParen + paar)];
+    if (t.isNull()) t = letter + QString::number(paar);
     return QString::fromRawData(t.constData(), t.size());
 }
 
@@ -180,6 +195,9 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
     const QChar dec = schrijven ? tlm::SysteemDecimaalTeken() : QChar(u'.');
     const QString zittingTekst = schrijven ? QString::number(st.ActCompZitting) : QString();
     const bool correcties = st.CompetitieModus == 0 && !st.ZitCorrecties.isEmpty();
+    // The rank-table text of each ranked pair's key (the first 12 characters of its sort key).
+    thread_local std::vector<QString> kopVanPaar;
+    kopVanPaar.assign(static_cast<size_t>(bovenPaar + 1), QString());
 
     for (int p = 1; p <= bovenPaar; ++p) {
         float totaal = 0;
@@ -248,9 +266,10 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
         // score when there is none.
         const ScoreTeksten& teksten = TekstenVanScore(score, dec);
         VoegSleutelToe(st.lstSort1, SorteerSleutel(teksten.sleutel, p));
+        kopVanPaar[static_cast<size_t>(p)] = teksten.kop;
         if (schrijven) {
             st.PercZitRijen(p, 1) = zittingTekst;
-            st.PercZitRijen(p, 3) = letter + QString::number(p);
+            st.PercZitRijen(p, 3) = PaarNaam(letter, p);
             st.PercZitRijen(p, 4) = paarTekst;
             st.PercZitRijen(p, 5) = correctie == 0 ? teksten.bestand
                                                    : modVerzamelstaat::GetalTekst(score - correctie, 15, dec);
@@ -264,16 +283,34 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
     // Ranks: the highest key is position 1.
     if (st.lstSort1.size() > st.RangTabel.bovenRij()) st.RangTabel.behoudMaak(static_cast<int>(st.lstSort1.size()), 2);
     const int aantal = static_cast<int>(st.lstSort1.size());
+    // The pair of each key: its last two characters (keys of pairs 0..99 end in the pair's
+    // two digits; any other key is read as text).
+    std::vector<int> paarVanRang(static_cast<size_t>(aantal + 1), -1);
+    for (int m = 1; m <= aantal; ++m) {
+        const QString& sleutel = st.lstSort1.at(aantal - m);
+        const qsizetype n = sleutel.size();
+        if (n >= 2) {
+            const char16_t a = sleutel.at(n - 2).unicode(), b = sleutel.at(n - 1).unicode();
+            if (a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9') paarVanRang[static_cast<size_t>(m)] = (a - u'0') * 10 + (b - u'0');
+        }
+    }
+    const bool eigenSleutels = st.IndivSchema != 1;  // the individual sheet keys its own rows
     for (int m = 1; m <= aantal; ++m) {
         const QString& sleutel = st.lstSort1.at(aantal - m);
         st.RangTabel(m, 1) = KleinGetal(m);
-        st.RangTabel(m, 2) = sleutel.left(12);
+        const int paar = paarVanRang[static_cast<size_t>(m)];
+        if (eigenSleutels && paar >= 1 && paar <= bovenPaar && sleutel.size() == 16 &&
+            !kopVanPaar[static_cast<size_t>(paar)].isNull())
+            st.RangTabel(m, 2) = kopVanPaar[static_cast<size_t>(paar)];
+        else
+            st.RangTabel(m, 2) = sleutel.left(12);
     }
     modVerzamelstaat::MarkeerGedeeldeRang(st.RangTabel);
 
     if (st.PercZitSchrijven == 1) {
         for (int m = 1; m <= aantal; ++m) {
-            const int paar = Geheel(st.lstSort1.at(aantal - m).right(2));
+            const int paar = paarVanRang[static_cast<size_t>(m)] >= 0 ? paarVanRang[static_cast<size_t>(m)]
+                                                                      : Geheel(st.lstSort1.at(aantal - m).right(2));
             if (st.PercZitRijen.geldig(paar, 2)) st.PercZitRijen(paar, 2) = st.RangTabel(m, 1);
         }
         modVerzamelstaat::SchrijfPercZit(st);
