@@ -198,6 +198,10 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
     // The rank-table text of each ranked pair's key (the first 12 characters of its sort key).
     thread_local std::vector<QString> kopVanPaar;
     kopVanPaar.assign(static_cast<size_t>(bovenPaar + 1), QString());
+    // The pairs' sort keys, gathered and then put in order at once (a stable sort: the order
+    // that inserting each key after its equals gives).
+    thread_local std::vector<QString> sleutels;
+    sleutels.clear();
 
     for (int p = 1; p <= bovenPaar; ++p) {
         float totaal = 0;
@@ -265,7 +269,7 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
         // The file's text is of the score without the correction: the same text as of the
         // score when there is none.
         const ScoreTeksten& teksten = TekstenVanScore(score, dec);
-        VoegSleutelToe(st.lstSort1, SorteerSleutel(teksten.sleutel, p));
+        sleutels.push_back(SorteerSleutel(teksten.sleutel, p));
         kopVanPaar[static_cast<size_t>(p)] = teksten.kop;
         if (schrijven) {
             st.PercZitRijen(p, 1) = zittingTekst;
@@ -277,6 +281,11 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
             st.PercZitRijen(p, 7) = modVerzamelstaat::GetalTekst(correctie, 7, dec);
         }
     }
+
+    std::stable_sort(sleutels.begin(), sleutels.end());
+    st.lstSort1.reserve(st.lstSort1.size() + static_cast<qsizetype>(sleutels.size()));
+    for (QString& k : sleutels) st.lstSort1.append(std::move(k));
+    sleutels.clear();
 
     if (st.IndivSchema == 1) BerekenIndividueel(st, L);
 
