@@ -203,27 +203,49 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
     thread_local std::vector<QString> sleutels;
     sleutels.clear();
 
+    // Each pair's round sums, boards played and arbitral mark, gathered board by board (the
+    // table's rows of a board lie together); per pair the sums are made in board order.
+    const bool perRondes = lijnGeldig && perRonde > 0;
+    const int rondes = perRondes && spellen > 0 ? (spellen + perRonde - 1) / perRonde : 0;
+    thread_local std::vector<float> rondeSommen;
+    thread_local std::vector<int> gespeeldVan;
+    thread_local std::vector<char> arbitraalVan;
+    if (perRondes) {
+        rondeSommen.assign(static_cast<size_t>(bovenPaar + 1) * static_cast<size_t>(rondes), 0.0f);
+        gespeeldVan.assign(static_cast<size_t>(bovenPaar + 1), 0);
+        arbitraalVan.assign(static_cast<size_t>(bovenPaar + 1), 0);
+        int ri = 0;
+        for (int begin = 1; begin <= spellen; begin += perRonde, ++ri) {
+            for (int b = begin; b <= std::min(begin + perRonde - 1, spellen); ++b) {
+                for (int p = 1; p <= bovenPaar; ++p) {
+                    const QString* rij = &t(L, b, p, 0);  // the fields of the pair's row
+                    if (rij[2].isEmpty() && rij[3].isEmpty()) continue;
+                    float& rondeSom =
+                        rondeSommen[static_cast<size_t>(p) * static_cast<size_t>(rondes) + static_cast<size_t>(ri)];
+                    rondeSom = static_cast<float>(rondeSom + LeesWaarde(rij[7]) + LeesWaarde(rij[8]));
+                    if (!tlm::IsTekst(rij[5], "NG") && !tlm::IsTekst(rij[6], "NG")) ++gespeeldVan[static_cast<size_t>(p)];
+                    const QString& samenvatting = rij[12];
+                    if (!samenvatting.isEmpty() && samenvatting.front() == u'A') arbitraalVan[static_cast<size_t>(p)] = 1;
+                }
+            }
+        }
+    }
+
     for (int p = 1; p <= bovenPaar; ++p) {
         float totaal = 0;
         int gespeeld = 0;
         bool arbitraal = false;
         st.ArbCorrectie = 0;
         st.ArbCorrPercentage = 0;
-        if (lijnGeldig && perRonde > 0) {
-            int r = 1;
-            for (int begin = 1; begin <= spellen; begin += perRonde, ++r) {
-                float rondeSom = 0;
-                for (int b = begin; b <= std::min(begin + perRonde - 1, spellen); ++b) {
-                    const QString* rij = &t(L, b, p, 0);  // the fields of the pair's row
-                    if (rij[2].isEmpty() && rij[3].isEmpty()) continue;
-                    rondeSom = static_cast<float>(rondeSom + LeesWaarde(rij[7]) + LeesWaarde(rij[8]));
-                    if (!tlm::IsTekst(rij[5], "NG") && !tlm::IsTekst(rij[6], "NG")) ++gespeeld;
-                    const QString& samenvatting = rij[12];
-                    if (!samenvatting.isEmpty() && samenvatting.front() == u'A') arbitraal = true;
-                }
+        if (perRondes) {
+            const size_t basis = static_cast<size_t>(p) * static_cast<size_t>(rondes);
+            for (int r = 1; r <= rondes; ++r) {
+                const float rondeSom = rondeSommen[basis + static_cast<size_t>(r - 1)];
                 if (r <= 16) st.UitslagTabel(L, p, r + 2) = rondeSom;  // room for 16 rounds
                 totaal += rondeSom;
             }
+            gespeeld = gespeeldVan[static_cast<size_t>(p)];
+            arbitraal = arbitraalVan[static_cast<size_t>(p)] != 0;
         }
         if (e > 0) {
             // Credit for the round the pair played at the combination table.
