@@ -412,6 +412,8 @@ bool ZelfdeTekst(const QString& a, const QString& b) {
 
 // The rows of the board in the table (1..rijen): those LeesSpel reads and SchrijfSpel writes.
 int SpelRijen(const Staat& st, int lijn, int spel, int N) {
+    // Within the table's lines and boards, the rows that exist (field 8 is in every row).
+    if (st.ScoreTabel.geldig(lijn, spel, 0, 8)) return std::max(0, std::min(N, st.ScoreTabel.bovenPaar()));
     int rijen = 0;
     while (rijen < N && st.ScoreTabel.geldig(lijn, spel, rijen + 1, 8)) ++rijen;
     return rijen;

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -19,17 +21,27 @@ public:
         m_l = bovenLijn < 0 ? -1 : bovenLijn;
         m_r = bovenRij < 0 ? -1 : bovenRij;
         const size_t n = static_cast<size_t>(m_l + 1) * static_cast<size_t>(m_r + 1) * (kBovenKolom + 1);
-        // Made anew for every line of a result pass: the storage is kept and zeroed at once
-        // (0.0f is all zero bits).
+        // Made anew for every line of a result pass: the storage is kept, and only the cells
+        // handed out for writing since the last make can be other than zero (0.0f is all
+        // zero bits); the cells that the new size adds are zero from the resize.
+        const size_t tot = std::min(m_vuilTot, m_cellen.size());
+        if (m_vuilVan < tot)
+            std::memset(static_cast<void*>(m_cellen.data() + m_vuilVan), 0, (tot - m_vuilVan) * sizeof(float));
         m_cellen.resize(n);
-        if (n > 0) std::memset(static_cast<void*>(m_cellen.data()), 0, n * sizeof(float));
+        m_vuilVan = SIZE_MAX;
+        m_vuilTot = 0;
     }
     int bovenLijn() const { return m_l; }
     int bovenRij() const { return m_r; }
     bool geldig(int l, int r, int k) const {
         return l >= 0 && r >= 0 && k >= 0 && l <= m_l && r <= m_r && k <= kBovenKolom;
     }
-    float& operator()(int l, int r, int k) { return m_cellen[idx(l, r, k)]; }
+    float& operator()(int l, int r, int k) {
+        const size_t i = idx(l, r, k);
+        m_vuilVan = std::min(m_vuilVan, i);
+        m_vuilTot = std::max(m_vuilTot, i + 1);
+        return m_cellen[i];
+    }
     float operator()(int l, int r, int k) const { return m_cellen[idx(l, r, k)]; }
     float waarde(int l, int r, int k) const { return geldig(l, r, k) ? (*this)(l, r, k) : 0.0f; }
 
@@ -40,6 +52,8 @@ private:
     }
     int m_l = -1, m_r = -1;
     std::vector<float> m_cellen;
+    // The cells handed out for writing since the last make lie in [m_vuilVan, m_vuilTot).
+    size_t m_vuilVan = SIZE_MAX, m_vuilTot = 0;
 };
 
 // One record of the contracts file HandCtr.txt: 13 quoted texts in this order.

@@ -30,6 +30,7 @@ void VoegSleutelToe(QStringList& lijst, const QString& sleutel) {
 struct ScoreTeksten {
     QString sleutel;
     QString bestand;
+    QString kop;  // the first 12 characters of the sort key: the key's text in the rank table
 };
 const ScoreTeksten& TekstenVanScore(double score, QChar dec) {
     struct Sleutel {
@@ -47,8 +48,10 @@ const ScoreTeksten& TekstenVanScore(double score, QChar dec) {
     auto it = bewaard.find(k);
     if (it != bewaard.end()) return it->second;
     if (bewaard.size() >= 50000) bewaard.clear();
-    return bewaard.emplace(k, ScoreTeksten{modVerzamelstaat::SleutelGetal(score),
-                                           modVerzamelstaat::GetalTekst(score, 15, dec)})
+    QString sleutel = modVerzamelstaat::SleutelGetal(score);
+    QString kop = sleutel.left(12);
+    return bewaard.emplace(k, ScoreTeksten{std::move(sleutel), modVerzamelstaat::GetalTekst(score, 15, dec),
+                                           std::move(kop)})
         .first->second;
 }
 
@@ -60,6 +63,18 @@ QString KleinGetal(int v) {
     thread_local std::vector<QString> teksten(kBewaard);
     QString& t = teksten[static_cast<size_t>(v)];
     if (t.isNull()) t = QString::number(v);
+    return QString::fromRawData(t.constData(), t.size());
+}
+
+// "<line letter><pair>" ("A12"), the pair's name in the session result file: made once per
+// thread and handed out as a view of the kept text, like KleinGetal.
+QString PaarNaam(QChar letter, int paar) {
+    const int l = letter.unicode() - 64;
+    constexpr int kParen = 100;
+    if (l < 0 || l > 90 || paar < 0 || paar >= kParen) return letter + QString::number(paar);
+    thread_local std::vector<QString> teksten(static_cast<size_t>(91 * kParen));
+    QString& t = teksten[static_cast<size_t>(l * kParen + paar)];
+    if (t.isNull()) t = letter + QString::number(paar);
     return QString::fromRawData(t.constData(), t.size());
 }
 
@@ -180,6 +195,41 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
     const QChar dec = schrijven ? tlm::SysteemDecimaalTeken() : QChar(u'.');
     const QString zittingTekst = schrijven ? QString::number(st.ActCompZitting) : QString();
     const bool correcties = st.CompetitieModus == 0 && !st.ZitCorrecties.isEmpty();
+    // The rank-table text of each ranked pair's key (the first 12 characters of its sort key).
+    thread_local std::vector<QString> kopVanPaar;
+    kopVanPaar.assign(static_cast<size_t>(bovenPaar + 1), QString());
+    // The pairs' sort keys, gathered and then put in order at once (a stable sort: the order
+    // that inserting each key after its equals gives).
+    thread_local std::vector<QString> sleutels;
+    sleutels.clear();
+
+    // Each pair's round sums, boards played and arbitral mark, gathered board by board (the
+    // table's rows of a board lie together); per pair the sums are made in board order.
+    const bool perRondes = lijnGeldig && perRonde > 0;
+    const int rondes = perRondes && spellen > 0 ? (spellen + perRonde - 1) / perRonde : 0;
+    thread_local std::vector<float> rondeSommen;
+    thread_local std::vector<int> gespeeldVan;
+    thread_local std::vector<char> arbitraalVan;
+    if (perRondes) {
+        rondeSommen.assign(static_cast<size_t>(bovenPaar + 1) * static_cast<size_t>(rondes), 0.0f);
+        gespeeldVan.assign(static_cast<size_t>(bovenPaar + 1), 0);
+        arbitraalVan.assign(static_cast<size_t>(bovenPaar + 1), 0);
+        int ri = 0;
+        for (int begin = 1; begin <= spellen; begin += perRonde, ++ri) {
+            for (int b = begin; b <= std::min(begin + perRonde - 1, spellen); ++b) {
+                for (int p = 1; p <= bovenPaar; ++p) {
+                    const QString* rij = &t(L, b, p, 0);  // the fields of the pair's row
+                    if (rij[2].isEmpty() && rij[3].isEmpty()) continue;
+                    float& rondeSom =
+                        rondeSommen[static_cast<size_t>(p) * static_cast<size_t>(rondes) + static_cast<size_t>(ri)];
+                    rondeSom = static_cast<float>(rondeSom + LeesWaarde(rij[7]) + LeesWaarde(rij[8]));
+                    if (!tlm::IsTekst(rij[5], "NG") && !tlm::IsTekst(rij[6], "NG")) ++gespeeldVan[static_cast<size_t>(p)];
+                    const QString& samenvatting = rij[12];
+                    if (!samenvatting.isEmpty() && samenvatting.front() == u'A') arbitraalVan[static_cast<size_t>(p)] = 1;
+                }
+            }
+        }
+    }
 
     for (int p = 1; p <= bovenPaar; ++p) {
         float totaal = 0;
@@ -187,21 +237,15 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
         bool arbitraal = false;
         st.ArbCorrectie = 0;
         st.ArbCorrPercentage = 0;
-        if (lijnGeldig && perRonde > 0) {
-            int r = 1;
-            for (int begin = 1; begin <= spellen; begin += perRonde, ++r) {
-                float rondeSom = 0;
-                for (int b = begin; b <= std::min(begin + perRonde - 1, spellen); ++b) {
-                    const QString* rij = &t(L, b, p, 0);  // the fields of the pair's row
-                    if (rij[2].isEmpty() && rij[3].isEmpty()) continue;
-                    rondeSom = static_cast<float>(rondeSom + LeesWaarde(rij[7]) + LeesWaarde(rij[8]));
-                    if (!tlm::IsTekst(rij[5], "NG") && !tlm::IsTekst(rij[6], "NG")) ++gespeeld;
-                    const QString& samenvatting = rij[12];
-                    if (!samenvatting.isEmpty() && samenvatting.front() == u'A') arbitraal = true;
-                }
+        if (perRondes) {
+            const size_t basis = static_cast<size_t>(p) * static_cast<size_t>(rondes);
+            for (int r = 1; r <= rondes; ++r) {
+                const float rondeSom = rondeSommen[basis + static_cast<size_t>(r - 1)];
                 if (r <= 16) st.UitslagTabel(L, p, r + 2) = rondeSom;  // room for 16 rounds
                 totaal += rondeSom;
             }
+            gespeeld = gespeeldVan[static_cast<size_t>(p)];
+            arbitraal = arbitraalVan[static_cast<size_t>(p)] != 0;
         }
         if (e > 0) {
             // Credit for the round the pair played at the combination table.
@@ -247,10 +291,11 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
         // The file's text is of the score without the correction: the same text as of the
         // score when there is none.
         const ScoreTeksten& teksten = TekstenVanScore(score, dec);
-        VoegSleutelToe(st.lstSort1, SorteerSleutel(teksten.sleutel, p));
+        sleutels.push_back(SorteerSleutel(teksten.sleutel, p));
+        kopVanPaar[static_cast<size_t>(p)] = teksten.kop;
         if (schrijven) {
             st.PercZitRijen(p, 1) = zittingTekst;
-            st.PercZitRijen(p, 3) = letter + QString::number(p);
+            st.PercZitRijen(p, 3) = PaarNaam(letter, p);
             st.PercZitRijen(p, 4) = paarTekst;
             st.PercZitRijen(p, 5) = correctie == 0 ? teksten.bestand
                                                    : modVerzamelstaat::GetalTekst(score - correctie, 15, dec);
@@ -259,21 +304,44 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
         }
     }
 
+    std::stable_sort(sleutels.begin(), sleutels.end());
+    st.lstSort1.reserve(st.lstSort1.size() + static_cast<qsizetype>(sleutels.size()));
+    for (QString& k : sleutels) st.lstSort1.append(std::move(k));
+    sleutels.clear();
+
     if (st.IndivSchema == 1) BerekenIndividueel(st, L);
 
     // Ranks: the highest key is position 1.
     if (st.lstSort1.size() > st.RangTabel.bovenRij()) st.RangTabel.behoudMaak(static_cast<int>(st.lstSort1.size()), 2);
     const int aantal = static_cast<int>(st.lstSort1.size());
+    // The pair of each key: its last two characters (keys of pairs 0..99 end in the pair's
+    // two digits; any other key is read as text).
+    std::vector<int> paarVanRang(static_cast<size_t>(aantal + 1), -1);
+    for (int m = 1; m <= aantal; ++m) {
+        const QString& sleutel = st.lstSort1.at(aantal - m);
+        const qsizetype n = sleutel.size();
+        if (n >= 2) {
+            const char16_t a = sleutel.at(n - 2).unicode(), b = sleutel.at(n - 1).unicode();
+            if (a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9') paarVanRang[static_cast<size_t>(m)] = (a - u'0') * 10 + (b - u'0');
+        }
+    }
+    const bool eigenSleutels = st.IndivSchema != 1;  // the individual sheet keys its own rows
     for (int m = 1; m <= aantal; ++m) {
         const QString& sleutel = st.lstSort1.at(aantal - m);
         st.RangTabel(m, 1) = KleinGetal(m);
-        st.RangTabel(m, 2) = sleutel.left(12);
+        const int paar = paarVanRang[static_cast<size_t>(m)];
+        if (eigenSleutels && paar >= 1 && paar <= bovenPaar && sleutel.size() == 16 &&
+            !kopVanPaar[static_cast<size_t>(paar)].isNull())
+            st.RangTabel(m, 2) = kopVanPaar[static_cast<size_t>(paar)];
+        else
+            st.RangTabel(m, 2) = sleutel.left(12);
     }
     modVerzamelstaat::MarkeerGedeeldeRang(st.RangTabel);
 
     if (st.PercZitSchrijven == 1) {
         for (int m = 1; m <= aantal; ++m) {
-            const int paar = Geheel(st.lstSort1.at(aantal - m).right(2));
+            const int paar = paarVanRang[static_cast<size_t>(m)] >= 0 ? paarVanRang[static_cast<size_t>(m)]
+                                                                      : Geheel(st.lstSort1.at(aantal - m).right(2));
             if (st.PercZitRijen.geldig(paar, 2)) st.PercZitRijen(paar, 2) = st.RangTabel(m, 1);
         }
         modVerzamelstaat::SchrijfPercZit(st);

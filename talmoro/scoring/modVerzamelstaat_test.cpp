@@ -432,6 +432,35 @@ TEST_F(TIUitslagTest, LegePaarKrijgtGeenSleutel) {
     EXPECT_EQ(st.UitslagTabel(1, 12, 2), 205);
 }
 
+// Remaking the result table gives an all-zero table, whatever was written before: on the
+// last line, on the first, through a kept reference, and over a shrink and a grow.
+TEST(UitslagTabel, NieuwGemaaktIsOveralNul) {
+    talmoro::UitslagTabelT t;
+    auto allesNul = [&t] {
+        for (int l = 0; l <= t.bovenLijn(); ++l)
+            for (int r = 0; r <= t.bovenRij(); ++r)
+                for (int k = 0; k <= talmoro::UitslagTabelT::kBovenKolom; ++k)
+                    if (t(l, r, k) != 0.0f) return false;
+        return true;
+    };
+    struct Geval {
+        int lijn, rij, kolom, bovenLijn, bovenRij;
+    };
+    const Geval gevallen[] = {{3, 5, 20, 3, 8}, {0, 0, 0, 3, 8}, {3, 8, 22, 2, 9}, {1, 9, 1, 5, 4}, {5, 4, 3, 0, 0}};
+    t.maak(3, 8);
+    for (const Geval& g : gevallen) {
+        float& cel = t(g.lijn, g.rij, g.kolom);
+        t(0, 1, 2) = 7.5f;
+        cel = 1.25f;
+        t.maak(g.bovenLijn, g.bovenRij);
+        EXPECT_TRUE(allesNul()) << g.lijn << "," << g.rij << "," << g.kolom;
+        if (t.geldig(g.lijn, g.rij, g.kolom)) EXPECT_EQ(t.waarde(g.lijn, g.rij, g.kolom), 0.0f);
+        t.maak(5, 9);  // grown back: the cells written before the shrink are zero too
+        EXPECT_TRUE(allesNul());
+        EXPECT_EQ(t.waarde(3, 8, 22), 0.0f);
+    }
+}
+
 }  // namespace
 
 }  // namespace modverzamelstaat_test
