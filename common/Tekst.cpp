@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <QFile>
+#include <QStringView>
+#include <QtCore/qstringalgorithms.h>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -42,6 +44,8 @@ QString VanCp1252(const QByteArray& bytes) {
 }
 
 QByteArray NaarCp1252(const QString& tekst) {
+    // Plain ASCII, nearly every file written, is the same in Windows-1252: converted at once.
+    if (QtPrivate::isAscii(QStringView(tekst))) return tekst.toLatin1();
     // One byte per character: written in place.
     QByteArray uit(tekst.size(), Qt::Uninitialized);
     char* p = uit.data();

@@ -1,6 +1,7 @@
 #include "Tekst.h"
 
 #include <gtest/gtest.h>
+#include <QHash>
 #include <vector>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -17,6 +18,37 @@ TEST(Cp1252, HeenEnTerugByteVoorByte) {
     EXPECT_EQ(QString::fromUtf8("René Bërg €"), VanCp1252(naam));
     EXPECT_EQ(naam, NaarCp1252(QString::fromUtf8("René Bërg €")));
     EXPECT_EQ(QByteArray("?"), NaarCp1252(QString::fromUtf8("♠")));
+}
+
+// Long texts, ASCII or with one other character anywhere (the conversion takes plain ASCII
+// at once): every character as the byte-by-byte rule gives it, "?" outside Windows-1252.
+TEST(Cp1252, LangeTekstenZoalsPerTeken) {
+    QHash<char16_t, char> naarByte;
+    for (int b = 0; b < 256; ++b) {
+        const QString t = VanCp1252(QByteArray(1, static_cast<char>(b)));
+        naarByte.insert(t.at(0).unicode(), static_cast<char>(b));
+    }
+    const auto perTeken = [&](const QString& t) {
+        QByteArray uit;
+        for (QChar c : t) uit.append(naarByte.value(c.unicode(), '?'));
+        return uit;
+    };
+    QString ascii;
+    for (int i = 0; i < 300; ++i) ascii.append(QChar(static_cast<char16_t>(i % 128)));
+    EXPECT_EQ(QByteArray(), NaarCp1252(QString()));
+    EXPECT_EQ(QByteArray(), NaarCp1252(QStringLiteral("")));
+    EXPECT_EQ(perTeken(ascii), NaarCp1252(ascii));
+    EXPECT_EQ(300, NaarCp1252(ascii).size());
+    const char16_t anderen[] = {0xE9, 0xA0, 0xFF, 0x80, 0x81, 0x9F, 0x20AC, 0x0178, 0x2660, 0x0100, 0xFFFD};
+    for (const char16_t c : anderen) {
+        for (const int plek : {0, 1, 7, 8, 15, 16, 31, 32, 33, 150, 298, 299}) {
+            QString t = ascii;
+            t[plek] = QChar(c);
+            const QByteArray uit = NaarCp1252(t);
+            EXPECT_EQ(perTeken(t), uit) << int(c) << " op " << plek;
+            EXPECT_EQ(300, uit.size());
+        }
+    }
 }
 
 // Files saved as UTF-8 by another editor are read as UTF-8; the suite's own Windows-1252
