@@ -292,6 +292,44 @@ TEST(mod1BerekenMPs, BerekenSpelLijnMatchpuntenEnSplitsing) {
     EXPECT_EQ(l.uit(2, 5, 7), "");
 }
 
+// A board scored again with the same score texts takes its kept result: results changed
+// since in any row (the first, the last) are put back; a changed score is scored anew.
+TEST(mod1BerekenMPs, BerekenSpelLijnNeemtEerdereUitslagOver) {
+    Lijn l(8, 1);
+    const char* nz[4] = {"420", "400", "400", "-50"};
+    for (int t = 0; t < 4; ++t) {
+        l.zet(1, 2 * t + 1, 5, nz[t]);
+        l.zet(1, 2 * t + 2, 6, QString::number(-QString(nz[t]).toInt()));
+    }
+    l.st.TopPerSpel = 6;
+    l.st.AantalPerSpel = {0, 8};
+    const auto uitslag = [&] {
+        V u;
+        for (int r = 1; r <= 8; ++r) u.push_back(l.uit(1, r, 7) + "/" + l.uit(1, r, 8));
+        return u;
+    };
+    mod1BerekenMPs::BerekenSpelLijn(l.st, 1, 1);
+    const V eerst = uitslag();
+    EXPECT_EQ(eerst, (V{"6/", "/0", "3/", "/3", "3/", "/3", "0/", "/6"}));
+
+    mod1BerekenMPs::BerekenSpelLijn(l.st, 1, 1);
+    EXPECT_EQ(uitslag(), eerst);
+    for (const auto& [rij, veld] : std::vector<std::pair<int, int>>{{1, 7}, {8, 8}, {2, 7}, {5, 8}}) {
+        l.st.ScoreTabel(1, 1, rij, veld) = QStringLiteral("9");
+        mod1BerekenMPs::BerekenSpelLijn(l.st, 1, 1);
+        EXPECT_EQ(uitslag(), eerst) << rij << "," << veld;
+    }
+    l.st.ScoreTabel(1, 1, 1, 7) = QString();
+    l.st.ScoreTabel(1, 1, 8, 8) = QString();
+    mod1BerekenMPs::BerekenSpelLijn(l.st, 1, 1);
+    EXPECT_EQ(uitslag(), eerst);
+
+    // A changed score in the first row: the board is scored anew.
+    l.st.ScoreTabel(1, 1, 1, 5) = QStringLiteral("-600");
+    mod1BerekenMPs::BerekenSpelLijn(l.st, 1, 1);
+    EXPECT_EQ((V{l.uit(1, 1, 7), l.uit(1, 3, 7), l.uit(1, 5, 7), l.uit(1, 7, 7)}), (V{"0", "5", "5", "2"}));
+}
+
 TEST(mod1BerekenMPs, BerekenSpelLijnIndividueel) {
     Lijn l(13, 1);
     l.st.IndivSchema = 1;
