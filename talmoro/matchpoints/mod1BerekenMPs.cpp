@@ -392,7 +392,7 @@ struct GescoordSpel {
     int N = 0, top = 0, aantal = 0;
     bool butler = false, viertallen = false;
     QChar decimaal;
-    std::vector<QString> velden;  // fields 5..8 of each row, four a row
+    std::vector<QString> scores, uitslag;
     QString datums;
 };
 
@@ -410,23 +410,6 @@ bool ZelfdeTekst(const QString& a, const QString& b) {
     return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof(QString)) == 0;
 }
 
-// Whether two runs of two texts are the same texts (as ZelfdeTekst, cell by cell): the
-// words of the cells compared at once, without a call.
-static_assert(sizeof(QString) % sizeof(quint64) == 0);
-constexpr size_t kWoordenTweeCellen = 2 * sizeof(QString) / sizeof(quint64);
-inline quint64 VerschilTweeCellen(const QString* a, const QString* b) {
-    const char* pa = reinterpret_cast<const char*>(a);
-    const char* pb = reinterpret_cast<const char*>(b);
-    quint64 verschil = 0;
-    for (size_t i = 0; i < kWoordenTweeCellen; ++i) {
-        quint64 x, y;
-        std::memcpy(&x, pa + i * sizeof x, sizeof x);
-        std::memcpy(&y, pb + i * sizeof y, sizeof y);
-        verschil |= x ^ y;
-    }
-    return verschil;
-}
-
 // The rows of the board in the table (1..rijen): those LeesSpel reads and SchrijfSpel writes.
 int SpelRijen(const Staat& st, int lijn, int spel, int N) {
     // Within the table's lines and boards, the rows that exist (field 8 is in every row).
@@ -437,22 +420,19 @@ int SpelRijen(const Staat& st, int lijn, int spel, int N) {
 }
 
 bool NeemGescoordOver(Staat& st, const GescoordSpel& g, int lijn, int spel, int rijen) {
-    if (!g.gezet || g.velden.size() != static_cast<size_t>(4 * rijen)) return false;
+    if (!g.gezet || g.scores.size() != static_cast<size_t>(2 * rijen)) return false;
     const talmoro::ScoreTabelT& sc = st.ScoreTabel;
-    // One pass: the scores (fields 5 and 6) must be the kept texts; whether the results
-    // (fields 7 and 8) are too is noted on the way.
-    quint64 uitslagVerschil = 0;
     for (int r = 1; r <= rijen; ++r) {
         const QString* rij = &sc(lijn, spel, r, 0);
-        const QString* kept = &g.velden[static_cast<size_t>(4 * (r - 1))];
-        if (VerschilTweeCellen(rij + 5, kept) != 0) return false;
-        uitslagVerschil |= VerschilTweeCellen(rij + 7, kept + 2);
+        if (!ZelfdeTekst(rij[5], g.scores[static_cast<size_t>(2 * r - 2)]) ||
+            !ZelfdeTekst(rij[6], g.scores[static_cast<size_t>(2 * r - 1)]))
+            return false;
     }
     // A cell that already holds the kept text (the table taken over unchanged) stays.
-    for (int r = 1; uitslagVerschil != 0 && r <= rijen; ++r) {
+    for (int r = 1; r <= rijen; ++r) {
         QString* rij = &st.ScoreTabel(lijn, spel, r, 0);
-        const QString& nz = g.velden[static_cast<size_t>(4 * (r - 1) + 2)];
-        const QString& ow = g.velden[static_cast<size_t>(4 * (r - 1) + 3)];
+        const QString& nz = g.uitslag[static_cast<size_t>(2 * r - 2)];
+        const QString& ow = g.uitslag[static_cast<size_t>(2 * r - 1)];
         if (!ZelfdeTekst(rij[7], nz)) rij[7] = QString(nz);
         if (!ZelfdeTekst(rij[8], ow)) rij[8] = QString(ow);
     }
@@ -465,9 +445,14 @@ bool NeemGescoordOver(Staat& st, const GescoordSpel& g, int lijn, int spel, int 
 
 void BewaarGescoord(const Staat& st, GescoordSpel& g, int lijn, int spel, int rijen) {
     const talmoro::ScoreTabelT& sc = st.ScoreTabel;
-    g.velden.resize(static_cast<size_t>(4 * rijen));
-    for (int r = 1; r <= rijen; ++r)
-        for (int v = 0; v < 4; ++v) g.velden[static_cast<size_t>(4 * (r - 1) + v)] = sc(lijn, spel, r, 5 + v);
+    g.scores.resize(static_cast<size_t>(2 * rijen));
+    g.uitslag.resize(static_cast<size_t>(2 * rijen));
+    for (int r = 1; r <= rijen; ++r) {
+        g.scores[static_cast<size_t>(2 * r - 2)] = sc(lijn, spel, r, 5);
+        g.scores[static_cast<size_t>(2 * r - 1)] = sc(lijn, spel, r, 6);
+        g.uitslag[static_cast<size_t>(2 * r - 2)] = sc(lijn, spel, r, 7);
+        g.uitslag[static_cast<size_t>(2 * r - 1)] = sc(lijn, spel, r, 8);
+    }
     g.datums = g.butler && !g.viertallen && !st.DatumScores.isEmpty() ? st.DatumScores.last() : QString();
     g.gezet = true;
 }
