@@ -214,6 +214,10 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
         rondeSommen.assign(static_cast<size_t>(bovenPaar + 1) * static_cast<size_t>(rondes), 0.0f);
         gespeeldVan.assign(static_cast<size_t>(bovenPaar + 1), 0);
         arbitraalVan.assign(static_cast<size_t>(bovenPaar + 1), 0);
+        // Plain pointers into the kept vectors: the loop reaches them without the thread's store.
+        float* const sommen = rondeSommen.data();
+        int* const gespeeldTel = gespeeldVan.data();
+        char* const arbitraalTel = arbitraalVan.data();
         int ri = 0;
         for (int begin = 1; begin <= spellen; begin += perRonde, ++ri) {
             for (int b = begin; b <= std::min(begin + perRonde - 1, spellen); ++b) {
@@ -221,11 +225,11 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
                     const QString* rij = &t(L, b, p, 0);  // the fields of the pair's row
                     if (rij[2].isEmpty() && rij[3].isEmpty()) continue;
                     float& rondeSom =
-                        rondeSommen[static_cast<size_t>(p) * static_cast<size_t>(rondes) + static_cast<size_t>(ri)];
+                        sommen[static_cast<size_t>(p) * static_cast<size_t>(rondes) + static_cast<size_t>(ri)];
                     rondeSom = static_cast<float>(rondeSom + LeesWaarde(rij[7]) + LeesWaarde(rij[8]));
-                    if (!tlm::IsTekst(rij[5], "NG") && !tlm::IsTekst(rij[6], "NG")) ++gespeeldVan[static_cast<size_t>(p)];
+                    if (!tlm::IsTekst(rij[5], "NG") && !tlm::IsTekst(rij[6], "NG")) ++gespeeldTel[p];
                     const QString& samenvatting = rij[12];
-                    if (!samenvatting.isEmpty() && samenvatting.front() == u'A') arbitraalVan[static_cast<size_t>(p)] = 1;
+                    if (!samenvatting.isEmpty() && samenvatting.front() == u'A') arbitraalTel[p] = 1;
                 }
             }
         }
