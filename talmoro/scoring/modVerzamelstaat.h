@@ -59,6 +59,15 @@ inline double LeesWaarde(const QString& t) {
     // the digits as a whole number divided by a power of ten, as the general reading does.
     const qsizetype n = t.size();
     if (n == 0) return 0;
+    // One or two digits (matchpoints of a board), the most common of all.
+    if (n <= 2) {
+        const char16_t a = t.constData()[0].unicode() - u'0';
+        if (a <= 9) {
+            if (n == 1) return a;
+            const char16_t b = t.constData()[1].unicode() - u'0';
+            if (b <= 9) return a * 10 + b;
+        }
+    }
     if (n <= 8) {
         static constexpr double kMachten[8] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
         const QChar* d = t.constData();

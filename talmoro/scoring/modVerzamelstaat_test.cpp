@@ -12,6 +12,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
 namespace modverzamelstaat_test {
@@ -357,6 +359,24 @@ TEST_F(LijnUitslagTest, ToevoegenSchrijftOudeEnNieuweRegelsSamen) {
     ASSERT_TRUE(modVerzamelstaat::SchrijfPercZit(st));
     EXPECT_EQ(LeesPercZit(PercZit()),
               QStringList({"\"1\",\"1\",\"A1\",\"1 - 2\",\"50\",\"2\",\"0\"", "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""}));
+}
+
+// Every text of one or two characters (digits, signs, points, other characters) reads as
+// the general reading gives it: the short forms are read directly.
+TEST(GetalTeksten, KorteTekstenAlsDeAlgemeneLezing) {
+    const QString tekens = QStringLiteral("0123456789+-.,/: a") + QChar(0xFF11) + QChar(0x0660);
+    std::vector<QString> teksten{QString(), QStringLiteral("")};
+    for (QChar a : tekens) {
+        teksten.push_back(QString(a));
+        for (QChar b : tekens) teksten.push_back(QString(a) + b);
+    }
+    for (const QString& t : teksten) {
+        const double kort = modVerzamelstaat::LeesWaarde(t), algemeen = modVerzamelstaat::LeesWaardeAlgemeen(t);
+        EXPECT_TRUE(kort == algemeen || (std::isnan(kort) && std::isnan(algemeen))) << t.toStdString();
+    }
+    EXPECT_EQ(modVerzamelstaat::LeesWaarde("7"), 7.0);
+    EXPECT_EQ(modVerzamelstaat::LeesWaarde("30"), 30.0);
+    EXPECT_EQ(modVerzamelstaat::LeesWaarde("09"), 9.0);
 }
 
 TEST(GetalTeksten, SleutelsAltijdMetPunt) {
