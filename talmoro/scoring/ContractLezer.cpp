@@ -96,7 +96,28 @@ public:
         t.zet(v.toString());
         return m_teksten.insert(QStringView(t.eigen), t)->zicht;  // the key views the kept text itself
     }
+    // A field of up to three characters known by those characters and its length packed
+    // in one number (`sleutel`, see StrikteRegel): the text and its id as tekst() gives
+    // them, found in a small table without reading the characters when seen before (texts
+    // with an id are kept where they are for the life of the thread).
+    [[gnu::always_inline]] const QString& kortVeld(quint64 sleutel, QStringView v, int& id) {
+        VeldVak& vak = m_velden[static_cast<size_t>((sleutel * 0x9E3779B97F4A7C15ull) >> (64 - kVeldBits))];
+        if (vak.tekst && vak.sleutel == sleutel) {
+            id = vak.id;
+            return *vak.tekst;
+        }
+        const QString& t = tekst(v, nullptr, &id);
+        if (id >= 0) vak = VeldVak{sleutel, &t, id};
+        return t;
+    }
 private:
+    static constexpr int kVeldBits = 10;
+    struct VeldVak {
+        quint64 sleutel = 0;
+        const QString* tekst = nullptr;  // nullptr: free
+        int id = -1;
+    };
+    std::vector<VeldVak> m_velden = std::vector<VeldVak>(size_t{1} << kVeldBits);
     static constexpr int kKorteBits = 9;
     static_assert(1001 + (1 << kKorteBits) <= kIdGrens);
     static_assert(kIdGrens <= 2048);  // five ids side by side in 55 bits
@@ -146,6 +167,35 @@ qsizetype StrikteRegel(const QString& t, qsizetype pos, ContractRegel& r, Teksth
     for (int v = 0; v < 13; ++v) {
         if (pos >= n || d[pos] != u'"') return -1;
         const qsizetype begin = ++pos;
+        // Short fields (all but the key, nearly always) by their first four characters at
+        // once: the first character at or below '"' (each 16-bit lane minus 0x23 borrows into
+        // its top bit) is a closing '"' at 0..3 for a field of that many characters.
+        if (v > 0 && begin + 4 <= n) {
+            quint64 x;
+            std::memcpy(&x, d + begin, 8);
+            const quint64 laag = (x - 0x0023002300230023ull) & ~x & 0x8000800080008000ull;
+            if (laag) {
+                const int lengte = __builtin_ctzll(laag) / 16;
+                if (d[begin + lengte] == u'"') {
+                    const quint64 masker = (quint64{1} << (16 * lengte)) - 1;
+                    const quint64 veldSleutel = (x & masker) | (static_cast<quint64>(lengte) << 48);
+                    int id;
+                    *velden[v] = QString(huis.kortVeld(veldSleutel, QStringView(d + begin, lengte), id));
+                    if (v <= 6) {
+                        if (id >= 1 && id <= 1000) getallen[v] = id - 1;  // a plain number (Teksthuis)
+                    } else if (v <= 11) {
+                        if (id < 0) sleutelHeel = false;
+                        else sleutel |= static_cast<quint64>(id) << (11 * (v - 7));
+                    }
+                    pos = begin + lengte + 1;
+                    if (v < 12) {
+                        if (pos >= n || d[pos] != u',') return -1;
+                        ++pos;
+                    }
+                    continue;
+                }
+            }
+        }
         // '"', CR and LF all lie at or below '"': other characters are passed with one test.
         for (;;) {
             while (pos < n && d[pos].unicode() > u'"') ++pos;

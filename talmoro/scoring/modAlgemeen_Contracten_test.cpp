@@ -381,6 +381,11 @@ TEST(ParseerContracten, ZelfdeVeldenAlsDeItemLezer) {
         "\"1\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\",\"x\",\"-1\",\"H5\"\r\n"
         "2, 1 ,2,3,4,5,7,\"W\",\"2\",\"S\",\"\",\"+1\",\"\"\r\n"
         "\"3\",\"1\",\"2\",\"3\",\"4\",\"5\",\"8\",\"O\",\"1\",\"K\",\"\",\"C\",\"K2\"\r\n\r\n",
+        // short fields with blanks, low signs and wide characters, fields of three and four
+        // characters, and short fields at the very end of the file
+        "\"1\",\" 3\",\" ,\",\"\t3\",\"1 \",\"\u00e92\",\"a!\",\"\uff21\",\"4\",\"SA\",\"xx\",\"+10\",\"\u20ac3\"\r\n"
+        "\"2\",\"100\",\"999\",\"1000\",\"0\",\"00\",\"6\",\"N\",\"ARBS\",\"60-40\",\"\",\"\",\"\"\r\n"
+        "\"3\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\",\"\",\"C\",\"\"",
     };
     for (const QString& inhoud : vormen) {
         SCOPED_TRACE(inhoud.toStdString());
