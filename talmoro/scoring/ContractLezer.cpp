@@ -28,8 +28,15 @@ class Teksthuis {
 public:
     // `getal`, when given, receives the value of a plain number of one to three digits
     // without a leading zero (which is also its whole-number value); otherwise it is left.
-    [[gnu::always_inline]] const QString& tekst(QStringView v, int* getal = nullptr) {
-        if (v.isEmpty()) return m_leeg;
+    // `id`, when given, receives a number below kIdGrens that only this text has in the
+    // thread (the empty text, a plain number, a short ASCII text), or -1.
+    static constexpr int kIdGrens = 2048;
+    [[gnu::always_inline]] const QString& tekst(QStringView v, int* getal = nullptr, int* id = nullptr) {
+        if (id) *id = -1;
+        if (v.isEmpty()) {
+            if (id) *id = 0;
+            return m_leeg;
+        }
         // Numbers of up to three digits (lines, tables, rounds, pairs, boards) by value.
         if (v.size() <= 3 && v.front() != u'0') {
             int waarde = 0;
@@ -43,6 +50,7 @@ public:
             }
             if (cijfers) {
                 if (getal) *getal = waarde;
+                if (id) *id = 1 + waarde;
                 BlijvendeTekst& t = m_getallen[static_cast<size_t>(waarde)];
                 if (t.zicht.isNull()) t.zet(v.toString());
                 return t.zicht;
@@ -64,11 +72,15 @@ public:
                 size_t i = (sleutel * 2654435761u) >> (32 - kKorteBits);
                 for (;; i = (i + 1) & (kKortePlaatsen - 1)) {
                     KortVak& vak = m_kort[i];
-                    if (vak.sleutel == sleutel + 1) return vak.tekst.zicht;
+                    if (vak.sleutel == sleutel + 1) {
+                        if (id) *id = 1001 + static_cast<int>(i);
+                        return vak.tekst.zicht;
+                    }
                     if (vak.sleutel == 0) {
                         vak.sleutel = sleutel + 1;
                         vak.tekst.zet(v.toString());
                         ++m_kortAantal;
+                        if (id) *id = 1001 + static_cast<int>(i);
                         return vak.tekst.zicht;
                     }
                 }
@@ -84,8 +96,31 @@ public:
         t.zet(v.toString());
         return m_teksten.insert(QStringView(t.eigen), t)->zicht;  // the key views the kept text itself
     }
+    // A field of up to three characters known by those characters and its length packed
+    // in one number (`sleutel`, see StrikteRegel): the text and its id as tekst() gives
+    // them, found in a small table without reading the characters when seen before (texts
+    // with an id are kept where they are for the life of the thread).
+    [[gnu::always_inline]] const QString& kortVeld(quint64 sleutel, QStringView v, int& id) {
+        VeldVak& vak = m_velden[static_cast<size_t>((sleutel * 0x9E3779B97F4A7C15ull) >> (64 - kVeldBits))];
+        if (vak.tekst && vak.sleutel == sleutel) {
+            id = vak.id;
+            return *vak.tekst;
+        }
+        const QString& t = tekst(v, nullptr, &id);
+        if (id >= 0) vak = VeldVak{sleutel, &t, id};
+        return t;
+    }
 private:
+    static constexpr int kVeldBits = 10;
+    struct VeldVak {
+        quint64 sleutel = 0;
+        const QString* tekst = nullptr;  // nullptr: free
+        int id = -1;
+    };
+    std::vector<VeldVak> m_velden = std::vector<VeldVak>(size_t{1} << kVeldBits);
     static constexpr int kKorteBits = 9;
+    static_assert(1001 + (1 << kKorteBits) <= kIdGrens);
+    static_assert(kIdGrens <= 2048);  // five ids side by side in 55 bits
     static constexpr size_t kKortePlaatsen = size_t{1} << kKorteBits;
     struct KortVak {
         quint32 sleutel = 0;  // packed length and characters + 1; 0 = free
@@ -116,16 +151,51 @@ QString DeelVanTekst(const QString& t, qsizetype begin, qsizetype lengte) {
 // commas, nothing else on the line. Fills r and gives the position after the line end;
 // -1 when the line has any other form (the item reader then takes over).
 // `getallen[1..6]` receive the values of the line, table, round, pair and board items that
-// are plain numbers (-1 for the others).
-qsizetype StrikteRegel(const QString& t, qsizetype pos, ContractRegel& r, Teksthuis& huis, int (&getallen)[7]) {
+// are plain numbers (-1 for the others). `soortSleutel` receives the ids (Teksthuis) of the
+// declarer, level, denomination, doubling and result items side by side, or kGeenSoortSleutel
+// when one of them has none.
+constexpr quint64 kGeenSoortSleutel = ~quint64{0};
+qsizetype StrikteRegel(const QString& t, qsizetype pos, ContractRegel& r, Teksthuis& huis, int (&getallen)[7],
+                       quint64& soortSleutel) {
     QString* velden[13] = {&r.Sleutel, &r.Lijn,  &r.Tafel,  &r.Ronde,      &r.NZ,        &r.OW,      &r.Spel,
                            &r.Leider,  &r.Niveau, &r.Kleur, &r.Doublering, &r.Resultaat, &r.Uitkomst};
     const qsizetype n = t.size();
     const QChar* d = t.constData();
     std::fill(std::begin(getallen), std::end(getallen), -1);
+    quint64 sleutel = 0;
+    bool sleutelHeel = true;
     for (int v = 0; v < 13; ++v) {
         if (pos >= n || d[pos] != u'"') return -1;
         const qsizetype begin = ++pos;
+        // Short fields (all but the key, nearly always) by their first four characters at
+        // once: the first character at or below '"' (each 16-bit lane minus 0x23 borrows into
+        // its top bit) is a closing '"' at 0..3 for a field of that many characters.
+        if (v > 0 && begin + 4 <= n) {
+            quint64 x;
+            std::memcpy(&x, d + begin, 8);
+            const quint64 laag = (x - 0x0023002300230023ull) & ~x & 0x8000800080008000ull;
+            if (laag) {
+                const int lengte = __builtin_ctzll(laag) / 16;
+                if (d[begin + lengte] == u'"') {
+                    const quint64 masker = (quint64{1} << (16 * lengte)) - 1;
+                    const quint64 veldSleutel = (x & masker) | (static_cast<quint64>(lengte) << 48);
+                    int id;
+                    *velden[v] = QString(huis.kortVeld(veldSleutel, QStringView(d + begin, lengte), id));
+                    if (v <= 6) {
+                        if (id >= 1 && id <= 1000) getallen[v] = id - 1;  // a plain number (Teksthuis)
+                    } else if (v <= 11) {
+                        if (id < 0) sleutelHeel = false;
+                        else sleutel |= static_cast<quint64>(id) << (11 * (v - 7));
+                    }
+                    pos = begin + lengte + 1;
+                    if (v < 12) {
+                        if (pos >= n || d[pos] != u',') return -1;
+                        ++pos;
+                    }
+                    continue;
+                }
+            }
+        }
         // '"', CR and LF all lie at or below '"': other characters are passed with one test.
         for (;;) {
             while (pos < n && d[pos].unicode() > u'"') ++pos;
@@ -137,7 +207,13 @@ qsizetype StrikteRegel(const QString& t, qsizetype pos, ContractRegel& r, Teksth
         // (A shared text is taken by a copy and a move: both inline, unlike the copy
         // assignment.)
         if (v == 0) *velden[v] = DeelVanTekst(t, begin, pos - begin);  // the key is unique
-        else *velden[v] = QString(huis.tekst(veld, v <= 6 ? &getallen[v] : nullptr));
+        else if (v <= 6) *velden[v] = QString(huis.tekst(veld, &getallen[v]));
+        else if (v <= 11) {
+            int id;
+            *velden[v] = QString(huis.tekst(veld, nullptr, &id));
+            if (id < 0) sleutelHeel = false;
+            else sleutel |= static_cast<quint64>(id) << (11 * (v - 7));
+        } else *velden[v] = QString(huis.tekst(veld));
         ++pos;
         if (v < 12) {
             if (pos >= n || d[pos] != u',') return -1;
@@ -149,6 +225,7 @@ qsizetype StrikteRegel(const QString& t, qsizetype pos, ContractRegel& r, Teksth
         if (d[pos] != u'\n') return -1;
         ++pos;
     }
+    soortSleutel = sleutelHeel ? sleutel : kGeenSoortSleutel;
     return pos;
 }
 
@@ -162,7 +239,9 @@ class KortBouwer {
 public:
     explicit KortBouwer(ContractBestand& b) : m_b(b) {}
     // `getallen[1..6]`: the values of items that are plain numbers, -1 where unknown.
-    void voegToe(const ContractRegel& r, const int (&getallen)[7]) {
+    // `soortSleutel`: the ids of the contract items side by side (StrikteRegel), or
+    // kGeenSoortSleutel.
+    void voegToe(const ContractRegel& r, const int (&getallen)[7], quint64 soortSleutel) {
         ContractKort k;
         const QString* items[7] = {nullptr, &r.Lijn, &r.Tafel, &r.Ronde, &r.NZ, &r.OW, &r.Spel};
         int w[7] = {};
@@ -184,12 +263,12 @@ public:
         k.lijnGeheel = heel[1];
         k.getallenLeesbaar = heel[1] && heel[2] && heel[3] && heel[4] && heel[5] && heel[6];
         k.contrazit = IsContrazit(r.Sleutel);
-        k.soort = soort(r);
+        k.soort = soortSleutel != kGeenSoortSleutel ? soortVanIds(r, soortSleutel) : soort(r);
         m_b.kort.push_back(k);
     }
     void voegToe(const ContractRegel& r) {
         const int onbekend[7] = {-1, -1, -1, -1, -1, -1, -1};
-        voegToe(r, onbekend);
+        voegToe(r, onbekend, kGeenSoortSleutel);
     }
 
 private:
@@ -227,6 +306,42 @@ private:
         }
         m_vakken[i] = Vak{sleutel, static_cast<int>(m_b.soorten.size())};
         ++m_aantal;
+        nieuweSoort(r);
+        return m_vakken[i].soort;
+    }
+    // The same by the ids of the items (equal ids, equal texts): one number, one multiply.
+    int soortVanIds(const ContractRegel& r, quint64 sleutel) {
+        if (2 * (m_idAantal + 1) > m_idVakken.size()) GroeiIds();
+        const size_t masker = m_idVakken.size() - 1;
+        size_t i = IdHash(sleutel) & masker;
+        while (m_idVakken[i].soort >= 0) {
+            if (m_idVakken[i].sleutel == sleutel) return m_idVakken[i].soort;
+            i = (i + 1) & masker;
+        }
+        m_idVakken[i] = IdVak{sleutel, static_cast<int>(m_b.soorten.size())};
+        ++m_idAantal;
+        nieuweSoort(r);
+        return m_idVakken[i].soort;
+    }
+    static size_t IdHash(quint64 s) { return static_cast<size_t>((s * 0x9E3779B97F4A7C15ull) >> 20); }
+    struct IdVak {
+        quint64 sleutel = 0;
+        int soort = -1;  // -1: free
+    };
+    void GroeiIds() {
+        std::vector<IdVak> oud = std::move(m_idVakken);
+        m_idVakken.assign(std::max<size_t>(64, 2 * oud.size()), IdVak{});
+        const size_t masker = m_idVakken.size() - 1;
+        for (const IdVak& v : oud) {
+            if (v.soort < 0) continue;
+            size_t i = IdHash(v.sleutel) & masker;
+            while (m_idVakken[i].soort >= 0) i = (i + 1) & masker;
+            m_idVakken[i] = v;
+        }
+    }
+    std::vector<IdVak> m_idVakken;
+    size_t m_idAantal = 0;
+    void nieuweSoort(const ContractRegel& r) {
         {
             ContractSoort s;
             s.leeg = r.Niveau.isEmpty();
@@ -237,7 +352,6 @@ private:
                                                                       : 0;
             m_b.soorten.push_back(s);
         }
-        return m_vakken[i].soort;
     }
     struct Vak {
         Sleutel sleutel;
@@ -275,12 +389,13 @@ ContractBestand ParseerContracten(const QString& inhoud) {
         // Read straight into the record's place (taken back when the line has another form).
         ContractRegel& r = uit.regels.emplace_back();
         int getallen[7];
-        const qsizetype volgende = StrikteRegel(inhoud, pos, r, huis, getallen);
+        quint64 soortSleutel;
+        const qsizetype volgende = StrikteRegel(inhoud, pos, r, huis, getallen, soortSleutel);
         if (volgende < 0) {
             uit.regels.pop_back();
             break;
         }
-        kort.voegToe(r, getallen);
+        kort.voegToe(r, getallen, soortSleutel);
         pos = volgende;
     }
     // A record is one line of exactly 13 items: a line with fewer or more would shift

@@ -113,14 +113,14 @@ class Teksten {
 public:
     explicit Teksten(const Staat& st);
     // "420", "-50" (a score made before is found here at once; the first time by getalNieuw)
-    const QString& getal(int v) {
+    [[gnu::always_inline]] const QString& getal(int v) {
         const std::vector<BlijvendeTekst>& tabel = v < 0 ? m_neg : m_pos;
         const size_t i = v < 0 ? static_cast<size_t>(-static_cast<long long>(v)) : static_cast<size_t>(v);
         if (i < tabel.size() && !tabel[i].zicht.isNull()) return tabel[i].zicht;
         return getalNieuw(v);
     }
     // "-3-" (a marker made before is found here at once; the first time by markerNieuw)
-    const QString& marker(int paar) {
+    [[gnu::always_inline]] const QString& marker(int paar) {
         const size_t i = static_cast<size_t>(paar);
         if (paar >= 0 && i < m_markers.size() && !m_markers[i].zicht.isNull()) return m_markers[i].zicht;
         return markerNieuw(paar);

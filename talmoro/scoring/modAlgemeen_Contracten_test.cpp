@@ -12,6 +12,9 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <map>
 #include <optional>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -378,6 +381,11 @@ TEST(ParseerContracten, ZelfdeVeldenAlsDeItemLezer) {
         "\"1\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\",\"x\",\"-1\",\"H5\"\r\n"
         "2, 1 ,2,3,4,5,7,\"W\",\"2\",\"S\",\"\",\"+1\",\"\"\r\n"
         "\"3\",\"1\",\"2\",\"3\",\"4\",\"5\",\"8\",\"O\",\"1\",\"K\",\"\",\"C\",\"K2\"\r\n\r\n",
+        // short fields with blanks, low signs and wide characters, fields of three and four
+        // characters, and short fields at the very end of the file
+        "\"1\",\" 3\",\" ,\",\"\t3\",\"1 \",\"\u00e92\",\"a!\",\"\uff21\",\"4\",\"SA\",\"xx\",\"+10\",\"\u20ac3\"\r\n"
+        "\"2\",\"100\",\"999\",\"1000\",\"0\",\"00\",\"6\",\"N\",\"ARBS\",\"60-40\",\"\",\"\",\"\"\r\n"
+        "\"3\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\",\"\",\"C\",\"\"",
     };
     for (const QString& inhoud : vormen) {
         SCOPED_TRACE(inhoud.toStdString());
@@ -486,6 +494,45 @@ TEST(ParseerContracten, KorteGegevensVolgenDeTeksten) {
     EXPECT_FALSE(b.kort[5].getallenLeesbaar);  // "a"
     EXPECT_FALSE(b.kort[10].getallenLeesbaar);  // "6.5"
     EXPECT_FALSE(b.soorten[static_cast<size_t>(b.kort[5].soort)].leesbaar);  // level 8
+}
+
+// Records share their set of contract items exactly when the five items have the same
+// texts: items that differ in case, leading zeros or sign, short and long texts, and the
+// same text in another item all give their own sets.
+TEST(ParseerContracten, ZelfdeSoortAlleenBijZelfdeItems) {
+    const QStringList leiders = {"N", "n", "Z", "", "NOORD"};
+    const QStringList niveaus = {"4", "04", "14", "PAS", "ARBS", "1"};
+    const QStringList kleuren = {"H", "h", "SA", "60-40", "xx50-x50"};
+    const QStringList doubleringen = {"", "x", "xx", "X"};
+    const QStringList resultaten = {"C", "+1", "1", "-1", "01", ""};
+    QString inhoud;
+    std::vector<std::array<QString, 5>> items;
+    for (int ronde = 0; ronde < 2; ++ronde)  // every set twice
+        for (const QString& l : leiders)
+            for (const QString& n : niveaus)
+                for (const QString& k : kleuren)
+                    for (const QString& d : doubleringen)
+                        for (const QString& r : resultaten) {
+                            inhoud += QStringLiteral("\"%1\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"%2\",\"%3\",\"%4\","
+                                                     "\"%5\",\"%6\",\"H5\"\r\n")
+                                          .arg(items.size() + 1)
+                                          .arg(l, n, k, d, r);
+                            items.push_back({l, n, k, d, r});
+                        }
+    const auto b = contractlezer::ParseerContracten(inhoud);
+    ASSERT_TRUE(b.heel());
+    ASSERT_EQ(b.kort.size(), items.size());
+    std::map<int, std::array<QString, 5>> perSoort;
+    std::map<std::array<QString, 5>, int> perItems;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const int soort = b.kort[i].soort;
+        ASSERT_LT(static_cast<size_t>(soort), b.soorten.size());
+        auto [s, nieuwS] = perSoort.try_emplace(soort, items[i]);
+        EXPECT_EQ(s->second, items[i]) << "record " << i + 1;
+        auto [it, nieuwI] = perItems.try_emplace(items[i], soort);
+        EXPECT_EQ(it->second, soort) << "record " << i + 1;
+    }
+    EXPECT_EQ(perSoort.size(), items.size() / 2);
 }
 
 struct Onleesbaar {
