@@ -70,6 +70,7 @@ void Herhaal(benchmark::internal::Benchmark* b) {
 BENCHMARK_CAPTURE(Zittinguitslag, zitting_26x32x36, 26, 32, 36, 0, true)->Apply(Herhaal);
 BENCHMARK_CAPTURE(Zittinguitslag, zitting_26x32x36_butler, 26, 32, 36, 1, true)->Apply(Herhaal);
 BENCHMARK_CAPTURE(Zittinguitslag, zitting_26x32x36_ongewijzigd, 26, 32, 36, 0, false)->Apply(Herhaal);
+BENCHMARK_CAPTURE(Zittinguitslag, zitting_26x32x36_butler_ongewijzigd, 26, 32, 36, 1, false)->Apply(Herhaal);
 BENCHMARK_CAPTURE(Zittinguitslag, lijn_14_paren, 1, 14, 28, 0, true)->Apply(Herhaal);
 BENCHMARK(LeesContracten)->Unit(benchmark::kMillisecond);
 

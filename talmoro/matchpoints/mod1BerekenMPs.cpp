@@ -138,8 +138,9 @@ TekstTabel& LeesSpel(const Staat& st, int lijn, int spel, int N) {
 void SchrijfSpel(Staat& st, int lijn, int spel, TekstTabel& t, bool alleenIngevuld) {
     for (int r = 1; r <= Rijen(t); ++r) {
         if (!st.ScoreTabel.geldig(lijn, spel, r, 8)) break;
-        if (!alleenIngevuld || !t(r, 2).isEmpty()) st.ScoreTabel(lijn, spel, r, 7) = std::move(t(r, 2));
-        if (!alleenIngevuld || !t(r, 3).isEmpty()) st.ScoreTabel(lijn, spel, r, 8) = std::move(t(r, 3));
+        QString* uitslag = st.ScoreTabel.uitslagVelden(lijn, spel, r);
+        if (!alleenIngevuld || !t(r, 2).isEmpty()) uitslag[0] = std::move(t(r, 2));
+        if (!alleenIngevuld || !t(r, 3).isEmpty()) uitslag[1] = std::move(t(r, 3));
     }
 }
 
@@ -430,11 +431,11 @@ bool NeemGescoordOver(Staat& st, const GescoordSpel& g, int lijn, int spel, int 
     }
     // A cell that already holds the kept text (the table taken over unchanged) stays.
     for (int r = 1; r <= rijen; ++r) {
-        QString* rij = &st.ScoreTabel(lijn, spel, r, 0);
+        QString* uitslag = st.ScoreTabel.uitslagVelden(lijn, spel, r);
         const QString& nz = g.uitslag[static_cast<size_t>(2 * r - 2)];
         const QString& ow = g.uitslag[static_cast<size_t>(2 * r - 1)];
-        if (!ZelfdeTekst(rij[7], nz)) rij[7] = QString(nz);
-        if (!ZelfdeTekst(rij[8], ow)) rij[8] = QString(ow);
+        if (!ZelfdeTekst(uitslag[0], nz)) uitslag[0] = QString(nz);
+        if (!ZelfdeTekst(uitslag[1], ow)) uitslag[1] = QString(ow);
     }
     if (g.butler && !g.viertallen) {  // as BerekenDatumScores leaves them
         if (spel == 1) st.DatumScores = QStringList{QString()};

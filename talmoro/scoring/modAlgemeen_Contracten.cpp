@@ -53,12 +53,15 @@ std::map<int, talmoro::RondeTafelParenT> ContractenZeteltabellen(talmoro::Staat&
 // hold bron's text are assigned: two cells whose text handles are equal byte for byte (the
 // same shared text, or both null) hold the same text. Taking back the kept table after a
 // run that changed a few fields then costs a look at each cell, not a new copy of each.
+// A `doel` that was equal to `bron` and noted no change since (ScoreTabelT::gewijzigd) can
+// differ in the result fields alone: then only those are looked at.
 void ContractenNeemTabelOver(talmoro::ScoreTabelT& doel, const talmoro::ScoreTabelT& bron) {
     if (doel.bovenLijn() != bron.bovenLijn() || doel.bovenSpel() != bron.bovenSpel() ||
         doel.bovenPaar() != bron.bovenPaar() || bron.bovenLijn() < 0) {
         doel = bron;
         return;
     }
+    const bool doelGewijzigd = doel.gewijzigd();
     constexpr int velden = talmoro::ScoreTabelT::kBovenVeld + 1;
     auto neemOver = [](QString* d, const QString* b, int van, int tot) {
         const size_t n = static_cast<size_t>(tot - van + 1) * sizeof(QString);
@@ -79,7 +82,9 @@ void ContractenNeemTabelOver(talmoro::ScoreTabelT& doel, const talmoro::ScoreTab
             for (size_t v = i; v <= i + 1; ++v)
                 if (std::memcmp(static_cast<const void*>(d + v), static_cast<const void*>(b + v), sizeof(QString)) != 0)
                     d[v] = b[v];
-        if (std::memcmp(static_cast<const void*>(d), static_cast<const void*>(b), cellen * sizeof(QString)) == 0) return;
+        if (!doelGewijzigd ||
+            std::memcmp(static_cast<const void*>(d), static_cast<const void*>(b), cellen * sizeof(QString)) == 0)
+            return;
     }
     for (int l = 0; l <= bron.bovenLijn(); ++l)
         for (int s = 0; s <= bron.bovenSpel(); ++s)
@@ -153,6 +158,7 @@ void LeesContracten(talmoro::Staat& st) {
     if (zelfde && kopie.bewaard) {
         st.SplitsTafels = kopie.splitsTafels;
         ContractenNeemTabelOver(st.ScoreTabel, kopie.tabel);
+        st.ScoreTabel.zetOngewijzigd();  // equal to the kept table from here on
         st.ContraZit = kopie.contraZit;
         if (!kopie.melding.isEmpty()) st.meldingen().waarschuwing(kopie.melding);
         return;
@@ -213,6 +219,7 @@ void LeesContracten(talmoro::Staat& st) {
     if (zelfde) {
         kopie.bewaard = true;
         ContractenNeemTabelOver(kopie.tabel, st.ScoreTabel);
+        st.ScoreTabel.zetOngewijzigd();
         kopie.splitsTafels = st.SplitsTafels;
         kopie.contraZit = st.ContraZit;
         kopie.melding = weigering.tekst();

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -659,6 +660,52 @@ TEST_F(LeesContractenTest, OngewijzigdBestandWordtNietOpnieuwGeparseerd) {
     Lees({Gespeeld(1, 1, 3, 5, 2, "Z", "4", "H", "x", "-2")});
     EXPECT_NE(st.ContractenGelezen, eerste);
     EXPECT_EQ(Veld(1, 2, 3, 5), "-500");
+}
+
+// From the second read of the same records on, the table is kept and taken back. Whatever
+// was changed in the table between two reads is undone by the next read, however it was
+// changed: through a cell, through a pointer from one cell into its row, by assigning the
+// whole table, or in the result fields that the scoring writes without noting a change.
+TEST_F(LeesContractenTest, BewaardeTabelHersteltElkeWijziging) {
+    const QStringList regels{Gespeeld(1, 1, 3, 5, 2, "Z", "4", "H", "x", "-1"),
+                             Gespeeld(1, 2, 4, 6, 2, "N", "3", "S", "", "C")};
+    Lees(regels);
+    const talmoro::ScoreTabelT verwacht = st.ScoreTabel;
+    struct Geval {
+        const char* naam;
+        std::function<void(talmoro::ScoreTabelT&)> wijzig;
+    };
+    const std::vector<Geval> gevallen{
+        {"cel", [](talmoro::ScoreTabelT& t) { t(1, 2, 3, 5) = "999"; }},
+        {"lege cel", [](talmoro::ScoreTabelT& t) { t(1, 1, 1, 13) = "x"; }},
+        {"via de rij", [](talmoro::ScoreTabelT& t) { (&t(1, 2, 4, 0))[12] = "anders"; }},
+        {"hele tabel", [](talmoro::ScoreTabelT& t) {
+             talmoro::ScoreTabelT ander = t;
+             ander(2, 1, 1, 4) = "C";
+             t = ander;
+         }},
+        {"uitslagvelden", [](talmoro::ScoreTabelT& t) {
+             t.uitslagVelden(1, 2, 3)[0] = "60";
+             t.uitslagVelden(1, 2, 5)[1] = "40";
+         }},
+        {"uitslag en cel", [](talmoro::ScoreTabelT& t) {
+             t.uitslagVelden(1, 2, 3)[1] = "1";
+             t(1, 2, 6, 4) = "+1";
+         }},
+    };
+    for (int ronde = 0; ronde < 2; ++ronde) {  // the table kept after the second read, and later
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(g.naam);
+            g.wijzig(st.ScoreTabel);
+            modAlgemeen::LeesContracten(st);
+            ASSERT_EQ(st.ScoreTabel.bovenLijn(), verwacht.bovenLijn());
+            for (int l = 0; l <= verwacht.bovenLijn(); ++l)
+                for (int b = 0; b <= verwacht.bovenSpel(); ++b)
+                    for (int r = 0; r <= verwacht.bovenPaar(); ++r)
+                        for (int v = 0; v <= talmoro::ScoreTabelT::kBovenVeld; ++v)
+                            ASSERT_EQ(Veld(l, b, r, v), verwacht(l, b, r, v)) << l << " " << b << " " << r << " " << v;
+        }
+    }
 }
 
 // The Windows-1252 sign of a lead is found wherever it lies in the file: in a block of

@@ -17,10 +17,30 @@ using tlm::Tabel2;
 using TekstTabel = tlm::TekstTabel;
 
 // The score table [line][board][pair row][field 0..13].
+// The table notes any access that can change it (a cell reached for writing, made anew,
+// assigned), except the two result fields of a row reached through `uitslagVelden`: so the
+// contracts reader, taking back a kept table, knows whether more than those can differ.
 class ScoreTabelT {
 public:
     static constexpr int kBovenVeld = 13;
+    ScoreTabelT() = default;
+    ScoreTabelT(const ScoreTabelT& o) : m_l(o.m_l), m_s(o.m_s), m_p(o.m_p), m_cellen(o.m_cellen) {}
+    ScoreTabelT(ScoreTabelT&& o) noexcept : m_l(o.m_l), m_s(o.m_s), m_p(o.m_p), m_cellen(std::move(o.m_cellen)) {}
+    ScoreTabelT& operator=(const ScoreTabelT& o) {
+        m_l = o.m_l; m_s = o.m_s; m_p = o.m_p;
+        m_cellen = o.m_cellen;
+        m_gewijzigd = true;
+        return *this;
+    }
+    ScoreTabelT& operator=(ScoreTabelT&& o) noexcept {
+        m_l = o.m_l; m_s = o.m_s; m_p = o.m_p;
+        m_cellen = std::move(o.m_cellen);
+        m_gewijzigd = true;
+        o.m_gewijzigd = true;
+        return *this;
+    }
     void maak(int bovenLijn, int bovenSpel, int bovenPaar) {
+        m_gewijzigd = true;
         m_l = bovenLijn; m_s = bovenSpel; m_p = bovenPaar;
         const size_t n = static_cast<size_t>(m_l + 1) * (m_s + 1) * (m_p + 1) * (kBovenVeld + 1);
         // The table is made anew on every read: its storage is kept (emptying the cells
@@ -40,7 +60,16 @@ public:
     bool geldig(int l, int s, int p, int v = 0) const {
         return l >= 0 && s >= 0 && p >= 0 && v >= 0 && l <= m_l && s <= m_s && p <= m_p && v <= kBovenVeld;
     }
-    QString& operator()(int l, int s, int p, int v) { return m_cellen[idx(l, s, p, v)]; }
+    QString& operator()(int l, int s, int p, int v) {
+        m_gewijzigd = true;
+        return m_cellen[idx(l, s, p, v)];
+    }
+    // Fields 7 and 8 of a row (the board result of each side), [0] and [1]: written by the
+    // scoring without counting as a change (see `gewijzigd`).
+    QString* uitslagVelden(int l, int s, int p) { return &m_cellen[idx(l, s, p, 7)]; }
+    // True when a cell other than the result fields may have changed since `zetOngewijzigd`.
+    bool gewijzigd() const { return m_gewijzigd; }
+    void zetOngewijzigd() { m_gewijzigd = false; }
     const QString& operator()(int l, int s, int p, int v) const { return m_cellen[idx(l, s, p, v)]; }
     QString waarde(int l, int s, int p, int v) const { return geldig(l, s, p, v) ? (*this)(l, s, p, v) : QString(); }
 private:
@@ -50,6 +79,7 @@ private:
     }
     int m_l = -1, m_s = -1, m_p = -1;
     std::vector<QString> m_cellen;
+    bool m_gewijzigd = true;
 };
 
 // Texts by player key (0..199999 in the member file); keys not present give "".
