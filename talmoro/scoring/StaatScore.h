@@ -75,6 +75,7 @@ struct StaatScore {
         QStringList combiTafelLijnen;
         bool bewaard = false;  // the fields below hold the table
         ScoreTabelT tabel;
+        bool zonderUitslag = false;  // the result fields (7 and 8) of every row of `tabel` are null
         QStringList splitsTafels;
         int contraZit = 0;
         QString melding;       // the warning about refused records; empty: none

@@ -54,8 +54,10 @@ std::map<int, talmoro::RondeTafelParenT> ContractenZeteltabellen(talmoro::Staat&
 // same shared text, or both null) hold the same text. Taking back the kept table after a
 // run that changed a few fields then costs a look at each cell, not a new copy of each.
 // A `doel` that was equal to `bron` and noted no change since (ScoreTabelT::gewijzigd) can
-// differ in the result fields alone: then only those are looked at.
-void ContractenNeemTabelOver(talmoro::ScoreTabelT& doel, const talmoro::ScoreTabelT& bron) {
+// differ in the result fields alone: then only those are looked at, and when bron holds
+// none (`bronZonderUitslag`), doel's are emptied without reading bron.
+void ContractenNeemTabelOver(talmoro::ScoreTabelT& doel, const talmoro::ScoreTabelT& bron,
+                             bool bronZonderUitslag = false) {
     if (doel.bovenLijn() != bron.bovenLijn() || doel.bovenSpel() != bron.bovenSpel() ||
         doel.bovenPaar() != bron.bovenPaar() || bron.bovenLijn() < 0) {
         doel = bron;
@@ -78,6 +80,12 @@ void ContractenNeemTabelOver(talmoro::ScoreTabelT& doel, const talmoro::ScoreTab
         const QString* b = &bron(0, 0, 0, 0);
         const size_t cellen = static_cast<size_t>(bron.bovenLijn() + 1) * static_cast<size_t>(bron.bovenSpel() + 1) *
                               static_cast<size_t>(bron.bovenPaar() + 1) * velden;
+        if (!doelGewijzigd && bronZonderUitslag) {
+            for (size_t i = 7; i < cellen; i += velden)
+                for (size_t v = i; v <= i + 1; ++v)
+                    if (!d[v].isNull()) d[v] = QString();
+            return;
+        }
         for (size_t i = 7; i < cellen; i += velden)
             for (size_t v = i; v <= i + 1; ++v)
                 if (std::memcmp(static_cast<const void*>(d + v), static_cast<const void*>(b + v), sizeof(QString)) != 0)
@@ -97,6 +105,18 @@ void ContractenNeemTabelOver(talmoro::ScoreTabelT& doel, const talmoro::ScoreTab
                         d[v] = b[v];
                 neemOver(d, b, 9, velden - 1);
             }
+}
+
+// True when the result fields (7 and 8) of every row are null texts.
+bool ZonderUitslag(const talmoro::ScoreTabelT& t) {
+    if (t.bovenLijn() < 0) return true;
+    constexpr int velden = talmoro::ScoreTabelT::kBovenVeld + 1;
+    const QString* c = &t(0, 0, 0, 0);
+    const size_t cellen = static_cast<size_t>(t.bovenLijn() + 1) * static_cast<size_t>(t.bovenSpel() + 1) *
+                          static_cast<size_t>(t.bovenPaar() + 1) * velden;
+    for (size_t i = 7; i < cellen; i += velden)
+        if (!c[i].isNull() || !c[i + 1].isNull()) return false;
+    return true;
 }
 
 }  // namespace
@@ -157,7 +177,7 @@ void LeesContracten(talmoro::Staat& st) {
     const bool zelfde = !indiv && kopie.zelfdeBron(bron);
     if (zelfde && kopie.bewaard) {
         st.SplitsTafels = kopie.splitsTafels;
-        ContractenNeemTabelOver(st.ScoreTabel, kopie.tabel);
+        ContractenNeemTabelOver(st.ScoreTabel, kopie.tabel, kopie.zonderUitslag);
         st.ScoreTabel.zetOngewijzigd();  // equal to the kept table from here on
         st.ContraZit = kopie.contraZit;
         if (!kopie.melding.isEmpty()) st.meldingen().waarschuwing(kopie.melding);
@@ -220,6 +240,7 @@ void LeesContracten(talmoro::Staat& st) {
         kopie.bewaard = true;
         ContractenNeemTabelOver(kopie.tabel, st.ScoreTabel);
         st.ScoreTabel.zetOngewijzigd();
+        kopie.zonderUitslag = ZonderUitslag(kopie.tabel);
         kopie.splitsTafels = st.SplitsTafels;
         kopie.contraZit = st.ContraZit;
         kopie.melding = weigering.tekst();
