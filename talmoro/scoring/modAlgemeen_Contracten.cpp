@@ -185,7 +185,16 @@ void LeesContracten(talmoro::Staat& st) {
     }
 
     st.SplitsTafels = QStringList{QString()};
-    st.ScoreTabel.maak(bovenLijn, bovenSpel, bovenPaar);
+    // The cells of the last read are emptied row by row: a row just before its first
+    // record is written (while in the cache), the rows without a record after the last.
+    const bool oudeCellen = st.ScoreTabel.maakZonderLegen(bovenLijn, bovenSpel, bovenPaar);
+    std::vector<char> rijGevuld(oudeCellen ? st.ScoreTabel.aantalRijen() : 0);
+    auto maakRijLeeg = [&](int lijn, int spel, int rij) {
+        const size_t i = st.ScoreTabel.rijNummer(lijn, spel, rij);
+        if (rijGevuld[i]) return;
+        rijGevuld[i] = 1;
+        st.ScoreTabel.leegRij(i);
+    };
 
     const bool combiTest = st.CombiTafelLijnen.size() > 1;
     contractlezer::Teksten teksten(st);
@@ -229,9 +238,16 @@ void LeesContracten(talmoro::Staat& st) {
             }
         }
         if (st.ContraZit == 1) contrazit = true;
+        if (oudeCellen && p.lijn >= 1 && p.lijn <= bovenLijn && p.spel >= 0 && p.spel <= bovenSpel && p.nzRij >= 0 &&
+            p.nzRij <= bovenPaar && p.owRij >= 0 && p.owRij <= bovenPaar) {
+            maakRijLeeg(p.lijn, p.spel, p.nzRij);
+            maakRijLeeg(p.lijn, p.spel, p.owRij);
+        }
         if (!contractlezer::SchrijfRegel(st, teksten, r, p, contractlezer::Soort::Lijn, st.ContraZit == 1, kort, soort))
             weigering.noteer(r);
     }
+    for (size_t i = 0; i < rijGevuld.size(); ++i)
+        if (!rijGevuld[i]) st.ScoreTabel.leegRij(i);
     // The table was made empty above: only a contrazit record can have left a row to
     // exchange.
     if (contrazit) contractlezer::ContrazitRuil(st.ScoreTabel, 1, st.ScoreTabel.bovenLijn());

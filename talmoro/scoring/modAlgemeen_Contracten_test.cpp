@@ -708,6 +708,56 @@ TEST_F(LeesContractenTest, BewaardeTabelHersteltElkeWijziging) {
     }
 }
 
+// A changed file gives the table that a first read of it gives: nothing of the table
+// before stays behind, in rows the new file no longer fills or in fields a record of
+// another kind does not write, nor what was written into the table by hand.
+TEST_F(LeesContractenTest, NieuwBestandLaatNietsVanHetVorigeStaan) {
+    struct Geval {
+        const char* naam;
+        QStringList voor, na;
+        std::function<void(talmoro::ScoreTabelT&)> tussendoor;
+    };
+    const QString speel = Gespeeld(1, 1, 3, 5, 2, "Z", "4", "H", "x", "-1", "SA");
+    const std::vector<Geval> gevallen{
+        {"regel weg", {speel, Gespeeld(1, 2, 4, 6, 2, "N", "3", "S", "", "C")}, {speel}, {}},
+        {"contract wordt pas", {speel}, {Ctr({"1", "1", "1", "1", "3", "5", "2", "", "PAS", "", "", "", ""})}, {}},
+        {"andere rijen", {speel}, {Gespeeld(2, 1, 1, 2, 1, "W", "2", "K", "xx", "+1")}, {}},
+        {"uitslag en hand", {speel}, {speel},
+         [](talmoro::ScoreTabelT& t) {
+             t.uitslagVelden(1, 2, 3)[0] = "60";
+             t(2, 1, 1, 11) = "x";
+         }},
+        {"oude contrazit-markering", {speel},
+         {Gespeeld(1, 1, 1, 2, 1, "Z", "4", "H", "x", "-1", "H5", "7_CONTRAZIT")},
+         [](talmoro::ScoreTabelT& t) {
+             t(1, 2, 6, 1) = "6";
+             t(1, 2, 6, 9) = "CZ4";
+         }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TestStaat vers;
+        MaakLijnen(vers.st, {{8, 2, 2, 2}, {6, 2, 2, 2}});
+        vers.st.ContractenBestand = vers.pad("HandCtr.txt");
+        ASSERT_TRUE(SchrijfBestand(vers.st.ContractenBestand, g.na));
+        modAlgemeen::LeesContracten(vers.st);
+        const talmoro::ScoreTabelT& verwacht = vers.st.ScoreTabel;
+
+        Lees(g.voor);
+        Lees(g.voor);  // kept from here on
+        if (g.tussendoor) g.tussendoor(st.ScoreTabel);
+        Lees(g.na);
+        ASSERT_EQ(st.ScoreTabel.bovenLijn(), verwacht.bovenLijn());
+        ASSERT_EQ(st.ScoreTabel.bovenSpel(), verwacht.bovenSpel());
+        ASSERT_EQ(st.ScoreTabel.bovenPaar(), verwacht.bovenPaar());
+        for (int l = 0; l <= verwacht.bovenLijn(); ++l)
+            for (int b = 0; b <= verwacht.bovenSpel(); ++b)
+                for (int r = 0; r <= verwacht.bovenPaar(); ++r)
+                    for (int v = 0; v <= talmoro::ScoreTabelT::kBovenVeld; ++v)
+                        ASSERT_EQ(Veld(l, b, r, v), verwacht(l, b, r, v)) << l << " " << b << " " << r << " " << v;
+    }
+}
+
 // The Windows-1252 sign of a lead is found wherever it lies in the file: in a block of
 // eight bytes the reader passes at once, or in the last bytes after the blocks.
 TEST_F(LeesContractenTest, Cp1252TekenOpElkePlaatsVanHetBestand) {

@@ -40,19 +40,34 @@ public:
         return *this;
     }
     void maak(int bovenLijn, int bovenSpel, int bovenPaar) {
+        if (maakZonderLegen(bovenLijn, bovenSpel, bovenPaar))
+            for (QString& c : m_cellen) c.clear();  // touches only the cells that hold a text
+    }
+    // The new shape, with the storage kept (emptying the cells costs less than a fresh
+    // allocation of this size) unless far too large. True when the cells were kept as they
+    // were: then the caller empties every row it does not fill (`leegRij`). False: all
+    // cells are empty.
+    bool maakZonderLegen(int bovenLijn, int bovenSpel, int bovenPaar) {
         m_gewijzigd = true;
         m_l = bovenLijn; m_s = bovenSpel; m_p = bovenPaar;
         const size_t n = static_cast<size_t>(m_l + 1) * (m_s + 1) * (m_p + 1) * (kBovenVeld + 1);
-        // The table is made anew on every read: its storage is kept (emptying the cells
-        // costs less than a fresh allocation of this size), unless far too large.
         if (m_cellen.capacity() / 2 > n) {
             m_cellen = std::vector<QString>(n);
         } else if (m_cellen.size() == n) {
-            for (QString& c : m_cellen) c.clear();  // touches only the cells that hold a text
+            return true;
         } else {
             m_cellen.clear();
             m_cellen.resize(n);
         }
+        return false;
+    }
+    // Rows [line][board][pair] numbered from 0 in storage order.
+    size_t aantalRijen() const { return m_cellen.size() / (kBovenVeld + 1); }
+    size_t rijNummer(int l, int s, int p) const { return idx(l, s, p, 0) / (kBovenVeld + 1); }
+    void leegRij(size_t rij) {
+        m_gewijzigd = true;
+        QString* c = &m_cellen[rij * (kBovenVeld + 1)];
+        for (int v = 0; v <= kBovenVeld; ++v) c[v].clear();
     }
     int bovenLijn() const { return m_l; }
     int bovenSpel() const { return m_s; }
