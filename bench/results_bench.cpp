@@ -13,6 +13,7 @@
 #include "ContractLezer.h"
 #include "GroteZitting.h"
 
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -51,6 +52,39 @@ void Zittinguitslag(benchmark::State& state, int lijnen, int paren, int spellen,
     state.counters["records"] = lijnen * spellen * paren / 2;
 }
 
+// The monitor after a result came in: the contracts file differs from the last read by
+// the 16 records of one board (added and taken off in turn), so most of it is as it was.
+void ZittinguitslagAangevuld(benchmark::State& state) {
+    talmoro::TestStaat ts;
+    MaakZitting(ts, 26, 32, 36, 7);
+    frmMainUitslag::UitslagVensters vensters;
+    QFile f(ts.st.ContractenBestand);
+    if (!f.open(QIODevice::ReadOnly)) return state.SkipWithError("HandCtr.txt");
+    const QByteArray heel = f.readAll();
+    f.close();
+    qsizetype eind = heel.size() - 1;
+    for (int i = 0; i < 16; ++i) eind = heel.lastIndexOf('\n', eind - 1);
+    const QByteArray korter = heel.left(eind + 1);
+    auto schrijf = [&](const QByteArray& bytes) {
+        QFile uit(ts.st.ContractenBestand);
+        return uit.open(QIODevice::WriteOnly | QIODevice::Truncate) && uit.write(bytes) == bytes.size();
+    };
+    for (int i = 0; i < 2; ++i) {
+        ts.st.AlleenBerekenen = 1;
+        frmMainUitslag::cmdZittingUitslag_Click(ts.st, vensters);
+    }
+    bool kort = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        kort = !kort;
+        if (!schrijf(kort ? korter : heel)) state.SkipWithError("HandCtr.txt");
+        state.ResumeTiming();
+        EenUitslag(ts.st, vensters, false);
+        if (ts.st.LeesStatus != 0) state.SkipWithError("LeesStatus");
+    }
+    state.counters["records"] = 26 * 36 * 16;
+}
+
 void LeesContracten(benchmark::State& state) {
     talmoro::TestStaat ts;
     MaakZitting(ts, 26, 32, 36, 7);
@@ -72,6 +106,7 @@ BENCHMARK_CAPTURE(Zittinguitslag, zitting_26x32x36_butler, 26, 32, 36, 1, true)-
 BENCHMARK_CAPTURE(Zittinguitslag, zitting_26x32x36_ongewijzigd, 26, 32, 36, 0, false)->Apply(Herhaal);
 BENCHMARK_CAPTURE(Zittinguitslag, zitting_26x32x36_butler_ongewijzigd, 26, 32, 36, 1, false)->Apply(Herhaal);
 BENCHMARK_CAPTURE(Zittinguitslag, lijn_14_paren, 1, 14, 28, 0, true)->Apply(Herhaal);
+BENCHMARK(ZittinguitslagAangevuld)->Apply(Herhaal);
 BENCHMARK(LeesContracten)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -149,14 +149,15 @@ QString DeelVanTekst(const QString& t, qsizetype begin, qsizetype lengte) {
 
 // A record line as the program writes it: 13 texts in double quotes, separated by single
 // commas, nothing else on the line. Fills r and gives the position after the line end;
-// -1 when the line has any other form (the item reader then takes over).
+// -1 when the line has any other form (the item reader then takes over). `sleutelBegin`
+// receives where the key begins.
 // `getallen[1..6]` receive the values of the line, table, round, pair and board items that
 // are plain numbers (-1 for the others). `soortSleutel` receives the ids (Teksthuis) of the
 // declarer, level, denomination, doubling and result items side by side, or kGeenSoortSleutel
 // when one of them has none.
 constexpr quint64 kGeenSoortSleutel = ~quint64{0};
 qsizetype StrikteRegel(const QString& t, qsizetype pos, ContractRegel& r, Teksthuis& huis, int (&getallen)[7],
-                       quint64& soortSleutel) {
+                       quint64& soortSleutel, qsizetype& sleutelBegin) {
     QString* velden[13] = {&r.Sleutel, &r.Lijn,  &r.Tafel,  &r.Ronde,      &r.NZ,        &r.OW,      &r.Spel,
                            &r.Leider,  &r.Niveau, &r.Kleur, &r.Doublering, &r.Resultaat, &r.Uitkomst};
     const qsizetype n = t.size();
@@ -206,7 +207,10 @@ qsizetype StrikteRegel(const QString& t, qsizetype pos, ContractRegel& r, Teksth
         const QStringView veld(d + begin, pos - begin);
         // (A shared text is taken by a copy and a move: both inline, unlike the copy
         // assignment.)
-        if (v == 0) *velden[v] = DeelVanTekst(t, begin, pos - begin);  // the key is unique
+        if (v == 0) {
+            *velden[v] = DeelVanTekst(t, begin, pos - begin);  // the key is unique
+            sleutelBegin = begin;
+        }
         else if (v <= 6) *velden[v] = QString(huis.tekst(veld, &getallen[v]));
         else if (v <= 11) {
             int id;
@@ -270,6 +274,41 @@ public:
         const int onbekend[7] = {-1, -1, -1, -1, -1, -1, -1};
         voegToe(r, onbekend, kGeenSoortSleutel);
     }
+    // The first `aantal` records of `vorige` were added to the file as they are (with their
+    // compact entries): their kinds are taken over, and found again as this builder would
+    // have found them had it added those records itself.
+    void neemOver(const ContractBestand& vorige, size_t aantal) {
+        size_t soorten = 0;
+        for (size_t i = 0; i < aantal; ++i)
+            soorten = std::max(soorten, static_cast<size_t>(vorige.kort[i].soort) + 1);
+        // (Kinds are numbered in the order of the records: those of the first records come first.)
+        m_b.soorten.assign(vorige.soorten.begin(), vorige.soorten.begin() + static_cast<qsizetype>(soorten));
+        m_b.soortSleutels.assign(vorige.soortSleutels.begin(),
+                                 vorige.soortSleutels.begin() + static_cast<qsizetype>(soorten));
+        std::vector<char> gezien(soorten);
+        for (size_t i = 0; i < aantal; ++i) {
+            const int s = m_b.kort[i].soort;
+            if (gezien[static_cast<size_t>(s)]) continue;
+            gezien[static_cast<size_t>(s)] = 1;
+            const quint64 sleutel = m_b.soortSleutels[static_cast<size_t>(s)];
+            if (sleutel != kGeenSoortSleutel) {
+                if (2 * (m_idAantal + 1) > m_idVakken.size()) GroeiIds();
+                const size_t masker = m_idVakken.size() - 1;
+                size_t j = IdHash(sleutel) & masker;
+                while (m_idVakken[j].soort >= 0) j = (j + 1) & masker;
+                m_idVakken[j] = IdVak{sleutel, s};
+                ++m_idAantal;
+            } else {
+                const Sleutel t = TekstSleutel(m_b.regels[i]);
+                if (2 * (m_aantal + 1) > m_vakken.size()) Groei();
+                const size_t masker = m_vakken.size() - 1;
+                size_t j = Hash{}(t) & masker;
+                while (m_vakken[j].soort >= 0) j = (j + 1) & masker;
+                m_vakken[j] = Vak{t, s};
+                ++m_aantal;
+            }
+        }
+    }
 
 private:
     struct Sleutel {
@@ -289,13 +328,17 @@ private:
             return h ^ (h >> 29);
         }
     };
-    int soort(const ContractRegel& r) {
+    static Sleutel TekstSleutel(const ContractRegel& r) {
         Sleutel sleutel;
         const QString* delen[5] = {&r.Niveau, &r.Kleur, &r.Doublering, &r.Leider, &r.Resultaat};
         for (int i = 0; i < 5; ++i) {
             sleutel.tekst[i] = delen[i]->constData();
             sleutel.lengte[i] = delen[i]->size();
         }
+        return sleutel;
+    }
+    int soort(const ContractRegel& r) {
+        const Sleutel sleutel = TekstSleutel(r);
         // An open table by the hash of the texts' places (a file holds few distinct sets).
         if (2 * (m_aantal + 1) > m_vakken.size()) Groei();
         const size_t masker = m_vakken.size() - 1;
@@ -307,6 +350,7 @@ private:
         m_vakken[i] = Vak{sleutel, static_cast<int>(m_b.soorten.size())};
         ++m_aantal;
         nieuweSoort(r);
+        m_b.soortSleutels.push_back(kGeenSoortSleutel);
         return m_vakken[i].soort;
     }
     // The same by the ids of the items (equal ids, equal texts): one number, one multiply.
@@ -321,6 +365,7 @@ private:
         m_idVakken[i] = IdVak{sleutel, static_cast<int>(m_b.soorten.size())};
         ++m_idAantal;
         nieuweSoort(r);
+        m_b.soortSleutels.push_back(sleutel);
         return m_idVakken[i].soort;
     }
     static size_t IdHash(quint64 s) { return static_cast<size_t>((s * 0x9E3779B97F4A7C15ull) >> 20); }
@@ -375,27 +420,69 @@ private:
 
 }  // namespace
 
-ContractBestand ParseerContracten(const QString& inhoud) {
+namespace {
+
+// How many of the first records of `vorige` the text `inhoud` holds as they are: records
+// read from a line in the program's own form that ends (with its line end) where both texts
+// are still the same.
+size_t GelijkeRegels(const QString& inhoud, const ContractBestand& vorige) {
+    if (vorige.plekken.empty() || vorige.kort.size() != vorige.regels.size()) return 0;
+    const QString& oud = vorige.tekst;
+    const qsizetype n = std::min(inhoud.size(), oud.size());
+    const QChar* a = inhoud.constData();
+    const QChar* b = oud.constData();
+    qsizetype gelijk = 0;
+    while (gelijk + 32 <= n && std::memcmp(a + gelijk, b + gelijk, 32 * sizeof(QChar)) == 0) gelijk += 32;
+    while (gelijk < n && a[gelijk] == b[gelijk]) ++gelijk;
+    // The first record that does not end in the same part, or not with its own line end
+    // (the last line of a file can go on in the next).
+    const auto voorbij = std::partition_point(vorige.plekken.begin(), vorige.plekken.end(),
+                                              [&](const ContractBestand::Plek& p) { return p.eind <= gelijk; });
+    size_t aantal = static_cast<size_t>(voorbij - vorige.plekken.begin());
+    while (aantal > 0 && oud.at(vorige.plekken[aantal - 1].eind - 1) != u'\n') --aantal;
+    return aantal;
+}
+
+}  // namespace
+
+ContractBestand ParseerContracten(const QString& inhoud, const ContractBestand* vorige) {
     ContractBestand uit;
+    uit.tekst = inhoud;
     uit.regels.reserve(static_cast<size_t>(inhoud.size() / 40 + 1));
     uit.kort.reserve(uit.regels.capacity());
+    uit.plekken.reserve(uit.regels.capacity());
     KortBouwer kort(uit);
     // Lines in the program's own form are split directly; from the first line in any
     // other form on, the item reader reads the rest as the runtime's input does.
     qsizetype pos = 0;
     thread_local Teksthuis huis;  // kept: its texts live on in the records and the tables
+    // The records of the last read that the text holds as they are are taken over, their
+    // keys as parts of this text (at the same places), and the reading goes on after them.
+    if (const size_t gelijk = vorige ? GelijkeRegels(inhoud, *vorige) : 0; gelijk > 0) {
+        uit.regels.assign(vorige->regels.begin(), vorige->regels.begin() + static_cast<qsizetype>(gelijk));
+        uit.kort.assign(vorige->kort.begin(), vorige->kort.begin() + static_cast<qsizetype>(gelijk));
+        uit.plekken.assign(vorige->plekken.begin(), vorige->plekken.begin() + static_cast<qsizetype>(gelijk));
+        for (size_t i = 0; i < gelijk; ++i) {
+            QString& sleutel = uit.regels[i].Sleutel;
+            sleutel = DeelVanTekst(inhoud, uit.plekken[i].sleutel, sleutel.size());
+        }
+        kort.neemOver(*vorige, gelijk);
+        pos = uit.plekken.back().eind;
+    }
     for (;;) {
         if (pos >= inhoud.size()) return uit;
         // Read straight into the record's place (taken back when the line has another form).
         ContractRegel& r = uit.regels.emplace_back();
         int getallen[7];
         quint64 soortSleutel;
-        const qsizetype volgende = StrikteRegel(inhoud, pos, r, huis, getallen, soortSleutel);
+        qsizetype sleutelBegin = 0;
+        const qsizetype volgende = StrikteRegel(inhoud, pos, r, huis, getallen, soortSleutel, sleutelBegin);
         if (volgende < 0) {
             uit.regels.pop_back();
             break;
         }
         kort.voegToe(r, getallen, soortSleutel);
+        uit.plekken.push_back(ContractBestand::Plek{sleutelBegin, volgende});
         pos = volgende;
     }
     // A record is one line of exactly 13 items: a line with fewer or more would shift
@@ -461,12 +548,15 @@ std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QStr
     if (!f.open(QIODevice::ReadOnly)) return nullptr;
     QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) return nullptr;
-    if (st.ContractenGelezen && st.ContractenGelezenPad == pad && st.ContractenGelezenInhoud == bytes)
-        return st.ContractenGelezen;
+    const bool zelfdeBestand = st.ContractenGelezen && st.ContractenGelezenPad == pad;
+    if (zelfdeBestand && st.ContractenGelezenInhoud == bytes) return st.ContractenGelezen;
     // Bytes outside 0x80..0x9F are the same in Windows-1252 and Latin-1.
     const bool latin1 = ZonderCp1252Tekens(bytes);
     const QString tekst = latin1 ? QString::fromLatin1(bytes) : tlm::VanCp1252(bytes);
-    auto gelezen = std::make_shared<const ContractBestand>(ParseerContracten(tekst));
+    // A file that was added to or changed (the monitor reads it after every result) is read
+    // from where it differs from the last read.
+    auto gelezen = std::make_shared<const ContractBestand>(
+        ParseerContracten(tekst, zelfdeBestand ? st.ContractenGelezen.get() : nullptr));
     st.ContractenGelezenPad = pad;
     st.ContractenGelezenInhoud = std::move(bytes);
     st.ContractenGelezen = gelezen;

@@ -45,8 +45,9 @@ using talmoro::ContractSoort;
 // file read are kept in the state with its bytes: an unchanged file is not parsed again
 // (the live monitor reads the same file on every refresh).
 std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QString& pad);
-// The same from text held in memory.
-ContractBestand ParseerContracten(const QString& inhoud);
+// The same from text held in memory. The records of `vorige` (the last read of the same
+// file) that `inhoud` holds as they are, up to the first change, are taken over unread.
+ContractBestand ParseerContracten(const QString& inhoud, const ContractBestand* vorige = nullptr);
 
 // Whole-number value of a record item (lenient, halves to even).
 int Geheel(const QString& item);

@@ -536,6 +536,93 @@ TEST(ParseerContracten, ZelfdeSoortAlleenBijZelfdeItems) {
     EXPECT_EQ(perSoort.size(), items.size() / 2);
 }
 
+// A changed file read after the last read takes over the records both texts begin with:
+// the result is the read of the new text on its own, record for record, whatever the change
+// (added or removed records, a change at the start, in the middle or in the last line end,
+// a line in another form, a file cut off inside a record), and the keys are parts of the
+// new text (the old text is let go of).
+TEST(ParseerContracten, VorigeLezingGeeftHetzelfdeAlsOpnieuw) {
+    auto regel = [](int nr, const QString& leider, const QString& niveau, const QString& uitkomst) {
+        return QStringLiteral("\"%1\",\"1\",\"2\",\"3\",\"%2\",\"%3\",\"%4\",\"%5\",\"%6\",\"H\",\"x\",\"-1\",\"%7\"\r\n")
+            .arg(nr)
+            .arg(nr % 9 + 1)
+            .arg(nr % 7 + 10)
+            .arg(nr % 5 + 1)
+            .arg(leider, niveau, uitkomst);
+    };
+    auto basisRegel = [&](int i) {
+        return regel(i, i % 3 ? "N" : "W", i % 4 ? "4" : "PAS", i % 5 ? "H5" : "een lange uitkomst");
+    };
+    QString basis;
+    for (int i = 1; i <= 40; ++i) basis += basisRegel(i);
+    const QString vreemd = "41, 1 ,2,3,4,5,7,\"W\",\"2\",\"S\",\"\",\"+1\",\"\"\r\n";
+    const qsizetype midden = basis.indexOf(basisRegel(20));
+    ASSERT_GT(midden, 0);
+    struct Geval {
+        const char* naam;
+        QString voor, na;
+    };
+    const std::vector<Geval> gevallen{
+        {"regel erbij", basis, basis + regel(41, "Z", "3", "K2")},
+        {"regels erbij met een nieuwe soort", basis, basis + regel(41, "O", "ARBS", "") + regel(42, "N", "7", "")},
+        {"laatste regel weg", basis, basis.left(basis.size() - basisRegel(40).size())},
+        {"midden veranderd", basis, QString(basis).replace(midden + 1, 2, "99")},
+        {"eerste teken veranderd", basis, "x" + basis.mid(1)},
+        {"regeleinde veranderd", basis, QString(basis).replace(midden + basisRegel(20).size() - 1, 1, " ")},
+        {"leeg", basis, ""},
+        {"zonder laatste regeleinde", basis, basis.left(basis.size() - 2)},
+        {"regeleinde erbij", basis.left(basis.size() - 2), basis},
+        {"alleen CR erbij", basis.left(basis.size() - 1), basis},
+        {"andere vorm erbij", basis, basis + vreemd + regel(42, "N", "4", "H5")},
+        {"na andere vorm", basis + vreemd, basis + vreemd + regel(42, "N", "4", "H5")},
+        {"afgebroken", basis, basis + "\"41\",\"1\""},
+        {"ongewijzigd", basis, basis},
+    };
+    auto velden = [](const talmoro::ContractRegel& r) {
+        return QStringList({r.Sleutel, r.Lijn, r.Tafel, r.Ronde, r.NZ, r.OW, r.Spel, r.Leider, r.Niveau, r.Kleur,
+                            r.Doublering, r.Resultaat, r.Uitkomst});
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QString na = QString(g.na.constData(), g.na.size());  // text of its own
+        const auto verwacht = contractlezer::ParseerContracten(na);
+        std::optional<talmoro::ContractBestand> vorig = contractlezer::ParseerContracten(QString(g.voor.constData(), g.voor.size()));
+        const auto gelezen = contractlezer::ParseerContracten(na, &*vorig);
+        vorig.reset();
+        EXPECT_EQ(gelezen.onvolledig, verwacht.onvolledig);
+        EXPECT_EQ(gelezen.foutRegel, verwacht.foutRegel);
+        ASSERT_EQ(gelezen.regels.size(), verwacht.regels.size());
+        ASSERT_EQ(gelezen.kort.size(), verwacht.kort.size());
+        ASSERT_EQ(gelezen.plekken.size(), verwacht.plekken.size());
+        for (size_t i = 0; i < verwacht.regels.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(velden(gelezen.regels[i]), velden(verwacht.regels[i]));
+            const QString& sleutel = gelezen.regels[i].Sleutel;
+            if (!sleutel.isEmpty() && i < gelezen.plekken.size())  // a line in the program's own form
+                EXPECT_TRUE(sleutel.constData() >= na.constData() && sleutel.constData() < na.constData() + na.size());
+            const auto& a = gelezen.kort[i];
+            const auto& b = verwacht.kort[i];
+            EXPECT_EQ(std::tie(a.lijn, a.ronde, a.nz, a.ow, a.spel, a.getallenLeesbaar, a.lijnGeheel, a.contrazit),
+                      std::tie(b.lijn, b.ronde, b.nz, b.ow, b.spel, b.getallenLeesbaar, b.lijnGeheel, b.contrazit));
+            const auto& sa = gelezen.soorten.at(static_cast<size_t>(a.soort));
+            const auto& sb = verwacht.soorten.at(static_cast<size_t>(b.soort));
+            EXPECT_EQ(std::tie(sa.leeg, sa.leesbaar, sa.kant), std::tie(sb.leeg, sb.leesbaar, sb.kant));
+            // Records of one kind in the fresh read are of one kind here too.
+            if (i > 0)
+                for (size_t j = 0; j < i; ++j)
+                    if (verwacht.kort[j].soort == b.soort) {
+                        EXPECT_EQ(gelezen.kort[j].soort, a.soort);
+                        break;
+                    }
+        }
+        for (size_t i = 0; i < verwacht.plekken.size(); ++i) {
+            EXPECT_EQ(gelezen.plekken[i].sleutel, verwacht.plekken[i].sleutel);
+            EXPECT_EQ(gelezen.plekken[i].eind, verwacht.plekken[i].eind);
+        }
+        EXPECT_EQ(gelezen.soorten.size(), verwacht.soorten.size());
+    }
+}
+
 struct Onleesbaar {
     const char* naam;
     QString regel;
