@@ -274,39 +274,19 @@ public:
         const int onbekend[7] = {-1, -1, -1, -1, -1, -1, -1};
         voegToe(r, onbekend, kGeenSoortSleutel);
     }
-    // The first `aantal` records of `vorige` were added to the file as they are (with their
-    // compact entries): their kinds are taken over, and found again as this builder would
-    // have found them had it added those records itself.
+    // The first `aantal` records and their compact entries were taken over from `vorige`
+    // (the last read of the file): their kinds are found, or made, as when those records
+    // are added one by one.
     void neemOver(const ContractBestand& vorige, size_t aantal) {
-        size_t soorten = 0;
-        for (size_t i = 0; i < aantal; ++i)
-            soorten = std::max(soorten, static_cast<size_t>(vorige.kort[i].soort) + 1);
-        // (Kinds are numbered in the order of the records: those of the first records come first.)
-        m_b.soorten.assign(vorige.soorten.begin(), vorige.soorten.begin() + static_cast<qsizetype>(soorten));
-        m_b.soortSleutels.assign(vorige.soortSleutels.begin(),
-                                 vorige.soortSleutels.begin() + static_cast<qsizetype>(soorten));
-        std::vector<char> gezien(soorten);
+        std::vector<int> nieuw(vorige.soorten.size(), -1);
         for (size_t i = 0; i < aantal; ++i) {
-            const int s = m_b.kort[i].soort;
-            if (gezien[static_cast<size_t>(s)]) continue;
-            gezien[static_cast<size_t>(s)] = 1;
-            const quint64 sleutel = m_b.soortSleutels[static_cast<size_t>(s)];
-            if (sleutel != kGeenSoortSleutel) {
-                if (2 * (m_idAantal + 1) > m_idVakken.size()) GroeiIds();
-                const size_t masker = m_idVakken.size() - 1;
-                size_t j = IdHash(sleutel) & masker;
-                while (m_idVakken[j].soort >= 0) j = (j + 1) & masker;
-                m_idVakken[j] = IdVak{sleutel, s};
-                ++m_idAantal;
-            } else {
-                const Sleutel t = TekstSleutel(m_b.regels[i]);
-                if (2 * (m_aantal + 1) > m_vakken.size()) Groei();
-                const size_t masker = m_vakken.size() - 1;
-                size_t j = Hash{}(t) & masker;
-                while (m_vakken[j].soort >= 0) j = (j + 1) & masker;
-                m_vakken[j] = Vak{t, s};
-                ++m_aantal;
+            int& soortNr = m_b.kort[i].soort;
+            const size_t oud = static_cast<size_t>(soortNr);
+            if (nieuw[oud] < 0) {
+                const quint64 sleutel = oud < vorige.soortSleutels.size() ? vorige.soortSleutels[oud] : kGeenSoortSleutel;
+                nieuw[oud] = sleutel != kGeenSoortSleutel ? soortVanIds(m_b.regels[i], sleutel) : soort(m_b.regels[i]);
             }
+            soortNr = nieuw[oud];
         }
     }
 
@@ -328,17 +308,13 @@ private:
             return h ^ (h >> 29);
         }
     };
-    static Sleutel TekstSleutel(const ContractRegel& r) {
+    int soort(const ContractRegel& r) {
         Sleutel sleutel;
         const QString* delen[5] = {&r.Niveau, &r.Kleur, &r.Doublering, &r.Leider, &r.Resultaat};
         for (int i = 0; i < 5; ++i) {
             sleutel.tekst[i] = delen[i]->constData();
             sleutel.lengte[i] = delen[i]->size();
         }
-        return sleutel;
-    }
-    int soort(const ContractRegel& r) {
-        const Sleutel sleutel = TekstSleutel(r);
         // An open table by the hash of the texts' places (a file holds few distinct sets).
         if (2 * (m_aantal + 1) > m_vakken.size()) Groei();
         const size_t masker = m_vakken.size() - 1;

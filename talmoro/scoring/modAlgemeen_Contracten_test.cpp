@@ -604,16 +604,10 @@ TEST(ParseerContracten, VorigeLezingGeeftHetzelfdeAlsOpnieuw) {
             const auto& b = verwacht.kort[i];
             EXPECT_EQ(std::tie(a.lijn, a.ronde, a.nz, a.ow, a.spel, a.getallenLeesbaar, a.lijnGeheel, a.contrazit),
                       std::tie(b.lijn, b.ronde, b.nz, b.ow, b.spel, b.getallenLeesbaar, b.lijnGeheel, b.contrazit));
+            EXPECT_EQ(a.soort, b.soort);
             const auto& sa = gelezen.soorten.at(static_cast<size_t>(a.soort));
             const auto& sb = verwacht.soorten.at(static_cast<size_t>(b.soort));
             EXPECT_EQ(std::tie(sa.leeg, sa.leesbaar, sa.kant), std::tie(sb.leeg, sb.leesbaar, sb.kant));
-            // Records of one kind in the fresh read are of one kind here too.
-            if (i > 0)
-                for (size_t j = 0; j < i; ++j)
-                    if (verwacht.kort[j].soort == b.soort) {
-                        EXPECT_EQ(gelezen.kort[j].soort, a.soort);
-                        break;
-                    }
         }
         for (size_t i = 0; i < verwacht.plekken.size(); ++i) {
             EXPECT_EQ(gelezen.plekken[i].sleutel, verwacht.plekken[i].sleutel);
