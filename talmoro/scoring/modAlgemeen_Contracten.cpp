@@ -78,8 +78,7 @@ void ContractenNeemTabelOver(talmoro::ScoreTabelT& doel, const talmoro::ScoreTab
     {
         QString* d = &doel(0, 0, 0, 0);
         const QString* b = &bron(0, 0, 0, 0);
-        const size_t cellen = static_cast<size_t>(bron.bovenLijn() + 1) * static_cast<size_t>(bron.bovenSpel() + 1) *
-                              static_cast<size_t>(bron.bovenPaar() + 1) * velden;
+        const size_t cellen = bron.aantalRijen() * velden;
         if (!doelGewijzigd && bronZonderUitslag) {
             for (size_t i = 7; i < cellen; i += velden)
                 for (size_t v = i; v <= i + 1; ++v)
@@ -112,8 +111,7 @@ bool ZonderUitslag(const talmoro::ScoreTabelT& t) {
     if (t.bovenLijn() < 0) return true;
     constexpr int velden = talmoro::ScoreTabelT::kBovenVeld + 1;
     const QString* c = &t(0, 0, 0, 0);
-    const size_t cellen = static_cast<size_t>(t.bovenLijn() + 1) * static_cast<size_t>(t.bovenSpel() + 1) *
-                          static_cast<size_t>(t.bovenPaar() + 1) * velden;
+    const size_t cellen = t.aantalRijen() * velden;
     for (size_t i = 7; i < cellen; i += velden)
         if (!c[i].isNull() || !c[i + 1].isNull()) return false;
     return true;

@@ -51,6 +51,17 @@ protected:
         modAlgemeen::LeesContracten(st);
     }
     QString Veld(int lijn, int spel, int rij, int veld) const { return st.ScoreTabel.waarde(lijn, spel, rij, veld); }
+    // The score table holds `verwacht`, cell for cell.
+    void ZelfdeTabel(const talmoro::ScoreTabelT& verwacht) const {
+        ASSERT_EQ(st.ScoreTabel.bovenLijn(), verwacht.bovenLijn());
+        ASSERT_EQ(st.ScoreTabel.bovenSpel(), verwacht.bovenSpel());
+        ASSERT_EQ(st.ScoreTabel.bovenPaar(), verwacht.bovenPaar());
+        for (int l = 0; l <= verwacht.bovenLijn(); ++l)
+            for (int b = 0; b <= verwacht.bovenSpel(); ++b)
+                for (int r = 0; r <= verwacht.bovenPaar(); ++r)
+                    for (int v = 0; v <= talmoro::ScoreTabelT::kBovenVeld; ++v)
+                        ASSERT_EQ(Veld(l, b, r, v), verwacht(l, b, r, v)) << l << " " << b << " " << r << " " << v;
+    }
     TestStaat ts;
     talmoro::Staat& st = ts.st;
 };
@@ -779,12 +790,7 @@ TEST_F(LeesContractenTest, BewaardeTabelHersteltElkeWijziging) {
             SCOPED_TRACE(g.naam);
             g.wijzig(st.ScoreTabel);
             modAlgemeen::LeesContracten(st);
-            ASSERT_EQ(st.ScoreTabel.bovenLijn(), verwacht.bovenLijn());
-            for (int l = 0; l <= verwacht.bovenLijn(); ++l)
-                for (int b = 0; b <= verwacht.bovenSpel(); ++b)
-                    for (int r = 0; r <= verwacht.bovenPaar(); ++r)
-                        for (int v = 0; v <= talmoro::ScoreTabelT::kBovenVeld; ++v)
-                            ASSERT_EQ(Veld(l, b, r, v), verwacht(l, b, r, v)) << l << " " << b << " " << r << " " << v;
+            ASSERT_NO_FATAL_FAILURE(ZelfdeTabel(verwacht));
         }
     }
 }
@@ -828,14 +834,7 @@ TEST_F(LeesContractenTest, NieuwBestandLaatNietsVanHetVorigeStaan) {
         Lees(g.voor);  // kept from here on
         if (g.tussendoor) g.tussendoor(st.ScoreTabel);
         Lees(g.na);
-        ASSERT_EQ(st.ScoreTabel.bovenLijn(), verwacht.bovenLijn());
-        ASSERT_EQ(st.ScoreTabel.bovenSpel(), verwacht.bovenSpel());
-        ASSERT_EQ(st.ScoreTabel.bovenPaar(), verwacht.bovenPaar());
-        for (int l = 0; l <= verwacht.bovenLijn(); ++l)
-            for (int b = 0; b <= verwacht.bovenSpel(); ++b)
-                for (int r = 0; r <= verwacht.bovenPaar(); ++r)
-                    for (int v = 0; v <= talmoro::ScoreTabelT::kBovenVeld; ++v)
-                        ASSERT_EQ(Veld(l, b, r, v), verwacht(l, b, r, v)) << l << " " << b << " " << r << " " << v;
+        ASSERT_NO_FATAL_FAILURE(ZelfdeTabel(verwacht));
     }
 }
 
