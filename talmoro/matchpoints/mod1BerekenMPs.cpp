@@ -138,7 +138,7 @@ TekstTabel& LeesSpel(const Staat& st, int lijn, int spel, int N) {
 void SchrijfSpel(Staat& st, int lijn, int spel, TekstTabel& t, bool alleenIngevuld) {
     for (int r = 1; r <= Rijen(t); ++r) {
         if (!st.ScoreTabel.geldig(lijn, spel, r, 8)) break;
-        QString* uitslag = st.ScoreTabel.uitslagVelden(lijn, spel, r);
+        const auto uitslag = st.ScoreTabel.uitslagVelden(lijn, spel, r);
         if (!alleenIngevuld || !t(r, 2).isEmpty()) uitslag[0] = std::move(t(r, 2));
         if (!alleenIngevuld || !t(r, 3).isEmpty()) uitslag[1] = std::move(t(r, 3));
     }
@@ -424,14 +424,14 @@ bool NeemGescoordOver(Staat& st, const GescoordSpel& g, int lijn, int spel, int 
     if (!g.gezet || g.scores.size() != static_cast<size_t>(2 * rijen)) return false;
     const talmoro::ScoreTabelT& sc = st.ScoreTabel;
     for (int r = 1; r <= rijen; ++r) {
-        const QString* rij = &sc(lijn, spel, r, 0);
+        const auto rij = sc.rij(lijn, spel, r);
         if (!ZelfdeTekst(rij[5], g.scores[static_cast<size_t>(2 * r - 2)]) ||
             !ZelfdeTekst(rij[6], g.scores[static_cast<size_t>(2 * r - 1)]))
             return false;
     }
     // A cell that already holds the kept text (the table taken over unchanged) stays.
     for (int r = 1; r <= rijen; ++r) {
-        QString* uitslag = st.ScoreTabel.uitslagVelden(lijn, spel, r);
+        const auto uitslag = st.ScoreTabel.uitslagVelden(lijn, spel, r);
         const QString& nz = g.uitslag[static_cast<size_t>(2 * r - 2)];
         const QString& ow = g.uitslag[static_cast<size_t>(2 * r - 1)];
         if (!ZelfdeTekst(uitslag[0], nz)) uitslag[0] = QString(nz);

@@ -795,16 +795,19 @@ QString PlakDoublering(const QString& contract) {
     return contract.left(p) + contract.mid(p + 1);
 }
 
+bool PastInTabel(const talmoro::ScoreTabelT& t, const Plaats& p) {
+    return p.lijn >= 1 && p.lijn <= t.bovenLijn() && p.spel >= 0 && p.spel <= t.bovenSpel() && p.nzRij >= 0 &&
+           p.nzRij <= t.bovenPaar() && p.owRij >= 0 && p.owRij <= t.bovenPaar();
+}
+
 bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& p, Soort soort, bool contrazit,
                   const talmoro::ContractKort* kort, const talmoro::ContractSoort* contractSoort) {
     talmoro::ScoreTabelT& t = st.ScoreTabel;
-    if (p.lijn < 1 || p.lijn > t.bovenLijn() || p.spel < 0 || p.spel > t.bovenSpel() || p.nzRij < 0 ||
-        p.nzRij > t.bovenPaar() || p.owRij < 0 || p.owRij > t.bovenPaar())
-        return false;
+    if (!PastInTabel(t, p)) return false;
     const int l = p.lijn, b = p.spel, n = p.nzRij, m = p.owRij;
-    // The two rows' fields lie side by side: found once, written by field number.
-    QString* const nRij = &t(l, b, n, 0);
-    QString* const mRij = &t(l, b, m, 0);
+    // The two rows, found once, written by field number.
+    const auto nRij = t.rij(l, b, n);
+    const auto mRij = t.rij(l, b, m);
     auto zet = [n, nRij, mRij](int rij, int veld, const QString& v) { (rij == n ? nRij : mRij)[veld] = QString(v); };
     // A marker naming pair 0 is not written.
     auto zetMarker = [&](int rij, int veld, int paar) {

@@ -210,8 +210,11 @@ private:
     QString m_los;
 };
 
-// Writes the cells of one record into ScoreTabel. False, writing nothing, when the line,
-// board or one of the rows lies outside the table.
+// True when the line, board and both rows of `p` lie inside the table (lines from 1).
+bool PastInTabel(const talmoro::ScoreTabelT& t, const Plaats& p);
+
+// Writes the cells of one record into ScoreTabel: the two rows of p alone. False, writing
+// nothing, when p does not fit the table (PastInTabel).
 // With `kort` (the record's compact entry and its set of contract items) the contract is
 // found by that set.
 bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& p, Soort soort, bool contrazit,

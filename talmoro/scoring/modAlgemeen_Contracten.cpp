@@ -7,6 +7,7 @@
 #include "modBerekenCtr.h"
 #include "modzzIndvHaalop.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -63,58 +64,37 @@ void ContractenNeemTabelOver(talmoro::ScoreTabelT& doel, const talmoro::ScoreTab
         doel = bron;
         return;
     }
-    const bool doelGewijzigd = doel.gewijzigd();
-    constexpr int velden = talmoro::ScoreTabelT::kBovenVeld + 1;
-    auto neemOver = [](QString* d, const QString* b, int van, int tot) {
-        const size_t n = static_cast<size_t>(tot - van + 1) * sizeof(QString);
-        if (std::memcmp(static_cast<const void*>(d + van), static_cast<const void*>(b + van), n) == 0) return;
-        for (int v = van; v <= tot; ++v)
-            if (std::memcmp(static_cast<const void*>(d + v), static_cast<const void*>(b + v), sizeof(QString)) != 0)
-                d[v] = b[v];
+    auto zelfde = [](const QString* a, const QString* b, size_t n) {
+        return std::memcmp(static_cast<const void*>(a), static_cast<const void*>(b), n * sizeof(QString)) == 0;
     };
-    // The scoring rewrites fields 7 and 8 of nearly every row: those are taken over first.
-    // Mostly the rest is as it was: then the whole table compares equal at once.
-    static_assert(velden == 14);
-    {
-        QString* d = &doel(0, 0, 0, 0);
-        const QString* b = &bron(0, 0, 0, 0);
-        const size_t cellen = bron.aantalRijen() * velden;
-        if (!doelGewijzigd && bronZonderUitslag) {
-            for (size_t i = 7; i < cellen; i += velden)
-                for (size_t v = i; v <= i + 1; ++v)
-                    if (!d[v].isNull()) d[v] = QString();
-            return;
+    auto neemOver = [&](QString* d, const QString* b, size_t n) {
+        for (size_t i = 0; i < n; ++i)
+            if (!zelfde(d + i, b + i, 1)) d[i] = b[i];
+    };
+    // The scoring rewrites the result fields (7 and 8) of nearly every row: those are taken
+    // over first. Mostly the rest is as it was: then the whole table compares equal at once.
+    const size_t rijen = bron.aantalRijen();
+    QString* uitslag = doel.uitslagVeld();
+    if (!doel.gewijzigd()) {
+        if (bronZonderUitslag) {
+            for (size_t i = 0; i < 2 * rijen; ++i)
+                if (!uitslag[i].isNull()) uitslag[i] = QString();
+        } else {
+            neemOver(uitslag, bron.veld(7), 2 * rijen);
         }
-        for (size_t i = 7; i < cellen; i += velden)
-            for (size_t v = i; v <= i + 1; ++v)
-                if (std::memcmp(static_cast<const void*>(d + v), static_cast<const void*>(b + v), sizeof(QString)) != 0)
-                    d[v] = b[v];
-        if (!doelGewijzigd ||
-            std::memcmp(static_cast<const void*>(d), static_cast<const void*>(b), cellen * sizeof(QString)) == 0)
-            return;
+        return;
     }
-    for (int l = 0; l <= bron.bovenLijn(); ++l)
-        for (int s = 0; s <= bron.bovenSpel(); ++s)
-            for (int p = 0; p <= bron.bovenPaar(); ++p) {
-                QString* d = &doel(l, s, p, 0);
-                const QString* b = &bron(l, s, p, 0);
-                neemOver(d, b, 0, 6);
-                for (int v = 7; v <= 8; ++v)
-                    if (std::memcmp(static_cast<const void*>(d + v), static_cast<const void*>(b + v), sizeof(QString)) != 0)
-                        d[v] = b[v];
-                neemOver(d, b, 9, velden - 1);
-            }
+    neemOver(uitslag, bron.veld(7), 2 * rijen);
+    const size_t cellen = rijen * talmoro::ScoreTabelT::kVelden;
+    QString* d = doel.veld(0);
+    const QString* b = bron.veld(0);
+    if (!zelfde(d, b, cellen)) neemOver(d, b, cellen);
 }
 
 // True when the result fields (7 and 8) of every row are null texts.
 bool ZonderUitslag(const talmoro::ScoreTabelT& t) {
-    if (t.bovenLijn() < 0) return true;
-    constexpr int velden = talmoro::ScoreTabelT::kBovenVeld + 1;
-    const QString* c = &t(0, 0, 0, 0);
-    const size_t cellen = t.aantalRijen() * velden;
-    for (size_t i = 7; i < cellen; i += velden)
-        if (!c[i].isNull() || !c[i + 1].isNull()) return false;
-    return true;
+    const QString* c = t.veld(7);
+    return std::all_of(c, c + 2 * t.aantalRijen(), [](const QString& s) { return s.isNull(); });
 }
 
 }  // namespace
@@ -183,27 +163,30 @@ void LeesContracten(talmoro::Staat& st) {
     }
 
     st.SplitsTafels = QStringList{QString()};
-    // The cells of the last read are emptied row by row: a row just before its first
-    // record is written (while in the cache), the rows without a record after the last.
     const bool oudeCellen = st.ScoreTabel.maakZonderLegen(bovenLijn, bovenSpel, bovenPaar);
-    std::vector<char> rijGevuld(oudeCellen ? st.ScoreTabel.aantalRijen() : 0);
-    auto maakRijLeeg = [&](int lijn, int spel, int rij) {
-        const size_t i = st.ScoreTabel.rijNummer(lijn, spel, rij);
-        if (rijGevuld[i]) return;
-        rijGevuld[i] = 1;
-        st.ScoreTabel.leegRij(i);
-    };
 
+    // The records are looked at in the order of the file; those that fit the table are
+    // written after, board by board (see below).
+    struct TeSchrijven {
+        size_t regel;
+        contractlezer::Plaats p;
+        bool contrazit;
+    };
+    std::vector<TeSchrijven> teSchrijven;
+    teSchrijven.reserve(bestand->regels.size());
     const bool combiTest = st.CombiTafelLijnen.size() > 1;
-    contractlezer::Teksten teksten(st);
     contractlezer::Weigering weigering;
     bool contrazit = false;  // a record with the contrazit marker was written
     // The numbers and flags of each record were made when the file was parsed.
     const bool metKort = bestand->kort.size() == bestand->regels.size();
+    auto kortVan = [&](size_t i) { return metKort ? &bestand->kort[i] : nullptr; };
+    auto soortVan = [&](const talmoro::ContractKort* kort) {
+        return kort ? &bestand->soorten[static_cast<size_t>(kort->soort)] : nullptr;
+    };
     for (size_t i = 0; i < bestand->regels.size(); ++i) {
         const talmoro::ContractRegel& r = bestand->regels[i];
-        const talmoro::ContractKort* kort = metKort ? &bestand->kort[i] : nullptr;
-        const talmoro::ContractSoort* soort = kort ? &bestand->soorten[static_cast<size_t>(kort->soort)] : nullptr;
+        const talmoro::ContractKort* kort = kortVan(i);
+        const talmoro::ContractSoort* soort = soortVan(kort);
         const int lijn = kort ? kort->lijn : Geheel(r.Lijn);
         if (combiTest && lijn >= 0 && lijn < st.CombiTafelLijnen.size() && !st.CombiTafelLijnen.at(lijn).isEmpty())
             continue;
@@ -236,16 +219,46 @@ void LeesContracten(talmoro::Staat& st) {
             }
         }
         if (st.ContraZit == 1) contrazit = true;
-        if (oudeCellen && p.lijn >= 1 && p.lijn <= bovenLijn && p.spel >= 0 && p.spel <= bovenSpel && p.nzRij >= 0 &&
-            p.nzRij <= bovenPaar && p.owRij >= 0 && p.owRij <= bovenPaar) {
-            maakRijLeeg(p.lijn, p.spel, p.nzRij);
-            maakRijLeeg(p.lijn, p.spel, p.owRij);
-        }
-        if (!contractlezer::SchrijfRegel(st, teksten, r, p, contractlezer::Soort::Lijn, st.ContraZit == 1, kort, soort))
+        if (!contractlezer::PastInTabel(st.ScoreTabel, p)) {
             weigering.noteer(r);
+            continue;
+        }
+        teSchrijven.push_back(TeSchrijven{i, std::move(p), st.ContraZit == 1});
     }
-    for (size_t i = 0; i < rijGevuld.size(); ++i)
-        if (!rijGevuld[i]) st.ScoreTabel.leegRij(i);
+
+    // A record writes the two rows of its board alone, and the rows of a board lie together
+    // in each field of the table: the boards are written in the table's order, each emptied
+    // just before, so the table is gone through once from front to back. Within a board the
+    // records are written in the order of the file (a later record over an earlier one).
+    const size_t rijenPerSpel = static_cast<size_t>(bovenPaar) + 1;
+    const size_t spellen = st.ScoreTabel.aantalRijen() / rijenPerSpel;
+    std::vector<size_t> begin(spellen + 1, 0);
+    auto spelVan = [&](const TeSchrijven& w) { return st.ScoreTabel.rijNummer(w.p.lijn, w.p.spel, 0) / rijenPerSpel; };
+    for (const TeSchrijven& w : teSchrijven) ++begin[spelVan(w) + 1];
+    for (size_t s = 0; s < spellen; ++s) begin[s + 1] += begin[s];
+    std::vector<TeSchrijven> opVolgorde(teSchrijven.size());
+    {
+        std::vector<size_t> plek(begin.begin(), begin.end() - 1);
+        for (TeSchrijven& w : teSchrijven) opVolgorde[plek[spelVan(w)]++] = std::move(w);
+    }
+    contractlezer::Teksten teksten(st);
+    constexpr size_t kVooruit = 6;
+    for (size_t s = 0; s < spellen; ++s) {
+        if (oudeCellen) st.ScoreTabel.leegRijen(s * rijenPerSpel, rijenPerSpel);
+        for (size_t k = begin[s]; k < begin[s + 1]; ++k) {
+            // The records of a board lie apart in the file: a few are asked for ahead.
+            if (k + kVooruit < opVolgorde.size()) {
+                const size_t verder = opVolgorde[k + kVooruit].regel;
+                const char* regel = reinterpret_cast<const char*>(&bestand->regels[verder]);
+                for (size_t b = 0; b < sizeof(talmoro::ContractRegel); b += 64) __builtin_prefetch(regel + b);
+                if (metKort) __builtin_prefetch(&bestand->kort[verder]);
+            }
+            const TeSchrijven& w = opVolgorde[k];
+            const talmoro::ContractKort* kort = kortVan(w.regel);
+            contractlezer::SchrijfRegel(st, teksten, bestand->regels[w.regel], w.p, contractlezer::Soort::Lijn,
+                                        w.contrazit, kort, soortVan(kort));
+        }
+    }
     // The table was made empty above: only a contrazit record can have left a row to
     // exchange.
     if (contrazit) contractlezer::ContrazitRuil(st.ScoreTabel, 1, st.ScoreTabel.bovenLijn());

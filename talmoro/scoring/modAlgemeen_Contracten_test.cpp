@@ -770,7 +770,7 @@ TEST_F(LeesContractenTest, BewaardeTabelHersteltElkeWijziging) {
     const std::vector<Geval> gevallen{
         {"cel", [](talmoro::ScoreTabelT& t) { t(1, 2, 3, 5) = "999"; }},
         {"lege cel", [](talmoro::ScoreTabelT& t) { t(1, 1, 1, 13) = "x"; }},
-        {"via de rij", [](talmoro::ScoreTabelT& t) { (&t(1, 2, 4, 0))[12] = "anders"; }},
+        {"via de rij", [](talmoro::ScoreTabelT& t) { t.rij(1, 2, 4)[12] = "anders"; }},
         {"hele tabel", [](talmoro::ScoreTabelT& t) {
              talmoro::ScoreTabelT ander = t;
              ander(2, 1, 1, 4) = "C";
@@ -836,6 +836,31 @@ TEST_F(LeesContractenTest, NieuwBestandLaatNietsVanHetVorigeStaan) {
         Lees(g.na);
         ASSERT_NO_FATAL_FAILURE(ZelfdeTabel(verwacht));
     }
+}
+
+// Records in any order give the table of the same records in the table's order, those of
+// one board in the order of the file: of two records for the same row, the later in the
+// file stands (a contract entered again after a correction), also when other boards lie
+// between them.
+TEST_F(LeesContractenTest, LatereRegelVanHetzelfdeSpelStaat) {
+    const QString lijn2 = Gespeeld(2, 1, 1, 2, 3, "N", "3", "SA", "", "C");
+    const QString spel4 = Gespeeld(1, 1, 3, 5, 4, "Z", "4", "H", "x", "-1");
+    const QString eerst = Gespeeld(1, 1, 1, 2, 1, "N", "2", "K", "", "C");
+    const QString spel2 = Gespeeld(1, 2, 3, 5, 2, "W", "1", "S", "", "+1");
+    const QString later = Gespeeld(1, 1, 1, 2, 1, "O", "3", "H", "xx", "-2");
+    const QString paar3 = Gespeeld(1, 2, 3, 4, 2, "N", "4", "S", "", "C");  // row 3 of board 2 again
+    TestStaat vers;
+    MaakLijnen(vers.st, {{8, 2, 2, 2}, {6, 2, 2, 2}});
+    vers.st.ContractenBestand = vers.pad("HandCtr.txt");
+    ASSERT_TRUE(SchrijfBestand(vers.st.ContractenBestand, {eerst, later, spel2, paar3, spel4, lijn2}));
+    modAlgemeen::LeesContracten(vers.st);
+    ASSERT_EQ(vers.st.ScoreTabel.waarde(1, 1, 1, 2), "-2-");
+    ASSERT_EQ(vers.st.ScoreTabel.waarde(1, 1, 2, 3), "3H xx");
+    ASSERT_EQ(vers.st.ScoreTabel.waarde(1, 2, 3, 2), "4S ");
+    ASSERT_EQ(vers.st.ScoreTabel.waarde(1, 2, 5, 3), "1S ");
+
+    Lees({lijn2, spel4, eerst, spel2, later, paar3});
+    ASSERT_NO_FATAL_FAILURE(ZelfdeTabel(vers.st.ScoreTabel));
 }
 
 // The Windows-1252 sign of a lead is found wherever it lies in the file: in a block of

@@ -222,7 +222,7 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
         for (int begin = 1; begin <= spellen; begin += perRonde, ++ri) {
             for (int b = begin; b <= std::min(begin + perRonde - 1, spellen); ++b) {
                 for (int p = 1; p <= bovenPaar; ++p) {
-                    const QString* rij = &t(L, b, p, 0);  // the fields of the pair's row
+                    const auto rij = t.rij(L, b, p);  // the fields of the pair's row
                     if (rij[2].isEmpty() && rij[3].isEmpty()) continue;
                     float& rondeSom =
                         sommen[static_cast<size_t>(p) * static_cast<size_t>(rondes) + static_cast<size_t>(ri)];

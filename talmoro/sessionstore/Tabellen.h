@@ -16,24 +16,41 @@ namespace talmoro {
 using tlm::Tabel2;
 using TekstTabel = tlm::TekstTabel;
 
+// The fields of one row of the score table, by field number: the row's cells lie a field's
+// length apart (see ScoreTabelT).
+template <class Cel>
+class ScoreRij {
+public:
+    ScoreRij(Cel* eerste, size_t stap) : m_eerste(eerste), m_stap(stap) {}
+    Cel& operator[](int veld) const { return m_eerste[static_cast<size_t>(veld) * m_stap]; }
+private:
+    Cel* m_eerste;
+    size_t m_stap;
+};
+
 // The score table [line][board][pair row][field 0..13].
+// The cells are kept field by field: all rows' field 0, then all rows' field 1, and so on.
+// The passes over the table (the scoring, the totals, taking back a kept table) each read a
+// few fields of every row, which then lie side by side.
 // The table notes any access that can change it (a cell reached for writing, made anew,
-// assigned), except the two result fields of a row reached through `uitslagVelden`: so the
-// contracts reader, taking back a kept table, knows whether more than those can differ.
+// assigned), except the two result fields reached through `uitslagVelden`: so the contracts
+// reader, taking back a kept table, knows whether more than those can differ.
 class ScoreTabelT {
 public:
     static constexpr int kBovenVeld = 13;
+    static constexpr int kVelden = kBovenVeld + 1;
     ScoreTabelT() = default;
-    ScoreTabelT(const ScoreTabelT& o) : m_l(o.m_l), m_s(o.m_s), m_p(o.m_p), m_cellen(o.m_cellen) {}
-    ScoreTabelT(ScoreTabelT&& o) noexcept : m_l(o.m_l), m_s(o.m_s), m_p(o.m_p), m_cellen(std::move(o.m_cellen)) {}
+    ScoreTabelT(const ScoreTabelT& o) : m_l(o.m_l), m_s(o.m_s), m_p(o.m_p), m_rijen(o.m_rijen), m_cellen(o.m_cellen) {}
+    ScoreTabelT(ScoreTabelT&& o) noexcept
+        : m_l(o.m_l), m_s(o.m_s), m_p(o.m_p), m_rijen(o.m_rijen), m_cellen(std::move(o.m_cellen)) {}
     ScoreTabelT& operator=(const ScoreTabelT& o) {
-        m_l = o.m_l; m_s = o.m_s; m_p = o.m_p;
+        m_l = o.m_l; m_s = o.m_s; m_p = o.m_p; m_rijen = o.m_rijen;
         m_cellen = o.m_cellen;
         m_gewijzigd = true;
         return *this;
     }
     ScoreTabelT& operator=(ScoreTabelT&& o) noexcept {
-        m_l = o.m_l; m_s = o.m_s; m_p = o.m_p;
+        m_l = o.m_l; m_s = o.m_s; m_p = o.m_p; m_rijen = o.m_rijen;
         m_cellen = std::move(o.m_cellen);
         m_gewijzigd = true;
         o.m_gewijzigd = true;
@@ -45,12 +62,13 @@ public:
     }
     // The new shape, with the storage kept (emptying the cells costs less than a fresh
     // allocation of this size) unless far too large. True when the cells were kept as they
-    // were: then the caller empties every row it does not fill (`leegRij`). False: all
+    // were: then the caller empties every row it does not fill (`leegRijen`). False: all
     // cells are empty.
     bool maakZonderLegen(int bovenLijn, int bovenSpel, int bovenPaar) {
         m_gewijzigd = true;
         m_l = bovenLijn; m_s = bovenSpel; m_p = bovenPaar;
-        const size_t n = static_cast<size_t>(m_l + 1) * (m_s + 1) * (m_p + 1) * (kBovenVeld + 1);
+        m_rijen = static_cast<size_t>(m_l + 1) * (m_s + 1) * (m_p + 1);
+        const size_t n = m_rijen * kVelden;
         if (m_cellen.capacity() / 2 > n) {
             m_cellen = std::vector<QString>(n);
         } else if (m_cellen.size() == n) {
@@ -62,12 +80,16 @@ public:
         return false;
     }
     // Rows [line][board][pair] numbered from 0 in storage order.
-    size_t aantalRijen() const { return m_cellen.size() / (kBovenVeld + 1); }
-    size_t rijNummer(int l, int s, int p) const { return idx(l, s, p, 0) / (kBovenVeld + 1); }
-    void leegRij(size_t rij) {
+    size_t aantalRijen() const { return m_rijen; }
+    size_t rijNummer(int l, int s, int p) const { return rijIdx(l, s, p); }
+    // Empties rows van .. van + aantal - 1 (numbered as by rijNummer).
+    void leegRijen(size_t van, size_t aantal) {
         m_gewijzigd = true;
-        QString* c = &m_cellen[rij * (kBovenVeld + 1)];
-        for (int v = 0; v <= kBovenVeld; ++v) c[v].clear();
+        for (int v = 0; v < kVelden; ++v) {
+            QString* c = m_cellen.data() + static_cast<size_t>(v) * m_rijen + van;
+            for (size_t i = 0; i < aantal; ++i)
+                if (!c[i].isNull()) c[i] = QString();
+        }
     }
     int bovenLijn() const { return m_l; }
     int bovenSpel() const { return m_s; }
@@ -79,20 +101,44 @@ public:
         m_gewijzigd = true;
         return m_cellen[idx(l, s, p, v)];
     }
+    const QString& operator()(int l, int s, int p, int v) const { return m_cellen[idx(l, s, p, v)]; }
+    // The fields of a row, [0..13].
+    ScoreRij<QString> rij(int l, int s, int p) {
+        m_gewijzigd = true;
+        return ScoreRij<QString>(&m_cellen[idx(l, s, p, 0)], m_rijen);
+    }
+    ScoreRij<const QString> rij(int l, int s, int p) const {
+        return ScoreRij<const QString>(&m_cellen[idx(l, s, p, 0)], m_rijen);
+    }
     // Fields 7 and 8 of a row (the board result of each side), [0] and [1]: written by the
     // scoring without counting as a change (see `gewijzigd`).
-    QString* uitslagVelden(int l, int s, int p) { return &m_cellen[idx(l, s, p, 7)]; }
+    ScoreRij<QString> uitslagVelden(int l, int s, int p) {
+        return ScoreRij<QString>(&m_cellen[idx(l, s, p, 7)], m_rijen);
+    }
+    // Field v of every row in storage order (aantalRijen() cells), then field v + 1 and on.
+    const QString* veld(int v) const { return m_cellen.data() + static_cast<size_t>(v) * m_rijen; }
+    // The result fields 7 and 8 of every row, as `veld` (2 * aantalRijen() cells): not
+    // counted as a change.
+    QString* uitslagVeld() { return m_cellen.data() + 7 * m_rijen; }
+    // Field v of every row, as `veld`, reached for writing.
+    QString* veld(int v) {
+        m_gewijzigd = true;
+        return m_cellen.data() + static_cast<size_t>(v) * m_rijen;
+    }
     // True when a cell other than the result fields may have changed since `zetOngewijzigd`.
     bool gewijzigd() const { return m_gewijzigd; }
     void zetOngewijzigd() { m_gewijzigd = false; }
-    const QString& operator()(int l, int s, int p, int v) const { return m_cellen[idx(l, s, p, v)]; }
     QString waarde(int l, int s, int p, int v) const { return geldig(l, s, p, v) ? (*this)(l, s, p, v) : QString(); }
 private:
+    size_t rijIdx(int l, int s, int p) const {
+        return (static_cast<size_t>(l) * (m_s + 1) + s) * (m_p + 1) + p;
+    }
     size_t idx(int l, int s, int p, int v) const {
         Q_ASSERT(geldig(l, s, p, v));
-        return ((static_cast<size_t>(l) * (m_s + 1) + s) * (m_p + 1) + p) * (kBovenVeld + 1) + v;
+        return static_cast<size_t>(v) * m_rijen + rijIdx(l, s, p);
     }
     int m_l = -1, m_s = -1, m_p = -1;
+    size_t m_rijen = 0;
     std::vector<QString> m_cellen;
     bool m_gewijzigd = true;
 };
