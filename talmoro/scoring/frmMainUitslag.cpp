@@ -18,6 +18,7 @@
 #include "modVerzamelstaat.h"
 #include "modVerzamelstaatTI.h"
 
+#include <QFileInfo>
 #include <QFile>
 #include <algorithm>
 
@@ -145,8 +146,9 @@ void ZetUitvLijnUitDummy(Staat& st) {
 void LeesZitCorrecties(Staat& st) {
     st.ZitCorrecties.clear();
     if (!tlm::IsEnkeleNaam(st.ActieveZitting)) return;
+    // (The path as found on disk, in whatever case: looked up once.)
     const QString pad = tlm::PadIn(st.ZittingenMap, st.ActieveZitting + QStringLiteral("/PercZitGecorr.txt"));
-    if (!tlm::BestaatBestand(pad)) return;
+    if (!QFileInfo(pad).isFile()) return;
     const auto inhoud = tlm::LeesTekstBestand(pad);
     if (!inhoud) return;
     tlm::ItemLezer lezer(*inhoud);

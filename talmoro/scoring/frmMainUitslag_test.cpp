@@ -315,6 +315,12 @@ TEST_F(ZittingUitslagTest, ZittingcorrectiesUitHetCorrectiebestand) {
     ASSERT_EQ(regels.size(), 8);
     EXPECT_EQ(Velden(regels[1]), QStringList({"1", "2", "A2", "103 - 104", "50", "6", "2.5"}));
     EXPECT_EQ(Velden(regels[3])[1], "3");
+
+    // A file whose name differs in case only (copied from another system) is read as well.
+    ASSERT_TRUE(QFile::rename(map + "/PercZitGecorr.txt", map + "/perczitgecorr.TXT"));
+    st.ZitCorrecties.clear();
+    Bereken();
+    EXPECT_EQ(st.ZitCorrecties, "#A02_2,5#");
 }
 
 TEST_F(ZittingUitslagTest, CorrectiesRekenenVoorEnNaHetVenster) {
