@@ -795,11 +795,6 @@ QString PlakDoublering(const QString& contract) {
     return contract.left(p) + contract.mid(p + 1);
 }
 
-bool PastInTabel(const talmoro::ScoreTabelT& t, const Plaats& p) {
-    return p.lijn >= 1 && p.lijn <= t.bovenLijn() && p.spel >= 0 && p.spel <= t.bovenSpel() && p.nzRij >= 0 &&
-           p.nzRij <= t.bovenPaar() && p.owRij >= 0 && p.owRij <= t.bovenPaar();
-}
-
 bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& p, Soort soort, bool contrazit,
                   const talmoro::ContractKort* kort, const talmoro::ContractSoort* contractSoort) {
     talmoro::ScoreTabelT& t = st.ScoreTabel;

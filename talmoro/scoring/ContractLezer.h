@@ -3,6 +3,7 @@
 // combination-table line, one top-integral group): the records of HandCtr.txt, the cells
 // that one record writes into ScoreTabel, and the contrazit exchange.
 
+#include "Tabellen.h"
 #include "UitslagTabellen.h"
 
 #include <QString>
@@ -211,7 +212,10 @@ private:
 };
 
 // True when the line, board and both rows of `p` lie inside the table (lines from 1).
-bool PastInTabel(const talmoro::ScoreTabelT& t, const Plaats& p);
+inline bool PastInTabel(const talmoro::ScoreTabelT& t, const Plaats& p) {
+    return p.lijn >= 1 && p.lijn <= t.bovenLijn() && p.spel >= 0 && p.spel <= t.bovenSpel() && p.nzRij >= 0 &&
+           p.nzRij <= t.bovenPaar() && p.owRij >= 0 && p.owRij <= t.bovenPaar();
+}
 
 // Writes the cells of one record into ScoreTabel: the two rows of p alone. False, writing
 // nothing, when p does not fit the table (PastInTabel).
