@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <tuple>
+#include <utility>
 
 namespace modAlgemeen {
 
@@ -91,6 +93,9 @@ void ContractenNeemTabelOver(talmoro::ScoreTabelT& doel, const talmoro::ScoreTab
     if (!zelfde(d, b, cellen)) neemOver(d, b, cellen);
 }
 
+// The letter of line `lijn` (1 = "A").
+QChar LijnLetter(int lijn) { return QChar(static_cast<char16_t>(64 + std::clamp(lijn, 0, 90))); }
+
 // True when the result fields (7 and 8) of every row are null texts.
 bool ZonderUitslag(const talmoro::ScoreTabelT& t) {
     const QString* c = t.veld(7);
@@ -167,13 +172,18 @@ void LeesContracten(talmoro::Staat& st) {
 
     // The records are looked at in the order of the file; those that fit the table are
     // written after, board by board (see below).
+    // (Kept small: the records are put in order of board. The players of an individual
+    // session's rows are kept aside.)
     struct TeSchrijven {
-        size_t regel;
-        contractlezer::Plaats p;
+        quint32 regel;
+        quint32 spelers;  // index in `spelers`, or kGeenSpelers
+        int lijn, spel, nz, ow;
         bool contrazit;
     };
+    constexpr quint32 kGeenSpelers = ~quint32{0};
     std::vector<TeSchrijven> teSchrijven;
     teSchrijven.reserve(bestand->regels.size());
+    std::vector<std::pair<QString, QString>> spelers;
     const bool combiTest = st.CombiTafelLijnen.size() > 1;
     contractlezer::Weigering weigering;
     bool contrazit = false;  // a record with the contrazit marker was written
@@ -201,7 +211,7 @@ void LeesContracten(talmoro::Staat& st) {
             weigering.onleesbaar(r);
             continue;
         }
-        const QChar letter(static_cast<char16_t>(64 + std::clamp(lijn, 0, 90)));
+        const QChar letter = LijnLetter(lijn);
         if (lijn == st.SplitsLijn && spel == st.SplitsSpel)
             st.SplitsTafels.append(letter + tlm::MetNullen(spel, 2) + tlm::MetNullen(nz, 2) + tlm::MetNullen(ow, 2));
         auto p = contractlezer::Plaats::OpLijn(lijn, spel, nz, ow, letter);
@@ -223,7 +233,13 @@ void LeesContracten(talmoro::Staat& st) {
             weigering.noteer(r);
             continue;
         }
-        teSchrijven.push_back(TeSchrijven{i, std::move(p), st.ContraZit == 1});
+        quint32 spelersIndex = kGeenSpelers;
+        if (!p.nzVeld1.isNull() || !p.owVeld1.isNull()) {
+            spelersIndex = static_cast<quint32>(spelers.size());
+            spelers.emplace_back(p.nzVeld1, p.owVeld1);
+        }
+        teSchrijven.push_back(
+            TeSchrijven{static_cast<quint32>(i), spelersIndex, lijn, spel, nz, ow, st.ContraZit == 1});
     }
 
     // A record writes the two rows of its board alone, and the rows of a board lie together
@@ -233,13 +249,13 @@ void LeesContracten(talmoro::Staat& st) {
     const size_t rijenPerSpel = static_cast<size_t>(bovenPaar) + 1;
     const size_t spellen = st.ScoreTabel.aantalRijen() / rijenPerSpel;
     std::vector<size_t> begin(spellen + 1, 0);
-    auto spelVan = [&](const TeSchrijven& w) { return st.ScoreTabel.rijNummer(w.p.lijn, w.p.spel, 0) / rijenPerSpel; };
+    auto spelVan = [&](const TeSchrijven& w) { return st.ScoreTabel.rijNummer(w.lijn, w.spel, 0) / rijenPerSpel; };
     for (const TeSchrijven& w : teSchrijven) ++begin[spelVan(w) + 1];
     for (size_t s = 0; s < spellen; ++s) begin[s + 1] += begin[s];
     std::vector<TeSchrijven> opVolgorde(teSchrijven.size());
     {
         std::vector<size_t> plek(begin.begin(), begin.end() - 1);
-        for (TeSchrijven& w : teSchrijven) opVolgorde[plek[spelVan(w)]++] = std::move(w);
+        for (const TeSchrijven& w : teSchrijven) opVolgorde[plek[spelVan(w)]++] = w;
     }
     contractlezer::Teksten teksten(st);
     constexpr size_t kVooruit = 6;
@@ -254,8 +270,10 @@ void LeesContracten(talmoro::Staat& st) {
                 if (metKort) __builtin_prefetch(&bestand->kort[verder]);
             }
             const TeSchrijven& w = opVolgorde[k];
+            auto p = contractlezer::Plaats::OpLijn(w.lijn, w.spel, w.nz, w.ow, LijnLetter(w.lijn));
+            if (w.spelers != kGeenSpelers) std::tie(p.nzVeld1, p.owVeld1) = spelers[w.spelers];
             const talmoro::ContractKort* kort = kortVan(w.regel);
-            contractlezer::SchrijfRegel(st, teksten, bestand->regels[w.regel], w.p, contractlezer::Soort::Lijn,
+            contractlezer::SchrijfRegel(st, teksten, bestand->regels[w.regel], p, contractlezer::Soort::Lijn,
                                         w.contrazit, kort, soortVan(kort));
         }
     }
