@@ -171,9 +171,8 @@ void LeesContracten(talmoro::Staat& st) {
     const bool oudeCellen = st.ScoreTabel.maakZonderLegen(bovenLijn, bovenSpel, bovenPaar);
 
     // The records are looked at in the order of the file; those that fit the table are
-    // written after, board by board (see below).
-    // (Kept small: the records are put in order of board. The players of an individual
-    // session's rows are kept aside.)
+    // written after, board by board (see below). What the writing needs of each is kept
+    // small while they are put in order (the players of an individual session's rows aside).
     struct TeSchrijven {
         quint32 regel;
         quint32 spelers;  // index in `spelers`, or kGeenSpelers
@@ -277,7 +276,7 @@ void LeesContracten(talmoro::Staat& st) {
                                         w.contrazit, kort, soortVan(kort));
         }
     }
-    // The table was made empty above: only a contrazit record can have left a row to
+    // The table was emptied above: only a contrazit record can have left a row to
     // exchange.
     if (contrazit) contractlezer::ContrazitRuil(st.ScoreTabel, 1, st.ScoreTabel.bovenLijn());
     weigering.meld(st);
