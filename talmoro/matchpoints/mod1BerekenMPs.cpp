@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <vector>
-#include <cstring>
 #include <unordered_map>
 
 namespace mod1BerekenMPs {
@@ -407,9 +406,7 @@ struct SpelSleutelHash {
     }
 };
 
-bool ZelfdeTekst(const QString& a, const QString& b) {
-    return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof(QString)) == 0;
-}
+bool ZelfdeTekst(const QString& a, const QString& b) { return talmoro::ZelfdeHandvatten(&a, &b); }
 
 // The rows of the board in the table (1..rijen): those LeesSpel reads and SchrijfSpel writes.
 int SpelRijen(const Staat& st, int lijn, int spel, int N) {

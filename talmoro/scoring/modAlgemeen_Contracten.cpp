@@ -8,7 +8,6 @@
 #include "modzzIndvHaalop.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -66,12 +65,9 @@ void ContractenNeemTabelOver(talmoro::ScoreTabelT& doel, const talmoro::ScoreTab
         doel = bron;
         return;
     }
-    auto zelfde = [](const QString* a, const QString* b, size_t n) {
-        return std::memcmp(static_cast<const void*>(a), static_cast<const void*>(b), n * sizeof(QString)) == 0;
-    };
-    auto neemOver = [&](QString* d, const QString* b, size_t n) {
+    auto neemOver = [](QString* d, const QString* b, size_t n) {
         for (size_t i = 0; i < n; ++i)
-            if (!zelfde(d + i, b + i, 1)) d[i] = b[i];
+            if (!talmoro::ZelfdeHandvatten(d + i, b + i)) d[i] = b[i];
     };
     // The scoring rewrites the result fields (7 and 8) of nearly every row: those are taken
     // over first. Mostly the rest is as it was: then the whole table compares equal at once.
@@ -90,7 +86,7 @@ void ContractenNeemTabelOver(talmoro::ScoreTabelT& doel, const talmoro::ScoreTab
     const size_t cellen = rijen * talmoro::ScoreTabelT::kVelden;
     QString* d = doel.veld(0);
     const QString* b = bron.veld(0);
-    if (!zelfde(d, b, cellen)) neemOver(d, b, cellen);
+    if (!talmoro::ZelfdeHandvatten(d, b, cellen)) neemOver(d, b, cellen);
 }
 
 // The letter of line `lijn` (1 = "A").

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <algorithm>
 #include <QString>
+#include <cstring>
 #include <vector>
 
 #include "Tabel2.h"
@@ -15,6 +16,13 @@ namespace talmoro {
 // with it.
 using tlm::Tabel2;
 using TekstTabel = tlm::TekstTabel;
+
+// True when the cells a[0..n) and b[0..n) hold the same text handles byte for byte (the
+// same shared text, or both null): then they hold the same texts, without a look at the
+// characters. (Equal texts in different storage compare unequal here.)
+inline bool ZelfdeHandvatten(const QString* a, const QString* b, size_t n = 1) {
+    return std::memcmp(static_cast<const void*>(a), static_cast<const void*>(b), n * sizeof(QString)) == 0;
+}
 
 // The fields of one row of the score table, by field number: the row's cells lie a field's
 // length apart (see ScoreTabelT).
@@ -81,7 +89,9 @@ public:
     }
     // Rows [line][board][pair] numbered from 0 in storage order.
     size_t aantalRijen() const { return m_rijen; }
-    size_t rijNummer(int l, int s, int p) const { return rijIdx(l, s, p); }
+    size_t rijNummer(int l, int s, int p) const {
+        return (static_cast<size_t>(l) * (m_s + 1) + s) * (m_p + 1) + p;
+    }
     // Empties rows van .. van + aantal - 1 (numbered as by rijNummer).
     void leegRijen(size_t van, size_t aantal) {
         m_gewijzigd = true;
@@ -130,12 +140,9 @@ public:
     void zetOngewijzigd() { m_gewijzigd = false; }
     QString waarde(int l, int s, int p, int v) const { return geldig(l, s, p, v) ? (*this)(l, s, p, v) : QString(); }
 private:
-    size_t rijIdx(int l, int s, int p) const {
-        return (static_cast<size_t>(l) * (m_s + 1) + s) * (m_p + 1) + p;
-    }
     size_t idx(int l, int s, int p, int v) const {
         Q_ASSERT(geldig(l, s, p, v));
-        return static_cast<size_t>(v) * m_rijen + rijIdx(l, s, p);
+        return static_cast<size_t>(v) * m_rijen + rijNummer(l, s, p);
     }
     int m_l = -1, m_s = -1, m_p = -1;
     size_t m_rijen = 0;
