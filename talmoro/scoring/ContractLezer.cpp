@@ -444,6 +444,8 @@ ContractBestand ParseerContracten(const QString& inhoud, const ContractBestand* 
         }
         kort.neemOver(*vorige, gelijk);
         pos = uit.plekken.back().eind;
+        uit.vervolgVan = vorige;
+        uit.overgenomen = gelijk;
     }
     for (;;) {
         if (pos >= inhoud.size()) return uit;

@@ -79,11 +79,24 @@ struct StaatScore {
         QStringList splitsTafels;
         int contraZit = 0;
         QString melding;       // the warning about refused records; empty: none
-        bool zelfdeBron(const ContractenTabelKopie& o) const {
-            return bron == o.bron && bovenLijn == o.bovenLijn && bovenSpel == o.bovenSpel &&
-                   bovenPaar == o.bovenPaar && alleenRekenLijn == o.alleenRekenLijn && rekenLijn == o.rekenLijn &&
-                   splitsLijn == o.splitsLijn && splitsSpel == o.splitsSpel && combiTafelLijnen == o.combiTafelLijnen;
+        // What the read wrote, board by board (rows of ScoreTabelT by line and board, in
+        // the table's order): the records of board s are geschreven[geschrevenBegin[s] ..
+        // geschrevenBegin[s + 1]), in the order written. Empty when not known.
+        struct Geschreven {
+            quint32 regel;    // index in the file's records
+            quint32 spelers;  // the players of an individual session's rows, ~0: none
+            int lijn, spel, nz, ow;
+            bool contrazit;
+            bool operator==(const Geschreven&) const = default;
+        };
+        std::vector<size_t> geschrevenBegin;
+        std::vector<Geschreven> geschreven;
+        bool zelfdeInstellingen(const ContractenTabelKopie& o) const {
+            return bovenLijn == o.bovenLijn && bovenSpel == o.bovenSpel && bovenPaar == o.bovenPaar &&
+                   alleenRekenLijn == o.alleenRekenLijn && rekenLijn == o.rekenLijn && splitsLijn == o.splitsLijn &&
+                   splitsSpel == o.splitsSpel && combiTafelLijnen == o.combiTafelLijnen;
         }
+        bool zelfdeBron(const ContractenTabelKopie& o) const { return bron == o.bron && zelfdeInstellingen(o); }
     };
     ContractenTabelKopie ContractenTabel;
     // end contracts reader and session results

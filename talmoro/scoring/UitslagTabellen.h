@@ -113,6 +113,10 @@ struct ContractBestand {
     };
     std::vector<Plek> plekken;
     std::vector<quint64> soortSleutels;
+    // The read this one went on from (only to know it by; it may be gone) and how many of its
+    // first records were taken over as they were.
+    const ContractBestand* vervolgVan = nullptr;
+    size_t overgenomen = 0;
 };
 
 }  // namespace talmoro

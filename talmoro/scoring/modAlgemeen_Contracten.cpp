@@ -163,18 +163,26 @@ void LeesContracten(talmoro::Staat& st) {
         return;
     }
 
+    // How many of the first records this read has in common with the last one written, as
+    // they were (the same file read again, or a file that only changed from there on): a
+    // board written from those same records, in the same order, stands in the table as it
+    // was then written, when nothing else changed the table since (a live monitor reads
+    // after every result that came in, and a result changes a board or two).
+    size_t gemeen = 0;
+    const talmoro::ScoreTabelT& t = st.ScoreTabel;
+    if (!indiv && !kopie.geschrevenBegin.empty() && kopie.bron && kopie.zelfdeInstellingen(bron) && !t.gewijzigd() &&
+        t.bovenLijn() == bovenLijn && t.bovenSpel() == bovenSpel && t.bovenPaar() == bovenPaar) {
+        if (kopie.bron == bestand) gemeen = bestand->regels.size();
+        else if (bestand->vervolgVan == kopie.bron.get()) gemeen = bestand->overgenomen;
+    }
+
     st.SplitsTafels = QStringList{QString()};
     const bool oudeCellen = st.ScoreTabel.maakZonderLegen(bovenLijn, bovenSpel, bovenPaar);
 
     // The records are looked at in the order of the file; those that fit the table are
     // written after, board by board (see below). What the writing needs of each is kept
     // small while they are put in order (the players of an individual session's rows aside).
-    struct TeSchrijven {
-        quint32 regel;
-        quint32 spelers;  // index in `spelers`, or kGeenSpelers
-        int lijn, spel, nz, ow;
-        bool contrazit;
-    };
+    using TeSchrijven = talmoro::StaatScore::ContractenTabelKopie::Geschreven;
     constexpr quint32 kGeenSpelers = ~quint32{0};
     std::vector<TeSchrijven> teSchrijven;
     teSchrijven.reserve(bestand->regels.size());
@@ -252,9 +260,26 @@ void LeesContracten(talmoro::Staat& st) {
         std::vector<size_t> plek(begin.begin(), begin.end() - 1);
         for (const TeSchrijven& w : teSchrijven) opVolgorde[plek[spelVan(w)]++] = w;
     }
+    // A board written from the same records as last time is left as it stands (its result
+    // fields aside, which the scoring wrote since and which a read leaves empty).
+    const bool vorigeBorden = gemeen > 0 && kopie.geschrevenBegin.size() == begin.size();
+    if (vorigeBorden) {
+        QString* uitslag = st.ScoreTabel.uitslagVeld();
+        for (size_t i = 0; i < 2 * st.ScoreTabel.aantalRijen(); ++i)
+            if (!uitslag[i].isNull()) uitslag[i] = QString();
+    }
+    auto alsVorige = [&](size_t s) {
+        const size_t vb = kopie.geschrevenBegin[s], ve = kopie.geschrevenBegin[s + 1];
+        return ve - vb == begin[s + 1] - begin[s] &&
+               std::equal(opVolgorde.begin() + static_cast<std::ptrdiff_t>(begin[s]),
+                          opVolgorde.begin() + static_cast<std::ptrdiff_t>(begin[s + 1]),
+                          kopie.geschreven.begin() + static_cast<std::ptrdiff_t>(vb),
+                          [&](const TeSchrijven& a, const TeSchrijven& b) { return a == b && a.regel < gemeen; });
+    };
     contractlezer::Teksten teksten(st);
     constexpr size_t kVooruit = 6;
     for (size_t s = 0; s < spellen; ++s) {
+        if (vorigeBorden && alsVorige(s)) continue;
         if (oudeCellen) st.ScoreTabel.leegRijen(s * rijenPerSpel, rijenPerSpel);
         for (size_t k = begin[s]; k < begin[s + 1]; ++k) {
             // The records of a board lie apart in the file: a few are asked for ahead.
@@ -272,19 +297,25 @@ void LeesContracten(talmoro::Staat& st) {
                                         w.contrazit, kort, soortVan(kort));
         }
     }
-    // The table was emptied above: only a contrazit record can have left a row to
-    // exchange.
+    // Each board was emptied before it was written (a board left standing was exchanged
+    // when it was written): only a contrazit record can have left a row to exchange.
     if (contrazit) contractlezer::ContrazitRuil(st.ScoreTabel, 1, st.ScoreTabel.bovenLijn());
     weigering.meld(st);
+    st.ScoreTabel.zetOngewijzigd();  // as written from these records from here on
     if (zelfde) {
         kopie.bewaard = true;
         ContractenNeemTabelOver(kopie.tabel, st.ScoreTabel);
-        st.ScoreTabel.zetOngewijzigd();
         kopie.zonderUitslag = ZonderUitslag(kopie.tabel);
         kopie.splitsTafels = st.SplitsTafels;
         kopie.contraZit = st.ContraZit;
         kopie.melding = weigering.tekst();
+        kopie.geschrevenBegin = std::move(begin);
+        kopie.geschreven = std::move(opVolgorde);
     } else {
+        if (!indiv) {
+            bron.geschrevenBegin = std::move(begin);
+            bron.geschreven = std::move(opVolgorde);
+        }
         kopie = std::move(bron);  // kept from the next read of the same records on
     }
 }

@@ -838,6 +838,62 @@ TEST_F(LeesContractenTest, NieuwBestandLaatNietsVanHetVorigeStaan) {
     }
 }
 
+// A file read again after it grew or changed towards its end (the live monitor reads after
+// every result that came in) gives the table a first read of it gives, step after step:
+// boards whose records stayed the same are left standing, every other board is written
+// anew. Between the reads the scoring writes the result fields; once a cell is changed by
+// hand.
+TEST_F(LeesContractenTest, VervolgVanHetBestandGeeftHetzelfdeAlsEenEersteLezing) {
+    const QString a = Gespeeld(1, 1, 3, 5, 2, "Z", "4", "H", "x", "-1");
+    const QString b = Gespeeld(1, 2, 4, 6, 2, "N", "3", "S", "", "C");
+    const QString c = Gespeeld(2, 1, 1, 2, 1, "W", "2", "K", "xx", "+1");
+    const QString cLater = Gespeeld(2, 1, 1, 2, 1, "N", "1", "SA", "", "C");  // the row of c again
+    const QString d = Gespeeld(1, 1, 1, 2, 1, "N", "2", "K", "", "C");
+    const QString bAnders = Gespeeld(1, 2, 4, 6, 2, "N", "4", "S", "", "C");
+    const QString cz = Gespeeld(1, 2, 7, 8, 3, "Z", "4", "H", "x", "-1", "H5", "7_CONTRAZIT");
+    const QString buiten = Gespeeld(1, 2, 9, 10, 1, "N", "2", "K", "", "C");  // no such pairs
+    const QString pas = Ctr({"1", "2", "1", "1", "5", "7", "3", "", "PAS", "", "", "", ""});
+    auto uitslag = [](talmoro::ScoreTabelT& t) {
+        t.uitslagVelden(1, 2, 3)[0] = "60";
+        t.uitslagVelden(1, 2, 5)[1] = "40";
+        t.uitslagVelden(2, 1, 1)[0] = "55";
+    };
+    struct Stap {
+        const char* naam;
+        QStringList regels;
+        std::function<void(talmoro::ScoreTabelT&)> tussendoor;
+    };
+    const std::vector<Stap> stappen{
+        {"begin", {a, b}, {}},
+        {"zelfde", {a, b}, uitslag},
+        {"regel erbij", {a, b, c}, uitslag},
+        {"zelfde rij later", {a, b, c, cLater}, {}},
+        {"laatste weg", {a, b, c}, uitslag},
+        {"ander spel, zelfde rijen", {a, b, c, d}, {}},
+        {"contrazit erbij", {a, b, c, d, cz}, uitslag},
+        {"daarna gelezen", {a, b, c, d, cz, pas}, {}},
+        {"midden gewijzigd", {a, bAnders, c, d, cz, pas}, uitslag},
+        {"cel met de hand", {a, bAnders, c, d, cz, pas, b}, [](talmoro::ScoreTabelT& t) { t(1, 1, 1, 4) = "x"; }},
+        {"regel buiten de tabel", {a, bAnders, c, d, cz, pas, b, buiten}, uitslag},
+        {"eerste regels weg", {c, d}, {}},
+        {"leeg", {}, uitslag},
+    };
+    for (const Stap& stap : stappen) {
+        SCOPED_TRACE(stap.naam);
+        TestStaat vers;
+        MaakLijnen(vers.st, {{8, 2, 2, 2}, {6, 2, 2, 2}});
+        vers.st.ContractenBestand = vers.pad("HandCtr.txt");
+        ASSERT_TRUE(SchrijfBestand(vers.st.ContractenBestand, stap.regels));
+        modAlgemeen::LeesContracten(vers.st);
+
+        if (stap.tussendoor) stap.tussendoor(st.ScoreTabel);
+        Lees(stap.regels);
+        ASSERT_NO_FATAL_FAILURE(ZelfdeTabel(vers.st.ScoreTabel));
+        EXPECT_EQ(st.SplitsTafels, vers.st.SplitsTafels);
+        EXPECT_EQ(st.ContraZit, vers.st.ContraZit);
+    }
+}
+
 // Records in any order give the table of the same records in the table's order, those of
 // one board in the order of the file: of two records for the same row, the later in the
 // file stands (a contract entered again after a correction), also when other boards lie
