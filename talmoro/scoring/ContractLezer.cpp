@@ -11,6 +11,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -421,12 +422,16 @@ size_t GelijkeRegels(const QString& inhoud, const ContractBestand& vorige) {
 
 }  // namespace
 
-ContractBestand ParseerContracten(const QString& inhoud, const ContractBestand* vorige) {
+namespace {
+
+// ParseerContracten; with `eigenVorige` (the same as vorige), vorige's records are no longer
+// needed: those taken over are moved instead of copied.
+ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, ContractBestand* eigenVorige) {
+    static std::atomic<quint64> lezingen{0};
     ContractBestand uit;
+    uit.lezing = ++lezingen;
     uit.tekst = inhoud;
-    uit.regels.reserve(static_cast<size_t>(inhoud.size() / 40 + 1));
-    uit.kort.reserve(uit.regels.capacity());
-    uit.plekken.reserve(uit.regels.capacity());
+    const size_t verwacht = static_cast<size_t>(inhoud.size() / 40 + 1);
     KortBouwer kort(uit);
     // Lines in the program's own form are split directly; from the first line in any
     // other form on, the item reader reads the rest as the runtime's input does.
@@ -435,18 +440,32 @@ ContractBestand ParseerContracten(const QString& inhoud, const ContractBestand* 
     // The records of the last read that the text holds as they are are taken over, their
     // keys as parts of this text (at the same places), and the reading goes on after them.
     if (const size_t gelijk = vorige ? GelijkeRegels(inhoud, *vorige) : 0; gelijk > 0) {
-        uit.regels.assign(vorige->regels.begin(), vorige->regels.begin() + static_cast<qsizetype>(gelijk));
-        uit.kort.assign(vorige->kort.begin(), vorige->kort.begin() + static_cast<qsizetype>(gelijk));
-        uit.plekken.assign(vorige->plekken.begin(), vorige->plekken.begin() + static_cast<qsizetype>(gelijk));
+        if (eigenVorige) {
+            uit.regels = std::move(eigenVorige->regels);
+            uit.kort = std::move(eigenVorige->kort);
+            uit.plekken = std::move(eigenVorige->plekken);
+            uit.regels.erase(uit.regels.begin() + static_cast<std::ptrdiff_t>(gelijk), uit.regels.end());
+            uit.kort.resize(gelijk);
+            uit.plekken.resize(gelijk);
+        } else {
+            uit.regels.reserve(verwacht);
+            uit.regels.assign(vorige->regels.begin(), vorige->regels.begin() + static_cast<qsizetype>(gelijk));
+            uit.kort.assign(vorige->kort.begin(), vorige->kort.begin() + static_cast<qsizetype>(gelijk));
+            uit.plekken.assign(vorige->plekken.begin(), vorige->plekken.begin() + static_cast<qsizetype>(gelijk));
+        }
+        // (The keys become parts of this text: the last read's text is let go of.)
         for (size_t i = 0; i < gelijk; ++i) {
             QString& sleutel = uit.regels[i].Sleutel;
             sleutel = DeelVanTekst(inhoud, uit.plekken[i].sleutel, sleutel.size());
         }
         kort.neemOver(*vorige, gelijk);
         pos = uit.plekken.back().eind;
-        uit.vervolgVan = vorige;
+        uit.vervolgVan = vorige->lezing;
         uit.overgenomen = gelijk;
     }
+    uit.regels.reserve(verwacht);
+    uit.kort.reserve(verwacht);
+    uit.plekken.reserve(verwacht);
     for (;;) {
         if (pos >= inhoud.size()) return uit;
         // Read straight into the record's place (taken back when the line has another form).
@@ -495,6 +514,16 @@ ContractBestand ParseerContracten(const QString& inhoud, const ContractBestand* 
     return uit;
 }
 
+}  // namespace
+
+ContractBestand ParseerContracten(const QString& inhoud, const ContractBestand* vorige) {
+    return Parseer(inhoud, vorige, nullptr);
+}
+
+ContractBestand ParseerContracten(const QString& inhoud, ContractBestand&& vorige) {
+    return Parseer(inhoud, &vorige, &vorige);
+}
+
 namespace {
 
 // True when no byte lies in 0x80..0x9F. Eight bytes at a time: a block without a high
@@ -528,13 +557,19 @@ std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QStr
     if (f.error() != QFileDevice::NoError) return nullptr;
     const bool zelfdeBestand = st.ContractenGelezen && st.ContractenGelezenPad == pad;
     if (zelfdeBestand && st.ContractenGelezenInhoud == bytes) return st.ContractenGelezen;
+    // The last read, when nothing else holds it, gives its records up to this one.
+    std::shared_ptr<const ContractBestand> vorige = zelfdeBestand ? std::move(st.ContractenGelezen) : nullptr;
+    st.ContractenGelezen.reset();
     // Bytes outside 0x80..0x9F are the same in Windows-1252 and Latin-1.
     const bool latin1 = ZonderCp1252Tekens(bytes);
     const QString tekst = latin1 ? QString::fromLatin1(bytes) : tlm::VanCp1252(bytes);
     // A file that was added to or changed (the monitor reads it after every result) is read
     // from where it differs from the last read.
-    auto gelezen = std::make_shared<const ContractBestand>(
-        ParseerContracten(tekst, zelfdeBestand ? st.ContractenGelezen.get() : nullptr));
+    // (Made as a changeable object, so the next read can take its records over.)
+    std::shared_ptr<const ContractBestand> gelezen = std::make_shared<ContractBestand>(
+        vorige.use_count() == 1 ? ParseerContracten(tekst, std::move(const_cast<ContractBestand&>(*vorige)))
+                                : ParseerContracten(tekst, vorige.get()));
+    vorige.reset();
     st.ContractenGelezenPad = pad;
     st.ContractenGelezenInhoud = std::move(bytes);
     st.ContractenGelezen = gelezen;

@@ -49,6 +49,8 @@ std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QStr
 // The same from text held in memory. The records of `vorige` (the last read of the same
 // file) that `inhoud` holds as they are, up to the first change, are taken over unread.
 ContractBestand ParseerContracten(const QString& inhoud, const ContractBestand* vorige = nullptr);
+// The same, with the records of `vorige` moved instead of copied (vorige is left to be let go).
+ContractBestand ParseerContracten(const QString& inhoud, ContractBestand&& vorige);
 
 // Whole-number value of a record item (lenient, halves to even).
 int Geheel(const QString& item);

@@ -69,7 +69,7 @@ struct StaatScore {
     // The score table as the contracts reader left it, with the records and settings it
     // was made from: read a second time from the same, it is kept and taken over.
     struct ContractenTabelKopie {
-        std::shared_ptr<const ContractBestand> bron;
+        quint64 bron = 0;  // the read of the file (ContractBestand::lezing)
         int bovenLijn = -1, bovenSpel = -1, bovenPaar = -1;
         int alleenRekenLijn = 0, rekenLijn = 0, splitsLijn = 0, splitsSpel = 0;
         QStringList combiTafelLijnen;
@@ -96,7 +96,9 @@ struct StaatScore {
                    alleenRekenLijn == o.alleenRekenLijn && rekenLijn == o.rekenLijn && splitsLijn == o.splitsLijn &&
                    splitsSpel == o.splitsSpel && combiTafelLijnen == o.combiTafelLijnen;
         }
-        bool zelfdeBron(const ContractenTabelKopie& o) const { return bron == o.bron && zelfdeInstellingen(o); }
+        bool zelfdeBron(const ContractenTabelKopie& o) const {
+            return bron != 0 && bron == o.bron && zelfdeInstellingen(o);
+        }
     };
     ContractenTabelKopie ContractenTabel;
     // end contracts reader and session results

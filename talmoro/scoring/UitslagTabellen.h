@@ -113,9 +113,10 @@ struct ContractBestand {
     };
     std::vector<Plek> plekken;
     std::vector<quint64> soortSleutels;
-    // The read this one went on from (only to know it by; it may be gone) and how many of its
-    // first records were taken over as they were.
-    const ContractBestand* vervolgVan = nullptr;
+    // The number of this read (unique in the program's run), the number of the read it went on
+    // from (0: none) and how many of that one's first records were taken over as they were.
+    quint64 lezing = 0;
+    quint64 vervolgVan = 0;
     size_t overgenomen = 0;
 };
 

@@ -142,7 +142,7 @@ void LeesContracten(talmoro::Staat& st) {
     // read on it is kept, and taken over (the live monitor reads on every refresh).
     talmoro::StaatScore::ContractenTabelKopie bron;
     if (!indiv) {
-        bron.bron = bestand;
+        bron.bron = bestand->lezing;
         bron.bovenLijn = bovenLijn;
         bron.bovenSpel = bovenSpel;
         bron.bovenPaar = bovenPaar;
@@ -170,10 +170,10 @@ void LeesContracten(talmoro::Staat& st) {
     // after every result that came in, and a result changes a board or two).
     size_t gemeen = 0;
     const talmoro::ScoreTabelT& t = st.ScoreTabel;
-    if (!indiv && !kopie.geschrevenBegin.empty() && kopie.bron && kopie.zelfdeInstellingen(bron) && !t.gewijzigd() &&
+    if (!indiv && !kopie.geschrevenBegin.empty() && kopie.bron != 0 && kopie.zelfdeInstellingen(bron) && !t.gewijzigd() &&
         t.bovenLijn() == bovenLijn && t.bovenSpel() == bovenSpel && t.bovenPaar() == bovenPaar) {
-        if (kopie.bron == bestand) gemeen = bestand->regels.size();
-        else if (bestand->vervolgVan == kopie.bron.get()) gemeen = bestand->overgenomen;
+        if (kopie.bron == bestand->lezing) gemeen = bestand->regels.size();
+        else if (bestand->vervolgVan == kopie.bron) gemeen = bestand->overgenomen;
     }
 
     st.SplitsTafels = QStringList{QString()};

@@ -593,38 +593,43 @@ TEST(ParseerContracten, VorigeLezingGeeftHetzelfdeAlsOpnieuw) {
         return QStringList({r.Sleutel, r.Lijn, r.Tafel, r.Ronde, r.NZ, r.OW, r.Spel, r.Leider, r.Niveau, r.Kleur,
                             r.Doublering, r.Resultaat, r.Uitkomst});
     };
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.naam);
-        const QString na = QString(g.na.constData(), g.na.size());  // text of its own
-        const auto verwacht = contractlezer::ParseerContracten(na);
-        std::optional<talmoro::ContractBestand> vorig = contractlezer::ParseerContracten(QString(g.voor.constData(), g.voor.size()));
-        const auto gelezen = contractlezer::ParseerContracten(na, &*vorig);
-        vorig.reset();
-        EXPECT_EQ(gelezen.onvolledig, verwacht.onvolledig);
-        EXPECT_EQ(gelezen.foutRegel, verwacht.foutRegel);
-        ASSERT_EQ(gelezen.regels.size(), verwacht.regels.size());
-        ASSERT_EQ(gelezen.kort.size(), verwacht.kort.size());
-        ASSERT_EQ(gelezen.plekken.size(), verwacht.plekken.size());
-        for (size_t i = 0; i < verwacht.regels.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(velden(gelezen.regels[i]), velden(verwacht.regels[i]));
-            const QString& sleutel = gelezen.regels[i].Sleutel;
-            if (!sleutel.isEmpty() && i < gelezen.plekken.size())  // a line in the program's own form
-                EXPECT_TRUE(sleutel.constData() >= na.constData() && sleutel.constData() < na.constData() + na.size());
-            const auto& a = gelezen.kort[i];
-            const auto& b = verwacht.kort[i];
-            EXPECT_EQ(std::tie(a.lijn, a.ronde, a.nz, a.ow, a.spel, a.getallenLeesbaar, a.lijnGeheel, a.contrazit),
-                      std::tie(b.lijn, b.ronde, b.nz, b.ow, b.spel, b.getallenLeesbaar, b.lijnGeheel, b.contrazit));
-            EXPECT_EQ(a.soort, b.soort);
-            const auto& sa = gelezen.soorten.at(static_cast<size_t>(a.soort));
-            const auto& sb = verwacht.soorten.at(static_cast<size_t>(b.soort));
-            EXPECT_EQ(std::tie(sa.leeg, sa.leesbaar, sa.kant), std::tie(sb.leeg, sb.leesbaar, sb.kant));
+    // The last read is looked at, or (when nothing else needs it) has its records moved.
+    for (const bool verplaatst : {false, true}) {
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(g.naam);
+            SCOPED_TRACE(verplaatst ? "verplaatst" : "gekopieerd");
+            const QString na = QString(g.na.constData(), g.na.size());  // text of its own
+            const auto verwacht = contractlezer::ParseerContracten(na);
+            std::optional<talmoro::ContractBestand> vorig = contractlezer::ParseerContracten(QString(g.voor.constData(), g.voor.size()));
+            const auto gelezen = verplaatst ? contractlezer::ParseerContracten(na, std::move(*vorig))
+                                            : contractlezer::ParseerContracten(na, &*vorig);
+            vorig.reset();
+            EXPECT_EQ(gelezen.onvolledig, verwacht.onvolledig);
+            EXPECT_EQ(gelezen.foutRegel, verwacht.foutRegel);
+            ASSERT_EQ(gelezen.regels.size(), verwacht.regels.size());
+            ASSERT_EQ(gelezen.kort.size(), verwacht.kort.size());
+            ASSERT_EQ(gelezen.plekken.size(), verwacht.plekken.size());
+            for (size_t i = 0; i < verwacht.regels.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(velden(gelezen.regels[i]), velden(verwacht.regels[i]));
+                const QString& sleutel = gelezen.regels[i].Sleutel;
+                if (!sleutel.isEmpty() && i < gelezen.plekken.size())  // a line in the program's own form
+                    EXPECT_TRUE(sleutel.constData() >= na.constData() && sleutel.constData() < na.constData() + na.size());
+                const auto& a = gelezen.kort[i];
+                const auto& b = verwacht.kort[i];
+                EXPECT_EQ(std::tie(a.lijn, a.ronde, a.nz, a.ow, a.spel, a.getallenLeesbaar, a.lijnGeheel, a.contrazit),
+                          std::tie(b.lijn, b.ronde, b.nz, b.ow, b.spel, b.getallenLeesbaar, b.lijnGeheel, b.contrazit));
+                EXPECT_EQ(a.soort, b.soort);
+                const auto& sa = gelezen.soorten.at(static_cast<size_t>(a.soort));
+                const auto& sb = verwacht.soorten.at(static_cast<size_t>(b.soort));
+                EXPECT_EQ(std::tie(sa.leeg, sa.leesbaar, sa.kant), std::tie(sb.leeg, sb.leesbaar, sb.kant));
+            }
+            for (size_t i = 0; i < verwacht.plekken.size(); ++i) {
+                EXPECT_EQ(gelezen.plekken[i].sleutel, verwacht.plekken[i].sleutel);
+                EXPECT_EQ(gelezen.plekken[i].eind, verwacht.plekken[i].eind);
+            }
+            EXPECT_EQ(gelezen.soorten.size(), verwacht.soorten.size());
         }
-        for (size_t i = 0; i < verwacht.plekken.size(); ++i) {
-            EXPECT_EQ(gelezen.plekken[i].sleutel, verwacht.plekken[i].sleutel);
-            EXPECT_EQ(gelezen.plekken[i].eind, verwacht.plekken[i].eind);
-        }
-        EXPECT_EQ(gelezen.soorten.size(), verwacht.soorten.size());
     }
 }
 
