@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <vector>
-#include <unordered_map>
+#include <utility>
 
 namespace mod1BerekenMPs {
 
@@ -392,21 +392,21 @@ struct GescoordSpel {
     int N = 0, top = 0, aantal = 0;
     bool butler = false, viertallen = false;
     QChar decimaal;
+    // Fields 5 and 6 (`scores`), and 7 and 8 (`uitslag`), of rows 1..rijen: a field's rows
+    // one after the other, as they lie in the table.
     std::vector<QString> scores, uitslag;
     QString datums;
 };
 
-struct SpelSleutel {
-    int lijn, spel;
-    bool operator==(const SpelSleutel& o) const { return lijn == o.lijn && spel == o.spel; }
-};
-struct SpelSleutelHash {
-    size_t operator()(const SpelSleutel& s) const {
-        return std::hash<long long>{}((static_cast<long long>(s.lijn) << 32) ^ static_cast<unsigned>(s.spel));
-    }
-};
-
-bool ZelfdeTekst(const QString& a, const QString& b) { return talmoro::ZelfdeHandvatten(&a, &b); }
+// The kept board of a line, made when first asked for.
+GescoordSpel& GescoordVan(int lijn, int spel) {
+    thread_local std::vector<std::vector<GescoordSpel>> perLijn;
+    const auto l = static_cast<size_t>(lijn), s = static_cast<size_t>(spel);
+    if (l >= perLijn.size()) perLijn.resize(l + 1);
+    std::vector<GescoordSpel>& spellen = perLijn[l];
+    if (s >= spellen.size()) spellen.resize(s + 1);
+    return spellen[s];
+}
 
 // The rows of the board in the table (1..rijen): those LeesSpel reads and SchrijfSpel writes.
 int SpelRijen(const Staat& st, int lijn, int spel, int N) {
@@ -418,21 +418,23 @@ int SpelRijen(const Staat& st, int lijn, int spel, int N) {
 }
 
 bool NeemGescoordOver(Staat& st, const GescoordSpel& g, int lijn, int spel, int rijen) {
-    if (!g.gezet || g.scores.size() != static_cast<size_t>(2 * rijen)) return false;
-    const talmoro::ScoreTabelT& sc = st.ScoreTabel;
-    for (int r = 1; r <= rijen; ++r) {
-        const auto rij = sc.rij(lijn, spel, r);
-        if (!ZelfdeTekst(rij[5], g.scores[static_cast<size_t>(2 * r - 2)]) ||
-            !ZelfdeTekst(rij[6], g.scores[static_cast<size_t>(2 * r - 1)]))
+    const auto n = static_cast<size_t>(rijen);
+    if (!g.gezet || g.scores.size() != 2 * n) return false;
+    if (rijen > 0) {
+        // Rows 1..rijen of a field lie one after the other: each field is compared at once.
+        const auto rij = std::as_const(st.ScoreTabel).rij(lijn, spel, 1);
+        if (!talmoro::ZelfdeHandvatten(&rij[5], &g.scores[0], n) ||
+            !talmoro::ZelfdeHandvatten(&rij[6], &g.scores[n], n))
             return false;
-    }
-    // A cell that already holds the kept text (the table taken over unchanged) stays.
-    for (int r = 1; r <= rijen; ++r) {
-        const auto uitslag = st.ScoreTabel.uitslagVelden(lijn, spel, r);
-        const QString& nz = g.uitslag[static_cast<size_t>(2 * r - 2)];
-        const QString& ow = g.uitslag[static_cast<size_t>(2 * r - 1)];
-        if (!ZelfdeTekst(uitslag[0], nz)) uitslag[0] = QString(nz);
-        if (!ZelfdeTekst(uitslag[1], ow)) uitslag[1] = QString(ow);
+        // A cell that already holds the kept text (the table taken over unchanged) stays.
+        const auto uitslag = st.ScoreTabel.uitslagVelden(lijn, spel, 1);
+        for (int v = 0; v < 2; ++v) {
+            QString* cel = &uitslag[v];
+            const QString* kept = &g.uitslag[static_cast<size_t>(v) * n];
+            if (talmoro::ZelfdeHandvatten(cel, kept, n)) continue;
+            for (size_t i = 0; i < n; ++i)
+                if (!talmoro::ZelfdeHandvatten(cel + i, kept + i)) cel[i] = kept[i];
+        }
     }
     if (g.butler && !g.viertallen) {  // as BerekenDatumScores leaves them
         if (spel == 1) st.DatumScores = QStringList{QString()};
@@ -443,13 +445,15 @@ bool NeemGescoordOver(Staat& st, const GescoordSpel& g, int lijn, int spel, int 
 
 void BewaarGescoord(const Staat& st, GescoordSpel& g, int lijn, int spel, int rijen) {
     const talmoro::ScoreTabelT& sc = st.ScoreTabel;
-    g.scores.resize(static_cast<size_t>(2 * rijen));
-    g.uitslag.resize(static_cast<size_t>(2 * rijen));
+    const auto n = static_cast<size_t>(rijen);
+    g.scores.resize(2 * n);
+    g.uitslag.resize(2 * n);
     for (int r = 1; r <= rijen; ++r) {
-        g.scores[static_cast<size_t>(2 * r - 2)] = sc(lijn, spel, r, 5);
-        g.scores[static_cast<size_t>(2 * r - 1)] = sc(lijn, spel, r, 6);
-        g.uitslag[static_cast<size_t>(2 * r - 2)] = sc(lijn, spel, r, 7);
-        g.uitslag[static_cast<size_t>(2 * r - 1)] = sc(lijn, spel, r, 8);
+        const auto i = static_cast<size_t>(r - 1);
+        g.scores[i] = sc(lijn, spel, r, 5);
+        g.scores[n + i] = sc(lijn, spel, r, 6);
+        g.uitslag[i] = sc(lijn, spel, r, 7);
+        g.uitslag[n + i] = sc(lijn, spel, r, 8);
     }
     g.datums = g.butler && !g.viertallen && !st.DatumScores.isEmpty() ? st.DatumScores.last() : QString();
     g.gezet = true;
@@ -485,8 +489,7 @@ void BerekenSpelLijn(Staat& st, int lijn, int spel, QChar decimaal) {
     GescoordSpel* kept = nullptr;
     int rijen = 0;
     if (!indiv) {
-        thread_local std::unordered_map<SpelSleutel, GescoordSpel, SpelSleutelHash> gescoord;
-        GescoordSpel& g = gescoord[SpelSleutel{lijn, spel}];
+        GescoordSpel& g = GescoordVan(lijn, spel);
         const bool viertallen = st.chkVTimps != 0;
         const int aantal = AantalOpSpel(st, spel);
         if (g.N != N || g.top != SpelTop || g.aantal != aantal || g.butler != butler ||
