@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -42,9 +43,18 @@ struct LeesGeval {
 
 class LeesContractenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        MaakLijnen(st, {{8, 2, 2, 2}, {6, 2, 2, 2}});
-        st.ContractenBestand = ts.pad("HandCtr.txt");
+    static void MaakSessie(TestStaat& t) {
+        MaakLijnen(t.st, {{8, 2, 2, 2}, {6, 2, 2, 2}});
+        t.st.ContractenBestand = t.pad("HandCtr.txt");
+    }
+    void SetUp() override { MaakSessie(ts); }
+    // Another state of the same session that reads `regels` for the first time.
+    static std::unique_ptr<TestStaat> EersteLezing(const QStringList& regels) {
+        auto vers = std::make_unique<TestStaat>();
+        MaakSessie(*vers);
+        EXPECT_TRUE(SchrijfBestand(vers->st.ContractenBestand, regels));
+        modAlgemeen::LeesContracten(vers->st);
+        return vers;
     }
     void Lees(const QStringList& regels) {
         ASSERT_TRUE(SchrijfBestand(st.ContractenBestand, regels));
@@ -828,12 +838,8 @@ TEST_F(LeesContractenTest, NieuwBestandLaatNietsVanHetVorigeStaan) {
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        TestStaat vers;
-        MaakLijnen(vers.st, {{8, 2, 2, 2}, {6, 2, 2, 2}});
-        vers.st.ContractenBestand = vers.pad("HandCtr.txt");
-        ASSERT_TRUE(SchrijfBestand(vers.st.ContractenBestand, g.na));
-        modAlgemeen::LeesContracten(vers.st);
-        const talmoro::ScoreTabelT& verwacht = vers.st.ScoreTabel;
+        const auto vers = EersteLezing(g.na);
+        const talmoro::ScoreTabelT& verwacht = vers->st.ScoreTabel;
 
         Lees(g.voor);
         Lees(g.voor);  // kept from here on
@@ -885,17 +891,12 @@ TEST_F(LeesContractenTest, VervolgVanHetBestandGeeftHetzelfdeAlsEenEersteLezing)
     };
     for (const Stap& stap : stappen) {
         SCOPED_TRACE(stap.naam);
-        TestStaat vers;
-        MaakLijnen(vers.st, {{8, 2, 2, 2}, {6, 2, 2, 2}});
-        vers.st.ContractenBestand = vers.pad("HandCtr.txt");
-        ASSERT_TRUE(SchrijfBestand(vers.st.ContractenBestand, stap.regels));
-        modAlgemeen::LeesContracten(vers.st);
-
+        const auto vers = EersteLezing(stap.regels);
         if (stap.tussendoor) stap.tussendoor(st.ScoreTabel);
         Lees(stap.regels);
-        ASSERT_NO_FATAL_FAILURE(ZelfdeTabel(vers.st.ScoreTabel));
-        EXPECT_EQ(st.SplitsTafels, vers.st.SplitsTafels);
-        EXPECT_EQ(st.ContraZit, vers.st.ContraZit);
+        ASSERT_NO_FATAL_FAILURE(ZelfdeTabel(vers->st.ScoreTabel));
+        EXPECT_EQ(st.SplitsTafels, vers->st.SplitsTafels);
+        EXPECT_EQ(st.ContraZit, vers->st.ContraZit);
     }
 }
 
@@ -910,18 +911,15 @@ TEST_F(LeesContractenTest, LatereRegelVanHetzelfdeSpelStaat) {
     const QString spel2 = Gespeeld(1, 2, 3, 5, 2, "W", "1", "S", "", "+1");
     const QString later = Gespeeld(1, 1, 1, 2, 1, "O", "3", "H", "xx", "-2");
     const QString paar3 = Gespeeld(1, 2, 3, 4, 2, "N", "4", "S", "", "C");  // row 3 of board 2 again
-    TestStaat vers;
-    MaakLijnen(vers.st, {{8, 2, 2, 2}, {6, 2, 2, 2}});
-    vers.st.ContractenBestand = vers.pad("HandCtr.txt");
-    ASSERT_TRUE(SchrijfBestand(vers.st.ContractenBestand, {eerst, later, spel2, paar3, spel4, lijn2}));
-    modAlgemeen::LeesContracten(vers.st);
-    ASSERT_EQ(vers.st.ScoreTabel.waarde(1, 1, 1, 2), "-2-");
-    ASSERT_EQ(vers.st.ScoreTabel.waarde(1, 1, 2, 3), "3H xx");
-    ASSERT_EQ(vers.st.ScoreTabel.waarde(1, 2, 3, 2), "4S ");
-    ASSERT_EQ(vers.st.ScoreTabel.waarde(1, 2, 5, 3), "1S ");
+    const auto vers = EersteLezing({eerst, later, spel2, paar3, spel4, lijn2});
+    const talmoro::ScoreTabelT& verwacht = vers->st.ScoreTabel;
+    ASSERT_EQ(verwacht.waarde(1, 1, 1, 2), "-2-");
+    ASSERT_EQ(verwacht.waarde(1, 1, 2, 3), "3H xx");
+    ASSERT_EQ(verwacht.waarde(1, 2, 3, 2), "4S ");
+    ASSERT_EQ(verwacht.waarde(1, 2, 5, 3), "1S ");
 
     Lees({lijn2, spel4, eerst, spel2, later, paar3});
-    ASSERT_NO_FATAL_FAILURE(ZelfdeTabel(vers.st.ScoreTabel));
+    ASSERT_NO_FATAL_FAILURE(ZelfdeTabel(verwacht));
 }
 
 // The Windows-1252 sign of a lead is found wherever it lies in the file: in a block of
