@@ -170,8 +170,8 @@ void LeesContracten(talmoro::Staat& st) {
     // after every result that came in, and a result changes a board or two).
     size_t gemeen = 0;
     const talmoro::ScoreTabelT& t = st.ScoreTabel;
-    if (!indiv && !kopie.geschrevenBegin.empty() && kopie.bron != 0 && kopie.zelfdeInstellingen(bron) && !t.gewijzigd() &&
-        t.bovenLijn() == bovenLijn && t.bovenSpel() == bovenSpel && t.bovenPaar() == bovenPaar) {
+    if (!indiv && !kopie.geschrevenBegin.empty() && kopie.bron != 0 && kopie.zelfdeInstellingen(bron) &&
+        !t.gewijzigd() && t.bovenLijn() == bovenLijn && t.bovenSpel() == bovenSpel && t.bovenPaar() == bovenPaar) {
         if (kopie.bron == bestand->lezing) gemeen = bestand->regels.size();
         else if (bestand->vervolgVan == kopie.bron) gemeen = bestand->overgenomen;
     }

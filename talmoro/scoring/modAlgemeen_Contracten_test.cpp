@@ -610,7 +610,8 @@ TEST(ParseerContracten, VorigeLezingGeeftHetzelfdeAlsOpnieuw) {
             SCOPED_TRACE(verplaatst ? "verplaatst" : "gekopieerd");
             const QString na = QString(g.na.constData(), g.na.size());  // text of its own
             const auto verwacht = contractlezer::ParseerContracten(na);
-            std::optional<talmoro::ContractBestand> vorig = contractlezer::ParseerContracten(QString(g.voor.constData(), g.voor.size()));
+            std::optional<talmoro::ContractBestand> vorig =
+                contractlezer::ParseerContracten(QString(g.voor.constData(), g.voor.size()));
             const auto gelezen = verplaatst ? contractlezer::ParseerContracten(na, std::move(*vorig))
                                             : contractlezer::ParseerContracten(na, &*vorig);
             vorig.reset();
