@@ -262,7 +262,7 @@ void LeesContracten(talmoro::Staat& st) {
     }
     // A board written from the same records as last time is left as it stands (its result
     // fields aside, which the scoring wrote since and which a read leaves empty).
-    const bool vorigeBorden = gemeen > 0 && kopie.geschrevenBegin.size() == begin.size();
+    const bool vorigeBorden = gemeen > 0 && oudeCellen && kopie.geschrevenBegin.size() == begin.size();
     if (vorigeBorden) {
         QString* uitslag = st.ScoreTabel.uitslagVeld();
         for (size_t i = 0; i < 2 * st.ScoreTabel.aantalRijen(); ++i)
