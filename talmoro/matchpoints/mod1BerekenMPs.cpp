@@ -428,13 +428,7 @@ bool NeemGescoordOver(Staat& st, const GescoordSpel& g, int lijn, int spel, int 
             return false;
         // A cell that already holds the kept text (the table taken over unchanged) stays.
         const auto uitslag = st.ScoreTabel.uitslagVelden(lijn, spel, 1);
-        for (int v = 0; v < 2; ++v) {
-            QString* cel = &uitslag[v];
-            const QString* kept = &g.uitslag[static_cast<size_t>(v) * n];
-            if (talmoro::ZelfdeHandvatten(cel, kept, n)) continue;
-            for (size_t i = 0; i < n; ++i)
-                if (!talmoro::ZelfdeHandvatten(cel + i, kept + i)) cel[i] = kept[i];
-        }
+        for (int v = 0; v < 2; ++v) talmoro::NeemTekstenOver(&uitslag[v], &g.uitslag[static_cast<size_t>(v) * n], n);
     }
     if (g.butler && !g.viertallen) {  // as BerekenDatumScores leaves them
         if (spel == 1) st.DatumScores = QStringList{QString()};

@@ -420,10 +420,6 @@ size_t GelijkeRegels(const QString& inhoud, const ContractBestand& vorige) {
     return aantal;
 }
 
-}  // namespace
-
-namespace {
-
 // ParseerContracten; with `eigenVorige` (the same as vorige), vorige's records are no longer
 // needed: those taken over are moved instead of copied.
 ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, ContractBestand* eigenVorige) {

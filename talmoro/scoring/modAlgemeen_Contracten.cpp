@@ -65,28 +65,15 @@ void ContractenNeemTabelOver(talmoro::ScoreTabelT& doel, const talmoro::ScoreTab
         doel = bron;
         return;
     }
-    auto neemOver = [](QString* d, const QString* b, size_t n) {
-        for (size_t i = 0; i < n; ++i)
-            if (!talmoro::ZelfdeHandvatten(d + i, b + i)) d[i] = b[i];
-    };
     // The scoring rewrites the result fields (7 and 8) of nearly every row: those are taken
     // over first. Mostly the rest is as it was: then the whole table compares equal at once.
     const size_t rijen = bron.aantalRijen();
-    QString* uitslag = doel.uitslagVeld();
-    if (!doel.gewijzigd()) {
-        if (bronZonderUitslag) {
-            for (size_t i = 0; i < 2 * rijen; ++i)
-                if (!uitslag[i].isNull()) uitslag[i] = QString();
-        } else {
-            neemOver(uitslag, bron.veld(7), 2 * rijen);
-        }
+    if (!doel.gewijzigd() && bronZonderUitslag) {
+        doel.leegUitslagVelden();
         return;
     }
-    neemOver(uitslag, bron.veld(7), 2 * rijen);
-    const size_t cellen = rijen * talmoro::ScoreTabelT::kVelden;
-    QString* d = doel.veld(0);
-    const QString* b = bron.veld(0);
-    if (!talmoro::ZelfdeHandvatten(d, b, cellen)) neemOver(d, b, cellen);
+    talmoro::NeemTekstenOver(doel.uitslagVeld(), bron.veld(7), 2 * rijen);
+    if (doel.gewijzigd()) talmoro::NeemTekstenOver(doel.veld(0), bron.veld(0), rijen * talmoro::ScoreTabelT::kVelden);
 }
 
 // The letter of line `lijn` (1 = "A").
@@ -263,11 +250,7 @@ void LeesContracten(talmoro::Staat& st) {
     // A board written from the same records as last time is left as it stands (its result
     // fields aside, which the scoring wrote since and which a read leaves empty).
     const bool vorigeBorden = gemeen > 0 && oudeCellen && kopie.geschrevenBegin.size() == begin.size();
-    if (vorigeBorden) {
-        QString* uitslag = st.ScoreTabel.uitslagVeld();
-        for (size_t i = 0; i < 2 * st.ScoreTabel.aantalRijen(); ++i)
-            if (!uitslag[i].isNull()) uitslag[i] = QString();
-    }
+    if (vorigeBorden) st.ScoreTabel.leegUitslagVelden();
     auto alsVorige = [&](size_t s) {
         const size_t vb = kopie.geschrevenBegin[s], ve = kopie.geschrevenBegin[s + 1];
         return ve - vb == begin[s + 1] - begin[s] &&
@@ -309,14 +292,12 @@ void LeesContracten(talmoro::Staat& st) {
         kopie.splitsTafels = st.SplitsTafels;
         kopie.contraZit = st.ContraZit;
         kopie.melding = weigering.tekst();
+    } else {
+        kopie = std::move(bron);  // kept from the next read of the same records on
+    }
+    if (!indiv) {
         kopie.geschrevenBegin = std::move(begin);
         kopie.geschreven = std::move(opVolgorde);
-    } else {
-        if (!indiv) {
-            bron.geschrevenBegin = std::move(begin);
-            bron.geschreven = std::move(opVolgorde);
-        }
-        kopie = std::move(bron);  // kept from the next read of the same records on
     }
 }
 

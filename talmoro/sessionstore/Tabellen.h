@@ -24,6 +24,14 @@ inline bool ZelfdeHandvatten(const QString* a, const QString* b, size_t n = 1) {
     return std::memcmp(static_cast<const void*>(a), static_cast<const void*>(b), n * sizeof(QString)) == 0;
 }
 
+// doel[0..n) becomes bron[0..n): only the cells that do not hold bron's text handle already
+// are assigned (mostly none: then the cells are only compared).
+inline void NeemTekstenOver(QString* doel, const QString* bron, size_t n) {
+    if (ZelfdeHandvatten(doel, bron, n)) return;
+    for (size_t i = 0; i < n; ++i)
+        if (!ZelfdeHandvatten(doel + i, bron + i)) doel[i] = bron[i];
+}
+
 // The fields of one row of the score table, by field number: the row's cells lie a field's
 // length apart (see ScoreTabelT).
 template <class Cel>
@@ -130,6 +138,12 @@ public:
     // The result fields 7 and 8 of every row, as `veld` (2 * aantalRijen() cells): not
     // counted as a change.
     QString* uitslagVeld() { return m_cellen.data() + 7 * m_rijen; }
+    // Empties the result fields 7 and 8 of every row (not counted as a change).
+    void leegUitslagVelden() {
+        QString* c = uitslagVeld();
+        for (size_t i = 0; i < 2 * m_rijen; ++i)
+            if (!c[i].isNull()) c[i] = QString();
+    }
     // Field v of every row, as `veld`, reached for writing.
     QString* veld(int v) {
         m_gewijzigd = true;
