@@ -449,10 +449,30 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
             uit.kort.assign(vorige->kort.begin(), vorige->kort.begin() + static_cast<qsizetype>(gelijk));
             uit.plekken.assign(vorige->plekken.begin(), vorige->plekken.begin() + static_cast<qsizetype>(gelijk));
         }
-        // (The keys become parts of this text: the last read's text is let go of.)
+        // (The keys become parts of this text: the last read's text is let go of.) A key
+        // that is a part of the last read's text is pointed at the same place in this one,
+        // and the references of both texts are counted once for all such keys: a reference
+        // counted per key would wait for each record to be fetched in turn.
+        QString::DataPointer& nieuw = const_cast<QString&>(inhoud).data_ptr();
+        const QString::DataPointer& oud = const_cast<QString&>(vorige->tekst).data_ptr();
+        int verplaatst = 0;
         for (size_t i = 0; i < gelijk; ++i) {
+            if (i + 16 < gelijk) __builtin_prefetch(&uit.regels[i + 16].Sleutel, 1);
             QString& sleutel = uit.regels[i].Sleutel;
-            sleutel = DeelVanTekst(inhoud, uit.plekken[i].sleutel, sleutel.size());
+            QString::DataPointer& dp = sleutel.data_ptr();
+            const qsizetype begin = uit.plekken[i].sleutel;
+            if (dp.d != nullptr && dp.d == oud.d && nieuw.d != nullptr && dp.size > 0) {
+                dp.d = nieuw.d;
+                dp.ptr = nieuw.ptr + begin;
+                ++verplaatst;
+            } else {
+                sleutel = DeelVanTekst(inhoud, begin, sleutel.size());
+            }
+        }
+        if (verplaatst > 0) {
+            // The last read's text keeps its own reference: its count stays above zero.
+            nieuw.d->ref_.fetchAndAddRelaxed(verplaatst);
+            oud.d->ref_.fetchAndSubRelaxed(verplaatst);
         }
         kort.neemOver(*vorige, gelijk);
         pos = uit.plekken.back().eind;

@@ -82,15 +82,17 @@ struct StaatScore {
         // What the read wrote, board by board (rows of ScoreTabelT by line and board, in
         // the table's order): the records of board s are geschreven[geschrevenBegin[s] ..
         // geschrevenBegin[s + 1]), in the order written. Empty when not known.
+        // `van` and `tot` are where the record's line lies in the text read (tot 0: not known).
         struct Geschreven {
             quint32 regel;    // index in the file's records
             quint32 spelers;  // the players of an individual session's rows, ~0: none
             int lijn, spel, nz, ow;
             bool contrazit;
-            bool operator==(const Geschreven&) const = default;
+            qsizetype van = 0, tot = 0;
         };
         std::vector<size_t> geschrevenBegin;
         std::vector<Geschreven> geschreven;
+        QString geschrevenTekst;  // the text the records written were read from
         bool zelfdeInstellingen(const ContractenTabelKopie& o) const {
             return bovenLijn == o.bovenLijn && bovenSpel == o.bovenSpel && bovenPaar == o.bovenPaar &&
                    alleenRekenLijn == o.alleenRekenLijn && rekenLijn == o.rekenLijn && splitsLijn == o.splitsLijn &&

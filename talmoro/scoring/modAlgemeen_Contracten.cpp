@@ -8,6 +8,7 @@
 #include "modzzIndvHaalop.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -150,15 +151,18 @@ void LeesContracten(talmoro::Staat& st) {
         return;
     }
 
-    // How many of the first records this read has in common with the last one written, as
-    // they were (the same file read again, or a file that only changed from there on): a
-    // board written from those same records, in the same order, stands in the table as it
-    // was then written, when nothing else changed the table since (a live monitor reads
-    // after every result that came in, and a result changes a board or two).
+    // A board written from the same records as the last read, in the same order, stands in
+    // the table as it was then written, when nothing else changed the table since (a live
+    // monitor reads after every result that came in, and a result changes a board or two).
+    // A record is the same when it is one of the first records this read has in common with
+    // the last one (the same file read again, or a file that only changed from there on),
+    // or when it was read from the same line as then, wherever that line now lies.
     size_t gemeen = 0;
     const talmoro::ScoreTabelT& t = st.ScoreTabel;
-    if (!indiv && !kopie.geschrevenBegin.empty() && kopie.bron != 0 && kopie.zelfdeInstellingen(bron) &&
-        !t.gewijzigd() && t.bovenLijn() == bovenLijn && t.bovenSpel() == bovenSpel && t.bovenPaar() == bovenPaar) {
+    const bool vergelijkbaar = !indiv && !kopie.geschrevenBegin.empty() && kopie.bron != 0 &&
+                               kopie.zelfdeInstellingen(bron) && !t.gewijzigd() && t.bovenLijn() == bovenLijn &&
+                               t.bovenSpel() == bovenSpel && t.bovenPaar() == bovenPaar;
+    if (vergelijkbaar) {
         if (kopie.bron == bestand->lezing) gemeen = bestand->regels.size();
         else if (bestand->vervolgVan == kopie.bron) gemeen = bestand->overgenomen;
     }
@@ -228,8 +232,12 @@ void LeesContracten(talmoro::Staat& st) {
             spelersIndex = static_cast<quint32>(spelers.size());
             spelers.emplace_back(p.nzVeld1, p.owVeld1);
         }
-        teSchrijven.push_back(
+        TeSchrijven& w = teSchrijven.emplace_back(
             TeSchrijven{static_cast<quint32>(i), spelersIndex, lijn, spel, nz, ow, st.ContraZit == 1});
+        if (i < bestand->plekken.size()) {
+            w.van = i > 0 ? bestand->plekken[i - 1].eind : 0;
+            w.tot = bestand->plekken[i].eind;
+        }
     }
 
     // A record writes the two rows of its board alone, and the rows of a board lie together
@@ -249,15 +257,28 @@ void LeesContracten(talmoro::Staat& st) {
     }
     // A board written from the same records as last time is left as it stands (its result
     // fields aside, which the scoring wrote since and which a read leaves empty).
-    const bool vorigeBorden = gemeen > 0 && oudeCellen && kopie.geschrevenBegin.size() == begin.size();
+    const bool vorigeBorden = vergelijkbaar && oudeCellen && kopie.geschrevenBegin.size() == begin.size();
     if (vorigeBorden) st.ScoreTabel.leegUitslagVelden();
+    const QString& oudeTekst = kopie.geschrevenTekst;
+    auto zelfdeRegel = [&](const TeSchrijven& a, const TeSchrijven& b) {
+        if (a.spelers != b.spelers || a.lijn != b.lijn || a.spel != b.spel || a.nz != b.nz || a.ow != b.ow ||
+            a.contrazit != b.contrazit)
+            return false;
+        if (a.regel < gemeen && a.regel == b.regel) return true;
+        // The same whole line (with its line end: the last line of a file can go on in the next).
+        const qsizetype n = a.tot - a.van;
+        return a.tot > 0 && b.tot > 0 && b.tot - b.van == n && b.tot <= oudeTekst.size() &&
+               bestand->tekst.at(a.tot - 1) == u'\n' &&
+               std::memcmp(bestand->tekst.constData() + a.van, oudeTekst.constData() + b.van,
+                           static_cast<size_t>(n) * sizeof(QChar)) == 0;
+    };
     auto alsVorige = [&](size_t s) {
         const size_t vb = kopie.geschrevenBegin[s], ve = kopie.geschrevenBegin[s + 1];
         return ve - vb == begin[s + 1] - begin[s] &&
                std::equal(opVolgorde.begin() + static_cast<std::ptrdiff_t>(begin[s]),
                           opVolgorde.begin() + static_cast<std::ptrdiff_t>(begin[s + 1]),
                           kopie.geschreven.begin() + static_cast<std::ptrdiff_t>(vb),
-                          [&](const TeSchrijven& a, const TeSchrijven& b) { return a == b && a.regel < gemeen; });
+                          zelfdeRegel);
     };
     contractlezer::Teksten teksten(st);
     constexpr size_t kVooruit = 6;
@@ -298,6 +319,7 @@ void LeesContracten(talmoro::Staat& st) {
     if (!indiv) {
         kopie.geschrevenBegin = std::move(begin);
         kopie.geschreven = std::move(opVolgorde);
+        kopie.geschrevenTekst = bestand->tekst;
     }
 }
 

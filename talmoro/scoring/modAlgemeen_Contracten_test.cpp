@@ -62,15 +62,16 @@ protected:
     }
     QString Veld(int lijn, int spel, int rij, int veld) const { return st.ScoreTabel.waarde(lijn, spel, rij, veld); }
     // The score table holds `verwacht`, cell for cell.
-    void ZelfdeTabel(const talmoro::ScoreTabelT& verwacht) const {
-        ASSERT_EQ(st.ScoreTabel.bovenLijn(), verwacht.bovenLijn());
-        ASSERT_EQ(st.ScoreTabel.bovenSpel(), verwacht.bovenSpel());
-        ASSERT_EQ(st.ScoreTabel.bovenPaar(), verwacht.bovenPaar());
+    void ZelfdeTabel(const talmoro::ScoreTabelT& verwacht) const { ZelfdeTabel(st.ScoreTabel, verwacht); }
+    static void ZelfdeTabel(const talmoro::ScoreTabelT& t, const talmoro::ScoreTabelT& verwacht) {
+        ASSERT_EQ(t.bovenLijn(), verwacht.bovenLijn());
+        ASSERT_EQ(t.bovenSpel(), verwacht.bovenSpel());
+        ASSERT_EQ(t.bovenPaar(), verwacht.bovenPaar());
         for (int l = 0; l <= verwacht.bovenLijn(); ++l)
             for (int b = 0; b <= verwacht.bovenSpel(); ++b)
                 for (int r = 0; r <= verwacht.bovenPaar(); ++r)
                     for (int v = 0; v <= talmoro::ScoreTabelT::kBovenVeld; ++v)
-                        ASSERT_EQ(Veld(l, b, r, v), verwacht(l, b, r, v)) << l << " " << b << " " << r << " " << v;
+                        ASSERT_EQ(t.waarde(l, b, r, v), verwacht(l, b, r, v)) << l << " " << b << " " << r << " " << v;
     }
     TestStaat ts;
     talmoro::Staat& st = ts.st;
@@ -608,8 +609,8 @@ TEST(ParseerContracten, VorigeLezingGeeftHetzelfdeAlsOpnieuw) {
         for (const Geval& g : gevallen) {
             SCOPED_TRACE(g.naam);
             SCOPED_TRACE(verplaatst ? "verplaatst" : "gekopieerd");
-            const QString na = QString(g.na.constData(), g.na.size());  // text of its own
-            const auto verwacht = contractlezer::ParseerContracten(na);
+            QString na = QString(g.na.constData(), g.na.size());  // text of its own
+            auto verwacht = contractlezer::ParseerContracten(na);
             std::optional<talmoro::ContractBestand> vorig =
                 contractlezer::ParseerContracten(QString(g.voor.constData(), g.voor.size()));
             const auto gelezen = verplaatst ? contractlezer::ParseerContracten(na, std::move(*vorig))
@@ -640,6 +641,14 @@ TEST(ParseerContracten, VorigeLezingGeeftHetzelfdeAlsOpnieuw) {
                 EXPECT_EQ(gelezen.plekken[i].eind, verwacht.plekken[i].eind);
             }
             EXPECT_EQ(gelezen.soorten.size(), verwacht.soorten.size());
+            // The keys hold the new text on their own: once every other holder let go of
+            // it, and its storage may be given out again, they read as before.
+            QStringList sleutels;
+            for (const auto& r : verwacht.regels) sleutels.append(QString(r.Sleutel.constData(), r.Sleutel.size()));
+            verwacht = {};
+            na = QString();
+            const QString anders(g.na.size(), u'?');
+            for (size_t i = 0; i < gelezen.regels.size(); ++i) EXPECT_EQ(gelezen.regels[i].Sleutel, sleutels.at(i));
         }
     }
 }
@@ -850,11 +859,12 @@ TEST_F(LeesContractenTest, NieuwBestandLaatNietsVanHetVorigeStaan) {
     }
 }
 
-// A file read again after it grew or changed towards its end (the live monitor reads after
-// every result that came in) gives the table a first read of it gives, step after step:
-// boards whose records stayed the same are left standing, every other board is written
-// anew. Between the reads the scoring writes the result fields; once a cell is changed by
-// hand.
+// A file read again after it grew or changed (the live monitor reads after every result
+// that came in) gives the table a first read of it gives, step after step: boards whose
+// records stayed the same are left standing, every other board is written anew. Between
+// the reads the scoring writes the result fields; once a cell is changed by hand. The steps
+// are gone through twice: with the last read at hand (the records the file still begins
+// with are taken over), and with it let go of (each file parsed whole, its lines compared).
 TEST_F(LeesContractenTest, VervolgVanHetBestandGeeftHetzelfdeAlsEenEersteLezing) {
     const QString a = Gespeeld(1, 1, 3, 5, 2, "Z", "4", "H", "x", "-1");
     const QString b = Gespeeld(1, 2, 4, 6, 2, "N", "3", "S", "", "C");
@@ -888,16 +898,27 @@ TEST_F(LeesContractenTest, VervolgVanHetBestandGeeftHetzelfdeAlsEenEersteLezing)
         {"cel met de hand", {a, bAnders, c, d, cz, pas, b}, [](talmoro::ScoreTabelT& t) { t(1, 1, 1, 4) = "x"; }},
         {"regel buiten de tabel", {a, bAnders, c, d, cz, pas, b, buiten}, uitslag},
         {"eerste regels weg", {c, d}, {}},
+        {"regels ervoor", {a, pas, c, d}, uitslag},
+        {"zelfde regels, andere volgorde", {d, c, pas, a}, {}},
+        {"zelfde lengte, ander contract", {d, c, pas, bAnders}, uitslag},
+        {"en terug", {d, c, pas, b}, {}},
         {"leeg", {}, uitslag},
     };
-    for (const Stap& stap : stappen) {
-        SCOPED_TRACE(stap.naam);
-        const auto vers = EersteLezing(stap.regels);
-        if (stap.tussendoor) stap.tussendoor(st.ScoreTabel);
-        Lees(stap.regels);
-        ASSERT_NO_FATAL_FAILURE(ZelfdeTabel(vers->st.ScoreTabel));
-        EXPECT_EQ(st.SplitsTafels, vers->st.SplitsTafels);
-        EXPECT_EQ(st.ContraZit, vers->st.ContraZit);
+    for (const bool zonderVorige : {false, true}) {
+        SCOPED_TRACE(zonderVorige ? "elk bestand heel gelezen" : "na de vorige lezing");
+        TestStaat t;
+        MaakSessie(t);
+        for (const Stap& stap : stappen) {
+            SCOPED_TRACE(stap.naam);
+            const auto vers = EersteLezing(stap.regels);
+            if (stap.tussendoor) stap.tussendoor(t.st.ScoreTabel);
+            ASSERT_TRUE(SchrijfBestand(t.st.ContractenBestand, stap.regels));
+            if (zonderVorige) t.st.ContractenGelezen.reset();
+            modAlgemeen::LeesContracten(t.st);
+            ASSERT_NO_FATAL_FAILURE(ZelfdeTabel(t.st.ScoreTabel, vers->st.ScoreTabel));
+            EXPECT_EQ(t.st.SplitsTafels, vers->st.SplitsTafels);
+            EXPECT_EQ(t.st.ContraZit, vers->st.ContraZit);
+        }
     }
 }
 
