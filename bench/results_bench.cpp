@@ -16,6 +16,7 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -54,17 +55,40 @@ void Zittinguitslag(benchmark::State& state, int lijnen, int paren, int spellen,
 
 // The monitor after a result came in: the contracts file differs from the last read by
 // the 16 records of one board (added and taken off in turn), so most of it is as it was.
-void ZittinguitslagAangevuld(benchmark::State& state) {
+QByteArray ZonderLaatsteSpel(const QByteArray& heel) {
+    qsizetype eind = heel.size() - 1;
+    for (int i = 0; i < 16; ++i) eind = heel.lastIndexOf('\n', eind - 1);
+    return heel.left(eind + 1);
+}
+
+// The monitor after a contract was corrected: a made contract halfway the file goes one
+// down (and back in turn), so the file is read anew from there on.
+QByteArray MetCorrectie(const QByteArray& heel) {
+    QList<QByteArray> regels = heel.split('\n');
+    for (qsizetype i = regels.size() / 2; i < regels.size(); ++i) {
+        QList<QByteArray> items = regels[i].split(',');
+        if (items.size() == 13 && items[8].size() == 3 && std::isdigit(static_cast<unsigned char>(items[8][1])) &&
+            items[11] == "\"C\"") {
+            items[11] = "\"-1\"";
+            regels[i] = items.join(',');
+            return regels.join('\n');
+        }
+    }
+    return {};
+}
+
+void ZittinguitslagWisselend(benchmark::State& state, int butler, QByteArray (*ander)(const QByteArray&)) {
     talmoro::TestStaat ts;
     MaakZitting(ts, 26, 32, 36, 7);
+    ts.st.chkImpScores = butler;
+    if (butler) mod1BerekenMPs::VulImpSchaal(ts.st);
     frmMainUitslag::UitslagVensters vensters;
     QFile f(ts.st.ContractenBestand);
     if (!f.open(QIODevice::ReadOnly)) return state.SkipWithError("HandCtr.txt");
     const QByteArray heel = f.readAll();
     f.close();
-    qsizetype eind = heel.size() - 1;
-    for (int i = 0; i < 16; ++i) eind = heel.lastIndexOf('\n', eind - 1);
-    const QByteArray korter = heel.left(eind + 1);
+    const QByteArray anders = ander(heel);
+    if (anders.isEmpty() || anders == heel) return state.SkipWithError("geen ander bestand");
     auto schrijf = [&](const QByteArray& bytes) {
         QFile uit(ts.st.ContractenBestand);
         return uit.open(QIODevice::WriteOnly | QIODevice::Truncate) && uit.write(bytes) == bytes.size();
@@ -73,13 +97,30 @@ void ZittinguitslagAangevuld(benchmark::State& state) {
         ts.st.AlleenBerekenen = 1;
         frmMainUitslag::cmdZittingUitslag_Click(ts.st, vensters);
     }
-    bool kort = false;
+    bool wissel = false;
     for (auto _ : state) {
         state.PauseTiming();
-        kort = !kort;
-        if (!schrijf(kort ? korter : heel)) state.SkipWithError("HandCtr.txt");
+        wissel = !wissel;
+        if (!schrijf(wissel ? anders : heel)) state.SkipWithError("HandCtr.txt");
         state.ResumeTiming();
         EenUitslag(ts.st, vensters, false);
+        if (ts.st.LeesStatus != 0) state.SkipWithError("LeesStatus");
+    }
+    state.counters["records"] = 26 * 36 * 16;
+}
+
+// Nothing kept from the last run: the file parsed and every board written anew.
+void ZittinguitslagKoud(benchmark::State& state) {
+    talmoro::TestStaat ts;
+    MaakZitting(ts, 26, 32, 36, 7);
+    frmMainUitslag::UitslagVensters vensters;
+    for (int i = 0; i < 2; ++i) {
+        ts.st.AlleenBerekenen = 1;
+        frmMainUitslag::cmdZittingUitslag_Click(ts.st, vensters);
+    }
+    for (auto _ : state) {
+        ts.st.ContractenTabel = {};
+        EenUitslag(ts.st, vensters, true);
         if (ts.st.LeesStatus != 0) state.SkipWithError("LeesStatus");
     }
     state.counters["records"] = 26 * 36 * 16;
@@ -106,7 +147,11 @@ BENCHMARK_CAPTURE(Zittinguitslag, zitting_26x32x36_butler, 26, 32, 36, 1, true)-
 BENCHMARK_CAPTURE(Zittinguitslag, zitting_26x32x36_ongewijzigd, 26, 32, 36, 0, false)->Apply(Herhaal);
 BENCHMARK_CAPTURE(Zittinguitslag, zitting_26x32x36_butler_ongewijzigd, 26, 32, 36, 1, false)->Apply(Herhaal);
 BENCHMARK_CAPTURE(Zittinguitslag, lijn_14_paren, 1, 14, 28, 0, true)->Apply(Herhaal);
-BENCHMARK(ZittinguitslagAangevuld)->Apply(Herhaal);
+BENCHMARK(ZittinguitslagKoud)->Apply(Herhaal);
+BENCHMARK_CAPTURE(ZittinguitslagWisselend, aangevuld, 0, ZonderLaatsteSpel)->Apply(Herhaal);
+BENCHMARK_CAPTURE(ZittinguitslagWisselend, aangevuld_butler, 1, ZonderLaatsteSpel)->Apply(Herhaal);
+BENCHMARK_CAPTURE(ZittinguitslagWisselend, gecorrigeerd, 0, MetCorrectie)->Apply(Herhaal);
+BENCHMARK_CAPTURE(ZittinguitslagWisselend, gecorrigeerd_butler, 1, MetCorrectie)->Apply(Herhaal);
 BENCHMARK(LeesContracten)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

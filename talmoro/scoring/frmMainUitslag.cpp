@@ -49,7 +49,7 @@ int Verwijzing(const Staat& st, int lijn) {
 // True when the session has a contracts file with anything in it: an empty one (or one of
 // only blanks and line ends) holds no contracts, just like a missing one.
 bool HeeftContracten(const Staat& st) {
-    if (!modAlgemeen::BestaatContractenBestand(st)) return false;
+    if (st.ContractenBestand.isEmpty()) return false;
     QFile f(tlm::ZoekPad(st.ContractenBestand));
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray inhoud = f.read(1 << 16);
