@@ -88,7 +88,7 @@ struct StaatScore {
             quint32 spelers;  // the players of an individual session's rows, ~0: none
             int lijn, spel, nz, ow;
             bool contrazit;
-            qsizetype van = 0, tot = 0;
+            quint32 van = 0, tot = 0;
         };
         std::vector<size_t> geschrevenBegin;
         std::vector<Geschreven> geschreven;

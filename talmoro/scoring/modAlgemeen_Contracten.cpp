@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -234,9 +235,9 @@ void LeesContracten(talmoro::Staat& st) {
         }
         TeSchrijven& w = teSchrijven.emplace_back(
             TeSchrijven{static_cast<quint32>(i), spelersIndex, lijn, spel, nz, ow, st.ContraZit == 1});
-        if (i < bestand->plekken.size()) {
-            w.van = i > 0 ? bestand->plekken[i - 1].eind : 0;
-            w.tot = bestand->plekken[i].eind;
+        if (i < bestand->plekken.size() && bestand->plekken[i].eind <= std::numeric_limits<quint32>::max()) {
+            w.van = i > 0 ? static_cast<quint32>(bestand->plekken[i - 1].eind) : 0;
+            w.tot = static_cast<quint32>(bestand->plekken[i].eind);
         }
     }
 
@@ -266,7 +267,7 @@ void LeesContracten(talmoro::Staat& st) {
             return false;
         if (a.regel < gemeen && a.regel == b.regel) return true;
         // The same whole line (with its line end: the last line of a file can go on in the next).
-        const qsizetype n = a.tot - a.van;
+        const quint32 n = a.tot - a.van;
         return a.tot > 0 && b.tot > 0 && b.tot - b.van == n && b.tot <= oudeTekst.size() &&
                bestand->tekst.at(a.tot - 1) == u'\n' &&
                std::memcmp(bestand->tekst.constData() + a.van, oudeTekst.constData() + b.van,
