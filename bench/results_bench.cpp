@@ -93,11 +93,13 @@ void ZittinguitslagWisselend(benchmark::State& state, int butler, QByteArray (*a
         QFile uit(ts.st.ContractenBestand);
         return uit.open(QIODevice::WriteOnly | QIODevice::Truncate) && uit.write(bytes) == bytes.size();
     };
-    for (int i = 0; i < 2; ++i) {
+    // (The first runs go through both files, so a profiler sees the run a change gives.)
+    bool wissel = false;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0 && !schrijf((wissel = !wissel) ? anders : heel)) return state.SkipWithError("HandCtr.txt");
         ts.st.AlleenBerekenen = 1;
         frmMainUitslag::cmdZittingUitslag_Click(ts.st, vensters);
     }
-    bool wissel = false;
     for (auto _ : state) {
         state.PauseTiming();
         wissel = !wissel;

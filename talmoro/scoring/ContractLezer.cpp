@@ -399,18 +399,26 @@ private:
 
 namespace {
 
+// How many of the first n elements of a and b are the same.
+template <typename T>
+qsizetype GelijkBegin(const T* a, const T* b, qsizetype n) {
+    constexpr qsizetype kBlok = 64 / sizeof(T);
+    qsizetype gelijk = 0;
+    while (gelijk + kBlok <= n && std::memcmp(a + gelijk, b + gelijk, kBlok * sizeof(T)) == 0) gelijk += kBlok;
+    while (gelijk < n && a[gelijk] == b[gelijk]) ++gelijk;
+    return gelijk;
+}
+
 // How many of the first records of `vorige` the text `inhoud` holds as they are: records
 // read from a line in the program's own form that ends (with its line end) where both texts
-// are still the same.
-size_t GelijkeRegels(const QString& inhoud, const ContractBestand& vorige) {
+// are still the same. `gelijkBekend`, when not negative, is how many first characters both
+// texts have in common (known from their bytes).
+size_t GelijkeRegels(const QString& inhoud, const ContractBestand& vorige, qsizetype gelijkBekend) {
     if (vorige.plekken.empty() || vorige.kort.size() != vorige.regels.size()) return 0;
     const QString& oud = vorige.tekst;
     const qsizetype n = std::min(inhoud.size(), oud.size());
-    const QChar* a = inhoud.constData();
-    const QChar* b = oud.constData();
-    qsizetype gelijk = 0;
-    while (gelijk + 32 <= n && std::memcmp(a + gelijk, b + gelijk, 32 * sizeof(QChar)) == 0) gelijk += 32;
-    while (gelijk < n && a[gelijk] == b[gelijk]) ++gelijk;
+    const qsizetype gelijk = gelijkBekend >= 0 ? std::min(gelijkBekend, n)
+                                               : GelijkBegin(inhoud.constData(), oud.constData(), n);
     // The first record that does not end in the same part, or not with its own line end
     // (the last line of a file can go on in the next).
     const auto voorbij = std::partition_point(vorige.plekken.begin(), vorige.plekken.end(),
@@ -421,8 +429,9 @@ size_t GelijkeRegels(const QString& inhoud, const ContractBestand& vorige) {
 }
 
 // ParseerContracten; with `eigenVorige` (the same as vorige), vorige's records are no longer
-// needed: those taken over are moved instead of copied.
-ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, ContractBestand* eigenVorige) {
+// needed: those taken over are moved instead of copied. `gelijkBekend` as for GelijkeRegels.
+ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, ContractBestand* eigenVorige,
+                        qsizetype gelijkBekend = -1) {
     static std::atomic<quint64> lezingen{0};
     ContractBestand uit;
     uit.lezing = ++lezingen;
@@ -435,7 +444,7 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
     thread_local Teksthuis huis;  // kept: its texts live on in the records and the tables
     // The records of the last read that the text holds as they are are taken over, their
     // keys as parts of this text (at the same places), and the reading goes on after them.
-    if (const size_t gelijk = vorige ? GelijkeRegels(inhoud, *vorige) : 0; gelijk > 0) {
+    if (const size_t gelijk = vorige ? GelijkeRegels(inhoud, *vorige, gelijkBekend) : 0; gelijk > 0) {
         if (eigenVorige) {
             uit.regels = std::move(eigenVorige->regels);
             uit.kort = std::move(eigenVorige->kort);
@@ -580,11 +589,17 @@ std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QStr
     const bool latin1 = ZonderCp1252Tekens(bytes);
     const QString tekst = latin1 ? QString::fromLatin1(bytes) : tlm::VanCp1252(bytes);
     // A file that was added to or changed (the monitor reads it after every result) is read
-    // from where it differs from the last read.
+    // from where it differs from the last read: each byte is one character, and two bytes
+    // are the same character only when they are the same, so the texts have as many first
+    // characters in common as the bytes have.
+    const qsizetype gelijk =
+        vorige ? GelijkBegin(bytes.constData(), st.ContractenGelezenInhoud.constData(),
+                             std::min(bytes.size(), st.ContractenGelezenInhoud.size()))
+               : -1;
     // (Made as a changeable object, so the next read can take its records over.)
-    std::shared_ptr<const ContractBestand> gelezen = std::make_shared<ContractBestand>(
-        vorige.use_count() == 1 ? ParseerContracten(tekst, std::move(const_cast<ContractBestand&>(*vorige)))
-                                : ParseerContracten(tekst, vorige.get()));
+    ContractBestand* eigen = vorige.use_count() == 1 ? const_cast<ContractBestand*>(vorige.get()) : nullptr;
+    std::shared_ptr<const ContractBestand> gelezen =
+        std::make_shared<ContractBestand>(Parseer(tekst, vorige.get(), eigen, gelijk));
     vorige.reset();
     st.ContractenGelezenPad = pad;
     st.ContractenGelezenInhoud = std::move(bytes);
