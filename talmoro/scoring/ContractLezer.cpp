@@ -277,8 +277,42 @@ public:
     }
     // The first `aantal` records and their compact entries were taken over from `vorige`
     // (the last read of the file): their kinds are found, or made, as when those records
-    // are added one by one.
+    // are added one by one. Kinds are numbered in the order the records first show them, so
+    // those records show the first kinds of `vorige`, in its order: these are taken over
+    // with the keys they were known by.
     void neemOver(const ContractBestand& vorige, size_t aantal) {
+        std::vector<size_t> eerste;  // per kind, the first record that shows it
+        bool opVolgorde = vorige.soortSleutels.size() == vorige.soorten.size();
+        for (size_t i = 0; i < aantal && opVolgorde; ++i) {
+            const size_t s = static_cast<size_t>(m_b.kort[i].soort);
+            if (s == eerste.size()) eerste.push_back(i);
+            else if (s > eerste.size() || s >= vorige.soorten.size()) opVolgorde = false;
+        }
+        if (opVolgorde && eerste.size() <= vorige.soorten.size()) {
+            m_b.soorten.reserve(eerste.size());
+            m_b.soortSleutels.reserve(eerste.size());
+            GroeiIds(eerste.size());
+            for (size_t j = 0; j < eerste.size(); ++j) {
+                const quint64 sleutel = vorige.soortSleutels[j];
+                if (sleutel != kGeenSoortSleutel) {
+                    IdVak& vak = m_idVakken[idVakVan(sleutel)];
+                    if (vak.soort < 0) {
+                        vak = IdVak{sleutel, static_cast<int>(j)};
+                        ++m_idAantal;
+                    }
+                } else {
+                    const Sleutel tekst = SleutelVan(m_b.regels[eerste[j]]);
+                    Vak& vak = m_vakken[vakVan(tekst)];
+                    if (vak.soort < 0) {
+                        vak = Vak{tekst, static_cast<int>(j)};
+                        ++m_aantal;
+                    }
+                }
+                m_b.soorten.push_back(vorige.soorten[j]);
+                m_b.soortSleutels.push_back(sleutel);
+            }
+            return;
+        }
         std::vector<int> nieuw(vorige.soorten.size(), -1);
         for (size_t i = 0; i < aantal; ++i) {
             int& soortNr = m_b.kort[i].soort;
@@ -309,50 +343,62 @@ private:
             return h ^ (h >> 29);
         }
     };
-    int soort(const ContractRegel& r) {
+    static Sleutel SleutelVan(const ContractRegel& r) {
         Sleutel sleutel;
         const QString* delen[5] = {&r.Niveau, &r.Kleur, &r.Doublering, &r.Leider, &r.Resultaat};
         for (int i = 0; i < 5; ++i) {
             sleutel.tekst[i] = delen[i]->constData();
             sleutel.lengte[i] = delen[i]->size();
         }
-        // An open table by the hash of the texts' places (a file holds few distinct sets).
+        return sleutel;
+    }
+    // An open table by the hash of the texts' places (a file holds few distinct sets): the
+    // place of `sleutel`, or the free place it goes to (the table grows first when needed).
+    size_t vakVan(const Sleutel& sleutel) {
         if (2 * (m_aantal + 1) > m_vakken.size()) Groei();
         const size_t masker = m_vakken.size() - 1;
         size_t i = Hash{}(sleutel) & masker;
-        while (m_vakken[i].soort >= 0) {
-            if (m_vakken[i].sleutel == sleutel) return m_vakken[i].soort;
-            i = (i + 1) & masker;
-        }
-        m_vakken[i] = Vak{sleutel, static_cast<int>(m_b.soorten.size())};
+        while (m_vakken[i].soort >= 0 && !(m_vakken[i].sleutel == sleutel)) i = (i + 1) & masker;
+        return i;
+    }
+    int soort(const ContractRegel& r) {
+        const Sleutel sleutel = SleutelVan(r);
+        Vak& vak = m_vakken[vakVan(sleutel)];
+        if (vak.soort >= 0) return vak.soort;
+        vak = Vak{sleutel, static_cast<int>(m_b.soorten.size())};
         ++m_aantal;
         nieuweSoort(r);
         m_b.soortSleutels.push_back(kGeenSoortSleutel);
-        return m_vakken[i].soort;
+        return vak.soort;
     }
     // The same by the ids of the items (equal ids, equal texts): one number, one multiply.
-    int soortVanIds(const ContractRegel& r, quint64 sleutel) {
+    size_t idVakVan(quint64 sleutel) {
         if (2 * (m_idAantal + 1) > m_idVakken.size()) GroeiIds();
         const size_t masker = m_idVakken.size() - 1;
         size_t i = IdHash(sleutel) & masker;
-        while (m_idVakken[i].soort >= 0) {
-            if (m_idVakken[i].sleutel == sleutel) return m_idVakken[i].soort;
-            i = (i + 1) & masker;
-        }
-        m_idVakken[i] = IdVak{sleutel, static_cast<int>(m_b.soorten.size())};
+        while (m_idVakken[i].soort >= 0 && m_idVakken[i].sleutel != sleutel) i = (i + 1) & masker;
+        return i;
+    }
+    int soortVanIds(const ContractRegel& r, quint64 sleutel) {
+        IdVak& vak = m_idVakken[idVakVan(sleutel)];
+        if (vak.soort >= 0) return vak.soort;
+        vak = IdVak{sleutel, static_cast<int>(m_b.soorten.size())};
         ++m_idAantal;
         nieuweSoort(r);
         m_b.soortSleutels.push_back(sleutel);
-        return m_idVakken[i].soort;
+        return vak.soort;
     }
     static size_t IdHash(quint64 s) { return static_cast<size_t>((s * 0x9E3779B97F4A7C15ull) >> 20); }
     struct IdVak {
         quint64 sleutel = 0;
         int soort = -1;  // -1: free
     };
-    void GroeiIds() {
+    // (Room for at least `aantal` entries in all, the table kept at most half full.)
+    void GroeiIds(size_t aantal = 0) {
+        size_t nieuw = std::max<size_t>(64, 2 * m_idVakken.size());
+        while (nieuw < 2 * (aantal + 1)) nieuw *= 2;
         std::vector<IdVak> oud = std::move(m_idVakken);
-        m_idVakken.assign(std::max<size_t>(64, 2 * oud.size()), IdVak{});
+        m_idVakken.assign(nieuw, IdVak{});
         const size_t masker = m_idVakken.size() - 1;
         for (const IdVak& v : oud) {
             if (v.soort < 0) continue;
