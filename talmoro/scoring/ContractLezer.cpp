@@ -316,13 +316,18 @@ public:
         std::vector<int> nieuw(vorige.soorten.size(), -1);
         for (size_t i = 0; i < aantal; ++i) {
             int& soortNr = m_b.kort[i].soort;
-            const size_t oud = static_cast<size_t>(soortNr);
-            if (nieuw[oud] < 0) {
-                const quint64 sleutel = oud < vorige.soortSleutels.size() ? vorige.soortSleutels[oud] : kGeenSoortSleutel;
-                nieuw[oud] = sleutel != kGeenSoortSleutel ? soortVanIds(m_b.regels[i], sleutel) : soort(m_b.regels[i]);
-            }
-            soortNr = nieuw[oud];
+            soortNr = soortVanVorige(m_b.regels[i], vorige, soortNr, nieuw);
         }
+    }
+    // The kind here of record r, of kind `oud` in `vorige` (`nieuw`: the kinds found so far,
+    // per kind of vorige, -1 where not yet), found or made as when r is added.
+    int soortVanVorige(const ContractRegel& r, const ContractBestand& vorige, int oud, std::vector<int>& nieuw) {
+        const size_t o = static_cast<size_t>(oud);
+        if (nieuw[o] < 0) {
+            const quint64 sleutel = o < vorige.soortSleutels.size() ? vorige.soortSleutels[o] : kGeenSoortSleutel;
+            nieuw[o] = sleutel != kGeenSoortSleutel ? soortVanIds(r, sleutel) : soort(r);
+        }
+        return nieuw[o];
     }
 
 private:
@@ -474,10 +479,83 @@ size_t GelijkeRegels(const QString& inhoud, const ContractBestand& vorige, qsize
     return aantal;
 }
 
+// How many of the last elements of a (na of them) and b (nb) are the same.
+template <typename T>
+qsizetype GelijkEinde(const T* a, qsizetype na, const T* b, qsizetype nb) {
+    constexpr qsizetype kBlok = 64 / sizeof(T);
+    const qsizetype n = std::min(na, nb);
+    qsizetype gelijk = 0;
+    while (gelijk + kBlok <= n &&
+           std::memcmp(a + na - gelijk - kBlok, b + nb - gelijk - kBlok, kBlok * sizeof(T)) == 0)
+        gelijk += kBlok;
+    while (gelijk < n && a[na - gelijk - 1] == b[nb - gelijk - 1]) ++gelijk;
+    return gelijk;
+}
+
+// The records of `vorige` that the text `inhoud` ends with as they are: the lines from
+// `eerste` on (with the line end before them) lie in the part both texts end with, `begin`
+// characters into this text. Only a last read that was read whole, every line in the
+// program's own form, has them. `gelijkEinde`: how many last characters both texts have in
+// common (-1: not known yet).
+struct Staart {
+    size_t eerste = 0;
+    size_t aantal = 0;  // 0: none
+    qsizetype begin = -1;
+    qsizetype verschuiving = 0;  // where a character of the part lies here, less where it lay
+};
+Staart GelijkeStaart(const QString& inhoud, const ContractBestand& vorige, qsizetype gelijkEinde) {
+    const Staart geen;
+    if (!vorige.heel() || vorige.plekken.empty() || vorige.plekken.size() != vorige.regels.size() ||
+        vorige.kort.size() != vorige.regels.size())
+        return geen;
+    const QString& oud = vorige.tekst;
+    const qsizetype e = gelijkEinde >= 0 ? std::min({gelijkEinde, inhoud.size(), oud.size()})
+                                         : GelijkEinde(inhoud.constData(), inhoud.size(), oud.constData(), oud.size());
+    const qsizetype grens = oud.size() - e;  // where the shared part begins in the last read's text
+    // The first record whose line begins after a line end in the shared part (a record's
+    // line ends where the next one begins).
+    const auto na = std::partition_point(vorige.plekken.begin(), vorige.plekken.end(),
+                                         [&](const ContractBestand::Plek& p) { return p.eind <= grens; });
+    if (na == vorige.plekken.end() || na + 1 == vorige.plekken.end()) return geen;
+    const qsizetype verschuiving = inhoud.size() - oud.size();
+    const size_t eerste = static_cast<size_t>(na - vorige.plekken.begin()) + 1;
+    return Staart{eerste, vorige.regels.size() - eerste, na->eind + verschuiving, verschuiving};
+}
+
+// Points the keys of records van .. tot - 1 of `uit`, read from the last read's text `oud`,
+// at their places in this text (uit.plekken). A key that is a part of `oud` is pointed at
+// its place here and the references of both texts are counted once for all such keys (a
+// reference counted per key would wait for each record to be fetched in turn); any other
+// key is made anew from this text.
+void VerplaatsSleutels(ContractBestand& uit, size_t van, size_t tot, const QString& inhoud, const QString& oud) {
+    QString::DataPointer& nieuw = const_cast<QString&>(inhoud).data_ptr();
+    const QString::DataPointer& oudDp = const_cast<QString&>(oud).data_ptr();
+    int verplaatst = 0;
+    for (size_t i = van; i < tot; ++i) {
+        if (i + 16 < tot) __builtin_prefetch(&uit.regels[i + 16].Sleutel, 1);
+        QString& sleutel = uit.regels[i].Sleutel;
+        QString::DataPointer& dp = sleutel.data_ptr();
+        const qsizetype begin = uit.plekken[i].sleutel;
+        if (dp.d != nullptr && dp.d == oudDp.d && nieuw.d != nullptr && dp.size > 0) {
+            dp.d = nieuw.d;
+            dp.ptr = nieuw.ptr + begin;
+            ++verplaatst;
+        } else {
+            sleutel = DeelVanTekst(inhoud, begin, sleutel.size());
+        }
+    }
+    if (verplaatst > 0) {
+        // The last read's text keeps its own reference: its count stays above zero.
+        nieuw.d->ref_.fetchAndAddRelaxed(verplaatst);
+        oudDp.d->ref_.fetchAndSubRelaxed(verplaatst);
+    }
+}
+
 // ParseerContracten; with `eigenVorige` (the same as vorige), vorige's records are no longer
-// needed: those taken over are moved instead of copied. `gelijkBekend` as for GelijkeRegels.
+// needed: those taken over are moved instead of copied. `gelijkBekend` as for GelijkeRegels,
+// `gelijkEinde` as for GelijkeStaart.
 ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, ContractBestand* eigenVorige,
-                        qsizetype gelijkBekend = -1) {
+                        qsizetype gelijkBekend = -1, qsizetype gelijkEinde = -1) {
     static std::atomic<quint64> lezingen{0};
     ContractBestand uit;
     uit.lezing = ++lezingen;
@@ -490,7 +568,26 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
     thread_local Teksthuis huis;  // kept: its texts live on in the records and the tables
     // The records of the last read that the text holds as they are are taken over, their
     // keys as parts of this text (at the same places), and the reading goes on after them.
-    if (const size_t gelijk = vorige ? GelijkeRegels(inhoud, *vorige, gelijkBekend) : 0; gelijk > 0) {
+    const size_t gelijk = vorige ? GelijkeRegels(inhoud, *vorige, gelijkBekend) : 0;
+    // The records of the last read that the text ends with as they are (after a change in
+    // the middle of the file) are taken over when the reading comes to where they begin,
+    // their keys as parts of this text; a last read no longer needed has them set apart
+    // first. Only a part that begins after the records taken over from the start counts.
+    Staart staart = vorige ? GelijkeStaart(inhoud, *vorige, gelijkEinde) : Staart{};
+    if (staart.eerste < gelijk) staart = Staart{};
+    const size_t staartAantal = staart.aantal;
+    std::vector<ContractRegel> staartRegels;
+    std::vector<ContractKort> staartKort;
+    std::vector<ContractBestand::Plek> staartPlekken;
+    if (staartAantal > 0) {
+        const auto van = static_cast<std::ptrdiff_t>(staart.eerste);
+        staartKort.assign(vorige->kort.begin() + van, vorige->kort.end());
+        staartPlekken.assign(vorige->plekken.begin() + van, vorige->plekken.end());
+        if (eigenVorige)
+            staartRegels.assign(std::make_move_iterator(eigenVorige->regels.begin() + van),
+                                std::make_move_iterator(eigenVorige->regels.end()));
+    }
+    if (gelijk > 0) {
         if (eigenVorige) {
             uit.regels = std::move(eigenVorige->regels);
             uit.kort = std::move(eigenVorige->kort);
@@ -504,31 +601,8 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
             uit.kort.assign(vorige->kort.begin(), vorige->kort.begin() + static_cast<qsizetype>(gelijk));
             uit.plekken.assign(vorige->plekken.begin(), vorige->plekken.begin() + static_cast<qsizetype>(gelijk));
         }
-        // (The keys become parts of this text: the last read's text is let go of.) A key
-        // that is a part of the last read's text is pointed at the same place in this one,
-        // and the references of both texts are counted once for all such keys: a reference
-        // counted per key would wait for each record to be fetched in turn.
-        QString::DataPointer& nieuw = const_cast<QString&>(inhoud).data_ptr();
-        const QString::DataPointer& oud = const_cast<QString&>(vorige->tekst).data_ptr();
-        int verplaatst = 0;
-        for (size_t i = 0; i < gelijk; ++i) {
-            if (i + 16 < gelijk) __builtin_prefetch(&uit.regels[i + 16].Sleutel, 1);
-            QString& sleutel = uit.regels[i].Sleutel;
-            QString::DataPointer& dp = sleutel.data_ptr();
-            const qsizetype begin = uit.plekken[i].sleutel;
-            if (dp.d != nullptr && dp.d == oud.d && nieuw.d != nullptr && dp.size > 0) {
-                dp.d = nieuw.d;
-                dp.ptr = nieuw.ptr + begin;
-                ++verplaatst;
-            } else {
-                sleutel = DeelVanTekst(inhoud, begin, sleutel.size());
-            }
-        }
-        if (verplaatst > 0) {
-            // The last read's text keeps its own reference: its count stays above zero.
-            nieuw.d->ref_.fetchAndAddRelaxed(verplaatst);
-            oud.d->ref_.fetchAndSubRelaxed(verplaatst);
-        }
+        // (The keys become parts of this text: the last read's text is let go of.)
+        VerplaatsSleutels(uit, 0, gelijk, inhoud, vorige->tekst);
         kort.neemOver(*vorige, gelijk);
         pos = uit.plekken.back().eind;
         uit.vervolgVan = vorige->lezing;
@@ -538,6 +612,23 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
     uit.kort.reserve(verwacht);
     uit.plekken.reserve(verwacht);
     for (;;) {
+        if (staartAantal > 0 && pos == staart.begin) {
+            const size_t eerste = uit.regels.size();
+            std::vector<int> nieuweSoorten(vorige->soorten.size(), -1);
+            for (size_t j = 0; j < staartAantal; ++j) {
+                if (eigenVorige) uit.regels.push_back(std::move(staartRegels[j]));
+                else uit.regels.push_back(vorige->regels[staart.eerste + j]);
+                ContractBestand::Plek plek = staartPlekken[j];
+                plek.sleutel += staart.verschuiving;
+                plek.eind += staart.verschuiving;
+                uit.plekken.push_back(plek);
+                ContractKort k = staartKort[j];
+                k.soort = kort.soortVanVorige(uit.regels.back(), *vorige, k.soort, nieuweSoorten);
+                uit.kort.push_back(k);
+            }
+            VerplaatsSleutels(uit, eerste, uit.regels.size(), inhoud, vorige->tekst);
+            return uit;
+        }
         if (pos >= inhoud.size()) return uit;
         // Read straight into the record's place (taken back when the line has another form).
         ContractRegel& r = uit.regels.emplace_back();
@@ -638,14 +729,14 @@ std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QStr
     // from where it differs from the last read: each byte is one character, and two bytes
     // are the same character only when they are the same, so the texts have as many first
     // characters in common as the bytes have.
+    const QByteArray& oud = st.ContractenGelezenInhoud;
     const qsizetype gelijk =
-        vorige ? GelijkBegin(bytes.constData(), st.ContractenGelezenInhoud.constData(),
-                             std::min(bytes.size(), st.ContractenGelezenInhoud.size()))
-               : -1;
+        vorige ? GelijkBegin(bytes.constData(), oud.constData(), std::min(bytes.size(), oud.size())) : -1;
+    const qsizetype gelijkEinde = vorige ? GelijkEinde(bytes.constData(), bytes.size(), oud.constData(), oud.size()) : -1;
     // (Made as a changeable object, so the next read can take its records over.)
     ContractBestand* eigen = vorige.use_count() == 1 ? const_cast<ContractBestand*>(vorige.get()) : nullptr;
     std::shared_ptr<const ContractBestand> gelezen =
-        std::make_shared<ContractBestand>(Parseer(tekst, vorige.get(), eigen, gelijk));
+        std::make_shared<ContractBestand>(Parseer(tekst, vorige.get(), eigen, gelijk, gelijkEinde));
     vorige.reset();
     st.ContractenGelezenPad = pad;
     st.ContractenGelezenInhoud = std::move(bytes);

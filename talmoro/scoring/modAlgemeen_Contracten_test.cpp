@@ -558,11 +558,11 @@ TEST(ParseerContracten, ZelfdeSoortAlleenBijZelfdeItems) {
     EXPECT_EQ(perSoort.size(), items.size() / 2);
 }
 
-// A changed file read after the last read takes over the records both texts begin with:
-// the result is the read of the new text on its own, record for record, whatever the change
-// (added or removed records, a change at the start, in the middle or in the last line end,
-// a line in another form, a file cut off inside a record), and the keys are parts of the
-// new text (the old text is let go of).
+// A changed file read after the last read takes over the records both texts begin with,
+// and those they end with: the result is the read of the new text on its own, record for
+// record, whatever the change (added or removed records, a change at the start, in the
+// middle or in the last line end, a line in another form, a file cut off inside a record),
+// and the keys are parts of the new text (the old text is let go of).
 TEST(ParseerContracten, VorigeLezingGeeftHetzelfdeAlsOpnieuw) {
     auto regel = [](int nr, const QString& leider, const QString& niveau, const QString& uitkomst) {
         return QStringLiteral("\"%1\",\"1\",\"2\",\"3\",\"%2\",\"%3\",\"%4\",\"%5\",\"%6\",\"H\",\"x\",\"-1\",\"%7\"\r\n")
@@ -589,6 +589,13 @@ TEST(ParseerContracten, VorigeLezingGeeftHetzelfdeAlsOpnieuw) {
         {"regels erbij met een nieuwe soort", basis, basis + regel(41, "O", "ARBS", "") + regel(42, "N", "7", "")},
         {"laatste regel weg", basis, basis.left(basis.size() - basisRegel(40).size())},
         {"midden veranderd", basis, QString(basis).replace(midden + 1, 2, "99")},
+        {"midden langer", basis, QString(basis).replace(midden + 1, 2, "12345")},
+        {"midden korter", basis, QString(basis).remove(midden + 1, 1)},
+        {"regel in het midden erbij", basis, QString(basis).insert(midden, regel(99, "N", "2", "K3"))},
+        {"regel in het midden weg", basis, QString(basis).remove(midden, basisRegel(20).size())},
+        {"regel in het midden twee keer", basis, QString(basis).insert(midden, basisRegel(20))},
+        {"andere vorm in het midden", basis, QString(basis).insert(midden, vreemd)},
+        {"midden en laatste regeleinde", basis, QString(basis).replace(midden + 1, 2, "77").chopped(2)},
         {"eerste teken veranderd", basis, "x" + basis.mid(1)},
         {"regeleinde veranderd", basis, QString(basis).replace(midden + basisRegel(20).size() - 1, 1, " ")},
         {"leeg", basis, ""},
