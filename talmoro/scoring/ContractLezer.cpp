@@ -726,13 +726,14 @@ std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QStr
     const bool latin1 = ZonderCp1252Tekens(bytes);
     const QString tekst = latin1 ? QString::fromLatin1(bytes) : tlm::VanCp1252(bytes);
     // A file that was added to or changed (the monitor reads it after every result) is read
-    // from where it differs from the last read: each byte is one character, and two bytes
-    // are the same character only when they are the same, so the texts have as many first
-    // characters in common as the bytes have.
+    // from where it differs from the last read (and up to where it is the same again): each
+    // byte is one character, and two bytes are the same character only when they are the
+    // same, so the texts begin and end with as many common characters as the bytes do.
     const QByteArray& oud = st.ContractenGelezenInhoud;
     const qsizetype gelijk =
         vorige ? GelijkBegin(bytes.constData(), oud.constData(), std::min(bytes.size(), oud.size())) : -1;
-    const qsizetype gelijkEinde = vorige ? GelijkEinde(bytes.constData(), bytes.size(), oud.constData(), oud.size()) : -1;
+    const qsizetype gelijkEinde =
+        vorige ? GelijkEinde(bytes.constData(), bytes.size(), oud.constData(), oud.size()) : -1;
     // (Made as a changeable object, so the next read can take its records over.)
     ContractBestand* eigen = vorige.use_count() == 1 ? const_cast<ContractBestand*>(vorige.get()) : nullptr;
     std::shared_ptr<const ContractBestand> gelezen =
