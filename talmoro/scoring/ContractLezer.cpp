@@ -576,26 +576,30 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
     Staart staart = vorige ? GelijkeStaart(inhoud, *vorige, gelijkEinde) : Staart{};
     if (staart.eerste < gelijk) staart = Staart{};
     const size_t staartAantal = staart.aantal;
-    std::vector<ContractRegel> staartRegels;
+    // A last read no longer needed keeps its records where they are: those read are put
+    // after them and take the places of those they replace when the reading reaches the
+    // shared end (or else those are taken out). Of another last read the end is copied.
+    const bool opZijnPlaats = eigenVorige && staartAantal > 0;
     std::vector<ContractKort> staartKort;
     std::vector<ContractBestand::Plek> staartPlekken;
-    if (staartAantal > 0) {
+    if (opZijnPlaats) {
+        uit.regels = std::move(eigenVorige->regels);
+        uit.kort = std::move(eigenVorige->kort);
+        uit.plekken = std::move(eigenVorige->plekken);
+    } else if (staartAantal > 0) {
         const auto van = static_cast<std::ptrdiff_t>(staart.eerste);
         staartKort.assign(vorige->kort.begin() + van, vorige->kort.end());
         staartPlekken.assign(vorige->plekken.begin() + van, vorige->plekken.end());
-        if (eigenVorige)
-            staartRegels.assign(std::make_move_iterator(eigenVorige->regels.begin() + van),
-                                std::make_move_iterator(eigenVorige->regels.end()));
     }
     if (gelijk > 0) {
-        if (eigenVorige) {
+        if (eigenVorige && !opZijnPlaats) {
             uit.regels = std::move(eigenVorige->regels);
             uit.kort = std::move(eigenVorige->kort);
             uit.plekken = std::move(eigenVorige->plekken);
             uit.regels.erase(uit.regels.begin() + static_cast<std::ptrdiff_t>(gelijk), uit.regels.end());
             uit.kort.resize(gelijk);
             uit.plekken.resize(gelijk);
-        } else {
+        } else if (!eigenVorige) {
             uit.regels.reserve(verwacht);
             uit.regels.assign(vorige->regels.begin(), vorige->regels.begin() + static_cast<qsizetype>(gelijk));
             uit.kort.assign(vorige->kort.begin(), vorige->kort.begin() + static_cast<qsizetype>(gelijk));
@@ -604,32 +608,79 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
         // (The keys become parts of this text: the last read's text is let go of.)
         VerplaatsSleutels(uit, 0, gelijk, inhoud, vorige->tekst);
         kort.neemOver(*vorige, gelijk);
-        pos = uit.plekken.back().eind;
+        pos = uit.plekken[gelijk - 1].eind;
         uit.vervolgVan = vorige->lezing;
         uit.overgenomen = gelijk;
     }
-    uit.regels.reserve(verwacht);
-    uit.kort.reserve(verwacht);
-    uit.plekken.reserve(verwacht);
+    // The last read's records kept in place after those taken over: gelijk .. oudTot - 1.
+    const size_t oudTot = opZijnPlaats ? uit.regels.size() : gelijk;
+    bool oudeErin = opZijnPlaats;
+    auto laatOudeWeg = [&] {
+        if (!oudeErin) return;
+        oudeErin = false;
+        const auto van = static_cast<std::ptrdiff_t>(gelijk), tot = static_cast<std::ptrdiff_t>(oudTot);
+        uit.regels.erase(uit.regels.begin() + van, uit.regels.begin() + tot);
+        uit.kort.erase(uit.kort.begin() + van, uit.kort.begin() + tot);
+        uit.plekken.erase(uit.plekken.begin() + van, uit.plekken.begin() + tot);
+    };
+    if (!opZijnPlaats) {
+        uit.regels.reserve(verwacht);
+        uit.kort.reserve(verwacht);
+        uit.plekken.reserve(verwacht);
+    }
     for (;;) {
         if (staartAantal > 0 && pos == staart.begin) {
-            const size_t eerste = uit.regels.size();
+            size_t eerste = uit.regels.size();  // the first record of the shared end
+            if (opZijnPlaats) {
+                // The records read take the places of those they replace; places left over
+                // are taken out, records read beyond them go in before the shared end.
+                const size_t gelezen = uit.regels.size() - oudTot, plaatsen = staart.eerste - gelijk;
+                const size_t n = std::min(gelezen, plaatsen);
+                for (size_t j = 0; j < n; ++j) {
+                    uit.regels[gelijk + j] = std::move(uit.regels[oudTot + j]);
+                    uit.kort[gelijk + j] = uit.kort[oudTot + j];
+                    uit.plekken[gelijk + j] = uit.plekken[oudTot + j];
+                }
+                const auto meer = static_cast<std::ptrdiff_t>(oudTot + n);
+                std::vector<ContractRegel> meerRegels(std::make_move_iterator(uit.regels.begin() + meer),
+                                                      std::make_move_iterator(uit.regels.end()));
+                std::vector<ContractKort> meerKort(uit.kort.begin() + meer, uit.kort.end());
+                std::vector<ContractBestand::Plek> meerPlekken(uit.plekken.begin() + meer, uit.plekken.end());
+                const auto tot = static_cast<std::ptrdiff_t>(oudTot);
+                uit.regels.erase(uit.regels.begin() + tot, uit.regels.end());
+                uit.kort.erase(uit.kort.begin() + tot, uit.kort.end());
+                uit.plekken.erase(uit.plekken.begin() + tot, uit.plekken.end());
+                const auto plek = static_cast<std::ptrdiff_t>(gelijk + n);
+                const auto eind = static_cast<std::ptrdiff_t>(staart.eerste);
+                uit.regels.erase(uit.regels.begin() + plek, uit.regels.begin() + eind);
+                uit.kort.erase(uit.kort.begin() + plek, uit.kort.begin() + eind);
+                uit.plekken.erase(uit.plekken.begin() + plek, uit.plekken.begin() + eind);
+                uit.regels.insert(uit.regels.begin() + plek, std::make_move_iterator(meerRegels.begin()),
+                                  std::make_move_iterator(meerRegels.end()));
+                uit.kort.insert(uit.kort.begin() + plek, meerKort.begin(), meerKort.end());
+                uit.plekken.insert(uit.plekken.begin() + plek, meerPlekken.begin(), meerPlekken.end());
+                eerste = gelijk + n + meerRegels.size();
+            } else {
+                for (size_t j = 0; j < staartAantal; ++j) {
+                    uit.regels.push_back(vorige->regels[staart.eerste + j]);
+                    uit.kort.push_back(staartKort[j]);
+                    uit.plekken.push_back(staartPlekken[j]);
+                }
+            }
             std::vector<int> nieuweSoorten(vorige->soorten.size(), -1);
-            for (size_t j = 0; j < staartAantal; ++j) {
-                if (eigenVorige) uit.regels.push_back(std::move(staartRegels[j]));
-                else uit.regels.push_back(vorige->regels[staart.eerste + j]);
-                ContractBestand::Plek plek = staartPlekken[j];
-                plek.sleutel += staart.verschuiving;
-                plek.eind += staart.verschuiving;
-                uit.plekken.push_back(plek);
-                ContractKort k = staartKort[j];
-                k.soort = kort.soortVanVorige(uit.regels.back(), *vorige, k.soort, nieuweSoorten);
-                uit.kort.push_back(k);
+            for (size_t i = eerste; i < uit.regels.size(); ++i) {
+                uit.plekken[i].sleutel += staart.verschuiving;
+                uit.plekken[i].eind += staart.verschuiving;
+                int& soort = uit.kort[i].soort;
+                soort = kort.soortVanVorige(uit.regels[i], *vorige, soort, nieuweSoorten);
             }
             VerplaatsSleutels(uit, eerste, uit.regels.size(), inhoud, vorige->tekst);
             return uit;
         }
-        if (pos >= inhoud.size()) return uit;
+        if (pos >= inhoud.size()) {
+            laatOudeWeg();
+            return uit;
+        }
         // Read straight into the record's place (taken back when the line has another form).
         ContractRegel& r = uit.regels.emplace_back();
         int getallen[7];
@@ -644,6 +695,7 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
         uit.plekken.push_back(ContractBestand::Plek{sleutelBegin, volgende});
         pos = volgende;
     }
+    laatOudeWeg();
     // A record is one line of exactly 13 items: a line with fewer or more would shift
     // every later record, so the reading stops there and the file counts as damaged.
     const int regelVoor = static_cast<int>(QStringView(inhoud).left(pos).count(u'\n'));

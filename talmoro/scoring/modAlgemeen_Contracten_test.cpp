@@ -596,6 +596,8 @@ TEST(ParseerContracten, VorigeLezingGeeftHetzelfdeAlsOpnieuw) {
         {"regel in het midden twee keer", basis, QString(basis).insert(midden, basisRegel(20))},
         {"andere vorm in het midden", basis, QString(basis).insert(midden, vreemd)},
         {"midden en laatste regeleinde", basis, QString(basis).replace(midden + 1, 2, "77").chopped(2)},
+        {"gelijke regels, een minder", basisRegel(7).repeated(3), basisRegel(7).repeated(2)},
+        {"gelijke regels, een meer", basisRegel(7).repeated(2), basisRegel(7).repeated(3)},
         {"eerste teken veranderd", basis, "x" + basis.mid(1)},
         {"regeleinde veranderd", basis, QString(basis).replace(midden + basisRegel(20).size() - 1, 1, " ")},
         {"leeg", basis, ""},
