@@ -551,6 +551,19 @@ void VerplaatsSleutels(ContractBestand& uit, size_t van, size_t tot, const QStri
     }
 }
 
+// Puts the entries added after v[oudTot - 1] in the places of v[van .. tot - 1], the entries
+// they replace: the entries between those places and oudTot move only when the numbers differ.
+template <typename T>
+void Vervang(std::vector<T>& v, size_t van, size_t tot, size_t oudTot) {
+    const auto d = [](size_t i) { return static_cast<std::ptrdiff_t>(i); };
+    const size_t n = std::min(v.size() - oudTot, tot - van);
+    std::move(v.begin() + d(oudTot), v.begin() + d(oudTot + n), v.begin() + d(van));
+    std::vector<T> meer(std::make_move_iterator(v.begin() + d(oudTot + n)), std::make_move_iterator(v.end()));
+    v.erase(v.begin() + d(oudTot), v.end());
+    v.erase(v.begin() + d(van + n), v.begin() + d(tot));
+    v.insert(v.begin() + d(van + n), std::make_move_iterator(meer.begin()), std::make_move_iterator(meer.end()));
+}
+
 // ParseerContracten; with `eigenVorige` (the same as vorige), vorige's records are no longer
 // needed: those taken over are moved instead of copied. `gelijkBekend` as for GelijkeRegels,
 // `gelijkEinde` as for GelijkeStaart.
@@ -618,10 +631,12 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
     auto laatOudeWeg = [&] {
         if (!oudeErin) return;
         oudeErin = false;
-        const auto van = static_cast<std::ptrdiff_t>(gelijk), tot = static_cast<std::ptrdiff_t>(oudTot);
-        uit.regels.erase(uit.regels.begin() + van, uit.regels.begin() + tot);
-        uit.kort.erase(uit.kort.begin() + van, uit.kort.begin() + tot);
-        uit.plekken.erase(uit.plekken.begin() + van, uit.plekken.begin() + tot);
+        const auto weg = [&](auto& v) {
+            v.erase(v.begin() + static_cast<std::ptrdiff_t>(gelijk), v.begin() + static_cast<std::ptrdiff_t>(oudTot));
+        };
+        weg(uit.regels);
+        weg(uit.kort);
+        weg(uit.plekken);
     };
     if (!opZijnPlaats) {
         uit.regels.reserve(verwacht);
@@ -632,34 +647,11 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
         if (staartAantal > 0 && pos == staart.begin) {
             size_t eerste = uit.regels.size();  // the first record of the shared end
             if (opZijnPlaats) {
-                // The records read take the places of those they replace; places left over
-                // are taken out, records read beyond them go in before the shared end.
-                const size_t gelezen = uit.regels.size() - oudTot, plaatsen = staart.eerste - gelijk;
-                const size_t n = std::min(gelezen, plaatsen);
-                for (size_t j = 0; j < n; ++j) {
-                    uit.regels[gelijk + j] = std::move(uit.regels[oudTot + j]);
-                    uit.kort[gelijk + j] = uit.kort[oudTot + j];
-                    uit.plekken[gelijk + j] = uit.plekken[oudTot + j];
-                }
-                const auto meer = static_cast<std::ptrdiff_t>(oudTot + n);
-                std::vector<ContractRegel> meerRegels(std::make_move_iterator(uit.regels.begin() + meer),
-                                                      std::make_move_iterator(uit.regels.end()));
-                std::vector<ContractKort> meerKort(uit.kort.begin() + meer, uit.kort.end());
-                std::vector<ContractBestand::Plek> meerPlekken(uit.plekken.begin() + meer, uit.plekken.end());
-                const auto tot = static_cast<std::ptrdiff_t>(oudTot);
-                uit.regels.erase(uit.regels.begin() + tot, uit.regels.end());
-                uit.kort.erase(uit.kort.begin() + tot, uit.kort.end());
-                uit.plekken.erase(uit.plekken.begin() + tot, uit.plekken.end());
-                const auto plek = static_cast<std::ptrdiff_t>(gelijk + n);
-                const auto eind = static_cast<std::ptrdiff_t>(staart.eerste);
-                uit.regels.erase(uit.regels.begin() + plek, uit.regels.begin() + eind);
-                uit.kort.erase(uit.kort.begin() + plek, uit.kort.begin() + eind);
-                uit.plekken.erase(uit.plekken.begin() + plek, uit.plekken.begin() + eind);
-                uit.regels.insert(uit.regels.begin() + plek, std::make_move_iterator(meerRegels.begin()),
-                                  std::make_move_iterator(meerRegels.end()));
-                uit.kort.insert(uit.kort.begin() + plek, meerKort.begin(), meerKort.end());
-                uit.plekken.insert(uit.plekken.begin() + plek, meerPlekken.begin(), meerPlekken.end());
-                eerste = gelijk + n + meerRegels.size();
+                const size_t gelezen = uit.regels.size() - oudTot;
+                Vervang(uit.regels, gelijk, staart.eerste, oudTot);
+                Vervang(uit.kort, gelijk, staart.eerste, oudTot);
+                Vervang(uit.plekken, gelijk, staart.eerste, oudTot);
+                eerste = gelijk + gelezen;
             } else {
                 for (size_t j = 0; j < staartAantal; ++j) {
                     uit.regels.push_back(vorige->regels[staart.eerste + j]);
