@@ -47,7 +47,8 @@ using talmoro::ContractSoort;
 // (the live monitor reads the same file on every refresh).
 std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QString& pad);
 // The same from text held in memory. The records of `vorige` (the last read of the same
-// file) that `inhoud` holds as they are, up to the first change, are taken over unread.
+// file) that `inhoud` holds as they are, before the first change and after the last one,
+// are taken over unread.
 ContractBestand ParseerContracten(const QString& inhoud, const ContractBestand* vorige = nullptr);
 // The same, with the records of `vorige` moved instead of copied (vorige is left to be let go).
 ContractBestand ParseerContracten(const QString& inhoud, ContractBestand&& vorige);

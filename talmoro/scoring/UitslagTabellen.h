@@ -103,7 +103,7 @@ struct ContractBestand {
     int foutRegel = 0;
     bool heel() const { return onvolledig == 0 && foutRegel == 0; }
     // What a read of a changed file takes over from this one (the records of the text both
-    // begin with): the text read, and for each of the first records that was a line in the
+    // begin or end with): the text read, and for each of the first records that was a line in the
     // program's own form, where its key begins and where its line ends. `soortSleutels`
     // holds, per entry of `soorten`, the ids its items were known by (~0: by their texts).
     QString tekst;
