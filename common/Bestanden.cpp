@@ -7,10 +7,15 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cstring>
+
 namespace tlm {
 
-bool SchrijfAtomair(const QString& pad, const QByteArray& inhoud, QString* fout) {
-    const QString doel = ZoekPad(pad);
+namespace {
+
+// SchrijfAtomair to a path already looked up.
+bool SchrijfAtomairNaar(const QString& doel, const QByteArray& inhoud, QString* fout) {
     QSaveFile f(doel);
     f.setDirectWriteFallback(false);
     if (!f.open(QIODevice::WriteOnly)) {
@@ -27,6 +32,32 @@ bool SchrijfAtomair(const QString& pad, const QByteArray& inhoud, QString* fout)
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool SchrijfAtomair(const QString& pad, const QByteArray& inhoud, QString* fout) {
+    return SchrijfAtomairNaar(ZoekPad(pad), inhoud, fout);
+}
+
+bool HeeftInhoud(const QString& pad, const QByteArray& inhoud) {
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || f.size() != inhoud.size()) return false;
+    // Compared a block at a time, each block while it is fresh in the cache.
+    constexpr qint64 kBlok = 1 << 16;
+    QByteArray blok(static_cast<qsizetype>(std::min<qint64>(kBlok, inhoud.size())), Qt::Uninitialized);
+    for (qint64 pos = 0; pos < inhoud.size();) {
+        const qint64 n = f.read(blok.data(), std::min<qint64>(kBlok, inhoud.size() - pos));
+        if (n <= 0 || std::memcmp(blok.constData(), inhoud.constData() + pos, static_cast<size_t>(n)) != 0) return false;
+        pos += n;
+    }
+    char meer;
+    return f.read(&meer, 1) == 0;  // and nothing after them (the file did not grow meanwhile)
+}
+
+bool SchrijfAtomairAlsAnders(const QString& pad, const QByteArray& inhoud, QString* fout) {
+    const QString doel = ZoekPad(pad);
+    return HeeftInhoud(doel, inhoud) || SchrijfAtomairNaar(doel, inhoud, fout);
 }
 
 bool SchrijfRegelsAtomair(const QString& pad, const QStringList& regels, QString* fout) {

@@ -15,6 +15,12 @@ namespace tlm {
 bool SchrijfAtomair(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);
 // Lines in Windows-1252 with CR LF after each, written atomically.
 bool SchrijfRegelsAtomair(const QString& pad, const QStringList& regels, QString* fout = nullptr);
+// As SchrijfAtomair, but a file that already holds exactly these bytes is left as it is (no
+// new file, no wait for the disk): for a file rewritten on every refresh, which mostly comes
+// out the same.
+bool SchrijfAtomairAlsAnders(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);
+// True when the file at `pad` (as spelled) holds exactly these bytes.
+bool HeeftInhoud(const QString& pad, const QByteArray& inhoud);
 // Appends one line (CR LF) to a file, making it when missing.
 bool VoegRegelToe(const QString& pad, const QString& regel, QString* fout = nullptr);
 

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <vector>
+
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
 namespace bestanden_test {
@@ -29,6 +32,51 @@ TEST(Atomair, MisluktLaatOudBestandHeel) {
     const QString p = d.path() + "/sub/a.txt";
     QString fout;
     EXPECT_FALSE(SchrijfAtomair(p, "x", &fout));  // folder missing
+    EXPECT_FALSE(fout.isEmpty());
+}
+
+// A file that already holds the bytes is left as it is (the same file, not a new one put in
+// its place); any other content, also one differing in a single byte past the first block,
+// is written.
+TEST(Atomair, AlsAndersLaatGelijkBestandStaan) {
+    QTemporaryDir d;
+    const QString p = d.path() + "/PercZit.txt";
+    auto inode = [&p] {
+        struct stat s {};
+        return ::stat(QFile::encodeName(p).constData(), &s) == 0 ? s.st_ino : ino_t{0};
+    };
+    QByteArray groot(200000, 'x');
+    QByteArray grootAnders = groot;
+    grootAnders[grootAnders.size() - 1] = 'y';
+    struct G {
+        const char* naam;
+        QByteArray oud, nieuw;
+        bool gelaten;
+    };
+    for (const G& g : std::vector<G>{{"gelijk", "a;b\r\n", "a;b\r\n", true},
+                                     {"beide leeg", "", "", true},
+                                     {"groot gelijk", groot, groot, true},
+                                     {"zelfde lengte", "a;b\r\n", "a;c\r\n", false},
+                                     {"langer", "a;b\r\n", "a;b\r\nc\r\n", false},
+                                     {"korter", "a;b\r\nc\r\n", "a;b\r\n", false},
+                                     {"leeg gemaakt", "a", "", false},
+                                     {"laatste byte", groot, grootAnders, false}}) {
+        SCOPED_TRACE(g.naam);
+        ASSERT_TRUE(SchrijfAtomair(p, g.oud));
+        const auto voor = inode();
+        QString fout;
+        ASSERT_TRUE(SchrijfAtomairAlsAnders(p, g.nieuw, &fout)) << fout.toStdString();
+        EXPECT_EQ(g.gelaten, inode() == voor);
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(g.nieuw, f.readAll());
+    }
+    // A missing file is written; in a missing folder it fails with the reason.
+    QFile::remove(p);
+    EXPECT_TRUE(SchrijfAtomairAlsAnders(p, "z"));
+    EXPECT_TRUE(HeeftInhoud(p, "z"));
+    QString fout;
+    EXPECT_FALSE(SchrijfAtomairAlsAnders(d.path() + "/sub/a.txt", "", &fout));
     EXPECT_FALSE(fout.isEmpty());
 }
 

@@ -18,6 +18,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
 namespace frmmainuitslag_test {
@@ -321,6 +323,31 @@ TEST_F(ZittingUitslagTest, ZittingcorrectiesUitHetCorrectiebestand) {
     st.ZitCorrecties.clear();
     Bereken();
     EXPECT_EQ(st.ZitCorrecties, "#A02_2,5#");
+}
+
+// The monitor reruns the action on every refresh: a result file that comes out the same is
+// left as it is (the same file), one that changes is written.
+TEST_F(ZittingUitslagTest, GelijkeUitslagLaatHetBestandStaan) {
+    Open("paren", "Paren");
+    auto inode = [this] {
+        struct stat s {};
+        return ::stat(QFile::encodeName(map + "/PercZit.txt").constData(), &s) == 0 ? s.st_ino : ino_t{0};
+    };
+    Bereken();
+    const QStringList eerst = PercZit();
+    const auto eerste = inode();
+    ASSERT_NE(eerste, ino_t{0});
+    Bereken();
+    EXPECT_EQ(inode(), eerste);
+    EXPECT_EQ(PercZit(), eerst);
+
+    ASSERT_TRUE(SchrijfBestand(map + "/PercZitGecorr.txt",
+                               {"\"x\",\"y\"", "\"1\",\"A\",\"02\",\"\",\"\",\"\",\"\",\"\",\"\",\"2,5\""}));
+    Bereken();
+    EXPECT_NE(inode(), eerste);
+    const QStringList regels = PercZit();
+    ASSERT_EQ(regels.size(), 8);
+    EXPECT_EQ(Velden(regels[1]).at(6), "2.5");
 }
 
 TEST_F(ZittingUitslagTest, CorrectiesRekenenVoorEnNaHetVenster) {

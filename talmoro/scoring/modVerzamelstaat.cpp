@@ -92,7 +92,10 @@ QStringList Records(const talmoro::TekstTabel& rijen) {
 bool Schrijf(talmoro::Staat& st, const QString& pad, const QStringList& regels) {
     if (pad.isEmpty()) return Mislukt(st, pad, QStringLiteral("Ongeldige naam van de zitting of competitie."));
     QString fout;
-    if (!tlm::SchrijfRegelsAtomair(pad, regels, &fout)) return Mislukt(st, pad, fout);
+    // Rewritten on every refresh of the results, mostly with the same records: a file that
+    // holds them already is left alone.
+    if (!tlm::SchrijfAtomairAlsAnders(pad, tlm::NaarCp1252(tlm::VoegRegelsSamen(regels)), &fout))
+        return Mislukt(st, pad, fout);
     return true;
 }
 
