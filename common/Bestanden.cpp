@@ -111,6 +111,8 @@ QString ZoekPad(const QString& pad) {
         if (QFileInfo::exists(prefix + delen.join(u'/'))) bekend = delen.size();
         else if (delen.size() >= 2 && QFileInfo::exists(prefix + delen.first(delen.size() - 1).join(u'/'))) bekend = delen.size() - 1;
     }
+    // Its folder exists as spelled, the whole path does not: the last name is looked up at once.
+    const bool laatsteOntbreekt = bekend > 0 && bekend == delen.size() - 1;
     QString huidig = absoluut ? QStringLiteral("/") : QString();
     bool bestaat = true;
     for (int i = 0; i < delen.size(); ++i) {
@@ -118,7 +120,7 @@ QString ZoekPad(const QString& pad) {
         QString gekozen = deel;
         if (i >= bekend && bestaat && deel != u"." && deel != u"..") {
             const QString basis = huidig.isEmpty() ? QStringLiteral(".") : huidig;
-            if (!QFileInfo::exists(basis + u'/' + deel)) {
+            if ((laatsteOntbreekt && i == bekend) || !QFileInfo::exists(basis + u'/' + deel)) {
                 const QStringList inhoud =
                     QDir(basis).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
                 bestaat = false;

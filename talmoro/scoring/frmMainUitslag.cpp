@@ -18,7 +18,6 @@
 #include "modVerzamelstaat.h"
 #include "modVerzamelstaatTI.h"
 
-#include <QFileInfo>
 #include <QFile>
 #include <algorithm>
 
@@ -52,10 +51,13 @@ bool HeeftContracten(const Staat& st) {
     if (st.ContractenBestand.isEmpty()) return false;
     QFile f(tlm::ZoekPad(st.ContractenBestand));
     if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray inhoud = f.read(1 << 16);
-    return std::any_of(inhoud.cbegin(), inhoud.cend(),
-                       [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\x1a'; }) ||
-           f.size() > inhoud.size();
+    // Read a block at a time up to the first character that is not a blank: mostly the first.
+    char blok[4096];
+    for (qint64 n; (n = f.read(blok, sizeof blok)) > 0;)
+        if (std::any_of(blok, blok + n,
+                        [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\x1a'; }))
+            return true;
+    return false;
 }
 
 // Scores every board of line UitvLijn that the line plays (column 5 x column 6).
@@ -147,9 +149,9 @@ void LeesZitCorrecties(Staat& st) {
     st.ZitCorrecties.clear();
     if (!tlm::IsEnkeleNaam(st.ActieveZitting)) return;
     // (The path as found on disk, in whatever case: looked up once.)
-    const QString pad = tlm::PadIn(st.ZittingenMap, st.ActieveZitting + QStringLiteral("/PercZitGecorr.txt"));
-    if (!QFileInfo(pad).isFile()) return;
-    const auto inhoud = tlm::LeesTekstBestand(pad);
+    // (A missing file, or a folder of that name, cannot be opened as a file.)
+    const auto inhoud =
+        tlm::LeesTekstBestand(tlm::PadIn(st.ZittingenMap, st.ActieveZitting + QStringLiteral("/PercZitGecorr.txt")));
     if (!inhoud) return;
     tlm::ItemLezer lezer(*inhoud);
     if (!lezer.volgende(2)) return;

@@ -232,7 +232,9 @@ struct Weigering {
 
 TEST_F(ZittingUitslagTest, Weigeringen) {
     const char* geen = "U moet eerst contracten ingeven in deze zitting!";
+    const std::string blanco(70000, ' ');  // more than any one block read
     const std::vector<Weigering> gevallen = {
+        {"contractenbestand met alleen spaties", 1, blanco.c_str(), geen},
         {"geen contractenbestand", 1, "-", geen},
         {"leeg contractenbestand", 1, "", geen},
         {"contractenbestand met alleen regeleinden", 1, "\r\n \r\n", geen},
