@@ -48,6 +48,17 @@ struct StaatScore {
     int RondeKolommen = 17;
     int VerzamelstaatBerekend = 0;
     QStringList lstSort1;                // hidden sorted list of the main window, kept in text order
+    // What the result sheet summed of a line's rows (by line, see modCompstand): the texts it
+    // read, kept so that rows holding the very same texts are known again without a look at
+    // their characters, and the sums it made of them.
+    struct LijnSommen {
+        int spellen = -1, perRonde = 0, bovenSpel = -1, bovenPaar = -1;
+        std::vector<QString> cellen;     // the fields summed of the line's rows, field after field
+        std::vector<float> rondeSommen;  // [pair][round]
+        std::vector<int> gespeeld;       // [pair]: boards played
+        std::vector<char> arbitraal;     // [pair]: 1 when a board of the pair was given an arbitral score
+    };
+    std::vector<LijnSommen> VerzamelstaatSommen;
     // Session result file rows [pair][1..7] and the switches of its writer.
     TekstTabel PercZitRijen;
     int PercZitSchrijven = 0;

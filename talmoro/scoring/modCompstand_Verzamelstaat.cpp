@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -150,6 +151,57 @@ void BerekenIndividueel(talmoro::Staat& st, int L) {
     }
 }
 
+// The round sums, boards played and arbitral marks of line L's pairs (boards 1..spellen,
+// `perRonde` a round), from the fields of the line's rows that they are made of. Those
+// fields are kept beside the sums: when the rows hold the same text handles (the same
+// shared texts, which cannot change while shared, or the same views of texts kept for
+// good), they hold the same texts and the sums kept are the sums.
+const talmoro::StaatScore::LijnSommen& SommenVanLijn(talmoro::Staat& st, int L, int spellen, int perRonde,
+                                                      int rondes) {
+    using modVerzamelstaat::LeesWaarde;
+    constexpr int kVelden[] = {2, 3, 5, 6, 7, 8, 12};
+    constexpr size_t kAantal = std::size(kVelden);
+    const talmoro::ScoreTabelT& t = st.ScoreTabel;
+    const int bovenPaar = std::max(0, t.bovenPaar());
+    // The rows of boards 1..spellen of the line lie together in every field.
+    const size_t eerste = t.rijNummer(L, 1, 0);
+    const size_t n = static_cast<size_t>(spellen) * static_cast<size_t>(bovenPaar + 1);
+    if (st.VerzamelstaatSommen.size() <= static_cast<size_t>(L)) st.VerzamelstaatSommen.resize(static_cast<size_t>(L) + 1);
+    talmoro::StaatScore::LijnSommen& m = st.VerzamelstaatSommen[static_cast<size_t>(L)];
+    bool zelfde = m.spellen == spellen && m.perRonde == perRonde && m.bovenSpel == t.bovenSpel() &&
+                  m.bovenPaar == bovenPaar && m.cellen.size() == kAantal * n;
+    for (size_t k = 0; zelfde && k < kAantal; ++k)
+        zelfde = talmoro::ZelfdeHandvatten(t.veld(kVelden[k]) + eerste, m.cellen.data() + k * n, n);
+    if (zelfde) return m;
+
+    m.spellen = spellen;
+    m.perRonde = perRonde;
+    m.bovenSpel = t.bovenSpel();
+    m.bovenPaar = bovenPaar;
+    m.cellen.resize(kAantal * n);
+    for (size_t k = 0; k < kAantal; ++k)
+        std::copy_n(t.veld(kVelden[k]) + eerste, n, m.cellen.begin() + static_cast<std::ptrdiff_t>(k * n));
+    m.rondeSommen.assign(static_cast<size_t>(bovenPaar + 1) * static_cast<size_t>(rondes), 0.0f);
+    m.gespeeld.assign(static_cast<size_t>(bovenPaar + 1), 0);
+    m.arbitraal.assign(static_cast<size_t>(bovenPaar + 1), 0);
+    int ri = 0;
+    for (int begin = 1; begin <= spellen; begin += perRonde, ++ri) {
+        for (int b = begin; b <= std::min(begin + perRonde - 1, spellen); ++b) {
+            for (int p = 1; p <= bovenPaar; ++p) {
+                const auto rij = t.rij(L, b, p);  // the fields of the pair's row
+                if (rij[2].isEmpty() && rij[3].isEmpty()) continue;
+                float& rondeSom =
+                    m.rondeSommen[static_cast<size_t>(p) * static_cast<size_t>(rondes) + static_cast<size_t>(ri)];
+                rondeSom = static_cast<float>(rondeSom + LeesWaarde(rij[7]) + LeesWaarde(rij[8]));
+                if (!tlm::IsTekst(rij[5], "NG") && !tlm::IsTekst(rij[6], "NG")) ++m.gespeeld[static_cast<size_t>(p)];
+                const QString& samenvatting = rij[12];
+                if (!samenvatting.isEmpty() && samenvatting.front() == u'A') m.arbitraal[static_cast<size_t>(p)] = 1;
+            }
+        }
+    }
+    return m;
+}
+
 }  // namespace
 
 void BerekenVerzamelstaat(talmoro::Staat& st) {
@@ -205,35 +257,13 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
 
     // Each pair's round sums, boards played and arbitral mark, gathered board by board (the
     // table's rows of a board lie together); per pair the sums are made in board order.
+    // They are kept with the texts they were made of: a line whose rows hold the very same
+    // texts as then (the monitor's refresh, or a result that came in on another line) takes
+    // them as they are.
     const bool perRondes = lijnGeldig && perRonde > 0;
     const int rondes = perRondes && spellen > 0 ? (spellen + perRonde - 1) / perRonde : 0;
-    thread_local std::vector<float> rondeSommen;
-    thread_local std::vector<int> gespeeldVan;
-    thread_local std::vector<char> arbitraalVan;
-    if (perRondes) {
-        rondeSommen.assign(static_cast<size_t>(bovenPaar + 1) * static_cast<size_t>(rondes), 0.0f);
-        gespeeldVan.assign(static_cast<size_t>(bovenPaar + 1), 0);
-        arbitraalVan.assign(static_cast<size_t>(bovenPaar + 1), 0);
-        // Plain pointers into the kept vectors: the loop reaches them without the thread's store.
-        float* const sommen = rondeSommen.data();
-        int* const gespeeldTel = gespeeldVan.data();
-        char* const arbitraalTel = arbitraalVan.data();
-        int ri = 0;
-        for (int begin = 1; begin <= spellen; begin += perRonde, ++ri) {
-            for (int b = begin; b <= std::min(begin + perRonde - 1, spellen); ++b) {
-                for (int p = 1; p <= bovenPaar; ++p) {
-                    const auto rij = t.rij(L, b, p);  // the fields of the pair's row
-                    if (rij[2].isEmpty() && rij[3].isEmpty()) continue;
-                    float& rondeSom =
-                        sommen[static_cast<size_t>(p) * static_cast<size_t>(rondes) + static_cast<size_t>(ri)];
-                    rondeSom = static_cast<float>(rondeSom + LeesWaarde(rij[7]) + LeesWaarde(rij[8]));
-                    if (!tlm::IsTekst(rij[5], "NG") && !tlm::IsTekst(rij[6], "NG")) ++gespeeldTel[p];
-                    const QString& samenvatting = rij[12];
-                    if (!samenvatting.isEmpty() && samenvatting.front() == u'A') arbitraalTel[p] = 1;
-                }
-            }
-        }
-    }
+    const talmoro::StaatScore::LijnSommen* sommen = nullptr;
+    if (perRondes) sommen = &SommenVanLijn(st, L, spellen, perRonde, rondes);
 
     for (int p = 1; p <= bovenPaar; ++p) {
         float totaal = 0;
@@ -241,15 +271,15 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
         bool arbitraal = false;
         st.ArbCorrectie = 0;
         st.ArbCorrPercentage = 0;
-        if (perRondes) {
+        if (sommen) {
             const size_t basis = static_cast<size_t>(p) * static_cast<size_t>(rondes);
             for (int r = 1; r <= rondes; ++r) {
-                const float rondeSom = rondeSommen[basis + static_cast<size_t>(r - 1)];
+                const float rondeSom = sommen->rondeSommen[basis + static_cast<size_t>(r - 1)];
                 if (r <= 16) st.UitslagTabel(L, p, r + 2) = rondeSom;  // room for 16 rounds
                 totaal += rondeSom;
             }
-            gespeeld = gespeeldVan[static_cast<size_t>(p)];
-            arbitraal = arbitraalVan[static_cast<size_t>(p)] != 0;
+            gespeeld = sommen->gespeeld[static_cast<size_t>(p)];
+            arbitraal = sommen->arbitraal[static_cast<size_t>(p)] != 0;
         }
         if (e > 0) {
             // Credit for the round the pair played at the combination table.

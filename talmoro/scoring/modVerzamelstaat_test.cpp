@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -133,6 +134,61 @@ TEST_F(LijnUitslagTest, RondesInBlokkenVanDeSpellenPerRonde) {
     EXPECT_EQ(st.UitslagTabel(1, 2, 5), 2);
     EXPECT_EQ(st.UitslagTabel(1, 2, 21), 7);
     EXPECT_EQ(st.AantalRondes, 3);
+}
+
+// The sums of a line are kept with the texts they were made of: a run over rows that hold
+// the same texts gives what a first run gives, and every change of a summed field, also one
+// made in place in a cell's text, is seen. Each step is compared with a run that keeps nothing.
+TEST_F(LijnUitslagTest, BewaardeSommenAlleenBijDezelfdeTeksten) {
+    MaakLijnen(st, {{4, 3, 2, 3}});
+    st.ScoreTabel.maak(1, 6, 4);
+    VulLijn(st, 1, 4, 6, "1");
+    auto& t = st.ScoreTabel;
+    for (int b = 1; b <= 5; ++b) t(1, b, 1, 7) = "0";  // pair 1 far below 40%
+    auto uitkomst = [this] {
+        st.PercZitSchrijven = 1;
+        st.PercZitToevoegen = 0;
+        modCompstand::BerekenVerzamelstaat(st);
+        QStringList u = st.lstSort1;
+        for (int p = 1; p <= 4; ++p) {
+            for (int k = 1; k <= 22; ++k) u << QString::number(st.UitslagTabel(1, p, k));
+            for (int k = 1; k <= 7; ++k) u << st.PercZitRijen(p, k);
+        }
+        return u;
+    };
+    const QString zeven = QStringLiteral("7");
+    struct Stap {
+        const char* naam;
+        std::function<void()> wijzig;
+        int gecorrigeerd = -1;  // 1: pair 1 gets the arbitral correction, 0: not, -1: either
+    };
+    const std::vector<Stap> stappen = {
+        {"niets", [] {}},
+        {"dezelfde tekst opnieuw", [&] { t(1, 3, 2, 7) = QString(t(1, 3, 2, 7)); }},
+        {"uitslag", [&] { t(1, 3, 2, 7) = "2"; }},
+        {"uitslag in de tekst zelf", [&] { t(1, 3, 2, 7)[0] = u'5'; }},
+        {"uitslag van de andere kant", [&] { t(1, 4, 2, 8) = "3"; }},
+        {"niet gespeeld", [&] { t(1, 5, 3, 5) = "NG"; }},
+        {"niet gespeeld, tegenstander", [&] { t(1, 5, 4, 6) = "NG"; }},
+        {"arbitrale score", [&] { t(1, 2, 1, 5) = "A40"; }, 0},
+        {"arbitraal", [&] { t(1, 2, 1, 12) = "A40"; }, 1},
+        {"niet meer arbitraal, in de tekst zelf", [&] { t(1, 2, 1, 12)[0] = u'a'; }, 0},
+        {"weer arbitraal, in de tekst zelf", [&] { t(1, 2, 1, 12)[0] = u'A'; }, 1},
+        {"rij leeg", [&] { t(1, 1, 2, 2) = QString(); }},
+        {"rij weer gevuld", [&] { t(1, 1, 2, 3) = "-99-"; }},
+        {"een ronde meer per blok", [&] { st.LijnTabel(1, 6) = "3"; }},
+        {"gedeelde tekst", [&] { t(1, 6, 1, 7) = zeven; t(1, 6, 2, 7) = zeven; }},
+        {"gedeelde tekst, de ene gewijzigd", [&] { t(1, 6, 2, 7)[0] = u'8'; }},
+    };
+    for (const Stap& s : stappen) {
+        SCOPED_TRACE(s.naam);
+        uitkomst();  // kept from here
+        s.wijzig();
+        const QStringList bewaard = uitkomst();
+        if (s.gecorrigeerd >= 0) EXPECT_EQ(s.gecorrigeerd == 1, st.UitslagTabel(1, 1, 19) != 0);
+        st.VerzamelstaatSommen.clear();
+        EXPECT_EQ(bewaard, uitkomst());
+    }
 }
 
 struct ArbGeval {
