@@ -88,7 +88,10 @@ QStringList SplitsRegels(const QString& inhoud) {
 }
 
 QString VoegRegelsSamen(const QStringList& regels) {
+    qsizetype lengte = 2 * regels.size();
+    for (const QString& r : regels) lengte += r.size();
     QString uit;
+    uit.reserve(lengte);  // made at its full length at once
     for (const QString& r : regels) {
         uit += r;
         uit += QStringLiteral("\r\n");

@@ -53,6 +53,7 @@ struct StaatScore {
     // their characters, and the sums it made of them.
     struct LijnSommen {
         int spellen = -1, perRonde = 0, bovenSpel = -1, bovenPaar = -1;
+        quint64 stempel = 0;             // ScoreTabelT::stempel() of the table when last compared
         std::vector<QString> cellen;     // the fields summed of the line's rows, field after field
         std::vector<float> rondeSommen;  // [pair][round]
         std::vector<int> gespeeld;       // [pair]: boards played

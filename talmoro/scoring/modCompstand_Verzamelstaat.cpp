@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <numeric>
 #include <unordered_map>
 #include <vector>
 
@@ -155,11 +156,13 @@ void BerekenIndividueel(talmoro::Staat& st, int L) {
 // `perRonde` a round), from the fields of the line's rows that they are made of. Those
 // fields are kept beside the sums: when the rows hold the same text handles (the same
 // shared texts, which cannot change while shared, or the same views of texts kept for
-// good), they hold the same texts and the sums kept are the sums.
+// good), they hold the same texts and the sums kept are the sums. Only the result fields
+// are compared when the table notes no other change since (its stamp is the same).
 const talmoro::StaatScore::LijnSommen& SommenVanLijn(talmoro::Staat& st, int L, int spellen, int perRonde,
                                                       int rondes) {
     using modVerzamelstaat::LeesWaarde;
-    constexpr int kVelden[] = {2, 3, 5, 6, 7, 8, 12};
+    constexpr int kVelden[] = {7, 8, 2, 3, 5, 6, 12};  // the result fields first
+    constexpr size_t kUitslag = 2;
     constexpr size_t kAantal = std::size(kVelden);
     const talmoro::ScoreTabelT& t = st.ScoreTabel;
     const int bovenPaar = std::max(0, t.bovenPaar());
@@ -170,8 +173,11 @@ const talmoro::StaatScore::LijnSommen& SommenVanLijn(talmoro::Staat& st, int L, 
     talmoro::StaatScore::LijnSommen& m = st.VerzamelstaatSommen[static_cast<size_t>(L)];
     bool zelfde = m.spellen == spellen && m.perRonde == perRonde && m.bovenSpel == t.bovenSpel() &&
                   m.bovenPaar == bovenPaar && m.cellen.size() == kAantal * n;
-    for (size_t k = 0; zelfde && k < kAantal; ++k)
+    const quint64 stempel = t.stempel();
+    const size_t tot = zelfde && m.stempel == stempel ? kUitslag : kAantal;
+    for (size_t k = 0; zelfde && k < tot; ++k)
         zelfde = talmoro::ZelfdeHandvatten(t.veld(kVelden[k]) + eerste, m.cellen.data() + k * n, n);
+    m.stempel = stempel;
     if (zelfde) return m;
 
     m.spellen = spellen;
@@ -338,9 +344,14 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
         }
     }
 
-    std::stable_sort(sleutels.begin(), sleutels.end());
+    // Put in order by their places (moving 32-bit places, not texts).
+    thread_local std::vector<int> volgorde;
+    volgorde.resize(sleutels.size());
+    std::iota(volgorde.begin(), volgorde.end(), 0);
+    std::stable_sort(volgorde.begin(), volgorde.end(),
+                     [](int a, int b) { return sleutels[static_cast<size_t>(a)] < sleutels[static_cast<size_t>(b)]; });
     st.lstSort1.reserve(st.lstSort1.size() + static_cast<qsizetype>(sleutels.size()));
-    for (QString& k : sleutels) st.lstSort1.append(std::move(k));
+    for (const int i : volgorde) st.lstSort1.append(std::move(sleutels[static_cast<size_t>(i)]));
     sleutels.clear();
 
     if (st.IndivSchema == 1) BerekenIndividueel(st, L);

@@ -168,6 +168,10 @@ TEST_F(LijnUitslagTest, BewaardeSommenAlleenBijDezelfdeTeksten) {
         {"uitslag", [&] { t(1, 3, 2, 7) = "2"; }},
         {"uitslag in de tekst zelf", [&] { t(1, 3, 2, 7)[0] = u'5'; }},
         {"uitslag van de andere kant", [&] { t(1, 4, 2, 8) = "3"; }},
+        // (Written as the scoring writes: not noted as a change of the table.)
+        {"uitslag van de telling", [&] { t.uitslagVelden(1, 3, 3)[0] = "4"; }},
+        {"uitslag van de telling, in de tekst zelf", [&] { t.uitslagVelden(1, 3, 3)[0][0] = u'6'; }},
+        {"uitslag van de telling, andere kant", [&] { t.uitslagVelden(1, 1, 4)[1] = "2"; }},
         {"niet gespeeld", [&] { t(1, 5, 3, 5) = "NG"; }},
         {"niet gespeeld, tegenstander", [&] { t(1, 5, 4, 6) = "NG"; }},
         {"arbitrale score", [&] { t(1, 2, 1, 5) = "A40"; }, 0},

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <algorithm>
 #include <QString>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -58,18 +59,20 @@ public:
     ScoreTabelT() = default;
     ScoreTabelT(const ScoreTabelT& o) : m_l(o.m_l), m_s(o.m_s), m_p(o.m_p), m_rijen(o.m_rijen), m_cellen(o.m_cellen) {}
     ScoreTabelT(ScoreTabelT&& o) noexcept
-        : m_l(o.m_l), m_s(o.m_s), m_p(o.m_p), m_rijen(o.m_rijen), m_cellen(std::move(o.m_cellen)) {}
+        : m_l(o.m_l), m_s(o.m_s), m_p(o.m_p), m_rijen(o.m_rijen), m_cellen(std::move(o.m_cellen)) {
+        o.wijzig();
+    }
     ScoreTabelT& operator=(const ScoreTabelT& o) {
         m_l = o.m_l; m_s = o.m_s; m_p = o.m_p; m_rijen = o.m_rijen;
         m_cellen = o.m_cellen;
-        m_gewijzigd = true;
+        wijzig();
         return *this;
     }
     ScoreTabelT& operator=(ScoreTabelT&& o) noexcept {
         m_l = o.m_l; m_s = o.m_s; m_p = o.m_p; m_rijen = o.m_rijen;
         m_cellen = std::move(o.m_cellen);
-        m_gewijzigd = true;
-        o.m_gewijzigd = true;
+        wijzig();
+        o.wijzig();
         return *this;
     }
     void maak(int bovenLijn, int bovenSpel, int bovenPaar) {
@@ -81,7 +84,7 @@ public:
     // were: then the caller empties every row it does not fill (`leegRijen`). False: all
     // cells are empty.
     bool maakZonderLegen(int bovenLijn, int bovenSpel, int bovenPaar) {
-        m_gewijzigd = true;
+        wijzig();
         m_l = bovenLijn; m_s = bovenSpel; m_p = bovenPaar;
         m_rijen = static_cast<size_t>(m_l + 1) * (m_s + 1) * (m_p + 1);
         const size_t n = m_rijen * kVelden;
@@ -102,7 +105,7 @@ public:
     }
     // Empties rows van .. van + aantal - 1 (numbered as by rijNummer).
     void leegRijen(size_t van, size_t aantal) {
-        m_gewijzigd = true;
+        wijzig();
         for (int v = 0; v < kVelden; ++v) {
             QString* c = m_cellen.data() + static_cast<size_t>(v) * m_rijen + van;
             for (size_t i = 0; i < aantal; ++i)
@@ -116,13 +119,13 @@ public:
         return l >= 0 && s >= 0 && p >= 0 && v >= 0 && l <= m_l && s <= m_s && p <= m_p && v <= kBovenVeld;
     }
     QString& operator()(int l, int s, int p, int v) {
-        m_gewijzigd = true;
+        wijzig();
         return m_cellen[idx(l, s, p, v)];
     }
     const QString& operator()(int l, int s, int p, int v) const { return m_cellen[idx(l, s, p, v)]; }
     // The fields of a row, [0..13].
     ScoreRij<QString> rij(int l, int s, int p) {
-        m_gewijzigd = true;
+        wijzig();
         return ScoreRij<QString>(&m_cellen[idx(l, s, p, 0)], m_rijen);
     }
     ScoreRij<const QString> rij(int l, int s, int p) const {
@@ -146,12 +149,23 @@ public:
     }
     // Field v of every row, as `veld`, reached for writing.
     QString* veld(int v) {
-        m_gewijzigd = true;
+        wijzig();
         return m_cellen.data() + static_cast<size_t>(v) * m_rijen;
     }
     // True when a cell other than the result fields may have changed since `zetOngewijzigd`.
     bool gewijzigd() const { return m_gewijzigd; }
     void zetOngewijzigd() { m_gewijzigd = false; }
+    // A number that no other state of any table has had: the same number from the same
+    // table later means that no cell other than the result fields can have changed in
+    // between (changes are noted as for `gewijzigd`; a table made or assigned anew has
+    // another number).
+    quint64 stempel() const {
+        if (m_stempel == 0) {
+            static std::atomic<quint64> teller{0};
+            m_stempel = ++teller;
+        }
+        return m_stempel;
+    }
     QString waarde(int l, int s, int p, int v) const { return geldig(l, s, p, v) ? (*this)(l, s, p, v) : QString(); }
 private:
     size_t idx(int l, int s, int p, int v) const {
@@ -162,6 +176,11 @@ private:
     size_t m_rijen = 0;
     std::vector<QString> m_cellen;
     bool m_gewijzigd = true;
+    mutable quint64 m_stempel = 0;  // 0: none given since the last change
+    void wijzig() {
+        m_gewijzigd = true;
+        m_stempel = 0;
+    }
 };
 
 // Texts by player key (0..199999 in the member file); keys not present give "".
