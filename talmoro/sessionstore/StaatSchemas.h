@@ -117,6 +117,15 @@ struct StaatSchemas {
     int TopPerSpel = 0;
     // Pair rows with a result per board, 0..board bound of ScoreTabel (element 0 is 0).
     std::vector<int> AantalPerSpel;
+    // The counts made of each line (by line) with the boards counted and the score table's
+    // stamp then (ScoreTabelT::stempel): counted again only when the table changed since.
+    struct GeteldeLijn {
+        quint64 stempel = 0;
+        long long van = 0, tot = -1;
+        std::vector<int> aantal;
+        int top = 0;
+    };
+    std::vector<GeteldeLijn> GeteldeLijnen;
     // Dealer and vulnerability labels of one 16-board cycle at 1..16; entry 0 empty.
     std::array<QString, 17> GeverKwetsbaarTabel{};
 

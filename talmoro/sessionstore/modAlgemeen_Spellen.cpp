@@ -27,6 +27,19 @@ long long Getal(const QString& cel) { return tlm::RondHalfEven(tlm::Val(cel)); }
 // fullest board. Boards outside the score table are not counted.
 void TelResultaten(Staat& st, int lijn, long long van, long long tot) {
     const talmoro::ScoreTabelT& sc = st.ScoreTabel;
+    // The counts rest on field 1 alone: while the table notes no change, they stand.
+    const quint64 stempel = sc.stempel();
+    constexpr int kBewaardeLijnen = 1000;
+    auto* geteld = lijn >= 0 && lijn < kBewaardeLijnen ? &st.GeteldeLijnen : nullptr;
+    if (geteld && static_cast<size_t>(lijn) < geteld->size()) {
+        const auto& g = (*geteld)[static_cast<size_t>(lijn)];
+        if (g.stempel == stempel && g.van == van && g.tot == tot) {
+            st.AantalPerSpel = g.aantal;
+            st.TopPerSpel = g.top;
+            return;
+        }
+    }
+    const long long gevraagdVan = van, gevraagdTot = tot;
     const int bovenSpel = std::max(sc.bovenSpel(), 0);
     st.AantalPerSpel.assign(static_cast<size_t>(bovenSpel) + 1, 0);
     van = std::max<long long>(van, 1);
@@ -43,6 +56,10 @@ void TelResultaten(Staat& st, int lijn, long long van, long long tot) {
     // Each table gives two rows with a result: n tables give a top of 2n - 2.
     st.TopPerSpel = meest - 2;
     if (st.TopPerSpel == 0) st.TopPerSpel = 1;  // a board played at one table only
+    if (geteld) {
+        if (static_cast<size_t>(lijn) >= geteld->size()) geteld->resize(static_cast<size_t>(lijn) + 1);
+        (*geteld)[static_cast<size_t>(lijn)] = {stempel, gevraagdVan, gevraagdTot, st.AantalPerSpel, st.TopPerSpel};
+    }
 }
 
 // The active session's folder, when its name may be part of a path.

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <functional>
+#include <tuple>
 #include <unistd.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -67,6 +69,62 @@ TEST(BepaalTopLijn, TopUitHetVolsteSpel) {
         std::vector<int> verwacht{0};
         verwacht.insert(verwacht.end(), g.rijenPerSpel.begin(), g.rijenPerSpel.end());
         EXPECT_EQ(verwacht, t.st.AantalPerSpel);
+    }
+}
+
+// The counts of a line are kept while the table notes no change: every change of field 1
+// (through a cell, a row, a table made anew), another range or another line counts again.
+TEST(BepaalTopLijn, TellingVolgtElkeWijziging) {
+    TestStaat t;
+    MaakLijnen(t.st, 2, 12);
+    auto& sc = t.st.ScoreTabel;
+    sc.maak(2, 4, 12);
+    for (int b = 1; b <= 4; ++b) Speel(t.st, 2, b, 8);
+    Speel(t.st, 1, 2, 12);
+    struct Stap {
+        const char* naam;
+        std::function<void()> wijzig;
+        int lijn;
+        std::vector<int> aantal;
+        int top;
+    };
+    const std::vector<Stap> stappen{
+        {"eerste telling", [] {}, 2, {0, 8, 8, 8, 8, 0}, 6},
+        {"opnieuw", [] {}, 2, {0, 8, 8, 8, 8, 0}, 6},
+        {"andere lijn", [] {}, 1, {0, 0, 12, 0, 0, 0}, 10},
+        {"cel gewist", [&] { sc(2, 3, 8, 1) = QString(); }, 2, {0, 8, 8, 7, 8, 0}, 6},
+        {"rij gevuld", [&] { sc.rij(2, 1, 10)[1] = "10"; }, 2, {0, 9, 8, 7, 8, 0}, 7},
+        {"uitslag telt niet", [&] { sc.uitslagVelden(2, 1, 11)[0] = "5"; }, 2, {0, 9, 8, 7, 8, 0}, 7},
+        {"tabel opnieuw gemaakt", [&] { sc.maak(2, 4, 12); Speel(t.st, 2, 4, 3); }, 2, {0, 0, 0, 0, 3, 0}, 1},
+        {"andere lijn weer", [] {}, 1, {0, 0, 0, 0, 0, 0}, -2},
+    };
+    for (const Stap& s : stappen) {
+        SCOPED_TRACE(s.naam);
+        s.wijzig();
+        modAlgemeen::BepaalTopLijn(t.st, s.lijn);
+        std::vector<int> verwacht = s.aantal;
+        verwacht.resize(static_cast<size_t>(sc.bovenSpel()) + 1);
+        EXPECT_EQ(verwacht, t.st.AantalPerSpel);
+        EXPECT_EQ(s.top, t.st.TopPerSpel);
+    }
+    // Only boards 2..3 of line 2 (a combination table's range): counted apart.
+    Speel(t.st, 2, 2, 6);
+    modAlgemeen::BepaalTopLijn(t.st, 2);
+    t.st.CTspecsTabel.assign(3, talmoro::TekstTabel());
+    t.st.CTspecsTabel[2].maak(1, 10);
+    t.st.CTspecsTabel[2](1, 9) = "2";
+    t.st.CTspecsTabel[2](1, 10) = "3";
+    modAlgemeen::BepaalTopCombitafel(t.st, 2);
+    EXPECT_EQ((std::vector<int>{0, 0, 6, 0, 0}), t.st.AantalPerSpel);
+    EXPECT_EQ(4, t.st.TopPerSpel);
+    for (const auto& [van, tot, aantal, top] :
+         std::vector<std::tuple<const char*, const char*, std::vector<int>, int>>{{"3", "4", {0, 0, 0, 0, 3}, 1},
+                                                                                 {"3", "3", {0, 0, 0, 0, 0}, -2}}) {
+        t.st.CTspecsTabel[2](1, 9) = van;
+        t.st.CTspecsTabel[2](1, 10) = tot;
+        modAlgemeen::BepaalTopCombitafel(t.st, 2);
+        EXPECT_EQ(aantal, t.st.AantalPerSpel) << van << ".." << tot;
+        EXPECT_EQ(top, t.st.TopPerSpel) << van << ".." << tot;
     }
 }
 
