@@ -161,9 +161,9 @@ void BerekenIndividueel(talmoro::Staat& st, int L) {
 const talmoro::StaatScore::LijnSommen& SommenVanLijn(talmoro::Staat& st, int L, int spellen, int perRonde,
                                                       int rondes) {
     using modVerzamelstaat::LeesWaarde;
-    constexpr int kVelden[] = {7, 8, 2, 3, 5, 6, 12};  // the result fields first
+    constexpr int kSomVelden[] = {7, 8, 2, 3, 5, 6, 12};  // the result fields first
     constexpr size_t kUitslag = 2;
-    constexpr size_t kAantal = std::size(kVelden);
+    constexpr size_t kAantal = std::size(kSomVelden);
     const talmoro::ScoreTabelT& t = st.ScoreTabel;
     const int bovenPaar = std::max(0, t.bovenPaar());
     // The rows of boards 1..spellen of the line lie together in every field.
@@ -176,7 +176,7 @@ const talmoro::StaatScore::LijnSommen& SommenVanLijn(talmoro::Staat& st, int L, 
     const quint64 stempel = t.stempel();
     const size_t tot = zelfde && m.stempel == stempel ? kUitslag : kAantal;
     for (size_t k = 0; zelfde && k < tot; ++k)
-        zelfde = talmoro::ZelfdeHandvatten(t.veld(kVelden[k]) + eerste, m.cellen.data() + k * n, n);
+        zelfde = talmoro::ZelfdeHandvatten(t.veld(kSomVelden[k]) + eerste, m.cellen.data() + k * n, n);
     m.stempel = stempel;
     if (zelfde) return m;
 
@@ -186,7 +186,7 @@ const talmoro::StaatScore::LijnSommen& SommenVanLijn(talmoro::Staat& st, int L, 
     m.bovenPaar = bovenPaar;
     m.cellen.resize(kAantal * n);
     for (size_t k = 0; k < kAantal; ++k)
-        std::copy_n(t.veld(kVelden[k]) + eerste, n, m.cellen.begin() + static_cast<std::ptrdiff_t>(k * n));
+        std::copy_n(t.veld(kSomVelden[k]) + eerste, n, m.cellen.begin() + static_cast<std::ptrdiff_t>(k * n));
     m.rondeSommen.assign(static_cast<size_t>(bovenPaar + 1) * static_cast<size_t>(rondes), 0.0f);
     m.gespeeld.assign(static_cast<size_t>(bovenPaar + 1), 0);
     m.arbitraal.assign(static_cast<size_t>(bovenPaar + 1), 0);
