@@ -5,6 +5,7 @@
 #include "UitslagTabellen.h"
 
 #include <QString>
+#include <QByteArray>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -66,7 +67,7 @@ struct StaatScore {
     int PercZitToevoegen = 0;
     int PercZitFout = 0;                 // 1 after a failed write in this run: later writes are left out
     int PercZitVerzamelen = 0;           // 1: records are gathered in PercZitVerzameld (2 once any were)
-    QStringList PercZitVerzameld;
+    QByteArray PercZitVerzameld;         // the records gathered, as the file holds them
     // Result dispatch and combination tables.
     float TopCombitafel = 0;
     int ScorekaartModus = 0;

@@ -55,9 +55,25 @@ bool Mislukt(talmoro::Staat& st, const QString& pad, const QString& reden) {
     return false;
 }
 
+// The record of row i of the result pass's rows (seven columns), as the write statement
+// puts its seven texts ("a","b",...), made at its full length at once.
+QString Record(const talmoro::TekstTabel& rijen, int i) {
+    qsizetype lengte = 7 * 3 - 1;  // the quotes and the commas between the items
+    for (int k = 1; k <= 7; ++k) lengte += rijen(i, k).size();
+    QString regel(lengte, Qt::Uninitialized);
+    QChar* d = regel.data();
+    for (int k = 1; k <= 7; ++k) {
+        const QString& item = rijen(i, k);
+        if (k > 1) *d++ = u',';
+        *d++ = u'"';
+        std::copy_n(item.constData(), item.size(), d);
+        d += item.size();
+        *d++ = u'"';
+    }
+    return regel;
+}
+
 // The records of the rows whose column 4 (the pair) is not empty.
-// Each record is written as the write statement puts its seven texts ("a","b",...), made
-// at its full length at once.
 QStringList Records(const talmoro::TekstTabel& rijen) {
     QStringList regels;
     if (rijen.bovenKolom() < 7) {  // not the shape the result pass makes: item by item
@@ -70,33 +86,61 @@ QStringList Records(const talmoro::TekstTabel& rijen) {
         return regels;
     }
     regels.reserve(rijen.bovenRij());
-    for (int i = 1; i <= rijen.bovenRij(); ++i) {
-        if (rijen(i, 4).isEmpty()) continue;
-        qsizetype lengte = 7 * 3 - 1;  // the quotes and the commas between the items
-        for (int k = 1; k <= 7; ++k) lengte += rijen(i, k).size();
-        QString regel(lengte, Qt::Uninitialized);
-        QChar* d = regel.data();
-        for (int k = 1; k <= 7; ++k) {
-            const QString& item = rijen(i, k);
-            if (k > 1) *d++ = u',';
-            *d++ = u'"';
-            std::copy_n(item.constData(), item.size(), d);
-            d += item.size();
-            *d++ = u'"';
-        }
-        regels.append(std::move(regel));
-    }
+    for (int i = 1; i <= rijen.bovenRij(); ++i)
+        if (!rijen(i, 4).isEmpty()) regels.append(Record(rijen, i));
     return regels;
 }
 
-bool Schrijf(talmoro::Staat& st, const QString& pad, const QStringList& regels) {
+// The records of Records(rijen) appended to `uit` as the file holds them: in Windows-1252,
+// with CR LF after each. Records of plain ASCII (nearly all) are written as bytes at once.
+void VoegRecordsToe(QByteArray& uit, const talmoro::TekstTabel& rijen) {
+    auto voegToe = [&uit](const QString& regel) {
+        uit += tlm::NaarCp1252(regel);
+        uit += "\r\n";
+    };
+    if (rijen.bovenKolom() < 7) {
+        for (const QString& regel : Records(rijen)) voegToe(regel);
+        return;
+    }
+    for (int i = 1; i <= rijen.bovenRij(); ++i) {
+        if (rijen(i, 4).isEmpty()) continue;
+        qsizetype lengte = 7 * 3 - 1 + 2;  // the quotes, the commas between the items, CR LF
+        bool ascii = true;
+        for (int k = 1; k <= 7; ++k) {
+            lengte += rijen(i, k).size();
+            ascii = ascii && QtPrivate::isAscii(QStringView(rijen(i, k)));
+        }
+        if (!ascii) {
+            voegToe(Record(rijen, i));
+            continue;
+        }
+        const qsizetype begin = uit.size();
+        if (uit.capacity() < begin + lengte) uit.reserve(std::max(begin + lengte, 2 * uit.capacity()));
+        uit.resize(begin + lengte);
+        char* d = uit.data() + begin;
+        for (int k = 1; k <= 7; ++k) {
+            const QString& item = rijen(i, k);
+            if (k > 1) *d++ = ',';
+            *d++ = '"';
+            for (const QChar c : item) *d++ = static_cast<char>(c.unicode());
+            *d++ = '"';
+        }
+        *d++ = '\r';
+        *d = '\n';
+    }
+}
+
+bool SchrijfBytes(talmoro::Staat& st, const QString& pad, const QByteArray& inhoud) {
     if (pad.isEmpty()) return Mislukt(st, pad, QStringLiteral("Ongeldige naam van de zitting of competitie."));
     QString fout;
     // Rewritten on every refresh of the results, mostly with the same records: a file that
     // holds them already is left alone.
-    if (!tlm::SchrijfAtomairAlsAnders(pad, tlm::NaarCp1252(tlm::VoegRegelsSamen(regels)), &fout))
-        return Mislukt(st, pad, fout);
+    if (!tlm::SchrijfAtomairAlsAnders(pad, inhoud, &fout)) return Mislukt(st, pad, fout);
     return true;
+}
+
+bool Schrijf(talmoro::Staat& st, const QString& pad, const QStringList& regels) {
+    return SchrijfBytes(st, pad, tlm::NaarCp1252(tlm::VoegRegelsSamen(regels)));
 }
 
 }  // namespace
@@ -106,7 +150,7 @@ bool SchrijfPercZit(talmoro::Staat& st) {
     const bool toevoegen = st.PercZitToevoegen == 1;
     if (st.PercZitVerzamelen != 0) {
         if (!toevoegen) st.PercZitVerzameld.clear();
-        st.PercZitVerzameld += Records(st.PercZitRijen);
+        VoegRecordsToe(st.PercZitVerzameld, st.PercZitRijen);
         st.PercZitVerzamelen = 2;
         return true;
     }
@@ -132,11 +176,11 @@ void BeginVerzamelen(talmoro::Staat& st) {
 bool SchrijfVerzameldePercZit(talmoro::Staat& st) {
     const bool iets = st.PercZitVerzamelen == 2;
     st.PercZitVerzamelen = 0;
-    const QStringList regels = std::move(st.PercZitVerzameld);
+    const QByteArray inhoud = std::move(st.PercZitVerzameld);
     st.PercZitVerzameld.clear();
     if (!iets || st.IndivSchema == 1) return true;
     st.PercZitFout = 0;
-    return Schrijf(st, PercZitPad(st), regels);
+    return SchrijfBytes(st, PercZitPad(st), inhoud);
 }
 
 QString VastGetal(double v, QChar decimaalTeken) {

@@ -362,6 +362,41 @@ TEST_F(LijnUitslagTest, TweeLijnenGevenDertienRegels) {
     EXPECT_EQ(ruw.count("\r\n"), 13);
 }
 
+// A pass over all lines gathers the records and writes them at once: the same bytes as
+// writing line after line, also for names outside ASCII (in Windows-1252).
+TEST_F(LijnUitslagTest, VerzameldeRegelsZoalsLijnNaLijnGeschreven) {
+    MaakLijnen(st, {{7, 2, 2, 2}, {6, 2, 2, 2}});
+    st.PaarTabel(1, 2) = QString::fromUtf8("M\u00fcller - D\u00fcrr \u20ac");
+    st.ScoreTabel.maak(2, 4, 7);
+    VulLijn(st, 1, 7, 4, "2");
+    VulLijn(st, 2, 6, 4, "1");
+    for (int b = 1; b <= 4; ++b) Bord(st, 2, b, 2, "3");
+    auto bytes = [this] {
+        QFile f(PercZit());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
+    };
+    auto lijnen = [this] {
+        for (int l = 1; l <= 2; ++l) {
+            st.UitvLijn = l;
+            st.PercZitSchrijven = 1;
+            modCompstand::BerekenVerzamelstaat(st);
+            st.PercZitSchrijven = 0;
+        }
+    };
+    st.PercZitToevoegen = 0;
+    lijnen();
+    const QByteArray lijnNaLijn = bytes();
+    ASSERT_TRUE(QFile::remove(PercZit()));
+    st.PercZitToevoegen = 0;
+    modVerzamelstaat::BeginVerzamelen(st);
+    lijnen();
+    EXPECT_FALSE(QFile::exists(PercZit()));  // gathered, not written yet
+    EXPECT_TRUE(modVerzamelstaat::SchrijfVerzameldePercZit(st));
+    EXPECT_EQ(bytes(), lijnNaLijn);
+    EXPECT_EQ(lijnNaLijn.count("\r\n"), 13);
+    EXPECT_TRUE(lijnNaLijn.contains("\"M\xfcller - D\xfcrr \x80\""));
+}
+
 TEST_F(LijnUitslagTest, BestaandeNaamInAndereHoofdlettersWordtHerschreven) {
     MaakLijnen(st, {{4, 1, 2, 1}});
     st.ScoreTabel.maak(1, 2, 4);
