@@ -148,8 +148,8 @@ void ZetUitvLijnUitDummy(Staat& st) {
 void LeesZitCorrecties(Staat& st) {
     st.ZitCorrecties.clear();
     if (!tlm::IsEnkeleNaam(st.ActieveZitting)) return;
-    // (The path as found on disk, in whatever case: looked up once.)
-    // (A missing file, or a folder of that name, cannot be opened as a file.)
+    // (The path as found on disk, in whatever case, looked up once and opened at once: a
+    // missing file, or a folder of that name, cannot be opened as a file.)
     const auto inhoud =
         tlm::LeesTekstBestand(tlm::PadIn(st.ZittingenMap, st.ActieveZitting + QStringLiteral("/PercZitGecorr.txt")));
     if (!inhoud) return;
