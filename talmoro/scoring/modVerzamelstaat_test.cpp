@@ -183,6 +183,11 @@ TEST_F(LijnUitslagTest, BewaardeSommenAlleenBijDezelfdeTeksten) {
         {"een ronde meer per blok", [&] { st.LijnTabel(1, 6) = "3"; }},
         {"gedeelde tekst", [&] { t(1, 6, 1, 7) = zeven; t(1, 6, 2, 7) = zeven; }},
         {"gedeelde tekst, de ene gewijzigd", [&] { t(1, 6, 2, 7)[0] = u'8'; }},
+        {"tabel opnieuw gemaakt, dezelfde uitslagen", [&] {
+             const std::vector<QString> uitslagen(t.uitslagVeld(), t.uitslagVeld() + 2 * t.aantalRijen());
+             t.maak(1, 6, 4);
+             std::copy(uitslagen.begin(), uitslagen.end(), t.uitslagVeld());
+         }},
     };
     for (const Stap& s : stappen) {
         SCOPED_TRACE(s.naam);

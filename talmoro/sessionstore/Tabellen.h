@@ -76,18 +76,23 @@ public:
         return *this;
     }
     void maak(int bovenLijn, int bovenSpel, int bovenPaar) {
-        if (maakZonderLegen(bovenLijn, bovenSpel, bovenPaar))
+        if (maakZonderLegen(bovenLijn, bovenSpel, bovenPaar)) {
+            wijzig();
             for (QString& c : m_cellen) c.clear();  // touches only the cells that hold a text
+        }
     }
     // The new shape, with the storage kept (emptying the cells costs less than a fresh
     // allocation of this size) unless far too large. True when the cells were kept as they
     // were: then the caller empties every row it does not fill (`leegRijen`). False: all
     // cells are empty.
+    // The same shape again keeps the cells as they stand: that is no change.
     bool maakZonderLegen(int bovenLijn, int bovenSpel, int bovenPaar) {
-        wijzig();
+        const bool zelfdeVorm = m_l == bovenLijn && m_s == bovenSpel && m_p == bovenPaar;
         m_l = bovenLijn; m_s = bovenSpel; m_p = bovenPaar;
         m_rijen = static_cast<size_t>(m_l + 1) * (m_s + 1) * (m_p + 1);
         const size_t n = m_rijen * kVelden;
+        if (zelfdeVorm && m_cellen.size() == n && m_cellen.capacity() / 2 <= n) return true;
+        wijzig();
         if (m_cellen.capacity() / 2 > n) {
             m_cellen = std::vector<QString>(n);
         } else if (m_cellen.size() == n) {
