@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <deque>
 #include <utility>
 
 namespace contractlezer {
@@ -23,20 +24,23 @@ QString Marker(int paar) { return u'-' + QString::number(paar) + u'-'; }
 
 // Field texts repeat from record to record (lines, tables, pairs, boards, contracts): each
 // distinct text is made once and shared. The shared texts are kept for the life of the
-// thread (the monitor reads the same kinds of texts on every refresh) and handed out as
-// views of the kept text: a view is copied and let go of without counting references.
+// thread (the monitor reads the same kinds of texts on every refresh) and known by their
+// number in `lijst`, which holds a view of each: a view is copied and let go of without
+// counting references. Number 0 is the empty field (a null text).
 class Teksthuis {
 public:
+    // The number of a text that is not kept: the text is `los()` until the next one.
+    static constexpr quint32 kLos = ~quint32{0};
     // `getal`, when given, receives the value of a plain number of one to three digits
     // without a leading zero (which is also its whole-number value); otherwise it is left.
     // `id`, when given, receives a number below kIdGrens that only this text has in the
     // thread (the empty text, a plain number, a short ASCII text), or -1.
     static constexpr int kIdGrens = 2048;
-    [[gnu::always_inline]] const QString& tekst(QStringView v, int* getal = nullptr, int* id = nullptr) {
+    [[gnu::always_inline]] quint32 tekst(QStringView v, int* getal = nullptr, int* id = nullptr) {
         if (id) *id = -1;
         if (v.isEmpty()) {
             if (id) *id = 0;
-            return m_leeg;
+            return 0;
         }
         // Numbers of up to three digits (lines, tables, rounds, pairs, boards) by value.
         if (v.size() <= 3 && v.front() != u'0') {
@@ -52,9 +56,9 @@ public:
             if (cijfers) {
                 if (getal) *getal = waarde;
                 if (id) *id = 1 + waarde;
-                BlijvendeTekst& t = m_getallen[static_cast<size_t>(waarde)];
-                if (t.zicht.isNull()) t.zet(v.toString());
-                return t.zicht;
+                quint32& nummer = m_getallen[static_cast<size_t>(waarde)];
+                if (nummer == 0) nummer = houd(v);
+                return nummer;
             }
         }
         // Short ASCII texts (declarers, denominations, doublings, results, leads) by their
@@ -75,48 +79,58 @@ public:
                     KortVak& vak = m_kort[i];
                     if (vak.sleutel == sleutel + 1) {
                         if (id) *id = 1001 + static_cast<int>(i);
-                        return vak.tekst.zicht;
+                        return vak.nummer;
                     }
                     if (vak.sleutel == 0) {
                         vak.sleutel = sleutel + 1;
-                        vak.tekst.zet(v.toString());
+                        vak.nummer = houd(v);
                         ++m_kortAantal;
                         if (id) *id = 1001 + static_cast<int>(i);
-                        return vak.tekst.zicht;
+                        return vak.nummer;
                     }
                 }
             }
         }
         auto it = m_teksten.constFind(v);
-        if (it != m_teksten.cend()) return it->zicht;
+        if (it != m_teksten.cend()) return it->nummer;
         if (m_teksten.size() >= 20000) {  // far more distinct texts than files hold: not kept
             m_los = v.toString();
-            return m_los;
+            return kLos;
         }
-        BlijvendeTekst t;
-        t.zet(v.toString());
-        return m_teksten.insert(QStringView(t.eigen), t)->zicht;  // the key views the kept text itself
+        const quint32 nummer = houd(v);
+        m_teksten.insert(QStringView(m_eigen.back()), Gehouden{nummer});  // the key views the kept text itself
+        return nummer;
     }
     // A field of up to three characters known by those characters and its length packed
-    // in one number (`sleutel`, see StrikteRegel): the text and its id as tekst() gives
+    // in one number (`sleutel`, see StrikteRegel): the number and id as tekst() gives
     // them, found in a small table without reading the characters when seen before (texts
-    // with an id are kept where they are for the life of the thread).
-    [[gnu::always_inline]] const QString& kortVeld(quint64 sleutel, QStringView v, int& id) {
+    // with an id keep their number for the life of the thread).
+    [[gnu::always_inline]] quint32 kortVeld(quint64 sleutel, QStringView v, int& id) {
         VeldVak& vak = m_velden[static_cast<size_t>((sleutel * 0x9E3779B97F4A7C15ull) >> (64 - kVeldBits))];
-        if (vak.tekst && vak.sleutel == sleutel) {
+        if (vak.gezet && vak.sleutel == sleutel) {
             id = vak.id;
-            return *vak.tekst;
+            return vak.nummer;
         }
-        const QString& t = tekst(v, nullptr, &id);
-        if (id >= 0) vak = VeldVak{sleutel, &t, id};
-        return t;
+        const quint32 nummer = tekst(v, nullptr, &id);
+        if (id >= 0) vak = VeldVak{sleutel, nummer, id, true};
+        return nummer;
     }
+    const QString& los() const { return m_los; }
+    const std::shared_ptr<const std::vector<QString>>& lijst() const { return m_lijstGedeeld; }
 private:
+    // Keeps a copy of v for good and gives it its number.
+    quint32 houd(QStringView v) {
+        m_eigen.push_back(v.toString());
+        const QString& eigen = m_eigen.back();
+        m_lijst->push_back(QString::fromRawData(eigen.constData(), eigen.size()));
+        return static_cast<quint32>(m_lijst->size() - 1);
+    }
     static constexpr int kVeldBits = 10;
     struct VeldVak {
         quint64 sleutel = 0;
-        const QString* tekst = nullptr;  // nullptr: free
+        quint32 nummer = 0;
         int id = -1;
+        bool gezet = false;
     };
     std::vector<VeldVak> m_velden = std::vector<VeldVak>(size_t{1} << kVeldBits);
     static constexpr int kKorteBits = 9;
@@ -125,12 +139,18 @@ private:
     static constexpr size_t kKortePlaatsen = size_t{1} << kKorteBits;
     struct KortVak {
         quint32 sleutel = 0;  // packed length and characters + 1; 0 = free
-        BlijvendeTekst tekst;
+        quint32 nummer = 0;
     };
-    const QString m_leeg;
+    struct Gehouden {
+        quint32 nummer = 0;
+    };
+    // The kept texts (their characters stay where they are) and their views by number.
+    std::deque<QString> m_eigen;
+    std::shared_ptr<std::vector<QString>> m_lijst = std::make_shared<std::vector<QString>>(1);
+    std::shared_ptr<const std::vector<QString>> m_lijstGedeeld = m_lijst;
     QString m_los;
-    QHash<QStringView, BlijvendeTekst> m_teksten;
-    std::array<BlijvendeTekst, 1000> m_getallen;
+    QHash<QStringView, Gehouden> m_teksten;
+    std::array<quint32, 1000> m_getallen{};
     std::vector<KortVak> m_kort = std::vector<KortVak>(kKortePlaatsen);
     size_t m_kortAantal = 0;
 };
@@ -148,24 +168,66 @@ QString DeelVanTekst(const QString& t, qsizetype begin, qsizetype lengte) {
     return QString(QString::DataPointer(dp.d_ptr(), const_cast<char16_t*>(dp.data()) + begin, lengte));
 }
 
+}  // namespace
+}  // namespace contractlezer
+
+namespace talmoro {
+
+ContractRegel ContractRegels::operator[](size_t i) const {
+    const Opslag& o = opslag[i];
+    const auto& n = o.items;
+    // (Made in place: each text copied once, inline.)
+    return ContractRegel{o.sleutelLengte == kEigenSleutel
+                             ? eigen[o.sleutelBegin]
+                             : contractlezer::DeelVanTekst(tekst, o.sleutelBegin, o.sleutelLengte),
+                         tekstVan(n[0]), tekstVan(n[1]), tekstVan(n[2]),  tekstVan(n[3]),
+                         tekstVan(n[4]), tekstVan(n[5]), tekstVan(n[6]),  tekstVan(n[7]),
+                         tekstVan(n[8]), tekstVan(n[9]), tekstVan(n[10]), tekstVan(n[11])};
+}
+
+void ContractRegels::push_back(const ContractRegel& r) {
+    Opslag& o = opslag.emplace_back();
+    const QString* velden[13] = {&r.Sleutel, &r.Lijn,  &r.Tafel,  &r.Ronde,      &r.NZ,        &r.OW,      &r.Spel,
+                                 &r.Leider,  &r.Niveau, &r.Kleur, &r.Doublering, &r.Resultaat, &r.Uitkomst};
+    o.sleutelBegin = static_cast<quint32>(eigen.size());
+    o.sleutelLengte = kEigenSleutel;
+    eigen.push_back(r.Sleutel);
+    for (size_t v = 0; v < 12; ++v) {
+        o.items[v] = kEigen | static_cast<quint32>(eigen.size());
+        eigen.push_back(*velden[v + 1]);
+    }
+}
+
+}  // namespace talmoro
+
+namespace contractlezer {
+namespace {
+
 // A record line as the program writes it: 13 texts in double quotes, separated by single
-// commas, nothing else on the line. Fills r and gives the position after the line end;
-// -1 when the line has any other form (the item reader then takes over). `sleutelBegin`
-// receives where the key begins.
+// commas, nothing else on the line. Fills o (a text that is not kept goes to `eigen`) and
+// gives the position after the line end; -1 when the line has any other form (the item
+// reader then takes over). `sleutelBegin` receives where the key begins.
 // `getallen[1..6]` receive the values of the line, table, round, pair and board items that
 // are plain numbers (-1 for the others). `soortSleutel` receives the ids (Teksthuis) of the
 // declarer, level, denomination, doubling and result items side by side, or kGeenSoortSleutel
 // when one of them has none.
 constexpr quint64 kGeenSoortSleutel = ~quint64{0};
-qsizetype StrikteRegel(const QString& t, qsizetype pos, ContractRegel& r, Teksthuis& huis, int (&getallen)[7],
-                       quint64& soortSleutel, qsizetype& sleutelBegin) {
-    QString* velden[13] = {&r.Sleutel, &r.Lijn,  &r.Tafel,  &r.Ronde,      &r.NZ,        &r.OW,      &r.Spel,
-                           &r.Leider,  &r.Niveau, &r.Kleur, &r.Doublering, &r.Resultaat, &r.Uitkomst};
+qsizetype StrikteRegel(const QString& t, qsizetype pos, talmoro::ContractRegels::Opslag& o,
+                       std::vector<QString>& eigen, Teksthuis& huis, int (&getallen)[7], quint64& soortSleutel,
+                       qsizetype& sleutelBegin) {
+    using talmoro::ContractRegels;
     const qsizetype n = t.size();
     const QChar* d = t.constData();
     std::fill(std::begin(getallen), std::end(getallen), -1);
     quint64 sleutel = 0;
     bool sleutelHeel = true;
+    auto zet = [&](int v, quint32 nummer) {
+        if (nummer == Teksthuis::kLos) {
+            eigen.push_back(huis.los());
+            nummer = ContractRegels::kEigen | static_cast<quint32>(eigen.size() - 1);
+        }
+        o.items[static_cast<size_t>(v - 1)] = nummer;
+    };
     for (int v = 0; v < 13; ++v) {
         if (pos >= n || d[pos] != u'"') return -1;
         const qsizetype begin = ++pos;
@@ -182,7 +244,7 @@ qsizetype StrikteRegel(const QString& t, qsizetype pos, ContractRegel& r, Teksth
                     const quint64 masker = (quint64{1} << (16 * lengte)) - 1;
                     const quint64 veldSleutel = (x & masker) | (static_cast<quint64>(lengte) << 48);
                     int id;
-                    *velden[v] = QString(huis.kortVeld(veldSleutel, QStringView(d + begin, lengte), id));
+                    zet(v, huis.kortVeld(veldSleutel, QStringView(d + begin, lengte), id));
                     if (v <= 6) {
                         if (id >= 1 && id <= 1000) getallen[v] = id - 1;  // a plain number (Teksthuis)
                     } else if (v <= 11) {
@@ -206,19 +268,28 @@ qsizetype StrikteRegel(const QString& t, qsizetype pos, ContractRegel& r, Teksth
         }
         if (pos >= n || d[pos] != u'"') return -1;
         const QStringView veld(d + begin, pos - begin);
-        // (A shared text is taken by a copy and a move: both inline, unlike the copy
-        // assignment.)
         if (v == 0) {
-            *velden[v] = DeelVanTekst(t, begin, pos - begin);  // the key is unique
+            // The key is unique: it stays a part of the text (a text too long to number its
+            // places keeps it apart).
             sleutelBegin = begin;
-        }
-        else if (v <= 6) *velden[v] = QString(huis.tekst(veld, &getallen[v]));
-        else if (v <= 11) {
+            if (pos < static_cast<qsizetype>(ContractRegels::kEigen)) {
+                o.sleutelBegin = static_cast<quint32>(begin);
+                o.sleutelLengte = static_cast<quint32>(pos - begin);
+            } else {
+                eigen.push_back(veld.toString());
+                o.sleutelBegin = static_cast<quint32>(eigen.size() - 1);
+                o.sleutelLengte = ContractRegels::kEigenSleutel;
+            }
+        } else if (v <= 6) {
+            zet(v, huis.tekst(veld, &getallen[v]));
+        } else if (v <= 11) {
             int id;
-            *velden[v] = QString(huis.tekst(veld, nullptr, &id));
+            zet(v, huis.tekst(veld, nullptr, &id));
             if (id < 0) sleutelHeel = false;
             else sleutel |= static_cast<quint64>(id) << (11 * (v - 7));
-        } else *velden[v] = QString(huis.tekst(veld));
+        } else {
+            zet(v, huis.tekst(veld));
+        }
         ++pos;
         if (v < 12) {
             if (pos >= n || d[pos] != u',') return -1;
@@ -246,9 +317,8 @@ public:
     // `getallen[1..6]`: the values of items that are plain numbers, -1 where unknown.
     // `soortSleutel`: the ids of the contract items side by side (StrikteRegel), or
     // kGeenSoortSleutel.
-    void voegToe(const ContractRegel& r, const int (&getallen)[7], quint64 soortSleutel) {
+    void voegToe(size_t r, const int (&getallen)[7], quint64 soortSleutel) {
         ContractKort k;
-        const QString* items[7] = {nullptr, &r.Lijn, &r.Tafel, &r.Ronde, &r.NZ, &r.OW, &r.Spel};
         int w[7] = {};
         bool heel[7] = {};
         for (int i = 1; i <= 6; ++i) {
@@ -256,8 +326,9 @@ public:
                 w[i] = getallen[i];
                 heel[i] = true;
             } else {
-                w[i] = Geheel(*items[i]);
-                heel[i] = IsGeheelGetal(*items[i]);
+                const QString& item = m_b.regels.item(r, i);
+                w[i] = Geheel(item);
+                heel[i] = IsGeheelGetal(item);
             }
         }
         k.lijn = w[1];
@@ -267,11 +338,11 @@ public:
         k.spel = w[6];
         k.lijnGeheel = heel[1];
         k.getallenLeesbaar = heel[1] && heel[2] && heel[3] && heel[4] && heel[5] && heel[6];
-        k.contrazit = IsContrazit(r.Sleutel);
+        k.contrazit = IsContrazit(m_b.regels.sleutelZicht(r));
         k.soort = soortSleutel != kGeenSoortSleutel ? soortVanIds(r, soortSleutel) : soort(r);
         m_b.kort.push_back(k);
     }
-    void voegToe(const ContractRegel& r) {
+    void voegToe(size_t r) {
         const int onbekend[7] = {-1, -1, -1, -1, -1, -1, -1};
         voegToe(r, onbekend, kGeenSoortSleutel);
     }
@@ -301,7 +372,7 @@ public:
                         ++m_idAantal;
                     }
                 } else {
-                    const Sleutel tekst = SleutelVan(m_b.regels[eerste[j]]);
+                    const Sleutel tekst = SleutelVan(eerste[j]);
                     Vak& vak = m_vakken[vakVan(tekst)];
                     if (vak.soort < 0) {
                         vak = Vak{tekst, static_cast<int>(j)};
@@ -316,12 +387,12 @@ public:
         std::vector<int> nieuw(vorige.soorten.size(), -1);
         for (size_t i = 0; i < aantal; ++i) {
             int& soortNr = m_b.kort[i].soort;
-            soortNr = soortVanVorige(m_b.regels[i], vorige, soortNr, nieuw);
+            soortNr = soortVanVorige(i, vorige, soortNr, nieuw);
         }
     }
     // The kind here of record r, of kind `oud` in `vorige` (`nieuw`: the kinds found so far,
     // per kind of vorige, -1 where not yet), found or made as when r is added.
-    int soortVanVorige(const ContractRegel& r, const ContractBestand& vorige, int oud, std::vector<int>& nieuw) {
+    int soortVanVorige(size_t r, const ContractBestand& vorige, int oud, std::vector<int>& nieuw) {
         const size_t o = static_cast<size_t>(oud);
         if (nieuw[o] < 0) {
             const quint64 sleutel = o < vorige.soortSleutels.size() ? vorige.soortSleutels[o] : kGeenSoortSleutel;
@@ -348,12 +419,13 @@ private:
             return h ^ (h >> 29);
         }
     };
-    static Sleutel SleutelVan(const ContractRegel& r) {
+    Sleutel SleutelVan(size_t r) const {
         Sleutel sleutel;
-        const QString* delen[5] = {&r.Niveau, &r.Kleur, &r.Doublering, &r.Leider, &r.Resultaat};
+        const int delen[5] = {8, 9, 10, 7, 11};  // level, denomination, doubling, declarer, result
         for (int i = 0; i < 5; ++i) {
-            sleutel.tekst[i] = delen[i]->constData();
-            sleutel.lengte[i] = delen[i]->size();
+            const QString& deel = m_b.regels.item(r, delen[i]);
+            sleutel.tekst[i] = deel.constData();
+            sleutel.lengte[i] = deel.size();
         }
         return sleutel;
     }
@@ -366,7 +438,7 @@ private:
         while (m_vakken[i].soort >= 0 && !(m_vakken[i].sleutel == sleutel)) i = (i + 1) & masker;
         return i;
     }
-    int soort(const ContractRegel& r) {
+    int soort(size_t r) {
         const Sleutel sleutel = SleutelVan(r);
         Vak& vak = m_vakken[vakVan(sleutel)];
         if (vak.soort >= 0) return vak.soort;
@@ -384,7 +456,7 @@ private:
         while (m_idVakken[i].soort >= 0 && m_idVakken[i].sleutel != sleutel) i = (i + 1) & masker;
         return i;
     }
-    int soortVanIds(const ContractRegel& r, quint64 sleutel) {
+    int soortVanIds(size_t r, quint64 sleutel) {
         IdVak& vak = m_idVakken[idVakVan(sleutel)];
         if (vak.soort >= 0) return vak.soort;
         vak = IdVak{sleutel, static_cast<int>(m_b.soorten.size())};
@@ -414,8 +486,9 @@ private:
     }
     std::vector<IdVak> m_idVakken;
     size_t m_idAantal = 0;
-    void nieuweSoort(const ContractRegel& r) {
+    void nieuweSoort(size_t i) {
         {
+            const ContractRegel r = m_b.regels[i];
             ContractSoort s;
             s.leeg = r.Niveau.isEmpty();
             s.leesbaar = KortIsGeenContract(r.Niveau) || KortContractLeesbaar(r);
@@ -522,32 +595,20 @@ Staart GelijkeStaart(const QString& inhoud, const ContractBestand& vorige, qsize
     return Staart{eerste, vorige.regels.size() - eerste, na->eind + verschuiving, verschuiving};
 }
 
-// Points the keys of records van .. tot - 1 of `uit`, read from the last read's text `oud`,
-// at their places in this text (uit.plekken). A key that is a part of `oud` is pointed at
-// its place here and the references of both texts are counted once for all such keys (a
-// reference counted per key would wait for each record to be fetched in turn); any other
-// key is made anew from this text.
-void VerplaatsSleutels(ContractBestand& uit, size_t van, size_t tot, const QString& inhoud, const QString& oud) {
-    QString::DataPointer& nieuw = const_cast<QString&>(inhoud).data_ptr();
-    const QString::DataPointer& oudDp = const_cast<QString&>(oud).data_ptr();
-    int verplaatst = 0;
-    for (size_t i = van; i < tot; ++i) {
-        if (i + 16 < tot) __builtin_prefetch(&uit.regels[i + 16].Sleutel, 1);
-        QString& sleutel = uit.regels[i].Sleutel;
-        QString::DataPointer& dp = sleutel.data_ptr();
-        const qsizetype begin = uit.plekken[i].sleutel;
-        if (dp.d != nullptr && dp.d == oudDp.d && nieuw.d != nullptr && dp.size > 0) {
-            dp.d = nieuw.d;
-            dp.ptr = nieuw.ptr + begin;
-            ++verplaatst;
-        } else {
-            sleutel = DeelVanTekst(inhoud, begin, sleutel.size());
-        }
-    }
-    if (verplaatst > 0) {
-        // The last read's text keeps its own reference: its count stays above zero.
-        nieuw.d->ref_.fetchAndAddRelaxed(verplaatst);
-        oudDp.d->ref_.fetchAndSubRelaxed(verplaatst);
+// Appends records van .. tot - 1 of `bron` to `naar`: their texts of their own go along.
+void KopieerRegels(talmoro::ContractRegels& naar, const talmoro::ContractRegels& bron, size_t van, size_t tot) {
+    using talmoro::ContractRegels;
+    const auto d = [](size_t i) { return static_cast<std::ptrdiff_t>(i); };
+    const size_t eerste = naar.opslag.size();
+    naar.opslag.insert(naar.opslag.end(), bron.opslag.begin() + d(van), bron.opslag.begin() + d(tot));
+    if (bron.eigen.empty()) return;
+    const auto basis = static_cast<quint32>(naar.eigen.size());
+    naar.eigen.insert(naar.eigen.end(), bron.eigen.begin(), bron.eigen.end());
+    for (size_t i = eerste; i < naar.opslag.size(); ++i) {
+        ContractRegels::Opslag& o = naar.opslag[i];
+        if (o.sleutelLengte == ContractRegels::kEigenSleutel) o.sleutelBegin += basis;
+        for (quint32& nummer : o.items)
+            if (nummer & ContractRegels::kEigen) nummer += basis;
     }
 }
 
@@ -579,6 +640,10 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
     // other form on, the item reader reads the rest as the runtime's input does.
     qsizetype pos = 0;
     thread_local Teksthuis huis;  // kept: its texts live on in the records and the tables
+    // Records are taken over only with the numbers of the same kept texts.
+    if (vorige && !vorige->regels.empty() && vorige->regels.gedeeld != huis.lijst()) vorige = eigenVorige = nullptr;
+    uit.regels.tekst = inhoud;
+    uit.regels.gedeeld = huis.lijst();
     // The records of the last read that the text holds as they are are taken over, their
     // keys as parts of this text (at the same places), and the reading goes on after them.
     const size_t gelijk = vorige ? GelijkeRegels(inhoud, *vorige, gelijkBekend) : 0;
@@ -596,7 +661,8 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
     std::vector<ContractKort> staartKort;
     std::vector<ContractBestand::Plek> staartPlekken;
     if (opZijnPlaats) {
-        uit.regels = std::move(eigenVorige->regels);
+        uit.regels.opslag = std::move(eigenVorige->regels.opslag);
+        uit.regels.eigen = std::move(eigenVorige->regels.eigen);
         uit.kort = std::move(eigenVorige->kort);
         uit.plekken = std::move(eigenVorige->plekken);
     } else if (staartAantal > 0) {
@@ -606,20 +672,20 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
     }
     if (gelijk > 0) {
         if (eigenVorige && !opZijnPlaats) {
-            uit.regels = std::move(eigenVorige->regels);
+            uit.regels.opslag = std::move(eigenVorige->regels.opslag);
+            uit.regels.eigen = std::move(eigenVorige->regels.eigen);
             uit.kort = std::move(eigenVorige->kort);
             uit.plekken = std::move(eigenVorige->plekken);
-            uit.regels.erase(uit.regels.begin() + static_cast<std::ptrdiff_t>(gelijk), uit.regels.end());
+            uit.regels.opslag.resize(gelijk);
             uit.kort.resize(gelijk);
             uit.plekken.resize(gelijk);
         } else if (!eigenVorige) {
-            uit.regels.reserve(verwacht);
-            uit.regels.assign(vorige->regels.begin(), vorige->regels.begin() + static_cast<qsizetype>(gelijk));
+            uit.regels.opslag.reserve(verwacht);
+            KopieerRegels(uit.regels, vorige->regels, 0, gelijk);
             uit.kort.assign(vorige->kort.begin(), vorige->kort.begin() + static_cast<qsizetype>(gelijk));
             uit.plekken.assign(vorige->plekken.begin(), vorige->plekken.begin() + static_cast<qsizetype>(gelijk));
         }
-        // (The keys become parts of this text: the last read's text is let go of.)
-        VerplaatsSleutels(uit, 0, gelijk, inhoud, vorige->tekst);
+        // (Their keys lie at the same places in this text.)
         kort.neemOver(*vorige, gelijk);
         pos = uit.plekken[gelijk - 1].eind;
         uit.vervolgVan = vorige->lezing;
@@ -634,12 +700,12 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
         const auto weg = [&](auto& v) {
             v.erase(v.begin() + static_cast<std::ptrdiff_t>(gelijk), v.begin() + static_cast<std::ptrdiff_t>(oudTot));
         };
-        weg(uit.regels);
+        weg(uit.regels.opslag);
         weg(uit.kort);
         weg(uit.plekken);
     };
     if (!opZijnPlaats) {
-        uit.regels.reserve(verwacht);
+        uit.regels.opslag.reserve(verwacht);
         uit.kort.reserve(verwacht);
         uit.plekken.reserve(verwacht);
     }
@@ -648,25 +714,26 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
             size_t eerste = uit.regels.size();  // the first record of the shared end
             if (opZijnPlaats) {
                 const size_t gelezen = uit.regels.size() - oudTot;
-                Vervang(uit.regels, gelijk, staart.eerste, oudTot);
+                Vervang(uit.regels.opslag, gelijk, staart.eerste, oudTot);
                 Vervang(uit.kort, gelijk, staart.eerste, oudTot);
                 Vervang(uit.plekken, gelijk, staart.eerste, oudTot);
                 eerste = gelijk + gelezen;
             } else {
-                for (size_t j = 0; j < staartAantal; ++j) {
-                    uit.regels.push_back(vorige->regels[staart.eerste + j]);
-                    uit.kort.push_back(staartKort[j]);
-                    uit.plekken.push_back(staartPlekken[j]);
-                }
+                KopieerRegels(uit.regels, vorige->regels, staart.eerste, staart.eerste + staartAantal);
+                uit.kort.insert(uit.kort.end(), staartKort.begin(), staartKort.end());
+                uit.plekken.insert(uit.plekken.end(), staartPlekken.begin(), staartPlekken.end());
             }
             std::vector<int> nieuweSoorten(vorige->soorten.size(), -1);
             for (size_t i = eerste; i < uit.regels.size(); ++i) {
                 uit.plekken[i].sleutel += staart.verschuiving;
                 uit.plekken[i].eind += staart.verschuiving;
+                // (The key moved with its line.)
+                talmoro::ContractRegels::Opslag& o = uit.regels.opslag[i];
+                if (o.sleutelLengte != talmoro::ContractRegels::kEigenSleutel)
+                    o.sleutelBegin = static_cast<quint32>(uit.plekken[i].sleutel);
                 int& soort = uit.kort[i].soort;
-                soort = kort.soortVanVorige(uit.regels[i], *vorige, soort, nieuweSoorten);
+                soort = kort.soortVanVorige(i, *vorige, soort, nieuweSoorten);
             }
-            VerplaatsSleutels(uit, eerste, uit.regels.size(), inhoud, vorige->tekst);
             return uit;
         }
         if (pos >= inhoud.size()) {
@@ -674,16 +741,19 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
             return uit;
         }
         // Read straight into the record's place (taken back when the line has another form).
-        ContractRegel& r = uit.regels.emplace_back();
+        talmoro::ContractRegels::Opslag& o = uit.regels.opslag.emplace_back();
+        const size_t eigenVoor = uit.regels.eigen.size();
         int getallen[7];
         quint64 soortSleutel;
         qsizetype sleutelBegin = 0;
-        const qsizetype volgende = StrikteRegel(inhoud, pos, r, huis, getallen, soortSleutel, sleutelBegin);
+        const qsizetype volgende =
+            StrikteRegel(inhoud, pos, o, uit.regels.eigen, huis, getallen, soortSleutel, sleutelBegin);
         if (volgende < 0) {
-            uit.regels.pop_back();
+            uit.regels.opslag.pop_back();
+            uit.regels.eigen.resize(eigenVoor);
             break;
         }
-        kort.voegToe(r, getallen, soortSleutel);
+        kort.voegToe(uit.regels.size() - 1, getallen, soortSleutel);
         uit.plekken.push_back(ContractBestand::Plek{sleutelBegin, volgende});
         pos = volgende;
     }
@@ -715,7 +785,7 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
                                            std::move(i[4]), std::move(i[5]), std::move(i[6]), std::move(i[7]),
                                            std::move(i[8]), std::move(i[9]), std::move(i[10]), std::move(i[11]),
                                            std::move(i[12])});
-        kort.voegToe(uit.regels.back());
+        kort.voegToe(uit.regels.size() - 1);
     }
     return uit;
 }
@@ -1035,7 +1105,7 @@ bool IsLeesbaar(const ContractRegel& r) {
     return GetallenLeesbaar(r) && (IsGeenContract(r.Niveau) || ContractLeesbaar(r));
 }
 
-bool IsContrazit(const QString& sleutel) {
+bool IsContrazit(QStringView sleutel) {
     return sleutel.size() >= 9 && sleutel.contains(QLatin1String("CONTRAZIT"), Qt::CaseInsensitive);
 }
 

@@ -80,7 +80,7 @@ bool IsLeesbaar(const ContractRegel& r);
 QString OnvolledigReden(const ContractBestand& b);
 
 // True when the key carries the contrazit marker (any case, anywhere in the key).
-bool IsContrazit(const QString& sleutel);
+bool IsContrazit(QStringView sleutel);
 
 // The contract text with the blank before the first " x" removed ("4H x" -> "4Hx").
 QString PlakDoublering(const QString& contract);

@@ -5,8 +5,11 @@
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 namespace talmoro {
@@ -73,6 +76,69 @@ struct ContractRegel {
     QString Uitkomst;    // opening lead
 };
 
+// The records of a contracts file, kept small: the key as a part of the file's text, the
+// other twelve items as the numbers of texts the reading keeps (the texts of the reading
+// thread, `gedeeld`, shared by every file it reads, or texts of these records alone,
+// `eigen`). A record is made whole when asked for, by its index or in a loop.
+class ContractRegels {
+public:
+    // An item number with this bit names a text in `eigen`.
+    static constexpr quint32 kEigen = 0x80000000u;
+    // A key length of kEigenSleutel: the key is eigen[sleutelBegin].
+    static constexpr quint32 kEigenSleutel = ~quint32{0};
+    struct Opslag {
+        quint32 sleutelBegin = 0;   // where the key begins in `tekst`
+        quint32 sleutelLengte = 0;
+        std::array<quint32, 12> items{};  // Lijn .. Uitkomst; 0: no text (null)
+    };
+    std::vector<Opslag> opslag;
+    std::vector<QString> eigen;
+    std::shared_ptr<const std::vector<QString>> gedeeld;  // entry 0 is the null text
+    QString tekst;  // the text the keys are parts of
+
+    size_t size() const { return opslag.size(); }
+    bool empty() const { return opslag.empty(); }
+    ContractRegel operator[](size_t i) const;
+    // Item `veld` (1 = Lijn .. 12 = Uitkomst) of record i, as it stands in the kept texts.
+    const QString& item(size_t i, int veld) const { return tekstVan(opslag[i].items[static_cast<size_t>(veld - 1)]); }
+    QStringView sleutelZicht(size_t i) const {
+        const Opslag& o = opslag[i];
+        if (o.sleutelLengte == kEigenSleutel) return eigen[o.sleutelBegin];
+        return QStringView(tekst.constData() + o.sleutelBegin, o.sleutelLengte);
+    }
+    // Adds a record whose texts are its own.
+    void push_back(const ContractRegel& r);
+
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = ContractRegel;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = ContractRegel;
+        const_iterator(const ContractRegels* r, size_t i) : m_r(r), m_i(i) {}
+        ContractRegel operator*() const { return (*m_r)[m_i]; }
+        const_iterator& operator++() {
+            ++m_i;
+            return *this;
+        }
+        bool operator==(const const_iterator& o) const { return m_i == o.m_i; }
+        bool operator!=(const const_iterator& o) const { return m_i != o.m_i; }
+    private:
+        const ContractRegels* m_r;
+        size_t m_i;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, opslag.size()}; }
+
+private:
+    const QString& tekstVan(quint32 nummer) const {
+        static const QString kGeen;
+        if (nummer & kEigen) return eigen[nummer & ~kEigen];
+        return gedeeld ? (*gedeeld)[nummer] : kGeen;
+    }
+};
+
 // What the reading of a record needs of its items as numbers and flags, made once when the
 // file is parsed (the same record in the same file gives the same values on every read).
 struct ContractKort {
@@ -96,7 +162,7 @@ struct ContractSoort {
 // Either way the records from there on are left out, and the file cannot be read whole.
 // `kort` holds one entry per record when the file was parsed here (empty otherwise).
 struct ContractBestand {
-    std::vector<ContractRegel> regels;
+    ContractRegels regels;
     std::vector<ContractKort> kort;
     std::vector<ContractSoort> soorten;
     int onvolledig = 0;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -188,22 +189,31 @@ void LeesContracten(talmoro::Staat& st) {
     auto soortVan = [&](const talmoro::ContractKort* kort) {
         return kort ? &bestand->soorten[static_cast<size_t>(kort->soort)] : nullptr;
     };
+    // A record is made whole only when its texts are asked for.
+    std::optional<talmoro::ContractRegel> regel;
+    size_t regelNr = 0;
     for (size_t i = 0; i < bestand->regels.size(); ++i) {
-        const talmoro::ContractRegel& r = bestand->regels[i];
+        auto r = [&]() -> const talmoro::ContractRegel& {
+            if (!regel || regelNr != i) {
+                regel = bestand->regels[i];
+                regelNr = i;
+            }
+            return *regel;
+        };
         const talmoro::ContractKort* kort = kortVan(i);
         const talmoro::ContractSoort* soort = soortVan(kort);
-        const int lijn = kort ? kort->lijn : Geheel(r.Lijn);
+        const int lijn = kort ? kort->lijn : Geheel(r().Lijn);
         if (combiTest && lijn >= 0 && lijn < st.CombiTafelLijnen.size() && !st.CombiTafelLijnen.at(lijn).isEmpty())
             continue;
-        st.ContraZit = (kort ? kort->contrazit : contractlezer::IsContrazit(r.Sleutel)) ? 1 : 0;
+        st.ContraZit = (kort ? kort->contrazit : contractlezer::IsContrazit(r().Sleutel)) ? 1 : 0;
         if (st.AlleenRekenLijn == 1 && lijn != st.RekenLijn) continue;
         if (kort ? (soort->leeg || (lijn == 0 && kort->lijnGeheel))
-                 : (r.Niveau.isEmpty() || (lijn == 0 && contractlezer::IsGeheelGetal(r.Lijn))))
+                 : (r().Niveau.isEmpty() || (lijn == 0 && contractlezer::IsGeheelGetal(r().Lijn))))
             continue;
-        const int nz = kort ? kort->nz : Geheel(r.NZ), ow = kort ? kort->ow : Geheel(r.OW),
-                  spel = kort ? kort->spel : Geheel(r.Spel);
-        if (!(kort ? kort->getallenLeesbaar && soort->leesbaar : contractlezer::IsLeesbaar(r))) {
-            weigering.onleesbaar(r);
+        const int nz = kort ? kort->nz : Geheel(r().NZ), ow = kort ? kort->ow : Geheel(r().OW),
+                  spel = kort ? kort->spel : Geheel(r().Spel);
+        if (!(kort ? kort->getallenLeesbaar && soort->leesbaar : contractlezer::IsLeesbaar(r()))) {
+            weigering.onleesbaar(r());
             continue;
         }
         const QChar letter = LijnLetter(lijn);
@@ -213,19 +223,19 @@ void LeesContracten(talmoro::Staat& st) {
         if (indiv) {
             // A seat pair that the line's schema does not seat in that round has no players.
             const auto z = zetels.find(lijn);
-            const int ronde = kort ? kort->ronde : Geheel(r.Ronde);
+            const int ronde = kort ? kort->ronde : Geheel(r().Ronde);
             if (z != zetels.end()) {
                 p.nzVeld1 = z->second.waarde(ronde, nz, 2);
                 p.owVeld1 = z->second.waarde(ronde, ow, 2);
             }
             if (p.nzVeld1.isEmpty() || p.owVeld1.isEmpty()) {
-                weigering.noteer(r);
+                weigering.noteer(r());
                 continue;
             }
         }
         if (st.ContraZit == 1) contrazit = true;
         if (!contractlezer::PastInTabel(st.ScoreTabel, p)) {
-            weigering.noteer(r);
+            weigering.noteer(r());
             continue;
         }
         quint32 spelersIndex = kGeenSpelers;
@@ -290,8 +300,8 @@ void LeesContracten(talmoro::Staat& st) {
             // The records of a board lie apart in the file: a few are asked for ahead.
             if (k + kVooruit < opVolgorde.size()) {
                 const size_t verder = opVolgorde[k + kVooruit].regel;
-                const char* regel = reinterpret_cast<const char*>(&bestand->regels[verder]);
-                for (size_t b = 0; b < sizeof(talmoro::ContractRegel); b += 64) __builtin_prefetch(regel + b);
+                const char* regel = reinterpret_cast<const char*>(&bestand->regels.opslag[verder]);
+                for (size_t b = 0; b < sizeof(talmoro::ContractRegels::Opslag); b += 64) __builtin_prefetch(regel + b);
                 if (metKort) __builtin_prefetch(&bestand->kort[verder]);
             }
             const TeSchrijven& w = opVolgorde[k];

@@ -17,7 +17,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <future>
 #include <optional>
+#include <thread>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -451,7 +453,7 @@ TEST(ParseerContracten, SleutelsBlijvenEigenTeksten) {
         inhoud.fill(u'?');  // the text changed in place: the keys do not follow it
     }
     ASSERT_EQ(b->regels.size(), 4u);
-    auto& r = const_cast<std::vector<talmoro::ContractRegel>&>(b->regels);
+    std::vector<talmoro::ContractRegel> r(b->regels.begin(), b->regels.end());
     EXPECT_EQ(r[0].Sleutel, "101");
     EXPECT_EQ(r[1].Sleutel, "102_CONTRAZIT");
     EXPECT_TRUE(b->kort[1].contrazit);
@@ -660,6 +662,88 @@ TEST(ParseerContracten, VorigeLezingGeeftHetzelfdeAlsOpnieuw) {
             for (size_t i = 0; i < gelezen.regels.size(); ++i) EXPECT_EQ(gelezen.regels[i].Sleutel, sleutels.at(i));
         }
     }
+}
+
+// Every field of every record, as a list per record.
+std::vector<QStringList> Velden(const talmoro::ContractBestand& b) {
+    std::vector<QStringList> uit;
+    for (const talmoro::ContractRegel& r : b.regels)
+        uit.push_back({r.Sleutel, r.Lijn, r.Tafel, r.Ronde, r.NZ, r.OW, r.Spel, r.Leider, r.Niveau, r.Kleur,
+                       r.Doublering, r.Resultaat, r.Uitkomst});
+    return uit;
+}
+
+// Far more distinct texts than the reading keeps for good: the records hold the others
+// themselves, also when a later read takes them over from the last one (copied, moved, or
+// from the part after a change).
+TEST(ParseerContracten, TekstenDieNietBewaardWordenBlijvenBijHunRegels) {
+    auto regel = [](int nr, const QString& uitkomst) {
+        return QStringLiteral("\"%1\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\",\"\",\"C\",\"%2\"\r\n")
+            .arg(nr)
+            .arg(uitkomst);
+    };
+    constexpr int kRegels = 21000;
+    auto uitkomst = [](int nr) { return QStringLiteral("uitkomst %1").arg(nr); };
+    QString voor;
+    for (int i = 1; i <= kRegels; ++i) voor += regel(i, uitkomst(i));
+    const qsizetype midden = voor.indexOf(regel(kRegels / 2, uitkomst(kRegels / 2)));
+    ASSERT_GT(midden, 0);
+    struct Geval {
+        const char* naam;
+        QString na;
+        bool begin;  // the records it begins with are taken over
+    };
+    const std::vector<Geval> gevallen{
+        {"regel erbij", voor + regel(kRegels + 1, "laatste uitkomst"), true},
+        {"midden veranderd", QString(voor).insert(midden, regel(0, "nieuwe uitkomst")), true},
+        {"begin veranderd", regel(0, "andere uitkomst") + voor, false},
+    };
+    const auto eerste = contractlezer::ParseerContracten(voor);
+    const auto velden = Velden(eerste);
+    ASSERT_EQ(velden.size(), static_cast<size_t>(kRegels));
+    for (int i = 0; i < kRegels; i += 997) EXPECT_EQ(velden[static_cast<size_t>(i)].at(12), uitkomst(i + 1));
+    EXPECT_EQ(velden.back().at(12), uitkomst(kRegels));
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const auto verwacht = Velden(contractlezer::ParseerContracten(g.na));
+        for (const bool verplaatst : {false, true}) {
+            SCOPED_TRACE(verplaatst ? "verplaatst" : "gekopieerd");
+            talmoro::ContractBestand vorig = contractlezer::ParseerContracten(voor);
+            const auto gelezen = verplaatst ? contractlezer::ParseerContracten(g.na, std::move(vorig))
+                                            : contractlezer::ParseerContracten(g.na, &vorig);
+            EXPECT_EQ(gelezen.overgenomen > 0, g.begin);
+            EXPECT_TRUE(Velden(gelezen) == verwacht);
+        }
+    }
+}
+
+// A last read made on another thread (with the texts that thread keeps) is read anew.
+TEST(ParseerContracten, VorigeLezingVanEenAndereDraad) {
+    auto bestand = [](const QString& uitkomst, int regels) {
+        QString t;
+        for (int i = 1; i <= regels; ++i)
+            t += QStringLiteral("\"%1\",\"%2\",\"2\",\"3\",\"4\",\"5\",\"6\",\"W\",\"3\",\"S\",\"x\",\"-2\",\"%3\"\r\n")
+                     .arg(i)
+                     .arg(i % 7 + 1)
+                     .arg(uitkomst + QString::number(i % 5));
+        return t;
+    };
+    contractlezer::ParseerContracten(bestand("hier ", 10));  // this thread keeps other texts first
+    const QString voor = bestand("daar ", 10), na = bestand("daar ", 12);
+    std::optional<talmoro::ContractBestand> vorig;
+    std::promise<void> gelezen, klaar;
+    std::thread draad([&] {
+        vorig = contractlezer::ParseerContracten(voor);
+        gelezen.set_value();
+        klaar.get_future().wait();  // its texts stay while the read below looks at them
+    });
+    gelezen.get_future().wait();
+    const auto nieuw = contractlezer::ParseerContracten(na, &*vorig);
+    klaar.set_value();
+    draad.join();
+    EXPECT_EQ(nieuw.overgenomen, 0u);
+    EXPECT_TRUE(Velden(nieuw) == Velden(contractlezer::ParseerContracten(na)));
+    EXPECT_EQ(Velden(nieuw).back().at(12), "daar 2");
 }
 
 struct Onleesbaar {
