@@ -646,6 +646,11 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
     uit.regels.gedeeld = huis.lijst();
     // The records of the last read that the text holds as they are are taken over, their
     // keys as parts of this text (at the same places), and the reading goes on after them.
+    if (vorige && gelijkBekend >= 0 && gelijkEinde >= 0) {
+        uit.vergelekenMet = vorige->lezing;
+        uit.gelijkBegin = gelijkBekend;
+        uit.gelijkEinde = gelijkEinde;
+    }
     const size_t gelijk = vorige ? GelijkeRegels(inhoud, *vorige, gelijkBekend) : 0;
     // The records of the last read that the text ends with as they are (after a change in
     // the middle of the file) are taken over when the reading comes to where they begin,
@@ -791,6 +796,12 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
 }
 
 }  // namespace
+
+qsizetype GelijkBeginTekst(QStringView a, QStringView b) {
+    return GelijkBegin(a.data(), b.data(), std::min(a.size(), b.size()));
+}
+
+qsizetype GelijkEindeTekst(QStringView a, QStringView b) { return GelijkEinde(a.data(), a.size(), b.data(), b.size()); }
 
 ContractBestand ParseerContracten(const QString& inhoud, const ContractBestand* vorige) {
     return Parseer(inhoud, vorige, nullptr);

@@ -184,6 +184,11 @@ struct ContractBestand {
     quint64 lezing = 0;
     quint64 vervolgVan = 0;
     size_t overgenomen = 0;
+    // The read whose text this one's was compared with (0: none), and how many first and
+    // how many last characters both texts have in common.
+    quint64 vergelekenMet = 0;
+    qsizetype gelijkBegin = 0;
+    qsizetype gelijkEinde = 0;
 };
 
 }  // namespace talmoro

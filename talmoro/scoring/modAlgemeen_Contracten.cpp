@@ -271,6 +271,19 @@ void LeesContracten(talmoro::Staat& st) {
     const bool vorigeBorden = vergelijkbaar && oudeCellen && kopie.geschrevenBegin.size() == begin.size();
     if (vorigeBorden) st.ScoreTabel.leegUitslagVelden();
     const QString& oudeTekst = kopie.geschrevenTekst;
+    const QString& tekst = bestand->tekst;
+    // How many first and last characters this text and the one the table was written from
+    // have in common: a line at the same place in either part is the same line.
+    qsizetype zelfdeBegin = 0, zelfdeEinde = 0;
+    if (vorigeBorden) {
+        if (bestand->vergelekenMet == kopie.bron) {
+            zelfdeBegin = bestand->gelijkBegin;
+            zelfdeEinde = bestand->gelijkEinde;
+        } else {
+            zelfdeBegin = contractlezer::GelijkBeginTekst(tekst, oudeTekst);
+            zelfdeEinde = contractlezer::GelijkEindeTekst(tekst, oudeTekst);
+        }
+    }
     auto zelfdeRegel = [&](const TeSchrijven& a, const TeSchrijven& b) {
         if (a.spelers != b.spelers || a.lijn != b.lijn || a.spel != b.spel || a.nz != b.nz || a.ow != b.ow ||
             a.contrazit != b.contrazit)
@@ -278,9 +291,13 @@ void LeesContracten(talmoro::Staat& st) {
         if (a.regel < gemeen && a.regel == b.regel) return true;
         // The same whole line (with its line end: the last line of a file can go on in the next).
         const quint32 n = a.tot - a.van;
-        return a.tot > 0 && b.tot > 0 && b.tot - b.van == n && b.tot <= oudeTekst.size() &&
-               bestand->tekst.at(a.tot - 1) == u'\n' &&
-               std::memcmp(bestand->tekst.constData() + a.van, oudeTekst.constData() + b.van,
+        if (!(a.tot > 0 && b.tot > 0 && b.tot - b.van == n && b.tot <= oudeTekst.size() &&
+              tekst.at(a.tot - 1) == u'\n'))
+            return false;
+        if (a.van == b.van && a.tot <= zelfdeBegin) return true;
+        const qsizetype vanAchter = tekst.size() - a.van;
+        if (vanAchter == oudeTekst.size() - b.van && vanAchter <= zelfdeEinde) return true;
+        return std::memcmp(tekst.constData() + a.van, oudeTekst.constData() + b.van,
                            static_cast<size_t>(n) * sizeof(QChar)) == 0;
     };
     auto alsVorige = [&](size_t s) {
