@@ -797,12 +797,6 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
 
 }  // namespace
 
-qsizetype GelijkBeginTekst(QStringView a, QStringView b) {
-    return GelijkBegin(a.data(), b.data(), std::min(a.size(), b.size()));
-}
-
-qsizetype GelijkEindeTekst(QStringView a, QStringView b) { return GelijkEinde(a.data(), a.size(), b.data(), b.size()); }
-
 ContractBestand ParseerContracten(const QString& inhoud, const ContractBestand* vorige) {
     return Parseer(inhoud, vorige, nullptr);
 }

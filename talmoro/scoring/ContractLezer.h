@@ -53,10 +53,6 @@ ContractBestand ParseerContracten(const QString& inhoud, const ContractBestand* 
 // The same, with the records of `vorige` moved instead of copied (vorige is left to be let go).
 ContractBestand ParseerContracten(const QString& inhoud, ContractBestand&& vorige);
 
-// How many first (last) characters the texts a and b have in common.
-qsizetype GelijkBeginTekst(QStringView a, QStringView b);
-qsizetype GelijkEindeTekst(QStringView a, QStringView b);
-
 // Whole-number value of a record item (lenient, halves to even).
 int Geheel(const QString& item);
 

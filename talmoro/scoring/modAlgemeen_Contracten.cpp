@@ -273,16 +273,12 @@ void LeesContracten(talmoro::Staat& st) {
     const QString& oudeTekst = kopie.geschrevenTekst;
     const QString& tekst = bestand->tekst;
     // How many first and last characters this text and the one the table was written from
-    // have in common: a line at the same place in either part is the same line.
+    // have in common, when the read compared them: a line at the same place in either part
+    // is the same line. (Otherwise the lines are compared one by one.)
     qsizetype zelfdeBegin = 0, zelfdeEinde = 0;
-    if (vorigeBorden) {
-        if (bestand->vergelekenMet == kopie.bron) {
-            zelfdeBegin = bestand->gelijkBegin;
-            zelfdeEinde = bestand->gelijkEinde;
-        } else {
-            zelfdeBegin = contractlezer::GelijkBeginTekst(tekst, oudeTekst);
-            zelfdeEinde = contractlezer::GelijkEindeTekst(tekst, oudeTekst);
-        }
+    if (vorigeBorden && bestand->vergelekenMet == kopie.bron) {
+        zelfdeBegin = bestand->gelijkBegin;
+        zelfdeEinde = bestand->gelijkEinde;
     }
     auto zelfdeRegel = [&](const TeSchrijven& a, const TeSchrijven& b) {
         if (a.spelers != b.spelers || a.lijn != b.lijn || a.spel != b.spel || a.nz != b.nz || a.ow != b.ow ||
