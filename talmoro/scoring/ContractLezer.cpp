@@ -92,13 +92,13 @@ public:
             }
         }
         auto it = m_teksten.constFind(v);
-        if (it != m_teksten.cend()) return it->nummer;
+        if (it != m_teksten.cend()) return *it;
         if (m_teksten.size() >= 20000) {  // far more distinct texts than files hold: not kept
             m_los = v.toString();
             return kLos;
         }
         const quint32 nummer = houd(v);
-        m_teksten.insert(QStringView(m_eigen.back()), Gehouden{nummer});  // the key views the kept text itself
+        m_teksten.insert(QStringView(m_eigen.back()), nummer);  // the key views the kept text itself
         return nummer;
     }
     // A field of up to three characters known by those characters and its length packed
@@ -141,24 +141,21 @@ private:
         quint32 sleutel = 0;  // packed length and characters + 1; 0 = free
         quint32 nummer = 0;
     };
-    struct Gehouden {
-        quint32 nummer = 0;
-    };
     // The kept texts (their characters stay where they are) and their views by number.
     std::deque<QString> m_eigen;
     std::shared_ptr<std::vector<QString>> m_lijst = std::make_shared<std::vector<QString>>(1);
     std::shared_ptr<const std::vector<QString>> m_lijstGedeeld = m_lijst;
     QString m_los;
-    QHash<QStringView, Gehouden> m_teksten;
+    QHash<QStringView, quint32> m_teksten;  // number by text
     std::array<quint32, 1000> m_getallen{};
     std::vector<KortVak> m_kort = std::vector<KortVak>(kKortePlaatsen);
     size_t m_kortAantal = 0;
 };
 
 // Characters begin..begin+lengte of `t` as a text that shares t's storage (one reference
-// more, no copy of the characters and no allocation): the key of each record, which no other
-// record shares. The storage lives as long as the last such text. A text without storage of
-// its own (raw or static data) and an empty field are copied as before.
+// more, no copy of the characters and no allocation): the key of a record made whole. The
+// storage lives as long as the last such text. A text without storage of its own (raw or
+// static data) and an empty field are copied.
 QString DeelVanTekst(const QString& t, qsizetype begin, qsizetype lengte) {
     // (data_ptr() of a non-const text hands out its handle without detaching it.)
     QString::DataPointer& dp = const_cast<QString&>(t).data_ptr();
