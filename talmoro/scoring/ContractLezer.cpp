@@ -536,7 +536,7 @@ qsizetype GelijkBegin(const T* a, const T* b, qsizetype n) {
 // texts have in common (known from their bytes).
 size_t GelijkeRegels(const QString& inhoud, const ContractBestand& vorige, qsizetype gelijkBekend) {
     if (vorige.plekken.empty() || vorige.kort.size() != vorige.regels.size()) return 0;
-    const QString& oud = vorige.tekst;
+    const QString& oud = vorige.regels.tekst;
     const qsizetype n = std::min(inhoud.size(), oud.size());
     const qsizetype gelijk = gelijkBekend >= 0 ? std::min(gelijkBekend, n)
                                                : GelijkBegin(inhoud.constData(), oud.constData(), n);
@@ -578,7 +578,7 @@ Staart GelijkeStaart(const QString& inhoud, const ContractBestand& vorige, qsize
     if (!vorige.heel() || vorige.plekken.empty() || vorige.plekken.size() != vorige.regels.size() ||
         vorige.kort.size() != vorige.regels.size())
         return geen;
-    const QString& oud = vorige.tekst;
+    const QString& oud = vorige.regels.tekst;
     const qsizetype e = gelijkEinde >= 0 ? std::min({gelijkEinde, inhoud.size(), oud.size()})
                                          : GelijkEinde(inhoud.constData(), inhoud.size(), oud.constData(), oud.size());
     const qsizetype grens = oud.size() - e;  // where the shared part begins in the last read's text
@@ -630,7 +630,6 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
     static std::atomic<quint64> lezingen{0};
     ContractBestand uit;
     uit.lezing = ++lezingen;
-    uit.tekst = inhoud;
     const size_t verwacht = static_cast<size_t>(inhoud.size() / 40 + 1);
     KortBouwer kort(uit);
     // Lines in the program's own form are split directly; from the first line in any

@@ -169,10 +169,10 @@ struct ContractBestand {
     int foutRegel = 0;
     bool heel() const { return onvolledig == 0 && foutRegel == 0; }
     // What a read of a changed file takes over from this one (the records of the text both
-    // begin or end with): the text read, and for each of the first records that was a line in the
-    // program's own form, where its key begins and where its line ends. `soortSleutels`
-    // holds, per entry of `soorten`, the ids its items were known by (~0: by their texts).
-    QString tekst;
+    // begin or end with): the text read (`regels.tekst`), and for each of the first records
+    // that was a line in the program's own form, where its key begins and where its line
+    // ends. `soortSleutels` holds, per entry of `soorten`, the ids its items were known by
+    // (~0: by their texts).
     struct Plek {
         qsizetype sleutel = 0;
         qsizetype eind = 0;

@@ -271,7 +271,7 @@ void LeesContracten(talmoro::Staat& st) {
     const bool vorigeBorden = vergelijkbaar && oudeCellen && kopie.geschrevenBegin.size() == begin.size();
     if (vorigeBorden) st.ScoreTabel.leegUitslagVelden();
     const QString& oudeTekst = kopie.geschrevenTekst;
-    const QString& tekst = bestand->tekst;
+    const QString& tekst = bestand->regels.tekst;
     // How many first and last characters this text and the one the table was written from
     // have in common, when the read compared them: a line at the same place in either part
     // is the same line. (Otherwise the lines are compared one by one.)
@@ -343,7 +343,7 @@ void LeesContracten(talmoro::Staat& st) {
     if (!indiv) {
         kopie.geschrevenBegin = std::move(begin);
         kopie.geschreven = std::move(opVolgorde);
-        kopie.geschrevenTekst = bestand->tekst;
+        kopie.geschrevenTekst = bestand->regels.tekst;
     }
 }
 
