@@ -116,7 +116,7 @@ public:
         return nummer;
     }
     const QString& los() const { return m_los; }
-    const std::shared_ptr<const std::vector<QString>>& lijst() const { return m_lijstGedeeld; }
+    std::shared_ptr<const std::vector<QString>> lijst() const { return m_lijst; }
 private:
     // Keeps a copy of v for good and gives it its number.
     quint32 houd(QStringView v) {
@@ -144,7 +144,6 @@ private:
     // The kept texts (their characters stay where they are) and their views by number.
     std::deque<QString> m_eigen;
     std::shared_ptr<std::vector<QString>> m_lijst = std::make_shared<std::vector<QString>>(1);
-    std::shared_ptr<const std::vector<QString>> m_lijstGedeeld = m_lijst;
     QString m_los;
     QHash<QStringView, quint32> m_teksten;  // number by text
     std::array<quint32, 1000> m_getallen{};
