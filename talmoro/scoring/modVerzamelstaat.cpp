@@ -55,21 +55,31 @@ bool Mislukt(talmoro::Staat& st, const QString& pad, const QString& reden) {
     return false;
 }
 
-// The record of row i of the result pass's rows (seven columns), as the write statement
-// puts its seven texts ("a","b",...), made at its full length at once.
-QString Record(const talmoro::TekstTabel& rijen, int i) {
+// The length of the record of row i of the result pass's rows (seven columns).
+qsizetype RecordLengte(const talmoro::TekstTabel& rijen, int i) {
     qsizetype lengte = 7 * 3 - 1;  // the quotes and the commas between the items
     for (int k = 1; k <= 7; ++k) lengte += rijen(i, k).size();
-    QString regel(lengte, Qt::Uninitialized);
-    QChar* d = regel.data();
+    return lengte;
+}
+
+// Puts that record at d, as the write statement puts its seven texts ("a","b",...), each
+// character as a T (a byte only for plain ASCII); gives the place after it.
+template <typename T>
+T* ZetRecord(const talmoro::TekstTabel& rijen, int i, T* d) {
     for (int k = 1; k <= 7; ++k) {
         const QString& item = rijen(i, k);
-        if (k > 1) *d++ = u',';
-        *d++ = u'"';
-        std::copy_n(item.constData(), item.size(), d);
-        d += item.size();
-        *d++ = u'"';
+        if (k > 1) *d++ = static_cast<T>(u',');
+        *d++ = static_cast<T>(u'"');
+        for (const QChar c : item) *d++ = static_cast<T>(c.unicode());
+        *d++ = static_cast<T>(u'"');
     }
+    return d;
+}
+
+// That record as a text, made at its full length at once.
+QString Record(const talmoro::TekstTabel& rijen, int i) {
+    QString regel(RecordLengte(rijen, i), Qt::Uninitialized);
+    ZetRecord(rijen, i, regel.data());
     return regel;
 }
 
@@ -104,27 +114,17 @@ void VoegRecordsToe(QByteArray& uit, const talmoro::TekstTabel& rijen) {
     }
     for (int i = 1; i <= rijen.bovenRij(); ++i) {
         if (rijen(i, 4).isEmpty()) continue;
-        qsizetype lengte = 7 * 3 - 1 + 2;  // the quotes, the commas between the items, CR LF
         bool ascii = true;
-        for (int k = 1; k <= 7; ++k) {
-            lengte += rijen(i, k).size();
-            ascii = ascii && QtPrivate::isAscii(QStringView(rijen(i, k)));
-        }
+        for (int k = 1; k <= 7 && ascii; ++k) ascii = QtPrivate::isAscii(QStringView(rijen(i, k)));
         if (!ascii) {
             voegToe(Record(rijen, i));
             continue;
         }
+        const qsizetype lengte = RecordLengte(rijen, i) + 2;  // and CR LF
         const qsizetype begin = uit.size();
         if (uit.capacity() < begin + lengte) uit.reserve(std::max(begin + lengte, 2 * uit.capacity()));
         uit.resize(begin + lengte);
-        char* d = uit.data() + begin;
-        for (int k = 1; k <= 7; ++k) {
-            const QString& item = rijen(i, k);
-            if (k > 1) *d++ = ',';
-            *d++ = '"';
-            for (const QChar c : item) *d++ = static_cast<char>(c.unicode());
-            *d++ = '"';
-        }
+        char* d = ZetRecord(rijen, i, uit.data() + begin);
         *d++ = '\r';
         *d = '\n';
     }
