@@ -17,6 +17,7 @@ using Seating = std::array<int, 2 * MAX_PAIRS + 2>;
 using V2 = double __attribute__((vector_size(16)));
 
 struct Run {
+    Run(kex::KexState& state, OptimiserState& optimiser) : st(state), o(optimiser), P(optimiser.schema->paren) {}
     kex::KexState& st;
     OptimiserState& o;
     MovementTables m;
@@ -27,6 +28,9 @@ struct Run {
     // the same for the competition values
     std::vector<int> cdiff_start, cdiff_q;
     std::vector<double> cdiff_d;
+    // the meetings and competition values of two places, in full rows (0 on the diagonal)
+    std::vector<int> meet_place;
+    std::vector<double> comp_place;
 
     void build_differences() {
         const std::size_t cells = static_cast<std::size_t>(P + 1) * (P + 1) + 1;
@@ -54,6 +58,14 @@ struct Run {
                         cdiff_d.push_back(c);
                     }
                 }
+            }
+        meet_place.assign(static_cast<std::size_t>(P + 1) * (P + 1), 0);
+        comp_place.assign(static_cast<std::size_t>(P + 1) * (P + 1), 0.0);
+        for (int g = 1; g <= P; ++g)
+            for (int i = 1; i <= P; ++i) {
+                if (g == i) continue;
+                meet_place[static_cast<std::size_t>(g) * (P + 1) + i] = m.ontmoetingen[packed(g - 1, i - 1)];
+                comp_place[static_cast<std::size_t>(g) * (P + 1) + i] = m.competitie[packed(g - 1, i - 1)];
             }
         diff_start.back() = static_cast<int>(diff_q.size());
         cdiff_start.back() = static_cast<int>(cdiff_q.size());
@@ -167,6 +179,26 @@ void verbeter_referentie(Run& r, Seating& s, BalanceFigures& f) {
 // computed exactly from power sums; the competition uses power sums of the
 // distance to the average at the last full build.
 class FastScorer {
+    // A competition value in the full rows: the powers of its distance to the average.
+    struct CCell {
+        V2 p01{}, p23{};  // (c - a0_)^1..4
+    };
+    // The change of the four power sums when the value of cell c changes by d (the
+    // powers before the change are kept with the value).
+    static void add_change(const CCell& c, double d, V2& d01, V2& d23) {
+        const double c1 = c.p01[0] + d;
+        const double c12 = c1 * c1;
+        const V2 a = {c1, c12};
+        d01 += a - c.p01;
+        d23 += a * c12 - c.p23;
+    }
+    // The changes of the power sums of a trial swap, kept over the passes of a sample
+    // (no mixed pairs: every swap then moves the same couples).
+    struct CompCache {
+        V2 d01{}, d23{};
+        bool valid = false;
+    };
+
 public:
     explicit FastScorer(const Run& r)
         : r_(r), o_(r.o), m_(r.m), N_(r.o.aantal_paren), P_(r.P) {
@@ -216,6 +248,9 @@ public:
             ccache_.assign(static_cast<std::size_t>(P_ + 1) * (P_ + 1), CompCache{});
             fresh_ = false;
         }
+        perturbed_ = false;
+        mcache_.resize(static_cast<std::size_t>(P_ + 1) * (P_ + 1));
+        ++m_gen_;
         build_fourth_powers();
         D_.fill(0);
         for (const Couple& c : counted_) dpowers(C_[c.idx] - a0_, +1);
@@ -246,6 +281,36 @@ public:
                 rest_[xp] += m_.rust[p];
             }
         }
+        sr_ = rest_spread();
+    }
+
+    // The pairs at places g and i change places, in the seating and in the tables. For
+    // two seated pairs without mixed partners only their couples change, each to the
+    // very value a load of the new seating gives; otherwise the tables are loaded afresh.
+    void swap_places(int* s, int g, int i) {
+        const int x = s[g], y = s[i];
+        if (has_mix_ || fresh_ || perturbed_ || x < 0 || y < 0 || x >= N_ || y >= N_) {
+            std::swap(s[g], s[i]);
+            load(s);
+            return;
+        }
+        swap_meetings(s, g, i);
+        std::swap(s[g], s[i]);
+        std::swap(zq_[g], zq_[i]);
+        const std::vector<double>& before = o_.balans.vorige_competitie;
+        for (int q = 1; q <= P_; ++q) {
+            const int z = s[q];
+            if (q == g || q == i || z < 0 || z >= N_) continue;
+            for (const int p : {g, i}) {
+                const std::size_t idx = packed(s[p], z);
+                C_[idx] = before[idx] + m_.competitie[packed(p - 1, q - 1)];
+                set_c(s[p], z, C_[idx]);
+            }
+        }
+        // the sums in the order of a load: the same roundings
+        D_.fill(0);
+        for (const Couple& c : counted_) dpowers(C_[c.idx] - a0_, +1);
+        build_fourth_powers();
         sr_ = rest_spread();
     }
 
@@ -281,7 +346,7 @@ public:
 
     // The meeting figures of the seating with the pairs at g and i
     // exchanged, without changing the tables: So and Sr; trial_spread()
-    // adds Sp and Qo of the same swap when the decision needs them.
+    // adds Sp of the same swap when the decision needs it.
     void trial_meetings(int* s, int g, int i, BalanceFigures& f) {
         const int x = s[g], y = s[i];
         const bool plain = x >= 0 && y >= 0 && x < N_ && y < N_ && k_ > 0 && (partner(x) >= 0) == (partner(y) >= 0);
@@ -298,29 +363,32 @@ public:
         }
         // Both pairs (and their partners alike) stay in the counted couples:
         // the sum, and so the average, stays; only the moved couples change.
-        using Big = __int128;
-        if (small_ && !has_mix_)
-            f.So = static_cast<double>(SO64_ + moved_couples<false, false>(F64_, s, g, i, x, y, nullptr)) / k4_;
-        else if (small_)
+        if (small_ && !has_mix_) {
+            MeetCache& kept = mcache_[static_cast<std::size_t>(g) * (P_ + 1) + i];
+            if (kept.gen != m_gen_) kept = {moved_couples<false, false>(F64_, s, g, i, x, y, nullptr), m_gen_};
+            f.So = static_cast<double>(SO64_ + kept.d) / k4_;
+        } else if (small_)
             f.So = static_cast<double>(SO_ + moved_couples<false, true>(F64_, s, g, i, x, y, nullptr)) / k4_;
         else
             f.So = static_cast<double>(SO_ + moved_couples<false, true>(F_, s, g, i, x, y, nullptr)) / k4_;
-        const int dr = m_.rust[i] - m_.rust[g];
-        if (dr == 0) {
-            f.Sr = sr_;
-            return;
-        }
-        move_rest(x, dr);
-        move_rest(y, -dr);
-        f.Sr = rest_spread();
-        move_rest(x, -dr);
-        move_rest(y, dr);
+        f.Sr = trial_rest(g, i, x, y);
     }
 
-    // Sp and Qo of the swap of the last trial_meetings().
+    // Sr with the pairs x at g and y at i exchanged.
+    double trial_rest(int g, int i, int x, int y) {
+        const int dr = m_.rust[i] - m_.rust[g];
+        if (dr == 0) return sr_;
+        move_rest(x, dr);
+        move_rest(y, -dr);
+        const double sr = rest_spread();
+        move_rest(x, -dr);
+        move_rest(y, dr);
+        return sr;
+    }
+
+    // Sp of the swap of the last trial_meetings().
     void trial_spread(BalanceFigures& f) {
         if (!trial_.plain) return;  // the general sums gave every figure
-        using Big = __int128;
         std::int64_t s2 = S_[1];
         if (small_ && !has_mix_)
             moved_couples<true, false>(F64_, trial_.s, trial_.g, trial_.i, trial_.x, trial_.y, &s2);
@@ -337,15 +405,6 @@ public:
         }
         n_touched_ = 0;
         f.Sp = std::sqrt(std::max(0.0, sp));
-        // most swaps keep the sum of squares: the figure of the last one stands
-        if (!qo_known_ || s2 != qo_s2_ || S_[0] != qo_s0_) {
-            const Big sum = S_[0], sum2 = sum * sum;
-            qo_ = sum == 0 ? 0 : 100.0 * static_cast<double>(sum2) / static_cast<double>(static_cast<Big>(k_) * s2);
-            qo_s0_ = S_[0];
-            qo_s2_ = s2;
-            qo_known_ = true;
-        }
-        f.Qo = qo_;
     }
 
     // The change of the sum of fourth powers when the pairs x at g and y
@@ -421,12 +480,14 @@ public:
 
     void competition_figures(BalanceFigures& f) const { competition_figures(D_, f); }
 
-    // The competition figures of the seating with the pairs x at g and y at i
-    // exchanged, without changing the tables: the changes of the power sums
-    // of the couples moved.
+    // Sc of the seating with the pairs x at g and y at i exchanged, without
+    // changing the tables: the changes of the power sums of the couples moved.
     void trial_competition(int* s, int g, int i, int x, int y, BalanceFigures& f) {
         const bool plain = !has_mix_ && x >= 0 && y >= 0 && x < N_ && y < N_ && k_ > 0;
         if (!plain) {
+            // the values go there and back, not always to the same last bit: the
+            // next swap made loads the tables afresh
+            perturbed_ = true;
             swap_competition(s, g, i);
             competition_figures(f);
             std::swap(s[g], s[i]);
@@ -434,37 +495,87 @@ public:
             std::swap(s[g], s[i]);
             return;
         }
-        // The changes of the power sums, two at a time, for the couples of x and
-        // those of y apart (two independent sums).
+        const std::size_t at = static_cast<std::size_t>(g) * (P_ + 1) + i;
+        CompCache kept = cache_on_ && ccache_[at].valid ? ccache_[at] : competition_changes(at, x, y);
+        f.Sc = spread_c({D_[0] + kept.d01[0], D_[1] + kept.d01[1], D_[2] + kept.d23[0], D_[3] + kept.d23[1]});
+    }
+
+    // The changes of the competition power sums when the pairs x and y at the places of
+    // swap `at` exchange places, kept for the next passes.
+    __attribute__((noinline)) CompCache competition_changes(std::size_t at, int x, int y) {
+        // two at a time, for the couples of x and those of y apart (two independent sums)
         V2 x01{}, x23{}, y01{}, y23{};
         const std::size_t rx = static_cast<std::size_t>(x) * (N_ + 1), ry = static_cast<std::size_t>(y) * (N_ + 1);
         const CCell *cx = &rows_c_[rx], *cy = &rows_c_[ry];
         const char *kx = &rows_k_[rx], *ky = &rows_k_[ry];
-        const std::size_t at = static_cast<std::size_t>(g) * (P_ + 1) + i;
         const std::size_t from = static_cast<std::size_t>(r_.cdiff_start[at]),
                           to = static_cast<std::size_t>(r_.cdiff_start[at + 1]);
-        CompCache& kept = ccache_[at];
-        V2 d01, d23;
-        if (cache_on_ && kept.valid) {
-            d01 = kept.d01;
-            d23 = kept.d23;
-        } else {
-            // the pairs at the other places, as at the last load (nobody: column N_)
-            const int* zq = zq_.data();
-            const int* cq = r_.cdiff_q.data();
-            const double* cd = r_.cdiff_d.data();
-            for (std::size_t e = from; e < to; ++e) {
-                const int z = zq[cq[e]];
-                const double d = cd[e];
-                if (kx[z]) add_change(cx[z], d, x01, x23);
-                if (ky[z]) add_change(cy[z], -d, y01, y23);
-            }
-            d01 = x01 + y01;
-            d23 = x23 + y23;
-            if (cache_on_) kept = {d01, d23, true};
+        // the pairs at the other places, as at the last load (nobody: column N_)
+        const int* zq = zq_.data();
+        const int* cq = r_.cdiff_q.data();
+        const double* cd = r_.cdiff_d.data();
+        for (std::size_t e = from; e < to; ++e) {
+            const int z = zq[cq[e]];
+            const double d = cd[e];
+            if (kx[z]) add_change(cx[z], d, x01, x23);
+            if (ky[z]) add_change(cy[z], -d, y01, y23);
         }
-        const std::array<double, 4> D = {D_[0] + d01[0], D_[1] + d01[1], D_[2] + d23[0], D_[3] + d23[1]};
-        competition_figures(D, f);
+        const CompCache kept{x01 + y01, x23 + y23, true};
+        if (cache_on_) ccache_[at] = kept;
+        return kept;
+    }
+
+    // One pass over the swaps of two free places, in the order of the full rescoring:
+    // ng and ni become the places of the last swap that betters the figures so far,
+    // which f then holds. Swaps of two seated pairs without mixed partners take the
+    // kept changes; any other swap is scored by the general sums.
+    void scan(int* s, const OptimiserState& o, BalanceFigures& f, int& ng, int& ni) {
+        const bool quick = small_ && !has_mix_ && k_ > 0;
+        const double so0 = static_cast<double>(SO64_) / k4_, sp0 = std::sqrt(std::max(0.0, sp2_));
+        BalanceFigures t;
+        for (int g = 2; g <= P_; ++g) {
+            if (o.vaste_paar[g] != 0) continue;
+            for (int i = 1; i < g; ++i) {
+                if (o.vaste_paar[i] != 0) continue;
+                const int x = s[g], y = s[i];
+                const bool plain = quick && x >= 0 && y >= 0 && x < N_ && y < N_;
+                const std::size_t at = static_cast<std::size_t>(g) * (P_ + 1) + i;
+                if (plain) {
+                    MeetCache& kept = mcache_[at];
+                    if (kept.gen != m_gen_) kept = {moved_couples<false, false>(F64_, s, g, i, x, y, nullptr), m_gen_};
+                    t.So = kept.d == 0 ? so0 : static_cast<double>(SO64_ + kept.d) / k4_;
+                    t.Sr = trial_rest(g, i, x, y);
+                } else {
+                    trial_meetings(s, g, i, t);
+                }
+                const double T0 = f.Sr + f.So, T1 = t.Sr + t.So;
+                if (T1 < 0.999 * T0) {
+                    ng = g, ni = i;
+                    f.So = t.So;
+                    f.Sr = t.Sr;
+                    continue;
+                }
+                if (!(T1 <= 1.001 * T0)) continue;  // worse: the other figures do not count
+                if (!plain) {
+                    trial_spread(t);
+                } else if (r_.diff_start[at] == r_.diff_start[at + 1]) {
+                    t.Sp = sp0;  // no meeting changes
+                } else {
+                    trial_ = {true, s, g, i, x, y};
+                    trial_spread(t);
+                }
+                if (t.Sp < 0.999 * f.Sp) {
+                    ng = g, ni = i;
+                    f.Sp = t.Sp;
+                } else if (o.doel == 1 && t.Sp <= 1.001 * f.Sp) {
+                    trial_competition(s, g, i, x, y, t);
+                    if (t.Sc < 0.999 * f.Sc) {
+                        ng = g, ni = i;
+                        f.Sc = t.Sc;
+                    }
+                }
+            }
+        }
     }
 
     // A new sample: the next load starts the kept changes afresh.
@@ -476,39 +587,98 @@ public:
     // couples with the pairs at ng and ni; those of swaps with ng or ni are dropped.
     void update_kept(int ng, int ni, double sign) {
         if (!cache_on_) return;
-        for (int g = 2; g <= P_; ++g)
-            for (int i = 1; i < g; ++i) {
-                CompCache& kept = ccache_[static_cast<std::size_t>(g) * (P_ + 1) + i];
-                if (!kept.valid) continue;
-                if (g == ng || g == ni || i == ng || i == ni) {
-                    kept.valid = false;
-                    continue;
-                }
-                const std::size_t rx = static_cast<std::size_t>(zq_[g]) * (N_ + 1),
-                                  ry = static_cast<std::size_t>(zq_[i]) * (N_ + 1);
-                V2 d01{}, d23{};
-                for (const int q : {ng, ni}) {
-                    const double d = m_.competitie[packed(i - 1, q - 1)] - m_.competitie[packed(g - 1, q - 1)];
-                    if (d == 0) continue;
-                    const int z = zq_[q];
-                    if (rows_k_[rx + z]) add_change(rows_c_[rx + z], d, d01, d23);
-                    if (rows_k_[ry + z]) add_change(rows_c_[ry + z], -d, d01, d23);
-                }
-                const V2 w = {sign, sign};
-                kept.d01 += w * d01;
-                kept.d23 += w * d23;
+        // per place: the cells of its pair with the pairs at ng and ni, whether they
+        // count, and the competition values of the place with ng and ni
+        const int za = zq_[ng], zb = zq_[ni];
+        cols_.resize(static_cast<std::size_t>(P_) + 1);
+        for (int p = 1; p <= P_; ++p) {
+            Column& c = cols_[p];
+            c = Column{};
+            c.va = r_.comp_place[static_cast<std::size_t>(p) * (P_ + 1) + ng];
+            c.vb = r_.comp_place[static_cast<std::size_t>(p) * (P_ + 1) + ni];
+            c.ma = r_.meet_place[static_cast<std::size_t>(p) * (P_ + 1) + ng];
+            c.mb = r_.meet_place[static_cast<std::size_t>(p) * (P_ + 1) + ni];
+            if (zq_[p] == N_) continue;
+            const std::size_t row = static_cast<std::size_t>(zq_[p]) * (N_ + 1);
+            c.a = rows_c_[row + za];
+            c.b = rows_c_[row + zb];
+            c.ka = rows_k_[row + za];
+            c.kb = rows_k_[row + zb];
+            if (za < N_) c.na = rows_m_[static_cast<std::size_t>(zq_[p]) * N_ + za];
+            if (zb < N_) c.nb = rows_m_[static_cast<std::size_t>(zq_[p]) * N_ + zb];
+        }
+        // the kept changes of the swaps with ng or ni lose their meaning
+        for (int p = 1; p <= P_; ++p)
+            for (const int q : {ng, ni}) {
+                if (p == q) continue;
+                const std::size_t at = static_cast<std::size_t>(std::max(p, q)) * (P_ + 1) + std::min(p, q);
+                ccache_[at].valid = false;
+                mcache_[at].gen = 0;
             }
+        // the kept meeting changes hold whole numbers: they go up and down exactly
+        bool meetings = small_ && !has_mix_;
+        if (!meetings) ++m_gen_;
+        // no place meets ng and ni apart from another: no meeting change moves
+        int first = 0;
+        bool same = true;
+        for (int p = 1; p <= P_ && same; ++p) {
+            if (p == ng || p == ni) continue;
+            if (!first) first = p;
+            same = cols_[p].ma == cols_[first].ma && cols_[p].mb == cols_[first].mb;
+        }
+        if (same) meetings = false;
+        const std::int64_t* F = F64_.data();
+        auto moved = [F](int before, int d) { return F[before + d] - F[before]; };
+        const V2 w = {sign, sign};
+        for (int g = 2; g <= P_; ++g) {
+            CompCache* kept = &ccache_[static_cast<std::size_t>(g) * (P_ + 1)];
+            MeetCache* mkept = &mcache_[static_cast<std::size_t>(g) * (P_ + 1)];
+            const Column& x = cols_[g];
+            for (int i = 1; i < g; ++i) {
+                const Column& y = cols_[i];
+                if (meetings && mkept[i].gen == m_gen_) {
+                    std::int64_t so = 0;
+                    int d = y.ma - x.ma;
+                    if (d != 0 && za < N_) so += moved(x.na, d) + moved(y.na, -d);
+                    d = y.mb - x.mb;
+                    if (d != 0 && zb < N_) so += moved(x.nb, d) + moved(y.nb, -d);
+                    mkept[i].d += sign > 0 ? so : -so;
+                }
+                if (!kept[i].valid) continue;
+                V2 d01{}, d23{};
+                double d = y.va - x.va;
+                if (d != 0) {
+                    if (x.ka) add_change(x.a, d, d01, d23);
+                    if (y.ka) add_change(y.a, -d, d01, d23);
+                }
+                d = y.vb - x.vb;
+                if (d != 0) {
+                    if (x.kb) add_change(x.b, d, d01, d23);
+                    if (y.kb) add_change(y.b, -d, d01, d23);
+                }
+                kept[i].d01 += w * d01;
+                kept[i].d23 += w * d23;
+            }
+        }
     }
 
 private:
+    // Sc from the power sums: the sum of the fourth powers of the distances
+    // to their own average
+    double spread_c(const std::array<double, 4>& D) const {
+        if (k_ == 0) return 0;
+        const double k = static_cast<double>(k_), e = D[0] / k;
+        const double sc = D[3] - 4 * e * D[2] + 6 * e * e * D[1] - 4 * e * e * e * D[0] + k * e * e * e * e;
+        return sc < 0 ? 0 : sc;
+    }
+
     void competition_figures(const std::array<double, 4>& D, BalanceFigures& f) const {
         if (k_ == 0) {
             f.Sc = f.Qc = 0;
             return;
         }
+        f.Sc = spread_c(D);
         const double k = static_cast<double>(k_), e = D[0] / k;
-        f.Sc = D[3] - 4 * e * D[2] + 6 * e * e * D[1] - 4 * e * e * e * D[0] + k * e * e * e * e;
-        if (f.Sc < 0) f.Sc = 0;
         const double a = a0_ + e, var = std::max(0.0, D[1] / k - e * e);
         f.Qc = a == 0 ? 0 : 100 * a * a / (a * a + var);
     }
@@ -538,6 +708,7 @@ private:
         const std::size_t size = static_cast<std::size_t>(top + 2 * reach_ + 2);
         // the tables of (k m - s)^4 change only with the sum s and the largest value
         if (F_.size() != size || S_[0] != f_sum_) {
+            if (S_[0] != f_sum_) ++m_gen_;
             f_sum_ = S_[0];
             F_.assign(size, 0);
             const Big k = k_, sum = S_[0];
@@ -662,29 +833,27 @@ private:
     int N_, P_;
     std::vector<int> M_;
     std::vector<double> C_;
-    bool qo_known_ = false;
-    std::int64_t qo_s0_ = 0, qo_s2_ = 0;
-    double qo_ = 0;
     std::vector<int> rows_m_;     // M_ as a full N x N table
-    struct CCell {
-        V2 p01{}, p23{};  // (c - a0_)^1..4
-    };
-    // The change of the four power sums when the value of cell c changes by d (the
-    // powers before the change are kept with the value).
-    static void add_change(const CCell& c, double d, V2& d01, V2& d23) {
-        const double c1 = c.p01[0] + d;
-        const double c12 = c1 * c1;
-        const V2 a = {c1, c12};
-        d01 += a - c.p01;
-        d23 += a * c12 - c.p23;
-    }
-    // The changes of the power sums of a trial swap, kept over the passes of a sample
-    // (no mixed pairs: every swap then moves the same couples).
-    struct CompCache {
-        V2 d01{}, d23{};
-        bool valid = false;
-    };
     std::vector<CompCache> ccache_;
+    // update_kept(): per place the cells of its pair with the two pairs moved
+    struct Column {
+        CCell a, b;
+        double va = 0, vb = 0;
+        char ka = 0, kb = 0;
+        int ma = 0, mb = 0;  // the meetings of the place with ng and ni
+        int na = 0, nb = 0;  // the meetings of its pair with the pairs there
+    };
+    std::vector<Column> cols_;
+    // A general trial swap moved competition values there and back.
+    bool perturbed_ = false;
+    // The changes of the sum of fourth powers of the meetings of the trial swaps, kept
+    // while the tables F stand for the same sum; gen m_gen_ marks them valid.
+    struct MeetCache {
+        std::int64_t d = 0;
+        std::uint64_t gen = 0;
+    };
+    std::vector<MeetCache> mcache_;
+    std::uint64_t m_gen_ = 0;
     bool cache_on_ = false, fresh_ = true;
     std::vector<CCell> rows_c_;   // C_ as a full N x N table
     std::vector<char> rows_k_;    // 1 for the couples counted (coincidence)
@@ -737,49 +906,14 @@ void verbeter_indeling(Run& r, FastScorer* fast, Seating& s, BalanceFigures& f) 
     fs.load(s.data());
     fs.meeting_figures(f);
     fs.competition_figures(f);
-    BalanceFigures t;
     int passes = 0;
     for (;;) {
         int ng = 0, ni = 0;
-        for (int g = 2; g <= r.P; ++g) {
-            if (o.vaste_paar[g] != 0) continue;
-            for (int i = 1; i < g; ++i) {
-                if (o.vaste_paar[i] != 0) continue;
-                fs.trial_meetings(s.data(), g, i, t);
-                std::swap(s[g], s[i]);
-                const double T0 = f.Sr + f.So, T1 = t.Sr + t.So;
-                if (T1 < 0.999 * T0) {
-                    ng = g, ni = i;
-                    f.So = t.So;
-                    f.Sr = t.Sr;
-                    std::swap(s[g], s[i]);
-                    continue;
-                }
-                if (!(T1 <= 1.001 * T0)) {  // worse: the other figures do not count
-                    std::swap(s[g], s[i]);
-                    continue;
-                }
-                fs.trial_spread(t);
-                if (t.Sp < 0.999 * f.Sp) {
-                    ng = g, ni = i;
-                    f.Sp = t.Sp;
-                } else if (o.doel == 1 && t.Sp <= 1.001 * f.Sp) {
-                    std::swap(s[g], s[i]);
-                    fs.trial_competition(s.data(), g, i, s[g], s[i], t);
-                    std::swap(s[g], s[i]);
-                    if (t.Sc < 0.999 * f.Sc) {
-                        ng = g, ni = i;
-                        f.Sc = t.Sc;
-                    }
-                }
-                std::swap(s[g], s[i]);
-            }
-        }
+        fs.scan(s.data(), o, f, ng, ni);
         if (!ng) break;
         fs.update_kept(ng, ni, -1);
-        std::swap(s[ng], s[ni]);
+        fs.swap_places(s.data(), ng, ni);
         copy = s;
-        fs.load(s.data());
         fs.update_kept(ng, ni, +1);
         fs.meeting_figures(f);
         fs.competition_figures(f);
@@ -934,7 +1068,7 @@ void competition_report(Run& r, const Seating& s, const BalanceFigures& f) {
 
 void optimaliseer(kex::KexState& st, int keep, int random, int optimise) {
     OptimiserState& o = st.optimiser;
-    Run r{st, o, {}, o.schema->paren, {}, {}, {}};
+    Run r(st, o);
     const int N = o.aantal_paren, P = r.P;
     if (N + o.aantal_invallers - o.aantal_afwezig - o.aantal_mix != o.present) {
         std::string msg = kex::format("aantal Present = %2d\n", o.present);
