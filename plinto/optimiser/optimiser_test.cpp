@@ -40,6 +40,15 @@ std::string howell(int n, bool two_number_header = false) {
     return s;
 }
 
+// A Howell of n pairs cut to its first rounds.
+std::string cut_howell(int n, int rounds) {
+    const std::string h = howell(n);
+    const std::size_t body = h.find('\n') + 1;
+    std::size_t end = body;
+    for (int r = 0; r < rounds; ++r) end = h.find('\n', end) + 1;
+    return kex::format("%d %d %d %d\n", n, n / 2, rounds, rounds) + h.substr(body, end - body);
+}
+
 const std::map<std::string, std::string>& base_files() {
     static const std::map<std::string, std::string> files = {
         {"plinto.ini", "# settings\nPAREN - paren9.txt\nPAREN B paren8.txt\nSCHEMA - 8 h8.txt\nSCHEMA C 10 h10.txt\n"},
@@ -445,11 +454,8 @@ TEST(Optimiser, FastSwapScoringFollowsTheFullRescoring) {
     for (const auto& [name, content] : base_files()) f.s.write(name, content);
     f.s.write("paren16.txt", names(16));
     f.s.write("paren30.txt", names(30));
-    std::string h16 = howell(16);
-    f.s.write("h16full.txt", h16);
-    h16 = "16 8 7 7\n" + h16.substr(h16.find('\n') + 1);
-    h16 = h16.substr(0, [&] { std::size_t at = 0; for (int l = 0; l < 8; ++l) at = h16.find('\n', at) + 1; return at; }());
-    f.s.write("h16.txt", h16);
+    f.s.write("h16full.txt", howell(16));
+    f.s.write("h16.txt", cut_howell(16, 7));
     f.s.write("h30.txt", howell(30));
     auto sessions = [](const std::string& head, const std::vector<std::string>& each) {
         std::string script = "VERBose 0\n" + head;
@@ -479,6 +485,73 @@ TEST(Optimiser, FastSwapScoringFollowsTheFullRescoring) {
             EXPECT_EQ(a, b) << script;
             EXPECT_EQ(lines_with(fast.cs.output(), "z3 av="), lines_with(full.cs.output(), "z3 av="));
         }
+    }
+}
+
+// The seatings and figures of fixed seeds stay what they have always been: a
+// faster scoring of the swaps must take every decision as before. Session 2
+// of a line of 16 and of 30 pairs, on a Howell cut to a few rounds and on the
+// full Howell (after a session with a sit-out).
+TEST(Optimiser, FixedSeedsKeepTheirSeatingsAndFigures) {
+    InFolder f;
+    f.s.write("paren16.txt", names(16));
+    f.s.write("paren30.txt", names(30));
+    f.s.write("h16_7.txt", cut_howell(16, 7));
+    f.s.write("h16.txt", howell(16));
+    f.s.write("h30_8.txt", cut_howell(30, 8));
+    f.s.write("h30.txt", howell(30));
+    struct Case {
+        std::string pairs, movement, first;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"16", "h16_7.txt", "16",
+         {"     0    0.0   55.4   28.6  518.4  65.33  40.37",
+          "     0    0.0   16.3    9.5  254.5  85.68  48.14  0 1 1 1",
+          "     1    0.0   14.3    9.2  182.5  87.11  51.14  0 1 1 1",
+          "     4    0.0    8.1    4.9  363.3  91.70  41.74  0 1 1 0",
+          "     9    0.0    8.1    4.9  238.4  91.70  46.67  0 0 0 1",
+          "    22    0.0    6.1    3.0  301.7  93.33  44.84  0 1 1 0",
+          "Indeling session2: p9 p10 p11 p12 p13 p14 p15 p1 p2 p3 p4 p5 p6 p7 p8 p16",
+          "z2 av= 0.93, Sr: 0.00, sdo= 0.25, Qo=93.33, Qc=44.84"}},
+        {"16", "h16.txt", "15\nABSENT 1 16",
+         {"     0    0.8    8.8    9.1 2507.5  96.98  54.18",
+          "     0    0.8    8.8    9.1 1183.4  96.98  60.32  0 0 0 1",
+          "     2    0.8    8.8    9.1 1023.9  96.98  61.12  0 0 0 1",
+          "Indeling session2: p3 p7 p11 p15 p4 p8 p12 p1 p5 p9 p13 p2 p6 p10 p14 p16",
+          "z2 av= 1.88, Sr: 0.77, sdo= 0.33, Qo=96.98, Qc=61.12"}},
+        {"30", "h30_8.txt", "30",
+         {"     0    0.0  204.2   80.7  475.2  41.38  33.34",
+          "     0    0.0   27.8   10.1  143.2  55.17  44.18  0 1 1 1",
+          "     2    0.0   27.8   10.1  141.4  55.17  44.18  0 0 0 1",
+          "    16    0.0   27.8   10.1  125.2  55.17  47.33  0 0 0 1",
+          "Indeling session2: p2 p19 p9 p30 p21 p23 p17 p27 p15 p29 p13 p25 p20 p4 p7 p14 p3 p18 p22 p16 p26 p10 p1 p12 p5 p8 p24 p6 p28 p11",
+          "z2 av= 0.55, Sr: 0.00, sdo= 0.50, Qo=55.17, Qc=47.33"}},
+        {"30", "h30.txt", "29\nABSENT 1 30",
+         {"     0    0.9   22.0   22.4 7741.4  98.36  57.86",
+          "     0    0.9   22.0   22.4 5728.7  98.36  60.13  0 0 0 1",
+          "     2    0.9   22.0   22.4 5710.3  98.36  60.17  0 0 0 1",
+          "     6    0.9   22.0   22.4 5649.0  98.36  60.13  0 0 0 1",
+          "    14    0.9   22.0   22.4 5631.4  98.36  60.12  0 0 0 1",
+          "Indeling session2: p21 p7 p28 p12 p18 p26 p4 p14 p23 p9 p29 p19 p5 p11 p24 p16 p2 p8 p20 p30 p25 p6 p17 p13 p1 p22 p10 p3 p15 p27",
+          "z2 av= 1.93, Sr: 0.87, sdo= 0.25, Qo=98.36, Qc=60.12"}},
+    };
+    // the accepted samples, the seating and its figures
+    const std::regex iteration("^ +[0-9]+ ");
+    for (const Case& c : cases) {
+        f.s.write("t.pro", "VERBose 0\nSAMples 25\nLIJN A\nPAren paren" + c.pairs + ".txt\nSESsion 1\nSCHEMA " + c.movement +
+                               "\nPRESENT " + c.first + "\nSEQ\nSESsion 2\nSCHEMA " + c.movement + "\nPRESENT " + c.pairs +
+                               "\nOPTimal\nQUIT\n");
+        InProcess run("IMPORT t.pro;", 12345);
+        ASSERT_EQ(run.status, 0) << run.cs.output();
+        const std::string out = run.cs.output(), session2 = out.substr(out.find("SESSION 2"));
+        std::vector<std::string> got;
+        std::istringstream in(session2);
+        std::string l;
+        while (std::getline(in, l))
+            if (std::regex_search(l, iteration) || l.rfind("Indeling session2", 0) == 0 || l.rfind("z2 av=", 0) == 0)
+                got.push_back(l);
+        EXPECT_EQ(got, c.expected) << c.movement;
     }
 }
 
