@@ -294,7 +294,10 @@ public:
             load(s);
             return;
         }
+        moved_.clear();
+        record_ = true;
         swap_meetings(s, g, i);
+        record_ = false;
         std::swap(s[g], s[i]);
         std::swap(zq_[g], zq_[i]);
         const std::vector<double>& before = o_.balans.vorige_competitie;
@@ -307,10 +310,15 @@ public:
                 set_c(s[p], z, C_[idx]);
             }
         }
-        // the sums in the order of a load: the same roundings
-        D_.fill(0);
-        for (const Couple& c : counted_) dpowers(C_[c.idx] - a0_, +1);
-        build_fourth_powers();
+        // the sums in the order of a load, of the powers the cells hold: the same roundings
+        V2 d01{}, d23{};
+        for (const Couple& c : counted_) {
+            const CCell& cell = rows_c_[static_cast<std::size_t>(c.i) * (N_ + 1) + c.j];
+            d01 += cell.p01;
+            d23 += cell.p23;
+        }
+        D_ = {d01[0], d01[1], d23[0], d23[1]};
+        update_fourth_powers();
         sr_ = rest_spread();
     }
 
@@ -495,9 +503,13 @@ public:
             std::swap(s[g], s[i]);
             return;
         }
-        const std::size_t at = static_cast<std::size_t>(g) * (P_ + 1) + i;
-        CompCache kept = cache_on_ && ccache_[at].valid ? ccache_[at] : competition_changes(at, x, y);
-        f.Sc = spread_c({D_[0] + kept.d01[0], D_[1] + kept.d01[1], D_[2] + kept.d23[0], D_[3] + kept.d23[1]});
+        f.Sc = plain_sc(static_cast<std::size_t>(g) * (P_ + 1) + i, x, y);
+    }
+
+    // Sc of swap `at` of two seated pairs x and y, without mixed partners.
+    __attribute__((always_inline)) double plain_sc(std::size_t at, int x, int y) {
+        const CompCache kept = cache_on_ && ccache_[at].valid ? ccache_[at] : competition_changes(at, x, y);
+        return spread_c({D_[0] + kept.d01[0], D_[1] + kept.d01[1], D_[2] + kept.d23[0], D_[3] + kept.d23[1]});
     }
 
     // The changes of the competition power sums when the pairs x and y at the places of
@@ -568,7 +580,10 @@ public:
                     ng = g, ni = i;
                     f.Sp = t.Sp;
                 } else if (o.doel == 1 && t.Sp <= 1.001 * f.Sp) {
-                    trial_competition(s, g, i, x, y, t);
+                    if (plain)
+                        t.Sc = plain_sc(at, x, y);
+                    else
+                        trial_competition(s, g, i, x, y, t);
                     if (t.Sc < 0.999 * f.Sc) {
                         ng = g, ni = i;
                         f.Sc = t.Sc;
@@ -581,33 +596,18 @@ public:
     // A new sample: the next load starts the kept changes afresh.
     void begin_sample() { fresh_ = true; }
 
-    // The pairs at places ng and ni are about to change places (before the load of the
-    // new seating: `sign` -1, with the tables of the old one) or have changed places
-    // (after it: `sign` +1). The kept changes of the other trial swaps lose or gain the
-    // couples with the pairs at ng and ni; those of swaps with ng or ni are dropped.
-    void update_kept(int ng, int ni, double sign) {
+    // The pairs at places ng and ni are about to change places: what the kept changes
+    // of the other trial swaps hold of them.
+    void before_swap(int ng, int ni) {
+        if (cache_on_) columns(ng, ni, before_);
+    }
+
+    // The pairs at places ng and ni have changed places. The kept changes of the other
+    // trial swaps lose the couples with these pairs as they were and gain them as they
+    // are (in that order: the same sums as ever); those of swaps with ng or ni are dropped.
+    void after_swap(int ng, int ni) {
         if (!cache_on_) return;
-        // per place: the cells of its pair with the pairs at ng and ni, whether they
-        // count, and the competition values of the place with ng and ni
-        const int za = zq_[ng], zb = zq_[ni];
-        cols_.resize(static_cast<std::size_t>(P_) + 1);
-        for (int p = 1; p <= P_; ++p) {
-            Column& c = cols_[p];
-            c = Column{};
-            c.va = r_.comp_place[static_cast<std::size_t>(p) * (P_ + 1) + ng];
-            c.vb = r_.comp_place[static_cast<std::size_t>(p) * (P_ + 1) + ni];
-            c.ma = r_.meet_place[static_cast<std::size_t>(p) * (P_ + 1) + ng];
-            c.mb = r_.meet_place[static_cast<std::size_t>(p) * (P_ + 1) + ni];
-            if (zq_[p] == N_) continue;
-            const std::size_t row = static_cast<std::size_t>(zq_[p]) * (N_ + 1);
-            c.a = rows_c_[row + za];
-            c.b = rows_c_[row + zb];
-            c.ka = rows_k_[row + za];
-            c.kb = rows_k_[row + zb];
-            if (za < N_) c.na = rows_m_[static_cast<std::size_t>(zq_[p]) * N_ + za];
-            if (zb < N_) c.nb = rows_m_[static_cast<std::size_t>(zq_[p]) * N_ + zb];
-        }
-        // the kept changes of the swaps with ng or ni lose their meaning
+        columns(ng, ni, after_);
         for (int p = 1; p <= P_; ++p)
             for (const int q : {ng, ni}) {
                 if (p == q) continue;
@@ -615,8 +615,8 @@ public:
                 ccache_[at].valid = false;
                 mcache_[at].gen = 0;
             }
-        // the kept meeting changes hold whole numbers: they go up and down exactly
-        bool meetings = small_ && !has_mix_;
+        // the kept meeting changes hold whole numbers: they go down and up exactly
+        bool meetings = before_.meetings && after_.meetings;
         if (!meetings) ++m_gen_;
         // no place meets ng and ni apart from another: no meeting change moves
         int first = 0;
@@ -624,40 +624,45 @@ public:
         for (int p = 1; p <= P_ && same; ++p) {
             if (p == ng || p == ni) continue;
             if (!first) first = p;
-            same = cols_[p].ma == cols_[first].ma && cols_[p].mb == cols_[first].mb;
+            same = after_.at[p].ma == after_.at[first].ma && after_.at[p].mb == after_.at[first].mb;
         }
         if (same) meetings = false;
         const std::int64_t* F = F64_.data();
-        auto moved = [F](int before, int d) { return F[before + d] - F[before]; };
-        const V2 w = {sign, sign};
+        auto moved = [F](const Columns& c, const Column& x, const Column& y) {
+            std::int64_t so = 0;
+            int d = y.ma - x.ma;
+            if (d != 0 && c.a) so += F[x.na + d] - F[x.na] + F[y.na - d] - F[y.na];
+            d = y.mb - x.mb;
+            if (d != 0 && c.b) so += F[x.nb + d] - F[x.nb] + F[y.nb - d] - F[y.nb];
+            return so;
+        };
+        auto changes = [](const Column& x, const Column& y, V2& d01, V2& d23) {
+            double d = y.va - x.va;
+            if (d != 0) {
+                if (x.ka) add_change(x.a, d, d01, d23);
+                if (y.ka) add_change(y.a, -d, d01, d23);
+            }
+            d = y.vb - x.vb;
+            if (d != 0) {
+                if (x.kb) add_change(x.b, d, d01, d23);
+                if (y.kb) add_change(y.b, -d, d01, d23);
+            }
+        };
         for (int g = 2; g <= P_; ++g) {
             CompCache* kept = &ccache_[static_cast<std::size_t>(g) * (P_ + 1)];
             MeetCache* mkept = &mcache_[static_cast<std::size_t>(g) * (P_ + 1)];
-            const Column& x = cols_[g];
+            const Column &x0 = before_.at[g], &x1 = after_.at[g];
             for (int i = 1; i < g; ++i) {
-                const Column& y = cols_[i];
-                if (meetings && mkept[i].gen == m_gen_) {
-                    std::int64_t so = 0;
-                    int d = y.ma - x.ma;
-                    if (d != 0 && za < N_) so += moved(x.na, d) + moved(y.na, -d);
-                    d = y.mb - x.mb;
-                    if (d != 0 && zb < N_) so += moved(x.nb, d) + moved(y.nb, -d);
-                    mkept[i].d += sign > 0 ? so : -so;
-                }
+                const Column &y0 = before_.at[i], &y1 = after_.at[i];
+                if (meetings && mkept[i].gen == m_gen_) mkept[i].d += moved(after_, x1, y1) - moved(before_, x0, y0);
                 if (!kept[i].valid) continue;
-                V2 d01{}, d23{};
-                double d = y.va - x.va;
-                if (d != 0) {
-                    if (x.ka) add_change(x.a, d, d01, d23);
-                    if (y.ka) add_change(y.a, -d, d01, d23);
-                }
-                d = y.vb - x.vb;
-                if (d != 0) {
-                    if (x.kb) add_change(x.b, d, d01, d23);
-                    if (y.kb) add_change(y.b, -d, d01, d23);
-                }
-                kept[i].d01 += w * d01;
-                kept[i].d23 += w * d23;
+                V2 old01{}, old23{}, new01{}, new23{};
+                changes(x0, y0, old01, old23);
+                changes(x1, y1, new01, new23);
+                kept[i].d01 -= old01;
+                kept[i].d23 -= old23;
+                kept[i].d01 += new01;
+                kept[i].d23 += new23;
             }
         }
     }
@@ -747,6 +752,31 @@ private:
         dsp_.assign(static_cast<std::size_t>(N_), 0.0);
     }
 
+    // The sums of build_fourth_powers() after the counted couples in moved_ changed:
+    // whole numbers, so the changes give the very sums of a new build.
+    void update_fourth_powers() {
+        bool fits = S_[0] == f_sum_;
+        for (const Moved& c : moved_)
+            if (static_cast<std::size_t>(c.after) + 2 * reach_ + 2 > F_.size()) fits = false;
+        if (!fits) {
+            build_fourth_powers();
+            return;
+        }
+        for (const Moved& c : moved_) {
+            const __int128 d = F_[c.after] - F_[c.before];
+            SO_ += d;
+            PS_[c.a] += d;
+            PS_[c.c] += d;
+        }
+        SO64_ = small_ ? static_cast<std::int64_t>(SO_) : 0;
+        for (const Moved& c : moved_) {
+            psd_[c.a] = static_cast<double>(PS_[c.a]) / k4_;
+            psd_[c.c] = static_cast<double>(PS_[c.c]) / k4_;
+        }
+        sp2_ = 0;
+        for (int u = 0; u < N_; ++u) sp2_ += psd_[u] * psd_[u];
+    }
+
     int partner(int x) const { return has_mix_ ? partner_[x] : -1; }
     void pair_add(int x, int y, int vm, double vc) {
         if (x < 0 || y < 0 || x >= N_ || y >= N_) return;
@@ -785,6 +815,7 @@ private:
         if (a == c) return;
         const std::size_t idx = packed(a, c);
         if (o_.balans.coincidentie[idx]) {
+            if (record_) moved_.push_back({a, c, M_[idx], M_[idx] + d});
             powers(a, c, M_[idx], -1);
             powers(a, c, M_[idx] + d, +1);
         }
@@ -835,17 +866,52 @@ private:
     std::vector<double> C_;
     std::vector<int> rows_m_;     // M_ as a full N x N table
     std::vector<CompCache> ccache_;
-    // update_kept(): per place the cells of its pair with the two pairs moved
+    // Per place the cells of its pair with the pairs at the two places of a swap made,
+    // before and after it.
     struct Column {
         CCell a, b;
-        double va = 0, vb = 0;
-        char ka = 0, kb = 0;
-        int ma = 0, mb = 0;  // the meetings of the place with ng and ni
-        int na = 0, nb = 0;  // the meetings of its pair with the pairs there
+        double va = 0, vb = 0;  // the competition values of the place with ng and ni
+        char ka = 0, kb = 0;    // the couples count
+        int ma = 0, mb = 0;     // the meetings of the place with ng and ni
+        int na = 0, nb = 0;     // the meetings of its pair with the pairs there
     };
-    std::vector<Column> cols_;
+    struct Columns {
+        std::vector<Column> at;
+        bool a = false, b = false;  // a pair of the tables sits at ng, at ni
+        bool meetings = false;      // the kept meeting changes can follow
+    };
+    Columns before_, after_;
+    void columns(int ng, int ni, Columns& out) const {
+        const int za = zq_[ng], zb = zq_[ni];
+        out.a = za < N_;
+        out.b = zb < N_;
+        out.meetings = small_ && !has_mix_;
+        out.at.resize(static_cast<std::size_t>(P_) + 1);
+        for (int p = 1; p <= P_; ++p) {
+            Column& c = out.at[p];
+            c = Column{};
+            c.va = r_.comp_place[static_cast<std::size_t>(p) * (P_ + 1) + ng];
+            c.vb = r_.comp_place[static_cast<std::size_t>(p) * (P_ + 1) + ni];
+            c.ma = r_.meet_place[static_cast<std::size_t>(p) * (P_ + 1) + ng];
+            c.mb = r_.meet_place[static_cast<std::size_t>(p) * (P_ + 1) + ni];
+            if (zq_[p] == N_) continue;
+            const std::size_t row = static_cast<std::size_t>(zq_[p]) * (N_ + 1);
+            c.a = rows_c_[row + za];
+            c.b = rows_c_[row + zb];
+            c.ka = rows_k_[row + za];
+            c.kb = rows_k_[row + zb];
+            if (out.a) c.na = rows_m_[static_cast<std::size_t>(zq_[p]) * N_ + za];
+            if (out.b) c.nb = rows_m_[static_cast<std::size_t>(zq_[p]) * N_ + zb];
+        }
+    }
     // A general trial swap moved competition values there and back.
     bool perturbed_ = false;
+    // The counted couples whose meetings a swap made changed, while record_.
+    struct Moved {
+        int a, c, before, after;
+    };
+    std::vector<Moved> moved_;
+    bool record_ = false;
     // The changes of the sum of fourth powers of the meetings of the trial swaps, kept
     // while the tables F stand for the same sum; gen m_gen_ marks them valid.
     struct MeetCache {
@@ -911,10 +977,10 @@ void verbeter_indeling(Run& r, FastScorer* fast, Seating& s, BalanceFigures& f) 
         int ng = 0, ni = 0;
         fs.scan(s.data(), o, f, ng, ni);
         if (!ng) break;
-        fs.update_kept(ng, ni, -1);
+        fs.before_swap(ng, ni);
         fs.swap_places(s.data(), ng, ni);
         copy = s;
-        fs.update_kept(ng, ni, +1);
+        fs.after_swap(ng, ni);
         fs.meeting_figures(f);
         fs.competition_figures(f);
         if (++passes > r.P) break;
