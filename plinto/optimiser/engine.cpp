@@ -486,6 +486,22 @@ public:
         f.Sr = rest_spread();
     }
 
+    // The meeting figures of the tables as a load or a swap made leaves them, from the
+    // sums kept with them: the sums of fourth powers are the whole numbers the power
+    // sums give, so the figures are those of meeting_figures() whenever k^4 is exact.
+    void kept_meeting_figures(BalanceFigures& f) const {
+        using Big = __int128;
+        const Big k = k_, s = S_[0], s2 = s * s;
+        if (k_ == 0 || static_cast<double>(k * k * k * k) != k4_) {
+            meeting_figures(f);
+            return;
+        }
+        f.So = static_cast<double>(SO_) / k4_;
+        f.Sp = std::sqrt(sp2_);
+        f.Qo = s == 0 ? 0 : 100.0 * static_cast<double>(s2) / static_cast<double>(s2 + (k * S_[1] - s2));
+        f.Sr = sr_;
+    }
+
     void competition_figures(BalanceFigures& f) const { competition_figures(D_, f); }
 
     // Sc of the seating with the pairs x at g and y at i exchanged, without
@@ -889,19 +905,22 @@ private:
         out.at.resize(static_cast<std::size_t>(P_) + 1);
         for (int p = 1; p <= P_; ++p) {
             Column& c = out.at[p];
-            c = Column{};
             c.va = r_.comp_place[static_cast<std::size_t>(p) * (P_ + 1) + ng];
             c.vb = r_.comp_place[static_cast<std::size_t>(p) * (P_ + 1) + ni];
             c.ma = r_.meet_place[static_cast<std::size_t>(p) * (P_ + 1) + ng];
             c.mb = r_.meet_place[static_cast<std::size_t>(p) * (P_ + 1) + ni];
-            if (zq_[p] == N_) continue;
+            if (zq_[p] == N_) {  // nobody: no couples
+                c.ka = c.kb = 0;
+                c.na = c.nb = 0;
+                continue;
+            }
             const std::size_t row = static_cast<std::size_t>(zq_[p]) * (N_ + 1);
             c.a = rows_c_[row + za];
             c.b = rows_c_[row + zb];
             c.ka = rows_k_[row + za];
             c.kb = rows_k_[row + zb];
-            if (out.a) c.na = rows_m_[static_cast<std::size_t>(zq_[p]) * N_ + za];
-            if (out.b) c.nb = rows_m_[static_cast<std::size_t>(zq_[p]) * N_ + zb];
+            c.na = out.a ? rows_m_[static_cast<std::size_t>(zq_[p]) * N_ + za] : 0;
+            c.nb = out.b ? rows_m_[static_cast<std::size_t>(zq_[p]) * N_ + zb] : 0;
         }
     }
     // A general trial swap moved competition values there and back.
@@ -970,7 +989,7 @@ void verbeter_indeling(Run& r, FastScorer* fast, Seating& s, BalanceFigures& f) 
     Seating copy = s;
     fs.begin_sample();
     fs.load(s.data());
-    fs.meeting_figures(f);
+    fs.kept_meeting_figures(f);
     fs.competition_figures(f);
     int passes = 0;
     for (;;) {
@@ -981,7 +1000,7 @@ void verbeter_indeling(Run& r, FastScorer* fast, Seating& s, BalanceFigures& f) 
         fs.swap_places(s.data(), ng, ni);
         copy = s;
         fs.after_swap(ng, ni);
-        fs.meeting_figures(f);
+        fs.kept_meeting_figures(f);
         fs.competition_figures(f);
         if (++passes > r.P) break;
     }
