@@ -306,7 +306,7 @@ public:
             if (q == g || q == i || z < 0 || z >= N_) continue;
             for (const int p : {g, i}) {
                 const std::size_t idx = packed(s[p], z);
-                C_[idx] = before[idx] + m_.competitie[packed(p - 1, q - 1)];
+                C_[idx] = before[idx] + r_.comp_place[static_cast<std::size_t>(p) * (P_ + 1) + q];
                 set_c(s[p], z, C_[idx]);
             }
         }
@@ -325,14 +325,12 @@ public:
     // The pairs at places g and i change places: meetings and rests.
     void swap_meetings(const int* s, int g, int i) {
         const int x = s[g], y = s[i];
-        for (int q = 1; q <= P_; ++q) {
-            if (q == g || q == i) continue;
-            const int z = s[q];
+        const std::size_t from = r_.diff_start[static_cast<std::size_t>(g) * (P_ + 1) + i], to = r_.diff_end(g, i);
+        for (std::size_t e = from; e < to; ++e) {
+            const int z = s[r_.diff_q[e]];
             if (z < 0 || z >= N_) continue;
-            const int d = m_.ontmoetingen[packed(i - 1, q - 1)] - m_.ontmoetingen[packed(g - 1, q - 1)];
-            if (d == 0) continue;
-            meet_pair(x, z, d);
-            meet_pair(y, z, -d);
+            meet_pair(x, z, r_.diff_d[e]);
+            meet_pair(y, z, -r_.diff_d[e]);
         }
         const int dr = m_.rust[i] - m_.rust[g];
         move_rest(x, dr);
