@@ -369,11 +369,9 @@ public:
         }
         // Both pairs (and their partners alike) stay in the counted couples:
         // the sum, and so the average, stays; only the moved couples change.
-        if (small_ && !has_mix_) {
-            MeetCache& kept = mcache_[static_cast<std::size_t>(g) * (P_ + 1) + i];
-            if (kept.gen != m_gen_) kept = {moved_couples<false, false>(F64_, s, g, i, x, y, nullptr), m_gen_};
-            f.So = static_cast<double>(SO64_ + kept.d) / k4_;
-        } else if (small_)
+        if (small_ && !has_mix_)
+            f.So = static_cast<double>(SO64_ + kept_meetings(s, g, i, x, y)) / k4_;
+        else if (small_)
             f.So = static_cast<double>(SO_ + moved_couples<false, true>(F64_, s, g, i, x, y, nullptr)) / k4_;
         else
             f.So = static_cast<double>(SO_ + moved_couples<false, true>(F_, s, g, i, x, y, nullptr)) / k4_;
@@ -567,9 +565,8 @@ public:
                 const bool plain = quick && x >= 0 && y >= 0 && x < N_ && y < N_;
                 const std::size_t at = static_cast<std::size_t>(g) * (P_ + 1) + i;
                 if (plain) {
-                    MeetCache& kept = mcache_[at];
-                    if (kept.gen != m_gen_) kept = {moved_couples<false, false>(F64_, s, g, i, x, y, nullptr), m_gen_};
-                    t.So = kept.d == 0 ? so0 : static_cast<double>(SO64_ + kept.d) / k4_;
+                    const std::int64_t d = kept_meetings(s, g, i, x, y);
+                    t.So = d == 0 ? so0 : static_cast<double>(SO64_ + d) / k4_;
                     t.Sr = trial_rest(g, i, x, y);
                 } else {
                     trial_meetings(s, g, i, t);
@@ -937,6 +934,13 @@ private:
     };
     std::vector<MeetCache> mcache_;
     std::uint64_t m_gen_ = 0;
+    // The kept change of the sum of fourth powers of the meetings of the swap of the
+    // pairs x at g and y at i, made when missing.
+    std::int64_t kept_meetings(const int* s, int g, int i, int x, int y) {
+        MeetCache& kept = mcache_[static_cast<std::size_t>(g) * (P_ + 1) + i];
+        if (kept.gen != m_gen_) kept = {moved_couples<false, false>(F64_, s, g, i, x, y, nullptr), m_gen_};
+        return kept.d;
+    }
     bool cache_on_ = false, fresh_ = true;
     std::vector<CCell> rows_c_;   // C_ as a full N x N table
     std::vector<char> rows_k_;    // 1 for the couples counted (coincidence)
