@@ -246,6 +246,7 @@ public:
         if (fresh_ || !cache_on_) {
             a0_ = k_ ? csum / static_cast<double>(k_) : 0;
             ccache_.assign(static_cast<std::size_t>(P_ + 1) * (P_ + 1), CompCache{});
+            ckept_.clear();
             fresh_ = false;
         }
         perturbed_ = false;
@@ -370,7 +371,7 @@ public:
         // Both pairs (and their partners alike) stay in the counted couples:
         // the sum, and so the average, stays; only the moved couples change.
         if (small_ && !has_mix_)
-            f.So = static_cast<double>(SO64_ + kept_meetings(s, g, i, x, y)) / k4_;
+            f.So = static_cast<double>(SO64_ + kept_meetings(static_cast<std::size_t>(g) * (P_ + 1) + i, x, y)) / k4_;
         else if (small_)
             f.So = static_cast<double>(SO_ + moved_couples<false, true>(F64_, s, g, i, x, y, nullptr)) / k4_;
         else
@@ -545,7 +546,10 @@ public:
             if (ky[z]) add_change(cy[z], -d, y01, y23);
         }
         const CompCache kept{x01 + y01, x23 + y23, true};
-        if (cache_on_) ccache_[at] = kept;
+        if (cache_on_) {
+            ccache_[at] = kept;
+            ckept_.push_back(at);
+        }
         return kept;
     }
 
@@ -556,29 +560,43 @@ public:
     void scan(int* s, const OptimiserState& o, BalanceFigures& f, int& ng, int& ni) {
         const bool quick = small_ && !has_mix_ && k_ > 0;
         const double so0 = static_cast<double>(SO64_) / k4_, sp0 = std::sqrt(std::max(0.0, sp2_));
+        free_.resize(static_cast<std::size_t>(P_));
+        int nf = 0;
+        for (int p = 1; p <= P_; ++p)
+            if (o.vaste_paar[p] == 0) free_[static_cast<std::size_t>(nf++)] = p;
+        const int* rust = m_.rust.data();
+        const unsigned n = static_cast<unsigned>(N_);
+        // a swap is kept when So + Sr falls below lo, and looked at further up to hi
+        double lo = 0.999 * (f.Sr + f.So), hi = 1.001 * (f.Sr + f.So);
         BalanceFigures t;
-        for (int g = 2; g <= P_; ++g) {
-            if (o.vaste_paar[g] != 0) continue;
-            for (int i = 1; i < g; ++i) {
-                if (o.vaste_paar[i] != 0) continue;
-                const int x = s[g], y = s[i];
-                const bool plain = quick && x >= 0 && y >= 0 && x < N_ && y < N_;
-                const std::size_t at = static_cast<std::size_t>(g) * (P_ + 1) + i;
+        for (int gi = 1; gi < nf; ++gi) {
+            const int g = free_[static_cast<std::size_t>(gi)];
+            // (a general trial puts the pairs back: x stays the pair at g)
+            const int x = s[g], rg = rust[g];
+            const bool gplain = quick && static_cast<unsigned>(x) < n;
+            const std::size_t row = static_cast<std::size_t>(g) * (P_ + 1);
+            for (int ii = 0; ii < gi; ++ii) {
+                const int i = free_[static_cast<std::size_t>(ii)];
+                const int y = s[i];
+                const bool plain = gplain && static_cast<unsigned>(y) < n;
+                const std::size_t at = row + static_cast<std::size_t>(i);
                 if (plain) {
-                    const std::int64_t d = kept_meetings(s, g, i, x, y);
+                    const std::int64_t d = kept_meetings(at, x, y);
                     t.So = d == 0 ? so0 : static_cast<double>(SO64_ + d) / k4_;
-                    t.Sr = trial_rest(g, i, x, y);
+                    t.Sr = rust[i] == rg ? sr_ : trial_rest(g, i, x, y);
                 } else {
                     trial_meetings(s, g, i, t);
                 }
-                const double T0 = f.Sr + f.So, T1 = t.Sr + t.So;
-                if (T1 < 0.999 * T0) {
+                const double T1 = t.Sr + t.So;
+                if (T1 < lo) {
                     ng = g, ni = i;
                     f.So = t.So;
                     f.Sr = t.Sr;
+                    lo = 0.999 * (f.Sr + f.So);
+                    hi = 1.001 * (f.Sr + f.So);
                     continue;
                 }
-                if (!(T1 <= 1.001 * T0)) continue;  // worse: the other figures do not count
+                if (!(T1 <= hi)) continue;  // worse: the other figures do not count
                 if (!plain) {
                     trial_spread(t);
                 } else if (r_.diff_start[at] == r_.diff_start[at + 1]) {
@@ -607,18 +625,13 @@ public:
     // A new sample: the next load starts the kept changes afresh.
     void begin_sample() { fresh_ = true; }
 
-    // The pairs at places ng and ni are about to change places: what the kept changes
-    // of the other trial swaps hold of them.
+    // The pairs at places ng and ni are about to change places. The kept changes of the
+    // trial swaps with ng or ni are dropped; the kept competition changes of the others
+    // lose the couples with these pairs as they are (and gain them as they will be in
+    // after_swap(): the same sums, in the same order, as ever).
     void before_swap(int ng, int ni) {
-        if (cache_on_) columns(ng, ni, before_);
-    }
-
-    // The pairs at places ng and ni have changed places. The kept changes of the other
-    // trial swaps lose the couples with these pairs as they were and gain them as they
-    // are (in that order: the same sums as ever); those of swaps with ng or ni are dropped.
-    void after_swap(int ng, int ni) {
         if (!cache_on_) return;
-        columns(ng, ni, after_);
+        columns(ng, ni, before_);
         for (int p = 1; p <= P_; ++p)
             for (const int q : {ng, ni}) {
                 if (p == q) continue;
@@ -626,6 +639,24 @@ public:
                 ccache_[at].valid = false;
                 mcache_[at].gen = 0;
             }
+        std::size_t n = 0;
+        for (const std::size_t at : ckept_) {
+            CompCache& kept = ccache_[at];
+            if (!kept.valid) continue;  // dropped: off the list
+            ckept_[n++] = at;
+            V2 d01{}, d23{};
+            kept_part(at, ng, ni, d01, d23);
+            kept.d01 -= d01;
+            kept.d23 -= d23;
+        }
+        ckept_.resize(n);
+    }
+
+    // The pairs at places ng and ni have changed places: the kept changes of the other
+    // trial swaps follow.
+    void after_swap(int ng, int ni) {
+        if (!cache_on_) return;
+        columns(ng, ni, after_);
         // the kept meeting changes hold whole numbers: they go down and up exactly
         bool meetings = before_.meetings && after_.meetings;
         if (!meetings) ++m_gen_;
@@ -638,47 +669,61 @@ public:
             same = after_.at[p].ma == after_.at[first].ma && after_.at[p].mb == after_.at[first].mb;
         }
         if (same) meetings = false;
-        const std::int64_t* F = F64_.data();
-        auto moved = [F](const Columns& c, const Column& x, const Column& y) {
-            std::int64_t so = 0;
-            int d = y.ma - x.ma;
-            if (d != 0 && c.a) so += F[x.na + d] - F[x.na] + F[y.na - d] - F[y.na];
-            d = y.mb - x.mb;
-            if (d != 0 && c.b) so += F[x.nb + d] - F[x.nb] + F[y.nb - d] - F[y.nb];
-            return so;
-        };
-        auto changes = [](const Column& x, const Column& y, V2& d01, V2& d23) {
-            double d = y.va - x.va;
-            if (d != 0) {
-                if (x.ka) add_change(x.a, d, d01, d23);
-                if (y.ka) add_change(y.a, -d, d01, d23);
+        if (meetings) {
+            meeting_sides();
+            const std::size_t w = static_cast<std::size_t>(reach_) + 1;
+            for (int g = 2; g <= P_; ++g) {
+                MeetCache* mkept = &mcache_[static_cast<std::size_t>(g) * (P_ + 1)];
+                const std::int64_t *ag = &side_a_[g * w], *bg = &side_b_[g * w];
+                const std::size_t mag = static_cast<std::size_t>(after_.at[g].ma), mbg = static_cast<std::size_t>(after_.at[g].mb);
+                for (int i = 1; i < g; ++i) {
+                    const Column& y1 = after_.at[i];
+                    const std::int64_t d = ag[y1.ma] + side_a_[i * w + mag] + bg[y1.mb] + side_b_[i * w + mbg];
+                    mkept[i].d += d & -static_cast<std::int64_t>(mkept[i].gen == m_gen_);  // (no branch)
+                }
             }
-            d = y.vb - x.vb;
-            if (d != 0) {
-                if (x.kb) add_change(x.b, d, d01, d23);
-                if (y.kb) add_change(y.b, -d, d01, d23);
-            }
-        };
-        for (int g = 2; g <= P_; ++g) {
-            CompCache* kept = &ccache_[static_cast<std::size_t>(g) * (P_ + 1)];
-            MeetCache* mkept = &mcache_[static_cast<std::size_t>(g) * (P_ + 1)];
-            const Column &x0 = before_.at[g], &x1 = after_.at[g];
-            for (int i = 1; i < g; ++i) {
-                const Column &y0 = before_.at[i], &y1 = after_.at[i];
-                if (meetings && mkept[i].gen == m_gen_) mkept[i].d += moved(after_, x1, y1) - moved(before_, x0, y0);
-                if (!kept[i].valid) continue;
-                V2 old01{}, old23{}, new01{}, new23{};
-                changes(x0, y0, old01, old23);
-                changes(x1, y1, new01, new23);
-                kept[i].d01 -= old01;
-                kept[i].d23 -= old23;
-                kept[i].d01 += new01;
-                kept[i].d23 += new23;
-            }
+        }
+        for (const std::size_t at : ckept_) {
+            CompCache& kept = ccache_[at];
+            V2 d01{}, d23{};
+            kept_part(at, ng, ni, d01, d23);
+            kept.d01 += d01;
+            kept.d23 += d23;
         }
     }
 
 private:
+    // The kept meeting change of a trial swap (p, q) counts, for the pairs at p and q
+    // and the places ng and ni of the swap made, the couples moved: the pair at p takes
+    // the meetings of q with ng (and ni), the pair at q those of p. Per place p and count
+    // m = 0..reach_ of meetings of the other place with ng (side_a_) and with ni
+    // (side_b_): how the part of the pair at p changed with the swap made. A kept change
+    // then changes by the sum of four of them: whole numbers, so the very sum a walk of
+    // the couples gives.
+    void meeting_sides() {
+        const std::int64_t* F = F64_.data();
+        const std::size_t w = static_cast<std::size_t>(reach_) + 1;
+        side_a_.assign((static_cast<std::size_t>(P_) + 1) * w, 0);
+        side_b_.assign((static_cast<std::size_t>(P_) + 1) * w, 0);
+        auto side = [&](bool was, bool is, int n0, int n1, int own, std::int64_t* out) {
+            for (int m = 0; m <= reach_; ++m) {
+                const int e = m - own;
+                std::int64_t v = 0;
+                if (is) v += F[n1 + e] - F[n1];
+                if (was) v -= F[n0 + e] - F[n0];
+                out[m] = v;
+            }
+        };
+        for (int p = 1; p <= P_; ++p) {
+            if (zq_[p] == N_) continue;  // nobody: no couples, and no kept change counts it
+            const Column &c0 = before_.at[p], &c1 = after_.at[p];
+            side(before_.a, after_.a, c0.na, c1.na, c1.ma, &side_a_[static_cast<std::size_t>(p) * w]);
+            side(before_.b, after_.b, c0.nb, c1.nb, c1.mb, &side_b_[static_cast<std::size_t>(p) * w]);
+        }
+    }
+    std::vector<std::int64_t> side_a_, side_b_;
+    std::vector<int> free_;  // the places of pairs not fixed, in order (scan)
+
     // Sc from the power sums: the sum of the fourth powers of the distances
     // to their own average
     double spread_c(const std::array<double, 4>& D) const {
@@ -877,14 +922,11 @@ private:
     std::vector<double> C_;
     std::vector<int> rows_m_;     // M_ as a full N x N table
     std::vector<CompCache> ccache_;
-    // Per place the cells of its pair with the pairs at the two places of a swap made,
-    // before and after it.
+    std::vector<std::size_t> ckept_;  // the swaps whose ccache_ entry is valid, in the order made
+    // Per place the meetings with the two places of a swap made, before and after it.
     struct Column {
-        CCell a, b;
-        double va = 0, vb = 0;  // the competition values of the place with ng and ni
-        char ka = 0, kb = 0;    // the couples count
-        int ma = 0, mb = 0;     // the meetings of the place with ng and ni
-        int na = 0, nb = 0;     // the meetings of its pair with the pairs there
+        int ma = 0, mb = 0;  // the meetings of the place with ng and ni
+        int na = 0, nb = 0;  // the meetings of its pair with the pairs there
     };
     struct Columns {
         std::vector<Column> at;
@@ -900,22 +942,39 @@ private:
         out.at.resize(static_cast<std::size_t>(P_) + 1);
         for (int p = 1; p <= P_; ++p) {
             Column& c = out.at[p];
-            c.va = r_.comp_place[static_cast<std::size_t>(p) * (P_ + 1) + ng];
-            c.vb = r_.comp_place[static_cast<std::size_t>(p) * (P_ + 1) + ni];
             c.ma = r_.meet_place[static_cast<std::size_t>(p) * (P_ + 1) + ng];
             c.mb = r_.meet_place[static_cast<std::size_t>(p) * (P_ + 1) + ni];
-            if (zq_[p] == N_) {  // nobody: no couples
-                c.ka = c.kb = 0;
-                c.na = c.nb = 0;
-                continue;
-            }
+            const std::size_t row = static_cast<std::size_t>(zq_[p]) * N_;
+            c.na = out.a && zq_[p] < N_ ? rows_m_[row + za] : 0;  // nobody: no couples
+            c.nb = out.b && zq_[p] < N_ ? rows_m_[row + zb] : 0;
+        }
+    }
+    // The part of the kept competition change of swap `at` (places g > i) that the
+    // couples of its pairs with the pairs at ng and ni make, as the tables stand.
+    void kept_part(std::size_t at, int ng, int ni, V2& d01, V2& d23) const {
+        const std::size_t w = static_cast<std::size_t>(P_) + 1;
+        const int za = zq_[ng], zb = zq_[ni];
+        const int g = static_cast<int>(at / w), i = static_cast<int>(at % w);
+        auto side = [&](int p, int q, int z, double& v, const CCell*& cell, bool& counted) {
+            v = r_.comp_place[static_cast<std::size_t>(p) * w + q];
+            counted = false;
+            if (zq_[p] == N_) return;  // nobody: no couples
             const std::size_t row = static_cast<std::size_t>(zq_[p]) * (N_ + 1);
-            c.a = rows_c_[row + za];
-            c.b = rows_c_[row + zb];
-            c.ka = rows_k_[row + za];
-            c.kb = rows_k_[row + zb];
-            c.na = out.a ? rows_m_[static_cast<std::size_t>(zq_[p]) * N_ + za] : 0;
-            c.nb = out.b ? rows_m_[static_cast<std::size_t>(zq_[p]) * N_ + zb] : 0;
+            cell = &rows_c_[row + z];
+            counted = rows_k_[row + z];
+        };
+        for (const int q : {ng, ni}) {
+            const int z = q == ng ? za : zb;
+            double vx, vy;
+            const CCell *cx = nullptr, *cy = nullptr;
+            bool kx, ky;
+            side(g, q, z, vx, cx, kx);
+            side(i, q, z, vy, cy, ky);
+            const double d = vy - vx;
+            if (d != 0) {
+                if (kx) add_change(*cx, d, d01, d23);
+                if (ky) add_change(*cy, -d, d01, d23);
+            }
         }
     }
     // A general trial swap moved competition values there and back.
@@ -936,10 +995,27 @@ private:
     std::uint64_t m_gen_ = 0;
     // The kept change of the sum of fourth powers of the meetings of the swap of the
     // pairs x at g and y at i, made when missing.
-    std::int64_t kept_meetings(const int* s, int g, int i, int x, int y) {
-        MeetCache& kept = mcache_[static_cast<std::size_t>(g) * (P_ + 1) + i];
-        if (kept.gen != m_gen_) kept = {moved_couples<false, false>(F64_, s, g, i, x, y, nullptr), m_gen_};
+    std::int64_t kept_meetings(std::size_t at, int x, int y) {
+        MeetCache& kept = mcache_[at];
+        if (kept.gen != m_gen_) kept = {plain_meetings(at, x, y), m_gen_};
         return kept.d;
+    }
+    // The change of the sum of fourth powers of the meetings when the seated pairs x and
+    // y at the places of swap `at` exchange places, without mixed partners (the couples
+    // moved, as moved_couples() walks them; the pairs at the other places as zq_ holds them).
+    __attribute__((noinline)) std::int64_t plain_meetings(std::size_t at, int x, int y) const {
+        const std::int64_t* F = F64_.data();
+        const int *mx = &rows_m_[static_cast<std::size_t>(x) * N_], *my = &rows_m_[static_cast<std::size_t>(y) * N_];
+        const int *zq = zq_.data(), *q = r_.diff_q.data(), *dd = r_.diff_d.data();
+        const std::size_t from = static_cast<std::size_t>(r_.diff_start[at]), to = static_cast<std::size_t>(r_.diff_start[at + 1]);
+        std::int64_t so = 0;
+        for (std::size_t e = from; e < to; ++e) {
+            const int z = zq[q[e]];
+            if (z == N_) continue;  // nobody
+            const int d = dd[e], bx = mx[z], by = my[z];
+            so += F[bx + d] - F[bx] + F[by - d] - F[by];
+        }
+        return so;
     }
     bool cache_on_ = false, fresh_ = true;
     std::vector<CCell> rows_c_;   // C_ as a full N x N table
