@@ -548,7 +548,8 @@ public:
         const CompCache kept{x01 + y01, x23 + y23, true};
         if (cache_on_) {
             ccache_[at] = kept;
-            ckept_.push_back(at);
+            ckept_.push_back({at, static_cast<int>(at / static_cast<std::size_t>(P_ + 1)),
+                              static_cast<int>(at % static_cast<std::size_t>(P_ + 1))});
         }
         return kept;
     }
@@ -625,13 +626,12 @@ public:
     // A new sample: the next load starts the kept changes afresh.
     void begin_sample() { fresh_ = true; }
 
-    // The pairs at places ng and ni are about to change places. The kept changes of the
-    // trial swaps with ng or ni are dropped; the kept competition changes of the others
-    // lose the couples with these pairs as they are (and gain them as they will be in
-    // after_swap(): the same sums, in the same order, as ever).
+    // The pairs at places ng and ni are about to change places: the kept changes of the
+    // trial swaps with ng or ni are dropped, and what those of the others hold of these
+    // pairs is noted.
     void before_swap(int ng, int ni) {
         if (!cache_on_) return;
-        columns(ng, ni, before_);
+        columns(ng, ni, before_, !ckept_.empty());
         for (int p = 1; p <= P_; ++p)
             for (const int q : {ng, ni}) {
                 if (p == q) continue;
@@ -639,24 +639,14 @@ public:
                 ccache_[at].valid = false;
                 mcache_[at].gen = 0;
             }
-        std::size_t n = 0;
-        for (const std::size_t at : ckept_) {
-            CompCache& kept = ccache_[at];
-            if (!kept.valid) continue;  // dropped: off the list
-            ckept_[n++] = at;
-            V2 d01{}, d23{};
-            kept_part(at, ng, ni, d01, d23);
-            kept.d01 -= d01;
-            kept.d23 -= d23;
-        }
-        ckept_.resize(n);
     }
 
-    // The pairs at places ng and ni have changed places: the kept changes of the other
-    // trial swaps follow.
+    // The pairs at places ng and ni have changed places. The kept changes of the other
+    // trial swaps lose the couples with these pairs as they were and gain them as they
+    // are (the competition changes in that order: the same sums as ever).
     void after_swap(int ng, int ni) {
         if (!cache_on_) return;
-        columns(ng, ni, after_);
+        columns(ng, ni, after_, !ckept_.empty());
         // the kept meeting changes hold whole numbers: they go down and up exactly
         bool meetings = before_.meetings && after_.meetings;
         if (!meetings) ++m_gen_;
@@ -683,13 +673,20 @@ public:
                 }
             }
         }
-        for (const std::size_t at : ckept_) {
-            CompCache& kept = ccache_[at];
-            V2 d01{}, d23{};
-            kept_part(at, ng, ni, d01, d23);
-            kept.d01 += d01;
-            kept.d23 += d23;
+        std::size_t n = 0;
+        for (const Kept& e : ckept_) {
+            CompCache& kept = ccache_[e.at];
+            if (!kept.valid) continue;  // dropped: off the list
+            ckept_[n++] = e;
+            V2 old01{}, old23{}, new01{}, new23{};
+            kept_part(before_.at[e.g], before_.at[e.i], old01, old23);
+            kept_part(after_.at[e.g], after_.at[e.i], new01, new23);
+            kept.d01 -= old01;
+            kept.d23 -= old23;
+            kept.d01 += new01;
+            kept.d23 += new23;
         }
+        ckept_.resize(n);
     }
 
 private:
@@ -922,11 +919,20 @@ private:
     std::vector<double> C_;
     std::vector<int> rows_m_;     // M_ as a full N x N table
     std::vector<CompCache> ccache_;
-    std::vector<std::size_t> ckept_;  // the swaps whose ccache_ entry is valid, in the order made
-    // Per place the meetings with the two places of a swap made, before and after it.
+    struct Kept {
+        std::size_t at;
+        int g, i;  // its places, g > i
+    };
+    std::vector<Kept> ckept_;  // the swaps whose ccache_ entry is valid, in the order made
+    // Per place the meetings with the two places of a swap made, before and after it,
+    // and the competition values and cells of its pair with the pairs there while kept
+    // competition changes follow them.
     struct Column {
         int ma = 0, mb = 0;  // the meetings of the place with ng and ni
         int na = 0, nb = 0;  // the meetings of its pair with the pairs there
+        CCell a, b;
+        double va = 0, vb = 0;  // the competition values of the place with ng and ni
+        char ka = 0, kb = 0;    // the couples count
     };
     struct Columns {
         std::vector<Column> at;
@@ -934,47 +940,49 @@ private:
         bool meetings = false;      // the kept meeting changes can follow
     };
     Columns before_, after_;
-    void columns(int ng, int ni, Columns& out) const {
+    void columns(int ng, int ni, Columns& out, bool comp) const {
+        const std::size_t w = static_cast<std::size_t>(P_) + 1;
         const int za = zq_[ng], zb = zq_[ni];
         out.a = za < N_;
         out.b = zb < N_;
         out.meetings = small_ && !has_mix_;
-        out.at.resize(static_cast<std::size_t>(P_) + 1);
+        out.at.resize(w);
         for (int p = 1; p <= P_; ++p) {
             Column& c = out.at[p];
-            c.ma = r_.meet_place[static_cast<std::size_t>(p) * (P_ + 1) + ng];
-            c.mb = r_.meet_place[static_cast<std::size_t>(p) * (P_ + 1) + ni];
+            c.ma = r_.meet_place[static_cast<std::size_t>(p) * w + ng];
+            c.mb = r_.meet_place[static_cast<std::size_t>(p) * w + ni];
+            if (zq_[p] == N_) {  // nobody: no couples
+                c.na = c.nb = 0;
+                c.ka = c.kb = 0;
+                c.va = r_.comp_place[static_cast<std::size_t>(p) * w + ng];
+                c.vb = r_.comp_place[static_cast<std::size_t>(p) * w + ni];
+                continue;
+            }
             const std::size_t row = static_cast<std::size_t>(zq_[p]) * N_;
-            c.na = out.a && zq_[p] < N_ ? rows_m_[row + za] : 0;  // nobody: no couples
-            c.nb = out.b && zq_[p] < N_ ? rows_m_[row + zb] : 0;
+            c.na = out.a ? rows_m_[row + za] : 0;
+            c.nb = out.b ? rows_m_[row + zb] : 0;
+            if (!comp) continue;
+            const std::size_t crow = static_cast<std::size_t>(zq_[p]) * (N_ + 1);
+            c.va = r_.comp_place[static_cast<std::size_t>(p) * w + ng];
+            c.vb = r_.comp_place[static_cast<std::size_t>(p) * w + ni];
+            c.a = rows_c_[crow + za];
+            c.b = rows_c_[crow + zb];
+            c.ka = rows_k_[crow + za];
+            c.kb = rows_k_[crow + zb];
         }
     }
-    // The part of the kept competition change of swap `at` (places g > i) that the
-    // couples of its pairs with the pairs at ng and ni make, as the tables stand.
-    void kept_part(std::size_t at, int ng, int ni, V2& d01, V2& d23) const {
-        const std::size_t w = static_cast<std::size_t>(P_) + 1;
-        const int za = zq_[ng], zb = zq_[ni];
-        const int g = static_cast<int>(at / w), i = static_cast<int>(at % w);
-        auto side = [&](int p, int q, int z, double& v, const CCell*& cell, bool& counted) {
-            v = r_.comp_place[static_cast<std::size_t>(p) * w + q];
-            counted = false;
-            if (zq_[p] == N_) return;  // nobody: no couples
-            const std::size_t row = static_cast<std::size_t>(zq_[p]) * (N_ + 1);
-            cell = &rows_c_[row + z];
-            counted = rows_k_[row + z];
-        };
-        for (const int q : {ng, ni}) {
-            const int z = q == ng ? za : zb;
-            double vx, vy;
-            const CCell *cx = nullptr, *cy = nullptr;
-            bool kx, ky;
-            side(g, q, z, vx, cx, kx);
-            side(i, q, z, vy, cy, ky);
-            const double d = vy - vx;
-            if (d != 0) {
-                if (kx) add_change(*cx, d, d01, d23);
-                if (ky) add_change(*cy, -d, d01, d23);
-            }
+    // The part of a kept competition change that the couples of the pairs at its places
+    // (columns x and y) with the pairs at ng and ni make.
+    static void kept_part(const Column& x, const Column& y, V2& d01, V2& d23) {
+        double d = y.va - x.va;
+        if (d != 0) {
+            if (x.ka) add_change(x.a, d, d01, d23);
+            if (y.ka) add_change(y.a, -d, d01, d23);
+        }
+        d = y.vb - x.vb;
+        if (d != 0) {
+            if (x.kb) add_change(x.b, d, d01, d23);
+            if (y.kb) add_change(y.b, -d, d01, d23);
         }
     }
     // A general trial swap moved competition values there and back.
