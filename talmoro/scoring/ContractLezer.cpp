@@ -16,6 +16,10 @@
 #include <deque>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace contractlezer {
 
 namespace {
@@ -101,19 +105,36 @@ public:
         m_teksten.insert(QStringView(m_eigen.back()), nummer);  // the key views the kept text itself
         return nummer;
     }
-    // A field of up to three characters known by those characters and its length packed
-    // in one number (`sleutel`, see StrikteRegel): the number and id as tekst() gives
-    // them, found in a small table without reading the characters when seen before (texts
-    // with an id keep their number for the life of the thread).
+    // A field of up to three characters known by those characters packed in one number
+    // (`sleutel`, 16 bits each from the lowest on, the rest 0; see StrikteRegel): the number
+    // and id as tekst() gives them, found in a small table without reading the characters
+    // when seen before (texts with an id keep their number for the life of the thread).
+    // (A field read this way holds no character 0: the packed characters tell its length.)
     [[gnu::always_inline]] quint32 kortVeld(quint64 sleutel, QStringView v, int& id) {
-        VeldVak& vak = m_velden[static_cast<size_t>((sleutel * 0x9E3779B97F4A7C15ull) >> (64 - kVeldBits))];
-        if (vak.gezet && vak.sleutel == sleutel) {
+        VeldVak& vak = m_velden[VeldPlaats(sleutel)];
+        if (vak.sleutel == sleutel) {
             id = vak.id;
             return vak.nummer;
         }
         const quint32 nummer = tekst(v, nullptr, &id);
-        if (id >= 0) vak = VeldVak{sleutel, nummer, id, true};
+        if (id >= 0)
+            vak = VeldVak{sleutel, nummer, static_cast<qint16>(id >= 1 && id <= 1000 ? id - 1 : -1),
+                          static_cast<quint16>(id)};
         return nummer;
+    }
+    // The table of short fields seen before (kortVeld), for a reader that looks a field up
+    // itself: the field with sleutel s is at VeldPlaats(s) when its entry's sleutel is s,
+    // with its number, the value of a plain number (-1 for other texts) and its id as
+    // tekst() gives them.
+    struct VeldVak {
+        quint64 sleutel = ~quint64{0};  // free (no field packs to this: the fourth character is 0)
+        quint32 nummer = 0;
+        qint16 getal = -1;
+        quint16 id = 0;
+    };
+    const VeldVak* velden() const { return m_velden.data(); }
+    static size_t VeldPlaats(quint64 sleutel) {
+        return static_cast<size_t>((sleutel * 0x9E3779B97F4A7C15ull) >> (64 - kVeldBits));
     }
     const QString& los() const { return m_los; }
     std::shared_ptr<const std::vector<QString>> lijst() const { return m_lijst; }
@@ -126,13 +147,7 @@ private:
         return static_cast<quint32>(m_lijst->size() - 1);
     }
     static constexpr int kVeldBits = 10;
-    struct VeldVak {
-        quint64 sleutel = 0;
-        quint32 nummer = 0;
-        int id = -1;
-        bool gezet = false;
-    };
-    std::vector<VeldVak> m_velden = std::vector<VeldVak>(size_t{1} << kVeldBits);
+    std::array<VeldVak, size_t{1} << kVeldBits> m_velden{};
     static constexpr int kKorteBits = 9;
     static_assert(1001 + (1 << kKorteBits) <= kIdGrens);
     static_assert(kIdGrens <= 2048);  // five ids side by side in 55 bits
@@ -238,9 +253,8 @@ qsizetype StrikteRegel(const QString& t, qsizetype pos, talmoro::ContractRegels:
                 const int lengte = __builtin_ctzll(laag) / 16;
                 if (d[begin + lengte] == u'"') {
                     const quint64 masker = (quint64{1} << (16 * lengte)) - 1;
-                    const quint64 veldSleutel = (x & masker) | (static_cast<quint64>(lengte) << 48);
                     int id;
-                    zet(v, huis.kortVeld(veldSleutel, QStringView(d + begin, lengte), id));
+                    zet(v, huis.kortVeld(x & masker, QStringView(d + begin, lengte), id));
                     if (v <= 6) {
                         if (id >= 1 && id <= 1000) getallen[v] = id - 1;  // a plain number (Teksthuis)
                     } else if (v <= 11) {
@@ -301,8 +315,139 @@ qsizetype StrikteRegel(const QString& t, qsizetype pos, talmoro::ContractRegels:
     return pos;
 }
 
+#if defined(__SSE2__)
+// 16 characters from d as bytes: a character above 0xFF counts as 0xFF and one above 0x7FFF
+// as 0 (neither is a quote, a comma or a line end; the second lies below '"', so a line with
+// one is read by StrikteRegel).
+[[gnu::always_inline]] inline __m128i Bytes16(const QChar* d) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 8));
+    return _mm_packus_epi16(a, b);
+}
+// Bit i for each byte i of x that equals c.
+[[gnu::always_inline]] inline quint64 Gelijk(__m128i x, char c) {
+    return static_cast<quint64>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(c))));
+}
+// Bit i for each byte i of x at or below '"'.
+[[gnu::always_inline]] inline quint64 Laag(__m128i x) {
+    return static_cast<quint64>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8('"')), x)));
+}
+
+// A record line in the program's own form whose items after the key have at most three
+// characters each, were all seen before (Teksthuis::velden) and are plain numbers where a
+// number stands, read without going through it character by character: fills o as
+// StrikteRegel does, the numbers and flags of k that the items give (all but `soort` and
+// `contrazit`) and `soortSleutel` as StrikteRegel gives it, and gives the position after
+// the line end. -1 for any other line (and for a line that ends less than 68 characters
+// after its key), which StrikteRegel then reads.
+// The key is passed 16 characters at a time up to its closing quote. From there the quotes,
+// commas and other characters at or below '"' of the next 64 characters are found as bits.
+// The line is in form when its first such other character (its line end) follows a quote,
+// and the quotes before it are exactly the key's closing quote, the two quotes around each
+// "," that separates two items, and that last quote: twelve separators, the first right
+// after the key, no two sharing a quote, and none ending at the last quote.
+[[gnu::always_inline]] inline qsizetype RegelInVorm(const QChar* d, qsizetype n, qsizetype pos,
+                                                    const Teksthuis::VeldVak* velden,
+                                                    talmoro::ContractRegels::Opslag& o, talmoro::ContractKort& kort,
+                                                    quint64& soortSleutel) {
+    using talmoro::ContractRegels;
+    constexpr qsizetype kVenster = 64;
+    if (pos >= n || d[pos] != u'"') return -1;
+    qsizetype k = pos + 1;  // the key's closing quote
+    for (;; k += 16) {
+        if (k + 16 > n) return -1;
+        const quint64 laag = Laag(Bytes16(d + k));
+        if (laag) {
+            k += __builtin_ctzll(laag);
+            break;
+        }
+    }
+    // (The items are read 4 characters at a time, the last one starting at most 62 in.)
+    if (d[k] != u'"' || k + kVenster + 4 > n || k >= static_cast<qsizetype>(ContractRegels::kEigen)) return -1;
+    const QChar* r = d + k;
+    quint64 quotes = 0, kommas = 0, laag = 0;
+#pragma GCC unroll 4
+    for (int b = 0; b < kVenster / 16; ++b) {
+        const __m128i x = Bytes16(r + 16 * b);
+        quotes |= Gelijk(x, '"') << (16 * b);
+        kommas |= Gelijk(x, ',') << (16 * b);
+        laag |= Laag(x) << (16 * b);
+    }
+    const quint64 anders = laag & ~quotes;
+    if (anders == 0) return -1;
+    const quint64 einde = anders & (0 - anders);
+    const quint64 laatste = einde >> 1;
+    const quint64 q = quotes & (einde - 1);
+    const quint64 scheiding = q & (kommas >> 1) & (q >> 2);  // bit s: r[s..s+2] is ","
+    if ((scheiding & 1) == 0 || (scheiding & (scheiding << 2)) != 0 || (laatste & (scheiding << 2)) != 0 ||
+        q != (scheiding | (scheiding << 2) | laatste))
+        return -1;
+    // The line end: LF, or CR LF.
+    qsizetype eind = k + __builtin_ctzll(einde);
+    if (d[eind] == u'\r') ++eind;
+    if (d[eind] != u'\n') return -1;
+    ++eind;
+
+    // Item v (1..12) lies between the separators v and v + 1 (the last one: the last quote).
+    // Its characters (four read at once) make its sleutel (Teksthuis::kortVeld).
+    static constexpr quint64 kMaskers[4] = {0, 0xFFFF, 0xFFFF'FFFF, 0xFFFF'FFFF'FFFF};
+    quint64 rest = scheiding & (scheiding - 1);
+    qsizetype begin = 3;
+    auto volgende = [&](quint64 tot) -> const Teksthuis::VeldVak* {
+        const qsizetype veldEind = __builtin_ctzll(tot);
+        const auto lengte = static_cast<size_t>(veldEind - begin);
+        if (lengte > 3) return nullptr;
+        quint64 x;
+        std::memcpy(&x, r + begin, 8);
+        begin = veldEind + 3;
+        const quint64 sleutel = x & kMaskers[lengte];
+        const Teksthuis::VeldVak* vak = velden + Teksthuis::VeldPlaats(sleutel);
+        return vak->sleutel == sleutel ? vak : nullptr;
+    };
+    int getallen[7];
+    int getalTeken = 0;  // below 0 when an item 1..6 is no plain number
+#pragma GCC unroll 6
+    for (int v = 1; v <= 6; ++v) {
+        if (rest == 0) return -1;
+        const Teksthuis::VeldVak* vak = volgende(rest);
+        if (!vak) return -1;
+        rest &= rest - 1;
+        o.items[static_cast<size_t>(v - 1)] = vak->nummer;
+        getallen[v] = vak->getal;
+        getalTeken |= vak->getal;
+    }
+    if (getalTeken < 0) return -1;
+    quint64 soort = 0;
+#pragma GCC unroll 5
+    for (int v = 7; v <= 11; ++v) {
+        if (rest == 0) return -1;
+        const Teksthuis::VeldVak* vak = volgende(rest);
+        if (!vak) return -1;
+        rest &= rest - 1;
+        o.items[static_cast<size_t>(v - 1)] = vak->nummer;
+        soort |= static_cast<quint64>(vak->id) << (11 * (v - 7));
+    }
+    if (rest != 0) return -1;
+    const Teksthuis::VeldVak* vak = volgende(laatste);
+    if (!vak) return -1;
+    o.items[11] = vak->nummer;
+    o.sleutelBegin = static_cast<quint32>(pos + 1);
+    o.sleutelLengte = static_cast<quint32>(k - pos - 1);
+    kort.lijn = getallen[1];
+    kort.ronde = getallen[3];
+    kort.nz = getallen[4];
+    kort.ow = getallen[5];
+    kort.spel = getallen[6];
+    kort.lijnGeheel = true;
+    kort.getallenLeesbaar = true;
+    soortSleutel = soort;
+    return eind;
+}
+#endif
+
 bool KortIsGeenContract(const QString& niveau);
-bool KortContractLeesbaar(const ContractRegel& r);
+bool KortContractLeesbaar(const QString& niveau, const QString& leider, const QString& kleur,
+                          const QString& doublering, const QString& resultaat);
 
 // Makes the compact entry of each record as it is added. Records share the texts of their
 // items (Teksthuis): the contract items of a record are known by where their texts are,
@@ -315,25 +460,36 @@ public:
     // kGeenSoortSleutel.
     void voegToe(size_t r, const int (&getallen)[7], quint64 soortSleutel) {
         ContractKort k;
-        int w[7] = {};
-        bool heel[7] = {};
-        for (int i = 1; i <= 6; ++i) {
-            if (getallen[i] >= 0) {
-                w[i] = getallen[i];
-                heel[i] = true;
-            } else {
-                const QString& item = m_b.regels.item(r, i);
-                w[i] = Geheel(item);
-                heel[i] = IsGeheelGetal(item);
+        if ((getallen[1] | getallen[2] | getallen[3] | getallen[4] | getallen[5] | getallen[6]) >= 0) {
+            // (Nearly always: all six are plain numbers.)
+            k.lijn = getallen[1];
+            k.ronde = getallen[3];
+            k.nz = getallen[4];
+            k.ow = getallen[5];
+            k.spel = getallen[6];
+            k.lijnGeheel = true;
+            k.getallenLeesbaar = true;
+        } else {
+            int w[7] = {};
+            bool heel[7] = {};
+            for (int i = 1; i <= 6; ++i) {
+                if (getallen[i] >= 0) {
+                    w[i] = getallen[i];
+                    heel[i] = true;
+                } else {
+                    const QString& item = m_b.regels.item(r, i);
+                    w[i] = Geheel(item);
+                    heel[i] = IsGeheelGetal(item);
+                }
             }
+            k.lijn = w[1];
+            k.ronde = w[3];
+            k.nz = w[4];
+            k.ow = w[5];
+            k.spel = w[6];
+            k.lijnGeheel = heel[1];
+            k.getallenLeesbaar = heel[1] && heel[2] && heel[3] && heel[4] && heel[5] && heel[6];
         }
-        k.lijn = w[1];
-        k.ronde = w[3];
-        k.nz = w[4];
-        k.ow = w[5];
-        k.spel = w[6];
-        k.lijnGeheel = heel[1];
-        k.getallenLeesbaar = heel[1] && heel[2] && heel[3] && heel[4] && heel[5] && heel[6];
         k.contrazit = IsContrazit(m_b.regels.sleutelZicht(r));
         k.soort = soortSleutel != kGeenSoortSleutel ? soortVanIds(r, soortSleutel) : soort(r);
         m_b.kort.push_back(k);
@@ -341,6 +497,13 @@ public:
     void voegToe(size_t r) {
         const int onbekend[7] = {-1, -1, -1, -1, -1, -1, -1};
         voegToe(r, onbekend, kGeenSoortSleutel);
+    }
+    // Record r as RegelInVorm read it: k holds the numbers and flags of its items,
+    // `sleutel` is its key.
+    void voegToeInVorm(size_t r, ContractKort k, QStringView sleutel, quint64 soortSleutel) {
+        k.contrazit = IsContrazit(sleutel);
+        k.soort = soortVanIds(r, soortSleutel);
+        m_b.kort.push_back(k);
     }
     // The first `aantal` records and their compact entries were taken over from `vorige`
     // (the last read of the file): their kinds are found, or made, as when those records
@@ -445,23 +608,36 @@ private:
         return vak.soort;
     }
     // The same by the ids of the items (equal ids, equal texts): one number, one multiply.
-    size_t idVakVan(quint64 sleutel) {
+    [[gnu::always_inline]] size_t idVakVan(quint64 sleutel) {
         if (2 * (m_idAantal + 1) > m_idVakken.size()) GroeiIds();
         const size_t masker = m_idVakken.size() - 1;
         size_t i = IdHash(sleutel) & masker;
         while (m_idVakken[i].soort >= 0 && m_idVakken[i].sleutel != sleutel) i = (i + 1) & masker;
         return i;
     }
-    int soortVanIds(size_t r, quint64 sleutel) {
+    [[gnu::always_inline]] int soortVanIds(size_t r, quint64 sleutel) {
         IdVak& vak = m_idVakken[idVakVan(sleutel)];
         if (vak.soort >= 0) return vak.soort;
         vak = IdVak{sleutel, static_cast<int>(m_b.soorten.size())};
         ++m_idAantal;
-        nieuweSoort(r);
+        nieuweSoortVanIds(r, sleutel);
         m_b.soortSleutels.push_back(sleutel);
         return vak.soort;
     }
-    static size_t IdHash(quint64 s) { return static_cast<size_t>((s * 0x9E3779B97F4A7C15ull) >> 20); }
+    // A set known by the ids of its items: an id names the same text for the life of the
+    // thread (Teksthuis), so a set met in an earlier read is what it was then.
+    [[gnu::noinline]] void nieuweSoortVanIds(size_t r, quint64 sleutel) {
+        thread_local std::unordered_map<quint64, ContractSoort> bekend;
+        const auto it = bekend.find(sleutel);
+        if (it != bekend.end()) {
+            m_b.soorten.push_back(it->second);
+            return;
+        }
+        nieuweSoort(r);
+        if (bekend.size() < 100000) bekend.emplace(sleutel, m_b.soorten.back());  // far more than files hold
+    }
+    // (The top bits of the product: they depend on every id, the lower ones on the first few alone.)
+    static size_t IdHash(quint64 s) { return static_cast<size_t>((s * 0x9E3779B97F4A7C15ull) >> 40); }
     struct IdVak {
         quint64 sleutel = 0;
         int soort = -1;  // -1: free
@@ -482,18 +658,19 @@ private:
     }
     std::vector<IdVak> m_idVakken;
     size_t m_idAantal = 0;
-    void nieuweSoort(size_t i) {
-        {
-            const ContractRegel r = m_b.regels[i];
-            ContractSoort s;
-            s.leeg = r.Niveau.isEmpty();
-            s.leesbaar = KortIsGeenContract(r.Niveau) || KortContractLeesbaar(r);
-            const QString& l = r.Leider;
-            s.kant = (tlm::IsTekst(l, "N") || tlm::IsTekst(l, "Z")) ? 1
-                     : (tlm::IsTekst(l, "W") || tlm::IsTekst(l, "O")) ? 2
-                                                                      : 0;
-            m_b.soorten.push_back(s);
-        }
+    [[gnu::noinline]] void nieuweSoort(size_t i) {
+        // (The five items as they stand in the kept texts: the record is not made whole.)
+        const talmoro::ContractRegels& r = m_b.regels;
+        const QString& niveau = r.item(i, 8);
+        const QString& l = r.item(i, 7);
+        ContractSoort s;
+        s.leeg = niveau.isEmpty();
+        s.leesbaar = KortIsGeenContract(niveau) ||
+                     KortContractLeesbaar(niveau, l, r.item(i, 9), r.item(i, 10), r.item(i, 11));
+        s.kant = (tlm::IsTekst(l, "N") || tlm::IsTekst(l, "Z")) ? 1
+                 : (tlm::IsTekst(l, "W") || tlm::IsTekst(l, "O")) ? 2
+                                                                  : 0;
+        m_b.soorten.push_back(s);
     }
     struct Vak {
         Sleutel sleutel;
@@ -514,6 +691,31 @@ private:
     std::vector<Vak> m_vakken;
     size_t m_aantal = 0;
 };
+
+#if defined(__SSE2__)
+// Reads the lines from pos on that RegelInVorm reads, one after the other, into `uit` with
+// their compact entries and places, up to the first line in any other form or to `stop`
+// (where the reading must stop; -1: nowhere). Gives where it stopped.
+[[gnu::noinline]] qsizetype LeesInVorm(const QString& t, qsizetype pos, qsizetype stop, ContractBestand& uit,
+                                       KortBouwer& kort, const Teksthuis& huis) {
+    const QChar* d = t.constData();
+    const qsizetype n = t.size();
+    const Teksthuis::VeldVak* const velden = huis.velden();
+    while (pos != stop) {
+        talmoro::ContractRegels::Opslag o;
+        ContractKort k;
+        quint64 soortSleutel;
+        const qsizetype volgende = RegelInVorm(d, n, pos, velden, o, k, soortSleutel);
+        if (volgende < 0) break;
+        uit.regels.opslag.push_back(o);
+        kort.voegToeInVorm(uit.regels.opslag.size() - 1, k, QStringView(d + o.sleutelBegin, o.sleutelLengte),
+                           soortSleutel);
+        uit.plekken.push_back(ContractBestand::Plek{pos + 1, volgende});
+        pos = volgende;
+    }
+    return pos;
+}
+#endif
 
 }  // namespace
 
@@ -740,6 +942,14 @@ ContractBestand Parseer(const QString& inhoud, const ContractBestand* vorige, Co
             laatOudeWeg();
             return uit;
         }
+#if defined(__SSE2__)
+        // Most lines are read at once (LeesInVorm); the others one by one below.
+        const qsizetype verder = LeesInVorm(inhoud, pos, staartAantal > 0 ? staart.begin : -1, uit, kort, huis);
+        if (verder != pos) {
+            pos = verder;
+            continue;
+        }
+#endif
         // Read straight into the record's place (taken back when the line has another form).
         talmoro::ContractRegels::Opslag& o = uit.regels.opslag.emplace_back();
         const size_t eigenVoor = uit.regels.eigen.size();
@@ -802,12 +1012,23 @@ ContractBestand ParseerContracten(const QString& inhoud, ContractBestand&& vorig
 
 namespace {
 
-// True when no byte lies in 0x80..0x9F. Eight bytes at a time: a block without a high
-// bit (plain ASCII, nearly every block of the file) is passed at once.
+// True when no byte lies in 0x80..0x9F. Eight bytes at a time (64 with SSE2): a block
+// without a high bit (plain ASCII, nearly every block of the file) is passed at once.
 bool ZonderCp1252Tekens(const QByteArray& bytes) {
     const char* d = bytes.constData();
     const qsizetype n = bytes.size();
     qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 64 <= n; i += 64) {
+        const auto blok = [&](int b) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 16 * b)); };
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(blok(0), blok(1)), _mm_or_si128(blok(2), blok(3)))) == 0)
+            continue;
+        for (int k = 0; k < 64; ++k) {
+            const auto b = static_cast<unsigned char>(d[i + k]);
+            if (b >= 0x80 && b < 0xA0) return false;
+        }
+    }
+#endif
     for (; i + 8 <= n; i += 8) {
         quint64 blok;
         std::memcpy(&blok, d + i, 8);
@@ -1078,26 +1299,30 @@ bool IsGeenContract(const QString& niveau) {
 }
 
 // The items of a played contract: level, declarer, denomination, doubling and result.
-bool ContractLeesbaar(const ContractRegel& r) {
-    if (!IsGeheelGetal(r.Niveau)) return false;
-    const int niveau = Geheel(r.Niveau);
+bool ContractLeesbaar(const QString& niveauItem, const QString& l, const QString& k, const QString& d,
+                      const QString& resultaat) {
+    if (!IsGeheelGetal(niveauItem)) return false;
+    const int niveau = Geheel(niveauItem);
     if (niveau < 1 || niveau > 7) return false;
-    const QString& l = r.Leider;
     if (!(tlm::IsTekst(l, "N") || tlm::IsTekst(l, "Z") || tlm::IsTekst(l, "O") || tlm::IsTekst(l, "W"))) return false;
-    const QString& k = r.Kleur;
     if (!(tlm::IsTekst(k, "K") || tlm::IsTekst(k, "R") || tlm::IsTekst(k, "H") || tlm::IsTekst(k, "S") ||
           tlm::IsTekst(k, "SA") || tlm::IsTekst(k, "N")))
         return false;
-    const QString& d = r.Doublering;
     if (!(d.isEmpty() || tlm::IsTekst(d, "x") || tlm::IsTekst(d, "xx"))) return false;
-    if (tlm::IsTekst(r.Resultaat, "C")) return true;
-    if (!IsGeheelGetal(r.Resultaat)) return false;
-    const int slagen = niveau + 6 + Geheel(r.Resultaat);
+    if (tlm::IsTekst(resultaat, "C")) return true;
+    if (!IsGeheelGetal(resultaat)) return false;
+    const int slagen = niveau + 6 + Geheel(resultaat);
     return slagen >= 0 && slagen <= 13;
+}
+bool ContractLeesbaar(const ContractRegel& r) {
+    return ContractLeesbaar(r.Niveau, r.Leider, r.Kleur, r.Doublering, r.Resultaat);
 }
 
 bool KortIsGeenContract(const QString& niveau) { return IsGeenContract(niveau); }
-bool KortContractLeesbaar(const ContractRegel& r) { return ContractLeesbaar(r); }
+bool KortContractLeesbaar(const QString& niveau, const QString& leider, const QString& kleur,
+                          const QString& doublering, const QString& resultaat) {
+    return ContractLeesbaar(niveau, leider, kleur, doublering, resultaat);
+}
 
 }  // namespace
 

@@ -440,6 +440,137 @@ TEST(ParseerContracten, ZelfdeVeldenAlsDeItemLezer) {
     EXPECT_TRUE(contractlezer::ParseerContracten(goed + goed).heel());
 }
 
+// A record line of quoted items, with the given line end.
+QString RegelVan(const QStringList& items, const QString& einde = QStringLiteral("\r\n")) {
+    QStringList delen;
+    for (const QString& item : items) delen << u'"' + item + u'"';
+    return delen.join(u',') + einde;
+}
+
+// Lines in the program's own form are read at once when their items are short and were
+// seen before; every place of a quote, a comma or a line end in the line, and every line the
+// careful reading refuses, gives what the item reader gives. Each line stands between lines
+// that hold its items, in a text read twice (the second read knows every item), and once in
+// a thread of its own (that knows none).
+TEST(ParseerContracten, RegelsInVormZoalsDeItemLezer) {
+    const QStringList gewoon = {"7", "1", "2", "3", "4", "5", "6", "N", "4", "H", "x", "-1", "H5"};
+    auto met = [&](std::initializer_list<std::pair<int, QString>> anders) {
+        QStringList items = gewoon;
+        for (const auto& [v, tekst] : anders) items[v] = tekst;
+        return items;
+    };
+    struct Geval {
+        const char* naam;
+        QString regel;
+        bool inVorm = true;  // the program's own form: 13 quoted items, commas, line end
+    };
+    std::vector<Geval> gevallen = {
+        {"gewoon", RegelVan(gewoon)},
+        {"alleen LF", RegelVan(gewoon, "\n")},
+        {"lege items", RegelVan({"", "", "", "", "", "", "", "", "", "", "", "", ""})},
+        {"komma's in items", RegelVan(met({{2, ","}, {5, ",,"}, {9, ",,,"}, {12, ","}}))},
+        {"komma in de sleutel", RegelVan(met({{0, "12,5"}}))},
+        {"drie tekens overal", RegelVan({"9", "100", "999", "123", "101", "102", "103", "ABC", "1", "SAX", "xx", "+10", "H10"})},
+        {"vier tekens", RegelVan(met({{3, "1000"}, {8, "ARBS"}, {9, "60-40"}}))},
+        {"blanco's en lage tekens", RegelVan(met({{1, " 3"}, {4, "\t"}, {6, "a!"}, {12, " "}}))},
+        {"tekens buiten ASCII", RegelVan(met({{0, "\u00fc12"}, {7, "\u00e9"}, {12, "\u20ac3"}}))},
+        {"brede tekens", RegelVan(met({{9, "\uff21"}, {12, "\u8000"}}))},
+        {"geen getal waar een getal staat", RegelVan(met({{2, "a"}, {4, "010"}, {5, "-5"}}))},
+        {"tekst na het laatste item", RegelVan(gewoon, "x\r\n"), false},
+        {"blanco voor de komma", "\"7\" ,\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"N\",\"4\",\"H\",\"x\",\"-1\",\"H5\"\r\n", false},
+        {"getallen zonder quotes", "7,1,2,3,4,5,6,\"N\",\"4\",\"H\",\"x\",\"-1\",\"H5\"\r\n", false},
+        {"CR zonder LF", RegelVan(gewoon, "\r") + RegelVan(gewoon), false},
+        // (The last item then runs on to the next quote, past the line end.)
+        {"laatste quote ontbreekt", RegelVan(gewoon).replace("\"H5\"", "\"H5"), false},
+    };
+    // Keys of every length around the blocks of 8 and 16 characters.
+    for (int lengte : {0, 1, 6, 7, 8, 9, 14, 15, 16, 17, 18, 31, 32, 33, 47, 48, 63, 64, 65, 100})
+        gevallen.push_back({"sleutellengte", RegelVan(met({{0, QString(lengte, u'k')}}))});
+    // Lines whose end lies at every place around the end of the 64 characters after the key
+    // (the items add up to 22..29 characters), with the items of 0..3 characters shifted.
+    const QStringList langeItems = {"123", "456", "789", "12", "34", "56", "N", "7", "SA", "xx", "-3", "K"};
+    for (int extra = -2; extra <= 5; ++extra)
+        for (int plaats = 0; plaats < 12; plaats += 3) {
+            QStringList items = QStringList{"1"} + langeItems;
+            QString& item = items[1 + (plaats + extra + 12) % 12];
+            if (extra < 0) item.chop(std::min<qsizetype>(-extra, item.size()));
+            else item += QString(std::min(extra, 3), u'7').left(std::max<qsizetype>(0, 3 - item.size()));
+            gevallen.push_back({"regeleinde rond 64", RegelVan(items)});
+        }
+    // The line end at the very end of the text (the last line alone).
+    const QString omgeving = RegelVan(met({{0, "1"}, {8, "3"}, {9, "SA"}, {10, ""}, {11, "C"}})) +
+                             RegelVan(met({{0, "2"}, {7, "Z"}, {10, "xx"}, {11, "+1"}, {12, "K2"}}));
+    for (const Geval& g : gevallen) {
+        for (bool laatste : {false, true}) {
+            const QString inhoud = omgeving + g.regel + (laatste ? QString() : omgeving);
+            SCOPED_TRACE(std::string(g.naam) + (laatste ? " (laatste regel)" : "") + ": " + g.regel.toStdString());
+            const auto verwacht = MetItemLezer(inhoud);
+            auto vergelijk = [&](const contractlezer::ContractBestand& gelezen) {
+                ASSERT_TRUE(gelezen.heel());
+                ASSERT_EQ(gelezen.regels.size(), verwacht.size());
+                ASSERT_EQ(gelezen.kort.size(), verwacht.size());
+                for (size_t i = 0; i < verwacht.size(); ++i) {
+                    const auto r = gelezen.regels[i];
+                    EXPECT_EQ(QStringList({r.Sleutel, r.Lijn, r.Tafel, r.Ronde, r.NZ, r.OW, r.Spel, r.Leider,
+                                           r.Niveau, r.Kleur, r.Doublering, r.Resultaat, r.Uitkomst}),
+                              verwacht[i]);
+                    const auto& k = gelezen.kort[i];
+                    EXPECT_EQ(k.lijn, contractlezer::Geheel(r.Lijn));
+                    EXPECT_EQ(k.ronde, contractlezer::Geheel(r.Ronde));
+                    EXPECT_EQ(k.nz, contractlezer::Geheel(r.NZ));
+                    EXPECT_EQ(k.ow, contractlezer::Geheel(r.OW));
+                    EXPECT_EQ(k.spel, contractlezer::Geheel(r.Spel));
+                    EXPECT_EQ(k.lijnGeheel, contractlezer::IsGeheelGetal(r.Lijn));
+                    const auto& s = gelezen.soorten.at(static_cast<size_t>(k.soort));
+                    if (!s.leeg) EXPECT_EQ(k.getallenLeesbaar && s.leesbaar, contractlezer::IsLeesbaar(r));
+                }
+                // Records share a set of contract items only with the same items (and always, when
+                // every line is in the program's own form).
+                for (size_t i = 0; i < verwacht.size(); ++i)
+                    for (size_t j = 0; j < i; ++j) {
+                        const bool zelfdeItems = verwacht[i].mid(7, 5) == verwacht[j].mid(7, 5);
+                        if (gelezen.kort[i].soort == gelezen.kort[j].soort) EXPECT_TRUE(zelfdeItems);
+                        else if (g.inVorm) EXPECT_FALSE(zelfdeItems);
+                    }
+            };
+            contractlezer::ParseerContracten(inhoud);
+            vergelijk(contractlezer::ParseerContracten(inhoud));
+            std::async(std::launch::async, [&] { vergelijk(contractlezer::ParseerContracten(inhoud)); }).get();
+        }
+    }
+}
+
+// A line that has no 13 items in the program's own form (a quote missing, an item too many
+// or too few, a line end inside an item) is not read at once: the records before it stand,
+// and the file counts as damaged as the item reader finds it.
+TEST(ParseerContracten, BeschadigdeRegelsWordenNietInVormGelezen) {
+    const QStringList gewoon = {"7", "1", "2", "3", "4", "5", "6", "N", "4", "H", "x", "-1", "H5"};
+    const QString omgeving = RegelVan(gewoon) + RegelVan(gewoon);
+    struct Geval {
+        const char* naam;
+        QString regel;
+        int foutRegel;  // 0: the file ends inside a record
+    };
+    const QString ver = RegelVan(gewoon);  // (the text goes on well after the line)
+    const std::vector<Geval> gevallen = {
+        {"twaalf items", RegelVan(gewoon.mid(0, 12)), 3},
+        {"veertien items", RegelVan(gewoon + QStringList{"x"}), 3},
+        {"lege regel ertussen", RegelVan(gewoon.mid(0, 6)) + "\r\n" + RegelVan(gewoon.mid(6)), 3},
+        {"regeleinde in een item", RegelVan(gewoon).replace("\"4\",\"H\"", "\"4\",\"H\r\n\""), 3},
+        {"bestand houdt op na zes items", RegelVan(gewoon.mid(0, 6), ""), 0},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.naam) + ": " + g.regel.toStdString());
+        const QString inhoud = omgeving + g.regel + (g.foutRegel > 0 ? ver + ver + ver : QString());
+        contractlezer::ParseerContracten(inhoud);
+        const auto gelezen = contractlezer::ParseerContracten(inhoud);
+        EXPECT_FALSE(gelezen.heel());
+        EXPECT_EQ(gelezen.regels.size(), 2u);
+        if (g.foutRegel > 0) EXPECT_EQ(gelezen.foutRegel, g.foutRegel);
+        else EXPECT_EQ(gelezen.onvolledig, 1);
+    }
+}
+
 // The keys of the records share the storage of the file's text: they stay whole after the
 // text is gone, and changing one key changes no other key.
 TEST(ParseerContracten, SleutelsBlijvenEigenTeksten) {
