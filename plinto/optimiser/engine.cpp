@@ -560,7 +560,7 @@ public:
     // kept changes; any other swap is scored by the general sums.
     void scan(int* s, const OptimiserState& o, BalanceFigures& f, int& ng, int& ni) {
         const bool quick = small_ && !has_mix_ && k_ > 0;
-        const double so0 = static_cast<double>(SO64_) / k4_, sp0 = std::sqrt(std::max(0.0, sp2_));
+        const double sp0 = std::sqrt(std::max(0.0, sp2_));
         free_.resize(static_cast<std::size_t>(P_));
         int nf = 0;
         for (int p = 1; p <= P_; ++p)
@@ -582,8 +582,8 @@ public:
                 const bool plain = gplain && static_cast<unsigned>(y) < n;
                 const std::size_t at = row + static_cast<std::size_t>(i);
                 if (plain) {
-                    const std::int64_t d = kept_meetings(at, x, y);
-                    t.So = d == 0 ? so0 : static_cast<double>(SO64_ + d) / k4_;
+                    // (also when d is 0: the very value of So, without a branch)
+                    t.So = static_cast<double>(SO64_ + kept_meetings(at, x, y)) / k4_;
                     t.Sr = rust[i] == rg ? sr_ : trial_rest(g, i, x, y);
                 } else {
                     trial_meetings(s, g, i, t);
