@@ -560,11 +560,25 @@ public:
     // kept changes; any other swap is scored by the general sums.
     void scan(int* s, const OptimiserState& o, BalanceFigures& f, int& ng, int& ni) {
         const bool quick = small_ && !has_mix_ && k_ > 0;
-        const double sp0 = std::sqrt(std::max(0.0, sp2_));
         free_.resize(static_cast<std::size_t>(P_));
         int nf = 0;
         for (int p = 1; p <= P_; ++p)
             if (o.vaste_paar[p] == 0) free_[static_cast<std::size_t>(nf++)] = p;
+        // Nearly always every free place holds a pair of the tables and rests as often as
+        // the others: every swap then takes the kept changes and leaves Sr as it is.
+        bool all = quick;
+        for (int k = 0; k < nf && all; ++k) {
+            const int p = free_[static_cast<std::size_t>(k)];
+            all = static_cast<unsigned>(s[p]) < static_cast<unsigned>(N_) && m_.rust[p] == m_.rust[free_[0]];
+        }
+        if (all)
+            scan_pass<true>(s, o, f, ng, ni, nf, quick);
+        else
+            scan_pass<false>(s, o, f, ng, ni, nf, quick);
+    }
+    template <bool all>
+    void scan_pass(int* s, const OptimiserState& o, BalanceFigures& f, int& ng, int& ni, int nf, bool quick) {
+        const double sp0 = std::sqrt(std::max(0.0, sp2_));
         const int* rust = m_.rust.data();
         const unsigned n = static_cast<unsigned>(N_);
         // a swap is kept when So + Sr falls below lo, and looked at further up to hi
@@ -579,12 +593,12 @@ public:
             for (int ii = 0; ii < gi; ++ii) {
                 const int i = free_[static_cast<std::size_t>(ii)];
                 const int y = s[i];
-                const bool plain = gplain && static_cast<unsigned>(y) < n;
+                const bool plain = all || (gplain && static_cast<unsigned>(y) < n);
                 const std::size_t at = row + static_cast<std::size_t>(i);
                 if (plain) {
                     // (also when d is 0: the very value of So, without a branch)
                     t.So = static_cast<double>(SO64_ + kept_meetings(at, x, y)) / k4_;
-                    t.Sr = rust[i] == rg ? sr_ : trial_rest(g, i, x, y);
+                    t.Sr = all || rust[i] == rg ? sr_ : trial_rest(g, i, x, y);
                 } else {
                     trial_meetings(s, g, i, t);
                 }
