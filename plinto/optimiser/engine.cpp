@@ -330,8 +330,13 @@ public:
         for (std::size_t e = from; e < to; ++e) {
             const int z = s[r_.diff_q[e]];
             if (z < 0 || z >= N_) continue;
-            meet_pair(x, z, r_.diff_d[e]);
-            meet_pair(y, z, -r_.diff_d[e]);
+            if (has_mix_) {
+                meet_pair(x, z, r_.diff_d[e]);
+                meet_pair(y, z, -r_.diff_d[e]);
+            } else {
+                if (x >= 0 && x < N_) meet_one(x, z, r_.diff_d[e]);
+                if (y >= 0 && y < N_) meet_one(y, z, -r_.diff_d[e]);
+            }
         }
         const int dr = m_.rust[i] - m_.rust[g];
         move_rest(x, dr);
@@ -883,8 +888,14 @@ private:
         const std::size_t idx = packed(a, c);
         if (o_.balans.coincidentie[idx]) {
             if (record_) moved_.push_back({a, c, M_[idx], M_[idx] + d});
-            powers(a, c, M_[idx], -1);
-            powers(a, c, M_[idx] + d, +1);
+            // (whole numbers: the change at once is the same as taking off and adding)
+            const std::int64_t v0 = M_[idx], v1 = v0 + d, q0 = v0 * v0, q1 = v1 * v1;
+            const std::int64_t p[4] = {v1 - v0, q1 - q0, q1 * v1 - q0 * v0, q1 * q1 - q0 * q0};
+            for (int t = 0; t < 4; ++t) {
+                S_[t] += p[t];
+                ps_[static_cast<std::size_t>(a) * 4 + t] += p[t];
+                ps_[static_cast<std::size_t>(c) * 4 + t] += p[t];
+            }
         }
         M_[idx] += d;
         rows_m_[static_cast<std::size_t>(a) * N_ + c] = rows_m_[static_cast<std::size_t>(c) * N_ + a] = M_[idx];
