@@ -650,7 +650,7 @@ public:
     // pairs is noted.
     void before_swap(int ng, int ni) {
         if (!cache_on_) return;
-        columns(ng, ni, before_, !ckept_.empty());
+        columns(ng, ni, before_);
         for (int p = 1; p <= P_; ++p)
             for (const int q : {ng, ni}) {
                 if (p == q) continue;
@@ -665,7 +665,7 @@ public:
     // are (the competition changes in that order: the same sums as ever).
     void after_swap(int ng, int ni) {
         if (!cache_on_) return;
-        columns(ng, ni, after_, !ckept_.empty());
+        columns(ng, ni, after_);
         // the kept meeting changes hold whole numbers: they go down and up exactly
         bool meetings = before_.meetings && after_.meetings;
         if (!meetings) ++m_gen_;
@@ -719,8 +719,8 @@ private:
     void meeting_sides() {
         const std::int64_t* F = F64_.data();
         const std::size_t w = static_cast<std::size_t>(reach_) + 1;
-        side_a_.assign((static_cast<std::size_t>(P_) + 1) * w, 0);
-        side_b_.assign((static_cast<std::size_t>(P_) + 1) * w, 0);
+        side_a_.resize((static_cast<std::size_t>(P_) + 1) * w);
+        side_b_.resize((static_cast<std::size_t>(P_) + 1) * w);
         auto side = [&](bool was, bool is, int n0, int n1, int own, std::int64_t* out) {
             for (int m = 0; m <= reach_; ++m) {
                 const int e = m - own;
@@ -731,7 +731,11 @@ private:
             }
         };
         for (int p = 1; p <= P_; ++p) {
-            if (zq_[p] == N_) continue;  // nobody: no couples, and no kept change counts it
+            if (zq_[p] == N_) {  // nobody: no couples, and no kept change counts it
+                std::fill_n(&side_a_[static_cast<std::size_t>(p) * w], w, 0);
+                std::fill_n(&side_b_[static_cast<std::size_t>(p) * w], w, 0);
+                continue;
+            }
             const Column &c0 = before_.at[p], &c1 = after_.at[p];
             side(before_.a, after_.a, c0.na, c1.na, c1.ma, &side_a_[static_cast<std::size_t>(p) * w]);
             side(before_.b, after_.b, c0.nb, c1.nb, c1.mb, &side_b_[static_cast<std::size_t>(p) * w]);
@@ -965,7 +969,7 @@ private:
         bool meetings = false;      // the kept meeting changes can follow
     };
     Columns before_, after_;
-    void columns(int ng, int ni, Columns& out, bool comp) const {
+    void columns(int ng, int ni, Columns& out) const {
         const std::size_t w = static_cast<std::size_t>(P_) + 1;
         const int za = zq_[ng], zb = zq_[ni];
         out.a = za < N_;
@@ -976,25 +980,34 @@ private:
             Column& c = out.at[p];
             c.ma = r_.meet_place[static_cast<std::size_t>(p) * w + ng];
             c.mb = r_.meet_place[static_cast<std::size_t>(p) * w + ni];
-            if (zq_[p] == N_) {  // nobody: no couples
-                c.na = c.nb = 0;
-                c.ka = c.kb = 0;
-                c.va = r_.comp_place[static_cast<std::size_t>(p) * w + ng];
-                c.vb = r_.comp_place[static_cast<std::size_t>(p) * w + ni];
-                continue;
-            }
             const std::size_t row = static_cast<std::size_t>(zq_[p]) * N_;
-            c.na = out.a ? rows_m_[row + za] : 0;
-            c.nb = out.b ? rows_m_[row + zb] : 0;
-            if (!comp) continue;
-            const std::size_t crow = static_cast<std::size_t>(zq_[p]) * (N_ + 1);
-            c.va = r_.comp_place[static_cast<std::size_t>(p) * w + ng];
-            c.vb = r_.comp_place[static_cast<std::size_t>(p) * w + ni];
-            c.a = rows_c_[crow + za];
-            c.b = rows_c_[crow + zb];
-            c.ka = rows_k_[crow + za];
-            c.kb = rows_k_[crow + zb];
+            c.na = out.a && zq_[p] < N_ ? rows_m_[row + za] : 0;  // nobody: no couples
+            c.nb = out.b && zq_[p] < N_ ? rows_m_[row + zb] : 0;
         }
+        // the competition part of the places of the kept competition changes
+        if (ckept_.size() * 2 >= static_cast<std::size_t>(P_)) {
+            for (int p = 1; p <= P_; ++p) comp_column(p, ng, ni, out.at[p]);
+        } else {
+            for (const Kept& e : ckept_) {
+                comp_column(e.g, ng, ni, out.at[e.g]);
+                comp_column(e.i, ng, ni, out.at[e.i]);
+            }
+        }
+    }
+    void comp_column(int p, int ng, int ni, Column& c) const {
+        const std::size_t w = static_cast<std::size_t>(P_) + 1;
+        c.va = r_.comp_place[static_cast<std::size_t>(p) * w + ng];
+        c.vb = r_.comp_place[static_cast<std::size_t>(p) * w + ni];
+        if (zq_[p] == N_) {  // nobody: no couples
+            c.ka = c.kb = 0;
+            return;
+        }
+        const int za = zq_[ng], zb = zq_[ni];
+        const std::size_t row = static_cast<std::size_t>(zq_[p]) * (N_ + 1);
+        c.a = rows_c_[row + za];
+        c.b = rows_c_[row + zb];
+        c.ka = rows_k_[row + za];
+        c.kb = rows_k_[row + zb];
     }
     // The part of a kept competition change that the couples of the pairs at its places
     // (columns x and y) with the pairs at ng and ni make.
