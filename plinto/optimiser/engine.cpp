@@ -680,14 +680,14 @@ public:
         if (same) meetings = false;
         if (meetings) {
             meeting_sides();
-            const std::size_t w = static_cast<std::size_t>(reach_) + 1;
+            const std::size_t w2 = (static_cast<std::size_t>(reach_) + 1) * (static_cast<std::size_t>(reach_) + 1);
+            const int* kind = kinds_.data();
             for (int g = 2; g <= P_; ++g) {
                 MeetCache* mkept = &mcache_[static_cast<std::size_t>(g) * (P_ + 1)];
-                const std::int64_t *ag = &side_a_[g * w], *bg = &side_b_[g * w];
-                const std::size_t mag = static_cast<std::size_t>(after_.at[g].ma), mbg = static_cast<std::size_t>(after_.at[g].mb);
+                const std::int64_t* sg = &sides_[static_cast<std::size_t>(g) * w2];
+                const std::size_t kg = static_cast<std::size_t>(kind[g]);
                 for (int i = 1; i < g; ++i) {
-                    const Column& y1 = after_.at[i];
-                    const std::int64_t d = ag[y1.ma] + side_a_[i * w + mag] + bg[y1.mb] + side_b_[i * w + mbg];
+                    const std::int64_t d = sg[kind[i]] + sides_[static_cast<std::size_t>(i) * w2 + kg];
                     mkept[i].d += d & -static_cast<std::int64_t>(mkept[i].gen == m_gen_);  // (no branch)
                 }
             }
@@ -711,16 +711,16 @@ public:
 private:
     // The kept meeting change of a trial swap (p, q) counts, for the pairs at p and q
     // and the places ng and ni of the swap made, the couples moved: the pair at p takes
-    // the meetings of q with ng (and ni), the pair at q those of p. Per place p and count
-    // m = 0..reach_ of meetings of the other place with ng (side_a_) and with ni
-    // (side_b_): how the part of the pair at p changed with the swap made. A kept change
-    // then changes by the sum of four of them: whole numbers, so the very sum a walk of
-    // the couples gives.
+    // the meetings of q with ng and ni, the pair at q those of p. Per place p and kind
+    // c = a (reach_ + 1) + b of the other place (it meets ng a times and ni b times):
+    // how the part of the pair at p changed with the swap made (sides_), and the kind of
+    // each place (kinds_). A kept change then changes by the sum of the sides of its two
+    // places: whole numbers, so the very sum a walk of the couples gives.
     void meeting_sides() {
         const std::int64_t* F = F64_.data();
-        const std::size_t w = static_cast<std::size_t>(reach_) + 1;
-        side_a_.resize((static_cast<std::size_t>(P_) + 1) * w);
-        side_b_.resize((static_cast<std::size_t>(P_) + 1) * w);
+        const std::size_t w = static_cast<std::size_t>(reach_) + 1, w2 = w * w;
+        sides_.resize((static_cast<std::size_t>(P_) + 1) * w2);
+        kinds_.resize(static_cast<std::size_t>(P_) + 1);
         auto side = [&](bool was, bool is, int n0, int n1, int own, std::int64_t* out) {
             for (int m = 0; m <= reach_; ++m) {
                 const int e = m - own;
@@ -730,18 +730,24 @@ private:
                 out[m] = v;
             }
         };
+        std::vector<std::int64_t>& a = side_a_;
+        a.resize(2 * w);
         for (int p = 1; p <= P_; ++p) {
+            const Column &c0 = before_.at[p], &c1 = after_.at[p];
+            kinds_[static_cast<std::size_t>(p)] = static_cast<int>(static_cast<std::size_t>(c1.ma) * w + static_cast<std::size_t>(c1.mb));
+            std::int64_t* out = &sides_[static_cast<std::size_t>(p) * w2];
             if (zq_[p] == N_) {  // nobody: no couples, and no kept change counts it
-                std::fill_n(&side_a_[static_cast<std::size_t>(p) * w], w, 0);
-                std::fill_n(&side_b_[static_cast<std::size_t>(p) * w], w, 0);
+                std::fill_n(out, w2, 0);
                 continue;
             }
-            const Column &c0 = before_.at[p], &c1 = after_.at[p];
-            side(before_.a, after_.a, c0.na, c1.na, c1.ma, &side_a_[static_cast<std::size_t>(p) * w]);
-            side(before_.b, after_.b, c0.nb, c1.nb, c1.mb, &side_b_[static_cast<std::size_t>(p) * w]);
+            side(before_.a, after_.a, c0.na, c1.na, c1.ma, a.data());
+            side(before_.b, after_.b, c0.nb, c1.nb, c1.mb, a.data() + w);
+            for (std::size_t ma = 0; ma < w; ++ma)
+                for (std::size_t mb = 0; mb < w; ++mb) out[ma * w + mb] = a[ma] + a[w + mb];
         }
     }
-    std::vector<std::int64_t> side_a_, side_b_;
+    std::vector<std::int64_t> sides_, side_a_;
+    std::vector<int> kinds_;
     std::vector<int> free_;  // the places of pairs not fixed, in order (scan)
 
     // Sc from the power sums: the sum of the fourth powers of the distances
