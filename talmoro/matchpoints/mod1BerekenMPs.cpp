@@ -396,6 +396,9 @@ struct GescoordSpel {
     // one after the other, as they lie in the table.
     std::vector<QString> scores, uitslag;
     QString datums;
+    // The stamp of the table (ScoreTabelT::stempel) when its fields 5 and 6 were last seen to
+    // hold `scores`: the same stamp now means that they still do, without a look at them.
+    quint64 stempel = 0;
 };
 
 // The kept board of a line, made when first asked for.
@@ -417,15 +420,19 @@ int SpelRijen(const Staat& st, int lijn, int spel, int N) {
     return rijen;
 }
 
-bool NeemGescoordOver(Staat& st, const GescoordSpel& g, int lijn, int spel, int rijen) {
+bool NeemGescoordOver(Staat& st, GescoordSpel& g, int lijn, int spel, int rijen) {
     const auto n = static_cast<size_t>(rijen);
     if (!g.gezet || g.scores.size() != 2 * n) return false;
+    const quint64 stempel = st.ScoreTabel.stempel();
     if (rijen > 0) {
-        // Rows 1..rijen of a field lie one after the other: each field is compared at once.
-        const auto rij = std::as_const(st.ScoreTabel).rij(lijn, spel, 1);
-        if (!talmoro::ZelfdeHandvatten(&rij[5], &g.scores[0], n) ||
-            !talmoro::ZelfdeHandvatten(&rij[6], &g.scores[n], n))
-            return false;
+        // Rows 1..rijen of a field lie one after the other: each field is compared at once
+        // (unless the table noted no change since they were last seen equal).
+        if (g.stempel != stempel) {
+            const auto rij = std::as_const(st.ScoreTabel).rij(lijn, spel, 1);
+            if (!talmoro::ZelfdeHandvatten(&rij[5], &g.scores[0], n) ||
+                !talmoro::ZelfdeHandvatten(&rij[6], &g.scores[n], n))
+                return false;
+        }
         // A cell that already holds the kept text (the table taken over unchanged) stays.
         const auto uitslag = st.ScoreTabel.uitslagVelden(lijn, spel, 1);
         for (int v = 0; v < 2; ++v) talmoro::NeemTekstenOver(&uitslag[v], &g.uitslag[static_cast<size_t>(v) * n], n);
@@ -434,6 +441,7 @@ bool NeemGescoordOver(Staat& st, const GescoordSpel& g, int lijn, int spel, int 
         if (spel == 1) st.DatumScores = QStringList{QString()};
         st.DatumScores << g.datums;
     }
+    g.stempel = stempel;
     return true;
 }
 
@@ -450,6 +458,7 @@ void BewaarGescoord(const Staat& st, GescoordSpel& g, int lijn, int spel, int ri
         g.uitslag[n + i] = sc(lijn, spel, r, 8);
     }
     g.datums = g.butler && !g.viertallen && !st.DatumScores.isEmpty() ? st.DatumScores.last() : QString();
+    g.stempel = sc.stempel();
     g.gezet = true;
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -328,6 +331,78 @@ TEST(mod1BerekenMPs, BerekenSpelLijnNeemtEerdereUitslagOver) {
     l.st.ScoreTabel(1, 1, 1, 5) = QStringLiteral("-600");
     mod1BerekenMPs::BerekenSpelLijn(l.st, 1, 1);
     EXPECT_EQ((V{l.uit(1, 1, 7), l.uit(1, 3, 7), l.uit(1, 5, 7), l.uit(1, 7, 7)}), (V{"0", "5", "5", "2"}));
+}
+
+// A board whose table noted no change since it was last scored takes its kept result
+// without a look at its scores: every way of changing a score is noted, so the board with
+// a changed score is scored anew (the same as a table made with that score at once).
+TEST(mod1BerekenMPs, BerekenSpelLijnZietElkeGewijzigdeScore) {
+    using talmoro::ScoreTabelT;
+    const char* nz[4] = {"420", "400", "400", "-50"};
+    const auto bord = [&](Lijn& l) {
+        for (int t = 0; t < 4; ++t) {
+            l.zet(1, 2 * t + 1, 5, nz[t]);
+            l.zet(1, 2 * t + 2, 6, QString::number(-QString(nz[t]).toInt()));
+        }
+        l.st.TopPerSpel = 6;
+        l.st.AantalPerSpel = {0, 8};
+    };
+    // Read without reaching the table for writing (which would itself count as a change).
+    const auto uitslag = [](const Lijn& l) {
+        const ScoreTabelT& t = l.st.ScoreTabel;
+        V u;
+        for (int r = 1; r <= 8; ++r) u.push_back(t(1, 1, r, 7) + "/" + t(1, 1, r, 8));
+        return u;
+    };
+    struct Geval {
+        const char* wijze;
+        int rij, veld;
+        std::function<void(ScoreTabelT&, int, int, const QString&)> zet;
+    };
+    const std::vector<Geval> gevallen = {
+        {"cel", 1, 5, [](ScoreTabelT& t, int r, int v, const QString& s) { t(1, 1, r, v) = s; }},
+        {"rij", 8, 6, [](ScoreTabelT& t, int r, int v, const QString& s) { t.rij(1, 1, r)[v] = s; }},
+        {"veld", 3, 5, [](ScoreTabelT& t, int r, int v, const QString& s) { t.veld(v)[t.rijNummer(1, 1, r)] = s; }},
+        {"kopie", 4, 6,
+         [](ScoreTabelT& t, int r, int v, const QString& s) {
+             ScoreTabelT k = t;
+             k(1, 1, r, v) = s;
+             t = k;
+         }},
+        {"verplaatst", 5, 5,
+         [](ScoreTabelT& t, int r, int v, const QString& s) {
+             ScoreTabelT k = t;
+             k(1, 1, r, v) = s;
+             t = std::move(k);
+         }},
+        // The whole row emptied (its other fields hold nothing the scoring reads): only an
+        // empty score is made this way.
+        {"rij geleegd", 3, 5, [](ScoreTabelT& t, int r, int, const QString&) { t.leegRijen(t.rijNummer(1, 1, r), 1); }},
+    };
+    for (const Geval& g : gevallen) {
+        const bool alleenLeeg = std::string_view(g.wijze) == "rij geleegd";
+        for (const QString& score : {QStringLiteral("-600"), QStringLiteral("NG"), QString()}) {
+            if (alleenLeeg && !score.isNull()) continue;
+            Lijn verwacht(8, 1);
+            bord(verwacht);
+            verwacht.zet(1, g.rij, g.veld, score);
+            mod1BerekenMPs::BerekenSpelLijn(verwacht.st, 1, 1);
+
+            Lijn l(8, 1);
+            bord(l);
+            mod1BerekenMPs::BerekenSpelLijn(l.st, 1, 1);
+            const V eerst = uitslag(l);
+            // Scored again without a change: the kept result, also over results changed since
+            // (the result fields are reached without counting as a change).
+            l.st.ScoreTabel.uitslagVelden(1, 1, 2)[1] = QStringLiteral("9");
+            mod1BerekenMPs::BerekenSpelLijn(l.st, 1, 1);
+            ASSERT_EQ(uitslag(l), eerst) << g.wijze;
+            g.zet(l.st.ScoreTabel, g.rij, g.veld, score);
+            mod1BerekenMPs::BerekenSpelLijn(l.st, 1, 1);
+            EXPECT_EQ(uitslag(l), uitslag(verwacht)) << g.wijze << " " << score.toStdString();
+            EXPECT_NE(uitslag(l), eerst) << g.wijze << " " << score.toStdString();
+        }
+    }
 }
 
 TEST(mod1BerekenMPs, BerekenSpelLijnIndividueel) {

@@ -1045,6 +1045,45 @@ bool ZonderCp1252Tekens(const QByteArray& bytes) {
     return true;
 }
 
+// The Latin-1 bytes as a text. The text is made in the storage of an earlier one that
+// nothing else holds any more (only the kept reference below), when it has room: a file
+// read again after every change (the live monitor) then takes no fresh memory for its text
+// each time. A text still held anywhere (the records of a read, which view it by position,
+// or the table kept from it) is never written over.
+QString TekstVanLatin1(const QByteArray& bytes) {
+    thread_local QString bewaard[2];
+    const qsizetype n = bytes.size();
+    QString* vrij = nullptr;
+    for (QString& t : bewaard) {
+        if (!t.isDetached()) continue;
+        // (Not one far larger than needed: that would keep much memory for little text.)
+        if (n > 0 && t.capacity() >= n && t.capacity() / 2 <= n) {
+            t.resize(n);  // no new storage: the text is not shared and has the room
+            const auto* van = reinterpret_cast<const unsigned char*>(bytes.constData());
+            char16_t* naar = reinterpret_cast<char16_t*>(t.data());
+            qsizetype i = 0;
+#if defined(__SSE2__)
+            // Sixteen bytes at a time, each widened to its character.
+            const __m128i nul = _mm_setzero_si128();
+            for (; i + 16 <= n; i += 16) {
+                const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(van + i));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(naar + i), _mm_unpacklo_epi8(blok, nul));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(naar + i + 8), _mm_unpackhi_epi8(blok, nul));
+            }
+#endif
+            for (; i < n; ++i) naar[i] = van[i];
+            return t;
+        }
+        vrij = &t;
+    }
+    QString tekst = QString::fromLatin1(bytes);
+    // Kept for a later read in a place that holds no text still in use, else in turn.
+    thread_local int beurt = 0;
+    if (!vrij) vrij = &bewaard[beurt++ % 2];
+    *vrij = tekst;
+    return tekst;
+}
+
 }  // namespace
 
 std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QString& pad) {
@@ -1059,7 +1098,7 @@ std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QStr
     st.ContractenGelezen.reset();
     // Bytes outside 0x80..0x9F are the same in Windows-1252 and Latin-1.
     const bool latin1 = ZonderCp1252Tekens(bytes);
-    const QString tekst = latin1 ? QString::fromLatin1(bytes) : tlm::VanCp1252(bytes);
+    const QString tekst = latin1 ? TekstVanLatin1(bytes) : tlm::VanCp1252(bytes);
     // A file that was added to or changed (the monitor reads it after every result) is read
     // from where it differs from the last read (and up to where it is the same again): each
     // byte is one character, and two bytes are the same character only when they are the

@@ -1146,6 +1146,37 @@ TEST_F(LeesContractenTest, VervolgVanHetBestandGeeftHetzelfdeAlsEenEersteLezing)
     }
 }
 
+// A changed file read again and again: each read keeps its own text, also while reads
+// before it are still held (their records view their text by position) and others are let
+// go of; and every read gives the table of a first read of that file.
+TEST_F(LeesContractenTest, ElkeLezingHoudtZijnEigenTekst) {
+    const QString a = Gespeeld(1, 1, 3, 5, 2, "Z", "4", "H", "x", "-1");
+    const QString b = Gespeeld(1, 2, 4, 6, 2, "N", "3", "S", "", "C");
+    const QString c = Gespeeld(2, 1, 1, 2, 1, "W", "2", "K", "xx", "+1");
+    const QString bAnders = Gespeeld(1, 2, 4, 6, 2, "N", "4", "S", "", "C");
+    const QString cAnders = Gespeeld(2, 1, 1, 2, 1, "W", "3", "K", "xx", "+1");
+    // Files of the same length (the text of an earlier read has the room), a longer and a
+    // shorter one.
+    const std::vector<QStringList> bestanden{{a, b, c}, {a, bAnders, c}, {a, b, cAnders}, {a, bAnders, cAnders},
+                                             {a, b, c, bAnders, cAnders}, {c},   {a, b, c}};
+    std::vector<std::pair<std::shared_ptr<const talmoro::ContractBestand>, QString>> gehouden;
+    for (size_t i = 0; i < 3 * bestanden.size(); ++i) {
+        const QStringList& regels = bestanden[i % bestanden.size()];
+        SCOPED_TRACE(i);
+        const auto vers = EersteLezing(regels);
+        Lees(regels);
+        ASSERT_NO_FATAL_FAILURE(ZelfdeTabel(vers->st.ScoreTabel));
+        QFile f(st.ContractenBestand);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString inhoud = QString::fromLatin1(f.readAll());
+        ASSERT_TRUE(st.ContractenGelezen);
+        EXPECT_EQ(st.ContractenGelezen->regels.tekst, inhoud);
+        // Every third read is held on to, the others are let go of by the next read.
+        if (i % 3 == 0) gehouden.emplace_back(st.ContractenGelezen, inhoud);
+        for (const auto& [lezing, tekst] : gehouden) EXPECT_EQ(lezing->regels.tekst, tekst);
+    }
+}
+
 // Records in any order give the table of the same records in the table's order, those of
 // one board in the order of the file: of two records for the same row, the later in the
 // file stands (a contract entered again after a correction), also when other boards lie
