@@ -730,7 +730,7 @@ private:
                 out[m] = v;
             }
         };
-        std::vector<std::int64_t>& a = side_a_;
+        std::vector<std::int64_t>& a = side_;  // the two sides at ng and at ni, by count
         a.resize(2 * w);
         for (int p = 1; p <= P_; ++p) {
             const Column &c0 = before_.at[p], &c1 = after_.at[p];
@@ -746,7 +746,7 @@ private:
                 for (std::size_t mb = 0; mb < w; ++mb) out[ma * w + mb] = a[ma] + a[w + mb];
         }
     }
-    std::vector<std::int64_t> sides_, side_a_;
+    std::vector<std::int64_t> sides_, side_;
     std::vector<int> kinds_;
     std::vector<int> free_;  // the places of pairs not fixed, in order (scan)
 
