@@ -224,6 +224,9 @@ public:
         k_ = static_cast<std::int64_t>(counted_.size());
         cache_on_ = !has_mix_;
         for (int v : m_.ontmoetingen) reach_ = std::max(reach_, v);
+        // the pairs fixed to their places stay so for the whole run
+        for (int p = 1; p <= P_; ++p)
+            if (o_.vaste_paar[p] == 0) free_.push_back(p);
     }
 
     // Builds every table and sum from the seating.
@@ -565,10 +568,7 @@ public:
     // kept changes; any other swap is scored by the general sums.
     void scan(int* s, const OptimiserState& o, BalanceFigures& f, int& ng, int& ni) {
         const bool quick = small_ && !has_mix_ && k_ > 0;
-        free_.resize(static_cast<std::size_t>(P_));
-        int nf = 0;
-        for (int p = 1; p <= P_; ++p)
-            if (o.vaste_paar[p] == 0) free_[static_cast<std::size_t>(nf++)] = p;
+        const int nf = static_cast<int>(free_.size());
         // Nearly always every free place holds a pair of the tables and rests as often as
         // the others: every swap then takes the kept changes and leaves Sr as it is.
         bool all = quick;
@@ -748,7 +748,7 @@ private:
     }
     std::vector<std::int64_t> sides_, side_;
     std::vector<int> kinds_;
-    std::vector<int> free_;  // the places of pairs not fixed, in order (scan)
+    std::vector<int> free_;  // the places of pairs not fixed, in order
 
     // Sc from the power sums: the sum of the fourth powers of the distances
     // to their own average

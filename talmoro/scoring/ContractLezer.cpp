@@ -315,6 +315,17 @@ qsizetype StrikteRegel(const QString& t, qsizetype pos, talmoro::ContractRegels:
     return pos;
 }
 
+// The numbers of a compact entry whose items 1..6 are all plain numbers (getallen[1..6]).
+void ZetGetallen(ContractKort& k, const int (&getallen)[7]) {
+    k.lijn = getallen[1];
+    k.ronde = getallen[3];
+    k.nz = getallen[4];
+    k.ow = getallen[5];
+    k.spel = getallen[6];
+    k.lijnGeheel = true;
+    k.getallenLeesbaar = true;
+}
+
 #if defined(__SSE2__)
 // 16 characters from d as bytes: a character above 0xFF counts as 0xFF and one above 0x7FFF
 // as 0 (neither is a quote, a comma or a line end; the second lies below '"', so a line with
@@ -433,13 +444,7 @@ qsizetype StrikteRegel(const QString& t, qsizetype pos, talmoro::ContractRegels:
     o.items[11] = vak->nummer;
     o.sleutelBegin = static_cast<quint32>(pos + 1);
     o.sleutelLengte = static_cast<quint32>(k - pos - 1);
-    kort.lijn = getallen[1];
-    kort.ronde = getallen[3];
-    kort.nz = getallen[4];
-    kort.ow = getallen[5];
-    kort.spel = getallen[6];
-    kort.lijnGeheel = true;
-    kort.getallenLeesbaar = true;
+    ZetGetallen(kort, getallen);
     soortSleutel = soort;
     return eind;
 }
@@ -461,14 +466,7 @@ public:
     void voegToe(size_t r, const int (&getallen)[7], quint64 soortSleutel) {
         ContractKort k;
         if ((getallen[1] | getallen[2] | getallen[3] | getallen[4] | getallen[5] | getallen[6]) >= 0) {
-            // (Nearly always: all six are plain numbers.)
-            k.lijn = getallen[1];
-            k.ronde = getallen[3];
-            k.nz = getallen[4];
-            k.ow = getallen[5];
-            k.spel = getallen[6];
-            k.lijnGeheel = true;
-            k.getallenLeesbaar = true;
+            ZetGetallen(k, getallen);  // (nearly always: all six are plain numbers)
         } else {
             int w[7] = {};
             bool heel[7] = {};
