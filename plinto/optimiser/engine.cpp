@@ -224,6 +224,11 @@ public:
         k_ = static_cast<std::int64_t>(counted_.size());
         cache_on_ = !has_mix_;
         for (int v : m_.ontmoetingen) reach_ = std::max(reach_, v);
+        // per meeting change: its place and where the changes of the two moved pairs lie
+        // in the rows of value_steps_
+        step_at_.resize(r_.diff_q.size());
+        for (std::size_t e = 0; e < r_.diff_q.size(); ++e)
+            step_at_[e] = {r_.diff_q[e], reach_ + r_.diff_d[e], reach_ - r_.diff_d[e]};
         // the pairs fixed to their places stay so for the whole run
         for (int p = 1; p <= P_; ++p)
             if (o_.vaste_paar[p] == 0) free_.push_back(p);
@@ -286,6 +291,7 @@ public:
             }
         }
         sr_ = rest_spread();
+        if (small_ && !has_mix_) fill_step_rows();
     }
 
     // The pairs at places g and i change places, in the seating and in the tables. For
@@ -322,8 +328,10 @@ public:
             d23 += cell.p23;
         }
         D_ = {d01[0], d01[1], d23[0], d23[1]};
+        const std::int64_t built = f_builds_;
         update_fourth_powers();
         sr_ = rest_spread();
+        if (small_ && !has_mix_ && built != f_builds_) fill_step_rows();
     }
 
     // The pairs at places g and i change places: meetings and rests.
@@ -402,10 +410,12 @@ public:
     // Sp of the swap of the last trial_meetings().
     void trial_spread(BalanceFigures& f) {
         if (!trial_.plain) return;  // the general sums gave every figure
+        if (small_ && !has_mix_) {
+            f.Sp = plain_spread(static_cast<std::size_t>(trial_.g) * (P_ + 1) + trial_.i, trial_.x, trial_.y);
+            return;
+        }
         std::int64_t s2 = S_[1];
-        if (small_ && !has_mix_)
-            moved_couples<true, false>(F64_, trial_.s, trial_.g, trial_.i, trial_.x, trial_.y, &s2);
-        else if (small_)
+        if (small_)
             moved_couples<true, true>(F64_, trial_.s, trial_.g, trial_.i, trial_.x, trial_.y, &s2);
         else
             moved_couples<true, true>(F_, trial_.s, trial_.g, trial_.i, trial_.x, trial_.y, &s2);
@@ -419,6 +429,39 @@ public:
         n_touched_ = 0;
         f.Sp = std::sqrt(std::max(0.0, sp));
     }
+
+    // Sp of swap `at` of the seated pairs x and y without mixed partners: the sums of
+    // moved_couples<true, ...>() and trial_spread() in their very order. A pair's sum is
+    // added in the order it is first touched: x, the pair of the first change, y, then
+    // the pairs of the other changes, each once.
+    double plain_spread(std::size_t at, int x, int y) {
+        const double* dsteps = value_dsteps_.data();
+        const int *mx = &step_rows_[static_cast<std::size_t>(x) * (N_ + 1)], *my = &step_rows_[static_cast<std::size_t>(y) * (N_ + 1)];
+        const int* zq = zq_.data();
+        const StepAt* where = step_at_.data();
+        const std::size_t from = static_cast<std::size_t>(r_.diff_start[at]), to = static_cast<std::size_t>(r_.diff_start[at + 1]);
+        double dx = 0, dy = 0;
+        int n = 0;
+        for (std::size_t e = from; e < to; ++e) {
+            const int z = zq[where[e].q];
+            if (z == N_) continue;  // nobody
+            const double ddx = dsteps[mx[z] + where[e].x], ddy = dsteps[my[z] + where[e].y];
+            dx += ddx;
+            dy += ddy;
+            const double v = psd_[z] + (ddx + ddy);
+            zterm_[static_cast<std::size_t>(n++)] = v * v - psd_[z] * psd_[z];
+        }
+        double sp = sp2_;
+        if (n > 0) {
+            const double vx = psd_[x] + dx, vy = psd_[y] + dy;
+            sp += vx * vx - psd_[x] * psd_[x];
+            sp += zterm_[0];
+            sp += vy * vy - psd_[y] * psd_[y];
+            for (int t = 1; t < n; ++t) sp += zterm_[static_cast<std::size_t>(t)];
+        }
+        return std::sqrt(std::max(0.0, sp));
+    }
+    std::vector<double> zterm_;  // room for a term per place
 
     // The change of the sum of fourth powers when the pairs x at g and y
     // at i exchange places. With `spread` instead the changes of the pair
@@ -576,8 +619,10 @@ public:
             const int p = free_[static_cast<std::size_t>(k)];
             all = static_cast<unsigned>(s[p]) < static_cast<unsigned>(N_) && m_.rust[p] == m_.rust[free_[0]];
         }
-        if (all)
+        if (all) {
+            fill_meetings(s);
             scan_pass<true>(s, o, f, ng, ni, nf, quick);
+        }
         else
             scan_pass<false>(s, o, f, ng, ni, nf, quick);
     }
@@ -602,7 +647,7 @@ public:
                 const std::size_t at = row + static_cast<std::size_t>(i);
                 if (plain) {
                     // (also when d is 0: the very value of So, without a branch)
-                    t.So = static_cast<double>(SO64_ + kept_meetings(at, x, y)) / k4_;
+                    t.So = static_cast<double>(SO64_ + (all ? mcache_[at].d : kept_meetings(at, x, y))) / k4_;
                     t.Sr = all || rust[i] == rg ? sr_ : trial_rest(g, i, x, y);
                 } else {
                     trial_meetings(s, g, i, t);
@@ -657,6 +702,7 @@ public:
                 const std::size_t at = static_cast<std::size_t>(std::max(p, q)) * (P_ + 1) + std::min(p, q);
                 ccache_[at].valid = false;
                 mcache_[at].gen = 0;
+                stale_.push_back(at);
             }
     }
 
@@ -796,6 +842,7 @@ private:
         // the tables of (k m - s)^4 change only with the sum s and the largest value
         if (F_.size() != size || S_[0] != f_sum_) {
             if (S_[0] != f_sum_) ++m_gen_;
+            ++f_builds_;
             f_sum_ = S_[0];
             F_.assign(size, 0);
             const Big k = k_, sum = S_[0];
@@ -813,6 +860,7 @@ private:
                 for (std::size_t v = 0; v < F_.size(); ++v) F64_[v] = static_cast<std::int64_t>(F_[v]);
             Fd_.resize(F_.size());
             for (std::size_t v = 0; v < F_.size(); ++v) Fd_[v] = static_cast<double>(F_[v]) / k4_;
+            if (small_) build_value_steps();
         }
         SO_ = 0;
         PS_.assign(static_cast<std::size_t>(N_), 0);
@@ -909,6 +957,8 @@ private:
         }
         M_[idx] += d;
         rows_m_[static_cast<std::size_t>(a) * N_ + c] = rows_m_[static_cast<std::size_t>(c) * N_ + a] = M_[idx];
+        if (!step_rows_.empty())
+            step_rows_[static_cast<std::size_t>(a) * (N_ + 1) + c] = step_rows_[static_cast<std::size_t>(c) * (N_ + 1) + a] = step_row(M_[idx]);
     }
     void meet_pair(int x, int z, int d) {
         if (x < 0 || x >= N_) return;
@@ -1045,6 +1095,29 @@ private:
     };
     std::vector<MeetCache> mcache_;
     std::uint64_t m_gen_ = 0;
+    // Every swap of two seated pairs at free places has its kept meeting change: all of
+    // them after the kept changes were dropped, else those dropped by swaps made since.
+    std::vector<std::size_t> stale_;
+    std::uint64_t filled_gen_ = 0;  // m_gen_ of the last time all were made
+    void fill_meetings(const int* s) {
+        const unsigned n = static_cast<unsigned>(N_);
+        const std::size_t w = static_cast<std::size_t>(P_) + 1;
+        if (filled_gen_ != m_gen_ || stale_.size() > w * w) {
+            for (std::size_t gi = 1; gi < free_.size(); ++gi)
+                for (std::size_t ii = 0; ii < gi; ++ii) {
+                    const int g = free_[gi], i = free_[ii];
+                    if (static_cast<unsigned>(s[g]) < n && static_cast<unsigned>(s[i]) < n)
+                        kept_meetings(static_cast<std::size_t>(g) * w + static_cast<std::size_t>(i), s[g], s[i]);
+                }
+            filled_gen_ = m_gen_;
+        } else {
+            for (const std::size_t at : stale_) {
+                const int g = static_cast<int>(at / w), i = static_cast<int>(at % w);
+                if (static_cast<unsigned>(s[g]) < n && static_cast<unsigned>(s[i]) < n) kept_meetings(at, s[g], s[i]);
+            }
+        }
+        stale_.clear();
+    }
     // The kept change of the sum of fourth powers of the meetings of the swap of the
     // pairs x at g and y at i, made when missing.
     std::int64_t kept_meetings(std::size_t at, int x, int y) {
@@ -1056,18 +1129,54 @@ private:
     // y at the places of swap `at` exchange places, without mixed partners (the couples
     // moved, as moved_couples() walks them; the pairs at the other places as zq_ holds them).
     __attribute__((noinline)) std::int64_t plain_meetings(std::size_t at, int x, int y) const {
-        const std::int64_t* F = F64_.data();
-        const int *mx = &rows_m_[static_cast<std::size_t>(x) * N_], *my = &rows_m_[static_cast<std::size_t>(y) * N_];
-        const int *zq = zq_.data(), *q = r_.diff_q.data(), *dd = r_.diff_d.data();
+        const std::int64_t* steps = value_steps_.data();
+        const int *mx = &step_rows_[static_cast<std::size_t>(x) * (N_ + 1)], *my = &step_rows_[static_cast<std::size_t>(y) * (N_ + 1)];
+        const int* zq = zq_.data();
+        const StepAt* where = step_at_.data();
         const std::size_t from = static_cast<std::size_t>(r_.diff_start[at]), to = static_cast<std::size_t>(r_.diff_start[at + 1]);
         std::int64_t so = 0;
         for (std::size_t e = from; e < to; ++e) {
-            const int z = zq[q[e]];
-            if (z == N_) continue;  // nobody
-            const int d = dd[e], bx = mx[z], by = my[z];
-            so += F[bx + d] - F[bx] + F[by - d] - F[by];
+            const int z = zq[where[e].q];  // (nobody: the row of zeros)
+            so += steps[mx[z] + where[e].x] + steps[my[z] + where[e].y];
         }
         return so;
+    }
+    struct StepAt {
+        int q, x, y;
+    };
+    std::vector<StepAt> step_at_;
+    // Per two pairs where the row of their meeting value begins in value_steps_; the
+    // column N_ (nobody) and values out of reach give the row of zeros.
+    std::vector<int> step_rows_;
+    std::int64_t f_builds_ = 0;  // the tables F made so far
+    int step_row(int m) const {
+        const std::size_t size = F64_.size();
+        return static_cast<int>((m >= 0 && static_cast<std::size_t>(m) < size ? static_cast<std::size_t>(m) : size) *
+                                static_cast<std::size_t>(2 * reach_ + 1));
+    }
+    void fill_step_rows() {
+        step_rows_.assign(static_cast<std::size_t>(N_) * (N_ + 1), step_row(-1));
+        for (int i = 1; i < N_; ++i)
+            for (int j = 0; j < i; ++j)
+                step_rows_[static_cast<std::size_t>(i) * (N_ + 1) + j] = step_rows_[static_cast<std::size_t>(j) * (N_ + 1) + i] =
+                    step_row(rows_m_[static_cast<std::size_t>(i) * N_ + j]);
+    }
+    // Per meeting value m and change d: F[m + d] - F[m], and a last row of zeros; the
+    // same of the tables Fd_.
+    std::vector<std::int64_t> value_steps_;
+    std::vector<double> value_dsteps_;
+    void build_value_steps() {
+        const std::size_t w = static_cast<std::size_t>(2 * reach_ + 1), size = F64_.size();
+        value_steps_.assign((size + 1) * w, 0);
+        value_dsteps_.assign((size + 1) * w, 0.0);
+        for (std::size_t m = 0; m < size; ++m)
+            for (std::size_t t = 0; t < w; ++t) {
+                const std::size_t v = m + t - static_cast<std::size_t>(reach_);  // (wraps below 0: left out)
+                if (v >= size) continue;
+                value_steps_[m * w + t] = F64_[v] - F64_[m];
+                value_dsteps_[m * w + t] = Fd_[v] - Fd_[m];
+            }
+        zterm_.resize(static_cast<std::size_t>(P_) + 1);
     }
     bool cache_on_ = false, fresh_ = true;
     std::vector<CCell> rows_c_;   // C_ as a full N x N table
