@@ -734,7 +734,7 @@ public:
                 const std::size_t kg = static_cast<std::size_t>(kind[g]);
                 for (int i = 1; i < g; ++i) {
                     const std::int64_t d = sg[kind[i]] + sides_[static_cast<std::size_t>(i) * w2 + kg];
-                    mkept[i].d += d & -static_cast<std::int64_t>(mkept[i].gen == m_gen_);  // (no branch)
+                    mkept[i].d += d;  // (those no longer valid are made afresh when asked for)
                 }
             }
         }
@@ -763,18 +763,14 @@ private:
     // each place (kinds_). A kept change then changes by the sum of the sides of its two
     // places: whole numbers, so the very sum a walk of the couples gives.
     void meeting_sides() {
-        const std::int64_t* F = F64_.data();
+        const std::int64_t* steps = value_steps_.data();
         const std::size_t w = static_cast<std::size_t>(reach_) + 1, w2 = w * w;
         sides_.resize((static_cast<std::size_t>(P_) + 1) * w2);
         kinds_.resize(static_cast<std::size_t>(P_) + 1);
-        auto side = [&](bool was, bool is, int n0, int n1, int own, std::int64_t* out) {
-            for (int m = 0; m <= reach_; ++m) {
-                const int e = m - own;
-                std::int64_t v = 0;
-                if (is) v += F[n1 + e] - F[n1];
-                if (was) v -= F[n0 + e] - F[n0];
-                out[m] = v;
-            }
+        auto side = [&](int r0, int r1, int own, std::int64_t* out) {
+            // F[n + m - own] - F[n] for m from 0 to reach_, after less before
+            const std::int64_t *s1 = &steps[r1 + reach_ - own], *s0 = &steps[r0 + reach_ - own];
+            for (int m = 0; m <= reach_; ++m) out[m] = s1[m] - s0[m];
         };
         std::vector<std::int64_t>& a = side_;  // the two sides at ng and at ni, by count
         a.resize(2 * w);
@@ -786,8 +782,8 @@ private:
                 std::fill_n(out, w2, 0);
                 continue;
             }
-            side(before_.a, after_.a, c0.na, c1.na, c1.ma, a.data());
-            side(before_.b, after_.b, c0.nb, c1.nb, c1.mb, a.data() + w);
+            side(c0.ra, c1.ra, c1.ma, a.data());
+            side(c0.rb, c1.rb, c1.mb, a.data() + w);
             for (std::size_t ma = 0; ma < w; ++ma)
                 for (std::size_t mb = 0; mb < w; ++mb) out[ma * w + mb] = a[ma] + a[w + mb];
         }
@@ -1014,31 +1010,31 @@ private:
     // competition changes follow them.
     struct Column {
         int ma = 0, mb = 0;  // the meetings of the place with ng and ni
-        int na = 0, nb = 0;  // the meetings of its pair with the pairs there
+        int ra = 0, rb = 0;  // the steps of the meetings of its pair with the pairs there
         CCell a, b;
         double va = 0, vb = 0;  // the competition values of the place with ng and ni
         char ka = 0, kb = 0;    // the couples count
     };
     struct Columns {
         std::vector<Column> at;
-        bool a = false, b = false;  // a pair of the tables sits at ng, at ni
         bool meetings = false;      // the kept meeting changes can follow
     };
     Columns before_, after_;
     void columns(int ng, int ni, Columns& out) const {
         const std::size_t w = static_cast<std::size_t>(P_) + 1;
         const int za = zq_[ng], zb = zq_[ni];
-        out.a = za < N_;
-        out.b = zb < N_;
         out.meetings = small_ && !has_mix_;
         out.at.resize(w);
+        const int none = step_row(-1);
         for (int p = 1; p <= P_; ++p) {
             Column& c = out.at[p];
             c.ma = r_.meet_place[static_cast<std::size_t>(p) * w + ng];
             c.mb = r_.meet_place[static_cast<std::size_t>(p) * w + ni];
-            const std::size_t row = static_cast<std::size_t>(zq_[p]) * N_;
-            c.na = out.a && zq_[p] < N_ ? rows_m_[row + za] : 0;  // nobody: no couples
-            c.nb = out.b && zq_[p] < N_ ? rows_m_[row + zb] : 0;
+            if (!out.meetings) continue;
+            // (nobody: no couples, the row of zeros)
+            const std::size_t row = static_cast<std::size_t>(zq_[p]) * (N_ + 1);
+            c.ra = zq_[p] < N_ ? step_rows_[row + za] : none;
+            c.rb = zq_[p] < N_ ? step_rows_[row + zb] : none;
         }
         // the competition part of the places of the kept competition changes
         if (ckept_.size() * 2 >= static_cast<std::size_t>(P_)) {
