@@ -1,6 +1,7 @@
 // The seating engine, the sampling optimisation and the seating report.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -232,6 +233,9 @@ public:
         // the pairs fixed to their places stay so for the whole run
         for (int p = 1; p <= P_; ++p)
             if (o_.vaste_paar[p] == 0) free_.push_back(p);
+        for (std::size_t gi = 1; gi < free_.size(); ++gi)
+            for (std::size_t ii = 0; ii < gi; ++ii)
+                order_.push_back({static_cast<std::size_t>(free_[gi]) * (P_ + 1) + free_[ii], free_[gi], free_[ii]});
     }
 
     // Builds every table and sum from the seating.
@@ -619,20 +623,63 @@ public:
             const int p = free_[static_cast<std::size_t>(k)];
             all = static_cast<unsigned>(s[p]) < static_cast<unsigned>(N_) && m_.rust[p] == m_.rust[free_[0]];
         }
-        if (all) {
-            fill_meetings(s);
-            scan_pass<true>(s, o, f, ng, ni, nf, quick);
-        }
+        if (all)
+            scan_all(s, o, f, ng, ni);
         else
-            scan_pass<false>(s, o, f, ng, ni, nf, quick);
+            scan_pass(s, o, f, ng, ni, nf, quick);
     }
-    template <bool all>
+    // The bounds of a pass: a swap is kept when So + Sr falls below lo, and looked at
+    // further up to hi.
+    struct Pass {
+        double lo, hi, sp0;
+    };
+    // Every swap takes its kept meeting change and leaves Sr as it is. The bound hi only
+    // falls in a pass: the swaps above it at the start are passed over at once, and the
+    // others weighed in order.
+    void scan_all(int* s, const OptimiserState& o, BalanceFigures& f, int& ng, int& ni) {
+        fill_meetings(s);
+        Pass pass{0.999 * (f.Sr + f.So), 1.001 * (f.Sr + f.So), std::sqrt(std::max(0.0, sp2_))};
+        const std::size_t n = order_.size();
+        near_.resize(n);
+        std::size_t m = 0;
+        const std::int64_t above = change_above(pass.hi);
+        for (std::size_t k = 0; k < n; ++k) {  // (without a branch)
+            near_[m] = static_cast<int>(k);
+            m += mcache_[order_[k].at].d < above;
+        }
+        BalanceFigures t;
+        for (std::size_t c = 0; c < m; ++c) {
+            const Swap& w = order_[static_cast<std::size_t>(near_[c])];
+            t.So = static_cast<double>(SO64_ + mcache_[w.at].d) / k4_;
+            t.Sr = sr_;
+            weigh(pass, t, f, s, o, true, w.g, w.i, w.at, s[w.g], s[w.i], ng, ni);
+        }
+    }
+    // A kept meeting change that takes So + Sr above h, as small as is quickly found:
+    // So + Sr grows with the change, so every change as large stays above h too (the
+    // largest number when none is found: every swap is then looked at).
+    std::int64_t change_above(double h) const {
+        constexpr std::int64_t none = std::numeric_limits<std::int64_t>::max(), far = std::int64_t{1} << 61;
+        auto sum = [&](std::int64_t d) { return sr_ + static_cast<double>(SO64_ + d) / k4_; };
+        const double guess = (h - sr_) * k4_ - static_cast<double>(SO64_);
+        if (!(std::abs(guess) < static_cast<double>(far))) return none;
+        std::int64_t d = static_cast<std::int64_t>(guess) + 1;
+        for (std::int64_t step = 1; !(sum(d) > h); step *= 2) {
+            d += step;
+            if (d > far) return none;
+        }
+        return d;
+    }
+    struct Swap {
+        std::size_t at;
+        int g, i;
+    };
+    std::vector<Swap> order_;  // the swaps of two free places, in the order of a pass
+    std::vector<int> near_;
     void scan_pass(int* s, const OptimiserState& o, BalanceFigures& f, int& ng, int& ni, int nf, bool quick) {
-        const double sp0 = std::sqrt(std::max(0.0, sp2_));
         const int* rust = m_.rust.data();
         const unsigned n = static_cast<unsigned>(N_);
-        // a swap is kept when So + Sr falls below lo, and looked at further up to hi
-        double lo = 0.999 * (f.Sr + f.So), hi = 1.001 * (f.Sr + f.So);
+        Pass pass{0.999 * (f.Sr + f.So), 1.001 * (f.Sr + f.So), std::sqrt(std::max(0.0, sp2_))};
         BalanceFigures t;
         for (int gi = 1; gi < nf; ++gi) {
             const int g = free_[static_cast<std::size_t>(gi)];
@@ -643,46 +690,52 @@ public:
             for (int ii = 0; ii < gi; ++ii) {
                 const int i = free_[static_cast<std::size_t>(ii)];
                 const int y = s[i];
-                const bool plain = all || (gplain && static_cast<unsigned>(y) < n);
+                const bool plain = gplain && static_cast<unsigned>(y) < n;
                 const std::size_t at = row + static_cast<std::size_t>(i);
                 if (plain) {
                     // (also when d is 0: the very value of So, without a branch)
-                    t.So = static_cast<double>(SO64_ + (all ? mcache_[at].d : kept_meetings(at, x, y))) / k4_;
-                    t.Sr = all || rust[i] == rg ? sr_ : trial_rest(g, i, x, y);
+                    t.So = static_cast<double>(SO64_ + kept_meetings(at, x, y)) / k4_;
+                    t.Sr = rust[i] == rg ? sr_ : trial_rest(g, i, x, y);
                 } else {
                     trial_meetings(s, g, i, t);
                 }
-                const double T1 = t.Sr + t.So;
-                if (T1 < lo) {
-                    ng = g, ni = i;
-                    f.So = t.So;
-                    f.Sr = t.Sr;
-                    lo = 0.999 * (f.Sr + f.So);
-                    hi = 1.001 * (f.Sr + f.So);
-                    continue;
-                }
-                if (!(T1 <= hi)) continue;  // worse: the other figures do not count
-                if (!plain) {
-                    trial_spread(t);
-                } else if (r_.diff_start[at] == r_.diff_start[at + 1]) {
-                    t.Sp = sp0;  // no meeting changes
-                } else {
-                    trial_ = {true, s, g, i, x, y};
-                    trial_spread(t);
-                }
-                if (t.Sp < 0.999 * f.Sp) {
-                    ng = g, ni = i;
-                    f.Sp = t.Sp;
-                } else if (o.doel == 1 && t.Sp <= 1.001 * f.Sp) {
-                    if (plain)
-                        t.Sc = plain_sc(at, x, y);
-                    else
-                        trial_competition(s, g, i, x, y, t);
-                    if (t.Sc < 0.999 * f.Sc) {
-                        ng = g, ni = i;
-                        f.Sc = t.Sc;
-                    }
-                }
+                weigh(pass, t, f, s, o, plain, g, i, at, x, y, ng, ni);
+            }
+        }
+    }
+    // One trial swap of a pass, with its So and Sr in t, against the figures so far in f:
+    // ng and ni become its places when it betters them.
+    __attribute__((always_inline)) void weigh(Pass& p, BalanceFigures& t, BalanceFigures& f, int* s, const OptimiserState& o,
+                                              bool plain, int g, int i, std::size_t at, int x, int y, int& ng, int& ni) {
+        const double T1 = t.Sr + t.So;
+        if (T1 < p.lo) {
+            ng = g, ni = i;
+            f.So = t.So;
+            f.Sr = t.Sr;
+            p.lo = 0.999 * (f.Sr + f.So);
+            p.hi = 1.001 * (f.Sr + f.So);
+            return;
+        }
+        if (!(T1 <= p.hi)) return;  // worse: the other figures do not count
+        if (!plain) {
+            trial_spread(t);
+        } else if (r_.diff_start[at] == r_.diff_start[at + 1]) {
+            t.Sp = p.sp0;  // no meeting changes
+        } else {
+            trial_ = {true, s, g, i, x, y};
+            trial_spread(t);
+        }
+        if (t.Sp < 0.999 * f.Sp) {
+            ng = g, ni = i;
+            f.Sp = t.Sp;
+        } else if (o.doel == 1 && t.Sp <= 1.001 * f.Sp) {
+            if (plain)
+                t.Sc = plain_sc(at, x, y);
+            else
+                trial_competition(s, g, i, x, y, t);
+            if (t.Sc < 0.999 * f.Sc) {
+                ng = g, ni = i;
+                f.Sc = t.Sc;
             }
         }
     }
@@ -1099,12 +1152,8 @@ private:
         const unsigned n = static_cast<unsigned>(N_);
         const std::size_t w = static_cast<std::size_t>(P_) + 1;
         if (filled_gen_ != m_gen_ || stale_.size() > w * w) {
-            for (std::size_t gi = 1; gi < free_.size(); ++gi)
-                for (std::size_t ii = 0; ii < gi; ++ii) {
-                    const int g = free_[gi], i = free_[ii];
-                    if (static_cast<unsigned>(s[g]) < n && static_cast<unsigned>(s[i]) < n)
-                        kept_meetings(static_cast<std::size_t>(g) * w + static_cast<std::size_t>(i), s[g], s[i]);
-                }
+            for (const Swap& e : order_)
+                if (static_cast<unsigned>(s[e.g]) < n && static_cast<unsigned>(s[e.i]) < n) kept_meetings(e.at, s[e.g], s[e.i]);
             filled_gen_ = m_gen_;
         } else {
             for (const std::size_t at : stale_) {
