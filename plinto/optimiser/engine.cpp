@@ -640,21 +640,36 @@ public:
         fill_meetings(s);
         Pass pass{0.999 * (f.Sr + f.So), 1.001 * (f.Sr + f.So), std::sqrt(std::max(0.0, sp2_))};
         const std::size_t n = order_.size();
+        const double hi = pass.hi;
+        BalanceFigures t;
+        if (wide_) {
+            // (most swaps came near in the last pass: each is weighed as it comes)
+            std::size_t m = 0;
+            for (const Swap& w : order_) {
+                t.So = static_cast<double>(SO64_ + mcache_[w.at].d) / k4_;
+                t.Sr = sr_;
+                m += t.Sr + t.So <= hi;
+                weigh(pass, t, f, s, o, true, w.g, w.i, w.at, ng, ni);
+            }
+            wide_ = m * 2 > n;
+            return;
+        }
         near_.resize(n);
         std::size_t m = 0;
-        const std::int64_t above = change_above(pass.hi);
+        const std::int64_t above = change_above(hi);
         for (std::size_t k = 0; k < n; ++k) {  // (without a branch)
             near_[m] = static_cast<int>(k);
             m += mcache_[order_[k].at].d < above;
         }
-        BalanceFigures t;
         for (std::size_t c = 0; c < m; ++c) {
             const Swap& w = order_[static_cast<std::size_t>(near_[c])];
             t.So = static_cast<double>(SO64_ + mcache_[w.at].d) / k4_;
             t.Sr = sr_;
-            weigh(pass, t, f, s, o, true, w.g, w.i, w.at, s[w.g], s[w.i], ng, ni);
+            weigh(pass, t, f, s, o, true, w.g, w.i, w.at, ng, ni);
         }
+        wide_ = m * 2 > n;
     }
+    bool wide_ = false;
     // A kept meeting change that takes So + Sr above h, as small as is quickly found:
     // So + Sr grows with the change, so every change as large stays above h too (the
     // largest number when none is found: every swap is then looked at).
@@ -699,14 +714,14 @@ public:
                 } else {
                     trial_meetings(s, g, i, t);
                 }
-                weigh(pass, t, f, s, o, plain, g, i, at, x, y, ng, ni);
+                weigh(pass, t, f, s, o, plain, g, i, at, ng, ni);
             }
         }
     }
     // One trial swap of a pass, with its So and Sr in t, against the figures so far in f:
     // ng and ni become its places when it betters them.
     __attribute__((always_inline)) void weigh(Pass& p, BalanceFigures& t, BalanceFigures& f, int* s, const OptimiserState& o,
-                                              bool plain, int g, int i, std::size_t at, int x, int y, int& ng, int& ni) {
+                                              bool plain, int g, int i, std::size_t at, int& ng, int& ni) {
         const double T1 = t.Sr + t.So;
         if (T1 < p.lo) {
             ng = g, ni = i;
@@ -722,17 +737,18 @@ public:
         } else if (r_.diff_start[at] == r_.diff_start[at + 1]) {
             t.Sp = p.sp0;  // no meeting changes
         } else {
-            trial_ = {true, s, g, i, x, y};
+            trial_ = {true, s, g, i, s[g], s[i]};
             trial_spread(t);
         }
         if (t.Sp < 0.999 * f.Sp) {
             ng = g, ni = i;
             f.Sp = t.Sp;
         } else if (o.doel == 1 && t.Sp <= 1.001 * f.Sp) {
+            // (a general trial puts the pairs back: s holds them as they were)
             if (plain)
-                t.Sc = plain_sc(at, x, y);
+                t.Sc = plain_sc(at, s[g], s[i]);
             else
-                trial_competition(s, g, i, x, y, t);
+                trial_competition(s, g, i, s[g], s[i], t);
             if (t.Sc < 0.999 * f.Sc) {
                 ng = g, ni = i;
                 f.Sc = t.Sc;
