@@ -264,6 +264,7 @@ public:
         perturbed_ = false;
         mcache_.resize(static_cast<std::size_t>(P_ + 1) * (P_ + 1));
         ++m_gen_;
+        stale_.clear();  // (all are made afresh)
         build_fourth_powers();
         D_.fill(0);
         for (const Couple& c : counted_) dpowers(C_[c.idx] - a0_, +1);
@@ -771,7 +772,8 @@ public:
                 const std::size_t at = static_cast<std::size_t>(std::max(p, q)) * (P_ + 1) + std::min(p, q);
                 ccache_[at].valid = false;
                 mcache_[at].gen = 0;
-                stale_.push_back(at);
+                // (past one more than there are swaps: all of them are made afresh)
+                if (stale_.size() <= mcache_.size()) stale_.push_back(at);
             }
     }
 
@@ -1167,7 +1169,7 @@ private:
     void fill_meetings(const int* s) {
         const unsigned n = static_cast<unsigned>(N_);
         const std::size_t w = static_cast<std::size_t>(P_) + 1;
-        if (filled_gen_ != m_gen_ || stale_.size() > w * w) {
+        if (filled_gen_ != m_gen_ || stale_.size() > mcache_.size()) {
             for (const Swap& e : order_)
                 if (static_cast<unsigned>(s[e.g]) < n && static_cast<unsigned>(s[e.i]) < n) kept_meetings(e.at, s[e.g], s[e.i]);
             filled_gen_ = m_gen_;

@@ -447,7 +447,7 @@ TEST(Optimiser, FixedSeedGivesTheSameSeating) {
 
 // The fast scoring of single swaps takes the same decisions as scoring
 // every swap in full: the same seatings and figures, with and without
-// mixed pairs, substitutes and a rest table, on movements cut to a few
+// mixed pairs, substitutes, a fixed pair and a rest table, on movements cut to a few
 // rounds and on full Howells (every swap moves only competition values).
 TEST(Optimiser, FastSwapScoringFollowsTheFullRescoring) {
     InFolder f;
@@ -464,7 +464,7 @@ TEST(Optimiser, FastSwapScoringFollowsTheFullRescoring) {
     };
     const std::vector<std::string> scripts = {
         "VERBose 0\nSAMples 40\nLIJN A\nPAren paren16.txt\nSESsion 1\nSCHEMA h16.txt\nPRESENT 16\nOPTimal\n"
-        "SESsion 2\nSCHEMA h16.txt\nPRESENT 16\nOPTimal\nSESsion 3\nSCHEMA h16.txt\nPRESENT 16\nOPTimal o\nQUIT\n",
+        "SESsion 2\nSCHEMA h16.txt\nPRESENT 16\nFIX 3 5\nOPTimal\nSESsion 3\nSCHEMA h16.txt\nPRESENT 16\nOPTimal o\nQUIT\n",
         "VERBose 0\nSAMples 40\nLIJN A\nSESsion 1\nPRESENT 7\nABSENT 2 8 9\nOPTimal\nSESsion 2\nPRESENT 7\nABSENT 1 9\nMIXed 2 8\n"
         "OPTimal\nSESsion 3\nPRESENT 7\nINVALlers Gast\nABSENT 3 2 8 9\nOPTimal\nQUIT\n",
         sessions("SAMples 10\nLIJN A\nPAren paren16.txt\n",
