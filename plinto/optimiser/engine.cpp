@@ -236,6 +236,7 @@ public:
         for (std::size_t gi = 1; gi < free_.size(); ++gi)
             for (std::size_t ii = 0; ii < gi; ++ii)
                 order_.push_back({static_cast<std::size_t>(free_[gi]) * (P_ + 1) + free_[ii], free_[gi], free_[ii]});
+        zterm_.resize(static_cast<std::size_t>(P_) + 1);
     }
 
     // Builds every table and sum from the seating.
@@ -394,9 +395,9 @@ public:
         if (small_ && !has_mix_)
             f.So = static_cast<double>(SO64_ + kept_meetings(static_cast<std::size_t>(g) * (P_ + 1) + i, x, y)) / k4_;
         else if (small_)
-            f.So = static_cast<double>(SO_ + moved_couples<false, true>(F64_, s, g, i, x, y, nullptr)) / k4_;
+            f.So = static_cast<double>(SO_ + moved_couples<false>(F64_, s, g, i, x, y, nullptr)) / k4_;
         else
-            f.So = static_cast<double>(SO_ + moved_couples<false, true>(F_, s, g, i, x, y, nullptr)) / k4_;
+            f.So = static_cast<double>(SO_ + moved_couples<false>(F_, s, g, i, x, y, nullptr)) / k4_;
         f.Sr = trial_rest(g, i, x, y);
     }
 
@@ -421,9 +422,9 @@ public:
         }
         std::int64_t s2 = S_[1];
         if (small_)
-            moved_couples<true, true>(F64_, trial_.s, trial_.g, trial_.i, trial_.x, trial_.y, &s2);
+            moved_couples<true>(F64_, trial_.s, trial_.g, trial_.i, trial_.x, trial_.y, &s2);
         else
-            moved_couples<true, true>(F_, trial_.s, trial_.g, trial_.i, trial_.x, trial_.y, &s2);
+            moved_couples<true>(F_, trial_.s, trial_.g, trial_.i, trial_.x, trial_.y, &s2);
         double sp = sp2_;
         for (int t = 0; t < n_touched_; ++t) {
             const int u = touched_[static_cast<std::size_t>(t)];
@@ -436,7 +437,7 @@ public:
     }
 
     // Sp of swap `at` of the seated pairs x and y without mixed partners: the sums of
-    // moved_couples<true, ...>() and trial_spread() in their very order. A pair's sum is
+    // moved_couples<true>() and trial_spread() in their very order. A pair's sum is
     // added in the order it is first touched: x, the pair of the first change, y, then
     // the pairs of the other changes, each once.
     double plain_spread(std::size_t at, int x, int y) {
@@ -471,8 +472,8 @@ public:
     // The change of the sum of fourth powers when the pairs x at g and y
     // at i exchange places. With `spread` instead the changes of the pair
     // sums of fourth powers, kept in dsp_ for the pairs listed in touched_,
-    // and the sum of squares updated in s2. `mix`: there are mixed pairs.
-    template <bool spread, bool mix, typename I>
+    // and the sum of squares updated in s2.
+    template <bool spread, typename I>
     I moved_couples(const std::vector<I>& F, const int* s, int g, int i, int x, int y, std::int64_t* s2) {
         I so = 0;
         const int xp = partner(x), yp = partner(y);
@@ -496,19 +497,17 @@ public:
             const int d = r_.diff_d[e];
             change(x, z, d);
             change(y, z, -d);
-            if constexpr (mix) {
-                const int zp = partner(z);
+            const int zp = partner(z);
+            if (zp >= 0) {
+                change(x, zp, d);
+                change(y, zp, -d);
+            }
+            if (xp >= 0) {
+                change(xp, z, d);
+                change(yp, z, -d);
                 if (zp >= 0) {
-                    change(x, zp, d);
-                    change(y, zp, -d);
-                }
-                if (xp >= 0) {
-                    change(xp, z, d);
-                    change(yp, z, -d);
-                    if (zp >= 0) {
-                        change(xp, zp, d);
-                        change(yp, zp, -d);
-                    }
+                    change(xp, zp, d);
+                    change(yp, zp, -d);
                 }
             }
         }
@@ -1239,7 +1238,6 @@ private:
                 value_steps_[m * w + t] = F64_[v] - F64_[m];
                 value_dsteps_[m * w + t] = Fd_[v] - Fd_[m];
             }
-        zterm_.resize(static_cast<std::size_t>(P_) + 1);
     }
     bool cache_on_ = false, fresh_ = true;
     std::vector<CCell> rows_c_;   // C_ as a full N x N table
