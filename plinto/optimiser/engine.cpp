@@ -765,14 +765,15 @@ public:
     void before_swap(int ng, int ni) {
         if (!cache_on_) return;
         columns(ng, ni, before_);
+        // (a list longer than there are swaps: all of them are made afresh)
+        const bool note = stale_.size() <= mcache_.size();
         for (int p = 1; p <= P_; ++p)
             for (const int q : {ng, ni}) {
                 if (p == q) continue;
                 const std::size_t at = static_cast<std::size_t>(std::max(p, q)) * (P_ + 1) + std::min(p, q);
                 ccache_[at].valid = false;
                 mcache_[at].gen = 0;
-                // (past one more than there are swaps: all of them are made afresh)
-                if (stale_.size() <= mcache_.size()) stale_.push_back(at);
+                if (note) stale_.push_back(at);
             }
     }
 
