@@ -642,30 +642,26 @@ public:
         const std::size_t n = order_.size();
         const double hi = pass.hi;
         BalanceFigures t;
-        if (wide_) {
-            // (most swaps came near in the last pass: each is weighed as it comes)
-            std::size_t m = 0;
-            for (const Swap& w : order_) {
-                t.So = static_cast<double>(SO64_ + mcache_[w.at].d) / k4_;
-                t.Sr = sr_;
-                m += t.Sr + t.So <= hi;
-                weigh(pass, t, f, s, o, true, w.g, w.i, w.at, ng, ni);
-            }
-            wide_ = m * 2 > n;
-            return;
-        }
-        near_.resize(n);
-        std::size_t m = 0;
-        const std::int64_t above = change_above(hi);
-        for (std::size_t k = 0; k < n; ++k) {  // (without a branch)
-            near_[m] = static_cast<int>(k);
-            m += mcache_[order_[k].at].d < above;
-        }
-        for (std::size_t c = 0; c < m; ++c) {
-            const Swap& w = order_[static_cast<std::size_t>(near_[c])];
+        // weighs swap w; whether it came near hi
+        auto one = [&](const Swap& w) __attribute__((always_inline)) {
             t.So = static_cast<double>(SO64_ + mcache_[w.at].d) / k4_;
             t.Sr = sr_;
+            const bool near = t.Sr + t.So <= hi;
             weigh(pass, t, f, s, o, true, w.g, w.i, w.at, ng, ni);
+            return near;
+        };
+        std::size_t m = 0;
+        if (wide_) {
+            // (most swaps came near in the last pass: each is weighed as it comes)
+            for (const Swap& w : order_) m += one(w);
+        } else {
+            near_.resize(n);
+            const std::int64_t above = change_above(hi);
+            for (std::size_t k = 0; k < n; ++k) {  // (without a branch)
+                near_[m] = static_cast<int>(k);
+                m += mcache_[order_[k].at].d < above;
+            }
+            for (std::size_t c = 0; c < m; ++c) one(order_[static_cast<std::size_t>(near_[c])]);
         }
         wide_ = m * 2 > n;
     }
