@@ -193,12 +193,6 @@ class FastScorer {
         d01 += a - c.p01;
         d23 += a * c12 - c.p23;
     }
-    // The changes of the power sums of a trial swap, kept over the passes of a sample
-    // (no mixed pairs: every swap then moves the same couples).
-    struct CompCache {
-        V2 d01{}, d23{};
-        bool valid = false;
-    };
 
 public:
     explicit FastScorer(const Run& r)
@@ -237,6 +231,7 @@ public:
             for (std::size_t ii = 0; ii < gi; ++ii)
                 order_.push_back({static_cast<std::size_t>(free_[gi]) * (P_ + 1) + free_[ii], free_[gi], free_[ii]});
         zterm_.resize(static_cast<std::size_t>(P_) + 1);
+        W_ = (static_cast<std::size_t>(P_) + 2) & ~std::size_t{1};
     }
 
     // Builds every table and sum from the seating.
@@ -258,8 +253,10 @@ public:
         // sample: the kept changes of the trial swaps stay valid from pass to pass.
         if (fresh_ || !cache_on_) {
             a0_ = k_ ? csum / static_cast<double>(k_) : 0;
-            ccache_.assign(static_cast<std::size_t>(P_ + 1) * (P_ + 1), CompCache{});
-            ckept_.clear();
+            for (std::vector<V2>& h : half_) h.resize(static_cast<std::size_t>(P_ + 1) * W_ / 2);
+            half_kept_.assign(static_cast<std::size_t>(P_ + 1) * W_, 0);
+            row_t_.resize(static_cast<std::size_t>(P_ + 1) * W_);
+            row_kept_.assign(static_cast<std::size_t>(P_) + 1, 0);
             fresh_ = false;
         }
         perturbed_ = false;
@@ -571,19 +568,28 @@ public:
             std::swap(s[g], s[i]);
             return;
         }
-        f.Sc = plain_sc(static_cast<std::size_t>(g) * (P_ + 1) + i, x, y);
+        f.Sc = plain_sc(g, i, x, y);
     }
 
-    // Sc of swap `at` of two seated pairs x and y, without mixed partners.
-    __attribute__((always_inline)) double plain_sc(std::size_t at, int x, int y) {
-        const CompCache kept = cache_on_ && ccache_[at].valid ? ccache_[at] : competition_changes(at, x, y);
-        return spread_c({D_[0] + kept.d01[0], D_[1] + kept.d01[1], D_[2] + kept.d23[0], D_[3] + kept.d23[1]});
+    // Sc of the swap of two seated pairs x at g and y at i, without mixed partners.
+    __attribute__((always_inline)) double plain_sc(int g, int i, int x, int y) {
+        const std::size_t hg = static_cast<std::size_t>(g) * W_ + i, hi = static_cast<std::size_t>(i) * W_ + g;
+        V2 d01, d23;
+        if (cache_on_ && half_kept_[hg] && half_kept_[hi]) {
+            d01 = V2{half(0, hg), half(1, hg)} + V2{half(0, hi), half(1, hi)};
+            d23 = V2{half(2, hg), half(3, hg)} + V2{half(2, hi), half(3, hi)};
+        } else {
+            competition_changes(g, i, x, y, d01, d23);
+        }
+        return spread_c({D_[0] + d01[0], D_[1] + d01[1], D_[2] + d23[0], D_[3] + d23[1]});
     }
 
-    // The changes of the competition power sums when the pairs x and y at the places of
-    // swap `at` exchange places, kept for the next passes.
-    __attribute__((noinline)) CompCache competition_changes(std::size_t at, int x, int y) {
-        // two at a time, for the couples of x and those of y apart (two independent sums)
+    // The changes of the competition power sums when the pairs x at g and y at i exchange
+    // places: the halves of x going to i and of y going to g, those not kept made and kept.
+    __attribute__((noinline)) void competition_changes(int g, int i, int x, int y, V2& d01, V2& d23) {
+        const std::size_t at = static_cast<std::size_t>(g) * (P_ + 1) + i;
+        const std::size_t hg = static_cast<std::size_t>(g) * W_ + i, hi = static_cast<std::size_t>(i) * W_ + g;
+        const bool kept_g = cache_on_ && half_kept_[hg], kept_i = cache_on_ && half_kept_[hi];
         V2 x01{}, x23{}, y01{}, y23{};
         const std::size_t rx = static_cast<std::size_t>(x) * (N_ + 1), ry = static_cast<std::size_t>(y) * (N_ + 1);
         const CCell *cx = &rows_c_[rx], *cy = &rows_c_[ry];
@@ -594,19 +600,40 @@ public:
         const int* zq = zq_.data();
         const int* cq = r_.cdiff_q.data();
         const double* cd = r_.cdiff_d.data();
-        for (std::size_t e = from; e < to; ++e) {
-            const int z = zq[cq[e]];
-            const double d = cd[e];
-            if (kx[z]) add_change(cx[z], d, x01, x23);
-            if (ky[z]) add_change(cy[z], -d, y01, y23);
+        if (!kept_g && !kept_i) {
+            // two at a time, for the couples of x and those of y apart (two independent sums)
+            for (std::size_t e = from; e < to; ++e) {
+                const int z = zq[cq[e]];
+                const double d = cd[e];
+                if (kx[z]) add_change(cx[z], d, x01, x23);
+                if (ky[z]) add_change(cy[z], -d, y01, y23);
+            }
+        } else if (!kept_g) {
+            for (std::size_t e = from; e < to; ++e) {
+                const int z = zq[cq[e]];
+                if (kx[z]) add_change(cx[z], cd[e], x01, x23);
+            }
+        } else if (!kept_i) {
+            for (std::size_t e = from; e < to; ++e) {
+                const int z = zq[cq[e]];
+                if (ky[z]) add_change(cy[z], -cd[e], y01, y23);
+            }
         }
-        const CompCache kept{x01 + y01, x23 + y23, true};
-        if (cache_on_) {
-            ccache_[at] = kept;
-            ckept_.push_back({at, static_cast<int>(at / static_cast<std::size_t>(P_ + 1)),
-                              static_cast<int>(at % static_cast<std::size_t>(P_ + 1))});
-        }
-        return kept;
+        auto keep = [&](bool kept, std::size_t h, int row, V2& d01h, V2& d23h) {
+            if (kept) {
+                d01h = V2{half(0, h), half(1, h)};
+                d23h = V2{half(2, h), half(3, h)};
+            } else if (cache_on_) {
+                half(0, h) = d01h[0], half(1, h) = d01h[1], half(2, h) = d23h[0], half(3, h) = d23h[1];
+                half_kept_[h] = 1;
+                const std::size_t r = static_cast<std::size_t>(row);
+                row_t_[r * W_ + static_cast<std::size_t>(row_kept_[r]++)] = static_cast<int>(h - r * W_);
+            }
+        };
+        keep(kept_g, hg, g, x01, x23);
+        keep(kept_i, hi, i, y01, y23);
+        d01 = x01 + y01;
+        d23 = x23 + y23;
     }
 
     // One pass over the swaps of two free places, in the order of the full rescoring:
@@ -742,7 +769,7 @@ public:
         } else if (o.doel == 1 && t.Sp <= 1.001 * f.Sp) {
             // (a general trial puts the pairs back: s holds them as they were)
             if (plain)
-                t.Sc = plain_sc(at, s[g], s[i]);
+                t.Sc = plain_sc(g, i, s[g], s[i]);
             else
                 trial_competition(s, g, i, s[g], s[i], t);
             if (t.Sc < 0.999 * f.Sc) {
@@ -755,27 +782,29 @@ public:
     // A new sample: the next load starts the kept changes afresh.
     void begin_sample() { fresh_ = true; }
 
-    // The pairs at places ng and ni are about to change places: the kept changes of the
-    // trial swaps with ng or ni are dropped, and what those of the others hold of these
-    // pairs is noted.
+    // The pairs at places ng and ni are about to change places: the kept changes of these
+    // pairs are dropped, and what those of the others hold of them is noted.
     void before_swap(int ng, int ni) {
         if (!cache_on_) return;
         columns(ng, ni, before_);
+        for (const int q : {ng, ni}) {
+            const std::size_t r = static_cast<std::size_t>(q);
+            for (int k = 0; k < row_kept_[r]; ++k) half_kept_[r * W_ + static_cast<std::size_t>(row_t_[r * W_ + static_cast<std::size_t>(k)])] = 0;
+            row_kept_[r] = 0;
+        }
         // (a list longer than there are swaps: all of them are made afresh)
         const bool note = stale_.size() <= mcache_.size();
         for (int p = 1; p <= P_; ++p)
             for (const int q : {ng, ni}) {
                 if (p == q) continue;
                 const std::size_t at = static_cast<std::size_t>(std::max(p, q)) * (P_ + 1) + std::min(p, q);
-                ccache_[at].valid = false;
                 mcache_[at].gen = 0;
                 if (note) stale_.push_back(at);
             }
     }
 
     // The pairs at places ng and ni have changed places. The kept changes of the other
-    // trial swaps lose the couples with these pairs as they were and gain them as they
-    // are (the competition changes in that order: the same sums as ever).
+    // pairs lose the couples with these pairs as they were and gain them as they are.
     void after_swap(int ng, int ni) {
         if (!cache_on_) return;
         columns(ng, ni, after_);
@@ -805,20 +834,7 @@ public:
                 }
             }
         }
-        std::size_t n = 0;
-        for (const Kept& e : ckept_) {
-            CompCache& kept = ccache_[e.at];
-            if (!kept.valid) continue;  // dropped: off the list
-            ckept_[n++] = e;
-            V2 old01{}, old23{}, new01{}, new23{};
-            kept_part(before_.at[e.g], before_.at[e.i], old01, old23);
-            kept_part(after_.at[e.g], after_.at[e.i], new01, new23);
-            kept.d01 -= old01;
-            kept.d23 -= old23;
-            kept.d01 += new01;
-            kept.d23 += new23;
-        }
-        ckept_.resize(n);
+        follow_halves(ng, ni);
     }
 
 private:
@@ -1066,12 +1082,17 @@ private:
     std::vector<int> M_;
     std::vector<double> C_;
     std::vector<int> rows_m_;     // M_ as a full N x N table
-    std::vector<CompCache> ccache_;
-    struct Kept {
-        std::size_t at;
-        int g, i;  // its places, g > i
-    };
-    std::vector<Kept> ckept_;  // the swaps whose ccache_ entry is valid, in the order made
+    // The changes of the four competition power sums when the pair at place p goes to
+    // place t, a half of the trial swap of p and t, kept over the passes of a sample (no
+    // mixed pairs: every swap then moves the same couples): per power a row per place p,
+    // of an even length W_ so that two places t go at a time, and whether each is kept.
+    std::size_t W_ = 0;
+    std::array<std::vector<V2>, 4> half_;
+    // (one lane of the rows: a vector of doubles may be read and written as its doubles)
+    double& half(std::size_t power, std::size_t at) { return reinterpret_cast<double*>(half_[power].data())[at]; }
+    std::vector<char> half_kept_;
+    std::vector<int> row_kept_;  // per place the halves kept in its row
+    std::vector<int> row_t_;     // per place the places t of these, in the order kept
     // Per place the meetings with the two places of a swap made, before and after it,
     // and the competition values and cells of its pair with the pairs there while kept
     // competition changes follow them.
@@ -1103,15 +1124,9 @@ private:
             c.ra = zq_[p] < N_ ? step_rows_[row + za] : none;
             c.rb = zq_[p] < N_ ? step_rows_[row + zb] : none;
         }
-        // the competition part of the places of the kept competition changes
-        if (ckept_.size() * 2 >= static_cast<std::size_t>(P_)) {
-            for (int p = 1; p <= P_; ++p) comp_column(p, ng, ni, out.at[p]);
-        } else {
-            for (const Kept& e : ckept_) {
-                comp_column(e.g, ng, ni, out.at[e.g]);
-                comp_column(e.i, ng, ni, out.at[e.i]);
-            }
-        }
+        // the competition part, for the kept competition changes
+        for (int p = 1; p <= P_; ++p)
+            if (row_kept_[static_cast<std::size_t>(p)]) comp_column(p, ng, ni, out.at[p]);
     }
     void comp_column(int p, int ng, int ni, Column& c) const {
         const std::size_t w = static_cast<std::size_t>(P_) + 1;
@@ -1128,20 +1143,88 @@ private:
         c.ka = rows_k_[row + za];
         c.kb = rows_k_[row + zb];
     }
-    // The part of a kept competition change that the couples of the pairs at its places
-    // (columns x and y) with the pairs at ng and ni make.
-    static void kept_part(const Column& x, const Column& y, V2& d01, V2& d23) {
-        double d = y.va - x.va;
-        if (d != 0) {
-            if (x.ka) add_change(x.a, d, d01, d23);
-            if (y.ka) add_change(y.a, -d, d01, d23);
+    // After the swap of the pairs at ng and ni, each kept half of a pair that stayed, at
+    // p going to t, loses the couples of that pair with the pairs at ng and ni as they
+    // were and gains them as they are, two places t at a time. A couple whose value does
+    // not change adds exactly 0, and so does one a half leaves out: that with the pair at
+    // the place it goes to (the change at t = ng is made 0 for ng, at t = ni for ni).
+    void follow_halves(int ng, int ni) {
+        const std::size_t W = W_, w = static_cast<std::size_t>(P_) + 1, n2 = W / 2;  // (n2 V2 a row)
+        // per place t its competition values with ng and with ni, two places at a time
+        towards_a_.assign(n2, V2{});
+        towards_b_.assign(n2, V2{});
+        for (std::size_t t = 1; t < w; ++t) {
+            towards_a_[t / 2][t % 2] = r_.comp_place[t * w + static_cast<std::size_t>(ng)];
+            towards_b_[t / 2][t % 2] = r_.comp_place[t * w + static_cast<std::size_t>(ni)];
         }
-        d = y.vb - x.vb;
-        if (d != 0) {
-            if (x.kb) add_change(x.b, d, d01, d23);
-            if (y.kb) add_change(y.b, -d, d01, d23);
+        const std::size_t ka = static_cast<std::size_t>(ng) / 2, la = static_cast<std::size_t>(ng) % 2;
+        const std::size_t kb = static_cast<std::size_t>(ni) / 2, lb = static_cast<std::size_t>(ni) % 2;
+        // the changes of the couples of a pair (cell c) when their values change by d
+        struct Cell {
+            V2 p1, p2, p3, p4;
+        };
+        auto cell = [](const CCell& c) {
+            return Cell{V2{} + c.p01[0], V2{} + c.p01[1], V2{} + c.p23[0], V2{} + c.p23[1]};
+        };
+        auto term = [](const Cell& c, V2 d, V2& o1, V2& o2, V2& o3, V2& o4) __attribute__((always_inline)) {
+            const V2 c1 = c.p1 + d, c12 = c1 * c1;
+            o1 += c1 - c.p1;
+            o2 += c12 - c.p2;
+            o3 += c1 * c12 - c.p3;
+            o4 += c12 * c12 - c.p4;
+        };
+        const V2* towards_a = towards_a_.data();
+        const V2* towards_b = towards_b_.data();
+        for (const int p : free_) {
+            if (p == ng || p == ni || row_kept_[static_cast<std::size_t>(p)] == 0) continue;
+            const Column &was = before_.at[p], &is = after_.at[p];
+            if (!(was.ka || was.kb || is.ka || is.kb)) continue;
+            if (4 * static_cast<std::size_t>(row_kept_[static_cast<std::size_t>(p)]) < W) {
+                // (few kept: one by one, each as in its lane)
+                const int* kept = &row_t_[static_cast<std::size_t>(p) * W];
+                for (int j = 0; j < row_kept_[static_cast<std::size_t>(p)]; ++j) {
+                    const std::size_t t = static_cast<std::size_t>(kept[j]);
+                    const std::size_t k = t / 2, l = t % 2;
+                    const double da = t == static_cast<std::size_t>(ng) ? 0.0 : towards_a[k][l] - was.va;
+                    const double db = t == static_cast<std::size_t>(ni) ? 0.0 : towards_b[k][l] - was.vb;
+                    V2 o01{}, o23{}, n01{}, n23{};
+                    if (da != 0) {
+                        if (was.ka) add_change(was.a, da, o01, o23);
+                        if (is.ka) add_change(is.a, da, n01, n23);
+                    }
+                    if (db != 0) {
+                        if (was.kb) add_change(was.b, db, o01, o23);
+                        if (is.kb) add_change(is.b, db, n01, n23);
+                    }
+                    const std::size_t at = static_cast<std::size_t>(p) * W + t;
+                    half(0, at) = (half(0, at) - o01[0]) + n01[0];
+                    half(1, at) = (half(1, at) - o01[1]) + n01[1];
+                    half(2, at) = (half(2, at) - o23[0]) + n23[0];
+                    half(3, at) = (half(3, at) - o23[1]) + n23[1];
+                }
+                continue;
+            }
+            const Cell wa = cell(was.a), wb = cell(was.b), ia = cell(is.a), ib = cell(is.b);
+            const V2 va = V2{} + was.va, vb = V2{} + was.vb;
+            V2* h[4];
+            for (std::size_t k = 0; k < 4; ++k) h[k] = &half_[k][static_cast<std::size_t>(p) * n2];
+            for (std::size_t k = 0; k < n2; ++k) {
+                V2 da = towards_a[k] - va, db = towards_b[k] - vb;
+                if (k == ka) da[la] = 0;
+                if (k == kb) db[lb] = 0;
+                V2 o1{}, o2{}, o3{}, o4{}, g1{}, g2{}, g3{}, g4{};  // lost, gained
+                if (was.ka) term(wa, da, o1, o2, o3, o4);
+                if (was.kb) term(wb, db, o1, o2, o3, o4);
+                if (is.ka) term(ia, da, g1, g2, g3, g4);
+                if (is.kb) term(ib, db, g1, g2, g3, g4);
+                h[0][k] = (h[0][k] - o1) + g1;
+                h[1][k] = (h[1][k] - o2) + g2;
+                h[2][k] = (h[2][k] - o3) + g3;
+                h[3][k] = (h[3][k] - o4) + g4;
+            }
         }
     }
+    std::vector<V2> towards_a_, towards_b_;
     // A general trial swap moved competition values there and back.
     bool perturbed_ = false;
     // The counted couples whose meetings a swap made changed, while record_.
