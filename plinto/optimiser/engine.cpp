@@ -232,6 +232,14 @@ public:
                 order_.push_back({static_cast<std::size_t>(free_[gi]) * (P_ + 1) + free_[ii], free_[gi], free_[ii]});
         zterm_.resize(static_cast<std::size_t>(P_) + 1);
         W_ = (static_cast<std::size_t>(P_) + 2) & ~std::size_t{1};
+        free_place_.assign(W_, 0);
+        for (const int p : free_) free_place_[static_cast<std::size_t>(p)] = 1;
+        comp_rows_.assign(static_cast<std::size_t>(P_ + 1) * W_ / 2, V2{});
+        for (std::size_t q = 1; q <= static_cast<std::size_t>(P_); ++q)
+            for (std::size_t t = 1; t <= static_cast<std::size_t>(P_); ++t)
+                comp_rows_[q * (W_ / 2) + t / 2][t % 2] = r_.comp_place[q * static_cast<std::size_t>(P_ + 1) + t];
+        comp_keep_.assign(static_cast<std::size_t>(P_ + 1) * W_ / 2, decltype(comp_keep_)::value_type{-1, -1});
+        for (std::size_t q = 1; q <= static_cast<std::size_t>(P_); ++q) comp_keep_[q * (W_ / 2) + q / 2][q % 2] = 0;
     }
 
     // Builds every table and sum from the seating.
@@ -573,6 +581,7 @@ public:
 
     // Sc of the swap of two seated pairs x at g and y at i, without mixed partners.
     __attribute__((always_inline)) double plain_sc(int g, int i, int x, int y) {
+        ++asked_;
         const std::size_t hg = static_cast<std::size_t>(g) * W_ + i, hi = static_cast<std::size_t>(i) * W_ + g;
         V2 d01, d23;
         if (cache_on_ && half_kept_[hg] && half_kept_[hi]) {
@@ -589,6 +598,14 @@ public:
     __attribute__((noinline)) void competition_changes(int g, int i, int x, int y, V2& d01, V2& d23) {
         const std::size_t at = static_cast<std::size_t>(g) * (P_ + 1) + i;
         const std::size_t hg = static_cast<std::size_t>(g) * W_ + i, hi = static_cast<std::size_t>(i) * W_ + g;
+        if (cache_on_ && rows_) {
+            // (most swaps took Sc in the last pass: every half of these pairs is made at once)
+            if (!half_kept_[hg]) fill_row(g, x);
+            if (!half_kept_[hi]) fill_row(i, y);
+            d01 = V2{half(0, hg), half(1, hg)} + V2{half(0, hi), half(1, hi)};
+            d23 = V2{half(2, hg), half(3, hg)} + V2{half(2, hi), half(3, hi)};
+            return;
+        }
         const bool kept_g = cache_on_ && half_kept_[hg], kept_i = cache_on_ && half_kept_[hi];
         V2 x01{}, x23{}, y01{}, y23{};
         const std::size_t rx = static_cast<std::size_t>(x) * (N_ + 1), ry = static_cast<std::size_t>(y) * (N_ + 1);
@@ -665,6 +682,7 @@ public:
     // others weighed in order.
     void scan_all(int* s, const OptimiserState& o, BalanceFigures& f, int& ng, int& ni) {
         fill_meetings(s);
+        asked_ = 0;
         Pass pass{0.999 * (f.Sr + f.So), 1.001 * (f.Sr + f.So), std::sqrt(std::max(0.0, sp2_))};
         const std::size_t n = order_.size();
         const double hi = pass.hi;
@@ -691,8 +709,57 @@ public:
             for (std::size_t c = 0; c < m; ++c) one(order_[static_cast<std::size_t>(near_[c])]);
         }
         wide_ = m * 2 > n;
+        rows_ = asked_ * 2 > n;
     }
     bool wide_ = false;
+    std::size_t asked_ = 0;  // the swaps that took Sc in this pass
+    bool rows_ = false;      // most of them did in the last pass
+    // Every half not kept of the pair x at place p going to a free place t, two places t
+    // at a time: the changes of its couples with the pairs at the other places, in the
+    // order of the places, as competition_changes() sums them (a change of 0 adds exactly 0).
+    void fill_row(int p, int x) {
+        const std::size_t W = W_, n2 = W / 2, w = static_cast<std::size_t>(P_) + 1, row = static_cast<std::size_t>(p) * W;
+        const std::size_t rx = static_cast<std::size_t>(x) * (N_ + 1);
+        others_.clear();
+        for (int r = 1; r <= P_; ++r) {
+            const int z = zq_[static_cast<std::size_t>(r)];
+            if (r == p || !rows_k_[rx + static_cast<std::size_t>(z)]) continue;  // (nobody: never counted)
+            const CCell& c = rows_c_[rx + static_cast<std::size_t>(z)];
+            others_.push_back({V2{} + c.p01[0], V2{} + c.p01[1], V2{} + c.p23[0], V2{} + c.p23[1],
+                               V2{} + r_.comp_place[static_cast<std::size_t>(p) * w + static_cast<std::size_t>(r)],
+                               &comp_rows_[static_cast<std::size_t>(r) * n2], &comp_keep_[static_cast<std::size_t>(r) * n2]});
+        }
+        using M2 = long long __attribute__((vector_size(16)));
+        for (std::size_t k = 0; k < n2; ++k) {
+            V2 a1{}, a2{}, a3{}, a4{};
+            for (const Other& o : others_) {
+                // (0 at the place t itself)
+                const V2 d = reinterpret_cast<V2>(reinterpret_cast<M2>(o.row[k] - o.from) & o.keep[k]);
+                const V2 c1 = o.p1 + d, c12 = c1 * c1;
+                a1 += c1 - o.p1;
+                a2 += c12 - o.p2;
+                a3 += c1 * c12 - o.p3;
+                a4 += c12 * c12 - o.p4;
+            }
+            for (std::size_t l = 0; l < 2; ++l) {
+                const std::size_t t = 2 * k + l, at = row + t;
+                if (t == static_cast<std::size_t>(p) || !free_place_[t] || half_kept_[at]) continue;
+                half(0, at) = a1[l], half(1, at) = a2[l], half(2, at) = a3[l], half(3, at) = a4[l];
+                half_kept_[at] = 1;
+                row_t_[row + static_cast<std::size_t>(row_kept_[static_cast<std::size_t>(p)]++)] = static_cast<int>(t);
+            }
+        }
+    }
+    // a place whose couple with the pair of a row counts: its cell and competition value
+    struct Other {
+        V2 p1, p2, p3, p4, from;
+        const V2* row;                                          // its row of comp_rows_
+        const long long __attribute__((vector_size(16)))* keep;  // and of comp_keep_
+    };
+    std::vector<Other> others_;
+    std::vector<V2> comp_rows_;     // the competition values of the places, in rows of W_
+    std::vector<long long __attribute__((vector_size(16)))> comp_keep_;  // per row all ones but at its own place
+    std::vector<char> free_place_;  // per place (W_ of them) whether it is free
     // A kept meeting change that takes So + Sr above h, as small as is quickly found:
     // So + Sr grows with the change, so every change as large stays above h too (the
     // largest number when none is found: every swap is then looked at).
@@ -715,6 +782,7 @@ public:
     std::vector<Swap> order_;  // the swaps of two free places, in the order of a pass
     std::vector<int> near_;
     void scan_pass(int* s, const OptimiserState& o, BalanceFigures& f, int& ng, int& ni, int nf, bool quick) {
+        rows_ = false;
         const int* rust = m_.rust.data();
         const unsigned n = static_cast<unsigned>(N_);
         Pass pass{0.999 * (f.Sr + f.So), 1.001 * (f.Sr + f.So), std::sqrt(std::max(0.0, sp2_))};
