@@ -16,6 +16,7 @@ namespace {
 using Seating = std::array<int, 2 * MAX_PAIRS + 2>;
 // two doubles computed side by side
 using V2 = double __attribute__((vector_size(16)));
+using M2 = long long __attribute__((vector_size(16)));  // a mask of two doubles
 
 struct Run {
     Run(kex::KexState& state, OptimiserState& optimiser) : st(state), o(optimiser), P(optimiser.schema->paren) {}
@@ -193,6 +194,21 @@ class FastScorer {
         d01 += a - c.p01;
         d23 += a * c12 - c.p23;
     }
+    // The same for the couples of one pair in two lanes (two places a pair goes to): the
+    // powers of the cell in both lanes, and the changes of each power apart.
+    struct Cell2 {
+        V2 p1, p2, p3, p4;
+    };
+    static Cell2 both_lanes(const CCell& c) { return {V2{} + c.p01[0], V2{} + c.p01[1], V2{} + c.p23[0], V2{} + c.p23[1]}; }
+    __attribute__((always_inline)) static void add_changes(const Cell2& c, V2 d, V2& o1, V2& o2, V2& o3, V2& o4) {
+        const V2 c1 = c.p1 + d, c12 = c1 * c1;
+        o1 += c1 - c.p1;
+        o2 += c12 - c.p2;
+        o3 += c1 * c12 - c.p3;
+        o4 += c12 * c12 - c.p4;
+    }
+    // Changes in two lanes, 0 in a lane the mask leaves out (a place of comp_keep_ itself).
+    static V2 but_own(V2 d, M2 keep) { return reinterpret_cast<V2>(reinterpret_cast<M2>(d) & keep); }
 
 public:
     explicit FastScorer(const Run& r)
@@ -238,7 +254,7 @@ public:
         for (std::size_t q = 1; q <= static_cast<std::size_t>(P_); ++q)
             for (std::size_t t = 1; t <= static_cast<std::size_t>(P_); ++t)
                 comp_rows_[q * (W_ / 2) + t / 2][t % 2] = r_.comp_place[q * static_cast<std::size_t>(P_ + 1) + t];
-        comp_keep_.assign(static_cast<std::size_t>(P_ + 1) * W_ / 2, decltype(comp_keep_)::value_type{-1, -1});
+        comp_keep_.assign(static_cast<std::size_t>(P_ + 1) * W_ / 2, M2{-1, -1});
         for (std::size_t q = 1; q <= static_cast<std::size_t>(P_); ++q) comp_keep_[q * (W_ / 2) + q / 2][q % 2] = 0;
     }
 
@@ -725,22 +741,12 @@ public:
             const int z = zq_[static_cast<std::size_t>(r)];
             if (r == p || !rows_k_[rx + static_cast<std::size_t>(z)]) continue;  // (nobody: never counted)
             const CCell& c = rows_c_[rx + static_cast<std::size_t>(z)];
-            others_.push_back({V2{} + c.p01[0], V2{} + c.p01[1], V2{} + c.p23[0], V2{} + c.p23[1],
-                               V2{} + r_.comp_place[static_cast<std::size_t>(p) * w + static_cast<std::size_t>(r)],
+            others_.push_back({both_lanes(c), V2{} + r_.comp_place[static_cast<std::size_t>(p) * w + static_cast<std::size_t>(r)],
                                &comp_rows_[static_cast<std::size_t>(r) * n2], &comp_keep_[static_cast<std::size_t>(r) * n2]});
         }
-        using M2 = long long __attribute__((vector_size(16)));
         for (std::size_t k = 0; k < n2; ++k) {
             V2 a1{}, a2{}, a3{}, a4{};
-            for (const Other& o : others_) {
-                // (0 at the place t itself)
-                const V2 d = reinterpret_cast<V2>(reinterpret_cast<M2>(o.row[k] - o.from) & o.keep[k]);
-                const V2 c1 = o.p1 + d, c12 = c1 * c1;
-                a1 += c1 - o.p1;
-                a2 += c12 - o.p2;
-                a3 += c1 * c12 - o.p3;
-                a4 += c12 * c12 - o.p4;
-            }
+            for (const Other& o : others_) add_changes(o.cell, but_own(o.row[k] - o.from, o.keep[k]), a1, a2, a3, a4);
             for (std::size_t l = 0; l < 2; ++l) {
                 const std::size_t t = 2 * k + l, at = row + t;
                 if (t == static_cast<std::size_t>(p) || !free_place_[t] || half_kept_[at]) continue;
@@ -752,13 +758,14 @@ public:
     }
     // a place whose couple with the pair of a row counts: its cell and competition value
     struct Other {
-        V2 p1, p2, p3, p4, from;
-        const V2* row;                                          // its row of comp_rows_
-        const long long __attribute__((vector_size(16)))* keep;  // and of comp_keep_
+        Cell2 cell;
+        V2 from;
+        const V2* row;   // its row of comp_rows_
+        const M2* keep;  // and of comp_keep_
     };
     std::vector<Other> others_;
     std::vector<V2> comp_rows_;     // the competition values of the places, in rows of W_
-    std::vector<long long __attribute__((vector_size(16)))> comp_keep_;  // per row all ones but at its own place
+    std::vector<M2> comp_keep_;     // per row all ones but at its own place
     std::vector<char> free_place_;  // per place (W_ of them) whether it is free
     // A kept meeting change that takes So + Sr above h, as small as is quickly found:
     // So + Sr grows with the change, so every change as large stays above h too (the
@@ -1217,32 +1224,12 @@ private:
     // not change adds exactly 0, and so does one a half leaves out: that with the pair at
     // the place it goes to (the change at t = ng is made 0 for ng, at t = ni for ni).
     void follow_halves(int ng, int ni) {
-        const std::size_t W = W_, w = static_cast<std::size_t>(P_) + 1, n2 = W / 2;  // (n2 V2 a row)
-        // per place t its competition values with ng and with ni, two places at a time
-        towards_a_.assign(n2, V2{});
-        towards_b_.assign(n2, V2{});
-        for (std::size_t t = 1; t < w; ++t) {
-            towards_a_[t / 2][t % 2] = r_.comp_place[t * w + static_cast<std::size_t>(ng)];
-            towards_b_[t / 2][t % 2] = r_.comp_place[t * w + static_cast<std::size_t>(ni)];
-        }
-        const std::size_t ka = static_cast<std::size_t>(ng) / 2, la = static_cast<std::size_t>(ng) % 2;
-        const std::size_t kb = static_cast<std::size_t>(ni) / 2, lb = static_cast<std::size_t>(ni) % 2;
-        // the changes of the couples of a pair (cell c) when their values change by d
-        struct Cell {
-            V2 p1, p2, p3, p4;
-        };
-        auto cell = [](const CCell& c) {
-            return Cell{V2{} + c.p01[0], V2{} + c.p01[1], V2{} + c.p23[0], V2{} + c.p23[1]};
-        };
-        auto term = [](const Cell& c, V2 d, V2& o1, V2& o2, V2& o3, V2& o4) __attribute__((always_inline)) {
-            const V2 c1 = c.p1 + d, c12 = c1 * c1;
-            o1 += c1 - c.p1;
-            o2 += c12 - c.p2;
-            o3 += c1 * c12 - c.p3;
-            o4 += c12 * c12 - c.p4;
-        };
-        const V2* towards_a = towards_a_.data();
-        const V2* towards_b = towards_b_.data();
+        const std::size_t W = W_, n2 = W / 2;  // (n2 V2 a row)
+        // per place t its competition values with ng and with ni (the values are symmetric)
+        const V2* towards_a = &comp_rows_[static_cast<std::size_t>(ng) * n2];
+        const V2* towards_b = &comp_rows_[static_cast<std::size_t>(ni) * n2];
+        const M2* keep_a = &comp_keep_[static_cast<std::size_t>(ng) * n2];
+        const M2* keep_b = &comp_keep_[static_cast<std::size_t>(ni) * n2];
         for (const int p : free_) {
             if (p == ng || p == ni || row_kept_[static_cast<std::size_t>(p)] == 0) continue;
             const Column &was = before_.at[p], &is = after_.at[p];
@@ -1272,19 +1259,17 @@ private:
                 }
                 continue;
             }
-            const Cell wa = cell(was.a), wb = cell(was.b), ia = cell(is.a), ib = cell(is.b);
+            const Cell2 wa = both_lanes(was.a), wb = both_lanes(was.b), ia = both_lanes(is.a), ib = both_lanes(is.b);
             const V2 va = V2{} + was.va, vb = V2{} + was.vb;
             V2* h[4];
             for (std::size_t k = 0; k < 4; ++k) h[k] = &half_[k][static_cast<std::size_t>(p) * n2];
             for (std::size_t k = 0; k < n2; ++k) {
-                V2 da = towards_a[k] - va, db = towards_b[k] - vb;
-                if (k == ka) da[la] = 0;
-                if (k == kb) db[lb] = 0;
+                const V2 da = but_own(towards_a[k] - va, keep_a[k]), db = but_own(towards_b[k] - vb, keep_b[k]);
                 V2 o1{}, o2{}, o3{}, o4{}, g1{}, g2{}, g3{}, g4{};  // lost, gained
-                if (was.ka) term(wa, da, o1, o2, o3, o4);
-                if (was.kb) term(wb, db, o1, o2, o3, o4);
-                if (is.ka) term(ia, da, g1, g2, g3, g4);
-                if (is.kb) term(ib, db, g1, g2, g3, g4);
+                if (was.ka) add_changes(wa, da, o1, o2, o3, o4);
+                if (was.kb) add_changes(wb, db, o1, o2, o3, o4);
+                if (is.ka) add_changes(ia, da, g1, g2, g3, g4);
+                if (is.kb) add_changes(ib, db, g1, g2, g3, g4);
                 h[0][k] = (h[0][k] - o1) + g1;
                 h[1][k] = (h[1][k] - o2) + g2;
                 h[2][k] = (h[2][k] - o3) + g3;
@@ -1292,7 +1277,6 @@ private:
             }
         }
     }
-    std::vector<V2> towards_a_, towards_b_;
     // A general trial swap moved competition values there and back.
     bool perturbed_ = false;
     // The counted couples whose meetings a swap made changed, while record_.
