@@ -618,9 +618,6 @@ public:
             // (most swaps took Sc in the last pass: every half of these pairs is made at once)
             if (!half_kept_[hg]) fill_row(g, x);
             if (!half_kept_[hi]) fill_row(i, y);
-            d01 = V2{half(0, hg), half(1, hg)} + V2{half(0, hi), half(1, hi)};
-            d23 = V2{half(2, hg), half(3, hg)} + V2{half(2, hi), half(3, hi)};
-            return;
         }
         const bool kept_g = cache_on_ && half_kept_[hg], kept_i = cache_on_ && half_kept_[hi];
         V2 x01{}, x23{}, y01{}, y23{};
@@ -657,10 +654,7 @@ public:
                 d01h = V2{half(0, h), half(1, h)};
                 d23h = V2{half(2, h), half(3, h)};
             } else if (cache_on_) {
-                half(0, h) = d01h[0], half(1, h) = d01h[1], half(2, h) = d23h[0], half(3, h) = d23h[1];
-                half_kept_[h] = 1;
-                const std::size_t r = static_cast<std::size_t>(row);
-                row_t_[r * W_ + static_cast<std::size_t>(row_kept_[r]++)] = static_cast<int>(h - r * W_);
+                keep_half(static_cast<std::size_t>(row), h, d01h, d23h);
             }
         };
         keep(kept_g, hg, g, x01, x23);
@@ -750,9 +744,7 @@ public:
             for (std::size_t l = 0; l < 2; ++l) {
                 const std::size_t t = 2 * k + l, at = row + t;
                 if (t == static_cast<std::size_t>(p) || !free_place_[t] || half_kept_[at]) continue;
-                half(0, at) = a1[l], half(1, at) = a2[l], half(2, at) = a3[l], half(3, at) = a4[l];
-                half_kept_[at] = 1;
-                row_t_[row + static_cast<std::size_t>(row_kept_[static_cast<std::size_t>(p)]++)] = static_cast<int>(t);
+                keep_half(static_cast<std::size_t>(p), at, V2{a1[l], a2[l]}, V2{a3[l], a4[l]});
             }
         }
     }
@@ -1165,6 +1157,11 @@ private:
     std::array<std::vector<V2>, 4> half_;
     // (one lane of the rows: a vector of doubles may be read and written as its doubles)
     double& half(std::size_t power, std::size_t at) { return reinterpret_cast<double*>(half_[power].data())[at]; }
+    void keep_half(std::size_t p, std::size_t at, V2 d01, V2 d23) {
+        half(0, at) = d01[0], half(1, at) = d01[1], half(2, at) = d23[0], half(3, at) = d23[1];
+        half_kept_[at] = 1;
+        row_t_[p * W_ + static_cast<std::size_t>(row_kept_[p]++)] = static_cast<int>(at - p * W_);
+    }
     std::vector<char> half_kept_;
     std::vector<int> row_kept_;  // per place the halves kept in its row
     std::vector<int> row_t_;     // per place the places t of these, in the order kept
