@@ -39,7 +39,8 @@ void write(const std::filesystem::path& p, const std::string& text) {
 
 // Runs the script in a fresh interpreter with a fixed seed. The output goes
 // to the file named by PLINTO_BENCH_OUT when set (to compare seatings and
-// figures between builds), else nowhere.
+// figures between builds: the script then also prints the seatings), else
+// nowhere.
 void run_script(const std::string& start, const std::string& label) {
     kex::KexState st;
     const char* keep = std::getenv("PLINTO_BENCH_OUT");
@@ -63,7 +64,8 @@ void BM_Optimal1000Samples(benchmark::State& state) {
     write(dir / "schema.txt", movement(pairs, rounds));
     const std::string present = std::to_string(pairs);
     const std::string first = sit_out ? std::to_string(pairs - 1) + "\nABSENT 1 " + std::to_string(pairs) : present;
-    write(dir / "b.pro", "VERBose -1\nLIJN A\nPAren paren.txt\nSESsion 1\nSCHEMA schema.txt\nPRESENT " + first +
+    const char* verbose = std::getenv("PLINTO_BENCH_OUT") ? "0" : "-1";
+    write(dir / "b.pro", std::string("VERBose ") + verbose + "\nLIJN A\nPAren paren.txt\nSESsion 1\nSCHEMA schema.txt\nPRESENT " + first +
                              "\nSEQ\nSESsion 2\nSCHEMA schema.txt\nPRESENT " + present + "\nSAMples 1000\nOPTimal\nQUIT\n");
     const std::filesystem::path old = std::filesystem::current_path();
     std::filesystem::current_path(dir);
