@@ -37,13 +37,15 @@ void write(const std::filesystem::path& p, const std::string& text) {
     f << text;
 }
 
+// The file named by PLINTO_BENCH_OUT, to compare seatings and figures between
+// builds; null when not set.
+const char* kept_output() { return std::getenv("PLINTO_BENCH_OUT"); }
+
 // Runs the script in a fresh interpreter with a fixed seed. The output goes
-// to the file named by PLINTO_BENCH_OUT when set (to compare seatings and
-// figures between builds: the script then also prints the seatings), else
-// nowhere.
+// to the kept output file when set, else nowhere.
 void run_script(const std::string& start, const std::string& label) {
     kex::KexState st;
-    const char* keep = std::getenv("PLINTO_BENCH_OUT");
+    const char* keep = kept_output();
     std::FILE* out = keep ? std::fopen(keep, "a") : std::fopen("/dev/null", "w");
     if (keep) std::fprintf(out, "==== %s\n", label.c_str());
     st.out = out;
@@ -64,7 +66,8 @@ void BM_Optimal1000Samples(benchmark::State& state) {
     write(dir / "schema.txt", movement(pairs, rounds));
     const std::string present = std::to_string(pairs);
     const std::string first = sit_out ? std::to_string(pairs - 1) + "\nABSENT 1 " + std::to_string(pairs) : present;
-    const char* verbose = std::getenv("PLINTO_BENCH_OUT") ? "0" : "-1";
+    // (with the output kept, the seatings are printed too)
+    const char* verbose = kept_output() ? "0" : "-1";
     write(dir / "b.pro", std::string("VERBose ") + verbose + "\nLIJN A\nPAren paren.txt\nSESsion 1\nSCHEMA schema.txt\nPRESENT " + first +
                              "\nSEQ\nSESsion 2\nSCHEMA schema.txt\nPRESENT " + present + "\nSAMples 1000\nOPTimal\nQUIT\n");
     const std::filesystem::path old = std::filesystem::current_path();
