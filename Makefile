@@ -25,7 +25,7 @@ VTSESSIE ?= Demo viertallen
 # The stand-in of the club's web site for Seatora's internet absence notices.
 SITEPOORT ?= 8765
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test run bench clean sanitize
 
 deps:
 	@bash scripts/install-deps
@@ -41,6 +41,19 @@ test: build
 	@start=$$(date +%s); \
 	 QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS); rc=$$?; \
 	 echo "test time: $$(( $$(date +%s) - start )) s"; exit $$rc
+
+# Every test once more on a build with AddressSanitizer and UndefinedBehaviorSanitizer, in its
+# own build folder (slow; not part of `make test`). Any runtime error fails the test it is in.
+SANBUILD ?= build-sanitize
+SANFLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1
+sanitize: deps
+	@if [ ! -f $(SANBUILD)/CMakeCache.txt ]; then cmake -S . -B $(SANBUILD) -G "$(GEN)" -DCMAKE_BUILD_TYPE=Release \
+	  -DTLM_BENCH=OFF -DCMAKE_CXX_FLAGS="$(SANFLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"; fi
+	@start=$$(date +%s); cmake --build $(SANBUILD) -j $(JOBS) || exit 1; \
+	 echo "sanitize build time: $$(( $$(date +%s) - start )) s"; start=$$(date +%s); \
+	 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	 QT_QPA_PLATFORM=offscreen ctest --test-dir $(SANBUILD) --output-on-failure -j $(JOBS); rc=$$?; \
+	 echo "sanitize test time: $$(( $$(date +%s) - start )) s"; exit $$rc
 
 # The demo club gets a fresh data folder with its own Documents folder.
 run: build

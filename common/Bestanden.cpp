@@ -159,6 +159,24 @@ bool IsEnkeleNaam(const QString& naam) {
     return true;
 }
 
+QString ProfielMap() {
+    for (const char* naam : {"USERPROFILE", "userprofile"}) {
+        const QString p = qEnvironmentVariable(naam);
+        if (!p.isEmpty()) return QDir::fromNativeSeparators(p);
+    }
+    return QDir::homePath();
+}
+
+QString ProfielPad(const QString& deel) { return PadIn(ProfielMap(), deel); }
+
+QString LokaleAppdataMap() {
+    for (const char* naam : {"LOCALAPPDATA", "localappdata"}) {
+        const QString p = qEnvironmentVariable(naam);
+        if (!p.isEmpty()) return QDir::fromNativeSeparators(p);
+    }
+    return ProfielPad(QStringLiteral("AppData/Local"));
+}
+
 bool BestaatBestand(const QString& pad) {
     QFileInfo fi(ZoekPad(pad));
     return fi.exists() && fi.isFile();

@@ -46,6 +46,15 @@ QString PadIn(const QString& map, const QString& naam);
 // without "/", "\", ":" or control characters.
 bool IsEnkeleNaam(const QString& naam);
 
+// The user's profile folder: USERPROFILE, else userprofile, else the home folder.
+QString ProfielMap();
+// A Windows-style path under the profile folder ("Desktop\\Bwsdata", "AppData/Local/..."),
+// with "/" and the spelling on disk.
+QString ProfielPad(const QString& deel);
+// The user's local application data: LOCALAPPDATA, else localappdata, else
+// "AppData/Local" in the profile folder.
+QString LokaleAppdataMap();
+
 bool BestaatBestand(const QString& pad);   // after case resolution; a file, not a folder
 bool BestaatMap(const QString& pad);       // after case resolution; a folder
 bool BestaatIets(const QString& pad);      // a file or a folder

@@ -1,5 +1,6 @@
 #include "SchermMeldingen.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,9 +10,15 @@
 
 namespace tlm {
 
+QWidget* SchermMeldingen::ouder() const {
+    // Over the window the user works in, so that it stays on top; else the main window.
+    if (QWidget* actief = QApplication::activeWindow(); actief && actief->isVisible()) return actief;
+    return m_ouder;
+}
+
 Antwoord SchermMeldingen::toon(MeldingSoort soort, const QString& tekst, const QString& titel,
                                Knoppen knoppen) {
-    QMessageBox box(m_ouder);
+    QMessageBox box(ouder());
     box.setText(tekst);
     box.setWindowTitle(titel);
     switch (soort) {
@@ -51,16 +58,16 @@ Antwoord SchermMeldingen::toon(MeldingSoort soort, const QString& tekst, const Q
 
 QString SchermMeldingen::kiesBestand(const QString& titel, const QString& startMap) {
     const QString map = QFileInfo(startMap).isDir() ? startMap : QString();
-    return QFileDialog::getOpenFileName(m_ouder, titel, map);
+    return QFileDialog::getOpenFileName(ouder(), titel, map);
 }
 
 QString SchermMeldingen::kiesBestandMetFilter(const QString& titel, const QString& startMap, const QString& filter) {
     const QString map = QFileInfo(startMap).isDir() ? startMap : QString();
-    return QFileDialog::getOpenFileName(m_ouder, titel, map, filter);
+    return QFileDialog::getOpenFileName(ouder(), titel, map, filter);
 }
 
 QString SchermMeldingen::kiesOpslaanBestand(const QString& titel) {
-    return QFileDialog::getSaveFileName(m_ouder, titel);
+    return QFileDialog::getSaveFileName(ouder(), titel);
 }
 
 bool SchermMeldingen::openExtern(const QString& doel) {

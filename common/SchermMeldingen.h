@@ -17,6 +17,8 @@ public:
     QString kiesBestandMetFilter(const QString& titel, const QString& startMap, const QString& filter) override;
     QString kiesOpslaanBestand(const QString& titel) override;
     bool openExtern(const QString& doel) override;
+    // The window a box is shown over: the active window, else the one set with zetOuder.
+    QWidget* ouder() const;
 private:
     QWidget* m_ouder;
 };

@@ -26,12 +26,21 @@ inline QRadioButton* Optie(const QString& tekst, const QString& naam, QWidget* o
     return o;
 }
 
+// The width a button's caption needs on one line in font `f` (its shortcut "&" not drawn).
+inline int NodigeKnopbreedte(const QAbstractButton* k, const QFont& f) {
+    QString t = k->text();
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(u'&');
+    t.replace(u'\x01', u'&');
+    return QFontMetrics(f).horizontalAdvance(t) + 8 + (k->icon().isNull() ? 0 : k->iconSize().width() + 4);
+}
+
 // A caption wider than its button, as the old forms wrapped it: a button two lines high
 // shows it in two lines; a lower one gets a smaller font, down to 6 points. The button's
 // text stays what it is. Call it once the button has its place, size and style.
 inline void PasOpschriftAan(QPushButton* k) {
     k->ensurePolished();
-    const auto past = [k](const QFont& f) { return QFontMetrics(f).horizontalAdvance(k->text()) + 8 <= k->width(); };
+    const auto past = [k](const QFont& f) { return NodigeKnopbreedte(k, f) <= k->width(); };
     if (k->text().isEmpty() || past(k->font())) return;
     if (k->height() >= 2 * QFontMetrics(k->font()).lineSpacing() + 4) {
         auto* l = new QLabel(k->text(), k);

@@ -1,7 +1,7 @@
 // Grandelo: the slam points ranking over chosen sessions of the club.
 #include "Melding.h"
 #include "Printen.h"
-#include "ProgrammaStart.h"
+#include "Startroutine.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
 #include "frmMain.h"
@@ -10,18 +10,18 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tlm::Startroutine start(app);
     tlm::SchermMeldingen meldingen;
-    const QString map = tlm::DataMapUitOmgeving();
-    std::unique_ptr<QLockFile> slot;
-    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".grandelo.lock"))) {
-        meldingen.bericht(QStringLiteral("Het programma is al gestart!..."));
+    const QString map = start.dataMap();
+    if (!start.EnigeKopie(QStringLiteral(".grandelo.lock"),
+                          [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!...")); }))
         return 0;
-    }
     grandelo::Staat st(meldingen);
     st.ProgrammaMap = map;
     tlm::SchermPrinterkeuze keuze;
     grandelo::frmMain venster(st, keuze);
     meldingen.zetOuder(&venster);
+    start.zetHoofdvenster(&venster);
     venster.show();
     venster.Laden();
     return app.exec();

@@ -1,7 +1,7 @@
 // Primavo: the club and line champions of the active pairs competition.
 #include "Melding.h"
 #include "Printen.h"
-#include "ProgrammaStart.h"
+#include "Startroutine.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
 #include "frmMain.h"
@@ -10,19 +10,19 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tlm::Startroutine start(app);
     tlm::SchermMeldingen meldingen;
-    const QString map = tlm::DataMapUitOmgeving();
-    std::unique_ptr<QLockFile> slot;
-    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".primavo.lock"))) {
-        meldingen.bericht(QStringLiteral("Het programma is al gestart!..."));
+    const QString map = start.dataMap();
+    if (!start.EnigeKopie(QStringLiteral(".primavo.lock"),
+                          [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!...")); }))
         return 0;
-    }
 
     primavo::Staat st(meldingen);
     st.ProgrammaMap = map;
     tlm::SchermPrinterkeuze keuze;
     primavo::frmMain venster(st, keuze);
     meldingen.zetOuder(&venster);
+    start.zetHoofdvenster(&venster);
     venster.show();
     venster.Laden();
     return app.exec();

@@ -56,7 +56,7 @@ struct Staat {
     QString ActueleZitting;        // Mappen.ini ACTZIT
     int IsCompetitie = 0;          // Mappen.ini COMPET
     QString ZittingenMap;          // Mappen.ini ZITMAP
-    QString ProfielMap;            // the user profile ("userprofile")
+    QString ProfielMap;            // the user profile folder
 
     // VTalgdata.ini
     QString CSVPad;

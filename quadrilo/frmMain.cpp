@@ -312,7 +312,6 @@ void frmMain::cmdSpelverd_Click() {
     if (!m_overbrengen) {
         m_overbrengen = new diaKiesActVT(m_st, this);
         m_overbrengen->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_overbrengen, &QObject::destroyed, this, [this] { m_overbrengen = nullptr; });
     }
     m_overbrengen->show();
     m_overbrengen->raise();

@@ -3,6 +3,7 @@
 // XML, the session's competition, date and club, the lines and triangles, the two readers
 // ("Ga verder" for two matches per session, "Print de lijsten ..." for one match and cup
 // matches) with the pairs they read, and the deal transfer.
+#include <QPointer>
 #include <QMainWindow>
 
 #include <functional>
@@ -94,7 +95,7 @@ private:
     void ToonBWS();
     Staat& m_st;
     tlm::Printerkeuze& m_keuze;
-    diaKiesActVT* m_overbrengen = nullptr;
+    QPointer<diaKiesActVT> m_overbrengen;
     std::unique_ptr<frmScorebr> m_scorebr;
     std::unique_ptr<frmTafelopstelling> m_opstelling;
     std::unique_ptr<frmTafelopstelling> m_opstelling1;

@@ -1,6 +1,7 @@
 // QuadriloNBB4: the team-of-four lists program. May run more than once.
+#include "Bestanden.h"
 #include "Printen.h"
-#include "ProgrammaStart.h"
+#include "Startroutine.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
 #include "frmMain.h"
@@ -10,14 +11,15 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tlm::Startroutine start(app);
     tlm::SchermMeldingen meldingen;
     quadrilo::Staat st(meldingen);
-    st.ProgrammaMap = tlm::DataMapUitOmgeving();
-    const QString profiel = qEnvironmentVariable("userprofile", qEnvironmentVariable("USERPROFILE"));
-    st.ProfielMap = profiel.isEmpty() ? QDir::homePath() : profiel;
+    st.ProgrammaMap = start.dataMap();
+    st.ProfielMap = tlm::ProfielMap();
     tlm::SchermPrinterkeuze keuze;
     quadrilo::frmMain venster(st, keuze);
     meldingen.zetOuder(&venster);
+    start.zetHoofdvenster(&venster);
     venster.show();
     venster.Laden();
     return app.exec();

@@ -1,5 +1,5 @@
 // TLMpublish: the standings of the active session, or pictures, on a screen in the playing room.
-#include "ProgrammaStart.h"
+#include "Startroutine.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
 #include "frmPublish.h"
@@ -8,18 +8,18 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tlm::Startroutine start(app);
     tlm::SchermMeldingen meldingen;
-    const QString map = tlm::DataMapUitOmgeving();
-    std::unique_ptr<QLockFile> slot;
-    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".tlmpublish.lock"))) {
-        meldingen.bericht(QStringLiteral("Het programma is al gestart!..."));
+    const QString map = start.dataMap();
+    if (!start.EnigeKopie(QStringLiteral(".tlmpublish.lock"),
+                          [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!...")); }))
         return 0;
-    }
 
     tlmpublish::Staat st(meldingen);
     st.ProgrammaMap = map;
     tlmpublish::frmPublish venster(st);
     meldingen.zetOuder(&venster);
+    start.zetHoofdvenster(&venster);
     venster.show();
     venster.Laden();
     return app.exec();

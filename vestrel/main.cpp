@@ -1,6 +1,6 @@
 // Vestrel-ZOD28: frequency sheets, home-bridge cards and deal files from the old backups of
 // the federation scoring program 2.8.
-#include "ProgrammaStart.h"
+#include "Startroutine.h"
 #include "Register.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
@@ -13,12 +13,13 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tlm::Startroutine start(app);
     tlm::SchermMeldingen meldingen;
     platform::EchteProcessen processen;
     vestrel::Staat st;
     st.meldingen = &meldingen;
     st.processen = &processen;
-    const QString map = tlm::DataMapUitOmgeving();
+    const QString map = start.dataMap();
     if (!modAlgemeen::LeesMapInstellingen(st, map)) return 1;
     const platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
     st.DocumentenMap = register_
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
                            .value_or(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     vestrel::frmMain venster(st);
     meldingen.zetOuder(&venster);
+    start.zetHoofdvenster(&venster);
     venster.show();
     return app.exec();
 }

@@ -424,7 +424,6 @@ void frmMain::cmdPrintenDoel_Click() {
     if (st.PDFauto != 0) return;  // the PDF run drives the lines itself
     printDoel = new frmPrintSpelverd(st, keuze, this);
     printDoel->setAttribute(Qt::WA_DeleteOnClose);
-    connect(printDoel, &QObject::destroyed, this, [this] { printDoel = nullptr; });
     printDoel->setModal(false);
     printDoel->show();
 }

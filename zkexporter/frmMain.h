@@ -2,6 +2,7 @@
 // The exporter's main window: the source side (choice of the deal file, its board strip,
 // print and convert), the session side (the active session's lines, the chosen line's strip,
 // transfer, deletion, print and PBN) and the generator buttons.
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -82,7 +83,7 @@ public:
     QPushButton *cmdVerversen = nullptr, *cmdSCVerwijder = nullptr, *cmdPrintenDoel = nullptr, *cmdMaakPBN = nullptr;
     Strook* pic4 = nullptr;
     QPushButton *cmdExpNaarPelvoro = nullptr, *cmdEinde = nullptr;
-    frmPrintSpelverd* printDoel = nullptr;  // the print window of the session lines (not modal)
+    QPointer<frmPrintSpelverd> printDoel;  // the print window of the session lines (not modal)
 
     // For tests: what a modal window does instead of exec() (gets the window, shown).
     std::function<void(QWidget&)> bijModaal;

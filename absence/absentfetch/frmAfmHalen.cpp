@@ -81,7 +81,11 @@ frmAfmHalen::frmAfmHalen(QString dataMap, platform::HttpHaler& http, tlm::Meldin
     setFixedSize(sizeHint());
 }
 
-frmAfmHalen::~frmAfmHalen() = default;
+// The overview still open is deleted with this window's children, after this window's own
+// part is gone: it must not call back into it then.
+frmAfmHalen::~frmAfmHalen() {
+    if (m_toon) m_toon->disconnect(this);
+}
 
 void frmAfmHalen::Form_Load() {
     if (m_dataMap.isEmpty()) return;

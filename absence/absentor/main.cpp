@@ -1,5 +1,5 @@
 // Absentor: the absence-list editor of the club's absence address.
-#include "ProgrammaStart.h"
+#include "Startroutine.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
 #include "frmMain.h"
@@ -10,14 +10,13 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tlm::Startroutine start(app);
     tlm::SchermMeldingen meldingen;
     // On Linux the program folder is the club's data folder.
-    const QString map = tlm::DataMapUitOmgeving();
-    std::unique_ptr<QLockFile> slot;
-    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".absentor.lock"))) {
-        meldingen.bericht(QStringLiteral("Het programma is al gestart!..."));
+    const QString map = start.dataMap();
+    if (!start.EnigeKopie(QStringLiteral(".absentor.lock"),
+                          [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!...")); }))
         return 0;
-    }
     absentor::Staat st(meldingen);
     st.ProgrammaMap = map;
     st.BinMap = QCoreApplication::applicationDirPath();
@@ -29,6 +28,7 @@ int main(int argc, char** argv) {
         return QFileDialog::getOpenFileName(&venster, QString(), start, filter.section(u'|', 0, 0));
     };
     meldingen.zetOuder(&venster);
+    start.zetHoofdvenster(&venster);
     venster.StartAfmeldadresModus();
     venster.show();
     return app.exec();

@@ -389,7 +389,7 @@ void frmSitekop::cmdKiesAfb_Click() {
     m_beeld = QImage();
     m_lblBestand->clear();
     m_nieuwBeeld.clear();
-    const QString start = QDir(qEnvironmentVariable("USERPROFILE", QDir::homePath())).filePath(QStringLiteral("Pictures"));
+    const QString start = tlm::ProfielPad(QStringLiteral("Pictures"));
     const QString gekozen = m_st.meldingen.kiesBestandMetFilter(QString(), start,
                                                                 QStringLiteral("Graphic Files (*.bmp *.gif *.jpg *.ico)"));
     if (gekozen.isEmpty()) {

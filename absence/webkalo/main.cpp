@@ -1,6 +1,6 @@
 // Webkalo: makes, per playing moment, the data script of the club's absence web site.
 #include "MappenIni.h"
-#include "ProgrammaStart.h"
+#include "Startroutine.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
 #include "frmStart.h"
@@ -9,14 +9,13 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tlm::Startroutine start(app);
     tlm::SchermMeldingen meldingen;
     // On Linux the program folder is the club's data folder.
-    const QString map = tlm::DataMapUitOmgeving();
-    std::unique_ptr<QLockFile> slot;
-    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".webkalo.lock"))) {
-        meldingen.bericht(QStringLiteral("Het programma is al gestart!..."));
+    const QString map = start.dataMap();
+    if (!start.EnigeKopie(QStringLiteral(".webkalo.lock"),
+                          [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!...")); }))
         return 0;
-    }
     const auto mappen = tlm::LeesMappenIni(tlm::MappenIniPad(map, QStringLiteral("WEBKALO")));
     if (!mappen || mappen->TLMMAP.isEmpty()) {
         meldingen.waarschuwing(QStringLiteral("Het bestand Mappen.ini ontbreekt of noemt geen datamap.\r\nStart dit programma vanuit Talmoro."));
@@ -28,6 +27,7 @@ int main(int argc, char** argv) {
     st.SpelerMap = mappen->SPEMAP;
     webkalo::frmStart venster(st);
     meldingen.zetOuder(&venster);
+    start.zetHoofdvenster(&venster);
     venster.Form_Load();
     venster.show();
     return app.exec();

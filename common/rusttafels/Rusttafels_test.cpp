@@ -170,10 +170,3 @@ TEST(frmToonRusttafels, OpenerRefusesWithoutRestTables) {
 }
 
 }  // namespace Rusttafels_test
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

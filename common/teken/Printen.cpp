@@ -3,6 +3,7 @@
 #include "Schildervlak.h"
 
 #include <QAbstractPrintDialog>
+#include <QApplication>
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -12,7 +13,9 @@
 namespace tlm {
 
 bool SchermPrinterkeuze::kies(QPrinter& printer, const Printvraag& vraag, Paginabereik& bereik) {
-    QPrintDialog dialoog(&printer, m_ouder);
+    // Over the window the user works in.
+    QWidget* actief = QApplication::activeWindow();
+    QPrintDialog dialoog(&printer, actief && actief->isVisible() ? actief : m_ouder);
     QAbstractPrintDialog::PrintDialogOptions opties = QAbstractPrintDialog::PrintCollateCopies |
                                                       QAbstractPrintDialog::PrintShowPageSize;
     if (vraag.paginabereik) opties |= QAbstractPrintDialog::PrintPageRange;

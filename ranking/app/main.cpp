@@ -5,7 +5,7 @@
 #include "Melding.h"
 #include "Opstart.h"
 #include "Processen.h"
-#include "ProgrammaStart.h"
+#include "Startroutine.h"
 #include "RankStaat.h"
 #include "Register.h"
 #include "SchermMeldingen.h"
@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 
 namespace {
@@ -43,13 +42,12 @@ void ZorgVoorMappenIni(const QString& map) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tlm::Startroutine start(app);
     tlm::SchermMeldingen meldingen;
-    const QString map = tlm::DataMapUitOmgeving();
-    std::unique_ptr<QLockFile> slot;
-    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".ranking.lock"))) {
-        meldingen.bericht(QStringLiteral("Het programma is al gestart!..."));
+    const QString map = start.dataMap();
+    if (!start.EnigeKopie(QStringLiteral(".ranking.lock"),
+                          [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!...")); }))
         return 0;
-    }
 
     ZorgVoorMappenIni(map);
     ranking::RankStaat st(meldingen);
@@ -62,6 +60,7 @@ int main(int argc, char** argv) {
     }
     ranking::frmMain venster(st);
     meldingen.zetOuder(&venster);
+    start.zetHoofdvenster(&venster);
     venster.show();
     venster.Form_Load();
     return app.exec();

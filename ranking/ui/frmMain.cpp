@@ -426,14 +426,13 @@ void frmMain::cmdToonRanking_Click() {
     m_viewer->raise();
 }
 
+frmUitvoer* frmMain::uitvoer() const { return m_uitvoer; }
+
 void frmMain::OpenUitvoer(int soort) {
     NeemInstellingen();
     if (m_uitvoer) m_uitvoer->close();
     m_uitvoer = new frmUitvoer(m_st, soort, this);
     m_uitvoer->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_uitvoer, &QObject::destroyed, this, [this, venster = m_uitvoer] {
-        if (m_uitvoer == venster) m_uitvoer = nullptr;
-    });
     m_uitvoer->show();
     m_uitvoer->Form_Load();
 }

@@ -2,6 +2,7 @@
 // The start window "Ranking Competities": the ranking sessions, their settings and the
 // buttons that open every other window of the program.
 
+#include <QPointer>
 #include <QDialog>
 #include <QWidget>
 
@@ -42,7 +43,7 @@ public:
     void OpenUitvoer(int soort);
     // Writes the sample HTML ranking table Slem1.html; no control of the window offers it.
     void MaakHtml();
-    frmUitvoer* uitvoer() const { return m_uitvoer; }
+    frmUitvoer* uitvoer() const;
     void Toon_frame7();
     // The settings shown, taken into memory (top scores as typed, with "." read as ",").
     void NeemInstellingen();
@@ -70,7 +71,7 @@ private:
     RankStaat& m_st;
     frmBereken* m_bereken = nullptr;
     frmToonRk* m_viewer = nullptr;
-    frmUitvoer* m_uitvoer = nullptr;
+    QPointer<frmUitvoer> m_uitvoer;
     bool m_vullen = false;
 };
 

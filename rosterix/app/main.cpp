@@ -1,6 +1,6 @@
 // Rosterix, the member register of the club suite.
 #include "Processen.h"
-#include "ProgrammaStart.h"
+#include "Startroutine.h"
 #include "Register.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
@@ -11,16 +11,15 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tlm::Startroutine start(app);
     QApplication::setApplicationName(QStringLiteral("Rosterix"));
     tlm::SchermMeldingen meldingen;
-    const QString map = tlm::DataMapUitOmgeving();
+    const QString map = start.dataMap();
 
     // One running copy per data folder.
-    std::unique_ptr<QLockFile> slot;
-    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".rosterix.lock"))) {
-        meldingen.bericht(QStringLiteral("Het programma is al gestart!..."), QStringLiteral("Rosterix"));
+    if (!start.EnigeKopie(QStringLiteral(".rosterix.lock"),
+                          [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!..."), QStringLiteral("Rosterix")); }))
         return 0;
-    }
 
     platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
     platform::EchteProcessen processen;
@@ -28,6 +27,7 @@ int main(int argc, char** argv) {
     rosterix::Staat st(omgeving);
     rosterix::frmLedenAdmin venster(st);
     meldingen.zetOuder(&venster);
+    start.zetHoofdvenster(&venster);
     if (!venster.Laden(map)) return 1;
     venster.show();
     return app.exec();

@@ -1,7 +1,7 @@
 // Seatora, the seating program of the club suite.
 #include "Bestanden.h"
 #include "Processen.h"
-#include "ProgrammaStart.h"
+#include "Startroutine.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
 #include "diaKiesRoZi.h"
@@ -14,19 +14,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QLockFile>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tlm::Startroutine start(app);
     tlm::SchermMeldingen meldingen;
 
     // On Linux the program folder is the club's data folder.
-    const QString map = tlm::DataMapUitOmgeving();
-    std::unique_ptr<QLockFile> slot;
-    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".seatora.lock"))) {
-        meldingen.bericht(QStringLiteral("Het programma is al gestart!..."));
+    const QString map = start.dataMap();
+    if (!start.EnigeKopie(QStringLiteral(".seatora.lock"),
+                          [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!...")); }))
         return 0;
-    }
 
     const QString mappen = seatora::modAlgemeen::MappenIniPad(map);
     if (!tlm::BestaatBestand(mappen)) {
@@ -56,6 +54,7 @@ int main(int argc, char** argv) {
         return QFileDialog::getOpenFileName(&venster, QString(), map, filter);
     };
     meldingen.zetOuder(&venster);
+    start.zetHoofdvenster(&venster);
     venster.VensterInstellen();
     venster.show();
     venster.Form_Load();

@@ -281,10 +281,3 @@ TEST(frmMain, PrintHintsEnToelichting) {
 }
 
 }  // namespace frmmain_test
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -6,7 +6,7 @@
 #include "modRekprog.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
-#include "ProgrammaStart.h"
+#include "Startroutine.h"
 #include "frmMain.h"
 #include "modAlgemeen.h"
 
@@ -14,21 +14,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tlm::Startroutine start(app);
     tlm::SchermMeldingen meldingen;
 
-    const QString map = tlm::DataMapUitOmgeving();
+    const QString map = start.dataMap();
 
     // One running copy per data folder.
-    std::unique_ptr<QLockFile> slot;
-    if (!tlm::EnkeleStart(slot, map, QStringLiteral(".talmoro.lock"))) {
-        meldingen.bericht(QStringLiteral("Het programma is al gestart!"));
+    if (!start.EnigeKopie(QStringLiteral(".talmoro.lock"),
+                          [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!")); }))
         return 0;
-    }
 
     // The register stand-in; the Documents folder defaults to the user's own.
     platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
@@ -48,8 +46,9 @@ int main(int argc, char** argv) {
 
     talmoro::frmMain venster(st);
     meldingen.zetOuder(&venster);
+    start.zetHoofdvenster(&venster);
     venster.show();
-    venster.AlGestart = [&slot] { return !slot->isLocked(); };
+    venster.AlGestart = [&start] { return !start.slotVast(); };
     if (!venster.Laden()) return 0;
     return app.exec();
 }

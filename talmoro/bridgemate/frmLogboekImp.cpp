@@ -1,6 +1,7 @@
 #include "frmLogboekImp.h"
 #include "frmLogboekHelp.h"
 
+#include "Bestanden.h"
 #include "Melding.h"
 #include "Opnamevlak.h"
 #include "Staat.h"
@@ -36,10 +37,10 @@ W* LogboekMaak(QWidget* ouder, const char* naam) {
 }  // namespace
 
 QString frmLogboekImp::LogMap1() {
-    return qEnvironmentVariable("LOCALAPPDATA") + QStringLiteral("\\Bridgemate Control\\Logs");
+    return tlm::PadIn(tlm::LokaleAppdataMap(), QStringLiteral("Bridgemate Control/Logs"));
 }
 QString frmLogboekImp::LogMap2() {
-    return qEnvironmentVariable("USERPROFILE") + QStringLiteral("\\Desktop") + QStringLiteral("\\Bwsdata");
+    return tlm::ProfielPad(QStringLiteral("Desktop/Bwsdata"));
 }
 
 frmLogboekImp::frmLogboekImp(Staat& staat, QWidget* ouder) : QDialog(ouder), st(staat) {
@@ -227,7 +228,7 @@ void frmLogboekImp::kiesOptie(int n) {
         return;
     }
     cmdKiesMap->setStyleSheet(QString());
-    txtLogPadFile->setText((n == 1 ? LogMap1() : LogMap2()) + u'\\' + kLogboekBestand);
+    txtLogPadFile->setText((n == 1 ? LogMap1() : LogMap2()) + u'/' + kLogboekBestand);
     txtLogPadFile->end(false);
 }
 

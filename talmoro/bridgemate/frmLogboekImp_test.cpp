@@ -102,7 +102,7 @@ TEST(frmLogboekImp, OptiesEnOnleesbaar) {
     EXPECT_FALSE(f.opt2->isVisible());
     EXPECT_TRUE(f.opt3->isVisible());
     f.opt1->click();
-    EXPECT_TRUE(f.txtLogPadFile->text().endsWith("\\Bridgemate Control\\Logs\\BMProlog.log"));
+    EXPECT_TRUE(f.txtLogPadFile->text().endsWith("/Bridgemate Control/Logs/BMProlog.log"));
     EXPECT_EQ(f.cmbZitting->count(), 0);
     // a cancelled file choice empties the path
     f.opt3->click();

@@ -73,9 +73,7 @@ QString ArbOpmerking(const QString& v) {
 }
 
 QString NBB4DataMap() {
-    QString profiel = qEnvironmentVariable("USERPROFILE");
-    if (profiel.isEmpty()) profiel = QDir::homePath();
-    return tlm::PadIn(profiel, QStringLiteral("Appdata/Local/NBB-Rekenprogramma-4/BWSData"));
+    return tlm::ProfielPad(QStringLiteral("Appdata/Local/NBB-Rekenprogramma-4/BWSData"));
 }
 
 QString ZoekNaam(const QString& sessieKeuze) {

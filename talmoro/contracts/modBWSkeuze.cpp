@@ -1,5 +1,6 @@
 #include "modBWSkeuze.h"
 
+#include "Bestanden.h"
 #include "BwsBestand.h"
 #include "Getallen.h"
 
@@ -115,8 +116,8 @@ QString PadVanKeuze(const QString& map, const QString& keuze, const QStringList&
 }
 
 QString BWSkeuzeMap(int knop, bool bridgeIt, const QString& documentenMap) {
-    const QString lokaal = qEnvironmentVariable("localappdata");
-    const QString profiel = qEnvironmentVariable("userprofile");
+    const QString lokaal = tlm::LokaleAppdataMap();
+    const QString profiel = tlm::ProfielMap();
     const auto onder = [](const QString& basis, const char* rest) {
         return basis.isEmpty() ? QString() : QDir::cleanPath(basis + u'/' + QLatin1String(rest));
     };

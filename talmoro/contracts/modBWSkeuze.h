@@ -45,7 +45,7 @@ QString PadVanKeuze(const QString& map, const QString& keuze, const QStringList&
 
 // The folders the four folder buttons open. `knop`: 3 running session of the older
 // program, 4 running session of the newer program (or Bridge-It 5), 2 desktop, 1 documents.
-// "localappdata" and "userprofile" come from the environment; unset gives an empty folder.
+// The local application data and the profile folder are the user's own.
 QString BWSkeuzeMap(int knop, bool bridgeIt, const QString& documentenMap);
 
 }  // namespace modBWSkeuze

@@ -85,8 +85,12 @@ TEST(BWSkeuze, MappenUitDeOmgeving) {
     EXPECT_EQ(QStringLiteral("/u/Desktop/Bwsdata"), BWSkeuzeMap(2, true, "/d"));
     EXPECT_EQ(QStringLiteral("/d/Bridge-It/BWSdata"), BWSkeuzeMap(1, true, "/d"));
     qunsetenv("localappdata");
-    EXPECT_TRUE(BWSkeuzeMap(3, false, "/d").isEmpty());
+    qunsetenv("LOCALAPPDATA");
+    qunsetenv("USERPROFILE");
+    // without local application data: the one in the profile folder
+    EXPECT_EQ(QStringLiteral("/u/AppData/Local/NBB-Rekenprogramma/BwsData"), BWSkeuzeMap(3, false, "/d"));
     qunsetenv("userprofile");
+    EXPECT_EQ(QDir::homePath() + QStringLiteral("/Desktop/Bwsdata"), BWSkeuzeMap(2, false, "/d"));
 }
 
 }  // namespace modbwskeuzetest

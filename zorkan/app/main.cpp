@@ -4,7 +4,7 @@
 #include "QtCameraBron.h"
 #include "Bestanden.h"
 #include "MachineSimulator.h"
-#include "ProgrammaStart.h"
+#include "Startroutine.h"
 #include "Register.h"
 #include "SchermMeldingen.h"
 #include "Staat.h"
@@ -19,13 +19,12 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tlm::Startroutine start(app);
     tlm::SchermMeldingen meldingen;
-    const QString data = tlm::DataMapUitOmgeving();
-    std::unique_ptr<QLockFile> slot;
-    if (!tlm::EnkeleStart(slot, data, QStringLiteral(".zorkan.lock"))) {
-        meldingen.informatie(QStringLiteral("Het programma is al gestart!     "));
+    const QString data = start.dataMap();
+    if (!start.EnigeKopie(QStringLiteral(".zorkan.lock"),
+                          [&meldingen] { meldingen.informatie(QStringLiteral("Het programma is al gestart!     ")); }))
         return 0;
-    }
     const QString programmaMap = tlm::PadIn(data, QStringLiteral("BridgeZK/Zorkan"));
     modOpstart::ZetVoorbeeldbestandenKlaar(programmaMap);
 
@@ -59,6 +58,7 @@ int main(int argc, char** argv) {
     st.lezer = &camera;
     st.PlaybridgeHost = register_.lees(QStringLiteral("HKEY_CURRENT_USER\\Software\\Zorkan\\PlaybridgeHost")).value_or(st.PlaybridgeHost);
     frmMain venster(st);
+    start.zetHoofdvenster(&venster);
     // the splash stays at least 300 ms and until the start-up has finished; it shows the
     // operator window when it closes
     frmSplash splash(&venster);

@@ -3,6 +3,7 @@
 // the left, and one panel at a time at the right: the menu of dealing methods, the test
 // panel (options 1, 2, 3, 5 and the machine controls), the dealing panel (options 4 and 6)
 // and the hand-shuffled panel (option 9).
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -135,7 +136,7 @@ public:
     void cmbGrijstest_Click();
     void cmdToonKaartvorm_Click();
     QPushButton *cmbGrijstest = nullptr, *cmdToonKaartvorm = nullptr;
-    QWidget* frmToonJpgsVenster = nullptr;
+    QPointer<QWidget> frmToonJpgsVenster;
     QLabel* txtGelezenKaart = nullptr;
     QPlainTextEdit* txtUitleg3 = nullptr;
     QGroupBox* fraBestand9 = nullptr;
@@ -143,11 +144,11 @@ public:
     QPushButton *cmdMaakBestand = nullptr, *cmdKiesPVtxtBestand = nullptr, *cmdVerwijderSpel = nullptr;
     QComboBox* cmbSpel = nullptr;
     QLabel *pic3 = nullptr, *Label47 = nullptr, *Label54_9 = nullptr;
-    QWidget* frmPicSpelVenster = nullptr;
+    QPointer<QWidget> frmPicSpelVenster;
     // Deal sheets and deal sources (frmMainPrinten.cpp)
     void PrintenMogelijk();
     void cmdPrintSpelverd_Click();
-    QWidget* frmPrintSpelverdVenster = nullptr;
+    QPointer<QWidget> frmPrintSpelverdVenster;
     tlm::Printerkeuze* printerkeuze = nullptr;  // none: the printer dialog on the screen
     void cmdGenereerBD_Click();
     void cmdGenereerPB_Click();

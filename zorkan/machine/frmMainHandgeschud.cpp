@@ -230,9 +230,6 @@ void frmMain::pic3_MouseDown(int x, int y, bool alleenCtrl) {
     if (spel <= 0) return;
     auto* v = new frmPicSpel(st, spel, this);
     frmPicSpelVenster = v;
-    connect(v, &QObject::destroyed, this, [this, v] {
-        if (frmPicSpelVenster == v) frmPicSpelVenster = nullptr;
-    });
     v->show();
 }
 
@@ -262,8 +259,5 @@ void frmMain::cmdToonKaartvorm_Click() {
     }
     auto* v = new frmToonJpgs(st.ProgrammaMap, st.meldingen, this);
     frmToonJpgsVenster = v;
-    connect(v, &QObject::destroyed, this, [this, v] {
-        if (frmToonJpgsVenster == v) frmToonJpgsVenster = nullptr;
-    });
     v->show();
 }

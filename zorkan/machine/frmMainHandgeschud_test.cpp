@@ -82,7 +82,7 @@ TEST(frmMainHandgeschud, CtrlClickOnTheStripShowsTheDeal) {
     const int x = (w + 5) * 6 + 3 + w / 2;
     QTest::mouseClick(f.pic3, Qt::LeftButton, Qt::ControlModifier, QPoint(x, 22));
     ASSERT_NE(f.frmPicSpelVenster, nullptr);
-    auto* p = static_cast<frmPicSpel*>(f.frmPicSpelVenster);
+    auto* p = static_cast<frmPicSpel*>(f.frmPicSpelVenster.data());
     EXPECT_EQ(p->windowTitle(), "Spelverdeling van spel 7");
     EXPECT_EQ(p->lblSpel->text(), "Spel: 7");
     EXPECT_EQ(p->lblKwb->text(), "Z / Allen");
@@ -131,7 +131,7 @@ TEST(frmMainHandgeschud, CardSetPicturesWindow) {
     for (const char* n : {"NBB-1501.jpg", "NBB-1508.jpg", "Nederlands-1.jpg"})
         QFile::copy(QDir(demo).filePath(n), v.t.pad(n));
     v.f.cmdToonKaartvorm->click();
-    auto* w = static_cast<frmToonJpgs*>(v.f.frmToonJpgsVenster);
+    auto* w = static_cast<frmToonJpgs*>(v.f.frmToonJpgsVenster.data());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->size(), QSize(8225 / 15, 8885 / 15));
     EXPECT_EQ(w->windowTitle(), "Kaartsoorten");

@@ -33,9 +33,6 @@ void frmMain::cmdPrintSpelverd_Click() {
     static tlm::SchermPrinterkeuze scherm;
     auto* v = new frmPrintSpelverd(st, printerkeuze ? *printerkeuze : scherm, this);
     frmPrintSpelverdVenster = v;
-    connect(v, &QObject::destroyed, this, [this, v] {
-        if (frmPrintSpelverdVenster == v) frmPrintSpelverdVenster = nullptr;
-    });
     v->show();
 }
 

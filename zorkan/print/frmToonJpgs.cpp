@@ -98,8 +98,5 @@ void frmToonJpgs::cmdToon1_Click(int index) {
         return;
     }
     vergroot = v;
-    connect(v, &QObject::destroyed, this, [this, v] {
-        if (vergroot == v) vergroot = nullptr;
-    });
     v->show();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of the card sets side by side, each under its name with a button that shows
 // it alone at its own size ("Kaartsoort: " and the set's name).
+#include <QPointer>
 #include <QDialog>
 #include <QWidget>
 #include <array>
@@ -30,7 +31,7 @@ public:
     std::array<std::array<QString, 3>, 5> KaartsoortLijst;
     std::array<QLabel*, 10> Label1{}, Image1{};
     std::array<QPushButton*, 10> cmdToon1{};
-    frmToonKaartvorm* vergroot = nullptr;
+    QPointer<frmToonKaartvorm> vergroot;
 
 private:
     QString m_map;

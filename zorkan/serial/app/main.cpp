@@ -5,7 +5,7 @@
 #include "MachineSimulator.h"
 #include "MotorBord.h"
 #include "NanoProgramma.h"
-#include "ProgrammaStart.h"
+#include "Startroutine.h"
 #include "QtCameraBron.h"
 #include "Register.h"
 #include "SchermMeldingen.h"
@@ -34,13 +34,12 @@ QStringList NanoSchudPak() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tlm::Startroutine start(app);
     tlm::SchermMeldingen meldingen;
-    const QString data = tlm::DataMapUitOmgeving();
-    std::unique_ptr<QLockFile> slot;
-    if (!tlm::EnkeleStart(slot, data, QStringLiteral(".zorkan-n.lock"))) {
-        meldingen.informatie(QStringLiteral("Het programma is al gestart!     "));
+    const QString data = start.dataMap();
+    if (!start.EnigeKopie(QStringLiteral(".zorkan-n.lock"),
+                          [&meldingen] { meldingen.informatie(QStringLiteral("Het programma is al gestart!     ")); }))
         return 0;
-    }
     // Both builds run from the same program folder and share its settings files.
     const QString programmaMap = tlm::PadIn(data, QStringLiteral("BridgeZK/Zorkan"));
     modOpstart::ZetVoorbeeldbestandenKlaar(programmaMap);
@@ -78,6 +77,7 @@ int main(int argc, char** argv) {
     programma.st.lezer = &camera;
 
     frmMain& venster = *programma.venster;
+    start.zetHoofdvenster(&venster);
     frmSplash splash(&venster);
     splash.ShowSplash();
     QCoreApplication::processEvents();

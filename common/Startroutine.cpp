@@ -1,0 +1,206 @@
+#include "Startroutine.h"
+
+#include "ProgrammaStart.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+#include <QWindow>
+
+namespace tlm {
+
+bool InstalleerNederlands(QApplication& app) {
+    auto* qt = new QTranslator(&app);
+    if (!qt->load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qt;
+        return false;
+    }
+    QCoreApplication::installTranslator(qt);
+    return true;
+}
+
+namespace {
+
+bool IsGewoonVenster(const QWidget* w) {
+    if (!w->isWindow()) return false;
+    switch (w->windowType()) {
+        case Qt::Window:
+        case Qt::Dialog:
+        case Qt::Sheet:
+        case Qt::Tool: return true;
+        default: return false;
+    }
+}
+
+class Vensterregels : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (IsGewoonVenster(w)) PasInScherm(w);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void InstalleerVensterregels(QApplication& app) {
+    app.installEventFilter(new Vensterregels(&app));
+}
+
+void PasInScherm(QWidget* w) {
+    if (w->isMaximized() || w->isFullScreen()) return;
+    QScreen* scherm = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!scherm) return;
+    const QRect ruimte = scherm->availableGeometry();
+    // The frame of a window not yet shown is not known: take the margins it has now.
+    const QRect kader = w->frameGeometry();
+    const QMargins rand(w->geometry().left() - kader.left(), w->geometry().top() - kader.top(),
+                        kader.right() - w->geometry().right(), kader.bottom() - w->geometry().bottom());
+    const QSize ruim = ruimte.size().shrunkBy(rand);
+    QSize maat = w->size();
+    if (maat.width() > ruim.width() || maat.height() > ruim.height()) {
+        maat = maat.boundedTo(ruim).expandedTo(w->minimumSize());
+        if (maat != w->size()) w->resize(maat);
+    }
+    QRect k = w->frameGeometry();
+    QPoint p = k.topLeft();
+    if (k.right() > ruimte.right()) p.rx() -= k.right() - ruimte.right();
+    if (k.bottom() > ruimte.bottom()) p.ry() -= k.bottom() - ruimte.bottom();
+    p.setX(std::max(p.x(), ruimte.left()));
+    p.setY(std::max(p.y(), ruimte.top()));
+    if (p != k.topLeft()) w->move(p);
+}
+
+void BrengNaarVoren(QWidget* w) {
+    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+namespace {
+
+// For the tests of the programs as they start: with TLM_OPSTART_VERSLAG naming a file, the
+// program writes there what it shows (its Dutch button texts, its windows, a message box
+// that waits) twice a second; with TLM_OPSTART_SLUIT=1 it also closes such a box, so the
+// start goes on as after a click on its default button.
+class Opstartverslag : public QObject {
+public:
+    Opstartverslag(const QString& pad, QObject* ouder) : QObject(ouder), m_pad(pad) {
+        auto* t = new QTimer(this);
+        connect(t, &QTimer::timeout, this, &Opstartverslag::Schrijf);
+        t->start(500);
+    }
+    static void Regel(const QString& regel) {
+        const QString pad = qEnvironmentVariable("TLM_OPSTART_VERSLAG");
+        if (pad.isEmpty()) return;
+        QFile f(pad);
+        if (f.open(QIODevice::Append)) f.write((regel + u'\n').toUtf8());
+    }
+
+private:
+    void Schrijf() {
+        QDialogButtonBox knoppen(QDialogButtonBox::Cancel);
+        QStringList r{QStringLiteral("vertaling=") + knoppen.button(QDialogButtonBox::Cancel)->text()};
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || !IsGewoonVenster(w)) continue;
+            const QRect g = w->frameGeometry();
+            r << QStringLiteral("venster=%1|%2|%3|%4,%5,%6,%7")
+                     .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), w->windowTitle())
+                     .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+        }
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            const auto* box = qobject_cast<QMessageBox*>(m);
+            r << QStringLiteral("modaal=%1|%2").arg(QString::fromLatin1(m->metaObject()->className()),
+                                                    box ? box->text() : m->windowTitle());
+            if (qEnvironmentVariable("TLM_OPSTART_SLUIT") == u"1") m->close();
+        }
+        r << QStringLiteral("--");
+        QFile f(m_pad);
+        if (f.open(QIODevice::Append)) f.write((r.join(u'\n') + u'\n').toUtf8());
+    }
+    QString m_pad;
+};
+
+}  // namespace
+
+Startroutine::Startroutine(QApplication& app) : QObject(&app) {
+    InstalleerNederlands(app);
+    InstalleerVensterregels(app);
+    m_dataMap = DataMapUitOmgeving();
+    const QString verslag = qEnvironmentVariable("TLM_OPSTART_VERSLAG");
+    if (!verslag.isEmpty()) new Opstartverslag(verslag, this);
+}
+
+Startroutine::~Startroutine() = default;
+
+QString Startroutine::SocketNaam(const QString& slotPad) {
+    const QByteArray h = QCryptographicHash::hash(QFileInfo(slotPad).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1);
+    return QStringLiteral("tlm-") + QString::fromLatin1(h.toHex().left(16));
+}
+
+bool Startroutine::EnigeKopie(const QString& slotNaam, const std::function<void()>& melding) {
+    const QString pad = QDir(m_dataMap).filePath(slotNaam);
+    const QString socket = SocketNaam(pad);
+    if (!EnkeleStart(m_slot, m_dataMap, slotNaam)) {
+        if (melding) melding();
+        QLocalSocket andere;
+        andere.connectToServer(socket);
+        if (andere.waitForConnected(2000)) {
+            andere.write("voren\n");
+            andere.waitForBytesWritten(2000);
+            andere.disconnectFromServer();
+        }
+        return false;
+    }
+    // A copy that crashed may have left its socket behind: the lock says it is gone.
+    QLocalServer::removeServer(socket);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* s = m_server->nextPendingConnection()) {
+            connect(s, &QLocalSocket::readyRead, this, [this, s] {
+                if (s->readAll().startsWith("voren")) NaarVorenGevraagd();
+                s->disconnectFromServer();
+            });
+            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        }
+    });
+    m_server->listen(socket);
+    return true;
+}
+
+bool Startroutine::slotVast() const { return m_slot && m_slot->isLocked(); }
+
+void Startroutine::NaarVorenGevraagd() {
+    QWidget* w = m_hoofdvenster;
+    if (!w || !w->isVisible()) {
+        w = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && IsGewoonVenster(t)) {
+                w = t;
+                break;
+            }
+    }
+    if (w) BrengNaarVoren(w);
+    // A dialog that waits for an answer stays above its window.
+    if (QWidget* m = QApplication::activeModalWidget(); m && m != w) BrengNaarVoren(m);
+    if (w) Opstartverslag::Regel(QStringLiteral("naarvoren=%1|%2").arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle()));
+}
+
+}  // namespace tlm

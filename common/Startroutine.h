@@ -1,0 +1,66 @@
+#pragma once
+// The start of every window program of the suite: Qt's own texts in Dutch, windows kept on
+// the screen, the club's data folder, and one running copy per data folder that a second
+// start brings forward.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QApplication;
+class QLocalServer;
+class QLockFile;
+
+namespace tlm {
+
+// Qt's standard dialogs and buttons in Dutch ("Annuleren", "Bestandsnaam:"). False when the
+// catalogue is not installed.
+bool InstalleerNederlands(QApplication& app);
+
+// Every top-level window the program shows is kept within the available screen: a window
+// larger than the screen shrinks as far as its layout lets it, and one that stands over an
+// edge is moved inside.
+void InstalleerVensterregels(QApplication& app);
+
+// Moves and shrinks one top-level window into the available geometry of its screen.
+void PasInScherm(QWidget* venster);
+
+// Lifts a window above the others and gives it the focus, restoring it when minimised.
+void BrengNaarVoren(QWidget* venster);
+
+class Startroutine : public QObject {
+public:
+    // Installs the Dutch texts and the window rules, and finds the data folder
+    // (TLM_MAP, else ~/TLM).
+    explicit Startroutine(QApplication& app);
+    ~Startroutine() override;
+
+    const QString& dataMap() const { return m_dataMap; }
+
+    // Holds the lock file `slotNaam` in the data folder while the program runs. When another
+    // copy holds it, `melding` tells the user, the other copy is asked to bring its window
+    // forward, and the answer is false: this copy ends.
+    bool EnigeKopie(const QString& slotNaam, const std::function<void()>& melding);
+    // True while this copy holds its lock.
+    bool slotVast() const;
+
+    // The window that comes forward when the program is started again (else the first
+    // visible window).
+    void zetHoofdvenster(QWidget* venster) { m_hoofdvenster = venster; }
+
+    // The name of the local socket on which the copy holding lock file `slotPad` listens.
+    static QString SocketNaam(const QString& slotPad);
+
+private:
+    void NaarVorenGevraagd();
+
+    QString m_dataMap;
+    std::unique_ptr<QLockFile> m_slot;
+    QLocalServer* m_server = nullptr;
+    QPointer<QWidget> m_hoofdvenster;
+};
+
+}  // namespace tlm

@@ -1,0 +1,164 @@
+#include "Vensterkeuring.h"
+
+#include "Vensterdelen.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+
+namespace tlm::toets {
+
+namespace {
+
+QString Naam(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+bool Uitgezonderd(const std::vector<Uitzondering>& u, const QString& venster, const QWidget* c) {
+    for (const Uitzondering& x : u)
+        if (x.venster == venster && (x.control == u"*" || x.control == c->objectName())) return true;
+    return false;
+}
+
+// The caption as drawn: without the "&" of a shortcut.
+QString Zichtbaar(QString t) {
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(u'&');
+    t.replace(u'\x01', u'&');
+    return t;
+}
+
+// The controls a user reads or clicks; frames, pictures and containers are the ground they stand on.
+bool IsControl(const QWidget* w) {
+    if (qobject_cast<const QGroupBox*>(w) || qobject_cast<const QTabWidget*>(w)) return false;
+    if (auto* l = qobject_cast<const QLabel*>(w)) return !l->text().isEmpty() && l->pixmap().isNull();
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+// A caption that should stand on one line, and the width it needs there (0: nothing to check).
+int NodigeBreedte(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) return 0;
+        if (l->text().contains(u'\n') || l->text().contains(QLatin1String("<br"), Qt::CaseInsensitive)) return 0;
+        if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+            return 0;
+        return l->sizeHint().width();
+    }
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+        auto* b = static_cast<const QAbstractButton*>(w);
+        if (b->text().isEmpty() || b->text().contains(u'\n')) return 0;
+        return b->sizeHint().width();
+    }
+    if (auto* b = qobject_cast<const QPushButton*>(w)) {
+        // A caption the button shows in a label of its own (two lines) leaves its own text unseen.
+        if (b->text().isEmpty() || b->text().contains(u'\n') || b->styleSheet().contains(QLatin1String("transparent")))
+            return 0;
+        // A push button's size hint has a minimum width of its style: the text must fit.
+        return NodigeKnopbreedte(b, b->font());
+    }
+    return 0;
+}
+
+void KeurKinderen(const QWidget* ouder, const QString& venster, const std::vector<Uitzondering>& u, QStringList& fouten) {
+    std::vector<const QWidget*> zichtbaar;
+    for (QObject* o : ouder->children()) {
+        if (!o->isWidgetType()) continue;
+        auto* w = static_cast<const QWidget*>(o);
+        if (w->isWindow() || !w->isVisibleTo(ouder) || w->width() <= 0 || w->height() <= 0) continue;
+        zichtbaar.push_back(w);
+        if (!Uitgezonderd(u, venster, w)) {
+            const int nodig = NodigeBreedte(w);
+            if (nodig > w->width())
+                fouten << QStringLiteral("%1/%2: \"%3\" heeft %4 px nodig, krijgt %5 px")
+                              .arg(venster, Naam(w), Zichtbaar(qobject_cast<const QLabel*>(w)
+                                                                   ? static_cast<const QLabel*>(w)->text()
+                                                                   : static_cast<const QAbstractButton*>(w)->text()))
+                              .arg(nodig)
+                              .arg(w->width());
+        }
+        // What a scroll area or a list shows inside is its own business.
+        if (!qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QComboBox*>(w) &&
+            !qobject_cast<const QAbstractSpinBox*>(w))
+            KeurKinderen(w, venster, u, fouten);
+    }
+    for (size_t i = 0; i < zichtbaar.size(); ++i) {
+        const QWidget* a = zichtbaar[i];
+        if (!IsControl(a)) continue;
+        for (size_t j = i + 1; j < zichtbaar.size(); ++j) {
+            const QWidget* b = zichtbaar[j];
+            if (!IsControl(b) || Uitgezonderd(u, venster, a) || Uitgezonderd(u, venster, b)) continue;
+            const QRect s = a->geometry().intersected(b->geometry());
+            // Borders that touch are no overlap.
+            if (s.width() > 2 && s.height() > 2)
+                fouten << QStringLiteral("%1: %2 en %3 liggen over elkaar (%4 x %5 px)")
+                              .arg(venster, Naam(a), Naam(b))
+                              .arg(s.width())
+                              .arg(s.height());
+        }
+    }
+}
+
+}  // namespace
+
+QStringList KeurVenster(QWidget* venster, const std::vector<Uitzondering>& uitzonderingen) {
+    QStringList fouten;
+    const QString naam = Naam(venster);
+    const QSize maat = venster->frameGeometry().size();
+    if (!Uitgezonderd(uitzonderingen, naam, venster) &&
+        (maat.width() > KleinScherm.width() || maat.height() > KleinScherm.height()))
+        fouten << QStringLiteral("%1: %2 x %3 px past niet op een scherm van %4 x %5")
+                      .arg(naam)
+                      .arg(maat.width())
+                      .arg(maat.height())
+                      .arg(KleinScherm.width())
+                      .arg(KleinScherm.height());
+    KeurKinderen(venster, naam, uitzonderingen, fouten);
+    return fouten;
+}
+
+namespace {
+struct BijSluiten {
+    bool aan = false;
+    std::vector<Uitzondering> uitzonderingen;
+};
+BijSluiten& Sluitkeuring() {
+    static BijSluiten b;
+    return b;
+}
+}  // namespace
+
+bool KeurVenstersBijSluiten(std::vector<Uitzondering> uitzonderingen) {
+    BijSluiten& b = Sluitkeuring();
+    b.aan = true;
+    for (Uitzondering& u : uitzonderingen) b.uitzonderingen.push_back(std::move(u));
+    return true;
+}
+
+bool KeurBijSluitenAan() { return Sluitkeuring().aan; }
+const std::vector<Uitzondering>& UitzonderingenBijSluiten() { return Sluitkeuring().uitzonderingen; }
+
+QStringList KeurZichtbareVensters(const std::vector<Uitzondering>& uitzonderingen) {
+    QStringList fouten;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+        fouten << KeurVenster(w, uitzonderingen);
+    }
+    return fouten;
+}
+
+}  // namespace tlm::toets

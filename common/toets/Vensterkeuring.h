@@ -1,0 +1,41 @@
+#pragma once
+// What a user sees of a window, checked the same way in every program's window tests:
+// the window fits a small screen, every one-line caption reads whole, and no two controls
+// side by side lie over each other.
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QWidget;
+
+namespace tlm::toets {
+
+// A place where a window's own layout cuts or covers a control on purpose. `venster` is the
+// object name (else the class name) of the window, `control` the object name of the control
+// ("*" for every control of that window); `reden` says why.
+struct Uitzondering {
+    QString venster;
+    QString control;
+    QString reden;
+};
+
+// The smallest screen the programs are made for.
+inline constexpr QSize KleinScherm{1366, 768};
+
+// The faults of one top-level window, each a readable line; empty when there are none.
+QStringList KeurVenster(QWidget* venster, const std::vector<Uitzondering>& uitzonderingen = {});
+
+// The same for every visible top-level window of the program.
+QStringList KeurZichtbareVensters(const std::vector<Uitzondering>& uitzonderingen = {});
+
+// Turns on the check of every top-level window of this test program as it is hidden, closed
+// or deleted: a fault fails the test that showed the window. A program's window tests call
+// it once (at static initialisation), with the exceptions its windows have.
+bool KeurVenstersBijSluiten(std::vector<Uitzondering> uitzonderingen = {});
+// Whether it was turned on, and with which exceptions.
+bool KeurBijSluitenAan();
+const std::vector<Uitzondering>& UitzonderingenBijSluiten();
+
+}  // namespace tlm::toets
