@@ -141,14 +141,17 @@ BijSluiten& Sluitkeuring() {
 }
 }  // namespace
 
-bool KeurVenstersBijSluiten(std::vector<Uitzondering> uitzonderingen) {
-    BijSluiten& b = Sluitkeuring();
-    b.aan = true;
-    for (Uitzondering& u : uitzonderingen) b.uitzonderingen.push_back(std::move(u));
+bool VoegUitzonderingenToe(std::vector<Uitzondering> uitzonderingen) {
+    for (Uitzondering& u : uitzonderingen) Sluitkeuring().uitzonderingen.push_back(std::move(u));
     return true;
 }
 
-bool KeurBijSluitenAan() { return Sluitkeuring().aan; }
+bool KeurVenstersBijSluiten(std::vector<Uitzondering> uitzonderingen) {
+    Sluitkeuring().aan = true;
+    return VoegUitzonderingenToe(std::move(uitzonderingen));
+}
+
+bool KeurBijSluitenAan() { return Sluitkeuring().aan || qEnvironmentVariable("TLM_KEUR_VENSTERS") == u"1"; }
 const std::vector<Uitzondering>& UitzonderingenBijSluiten() { return Sluitkeuring().uitzonderingen; }
 
 QStringList KeurZichtbareVensters(const std::vector<Uitzondering>& uitzonderingen) {

@@ -34,6 +34,9 @@ QStringList KeurZichtbareVensters(const std::vector<Uitzondering>& uitzonderinge
 // or deleted: a fault fails the test that showed the window. A program's window tests call
 // it once (at static initialisation), with the exceptions its windows have.
 bool KeurVenstersBijSluiten(std::vector<Uitzondering> uitzonderingen = {});
+// Adds exceptions without turning the check on (the environment variable TLM_KEUR_VENSTERS=1
+// turns it on for any window test program, to try it on part of a program's windows).
+bool VoegUitzonderingenToe(std::vector<Uitzondering> uitzonderingen);
 // Whether it was turned on, and with which exceptions.
 bool KeurBijSluitenAan();
 const std::vector<Uitzondering>& UitzonderingenBijSluiten();
