@@ -61,6 +61,7 @@
 #include "modStarters.h"
 #include "modZitData.h"
 #include "modZitDefaults.h"
+#include "modHaalSchemadata.h"
 
 #include <QPointer>
 #include <QApplication>
@@ -87,6 +88,8 @@ using modHoofdvenster::Px;
 
 namespace {
 
+// The session list keeps each entry's folder as its data and the stored name here.
+constexpr int kNaamRol = Qt::UserRole + 1;
 const QColor kGroen(0xC0, 0xFF, 0xC0);
 const QColor kGeel(0xFF, 0xFF, 0xC0);
 
@@ -956,7 +959,7 @@ void frmMain::cmdIndelen_Click() {
         m_st.WijzigenOk = 0;
     }
     m_st.CompetitieModus = 0;
-    m_st.ActieveZitting = cmbZittingen->currentText();
+    m_st.ActieveZitting = LijstMap();
     modAlgemeen::SchrijfMappenIni(m_st);
     modStarters::StartEnWacht(m_st, modStarters::Seatora(m_st));
     cmbZittingen_Click();
@@ -1257,7 +1260,7 @@ void frmMain::Kies_LosseZitting() {
     } else {
         if (!m_st.NieuweBWSZitting.isEmpty()) m_st.ActieveZitting = QStringLiteral("BWS-") + m_st.NieuweBWSZitting;
         if (!m_st.ActieveZitting.isEmpty()) {
-            const int i = cmbZittingen->findText(m_st.ActieveZitting, Qt::MatchExactly);
+            const int i = cmbZittingen->findData(m_st.ActieveZitting);
             if (i != cmbZittingen->currentIndex()) {
                 cmbZittingen->setCurrentIndex(i);
                 if (i >= 0) cmbZittingen_Click();
@@ -1266,12 +1269,8 @@ void frmMain::Kies_LosseZitting() {
         } else {
             cmbZittingen->setCurrentIndex(0);
             cmbZittingen_Click();
-            m_st.ActieveZitting = cmbZittingen->currentText();
         }
         txtZitdatum->setText(m_st.ZittingDatum);
-        const int sppr = static_cast<int>(tlm::Val(m_st.LijnTabel.waarde(1, 6)));
-        const int i = cmbSPPR->findText(QString::number(sppr));
-        if (!m_st.LijnTabel.waarde(1, 6).isEmpty() && i >= 0) cmbSPPR->setCurrentIndex(i);
     }
     chkZittingVerw->setChecked(false);
     cmdZitVerwijderen->setEnabled(false);
@@ -1280,10 +1279,15 @@ void frmMain::Kies_LosseZitting() {
 void frmMain::VulZittingenLijst() {
     const QSignalBlocker blok(cmbZittingen);
     cmbZittingen->clear();
-    cmbZittingen->addItems(modHoofdvenster::ZittingenOpDatum(m_st.ZittingenMap));
+    m_st.cmbZittingen.clear();
+    for (const modHoofdvenster::ZittingKeuze& k : modHoofdvenster::ZittingenOpDatum(m_st.ZittingenMap)) {
+        cmbZittingen->addItem(k.tekst, k.map);
+        cmbZittingen->setItemData(cmbZittingen->count() - 1, k.naam, kNaamRol);
+        m_st.cmbZittingen << k.map;
+    }
     cmbZittingen->setCurrentIndex(-1);
     if (!m_st.ActieveZitting.isEmpty()) {
-        const int i = cmbZittingen->findText(m_st.ActieveZitting, Qt::MatchExactly);
+        const int i = cmbZittingen->findData(m_st.ActieveZitting);
         if (i < 0) return;
         cmbZittingen->setCurrentIndex(i);
     } else {
@@ -1293,10 +1297,15 @@ void frmMain::VulZittingenLijst() {
     cmbZittingen_Click();
 }
 
+QString frmMain::LijstMap() const {
+    return cmbZittingen->currentIndex() >= 0 ? cmbZittingen->currentData().toString() : QString();
+}
+
 void frmMain::cmbZittingen_Click() {
     m_opener->sluit(QStringLiteral("frmMonitor"));
     const QString tekst = cmbZittingen->currentIndex() >= 0 ? cmbZittingen->currentText() : QString();
-    m_st.ActieveZitting = tekst;
+    m_st.ActieveZitting = LijstMap();
+    m_zitLeesfout = false;
     {
         const QSignalBlocker blok(txtZitting);
         txtZitting->setText(tekst);
@@ -1317,7 +1326,20 @@ void frmMain::cmbZittingen_Click() {
     lblTI->clear();
     if (cmbZittingen->count() == 0) return;
 
-    const modHoofdvenster::ZittingBeeld b = modHoofdvenster::LaadZitting(m_st, tekst);
+    const modHoofdvenster::ZittingBeeld b =
+        modHoofdvenster::LaadZitting(m_st, LijstMap(), cmbZittingen->currentData(kNaamRol).toString());
+    if (b.leesfout) {
+        // The reader has said so; nothing of the previous session stays on the panels.
+        m_zitLeesfout = true;
+        const QSignalBlocker b1(cmbUitvLijn), b2(cmbDummy);
+        cmbUitvLijn->clear();
+        cmbDummy->clear();
+        lblActSchema->clear();
+        lblSchemaSoort->clear();
+        txtZitdatum->clear();
+        ToonSessieData(0);
+        return;
+    }
     if (!b.geladen) return;
     lblBWSnaam->setText(b.bwsNaam);
     const bool eigen = !b.bwsImport;
@@ -1335,6 +1357,14 @@ void frmMain::cmbZittingen_Click() {
         cmdIndelen->show();
     }
     txtZitdatum->setText(m_st.ZittingDatum);
+    {
+        // The box shows line A's boards per round; the handler does not run (nothing changed).
+        const QSignalBlocker blok(cmbSPPR);
+        const QString sppr = m_st.cmbSppr;
+        const int i = cmbSPPR->findText(QString::number(static_cast<int>(tlm::Val(sppr))));
+        if (!sppr.isEmpty() && i >= 0) cmbSPPR->setCurrentIndex(i);
+        else if (!sppr.isEmpty()) cmbSPPR->setEditText(sppr);
+    }
     zetVink(chkZitTI, b.zitTI != 0, &frmMain::chkZitTI_Click);
     zetVink(chkButlerZit, b.butlerZit != 0, &frmMain::chkButlerZit_Click);
     if (b.vtImpsAan) chkVTimps->setEnabled(true);
@@ -1438,8 +1468,16 @@ void frmMain::txtZitting_Change() {
 }
 
 void frmMain::cmdOK_Click() {
+    // A session whose line table could not be read is not taken (the reader said why when
+    // it was chosen); choosing it again reads the file again.
+    if (!m_zitLeesfout) cmbZittingen_Click();
+    if (m_zitLeesfout) {
+        m_st.meldingen().waarschuwing(QStringLiteral("De zittinggegevens van '") + cmbZittingen->currentText() +
+                                      QStringLiteral("' zijn niet te lezen (Zitdata.txt).\nKies een andere zitting, of "
+                                                     "herstel het bestand en kies de zitting opnieuw."));
+        return;
+    }
     cmdTLMinstellingen->setEnabled(true);
-    cmbZittingen_Click();
     Frame1->setEnabled(true);
     ToonFrame(4);
     Text1->show();
@@ -1470,10 +1508,15 @@ void frmMain::chkButlerZit_Click() {
     chkImpScores->setEnabled(false);
 }
 
-void frmMain::cmbSPPR_Click() { modHoofdvenster::ZetBordenPerRonde(m_st, cmbSPPR->currentText()); }
+void frmMain::cmbSPPR_Click() {
+    m_st.cmbSppr = cmbSPPR->currentText();
+    modHoofdvenster::ZetBordenPerRonde(m_st, cmbSPPR->currentText());
+}
 
 void frmMain::txtZitdatum_LostFocus() {
-    if (txtZitdatum->text() != m_st.ZittingDatum) modHoofdvenster::ZetZitdatum(m_st, txtZitdatum->text());
+    if (txtZitdatum->text() == m_st.ZittingDatum) return;
+    modHoofdvenster::ZetZitdatum(m_st, txtZitdatum->text());
+    lblDatum->setText(m_st.ZittingDatum);
 }
 
 void frmMain::chkZittingVerw_Click() { cmdZitVerwijderen->setEnabled(chkZittingVerw->isChecked()); }
@@ -1485,8 +1528,9 @@ void frmMain::cmdZitVerwijderen_Click() {
             "aanwezig zijn."));
         return;
     }
+    // The folder of the chosen entry goes, whatever name its Zitdata.txt holds.
     const QString naam = cmbZittingen->currentText();
-    const auto map = modZitData::ZittingMap(m_st, naam);
+    const auto map = modZitData::ZittingMap(m_st, LijstMap());
     if (!map) return;
     if (m_st.meldingen().toon(tlm::MeldingSoort::Waarschuwing,
                               QStringLiteral("Weet u zeker dat u zitting '") + naam +
@@ -1510,12 +1554,21 @@ void frmMain::cmdZitVerwijderen_Click() {
 void frmMain::cmdZitNieuw_Click() {
     m_st.BWSimportZitting = 0;
     m_st.SchemaBestand = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Schemas.txt"));
+    modHaalSchemadata::LeesSchemaIndex(m_st);
+    const QStringList voor = m_st.cmbZittingen;
     openVenster("dlgZittingOpzet", true);
-    if (cmbZittingen->count() > 0) {
+    // The dialog puts a session it made first in the list; then that one is chosen and
+    // loaded. Without a new session the chosen one is loaded again as it was.
+    const bool nieuw = m_st.cmbZittingen.size() > voor.size() && !m_st.cmbZittingen.isEmpty();
+    if (nieuw) {
+        const QString map = m_st.cmbZittingen.front();
+        const QSignalBlocker blok(cmbZittingen);
+        cmbZittingen->insertItem(0, map, map);
+        cmbZittingen->setItemData(0, map, kNaamRol);
         cmbZittingen->setCurrentIndex(0);
-        cmbZittingen_Click();
+        cmdZitVerwijderen->setEnabled(false);
     }
-    cmbSPPR->setEnabled(true);
+    if (cmbZittingen->currentIndex() >= 0) cmbZittingen_Click();
 }
 
 // ---------------------------------------------------------------------------------------

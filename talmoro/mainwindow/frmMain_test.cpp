@@ -1070,4 +1070,138 @@ TEST(frmMainVensters, EigenOpenerMeldtVenstersVanLatereOnderdelen) {
     EXPECT_TRUE(o.modaal.contains("frmAlphalijst"));
 }
 
+// --- A club's evening: the session the user made or chose ---
+
+namespace {
+// Chooses the list entry with this text, as a user does.
+void KiesInLijst(frmMain& f, const QString& tekst) {
+    const int i = f.cmbZittingen->findText(tekst);
+    ASSERT_GE(i, 0) << tekst.toStdString();
+    f.cmbZittingen->setCurrentIndex(i);
+    emit f.cmbZittingen->activated(i);
+}
+QString MappenWaarde(const Opstelling& o, const QString& sleutel) {
+    const auto inhoud = tlm::LeesTekstBestand(o.t.pad("Mappen.ini"));
+    for (const QString& r : inhoud.value_or(QString()).split(QStringLiteral("\r\n")))
+        if (r.startsWith(sleutel)) return r.mid(sleutel.size());
+    return QStringLiteral("<ontbreekt>");
+}
+}  // namespace
+
+TEST(frmMainAvond, NieuweZittingWordtGetoondEnActief) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);  // the real new-session dialog
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    ASSERT_FALSE(f.cmbSPPR->isEnabled());  // played: the boards per round are fixed
+    // Cancelled: the chosen session stays chosen and played.
+    o.naModaal = [](QDialog& d) { d.reject(); };
+    f.cmdZitNieuw->click();
+    EXPECT_EQ(QStringLiteral("Demo dinsdag"), f.cmbZittingen->currentText());
+    EXPECT_EQ(QStringLiteral("Demo dinsdag"), o.t.st.ActieveZitting);
+    EXPECT_FALSE(f.cmbSPPR->isEnabled());
+    // Made: the new session is first in the list, chosen and loaded.
+    o.naModaal = [](QDialog& d) {
+        if (d.objectName() != u"dlgZittingOpzet") return;
+        d.findChild<QLineEdit*>("txtZitnaam")->setText("Nieuwe avond");
+        d.findChild<QPushButton*>("cmdOK")->click();
+    };
+    f.cmdZitNieuw->click();
+    ASSERT_TRUE(QFileInfo::exists(o.t.pad("Zittingen/Nieuwe_avond/Zitdata.txt")));
+    EXPECT_EQ(0, f.cmbZittingen->currentIndex());
+    EXPECT_EQ(QStringLiteral("Nieuwe_avond"), f.cmbZittingen->currentText());
+    EXPECT_EQ(QStringLiteral("Nieuwe_avond"), o.t.st.ActieveZitting);
+    EXPECT_EQ(QStringLiteral("Nieuwe_avond"), f.txtZitting->text());
+    EXPECT_TRUE(o.t.st.ZitdataBestand.endsWith("Zittingen/Nieuwe_avond/Zitdata.txt"));
+    EXPECT_TRUE(f.cmbSPPR->isEnabled());  // a new session: not played yet
+    EXPECT_EQ(QStringLiteral("Deze zitting indelen"), f.cmdIndelen->text());
+    // The played session is untouched and still in the list.
+    EXPECT_GE(f.cmbZittingen->findText("Demo dinsdag"), 1);
+    f.cmdOK->click();
+    EXPECT_EQ(QStringLiteral("Nieuwe_avond"), f.txtZitting->text());
+    EXPECT_FALSE(f.cmdUitslagen->isEnabled());  // no contracts yet
+}
+
+TEST(frmMainAvond, KopieVanEenZittingGaatOpZijnMap) {
+    Opstelling o(true);
+    KopieerMap(o.t.pad("Zittingen/Demo dinsdag"), o.t.pad("Zittingen/Demo dinsdag kopie"));
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    // One name in two folders: the list says which folder each entry is.
+    EXPECT_LT(f.cmbZittingen->findText("Demo dinsdag"), 0);
+    ASSERT_GE(f.cmbZittingen->findText("Demo dinsdag (map Demo dinsdag)"), 0);
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag (map Demo dinsdag kopie)"));
+    EXPECT_EQ(QStringLiteral("Demo dinsdag kopie"), o.t.st.ActieveZitting);
+    EXPECT_TRUE(o.t.st.ContractenBestand.endsWith("Zittingen/Demo dinsdag kopie/HandCtr.txt"));
+    EXPECT_EQ(QStringLiteral("Demo dinsdag"), o.t.st.ZittingTitel);
+    EXPECT_EQ(QStringLiteral("Demo dinsdag kopie"), MappenWaarde(o, "ACTZit="));
+    // A change to the copy is written into the copy, under the name it holds.
+    f.txtZitdatum->setText("02-12-2026");
+    emit f.txtZitdatum->editingFinished();
+    const auto kopie = tlm::LeesTekstBestand(o.t.pad("Zittingen/Demo dinsdag kopie/Zitdata.txt"));
+    ASSERT_TRUE(kopie.has_value());
+    EXPECT_TRUE(kopie->startsWith("\"Demo dinsdag\"\r\n\"Demo dinsdag\"\r\n\"02-12-2026\"")) << kopie->left(60).toStdString();
+    EXPECT_TRUE(tlm::LeesTekstBestand(o.t.pad("Zittingen/Demo dinsdag/Zitdata.txt"))->contains("01-12-2026"));
+    // Deleting the copy removes the copy's folder only.
+    f.chkZittingVerw->click();
+    f.cmdZitVerwijderen->click();
+    EXPECT_TRUE(o.teksten().contains("Weet u zeker dat u zitting 'Demo dinsdag (map Demo dinsdag kopie)' volledig wil verwijderen?\n"))
+        << o.teksten().join('|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(o.t.pad("Zittingen/Demo dinsdag kopie")));
+    EXPECT_TRUE(QFileInfo::exists(o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt")));
+    EXPECT_TRUE(QFileInfo::exists(o.t.pad("Zittingen/Demo dinsdag/Zitdata.txt")));
+    EXPECT_GE(f.cmbZittingen->findText("Demo dinsdag"), 0);  // one folder again: the plain name
+}
+
+TEST(frmMainAvond, OnleesbareZittingWordtNietGeaccepteerd) {
+    Opstelling o(true);
+    const QString zitdata = o.t.pad("Zittingen/Demo indeling/Zitdata.txt");
+    QString inhoud = *tlm::LeesTekstBestand(zitdata);
+    ASSERT_TRUE(inhoud.contains("2,15"));
+    ASSERT_TRUE(tlm::SchrijfAtomair(zitdata, tlm::NaarCp1252(inhoud.replace("2,15", "2,abc"))));
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Zomer week 4"));
+    ASSERT_EQ(QStringLiteral("A"), f.cmbDummy->currentText());
+    o.t.env.meldingen.getoond.clear();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo indeling"));
+    EXPECT_EQ(QStringList({"Fout bij het inlezen van de zittinggegevens.\r\n"}), o.teksten());
+    EXPECT_LT(o.t.st.LijnTabel.bovenRij(), 1);  // nothing of "Zomer week 4" stays
+    EXPECT_EQ(0, f.cmbDummy->count());
+    f.cmdOK->click();
+    EXPECT_EQ(QStringLiteral("De zittinggegevens van 'Demo indeling' zijn niet te lezen (Zitdata.txt).\nKies een andere "
+                             "zitting, of herstel het bestand en kies de zitting opnieuw."),
+              o.teksten().back());
+    EXPECT_TRUE(f.Fr[0]->isVisibleTo(&f));  // the choice goes on
+    for (QPushButton* k : {f.cmdOverzicht, f.cmdGidsbriefjes, f.cmdContracten, f.cmdUitslagen})
+        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(o.t.pad("Zittingen/Demo indeling/HandCtr.txt")));
+    // Repaired and chosen again, it is taken.
+    ASSERT_TRUE(tlm::SchrijfAtomair(zitdata, tlm::NaarCp1252(inhoud.replace("2,abc", "2,15"))));
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo indeling"));
+    f.cmdOK->click();
+    EXPECT_TRUE(f.cmdContracten->isEnabled());
+    EXPECT_EQ(2, o.t.st.LijnTabel.bovenRij());
+}
+
+TEST(frmMainAvond, SpellenPerRondeEnDatumVolgenDeZitting) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    EXPECT_EQ(QStringLiteral("3"), f.cmbSPPR->currentText());
+    EXPECT_EQ(QStringLiteral("3"), MappenWaarde(o, "SpelPR="));
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo combitafel"));
+    EXPECT_EQ(QStringLiteral("4"), f.cmbSPPR->currentText());
+    EXPECT_EQ(QStringLiteral("4"), MappenWaarde(o, "SpelPR="));
+    // The grey date of the header follows a change of the date box.
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    EXPECT_EQ(QStringLiteral("01-12-2026"), f.lblDatum->text());
+    f.txtZitdatum->setText("08-12-2026");
+    emit f.txtZitdatum->editingFinished();
+    EXPECT_EQ(QStringLiteral("08-12-2026"), f.lblDatum->text());
+    EXPECT_EQ(QStringLiteral("08-12-2026"), o.t.st.ZittingDatum);
+}
+
 }  // namespace frmmain_test

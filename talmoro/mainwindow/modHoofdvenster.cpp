@@ -124,8 +124,12 @@ QString DatumSleutel(const QString& datum) {
     return t;
 }
 
-QStringList ZittingenOpDatum(const QString& zittingenMap) {
-    QStringList gesorteerd;  // the hidden sorted list: "yyyy-mm-dd name"
+QList<ZittingKeuze> ZittingenOpDatum(const QString& zittingenMap) {
+    struct Gelezen {
+        QString sleutel;  // the hidden sorted list: "yyyy-mm-dd name"
+        ZittingKeuze keuze;
+    };
+    QList<Gelezen> gelezen;
     const QDir map(zittingenMap);
     for (const QString& f : map.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString pad = tlm::PadIn(map.filePath(f), QStringLiteral("Zitdata.txt"));
@@ -136,15 +140,21 @@ QStringList ZittingenOpDatum(const QString& zittingenMap) {
         const auto items = lezer.volgende(3);
         if (!items) continue;
         const QString naam = items->at(0).trimmed();
-        // The stored name becomes a path later: only one plain folder name is listed.
-        if (!tlm::IsEnkeleNaam(naam)) continue;
-        gesorteerd << DatumSleutel(items->at(2)) + u' ' + items->at(0);
+        if (naam.isEmpty()) continue;
+        gelezen.append({DatumSleutel(items->at(2)) + u' ' + items->at(0), {naam, f, naam}});
     }
-    std::sort(gesorteerd.begin(), gesorteerd.end());
-    QStringList lijst;
-    for (auto it = gesorteerd.crbegin(); it != gesorteerd.crend(); ++it) {
-        const QString naam = it->mid(10).trimmed();
-        if (!naam.isEmpty()) lijst << naam;
+    // Sorted as text and read from the last entry to the first; one name in two folders
+    // keeps a fixed order by its folders.
+    std::sort(gelezen.begin(), gelezen.end(), [](const Gelezen& a, const Gelezen& b) {
+        return a.sleutel != b.sleutel ? a.sleutel < b.sleutel : a.keuze.map < b.keuze.map;
+    });
+    QList<ZittingKeuze> lijst;
+    for (auto it = gelezen.crbegin(); it != gelezen.crend(); ++it) lijst << it->keuze;
+    for (ZittingKeuze& k : lijst) {
+        const auto zelfde = std::count_if(lijst.cbegin(), lijst.cend(), [&](const ZittingKeuze& a) {
+            return a.naam.compare(k.naam, Qt::CaseInsensitive) == 0;
+        });
+        if (zelfde > 1) k.tekst = k.naam + QStringLiteral(" (map ") + k.map + u')';
     }
     return lijst;
 }
@@ -295,18 +305,32 @@ void WelkeGidsbriefLijnen(Staat& st) {
     else if (!st.cmbUitvLijn.isEmpty()) st.UitvLijn = 1;
 }
 
-ZittingBeeld LaadZitting(Staat& st, const QString& lijstTekst) {
+ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam) {
     ZittingBeeld b;
-    st.ActieveZitting = lijstTekst;
+    st.ActieveZitting = mapNaam;
     st.IngaveLijn = 1;
-    if (lijstTekst.isEmpty()) return b;
-    const auto map = modZitData::ZittingMap(st, lijstTekst);
+    if (mapNaam.isEmpty()) return b;
+    const auto map = modZitData::ZittingMap(st, mapNaam);
     if (!map) return b;
     st.ZittingPad = *map;
     st.BWSimportZitting = 0;
-    MaakPaden(st, lijstTekst);
-    modZitData::LeesZitdata(st);
+    MaakPaden(st, mapNaam);
+    if (!naam.isEmpty()) st.ZittingTitel = naam;
+    if (!modZitData::LeesZitdata(st)) {
+        // Nothing of another session's line table may stay behind for this one.
+        st.LijnTabel = {};
+        st.CombiTafelLijnen = QStringList{QString()};
+        st.CTLijnVerwijzing.assign(27, 0);
+        if (st.LijstVullen != 1) {
+            VulPrintLijnen(st);
+            WelkeGidsbriefLijnen(st);
+        }
+        b.leesfout = true;
+        return b;
+    }
     b.geladen = true;
+    // The boards-per-round list shows line A's value, and Mappen.ini hands it on.
+    st.cmbSppr = st.LijnTabel.waarde(1, 6).trimmed();
     if (st.LijnTabel.waarde(1, 9) == u"1") st.BWSimportZitting = 1;
     b.bwsImport = st.BWSimportZitting == 1;
     if (b.bwsImport) {

@@ -95,10 +95,17 @@ TEST(modHoofdvenster, ZittingenNieuwsteEerstOnderOpgeslagenNaam) {
     ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "b", "Nieuw", "01-02-2024", {{8, 108}}));
     ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Oudjaar", "Oudjaar", "31-12-2023", {{8, 108}}));
     QDir().mkpath(t.pad("Zittingen/ZonderZitdata"));
-    // A stored name that would lead out of the session folder is not listed.
+    // Paths go by the folder: a stored name that is no folder name is listed as it stands.
     ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "c", "..", "01-01-2025", {{8, 108}}));
-    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "d", "x/../..", "01-01-2025", {{8, 108}}));
-    EXPECT_EQ(QStringList({"Nieuw", "Oudjaar", "Oud"}), mh::ZittingenOpDatum(t.st.ZittingenMap));
+    // Two folders with one name: the list names the folder of each.
+    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Oud kopie", "Oud", "05-01-2023", {{8, 108}}));
+    using K = mh::ZittingKeuze;
+    EXPECT_EQ(QList<K>({{"..", "c", ".."},
+                        {"Nieuw", "b", "Nieuw"},
+                        {"Oudjaar", "Oudjaar", "Oudjaar"},
+                        {"Oud", "a", "Oud (map a)"},
+                        {"Oud", "Oud kopie", "Oud (map Oud kopie)"}}),
+              mh::ZittingenOpDatum(t.st.ZittingenMap));
 }
 
 TEST(modHoofdvenster, GroepenAlleenMetGr) {

@@ -89,7 +89,9 @@ struct StaatAlgemeen {
     QString FormScannerZitMap;
 
     // --- The active session ---
-    QString ActieveZitting;       // single session name, or the competition's name
+    QString ActieveZitting;       // single session: its folder name; or the competition's name
+    QString ZitdataNaam;          // the session name the Zitdata.txt read last holds
+    QString ZitdataNaamBestand;   // ... and that file
     QString ActieveCompetitie;
     int ActCompRonde = 1;
     int ActCompZitting = 1;
