@@ -28,6 +28,7 @@
 #include "Downloader.h"
 #include "mod1BerekenMPs.h"
 #include "modAlgemeen.h"
+#include "modAlgemeen_Hulp.h"
 #include "modAlgemeen_Spelers.h"
 #include "modAlgemeen_Spellen.h"
 #include "modDeleteDir.h"
@@ -784,9 +785,9 @@ bool frmMain::Laden() {
     QFont overzicht(QStringLiteral("Arial"));
     overzicht.setPointSize(8);
     Text1->setFont(overzicht);
-    Text1->setPlainText(modHoofdvenster::ProgrammaOverzicht());
     const OpstartVerslag v = Opstarten(m_st);
     m_documenten = v.documentenGevonden;
+    m_opstartMeldingen = v.meldingen;
     if (!m_documenten) {
         m_st.HulpRijenAan = 0;
         m_st.meldingen().waarschuwing(QStringLiteral("Controleer of de DocumentenMap aanwezig is.\n\nU kunt nu niet verder!"));
@@ -794,6 +795,8 @@ bool frmMain::Laden() {
         cmdTLMinstellingen->setEnabled(false);
         cmdBackup->setEnabled(false);
         cmdPrintOverzicht->setEnabled(false);
+        ZetSessieKnoppen(false);
+        cmdDiversen->setEnabled(false);
         ToonFrame(4);
         return true;
     }
@@ -811,6 +814,9 @@ bool frmMain::Laden() {
     if (modHoofdvenster::BestaatSpelerBestand(m_st) == 1) {
         KnoppenBlokkeer(QStringLiteral("234567"));
         cmdEinde->setEnabled(true);
+        // Without members there is no session to look at or work on yet.
+        ZetSessieKnoppen(false);
+        cmdDiversen->setEnabled(false);
         m_st.meldingen().waarschuwing(QStringLiteral(
             "Het 'Spelerbestand' is nog leeg.\nU moet als eerste zorgen dat er minimaal 1 spelernaam bekend is. U kunt "
             "ook een BACKUP terugzetten."));
@@ -828,7 +834,6 @@ bool frmMain::Laden() {
     }
     m_st.HulpRijenAan = 1;
     lblLaBU->setText(m_st.LaatsteBackupTekst);
-    for (const QString& m : v.meldingen) Text1->appendPlainText(m);
     ToonFrame(4);
     return true;
 }
@@ -911,6 +916,10 @@ void frmMain::ToonFrame(int paneel) {
             }
             break;
         case 4: {
+            // The program overview (with the way of working when the start-up stopped),
+            // followed by what the start-up could not do.
+            Text1->setPlainText(modToonHelp::ProgrammaOverzicht(m_st));
+            for (const QString& m : m_opstartMeldingen) Text1->appendPlainText(m);
             const bool rijen = m_st.HulpRijenAan == 1;
             HulpRij1->setVisible(rijen);
             HulpRij2->setVisible(rijen);
@@ -941,6 +950,13 @@ void frmMain::Hoofdkeuze(int modus) {
     KnoppenVrij(QStringLiteral("123"));
     KnoppenBlokkeer(QStringLiteral("4567"));
     cmdEinde->setEnabled(true);
+    cmdDiversen->setEnabled(true);
+}
+
+void frmMain::ZetSessieKnoppen(bool aan) {
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdMonitor, txtSnelSpel, lblSpelinfo, cmdHaalZitSpecs})
+        w->setEnabled(aan);
+    zetKleur(cmdMonitor, aan ? kGroen : QApplication::palette().color(QPalette::Button));
 }
 
 void frmMain::cmdRosterix_Click() {
@@ -1579,6 +1595,13 @@ void frmMain::chkCtrBestVerw_Click() { cmdCtrBestVerw->setEnabled(chkCtrBestVerw
 void frmMain::chkQVKnopAan_Click() { cmdStartQV->setVisible(chkQVKnopAan->isChecked()); }
 
 void frmMain::cmdCtrBestVerw_Click() {
+    if (m_st.meldingen().toon(tlm::MeldingSoort::Waarschuwing, QStringLiteral("Weet u het zeker?"),
+                              QStringLiteral("Contractenbestand verwijderen"),
+                              tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK) {
+        chkCtrBestVerw->setChecked(false);
+        cmdCtrBestVerw->setEnabled(false);
+        return;
+    }
     modHoofdvenster::VerwijderContractbestanden(m_st);
     m_st.meldingen().waarschuwing(QStringLiteral("De Contracten en Score-bestanden zijn verwijderd!"));
     cmbZittingen_Click();

@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QApplication>
+#include <QStandardPaths>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -503,13 +505,21 @@ TEST(frmMainZitting, ContractenResetEnCompetitiezitting) {
     for (const char* n : {"PercZit.txt", "PercZitGecorr.txt", "Schemas.txt", "CTspecs-C.txt", "TIgr.txt", "Spelers.txt"})
         tlm::SchrijfAtomair(map + n, "x");
     f.cmdContracten->click();
+    // Cancelled: nothing goes.
+    o.t.env.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
     f.chkCtrBestVerw->click();
     f.cmdCtrBestVerw->click();
-    for (const char* n : {"HandCtr.txt", "PercZit.txt", "PercZitGecorr.txt", "Schemas.txt", "CTspecs-C.txt", "TIgr.txt"})
+    EXPECT_EQ(QStringLiteral("Weet u het zeker?"), o.teksten().back());
+    EXPECT_TRUE(QFileInfo::exists(map + "HandCtr.txt"));
+    EXPECT_FALSE(f.cmdCtrBestVerw->isEnabled());
+    f.chkCtrBestVerw->click();
+    f.cmdCtrBestVerw->click();
+    for (const char* n : {"HandCtr.txt", "PercZit.txt", "PercZitGecorr.txt", "TIgr.txt"})
         EXPECT_FALSE(QFileInfo::exists(map + n)) << n;
-    EXPECT_TRUE(QFileInfo::exists(map + "Spelers.txt"));
-    EXPECT_TRUE(QFileInfo::exists(map + "Zitdata.txt"));
-    EXPECT_EQ(QStringLiteral("De Contracten en Score-bestanden zijn verwijderd!"), o.teksten().back());
+    // The movement files stay: the session's own schemas and its combination tables.
+    for (const char* n : {"Schemas.txt", "CTspecs-C.txt", "Spelers.txt", "Zitdata.txt"})
+        EXPECT_TRUE(QFileInfo::exists(map + n)) << n;
+    EXPECT_TRUE(o.teksten().contains(QStringLiteral("De Contracten en Score-bestanden zijn verwijderd!")));
     EXPECT_EQ(QStringLiteral("TLM-contractenbestand is afwezig"), f.Label13->text());
     // A competition session keeps the single-session file name.
     o.t.st.CompetitieModus = 1;
@@ -1202,6 +1212,64 @@ TEST(frmMainAvond, SpellenPerRondeEnDatumVolgenDeZitting) {
     emit f.txtZitdatum->editingFinished();
     EXPECT_EQ(QStringLiteral("08-12-2026"), f.lblDatum->text());
     EXPECT_EQ(QStringLiteral("08-12-2026"), o.t.st.ZittingDatum);
+}
+
+TEST(frmMainAvond, ProgrammaOverzichtOpHetStartpaneelEnOpPapier) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    ASSERT_TRUE(f.Fr[4]->isVisibleTo(&f));
+    const QString tekst = f.Text1->toPlainText();
+    for (const char* regel : {"\t\t\tTalmoro (TLM)\tOverzicht van de mogelijkheden van dit BRIDGE-RekenProgramma.",
+                              "   - Parendrives, met minimaal 4 paren",
+                              "   - Individuele drives, met minimaal 8 spelers. (9, 10 en 13 spelers ook mogelijk).",
+                              "   - Competities: maximaal 24 ronden à 52 zittingen.",
+                              "   - Tot 26 lijnen en 32 paren per lijn.", "VRIJWARING", "Licentie en kosten"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(regel))) << regel;
+    EXPECT_FALSE(tekst.contains("WERKWIJZE"));  // a normal start: no way of working
+    // Back on the start panel after a step, the same overview.
+    f.cmdKiesZitting->click();
+    f.cmdOK->click();
+    EXPECT_EQ(tekst, f.Text1->toPlainText());
+    // "Print dit overzicht " prints that overview.
+    f.cmdPrintOverzicht->click();
+    ASSERT_EQ(1, o.printer.bestanden.size());
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext ontbreekt";
+    QProcess p;
+    p.start("pdftotext", {o.printer.bestanden.front(), "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString papier = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(papier.contains("Overzicht van de mogelijkheden van dit BRIDGE-RekenProgramma.")) << papier.left(300).toStdString();
+    EXPECT_TRUE(papier.contains("VRIJWARING"));
+}
+
+TEST(frmMainAvond, ZonderDocumentenOfLedenGeenZittingsknoppen) {
+    {
+        TestStaat t;
+        ZetProgrammaMappen(t.st, t.map.path());
+        frmMain f(t.st);
+        f.Laden();
+        // The way of working is shown when the start-up stopped.
+        EXPECT_TRUE(f.Text1->toPlainText().contains("Wat is, in het kort, de WERKWIJZE bij het spelen van een bridgezitting?"));
+        for (QWidget* w : std::initializer_list<QWidget*>{f.cmdMonitor, f.cmdDiversen, f.txtSnelSpel, f.lblSpelinfo,
+                                                          f.cmdHaalZitSpecs})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_TRUE(f.cmdEinde->isEnabled());
+    }
+    // Documents, but an empty member file: only the member register and "Einde".
+    Opstelling o;
+    frmMain& f = o.start();
+    ASSERT_FALSE(f.cmdKiesZitting->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.cmdMonitor, f.cmdDiversen, f.txtSnelSpel, f.lblSpelinfo,
+                                                      f.cmdHaalZitSpecs})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(f.cmdRosterix->isEnabled());
+    // With members the main choice frees Diversen again.
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(o.t.pad("TLMspelers/TLMspelers.txt"),
+                                          {"\"1\",\"Jan\"", "\"2\",\"Piet\""}));
+    f.cmdRosterix->click();
+    f.Option1->click();
+    EXPECT_TRUE(f.cmdDiversen->isEnabled());
+    EXPECT_FALSE(f.cmdMonitor->isEnabled());  // no session chosen yet
 }
 
 }  // namespace frmmain_test

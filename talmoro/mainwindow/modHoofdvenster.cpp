@@ -418,25 +418,24 @@ bool Akkoord(Staat& st) {
 }
 
 QStringList VerwijderContractbestanden(Staat& st) {
+    // The movement stays: the session's own Schemas.txt (a terminal import can only be made
+    // again by importing anew) and its combination tables (CTspecs-*.txt) are kept.
     QStringList namen;
     std::optional<QString> map;
     if (st.CompetitieModus == 1) {
         map = modZitData::CompZittingMap(st, st.ActieveCompetitie, st.ActCompRonde, st.ActCompZitting);
         namen << QStringLiteral("PercZit-%1.txt").arg(st.ActCompZitting) << QStringLiteral("HandCtr.txt")
-              << QStringLiteral("CompBums.txt") << QStringLiteral("Schemas.txt");
+              << QStringLiteral("CompBums.txt");
     } else {
         map = modZitData::ZittingMap(st, st.ActieveZitting);
         namen << QStringLiteral("HandCtr.txt") << QStringLiteral("PercZit.txt") << QStringLiteral("PercZitCorr.txt")
-              << QStringLiteral("PercZitGeCorr.txt") << QStringLiteral("CompBums.txt") << QStringLiteral("CompPerc.txt")
-              << QStringLiteral("Schemas.txt");
+              << QStringLiteral("PercZitGeCorr.txt") << QStringLiteral("CompBums.txt") << QStringLiteral("CompPerc.txt");
     }
     QStringList weg;
     if (!map) return weg;
-    const QDir d(*map);
-    for (const QString& f : d.entryList({QStringLiteral("CTspecs-*.txt")}, QDir::Files)) namen << f;
     namen << QStringLiteral("TIgr.txt");
     for (const QString& n : namen) {
-        const QString pad = tlm::PadIn(*map, n);
+        const QString pad = tlm::ZoekPad(tlm::PadIn(*map, n));
         // Only plain files inside the session folder; a link is removed, never followed.
         const QFileInfo fi(pad);
         if (!fi.exists() && !fi.isSymLink()) continue;
@@ -474,30 +473,6 @@ SnelSpel LeesSnelSpel(const Staat& st, const QString& tekst) {
     s.spel = spel;
     s.verdeling = t.endsWith(u'S');
     return s;
-}
-
-QString ProgrammaOverzicht() {
-    return QStringLiteral(
-        "Talmoro (TLM) - het rekenprogramma voor de clubavond\n"
-        "\n"
-        "Een clubavond verloopt in zeven stappen (de knoppen links):\n"
-        "\n"
-        "1. Speler-Administratie: de leden, groepen en vaste paren van de club.\n"
-        "2. Maak de hoofdkeuze: een losse zitting of een paren-competitie.\n"
-        "3. Kies de zitting, maak een nieuwe zitting of deel de zitting in (lijnen, paren en schema's).\n"
-        "4. Overzicht lijnen en paren: deelnemerslijsten en de schema's van de zitting.\n"
-        "5. Gidsbriefjes, locaties ed.: het papier voor de tafels.\n"
-        "6. Contracten-ingave/wijzigen: met de hand, via Bridgemates, de Blankora, internet of een logboek.\n"
-        "7. Uitslagen van zitting en competitie: zittinguitslag per lijn of topintegraal, scorekaarten,\n"
-        "   scorebriefjes, PDF-bestanden, frequentiestaten en overzichten.\n"
-        "\n"
-        "Een stap die nog niet kan, is grijs. Met 'Terug' of 'Akkoord' komt u weer in dit overzicht.\n"
-        "\n"
-        "Onder de knoppen: ZittingMonitor (de voortgang van de zitting), Diversen en Spelinfo:\n"
-        "typ bijvoorbeeld 'a4' en Enter voor de scorekaart van spel 4 van lijn A, of 'a4s' voor de\n"
-        "spelverdeling.\n"
-        "\n"
-        "Rechts onder: Instellingen, Backup ..., Update-historie en Internetsite.\n");
 }
 
 QString QVuitlegTitel() { return QStringLiteral("Wat doet het hulpprogramma 'Scorevia....'?"); }

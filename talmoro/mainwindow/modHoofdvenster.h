@@ -133,9 +133,9 @@ void WelkeGidsbriefLijnen(Staat& st);
 bool Akkoord(Staat& st);
 
 // --- Contracts reset ---
-// Deletes the contracts, results, corrections, own schema file, combination-table
-// files (CTspecs) and top-integral groups of the active session (single or competition).
-// Returns the names of the files deleted.
+// Deletes the contracts, results, corrections and top-integral groups of the active
+// session (single or competition); its own schema file and combination-table files
+// (CTspecs) stay. Returns the names of the files deleted.
 QStringList VerwijderContractbestanden(Staat& st);
 
 // --- Quick board lookup ---
@@ -152,8 +152,6 @@ struct SnelSpel {
 SnelSpel LeesSnelSpel(const Staat& st, const QString& tekst);
 
 // --- Help ---
-// The program overview of the start panel.
-QString ProgrammaOverzicht();
 // The explanations of the internet scoring program and the form scanner: title and text.
 QString QVuitlegTitel();
 QString QVuitlegTekst();
