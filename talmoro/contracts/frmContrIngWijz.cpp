@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 
@@ -157,6 +158,12 @@ void frmContrIngWijz::Form_Load() {
         c->setStyleSheet(QStringLiteral("QComboBox{font: bold 14pt 'Arial'; background:#e0ffff;}"));
     }
     cmbDummy->raise();
+    VScroll3 = new QScrollBar(Qt::Vertical, this);
+    VScroll3->setObjectName(QStringLiteral("VScroll3"));
+    VScroll3->setGeometry(tw(9600), tw(1320), tw(255), tw(480));
+    VScroll3->setRange(0, 200);
+    VScroll3->setToolTip(QStringLiteral("Hoogte van het venster"));
+    connect(VScroll3, &QScrollBar::valueChanged, this, &frmContrIngWijz::VScroll3_Change);
     connect(cmbDummy, &QComboBox::activated, this, [this](int i) {
         const QString letter = cmbDummy->itemText(i);
         cmbIngW->setCurrentIndex(cmbIngW->findText(letter));
@@ -257,8 +264,9 @@ void frmContrIngWijz::Form_Load() {
     for (QPushButton* k : {cmdCtrNaarBWS, cmdLogCtrImp, cmdImportSiteCtr, cmdImpBwsCtr})
         k->setEnabled(m_opslaan);
     cmdImportCTR->setEnabled(m_opslaan && m_st.ScannerAanwezig == 1 && !indiv);
+    // The monitor watches pairs sessions.
+    cmdMonitor->setEnabled(!indiv);
     if (indiv) {
-        cmdMonitor->setEnabled(false);
         cmdImpBwsCtr->setEnabled(false);
         cmdLogCtrImp->setEnabled(false);
     }
@@ -270,7 +278,37 @@ void frmContrIngWijz::Form_Load() {
         cmbIngW->setCurrentIndex(cmbIngW->findText(letter));
         cmbIngW_Click(letter);
     }
+    // Over the main window, at its left; the spin then gives the normal height, centred.
+    if (const QWidget* hoofd = parentWidget() ? parentWidget()->window() : nullptr)
+        move(hoofd->frameGeometry().left(), hoofd->frameGeometry().top());
+    VScroll3->setValue(100);
     resizeEvent(nullptr);
+}
+
+void frmContrIngWijz::VScroll3_Change(int waarde) {
+    PlaatsHoogte(waarde > m_hoogteWaarde);
+    m_hoogteWaarde = waarde;
+}
+
+void frmContrIngWijz::PlaatsHoogte(bool normaal) {
+    m_normaleHoogte = normaal;
+    const QScreen* scherm = parentWidget() ? parentWidget()->screen() : screen();
+    const QRect beeld = scherm ? scherm->availableGeometry() : QRect(0, 0, 1366, 768);
+    const int rand = frameGeometry().height() - height();  // the title bar, once shown
+    if (normaal) {
+        resize(width(), tw(kMinHoogte));
+        move(x(), beeld.top() + std::max(0, (beeld.height() - height() - rand) / 2));
+    } else {
+        move(x(), beeld.top() + tw(20));
+        resize(width(), std::max(tw(kMinHoogte), beeld.height() - tw(800)));
+    }
+}
+
+void frmContrIngWijz::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // Its frame is known now: the place of the spin's height is set once more.
+    if (!m_getoond) PlaatsHoogte(m_normaleHoogte);
+    m_getoond = true;
 }
 
 void frmContrIngWijz::MaakKnoppenpaneel() {
@@ -359,6 +397,7 @@ void frmContrIngWijz::resizeEvent(QResizeEvent*) {
 void frmContrIngWijz::cmbIngW_Click(const QString& letter) {
     if (letter.isEmpty()) return;
     m_st.ActieveCtrLijn = letter.at(0).unicode() - 64;
+    P0->verticalScrollBar()->setValue(0);  // another line starts at its first row
     if (tlm::Val(m_st.LijnTabel.waarde(ActieveLijn(), 3)) != 0) {
         if (PP) PP->hide();
         ToonLijnRegels();

@@ -14,6 +14,8 @@
 #include "TestOmgeving.h"
 #include "Vensteropener.h"
 #include "frmToonVerzamelst.h"
+#include "frmContrIngWijz.h"
+#include "TestKlik.h"
 #include "modHoofdvenster.h"
 #include "modZitData.h"
 
@@ -32,6 +34,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QApplication>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -1270,6 +1275,72 @@ TEST(frmMainAvond, ZonderDocumentenOfLedenGeenZittingsknoppen) {
     f.Option1->click();
     EXPECT_TRUE(f.cmdDiversen->isEnabled());
     EXPECT_FALSE(f.cmdMonitor->isEnabled());  // no session chosen yet
+}
+
+namespace {
+// The contract window as step 6 opens it on the demo's "Demo dinsdag", the main window shown.
+frmContrIngWijz* OpenContractvenster(Opstelling& o) {
+    frmMain& f = *o.f;
+    f.zetOpener(nullptr);
+    f.show();
+    f.move(40, 0);
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdContracten->click();
+    toets::KlikOpPlaats(f.cmdCtrIngeven);
+    return f.findChild<frmContrIngWijz*>();
+}
+}  // namespace
+
+TEST(frmMainAvond, ContractvensterOverHetHoofdvensterMetHoogteknop) {
+    Opstelling o(true);
+    o.start();
+    frmContrIngWijz* c = OpenContractvenster(o);
+    ASSERT_NE(nullptr, c);
+    ASSERT_TRUE(c->isVisible());
+    const QRect beeld = c->screen()->availableGeometry();
+    EXPECT_EQ(o.f->frameGeometry().left(), c->frameGeometry().left());
+    EXPECT_TRUE(beeld.contains(c->frameGeometry())) << c->frameGeometry().x() << "," << c->frameGeometry().y();
+    EXPECT_EQ(qRound(7640 / 15.0), c->height());
+    EXPECT_EQ(beeld.top() + (beeld.height() - c->frameGeometry().height()) / 2, c->frameGeometry().top());
+    // The height spin beside the line choice: up makes it screen-high, down gives it back.
+    ASSERT_NE(nullptr, c->VScroll3);
+    EXPECT_TRUE(toets::Klikbaar(c->VScroll3));
+    c->VScroll3->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(beeld.top() + qRound(20 / 15.0), c->frameGeometry().top());
+    EXPECT_EQ(beeld.height() - qRound(800 / 15.0), c->height());
+    c->VScroll3->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(qRound(7640 / 15.0), c->height());
+    // Another line starts at the top of its grid.
+    auto* balk = c->P0->verticalScrollBar();
+    ASSERT_GT(balk->maximum(), 0);
+    balk->setValue(balk->maximum());
+    c->cmbDummy->setCurrentIndex(c->cmbDummy->findText("B"));
+    emit c->cmbDummy->activated(c->cmbDummy->currentIndex());
+    EXPECT_EQ(0, balk->value());
+    c->close();
+}
+
+TEST(frmMainAvond, MonitorInHetContractvensterOpentDeMonitor) {
+    Opstelling o(true);
+    o.start();
+    frmContrIngWijz* c = OpenContractvenster(o);
+    ASSERT_NE(nullptr, c);
+    EXPECT_TRUE(toets::Klikbaar(c->cmdMonitor)) << (toets::OpZijnPlaats(c->cmdMonitor)
+                                                        ? toets::OpZijnPlaats(c->cmdMonitor)->objectName().toStdString()
+                                                        : std::string("niets"));
+    toets::KlikOpPlaats(c->cmdMonitor);
+    QWidget* monitor = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"frmMonitor" && w->isVisible()) monitor = w;
+    ASSERT_NE(nullptr, monitor) << o.teksten().join('|').toStdString();
+    monitor->close();
+    c->close();
+    // In an individual session the button stays grey.
+    o.t.st.IndivSchema = 1;
+    frmContrIngWijz indiv(o.t.st);
+    EXPECT_FALSE(indiv.cmdMonitor->isEnabled());
 }
 
 }  // namespace frmmain_test
