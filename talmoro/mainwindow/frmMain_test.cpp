@@ -14,6 +14,11 @@
 #include "TestOmgeving.h"
 #include "Vensteropener.h"
 #include "frmToonVerzamelst.h"
+#include "frmMainUitslag.h"
+#include "ScorebriefTI.h"
+#include "Document.h"
+#include "Opnamevlak.h"
+#include "Getallen.h"
 #include "frmContrIngWijz.h"
 #include "TestKlik.h"
 #include "modHoofdvenster.h"
@@ -1341,6 +1346,78 @@ TEST(frmMainAvond, MonitorInHetContractvensterOpentDeMonitor) {
     o.t.st.IndivSchema = 1;
     frmContrIngWijz indiv(o.t.st);
     EXPECT_FALSE(indiv.cmdMonitor->isEnabled());
+}
+
+TEST(frmMainAvond, TopintegraalOverLijnenVanVerschillendeLengte) {
+    // The demo's "Demo dinsdag": line A 8 pairs, 21 boards of 3 a round (schema 108, every
+    // board group played at 4 tables); line B 6 pairs, 24 boards of 4 a round in 5 rounds
+    // (schema 106: groups A-C at 3 tables, D-F at 2). Every contract is made the same, 3SA
+    // by North made, so each board's matchpoints follow from how often it was played.
+    // Worked out by hand (top of the group 2 x 7 - 2 = 12, the board played most: 7 tables):
+    //  - boards 1..21 at 7 or 6 tables: all scores equal, 6 (or (5 + 1) x 7 / 6 - 1 = 6,0)
+    //    for each pair: 50 %;
+    //  - boards 22..24 (group F of line B only, 2 tables): 12 x 0,60 = 7,2 each;
+    //  - B1, B2 (round 4) and B5, B6 (round 5) play group F: 17 x 6 + 3 x 7,2 = 123,6 over
+    //    20 boards: 123,6 / (20 x 12) = 51,50 %; B3, B4 and all of line A: 50,00 %;
+    //  - every pair of B played 20 boards (5 rounds of 4), every pair of A 21 (7 of 3).
+    Opstelling o(true);
+    const QString ctr = o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt");
+    QStringList regels;
+    for (const QString& r : tlm::SplitsRegels(*tlm::LeesTekstBestand(ctr))) {
+        if (r.isEmpty()) continue;
+        QStringList v = r.split(',');
+        ASSERT_EQ(13, v.size()) << r.toStdString();
+        v[7] = "\"N\"", v[8] = "\"3\"", v[9] = "\"SA\"", v[10] = "\"\"", v[11] = "\"C\"", v[12] = "\"\"";
+        regels << v.join(',');
+    }
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(ctr, regels));
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    f.chkUitslag_TI->click();
+    ASSERT_TRUE(f.frameTI->isVisible() || f.frameTI->isVisibleTo(&f));
+    ASSERT_EQ(QStringLiteral("AB"), o.t.st.TIlijnen);
+    f.cmdZittingUitslag->click();
+    EXPECT_EQ(7, o.t.st.AantalRondes);  // the longer line's rounds on the sheet
+    const auto perczit = tlm::LeesTekstBestand(o.t.pad("Zittingen/Demo dinsdag/PercZit.txt"));
+    ASSERT_TRUE(perczit.has_value());
+    QMap<QString, QStringList> rij;
+    for (const QString& r : tlm::SplitsRegels(*perczit)) {
+        tlm::ItemLezer l(r);
+        if (const auto v = l.volgende(7)) rij[v->at(2)] = *v;
+    }
+    ASSERT_EQ(14, rij.size()) << perczit->toStdString();
+    for (const char* p : {"B1", "B2", "B5", "B6"}) {
+        EXPECT_NEAR(51.5, tlm::Val(QString(rij[p][4]).replace(',', '.')), 1e-6) << p;
+        EXPECT_EQ(QStringLiteral("20"), rij[p][5]) << p;
+    }
+    for (const char* p : {"B3", "B4"}) {
+        EXPECT_NEAR(50.0, tlm::Val(QString(rij[p][4]).replace(',', '.')), 1e-6) << p;
+        EXPECT_EQ(QStringLiteral("20"), rij[p][5]) << p;
+    }
+    for (int a = 1; a <= 8; ++a) {
+        const QString p = QStringLiteral("A%1").arg(a);
+        EXPECT_NEAR(50.0, tlm::Val(QString(rij[p][4]).replace(',', '.')), 1e-6) << p.toStdString();
+        EXPECT_EQ(QStringLiteral("21"), rij[p][5]) << p.toStdString();
+    }
+    // The slips agree with the sheet and show each line's own rounds.
+    frmMainUitslag::BouwTIparen(o.t.st);
+    ScorebriefTI::Opties opties;
+    opties.decimaalTeken = u',';
+    const auto b = ScorebriefTI::BereidVoor(o.t.st, opties);
+    EXPECT_EQ(7, b.gegevens.R);
+    EXPECT_EQ(4, b.gegevens.B);
+    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Staand));
+    tlm::TekenDocument(*ScorebriefTI::MaakDocument(o.t.st, b.gegevens, opties, b.indeling), v);
+    // Four pairs share the first place, ten the fifth.
+    EXPECT_EQ(4u, v.zoekTeksten("Zitting%: (TI:AB) 51,50%   Rang:(1)").size());
+    EXPECT_EQ(10u, v.zoekTeksten("Zitting%: (TI:AB) 50,00%   Rang:(5)").size());
+    // B5's rounds: groups B, A, C, E, F of 4 boards (schema 106); A1's first: group A of 3.
+    for (const char* reeks : {"(5-8)", "(1-4)", "(9-12)", "(17-20)", "(21-24)", "(1-3)"})
+        EXPECT_FALSE(v.zoekTeksten(reeks).empty()) << reeks;
+    EXPECT_TRUE(v.zoekTeksten("(5-7)").empty());  // no 3-board rounds of line B
 }
 
 }  // namespace frmmain_test
