@@ -183,7 +183,8 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
         if (lijn < 1) continue;
         if (paar == Geheel(st.LijnTabel.waarde(lijn, 15))) continue;   // the pair that sits out
         const QString letter(QChar(char16_t(64 + lijn)));
-        const int B = std::min(ind.B, Geheel(st.LijnTabel.waarde(lijn, 6)));  // the pair's own boards a round
+        const int eigenB = Geheel(st.LijnTabel.waarde(lijn, 6));  // the pair's own boards a round
+        const int B = eigenB > 0 ? std::min(ind.B, eigenB) : ind.B;
         bool stop = false;
         if (!pag.volgende(v, ind.paginaHoogte, ind.hoogte, van, tot, stop)) {
             if (stop) break;
