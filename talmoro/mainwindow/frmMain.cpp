@@ -687,6 +687,7 @@ void frmMain::verbind() {
     klik(cmdScorebriefjes, &frmMain::cmdScorebriefjes_Click);
     klik(cmdMaakPDF_Z, &frmMain::cmdMaakPDF_Z_Click);
     klik(cmdMaakPDF_ZR, &frmMain::cmdMaakPDF_ZR_Click);
+    klik(cmdMaakPdf_F, &frmMain::cmdMaakPDF_F_Click);
     klik(cmdFQSstaten, &frmMain::cmdFQSstaten_Click);
     // Windows of other parts of the program.
     open(cmdSpelSplitsen, "frmSpelSplitsenKeus", false);
@@ -1855,6 +1856,14 @@ void frmMain::cmdScorebriefjes_Click() {
 void frmMain::cmdMaakPDF_Z_Click() {
     m_st.SnelPrint = 0;
     QString soort = QStringLiteral("Z");
+    modPdfUitvoer::UitslagBronnen bronnen;
+    modPdfUitvoer::MaakPDFs(m_st, soort, bronnen);
+}
+
+void frmMain::cmdMaakPDF_F_Click() {
+    // The frequency tables of every line, one PDF a line, as the batch window makes them.
+    m_st.SnelPrint = 0;
+    QString soort = QStringLiteral("F");
     modPdfUitvoer::UitslagBronnen bronnen;
     modPdfUitvoer::MaakPDFs(m_st, soort, bronnen);
 }

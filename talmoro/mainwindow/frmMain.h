@@ -132,6 +132,7 @@ public:
     void cmdScorebriefjes_Click();
     void cmdMaakPDF_Z_Click();
     void cmdMaakPDF_ZR_Click();
+    void cmdMaakPDF_F_Click();
     void cmdFQSstaten_Click();
 
     // --- Quick lookup and help ---

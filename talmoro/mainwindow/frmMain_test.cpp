@@ -1420,4 +1420,38 @@ TEST(frmMainAvond, TopintegraalOverLijnenVanVerschillendeLengte) {
     EXPECT_TRUE(v.zoekTeksten("(5-7)").empty());  // no 3-board rounds of line B
 }
 
+namespace {
+// The pages of a PDF as Qt writes them: one "/Type /Page" object each.
+int PdfPaginas(const QString& pad) {
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray b = f.readAll();
+    return static_cast<int>(b.count("/Type /Page\n") + b.count("/Type /Page\r") + b.count("/Type /Page ") +
+                            b.count("/Type /Page/") + b.count("/Type /Page>"));
+}
+}  // namespace
+
+TEST(frmMainAvond, PdfVanDeFrequentiestatenPerLijn) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    o.t.st.MaakPDF = 1;
+    f.show();
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    ASSERT_TRUE(toets::Klikbaar(f.cmdMaakPdf_F));
+    o.t.env.meldingen.getoond.clear();
+    toets::KlikOpPlaats(f.cmdMaakPdf_F);
+    // One PDF a line. Worked out by hand from the page layout (A4, 275 mm usable): a board's
+    // table is 4,5 mm title + 33,3 mm deal (both lines have deal files) + 7 mm space =
+    // 44,8 mm, so 6 boards a page; line A has 21 boards (4 pages), line B 24 (4 pages).
+    const QStringList pdfs = QDir(o.t.st.PDFMap).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(2, pdfs.size()) << pdfs.join('|').toStdString() << o.teksten().join('|').toStdString();
+    EXPECT_TRUE(pdfs[0].contains("lijn-A")) << pdfs[0].toStdString();
+    EXPECT_TRUE(pdfs[1].contains("lijn-B")) << pdfs[1].toStdString();
+    EXPECT_EQ(4, PdfPaginas(o.t.st.PDFMap + "/" + pdfs[0]));
+    EXPECT_EQ(4, PdfPaginas(o.t.st.PDFMap + "/" + pdfs[1]));
+}
+
 }  // namespace frmmain_test
