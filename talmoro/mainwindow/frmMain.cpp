@@ -505,10 +505,10 @@ void frmMain::bouwPaneel2() {
     cmdBMuitleg = Maak<QPushButton>(fraBridgemates, "cmdBMuitleg", Z("?"), 1300, 2150, 400, 400);
     cmdFSuitleg = Maak<QPushButton>(fraBlankora, "cmdFSuitleg", Z("?"), 1300, 2150, 400, 400);
     cmdQVuitleg = Maak<QPushButton>(fraInternet, "cmdQVuitleg", Z("?"), 1300, 2150, 400, 400);
-    cmdLBuitleg = Maak<QPushButton>(fraLogboek, "cmdLBuitleg", Z("?"), 1300, 2150, 400, 400);
     lblQV->setAlignment(Qt::AlignCenter);
     cmdStartBlankora->setToolTip(Z("Werkt pas als de software voor de Blankora is geinstalleerd."));
     fraLogboek = bron("fraLogboek", "via Logboek", 3, cmdLogboek, "cmdLogboek", "Contracten ophalen uit logboek");
+    cmdLBuitleg = Maak<QPushButton>(fraLogboek, "cmdLBuitleg", Z("?"), 1300, 2150, 400, 400);
     chkQVKnopAan = Maak<QCheckBox>(fraInternet, "chkQVKnopAan", Z("Internetknop aan"), 50, 1000 + 650, 1700, 300);
     chkQVKnopAan->hide();
     const int b = 4200;
@@ -1252,7 +1252,9 @@ bool frmMain::eventFilter(QObject* o, QEvent* e) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (ShiftCtrl(m)) {
             if (o == lblLaBU) {
+                // The recovery button stands over the panels while it is shown.
                 cmdSvReverse->setVisible(cmdSvReverse->isHidden());
+                cmdSvReverse->raise();
                 return true;
             }
             if (o == fraZitUitslag) {

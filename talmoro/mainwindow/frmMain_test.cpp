@@ -1454,4 +1454,28 @@ TEST(frmMainAvond, PdfVanDeFrequentiestatenPerLijn) {
     EXPECT_EQ(4, PdfPaginas(o.t.st.PDFMap + "/" + pdfs[1]));
 }
 
+TEST(frmMainAvond, VerborgenKnoppenZijnTeKlikken) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.show();
+    // The "?" of the logbook route on the contracts panel.
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdContracten->click();
+    ASSERT_EQ(f.fraLogboek, f.cmdLBuitleg->parentWidget());
+    EXPECT_TRUE(toets::Klikbaar(f.cmdLBuitleg));
+    toets::KlikOpPlaats(f.cmdLBuitleg);
+    EXPECT_TRUE(o.opener.geopend.contains("frmLogboekHelp")) << o.opener.geopend.join('|').toStdString();
+    f.cmdOKCtr->click();
+    // The recovery button: Shift+Ctrl on the strip of the last backup shows it, on top.
+    Druk(f.lblLaBU, Qt::ShiftModifier | Qt::ControlModifier);
+    ASSERT_TRUE(f.cmdSvReverse->isVisible());
+    EXPECT_TRUE(toets::Klikbaar(f.cmdSvReverse)) << (toets::OpZijnPlaats(f.cmdSvReverse)
+                                                         ? toets::OpZijnPlaats(f.cmdSvReverse)->objectName().toStdString()
+                                                         : std::string("niets"));
+    toets::KlikOpPlaats(f.cmdSvReverse);
+    EXPECT_TRUE(o.opener.geopend.contains("diaSvReverse")) << o.opener.geopend.join('|').toStdString();
+}
+
 }  // namespace frmmain_test
