@@ -204,7 +204,8 @@ void frmBWSzitting::ZetMapTeksten() {
                           : QStringLiteral("(van teruggezette backup uit Bridge-It-5)"));
     // Each remark stands a little right of its folder.
     for (auto [map, opm] : {std::pair{Label5, Label7}, {Label11, Label12}, {Label6, Label8}, {Label13, Label14}}) {
-        const int eind = map->x() + map->fontMetrics().horizontalAdvance(map->text());
+        map->resize(map->sizeHint().width(), map->height());
+        const int eind = map->x() + map->width();
         opm->setGeometry(eind + 7, opm->y(), Frame1->width() - eind - 14, opm->height());
     }
     // The older program's rows go with Bridge-It, and when switched off in the settings.

@@ -9,6 +9,7 @@
 #include "Schildervlak.h"
 #include "Staat.h"
 #include "TekenPaneel.h"
+#include "Vensterdelen.h"
 #include "dlgArbScore.h"
 #include "modGenereerCtr.h"
 #include "modLeesCtrTbvWijz.h"
@@ -23,13 +24,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyleOptionButton>
 
 namespace v = modLeesCtrTbvWijz;
 
@@ -40,25 +39,11 @@ int tw(double x) { return qRound(x / 15.0); }
 
 constexpr int kBreedte = 14000;
 constexpr int kMinHoogte = 7640;
+// The middle column of the button panel: wide enough for "van Formulier-Scanner" on its
+// second line (the panel has the room beside the grid).
+constexpr int kMiddenKolom = 1965;
 
 QString Kleur(const QColor& c) { return c.name(); }
-
-// A button whose caption wraps over two lines, as the panel's narrow buttons need.
-class WrapKnop : public QPushButton {
-public:
-    WrapKnop(const QString& tekst, QWidget* ouder) : QPushButton(tekst, ouder) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        opt.text.clear();
-        style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
-    }
-};
 
 }  // namespace
 
@@ -140,7 +125,10 @@ void frmContrIngWijz::Form_Load() {
     Label6->setText(QStringLiteral("1. Kies de juiste lijn en klik op 'Zoek paren'.\r\n"
                                    "2. Kies NZ-OW nummer en u krijgt direct hun spellen te zien.\r\n"
                                    "3. Kies daarna met de groene knop het juiste spel."));
-    Label6->setGeometry(tw(9600), tw(480), tw(4335), tw(735));
+    // The hint lines wrap within the width beside the grid, above the line choice.
+    Label6->setGeometry(tw(9600), tw(480), tw(kBreedte - 9600 - 60), tw(1320 - 480 - 30));
+    Label6->setWordWrap(true);
+    Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont klein = Label6->font();
     klein.setPointSizeF(8);
     Label6->setFont(klein);
@@ -158,6 +146,7 @@ void frmContrIngWijz::Form_Load() {
         c->setStyleSheet(QStringLiteral("QComboBox{font: bold 14pt 'Arial'; background:#e0ffff;}"));
     }
     cmbDummy->raise();
+    cmbIngW->hide();  // the user sees cmbDummy, which lies exactly over it
     VScroll3 = new QScrollBar(Qt::Vertical, this);
     VScroll3->setObjectName(QStringLiteral("VScroll3"));
     VScroll3->setGeometry(tw(9600), tw(1320), tw(255), tw(480));
@@ -317,21 +306,23 @@ void frmContrIngWijz::MaakKnoppenpaneel() {
     P9->setAutoFillBackground(true);
     const auto knop = [this](QPushButton*& k, const char* naam, const QString& tekst, const QString& tip,
                              int breedte) {
-        k = new WrapKnop(tekst, P9);
+        k = new QPushButton(tekst, P9);
         k->setObjectName(QString::fromLatin1(naam));
         k->setToolTip(tip);
         k->resize(tw(breedte), tw(495));
         QFont f = k->font();
         f.setPointSizeF(7.5);
         k->setFont(f);
+        // The narrow buttons of the panel show their captions over two lines.
+        tlm::PasOpschriftAan(k);
     };
     knop(cmdCtrNaarBWS, "cmdCtrNaarBWS", QStringLiteral("TLM-Ctr naar NBB4 (BWS)..."),
          QStringLiteral("Kopieren alle TLM-contracten naar NBB-4 (BWS-bestand) "), 1215);
     knop(cmdSpelVervalt, "cmdSpelVervalt", QStringLiteral("Spel laten vervallen ..."), QString(), 1215);
     knop(cmdGenereerCTR, "cmdGenereerCTR", QStringLiteral("Vul willekeur contracten ..."), QString(), 1215);
-    knop(cmdLogCtrImp, "cmdLogCtrImp", QStringLiteral("Importeer  contracten  uit Logboek ..."), QString(), 1815);
-    knop(cmdImportSiteCtr, "cmdImportSiteCtr", QStringLiteral("Importeer contracten van Internet"), QString(), 1815);
-    knop(cmdImportCTR, "cmdImportCTR", QStringLiteral("Importeer contracten van Formulier-Scanner"), QString(), 1815);
+    knop(cmdLogCtrImp, "cmdLogCtrImp", QStringLiteral("Importeer  contracten  uit Logboek ..."), QString(), kMiddenKolom);
+    knop(cmdImportSiteCtr, "cmdImportSiteCtr", QStringLiteral("Importeer contracten van Internet"), QString(), kMiddenKolom);
+    knop(cmdImportCTR, "cmdImportCTR", QStringLiteral("Importeer contracten van Formulier-Scanner"), QString(), kMiddenKolom);
     knop(cmdMonitor, "cmdMonitor", QStringLiteral("Monitor"),
          QStringLiteral("Monitoren en importeren van contracten uit div bronnen."), 975);
     knop(cmdImpBwsCtr, "cmdImpBwsCtr", QStringLiteral("Importeer uit BWS"),
@@ -360,7 +351,7 @@ void frmContrIngWijz::PlaatsP9() {
     const int w = P9->width(), h = P9->height();
     const int rechts = w - tw(80) - tw(975);
     const int rijH = tw(495), tussen = tw(50);
-    const int midden = rechts - tussen - tw(1815);
+    const int midden = rechts - tussen - tw(kMiddenKolom);
     const int links = midden - tussen - tw(1215);
     const std::array<std::array<QPushButton*, 3>, 3> kolommen{{{cmdCtrNaarBWS, cmdSpelVervalt, cmdGenereerCTR},
                                                                {cmdLogCtrImp, cmdImportSiteCtr, cmdImportCTR},
@@ -676,7 +667,8 @@ void frmContrIngWijz::MaakPPknoppen() {
     connect(cmdClearPP, &QPushButton::clicked, this, &frmContrIngWijz::cmdClearPP_Click);
     for (QPushButton* k : {cmdAnnuPP, cmdClearPP}) k->setStyleSheet(QStringLiteral("QPushButton{font: 8pt 'Arial'; padding:0;}"));
 
-    chkAutomVolgende = new QCheckBox(QStringLiteral("Automatisch volgende  regel na OK"), PP);
+    // The box is two lines high: its caption wraps after "volgende".
+    chkAutomVolgende = new QCheckBox(QStringLiteral("Automatisch volgende \nregel na OK"), PP);
     chkAutomVolgende->setObjectName(QStringLiteral("chkAutomVolgende"));
     chkAutomVolgende->setGeometry(mm(27.5), mm(44.5), mm(25.7), mm(10.8));
     chkAutomVolgende->setStyleSheet(QStringLiteral("QCheckBox{background:rgb(160,160,160); font: 7pt 'Arial';}"));

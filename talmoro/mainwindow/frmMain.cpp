@@ -10,6 +10,7 @@
 #include "Staat.h"
 #include "UitslagVensterHulp.h"
 #include "Vensteropener.h"
+#include "Vensterdelen.h"
 #include "frmContrIngWijz.h"
 #include "frmMainUitslag.h"
 #include "frmScorebriefjes.h"
@@ -413,7 +414,7 @@ void frmMain::bouwKolom() {
     cmdBackup = Maak<QPushButton>(midden, "cmdBackup", Z("Backup ..."), kPaneelLinks + 2650, strook, 1100, 420);
     cmdUpdate = Maak<QPushButton>(midden, "cmdUpdate", Z("Update-historie"), kPaneelLinks + 3830, strook, 1400, 420);
     cmdInternetsite = Maak<QPushButton>(midden, "cmdInternetsite", Z("Internetsite"), kPaneelLinks + 5310, strook, 1100, 420);
-    lblVersie = Maak<QLabel>(midden, "lblVersie", kBreedte - 1700, kMarge + kPaneelHoogte + 5, 1600, 200);
+    lblVersie = Maak<QLabel>(midden, "lblVersie", kBreedte - 1600, kMarge + kPaneelHoogte + 5, 1500, 200);
     lblVersie->setAlignment(Qt::AlignRight);
     lblVersie->setFont(klein);
     cmdSvReverse = Maak<QPushButton>(midden, "cmdSvReverse", Z("SvReverse"), kPaneelLinks + 6480, strook - 700, 1000, 360);
@@ -508,6 +509,7 @@ void frmMain::bouwPaneel2() {
     lblQV->setAlignment(Qt::AlignCenter);
     cmdStartBlankora->setToolTip(Z("Werkt pas als de software voor de Blankora is geinstalleerd."));
     fraLogboek = bron("fraLogboek", "via Logboek", 3, cmdLogboek, "cmdLogboek", "Contracten ophalen uit logboek");
+    tlm::PasOpschriftAan(cmdLogboek);  // two lines in its button
     cmdLBuitleg = Maak<QPushButton>(fraLogboek, "cmdLBuitleg", Z("?"), 1300, 2150, 400, 400);
     chkQVKnopAan = Maak<QCheckBox>(fraInternet, "chkQVKnopAan", Z("Internetknop aan"), 50, 1000 + 650, 1700, 300);
     chkQVKnopAan->hide();
@@ -539,22 +541,20 @@ void frmMain::bouwPaneel3() {
     txtLijnInfo->setReadOnly(true);
     txtLijnInfo->hide();
     chkUitslag_TI = Maak<QCheckBox>(z, "chkUitslag_TI", Z("Topintegraal uitslag"), 120, 700, kb, 280);
-    chkImpScores = Maak<QCheckBox>(z, "chkImpScores", Z("Uitslagen in Butler-imps"), 120, 990, 2200, 280);
+    // The Butler imps and their team-imps variant each have a row; the pdf buttons stand
+    // beside the direction result, under the options.
+    chkImpScores = Maak<QCheckBox>(z, "chkImpScores", Z("Uitslagen in Butler-imps"), 120, 990, 2250, 280);
     chkImpScores->setToolTip(Z("Butler-imps tov berekende datumscores"));
-    chkVTimps = Maak<QCheckBox>(z, "chkVTimps", Z("in Viertallen-imps"), 2150, 990, 1550, 280);
+    chkVTimps = Maak<QCheckBox>(z, "chkVTimps", Z("in Viertallen-imps"), 420, 1270, 1900, 280);
     chkVTimps->setToolTip(Z("Alleen mogelijk bij schema: 08IHOW07"));
     chkVTimps->setEnabled(false);
-    chkNZOWuitslag = Maak<QCheckBox>(z, "chkNZOWuitslag", Z("Aparte NZ-OW uitslag"), 120, 1280, 2300, 280);
-    frameTI = Maak<QGroupBox>(z, "frameTI", Z("Kies TopInt-lijnen"), 0, 0, zb, 1550);
-    List2 = Maak<QListWidget>(frameTI, "List2", zb - 1030, 200, 1000, 1300);
-    frameTI->hide();
-    int y = 1650;
-    cmdZittingUitslag = Maak<QPushButton>(z, "cmdZittingUitslag", Z("Zittinguitslag"), 120, y, kb, 450);
-    y = 1230;
-    cmdMaakPDF_Z = Maak<QPushButton>(z, "cmdMaakPDF_Z", Z("pdf"), kb - 1140, y, 600, 400);
+    chkNZOWuitslag = Maak<QCheckBox>(z, "chkNZOWuitslag", Z("Aparte NZ-OW uitslag"), 120, 1550, 2150, 280);
+    int y = 1520;
+    cmdMaakPDF_Z = Maak<QPushButton>(z, "cmdMaakPDF_Z", Z("pdf"), kb - 1140, y, 600, 340);
     cmdMaakPDF_Z->setToolTip(Z("Maakt achtereenvolgend van elke lijn een PDF-bestand."));
-    cmdMaakPDF_ZR = Maak<QPushButton>(z, "cmdMaakPDF_ZR", Z("pdfR"), kb - 500, y, 620, 400);
-    y = 1650;
+    cmdMaakPDF_ZR = Maak<QPushButton>(z, "cmdMaakPDF_ZR", Z("pdfR"), kb - 500, y, 620, 340);
+    y = 1920;
+    cmdZittingUitslag = Maak<QPushButton>(z, "cmdZittingUitslag", Z("Zittinguitslag"), 120, y, kb, 450);
     cmdMaakPDF_ZR->setToolTip(Z("Maakt achtereenvolgend van elke lijn een PDF-bestand incl Rankingpunten."));
     y += 510;
     cmdZitCorr = Maak<QPushButton>(z, "cmdZitCorr", Z("Correctie op de (losse) zittinguitslag"), 120, y, kb, 450);
@@ -569,6 +569,15 @@ void frmMain::bouwPaneel3() {
     cmdZitSlems = Maak<QPushButton>(z, "cmdZitSlems", Z("Toon/print zitting-slems"), 120, y, kb, 450);
     y += 510;
     cmdToonScorekrt = Maak<QPushButton>(z, "cmdToonScorekrt", Z("Toon/print Scorekaarten"), 120, y, kb, 450);
+    // The top-integral lines are chosen under the buttons, where the frame has room: the
+    // frame's caption, its options and its buttons stay in sight.
+    y += 450 + 60;
+    frameTI = Maak<QGroupBox>(z, "frameTI", Z("Kies TopInt-lijnen"), 60, y, zb - 120, kPaneelHoogte - 400 - y - 60);
+    List2 = Maak<QListWidget>(frameTI, "List2", 90, 230, zb - 300, kPaneelHoogte - 400 - y - 60 - 290);
+    List2->setFlow(QListView::LeftToRight);  // the lines side by side, as many rows as needed
+    List2->setWrapping(true);
+    List2->setResizeMode(QListView::Adjust);
+    frameTI->hide();
 
     const int rx = half + (half - zb) / 2;
     fraCompStand = Maak<QGroupBox>(p, "fraCompStand", Z("Competitiestand"), rx, 300, zb, 2000);
@@ -586,7 +595,9 @@ void frmMain::bouwPaneel3() {
     cmdPublish = Maak<QPushButton>(fraOverige, "cmdPublish", Z("Publiceren"), 120, oy += 460, kb, 420);
     cmdPercRaden = Maak<QPushButton>(fraOverige, "cmdPercRaden", Z("Ludiek: Percentage raden"), 120, oy += 460, kb, 420);
     cmdZitTeams = Maak<QPushButton>(fraOverige, "cmdZitTeams", Z("Ludiek: Zitting-Teams"), 120, oy += 460, kb, 420);
-    lblMeld1 = Maak<QLabel>(p, "lblMeld1", 240, okTop + 80, kPaneelBreedte - 1800, 300);
+    // The competition's note stands under "Overige", beside "Terug", in two lines if need be.
+    lblMeld1 = Maak<QLabel>(p, "lblMeld1", rx, okTop, kPaneelBreedte - 120 - 1200 - 60 - rx, 450);
+    lblMeld1->setWordWrap(true);
     cmdOKUitsl = Maak<QPushButton>(p, "cmdOKUitsl", Z("Terug"), kPaneelBreedte - 120 - 1200, okTop, 1200, 450);
 }
 
@@ -1746,8 +1757,6 @@ void frmMain::chkUitslag_TI_Click() {
             }
         }
         List2_Click();
-        frameTI->setGeometry(0, 0, fraZitUitslag->width(), frameTI->height());
-        List2->move(frameTI->width() - List2->width() - Px(30), List2->y());
         frameTI->show();
         frameTI->raise();
         m_st.TopIntegraal = 1;

@@ -21,6 +21,7 @@
 #include "Getallen.h"
 #include "frmContrIngWijz.h"
 #include "TestKlik.h"
+#include "Vensterkeuring.h"
 #include "modHoofdvenster.h"
 #include "modZitData.h"
 
@@ -49,6 +50,11 @@
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
 namespace frmmain_test {
+
+// Where the main window's own layout covers a control on purpose.
+static const bool uitz_mainwindow = tlm::toets::VoegUitzonderingenToe({
+    {"frmMain", "cmdPrintOverzicht", "\"Print dit overzicht \" staat rechtsboven in het vak met het programma-overzicht"},
+});
 
 using namespace talmoro;
 
@@ -1476,6 +1482,31 @@ TEST(frmMainAvond, VerborgenKnoppenZijnTeKlikken) {
                                                          : std::string("niets"));
     toets::KlikOpPlaats(f.cmdSvReverse);
     EXPECT_TRUE(o.opener.geopend.contains("diaSvReverse")) << o.opener.geopend.join('|').toStdString();
+}
+
+TEST(frmMainAvond, UitslagpaneelLeesbaarOokTopintegraal) {
+    Opstelling o(true);
+    o.t.st.MaakPDF = 1;
+    frmMain& f = o.start();
+    f.show();
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    const QString afdruk = qEnvironmentVariable("TLM_SCHERMAFDRUKKEN");
+    if (!afdruk.isEmpty()) f.grab().save(afdruk + "/paneel3_lijn.png");
+    EXPECT_EQ(QStringList(), tlm::toets::KeurVenster(&f));
+    f.chkUitslag_TI->click();
+    ASSERT_TRUE(f.frameTI->isVisible());
+    if (!afdruk.isEmpty()) f.grab().save(afdruk + "/paneel3_ti.png");
+    EXPECT_EQ(QStringList(), tlm::toets::KeurVenster(&f));
+    // In top-integral mode the frame's caption, its check boxes and the pdf buttons stay in sight.
+    for (QWidget* w : std::initializer_list<QWidget*>{f.chkUitslag_TI, f.chkImpScores, f.chkNZOWuitslag, f.cmdMaakPDF_Z,
+                                                      f.cmdMaakPDF_ZR, f.List2, f.cmdZittingUitslag})
+        EXPECT_TRUE(w->isVisible() && toets::OpZijnPlaats(w) && (toets::OpZijnPlaats(w) == w || w->isAncestorOf(toets::OpZijnPlaats(w))))
+            << w->objectName().toStdString() << " onder "
+            << (toets::OpZijnPlaats(w) ? toets::OpZijnPlaats(w)->objectName().toStdString() : std::string("niets"));
+    EXPECT_GE(f.frameTI->y(), f.fraZitUitslag->fontMetrics().height());  // under the caption "Zittinguitslag"
 }
 
 }  // namespace frmmain_test
