@@ -332,6 +332,11 @@ void frmLedenAdmin::Knoppen() {
     for (QWidget* w : std::initializer_list<QWidget*>{cmdWijzig, cmdVerwijder, fraVerwVT, cmdKopieer, cmdPrint,
                                                       cmdParenOnderhoud})
         w->setEnabled(rijen);
+    // A member file that was not read whole is not written: nothing that changes players.
+    if (m_st.LeesMislukt)
+        for (QWidget* w : std::initializer_list<QWidget*>{cmdAanm, cmdWijzig, cmdVerwijder, fraVerwVT, cmdKopieer,
+                                                          cmdVerplaats, cmdVerwGroep, cmdHaalNBBnamen, cmdSpToevoegen})
+            w->setEnabled(false);
     cmbVerwVan->clear();
     cmbVerwTot->clear();
     if (rijen) {
@@ -606,11 +611,11 @@ void frmLedenAdmin::cmdVerwGroep_Click() {
 void frmLedenAdmin::cmdSpToevoegen_Click() {
     if (!modLeden::MagSchrijven(m_st)) return;
     diaToevoegen d(m_st, this);
-    KiesGroep(6);
-    KiesGroep(7);
     toonModaal(d);
     if (d.RevAfgebroken) return;
-    Verversen();
+    // The dialog has written the member file; it is read back and Gr08- is shown.
+    modLeden::LeesSpelerHoofdbestand(m_st);
+    maten.MaxTekstBreedte.fill(0);
     KiesGroep(7);
 }
 
