@@ -8,6 +8,7 @@
 #include "Printen.h"
 #include "frmLijnSwitchOverz.h"
 #include "frmMain.h"
+#include "modAlgemeen.h"
 #include "modOpschonen.h"
 #include "RankStaat.h"
 #include "modRKacties.h"
@@ -28,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QRegularExpressionValidator>
 
 namespace ranking {
 
@@ -246,10 +248,16 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
     connect(P1, &RasterVlak::rechtsGeklikt, this, [this](int d, int p) { StartWijziging(d, p); });
     txtCorr = new QLineEdit(P1->viewport());
     txtCorr->setObjectName(QStringLiteral("txtCorr"));
-    txtCorr->setStyleSheet(QStringLiteral("background-color: #FFFF00; font-weight: bold;"));
+    txtCorr->setStyleSheet(QStringLiteral("background-color: #FFFF00;"));
+    QFont corr(QStringLiteral("MS Sans Serif"));
+    corr.setPointSizeF(8.25);
+    corr.setBold(true);
+    txtCorr->setFont(corr);
+    // What is pasted follows the same rule as what is typed.
+    txtCorr->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*,?[0-9]*")), txtCorr));
     txtCorr->setVisible(false);
     txtCorr->installEventFilter(this);
-    connect(txtCorr, &QLineEdit::editingFinished, this, [this] { EindeWijziging(); });
+    connect(txtCorr, &QLineEdit::returnPressed, this, [this] { EindeWijziging(); });
     connect(cmdVerwKolom6, &QPushButton::clicked, this, [this] { cmdVerwKolom6_Click(); });
     connect(cmdClearTabel, &QPushButton::clicked, this, [this] { cmdClearTabel_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
@@ -280,7 +288,10 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
     connect(cmdHints, &QPushButton::clicked, this, [this] { Frame5->setVisible(true); });
     connect(cmdSluit, &QPushButton::clicked, this, [this] { Frame5->setVisible(false); });
     connect(cmdEinde, &QPushButton::clicked, this, &QWidget::close);
-    connect(chkTekstklein, &QCheckBox::clicked, this, [this] {
+    connect(chkTekstklein, &QCheckBox::clicked, this, [this](bool aan) {
+        // The choice is kept with the session's settings.
+        m_st.TxtKl = aan ? 1 : 0;
+        if (!m_st.RankingIniPad.isEmpty()) modAlgemeen::SchrijfRankingIni(m_st);
         P1->gemarkeerdeRij = -1;
         Starten();
     });
@@ -292,6 +303,7 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
 }
 
 void frmToonRk::Starten() {
+    chkTekstklein->setChecked(m_st.TxtKl == 1);
     const QString n = QString::number(m_st.AantRanks);
     Label2->setText(QStringLiteral("- De voorste ") + n +
                     QStringLiteral(" Zit-kolommen zijn de fictieve start-rankings. Dat is in TLM het Rank gemiddelde van de "
@@ -340,6 +352,8 @@ void frmToonRk::ToonData() {
 }
 
 void frmToonRk::StartWijziging(int d, int positie) {
+    // A change still open is ended first: a second right click never drops it.
+    EindeWijziging();
     if (d != 5 && d < 7) return;
     if (positie < 1 || positie > static_cast<int>(m_volgorde.size())) return;  // a row without player
     CorrKolom = d;
@@ -370,6 +384,11 @@ void frmToonRk::EindeWijziging() {
 }
 
 bool frmToonRk::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtCorr && e->type() == QEvent::FocusOut) {
+        // Leaving the box ends the change, before the control clicked reacts.
+        EindeWijziging();
+        return false;
+    }
     if (o == txtCorr && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -377,9 +396,11 @@ bool frmToonRk::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         const QString t = k->text();
-        if (t.size() == 1 && t[0].unicode() >= 32) {
-            const QString nieuw = modOpschonen::CelInvoer(txtCorr->text(), t[0]);
-            txtCorr->setText(nieuw);
+        if (t.size() == 1 && t[0].unicode() >= 15 && !(k->modifiers() & Qt::ControlModifier)) {
+            // The typed character replaces the selection at the cursor, as in any text box.
+            QString rest = txtCorr->text();
+            if (txtCorr->hasSelectedText()) rest.remove(txtCorr->selectionStart(), txtCorr->selectedText().size());
+            if (const auto teken = modOpschonen::CelTeken(rest, t[0])) txtCorr->insert(QString(*teken));
             return true;
         }
         return false;
