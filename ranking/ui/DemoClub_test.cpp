@@ -2,6 +2,7 @@
 // also saved there as a PNG, to be looked at.
 #include "../core/TestHulp.h"
 #include "Modaal.h"
+#include "Vensterkeuring.h"
 #include "Voorbeeldvenster.h"
 #include "diaCriteriaPrimset.h"
 #include "frmBereken.h"
@@ -11,6 +12,7 @@
 #include "frmUitvoer.h"
 #include "modSessies.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 #include <QStyle>
@@ -27,6 +29,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+
+// Every window these tests show is checked as it closes: it fits a small screen, its captions
+// read whole and its controls do not lie over each other.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten({
+    {"frmUitvoer", "Text1", "the explanation box stands over the page of the list, where its place is given"},
+    {"frmUitvoer", "cmdPrintText1", "the explanation box's buttons stand in its lower right corner"},
+    {"frmUitvoer", "cmdSluitText1", "the explanation box's buttons stand in its lower right corner"},
+});
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -391,6 +401,72 @@ TEST(DemoClub, TekstVerkleinenEnOpschriftenHeel) {
     Bewaar(grafiek, "frmToonBer_heel");
     grafiek->close();
     b->close();
+}
+
+// Every window of Ranking, opened on the demo club as a user opens it, so that the window
+// check sees each one: fits a small screen, captions whole, no controls over each other.
+TEST(DemoClub, AlleVensters) {
+    Demo o;
+    o.st.MaakPDF = 1;
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    QStringList geopend;
+    const auto toon = [&geopend](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        geopend << d.objectName();
+        d.reject();
+    };
+    ToonModaal() = toon;
+    w.cmdInstel->click();
+    w.cmdMaakNieuw->click();
+    w.cmdDBgrootte->click();
+    w.cmdVerwerkUitslag->click();
+    frmBereken* b = w.bereken();
+    b->optKiesCompZit->click();
+    QTest::qWait(50);
+    Bewaar(b, "frmBereken_competitie");
+    b->optKiesLosseZit->click();
+    b->cmdHints->click();
+    b->cmdHaalZit->click();
+    b->cmdBerekenRP->click();
+    b->cmdToonRP->click();
+    b->cmdVulRankingDim->click();
+    for (QWidget* g : b->findChildren<frmToonBer*>()) {
+        geopend << g->objectName();
+        g->close();
+    }
+    geopend << b->objectName();
+    b->close();
+    w.cmdToonRanking->click();
+    frmToonRk* v = w.viewer();
+    v->cmdHints->click();
+    QApplication::processEvents();
+    Bewaar(v, "frmToonRk_hints");
+    for (QPushButton* k : {v->cmdClearkol, v->cmdVerwSpeler, v->cmdNieuwSeizoen, v->cmdToonLijnS, v->cmdToonTooltips})
+        k->click();
+    for (QDialog* d : v->findChildren<QDialog*>()) {
+        if (!d->isVisible()) continue;
+        geopend << d->objectName();
+        d->close();
+    }
+    geopend << v->objectName();
+    v->close();
+    for (QPushButton* k : {w.cmdRankSpeler, w.cmdRankPaar, w.cmdSpelerk, w.cmdPrimset}) {
+        k->click();
+        frmUitvoer* u = w.uitvoer();
+        ASSERT_NE(u, nullptr);
+        geopend << u->objectName();
+        if (u->cmbControle->isVisible() && u->cmbControle->count() > 1) {
+            u->cmbControle->setCurrentIndex(1);
+            u->cmdBereken->click();
+        }
+        u->close();
+    }
+    w.close();
+    EXPECT_EQ(geopend.size(), 17) << geopend.join(u',').toStdString();
 }
 
 }  // namespace democlub_test

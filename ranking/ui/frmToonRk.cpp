@@ -198,7 +198,8 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     ol->addWidget(Label2, 1);
-    Frame5 = new QGroupBox(QStringLiteral("Hints"), onder);
+    // The hints lie over the grid, above the bottom panel at the right, each on one line.
+    Frame5 = new QGroupBox(QStringLiteral("Hints"), this);
     Frame5->setObjectName(QStringLiteral("Frame5"));
     Frame5->setStyleSheet(QStringLiteral("QGroupBox { background-color: #FFFFC0; } QLabel { color: blue; font-weight: bold; }"));
     auto* hl = new QVBoxLayout(Frame5);
@@ -210,7 +211,6 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
     cmdSluit = knop(Frame5, "cmdSluit", QStringLiteral("Sluit"));
     hl->addWidget(cmdSluit);
     Frame5->setVisible(false);
-    ol->addWidget(Frame5);
     auto* midden = new QGridLayout;
     cmdToonTooltips = knop(onder, "cmdToonTooltips", QStringLiteral("Toon Zit-kolom specificatie"));
     cmdToonTooltips->setStyleSheet(QStringLiteral("background-color: #C0FFC0;"));
@@ -285,7 +285,10 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
         d->setAttribute(Qt::WA_DeleteOnClose);
         d->show();
     });
-    connect(cmdHints, &QPushButton::clicked, this, [this] { Frame5->setVisible(true); });
+    connect(cmdHints, &QPushButton::clicked, this, [this] {
+        Frame5->setVisible(true);
+        PlaatsHints();
+    });
     connect(cmdSluit, &QPushButton::clicked, this, [this] { Frame5->setVisible(false); });
     connect(cmdEinde, &QPushButton::clicked, this, &QWidget::close);
     connect(chkTekstklein, &QCheckBox::clicked, this, [this](bool aan) {
@@ -300,6 +303,20 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
         P1->werkScrollbarsBij();
         P1->viewport()->update();
     });
+}
+
+void frmToonRk::PlaatsHints() {
+    if (!Frame5->isVisible()) return;
+    Frame5->adjustSize();
+    const QWidget* onder = findChild<QWidget*>(QStringLiteral("P9"));
+    const int boven = onder ? onder->y() : height();
+    Frame5->move(std::max(0, width() - Frame5->width() - 10), std::max(0, boven - Frame5->height() - 4));
+    Frame5->raise();
+}
+
+void frmToonRk::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    PlaatsHints();
 }
 
 void frmToonRk::Starten() {
@@ -320,6 +337,7 @@ void frmToonRk::Starten() {
         QStringLiteral("- U kunt, indien nodig, het aantal regels of kolommen aanpassen in het voorscherm bij 'Sessie-Instellingen'."),
     };
     for (int i = 0; i < 8; ++i) Frame5->findChild<QLabel*>(QStringLiteral("Hint%1").arg(i))->setText(hints[i]);
+    PlaatsHints();
     // The viewer shows the table as stored, under the names the member file has now.
     if (!m_st.AlleenLezen && tlm::BestaatBestand(m_st.RankDimPad)) modRKacties::LeesRankDim(m_st);
     modRKacties::VervangNamen(m_st);

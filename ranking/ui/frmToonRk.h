@@ -79,8 +79,10 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void PlaatsHints();
     RankStaat& m_st;
     std::vector<int> m_volgorde;
 };

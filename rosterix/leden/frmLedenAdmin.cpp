@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -365,9 +366,14 @@ void frmLedenAdmin::MeetTekstbr_dimT() {
 
 void frmLedenAdmin::BepaalKolomBreedtes() {
     maten.KolomLinks[1] = 0;
+    // A column is never narrower than its header button needs for its title.
+    QFont kop(QStringLiteral("Arial"));
+    kop.setPointSizeF(8);
+    const QFontMetrics fm(kop);
     for (int i = 1; i <= 18; ++i) {
         double b = chkKolBr->isChecked() ? maten.KopTekstBreedte[i] + 2 * RasterMaten::CelMarge
                                          : maten.MaxTekstBreedte[i] + 4 * RasterMaten::CelMarge;
+        b = std::max(b, P1->mm(fm.horizontalAdvance(Rubrieken.value(i - 1)) + 10));
         if (b < 10) b = 10;
         maten.KolomBreedte[i] = b;
         maten.KolomLinks[i + 1] = maten.KolomLinks[i] + b;

@@ -3,13 +3,18 @@
 #include "Rekenprogramma.h"
 #include "TestOmgeving.h"
 #include "UiTestHulp.h"
+#include "Vensterkeuring.h"
 #include "diaGroepen.h"
 #include "diaIngave.h"
 #include "diaToevoegen.h"
 #include "diaRekProgkeus.h"
 #include "diaSortlijst.h"
+#include "frmPrintIni.h"
+#include "frmParenOnderhoud.h"
+#include "frmImportNBB.h"
 #include "modLeden.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +28,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+// Every window these tests show is checked as it closes: it fits a small screen, its captions
+// read whole and its controls do not lie over each other.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -707,6 +716,67 @@ TEST(diaIngave, TabGaatVanVeldNaarVeld) {
     EXPECT_EQ((QStringList{"txt1_7", "txt1_8", "txt1_9", "txt1_10", "txt1_11", "txt1_12", "optMan", "txt1_14",
                            "txt1_15", "txt1_16", "txt1_17", "cmdOK", "cmdAnnuleren"}),
               stops.mid(0, 13));
+}
+
+// Every window of the register, opened on the demo club as a user opens it, so that the window
+// check sees each one: fits a small screen, captions whole, no controls over each other.
+TEST(frmLedenAdmin, AlleVenstersOpDeDemoclub) {
+    TestStaat t;
+    KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+    frmLedenAdmin f(t.st);
+    ASSERT_TRUE(f.Laden(t.map.path()));
+    f.show();
+    QStringList geopend;
+    const auto toon = [&geopend](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        geopend << d.objectName();
+        d.reject();
+        return 0;
+    };
+    f.toonModaal = toon;
+    f.KiesGroep(4);  // the collecting group: every column and button
+    f.PaneelGedrukt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    f.Selecteer(30, RasterMaten::KopHoogte + 0.5 * RasterMaten::RijHoogte);
+    f.cmdWijzig_Click();
+    f.cmdMaakGrNamen_Click();
+    f.cmdKopieer_Click();
+    f.cmdVerwGroep_Click();
+    f.cmdSortlijst_Click(1);
+    f.cmdSpToevoegen_Click();
+    f.toonModaal = [&](QDialog& d) {
+        auto& w = dynamic_cast<frmImportNBB&>(d);
+        w.show();
+        t.env.meldingen.gekozenBestanden = {t.pad("Documenten/NBB4-Leden/Vrijdag 20261201.xml")};
+        w.cmdKiesExportMap->click();
+        for (int i = 0; i < w.lstNBBbest->count(); ++i) w.lstNBBbest->item(i)->setCheckState(Qt::Checked);
+        w.toonModaal = toon;
+        w.cmdControleNBBnrs->click();
+        geopend << w.objectName();
+        w.reject();
+        return 0;
+    };
+    f.cmdHaalNBBnamen_Click();
+    f.toonModaal = toon;
+    f.cmdKoppel_Click();
+    f.cmdToelichting_Click();
+    for (QDialog* d : f.findChildren<QDialog*>(QStringLiteral("frmToelichting"))) {
+        geopend << d->objectName();
+        d->close();
+    }
+    f.KiesGroep(0);
+    frmParenOnderhoud* paren = f.cmdParenOnderhoud_Click();
+    ASSERT_NE(paren, nullptr);
+    paren->toonModaal = toon;
+    paren->cmdUitleg_Click();
+    geopend << paren->objectName();
+    paren->close();
+    frmPrintIni* print = f.cmdPrint_Click();
+    ASSERT_NE(print, nullptr);
+    geopend << print->objectName();
+    print->close();
+    f.close();
+    EXPECT_EQ(geopend.size(), 13) << geopend.join(u',').toStdString();
 }
 
 }  // namespace frmledenadmin_test
