@@ -1,5 +1,6 @@
 #include "../core/TestHulp.h"
 #include "Modaal.h"
+#include "Printen.h"
 #include "frmBereken.h"
 #include "frmMain.h"
 #include "frmToonRk.h"
@@ -19,6 +20,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
+#include <QDir>
+#include <QFile>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -330,6 +333,58 @@ TEST(frmToonRkVenster, VerlatenOfEenTweedeWijzigingSluitDeEersteAf) {
     QTest::mouseClick(o.v.cmdHints, Qt::LeftButton);
     EXPECT_FALSE(o.v.txtCorr->isVisible());
     EXPECT_EQ(o.st.Tabel(1, 7), "80");
+}
+
+// The clean-ups and the print of the viewer: each asks first, writes at once and redraws.
+TEST(frmToonRkVenster, KolomZesLegenTabelLegenEnPrinten) {
+    Overzicht o;
+    o.st.SpelerNamen[100002] = QStringLiteral("Een naam van dertig tekens lang");
+    o.v.Starten();
+    EXPECT_FALSE(o.v.cmdClearTabel->isEnabled());  // session values exist
+    EXPECT_EQ(o.v.cmdClearTabel->text(), "Maak kolom 1 t/m 6 schoon");
+    const QByteArray voor = o.bytes("Rankings/Winter/RankDim.txt");
+    o.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+    o.v.cmdVerwKolom6->click();
+    EXPECT_EQ(o.meldingen.teksten().last(), "Weet u zeker dat alle gegevens van kolom 6 gewist mogen worden?");
+    EXPECT_EQ(voor, o.bytes("Rankings/Winter/RankDim.txt"));
+    const QString gem = o.st.Tabel(1, 4);
+    o.v.cmdVerwKolom6->click();
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(o.st.Tabel(r, 5), "") << r;
+    EXPECT_EQ(o.st.Tabel(1, 4), gem);
+    EXPECT_FALSE(o.bytes("Rankings/Winter/RankDim.txt").contains("-2,0"));
+
+    tlm::TestPrinterkeuze printer;
+    printer.pdfMap = o.pad("pdf");
+    QDir().mkpath(printer.pdfMap);
+    o.v.printerkeuze = &printer;
+    printer.annuleren = true;
+    o.v.cmdPrint->click();
+    EXPECT_EQ(o.st.LeesFout, 1);
+    EXPECT_TRUE(printer.bestanden.isEmpty());
+    printer.annuleren = false;
+    o.v.cmdPrint->click();
+    EXPECT_EQ(o.st.LeesFout, 0);
+    ASSERT_EQ(printer.bestanden.size(), 1);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printer.bestanden[0], QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(tekst.contains("Overzicht Ranking-punten in Winter")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("Een naam van dertig teken ")) << tekst.toStdString();  // cut after 25
+    EXPECT_FALSE(tekst.contains("dertig tekens"));
+
+    // A table without session values: emptying it, confirmed, also removes the pairs file.
+    o.schrijf("Rankings/Winter/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA06\""});
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 6; c <= 10; ++c) o.st.Tabel(r, c).clear();
+    modRKacties::SchrijfRankDim(o.st);
+    o.v.Starten();
+    ASSERT_TRUE(o.v.cmdClearTabel->isEnabled());
+    o.v.cmdClearTabel->click();
+    EXPECT_TRUE(o.meldingen.teksten().contains("De tabel is nu schoon!"));
+    EXPECT_FALSE(QFile::exists(o.pad("Rankings/Winter/RankZitPa.txt")));
+    EXPECT_EQ(o.st.Tabel(1, 1), "");
+    EXPECT_FALSE(o.bytes("Rankings/Winter/RankDim.txt").contains("100001"));
 }
 
 }  // namespace frmmain_test

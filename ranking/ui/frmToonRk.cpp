@@ -483,9 +483,11 @@ void frmToonRk::cmdPrint_Click() {
                                      v.tekst(12, 12 + i * 4.3, regels[(p - 1) * per + i]);
                              });
     QPrinter printer;
-    tlm::SchermPrinterkeuze keuze(this);
-    const auto r = tlm::Print(doc, printer, keuze);
+    tlm::SchermPrinterkeuze scherm(this);
+    const auto r = tlm::Print(doc, printer, printerkeuze ? *printerkeuze : scherm);
     m_st.LeesFout = r.uitkomst == tlm::Printuitkomst::Geannuleerd ? 1 : 0;
+    if (r.uitkomst == tlm::Printuitkomst::Mislukt)
+        m_st.meldingen.waarschuwing(QStringLiteral("Het overzicht kon niet worden geprint.\r\n") + r.fout, m_st.titel);
 }
 
 void frmToonRk::cmd_Click(int d) {
