@@ -315,16 +315,7 @@ TEST(DemoClub, GeenGetalInDeTabelWeigertHetOpslaan) {
     frmMain w(o.st);
     w.Form_Load();
     KiesSessie(w, "Demo ranking");
-    w.cmdVerwerkUitslag->click();
-    frmBereken* b = w.bereken();
-    b->optKiesLosseZit->click();
-    b->cmbZittingen->setCurrentIndex(b->cmbZittingen->findText(QStringLiteral("Ranking procent")));
-    b->cmbZittingen_Click();
-    b->cmdHaalZit->click();
-    b->cmdBerekenRP->click();
-    ToonModaal() = [](QDialog& d) { static_cast<diaRankzit&>(d).cmdOpslaan->click(); };
-    b->cmdVulRankingDim->click();
-    ToonModaal() = [](QDialog& d) { d.exec(); };
+    VerwerkLosseZitting(w, "Ranking procent");
     EXPECT_TRUE(o.meldingen.teksten().last().startsWith(
         "De score 'abc' van speler Greet van der Laan (100007) in kolom Zit-10 is geen getal."))
         << o.meldingen.teksten().last().toStdString();

@@ -105,16 +105,24 @@ bool diaToevoegen::Opslaan() {
     if (!m_voor) return false;
     std::vector<Rij> voor = std::move(*m_voor);
     m_voor.reset();
-    if (!modRev::SlaRevSpelersOp(m_st, m_pad, m_paren, std::move(voor), m_voorKey)) {
-        // The member file could not be written: the table is back as it was; or only the
-        // session file failed: the members are stored, so there is nothing left to undo.
-        OKButton->setEnabled(false);
+    const auto r = modRev::SlaRevSpelersOp(m_st, m_pad, m_paren, std::move(voor), m_voorKey);
+    if (r == modRev::RevOpslag::LedenNiet) {
+        // Nothing was stored and the table is back as it was.
         RevAfgebroken = true;
         QDialog::reject();
         return false;
     }
+    // The members are stored (also when only the session file failed, which was told).
     RevAfgebroken = false;
     return true;
+}
+
+diaToevoegen::~diaToevoegen() {
+    // Closed without a decision (the program ends): the players added are not kept.
+    if (m_voor) {
+        m_st.SpelerTabel = std::move(*m_voor);
+        m_st.HoogsteKey = m_voorKey;
+    }
 }
 
 void diaToevoegen::cmdHerstel_Click() {

@@ -19,6 +19,7 @@ public:
     // Opening changes nothing: the member table and every file stay as they are until the
     // players are added and "Klaar en opslaan" is pressed.
     explicit diaToevoegen(Staat& st, QWidget* ouder = nullptr);
+    ~diaToevoegen() override;
     // True unless the dialog was closed with "Klaar en opslaan" after the players were added.
     bool RevAfgebroken = true;
     QComboBox* Combo1;
@@ -32,7 +33,8 @@ public:
     void KiesZitting(int i);
     void cmdStart_Click();
     void cmdHerstel_Click();
-    // Writes the member file and the session's pair file; false (after a message) on a failure.
+    // Writes the member file and then the session's pair file; false (after the message) when
+    // the member file could not be written, which leaves everything as it was.
     bool Opslaan();
     // "Annuleren", Escape and the close box: the players added are taken out again.
     void reject() override;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QGroupBox>
@@ -635,6 +636,34 @@ TEST(diaToevoegen, SluitenZonderOpslaanVeranderdNiets) {
         ASSERT_EQ(tabel.size(), v.t.st.SpelerTabel.size());
         EXPECT_EQ(100042, v.t.st.HoogsteKey);
     }
+}
+
+// When the member file cannot be written, the session's pair file is not written either: no
+// session names keys the member file lacks.
+TEST(diaToevoegen, ZonderLedenbestandOokGeenZitting) {
+    RevVenster v;
+    const std::vector<Rij> tabel = v.t.st.SpelerTabel;
+    const QString map = v.t.pad("TLMspelers");
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), map}) != 0)
+        GTEST_SKIP() << "chattr +i is not possible here";
+    struct Terug {
+        QString map;
+        ~Terug() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), map}); }
+    } terug{map};
+    v.f.toonModaal = [](QDialog& d) {
+        auto& r = static_cast<diaToevoegen&>(d);
+        r.show();
+        r.cmdStart->click();
+        r.OKButton->click();
+        EXPECT_FALSE(r.isVisible());
+        return r.result();
+    };
+    v.f.cmdSpToevoegen_Click();
+    EXPECT_TRUE(v.onveranderd());
+    EXPECT_TRUE(v.t.env.meldingen.teksten().last().startsWith("Het spelerbestand kon niet worden geschreven"))
+        << v.t.env.meldingen.teksten().last().toStdString();
+    EXPECT_EQ(tabel.size(), v.t.st.SpelerTabel.size());
+    EXPECT_EQ(100042, v.t.st.HoogsteKey);
 }
 
 TEST(diaToevoegen, NamenTerugzettenAlleenOpVerzoek) {

@@ -110,12 +110,12 @@ std::optional<QString> RevNamenToevoegen(Staat& st, const std::vector<RevSpeler>
     return tekst;
 }
 
-bool SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& paren, std::vector<Rij> voor,
-                     long voorKey) {
+RevOpslag SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& paren, std::vector<Rij> voor,
+                          long voorKey) {
     if (!modLeden::SchrijfSpelerHoofdbestand(st)) {
         st.SpelerTabel = std::move(voor);
         st.HoogsteKey = voorKey;
-        return false;
+        return RevOpslag::LedenNiet;
     }
     QString fout;
     if (!tlm::SchrijfAtomair(zittingPad, tlm::NaarCp1252(paren + QStringLiteral("\r\n")), &fout)) {
@@ -123,9 +123,9 @@ bool SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& paren,
                                                      "bestand '") +
                                       zittingPad + QStringLiteral("' kon niet worden geschreven: ") + fout +
                                       QStringLiteral("\r\nDe zitting heeft nog de namen in plaats van de keys."));
-        return false;
+        return RevOpslag::ZittingNiet;
     }
-    return true;
+    return RevOpslag::Opgeslagen;
 }
 
 std::optional<RevHerstel> LaatsteRevHerstel(const Staat& st) {

@@ -34,9 +34,10 @@ std::optional<QString> RevNamenToevoegen(Staat& st, const std::vector<RevSpeler>
 
 // Stores what RevNamenToevoegen added: first the member file, then the session's pair file
 // (so that no pair file names keys the member file lacks). On a failed member file the
-// table and the highest key go back to `voor`/`voorKey`. False (after a message) on a failure.
-bool SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& paren, std::vector<Rij> voor,
-                     long voorKey);
+// table and the highest key go back to `voor`/`voorKey`; every failure has been told.
+enum class RevOpslag { Opgeslagen, LedenNiet, ZittingNiet };
+RevOpslag SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& paren, std::vector<Rij> voor,
+                          long voorKey);
 
 // The names file of the last session rebuilt from the site (in the internet-scoring folder)
 // and the pair file of its "_Rev" session it can be put back over; empty when there is none.
