@@ -617,10 +617,7 @@ OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QStri
     }
     // A score that is no number would count as 0 in every average: refused before anything
     // is stored.
-    if (const auto fout = modRKacties::OngeldigeScore(st)) {
-        st.meldingen.waarschuwing(modRKacties::OngeldigeScoreTekst(st, *fout), st.titel);
-        return r;
-    }
+    if (!modRKacties::ScoresZijnGetallen(st)) return r;
     const int aantal = OpslaanRankingpunten(st, u, n);
     if (aantal < 0) return r;
     r.aantal = aantal;

@@ -151,10 +151,7 @@ bool NieuwSeizoen(RankStaat& st, int k) {
         st.meldingen.waarschuwing(QStringLiteral("Kies een aantal van 0 t/m %1.").arg(sessies), st.titel);
         return false;
     }
-    if (const auto fout = modRKacties::OngeldigeScore(st)) {
-        st.meldingen.waarschuwing(modRKacties::OngeldigeScoreTekst(st, *fout), st.titel);
-        return false;
-    }
+    if (!modRKacties::ScoresZijnGetallen(st)) return false;
     Kopie(st.RankDimPad);
     Kopie(st.RankZitPaPad);
     for (int r = 1; r <= t.R(); ++r) {

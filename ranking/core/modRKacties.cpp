@@ -113,12 +113,17 @@ QString OngeldigeScoreTekst(const RankStaat& st, Cel c) {
     const RankTabel& t = st.Tabel;
     const QString speler = t(c.rij, 2).trimmed().isEmpty() ? QStringLiteral("op regel %1").arg(c.rij)
                                                             : t(c.rij, 2) + QStringLiteral(" (") + t(c.rij, 1) + u')';
-    return QStringLiteral("De score '%1' van speler %2 in kolom Zit-%3 is geen getal.\r\n"
-                          "De gemiddelden worden niet berekend en er wordt niets opgeslagen.\r\n"
-                          "Herstel eerst deze cel (rechtsklik op de cel in het Ranking-overzicht), of het bestand '%4'.")
-        .arg(t(c.rij, c.kolom), speler)
-        .arg(c.kolom - VasteKolommen)
-        .arg(tlm::ZoekPad(st.RankDimPad));
+    return QStringLiteral("De score '") + t(c.rij, c.kolom) + QStringLiteral("' van speler ") + speler +
+           QStringLiteral(" in kolom Zit-") + QString::number(c.kolom - VasteKolommen) +
+           QStringLiteral(" is geen getal.\r\nDe gemiddelden worden niet berekend en er wordt niets opgeslagen.\r\n"
+                          "Herstel eerst deze cel (rechtsklik op de cel in het Ranking-overzicht), of het bestand '") +
+           tlm::ZoekPad(st.RankDimPad) + QStringLiteral("'.");
+}
+
+bool ScoresZijnGetallen(RankStaat& st, int alleenRij) {
+    const auto fout = OngeldigeScore(st, alleenRij);
+    if (fout) st.meldingen.waarschuwing(OngeldigeScoreTekst(st, *fout), st.titel);
+    return !fout;
 }
 
 namespace {
@@ -145,20 +150,13 @@ void RijGemiddelde(RankStaat& st, int r, int n) {
 }  // namespace
 
 bool BerekenGemiddelden(RankStaat& st, int n) {
-    if (const auto fout = OngeldigeScore(st)) {
-        st.meldingen.waarschuwing(OngeldigeScoreTekst(st, *fout), st.titel);
-        return false;
-    }
+    if (!ScoresZijnGetallen(st)) return false;
     for (int r = 1; r <= st.Tabel.R(); ++r) RijGemiddelde(st, r, n);
     return true;
 }
 
 bool BerekenRijGemiddelde(RankStaat& st, int rij, int n) {
-    if (rij < 1 || rij > st.Tabel.R()) return false;
-    if (const auto fout = OngeldigeScore(st, rij)) {
-        st.meldingen.waarschuwing(OngeldigeScoreTekst(st, *fout), st.titel);
-        return false;
-    }
+    if (rij < 1 || rij > st.Tabel.R() || !ScoresZijnGetallen(st, rij)) return false;
     RijGemiddelde(st, rij, n);
     return true;
 }

@@ -32,6 +32,9 @@ struct Cel {
 };
 std::optional<Cel> OngeldigeScore(const RankStaat& st, int alleenRij = 0);
 QString OngeldigeScoreTekst(const RankStaat& st, Cel c);
+// True when every session cell (of row `alleenRij` only, when it is above 0) is empty or a
+// number; else false after the message that names the first other one.
+bool ScoresZijnGetallen(RankStaat& st, int alleenRij = 0);
 // Recomputes Aant, Gemidd and +of- of every row over the last `n` scores. A session cell that
 // is no number would count as 0: then nothing is changed and false is returned after the
 // message.
