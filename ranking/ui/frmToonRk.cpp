@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QFile>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPrinter>
@@ -402,8 +403,10 @@ void frmToonRk::EindeWijziging() {
 }
 
 bool frmToonRk::eventFilter(QObject* o, QEvent* e) {
-    if (o == txtCorr && e->type() == QEvent::FocusOut) {
-        // Leaving the box ends the change, before the control clicked reacts.
+    if (o == txtCorr && e->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+        // Leaving the box ends the change, before the control clicked reacts (the box's own
+        // menu, to paste, does not end it).
         EindeWijziging();
         return false;
     }
