@@ -437,7 +437,7 @@ bool frmCompWijz::txtCorr_LostFocus() {
     const bool correctie = m_vervangModus == 0;
     const float basis =
         correctie ? modCompstand::CorrectieBasis(m_st, m_gekozenRegel, m_gekozenKolom, Gewogen(), MinZit()) : 0.0f;
-    const auto m = modCompstand::NeemMarkOver(txtCorr->text(), correctie, basis, m_st.DecimaalTeken);
+    const auto m = modCompstand::NeemMarkOver(txtCorr->text(), correctie, basis);
     if (!m.ok) {
         m_st.meldingen().waarschuwing(m.melding);
         txtCorr->setFocus();

@@ -9,6 +9,7 @@
 #include "dlgCompOpzet.h"
 #include "frmBWSzitting.h"
 #include "modAlgemeen.h"
+#include "modAlgemeen_Spellen.h"
 #include "modCTroutines.h"
 #include "modComp.h"
 #include "modCompBord.h"
@@ -214,8 +215,16 @@ void frmCompetitie::cmbActComp_Click() {
     cmdCompInst->setEnabled(true);
     Pa->setEnabled(!leeg);
     cmdToonRoZi->setEnabled(!leeg);
+    m_actGelezen = false;
     if (leeg) return;
-    if (!modComp::LeesCompdata(m_st, cmbActComp->currentText())) return;
+    if (!modComp::LeesCompdata(m_st, cmbActComp->currentText())) {
+        // A damaged competition file (the reader has named it): no board to build from it.
+        Pa->setEnabled(false);
+        cmdToonRoZi->setEnabled(false);
+        cmdToonIndeelknoppen->setEnabled(false);
+        return;
+    }
+    m_actGelezen = true;
     ZetSamenvatting(false);
     m_st.CompTopIntegraal = compWaarde(m_st, 10) == 1 ? 1 : 0;
     m_st.CompButler = compWaarde(m_st, 11) == 1 ? 1 : 0;
@@ -223,7 +232,7 @@ void frmCompetitie::cmbActComp_Click() {
 }
 
 void frmCompetitie::cmdToonRoZi_Click() {
-    if (cmbActComp->count() == 0) {
+    if (cmbActComp->count() == 0 || !m_actGelezen) {
         cmdToonIndeelknoppen->setEnabled(false);
         cmdToonRoZi->setEnabled(false);
         Pa->hide();
@@ -404,6 +413,15 @@ void frmCompetitie::cmdZ_Click(int n) {
     }
     m_st.SchemaBestand = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Schemas.txt"));
     modHaalSchemadata::LeesSchemaIndex(m_st);
+    if (keuze == 2 && m_st.LijnTabel.waarde(1, 9).trimmed() == u"1") {
+        // The imported session carries its terminal database and its own schemas.
+        m_st.BWSimportZitting = 1;
+        modAlgemeen::LeesBWSpad(m_st);
+        if (const auto zm = modComp::ZittingMap(m_st, m_st.ActieveCompetitie, r, z)) {
+            m_st.SchemaBestand = tlm::PadIn(*zm, QStringLiteral("Schemas.txt"));
+            modHaalSchemadata::LeesSchemaIndex(m_st);
+        }
+    }
     modCompBord::StartSeatoraZitting(m_st);
 }
 
@@ -501,17 +519,27 @@ void frmCompetitie::cmdCompInst_Click() {
 void frmCompetitie::cmbComps_Click() {
     cmbSPPR->clear();
     for (int i = 2; i <= 8; ++i) cmbSPPR->addItem(QString::number(i));
+    m_setupGelezen = false;
     if (cmbComps->count() == 0) return;
     const QString naam = setupNaam();
-    if (!modComp::LeesCompdata(m_st, naam)) return;
+    if (!modComp::LeesCompdata(m_st, naam)) {
+        // A damaged competition file can only be removed here, not changed.
+        lblSchemasoort->clear();
+        lblCompDatum->clear();
+        for (QWidget* w : {static_cast<QWidget*>(cmbAantRO), static_cast<QWidget*>(cmbAantZit),
+                           static_cast<QWidget*>(cmbSPPR), static_cast<QWidget*>(chkCompTI),
+                           static_cast<QWidget*>(chkButlerComp)})
+            w->setEnabled(false);
+        chkVerwComp->setEnabled(true);
+        return;
+    }
+    m_setupGelezen = true;
     lblSchemasoort->setText(m_st.Competitiedata.waarde(0, 5).left(30));
     lblCompDatum->setText(m_st.Competitiedata.waarde(0, 2));
     cmbAantRO->setCurrentIndex(std::clamp(compWaarde(m_st, 3), 1, 24) - 1);
     cmbAantZit->setCurrentIndex(std::clamp(compWaarde(m_st, 4), 1, 52) - 1);
-    if (m_st.Competitiedata.waarde(0, 6).isEmpty()) {
-        m_st.Competitiedata(0, 6) = QStringLiteral("4");
+    if (m_st.Competitiedata.waarde(0, 6).isEmpty() && modComp::ZetCompWaarde(m_st, 6, QStringLiteral("4")))
         modComp::SchrijfCompdata(m_st, naam);
-    }
     const int i = cmbSPPR->findText(QString::number(compWaarde(m_st, 6)));
     if (i >= 0) cmbSPPR->setCurrentIndex(i);
     chkCompTI->setChecked(compWaarde(m_st, 10) == 1);
@@ -546,6 +574,7 @@ void frmCompetitie::cmdCompNieuw_Click() {
 }
 
 void frmCompetitie::cmbAantRo_Click() {
+    if (!m_setupGelezen) return;
     const int n = cmbAantRO->currentIndex() + 1;
     const int oud = m_st.CompZittingTabel.rondes();
     if (n == oud) return;
@@ -561,6 +590,7 @@ void frmCompetitie::cmbAantRo_Click() {
 }
 
 void frmCompetitie::cmbAantZit_Click() {
+    if (!m_setupGelezen) return;
     const int n = cmbAantZit->currentIndex() + 1;
     const int oud = m_st.CompZittingTabel.zittingen();
     if (n == oud) return;
@@ -575,19 +605,18 @@ void frmCompetitie::cmbAantZit_Click() {
     m_standaardZittingen = n;
 }
 
-void frmCompetitie::cmbSppr_Click() {
-    m_st.Competitiedata(0, 6) = cmbSPPR->currentText();
-    modComp::SchrijfCompdata(m_st, setupNaam());
+void frmCompetitie::ZetSetupWaarde(int i, const QString& waarde) {
+    if (m_setupGelezen && modComp::ZetCompWaarde(m_st, i, waarde)) modComp::SchrijfCompdata(m_st, setupNaam());
 }
 
+void frmCompetitie::cmbSppr_Click() { ZetSetupWaarde(6, cmbSPPR->currentText()); }
+
 void frmCompetitie::chkCompTI_Click() {
-    m_st.Competitiedata(0, 10) = chkCompTI->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    modComp::SchrijfCompdata(m_st, setupNaam());
+    ZetSetupWaarde(10, chkCompTI->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void frmCompetitie::chkButlerComp_Click() {
-    m_st.Competitiedata(0, 11) = chkButlerComp->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    modComp::SchrijfCompdata(m_st, setupNaam());
+    ZetSetupWaarde(11, chkButlerComp->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void frmCompetitie::cmdCompVerwijderen_Click() {
@@ -626,7 +655,7 @@ void frmCompetitie::TerugNaarBord() {
 void frmCompetitie::cmdAnnul_Click() { TerugNaarBord(); }
 
 void frmCompetitie::cmdOKCaanmaak_Click() {
-    if (cmbComps->count() > 0)
+    if (cmbComps->count() > 0 && m_setupGelezen)
         modComp::MaakCompetitieDelen(m_st, setupNaam(), cmbAantRO->currentIndex() + 1, cmbAantZit->currentIndex() + 1);
     TerugNaarBord();
 }

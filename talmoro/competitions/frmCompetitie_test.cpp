@@ -148,13 +148,24 @@ struct KeuzeOpener : talmoro::Vensteropener {
     bool open(const QString& naam, talmoro::Wijze) override {
         geopend << naam;
         if (naam == u"diaBWScompzitting") st.BWSkeuze = keuze;
-        if (naam == u"frmBWSzitting") st.BWSbestand = database;
+        if (naam == u"frmBWSzitting" && !database.isEmpty()) {
+            // As the import window leaves a session: its database path and its own schemas.
+            st.BWSbestand = database;
+            EXPECT_TRUE(tlm::SchrijfRegelsAtomair(tlm::PadIn(st.ZittingPad, "BWSpad.txt"), {"\"" + database + "\""}));
+            EXPECT_TRUE(QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"),
+                                    tlm::PadIn(st.ZittingPad, "Schemas.txt")));
+            st.BWSbestand = "(gekozen)";  // the path itself comes back from BWSpad.txt
+            geimporteerd = true;
+        } else if (naam == u"frmBWSzitting") {
+            st.BWSbestand.clear();
+        }
         return true;
     }
     talmoro::Staat& st;
     int keuze;
     QString database;
     QStringList geopend;
+    bool geimporteerd = false;
 };
 
 TEST(frmCompetitie, ZittingsknopVraagtDeSoortZitting) {
@@ -205,6 +216,12 @@ TEST(frmCompetitie, ZittingsknopVraagtDeSoortZitting) {
             EXPECT_TRUE(t.env.processen.starts[0].programma.endsWith("Seatora"));
         EXPECT_EQ(QFile::exists(zm + "/HandCtr.txt"), g.contracten && !g.opnieuw);
         if (g.opnieuw) EXPECT_EQ(t.st.BWSimportZitting, 0);
+        if (opener.geimporteerd) {
+            // After an import the session's own schema file and database path are in use.
+            EXPECT_EQ(t.st.BWSimportZitting, 1);
+            EXPECT_EQ(t.st.BWSbestand, g.database);
+            EXPECT_EQ(QFileInfo(t.st.SchemaBestand).absoluteFilePath(), QFileInfo(zm + "/Schemas.txt").absoluteFilePath());
+        }
         const QStringList nieuw = t.env.meldingen.teksten().mid(meldingen);
         EXPECT_EQ(nieuw.size() == 1 && nieuw[0].startsWith("LET OP:"), g.waarschuwing) << nieuw.join(" | ").toStdString();
         if (!g.waarschuwing) EXPECT_TRUE(nieuw.isEmpty()) << nieuw.join(" | ").toStdString();

@@ -245,7 +245,7 @@ TEST(CompCorrectie, InvoerOpEenScoreVan96) {
         {"  ", true, true, "", ""},
     };
     for (const auto& g : gevallen) {
-        const auto m = modCompstand::NeemMarkOver(g.invoer, g.correctie, 96.0f, u',');
+        const auto m = modCompstand::NeemMarkOver(g.invoer, g.correctie, 96.0f);
         EXPECT_EQ(m.ok, g.ok) << g.invoer;
         EXPECT_EQ(m.opgeslagen, g.opgeslagen) << g.invoer;
         EXPECT_EQ(m.melding, g.melding) << g.invoer;
