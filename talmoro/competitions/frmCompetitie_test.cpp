@@ -109,6 +109,27 @@ TEST(frmCompetitie, InstellenNieuweCompetitieEnMeerZittingen) {
     EXPECT_EQ(t.env.meldingen.teksten().last(), "Deze Competitienaam 'Voorjaar_2027' bestaat al!\r\n\r\nKies een andere naam.");
 }
 
+// Both views of the window on the screen: the board and the set-up panel (the window check
+// looks at whichever is shown when the window closes).
+TEST(frmCompetitie, BordEnInstelpaneelOpHetScherm) {
+    CompVensterStaat t;
+    for (bool instellen : {false, true}) {
+        frmCompetitie v(t.st);
+        v.show();
+        if (instellen) v.cmdCompInst_Click();
+        const std::vector<QWidget*> knoppen =
+            instellen ? std::vector<QWidget*>{v.cmdCompNieuw, v.cmbAantRO, v.cmbSPPR, v.cmdOKCaanmaak}
+                      : std::vector<QWidget*>{v.cmdToonRoZi, v.cmdToonIndeelknoppen, v.cmdCompInst, v.cmdAkkoord};
+        for (QWidget* w : knoppen) {
+            ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+            EXPECT_EQ(v.childAt(w->mapTo(&v, w->rect().center())), w) << w->objectName().toStdString();
+        }
+        const QByteArray png = qgetenv("COMP_SCHERMAFDRUKKEN");
+        if (!png.isEmpty()) v.grab().save(QString::fromLocal8Bit(png) + (instellen ? "/frmCompetitie_instellen.png" : "/frmCompetitie.png"));
+        v.close();
+    }
+}
+
 // A competition file that holds fewer values than a competition has (the demo once shipped
 // one with 5): the windows say so with the file and the line, set nothing from it and write
 // nothing to it; the competition can still be removed.
