@@ -98,8 +98,7 @@ struct DemoHoofdvenster {
         f->kiesRekenprogramma = [] { return 2; };
         f->zetOpener(&opener);
         f->zetPrinterkeuze(&printer);
-        f->toonModaal = [this](QDialog& d) {
-            d.show();
+        f->toonModaal = [this](QDialog& d) {  // answered without being shown
             if (naModaal) naModaal(d);
             d.close();
         };

@@ -55,6 +55,9 @@ frmCompStand::frmCompStand(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, 
     auto* opties = new QWidget(P9);
     chkPromHide = new QCheckBox(QStringLiteral("Prom/Degr-teken verbergen"), opties);
     chkPromHide->setObjectName(QStringLiteral("chkPromHide"));
+    QSizePolicy ruimte = chkPromHide->sizePolicy();
+    ruimte.setRetainSizeWhenHidden(true);  // the window is sized before it is shown
+    chkPromHide->setSizePolicy(ruimte);
     chkPromHide->hide();
     chk5Dec = new QCheckBox(QStringLiteral("Uitslag in 5 decimalen"), opties);
     chk5Dec->setObjectName(QStringLiteral("chk5Dec"));
@@ -127,7 +130,8 @@ frmCompStand::frmCompStand(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, 
     // 13000 twips wide, the screen height less 2000 twips.
     if (QScreen* s = QApplication::primaryScreen()) {
         const QRect g = s->availableGeometry();
-        resize(std::min(867, g.width()), std::max(470, g.height() - 133));
+        // At least as wide as the bottom panel's captions need.
+        resize(std::min(std::max(867, minimumSizeHint().width()), g.width()), std::max(470, g.height() - 133));
     }
     setMinimumSize(833, 467);
 
