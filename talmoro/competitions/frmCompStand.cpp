@@ -257,6 +257,11 @@ QStringList frmCompStand::cmdMaakPDF_E_Click() {
     modCompStandLijst::CompStandBronnen bronnen(opties(), m_butler);
     const QStringList r = modPdfUitvoer::MaakPDFs(m_st, m_pdfSoort, bronnen);
     m_pdfSoort = QStringLiteral("0");
+    // Back on the first line, drawn again.
+    if (cmbPrUitsl->count() > 0) {
+        cmbPrUitsl->setCurrentIndex(0);
+        cmbPrUitsl_Click();
+    }
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include "modAlgemeen_Spelers.h"
 #include "modComp.h"
 #include "modCompstand.h"
+#include "modPdfUitvoer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -304,6 +305,16 @@ TEST(frmCompStand, VoorbeeldPrintenEnRedactietekst) {
     ASSERT_EQ(pdf.size(), 2);
     EXPECT_TRUE(pdf[0].endsWith("2026-09-15_Competitiestand_lijn-A.pdf"));
     EXPECT_EQ(t.keuze.vragen.size(), 1u);
+    // Without the PDF driver's own naming: one report of the lines made, and the window is
+    // back on line A, drawn again.
+    t.st.Win2PDFaan = 0;
+    v.cmbPrUitsl->setCurrentIndex(1);
+    const int meldingen = t.env.meldingen.teksten().size();
+    EXPECT_EQ(v.cmdMaakPDF_E_Click().size(), 2);
+    EXPECT_EQ(t.env.meldingen.teksten().mid(meldingen),
+              QStringList({modPdfUitvoer::TekstVan(u'E').samenvatting + "AB"}));
+    EXPECT_EQ(v.cmbPrUitsl->currentIndex(), 0);
+    EXPECT_EQ(v.lijst().lijn, 1);
     Schermafdruk(v, "frmCompStand");
     t.st.KnopRT = 0;
     t.st.MaakPDF = 0;
