@@ -1585,12 +1585,11 @@ void frmMain::cmdZitNieuw_Click() {
     m_st.BWSimportZitting = 0;
     m_st.SchemaBestand = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Schemas.txt"));
     modHaalSchemadata::LeesSchemaIndex(m_st);
-    const QStringList voor = m_st.cmbZittingen;
+    const qsizetype voor = m_st.cmbZittingen.size();
     openVenster("dlgZittingOpzet", true);
     // The dialog puts a session it made first in the list; then that one is chosen and
     // loaded. Without a new session the chosen one is loaded again as it was.
-    const bool nieuw = m_st.cmbZittingen.size() > voor.size() && !m_st.cmbZittingen.isEmpty();
-    if (nieuw) {
+    if (m_st.cmbZittingen.size() > voor) {
         const QString map = m_st.cmbZittingen.front();
         const QSignalBlocker blok(cmbZittingen);
         cmbZittingen->insertItem(0, map, map);
@@ -1864,27 +1863,19 @@ void frmMain::cmdScorebriefjes_Click() {
     toon(venster);
 }
 
-void frmMain::cmdMaakPDF_Z_Click() {
+// The result documents of every line, one PDF a line, as the batch window makes them.
+void frmMain::MaakPdfsVan(const char* soort) {
     m_st.SnelPrint = 0;
-    QString soort = QStringLiteral("Z");
+    QString PDFsoort = QString::fromLatin1(soort);
     modPdfUitvoer::UitslagBronnen bronnen;
-    modPdfUitvoer::MaakPDFs(m_st, soort, bronnen);
+    modPdfUitvoer::MaakPDFs(m_st, PDFsoort, bronnen);
 }
 
-void frmMain::cmdMaakPDF_F_Click() {
-    // The frequency tables of every line, one PDF a line, as the batch window makes them.
-    m_st.SnelPrint = 0;
-    QString soort = QStringLiteral("F");
-    modPdfUitvoer::UitslagBronnen bronnen;
-    modPdfUitvoer::MaakPDFs(m_st, soort, bronnen);
-}
+void frmMain::cmdMaakPDF_Z_Click() { MaakPdfsVan("Z"); }
 
-void frmMain::cmdMaakPDF_ZR_Click() {
-    m_st.SnelPrint = 0;
-    QString soort = QStringLiteral("ZR");
-    modPdfUitvoer::UitslagBronnen bronnen;
-    modPdfUitvoer::MaakPDFs(m_st, soort, bronnen);
-}
+void frmMain::cmdMaakPDF_ZR_Click() { MaakPdfsVan("ZR"); }
+
+void frmMain::cmdMaakPDF_F_Click() { MaakPdfsVan("F"); }
 
 void frmMain::cmdFQSstaten_Click() {
     if (m_st.TopIntegraal == 1) {

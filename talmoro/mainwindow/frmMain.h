@@ -325,6 +325,7 @@ private:
     std::unique_ptr<UitslagVensterHulp> m_eigenHulp;
     std::unique_ptr<ScorebriefjesVensters> m_scorebriefVensters;
     std::unique_ptr<Uitslagen> m_uitslagen;
+    void MaakPdfsVan(const char* soort);
     // The buttons that work on the active session: monitor, quick lookup and line specs.
     void ZetSessieKnoppen(bool aan);
     // The folder of the chosen list entry (empty without a choice).

@@ -122,7 +122,7 @@ struct StaatAlgemeen {
     QString TIlijnen;
     int UitvLijn = 0;
     QStringList cmbUitvLijn;      // entries begin with the line letter
-    QStringList cmbZittingen;     // single sessions by name
+    QStringList cmbZittingen;     // the folders of the session list, in list order
     QString lblActSchema;         // label of the active schema
     QString cmbSppr;              // boards per round
     int chkImpScores = 0;
