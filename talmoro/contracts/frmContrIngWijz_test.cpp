@@ -7,8 +7,11 @@
 #include "Tekst.h"
 #include "TestOmgeving.h"
 #include "modCtrImport.h"
+#include "Vensterkeuring.h"
 
 #include <QCheckBox>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -187,6 +190,13 @@ TEST(frmContrIngWijz, DemoSchermafbeelding) {
     f.show();
     Kies(f, "B");
     f.cmdS[3]->click();
+    // Shift on the composer's background shows "Automatisch volgende  regel na OK": its
+    // caption wraps in its two-line box, and the whole window reads whole.
+    QMouseEvent druk(QEvent::MouseButtonPress, QPointF(3, 3), f.PP->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(f.PP, &druk);
+    ASSERT_TRUE(f.chkAutomVolgende->isVisible());
+    EXPECT_EQ(QStringList(), tlm::toets::KeurVenster(&f));
     const QString uit = qEnvironmentVariable("TLM_SCHERMAFBEELDING");
     if (!uit.isEmpty()) f.grab().save(uit);
     EXPECT_NE(f.raster().zoekTekst("B1"), nullptr);

@@ -1470,6 +1470,8 @@ TEST(frmMainAvond, VerborgenKnoppenZijnTeKlikken) {
     f.cmdOK->click();
     f.cmdContracten->click();
     ASSERT_EQ(f.fraLogboek, f.cmdLBuitleg->parentWidget());
+    const QString afdruk = qEnvironmentVariable("TLM_SCHERMAFDRUKKEN");
+    if (!afdruk.isEmpty()) f.grab().save(afdruk + "/paneel2.png");
     EXPECT_TRUE(toets::Klikbaar(f.cmdLBuitleg));
     toets::KlikOpPlaats(f.cmdLBuitleg);
     EXPECT_TRUE(o.opener.geopend.contains("frmLogboekHelp")) << o.opener.geopend.join('|').toStdString();
