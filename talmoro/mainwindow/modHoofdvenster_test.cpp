@@ -304,6 +304,19 @@ TEST(modHoofdvenster, DeDemoclubIsSamenhangend) {
             EXPECT_EQ(t.st.LijnTabel(l, 14).toInt(), kop.mid(12, 2).toInt()) << "line " << l;
         }
         EXPECT_FALSE(t.st.lblActSchema.contains(", 0-ronden")) << t.st.lblActSchema.toStdString();
+        // A pair plays no more boards than its line's rounds hold; with an odd number of
+        // pairs it sits out one round.
+        if (const auto perczit = tlm::LeesTekstBestand(club + "/Zittingen/" + k.map + "/PercZit.txt")) {
+            for (const QString& r : tlm::SplitsRegels(*perczit)) {
+                tlm::ItemLezer lezer(r);
+                const auto v = lezer.volgende(7);
+                if (!v || v->at(2).isEmpty()) continue;
+                const int l = v->at(2).at(0).unicode() - 64;
+                const int paren = t.st.LijnTabel(l, 3).toInt(), rondes = t.st.LijnTabel(l, 14).toInt();
+                const int perRonde = t.st.LijnTabel(l, 6).toInt();
+                EXPECT_LE(v->at(5).toInt(), (rondes - paren % 2) * perRonde) << r.toStdString();
+            }
+        }
         for (const QFileInfo& f : QDir(club + "/Zittingen/" + k.map + "/Spelverd").entryInfoList({"SPVD-*.txt"})) {
             const auto inhoud = tlm::LeesTekstBestand(f.filePath());
             ASSERT_TRUE(inhoud.has_value());
