@@ -15,6 +15,7 @@
 #include "modAlgemeen.h"
 #include "BwsBestand.h"
 #include "Spelverdeling.h"
+#include "Vensterkeuring.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +41,10 @@ using namespace quadrilo;
 
 using demotest::Bewaar;
 using demotest::DemoClub;
+
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 TEST(frmMain, DemoTweeWedstrijden) {
     DemoClub d;
@@ -97,7 +102,7 @@ TEST(frmMain, DemoDeelnemerslijstEnOverbrengen) {
     frmZittinglijstAlle lijst(d.st, d.keuze, &f);
     EXPECT_EQ(lijst.AantalBladen(), 1);
     EXPECT_EQ(lijst.venster().txtAantPages->text(), "(Totaal 1)");
-    lijst.venster().resize(760, 900);
+    lijst.venster().resize(760, 740);
     Bewaar(lijst.venster(), "deelnemers");
     const QString pdf = d.tmp.filePath("deelnemers.pdf");
     tlm::FunctieDocument doc(1, tlm::Paginaformaat::A4(), [&](tlm::Tekenvlak& v, int) {
@@ -198,7 +203,7 @@ TEST(frmMain, DemoScorebriefjes) {
     EXPECT_EQ(s.indeling().AantalPaginas, 3);   // 14 slips of 51.7 mm: 5 a page
     EXPECT_FALSE(s.chkInEenKolom->isEnabled());
     EXPECT_EQ(s.venster().txtAantPages->text(), "(Totaal 3)");
-    s.venster().resize(800, 1000);
+    s.venster().resize(800, 740);
     Bewaar(s.venster(), "scorebriefjes");
     // the corrected board 1 of pair A1: its newest entry, 4 S made by North
     tlm::Opnamevlak v;
@@ -246,7 +251,53 @@ TEST(frmMain, ZittinglijstLeesfout) {
     d.meldingen.getoond.clear();
     f.cmdZittinglijst->click();   // no list window: it would wait for the user
     EXPECT_EQ(d.st.LijstenStatus, 1);
-    EXPECT_EQ(d.meldingen.teksten(), QStringList({"Fout bij het lezen van CSV-bestand."}));
+    EXPECT_EQ(d.meldingen.teksten(), QStringList({"Fout bij het lezen van CSV-bestand. het bestand kan niet worden geopend"}));
+    EXPECT_FALSE(f.cmdZittinglijst->isEnabled());
+}
+
+// A file that cannot be read leaves nothing to work on: the buttons on the tables of the
+// previous file go, and the next start still opens the file that could be read.
+TEST(frmMain, MisluktCSVNaGoedBestand) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    f.txtDriehoek->setText("B1");
+    f.cmdGaVerder->click();
+    ASSERT_TRUE(f.Frame6->isVisibleTo(&f));
+    f.cmdTafels[1]->click();
+    ASSERT_NE(f.opstelling(false), nullptr);
+    const QByteArray ini = [&] {
+        QFile i(d.tmp.filePath("VTalgdata.ini"));
+        return i.open(QIODevice::ReadOnly) ? i.readAll() : QByteArray();
+    }();
+    QFile kapot(d.Export("kapot.csv"));
+    ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
+    kapot.write("A1;Jan & Piet;;;;;;Zitting 1\r\nRonde;Tafel\r\n1;1;NZ;A2;2;;x-y;\r\n");
+    kapot.close();
+    d.meldingen.getoond.clear();
+    d.meldingen.gekozenBestanden = {d.Export("kapot.csv")};
+    f.cmdKiesCSV->click();
+    EXPECT_EQ(d.meldingen.teksten(),
+              QStringList({"Fout bij het lezen van CSV-bestand. regel 3: de spellen 'x-y' zijn geen reeks van-tot (zoals 1-8)"}));
+    for (QWidget* w : std::initializer_list<QWidget*>{f.cmdGaVerder, f.cmdPrintLijsten, f.cmdZittinglijst, f.cmdScorebr})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Frame6, f.cmdGidsbriefjes, f.cmdGidsbriefjes_1, f.cmdOptie3})
+        EXPECT_FALSE(w->isVisibleTo(&f)) << w->objectName().toStdString();
+    EXPECT_EQ(f.opstelling(false), nullptr);
+    EXPECT_EQ(f.lblCSVfile->text(), "kapot.csv");
+    QFile na(d.tmp.filePath("VTalgdata.ini"));
+    ASSERT_TRUE(na.open(QIODevice::ReadOnly));
+    EXPECT_EQ(na.readAll(), ini);
+    EXPECT_EQ(d.st.CSVFile, "Viertallen ronde 2.csv");
+
+    // A good file again: the readers are back.
+    d.meldingen.gekozenBestanden = {d.Export("Viertallen ronde 2.csv")};
+    f.cmdKiesCSV->click();
+    EXPECT_TRUE(f.cmdGaVerder->isEnabled());
+    EXPECT_TRUE(f.cmdScorebr->isEnabled());
+    EXPECT_FALSE(f.Frame6->isVisibleTo(&f));
+    f.cmdGaVerder->click();
+    EXPECT_TRUE(f.Frame6->isVisibleTo(&f));
 }
 
 }  // namespace frmmain_test

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -154,7 +155,10 @@ TEST(diaKiesActVT, LijstEnWeigeringen) {
     diaKiesActVT leeg(o.st);
     EXPECT_EQ(leeg.Combo1->count(), 0);
     EXPECT_FALSE(leeg.cmdOverbrengen->isEnabled());
-    EXPECT_EQ(o.meldingen.teksten(), QStringList({"Fout bij het lezen van map 'Local\\NBB-Rekenprogramma-4\\BWSData"}));
+    EXPECT_EQ(o.meldingen.teksten(),
+              QStringList({"Fout bij het lezen van map '" + QDir::toNativeSeparators(modAlgemeen::BWSDataMap(o.st)) + "'."}));
+    // The folder as it is on this machine.
+    EXPECT_EQ(leeg.Label1->text(), "(in map: " + QDir::toNativeSeparators(modAlgemeen::BWSDataMap(o.st)) + ")");
 }
 
 }  // namespace modspelverd_test
