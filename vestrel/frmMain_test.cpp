@@ -3,6 +3,7 @@
 #include "VestrelProef.h"
 #include "Printen.h"
 #include "Voorbeeldvenster.h"
+#include "Vensterkeuring.h"
 #include "frmCtrAnalyse.h"
 #include "frmInvulForm.h"
 #include "Spelbladvenster.h"
@@ -22,6 +23,10 @@
 #include <gtest/gtest.h>
 
 namespace frmMain_test {
+
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 using vestrelproef::ProefOmgeving;
 
@@ -113,6 +118,46 @@ TEST(VestrelHoofdvenster, MisluktUitpakkenLaatAllesStaan) {
     EXPECT_EQ(0, f.cmbZittingen->count());
     EXPECT_FALSE(f.fraTonen->isEnabled());
     ASSERT_EQ(1u, o.meldingen.getoond.size());
+}
+
+// The session list shows what a user reads; the tags the program reads stay behind it.
+TEST(VestrelHoofdvenster, ZittingenZonderInterneLabels) {
+    ProefOmgeving o;
+    vestrel::frmMain f(o.st);
+    f.KiesBackup(o.ProefZip());
+    ASSERT_EQ(5, f.cmbZittingen->count());
+    for (int i = 0; i < f.cmbZittingen->count(); ++i) {
+        EXPECT_FALSE(f.cmbZittingen->itemText(i).contains('_')) << f.cmbZittingen->itemText(i).toStdString();
+        EXPECT_FALSE(f.cmbZittingen->itemText(i).contains('=')) << f.cmbZittingen->itemText(i).toStdString();
+        EXPECT_TRUE(f.cmbZittingen->itemData(i).toString().contains("_ZFN="));
+    }
+    EXPECT_EQ(f.cmbZittingen->itemText(3).simplified(), "3 2 Voorjaar");
+    f.cmbZittingen->setCurrentIndex(3);
+    f.cmbZittingen_Click();
+    EXPECT_EQ("A-B ", f.lblLijnen->text());
+}
+
+// A backup that cannot be used after one that could: none of the earlier session's facts stay.
+TEST(VestrelHoofdvenster, MisluktNaGoedeBackupWistDeGegevens) {
+    ProefOmgeving o;
+    vestrel::frmMain f(o.st);
+    f.KiesBackup(o.ProefZip());
+    f.cmbZittingen->setCurrentIndex(2);   // the top-integral session
+    f.cmbZittingen_Click();
+    ASSERT_TRUE(f.lblTopIntegraal->isVisibleTo(&f));
+    ASSERT_FALSE(f.lblLijnen->text().isEmpty());
+    o.st.ArchiverPad = o.tmp.path() + "/geen-7za";
+    f.KiesBackup(o.ProefZip("Tweede.zip"));
+    EXPECT_EQ("", f.lblZitfilenaam->text());
+    EXPECT_EQ(0, f.cmbZittingen->count());
+    EXPECT_EQ(0, f.cmbNBBlijn->count());
+    EXPECT_EQ("Datum", f.lblZitdatum->text());
+    EXPECT_EQ("", f.lblZitbestand->text());
+    EXPECT_EQ("", f.lblLijnen->text());
+    EXPECT_FALSE(f.lblTopIntegraal->isVisibleTo(&f));
+    EXPECT_FALSE(f.lblCombitafel->isVisibleTo(&f));
+    EXPECT_FALSE(f.fraTonen->isEnabled());
+    EXPECT_FALSE(f.Opt1_1->isEnabled());
 }
 
 TEST(VestrelHoofdvenster, Toelichting) {
