@@ -124,7 +124,7 @@ TEST(frmMain, DemoDeelnemerslijstEnOverbrengen) {
     Bewaar(dia, "overbrengen");
     dia.cmdOverbrengen_Click();
     EXPECT_EQ(d.meldingen.teksten().last(),
-              "Klaar.\r\n\r\nDe spelverdelingen uit 'Demo dinsdag' (2 lijnen) zijn naar het BWS-bestand overgebracht.");
+              "Klaar.\r\n\r\nDe spelverdelingen uit 'Demo dinsdag' (2 lijnen: A, B) zijn naar het BWS-bestand overgebracht.");
 }
 
 // The demo's team evening: its deal files of lines A and C (B was dealt by hand) through the
@@ -145,7 +145,7 @@ TEST(frmMain, DemoOverbrengenLijnenAEnC) {
     dia->cmdOverbrengen->click();
     EXPECT_EQ(d.st.LijstenStatus, 0);
     EXPECT_EQ(d.meldingen.teksten().last(),
-              "Klaar.\r\n\r\nDe spelverdelingen uit 'Demo viertallen' (2 lijnen) zijn naar het BWS-bestand overgebracht.");
+              "Klaar.\r\n\r\nDe spelverdelingen uit 'Demo viertallen' (2 lijnen: A, C) zijn naar het BWS-bestand overgebracht.");
 
     const auto db = platform::OpenBwsBestand(doel);
     ASSERT_NE(db, nullptr);
