@@ -1,4 +1,5 @@
 #include "frmAfmelden.h"
+#include "Vensterkeuring.h"
 #include "frmStart.h"
 
 #include "Melding.h"
@@ -18,6 +19,10 @@
 #include <gtest/gtest.h>
 
 namespace frmStart_test {
+
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 using namespace webkalo;
 
@@ -186,7 +191,6 @@ TEST(frmAfmelden, DemoclubDinsdagavond) {
     EXPECT_EQ(aangevinkt, 18);
     EXPECT_TRUE(a->findChild<QCheckBox*>("chkToonPartner")->isChecked());
     EXPECT_EQ(a->findChild<QListWidget*>("lstActEmails")->item(0)->checkState(), Qt::Checked);
-    a->resize(1120, 760);
     if (qEnvironmentVariableIsSet("TLM_SCHERMAFDRUK")) a->grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
     a->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
