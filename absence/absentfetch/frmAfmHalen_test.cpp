@@ -6,6 +6,7 @@
 #include "Melding.h"
 #include "ProefSite.h"
 #include "frmToon.h"
+#include "Vensterkeuring.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,10 @@
 #include <functional>
 
 namespace frmAfmHalen_test {
+
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 using absentfetch::frmAfmHalen;
 
