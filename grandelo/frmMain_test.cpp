@@ -141,7 +141,10 @@ TEST(GrandeloVenster, DemoClubAllKindsCollectGroupAndOutput) {
     d->cmdPDF->click();
     d->cmdPrinten->click();
     EXPECT_TRUE(Lees(club.filePath("Grandelo/SlemsCSV.csv")).startsWith("Rang;Naam;Totaal;Dinsdag;Najaar;Viertal\r\n"));
-    EXPECT_TRUE(Lees(club.filePath("Grandelo/SlemHtml.html")).contains("Bridgeclub Bridgeclub De Demo"));
+    // The demo club is called "Bridgeclub De Demo": its name is printed once, as it is.
+    const QString html = Lees(club.filePath("Grandelo/SlemHtml.html"));
+    EXPECT_TRUE(html.contains(">Bridgeclub De Demo<")) << html.toStdString();
+    EXPECT_FALSE(html.contains("Bridgeclub Bridgeclub"));
     ASSERT_TRUE(QFile::exists(club.filePath("TLMpdfs/Grandelo.pdf")));
     QFile::remove(QStringLiteral(TLM_BINMAP "/../grandelo_demo.pdf"));
     QFile::copy(club.filePath("TLMpdfs/Grandelo.pdf"), QStringLiteral(TLM_BINMAP "/../grandelo_demo.pdf"));
@@ -151,6 +154,8 @@ TEST(GrandeloVenster, DemoClubAllKindsCollectGroupAndOutput) {
         EXPECT_TRUE(pdf.contains("Grandelo (per")) << pdf.toStdString();
         EXPECT_TRUE(pdf.contains("Viertal"));
         EXPECT_TRUE(pdf.contains("Evert Groen"));
+        EXPECT_TRUE(pdf.contains("Bridgeclub De Demo")) << pdf.toStdString();
+        EXPECT_FALSE(pdf.contains("Bridgeclub Bridgeclub")) << pdf.toStdString();
     }
     EXPECT_EQ(v.m.teksten().size(), 3);   // the three files are reported
 

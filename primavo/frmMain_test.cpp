@@ -78,7 +78,7 @@ TEST(frmMain, LoadsRoundsAndLinesAndComputes) {
     EXPECT_EQ(v.f.lblResultKop->text(), "Berekening voor lijn A");
     EXPECT_EQ(v.f.P20->koppen(), (QStringList{"Nr", "Lijn", "Rang", "Paar", "AantZit", "Gemid %"}));
     EXPECT_EQ(Kolom(v.f.P20, 5), (QStringList{"52,822", "50,000"}));
-    EXPECT_EQ(Kolom(v.f.P20, 3), (QStringList{"Piet Jansen - Jan van Dijk", "JanWillem de BoerSmit - Els Mulder"}));
+    EXPECT_EQ(Kolom(v.f.P20, 3), (QStringList{"Piet Jansen - Jan van Dijk", "Jan-Willem de Boer-Smit - Els Mulder"}));
     EXPECT_EQ(v.f.P20->rijen()[0][1].kleur, QColor(0, 0, 255));
     EXPECT_TRUE(v.f.cmdPrinten->isEnabled());
 
