@@ -8,6 +8,7 @@
 #include "Staat.h"
 #include "TestClub.h"
 #include "diaUitvoer.h"
+#include "Vensterkeuring.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,10 @@
 #include <QPushButton>
 
 namespace frmmain_test {
+
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 namespace {
 
@@ -136,6 +141,8 @@ TEST(GrandeloVenster, DemoClubAllKindsCollectGroupAndOutput) {
     EXPECT_EQ(d->windowTitle(), "Uitvoerkeuze");
     EXPECT_EQ(d->cmbkolbr->currentText(), "15");
     d->grab().save(QStringLiteral(TLM_BINMAP "/../grandelo_demo_uitvoer.png"));
+    // The files the tooltip names are the files the buttons make.
+    EXPECT_EQ(d->fraAnders->toolTip(), "Wordt opgeslagen als 'SlemHtml.html' (of 'SlemsCSV.csv') in de TLM-map 'Grandelo'.");
     d->cmdCSV->click();
     d->cmdHTML->click();
     d->cmdPDF->click();
