@@ -135,9 +135,11 @@ TEST(GrandeloVenster, DemoClubAllKindsCollectGroupAndOutput) {
     EXPECT_EQ(v.f->picP0->koppen().mid(4), QStringList({"Dinsdag", "Najaar", "Viertal"}));
     v.f->grab().save(QStringLiteral(TLM_BINMAP "/../grandelo_demo_gegroepeerd.png"));
 
+    v.f->show();
     v.f->cmdUitvoer_Click(false);
     auto* d = v.f->uitvoer();
     ASSERT_NE(d, nullptr);
+    d->show();
     EXPECT_EQ(d->windowTitle(), "Uitvoerkeuze");
     EXPECT_EQ(d->cmbkolbr->currentText(), "15");
     d->grab().save(QStringLiteral(TLM_BINMAP "/../grandelo_demo_uitvoer.png"));
@@ -169,7 +171,11 @@ TEST(GrandeloVenster, DemoClubAllKindsCollectGroupAndOutput) {
     v.f->cmdToelichting_Click();
     ASSERT_NE(v.f->toelichting(), nullptr);
     EXPECT_TRUE(v.f->toelichting()->Text1->toPlainText().contains("Voorbeeld 3e regel:  Viert:13-18"));
+    v.f->toelichting()->show();
     v.f->toelichting()->grab().save(QStringLiteral(TLM_BINMAP "/../grandelo_demo_toelichting.png"));
+    v.f->toelichting()->close();
+    d->close();
+    v.f->close();
 }
 
 }  // namespace frmmain_test

@@ -87,6 +87,30 @@ TEST(frmMain, RondeRoosterKoppenLeesbaar) {
     if (qEnvironmentVariableIsSet("TLM_SCHERMAFDRUK")) v.f.grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
 }
 
+// Every window at the size it opens with: each is checked as it closes (fits the screen,
+// captions whole, nothing on top of another control).
+TEST(frmMain, ElkVensterOpHetKleineScherm) {
+    Venster v;
+    v.f.Laden();
+    v.f.show();
+    v.f.cmd1_Click(0);
+    v.f.cmdPrinten_Click();
+    ASSERT_NE(v.f.printen(), nullptr);
+    v.f.printen()->venster->show();
+    v.f.printen()->venster->close();
+    v.f.chkGemAlleLijnen->click();
+    v.f.cmd1_Click(0);
+    v.f.cmdPrinten_Click();
+    ASSERT_NE(v.f.printenTI(), nullptr);
+    v.f.printenTI()->venster->show();
+    v.f.printenTI()->venster->close();
+    v.f.cmdToelichting_Click();
+    ASSERT_NE(v.f.toelichting(), nullptr);
+    v.f.toelichting()->show();
+    v.f.toelichting()->close();
+    v.f.close();
+}
+
 TEST(frmMain, LoadsRoundsAndLinesAndComputes) {
     Venster v;
     v.f.Laden();

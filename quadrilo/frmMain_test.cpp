@@ -5,6 +5,7 @@
 #include "Printen.h"
 #include "Voorbeeldvenster.h"
 #include "diaKiesActVT.h"
+#include "frmGidsbriefjes.h"
 #include "frmScorebr.h"
 #include "frmTafelopstelling.h"
 #include "frmZittinglijstAlle.h"
@@ -17,6 +18,7 @@
 #include "Spelverdeling.h"
 #include "Vensterkeuring.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -241,6 +243,53 @@ TEST(frmMain, DemoTafelopstelling) {
     f.cmdOptie3->click();
     ASSERT_NE(f.opstelling(true), nullptr);
     EXPECT_TRUE(f.opstelling(true)->Option2->isVisibleTo(&f.opstelling(true)->venster()));
+}
+
+// Every window of the program as a scorer opens it on the demo club, at the size it opens
+// with: each is checked as it closes (fits the screen, captions whole, nothing on top of
+// another control).
+TEST(frmMain, ElkVensterOpHetKleineScherm) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    f.show();
+    d.meldingen.gekozenBestanden = {d.Export("Viertallen ronde 2.xml")};
+    f.cmdKiesXML->click();
+    f.txtDriehoek->setText("B1");
+    f.cmdGaVerder->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(tlm::toets::KeurVenster(&f).isEmpty()) << tlm::toets::KeurVenster(&f).join('\n').toStdString();
+    std::vector<bool> gezien;
+    f.toonGidsbriefjes = [&](frmGidsbriefjes& g) {
+        g.show();
+        gezien.push_back(true);
+        g.close();
+    };
+    f.cmdGidsbriefjes->click();
+    for (int k = 1; k <= 4; ++k) {
+        f.cmdTafels[k]->click();
+        f.opstelling(false)->venster().close();
+    }
+    f.cmdScorebr->click();
+    ASSERT_NE(f.scorebriefjes(), nullptr);
+    f.scorebriefjes()->venster().close();
+    f.cmdSpelverd->click();
+    auto* dia = f.findChild<diaKiesActVT*>();
+    ASSERT_NE(dia, nullptr);
+    dia->close();
+    ASSERT_TRUE(modZitspec::LeesZitlijstCSV(d.st, d.st.CSVPad + "/" + d.st.CSVFile));
+    {
+        frmZittinglijstAlle lijst(d.st, d.keuze, &f);
+        lijst.venster().show();
+        lijst.venster().close();
+    }
+    f.cmdPrintLijsten->click();
+    f.cmdGidsbriefjes_1->click();
+    f.cmdOptie3->click();
+    ASSERT_NE(f.opstelling(true), nullptr);
+    f.opstelling(true)->venster().close();
+    EXPECT_EQ(gezien.size(), 2u);
+    f.close();
 }
 
 TEST(frmMain, ZittinglijstLeesfout) {

@@ -172,6 +172,39 @@ TEST(VestrelHoofdvenster, Toelichting) {
     EXPECT_TRUE(u->txtUitleg->toPlainText().contains(" - Bij meer dan 5 contracten vervallen de laagste."));
 }
 
+// Every window on the demo club's backup, at the size it opens with: each is checked as it
+// closes (fits the screen, captions whole, nothing on top of another control).
+TEST(VestrelHoofdvenster, ElkVensterOpHetKleineScherm) {
+    ProefOmgeving o;
+    vestrel::frmMain f(o.st);
+    f.show();
+    f.KiesBackup(QStringLiteral(TLM_BRONMAP) + "/demo/club/Documenten/Backups-NBB/Demo-NBB28.zip");
+    f.cmbZittingen->setCurrentIndex(3);
+    f.cmbZittingen_Click();
+    tlm::TestPrinterkeuze keuze;
+    keuze.pdfMap = o.tmp.path();
+    f.printerkeuze = &keuze;
+    int modaal = 0;
+    f.toonModaal = [&](QDialog& d) {
+        d.show();
+        ++modaal;
+        d.close();
+    };
+    f.cmdAfdruk_Click();
+    f.cmdThuisFS_Click();
+    f.cmdPrintPerHand_Click();
+    f.cmdPrintSVnormaal_Click();
+    EXPECT_EQ(modaal, 4);
+    f.cmdToonPrintInvul_Click();
+    ASSERT_NE(f.invulForm(), nullptr);
+    f.invulForm()->close();
+    f.cmdAnalyse_Click();
+    ASSERT_NE(f.analyse(), nullptr);
+    f.analyse()->close();
+    f.cmdUitleg_Click();
+    f.close();
+}
+
 // The demo club's backup, as a scorer meets it: every window drawn, the sheets printed to PDF.
 TEST(VestrelHoofdvenster, DemoBackup) {
     ProefOmgeving o;

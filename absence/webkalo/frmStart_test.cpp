@@ -61,6 +61,7 @@ TEST(frmStart, EersteStartEnInstellingen) {
     Opstelling o;
     frmStart f(o.st);
     f.Form_Load();
+    f.show();   // checked as it closes: fits the screen, captions whole
     EXPECT_TRUE(QDir(o.map.filePath("AfmeldSiteScript")).exists());
     EXPECT_EQ(f.findChild<QListWidget*>("lstHulp")->count(), 0);
     EXPECT_FALSE(f.findChild<QPushButton*>("cmdAfmeld")->isEnabled());
