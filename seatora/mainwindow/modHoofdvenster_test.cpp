@@ -140,4 +140,24 @@ TEST(Ophaalopties, OptieDrieAlleenZonderWijzigenEnNietUitgeschakeld) {
     }
 }
 
+// The demo club as it ships, with its own hand-over file whose folders are relative: the
+// start-up finds the movement list and the session beside that file, wherever the program
+// was started from.
+TEST(Opstarten, DemoClubMetEigenMappenIni) {
+    TestStaat t;
+    DemoStaat::kopieer(QStringLiteral(TLM_BRONMAP) + QStringLiteral("/demo/club"), t.map.path());
+    const QString elders = QDir::currentPath();
+    QTemporaryDir leeg;
+    QDir::setCurrent(leeg.path());
+    const bool info = modHoofdvenster::Opstarten(t.st);
+    QDir::setCurrent(elders);
+    EXPECT_TRUE(t.meldingen.teksten().isEmpty()) << t.meldingen.teksten().join(" | ").toStdString();
+    EXPECT_TRUE(info);
+    EXPECT_EQ(t.st.DataMap, t.map.path());
+    EXPECT_EQ(t.st.ZittingenMap, t.pad("Zittingen"));
+    EXPECT_FALSE(t.st.SchemaLijst.isEmpty());
+    EXPECT_EQ(t.st.ActueleZitting, "Demo dinsdag");
+    EXPECT_GT(t.st.LijnTabel.rijen(), 1);
+}
+
 }  // namespace modhoofdvenster_test
