@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -297,39 +298,52 @@ TEST(frmPlinto, VastePaarDialoogEnUitleg) {
 
 TEST(frmPlinto, CompetitierondeOpDeDemoclub) {
     // As "make run P=Seatora COMP=Demo_najaar RONDE=2 ZITTING=1" starts it: a session of a
-    // competition round, not played yet, optimised with the real console.
-    FpDemo t;
-    const QString m = t.map.path();
-    t.schrijf("Mappen.ini", {"TLMmap=" + m, "ZITmap=" + m + "/Zittingen", "SpeMap=" + m + "/TLMspelers",
-                             "COMMAP=" + m + "/Comps", "ACTZit=Demo_najaar", "ONElin=0", "INDIVI=0", "WijzOk=1",
-                             "Compet=1", "SpInde=0", "RoDaFi=Rondedata.txt", "RoSpFi=RondeSpelers.txt",
-                             "ActCom=Demo_najaar", "ActCRo=2", "ActCZi=1", "ZinfoF=Zitdata.txt",
-                             "ZspeFi=Spelers.txt", "WINMAP=" + m + "/Documenten", "RANKMAP=" + m + "/Rankings",
-                             "PLINTOMAP=" + m + "/Plinto"});
-    frmMain f(t.st);
-    f.Form_Load();
-    t.echteConsole();
-    ASSERT_EQ(t.lijn('A').size(), 8) << t.meldingen.teksten().join("|").toStdString();
-    ASSERT_EQ(t.lijn('B').size(), 8);
-    bool getoond = false;
-    f.toonPlinto = [&](QDialog& d) {
-        auto& w = static_cast<frmPlinto&>(d);
-        getoond = true;
-        EXPECT_FALSE(w.Frame2->isVisibleTo(&w));  // no ranking competition to choose
-        EXPECT_EQ(w.Label12->text(), "Competitie: Demo_najaar");
-        EXPECT_EQ(w.Label14->text(), "Actuele zitting = 1");
-        EXPECT_EQ(w.lblSchNr[1]->text(), "N108_Howell_8_paren.txt");
-        EXPECT_EQ(w.lblSchNr[2]->text(), "N108_Howell_8_paren.txt");
-        w.show();
-        w.cmdStart->click();
-        EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar) << t.meldingen.teksten().join("|").toStdString();
-    };
-    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
-    ASSERT_TRUE(getoond);
-    for (const char* n : {"Plinto/Demo_najaar_Ronde2/A/C01A.pro", "Plinto/Demo_najaar_Ronde2/B/C01B.pro",
-                          "Plinto/Demo_najaar_Ronde2/ParenA_upd.txt", "Plinto/Demo_najaar_Ronde2/Rustta-A.txt"})
-        EXPECT_TRUE(QFile::exists(t.pad(QString::fromLatin1(n)))) << n;
-    EXPECT_EQ(t.lijn('A').size(), 8);
+    // competition round, not played yet, optimised with the real console; once as the demo
+    // has it and once with an empty place in the round's line B.
+    for (const bool legePlaats : {false, true}) {
+        SCOPED_TRACE(legePlaats ? "B08 0 - 0" : "zoals de demo");
+        FpDemo t;
+        const QString m = t.map.path();
+        t.schrijf("Mappen.ini", {"TLMmap=" + m, "ZITmap=" + m + "/Zittingen", "SpeMap=" + m + "/TLMspelers",
+                                 "COMMAP=" + m + "/Comps", "ACTZit=Demo_najaar", "ONElin=0", "INDIVI=0", "WijzOk=1",
+                                 "Compet=1", "SpInde=0", "RoDaFi=Rondedata.txt", "RoSpFi=RondeSpelers.txt",
+                                 "ActCom=Demo_najaar", "ActCRo=2", "ActCZi=1", "ZinfoF=Zitdata.txt",
+                                 "ZspeFi=Spelers.txt", "WINMAP=" + m + "/Documenten", "RANKMAP=" + m + "/Rankings",
+                                 "PLINTOMAP=" + m + "/Plinto"});
+        if (legePlaats) {
+            QStringList ronde = tlm::LeesRegels(t.pad("Comps/Demo_najaar/Ronde-2/RondeSpelers.txt")).value();
+            ronde.replaceInStrings(QRegularExpression("^B08 .*"), "B08 0 - 0");
+            t.schrijf("Comps/Demo_najaar/Ronde-2/RondeSpelers.txt", ronde);
+        }
+        frmMain f(t.st);
+        f.Form_Load();
+        t.echteConsole();
+        ASSERT_EQ(t.lijn('A').size(), 8) << t.meldingen.teksten().join("|").toStdString();
+        ASSERT_EQ(t.lijn('B').size(), 8);
+        bool getoond = false;
+        f.toonPlinto = [&](QDialog& d) {
+            auto& w = static_cast<frmPlinto&>(d);
+            getoond = true;
+            EXPECT_FALSE(w.Frame2->isVisibleTo(&w));  // no ranking competition to choose
+            EXPECT_EQ(w.Label12->text(), "Competitie: Demo_najaar");
+            EXPECT_EQ(w.Label14->text(), "Actuele zitting = 1");
+            EXPECT_EQ(w.lblSchNr[1]->text(), "N108_Howell_8_paren.txt");
+            EXPECT_EQ(w.lblSchNr[2]->text(), "N108_Howell_8_paren.txt");
+            w.show();
+            w.cmdStart->click();
+            EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar) << t.meldingen.teksten().join("|").toStdString();
+        };
+        ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+        ASSERT_TRUE(getoond);
+        EXPECT_FALSE(t.meldingen.teksten().contains("Fout bij het maken van de Parenfile!"));
+        for (const char* n : {"Plinto/Demo_najaar_Ronde2/A/C01A.pro", "Plinto/Demo_najaar_Ronde2/B/C01B.pro",
+                              "Plinto/Demo_najaar_Ronde2/ParenA_upd.txt", "Plinto/Demo_najaar_Ronde2/Rustta-A.txt"})
+            EXPECT_TRUE(QFile::exists(t.pad(QString::fromLatin1(n)))) << n;
+        EXPECT_EQ(t.lijn('A').size(), 8);
+        const auto parenB = tlm::LeesRegels(t.pad("Plinto/Demo_najaar_Ronde2/ParenB.txt"));
+        ASSERT_TRUE(parenB);
+        EXPECT_EQ(parenB->filter("000000-000000").size(), legePlaats ? 43 : 42);
+    }
 }
 
 TEST(frmPlinto, WatisPlintoMetMakerEnSite) {
