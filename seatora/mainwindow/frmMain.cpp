@@ -667,6 +667,14 @@ void frmMain::Ververs() {
     PlaatsPanelen();  // captions and visibility may have changed what the panels need
 }
 
+void frmMain::BordOpnieuw() {
+    // A label the new table does not hold leaves the board: what stands there is the table.
+    modBord::LabelsTerugNaarP2(m_st);
+    modBord::ToonDim(m_st);
+    modBord::FoutControle(m_st);
+    Ververs();
+}
+
 void frmMain::closeEvent(QCloseEvent* e) {
     if (m_st.AfmeldadresModus == 1 && !AfmeldadresSluiten(m_st)) {
         e->ignore();

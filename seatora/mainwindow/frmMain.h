@@ -59,6 +59,10 @@ public:
     void cmdIndelingAkkoord_Click();
     // Shows the whole window state again after a change of the board.
     void Ververs();
+    // After a command rewrote the board table: the board redrawn from the table (every label
+    // of the table on its place, every other one back on the list of available players),
+    // checked, and the window state shown again.
+    void BordOpnieuw();
     // The member-group list: shown from the state, read back into it, locked or open for changes.
     void ToonGroepen();
     void LeesGroepen();

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "BordToets.h"
 #include "BordVlak.h"
 #include "TestStaat.h"
 #include "modAlgemeen.h"
@@ -55,6 +56,7 @@ TEST(frmMain, DemoOphalenSlepenAkkoord) {
     w.LabelOpBord(n, 45.0, 2.0);
     EXPECT_EQ(t.st.BordTabel(1, 3), "lbl" + QString::number(n));
     EXPECT_EQ(t.st.FoutGezien, 0);
+    EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
     // A drop outside a player or auxiliary place is ignored.
     w.LabelOpBord(n, 72.0, 2.0);
     EXPECT_EQ(t.st.BordTabel(1, 3), "lbl" + QString::number(n));
@@ -89,6 +91,7 @@ TEST(frmMain, DemoRankingEnEerdereRonde) {
     EXPECT_EQ(b, 6);
     EXPECT_TRUE(t.meldingen.teksten().last().startsWith("Zie het venster met de meldingen!"));
     EXPECT_EQ(t.st.FoutGezien, 0);
+    EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
 
     // An earlier competition round as the source.
     t.omgeving.kiesRondeZitting = [](const QStringList& ronden, const QStringList&, bool) { return ronden.value(0); };
@@ -100,6 +103,7 @@ TEST(frmMain, DemoRankingEnEerdereRonde) {
               "De paren/spelers zijn opgehaald uit: \n\n\tDemo competitie - Ronde-1");
     EXPECT_EQ(t.st.BordTabel(1, 1), "A1");
     EXPECT_TRUE(t.st.BordTabel(1, 3).startsWith("lbl"));
+    EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
 }
 
 TEST(frmMain, GroepenlijstWijzigenEnAkkoord) {

@@ -93,7 +93,7 @@ bool cmdHusselen_Click(frmMain& f, Staat& st, const std::function<void(QDialog&)
     st.BordTabelVoorHusselen = st.BordTabel;
     frmHusselen w(st, &f);
     w.naVerwerken = [&f] {
-        f.Ververs();
+        f.BordOpnieuw();
         if (QPushButton* k = SvResetKnop(f)) k->setEnabled(true);
     };
     if (toon) toon(w);
@@ -103,7 +103,7 @@ bool cmdHusselen_Click(frmMain& f, Staat& st, const std::function<void(QDialog&)
 
 void cmdHusselReset_Click(frmMain& f, Staat& st) {
     st.BordTabel = st.BordTabelVoorHusselen;
-    f.Ververs();
+    f.BordOpnieuw();
     if (QPushButton* k = SvResetKnop(f)) k->setEnabled(false);
     st.meldingen().informatie(QStringLiteral("\r\nDe paarindeling is weer hersteld naar de situatie van vóór de husseling.\r\n"));
 }

@@ -1,10 +1,15 @@
 #include "frmHusselen.h"
 
+#include <QApplication>
+
+#include "BordToets.h"
 #include "SchemaVensters.h"
+#include "modAlgemeen.h"
 #include "TestStaat.h"
 #include "frmMain.h"
 
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -63,6 +68,59 @@ TEST(frmHusselen, MengenVerwerkenEnTerugzetten) {
     EXPECT_TRUE(reset->isEnabled());
     cmdHusselReset_Click(f, t.st);
     EXPECT_EQ(HsBord(t.st), voor);
+    EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
+}
+
+// The member keys of a board row's two players.
+QString HsSleutels(const Staat& st, int rij) {
+    QStringList k;
+    for (int c : {3, 5}) {
+        const int n = modAlgemeen::LabelNummer(st.BordTabel(rij, c));
+        k << QString::number(n > 0 ? afmelding::HaalIdUitTekst(st.lblN[static_cast<size_t>(n)].tekst) : 0);
+    }
+    return k.join(" - ");
+}
+
+// The shuffle written onto the board is what the board shows: a drag afterwards keeps it, and
+// the transfer writes it.
+TEST(frmHusselen, VerwerktBordBlijftBijSlepenEnWordtOvergedragen) {
+    DemoStaat t;
+    QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
+    mappen.replaceInStrings("ACTZit=Demo dinsdag", "ACTZit=Demo indeling");
+    t.schrijf("Mappen.ini", mappen);
+    frmMain f(t.st);
+    f.Form_Load();
+    ASSERT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
+    const QString a1Voor = HsSleutels(t.st, 1);
+    t.st.toeval.seed(3);
+    ASSERT_TRUE(cmdHusselen_Click(f, t.st, [&](QDialog& d) {
+        auto& w = static_cast<frmHusselen&>(d);
+        for (int i = 0; i < w.lstLijn->count(); ++i) w.lstLijn->item(i)->setCheckState(Qt::Checked);
+        w.cmdStart->click();
+        w.cmdHussNaarRE->click();
+    }));
+    EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
+    const QString a1 = HsSleutels(t.st, 1);
+    ASSERT_NE(a1, a1Voor);  // the seed moves A1's pair
+    // An available player parked in A1's auxiliary place.
+    int vrij = 0;
+    for (size_t n = 1; n < t.st.lblN.size() && !vrij; ++n)
+        if (!t.st.lblN[n].opBord) vrij = static_cast<int>(n);
+    ASSERT_GT(vrij, 0);
+    f.LabelOpBord(vrij, modBord::SlotLinks(t.st, 2) + 2, modBord::SlotBoven(t.st, 1) + 1);
+    EXPECT_EQ(t.st.BordTabel(1, 2), "lbl" + QString::number(vrij));
+    EXPECT_EQ(HsSleutels(t.st, 1).toStdString(), a1.toStdString());
+    EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
+    cmdSchemaWijz_Click(f, t.st);
+    const QStringList regels = tlm::LeesRegels(t.pad("Zittingen/Demo indeling/Spelers.txt")).value();
+    EXPECT_TRUE(regels.contains("A01 " + a1)) << regels.join('|').toStdString();
+
+    // "Reset husselen" shows the board of before the shuffle again.
+    cmdHusselReset_Click(f, t.st);
+    EXPECT_EQ(HsSleutels(t.st, 1).toStdString(), a1Voor.toStdString());
+    EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &f) w->close();
 }
 
 TEST(frmHusselen, GeweigerdMengenLaatDeLijnenZoalsZeWaren) {

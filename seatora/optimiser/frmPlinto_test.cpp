@@ -1,6 +1,8 @@
 #include "frmPlinto.h"
 
+#include "BordToets.h"
 #include "PlintoVensters.h"
+#include "SchemaVensters.h"
 #include "TestStaat.h"
 #include "diaFix.h"
 #include "frmMain.h"
@@ -85,6 +87,7 @@ TEST(frmPlinto, RankingcompetitieEindeTotEindeMetDeConsole) {
     ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
     ASSERT_TRUE(getoond);
     EXPECT_EQ(t.meldingen.teksten().last(), "Klaar met indelen.");
+    EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");  // the board shows the lines read back
     for (const QString& n : {"R01A.pro", "R01B.pro"})
         EXPECT_TRUE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/" + n))) << n.toStdString();
     EXPECT_TRUE(QDir(t.pad("Plinto/Dinsdag_ranking/A")).entryList({"*.vvv"}, QDir::Files).isEmpty());
@@ -112,9 +115,30 @@ TEST(frmPlinto, RankingcompetitieEindeTotEindeMetDeConsole) {
     ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
     const QString r02a = QString::fromLatin1(t.lees("Plinto/Dinsdag_ranking/A/R02A.pro"));
     EXPECT_TRUE(r02a.contains("R01B.pro")) << r02a.toStdString();
+    EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
     cmdPlintoReset_Click(f, t.st);
     EXPECT_EQ(t.lijn('A'), naEerste);
     EXPECT_TRUE(t.meldingen.teksten().last().contains("vóór de Plinto-indeling"));
+    EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
+    // A drag keeps the board of before, and the transfer writes it.
+    const QString a1 = t.lijn('A').value(0);
+    const int n = t.st.BordTabel(1, 3).mid(3).toInt();
+    f.LabelNaarBeschikbaar(n);
+    f.LabelOpBord(n, modBord::SlotLinks(t.st, 3) + 2, modBord::SlotBoven(t.st, 1) + 1);
+    EXPECT_EQ(t.lijn('A').value(0), a1);
+    EXPECT_EQ(t.lijn('A'), naEerste);
+    t.st.WijzigenToegestaan = 0;  // no schema window after the transfer
+    cmdSchemaWijz_Click(f, t.st);
+    const QStringList spelers = tlm::LeesRegels(t.pad("Zittingen/Demo indeling/Spelers.txt")).value();
+    QStringList verwacht;
+    for (int r = 1; r <= t.st.BordTabel.N(); ++r) {
+        if (!t.st.BordTabel(r, 1).startsWith('A')) continue;
+        QStringList k;
+        for (int c : {3, 5})
+            k << QString::number(afmelding::HaalIdUitTekst(t.st.lblN[t.st.BordTabel(r, c).mid(3).toUInt()].tekst));
+        verwacht << QStringLiteral("A%1 ").arg(t.st.BordTabel(r, 1).mid(1).toInt(), 2, 10, QChar('0')) + k.join(" - ");
+    }
+    for (const QString& regel : verwacht) EXPECT_TRUE(spelers.contains(regel)) << regel.toStdString();
 }
 
 TEST(frmPlinto, OpeningscontrolesEnRankingkeuze) {
