@@ -141,6 +141,12 @@ void frmMain::PlaatsPanelen() {
     m_lijnInfo->setGeometry(BiRect(p.lijnInfo));
     frame3->setGeometry(BiRect(p.frame3));
     frame6->setGeometry(BiRect(p.frame6));
+    if (m_bewaren1) {
+        // The second "Bewaar concept" in the lower right corner of the processing panel's place.
+        const QRect r = frame6->geometry();
+        const QSize k = m_bewaren1->sizeHint();
+        m_bewaren1->setGeometry(r.right() + 1 - BiPx(120) - k.width(), r.bottom() + 1 - k.height(), k.width(), k.height());
+    }
     frame1->setGeometry(BiRect(p.frame1));
     toel->setGeometry(BiRect(p.toelichting));
     hints->setGeometry(BiRect(p.help1));
@@ -156,7 +162,7 @@ void frmMain::PlaatsPanelen() {
     // The optimiser's, the shuffle's and the rest tables' buttons under the panels.
     int onder = BiPx(p.onder + 100);
     for (QWidget* w : {m_plintoRij, m_husselRij, static_cast<QWidget*>(m_rusttafels)}) {
-        if (!w) continue;
+        if (!w || w->isHidden()) continue;
         w->setGeometry(BiPx(p.frame3.links), onder, BiPx(p.frame3.breedte), w->sizeHint().height());
         onder += w->sizeHint().height() + BiPx(50);
     }

@@ -317,6 +317,11 @@ void frmMain::bouw() {
         Ververs();
     });
     connect(m_bewaren, &QPushButton::clicked, this, [this]() { modHoofdvenster::BewaarConcept(m_st); });
+    // The second "Bewaar concept": where the processing panel stands, when that is hidden.
+    m_bewaren1 = Knop(QStringLiteral("cmdBewaarConcept1"), QStringLiteral("Bewaar concept"), this,
+                      QStringLiteral("Deze zitting-indeling opslaan als concept voor hergebruik."));
+    m_bewaren1->hide();
+    connect(m_bewaren1, &QPushButton::clicked, this, [this]() { modHoofdvenster::BewaarConcept(m_st); });
 
     connect(m_verwijderLeeg, &QPushButton::clicked, this, [this]() {
         modBord::cmdVerwijderLegeRegels_Click(m_st);
@@ -455,6 +460,15 @@ void frmMain::Form_Load() {
     findChild<QWidget*>(QStringLiteral("cmdEmailAfm"))->setVisible(knoppen.emailAfm);
     findChild<QWidget*>(QStringLiteral("cmdHVafmDataSave"))->setVisible(knoppen.hvAfmDataSave);
     findChild<QWidget*>(QStringLiteral("cmdHaalRankParen"))->setVisible(knoppen.haalRankParen);
+    for (const char* naam : {"cmdNaarPlinto", "cmdPlintoReset"})
+        findChild<QWidget*>(QString::fromLatin1(naam))->setVisible(knoppen.naarPlinto);
+    findChild<QWidget*>(QStringLiteral("cmdSync"))->setVisible(knoppen.synchroniseren);
+    for (const char* naam : {"cmdHusselen", "cmdHusselReset"})
+        findChild<QWidget*>(QString::fromLatin1(naam))->setVisible(knoppen.husselen);
+    findChild<QPushButton*>(QStringLiteral("cmdSchemaWijz"))->setText(knoppen.schemaKnop);
+    m_bewaren1->setVisible(knoppen.bewaarConcept1);
+    m_plintoRij->setVisible(knoppen.naarPlinto || knoppen.synchroniseren);
+    m_husselRij->setVisible(knoppen.husselen);
     m_rusttafels->setVisible(m_st.IsCompetitie == 1 && m_st.RondeIndeling == u"0");
     const auto zicht = modHoofdvenster::ZichtbareOpties(m_st);
     for (int i = 0; i < 7; ++i) m_opt[static_cast<size_t>(i)]->setVisible(zicht[static_cast<size_t>(i)]);
@@ -644,6 +658,7 @@ void frmMain::Ververs() {
     m_tiOpdelen->setEnabled(k.opdelenTI);
     m_maxLijnGr->setEnabled(k.maxLijnGr);
     m_bewaren->setEnabled(k.bewaarConcept);
+    m_bewaren1->setEnabled(k.bewaarConcept);
     m_inval->setEnabled(m_st.BordTabel.N() > 0 && m_st.IsIndividueel != 1);
     const QString nieuw = modHoofdvenster::NieuweLijnTekst(m_st);
     m_nieuweLijn->setText(nieuw.isEmpty() ? QStringLiteral("Nieuwe lijn toevoegen") : nieuw);
@@ -665,6 +680,18 @@ void frmMain::Ververs() {
     m_bord->pasGrootteAan();
     m_beschikbaar->pasGrootteAan();
     PlaatsPanelen();  // captions and visibility may have changed what the panels need
+}
+
+void frmMain::UitgeschakeldTijdens(QWidget* venster) {
+    if (!venster) return;
+    ++m_vervolgVensters;
+    setEnabled(false);
+    connect(venster, &QObject::destroyed, this, [this] {
+        if (--m_vervolgVensters <= 0) {
+            m_vervolgVensters = 0;
+            setEnabled(true);
+        }
+    });
 }
 
 void frmMain::BordOpnieuw() {

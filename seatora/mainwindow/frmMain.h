@@ -59,6 +59,10 @@ public:
     void cmdIndelingAkkoord_Click();
     // Shows the whole window state again after a change of the board.
     void Ververs();
+    // The window stays disabled while `venster` (the schema window after "Volgende stap", the
+    // combination-table window after it) is open: the seating was handed to the session, and
+    // an edit of the board then would be lost.
+    void UitgeschakeldTijdens(QWidget* venster);
     // After a command rewrote the board table: the board redrawn from the table (every label
     // of the table on its place, every other one back on the list of available players),
     // checked, and the window state shown again.
@@ -149,6 +153,8 @@ private:
                 *m_clear = nullptr, *m_bewaren = nullptr,
                 *m_ranking = nullptr, *m_tiOpdelen = nullptr;
     QPushButton* m_rusttafels = nullptr;
+    QPushButton* m_bewaren1 = nullptr;  // "Bewaar concept" where the processing panel stood
+    int m_vervolgVensters = 0;          // schema and combination-table windows open
     QComboBox* m_maxLijnGr = nullptr;
     QComboBox* m_zittingen = nullptr;
     QListWidget* m_lijnen = nullptr;

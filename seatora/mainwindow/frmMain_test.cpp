@@ -11,6 +11,7 @@
 #include "frmHelpVensters.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +69,45 @@ TEST(frmMain, DemoOphalenSlepenAkkoord) {
     EXPECT_EQ(regels->value(0).left(4), "A01 ");
     EXPECT_EQ(regels->last(), "");
     EXPECT_TRUE(QFile::exists(t.pad("Seatini.ini")));  // closing writes the settings
+}
+
+// A played session: only the names may change. The schema button ends that, the second
+// "Bewaar concept" stands on top where the processing panel stood, and the optimiser's
+// synchronisation is offered.
+TEST(frmMain, AlleenNamenKnoppen) {
+    DemoStaat t;
+    frmMain w(t.st);
+    w.resize(1200, 740);
+    w.show();
+    w.Form_Load();
+    ASSERT_EQ(t.st.CtrBestandBestaat, 1);
+    auto* volgende = w.findChild<QPushButton*>("cmdSchemaWijz");
+    EXPECT_EQ(volgende->text(), "Einde wijziging paarnamen");
+    auto* bewaar = w.findChild<QPushButton*>("cmdBewaarConcept1");
+    ASSERT_NE(bewaar, nullptr);
+    ASSERT_TRUE(bewaar->isVisible());
+    EXPECT_EQ(bewaar->toolTip(), "Deze zitting-indeling opslaan als concept voor hergebruik.");
+    EXPECT_FALSE(w.findChild<QWidget*>("fraVerwerken")->isVisible());
+    EXPECT_TRUE(w.findChild<QWidget*>("fraVerwerken")->geometry().contains(bewaar->geometry()));
+    EXPECT_EQ(w.childAt(bewaar->geometry().center()), bewaar);
+    EXPECT_TRUE(w.findChild<QPushButton*>("cmdSync")->isVisible());
+    EXPECT_TRUE(w.findChild<QPushButton*>("cmdNaarPlinto")->isVisible());
+    // Saving the concept from there: the concept folder gets it.
+    const int voor = QDir(t.st.ConceptenMap).entryList(QDir::Files).size();
+    bewaar->click();
+    EXPECT_GT(QDir(t.st.ConceptenMap).entryList(QDir::Files).size(), voor) << t.meldingen.teksten().join('|').toStdString();
+}
+
+// The optimiser switched off for the club: neither "Plinto" nor its synchronisation shows.
+TEST(frmMain, ZonderPlinto) {
+    DemoStaat t;
+    t.schrijf("Mappen.ini", tlm::LeesRegels(t.pad("Mappen.ini")).value() + QStringList{"ODKEYS=ODPLI#"});
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    for (const char* naam : {"cmdNaarPlinto", "cmdPlintoReset", "cmdSync"})
+        EXPECT_FALSE(w.findChild<QPushButton*>(naam)->isVisible()) << naam;
+    EXPECT_TRUE(w.findChild<QPushButton*>("cmdHusselen")->isVisible());
 }
 
 TEST(frmMain, DemoRankingEnEerdereRonde) {

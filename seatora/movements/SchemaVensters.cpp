@@ -58,8 +58,10 @@ frmSchemaWijz* OpenSchemaWijz(frmMain& f, Staat& st) {
         auto* d = new diaCombiTafels(st);
         d->setAttribute(Qt::WA_DeleteOnClose);
         d->terugNaarSchemas = [&f, &st] { OpenSchemaWijz(f, st); };
+        f.UitgeschakeldTijdens(d);
         d->show();
     };
+    f.UitgeschakeldTijdens(w);
     w->Form_Load();
     w->show();
     return w;
