@@ -110,6 +110,23 @@ TEST(frmMain, ZonderPlinto) {
     EXPECT_TRUE(w.findChild<QPushButton*>("cmdHusselen")->isVisible());
 }
 
+// A damaged line in the session's pairs file: the start-up says which line, and the board
+// stays empty rather than show the other pairs.
+TEST(frmMain, BeschadigdeParenregel) {
+    DemoStaat t;
+    QStringList spelers = tlm::LeesRegels(t.pad("Zittingen/Demo dinsdag/Spelers.txt")).value();
+    spelers.insert(3, "A0");
+    t.schrijf("Zittingen/Demo dinsdag/Spelers.txt", spelers);
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_FALSE(t.meldingen.teksten().isEmpty());
+    const QString m = t.meldingen.teksten().first();
+    EXPECT_TRUE(m.startsWith("De paren van '" + t.pad("Zittingen/Demo dinsdag/Spelers.txt") + "'")) << m.toStdString();
+    EXPECT_TRUE(m.contains("Regel 4 is geen paarregel: 'A0'")) << m.toStdString();
+    EXPECT_EQ(t.st.BordTabel.N(), 0);
+}
+
 TEST(frmMain, DemoRankingEnEerdereRonde) {
     DemoStaat t;
     t.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});  // no contracts yet: the lines may change

@@ -281,7 +281,7 @@ bool HaalParen(Staat& st) {
         st.FoutVlag = 1;
         if (st.omgeving.kiesNBBDeelnemers && st.omgeving.kiesNBBDeelnemers()) st.FoutVlag = 0;
         if (st.FoutVlag == 1) return false;
-        modMDB::ParenNaarBord(st, st.CompParenRegels, false);
+        if (!modMDB::ParenNaarBord(st, st.CompParenRegels, false, QStringLiteral("de NBB-competitie"))) return false;
         modLeesUitZitting::SpelerIdsNaarLabelnrs(st);
         modBord::ToonDim(st);
         modBord::FoutControle(st);
