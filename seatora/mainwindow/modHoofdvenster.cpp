@@ -111,10 +111,22 @@ void BestaatCtrBestand(Staat& st) {
     if (st.RondeIndeling == u"1") return;
     const QString map = modMDB::ZittingMap(st);
     const auto inhoud = map.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(tlm::PadIn(map, QStringLiteral("Handctr.txt")));
-    if (!inhoud) return;
-    tlm::ItemLezer lezer(*inhoud);
-    const auto eerste = lezer.volgende();
-    if (eerste && !eerste->isEmpty()) st.CtrBestandBestaat = 1;
+    if (inhoud && HeeftContract(*inhoud)) st.CtrBestandBestaat = 1;
+}
+
+bool HeeftContract(const QString& inhoud) {
+    // A record: key, line, table, round, the two pairs and the board, then declarer, level,
+    // denomination, double, result and lead. The main program makes the file with the first
+    // seven filled as soon as its contract entry opens; a contract is in it once one of the
+    // others is.
+    for (const QString& regel : tlm::SplitsRegels(inhoud)) {
+        tlm::ItemLezer lezer(regel);
+        int veld = 0;
+        while (const auto item = lezer.volgende()) {
+            if (++veld > 7 && !item->trimmed().isEmpty()) return true;
+        }
+    }
+    return false;
 }
 
 bool AlleenNamen(const Staat& st) { return st.LijnTabel.waarde(1, 9) == u"1" || st.CtrBestandBestaat == 1; }
