@@ -207,6 +207,8 @@ TEST(frmPlinto, LeftoverScriptEnGespeeldeZitting) {
     t.st.StandaardRankComp = "Dinsdag ranking";
     t.schrijf("Plinto/TLMpli.ini", {"SAMP=200", "DEFPRC=Dinsdag ranking"});
     {
+        // The script left is named; kept (Annuleren), it locks the window.
+        t.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
         frmPlinto w(t.st);
         w.Form_Load();
         EXPECT_EQ(w.VvvBestandenGevonden, 1);
@@ -214,7 +216,16 @@ TEST(frmPlinto, LeftoverScriptEnGespeeldeZitting) {
         EXPECT_FALSE(w.Frame3->isEnabled());
         EXPECT_FALSE(w.cmdStart->isEnabled());
     }
-    QFile::remove(t.pad("Plinto/Dinsdag_ranking/A/R03A.vvv"));
+    {
+        // Removed on OK: the window opens as it would without it.
+        frmPlinto w(t.st);
+        w.Form_Load();
+        EXPECT_EQ(w.VvvBestandenGevonden, 0);
+        EXPECT_TRUE(t.meldingen.teksten().last().startsWith("In de map Plinto\\Dinsdag_ranking\\A bevinden zich"));
+        EXPECT_FALSE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/R03A.vvv")));
+        EXPECT_TRUE(w.Frame3->isEnabled());
+        EXPECT_TRUE(w.cmdStart->isEnabled());
+    }
     t.st.CtrBestandBestaat = 1;  // played: synchronise only
     frmPlinto w(t.st);
     w.Form_Load();
@@ -494,13 +505,70 @@ void FpDrukStraks(const QString& tekst) {
     });
 }
 
+// A stand-in console that fails line B and hands line A to the real console: line A is
+// seated, the run ends naming line B with what the console said, never "Klaar met indelen.";
+// then a session number two beyond the last is refused before any console runs.
+TEST(frmPlinto, ConsoleFaaltVoorEenLijn) {
+    FpDemo t;
+    frmMain f(t.st);
+    f.Form_Load();
+    FpConsole(t, "case \"$2\" in\n"
+                 "  *R01B.vvv) echo '###Message: Plinto (consoleversie)'; echo 'schema niet gevonden'; exit 3 ;;\n"
+                 "  *) exec '" + QByteArray(PLINTOCONSOLE_PATH) + "' \"$@\" ;;\n"
+                 "esac\n");
+    const QStringList voorB = t.lijn('B');
+    f.toonPlinto = [&](QDialog& d) {
+        auto& w = static_cast<frmPlinto&>(d);
+        FpKies(w, "Dinsdag ranking");
+        w.txtZitnr->setText("1");
+        w.txtZitnr_Change();
+        w.show();
+        w.cmdStart->click();
+        EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Fout);
+        EXPECT_TRUE(w.isVisible());  // the window stays open on the failure
+    };
+    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    const QString laatste = t.meldingen.teksten().last();
+    EXPECT_TRUE(laatste.startsWith("Het indelen met Plinto is niet voor alle lijnen gelukt.\r\n\r\n"
+                                   "Lijn B: plintoconsole stopte met een fout (status 3).")) << laatste.toStdString();
+    EXPECT_TRUE(laatste.contains("schema niet gevonden"));
+    EXPECT_FALSE(t.meldingen.teksten().contains("Klaar met indelen."));
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/R01A.pro")));
+    EXPECT_FALSE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/R01B.pro")));
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/R01B.vvv")));
+    EXPECT_EQ(t.lijn('B'), voorB);
+    EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
+
+    // The next opening names the script left and removes it; session 3 is then refused.
+    int starts = 0;
+    FpConsole(t, "exit 0\n");
+    f.toonPlinto = [&](QDialog& d) {
+        auto& w = static_cast<frmPlinto&>(d);
+        FpKies(w, "Dinsdag ranking");
+        EXPECT_EQ(w.VvvBestandenGevonden, 0);
+        EXPECT_EQ(w.Label7->text(), "(Laatste was: 1)");
+        w.console = [&](const QStringList&) {
+            ++starts;
+            return modPlintoIndelen::ConsoleRun{};
+        };
+        w.txtZitnr->setText("3");
+        w.txtZitnr_Change();
+        w.show();
+        w.cmdStart->click();
+    };
+    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    EXPECT_FALSE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/R01B.vvv")));
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(t.meldingen.teksten().last(), "Het Ranking-zittingnr mag niet groter zijn dan 2, wel kleiner.");
+}
+
 TEST(frmPlinto, ConsoleAnnulerenEnUitvoer) {
     TestStaat t;
     FpConsole(t, "sleep 30\n");
     QElapsedTimer klok;
     klok.start();
     FpDrukStraks("Annuleren");
-    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q", "W/A/R01A.vvv"}, nullptr), modPlintoIndelen::ConsoleUitkomst::Geannuleerd);
+    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q", "W/A/R01A.vvv"}, nullptr).uitkomst, modPlintoIndelen::ConsoleUitkomst::Geannuleerd);
     EXPECT_LT(klok.elapsed(), 20000);
 
     // BATCHAAN=1: the console's output stays in view until "Sluiten"; it ran in PlintoMap.
@@ -522,11 +590,19 @@ TEST(frmPlinto, ConsoleAnnulerenEnUitvoer) {
                     }
     });
     wachter.start(50);
-    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q", "W/A/R01A.vvv"}, nullptr), modPlintoIndelen::ConsoleUitkomst::Klaar);
+    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q", "W/A/R01A.vvv"}, nullptr).uitkomst, modPlintoIndelen::ConsoleUitkomst::Klaar);
     EXPECT_TRUE(getoond.contains("Plinto argumenten -q W/A/R01A.vvv")) << getoond.toStdString();
 
+    // A console that ends with a fault: its status and what it wrote come back.
+    t.st.ToonOptimaliseerActies = 0;
+    FpConsole(t, "echo '###Message: Plinto (consoleversie)'; echo 'fout in regel 3'; exit 3\n");
+    const modPlintoIndelen::ConsoleRun fout = DraaiPlintoConsole(t.st, {"-q", "W/A/R01A.vvv"}, nullptr);
+    EXPECT_EQ(fout.uitkomst, modPlintoIndelen::ConsoleUitkomst::Mislukt);
+    EXPECT_EQ(fout.status, 3);
+    EXPECT_TRUE(fout.uitvoer.contains("fout in regel 3")) << fout.uitvoer.toStdString();
+
     QFile::remove(t.pad("bin/plintoconsole"));
-    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q"}, nullptr), modPlintoIndelen::ConsoleUitkomst::NietGestart);
+    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q"}, nullptr).uitkomst, modPlintoIndelen::ConsoleUitkomst::NietGestart);
 }
 
 }  // namespace frmplinto_test
