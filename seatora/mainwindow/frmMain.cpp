@@ -407,6 +407,7 @@ void frmMain::bouw() {
     connect(instellingen, &QPushButton::clicked, this, [this] { cmdInstellingen_Click(); });
     m_rusttafels = Knop(QStringLiteral("cmdToonRusttafels"), QStringLiteral("Rusttafels"), this,
                         QStringLiteral("Toon de Rusttafels van de paren"));
+    m_rusttafels->hide();  // until the start-up knows the session: it shows during its messages
     connect(m_rusttafels, &QPushButton::clicked, this, &frmMain::cmdToonRusttafels_Click);
     connect(print, &QPushButton::clicked, this, [this] { cmdPrintPR_Click(); });
     connect(hints, &QPushButton::clicked, this, [this] { cmdHelp1_Click(); });

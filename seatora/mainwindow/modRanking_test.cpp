@@ -168,7 +168,7 @@ TEST(Concept, NummersEnRondreis) {
     const QByteArray bytes = t.lees("SeatiniConcepten/Concept van Dinsdag 12_00.txt");
     EXPECT_TRUE(bytes.startsWith("---RE---^4^7^Concept van Dinsdag 12^\r\nA1^^lbl1^+^lbl2^^1^\r\n"));
     EXPECT_TRUE(bytes.contains("---lstHulp---^1^5^\r\n1^00 #1#Gr01-#a$X#n#Speler1 "));
-    EXPECT_TRUE(bytes.endsWith("#2#100006^\r\n---Einde---\r\n"));
+    EXPECT_TRUE(bytes.endsWith("#2#100006^\r\n---Einde---^\r\n"));  // every field ends in "^"
     // Labels built anew in another order: the names find their labels.
     std::swap(t.st.lblN[1], t.st.lblN[3]);
     // Read back: rows by their number, labels found by name.

@@ -241,7 +241,7 @@ void frmPlinto::Form_Load() {
     Meld9 = 0;
     VvvBestandenGevonden = 0;
     m_st.OptInstellingenPad = modPliInstellingen::InstellingenPad(m_st);
-    modPliInstellingen::Load_TLMpliIniFile(m_st);
+    if (const QString fout = modPliInstellingen::Load_TLMpliIniFile(m_st); !fout.isEmpty()) m_st.meldingen().waarschuwing(fout);
     chkRTvorRonden->setChecked(m_st.RusttafelsVorigeRonden == 1);
     if (m_st.RusttafelsVorigeRonden == 1) modPliInstellingen::Save_TLMpliIniFile(m_st);
     bordParen = modPlintoOpzet::BordNaarLijnRegels(m_st);
