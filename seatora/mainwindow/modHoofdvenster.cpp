@@ -209,21 +209,23 @@ bool KiesAfmeldlijst(Staat& st) {
                                                           QStringLiteral("Afmeldlijst (*.") + st.AfmeldlijstExtensie +
                                                               QStringLiteral(")"))
                                 : QString();
-    // A cancelled choice still names the source, as the heading always did.
-    st.Label5 = QStringLiteral("(Opgehaald uit TLM-Afmeldlijst)");
+    // A cancelled choice, or a list that cannot be read, leaves the board as it was.
     if (gekozen.isEmpty()) {
         st.FoutVlag = 1;
         return false;
     }
-    modBord::LabelsTerugNaarP2(st);
-    st.AfmeldlijstNaam = gekozen.mid(std::max(gekozen.lastIndexOf(u'/'), gekozen.lastIndexOf(u'\\')) + 1);
-    if (st.AfmeldlijstNaam.isEmpty()) {
+    const QString naam = gekozen.mid(std::max(gekozen.lastIndexOf(u'/'), gekozen.lastIndexOf(u'\\')) + 1);
+    if (naam.isEmpty()) {
         st.meldingen().waarschuwing(QStringLiteral("U moet een TLM-afmeldlijst kiezen."));
+        st.FoutVlag = 1;
         return false;
     }
-    modAfmeldlijst::LeesAfmeldlijst(st, gekozen,
-                                    st.AfmeldadresModus == 1 ? QStringLiteral("1,2,3,4,5,6,7,") : QStringLiteral("2,4,"));
-    if (st.FoutVlag == 1) return false;
+    if (!modAfmeldlijst::LeesAfmeldlijst(st, gekozen,
+                                         st.AfmeldadresModus == 1 ? QStringLiteral("1,2,3,4,5,6,7,") : QStringLiteral("2,4,")))
+        return false;
+    st.AfmeldlijstNaam = naam;
+    st.Label5 = QStringLiteral("(Opgehaald uit TLM-Afmeldlijst)");
+    modBord::LabelsTerugNaarP2(st);
     modBord::LabelnrsNaarRE_vanuitClient(st);
     modBord::ToonDim(st);
     modBord::FoutControle(st);
@@ -236,6 +238,9 @@ bool KiesAfmeldlijst(Staat& st) {
 }
 
 bool HaalParen(Staat& st) {
+    // The list of pairs from a file the user may still cancel keeps the board and its
+    // heading as they were.
+    if (st.OphaalOptie == 6) return KiesAfmeldlijst(st);
     st.Label5 = QStringLiteral("...");
     st.lstLijn.clear();
     const auto melding = [&](const QString& bron) {
@@ -303,7 +308,6 @@ bool HaalParen(Staat& st) {
                                    QStringLiteral(".\n\nDie kunt u gebruiken als basis om de ACTUELE Competitie-ronde in te delen."));
         return true;
     }
-    if (st.OphaalOptie == 6) return KiesAfmeldlijst(st);
     if (st.OphaalOptie == 5) {
         st.FoutVlag = 0;
         st.ConceptBestandNaam.clear();
