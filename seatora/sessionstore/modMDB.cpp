@@ -216,6 +216,8 @@ void VulSpelersTabel(Staat& st) {
     st.GroepPerSpeler.assign(200000, QString());
     st.LedenGroepenTabel.maak(static_cast<int>(st.lstB.size()) - 1, 3);
     for (int g = 0; g <= st.LedenGroepenTabel.rijen(); ++g) st.LedenGroepenTabel(g, 2) = QStringLiteral("0");
+    // Members whose key the board's tables cannot hold: named afterwards, not left off silently.
+    QStringList buiten;
     for (int g = 0; g < st.lstB.size(); ++g) {
         if (g >= static_cast<int>(st.lstBGekozen.size()) || !st.lstBGekozen[static_cast<size_t>(g)]) continue;
         const QString entry = st.lstB[g];
@@ -226,7 +228,11 @@ void VulSpelersTabel(Staat& st) {
             if (achternaam.isEmpty()) continue;
             if (st.LedenTabel.waarde(r, 3) != code || st.LedenTabel.waarde(r, 17).trimmed() != sub) continue;
             const int sleutel = Geheel(st.LedenTabel.waarde(r, 2));
-            if (sleutel < 0 || sleutel >= 200000) continue;
+            if (sleutel < 0 || sleutel >= 200000) {
+                buiten << QStringLiteral("  ") + (st.LedenTabel.waarde(r, 4) + u' ' + st.LedenTabel.waarde(r, 5) + u' ' + achternaam).simplified() +
+                              QStringLiteral(" (lidnummer ") + st.LedenTabel.waarde(r, 2).trimmed() + QStringLiteral(", ") + entry.trimmed() + u')';
+                continue;
+            }
             const QString voornaam = st.LedenTabel.waarde(r, 4), tusv = st.LedenTabel.waarde(r, 5);
             const QString kort = tusv.isEmpty() ? QString() : modSchemas::TussenvoegselInkorten(tusv);
             QString volle;
@@ -251,6 +257,11 @@ void VulSpelersTabel(Staat& st) {
     }
     std::sort(st.lstHulp.begin(), st.lstHulp.end(),
               [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    if (!buiten.isEmpty())
+        st.meldingen().waarschuwing(
+            QStringLiteral("De volgende leden kunnen niet op het bord worden geplaatst, omdat hun lidnummer niet "
+                           "tussen 0 en 199999 ligt:") + kCrLf + kCrLf + buiten.join(kCrLf) + kCrLf + kCrLf +
+            QStringLiteral("Geef hen in 'Rosterix' een lidnummer onder de 200000."));
 }
 
 void LeesLedenSleutels(Staat& st) {

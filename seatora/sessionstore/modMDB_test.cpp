@@ -198,6 +198,30 @@ TEST(Leden, NamenGroepenSleutels) {
               "#100001,Gr05-,1234567##100002,Gr05-,---##100003,Gr05-,---##100004,Gr02-,---#");
 }
 
+// A member whose key lies beyond the board's tables is named, with why, instead of being
+// left off the board without a word.
+TEST(Leden, SleutelBovenDeGrensWordtGemeld) {
+    ZittingStaat t;
+    auto lid = [](const QString& key, const QString& voor, const QString& achter) {
+        QStringList f(18);
+        f[1] = key; f[2] = "Gr05-"; f[3] = voor; f[5] = achter;
+        return f.join(',');
+    };
+    t.schrijf("TLMspelers/TLMspelers.txt",
+              {"250000", lid("100001", "Jan", "Berg"), lid("200000", "Piet", "Smit"), lid("250000", "Kees", "Dam")});
+    modMDB::MaakLedengroepen(t.st);
+    t.st.lstB = t.st.LedenGroepLijst;
+    t.st.lstBGekozen = {true};
+    modMDB::VulSpelersTabel(t.st);
+    EXPECT_EQ(t.st.lstHulp.size(), 1);
+    ASSERT_EQ(t.meldingen.teksten().size(), 1);
+    const QString m = t.meldingen.teksten()[0];
+    EXPECT_TRUE(m.startsWith("De volgende leden kunnen niet op het bord worden geplaatst, omdat hun lidnummer niet tussen 0 en 199999 ligt:"))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains("  Piet Smit (lidnummer 200000, Gr05-)\r\n  Kees Dam (lidnummer 250000, Gr05-)")) << m.toStdString();
+    EXPECT_FALSE(m.contains("Berg"));
+}
+
 TEST(Leden, GeenLedenregelGeeftDeMeldingEnGeenCrash) {
     // A file with lines that are no member lines (say, left by an interrupted merge).
     ZittingStaat t;
