@@ -476,7 +476,7 @@ void frmMain::Form_Load() {
     m_beschikbaar->pasGrootteAan();
     m_zittingInfo = info;
     VulZittingen();
-    if (!info) {
+    if (!info || m_zittingVast) {
         Ververs();
         return;
     }
@@ -503,6 +503,17 @@ void frmMain::cmbZittingen_Click() {
     m_kop->show();
     PlaatsBord();
     if (!m_zittingInfo) return;  // no session data: the frames stay disabled
+    // The main program holds the session open: nothing here may change it.
+    if (const QString vast = modHoofdvenster::ZittingVastMelding(m_st); !vast.isEmpty()) {
+        m_zittingVast = true;
+        for (const char* naam : {"fraSpelerGroepen", "fraParenOphalen", "fraVerwerken", "Frame1", "cmdSchemaWijz",
+                                 "cmdBewaarConcept1"})
+            if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(false);
+        for (QWidget* w : {static_cast<QWidget*>(m_bord), static_cast<QWidget*>(m_beschikbaar), m_plintoRij, m_husselRij})
+            w->setEnabled(false);
+        m_st.meldingen().waarschuwing(vast);
+        return;
+    }
     for (const char* naam : {"fraParenOphalen", "fraVerwerken", "Frame1"})
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(true);
     // The default pair source chosen: the board empty, the labels back on the list.

@@ -159,6 +159,7 @@ private:
     QComboBox* m_zittingen = nullptr;
     QListWidget* m_lijnen = nullptr;
     bool m_zittingInfo = false;  // the session's data file was found at the start
+    bool m_zittingVast = false;  // the main program holds the session open
     QWidget *m_plintoRij = nullptr, *m_husselRij = nullptr;
     // The panels right of the board frame, placed in twips.
     void PlaatsPanelen();

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QComboBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
@@ -125,6 +126,40 @@ TEST(frmMain, BeschadigdeParenregel) {
     EXPECT_TRUE(m.startsWith("De paren van '" + t.pad("Zittingen/Demo dinsdag/Spelers.txt") + "'")) << m.toStdString();
     EXPECT_TRUE(m.contains("Regel 4 is geen paarregel: 'A0'")) << m.toStdString();
     EXPECT_EQ(t.st.BordTabel.N(), 0);
+}
+
+// The main program holds the session open (another program has the lock of its active
+// session): the session box warns, the frames and the board are disabled and nothing is
+// fetched onto the board.
+TEST(frmMain, ZittingInTalmoroGeopend) {
+    DemoStaat t;
+    t.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});
+    QProcess houder;
+    houder.start(QStringLiteral(ZITTINGSLOTHOUDER_PATH), {t.pad("Zittingen/Demo dinsdag")});
+    ASSERT_TRUE(houder.waitForReadyRead(10000));
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_FALSE(t.meldingen.teksten().isEmpty());
+    EXPECT_TRUE(t.meldingen.teksten().first().startsWith("Let op. De zitting 'Demo dinsdag' is in Talmoro geopend"))
+        << t.meldingen.teksten().first().toStdString();
+    for (const char* naam : {"fraSpelerGroepen", "fraParenOphalen", "fraVerwerken", "cmdSchemaWijz", "cmdNaarPlinto"})
+        EXPECT_FALSE(w.findChild<QWidget*>(naam)->isEnabled()) << naam;
+    EXPECT_FALSE(w.bord()->isEnabled());
+    EXPECT_EQ(t.st.BordTabel.N(), 0);
+    EXPECT_TRUE(w.findChild<QLabel*>("lblKop")->isVisible());
+    houder.closeWriteChannel();
+    houder.waitForFinished(10000);
+
+    // Released: the same session opens as always.
+    DemoStaat u;
+    u.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});
+    frmMain v(u.st);
+    v.show();
+    v.Form_Load();
+    EXPECT_TRUE(u.meldingen.teksten().isEmpty()) << u.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(v.findChild<QWidget*>("fraParenOphalen")->isEnabled());
+    EXPECT_GT(u.st.BordTabel.N(), 10);
 }
 
 TEST(frmMain, DemoRankingEnEerdereRonde) {

@@ -5,6 +5,7 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "ZittingSlot.h"
 #include "modAlgemeen.h"
 #include "modAfmeldlijst.h"
 #include "modBord.h"
@@ -127,6 +128,18 @@ bool HeeftContract(const QString& inhoud) {
         }
     }
     return false;
+}
+
+QString ZittingVastMelding(const Staat& st) {
+    if (!tlm::ZittingVastgehouden(modMDB::ZittingMap(st))) return QString();
+    const QString naam = st.IsCompetitie == 1 ? st.ActueleCompetitie + QStringLiteral("  Zitting-") +
+                                                    QString::number(st.ActueleRondeZitting) + QStringLiteral(" (Ronde-") +
+                                                    QString::number(st.ActueleRonde) + u')'
+                                              : st.ActueleZitting;
+    return QStringLiteral("Let op. De zitting '") + naam +
+           QStringLiteral("' is in Talmoro geopend als actieve zitting.\r\n\r\n") +
+           QStringLiteral("Zolang Talmoro deze zitting open houdt, kan de indeling hier niet worden gewijzigd.\r\n") +
+           QStringLiteral("Start het indelen vanuit Talmoro, of kies daar eerst een andere zitting.");
 }
 
 bool AlleenNamen(const Staat& st) { return st.LijnTabel.waarde(1, 9) == u"1" || st.CtrBestandBestaat == 1; }
