@@ -8,12 +8,15 @@
 #include "TestStaat.h"
 #include "frmMain.h"
 
+#include <QImage>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace frmhusselen_test {
 
@@ -152,6 +155,40 @@ TEST(frmHusselen, GeweigerdMengenLaatDeLijnenZoalsZeWaren) {
     w.cmdHussNaarRE->click();
     EXPECT_EQ(t.st.BordTabel(1, 1), "A1");
     EXPECT_EQ(t.st.BordTabel(1, 3), "lbl1");
+}
+
+// Every pair number of the shuffle picture reads on its box: within each box the text
+// differs clearly from the box's own shade, also on the near-white boxes of the high pair
+// numbers of lines A and B.
+TEST(frmHusselen, PaarnummersLeesbaarOpHunVak) {
+    TestStaat t;
+    QStringList rijen;
+    int label = 0;
+    for (int n = 0; n < 3; ++n) {
+        t.st.lstLijn << QString(QChar(65 + n));
+        for (int j = 1; j <= 12; ++j) {
+            t.st.lblN.push_back(Naamlabel{QString("S #1#Gr01- #2#%1 #3#1").arg(100001 + label++)});
+            t.st.lblN.push_back(Naamlabel{QString("S #1#Gr01- #2#%1 #3#1").arg(100001 + label++)});
+            rijen << QString("%1%2|+|lbl%3|lbl%4|").arg(QChar(65 + n)).arg(j).arg(label - 1).arg(label);
+        }
+        rijen << "|||";
+    }
+    VulBord(t.st, rijen);
+    t.st.NaamPerSpeler.assign(200000, QString());
+    frmHusselen w(t.st);
+    const QImage beeld = w.TekenLijnPa().toImage();
+    const auto helder = [](QRgb c) { return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c); };
+    constexpr double px = 4.0;
+    for (int n = 1; n <= 3; ++n)
+        for (int j = 1; j <= 12; ++j) {
+            const QRect vak(static_cast<int>(((j - 1) * 3.6 + 10) * px) + 2, static_cast<int>(((n - 1) * 12.0 + 3) * px) + 2,
+                            static_cast<int>(3.6 * px) - 4, static_cast<int>(4 * px) - 4);
+            const double grond = helder(beeld.pixel(vak.topLeft()));
+            double verschil = 0;
+            for (int y = vak.top(); y <= vak.bottom(); ++y)
+                for (int x = vak.left(); x <= vak.right(); ++x) verschil = std::max(verschil, std::abs(helder(beeld.pixel(x, y)) - grond));
+            EXPECT_GT(verschil, 100) << "lijn " << n << " paar " << j;
+        }
 }
 
 }  // namespace frmhusselen_test
