@@ -223,12 +223,16 @@ void frmMain::bouw() {
     auto* ophalenRaster = new QGridLayout(ophalen);
     auto* ol = new QVBoxLayout;
     auto* ophalenKnoppen = new QVBoxLayout;
+    // The first option and "Internet afmeldingen" share the top row over the whole width, so
+    // that the chosen option's bold caption has the room it needs.
+    auto* eersteRij = new QHBoxLayout;
+    ophalenRaster->addLayout(eersteRij, 0, 0, 1, 2);
     ophalenRaster->addLayout(ol, 1, 0, 1, 2);
     ophalenRaster->addLayout(ophalenKnoppen, 2, 1);
     for (int i = 0; i < 7; ++i) {
         m_opt[static_cast<size_t>(i)] = new QRadioButton(modHoofdvenster::OptieTekst(m_st, i), ophalen);
         m_opt[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Opt_%1").arg(i));
-        if (i == 0) ophalenRaster->addWidget(m_opt[0], 0, 0);
+        if (i == 0) eersteRij->addWidget(m_opt[0]);
         else ol->addWidget(m_opt[static_cast<size_t>(i)]);
         connect(m_opt[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i]() { Opt_Click(i); });
     }
@@ -238,7 +242,8 @@ void frmMain::bouw() {
     m_opt[5]->setToolTip(QStringLiteral("Haal de indeling van een bewaard concept."));
     m_opt[6]->setToolTip(QStringLiteral("Indeling maken ahv de TLM-Afmeldlijst"));
     auto* emailAfm = Knop(QStringLiteral("cmdEmailAfm"), QStringLiteral("Internet afmeldingen"), ophalen);
-    ophalenRaster->addWidget(emailAfm, 0, 1, Qt::AlignRight);
+    eersteRij->addStretch(1);
+    eersteRij->addWidget(emailAfm);
     connect(emailAfm, &QPushButton::clicked, this, [this] { cmdEmailAfm_Click(); });
     auto* rankAfm = Knop(QStringLiteral("cmdHaalRankParen"), QStringLiteral("Haal RankAfmParen"), ophalen,
                          QStringLiteral("Genereert een gesorteerde lijst om er een Ranking-afmeldlijst van te maken"));
@@ -533,6 +538,9 @@ void frmMain::Opt_Click(int index) {
     m_opt[static_cast<size_t>(index)]->setChecked(true);
     m_haalParen->setEnabled(true);
     Ververs();
+    // The bold caption of the chosen option gets its room now, not at the next layout pass.
+    if (auto* frame = findChild<QWidget*>(QStringLiteral("fraParenOphalen")); frame && frame->layout())
+        frame->layout()->activate();
 }
 
 void frmMain::cmdHaalParen_Click() {
