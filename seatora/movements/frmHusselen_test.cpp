@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace frmhusselen_test {
 
@@ -87,10 +88,7 @@ QString HsSleutels(const Staat& st, int rij) {
 // The shuffle written onto the board is what the board shows: a drag afterwards keeps it, and
 // the transfer writes it.
 TEST(frmHusselen, VerwerktBordBlijftBijSlepenEnWordtOvergedragen) {
-    DemoStaat t;
-    QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
-    mappen.replaceInStrings("ACTZit=Demo dinsdag", "ACTZit=Demo indeling");
-    t.schrijf("Mappen.ini", mappen);
+    DemoStaat t(QStringLiteral("Demo indeling"));
     frmMain f(t.st);
     f.Form_Load();
     ASSERT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
@@ -126,22 +124,26 @@ TEST(frmHusselen, VerwerktBordBlijftBijSlepenEnWordtOvergedragen) {
         if (w != &f) w->close();
 }
 
-TEST(frmHusselen, GeweigerdMengenLaatDeLijnenZoalsZeWaren) {
-    TestStaat t;
+// Lines of the given sizes on the board, every pair of two registered players.
+void HsLijnen(TestStaat& t, const std::vector<int>& maten) {
     QStringList rijen;
-    const int maten[] = {10, 11, 2};
     int label = 0;
-    for (int n = 0; n < 3; ++n) {
-        t.st.lstLijn << QString(QChar(65 + n));
+    for (size_t n = 0; n < maten.size(); ++n) {
+        t.st.lstLijn << QString(QChar(65 + static_cast<int>(n)));
         for (int j = 1; j <= maten[n]; ++j) {
             t.st.lblN.push_back(Naamlabel{QString("S #1#Gr01- #2#%1 #3#1").arg(100001 + label++)});
             t.st.lblN.push_back(Naamlabel{QString("S #1#Gr01- #2#%1 #3#1").arg(100001 + label++)});
-            rijen << QString("%1%2|+|lbl%3|lbl%4|").arg(QChar(65 + n)).arg(j).arg(label - 1).arg(label);
+            rijen << QString("%1%2|+|lbl%3|lbl%4|").arg(QChar(65 + static_cast<int>(n))).arg(j).arg(label - 1).arg(label);
         }
         rijen << "|||";
     }
     VulBord(t.st, rijen);
     t.st.NaamPerSpeler.assign(200000, QString());
+}
+
+TEST(frmHusselen, GeweigerdMengenLaatDeLijnenZoalsZeWaren) {
+    TestStaat t;
+    HsLijnen(t, {10, 11, 2});
     frmHusselen w(t.st);
     const QString rapport = w.txt3->toPlainText();
     for (int i = 0; i < 3; ++i) w.lstLijn->item(i)->setCheckState(Qt::Checked);
@@ -162,19 +164,7 @@ TEST(frmHusselen, GeweigerdMengenLaatDeLijnenZoalsZeWaren) {
 // numbers of lines A and B.
 TEST(frmHusselen, PaarnummersLeesbaarOpHunVak) {
     TestStaat t;
-    QStringList rijen;
-    int label = 0;
-    for (int n = 0; n < 3; ++n) {
-        t.st.lstLijn << QString(QChar(65 + n));
-        for (int j = 1; j <= 12; ++j) {
-            t.st.lblN.push_back(Naamlabel{QString("S #1#Gr01- #2#%1 #3#1").arg(100001 + label++)});
-            t.st.lblN.push_back(Naamlabel{QString("S #1#Gr01- #2#%1 #3#1").arg(100001 + label++)});
-            rijen << QString("%1%2|+|lbl%3|lbl%4|").arg(QChar(65 + n)).arg(j).arg(label - 1).arg(label);
-        }
-        rijen << "|||";
-    }
-    VulBord(t.st, rijen);
-    t.st.NaamPerSpeler.assign(200000, QString());
+    HsLijnen(t, {12, 12, 12});
     frmHusselen w(t.st);
     const QImage beeld = w.TekenLijnPa().toImage();
     const auto helder = [](QRgb c) { return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c); };

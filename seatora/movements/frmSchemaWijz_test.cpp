@@ -333,10 +333,7 @@ TEST(frmSchemaWijz, VanafHetBord) {
 
 // "Terug" of the schema window gives the board back to the user.
 TEST(frmSchemaWijz, TerugGeeftHetBordWeerVrij) {
-    DemoStaat t;
-    QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
-    mappen.replaceInStrings("ACTZit=Demo dinsdag", "ACTZit=Demo indeling");
-    t.schrijf("Mappen.ini", mappen);
+    DemoStaat t(QStringLiteral("Demo indeling"));
     frmMain f(t.st);
     f.show();
     f.Form_Load();

@@ -63,7 +63,7 @@ TEST(Nbbcr, MeegeleverdeSchemas) {
     ASSERT_TRUE(inhoud);
     const tlm::SchemaLijstGelezen g = tlm::LeesSchemaLijst(*inhoud);
     ASSERT_TRUE(g.ok);
-    const std::map<int, std::string> verwacht{
+    std::map<int, std::string> verwacht{
         {104, "Howell-Enkel-4-2-3-3-Howell 4"},
         {106, "Howell-Enkel-6-3-5-6-Howell 6"},
         {108, "Howell-Enkel-8-4-7-7-Howell 8"},
@@ -77,6 +77,9 @@ TEST(Nbbcr, MeegeleverdeSchemas) {
         {209, "Mitchell-Onvolledig-18-9-9-9-Onvolledig Mitchell 9+9"},
         {210, "Mitchell-Onvolledig-20-10-9-10-Onvolledig Mitchell 10+10"},
     };
+    // Nor one for the suite's own multi-line group (6 rounds 308..324, 7 rounds 408..428).
+    for (int nr = 308; nr <= 324; nr += 2) verwacht[nr] = "";
+    for (int nr = 408; nr <= 428; nr += 2) verwacht[nr] = "";
     const QStringList t = VulSchemaNamen();
     std::map<int, std::string> gevonden;
     for (int nr = 0; nr < g.lijst.size(); ++nr)
