@@ -39,6 +39,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStandardPaths>
+#include <QRegularExpression>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace frmAnalyses_test {
@@ -303,6 +306,44 @@ TEST(frmRedactieTXT, NamesUnderEachOtherAndBackThenSaveTheEditedBoxInCp1252) {
     EXPECT_EQ(t.st.LeesStatus, 1);
     w.cmdPrint->click();
     EXPECT_EQ(keuze.bestanden.size(), 1);
+}
+
+// The ranked list stands on one line of the text; on paper it goes on over as many lines as
+// it needs, every word inside the page.
+TEST(frmRedactieTXT, PrintWrapsTheRankedListInsideThePage) {
+    TestStaat t;
+    tlm::TestPrinterkeuze keuze;
+    keuze.pdfMap = t.map.path();
+    const QStringList namen = {"Anna de Vries - Bert Jansen", "Carla Smit - Dirk Bos", "Eva Mulder - Frans de Wit",
+                               "Greet Visser - Henk Bakker", "Ineke Meijer - Jan de Boer", "Karin Dekker - Lars Peters",
+                               "Mieke Hendriks - Nico van Dijk", "Olga Smits - Piet de Graaf"};
+    QStringList entries;
+    for (int i = 0; i < namen.size(); ++i) entries << QStringLiteral("%1 %2 %3%").arg(i + 1).arg(namen[i]).arg(62 - 2 * i);
+    t.st.RedactieTekst = "Zittinguitslag: Demo dinsdag\r\n\r\nLijn-A\r\n" + entries.join(", ");
+    frmRedactieTXT w(t.st, keuze);
+    w.optSize[2]->click();   // 12 points: the widest print
+    w.cmdPrint->click();
+    ASSERT_EQ(keuze.bestanden.size(), 1);
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) ontbreekt";
+    QProcess p;
+    p.start(pdftotext, {"-bbox", keuze.bestanden[0], "-"});
+    ASSERT_TRUE(p.waitForFinished(-1));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const auto pagina = QRegularExpression(R"re(<page width="([\d.]+)")re").match(html);
+    ASSERT_TRUE(pagina.hasMatch());
+    const double breedte = pagina.captured(1).toDouble();
+    QStringList woorden;
+    const QRegularExpression woord(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    for (auto it = woord.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        EXPECT_GE(m.captured(1).toDouble(), 0.0) << m.captured(3).toStdString();
+        EXPECT_LE(m.captured(2).toDouble(), breedte) << m.captured(3).toStdString();
+        woorden << m.captured(3);
+    }
+    // Every entry is there, whole and in its order.
+    const QString gedrukt = woorden.join(u' ');
+    for (const QString& e : entries) EXPECT_TRUE(gedrukt.contains(e)) << e.toStdString();
 }
 
 TEST(frmRedactieTXT, SaveIntoAMissingFolderIsTold) {
