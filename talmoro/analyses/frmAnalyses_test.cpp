@@ -39,6 +39,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QStandardPaths>
 #include <QRegularExpression>
 #include <QProcess>
@@ -217,6 +220,39 @@ TEST(frmSlems, DemoSessionListsItsSlamsAndPrints) {
     d.printer.annuleren = true;
     w.cmdPrint->click();
     EXPECT_EQ(d.printer.bestanden.size(), 1);
+}
+
+// Where each tab-separated field of a line of the text box begins, in pixels.
+std::vector<int> VeldPosities(QPlainTextEdit& t, const QString& begin) {
+    const QTextBlock b = t.document()->find(begin).block();
+    std::vector<int> x;
+    if (!b.isValid()) return x;
+    const QString tekst = b.text();
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] != u'\t') continue;
+        QTextCursor c(b);
+        c.setPosition(b.position() + static_cast<int>(i) + 1);
+        x.push_back(t.cursorRect(c).left());
+    }
+    return x;
+}
+
+TEST(frmSlems, EntriesStandUnderTheirColumnHeadsOnScreen) {
+    Democlub d;
+    frmSlems w(d.t.st, d.printer);
+    w.Option5->click();
+    w.show();
+    ASSERT_FALSE(w.List1().isEmpty()) << d.teksten().join("|").toStdString() << w.Text1->toPlainText().toStdString();
+    const std::vector<int> koppen = VeldPosities(*w.Text1, "Lijn\tSpelnr");
+    // The first entry: its line letter and board number follow the margin.
+    const QString regel = w.Text1->toPlainText().split(u'\n').filter(QRegularExpression("^ {13}[A-Z]\t")).value(0);
+    ASSERT_FALSE(regel.isEmpty());
+    const std::vector<int> velden = VeldPosities(*w.Text1, regel.left(20));
+    ASSERT_EQ(koppen.size(), 6u);
+    ASSERT_GE(velden.size(), 6u);
+    for (size_t k = 0; k < koppen.size(); ++k) EXPECT_EQ(velden[k], koppen[k]) << "kolom " << k + 2;
+    // And the heads themselves stand apart.
+    for (size_t k = 1; k < koppen.size(); ++k) EXPECT_GT(koppen[k], koppen[k - 1]);
 }
 
 TEST(frmSlems, WithoutContractsFileSaysSo) {
