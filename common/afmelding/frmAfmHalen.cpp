@@ -167,7 +167,9 @@ bool frmAfmHalen::cmdToon_Click() {
     }
     if (m_zonderVoorscherm) {
         hide();
-        connect(m_toon, &QObject::destroyed, this, &QWidget::close, Qt::UniqueConnection);
+        // Queued: the overview is gone by then, and nothing runs if this window went first.
+        connect(m_toon, &QObject::destroyed, this, &QWidget::close,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
         return true;
     }
     m_chkGeenVoorscherm->setChecked(false);

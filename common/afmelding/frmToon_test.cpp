@@ -278,7 +278,10 @@ TEST(frmAfmHalen, EditorSlaatHetVensterOverMetGeenVS) {
         EXPECT_TRUE(f->overzicht()->isVisible());
         f->overzicht()->close();
         // The overview goes, then the window it closes.
-        for (int i = 0; i < 2; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         EXPECT_TRUE(f.isNull());
     }
 }

@@ -44,16 +44,45 @@ QStringList SpelverdLetters(const QString& spelverdMap) {
     return letters;
 }
 
-std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad) {
-    const auto inhoud = LeesTekstBestand(pad);
-    if (!inhoud) return std::nullopt;
-    ItemLezer lezer(*inhoud);
+std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad, QString* fout) {
+    const auto weiger = [&](const QString& reden) -> std::optional<std::vector<QStringList>> {
+        if (fout) *fout = reden;
+        return std::nullopt;
+    };
+    const auto regels = LeesRegels(pad);
+    if (!regels) return weiger(QStringLiteral("'") + pad + QStringLiteral("' kan niet worden gelezen"));
+    constexpr int kVelden = 22;
     std::vector<QStringList> rijen;
-    while (!lezer.eindeBestand() && rijen.size() < 32) {
-        const auto r = lezer.volgende(22);
-        if (!r) break;
-        rijen.push_back(*r);
+    for (qsizetype i = 0; i < regels->size(); ++i) {
+        const QString& regel = regels->at(i);
+        if (regel.trimmed().isEmpty()) continue;
+        const auto fouteRegel = [&](const QString& wat) {
+            return weiger(QStringLiteral("'") + pad + QStringLiteral("', regel ") + QString::number(i + 1) + QStringLiteral(": ") + wat);
+        };
+        // A quote that is not closed means the record was cut inside a field.
+        if (regel.count(u'"') % 2 != 0) return fouteRegel(QStringLiteral("het record is afgebroken"));
+        QStringList velden;
+        ItemLezer lezer(regel);
+        while (!lezer.eindeBestand() && velden.size() <= kVelden) {
+            const auto v = lezer.volgende();
+            if (!v) break;
+            velden << *v;
+        }
+        if (lezer.naKomma()) velden << QString();
+        if (velden.size() != kVelden)
+            return fouteRegel(QString::number(velden.size()) + QStringLiteral(" velden in plaats van ") + QString::number(kVelden));
+        const QString bord = velden[0].trimmed();
+        bool getal = bord.isEmpty();
+        if (!getal) {
+            const int n = bord.toInt(&getal);
+            getal = getal && n > 0;
+        }
+        if (!getal) return fouteRegel(QStringLiteral("spelnummer '") + velden[0] + QStringLiteral("' is geen spelnummer"));
+        if (static_cast<int>(rijen.size()) == kMaxSPVDspellen)
+            return fouteRegel(QStringLiteral("meer dan ") + QString::number(kMaxSPVDspellen) + QStringLiteral(" spellen"));
+        rijen.push_back(std::move(velden));
     }
+    if (rijen.empty()) return weiger(QStringLiteral("er zitten geen spellenverdelingen in '") + pad + u'\'');
     return rijen;
 }
 
@@ -63,9 +92,10 @@ std::optional<std::vector<SpelvLijn>> LeesSpelverdMap(const QString& spelverdMap
     for (int s = 1; s <= 26; ++s) {
         if (letters[s].isEmpty()) continue;
         const QString pad = PadIn(spelverdMap, QStringLiteral("SPVD-") + letters[s] + QStringLiteral(".txt"));
-        auto rijen = LeesSPVDbestand(pad);
+        QString reden;
+        auto rijen = LeesSPVDbestand(pad, &reden);
         if (!rijen) {
-            if (fout) *fout = QStringLiteral("lijn ") + letters[s] + QStringLiteral(": '") + pad + QStringLiteral("' kan niet worden gelezen");
+            if (fout) *fout = QStringLiteral("lijn ") + letters[s] + QStringLiteral(": ") + reden;
             return std::nullopt;
         }
         lijnen.push_back({s, std::move(*rijen)});

@@ -23,8 +23,15 @@ QString ToEng(const QString& kaarten);
 // a file "SPVD-<letter>.txt" (name in any case, the letter A-Z in either case).
 QStringList SpelverdLetters(const QString& spelverdMap);
 
-// One deal file: at most 32 records of 22 fields; empty optional when it cannot be read.
-std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad);
+// The most boards a deal file of one line holds.
+inline constexpr int kMaxSPVDspellen = 36;
+
+// One deal file: one record of 22 fields per line, its first field the board number (a record
+// with an empty board field is kept, and skipped by the writers). Empty optional when the file
+// cannot be opened, holds a record it cannot read (too few or too many fields, cut inside a
+// record, a board number that is no number), more than kMaxSPVDspellen records, or no board
+// at all; `fout` then says why, naming the file and the line.
+std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad, QString* fout = nullptr);
 
 // The boards of one line's deal file, to be written as section `sectie` (A = 1).
 struct SpelvLijn {
@@ -33,7 +40,7 @@ struct SpelvLijn {
 };
 
 // Reads every deal file of `spelverdMap`, lines in letter order. Empty optional with the
-// line and the reason in `fout` when a file cannot be read.
+// line and the reason (file and line of the file) in `fout` when a file cannot be read.
 std::optional<std::vector<SpelvLijn>> LeesSpelverdMap(const QString& spelverdMap, QString* fout = nullptr);
 
 // Replaces all rows of HandRecord in the open database `db` by the boards of `lijnen`

@@ -1,4 +1,5 @@
 // The check of what a user sees, and the window rules the programs start with.
+#include "SchermMeldingen.h"
 #include "Startroutine.h"
 #include "Vensterkeuring.h"
 
@@ -6,6 +7,8 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -82,6 +85,40 @@ TEST(Vensterregels, EenTeGrootVensterKrimptEnEenVensterNaastHetSchermKomtErop) {
 TEST(Vensterregels, QtsKnoppenSprekenNederlands) {
     QDialogButtonBox b(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
     EXPECT_EQ("Annuleren", b.button(QDialogButtonBox::Cancel)->text().remove(u'&'));
+}
+
+// A message raised from a child window stands over that window, not over the main window.
+TEST(Meldingen, StaanBovenHetVensterWaarinDeGebruikerWerkt) {
+    QWidget hoofd;
+    hoofd.setObjectName("hoofd");
+    hoofd.resize(400, 300);
+    hoofd.show();
+    QWidget kind;
+    kind.setObjectName("kind");
+    kind.resize(200, 150);
+    kind.show();
+    tlm::SchermMeldingen m;
+    m.zetOuder(&hoofd);
+    const auto ouderVanBox = [&m] {
+        QString ouder;
+        QTimer::singleShot(0, [&ouder] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            ouder = box->parentWidget() ? box->parentWidget()->objectName() : QStringLiteral("geen");
+            box->close();
+        });
+        m.informatie("Proef");
+        return ouder;
+    };
+    QApplication::setActiveWindow(&kind);
+    EXPECT_EQ("kind", ouderVanBox());
+    QApplication::setActiveWindow(&hoofd);
+    EXPECT_EQ("hoofd", ouderVanBox());
+    // no window active: the main window
+    kind.hide();
+    hoofd.hide();
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(&hoofd, m.ouder());
 }
 
 }  // namespace vensterkeuring_test

@@ -41,11 +41,13 @@ TEST(modSpelvNaarBWS, NaarDeZittingEnTerug) {
     sv::SpelvTLMnaarBCS(o.t.st, o.map);
     EXPECT_TRUE(o.t.env.meldingen.getoond.empty());
     const auto r = bwstest::Rijen(o.bws(), "SELECT * FROM HandRecord ORDER BY rowid");
-    ASSERT_EQ(r.size(), 34);
+    // all 36 boards of line A go over, none is dropped
+    ASSERT_EQ(r.size(), 38);
     EXPECT_EQ(r[0]["Section"], "1");
     EXPECT_EQ(r[0]["NorthSpades"], "AKQJT98");
     EXPECT_EQ(r[0]["EastSpades"], "");
-    EXPECT_EQ(r[33]["Section"], "3");
+    EXPECT_EQ(r[35]["Board"], "36");
+    EXPECT_EQ(r[37]["Section"], "3");
 
     // back: files of lines A and C in "SpelVerd", an unrelated file of line B stays
     SpelvBestand(spv + "/SPVD-B.txt", 1);
@@ -53,7 +55,7 @@ TEST(modSpelvNaarBWS, NaarDeZittingEnTerug) {
     ASSERT_TRUE(sv::LeesHandRecord(o.t.st, o.map));
     const auto a = tlm::LeesRegels(spv + "/SPVD-A.txt");
     ASSERT_TRUE(a.has_value());
-    EXPECT_EQ(a->size(), 32);
+    EXPECT_EQ(a->size(), 36);
     EXPECT_TRUE(a->at(4).startsWith("\"5\",\"N / N-Z\",\"N\",\"AHVB1098\"")) << a->at(4).toStdString();
     EXPECT_TRUE(a->at(0).contains("\"O\",\"\",")) << a->at(0).toStdString();
     EXPECT_EQ(tlm::LeesRegels(spv + "/SPVD-B.txt")->size(), 1);
