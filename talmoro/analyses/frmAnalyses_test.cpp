@@ -502,6 +502,37 @@ TEST(frmCtrAnalyse, AnalysesTheClickedSessionByLineAndDirection) {
     EXPECT_EQ(geopend, 1);
 }
 
+// A session chosen with the arrow keys is analysed as one clicked.
+TEST(frmCtrAnalyse, KeyboardSelectionAnalysesTheSession) {
+    Democlub d;
+    talmoro::frmMain f(d.t.st);
+    f.zetPrinterkeuze(&d.printer);
+    int geopend = 0;
+    f.toonModaal = [&](QDialog& w) {
+        auto* a = qobject_cast<frmCtrAnalyse*>(&w);
+        ASSERT_NE(a, nullptr);
+        ++geopend;
+        a->show();
+        QApplication::setActiveWindow(a);
+        a->List1->setFocus();
+        ASSERT_GT(a->List1->count(), 1);
+        // Down the list to the demo's played session.
+        QKeyEvent neer(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        for (int i = 0; i < a->List1->count(); ++i) {
+            QApplication::sendEvent(a->List1, &neer);
+            if (a->List1->currentItem() && a->List1->currentItem()->text().startsWith("Demo dinsdag ")) break;
+        }
+        ASSERT_TRUE(a->List1->currentItem() && a->List1->currentItem()->text().startsWith("Demo dinsdag "));
+        EXPECT_GT(a->telling().n, 0);
+        EXPECT_TRUE(a->cmdPrinten->isEnabled());
+        EXPECT_EQ(a->cmbLijnen->count(), 3);   // "Alle", A and B
+        a->close();
+    };
+    frmDiversen div(d.t.st, f.opener(), [] { return false; }, &f);
+    div.findChild<QPushButton*>("cmdCtrAnalyse")->click();
+    EXPECT_EQ(geopend, 1);
+}
+
 TEST(frmKomtVoorIn, FindsTheDemoPlayerInSessionsAndPrints) {
     Democlub d;
     modAlgemeen::LeesSpelerNamen(d.t.st);

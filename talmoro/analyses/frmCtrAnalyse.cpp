@@ -118,7 +118,8 @@ frmCtrAnalyse::frmCtrAnalyse(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidg
 
     connect(chk1, &QCheckBox::clicked, this, &frmCtrAnalyse::HaalZittingen_TLM);
     connect(chk2, &QCheckBox::clicked, this, &frmCtrAnalyse::HaalZittingen_TLM);
-    connect(List1, &QListWidget::itemClicked, this, &frmCtrAnalyse::List1_Click);
+    // A session chosen with the mouse or the keyboard is analysed.
+    connect(List1, &QListWidget::currentRowChanged, this, &frmCtrAnalyse::List1_Click);
     connect(cmbLijnen, qOverload<int>(&QComboBox::activated), this, &frmCtrAnalyse::cmbLijnen_Click);
     connect(cmdPrinten, &QPushButton::clicked, this, &frmCtrAnalyse::cmdPrinten_Click);
     connect(cmdEinde, &QPushButton::clicked, this, &QDialog::close);
@@ -147,6 +148,7 @@ void frmCtrAnalyse::HaalZittingen_TLM() {
 void frmCtrAnalyse::List1_Click() {
     const int rij = List1->currentRow();
     if (rij < 0 || rij >= static_cast<int>(m_zittingen.size())) return;
+    if (rij != m_gekozen) m_gemeld.clear();
     m_gekozen = rij;
     m_gekozenZitting = m_zittingen[static_cast<size_t>(rij)].tekst;
     const int lijnen = modCtrAnalyse::LijnAantal(m_gekozenZitting);
@@ -171,10 +173,14 @@ void frmCtrAnalyse::cmbLijnen_Click() {
     k.W = chkW->isChecked();
     cmdPrinten->setEnabled(false);
     int status = 0;
+    QString melding;
     const auto regels = modCtrAnalyse::LeesHandCtr(
-        modCtrAnalyse::ZittingMap(m_st, m_zittingen[static_cast<size_t>(m_gekozen)]), k, status);
+        modCtrAnalyse::ZittingMap(m_st, m_zittingen[static_cast<size_t>(m_gekozen)]), k, status, &melding);
     m_st.LeesStatus = status;
-    if (status == 9) {
+    // Told once per session chosen, not again at every change of line or direction.
+    if (!melding.isEmpty() && melding != m_gemeld) m_st.meldingen().waarschuwing(melding);
+    m_gemeld = melding;
+    if (status != 0) {
         m_telling = modCtrAnalyse::Telling{};
     } else {
         cmdPrinten->setEnabled(true);

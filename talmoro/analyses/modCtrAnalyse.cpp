@@ -7,6 +7,9 @@
 #include "Tekenvlak.h"
 #include "Tekst.h"
 #include "ZittingScan.h"
+#include "ContractLezer.h"
+
+#include <QDir>
 
 #include <cmath>
 
@@ -19,8 +22,9 @@ QString Denominatie(int d) {
     return d >= 1 && d <= 5 ? QString::fromLatin1(codes[d]) : QString();
 }
 
-std::vector<QStringList> LeesHandCtr(const QString& map, const Keuze& keuze, int& status) {
+std::vector<QStringList> LeesHandCtr(const QString& map, const Keuze& keuze, int& status, QString* melding) {
     status = 0;
+    if (melding) melding->clear();
     std::vector<QStringList> r;
     const QString pad = tlm::PadIn(map, QStringLiteral("Handctr.txt"));
     const auto inhoud = tlm::BestaatBestand(pad) ? tlm::LeesTekstBestand(pad) : std::nullopt;
@@ -28,20 +32,38 @@ std::vector<QStringList> LeesHandCtr(const QString& map, const Keuze& keuze, int
         status = 9;
         return r;
     }
+    const QString kop = QStringLiteral("Fout bij het lezen van het contractenbestand '") +
+                        QDir::toNativeSeparators(tlm::ZoekPad(pad)) + QStringLiteral("'\r\n\r\n");
+    const talmoro::ContractBestand b = contractlezer::ParseerContracten(*inhoud);
+    // A file that cannot be read whole is not counted in part.
+    if (!b.heel()) {
+        status = 1;
+        if (melding) *melding = kop + contractlezer::OnvolledigReden(b);
+        return r;
+    }
     const int gekozen = keuze.lijn.isEmpty() ? 0 : keuze.lijn[0].toUpper().unicode() - 64;
-    tlm::ItemLezer lz(*inhoud);
-    while (!lz.eindeBestand()) {
-        auto rec = lz.volgende(13);
-        if (!rec) break;   // a damaged last record: what was read before stays
-        QStringList& f = *rec;
+    contractlezer::Weigering weigering;
+    for (size_t i = 0; i < b.regels.size(); ++i) {
+        const talmoro::ContractRegel c = b.regels[i];
+        // A record whose line, table, round, pair or board is no number cannot be placed.
+        bool getallen = true;
+        for (const QString* g : {&c.Lijn, &c.Tafel, &c.Ronde, &c.NZ, &c.OW, &c.Spel})
+            getallen = getallen && contractlezer::IsGeheelGetal(*g);
+        if (!getallen) {
+            weigering.onleesbaar(c);
+            continue;
+        }
+        QStringList f{c.Sleutel, c.Lijn, c.Tafel, c.Ronde, c.NZ, c.OW, c.Spel,
+                      c.Leider, c.Niveau, c.Kleur, c.Doublering, c.Resultaat, c.Uitkomst};
         if (keuze.lijn != u"Alle" && static_cast<int>(tlm::Val(f[1])) != gekozen) continue;
         const QString& leider = f[7];
         if ((leider == u"N" && !keuze.N) || (leider == u"O" && !keuze.O) || (leider == u"Z" && !keuze.Z) ||
             (leider == u"W" && !keuze.W))
             continue;
         if (f[9] == u"N") f[9] = QStringLiteral("SA");   // typed for no trump
-        r.push_back(f);
+        r.push_back(std::move(f));
     }
+    if (melding && weigering.aantal() > 0) *melding = kop + weigering.tekst();
     return r;
 }
 

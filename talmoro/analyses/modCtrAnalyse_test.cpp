@@ -73,6 +73,32 @@ TEST(CtrAnalyse, LineAndDirectionChoice) {
     EXPECT_EQ(status, 9);
 }
 
+// Records that cannot be read are named; a cut file counts nothing rather than a part.
+TEST(CtrAnalyse, UnreadableRecordsAreNamed) {
+    QString x7 = Record(1, "N", "4", "S", "", "C");
+    x7.replace("\"3\",\"N\"", "\"x7\",\"N\"");
+    struct Geval { const char* naam; QStringList records; size_t gehouden; int status; const char* melding; };
+    const Geval gevallen[] = {
+        {"spelnummer x7", {Record(1, "N", "4", "S", "", "C"), x7}, 1, 0, "spel x7"},
+        {"afgebroken", {Record(1, "N", "4", "S", "", "C"), "\"2\",\"1\",\"1\""}, 0, 1, "eindigt midden in een contract"},
+        {"in orde", {Record(1, "N", "4", "S", "", "C")}, 1, 0, nullptr},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Sessie s(g.records);
+        int status = -1;
+        QString melding;
+        EXPECT_EQ(LeesHandCtr(s.map(), Keuze{}, status, &melding).size(), g.gehouden);
+        EXPECT_EQ(status, g.status);
+        if (!g.melding) {
+            EXPECT_TRUE(melding.isEmpty()) << melding.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(melding.contains(g.melding)) << melding.toStdString();
+        EXPECT_TRUE(melding.contains("HandCtr.txt")) << melding.toStdString();
+    }
+}
+
 TEST(CtrAnalyse, ScaleStepFollowsTheChartHeight) {
     const struct {
         double H;
