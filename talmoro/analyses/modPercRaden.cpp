@@ -5,6 +5,7 @@
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
+#include "ZittingScan.h"
 #include "modAlgemeen.h"
 #include "modZitDefaults.h"
 #include "modVerzamelstaat.h"
@@ -101,7 +102,7 @@ Gegevens HaalParenEnUitslag(talmoro::Staat& st, bool uitslag, bool totaal, const
 
     // The real pairs of each line, in the order of the pairs file.
     const QString map = tlm::PadIn(st.ZittingenMap, st.ActieveZitting);
-    const auto regels = tlm::LeesRegels(tlm::PadIn(map, QStringLiteral("Spelers.txt")));
+    const auto regels = analysescan::PaarRegels(tlm::PadIn(map, QStringLiteral("Spelers.txt")));
     for (int c = 1; c <= g.aantalLijnen && regels; ++c) {
         int rij = 0;
         const QChar letter(64 + c);
