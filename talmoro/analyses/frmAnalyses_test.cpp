@@ -8,6 +8,7 @@
 #include "Tekst.h"
 #include "TestOmgeving.h"
 #include "Vensteropener.h"
+#include "Vensterkeuring.h"
 #include "Voorbeeldvenster.h"
 #include "frmDiversen.h"
 #include "frmMain.h"
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -132,6 +134,60 @@ TEST(frmZitTeamUitslag, PrintsTheTeamResultAndCancelPrintsNothing) {
     d.printer.annuleren = false;
     w.cmdPrinten->click();
     EXPECT_EQ(d.printer.bestanden.size(), 1);
+    const QString kopie = qEnvironmentVariable("TLM_TEAMS_PDF");   // to look at by hand
+    if (!kopie.isEmpty()) QFile::copy(d.printer.bestanden[0], kopie);
+}
+
+// Shift+Ctrl with the left button on the bottom bar hides its texts and options, and a
+// second time shows them again; the buttons stay where a user clicks them.
+TEST(frmZitTeamUitslag, ShiftCtrlClickHidesTheBarAndBack) {
+    Democlub d;
+    frmZitTeamUitslag w(d.t.st, d.printer);
+    w.show();
+    QApplication::processEvents();
+    const int hoog = w.P9->height();
+    const auto klik = [&](Qt::KeyboardModifiers m) {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), w.P9->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, m);
+        QApplication::sendEvent(w.P9, &e);
+        QApplication::processEvents();
+    };
+    klik(Qt::ShiftModifier);   // Shift alone does nothing
+    EXPECT_TRUE(w.Frame1->isVisible());
+    klik(Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_TRUE(w.balkVerborgen());
+    EXPECT_FALSE(w.Label3->isVisible());
+    EXPECT_FALSE(w.Text1->isVisible());
+    EXPECT_FALSE(w.Frame1->isVisible());
+    EXPECT_NEAR(w.P9->height(), 10 * 3.78, 1);
+    EXPECT_GT(w.P1->height(), 0);
+    for (QPushButton* k : {w.cmdScroll, w.cmdEinde}) {
+        ASSERT_TRUE(k->isVisible());
+        EXPECT_EQ(w.childAt(k->mapTo(&w, k->rect().center())), k) << k->objectName().toStdString();
+    }
+    EXPECT_TRUE(tlm::toets::KeurVenster(&w).isEmpty()) << tlm::toets::KeurVenster(&w).join('\n').toStdString();
+    klik(Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_FALSE(w.balkVerborgen());
+    EXPECT_TRUE(w.Frame1->isVisible());
+    EXPECT_TRUE(w.Label3->isVisible());
+    EXPECT_EQ(w.P9->height(), hoog);
+    w.close();
+}
+
+// At the opening size the options and their explanation stand one under the other.
+TEST(frmZitTeamUitslag, OptionsReadWholeAtTheOpeningSize) {
+    Democlub d;
+    frmZitTeamUitslag w(d.t.st, d.printer);
+    w.show();
+    QApplication::processEvents();
+    QList<QWidget*> rij{w.Option1, w.findChild<QLabel*>("Label1"), w.Option2, w.Option3, w.Option4, w.chk4Decimalen};
+    for (int i = 0; i + 1 < rij.size(); ++i) {
+        ASSERT_NE(rij[i], nullptr);
+        EXPECT_LE(rij[i]->geometry().bottom(), rij[i + 1]->geometry().top()) << i;
+        EXPECT_GE(rij[i]->height(), rij[i]->sizeHint().height()) << i;
+    }
+    EXPECT_TRUE(w.Frame1->geometry().bottom() < w.P9->height());
+    w.close();
 }
 
 TEST(frmZitTeamUitslag, OneLineLocksTheOptions) {
