@@ -11,6 +11,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace modCtrAnalyse {
@@ -149,6 +150,9 @@ namespace {
 
 const QString kCaTahoma = QStringLiteral("DejaVu Sans");   // stands in for Tahoma
 
+// Where the three legend fields stand on the chart, in mm.
+constexpr double kCaLegendaLinks = 7.1, kCaLegendaRechts = 84.0, kCaLegendaOnder = 41.0 + 18.5;
+
 // A number as the runtime prints it: a blank for the sign of a positive number.
 QString caGetal(long long v) { return v < 0 ? QString::number(v) : u' ' + QString::number(v); }
 
@@ -213,7 +217,21 @@ void TekenAnalyse(tlm::Tekenvlak& v, const Telling& t, const Pagina& p) {
     // The scale: m lines of s records, the top of the chart at m * s.
     v.zetLettertype({kCaTahoma, 8});
     const int s = tlm::GrafiekStap(H);
-    const double q = tlm::GrafiekSchaal(t.hoogste, s, H);
+    double q = tlm::GrafiekSchaal(t.hoogste, s, H);
+    // The legend fields stand over the first columns (x 7.1 to 84, down to y 59.5): the
+    // scale is taken so much finer that the bars there, with their totals, stay below them.
+    {
+        v.zetLettertype({kCaTahoma, 6});
+        const double ruimte = y0 - kCaLegendaOnder - 0.5 - v.tekstHoogte();
+        v.zetLettertype({kCaTahoma, 8});
+        if (ruimte > 10)
+            for (int d = 1; d <= 5; ++d)
+                for (int l = 1; l <= 7; ++l) {
+                    const double x = midden(d, l);
+                    if (x + 6 < kCaLegendaLinks || x - 2 > kCaLegendaRechts) continue;
+                    q = std::max(q, t.kol(d, l, 14) / ruimte);
+                }
+    }
     for (int w = s; w <= (t.hoogste / s + 1) * s; w += s) {
         const double y = y0 - w / q;
         v.zetKleur(grijs2);
@@ -233,7 +251,7 @@ void TekenAnalyse(tlm::Tekenvlak& v, const Telling& t, const Pagina& p) {
         for (int l = 1; l <= 7; ++l)
             if (t.kol(d, l, 14) > 0) tlm::TekenContractStaaf(v, midden(d, l), y0, q, t.contract[static_cast<size_t>(d)][static_cast<size_t>(l)]);
 
-    // The legend fields, over whatever bars reach into them.
+    // The legend fields, above the bars under them.
     std::array<int, 14> uitslagTotaal{};
     std::array<int, 6> kleurTotaal{};
     for (int d = 1; d <= 5; ++d)
