@@ -12,8 +12,12 @@
 #include "frmMain.h"
 #include "modAlgemeen_Spelers.h"
 
+#include "Document.h"
+#include "Opnamevlak.h"
 #include "frmAlphalijst.h"
 #include "frmCompIndInst.h"
+#include "frmCompStandInd.h"
+#include "frmToonLeiderPr.h"
 #include "frmCtrAnalyse.h"
 #include "frmFQSmain.h"
 #include "frmFQSthuis.h"
@@ -29,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -69,6 +74,30 @@ private:
     QLocale m_oud;
 };
 
+// The decimal signs of the percentages ("59,76%", "55.12 %", "(63.26)") in the texts.
+QString Tekens(const QStringList& teksten) {
+    static const QRegularExpression getal(QStringLiteral("\\d([.,])\\d+ ?%|\\(\\d+([.,])\\d+\\)"));
+    QString tekens;
+    for (const QString& t : teksten)
+        for (auto it = getal.globalMatch(t); it.hasNext();) {
+            const auto m = it.next();
+            tekens += m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+        }
+    return tekens;
+}
+
+QStringList Teksten(const tlm::Opnamevlak& v) {
+    QStringList r;
+    for (const auto& o : v.vanSoort(tlm::Opdrachtsoort::Tekst)) r << o.tekst;
+    return r;
+}
+
+QStringList Teksten(tlm::Document& doc) {
+    tlm::Opnamevlak v(doc.formaat(1));
+    doc.tekenPagina(v, 1);
+    return Teksten(v);
+}
+
 // The demo club with "Demo dinsdag" active, its main window, and every window that opens
 // looked at as it opens.
 struct Wandeling {
@@ -77,6 +106,8 @@ struct Wandeling {
     std::unique_ptr<frmMain> f;
     QStringList fouten;
     QStringList geopend;
+    // Per list, the decimal signs of its percentages.
+    QMap<QString, QString> tekens;
     // What a window opened from another one still gets to do before it closes.
     std::function<void(QDialog&)> verder;
 
@@ -110,14 +141,45 @@ struct Wandeling {
         w.show();
         QApplication::processEvents();
         Keur(w);
-        if (verder) verder(w);
+        OpenVerder(w);
         w.close();
+    }
+    // What a user opens from a window in its turn, and the numbers of its lists.
+    void OpenVerder(QWidget& w) {
+        if (auto* fq = qobject_cast<frmFQSmain*>(&w)) {
+            for (QPushButton* k : {fq->cmdLP, fq->cmdAfdrukFS, fq->cmdThuisFS, fq->cmdToonPrintInvul, fq->cmdUitleg})
+                if (k->isEnabled()) k->click();
+        } else if (auto* lp = qobject_cast<frmToonLeiderPr*>(&w)) {
+            tekens["leider-prestaties"] += Tekens(Teksten(lp->document()));
+        } else if (auto* ci = qobject_cast<frmCompIndInst*>(&w)) {
+            ci->cmdSelAlles->click();
+            ci->cmdToonOverzInd->click();
+        } else if (auto* cs = qobject_cast<frmCompStandInd*>(&w)) {
+            tekens["individuele stand"] += Tekens(Teksten(cs->voorbeeld()));
+        } else if (auto* gb = qobject_cast<frmGidsbriefjes*>(&w)) {
+            for (QPushButton* k : {gb->cmdGBonderhoud, gb->cmdToon1e})
+                if (k->isEnabled()) k->click();
+        } else if (auto* nz = qobject_cast<frmUitslagNZ*>(&w)) {
+            tekens["NZ-OW uitslag"] += Tekens(Teksten(nz->voorbeeld()));
+            nz->cmdToon->click();   // the averages too
+            tekens["NZ-OW uitslag"] += Tekens(Teksten(nz->voorbeeld()));
+            nz->toonModaal = [this](QDialog& d) { Bekijk(d); };
+            nz->cmdClubCorr->click();
+        } else if (auto* zt = qobject_cast<frmZitTeamUitslag*>(&w)) {
+            zt->Option2->click();
+            const auto& z = zt->teams();
+            QStringList t;
+            for (int r = 1; r <= z.AantalTeams; ++r)
+                for (int c = 1; c <= z.AantalLijnen + 2; ++c) t << z.TeamRangLijst.waarde(r, c) + (c == z.AantalLijnen + 2 ? "%" : "");
+            tekens["teamuitslag"] += Tekens(t);
+        }
     }
     // The windows the program opens without waiting.
     void KeurOpenVensters() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w != f.get()) {
                 Keur(*w);
+                OpenVerder(*w);
                 w->close();
             }
     }
@@ -147,7 +209,18 @@ TEST_P(Landinstelling, VenstersPassenEnHunOpschriftenZijnHeel) {
         w.KeurOpenVensters();
     }
     for (const char* naam : namen) EXPECT_TRUE(w.geopend.contains(QString::fromLatin1(naam))) << naam;
+    // The windows opened from those in their turn.
+    for (const char* naam : {"frmToonLeiderPr", "frmCompStandInd", "frmUitslagNZcorr", "frmGBLijnTxt"})
+        EXPECT_TRUE(w.geopend.contains(QString::fromLatin1(naam))) << naam << ": " << w.geopend.join(' ').toStdString();
     EXPECT_TRUE(w.fouten.isEmpty()) << w.fouten.join(u'\n').toStdString();
+
+    // Every list carries the machine's decimal sign, and only that one.
+    for (const char* lijst : {"leider-prestaties", "individuele stand", "NZ-OW uitslag", "teamuitslag"}) {
+        SCOPED_TRACE(lijst);
+        const QString t = w.tekens.value(QString::fromLatin1(lijst));
+        EXPECT_FALSE(t.isEmpty()) << "geen percentages gevonden";
+        EXPECT_EQ(t.toStdString(), std::string(static_cast<size_t>(t.size()), decimaal().toLatin1()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LANG, Landinstelling, ::testing::Values("C", "nl_NL"));

@@ -703,6 +703,7 @@ void Typ(QLineEdit* vak, const QString& tekst) {
 }
 
 TEST(frmPercentageRaden, ButtonsRefuseAndEntryKeepsTheTypedGuesses) {
+    const talmoro::Landinstelling nl("nl_NL");   // a Dutch machine: a decimal comma
     Democlub d;
     modAlgemeen::LeesSpelerNamen(d.t.st);
     talmoro::frmMain f(d.t.st);

@@ -204,6 +204,7 @@ TEST(ZitTeams, RestBannerKeepsClearOfTheTitle) {
 }
 
 TEST(ZitTeams, SortTextAndResultText) {
+    const talmoro::Landinstelling c("C");   // the machine's decimal sign: a full stop
     EXPECT_EQ(modZitTeams::SorteerTekst(55.1234, 7), "94487660__007");
     EXPECT_EQ(modZitTeams::ResultaatTekst(55.12346, true), "55.1235 %");
     EXPECT_EQ(modZitTeams::ResultaatTekst(55.12346, false), "55.12 %");

@@ -59,10 +59,10 @@ float IsGetal(const QString& t) { return static_cast<float>(tlm::LeesDecimaal(t.
 
 }  // namespace
 
-QString IndivGetal(double v) {
+QString IndivGetal(double v, QChar decimaal) {
     QString t = QString::number(static_cast<double>(static_cast<float>(v)), 'g', 7);
     if (t.contains(u'e')) t = QString::number(v, 'f', 6);
-    return t.replace(u'.', u',');
+    return t.replace(u'.', decimaal);
 }
 
 QString ZittingInfo::regel() const {
@@ -186,9 +186,9 @@ bool BerekenIndivStand(Staat& st, const QString& basisMap, const std::vector<Zit
         const Rang& g = rangen[static_cast<size_t>(r - 1)];
         stand.Tabel(r, 2) = QString::number(r);
         stand.Tabel(r, 3) = g.speler;
-        stand.Tabel(r, 4) = IndivGetal(butler ? static_cast<double>(g.gem) - 500.0 : g.gem);
+        stand.Tabel(r, 4) = IndivGetal(butler ? static_cast<double>(g.gem) - 500.0 : g.gem, tlm::SysteemDecimaalTeken());
         for (const auto& [zit, w] : g.s->waarden)
-            stand.Tabel(r, zit + 5) = IndivGetal(butler ? static_cast<double>(w) - 500.0 : w);
+            stand.Tabel(r, zit + 5) = IndivGetal(butler ? static_cast<double>(w) - 500.0 : w, tlm::SysteemDecimaalTeken());
     }
     return true;
 }
@@ -239,7 +239,7 @@ QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWe
     QString waarde;
     if (butler) {
         const double imps = tlm::Val(score.chopped(std::min<qsizetype>(3, score.size())).trimmed());
-        waarde = IndivGetal(imps + 10000.0);
+        waarde = IndivGetal(imps + 10000.0, u',');   // the result file's form, whatever the machine's
     } else {
         waarde = score.chopped(std::min<qsizetype>(1, score.size())).trimmed().replace(u'.', u',');
     }

@@ -60,8 +60,8 @@ struct IndivStand {
 bool BerekenIndivStand(Staat& st, const QString& basisMap, const std::vector<ZittingInfo>& gekozen,
                        const QString& lijnen, IndivStand& stand);
 
-// Numbers in the Dutch form: "55,3" (a single-precision value as text).
-QString IndivGetal(double v);
+// A single-precision value as plain text with `decimaal` as its separator: "55,3".
+QString IndivGetal(double v, QChar decimaal);
 
 // --- Stepbridge ---
 

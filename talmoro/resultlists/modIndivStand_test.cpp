@@ -38,6 +38,8 @@ void Zitting(const QString& basis, const QString& naam, const QString& datum, in
 
 class IndivTest : public ::testing::Test {
 protected:
+    // A Dutch machine: its decimal sign is a comma.
+    talmoro::Landinstelling nl{"nl_NL"};
     void SetUp() override {
         basis = ts.pad("Zittingen");
         st.SchemaIndex = QStringList{"", "Howell 1", "Mitchell INDIV 5", "hervdoorw 7"};
