@@ -22,6 +22,7 @@
 #include "frmFQSmain.h"
 #include "frmFQSthuis.h"
 #include "frmGidsbriefjes.h"
+#include "frmGidsbriefjesINDIV.h"
 #include "frmLocaties.h"
 #include "frmMonitor.h"
 #include "frmOntmIngave.h"
@@ -40,19 +41,14 @@
 
 #include <functional>
 
+// The copy of a folder tree that the other analysis window tests use.
+namespace frmAnalyses_test {
+void KopieerDemo(const QString& van, const QString& naar);
+}
+
 namespace lijstvensters_test {
 
 using namespace talmoro;
-
-void Kopieer(const QString& van, const QString& naar) {
-    QDir().mkpath(naar);
-    for (const QFileInfo& fi : QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (fi.isDir())
-            Kopieer(fi.filePath(), naar + u'/' + fi.fileName());
-        else
-            QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
-    }
-}
 
 // Where a window's layout covers a control on purpose (none so far).
 const std::vector<tlm::toets::Uitzondering>& Uitzonderingen() {
@@ -112,8 +108,8 @@ struct Wandeling {
     std::function<void(QDialog&)> verder;
 
     explicit Wandeling(const QString& zitting = QStringLiteral("Demo dinsdag")) {
-        Kopieer(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
-        QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), t.pad("Schemas.txt"));
+        // The demo club as it is, with its own schema file.
+        frmAnalyses_test::KopieerDemo(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
         ZetProgrammaMappen(t.st, t.map.path());
         t.st.ClubNaam = QStringLiteral("Bridgeclub De Demo");
         EXPECT_TRUE(KiesZitting(t.st, zitting));
@@ -157,8 +153,15 @@ struct Wandeling {
         } else if (auto* cs = qobject_cast<frmCompStandInd*>(&w)) {
             tekens["individuele stand"] += Tekens(Teksten(cs->voorbeeld()));
         } else if (auto* gb = qobject_cast<frmGidsbriefjes*>(&w)) {
-            for (QPushButton* k : {gb->cmdGBonderhoud, gb->cmdToon1e})
+            for (QPushButton* k : {gb->cmdGBonderhoud, gb->cmdToon1e, gb->cmdLogoMaken})
                 if (k->isEnabled()) k->click();
+        } else if (auto* gi = qobject_cast<frmGidsbriefjesINDIV*>(&w)) {
+            for (QPushButton* k : {gi->cmdGBonderhoud, gi->cmdToon1e})
+                if (k->isEnabled()) k->click();
+        } else if (auto* oi = qobject_cast<frmOntmIngave*>(&w)) {
+            oi->Option2->click();   // the single sessions
+            oi->cmdSelectAlles->click();
+            oi->cmdStart->click();
         } else if (auto* nz = qobject_cast<frmUitslagNZ*>(&w)) {
             tekens["NZ-OW uitslag"] += Tekens(Teksten(nz->voorbeeld()));
             nz->cmdToon->click();   // the averages too
@@ -210,7 +213,8 @@ TEST_P(Landinstelling, VenstersPassenEnHunOpschriftenZijnHeel) {
     }
     for (const char* naam : namen) EXPECT_TRUE(w.geopend.contains(QString::fromLatin1(naam))) << naam;
     // The windows opened from those in their turn.
-    for (const char* naam : {"frmToonLeiderPr", "frmCompStandInd", "frmUitslagNZcorr", "frmGBLijnTxt"})
+    for (const char* naam : {"frmToonLeiderPr", "frmCompStandInd", "frmUitslagNZcorr", "frmGBLijnTxt", "frmToonGB",
+                             "frmMaakLogos", "frmOntmoetingen", "frmFQSthuis"})
         EXPECT_TRUE(w.geopend.contains(QString::fromLatin1(naam))) << naam << ": " << w.geopend.join(' ').toStdString();
     EXPECT_TRUE(w.fouten.isEmpty()) << w.fouten.join(u'\n').toStdString();
 
@@ -221,6 +225,22 @@ TEST_P(Landinstelling, VenstersPassenEnHunOpschriftenZijnHeel) {
         EXPECT_FALSE(t.isEmpty()) << "geen percentages gevonden";
         EXPECT_EQ(t.toStdString(), std::string(static_cast<size_t>(t.size()), decimaal().toLatin1()));
     }
+}
+
+// The individual evening of the demo: its guide cards and what they open.
+TEST_P(Landinstelling, IndividueleZittingVenstersPassen) {
+    Wandeling w(QStringLiteral("Demo individueel"));
+    // Chosen as a user chooses it, which reads its schema.
+    w.t.env.register_.zet("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal",
+                          w.t.pad("Documenten"));
+    w.f->Laden();
+    w.f->cmdKiesZitting->click();
+    w.f->cmdOK->click();
+    ASSERT_EQ(1, w.t.st.IndivSchema);
+    w.f->opener().open(QStringLiteral("frmGidsbriefjesINDIV"), Wijze::Modaal);
+    for (const char* naam : {"frmGidsbriefjesINDIV", "frmGBLijnTxt", "frmToonGB"})
+        EXPECT_TRUE(w.geopend.contains(QString::fromLatin1(naam))) << naam << ": " << w.geopend.join(' ').toStdString();
+    EXPECT_TRUE(w.fouten.isEmpty()) << w.fouten.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(LANG, Landinstelling, ::testing::Values("C", "nl_NL"));

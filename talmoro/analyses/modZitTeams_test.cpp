@@ -160,12 +160,17 @@ TEST(ZitTeams, TooManyRestPairs) {
     EXPECT_EQ(z.TeamLeden(2, 3), "A4  ");
 }
 
+// Two teams; rest pair A3 meets A1 and A2 in schema 2 of line A.
+struct RestpaarZitting : Teamzitting {
+    RestpaarZitting() : Teamzitting({{3, 0}, {2, 0}}) {
+        Schrijf(pad(QStringLiteral("Schemas.txt")),
+                QStringLiteral("00000002P04R01T02G02##Proef\r\n\"Proef\"\r\n\"1 2\"\r\nRonde 1| 3- 1:A| 2- 3:B\r\n"));
+        st.LijnTabel(1, 12) = QStringLiteral("2");
+    }
+};
+
 TEST(ZitTeams, RestPairThatMeetsEveryTeamIsNotPlaced) {
-    // Two teams; rest pair A3 meets A1 and A2 in schema 2 of line A.
-    Teamzitting t({{3, 0}, {2, 0}});
-    Schrijf(t.pad(QStringLiteral("Schemas.txt")),
-            QStringLiteral("00000002P04R01T02G02##Proef\r\n\"Proef\"\r\n\"1 2\"\r\nRonde 1| 3- 1:A| 2- 3:B\r\n"));
-    t.st.LijnTabel(1, 12) = QStringLiteral("2");
+    RestpaarZitting t;
     modZitTeams::ZitTeams z;
     modZitTeams::BerekenTeams(t.st, z);
     EXPECT_EQ(z.RestProbleem, 1);
@@ -176,10 +181,7 @@ TEST(ZitTeams, RestPairThatMeetsEveryTeamIsNotPlaced) {
 
 // The banner of an unplaced rest pair stands above the title, on paper as on screen.
 TEST(ZitTeams, RestBannerKeepsClearOfTheTitle) {
-    Teamzitting t({{3, 0}, {2, 0}});
-    Schrijf(t.pad(QStringLiteral("Schemas.txt")),
-            QStringLiteral("00000002P04R01T02G02##Proef\r\n\"Proef\"\r\n\"1 2\"\r\nRonde 1| 3- 1:A| 2- 3:B\r\n"));
-    t.st.LijnTabel(1, 12) = QStringLiteral("2");
+    RestpaarZitting t;
     modZitTeams::ZitTeams z;
     modZitTeams::BerekenTeams(t.st, z);
     ASSERT_EQ(z.RestProbleem, 1);

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace frmlocaties_test {
 
 namespace {
@@ -43,6 +45,18 @@ void LocvZitting(TestStaat& t) {
 }
 
 QString LocvBestand(const TestStaat& t) { return t.pad(QStringLiteral("Zittingen/Avond/GBlocaties/Locaties.txt")); }
+
+// Writes the session's Locaties.txt: fifty empty location records, then `tafels` as record 51;
+// `vervang` replaces records by their number.
+QStringList SchrijfLocaties(const TestStaat& t, const QString& tafels, const std::map<int, QString>& vervang = {}) {
+    QStringList regels;
+    for (int n = 1; n <= 50; ++n) regels << QStringLiteral("%1,\"\",\"\",\"\"").arg(n);
+    regels << tafels;
+    for (const auto& [n, r] : vervang) regels[n - 1] = r;
+    QDir().mkpath(QFileInfo(LocvBestand(t)).path());
+    EXPECT_TRUE(tlm::SchrijfRegelsAtomair(LocvBestand(t), regels));
+    return regels;
+}
 
 void Typ(QLineEdit* box, const QString& tekst) {
     for (const QChar c : tekst) {
@@ -105,14 +119,9 @@ TEST(LocatieVenster, EditsWordenDirectOpgeslagen) {
 TEST(LocatieVenster, OnleesbareRegelBlijftTotHijIsIngevuld) {
     TestStaat t;
     LocvZitting(t);
-    QStringList regels;
-    for (int n = 1; n <= 50; ++n) regels << QStringLiteral("%1,\"\",\"\",\"\"").arg(n);
-    regels[0] = QStringLiteral("1,\"Zaal\",\"\",\"\"");
     const QString kapot = QStringLiteral("2,\"Serre \"west\"\",\"\",\"achter de bar\"");
-    regels[1] = kapot;
-    regels << QStringLiteral("\"A0101,A0202,A0300,B0100,B0200,\"");
-    QDir().mkpath(QFileInfo(LocvBestand(t)).path());
-    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(LocvBestand(t), regels));
+    const QStringList regels = SchrijfLocaties(t, QStringLiteral("\"A0101,A0202,A0300,B0100,B0200,\""),
+                                               {{1, QStringLiteral("1,\"Zaal\",\"\",\"\"")}, {2, kapot}});
 
     tlm::TestPrinterkeuze printer;
     frmLocaties v(t.st, printer, {});
@@ -152,11 +161,7 @@ TEST(LocatieVenster, OnleesbareRegelBlijftTotHijIsIngevuld) {
 TEST(LocatieVenster, OnleesbareTafelregelBlijftTotDeTafelsZijnIngevuld) {
     TestStaat t;
     LocvZitting(t);
-    QStringList regels;
-    for (int n = 1; n <= 50; ++n) regels << QStringLiteral("%1,\"\",\"\",\"\"").arg(n);
-    regels << QStringLiteral("\"A0101,A02");
-    QDir().mkpath(QFileInfo(LocvBestand(t)).path());
-    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(LocvBestand(t), regels));
+    const QStringList regels = SchrijfLocaties(t, QStringLiteral("\"A0101,A02"));
     tlm::TestPrinterkeuze printer;
     frmLocaties v(t.st, printer, {});
     ASSERT_EQ(t.env.meldingen.teksten().size(), 1);
