@@ -187,8 +187,6 @@ void frmZitTeamUitslag::PasBalkAan() {
     P9->setFixedHeight(std::max(m_balkHoogte, Frame1->sizeHint().height() + m.top() + m.bottom()));
 }
 
-
-
 void frmZitTeamUitslag::kiesOptie(int toon, int regel) {
     m_z.ToonUitslag = toon;
     m_z.RestRekenwijze = regel;
