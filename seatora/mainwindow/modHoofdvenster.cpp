@@ -1,6 +1,7 @@
 #include "modHoofdvenster.h"
 
 #include "Bestanden.h"
+#include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -111,23 +112,8 @@ void BestaatCtrBestand(Staat& st) {
     st.CtrBestandBestaat = 0;
     if (st.RondeIndeling == u"1") return;
     const QString map = modMDB::ZittingMap(st);
-    const auto inhoud = map.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(tlm::PadIn(map, QStringLiteral("Handctr.txt")));
-    if (inhoud && HeeftContract(*inhoud)) st.CtrBestandBestaat = 1;
-}
-
-bool HeeftContract(const QString& inhoud) {
-    // A record: key, line, table, round, the two pairs and the board, then declarer, level,
-    // denomination, double, result and lead. The main program makes the file with the first
-    // seven filled as soon as its contract entry opens; a contract is in it once one of the
-    // others is.
-    for (const QString& regel : tlm::SplitsRegels(inhoud)) {
-        tlm::ItemLezer lezer(regel);
-        int veld = 0;
-        while (const auto item = lezer.volgende()) {
-            if (++veld > 7 && !item->trimmed().isEmpty()) return true;
-        }
-    }
-    return false;
+    if (!map.isEmpty() && tlm::ContractenbestandHeeftContract(tlm::PadIn(map, QStringLiteral("HandCtr.txt"))))
+        st.CtrBestandBestaat = 1;
 }
 
 QString ZittingVastMelding(const Staat& st) {

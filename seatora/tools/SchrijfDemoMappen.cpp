@@ -5,6 +5,7 @@
 // The main program's own start-up and writer are used, so the file is exactly theirs.
 
 #include "Bestanden.h"
+#include "Contractenbestand.h"
 #include "Melding.h"
 #include "Opstart.h"
 #include "Processen.h"
@@ -52,8 +53,7 @@ int main(int argc, char** argv) {
     // What the main window decides before it starts the seating program: one line or
     // more, and whether the seating may still change (no contracts yet).
     st.EenLijn = st.LijnTabel.bovenRij() == 1 ? 1 : 0;
-    const auto ctr = tlm::LeesTekstBestand(st.ContractenBestand);
-    st.WijzigenOk = (!ctr || ctr->trimmed().isEmpty()) ? 1 : 0;
+    st.WijzigenOk = tlm::ContractenbestandHeeftContract(st.ContractenBestand) ? 0 : 1;
     if (argc == 6) {
         // A session of a competition round, as the competition window's board chooses it.
         const QString competitie = QString::fromLocal8Bit(argv[3]);
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         }
         modComp::LeesCompdata(st, competitie);
         modCompBord::KiesZitting(st, competitie, ronde, nummer);
-        st.WijzigenOk = QFileInfo::exists(QDir(map).filePath(QStringLiteral("HandCtr.txt"))) ? 0 : 1;
+        st.WijzigenOk = tlm::ContractenbestandHeeftContract(QDir(map).filePath(QStringLiteral("HandCtr.txt"))) ? 0 : 1;
     }
     QString fout;
     if (!::modAlgemeen::SchrijfMappenIni(st, &fout)) {

@@ -295,18 +295,20 @@ TEST(frmCompetitie, ZittingsknopVraagtDeSoortZitting) {
         bool seatora;
         bool opnieuw;       // the session folder was made anew
         bool waarschuwing;  // the contracts warning
+        bool leeg = false;  // the contracts file holds only the empty records of the contract entry
     };
     const Geval gevallen[] = {
         {0, false, false, "", {"diaBWScompzitting"}, false, false, false},
         {3, false, true, "", {"diaBWScompzitting"}, false, false, false},
         {3, true, true, "", {"diaBWScompzitting"}, true, false, true},
         {1, false, true, "", {"diaBWScompzitting"}, true, false, true},
+        {1, false, true, "", {"diaBWScompzitting"}, true, false, false, true},
         {1, true, true, "", {"diaBWScompzitting"}, true, true, false},
         {2, false, false, "", {"diaBWScompzitting", "frmBWSzitting"}, false, false, false},
         {2, true, true, "/x/v1.bws", {"diaBWScompzitting", "frmBWSzitting"}, true, false, false},
     };
     for (const Geval& g : gevallen) {
-        SCOPED_TRACE(testing::Message() << "keuze " << g.keuze << " bws " << g.bws);
+        SCOPED_TRACE(testing::Message() << "keuze " << g.keuze << " bws " << g.bws << " leeg " << g.leeg);
         CompVensterStaat t;
         QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), t.pad("Schemas.txt"));
         const QString zm = t.pad("Comps/Najaar/Ronde-1/Zitting-1");
@@ -317,7 +319,9 @@ TEST(frmCompetitie, ZittingsknopVraagtDeSoortZitting) {
         ASSERT_TRUE(QDir(zm).exists());
         t.st.ZittingPad = zm;
         ASSERT_TRUE(modZitData::SchrijfZitdata(t.st));
-        if (g.contracten) ASSERT_TRUE(tlm::SchrijfAtomair(zm + "/HandCtr.txt", "\"A\",1,1,\"3SA\"\r\n"));
+        if (g.contracten)
+            ASSERT_TRUE(tlm::SchrijfAtomair(zm + "/HandCtr.txt", g.leeg ? R"("1","1","1","1","8","1","1","","","","","","")" "\r\n"
+                                                                        : R"("1","1","1","1","8","1","1","N","3","N","","C","")" "\r\n"));
         const int meldingen = t.env.meldingen.teksten().size();
 
         frmCompetitie v(t.st);
@@ -340,6 +344,7 @@ TEST(frmCompetitie, ZittingsknopVraagtDeSoortZitting) {
         const QStringList nieuw = t.env.meldingen.teksten().mid(meldingen);
         EXPECT_EQ(nieuw.size() == 1 && nieuw[0].startsWith("LET OP:"), g.waarschuwing) << nieuw.join(" | ").toStdString();
         if (!g.waarschuwing) EXPECT_TRUE(nieuw.isEmpty()) << nieuw.join(" | ").toStdString();
+        if (g.leeg) EXPECT_EQ(t.st.WijzigenOk, 1);   // the seating may still change
     }
 }
 

@@ -2,6 +2,7 @@
 #include "MonitorVensters.h"
 #include "frmSpelVervalt.h"
 
+#include "Contractenbestand.h"
 #include "CtrWTekening.h"
 #include "Getallen.h"
 #include "Melding.h"
@@ -204,7 +205,9 @@ void frmContrIngWijz::Form_Load() {
 
     MaakKnoppenpaneel();
 
-    // The lines of the file; a session without contracts gets its empty file first.
+    // The lines of the file; a session without contracts gets its empty file first, built
+    // for the seating as it is now: the file of an earlier opening may hold the records of
+    // a seating that has changed since.
     if (m_st.ActieveCtrLijn == 0) m_st.ActieveCtrLijn = 1;
     auto lijnen = modContrIngave::WelkeLijnenInCtrBestand(m_st);
     bool beschadigd = !lijnen.fout.isEmpty();
@@ -212,8 +215,9 @@ void frmContrIngWijz::Form_Load() {
         m_st.meldingen().waarschuwing(
             lijnen.fout + QStringLiteral("\n\nHet contractenbestand wordt niet gewijzigd. "
                                          "Herstel of verwijder het bestand en open dit venster opnieuw."));
-    } else if (lijnen.leeg) {
-        if (modContrIngave::MaakLeegCtrBestand(m_st)) lijnen = modContrIngave::WelkeLijnenInCtrBestand(m_st);
+    } else if (lijnen.leeg || !tlm::ContractenbestandHeeftContract(m_st.ContractenBestand)) {
+        lijnen = modContrIngave::MaakLeegCtrBestand(m_st) ? modContrIngave::WelkeLijnenInCtrBestand(m_st)
+                                                          : modContrIngave::LijnenInBestand{};
     }
     cmbIngW->addItems(lijnen.cmbIngW);
     cmbDummy->addItems(lijnen.cmbDummy);

@@ -162,7 +162,10 @@ bool MaakLeegCtrBestand(Staat& st) {
             QStringLiteral("Het lege contractenbestand kan niet worden gemaakt.\n") + fout);
         return false;
     }
-    if (!tlm::SchrijfRegelsAtomair(st.ContractenBestand, LegeContractRegels(st, tafels), &fout)) {
+    const QStringList regels = LegeContractRegels(st, tafels);
+    if (const auto nu = tlm::LeesTekstBestand(tlm::ZoekPad(st.ContractenBestand)); nu && tlm::SplitsRegels(*nu) == regels)
+        return true;   // already the records of this seating
+    if (!tlm::SchrijfRegelsAtomair(st.ContractenBestand, regels, &fout)) {
         st.meldingen().waarschuwing(QStringLiteral("Het contractenbestand kon niet worden geschreven.\n") + fout);
         return false;
     }

@@ -50,9 +50,9 @@ bool VulTafelRondeLijst(Staat& st, std::vector<TafelRonde>& tafels, QString* fou
 // boards per round), numbered 1, 2, 3 ... through the file.
 QStringList LegeContractRegels(const Staat& st, const std::vector<TafelRonde>& tafels);
 
-// Builds the tables and writes ContractenBestand atomically. Nothing is written when a
-// schema could not be read or a limit is reached; every failure is reported. True when
-// the file was written.
+// Builds the tables and writes ContractenBestand atomically, unless it holds these very
+// records already. Nothing is written when a schema could not be read or a limit is
+// reached; every failure is reported. True when the file holds the records.
 bool MaakLeegCtrBestand(Staat& st);
 
 // ---------------------------------------------------------------- lines of the file

@@ -982,7 +982,7 @@ void frmMain::cmdRosterix_Click() {
 }
 
 void frmMain::cmdIndelen_Click() {
-    if (modAlgemeen::BestaatContractenBestand(m_st)) {
+    if (modHoofdvenster::CtrBestBestaat(m_st) == 1) {
         m_st.meldingen().informatie(modStarters::IndelenWaarschuwing(cmbZittingen->currentText()));
         m_st.WijzigenOk = 0;
     }

@@ -45,6 +45,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -1114,6 +1115,95 @@ QString MappenWaarde(const Opstelling& o, const QString& sleutel) {
     return QStringLiteral("<ontbreekt>");
 }
 }  // namespace
+
+// Opening step 6 writes the contracts file with an empty record for every table; the session
+// is not played by that. The seating program may still seat it anew, and the contract entry
+// then follows the new seating up to the result.
+TEST(frmMainAvond, LeegContractenbestandLaatHetIndelenVrijEnVolgtDeNieuweIndeling) {
+    Opstelling o(true);
+    const QString sessie = o.t.pad("Zittingen/Demo dinsdag");
+    for (const char* n : {"HandCtr.txt", "PercZit.txt"}) QFile::remove(sessie + u'/' + QLatin1String(n));
+    o.t.st.BinMap = "/bin-tlm";
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);
+    f.show();
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdContracten->click();
+    ASSERT_TRUE(QFileInfo::exists(sessie + "/HandCtr.txt"));
+    f.cmdOKCtr->click();
+
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    EXPECT_EQ(QStringLiteral("Actieve zitting: (nog geen contracten)"), f.Frame11->title());
+    EXPECT_EQ(QStringLiteral("Deze zitting indelen"), f.cmdIndelen->text());
+    EXPECT_EQ(QStringLiteral("1"), MappenWaarde(o, "WijzOk="));
+    f.cmdIndelen->click();
+    EXPECT_TRUE(o.teksten().isEmpty()) << o.teksten().join('|').toStdString();
+    ASSERT_EQ(1u, o.t.env.processen.starts.size());
+    EXPECT_EQ(QStringLiteral("1"), MappenWaarde(o, "WijzOk="));
+
+    // What the seating program wrote meanwhile: line A 6 pairs (schema 106, 5 rounds of 4
+    // boards), line B 8 pairs (schema 108, 7 rounds of 3 boards).
+    QStringList zitdata = tlm::SplitsRegels(*tlm::LeesTekstBestand(sessie + "/Zitdata.txt"));
+    ASSERT_EQ(38, zitdata.size());
+    for (int k = 1; k <= 14; ++k) {
+        if (k == 1 || k == 2) continue;   // number and letter of the line stay
+        std::swap(zitdata[8 + k - 1], zitdata[8 + 15 + k - 1]);
+    }
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(sessie + "/Zitdata.txt", zitdata));
+    QStringList paren{"# Demo dinsdag"};
+    for (int p = 1; p <= 14; ++p)
+        paren << QStringLiteral("%1%2 %3 - %4")
+                     .arg(p <= 6 ? 'A' : 'B')
+                     .arg(p <= 6 ? p : p - 6, 2, 10, QChar(u'0'))
+                     .arg(100000 + 2 * p - 1)
+                     .arg(100000 + 2 * p);
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(sessie + "/Spelers.txt", paren));
+
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdContracten->click();
+    toets::KlikOpPlaats(f.cmdCtrIngeven);
+    frmContrIngWijz* c = f.findChild<frmContrIngWijz*>();
+    ASSERT_NE(nullptr, c);
+    EXPECT_TRUE(o.teksten().isEmpty()) << o.teksten().join('|').toStdString();
+    EXPECT_EQ(QStringLiteral("A"), c->cmbDummy->currentText());
+    EXPECT_EQ(60, c->AantalRijen);   // 3 tables, 5 rounds, 4 boards
+    c->cmdS[1]->click();
+    c->cmdClearPP->click();
+    c->cRi[1]->click();
+    c->cH[4]->click();
+    c->cK[3]->click();
+    c->cD[1]->click();
+    c->cRes[1]->click();
+    c->cmdOK->click();
+    c->close();
+    // Line A, table 1 of round 1 of the six-pair movement (6 against 1), 4 hearts by North
+    // made; the file holds line A's 60 records and line B's 84.
+    const QStringList records = tlm::SplitsRegels(*tlm::LeesTekstBestand(sessie + "/HandCtr.txt"));
+    ASSERT_EQ(60 + 84, records.size());
+    EXPECT_EQ(QStringLiteral(R"("1","1","1","1","6","1","1","N","4","H","","C","")"), records[0]);
+    EXPECT_EQ(60, records.filter(QRegularExpression(R"(^"\d+","1",)")).size());
+
+    f.cmdOKCtr->click();
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    EXPECT_EQ(QStringLiteral("Actieve zitting: (er zijn al contracten)"), f.Frame11->title());
+    EXPECT_EQ(QStringLiteral("0"), MappenWaarde(o, "WijzOk="));
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    f.zetOpener(&o.opener);
+    f.cmdZittingUitslag->click();
+    EXPECT_TRUE(o.teksten().isEmpty()) << o.teksten().join('|').toStdString();
+    const auto perczit = tlm::LeesTekstBestand(sessie + "/PercZit.txt");
+    ASSERT_TRUE(perczit.has_value());
+    EXPECT_TRUE(perczit->contains("\"A6\"")) << perczit->toStdString();
+    EXPECT_FALSE(perczit->contains("\"A7\"")) << perczit->toStdString();
+    EXPECT_TRUE(perczit->contains("\"B8\"")) << perczit->toStdString();
+}
 
 TEST(frmMainAvond, NieuweZittingWordtGetoondEnActief) {
     Opstelling o(true);

@@ -1,6 +1,7 @@
 #include "modHoofdvenster.h"
 
 #include "Bestanden.h"
+#include "Contractenbestand.h"
 #include "Document.h"
 #include "Getallen.h"
 #include "Melding.h"
@@ -182,13 +183,7 @@ bool MaakPaden(Staat& st, const QString& lijstTekst) {
     return true;
 }
 
-int CtrBestBestaat(const Staat& st) {
-    if (st.ContractenBestand.isEmpty()) return 0;
-    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.ContractenBestand));
-    if (!inhoud || inhoud->trimmed().isEmpty()) return 0;
-    tlm::ItemLezer lezer(*inhoud);
-    return lezer.volgende() ? 1 : 0;
-}
+int CtrBestBestaat(const Staat& st) { return tlm::ContractenbestandHeeftContract(st.ContractenBestand) ? 1 : 0; }
 
 QString KopTitel(const Staat& st) {
     return CtrBestBestaat(st) == 1 ? QStringLiteral("Actieve zitting: (er zijn al contracten)")
@@ -368,7 +363,7 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
         st.EenLijn = 0;
         st.SchemaSoort = indiv ? QStringLiteral("INDIV") : multi ? QStringLiteral("MULTI") : QString();
         TooncmbSchema_cmbSPPR(st);
-        st.WijzigenOk = (modAlgemeen::BestaatContractenBestand(st) || b.bwsImport) ? 0 : 1;
+        st.WijzigenOk = (CtrBestBestaat(st) == 1 || b.bwsImport) ? 0 : 1;
         st.CombiTafelLijnen = QStringList{QString()};
         st.CTLijnVerwijzing.assign(27, 0);
         modAlgemeen::SchrijfMappenIni(st);
@@ -404,7 +399,7 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
 bool Akkoord(Staat& st) {
     MaakPaden(st, st.ActieveZitting);
     modZitDefaults::LeesSpelersParen(st);
-    st.WijzigenOk = (modAlgemeen::BestaatContractenBestand(st) || st.BWSimportZitting == 1) ? 0 : 1;
+    st.WijzigenOk = (CtrBestBestaat(st) == 1 || st.BWSimportZitting == 1) ? 0 : 1;
     modAlgemeen::MaakUSSmap(st);
     if (st.CompetitieModus == 0) {
         if (const auto map = modZitData::ZittingMap(st, st.ActieveZitting))

@@ -73,7 +73,8 @@ QList<ZittingKeuze> ZittingenOpDatum(const QString& zittingenMap);
 // The active paths of a single session named `lijstTekst` (CompetitieModus 0) or of the
 // competition session (1). False when a name is not one plain folder name.
 bool MaakPaden(Staat& st, const QString& lijstTekst);
-// 1 when the contracts file opens and its first item can be read.
+// 1 when the session has been played: its contracts file holds a contract (the empty file
+// that opening the contract entry writes does not count), else 0.
 int CtrBestBestaat(const Staat& st);
 // Caption of the session header frame.
 QString KopTitel(const Staat& st);

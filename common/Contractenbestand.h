@@ -1,0 +1,22 @@
+#pragma once
+// Whether a session has been played: the session's contracts file ("HandCtr.txt") holds a
+// contract. The main program writes the file with an empty record for every table, round
+// and board as soon as its contract entry opens; such a file holds no contract yet, and the
+// seating of the session may still change.
+//
+//     if (tlm::ContractenbestandHeeftContract(tlm::PadIn(map, "HandCtr.txt"))) ...  // played
+
+#include <QString>
+
+namespace tlm {
+
+// A record: key, line, table, round, the two pairs and the board, then declarer, level,
+// denomination, doubling, result, lead and the extra mark. True when a record has one of
+// the fields after the board filled.
+bool HeeftContract(const QString& inhoud);
+
+// The same for the file at `pad` (its name looked up without regard to case); false when
+// it is missing or cannot be read.
+bool ContractenbestandHeeftContract(const QString& pad);
+
+}  // namespace tlm
