@@ -586,7 +586,9 @@ void frmMain::bouwPaneel3() {
     cmdCompZitPercNaarBest = Maak<QPushButton>(fraCompStand, "cmdCompZitPercNaarBest", Z("ZitUitsl naar bestand"), 120, 1340, kb, 450);
     cmdCompZitPercNaarBest->hide();
     const int okTop = kPaneelHoogte - 150 - 450;
-    fraOverige = Maak<QGroupBox>(p, "fraOverige", Z("Overige"), rx, 2400, zb, okTop - 100 - 2400);
+    // The competition's note needs three lines over "Terug": the frame ends above them.
+    const int meldTop = okTop - 450;
+    fraOverige = Maak<QGroupBox>(p, "fraOverige", Z("Overige"), rx, 2400, zb, meldTop - 60 - 2400);
     int oy = 300;
     cmdMaakAllePDFs = Maak<QPushButton>(fraOverige, "cmdMaakAllePDFs", Z("Snelprint-uitslagen en maken van PDF's"), 120, oy, kb, 420);
     cmdMaakAllePDFs->setToolTip(Z("Maak automatisch PDF-uitslagen-bestanden voor de uitslagen-site. "));
@@ -595,9 +597,10 @@ void frmMain::bouwPaneel3() {
     cmdPublish = Maak<QPushButton>(fraOverige, "cmdPublish", Z("Publiceren"), 120, oy += 460, kb, 420);
     cmdPercRaden = Maak<QPushButton>(fraOverige, "cmdPercRaden", Z("Ludiek: Percentage raden"), 120, oy += 460, kb, 420);
     cmdZitTeams = Maak<QPushButton>(fraOverige, "cmdZitTeams", Z("Ludiek: Zitting-Teams"), 120, oy += 460, kb, 420);
-    // The competition's note stands under "Overige", beside "Terug", in two lines if need be.
-    lblMeld1 = Maak<QLabel>(p, "lblMeld1", rx, okTop, kPaneelBreedte - 120 - 1200 - 60 - rx, 450);
+    // The competition's note stands under "Overige", beside "Terug", wrapped.
+    lblMeld1 = Maak<QLabel>(p, "lblMeld1", rx, meldTop, kPaneelBreedte - 120 - 1200 - 60 - rx, 900);
     lblMeld1->setWordWrap(true);
+    lblMeld1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     cmdOKUitsl = Maak<QPushButton>(p, "cmdOKUitsl", Z("Terug"), kPaneelBreedte - 120 - 1200, okTop, 1200, 450);
 }
 
@@ -1132,6 +1135,7 @@ void frmMain::NaCompetitieKeuze(bool akkoord) {
     ToonSessieData(1);
     modHoofdvenster::VulPrintLijnen(m_st);
     modHoofdvenster::WelkeGidsbriefLijnen(m_st);
+    ToonUitslagLijnen();
     const int schema = static_cast<int>(tlm::Val(m_st.LijnTabel.waarde(1, 12)));
     if (schema != 0) m_st.ActSchemaNummer = schema;
     modHoofdvenster::TooncmbSchema_cmbSPPR(m_st);
@@ -1401,7 +1405,26 @@ void frmMain::cmbZittingen_Click() {
     // The codes after the blanks stay out of sight (they are read back from the state).
     lblActSchema->setText(m_st.lblActSchema.section(QString(35, u' '), 0, 0));
     lblSchemaSoort->setText(m_st.SchemaSoortTekst);
-    // Lists of the results panel.
+    ToonUitslagLijnen();
+    cmdPrintDeeln->setEnabled(!m_st.cmbPr.isEmpty());
+    cmdPrintDeeln->setText(QStringLiteral("Deelnemerslijsten ..."));
+    if (b.schemaKnopGezet) cmdToonSchema->setEnabled(b.schemaKnopAan);
+    chkZitTI->setEnabled(b.tiBoxAan);
+    cmbSPPR->setEnabled(!b.ctrOfBws);
+    cmdIndelen->setText(b.ctrOfBws ? QStringLiteral("Paarnamen wijzigen") : QStringLiteral("Deze zitting indelen"));
+    if (!b.instellingBoxenAan) {
+        chkZitTI->setEnabled(false);
+        chkButlerZit->setEnabled(false);
+    }
+    lblSchemaWaarsch->setText(b.schemaWaarschuwing);
+    if (b.indiv) {
+        cmdMonitor->setEnabled(false);
+        zetKleur(cmdMonitor, m_knopKleuren[2]);
+    }
+    ToonSessieData(0);
+}
+
+void frmMain::ToonUitslagLijnen() {
     {
         const QSignalBlocker b1(cmbUitvLijn), b2(cmbDummy);
         cmbUitvLijn->clear();
@@ -1421,22 +1444,6 @@ void frmMain::cmbZittingen_Click() {
         cmbDummy->setCurrentIndex(0);
         cmbDummy_Click();
     }
-    cmdPrintDeeln->setEnabled(!m_st.cmbPr.isEmpty());
-    cmdPrintDeeln->setText(QStringLiteral("Deelnemerslijsten ..."));
-    if (b.schemaKnopGezet) cmdToonSchema->setEnabled(b.schemaKnopAan);
-    chkZitTI->setEnabled(b.tiBoxAan);
-    cmbSPPR->setEnabled(!b.ctrOfBws);
-    cmdIndelen->setText(b.ctrOfBws ? QStringLiteral("Paarnamen wijzigen") : QStringLiteral("Deze zitting indelen"));
-    if (!b.instellingBoxenAan) {
-        chkZitTI->setEnabled(false);
-        chkButlerZit->setEnabled(false);
-    }
-    lblSchemaWaarsch->setText(b.schemaWaarschuwing);
-    if (b.indiv) {
-        cmdMonitor->setEnabled(false);
-        zetKleur(cmdMonitor, m_knopKleuren[2]);
-    }
-    ToonSessieData(0);
 }
 
 void frmMain::ToonSessieData(int modus) {

@@ -104,6 +104,8 @@ public:
     void Kies_LosseZitting();
     void VulZittingenLijst();
     void cmbZittingen_Click();
+    // The line lists of the results panel from the state, the first line with pairs chosen.
+    void ToonUitslagLijnen();
     void ToonSessieData(int modus);
     // The main window after the competition window: the chosen competition session
     // becomes the active one ("Akkoord"), or the session header is cleared.

@@ -618,6 +618,37 @@ TEST(frmMainCompetitie, AkkoordMaaktDeGekozenZittingActief) {
     EXPECT_FALSE(f.cmdContracten->isEnabled());
 }
 
+// Step 7 of a competition session offers its lines, as a loose session's does.
+TEST(frmMainCompetitie, Stap7BiedtDeLijnenVanDeZitting) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);
+    f.show();
+    o.t.st.CompetitieModus = 1;
+    o.t.st.ActieveCompetitie = QStringLiteral("Demo_najaar");
+    o.naModaal = [](QDialog& d) {
+        if (auto* c = qobject_cast<frmCompetitie*>(&d)) {
+            c->cmdZ1_Click(3);  // round 1, session 3: lines A and B
+            c->cmdAkkoord_Click();
+        }
+    };
+    f.cmdKiesZitting->click();
+    toets::KlikOpPlaats(f.cmdUitslagen);
+    ASSERT_TRUE(f.Fr[3]->isVisible());
+    EXPECT_TRUE(toets::Klikbaar(f.cmbDummy));
+    ASSERT_EQ(2, f.cmbDummy->count());
+    EXPECT_EQ(QStringLiteral("A"), f.cmbDummy->currentText());
+    EXPECT_EQ(QStringLiteral("Toon/print Zittinguitslag van lijn A"), f.cmdZittingUitslag->text());
+    f.cmbDummy->setCurrentIndex(1);
+    emit f.cmbDummy->activated(1);
+    EXPECT_EQ(2, o.t.st.UitvLijn);
+    EXPECT_EQ(QStringLiteral("Toon/print Zittinguitslag van lijn B"), f.cmdZittingUitslag->text());
+    // The note beside "Terug" reads whole, under the frame "Overige".
+    EXPECT_EQ(QStringLiteral("De uitslagen van de zitting worden direct verwerkt in de competitie."), f.lblMeld1->text());
+    EXPECT_LE(f.lblMeld1->heightForWidth(f.lblMeld1->width()), f.lblMeld1->height());
+    EXPECT_FALSE(f.lblMeld1->geometry().intersects(f.fraOverige->geometry()));
+}
+
 // "Competitie-overzicht en correcties": the round overview of the chosen competition
 // session in the correction window, not modal; a second click brings it forward.
 TEST(frmMainCompetitie, OverzichtEnCorrecties) {
