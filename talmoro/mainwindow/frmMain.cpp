@@ -509,7 +509,9 @@ void frmMain::bouwPaneel2() {
     lblQV->setAlignment(Qt::AlignCenter);
     cmdStartBlankora->setToolTip(Z("Werkt pas als de software voor de Blankora is geinstalleerd."));
     fraLogboek = bron("fraLogboek", "via Logboek", 3, cmdLogboek, "cmdLogboek", "Contracten ophalen uit logboek");
-    tlm::PasOpschriftAan(cmdLogboek);  // two lines in its button
+    // Its caption takes three lines: the button is higher than its neighbours, on their middle.
+    cmdLogboek->setGeometry(Px(150), Px(925), Px(1500), Px(750));
+    tlm::PasOpschriftAan(cmdLogboek);
     cmdLBuitleg = Maak<QPushButton>(fraLogboek, "cmdLBuitleg", Z("?"), 1300, 2150, 400, 400);
     chkQVKnopAan = Maak<QCheckBox>(fraInternet, "chkQVKnopAan", Z("Internetknop aan"), 50, 1000 + 650, 1700, 300);
     chkQVKnopAan->hide();
@@ -1223,6 +1225,8 @@ void frmMain::cmdOKCtr_Click() {
     KnoppenVrij(QStringLiteral("1234567"));
     ToonFrame(4);
     Frame1->setEnabled(true);
+    // Contracts may have been entered, imported or removed meanwhile.
+    Frame11->setTitle(modHoofdvenster::KopTitel(m_st));
 }
 
 void frmMain::cmdOKGb_Click() { cmdOKCtr_Click(); }

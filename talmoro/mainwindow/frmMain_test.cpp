@@ -1040,6 +1040,24 @@ TEST(frmMainVensters, EigenOpenerOpentDeVenstersVanSchemasInstellingenBackupEnLo
     for (const QString& t : o.teksten()) EXPECT_FALSE(t.contains(QStringLiteral("nog niet beschikbaar"))) << t.toStdString();
 }
 
+// The wrapped captions of step 6 (the logbook button's among them) read whole in their place.
+TEST(frmMainVensters, Stap6OpschriftenLezenHeel) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.show();
+    f.cmdKiesZitting->click();
+    f.cmbZittingen->setCurrentIndex(f.cmbZittingen->findText("Demo dinsdag"));
+    f.cmbZittingen_Click();
+    f.cmdOK->click();
+    f.cmdContracten->click();
+    ASSERT_TRUE(f.Fr[2]->isVisible());
+    ASSERT_NE(nullptr, f.findChild<QLabel*>("cmdLogboek_tekst"));
+    for (QLabel* l : f.Fr[2]->findChildren<QLabel*>()) {
+        if (!l->isVisible() || !l->wordWrap() || l->text().isEmpty()) continue;
+        EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->objectName().toStdString();
+    }
+}
+
 TEST(frmMainVensters, EigenOpenerOpentDeHulpvensters) {
     Opstelling o(true);
     frmMain& f = o.start();
@@ -1164,6 +1182,7 @@ TEST(frmMainAvond, LeegContractenbestandLaatHetIndelenVrijEnVolgtDeNieuweIndelin
     f.cmdContracten->click();
     ASSERT_TRUE(QFileInfo::exists(sessie + "/HandCtr.txt"));
     f.cmdOKCtr->click();
+    EXPECT_EQ(QStringLiteral("Actieve zitting: (nog geen contracten)"), f.Frame11->title());
 
     f.cmdKiesZitting->click();
     KiesInLijst(f, "Demo dinsdag");
@@ -1220,6 +1239,7 @@ TEST(frmMainAvond, LeegContractenbestandLaatHetIndelenVrijEnVolgtDeNieuweIndelin
     EXPECT_EQ(60, records.filter(QRegularExpression(R"(^"\d+","1",)")).size());
 
     f.cmdOKCtr->click();
+    EXPECT_EQ(QStringLiteral("Actieve zitting: (er zijn al contracten)"), f.Frame11->title());
     f.cmdKiesZitting->click();
     KiesInLijst(f, "Demo dinsdag");
     EXPECT_EQ(QStringLiteral("Actieve zitting: (er zijn al contracten)"), f.Frame11->title());
