@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -175,12 +176,17 @@ void frmMaakAllePDFs::Check_Click(int k) {
     if (Check[k]->isChecked()) cmdStart->setEnabled(true);
 }
 
-void frmMaakAllePDFs::Fout() {
+void frmMaakAllePDFs::Fout(int k) {
     MapGewoon();
     m_st.LeesStatus = 1;
     m_st.PDFauto = 0;
     modAlgemeen::SchrijfMappenIni(m_st);
-    m_st.meldingen().waarschuwing(QStringLiteral("Fout bij het maken van de PDF's."));
+    if (k > 0) Label9[k]->setText(QStringLiteral("mislukt"));
+    const QString wat = k > 0 ? QStringLiteral(" (bij: ") + QString::fromLatin1(kMapTitels[k]) + QStringLiteral(")") : QString();
+    m_st.meldingen().waarschuwing(m_st.PrintIpvPDF == 1
+                                      ? QStringLiteral("Het printen is afgebroken") + wat +
+                                            QStringLiteral(": niet alles is geprint.")
+                                      : QStringLiteral("Fout bij het maken van de PDF's") + wat + u'.');
 }
 
 bool frmMaakAllePDFs::MaakSoort(const QString& soort, int k) {
@@ -194,7 +200,9 @@ bool frmMaakAllePDFs::MaakSoort(const QString& soort, int k) {
             opdracht.dialoog = false;
             const auto r = tlm::Print(doc, printer, m_printer, opdracht);
             if (r.uitkomst == tlm::Printuitkomst::Geprint) return true;
-            if (fout) *fout = r.fout;
+            // The job went to the system's printer (not to a file), and the computer has none.
+            const bool geenPrinter = printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty();
+            if (fout) *fout = geenPrinter ? tlm::kGeenPrinterTekst : r.fout;
             return false;
         },
         [this, k](QChar, const QString& letters) {
@@ -220,7 +228,7 @@ void frmMaakAllePDFs::cmdStart_Click() {
     modAlgemeen::SchrijfMappenIni(m_st);
     MapWacht();
     if (!modMaakAllePDFs::StartLog(m_st, QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")))) {
-        Fout();
+        Fout(0);
         return;
     }
     const bool rank = !m_st.OnderdrukCodes.contains(QLatin1String("ODRANK"));
@@ -232,21 +240,29 @@ void frmMaakAllePDFs::cmdStart_Click() {
         Check[k]->setStyleSheet(QStringLiteral("QCheckBox { color: blue; font-weight: bold; }"));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+    // A kind that fails ends the run: what was done stays, the rest is not started.
+    const auto mislukt = [&](int k) {
+        if (m_hoofd.terug) m_hoofd.terug();
+        Fout(k);
+    };
     if (Check[1]->isChecked()) {
         bezig(1);
-        MaakSoort(rank && chkInclRPZU->isChecked() ? QStringLiteral("ZR") : QStringLiteral("Z"), 1);
+        const bool ok = MaakSoort(rank && chkInclRPZU->isChecked() ? QStringLiteral("ZR") : QStringLiteral("Z"), 1);
         sluit("frmToonVerzamelst");
+        if (!ok) return mislukt(1);
     }
     if (Check[3]->isChecked()) {
         bezig(3);
-        MaakSoort(rank && chkInclRPSC->isChecked() ? QStringLiteral("CR") : QStringLiteral("C"), 3);
+        const bool ok = MaakSoort(rank && chkInclRPSC->isChecked() ? QStringLiteral("CR") : QStringLiteral("C"), 3);
         sluit("frmPrintScorebr");
         sluit("frmScorebriefjes");
+        if (!ok) return mislukt(3);
     }
     if (Check[2]->isChecked()) {
         bezig(2);
-        MaakSoort(QStringLiteral("F"), 2);
+        const bool ok = MaakSoort(QStringLiteral("F"), 2);
         sluit("frmFQSmain");
+        if (!ok) return mislukt(2);
     }
     if (Check[4]->isChecked()) {
         bezig(4);
@@ -260,9 +276,10 @@ void frmMaakAllePDFs::cmdStart_Click() {
         bezig(5);
         if (m_hoofd.uitslagen) m_hoofd.uitslagen();
         if (m_hoofd.compOverzicht) m_hoofd.compOverzicht();
-        MaakSoort(QStringLiteral("E"), 5);
+        const bool ok = MaakSoort(QStringLiteral("E"), 5);
         sluit("frmCompStand");
         sluit("frmCompWijz");
+        if (!ok) return mislukt(5);
     }
     MapGewoon();
     if (m_hoofd.terug) m_hoofd.terug();
@@ -271,7 +288,7 @@ void frmMaakAllePDFs::cmdStart_Click() {
         m_st.meldingen().waarschuwing(QStringLiteral("Klaar met printen."));
     } else {
         if (!modAlgemeen::SchrijfPDFlog(m_st, modMaakAllePDFs::SluitTekst(m_st))) {
-            Fout();
+            Fout(0);
             return;
         }
         Text1->setPlainText(modMaakAllePDFs::LeesLog(m_st).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

@@ -71,7 +71,9 @@ private:
     void ZetModus(bool papier);
     void Herstel();
     bool MaakSoort(const QString& soort, int k);
-    void Fout();
+    // The run failed (at the kind box k; 0: before or after the kinds): said, and the
+    // hand-over file written back.
+    void Fout(int k);
     Staat& m_st;
     tlm::Printerkeuze& m_printer;
     Hoofdvenster m_hoofd;

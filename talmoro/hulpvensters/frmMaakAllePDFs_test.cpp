@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -209,6 +210,45 @@ TEST(frmMaakAllePDFs, PapierPrintElkeLijnZonderDialoog) {
     o.w->cmdEinde_Click();
     EXPECT_EQ(0, o.t.st.PrintIpvPDF);
     EXPECT_EQ(QStringLiteral("akkoord"), o.hoofd.last());
+}
+
+// A print job that fails (here: no printer on this computer) ends the run with what failed;
+// the kinds after it are not started and the run is not reported as done.
+TEST(frmMaakAllePDFs, MisluktPrintenWordtGemeldEnNietKlaar) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "deze computer heeft een printer";
+    MapOpstelling o;
+    o.printer.pdfMap.clear();   // the jobs go to the system's printer
+    o.open();
+    o.vink(1);
+    o.vink(2);
+    o.w->cmdStart_Click();
+    const QStringList teksten = o.t.env.meldingen.teksten();
+    EXPECT_FALSE(teksten.contains(QStringLiteral("Klaar met printen."))) << teksten.join('|').toStdString();
+    ASSERT_EQ(2, teksten.size()) << teksten.join('|').toStdString();
+    EXPECT_EQ(QStringLiteral("Fout bij het printen.\r\n") + tlm::kGeenPrinterTekst, teksten[0]) << teksten[0].toStdString();
+    EXPECT_EQ(QStringLiteral("Het printen is afgebroken (bij: Zittinguitslagen): niet alles is geprint."), teksten[1]);
+    EXPECT_EQ(QStringLiteral("mislukt"), o.w->Label9[1]->text());
+    EXPECT_EQ((QStringList{"Z"}), o.soorten);   // the frequency tables were not started
+    EXPECT_EQ(QStringLiteral("terug"), o.hoofd.last());
+    EXPECT_EQ(0, o.t.st.PDFauto);
+}
+
+// A PDF that cannot be written ends the run in the same way.
+TEST(frmMaakAllePDFs, MisluktePdfWordtGemeld) {
+    MapOpstelling o;
+    o.open();
+    o.w->Option2->setChecked(true);
+    o.w->Option2_Click();
+    ASSERT_TRUE(tlm::SchrijfAtomair(o.t.st.ZittingenMap + "/Avond/USS", QByteArray("geen map")));
+    o.vink(1);
+    o.vink(2);
+    o.w->cmdStart_Click();
+    const QStringList teksten = o.t.env.meldingen.teksten();
+    ASSERT_EQ(2, teksten.size()) << teksten.join('|').toStdString();
+    EXPECT_TRUE(teksten[0].startsWith(QStringLiteral("Fout bij het maken van PDF-bestanden."))) << teksten[0].toStdString();
+    EXPECT_EQ(QStringLiteral("Fout bij het maken van de PDF's (bij: Zittinguitslagen)."), teksten[1]);
+    EXPECT_EQ((QStringList{"Z"}), o.soorten);
+    EXPECT_TRUE(o.log().filter("Gemaakt").isEmpty()) << o.log().join('|').toStdString();
 }
 
 }  // namespace frmMaakAllePDFs_test

@@ -148,7 +148,8 @@ QStringList MaakPDFs(Staat& st, QString& PDFsoort, PdfBronnen& bronnen) {
     QString uitvoerMap;
 
     auto fout = [&](const QString& reden) {
-        st.meldingen().waarschuwing(QStringLiteral("Fout bij het maken van PDF-bestanden.") +
+        st.meldingen().waarschuwing((papier ? QStringLiteral("Fout bij het printen.")
+                                            : QStringLiteral("Fout bij het maken van PDF-bestanden.")) +
                                     (reden.isEmpty() ? QString() : crlf + reden));
         afgebroken = true;
     };
@@ -220,6 +221,7 @@ QStringList MaakPDFs(Staat& st, QString& PDFsoort, PdfBronnen& bronnen) {
         else st.meldingen().informatie(samenvatting);
     }
     PDFsoort = QStringLiteral("0");
+    if (afgebroken) st.LeesStatus = 1;   // the caller does not report the run as done
     if (!afgebroken && !papier && win2pdf && st.PDFauto == 0 && !uitvoerMap.isEmpty())
         st.meldingen().informatie(QStringLiteral("De PDF-bestanden zijn opgeslagen in de volgende map: ") + crlf + crlf +
                                   QDir::toNativeSeparators(uitvoerMap) + u'.');

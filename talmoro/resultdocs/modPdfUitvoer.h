@@ -96,7 +96,8 @@ QString SessieMap(const Staat& st, QChar soort);
 // The date part of the names: ZittingDatum as yyyy-mm-dd.
 QString DatumTekst(const Staat& st);
 
-// The run. Returns the files written.
+// The run. Returns the files written. A file or print job that fails is told and ends the
+// run with LeesStatus 1.
 QStringList MaakPDFs(Staat& st, QString& PDFsoort, PdfBronnen& bronnen);
 
 }  // namespace modPdfUitvoer
