@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "ContractLezer.h"
+#include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -18,7 +19,6 @@
 #include "modVerzamelstaat.h"
 #include "modVerzamelstaatTI.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace frmMainUitslag {
@@ -45,20 +45,10 @@ int Verwijzing(const Staat& st, int lijn) {
                : 0;
 }
 
-// True when the session has a contracts file with anything in it: an empty one (or one of
-// only blanks and line ends) holds no contracts, just like a missing one.
-bool HeeftContracten(const Staat& st) {
-    if (st.ContractenBestand.isEmpty()) return false;
-    QFile f(tlm::ZoekPad(st.ContractenBestand));
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    // Read a block at a time up to the first character that is not a blank: mostly the first.
-    char blok[4096];
-    for (qint64 n; (n = f.read(blok, sizeof blok)) > 0;)
-        if (std::any_of(blok, blok + n,
-                        [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\x1a'; }))
-            return true;
-    return false;
-}
+// True when the session has been played: its contracts file holds a contract. A missing or
+// empty file holds none, and neither does the file of empty records that opening the
+// contract entry writes.
+bool HeeftContracten(const Staat& st) { return tlm::ContractenbestandHeeftContract(st.ContractenBestand); }
 
 // Scores every board of line UitvLijn that the line plays (column 5 x column 6).
 void ScoorLijn(Staat& st) {

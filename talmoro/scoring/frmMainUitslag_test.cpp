@@ -238,6 +238,10 @@ TEST_F(ZittingUitslagTest, Weigeringen) {
         {"geen contractenbestand", 1, "-", geen},
         {"leeg contractenbestand", 1, "", geen},
         {"contractenbestand met alleen regeleinden", 1, "\r\n \r\n", geen},
+        {"alleen de lege records van de contractingave", 1,
+         "\"1\",\"1\",\"1\",\"1\",\"1\",\"4\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+         "\"2\",\"1\",\"1\",\"1\",\"1\",\"4\",\"2\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n",
+         geen},
         {"lijn zonder paren", 3, nullptr, "Lijn C heeft GEEN paren!"},
     };
     for (const Weigering& g : gevallen) {
