@@ -9,6 +9,7 @@
 #include "Tekst.h"
 #include "Printen.h"
 #include "frmHelpVensters.h"
+#include "Vensterkeuring.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +26,14 @@
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
 namespace frmmain_test {
+
+// Every window these tests show is checked as it goes: it fits the small screen, its
+// captions read whole and no control lies on another, but where the window's own layout
+// puts one over another.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten({
+    {"frmMain", "cmdPrintPR", "\"Print\" stands in the board's bottom right corner, over the board"},
+    {"frmMain", "chkPrintNaarScherm", "\"Print naar scherm\" stands just left of \"Print\", over the board"},
+});
 
 using namespace seatora;
 
@@ -90,7 +99,7 @@ TEST(frmMain, AlleenNamenKnoppen) {
     EXPECT_EQ(bewaar->toolTip(), "Deze zitting-indeling opslaan als concept voor hergebruik.");
     EXPECT_FALSE(w.findChild<QWidget*>("fraVerwerken")->isVisible());
     EXPECT_TRUE(w.findChild<QWidget*>("fraVerwerken")->geometry().contains(bewaar->geometry()));
-    EXPECT_EQ(w.childAt(bewaar->geometry().center()), bewaar);
+    EXPECT_EQ(w.childAt(bewaar->mapTo(&w, bewaar->rect().center())), bewaar);
     EXPECT_TRUE(w.findChild<QPushButton*>("cmdSync")->isVisible());
     EXPECT_TRUE(w.findChild<QPushButton*>("cmdNaarPlinto")->isVisible());
     // Saving the concept from there: the concept folder gets it.
