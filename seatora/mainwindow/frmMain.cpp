@@ -586,8 +586,12 @@ void frmMain::cmdRanking_Click() {
     modRanking::IndelenNaarRanking(
         m_st, rs, [this, lijnen]() { return kiesStilzitLijn ? kiesStilzitLijn(lijnen) : 0; },
         [this](const QString& rapport) {
-            auto* venster = new QPlainTextEdit(rapport);
+            // A window of its own that goes with the seating window.
+            if (m_rapport) m_rapport->close();
+            auto* venster = new QPlainTextEdit(rapport, this);
+            venster->setWindowFlag(Qt::Window);
             venster->setAttribute(Qt::WA_DeleteOnClose);
+            m_rapport = venster;
             venster->setObjectName(QStringLiteral("Text1"));
             venster->setWindowTitle(QStringLiteral("Meldingen"));
             venster->setReadOnly(true);
@@ -742,7 +746,7 @@ void frmMain::closeEvent(QCloseEvent* e) {
     }
     if (bewaarInstellingen) bewaarInstellingen();
     else modAlgemeen::SchrijfSeatiniIni(m_st);
-    for (QWidget* w : {m_hints.data(), m_toelichting.data()})
+    for (QWidget* w : {m_hints.data(), m_toelichting.data(), m_rapport.data()})
         if (w) w->close();
     e->accept();
 }

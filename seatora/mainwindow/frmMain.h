@@ -167,6 +167,7 @@ private:
     void PlaatsPanelen();
     QScrollArea* m_panelen = nullptr;
     QPointer<QWidget> m_hints, m_toelichting;
+    QPointer<QWidget> m_rapport;  // the report of lines by ranking
     // The hidden "Print naar scherm" box and the print on the screen it leads to.
     QCheckBox* m_naarScherm = nullptr;
     afmelding::BordMuis* m_muis = nullptr;

@@ -10,11 +10,15 @@
 #include "Printen.h"
 #include "frmHelpVensters.h"
 #include "Vensterkeuring.h"
+#include "AfmeldVensters.h"
+#include "diaKiesRoZi.h"
+#include "frmNBBCompDeeln.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QComboBox>
 #include <QProcess>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
@@ -191,6 +195,11 @@ TEST(frmMain, DemoRankingEnEerdereRonde) {
     EXPECT_EQ(a, 8);
     EXPECT_EQ(b, 6);
     EXPECT_TRUE(t.meldingen.teksten().last().startsWith("Zie het venster met de meldingen!"));
+    // The report stands in a window of its own, which goes with the seating window.
+    QWidget* rapport = w.findChild<QPlainTextEdit*>("Text1");
+    ASSERT_NE(rapport, nullptr);
+    EXPECT_TRUE(rapport->isWindow());
+    EXPECT_TRUE(rapport->isVisible());
     EXPECT_EQ(t.st.FoutGezien, 0);
     EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
 
@@ -205,6 +214,49 @@ TEST(frmMain, DemoRankingEnEerdereRonde) {
     EXPECT_EQ(t.st.BordTabel(1, 1), "A1");
     EXPECT_TRUE(t.st.BordTabel(1, 3).startsWith("lbl"));
     EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
+    w.close();
+    EXPECT_FALSE(rapport->isVisible());
+}
+
+// The choosers the seating window opens, each at the size it opens with and closed again by
+// the user, on the small screen: the check sees each of them as it closes.
+TEST(frmMain, KeuzevenstersOpHetKleineScherm) {
+    DemoStaat t;
+    t.schrijf("Mappen.ini", tlm::LeesRegels(t.pad("Mappen.ini")).value() +
+                                QStringList{"RANKMAP=" + t.pad("Rankings"), "RANKAAN=1"});
+    tlm::TestPrinterkeuze printer;
+    frmMain w(t.st);
+    w.printerkeuze = &printer;
+    w.VensterInstellen();
+    w.show();
+    w.Form_Load();
+    QStringList gezien;
+    // The modal window that opens next is closed as soon as it shows.
+    QTimer wachter;
+    wachter.setInterval(10);
+    QObject::connect(&wachter, &QTimer::timeout, [&gezien, &wachter] {
+        QWidget* venster = QApplication::activeModalWidget();
+        if (!venster) return;
+        wachter.stop();
+        gezien << venster->objectName();
+        venster->close();
+    });
+    const auto sluitStraks = [&wachter] { wachter.start(); };
+    sluitStraks();
+    EXPECT_TRUE(w.kiesRankingSessie().first.isEmpty());
+    sluitStraks();
+    KiesRankAfmeldlijst(t.st, &w);
+    sluitStraks();
+    EXPECT_TRUE(diaKiesRoZi::Kies({"Demo competitie - Ronde-1", "Demo competitie - Ronde-2"}, {"Demo indeling"}, true, &w)
+                    .isEmpty());
+    sluitStraks();
+    EXPECT_FALSE(frmNBBCompDeeln::Toon(t.st, &w));
+    t.st.PlintoMap = t.pad("Plinto");
+    t.schrijf("Plinto/Voorjaar_Ronde2/Rustta-A.txt",
+              {"\"A\",1,4", "\"1\",\"100001-100002 Jan Jansen - Piet Pietersen\",\"1\",\"1\""});
+    sluitStraks();
+    w.cmdToonRusttafels_Click();
+    EXPECT_EQ(gezien, QStringList({"diaKiesSessie", "diaRankAfm", "diaKiesRoZi", "frmNBBCompDeeln", "frmToonRusttafels"}));
 }
 
 TEST(frmMain, GroepenlijstWijzigenEnAkkoord) {
