@@ -303,6 +303,16 @@ TEST(BordIndeling, PanelenOpHetKleineScherm) {
             if (v->isVisible() && v->windowTitle() == "Hints") venster = v;
         ASSERT_NE(venster, nullptr);
         venster->close();
+        // A press on the column's free ground is one on the window's: with Shift and Ctrl it
+        // shows "Print naar scherm".
+        kolom->ensureWidgetVisible(frame3);
+        QWidget* grond = kolom->widget();
+        const QPoint vrij = frame3->geometry().topLeft() + QPoint(2, -4);
+        ASSERT_EQ(grond->childAt(vrij), nullptr);
+        QMouseEvent druk(QEvent::MouseButtonPress, vrij, grond->mapToGlobal(vrij), Qt::LeftButton, Qt::LeftButton,
+                         Qt::ShiftModifier | Qt::ControlModifier);
+        QApplication::sendEvent(grond, &druk);
+        EXPECT_FALSE(w.findChild<QCheckBox*>("chkPrintNaarScherm")->isHidden());
         w.close();
     }
 }

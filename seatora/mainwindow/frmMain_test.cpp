@@ -91,7 +91,7 @@ TEST(frmMain, DemoOphalenSlepenAkkoord) {
 TEST(frmMain, AlleenNamenKnoppen) {
     DemoStaat t;
     frmMain w(t.st);
-    w.resize(1200, 740);
+    w.VensterInstellen();
     w.show();
     w.Form_Load();
     ASSERT_EQ(t.st.CtrBestandBestaat, 1);
@@ -373,7 +373,7 @@ TEST(frmMain, Schermafdruk) {
     mappen.replaceInStrings("ACTZit=Demo dinsdag", "ACTZit=Demo indeling");
     t.schrijf("Mappen.ini", mappen + QStringList{"RANKMAP=" + t.pad("Rankings"), "RANKAAN=1", "NEWPAGR=1"});
     frmMain w(t.st);
-    w.resize(1400, 900);
+    w.VensterInstellen();
     w.show();
     w.Form_Load();
     // Lines by ranking, a player parked in an auxiliary place, and a name search.

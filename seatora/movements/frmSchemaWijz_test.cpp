@@ -296,7 +296,7 @@ TEST(frmSchemaWijz, VanafHetBord) {
                              "Compet=0", "SpInde=0", "ZinfoF=Zitdata.txt", "ZspeFi=Spelers.txt", "AANTRO=5",
                              "WINMAP=" + m + "/Documenten"});
     frmMain f(t.st);
-    f.resize(1400, 900);
+    f.VensterInstellen();
     f.show();
     f.Form_Load();
     ASSERT_GE(t.st.BordTabel.N(), 12);
