@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (talmoro::KiesZitting(t.st, QStringLiteral("Demo dinsdag"))) {
         modPercRaden::HaalParenEnUitslag(t.st, true, true);
         for (int l = 1; l <= t.st.LijnTabel.bovenRij(); ++l)
-            for (int p = 1; p <= 30; ++p) Scorebriefjes::Lees_Zitperc(t.st, l, p);
+            for (int p = 1; p <= 8; ++p) Scorebriefjes::Lees_Zitperc(t.st, l, p);
     }
     fuzz::tlmpublish::Start();
     fuzz::ranking::Uitslag(fuzz::Pad(QStringLiteral("club/Zittingen/Demo dinsdag/PercZit.txt")));

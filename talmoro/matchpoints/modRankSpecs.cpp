@@ -1,7 +1,5 @@
 #include "modRankSpecs.h"
 
-#include <cmath>
-
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Staat.h"
@@ -34,14 +32,6 @@ QString RankRegels(std::initializer_list<const char*> regels) {
 
 }  // namespace
 
-namespace {
-// The whole part of a number read from the file; a value no whole number holds counts as
-// missing (0).
-int RankGeheel(double v) {
-    return std::isfinite(v) && std::abs(v) < 2147483648.0 ? static_cast<int>(v) : 0;
-}
-}  // namespace
-
 RankingInstellingen LeesRankingIni(const talmoro::Staat& st, const QString& naam) {
     RankingInstellingen r;
     if (!tlm::IsEnkeleNaam(naam)) return r;
@@ -52,10 +42,10 @@ RankingInstellingen LeesRankingIni(const talmoro::Staat& st, const QString& naam
     while (!lezer.eindeBestand()) {
         const auto item = lezer.volgende();
         if (!item) break;
-        if (RankSleutel(*item, "COMPL=")) r.COMPL = RankGeheel(tlm::LeesDecimaal(RankWaarde(*item)));
+        if (RankSleutel(*item, "COMPL=")) r.COMPL = tlm::GeheelDeel(tlm::LeesDecimaal(RankWaarde(*item)));
         else if (RankSleutel(*item, "CTSP=")) r.CTSP = static_cast<float>(tlm::LeesDecimaal(RankWaarde(*item)));
         else if (RankSleutel(*item, "CTSB=")) r.CTSB = static_cast<float>(tlm::LeesDecimaal(RankWaarde(*item)));
-        else if (RankSleutel(*item, "REKW=")) r.REKW = RankGeheel(tlm::LeesDecimaal(RankWaarde(*item)));
+        else if (RankSleutel(*item, "REKW=")) r.REKW = tlm::GeheelDeel(tlm::LeesDecimaal(RankWaarde(*item)));
     }
     return r;
 }
