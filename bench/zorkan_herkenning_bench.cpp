@@ -20,7 +20,7 @@ struct HerkenOpstelling {
         vvKaartData::VulKaartData(kt, QStringLiteral("ZKR-SIM"));
         vvKaartData::Initieer_GekozenKaartsoort(kt, set, QStringLiteral("R"), m);
         c.MachineZoom = 10;
-        for (const char* k : {"SA", "H10", "RV", "K2"})
+        for (const char* k : {"HA", "H10", "RV", "K5"})
             frames.emplace_back(QStringLiteral(TLM_BRONMAP "/zorkan/dealing/opnamen/set%1_%2.png").arg(set).arg(QLatin1String(k)));
     }
 };

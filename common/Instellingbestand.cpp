@@ -17,4 +17,25 @@ std::optional<QString> ZoekInstelling(const QStringList& regels, const QString& 
     return std::nullopt;
 }
 
+QStringList VervangEigenRegels(const QStringList& bestaand, const QStringList& eigen) {
+    QStringList sleutels;
+    for (const QString& r : eigen) sleutels << r.left(r.indexOf(u'=') + 1).toUpper();
+    QStringList uit;
+    QList<bool> geschreven(eigen.size(), false);
+    for (const QString& r : bestaand) {
+        qsizetype k = -1;
+        for (qsizetype i = 0; i < sleutels.size() && k < 0; ++i)
+            if (!sleutels.at(i).isEmpty() && r.left(sleutels.at(i).size()).toUpper() == sleutels.at(i)) k = i;
+        if (k < 0) {
+            uit << r;
+        } else if (!geschreven[k]) {
+            uit << eigen.at(k);
+            geschreven[k] = true;
+        }
+    }
+    for (qsizetype i = 0; i < eigen.size(); ++i)
+        if (!geschreven[i]) uit << eigen.at(i);
+    return uit;
+}
+
 }  // namespace tlm

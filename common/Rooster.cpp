@@ -154,6 +154,7 @@ void Rooster::verbergAccent() {
 bool Rooster::accentZichtbaar() const { return m_vlak->accent >= 0; }
 int Rooster::aantalRijen() const { return static_cast<int>(m_vlak->rijen.size()); }
 QStringList Rooster::koppen() const { return m_vlak->koppen; }
+const std::vector<double>& Rooster::breedtes() const { return m_vlak->breedtes; }
 const std::vector<std::vector<RoosterCel>>& Rooster::rijen() const { return m_vlak->rijen; }
 
 }  // namespace tlm

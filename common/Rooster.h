@@ -37,6 +37,8 @@ public:
     bool accentZichtbaar() const;
     int aantalRijen() const;
     QStringList koppen() const;
+    // The column widths in mm, as last shown.
+    const std::vector<double>& breedtes() const;
     const std::vector<std::vector<RoosterCel>>& rijen() const;
     RoosterVlak* vlak() const { return m_vlak; }
 private:

@@ -181,6 +181,12 @@ WriteRegel& WriteRegel::geheel(long long v) {
     return *this;
 }
 
+QString BridgeclubNaam(const QString& clubNaam) {
+    const QString naam = clubNaam.trimmed();
+    if (naam.startsWith(QStringLiteral("Bridgeclub"), Qt::CaseInsensitive)) return naam;
+    return QStringLiteral("Bridgeclub ") + naam;
+}
+
 QString WriteGetal(double v) {
     if (v == 0) return QStringLiteral("0");
     if (v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(static_cast<long long>(v));

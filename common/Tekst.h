@@ -59,6 +59,10 @@ private:
 // "." as decimal point, no leading zero before the point ("0.5" is written ".5").
 QString WriteGetal(double v);
 
+// The club as a printed or published heading names it: "Bridgeclub " and the name, unless the
+// name already begins with "Bridgeclub" (in any case): then the name as it is.
+QString BridgeclubNaam(const QString& clubNaam);
+
 // Reads items of the write format one by one, as the runtime's input statement does:
 // an item ends at a comma or at the end of the line; leading and trailing blanks of an
 // unquoted item are dropped; a quoted item runs to its closing quote and loses the quotes

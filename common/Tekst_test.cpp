@@ -112,4 +112,11 @@ TEST(ItemLezer, RegelNummersEnHeleRegel) {
     EXPECT_FALSE(l.volgende(1).has_value());
 }
 
+TEST(Tekst, BridgeclubNaam) {
+    EXPECT_EQ(tlm::BridgeclubNaam("De Demo"), "Bridgeclub De Demo");
+    EXPECT_EQ(tlm::BridgeclubNaam("Bridgeclub De Demo"), "Bridgeclub De Demo");
+    EXPECT_EQ(tlm::BridgeclubNaam("BRIDGECLUB Noord "), "BRIDGECLUB Noord");
+    EXPECT_EQ(tlm::BridgeclubNaam("BC Zuid"), "Bridgeclub BC Zuid");
+}
+
 }  // namespace tekst_test

@@ -1484,7 +1484,7 @@ def zorkan_bronnen_demo():
     for spel, handen in enumerate(borden[:8], 1):
         n, e, z, w = handen
         pb += ["BOARD: %2d      Dealer: %s" % (spel, "NESW"[(spel - 1) % 4]), "Vul: %s  ." % kw[(spel - 1) % 4],
-               "N:" + hand_pb(n), "S:" + hand_pb(z) + " .", "E:" + hand_pb(e), hand_pb(w), ""]
+               "N:" + hand_pb(n), hand_pb(z) + " .", "E:" + hand_pb(e), hand_pb(w), ""]
     write(os.path.join(bridgezk, "PlayBridge", "playbridge-demo.txt"), pb)
     write(os.path.join(bridgezk, "Bigdeal", "BDprog", "bigdeal.ini"), ["[BigDeal]", "FORMATS=pbn", "OWNER=Demo club"])
     # the card-set pictures: a card with its index at the top left, a set colour each

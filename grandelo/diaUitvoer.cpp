@@ -29,7 +29,8 @@ diaUitvoer::diaUitvoer(Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder)
 
     fraAnders = new QGroupBox(QStringLiteral("Andere layout"), this);
     fraAnders->setObjectName(QStringLiteral("fraAnders"));
-    fraAnders->setToolTip(QStringLiteral("Wordt opgeslagen als ´Grandelo.html´ (of .csv) in de TLM-map ´Grandelo'."));
+    fraAnders->setToolTip(QStringLiteral("Wordt opgeslagen als '") + kHtmlNaam + QStringLiteral("' (of '") + kCsvNaam +
+                          QStringLiteral("') in de TLM-map 'Grandelo'."));
     fraAnders->setGeometry(UitTw(150), UitTw(120), UitTw(6600), UitTw(1100));
     cmdHTML = tlm::Knop(QStringLiteral("Maak een HTML-bestand"), QStringLiteral("cmdHTML"), fraAnders);
     cmdHTML->setToolTip(QStringLiteral("Om direct op de site te plaatsen."));

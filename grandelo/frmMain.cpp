@@ -24,6 +24,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+#include <tuple>
+
 namespace grandelo {
 
 namespace {
@@ -68,18 +71,20 @@ frmMain::frmMain(Staat& st, tlm::Printerkeuze& printerkeuze, QWidget* ouder)
     Frame5->setObjectName(QStringLiteral("Frame5"));
     Frame5->setGeometry(Tw(120), Tw(280), Tw(2800), Tw(1500));
     chk1 = SlemVinkje(QStringLiteral("TLM-Competitiezittingen"), QStringLiteral("chk1"), Frame5);
-    chk1->setGeometry(Tw(120), Tw(260), Tw(2050), Tw(300));
     chk2 = SlemVinkje(QStringLiteral("TLM-Losse zittingen"), QStringLiteral("chk2"), Frame5);
-    chk2->setGeometry(Tw(120), Tw(620), Tw(2050), Tw(300));
     chk4 = SlemVinkje(QStringLiteral("NBB4-Viertallenzittingen"), QStringLiteral("chk4"), Frame5);
     chk4->setToolTip(QStringLiteral("Alleen normale viertallen-zittingen ZONDER driehoek."));
-    chk4->setGeometry(Tw(120), Tw(980), Tw(2050), Tw(300));
     Label7 = SlemLabel(QStringLiteral("..."), QStringLiteral("Label7"), Frame5);
-    Label7->setGeometry(Tw(2200), Tw(260), Tw(550), Tw(300));
     Label8 = SlemLabel(QStringLiteral("..."), QStringLiteral("Label8"), Frame5);
-    Label8->setGeometry(Tw(2200), Tw(620), Tw(550), Tw(300));
     Label18 = SlemLabel(QStringLiteral("..."), QStringLiteral("Label18"), Frame5);
-    Label18->setGeometry(Tw(2200), Tw(980), Tw(550), Tw(300));
+    // The kinds as wide as their captions need, their counts right of the widest.
+    int soortB = Tw(2050);
+    for (QCheckBox* c : {chk1, chk2, chk4}) soortB = std::max(soortB, c->sizeHint().width());
+    const int telX = std::max(Tw(2200), Tw(120) + soortB + Tw(40));
+    for (auto [c, l, y] : {std::tuple{chk1, Label7, 260}, std::tuple{chk2, Label8, 620}, std::tuple{chk4, Label18, 980}}) {
+        c->setGeometry(Tw(120), Tw(y), soortB, Tw(300));
+        l->setGeometry(telX, Tw(y), std::max(Tw(550), Tw(2800) - Tw(50) - telX), Tw(300));
+    }
 
     Label20 = SlemLabel(QStringLiteral("Filter:"), QStringLiteral("Label20"), Frame1);
     Label20->setGeometry(Tw(120), Tw(1930), Tw(550), Tw(300));
@@ -520,15 +525,17 @@ void frmMain::Schikken() {
     klein.setPointSize(7);
     Label15->setFont(klein);
     Label14->setFont(klein);
-    kolom(Label15, 0, Tw(800));
     kolom(Label4, 6, Tw(800));
     kolom(Label1, 20, Tw(700));
     kolom(Label2, 29, Tw(700));
     kolom(Label3, 40, Tw(1800));
-    Label14->setGeometry(Label15->x(), kopY + Tw(200), Tw(800), Tw(260));
-    const int lijstTop = kopY + Tw(520);
-    List1->setGeometry(Tw(120), lijstTop, f1Breedte - Tw(240), std::max(Tw(600), f1H - Tw(400) - lijstTop));
+    // "Zitting-" over "regels" in the small font, each as large as it needs, left of "Datum".
+    const QSize zk = Label15->sizeHint(), rk = Label14->sizeHint();
+    Label15->setGeometry(Tw(120) + 6, kopY, zk.width(), zk.height());
+    Label14->setGeometry(Tw(120) + 6, kopY + zk.height(), rk.width(), rk.height());
+    const int lijstTop = std::max(kopY + Tw(520), Label14->geometry().bottom() + 2);
     const int knopY = f1H - Tw(150) - Tw(380);
+    List1->setGeometry(Tw(120), lijstTop, f1Breedte - Tw(240), std::max(Tw(600), knopY - Tw(60) - lijstTop));
     const int kb = (f1Breedte - Tw(240) - Tw(200)) / 3;
     cmdSelectAlles->setGeometry(Tw(120), knopY, kb, Tw(380));
     cmdSelectNiets->setGeometry(Tw(120) + kb + Tw(100), knopY, kb, Tw(380));

@@ -8,6 +8,7 @@
 #include "Staat.h"
 #include "TestClub.h"
 #include "diaUitvoer.h"
+#include "Vensterkeuring.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,10 @@
 #include <QPushButton>
 
 namespace frmmain_test {
+
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 namespace {
 
@@ -130,18 +135,25 @@ TEST(GrandeloVenster, DemoClubAllKindsCollectGroupAndOutput) {
     EXPECT_EQ(v.f->picP0->koppen().mid(4), QStringList({"Dinsdag", "Najaar", "Viertal"}));
     v.f->grab().save(QStringLiteral(TLM_BINMAP "/../grandelo_demo_gegroepeerd.png"));
 
+    v.f->show();
     v.f->cmdUitvoer_Click(false);
     auto* d = v.f->uitvoer();
     ASSERT_NE(d, nullptr);
+    d->show();
     EXPECT_EQ(d->windowTitle(), "Uitvoerkeuze");
     EXPECT_EQ(d->cmbkolbr->currentText(), "15");
     d->grab().save(QStringLiteral(TLM_BINMAP "/../grandelo_demo_uitvoer.png"));
+    // The files the tooltip names are the files the buttons make.
+    EXPECT_EQ(d->fraAnders->toolTip(), "Wordt opgeslagen als 'SlemHtml.html' (of 'SlemsCSV.csv') in de TLM-map 'Grandelo'.");
     d->cmdCSV->click();
     d->cmdHTML->click();
     d->cmdPDF->click();
     d->cmdPrinten->click();
     EXPECT_TRUE(Lees(club.filePath("Grandelo/SlemsCSV.csv")).startsWith("Rang;Naam;Totaal;Dinsdag;Najaar;Viertal\r\n"));
-    EXPECT_TRUE(Lees(club.filePath("Grandelo/SlemHtml.html")).contains("Bridgeclub Bridgeclub De Demo"));
+    // The demo club is called "Bridgeclub De Demo": its name is printed once, as it is.
+    const QString html = Lees(club.filePath("Grandelo/SlemHtml.html"));
+    EXPECT_TRUE(html.contains(">Bridgeclub De Demo<")) << html.toStdString();
+    EXPECT_FALSE(html.contains("Bridgeclub Bridgeclub"));
     ASSERT_TRUE(QFile::exists(club.filePath("TLMpdfs/Grandelo.pdf")));
     QFile::remove(QStringLiteral(TLM_BINMAP "/../grandelo_demo.pdf"));
     QFile::copy(club.filePath("TLMpdfs/Grandelo.pdf"), QStringLiteral(TLM_BINMAP "/../grandelo_demo.pdf"));
@@ -151,13 +163,19 @@ TEST(GrandeloVenster, DemoClubAllKindsCollectGroupAndOutput) {
         EXPECT_TRUE(pdf.contains("Grandelo (per")) << pdf.toStdString();
         EXPECT_TRUE(pdf.contains("Viertal"));
         EXPECT_TRUE(pdf.contains("Evert Groen"));
+        EXPECT_TRUE(pdf.contains("Bridgeclub De Demo")) << pdf.toStdString();
+        EXPECT_FALSE(pdf.contains("Bridgeclub Bridgeclub")) << pdf.toStdString();
     }
     EXPECT_EQ(v.m.teksten().size(), 3);   // the three files are reported
 
     v.f->cmdToelichting_Click();
     ASSERT_NE(v.f->toelichting(), nullptr);
     EXPECT_TRUE(v.f->toelichting()->Text1->toPlainText().contains("Voorbeeld 3e regel:  Viert:13-18"));
+    v.f->toelichting()->show();
     v.f->toelichting()->grab().save(QStringLiteral(TLM_BINMAP "/../grandelo_demo_toelichting.png"));
+    v.f->toelichting()->close();
+    d->close();
+    v.f->close();
 }
 
 }  // namespace frmmain_test

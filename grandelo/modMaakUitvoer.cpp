@@ -75,7 +75,7 @@ QString HtmlTekst(const grandelo::Staat& st, const QDate& datum) {
     h += QStringLiteral("<tr ><td colspan=") + k + QStringLiteral(" BGCOLOR=#99CCFF align=center><font size=5><b>") +
          QStringLiteral("Grandelo per ") + grandelo::KorteDatum(datum) + QStringLiteral("</b></font></td></tr>");
     h += QStringLiteral("<tr ><td colspan=") + k + QStringLiteral(" align=center><font size=2>") +
-         QStringLiteral("Bridgeclub ") + SlemHtml(st.ClubNaam) + QStringLiteral("</font></td></tr>");
+         SlemHtml(tlm::BridgeclubNaam(st.ClubNaam)) + QStringLiteral("</font></td></tr>");
     h += QStringLiteral("<tr BGCOLOR=#E0E0E0 align=center><td><font size=3><b>Rang</b></font></td>"
                         "<td align=left><font size=3><b>Speler</b></font></td><td><font size=3><b>Totaal</b></font></td>");
     for (const QString& t : titels) h += QStringLiteral("<td><font size=3><b>") + SlemHtml(t) + QStringLiteral("</b></font></td>");

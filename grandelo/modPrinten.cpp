@@ -1,5 +1,7 @@
 #include "modPrinten.h"
 
+#include "Tekst.h"
+
 #include "Bestanden.h"
 #include "Document.h"
 #include "Melding.h"
@@ -32,7 +34,7 @@ void PrintPaginaKop(tlm::Tekenvlak& v, const grandelo::Staat& st, const PaginaIn
     v.zetLettertype({QStringLiteral("Arial"), 14, true});
     v.tekst(p.links + 1, p.boven, QStringLiteral("Grandelo (per ") + grandelo::KorteDatum(datum) + u')');
     v.zetLettertype({QStringLiteral("Arial"), 8, false});
-    v.tekst(p.breedte - p.links - 1, p.boven + 2, QStringLiteral("Bridgeclub ") + st.ClubNaam, tlm::Uitlijning::Rechts);
+    v.tekst(p.breedte - p.links - 1, p.boven + 2, tlm::BridgeclubNaam(st.ClubNaam), tlm::Uitlijning::Rechts);
 }
 
 void PrintKolomKoppen(tlm::Tekenvlak& v, const grandelo::Staat& st, const PaginaIndeling& p, double y1) {

@@ -70,17 +70,6 @@ bool LeesMappenIni(grandelo::Staat& st) {
     return true;
 }
 
-namespace {
-
-QString ZonderEersteStreepje(const QString& s) {
-    QString t = s;
-    const qsizetype i = t.indexOf(u'-');
-    if (i >= 0) t.remove(i, 1);
-    return t;
-}
-
-}  // namespace
-
 void LeesSpelerHoofdbestand(grandelo::Staat& st) {
     st.FoutVlag = 0;
     const QString map = tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers"));
@@ -100,8 +89,9 @@ void LeesSpelerHoofdbestand(grandelo::Staat& st) {
         const auto veld = [&v](int i) { return i <= v.size() ? v[i - 1] : QString(); };
         const long long k = tlm::RondHalfEven(tlm::Val(veld(2)));
         if (k < 0 || k > st.HKEY) continue;
-        const QString voor = ZonderEersteStreepje(veld(4));
-        const QString achter = ZonderEersteStreepje(veld(6));
+        // Names as the member register stores them ("Jan-Willem", "Boer-Smit").
+        const QString voor = veld(4);
+        const QString achter = veld(6);
         const QString tussen = veld(5).trimmed();
         st.SpelerNaam[static_cast<size_t>(k)] =
             tussen.isEmpty() ? voor + u' ' + achter : voor + u' ' + veld(5) + u' ' + achter;

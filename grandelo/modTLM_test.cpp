@@ -39,9 +39,9 @@ struct Verzameling {
 TEST(GrandeloLeden, NamesGroupsAndTheGroupList) {
     Verzameling v;
     EXPECT_EQ(v.st.HKEY, 300);
-    EXPECT_EQ(v.st.Naam(1), "JanPiet AchterNaam-1");   // the first hyphen of each name goes
-    EXPECT_EQ(v.st.Naam(2), "Anna van AchterNaam-2");
-    EXPECT_EQ(v.st.Naam(9), "Hans AchterNaam-9");       // the last member line too
+    EXPECT_EQ(v.st.Naam(1), "Jan-Piet Achter-Naam-1");   // names as they are stored
+    EXPECT_EQ(v.st.Naam(2), "Anna van Achter-Naam-2");
+    EXPECT_EQ(v.st.Naam(9), "Hans Achter-Naam-9");       // the last member line too
     EXPECT_EQ(v.st.Groep(1), "Gr01-");
     EXPECT_EQ(v.st.Groepen, QStringList({"Gr01-", "Gr02-", "Gr05-"}));
     EXPECT_EQ(modTLM::MaakGroepString({"Gr01-", "Gr05-"}), "#Gr01-##Gr05-#");

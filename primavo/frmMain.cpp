@@ -30,6 +30,9 @@ using tlm::RoosterCel;
 
 namespace {
 
+// Room, in mm, that a header button of a grid takes around its caption.
+constexpr double kKopKnopMarge = 4;
+
 // The hourglass while a request runs.
 struct Zandloper {
     Zandloper() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -110,6 +113,7 @@ frmMain::frmMain(Staat& st, tlm::Printerkeuze& printerkeuze, QWidget* ouder)
     txtKop1->setToolTip(QStringLiteral("Koptekst voor de uitvoerlijsten"));
     cmdPrinten = new QPushButton(QStringLiteral("Uitvoerlijsten ..."), Frame4);
     auto* label6 = new QLabel(QStringLiteral("De uitvoerlijsten tonen GEEN zittingdetails."), Frame4);
+    label6->setWordWrap(true);
     l4->addWidget(label10, 0, 0);
     l4->addWidget(txtKop1, 0, 1);
     l4->addWidget(cmdPrinten, 1, 0, 1, 2);
@@ -505,8 +509,12 @@ void frmMain::Toon_in_P10() {
         rijen.push_back({cel(r.ronde), cel(r.zittingen), RoosterCel{}, cel(r.metPerc)});
         r.metPerc = r.zittingen2;
     }
-    P10->toon({QStringLiteral("Ronde"), QStringLiteral("Zittingen"), QStringLiteral("---"), QStringLiteral("met Perc")},
-              {12, 15, 22, 14}, rijen);
+    const QStringList koppen = {QStringLiteral("Ronde"), QStringLiteral("Zittingen"), QStringLiteral("---"), QStringLiteral("met Perc")};
+    // Each column at least as wide as its heading needs on its header button.
+    std::vector<double> breedtes = {12, 15, 22, 14};
+    for (size_t c = 0; c < breedtes.size(); ++c)
+        breedtes[c] = std::max(breedtes[c], P10->tekstBreedte(koppen[static_cast<int>(c)]) + kKopKnopMarge);
+    P10->toon(koppen, breedtes, rijen);
 }
 
 void frmMain::ToonLvwRes() {

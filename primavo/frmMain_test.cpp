@@ -6,6 +6,7 @@
 #include "TestCompetitie.h"
 #include "Voorbeeldvenster.h"
 #include "frmPrinten.h"
+#include "Vensterkeuring.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QStyle>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
 namespace frmmain_test {
+
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 using primavo::test::Competitie;
 
@@ -62,6 +68,49 @@ TEST(frmMain, NoActiveCompetitionGivesTheReducedWindow) {
     EXPECT_FALSE(QFile::exists(v.c.map.filePath("Primset.ini")));
 }
 
+// The round grid's headings read whole on their header buttons ("met Perc" among them), and
+// the grid shows them.
+TEST(frmMain, RondeRoosterKoppenLeesbaar) {
+    Venster v;
+    v.f.Laden();
+    v.f.show();
+    const QStringList koppen = v.f.P10->koppen();
+    ASSERT_EQ(koppen, (QStringList{"Ronde", "Zittingen", "---", "met Perc"}));
+    const QStyle* stijl = v.f.P10->style();
+    const double mm = v.f.P10->logicalDpiX() / 25.4;
+    for (int c = 0; c < koppen.size(); ++c) {
+        const double nodig = v.f.P10->tekstBreedte(koppen[c]) + 2.0 * stijl->pixelMetric(QStyle::PM_ButtonMargin) / mm;
+        EXPECT_GE(v.f.P10->breedtes()[static_cast<size_t>(c)], nodig) << koppen[c].toStdString();
+    }
+    // The widths the window gives where they are enough.
+    EXPECT_DOUBLE_EQ(v.f.P10->breedtes()[2], 22);
+    if (qEnvironmentVariableIsSet("TLM_SCHERMAFDRUK")) v.f.grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
+}
+
+// Every window at the size it opens with: each is checked as it closes (fits the screen,
+// captions whole, nothing on top of another control).
+TEST(frmMain, ElkVensterOpHetKleineScherm) {
+    Venster v;
+    v.f.Laden();
+    v.f.show();
+    v.f.cmd1_Click(0);
+    v.f.cmdPrinten_Click();
+    ASSERT_NE(v.f.printen(), nullptr);
+    v.f.printen()->venster->show();
+    v.f.printen()->venster->close();
+    v.f.chkGemAlleLijnen->click();
+    v.f.cmd1_Click(0);
+    v.f.cmdPrinten_Click();
+    ASSERT_NE(v.f.printenTI(), nullptr);
+    v.f.printenTI()->venster->show();
+    v.f.printenTI()->venster->close();
+    v.f.cmdToelichting_Click();
+    ASSERT_NE(v.f.toelichting(), nullptr);
+    v.f.toelichting()->show();
+    v.f.toelichting()->close();
+    v.f.close();
+}
+
 TEST(frmMain, LoadsRoundsAndLinesAndComputes) {
     Venster v;
     v.f.Laden();
@@ -78,7 +127,7 @@ TEST(frmMain, LoadsRoundsAndLinesAndComputes) {
     EXPECT_EQ(v.f.lblResultKop->text(), "Berekening voor lijn A");
     EXPECT_EQ(v.f.P20->koppen(), (QStringList{"Nr", "Lijn", "Rang", "Paar", "AantZit", "Gemid %"}));
     EXPECT_EQ(Kolom(v.f.P20, 5), (QStringList{"52,822", "50,000"}));
-    EXPECT_EQ(Kolom(v.f.P20, 3), (QStringList{"Piet Jansen - Jan van Dijk", "JanWillem de BoerSmit - Els Mulder"}));
+    EXPECT_EQ(Kolom(v.f.P20, 3), (QStringList{"Piet Jansen - Jan van Dijk", "Jan-Willem de Boer-Smit - Els Mulder"}));
     EXPECT_EQ(v.f.P20->rijen()[0][1].kleur, QColor(0, 0, 255));
     EXPECT_TRUE(v.f.cmdPrinten->isEnabled());
 

@@ -78,7 +78,7 @@ QString HtmlTekst(const primavo::Staat& st) {
          QStringLiteral("</b></font></td></tr>");
     h += QStringLiteral("<tr ><td colspan=4 align=center><font size=3><b>") + Html(st.ActueleCompetitie) +
          QStringLiteral("</b></font></td></tr>");
-    h += QStringLiteral("<tr ><td colspan=4 align=center><font size=1>Bridgeclub ") + Html(st.ClubNaam) +
+    h += QStringLiteral("<tr ><td colspan=4 align=center><font size=1>") + Html(tlm::BridgeclubNaam(st.ClubNaam)) +
          QStringLiteral("</font></td></tr>");
     if (st.GemAlleLijnen == 0) {
         QString vorige;

@@ -132,12 +132,9 @@ void LeesSpelerHoofdbestand(primavo::Staat& st) {
         if (v.size() < 6) continue;
         const long long k = tlm::RondHalfEven(tlm::Val(v[1]));
         if (k < 0 || k > hkey) continue;   // outside the table: no name
-        QString voor = v[3];
-        QString achter = v[5];
-        const qsizetype h1 = voor.indexOf(u'-');
-        if (h1 >= 0) voor.remove(h1, 1);
-        const qsizetype h2 = achter.indexOf(u'-');
-        if (h2 >= 0) achter.remove(h2, 1);
+        // Names as the member register stores them ("Jan-Willem", "Boer-Smit").
+        const QString& voor = v[3];
+        const QString& achter = v[5];
         const QString tus = v[4].trimmed();
         st.SpelerNamen[static_cast<size_t>(k)] =
             tus.isEmpty() ? voor + u' ' + achter : voor + u' ' + v[4] + u' ' + achter;

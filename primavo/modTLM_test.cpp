@@ -41,7 +41,7 @@ TEST(Competitie, ReadsShapeLinesNamesAndResults) {
     EXPECT_EQ(c.st.RondeTabel[0].metPerc, 1);
     EXPECT_EQ(c.st.S(), 4);
     EXPECT_EQ(c.st.SpelerNaam(102), "Jan van Dijk");
-    EXPECT_EQ(c.st.SpelerNaam(103), "JanWillem de BoerSmit");
+    EXPECT_EQ(c.st.SpelerNaam(103), "Jan-Willem de Boer-Smit");
     c.st.TeBerekenenLijnen = "A";
     modTLM::LeesCompPercentages(c.st);
     ASSERT_EQ(c.st.ZittingRegels.size(), 2u);

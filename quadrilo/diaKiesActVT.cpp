@@ -32,7 +32,8 @@ diaKiesActVT::diaKiesActVT(Staat& st, QWidget* ouder) : QDialog(ouder), m_st(st)
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setMinimumWidth(380);
-    Label1 = maak("Label1", QStringLiteral("(in map: ..\\Local\\NBB-Rekenprogramma-4\\BWSData)"));
+    m_map = modAlgemeen::BWSDataMap(st);
+    Label1 = maak("Label1", QStringLiteral("(in map: ") + QDir::toNativeSeparators(m_map) + u')');
     Label1->setAlignment(Qt::AlignRight);
     cmdOverbrengen = new QPushButton(QStringLiteral("Nu overbrengen"), this);
     cmdOverbrengen->setObjectName(QStringLiteral("cmdOverbrengen"));
@@ -53,7 +54,6 @@ diaKiesActVT::diaKiesActVT(Staat& st, QWidget* ouder) : QDialog(ouder), m_st(st)
     connect(cmdOverbrengen, &QPushButton::clicked, this, [this] { cmdOverbrengen_Click(); });
     connect(cmdAnnu, &QPushButton::clicked, this, &QDialog::close);
 
-    m_map = modAlgemeen::BWSDataMap(st);
     cmdOverbrengen->setEnabled(false);
     VulBWSLijst();
     if (Combo1->count() > 0) {
@@ -68,7 +68,8 @@ void diaKiesActVT::VulBWSLijst() {
     const auto namen = modSpelverd::VulBWSLijst(m_map);
     if (!namen) {
         m_st.LijstenStatus = 1;
-        m_st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van map 'Local\\NBB-Rekenprogramma-4\\BWSData"));
+        m_st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van map '") + QDir::toNativeSeparators(m_map) +
+                                    QStringLiteral("'."));
         return;
     }
     Combo1->addItems(*namen);

@@ -10,10 +10,15 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quadrilo {
 
@@ -69,8 +74,10 @@ frmA4ToonVTgb::frmA4ToonVTgb(Staat& st, bool eenWedstrijd, tlm::Printerkeuze& ke
     cmbWPtabel->addItems(modImpWp::WPLijst());
     cmbWPtabel->setCurrentIndex(0);
     cmbWPtabel->setEnabled(false);
-    g->addWidget(Label2, 3, 2);
-    g->addWidget(cmbWPtabel, 3, 3);
+    auto* wp = new QHBoxLayout;
+    wp->addWidget(Label2);
+    wp->addWidget(cmbWPtabel, 1);
+    g->addLayout(wp, 3, 2);
 
     auto* extra = new QGroupBox(QStringLiteral("Opties"), m_venster.get());
     extra->setObjectName(QStringLiteral("Frame1"));
@@ -84,11 +91,26 @@ frmA4ToonVTgb::frmA4ToonVTgb(Staat& st, bool eenWedstrijd, tlm::Printerkeuze& ke
         chkParaafvakTonen = A4VensterVak(extra, e, "chkParaafvakTonen", QStringLiteral("Paraaf-vak tonen"), false, 0, 0);
         chkWijZijInKleur = A4VensterVak(extra, e, "chkWijZijInKleur", QStringLiteral("Bij driehoek 'wij/zij' in kleur"), true, 1, 0);
     }
-    cmdPrint1blad = new QPushButton(QStringLiteral("Print dit getoonde blad"), m_venster.get());
+    // Below the page bar, a panel of its own: the two option frames, and at the right the
+    // three buttons above each other with "Terug" at the bottom, so that the window fits a
+    // screen of 1366 pixels.
+    auto* P9 = new QWidget(m_venster.get());
+    P9->setObjectName(QStringLiteral("P9a4"));
+    auto* paneel = new QHBoxLayout(P9);
+    paneel->setContentsMargins(4, 0, 4, 2);
+    paneel->addWidget(extra);
+    paneel->addWidget(opties);
+    paneel->addStretch(1);
+    cmdPrint1blad = new QPushButton(QStringLiteral("Print dit getoonde blad"), P9);
     cmdPrint1blad->setObjectName(QStringLiteral("cmdPrint1blad"));
-    m_venster->extraBalk()->addWidget(extra);
-    m_venster->extraBalk()->addWidget(opties);
-    m_venster->extraBalk()->addWidget(cmdPrint1blad);
+    auto* knoppen = new QVBoxLayout;
+    paneel->addLayout(knoppen);
+    for (QPushButton* k : {cmdPrint1blad, cmdPrinten, cmdEinde}) {
+        if (QLayout* oud = k->parentWidget()->layout()) oud->removeWidget(k);
+        knoppen->addWidget(k);
+    }
+    knoppen->addStretch(1);
+    if (auto* hoofd = qobject_cast<QBoxLayout*>(m_venster->layout())) hoofd->addWidget(P9);
 
     for (QCheckBox* c : opties->findChildren<QCheckBox*>())
         if (c != chkBlanco) QObject::connect(c, &QCheckBox::clicked, m_venster.get(), [this] { TekenOpnieuw(); });
@@ -104,7 +126,9 @@ frmA4ToonVTgb::frmA4ToonVTgb(Staat& st, bool eenWedstrijd, tlm::Printerkeuze& ke
     QObject::connect(m_venster.get(), &tlm::Voorbeeldvenster::paginaGewijzigd, m_venster.get(),
                      [this] { m_venster->P7a->verticalScrollBar()->setValue(0); });
     QObject::connect(m_venster.get(), &QDialog::finished, m_venster.get(), [this] { m_st.A4Modus = 0; });
-    m_venster->resize(1240, 900);
+    // The page width and its margins, within the screen; the screen height less a bit.
+    const QRect scherm = m_venster->screen() ? m_venster->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+    m_venster->resize(std::min(1172, scherm.width()), std::max(400, scherm.height() - 67));
     m_venster->vernieuw();
     m_venster->toonPagina(1);
 }

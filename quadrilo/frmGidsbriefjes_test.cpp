@@ -73,7 +73,6 @@ TEST(frmGidsbriefjes, TweeWedstrijdenOpDeDemo) {
             EXPECT_EQ(a4.venster().pagina(), 1);
             EXPECT_FALSE(a4.chkTeamnamen->isChecked());
             EXPECT_FALSE(a4.cmbWPtabel->isEnabled());
-            a4.venster().resize(1300, 1000);
             Bewaar(a4.venster(), "a4_twee_wedstrijden");
             a4.venster().toonPagina(2);
             Bewaar(a4.venster(), "a4_driehoek");
@@ -129,7 +128,6 @@ TEST(frmGidsbriefjes, EenWedstrijdEnBeker) {
             bladen = a4.venster().aantalPaginas();
             EXPECT_EQ(a4.venster().objectName(), "frmA4ToonVTgb_1");
             EXPECT_TRUE(a4.chkTeamnamen->isChecked());
-            a4.venster().resize(1300, 1000);
             Bewaar(a4.venster(), "a4_een_wedstrijd");
             EXPECT_EQ(a4.cmdPrint1blad_Click().paginas, 1);
         };
@@ -165,7 +163,6 @@ TEST(frmGidsbriefjes, EenWedstrijdEnBeker) {
         g.toonA4 = [&](frmA4ToonVTgb& a4) {
             bladen = a4.venster().aantalPaginas();
             a4.venster().toonPagina(2);
-            a4.venster().resize(1300, 1000);
             Bewaar(a4.venster(), "a4_beker");
         };
         g.cmdPrintA4_Click();
@@ -175,6 +172,49 @@ TEST(frmGidsbriefjes, EenWedstrijdEnBeker) {
     ASSERT_EQ(d.st.A4BriefjesTabel.size(), 1u + 2 * 6);
     EXPECT_EQ(d.st.A4BriefjesTabel[7][1], "A4");   // sheet 2 starts at row 7
     EXPECT_EQ(d.st.A4BriefjesTabel[12][14], "24");
+}
+
+// What a user sees of the A4 preview on a small screen: the whole window, and the two print
+// buttons and "Terug" on top at their places; "Terug" closes it.
+void KeurA4Venster(frmA4ToonVTgb& a4) {
+    QWidget& w = a4.venster();
+    w.show();
+    EXPECT_LE(w.frameGeometry().width(), 1366) << w.objectName().toStdString();
+    EXPECT_LE(w.frameGeometry().height(), 768) << w.objectName().toStdString();
+    for (QPushButton* k : {a4.cmdPrint1blad, a4.cmdPrinten, a4.cmdEinde}) {
+        ASSERT_TRUE(k->isVisible()) << k->text().toStdString();
+        EXPECT_TRUE(w.rect().contains(QRect(k->mapTo(&w, QPoint(0, 0)), k->size()))) << k->text().toStdString();
+        EXPECT_EQ(w.childAt(k->mapTo(&w, k->rect().center())), k) << k->text().toStdString();
+        EXPECT_GE(k->width(), k->sizeHint().width()) << k->text().toStdString();
+    }
+    // Print buttons above "Terug", at the right of the option frames.
+    EXPECT_LT(a4.cmdPrint1blad->y(), a4.cmdPrinten->y());
+    EXPECT_LT(a4.cmdPrinten->y(), a4.cmdEinde->y());
+    EXPECT_GT(a4.cmdEinde->mapTo(&w, QPoint(0, 0)).x(), a4.chkBlanco->mapTo(&w, QPoint(0, 0)).x());
+    Bewaar(w, qPrintable("a4_klein_scherm_" + w.objectName()));
+    a4.cmdEinde->click();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(frmGidsbriefjes, A4VoorbeeldPastOpHetScherm) {
+    Demo d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    f.txtDriehoek->setText("B1");
+    f.cmdGaVerder->click();
+    int gekeurd = 0;
+    f.toonGidsbriefjes = [&](frmGidsbriefjes& g) {
+        g.cmdAlles->click();
+        g.toonA4 = [&](frmA4ToonVTgb& a4) {
+            KeurA4Venster(a4);
+            ++gekeurd;
+        };
+        g.cmdPrintA4_Click();
+    };
+    f.cmdGidsbriefjes->click();
+    f.cmdPrintLijsten->click();
+    f.cmdGidsbriefjes_1->click();
+    EXPECT_EQ(gekeurd, 2);
 }
 
 TEST(frmGidsbriefjes, EenWedstrijdVanMeerDan32SpellenGeweigerd) {

@@ -185,28 +185,42 @@ void frmMain::cmdKiesCSV_Click() {
                                                    m_st.CSVPad.isEmpty() ? m_st.DocumentenMap : m_st.CSVPad);
     if (pad.isEmpty()) return;
     const QFileInfo fi(pad);
+    lblCSVpad->setText(fi.absolutePath());
+    lblCSVfile->setText(fi.fileName());
+    m_st.AantalWedstrijden = 0;
+    if (!OpenCSV(pad)) return;
+    // Only a file that could be read is the one to start with next time.
     m_st.CSVPad = fi.absolutePath();
     m_st.CSVFile = fi.fileName();
-    lblCSVpad->setText(m_st.CSVPad);
-    lblCSVfile->setText(m_st.CSVFile);
-    m_st.AantalWedstrijden = 0;
     if (!modAlgemeen::SchrijfVTalgdata(m_st))
         m_st.meldingen.waarschuwing(QStringLiteral("De instellingen (VTalgdata.ini) kunnen niet worden bewaard."));
-    OpenCSV(pad);
 }
 
-void frmMain::OpenCSV(const QString& pad) {
+void frmMain::ToonLeesKnoppen(bool gelezen) {
+    for (QPushButton* k : {cmdGaVerder, cmdPrintLijsten, cmdZittinglijst, cmdScorebr}) k->setEnabled(gelezen);
+    // What was shown after the last read works on that read's tables: it goes until the file
+    // chosen now is read.
+    Frame6->setVisible(false);
+    cmdGidsbriefjes->setVisible(false);
+    cmdGidsbriefjes_1->setVisible(false);
+    cmdOptie3->setVisible(false);
+    m_opstelling.reset();
+    m_opstelling1.reset();
+}
+
+bool frmMain::OpenCSV(const QString& pad) {
     m_st.BekerWedstrijd = 0;
     lblBeker->setVisible(false);
     lstLijnen->clear();
     grdParen->setRowCount(0);
     QString fout;
     const auto recs = modZitspec::LeesGidsbriefjesCSV(pad, &fout);
+    ToonLeesKnoppen(recs.has_value());
     if (!recs) {
         m_st.LijstenStatus = 1;
         lblStatus->setText(QStringLiteral("Fout bij het lezen van CSV-bestand."));
-        m_st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van CSV-bestand.\r\n") + fout);
-        return;
+        m_st.meldingen.waarschuwing(modZitspec::LeesfoutTekst(fout));
+        return false;
     }
     for (const QString& l : modZitspec::LijnenInBestand(*recs)) {
         auto* it = new QListWidgetItem(QStringLiteral("Lijn ") + l, lstLijnen);
@@ -216,6 +230,7 @@ void frmMain::OpenCSV(const QString& pad) {
     }
     lblStatus->setText(QString::number(recs->size()) + QStringLiteral(" paren in ") + QString::number(lstLijnen->count()) +
                        QStringLiteral(" lijn(en). Kies \"Ga verder\" of \"Print de lijsten ...\"."));
+    return true;
 }
 
 void frmMain::cmdKiesXML_Click() {
@@ -257,26 +272,22 @@ void frmMain::VulDriehoekTafels() {
 void frmMain::cmdGaVerder_Click() {
     const QString pad = tlm::PadIn(lblCSVpad->text(), lblCSVfile->text());
     VulDriehoekTafels();
-    if (!modZitspec::LeesZitspec2wed(m_st, pad, GekozenLijnLetters())) return;
+    const bool gelezen = modZitspec::LeesZitspec2wed(m_st, pad, GekozenLijnLetters());
+    ToonLeesKnoppen(gelezen);
+    if (!gelezen) return;
     m_st.AantalWedstrijden = 2;
-    m_opstelling.reset();
-    m_opstelling1.reset();
     Frame6->setVisible(true);
     cmdGidsbriefjes->setVisible(true);
-    cmdOptie3->setVisible(false);
-    cmdGidsbriefjes_1->setVisible(false);
     ToonParen();
 }
 
 void frmMain::cmdPrintLijsten_Click() {
     const QString pad = tlm::PadIn(lblCSVpad->text(), lblCSVfile->text());
     VulDriehoekTafels();
-    if (!modZitspec::LeesZitspec1wed(m_st, pad, GekozenLijnLetters())) return;
+    const bool gelezen = modZitspec::LeesZitspec1wed(m_st, pad, GekozenLijnLetters());
+    ToonLeesKnoppen(gelezen);
+    if (!gelezen) return;
     m_st.AantalWedstrijden = 1;
-    m_opstelling.reset();
-    m_opstelling1.reset();
-    Frame6->setVisible(false);
-    cmdGidsbriefjes->setVisible(false);
     cmdOptie3->setVisible(true);
     cmdGidsbriefjes_1->setVisible(true);
     ToonParen();
@@ -319,7 +330,10 @@ void frmMain::cmdSpelverd_Click() {
 
 void frmMain::cmdZittinglijst_Click() {
     // A file that cannot be read gets its message and no list.
-    if (!modZitspec::LeesZitlijstCSV(m_st, tlm::PadIn(lblCSVpad->text(), lblCSVfile->text()))) return;
+    if (!modZitspec::LeesZitlijstCSV(m_st, tlm::PadIn(lblCSVpad->text(), lblCSVfile->text()))) {
+        ToonLeesKnoppen(false);
+        return;
+    }
     frmZittinglijstAlle lijst(m_st, m_keuze, this);
     lijst.exec();
 }

@@ -56,8 +56,9 @@ public:
     void txtDatum_LostFocus();
     void txtClub_LostFocus();
 
-    // The CSV file chosen: its lines into the line choice (all ticked).
-    void OpenCSV(const QString& pad);
+    // The CSV file chosen: its lines into the line choice (all ticked). False, with the
+    // reader's message and the buttons that work on a read file disabled, when it cannot be read.
+    bool OpenCSV(const QString& pad);
     // The ticked lines as a text of letters ("AC").
     QString GekozenLijnLetters() const;
     // The triangle text "B3 D1": line B's triangle from table 3, line D's from table 1.
@@ -92,6 +93,9 @@ public:
 
 private:
     void ToonParen();
+    // After a read (`gelezen` false: a failed one) of the chosen file: the read buttons, and
+    // nothing left of what the previous read showed.
+    void ToonLeesKnoppen(bool gelezen);
     void ToonBWS();
     Staat& m_st;
     tlm::Printerkeuze& m_keuze;

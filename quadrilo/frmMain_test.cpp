@@ -5,6 +5,7 @@
 #include "Printen.h"
 #include "Voorbeeldvenster.h"
 #include "diaKiesActVT.h"
+#include "frmGidsbriefjes.h"
 #include "frmScorebr.h"
 #include "frmTafelopstelling.h"
 #include "frmZittinglijstAlle.h"
@@ -15,7 +16,9 @@
 #include "modAlgemeen.h"
 #include "BwsBestand.h"
 #include "Spelverdeling.h"
+#include "Vensterkeuring.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -40,6 +43,10 @@ using namespace quadrilo;
 
 using demotest::Bewaar;
 using demotest::DemoClub;
+
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 TEST(frmMain, DemoTweeWedstrijden) {
     DemoClub d;
@@ -97,7 +104,7 @@ TEST(frmMain, DemoDeelnemerslijstEnOverbrengen) {
     frmZittinglijstAlle lijst(d.st, d.keuze, &f);
     EXPECT_EQ(lijst.AantalBladen(), 1);
     EXPECT_EQ(lijst.venster().txtAantPages->text(), "(Totaal 1)");
-    lijst.venster().resize(760, 900);
+    lijst.venster().resize(760, 740);
     Bewaar(lijst.venster(), "deelnemers");
     const QString pdf = d.tmp.filePath("deelnemers.pdf");
     tlm::FunctieDocument doc(1, tlm::Paginaformaat::A4(), [&](tlm::Tekenvlak& v, int) {
@@ -119,7 +126,7 @@ TEST(frmMain, DemoDeelnemerslijstEnOverbrengen) {
     Bewaar(dia, "overbrengen");
     dia.cmdOverbrengen_Click();
     EXPECT_EQ(d.meldingen.teksten().last(),
-              "Klaar.\r\n\r\nDe spelverdelingen uit 'Demo dinsdag' (2 lijnen) zijn naar het BWS-bestand overgebracht.");
+              "Klaar.\r\n\r\nDe spelverdelingen uit 'Demo dinsdag' (2 lijnen: A, B) zijn naar het BWS-bestand overgebracht.");
 }
 
 // The demo's team evening: its deal files of lines A and C (B was dealt by hand) through the
@@ -140,7 +147,7 @@ TEST(frmMain, DemoOverbrengenLijnenAEnC) {
     dia->cmdOverbrengen->click();
     EXPECT_EQ(d.st.LijstenStatus, 0);
     EXPECT_EQ(d.meldingen.teksten().last(),
-              "Klaar.\r\n\r\nDe spelverdelingen uit 'Demo viertallen' (2 lijnen) zijn naar het BWS-bestand overgebracht.");
+              "Klaar.\r\n\r\nDe spelverdelingen uit 'Demo viertallen' (2 lijnen: A, C) zijn naar het BWS-bestand overgebracht.");
 
     const auto db = platform::OpenBwsBestand(doel);
     ASSERT_NE(db, nullptr);
@@ -198,7 +205,7 @@ TEST(frmMain, DemoScorebriefjes) {
     EXPECT_EQ(s.indeling().AantalPaginas, 3);   // 14 slips of 51.7 mm: 5 a page
     EXPECT_FALSE(s.chkInEenKolom->isEnabled());
     EXPECT_EQ(s.venster().txtAantPages->text(), "(Totaal 3)");
-    s.venster().resize(800, 1000);
+    s.venster().resize(800, 740);
     Bewaar(s.venster(), "scorebriefjes");
     // the corrected board 1 of pair A1: its newest entry, 4 S made by North
     tlm::Opnamevlak v;
@@ -238,6 +245,53 @@ TEST(frmMain, DemoTafelopstelling) {
     EXPECT_TRUE(f.opstelling(true)->Option2->isVisibleTo(&f.opstelling(true)->venster()));
 }
 
+// Every window of the program as a scorer opens it on the demo club, at the size it opens
+// with: each is checked as it closes (fits the screen, captions whole, nothing on top of
+// another control).
+TEST(frmMain, ElkVensterOpHetKleineScherm) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    f.show();
+    d.meldingen.gekozenBestanden = {d.Export("Viertallen ronde 2.xml")};
+    f.cmdKiesXML->click();
+    f.txtDriehoek->setText("B1");
+    f.cmdGaVerder->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(tlm::toets::KeurVenster(&f).isEmpty()) << tlm::toets::KeurVenster(&f).join('\n').toStdString();
+    std::vector<bool> gezien;
+    f.toonGidsbriefjes = [&](frmGidsbriefjes& g) {
+        g.show();
+        gezien.push_back(true);
+        g.close();
+    };
+    f.cmdGidsbriefjes->click();
+    for (int k = 1; k <= 4; ++k) {
+        f.cmdTafels[k]->click();
+        f.opstelling(false)->venster().close();
+    }
+    f.cmdScorebr->click();
+    ASSERT_NE(f.scorebriefjes(), nullptr);
+    f.scorebriefjes()->venster().close();
+    f.cmdSpelverd->click();
+    auto* dia = f.findChild<diaKiesActVT*>();
+    ASSERT_NE(dia, nullptr);
+    dia->close();
+    ASSERT_TRUE(modZitspec::LeesZitlijstCSV(d.st, d.st.CSVPad + "/" + d.st.CSVFile));
+    {
+        frmZittinglijstAlle lijst(d.st, d.keuze, &f);
+        lijst.venster().show();
+        lijst.venster().close();
+    }
+    f.cmdPrintLijsten->click();
+    f.cmdGidsbriefjes_1->click();
+    f.cmdOptie3->click();
+    ASSERT_NE(f.opstelling(true), nullptr);
+    f.opstelling(true)->venster().close();
+    EXPECT_EQ(gezien.size(), 2u);
+    f.close();
+}
+
 TEST(frmMain, ZittinglijstLeesfout) {
     DemoClub d;
     frmMain f(d.st, d.keuze);
@@ -246,7 +300,53 @@ TEST(frmMain, ZittinglijstLeesfout) {
     d.meldingen.getoond.clear();
     f.cmdZittinglijst->click();   // no list window: it would wait for the user
     EXPECT_EQ(d.st.LijstenStatus, 1);
-    EXPECT_EQ(d.meldingen.teksten(), QStringList({"Fout bij het lezen van CSV-bestand."}));
+    EXPECT_EQ(d.meldingen.teksten(), QStringList({"Fout bij het lezen van CSV-bestand. het bestand kan niet worden geopend"}));
+    EXPECT_FALSE(f.cmdZittinglijst->isEnabled());
+}
+
+// A file that cannot be read leaves nothing to work on: the buttons on the tables of the
+// previous file go, and the next start still opens the file that could be read.
+TEST(frmMain, MisluktCSVNaGoedBestand) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    f.txtDriehoek->setText("B1");
+    f.cmdGaVerder->click();
+    ASSERT_TRUE(f.Frame6->isVisibleTo(&f));
+    f.cmdTafels[1]->click();
+    ASSERT_NE(f.opstelling(false), nullptr);
+    const QByteArray ini = [&] {
+        QFile i(d.tmp.filePath("VTalgdata.ini"));
+        return i.open(QIODevice::ReadOnly) ? i.readAll() : QByteArray();
+    }();
+    QFile kapot(d.Export("kapot.csv"));
+    ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
+    kapot.write("A1;Jan & Piet;;;;;;Zitting 1\r\nRonde;Tafel\r\n1;1;NZ;A2;2;;x-y;\r\n");
+    kapot.close();
+    d.meldingen.getoond.clear();
+    d.meldingen.gekozenBestanden = {d.Export("kapot.csv")};
+    f.cmdKiesCSV->click();
+    EXPECT_EQ(d.meldingen.teksten(),
+              QStringList({"Fout bij het lezen van CSV-bestand. regel 3: de spellen 'x-y' zijn geen reeks van-tot (zoals 1-8)"}));
+    for (QWidget* w : std::initializer_list<QWidget*>{f.cmdGaVerder, f.cmdPrintLijsten, f.cmdZittinglijst, f.cmdScorebr})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Frame6, f.cmdGidsbriefjes, f.cmdGidsbriefjes_1, f.cmdOptie3})
+        EXPECT_FALSE(w->isVisibleTo(&f)) << w->objectName().toStdString();
+    EXPECT_EQ(f.opstelling(false), nullptr);
+    EXPECT_EQ(f.lblCSVfile->text(), "kapot.csv");
+    QFile na(d.tmp.filePath("VTalgdata.ini"));
+    ASSERT_TRUE(na.open(QIODevice::ReadOnly));
+    EXPECT_EQ(na.readAll(), ini);
+    EXPECT_EQ(d.st.CSVFile, "Viertallen ronde 2.csv");
+
+    // A good file again: the readers are back.
+    d.meldingen.gekozenBestanden = {d.Export("Viertallen ronde 2.csv")};
+    f.cmdKiesCSV->click();
+    EXPECT_TRUE(f.cmdGaVerder->isEnabled());
+    EXPECT_TRUE(f.cmdScorebr->isEnabled());
+    EXPECT_FALSE(f.Frame6->isVisibleTo(&f));
+    f.cmdGaVerder->click();
+    EXPECT_TRUE(f.Frame6->isVisibleTo(&f));
 }
 
 }  // namespace frmmain_test

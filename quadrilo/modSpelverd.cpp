@@ -33,8 +33,10 @@ void SpelverdNaarBWS(Staat& st, const QString& doelPad) {
     QString fout;
     const auto lijnen = tlm::LeesSpelverdMap(BronMap(st), &fout);
     if (!lijnen) {
+        // Nothing is opened: the hands in the team database stay as they were.
         st.LijstenStatus = 1;
-        st.meldingen.informatie(QStringLiteral("Fout in Vul_HandRecord.\r\n") + fout);
+        st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van de spelverdelingen, ") + fout +
+                                  QStringLiteral("\r\n\r\nDe spelverdelingen in het BWS-bestand zijn niet veranderd."));
         return;
     }
     if (lijnen->empty()) {
@@ -67,7 +69,14 @@ void SpelverdNaarBWS(Staat& st, const QString& doelPad) {
         return;
     }
     st.meldingen.informatie(QStringLiteral("Klaar.\r\n\r\nDe spelverdelingen uit '") + st.ActueleZitting + QStringLiteral("' (") +
-                            QString::number(lijnen->size()) + QStringLiteral(" lijnen) zijn naar het BWS-bestand overgebracht."));
+                            LijnenTekst(*lijnen) + QStringLiteral(") zijn naar het BWS-bestand overgebracht."));
+}
+
+QString LijnenTekst(const std::vector<tlm::SpelvLijn>& lijnen) {
+    QStringList letters;
+    for (const tlm::SpelvLijn& l : lijnen) letters << QString(QChar(u'A' + l.sectie - 1));
+    return QString::number(lijnen.size()) + (lijnen.size() == 1 ? QStringLiteral(" lijn: ") : QStringLiteral(" lijnen: ")) +
+           letters.join(QStringLiteral(", "));
 }
 
 }  // namespace quadrilo::modSpelverd

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -80,7 +81,58 @@ TEST(modSpelverd, LijnenAEnCVervangenAlles) {
     EXPECT_EQ(HandRecord(o.doel), QStringList({"1/1/AKQJT98/", "1/2/AKQJT98/", "3/1/AKQJT98/"}));
     ASSERT_EQ(o.meldingen.teksten().size(), 1);
     EXPECT_EQ(o.meldingen.teksten()[0],
-              "Klaar.\r\n\r\nDe spelverdelingen uit 'Viertallen 3' (2 lijnen) zijn naar het BWS-bestand overgebracht.");
+              "Klaar.\r\n\r\nDe spelverdelingen uit 'Viertallen 3' (2 lijnen: A, C) zijn naar het BWS-bestand overgebracht.");
+}
+
+QByteArray Inhoud(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ontbreekt)");
+}
+
+// A deal file the reader refuses: nothing reaches the team database, which stays as it was
+// byte for byte, and the message names the file and the line; the deal files stay as well.
+TEST(modSpelverd, BeschadigdSpelverdelingsbestand) {
+    const QByteArray goed = "\"1\",\"N / Niem\",\"N\",\"AHVB1098\",\"H2\",\"R3\",\"K4\",\"O\",\"-\",\"H3\",\"R4\","
+                            "\"K5\",\"Z\",\"7\",\"H4\",\"R5\",\"K6\",\"W\",\"6\",\"H5\",\"R6\",\"K7\"\r\n";
+    struct Geval {
+        const char* naam;
+        QByteArray inhoud;     // line C's file
+        const char* reden;     // what the message says after the file name
+    };
+    const Geval gevallen[] = {
+        {"afgebroken", goed + goed.left(43), "', regel 2: het record is afgebroken"},
+        {"te kort", goed + "\"2\",\"N / Niem\",\"N\",\"AH\"\r\n", "', regel 2: 4 velden in plaats van 22"},
+        {"geen spelnummer", QByteArray(goed).replace("\"1\"", "\"een\""), "', regel 1: spelnummer 'een' is geen spelnummer"},
+        {"leeg", "", ""},
+        {"alleen witregels", "\r\n\r\n", ""},
+    };
+    for (const Geval& g : gevallen) {
+        Opstelling o;
+        Spelverdeling(o.spv("SPVD-A.txt"), 2);
+        const QString c = o.spv("SPVD-C.txt");
+        QFile f(c);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(g.inhoud);
+        f.close();
+        const QByteArray bws = Inhoud(o.doel), a = Inhoud(o.spv("SPVD-A.txt"));
+        diaKiesActVT d(o.st);
+        d.Combo1->setCurrentIndex(d.Combo1->findText("viertallen ronde 2.bws"));
+        d.cmdOverbrengen_Click();
+        EXPECT_EQ(o.st.LijstenStatus, 1) << g.naam;
+        EXPECT_EQ(Inhoud(o.doel), bws) << g.naam;
+        EXPECT_EQ(HandRecord(o.doel), QStringList({"2/7/AK/"})) << g.naam;
+        EXPECT_EQ(Inhoud(c), g.inhoud) << g.naam;
+        EXPECT_EQ(Inhoud(o.spv("SPVD-A.txt")), a) << g.naam;
+        // The question, the read error, the dialog's own warning; no report of success.
+        ASSERT_EQ(o.meldingen.teksten().size(), 3) << g.naam;
+        const QString melding = o.meldingen.teksten()[1];
+        const QString verwacht = *g.reden ? "Fout bij het lezen van de spelverdelingen, lijn C: '" + c + g.reden
+                                          : "Fout bij het lezen van de spelverdelingen, lijn C: er zitten geen spellenverdelingen in '" + c + "'";
+        EXPECT_EQ(melding.toStdString(),
+                  (verwacht + "\r\n\r\nDe spelverdelingen in het BWS-bestand zijn niet veranderd.").toStdString()) << g.naam;
+        EXPECT_EQ(o.meldingen.getoond[1].soort, tlm::MeldingSoort::Waarschuwing) << g.naam;
+        EXPECT_EQ(o.meldingen.teksten()[2], "Fout bij het overbrengen.") << g.naam;
+    }
 }
 
 TEST(modSpelverd, FoutLaatHandRecordStaan) {
@@ -110,13 +162,22 @@ TEST(modSpelverd, FoutLaatHandRecordStaan) {
         EXPECT_EQ(o.st.LijstenStatus, g.geenBestanden ? 0 : 1) << g.naam;
         EXPECT_EQ(HandRecord(o.doel), voor) << g.naam;
         ASSERT_EQ(o.meldingen.teksten().size(), 1) << g.naam;
+        const QString tekst = o.meldingen.teksten()[0];
         if (g.geenBestanden)
-            EXPECT_EQ(o.meldingen.teksten()[0], "Er zijn in deze zitting geen spelverdelingen voorhanden.");
+            EXPECT_EQ(tekst, "Er zijn in deze zitting geen spelverdelingen voorhanden.");
         else if (QByteArray(g.naam) == "access")
-            EXPECT_TRUE(o.meldingen.teksten()[0].contains("alleen worden gelezen")) << o.meldingen.teksten()[0].toStdString();
+            EXPECT_TRUE(tekst.contains("alleen worden gelezen")) << tekst.toStdString();
+        else if (QByteArray(g.naam) == "onleesbaar")
+            EXPECT_EQ(tekst, "Fout bij het lezen van de spelverdelingen, lijn B: '" + o.spv("SPVD-B.txt") +
+                                 "' kan niet worden gelezen\r\n\r\nDe spelverdelingen in het BWS-bestand zijn niet veranderd.");
         else
-            EXPECT_TRUE(o.meldingen.teksten()[0].startsWith("Fout in Vul_HandRecord.")) << g.naam;
+            EXPECT_TRUE(tekst.startsWith("Fout in Vul_HandRecord.")) << g.naam;
     }
+}
+
+TEST(modSpelverd, LijnenInHetVerslag) {
+    EXPECT_EQ(modSpelverd::LijnenTekst({{2, {}}}), "1 lijn: B");
+    EXPECT_EQ(modSpelverd::LijnenTekst({{1, {}}, {3, {}}, {26, {}}}), "3 lijnen: A, C, Z");
 }
 
 TEST(diaKiesActVT, LijstEnWeigeringen) {
@@ -154,7 +215,10 @@ TEST(diaKiesActVT, LijstEnWeigeringen) {
     diaKiesActVT leeg(o.st);
     EXPECT_EQ(leeg.Combo1->count(), 0);
     EXPECT_FALSE(leeg.cmdOverbrengen->isEnabled());
-    EXPECT_EQ(o.meldingen.teksten(), QStringList({"Fout bij het lezen van map 'Local\\NBB-Rekenprogramma-4\\BWSData"}));
+    EXPECT_EQ(o.meldingen.teksten(),
+              QStringList({"Fout bij het lezen van map '" + QDir::toNativeSeparators(modAlgemeen::BWSDataMap(o.st)) + "'."}));
+    // The folder as it is on this machine.
+    EXPECT_EQ(leeg.Label1->text(), "(in map: " + QDir::toNativeSeparators(modAlgemeen::BWSDataMap(o.st)) + ")");
 }
 
 }  // namespace modspelverd_test

@@ -58,16 +58,14 @@ Plan MaakPlan(const Staat& st, int wed, int ronde, bool ruil23, bool eenWedstrij
             lijn.push_back(tf);
         }
         if (ruil23) {
-            // Swap columns 2 and 3 of a row only when neither is a triangle table, so that no
-            // two tables share a column.
-            for (size_t i2 = 0; i2 < lijn.size(); ++i2) {
-                Tafel& a = lijn[i2];
-                if (a.kolom != 2 && a.kolom != 3) continue;
-                const auto ander = std::find_if(lijn.begin(), lijn.end(), [&](const Tafel& b) {
-                    return b.rij == a.rij && b.kolom == (a.kolom == 2 ? 3 : 2) && &b != &a;
-                });
-                const bool anderDriehoek = ander != lijn.end() && ander->driehoek;
-                if (!a.driehoek && !anderDriehoek) a.kolom = a.kolom == 2 ? 3 : 2;
+            // Swap columns 2 and 3 of a row only when both hold a table and neither is a
+            // triangle table, so that no two tables share a column and none stays empty.
+            for (Tafel& a : lijn) {
+                const int kolom = (a.nummer - 1) % 4 + 1;
+                if (kolom != 2 && kolom != 3) continue;
+                const int ander = kolom == 2 ? a.nummer + 1 : a.nummer - 1;   // the other middle table
+                if (ander > static_cast<int>(lijn.size())) continue;
+                if (!a.driehoek && !lijn[static_cast<size_t>(ander - 1)].driehoek) a.kolom = kolom == 2 ? 3 : 2;
             }
         }
         plan.tafels.insert(plan.tafels.end(), lijn.begin(), lijn.end());

@@ -35,7 +35,8 @@ struct Plan {
 };
 
 // The plan of match `wed`, round `ronde`. `ruil23`: tables 2 and 3 of a row change places
-// (not a triangle table, and not in a row where only one of the two is one). `eenWedstrijd`:
+// (not a triangle table, not in a row where only one of the two is one, and not in a row
+// that has no table 3). `eenWedstrijd`:
 // no triangle marks, and lines with fewer rounds than `ronde` draw no tables.
 Plan MaakPlan(const Staat& st, int wed, int ronde, bool ruil23, bool eenWedstrijd);
 

@@ -80,6 +80,23 @@ TEST(modTafelopstelling, OmkerenEnDriehoek) {
     EXPECT_TRUE(to::MaakPlan(o.st, 1, 3, true, true).tafels.empty());   // a round the line does not play
 }
 
+// A row without a table 3 keeps its tables where they are: no empty column between them.
+TEST(modTafelopstelling, OmkerenZonderDerdeTafel) {
+    struct Geval {
+        int paren;
+        std::vector<int> kolommen;
+    };
+    for (const Geval& g : {Geval{4, {1, 2}}, Geval{6, {1, 3, 2}}, Geval{12, {1, 3, 2, 4, 1, 2}}, Geval{14, {1, 3, 2, 4, 1, 3, 2}}}) {
+        Opstelling o({g.paren});
+        for (bool eenWedstrijd : {false, true}) {
+            o.st.LijnGegevens.zet(1, 1, "2");
+            std::vector<int> k;
+            for (const auto& t : to::MaakPlan(o.st, 1, 1, true, eenWedstrijd).tafels) k.push_back(t.kolom);
+            EXPECT_EQ(k, g.kolommen) << g.paren << " paren";
+        }
+    }
+}
+
 TEST(modTafelopstelling, SchaalEnTekening) {
     Opstelling klein({16});
     const auto plan = to::MaakPlan(klein.st, 1, 1, false, false);

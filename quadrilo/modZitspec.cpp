@@ -24,15 +24,24 @@ bool ZitspecIsRondeRegel(const QString& regel) {
 
 int ZitspecGetal(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t.trimmed()))); }
 
-void ZitspecLeesFout(Staat& st) {
+void ZitspecLeesFout(Staat& st, const QString& reden) {
     st.LijstenStatus = 1;
-    st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van CSV-bestand."));
+    st.meldingen.waarschuwing(LeesfoutTekst(reden));
 }
 
 // Boards of a range "a-b": b - a + 1 (0 without a "-").
 int ZitspecSpellen(const QString& bereik) {
     if (!bereik.contains(u'-')) return 0;
     return ZitspecGetal(bereik.section(u'-', 1, 1)) - ZitspecGetal(bereik.section(u'-', 0, 0)) + 1;
+}
+
+// A board range "a-b" of whole numbers with 1 <= a <= b (blanks around the numbers allowed).
+bool IsSpelreeks(const QString& bereik) {
+    static const QRegularExpression vorm(QStringLiteral("^\\s*(\\d{1,3})\\s*-\\s*(\\d{1,3})\\s*$"));
+    const auto m = vorm.match(bereik);
+    if (!m.hasMatch()) return false;
+    const int a = m.captured(1).toInt(), b = m.captured(2).toInt();
+    return a >= 1 && a <= b;
 }
 
 QString ZitspecTwee(int n) { return n < 10 ? u'0' + QString::number(n) : QString::number(n); }
@@ -83,8 +92,9 @@ void ZitspecKop(Staat& st, const QString& bron, int spellen, int zitting) {
 
 std::optional<std::vector<CsvRecord>> ZitspecLees(Staat& st, const QString& pad) {
     st.LijstenStatus = 0;
-    auto recs = LeesGidsbriefjesCSV(pad);
-    if (!recs) ZitspecLeesFout(st);
+    QString reden;
+    auto recs = LeesGidsbriefjesCSV(pad, &reden);
+    if (!recs) ZitspecLeesFout(st, reden);
     return recs;
 }
 
@@ -98,6 +108,8 @@ std::vector<CsvRecord> ZitspecGekozen(Staat& st, const std::vector<CsvRecord>& r
 }
 
 }  // namespace
+
+QString LeesfoutTekst(const QString& reden) { return QStringLiteral("Fout bij het lezen van CSV-bestand. ") + reden; }
 
 QString LijstNaam(const QString& naam) {
     QString n = naam;
@@ -134,16 +146,22 @@ std::optional<std::vector<CsvRecord>> LeesGidsbriefjesCSV(const QString& pad, QS
         r.lijn = r.letter.at(0).unicode() - 64;
         r.paarTekst = m.captured(2);
         r.paar = r.paarTekst.toInt();
-        if (r.paar < 1 || r.paar > 32) return mis(QStringLiteral("regel ") + QString::number(i + 1) + QStringLiteral(": paarnummer"));
+        if (r.paar < 1 || r.paar > 32) return mis(QStringLiteral("regel ") + QString::number(i + 1) + QStringLiteral(": paarnummer buiten 1-32"));
         r.naam = v.value(1).trimmed();
         r.zitting = ZitspecGetal(v.value(7).mid(7));
         ++i;
         if (i >= regels.size() || !regels[i].contains(u';') || ZitspecIsRondeRegel(regels[i]))
             return mis(QStringLiteral("regel ") + QString::number(i + 1) + QStringLiteral(": geen kopregel"));
         ++i;
-        while (i < regels.size() && ZitspecIsRondeRegel(regels[i])) r.rondes << regels[i++];
+        while (i < regels.size() && ZitspecIsRondeRegel(regels[i])) {
+            const QString spellen = regels[i].section(u';', 6, 6);
+            if (!IsSpelreeks(spellen))
+                return mis(QStringLiteral("regel ") + QString::number(i + 1) + QStringLiteral(": de spellen '") + spellen +
+                           QStringLiteral("' zijn geen reeks van-tot (zoals 1-8)"));
+            r.rondes << regels[i++];
+        }
         if (r.rondes.isEmpty() || r.rondes.size() > 6)
-            return mis(QStringLiteral("paar ") + r.letter + r.paarTekst + QStringLiteral(": aantal rondes"));
+            return mis(QStringLiteral("paar ") + r.letter + r.paarTekst + QStringLiteral(": geen rondes of meer dan zes"));
         recs.push_back(std::move(r));
     }
     return recs;

@@ -23,10 +23,14 @@ struct CsvRecord {
     QStringList rondes;   // the round lines as read
 };
 
-// The records of the file in file order. Empty optional, with the reason in `fout`, when the
-// file cannot be read or a record breaks the format (a line letter outside A-Z, a pair number
-// outside 1..32, a record without its heading line, more than six rounds).
+// The records of the file in file order. Empty optional, with the reason in `fout` ("regel n:
+// ..."), when the file cannot be read or a record breaks the format (a line letter outside
+// A-Z, a pair number outside 1..32, a record without its heading line, more than six rounds,
+// a round whose boards are no range "a-b" with 1 <= a <= b).
 std::optional<std::vector<CsvRecord>> LeesGidsbriefjesCSV(const QString& pad, QString* fout = nullptr);
+
+// The message of a file that cannot be read: "Fout bij het lezen van CSV-bestand. " + reason.
+QString LeesfoutTekst(const QString& reden);
 
 // The name as the lists show it: "&" becomes "-".
 QString LijstNaam(const QString& naam);

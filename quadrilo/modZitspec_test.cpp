@@ -92,7 +92,36 @@ TEST(modZitspec, Leesfouten) {
         o.st.LijstenStatus = 0;
         EXPECT_FALSE(modZitspec::LeesZitspec2wed(o.st, pad, "A")) << pad.toStdString();
         EXPECT_EQ(o.st.LijstenStatus, 1);
-        EXPECT_EQ(o.meldingen.teksten(), QStringList({"Fout bij het lezen van CSV-bestand."}));
+        ASSERT_EQ(o.meldingen.teksten().size(), 1);
+        EXPECT_TRUE(o.meldingen.teksten()[0].startsWith("Fout bij het lezen van CSV-bestand. ")) << pad.toStdString();
+    }
+}
+
+// A round whose boards are no range "a-b" with a <= b is refused with its line; nothing of
+// the file reaches the session tables.
+TEST(modZitspec, OngeldigeSpelreeks) {
+    struct Geval {
+        QByteArray spellen;
+        bool goed;
+    };
+    for (const Geval& g : {Geval{"x-y", false}, Geval{"8-1", false}, Geval{"", false}, Geval{"1-", false},
+                           Geval{"0-8", false}, Geval{"1-8-9", false}, Geval{" 9 - 16 ", true}, Geval{"5-5", true}}) {
+        Opstelling o;
+        QByteArray inhoud = Record("A1", "Jan & Piet", 2) + Record("A2", "Kees & Els", 2);
+        inhoud.replace("9-16;", g.spellen + ";");   // round 2 of pair A1 (line 4 of the file)
+        const QString pad = o.schrijf("reeks.csv", inhoud);
+        o.st.AantalLijnen = 7;
+        const bool gelezen = modZitspec::LeesZitspec1wed(o.st, pad, "A");
+        EXPECT_EQ(gelezen, g.goed) << g.spellen.constData();
+        if (g.goed) {
+            EXPECT_TRUE(o.meldingen.teksten().isEmpty()) << g.spellen.constData();
+            continue;
+        }
+        EXPECT_EQ(o.st.LijstenStatus, 1);
+        EXPECT_EQ(o.st.AantalLijnen, 7) << "de tabellen blijven zoals ze waren";
+        ASSERT_EQ(o.meldingen.teksten().size(), 1);
+        EXPECT_EQ(o.meldingen.teksten()[0], "Fout bij het lezen van CSV-bestand. regel 4: de spellen '" +
+                                                 QString::fromLatin1(g.spellen) + "' zijn geen reeks van-tot (zoals 1-8)");
     }
 }
 

@@ -81,6 +81,9 @@ struct Staat {
     std::vector<int> LijnAantallen;                // [1..n], index 0 unused
     bool Butler = false;                           // stored scores above 1000: imps + 10000
     int LeesFout = 0;
+    // Results records left out because a score is no number, as told to the user: each is told
+    // once, not at every turn of the display.
+    QStringList GemeldeWeigeringen;
 
     Keuzes keuzes;
     int MeHoog = 0, MeLeft = 0, MeTop = 0;         // window place (twips), 0 when unknown

@@ -22,8 +22,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace tlmpublish {
 
@@ -345,7 +348,8 @@ const Keuzes& frmPublish::keuzes() { return m_st.keuzes; }
 
 void frmPublish::Laden() {
     LeesPublIni(m_st);
-    if (m_st.MeHoog > 0) resize(width(), std::max(460, m_st.MeHoog / 15));
+    const bool eigenHoogte = m_st.MeHoog > 0;
+    if (eigenHoogte) resize(width(), std::max(460, m_st.MeHoog / 15));
     if (m_st.MeLeft > 0 || m_st.MeTop > 0) move(m_st.MeLeft / 15, m_st.MeTop / 15);
     const bool mappen = modAlg::LeesMappenIni(m_st);
     ZetKeuzes();
@@ -357,6 +361,23 @@ void frmPublish::Laden() {
         return;
     }
     Option1_Click();
+    if (!eigenHoogte) HoogteVoorDeLijst();
+}
+
+void frmPublish::HoogteVoorDeLijst() {
+    // The rows of the longest line, the settings panel under them with a row to spare, the
+    // scroll bar and the buttons; no higher than the screen.
+    double rijen = 0;
+    for (int lijn = 1; lijn <= aantalPaginas(); ++lijn) rijen = std::max(rijen, PaginaHoogte(m_st, m_maten, lijn));
+    Frame1->adjustSize();
+    const int balk = 17, onder = 40;
+    int hoogte = P7a->y() + static_cast<int>(std::ceil((rijen + m_maten.R) * pxPerMm())) + Frame1->height() + balk + onder;
+    if (const QScreen* scherm = screen()) {
+        const QRect ruimte = scherm->availableGeometry();
+        const int rand = frameGeometry().height() - height();
+        hoogte = std::min(hoogte, ruimte.height() - rand);
+    }
+    if (hoogte > height()) resize(width(), hoogte);
 }
 
 void frmPublish::KeuzeGewijzigd() {

@@ -127,6 +127,9 @@ private:
     const Keuzes& keuzes() override;
 
     void StartCyclus();
+    // At a first start (no height stored): high enough that the settings panel stands under
+    // the rows of the longest line, as far as the screen allows.
+    void HoogteVoorDeLijst();
     void Plaats_P7a();
     void PlaatsPagina();
     void LeesKeuzes();

@@ -1,7 +1,9 @@
 #include "frmPublish.h"
 
 #include "Melding.h"
+#include "Pagina.h"
 #include "Staat.h"
+#include "Vensterkeuring.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,10 @@
 // several test files as one unit.
 namespace frmpublish_test {
 
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
+
 namespace {
 
 struct Demo {
@@ -27,7 +33,8 @@ struct Demo {
     tlmpublish::Staat st{meldingen};
     qint64 nu = 0;
     tlmpublish::frmPublish f{st};
-    Demo() {
+    // `maat`: the size the test gives the window (empty: the window's own).
+    explicit Demo(QSize maat = QSize(845, 600)) {
         const QString van = QStringLiteral(TLM_BRONMAP "/demo/club");
         QDirIterator it(van, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -38,7 +45,7 @@ struct Demo {
         }
         st.ProgrammaMap = club.path();
         f.zetKlok([this] { return nu; });
-        f.resize(845, 600);
+        if (maat.isValid()) f.resize(maat);
         f.show();
     }
     // Runs the cycle on the test clock until `tot` ms.
@@ -69,6 +76,29 @@ TEST(frmPublish, ShowsTheDemoSessionThroughOneFullCycleOfTwoLines) {
     d.f.grab().save(QStringLiteral(TLM_BINMAP "/../tlmpublish_demo_cyclus.png"));
     // Both lines were shown and the cycle went round again.
     EXPECT_GE(d.f.getoondePagina(), 1);
+}
+
+// The first start (no size stored) opens the window so high that the settings panel stands
+// under the rows of the longest line, not over them.
+TEST(frmPublish, InstellingenNietOverDeLijst) {
+    Demo d{QSize()};
+    d.f.Laden();
+    ASSERT_TRUE(d.meldingen.teksten().isEmpty()) << d.meldingen.teksten().join("|").toStdString();
+    ASSERT_TRUE(d.f.Frame1->isVisible());
+    EXPECT_LE(d.f.frameGeometry().height(), 768);
+    const tlmpublish::Maten m = tlmpublish::InitMaten(d.st.keuzes);
+    const double mm = d.f.logicalDpiY() / 25.4;
+    double rijen = 0;
+    for (int lijn = 1; lijn < static_cast<int>(d.st.LijnAantallen.size()); ++lijn)
+        rijen = std::max(rijen, tlmpublish::PaginaHoogte(d.st, m, lijn));
+    ASSERT_GT(rijen, 0);
+    const QWidget* P7a = d.f.findChild<QWidget*>("P7a");
+    ASSERT_NE(P7a, nullptr);
+    EXPECT_GE(d.f.Frame1->y(), P7a->y() + static_cast<int>(rijen * mm)) << "het paneel dekt de lijst af";
+    // "Instel" hides and shows it; the buttons stay free.
+    for (QPushButton* k : {d.f.cmdHelp, d.f.cmdInstel, d.f.cmdEinde})
+        EXPECT_EQ(d.f.childAt(k->geometry().center()), k) << k->text().toStdString();
+    d.f.grab().save(QStringLiteral(TLM_BINMAP "/../tlmpublish_demo_opening.png"));
 }
 
 TEST(frmPublish, LinesFollowEachOtherAndTheCycleStartsAgain) {

@@ -7,6 +7,9 @@
 #include "Staat.h"
 #include "Tekst.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace tlmpublish {
@@ -27,6 +30,12 @@ bool IsGetal(const QString& s) {
     bool ok = false;
     s.toDouble(&ok);
     return ok;
+}
+
+// A score as the results file holds it: a number with a decimal comma or point.
+bool IsScore(const QString& s) {
+    static const QRegularExpression vorm(QStringLiteral("^\\s*-?\\d+([.,]\\d+)?\\s*$"));
+    return vorm.match(s).hasMatch();
 }
 
 QString Naam(const tlmpublish::Staat& st, int k) {
@@ -162,7 +171,8 @@ void LeesLijnUitslag(tlmpublish::Staat& st) {
     st.UitslagRegels.assign(1, {});
     st.Rangorde.clear();
     st.Butler = false;
-    for (const QString& regel : *regels) {
+    for (qsizetype nr = 0; nr < regels->size(); ++nr) {
+        const QString& regel = regels->at(nr);
         QStringList f;
         tlm::ItemLezer lezer(regel);
         while (!lezer.eindeBestand()) {
@@ -174,6 +184,20 @@ void LeesLijnUitslag(tlmpublish::Staat& st) {
         const int lijn = f[2].at(0).unicode() - 64;
         const int paar = Geheel(f[2].mid(1));
         if (lijn < 1 || lijn > 26) continue;
+        // A score that is no number would show as 0,00% beside the record's own rank: the
+        // record is left out, and the user told once which it is.
+        const bool correctieFout = f.size() > 6 && !f[6].trimmed().isEmpty() && !IsScore(f[6]);
+        if (!IsScore(f[4]) || correctieFout) {
+            const QString weigering = QStringLiteral("In ") + QDir::toNativeSeparators(pad) + QStringLiteral(", regel ") +
+                                      QString::number(nr + 1) + QStringLiteral(": de score '") +
+                                      (correctieFout ? f[6] : f[4]) + QStringLiteral("' van paar ") + f[2] +
+                                      QStringLiteral(" is geen getal; deze uitslag wordt niet getoond.");
+            if (!st.GemeldeWeigeringen.contains(weigering)) {
+                st.GemeldeWeigeringen << weigering;
+                st.meldingen.waarschuwing(weigering);
+            }
+            continue;
+        }
         tlmpublish::UitslagRegel r;
         r.rang = f[1];
         r.code = f[2];

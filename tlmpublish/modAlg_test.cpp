@@ -77,6 +77,29 @@ TEST(Publiceren, TopIntegralRanksAllLinesInOneList) {
     EXPECT_EQ(Volgorde(z.st), (QStringList{"B1", "A1"}));
 }
 
+// A score that is no number is no 0,00% with its old rank: that record is left out and named,
+// once, however often the display reads the file again.
+TEST(Publiceren, ScoreDieGeenGetalIsWordtGeweigerd) {
+    struct Geval {
+        const char* score;
+        const char* correctie;
+        const char* getoond;   // in the message
+    };
+    for (const Geval& g : {Geval{"abc", "0", "abc"}, Geval{"", "0", ""}, Geval{"54,3x", "0", "54,3x"},
+                           Geval{"1.2.3", "0", "1.2.3"}, Geval{"55", "twee", "twee"}}) {
+        Zitting z({{"1", "A"}}, {"A01 101 - 102", "A02 103 - 123", "A03 1 - 2"},
+                  {Zitting::Record("A1", "101 - 102", "54,5", "2"), Zitting::Record("A2", "103 - 123", g.score, "1", g.correctie),
+                   Zitting::Record("A3", "1 - 2", "50.25", "3")});
+        for (int keer = 0; keer < 3; ++keer) Lees(z);
+        EXPECT_EQ(Volgorde(z.st), (QStringList{"A1", "A3"})) << g.score;
+        EXPECT_EQ(z.st.LijnAantallen, (std::vector<int>{0, 2})) << g.score;
+        EXPECT_EQ(z.meldingen.teksten(),
+                  QStringList({"In " + QDir::toNativeSeparators(z.map.filePath("Zittingen/Dinsdag/PercZit.txt")) +
+                               ", regel 2: de score '" + g.getoond + "' van paar A2 is geen getal; deze uitslag wordt niet getoond."}))
+            << g.score;
+    }
+}
+
 TEST(Publiceren, MissingFilesGiveMessages) {
     Zitting z({{"1", "A"}}, {"A01 101 - 102"}, {});
     QFile::remove(z.map.filePath("Zittingen/Dinsdag/PercZit.txt"));

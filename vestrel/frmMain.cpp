@@ -68,7 +68,6 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     auto* koppen = new QLabel(QStringLiteral("    Ronde      Zitting      Competitie"), fraZitting);
     gz->addWidget(koppen, 0, 0, 1, 3);
     cmbZittingen = HoofdNaam(new QComboBox(fraZitting), "cmbZittingen");
-    // The tags behind the 50 blanks of an entry stay out of sight, as in a narrow list.
     cmbZittingen->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cmbZittingen->setMinimumContentsLength(48);
     cmbZittingen->setFixedWidth(400);
@@ -220,6 +219,8 @@ void frmMain::cmdKiesNBBDatamap_Click() {
 }
 
 void frmMain::KiesBackup(const QString& zip) {
+    // Nothing of the previous backup stays in view, whatever becomes of this one.
+    WisZittinggegevens();
     modAlgemeen::HaalBackupOp(m_st, zip);
     if (m_st.BackupMap.isEmpty()) return;   // not unpacked, or no index: the choice ends
     lblZitfilenaam->setText(m_st.BackupZipNaam);
@@ -227,10 +228,32 @@ void frmMain::KiesBackup(const QString& zip) {
     NaBackupKeuze();
 }
 
+void frmMain::WisZittinggegevens() {
+    lblZitfilenaam->clear();
+    {
+        const QSignalBlocker b(cmbZittingen);
+        cmbZittingen->clear();
+    }
+    cmbZittingen->setEnabled(false);
+    lblZitdatum->setText(QStringLiteral("Datum"));
+    lblTopIntegraal->hide();
+    lblCombitafel->hide();
+    lblZitbestand->clear();
+    lblLijnen->clear();
+    {
+        const QSignalBlocker b(cmbNBBlijn);
+        cmbNBBlijn->clear();
+    }
+    lblLijnOmschrijving->clear();
+    fraSpelverdelingen->setTitle(QStringLiteral("Spelverdelingen: "));
+    fraTonen->setEnabled(false);
+    ToonOpties(0);
+}
+
 void frmMain::VulZittingen() {
     const QSignalBlocker b(cmbZittingen);
     cmbZittingen->clear();
-    cmbZittingen->addItems(m_st.ZittingLijst);
+    for (const QString& entry : m_st.ZittingLijst) cmbZittingen->addItem(modLeesNBBzittingen::ZittingOmschrijving(entry), entry);
     if (!m_st.ZittingLijst.isEmpty()) {
         cmbZittingen->setCurrentIndex(0);
         cmbZittingen_Click();
@@ -259,7 +282,7 @@ void frmMain::NaBackupKeuze() {
 }
 
 void frmMain::cmbZittingen_Click() {
-    modLeesNBBzittingen::VulLijnenLijst(m_st, cmbZittingen->currentText());
+    modLeesNBBzittingen::VulLijnenLijst(m_st, cmbZittingen->currentData().toString());
     lblZitbestand->setText(m_st.ZittingBestandLabel);
     lblLijnen->setText(m_st.LijnenLabel);
     {

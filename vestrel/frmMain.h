@@ -98,6 +98,8 @@ private:
     void ToonSpelverdelingen(int perHandModus);
     void NaBackupKeuze();
     void VulZittingen();
+    // Empties everything the window shows of a backup, its sessions and its lines.
+    void WisZittinggegevens();
     Staat& m_st;
     frmUitleg* m_uitleg = nullptr;
     QPointer<frmCtrAnalyse> m_analyse;

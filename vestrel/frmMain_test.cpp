@@ -3,6 +3,7 @@
 #include "VestrelProef.h"
 #include "Printen.h"
 #include "Voorbeeldvenster.h"
+#include "Vensterkeuring.h"
 #include "frmCtrAnalyse.h"
 #include "frmInvulForm.h"
 #include "Spelbladvenster.h"
@@ -22,6 +23,10 @@
 #include <gtest/gtest.h>
 
 namespace frmMain_test {
+
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 using vestrelproef::ProefOmgeving;
 
@@ -115,6 +120,46 @@ TEST(VestrelHoofdvenster, MisluktUitpakkenLaatAllesStaan) {
     ASSERT_EQ(1u, o.meldingen.getoond.size());
 }
 
+// The session list shows what a user reads; the tags the program reads stay behind it.
+TEST(VestrelHoofdvenster, ZittingenZonderInterneLabels) {
+    ProefOmgeving o;
+    vestrel::frmMain f(o.st);
+    f.KiesBackup(o.ProefZip());
+    ASSERT_EQ(5, f.cmbZittingen->count());
+    for (int i = 0; i < f.cmbZittingen->count(); ++i) {
+        EXPECT_FALSE(f.cmbZittingen->itemText(i).contains('_')) << f.cmbZittingen->itemText(i).toStdString();
+        EXPECT_FALSE(f.cmbZittingen->itemText(i).contains('=')) << f.cmbZittingen->itemText(i).toStdString();
+        EXPECT_TRUE(f.cmbZittingen->itemData(i).toString().contains("_ZFN="));
+    }
+    EXPECT_EQ(f.cmbZittingen->itemText(3).simplified(), "3 2 Voorjaar");
+    f.cmbZittingen->setCurrentIndex(3);
+    f.cmbZittingen_Click();
+    EXPECT_EQ("A-B ", f.lblLijnen->text());
+}
+
+// A backup that cannot be used after one that could: none of the earlier session's facts stay.
+TEST(VestrelHoofdvenster, MisluktNaGoedeBackupWistDeGegevens) {
+    ProefOmgeving o;
+    vestrel::frmMain f(o.st);
+    f.KiesBackup(o.ProefZip());
+    f.cmbZittingen->setCurrentIndex(2);   // the top-integral session
+    f.cmbZittingen_Click();
+    ASSERT_TRUE(f.lblTopIntegraal->isVisibleTo(&f));
+    ASSERT_FALSE(f.lblLijnen->text().isEmpty());
+    o.st.ArchiverPad = o.tmp.path() + "/geen-7za";
+    f.KiesBackup(o.ProefZip("Tweede.zip"));
+    EXPECT_EQ("", f.lblZitfilenaam->text());
+    EXPECT_EQ(0, f.cmbZittingen->count());
+    EXPECT_EQ(0, f.cmbNBBlijn->count());
+    EXPECT_EQ("Datum", f.lblZitdatum->text());
+    EXPECT_EQ("", f.lblZitbestand->text());
+    EXPECT_EQ("", f.lblLijnen->text());
+    EXPECT_FALSE(f.lblTopIntegraal->isVisibleTo(&f));
+    EXPECT_FALSE(f.lblCombitafel->isVisibleTo(&f));
+    EXPECT_FALSE(f.fraTonen->isEnabled());
+    EXPECT_FALSE(f.Opt1_1->isEnabled());
+}
+
 TEST(VestrelHoofdvenster, Toelichting) {
     ProefOmgeving o;
     vestrel::frmMain f(o.st);
@@ -125,6 +170,39 @@ TEST(VestrelHoofdvenster, Toelichting) {
     EXPECT_TRUE(u->txtUitleg->isReadOnly());
     EXPECT_TRUE(u->txtUitleg->toPlainText().startsWith("\tDoel.\n"));
     EXPECT_TRUE(u->txtUitleg->toPlainText().contains(" - Bij meer dan 5 contracten vervallen de laagste."));
+}
+
+// Every window on the demo club's backup, at the size it opens with: each is checked as it
+// closes (fits the screen, captions whole, nothing on top of another control).
+TEST(VestrelHoofdvenster, ElkVensterOpHetKleineScherm) {
+    ProefOmgeving o;
+    vestrel::frmMain f(o.st);
+    f.show();
+    f.KiesBackup(QStringLiteral(TLM_BRONMAP) + "/demo/club/Documenten/Backups-NBB/Demo-NBB28.zip");
+    f.cmbZittingen->setCurrentIndex(3);
+    f.cmbZittingen_Click();
+    tlm::TestPrinterkeuze keuze;
+    keuze.pdfMap = o.tmp.path();
+    f.printerkeuze = &keuze;
+    int modaal = 0;
+    f.toonModaal = [&](QDialog& d) {
+        d.show();
+        ++modaal;
+        d.close();
+    };
+    f.cmdAfdruk_Click();
+    f.cmdThuisFS_Click();
+    f.cmdPrintPerHand_Click();
+    f.cmdPrintSVnormaal_Click();
+    EXPECT_EQ(modaal, 4);
+    f.cmdToonPrintInvul_Click();
+    ASSERT_NE(f.invulForm(), nullptr);
+    f.invulForm()->close();
+    f.cmdAnalyse_Click();
+    ASSERT_NE(f.analyse(), nullptr);
+    f.analyse()->close();
+    f.cmdUitleg_Click();
+    f.close();
 }
 
 // The demo club's backup, as a scorer meets it: every window drawn, the sheets printed to PDF.

@@ -191,6 +191,11 @@ void LeesZittingenIndex(Staat& st) {
     }
 }
 
+QString ZittingOmschrijving(const QString& entry) {
+    const qsizetype tags = entry.indexOf(QStringLiteral("  _"));
+    return (tags < 0 ? entry : entry.left(tags)).trimmed();
+}
+
 QString TagWaarde(const QString& entry, const QString& tag, const QString& volgende) {
     const qsizetype i = entry.indexOf(tag);
     if (i < 0) return QString();

@@ -32,6 +32,9 @@ bool OpenLedenDB(Staat& st);
 // Fills ZittingLijst (competition and free sessions after 1 January 2007, newest first);
 // a warning and BackupStatus 1 when there is none or the index cannot be read.
 void LeesZittingenIndex(Staat& st);
+// The text a session entry shows in the session list: round, session and name, without the
+// tags the program reads ("  _ZFN=...", "  _CID=..."); the entry itself stays the item's data.
+QString ZittingOmschrijving(const QString& entry);
 // The trimmed value of a tag of a session entry, up to the next tag name.
 QString TagWaarde(const QString& entry, const QString& tag, const QString& volgende);
 // ZittingFilenaam, ZittingBestand and the label from the chosen entry.

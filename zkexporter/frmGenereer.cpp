@@ -78,8 +78,9 @@ frmGenereerUitleg::frmGenereerUitleg(bool excel, tlm::Meldingen& m, tlm::Printer
     } else {
         Label1 = Maak<QLabel>(fra, "Label1", 10, 24, 584, 20);
         Label1->setText(QStringLiteral("U kunt met de spellengenerator op onderstaande internetsite spellen genereren."));
-        Label2 = Maak<QLabel>(fra, "Label2", 10, 48, 584, 20);
+        Label2 = Maak<QLabel>(fra, "Label2", 10, 46, 584, 40);
         Label2->setFont(vet);
+        Label2->setWordWrap(true);
         Label2->setAlignment(Qt::AlignCenter);
         Label2->setText(QStringLiteral("U hebt daar de mogelijkheid om spelverdelingen te maken 'naar wens' of 'willekeurig'."));
     }

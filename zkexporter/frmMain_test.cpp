@@ -27,7 +27,12 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include "Vensterkeuring.h"
+
 #include <gtest/gtest.h>
+
+// Every window these tests show is checked when it is hidden or closed.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 namespace frmmain_test {
 

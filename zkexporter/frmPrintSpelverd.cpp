@@ -110,11 +110,11 @@ frmPrintSpelverd::frmPrintSpelverd(Staat& s, tlm::Printerkeuze& k, QWidget* oude
     setObjectName(QStringLiteral("frmPrintSpelverd"));
     setWindowTitle(QStringLiteral("Tonen/printen van spelverdelingen"));
     if (ouder) setWindowIcon(ouder->windowIcon());
-    setFixedSize(530, 330);
-    auto* fra = Maak<QGroupBox>(this, "Frame1", 8, 8, 270, 200);
+    setFixedSize(560, 330);
+    auto* fra = Maak<QGroupBox>(this, "Frame1", 8, 8, 300, 200);
     fra->setTitle(QStringLiteral("Layout"));
     for (int i = 0; i < tlm::kAantalPrintlayouts; ++i) {
-        optLay[static_cast<size_t>(i)] = Maak<QRadioButton>(fra, "optLay", 12, 24 + 28 * i, 250, 24);
+        optLay[static_cast<size_t>(i)] = Maak<QRadioButton>(fra, "optLay", 12, 24 + 28 * i, 284, 24);
         optLay[static_cast<size_t>(i)]->setObjectName(QStringLiteral("optLay%1").arg(i));
         optLay[static_cast<size_t>(i)]->setText(tlm::PrintlayoutTekst(i));
     }
@@ -124,18 +124,18 @@ frmPrintSpelverd::frmPrintSpelverd(Staat& s, tlm::Printerkeuze& k, QWidget* oude
     chkKofBr->setEnabled(false);
     connect(optLay[5], &QRadioButton::toggled, chkKofBr, &QCheckBox::setEnabled);
 
-    auto* l1 = Maak<QLabel>(this, "Label1", 290, 16, 230, 18);
+    auto* l1 = Maak<QLabel>(this, "Label1", 320, 16, 230, 18);
     l1->setText(QStringLiteral("Koptekst:"));
-    txtKoptekst = Maak<QLineEdit>(this, "txtKoptekst", 290, 36, 230, 24);
-    auto* l2 = Maak<QLabel>(this, "Label2", 290, 68, 170, 18);
+    txtKoptekst = Maak<QLineEdit>(this, "txtKoptekst", 320, 36, 230, 24);
+    auto* l2 = Maak<QLabel>(this, "Label2", 320, 68, 170, 18);
     l2->setText(QStringLiteral("Extra bovenmarge (mm):"));
-    txtExtraMarge = Maak<QLineEdit>(this, "txtExtraMarge", 470, 66, 50, 24);
+    txtExtraMarge = Maak<QLineEdit>(this, "txtExtraMarge", 500, 66, 50, 24);
     txtExtraMarge->setText(QStringLiteral("0"));
-    lblInhoud = Maak<QLabel>(this, "lblInhoud", 290, 100, 230, 40);
+    lblInhoud = Maak<QLabel>(this, "lblInhoud", 320, 100, 230, 40);
     lblInhoud->setWordWrap(true);
-    auto* lLijn = Maak<QLabel>(this, "lblLijn", 290, 148, 60, 24);
+    auto* lLijn = Maak<QLabel>(this, "lblLijn", 320, 148, 60, 24);
     lLijn->setText(QStringLiteral("Lijn:"));
-    cmbLijn = Maak<QComboBox>(this, "cmbLijn", 350, 148, 60, 24);
+    cmbLijn = Maak<QComboBox>(this, "cmbLijn", 380, 148, 60, 24);
     const bool doel = Bron == u"DOEL";
     lLijn->setVisible(doel);
     cmbLijn->setVisible(doel);
@@ -145,10 +145,10 @@ frmPrintSpelverd::frmPrintSpelverd(Staat& s, tlm::Printerkeuze& k, QWidget* oude
         cmbLijn->setCurrentIndex(i < 0 ? 0 : static_cast<int>(i));
         connect(cmbLijn, &QComboBox::currentIndexChanged, this, [this] { cmbLijn_Click(); });
     }
-    cmdToon = Maak<QPushButton>(this, "cmdToon", 290, 220, 230, 30);
+    cmdToon = Maak<QPushButton>(this, "cmdToon", 320, 220, 230, 30);
     cmdToon->setText(QStringLiteral("Tonen/Printen "));
     connect(cmdToon, &QPushButton::clicked, this, [this] { cmdToon_Click(); });
-    cmdMaakPDF_S = Maak<QPushButton>(this, "cmdMaakPDF_S", 290, 256, 230, 30);
+    cmdMaakPDF_S = Maak<QPushButton>(this, "cmdMaakPDF_S", 320, 256, 230, 30);
     cmdMaakPDF_S->setText(QStringLiteral("Maak PDFs"));
     cmdMaakPDF_S->setVisible(st.MaakPDF == 1 && doel);
     connect(cmdMaakPDF_S, &QPushButton::clicked, this, [this] { cmdMaakPDF_S_Click(); });

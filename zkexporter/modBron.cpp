@@ -41,10 +41,12 @@ int LeesBronBestand(Staat& st, const QString& pad) {
     bool dlm = false;
     if (st.BronKeuze == 2) {
         status = tlm::modExcelCSV::LeesExcelCSV(pad, st.Bron, st.meldingen);
+        if (status == 0) status = tlm::ControleerSpelTabel(pad, st.Bron, st.meldingen);
     } else if (boven.endsWith(QLatin1String(".HTML"))) {
         QString kopie;
         status = tlm::modBigDealPBN::ZetOmNaarBigDealPBN(pad, kopie, st.meldingen);
         if (status == 0) status = tlm::modBigDealPBN::LeesPBN(kopie, st.Bron, st.meldingen, opties);
+        if (status == 0) status = tlm::ControleerSpelTabel(pad, st.Bron, st.meldingen);
     } else {
         bool gelezen = false;
         status = tlm::LeesBigDealBestand(pad, st.Bron, st.meldingen, opties, &gelezen);

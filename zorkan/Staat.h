@@ -61,6 +61,9 @@ struct Staat {
     QString HandleidingPad, GebruikersIniPad, MachineIniPad;
     QString ProgrammaVersie = QStringLiteral("103h");
     int FoutStatus = 0;
+    // The motor board did not answer (not found at start-up, or its library failed once): the
+    // exchanges after that are skipped without a message each, the operator was told once.
+    bool MotorBordWeg = false;
 
     // User settings (ZKU.ini) and what they set
     QString AktueleMachineNr;

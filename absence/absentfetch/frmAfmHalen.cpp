@@ -136,6 +136,8 @@ bool frmAfmHalen::HaalEnLees() {
     }
     if (modAlg::MeldingenInlezen(m_g, m_afmeldBestand, Optie(), vandaag()) != modAlg::Inlezing::Gelezen)
         m_m.waarschuwing(QStringLiteral("Geen Afmeld-bestand aanwezig."));
+    const QString onleesbaar = afmelding::OnleesbaarBericht(m_g, QDir::toNativeSeparators(m_afmeldBestand));
+    if (!onleesbaar.isEmpty()) m_m.waarschuwing(onleesbaar);
     return true;
 }
 
@@ -171,8 +173,10 @@ bool frmAfmHalen::cmdToon_Click() {
         m_optToon[1]->setChecked(true);
         HaalEnLees();
     }
+    // The club name of the last notice that names it.
     QString clubNaam;
-    if (!m_g.lstA.empty()) clubNaam = afmelding::Extract(m_g.lstA.back().regel, QStringLiteral("#clubn"));
+    for (auto it = m_g.lstA.crbegin(); it != m_g.lstA.crend() && clubNaam.isEmpty(); ++it)
+        clubNaam = afmelding::Extract(it->regel, QStringLiteral("#clubn"));
 
     afmelding::OverzichtOmgeving omgeving{&m_m, nullptr, printerkeuze, QString(), clubNaam, nullptr};
     omgeving.indeling = Indeling(modOverzicht::BladIndelingInstellen());

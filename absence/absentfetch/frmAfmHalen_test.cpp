@@ -6,6 +6,7 @@
 #include "Melding.h"
 #include "ProefSite.h"
 #include "frmToon.h"
+#include "Vensterkeuring.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace frmAfmHalen_test {
+
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 using absentfetch::frmAfmHalen;
 
@@ -79,7 +86,7 @@ TEST(frmAfmHalen, EersteStartZonderInstellingen) {
     EXPECT_TRUE(f.findChild<QLineEdit*>("txtDomeinNaam")->isReadOnly());
 }
 
-TEST(frmAfmHalen, InstellingenVanHetIndeelprogrammaEnDrieRegelsTerug) {
+TEST(frmAfmHalen, InstellingenVanHetIndeelprogramma) {
     Opstelling o("SPEELD=0\r\nDOMNAAM=democlub.nl\r\nZOOM=2\r\nGEENVS=0\r\n");
     frmAfmHalen f(o.map.path(), o.http, o.meldingen);
     f.Form_Load();
@@ -87,8 +94,49 @@ TEST(frmAfmHalen, InstellingenVanHetIndeelprogrammaEnDrieRegelsTerug) {
     EXPECT_FALSE(f.cmdToon_Click());
     EXPECT_EQ(f.FoutVlag, 1);
     EXPECT_EQ(o.meldingen.teksten().value(0), "U moet een speeldag kiezen!");
-    f.close();
-    EXPECT_EQ(Lees(o.map.filePath("Quellor.ini")), "DOMNAAM=democlub.nl\r\nSPEELD=0\r\nGEENVS=0\r\n");
+}
+
+// Quellor.ini is the seating program's too: the fetcher rewrites its own three keys where
+// they stand and keeps every other line; nothing changed leaves the file byte for byte.
+TEST(frmAfmHalen, QuellorIniHoudtDeAndereSleutels) {
+    struct Geval {
+        const char* naam;
+        QByteArray voor;
+        std::function<void(frmAfmHalen&)> doe;   // what the user does before the window goes
+        QByteArray na;
+    };
+    const auto kies = [](int index) {
+        return [index](frmAfmHalen& f) { f.findChild<QComboBox*>("cmbSpeeldag")->setCurrentIndex(index); };
+    };
+    const auto niets = [](frmAfmHalen&) {};
+    const Geval gevallen[] = {
+        {"ongewijzigd met ZOOM", "SPEELD=12\r\nDOMNAAM=democlub.nl\r\nZOOM=0\r\nGEENVS=0\r\n", niets,
+         "SPEELD=12\r\nDOMNAAM=democlub.nl\r\nZOOM=0\r\nGEENVS=0\r\n"},
+        {"andere speeldag", "SPEELD=12\r\nDOMNAAM=democlub.nl\r\nZOOM=0\r\nGEENVS=0\r\n", kies(9),
+         "SPEELD=9\r\nDOMNAAM=democlub.nl\r\nZOOM=0\r\nGEENVS=0\r\n"},
+        {"onbekende regels en kleine letters", "; Quellor\r\nzoom=3\r\nspeeld=12\r\nEXTRA=ja\r\ndomnaam=democlub.nl\r\n",
+         kies(3), "; Quellor\r\nzoom=3\r\nSPEELD=3\r\nEXTRA=ja\r\nDOMNAAM=democlub.nl\r\nGEENVS=0\r\n"},
+        {"geen bestand", "", kies(1), "DOMNAAM=\r\nSPEELD=1\r\nGEENVS=0\r\n"},
+    };
+    for (const Geval& g : gevallen) {
+        // "Einde", and "Terug" from the overview (which closes it and writes again).
+        for (bool viaOverzicht : {false, true}) {
+            Opstelling o(g.voor);
+            frmAfmHalen f(o.map.path(), o.http, o.meldingen);
+            f.vandaag = [] { return QDate(2026, 12, 20); };
+            f.Form_Load();
+            g.doe(f);
+            if (viaOverzicht && f.findChild<QComboBox*>("cmbSpeeldag")->currentIndex() > 0 &&
+                !f.findChild<QLineEdit*>("txtDomeinNaam")->text().isEmpty()) {
+                ASSERT_TRUE(f.cmdToon_Click()) << g.naam;
+                f.overzicht()->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_EQ(Lees(o.map.filePath("Quellor.ini")), g.na) << g.naam << " (Terug)";
+            }
+            f.close();
+            EXPECT_EQ(Lees(o.map.filePath("Quellor.ini")), g.na) << g.naam;
+        }
+    }
 }
 
 TEST(frmAfmHalen, ToontMeldingenEnKomtTerug) {
@@ -125,6 +173,28 @@ TEST(frmAfmHalen, ToontMeldingenEnKomtTerug) {
     EXPECT_EQ(f.overzicht(), nullptr);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(Lees(o.map.filePath("Quellor.ini")), "DOMNAAM=democlub.nl\r\nSPEELD=12\r\nGEENVS=0\r\n");
+}
+
+// Notices that cannot be read are told, with their lines, and leave no empty rows; the club
+// name of the heading comes from the notices that can.
+TEST(frmAfmHalen, OnleesbareMeldingenGemeld) {
+    Opstelling o("DOMNAAM=democlub.nl\r\nSPEELD=12\r\n");
+    o.site.zetAntwoord("/afm/dinsdag-avond/afmelddata.txt", 200,
+                       kMeldingen + "-###-\n #zittingv=2026122#verzonden=3#absentie=1#clubn=BC Demo#idverz=100005#naverz=Eva\n"
+                                    "-###-\n #zittingv=20261222#zittingt=dinsdag 22 december#verzonden=20261215-9#abs\n");
+    frmAfmHalen f(o.map.path(), o.http, o.meldingen);
+    f.vandaag = [] { return QDate(2026, 12, 20); };
+    f.Form_Load();
+    ASSERT_TRUE(f.cmdToon_Click());
+    const QString pad = QDir::toNativeSeparators(o.map.filePath("AfmeldData/dinsdag-avond.txt"));
+    EXPECT_EQ(o.meldingen.teksten(), QStringList({"2 meldingen konden niet worden gelezen\r\nin " + pad + ": regels 6, 8"}));
+    afmelding::frmToon* t = f.overzicht();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(f.gegevens().lstA.size(), 1u);   // option A: the coming week, the one good notice of the 22nd
+    EXPECT_FALSE(t->opname().zoekTeksten("BC Demo ").empty());
+    EXPECT_TRUE(t->opname().zoekTeksten("Eva").empty());
+    t->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(frmAfmHalen, ZonderVoorschermEindigtNaHetOverzicht) {

@@ -20,6 +20,7 @@
 #include "modPrScherm.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
+#include "Vensterkeuring.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +41,13 @@
 #include <gtest/gtest.h>
 
 namespace Absentor_test {
+
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten({
+    {"frmMain", "cmdPrintPR", "de knop Print staat in de rechteronderhoek van het bord, over het bord heen"},
+    {"frmMain", "chkPrintNaarScherm", "het verborgen vak 'Print naar scherm' staat links van Print, over het bord heen"},
+});
 
 QByteArray Lees(const QString& pad) {
     QFile f(pad);
@@ -188,6 +197,69 @@ struct OpenLijst : Editor {
     }
 };
 
+// A list opened and saved without a change is the same file, byte for byte, whatever the
+// seating program wrote in it (empty counts of the member groups among them).
+TEST(AbsentorLijst, OngewijzigdOpgeslagenIsHetzelfdeBestand) {
+    struct Geval {
+        const char* naam;
+        QByteArray van, naar;   // a change to the demo list before it is opened
+    };
+    const Geval gevallen[] = {
+        {"lege aantallen", "", ""},
+        {"nul en leeg", "1,Gr02-,12,,", "1,Gr02-,0,,"},
+        {"getallen", "0,Gr01-,16,,", "0,Gr01-,16,3,"},
+    };
+    for (const Geval& g : gevallen) {
+        Editor e;
+        const QString pad = e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm");
+        QByteArray lijst = Lees(QStringLiteral(TLM_BRONMAP) + "/demo/club/Afmeldlijsten/Demo dinsdag.TLMafm");
+        // The board section names the file it was written to: here.
+        lijst.replace("Afmeldlijsten\\Demo dinsdag.TLMafm", QDir::toNativeSeparators(pad).toLocal8Bit());
+        if (!g.van.isEmpty()) lijst.replace(g.van, g.naar);
+        Schrijf(pad, lijst);
+        e.st.kiesBestand = [pad](const QString&, const QString&) { return pad; };
+        ASSERT_TRUE(afmelding::modClient::AfmeldlijstOphalen(e.st)) << g.naam;
+        ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st)) << g.naam;
+        EXPECT_EQ(Lees(pad), lijst) << g.naam;
+    }
+}
+
+// A list that cannot be opened after one that could: the grid is empty, and so is the
+// picture of it: no mark of the earlier list's check stays drawn.
+TEST(AbsentorVenster, MisluktOpenenWistDeMarkeringen) {
+    Editor e;
+    const QString goed = e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TLM_BRONMAP) + "/demo/club/Afmeldlijsten/Demo dinsdag.TLMafm", goed));
+    QString gekozen = goed;
+    e.st.kiesBestand = [&](const QString&, const QString&) { return gekozen; };
+    absentor::frmMain f(e.st);
+    f.StartAfmeldadresModus();
+    f.show();
+    ASSERT_TRUE(f.cmdAfmeldlijstOphalen_Click());
+    e.st.BordTabel(1, 5).clear();   // row 1 without its second player: a red box
+    afmelding::modBord::FoutControle(e.st);
+    f.bord()->update();
+    const auto rood = [&] {
+        const QImage b = f.bord()->grab().toImage();
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (b.pixelColor(x, y) == QColor(255, 0, 0)) return true;
+        return false;
+    };
+    ASSERT_FALSE(e.st.Markeringen.empty());
+    ASSERT_TRUE(rood());
+    QByteArray kapot = Lees(goed);
+    kapot.replace("---Diverse---", "---Anders---");
+    gekozen = e.map.filePath("Afmeldlijsten/Kapot.TLMafm");
+    Schrijf(gekozen, kapot);
+    e.meldingen.antwoorden = {tlm::Antwoord::OK};   // changes are not kept: go on
+    EXPECT_FALSE(f.cmdAfmeldlijstOphalen_Click());
+    EXPECT_EQ(e.meldingen.teksten().last(), "Fout bij het lezen van HV-afmeldlijst!");
+    EXPECT_EQ(e.st.BordTabel.N(), 0);
+    EXPECT_TRUE(e.st.Markeringen.empty());
+    EXPECT_FALSE(rood());
+}
+
 TEST(AbsentorLijst, ControleMarkeert) {
     using afmelding::MarkSoort;
     OpenLijst e;
@@ -305,7 +377,7 @@ TEST(AbsentorLijst, BestandTerugEnFouten) {
     const QString pad = e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm");
     ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
     const QByteArray eerste = Lees(pad);
-    EXPECT_TRUE(eerste.contains("---LBdim---,1,3,\r\n0,Gr01-,16,0,\r\n"));  // the member-group table as read
+    EXPECT_TRUE(eerste.contains("---LBdim---,1,3,\r\n0,Gr01-,16,,\r\n1,Gr02-,12,,\r\n"));  // the member-group table as read
     ASSERT_TRUE(afmelding::modClient::AfmeldlijstOphalen(e.st));
     ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
     EXPECT_EQ(Lees(pad), eerste);
@@ -669,6 +741,7 @@ TEST(AbsentorInstellingen, KleurvolgordeVanDeLijstNaarSeatini) {
     Schrijf(e.map.filePath("Afmeldlijsten/Anders.TLMafm"), lijst);
     e.kies(e.map.filePath("Afmeldlijsten/Anders.TLMafm"));
     absentor::frmMain f(e.st);
+    f.StartAfmeldadresModus();   // as the program starts it
     e.meldingen.antwoorden = {tlm::Antwoord::OK};
     ASSERT_TRUE(f.cmdAfmeldlijstOphalen_Click());
     EXPECT_EQ(e.meldingen.getoond.back().tekst, "Let op: Eventuele wijzigingen worden niet bewaard!\r\n\r\n Wilt u toch verdergaan?");

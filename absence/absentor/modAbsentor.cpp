@@ -152,25 +152,8 @@ QStringList EigenRegels(const Staat& st) {
 
 bool SchrijfSeatiniIni(const Staat& st) {
     const QString pad = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Seatini.ini"));
-    const QStringList eigen = EigenRegels(st);
-    QStringList sleutels;
-    for (const QString& r : eigen) sleutels << r.left(r.indexOf(u'=') + 1);
-    QStringList uit;
-    QList<bool> geschreven(eigen.size(), false);
-    for (const QString& r : tlm::LeesRegels(tlm::ZoekPad(pad)).value_or(QStringList{})) {
-        qsizetype k = -1;
-        for (qsizetype i = 0; i < sleutels.size() && k < 0; ++i)
-            if (r.left(sleutels.at(i).size()).toUpper() == sleutels.at(i)) k = i;
-        if (k < 0) {
-            uit << r;
-        } else if (!geschreven[k]) {
-            uit << eigen.at(k);
-            geschreven[k] = true;
-        }
-    }
-    for (qsizetype i = 0; i < eigen.size(); ++i)
-        if (!geschreven[i]) uit << eigen.at(i);
-    return tlm::SchrijfRegelsAtomair(pad, uit);
+    return tlm::SchrijfRegelsAtomair(
+        pad, tlm::VervangEigenRegels(tlm::LeesRegels(tlm::ZoekPad(pad)).value_or(QStringList{}), EigenRegels(st)));
 }
 
 std::vector<PopItem> PopMenu(const Staat& st, int regel) {

@@ -86,7 +86,7 @@ frmAfmelden::frmAfmelden(Staat& st, AfmeldOpdracht opdracht, QWidget* ouder)
     selecteer->setWordWrap(true);
     ml->addWidget(selecteer);
     ml->addStretch();
-    hoofd->addWidget(maanden, 0, 0);
+    hoofd->addWidget(maanden, 0, 0, 2, 1);
 
     auto* kalender = new QWidget(this);
     auto* kl = new QVBoxLayout(kalender);
@@ -131,7 +131,8 @@ frmAfmelden::frmAfmelden(Staat& st, AfmeldOpdracht opdracht, QWidget* ouder)
     acl->addWidget(m_lstActEmails);
     hoofd->addWidget(actueel, 1, 2);
 
-    // 4. Other settings.
+    // 4. Other settings, under the season months, beside the member groups (so that the
+    // window fits a screen of 768 pixels high).
     auto* diverse = new QGroupBox(QStringLiteral("4. Diverse"), this);
     auto* dl = new QGridLayout(diverse);
     dl->addWidget(new QLabel(QStringLiteral("Naam contactpersoon: (niet verplicht)"), diverse), 0, 0, 1, 3);
@@ -158,7 +159,7 @@ frmAfmelden::frmAfmelden(Staat& st, AfmeldOpdracht opdracht, QWidget* ouder)
     m_chk2->setChecked(true);
     dl->addWidget(m_chk1, 4, 0, 1, 3);
     dl->addWidget(m_chk2, 5, 0, 1, 3);
-    hoofd->addWidget(diverse, 1, 0);
+    hoofd->addWidget(diverse, 2, 0);
 
     // 5. Member groups, members, partner file and the site's name boxes.
     auto* spelers = new QGroupBox(QStringLiteral("5 Spelergroep(en) kiezen  "), this);
@@ -241,7 +242,7 @@ frmAfmelden::frmAfmelden(Staat& st, AfmeldOpdracht opdracht, QWidget* ouder)
     m_chkPartnerOok->setToolTip(QStringLiteral("Ook de dummyleden 'Partner1' enz  in de lijsten, zodat losse spelers zich ook kunnen melden."));
     vl->addWidget(m_chkPartnerOok, 5, 0, 1, 3);
     sl->addWidget(vakken, 1, 2, 3, 1);
-    hoofd->addWidget(spelers, 2, 0, 1, 3);
+    hoofd->addWidget(spelers, 2, 1, 1, 2);
 
     // Buttons.
     auto* knoppen = new QHBoxLayout;
@@ -311,7 +312,7 @@ frmAfmelden::frmAfmelden(Staat& st, AfmeldOpdracht opdracht, QWidget* ouder)
     });
     connect(afbreken, &QPushButton::clicked, this, &frmAfmelden::cmbAfbreken_Click);
     connect(einde, &QPushButton::clicked, this, &QWidget::close);
-    resize(1120, 760);
+    resize(1250, 720);
 }
 
 frmAfmelden::~frmAfmelden() = default;

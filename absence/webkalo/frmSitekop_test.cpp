@@ -106,6 +106,7 @@ struct Ontwerp {
 TEST(frmSitekop, EersteKeerStandaardEnAnnuleren) {
     Ontwerp o;
     frmSitekop f(o.st, "Democlub");
+    f.show();   // checked as it closes: fits the screen, captions whole
     EXPECT_EQ(f.findChild<QLabel*>("lblKopBreed")->text(), "Kopafmeting= 750x100 pixels");
     EXPECT_EQ(o.st.kop.koptekst, "BC bridgeclub");
     EXPECT_EQ(o.st.kop.kophoog, 24);

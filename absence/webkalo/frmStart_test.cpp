@@ -1,4 +1,5 @@
 #include "frmAfmelden.h"
+#include "Vensterkeuring.h"
 #include "frmStart.h"
 
 #include "Melding.h"
@@ -18,6 +19,10 @@
 #include <gtest/gtest.h>
 
 namespace frmStart_test {
+
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 using namespace webkalo;
 
@@ -56,6 +61,7 @@ TEST(frmStart, EersteStartEnInstellingen) {
     Opstelling o;
     frmStart f(o.st);
     f.Form_Load();
+    f.show();   // checked as it closes: fits the screen, captions whole
     EXPECT_TRUE(QDir(o.map.filePath("AfmeldSiteScript")).exists());
     EXPECT_EQ(f.findChild<QListWidget*>("lstHulp")->count(), 0);
     EXPECT_FALSE(f.findChild<QPushButton*>("cmdAfmeld")->isEnabled());
@@ -186,7 +192,6 @@ TEST(frmAfmelden, DemoclubDinsdagavond) {
     EXPECT_EQ(aangevinkt, 18);
     EXPECT_TRUE(a->findChild<QCheckBox*>("chkToonPartner")->isChecked());
     EXPECT_EQ(a->findChild<QListWidget*>("lstActEmails")->item(0)->checkState(), Qt::Checked);
-    a->resize(1120, 760);
     if (qEnvironmentVariableIsSet("TLM_SCHERMAFDRUK")) a->grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
     a->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -153,6 +153,8 @@ bool frmAfmHalen::cmdToon_Click() {
     const modAlg::Inlezing r = modAlg::MeldingenInlezen(m_g, pad, optie(), vandaag());
     if (r == modAlg::Inlezing::NietHerschreven) m.waarschuwing(QStringLiteral("Fout bij het lezen van PcMapfile!"));
     if (r == modAlg::Inlezing::Ontbreekt) m.waarschuwing(QStringLiteral("Geen Afmeld-bestand aanwezig."));
+    const QString onleesbaar = OnleesbaarBericht(m_g, QDir::toNativeSeparators(pad));
+    if (!onleesbaar.isEmpty()) m.waarschuwing(onleesbaar);
 
     if (houden) {
         m_toon->raise();

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "HttpHaler.h"
+#include "Instellingbestand.h"
 #include "Melding.h"
 #include "Tekst.h"
 #include "modMeldingen.h"
@@ -45,19 +46,27 @@ QuellorInstellingen LeesQuellorIni(const QString& dataMap) {
     return inst;
 }
 
+namespace {
+// Quellor.ini is shared by the seating program, the absence-list editor and the absence
+// fetcher: each rewrites its own keys and keeps the others.
+bool SchrijfQuellorRegels(const QString& dataMap, const QStringList& eigen) {
+    const QString pad = tlm::PadIn(dataMap, QStringLiteral("Quellor.ini"));
+    return tlm::SchrijfRegelsAtomair(pad, tlm::VervangEigenRegels(tlm::LeesRegels(tlm::ZoekPad(pad)).value_or(QStringList{}), eigen));
+}
+}  // namespace
+
 bool SchrijfQuellorIni(const QString& dataMap, const QuellorInstellingen& inst) {
     QStringList regels{QStringLiteral("SPEELD=") + QString::number(inst.speeld),
                        QStringLiteral("DOMNAAM=") + inst.domein.trimmed()};
     if (inst.zoom) regels << QStringLiteral("ZOOM=") + QString::number(*inst.zoom);
     regels << QStringLiteral("GEENVS=0");
-    return tlm::SchrijfRegelsAtomair(tlm::PadIn(dataMap, QStringLiteral("Quellor.ini")), regels);
+    return SchrijfQuellorRegels(dataMap, regels);
 }
 
 bool SchrijfQuellorIniOphaler(const QString& dataMap, const QuellorInstellingen& inst) {
-    const QStringList regels{QStringLiteral("DOMNAAM=") + inst.domein.trimmed(),
-                             QStringLiteral("SPEELD=") + QString::number(inst.speeld),
-                             QStringLiteral("GEENVS=") + QString::number(inst.geenVoorscherm)};
-    return tlm::SchrijfRegelsAtomair(tlm::PadIn(dataMap, QStringLiteral("Quellor.ini")), regels);
+    return SchrijfQuellorRegels(dataMap, {QStringLiteral("DOMNAAM=") + inst.domein.trimmed(),
+                                          QStringLiteral("SPEELD=") + QString::number(inst.speeld),
+                                          QStringLiteral("GEENVS=") + QString::number(inst.geenVoorscherm)});
 }
 
 Inlezing MeldingenInlezen(AfmeldGegevens& g, const QString& pad, DatumOptie optie, const QDate& vandaag) {

@@ -29,9 +29,11 @@ QStringList Speeldagen();
 // Reads <map>/Quellor.ini. Missing file: defaults. A line that cannot be applied (a playing
 // moment outside the list) ends the reading there.
 QuellorInstellingen LeesQuellorIni(const QString& dataMap);
-// Writes it anew (atomically); "GEENVS=" always 0, ZOOM only when known. False on failure.
+// Rewrites its own lines (atomically), keeping the file's other lines and their order;
+// "GEENVS=" always 0, ZOOM only when known. False on failure.
 bool SchrijfQuellorIni(const QString& dataMap, const QuellorInstellingen& inst);
-// The fetcher's own three lines, DOMNAAM, SPEELD and GEENVS (no ZOOM). False on failure.
+// The fetcher's own three lines, DOMNAAM, SPEELD and GEENVS, the same way (ZOOM and the
+// other lines stay as they are). False on failure.
 bool SchrijfQuellorIniOphaler(const QString& dataMap, const QuellorInstellingen& inst);
 // "http://www." + domain + "/afm/" + moment + "/afmelddata.txt".
 QString MaakAfmeldURL(const QString& domein, const QString& speeldag);

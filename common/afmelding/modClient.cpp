@@ -2,6 +2,7 @@
 
 #include "AfmeldlijstBestand.h"
 #include "Bestanden.h"
+#include "Getallen.h"
 #include "Melding.h"
 #include "BordStaat.h"
 #include "Tekst.h"
@@ -23,6 +24,25 @@ void CltGeenLijst(BordStaat& st) {
     st.AfmeldlijstNaam.clear();
     modBord::Maak_Naamlabels(st);
     st.LedenGroepenTabel = tlm::TekstTabel(0, 3);
+    st.Markeringen.clear();
+}
+
+// The reader stores the counts of the member-group table as numbers ("" becomes "0"); they go
+// back to the texts the file holds where the value is the same, so that an unchanged list is
+// saved as it was read.
+void CltLBdimZoalsGeschreven(const QString& inhoud, tlm::TekstTabel& lbdim) {
+    const qsizetype a = inhoud.indexOf(QLatin1String("---LBdim---"));
+    const qsizetype b = a < 0 ? -1 : inhoud.indexOf(QLatin1String("---Diverse---"), a);
+    if (b < 0) return;
+    const QStringList regels = inhoud.mid(a, b - a).split(QStringLiteral("\r\n"));
+    for (qsizetype i = 1; i < regels.size() && !regels[i].isEmpty(); ++i) {
+        const QStringList v = regels[i].split(u',');
+        bool ok = false;
+        const int j = v.value(0).trimmed().toInt(&ok);
+        if (!ok || j < 0 || j > lbdim.bovenRij()) continue;
+        for (int c = 2; c <= 3; ++c)
+            if (tlm::Val(v.value(c)) == tlm::Val(lbdim.waarde(j, c))) lbdim(j, c) = v.value(c);
+    }
 }
 
 }  // namespace
@@ -62,6 +82,7 @@ bool AfmeldlijstOphalen(BordStaat& st) {
     st.RondeSpelersPerLijn = l.RondeLijnSpelers;
     st.KleurVolgordeLijnen = l.KleurVolgordeLijnen;
     st.KleurVolgordeGroepen = l.KleurVolgordeGroepen;
+    CltLBdimZoalsGeschreven(*inhoud, l.LBdim);
     st.LedenGroepenTabel = l.LBdim;
     // The label keys of the list point to the same players again.
     modBord::Maak_Naamlabels(st);

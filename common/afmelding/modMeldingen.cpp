@@ -22,6 +22,18 @@ QString MmSleutel(bool opSleutel, const QString& id, const QString& bnr, const Q
 
 bool MmZelfde(const QString& a, const QString& b) { return !a.isEmpty() && a == b; }
 
+// A notice the overview can show: a playing date, an absence kind and the sender's key (a line
+// cut short lacks them).
+bool MmLeesbaar(const QString& regel) {
+    const QString datum = Extract(regel, QStringLiteral("zittingv")).trimmed();
+    if (datum.size() != 8 || !QDate::fromString(datum, QStringLiteral("yyyyMMdd")).isValid()) return false;
+    const QString absentie = Extract(regel, QStringLiteral("#absentie")).trimmed();
+    if (absentie.size() != 1 || absentie[0] < u'0' || absentie[0] > u'3') return false;
+    bool geheel = false;
+    Extract(regel, QStringLiteral("#idverz")).trimmed().toLongLong(&geheel);
+    return geheel;
+}
+
 }  // namespace
 
 QByteArray RegeleindenHerstellen(const QByteArray& inhoud) {
@@ -82,11 +94,17 @@ QString TLMid(const QString& ledenSleutels, const QString& bondsnummer) {
 void LeesBestandSorteren(AfmeldGegevens& g, const QString& inhoud, DatumOptie optie, const QDate& vandaag) {
     const QString dag = MmDatum(vandaag), weekEinde = MmDatum(vandaag.addDays(6));
     g.lstA.clear();
-    for (const QString& r : inhoud.split(QStringLiteral("\r\n"))) {
+    g.OnleesbareRegels.clear();
+    const QStringList regels = inhoud.split(QStringLiteral("\r\n"));
+    for (qsizetype nr = 0; nr < regels.size(); ++nr) {
+        const QString& r = regels[nr];
         if (r.contains(QStringLiteral("-###-")) || r.isEmpty() || !r.startsWith(QStringLiteral(" #"))) continue;
         const QString regel = r + QStringLiteral(" #");
+        if (!MmLeesbaar(regel)) {
+            g.OnleesbareRegels << static_cast<int>(nr + 1);
+            continue;
+        }
         const QString datum = Extract(regel, QStringLiteral("zittingv"));
-        if (datum.isEmpty()) continue;
         if (optie == DatumOptie::A && (datum < dag || datum > weekEinde)) continue;
         if (optie == DatumOptie::B && datum < dag) continue;
         const QString sleutel = datum + u'_' + Extract(regel, QStringLiteral("verzonden")) + u'_' +
@@ -97,6 +115,16 @@ void LeesBestandSorteren(AfmeldGegevens& g, const QString& inhoud, DatumOptie op
         const int c = QString::compare(a.sleutel, b.sleutel, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a.regel < b.regel;
     });
+}
+
+QString OnleesbaarBericht(const AfmeldGegevens& g, const QString& bestand) {
+    const auto n = g.OnleesbareRegels.size();
+    if (n == 0) return QString();
+    QStringList nummers;
+    for (int r : g.OnleesbareRegels) nummers << QString::number(r);
+    return QString::number(n) + (n == 1 ? QStringLiteral(" melding kon niet worden gelezen") : QStringLiteral(" meldingen konden niet worden gelezen")) +
+           QStringLiteral("\r\nin ") + bestand + (n == 1 ? QStringLiteral(": regel ") : QStringLiteral(": regels ")) +
+           nummers.join(QStringLiteral(", "));
 }
 
 void MaakDagenDim(AfmeldGegevens& g) {

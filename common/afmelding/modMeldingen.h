@@ -38,6 +38,10 @@ struct AfmeldGegevens {
     bool AlleenTLMid = false;
     // Set by DataNaarDimC: 1 when the last notice read carries a member key above 100000.
     int AfmeldingenMetTLMid = 0;
+    // The line numbers (from 1) of the notice lines that could not be read: a playing date
+    // that is no date, an absence kind other than 0 to 3, a sender key that is no whole
+    // number or none (a line cut short). They are left out of the list.
+    QList<int> OnleesbareRegels;
 };
 
 // Every LF becomes CR LF (also one after a CR), and the text ends with CR LF.
@@ -52,8 +56,12 @@ QString Converteer(const QString& tekst);
 // when not found.
 QString TLMid(const QString& ledenSleutels, const QString& bondsnummer);
 
-// Reads the notice file's text (line ends repaired) into the sorted list.
+// Reads the notice file's text (line ends repaired) into the sorted list; the lines that
+// cannot be read go into OnleesbareRegels instead.
 void LeesBestandSorteren(AfmeldGegevens& g, const QString& inhoud, DatumOptie optie, const QDate& vandaag);
+// What the user is told of the lines of `bestand` that could not be read ("2 meldingen konden
+// niet worden gelezen", the file and the lines); empty when there are none.
+QString OnleesbaarBericht(const AfmeldGegevens& g, const QString& bestand);
 void MaakDagenDim(AfmeldGegevens& g);
 // The number of notices of date entry d of DagenDim.
 int AantalVanDag(const AfmeldGegevens& g, int d);

@@ -110,12 +110,49 @@ TEST(modMeldingen, SleutelsEnInvallers) {
     EXPECT_EQ(a.AfmeldDim(2, 5), "Drie");
     EXPECT_EQ(a.AfmeldDim(2, 8), "2");
     EXPECT_EQ(a.AfmeldDimC(2, 5), "100002");
-    // A sender key that is no whole number leaves that notice out, not the next.
+    // A sender key that is no whole number leaves that notice out (no empty row), not the next.
+    EXPECT_EQ(a.OnleesbareRegels, QList<int>({3}));
+    EXPECT_EQ(a.AfmeldDim.bovenRij(), 3);
     EXPECT_EQ(a.AfmeldDim(3, 1), "3");
-    EXPECT_EQ(a.AfmeldDim(3, 2), "");
-    EXPECT_EQ(a.AfmeldDimC(4, 5), "100003");
-    EXPECT_EQ(a.AfmeldDim(4, 8), "1");
+    EXPECT_EQ(a.AfmeldDimC(3, 5), "100003");
+    EXPECT_EQ(a.AfmeldDim(3, 8), "1");
     EXPECT_EQ(a.ZittingTekst, "donderdag-middag 18 dec");
+}
+
+// A notice line the overview cannot show is left out and counted with its line, whatever
+// the date option; the good notices around it are all there.
+TEST(modMeldingen, OnleesbareMeldingenGeteld) {
+    const QString goed = Regel("20261217", "1", "1", "#clubn=BC Demo#idverz=100001#naverz=Ad");
+    struct Geval {
+        const char* naam;
+        QString regel;
+    };
+    const Geval gevallen[] = {
+        {"datum onleesbaar", Regel("2026-12-1", "2", "1", "#idverz=100002#naverz=Bep")},
+        {"datum bestaat niet", Regel("20261332", "2", "1", "#idverz=100002#naverz=Bep")},
+        {"afgebroken regel", QStringLiteral(" #zittingv=20261217#zittingt=donderdag 17 dec#verzonden=2#abs")},
+        {"zonder #idverz", Regel("20261217", "2", "1", "#naverz=Bep")},
+        {"afwezigheid onbekend", Regel("20261217", "2", "9", "#idverz=100002#naverz=Bep")},
+    };
+    for (const Geval& g : gevallen) {
+        for (DatumOptie optie : {DatumOptie::A, DatumOptie::C}) {
+            const QString bestand = "-###-\n" + goed + "\n-###-\n" + g.regel + "\n-###-\n" + QString(goed).replace("Ad", "Cor") + "\n";
+            AfmeldGegevens a;
+            LeesBestandSorteren(a, tlm::VanCp1252(RegeleindenHerstellen(bestand.toLatin1())), optie, QDate(2026, 12, 15));
+            EXPECT_EQ(a.OnleesbareRegels, QList<int>({4})) << g.naam;
+            ASSERT_EQ(a.lstA.size(), 2u) << g.naam;
+            MaakDagenDim(a);
+            DataNaarDimC(a, 1, kLeden);
+            EXPECT_EQ(a.AfmeldDim(1, 3), "Ad") << g.naam;
+            EXPECT_EQ(a.AfmeldDim(2, 3), "Cor") << g.naam;
+            EXPECT_EQ(OnleesbaarBericht(a, "/m/dinsdag-avond.txt"),
+                      "1 melding kon niet worden gelezen\r\nin /m/dinsdag-avond.txt: regel 4") << g.naam;
+        }
+    }
+    AfmeldGegevens twee;
+    twee.OnleesbareRegels = {2, 7};
+    EXPECT_EQ(OnleesbaarBericht(twee, "x.txt"), "2 meldingen konden niet worden gelezen\r\nin x.txt: regels 2, 7");
+    EXPECT_EQ(OnleesbaarBericht(AfmeldGegevens{}, "x.txt"), "");
 }
 
 tlm::TekstTabel Tabel(const std::vector<std::pair<QString, QString>>& paren) {

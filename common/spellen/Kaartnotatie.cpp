@@ -1,5 +1,7 @@
 #include "Kaartnotatie.h"
 
+#include <QSet>
+
 namespace tlm {
 
 QString VertaalKaartenNL(QString& tekst) {
@@ -55,7 +57,13 @@ QString KwetsbaarNaarNL(const QString& woord, const char* niem, const char* alle
 }
 }  // namespace
 
-QString VertaalKwetsbaarPBN(const QString& woord) { return KwetsbaarNaarNL(woord, "NONE", "ALL", "NS", "EW"); }
+QString VertaalKwetsbaarPBN(const QString& woord) {
+    // The PBN standard writes "None", "Love" or "-" for no side and "All" or "Both" for both.
+    const QString t = woord.trimmed().toUpper();
+    if (t == u"LOVE" || t == u"-") return QStringLiteral("Niem");
+    if (t == u"BOTH") return QStringLiteral("Allen");
+    return KwetsbaarNaarNL(woord, "NONE", "ALL", "NS", "EW");
+}
 QString VertaalKwetsbaarCSV(const QString& woord) { return KwetsbaarNaarNL(woord, "-", "ALL", "NS", "EW"); }
 QString VertaalKwetsbaarPlaybridge(const QString& woord) {
     return KwetsbaarNaarNL(woord, "NEITHER", "BOTH", "N-S", "E-W");
@@ -123,6 +131,32 @@ QString VertaalKaartLetters(const QString& tekst) {
     t.replace(u'Q', u'V');
     t.replace(u'J', u'B');
     return t;
+}
+
+QString SpelverdelingFout(const QStringList& houdingen, const QStringList& zetels) {
+    static const char* const kleuren[4] = {"S", "H", "R", "K"};
+    static const QString rangen = QStringLiteral("AHVB98765432");
+    QSet<QString> gezien;
+    for (int hand = 0; hand < 4; ++hand) {
+        int aantal = 0;
+        for (int k = 0; k < 4; ++k) {
+            const QString h = houdingen.value(4 * hand + k).trimmed();
+            if (h == u"-" || h.isEmpty()) continue;
+            for (qsizetype i = 0; i < h.size(); ++i) {
+                QString rang(h.at(i));
+                if (h.mid(i, 2) == u"10") rang = QStringLiteral("10"), ++i;
+                else if (!rangen.contains(h.at(i)))
+                    return QStringLiteral("onbekende kaart '%1' in de hand van %2").arg(h.at(i)).arg(zetels.value(hand));
+                const QString kaart = QLatin1String(kleuren[k]) + rang;
+                if (gezien.contains(kaart)) return QStringLiteral("de kaart %1 komt twee keer voor").arg(kaart);
+                gezien.insert(kaart);
+                ++aantal;
+            }
+        }
+        if (aantal != 13)
+            return QStringLiteral("de hand van %1 heeft %2 kaarten in plaats van 13").arg(zetels.value(hand)).arg(aantal);
+    }
+    return {};
 }
 
 }  // namespace tlm

@@ -40,4 +40,9 @@ void VulGeverTabel(std::array<QString, 17>& tabel);
 // K, Q and J (exact case); a holding in English letters comes back unchanged.
 QString NaarEngelseKaarten(const QString& tekst);
 
+// Whether four hands of four holdings each (spades, hearts, diamonds, clubs, in Dutch rank
+// letters, "-" for a void) make one deal: 52 different cards, 13 to each hand. Empty when they
+// do; otherwise the reason in Dutch, naming the hand (`zetels`: the four seat names).
+QString SpelverdelingFout(const QStringList& houdingen, const QStringList& zetels);
+
 }  // namespace tlm

@@ -33,8 +33,13 @@ TEST(Vertaal, WindrichtingEnKwetsbaarheid) {
     EXPECT_EQ("NONE", VertaalKwetsbaarCSV("none"));
     EXPECT_EQ("NONE", VertaalKwetsbaarPlaybridge("none"));
     EXPECT_EQ("Niem", VertaalKwetsbaarCSV("-"));
-    EXPECT_EQ("-", VertaalKwetsbaarPBN("-"));
-    EXPECT_EQ("BOTH", VertaalKwetsbaarPBN("Both"));
+    // the words of the PBN standard
+    EXPECT_EQ("Niem", VertaalKwetsbaarPBN("-"));
+    EXPECT_EQ("Niem", VertaalKwetsbaarPBN("Love"));
+    EXPECT_EQ("Allen", VertaalKwetsbaarPBN("Both"));
+    EXPECT_EQ("Allen", VertaalKwetsbaarPBN("All"));
+    EXPECT_EQ("N-Z", VertaalKwetsbaarPBN("NS"));
+    EXPECT_EQ("XY", VertaalKwetsbaarPBN("xy"));
     EXPECT_EQ("Allen", VertaalKwetsbaarPlaybridge("Both"));
     EXPECT_EQ("O-W", VertaalKwetsbaarPBN("ew"));
     EXPECT_EQ("N-Z", VertaalKwetsbaarPlaybridge("N-S"));

@@ -1,5 +1,7 @@
 #include "modBigDeal.h"
 
+#include <QFileInfo>
+
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Kaartnotatie.h"
@@ -247,12 +249,14 @@ int LeesDUP(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
         m.waarschuwing(BigDealOpenTekst("DUP"));
         return 0;
     }
-    // The records are read from `pos` on, each at most 78 digits.
+    // The records are read from `pos` on, each at most 78 digits. Between records stand blanks
+    // and, where a record ends in an empty information field, its characters of code 0: the
+    // exporter writes that field on every board, BigDeal only on the first.
     const QString& regel = regels->first();
     const qsizetype n = regel.size();
     qsizetype pos = 0;
     auto slaSpatiesOver = [&] {
-        while (pos < n && regel.at(pos) == u' ') ++pos;
+        while (pos < n && (regel.at(pos) == u' ' || regel.at(pos) == QChar(0))) ++pos;
     };
     auto restLeeg = [&] {
         for (qsizetype i = pos; i < n; ++i)
@@ -497,9 +501,10 @@ int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m) {
         item = item.trimmed();
         if (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"')) item = item.mid(1, item.size() - 2);
         if (BigDealBegintMet(item, QLatin1String("FROM BOARD"))) {
-            t.laag = static_cast<int>(Val(item.mid(item.indexOf(u'=') + 1)));
+            // the range stays within the table's 36 boards, as the exporter keeps it
+            t.laag = std::clamp(static_cast<int>(Val(item.mid(item.indexOf(u'=') + 1))), 1, SpelTabel::AantalSpellen);
         } else if (BigDealBegintMet(item, QLatin1String("TO BOARD"))) {
-            t.hoog = static_cast<int>(Val(item.mid(item.indexOf(u'=') + 1)));
+            t.hoog = std::clamp(static_cast<int>(Val(item.mid(item.indexOf(u'=') + 1))), 0, SpelTabel::AantalSpellen);
         } else if (BigDealBegintMet(item, QLatin1String("BOARD "))) {
             const int n = static_cast<int>(Val(item.mid(6, 2)));
             if (n < 1 || n > SpelTabel::AantalSpellen || n < t.laag || n > t.hoog || !item.contains(u'=')) continue;
@@ -527,17 +532,50 @@ int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m) {
 }
 }  // namespace modBigDealDLM
 
+int ControleerSpelTabel(const QString& pad, SpelTabel& t, Meldingen& m) {
+    static const QStringList zetels = {QStringLiteral("Noord"), QStringLiteral("Oost"), QStringLiteral("Zuid"),
+                                       QStringLiteral("West")};
+    static const int basis[4] = {4, 9, 14, 19};
+    const QString naam = QFileInfo(pad).fileName();
+    int spellen = 0;
+    for (int bord = 1; bord <= SpelTabel::AantalSpellen; ++bord) {
+        if (t.tabel(bord, 1).isEmpty()) continue;
+        QStringList houdingen;
+        for (int z : basis)
+            for (int k = 0; k < 4; ++k) houdingen << t.tabel(bord, z + k);
+        const QString fout = SpelverdelingFout(houdingen, zetels);
+        if (!fout.isEmpty()) {
+            m.waarschuwing(QStringLiteral("Spel %1 in het bestand '%2' is geen geldige spelverdeling:").arg(bord).arg(naam) + kBigDealCrLf +
+                           fout + QLatin1Char('.') + kBigDealCrLf + kBigDealCrLf + QStringLiteral("Er worden geen spellen geladen."));
+            t.wis();
+            return 1;
+        }
+        ++spellen;
+    }
+    if (spellen == 0) {
+        m.waarschuwing(QStringLiteral("Er zitten geen spellenverdelingen in dit bestand.") + kBigDealCrLf + naam);
+        t.wis();
+        return 1;
+    }
+    return 0;
+}
+
 int LeesBigDealBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o, bool* gelezen) {
     const QString ext = pad.right(4).toUpper();
     if (gelezen) *gelezen = true;
-    if (ext == u".PBN") return modBigDealPBN::LeesPBNBestand(pad, t, m, o);
-    if (ext == u".CSV") return modBigDealCSV::LeesCSV(pad, t, m, o);
-    if (ext == u".BRI") return modBigDealBRI::LeesBRI(pad, t, m, o);
-    if (ext == u".DGE") return modBigDealDGE::LeesDGE(pad, t, m, o);
-    if (ext == u".DUP") return modBigDealDUP::LeesDUP(pad, t, m, o);
-    if (ext == u".DLM") return modBigDealDLM::LeesDLM(pad, t, m);
-    if (gelezen) *gelezen = false;
-    return 0;
+    int status = 0;
+    if (ext == u".PBN") status = modBigDealPBN::LeesPBNBestand(pad, t, m, o);
+    else if (ext == u".CSV") status = modBigDealCSV::LeesCSV(pad, t, m, o);
+    else if (ext == u".BRI") status = modBigDealBRI::LeesBRI(pad, t, m, o);
+    else if (ext == u".DGE") status = modBigDealDGE::LeesDGE(pad, t, m, o);
+    else if (ext == u".DUP") status = modBigDealDUP::LeesDUP(pad, t, m, o);
+    else if (ext == u".DLM") status = modBigDealDLM::LeesDLM(pad, t, m);
+    else {
+        if (gelezen) *gelezen = false;
+        return 0;
+    }
+    // Nothing downstream takes a board that is no deal: a damaged file loads nothing.
+    return status == 0 ? ControleerSpelTabel(pad, t, m) : status;
 }
 
 }  // namespace tlm

@@ -63,9 +63,15 @@ int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m);
 // False when the text holds fewer than four suits (the suits before stay stored).
 bool HandPuntNaarTabel(SpelTabel& t, const QString& hand, const QString& zetel, int kolom);
 
+// Checks every board of the table (a row with a board number) for one deal: 52 different
+// cards, 13 to each hand. A board that is none, or a table without boards, is named in a
+// message (with the file's name) and the table emptied: 1. Otherwise 0.
+int ControleerSpelTabel(const QString& pad, SpelTabel& t, Meldingen& m);
+
 // Reads a deal file of the source "BigDeal" by its extension (upper-cased last four
-// characters): .PBN, .CSV, .BRI, .DGE, .DUP. Another extension reads nothing and returns
-// 0 with the table untouched; `gelezen` tells whether a reader ran.
+// characters): .PBN, .CSV, .BRI, .DGE, .DUP, .DLM, then checks the boards read as above.
+// Another extension reads nothing and returns 0 with the table untouched; `gelezen` tells
+// whether a reader ran.
 int LeesBigDealBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {},
                        bool* gelezen = nullptr);
 

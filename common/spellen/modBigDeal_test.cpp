@@ -153,7 +153,7 @@ TEST(LeesPBN, BordenGeverEnEersteHand) {
     EXPECT_EQ(8, t.hoog);
     EXPECT_EQ("O / Allen", t.tabel(8, 2));
     EXPECT_EQ("N / Niem", t.tabel(5, 2));
-    EXPECT_EQ("Z / BOTH", t.tabel(6, 2));
+    EXPECT_EQ("Z / Allen", t.tabel(6, 2));
     // a deal from S puts its first hand to south, its last to east
     EXPECT_EQ("Z", t.tabel(8, 13));
     EXPECT_EQ("AHVB1098765432", t.tabel(8, 14));
@@ -229,6 +229,73 @@ TEST(LeesDGE, LaatsteBordVan68Tekens) {
     modBigDealDGE::LeesDGE(m.schrijf("b.dge", "xyz"), t, mel2);
     EXPECT_TRUE(mel2.getoond.empty());
     EXPECT_EQ(0, t.hoog);
+}
+
+}  // namespace modbigdeal_test
+
+namespace modbigdeal_test {
+
+// A damaged deal file loads nothing: the message names the file, the board and what is wrong.
+TEST(LeesBigDealBestand, DamagedFilesLoadNothing) {
+    const QString goedBri = Reeks(1, 13) + Reeks(14, 26) + Reeks(27, 39) + "\r\n";
+    const QByteArray dlmKop = "[Document]\r\nFrom board=1\r\nTo board=1\r\n";
+    struct Geval {
+        const char* naam;
+        QByteArray inhoud;
+        const char* reden;  // "" for a good file
+    };
+    const Geval gevallen[] = {
+        {"goed.bri", goedBri.toLatin1(), ""},
+        {"dubbel.bri", (Reeks(1, 13) + Reeks(14, 26) + Nummers({1}) + Reeks(28, 39) + "\r\n").toLatin1(),
+         "is geen geldige spelverdeling"},
+        {"goed.pbn", "% PBN 2.1\r\n" + PbnBord(1, "N", "None", kDealN), ""},
+        {"twaalf.pbn", "% PBN 2.1\r\n" + PbnBord(1, "N", "None", "N:AKQJT9876543... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432"),
+         "de hand van Noord heeft 12 kaarten in plaats van 13"},
+        {"xz.pbn", "% PBN 2.1\r\n" + PbnBord(1, "N", "None", "N:AKQJT98765XZ... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432"),
+         "onbekende kaart 'X' in de hand van Noord"},
+        {"goed.dlm", dlmKop + "Board 01=aaaaaaffffffkkkkkkppppppbo\r\n", ""},
+        {"letter.dlm", dlmKop + "Board 01=aaaaaaffffffkkkkkkppppppbz\r\n", "heeft 12 kaarten in plaats van 13"},
+        {"tekst.dge", "Dit is een brief en geen spelverdeling.\r\n", "Er zitten geen spellenverdelingen in dit bestand."},
+        {"leeg.pbn", "", "Er zitten geen spellenverdelingen in dit bestand."},
+    };
+    for (const Geval& g : gevallen) {
+        Map m;
+        const QString pad = m.schrijf(QLatin1String(g.naam), g.inhoud);
+        TestMeldingen mel;
+        SpelTabel t;
+        const int status = LeesBigDealBestand(pad, t, mel);
+        if (QByteArray(g.reden).isEmpty()) {
+            EXPECT_EQ(status, 0) << g.naam << ": " << mel.teksten().join("|").toStdString();
+            EXPECT_EQ(t.laag, 1) << g.naam;
+            continue;
+        }
+        EXPECT_EQ(status, 1) << g.naam;
+        EXPECT_EQ(t.hoog, 0) << g.naam;
+        EXPECT_TRUE(t.tabel(1, 4).isEmpty()) << g.naam;
+        ASSERT_FALSE(mel.getoond.empty()) << g.naam;
+        const QString tekst = mel.teksten().last();
+        EXPECT_TRUE(tekst.contains(QLatin1String(g.reden))) << g.naam << ": " << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QLatin1String(g.naam))) << tekst.toStdString();
+        if (!tekst.startsWith(QLatin1String("Er zitten"))) EXPECT_TRUE(tekst.startsWith(QLatin1String("Spel 1 "))) << tekst.toStdString();
+    }
+}
+
+// The range of a DLM file stays within the 36 boards of the table.
+TEST(LeesDLM, TheRangeIsClampedToTheTable) {
+    struct Geval {
+        int van, tot, laag, hoog;
+    };
+    const Geval gevallen[] = {{1, 99, 1, 36}, {0, 10, 1, 10}, {5, 36, 5, 36}, {40, 50, 36, 36}, {3, -2, 3, 0}};
+    for (const Geval& g : gevallen) {
+        Map m;
+        QByteArray inhoud = QStringLiteral("From board=%1\r\nTo board=%2\r\n").arg(g.van).arg(g.tot).toLatin1();
+        const QString pad = m.schrijf("reeks.dlm", inhoud);
+        TestMeldingen mel;
+        SpelTabel t;
+        ASSERT_EQ(modBigDealDLM::LeesDLM(pad, t, mel), 0);
+        EXPECT_EQ(t.laag, g.laag) << g.van << "-" << g.tot;
+        EXPECT_EQ(t.hoog, g.hoog) << g.van << "-" << g.tot;
+    }
 }
 
 }  // namespace modbigdeal_test

@@ -17,13 +17,13 @@ QByteArray Pagina() {
            "BOARD:  7     Dealer: E\r\n"
            "Vul: Both  .\r\n"
            "N:A K 10 2  Q J 3  K 5 4  7 6 2\r\n"
-           "S:9 8 7  A K 2  Q J 10  A K 5 4 :.\r\n"
+           "9 8 7  A K 2  Q J 10  A K 5 4 :.\r\n"
            "E:Q J 6 5  10 9 8  A 9 8 7  Q 3\r\n"
            "4 3  7 6 5 4  6 3 2  J 10 9 8\r\n"
            "BOARD: 8 S\r\n"
            "Vul: NEITHER ..\r\n"
            "N:AKT2  QJ3  K54  762\r\n"
-           "S:987  AK2  QJT  AK54 ..\r\n"
+           "987  AK2  QJT  AK54 ..\r\n"
            "E:QJ65  T98  A987  Q3\r\n"
            "43  7654  632  JT98\r\n";
 }
@@ -40,7 +40,12 @@ TEST(LeesPlaybridge, BoardsDealerVulnerabilityHands) {
     EXPECT_EQ(t.tabel(7, 1), "7");
     EXPECT_EQ(t.tabel(7, 2), "O / Allen");
     EXPECT_EQ(t.tabel(7, 4), "AH102");
+    // south's hand: the line after north's, without a seat letter
+    EXPECT_EQ(t.tabel(7, 13), "Z");
+    EXPECT_EQ(t.tabel(7, 14), "987");
+    EXPECT_EQ(t.tabel(7, 15), "AH2");
     EXPECT_EQ(t.tabel(7, 17), "AH54");
+    EXPECT_EQ(t.tabel(8, 14), "987");
     EXPECT_EQ(t.tabel(7, 9), "VB65");
     EXPECT_EQ(t.tabel(7, 22), "B1098");
     EXPECT_EQ(t.tabel(8, 2), "Z / Niem");

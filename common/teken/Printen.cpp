@@ -1,18 +1,26 @@
 #include "Printen.h"
 
 #include "Schildervlak.h"
+#include "SchermMeldingen.h"
 
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 
 namespace tlm {
 
 bool SchermPrinterkeuze::kies(QPrinter& printer, const Printvraag& vraag, Paginabereik& bereik) {
+    const bool aanwezig = printerAanwezig ? printerAanwezig() : !QPrinterInfo::availablePrinterNames().isEmpty();
+    if (!aanwezig) {
+        SchermMeldingen scherm(m_ouder);
+        (m_meldingen ? *m_meldingen : static_cast<Meldingen&>(scherm)).waarschuwing(kGeenPrinterTekst);
+        return false;
+    }
     // Over the window the user works in.
     QWidget* actief = QApplication::activeWindow();
     QPrintDialog dialoog(&printer, actief && actief->isVisible() ? actief : m_ouder);

@@ -50,14 +50,27 @@ public:
     }
 };
 
+class Meldingen;
+
+// Said when the computer has no printer; the dialog is not shown then.
+inline const QString kGeenPrinterTekst = QStringLiteral(
+    "Er is geen printer geïnstalleerd, dus er kan niet worden geprint.\r\n\r\n"
+    "Installeer een printer, of maak een PDF-bestand met de knop voor PDF's.");
+
 // The printer dialog on the screen: no selection, no print to file, collated copies.
+// Without any printer it says so (kGeenPrinterTekst) and answers as cancelled.
 class SchermPrinterkeuze : public Printerkeuze {
 public:
-    explicit SchermPrinterkeuze(QWidget* ouder = nullptr) : m_ouder(ouder) {}
+    // `meldingen`: where the no-printer message goes; the screen's boxes when null.
+    explicit SchermPrinterkeuze(QWidget* ouder = nullptr, Meldingen* meldingen = nullptr)
+        : m_ouder(ouder), m_meldingen(meldingen) {}
     bool kies(QPrinter& printer, const Printvraag& vraag, Paginabereik& bereik) override;
+    // Whether the computer has a printer; tests replace it.
+    std::function<bool()> printerAanwezig;
 
 private:
     QWidget* m_ouder;
+    Meldingen* m_meldingen;
 };
 
 // For tests: answers with `annuleren` and `bereik`, keeps every question, and makes every

@@ -1,6 +1,7 @@
 #include "Printen.h"
 
 #include "Document.h"
+#include "Melding.h"
 #include "Tekenvlak.h"
 
 #include <QFile>
@@ -65,6 +66,21 @@ TEST(Printen, GeannuleerdeDialoogPrintNiets) {
     EXPECT_EQ(keuze.vragen[0].maxPagina, 3);
     EXPECT_TRUE(keuze.vragen[0].paginabereik);
     EXPECT_TRUE(keuze.bestanden.isEmpty());
+}
+
+// Without a printer the dialog is not shown: the user is told, nothing is printed.
+TEST(Printen, ZonderPrinterWordtDatGezegd) {
+    auto doc = DriePaginas();
+    QPrinter printer;
+    tlm::TestMeldingen meldingen;
+    tlm::SchermPrinterkeuze keuze(nullptr, &meldingen);
+    keuze.printerAanwezig = [] { return false; };
+    const tlm::Printresultaat r = tlm::Print(doc, printer, keuze);
+    EXPECT_EQ(r.uitkomst, Printuitkomst::Geannuleerd);
+    EXPECT_EQ(r.taken, 0);
+    EXPECT_EQ(meldingen.teksten(), QStringList({tlm::kGeenPrinterTekst}));
+    ASSERT_EQ(meldingen.getoond.size(), 1u);
+    EXPECT_EQ(meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
 }
 
 TEST(Printen, AllePaginasOfHetGekozenBereik) {

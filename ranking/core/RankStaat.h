@@ -59,6 +59,9 @@ struct RankStaat {
     // Paths.
     QString RankingsMap, RanksIniPad, RankSessieMap, RankDimPad, RankingIniPad, RankZitPaPad;
     int RankSessieIndex = 0;
+    // The session chosen last by name: the list is ordered by folder time, which every store
+    // changes, so a position alone finds another session.
+    QString RankSessieNaam;
     QString SessieNaam;  // the chosen ranking session (text of cmbRankComps)
 
     // The chosen session's table and column column texts.
@@ -75,6 +78,8 @@ struct RankStaat {
         CompIndex = 0, CompRondeIndex = 0, CompZittingIndex = 0, TxtKl = 0, LedenGroepIndex = 0;
     QString LedenGroepNaam;
     int KampioenAlleLijnen = 0;
+    QString LosseZittingNaam;      // LZNAAM: the loose session chosen last, by name
+    QStringList RankingIniOverig;  // items of Ranking.ini this program has no key for, kept
 
     // The championships: what the criteria dialog chose, the lines of RankZitPa.txt and the
     // number of start-ranking columns the championships pass by.

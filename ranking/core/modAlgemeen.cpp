@@ -119,6 +119,7 @@ void LeesSpelerHoofdbestand(RankStaat& st) {
 
 void LeesRanksIni(RankStaat& st) {
     st.RankSessieIndex = 0;
+    st.RankSessieNaam.clear();
     const auto inhoud = tlm::LeesTekstBestand(st.RanksIniPad);
     if (!inhoud) return;
     tlm::ItemLezer l(*inhoud);
@@ -127,12 +128,17 @@ void LeesRanksIni(RankStaat& st) {
         if (!item) break;
         if (item->left(8).toUpper() == u"RCINDEX=")
             st.RankSessieIndex = static_cast<int>(LeidendGetal(item->mid(item->indexOf(u'=') + 1)));
+        else if (item->left(7).toUpper() == u"RCNAAM=")
+            st.RankSessieNaam = item->mid(7);
     }
 }
 
 bool SchrijfRanksIni(RankStaat& st, QString* fout) {
-    return tlm::SchrijfRegelsAtomair(st.RanksIniPad,
-                                     {QStringLiteral("\"RCINDEX=%1\"").arg(st.RankSessieIndex)}, fout);
+    QStringList regels = {QStringLiteral("\"RCINDEX=%1\"").arg(st.RankSessieIndex)};
+    // A name with a double quote cannot be read back as an item; the position then serves.
+    if (!st.RankSessieNaam.isEmpty() && !st.RankSessieNaam.contains(u'"'))
+        regels << QStringLiteral("\"RCNAAM=") + st.RankSessieNaam + u'"';
+    return tlm::SchrijfRegelsAtomair(st.RanksIniPad, regels, fout);
 }
 
 void MaakSessiePaden(RankStaat& st, const QString& sessie) {
@@ -159,6 +165,8 @@ void LeesRankingIni(RankStaat& st) {
     st.TopScoreParen = st.TopScoreButler = st.TopScoreViertallen = 0;
     st.AantalLaatsteScores = 0;
     st.UitslagBron = 0;
+    st.LosseZittingNaam.clear();
+    st.RankingIniOverig.clear();
     bool goed = false;
     if (const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.RankingIniPad))) {
         goed = true;
@@ -188,6 +196,8 @@ void LeesRankingIni(RankStaat& st) {
             else if (Begint(t, QStringLiteral("LEDENBN="))) st.LedenGroepNaam = w;
             else if (Begint(t, QStringLiteral("LEDENB="))) geheel(st.LedenGroepIndex);
             else if (Begint(t, QStringLiteral("KAMPA="))) geheel(st.KampioenAlleLijnen);
+            else if (Begint(t, QStringLiteral("LZNAAM="))) st.LosseZittingNaam = w;
+            else if (!t.trimmed().isEmpty()) st.RankingIniOverig << t;
         }
     }
     if (!goed) {
@@ -222,9 +232,14 @@ bool SchrijfRankingIni(RankStaat& st, QString* fout) {
         r(QStringLiteral("LEDENBN"), groep),
         r(QStringLiteral("KAMPA"), n(st.KampioenAlleLijnen)),
     };
+    QStringList alle = regels;
+    if (!st.LosseZittingNaam.isEmpty() && !st.LosseZittingNaam.contains(u'"'))
+        alle << r(QStringLiteral("LZNAAM"), st.LosseZittingNaam);
+    // Items another version of the program wrote are kept as they were.
+    for (const QString& o : st.RankingIniOverig) alle << u'"' + QString(o).replace(u'"', u'\'') + u'"';
     const QString pad = tlm::ZoekPad(st.RankingIniPad);
     QString f;
-    if (tlm::SchrijfRegelsAtomair(pad, regels, &f)) return true;
+    if (tlm::SchrijfRegelsAtomair(pad, alle, &f)) return true;
     if (fout) *fout = f;
     st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van '%1'.").arg(pad) + QStringLiteral("\r\n") + f,
                               st.titel);

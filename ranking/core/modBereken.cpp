@@ -108,7 +108,7 @@ std::vector<ZittingKeuze> LosseZittingen(const RankStaat& st, int* voorkeur) {
     std::vector<ZittingKeuze> r;
     for (const QString& s : sleutels) r.push_back({s.mid(14).trimmed(), s.mid(3, 10)});
     if (voorkeur) {
-        *voorkeur = r.empty() ? -1 : 0;
+        *voorkeur = r.empty() || !st.ActieveZitting.isEmpty() ? -1 : 0;
         if (!st.ActieveZitting.isEmpty())
             for (size_t i = 0; i < r.size(); ++i)
                 if (r[i].naam == st.ActieveZitting) *voorkeur = static_cast<int>(i);
@@ -615,6 +615,9 @@ OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QStri
         modRKacties::SchrijfRankDim(st);  // tells the user why nothing is stored
         return r;
     }
+    // A score that is no number would count as 0 in every average: refused before anything
+    // is stored.
+    if (!modRKacties::ScoresZijnGetallen(st)) return r;
     const int aantal = OpslaanRankingpunten(st, u, n);
     if (aantal < 0) return r;
     r.aantal = aantal;

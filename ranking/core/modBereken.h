@@ -24,7 +24,8 @@ struct ZittingKeuze {
 };
 
 // The loose sessions of the main program, newest first; `voorkeur` is the position of the
-// active session (or 0), -1 for an empty list.
+// main program's active session, 0 (the newest) when there is none, and -1 when the list is
+// empty or the active session is not in it.
 std::vector<ZittingKeuze> LosseZittingen(const RankStaat& st, int* voorkeur = nullptr);
 QStringList Competities(const RankStaat& st);
 QStringList Rondes(const RankStaat& st, const QString& comp);

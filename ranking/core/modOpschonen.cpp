@@ -78,6 +78,8 @@ bool MaakKolomLeeg(RankStaat& st, int zit, bool inschuiven, int n) {
     RankTabel& t = st.Tabel;
     const int c = VasteKolommen + zit;
     if (zit < 1 || c > t.C()) return false;
+    const RankTabel voor = t;
+    const QStringList voorSpecs = st.lstToolTips;
     while (st.lstToolTips.size() <= t.C()) st.lstToolTips << QString::number(st.lstToolTips.size());
     for (int r = 1; r <= t.R(); ++r) t(r, c).clear();
     st.lstToolTips[c] = QString::number(c);
@@ -91,7 +93,11 @@ bool MaakKolomLeeg(RankStaat& st, int zit, bool inschuiven, int n) {
         }
         st.lstToolTips[t.C()] = QString::number(t.C());
     }
-    modRKacties::BerekenGemiddelden(st, n);
+    if (!modRKacties::BerekenGemiddelden(st, n)) {
+        t = voor;
+        st.lstToolTips = voorSpecs;
+        return false;
+    }
     if (!modRKacties::SchrijfRankDim(st)) return false;
     if (tlm::BestaatBestand(st.RankZitPaPad)) HerschrijfRankZitPa(st, zit, inschuiven ? zit + 1 : 0);
     return true;
@@ -145,6 +151,7 @@ bool NieuwSeizoen(RankStaat& st, int k) {
         st.meldingen.waarschuwing(QStringLiteral("Kies een aantal van 0 t/m %1.").arg(sessies), st.titel);
         return false;
     }
+    if (!modRKacties::ScoresZijnGetallen(st)) return false;
     Kopie(st.RankDimPad);
     Kopie(st.RankZitPaPad);
     for (int r = 1; r <= t.R(); ++r) {
@@ -204,14 +211,10 @@ bool GrootteAanpassen(RankStaat& st, int regels, int zittingen) {
     return true;
 }
 
-QString CelInvoer(const QString& tekst, QChar teken) {
-    if (teken == u'.' || teken == u',') {
-        if (tekst.contains(u',')) return tekst;
-        if (teken == u',') return tekst;  // a typed comma is refused; a point gives the comma
-        return tekst + u',';
-    }
-    if (teken.isDigit() && teken.unicode() < 128) return tekst + teken;
-    return tekst;
+std::optional<QChar> CelTeken(const QString& rest, QChar teken) {
+    if (teken.unicode() >= u'0' && teken.unicode() <= u'9') return teken;
+    if (teken == u'.' && !rest.contains(u',')) return QChar(u',');
+    return std::nullopt;
 }
 
 bool ZetCel(RankStaat& st, int rij, int kolom, const QString& tekst) {
@@ -223,8 +226,13 @@ bool ZetCel(RankStaat& st, int rij, int kolom, const QString& tekst) {
         st.meldingen.waarschuwing(QStringLiteral("'%1' is geen getal.").arg(waarde), st.titel);
         return false;
     }
+    const QString oud = t(rij, kolom);
     t(rij, kolom) = waarde.isEmpty() ? QString() : tekst;
-    modRKacties::BerekenGemiddelden(st, st.AantRanks);
+    // Only this player's row follows the change: the others keep their average and +of-.
+    if (!modRKacties::BerekenRijGemiddelde(st, rij, st.AantRanks)) {
+        t(rij, kolom) = oud;
+        return false;
+    }
     return modRKacties::SchrijfRankDim(st);
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace ranking {
 struct RankStaat;
 }
@@ -41,9 +43,11 @@ Minimum MinimumGrootte(const RankStaat& st);
 // message) what would drop a used row or column.
 bool GrootteAanpassen(RankStaat& st, int regels, int zittingen);
 
-// The cell editor's filter: the text after typing `teken` into `tekst`, or no change when the
-// character is refused ("." becomes ",", digits and one comma pass).
-QString CelInvoer(const QString& tekst, QChar teken);
+// The cell editor's filter: the character that typing `teken` puts in place of the selection,
+// none when it is refused. `rest` is the text outside the selection. Digits pass, "." gives
+// the decimal comma (once: not when `rest` holds one already); a typed "," and every other
+// character are refused.
+std::optional<QChar> CelTeken(const QString& rest, QChar teken);
 // Stores a typed value in a cell (display column 5 or a session column of a row with a
 // player) and recomputes the averages. False when the cell cannot be changed.
 bool ZetCel(RankStaat& st, int rij, int kolom, const QString& tekst);

@@ -112,11 +112,12 @@ TEST(RankOpschonen, SpelersVerwijderen) {
 }
 
 TEST(RankOpschonen, CelInvoerEnWijzigen) {
-    QString t;
-    for (QChar c : QStringLiteral("5.2.1")) t = modOpschonen::CelInvoer(t, c);
-    EXPECT_EQ(t, "5,21");
-    EXPECT_EQ(modOpschonen::CelInvoer("5", u','), "5");
-    EXPECT_EQ(modOpschonen::CelInvoer("5", u'-'), "5");
+    EXPECT_EQ(modOpschonen::CelTeken("", u'7'), QChar(u'7'));
+    EXPECT_EQ(modOpschonen::CelTeken("5", u'.'), QChar(u','));
+    EXPECT_EQ(modOpschonen::CelTeken("5,2", u'.'), std::nullopt);  // one decimal comma
+    EXPECT_EQ(modOpschonen::CelTeken("", u','), std::nullopt);
+    EXPECT_EQ(modOpschonen::CelTeken("5", u'-'), std::nullopt);
+    EXPECT_EQ(modOpschonen::CelTeken("5", u'a'), std::nullopt);
     Tabel o;
     o.st.Tabel(1, 1) = QStringLiteral("100001");
     o.st.Tabel(1, 6) = QStringLiteral("50");

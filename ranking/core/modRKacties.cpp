@@ -101,27 +101,64 @@ bool SchrijfRankDim(RankStaat& st) {
     return false;
 }
 
-void BerekenGemiddelden(RankStaat& st, int n) {
+std::optional<Cel> OngeldigeScore(const RankStaat& st, int alleenRij) {
+    const RankTabel& t = st.Tabel;
+    for (int r = alleenRij > 0 ? alleenRij : 1; r <= (alleenRij > 0 ? alleenRij : t.R()); ++r)
+        for (int c = VasteKolommen + 1; c <= t.C(); ++c)
+            if (!t(r, c).isEmpty() && !IsGetal(t(r, c).trimmed())) return Cel{r, c};
+    return std::nullopt;
+}
+
+QString OngeldigeScoreTekst(const RankStaat& st, Cel c) {
+    const RankTabel& t = st.Tabel;
+    const QString speler = t(c.rij, 2).trimmed().isEmpty() ? QStringLiteral("op regel %1").arg(c.rij)
+                                                            : t(c.rij, 2) + QStringLiteral(" (") + t(c.rij, 1) + u')';
+    return QStringLiteral("De score '") + t(c.rij, c.kolom) + QStringLiteral("' van speler ") + speler +
+           QStringLiteral(" in kolom Zit-") + QString::number(c.kolom - VasteKolommen) +
+           QStringLiteral(" is geen getal.\r\nDe gemiddelden worden niet berekend en er wordt niets opgeslagen.\r\n"
+                          "Herstel eerst deze cel (rechtsklik op de cel in het Ranking-overzicht), of het bestand '") +
+           tlm::ZoekPad(st.RankDimPad) + QStringLiteral("'.");
+}
+
+bool ScoresZijnGetallen(RankStaat& st, int alleenRij) {
+    const auto fout = OngeldigeScore(st, alleenRij);
+    if (fout) st.meldingen.waarschuwing(OngeldigeScoreTekst(st, *fout), st.titel);
+    return !fout;
+}
+
+namespace {
+void RijGemiddelde(RankStaat& st, int r, int n) {
     RankTabel& t = st.Tabel;
-    for (int r = 1; r <= t.R(); ++r) {
-        float som = 0;
-        int aantal = 0;
-        for (int c = t.C(); c >= VasteKolommen + 1 && aantal < n; --c) {
-            if (t(r, c).isEmpty()) continue;
-            som += static_cast<float>(LeesGetal(t(r, c)));
-            ++aantal;
-        }
-        if (aantal == 0) continue;
-        const QString oud = t(r, 4);
-        t(r, 3) = QString::number(aantal);
-        const float gem = som / static_cast<float>(aantal);
-        t(r, 4) = Formatteer(gem, 2, 5, st.dec);
-        if (oud.isEmpty()) continue;
-        const double d = LeesGetal(t(r, 4)) - LeesGetal(oud);
-        if (d > 0) t(r, 5) = u'+' + Formatteer(d, 1, 1, st.dec);
-        else if (d < 0) t(r, 5) = u'-' + Formatteer(-d, 1, 1, st.dec);
-        else t(r, 5).clear();
+    float som = 0;
+    int aantal = 0;
+    for (int c = t.C(); c >= VasteKolommen + 1 && aantal < n; --c) {
+        if (t(r, c).isEmpty()) continue;
+        som += static_cast<float>(LeesGetal(t(r, c)));
+        ++aantal;
     }
+    if (aantal == 0) return;
+    const QString oud = t(r, 4);
+    t(r, 3) = QString::number(aantal);
+    const float gem = som / static_cast<float>(aantal);
+    t(r, 4) = Formatteer(gem, 2, 5, st.dec);
+    if (oud.isEmpty() || !IsGetal(oud.trimmed())) return;
+    const double d = LeesGetal(t(r, 4)) - LeesGetal(oud);
+    if (d > 0) t(r, 5) = u'+' + Formatteer(d, 1, 1, st.dec);
+    else if (d < 0) t(r, 5) = u'-' + Formatteer(-d, 1, 1, st.dec);
+    else t(r, 5).clear();
+}
+}  // namespace
+
+bool BerekenGemiddelden(RankStaat& st, int n) {
+    if (!ScoresZijnGetallen(st)) return false;
+    for (int r = 1; r <= st.Tabel.R(); ++r) RijGemiddelde(st, r, n);
+    return true;
+}
+
+bool BerekenRijGemiddelde(RankStaat& st, int rij, int n) {
+    if (rij < 1 || rij > st.Tabel.R() || !ScoresZijnGetallen(st, rij)) return false;
+    RijGemiddelde(st, rij, n);
+    return true;
 }
 
 Kolommen BepaalLegeKolommen(const RankStaat& st) {

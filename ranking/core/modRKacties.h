@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace ranking {
@@ -24,8 +25,22 @@ bool SchrijfRankDim(RankStaat& st);
 // A new table of r rows and c columns, every cell empty, column texts "0".."c".
 void NieuweTabel(RankStaat& st, int r = 200, int c = 65);
 
-// Recomputes Aant, Gemidd and +of- of every row over the last `n` scores.
-void BerekenGemiddelden(RankStaat& st, int n);
+// The first session cell that holds something other than a number (row, table column),
+// and the message that names its player and its column.
+struct Cel {
+    int rij = 0, kolom = 0;
+};
+std::optional<Cel> OngeldigeScore(const RankStaat& st, int alleenRij = 0);
+QString OngeldigeScoreTekst(const RankStaat& st, Cel c);
+// True when every session cell (of row `alleenRij` only, when it is above 0) is empty or a
+// number; else false after the message that names the first other one.
+bool ScoresZijnGetallen(RankStaat& st, int alleenRij = 0);
+// Recomputes Aant, Gemidd and +of- of every row over the last `n` scores. A session cell that
+// is no number would count as 0: then nothing is changed and false is returned after the
+// message.
+bool BerekenGemiddelden(RankStaat& st, int n);
+// The same for one row only; the other rows keep their values and their +of-.
+bool BerekenRijGemiddelde(RankStaat& st, int rij, int n);
 struct Kolommen {
     QString leeg;       // "6,7,8,"
     QString gebruikt;

@@ -14,6 +14,9 @@ TEST(RankStore, NieuweTabelSchrijftKopTitelsSpecsEnLegeRegels) {
     test::Omgeving o;
     o.sessie(QStringLiteral("Winter"));
     modSessies::KiesSessie(o.st, QStringLiteral("Winter"));
+    // Choosing the session writes nothing; the empty table is written at the first store.
+    EXPECT_FALSE(QFile::exists(o.st.RankDimPad));
+    ASSERT_TRUE(modRKacties::SchrijfRankDim(o.st));
     const auto regels = tlm::LeesRegels(o.st.RankDimPad);
     ASSERT_TRUE(regels);
     ASSERT_EQ(regels->size(), 203);
@@ -139,6 +142,54 @@ TEST(RankStore, RanksIni) {
     o.st.RankSessieIndex = 0;
     modAlgemeen::LeesRanksIni(o.st);
     EXPECT_EQ(o.st.RankSessieIndex, 2);
+    // The session by name beside its position; the position stays as older files have it.
+    o.st.RankSessieNaam = QStringLiteral("Demo, ranking");
+    ASSERT_TRUE(modAlgemeen::SchrijfRanksIni(o.st));
+    EXPECT_EQ(o.bytes("Ranks.ini"), QByteArray("\"RCINDEX=2\"\r\n\"RCNAAM=Demo, ranking\"\r\n"));
+    o.st.RankSessieNaam.clear();
+    modAlgemeen::LeesRanksIni(o.st);
+    EXPECT_EQ(o.st.RankSessieNaam, "Demo, ranking");
+    EXPECT_EQ(o.st.RankSessieIndex, 2);
+}
+
+TEST(RankStore, RankingIniHoudtOnbekendeSleutels) {
+    test::Omgeving o;
+    o.sessie(QStringLiteral("S"));
+    o.schrijf("Rankings/S/Ranking.ini", {"\"COMPL=3\"", "\"EXTRA=iets, met komma\"", "\"LZNAAM=Zomer week 2\""});
+    modAlgemeen::LeesRankingIni(o.st);
+    EXPECT_EQ(o.st.LosseZittingNaam, "Zomer week 2");
+    o.st.TxtKl = 1;
+    ASSERT_TRUE(modAlgemeen::SchrijfRankingIni(o.st));
+    const auto regels = tlm::LeesRegels(o.st.RankingIniPad);
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(regels->mid(15), (QStringList{"\"LZNAAM=Zomer week 2\"", "\"EXTRA=iets, met komma\""}));
+    EXPECT_EQ(regels->at(11), "\"TXTKL=1\"");
+}
+
+// A session cell that is no number would count as 0: the averages are refused, naming the
+// player and the column, and nothing changes.
+TEST(RankStore, GeenGetalInEenZittingWeigertDeGemiddelden) {
+    test::Omgeving o;
+    o.sessie(QStringLiteral("S"));
+    modRKacties::NieuweTabel(o.st, 5, 10);
+    o.st.Tabel(1, 1) = QStringLiteral("100007");
+    o.st.Tabel(1, 2) = QStringLiteral("Greet van der Laan");
+    o.st.Tabel(1, 4) = QStringLiteral("76,50000");
+    o.st.Tabel(1, 6) = QStringLiteral("80");
+    o.st.Tabel(1, 7) = QStringLiteral("abc");
+    o.st.Tabel(2, 1) = QStringLiteral("100008");
+    o.st.Tabel(2, 6) = QStringLiteral("60");
+    const RankTabel voor = o.st.Tabel;
+    EXPECT_FALSE(modRKacties::BerekenGemiddelden(o.st, 5));
+    EXPECT_TRUE(o.meldingen.teksten().last().startsWith(
+        "De score 'abc' van speler Greet van der Laan (100007) in kolom Zit-2 is geen getal."))
+        << o.meldingen.teksten().last().toStdString();
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 10; ++c) ASSERT_EQ(o.st.Tabel(r, c), voor(r, c));
+    // Another player's row alone can still be recomputed.
+    EXPECT_TRUE(modRKacties::BerekenRijGemiddelde(o.st, 2, 5));
+    EXPECT_EQ(o.st.Tabel(2, 4), "60,00000");
+    EXPECT_FALSE(modRKacties::BerekenRijGemiddelde(o.st, 1, 5));
 }
 
 TEST(RankStore, MappenIniEnSpelerbestand) {

@@ -37,9 +37,9 @@ Aanmaak MaakSessie(RankStaat& st, QString& naam, const QString& kopieVan) {
     const QString verboden = VerbodenTekens();
     for (const QChar c : verboden)
         if (naam.contains(c)) {
-            st.meldingen.waarschuwing(QStringLiteral("De letters '") + verboden.left(10) +
-                                          QStringLiteral("' zijn niet toegestaan in de naam (") + naam +
-                                          QStringLiteral(").\r\n\r\nKies een andere naam."),
+            st.meldingen.waarschuwing(QStringLiteral("Het teken ") + c + QStringLiteral(" is niet toegestaan in de naam (") +
+                                          naam + QStringLiteral(").\r\nNiet toegestaan zijn de tekens: ") + verboden +
+                                          QStringLiteral("\r\n\r\nKies een andere naam."),
                                       st.titel);
             return Aanmaak::VerbodenTeken;
         }
@@ -96,8 +96,9 @@ void KiesSessie(RankStaat& st, const QString& naam) {
                     .arg(tlm::ZoekPad(st.RankDimPad)),
                 st.titel);
     } else {
+        // A new session's table lives in memory until something is stored in it: choosing a
+        // session writes nothing.
         modRKacties::NieuweTabel(st, StandaardRegels, StandaardZittingen + VasteKolommen);
-        modRKacties::SchrijfRankDim(st);
     }
 }
 

@@ -23,7 +23,8 @@ Aanmaak MaakSessie(RankStaat& st, QString& naam, const QString& kopieVan);
 // Deletes the session's files and folder; false (with a message) when that fails.
 bool VerwijderSessie(RankStaat& st, const QString& naam);
 
-// Loads the chosen session: paths, settings, table (a new one when RankDim.txt is missing).
+// Loads the chosen session: paths, settings, table (a new, empty one in memory when
+// RankDim.txt is missing; it is written when something is stored).
 void KiesSessie(RankStaat& st, const QString& naam);
 
 // The first repeated record of RankZitPa.txt as its two-digit session number; empty when none.

@@ -14,9 +14,13 @@ TEST(RankSessies, NamenAanmakenKopierenVerwijderen) {
     QString naam = QStringLiteral("Najaar.2026");
     EXPECT_EQ(modSessies::MaakSessie(o.st, naam, {}), modSessies::Aanmaak::VerbodenTeken);
     EXPECT_EQ(o.meldingen.teksten().last(),
-              "De letters '.,~/:+\\|{}' zijn niet toegestaan in de naam (Najaar.2026).\r\n\r\nKies een andere naam.");
-    naam = QStringLiteral("Na\"jaar");
+              "Het teken . is niet toegestaan in de naam (Najaar.2026).\r\nNiet toegestaan zijn de tekens: "
+              ".,~/:+\\|{}\"\r\n\r\nKies een andere naam.");
+    // The refused character is named, also the double quote at the end of the list.
+    naam = QStringLiteral("Najaar \"2026\"");
     EXPECT_EQ(modSessies::MaakSessie(o.st, naam, {}), modSessies::Aanmaak::VerbodenTeken);
+    EXPECT_TRUE(o.meldingen.teksten().last().startsWith("Het teken \" is niet toegestaan in de naam (Najaar \"2026\")."));
+    EXPECT_FALSE(QFileInfo::exists(o.pad("Rankings/Najaar \"2026\"")));
     naam = QStringLiteral("   ");
     EXPECT_EQ(modSessies::MaakSessie(o.st, naam, {}), modSessies::Aanmaak::Bestaat);
     EXPECT_EQ(o.meldingen.teksten().last(), "Deze Sessie bestaat al, maak een andere Sessie.");

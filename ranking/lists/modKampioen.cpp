@@ -218,11 +218,16 @@ bool BerekenKampioenParen(RankStaat& st, const Keuze& k, modUitvoer::Uitvoer& u,
     st.LeesFout = 0;
     const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.RankZitPaPad));
     if (!inhoud) return KampFout(st, leesfout);
-    // The keys of the fixed pairs: a six-digit key occurs in the fixed-pair text only as one of them.
-    QSet<QString> vasteKeys;
-    for (const QString& p : st.VastePaarkeys.split(u'#', Qt::SkipEmptyParts))
-        for (const QString& k : p.split(u'-')) vasteKeys.insert(k.trimmed());
-    const auto isVast = [&](const QString& key) { return vasteKeys.contains(key); };
+    // The fixed pairs ("k1-k2#" items): a record counts only when its two players are one of
+    // them, in either order, not when each plays in some fixed pair.
+    QSet<QString> vasteParen;
+    for (const QString& p : st.VastePaarkeys.split(u'#', Qt::SkipEmptyParts)) {
+        const QStringList k = p.split(u'-');
+        if (k.size() != 2) continue;
+        vasteParen.insert(k[0].trimmed() + u'-' + k[1].trimmed());
+        vasteParen.insert(k[1].trimmed() + u'-' + k[0].trimmed());
+    }
+    const auto isVastPaar = [&](const QString& k1, const QString& k2) { return vasteParen.contains(k1 + u'-' + k2); };
     // The accepted records: "key1 - key2" + line + "_" + two-digit session.
     QStringList records;
     tlm::ItemLezer l(*inhoud);
@@ -237,7 +242,7 @@ bool BerekenKampioenParen(RankStaat& st, const Keuze& k, modUitvoer::Uitvoer& u,
         if (!IsGekozen(st, z)) continue;
         if (st.ParenPerGroep == 1) {
             const QString k1 = paar.left(6), k2 = paar.right(6);
-            if (!isVast(k1) || !isVast(k2)) continue;
+            if (!isVastPaar(k1, k2)) continue;
             if (KampGroep(st, k1) != st.LedenGroepNaam || KampGroep(st, k2) != st.LedenGroepNaam) continue;
         }
         records << paar + item.at(3) + u'_' + item.mid(4, 2);

@@ -211,6 +211,26 @@ TEST(Kampioenschap, ParenPerLijnEnOverAlleLijnen) {
     EXPECT_EQ(u.tabel[5][5], "(A)  Zonder Key - Carla Smit");
 }
 
+// Two players who each stand in a fixed pair are no pair of the championship; a fixed pair
+// that sat the other way round is.
+TEST(Kampioenschap, AlleenVasteParenAlsPaar) {
+    Kamp o;
+    ParenSessie(o);
+    o.speler(5, 100005, QStringLiteral("Els Mulder"), {{7, "52"}, {9, "58"}});
+    o.st.VastePaarkeys = QStringLiteral("100001-100002#100004-100003#100005-100006#");
+    o.schrijf("Rankings/Winter/RankZitPa.txt",
+              {"\"100002 - 100003\",\"ZITA07\"", "\"100003 - 100004\",\"ZITA07\"", "\"100004 - 100005\",\"ZITA09\"",
+               "\"100002 - 100001\",\"ZITA09\""});
+    Criteria(o.st, "A=1", "A=0", 1, 1);
+    modUitvoer::Uitvoer u;
+    modKampioen::Uitkomst uit;
+    ASSERT_TRUE(modKampioen::BerekenKampioenParen(o.st, {}, u, uit)) << o.meldingen.teksten().join('|').toStdString();
+    QStringList paren;
+    for (int j = 1; j <= u.aantalRegels(); ++j) paren << u.tabel[static_cast<size_t>(j)][5];
+    paren.sort();
+    EXPECT_EQ(paren, (QStringList{"(A)  Bart de Vries - Anneke Brouwer", "(A)  Carla Smit - Dirk Dam"}));
+}
+
 TEST(Kampioenschap, ParenFouten) {
     Kamp o;
     modUitvoer::Uitvoer u;

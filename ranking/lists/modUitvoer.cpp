@@ -1,5 +1,7 @@
 #include "modUitvoer.h"
 
+#include "modAlgemeen.h"
+
 #include "Bestanden.h"
 #include "Getal.h"
 #include "Getallen.h"
@@ -58,9 +60,11 @@ QString PlusMin(const RankStaat& st, int rij) {
     const int start = leeg.isEmpty() ? t.C() : leeg.first().toInt();
     int aantal = 0;
     float som = 0;
+    // The latest score and the N before it: the change of the average over the last N.
+    const int n = std::max(1, st.AantRanks);
     for (int c = start; c > VasteKolommen; --c) {
         if (t(rij, c).isEmpty()) continue;
-        if (aantal == 6) break;
+        if (aantal == n + 1) break;
         ++aantal;
         if (aantal >= 2) som += static_cast<float>(LeesGetal(t(rij, c)));
     }
@@ -530,12 +534,24 @@ QStringList CsvRegels(const Uitvoer& u) {
 }
 
 bool SchrijfCsv(RankStaat& st, const Uitvoer& u) {
+    if (st.DocumentenMap.isEmpty()) {
+        st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van de CSV-data!\r\nDe map Documenten is niet bekend "
+                                                 "(WINMAP in Mappen.ini)."),
+                                  st.titel);
+        return false;
+    }
     const QString map = tlm::PadIn(st.DocumentenMap, QStringLiteral("NBB4-Diversen"));
+    const QString pad = tlm::PadIn(map, QStringLiteral("RankpuntenIndiv.csv"));
     QStringList regels = CsvRegels(u);
     regels << QString();
-    if (st.DocumentenMap.isEmpty() || !tlm::BestaatMap(map) ||
-        !tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("RankpuntenIndiv.csv")), regels)) {
-        st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van de CSV-data!"), st.titel);
+    QString fout;
+    if (!modAlgemeen::MaakMapAlsNodig(map)) fout = QStringLiteral("de map kan niet worden gemaakt");
+    else if (!tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), regels, &fout) && fout.isEmpty())
+        fout = QStringLiteral("het bestand kan niet worden geschreven");
+    if (!fout.isEmpty()) {
+        st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van de CSV-data in '") + tlm::ZoekPad(pad) +
+                                      QStringLiteral("':\r\n") + fout,
+                                  st.titel);
         return false;
     }
     st.meldingen.waarschuwing(QStringLiteral("De CSV-data (nr-TLMkey-Rankpunten-Naam) is opgeslagen in de volgende map: \r\n\r\n") +

@@ -3,6 +3,9 @@
 #include "modRKacties.h"
 #include "modUitvoer.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -67,6 +70,34 @@ TEST(RankLijsten, RankingPerSpelerRijenEnPlusMin) {
     EXPECT_EQ(u.tabel[2][10], "92,0");
     // Player 3: 90,8 over 80, 92..95 against the five earlier scores 92..96 (94).
     EXPECT_EQ(u.tabel[2][4], "-3,2");
+}
+
+// The change of the average compares the last N scores with the N before the latest.
+TEST(RankLijsten, PlusMinVolgtHetAantalLaatsteScores) {
+    for (auto [n, verwacht] : {std::pair{3, "+10,0"}, {5, "+6,0"}}) {
+        Lijst o(1);
+        o.st.AantRanks = n;
+        const char* scores[] = {"50", "50", "50", "60", "70", "80"};  // Zit-1 .. Zit-6, the newest last
+        for (int z = 0; z < 6; ++z) o.st.Tabel(1, 6 + z) = QString::fromLatin1(scores[z]);
+        o.st.Tabel(1, 4).clear();
+        ASSERT_TRUE(modRKacties::BerekenGemiddelden(o.st, n));
+        EXPECT_EQ(modUitvoer::PlusMin(o.st, 1), QString::fromLatin1(verwacht)) << "N = " << n;
+    }
+}
+
+TEST(RankLijsten, CsvMaaktDeMapEnNoemtHetPad) {
+    Lijst o(2);
+    o.st.DocumentenMap = o.pad("Documenten");
+    QDir().mkpath(o.st.DocumentenMap);
+    const auto u = o.bereken();
+    ASSERT_TRUE(modUitvoer::SchrijfCsv(o.st, u));
+    EXPECT_TRUE(QFile::exists(o.pad("Documenten/NBB4-Diversen/RankpuntenIndiv.csv")));
+    // A Documents folder that is not there: the message names the file it could not write.
+    o.st.DocumentenMap = o.pad("Weg/Documenten");
+    EXPECT_FALSE(modUitvoer::SchrijfCsv(o.st, u));
+    EXPECT_TRUE(o.meldingen.teksten().last().startsWith("Fout bij het opslaan van de CSV-data in '" +
+                                                        o.pad("Weg/Documenten/NBB4-Diversen/RankpuntenIndiv.csv") + "'"))
+        << o.meldingen.teksten().last().toStdString();
 }
 
 TEST(RankLijsten, PaginaOpHetOpnamevlak) {

@@ -2,6 +2,7 @@
 // also saved there as a PNG, to be looked at.
 #include "../core/TestHulp.h"
 #include "Modaal.h"
+#include "Vensterkeuring.h"
 #include "Voorbeeldvenster.h"
 #include "diaCriteriaPrimset.h"
 #include "frmBereken.h"
@@ -11,7 +12,13 @@
 #include "frmUitvoer.h"
 #include "modSessies.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QCheckBox>
+#include "modRKacties.h"
 #include <QDateTime>
 #include <QDirIterator>
 #include <QPlainTextEdit>
@@ -22,6 +29,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+
+// Every window these tests show is checked as it closes: it fits a small screen, its captions
+// read whole and its controls do not lie over each other.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten({
+    {"frmUitvoer", "Text1", "the explanation box stands over the page of the list, where its place is given"},
+    {"frmUitvoer", "cmdPrintText1", "the explanation box's buttons stand in its lower right corner"},
+    {"frmUitvoer", "cmdSluitText1", "the explanation box's buttons stand in its lower right corner"},
+});
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -184,6 +199,265 @@ TEST(DemoClub, EenAndereSessieLaadtHaarVasteParen) {
     EXPECT_EQ(o.st.VastePaarkeys, modSessies::HaalPaarkeys(o.st, QStringLiteral("Gr01-")));
     EXPECT_EQ(o.st.VastePaarkeys.count(u'#'), 3);  // the three fixed pairs of Gr01-
     EXPECT_NE(o.st.VastePaarkeys, dinsdag);
+}
+
+namespace {
+
+// A copy of the demo club; the ranking sessions listed Dinsdag, Winter, Demo (newest first).
+struct Demo : test::Omgeving {
+    Demo() {
+        KopieerMap(QStringLiteral(RANKING_DEMO), tmp.path());
+        ZetRankingTijden(pad("Rankings"), {"Demo ranking", "Winter 2026", "Dinsdag ranking"});
+        st.DocumentenMap = pad("Documenten");
+        st.ParenPerGroep = 1;
+    }
+};
+
+void KiesSessie(frmMain& w, const char* naam) {
+    const int i = w.cmbRankComps->findText(QString::fromUtf8(naam));
+    ASSERT_GE(i, 0) << naam;
+    w.cmbRankComps->setCurrentIndex(i);
+    w.cmbRankComps_Click();
+}
+
+// Steps 1 to 3 of the result window on a loose session, stored in the column offered.
+void VerwerkLosseZitting(frmMain& w, const char* zitting) {
+    w.cmdVerwerkUitslag->click();
+    frmBereken* b = w.bereken();
+    ASSERT_NE(b, nullptr);
+    b->optKiesLosseZit->click();
+    const int i = b->cmbZittingen->findText(QString::fromUtf8(zitting));
+    ASSERT_GE(i, 0);
+    b->cmbZittingen->setCurrentIndex(i);
+    b->cmbZittingen_Click();
+    b->cmdHaalZit->click();
+    ASSERT_TRUE(b->cmdBerekenRP->isEnabled());
+    b->cmdBerekenRP->click();
+    ASSERT_TRUE(b->cmdVulRankingDim->isEnabled());
+    ToonModaal() = [](QDialog& d) { static_cast<diaRankzit&>(d).cmdOpslaan->click(); };
+    b->cmdVulRankingDim->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
+    b->close();
+}
+
+}  // namespace
+
+// Ranking opens on the session used last, by its name, although a store made that session's
+// folder the newest and so moved it in the list; choosing a session writes no table.
+TEST(DemoClub, DeLaatstGebruikteSessieOpNaam) {
+    Demo o;
+    {
+        frmMain w(o.st);
+        w.show();
+        w.Form_Load();
+        ASSERT_EQ(w.cmbRankComps->currentText(), "Dinsdag ranking");
+        EXPECT_FALSE(QFile::exists(o.pad("Rankings/Dinsdag ranking/RankDim.txt")));
+        KiesSessie(w, "Demo ranking");
+        ASSERT_EQ(w.cmbRankComps->currentIndex(), 2);
+        VerwerkLosseZitting(w, "Ranking procent");
+        EXPECT_TRUE(o.meldingen.teksten().contains("20 rankings verwerkt."));
+        w.cmdEinde->click();
+    }
+    EXPECT_EQ(o.bytes("Ranks.ini"), QByteArray("\"RCINDEX=2\"\r\n\"RCNAAM=Demo ranking\"\r\n"));
+    EXPECT_FALSE(QFile::exists(o.pad("Rankings/Dinsdag ranking/RankDim.txt")));
+    frmMain w2(o.st);
+    w2.Form_Load();
+    EXPECT_EQ(w2.cmbRankComps->currentText(), "Demo ranking");
+    EXPECT_EQ(w2.cmbRankComps->currentIndex(), 0);  // now the newest folder
+    // An older Ranks.ini, with the position only, is still read.
+    o.schrijf("Ranks.ini", {"\"RCINDEX=1\""});
+    frmMain w3(o.st);
+    w3.Form_Load();
+    EXPECT_EQ(w3.cmbRankComps->currentText(), "Dinsdag ranking");
+}
+
+// The loose session chosen last is found again by name when the main program's session is
+// not among the loose ones, and Ranking.ini keeps the position of the one shown.
+TEST(DemoClub, DeLosseZittingOpNaam) {
+    Demo o;
+    o.st.ActieveZitting = QStringLiteral("Niet aanwezig");
+    frmMain w(o.st);
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    w.cmdVerwerkUitslag->click();
+    frmBereken* b = w.bereken();
+    b->optKiesLosseZit->click();
+    const int i = b->cmbZittingen->findText(QStringLiteral("Zomer week 2"));
+    ASSERT_GE(i, 1);
+    b->cmbZittingen->setCurrentIndex(i);
+    b->cmbZittingen_Click();
+    b->cmdEinde->click();
+    auto ini = tlm::LeesRegels(o.st.RankingIniPad);
+    ASSERT_TRUE(ini);
+    EXPECT_TRUE(ini->contains("\"LZNAAM=Zomer week 2\""));
+    EXPECT_TRUE(ini->contains(QStringLiteral("\"LZINDEX=%1\"").arg(i)));
+    // A new loose session moves every position; the window still shows the same one.
+    o.schrijf("Zittingen/Nieuwste/Zitdata.txt", {"\"Nieuwste\"", "\"Nieuwste\"", "\"31-12-2026\""});
+    KiesSessie(w, "Demo ranking");
+    w.cmdVerwerkUitslag->click();
+    EXPECT_EQ(w.bereken()->cmbZittingen->currentText(), "Zomer week 2");
+    ini = tlm::LeesRegels(o.st.RankingIniPad);
+    EXPECT_TRUE(ini->contains(QStringLiteral("\"LZINDEX=%1\"").arg(i + 1)));
+}
+
+// A session cell that is no number is not counted as 0: storing a session is refused with the
+// player and the column, and the table file stays as it was.
+TEST(DemoClub, GeenGetalInDeTabelWeigertHetOpslaan) {
+    Demo o;
+    QByteArray tabel = o.bytes("Rankings/Demo ranking/RankDim.txt");
+    const qsizetype greet = tabel.indexOf("\"Greet van der Laan\"");
+    ASSERT_GT(greet, 0);
+    const qsizetype cel = tabel.indexOf("\" 81,33333\"", greet);
+    ASSERT_GT(cel, 0);
+    tabel.replace(cel, 11, "\"abc\"");
+    o.schrijf("Rankings/Demo ranking/RankDim.txt", QString::fromLatin1(tabel).split("\r\n").mid(0, 203));
+    const QByteArray voor = o.bytes("Rankings/Demo ranking/RankDim.txt");
+    frmMain w(o.st);
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    VerwerkLosseZitting(w, "Ranking procent");
+    EXPECT_TRUE(o.meldingen.teksten().last().startsWith(
+        "De score 'abc' van speler Greet van der Laan (100007) in kolom Zit-10 is geen getal."))
+        << o.meldingen.teksten().last().toStdString();
+    EXPECT_FALSE(o.meldingen.teksten().join('|').contains("rankings verwerkt"));
+    EXPECT_EQ(voor, o.bytes("Rankings/Demo ranking/RankDim.txt"));
+}
+
+// The pair championship lists fixed pairs only, not two players who each have a fixed partner.
+TEST(DemoClub, ParenKampioenAlleenVasteParen) {
+    Demo o;
+    frmMain w(o.st);
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    ToonModaal() = [](QDialog& d) { static_cast<diaCriteriaPrimset&>(d).cmdOK->click(); };
+    w.cmdPrimset->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
+    ASSERT_NE(w.uitvoer(), nullptr);
+    const auto& u = w.uitvoer()->uitvoer();
+    QStringList paren;
+    for (int j = 1; j <= u.aantalRegels(); ++j) paren << u.tabel[static_cast<size_t>(j)][5].mid(5);
+    EXPECT_FALSE(paren.isEmpty());
+    const QStringList vast = {"Anneke Brouwer - Bart de Vries", "Carla Smit - Dirk van Dam", "Els Mulder - Frits Bosman"};
+    for (const QString& p : paren) EXPECT_TRUE(vast.contains(p)) << p.toStdString();
+    EXPECT_FALSE(paren.contains("Bart de Vries - Carla Smit"));
+    EXPECT_FALSE(paren.contains("Dirk van Dam - Els Mulder"));
+}
+
+// "Tekst verkleinen" is kept in the session's settings; the competition list and the chart
+// give their captions the room they need.
+TEST(DemoClub, TekstVerkleinenEnOpschriftenHeel) {
+    Demo o;
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    w.cmdToonRanking->click();
+    frmToonRk* v = w.viewer();
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(v->chkTekstklein->isChecked());
+    v->chkTekstklein->click();
+    EXPECT_TRUE(tlm::LeesRegels(o.st.RankingIniPad)->contains("\"TXTKL=1\""));
+    v->close();
+    KiesSessie(w, "Winter 2026");
+    KiesSessie(w, "Demo ranking");
+    w.cmdToonRanking->click();
+    EXPECT_TRUE(v->chkTekstklein->isChecked());
+    v->close();
+
+    w.cmdVerwerkUitslag->click();
+    frmBereken* b = w.bereken();
+    b->optKiesCompZit->click();
+    ASSERT_GT(b->cmbComps->count(), 1);
+    QTest::qWait(100);  // a list follows its entries after a short timer, the layout after it
+    for (QComboBox* c : {b->cmbComps, b->cmbRondes, b->cmbCompZits}) {
+        QStyleOptionComboBox optie;
+        optie.initFrom(c);
+        optie.editable = false;
+        const QRect veld = c->style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, c);
+        for (int i = 0; i < c->count(); ++i)
+            EXPECT_GE(veld.width(), c->fontMetrics().horizontalAdvance(c->itemText(i)))
+                << c->objectName().toStdString() << ": " << c->itemText(i).toStdString();
+    }
+    b->optKiesLosseZit->click();
+    b->cmdHaalZit->click();
+    b->cmdBerekenRP->click();
+    b->cmdToonRP->click();
+    auto* grafiek = b->findChild<frmToonBer*>();
+    ASSERT_NE(grafiek, nullptr);
+    for (int c = 0; c < 7; ++c) {
+        const QRectF label = grafiek->P1->lijnLabel(c);
+        EXPECT_TRUE(grafiek->P1->kader().contains(label)) << "Lijn-" << char('A' + c);
+        EXPECT_TRUE(QRectF(grafiek->P1->rect()).contains(label));
+    }
+    Bewaar(grafiek, "frmToonBer_heel");
+    grafiek->close();
+    b->close();
+}
+
+// Every window of Ranking, opened on the demo club as a user opens it, so that the window
+// check sees each one: fits a small screen, captions whole, no controls over each other.
+TEST(DemoClub, AlleVensters) {
+    Demo o;
+    o.st.MaakPDF = 1;
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    QStringList geopend;
+    const auto toon = [&geopend](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        geopend << d.objectName();
+        d.reject();
+    };
+    ToonModaal() = toon;
+    w.cmdInstel->click();
+    w.cmdMaakNieuw->click();
+    w.cmdDBgrootte->click();
+    w.cmdVerwerkUitslag->click();
+    frmBereken* b = w.bereken();
+    b->optKiesCompZit->click();
+    QTest::qWait(50);
+    Bewaar(b, "frmBereken_competitie");
+    b->optKiesLosseZit->click();
+    b->cmdHints->click();
+    b->cmdHaalZit->click();
+    b->cmdBerekenRP->click();
+    b->cmdToonRP->click();
+    b->cmdVulRankingDim->click();
+    for (QWidget* g : b->findChildren<frmToonBer*>()) {
+        geopend << g->objectName();
+        g->close();
+    }
+    geopend << b->objectName();
+    b->close();
+    w.cmdToonRanking->click();
+    frmToonRk* v = w.viewer();
+    v->cmdHints->click();
+    QApplication::processEvents();
+    Bewaar(v, "frmToonRk_hints");
+    for (QPushButton* k : {v->cmdClearkol, v->cmdVerwSpeler, v->cmdNieuwSeizoen, v->cmdToonLijnS, v->cmdToonTooltips})
+        k->click();
+    for (QDialog* d : v->findChildren<QDialog*>()) {
+        if (!d->isVisible()) continue;
+        geopend << d->objectName();
+        d->close();
+    }
+    geopend << v->objectName();
+    v->close();
+    for (QPushButton* k : {w.cmdRankSpeler, w.cmdRankPaar, w.cmdSpelerk, w.cmdPrimset}) {
+        k->click();
+        frmUitvoer* u = w.uitvoer();
+        ASSERT_NE(u, nullptr);
+        geopend << u->objectName();
+        if (u->cmbControle->isVisible() && u->cmbControle->count() > 1) {
+            u->cmbControle->setCurrentIndex(1);
+            u->cmdBereken->click();
+        }
+        u->close();
+    }
+    w.close();
+    EXPECT_EQ(geopend.size(), 17) << geopend.join(u',').toStdString();
 }
 
 }  // namespace democlub_test

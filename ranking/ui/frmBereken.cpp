@@ -30,6 +30,8 @@
 #include <QVBoxLayout>
 #include <QPainter>
 
+#include <cmath>
+
 namespace ranking {
 
 using modBereken::Bron;
@@ -81,6 +83,11 @@ frmBereken::frmBereken(RankStaat& st, frmMain* hoofd) : QWidget(hoofd, Qt::Windo
     txtXMLbestand->setReadOnly(true);
     cmdXMLUitslagHelp = Maak<QPushButton>(bron, "cmdXMLUitslagHelp", QStringLiteral("?"));
     Label19 = Maak<QLabel>(bron, "Label19");
+    // The lists are as wide as their longest entry: a competition name reads whole.
+    for (QComboBox* c : {cmbComps, cmbRondes, cmbCompZits, cmbZittingen}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        c->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
     bl->addWidget(optKiesCompZit, 0, 0, 1, 4);
     m_compLabels = {new QLabel(QStringLiteral("Kies een Competitie:"), bron), new QLabel(QStringLiteral("Kies een Ronde:"), bron),
                     new QLabel(QStringLiteral("Kies een Zitting:"), bron)};
@@ -312,7 +319,6 @@ void frmBereken::ToonBron(Bron b) {
     cmdVulRankingDim->setEnabled(false);
     LeegResultaat(false);
     m_st.UitslagBron = static_cast<int>(b);
-    modAlgemeen::SchrijfRankingIni(m_st);
 }
 
 void frmBereken::ZetButler(int butler) {
@@ -326,6 +332,9 @@ void frmBereken::optKiesLosseZit_Click() {
     m_losse = modBereken::LosseZittingen(m_st, &voorkeur);
     cmbZittingen->clear();
     for (const auto& z : m_losse) cmbZittingen->addItem(z.naam);
+    // The main program's session first; else the one chosen last, by name (the list is by
+    // date, so a new session moves every position), else by its stored position.
+    if (voorkeur < 0 && !m_st.LosseZittingNaam.isEmpty()) voorkeur = cmbZittingen->findText(m_st.LosseZittingNaam);
     if (voorkeur >= 0) m_st.LosseZittingIndex = voorkeur;
     if (cmbZittingen->count() > 0) {
         cmbZittingen->setCurrentIndex(m_st.LosseZittingIndex < cmbZittingen->count() ? m_st.LosseZittingIndex : 0);
@@ -333,6 +342,7 @@ void frmBereken::optKiesLosseZit_Click() {
     }
     txtXMLbestand->clear();
     Label19->clear();
+    modAlgemeen::SchrijfRankingIni(m_st);
 }
 
 void frmBereken::optKiesCompZit_Click() {
@@ -347,6 +357,7 @@ void frmBereken::optKiesCompZit_Click() {
     cmbComps->setEnabled(cmbComps->count() != 1);
     txtXMLbestand->clear();
     Label19->clear();
+    modAlgemeen::SchrijfRankingIni(m_st);
 }
 
 void frmBereken::optUitslagNBBR4_Click() {
@@ -354,17 +365,20 @@ void frmBereken::optUitslagNBBR4_Click() {
     txtXMLbestand->clear();
     Label19->clear();
     modAlgemeen::MaakMapAlsNodig(tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("NBB4-Uitslagen")));
+    modAlgemeen::SchrijfRankingIni(m_st);
 }
 
 void frmBereken::optKiesZOD28_Click() {
     ToonBron(Bron::Zod28);
     txtZOD28->clear();
     Label19->clear();
+    modAlgemeen::SchrijfRankingIni(m_st);
 }
 
 void frmBereken::cmbZittingen_Click() {
     LeegResultaat();
     m_st.LosseZittingIndex = cmbZittingen->currentIndex();
+    m_st.LosseZittingNaam = cmbZittingen->currentText();
     cmdBerekenRP->setEnabled(false);
     cmdVulRankingDim->setEnabled(false);
     if (optKiesLosseZit->isChecked())
@@ -663,7 +677,8 @@ frmToonBer::frmToonBer(const RankStaat& st, const modBereken::Uitslag& u, int lz
     auto* l = new QVBoxLayout(this);
     P1 = new Tekening(this);
     P1->setObjectName(QStringLiteral("P1"));
-    P1->setMinimumSize(800, 420);
+    // Seven columns of 30 mm and the frame's margins; the scale of 100 and its base line.
+    P1->setMinimumSize(static_cast<int>(std::ceil(222 * P1->mm())), static_cast<int>(std::ceil(112 * P1->mm())));
     l->addWidget(P1, 1);
     auto* terug = new QPushButton(QStringLiteral("Terug"), this);
     terug->setObjectName(QStringLiteral("cmdEinde"));
@@ -672,17 +687,38 @@ frmToonBer::frmToonBer(const RankStaat& st, const modBereken::Uitslag& u, int lz
     resize(867, 510);
 }
 
+double frmToonBer::Tekening::mm() const { return logicalDpiX() / 25.4; }
+
+QFont frmToonBer::Tekening::letter() const {
+    QFont font(QStringLiteral("Liberation Sans"), 7);
+    return font;
+}
+
+QRectF frmToonBer::Tekening::kader() const {
+    const double k = mm();
+    const double w = width() / k - 8, b = height() / k - 4;
+    return QRectF(QPointF(4 * k, (b - 100) * k), QPointF((4 + w) * k, b * k));
+}
+
+QRectF frmToonBer::Tekening::lijnLabel(int c) const {
+    const double k = mm();
+    const double b = height() / k - 4;
+    const QString t = QStringLiteral("Lijn-") + QChar(u'A' + c);
+    const QFontMetricsF fm(letter(), const_cast<Tekening*>(this));
+    const QPointF basis((9 + c * 30) * k, (b - 4) * k);
+    return QRectF(basis.x(), basis.y() - fm.ascent(), fm.horizontalAdvance(t), fm.height());
+}
+
 void frmToonBer::Tekening::paintEvent(QPaintEvent*) {
     auto* f = static_cast<frmToonBer*>(window());
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    const double k = width() / 200.0;  // millimetres across the box
+    const double k = mm();
     const double w = width() / k - 8, b = height() / k - 4;
     const auto pt = [&](double x, double y) { return QPointF(x * k, y * k); };
     p.setPen(QColor(200, 200, 200));
-    p.drawRect(QRectF(pt(4, b - 100), pt(4 + w, b)));
-    QFont font(QStringLiteral("Liberation Sans"), 7);
-    p.setFont(font);
+    p.drawRect(kader());
+    p.setFont(letter());
     for (int v = 0; v <= 100; v += 10) {
         p.setPen(QColor(200, 200, 200));
         p.drawLine(pt(4, b - v), pt(4 + w, b - v));

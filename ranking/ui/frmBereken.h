@@ -101,6 +101,13 @@ public:
     class Tekening : public QWidget {
     public:
         using QWidget::QWidget;
+        // Pixels per millimetre of the chart: real millimetres, so that the texts keep the
+        // room their font needs whatever the window's size.
+        double mm() const;
+        // The grey frame and the place of the caption "Lijn-A".."Lijn-G" of column c (0..6).
+        QRectF kader() const;
+        QRectF lijnLabel(int c) const;
+        QFont letter() const;
 
     protected:
         void paintEvent(QPaintEvent*) override;

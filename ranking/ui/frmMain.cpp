@@ -240,7 +240,7 @@ frmMain::frmMain(RankStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     connect(cmdSpelerk, &QPushButton::clicked, this, [this] { OpenUitvoer(3); });
     connect(cmdDBgrootte, &QPushButton::clicked, this, [this] {
         if (cmbRankComps->currentIndex() < 0) return;
-        if (!m_st.AlleenLezen) modRKacties::LeesRankDim(m_st);
+        if (!m_st.AlleenLezen && tlm::BestaatBestand(m_st.RankDimPad)) modRKacties::LeesRankDim(m_st);
         frmDBgrootte d(m_st, this);
         ToonModaal()(d);
         if (m_viewer && m_viewer->isVisible()) m_viewer->Starten();
@@ -288,7 +288,9 @@ void frmMain::Form_Load() {
         m_st.meldingen.informatie(QStringLiteral("U moet beginnen met het aanmaken van een Ranking-competitie, daarna kunt u de instellingen doen."),
                                   m_st.titel);
     } else {
-        cmbRankComps->setCurrentIndex(index < cmbRankComps->count() ? index : 0);
+        // The session used last by its name; an older Ranks.ini has only its position.
+        const int opNaam = m_st.RankSessieNaam.isEmpty() ? -1 : cmbRankComps->findText(m_st.RankSessieNaam);
+        cmbRankComps->setCurrentIndex(opNaam >= 0 ? opNaam : index < cmbRankComps->count() ? index : 0);
         cmbRankComps_Click();
     }
     Text1->setPlainText(Uitleg());
@@ -339,6 +341,7 @@ void frmMain::ToonInstellingen() {
 void frmMain::cmbRankComps_Click() {
     if (cmbRankComps->currentIndex() < 0) return;
     m_st.RankSessieIndex = cmbRankComps->currentIndex();
+    m_st.RankSessieNaam = cmbRankComps->currentText();
     modSessies::KiesSessie(m_st, cmbRankComps->currentText());
     if ((m_st.ParenPerGroep == 0 || m_st.ParenPerGroep == 1) && cmbLidBestand->count() > 0) {
         // The group's fixed pairs belong to the session: load them again, also when the

@@ -1,5 +1,6 @@
 #include "../core/TestHulp.h"
 #include "Modaal.h"
+#include "Printen.h"
 #include "frmBereken.h"
 #include "frmMain.h"
 #include "frmToonRk.h"
@@ -19,6 +20,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
+#include <QDir>
+#include <QFile>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -76,7 +82,7 @@ TEST(frmMainVenster, StartZonderSessiesEnAanmakenViaDeDialoog) {
     ToonModaal() = [](QDialog& d) { d.exec(); };
     EXPECT_EQ(w.cmbRankComps->currentText(), "Najaar");
     EXPECT_TRUE(w.Frame6->isEnabled());
-    EXPECT_TRUE(QFile::exists(o.pad("Rankings/Najaar/RankDim.txt")));
+    EXPECT_FALSE(QFile::exists(o.pad("Rankings/Najaar/RankDim.txt")));  // written at the first store
     EXPECT_TRUE(QFile::exists(o.pad("Rankings/Najaar/Ranking.ini")));
     w.txtTSP->setText(QStringLiteral("63.5"));
     emit w.txtTSP->editingFinished();
@@ -242,6 +248,143 @@ TEST(frmToonRkVenster, RechtsklikWijzigtEenCelEnWeigertEenTweedeKomma) {
     EXPECT_FALSE(v.txtCorr->isVisible());
     v.StartWijziging(3, 1);
     EXPECT_FALSE(v.txtCorr->isVisible());
+}
+
+namespace {
+// Three players with five scores each, their averages and their +of- as a store left them.
+struct Overzicht : Club {
+    frmToonRk v{st};
+    Overzicht() {
+        sessie(QStringLiteral("Winter"));
+        st.SessieNaam = QStringLiteral("Winter");
+        modRKacties::NieuweTabel(st, 200, 65);
+        st.AantRanks = 5;
+        const char* scores[3][5] = {{"80", "80", "80", "80", " 81,33333"}, {"70", "60", "50", "60", "70"},
+                                    {"90", "90", "85", "80", "75"}};
+        for (int r = 1; r <= 3; ++r) {
+            st.Tabel(r, 1) = QString::number(100000 + r);
+            st.SpelerNamen[static_cast<size_t>(100000 + r)] = QStringLiteral("Speler %1").arg(r);
+            for (int z = 0; z < 5; ++z) st.Tabel(r, 6 + z) = QString::fromLatin1(scores[r - 1][z]);
+        }
+        modRKacties::BerekenGemiddelden(st, 5);
+        st.Tabel(1, 5) = QStringLiteral("+1,3");
+        st.Tabel(2, 5) = QStringLiteral("-2,0");
+        st.Tabel(3, 5) = QStringLiteral("-1,0");
+        modRKacties::SchrijfRankDim(st);
+        v.show();
+        QApplication::setActiveWindow(&v);
+        v.Starten();
+    }
+};
+}  // namespace
+
+// Typing in the cell editor replaces the selection at the cursor, as in any text box; a
+// change recomputes that player only.
+TEST(frmToonRkVenster, TypenVervangtDeSelectieEnAlleenDieSpelerVerandert) {
+    Overzicht o;
+    o.v.StartWijziging(11, 1);  // Zit-5 of the first player
+    ASSERT_TRUE(o.v.txtCorr->isVisible());
+    EXPECT_EQ(o.v.txtCorr->text(), " 81,33333");
+    QTest::keyClick(o.v.txtCorr, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(o.v.txtCorr, QStringLiteral("5.2.1"));
+    EXPECT_EQ(o.v.txtCorr->text(), "5,21");
+    QTest::keyClick(o.v.txtCorr, Qt::Key_Return);
+    EXPECT_FALSE(o.v.txtCorr->isVisible());
+    EXPECT_EQ(o.st.Tabel(1, 10), "5,21");
+    EXPECT_EQ(o.st.Tabel(1, 4), "65,04200");
+    EXPECT_EQ(o.st.Tabel(1, 5), "-15,2");  // 65,042 against 80,26667
+    // The other players keep their average and their +of-.
+    EXPECT_EQ(o.st.Tabel(2, 5), "-2,0");
+    EXPECT_EQ(o.st.Tabel(3, 5), "-1,0");
+    EXPECT_EQ(o.st.Tabel(3, 4), "84,00000");
+    EXPECT_TRUE(tlm::LeesRegels(o.st.RankDimPad)->at(3).contains("\"5,21\""));
+
+    // In the middle of the text, at the cursor.
+    o.v.StartWijziging(7, 2);  // Zit-1 of the second player: 70
+    QTest::keyClick(o.v.txtCorr, Qt::Key_Home);
+    QTest::keyClick(o.v.txtCorr, Qt::Key_Right);
+    QTest::keyClicks(o.v.txtCorr, QStringLiteral("5"));
+    EXPECT_EQ(o.v.txtCorr->text(), "750");
+    // Pasting follows the same rule: a second comma or a letter is not taken.
+    QApplication::clipboard()->setText(QStringLiteral("1,2,3"));
+    o.v.txtCorr->paste();
+    EXPECT_EQ(o.v.txtCorr->text(), "750");
+    QTest::keyClick(o.v.txtCorr, Qt::Key_Return);
+    EXPECT_EQ(o.st.Tabel(2, 6), "750");
+}
+
+// Leaving the box by clicking elsewhere, or starting a second change, ends the first one:
+// nothing typed is dropped.
+TEST(frmToonRkVenster, VerlatenOfEenTweedeWijzigingSluitDeEersteAf) {
+    Overzicht o;
+    o.v.StartWijziging(7, 3);  // Zit-1 of the third player: 90
+    QTest::keyClick(o.v.txtCorr, Qt::Key_Backspace);
+    QTest::keyClicks(o.v.txtCorr, QStringLiteral("5"));
+    QTest::mouseClick(o.v.cmdHints, Qt::LeftButton);
+    EXPECT_FALSE(o.v.txtCorr->isVisible());
+    EXPECT_EQ(o.st.Tabel(3, 6), "95");
+    o.v.StartWijziging(7, 1);
+    QTest::keyClicks(o.v.txtCorr, QStringLiteral("1"));
+    o.v.StartWijziging(8, 1);
+    EXPECT_EQ(o.st.Tabel(1, 6), "801");
+    EXPECT_TRUE(o.v.txtCorr->isVisible());
+    EXPECT_EQ(o.v.txtCorr->text(), "80");
+    // Nothing typed: leaving stores the same value.
+    QTest::mouseClick(o.v.cmdHints, Qt::LeftButton);
+    EXPECT_FALSE(o.v.txtCorr->isVisible());
+    EXPECT_EQ(o.st.Tabel(1, 7), "80");
+}
+
+// The clean-ups and the print of the viewer: each asks first, writes at once and redraws.
+TEST(frmToonRkVenster, KolomZesLegenTabelLegenEnPrinten) {
+    Overzicht o;
+    o.st.SpelerNamen[100002] = QStringLiteral("Een naam van dertig tekens lang");
+    o.v.Starten();
+    EXPECT_FALSE(o.v.cmdClearTabel->isEnabled());  // session values exist
+    EXPECT_EQ(o.v.cmdClearTabel->text(), "Maak kolom 1 t/m 6 schoon");
+    const QByteArray voor = o.bytes("Rankings/Winter/RankDim.txt");
+    o.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+    o.v.cmdVerwKolom6->click();
+    EXPECT_EQ(o.meldingen.teksten().last(), "Weet u zeker dat alle gegevens van kolom 6 gewist mogen worden?");
+    EXPECT_EQ(voor, o.bytes("Rankings/Winter/RankDim.txt"));
+    const QString gem = o.st.Tabel(1, 4);
+    o.v.cmdVerwKolom6->click();
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(o.st.Tabel(r, 5), "") << r;
+    EXPECT_EQ(o.st.Tabel(1, 4), gem);
+    EXPECT_FALSE(o.bytes("Rankings/Winter/RankDim.txt").contains("-2,0"));
+
+    tlm::TestPrinterkeuze printer;
+    printer.pdfMap = o.pad("pdf");
+    QDir().mkpath(printer.pdfMap);
+    o.v.printerkeuze = &printer;
+    printer.annuleren = true;
+    o.v.cmdPrint->click();
+    EXPECT_EQ(o.st.LeesFout, 1);
+    EXPECT_TRUE(printer.bestanden.isEmpty());
+    printer.annuleren = false;
+    o.v.cmdPrint->click();
+    EXPECT_EQ(o.st.LeesFout, 0);
+    ASSERT_EQ(printer.bestanden.size(), 1);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printer.bestanden[0], QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(tekst.contains("Overzicht Ranking-punten in Winter")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("Een naam van dertig teken ")) << tekst.toStdString();  // cut after 25
+    EXPECT_FALSE(tekst.contains("dertig tekens"));
+
+    // A table without session values: emptying it, confirmed, also removes the pairs file.
+    o.schrijf("Rankings/Winter/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA06\""});
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 6; c <= 10; ++c) o.st.Tabel(r, c).clear();
+    modRKacties::SchrijfRankDim(o.st);
+    o.v.Starten();
+    ASSERT_TRUE(o.v.cmdClearTabel->isEnabled());
+    o.v.cmdClearTabel->click();
+    EXPECT_TRUE(o.meldingen.teksten().contains("De tabel is nu schoon!"));
+    EXPECT_FALSE(QFile::exists(o.pad("Rankings/Winter/RankZitPa.txt")));
+    EXPECT_EQ(o.st.Tabel(1, 1), "");
+    EXPECT_FALSE(o.bytes("Rankings/Winter/RankDim.txt").contains("100001"));
 }
 
 }  // namespace frmmain_test

@@ -8,6 +8,7 @@
 #include "Printen.h"
 #include "frmLijnSwitchOverz.h"
 #include "frmMain.h"
+#include "modAlgemeen.h"
 #include "modOpschonen.h"
 #include "RankStaat.h"
 #include "modRKacties.h"
@@ -25,9 +26,11 @@
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QFile>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QRegularExpressionValidator>
 
 namespace ranking {
 
@@ -196,7 +199,8 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     ol->addWidget(Label2, 1);
-    Frame5 = new QGroupBox(QStringLiteral("Hints"), onder);
+    // The hints lie over the grid, above the bottom panel at the right, each on one line.
+    Frame5 = new QGroupBox(QStringLiteral("Hints"), this);
     Frame5->setObjectName(QStringLiteral("Frame5"));
     Frame5->setStyleSheet(QStringLiteral("QGroupBox { background-color: #FFFFC0; } QLabel { color: blue; font-weight: bold; }"));
     auto* hl = new QVBoxLayout(Frame5);
@@ -208,7 +212,6 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
     cmdSluit = knop(Frame5, "cmdSluit", QStringLiteral("Sluit"));
     hl->addWidget(cmdSluit);
     Frame5->setVisible(false);
-    ol->addWidget(Frame5);
     auto* midden = new QGridLayout;
     cmdToonTooltips = knop(onder, "cmdToonTooltips", QStringLiteral("Toon Zit-kolom specificatie"));
     cmdToonTooltips->setStyleSheet(QStringLiteral("background-color: #C0FFC0;"));
@@ -246,10 +249,16 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
     connect(P1, &RasterVlak::rechtsGeklikt, this, [this](int d, int p) { StartWijziging(d, p); });
     txtCorr = new QLineEdit(P1->viewport());
     txtCorr->setObjectName(QStringLiteral("txtCorr"));
-    txtCorr->setStyleSheet(QStringLiteral("background-color: #FFFF00; font-weight: bold;"));
+    txtCorr->setStyleSheet(QStringLiteral("background-color: #FFFF00;"));
+    QFont corr(QStringLiteral("MS Sans Serif"));
+    corr.setPointSizeF(8.25);
+    corr.setBold(true);
+    txtCorr->setFont(corr);
+    // What is pasted follows the same rule as what is typed.
+    txtCorr->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*,?[0-9]*")), txtCorr));
     txtCorr->setVisible(false);
     txtCorr->installEventFilter(this);
-    connect(txtCorr, &QLineEdit::editingFinished, this, [this] { EindeWijziging(); });
+    connect(txtCorr, &QLineEdit::returnPressed, this, [this] { EindeWijziging(); });
     connect(cmdVerwKolom6, &QPushButton::clicked, this, [this] { cmdVerwKolom6_Click(); });
     connect(cmdClearTabel, &QPushButton::clicked, this, [this] { cmdClearTabel_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
@@ -277,10 +286,16 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
         d->setAttribute(Qt::WA_DeleteOnClose);
         d->show();
     });
-    connect(cmdHints, &QPushButton::clicked, this, [this] { Frame5->setVisible(true); });
+    connect(cmdHints, &QPushButton::clicked, this, [this] {
+        Frame5->setVisible(true);
+        PlaatsHints();
+    });
     connect(cmdSluit, &QPushButton::clicked, this, [this] { Frame5->setVisible(false); });
     connect(cmdEinde, &QPushButton::clicked, this, &QWidget::close);
-    connect(chkTekstklein, &QCheckBox::clicked, this, [this] {
+    connect(chkTekstklein, &QCheckBox::clicked, this, [this](bool aan) {
+        // The choice is kept with the session's settings.
+        m_st.TxtKl = aan ? 1 : 0;
+        if (!m_st.RankingIniPad.isEmpty()) modAlgemeen::SchrijfRankingIni(m_st);
         P1->gemarkeerdeRij = -1;
         Starten();
     });
@@ -291,7 +306,22 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
     });
 }
 
+void frmToonRk::PlaatsHints() {
+    if (!Frame5->isVisible()) return;
+    Frame5->adjustSize();
+    const QWidget* onder = findChild<QWidget*>(QStringLiteral("P9"));
+    const int boven = onder ? onder->y() : height();
+    Frame5->move(std::max(0, width() - Frame5->width() - 10), std::max(0, boven - Frame5->height() - 4));
+    Frame5->raise();
+}
+
+void frmToonRk::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    PlaatsHints();
+}
+
 void frmToonRk::Starten() {
+    chkTekstklein->setChecked(m_st.TxtKl == 1);
     const QString n = QString::number(m_st.AantRanks);
     Label2->setText(QStringLiteral("- De voorste ") + n +
                     QStringLiteral(" Zit-kolommen zijn de fictieve start-rankings. Dat is in TLM het Rank gemiddelde van de "
@@ -308,6 +338,7 @@ void frmToonRk::Starten() {
         QStringLiteral("- U kunt, indien nodig, het aantal regels of kolommen aanpassen in het voorscherm bij 'Sessie-Instellingen'."),
     };
     for (int i = 0; i < 8; ++i) Frame5->findChild<QLabel*>(QStringLiteral("Hint%1").arg(i))->setText(hints[i]);
+    PlaatsHints();
     // The viewer shows the table as stored, under the names the member file has now.
     if (!m_st.AlleenLezen && tlm::BestaatBestand(m_st.RankDimPad)) modRKacties::LeesRankDim(m_st);
     modRKacties::VervangNamen(m_st);
@@ -340,6 +371,8 @@ void frmToonRk::ToonData() {
 }
 
 void frmToonRk::StartWijziging(int d, int positie) {
+    // A change still open is ended first: a second right click never drops it.
+    EindeWijziging();
     if (d != 5 && d < 7) return;
     if (positie < 1 || positie > static_cast<int>(m_volgorde.size())) return;  // a row without player
     CorrKolom = d;
@@ -370,6 +403,13 @@ void frmToonRk::EindeWijziging() {
 }
 
 bool frmToonRk::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtCorr && e->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+        // Leaving the box ends the change, before the control clicked reacts (the box's own
+        // menu, to paste, does not end it).
+        EindeWijziging();
+        return false;
+    }
     if (o == txtCorr && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -377,9 +417,11 @@ bool frmToonRk::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         const QString t = k->text();
-        if (t.size() == 1 && t[0].unicode() >= 32) {
-            const QString nieuw = modOpschonen::CelInvoer(txtCorr->text(), t[0]);
-            txtCorr->setText(nieuw);
+        if (t.size() == 1 && t[0].unicode() >= 15 && !(k->modifiers() & Qt::ControlModifier)) {
+            // The typed character replaces the selection at the cursor, as in any text box.
+            QString rest = txtCorr->text();
+            if (txtCorr->hasSelectedText()) rest.remove(txtCorr->selectionStart(), txtCorr->selectedText().size());
+            if (const auto teken = modOpschonen::CelTeken(rest, t[0])) txtCorr->insert(QString(*teken));
             return true;
         }
         return false;
@@ -444,9 +486,11 @@ void frmToonRk::cmdPrint_Click() {
                                      v.tekst(12, 12 + i * 4.3, regels[(p - 1) * per + i]);
                              });
     QPrinter printer;
-    tlm::SchermPrinterkeuze keuze(this);
-    const auto r = tlm::Print(doc, printer, keuze);
+    tlm::SchermPrinterkeuze scherm(this);
+    const auto r = tlm::Print(doc, printer, printerkeuze ? *printerkeuze : scherm);
     m_st.LeesFout = r.uitkomst == tlm::Printuitkomst::Geannuleerd ? 1 : 0;
+    if (r.uitkomst == tlm::Printuitkomst::Mislukt)
+        m_st.meldingen.waarschuwing(QStringLiteral("Het overzicht kon niet worden geprint.\r\n") + r.fout, m_st.titel);
 }
 
 void frmToonRk::cmd_Click(int d) {

@@ -13,6 +13,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace tlm {
+class Printerkeuze;
+}
+
 namespace ranking {
 
 struct RankStaat;
@@ -64,6 +68,8 @@ public:
     void cmdPrint_Click();
     // The printed list of the fixed columns.
     QString PrintTekst() const;
+    // The printer dialog of "Print kolom 1 t/m 6 ..."; the screen's when none is given.
+    tlm::Printerkeuze* printerkeuze = nullptr;
     modRKacties::Volgorde SorteerModus = modRKacties::Volgorde::Regnr;
     int CorrRij = 0, CorrKolom = 0;
     QLineEdit* txtCorr;
@@ -79,8 +85,10 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void PlaatsHints();
     RankStaat& m_st;
     std::vector<int> m_volgorde;
 };

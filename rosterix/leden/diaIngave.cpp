@@ -67,6 +67,8 @@ diaIngave::diaIngave(Staat& st, const Rij& rij, int regelNummer, bool aanmaken, 
         opt1[i] = new QRadioButton(this);
         opt1[i]->setObjectName(QStringLiteral("opt1_%1").arg(i));
         opt1[i]->setToolTip(QStringLiteral("Kies hier het terugkeerveld tbv snelle ingave"));
+        // The selectors are chosen with the mouse; Tab goes from field to field.
+        opt1[i]->setFocusPolicy(Qt::NoFocus);
         opt1[i]->setVisible(i >= kVoornaam);
         terugkeer->addButton(opt1[i], i);
         connect(opt1[i], &QRadioButton::clicked, this, [this, i]() { KiesTerugkeerveld(i); });
@@ -103,6 +105,7 @@ diaIngave::diaIngave(Staat& st, const Rij& rij, int regelNummer, bool aanmaken, 
             cmdH = new QPushButton(QStringLiteral("?"), this);
             cmdH->setObjectName(QStringLiteral("cmdH"));
             cmdH->setFixedWidth(22);
+            cmdH->setFocusPolicy(Qt::NoFocus);
             cmdH->setStyleSheet(QStringLiteral("background: yellow; font-weight: bold"));
             raster->addWidget(cmdH, i, 3);
             connect(cmdH, &QPushButton::clicked, this, [this]() {
@@ -154,6 +157,21 @@ diaIngave::diaIngave(Staat& st, const Rij& rij, int regelNummer, bool aanmaken, 
     l->addLayout(raster);
     l->addStretch();
     l->addLayout(knoppen);
+
+    // Tab order: the fields in column order (the gender options stand in for the locked
+    // M/V box), then OK and Annuleren.
+    QWidget* vorige = nullptr;
+    for (int i = kVoornaam; i <= kNBBnr; ++i) {
+        QWidget* w = i == kMV ? static_cast<QWidget*>(optMan) : static_cast<QWidget*>(txt1[i]);
+        if (vorige) setTabOrder(vorige, w);
+        vorige = w;
+        if (i == kMV) {
+            setTabOrder(optMan, optVrouw);
+            vorige = optVrouw;
+        }
+    }
+    setTabOrder(vorige, cmdOK);
+    setTabOrder(cmdOK, cmdAnnuleren);
 
     modLeden::LeesSpAdmIni(m_st);
     const int o = m_st.OptieIndex;

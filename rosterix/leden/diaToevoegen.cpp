@@ -35,7 +35,10 @@ diaToevoegen::diaToevoegen(Staat& st, QWidget* ouder) : QDialog(ouder), m_st(st)
     OKButton->setObjectName(QStringLiteral("OKButton"));
     cmdAnnuleren = new QPushButton(QStringLiteral("Annuleren"), this);
     cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
-    for (QPushButton* k : {cmdStart, OKButton, cmdAnnuleren}) k->setAutoDefault(false);
+    cmdHerstel = new QPushButton(QStringLiteral("Namen terugzetten uit Scorevia ..."), this);
+    cmdHerstel->setObjectName(QStringLiteral("cmdHerstel"));
+    cmdHerstel->setToolTip(QStringLiteral("Zet de spelersnamen van de laatst herstelde zitting terug in haar Spelers.txt"));
+    for (QPushButton* k : {cmdStart, OKButton, cmdAnnuleren, cmdHerstel}) k->setAutoDefault(false);
     auto* l = new QGridLayout(this);
     l->addWidget(waarschuw, 0, 0, 1, 2);
     l->addWidget(uitleg, 1, 0, 1, 2);
@@ -45,19 +48,22 @@ diaToevoegen::diaToevoegen(Staat& st, QWidget* ouder) : QDialog(ouder), m_st(st)
     l->addWidget(lstN2, 4, 0, 1, 2);
     l->addWidget(lblAantal, 5, 0, 1, 2);
     l->addWidget(cmdStart, 6, 0, 1, 2);
-    l->addWidget(cmdAnnuleren, 7, 0);
-    l->addWidget(OKButton, 7, 1);
+    l->addWidget(cmdHerstel, 7, 0, 1, 2);
+    l->addWidget(cmdAnnuleren, 8, 0);
+    l->addWidget(OKButton, 8, 1);
     connect(Combo1, &QComboBox::activated, this, &diaToevoegen::KiesZitting);
     connect(cmdStart, &QPushButton::clicked, this, &diaToevoegen::cmdStart_Click);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdAnnuleren, &QPushButton::clicked, this, &diaToevoegen::cmdAnnuleren_Click);
+    connect(OKButton, &QPushButton::clicked, this, [this] {
+        if (Opslaan()) accept();
+    });
+    connect(cmdAnnuleren, &QPushButton::clicked, this, &diaToevoegen::reject);
+    connect(cmdHerstel, &QPushButton::clicked, this, &diaToevoegen::cmdHerstel_Click);
 
     OKButton->setEnabled(false);
     cmdStart->setEnabled(false);
+    cmdHerstel->setEnabled(modRev::LaatsteRevHerstel(m_st).has_value());
     Combo1->addItems(modRev::RevZittingen(m_st));
     if (Combo1->count() > 0) KiesZitting(0);
-    modRev::VerwijderGroepSpelers(m_st, modRev::DoelGroep);
-    modRev::HerstelLaatsteRevSpelers(m_st);
 }
 
 void diaToevoegen::KiesZitting(int i) {
@@ -80,25 +86,73 @@ void diaToevoegen::KiesZitting(int i) {
 }
 
 void diaToevoegen::cmdStart_Click() {
+    std::vector<Rij> voor = m_st.SpelerTabel;
+    const long voorKey = m_st.HoogsteKey;
     const auto tekst = modRev::RevNamenToevoegen(m_st, m_spelers);
     if (!tekst) return;
-    QString fout;
-    if (!tlm::SchrijfAtomair(m_pad, tlm::NaarCp1252(*tekst + QStringLiteral("\r\n")), &fout)) {
-        m_st.env.meldingen.waarschuwing(QStringLiteral("Het bestand '") + m_pad +
-                                        QStringLiteral("' kon niet worden geschreven: ") + fout);
-        return;
-    }
+    m_voor = std::move(voor);
+    m_voorKey = voorKey;
+    m_paren = *tekst;
     cmdStart->setEnabled(false);
     Combo1->setEnabled(false);
-    m_st.env.meldingen.informatie(QStringLiteral("De spelers zijn toegevoegd."));
+    cmdHerstel->setEnabled(false);
+    m_st.env.meldingen.informatie(QStringLiteral("De spelers zijn toegevoegd.\r\n"
+                                                 "Met 'Klaar en opslaan' worden het ledenbestand en de zitting opgeslagen."));
     OKButton->setEnabled(true);
 }
 
-void diaToevoegen::cmdAnnuleren_Click() {
-    RevAfgebroken = true;
+bool diaToevoegen::Opslaan() {
+    if (!m_voor) return false;
+    std::vector<Rij> voor = std::move(*m_voor);
+    m_voor.reset();
+    const auto r = modRev::SlaRevSpelersOp(m_st, m_pad, m_paren, std::move(voor), m_voorKey);
+    if (r == modRev::RevOpslag::LedenNiet) {
+        // Nothing was stored and the table is back as it was.
+        RevAfgebroken = true;
+        QDialog::reject();
+        return false;
+    }
+    // The members are stored (also when only the session file failed, which was told).
+    RevAfgebroken = false;
+    return true;
+}
+
+diaToevoegen::~diaToevoegen() {
+    // Closed without a decision (the program ends): the players added are not kept.
+    if (m_voor) {
+        m_st.SpelerTabel = std::move(*m_voor);
+        m_st.HoogsteKey = m_voorKey;
+    }
+}
+
+void diaToevoegen::cmdHerstel_Click() {
+    const auto h = modRev::LaatsteRevHerstel(m_st);
+    if (!h) return;
+    if (!m_st.env.meldingen.vraagOKAnnuleren(QStringLiteral("De spelersnamen van zitting '") + h->zitting +
+                                             QStringLiteral("' worden teruggezet uit:\r\n") + h->bron +
+                                             QStringLiteral("\r\n\r\nHet bestand ") + h->doel +
+                                             QStringLiteral(" wordt daarbij overschreven.")))
+        return;
+    QString fout;
+    if (!modRev::HerstelRevSpelers(*h, &fout)) {
+        m_st.env.meldingen.waarschuwing(QStringLiteral("De namen konden niet worden teruggezet in '") + h->doel +
+                                        QStringLiteral("': ") + fout);
+        return;
+    }
+    m_st.env.meldingen.informatie(QStringLiteral("De spelersnamen van zitting '") + h->zitting +
+                                  QStringLiteral("' zijn teruggezet."));
+    if (Combo1->currentIndex() >= 0) KiesZitting(Combo1->currentIndex());
+}
+
+void diaToevoegen::reject() {
+    if (m_voor) {
+        m_st.SpelerTabel = std::move(*m_voor);
+        m_st.HoogsteKey = m_voorKey;
+        m_voor.reset();
+    }
     m_st.env.meldingen.informatie(QStringLiteral("Er worden geen spelers toegevoegd."));
-    modLeden::LeesSpelerHoofdbestand(m_st);
-    reject();
+    RevAfgebroken = true;
+    QDialog::reject();
 }
 
 }  // namespace rosterix

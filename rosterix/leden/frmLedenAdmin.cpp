@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -332,6 +333,11 @@ void frmLedenAdmin::Knoppen() {
     for (QWidget* w : std::initializer_list<QWidget*>{cmdWijzig, cmdVerwijder, fraVerwVT, cmdKopieer, cmdPrint,
                                                       cmdParenOnderhoud})
         w->setEnabled(rijen);
+    // A member file that was not read whole is not written: nothing that changes players.
+    if (m_st.LeesMislukt)
+        for (QWidget* w : std::initializer_list<QWidget*>{cmdAanm, cmdWijzig, cmdVerwijder, fraVerwVT, cmdKopieer,
+                                                          cmdVerplaats, cmdVerwGroep, cmdHaalNBBnamen, cmdSpToevoegen})
+            w->setEnabled(false);
     cmbVerwVan->clear();
     cmbVerwTot->clear();
     if (rijen) {
@@ -360,9 +366,14 @@ void frmLedenAdmin::MeetTekstbr_dimT() {
 
 void frmLedenAdmin::BepaalKolomBreedtes() {
     maten.KolomLinks[1] = 0;
+    // A column is never narrower than its header button needs for its title.
+    QFont kop(QStringLiteral("Arial"));
+    kop.setPointSizeF(8);
+    const QFontMetrics fm(kop);
     for (int i = 1; i <= 18; ++i) {
         double b = chkKolBr->isChecked() ? maten.KopTekstBreedte[i] + 2 * RasterMaten::CelMarge
                                          : maten.MaxTekstBreedte[i] + 4 * RasterMaten::CelMarge;
+        b = std::max(b, P1->mm(fm.horizontalAdvance(Rubrieken.value(i - 1)) + 10));
         if (b < 10) b = 10;
         maten.KolomBreedte[i] = b;
         maten.KolomLinks[i + 1] = maten.KolomLinks[i] + b;
@@ -606,11 +617,11 @@ void frmLedenAdmin::cmdVerwGroep_Click() {
 void frmLedenAdmin::cmdSpToevoegen_Click() {
     if (!modLeden::MagSchrijven(m_st)) return;
     diaToevoegen d(m_st, this);
-    KiesGroep(6);
-    KiesGroep(7);
     toonModaal(d);
     if (d.RevAfgebroken) return;
-    Verversen();
+    // The dialog has written the member file; it is read back and Gr08- is shown.
+    modLeden::LeesSpelerHoofdbestand(m_st);
+    maten.MaxTekstBreedte.fill(0);
     KiesGroep(7);
 }
 

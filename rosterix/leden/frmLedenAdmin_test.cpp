@@ -3,13 +3,18 @@
 #include "Rekenprogramma.h"
 #include "TestOmgeving.h"
 #include "UiTestHulp.h"
+#include "Vensterkeuring.h"
 #include "diaGroepen.h"
 #include "diaIngave.h"
 #include "diaToevoegen.h"
 #include "diaRekProgkeus.h"
 #include "diaSortlijst.h"
+#include "frmPrintIni.h"
+#include "frmParenOnderhoud.h"
+#include "frmImportNBB.h"
 #include "modLeden.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -17,12 +22,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QGroupBox>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+// Every window these tests show is checked as it closes: it fits a small screen, its captions
+// read whole and its controls do not lie over each other.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -545,38 +555,257 @@ TEST(frmLedenAdmin, NaMisluktLezenGeenWijzigingen) {
     v.Herlaad("HKEY=100005\r\n" + Lid(1, 100001, "Gr01-", "Jan", "Vos") + "2,100002,Gr01-,,,Dam,,\r\n");
     ASSERT_TRUE(v.st.LeesMislukt);
     const QByteArray voor = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+    EXPECT_FALSE(v.f->cmdAanm->isEnabled());
     v.f->cmdAanm_Click();  // refused before the dialog opens
     EXPECT_TRUE(v.t.env.meldingen.teksten().last().contains(QStringLiteral("niet opnieuw geschreven")));
     EXPECT_EQ(voor, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
 }
 
-TEST(diaToevoegen, DemoRevZittingKrijgtKeys) {
+namespace {
+
+// The demo club with one member in the holding group Gr08- already, and the rebuilt session
+// "Proef_Rev" whose names the dialog turns into members.
+struct RevVenster {
     TestStaat t;
-    KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
-    frmLedenAdmin f(t.st);
-    ASSERT_TRUE(f.Laden(t.map.path()));
-    f.PaneelGedrukt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
-    f.toonModaal = [](QDialog& d) {
+    frmLedenAdmin f{t.st};
+    QByteArray leden, sessie;
+    RevVenster() {
+        KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+        QByteArray b = Lees(t.pad("TLMspelers/TLMspelers.txt"));
+        b.replace("HKEY=100041\r\n", "42,100042,Gr08-,Oud,,Lid,,,,,,,M,,,,,\r\nHKEY=100042\r\n");
+        Schrijf(t.pad("TLMspelers/TLMspelers.txt"), b);
+        EXPECT_TRUE(f.Laden(t.map.path()));
+        f.PaneelGedrukt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        leden = Lees(t.pad("TLMspelers/TLMspelers.txt"));
+        sessie = Lees(t.pad("Zittingen/Proef_Rev/Spelers.txt"));
+    }
+    bool onveranderd() const {
+        return leden == Lees(t.pad("TLMspelers/TLMspelers.txt")) &&
+               sessie == Lees(t.pad("Zittingen/Proef_Rev/Spelers.txt"));
+    }
+};
+
+}  // namespace
+
+TEST(diaToevoegen, DemoRevZittingKrijgtKeys) {
+    RevVenster v;
+    v.f.toonModaal = [&v](QDialog& d) {
         auto& r = static_cast<diaToevoegen&>(d);
+        EXPECT_TRUE(v.onveranderd());  // opening writes nothing
         EXPECT_EQ(QStringLiteral("Proef_Rev"), r.Combo1->currentText());
         EXPECT_EQ(16, r.lstN2->count());
         EXPECT_FALSE(r.OKButton->isEnabled());
         r.cmdStart->click();
+        EXPECT_TRUE(v.onveranderd());  // nor does adding: only "Klaar en opslaan" stores
         EXPECT_TRUE(r.OKButton->isEnabled());
         r.OKButton->click();
-        return 1;
+        return r.result();
     };
-    f.cmdSpToevoegen_Click();
-    EXPECT_EQ(QStringLiteral("Gr08-Internet"), f.cmbGr->currentText());
-    EXPECT_EQ(13u, f.ToonGrTabel.size());  // 16 places less an absent player and a sit-out pair
-    QFile s(t.pad("Zittingen/Proef_Rev/Spelers.txt"));
-    ASSERT_TRUE(s.open(QIODevice::ReadOnly));
-    const QByteArray b = s.readAll();
-    // The new members get the keys after the demo's highest, 100041.
-    EXPECT_TRUE(b.startsWith("A01 100042 - 100043\r\n")) << b.toStdString();
-    EXPECT_TRUE(b.contains("\r\nA03 100046 - 0\r\nA04 "));
+    v.f.cmdSpToevoegen_Click();
+    EXPECT_EQ(QStringLiteral("Gr08-Internet"), v.f.cmbGr->currentText());
+    // The member that was there stays; 16 places less an absent player and a sit-out pair.
+    EXPECT_EQ(14u, v.f.ToonGrTabel.size());
+    EXPECT_TRUE(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).contains(",100042,Gr08-,Oud,,Lid,"));
+    const QByteArray b = Lees(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"));
+    // The new members get the keys after the highest, 100042.
+    EXPECT_TRUE(b.startsWith("A01 100043 - 100044\r\n")) << b.toStdString();
+    EXPECT_TRUE(b.contains("\r\nA03 100047 - 0\r\nA04 "));
     EXPECT_TRUE(b.endsWith("A08 0 - 0\r\n\r\n"));
-    EXPECT_EQ(QStringLiteral("De spelers zijn toegevoegd."), t.env.meldingen.teksten().last());
+    EXPECT_TRUE(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).startsWith("HKEY=100055\r\n"));
+}
+
+// Closing without "Klaar en opslaan" changes no file and no member, whichever way.
+TEST(diaToevoegen, SluitenZonderOpslaanVeranderdNiets) {
+    for (const char* hoe : {"sluitvak", "annuleren", "escape"}) {
+        SCOPED_TRACE(hoe);
+        RevVenster v;
+        const std::vector<Rij> tabel = v.t.st.SpelerTabel;
+        v.f.toonModaal = [hoe](QDialog& d) {
+            auto& r = static_cast<diaToevoegen&>(d);
+            r.show();
+            r.cmdStart->click();
+            if (QByteArray(hoe) == "sluitvak") r.close();
+            else if (QByteArray(hoe) == "annuleren") r.cmdAnnuleren->click();
+            else QTest::keyClick(&r, Qt::Key_Escape);
+            EXPECT_FALSE(r.isVisible());
+            return r.result();
+        };
+        v.f.cmdSpToevoegen_Click();
+        EXPECT_TRUE(v.onveranderd());
+        EXPECT_EQ(QStringLiteral("Er worden geen spelers toegevoegd."), v.t.env.meldingen.teksten().last());
+        ASSERT_EQ(tabel.size(), v.t.st.SpelerTabel.size());
+        EXPECT_EQ(100042, v.t.st.HoogsteKey);
+    }
+}
+
+// When the member file cannot be written, the session's pair file is not written either: no
+// session names keys the member file lacks.
+TEST(diaToevoegen, ZonderLedenbestandOokGeenZitting) {
+    RevVenster v;
+    const std::vector<Rij> tabel = v.t.st.SpelerTabel;
+    const QString map = v.t.pad("TLMspelers");
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), map}) != 0)
+        GTEST_SKIP() << "chattr +i is not possible here";
+    struct Terug {
+        QString map;
+        ~Terug() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), map}); }
+    } terug{map};
+    v.f.toonModaal = [](QDialog& d) {
+        auto& r = static_cast<diaToevoegen&>(d);
+        r.show();
+        r.cmdStart->click();
+        r.OKButton->click();
+        EXPECT_FALSE(r.isVisible());
+        return r.result();
+    };
+    v.f.cmdSpToevoegen_Click();
+    EXPECT_TRUE(v.onveranderd());
+    EXPECT_TRUE(v.t.env.meldingen.teksten().last().startsWith("Het spelerbestand kon niet worden geschreven"))
+        << v.t.env.meldingen.teksten().last().toStdString();
+    EXPECT_EQ(tabel.size(), v.t.st.SpelerTabel.size());
+    EXPECT_EQ(100042, v.t.st.HoogsteKey);
+}
+
+TEST(diaToevoegen, NamenTerugzettenAlleenOpVerzoek) {
+    RevVenster v;
+    Schrijf(v.t.pad("Scorevia/Rev_Clubnaam.txt"), "\"Demo\",\"Proef\"\r\n");
+    Schrijf(v.t.pad("Scorevia/Demo_Proef_Rev/Spelers.txt"), "A01 Ab Cd - Ef Gh\r\n");
+    v.f.toonModaal = [&v](QDialog& d) {
+        auto& r = static_cast<diaToevoegen&>(d);
+        EXPECT_TRUE(v.onveranderd());
+        EXPECT_TRUE(r.cmdHerstel->isEnabled());
+        v.t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+        r.cmdHerstel->click();
+        EXPECT_TRUE(v.onveranderd());
+        r.cmdHerstel->click();
+        EXPECT_EQ(QByteArray("A01 Ab Cd - Ef Gh\r\n"), Lees(v.t.pad("Zittingen/Proef_Rev/Spelers.txt")));
+        EXPECT_EQ(2, r.lstN2->count());  // the session is read again
+        r.cmdAnnuleren->click();
+        return r.result();
+    };
+    v.f.cmdSpToevoegen_Click();
+    EXPECT_EQ(v.leden, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
+}
+
+TEST(frmLedenAdmin, BeschadigdBestandNoemtRegelEnToontDeRest) {
+    Venster v;
+    const QByteArray inhoud = "HKEY=100006\r\n" + Lid(1, 100001, "Gr01-", "Jan", "Vos") + "2,100002,Gr01-,Piet\r\n" +
+                              Lid(3, 100004, "Gr01-", "Kees", "Dam") + Lid(4, 100005, "Gr01-", "Ria", "Mol");
+    Schrijf(v.t.pad("TLMspelers/TLMspelers.txt"), inhoud);
+    frmLedenAdmin f(v.st);
+    f.toonModaal = [](QDialog&) {
+        ADD_FAILURE() << "no dialog may open";
+        return 0;
+    };
+    v.t.env.meldingen.getoond.clear();
+    ASSERT_TRUE(f.Laden(v.t.map.path()));
+    ASSERT_EQ(1u, v.t.env.meldingen.getoond.size());
+    const QString m = v.t.env.meldingen.teksten()[0];
+    EXPECT_TRUE(m.contains(v.t.pad("TLMspelers/TLMspelers.txt"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("regel 3: 4 velden in plaats van 18: 2,100002,Gr01-,Piet"))) << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("nog leeg")));
+    EXPECT_EQ(QStringList({"Dam", "Mol", "Vos"}), [&f] {
+        QStringList n;
+        for (const Rij& r : f.ToonGrTabel) n << r[kAchternaam];
+        return n;
+    }());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.cmdAanm, f.cmdWijzig, f.cmdVerwijder, f.fraVerwVT, f.cmdKopieer,
+                                                      f.cmdVerwGroep, f.cmdHaalNBBnamen, f.cmdSpToevoegen})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(f.cmdPrint->isEnabled());
+    f.KiesGroep(4);  // another group: still blocked
+    EXPECT_FALSE(f.cmdAanm->isEnabled());
+    f.Selecteer(30, RasterMaten::KopHoogte + 0.5 * RasterMaten::RijHoogte);
+    f.cmdWijzig_Click();  // a double click on a row: refused with the reason
+    EXPECT_TRUE(v.t.env.meldingen.teksten().last().contains(QStringLiteral("niet opnieuw geschreven")));
+    EXPECT_EQ(inhoud, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
+}
+
+TEST(diaIngave, TabGaatVanVeldNaarVeld) {
+    Venster v;
+    Rij leeg{};
+    diaIngave d(v.st, leeg, 0, true, QStringLiteral("Gr01-"), v.f->Rubrieken);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.txt1[kVoornaam]->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Jan"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("de"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Boer"));
+    EXPECT_EQ(QStringLiteral("Jan"), d.txt1[kVoornaam]->text());
+    EXPECT_EQ(QStringLiteral("de"), d.txt1[kTusv]->text());
+    EXPECT_EQ(QStringLiteral("Boer"), d.txt1[kAchternaam]->text());
+    // On through every field to OK: each Tab lands on the next field.
+    QStringList stops;
+    for (int i = 0; i < 16; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ((QStringList{"txt1_7", "txt1_8", "txt1_9", "txt1_10", "txt1_11", "txt1_12", "optMan", "txt1_14",
+                           "txt1_15", "txt1_16", "txt1_17", "cmdOK", "cmdAnnuleren"}),
+              stops.mid(0, 13));
+}
+
+// Every window of the register, opened on the demo club as a user opens it, so that the window
+// check sees each one: fits a small screen, captions whole, no controls over each other.
+TEST(frmLedenAdmin, AlleVenstersOpDeDemoclub) {
+    TestStaat t;
+    KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+    frmLedenAdmin f(t.st);
+    ASSERT_TRUE(f.Laden(t.map.path()));
+    f.show();
+    QStringList geopend;
+    const auto toon = [&geopend](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        geopend << d.objectName();
+        d.reject();
+        return 0;
+    };
+    f.toonModaal = toon;
+    f.KiesGroep(4);  // the collecting group: every column and button
+    f.PaneelGedrukt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    f.Selecteer(30, RasterMaten::KopHoogte + 0.5 * RasterMaten::RijHoogte);
+    f.cmdWijzig_Click();
+    f.cmdMaakGrNamen_Click();
+    f.cmdKopieer_Click();
+    f.cmdVerwGroep_Click();
+    f.cmdSortlijst_Click(1);
+    f.cmdSpToevoegen_Click();
+    f.toonModaal = [&](QDialog& d) {
+        auto& w = dynamic_cast<frmImportNBB&>(d);
+        w.show();
+        t.env.meldingen.gekozenBestanden = {t.pad("Documenten/NBB4-Leden/Vrijdag 20261201.xml")};
+        w.cmdKiesExportMap->click();
+        for (int i = 0; i < w.lstNBBbest->count(); ++i) w.lstNBBbest->item(i)->setCheckState(Qt::Checked);
+        w.toonModaal = toon;
+        w.cmdControleNBBnrs->click();
+        geopend << w.objectName();
+        w.reject();
+        return 0;
+    };
+    f.cmdHaalNBBnamen_Click();
+    f.toonModaal = toon;
+    f.cmdKoppel_Click();
+    f.cmdToelichting_Click();
+    for (QDialog* d : f.findChildren<QDialog*>(QStringLiteral("frmToelichting"))) {
+        geopend << d->objectName();
+        d->close();
+    }
+    f.KiesGroep(0);
+    frmParenOnderhoud* paren = f.cmdParenOnderhoud_Click();
+    ASSERT_NE(paren, nullptr);
+    paren->toonModaal = toon;
+    paren->cmdUitleg_Click();
+    geopend << paren->objectName();
+    paren->close();
+    frmPrintIni* print = f.cmdPrint_Click();
+    ASSERT_NE(print, nullptr);
+    geopend << print->objectName();
+    print->close();
+    f.close();
+    EXPECT_EQ(geopend.size(), 13) << geopend.join(u',').toStdString();
 }
 
 }  // namespace frmledenadmin_test

@@ -248,9 +248,17 @@ void frmParenOnderhoud::cmdOntbindt_Click() {
 }
 
 void frmParenOnderhoud::cmdEinde_Click() {
-    if (L3->count() > 0 &&
-        !modParen::SchrijfParenBestand(modParen::ParenBestandPad(m_st, GekozenGroepSubgroep()), PaarRijen()))
-        m_st.env.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van Paren"));
+    if (L3->count() > 0) {
+        const QString pad = modParen::ParenBestandPad(m_st, GekozenGroepSubgroep());
+        QString fout;
+        if (!modParen::SchrijfParenBestand(pad, PaarRijen(), &fout)) {
+            // The pairs stay in the window, so that they can be saved once the cause is gone.
+            m_st.env.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van Paren in '") +
+                                            (pad.isEmpty() ? GekozenGroepSubgroep() : pad) + QStringLiteral("':\r\n") +
+                                            fout + QStringLiteral("\r\n\r\nDe paren zijn niet opgeslagen; het venster blijft open."));
+            return;
+        }
+    }
     close();
 }
 
@@ -266,7 +274,12 @@ void frmParenOnderhoud::cmdVerwParenbest_Click() {
                                     QStringLiteral(" volledig verwijderen!\r\nWeet u het zeker?"),
                                 QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
         return;
-    QFile::remove(tlm::ZoekPad(pad));
+    QFile bestand(tlm::ZoekPad(pad));
+    if (!bestand.remove()) {
+        m_st.env.meldingen.waarschuwing(QStringLiteral("Het parenbestand '") + bestand.fileName() +
+                                        QStringLiteral("' kon niet worden verwijderd: ") + bestand.errorString());
+        return;
+    }
     L3->clear();
 }
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -158,6 +159,50 @@ TEST(frmParenOnderhoud, LegeParenlijstSchrijftNietsEnVerwijderenVraagtEerst) {
     EXPECT_EQ(0, w2->L3->count());
     w2->cmdVerwParenbest->click();
     EXPECT_EQ("Parenbestand 'Gr01-' bestaat nog niet!", v.t.env.meldingen.teksten().last());
+}
+
+TEST(frmParenOnderhoud, MisluktOpslaanHoudtHetVensterOpen) {
+    ParenVenster v("");
+    // The pairs folder cannot be made: a file stands in its place.
+    ParenVensterSchrijf(v.t.pad("TLMspelers/Parenmap"), "geen map");
+    auto w = v.open();
+    w->show();
+    Kies(w->L1, 0);
+    Kies(w->L2, 1);
+    w->cmdOKE->click();
+    ASSERT_EQ(1, w->L3->count());
+    w->cmdEinde->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(1, w->L3->count());
+    const QString m = v.t.env.meldingen.teksten().last();
+    EXPECT_TRUE(m.startsWith("Fout bij het opslaan van Paren in '" + v.t.pad("TLMspelers/Parenmap/Gr01-.txt") + "'"))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains("het venster blijft open"));
+    EXPECT_EQ(QByteArray("geen map"), ParenVensterLees(v.t.pad("TLMspelers/Parenmap")));
+    // Once the cause is gone the same pairs are saved.
+    QFile::remove(v.t.pad("TLMspelers/Parenmap"));
+    w->cmdEinde->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(QByteArray("100002-100003#\r\n"), ParenVensterLees(v.t.pad("TLMspelers/Parenmap/Gr01-.txt")));
+}
+
+TEST(frmParenOnderhoud, MisluktVerwijderenWordtGemeld) {
+    ParenVenster v;
+    const QString pad = v.t.pad("TLMspelers/Parenmap/Gr01-.txt");
+    // An immutable file cannot be deleted, not even by the system's administrator.
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), pad}) != 0)
+        GTEST_SKIP() << "chattr +i is not possible here";
+    struct Terug {
+        QString pad;
+        ~Terug() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), pad}); }
+    } terug{pad};
+    auto w = v.open();
+    ASSERT_EQ(2, w->L3->count());
+    w->cmdVerwParenbest->click();
+    EXPECT_TRUE(QFile::exists(pad));
+    EXPECT_TRUE(v.t.env.meldingen.teksten().last().startsWith("Het parenbestand '" + pad + "' kon niet worden verwijderd: "))
+        << v.t.env.meldingen.teksten().last().toStdString();
+    EXPECT_EQ(2, w->L3->count());  // the pairs are still shown: the file still holds them
 }
 
 TEST(frmParenOnderhoud, GroepZonderSpelersEnUitleg) {

@@ -92,7 +92,7 @@ TEST(frmPrintIni, DemoclubLijstVoorbeeldEnPrinten) {
     EXPECT_EQ(v->cmdEinde->text(), QStringLiteral("Terug"));
     ASSERT_EQ(f->document()->tabel().PrintDim.size(), 17u);   // Gr01- with its partner dummy
     EXPECT_EQ(f->document()->tabel().PrintDim[0][2], QStringLiteral("Bakker"));
-    v->resize(900, 1000);
+    v->resize(900, 740);
     uitest::Bewaar(*v, "ledenlijst-voorbeeld.png");
 
     printer.annuleren = true;

@@ -96,49 +96,60 @@ void MaakSpelerHoofdbestandAan(Staat& st) {
 }
 
 bool LeesSpelerHoofdbestand(Staat& st) {
-    const auto mislukt = [&st]() {
+    const QString pad = tlm::ZoekPad(st.SpelerBestandPad);
+    const auto regels = tlm::LeesRegels(pad);
+    if (!regels) {
         st.LeesMislukt = true;
-        st.env.meldingen.toon(tlm::MeldingSoort::Waarschuwing, QString::fromUtf8(kLeesFout), QString(),
-                              tlm::Knoppen::OK);
+        st.env.meldingen.waarschuwing(QStringLiteral("Het spelerbestand ") + pad +
+                                      QStringLiteral(" kan niet worden gelezen.\r\n") + kAlleenLezen);
         return false;
-    };
-    const auto regels = tlm::LeesRegels(tlm::ZoekPad(st.SpelerBestandPad));
-    if (!regels) return mislukt();
-
-    // Counting pass: a failure here leaves the table as it was.
-    int aantal = 0;
+    }
+    // Every line that can be read is taken; a line that cannot is named, and then the table
+    // lacks players, so nothing may be written back from it.
     long hkey = st.HoogsteKey;
-    std::vector<QStringList> velden;
-    velden.reserve(regels->size());
-    for (const QString& r : *regels) {
+    long hoogsteGelezen = 0;
+    std::vector<Rij> tabel;
+    QStringList fouten;
+    for (qsizetype n = 0; n < regels->size(); ++n) {
+        const QString& r = regels->at(n);
         if (r.isEmpty()) continue;
         if (r.startsWith(QStringLiteral("HKEY="))) {
             const double v = tlm::Val(r.mid(5).trimmed());
             hkey = std::max<long>(MinimumKey, static_cast<long>(tlm::RondHalfEven(v)));
             continue;
         }
-        QStringList f = r.split(u',');
-        if (f.size() < 6) return mislukt();
-        if (f[5].isEmpty()) continue;
-        ++aantal;
-        velden.push_back(std::move(f));
-    }
-    st.HoogsteKey = hkey;
-    st.SpelerTabel.assign(aantal, Rij{});
-
-    // Filling pass: a short player line ends the reading; the rows before it stay.
-    long hoogsteGelezen = 0;
-    for (int i = 0; i < aantal; ++i) {
-        const QStringList& f = velden[i];
-        if (f.size() < 18) return mislukt();
-        Rij& rij = st.SpelerTabel[i];
+        const QStringList f = r.split(u',');
+        if (f.size() >= 6 && f[5].isEmpty()) continue;  // no surname: no player
+        if (f.size() < 18) {
+            fouten << QStringLiteral("regel %1: %2 velden in plaats van 18: %3")
+                          .arg(n + 1)
+                          .arg(f.size())
+                          .arg(r.left(60));
+            continue;
+        }
+        Rij rij{};
         for (int c = 1; c <= 18; ++c) rij[c] = f[c - 1];
         rij[kGroep] = rij[kGroep].left(5);
         hoogsteGelezen = std::max(hoogsteGelezen, static_cast<long>(tlm::Val(rij[kKey])));
+        tabel.push_back(std::move(rij));
     }
+    st.HoogsteKey = hkey;
     // The next key lies above every key in the file, also when it has no HKEY line.
     if (hoogsteGelezen > st.HoogsteKey) st.HoogsteKey = hoogsteGelezen;
-    st.LeesMislukt = false;
+    st.SpelerTabel = std::move(tabel);
+    st.LeesMislukt = !fouten.isEmpty();
+    if (st.LeesMislukt) {
+        constexpr qsizetype kMaxGenoemd = 10;
+        QString lijst = fouten.mid(0, kMaxGenoemd).join(QStringLiteral("\r\n"));
+        if (fouten.size() > kMaxGenoemd)
+            lijst += QStringLiteral("\r\n... en nog %1 regel(s)").arg(fouten.size() - kMaxGenoemd);
+        st.env.meldingen.waarschuwing(QStringLiteral("Het spelerbestand ") + pad +
+                                      QStringLiteral(" kan niet helemaal worden gelezen:\r\n") + lijst +
+                                      QStringLiteral("\r\n\r\nDe %1 spelers die wel gelezen konden worden, worden getoond.\r\n")
+                                          .arg(st.SpelerTabel.size()) +
+                                      kAlleenLezen);
+        return false;
+    }
     return true;
 }
 
@@ -165,7 +176,7 @@ bool MagSchrijven(Staat& st) {
     st.env.meldingen.waarschuwing(
         QStringLiteral("Het spelerbestand kon niet goed worden gelezen. Om geen spelers te verliezen "
                        "wordt het niet opnieuw geschreven: herstel eerst het bestand ") +
-        st.SpelerBestandPad + QStringLiteral("."));
+        tlm::ZoekPad(st.SpelerBestandPad) + QStringLiteral(" en start de speler-administratie opnieuw."));
     return false;
 }
 

@@ -19,7 +19,8 @@ void ZetPaden(Staat& st);
 
 // Makes the players folder and the member file, and puts "HKEY=100000" into an empty one.
 void MaakSpelerHoofdbestandAan(Staat& st);
-// Replaces the member table by the file. On a failure warns and sets LeesMislukt, after
+// Replaces the member table by the lines of the file that can be read. A file that cannot be
+// opened, or lines that cannot be read, are named in a warning and set LeesMislukt, after
 // which no write is allowed. False on a failure.
 bool LeesSpelerHoofdbestand(Staat& st);
 // Writes the member table atomically; refuses after a failed read. False when nothing was
@@ -42,7 +43,9 @@ bool SchrijfGroepNamen(Staat& st);
 void LeesSpAdmIni(Staat& st);
 bool SchrijfSpAdmIni(Staat& st);
 
-// The message shown when the member file cannot be read.
-inline constexpr const char* kLeesFout = "Het spelerbestand is nog leeg, u moet als eerste leden toevoegen!";
+// The end of the messages on a member file that cannot be read whole.
+inline const QString kAlleenLezen = QStringLiteral(
+    "Toevoegen, wijzigen en verwijderen van spelers kan pas weer als het bestand is hersteld en de "
+    "speler-administratie opnieuw is gestart.");
 
 }  // namespace rosterix::modLeden

@@ -112,15 +112,21 @@ TEST(modLeden, OnleesbaarBestandWaarschuwtEnBlokkeertSchrijven) {
     TestStaat t;
     Schrijf(t.st.SpelerBestandPad, "abc\r\n");
     EXPECT_FALSE(modLeden::LeesSpelerHoofdbestand(t.st));
-    EXPECT_EQ(QStringList{QString::fromUtf8(modLeden::kLeesFout)}, t.env.meldingen.teksten());
-    // A short player line after good ones: the rows before stay, nothing may be written.
+    // The file and the line are named (it used to be reported as an empty file).
+    ASSERT_EQ(1u, t.env.meldingen.getoond.size());
+    EXPECT_TRUE(t.env.meldingen.teksten()[0].startsWith("Het spelerbestand " + t.st.SpelerBestandPad +
+                                                        " kan niet helemaal worden gelezen:\r\nregel 1: 1 velden"));
+    // A short player line between good ones: the others are read, nothing may be written.
     TestStaat u;
     const QByteArray inhoud = "HKEY=100005\r\n" + Lid("1", "100001", "Gr01-", "Bos") + "2,100002,Gr01-,,,Dam,,\r\n" +
                               Lid("3", "100003", "Gr01-", "Vos");
     Schrijf(u.st.SpelerBestandPad, inhoud);
     EXPECT_FALSE(modLeden::LeesSpelerHoofdbestand(u.st));
     EXPECT_TRUE(u.st.LeesMislukt);
+    ASSERT_EQ(2u, u.st.SpelerTabel.size());
     EXPECT_EQ(QStringLiteral("Bos"), u.st.SpelerTabel[0][kAchternaam]);
+    EXPECT_EQ(QStringLiteral("Vos"), u.st.SpelerTabel[1][kAchternaam]);
+    EXPECT_TRUE(u.env.meldingen.teksten()[0].contains("regel 3: 8 velden in plaats van 18"));
     EXPECT_FALSE(modLeden::SchrijfSpelerHoofdbestand(u.st));
     EXPECT_EQ(inhoud, Lees(u.st.SpelerBestandPad));
     EXPECT_EQ(2u, u.env.meldingen.getoond.size());

@@ -100,10 +100,17 @@ QString ParenRegel(const QStringList& paarRijen) {
     return regel;
 }
 
-bool SchrijfParenBestand(const QString& pad, const QStringList& paarRijen) {
-    if (pad.isEmpty()) return false;
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    return tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), {ParenRegel(paarRijen)});
+bool SchrijfParenBestand(const QString& pad, const QStringList& paarRijen, QString* fout) {
+    if (pad.isEmpty()) {
+        if (fout) *fout = QStringLiteral("de naam van de groep-subgroep kan geen bestandsnaam zijn");
+        return false;
+    }
+    const QString map = QFileInfo(pad).absolutePath();
+    if (!QDir().mkpath(map)) {
+        if (fout) *fout = QStringLiteral("de map ") + map + QStringLiteral(" kan niet worden gemaakt");
+        return false;
+    }
+    return tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), {ParenRegel(paarRijen)}, fout);
 }
 
 void SorteerParen(QStringList& paarRijen) {

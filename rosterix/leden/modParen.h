@@ -36,7 +36,7 @@ QString ParenBestandPad(const Staat& st, const QString& groepSubgroep);
 QStringList LeesParenBestand(const QString& pad);
 // The file's one line from pair rows ("key name          +key name").
 QString ParenRegel(const QStringList& paarRijen);
-bool SchrijfParenBestand(const QString& pad, const QStringList& paarRijen);
+bool SchrijfParenBestand(const QString& pad, const QStringList& paarRijen, QString* fout = nullptr);
 
 // A pair row of the window from two player rows.
 QString PaarRij(const QString& rij1, const QString& rij2);

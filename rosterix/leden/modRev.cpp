@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace rosterix::modRev {
 
@@ -109,19 +110,55 @@ std::optional<QString> RevNamenToevoegen(Staat& st, const std::vector<RevSpeler>
     return tekst;
 }
 
-void HerstelLaatsteRevSpelers(const Staat& st) {
-    const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Scorevia/Rev_Clubnaam.txt")));
-    if (!inhoud) return;
+RevOpslag SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& paren, std::vector<Rij> voor,
+                          long voorKey) {
+    if (!modLeden::SchrijfSpelerHoofdbestand(st)) {
+        st.SpelerTabel = std::move(voor);
+        st.HoogsteKey = voorKey;
+        return RevOpslag::LedenNiet;
+    }
+    QString fout;
+    if (!tlm::SchrijfAtomair(zittingPad, tlm::NaarCp1252(paren + QStringLiteral("\r\n")), &fout)) {
+        st.env.meldingen.waarschuwing(QStringLiteral("De spelers staan in het ledenbestand (groep 'Gr08-'), maar het "
+                                                     "bestand '") +
+                                      zittingPad + QStringLiteral("' kon niet worden geschreven: ") + fout +
+                                      QStringLiteral("\r\nDe zitting heeft nog de namen in plaats van de keys."));
+        return RevOpslag::ZittingNiet;
+    }
+    return RevOpslag::Opgeslagen;
+}
+
+std::optional<RevHerstel> LaatsteRevHerstel(const Staat& st) {
+    const auto inhoud = tlm::LeesTekstBestand(
+        tlm::ZoekPad(tlm::PadIn(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Scorevia")), QStringLiteral("Rev_Clubnaam.txt"))));
+    if (!inhoud) return std::nullopt;
     tlm::ItemLezer items(*inhoud);
     const QString club = items.volgende().value_or(QString());
     const QString zit = items.volgende().value_or(QString());
     const QString herstelMap = tlm::RevHerstelMap(club, zit);
-    if (club.isEmpty() || !tlm::IsEnkeleNaam(herstelMap)) return;
-    const QString bron = tlm::PadIn(tlm::PadIn(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Scorevia")), herstelMap),
-                                    QStringLiteral("Spelers.txt"));
-    QFile f(bron);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    tlm::SchrijfAtomair(ZittingSpelersPad(st, zit + QStringLiteral("_Rev")), f.readAll());
+    const QString zitting = zit + QStringLiteral("_Rev");
+    if (club.isEmpty() || !tlm::IsEnkeleNaam(herstelMap) || !tlm::IsEnkeleNaam(zitting)) return std::nullopt;
+    RevHerstel h;
+    h.bron = tlm::ZoekPad(tlm::PadIn(tlm::PadIn(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Scorevia")), herstelMap),
+                                     QStringLiteral("Spelers.txt")));
+    h.doel = tlm::ZoekPad(ZittingSpelersPad(st, zitting));
+    h.zitting = zitting;
+    if (!tlm::BestaatBestand(h.bron) || !tlm::BestaatMap(QFileInfo(h.doel).absolutePath())) return std::nullopt;
+    return h;
+}
+
+bool HerstelRevSpelers(const RevHerstel& h, QString* fout) {
+    QFile f(h.bron);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (fout) *fout = f.errorString();
+        return false;
+    }
+    const QByteArray inhoud = f.readAll();
+    if (f.error() != QFile::NoError) {
+        if (fout) *fout = f.errorString();
+        return false;
+    }
+    return tlm::SchrijfAtomair(h.doel, inhoud, fout);
 }
 
 }  // namespace rosterix::modRev

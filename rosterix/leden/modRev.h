@@ -32,7 +32,20 @@ void VerwijderGroepSpelers(Staat& st, const QString& groep);
 // returns the new pair lines; empty when the keys ran out.
 std::optional<QString> RevNamenToevoegen(Staat& st, const std::vector<RevSpeler>& spelers);
 
-// The last rebuilt session's pair file is copied back from the internet-scoring folder.
-void HerstelLaatsteRevSpelers(const Staat& st);
+// Stores what RevNamenToevoegen added: first the member file, then the session's pair file
+// (so that no pair file names keys the member file lacks). On a failed member file the
+// table and the highest key go back to `voor`/`voorKey`; every failure has been told.
+enum class RevOpslag { Opgeslagen, LedenNiet, ZittingNiet };
+RevOpslag SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& paren, std::vector<Rij> voor,
+                          long voorKey);
+
+// The names file of the last session rebuilt from the site (in the internet-scoring folder)
+// and the pair file of its "_Rev" session it can be put back over; empty when there is none.
+struct RevHerstel {
+    QString bron, doel, zitting;
+};
+std::optional<RevHerstel> LaatsteRevHerstel(const Staat& st);
+// Copies the names back over the session's pair file; false (with `fout`) on a failure.
+bool HerstelRevSpelers(const RevHerstel& h, QString* fout);
 
 }  // namespace rosterix::modRev

@@ -53,7 +53,8 @@ TEST(diaControleNBB, LijstVanDeGevinkteBestandenOrdenenEnPrinten) {
         auto& c = dynamic_cast<diaControleNBB&>(d);
         ++geopend;
         // The broken file shows its own message and adds nothing; the others are listed.
-        EXPECT_TRUE(t.env.meldingen.teksten().contains("Fout bij het lezen van '' NBB4-XML-bestand"));
+        EXPECT_TRUE(t.env.meldingen.teksten().filter("Fout bij het lezen van het NBB4-XML-ledenbestand '" + leden).size() == 1)
+            << t.env.meldingen.teksten().join("|").toStdString();
         EXPECT_EQ("Controle NBB-spelers op ontbrekende NBBnrs en M/V", c.windowTitle());
         QStringList regels;
         for (const auto& r : c.lstN9) regels << r.tekst;

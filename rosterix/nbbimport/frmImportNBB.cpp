@@ -296,8 +296,10 @@ void frmImportNBB::cmdKiesExportMap_Click() {
     const QString leden = tlm::PadIn(m_st.DocumentenMap, QStringLiteral("NBB4-Leden"));
     if (ExportMap.isEmpty()) ExportMap = m_st.DocumentenMap;
     if (bron != Bron::XmlR3) ExportMap = leden;
-    const QString gekozen =
-        m_st.env.meldingen.kiesBestand(QStringLiteral("Kies 1 bestand uit de gekozen map"), bron == Bron::Csv ? ExportMap : leden);
+    const QString filter = bron == Bron::Csv ? QStringLiteral("CSV-ledenbestand (*.csv *.CSV)")
+                                             : QStringLiteral("XML-ledenbestand (*.xml *.XML)");
+    const QString gekozen = m_st.env.meldingen.kiesBestandMetFilter(QStringLiteral("Kies 1 bestand uit de gekozen map"),
+                                                                    bron == Bron::Csv ? ExportMap : leden, filter);
     if (gekozen.isEmpty()) return;
     ExportMap = QFileInfo(gekozen).absolutePath();
     lblExportMap->setText(bron == Bron::Csv     ? QStringLiteral("CSV-Ledenbestanden: ")
@@ -348,11 +350,15 @@ bool frmImportNBB::ImportUitCSV(const QString& lijstTekst) {
         } else {
             QString naam;
             const auto soort = bron == Bron::XmlR3 ? modImportNBB::XmlSoort::NBBR3 : modImportNBB::XmlSoort::NBBR4;
-            regels = modImportNBB::XmlNaarCsv(tlm::PadIn(ExportMap, lijstTekst), soort, naam);
+            const QString xml = tlm::ZoekPad(tlm::PadIn(ExportMap, lijstTekst));
+            regels = modImportNBB::XmlNaarCsv(xml, soort, naam);
             if (!regels) {
-                m_st.env.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van '") + naam +
-                                                (soort == modImportNBB::XmlSoort::NBBR3 ? QStringLiteral("' NBB3-XML-bestand")
-                                                                                        : QStringLiteral("' NBB4-XML-bestand")));
+                m_st.env.meldingen.waarschuwing(
+                    QStringLiteral("Fout bij het lezen van het ") +
+                    (soort == modImportNBB::XmlSoort::NBBR3 ? QStringLiteral("NBB3") : QStringLiteral("NBB4")) +
+                    QStringLiteral("-XML-ledenbestand '") + xml + u'\'' +
+                    (naam.isEmpty() ? QString() : QStringLiteral(" (ledenbestand '") + naam + QStringLiteral("')")) +
+                    QStringLiteral(".\r\nHet bestand is onleesbaar of heeft niet de vorm van een NBB-ledenexport."));
                 return false;
             }
         }
@@ -365,8 +371,9 @@ bool frmImportNBB::ImportUitCSV(const QString& lijstTekst) {
         tekst = tlm::LeesTekstBestand(TempCSVbestand);
     }
     if (!tekst || !modImportNBB::LeesLedenCsv(*tekst, Keuzes(), Items)) {
-        m_st.env.meldingen.waarschuwing(QStringLiteral("Fout bij lezen van het lezen van '") + ImportSubgroep +
-                                        QStringLiteral("' CSV-bestand.\r\nWaarschijnlijk is de inhoud niet juist."));
+        const QString csv = bron == Bron::Csv ? tlm::ZoekPad(tlm::PadIn(ExportMap, lijstTekst)) : TempCSVbestand;
+        m_st.env.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van het CSV-bestand '") + csv +
+                                        QStringLiteral("'.\r\nWaarschijnlijk is de inhoud niet juist."));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "AccessBestand.h"
 #include "TestOmgeving.h"
+#include "UiTestHulp.h"
 #include "frmLedenAdmin.h"
 #include "modLeden.h"
 
@@ -91,7 +92,7 @@ TEST(frmImportNBB, ImporteertGevinkteBestandenEnAnnulerenSlaatEenOver) {
     EXPECT_EQ((QStringList{"Das/DRIE", "Beer2/TWEE", "Cavia/TWEE"}), namen);
     EXPECT_EQ("U gaat van 'Een 2026.xml' 2 spelers importeren naar groep 'Gr05-'.", v.t.env.meldingen.teksten()[2]);
     EXPECT_FALSE(QFile::exists(v.t.pad("Twee Temp-NBBXMLtoCSV.csv")));
-    EXPECT_EQ("", v.st.SpelerTabel[0][kAdres]);  // the address box was not ticked
+    EXPECT_EQ("", v.st.SpelerTabel[0][kAdres]);  // a new member: the address box was not ticked
 }
 
 TEST(frmImportNBB, CsvMetKeuzesEnKapotteXmlStopt) {
@@ -119,7 +120,9 @@ TEST(frmImportNBB, CsvMetKeuzesEnKapotteXmlStopt) {
     ImpVenster::Vink(w2->lstNBBbest, 2);
     ImpVenster::Vink(w2->lstNBBbest, 3);
     w2->cmdImporteer->click();
-    EXPECT_EQ("Fout bij het lezen van '' NBB4-XML-bestand", v.t.env.meldingen.teksten().last());
+    EXPECT_EQ("Fout bij het lezen van het NBB4-XML-ledenbestand '" + v.leden +
+                  "/Kapot.xml'.\r\nHet bestand is onleesbaar of heeft niet de vorm van een NBB-ledenexport.",
+              v.t.env.meldingen.teksten().last());
     EXPECT_EQ(1u, v.st.SpelerTabel.size());
 }
 
@@ -174,6 +177,100 @@ TEST(frmImportNBB, HoofdvensterSchrijftNaImportNietNaTerug) {
     QFile bestand(t.st.SpelerBestandPad);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
     EXPECT_TRUE(bestand.readAll().contains(",Gr05-,Ria,,Mol,"));
+}
+
+namespace {
+
+QByteArray ImpLees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The register on a copy of the demo club, importing one export file with the given boxes.
+struct DemoImport {
+    TestStaat t;
+    frmLedenAdmin f{t.st};
+    QString leden = t.pad("Documenten/NBB4-Leden");
+    DemoImport() {
+        uitest::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+        EXPECT_TRUE(f.Laden(t.map.path()));
+    }
+    void importeer(const QString& bestand, bool csv, bool naw, bool tel, bool email) {
+        f.toonModaal = [&](QDialog& d) {
+            auto& w = dynamic_cast<frmImportNBB&>(d);
+            (csv ? w.Option2 : w.Option4)->click();
+            t.env.meldingen.gekozenBestanden = {leden + u'/' + bestand};
+            w.cmdKiesExportMap->click();
+            w.chkNAW->setChecked(naw);
+            w.chkTel->setChecked(tel);
+            w.chkEmail->setChecked(email);
+            for (int i = 0; i < w.lstNBBbest->count(); ++i)
+                if (w.lstNBBbest->item(i)->text() == bestand) w.lstNBBbest->item(i)->setCheckState(Qt::Checked);
+            w.cmdImporteer->click();
+            return w.result();
+        };
+        f.cmdHaalNBBnamen_Click();
+    }
+    QByteArray bestand() const { return ImpLees(t.st.SpelerBestandPad); }
+    QString regel(const char* nbbnr) const {
+        for (const QString& r : QString::fromLatin1(bestand()).split("\r\n"))
+            if (r.endsWith(u',' + QString::fromLatin1(nbbnr))) return r;
+        return QString();
+    }
+};
+
+}  // namespace
+
+TEST(frmImportNBB, HerimportMetAndereBronWistGeenContactgegevens) {
+    DemoImport d;
+    d.importeer("Clubleden.csv", true, true, true, true);
+    const QStringList voor = {d.regel("1234501"), d.regel("1234502"), d.regel("3234507"), d.regel("3234508"),
+                              d.regel("3234509")};
+    EXPECT_TRUE(voor[0].contains(",Evert,,Groen,0101-111111,evert@voorbeeld.nl,Kerkstraat 1,1234 AB,Demodorp,Nederland,M,"))
+        << voor[0].toStdString();
+    // The XML export with the default boxes: names and subgroup follow it, contact data stay.
+    d.importeer("Vrijdag 20261201.xml", false, false, false, false);
+    const QStringList na = {d.regel("1234501"), d.regel("1234502"), d.regel("3234507"), d.regel("3234508"),
+                            d.regel("3234509")};
+    for (qsizetype i = 0; i < voor.size(); ++i) {
+        ASSERT_FALSE(na[i].isEmpty());
+        // Fields 7 to 12 (Telef .. Land) are the same as before.
+        EXPECT_EQ(voor[i].split(u',').mid(6, 6), na[i].split(u',').mid(6, 6)) << na[i].toStdString();
+        EXPECT_EQ("VRIJDAG", na[i].split(u',')[16]);
+    }
+}
+
+TEST(frmImportNBB, ZelfdeBronNogmaalsZonderVakjesLaatBestandOngewijzigd) {
+    DemoImport d;
+    d.importeer("Clubleden.csv", true, true, true, true);
+    const QByteArray voor = d.bestand();
+    d.importeer("Clubleden.csv", true, false, false, false);
+    EXPECT_EQ(voor, d.bestand());
+    d.importeer("Clubleden.csv", true, true, true, true);
+    EXPECT_EQ(voor, d.bestand());
+}
+
+TEST(frmImportNBB, BestandskeuzeToontAlleenDeSoortVanDeBron) {
+    struct FilterMeldingen : tlm::TestMeldingen {
+        QStringList filters;
+        QString kiesBestandMetFilter(const QString& titel, const QString& map, const QString& filter) override {
+            filters << filter;
+            return kiesBestand(titel, map);
+        }
+    } meldingen;
+    TestOmgeving env;
+    Omgeving omg{meldingen, env.register_, env.processen};
+    TestStaat t;
+    Staat st(omg);
+    st.ProgrammaMap = st.AdminMap = t.map.path();
+    st.DocumentenMap = t.pad("Docs");
+    st.ImportGroep = "Gr05-";
+    modLeden::ZetPaden(st);
+    frmImportNBB w(st, {});
+    w.cmdKiesExportMap->click();
+    w.Option2->click();
+    w.cmdKiesExportMap->click();
+    EXPECT_EQ((QStringList{"XML-ledenbestand (*.xml *.XML)", "CSV-ledenbestand (*.csv *.CSV)"}), meldingen.filters);
 }
 
 }  // namespace frmimportnbb_test

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QHash>
 #include <QSet>
+
+#include <array>
 #include <pugixml.hpp>
 
 namespace rosterix::modImportNBB {
@@ -269,18 +271,28 @@ Uitkomst Importeer(Staat& st, const QStringList& items, const QString& subgroep)
         if (!aanwezig.contains(n)) aanwezig.insert(n, i);
     }
 
-    const auto vul = [&sub](Rij& r, const QStringList& f, bool trim) {
-        const auto w = [&](int i) { return trim ? f.value(i).trimmed() : f.value(i); };
-        r[kVoornaam] = w(0);
-        r[kTusv] = w(1);
-        r[kAchternaam] = w(2);
-        r[kAdres] = w(3);
-        r[kPostc] = w(4);
-        r[kPlaats] = w(5);
-        r[kTelef] = w(6);
-        r[kEmail] = w(7);
-        r[kLand] = w(8);
-        r[kMV] = w(9);
+    // The member column of each item field after the name: an item field is empty when its
+    // box was not ticked or the source does not hold it.
+    static constexpr std::array<std::pair<int, int>, 7> kOverige = {
+        {{3, kAdres}, {4, kPostc}, {5, kPlaats}, {6, kTelef}, {7, kEmail}, {8, kLand}, {9, kMV}}};
+    const auto nieuw = [&sub](Rij& r, const QStringList& f) {
+        r[kVoornaam] = f.value(0).trimmed();
+        r[kTusv] = f.value(1).trimmed();
+        r[kAchternaam] = f.value(2).trimmed();
+        for (const auto& [veld, kolom] : kOverige) r[kolom] = f.value(veld).trimmed();
+        r[kNBBgr] = sub;
+    };
+    // A refresh takes what the source gives and keeps the rest: an unticked box, a field the
+    // source does not hold or one it leaves empty never empties what the member has. The
+    // name is taken whole, but never without a surname (a member without one is lost).
+    const auto ververs = [&sub](Rij& r, const QStringList& f) {
+        if (!f.value(2).trimmed().isEmpty()) {
+            r[kVoornaam] = f.value(0);
+            r[kTusv] = f.value(1);
+            r[kAchternaam] = f.value(2);
+        }
+        for (const auto& [veld, kolom] : kOverige)
+            if (!f.value(veld).trimmed().isEmpty()) r[kolom] = f.value(veld);
         r[kNBBgr] = sub;
     };
     QSet<QString> dezeFile;
@@ -300,7 +312,7 @@ Uitkomst Importeer(Staat& st, const QStringList& items, const QString& subgroep)
                 u.overgeslagen << item;
                 continue;
             }
-            vul(st.SpelerTabel[*it], f, false);
+            ververs(st.SpelerTabel[*it], f);
             ++u.ververst;
             continue;
         }
@@ -318,7 +330,7 @@ Uitkomst Importeer(Staat& st, const QStringList& items, const QString& subgroep)
         r[kNr] = QString::number(st.SpelerTabel.size() + 1);
         r[kKey] = QString::number(*key);
         r[kGroep] = st.ImportGroep;
-        vul(r, f, true);
+        nieuw(r, f);
         r[kNBBnr] = nummer;
         st.SpelerTabel.push_back(r);
         aanwezig.insert(sleutel, st.SpelerTabel.size() - 1);

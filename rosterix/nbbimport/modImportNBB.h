@@ -74,7 +74,8 @@ struct Uitkomst {
     QStringList overgeslagen;  // items neither refreshed nor added (a number twice, no key left)
 };
 // Refreshes the members of the collecting group whose number an item holds and adds the
-// others with new keys; the subgroup is stored upper-cased.
+// others with new keys; the subgroup is stored upper-cased. A refresh changes only the fields
+// the item gives a value for (an empty item field leaves the member's field as it is).
 Uitkomst Importeer(Staat& st, const QStringList& items, const QString& subgroep);
 // The messages after one file, as the window shows them.
 QString NietVerwerktTekst(const Uitkomst& u);

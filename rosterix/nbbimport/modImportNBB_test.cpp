@@ -180,7 +180,7 @@ TEST(modImportNBB, VerversenEnToevoegen) {
     EXPECT_EQ(QStringList{"Piet,,Bos,,,,,,,M,777"}, u.overgeslagen);
     const Rij& eerste = t.st.SpelerTabel[0];
     EXPECT_EQ("Jan2", eerste[kVoornaam]);
-    EXPECT_EQ("", eerste[kAdres]);  // unticked fields empty a refreshed member
+    EXPECT_EQ("Oude straat 1", eerste[kAdres]);  // an empty item field keeps the member's
     EXPECT_EQ("blijft", eerste[kDiv1]);
     EXPECT_EQ("VRIJDAG", eerste[kNBBgr]);
     EXPECT_EQ("0012345", eerste[kNBBnr]);
@@ -196,6 +196,87 @@ TEST(modImportNBB, VerversenEnToevoegen) {
     EXPECT_EQ("777", nieuw[kNBBnr]);
     EXPECT_TRUE(imp::TellingTekst(u).startsWith(
         "Aantal spelers geupdate (ververst): 2\r\nAantal nieuwe spelers toegevoegd: 1\r\nAantal spelers niet verwerkt: 1"));
+}
+
+// Whether a refresh changes a member's field: the field's box ticked or not, and the source
+// holding the field or not (the NBBR-4 XML export has no country; a member's empty e-mail
+// in the export is a field the source does not hold for him).
+struct VerversGeval {
+    const char* bron;  // "csv" or "xml"
+    bool naw, tel, email;
+    int kolom;
+    const char* verwacht;
+};
+
+class VerversVeld : public ::testing::TestWithParam<VerversGeval> {};
+
+TEST_P(VerversVeld, AlleenWatDeBronGeeftVeranderd) {
+    const VerversGeval g = GetParam();
+    TestStaat t;
+    Rij r{};
+    r[kNr] = "1";
+    r[kKey] = "100001";
+    r[kGroep] = "Gr05-";
+    r[kVoornaam] = "Mar";
+    r[kAchternaam] = "Peters";
+    r[kTelef] = "oud-tel";
+    r[kEmail] = "oud@mail";
+    r[kAdres] = "Oud 1";
+    r[kPostc] = "9999 ZZ";
+    r[kPlaats] = "Oudorp";
+    r[kLand] = "Belgie";
+    r[kMV] = "V";
+    r[kNBBnr] = "3234507";
+    t.st.SpelerTabel.push_back(r);
+    QString tekst;
+    if (QByteArray(g.bron) == "csv") {
+        tekst = "Import=Speler\r\n3234507;V;Marit;M.;;Peters;Molenweg 8;1235 XY;Buurdorp;0102-333333;;Nederland\r\n";
+    } else {
+        ImpSchrijf(t.pad("Vrijdag.xml"),
+                   "<ReportableMembersList><Name>Vrijdag</Name><Members><ReportableMember><LeagueId>3234507</LeagueId>"
+                   "<Geslacht>Female</Geslacht><Voornaam>Marit</Voornaam><Voorletters>M.</Voorletters><Tussenvoegsel>"
+                   "</Tussenvoegsel><Achternaam>Peters</Achternaam><Adres>Molenweg 8</Adres><Postcode>1235 XY</Postcode>"
+                   "<Plaats>Buurdorp</Plaats><Telefoon1>0102-333333</Telefoon1><Telefoon2></Telefoon2><Email></Email>"
+                   "</ReportableMember></Members></ReportableMembersList>");
+        QString naam;
+        const auto regels = imp::XmlNaarCsv(t.pad("Vrijdag.xml"), imp::XmlSoort::NBBR4, naam);
+        ASSERT_TRUE(regels);
+        tekst = regels->join("\r\n");
+    }
+    QStringList items;
+    ASSERT_TRUE(imp::LeesLedenCsv(tekst, {g.naw, g.tel, g.email}, items));
+    const auto u = imp::Importeer(t.st, items, "Vrijdag");
+    EXPECT_EQ(1, u.ververst);
+    ASSERT_EQ(1u, t.st.SpelerTabel.size());
+    EXPECT_EQ(QString::fromUtf8(g.verwacht), t.st.SpelerTabel[0][g.kolom]);
+    EXPECT_EQ("Marit", t.st.SpelerTabel[0][kVoornaam]);  // the name always comes from the source
+    EXPECT_EQ("VRIJDAG", t.st.SpelerTabel[0][kNBBgr]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AangevinktEnInDeBron, VerversVeld,
+    ::testing::Values(
+        // ticked, held: taken from the source
+        VerversGeval{"csv", true, false, false, kAdres, "Molenweg 8"}, VerversGeval{"csv", true, false, false, kLand, "Nederland"},
+        VerversGeval{"xml", true, false, false, kPlaats, "Buurdorp"}, VerversGeval{"xml", false, true, false, kTelef, "0102-333333"},
+        // unticked, held: kept
+        VerversGeval{"csv", false, false, false, kAdres, "Oud 1"}, VerversGeval{"csv", false, false, false, kLand, "Belgie"},
+        VerversGeval{"xml", false, false, false, kPostc, "9999 ZZ"}, VerversGeval{"xml", false, false, true, kTelef, "oud-tel"},
+        // ticked, not held: kept (no country in the XML export, no e-mail for this member)
+        VerversGeval{"xml", true, false, false, kLand, "Belgie"}, VerversGeval{"xml", false, false, true, kEmail, "oud@mail"},
+        VerversGeval{"csv", false, false, true, kEmail, "oud@mail"},
+        // unticked, not held: kept
+        VerversGeval{"xml", false, false, false, kLand, "Belgie"}, VerversGeval{"csv", false, false, false, kEmail, "oud@mail"}));
+
+TEST(modImportNBB, VerversenZonderAchternaamHoudtDeNaam) {
+    TestStaat t;
+    ImpLid(t.st, "100001", "Gr05-", "55", "Bos");
+    t.st.SpelerTabel[0][kVoornaam] = "Els";
+    const auto u = imp::Importeer(t.st, {",,,,,,,,,V,55"}, "Club");
+    EXPECT_EQ(1, u.ververst);
+    EXPECT_EQ("Els", t.st.SpelerTabel[0][kVoornaam]);
+    EXPECT_EQ("Bos", t.st.SpelerTabel[0][kAchternaam]);
+    EXPECT_EQ("V", t.st.SpelerTabel[0][kMV]);
 }
 
 TEST(modImportNBB, GeenSleutelsMeerOver) {

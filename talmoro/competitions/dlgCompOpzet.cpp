@@ -2,10 +2,13 @@
 
 #include "Melding.h"
 #include "Staat.h"
+#include "frmSchemaUitleg.h"
+#include "frmSchemaVensters.h"
 #include "modComp.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +23,8 @@ dlgCompOpzet::dlgCompOpzet(talmoro::Staat& st, int rondes, int zittingen, QWidge
     txtCompNaam = new QLineEdit(this);
     txtCompDatum = new QLineEdit(modComp::VandaagTekst(), this);
     cmbSchemas = new QComboBox(this);
+    Command2 = new QPushButton(QStringLiteral("Schema-uitleg"), this);
+    Command1 = new QPushButton(QStringLiteral("Bekijk voorhanden schema's"), this);
     cmdOK = new QPushButton(QStringLiteral("OK en Aanmaken"), this);
     cmdAnnuleren = new QPushButton(QStringLiteral("Terug"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -27,6 +32,8 @@ dlgCompOpzet::dlgCompOpzet(talmoro::Staat& st, int rondes, int zittingen, QWidge
     txtCompNaam->setObjectName(QStringLiteral("txtCompNaam"));
     txtCompDatum->setObjectName(QStringLiteral("txtCompDatum"));
     cmbSchemas->setObjectName(QStringLiteral("cmbSchemas"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command1->setObjectName(QStringLiteral("Command1"));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
     r->addWidget(Label1, 0, 0, 1, 2);
@@ -37,8 +44,13 @@ dlgCompOpzet::dlgCompOpzet(talmoro::Staat& st, int rondes, int zittingen, QWidge
     r->addWidget(txtCompDatum, 3, 1);
     r->addWidget(new QLabel(QStringLiteral("Schemasoort:"), this), 4, 0);
     r->addWidget(cmbSchemas, 4, 1);
-    r->addWidget(cmdAnnuleren, 5, 0);
-    r->addWidget(cmdOK, 5, 1);
+    auto* schemas = new QHBoxLayout;
+    schemas->addWidget(Command2);
+    schemas->addWidget(Command1);
+    schemas->addStretch();
+    r->addLayout(schemas, 5, 1);
+    r->addWidget(cmdAnnuleren, 6, 0);
+    r->addWidget(cmdOK, 6, 1);
     m_st.IndivSchema = 0;
     cmbSchemas->addItems(modComp::SchemaSoorten(m_st.SchemaIndex));
     cmdOK->setEnabled(false);
@@ -46,6 +58,25 @@ dlgCompOpzet::dlgCompOpzet(talmoro::Staat& st, int rondes, int zittingen, QWidge
     connect(txtCompNaam, &QLineEdit::textChanged, this, [this] { cmdOK->setEnabled(!txtCompNaam->text().trimmed().isEmpty()); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+namespace {
+void compToon(const std::function<void(QDialog&)>& toon, QDialog& d) {
+    if (toon) toon(d);
+    else d.exec();
+}
+}  // namespace
+
+void dlgCompOpzet::Command1_Click() {
+    talmoro::diaBekijkSchemas d(m_st, this);
+    compToon(toonModaal, d);
+}
+
+void dlgCompOpzet::Command2_Click() {
+    talmoro::frmSchemaUitleg d(m_st, this);
+    compToon(toonModaal, d);
 }
 
 void dlgCompOpzet::cmdOK_Click() {

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -23,10 +25,16 @@ public:
     QLineEdit* txtCompNaam = nullptr;
     QLineEdit* txtCompDatum = nullptr;
     QComboBox* cmbSchemas = nullptr;
+    QPushButton* Command2 = nullptr;  // "Schema-uitleg"
+    QPushButton* Command1 = nullptr;  // "Bekijk voorhanden schema's"
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdAnnuleren = nullptr;
 
     void cmdOK_Click();
+    void Command1_Click();
+    void Command2_Click();
+    // Shows the two schema windows; exec when not set (tests set it).
+    std::function<void(QDialog&)> toonModaal;
     // The name of the competition made; empty when none was made.
     QString NieuweNaam() const { return m_nieuw; }
 

@@ -55,6 +55,9 @@ frmCompStand::frmCompStand(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, 
     auto* opties = new QWidget(P9);
     chkPromHide = new QCheckBox(QStringLiteral("Prom/Degr-teken verbergen"), opties);
     chkPromHide->setObjectName(QStringLiteral("chkPromHide"));
+    QSizePolicy ruimte = chkPromHide->sizePolicy();
+    ruimte.setRetainSizeWhenHidden(true);  // the window is sized before it is shown
+    chkPromHide->setSizePolicy(ruimte);
     chkPromHide->hide();
     chk5Dec = new QCheckBox(QStringLiteral("Uitslag in 5 decimalen"), opties);
     chk5Dec->setObjectName(QStringLiteral("chk5Dec"));
@@ -127,7 +130,8 @@ frmCompStand::frmCompStand(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, 
     // 13000 twips wide, the screen height less 2000 twips.
     if (QScreen* s = QApplication::primaryScreen()) {
         const QRect g = s->availableGeometry();
-        resize(std::min(867, g.width()), std::max(470, g.height() - 133));
+        // At least as wide as the bottom panel's captions need.
+        resize(std::min(std::max(867, minimumSizeHint().width()), g.width()), std::max(470, g.height() - 133));
     }
     setMinimumSize(833, 467);
 
@@ -253,6 +257,11 @@ QStringList frmCompStand::cmdMaakPDF_E_Click() {
     modCompStandLijst::CompStandBronnen bronnen(opties(), m_butler);
     const QStringList r = modPdfUitvoer::MaakPDFs(m_st, m_pdfSoort, bronnen);
     m_pdfSoort = QStringLiteral("0");
+    // Back on the first line, drawn again.
+    if (cmbPrUitsl->count() > 0) {
+        cmbPrUitsl->setCurrentIndex(0);
+        cmbPrUitsl_Click();
+    }
     return r;
 }
 

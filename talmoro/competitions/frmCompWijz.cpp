@@ -124,7 +124,18 @@ frmCompWijz::frmCompWijz(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, QW
     txtCorr->installEventFilter(this);
     lblCorr = new QLabel(P1);
     lblCorr->setObjectName(QStringLiteral("lblCorr"));
-    lblCorr->setStyleSheet(QStringLiteral("background: rgb(255, 255, 192); border: 1px solid black; color: black;"));
+    // Black on light yellow. The roles are set: the label would take the grey "Dark" role of
+    // the scroll area around the grid, and a light text to go with it.
+    lblCorr->setBackgroundRole(QPalette::Window);
+    lblCorr->setForegroundRole(QPalette::WindowText);
+    QPalette geel = lblCorr->palette();
+    for (auto groep : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        geel.setColor(groep, QPalette::Window, QColor(255, 255, 192));
+        geel.setColor(groep, QPalette::WindowText, Qt::black);
+    }
+    lblCorr->setPalette(geel);
+    lblCorr->setAutoFillBackground(true);
+    lblCorr->setFrameShape(QFrame::Box);
     lblCorr->setFont(QFont(QStringLiteral("Arial"), 9));
     lblCorr->hide();
 
@@ -356,7 +367,9 @@ void frmCompWijz::PasGrootteAan() {
         hoogte = std::min(hoogte, g.height() - 67);
         breedte = std::min(breedte, g.width() - 27);
     }
-    resize(std::max(breedte, minimumWidth()), std::max(hoogte, minimumHeight()));
+    // Never narrower than the bottom panel's captions need.
+    const int nodig = std::max(minimumWidth(), minimumSizeHint().width());
+    resize(std::max(breedte, nodig), std::max(hoogte, minimumHeight()));
 }
 
 void frmCompWijz::P1_MouseDown(Qt::MouseButton knop, double x, double y, bool toonMenu) {
@@ -437,7 +450,7 @@ bool frmCompWijz::txtCorr_LostFocus() {
     const bool correctie = m_vervangModus == 0;
     const float basis =
         correctie ? modCompstand::CorrectieBasis(m_st, m_gekozenRegel, m_gekozenKolom, Gewogen(), MinZit()) : 0.0f;
-    const auto m = modCompstand::NeemMarkOver(txtCorr->text(), correctie, basis, m_st.DecimaalTeken);
+    const auto m = modCompstand::NeemMarkOver(txtCorr->text(), correctie, basis);
     if (!m.ok) {
         m_st.meldingen().waarschuwing(m.melding);
         txtCorr->setFocus();

@@ -10,6 +10,7 @@
 #include "modAlgemeen_Spelers.h"
 #include "modComp.h"
 #include "modCompstand.h"
+#include "modPdfUitvoer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -120,6 +122,29 @@ TEST(frmCompWijz, OpeningEnMinZit) {
     EXPECT_EQ(f.readAll(), QByteArray(" 2\r\n"));
 }
 
+// On a computer whose number settings use a decimal point the marks are stored in the one
+// form of the round's file: a decimal comma.
+TEST(frmCompWijz, MarkeringenMetEenDecimaalpunt) {
+    DemoRonde t;
+    t.st.DecimaalTeken = u'.';
+    {
+        frmCompWijz v(t.st, t.keuze);
+        const int rij = Rij(t.st, "A", 3);
+        v.P1_MouseDown(Qt::RightButton, v.grid().links[10] + 1,
+                       modCompGrid::kKopHoogte + v.grid().regelHoogte * (rij - 0.5), false);
+        v.mnuCorr_Click(false);
+        v.txtCorr->setText("4.5");
+        EXPECT_TRUE(v.txtCorr_LostFocus());
+        EXPECT_EQ(t.st.CorrectieTabel(rij, 10), "+4,5");
+        v.close();
+    }
+    QFile f(t.ronde("CompBums.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bums = f.readAll();
+    EXPECT_TRUE(bums.contains("\"+4,5\"") && bums.contains("\"+1,5\"")) << bums.toStdString();
+    EXPECT_FALSE(bums.contains("4.5"));
+}
+
 TEST(frmCompWijz, MarkeringenEnCorrectievak) {
     DemoRonde t;
     QFile::remove(t.ronde("CompBums.txt"));
@@ -139,6 +164,22 @@ TEST(frmCompWijz, MarkeringenEnCorrectievak) {
     // A correction that would pass 100 is refused; the box stays open.
     v.mnuCorr_Click(false);
     EXPECT_TRUE(v.txtCorr->isVisibleTo(&v));
+    {
+        // The instruction under the box reads: dark text on its light yellow.
+        v.show();
+        const QImage beeld = v.lblCorr->grab().toImage();
+        int donker = 0, licht = 0;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x) {
+                const int g = qGray(beeld.pixel(x, y));
+                donker += g < 90;
+                licht += g > 200;
+            }
+        if (!qEnvironmentVariableIsEmpty("COMP_SCHERMAFDRUKKEN"))
+            beeld.save(qEnvironmentVariable("COMP_SCHERMAFDRUKKEN") + "/lblCorr.png");
+        EXPECT_GT(donker, beeld.width() * 3) << "tekst niet leesbaar";
+        EXPECT_GT(licht, donker);
+    }
     v.txtCorr->setText(QString::number(101 - s, 'f', 1));
     EXPECT_FALSE(v.txtCorr_LostFocus());
     EXPECT_EQ(t.env.meldingen.teksten().last(), "Waarde te groot!");
@@ -264,6 +305,16 @@ TEST(frmCompStand, VoorbeeldPrintenEnRedactietekst) {
     ASSERT_EQ(pdf.size(), 2);
     EXPECT_TRUE(pdf[0].endsWith("2026-09-15_Competitiestand_lijn-A.pdf"));
     EXPECT_EQ(t.keuze.vragen.size(), 1u);
+    // Without the PDF driver's own naming: one report of the lines made, and the window is
+    // back on line A, drawn again.
+    t.st.Win2PDFaan = 0;
+    v.cmbPrUitsl->setCurrentIndex(1);
+    const int meldingen = t.env.meldingen.teksten().size();
+    EXPECT_EQ(v.cmdMaakPDF_E_Click().size(), 2);
+    EXPECT_EQ(t.env.meldingen.teksten().mid(meldingen),
+              QStringList({modPdfUitvoer::TekstVan(u'E').samenvatting + "AB"}));
+    EXPECT_EQ(v.cmbPrUitsl->currentIndex(), 0);
+    EXPECT_EQ(v.lijst().lijn, 1);
     Schermafdruk(v, "frmCompStand");
     t.st.KnopRT = 0;
     t.st.MaakPDF = 0;

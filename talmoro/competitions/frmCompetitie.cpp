@@ -9,6 +9,7 @@
 #include "dlgCompOpzet.h"
 #include "frmBWSzitting.h"
 #include "modAlgemeen.h"
+#include "modAlgemeen_Spellen.h"
 #include "modCTroutines.h"
 #include "modComp.h"
 #include "modCompBord.h"
@@ -67,21 +68,29 @@ frmCompetitie::frmCompetitie(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder
                             "Topintegraal:", "Butler-telling:"};
     QLabel** waarden[] = {&lblDatum, &lblSchema, &lblRonden, &lblZittingen, &lblTI, &lblButler};
     const char* namen[] = {"lblDatum", "lblSchema", "lblRonden", "lblZittingen", "lblTI", "lblButler"};
+    // The captions need more room than the old system font took: the headings get the width
+    // of the longest, the schema kind (30 characters) two lines, and the two mode buttons
+    // stand one above the other.
+    int y = 1100;
     for (int i = 0; i < 6; ++i) {
-        compMaak<QLabel>(Frame1, "", QString::fromUtf8(koppen[i]), 120, 1100 + 300 * i, 1700, 280);
-        *waarden[i] = compMaak<QLabel>(Frame1, namen[i], QStringLiteral("..."), 1800, 1100 + 300 * i, 1900, 280);
+        const int h = i == 1 ? 560 : 280;
+        compMaak<QLabel>(Frame1, "", QString::fromUtf8(koppen[i]), 120, y, 2050, 280);
+        *waarden[i] = compMaak<QLabel>(Frame1, namen[i], QStringLiteral("..."), 2200, y, 3650 - 2200, h);
+        y += h + 20;
     }
-    cmdToonRoZi = compMaak<QPushButton>(Frame1, "cmdToonRoZi", QStringLiteral("Toon de zittingen"), 120, 3000, 1500, 500);
-    lblOF = compMaak<QLabel>(Frame1, "lblOF", QStringLiteral(">>  OF  >>"), 1650, 3100, 700, 300);
+    lblSchema->setWordWrap(true);
+    lblSchema->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cmdToonRoZi = compMaak<QPushButton>(Frame1, "cmdToonRoZi", QStringLiteral("Toon de zittingen"), 120, 3250, 1800, 450);
+    lblOF = compMaak<QLabel>(Frame1, "lblOF", QStringLiteral(">>  OF  >>"), 2000, 3330, 1250, 300);
     lblOF->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
     cmdToonIndeelknoppen = compMaak<QPushButton>(Frame1, "cmdToonIndeelknoppen",
-                                                 QStringLiteral("Paren indelen van\nCompRo cq Zitting"), 2350, 3000, 1400, 500);
+                                                 QStringLiteral("Paren indelen van\nCompRo cq Zitting"), 120, 3800, 2000, 520);
     for (auto* k : {cmdToonRoZi, cmdToonIndeelknoppen}) k->setStyleSheet(QString::fromLatin1(kCompGroen));
-    cmdAfmTonen = compMaak<QPushButton>(Frame1, "cmdAfmTonen", QStringLiteral("Afmeldingen bekijken"), 120, 3700, 2200, 400);
-    lblRood = compMaak<QLabel>(Frame1, "lblRood", QString(), 120, 4150, 3600, 300);
+    cmdAfmTonen = compMaak<QPushButton>(Frame1, "cmdAfmTonen", QStringLiteral("Afmeldingen bekijken"), 120, 4450, 2200, 400);
+    lblRood = compMaak<QLabel>(Frame1, "lblRood", QString(), 120, 4900, 3600, 300);
     lblRood->setStyleSheet(QStringLiteral("color: red;"));
     auto* vast = compMaak<QLabel>(Frame1, "Label9", QStringLiteral("Spellen per Ronde kunnen later nog per lijn worden gewijzigd."),
-                                  120, 4500, 3500, 600);
+                                  120, 5250, 3500, 600);
     vast->setWordWrap(true);
     Pa = new QScrollArea(Frame1);
     Pa->setObjectName(QStringLiteral("Pa"));
@@ -95,9 +104,9 @@ frmCompetitie::frmCompetitie(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder
         m_st.CompBordTop = -static_cast<int>(v * 25.4 / 96.0 + 0.5);
     });
     cmdCompInst = compMaak<QPushButton>(this, "cmdCompInst", QStringLiteral("Competitiegegevens aanmaken en instellen"),
-                                        120, 6900, 3500, 450);
+                                        120, 6900, 4300, 450);
     cmdCompInst->setStyleSheet(QString::fromLatin1(kCompGroen));
-    lblStatus = compMaak<QLabel>(this, "lblStatus", QStringLiteral("Nog geen zitting gekozen."), 3800, 7000, 4500, 300);
+    lblStatus = compMaak<QLabel>(this, "lblStatus", QStringLiteral("Nog geen zitting gekozen."), 4550, 7000, 4500, 300);
     lblStatus->setStyleSheet(QStringLiteral("font-weight: bold;"));
     cmdAkkoord = compMaak<QPushButton>(this, "cmdAkkoord", QStringLiteral("Akkoord"), 13000 - 120 - 1300, 6900, 1300, 450);
     cmdAkkoord->setStyleSheet(QStringLiteral("background-color: #80FF80;"));
@@ -117,24 +126,24 @@ frmCompetitie::frmCompetitie(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder
     lblCompDatum = compMaak<QLabel>(Frame2, "lblCompDatum", QString(), 2900, 1450, 3300, 300);
     compMaak<QLabel>(Frame2, "", QStringLiteral("Schemasoort:"), 200, 1800, 2600, 300);
     lblSchemasoort = compMaak<QLabel>(Frame2, "lblSchemasoort", QString(), 2900, 1800, 3300, 300);
-    compMaak<QLabel>(Frame2, "", QStringLiteral("Aantal competitie-RONDEN:"), 200, 2250, 2600, 300);
-    cmbAantRO = compMaak<QComboBox>(Frame2, "cmbAantRO", {}, 2900, 2200, 900, 330);
-    compMaak<QLabel>(Frame2, "", QStringLiteral("Aantal ZITTINGEN per Ronde:"), 200, 2700, 2600, 300);
-    cmbAantZit = compMaak<QComboBox>(Frame2, "cmbAantZit", {}, 2900, 2650, 900, 330);
+    compMaak<QLabel>(Frame2, "", QStringLiteral("Aantal competitie-RONDEN:"), 200, 2250, 3300, 300);
+    cmbAantRO = compMaak<QComboBox>(Frame2, "cmbAantRO", {}, 3600, 2200, 900, 330);
+    compMaak<QLabel>(Frame2, "", QStringLiteral("Aantal ZITTINGEN per Ronde:"), 200, 2700, 3300, 300);
+    cmbAantZit = compMaak<QComboBox>(Frame2, "cmbAantZit", {}, 3600, 2650, 900, 330);
     cmbAantZit->setToolTip(QStringLiteral("Na dit aantal zittingen kan prom/degr plaats vinden."));
-    compMaak<QLabel>(Frame2, "", QStringLiteral("Aantal SPELLEN per zittingronde:"), 200, 3150, 2600, 300);
-    cmbSPPR = compMaak<QComboBox>(Frame2, "cmbSPPR", {}, 2900, 3100, 900, 330);
+    compMaak<QLabel>(Frame2, "", QStringLiteral("Aantal SPELLEN per zittingronde:"), 200, 3150, 3300, 300);
+    cmbSPPR = compMaak<QComboBox>(Frame2, "cmbSPPR", {}, 3600, 3100, 900, 330);
     cmbSPPR->setToolTip(QStringLiteral("Standaard. Kan nog per zitting worden gewijzigd."));
-    compMaak<QLabel>(Frame2, "", QStringLiteral("(kan later nog per lijn worden gewijzigd)"), 3900, 3150, 2500, 300);
+    compMaak<QLabel>(Frame2, "", QStringLiteral("(kan later nog per lijn worden gewijzigd)"), 200, 3480, 6000, 300);
     for (int i = 1; i <= 24; ++i) cmbAantRO->addItem(QString::number(i));
     for (int i = 1; i <= 52; ++i) cmbAantZit->addItem(QString::number(i));
-    chkCompTI = compMaak<QCheckBox>(Frame2, "chkCompTI", QStringLiteral("Competitie is Topintegraal"), 200, 3650, 3500, 300);
-    chkButlerComp = compMaak<QCheckBox>(Frame2, "chkButlerComp", QStringLiteral("Butlertelling"), 200, 4000, 3500, 300);
+    chkCompTI = compMaak<QCheckBox>(Frame2, "chkCompTI", QStringLiteral("Competitie is Topintegraal"), 200, 3900, 3500, 300);
+    chkButlerComp = compMaak<QCheckBox>(Frame2, "chkButlerComp", QStringLiteral("Butlertelling"), 200, 4250, 3500, 300);
     for (auto* c : {chkCompTI, chkButlerComp}) c->setToolTip(QStringLiteral("Geldt voor de hele competitie!"));
-    Label18 = compMaak<QLabel>(Frame2, "Label18", QString(), 200, 4350, 4000, 300);
-    chkVerwComp = compMaak<QCheckBox>(Frame2, "chkVerwComp", QStringLiteral("Verwijderen toestaan?"), 200, 5000, 2500, 300);
+    Label18 = compMaak<QLabel>(Frame2, "Label18", QString(), 200, 4600, 4000, 300);
+    chkVerwComp = compMaak<QCheckBox>(Frame2, "chkVerwComp", QStringLiteral("Verwijderen toestaan?"), 200, 5200, 2600, 300);
     cmdCompVerwijderen = compMaak<QPushButton>(Frame2, "cmdCompVerwijderen", QStringLiteral("Hele Competitie verwijderen"),
-                                               2900, 4950, 3000, 400);
+                                               2900, 5150, 3000, 400);
     cmdAnnul = compMaak<QPushButton>(Frame2, "cmdAnnul", QStringLiteral("Annuleren"), 2900, 5900, 1400, 450);
     cmdOKCaanmaak = compMaak<QPushButton>(Frame2, "cmdOKCaanmaak", QStringLiteral("OK"), 4500, 5900, 1400, 450);
     cmdOKCaanmaak->setStyleSheet(QStringLiteral("background-color: #80FF80;"));
@@ -143,7 +152,7 @@ frmCompetitie::frmCompetitie(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder
 
     cmdSpelverd = new QPushButton(QStringLiteral("Spelverdeling toev"), Pb);
     cmdSpelverd->setObjectName(QStringLiteral("cmdSpelverd"));
-    cmdSpelverd->setFixedSize(compTw(1575), compTw(255));
+    cmdSpelverd->setFixedSize(std::max(compTw(1575), cmdSpelverd->sizeHint().width()), compTw(255));
     cmdSpelverd->hide();
 
     connect(cmbActComp, qOverload<int>(&QComboBox::activated), this, [this] { cmbActComp_Click(); });
@@ -214,8 +223,16 @@ void frmCompetitie::cmbActComp_Click() {
     cmdCompInst->setEnabled(true);
     Pa->setEnabled(!leeg);
     cmdToonRoZi->setEnabled(!leeg);
+    m_actGelezen = false;
     if (leeg) return;
-    if (!modComp::LeesCompdata(m_st, cmbActComp->currentText())) return;
+    if (!modComp::LeesCompdata(m_st, cmbActComp->currentText())) {
+        // A damaged competition file (the reader has named it): no board to build from it.
+        Pa->setEnabled(false);
+        cmdToonRoZi->setEnabled(false);
+        cmdToonIndeelknoppen->setEnabled(false);
+        return;
+    }
+    m_actGelezen = true;
     ZetSamenvatting(false);
     m_st.CompTopIntegraal = compWaarde(m_st, 10) == 1 ? 1 : 0;
     m_st.CompButler = compWaarde(m_st, 11) == 1 ? 1 : 0;
@@ -223,7 +240,7 @@ void frmCompetitie::cmbActComp_Click() {
 }
 
 void frmCompetitie::cmdToonRoZi_Click() {
-    if (cmbActComp->count() == 0) {
+    if (cmbActComp->count() == 0 || !m_actGelezen) {
         cmdToonIndeelknoppen->setEnabled(false);
         cmdToonRoZi->setEnabled(false);
         Pa->hide();
@@ -312,7 +329,7 @@ void frmCompetitie::ToonZitKnoppen(int rondes, int zittingen) {
             plaats(zk, 66, y, 30);
             auto* kk = new QPushButton(Pb);
             kk->setObjectName(QStringLiteral("cmdZ1_%1").arg(n));
-            plaats(kk, 3, y, 20);
+            plaats(kk, 3, y, 26);  // 20 mm in the old system font; "Kies Zitting-12" needs more
             auto* ck = new QCheckBox(QStringLiteral("AF"), Pb);
             ck->setObjectName(QStringLiteral("chkAf_%1").arg(n));
             plaats(ck, modCompBord::kAfLinks, y + 0.2, 12);
@@ -404,6 +421,15 @@ void frmCompetitie::cmdZ_Click(int n) {
     }
     m_st.SchemaBestand = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Schemas.txt"));
     modHaalSchemadata::LeesSchemaIndex(m_st);
+    if (keuze == 2 && m_st.LijnTabel.waarde(1, 9).trimmed() == u"1") {
+        // The imported session carries its terminal database and its own schemas.
+        m_st.BWSimportZitting = 1;
+        modAlgemeen::LeesBWSpad(m_st);
+        if (const auto zm = modComp::ZittingMap(m_st, m_st.ActieveCompetitie, r, z)) {
+            m_st.SchemaBestand = tlm::PadIn(*zm, QStringLiteral("Schemas.txt"));
+            modHaalSchemadata::LeesSchemaIndex(m_st);
+        }
+    }
     modCompBord::StartSeatoraZitting(m_st);
 }
 
@@ -501,17 +527,27 @@ void frmCompetitie::cmdCompInst_Click() {
 void frmCompetitie::cmbComps_Click() {
     cmbSPPR->clear();
     for (int i = 2; i <= 8; ++i) cmbSPPR->addItem(QString::number(i));
+    m_setupGelezen = false;
     if (cmbComps->count() == 0) return;
     const QString naam = setupNaam();
-    if (!modComp::LeesCompdata(m_st, naam)) return;
+    if (!modComp::LeesCompdata(m_st, naam)) {
+        // A damaged competition file can only be removed here, not changed.
+        lblSchemasoort->clear();
+        lblCompDatum->clear();
+        for (QWidget* w : {static_cast<QWidget*>(cmbAantRO), static_cast<QWidget*>(cmbAantZit),
+                           static_cast<QWidget*>(cmbSPPR), static_cast<QWidget*>(chkCompTI),
+                           static_cast<QWidget*>(chkButlerComp)})
+            w->setEnabled(false);
+        chkVerwComp->setEnabled(true);
+        return;
+    }
+    m_setupGelezen = true;
     lblSchemasoort->setText(m_st.Competitiedata.waarde(0, 5).left(30));
     lblCompDatum->setText(m_st.Competitiedata.waarde(0, 2));
     cmbAantRO->setCurrentIndex(std::clamp(compWaarde(m_st, 3), 1, 24) - 1);
     cmbAantZit->setCurrentIndex(std::clamp(compWaarde(m_st, 4), 1, 52) - 1);
-    if (m_st.Competitiedata.waarde(0, 6).isEmpty()) {
-        m_st.Competitiedata(0, 6) = QStringLiteral("4");
+    if (m_st.Competitiedata.waarde(0, 6).isEmpty() && modComp::ZetCompWaarde(m_st, 6, QStringLiteral("4")))
         modComp::SchrijfCompdata(m_st, naam);
-    }
     const int i = cmbSPPR->findText(QString::number(compWaarde(m_st, 6)));
     if (i >= 0) cmbSPPR->setCurrentIndex(i);
     chkCompTI->setChecked(compWaarde(m_st, 10) == 1);
@@ -546,6 +582,7 @@ void frmCompetitie::cmdCompNieuw_Click() {
 }
 
 void frmCompetitie::cmbAantRo_Click() {
+    if (!m_setupGelezen) return;
     const int n = cmbAantRO->currentIndex() + 1;
     const int oud = m_st.CompZittingTabel.rondes();
     if (n == oud) return;
@@ -561,6 +598,7 @@ void frmCompetitie::cmbAantRo_Click() {
 }
 
 void frmCompetitie::cmbAantZit_Click() {
+    if (!m_setupGelezen) return;
     const int n = cmbAantZit->currentIndex() + 1;
     const int oud = m_st.CompZittingTabel.zittingen();
     if (n == oud) return;
@@ -575,19 +613,18 @@ void frmCompetitie::cmbAantZit_Click() {
     m_standaardZittingen = n;
 }
 
-void frmCompetitie::cmbSppr_Click() {
-    m_st.Competitiedata(0, 6) = cmbSPPR->currentText();
-    modComp::SchrijfCompdata(m_st, setupNaam());
+void frmCompetitie::ZetSetupWaarde(int i, const QString& waarde) {
+    if (m_setupGelezen && modComp::ZetCompWaarde(m_st, i, waarde)) modComp::SchrijfCompdata(m_st, setupNaam());
 }
 
+void frmCompetitie::cmbSppr_Click() { ZetSetupWaarde(6, cmbSPPR->currentText()); }
+
 void frmCompetitie::chkCompTI_Click() {
-    m_st.Competitiedata(0, 10) = chkCompTI->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    modComp::SchrijfCompdata(m_st, setupNaam());
+    ZetSetupWaarde(10, chkCompTI->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void frmCompetitie::chkButlerComp_Click() {
-    m_st.Competitiedata(0, 11) = chkButlerComp->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    modComp::SchrijfCompdata(m_st, setupNaam());
+    ZetSetupWaarde(11, chkButlerComp->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void frmCompetitie::cmdCompVerwijderen_Click() {
@@ -626,7 +663,7 @@ void frmCompetitie::TerugNaarBord() {
 void frmCompetitie::cmdAnnul_Click() { TerugNaarBord(); }
 
 void frmCompetitie::cmdOKCaanmaak_Click() {
-    if (cmbComps->count() > 0)
+    if (cmbComps->count() > 0 && m_setupGelezen)
         modComp::MaakCompetitieDelen(m_st, setupNaam(), cmbAantRO->currentIndex() + 1, cmbAantZit->currentIndex() + 1);
     TerugNaarBord();
 }

@@ -97,11 +97,15 @@ private:
     void ZetSamenvatting(bool leeg);
     QString setupNaam() const;
     void OpenModaal(const QString& naam);
+    // Sets value i of the competition in the set-up panel and writes its file.
+    void ZetSetupWaarde(int i, const QString& waarde);
 
     talmoro::Staat& m_st;
     talmoro::Vensteropener* m_opener = nullptr;
     bool m_gekozenMetAkkoord = false;
     bool m_bezigMetVullen = false;
+    bool m_actGelezen = false;    // the active competition's file was read
+    bool m_setupGelezen = false;  // the set-up panel's competition's file was read
     int m_gekozen = 0;  // running index of the chosen session, 0 none
     int m_zittingen = 1;
     int m_standaardRondes = 1, m_standaardZittingen = 1;

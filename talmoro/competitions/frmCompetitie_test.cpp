@@ -9,6 +9,7 @@
 #include "dlgCompOpzet.h"
 #include "modComp.h"
 #include "modCompBord.h"
+#include "modHaalSchemadata.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QDirIterator>
 #include <QGroupBox>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -107,6 +109,119 @@ TEST(frmCompetitie, InstellenNieuweCompetitieEnMeerZittingen) {
     EXPECT_EQ(t.env.meldingen.teksten().last(), "Deze Competitienaam 'Voorjaar_2027' bestaat al!\r\n\r\nKies een andere naam.");
 }
 
+// Both views of the window on the screen: the board and the set-up panel (the window check
+// looks at whichever is shown when the window closes).
+TEST(frmCompetitie, BordEnInstelpaneelOpHetScherm) {
+    CompVensterStaat t;
+    for (bool instellen : {false, true}) {
+        frmCompetitie v(t.st);
+        v.show();
+        if (instellen) v.cmdCompInst_Click();
+        const std::vector<QWidget*> knoppen =
+            instellen ? std::vector<QWidget*>{v.cmdCompNieuw, v.cmbAantRO, v.cmbSPPR, v.cmdOKCaanmaak}
+                      : std::vector<QWidget*>{v.cmdToonRoZi, v.cmdToonIndeelknoppen, v.cmdCompInst, v.cmdAkkoord};
+        for (QWidget* w : knoppen) {
+            ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+            EXPECT_EQ(v.childAt(w->mapTo(&v, w->rect().center())), w) << w->objectName().toStdString();
+        }
+        const QByteArray png = qgetenv("COMP_SCHERMAFDRUKKEN");
+        if (!png.isEmpty()) v.grab().save(QString::fromLocal8Bit(png) + (instellen ? "/frmCompetitie_instellen.png" : "/frmCompetitie.png"));
+        v.close();
+    }
+}
+
+// A competition file that holds fewer values than a competition has (the demo once shipped
+// one with 5): the windows say so with the file and the line, set nothing from it and write
+// nothing to it; the competition can still be removed.
+TEST(frmCompetitie, KortCompetitiebestandWordtGeweigerd) {
+    CompVensterStaat t;
+    QDir().mkpath(t.st.CompsMap + "/Kort");
+    const QByteArray kort =
+        "\"Ranking competitie\",\"01-12-2026\",\"\",\"\",\"\",\"\",\"\",5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    const QString pad = t.st.CompsMap + "/Kort/Compdata.txt";
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, kort));
+    const auto bytes = [&] {
+        QFile f(pad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    frmCompetitie v(t.st);
+    v.show();
+    ASSERT_EQ(v.cmbActComp->count(), 2);
+    EXPECT_EQ(v.cmbActComp->currentText(), "Kort");  // the newest first
+    const QString melding = t.env.meldingen.teksten().value(0);
+    EXPECT_TRUE(melding.contains("Compdata.txt, regel 1:") && melding.contains("er staan 5 competitiegegevens")) << melding.toStdString();
+    EXPECT_EQ(v.lblRonden->text(), "...");
+    EXPECT_FALSE(v.cmdToonRoZi->isEnabled());
+    EXPECT_FALSE(v.Pa->isVisible());
+    EXPECT_LE(v.cmdZ1.size(), 1u);  // no board built
+    // The set-up panel: nothing can be changed or written; removal is still allowed.
+    v.cmdCompInst_Click();
+    ASSERT_EQ(v.cmbComps->currentText(), "Kort");
+    for (QWidget* w : std::initializer_list<QWidget*>{v.cmbAantRO, v.cmbAantZit, v.cmbSPPR, v.chkCompTI, v.chkButlerComp})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    v.cmbSppr_Click();
+    v.chkCompTI_Click();
+    v.cmbAantRO->setCurrentIndex(3);
+    v.cmbAantRo_Click();
+    v.cmdOKCaanmaak_Click();
+    EXPECT_EQ(bytes(), kort);
+    EXPECT_FALSE(QDir(t.st.CompsMap + "/Kort/Ronde-1").exists());
+    // The other competition reads as before.
+    v.cmdCompInst_Click();
+    v.cmbComps->setCurrentIndex(v.cmbComps->findText("Najaar"));
+    v.cmbComps_Click();
+    EXPECT_TRUE(v.cmbAantRO->isEnabled());
+    EXPECT_EQ(v.lblCompDatum->text(), "01-09-2026");
+    v.cmbComps->setCurrentIndex(v.cmbComps->findText("Kort"));
+    v.cmbComps_Click();
+    EXPECT_TRUE(v.chkVerwComp->isEnabled());
+    v.chkVerwComp->click();
+    v.cmdCompVerwijderen_Click();
+    EXPECT_FALSE(QFile::exists(pad));
+    v.cmdAnnul_Click();
+    EXPECT_EQ(v.cmbActComp->count(), 1);
+    v.close();
+}
+
+// A new competition on the demo club's schemas: the multi-line schemas are offered, both
+// schema windows open from their buttons, and the competition's line A gets its schema.
+TEST(frmCompetitie, NieuweCompetitieKrijgtEenMultiSchema) {
+    talmoro::TestStaat t;
+    t.st.CompsMap = t.pad("Comps");
+    QDir().mkpath(t.st.CompsMap);
+    t.st.SchemaBestand = QStringLiteral(TLM_BRONMAP "/demo/club/Schemas.txt");
+    ASSERT_TRUE(modHaalSchemadata::LeesSchemaIndex(t.st));
+    dlgCompOpzet d(t.st, 1, 2);
+    QStringList getoond;
+    d.toonModaal = [&](QDialog& w) {
+        w.show();
+        getoond << w.objectName();
+        w.close();
+    };
+    d.show();
+    ASSERT_EQ(d.cmbSchemas->count(), 2);
+    EXPECT_EQ(d.cmbSchemas->itemText(0), "MultiLijn, 6-ronden" + QString(35, u' ') + "0308-00000308-06");
+    EXPECT_EQ(d.cmbSchemas->itemText(1), "MultiLijn, 7-ronden" + QString(35, u' ') + "0408-00000408-07");
+    EXPECT_EQ(d.cmbSchemas->currentIndex(), 0);
+    for (QPushButton* k : {d.Command2, d.Command1}) {
+        ASSERT_TRUE(k->isVisible());
+        EXPECT_EQ(d.childAt(k->geometry().center()), k) << k->text().toStdString();
+        k->click();
+    }
+    EXPECT_EQ(getoond, QStringList({"frmSchemaUitleg", "diaBekijkSchemas"}));
+    d.txtCompNaam->setText("Winter");
+    d.cmdOK_Click();
+    ASSERT_EQ(d.NieuweNaam(), "Winter");
+    ASSERT_TRUE(modComp::MaakCompetitieDelen(t.st, "Winter", 1, 2));
+    t.st.ZitdataBestand = t.st.CompsMap + "/Winter/Ronde-1/Zitting-2/Zitdata.txt";
+    ASSERT_TRUE(modZitData::LeesZitdata(t.st));
+    EXPECT_EQ(t.st.LijnTabel.waarde(1, 3), "12");
+    EXPECT_EQ(t.st.LijnTabel.waarde(1, 12), "312");  // MultiLijn for 12 pairs in 6 rounds
+    EXPECT_EQ(t.st.LijnTabel.waarde(1, 5), "6");
+    EXPECT_EQ(t.st.LijnTabel.waarde(1, 4), "24");
+    EXPECT_EQ(t.st.LijnTabel.waarde(1, 13), "06");
+}
+
 // The demo club's competitions, copied to a folder of the test's own.
 TEST(frmCompetitie, DemoClubNajaar) {
     talmoro::TestStaat t;
@@ -148,13 +263,24 @@ struct KeuzeOpener : talmoro::Vensteropener {
     bool open(const QString& naam, talmoro::Wijze) override {
         geopend << naam;
         if (naam == u"diaBWScompzitting") st.BWSkeuze = keuze;
-        if (naam == u"frmBWSzitting") st.BWSbestand = database;
+        if (naam == u"frmBWSzitting" && !database.isEmpty()) {
+            // As the import window leaves a session: its database path and its own schemas.
+            st.BWSbestand = database;
+            EXPECT_TRUE(tlm::SchrijfRegelsAtomair(tlm::PadIn(st.ZittingPad, "BWSpad.txt"), {"\"" + database + "\""}));
+            EXPECT_TRUE(QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"),
+                                    tlm::PadIn(st.ZittingPad, "Schemas.txt")));
+            st.BWSbestand = "(gekozen)";  // the path itself comes back from BWSpad.txt
+            geimporteerd = true;
+        } else if (naam == u"frmBWSzitting") {
+            st.BWSbestand.clear();
+        }
         return true;
     }
     talmoro::Staat& st;
     int keuze;
     QString database;
     QStringList geopend;
+    bool geimporteerd = false;
 };
 
 TEST(frmCompetitie, ZittingsknopVraagtDeSoortZitting) {
@@ -205,6 +331,12 @@ TEST(frmCompetitie, ZittingsknopVraagtDeSoortZitting) {
             EXPECT_TRUE(t.env.processen.starts[0].programma.endsWith("Seatora"));
         EXPECT_EQ(QFile::exists(zm + "/HandCtr.txt"), g.contracten && !g.opnieuw);
         if (g.opnieuw) EXPECT_EQ(t.st.BWSimportZitting, 0);
+        if (opener.geimporteerd) {
+            // After an import the session's own schema file and database path are in use.
+            EXPECT_EQ(t.st.BWSimportZitting, 1);
+            EXPECT_EQ(t.st.BWSbestand, g.database);
+            EXPECT_EQ(QFileInfo(t.st.SchemaBestand).absoluteFilePath(), QFileInfo(zm + "/Schemas.txt").absoluteFilePath());
+        }
         const QStringList nieuw = t.env.meldingen.teksten().mid(meldingen);
         EXPECT_EQ(nieuw.size() == 1 && nieuw[0].startsWith("LET OP:"), g.waarschuwing) << nieuw.join(" | ").toStdString();
         if (!g.waarschuwing) EXPECT_TRUE(nieuw.isEmpty()) << nieuw.join(" | ").toStdString();

@@ -60,7 +60,8 @@ frmPromDegr::frmPromDegr(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder), m
         auto* l = new QLabel(QString::fromUtf8(kop[k]), koppen);
         l->setWordWrap(true);
         l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        l->setGeometry(promDegrPx(kPromDegrKol[k]), 0, promDegrPx(28), promDegrPx(10));
+        const double breedte = k < 4 ? kPromDegrKol[k + 1] - kPromDegrKol[k] - 1 : 28;  // up to the next column
+        l->setGeometry(promDegrPx(kPromDegrKol[k]), 0, promDegrPx(breedte), promDegrPx(10));
     }
     Frame2 = new QScrollArea(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));

@@ -47,7 +47,7 @@ frmPromUitv::frmPromUitv(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder), m
     auto* koppen = new QHBoxLayout;
     const char* kop[] = {"Lijn", "Perc", "Cnr", "Bijz", "Paar"};
     const char* kopNaam[] = {"Label9", "Label12", "Label13", "Label11", "Label10"};
-    const int kopBreedte[] = {22, 62, 30, 32, 0};
+    const int kopBreedte[] = {28, 62, 30, 32, 0};
     for (int i = 0; i < 5; ++i) {
         auto* l = new QLabel(QString::fromLatin1(kop[i]), frame);
         l->setObjectName(QString::fromLatin1(kopNaam[i]));

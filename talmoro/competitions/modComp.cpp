@@ -97,45 +97,59 @@ bool SchrijfCompdata(Staat& st, const QString& naam) {
 bool LeesCompdata(Staat& st, const QString& naam) {
     st.LeesStatus = 0;
     const auto map = CompMap(st, naam);
-    const auto inhoud = map ? tlm::LeesTekstBestand(compPadIn(*map, QStringLiteral("Compdata.txt"))) : std::nullopt;
+    const QString pad = map ? compPadIn(*map, QStringLiteral("Compdata.txt")) : QString();
+    const auto inhoud = map ? tlm::LeesTekstBestand(pad) : std::nullopt;
     if (!inhoud) {
         st.LeesStatus = 2;
         return false;
     }
     tlm::ItemLezer lz(*inhoud);
-    const auto kop = lz.volgende(8);
-    const int n = kop ? compGetal(kop->at(7)) : -1;
-    if (n < 1 || n > 1000) {
+    // A damaged file is named with its line; the state keeps what it held before.
+    const auto fout = [&](int regel, const QString& reden) {
         st.LeesStatus = 1;
+        st.meldingen().waarschuwing(QStringLiteral("Fout bij het inlezen van het competitiebestand ") +
+                                    QDir::toNativeSeparators(tlm::ZoekPad(pad)) + QStringLiteral(", regel ") +
+                                    QString::number(regel) + QStringLiteral(":\r\n") + reden +
+                                    QStringLiteral("\r\n\r\nDe competitie wordt niet ingelezen."));
         return false;
-    }
+    };
+    const auto kop = lz.volgende(7);
+    if (!kop) return fout(lz.regelNummer(), QStringLiteral("het bestand eindigt voor het aantal competitiegegevens."));
+    const int regelAantal = lz.regelNummer();
+    const auto aantal = lz.volgende();
+    const int n = aantal ? compGetal(*aantal) : -1;
+    if (n < kCompdataWaarden || n > 1000)
+        return fout(regelAantal, QStringLiteral("er staan ") + (aantal ? *aantal : QString()) +
+                                     QStringLiteral(" competitiegegevens, er zijn er ") + QString::number(kCompdataWaarden) +
+                                     QStringLiteral(" nodig."));
     const auto waarden = lz.volgende(n);
+    if (!waarden) return fout(lz.regelNummer(), QStringLiteral("het bestand eindigt midden in de competitiegegevens."));
+    const int regelGrenzen = lz.regelNummer();
     const auto grenzen = lz.volgende(3);
-    if (!waarden || !grenzen) {
-        st.LeesStatus = 1;
-        return false;
-    }
+    if (!grenzen) return fout(lz.regelNummer(), QStringLiteral("het bestand eindigt voor het aantal rondes en zittingen."));
     const int r = compGetal(grenzen->at(0)), z = compGetal(grenzen->at(1)), f = compGetal(grenzen->at(2));
-    if (r < 0 || z < 0 || f < 0 || r > 100 || z > 100 || f > 20) {
-        st.LeesStatus = 1;
-        return false;
-    }
+    if (r < 1 || z < 1 || f < kVeldenPerZitting || r > 100 || z > 100 || f > 20)
+        return fout(regelGrenzen, QStringLiteral("ongeldig aantal rondes, zittingen of velden (") + grenzen->join(u',') +
+                                      QStringLiteral(")."));
     talmoro::CompZitTabel t;
     t.maak(r, z, f);
     for (int a = 1; a <= r; ++a)
         for (int b = 1; b <= z; ++b)
             for (int c = 1; c <= f; ++c) {
                 const auto cel = lz.volgende();
-                if (!cel) {
-                    st.LeesStatus = 1;
-                    return false;
-                }
+                if (!cel) return fout(lz.regelNummer(), QStringLiteral("het bestand eindigt midden in de zittingentabel."));
                 t(a, b, c) = *cel;
             }
     st.Competitiedata.maak(0, n);
     for (int i = 1; i <= n; ++i) st.Competitiedata(0, i) = waarden->at(i - 1);
     st.CompZittingTabel = std::move(t);
     st.ActieveCompetitieDatum = kop->at(1);
+    return true;
+}
+
+bool ZetCompWaarde(Staat& st, int i, const QString& waarde) {
+    if (!st.Competitiedata.geldig(0, i) || i < 1) return false;
+    st.Competitiedata(0, i) = waarde;
     return true;
 }
 
@@ -388,6 +402,7 @@ bool ZetRondes(Staat& st, const QString& map, int n) {
     auto& t = st.CompZittingTabel;
     const int oud = t.rondes();
     if (n == oud || n < 1) return true;
+    if (!st.Competitiedata.geldig(0, kCompdataWaarden)) return false;  // no competition read
     t.behoudMaak(n, t.zittingen(), kVeldenPerZitting);
     bool ok = true;
     if (n > oud) {
@@ -398,7 +413,7 @@ bool ZetRondes(Staat& st, const QString& map, int n) {
     } else {
         for (int r = std::max(oud, compGetal(st.Competitiedata.waarde(0, 3))); r > n; --r) ok = VerwijderRonde(st, map, r) && ok;
     }
-    st.Competitiedata(0, 3) = QString::number(n);
+    if (!ZetCompWaarde(st, 3, QString::number(n))) return false;
     return SchrijfCompdata(st, map) && ok;
 }
 
@@ -406,12 +421,13 @@ bool ZetZittingen(Staat& st, const QString& map, int n) {
     auto& t = st.CompZittingTabel;
     const int oud = t.zittingen();
     if (n == oud || n < 1) return true;
+    if (!st.Competitiedata.geldig(0, kCompdataWaarden)) return false;  // no competition read
     t.behoudMaak(t.rondes(), n, kVeldenPerZitting);
     bool ok = true;
     const int rondes = compGetal(st.Competitiedata.waarde(0, 3));
     for (int z = std::max(oud, compGetal(st.Competitiedata.waarde(0, 4))); z > n; --z)
         ok = VerwijderZitting(st, map, rondes, z) && ok;
-    st.Competitiedata(0, 4) = QString::number(n);
+    if (!ZetCompWaarde(st, 4, QString::number(n))) return false;
     return SchrijfCompdata(st, map) && ok;
 }
 

@@ -43,8 +43,12 @@ QStringList CompdataRegels(const talmoro::TekstTabel& competitiedata, const talm
 // atomically. On failure a warning, LeesStatus 1 and false; the old file stays whole.
 bool SchrijfCompdata(Staat& st, const QString& naam);
 // Reads Compdata.txt of `naam` into Competitiedata and CompZittingTabel. LeesStatus 2 when
-// the file is missing, 1 when it is damaged (the state then keeps its former values).
+// the file is missing; 1 with a warning that names the file and the line when it is damaged:
+// fewer than the 15 competition values, no rounds or sessions, a cut-off table (the state
+// then keeps its former values).
 bool LeesCompdata(Staat& st, const QString& naam);
+// Sets value i of Competitiedata; false, and nothing changed, outside the values read.
+bool ZetCompWaarde(Staat& st, int i, const QString& waarde);
 
 // --- PromDegr.txt of the active round ---
 QStringList PromDegrRegels(int promotie, int degradatie, const QString& tekst);

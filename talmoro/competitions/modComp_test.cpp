@@ -95,10 +95,48 @@ TEST(CompData, BeschadigdOfOntbrekendBestand) {
     CompStaat t;
     EXPECT_FALSE(modComp::LeesCompdata(t.st, "Bestaat_niet"));
     EXPECT_EQ(t.st.LeesStatus, 2);
+    EXPECT_TRUE(t.env.meldingen.teksten().isEmpty());
+    // A file the reader refuses: the warning names the file and the line; the state keeps
+    // the competition read before.
+    t.nieuw(2, 3);
+    const QString kop = "\"Kapot\"\r\n\"01-12-2026\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
+    QString vijftien = kop + "15\r\n";
+    for (int i = 1; i <= 15; ++i) vijftien += "\"" + QString::number(i) + "\"\r\n";
+    const struct {
+        const char* wat;
+        QByteArray inhoud;
+        int regel;
+        const char* reden;
+    } gevallen[] = {
+        {"the demo's short file: 5 values",
+         "\"Ranking competitie\",\"01-12-2026\",\"\",\"\",\"\",\"\",\"\",5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n", 1,
+         "er staan 5 competitiegegevens, er zijn er 15 nodig."},
+        {"cut in the header", "\"Kapot\"\r\n\"x\"\r\n", 3, "het bestand eindigt voor het aantal competitiegegevens."},
+        {"cut in the values", (kop + "15\r\n\"a\"\r\n").toLatin1(), 10, "het bestand eindigt midden in de competitiegegevens."},
+        {"no rounds", (vijftien + "0,0,0\r\n").toLatin1(), 24, "ongeldig aantal rondes, zittingen of velden (0,0,0)."},
+        {"cut in the table", (vijftien + "1,2,5\r\n\"\"\r\n").toLatin1(), 26, "het bestand eindigt midden in de zittingentabel."},
+    };
     QDir().mkpath(t.st.CompsMap + "/Kapot");
-    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.CompsMap + "/Kapot/Compdata.txt", {"\"Kapot\"", "\"x\""}));
-    EXPECT_FALSE(modComp::LeesCompdata(t.st, "Kapot"));
-    EXPECT_EQ(t.st.LeesStatus, 1);
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        ASSERT_TRUE(tlm::SchrijfAtomair(t.st.CompsMap + "/Kapot/Compdata.txt", g.inhoud));
+        t.env.meldingen.getoond.clear();
+        EXPECT_FALSE(modComp::LeesCompdata(t.st, "Kapot"));
+        EXPECT_EQ(t.st.LeesStatus, 1);
+        ASSERT_EQ(t.env.meldingen.teksten().size(), 1);
+        const QString m = t.env.meldingen.teksten().first();
+        EXPECT_TRUE(m.contains("Kapot") && m.contains("Compdata.txt, regel " + QString::number(g.regel) + ":")) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(g.reden))) << m.toStdString();
+        EXPECT_EQ(t.st.Competitiedata.waarde(0, 1), "Voorjaar_2024");
+        EXPECT_EQ(t.st.CompZittingTabel.rondes(), 2);
+    }
+    // Nothing outside the values read is set.
+    t.st.Competitiedata.maak(0, 5);
+    EXPECT_FALSE(modComp::ZetCompWaarde(t.st, 6, "4"));
+    EXPECT_FALSE(modComp::ZetCompWaarde(t.st, 0, "4"));
+    EXPECT_TRUE(modComp::ZetCompWaarde(t.st, 5, "4"));
+    EXPECT_FALSE(modComp::ZetZittingen(t.st, "Voorjaar_2024", 5));
+    EXPECT_EQ(t.st.CompZittingTabel.zittingen(), 3);
 }
 
 TEST(PromDegr, TweeLijnenTweeOpTweeNeer) {

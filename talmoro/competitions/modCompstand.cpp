@@ -7,6 +7,7 @@
 #include "Tekst.h"
 #include "modComp.h"
 
+#include <QDir>
 #include <QLocale>
 
 namespace modCompstand {
@@ -91,35 +92,48 @@ bool LeesRondeParen(Staat& st, const QString& pad) {
 bool LeesPercZit(Staat& st, const QString& pad, int zitting) {
     st.LeesStatus = 0;
     const auto inhoud = tlm::LeesTekstBestand(pad);
-    bool ok = inhoud.has_value();
-    TekstTabel t;
-    if (ok) {
-        int n = 0;
-        for (const QString& r : tlm::SplitsRegels(*inhoud))
-            if (!r.trimmed().isEmpty()) ++n;
-        t.maak(n, 7);
-        tlm::ItemLezer lz(*inhoud);
-        int k = 0;
-        while (ok && !lz.eindeBestand()) {
-            const auto rec = lz.volgende(7);
-            if (!rec || ++k > n) {
-                ok = false;
-                break;
-            }
-            for (int f = 1; f <= 7; ++f) t(k, f) = rec->at(f - 1);
-            float v = 0;
-            LeesCel(t(k, 5), &v);
-            if (v > 1000) v -= 10000;
-            t(k, 5) = EnkelTekst(v, st.DecimaalTeken);
-        }
-    }
-    if (!ok) {
+    if (!inhoud) {
         st.LeesStatus = 1;
         st.PercZitTabel.maak(0, 0);
         st.meldingen().waarschuwing(QStringLiteral("Van Ronde-") + QString::number(st.ActCompRonde) +
                                     QStringLiteral(" Zitting-") + QString::number(zitting) +
                                     QStringLiteral(" is geen uitslag bekend!"));
         return false;
+    }
+    // One record of seven fields per line; a record that does not read is named with its line.
+    QStringList regels = tlm::SplitsRegels(*inhoud);
+    std::vector<QStringList> records;
+    QString fout;
+    for (int nr = 1; nr <= regels.size() && fout.isEmpty(); ++nr) {
+        if (regels[nr - 1].trimmed().isEmpty()) continue;
+        tlm::ItemLezer lz(regels[nr - 1]);
+        const auto rec = lz.volgende(7);
+        float v = 0;
+        bool geheel = true;
+        if (rec && !rec->at(5).trimmed().isEmpty()) rec->at(5).trimmed().toInt(&geheel);
+        if (!rec || !lz.eindeBestand())
+            fout = QStringLiteral("regel ") + QString::number(nr) + QStringLiteral(" heeft niet de 7 velden van een uitslag.");
+        else if (!LeesCel(rec->at(4), &v) || !geheel)
+            fout = QStringLiteral("regel ") + QString::number(nr) + QStringLiteral(" heeft geen geldige score of geen geldig aantal spellen.");
+        else
+            records.push_back(*rec);
+    }
+    if (!fout.isEmpty()) {
+        st.LeesStatus = 1;
+        st.PercZitTabel.maak(0, 0);
+        st.meldingen().waarschuwing(QStringLiteral("De uitslag van Ronde-") + QString::number(st.ActCompRonde) +
+                                    QStringLiteral(" Zitting-") + QString::number(zitting) +
+                                    QStringLiteral(" is beschadigd:\r\n") + QDir::toNativeSeparators(pad) +
+                                    QStringLiteral(", ") + fout);
+        return false;
+    }
+    TekstTabel t(static_cast<int>(records.size()), 7);
+    for (int k = 1; k <= static_cast<int>(records.size()); ++k) {
+        for (int f = 1; f <= 7; ++f) t(k, f) = records[k - 1].at(f - 1);
+        float v = 0;
+        LeesCel(t(k, 5), &v);
+        if (v > 1000) v -= 10000;
+        t(k, 5) = EnkelTekst(v, st.DecimaalTeken);
     }
     st.PercZitTabel = std::move(t);
     return true;
@@ -140,7 +154,12 @@ void BouwCompOverzicht(Staat& st) {
     auto& t = st.CorrectieTabel;
     for (int c = 1; c <= z; ++c) {
         const QString pad = tlm::PadIn(*ronde, QStringLiteral("Zitting-%1/PercZit-%1.txt").arg(c));
-        if (!LeesPercZit(st, pad, c)) continue;
+        if (!LeesPercZit(st, pad, c)) {
+            // A damaged result stops the overview: a standing without that session would
+            // look complete.
+            if (tlm::BestaatBestand(pad)) return;
+            continue;
+        }
         const auto& pz = st.PercZitTabel;
         for (int i = 1; i <= t.bovenRij(); ++i) {
             if (t(i, 1).isEmpty()) continue;
@@ -340,7 +359,7 @@ bool LeesCompBums(Staat& st) {
 
 bool SchrijfCompPerc(Staat& st) { return compstandSchrijf(st, QStringLiteral("CompPerc.txt"), TabelRegels(st.CorrectieTabel)); }
 
-MarkInvoer NeemMarkOver(const QString& invoer, bool correctie, float basis, QChar decimaalTeken) {
+MarkInvoer NeemMarkOver(const QString& invoer, bool correctie, float basis) {
     MarkInvoer m;
     QString t = invoer.trimmed();
     if (t.isEmpty()) {
@@ -359,7 +378,7 @@ MarkInvoer NeemMarkOver(const QString& invoer, bool correctie, float basis, QCha
         return m;
     }
     QString s = QString::number(v, 'g', 15);
-    s.replace(u'.', decimaalTeken);
+    s.replace(u'.', u',');
     if (correctie && v >= 0) s.prepend(u'+');
     m.ok = true;
     m.opgeslagen = s;

@@ -29,7 +29,9 @@ bool LeesCel(const QString& tekst, float* v);
 // with "#" are comments. Sets RondeParenFout on a placeholder player and shows the message.
 bool LeesRondeParen(Staat& st, const QString& pad);
 // Reads one session result file into PercZitTabel (field 5 with the Butler raise taken
-// off). LeesStatus 1 and the message when it cannot be read.
+// off). A missing file: LeesStatus 1 and "... is geen uitslag bekend!". A record that does
+// not read (not seven fields, no score): LeesStatus 1 too, with a message naming the file
+// and the line; nothing of the file is kept. BouwCompOverzicht stops at such a file.
 bool LeesPercZit(Staat& st, const QString& pad, int zitting);
 // Builds CorrectieTabel for the active round, sessions 1..ActCompZitting. Sets
 // CorrectieTabelVolledig only when the whole overview was built.
@@ -58,7 +60,9 @@ struct MarkInvoer {
     QString opgeslagen;  // the text the cell receives ("" removes the mark)
     QString melding;     // "Waarde te groot!" or "Waarde te klein!"
 };
-MarkInvoer NeemMarkOver(const QString& invoer, bool correctie, float basis, QChar decimaalTeken);
+// The stored mark has a decimal comma whatever the system number settings ("+1,5", "45,66"),
+// so CompBums.txt holds one form; the readers take a point as well.
+MarkInvoer NeemMarkOver(const QString& invoer, bool correctie, float basis);
 // The value a correction of cell (rij, kolom) is checked against: the unmarked session
 // score from the copy, or the pair's average without its own mark.
 float CorrectieBasis(const Staat& st, int rij, int kolom, bool gewogen, int minZit);

@@ -102,6 +102,41 @@ TEST(CompOverzicht, SpelersWordenOpHeleSleutelsGevonden) {
     EXPECT_TRUE(r.st.CorrectieTabelVolledig);
 }
 
+// A result file that exists but does not read is named with its line, and the overview
+// stops there: a standing without that session would look complete.
+TEST(CompOverzicht, BeschadigdeUitslagStoptHetOverzicht) {
+    const struct {
+        const char* wat;
+        QStringList records;
+        int regel;
+    } gevallen[] = {
+        {"a record of six fields", {"\"2\",\"\",\"A1\",\"5 - 6\",\"61\",\"24\",\"0\"", "\"2\",\"\",\"A2\",\"27 - 28\",\"40\",\"20\""}, 2},
+        {"a score that is no number", {"\"2\",\"\",\"A1\",\"5 - 6\",\"zestig\",\"24\",\"0\""}, 1},
+        {"boards that are no number", {"", "\"2\",\"\",\"A1\",\"5 - 6\",\"61\",\"2x\",\"0\""}, 2},
+        {"a record cut short", {"\"2\",\"\",\"A1\",\"5 - 6\",\"61\""}, 1},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        RondeStaat r;
+        r.st.ActCompZitting = 3;
+        r.paren({"A01 5 - 6", "A02 27 - 28"});
+        r.uitslag(1, {"\"1\",\"\",\"A1\",\"5 - 6\",\"50\",\"24\",\"0\""});
+        r.uitslag(2, g.records);
+        r.uitslag(3, {"\"3\",\"\",\"A1\",\"5 - 6\",\"55\",\"24\",\"0\""});
+        modCompstand::BouwCompOverzicht(r.st);
+        EXPECT_FALSE(r.st.CorrectieTabelVolledig);
+        ASSERT_EQ(r.env.meldingen.teksten().size(), 1);
+        const QString m = r.env.meldingen.teksten().first();
+        EXPECT_TRUE(m.startsWith("De uitslag van Ronde-1 Zitting-2 is beschadigd:\r\n")) << m.toStdString();
+        EXPECT_TRUE(m.contains("PercZit-2.txt, regel " + QString::number(g.regel) + " ")) << m.toStdString();
+        EXPECT_EQ(r.st.CorrectieTabel(1, 11), "");  // nothing of the damaged file
+        EXPECT_EQ(r.st.CorrectieTabel(1, 14), "");  // and no session after it
+        EXPECT_FALSE(modCompstand::LeesPercZit(r.st, r.ronde + "/Zitting-2/PercZit-2.txt", 2));
+        EXPECT_EQ(r.st.LeesStatus, 1);
+        EXPECT_EQ(r.st.PercZitTabel.bovenRij(), 0);
+    }
+}
+
 TEST(CompOverzicht, PaarZonderSpelersStoptEnSchrijftGeenMarkeringen) {
     RondeStaat r;
     r.st.ActCompZitting = 1;
@@ -245,7 +280,7 @@ TEST(CompCorrectie, InvoerOpEenScoreVan96) {
         {"  ", true, true, "", ""},
     };
     for (const auto& g : gevallen) {
-        const auto m = modCompstand::NeemMarkOver(g.invoer, g.correctie, 96.0f, u',');
+        const auto m = modCompstand::NeemMarkOver(g.invoer, g.correctie, 96.0f);
         EXPECT_EQ(m.ok, g.ok) << g.invoer;
         EXPECT_EQ(m.opgeslagen, g.opgeslagen) << g.invoer;
         EXPECT_EQ(m.melding, g.melding) << g.invoer;

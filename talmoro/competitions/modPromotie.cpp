@@ -196,7 +196,7 @@ bool SchrijfVolgendeRonde(Staat& st, const Eindstand& e, const std::vector<Nieuw
         st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van de nieuwe competitie-Ronde.\r\n") + fout);
         return false;
     }
-    st.LijnTabel = lt;
+    // The open session keeps its own line table: its slips and results still need it.
     return true;
 }
 

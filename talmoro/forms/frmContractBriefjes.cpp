@@ -60,16 +60,19 @@ frmContractBriefjes::frmContractBriefjes(std::unique_ptr<ContractBriefjesBron> b
     cmdPrinten = new QPushButton(QStringLiteral("Printen ..."), Frame1);
     cmdPrinten->setObjectName(QStringLiteral("cmdPrinten"));
     cmdPrinten->setAutoDefault(false);
-    auto* l1 = new QHBoxLayout(Frame1);
-    l1->addWidget(Label2);
-    l1->addWidget(cmbLijn);
-    l1->addWidget(Label3);
-    l1->addWidget(cmbRonde);
-    l1->addWidget(chkAlleRonden);
-    l1->addWidget(cmdPrinten);
+    // Two rows, so that the window with its page controls fits a small screen.
+    auto* l1 = new QGridLayout(Frame1);
+    l1->addWidget(Label2, 0, 0);
+    l1->addWidget(cmbLijn, 0, 1);
+    l1->addWidget(Label3, 0, 2);
+    l1->addWidget(cmbRonde, 0, 3);
+    l1->addWidget(chkAlleRonden, 1, 0, 1, 2);
+    l1->addWidget(cmdPrinten, 1, 2, 1, 2);
     MaakSelectie();
-    extraBalk()->addWidget(Frame2);
-    extraBalk()->addWidget(chkLocatieTonen);
+    auto* links = new QVBoxLayout;
+    links->addWidget(Frame2);
+    links->addWidget(chkLocatieTonen);
+    extraBalk()->addLayout(links);
     extraBalk()->addWidget(Frame1);
     extraBalk()->addWidget(List2);
     extraBalk()->addWidget(cmdSelAlles);

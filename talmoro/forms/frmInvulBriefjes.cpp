@@ -87,11 +87,9 @@ frmInvulBriefjes::frmInvulBriefjes(std::unique_ptr<InvulBriefjesBron> bron, tlm:
     cmdLogoMaken = new QPushButton(QStringLiteral("Afbeelding aanmaken"), this);
     cmdLogoMaken->setObjectName(QStringLiteral("cmdLogoMaken"));
     auto* logo = new QVBoxLayout;
-    auto* logoKop = new QHBoxLayout;
-    logoKop->addWidget(Label5);
-    logoKop->addWidget(cmdLogoMaken);
-    logo->addLayout(logoKop);
+    logo->addWidget(Label5);
     logo->addWidget(lstLogoKeus);
+    logo->addWidget(cmdLogoMaken, 0, Qt::AlignLeft);
 
     MaakSelectie();
     List2->setMaximumHeight(110);

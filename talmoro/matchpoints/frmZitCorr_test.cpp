@@ -382,14 +382,14 @@ TEST(ZitCorrVensterDemo, DemoDinsdag) {
     frmZitCorr v(st);
     ASSERT_TRUE(v.heeftGrid());
     EXPECT_EQ(st.OverzichtTabel.bovenRij(), 14);  // the comment line is no pair
-    EXPECT_EQ(st.OverzichtTabel(5, 8), "37,69");
+    EXPECT_EQ(st.OverzichtTabel(5, 8), "50,2381");  // pair A5, from the contracts
     RechtsKlik(v, 5);
     v.mnuPopup->hide();
     v.mnuZitCorr->trigger();
     Typ(v.txtCorr, "+1,5");
     Enter(v.txtCorr);
-    EXPECT_EQ(st.OverzichtTabel(5, 8), "39,19");
-    EXPECT_NE(v.opname().zoekTekst("39,19"), nullptr);
+    EXPECT_EQ(st.OverzichtTabel(5, 8), "51,7381");
+    EXPECT_NE(v.opname().zoekTekstMet("51,7"), nullptr);
     v.show();
     if (!qEnvironmentVariableIsEmpty("TLM_SCHERMAFDRUK")) v.grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
     v.accept();

@@ -205,7 +205,8 @@ QStringList MaakPDFs(Staat& st, QString& PDFsoort, PdfBronnen& bronnen) {
                     const QString pad = bronnen.kiesPdfNaam(st.PDFMap + u'/' + naam);
                     if (pad.isEmpty()) continue;
                     if (!schrijf(pad)) break;
-                    st.meldingen().informatie(tekst.perLijnVoor + L + tekst.perLijnNa);
+                    // The competition standing reports its lines once, at the end.
+                    if (soort != u'E') st.meldingen().informatie(tekst.perLijnVoor + L + tekst.perLijnNa);
                 }
             }
             letters += L;

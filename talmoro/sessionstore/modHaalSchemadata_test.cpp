@@ -276,9 +276,11 @@ TEST(MeegeleverdSchemabestand, ElkeBewegingKlopt) {
                   kop.mid(8, 14));
         const QString naam = kop.mid(22);
         const bool howell = naam.startsWith("Howell_");
-        const bool mitchell = naam.startsWith("Mitchell_");
-        ASSERT_TRUE(howell || mitchell);
-        gevonden.insert(howell ? QString("Howell %1").arg(paren) : QString("Mitchell %1").arg(tafels));
+        const bool multi = naam == "MultiLijn";  // the first rounds of a Howell or, from 7 tables, a Mitchell
+        const bool mitchell = naam.startsWith("Mitchell_") || (multi && tafels >= 7);
+        ASSERT_TRUE(howell || mitchell || multi);
+        gevonden.insert(multi ? QString("MultiLijn %1 %2r").arg(paren).arg(ronden)
+                        : howell ? QString("Howell %1").arg(paren) : QString("Mitchell %1").arg(tafels));
         // Only the two-table Howell plays one board group at both tables of a round.
         const bool gedeeld = naam.contains("gedeelde_spellen");
 
@@ -312,9 +314,12 @@ TEST(MeegeleverdSchemabestand, ElkeBewegingKlopt) {
         for (const auto& [paar, aantal] : ontmoetingen) EXPECT_EQ(1, aantal) << paar.first << "-" << paar.second;
         if (howell) EXPECT_EQ(static_cast<size_t>(paren * (paren - 1) / 2), ontmoetingen.size());
     }
-    const std::set<QString> verwacht{"Howell 4",   "Howell 6",   "Howell 8",   "Howell 10",  "Howell 12",
+    std::set<QString> verwacht{"Howell 4",   "Howell 6",   "Howell 8",   "Howell 10",  "Howell 12",
                                      "Howell 14",  "Mitchell 5", "Mitchell 6", "Mitchell 7", "Mitchell 8",
                                      "Mitchell 9", "Mitchell 10"};
+    for (int ronden : {6, 7})
+        for (int paren = 8; paren <= (ronden == 6 ? 24 : 28); paren += 2)
+            verwacht.insert(QString("MultiLijn %1 %2r").arg(paren).arg(ronden));
     EXPECT_EQ(verwacht, gevonden);
     EXPECT_TRUE(t.env.meldingen.getoond.empty());
 }

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Form1.h"
 #include "Melding.h"
+#include "Vensterkeuring.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,6 +15,10 @@
 #include <map>
 
 namespace ontmoetingen_test {
+
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 TEST(Schemalijst, ItemsWithoutIndividualAndSuitcaseSchemas) {
     QTemporaryDir map;

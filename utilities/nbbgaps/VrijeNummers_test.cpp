@@ -3,6 +3,7 @@
 #include "AccessBestand.h"
 #include "BwsBestand.h"
 #include "Melding.h"
+#include "Vensterkeuring.h"
 #include "Register.h"
 #include "frmMain.h"
 
@@ -14,6 +15,10 @@
 #include <gtest/gtest.h>
 
 namespace vrijenummers_test {
+
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 const QString kNbb = "HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\NBB-Rekenprogramma\\Options\\";
 const QString kBrit = "HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Bridge-IT\\Options\\";

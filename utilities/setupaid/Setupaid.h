@@ -1,61 +1,47 @@
 #pragma once
-// Puts the control files and the "Arial Narrow" fonts the suite needs on a new computer:
-// copied from "HulpFiles" beside the program into the system and fonts folders.
+// Readies a computer for the suite. On Windows the program copied three control files into
+// the system folder and registered them, and copied the "Arial Narrow" fonts into the fonts
+// folder. On Linux the control files have no counterpart: the programs need none. The fonts
+// the programs print with come from Debian's font packages; this program confirms that each
+// is there, or names the package that brings it.
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-namespace platform {
-class Register;
-}
-
-namespace tlm {
-class Meldingen;
-}
+#include <vector>
 
 namespace setupaid {
 
-// The control files, in the order of the list.
+// The Windows control files, in the order of the list, and what they are on Linux.
 QStringList Besturingen();
-// The fonts: registered name and file.
-struct Font {
-    QString naam;
-    QString bestand;
-};
-const std::vector<Font>& Fonts();
+QString BesturingStatus();
 
-// "a" (a SysWoW64 folder: 64 bits) or "b".
-QString Variant(const QString& windowsMap);
-// The system folder of the variant.
-QString SysteemMap(const QString& windowsMap);
-
-// Registers a control file: 0 registered, another number a failure code. A call that
-// cannot be made gives an error number and its description.
-struct Registratie {
-    bool aangeroepen = false;
-    int resultaat = 0;
-    int foutnummer = 0;
-    QString omschrijving;
+// A font the documents name, the family that stands for it here and its Debian package.
+struct Lettertype {
+    QString naam;       // as the documents name it ("Arial Narrow")
+    QString familie;    // the family drawn ("Liberation Sans Narrow")
+    QString pakket;     // the Debian package of its files
+    QStringList bestanden;
 };
-using Registreerder = std::function<Registratie(const QString& pad)>;
-// This machine has no registration entry points: a missing file is error 53, a present
-// one cannot be loaded (48).
-Registratie RegistreerNiet(const QString& pad);
+// The fonts the programs print with, with their files (the files the programs load).
+std::vector<Lettertype> Lettertypen();
 
 struct Omgeving {
-    QString programmaMap;
-    QString windowsMap;
-    const platform::Register& reg;
-    tlm::Meldingen& meldingen;
-    Registreerder registreer = RegistreerNiet;
+    // Whether a font file is there (a test gives its own).
+    std::function<bool(const QString&)> bestaat;
 };
+Omgeving DezeComputer();
 
-// The control-file step: per file "Niet in bron", "Bestaat al" or "Gekopieerd", then
-// "Geregistreerd" or "NIET geregistreerd" (a failed call keeps the copy status).
-QStringList KopieerBesturingen(const Omgeving& o);
-// The font step: per font "Bestaat al", "Geinstalleerd", "Niet geinstalleerd" or "Ontbreekt".
-QStringList InstalleerFonts(const Omgeving& o);
+struct Lettertypestatus {
+    QString tekst;      // "Aanwezig" or "Ontbreekt: installeer het pakket ..."
+    bool aanwezig = false;
+};
+// Per font of Lettertypen(), in that order: present when all its files are there.
+std::vector<Lettertypestatus> ControleerLettertypen(const Omgeving& o);
+
+// What the run found, in a sentence or two that tell the truth: done, or which fonts are
+// missing and how to get them; and that the Windows components are not needed here.
+QString Samenvatting(const std::vector<Lettertypestatus>& status);
 
 }  // namespace setupaid

@@ -1,117 +1,103 @@
 #include "Setupaid.h"
 
-#include "Melding.h"
-#include "Register.h"
+#include "Lettertypen.h"
+#include "Vensterkeuring.h"
 #include "frmMain.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace setupaid_test {
 
-const QString kFonts = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts\\";
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
-void Maak(const QString& pad) {
-    QDir().mkpath(QFileInfo(pad).path());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("x");
+// A computer on which the files of `ontbrekend` (file names) are missing.
+setupaid::Omgeving Zonder(const QStringList& ontbrekend) {
+    return {[ontbrekend](const QString& pad) { return !ontbrekend.contains(QFileInfo(pad).fileName()); }};
 }
 
-struct Machine {
-    QTemporaryDir map;
-    platform::GeheugenRegister reg;
-    tlm::TestMeldingen meldingen;
-    QStringList geregistreerd;
-    setupaid::Omgeving o{map.filePath("prog"), map.filePath("Windows"), reg, meldingen,
-                         [this](const QString& pad) {
-                             geregistreerd << QFileInfo(pad).fileName();
-                             if (!QFile::exists(pad)) return setupaid::RegistreerNiet(pad);
-                             return setupaid::Registratie{true, 0, 0, {}};
-                         }};
-};
-
-TEST(Setupaid, SystemFolderByVariant) {
-    QTemporaryDir map;
-    EXPECT_EQ(setupaid::Variant(map.path()), "b");
-    EXPECT_TRUE(setupaid::SysteemMap(map.path()).endsWith("/System32"));
-    QDir().mkpath(map.filePath("SysWoW64"));
-    EXPECT_EQ(setupaid::Variant(map.path()), "a");
-    EXPECT_TRUE(setupaid::SysteemMap(map.path()).endsWith("/SysWoW64"));
+// The fonts are the ones the programs load, every file of them under one of the five.
+TEST(Setupaid, DeLettertypenVanDeProgrammas) {
+    const auto fonts = setupaid::Lettertypen();
+    ASSERT_EQ(fonts.size(), 5u);
+    EXPECT_EQ(fonts[1].naam, "Arial Narrow");
+    EXPECT_EQ(fonts[1].familie, "Liberation Sans Narrow");
+    EXPECT_EQ(fonts[4].pakket, "fonts-dejavu-core");
+    QSet<QString> verdeeld;
+    for (const auto& l : fonts) {
+        EXPECT_EQ(l.bestanden.size(), 4) << l.naam.toStdString();
+        for (const QString& b : l.bestanden) EXPECT_FALSE(verdeeld.contains(b)) << b.toStdString();
+        for (const QString& b : l.bestanden) verdeeld.insert(b);
+    }
+    const QStringList alle = tlm::LettertypeBestanden();
+    EXPECT_EQ(verdeeld, QSet<QString>(alle.begin(), alle.end()));
 }
 
-// First run: two of the three files in HulpFiles are copied and registered; the third is
-// missing everywhere, its registration fails with its error. Second run: "Bestaat al", then
-// registered again.
-TEST(Setupaid, ControlFilesCopiedAndRegistered) {
-    Machine m;
-    Maak(m.map.filePath("prog/HulpFiles/COMDLG32.OCX"));
-    Maak(m.map.filePath("prog/HulpFiles/MSINET.OCX"));
-    EXPECT_EQ(setupaid::KopieerBesturingen(m.o), QStringList({"Geregistreerd", "Geregistreerd", "Niet in bron"}));
-    EXPECT_TRUE(QFile::exists(m.map.filePath("Windows/System32/COMDLG32.OCX")));
-    EXPECT_EQ(m.geregistreerd, QStringList({"COMDLG32.OCX", "MSINET.OCX", "MsComm32.OCX"}));
-    ASSERT_EQ(m.meldingen.teksten().size(), 1);
-    EXPECT_TRUE(m.meldingen.teksten().at(0).startsWith("Error: 53 "));
-
-    Machine tweede;
-    Maak(tweede.map.filePath("prog/HulpFiles/COMDLG32.OCX"));
-    Maak(tweede.map.filePath("Windows/System32/COMDLG32.OCX"));
-    setupaid::Omgeving zonder{tweede.o.programmaMap, tweede.o.windowsMap, tweede.reg, tweede.meldingen,
-                              [](const QString&) { return setupaid::Registratie{true, 5, 0, {}}; }};
-    const QStringList s = setupaid::KopieerBesturingen(zonder);
-    EXPECT_EQ(s.at(0), "NIET geregistreerd");
-    EXPECT_TRUE(tweede.meldingen.teksten().isEmpty());
+// What the run reports, per font and in the summary: the truth about what is there.
+TEST(Setupaid, StatusEnSamenvatting) {
+    struct Geval {
+        QStringList ontbrekend;
+        std::vector<bool> aanwezig;
+        QString samenvatting;
+    };
+    const QString windows = "De 3 Windows-onderdelen zijn op Linux niet nodig.";
+    const Geval gevallen[] = {
+        {{}, {true, true, true, true, true}, "Klaar: de 5 lettertypen waarmee de programma's printen zijn aanwezig.\n" + windows},
+        {{"LiberationSansNarrow-Bold.ttf"}, {true, false, true, true, true},
+         "Niet klaar: 1 van de 5 lettertypen ontbreekt (Arial Narrow).\nInstalleer: sudo apt-get install fonts-liberation\n" + windows},
+        {{"LiberationMono-Regular.ttf", "DejaVuSans.ttf"}, {true, true, true, false, false},
+         "Niet klaar: 2 van de 5 lettertypen ontbreken (Courier New, Symbol).\nInstalleer: sudo apt-get install fonts-liberation "
+         "fonts-dejavu-core\n" + windows},
+    };
+    for (const Geval& g : gevallen) {
+        const auto s = setupaid::ControleerLettertypen(Zonder(g.ontbrekend));
+        ASSERT_EQ(s.size(), g.aanwezig.size());
+        for (size_t i = 0; i < s.size(); ++i) {
+            EXPECT_EQ(s[i].aanwezig, g.aanwezig[i]) << i;
+            EXPECT_EQ(s[i].tekst.startsWith("Aanwezig ("), g.aanwezig[i]) << s[i].tekst.toStdString();
+        }
+        EXPECT_EQ(setupaid::Samenvatting(s).toStdString(), g.samenvatting.toStdString());
+    }
+    EXPECT_EQ(setupaid::ControleerLettertypen(Zonder({"DejaVuSans-Bold.ttf"}))[4].tekst,
+              "Ontbreekt: installeer het pakket fonts-dejavu-core");
 }
 
-TEST(Setupaid, CallThatCannotBeMadeKeepsTheCopyStatus) {
-    Machine m;
-    Maak(m.map.filePath("prog/HulpFiles/COMDLG32.OCX"));
-    setupaid::Omgeving o{m.o.programmaMap, m.o.windowsMap, m.reg, m.meldingen};   // this machine's registrar
-    const QStringList s = setupaid::KopieerBesturingen(o);
-    EXPECT_EQ(s, QStringList({"Gekopieerd", "Niet in bron", "Niet in bron"}));
-    ASSERT_EQ(m.meldingen.teksten().size(), 3);
-    EXPECT_TRUE(m.meldingen.teksten().at(0).startsWith("Error: 48 "));
-    EXPECT_TRUE(m.meldingen.teksten().at(1).startsWith("Error: 53 "));
-    // A second run finds the copy.
-    EXPECT_EQ(setupaid::KopieerBesturingen(o).at(0), "Bestaat al");
-}
-
-// A font known with a name is left; one known with an empty text is copied; a missing
-// source is reported and skipped.
-TEST(Setupaid, Fonts) {
-    Machine m;
-    m.reg.zet(kFonts + "Arial Narrow (TrueType)", "ARIALN.TTF");
-    m.reg.zet(kFonts + "Arial Narrow Bold (TrueType)", "");
-    Maak(m.map.filePath("prog/Hulpfiles/Arialnb.ttf"));
-    Maak(m.map.filePath("prog/Hulpfiles/Arialnbi.ttf"));
-    EXPECT_EQ(setupaid::InstalleerFonts(m.o), QStringList({"Bestaat al", "Geinstalleerd", "Ontbreekt", "Geinstalleerd"}));
-    EXPECT_TRUE(QFile::exists(m.map.filePath("Windows/FONTS/Arialnb.ttf")));
-    EXPECT_FALSE(QFile::exists(m.map.filePath("Windows/FONTS/Arialn.ttf")));
-    EXPECT_EQ(m.meldingen.teksten(),
-              QStringList({"Het te installeren font 'Arialni.ttf' is niet te vinden, het wordt overgeslagen."}));
-    // Run again (the fonts are still not in the register): copied over the earlier copies.
-    EXPECT_EQ(setupaid::InstalleerFonts(m.o).at(1), "Geinstalleerd");
-}
-
-TEST(frmMain, InstallRunsBothSteps) {
-    Machine m;
-    Maak(m.map.filePath("prog/HulpFiles/MSCOMM32.OCX"));
-    setupaid::frmMain f(m.o);
+// The window: per Windows component that it is not needed here, per font what was found, and
+// the summary; no message boxes, nothing reported as done that was not.
+TEST(frmMain, ControleerToontElkOnderdeel) {
+    setupaid::frmMain f(Zonder({"LiberationSansNarrow-Italic.ttf"}));
+    f.show();
     EXPECT_EQ(f.windowTitle(), "TLM-setupaid");
-    EXPECT_TRUE(f.lblWindowsMap->text().startsWith("WindowsMap is: "));
-    EXPECT_TRUE(f.cmdCopyFile->isHidden());
+    ASSERT_EQ(f.lblOcx.size(), 3u);
+    EXPECT_EQ(f.lblOcx[0]->text(), "COMDLG32.OCX");
+    ASSERT_EQ(f.lblTTF.size(), 5u);
+    EXPECT_EQ(f.lblTTF[1]->text(), "Arial Narrow");
+    EXPECT_EQ(f.childAt(f.cmdStarten->geometry().center()), f.cmdStarten);
     f.cmdStarten->click();
-    EXPECT_EQ(f.lblStatus[2]->text(), "Geregistreerd");
-    EXPECT_EQ(f.lblTTFstatus[0]->text(), "Ontbreekt");
-    EXPECT_EQ(f.lblResultaat->text(), "De benodigde bestanden zijn verwerkt.\r\nAls de foutmelding blijft moet u de pc herstarten.");
-    const int voor = m.meldingen.teksten().size();
-    f.cmdVraag->click();
-    ASSERT_EQ(m.meldingen.teksten().size(), voor + 1);
-    EXPECT_TRUE(m.meldingen.teksten().last().startsWith("Hoe start je als 'Administrator'?\r\n\r\nRechtsklik"));
+    for (QLabel* l : f.lblStatus) EXPECT_EQ(l->text(), "Windows-onderdeel: op Linux niet nodig");
+    EXPECT_EQ(f.lblTTFstatus[0]->text(), "Aanwezig (Liberation Sans)");
+    EXPECT_EQ(f.lblTTFstatus[1]->text(), "Ontbreekt: installeer het pakket fonts-liberation");
+    EXPECT_TRUE(f.lblResultaat->text().startsWith("Niet klaar: 1 van de 5 lettertypen ontbreekt (Arial Narrow)."))
+        << f.lblResultaat->text().toStdString();
+    EXPECT_TRUE(f.lblResultaat->isVisible());
+    // The whole summary has room.
+    EXPECT_GE(f.lblResultaat->height(), f.lblResultaat->heightForWidth(f.lblResultaat->width()));
+    if (qEnvironmentVariableIsSet("TLM_SCHERMAFDRUK")) f.grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
+    f.close();
+}
+
+// On this machine (the suite installs both packages): everything there.
+TEST(frmMain, DezeComputer) {
+    if (!QFile::exists(tlm::LettertypeBestanden().value(0))) GTEST_SKIP() << "fonts-liberation ontbreekt op deze computer";
+    setupaid::frmMain f(setupaid::DezeComputer());
+    f.cmdStarten_Click();
+    EXPECT_TRUE(f.lblResultaat->text().startsWith("Klaar: de 5 lettertypen")) << f.lblResultaat->text().toStdString();
 }
 
 }  // namespace setupaid_test

@@ -1,5 +1,5 @@
 #pragma once
-// "TLM-setupaid": installs the control files and fonts on a new computer.
+// "TLM-setupaid": what a new computer needs for the suite, per component.
 
 #include "Setupaid.h"
 
@@ -8,34 +8,30 @@
 #include <vector>
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace setupaid {
 
 class frmMain : public QWidget {
 public:
-    explicit frmMain(Omgeving& omgeving, QWidget* ouder = nullptr);
+    explicit frmMain(Omgeving omgeving, QWidget* ouder = nullptr);
 
+    // "Controleer": the Windows components, then the fonts, then the summary.
     void cmdStarten_Click();
     void cmdCopyFile_Click();
     void cmdInstallTTF_Click();
-    void cmdVraag_Click();
 
-    QListWidget* lstOcx;
-    std::vector<QLabel*> lblStatus;      // beside the control files
-    QListWidget* lstTTF;                 // hidden
-    std::vector<QLabel*> lblTTFstatus;   // hidden
+    std::vector<QLabel*> lblOcx;         // the control files
+    std::vector<QLabel*> lblStatus;      // beside them
+    std::vector<QLabel*> lblTTF;         // the fonts
+    std::vector<QLabel*> lblTTFstatus;   // beside them
     QPushButton* cmdStarten;
-    QPushButton* cmdCopyFile;
-    QPushButton* cmdInstallTTF;
-    QPushButton* cmdVraag;
     QPushButton* cmdEinde;
     QLabel* lblResultaat;
-    QLabel* lblWindowsMap;
 
 private:
-    Omgeving& m_o;
+    Omgeving m_o;
+    std::vector<Lettertypestatus> m_fonts;
 };
 
 }  // namespace setupaid

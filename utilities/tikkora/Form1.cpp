@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tikkora {
@@ -26,12 +30,29 @@ int TkPx(const QWidget* w, int twips) { return static_cast<int>(std::lround(twip
 
 }  // namespace
 
-void Geluid::SpeelGeluid() {
-    // The tone file is looked for in the current folder; without it, or without a player,
-    // the clock runs on silently.
-    const QString speler = QStandardPaths::findExecutable(QStringLiteral("aplay"));
-    if (speler.isEmpty() || !QFile::exists(QStringLiteral("1000herz.wav"))) return;
-    QProcess::startDetached(speler, {QStringLiteral("-q"), QStringLiteral("1000herz.wav")});
+QString Geluid::ToonPad() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("1000herz.wav")); }
+
+QString Geluid::Speler() {
+    for (const char* naam : {"aplay", "paplay", "pw-play"}) {
+        const QString pad = QStandardPaths::findExecutable(QString::fromLatin1(naam));
+        if (!pad.isEmpty()) return pad;
+    }
+    return QString();
+}
+
+QString Geluid::Belemmering() const {
+    if (!QFile::exists(ToonPad())) return QStringLiteral("de toon ") + QDir::toNativeSeparators(ToonPad()) + QStringLiteral(" ontbreekt");
+    if (Speler().isEmpty()) return QStringLiteral("er is geen programma om hem af te spelen (aplay, paplay of pw-play)");
+    return QString();
+}
+
+bool Geluid::SpeelGeluid() {
+    if (!Belemmering().isEmpty()) return false;
+    const QString speler = Speler();
+    QStringList argumenten;
+    if (QFileInfo(speler).fileName() == u"aplay") argumenten << QStringLiteral("-q");
+    argumenten << ToonPad();
+    return QProcess::startDetached(speler, argumenten);
 }
 
 // The digits on a dark grey field, centred.
@@ -124,20 +145,29 @@ Form1::Form1(const QString& pad, Geluid& geluid, std::function<QTime()> nu, QWid
     const auto zet = [this](QWidget* w, int x, int y, int b, int h) {
         w->setGeometry(TkPx(this, x), TkPx(this, y), TkPx(this, b), TkPx(this, h));
     };
-    // The settings in a row along the top of the frame; the clock buttons below them.
-    zet(Label4, 150, 280, 850, 300);
-    zet(txtRondetijd, 1000, 250, 450, 330);
-    zet(l5, 1700, 280, 850, 300);
-    zet(txtAlarmtijd, 2550, 250, 450, 330);
-    zet(l6, 3250, 280, 850, 300);
-    zet(txtPauzetijd, 4100, 250, 450, 330);
-    zet(chkGeluidaan, 4800, 250, 1300, 330);
-    zet(cmdOpslaan, 6200, 230, 2200, 370);
+    // The settings in a row along the top of the frame, each caption as wide as it needs;
+    // the clock buttons below them.
+    int x = TkPx(this, 150);
+    const auto naast = [&](QWidget* w, int twips, int y, int h, int ruimte, bool opschrift) {
+        const int b = std::max(TkPx(this, twips), opschrift ? w->sizeHint().width() : 0);
+        w->setGeometry(x, TkPx(this, y), b, TkPx(this, h));
+        x += b + TkPx(this, ruimte);
+    };
+    for (auto [l, t] : {std::pair{Label4, rt}, std::pair{l5, at}, std::pair{l6, pt}}) {
+        naast(l, 850, 280, 300, 0, true);
+        naast(t, 450, 250, 330, 250, false);
+    }
+    naast(chkGeluidaan, 1300, 250, 330, 100, true);
+    naast(cmdOpslaan, 2200, 230, 370, 0, true);
     for (QWidget* w : {static_cast<QWidget*>(cmbPauze), static_cast<QWidget*>(cmbStart), static_cast<QWidget*>(cmbReset)})
         w->setStyleSheet(QStringLiteral("font: bold 12pt;"));
 
+    // A few times a second: the digits change within a quarter of a second of every second
+    // the clock counts.
     Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
+    Timer1->setInterval(250);
+    m_monotoon.start();
+    m_ms = [this] { return m_monotoon.elapsed(); };
     Timer2 = new QTimer(this);
     Timer2->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
@@ -198,6 +228,12 @@ void Form1::TekenTijdbalk() {
 void Form1::cmbStart_Click() {
     if (!m_klok.start(Minuten(txtRondetijd->text()), Minuten(txtPauzetijd->text()))) return;
     Loopt = 1;
+    m_opgebouwd = 0;
+    m_sinds = m_ms();
+    if (chkGeluidaan->isChecked()) {
+        const QString waarom = m_geluid.Belemmering();
+        chkGeluidaan->setToolTip(waarom.isEmpty() ? QString() : QStringLiteral("Geen geluid: ") + waarom + u'.');
+    }
     cmbPauze->setEnabled(true);
     cmbPauze->setText(QStringLiteral("Onderbreken"));
     cmbPauze->setFocus();
@@ -208,9 +244,13 @@ void Form1::cmbStart_Click() {
     TekenTijdbalk();
 }
 
+qint64 Form1::Verstreken() const { return m_opgebouwd + (Timer1->isActive() ? m_ms() - m_sinds : 0); }
+
 void Form1::Timer1_Timer() {
-    const Beeld b = m_klok.tik(Minuten(txtRondetijd->text()), Minuten(txtAlarmtijd->text()),
-                               Minuten(txtPauzetijd->text()));
+    const std::optional<Beeld> nieuw = m_klok.bij(Verstreken(), Minuten(txtRondetijd->text()),
+                                                  Minuten(txtAlarmtijd->text()), Minuten(txtPauzetijd->text()));
+    if (!nieuw) return;
+    const Beeld& b = *nieuw;
     Label2->setText(b.status);
     ToonTeller(b.tekst, b.kleur);
     TekenTijdbalk();
@@ -221,11 +261,14 @@ void Form1::Timer1_Timer() {
 void Form1::cmbPauze_Click() {
     if (Loopt != 1) return;
     if (Timer1->isActive()) {
+        // The time that ran stays counted; the standing still is not.
+        m_opgebouwd = Verstreken();
         Timer1->stop();
         cmbPauze->setText(QStringLiteral("Doorstarten"));
         BewaardeStatus = Label2->text();
         Label2->setText(m_klok.fase() + QStringLiteral(": klok is onderbroken"));
     } else {
+        m_sinds = m_ms();
         Timer1->start();
         cmbPauze->setText(QStringLiteral("Onderbreken"));
         Label2->setText(BewaardeStatus);

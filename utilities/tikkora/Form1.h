@@ -4,6 +4,7 @@
 
 #include "Klok.h"
 
+#include <QElapsedTimer>
 #include <QTime>
 #include <QWidget>
 
@@ -18,11 +19,18 @@ class QTimer;
 
 namespace tikkora {
 
-// Plays the tone; the program's own plays "1000herz.wav" from the current folder.
+// Plays the tone "1000herz.wav" that the build puts beside the program, through the first
+// sound player found (aplay, paplay, pw-play), without waiting for it.
 class Geluid {
 public:
     virtual ~Geluid() = default;
-    virtual void SpeelGeluid();
+    // False when it cannot sound (see Belemmering).
+    virtual bool SpeelGeluid();
+    // Why it cannot sound, in a few Dutch words; empty when it can.
+    virtual QString Belemmering() const;
+    // The tone in the program's own folder, whatever the working folder.
+    static QString ToonPad();
+    static QString Speler();
 };
 
 class Cijfers;
@@ -45,6 +53,10 @@ public:
     void Timer2_Timer();
 
     const Klok& klok() const { return m_klok; }
+    // The clock the count-down follows, in ms (a test gives its own).
+    void zetKlok(std::function<qint64()> ms) { m_ms = std::move(ms); }
+    // How long the clock has run since "Start", the interruptions left out.
+    qint64 Verstreken() const;
     int Loopt = 0;
     QString BewaardeStatus;
 
@@ -79,6 +91,10 @@ private:
     Geluid& m_geluid;
     std::function<QTime()> m_nu;
     Klok m_klok;
+    QElapsedTimer m_monotoon;
+    std::function<qint64()> m_ms;
+    qint64 m_opgebouwd = 0;   // ms run before the last interruption
+    qint64 m_sinds = 0;       // m_ms() when it last (re)started
     Cijfers* m_cijfers;
     Balk* m_balk;
 };

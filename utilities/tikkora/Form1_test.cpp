@@ -1,10 +1,15 @@
 #include "Form1.h"
 
 #include "Bestanden.h"
+#include "Vensterkeuring.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +22,10 @@
 #include <cmath>
 
 namespace form1_test {
+
+// Every window these tests show is checked as it goes: it fits the small screen, its captions
+// read whole and its controls lie side by side.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 // A key pressed and released on a widget, as typed.
 void Toets(QWidget* w, Qt::Key k) {
@@ -31,7 +40,11 @@ void Toets(QWidget* w, Qt::Key k) {
 }
 
 struct TelGeluid : tikkora::Geluid {
-    void SpeelGeluid() override { ++keer; }
+    bool SpeelGeluid() override {
+        ++keer;
+        return true;
+    }
+    QString Belemmering() const override { return QString(); }
     int keer = 0;
 };
 
@@ -39,9 +52,21 @@ struct Venster {
     QTemporaryDir map;
     TelGeluid geluid;
     std::unique_ptr<tikkora::Form1> f;
+    qint64 ms = 0;   // the clock the window counts from
     explicit Venster(const QStringList& tikset = {}) {
         if (!tikset.isEmpty()) tlm::SchrijfRegelsAtomair(map.filePath("Tikset.ini"), tikset);
         f = std::make_unique<tikkora::Form1>(map.filePath("Tikset.ini"), geluid, [] { return QTime(20, 7, 31); });
+        f->zetKlok([this] { return ms; });
+    }
+    // `n` seconds go by, a timer tick at the end of each.
+    void seconden(int n) {
+        for (int i = 0; i < n; ++i) {
+            ms += 1000;
+            f->Timer1_Timer();
+        }
+    }
+    QString cijfers() const {
+        return QString::number(f->klok().toonMin()) + ':' + QStringLiteral("%1").arg(f->klok().toonSec(), 2, 10, QChar('0'));
     }
 };
 
@@ -66,9 +91,9 @@ TEST(Form1, StartTicksPauseAndReset) {
     EXPECT_FALSE(v.f->cmbStart->isEnabled());
     EXPECT_FALSE(v.f->txtRondetijd->isEnabled());
     EXPECT_TRUE(v.f->cmbPauze->isEnabled());
-    for (int i = 0; i < 60; ++i) v.f->Timer1_Timer();
+    v.seconden(60);
     EXPECT_EQ(v.geluid.keer, 2);   // the round's first 0:59 and its 0:00
-    v.f->Timer1_Timer();
+    v.seconden(1);
     EXPECT_EQ(v.f->Label2->text(), "pauzetijd");
 
     // Interrupted and resumed: the status line comes back.
@@ -83,7 +108,7 @@ TEST(Form1, StartTicksPauseAndReset) {
 
     // Sound off: no tones.
     v.f->chkGeluidaan->setChecked(false);
-    for (int i = 0; i < 60; ++i) v.f->Timer1_Timer();
+    v.seconden(60);
     EXPECT_EQ(v.f->klok().fase(), "rondetijd");
     EXPECT_EQ(v.geluid.keer, 2);
 
@@ -97,6 +122,92 @@ TEST(Form1, StartTicksPauseAndReset) {
     // The pause button does nothing once reset.
     v.f->cmbPauze_Click();
     EXPECT_FALSE(v.f->Timer1->isActive());
+}
+
+// The count-down follows the clock, not the number of timer ticks: ticks that come late,
+// early or not at all change nothing, and an interruption is not counted.
+TEST(Form1, TeltVanDeKlokNietVanDeTikken) {
+    Venster v({"RONDE=30", "ALARM=5", "PAUZE=2", "GELUID=1"});
+    v.f->cmbStart_Click();
+    for (int i = 0; i < 20; ++i) {   // quarter-second ticks: five seconds
+        v.ms += 250;
+        v.f->Timer1_Timer();
+    }
+    EXPECT_EQ(v.cijfers().toStdString(), "29:55");
+    EXPECT_EQ(v.geluid.keer, 1);     // the round's start, once
+    v.ms += 3700;                    // ticks lost: the next catches up (8.7 s)
+    v.f->Timer1_Timer();
+    EXPECT_EQ(v.cijfers().toStdString(), "29:52");
+    v.ms += 200;                     // within the same second: nothing new
+    v.f->Timer1_Timer();
+    EXPECT_EQ(v.cijfers().toStdString(), "29:52");
+    v.f->cmbPauze_Click();           // interrupted for ten minutes
+    v.ms += 600000;
+    v.f->Timer1_Timer();
+    v.f->cmbPauze_Click();
+    v.ms += 1000;
+    v.f->Timer1_Timer();
+    EXPECT_EQ(v.cijfers().toStdString(), "29:51");   // 9.9 s run
+    // On to 25 minutes in one go: the alarm minute is reached, its tone sounds once.
+    const int voor = v.geluid.keer;
+    v.ms += 1490100;
+    v.f->Timer1_Timer();
+    EXPECT_EQ(v.cijfers().toStdString(), "5:00");
+    EXPECT_EQ(v.geluid.keer, voor + 1);
+    EXPECT_EQ(v.f->Label2->text(), "rondetijd");
+}
+
+// The tone is the build's, found beside the program whatever the working folder, and the
+// player gets it by its full name.
+TEST(Geluid, ToonNaastHetProgramma) {
+    QTemporaryDir elders;
+    const QString werkmap = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elders.path()));
+    const QString toon = tikkora::Geluid::ToonPad();
+    EXPECT_EQ(QFileInfo(toon).absolutePath(), QCoreApplication::applicationDirPath());
+    QFile f(toon);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << toon.toStdString();
+    const QByteArray wav = f.readAll();
+    ASSERT_GT(wav.size(), 44);
+    EXPECT_EQ(wav.left(4), "RIFF");
+    EXPECT_EQ(wav.mid(8, 8), "WAVEfmt ");
+    const auto woord16 = [&](int i) { return static_cast<qint16>(static_cast<quint8>(wav[i]) | (static_cast<quint8>(wav[i + 1]) << 8)); };
+    const auto woord32 = [&](int i) { return static_cast<quint32>(static_cast<quint16>(woord16(i))) | (static_cast<quint32>(static_cast<quint16>(woord16(i + 2))) << 16); };
+    EXPECT_EQ(woord16(20), 1);    // PCM
+    EXPECT_EQ(woord16(22), 1);    // mono
+    EXPECT_EQ(woord16(34), 16);   // 16 bits
+    const quint32 rate = woord32(24);
+    ASSERT_GT(rate, 0u);
+    // 1000 Hz: two sign changes a millisecond.
+    const int n = (wav.size() - 44) / 2;
+    int wissels = 0;
+    for (int i = 1; i < n; ++i) wissels += (woord16(44 + 2 * i - 2) < 0) != (woord16(44 + 2 * i) < 0);
+    const double seconden = static_cast<double>(n) / rate;
+    EXPECT_NEAR(wissels / seconden, 2000, 20);
+
+    // A player on the PATH that writes down what it was given.
+    const QByteArray pad = qgetenv("PATH");
+    const QString stub = elders.filePath("aplay");
+    QFile s(stub);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"${0%/*}/gespeeld.tmp\" && mv \"${0%/*}/gespeeld.tmp\" \"${0%/*}/gespeeld\"\n");
+    s.close();
+    s.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", elders.path().toLocal8Bit() + ":/usr/bin:/bin");   // the stub first
+    tikkora::Geluid geluid;
+    EXPECT_EQ(geluid.Belemmering(), "");
+    EXPECT_TRUE(geluid.SpeelGeluid());
+    QFile gespeeld(elders.filePath("gespeeld"));
+    for (int i = 0; i < 100 && !gespeeld.exists(); ++i) QThread::msleep(20);
+    ASSERT_TRUE(gespeeld.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gespeeld.readAll(), "-q\n" + toon.toLocal8Bit() + "\n");
+    // Without a player it says why, and plays nothing.
+    QFile::remove(stub);
+    qputenv("PATH", elders.path().toLocal8Bit());
+    EXPECT_TRUE(geluid.Belemmering().startsWith("er is geen programma")) << geluid.Belemmering().toStdString();
+    EXPECT_FALSE(geluid.SpeelGeluid());
+    qputenv("PATH", pad);
+    QDir::setCurrent(werkmap);
 }
 
 TEST(Form1, ZeroRoundAndPauseDoNotStart) {

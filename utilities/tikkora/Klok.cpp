@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace tikkora {
 
 namespace {
@@ -63,7 +65,21 @@ bool Klok::start(int rondeMin, int pauzeMin) {
     m_rondeMin = rondeMin - 1;
     m_rondeSec = kSecondenPerMinuut;
     m_fase = QStringLiteral("rondetijd");
+    m_geteld = 0;
     return true;
+}
+
+std::optional<Beeld> Klok::bij(qint64 verstrekenMs, int rondeMin, int alarmMin, int pauzeMin) {
+    std::optional<Beeld> laatste;
+    std::vector<Toon> tonen;
+    while (m_geteld < verstrekenMs / 1000) {
+        ++m_geteld;
+        laatste = tik(rondeMin, alarmMin, pauzeMin);
+        for (Toon t : laatste->tonen)
+            if (std::find(tonen.begin(), tonen.end(), t) == tonen.end()) tonen.push_back(t);
+    }
+    if (laatste) laatste->tonen = tonen;
+    return laatste;
 }
 
 Beeld Klok::tik(int rondeMin, int alarmMin, int pauzeMin) {

@@ -1,11 +1,15 @@
 #pragma once
 // The round clock: settings file, the count-down of rounds and pauses, and the time bar.
-// The window feeds it one tick a second; what it shows and which tones sound follow from
-// the state alone, so tests run a whole evening without waiting.
+// The window tells it how long the clock has run (a monotonic clock, less the time it was
+// interrupted); the clock takes every whole second of that, so a late or lost timer tick
+// never makes it run slow. What it shows and which tones sound follow from the state alone,
+// so tests run a whole evening without waiting.
 
 #include <QColor>
 #include <QString>
+#include <QtGlobal>
 
+#include <optional>
 #include <vector>
 
 namespace tikkora {
@@ -45,6 +49,10 @@ public:
     bool start(int rondeMin, int pauzeMin);
     // One second: the round and pause times are read anew on every tick.
     Beeld tik(int rondeMin, int alarmMin, int pauzeMin);
+    // The clock has run `verstrekenMs` since the start: every whole second of it not yet
+    // counted is counted now. The picture of the last, with the tones of all of them (each
+    // kind once); empty when no second was added.
+    std::optional<Beeld> bij(qint64 verstrekenMs, int rondeMin, int alarmMin, int pauzeMin);
     void reset();
 
     const QString& fase() const { return m_fase; }
@@ -57,6 +65,7 @@ public:
 
 private:
     QString m_fase;   // "", "rondetijd" or "pauzetijd"
+    qint64 m_geteld = 0;   // seconds counted since the start
     int m_rondeMin = 0, m_rondeSec = 0, m_pauzeMin = 0, m_pauzeSec = 0;
     int m_toonMin = 0, m_toonSec = 0;
 };

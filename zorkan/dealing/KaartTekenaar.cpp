@@ -1,28 +1,135 @@
 #include "KaartTekenaar.h"
 
 #include "Beeld.h"
-#include "Melding.h"
-#include "modHerkenning.h"
 #include "vvKaartData.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QFile>
 #include <cmath>
+
+// The resources live in the core library; Q_INIT_RESOURCE must stand outside any namespace.
+static void tekenBronnenLaden() { Q_INIT_RESOURCE(zorkan); }
 
 namespace {
 
 constexpr QRgb kTekenPapier = 0xffebebeb;  // grey 235
 constexpr QRgb kTekenInkt = 0xff282828;    // grey 40
-constexpr float kTekenStip = 0.3f;         // dot radius, card units
-constexpr int kTekenLinks = 9;             // left bound of the print, picture units
-constexpr float kTekenRandMarge = 0.3f;    // the print's ends beyond the whole millimetres, picture units
-constexpr float kTekenStreep = 0.25f;      // width of the letter's begin and end strokes, card units
-constexpr float kTekenStreepHoogte = 0.3f; // their half height
-constexpr float kTekenVrij = 0.6f;         // room print keeps around a light point, card units
+constexpr double kTekenLinks = 9.5;        // left edge of the print, picture units
 
-class TekenStilleMeldingen : public tlm::Meldingen {
-public:
-    tlm::Antwoord toon(tlm::MeldingSoort, const QString&, const QString&, tlm::Knoppen) override { return tlm::Antwoord::OK; }
+// A three-leaved club drawn from circles (card units from the foot, y up from the symbol
+// line): the foot's half width where it starts and its length, the stem's half width, the
+// side leaves' centre and radius, the top leaf's radius (it ends the sign).
+struct KlaverVorm {
+    float voet, voetLengte, steel, zijX, zijY, zijR, topR;
 };
+const KlaverVorm kKlaverNBB = {0.7f, 0.8f, 0.6f, 2.4f, 1.5f, 1.3f, 1.2f};
+const KlaverVorm kKlaverDuplimate = {0.8f, 1.0f, 0.25f, 2.3f, 1.15f, 0.72f, 0.8f};
+const KlaverVorm kKlaverNederlands = {0.9f, 1.2f, 0.25f, 2.0f, 1.6f, 0.95f, 0.85f};
+
+// A diamond drawn as a rhombus: widest at x, there `breed` card units each side of the line.
+struct RuitVorm {
+    float x, breed;
+};
+const RuitVorm kRuitNBB = {2.9f, 2.1f};
+
+// A suit sign's box: S card units long from the print's left edge, Y card units each side of
+// the symbol line; klaver or ruit: the sign drawn from circles or as a rhombus instead of an
+// outline.
+struct KleurVorm {
+    float S, Y;
+    const KlaverVorm* klaver = nullptr;
+    const RuitVorm* ruit = nullptr;
+};
+// A rank letter's box: Y card units each side of its centre, which lies yc above the symbol
+// line; lengthwise it spans the set's nominal letter width.
+struct LetterVorm {
+    float Y, yc;
+};
+
+// Per card set: clubs, diamonds, hearts, spades.
+const KleurVorm kKleurVormen[4][4] = {
+    {{6.3f, 2.8f, &kKlaverNBB}, {6.1f, 2.1f, nullptr, &kRuitNBB}, {5.8f, 2.6f}, {6.4f, 2.4f}},
+    {{5.2f, 2.0f, &kKlaverDuplimate}, {4.0f, 3.2f}, {4.9f, 3.2f}, {4.9f, 2.9f}},
+    {{4.75f, 2.55f, &kKlaverNederlands}, {4.7f, 2.0f}, {4.2f, 3.5f}, {4.9f, 3.3f}},
+    {{5.8f, 2.9f}, {5.0f, 1.6f}, {5.3f, 3.1f}, {6.1f, 4.0f}},
+};
+
+// Per card set: ranks 2 to 10, jack, queen, king, ace.
+const LetterVorm kLetterVormen[4][13] = {
+    {{3.2f, 0.6f}, {3.2f, -0.2f}, {2.8f, 0.0f}, {2.5f, 0.3f}, {2.5f, 0.1f}, {2.4f, 0.2f}, {2.5f, 0.2f},
+     {2.5f, 0.1f}, {3.3f, 0.6f}, {3.2f, 0.4f}, {3.2f, 0.3f}, {3.3f, -0.5f}, {3.0f, 0.1f}},
+    {{2.6f, 0.2f}, {3.1f, -0.5f}, {2.4f, -0.1f}, {2.6f, 0.5f}, {1.9f, 0.0f}, {3.1f, 0.4f}, {2.5f, 0.2f},
+     {1.9f, -0.5f}, {3.1f, 0.6f}, {2.9f, 0.2f}, {2.4f, -0.6f}, {3.0f, 0.2f}, {2.8f, -0.3f}},
+    {{2.1f, -0.1f}, {2.3f, -0.2f}, {2.9f, -0.6f}, {2.3f, 0.0f}, {1.9f, -0.2f}, {3.1f, 0.4f}, {2.7f, -0.5f},
+     {2.0f, -0.2f}, {3.1f, 0.2f}, {1.9f, 0.5f}, {2.5f, 0.1f}, {2.7f, -0.1f}, {2.4f, 0.0f}},
+    {{3.2f, 0.6f}, {2.8f, -0.2f}, {2.8f, -0.1f}, {2.5f, 0.3f}, {2.5f, 0.1f}, {2.4f, 0.2f}, {2.5f, 0.2f},
+     {2.5f, 0.1f}, {3.2f, 0.5f}, {3.2f, 0.4f}, {3.2f, 0.3f}, {3.3f, -0.6f}, {3.0f, 0.1f}},
+};
+
+// The outlines of the signs, each in its unit box (upright: u right, v down), by set and name
+// ("K" .. "S" for the suits, "2" .. "A" for the ranks), from the resource kaartvormen.txt.
+struct Vormen {
+    std::map<QString, QPainterPath> kleur[5], rang[5];
+};
+
+const Vormen& tekenVormen() {
+    static const Vormen v = [] {
+        tekenBronnenLaden();
+        Vormen r;
+        QFile f(QStringLiteral(":/zorkan/kaartvormen.txt"));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return r;
+        while (!f.atEnd()) {
+            const QString regel = QString::fromLatin1(f.readLine()).trimmed();
+            if (regel.isEmpty() || regel.startsWith(QLatin1Char('#'))) continue;
+            const QStringList delen = regel.split(QLatin1Char('|'));
+            const QStringList kop = delen.at(0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (kop.size() != 3) continue;
+            const int set = kop.at(0).toInt();
+            if (set < 1 || set > 4) continue;
+            QPainterPath p;
+            p.setFillRule(Qt::OddEvenFill);
+            for (int i = 1; i < delen.size(); ++i) {
+                QPolygonF pol;
+                for (const QString& punt : delen.at(i).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    const int komma = punt.indexOf(QLatin1Char(','));
+                    pol << QPointF(punt.left(komma).toDouble(), punt.mid(komma + 1).toDouble());
+                }
+                p.addPolygon(pol);
+                p.closeSubpath();
+            }
+            (kop.at(1) == QLatin1String("kleur") ? r.kleur : r.rang)[set][kop.at(2)] = p;
+        }
+        return r;
+    }();
+    return v;
+}
+
+// The width of the print in picture units: a whole number that is (nearly) a whole number of
+// pixels too, so that a shift of the card moves both its edges across the same columns.
+int tekenPrintBreedte(int set) { return set == 3 ? 54 : 68; }
+
+// A sign's unit box laid on the card, turned a quarter: its foot at card x x0, its top at x1,
+// its left side at card y yc + Y and its right side at yc - Y (card units, y up).
+QTransform tekenVormNaarKaart(double x0, double x1, double yc, double Y) {
+    // x = x0 + (1 - v) (x1 - x0) ; y = yc + Y - u 2Y
+    return QTransform(0, -2 * Y, -(x1 - x0), 0, x1, yc + Y);
+}
+
+// A club of circles: a flared foot, a stem, two side leaves and a top leaf that ends at S.
+QPainterPath tekenKlaver(const KlaverVorm& k, float S) {
+    QPainterPath p;
+    p.setFillRule(Qt::WindingFill);
+    p.addEllipse(QPointF(S - k.topR, 0), k.topR, k.topR);
+    p.addEllipse(QPointF(k.zijX, k.zijY), k.zijR, k.zijR);
+    p.addEllipse(QPointF(k.zijX, -k.zijY), k.zijR, k.zijR);
+    QPolygonF steel;
+    steel << QPointF(0, -k.voet) << QPointF(k.voetLengte, -k.steel) << QPointF(S - k.topR, -k.steel)
+          << QPointF(S - k.topR, k.steel) << QPointF(k.voetLengte, k.steel) << QPointF(0, k.voet);
+    p.addPolygon(steel);
+    p.closeSubpath();
+    return p;
+}
 
 }  // namespace
 
@@ -37,7 +144,7 @@ bool KaartCodeDelen(const QString& code, int& kleur, int& rang) {
     bool ok = false;
     const int n = r.toInt(&ok);
     if (r.size() == 1 && eer >= 0) rang = 11 + eer;
-    else if (ok && n >= 2 && n <= 10) rang = n;
+    else if (ok && n >= 2 && n <= 10 && r == QString::number(n)) rang = n;
     else return false;
     kleur = 16 + k;
     return true;
@@ -45,186 +152,70 @@ bool KaartCodeDelen(const QString& code, int& kleur, int& rang) {
 
 KaartTekenaar::KaartTekenaar(const KaartType& kt) : kt_(kt) {}
 
-QImage KaartTekenaar::teken(int kleur, int rang, const Aanvulling& aanvulling, const QTransform& naarFrame) const {
+QImage KaartTekenaar::teken(const QString& kaartCode, const QTransform& naarFrame) const {
     QImage img(kBeeldBreedte, kBeeldHoogte, QImage::Format_RGB32);
     img.fill(kTekenPapier);
+    int kleur = 0, rang = 0;
+    const int set = kt_.KaartsoortNr;
     const SymbPositieVelden& p = kt_.SymbPositie;
-    if (p.A <= 0) return img;
-    const auto H = static_cast<float>(kBeeldHoogte * kMmPerPixel);
-    const int rechts = kTekenLinks + static_cast<int>(std::lround(p.A * 4)) - 2;
-    const float s = static_cast<float>(rechts - kTekenLinks + 2) / p.A;
-    // The print's outer ends lie a little inside the whole millimetres the magnification
-    // scan probes, so that a pixel more or less after the frame correction changes neither
-    // edge; the symbol's points count from the left bound itself.
-    const float links = -kTekenRandMarge / s;
-    const float P = (static_cast<float>(rechts - kTekenLinks) + kTekenRandMarge) / s;  // right end, card units
-    const float cy = H / 2 + p.F;
+    if (set < 1 || set > 4 || p.A <= 0 || !KaartCodeDelen(kaartCode, kleur, rang)) return img;
+    // picture units per card unit: what the magnification measures of this print
+    const int N = tekenPrintBreedte(set);
+    const double s = (N + 1) / p.A;
+    const double printBreedte = N / s;  // card units
+    const double cy = kBeeldHoogte * kMmPerPixel / 2 + p.F;
+    // card units (x from the print's left edge, y up from the symbol line) to frame pixels
+    const QTransform kaartNaarBeeld =
+        QTransform(s / kMmPerPixel, 0, 0, -s / kMmPerPixel, kTekenLinks / kMmPerPixel, cy / kMmPerPixel) * naarFrame;
+
     QPainter pt(&img);
-    pt.setWorldTransform(naarFrame);
+    pt.setRenderHint(QPainter::Antialiasing, true);
     pt.setPen(Qt::NoPen);
     pt.setBrush(QColor::fromRgb(kTekenInkt));
-    pt.setRenderHint(QPainter::Antialiasing, false);
-    const double schaal = 1.0 / kMmPerPixel;
-    const auto px = [&](float x) { return (kTekenLinks + s * x) * schaal; };
-    const auto py = [&](float y) { return (cy - s * y) * schaal; };
-    // card units from the print's left end and the symbol line (up positive) to pixels
-    auto blok = [&](float x1, float y1, float x2, float y2) { pt.drawRect(QRectF(px(x1), py(y2), px(x2) - px(x1), py(y1) - py(y2))); };
-    auto stip = [&](float x, float y) {
-        pt.drawEllipse(QPointF(px(x), py(y)), s * kTekenStip * schaal, s * kTekenStip * schaal);
-    };
-    // Dots stay within their part of the print, so that they move none of its edges.
-    auto binnen = [&](float x1, float x2) {
-        pt.setClipRect(QRectF(px(x1), 0, px(x2) - px(x1), kBeeldHoogte * schaal));
-    };
-    // the symbol: a bar along its line, a post across it, the dark sample points
-    const auto& sym = kt_.KXa[static_cast<size_t>(kleur)];
-    float maxDonker = 0, maxLicht = 0;
-    binnen(0, P);
-    for (int i = 1; i <= 20 && sym[static_cast<size_t>(2 * i - 1)] != 0.0f; ++i) {
-        const float x = sym[static_cast<size_t>(2 * i - 1)];
-        maxLicht = std::max(maxLicht, -x);
-        if (x > 0) {
-            stip(x, sym[static_cast<size_t>(2 * i)]);
-            maxDonker = std::max(maxDonker, x);
-        }
+
+    const Vormen& vormen = tekenVormen();
+    const KleurVorm& kv = kKleurVormen[set - 1][kleur - 16];
+    if (kv.klaver) {
+        pt.setTransform(kaartNaarBeeld);
+        pt.drawPath(tekenKlaver(*kv.klaver, kv.S));
+    } else if (kv.ruit) {
+        pt.setTransform(kaartNaarBeeld);
+        pt.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(kv.ruit->x, kv.ruit->breed), QPointF(kv.S, 0), QPointF(kv.ruit->x, -kv.ruit->breed)}));
+    } else {
+        pt.setTransform(tekenVormNaarKaart(0, kv.S, 0, kv.Y) * kaartNaarBeeld);
+        pt.drawPath(vormen.kleur[set].at(kaartCode.left(1)));
     }
-    for (const Stip& e : aanvulling.symbool) {
-        stip(e.x, e.y);
-        maxDonker = std::max(maxDonker, e.x);
+    const LetterVorm& lv = kLetterVormen[set - 1][rang - 2];
+    const double w = kt_.letterBreedte(rang);
+    pt.setTransform(tekenVormNaarKaart(printBreedte - w - 0.2, printBreedte, lv.yc, lv.Y) * kaartNaarBeeld);
+    pt.drawPath(vormen.rang[set].at(kaartCode.mid(1)));
+
+    if (set == 3 && rang >= 11) {
+        // The picture of a court card: its frame's top line above the index, its left side
+        // right of the index and the figure beyond it (picture units).
+        pt.setTransform(QTransform::fromScale(1 / kMmPerPixel, 1 / kMmPerPixel) * naarFrame);
+        const double onder = kBeeldHoogte * kMmPerPixel + 2;
+        pt.drawRect(QRectF(5, 15, 80, 1.6));
+        pt.drawRect(QRectF(67, 15, 0.8, onder - 15));
+        pt.drawRect(QRectF(71, 15, 16, onder - 15));
     }
-    pt.setClipping(false);
-    // the bar runs past the dots that keep other suits out, so the letter stays behind them
-    const float eind = std::max(maxDonker + 0.5f, p.E1 + 1.0f);
-    blok(links, -0.2f, eind, 0.2f);
-    // The post makes the symbol line's scan symmetric where a dot meets it. Without such a
-    // dot the bar does that alone, and the post goes where it would stand too close to one
-    // of the symbol's own light points.
-    bool dotBijPaal = false, lichtBijPaal = false;
-    for (int i = 1; i <= 20 && sym[static_cast<size_t>(2 * i - 1)] != 0.0f; ++i) {
-        const float x = sym[static_cast<size_t>(2 * i - 1)], y = sym[static_cast<size_t>(2 * i)];
-        const float dx = std::max(std::fabs(std::fabs(x) - p.E1) - 0.1f, 0.0f);
-        if (x > 0) dotBijPaal = dotBijPaal || dx < kTekenStip + 0.1f;
-        else lichtBijPaal = lichtBijPaal || std::hypot(dx, std::max(std::fabs(y) - 1.0f, 0.0f)) < kTekenVrij;
-    }
-    const float paal = lichtBijPaal && !dotBijPaal ? 0.2f : 1.0f;
-    blok(p.E1 - 0.1f, -paal, p.E1 + 0.1f, paal);
-    // the letter, stretched between its begin and the print's right end
-    // the letter begins behind the symbol's own light points
-    float lb = std::max(eind + kt_.letterOffset(kleur) + 0.45f, maxLicht + 0.5f);
-    if (kt_.KaartsoortNr == 3 && rang >= 11) {
-        // A court card of this set shows the line of its picture frame above the index; the
-        // recognition then hides everything but the strip below it, between the frame's
-        // right side and the symbol. The letter keeps a gap to the symbol for that.
-        auto vlak = [&](double x1, double y1, double x2, double y2) {
-            pt.drawRect(QRectF(x1 * schaal, y1 * schaal, (x2 - x1) * schaal, (y2 - y1) * schaal));
-        };
-        vlak(10, 14.0, 65, 14.8);    // the frame line
-        vlak(43, 19.3, 64.5, 20.1);  // the picture's lower edge inside the strip
-        vlak(82.9, 41.4, 83.6, 42.1);  // the frame's right side
-        lb = std::max(lb, (42.0f - kTekenLinks) / s);
-    }
-    // The letter's begin and end strokes are wider than the coarsest edge scans step, and
-    // stand at a height where the letter's own light points leave room: the first free one
-    // from the chosen start among the line and above and below it.
-    const auto& let = kt_.KXa[static_cast<size_t>(rang)];
-    const float rek = (P - kTekenRandMarge / s - lb - 0.2f) / kt_.letterBreedte(rang);
-    auto vrijeHoogte = [&](float x1, float x2) {
-        static const float hoogten[] = {0.0f, 0.8f, -0.8f, 1.6f, -1.6f};
-        float beste = 0, ruimte = -1;
-        for (int k = 0; k < 5; ++k) {
-            const float yc = hoogten[(aanvulling.streep + k) % 5];
-            float r = 99;
-            for (int i = 1; i <= 20 && let[static_cast<size_t>(2 * i - 1)] != 0.0f; ++i) {
-                const float x = let[static_cast<size_t>(2 * i - 1)];
-                if (x >= 0) continue;
-                const float lx = lb + rek * -x, ly = let[static_cast<size_t>(2 * i)];
-                const float dx = std::max({x1 - lx, lx - x2, 0.0f}), dy = std::max(std::fabs(ly - yc) - kTekenStreepHoogte, 0.0f);
-                r = std::min(r, std::hypot(dx, dy));
-            }
-            if (r >= kTekenVrij) return yc;
-            if (r > ruimte) beste = yc, ruimte = r;
-        }
-        return beste;
-    };
-    binnen(lb, P);
-    for (int i = 1; i <= 20 && let[static_cast<size_t>(2 * i - 1)] != 0.0f; ++i) {
-        const float x = let[static_cast<size_t>(2 * i - 1)];
-        if (x > 0) stip(lb + rek * x, let[static_cast<size_t>(2 * i)]);
-    }
-    for (const Stip& e : aanvulling.letter) stip(lb + rek * e.x, e.y);
-    pt.setClipping(false);
-    const float yb = vrijeHoogte(lb, lb + kTekenStreep), ye = vrijeHoogte(P - kTekenStreep, P);
-    blok(lb, yb - kTekenStreepHoogte, lb + kTekenStreep, yb + kTekenStreepHoogte);
-    blok(P - kTekenStreep, ye - kTekenStreepHoogte, P, ye + kTekenStreepHoogte);
     return img;
 }
 
-QImage KaartTekenaar::Frame(const QString& kaartCode) {
-    const QString sleutel = QString::number(kt_.KaartsoortNr) + QLatin1Char(':') + kaartCode;
+QImage KaartTekenaar::Frame(const QString& kaartCode, QPointF verschuiving) {
+    const QString sleutel = QString::number(kt_.KaartsoortNr) + QLatin1Char(':') + kaartCode + QLatin1Char(':') +
+                            QString::number(verschuiving.x()) + QLatin1Char(',') + QString::number(verschuiving.y());
     if (auto it = cache_.find(sleutel); it != cache_.end()) return it->second;
-    int kleur = 0, rang = 0;
-    if (!KaartCodeDelen(kaartCode, kleur, rang) || kt_.KaartsoortNr == 0) {
-        QImage leeg(kBeeldBreedte, kBeeldHoogte, QImage::Format_RGB32);
-        leeg.fill(kTekenPapier);
-        return leeg;
-    }
-    // Where another suit or a lower rank would match as well, a dot on one of its light
-    // points (away from this card's own light points) tells them apart.
-    Aanvulling aanvulling;
-    auto blokkeer = [&](int lijst, int eigen, std::vector<Stip>& extra) {
-        const auto& l = kt_.KXa[static_cast<size_t>(lijst)];
-        const auto& e = kt_.KXa[static_cast<size_t>(eigen)];
-        for (int i = 1; i <= 20 && l[static_cast<size_t>(2 * i - 1)] != 0.0f; ++i) {
-            const float x = l[static_cast<size_t>(2 * i - 1)], y = l[static_cast<size_t>(2 * i)];
-            if (x >= 0) continue;
-            bool vrij = true;
-            for (int j = 1; j <= 20 && e[static_cast<size_t>(2 * j - 1)] != 0.0f; ++j) {
-                const float ex = e[static_cast<size_t>(2 * j - 1)], ey = e[static_cast<size_t>(2 * j)];
-                if (ex < 0 && std::hypot(std::fabs(ex) + x, ey - y) < kTekenVrij) vrij = false;
-            }
-            bool al = false;
-            for (const Stip& s : extra) al = al || (s.x == -x && s.y == y);
-            if (vrij && !al) {
-                extra.push_back({-x, y});
-                return true;
-            }
-        }
-        return false;
-    };
-    TekenStilleMeldingen stil;
-    Herkenning h(kt_, stil);
-    QImage img;
-    for (int poging = 0; poging < 12; ++poging) {
-        img = teken(kleur, rang, aanvulling);
-        h.pic1 = Beeld(img);
-        modHerkenning::LeesKaart(h);
-        if (h.GelezenKaartCode == kaartCode) break;
-        int gk = 0, gr = 0;
-        if (!KaartCodeDelen(h.GelezenKaartCode, gk, gr)) {
-            // nothing read: the strokes may have made a line that the recognition takes for
-            // the frame of a court card; they move to the next free height
-            if (++aanvulling.streep >= 5) break;
-        } else if (gk != kleur) {
-            if (!blokkeer(gk, kleur, aanvulling.symbool)) break;
-        } else if (!blokkeer(gr, rang, aanvulling.letter)) {
-            break;
-        }
-    }
+    QImage img = teken(kaartCode, QTransform::fromTranslate(verschuiving.x(), verschuiving.y()));
     cache_[sleutel] = img;
-    aanvullingen_[sleutel] = aanvulling;
     return img;
 }
 
 QImage KaartTekenaar::FrameVoorCamera(const QString& kaartCode, const QRectF& bronRect) {
-    const QImage kaart = Frame(kaartCode);
-    const QString sleutel = QString::number(kt_.KaartsoortNr) + QLatin1Char(':') + kaartCode;
-    int kleur = 0, rang = 0;
-    const auto it = aanvullingen_.find(sleutel);
-    if (it == aanvullingen_.end() || !KaartCodeDelen(kaartCode, kleur, rang)) return kaart;
     QTransform t;
     t.translate(bronRect.x(), bronRect.y());
     t.scale(bronRect.width() / kBeeldBreedte, bronRect.height() / kBeeldHoogte);
-    return teken(kleur, rang, it->second, t);
+    return teken(kaartCode, t);
 }
 
 }  // namespace zorkan

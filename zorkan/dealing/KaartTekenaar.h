@@ -1,14 +1,18 @@
 #pragma once
 // Draws the index of a card (suit symbol and rank letter) as the camera of the simulated
-// machine sees it, for each of the four card sets: the print lies where the recognition
-// looks for it, dark where the set's sample points must be dark and light where they must
-// be light. Also the frames the demo and the tests read from image files are made with it.
+// machine sees it, for each of the four card sets. The faces come from a description of each
+// set's print: the suit sign and the rank letter or figure as glyphs of a font, turned a
+// quarter so that the foot of the sign lies left, in the boxes that the set's card-type table
+// gives them (the sign from the print's left edge, the letter of its nominal width ending at
+// the print's right edge, the print as wide as the reference width). The court cards of
+// "Nederlands-1" show the frame of their picture above the index. Nothing here asks the
+// recognition what it reads: the frames are independent test material for it.
 #include <QImage>
+#include <QPointF>
 #include <QRectF>
-#include <QTransform>
 #include <QString>
+#include <QTransform>
 #include <map>
-#include <vector>
 
 namespace zorkan {
 struct KaartType;
@@ -18,26 +22,16 @@ public:
     // The card type must be active (its lists parsed); kaartsoortNr 1..4.
     explicit KaartTekenaar(const KaartType& kt);
     // The frame of the camera for a card code ("S10", "HV"); a plain light frame for an
-    // empty or unknown code.
-    QImage Frame(const QString& kaartCode);
+    // empty or unknown code. `verschuiving` moves the card in the frame (pixels).
+    QImage Frame(const QString& kaartCode, QPointF verschuiving = {});
     // The same card drawn into the part of a camera frame that the frame correction
     // stretches over the whole picture (frame pixels).
     QImage FrameVoorCamera(const QString& kaartCode, const QRectF& bronRect);
 
 private:
-    struct Stip {
-        float x, y;
-    };
-    // What a card gets beyond its own sample points: dots that keep another suit or a lower
-    // rank from matching, and the start of the heights tried for the letter's strokes.
-    struct Aanvulling {
-        std::vector<Stip> symbool, letter;
-        int streep = 0;
-    };
-    QImage teken(int kleur, int rang, const Aanvulling& aanvulling, const QTransform& naarFrame = QTransform()) const;
+    QImage teken(const QString& kaartCode, const QTransform& naarFrame) const;
     const KaartType& kt_;
     std::map<QString, QImage> cache_;
-    std::map<QString, Aanvulling> aanvullingen_;
 };
 
 // A card code's suit code (16..19) and rank (2..14); false for no card code.

@@ -63,6 +63,79 @@ bool herkenSamples(Herkenning& h, int k, float s, float x0, float rek, float lij
 
 float herkenVal(const QString& t) { return static_cast<float>(tlm::Val(t)); }
 
+// The end steps of a reading: the code from the text the reading left, yellow when it is one.
+void herkenEindstappen(Herkenning& h) {
+    h.GelezenKaartCode.clear();
+    h.txtGelezenKaartGeel = false;
+    const QString t = h.txtGelezenKaart.trimmed();
+    const int spatie = t.indexOf(QLatin1Char(' '));
+    const QString woorden = QLatin1String(kHerkenGeldigeWoorden);
+    if (spatie >= 0 && woorden.contains(t.mid(spatie + 1)) && woorden.contains(t.left(spatie))) {
+        h.txtGelezenKaartGeel = true;
+        QString staart = t.right(2);
+        staart.remove(QLatin1Char(' '));
+        h.GelezenKaartCode = t.left(1).toUpper() + staart;
+    }
+    h.FoutStatus = 0;
+}
+
+// Both edges of the print found, each with light paper beyond it on the centre line.
+bool herkenOmtrekAannemelijk(const Herkenning& h) {
+    const float W = h.pic1.W();
+    const float Cy = h.pic1.Hgt() / 2 + h.kt.SymbPositie.F;
+    if (h.LinkerRand < 2 || h.RechterRand == 0 || static_cast<float>(h.RechterRand) > W - 2) return false;
+    for (float x = 0.5f; x < static_cast<float>(h.LinkerRand) - 1; x += 0.5f)
+        if (herkenDonker(h, x, Cy)) return false;
+    for (float x = static_cast<float>(h.RechterRand) + 1.5f; x < W; x += 0.5f)
+        if (herkenDonker(h, x, Cy)) return false;
+    return true;
+}
+
+// Whether every sample point of list k also holds a little beside its place: a match that
+// rests on the edge of a stroke is no reading.
+bool herkenRuimMatch(const Herkenning& h, int k, float s, float x0, float rek, float lijn) {
+    constexpr float d = 0.03f;  // card units
+    const auto& lijst = h.kt.KXa[static_cast<size_t>(k)];
+    for (int p = 1; p <= 20; ++p) {
+        const float x = lijst[static_cast<size_t>(2 * p - 1)];
+        const float y = lijst[static_cast<size_t>(2 * p)];
+        if (x == 0.0f) break;
+        const float px = x0 + rek * std::fabs(x), py = lijn - y;
+        for (const auto& [dx, dy] : {std::pair{d, 0.0f}, {-d, 0.0f}, {0.0f, d}, {0.0f, -d}})
+            if ((x > 0) != herkenDonker(h, s * (px + dx), s * (py + dy))) return false;
+    }
+    return true;
+}
+
+// No suit but `kleur` matches the symbol.
+bool herkenEnigeKleur(Herkenning& h, int kleur, float s, float SB) {
+    const auto bewaard = h.SamplesDim;
+    bool enige = true;
+    for (int c = 16; c <= 19 && enige; ++c)
+        if (c != kleur && herkenSamples(h, c, s, SB, 1.0f, h.HorLijnSymb)) enige = false;
+    h.SamplesDim = bewaard;
+    return enige;
+}
+
+// No rank of the range but `rang` matches the letter in any attempt, and the letter measures
+// between 0.8 and 1.25 times the nominal width of `rang`.
+bool herkenEnigeRang(Herkenning& h, int rang, int van, int tot, float s, float LB, float LE) {
+    if (LB == 0.0f || LE == 0.0f || LE <= LB) return false;
+    const float rek = (LE - LB - 0.2f) / h.kt.letterBreedte(rang);
+    if (rek < 0.8f || rek > 1.25f) return false;
+    static const float verschuiving[] = {0, 0, -0.3f, 0.3f, -0.7f, 0.7f};
+    const auto bewaard = h.SamplesDim;
+    bool enige = true;
+    for (int r = van; r <= tot && enige; ++r) {
+        if (r == rang) continue;
+        const float k = (LE - LB - 0.2f) / h.kt.letterBreedte(r);
+        for (int w = 1; w <= h.kt.SymbPositie.I && enige; ++w)
+            if (herkenSamples(h, r, s, LB, k, h.HorLijnSymb + verschuiving[std::min(w, 5)])) enige = false;
+    }
+    h.SamplesDim = bewaard;
+    return enige;
+}
+
 }  // namespace
 
 namespace zorkan::modHerkenning {
@@ -238,6 +311,13 @@ void LeesKaart(Herkenning& h) {
     h.txtGelezenKaart.clear();
     h.lblPogingnr.clear();
     h.GelezenKaartCode.clear();
+    h.SymboolBegin = h.SymboolEinde = h.LetterBegin = h.LetterEinde = 0;
+    // A card lies on light paper: its print begins after a light margin on the left and ends
+    // before one on the right. A frame that is dark at its edge, or holds no print, is no card.
+    if (!herkenOmtrekAannemelijk(h)) {
+        herkenEindstappen(h);
+        return;
+    }
     const float s = h.Lensvergroting;
     const float Cy = Hgt / 2 + p.F;
 
@@ -260,6 +340,7 @@ void LeesKaart(Herkenning& h) {
             yhit = y;
         }
     }
+    h.SymboolBegin = SB;
     h.FaseNr = 4;
 
     // stage 5: horizontal line through the symbol and its right end
@@ -318,6 +399,7 @@ void LeesKaart(Herkenning& h) {
             break;
         }
     }
+    h.SymboolEinde = SE;
     h.FaseNr = 5;
 
     // stage 6: suit
@@ -328,6 +410,10 @@ void LeesKaart(Herkenning& h) {
             kleur = c;
             break;
         }
+    // The samples must point to one suit of the set: when another suit matches as well, the
+    // symbol is not what the set prints (a smudge, a fold, another kind of card).
+    if (kleur != 0 && (!herkenEnigeKleur(h, kleur, s, SB) || !herkenRuimMatch(h, kleur, s, SB, 1.0f, h.HorLijnSymb))) kleur = 0;
+    if (SB == 0.0f || SE == 0.0f) kleur = 0;
     if (kleur != 0) {
         h.FaseNr = 6;
         auto kolomScan = [&](float X) {
@@ -346,6 +432,7 @@ void LeesKaart(Herkenning& h) {
                 LB = X;
                 break;
             }
+        h.LetterBegin = LB;
         h.FaseNr = 7;
         // stage 8: letter end
         float LE = 0;
@@ -354,6 +441,7 @@ void LeesKaart(Herkenning& h) {
                 LE = X;
                 break;
             }
+        h.LetterEinde = LE;
         h.FaseNr = 8;
         // stage 9: rank
         int van = 2, tot = 14;
@@ -364,6 +452,8 @@ void LeesKaart(Herkenning& h) {
         static const float verschuiving[] = {0, 0, -0.3f, 0.3f, -0.7f, 0.7f};
         QString rangTekst;
         int poging = 0;
+        int rang = 0;
+        float rangLijn = 0;
         for (int r = van; r <= tot && rangTekst.isEmpty(); ++r) {
             const float rek = (LE - LB - 0.2f) / h.kt.letterBreedte(r);
             for (int w = 1; w <= p.I; ++w) {
@@ -379,12 +469,19 @@ void LeesKaart(Herkenning& h) {
                     h.lblLeestijd = QString::number((h.tik ? h.tik() : 0) - h.StartTik);
                     if (h.ToonSamples1) ToonSamplesDim(h);
                     rangTekst = r <= 10 ? QString::number(r) : QString(QLatin1Char("BVHA"[r - 11]));
+                    rang = r;
+                    rangLijn = Lw;
                     break;
                 }
             }
             if (!rangTekst.isEmpty()) break;
             poging = p.I + 1;
         }
+        // Likewise one rank only, and a letter about as wide as the set prints it; without its
+        // begin or end the letter was not found at all.
+        if (!rangTekst.isEmpty() && (!herkenEnigeRang(h, rang, van, tot, s, LB, LE) ||
+                                     !herkenRuimMatch(h, rang, s, LB, (LE - LB - 0.2f) / h.kt.letterBreedte(rang), rangLijn)))
+            rangTekst.clear();
         if (rangTekst.isEmpty()) poging = p.I + 1;
         h.lblPogingnr = QString::number(poging);
         h.FaseNr = 9;
@@ -392,19 +489,7 @@ void LeesKaart(Herkenning& h) {
         else h.txtGelezenKaart.clear();
     }
 
-    // end steps
-    h.GelezenKaartCode.clear();
-    h.txtGelezenKaartGeel = false;
-    const QString t = h.txtGelezenKaart.trimmed();
-    const int spatie = t.indexOf(QLatin1Char(' '));
-    const QString woorden = QLatin1String(kHerkenGeldigeWoorden);
-    if (spatie >= 0 && woorden.contains(t.mid(spatie + 1)) && woorden.contains(t.left(spatie))) {
-        h.txtGelezenKaartGeel = true;
-        QString staart = t.right(2);
-        staart.remove(QLatin1Char(' '));
-        h.GelezenKaartCode = t.left(1).toUpper() + staart;
-    }
-    h.FoutStatus = 0;
+    herkenEindstappen(h);
 }
 
 Correctie BerekenCorrectie(const KaartType& kt, const CameraInstelling& c, float Wp, float Hp) {

@@ -58,6 +58,8 @@ struct Herkenning {
     float Lensvergroting = 0;
     float GevoelOffset = 0;
     float HorLijnSymb = 0;
+    // where the scans found the symbol's begin and end and the letter's begin and end (card units)
+    float SymboolBegin = 0, SymboolEinde = 0, LetterBegin = 0, LetterEinde = 0;
     int FaseNr = 0;
     int FoutStatus = 0;
     QString GelezenKaartCode;

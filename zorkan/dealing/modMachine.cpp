@@ -36,10 +36,12 @@ void InitieerMotobee(Staat& st) {
     if (st.bord->InitMotoBee() == 0) {
         st.meldingen.waarschuwing(QStringLiteral("'MotoBee' is niet gevonden."));
         st.FoutStatus = 1;
+        st.MotorBordWeg = true;
     }
 }
 
 void LeesMotor_IO(Staat& st) {
+    if (st.MotorBordWeg) return;
     QString uit = QStringLiteral("0000");
     uit[3] = st.Uitgang[0] ? u'1' : u'0';
     uit[2] = st.Uitgang[1] ? u'1' : u'0';
@@ -50,6 +52,7 @@ void LeesMotor_IO(Staat& st) {
     int in = 0;
     if (!st.bord->Digital_IO(in, waarde)) {
         st.meldingen.waarschuwing(kMachCrLf + QStringLiteral("Het bestand 'mtb.dll' ontbreekt of is niet vinden!") + kMachCrLf);
+        st.MotorBordWeg = true;
         return;
     }
     int cijfers = 6;

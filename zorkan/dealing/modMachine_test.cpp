@@ -102,8 +102,11 @@ TEST(Motorbord, UitgangenEnIngangen) {
     modMachine::InitieerMotobee(t.st);
     EXPECT_EQ(1, t.st.FoutStatus);
     EXPECT_EQ("'MotoBee' is niet gevonden.", t.meldingen.teksten().last());
+    // the operator was told: the exchanges after it report nothing more
+    const auto gemeld = t.meldingen.getoond.size();
     modMachine::LeesMotor_IO(t.st);
-    EXPECT_EQ("\r\nHet bestand 'mtb.dll' ontbreekt of is niet vinden!\r\n", t.meldingen.teksten().last());
+    modMachine::LeesMotor_IO(t.st);
+    EXPECT_EQ(t.meldingen.getoond.size(), gemeld);
 }
 
 TEST(Verdelen, Optie4DeeltVolgensHetSpel) {
@@ -316,6 +319,10 @@ TEST(Opstart, EersteStartEnVerkeerdeMap) {
     QFile::remove(t.pad("ZKR.ini"));
     modOpstart::ZetVoorbeeldbestandenKlaar(t.programmaMap);
     EXPECT_TRUE(QFile::exists(t.pad("Zorkan Handleiding.pdf")));
+    EXPECT_TRUE(QFile::exists(t.pad("Zorkan-N Handleiding.pdf")));
+    QFile instructies(t.pad("SerieleCompoortInstallatie.txt"));
+    ASSERT_TRUE(instructies.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(instructies.readAll().startsWith("Installatie van de seriele poort voor Zorkan-N\r\n"));
     modOpstart::ControleerProgrammaMap(t.st);
     modOpstart::vvInit(t.st);
     EXPECT_EQ(0, t.st.FoutStatus);
@@ -335,6 +342,9 @@ TEST(Opstart, EersteStartEnVerkeerdeMap) {
     modOpstart::vvInit(zonder.st);
     EXPECT_EQ(1, zonder.st.FoutStatus);
     EXPECT_EQ("'MotoBee' is niet gevonden.", zonder.meldingen.teksten().value(0));
+    // and the end of the program adds no box of its own
+    modOpstart::cmdEinde(zonder.st);
+    EXPECT_EQ(zonder.meldingen.getoond.size(), 1u) << zonder.meldingen.teksten().join("|").toStdString();
 }
 
 // Ticks past 2^31 ms (24.8 days of uptime) time the flaps as before.

@@ -25,7 +25,10 @@ const QString kOpstartCrLf = QStringLiteral("\r\n");
 void ZetVoorbeeldbestandenKlaar(const QString& programmaMap) {
     ZorkanBronnenLaden();
     QDir().mkpath(programmaMap);
-    for (const char* naam : {"ZKU-voorbeeld.txt", "ZKR-voorbeeld.txt", "Zorkan Handleiding.pdf"}) {
+    // both builds share the program folder: each finds its manual there, the serial build also
+    // the instructions its no-answer message points to
+    for (const char* naam : {"ZKU-voorbeeld.txt", "ZKR-voorbeeld.txt", "Zorkan Handleiding.pdf", "Zorkan-N Handleiding.pdf",
+                             "SerieleCompoortInstallatie.txt"}) {
         const QString doel = tlm::PadIn(programmaMap, QLatin1String(naam));
         if (tlm::BestaatBestand(doel)) continue;
         QFile bron(QStringLiteral(":/zorkan/") + QLatin1String(naam));

@@ -30,6 +30,11 @@ TEST(DemoBronnen, TheDemoDealSourcesRead) {
     tlm::ZkdNaarSpelTabel(z.borden, k);
     for (int col = 4; col <= 22; ++col)
         if (col != 8 && col != 13 && col != 18) EXPECT_EQ(d.tabel(3, col), k.tabel(3, col)) << col;
+    // and in the saved Playbridge page, south's hand included
+    tlm::SpelTabel p;
+    ASSERT_EQ(tlm::modPlaybridge::LeesPlaybridge(DemoPad("PlayBridge/playbridge-demo.txt"), p, m), 0);
+    EXPECT_EQ(tlm::ControleerSpelTabel(DemoPad("PlayBridge/playbridge-demo.txt"), p, m), 0) << m.teksten().join("|").toStdString();
+    for (int col : {4, 9, 14, 15, 16, 17, 19, 22}) EXPECT_EQ(p.tabel(3, col), d.tabel(3, col)) << col;
 }
 
 TEST(DemoBronnen, TheCardSetPicturesLoad) {

@@ -26,8 +26,9 @@ void LaadSpellenbestand(Staat& st, const QString& pad) {
     st.SpellenBestandMap = fi.absolutePath();
     st.SpellenBestandNaam = fi.fileName();
     tlm::BigDealOpties o;
-    const int status = st.SpelBron == 1 ? tlm::modPlaybridge::LeesPlaybridge(pad, st.Spellen, st.meldingen)
-                                        : tlm::LeesBigDealBestand(pad, st.Spellen, st.meldingen, o);
+    int status = st.SpelBron == 1 ? tlm::modPlaybridge::LeesPlaybridge(pad, st.Spellen, st.meldingen)
+                                  : tlm::LeesBigDealBestand(pad, st.Spellen, st.meldingen, o);
+    if (st.SpelBron == 1 && status == 0) status = tlm::ControleerSpelTabel(pad, st.Spellen, st.meldingen);
     if (status == 1) {
         st.FoutStatus = 1;
         WisSpelKeus(st);

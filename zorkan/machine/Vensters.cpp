@@ -363,9 +363,9 @@ frmToonTV::frmToonTV(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder), st(
     connect(chkAlles, &QCheckBox::clicked, this, [this] {
         for (QCheckBox* c : woorden) c->setChecked(false);
     });
-    chkNOZWtonen = Maak<QCheckBox>(sel, "chkNOZWtonen", QStringLiteral("NOZW-B+E-regels tonen"), 8, 74, 170, 20);
-    VenLabel(sel, "lblVrij", QStringLiteral("Vrije zoektekst 2x"), 180, 75, 110);
-    txtWoord1 = Maak<QLineEdit>(sel, "txtWoord1", QString(), 290, 72, 66, 22);
+    chkNOZWtonen = Maak<QCheckBox>(sel, "chkNOZWtonen", QStringLiteral("NOZW-B+E-regels tonen"), 8, 74, 174, 20);
+    VenLabel(sel, "lblVrij", QStringLiteral("Vrije zoektekst 2x"), 183, 75, 108);
+    txtWoord1 = Maak<QLineEdit>(sel, "txtWoord1", QString(), 292, 72, 66, 22);
     txtWoord2 = Maak<QLineEdit>(sel, "txtWoord2", QString(), 360, 72, 66, 22);
     VenLabel(sel, "lblKrtnr", QStringLiteral("vanaf krtnr:"), 436, 47, 72);
     txtKrtnr = Maak<QLineEdit>(sel, "txtKrtnr", QStringLiteral("1"), 510, 45, 40, 22);

@@ -286,7 +286,7 @@ void frmMain::BouwTest() {
 
     auto* tv = MainFrame(FrameTest, "fraTijdsverdeling", QStringLiteral("Tijdsverdeling bijhouden "), 8, 396, 334, 110);
     chkTV = zorkan::Maak<QCheckBox>(tv, "chkTV", QStringLiteral("Aan/Uit"), 8, 20, 90, 20);
-    chkOnderdrukNOZW = zorkan::Maak<QCheckBox>(tv, "chkOnderdrukNOZW", QStringLiteral("NOZW beg+eind onderdrukken"), 100, 20, 210, 20);
+    chkOnderdrukNOZW = zorkan::Maak<QCheckBox>(tv, "chkOnderdrukNOZW", QStringLiteral("NOZW beg+eind onderdrukken"), 100, 20, 222, 20);
     cmdTVregels = zorkan::MaakKnop(tv, "cmdTVregels", QStringLiteral("Toon regels"), 8, 44, 140);
     Label52 = zorkan::MaakLabel(tv, "Label52", QString(), 160, 48, 150);
     chkHistorie = zorkan::Maak<QCheckBox>(tv, "chkHistorie", QStringLiteral("Histore aan/uit"), 8, 76, 120, 20);
@@ -375,8 +375,8 @@ void frmMain::BouwKeus6() {
     diagram->setObjectName(QStringLiteral("picSpel"));
     diagram->setGeometry(16, 310, 300, 230);
     diagram->setStyleSheet(QStringLiteral("QFrame#picSpel { background: white; border: 1px solid #999; }"));
-    lblSpel = zorkan::MaakLabel(diagram, "lblSpel", QStringLiteral("Spel: -"), 8, 4, 120);
-    lblKwb = zorkan::MaakLabel(diagram, "lblKwb", QStringLiteral("-"), 10, 23, 120);
+    lblSpel = zorkan::MaakLabel(diagram, "lblSpel", QStringLiteral("Spel: -"), 8, 4, 80);
+    lblKwb = zorkan::MaakLabel(diagram, "lblKwb", QStringLiteral("-"), 8, 23, 80);
     static const char* const kTekens[4] = {"\u2660", "\u2665", "\u2666", "\u2663"};
     for (int i = 0; i < 16; ++i) {
         const int t = 15 * (i % 4);

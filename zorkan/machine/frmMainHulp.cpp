@@ -69,11 +69,11 @@ void frmMain::BouwHulp() {
     camera->setObjectName(QStringLiteral("fraCameraHulp"));
     camera->setGeometry(8, 574, 648, 44);
     camera->setFrameShape(QFrame::StyledPanel);
-    chkToonAftastGebied = zorkan::Maak<QCheckBox>(camera, "chkToonAftastGebied", QStringLiteral("Toon aftast-gebied"), 8, 12, 136, 20);
-    chkToonCameraHart = zorkan::Maak<QCheckBox>(camera, "chkToonCameraHart", QStringLiteral("Toon kruisdraden"), 146, 12, 126, 20);
+    chkToonAftastGebied = zorkan::Maak<QCheckBox>(camera, "chkToonAftastGebied", QStringLiteral("Toon aftast-gebied"), 6, 12, 136, 20);
+    chkToonCameraHart = zorkan::Maak<QCheckBox>(camera, "chkToonCameraHart", QStringLiteral("Toon kruisdraden"), 143, 12, 129, 20);
     chkTijdControleAan =
-        zorkan::Maak<QCheckBox>(camera, "chkTijdControleAan", QStringLiteral("Tijd-controle onder pic1 Aan/Uit"), 274, 12, 212, 20);
-    chkToonSpellen = zorkan::Maak<QCheckBox>(camera, "chkToonSpellen", QStringLiteral("ToonSpellen in debug"), 488, 12, 158, 20);
+        zorkan::Maak<QCheckBox>(camera, "chkTijdControleAan", QStringLiteral("Tijd-controle onder pic1 Aan/Uit"), 273, 12, 216, 20);
+    chkToonSpellen = zorkan::Maak<QCheckBox>(camera, "chkToonSpellen", QStringLiteral("ToonSpellen in debug"), 490, 12, 155, 20);
     chkToonSpellen->setEnabled(false);
     connect(chkToonAftastGebied, &QCheckBox::clicked, this, &frmMain::chkToonAftastGebied_Click);
     connect(chkToonCameraHart, &QCheckBox::clicked, this, &frmMain::chkToonCameraHart_Click);

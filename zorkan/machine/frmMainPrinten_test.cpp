@@ -137,7 +137,7 @@ TEST(frmGenereerPB, ASavedPageIsADealSource) {
     QDir().mkpath(g.t.st.PlaybridgeMap);
     const QString pad = QDir(g.t.st.PlaybridgeMap).filePath("avond.txt");
     tlm::SchrijfAtomair(pad, "Playbridge Hand Generator\r\nBOARD: 3 N\r\nVul: NEITHER ..\r\nN:AKT2  QJ3  K54  762\r\n"
-                             "S:987  AK2  QJT  AK54 ..\r\nE:QJ65  T98  A987  Q3\r\n43  7654  632  JT98\r\n");
+                             "987  AK2  QJT  AK54 ..\r\nE:QJ65  T98  A987  Q3\r\n43  7654  632  JT98\r\n");
     g.f.cmdKiesSpellenbestand_Click(pad);
     EXPECT_EQ(g.t.st.FoutStatus, 0);
     EXPECT_EQ(g.t.st.Spellen.laag, 3);

@@ -13,7 +13,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include "Vensterkeuring.h"
+
 #include <gtest/gtest.h>
+
+// Every window these tests show is checked when it is hidden or closed: it fits the screen,
+// its captions read whole and its controls stand clear of each other.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten({
+    {QStringLiteral("frmMain"), QStringLiteral("ZKcapWin"),
+     QStringLiteral("the camera's capture window stands just below the recognition picture, over the window, as the "
+                    "capture window of the camera does; it shows only while \"CapWindow Visible\" is ticked")},
+});
 
 namespace frmmain_test {
 

@@ -34,10 +34,10 @@ frmPicSpel::frmPicSpel(zorkan::Staat& s, int spel, QWidget* ouder)
     : QDialog(ouder, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint), st(s), PicSpelNr(spel) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmPicSpel"));
-    setFixedSize(303, 256);
+    setFixedSize(326, 256);
     picSpel = new QWidget(this);
     picSpel->setObjectName(QStringLiteral("picSpel"));
-    picSpel->setGeometry(8, 8, 289, 241);
+    picSpel->setGeometry(8, 8, 312, 241);
     picSpel->setAutoFillBackground(true);
     QPalette pal = picSpel->palette();
     pal.setColor(QPalette::Window, QColor(255, 255, 192));  // &H00C0FFFF
@@ -84,14 +84,16 @@ void frmPicSpel::ToonSpelLayout() {
     lblSpel->setText(QStringLiteral("Spel:"));
     lblKwb->setGeometry(10, 23, 80, 14);
     lblKwb->setText(QStringLiteral("--"));
-    Image2->setGeometry(100, 92, 39, 40);
+    Image2->setGeometry(142, 92, 39, 40);
     for (int i = 0; i < 16; ++i) {
         const int r = i % 4;
-        static const int links[4] = {90, 170, 90, 10};
+        // west, the compass and east side by side, so that a suit of thirteen cards stays clear
+        // of the compass and within the picture
+        static const int links[4] = {100, 185, 100, 10};
         static const int boven[4] = {8, 83, 158, 83};
         const int x = links[i / 4], y = boven[i / 4] + 15 * r;
         Image3[static_cast<size_t>(i)]->setGeometry(x, y, 14, 14);
-        lbl1[static_cast<size_t>(i)]->setGeometry(x + 15, y, std::min(110, 289 - x - 15), 14);
+        lbl1[static_cast<size_t>(i)]->setGeometry(x + 15, y, std::min(110, picSpel->width() - x - 15), 14);
         lbl1[static_cast<size_t>(i)]->setText(QStringLiteral("-"));
     }
 }

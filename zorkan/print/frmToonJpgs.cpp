@@ -58,7 +58,7 @@ frmToonJpgs::frmToonJpgs(const QString& programmaMap, tlm::Meldingen& m, QWidget
         b->setScaledContents(true);
         auto* k = new QPushButton(QStringLiteral("Vergroot"), this);
         k->setObjectName(QStringLiteral("cmdToon1_%1").arg(i));
-        k->resize(57, 21);
+        k->resize(64, 21);
         Label1[static_cast<size_t>(i)] = l;
         Image1[static_cast<size_t>(i)] = b;
         cmdToon1[static_cast<size_t>(i)] = k;

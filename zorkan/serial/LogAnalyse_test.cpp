@@ -1,6 +1,8 @@
 #include "LogAnalyse.h"
 #include "frmLogAnalyse.h"
 
+#include <QScrollArea>
+
 #include "Melding.h"
 #include "Testlogboek.h"
 
@@ -12,7 +14,15 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include "Vensterkeuring.h"
+
 #include <gtest/gtest.h>
+
+// Every window these tests show is checked when it is hidden or closed.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten({
+    {QStringLiteral("frmLogAnalyse"), QStringLiteral("P0"),
+     QStringLiteral("the list of log lines and the remarks stand over the chart's top left, as the analysis window lays them out")},
+});
 
 namespace loganalyse_test {
 
@@ -166,8 +176,13 @@ TEST(frmLogAnalyse, LeestHetLogbestandEnTekent) {
     EXPECT_EQ(v.List1->count(), 18);
     EXPECT_TRUE(v.Text1->toPlainText().startsWith("Opmerkingen\n      Kaarten niet gelezen"));
     EXPECT_EQ(v.P1->width(), (5000 * 125 / 100 * 2 + 15) / 30);
+    // the chart fills the scroll area the first time it shows, as after a change of scale
+    const int hoogte = v.P1->height();
+    EXPECT_GT(hoogte, v.P0->height() / 2);
+    EXPECT_EQ(hoogte, v.P0->viewport()->height());
     v.Combo1->setCurrentIndex(3);   // magnification 2
     EXPECT_EQ(v.vergroting(), 2.0);
+    EXPECT_EQ(v.P1->height(), hoogte);
     EXPECT_EQ(v.P1->width(), (10000 * 2 + 15) / 30);
     v.P1_MouseDown(800 + 1234);
     EXPECT_EQ(v.lblWijzer->text(), "Wijzer: 1234msec");

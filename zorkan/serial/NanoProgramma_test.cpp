@@ -26,7 +26,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Vensterkeuring.h"
+
 #include <gtest/gtest.h>
+
+// Every window these tests show is checked when it is hidden or closed.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 #include <iostream>
 

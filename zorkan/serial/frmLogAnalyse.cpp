@@ -143,9 +143,19 @@ void frmLogAnalyse::resizeEvent(QResizeEvent* e) {
     Label1->setGeometry(0, 0, width(), kop);
     P9->setGeometry(0, height() - balk, width(), balk);
     P0->setGeometry(0, kop, width(), std::max(0, height() - kop - balk));
-    P1->resize(P1->width(), std::max(0, P0->viewport()->height()));
+    P1->resize(P1->width(), beeldHoogte());
     List1->setGeometry(laTw(80), kop + laTw(80), laTw(5000), laTw(2100));
     Text1->setGeometry(List1->geometry().right() + 1 + laTw(200), kop + laTw(210), laTw(3800), laTw(1700));
+}
+
+int frmLogAnalyse::beeldHoogte() const {
+    return std::max(0, P0->height() - P0->frameWidth() * 2 - P0->horizontalScrollBar()->sizeHint().height());
+}
+
+void frmLogAnalyse::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    P1->resize(P1->width(), beeldHoogte());
+    P1->update();
 }
 
 void frmLogAnalyse::Combo1_Click() {
@@ -168,7 +178,7 @@ void frmLogAnalyse::cmdStart_Click() {
     Text1->setPlainText(QString(m_tekening.opmerkingen).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_wijzer.reset();
     lblWijzer->setText(QStringLiteral("Wijzer:"));
-    P1->resize(laTw(m_tekening.breedte * m_z), std::max(0, P0->viewport()->height()));
+    P1->resize(laTw(m_tekening.breedte * m_z), beeldHoogte());
     P0->horizontalScrollBar()->setValue(0);
     P1->update();
 }

@@ -56,8 +56,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    // The height of the chart: the scroll area's less its scroll bar, known before the scroll
+    // area has laid out its viewport.
+    int beeldHoogte() const;
     class Grafiek;
     QString m_programmaMap;
     tlm::Meldingen& m_meldingen;

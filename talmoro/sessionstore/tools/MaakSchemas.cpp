@@ -13,6 +13,8 @@
 // - Mitchell for 5 to 10 tables: NS pairs 1..n stay at their tables, EW pairs n+1..2n move
 //   one table up and the boards one table down each round. With an even number of tables
 //   the EW pairs skip one table after half the rounds, and the movement has n - 1 rounds.
+// - MultiLijn for 8 to 24 pairs in 6 rounds and 8 to 28 pairs in 7 rounds (numbers 3PP and
+//   4PP): the schema group from which the lines of a competition take their schemas.
 
 #include "Bestanden.h"
 
@@ -211,6 +213,27 @@ Schema Mitchell(int n) {
     return s;
 }
 
+// A multi-line schema: every line of a competition session plays R rounds whatever its
+// number of pairs, so the lines of one session keep step. Up to 12 pairs the first R rounds
+// of the Howell, from 14 pairs the first R rounds of the Mitchell for pairs / 2 tables:
+// every pair meets R different pairs and plays every board group at most once. The board
+// groups are lettered in the order they are first played.
+Schema Multi(int paren, int ronden) {
+    Schema s = paren <= 12 ? Howell(paren) : Mitchell(paren / 2);
+    s.rondes.resize(static_cast<size_t>(ronden));
+    std::vector<int> nieuw(64, -1);
+    int groepen = 0;
+    for (auto& ronde : s.rondes)
+        for (Tafel& t : ronde) {
+            if (nieuw[static_cast<size_t>(t.groep)] < 0) nieuw[static_cast<size_t>(t.groep)] = groepen++;
+            t.groep = nieuw[static_cast<size_t>(t.groep)];
+        }
+    s.groepen = groepen;
+    s.nummer = (ronden == 6 ? 300 : 400) + paren;
+    s.naam = QStringLiteral("MultiLijn");
+    return s;
+}
+
 QString Twee(int v) { return QString::number(v).rightJustified(2, u' '); }
 QString TweeNullen(int v) { return QString::number(v).rightJustified(2, u'0'); }
 
@@ -244,6 +267,8 @@ int main(int argc, char** argv) {
     QStringList regels;
     for (int paren = 4; paren <= 14; paren += 2) VoegToe(regels, Howell(paren));
     for (int tafels = 5; tafels <= 10; ++tafels) VoegToe(regels, Mitchell(tafels));
+    for (int paren = 8; paren <= 24; paren += 2) VoegToe(regels, Multi(paren, 6));
+    for (int paren = 8; paren <= 28; paren += 2) VoegToe(regels, Multi(paren, 7));
     regels << QString();  // one more line end closes the file
     QString fout;
     if (!tlm::SchrijfRegelsAtomair(args[1], regels, &fout)) {

@@ -1,0 +1,234 @@
+// The demo club as a new user meets it in the main window: its result files are what the
+// program computes from their contracts, the open competition session reaches the
+// correction window, and carrying out promotion leaves that session whole.
+
+#include "frmCompWijz.h"
+#include "frmCompetitie.h"
+#include "frmMain.h"
+#include "frmPromUitv.h"
+
+#include "Bestanden.h"
+#include "Opnamevlak.h"
+#include "Opstart.h"
+#include "Printen.h"
+#include "Tekst.h"
+#include "Scorebriefjes.h"
+#include "TestOmgeving.h"
+#include "Vensteropener.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace compdemo_test {
+
+namespace {
+
+using talmoro::frmMain;
+
+const char* kPersonal =
+    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal";
+
+QByteArray Bytes(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The records of a session result file with the decimal sign of the computer the file was
+// written on taken out: the demo's files were written with a decimal comma.
+QStringList Uitslag(const QString& pad) {
+    QStringList r;
+    const auto regels = tlm::LeesRegels(pad);
+    if (!regels) return r;
+    for (const QString& regel : *regels) {
+        tlm::ItemLezer lz(regel);
+        const auto velden = lz.volgende(7);
+        if (!velden) {
+            r << regel;
+            continue;
+        }
+        QStringList v = *velden;
+        for (int i : {4, 6}) v[i].replace(u',', u'.');
+        r << v.join(u'|');
+    }
+    return r;
+}
+
+// Every window the main window opens through its opener is answered as opened.
+struct StilleOpener : talmoro::Vensteropener {
+    using Vensteropener::Vensteropener;
+    bool open(const QString&, talmoro::Wijze) override { return true; }
+};
+
+// The main window started on a copy of the demo club, as `make run` starts it.
+struct DemoHoofdvenster {
+    talmoro::TestStaat t;
+    StilleOpener opener{t.env.meldingen};
+    tlm::TestPrinterkeuze printer;
+    std::unique_ptr<frmMain> f;
+    std::function<void(QDialog&)> naModaal;
+
+    DemoHoofdvenster() {
+        const QString bron = QStringLiteral(TLM_BRONMAP "/demo/club");
+        QDirIterator it(bron, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString van = it.next();
+            const QString naar = t.pad(QDir(bron).relativeFilePath(van));
+            QDir().mkpath(QFileInfo(naar).path());
+            EXPECT_TRUE(QFile::copy(van, naar));
+            QFile(naar).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QDir().mkpath(t.pad("Docs"));
+        t.env.register_.zet(kPersonal, t.pad("Docs"));
+        t.st.ActieveZitting = QStringLiteral("Demo dinsdag");
+        t.st.DecimaalTeken = u',';  // the club's Dutch number settings
+        talmoro::ZetProgrammaMappen(t.st, t.map.path());
+        printer.pdfMap = t.pad("Docs");
+        f = std::make_unique<frmMain>(t.st);
+        f->kiesRekenprogramma = [] { return 2; };
+        f->zetOpener(&opener);
+        f->zetPrinterkeuze(&printer);
+        f->toonModaal = [this](QDialog& d) {  // answered without being shown
+            if (naModaal) naModaal(d);
+            d.close();
+        };
+        EXPECT_TRUE(f->Laden());
+    }
+    // The single session "Demo dinsdag" made active, step 7 open.
+    void KiesDemoDinsdag() {
+        f->Option1->click();
+        f->cmdKiesZitting->click();
+        f->cmbZittingen->setCurrentIndex(f->cmbZittingen->findText("Demo dinsdag"));
+        f->cmbZittingen_Click();
+        f->cmdOK->click();
+        f->cmdUitslagen->click();
+    }
+    // Session z of round r of a competition chosen in the competition window, step 7 open.
+    void KiesCompetitieZitting(const QString& comp, int n) {
+        f->zetOpener(nullptr);  // the program's own opener shows the competition window
+        t.st.CompetitieModus = 1;
+        t.st.ActieveCompetitie = comp;
+        naModaal = [n](QDialog& d) {
+            if (auto* c = qobject_cast<frmCompetitie*>(&d)) {
+                c->cmdZ1_Click(n);
+                c->cmdAkkoord_Click();
+            }
+        };
+        f->cmdKiesZitting->click();
+        naModaal = nullptr;
+        f->cmdUitslagen->click();
+    }
+    QString bron(const QString& rel) const { return QStringLiteral(TLM_BRONMAP "/demo/club/") + rel; }
+    // Keeps a computed file for the demo when COMP_DEMO_UITVOER names a folder.
+    void Bewaar(const QString& rel) const {
+        const QString uit = qEnvironmentVariable("COMP_DEMO_UITVOER");
+        if (uit.isEmpty()) return;
+        QDir().mkpath(QFileInfo(uit + u'/' + rel).path());
+        QFile::remove(uit + u'/' + rel);
+        QFile::copy(t.pad(rel), uit + u'/' + rel);
+    }
+};
+
+// The text of the score slips of a line, page by page, as they are drawn.
+QStringList Briefjes(talmoro::Staat& st, int lijn) {
+    Scorebriefjes::Keuzes k;
+    const Scorebriefjes::Briefjes b = Scorebriefjes::BereidVoor(st, lijn, k, false);
+    tlm::Opnamevlak v;
+    Scorebriefjes::Printing(v, st, b, 1, std::max(1, b.indeling.AantBladen));
+    return v.tekstregels();
+}
+
+}  // namespace
+
+// The shipped result files are the ones the program writes from the shipped contracts.
+TEST(CompDemo, UitslagenPassenBijDeContracten) {
+    {
+        DemoHoofdvenster d;
+        d.KiesDemoDinsdag();
+        QFile::remove(d.t.pad("Zittingen/Demo dinsdag/PercZit.txt"));
+        d.f->cmdZittingUitslag->click();
+        const QString rel = QStringLiteral("Zittingen/Demo dinsdag/PercZit.txt");
+        d.Bewaar(rel);
+        ASSERT_FALSE(Uitslag(d.t.pad(rel)).isEmpty());
+        EXPECT_EQ(Uitslag(d.t.pad(rel)), Uitslag(d.bron(rel)));
+    }
+    {
+        DemoHoofdvenster d;
+        d.KiesCompetitieZitting("Demo_najaar", 3);
+        const QString rel = QStringLiteral("Comps/Demo_najaar/Ronde-1/Zitting-3/PercZit-3.txt");
+        QFile::remove(d.t.pad(rel));
+        d.f->cmdZittingUitslag->click();
+        d.Bewaar(rel);
+        ASSERT_FALSE(Uitslag(d.t.pad(rel)).isEmpty());
+        EXPECT_EQ(Uitslag(d.t.pad(rel)), Uitslag(d.bron(rel)));
+    }
+}
+
+// Round 1's session 3 of "Demo_najaar" is open and has contracts: step 7 leads to the
+// correction window; carrying out promotion there writes round 2 and leaves session 3 as
+// it was: its files, its line table, its slips and its results.
+TEST(CompDemo, PromotieLaatDeOpenZittingHeel) {
+    DemoHoofdvenster d;
+    auto& st = d.t.st;
+    d.KiesCompetitieZitting("Demo_najaar", 3);
+    ASSERT_EQ(st.ActCompRonde, 1);
+    ASSERT_EQ(st.ActCompZitting, 3);
+    ASSERT_TRUE(d.f->cmdCompOverz->isEnabled());
+    const QString zitting = d.t.pad("Comps/Demo_najaar/Ronde-1/Zitting-3/");
+    d.f->cmdCompOverz->click();
+    const auto vensters = d.f->findChildren<frmCompWijz*>();
+    ASSERT_EQ(vensters.size(), 1);
+    frmCompWijz* w = vensters.front();
+    ASSERT_TRUE(w->isVisible());
+    ASSERT_TRUE(w->cmdPromUitvoeren->isEnabled());
+    // The session as the overview left it (its results written): files, line table, slips.
+    const auto overzicht = st.CorrectieTabel;
+    std::map<QString, QByteArray> voor;
+    for (const QString& n : QDir(zitting).entryList(QDir::Files)) voor[n] = Bytes(zitting + n);
+    ASSERT_TRUE(voor.count("HandCtr.txt") && voor.count("PercZit-3.txt"));
+    const auto lijnTabel = st.LijnTabel;
+    const QStringList briefjesA = Briefjes(st, 1), briefjesB = Briefjes(st, 2);
+    ASSERT_GT(briefjesA.size(), 100);
+    EXPECT_EQ(d.t.env.meldingen.teksten().filter("passen niet"), QStringList());
+    {
+        frmPromUitv p(st, w);
+        ASSERT_TRUE(p.cmdAkkoord->isEnabled());
+        ASSERT_TRUE(p.cmdAkkoord_Click());
+    }
+    w->close();
+    QApplication::processEvents();
+    EXPECT_EQ(Bytes(d.t.pad("Comps/Demo_najaar/Ronde-2/RondeSpelers.txt")).count('\n'), 16);
+
+    // Back in the main window the session is unchanged.
+    EXPECT_EQ(st.LijnTabel.bovenRij(), lijnTabel.bovenRij());
+    for (int i = 1; i <= lijnTabel.bovenRij(); ++i)
+        for (int k = 1; k <= lijnTabel.bovenKolom(); ++k)
+            EXPECT_EQ(st.LijnTabel.waarde(i, k), lijnTabel.waarde(i, k)) << i << "," << k;
+    d.t.env.meldingen.getoond.clear();
+    EXPECT_EQ(Briefjes(st, 1), briefjesA);
+    EXPECT_EQ(Briefjes(st, 2), briefjesB);
+    EXPECT_EQ(d.t.env.meldingen.teksten().filter("passen niet"), QStringList());
+    // The overview again: the results are written anew and give the same standing.
+    d.f->cmdCompOverz->click();
+    const auto opnieuw = d.f->findChildren<frmCompWijz*>();
+    ASSERT_EQ(opnieuw.size(), 1);
+    for (int i = 1; i <= overzicht.bovenRij(); ++i)
+        for (int k = 1; k <= overzicht.bovenKolom(); ++k)
+            EXPECT_EQ(st.CorrectieTabel.waarde(i, k), overzicht.waarde(i, k)) << i << "," << k;
+    opnieuw.front()->close();
+    QApplication::processEvents();
+    for (const QString& n : QDir(zitting).entryList(QDir::Files)) EXPECT_EQ(Bytes(zitting + n), voor[n]) << n.toStdString();
+    EXPECT_EQ(QDir(zitting).entryList(QDir::Files).size(), static_cast<int>(voor.size()));
+}
+
+}  // namespace compdemo_test
