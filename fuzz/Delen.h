@@ -77,3 +77,17 @@ void Testlog(const QString& pad);            // the serial controller's test log
 void Zkd(const QString& pad);                // the dealing program's own deal file
 void Spvd(const QString& pad);               // a session deal file SPVD-x.txt and its folder
 }  // namespace fuzz::gemeen
+
+namespace fuzz {
+// Every program that reads the hand-over file and the active session, as each starts.
+inline void StartProgrammas() {
+    seatora::Zitting();
+    ranking::Sessie();
+    rosterix::Leden();
+    tlmpublish::Start();
+    primavo::Start();
+    grandelo::Start();
+    quadrilo::Start();
+    zkexporter::Zitting();
+}
+}  // namespace fuzz

@@ -1,5 +1,5 @@
-// Fuzzing a scoring-terminal database (.bws) imported as a session, as the main program's
-// "BWS-zitting ophalen" reads it (the database is opened from a file, as the programs do).
+// Fuzzing a scoring-terminal database (.bws) imported as a session, as the main program's "BWS-
+// zitting ophalen" reads it (the database is opened from a file, as the programs do).
 #include "TalmoroHulp.h"
 #include "modBWSzitting.h"
 

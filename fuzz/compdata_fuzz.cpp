@@ -1,4 +1,5 @@
-// Fuzzing a competition's Compdata.txt: the competition read and the standing of its first round made.
+// Fuzzing a competition's Compdata.txt: the competition read and the standing of its first round
+// made.
 #include "Delen.h"
 #include "TalmoroHulp.h"
 

@@ -1,4 +1,5 @@
-// Fuzzing a CSV deal file as the deal exporter reads it as its source and the dealing program loads it.
+// Fuzzing a CSV deal file as the deal exporter reads it as its source and the dealing program loads
+// it.
 #include "Delen.h"
 #include "FuzzHulp.h"
 

@@ -1,4 +1,5 @@
-// Fuzzing the guide-card CSV export of the federation program, as the team-of-four program reads it.
+// Fuzzing the guide-card CSV export of the federation program, as the team-of-four program reads
+// it.
 #include "Delen.h"
 #include "FuzzHulp.h"
 

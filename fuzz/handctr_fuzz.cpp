@@ -1,5 +1,5 @@
-// Fuzzing the contracts file of a session (HandCtr.txt): the session "Demo dinsdag" of the demo club with the input as its
-// HandCtr.txt, chosen and its result made as the main program does.
+// Fuzzing the contracts file of a session (HandCtr.txt): the session "Demo dinsdag" of the demo
+// club with the input as its HandCtr.txt, chosen and its result made as the main program does.
 #include "Delen.h"
 #include "TalmoroHulp.h"
 

@@ -1,4 +1,7 @@
-// Fuzzing the satellite programs' own settings files (Seatini.ini, Ranks.ini, Ranking.ini, SpAdm.ini, Slems.ini, VTalgdata.ini, Quellor.ini, Primset.ini, TLMpubl.ini, ZKD.ini, the site script's ini files, the dealing machine's ZKU.ini and ZKR.ini, the round clock's Tikset.ini): the same input as each, read as each program starts.
+// Fuzzing the satellite programs' own settings files (Seatini.ini, Ranks.ini, Ranking.ini,
+// SpAdm.ini, Slems.ini, VTalgdata.ini, Quellor.ini, Primset.ini, TLMpubl.ini, ZKD.ini, the site
+// script's ini files, the dealing machine's ZKU.ini and ZKR.ini, the round clock's Tikset.ini): the
+// same input as each, read as each program starts.
 #include "Delen.h"
 #include "FuzzHulp.h"
 
@@ -10,14 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                              "AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini", "BridgeZK/Zorkan/ZKU.ini", "BridgeZK/Zorkan/ZKR.ini",
                              "Tikset.ini"})
         fuzz::SchrijfInClub(QString::fromLatin1(naam), invoer);
-    fuzz::seatora::Zitting();
-    fuzz::ranking::Sessie();
-    fuzz::rosterix::Leden();
-    fuzz::tlmpublish::Start();
-    fuzz::primavo::Start();
-    fuzz::grandelo::Start();
-    fuzz::quadrilo::Start();
-    fuzz::zkexporter::Zitting();
+    fuzz::StartProgrammas();
     fuzz::absence::Start();
     fuzz::absence::Webkalo(fuzz::Pad(QStringLiteral("club/AfmeldSiteScript")));
     fuzz::absence::Webkalo(fuzz::Pad(QStringLiteral("club/AfmeldSiteScript/dinsdag-avond")));

@@ -1,4 +1,5 @@
-// Fuzzing the control software's log BMProlog.log: its openings, lines and contracts, and the log transfer file.
+// Fuzzing the control software's log BMProlog.log: its openings, lines and contracts, and the log
+// transfer file.
 #include "TalmoroHulp.h"
 #include "modLogboek.h"
 #include "modCtrImport.h"

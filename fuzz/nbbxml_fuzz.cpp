@@ -1,4 +1,5 @@
-// Fuzzing a session result exported as XML by the federation program 4, as the ranking and the team-of-four program read it.
+// Fuzzing a session result exported as XML by the federation program 4, as the ranking and the
+// team-of-four program read it.
 #include "Delen.h"
 #include "FuzzHulp.h"
 

@@ -1,4 +1,5 @@
-// Fuzzing a saved deal page of the web generator, as the deal exporter and the dealing program read it.
+// Fuzzing a saved deal page of the web generator, as the deal exporter and the dealing program read
+// it.
 #include "Delen.h"
 #include "FuzzHulp.h"
 

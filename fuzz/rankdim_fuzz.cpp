@@ -1,4 +1,5 @@
-// Fuzzing a ranking's table RankDim.txt, as the ranking program opens the session and the seating program seats by it.
+// Fuzzing a ranking's table RankDim.txt, as the ranking program opens the session and the seating
+// program seats by it.
 #include "Delen.h"
 #include "FuzzHulp.h"
 

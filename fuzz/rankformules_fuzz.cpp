@@ -1,4 +1,5 @@
-// Fuzzing the short ranking formulas RankFormulesKort.csv and a session's board splits SpelSplitsingen.txt.
+// Fuzzing the short ranking formulas RankFormulesKort.csv and a session's board splits
+// SpelSplitsingen.txt.
 #include "TalmoroHulp.h"
 #include "modAlgemeen.h"
 

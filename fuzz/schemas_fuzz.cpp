@@ -1,4 +1,5 @@
-// Fuzzing the movement list Schemas.txt: its index, the rounds of every schema in it and a session result that uses them.
+// Fuzzing the movement list Schemas.txt: its index, the rounds of every schema in it and a session
+// result that uses them.
 #include "Delen.h"
 #include "TalmoroHulp.h"
 #include "modHaalSchemadata.h"

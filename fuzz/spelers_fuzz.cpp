@@ -1,5 +1,5 @@
-// Fuzzing the pairs file of a session (Spelers.txt): the session "Demo dinsdag" of the demo club with the input as its
-// Spelers.txt, chosen and its result made as the main program does.
+// Fuzzing the pairs file of a session (Spelers.txt): the session "Demo dinsdag" of the demo club
+// with the input as its Spelers.txt, chosen and its result made as the main program does.
 #include "Delen.h"
 #include "TalmoroHulp.h"
 

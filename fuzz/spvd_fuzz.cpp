@@ -1,4 +1,5 @@
-// Fuzzing a session deal file SPVD-A.txt, as the main program, the deal exporter and the readers of a session's deal folder read it.
+// Fuzzing a session deal file SPVD-A.txt, as the main program, the deal exporter and the readers of
+// a session's deal folder read it.
 #include "Delen.h"
 #include "TalmoroHulp.h"
 #include "modAlgemeen_Spellen.h"

@@ -1,5 +1,5 @@
-// Fuzzing the line table of a session (Zitdata.txt): the session "Demo dinsdag" of the demo club with the input as its
-// Zitdata.txt, chosen and its result made as the main program does.
+// Fuzzing the line table of a session (Zitdata.txt): the session "Demo dinsdag" of the demo club
+// with the input as its Zitdata.txt, chosen and its result made as the main program does.
 #include "Delen.h"
 #include "TalmoroHulp.h"
 
