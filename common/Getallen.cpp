@@ -146,7 +146,8 @@ QString FormatVast(double v, int decimalen, QChar decimaalTeken) {
 }
 
 QChar SysteemDecimaalTeken() {
-    const QString p = QLocale::system().decimalPoint();
+    // The default locale is the system's, unless a test sets another one for its process.
+    const QString p = QLocale().decimalPoint();
     return p.isEmpty() ? QChar(u'.') : p.front();
 }
 

@@ -65,12 +65,14 @@ std::optional<MappenIni> LeesMappenIni(const QString& pad) {
     const auto regels = LeesRegels(gevonden);
     if (!regels) return std::nullopt;
     MappenIni m = LeesMappenIniRegels(*regels);
-    const QDir basis = QFileInfo(gevonden).absoluteDir();
-    for (QString* map : {&m.TLMMAP, &m.COMMAP, &m.ZITMAP, &m.SPEMAP, &m.WINMAP, &m.TLMPDF, &m.ADMMAP, &m.INDMAP}) {
-        if (map->isEmpty() || !QDir::isRelativePath(*map) || map->contains(u':') || map->startsWith(u'\\')) continue;
-        *map = QDir::cleanPath(basis.filePath(*map));
-    }
+    for (QString* map : {&m.TLMMAP, &m.COMMAP, &m.ZITMAP, &m.SPEMAP, &m.WINMAP, &m.TLMPDF, &m.ADMMAP, &m.INDMAP})
+        *map = MapVanuitBestand(gevonden, *map);
     return m;
+}
+
+QString MapVanuitBestand(const QString& bestand, const QString& map) {
+    if (map.isEmpty() || !QDir::isRelativePath(map) || map.contains(u':') || map.startsWith(u'\\')) return map;
+    return QDir::cleanPath(QFileInfo(bestand).absoluteDir().filePath(map));
 }
 
 std::optional<MappenIni> LeesMappenIniVoor(const QString& programmaMap, const QString& ontwikkelMerk,

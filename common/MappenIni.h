@@ -47,6 +47,10 @@ QString MappenIniPad(const QString& programmaMap, const QString& ontwikkelMerk =
 // its "="; the value is the rest after the first "=", untrimmed; a later line wins.
 MappenIni LeesMappenIniRegels(const QStringList& regels);
 
+// A folder value of the file at `bestand`: a relative path (a club folder that was moved or
+// copied, like the demo club) taken from the folder that holds the file; others as they stand.
+QString MapVanuitBestand(const QString& bestand, const QString& map);
+
 // Reads the file; empty when it is missing or cannot be read. A folder value that is a
 // relative path (a club folder that was moved or copied, like the demo club) is taken from
 // the folder that holds the file.

@@ -1,6 +1,14 @@
 #include "Processen.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <signal.h>
+#endif
 
 namespace platform {
 
@@ -51,6 +59,54 @@ StartResultaat EchteProcessen::startMetTijdslimiet(const QString& programma, con
     }
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return r;
+}
+
+namespace {
+
+constexpr char kVensterMapVar[] = "TLM_VENSTERMAP";
+
+bool VzLeeft(qint64 pid) {
+#ifdef Q_OS_UNIX
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+#else
+    (void)pid;
+    return false;
+#endif
+}
+
+}  // namespace
+
+QString AangekondigdeVenstersMap() {
+    const QString gezet = qEnvironmentVariable(kVensterMapVar);
+    if (!gezet.isEmpty()) return gezet;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(QStringLiteral("tlm-vensters"));
+}
+
+QStringList AangekondigdeVensters() {
+    QStringList titels;
+    const QDir map(AangekondigdeVenstersMap());
+    for (const QString& naam : map.entryList({QStringLiteral("*.vensters")}, QDir::Files, QDir::Name)) {
+        bool getal = false;
+        const qint64 pid = naam.section(u'.', 0, 0).toLongLong(&getal);
+        if (!getal || !VzLeeft(pid)) continue;
+        QFile f(map.filePath(naam));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (const QString& t : QString::fromUtf8(f.readAll()).split(u'\n'))
+            if (!t.trimmed().isEmpty()) titels << QString(t).remove(u'\r');
+    }
+    return titels;
+}
+
+VensterZoeker::VensterZoeker() {
+    if (qEnvironmentVariableIsEmpty(kVensterMapVar)) qputenv(kVensterMapVar, AangekondigdeVenstersMap().toUtf8());
+}
+
+bool VensterZoeker::vind(const QString& titel) const { return AangekondigdeVensters().contains(titel); }
+
+QString VensterZoeker::vindMetDeel(const QString& deel) const {
+    for (const QString& t : AangekondigdeVensters())
+        if (t.contains(deel)) return t;
+    return QString();
 }
 
 }  // namespace platform

@@ -64,14 +64,24 @@ public:
 };
 
 // Window search by title. Linux has no such search: the real one finds nothing.
+// Window search by title. The window system here has no search of other programs' windows;
+// the stand-ins of the outside programs the suite starts (the terminals' control software)
+// announce theirs instead: a file "<process number>.vensters" in AangekondigdeVenstersMap,
+// one title a line (UTF-8), for as long as the window is open. The titles of a process that
+// is gone count for nothing. A program started from here learns the folder from the
+// environment variable TLM_VENSTERMAP, which the first finder sets.
 class VensterZoeker {
 public:
+    VensterZoeker();
     virtual ~VensterZoeker() = default;
     // True when a top-level window has exactly this title.
-    virtual bool vind(const QString& titel) const { (void)titel; return false; }
+    virtual bool vind(const QString& titel) const;
     // The title of the first top-level window whose title contains `deel`; empty when none.
-    virtual QString vindMetDeel(const QString& deel) const { (void)deel; return QString(); }
+    virtual QString vindMetDeel(const QString& deel) const;
 };
+QString AangekondigdeVenstersMap();
+// The titles announced by running processes, in the order of their files and lines.
+QStringList AangekondigdeVensters();
 
 class TestVensterZoeker : public VensterZoeker {
 public:

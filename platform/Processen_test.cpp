@@ -1,5 +1,6 @@
 #include "Processen.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -52,9 +53,35 @@ TEST(Opdracht, ArgumentenBlijvenHeel) {
     EXPECT_EQ(QStringLiteral("/opt/tlm/bin/ZKexporter /TLM2 //home/club/Club Bridge"), o.regel());
 }
 
-TEST(VensterZoeker, TitelMetDeel) {
+// The windows the stand-ins announce: a file per running process, one title a line; the
+// file of a process that is gone, or of no process number, counts for nothing.
+TEST(VensterZoeker, AangekondigdeVensters) {
+    QTemporaryDir d;
+    const QByteArray oud = qgetenv("TLM_VENSTERMAP");
+    qputenv("TLM_VENSTERMAP", d.path().toUtf8());
+    const auto schrijf = [&](const QString& naam, const QByteArray& inhoud) {
+        QFile f(d.filePath(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    };
     platform::VensterZoeker echt;
     EXPECT_TRUE(echt.vindMetDeel("Bridgemate").isEmpty());
+    schrijf(QString::number(QCoreApplication::applicationPid()) + ".vensters",
+            "Bridgemate\xc2\xae Control Software - /club/Zittingen/Les/TLM00.bws\r\nVerslag\n");
+    schrijf("999999999.vensters", "Oud venster\n");
+    schrijf("geen.vensters", "Niets\n");
+    EXPECT_TRUE(echt.vind("Verslag"));
+    EXPECT_TRUE(echt.vind(QStringLiteral("Bridgemate\u00AE Control Software - /club/Zittingen/Les/TLM00.bws")));
+    EXPECT_FALSE(echt.vind("Verslag "));
+    EXPECT_FALSE(echt.vind("Oud venster"));
+    EXPECT_FALSE(echt.vind("Niets"));
+    EXPECT_EQ(echt.vindMetDeel("Control Software - "),
+              QStringLiteral("Bridgemate\u00AE Control Software - /club/Zittingen/Les/TLM00.bws"));
+    if (oud.isEmpty()) qunsetenv("TLM_VENSTERMAP");
+    else qputenv("TLM_VENSTERMAP", oud);
+}
+
+TEST(VensterZoeker, TitelMetDeel) {
     platform::TestVensterZoeker nep;
     nep.titels = {"Kladblok", "Bridgemate Control Software - C:\\TLM\\x.bws"};
     EXPECT_EQ(QStringLiteral("Bridgemate Control Software - C:\\TLM\\x.bws"), nep.vindMetDeel("Control Software - "));

@@ -16,6 +16,7 @@
 #include "StaatScore.h"
 #include "StaatResultaatlijsten.h"
 #include "StaatZitting.h"
+#include "ZittingSlot.h"
 
 namespace tlm { class Meldingen; }
 namespace platform { class Register; class Processen; class VensterZoeker; }
@@ -40,6 +41,8 @@ struct Staat : StaatAlgemeen, StaatZitting, StaatSchemas, StaatScore, StaatContr
 
     Omgeving& omgeving;
     tlm::Meldingen& meldingen() const { return omgeving.meldingen; }
+    // The lock of the active session, for the other programs (released when this ends).
+    tlm::ZittingSlot ZittingSlot;
 };
 
 }  // namespace talmoro

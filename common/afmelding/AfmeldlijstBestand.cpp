@@ -77,58 +77,86 @@ bool LijstMetBondsnummers(const QStringList& lstHulp) {
     return false;
 }
 
-bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool adresModus, Afmeldlijst& l) {
+QString AfmeldlijstLeesfout(const QString& pad, const QString& reden) {
+    QString t = QStringLiteral("Fout bij het lezen van HV-afmeldlijst!");
+    if (!pad.isEmpty()) t += QStringLiteral("\r\n\r\n'") + QDir::toNativeSeparators(pad) + u'\'';
+    if (!reden.isEmpty()) t += (pad.isEmpty() ? QStringLiteral("\r\n\r\n") : QStringLiteral(", ")) + reden;
+    return t;
+}
+
+bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool adresModus, Afmeldlijst& l, QString* fout) {
     l.RE.maak(0, 0);
     l.AfmeldLabelTabel = QStringList{QString()};
-    const auto fout = [&l]() {
+    // The file's line `regel` (from 1) and what is wrong with it.
+    const auto mislukt = [&l, fout](qsizetype regel, const QString& wat) {
         l.RE.maak(0, 0);
+        if (fout) *fout = (regel > 0 ? QStringLiteral("regel ") + QString::number(regel) + QStringLiteral(": ") : QString()) + wat;
         return false;
+    };
+    const auto teGroot = [](const QString& wat, int waarde, int hoogste) {
+        return wat + u' ' + QString::number(waarde) + QStringLiteral(" is meer dan ") + QString::number(hoogste) +
+               QStringLiteral(" (het bestand is beschadigd)");
     };
     QStringList stukken = secties.split(u',');
     stukken.removeLast();  // the empty piece behind the final comma
     for (const QString& stuk : stukken) {
         const int s = AlbLeidendGetal(stuk);
         if (s == 0) continue;
-        if (s < 1 || s > 7) return fout();
-        const qsizetype a = inhoud.indexOf(QLatin1String(kAlbMarkers[static_cast<size_t>(s - 1)]));
-        const qsizetype b = a < 0 ? -1 : inhoud.indexOf(QLatin1String(kAlbMarkers[static_cast<size_t>(s)]), a);
-        if (a < 0 || b < 0) return fout();
+        if (s < 1 || s > 7) return mislukt(0, QStringLiteral("onbekende sectie ") + stuk);
+        const QString marker = QLatin1String(kAlbMarkers[static_cast<size_t>(s - 1)]);
+        const QString volgende = QLatin1String(kAlbMarkers[static_cast<size_t>(s)]);
+        const qsizetype a = inhoud.indexOf(marker);
+        const qsizetype b = a < 0 ? -1 : inhoud.indexOf(volgende, a);
+        if (a < 0) return mislukt(0, marker + QStringLiteral(" ontbreekt"));
+        if (b < 0) return mislukt(0, volgende + QStringLiteral(" ontbreekt"));
+        // The line of the file on which the section's marker stands.
+        const qsizetype kopRegel = inhoud.left(a).count(QStringLiteral("\r\n")) + 1;
         const QStringList alle = inhoud.mid(a, b - a).split(QStringLiteral("\r\n"));
         const QStringList kop = alle.value(0).split(u',');
         QList<QStringList> regels;
         for (int i = 1; i < alle.size() && !alle[i].isEmpty(); ++i) regels << alle[i].split(u',');
+        const auto fouteRegel = [&](qsizetype i, const QString& wat) { return mislukt(kopRegel + 1 + i, wat); };
         switch (s) {
         case 2: {
-            const int R = AlbLeidendGetal(kop.value(1));
-            const int C = std::max(AlbLeidendGetal(kop.value(2)), 7);
-            if (R < 0) return fout();
-            l.RE.maak(R, C);
-            for (const QStringList& v : regels) {
-                if (v.size() < 7) return fout();
+            const int R = AlbLeidendGetal(kop.value(1)), C = AlbLeidendGetal(kop.value(2));
+            if (R < 0) return mislukt(kopRegel, QStringLiteral("het aantal regels is negatief"));
+            if (R > kMaxAfmRegels) return mislukt(kopRegel, teGroot(QStringLiteral("het aantal regels"), R, kMaxAfmRegels));
+            if (C > 7) return mislukt(kopRegel, teGroot(QStringLiteral("het aantal kolommen"), C, 7));
+            l.RE.maak(R, 7);
+            for (qsizetype i = 0; i < regels.size(); ++i) {
+                const QStringList& v = regels[i];
+                if (v.size() < 7) return fouteRegel(i, QStringLiteral("minder dan 7 waarden"));
                 const int r = AlbLeidendGetal(v[6]);
-                if (r < 0 || r > R) return fout();
+                if (r < 0 || r > R) return fouteRegel(i, QStringLiteral("regelnummer ") + v[6] + QStringLiteral(" ligt buiten het bord"));
                 for (int c = 1; c <= 7; ++c) l.RE(r, c) = v[c - 1];
             }
             break;
         }
         case 3:
+            if (regels.size() > kMaxAfmGroepen + 1)
+                return fouteRegel(kMaxAfmGroepen + 1, teGroot(QStringLiteral("het aantal ledengroepen"), static_cast<int>(regels.size()), kMaxAfmGroepen + 1));
             l.lstB.clear();
             for (const QStringList& v : regels) l.lstB << v.value(1);
             break;
         case 4: {
             bool ok = false;
             const int laatste = kop.value(2).trimmed().toInt(&ok);
+            if (regels.size() > kMaxAfmLabels)
+                return fouteRegel(kMaxAfmLabels, teGroot(QStringLiteral("het aantal namen"), static_cast<int>(regels.size()), kMaxAfmLabels));
             if (adresModus) {
                 l.lstHulp.clear();
                 for (const QStringList& v : regels) l.lstHulp << v.value(1);
                 break;
             }
-            if (!ok || laatste < -1) return fout();
+            if (!ok || laatste < -1) return mislukt(kopRegel, QStringLiteral("het aantal namen is geen getal"));
+            if (laatste + 1 > kMaxAfmLabels) return mislukt(kopRegel, teGroot(QStringLiteral("het aantal namen"), laatste + 1, kMaxAfmLabels));
             l.AfmeldLabelTabel = QStringList();
             for (int i = 0; i < laatste + 2; ++i) l.AfmeldLabelTabel << QString();
-            for (const QStringList& v : regels) {
+            for (qsizetype i = 0; i < regels.size(); ++i) {
+                const QStringList& v = regels[i];
                 const int n = v.value(0).trimmed().toInt(&ok);
-                if (!ok || n < 0 || n >= l.AfmeldLabelTabel.size()) return fout();
+                if (!ok || n < 0 || n >= l.AfmeldLabelTabel.size())
+                    return fouteRegel(i, QStringLiteral("naamnummer ") + v.value(0) + QStringLiteral(" ligt buiten de lijst"));
                 const QString tekst = v.value(1);
                 const qsizetype m = tekst.indexOf(QStringLiteral("#n#"));
                 l.AfmeldLabelTabel[n] = m >= 0 ? tekst.mid(m + 3) : QString();
@@ -137,24 +165,28 @@ bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool ad
         }
         case 5: {
             const int L = AlbLeidendGetal(kop.value(2));
-            if (L < 0) return fout();
+            if (L < 0) return mislukt(kopRegel, QStringLiteral("het aantal lijnen is negatief"));
+            if (L > kMaxAfmLijnen) return mislukt(kopRegel, teGroot(QStringLiteral("het aantal lijnen"), L, kMaxAfmLijnen));
             QStringList spelers;
             for (int j = 0; j <= L; ++j) spelers << QString();
-            for (const QStringList& v : regels) {
-                const int j = AlbLeidendGetal(v.value(0));
-                if (j < 0 || j > L) return fout();
-                spelers[j] = v.value(1);
+            for (qsizetype i = 0; i < regels.size(); ++i) {
+                const int j = AlbLeidendGetal(regels[i].value(0));
+                if (j < 0 || j > L) return fouteRegel(i, QStringLiteral("lijnnummer ") + regels[i].value(0) + QStringLiteral(" ligt buiten de lijnen"));
+                spelers[j] = regels[i].value(1);
             }
             l.RondeLijnSpelers = spelers;
             break;
         }
         case 6: {
             const int G = AlbLeidendGetal(kop.value(1)), H = AlbLeidendGetal(kop.value(2));
-            if (G < 0 || H < 0) return fout();
-            l.LBdim.maak(G, std::max(H, 3));
-            for (const QStringList& v : regels) {
+            if (G < 0 || H < 0) return mislukt(kopRegel, QStringLiteral("een negatief aantal ledengroepen"));
+            if (G > kMaxAfmGroepen) return mislukt(kopRegel, teGroot(QStringLiteral("het aantal ledengroepen"), G, kMaxAfmGroepen));
+            if (H > 3) return mislukt(kopRegel, teGroot(QStringLiteral("het aantal kolommen"), H, 3));
+            l.LBdim.maak(G, 3);
+            for (qsizetype i = 0; i < regels.size(); ++i) {
+                const QStringList& v = regels[i];
                 const int j = AlbLeidendGetal(v.value(0));
-                if (j < 0 || j > G) return fout();
+                if (j < 0 || j > G) return fouteRegel(i, QStringLiteral("groepnummer ") + v.value(0) + QStringLiteral(" ligt buiten de groepen"));
                 l.LBdim(j, 1) = v.value(1);
                 l.LBdim(j, 2) = QString::number(AlbLeidendGetal(v.value(2)));
                 l.LBdim(j, 3) = QString::number(AlbLeidendGetal(v.value(3)));

@@ -33,13 +33,26 @@ QString AfmeldlijstBestandsnaam(const QString& naam);
 QStringList AfmeldlijstRegels(const Afmeldlijst& l, const QString& pad, bool hulpkolommen);
 // Writes the file atomically; false when it could not be written (the old file stays).
 bool SchrijfAfmeldlijstBestand(const Afmeldlijst& l, const QString& pad, bool hulpkolommen);
+// What a board can hold, and so what a list may ask for: its rows, the name labels (one per
+// member key), the lines A..Z and the member groups; the board has 7 columns and the
+// member-group table 3. The lists travel between club computers by e-mail: a count beyond
+// these is a damaged file, not a reason to reserve memory.
+inline constexpr int kMaxAfmRegels = 2000;
+inline constexpr int kMaxAfmLabels = 200000;
+inline constexpr int kMaxAfmLijnen = 26;
+inline constexpr int kMaxAfmGroepen = 999;
+
 // Reads the sections named in `secties` ("2,4," or "1,2,3,4,5,6,7,") into `l`. Section 4
 // fills lstHulp in absence-address mode, else AfmeldLabelTabel. False on any failure (the
-// board is then empty).
+// board is then empty), with the line of the file and what is wrong in `fout`.
 // True when the list names its players by federation number instead of the suite's member
 // keys (100000 and above): judged by the first label text that carries "#2#" and a whole
 // number after it; false when none does.
 bool LijstMetBondsnummers(const QStringList& lstHulp);
-bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool adresModus, Afmeldlijst& l);
+bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool adresModus, Afmeldlijst& l,
+                          QString* fout = nullptr);
+// The message of a list that could not be read: "Fout bij het lezen van HV-afmeldlijst!", the
+// file and the reason.
+QString AfmeldlijstLeesfout(const QString& pad, const QString& reden);
 
 }  // namespace afmelding

@@ -67,6 +67,43 @@ TEST(AfmeldlijstBestand, NormaleModus) {
     EXPECT_TRUE(uit.contains("---lstHulp---,1,-1,"));
 }
 
+// The counts of a list are bounded by what a board holds: a count beyond it (one number
+// changed in a mailed list) is a read error naming the line, and nothing is reserved for it.
+TEST(AfmeldlijstBestand, AantallenBegrensd) {
+    struct Geval {
+        const char* naam;
+        QByteArray vervang, door;
+        const char* secties;
+        bool adres;
+        const char* fout;  // null: read
+    };
+    const Geval gevallen[] = {
+        {"regels", "---RE---,3,7,", "---RE---,99999999,7,", "2,4,", false, "regel 2: het aantal regels 99999999 is meer dan 2000"},
+        {"2000 regels", "---RE---,3,7,", "---RE---,2000,7,", "2,4,", false, nullptr},
+        {"kolommen", "---RE---,3,7,", "---RE---,3,99999999,", "2,4,", false, "regel 2: het aantal kolommen 99999999 is meer dan 7"},
+        {"namen", "---lstHulp---,1,1,", "---lstHulp---,1,99999999,", "2,4,", false, "regel 9: het aantal namen 100000000 is meer dan 200000"},
+        {"lijnen", "---SpLijn---,1,1,", "---SpLijn---,1,99999999,", "1,2,3,4,5,6,7,", true, "regel 12: het aantal lijnen 99999999 is meer dan 26"},
+        {"groepen", "---LBdim---,1,3,", "---LBdim---,99999999,3,", "1,2,3,4,5,6,7,", true, "regel 14: het aantal ledengroepen 99999999 is meer dan 999"},
+        {"groepkolommen", "---LBdim---,1,3,", "---LBdim---,1,99999999,", "1,2,3,4,5,6,7,", true, "regel 14: het aantal kolommen 99999999 is meer dan 3"},
+        {"rij buiten het bord", "A2,,lbl1,+,-Bos,:Afwezig,2,", "A2,,lbl1,+,-Bos,:Afwezig,9,", "2,4,", false, "regel 3: regelnummer 9 ligt buiten het bord"},
+    };
+    for (const Geval& g : gevallen) {
+        QByteArray inhoud = kLijst;
+        ASSERT_TRUE(inhoud.contains(g.vervang)) << g.naam;
+        inhoud.replace(g.vervang, g.door);
+        Afmeldlijst l;
+        QString fout;
+        const bool gelezen = LeesAfmeldlijstTekst(tlm::VanCp1252(inhoud), g.secties, g.adres, l, &fout);
+        EXPECT_EQ(gelezen, g.fout == nullptr) << g.naam;
+        if (g.fout) {
+            EXPECT_TRUE(fout.startsWith(QString::fromLatin1(g.fout))) << g.naam << ": " << fout.toStdString();
+            EXPECT_EQ(l.RE.bovenRij(), 0) << g.naam;
+        }
+    }
+    EXPECT_EQ(AfmeldlijstLeesfout("/x/Kerst 2026.TLMafm", "regel 2: iets").toStdString(),
+              "Fout bij het lezen van HV-afmeldlijst!\r\n\r\n'/x/Kerst 2026.TLMafm', regel 2: iets");
+}
+
 TEST(AfmeldlijstBestand, NamenEnFouten) {
     EXPECT_EQ(AfmeldlijstBestandsnaam("Kerst 2013"), "Kerst 2013.TLMafm");
     EXPECT_EQ(AfmeldlijstBestandsnaam("LesTLMafm"), "LesTLMafm");

@@ -222,7 +222,7 @@ TEST(modSlepen, PopMenu) {
     // With contracts: no row, line or fill items.
     t.st.ZittingenMap = t.pad("Zittingen");
     t.st.ActueleZitting = "Les";
-    t.schrijf("Zittingen/Les/Handctr.txt", {"1,2,3"});
+    t.schrijf("Zittingen/Les/Handctr.txt", {"\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"N\",\"4\",\"R\",\"\",\"+1\",\"K3\""});
     EXPECT_EQ(teksten(2), QStringList({"Op regel 2 geen speler(s) (=stilzit)", "Maak van deze 2 spelers op regel 2 een vast paar"}));
     EXPECT_TRUE(teksten(3).isEmpty());
     // The fixed-pair item makes the pair, then dissolves it.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "Vensterkeuring.h"
 
 namespace Rusttafels_test {
 
@@ -39,6 +40,9 @@ struct Plinto {
     }
     QString ronde() const { return map.path() + "/Voorjaar_Ronde2"; }
 };
+
+// Every window these tests show is checked as the user sees it when it goes.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 TEST(Rusttafels, RoundsWithRestTablesAndTheirLines) {
     Plinto p;

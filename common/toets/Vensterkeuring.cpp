@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -112,9 +113,18 @@ void KeurKinderen(const QWidget* ouder, const QString& venster, const std::vecto
     }
 }
 
+// A caption set just before the check is laid out when the window next handles its events:
+// the check looks at what the user then sees.
+void ActiveerIndelingen(QWidget* w) {
+    if (QLayout* l = w->layout()) l->activate();
+    for (QObject* o : w->children())
+        if (o->isWidgetType() && !static_cast<QWidget*>(o)->isWindow()) ActiveerIndelingen(static_cast<QWidget*>(o));
+}
+
 }  // namespace
 
 QStringList KeurVenster(QWidget* venster, const std::vector<Uitzondering>& uitzonderingen) {
+    ActiveerIndelingen(venster);
     QStringList fouten;
     const QString naam = Naam(venster);
     const QSize maat = venster->frameGeometry().size();

@@ -64,14 +64,15 @@ void frmMain::PlaatsBord() {
     m_koppen->move(BiPx(v.koppen.links), BiPx(v.koppen.boven));
     if (auto* l = findChild<QLabel*>(QStringLiteral("Label1"))) l->setGeometry(BiRect(v.label1));
     if (auto* l = findChild<QLabel*>(QStringLiteral("Label10"))) l->setGeometry(BiRect(v.label10));
-    // Above the board on the left: where the pairs came from.
-    m_label5->setGeometry(BiPx(125), BiPx(40), BiPx(v.frame4.breedte), BiPx(240));
     // At the top right: the session's heading, 500 twips from the right edge, the kind of
     // schema under it, 100 twips from that edge.
     const int binnenB = width();
     m_kop->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const QSize kop = m_kop->sizeHint(), schema = m_schema->sizeHint();
     m_kop->setGeometry(binnenB - BiPx(500) - kop.width(), BiPx(40), kop.width(), kop.height());
+    // Above the board on the left: where the pairs came from, up to the heading when that shows.
+    const int label5Rechts = m_kop->isHidden() ? BiPx(125) + BiPx(v.frame4.breedte) : m_kop->x() - BiPx(100);
+    m_label5->setGeometry(BiPx(125), BiPx(40), std::max(0, label5Rechts - BiPx(125)), BiPx(240));
     m_schema->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_schema->setGeometry(binnenB - BiPx(100) - schema.width(), BiPx(460), schema.width(), schema.height());
     // The session chooser in the same corner, its caption left of it.
@@ -141,6 +142,12 @@ void frmMain::PlaatsPanelen() {
     m_lijnInfo->setGeometry(BiRect(p.lijnInfo));
     frame3->setGeometry(BiRect(p.frame3));
     frame6->setGeometry(BiRect(p.frame6));
+    if (m_bewaren1) {
+        // The second "Bewaar concept" in the lower right corner of the processing panel's place.
+        const QRect r = frame6->geometry();
+        const QSize k = m_bewaren1->sizeHint();
+        m_bewaren1->setGeometry(r.right() + 1 - BiPx(120) - k.width(), r.bottom() + 1 - k.height(), k.width(), k.height());
+    }
     frame1->setGeometry(BiRect(p.frame1));
     toel->setGeometry(BiRect(p.toelichting));
     hints->setGeometry(BiRect(p.help1));
@@ -156,7 +163,7 @@ void frmMain::PlaatsPanelen() {
     // The optimiser's, the shuffle's and the rest tables' buttons under the panels.
     int onder = BiPx(p.onder + 100);
     for (QWidget* w : {m_plintoRij, m_husselRij, static_cast<QWidget*>(m_rusttafels)}) {
-        if (!w) continue;
+        if (!w || w->isHidden()) continue;
         w->setGeometry(BiPx(p.frame3.links), onder, BiPx(p.frame3.breedte), w->sizeHint().height());
         onder += w->sizeHint().height() + BiPx(50);
     }

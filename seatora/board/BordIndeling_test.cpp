@@ -7,10 +7,12 @@
 #include "modGeometrie.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -133,7 +135,7 @@ TEST(BordIndeling, EindeRechtsOnderInDeAfmeldlijsteditor) {
     auto* instellingen = w.findChild<QPushButton*>("cmdInstellingen");
     EXPECT_NEAR(hulp->y(), VensterPx(750 - 120), 1);
     EXPECT_NEAR(hulp->x(), VensterPx(125 + 10954.44 + 100), 1);
-    EXPECT_NEAR(hulp->width(), VensterPx(4400), 1);
+    EXPECT_NEAR(hulp->width(), VensterPx(4600), 1);
     EXPECT_NEAR(akties->y(), hulp->geometry().bottom() + 1 + VensterPx(100), 1);
     EXPECT_TRUE(instellingen->isVisible());
     EXPECT_EQ(instellingen->x(), akties->x());
@@ -162,7 +164,7 @@ TEST(BordIndeling, PanelenOpHunPlaats) {
                 hints = vak("cmdHelp1"), instellingen = vak("cmdInstellingen");
     // The panels 100 twips right of the board frame; the member groups 100 above it.
     EXPECT_NEAR(frame3.x(), VensterPx(125 + 10954.44 + 100), 1);
-    EXPECT_NEAR(frame3.width(), VensterPx(4400), 1);
+    EXPECT_NEAR(frame3.width(), VensterPx(4600), 1);
     EXPECT_EQ(frame2.x(), frame3.x());
     EXPECT_NEAR(frame2.y(), VensterPx(750), 1);
     EXPECT_NEAR(info.x(), rechts(frame2) + VensterPx(100), 1);
@@ -207,6 +209,29 @@ TEST(BordIndeling, PanelenOpHunPlaats) {
         getoond.emplace_back(QString::fromLatin1(naam), r);
     }
     if (qEnvironmentVariableIsSet("TLM_PANELENAFDRUK")) w.grab().save(qEnvironmentVariable("TLM_PANELENAFDRUK"));
+}
+
+// On the demo club at the window's start size: the source heading ends before the session's
+// heading, and the captions of the chosen (bold) option and the processing buttons read whole.
+TEST(BordIndeling, KoppenEnOpschriftenLezenHeel) {
+    DemoStaat t;
+    t.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    QApplication::processEvents();
+    auto* kop = w.findChild<QLabel*>("lblKop");
+    auto* bron = w.findChild<QLabel*>("Label5");
+    ASSERT_TRUE(kop->isVisible());
+    EXPECT_FALSE(kop->geometry().intersects(bron->geometry())) << bron->geometry().right() << " " << kop->x();
+    EXPECT_GE(bron->width(), bron->sizeHint().width());
+    for (const char* naam : {"Opt_0", "cmdVerwijderLegeRegels", "cmdEvenParenMaken", "cmdEmailAfm", "cmdRanking"}) {
+        auto* k = w.findChild<QAbstractButton*>(naam);
+        ASSERT_NE(k, nullptr) << naam;
+        if (!k->isVisible()) continue;
+        EXPECT_GE(k->width(), k->sizeHint().width()) << naam;
+    }
+    EXPECT_TRUE(w.findChild<QRadioButton*>("Opt_0")->font().bold());
 }
 
 TEST(BordIndeling, BordhoogteNaResizeEnNaTekenen) {

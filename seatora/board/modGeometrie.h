@@ -60,9 +60,10 @@ Vak RechtsOnder(double binnenBreedte, double binnenHoogte, double knopBreedte, d
 Vak ZittingKeuze(double binnenBreedte, double boven, double breedte, double hoogte);
 Vak ZittingKeuzeKop(const Vak& keuze, double breedte, double hoogte);
 
-// The panels right of the board frame. Their heights (and the widths of the buttons) come
-// from what they hold; the places follow from the frame and from one another.
-constexpr double kPaneelBreedte = 4400;
+// The panels right of the board frame, up to 120 twips from the window's right edge, so that
+// the captions of their buttons read whole. Their heights (and the widths of the buttons)
+// come from what they hold; the places follow from the frame and from one another.
+constexpr double kPaneelBreedte = 4600;
 struct Paneelmaten {
     double frame2Breedte = 2700, frame2Hoogte = 0;  // "SpelerGroepen"
     double label9Hoogte = 0;                          // "Huidige:" above the line information

@@ -52,7 +52,7 @@ TEST(modGeometrie, VensterIndeling) {
     EXPECT_NEAR(v.label10.links, 39.2 * 56.7 + 125, 1e-6);
     EXPECT_NEAR(v.label10.breedte, 67.5 * 56.7, 1e-6);
     EXPECT_NEAR(v.label10.boven, 400, 1e-9);
-    // The panels 100 twips right of the frame, 4400 wide: all inside the window's width.
+    // The panels 100 twips right of the frame, 4600 wide: all inside the window's width.
     EXPECT_NEAR(v.rechtsLinks, 125 + 10954.44 + 100, 1e-6);
     EXPECT_LT(v.rechtsLinks + v.rechtsBreedte, modGeometrie::kVensterBreedte);
 
@@ -125,13 +125,13 @@ TEST(modGeometrie, PanelenRechtsVanHetBord) {
     EXPECT_NEAR(p.frame2.links, links, 1e-6);
     EXPECT_NEAR(p.frame2.boven, 750, 1e-9);
     EXPECT_NEAR(p.lijnInfo.links, links + 2700 + 100, 1e-6);
-    EXPECT_NEAR(p.lijnInfo.rechts(), links + 4400, 1e-6);
+    EXPECT_NEAR(p.lijnInfo.rechts(), links + 4600, 1e-6);
     EXPECT_NEAR(p.label9.links, p.lijnInfo.links, 1e-9);
     EXPECT_NEAR(p.volgordeBoven, 750 + 2600 - 350 - 100, 1e-9);
-    // "Paren ophalen" 140 under it, 4400 wide; "Verwerken van de spelers" 10 under that.
+    // "Paren ophalen" 140 under it, 4600 wide; "Verwerken van de spelers" 10 under that.
     EXPECT_NEAR(p.frame3.links, links, 1e-6);
     EXPECT_NEAR(p.frame3.boven, 750 + 2600 + 140, 1e-9);
-    EXPECT_NEAR(p.frame3.breedte, 4400, 1e-9);
+    EXPECT_NEAR(p.frame3.breedte, 4600, 1e-9);
     EXPECT_NEAR(p.frame6.boven, p.frame3.onder() + 10, 1e-9);
     EXPECT_NEAR(p.frame6.links, p.frame3.links, 1e-9);
     EXPECT_NEAR(p.frame6.breedte, p.frame3.breedte, 1e-9);

@@ -4,6 +4,7 @@
 #include "Getallen.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "modHoofdvenster.h"
 #include "modMDB.h"
 
 namespace seatora::modOpstart {
@@ -20,11 +21,19 @@ Knoppen BepaalKnoppen(const Staat& st) {
     } else if (st.RankingAan == 1) {
         k.emailAfm = k.haalRankParen = k.hvAfmDataSave = true;
     }
+    const bool alleenNamen = modHoofdvenster::AlleenNamen(st);
+    const bool geenPlinto = st.OnderdrukSleutels.contains(QLatin1String("ODPLI"));
+    k.bewaarConcept1 = alleenNamen;
+    if (alleenNamen) k.schemaKnop = QStringLiteral("Einde wijziging paarnamen");
+    else if (heleRonde) k.schemaKnop = QStringLiteral("Einde ronde indelen");
+    // A whole round is not optimised nor shuffled; the optimiser is switched off by its token.
+    k.naarPlinto = !heleRonde && !geenPlinto;
+    k.husselen = !heleRonde;
+    k.synchroniseren = alleenNamen && st.IsCompetitie == 0 && !geenPlinto;
     if (heleRonde || st.IsIndividueel == 1) return k;  // the start-up ends before the tokens
     if (st.ZOD28Uit == 1) k.nbbCompOptie = false;
     // Feature tokens: found anywhere in the text, letter case counting.
     k.emailAfm = !st.OnderdrukSleutels.contains(QLatin1String("ODAFM"));
-    k.naarPlinto = !st.OnderdrukSleutels.contains(QLatin1String("ODPLI"));
     return k;
 }
 

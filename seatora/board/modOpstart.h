@@ -18,6 +18,11 @@ struct Knoppen {
     bool lijnInfo = false;      // "LijnInfo"
     bool nbbCompOptie = true;   // the source "uit NBB-Competitie-Ronde" may be offered
     bool naarPlinto = true;     // "Plinto" and "Reset Plinto"
+    bool husselen = true;       // "Husselen" and "Reset husselen"
+    bool synchroniseren = false;  // "Synchroniseren ...": a loose session whose names only may change
+    bool bewaarConcept1 = false;  // the second "Bewaar concept", where the processing panel stood
+    // The caption of "Volgende stap: Naar Schema's  >>".
+    QString schemaKnop = QStringLiteral("Volgende stap: Naar Schema's  >>");
 };
 Knoppen BepaalKnoppen(const Staat& st);
 

@@ -41,6 +41,40 @@ TEST(modOpstart, KnoppenPerSoortZitting) {
     EXPECT_EQ(modOpstart::HuidigeTekst(st), "Huidige:");
 }
 
+// The line commands by the kind of session: names only (contracts or a Bridgemate import),
+// a whole competition round, the optimiser's token.
+TEST(modOpstart, RegelknoppenPerSoortZitting) {
+    struct Geval {
+        const char* naam;
+        int competitie;
+        const char* rondeIndeling;
+        int contracten;
+        const char* sleutels;
+        bool plinto, husselen, sync, bewaar1;
+        const char* schemaKnop;
+    } gevallen[] = {
+        {"losse zitting", 0, "0", 0, "", true, true, false, false, "Volgende stap: Naar Schema's  >>"},
+        {"losse zitting, alleen namen", 0, "0", 1, "", true, true, true, true, "Einde wijziging paarnamen"},
+        {"alleen namen, zonder Plinto", 0, "0", 1, "ODPLI#", false, true, false, true, "Einde wijziging paarnamen"},
+        {"zonder Plinto", 0, "0", 0, "xODPLIx", false, true, false, false, "Volgende stap: Naar Schema's  >>"},
+        {"competitiezitting, alleen namen", 1, "0", 1, "", true, true, false, true, "Einde wijziging paarnamen"},
+        {"hele ronde", 1, "1", 0, "", false, false, false, false, "Einde ronde indelen"},
+    };
+    for (const Geval& g : gevallen) {
+        TestStaat t;
+        t.st.IsCompetitie = g.competitie;
+        t.st.RondeIndeling = QString::fromLatin1(g.rondeIndeling);
+        t.st.CtrBestandBestaat = g.contracten;
+        t.st.OnderdrukSleutels = QString::fromLatin1(g.sleutels);
+        const auto k = modOpstart::BepaalKnoppen(t.st);
+        EXPECT_EQ(k.naarPlinto, g.plinto) << g.naam;
+        EXPECT_EQ(k.husselen, g.husselen) << g.naam;
+        EXPECT_EQ(k.synchroniseren, g.sync) << g.naam;
+        EXPECT_EQ(k.bewaarConcept1, g.bewaar1) << g.naam;
+        EXPECT_EQ(k.schemaKnop.toStdString(), g.schemaKnop) << g.naam;
+    }
+}
+
 TEST(modOpstart, ZitiniGemaaktOfGelezen) {
     TestStaat t;
     t.st.ZittingenMap = t.pad("Zittingen");

@@ -223,12 +223,16 @@ void frmMain::bouw() {
     auto* ophalenRaster = new QGridLayout(ophalen);
     auto* ol = new QVBoxLayout;
     auto* ophalenKnoppen = new QVBoxLayout;
+    // The first option and "Internet afmeldingen" share the top row over the whole width, so
+    // that the chosen option's bold caption has the room it needs.
+    auto* eersteRij = new QHBoxLayout;
+    ophalenRaster->addLayout(eersteRij, 0, 0, 1, 2);
     ophalenRaster->addLayout(ol, 1, 0, 1, 2);
     ophalenRaster->addLayout(ophalenKnoppen, 2, 1);
     for (int i = 0; i < 7; ++i) {
         m_opt[static_cast<size_t>(i)] = new QRadioButton(modHoofdvenster::OptieTekst(m_st, i), ophalen);
         m_opt[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Opt_%1").arg(i));
-        if (i == 0) ophalenRaster->addWidget(m_opt[0], 0, 0);
+        if (i == 0) eersteRij->addWidget(m_opt[0]);
         else ol->addWidget(m_opt[static_cast<size_t>(i)]);
         connect(m_opt[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i]() { Opt_Click(i); });
     }
@@ -238,7 +242,8 @@ void frmMain::bouw() {
     m_opt[5]->setToolTip(QStringLiteral("Haal de indeling van een bewaard concept."));
     m_opt[6]->setToolTip(QStringLiteral("Indeling maken ahv de TLM-Afmeldlijst"));
     auto* emailAfm = Knop(QStringLiteral("cmdEmailAfm"), QStringLiteral("Internet afmeldingen"), ophalen);
-    ophalenRaster->addWidget(emailAfm, 0, 1, Qt::AlignRight);
+    eersteRij->addStretch(1);
+    eersteRij->addWidget(emailAfm);
     connect(emailAfm, &QPushButton::clicked, this, [this] { cmdEmailAfm_Click(); });
     auto* rankAfm = Knop(QStringLiteral("cmdHaalRankParen"), QStringLiteral("Haal RankAfmParen"), ophalen,
                          QStringLiteral("Genereert een gesorteerde lijst om er een Ranking-afmeldlijst van te maken"));
@@ -317,6 +322,11 @@ void frmMain::bouw() {
         Ververs();
     });
     connect(m_bewaren, &QPushButton::clicked, this, [this]() { modHoofdvenster::BewaarConcept(m_st); });
+    // The second "Bewaar concept": where the processing panel stands, when that is hidden.
+    m_bewaren1 = Knop(QStringLiteral("cmdBewaarConcept1"), QStringLiteral("Bewaar concept"), this,
+                      QStringLiteral("Deze zitting-indeling opslaan als concept voor hergebruik."));
+    m_bewaren1->hide();
+    connect(m_bewaren1, &QPushButton::clicked, this, [this]() { modHoofdvenster::BewaarConcept(m_st); });
 
     connect(m_verwijderLeeg, &QPushButton::clicked, this, [this]() {
         modBord::cmdVerwijderLegeRegels_Click(m_st);
@@ -402,6 +412,7 @@ void frmMain::bouw() {
     connect(instellingen, &QPushButton::clicked, this, [this] { cmdInstellingen_Click(); });
     m_rusttafels = Knop(QStringLiteral("cmdToonRusttafels"), QStringLiteral("Rusttafels"), this,
                         QStringLiteral("Toon de Rusttafels van de paren"));
+    m_rusttafels->hide();  // until the start-up knows the session: it shows during its messages
     connect(m_rusttafels, &QPushButton::clicked, this, &frmMain::cmdToonRusttafels_Click);
     connect(print, &QPushButton::clicked, this, [this] { cmdPrintPR_Click(); });
     connect(hints, &QPushButton::clicked, this, [this] { cmdHelp1_Click(); });
@@ -455,13 +466,22 @@ void frmMain::Form_Load() {
     findChild<QWidget*>(QStringLiteral("cmdEmailAfm"))->setVisible(knoppen.emailAfm);
     findChild<QWidget*>(QStringLiteral("cmdHVafmDataSave"))->setVisible(knoppen.hvAfmDataSave);
     findChild<QWidget*>(QStringLiteral("cmdHaalRankParen"))->setVisible(knoppen.haalRankParen);
+    for (const char* naam : {"cmdNaarPlinto", "cmdPlintoReset"})
+        findChild<QWidget*>(QString::fromLatin1(naam))->setVisible(knoppen.naarPlinto);
+    findChild<QWidget*>(QStringLiteral("cmdSync"))->setVisible(knoppen.synchroniseren);
+    for (const char* naam : {"cmdHusselen", "cmdHusselReset"})
+        findChild<QWidget*>(QString::fromLatin1(naam))->setVisible(knoppen.husselen);
+    findChild<QPushButton*>(QStringLiteral("cmdSchemaWijz"))->setText(knoppen.schemaKnop);
+    m_bewaren1->setVisible(knoppen.bewaarConcept1);
+    m_plintoRij->setVisible(knoppen.naarPlinto || knoppen.synchroniseren);
+    m_husselRij->setVisible(knoppen.husselen);
     m_rusttafels->setVisible(m_st.IsCompetitie == 1 && m_st.RondeIndeling == u"0");
     const auto zicht = modHoofdvenster::ZichtbareOpties(m_st);
     for (int i = 0; i < 7; ++i) m_opt[static_cast<size_t>(i)]->setVisible(zicht[static_cast<size_t>(i)]);
     m_beschikbaar->pasGrootteAan();
     m_zittingInfo = info;
     VulZittingen();
-    if (!info) {
+    if (!info || m_zittingVast) {
         Ververs();
         return;
     }
@@ -488,6 +508,17 @@ void frmMain::cmbZittingen_Click() {
     m_kop->show();
     PlaatsBord();
     if (!m_zittingInfo) return;  // no session data: the frames stay disabled
+    // The main program holds the session open: nothing here may change it.
+    if (const QString vast = modHoofdvenster::ZittingVastMelding(m_st); !vast.isEmpty()) {
+        m_zittingVast = true;
+        for (const char* naam : {"fraSpelerGroepen", "fraParenOphalen", "fraVerwerken", "Frame1", "cmdSchemaWijz",
+                                 "cmdBewaarConcept1"})
+            if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(false);
+        for (QWidget* w : {static_cast<QWidget*>(m_bord), static_cast<QWidget*>(m_beschikbaar), m_plintoRij, m_husselRij})
+            w->setEnabled(false);
+        m_st.meldingen().waarschuwing(vast);
+        return;
+    }
     for (const char* naam : {"fraParenOphalen", "fraVerwerken", "Frame1"})
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(true);
     // The default pair source chosen: the board empty, the labels back on the list.
@@ -507,6 +538,9 @@ void frmMain::Opt_Click(int index) {
     m_opt[static_cast<size_t>(index)]->setChecked(true);
     m_haalParen->setEnabled(true);
     Ververs();
+    // The bold caption of the chosen option gets its room now, not at the next layout pass.
+    if (auto* frame = findChild<QWidget*>(QStringLiteral("fraParenOphalen")); frame && frame->layout())
+        frame->layout()->activate();
 }
 
 void frmMain::cmdHaalParen_Click() {
@@ -644,6 +678,7 @@ void frmMain::Ververs() {
     m_tiOpdelen->setEnabled(k.opdelenTI);
     m_maxLijnGr->setEnabled(k.maxLijnGr);
     m_bewaren->setEnabled(k.bewaarConcept);
+    m_bewaren1->setEnabled(k.bewaarConcept);
     m_inval->setEnabled(m_st.BordTabel.N() > 0 && m_st.IsIndividueel != 1);
     const QString nieuw = modHoofdvenster::NieuweLijnTekst(m_st);
     m_nieuweLijn->setText(nieuw.isEmpty() ? QStringLiteral("Nieuwe lijn toevoegen") : nieuw);
@@ -665,6 +700,26 @@ void frmMain::Ververs() {
     m_bord->pasGrootteAan();
     m_beschikbaar->pasGrootteAan();
     PlaatsPanelen();  // captions and visibility may have changed what the panels need
+}
+
+void frmMain::UitgeschakeldTijdens(QWidget* venster) {
+    if (!venster) return;
+    ++m_vervolgVensters;
+    setEnabled(false);
+    connect(venster, &QObject::destroyed, this, [this] {
+        if (--m_vervolgVensters <= 0) {
+            m_vervolgVensters = 0;
+            setEnabled(true);
+        }
+    });
+}
+
+void frmMain::BordOpnieuw() {
+    // A label the new table does not hold leaves the board: what stands there is the table.
+    modBord::LabelsTerugNaarP2(m_st);
+    modBord::ToonDim(m_st);
+    modBord::FoutControle(m_st);
+    Ververs();
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {

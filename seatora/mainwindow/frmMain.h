@@ -59,6 +59,14 @@ public:
     void cmdIndelingAkkoord_Click();
     // Shows the whole window state again after a change of the board.
     void Ververs();
+    // The window stays disabled while `venster` (the schema window after "Volgende stap", the
+    // combination-table window after it) is open: the seating was handed to the session, and
+    // an edit of the board then would be lost.
+    void UitgeschakeldTijdens(QWidget* venster);
+    // After a command rewrote the board table: the board redrawn from the table (every label
+    // of the table on its place, every other one back on the list of available players),
+    // checked, and the window state shown again.
+    void BordOpnieuw();
     // The member-group list: shown from the state, read back into it, locked or open for changes.
     void ToonGroepen();
     void LeesGroepen();
@@ -145,10 +153,13 @@ private:
                 *m_clear = nullptr, *m_bewaren = nullptr,
                 *m_ranking = nullptr, *m_tiOpdelen = nullptr;
     QPushButton* m_rusttafels = nullptr;
+    QPushButton* m_bewaren1 = nullptr;  // "Bewaar concept" where the processing panel stood
+    int m_vervolgVensters = 0;          // schema and combination-table windows open
     QComboBox* m_maxLijnGr = nullptr;
     QComboBox* m_zittingen = nullptr;
     QListWidget* m_lijnen = nullptr;
     bool m_zittingInfo = false;  // the session's data file was found at the start
+    bool m_zittingVast = false;  // the main program holds the session open
     QWidget *m_plintoRij = nullptr, *m_husselRij = nullptr;
     // The panels right of the board frame, placed in twips.
     void PlaatsPanelen();

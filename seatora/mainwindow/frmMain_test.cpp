@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "BordToets.h"
 #include "BordVlak.h"
 #include "TestStaat.h"
 #include "modAlgemeen.h"
@@ -10,7 +11,9 @@
 #include "frmHelpVensters.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QComboBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
@@ -55,6 +58,7 @@ TEST(frmMain, DemoOphalenSlepenAkkoord) {
     w.LabelOpBord(n, 45.0, 2.0);
     EXPECT_EQ(t.st.BordTabel(1, 3), "lbl" + QString::number(n));
     EXPECT_EQ(t.st.FoutGezien, 0);
+    EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
     // A drop outside a player or auxiliary place is ignored.
     w.LabelOpBord(n, 72.0, 2.0);
     EXPECT_EQ(t.st.BordTabel(1, 3), "lbl" + QString::number(n));
@@ -66,6 +70,96 @@ TEST(frmMain, DemoOphalenSlepenAkkoord) {
     EXPECT_EQ(regels->value(0).left(4), "A01 ");
     EXPECT_EQ(regels->last(), "");
     EXPECT_TRUE(QFile::exists(t.pad("Seatini.ini")));  // closing writes the settings
+}
+
+// A played session: only the names may change. The schema button ends that, the second
+// "Bewaar concept" stands on top where the processing panel stood, and the optimiser's
+// synchronisation is offered.
+TEST(frmMain, AlleenNamenKnoppen) {
+    DemoStaat t;
+    frmMain w(t.st);
+    w.resize(1200, 740);
+    w.show();
+    w.Form_Load();
+    ASSERT_EQ(t.st.CtrBestandBestaat, 1);
+    auto* volgende = w.findChild<QPushButton*>("cmdSchemaWijz");
+    EXPECT_EQ(volgende->text(), "Einde wijziging paarnamen");
+    auto* bewaar = w.findChild<QPushButton*>("cmdBewaarConcept1");
+    ASSERT_NE(bewaar, nullptr);
+    ASSERT_TRUE(bewaar->isVisible());
+    EXPECT_EQ(bewaar->toolTip(), "Deze zitting-indeling opslaan als concept voor hergebruik.");
+    EXPECT_FALSE(w.findChild<QWidget*>("fraVerwerken")->isVisible());
+    EXPECT_TRUE(w.findChild<QWidget*>("fraVerwerken")->geometry().contains(bewaar->geometry()));
+    EXPECT_EQ(w.childAt(bewaar->geometry().center()), bewaar);
+    EXPECT_TRUE(w.findChild<QPushButton*>("cmdSync")->isVisible());
+    EXPECT_TRUE(w.findChild<QPushButton*>("cmdNaarPlinto")->isVisible());
+    // Saving the concept from there: the concept folder gets it.
+    const int voor = QDir(t.st.ConceptenMap).entryList(QDir::Files).size();
+    bewaar->click();
+    EXPECT_GT(QDir(t.st.ConceptenMap).entryList(QDir::Files).size(), voor) << t.meldingen.teksten().join('|').toStdString();
+}
+
+// The optimiser switched off for the club: neither "Plinto" nor its synchronisation shows.
+TEST(frmMain, ZonderPlinto) {
+    DemoStaat t;
+    t.schrijf("Mappen.ini", tlm::LeesRegels(t.pad("Mappen.ini")).value() + QStringList{"ODKEYS=ODPLI#"});
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    for (const char* naam : {"cmdNaarPlinto", "cmdPlintoReset", "cmdSync"})
+        EXPECT_FALSE(w.findChild<QPushButton*>(naam)->isVisible()) << naam;
+    EXPECT_TRUE(w.findChild<QPushButton*>("cmdHusselen")->isVisible());
+}
+
+// A damaged line in the session's pairs file: the start-up says which line, and the board
+// stays empty rather than show the other pairs.
+TEST(frmMain, BeschadigdeParenregel) {
+    DemoStaat t;
+    QStringList spelers = tlm::LeesRegels(t.pad("Zittingen/Demo dinsdag/Spelers.txt")).value();
+    spelers.insert(3, "A0");
+    t.schrijf("Zittingen/Demo dinsdag/Spelers.txt", spelers);
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_FALSE(t.meldingen.teksten().isEmpty());
+    const QString m = t.meldingen.teksten().first();
+    EXPECT_TRUE(m.startsWith("De paren van '" + t.pad("Zittingen/Demo dinsdag/Spelers.txt") + "'")) << m.toStdString();
+    EXPECT_TRUE(m.contains("Regel 4 is geen paarregel: 'A0'")) << m.toStdString();
+    EXPECT_EQ(t.st.BordTabel.N(), 0);
+}
+
+// The main program holds the session open (another program has the lock of its active
+// session): the session box warns, the frames and the board are disabled and nothing is
+// fetched onto the board.
+TEST(frmMain, ZittingInTalmoroGeopend) {
+    DemoStaat t;
+    t.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});
+    QProcess houder;
+    houder.start(QStringLiteral(ZITTINGSLOTHOUDER_PATH), {t.pad("Zittingen/Demo dinsdag")});
+    ASSERT_TRUE(houder.waitForReadyRead(10000));
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_FALSE(t.meldingen.teksten().isEmpty());
+    EXPECT_TRUE(t.meldingen.teksten().first().startsWith("Let op. De zitting 'Demo dinsdag' is in Talmoro geopend"))
+        << t.meldingen.teksten().first().toStdString();
+    for (const char* naam : {"fraSpelerGroepen", "fraParenOphalen", "fraVerwerken", "cmdSchemaWijz", "cmdNaarPlinto"})
+        EXPECT_FALSE(w.findChild<QWidget*>(naam)->isEnabled()) << naam;
+    EXPECT_FALSE(w.bord()->isEnabled());
+    EXPECT_EQ(t.st.BordTabel.N(), 0);
+    EXPECT_TRUE(w.findChild<QLabel*>("lblKop")->isVisible());
+    houder.closeWriteChannel();
+    houder.waitForFinished(10000);
+
+    // Released: the same session opens as always.
+    DemoStaat u;
+    u.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});
+    frmMain v(u.st);
+    v.show();
+    v.Form_Load();
+    EXPECT_TRUE(u.meldingen.teksten().isEmpty()) << u.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(v.findChild<QWidget*>("fraParenOphalen")->isEnabled());
+    EXPECT_GT(u.st.BordTabel.N(), 10);
 }
 
 TEST(frmMain, DemoRankingEnEerdereRonde) {
@@ -89,6 +183,7 @@ TEST(frmMain, DemoRankingEnEerdereRonde) {
     EXPECT_EQ(b, 6);
     EXPECT_TRUE(t.meldingen.teksten().last().startsWith("Zie het venster met de meldingen!"));
     EXPECT_EQ(t.st.FoutGezien, 0);
+    EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
 
     // An earlier competition round as the source.
     t.omgeving.kiesRondeZitting = [](const QStringList& ronden, const QStringList&, bool) { return ronden.value(0); };
@@ -100,6 +195,7 @@ TEST(frmMain, DemoRankingEnEerdereRonde) {
               "De paren/spelers zijn opgehaald uit: \n\n\tDemo competitie - Ronde-1");
     EXPECT_EQ(t.st.BordTabel(1, 1), "A1");
     EXPECT_TRUE(t.st.BordTabel(1, 3).startsWith("lbl"));
+    EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
 }
 
 TEST(frmMain, GroepenlijstWijzigenEnAkkoord) {

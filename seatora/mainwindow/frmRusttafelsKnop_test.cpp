@@ -28,9 +28,12 @@ TEST(frmMainRusttafels, ShownOnlyForOneSessionOfACompetition) {
         t.schrijf("Mappen.ini", {"TLMmap=" + t.map.path(), "Compet=" + QString::number(g.compet),
                                  "SpInde=" + QString::fromLatin1(g.spInde)});
         frmMain w(t.st);
-        w.Form_Load();
         auto* knop = w.findChild<QPushButton*>(QStringLiteral("cmdToonRusttafels"));
         ASSERT_NE(knop, nullptr);
+        // Shown before the start-up (whose messages stand over it): not there yet.
+        w.show();
+        EXPECT_FALSE(knop->isVisible());
+        w.Form_Load();
         EXPECT_EQ(knop->text(), "Rusttafels");
         EXPECT_EQ(knop->toolTip(), "Toon de Rusttafels van de paren");
         EXPECT_EQ(knop->isVisibleTo(&w), g.zichtbaar) << g.compet << g.spInde;

@@ -5,6 +5,7 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "ZittingSlot.h"
 #include "modAlgemeen.h"
 #include "modAfmeldlijst.h"
 #include "modBord.h"
@@ -111,10 +112,34 @@ void BestaatCtrBestand(Staat& st) {
     if (st.RondeIndeling == u"1") return;
     const QString map = modMDB::ZittingMap(st);
     const auto inhoud = map.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(tlm::PadIn(map, QStringLiteral("Handctr.txt")));
-    if (!inhoud) return;
-    tlm::ItemLezer lezer(*inhoud);
-    const auto eerste = lezer.volgende();
-    if (eerste && !eerste->isEmpty()) st.CtrBestandBestaat = 1;
+    if (inhoud && HeeftContract(*inhoud)) st.CtrBestandBestaat = 1;
+}
+
+bool HeeftContract(const QString& inhoud) {
+    // A record: key, line, table, round, the two pairs and the board, then declarer, level,
+    // denomination, double, result and lead. The main program makes the file with the first
+    // seven filled as soon as its contract entry opens; a contract is in it once one of the
+    // others is.
+    for (const QString& regel : tlm::SplitsRegels(inhoud)) {
+        tlm::ItemLezer lezer(regel);
+        int veld = 0;
+        while (const auto item = lezer.volgende()) {
+            if (++veld > 7 && !item->trimmed().isEmpty()) return true;
+        }
+    }
+    return false;
+}
+
+QString ZittingVastMelding(const Staat& st) {
+    if (!tlm::ZittingVastgehouden(modMDB::ZittingMap(st))) return QString();
+    const QString naam = st.IsCompetitie == 1 ? st.ActueleCompetitie + QStringLiteral("  Zitting-") +
+                                                    QString::number(st.ActueleRondeZitting) + QStringLiteral(" (Ronde-") +
+                                                    QString::number(st.ActueleRonde) + u')'
+                                              : st.ActueleZitting;
+    return QStringLiteral("Let op. De zitting '") + naam +
+           QStringLiteral("' is in Talmoro geopend als actieve zitting.\r\n\r\n") +
+           QStringLiteral("Zolang Talmoro deze zitting open houdt, kan de indeling hier niet worden gewijzigd.\r\n") +
+           QStringLiteral("Start het indelen vanuit Talmoro, of kies daar eerst een andere zitting.");
 }
 
 bool AlleenNamen(const Staat& st) { return st.LijnTabel.waarde(1, 9) == u"1" || st.CtrBestandBestaat == 1; }
@@ -197,21 +222,23 @@ bool KiesAfmeldlijst(Staat& st) {
                                                           QStringLiteral("Afmeldlijst (*.") + st.AfmeldlijstExtensie +
                                                               QStringLiteral(")"))
                                 : QString();
-    // A cancelled choice still names the source, as the heading always did.
-    st.Label5 = QStringLiteral("(Opgehaald uit TLM-Afmeldlijst)");
+    // A cancelled choice, or a list that cannot be read, leaves the board as it was.
     if (gekozen.isEmpty()) {
         st.FoutVlag = 1;
         return false;
     }
-    modBord::LabelsTerugNaarP2(st);
-    st.AfmeldlijstNaam = gekozen.mid(std::max(gekozen.lastIndexOf(u'/'), gekozen.lastIndexOf(u'\\')) + 1);
-    if (st.AfmeldlijstNaam.isEmpty()) {
+    const QString naam = gekozen.mid(std::max(gekozen.lastIndexOf(u'/'), gekozen.lastIndexOf(u'\\')) + 1);
+    if (naam.isEmpty()) {
         st.meldingen().waarschuwing(QStringLiteral("U moet een TLM-afmeldlijst kiezen."));
+        st.FoutVlag = 1;
         return false;
     }
-    modAfmeldlijst::LeesAfmeldlijst(st, gekozen,
-                                    st.AfmeldadresModus == 1 ? QStringLiteral("1,2,3,4,5,6,7,") : QStringLiteral("2,4,"));
-    if (st.FoutVlag == 1) return false;
+    if (!modAfmeldlijst::LeesAfmeldlijst(st, gekozen,
+                                         st.AfmeldadresModus == 1 ? QStringLiteral("1,2,3,4,5,6,7,") : QStringLiteral("2,4,")))
+        return false;
+    st.AfmeldlijstNaam = naam;
+    st.Label5 = QStringLiteral("(Opgehaald uit TLM-Afmeldlijst)");
+    modBord::LabelsTerugNaarP2(st);
     modBord::LabelnrsNaarRE_vanuitClient(st);
     modBord::ToonDim(st);
     modBord::FoutControle(st);
@@ -224,6 +251,9 @@ bool KiesAfmeldlijst(Staat& st) {
 }
 
 bool HaalParen(Staat& st) {
+    // The list of pairs from a file the user may still cancel keeps the board and its
+    // heading as they were.
+    if (st.OphaalOptie == 6) return KiesAfmeldlijst(st);
     st.Label5 = QStringLiteral("...");
     st.lstLijn.clear();
     const auto melding = [&](const QString& bron) {
@@ -281,7 +311,7 @@ bool HaalParen(Staat& st) {
         st.FoutVlag = 1;
         if (st.omgeving.kiesNBBDeelnemers && st.omgeving.kiesNBBDeelnemers()) st.FoutVlag = 0;
         if (st.FoutVlag == 1) return false;
-        modMDB::ParenNaarBord(st, st.CompParenRegels, false);
+        if (!modMDB::ParenNaarBord(st, st.CompParenRegels, false, QStringLiteral("de NBB-competitie"))) return false;
         modLeesUitZitting::SpelerIdsNaarLabelnrs(st);
         modBord::ToonDim(st);
         modBord::FoutControle(st);
@@ -291,7 +321,6 @@ bool HaalParen(Staat& st) {
                                    QStringLiteral(".\n\nDie kunt u gebruiken als basis om de ACTUELE Competitie-ronde in te delen."));
         return true;
     }
-    if (st.OphaalOptie == 6) return KiesAfmeldlijst(st);
     if (st.OphaalOptie == 5) {
         st.FoutVlag = 0;
         st.ConceptBestandNaam.clear();

@@ -21,6 +21,12 @@ bool Opstarten(Staat& st);
 void BestaatCtrBestand(Staat& st);
 // Names-only mode: a BWS session or one with contracts.
 bool AlleenNamen(const Staat& st);
+// The warning of the session box when the main program holds the session open (it has it
+// active and did not hand it over by starting this program); empty when it does not.
+QString ZittingVastMelding(const Staat& st);
+// Whether a contracts file's text holds a contract: a record with more than its place (key,
+// line, table, round, pairs, board) filled. The empty file of the contract entry holds none.
+bool HeeftContract(const QString& inhoud);
 
 // --- The member-group list "SpelerGroepen".
 // Fills lstB in the stored order and selection; new groups at the end, unselected.

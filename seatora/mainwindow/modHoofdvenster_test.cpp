@@ -140,4 +140,58 @@ TEST(Ophaalopties, OptieDrieAlleenZonderWijzigenEnNietUitgeschakeld) {
     }
 }
 
+// The session counts as played (only the names may change) once its contracts file holds a
+// contract; the empty file the contract entry makes when it opens does not.
+TEST(Opstarten, GespeeldAlsErEenContractIs) {
+    struct Geval {
+        const char* naam;
+        QStringList regels;
+        int gespeeld;
+    } gevallen[] = {
+        {"leeg bestand", {}, 0},
+        {"lege regels", {"", "  "}, 0},
+        {"lege contractregels",
+         {"\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\"",
+          "\"2\",\"1\",\"1\",\"1\",\"8\",\"1\",\"2\",\"\",\"\",\"\",\"\",\"\",\"\""},
+         0},
+        {"een contract",
+         {"\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\"",
+          "\"2\",\"1\",\"1\",\"1\",\"8\",\"1\",\"2\",\"W\",\"5\",\"SA\",\"\",\"+1\",\"KH\""},
+         1},
+    };
+    for (const Geval& g : gevallen) {
+        DemoStaat t;
+        t.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", g.regels);
+        modAlgemeen::StartInstellingen(t.st);
+        modHoofdvenster::BestaatCtrBestand(t.st);
+        EXPECT_EQ(t.st.CtrBestandBestaat, g.gespeeld) << g.naam;
+        EXPECT_EQ(modHoofdvenster::AlleenNamen(t.st), g.gespeeld == 1) << g.naam;
+    }
+    // As the demo club ships it: played.
+    DemoStaat t;
+    modAlgemeen::StartInstellingen(t.st);
+    modHoofdvenster::BestaatCtrBestand(t.st);
+    EXPECT_EQ(t.st.CtrBestandBestaat, 1);
+}
+
+// The demo club as it ships, with its own hand-over file whose folders are relative: the
+// start-up finds the movement list and the session beside that file, wherever the program
+// was started from.
+TEST(Opstarten, DemoClubMetEigenMappenIni) {
+    TestStaat t;
+    DemoStaat::kopieer(QStringLiteral(TLM_BRONMAP) + QStringLiteral("/demo/club"), t.map.path());
+    const QString elders = QDir::currentPath();
+    QTemporaryDir leeg;
+    QDir::setCurrent(leeg.path());
+    const bool info = modHoofdvenster::Opstarten(t.st);
+    QDir::setCurrent(elders);
+    EXPECT_TRUE(t.meldingen.teksten().isEmpty()) << t.meldingen.teksten().join(" | ").toStdString();
+    EXPECT_TRUE(info);
+    EXPECT_EQ(t.st.DataMap, t.map.path());
+    EXPECT_EQ(t.st.ZittingenMap, t.pad("Zittingen"));
+    EXPECT_FALSE(t.st.SchemaLijst.isEmpty());
+    EXPECT_EQ(t.st.ActueleZitting, "Demo dinsdag");
+    EXPECT_GT(t.st.LijnTabel.rijen(), 1);
+}
+
 }  // namespace modhoofdvenster_test

@@ -168,7 +168,7 @@ TEST(Concept, NummersEnRondreis) {
     const QByteArray bytes = t.lees("SeatiniConcepten/Concept van Dinsdag 12_00.txt");
     EXPECT_TRUE(bytes.startsWith("---RE---^4^7^Concept van Dinsdag 12^\r\nA1^^lbl1^+^lbl2^^1^\r\n"));
     EXPECT_TRUE(bytes.contains("---lstHulp---^1^5^\r\n1^00 #1#Gr01-#a$X#n#Speler1 "));
-    EXPECT_TRUE(bytes.endsWith("#2#100006^\r\n---Einde---\r\n"));
+    EXPECT_TRUE(bytes.endsWith("#2#100006^\r\n---Einde---^\r\n"));  // every field ends in "^"
     // Labels built anew in another order: the names find their labels.
     std::swap(t.st.lblN[1], t.st.lblN[3]);
     // Read back: rows by their number, labels found by name.
@@ -200,6 +200,18 @@ TEST(Concept, OudBestand) {
     EXPECT_TRUE(t.meldingen.teksten().value(0).startsWith("Er is een fout opgetreden bij het lezen van het Concept-bestand."));
 }
 
+// The demo club's loose sessions, whose pairs files open with a comment line, are offered
+// to a new seating of "Demo dinsdag"; "Demo dinsdag" itself is not.
+TEST(KiesRoZi, DemoZittingen) {
+    DemoStaat t;
+    modAlgemeen::StartInstellingen(t.st);
+    const QStringList losse = modKiesRoZi::VulLosseZittingen(t.st);
+    EXPECT_TRUE(losse.contains("Demo indeling")) << losse.join('|').toStdString();
+    EXPECT_TRUE(losse.contains("Demo combitafel")) << losse.join('|').toStdString();
+    EXPECT_FALSE(losse.contains("Demo dinsdag"));
+    EXPECT_GE(modKiesRoZi::VulcmbKeus(t.st, losse).size(), 4);
+}
+
 TEST(KiesRoZi, KandidatenNieuwsteEerst) {
     TestStaat t;
     modAlgemeen::StartInstellingen(t.st);
@@ -215,11 +227,19 @@ TEST(KiesRoZi, KandidatenNieuwsteEerst) {
     t.schrijf("Zittingen/Woensdag/Spelers.txt", {"A01 1 - 2"});
     zit("Zittingen/Leeg/Zitdata.txt", "2026-12-09");
     t.schrijf("Zittingen/Leeg/Spelers.txt", {"# kop"});
+    // A pairs file that opens with comment lines, and the session being seated itself.
+    zit("Zittingen/Met kop/Zitdata.txt", "2026-11-24");
+    t.schrijf("Zittingen/Met kop/Spelers.txt", {"# Met kop", "# tweede regel", "A01 3 - 4"});
+    zit("Zittingen/Vandaag/Zitdata.txt", "2026-12-15");
+    t.schrijf("Zittingen/Vandaag/Spelers.txt", {"A01 1 - 2"});
+    t.st.ActueleZitting = "vandaag";
     zit("Comps/Voorjaar/Ronde-1/Rondedata.txt", "2026-11-03");
     QDir().mkpath(t.pad("Comps/Voorjaar/Ranglijst"));
     const QStringList losse = modKiesRoZi::VulLosseZittingen(t.st);
-    EXPECT_EQ(losse, (QStringList{"Dinsdag", "Woensdag"}));
-    EXPECT_EQ(modKiesRoZi::VulcmbKeus(t.st, losse), (QStringList{"2026-12-01  Woensdag", "2026-12-01  Dinsdag"}));
+    EXPECT_EQ(losse, (QStringList{"Dinsdag", "Met kop", "Woensdag"}));
+    QStringList zonderKop = losse;
+    zonderKop.removeAll("Met kop");
+    EXPECT_EQ(modKiesRoZi::VulcmbKeus(t.st, zonderKop), (QStringList{"2026-12-01  Woensdag", "2026-12-01  Dinsdag"}));
     EXPECT_EQ(modKiesRoZi::VulcmbKeus(t.st, modKiesRoZi::VulCompetitieRonden(t.st)),
               QStringList{"2026-11-03  Voorjaar - Ronde-1"});
     t.st.IsCompetitie = 1;

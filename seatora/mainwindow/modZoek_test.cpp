@@ -128,7 +128,7 @@ TEST(Hoofdvenster, PopMenu) {
     // Contracts: only the names may change (the menu looks for the contracts file itself).
     t.st.ZittingenMap = t.pad("Zittingen");
     t.st.ActueleZitting = "Les";
-    t.schrijf("Zittingen/Les/Handctr.txt", {"1"});
+    t.schrijf("Zittingen/Les/Handctr.txt", {"\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"N\",\"4\",\"R\",\"\",\"+1\",\"K3\""});
     EXPECT_EQ(modHoofdvenster::PopMenu(t.st, 2).size(), 1u);
 }
 

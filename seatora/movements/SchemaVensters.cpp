@@ -58,8 +58,10 @@ frmSchemaWijz* OpenSchemaWijz(frmMain& f, Staat& st) {
         auto* d = new diaCombiTafels(st);
         d->setAttribute(Qt::WA_DeleteOnClose);
         d->terugNaarSchemas = [&f, &st] { OpenSchemaWijz(f, st); };
+        f.UitgeschakeldTijdens(d);
         d->show();
     };
+    f.UitgeschakeldTijdens(w);
     w->Form_Load();
     w->show();
     return w;
@@ -93,7 +95,7 @@ bool cmdHusselen_Click(frmMain& f, Staat& st, const std::function<void(QDialog&)
     st.BordTabelVoorHusselen = st.BordTabel;
     frmHusselen w(st, &f);
     w.naVerwerken = [&f] {
-        f.Ververs();
+        f.BordOpnieuw();
         if (QPushButton* k = SvResetKnop(f)) k->setEnabled(true);
     };
     if (toon) toon(w);
@@ -103,7 +105,7 @@ bool cmdHusselen_Click(frmMain& f, Staat& st, const std::function<void(QDialog&)
 
 void cmdHusselReset_Click(frmMain& f, Staat& st) {
     st.BordTabel = st.BordTabelVoorHusselen;
-    f.Ververs();
+    f.BordOpnieuw();
     if (QPushButton* k = SvResetKnop(f)) k->setEnabled(false);
     st.meldingen().informatie(QStringLiteral("\r\nDe paarindeling is weer hersteld naar de situatie van vóór de husseling.\r\n"));
 }

@@ -31,6 +31,12 @@ QColor HsKleur(int familie, int s, int t) {
     }
 }
 
+// The pair number on its box: black on a light box, white on a dark one, so that it reads
+// on every shade of the line's colour.
+QColor HsTekstKleur(const QColor& vak) {
+    return 0.299 * vak.red() + 0.587 * vak.green() + 0.114 * vak.blue() < 128 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 }  // namespace
 
 frmHusselen::frmHusselen(Staat& st, QWidget* ouder) : QDialog(ouder), m_st(st) {
@@ -200,9 +206,10 @@ QPixmap frmHusselen::TekenLijnPa() const {
                 const int familie = (g - 1) % kleuren + 1;
                 const int s = mengen ? 96 : (255 / std::max(c, 1)) * nummer;
                 const int t = mengen ? 196 : (159 / std::max(c, 1)) * nummer + 96;
-                p.setBrush(HsKleur(familie, s, t));
+                const QColor kleur = HsKleur(familie, s, t);
+                p.setBrush(kleur);
                 p.drawRect(vak);
-                p.setPen(familie <= 2 ? Qt::white : Qt::black);
+                p.setPen(HsTekstKleur(kleur));
                 p.drawText(vak, Qt::AlignCenter, QString::number(nummer));
             }
         }

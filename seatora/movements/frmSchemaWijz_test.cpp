@@ -1,6 +1,7 @@
 #include "frmSchemaWijz.h"
 
 #include "SchemaVensters.h"
+#include "diaCombiTafels.h"
 #include "frmMain.h"
 
 #include "TestStaat.h"
@@ -313,8 +314,35 @@ TEST(frmSchemaWijz, VanafHetBord) {
         EXPECT_TRUE(w->grab().save(doel));
         EXPECT_TRUE(f.grab().save(doel + ".bord.png"));
     }
+    // The board handed to the session cannot change while the schema window and the
+    // combination-table window after it are open; a press on the board reaches nothing.
+    EXPECT_FALSE(f.isEnabled());
+    EXPECT_FALSE(f.bord()->isEnabled());
     w->beeindigProgramma = [] {};
-    delete w;
+    w->cmdEindeOpzetten_Click();  // "Volgende: Combitafels >>"
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    diaCombiTafels* combi = nullptr;
+    for (QWidget* v : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<diaCombiTafels*>(v); d && d->isVisible()) combi = d;
+    ASSERT_NE(combi, nullptr);
+    EXPECT_FALSE(f.isEnabled());
+    combi->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isEnabled());
+}
+
+// "Terug" of the schema window gives the board back to the user.
+TEST(frmSchemaWijz, TerugGeeftHetBordWeerVrij) {
+    DemoStaat t(QStringLiteral("Demo indeling"));
+    frmMain f(t.st);
+    f.show();
+    f.Form_Load();
+    frmSchemaWijz* w = cmdSchemaWijz_Click(f, t.st);
+    ASSERT_NE(w, nullptr) << t.meldingen.teksten().join(" | ").toStdString();
+    EXPECT_FALSE(f.isEnabled());
+    w->cmdTerug_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isEnabled());
 }
 
 }  // namespace frmschemawijz_test

@@ -68,7 +68,7 @@ bool cmdNaarPlinto_Click(frmMain& f, Staat& st) {
     if (f.toonPlinto) f.toonPlinto(w);
     else w.exec();
     st.SyncModus = 0;
-    f.Ververs();
+    f.BordOpnieuw();  // the lines the run read back
     return true;
 }
 
@@ -92,7 +92,7 @@ void cmdPlintoReset_Click(frmMain& f, Staat& st) {
     st.BordTabel = *k.bord;
     k.bord.reset();
     if (k.reset) k.reset->setEnabled(false);
-    f.Ververs();
+    f.BordOpnieuw();
     st.meldingen().informatie(QStringLiteral("\r\nDe paarindeling is weer hersteld naar de situatie van vóór de Plinto-indeling.\r\n"));
 }
 

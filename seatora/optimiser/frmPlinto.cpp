@@ -241,7 +241,7 @@ void frmPlinto::Form_Load() {
     Meld9 = 0;
     VvvBestandenGevonden = 0;
     m_st.OptInstellingenPad = modPliInstellingen::InstellingenPad(m_st);
-    modPliInstellingen::Load_TLMpliIniFile(m_st);
+    if (const QString fout = modPliInstellingen::Load_TLMpliIniFile(m_st); !fout.isEmpty()) m_st.meldingen().waarschuwing(fout);
     chkRTvorRonden->setChecked(m_st.RusttafelsVorigeRonden == 1);
     if (m_st.RusttafelsVorigeRonden == 1) modPliInstellingen::Save_TLMpliIniFile(m_st);
     bordParen = modPlintoOpzet::BordNaarLijnRegels(m_st);
@@ -446,9 +446,8 @@ void frmPlinto::txtZitnr_Change() {
 
 bool frmPlinto::txtZitnr_LostFocus() {
     txtZitnr_Change();
-    if (ZittingNr > HoogsteZittingNr + 1) {
-        m_st.meldingen().waarschuwing(QStringLiteral("Het Ranking-zittingnr mag niet groter zijn dan ") +
-                                      QString::number(HoogsteZittingNr + 1) + QStringLiteral(", wel kleiner."));
+    if (const QString fout = modPlintoIndelen::ZittingNrFout(ZittingNr, HoogsteZittingNr); !fout.isEmpty()) {
+        m_st.meldingen().waarschuwing(fout);
         txtZitnr->setFocus();
         return false;
     }
@@ -559,21 +558,31 @@ void frmPlinto::ZoekSchemaBestanden() {
 
 QString frmPlinto::lijnPadTekst() const { return QStringLiteral("Plinto\\") + m_st.RondeMap + u'\\' + m_st.LijnMapNaam; }
 
+bool frmPlinto::RuimVvvOp(const QString& lijnMap, const QStringList& namen, const QString& tekst) {
+    auto& m = m_st.meldingen();
+    if (!m.vraagOKAnnuleren(tekst + modPlintoOpzet::VvvVraag())) return false;
+    QString fout;
+    if (modPlintoOpzet::VerwijderVvvBestanden(lijnMap, namen, &fout)) return true;
+    m.waarschuwing(QStringLiteral("Het bestand '") + fout + QStringLiteral("' kan niet worden verwijderd."));
+    return false;
+}
+
 void frmPlinto::MeldVvvRanking() {
     VvvBestandenGevonden = 0;
-    const QStringList namen = modPlintoOpzet::VvvBestanden(modPlintoOpzet::LijnMap(m_st));
+    const QString map = modPlintoOpzet::LijnMap(m_st);
+    const QStringList namen = modPlintoOpzet::VvvBestanden(map);
     if (namen.isEmpty()) return;
-    m_st.meldingen().waarschuwing(modPlintoOpzet::VvvRankingTekst(lijnPadTekst(), namen));
-    VvvBestandenGevonden = 1;
+    if (!RuimVvvOp(map, namen, modPlintoOpzet::VvvRankingTekst(lijnPadTekst(), namen))) VvvBestandenGevonden = 1;
 }
 
 void frmPlinto::MeldVvvLijn(QChar letter) {
     if (letter == u'A') VvvBestandenGevonden = 0;
     const QString ronde = modRustta::RondeMapNaam(m_st, m_st.ActueleRonde);
-    const QStringList namen = modPlintoOpzet::VvvBestanden(tlm::PadIn(m_st.PlintoMap, ronde + u'/' + letter));
+    const QString map = tlm::PadIn(m_st.PlintoMap, ronde + u'/' + letter);
+    const QStringList namen = modPlintoOpzet::VvvBestanden(map);
     if (namen.isEmpty()) return;
-    m_st.meldingen().waarschuwing(modPlintoOpzet::VvvLijnTekst(QStringLiteral("Plinto\\") + ronde, letter, namen));
-    VvvBestandenGevonden = 1;
+    if (!RuimVvvOp(map, namen, modPlintoOpzet::VvvLijnTekst(QStringLiteral("Plinto\\") + ronde, letter, namen)))
+        VvvBestandenGevonden = 1;
 }
 
 modPlintoIndelen::Invoer frmPlinto::invoer() const {
@@ -602,7 +611,7 @@ void frmPlinto::cmdStart_Click() {
     if (m_st.IsCompetitie == 0) txtZitnr_Change();
     const modPlintoIndelen::Invoer in = invoer();
     if (!modPlintoIndelen::MagStarten(m_st, in)) {
-        if (m_st.IsCompetitie == 0 && in.zittingNr <= 0) txtZitnr->setFocus();
+        if (m_st.IsCompetitie == 0 && (in.zittingNr <= 0 || in.zittingNr > in.hoogsteZittingNr + 1)) txtZitnr->setFocus();
         if (m_st.SyncModus == 0) lblStatus->clear();
         return;
     }
@@ -707,7 +716,7 @@ bool frmPlinto::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-modPlintoIndelen::ConsoleUitkomst DraaiPlintoConsole(Staat& st, const QStringList& argumenten, QWidget* ouder) {
+modPlintoIndelen::ConsoleRun DraaiPlintoConsole(Staat& st, const QStringList& argumenten, QWidget* ouder) {
     QDialog d(ouder);
     d.setWindowTitle(QStringLiteral("Plinto"));
     auto* lay = new QVBoxLayout(&d);
@@ -730,7 +739,12 @@ modPlintoIndelen::ConsoleUitkomst DraaiPlintoConsole(Staat& st, const QStringLis
     p.setStandardInputFile(QProcess::nullDevice());
     QEventLoop lus;
     bool geannuleerd = false;
-    QObject::connect(&p, &QProcess::readyRead, &d, [&] { uitvoer->appendPlainText(QString::fromLocal8Bit(p.readAll()).trimmed()); });
+    QString gelezen;
+    QObject::connect(&p, &QProcess::readyRead, &d, [&] {
+        const QString stuk = QString::fromLocal8Bit(p.readAll());
+        gelezen += stuk;
+        uitvoer->appendPlainText(stuk.trimmed());
+    });
     QObject::connect(&p, &QProcess::finished, &lus, &QEventLoop::quit);
     QObject::connect(&p, &QProcess::errorOccurred, &lus, [&](QProcess::ProcessError f) {
         if (f == QProcess::FailedToStart) lus.quit();
@@ -747,6 +761,11 @@ modPlintoIndelen::ConsoleUitkomst DraaiPlintoConsole(Staat& st, const QStringLis
     if (p.state() != QProcess::NotRunning || p.error() != QProcess::FailedToStart) lus.exec();
     if (p.state() != QProcess::NotRunning) p.waitForFinished(-1);
     const bool gestart = p.error() != QProcess::FailedToStart;
+    if (gestart) {
+        const QString rest = QString::fromLocal8Bit(p.readAll());
+        gelezen += rest;
+        if (!rest.trimmed().isEmpty()) uitvoer->appendPlainText(rest.trimmed());
+    }
     if (gestart && st.ToonOptimaliseerActies == 1 && !geannuleerd) {
         // The output stays in view until it is closed.
         annuleren->setText(QStringLiteral("Sluiten"));
@@ -756,8 +775,12 @@ modPlintoIndelen::ConsoleUitkomst DraaiPlintoConsole(Staat& st, const QStringLis
         balk->setValue(1);
         d.exec();
     }
-    if (geannuleerd) return modPlintoIndelen::ConsoleUitkomst::Geannuleerd;
-    return gestart ? modPlintoIndelen::ConsoleUitkomst::Klaar : modPlintoIndelen::ConsoleUitkomst::NietGestart;
+    using modPlintoIndelen::ConsoleUitkomst;
+    if (geannuleerd) return {ConsoleUitkomst::Geannuleerd, -1, gelezen};
+    if (!gestart) return {ConsoleUitkomst::NietGestart, -1, p.errorString()};
+    const bool goed = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return {goed ? ConsoleUitkomst::Klaar : ConsoleUitkomst::Mislukt, p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            gelezen};
 }
 
 }  // namespace seatora

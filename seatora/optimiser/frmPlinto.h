@@ -104,13 +104,16 @@ private:
     modPlintoIndelen::Invoer invoer() const;
     QString lijnPadTekst() const;
     void toon(QDialog& d);
+    // Scripts of a run that did not finish: named, and removed when the user agrees (true);
+    // left, and the window locked, when not.
+    bool RuimVvvOp(const QString& lijnMap, const QStringList& namen, const QString& tekst);
     Staat& m_st;
     bool m_geblokkeerd = false;
 };
 
 // The real console: plintoconsole from the programs' folder, run in PlintoMap with the given
 // arguments; a small window shows that it works (its output too when the settings ask for
-// it) and "Annuleren" ends it.
-modPlintoIndelen::ConsoleUitkomst DraaiPlintoConsole(Staat& st, const QStringList& argumenten, QWidget* ouder);
+// it) and "Annuleren" ends it. Its exit status and output come back with the outcome.
+modPlintoIndelen::ConsoleRun DraaiPlintoConsole(Staat& st, const QStringList& argumenten, QWidget* ouder);
 
 }  // namespace seatora

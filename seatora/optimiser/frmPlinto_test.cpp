@@ -1,6 +1,8 @@
 #include "frmPlinto.h"
 
+#include "BordToets.h"
 #include "PlintoVensters.h"
+#include "SchemaVensters.h"
 #include "TestStaat.h"
 #include "diaFix.h"
 #include "frmMain.h"
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -84,6 +87,7 @@ TEST(frmPlinto, RankingcompetitieEindeTotEindeMetDeConsole) {
     ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
     ASSERT_TRUE(getoond);
     EXPECT_EQ(t.meldingen.teksten().last(), "Klaar met indelen.");
+    EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");  // the board shows the lines read back
     for (const QString& n : {"R01A.pro", "R01B.pro"})
         EXPECT_TRUE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/" + n))) << n.toStdString();
     EXPECT_TRUE(QDir(t.pad("Plinto/Dinsdag_ranking/A")).entryList({"*.vvv"}, QDir::Files).isEmpty());
@@ -111,9 +115,30 @@ TEST(frmPlinto, RankingcompetitieEindeTotEindeMetDeConsole) {
     ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
     const QString r02a = QString::fromLatin1(t.lees("Plinto/Dinsdag_ranking/A/R02A.pro"));
     EXPECT_TRUE(r02a.contains("R01B.pro")) << r02a.toStdString();
+    EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
     cmdPlintoReset_Click(f, t.st);
     EXPECT_EQ(t.lijn('A'), naEerste);
     EXPECT_TRUE(t.meldingen.teksten().last().contains("vóór de Plinto-indeling"));
+    EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
+    // A drag keeps the board of before, and the transfer writes it.
+    const QString a1 = t.lijn('A').value(0);
+    const int n = t.st.BordTabel(1, 3).mid(3).toInt();
+    f.LabelNaarBeschikbaar(n);
+    f.LabelOpBord(n, modBord::SlotLinks(t.st, 3) + 2, modBord::SlotBoven(t.st, 1) + 1);
+    EXPECT_EQ(t.lijn('A').value(0), a1);
+    EXPECT_EQ(t.lijn('A'), naEerste);
+    t.st.WijzigenToegestaan = 0;  // no schema window after the transfer
+    cmdSchemaWijz_Click(f, t.st);
+    const QStringList spelers = tlm::LeesRegels(t.pad("Zittingen/Demo indeling/Spelers.txt")).value();
+    QStringList verwacht;
+    for (int r = 1; r <= t.st.BordTabel.N(); ++r) {
+        if (!t.st.BordTabel(r, 1).startsWith('A')) continue;
+        QStringList k;
+        for (int c : {3, 5})
+            k << QString::number(afmelding::HaalIdUitTekst(t.st.lblN[t.st.BordTabel(r, c).mid(3).toUInt()].tekst));
+        verwacht << QStringLiteral("A%1 ").arg(t.st.BordTabel(r, 1).mid(1).toInt(), 2, 10, QChar('0')) + k.join(" - ");
+    }
+    for (const QString& regel : verwacht) EXPECT_TRUE(spelers.contains(regel)) << regel.toStdString();
 }
 
 TEST(frmPlinto, OpeningscontrolesEnRankingkeuze) {
@@ -182,6 +207,8 @@ TEST(frmPlinto, LeftoverScriptEnGespeeldeZitting) {
     t.st.StandaardRankComp = "Dinsdag ranking";
     t.schrijf("Plinto/TLMpli.ini", {"SAMP=200", "DEFPRC=Dinsdag ranking"});
     {
+        // The script left is named; kept (Annuleren), it locks the window.
+        t.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
         frmPlinto w(t.st);
         w.Form_Load();
         EXPECT_EQ(w.VvvBestandenGevonden, 1);
@@ -189,7 +216,16 @@ TEST(frmPlinto, LeftoverScriptEnGespeeldeZitting) {
         EXPECT_FALSE(w.Frame3->isEnabled());
         EXPECT_FALSE(w.cmdStart->isEnabled());
     }
-    QFile::remove(t.pad("Plinto/Dinsdag_ranking/A/R03A.vvv"));
+    {
+        // Removed on OK: the window opens as it would without it.
+        frmPlinto w(t.st);
+        w.Form_Load();
+        EXPECT_EQ(w.VvvBestandenGevonden, 0);
+        EXPECT_TRUE(t.meldingen.teksten().last().startsWith("In de map Plinto\\Dinsdag_ranking\\A bevinden zich"));
+        EXPECT_FALSE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/R03A.vvv")));
+        EXPECT_TRUE(w.Frame3->isEnabled());
+        EXPECT_TRUE(w.cmdStart->isEnabled());
+    }
     t.st.CtrBestandBestaat = 1;  // played: synchronise only
     frmPlinto w(t.st);
     w.Form_Load();
@@ -297,39 +333,52 @@ TEST(frmPlinto, VastePaarDialoogEnUitleg) {
 
 TEST(frmPlinto, CompetitierondeOpDeDemoclub) {
     // As "make run P=Seatora COMP=Demo_najaar RONDE=2 ZITTING=1" starts it: a session of a
-    // competition round, not played yet, optimised with the real console.
-    FpDemo t;
-    const QString m = t.map.path();
-    t.schrijf("Mappen.ini", {"TLMmap=" + m, "ZITmap=" + m + "/Zittingen", "SpeMap=" + m + "/TLMspelers",
-                             "COMMAP=" + m + "/Comps", "ACTZit=Demo_najaar", "ONElin=0", "INDIVI=0", "WijzOk=1",
-                             "Compet=1", "SpInde=0", "RoDaFi=Rondedata.txt", "RoSpFi=RondeSpelers.txt",
-                             "ActCom=Demo_najaar", "ActCRo=2", "ActCZi=1", "ZinfoF=Zitdata.txt",
-                             "ZspeFi=Spelers.txt", "WINMAP=" + m + "/Documenten", "RANKMAP=" + m + "/Rankings",
-                             "PLINTOMAP=" + m + "/Plinto"});
-    frmMain f(t.st);
-    f.Form_Load();
-    t.echteConsole();
-    ASSERT_EQ(t.lijn('A').size(), 8) << t.meldingen.teksten().join("|").toStdString();
-    ASSERT_EQ(t.lijn('B').size(), 8);
-    bool getoond = false;
-    f.toonPlinto = [&](QDialog& d) {
-        auto& w = static_cast<frmPlinto&>(d);
-        getoond = true;
-        EXPECT_FALSE(w.Frame2->isVisibleTo(&w));  // no ranking competition to choose
-        EXPECT_EQ(w.Label12->text(), "Competitie: Demo_najaar");
-        EXPECT_EQ(w.Label14->text(), "Actuele zitting = 1");
-        EXPECT_EQ(w.lblSchNr[1]->text(), "N108_Howell_8_paren.txt");
-        EXPECT_EQ(w.lblSchNr[2]->text(), "N108_Howell_8_paren.txt");
-        w.show();
-        w.cmdStart->click();
-        EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar) << t.meldingen.teksten().join("|").toStdString();
-    };
-    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
-    ASSERT_TRUE(getoond);
-    for (const char* n : {"Plinto/Demo_najaar_Ronde2/A/C01A.pro", "Plinto/Demo_najaar_Ronde2/B/C01B.pro",
-                          "Plinto/Demo_najaar_Ronde2/ParenA_upd.txt", "Plinto/Demo_najaar_Ronde2/Rustta-A.txt"})
-        EXPECT_TRUE(QFile::exists(t.pad(QString::fromLatin1(n)))) << n;
-    EXPECT_EQ(t.lijn('A').size(), 8);
+    // competition round, not played yet, optimised with the real console; once as the demo
+    // has it and once with an empty place in the round's line B.
+    for (const bool legePlaats : {false, true}) {
+        SCOPED_TRACE(legePlaats ? "B08 0 - 0" : "zoals de demo");
+        FpDemo t;
+        const QString m = t.map.path();
+        t.schrijf("Mappen.ini", {"TLMmap=" + m, "ZITmap=" + m + "/Zittingen", "SpeMap=" + m + "/TLMspelers",
+                                 "COMMAP=" + m + "/Comps", "ACTZit=Demo_najaar", "ONElin=0", "INDIVI=0", "WijzOk=1",
+                                 "Compet=1", "SpInde=0", "RoDaFi=Rondedata.txt", "RoSpFi=RondeSpelers.txt",
+                                 "ActCom=Demo_najaar", "ActCRo=2", "ActCZi=1", "ZinfoF=Zitdata.txt",
+                                 "ZspeFi=Spelers.txt", "WINMAP=" + m + "/Documenten", "RANKMAP=" + m + "/Rankings",
+                                 "PLINTOMAP=" + m + "/Plinto"});
+        if (legePlaats) {
+            QStringList ronde = tlm::LeesRegels(t.pad("Comps/Demo_najaar/Ronde-2/RondeSpelers.txt")).value();
+            ronde.replaceInStrings(QRegularExpression("^B08 .*"), "B08 0 - 0");
+            t.schrijf("Comps/Demo_najaar/Ronde-2/RondeSpelers.txt", ronde);
+        }
+        frmMain f(t.st);
+        f.Form_Load();
+        t.echteConsole();
+        ASSERT_EQ(t.lijn('A').size(), 8) << t.meldingen.teksten().join("|").toStdString();
+        ASSERT_EQ(t.lijn('B').size(), 8);
+        bool getoond = false;
+        f.toonPlinto = [&](QDialog& d) {
+            auto& w = static_cast<frmPlinto&>(d);
+            getoond = true;
+            EXPECT_FALSE(w.Frame2->isVisibleTo(&w));  // no ranking competition to choose
+            EXPECT_EQ(w.Label12->text(), "Competitie: Demo_najaar");
+            EXPECT_EQ(w.Label14->text(), "Actuele zitting = 1");
+            EXPECT_EQ(w.lblSchNr[1]->text(), "N108_Howell_8_paren.txt");
+            EXPECT_EQ(w.lblSchNr[2]->text(), "N108_Howell_8_paren.txt");
+            w.show();
+            w.cmdStart->click();
+            EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar) << t.meldingen.teksten().join("|").toStdString();
+        };
+        ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+        ASSERT_TRUE(getoond);
+        EXPECT_FALSE(t.meldingen.teksten().contains("Fout bij het maken van de Parenfile!"));
+        for (const char* n : {"Plinto/Demo_najaar_Ronde2/A/C01A.pro", "Plinto/Demo_najaar_Ronde2/B/C01B.pro",
+                              "Plinto/Demo_najaar_Ronde2/ParenA_upd.txt", "Plinto/Demo_najaar_Ronde2/Rustta-A.txt"})
+            EXPECT_TRUE(QFile::exists(t.pad(QString::fromLatin1(n)))) << n;
+        EXPECT_EQ(t.lijn('A').size(), 8);
+        const auto parenB = tlm::LeesRegels(t.pad("Plinto/Demo_najaar_Ronde2/ParenB.txt"));
+        ASSERT_TRUE(parenB);
+        EXPECT_EQ(parenB->filter("000000-000000").size(), legePlaats ? 43 : 42);
+    }
 }
 
 TEST(frmPlinto, WatisPlintoMetMakerEnSite) {
@@ -456,13 +505,70 @@ void FpDrukStraks(const QString& tekst) {
     });
 }
 
+// A stand-in console that fails line B and hands line A to the real console: line A is
+// seated, the run ends naming line B with what the console said, never "Klaar met indelen.";
+// then a session number two beyond the last is refused before any console runs.
+TEST(frmPlinto, ConsoleFaaltVoorEenLijn) {
+    FpDemo t;
+    frmMain f(t.st);
+    f.Form_Load();
+    FpConsole(t, "case \"$2\" in\n"
+                 "  *R01B.vvv) echo '###Message: Plinto (consoleversie)'; echo 'schema niet gevonden'; exit 3 ;;\n"
+                 "  *) exec '" + QByteArray(PLINTOCONSOLE_PATH) + "' \"$@\" ;;\n"
+                 "esac\n");
+    const QStringList voorB = t.lijn('B');
+    f.toonPlinto = [&](QDialog& d) {
+        auto& w = static_cast<frmPlinto&>(d);
+        FpKies(w, "Dinsdag ranking");
+        w.txtZitnr->setText("1");
+        w.txtZitnr_Change();
+        w.show();
+        w.cmdStart->click();
+        EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Fout);
+        EXPECT_TRUE(w.isVisible());  // the window stays open on the failure
+    };
+    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    const QString laatste = t.meldingen.teksten().last();
+    EXPECT_TRUE(laatste.startsWith("Het indelen met Plinto is niet voor alle lijnen gelukt.\r\n\r\n"
+                                   "Lijn B: plintoconsole stopte met een fout (status 3).")) << laatste.toStdString();
+    EXPECT_TRUE(laatste.contains("schema niet gevonden"));
+    EXPECT_FALSE(t.meldingen.teksten().contains("Klaar met indelen."));
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/R01A.pro")));
+    EXPECT_FALSE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/R01B.pro")));
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/R01B.vvv")));
+    EXPECT_EQ(t.lijn('B'), voorB);
+    EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
+
+    // The next opening names the script left and removes it; session 3 is then refused.
+    int starts = 0;
+    FpConsole(t, "exit 0\n");
+    f.toonPlinto = [&](QDialog& d) {
+        auto& w = static_cast<frmPlinto&>(d);
+        FpKies(w, "Dinsdag ranking");
+        EXPECT_EQ(w.VvvBestandenGevonden, 0);
+        EXPECT_EQ(w.Label7->text(), "(Laatste was: 1)");
+        w.console = [&](const QStringList&) {
+            ++starts;
+            return modPlintoIndelen::ConsoleRun{};
+        };
+        w.txtZitnr->setText("3");
+        w.txtZitnr_Change();
+        w.show();
+        w.cmdStart->click();
+    };
+    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    EXPECT_FALSE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/R01B.vvv")));
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(t.meldingen.teksten().last(), "Het Ranking-zittingnr mag niet groter zijn dan 2, wel kleiner.");
+}
+
 TEST(frmPlinto, ConsoleAnnulerenEnUitvoer) {
     TestStaat t;
     FpConsole(t, "sleep 30\n");
     QElapsedTimer klok;
     klok.start();
     FpDrukStraks("Annuleren");
-    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q", "W/A/R01A.vvv"}, nullptr), modPlintoIndelen::ConsoleUitkomst::Geannuleerd);
+    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q", "W/A/R01A.vvv"}, nullptr).uitkomst, modPlintoIndelen::ConsoleUitkomst::Geannuleerd);
     EXPECT_LT(klok.elapsed(), 20000);
 
     // BATCHAAN=1: the console's output stays in view until "Sluiten"; it ran in PlintoMap.
@@ -484,11 +590,19 @@ TEST(frmPlinto, ConsoleAnnulerenEnUitvoer) {
                     }
     });
     wachter.start(50);
-    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q", "W/A/R01A.vvv"}, nullptr), modPlintoIndelen::ConsoleUitkomst::Klaar);
+    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q", "W/A/R01A.vvv"}, nullptr).uitkomst, modPlintoIndelen::ConsoleUitkomst::Klaar);
     EXPECT_TRUE(getoond.contains("Plinto argumenten -q W/A/R01A.vvv")) << getoond.toStdString();
 
+    // A console that ends with a fault: its status and what it wrote come back.
+    t.st.ToonOptimaliseerActies = 0;
+    FpConsole(t, "echo '###Message: Plinto (consoleversie)'; echo 'fout in regel 3'; exit 3\n");
+    const modPlintoIndelen::ConsoleRun fout = DraaiPlintoConsole(t.st, {"-q", "W/A/R01A.vvv"}, nullptr);
+    EXPECT_EQ(fout.uitkomst, modPlintoIndelen::ConsoleUitkomst::Mislukt);
+    EXPECT_EQ(fout.status, 3);
+    EXPECT_TRUE(fout.uitvoer.contains("fout in regel 3")) << fout.uitvoer.toStdString();
+
     QFile::remove(t.pad("bin/plintoconsole"));
-    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q"}, nullptr), modPlintoIndelen::ConsoleUitkomst::NietGestart);
+    EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q"}, nullptr).uitkomst, modPlintoIndelen::ConsoleUitkomst::NietGestart);
 }
 
 }  // namespace frmplinto_test

@@ -80,6 +80,10 @@ std::vector<PaarSleutels> RondeParen(const QStringList& regels, QChar letter) {
     for (const QString& r : tlm::PaarItems(regels.join(QStringLiteral("\r\n")))) {
         if (r.front() != letter) continue;
         const QString paar = r.mid(3).trimmed();
+        // An empty place ("0 - 0") and a place of two unknown players ("230 - 230") seat no
+        // pair of the round.
+        const QString een = paar.section(u'-', 0, 0).trimmed(), twee = paar.section(u'-', 1).trimmed();
+        if (een == twee && (een == u"0" || een == u"230")) continue;
         uit.emplace_back(paar.left(6), paar.right(6));
     }
     return uit;

@@ -64,8 +64,21 @@ TEST(modParenfile, RondeFouten) {
         EXPECT_FALSE(QFile::exists(t.st.ParenBestand));
     }
     {
-        PfOpzet t;  // a sit-out place fails the build, as the key rule says
-        t.schrijf("Comps/Voorjaar_A/Ronde-3/RondeSpelers.txt", {"B01 100001 - 100002", "B02 0 - 0"});
+        // An empty place and a place of two unknown players are no pair of the round: the
+        // file holds the other pairs.
+        PfOpzet t;
+        t.schrijf("Comps/Voorjaar_A/Ronde-3/RondeSpelers.txt",
+                  {"B01 100001 - 100002", "B02 0 - 0", "B03 230 - 230", "B04 100003 - 100004"});
+        t.st.LijnMapNaam = "B";
+        modParenfile::MaakParenfileRonde(t.st);
+        EXPECT_EQ(t.st.FoutVlag, 0);
+        EXPECT_TRUE(t.meldingen.teksten().isEmpty()) << t.meldingen.teksten().join('|').toStdString();
+        EXPECT_EQ(t.st.AantalVasteParen, 2);
+        EXPECT_EQ(t.st.lstPID[1], "0002\t0\t0\t100003-100004-Naam 100003 - Naam 100004");
+    }
+    {
+        PfOpzet t;  // a key that is no member key still fails the build
+        t.schrijf("Comps/Voorjaar_A/Ronde-3/RondeSpelers.txt", {"B01 100001 - 100002", "B02 10000x - 100003"});
         t.st.LijnMapNaam = "B";
         modParenfile::MaakParenfileRonde(t.st);
         EXPECT_EQ(t.st.FoutVlag, 1);

@@ -24,11 +24,11 @@ void PliStandaard(Staat& st) {
 
 QString InstellingenPad(const Staat& st) { return tlm::PadIn(st.PlintoMap, QStringLiteral("TLMpli.ini")); }
 
-void Load_TLMpliIniFile(Staat& st) {
+QString Load_TLMpliIniFile(Staat& st) {
     const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.OptInstellingenPad));
     if (!inhoud || st.OptInstellingenPad.isEmpty()) {
         PliStandaard(st);
-        return;
+        return QString();
     }
     int* const getallen[] = {&st.AantalSamples, &st.ToonOptimaliseerActies, &st.LogboekAan, &st.LogboekNiveau,
                              &st.OptimaliseerWijze};
@@ -47,12 +47,20 @@ void Load_TLMpliIniFile(Staat& st) {
             const auto getal = tlm::NaarInt16(static_cast<double>(tlm::RondHalfEven(tlm::Val(*waarde))));
             if (!getal) {
                 PliStandaard(st);
-                return;
+                return QString();
             }
             if (k == 6) st.RusttafelsVorigeRonden = *getal;
             else *getallen[k] = *getal;
         }
     }
+    if (st.AantalSamples < kMinSamples || st.AantalSamples > kMaxSamples) {
+        const int fout = st.AantalSamples;
+        st.AantalSamples = 200;
+        return QStringLiteral("In ") + st.OptInstellingenPad + QStringLiteral(" staat SAMP=") + QString::number(fout) +
+               QStringLiteral(": het aantal samples moet tussen ") + QString::number(kMinSamples) + QStringLiteral(" en ") +
+               QString::number(kMaxSamples) + QStringLiteral(" liggen.\r\nPlinto rekent nu met 200 samples.");
+    }
+    return QString();
 }
 
 QStringList TLMpliRegels(const Staat& st) {

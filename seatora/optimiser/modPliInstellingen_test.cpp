@@ -33,13 +33,20 @@ TEST(modPliInstellingen, LezenEnSchrijven) {
         {"te groot stopt", {"PLILAAN=1", "SAMP=99999", "DEFPRC=later", "RTOVERN=0"}, 200, 0, 0, 0, 0, "eerder", 1},
         {"komma in de naam", {"DEFPRC=Najaar, A"}, 200, 0, 0, 0, 0, "Najaar", 1},
         {"laatste telt", {"SAMP=600", "SAMP=800"}, 800, 0, 0, 0, 0, "eerder", 1},
+        // Numbers the console cannot use: 200, said; the other settings as read.
+        {"nul samples", {"SAMP=0", "PLILAAN=1"}, 200, 0, 1, 0, 0, "eerder", 1},
+        {"negatief", {"SAMP=-5", "RTOVERN=0"}, 200, 0, 0, 0, 0, "eerder", 0},
+        {"te veel", {"SAMP=20000"}, 200, 0, 0, 0, 0, "eerder", 1},
+        {"het meeste", {"SAMP=10000"}, 10000, 0, 0, 0, 0, "eerder", 1},
     };
     for (const Geval& g : gevallen) {
         PliOpzet t;
         t.st.AantalSamples = 200;  // as the defaults before a read
         if (!g.bestand.isEmpty()) t.schrijf("Plinto/TLMpli.ini", g.bestand);
-        modPliInstellingen::Load_TLMpliIniFile(t.st);
+        const QString melding = modPliInstellingen::Load_TLMpliIniFile(t.st);
         EXPECT_EQ(t.st.AantalSamples, g.samples) << g.naam;
+        const bool fout = QString(g.naam) == "nul samples" || QString(g.naam) == "negatief" || QString(g.naam) == "te veel";
+        EXPECT_EQ(melding.contains(": het aantal samples moet tussen 1 en 10000 liggen."), fout) << g.naam;
         EXPECT_EQ(t.st.ToonOptimaliseerActies, g.batch) << g.naam;
         EXPECT_EQ(t.st.LogboekAan, g.logAan) << g.naam;
         EXPECT_EQ(t.st.LogboekNiveau, g.niveau) << g.naam;

@@ -41,6 +41,12 @@ QString TijdTekst(qint64 ms, bool competitie) {
            (competitie ? QStringLiteral("sec") : QStringLiteral(" sec"));
 }
 
+QString ZittingNrFout(int zittingNr, int hoogsteZittingNr) {
+    if (zittingNr <= hoogsteZittingNr + 1) return QString();
+    return QStringLiteral("Het Ranking-zittingnr mag niet groter zijn dan ") + QString::number(hoogsteZittingNr + 1) +
+           QStringLiteral(", wel kleiner.");
+}
+
 bool MagStarten(Staat& st, const Invoer& in) {
     auto& m = st.meldingen();
     if (in.competitie && st.ActueleRondeZitting > 1) {
@@ -54,6 +60,11 @@ bool MagStarten(Staat& st, const Invoer& in) {
     if (!in.competitie) {
         if (in.zittingNr <= 0) {
             m.waarschuwing(QStringLiteral("U moet nog een zittingnummer opgegeven, groter dan 0!"));
+            return false;
+        }
+        // A number beyond the next session would leave a gap in the chain of exports.
+        if (const QString fout = ZittingNrFout(in.zittingNr, in.hoogsteZittingNr); !fout.isEmpty()) {
+            m.waarschuwing(fout);
             return false;
         }
         if (in.zittingNr == in.hoogsteZittingNr) {
@@ -99,6 +110,8 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
     const bool sync = st.SyncModus == 1;
     // Per line folder the scripts and exports this run made, so that a refusal removes those only.
     std::vector<std::pair<QString, QStringList>> geschreven;
+    // The lines that were not seated, and what the console said about them.
+    QStringList mislukt, uitvoer;
     const auto onthoud = [&geschreven](const QString& map, const QString& naam) {
         for (auto& [m2, namen] : geschreven)
             if (m2 == map) {
@@ -211,7 +224,8 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
         };
         PiStatus(v, QStringLiteral("Berekening voor lijn ") + letter + QStringLiteral(" is bezig."));
         const QStringList args = modPlintoRun::ConsoleArgumenten(st, st.RondeMap, st.LijnMapNaam, keten.exportNaam, in.competitie);
-        const ConsoleUitkomst u = console(args);
+        const ConsoleRun run = console(args);
+        const ConsoleUitkomst u = run.uitkomst;
         PiStatus(v, QStringLiteral("Berekening klaar."));
         if (u == ConsoleUitkomst::Geannuleerd) {
             QFile::remove(scriptPad);
@@ -222,6 +236,20 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
             return Einde::Afgebroken;
         }
         if (u == ConsoleUitkomst::NietGestart) m.waarschuwing(QStringLiteral("Fout in Shell"));
+        // A console that did not end well seats nothing: its line keeps its script and its
+        // old export, and is named at the end with what the console said.
+        if (u == ConsoleUitkomst::NietGestart || u == ConsoleUitkomst::Mislukt) {
+            QFile::remove(exportPad);
+            herstel();
+            mislukt << QStringLiteral("Lijn ") + letter + QStringLiteral(": ") +
+                           (u == ConsoleUitkomst::NietGestart
+                                ? QStringLiteral("plintoconsole kon niet worden gestart.")
+                                : QStringLiteral("plintoconsole stopte met een fout (status %1).").arg(run.status));
+            if (!run.uitvoer.trimmed().isEmpty())
+                uitvoer << QStringLiteral("--- lijn ") + letter + QStringLiteral(" ---") << run.uitvoer.trimmed().right(1500);
+            klaar();
+            continue;
+        }
         if (QFile::exists(exportPad)) onthoud(lijnMap, exportNaam);
 
         std::optional<QString> indeling;
@@ -231,6 +259,7 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
             if (!indeling) {
                 herstel();
                 m.waarschuwing(QStringLiteral("Fout bij het ophalen van de indeling van lijn ") + letter + u'.');
+                mislukt << QStringLiteral("Lijn ") + letter + QStringLiteral(": de indeling kon niet worden opgehaald.");
                 klaar();
                 continue;
             }
@@ -246,6 +275,16 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
     }
 
     platform::VerwijderMapBoom(tlm::PadIn(st.PlintoMap, QStringLiteral("Indeling")), tlm::ZoekPad(st.PlintoMap));
+    if (!mislukt.isEmpty()) {
+        QString tekst = QStringLiteral("Het indelen met Plinto is niet voor alle lijnen gelukt.\r\n\r\n") +
+                        mislukt.join(QStringLiteral("\r\n")) +
+                        QStringLiteral("\r\n\r\nDe andere lijnen zijn wel ingedeeld; deze lijnen staan nog zoals ze stonden.");
+        if (!uitvoer.isEmpty())
+            tekst += QStringLiteral("\r\n\r\nMeldingen van plintoconsole:\r\n") + uitvoer.join(QStringLiteral("\r\n"));
+        m.waarschuwing(tekst);
+        st.FoutVlag = 1;
+        return Einde::Fout;
+    }
     st.FoutVlag = 0;
     if (sync)
         m.informatie(in.competitie ? QStringLiteral("Klaar met synchroniseren van deze Competitie-zitting.")

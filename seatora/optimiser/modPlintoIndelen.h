@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace seatora {
@@ -36,9 +37,18 @@ struct Invoer {
     QStringList nieuweParenAlle;                              // ranking competition
 };
 
-// The console, started with its arguments in PlintoMap and waited for.
-enum class ConsoleUitkomst { Klaar, NietGestart, Geannuleerd };
-using Console = std::function<ConsoleUitkomst(const QStringList& argumenten)>;
+// The console, started with its arguments in PlintoMap and waited for: it ended well (exit
+// status 0), ended with a fault, could not be started, or was cancelled; with its exit status
+// and what it wrote.
+enum class ConsoleUitkomst { Klaar, Mislukt, NietGestart, Geannuleerd };
+struct ConsoleRun {
+    ConsoleRun(ConsoleUitkomst u = ConsoleUitkomst::Klaar, int s = 0, QString t = QString())
+        : uitkomst(u), status(s), uitvoer(std::move(t)) {}
+    ConsoleUitkomst uitkomst;
+    int status;
+    QString uitvoer;
+};
+using Console = std::function<ConsoleRun(const QStringList& argumenten)>;
 
 struct Voortgang {
     std::function<void(const QString&)> status;
@@ -48,10 +58,15 @@ struct Voortgang {
 
 // The checks before a run, with their messages and questions; false when nothing may start.
 bool MagStarten(Staat& st, const Invoer& in);
+// "Het Ranking-zittingnr mag niet groter zijn dan ..." for a ranking session number beyond the
+// last one plus one; empty when the number may be run.
+QString ZittingNrFout(int zittingNr, int hoogsteZittingNr);
 
 enum class Einde { Klaar, Fout, Geweigerd, Afgebroken };
 // Runs the lines. Klaar after the end message; Fout when a step failed ("Ergens een fout", or
-// the pairs file's own message); Geweigerd when the mixed-pair analysis refused a line (what
+// the pairs file's own message) or a line was not seated (the console failed or its seating
+// could not be read back: the run goes on with the next line and ends naming the lines that
+// failed, with the console's own output, instead of the end message); Geweigerd when the mixed-pair analysis refused a line (what
 // this run wrote is removed again); Afgebroken when the console was cancelled (the line's
 // script removed, an earlier export of the line put back).
 Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortgang& v = {});

@@ -79,13 +79,47 @@ TEST(modPlintoIndelen, MislukteTeruglezingStoptDeVolgendeLijnNiet) {
     t.schrijf("Plinto/Winter/A/R01A.pro", {"Lijn Winter/A;", "Indeling 1 2 3 4;"});
     // Line A gets no export: its old export comes back, its script stays; line B is still done.
     const Einde e = modPlintoIndelen::Indelen(t.st, t.invoer(1, 1), t.console({{"B", "6 5"}}));
-    EXPECT_EQ(e, Einde::Klaar);
-    EXPECT_EQ(t.meldingen.teksten(),
-              QStringList({"Fout bij het ophalen van de indeling van lijn A.", "Klaar met indelen."}));
+    EXPECT_EQ(e, Einde::Fout);
+    ASSERT_EQ(t.meldingen.teksten().size(), 2);
+    EXPECT_EQ(t.meldingen.teksten()[0], "Fout bij het ophalen van de indeling van lijn A.");
+    EXPECT_TRUE(t.meldingen.teksten()[1].startsWith("Het indelen met Plinto is niet voor alle lijnen gelukt.\r\n\r\n"
+                                                    "Lijn A: de indeling kon niet worden opgehaald."));
     EXPECT_EQ(t.lees("Plinto/Winter/A/R01A.pro"), "Lijn Winter/A;\r\nIndeling 1 2 3 4;\r\n");
     EXPECT_TRUE(QFile::exists(t.pad("Plinto/Winter/A/R01A.vvv")));
     EXPECT_EQ(t.lijnA(), "A1:lbl1 A2:lbl3 A3:lbl6 A4:lbl7");
     EXPECT_EQ(t.st.BordTabel(6, 3), "lbl11");
+}
+
+// A console that fails one line: the other line is seated, the failed one keeps its board
+// rows, its script and its old export, and the run ends naming it with the console's output.
+TEST(modPlintoIndelen, ConsoleFaaltVoorEenLijn) {
+    PiOpzet t;
+    t.schrijf("Plinto/Winter/A/R01A.pro", {"Lijn Winter/A;", "Indeling 1 2 3 4;"});
+    const auto goed = t.console({{"B", "6 5"}});
+    const Einde e = modPlintoIndelen::Indelen(t.st, t.invoer(1, 1), [&](const QStringList& a) -> modPlintoIndelen::ConsoleRun {
+        if (a.value(1).endsWith("R01A.vvv")) return {ConsoleUitkomst::Mislukt, 255, "###Message: Plinto\nonbekend schema\nplintoconsole exit(-1)\n"};
+        return goed(a);
+    });
+    EXPECT_EQ(e, Einde::Fout);
+    const QString laatste = t.meldingen.teksten().last();
+    EXPECT_TRUE(laatste.startsWith("Het indelen met Plinto is niet voor alle lijnen gelukt.\r\n\r\n"
+                                   "Lijn A: plintoconsole stopte met een fout (status 255).")) << laatste.toStdString();
+    EXPECT_TRUE(laatste.contains("Meldingen van plintoconsole:\r\n--- lijn A ---\r\n###Message: Plinto\nonbekend schema"));
+    EXPECT_FALSE(t.meldingen.teksten().contains("Klaar met indelen."));
+    EXPECT_EQ(t.lijnA(), "A1:lbl1 A2:lbl3 A3:lbl6 A4:lbl7");
+    EXPECT_EQ(t.st.BordTabel(6, 3), "lbl11");  // line B seated
+    EXPECT_EQ(t.lees("Plinto/Winter/A/R01A.pro"), "Lijn Winter/A;\r\nIndeling 1 2 3 4;\r\n");
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Winter/A/R01A.vvv")));
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Winter/A/R01B.pro")));
+
+    // Every line failing: no line seated, both named.
+    PiOpzet u;
+    EXPECT_EQ(modPlintoIndelen::Indelen(u.st, u.invoer(1, 0), [](const QStringList&) {
+                  return modPlintoIndelen::ConsoleRun{ConsoleUitkomst::Mislukt, 1, QString()};
+              }),
+              Einde::Fout);
+    EXPECT_TRUE(u.meldingen.teksten().last().contains("Lijn A: plintoconsole stopte met een fout (status 1).\r\n"
+                                                     "Lijn B: plintoconsole stopte met een fout (status 1)."));
 }
 
 TEST(modPlintoIndelen, AnnulerenZetDeOudeExportTerug) {
@@ -152,6 +186,16 @@ TEST(modPlintoIndelen, StartControles) {
               QStringList({"U moet nog een zittingnummer opgegeven, groter dan 0!",
                            "Het gekozen zittingnummer bestaat al, dat mag. Blijkbaar wilt u de indeling hiervan wijzigen.\r\n\r\nWilt u doorgaan?",
                            "Het schema van lijn B is nog niet bekend!", "U hebt nog geen lijn(en) gekozen!"}));
+
+    // A ranking session number beyond the last one plus one is refused, not only warned of.
+    {
+        PiOpzet u;
+        auto r = u.invoer(3, 1);
+        EXPECT_FALSE(modPlintoIndelen::MagStarten(u.st, r));
+        EXPECT_EQ(u.meldingen.teksten(), QStringList{"Het Ranking-zittingnr mag niet groter zijn dan 2, wel kleiner."});
+        r.zittingNr = 2;
+        EXPECT_TRUE(modPlintoIndelen::MagStarten(u.st, r));
+    }
 
     // A competition round's session 2 needs line A's export of session 1.
     in.competitie = true;

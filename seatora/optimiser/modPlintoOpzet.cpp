@@ -9,6 +9,8 @@
 #include "modTerugNaarBord.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace seatora::modPlintoOpzet {
 
@@ -180,6 +182,24 @@ QString VvvLijnTekst(const QString& rondePad, QChar letter, const QStringList& n
                        QStringLiteral("het bestand")) +
            QStringLiteral("Om te synchroniseren: Vervang de letters 'vvv' in de bestandsnaam door 'pro'.\r\n") +
            QStringLiteral("Hebt u daarna nog problemen neem dan contact op met de leiding.\r\n");
+}
+
+QString VvvVraag() {
+    return QStringLiteral("\r\nZal TLM deze bestanden nu verwijderen? Daarna kunt u deze zitting opnieuw optimaliseren.\r\n") +
+           QStringLiteral("(Annuleren laat ze staan; het optimaliseren blijft dan geblokkeerd.)");
+}
+
+bool VerwijderVvvBestanden(const QString& lijnMap, const QStringList& namen, QString* fout) {
+    const QString map = tlm::ZoekPad(lijnMap);
+    for (const QString& naam : namen) {
+        if (!tlm::IsEnkeleNaam(naam) || !naam.endsWith(QStringLiteral(".vvv"), Qt::CaseInsensitive)) continue;
+        const QString pad = QDir(map).filePath(naam);
+        if (QFileInfo(pad).isSymLink() || !QFile::remove(pad)) {
+            if (fout) *fout = naam;
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<bool> UitgeschakeldeRijen(const Staat& st, const BordParen& b, int aantalOptLijnen) {

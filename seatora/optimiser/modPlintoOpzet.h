@@ -54,6 +54,11 @@ QString ZoekSchemaBestand(const Staat& st, int schemaNr);
 QStringList VvvBestanden(const QString& lijnMap);
 QString VvvRankingTekst(const QString& lijnPad, const QStringList& namen);
 QString VvvLijnTekst(const QString& rondePad, QChar letter, const QStringList& namen);
+// The question that follows those texts: remove the scripts so that the line can be run again.
+QString VvvVraag();
+// Removes the scripts `namen` (as VvvBestanden gave them) from the line folder; false, with
+// the name that stayed in `fout`, when one could not be removed.
+bool VerwijderVvvBestanden(const QString& lijnMap, const QStringList& namen, QString* fout = nullptr);
 
 // Dummy lines of a ranking competition (rows 1..aantalOptLijnen, index 0 = row 1).
 // `uitgeschakeld` are rows that cannot be ticked (no line on the board, or a line of

@@ -49,14 +49,15 @@ struct TestStaat {
     }
 };
 
-// The demo club's data folder copied into a fresh folder, with Mappen.ini for "Demo dinsdag".
+// The demo club's data folder copied into a fresh folder, with Mappen.ini for one of its
+// sessions ("Demo dinsdag" unless named).
 struct DemoStaat : TestStaat {
-    DemoStaat() {
+    explicit DemoStaat(const QString& zitting = QStringLiteral("Demo dinsdag")) {
         kopieer(QStringLiteral(TLM_BRONMAP) + QStringLiteral("/demo/club"), map.path());
         const QString m = map.path();
         schrijf(QStringLiteral("Mappen.ini"),
                 {"TLMmap=" + m, "ZITmap=" + m + "/Zittingen", "SpeMap=" + m + "/TLMspelers", "COMMAP=" + m + "/Comps",
-                 "ACTZit=Demo dinsdag", "ONElin=0", "INDIVI=0", "WijzOk=1", "Compet=0", "SpInde=0",
+                 "ACTZit=" + zitting, "ONElin=0", "INDIVI=0", "WijzOk=1", "Compet=0", "SpInde=0",
                  "RoDaFi=Rondedata.txt", "RoSpFi=RondeSpelers.txt", "ZinfoF=Zitdata.txt", "ZspeFi=Spelers.txt",
                  "WINMAP=" + m + "/Documenten"});
     }

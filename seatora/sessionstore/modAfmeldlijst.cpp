@@ -11,9 +11,7 @@
 
 namespace seatora::modAfmeldlijst {
 
-void LeesAfmeldlijst(Staat& st, const QString& pad, const QString& secties) {
-    st.BordTabel.maak(0);
-    st.LabelTekstTabel.assign(1, QString());
+bool LeesAfmeldlijst(Staat& st, const QString& pad, const QString& secties) {
     const auto inhoud = tlm::LeesTekstBestand(pad);
     afmelding::Afmeldlijst l;
     l.KleurVolgordeLijnen = st.KleurVolgordeLijnen;
@@ -21,8 +19,13 @@ void LeesAfmeldlijst(Staat& st, const QString& pad, const QString& secties) {
     l.RondeLijnSpelers = st.RondeSpelersPerLijn;
     l.lstB = st.lstB;
     l.lstHulp = st.lstHulp;
-    const bool gelezen = inhoud && afmelding::LeesAfmeldlijstTekst(*inhoud, secties, st.AfmeldadresModus == 1, l);
-    // What the sections read goes to the state, also when a later one failed.
+    QString reden = QStringLiteral("het bestand kan niet worden gelezen");
+    // A list that cannot be read changes nothing: the board and the lists stay as they were.
+    if (!inhoud || !afmelding::LeesAfmeldlijstTekst(*inhoud, secties, st.AfmeldadresModus == 1, l, &reden)) {
+        st.meldingen().waarschuwing(afmelding::AfmeldlijstLeesfout(pad, reden));
+        st.FoutVlag = 1;
+        return false;
+    }
     st.BordTabel.maak(std::max(l.RE.bovenRij(), 0));
     for (int r = 1; r <= st.BordTabel.N(); ++r)
         for (int c = 1; c <= 7; ++c) st.BordTabel(r, c) = l.RE.waarde(r, c);
@@ -34,11 +37,7 @@ void LeesAfmeldlijst(Staat& st, const QString& pad, const QString& secties) {
     st.KleurVolgordeLijnen = l.KleurVolgordeLijnen;
     st.KleurVolgordeGroepen = l.KleurVolgordeGroepen;
     if (secties.contains(QStringLiteral("6,"))) st.LedenGroepenTabel = l.LBdim;
-    if (!gelezen) {
-        st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van HV-afmeldlijst!"));
-        st.FoutVlag = 1;
-        st.BordTabel.maak(0);
-    }
+    return true;
 }
 
 QString AfmeldlijstPad(const Staat& st, const QString& naam) {

@@ -14,9 +14,9 @@ namespace modAfmeldlijst {
 // 2 the board rows into BordTabel, 4 the label texts into LabelTekstTabel, 3 lstB, 5 the
 // per-line players of the round, 6 the member-group table, 7 the colour orders (1 is read
 // and checked).
-// On any failure: "Fout bij het lezen van HV-afmeldlijst!" and FoutVlag 1; the board is
-// then empty.
-void LeesAfmeldlijst(Staat& st, const QString& pad, const QString& secties);
+// On any failure: "Fout bij het lezen van HV-afmeldlijst!" with the file and its line,
+// FoutVlag 1 and false; the board and the lists stay as they were.
+bool LeesAfmeldlijst(Staat& st, const QString& pad, const QString& secties);
 
 // The file an absence list of this name is written to: <name>.TLMafm in AfmeldlijstenMap
 // (no second extension when the name ends in "TLMafm"). Empty when the name is no plain

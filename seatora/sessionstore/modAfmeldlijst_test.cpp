@@ -75,6 +75,7 @@ TEST(Afmeldlijst, FoutenWordenGemeld) {
     for (size_t i = 0; i < gevallen.size(); ++i) {
         AfmLijstStaat t;
         t.schrijf("l.TLMafm", gevallen[i].inhoud);
+        VulBord(t.st, {"B1||lbl7|lbl8|"});  // the board before the list
         modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("l.TLMafm"), gevallen[i].secties);
         if (i == 0) {
             EXPECT_EQ(t.st.FoutVlag, 0) << i;  // an empty row number puts the row at 0
@@ -82,8 +83,13 @@ TEST(Afmeldlijst, FoutenWordenGemeld) {
             continue;
         }
         EXPECT_EQ(t.st.FoutVlag, 1) << i;
-        EXPECT_EQ(t.meldingen.teksten(), QStringList{"Fout bij het lezen van HV-afmeldlijst!"}) << i;
-        EXPECT_EQ(t.st.BordTabel.N(), 0) << i;
+        ASSERT_EQ(t.meldingen.teksten().size(), 1) << i;
+        EXPECT_TRUE(t.meldingen.teksten()[0].startsWith("Fout bij het lezen van HV-afmeldlijst!\r\n\r\n'" +
+                                                        QDir::toNativeSeparators(t.pad("l.TLMafm")) + "', "))
+            << t.meldingen.teksten()[0].toStdString();
+        // Nothing of the damaged list replaces the board.
+        EXPECT_EQ(t.st.BordTabel.N(), 1) << i;
+        EXPECT_EQ(t.st.BordTabel(1, 3), "lbl7") << i;
     }
     AfmLijstStaat t;
     t.schrijf("l.TLMafm", AfmLijst({"A1,,lbl1,+,lbl2,,1,"}, false));
@@ -109,12 +115,30 @@ TEST(Afmeldlijst, BronZesHaaltDeLijstOpHetBord) {
     EXPECT_EQ(t.st.lstLijn.size(), 1);
     ASSERT_EQ(t.meldingen.teksten().size(), 1);
     EXPECT_TRUE(t.meldingen.teksten()[0].startsWith("Wat u ziet zijn de spelers"));
-    // Cancelled: the heading still names the source, the board stays empty.
+    // Cancelled: the board, its lines and its heading stay as they were.
     t.omgeving.kiesBestand = [](const QString&, const QString&) { return QString(); };
-    modHoofdvenster::Opt_Click(t.st, 6);
+    const auto bord = t.st.BordTabel.rijen;
     EXPECT_FALSE(modHoofdvenster::HaalParen(t.st));
     EXPECT_EQ(t.st.Label5, "(Opgehaald uit TLM-Afmeldlijst)");
+    EXPECT_EQ(t.st.BordTabel.rijen, bord);
+    EXPECT_EQ(t.st.lstLijn, QStringList{"A"});
+    EXPECT_TRUE(t.st.lblN[3].opBord);
+    // Right after choosing the source (which empties the board): the heading stays "...".
+    modHoofdvenster::Opt_Click(t.st, 6);
+    EXPECT_FALSE(modHoofdvenster::HaalParen(t.st));
+    EXPECT_EQ(t.st.Label5, "...");
     EXPECT_EQ(t.st.BordTabel.N(), 0);
+    // A damaged list: named, and the board as it was.
+    t.omgeving.kiesBestand = [&](const QString&, const QString&) { return t.pad("Afmeldlijsten/Les.TLMafm"); };
+    EXPECT_TRUE(modHoofdvenster::HaalParen(t.st));
+    t.schrijf("Afmeldlijsten/Kapot.TLMafm", AfmLijst({"A1,,lbl1,+,lbl2,,1,"}, true).replaceInStrings("---RE---,1,7,", "---RE---,99999999,7,"));
+    t.omgeving.kiesBestand = [&](const QString&, const QString&) { return t.pad("Afmeldlijsten/Kapot.TLMafm"); };
+    const auto goed = t.st.BordTabel.rijen;
+    EXPECT_FALSE(modHoofdvenster::HaalParen(t.st));
+    EXPECT_EQ(t.st.BordTabel.rijen, goed);
+    EXPECT_TRUE(t.meldingen.teksten().last().contains("Kapot.TLMafm', regel 2: het aantal regels 99999999 is meer dan 2000"))
+        << t.meldingen.teksten().last().toStdString();
+    EXPECT_EQ(t.st.AfmeldlijstNaam, "Les.TLMafm");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Instellingbestand.h"
+#include "MappenIni.h"
 #include "Mapverwijderen.h"
 #include "Melding.h"
 #include "Processen.h"
@@ -115,10 +116,13 @@ void StartInstellingen(Staat& st) {
             const QString sleutel = regel.section(u'=', 0, 0).toUpper() + u'=';
             if (!regel.contains(u'=')) continue;
             const QString w = regel.mid(regel.indexOf(u'=') + 1);
+            // A folder given relative to the file (a club folder copied elsewhere, as the
+            // demo club ships) lies beside it, not in the folder the program was started in.
+            const QString map = tlm::MapVanuitBestand(st.MappenBestand, w);
             // Keys in the order the file format lists them; the first that matches wins.
-            if (sleutel == u"TLMMAP=") st.DataMap = w;
-            else if (sleutel == u"ZITMAP=") st.ZittingenMap = w;
-            else if (sleutel == u"SPEMAP=") st.SpelersMap = w;
+            if (sleutel == u"TLMMAP=") st.DataMap = map;
+            else if (sleutel == u"ZITMAP=") st.ZittingenMap = map;
+            else if (sleutel == u"SPEMAP=") st.SpelersMap = map;
             else if (sleutel == u"ACTZIT=") st.ActueleZitting = w;
             else if (sleutel == u"ONELIN=") st.EenLijn = Geheel(w);
             else if (sleutel == u"INDIVI=") st.IsIndividueel = Geheel(w);
@@ -126,7 +130,7 @@ void StartInstellingen(Staat& st) {
             else if (sleutel == u"SPELPR=") st.SpellenPerRonde = Geheel(w);
             else if (sleutel == u"SCHETY=") st.SchemaSoort = w;
             else if (sleutel == u"WIJZOK=") st.WijzigenToegestaan = Geheel(w);
-            else if (sleutel == u"COMMAP=") st.CompetitiesMap = w;
+            else if (sleutel == u"COMMAP=") st.CompetitiesMap = map;
             else if (sleutel == u"COMPET=") st.IsCompetitie = Geheel(w);
             else if (sleutel == u"SPINDE=") st.RondeIndeling = QString::number(Geheel(w));
             else if (sleutel == u"RODAFI=") st.RondedataNaam = w;
@@ -138,12 +142,12 @@ void StartInstellingen(Staat& st) {
             else if (sleutel == u"ZSPEFI=") st.SpelersNaam = w;
             else if (sleutel == u"INDIPL=") st.IndivVariant = Geheel(w);
             else if (sleutel == u"CLUBNA=") st.ClubNaam = w;
-            else if (sleutel == u"RANKMAP=") st.RankingMap = w;
+            else if (sleutel == u"RANKMAP=") st.RankingMap = map;
             else if (sleutel == u"RANKAAN=") st.RankingAan = Geheel(w);
             else if (sleutel == u"NEWPAGR=") st.NieuwePaarGroepen = Geheel(w);
-            else if (sleutel == u"PLINTOMAP=") st.PlintoMap = w;
+            else if (sleutel == u"PLINTOMAP=") st.PlintoMap = map;
             else if (sleutel == u"ZOD28UIT=") st.ZOD28Uit = Geheel(w);
-            else if (sleutel == u"WINMAP=") st.DocumentenMap = w;
+            else if (sleutel == u"WINMAP=") st.DocumentenMap = map;
             else if (sleutel == u"ODKEYS=") st.OnderdrukSleutels = w;
         }
     }

@@ -49,7 +49,7 @@ QString BewaarConcept(Staat& st) {
     }
     regels << QStringLiteral("---lstHulp---^1^") + QString::number(st.lstHulp.size() - 1) + u'^';
     for (int i = 0; i < st.lstHulp.size(); ++i) regels << QString::number(i + 1) + u'^' + st.lstHulp[i] + u'^';
-    regels << QStringLiteral("---Einde---");
+    regels << QStringLiteral("---Einde---^");
     QString fout;
     if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(st.ConceptenMap, naam), regels, &fout)) {
         st.meldingen().waarschuwing(QStringLiteral("Het concept kon niet bewaard worden: ") + fout);

@@ -1,6 +1,7 @@
 #include "modKiesRoZi.h"
 
 #include "Bestanden.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
 
@@ -39,11 +40,13 @@ QStringList VulLosseZittingen(const Staat& st) {
     QStringList keuzes;
     const QString naam = st.SpelersNaam.isEmpty() ? QStringLiteral("Spelers.txt") : st.SpelersNaam;
     for (const QString& z : Mappen(st.ZittingenMap)) {
+        // The session being seated is no source of its own pairs.
+        if (z.compare(st.ActueleZitting, Qt::CaseInsensitive) == 0) continue;
         const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(tlm::PadIn(st.ZittingenMap, z), naam));
         if (!inhoud) continue;
-        tlm::ItemLezer lezer(*inhoud);
-        const auto eerste = lezer.volgende();
-        if (eerste && eerste->contains(u'-')) keuzes << z;
+        // The first pair line after the "#" comments of the pairs file.
+        const QStringList paren = tlm::PaarItems(*inhoud);
+        if (!paren.isEmpty() && paren.front().contains(u'-')) keuzes << z;
     }
     return keuzes;
 }

@@ -12,7 +12,8 @@ namespace modKiesRoZi {
 
 // "competition#round folder" for every sub-folder of every competition.
 QStringList VulCompetitieRonden(const Staat& st);
-// Loose sessions whose pairs file begins with a pair line.
+// Loose sessions whose pairs file begins, after its "#" comments, with a pair line; the
+// session being seated is left out.
 QStringList VulLosseZittingen(const Staat& st);
 // Display texts "yyyy-mm-dd  name" (or "... competition - round"), newest first;
 // candidates without a readable info file are left out.

@@ -12,6 +12,7 @@
 #include "modAlgemeen.h"
 #include "modBord.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -215,6 +216,8 @@ void VulSpelersTabel(Staat& st) {
     st.GroepPerSpeler.assign(200000, QString());
     st.LedenGroepenTabel.maak(static_cast<int>(st.lstB.size()) - 1, 3);
     for (int g = 0; g <= st.LedenGroepenTabel.rijen(); ++g) st.LedenGroepenTabel(g, 2) = QStringLiteral("0");
+    // Members whose key the board's tables cannot hold: named afterwards, not left off silently.
+    QStringList buiten;
     for (int g = 0; g < st.lstB.size(); ++g) {
         if (g >= static_cast<int>(st.lstBGekozen.size()) || !st.lstBGekozen[static_cast<size_t>(g)]) continue;
         const QString entry = st.lstB[g];
@@ -225,7 +228,11 @@ void VulSpelersTabel(Staat& st) {
             if (achternaam.isEmpty()) continue;
             if (st.LedenTabel.waarde(r, 3) != code || st.LedenTabel.waarde(r, 17).trimmed() != sub) continue;
             const int sleutel = Geheel(st.LedenTabel.waarde(r, 2));
-            if (sleutel < 0 || sleutel >= 200000) continue;
+            if (sleutel < 0 || sleutel >= 200000) {
+                buiten << QStringLiteral("  ") + (st.LedenTabel.waarde(r, 4) + u' ' + st.LedenTabel.waarde(r, 5) + u' ' + achternaam).simplified() +
+                              QStringLiteral(" (lidnummer ") + st.LedenTabel.waarde(r, 2).trimmed() + QStringLiteral(", ") + entry.trimmed() + u')';
+                continue;
+            }
             const QString voornaam = st.LedenTabel.waarde(r, 4), tusv = st.LedenTabel.waarde(r, 5);
             const QString kort = tusv.isEmpty() ? QString() : modSchemas::TussenvoegselInkorten(tusv);
             QString volle;
@@ -250,6 +257,11 @@ void VulSpelersTabel(Staat& st) {
     }
     std::sort(st.lstHulp.begin(), st.lstHulp.end(),
               [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    if (!buiten.isEmpty())
+        st.meldingen().waarschuwing(
+            QStringLiteral("De volgende leden kunnen niet op het bord worden geplaatst, omdat hun lidnummer niet "
+                           "tussen 0 en 199999 ligt:") + kCrLf + kCrLf + buiten.join(kCrLf) + kCrLf + kCrLf +
+            QStringLiteral("Geef hen in 'Rosterix' een lidnummer onder de 200000."));
 }
 
 void LeesLedenSleutels(Staat& st) {
@@ -264,8 +276,37 @@ void LeesLedenSleutels(Staat& st) {
 
 // ---------------------------------------------------------------- pairs
 
-void ParenNaarBord(Staat& st, const QStringList& bron, bool individueelToegestaan) {
+QString OngeldigePaarregel(const QStringList& bron, bool individueel) {
+    // A pair line: the line letter, the pair number in two digits, a blank and the two
+    // players, "-" between them ("A01 100001 - 100002"; a recovered session names them until
+    // they are linked to member keys); an individual session's line holds one player. A
+    // comment after "#" is no part of it, and an empty line is no line.
+    static const QRegularExpression paar(QStringLiteral("^[A-Z](\\d\\d) +[^-\\s][^-]*-\\s*\\S.*$"));
+    static const QRegularExpression indiv(QStringLiteral("^[A-Z](\\d\\d) +\\S.*$"));
+    for (int i = 0; i < bron.size(); ++i) {
+        QString t = bron[i];
+        if (const qsizetype hekje = t.indexOf(u'#'); hekje >= 0) t.truncate(hekje);
+        t = t.trimmed();
+        if (t.isEmpty()) continue;
+        const QRegularExpressionMatch m = (individueel ? indiv : paar).match(t);
+        if (!m.hasMatch() || m.captured(1).toInt() < 1)
+            return QStringLiteral("Regel %1 is geen paarregel: '%2'").arg(i + 1).arg(bron[i].trimmed());
+    }
+    return QString();
+}
+
+bool ParenNaarBord(Staat& st, const QStringList& bron, bool individueelToegestaan, const QString& bronNaam) {
     const bool individueel = individueelToegestaan && st.IsIndividueel == 1;
+    // A line that is no pair line refuses the whole source: the board is not filled with a
+    // part of it (a transfer would then drop the pairs it did not show).
+    if (const QString fout = OngeldigePaarregel(bron, individueel); !fout.isEmpty()) {
+        st.FoutVlag = 1;
+        st.BordTabel.maak(0);
+        st.meldingen().waarschuwing(QStringLiteral("De paren van ") + bronNaam + QStringLiteral(" kunnen niet worden opgehaald.") +
+                                    kCrLf + kCrLf + fout + kCrLf + kCrLf +
+                                    QStringLiteral("Herstel die regel eerst."));
+        return false;
+    }
     // The suite's reading of pair lines: a comment after "#" is no part of a pair line.
     const QStringList regels = tlm::PaarItems(bron.join(QStringLiteral("\r\n")));
     int n = 0;
@@ -308,6 +349,7 @@ void ParenNaarBord(Staat& st, const QStringList& bron, bool individueelToegestaa
     if (laatste + 1 <= st.BordTabel.N()) st.BordTabel(laatste + 1, 7) = QString::number(laatste + 1);
     // Rows counted but not reached (a letter that comes back later) are dropped.
     st.BordTabel.rijen.resize(static_cast<size_t>(std::min(st.BordTabel.N(), laatste + 1)) + 1);
+    return true;
 }
 
 void LeesZittingParen(Staat& st) {
@@ -319,7 +361,7 @@ void LeesZittingParen(Staat& st) {
         st.BordTabel.maak(0);
         return;
     }
-    ParenNaarBord(st, *regels, true);
+    ParenNaarBord(st, *regels, true, QStringLiteral("'") + HuidigeSpelersPad(st) + u'\'');
 }
 
 void LeesSpelersTxt(Staat& st) {
@@ -342,7 +384,7 @@ void LeesSpelersTxt(Staat& st) {
         st.BordTabel.maak(0);
         return;
     }
-    ParenNaarBord(st, *regels, true);
+    ParenNaarBord(st, *regels, true, QStringLiteral("'") + pad + u'\'');
 }
 
 void LeesRondeSpelers(Staat& st) {

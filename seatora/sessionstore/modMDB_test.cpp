@@ -198,6 +198,30 @@ TEST(Leden, NamenGroepenSleutels) {
               "#100001,Gr05-,1234567##100002,Gr05-,---##100003,Gr05-,---##100004,Gr02-,---#");
 }
 
+// A member whose key lies beyond the board's tables is named, with why, instead of being
+// left off the board without a word.
+TEST(Leden, SleutelBovenDeGrensWordtGemeld) {
+    ZittingStaat t;
+    auto lid = [](const QString& key, const QString& voor, const QString& achter) {
+        QStringList f(18);
+        f[1] = key; f[2] = "Gr05-"; f[3] = voor; f[5] = achter;
+        return f.join(',');
+    };
+    t.schrijf("TLMspelers/TLMspelers.txt",
+              {"250000", lid("100001", "Jan", "Berg"), lid("200000", "Piet", "Smit"), lid("250000", "Kees", "Dam")});
+    modMDB::MaakLedengroepen(t.st);
+    t.st.lstB = t.st.LedenGroepLijst;
+    t.st.lstBGekozen = {true};
+    modMDB::VulSpelersTabel(t.st);
+    EXPECT_EQ(t.st.lstHulp.size(), 1);
+    ASSERT_EQ(t.meldingen.teksten().size(), 1);
+    const QString m = t.meldingen.teksten()[0];
+    EXPECT_TRUE(m.startsWith("De volgende leden kunnen niet op het bord worden geplaatst, omdat hun lidnummer niet tussen 0 en 199999 ligt:"))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains("  Piet Smit (lidnummer 200000, Gr05-)\r\n  Kees Dam (lidnummer 250000, Gr05-)")) << m.toStdString();
+    EXPECT_FALSE(m.contains("Berg"));
+}
+
 TEST(Leden, GeenLedenregelGeeftDeMeldingEnGeenCrash) {
     // A file with lines that are no member lines (say, left by an interrupted merge).
     ZittingStaat t;
@@ -229,7 +253,7 @@ TEST(Paren, NaarBord) {
         {{"A01 100001 - 100002", "A02 0 - 0", "B01 100003 - 100004"}, false, {"A1", "A2", "", "B1", ""}},
         // A line of one pair at the top is followed by its empty row as well.
         {{"A01 100001 - 100002", "B01 100003 - 100004"}, false, {"A1", "", "B1", ""}},
-        {{"# kop", "A01 1 - 2", "", "A2", "A03   ", "A04 5 - 6"}, false, {"A1", "A4", ""}},
+        {{"# kop", "A01 1 - 2", "", "  # tussen", "A04 5 - 6  # opmerking"}, false, {"A1", "A4", ""}},
         {{"A03 100005"}, true, {"A3", ""}},
     };
     for (const auto& g : gevallen) {
@@ -253,6 +277,50 @@ TEST(Paren, NaarBord) {
     modMDB::ParenNaarBord(t.st, {"A03 100005"}, true);
     EXPECT_EQ(t.st.BordTabel(1, 3), "100005");
     EXPECT_EQ(t.st.BordTabel(1, 4), "");
+}
+
+// A line that is no pair line refuses the source, with a message naming the line; the board
+// stays empty.
+TEST(Paren, OngeldigeRegelsGeweigerd) {
+    struct Geval {
+        QStringList bron;
+        int regel;
+    };
+    const Geval gevallen[] = {
+        {{"A01 100001 - 100002", "A2"}, 2},
+        {{"A01 100001 - 100002", "A03   "}, 2},
+        {{"A00 100001 - 100002"}, 1},
+        {{"# kop", QString(QChar(0xff))}, 2},
+        {{"a01 100001 - 100002"}, 1},
+        {{"A01 100001 100002"}, 1},
+        {{"A1 100001 - 100002"}, 1},
+        {{"A01 100001 - 100002", "A02 100003 -"}, 2},
+        {{"A01 - 100002"}, 1},
+    };
+    for (const auto& g : gevallen) {
+        ZittingStaat t;
+        VulBord(t.st, {"A1||lbl1|lbl2|"});
+        EXPECT_FALSE(modMDB::ParenNaarBord(t.st, g.bron, true, "'Spelers.txt'")) << g.bron.join('|').toStdString();
+        EXPECT_EQ(t.st.FoutVlag, 1);
+        EXPECT_EQ(t.st.BordTabel.N(), 0);
+        ASSERT_EQ(t.meldingen.teksten().size(), 1);
+        const QString m = t.meldingen.teksten()[0];
+        EXPECT_TRUE(m.startsWith("De paren van 'Spelers.txt' kunnen niet worden opgehaald.")) << m.toStdString();
+        EXPECT_TRUE(m.contains(QStringLiteral("Regel %1 is geen paarregel: '%2'").arg(g.regel).arg(g.bron[g.regel - 1].trimmed())))
+            << m.toStdString();
+    }
+    // A recovered session names its players until they are linked to member keys.
+    {
+        ZittingStaat t;
+        EXPECT_TRUE(modMDB::ParenNaarBord(t.st, {"A01 Anne de Wit - Bert Zwart", "A02 0 - 0"}, true));
+        EXPECT_EQ(t.st.BordTabel(1, 3), "Anne de Wit");
+        EXPECT_EQ(t.st.BordTabel(1, 5), "Bert Zwart");
+    }
+    // An individual session's line holds one key.
+    ZittingStaat t;
+    t.st.IsIndividueel = 1;
+    EXPECT_TRUE(modMDB::ParenNaarBord(t.st, {"A01 100005", "A02 100006"}, true));
+    EXPECT_FALSE(modMDB::ParenNaarBord(t.st, {"A01 100005", "A02 100006"}, false));
 }
 
 TEST(Paren, RondeSpelersPerLijn) {

@@ -25,42 +25,46 @@ inline const char* const kMaakBWSSchemas =
     "Ronde 6| 1-10:F| 2-11:G| 3-12:A| 4-13:B| 5-14:C| 6- 8:D| 7- 9:E\r\n"
     "Ronde 7| 1- 9:G| 2-10:A| 3-11:B| 4-12:C| 5-13:D| 6-14:E| 7- 8:F\r\n\r\n";
 
-// Lines A (Mitchell, 7 tables, 2 boards a round), B without pairs, C with `pairsC` pairs.
+// Lines A (Mitchell, 7 tables, 2 boards a round), B without pairs, C like A: the session
+// "Dinsdag" under `root` with the template database; its session folder is returned.
+inline QString VulMaakBWSZitting(Staat& st, const QString& root) {
+    QFile s(root + "/Schemas.txt");
+    s.open(QIODevice::WriteOnly);
+    s.write(kMaakBWSSchemas);
+    s.close();
+    st.ZittingenMap = root + "/Zittingen";
+    st.ActieveZitting = "Dinsdag";
+    const QString map = root + "/Zittingen/Dinsdag";
+    QDir().mkpath(map);
+    st.ZitdataBestand = map + "/Zitdata.txt";
+    tlm::SchrijfRegelsAtomair(st.ZitdataBestand, {"\"Dinsdag\",\"x\",\"05-03-2024\""});
+    EXPECT_TRUE(MaakBWS(root + "/TLM00.bws"));
+    auto& L = st.LijnTabel;
+    L.maak(3, 15);
+    const QStringList a{"1", "A", "14", "14", "7", "2", "", "", "", "0", "0", "207", "7", "7", "0"};
+    const QStringList b{"2", "B", "0", "0", "0", "2", "", "", "", "", "", "0", "0", "0", ""};
+    const QStringList c{"3", "C", "14", "14", "7", "2", "", "", "", "", "1", "207", "7", "7", "0"};
+    for (int k = 1; k <= 15; ++k) {
+        L(1, k) = a[k - 1];
+        L(2, k) = b[k - 1];
+        L(3, k) = c[k - 1];
+    }
+    st.PaarTabel.maak(3, 14);
+    for (int p = 1; p <= 14; ++p) {
+        st.PaarTabel(1, p) = QString::number(100000 + 2 * p - 1) + " - " + QString::number(100000 + 2 * p);
+        st.PaarTabel(3, p) = QString::number(100100 + 2 * p - 1) + " - " + QString::number(100100 + 2 * p);
+    }
+    st.PaarTabel(1, 8) = "0 - 0";
+    st.SpelerNamen.zet(100001, "Aaaaaaaa van der Bbbbbbbb");
+    st.CombiTafelLijnen = QStringList(27);
+    st.CTspecsTabel.resize(27);
+    return map;
+}
+
 struct MaakBWSOpstelling {
     TestStaat t;
     QString map;
-    MaakBWSOpstelling() {
-        QFile s(t.pad("Schemas.txt"));
-        s.open(QIODevice::WriteOnly);
-        s.write(kMaakBWSSchemas);
-        s.close();
-        t.st.ZittingenMap = t.pad("Zittingen");
-        t.st.ActieveZitting = "Dinsdag";
-        map = t.pad("Zittingen/Dinsdag");
-        QDir().mkpath(map);
-        t.st.ZitdataBestand = map + "/Zitdata.txt";
-        tlm::SchrijfRegelsAtomair(t.st.ZitdataBestand, {"\"Dinsdag\",\"x\",\"05-03-2024\""});
-        EXPECT_TRUE(MaakBWS(t.pad("TLM00.bws")));
-        auto& L = t.st.LijnTabel;
-        L.maak(3, 15);
-        const QStringList a{"1", "A", "14", "14", "7", "2", "", "", "", "0", "0", "207", "7", "7", "0"};
-        const QStringList b{"2", "B", "0", "0", "0", "2", "", "", "", "", "", "0", "0", "0", ""};
-        const QStringList c{"3", "C", "14", "14", "7", "2", "", "", "", "", "1", "207", "7", "7", "0"};
-        for (int k = 1; k <= 15; ++k) {
-            L(1, k) = a[k - 1];
-            L(2, k) = b[k - 1];
-            L(3, k) = c[k - 1];
-        }
-        t.st.PaarTabel.maak(3, 14);
-        for (int p = 1; p <= 14; ++p) {
-            t.st.PaarTabel(1, p) = QString::number(100000 + 2 * p - 1) + " - " + QString::number(100000 + 2 * p);
-            t.st.PaarTabel(3, p) = QString::number(100100 + 2 * p - 1) + " - " + QString::number(100100 + 2 * p);
-        }
-        t.st.PaarTabel(1, 8) = "0 - 0";
-        t.st.SpelerNamen.zet(100001, "Aaaaaaaa van der Bbbbbbbb");
-        t.st.CombiTafelLijnen = QStringList(27);
-        t.st.CTspecsTabel.resize(27);
-    }
+    MaakBWSOpstelling() { map = VulMaakBWSZitting(t.st, t.map.path()); }
     QString bws() const { return map + "/TLM00.bws"; }
     QVector<QMap<QString, QString>> rijen(const QString& sql) const { return Rijen(bws(), sql); }
 };

@@ -1,9 +1,15 @@
 #include "frmMaakBWS.h"
 
 #include "MaakBWSTestHulp.h"
+#include "modBMPro.h"
 #include "modMaakBWS.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -119,6 +125,61 @@ TEST(frmMaakBWS, HelpOpentDeUitleg) {
     f.cmdBMhelp->click();
     EXPECT_EQ(QStringList({"frmBMhelp:Uitleg over het gebruik van Bridgemates met TLM."}), getoond);
     EXPECT_EQ(voor, o.t.env.meldingen.teksten().size());
+}
+
+// With the demo club's stand-in of the control software and the suite's own window finder:
+// the stand-in announces its windows, so "ACTIVEREN" and "Bridgemates continueren" end their
+// wait on its report window (the message says so) instead of at the time-out.
+TEST(frmMaakBWS, WachtOpHetVerslagVanDeStandIn) {
+    if (QStandardPaths::findExecutable("python3").isEmpty()) GTEST_SKIP() << "python3 ontbreekt voor de stand-in";
+    QTemporaryDir d;
+    const QByteArray oudeMap = qgetenv("TLM_VENSTERMAP");
+    qputenv("TLM_VENSTERMAP", d.filePath("vensters").toUtf8());
+    qputenv("BMPRO_DUUR", "4");
+    qputenv("BMPRO_VERSLAG", "2");
+    tlm::TestMeldingen meldingen;
+    platform::GeheugenRegister register_;
+    platform::EchteProcessen processen;
+    platform::VensterZoeker vensters;
+    Omgeving omgeving{meldingen, register_, processen, vensters};
+    Staat st(omgeving);
+    st.ProgrammaMap = d.path();
+    const QString map = bwstest::VulMaakBWSZitting(st, d.path());
+    st.BCSexe = d.filePath("BMPro.exe");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TLM_BRONMAP "/demo/BMPro.exe"), st.BCSexe));
+    QFile::setPermissions(st.BCSexe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString titel = modBMPro::kBCSvenstertitel + modBMPro::SessieBWSpad(map);
+    const auto wacht = [](const std::function<bool()>& klaar) {
+        QElapsedTimer k;
+        k.start();
+        while (!klaar() && k.elapsed() < 15000) QThread::msleep(50);
+        return klaar();
+    };
+    {
+        frmMaakBWS f(st);
+        f.VerslagWachttijdMs = 20000;
+        f.show();
+        f.cmdBMopstarten->click();
+        // The stand-in's main window shows this session's database; no report after a new start.
+        ASSERT_TRUE(wacht([&] { return vensters.vind(titel); })) << platform::AangekondigdeVensters().join('|').toStdString();
+        EXPECT_FALSE(modBMPro::VerslagZichtbaar(vensters));
+        EXPECT_EQ(vensters.vindMetDeel(modBMPro::kBCSvenstertitel), titel);
+        // ACTIVEREN: the stand-in takes the mark in and opens its report; the wait ends then.
+        f.cmdActivateBMinst_Click();
+        EXPECT_EQ(meldingen.teksten().last(), "Sluit het 'Verslag'-venster en ga verder.");
+    }
+    // Once it has ended its windows are gone; a continued start waits for its report.
+    ASSERT_TRUE(wacht([&] { return !vensters.vind(titel); }));
+    frmMaakBWS f(st);
+    f.VerslagWachttijdMs = 20000;
+    f.show();
+    f.cmdBMcontinueren->click();
+    EXPECT_EQ(meldingen.teksten().last(), "Sluit het 'Verslag'-venster en ga verder.") << meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(wacht([&] { return !vensters.vind(titel); }));
+    qunsetenv("BMPRO_DUUR");
+    qunsetenv("BMPRO_VERSLAG");
+    if (oudeMap.isEmpty()) qunsetenv("TLM_VENSTERMAP");
+    else qputenv("TLM_VENSTERMAP", oudeMap);
 }
 
 }  // namespace frmmaakbws_test

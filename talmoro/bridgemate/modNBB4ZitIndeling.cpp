@@ -10,6 +10,7 @@
 #include "modHoofdvenster.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace modNBB4ZitIndeling {
 
@@ -92,11 +93,23 @@ QStringList VulSchemaNamen() {
     return t;
 }
 
+QString EigenSchemaSleutel(const QString& naam) {
+    // "Howell_8_paren", "Howell_4_paren_gedeelde_spellen": the Howell of that many pairs.
+    static const QRegularExpression howell(QStringLiteral("^Howell_(\\d+)_paren"), QRegularExpression::CaseInsensitiveOption);
+    // "Mitchell_7_tafels", "Mitchell_8_tafels_OW_slaat_over_na_ronde_4": the Mitchell of
+    // twice that many pairs, which the federation program lists as "OnvMitchell".
+    static const QRegularExpression mitchell(QStringLiteral("^Mitchell_(\\d+)_tafels"), QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = howell.match(naam); m.hasMatch()) return QStringLiteral("Howell_") + m.captured(1);
+    if (const auto m = mitchell.match(naam); m.hasMatch())
+        return QStringLiteral("OnvMitchell-%1p").arg(2 * m.captured(1).toInt());
+    return naam;
+}
+
 QString MovementId(const QStringList& namen, const QString& kop) {
     const NbbcrKop k = LeesKop(kop);
     const QString groot = k.naam.toUpper();
     const bool team = groot.startsWith(QLatin1String("MULTITEAM")), hah = groot.startsWith(QLatin1String("MULTIHAH"));
-    QString sleutel = k.naam;
+    QString sleutel = EigenSchemaSleutel(k.naam);
     if (groot.startsWith(QLatin1String("MULTIPLEX"))) sleutel = k.naam + u'-' + QString::number(k.rondes) + u'r';
     if (team) sleutel = QStringLiteral("MultiTeam_%1r").arg(k.rondes);
     for (int i = 1; i <= kBovenSchemaNaam && i < namen.size(); ++i) {

@@ -21,6 +21,11 @@ inline constexpr int kBovenSchemaNaam = 71;
 // empty where unused.
 QStringList VulSchemaNamen();
 
+// The key under which the federation table lists a schema of the suite's own movement list:
+// "Howell_8_paren" is "Howell_8", "Mitchell_7_tafels" is "OnvMitchell-14p"; any other name
+// is its own key.
+QString EigenSchemaSleutel(const QString& naam);
+
 // The movement identifier of a schema header ("00000008P08R07T04G07##Howell_8"):
 // "Howell-Enkel-8-4-7-7-Howell 8"; empty when the table has no row for it.
 QString MovementId(const QStringList& schemaNamen, const QString& kop);

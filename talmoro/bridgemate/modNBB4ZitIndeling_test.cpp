@@ -2,15 +2,27 @@
 
 #include "Bestanden.h"
 #include "Melding.h"
+#include "Opstart.h"
+#include "Schemabestand.h"
+#include "Tekst.h"
 #include "TestOmgeving.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace modnbb4zitindeling_test {
 
 using namespace modNBB4ZitIndeling;
+
+void KopieerDemo(const QString& van, const QString& naar) {
+    QDir().mkpath(naar);
+    for (const QFileInfo& i : QDir(van).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (i.isDir()) KopieerDemo(i.filePath(), naar + u'/' + i.fileName());
+        else QFile::copy(i.filePath(), naar + u'/' + i.fileName());
+    }
+}
 
 QByteArray Lees(const QString& pad) {
     QFile f(pad);
@@ -41,6 +53,59 @@ TEST(Nbbcr, MovementIds) {
         {"00000204P16R07T08G07##Eigen schema", ""},
     };
     for (const auto& [kop, id] : gevallen) EXPECT_EQ(id, MovementId(t, kop)) << kop.toStdString();
+}
+
+// Every movement the suite ships, in the federation program's naming: a schema that the
+// federation table lists gets its identifier, one it does not list none (and the export
+// names it); the movement file itself stays as it is.
+TEST(Nbbcr, MeegeleverdeSchemas) {
+    const auto inhoud = tlm::LeesTekstBestand(QStringLiteral(TLM_BRONMAP) + "/talmoro/sessionstore/data/Schemas.txt");
+    ASSERT_TRUE(inhoud);
+    const tlm::SchemaLijstGelezen g = tlm::LeesSchemaLijst(*inhoud);
+    ASSERT_TRUE(g.ok);
+    std::map<int, std::string> verwacht{
+        {104, "Howell-Enkel-4-2-3-3-Howell 4"},
+        {105, ""},  // nor a Howell of 5 pairs
+        {106, "Howell-Enkel-6-3-5-6-Howell 6"},
+        {108, "Howell-Enkel-8-4-7-7-Howell 8"},
+        {110, "Howell-Enkel-10-5-9-9-Howell 10"},
+        {112, ""},  // the federation table has no Howell of 12 or 14 pairs
+        {114, ""},
+        {205, ""},  // nor a Mitchell of 5 or 6 tables
+        {206, ""},
+        {207, "Mitchell-Onvolledig-14-7-7-7-Onvolledig Mitchell 7+7"},
+        {208, "Mitchell-Onvolledig-16-8-7-8-Onvolledig Mitchell 8+8"},
+        {209, "Mitchell-Onvolledig-18-9-9-9-Onvolledig Mitchell 9+9"},
+        {210, "Mitchell-Onvolledig-20-10-9-10-Onvolledig Mitchell 10+10"},
+    };
+    // Nor one for the suite's own multi-line group (6 rounds 308..324, 7 rounds 408..428).
+    for (int nr = 308; nr <= 324; nr += 2) verwacht[nr] = "";
+    for (int nr = 408; nr <= 428; nr += 2) verwacht[nr] = "";
+    const QStringList t = VulSchemaNamen();
+    std::map<int, std::string> gevonden;
+    for (int nr = 0; nr < g.lijst.size(); ++nr)
+        if (!g.lijst[nr].isEmpty()) gevonden[nr] = MovementId(t, g.lijst[nr]).toStdString();
+    EXPECT_EQ(verwacht, gevonden);
+    EXPECT_EQ("Howell_4", EigenSchemaSleutel("Howell_4_paren_gedeelde_spellen"));
+    EXPECT_EQ("OnvMitchell-16p", EigenSchemaSleutel("Mitchell_8_tafels_OW_slaat_over_na_ronde_4"));
+    EXPECT_EQ("Eigen_schema", EigenSchemaSleutel("Eigen_schema"));
+}
+
+// The demo club's own session, seated with the shipped movements, goes over whole.
+TEST(Nbbcr, DemoZitting) {
+    talmoro::TestStaat t;
+    KopieerDemo(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+    QDir().mkpath(t.pad("Documenten"));
+    t.env.register_.zet(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal"),
+                        t.pad("Documenten"));
+    talmoro::ZetProgrammaMappen(t.st, t.map.path());
+    ASSERT_TRUE(talmoro::Opstarten(t.st).documentenGevonden);
+    ASSERT_TRUE(talmoro::KiesZitting(t.st, QStringLiteral("Demo dinsdag")));
+    MaakNbbcrBestand(t.st);
+    const QStringList teksten = t.env.meldingen.teksten();
+    ASSERT_FALSE(teksten.isEmpty());
+    EXPECT_TRUE(teksten.last().startsWith("De ZITTING-INDELING van 'Demo dinsdag' is opgeslagen.")) << teksten.join('|').toStdString();
+    EXPECT_TRUE(QFile::exists(t.pad("Documenten/NBB4-ZittingIndelingen/Demo dinsdag.nbbcr")));
 }
 
 TEST(Nbbcr, XmlTekst) {

@@ -29,7 +29,7 @@ QString SpelverdMap(const QString& zittingMap) { return tlm::PadIn(zittingMap, Q
 Resultaat SpelverdNaarBWS(const QString& spelverdMap, const QString& bwsPad) {
     QString leesfout;
     const auto lijnen = tlm::LeesSpelverdMap(spelverdMap, &leesfout);
-    if (!lijnen) return {Uitkomst::Fout, leesfout};
+    if (!lijnen) return {Uitkomst::LeesFout, leesfout};
     if (lijnen->empty()) return {Uitkomst::GeenBestanden, QString()};
     BWSVerbinding v(bwsPad);
     if (!v.open()) return {Uitkomst::NietOpen, v.melding()};
@@ -41,7 +41,7 @@ Resultaat SpelverdNaarBWS(const QString& spelverdMap, const QString& bwsPad) {
 
 void SpelvTLMnaarBCS(Staat& st, const QString& zittingMap) {
     const auto r = SpelverdNaarBWS(SpelverdMap(zittingMap), tlm::PadIn(zittingMap, QStringLiteral("TLM00.bws")));
-    if (r.uitkomst == Uitkomst::NietOpen || r.uitkomst == Uitkomst::Fout)
+    if (r.uitkomst == Uitkomst::NietOpen || r.uitkomst == Uitkomst::Fout || r.uitkomst == Uitkomst::LeesFout)
         st.meldingen().informatie(QStringLiteral("Fout in Vul_HandRecord.\r\n") + r.fout +
                                   QStringLiteral("\r\nDe spelverdelingen in het BWS-bestand zijn niet veranderd."));
 }
@@ -63,6 +63,11 @@ void SpelvNaarNBB4(Staat& st, const modCtrNaarBWS::KiesBestand& kies) {
         return;
     case Uitkomst::NietOpen:
         if (BepaalBWSsoort(pad) == BWSsoort::Access) st.meldingen().waarschuwing(AccessAlleenLezen(pad));
+        return;
+    case Uitkomst::LeesFout:
+        // A damaged deal file: no line goes over, so no line loses the deals it had there.
+        st.meldingen().waarschuwing(QStringLiteral("De spelverdelingen kunnen niet worden gelezen, ") + r.fout +
+                                    QStringLiteral(".\r\nEr is niets overgebracht; het BWS-bestand is niet veranderd."));
         return;
     case Uitkomst::Fout:
         st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van de spelverdelingen, ") + r.fout +

@@ -25,7 +25,8 @@ using tlm::LeesSPVDbestand;
 using tlm::SpelverdLetters;
 using tlm::ToEng;
 
-enum class Uitkomst { Klaar, GeenBestanden, NietOpen, Fout };
+// LeesFout: a deal file could not be read (nothing was touched); Fout: the writing failed.
+enum class Uitkomst { Klaar, GeenBestanden, NietOpen, LeesFout, Fout };
 struct Resultaat {
     Uitkomst uitkomst = Uitkomst::Klaar;
     QString fout;   // the line and the reason

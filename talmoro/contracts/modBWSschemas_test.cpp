@@ -78,6 +78,19 @@ TEST(BWSschemas, TweeLijnenEnEenCombitafel) {
     EXPECT_EQ(QStringLiteral("13"), s.CTspecsTabel[3][7][6]);
 }
 
+TEST(BWSschemas, VierGastenAanTafel1ZijnGeenCombitafel) {
+    AccessTabel pn;
+    pn.kolommen = QStringList{"Section", "Table", "Direction", "Number", "Name"};
+    // Line A: four guests at table 1 (no federation number), members elsewhere.
+    pn.rijen = {{"1", "1", "N", "0", "Gast Een"}, {"1", "1", "S", "", "Gast Twee"}, {"1", "1", "E", "0", "Gast Drie"},
+                {"1", "1", "W", "", "Gast Vier"}, {"1", "2", "N", "12", "Ab"},       {"1", "2", "S", "13", "Ac"}};
+    BWSschemas s;
+    ASSERT_TRUE(BepaalCombitafelLijnen(pn, RondeData(kLijnA), s)) << s.fout.toStdString();
+    EXPECT_TRUE(s.CTsectieLijst.isEmpty());
+    EXPECT_EQ(1, s.CombiTafelLijnen.size());  // no combination table
+    EXPECT_EQ(QStringLiteral("Gast Twee\r\nGast Vier\r\n"), s.SpelersZonderNBBnr);
+}
+
 TEST(BWSschemas, ParenEnSpelgroepen) {
     BWSschemas s;
     ASSERT_TRUE(LeesBWSschemas(RondeData({"1 1 1 13 2 25 28", "1 1 7 1 12 1 4"}), false, s));

@@ -270,6 +270,7 @@ void LeesSpelSplitsingen(Staat& st) {
 }
 
 bool SchrijfMappenIni(Staat& st, QString* fout) {
+    st.ZittingSlot.Houd(ZittingMap(st));  // the session handed over is the one held active
     st.ButlerLijnen.clear();
     if (st.LijnTabel.bovenRij() >= 1 && st.LijnTabel.bovenKolom() >= 11) {
         QString f;
