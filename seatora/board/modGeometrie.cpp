@@ -30,10 +30,10 @@ double HoogteNaTekenen(const Staat& st, int rijen, double zichtHoogte) {
 
 int ScrollMaximum(double bordHoogte, double zichtHoogte) {
     if (bordHoogte <= zichtHoogte) return 0;
-    return static_cast<int>(tlm::RondHalfEven(bordHoogte - zichtHoogte));
+    return tlm::RondGeheel(bordHoogte - zichtHoogte);
 }
 
-int RasterLijnLengte(const Staat& st, int rijen) { return static_cast<int>(tlm::RondHalfEven(rijen * st.RegelHoogte)); }
+int RasterLijnLengte(const Staat& st, int rijen) { return tlm::RondGeheel(rijen * st.RegelHoogte); }
 
 double VensterHoogte(double hoogte) { return std::max(hoogte, kMinVensterHoogte); }
 
