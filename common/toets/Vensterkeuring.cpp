@@ -82,6 +82,15 @@ void KeurKinderen(const QWidget* ouder, const QString& venster, const std::vecto
         if (w->isWindow() || !w->isVisibleTo(ouder) || w->width() <= 0 || w->height() <= 0) continue;
         zichtbaar.push_back(w);
         if (!Uitgezonderd(u, venster, w)) {
+            // A caption wrapped over more lines than its height holds loses its last lines.
+            if (auto* l = qobject_cast<const QLabel*>(w); l && l->wordWrap() && !l->text().isEmpty() && l->pixmap().isNull()) {
+                const int hoog = l->heightForWidth(l->width());
+                if (hoog > l->height() + 2)
+                    fouten << QStringLiteral("%1/%2: \"%3\" heeft %4 px hoogte nodig, krijgt %5 px")
+                                  .arg(venster, Naam(w), l->text().left(60))
+                                  .arg(hoog)
+                                  .arg(l->height());
+            }
             const int nodig = NodigeBreedte(w);
             if (nodig > w->width())
                 fouten << QStringLiteral("%1/%2: \"%3\" heeft %4 px nodig, krijgt %5 px")

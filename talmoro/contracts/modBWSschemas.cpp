@@ -14,13 +14,13 @@ const QString kSchemaCrLf = QStringLiteral("\r\n");
 const QString kSchemaGeenCombi = QStringLiteral("Kan niet bepalen welke lijnen aan de combitafels zitten.");
 
 int SchemaGetal(const platform::AccessTabel& t, size_t r, const char* kolom) {
-    return static_cast<int>(tlm::Val(t.waarde(r, QLatin1String(kolom))));
+    return tlm::GeheelDeel(tlm::Val(t.waarde(r, QLatin1String(kolom))));
 }
 
 QChar SchemaLetter(int n) { return QChar(static_cast<char16_t>(64 + n)); }
 
 // Rounds to the nearest whole number, halves to the even one.
-int SchemaAfronden(double v) { return static_cast<int>(std::nearbyint(v)); }
+int SchemaAfronden(double v) { return tlm::GeheelDeel(std::nearbyint(v)); }
 
 QString SchemaTwee(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 

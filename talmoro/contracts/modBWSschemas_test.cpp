@@ -112,6 +112,9 @@ TEST(BWSschemas, GrenzenWordenGeweigerd) {
         {{"1 1 1 1 2 100 101"}, "100 of meer"},
         {{"1 1 1 100 2 1 2"}, "drie cijfers"},
         {{"1 1 1 1 2 0 0"}, "geen spellen per ronde"},
+        // Damaged databases the fuzzing found: a number no whole number holds is no section.
+        {{"5.43275E18 1 1 1 2 1 2"}, "tussen 1 en 26"},
+        {{"-1E300 1 1 1 2 1 2"}, "tussen 1 en 26"},
     };
     for (const auto& g : gevallen) {
         BWSschemas s;
@@ -122,6 +125,13 @@ TEST(BWSschemas, GrenzenWordenGeweigerd) {
     BWSschemas leeg;
     EXPECT_TRUE(LeesBWSschemas(RondeData({}), false, leeg));
     EXPECT_TRUE(leeg.BWSschemaTekst.isEmpty());
+    // A player row whose section or table no whole number holds belongs to no line.
+    AccessTabel groot;
+    groot.kolommen = QStringList{"Section", "Table", "Direction", "Number", "Name"};
+    groot.rijen = {{"5.43275E18", "1", "N", "0", "An"}, {"1", "1E300", "N", "0", "Bo"}};
+    BWSschemas ct;
+    EXPECT_TRUE(BepaalCombitafelLijnen(groot, RondeData(kLijnA), ct));
+    EXPECT_TRUE(ct.CTsectieLijst.isEmpty());
     AccessTabel geenSpelers;
     EXPECT_FALSE(BepaalCombitafelLijnen(geenSpelers, RondeData(kLijnA), leeg));
     EXPECT_EQ(QStringLiteral("Kan niet bepalen welke lijnen aan de combitafels zitten."), leeg.fout);
