@@ -339,6 +339,7 @@ QStringList SplitsStepLijnen(Staat& st, const QString& naam) {
     const QString kop = inhoud->left(a);
     QString rest = inhoud->mid(a);
     QStringList nieuw;
+    QStringList mislukt;   // the sessions that could not be written, with the reason
     for (char16_t l = u'Z'; l >= u'A'; --l) {
         const QString letter(QChar{l});
         const qsizetype p = rest.toUpper().indexOf(QStringLiteral("UITSLAG ") + letter + QStringLiteral("-LIJN"));
@@ -347,15 +348,25 @@ QStringList SplitsStepLijnen(Staat& st, const QString& naam) {
         rest = rest.left(p);
         const QString nieuweNaam = naam + u'_' + letter;
         const QString map = tlm::PadIn(bron, nieuweNaam);
-        QDir().mkpath(map);
         QStringList regels = (kop + QStringLiteral("Uitslag Lijn_") + letter + QStringLiteral("\r\n") + deel)
                                  .split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
         if (!regels.isEmpty() && regels.last().isEmpty()) regels.removeLast();
-        tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("step.txt")), regels);
+        QString fout = QStringLiteral("de map kan niet worden gemaakt.");
+        if (!QDir().mkpath(map) || !tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("step.txt")), regels, &fout)) {
+            mislukt.prepend(nieuweNaam + QStringLiteral(": ") + fout);
+            continue;
+        }
         nieuw.prepend(nieuweNaam);
     }
     QString lijst;
     for (const QString& n : nieuw) lijst += n + QStringLiteral("\r\n");
+    if (!mislukt.isEmpty()) {
+        st.meldingen().waarschuwing(
+            QStringLiteral("Niet alle lijnen konden worden gesplitst. Deze mappen zijn niet aangemaakt:\r\n\r\n") +
+            mislukt.join(QStringLiteral("\r\n")) +
+            (lijst.isEmpty() ? QString() : QStringLiteral("\r\n\r\nWel aangemaakt:\r\n\r\n") + lijst));
+        return nieuw;
+    }
     st.meldingen().informatie(QStringLiteral("Klaar.\r\nDe volgende mappen met inhoud zijn aangemaakt:\r\n\r\n") + lijst);
     return nieuw;
 }

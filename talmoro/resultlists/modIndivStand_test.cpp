@@ -213,6 +213,23 @@ TEST(Stepbridge, ImportEnSplitsing) {
     EXPECT_TRUE(QFile::exists(ts.pad("SB/Week 7_A/PercZit.txt")));
 }
 
+// A line whose folder cannot be made is named, and the split is not reported as done.
+TEST(Stepbridge, SplitsenDatMisluktWordtGemeld) {
+    talmoro::TestStaat ts;
+    IsSchrijf(ts.pad("Stepbridge/Week 7/step.txt"),
+              {"Stepbridge clubdrive 5-3-2024", "UITSLAG A-LIJN", "1.\tAnne-Marie Jansen - Piet Bos\t60,5%",
+               "UITSLAG B-LIJN", "1.\tJan Vos - Ria Berg\t55,0%"});
+    ASSERT_TRUE(tlm::SchrijfAtomair(ts.pad("Stepbridge/Week 7_B"), QByteArray("een bestand, geen map")));
+    const QStringList nieuw = modIndivStand::SplitsStepLijnen(ts.st, "Week 7");
+    EXPECT_EQ(nieuw, QStringList{"Week 7_A"});
+    EXPECT_TRUE(QFile::exists(ts.pad("Stepbridge/Week 7_A/step.txt")));
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    const QString melding = ts.env.meldingen.getoond.back().tekst;
+    EXPECT_FALSE(melding.startsWith("Klaar")) << melding.toStdString();
+    EXPECT_TRUE(melding.contains("Deze mappen zijn niet aangemaakt:\r\n\r\nWeek 7_B: ")) << melding.toStdString();
+    EXPECT_TRUE(melding.endsWith("Wel aangemaakt:\r\n\r\nWeek 7_A\r\n")) << melding.toStdString();
+}
+
 TEST(Stepbridge, GeenMap) {
     talmoro::TestStaat ts;
     EXPECT_FALSE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
