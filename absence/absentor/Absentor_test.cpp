@@ -254,7 +254,9 @@ TEST(AbsentorVenster, MisluktOpenenWistDeMarkeringen) {
     Schrijf(gekozen, kapot);
     e.meldingen.antwoorden = {tlm::Antwoord::OK};   // changes are not kept: go on
     EXPECT_FALSE(f.cmdAfmeldlijstOphalen_Click());
-    EXPECT_EQ(e.meldingen.teksten().last(), "Fout bij het lezen van HV-afmeldlijst!");
+    // The message names the file and the line where reading stopped.
+    EXPECT_EQ(e.meldingen.teksten().last(), "Fout bij het lezen van HV-afmeldlijst!\r\n\r\n'" +
+                                                QDir::toNativeSeparators(gekozen) + "', ---Diverse--- ontbreekt");
     EXPECT_EQ(e.st.BordTabel.N(), 0);
     EXPECT_TRUE(e.st.Markeringen.empty());
     EXPECT_FALSE(rood());
@@ -406,13 +408,24 @@ TEST(AbsentorLijst, BestandTerugEnFouten) {
     Schrijf(e.map.filePath("Afmeldlijsten/Kapot.TLMafm"), kapot);
     e.kies(e.map.filePath("Afmeldlijsten/Kapot.TLMafm"));
     EXPECT_FALSE(afmelding::modClient::AfmeldlijstOphalen(e.st));
-    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Fout bij het lezen van HV-afmeldlijst!");
+    const QString kapotPad = QDir::toNativeSeparators(e.map.filePath("Afmeldlijsten/Kapot.TLMafm"));
+    EXPECT_EQ(e.meldingen.getoond.back().tekst,
+              "Fout bij het lezen van HV-afmeldlijst!\r\n\r\n'" + kapotPad + "', ---Diverse--- ontbreekt");
     EXPECT_EQ(e.st.BordTabel.N(), 0);
     EXPECT_EQ(e.st.lblN.size(), 1u);
     EXPECT_EQ(e.st.Label5, "");
     EXPECT_FALSE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
     EXPECT_EQ(e.meldingen.getoond.back().tekst, "Er is niets op te slaan");
     EXPECT_EQ(Lees(pad), eerste);
+
+    // A list cut off inside its rows is named with what is missing.
+    const qsizetype regel4 = eerste.indexOf("\r\n", eerste.indexOf("\r\n", eerste.indexOf("\r\n") + 2) + 2) + 2;
+    Schrijf(e.map.filePath("Afmeldlijsten/Kapot.TLMafm"), eerste.left(regel4 + 5));
+    e.kies(e.map.filePath("Afmeldlijsten/Kapot.TLMafm"));
+    EXPECT_FALSE(afmelding::modClient::AfmeldlijstOphalen(e.st));
+    EXPECT_EQ(e.meldingen.getoond.back().tekst,
+              "Fout bij het lezen van HV-afmeldlijst!\r\n\r\n'" + kapotPad + "', ---lstB--- ontbreekt");
+    EXPECT_EQ(e.st.BordTabel.N(), 0);
 }
 
 TEST(AbsentorPrint, BladenEnKop) {
