@@ -102,7 +102,7 @@ diaKiesAfb::diaKiesAfb(Staat& st, Bestandskeuze kiesBestand, QWidget* ouder)
     cmdSelAll = new QPushButton(QStringLiteral("Selecteer alles"), Frame1);
     cmdSelNone = new QPushButton(QStringLiteral("Selecteer niets"), Frame1);
     cmdToonSel = new QPushButton(QStringLiteral("Toon de selectie "), this);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(QStringLiteral("Annuleren"), this);
     auto* l1 = new QGridLayout(Frame1);
     l1->addWidget(cmdKiesAfbMap, 0, 0, 1, 2);
     l1->addWidget(lblAfbMap, 1, 0, 1, 2);
