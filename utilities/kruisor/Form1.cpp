@@ -42,7 +42,7 @@ Form1::Form1(const QString& schemabestand, tlm::Meldingen& m, std::mt19937::resu
     Text3 = KrTekstvak("Text3", invoer);
     cmdTest = tlm::Knop(QStringLiteral("Testschema"), QStringLiteral("cmdTest"), invoer);
     cmdAkkoord = tlm::Knop(QStringLiteral("Akkoord"), QStringLiteral("cmdAkkoord"), invoer);
-    cmdClear = tlm::Knop(QStringLiteral("Clear"), QStringLiteral("cmdClear"), invoer);
+    cmdClear = tlm::Knop(QStringLiteral("Wissen"), QStringLiteral("cmdClear"), invoer);
     auto* li = new QGridLayout(invoer);
     li->addWidget(Label1, 0, 0);
     li->addWidget(Combo2, 0, 1, 1, 2);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -135,6 +136,10 @@ TEST(Form1, ChooseTestSchemaAndCompute) {
     EXPECT_TRUE(f.Text2->toPlainText().isEmpty());
     EXPECT_TRUE(f.Text3->toPlainText().startsWith("Ronde"));
     EXPECT_TRUE(m.teksten().isEmpty());
+    // Every button speaks Dutch.
+    EXPECT_EQ(f.cmdClear->text(), "Wissen");
+    f.cmdClear->click();
+    EXPECT_TRUE(f.Text3->toPlainText().isEmpty());
 }
 
 TEST(Form1, MessagesWithoutSchemaFileOrRoundLines) {
