@@ -133,6 +133,21 @@ void Form1::cmdAkkoord_Click() {
     }
     SchemaFout = 0;
     const Ronderegels r = LeesRonderegels(tekst);
+    if (!r.fout.isEmpty()) {
+        // Nothing is prepared from lines that cannot be read; the text stays to be corrected.
+        List1->clear();
+        Text1->clear();
+        Text2->clear();
+        HusselingenLijst.clear();
+        ParenLijst = QStringList{QString()};
+        AantalParen = 0;
+        Label5->setText(QStringLiteral("Aantal paren"));
+        m_meldingen.waarschuwing(QStringLiteral("Deze ronderegel kan niet worden gelezen, ") + r.fout +
+                                 QStringLiteral("\r\n\r\nElke tafel staat er als twee paarnummers rond een '-', "
+                                                "een ':', de spellenletter en een '|', zoals in 'Ronde 1| 1- 2:A| 3- 4:A'."));
+        SchemaFout = 1;
+        return;
+    }
     List1->clear();
     List1->addItems(r.ontmoetingen);
     AantalParen = r.aantalParen;
