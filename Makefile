@@ -8,6 +8,8 @@
 #             Zorkan-N runs the controller emulator on a pseudo-terminal;
 #             QuadriloNBB4 has the team evening "Demo viertallen" active, VTSESSIE=... another)
 # make test  installs what is missing, builds and runs every test
+# make fuzz  installs clang, builds the fuzzing targets of the file readers in build-fuzz and
+#            runs each for FUZZ_S seconds (60), three at a time; stops on the first finding
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 GEN     := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
@@ -25,7 +27,7 @@ VTSESSIE ?= Demo viertallen
 # The stand-in of the club's web site for Seatora's internet absence notices.
 SITEPOORT ?= 8765
 
-.PHONY: deps configure build test run bench clean sanitize
+.PHONY: deps configure build test run bench clean sanitize fuzz
 
 deps:
 	@bash scripts/install-deps
@@ -54,6 +56,23 @@ sanitize: deps
 	 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	 QT_QPA_PLATFORM=offscreen ctest --test-dir $(SANBUILD) --output-on-failure -j $(JOBS); rc=$$?; \
 	 echo "sanitize test time: $$(( $$(date +%s) - start )) s"; exit $$rc
+
+# Every file reader of the suite under libFuzzer with AddressSanitizer and
+# UndefinedBehaviorSanitizer, one target per format (fuzz/), in its own build folder with
+# clang; not part of `make test` or CI. FUZZ_S seconds a target, FUZZ_PAR targets at a time.
+FUZZBUILD ?= build-fuzz
+FUZZ_S    ?= 60
+FUZZ_PAR  ?= 3
+FUZZ_DOELEN ?=
+FUZZFLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+fuzz:
+	@bash scripts/install-deps fuzz
+	@if [ ! -f $(FUZZBUILD)/CMakeCache.txt ]; then cmake -S . -B $(FUZZBUILD) -G "$(GEN)" -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g1" -DTLM_FUZZ=ON -DTLM_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$(FUZZFLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"; fi
+	@start=$$(date +%s); cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_alle || exit 1; \
+	 echo "fuzz build time: $$(( $$(date +%s) - start )) s"
+	@bash scripts/fuzz-run $(FUZZBUILD) $(FUZZ_S) $(FUZZ_PAR) $(FUZZ_DOELEN)
 
 # The demo club gets a fresh data folder with its own Documents folder.
 run: build

@@ -23,7 +23,7 @@ static void BM_ZittingenLijst500(benchmark::State& state) {
                                   modZitData::ZitdataRegels(naam, datum, tabel));
     }
     for (auto _ : state) {
-        const QStringList lijst = modHoofdvenster::ZittingenOpDatum(map.path());
+        const auto lijst = modHoofdvenster::ZittingenOpDatum(map.path());
         benchmark::DoNotOptimize(lijst);
         if (lijst.size() != 500) state.SkipWithError("not all sessions listed");
     }

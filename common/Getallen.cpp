@@ -127,6 +127,11 @@ std::optional<int> NaarInt32(double v) {
     return static_cast<int>(r);
 }
 
+int GeheelDeel(double v) {
+    if (!std::isfinite(v) || v <= -2147483649.0 || v >= 2147483648.0) return 0;
+    return static_cast<int>(v);
+}
+
 double LeesDecimaal(const QString& tekst) {
     QString t = tekst;
     t.replace(u',', u'.');
@@ -141,7 +146,8 @@ QString FormatVast(double v, int decimalen, QChar decimaalTeken) {
 }
 
 QChar SysteemDecimaalTeken() {
-    const QString p = QLocale::system().decimalPoint();
+    // The default locale is the system's, unless a test sets another one for its process.
+    const QString p = QLocale().decimalPoint();
     return p.isEmpty() ? QChar(u'.') : p.front();
 }
 

@@ -21,6 +21,10 @@ std::optional<int> NaarInt16(double v);
 // As a 32-bit integer; empty when the rounded value lies outside the range.
 std::optional<int> NaarInt32(double v);
 
+// The whole part of a number read from a file (cut toward zero, as a cast does); 0 when it
+// is no number or no 32-bit integer holds it.
+int GeheelDeel(double v);
+
 // Reads a decimal number in which a comma or a point marks the decimals
 // ("1,5" and "1.5" are both 1.5). Lenient like Val.
 double LeesDecimaal(const QString& tekst);

@@ -10,6 +10,16 @@ namespace getallen_test {
 
 using namespace tlm;
 
+TEST(Getallen, GeheelDeelVanEenGetalUitEenBestand) {
+    struct G { double v; int geheel; };
+    for (const G& g : std::vector<G>{{12, 12}, {2.9, 2}, {-2.9, -2}, {2147483647.5, 2147483647},
+                                     {-2147483648.9, -2147483647 - 1}, {2147483648.0, 0}, {-2147483649.0, 0},
+                                     {5.43275e18, 0}, {1e300, 0}, {-1e300, 0},
+                                     {std::numeric_limits<double>::infinity(), 0},
+                                     {std::numeric_limits<double>::quiet_NaN(), 0}})
+        EXPECT_EQ(GeheelDeel(g.v), g.geheel) << g.v;
+}
+
 TEST(Getallen, ValIsRuimhartig) {
     struct G { const char* t; double v; };
     for (const G& g : std::vector<G>{{"12", 12}, {" 1 2 ", 12}, {"3.5abc", 3.5}, {"abc", 0}, {"", 0},

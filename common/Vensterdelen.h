@@ -48,7 +48,7 @@ inline void PasOpschriftAan(QPushButton* k) {
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignCenter);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        l->setGeometry(k->rect().adjusted(4, 2, -4, -2));
+        l->setGeometry(k->rect().adjusted(2, 1, -2, -1));
         k->setStyleSheet(k->styleSheet() + QStringLiteral(" QPushButton { color: transparent; }"));
         return;
     }

@@ -11,6 +11,8 @@
 #include "modBereken.h"
 #include "modTLM.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -159,6 +161,8 @@ frmMain::frmMain(Staat& st, tlm::Printerkeuze& printerkeuze, QWidget* ouder)
     linksVak->setFixedWidth(330);
     hoofd->addWidget(linksVak);
     hoofd->addLayout(rechts, 1);
+    // The wrapped captions need their lines at the narrowest width: the window is never lower.
+    setMinimumHeight(std::max(minimumHeight(), hoofd->totalMinimumHeightForWidth(minimumWidth())));
 
     for (const auto& [naam, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
              {"Frame1", Frame1}, {"Label1", Label1}, {"List2", List2}, {"Command1", Command1},

@@ -6,6 +6,7 @@
 #include "Register.h"
 #include "Staat.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 
 namespace talmoro {
@@ -25,6 +26,16 @@ struct TestStaat {
     Staat st{env.omgeving};
     TestStaat() { st.ProgrammaMap = map.path(); }
     QString pad(const QString& naam) const { return map.path() + u'/' + naam; }
+};
+
+// The machine's number settings for as long as the object lives ("nl_NL", "C"): the lists
+// that follow the system setting take their decimal sign from it.
+struct Landinstelling {
+    QLocale oud;
+    explicit Landinstelling(const char* naam) : oud(QLocale()) { QLocale::setDefault(QLocale(QString::fromLatin1(naam))); }
+    ~Landinstelling() { QLocale::setDefault(oud); }
+    Landinstelling(const Landinstelling&) = delete;
+    Landinstelling& operator=(const Landinstelling&) = delete;
 };
 
 }  // namespace talmoro

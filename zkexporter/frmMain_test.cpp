@@ -205,6 +205,37 @@ TEST(frmMain, PdfAutoMakesTheLinePdfsAndEnds) {
     EXPECT_TRUE(d.start().Laden());
 }
 
+// Beside each layout the grid of its page, level with its button, and every caption whole.
+TEST(frmPrintSpelverd, EachLayoutShowsItsGridBesideItsButton) {
+    Club c;
+    frmMain& f = c.start();
+    f.Laden();
+    c.laadBron("serie24.csv");
+    c.st.PrintBron = "BRON";
+    frmPrintSpelverd v(c.st, c.keuze, &f);
+    v.show();
+    ASSERT_TRUE(v.Picture1->isVisible());
+    const QImage beeld = v.Picture1->pixmap().toImage();
+    ASSERT_FALSE(beeld.isNull());
+    for (int i = 0; i < tlm::kAantalPrintlayouts; ++i) {
+        QRadioButton* o = v.optLay[static_cast<size_t>(i)];
+        EXPECT_GE(o->width(), o->sizeHint().width()) << o->text().toStdString();
+        // the picture's rows level with the button (and the next 16 pixels) hold grid lines
+        ASSERT_EQ(o->parentWidget(), v.Picture1->parentWidget());
+        const int boven = o->y() - v.Picture1->y();
+        int donker = 0;
+        for (int y = std::max(0, boven); y < std::min(beeld.height(), boven + o->height() + 16); ++y)
+            for (int x = 0; x < beeld.width(); ++x) donker += qGray(beeld.pixel(x, y)) < 128 ? 1 : 0;
+        EXPECT_GT(donker, 20) << "layout " << i;
+        // the grid does not cover the button, nor the button the grid
+        EXPECT_FALSE(o->geometry().intersects(v.Picture1->geometry()));
+    }
+    EXPECT_EQ(v.childAt(v.Picture1->mapTo(&v, v.Picture1->rect().center())), v.Picture1);
+    EXPECT_TRUE(tlm::toets::KeurVenster(&v).isEmpty());
+    BewaarBeeld(&v, "frmPrintSpelverd-rasters.png");
+    v.close();
+}
+
 TEST(frmPrintSpelverd, SourceAndLinesPrints) {
     Club c({"MAAKPDF=1", "WIN2PDF=1"});
     frmMain& f = c.start();

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -110,32 +111,36 @@ frmPrintSpelverd::frmPrintSpelverd(Staat& s, tlm::Printerkeuze& k, QWidget* oude
     setObjectName(QStringLiteral("frmPrintSpelverd"));
     setWindowTitle(QStringLiteral("Tonen/printen van spelverdelingen"));
     if (ouder) setWindowIcon(ouder->windowIcon());
-    setFixedSize(560, 330);
-    auto* fra = Maak<QGroupBox>(this, "Frame1", 8, 8, 300, 200);
+    setFixedSize(660, 360);
+    // The layouts, each with the small grid of its page beside it: the grids' picture is drawn
+    // 48 pixels a layout, shown here at the options' 40.
+    auto* fra = Maak<QGroupBox>(this, "Frame1", 8, 8, 390, 270);
     fra->setTitle(QStringLiteral("Layout"));
     for (int i = 0; i < tlm::kAantalPrintlayouts; ++i) {
-        optLay[static_cast<size_t>(i)] = Maak<QRadioButton>(fra, "optLay", 12, 24 + 28 * i, 284, 24);
+        optLay[static_cast<size_t>(i)] = Maak<QRadioButton>(fra, "optLay", 12, 26 + 40 * i, 290, 24);
         optLay[static_cast<size_t>(i)]->setObjectName(QStringLiteral("optLay%1").arg(i));
         optLay[static_cast<size_t>(i)]->setText(tlm::PrintlayoutTekst(i));
     }
     optLay[1]->setChecked(true);
-    chkKofBr = Maak<QCheckBox>(this, "chkKofBr", 16, 214, 190, 22);
+    Picture1 = Maak<QLabel>(fra, "Picture1", 308, 22, 73, 248);
+    Picture1->setPixmap(QPixmap::fromImage(tlm::TekenPrintlayouts()).scaled(73, 248, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    chkKofBr = Maak<QCheckBox>(this, "chkKofBr", 16, 284, 190, 22);
     chkKofBr->setText(QStringLiteral("Kofferbridge"));
     chkKofBr->setEnabled(false);
     connect(optLay[5], &QRadioButton::toggled, chkKofBr, &QCheckBox::setEnabled);
 
-    auto* l1 = Maak<QLabel>(this, "Label1", 320, 16, 230, 18);
+    auto* l1 = Maak<QLabel>(this, "Label1", 410, 16, 240, 18);
     l1->setText(QStringLiteral("Koptekst:"));
-    txtKoptekst = Maak<QLineEdit>(this, "txtKoptekst", 320, 36, 230, 24);
-    auto* l2 = Maak<QLabel>(this, "Label2", 320, 68, 170, 18);
+    txtKoptekst = Maak<QLineEdit>(this, "txtKoptekst", 410, 36, 240, 24);
+    auto* l2 = Maak<QLabel>(this, "Label2", 410, 68, 180, 18);
     l2->setText(QStringLiteral("Extra bovenmarge (mm):"));
-    txtExtraMarge = Maak<QLineEdit>(this, "txtExtraMarge", 500, 66, 50, 24);
+    txtExtraMarge = Maak<QLineEdit>(this, "txtExtraMarge", 600, 66, 50, 24);
     txtExtraMarge->setText(QStringLiteral("0"));
-    lblInhoud = Maak<QLabel>(this, "lblInhoud", 320, 100, 230, 40);
+    lblInhoud = Maak<QLabel>(this, "lblInhoud", 410, 100, 240, 40);
     lblInhoud->setWordWrap(true);
-    auto* lLijn = Maak<QLabel>(this, "lblLijn", 320, 148, 60, 24);
+    auto* lLijn = Maak<QLabel>(this, "lblLijn", 410, 148, 60, 24);
     lLijn->setText(QStringLiteral("Lijn:"));
-    cmbLijn = Maak<QComboBox>(this, "cmbLijn", 380, 148, 60, 24);
+    cmbLijn = Maak<QComboBox>(this, "cmbLijn", 470, 148, 60, 24);
     const bool doel = Bron == u"DOEL";
     lLijn->setVisible(doel);
     cmbLijn->setVisible(doel);
@@ -145,14 +150,14 @@ frmPrintSpelverd::frmPrintSpelverd(Staat& s, tlm::Printerkeuze& k, QWidget* oude
         cmbLijn->setCurrentIndex(i < 0 ? 0 : static_cast<int>(i));
         connect(cmbLijn, &QComboBox::currentIndexChanged, this, [this] { cmbLijn_Click(); });
     }
-    cmdToon = Maak<QPushButton>(this, "cmdToon", 320, 220, 230, 30);
+    cmdToon = Maak<QPushButton>(this, "cmdToon", 410, 220, 240, 30);
     cmdToon->setText(QStringLiteral("Tonen/Printen "));
     connect(cmdToon, &QPushButton::clicked, this, [this] { cmdToon_Click(); });
-    cmdMaakPDF_S = Maak<QPushButton>(this, "cmdMaakPDF_S", 320, 256, 230, 30);
+    cmdMaakPDF_S = Maak<QPushButton>(this, "cmdMaakPDF_S", 410, 256, 240, 30);
     cmdMaakPDF_S->setText(QStringLiteral("Maak PDFs"));
     cmdMaakPDF_S->setVisible(st.MaakPDF == 1 && doel);
     connect(cmdMaakPDF_S, &QPushButton::clicked, this, [this] { cmdMaakPDF_S_Click(); });
-    cmdTerug = Maak<QPushButton>(this, "cmdTerug", 8, 292, 120, 30);
+    cmdTerug = Maak<QPushButton>(this, "cmdTerug", 8, 320, 120, 30);
     cmdTerug->setText(QStringLiteral("Terug"));
     connect(cmdTerug, &QPushButton::clicked, this, &QDialog::close);
     cmbLijn_Click();

@@ -52,6 +52,7 @@ public:
     QLineEdit *txtKoptekst = nullptr, *txtExtraMarge = nullptr;
     QComboBox* cmbLijn = nullptr;
     QLabel* lblInhoud = nullptr;
+    QLabel* Picture1 = nullptr;  // the grid of each layout beside its button
     QPushButton *cmdToon = nullptr, *cmdMaakPDF_S = nullptr, *cmdTerug = nullptr;
     // For tests: called with the preview instead of showing it.
     std::function<void(tlm::Voorbeeldvenster&)> voorTonen;

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "Vensterkeuring.h"
 
 namespace frmToon_test {
 
@@ -55,6 +56,9 @@ struct Opstelling {
     ~Opstelling() { qunsetenv("http_proxy"); }
     OverzichtOmgeving omgeving() { return {&meldingen, &bord, nullptr, QString(), "De Club", nullptr}; }
 };
+
+// Every window these tests show is checked as the user sees it when it goes.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 TEST(frmAfmHalen, HaaltToontEnVerwerkt) {
     Opstelling o;

@@ -57,22 +57,35 @@ QStringList Lijnen(const QString& rondeMap) {
     return lijnen;
 }
 
-bool LeesRusttafel(const QString& rondeMap, const QString& letter, Tabel& tabel) {
+bool LeesRusttafel(const QString& rondeMap, const QString& letter, Tabel& tabel, QString* fout) {
     tabel = Tabel{};
     if (!tlm::IsEnkeleNaam(letter)) return false;
-    const auto regels = tlm::LeesRegels(tlm::PadIn(rondeMap, QStringLiteral("Rustta-") + letter + QStringLiteral(".txt")));
-    if (!regels || regels->isEmpty()) return false;
+    const QString pad = tlm::PadIn(rondeMap, QStringLiteral("Rustta-") + letter + QStringLiteral(".txt"));
+    const auto weiger = [&](int regel, const QString& reden) {
+        if (fout) *fout = QDir::toNativeSeparators(pad) + QStringLiteral(", regel ") + QString::number(regel) +
+                          QStringLiteral(": ") + reden;
+        return false;
+    };
+    const auto regels = tlm::LeesRegels(pad);
+    if (!regels) return weiger(0, QStringLiteral("het bestand kan niet worden gelezen"));
+    if (regels->isEmpty()) return weiger(1, QStringLiteral("het bestand is leeg"));
     const QStringList kop = regels->first().split(u',');
-    if (kop.size() < 3 || !rtGetal(kop[1], &tabel.N) || !rtGetal(kop[2], &tabel.C)) return false;
+    if (kop.size() < 3 || !rtGetal(kop[1], &tabel.N) || !rtGetal(kop[2], &tabel.C))
+        return weiger(1, QStringLiteral("geen aantal paren en velden"));
+    // A line holds at most 99 pairs (two-digit pair numbers), a round at most 100 sessions.
+    if (tabel.N > kMaxRustParen || tabel.C > kMaxRustVelden) {
+        tabel = Tabel{};
+        return weiger(1, QStringLiteral("meer paren of velden dan een lijn kan hebben"));
+    }
     tabel.cellen.assign(static_cast<size_t>(tabel.N) + 1, QStringList(tabel.C + 1));
     int r = 0;
     for (int i = 1; i < regels->size(); ++i) {
         const QString& regel = regels->at(i);
         if (regel.isEmpty() && i == regels->size() - 1) break;   // the line end of the last line
-        if (++r > tabel.N) return false;
+        if (++r > tabel.N) return weiger(i + 1, QStringLiteral("meer paren dan de kop noemt"));
         // Every comma splits, also one inside quotes.
         const QStringList velden = regel.split(u',');
-        if (velden.size() > tabel.C) return false;
+        if (velden.size() > tabel.C) return weiger(i + 1, QStringLiteral("meer velden dan de kop noemt"));
         for (int k = 1; k <= velden.size(); ++k) {
             QString v = velden[k - 1];
             if (v.startsWith(u'"')) v.remove(0, 1);

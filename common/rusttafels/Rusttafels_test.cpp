@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "Vensterkeuring.h"
 
 namespace Rusttafels_test {
 
@@ -39,6 +40,9 @@ struct Plinto {
     }
     QString ronde() const { return map.path() + "/Voorjaar_Ronde2"; }
 };
+
+// Every window these tests show is checked as the user sees it when it goes.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 TEST(Rusttafels, RoundsWithRestTablesAndTheirLines) {
     Plinto p;
@@ -78,6 +82,29 @@ TEST(Rusttafels, ReadFailures) {
         rusttafels::Tabel t;
         EXPECT_FALSE(rusttafels::LeesRusttafel(p.ronde(), "Z", t)) << g.inhoud;
     }
+    // Damaged files the fuzzing found: a count beyond what a line can hold is refused before
+    // anything is made of it, naming the file and the line.
+    const struct {
+        const char* inhoud;
+        const char* fout;
+    } beschadigd[] = {
+        {"\xff\xa1,5,5100004 \r\nCa S\"A\"\n\",2,57\n", "regel 1: meer paren of velden dan een lijn kan hebben"},
+        {"\"A\",2147483647,5\r\n", "regel 1: meer paren of velden dan een lijn kan hebben"},
+        {"\"A\",100,5\r\n", "regel 1: meer paren of velden dan een lijn kan hebben"},
+        {"\"A\",99,104\r\n", "regel 1: meer paren of velden dan een lijn kan hebben"},
+        {"\"A\",1,4\r\n\"1\",\"x\",\"\",\"1\"\r\n\"2\",\"y\",\"\",\"0\"\r\n", "regel 3: meer paren dan de kop noemt"},
+    };
+    for (const auto& g : beschadigd) {
+        Schrijf(p.ronde() + "/Rustta-Z.txt", g.inhoud);
+        rusttafels::Tabel t;
+        QString fout;
+        EXPECT_FALSE(rusttafels::LeesRusttafel(p.ronde(), "Z", t, &fout)) << g.inhoud;
+        EXPECT_EQ(fout, QDir::toNativeSeparators(p.ronde() + "/Rustta-Z.txt") + ", " + g.fout) << g.inhoud;
+        EXPECT_LE(t.cellen.size(), 100u);
+    }
+    Schrijf(p.ronde() + "/Rustta-Z.txt", "\"A\",99,103\r\n");
+    rusttafels::Tabel grootste;
+    EXPECT_TRUE(rusttafels::LeesRusttafel(p.ronde(), "Z", grootste));
     rusttafels::Tabel t;
     EXPECT_FALSE(rusttafels::LeesRusttafel(p.ronde(), "Q", t));
 }
@@ -152,7 +179,10 @@ TEST(frmToonRusttafels, ShowsTheFirstRoundAndLineAndPrints) {
     w.cmbLijn->setCurrentIndex(1);
     w.cmbLijn_Click();
     EXPECT_EQ(w.Status(), 1);
-    EXPECT_EQ(m.teksten().back(), "Fout bij het lezen van Rusttafel " + w.cmbLijn->itemText(1) + ".");
+    const QString lijn = w.cmbLijn->itemText(1);
+    EXPECT_EQ(m.teksten().back(), "Fout bij het lezen van Rusttafel " + lijn + ".\r\n" +
+                                      QDir::toNativeSeparators(p.ronde() + "/Rustta-" + lijn + ".txt") +
+                                      ", regel 1: geen aantal paren en velden");
     EXPECT_EQ(w.tabel().cel(1, 2), voor);
 }
 

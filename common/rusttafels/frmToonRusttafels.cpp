@@ -90,8 +90,10 @@ void frmToonRusttafels::cmbComps_Click() {
 void frmToonRusttafels::cmbLijn_Click() {
     m_status = 0;
     rusttafels::Tabel t;
-    if (!rusttafels::LeesRusttafel(tlm::PadIn(m_map, cmbComps->currentText()), cmbLijn->currentText(), t)) {
-        m_meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van Rusttafel ") + cmbLijn->currentText() + u'.');
+    QString fout;
+    if (!rusttafels::LeesRusttafel(tlm::PadIn(m_map, cmbComps->currentText()), cmbLijn->currentText(), t, &fout)) {
+        m_meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van Rusttafel ") + cmbLijn->currentText() + u'.' +
+                                 (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout));
         m_status = 1;
         return;
     }

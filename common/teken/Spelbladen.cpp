@@ -5,6 +5,7 @@
 #include "Kaartnotatie.h"
 
 #include <QLocale>
+#include <QPainter>
 #include <cmath>
 
 namespace {
@@ -42,6 +43,25 @@ namespace tlm {
 
 QString PrintlayoutNaam(int index) { return index >= 0 && index < 6 ? QLatin1String(kBladNamen[index]) : QString(); }
 QString PrintlayoutTekst(int index) { return index >= 0 && index < 6 ? QLatin1String(kBladTeksten[index]) : QString(); }
+
+QImage TekenPrintlayouts() {
+    QImage img(73, 297, QImage::Format_RGB32);
+    img.fill(QColor(240, 240, 240));
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    // per layout: its row borders (count, start, step down, length) and column borders
+    struct Reeks {
+        int n, x, y, stap, lengte;
+    };
+    const Reeks reeksen[6][2] = {{{9, 10, 5, 5, 34}, {4, 10, 5, 11, 40}},   {{9, 10, 55, 5, 32}, {5, 10, 55, 8, 40}},
+                                 {{7, 10, 105, 7, 34}, {4, 10, 105, 11, 42}}, {{6, 13, 155, 9, 29}, {3, 13, 155, 14, 45}},
+                                 {{4, 1, 207, 9, 53}, {5, 1, 207, 13, 27}},  {{11, 10, 245, 5, 34}, {2, 10, 245, 33, 50}}};
+    for (const auto& r : reeksen) {
+        for (int k = 0; k < r[0].n; ++k) p.drawLine(r[0].x, r[0].y + k * r[0].stap, r[0].x + r[0].lengte, r[0].y + k * r[0].stap);
+        for (int k = 0; k < r[1].n; ++k) p.drawLine(r[1].x + k * r[1].stap, r[1].y, r[1].x + k * r[1].stap, r[1].y + r[1].lengte);
+    }
+    return img;
+}
 
 int SpellenPerBlad(int index) {
     static const int n[6] = {24, 32, 18, 10, 12, 14};

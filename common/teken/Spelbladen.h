@@ -12,6 +12,7 @@
 #include "Tabel2.h"
 
 #include <QDate>
+#include <QImage>
 #include <QString>
 
 namespace tlm {
@@ -20,6 +21,9 @@ namespace tlm {
 inline constexpr int kAantalPrintlayouts = 6;
 QString PrintlayoutNaam(int index);
 QString PrintlayoutTekst(int index);  // the caption of its option button
+// The small grids that show the shape of each layout's page beside its option button, one
+// below the other 48 pixels apart, black on the window grey: a picture of 73 x 297 pixels.
+QImage TekenPrintlayouts();
 int SpellenPerBlad(int index);
 // Pages for n boards (1 for none).
 int AantalBladen(int index, int n);

@@ -238,4 +238,29 @@ void Tekenvlak::voerUit(Tekenopdracht&& opdracht) {
     neemOp(std::move(opdracht));
 }
 
+QStringList BreekRegel(const Tekenvlak& v, const QString& regel, double breedte) {
+    // A line that fits stays as it is, its blanks and all.
+    if (v.tekstBreedte(regel) <= breedte) return {regel};
+    QStringList regels;
+    QString huidig;
+    for (QString woord : regel.split(u' ', Qt::SkipEmptyParts)) {
+        const QString poging = huidig.isEmpty() ? woord : huidig + u' ' + woord;
+        if (v.tekstBreedte(poging) <= breedte) {
+            huidig = poging;
+            continue;
+        }
+        if (!huidig.isEmpty()) regels << huidig;
+        // A word too wide for a line of its own goes over as many lines as it needs.
+        while (woord.size() > 1 && v.tekstBreedte(woord) > breedte) {
+            qsizetype n = 1;
+            while (n + 1 < woord.size() && v.tekstBreedte(woord.left(n + 1)) <= breedte) ++n;
+            regels << woord.left(n);
+            woord = woord.mid(n);
+        }
+        huidig = woord;
+    }
+    if (!huidig.isEmpty() || regels.isEmpty()) regels << huidig;
+    return regels;
+}
+
 }  // namespace tlm

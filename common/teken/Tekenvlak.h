@@ -30,6 +30,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -188,5 +189,10 @@ private:
     bool m_opPapier = false;
     std::unique_ptr<Tekstmaten> m_maten;
 };
+
+// One line of text broken at its blanks into lines no wider than `breedte` mm in the
+// surface's current font; a word wider than that on its own is broken inside the word.
+// A line that fits comes back unchanged.
+QStringList BreekRegel(const Tekenvlak& v, const QString& regel, double breedte);
 
 }  // namespace tlm

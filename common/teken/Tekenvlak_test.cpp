@@ -276,6 +276,24 @@ TEST(Document, ReeksenVanHoogstensNPaginas) {
         EXPECT_EQ(tlm::VerdeelInReeksen(g.van, g.tot, g.max), g.verwacht) << g.van << "-" << g.tot;
 }
 
+TEST(Tekenvlak, BreekRegelBinnenDeBreedte) {
+    Opnamevlak v;
+    v.zetLettertype({"Arial", 10});
+    const QString tekst = "1 Anna de Vries - Bert Jansen 61,25%, 2 Carla Smit - Dirk Bos 58,10%, "
+                          "3 Eva Mulder - Frans de Wit 55,00%";
+    const double breedte = v.tekstBreedte("Carla Smit - Dirk Bos");
+    const QStringList regels = tlm::BreekRegel(v, tekst, breedte);
+    EXPECT_GT(regels.size(), 3);
+    for (const QString& r : regels) EXPECT_LE(v.tekstBreedte(r), breedte) << r.toStdString();
+    // Nothing is lost or moved: the lines joined give the words in their order.
+    EXPECT_EQ(regels.join(u' '), tekst);
+    // A word wider than the line is broken inside it, and an empty line stays one line.
+    const QStringList lang = tlm::BreekRegel(v, QString(40, u'W'), v.tekstBreedte("WWWWW"));
+    EXPECT_EQ(lang.join(QString()), QString(40, u'W'));
+    for (const QString& r : lang) EXPECT_LE(v.tekstBreedte(r), v.tekstBreedte("WWWWW"));
+    EXPECT_EQ(tlm::BreekRegel(v, "", 50), QStringList{""});
+}
+
 }  // namespace
 
 }  // namespace tekenvlak_test

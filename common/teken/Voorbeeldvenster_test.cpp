@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "Vensterkeuring.h"
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -50,6 +51,9 @@ bool IsZwartOp(const tlm::Paginabeeld& beeld, double xMm, double yMm) {
     const double px = beeld.pxPerMm() * beeld.beeld().devicePixelRatio();
     return qGray(beeld.beeld().pixel(int(xMm * px), int(yMm * px))) < 50;
 }
+
+// Every window these tests show is checked as the user sees it when it goes.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 TEST(Voorbeeldvenster, BladertEnToontDePagina) {
     DriePaginas d;

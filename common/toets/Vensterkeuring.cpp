@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,6 +82,15 @@ void KeurKinderen(const QWidget* ouder, const QString& venster, const std::vecto
         if (w->isWindow() || !w->isVisibleTo(ouder) || w->width() <= 0 || w->height() <= 0) continue;
         zichtbaar.push_back(w);
         if (!Uitgezonderd(u, venster, w)) {
+            // A caption wrapped over more lines than its height holds loses its last lines.
+            if (auto* l = qobject_cast<const QLabel*>(w); l && l->wordWrap() && !l->text().isEmpty() && l->pixmap().isNull()) {
+                const int hoog = l->heightForWidth(l->width());
+                if (hoog > l->height() + 2)
+                    fouten << QStringLiteral("%1/%2: \"%3\" heeft %4 px hoogte nodig, krijgt %5 px")
+                                  .arg(venster, Naam(w), l->text().left(60))
+                                  .arg(hoog)
+                                  .arg(l->height());
+            }
             const int nodig = NodigeBreedte(w);
             if (nodig > w->width())
                 fouten << QStringLiteral("%1/%2: \"%3\" heeft %4 px nodig, krijgt %5 px")
@@ -112,9 +122,18 @@ void KeurKinderen(const QWidget* ouder, const QString& venster, const std::vecto
     }
 }
 
+// A caption set just before the check is laid out when the window next handles its events:
+// the check looks at what the user then sees.
+void ActiveerIndelingen(QWidget* w) {
+    if (QLayout* l = w->layout()) l->activate();
+    for (QObject* o : w->children())
+        if (o->isWidgetType() && !static_cast<QWidget*>(o)->isWindow()) ActiveerIndelingen(static_cast<QWidget*>(o));
+}
+
 }  // namespace
 
 QStringList KeurVenster(QWidget* venster, const std::vector<Uitzondering>& uitzonderingen) {
+    ActiveerIndelingen(venster);
     QStringList fouten;
     const QString naam = Naam(venster);
     const QSize maat = venster->frameGeometry().size();

@@ -1,7 +1,7 @@
 #pragma once
 // What a user sees of a window, checked the same way in every program's window tests:
-// the window fits a small screen, every one-line caption reads whole, and no two controls
-// side by side lie over each other.
+// the window fits a small screen, every one-line caption reads whole and a wrapped caption
+// has the height of its lines, and no two controls side by side lie over each other.
 #include <QSize>
 #include <QString>
 #include <QStringList>

@@ -47,21 +47,26 @@ TEST(Vensterkeuring, AfgesnedenOpschriftenOverlapEnTeGrootVenster) {
     auto* b = new QPushButton("Terug", &w);
     b->setObjectName("cmdB");
     b->setGeometry(150, 50, 80, 24);
-    // a caption the window wraps is no fault
+    // a caption the window wraps is no fault, as long as its lines fit its height
     auto* lang = new QLabel("Een lange tekst die over meer regels loopt en dat ook mag", &w);
     lang->setWordWrap(true);
-    lang->setGeometry(10, 80, 80, 60);
+    lang->setGeometry(10, 80, 80, lang->heightForWidth(80));
+    auto* kort = new QLabel("Er gaan daarbij geen scores verloren!", &w);
+    kort->setObjectName("lblUitleg");
+    kort->setWordWrap(true);
+    kort->setGeometry(300, 80, 80, 20);
     w.setFixedSize(1400, 300);
     w.show();
     const QStringList f = KeurVenster(&w);
-    ASSERT_EQ(4, f.size()) << f.join(u'\n').toStdString();
+    ASSERT_EQ(5, f.size()) << f.join(u'\n').toStdString();
     EXPECT_TRUE(f[0].startsWith("proef: 1404 x 304 px past niet")) << f[0].toStdString();  // with its frame
     EXPECT_TRUE(f.filter("proef/lblSpellen: \"Aantal SPELLEN per zittingronde\" heeft").size() == 1);
     EXPECT_TRUE(f.filter("proef/chkVolger").size() == 1);
+    EXPECT_TRUE(f.filter("proef/lblUitleg: \"Er gaan daarbij geen scores verloren!\" heeft").size() == 1);
     EXPECT_TRUE(f.filter("proef: cmdA en cmdB liggen over elkaar (30 x 14 px)").size() == 1);
     // a place the window's own layout cuts, with its reason
     const QStringList m = KeurVenster(&w, {{"proef", "lblSpellen", "de kop wordt zo afgekapt"}, {"proef", "cmdB", "valt over A"}});
-    EXPECT_EQ(2, m.size()) << m.join(u'\n').toStdString();
+    EXPECT_EQ(3, m.size()) << m.join(u'\n').toStdString();
 }
 
 TEST(Vensterregels, EenTeGrootVensterKrimptEnEenVensterNaastHetSchermKomtErop) {

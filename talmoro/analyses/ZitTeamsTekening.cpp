@@ -54,8 +54,9 @@ void ztTitel(tlm::Tekenvlak& v, const ZitTeams& z, const TeamsOpmaak& o, const T
         ztLetter(v, 14, true);
         const double b = v.tekstBreedte(z.RestMelding) + 4;
         v.zetKleur(Qt::red);
-        v.rechthoek((210 - b) / 2, 7, b, 8.5);
-        v.tekst((210 - b) / 2 + 2, 8.2, z.RestMelding);
+        // Above the title, clear of it (the old place, 7 to 15.5 mm, ran into its capitals).
+        v.rechthoek((210 - b) / 2, t - 9, b, 8.5);
+        v.tekst((210 - b) / 2 + 2, t - 7.8, z.RestMelding);
         v.zetKleur(Qt::black);
     }
 }

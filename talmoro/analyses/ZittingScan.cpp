@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Spelersbestand.h"
 #include "Tekst.h"
 
 #include <QDir>
@@ -19,6 +20,12 @@ std::optional<QStringList> EersteItems(const QString& pad, int n) {
     if (!inhoud) return std::nullopt;
     tlm::ItemLezer lz(*inhoud);
     return lz.volgende(n);
+}
+
+std::optional<QStringList> PaarRegels(const QString& pad) {
+    const auto inhoud = tlm::LeesTekstBestand(pad);
+    if (!inhoud) return std::nullopt;
+    return tlm::PaarItems(*inhoud);
 }
 
 std::vector<Competitie> Competities(const QString& compsMap, const std::function<void()>& beurt) {

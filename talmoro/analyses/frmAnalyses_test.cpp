@@ -8,6 +8,7 @@
 #include "Tekst.h"
 #include "TestOmgeving.h"
 #include "Vensteropener.h"
+#include "Vensterkeuring.h"
 #include "Voorbeeldvenster.h"
 #include "frmDiversen.h"
 #include "frmMain.h"
@@ -33,12 +34,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QStandardPaths>
+#include <QRegularExpression>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace frmAnalyses_test {
@@ -126,6 +134,60 @@ TEST(frmZitTeamUitslag, PrintsTheTeamResultAndCancelPrintsNothing) {
     d.printer.annuleren = false;
     w.cmdPrinten->click();
     EXPECT_EQ(d.printer.bestanden.size(), 1);
+    const QString kopie = qEnvironmentVariable("TLM_TEAMS_PDF");   // to look at by hand
+    if (!kopie.isEmpty()) QFile::copy(d.printer.bestanden[0], kopie);
+}
+
+// Shift+Ctrl with the left button on the bottom bar hides its texts and options, and a
+// second time shows them again; the buttons stay where a user clicks them.
+TEST(frmZitTeamUitslag, ShiftCtrlClickHidesTheBarAndBack) {
+    Democlub d;
+    frmZitTeamUitslag w(d.t.st, d.printer);
+    w.show();
+    QApplication::processEvents();
+    const int hoog = w.P9->height();
+    const auto klik = [&](Qt::KeyboardModifiers m) {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), w.P9->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, m);
+        QApplication::sendEvent(w.P9, &e);
+        QApplication::processEvents();
+    };
+    klik(Qt::ShiftModifier);   // Shift alone does nothing
+    EXPECT_TRUE(w.Frame1->isVisible());
+    klik(Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_TRUE(w.balkVerborgen());
+    EXPECT_FALSE(w.Label3->isVisible());
+    EXPECT_FALSE(w.Text1->isVisible());
+    EXPECT_FALSE(w.Frame1->isVisible());
+    EXPECT_NEAR(w.P9->height(), 10 * 3.78, 1);
+    EXPECT_GT(w.P1->height(), 0);
+    for (QPushButton* k : {w.cmdScroll, w.cmdEinde}) {
+        ASSERT_TRUE(k->isVisible());
+        EXPECT_EQ(w.childAt(k->mapTo(&w, k->rect().center())), k) << k->objectName().toStdString();
+    }
+    EXPECT_TRUE(tlm::toets::KeurVenster(&w).isEmpty()) << tlm::toets::KeurVenster(&w).join('\n').toStdString();
+    klik(Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_FALSE(w.balkVerborgen());
+    EXPECT_TRUE(w.Frame1->isVisible());
+    EXPECT_TRUE(w.Label3->isVisible());
+    EXPECT_EQ(w.P9->height(), hoog);
+    w.close();
+}
+
+// At the opening size the options and their explanation stand one under the other.
+TEST(frmZitTeamUitslag, OptionsReadWholeAtTheOpeningSize) {
+    Democlub d;
+    frmZitTeamUitslag w(d.t.st, d.printer);
+    w.show();
+    QApplication::processEvents();
+    QList<QWidget*> rij{w.Option1, w.findChild<QLabel*>("Label1"), w.Option2, w.Option3, w.Option4, w.chk4Decimalen};
+    for (int i = 0; i + 1 < rij.size(); ++i) {
+        ASSERT_NE(rij[i], nullptr);
+        EXPECT_LE(rij[i]->geometry().bottom(), rij[i + 1]->geometry().top()) << i;
+        EXPECT_GE(rij[i]->height(), rij[i]->sizeHint().height()) << i;
+    }
+    EXPECT_TRUE(w.Frame1->geometry().bottom() < w.P9->height());
+    w.close();
 }
 
 TEST(frmZitTeamUitslag, OneLineLocksTheOptions) {
@@ -216,6 +278,39 @@ TEST(frmSlems, DemoSessionListsItsSlamsAndPrints) {
     EXPECT_EQ(d.printer.bestanden.size(), 1);
 }
 
+// Where each tab-separated field of a line of the text box begins, in pixels.
+std::vector<int> VeldPosities(QPlainTextEdit& t, const QString& begin) {
+    const QTextBlock b = t.document()->find(begin).block();
+    std::vector<int> x;
+    if (!b.isValid()) return x;
+    const QString tekst = b.text();
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] != u'\t') continue;
+        QTextCursor c(b);
+        c.setPosition(b.position() + static_cast<int>(i) + 1);
+        x.push_back(t.cursorRect(c).left());
+    }
+    return x;
+}
+
+TEST(frmSlems, EntriesStandUnderTheirColumnHeadsOnScreen) {
+    Democlub d;
+    frmSlems w(d.t.st, d.printer);
+    w.Option5->click();
+    w.show();
+    ASSERT_FALSE(w.List1().isEmpty()) << d.teksten().join("|").toStdString() << w.Text1->toPlainText().toStdString();
+    const std::vector<int> koppen = VeldPosities(*w.Text1, "Lijn\tSpelnr");
+    // The first entry: its line letter and board number follow the margin.
+    const QString regel = w.Text1->toPlainText().split(u'\n').filter(QRegularExpression("^ {13}[A-Z]\t")).value(0);
+    ASSERT_FALSE(regel.isEmpty());
+    const std::vector<int> velden = VeldPosities(*w.Text1, regel.left(20));
+    ASSERT_EQ(koppen.size(), 6u);
+    ASSERT_GE(velden.size(), 6u);
+    for (size_t k = 0; k < koppen.size(); ++k) EXPECT_EQ(velden[k], koppen[k]) << "kolom " << k + 2;
+    // And the heads themselves stand apart.
+    for (size_t k = 1; k < koppen.size(); ++k) EXPECT_GT(koppen[k], koppen[k - 1]);
+}
+
 TEST(frmSlems, WithoutContractsFileSaysSo) {
     Democlub d;
     d.t.st.ActieveZitting = QStringLiteral("Demo indeling");
@@ -303,6 +398,44 @@ TEST(frmRedactieTXT, NamesUnderEachOtherAndBackThenSaveTheEditedBoxInCp1252) {
     EXPECT_EQ(t.st.LeesStatus, 1);
     w.cmdPrint->click();
     EXPECT_EQ(keuze.bestanden.size(), 1);
+}
+
+// The ranked list stands on one line of the text; on paper it goes on over as many lines as
+// it needs, every word inside the page.
+TEST(frmRedactieTXT, PrintWrapsTheRankedListInsideThePage) {
+    TestStaat t;
+    tlm::TestPrinterkeuze keuze;
+    keuze.pdfMap = t.map.path();
+    const QStringList namen = {"Anna de Vries - Bert Jansen", "Carla Smit - Dirk Bos", "Eva Mulder - Frans de Wit",
+                               "Greet Visser - Henk Bakker", "Ineke Meijer - Jan de Boer", "Karin Dekker - Lars Peters",
+                               "Mieke Hendriks - Nico van Dijk", "Olga Smits - Piet de Graaf"};
+    QStringList entries;
+    for (int i = 0; i < namen.size(); ++i) entries << QStringLiteral("%1 %2 %3%").arg(i + 1).arg(namen[i]).arg(62 - 2 * i);
+    t.st.RedactieTekst = "Zittinguitslag: Demo dinsdag\r\n\r\nLijn-A\r\n" + entries.join(", ");
+    frmRedactieTXT w(t.st, keuze);
+    w.optSize[2]->click();   // 12 points: the widest print
+    w.cmdPrint->click();
+    ASSERT_EQ(keuze.bestanden.size(), 1);
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) ontbreekt";
+    QProcess p;
+    p.start(pdftotext, {"-bbox", keuze.bestanden[0], "-"});
+    ASSERT_TRUE(p.waitForFinished(-1));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const auto pagina = QRegularExpression(R"re(<page width="([\d.]+)")re").match(html);
+    ASSERT_TRUE(pagina.hasMatch());
+    const double breedte = pagina.captured(1).toDouble();
+    QStringList woorden;
+    const QRegularExpression woord(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    for (auto it = woord.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        EXPECT_GE(m.captured(1).toDouble(), 0.0) << m.captured(3).toStdString();
+        EXPECT_LE(m.captured(2).toDouble(), breedte) << m.captured(3).toStdString();
+        woorden << m.captured(3);
+    }
+    // Every entry is there, whole and in its order.
+    const QString gedrukt = woorden.join(u' ');
+    for (const QString& e : entries) EXPECT_TRUE(gedrukt.contains(e)) << e.toStdString();
 }
 
 TEST(frmRedactieTXT, SaveIntoAMissingFolderIsTold) {
@@ -425,6 +558,37 @@ TEST(frmCtrAnalyse, AnalysesTheClickedSessionByLineAndDirection) {
     EXPECT_EQ(geopend, 1);
 }
 
+// A session chosen with the arrow keys is analysed as one clicked.
+TEST(frmCtrAnalyse, KeyboardSelectionAnalysesTheSession) {
+    Democlub d;
+    talmoro::frmMain f(d.t.st);
+    f.zetPrinterkeuze(&d.printer);
+    int geopend = 0;
+    f.toonModaal = [&](QDialog& w) {
+        auto* a = qobject_cast<frmCtrAnalyse*>(&w);
+        ASSERT_NE(a, nullptr);
+        ++geopend;
+        a->show();
+        QApplication::setActiveWindow(a);
+        a->List1->setFocus();
+        ASSERT_GT(a->List1->count(), 1);
+        // Down the list to the demo's played session.
+        QKeyEvent neer(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        for (int i = 0; i < a->List1->count(); ++i) {
+            QApplication::sendEvent(a->List1, &neer);
+            if (a->List1->currentItem() && a->List1->currentItem()->text().startsWith("Demo dinsdag ")) break;
+        }
+        ASSERT_TRUE(a->List1->currentItem() && a->List1->currentItem()->text().startsWith("Demo dinsdag "));
+        EXPECT_GT(a->telling().n, 0);
+        EXPECT_TRUE(a->cmdPrinten->isEnabled());
+        EXPECT_EQ(a->cmbLijnen->count(), 3);   // "Alle", A and B
+        a->close();
+    };
+    frmDiversen div(d.t.st, f.opener(), [] { return false; }, &f);
+    div.findChild<QPushButton*>("cmdCtrAnalyse")->click();
+    EXPECT_EQ(geopend, 1);
+}
+
 TEST(frmKomtVoorIn, FindsTheDemoPlayerInSessionsAndPrints) {
     Democlub d;
     modAlgemeen::LeesSpelerNamen(d.t.st);
@@ -539,6 +703,7 @@ void Typ(QLineEdit* vak, const QString& tekst) {
 }
 
 TEST(frmPercentageRaden, ButtonsRefuseAndEntryKeepsTheTypedGuesses) {
+    const talmoro::Landinstelling nl("nl_NL");   // a Dutch machine: a decimal comma
     Democlub d;
     modAlgemeen::LeesSpelerNamen(d.t.st);
     talmoro::frmMain f(d.t.st);

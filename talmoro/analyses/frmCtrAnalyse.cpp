@@ -17,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCaBreedte = 13000 / 15, kCaHoogte = 8000 / 15;
@@ -30,9 +32,6 @@ frmCtrAnalyse::frmCtrAnalyse(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidg
     setWindowTitle(QStringLiteral("Voorkomende contracten in een zitting"));
     if (ouder) setWindowIcon(ouder->windowIcon());
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
-    setMinimumSize(kCaBreedte, kCaHoogte);
-    resize(kCaBreedte, kCaHoogte);
-
     auto* hoofd = new QVBoxLayout(this);
     hoofd->setContentsMargins(8, 8, 8, 8);
     P1 = new tlm::Paginabeeld(this);
@@ -97,28 +96,30 @@ frmCtrAnalyse::frmCtrAnalyse(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidg
     cmdPrinten->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192)"));
     cmdPrinten->setEnabled(false);
     auto* Label2 = new QLabel(QStringLiteral("Doel: Contracten-analyse"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
     cmdEinde = new QPushButton(QStringLiteral("Terug"), this);
     cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
     cmdEinde->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 128)"));
+    // The purpose stands over both buttons, so that it reads whole beside the frames.
+    rechts->addStretch(1);
+    rechts->addWidget(Label2, 0, Qt::AlignRight);
+    rechts->addSpacing(12);
+    rechts->addWidget(chkA4hor);
     auto* knoppen = new QHBoxLayout;
-    auto* printKolom = new QVBoxLayout;
-    printKolom->addStretch(1);
-    printKolom->addWidget(chkA4hor);
-    printKolom->addWidget(cmdPrinten);
-    knoppen->addLayout(printKolom);
-    auto* eindKolom = new QVBoxLayout;
-    eindKolom->addStretch(1);
-    eindKolom->addWidget(Label2);
-    eindKolom->addSpacing(30);
-    eindKolom->addWidget(cmdEinde);
-    knoppen->addLayout(eindKolom);
+    knoppen->addWidget(cmdPrinten);
+    knoppen->addWidget(cmdEinde);
     rechts->addLayout(knoppen);
     onder->addLayout(rechts);
     hoofd->addLayout(onder);
+    // At least as wide as the bar below the page needs.
+    const int breedte = std::max(kCaBreedte, hoofd->minimumSize().width());
+    setMinimumSize(breedte, kCaHoogte);
+    resize(breedte, kCaHoogte);
 
     connect(chk1, &QCheckBox::clicked, this, &frmCtrAnalyse::HaalZittingen_TLM);
     connect(chk2, &QCheckBox::clicked, this, &frmCtrAnalyse::HaalZittingen_TLM);
-    connect(List1, &QListWidget::itemClicked, this, &frmCtrAnalyse::List1_Click);
+    // A session chosen with the mouse or the keyboard is analysed.
+    connect(List1, &QListWidget::currentRowChanged, this, &frmCtrAnalyse::List1_Click);
     connect(cmbLijnen, qOverload<int>(&QComboBox::activated), this, &frmCtrAnalyse::cmbLijnen_Click);
     connect(cmdPrinten, &QPushButton::clicked, this, &frmCtrAnalyse::cmdPrinten_Click);
     connect(cmdEinde, &QPushButton::clicked, this, &QDialog::close);
@@ -147,6 +148,7 @@ void frmCtrAnalyse::HaalZittingen_TLM() {
 void frmCtrAnalyse::List1_Click() {
     const int rij = List1->currentRow();
     if (rij < 0 || rij >= static_cast<int>(m_zittingen.size())) return;
+    if (rij != m_gekozen) m_gemeld.clear();
     m_gekozen = rij;
     m_gekozenZitting = m_zittingen[static_cast<size_t>(rij)].tekst;
     const int lijnen = modCtrAnalyse::LijnAantal(m_gekozenZitting);
@@ -171,10 +173,14 @@ void frmCtrAnalyse::cmbLijnen_Click() {
     k.W = chkW->isChecked();
     cmdPrinten->setEnabled(false);
     int status = 0;
+    QString melding;
     const auto regels = modCtrAnalyse::LeesHandCtr(
-        modCtrAnalyse::ZittingMap(m_st, m_zittingen[static_cast<size_t>(m_gekozen)]), k, status);
+        modCtrAnalyse::ZittingMap(m_st, m_zittingen[static_cast<size_t>(m_gekozen)]), k, status, &melding);
     m_st.LeesStatus = status;
-    if (status == 9) {
+    // Told once per session chosen, not again at every change of line or direction.
+    if (!melding.isEmpty() && melding != m_gemeld) m_st.meldingen().waarschuwing(melding);
+    m_gemeld = melding;
+    if (status != 0) {
         m_telling = modCtrAnalyse::Telling{};
     } else {
         cmdPrinten->setEnabled(true);

@@ -65,6 +65,7 @@ private:
     tlm::Printerkeuze& m_keuze;
     std::vector<modCtrAnalyse::Zitting> m_zittingen;
     int m_gekozen = -1;   // the item last clicked
+    QString m_gemeld;     // the read warning shown for that session
     QString m_gekozenZitting;
     modCtrAnalyse::Telling m_telling;
     bool m_geteld = false;

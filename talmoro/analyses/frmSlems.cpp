@@ -8,6 +8,9 @@
 #include "modAlgemeen.h"
 
 #include <QButtonGroup>
+#include <QFontMetricsF>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -19,7 +22,7 @@ namespace modSlems {
 
 void TekenSlems(tlm::Tekenvlak& v, const talmoro::Staat& st, const QStringList& lijst) {
     v.zetLettertype({QStringLiteral("Arial"), 10});
-    const double links = 5, stap = 16;
+    const double links = 5, stap = TabStapMm;
     for (int p = 1; p <= AantalPaginas(lijst); ++p) {
         if (p > 1) v.nieuwePagina();
         double y = 10;
@@ -53,7 +56,6 @@ frmSlems::frmSlems(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192)"));
-    Text1->setTabStopDistance(60);
     QFont f = Text1->font();
     f.setPointSize(8);
     Text1->setFont(f);
@@ -123,7 +125,21 @@ void frmSlems::cmdToon_Click() {
     QFont f(QStringLiteral("Arial"));
     f.setPointSize(10);
     Text1->setFont(f);
+    ZetTabs();
     Text1->setPlainText(modSlems::ToonSlemcontracten(m_st, m_lijst));
+}
+
+void frmSlems::ZetTabs() {
+    // The tab stops of the paper: after the margin of 13 blanks, every 16 mm, so the
+    // entries stand under their column heads.
+    const QFontMetricsF m(Text1->font());
+    const double marge = m.horizontalAdvance(QString(13, u' '));
+    const double stap = modSlems::TabStapMm * Text1->logicalDpiX() / 25.4;
+    QList<QTextOption::Tab> tabs;
+    for (int k = 1; k <= 20; ++k) tabs << QTextOption::Tab(marge + k * stap, QTextOption::LeftTab);
+    QTextOption o = Text1->document()->defaultTextOption();
+    o.setTabs(tabs);
+    Text1->document()->setDefaultTextOption(o);
 }
 
 void frmSlems::cmdPrint_Click() {

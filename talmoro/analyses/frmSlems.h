@@ -38,12 +38,16 @@ public:
     QPushButton* cmdTerug = nullptr;
 
 private:
+    void ZetTabs();
+
     talmoro::Staat& m_st;
     tlm::Printerkeuze& m_keuze;
     QStringList m_lijst;
 };
 
 namespace modSlems {
+// The distance between two tab stops after the margin, on paper and on screen.
+inline constexpr double TabStapMm = 16.0;
 // Draws the printed pages (Arial 10, tab stops every 16 mm after the margin).
 void TekenSlems(tlm::Tekenvlak& v, const talmoro::Staat& st, const QStringList& lijst);
 }

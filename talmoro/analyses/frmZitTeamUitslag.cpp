@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,10 +72,11 @@ frmZitTeamUitslag::frmZitTeamUitslag(talmoro::Staat& st, tlm::Printerkeuze& keuz
     f->setContentsMargins(4, 2, 4, 2);
     f->setSpacing(1);
     Option1 = new QRadioButton(QStringLiteral("Toon de team-deelnemerslijst"), Frame1);
-    auto* Label1 = new QLabel(QStringLiteral("Toon de Uitslag en kies de rekenwijze als in een team 2 (rest-)paren uit "
-                                             "dezelfde lijn voorkomen."),
+    // On two lines of its own, so that the options below it keep their places.
+    auto* Label1 = new QLabel(QStringLiteral("Toon de Uitslag en kies de rekenwijze als in een team 2\n"
+                                             "(rest-)paren uit dezelfde lijn voorkomen."),
                               Frame1);
-    Label1->setWordWrap(true);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Option2 = new QRadioButton(QStringLiteral("Reken daarbij met hun BEIDE scores."), Frame1);
     Option3 = new QRadioButton(QStringLiteral("Reken met het GEMIDDELDE van beide scores."), Frame1);
     Option4 = new QRadioButton(QStringLiteral("Reken met de HOOGSTE score, laagste score vervalt."), Frame1);
@@ -98,6 +100,8 @@ frmZitTeamUitslag::frmZitTeamUitslag(talmoro::Staat& st, tlm::Printerkeuze& keuz
     balk->addWidget(Frame1, 1);
 
     auto* rechts = new QVBoxLayout;
+    m_rechts = rechts;
+    m_balk = balk;
     cmdScroll = new QPushButton(QStringLiteral("Scroll AAN"), P9);
     cmdScroll->setObjectName(QStringLiteral("cmdScroll"));
     cmdScroll->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192)"));
@@ -139,8 +143,48 @@ frmZitTeamUitslag::frmZitTeamUitslag(talmoro::Staat& st, tlm::Printerkeuze& keuz
     connect(cmdScroll, &QPushButton::clicked, this, &frmZitTeamUitslag::cmdScroll_Click);
     connect(P1, &tlm::Paginabeeld::geklikt, this, [this] { P1_Klik(); });
 
+    // Shift+Ctrl with the left button on the bar hides its texts and options, and shows them again.
+    P9->installEventFilter(this);
+    m_balkHoogte = P9->height();
+    PasBalkAan();
+
     Option1->setChecked(true);
     kiesOptie(0, 0);
+}
+
+bool frmZitTeamUitslag::eventFilter(QObject* o, QEvent* e) {
+    if (o == P9 && e->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::LeftButton && (m->modifiers() & Qt::ShiftModifier) && (m->modifiers() & Qt::ControlModifier)) {
+            WisselBalk();
+            return true;
+        }
+    }
+    return Voorbeeldkader::eventFilter(o, e);
+}
+
+void frmZitTeamUitslag::WisselBalk() {
+    m_balkVerborgen = !m_balkVerborgen;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Text1, Frame1}) w->setVisible(!m_balkVerborgen);
+    // A bar 10 mm high holds its two buttons side by side.
+    m_rechts->removeWidget(cmdScroll);
+    m_balk->removeWidget(cmdScroll);
+    if (m_balkVerborgen)
+        m_balk->insertWidget(m_balk->indexOf(static_cast<QLayoutItem*>(m_rechts)), cmdScroll, 0, Qt::AlignBottom);
+    else
+        m_rechts->insertWidget(0, cmdScroll);
+    PasBalkAan();
+}
+
+void frmZitTeamUitslag::PasBalkAan() {
+    if (m_balkVerborgen) {
+        P9->setFixedHeight(static_cast<int>(10 * 3.78));
+        return;
+    }
+    // At least the bar's own height, and as high as the options need (the explanation
+    // beside them scrolls).
+    const QMargins m = m_balk->contentsMargins();
+    P9->setFixedHeight(std::max(m_balkHoogte, Frame1->sizeHint().height() + m.top() + m.bottom()));
 }
 
 void frmZitTeamUitslag::kiesOptie(int toon, int regel) {

@@ -9,6 +9,8 @@
 
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
@@ -40,11 +42,17 @@ public:
     QPushButton* cmdEinde = nullptr;
     QPushButton* cmdScroll = nullptr;
 
+    // Hides the texts and options of the bottom bar (Shift+Ctrl click on it), or shows them.
+    void WisselBalk();
+    bool balkVerborgen() const { return m_balkVerborgen; }
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void kiesOptie(int toon, int regel);
+    void PasBalkAan();
     void teken();
     modZitTeams::TeamsPagina pagina() const;
 
@@ -52,4 +60,8 @@ private:
     double m_zoom = 1.0;
     QTimer* m_scrollTimer = nullptr;
     int m_scrollStap = 0;
+    QHBoxLayout* m_balk = nullptr;
+    QVBoxLayout* m_rechts = nullptr;
+    int m_balkHoogte = 0;
+    bool m_balkVerborgen = false;
 };

@@ -7,7 +7,11 @@
 #include "Tekenvlak.h"
 #include "Tekst.h"
 #include "ZittingScan.h"
+#include "ContractLezer.h"
 
+#include <QDir>
+
+#include <algorithm>
 #include <cmath>
 
 namespace modCtrAnalyse {
@@ -19,8 +23,9 @@ QString Denominatie(int d) {
     return d >= 1 && d <= 5 ? QString::fromLatin1(codes[d]) : QString();
 }
 
-std::vector<QStringList> LeesHandCtr(const QString& map, const Keuze& keuze, int& status) {
+std::vector<QStringList> LeesHandCtr(const QString& map, const Keuze& keuze, int& status, QString* melding) {
     status = 0;
+    if (melding) melding->clear();
     std::vector<QStringList> r;
     const QString pad = tlm::PadIn(map, QStringLiteral("Handctr.txt"));
     const auto inhoud = tlm::BestaatBestand(pad) ? tlm::LeesTekstBestand(pad) : std::nullopt;
@@ -28,20 +33,38 @@ std::vector<QStringList> LeesHandCtr(const QString& map, const Keuze& keuze, int
         status = 9;
         return r;
     }
+    const QString kop = QStringLiteral("Fout bij het lezen van het contractenbestand '") +
+                        QDir::toNativeSeparators(tlm::ZoekPad(pad)) + QStringLiteral("'\r\n\r\n");
+    const talmoro::ContractBestand b = contractlezer::ParseerContracten(*inhoud);
+    // A file that cannot be read whole is not counted in part.
+    if (!b.heel()) {
+        status = 1;
+        if (melding) *melding = kop + contractlezer::OnvolledigReden(b);
+        return r;
+    }
     const int gekozen = keuze.lijn.isEmpty() ? 0 : keuze.lijn[0].toUpper().unicode() - 64;
-    tlm::ItemLezer lz(*inhoud);
-    while (!lz.eindeBestand()) {
-        auto rec = lz.volgende(13);
-        if (!rec) break;   // a damaged last record: what was read before stays
-        QStringList& f = *rec;
+    contractlezer::Weigering weigering;
+    for (size_t i = 0; i < b.regels.size(); ++i) {
+        const talmoro::ContractRegel c = b.regels[i];
+        // A record whose line, table, round, pair or board is no number cannot be placed.
+        bool getallen = true;
+        for (const QString* g : {&c.Lijn, &c.Tafel, &c.Ronde, &c.NZ, &c.OW, &c.Spel})
+            getallen = getallen && contractlezer::IsGeheelGetal(*g);
+        if (!getallen) {
+            weigering.onleesbaar(c);
+            continue;
+        }
+        QStringList f{c.Sleutel, c.Lijn, c.Tafel, c.Ronde, c.NZ, c.OW, c.Spel,
+                      c.Leider, c.Niveau, c.Kleur, c.Doublering, c.Resultaat, c.Uitkomst};
         if (keuze.lijn != u"Alle" && static_cast<int>(tlm::Val(f[1])) != gekozen) continue;
         const QString& leider = f[7];
         if ((leider == u"N" && !keuze.N) || (leider == u"O" && !keuze.O) || (leider == u"Z" && !keuze.Z) ||
             (leider == u"W" && !keuze.W))
             continue;
         if (f[9] == u"N") f[9] = QStringLiteral("SA");   // typed for no trump
-        r.push_back(f);
+        r.push_back(std::move(f));
     }
+    if (melding && weigering.aantal() > 0) *melding = kop + weigering.tekst();
     return r;
 }
 
@@ -127,6 +150,9 @@ namespace {
 
 const QString kCaTahoma = QStringLiteral("DejaVu Sans");   // stands in for Tahoma
 
+// Where the three legend fields stand on the chart, in mm.
+constexpr double kCaLegendaLinks = 7.1, kCaLegendaRechts = 84.0, kCaLegendaOnder = 41.0 + 18.5;
+
 // A number as the runtime prints it: a blank for the sign of a positive number.
 QString caGetal(long long v) { return v < 0 ? QString::number(v) : u' ' + QString::number(v); }
 
@@ -191,7 +217,21 @@ void TekenAnalyse(tlm::Tekenvlak& v, const Telling& t, const Pagina& p) {
     // The scale: m lines of s records, the top of the chart at m * s.
     v.zetLettertype({kCaTahoma, 8});
     const int s = tlm::GrafiekStap(H);
-    const double q = tlm::GrafiekSchaal(t.hoogste, s, H);
+    double q = tlm::GrafiekSchaal(t.hoogste, s, H);
+    // The legend fields stand over the first columns (x 7.1 to 84, down to y 59.5): the
+    // scale is taken so much finer that the bars there, with their totals, stay below them.
+    {
+        v.zetLettertype({kCaTahoma, 6});
+        const double ruimte = y0 - kCaLegendaOnder - 0.5 - v.tekstHoogte();
+        v.zetLettertype({kCaTahoma, 8});
+        if (ruimte > 10)
+            for (int d = 1; d <= 5; ++d)
+                for (int l = 1; l <= 7; ++l) {
+                    const double x = midden(d, l);
+                    if (x + 6 < kCaLegendaLinks || x - 2 > kCaLegendaRechts) continue;
+                    q = std::max(q, t.kol(d, l, 14) / ruimte);
+                }
+    }
     for (int w = s; w <= (t.hoogste / s + 1) * s; w += s) {
         const double y = y0 - w / q;
         v.zetKleur(grijs2);
@@ -211,7 +251,7 @@ void TekenAnalyse(tlm::Tekenvlak& v, const Telling& t, const Pagina& p) {
         for (int l = 1; l <= 7; ++l)
             if (t.kol(d, l, 14) > 0) tlm::TekenContractStaaf(v, midden(d, l), y0, q, t.contract[static_cast<size_t>(d)][static_cast<size_t>(l)]);
 
-    // The legend fields, over whatever bars reach into them.
+    // The legend fields, above the bars under them.
     std::array<int, 14> uitslagTotaal{};
     std::array<int, 6> kleurTotaal{};
     for (int d = 1; d <= 5; ++d)

@@ -32,9 +32,12 @@ struct Keuze {
 };
 
 // The kept records of `map`\HandCtr.txt (13 fields each). Status 9 when the session has no
-// contracts file, else 0. A denomination "N" (typed for no trump) is read as "SA". A damaged
-// record ends the reading; the records before it are kept.
-std::vector<QStringList> LeesHandCtr(const QString& map, const Keuze& keuze, int& status);
+// contracts file, else 0. A denomination "N" (typed for no trump) is read as "SA". A file
+// that cannot be read whole (a record cut or of the wrong length) gives no records, status 1;
+// a record whose line, table, round, pairs or board is no number is left out. `melding`
+// then says what and names the file.
+std::vector<QStringList> LeesHandCtr(const QString& map, const Keuze& keuze, int& status,
+                                     QString* melding = nullptr);
 
 struct Telling {
     // [denomination 1..5][level 1..7][column 1..14]; column 14 is the contract's total.

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace modCtrAnalyse_test {
 
 using namespace modCtrAnalyse;
@@ -73,6 +75,32 @@ TEST(CtrAnalyse, LineAndDirectionChoice) {
     EXPECT_EQ(status, 9);
 }
 
+// Records that cannot be read are named; a cut file counts nothing rather than a part.
+TEST(CtrAnalyse, UnreadableRecordsAreNamed) {
+    QString x7 = Record(1, "N", "4", "S", "", "C");
+    x7.replace("\"3\",\"N\"", "\"x7\",\"N\"");
+    struct Geval { const char* naam; QStringList records; size_t gehouden; int status; const char* melding; };
+    const Geval gevallen[] = {
+        {"spelnummer x7", {Record(1, "N", "4", "S", "", "C"), x7}, 1, 0, "spel x7"},
+        {"afgebroken", {Record(1, "N", "4", "S", "", "C"), "\"2\",\"1\",\"1\""}, 0, 1, "eindigt midden in een contract"},
+        {"in orde", {Record(1, "N", "4", "S", "", "C")}, 1, 0, nullptr},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Sessie s(g.records);
+        int status = -1;
+        QString melding;
+        EXPECT_EQ(LeesHandCtr(s.map(), Keuze{}, status, &melding).size(), g.gehouden);
+        EXPECT_EQ(status, g.status);
+        if (!g.melding) {
+            EXPECT_TRUE(melding.isEmpty()) << melding.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(melding.contains(g.melding)) << melding.toStdString();
+        EXPECT_TRUE(melding.contains("HandCtr.txt")) << melding.toStdString();
+    }
+}
+
 TEST(CtrAnalyse, ScaleStepFollowsTheChartHeight) {
     const struct {
         double H;
@@ -115,6 +143,40 @@ TEST(CtrAnalyse, PageWithBarsLegendsAndWithoutRecords) {
     TekenAnalyse(leeg, Telling{}, p);
     EXPECT_NE(leeg.zoekTekst("Deze lijn heeft nog geen contracten!"), nullptr);
     EXPECT_EQ(leeg.zoekTekstMet("Aantal contracten"), nullptr);
+}
+
+// A tall bar in the first columns stays below the legend fields, its total readable above
+// it; the bars elsewhere keep the same scale.
+TEST(CtrAnalyse, LegendsCoverNoBar) {
+    QStringList records;
+    for (int i = 0; i < 30; ++i) records << Record(1, "N", "3", "K", "", "C");
+    for (int i = 0; i < 10; ++i) records << Record(1, "N", "4", "S", "", "C");
+    Sessie s(records);
+    int status = 0;
+    const Telling t = TelContracten(LeesHandCtr(s.map(), Keuze{}, status));
+    Pagina p;
+    p.H = 100;
+    p.breedte = 280;
+    tlm::Opnamevlak v;
+    TekenAnalyse(v, t, p);
+    // The legend fields are the white boxes; every bar piece lies below all of them.
+    double legendaOnder = 0;
+    for (const auto& op : v.vanSoort(tlm::Opdrachtsoort::Vlak))
+        if (op.kleur == QColor(Qt::white)) legendaOnder = std::max(legendaOnder, op.y + op.hoogte);
+    ASSERT_GT(legendaOnder, 50);
+    double klaverTop = 1e9, schoppenTop = 1e9;
+    for (const auto& op : v.vanSoort(tlm::Opdrachtsoort::Vlak)) {
+        if (op.kleur != QColor(128, 255, 0)) continue;
+        if (op.x < 84) klaverTop = std::min(klaverTop, op.y);
+        else schoppenTop = std::min(schoppenTop, op.y);
+    }
+    const auto* totaal = v.zoekTekst("30x");
+    ASSERT_NE(totaal, nullptr);
+    EXPECT_GE(totaal->y, legendaOnder);
+    EXPECT_GE(klaverTop, legendaOnder);
+    // 30 against 10 records: three times as high.
+    const double y0 = p.H + 15;
+    EXPECT_NEAR((y0 - klaverTop) / (y0 - schoppenTop), 3.0, 1e-6);
 }
 
 TEST(CtrAnalyse, SessionListAndFolders) {

@@ -96,10 +96,10 @@ Lijst LeesLosseZittingen(talmoro::Staat& st, const std::function<void()>& beurt)
     int nummer = 0;
     for (const QString& naam : analysescan::SubMappen(st.ZittingenMap)) {
         const QString map = tlm::PadIn(st.ZittingenMap, naam);
-        const auto eerste = analysescan::EersteItems(tlm::PadIn(map, QStringLiteral("Spelers.txt")), 1);
+        const auto paren = analysescan::PaarRegels(tlm::PadIn(map, QStringLiteral("Spelers.txt")));
         QString datum;
         int lijnen = 0;
-        if (eerste && eerste->first().contains(u'-') && omZittingInfo(st, map, datum, lijnen)) {
+        if (paren && !paren->isEmpty() && paren->first().contains(u'-') && omZittingInfo(st, map, datum, lijnen)) {
             l.hoogsteLijnen = std::max(l.hoogsteLijnen, lijnen);
             Item it;
             it.naam = naam;
@@ -172,7 +172,7 @@ Uitkomst BerekenOntmoetingen(talmoro::Staat& st, const std::vector<Item>& gekoze
     QStringList gedraaid;
     std::vector<QStringList> lijnRegels;   // per chosen item: the pairs-file lines of the line
     for (const Item& it : gekozen) {
-        const auto regels = tlm::LeesRegels(tlm::PadIn(omZittingMap(st, it), QStringLiteral("Spelers.txt")));
+        const auto regels = analysescan::PaarRegels(tlm::PadIn(omZittingMap(st, it), QStringLiteral("Spelers.txt")));
         if (!regels) {
             st.LeesStatus = 1;
             return u;

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace modOntmoetingen_test {
 
 using namespace modOntmoetingen;
@@ -176,16 +178,25 @@ TEST(Ontmoetingen, PageColoursTheCountsFromThreeAndTalliesTheLegend) {
     EXPECT_NE(met.zoekTekst("34"), nullptr);   // row total of pair 1
 }
 
-TEST(Ontmoetingen, ChooserListsSessionsAndSkipsCommentsAndCombinationLines) {
+// A comment line at the top of a pairs file ("#", as every reader of it takes it) does not
+// hide the session; an individual session (no pairs) and combination lines are left out.
+TEST(Ontmoetingen, ChooserListsSessionsPastCommentsWithoutCombinationLines) {
     Store s;
     s.zitting(s.st.ZittingenMap + "/Dinsdag", "01-12-2026", {{8, 108, ""}, {8, 108, ""}, {4, 0, "", 0, "1"}},
               Store::howell8(100000));
     s.zitting(s.st.ZittingenMap + "/Commentaar", "02-12-2026", {{8, 108, ""}}, QStringList{"# Commentaar"} + Store::howell8(0));
+    s.zitting(s.st.ZittingenMap + "/Indiv", "03-12-2026", {{8, 108, ""}}, QStringList{"A01 5", "A02 6"});
     const Lijst l = LeesLosseZittingen(s.st);
-    ASSERT_EQ(l.items.size(), 1u);
-    EXPECT_EQ(l.items[0].tekst, "01   2026-12-01   Dinsdag  ##Lijnen:2");
-    EXPECT_EQ(l.items[0].sleutel(), "2026-12-01   Dinsdag  ##Lijnen:2");
+    ASSERT_EQ(l.items.size(), 2u);
+    const auto dinsdag = std::find_if(l.items.begin(), l.items.end(), [](const Item& i) { return i.naam == "Dinsdag"; });
+    ASSERT_NE(dinsdag, l.items.end());
+    EXPECT_TRUE(dinsdag->tekst.endsWith("   2026-12-01   Dinsdag  ##Lijnen:2")) << dinsdag->tekst.toStdString();
+    EXPECT_EQ(dinsdag->sleutel(), "2026-12-01   Dinsdag  ##Lijnen:2");
+    EXPECT_TRUE(std::any_of(l.items.begin(), l.items.end(), [](const Item& i) { return i.naam == "Commentaar"; }));
     EXPECT_EQ(l.hoogsteLijnen, 2);
+    // The comment is no pair of the line.
+    const auto comm = std::find_if(l.items.begin(), l.items.end(), [](const Item& i) { return i.naam == "Commentaar"; });
+    EXPECT_EQ(BerekenOntmoetingen(s.st, {*comm}, 1).n(), 8);
 
     // Competition sessions: three rounds of two named, round 3 not made yet.
     const QString comp = s.st.CompsMap + "/Voorjaar";

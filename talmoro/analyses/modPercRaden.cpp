@@ -5,6 +5,7 @@
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
+#include "ZittingScan.h"
 #include "modAlgemeen.h"
 #include "modZitDefaults.h"
 #include "modVerzamelstaat.h"
@@ -101,7 +102,7 @@ Gegevens HaalParenEnUitslag(talmoro::Staat& st, bool uitslag, bool totaal, const
 
     // The real pairs of each line, in the order of the pairs file.
     const QString map = tlm::PadIn(st.ZittingenMap, st.ActieveZitting);
-    const auto regels = tlm::LeesRegels(tlm::PadIn(map, QStringLiteral("Spelers.txt")));
+    const auto regels = analysescan::PaarRegels(tlm::PadIn(map, QStringLiteral("Spelers.txt")));
     for (int c = 1; c <= g.aantalLijnen && regels; ++c) {
         int rij = 0;
         const QChar letter(64 + c);
@@ -154,10 +155,12 @@ Gegevens HaalParenEnUitslag(talmoro::Staat& st, bool uitslag, bool totaal, const
 }
 
 std::optional<QChar> Toets(const QString& tekst, int positie, QChar c) {
-    if (c == u'.') c = u',';
+    // Either sign types the machine's decimal sign.
+    const QChar dec = tlm::SysteemDecimaalTeken();
+    if (c == u'.' || c == u',') c = dec;
     if (c == u'0') return positie > 0 ? std::optional<QChar>(c) : std::nullopt;
     if (c == u'\b' || (c >= u'1' && c <= u'9')) return c;
-    if (c == u',') return tekst.contains(u',') ? std::nullopt : std::optional<QChar>(c);
+    if (c == dec) return tekst.contains(dec) ? std::nullopt : std::optional<QChar>(c);
     return std::nullopt;
 }
 
@@ -170,7 +173,12 @@ std::optional<float> LeesGok(const QString& tekst) {
     return v;
 }
 
-QString GokTekst(float v) { return v == 0 ? QString() : prEnkel(v).replace(u'.', u',').replace(QRegularExpression(QStringLiteral("^,")), QStringLiteral("0,")); }
+QString GokTekst(float v) {
+    if (v == 0) return QString();
+    const QChar dec = tlm::SysteemDecimaalTeken();
+    QString t = prEnkel(v).replace(u'.', dec);
+    return t.startsWith(dec) ? u'0' + t : t;
+}
 
 // --- The pages.
 

@@ -102,6 +102,7 @@ TEST(PercRaden, GuessFileRoundTripsAndSkipsOnlyTheDamagedRecord) {
 }
 
 TEST(PercRaden, TypingRules) {
+    const talmoro::Landinstelling nl("nl_NL");   // a Dutch machine: a decimal comma
     const struct {
         const char* tekst;
         int positie;

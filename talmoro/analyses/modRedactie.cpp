@@ -25,16 +25,20 @@ void TekenTekst(tlm::Tekenvlak& v, const QString& tekst, const tlm::Lettertype& 
     v.zetLettertype(letter);
     const double boven = 10.0, links = 10.0;
     const double onder = v.paginaformaat().hoogte - 10.0;
+    const double breedte = v.paginaformaat().breedte - 2 * links;
     double y = boven;
     QString t = tekst;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    for (const QString& regel : t.split(u'\n')) {
-        if (y + v.tekstHoogte() > onder) {
-            v.nieuwePagina();
-            y = boven;
+    for (const QString& alinea : t.split(u'\n')) {
+        // A line wider than the paper goes on on the next lines.
+        for (const QString& regel : tlm::BreekRegel(v, alinea, breedte)) {
+            if (y + v.tekstHoogte() > onder) {
+                v.nieuwePagina();
+                y = boven;
+            }
+            if (!regel.isEmpty()) v.tekst(links, y, regel);
+            y += v.tekstHoogte();
         }
-        if (!regel.isEmpty()) v.tekst(links, y, regel);
-        y += v.tekstHoogte();
     }
 }
 

@@ -22,8 +22,8 @@ QString NamenOnderElkaar(const QString& tekst);
 // Windows-1252, atomically. False with `fout` when it cannot be written.
 bool SchrijfTekst(const QString& pad, const QString& tekst, QString* fout);
 
-// Draws the text line by line in `letter` from the top left of the paper, turning pages
-// at the bottom.
+// Draws the text line by line in `letter` from the top left of the paper, a line wider than
+// the paper (less 10 mm each side) broken at its blanks, turning pages at the bottom.
 void TekenTekst(tlm::Tekenvlak& v, const QString& tekst, const tlm::Lettertype& letter);
 
 }  // namespace modRedactie

@@ -24,7 +24,7 @@ int ztGetal(const QString& s) { return static_cast<int>(tlm::Val(s)); }
 // A pair number in two characters, a number below 10 after one blank.
 QString ztTwee(int n) { return QString::number(n).rightJustified(2, u' '); }
 
-QString ztTwee2(double v) { return tlm::FormatVast(v, 2, u'.'); }
+QString ztTwee2(double v) { return tlm::FormatVast(v, 2, tlm::SysteemDecimaalTeken()); }
 
 bool ztLeesParen(Staat& st, ZitTeams& z) {
     const QString map = modAlgemeen::ZittingMap(st);
@@ -115,7 +115,7 @@ QString SorteerTekst(double resultaat, int team) {
 
 QString ResultaatTekst(double resultaat, bool vierDecimalen) {
     const int d = vierDecimalen ? 4 : 2;
-    return tlm::FormatVast(resultaat, d, u'.').rightJustified(d + 3, u'0') + QStringLiteral(" %");
+    return tlm::FormatVast(resultaat, d, tlm::SysteemDecimaalTeken()).rightJustified(d + 3, u'0') + QStringLiteral(" %");
 }
 
 QStringList ZoekNietTegenstanders(Staat& st, int lijn, int paar) {
@@ -298,7 +298,7 @@ void BerekenTeams(Staat& st, ZitTeams& z) {
                                         ? lid.left(1) + QStringLiteral("  ") + lid.mid(3).trimmed()
                                         : lid;
         }
-        z.TeamRangLijst(r, L + 2) = tlm::FormatVast(g.resultaat, 4, u'.');
+        z.TeamRangLijst(r, L + 2) = tlm::FormatVast(g.resultaat, 4, tlm::SysteemDecimaalTeken());
         z.TeamRangLijst(r, L + 3) = QString::number(g.team);
     }
 }

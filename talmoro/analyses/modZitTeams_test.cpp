@@ -10,6 +10,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace modZitTeams_test {
 
 using talmoro::TestStaat;
@@ -158,12 +160,17 @@ TEST(ZitTeams, TooManyRestPairs) {
     EXPECT_EQ(z.TeamLeden(2, 3), "A4  ");
 }
 
+// Two teams; rest pair A3 meets A1 and A2 in schema 2 of line A.
+struct RestpaarZitting : Teamzitting {
+    RestpaarZitting() : Teamzitting({{3, 0}, {2, 0}}) {
+        Schrijf(pad(QStringLiteral("Schemas.txt")),
+                QStringLiteral("00000002P04R01T02G02##Proef\r\n\"Proef\"\r\n\"1 2\"\r\nRonde 1| 3- 1:A| 2- 3:B\r\n"));
+        st.LijnTabel(1, 12) = QStringLiteral("2");
+    }
+};
+
 TEST(ZitTeams, RestPairThatMeetsEveryTeamIsNotPlaced) {
-    // Two teams; rest pair A3 meets A1 and A2 in schema 2 of line A.
-    Teamzitting t({{3, 0}, {2, 0}});
-    Schrijf(t.pad(QStringLiteral("Schemas.txt")),
-            QStringLiteral("00000002P04R01T02G02##Proef\r\n\"Proef\"\r\n\"1 2\"\r\nRonde 1| 3- 1:A| 2- 3:B\r\n"));
-    t.st.LijnTabel(1, 12) = QStringLiteral("2");
+    RestpaarZitting t;
     modZitTeams::ZitTeams z;
     modZitTeams::BerekenTeams(t.st, z);
     EXPECT_EQ(z.RestProbleem, 1);
@@ -172,7 +179,34 @@ TEST(ZitTeams, RestPairThatMeetsEveryTeamIsNotPlaced) {
     EXPECT_TRUE(t.env.meldingen.getoond.back().tekst.startsWith("Paar A3 (en hoger) kan niet worden ingedeeld"));
 }
 
+// The banner of an unplaced rest pair stands above the title, on paper as on screen.
+TEST(ZitTeams, RestBannerKeepsClearOfTheTitle) {
+    RestpaarZitting t;
+    modZitTeams::ZitTeams z;
+    modZitTeams::BerekenTeams(t.st, z);
+    ASSERT_EQ(z.RestProbleem, 1);
+    for (const bool papier : {true, false}) {
+        SCOPED_TRACE(papier ? "papier" : "scherm");
+        tlm::Opnamevlak opname;
+        opname.zetOpPapier(papier);
+        modZitTeams::TekenUitslag(opname, z, modZitTeams::TeamsPagina{QStringLiteral("Teams"), QStringLiteral("BC"), false},
+                                  papier);
+        const auto* titel = opname.zoekTekst("Zitting-Teams");
+        const auto* melding = opname.zoekTekst(z.RestMelding);
+        ASSERT_NE(titel, nullptr);
+        ASSERT_NE(melding, nullptr);
+        const auto kaders = opname.vanSoort(tlm::Opdrachtsoort::Rechthoek);
+        const auto kader = std::find_if(kaders.begin(), kaders.end(), [](const auto& o) { return o.kleur == QColor(Qt::red); });
+        ASSERT_NE(kader, kaders.end());
+        // The red box, and the text in it, end above the title's line.
+        EXPECT_LE(kader->y + kader->hoogte, titel->y);
+        EXPECT_LE(melding->y + melding->hoogte, titel->y);
+        EXPECT_GE(kader->y, 0.0);
+    }
+}
+
 TEST(ZitTeams, SortTextAndResultText) {
+    const talmoro::Landinstelling c("C");   // the machine's decimal sign: a full stop
     EXPECT_EQ(modZitTeams::SorteerTekst(55.1234, 7), "94487660__007");
     EXPECT_EQ(modZitTeams::ResultaatTekst(55.12346, true), "55.1235 %");
     EXPECT_EQ(modZitTeams::ResultaatTekst(55.12346, false), "55.12 %");

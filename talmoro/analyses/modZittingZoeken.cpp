@@ -10,20 +10,6 @@
 
 namespace {
 
-// The items of a pairs file (an item ends at a comma or a line end); empty when unreadable.
-std::optional<QStringList> zzItems(const QString& pad) {
-    const auto inhoud = tlm::LeesTekstBestand(pad);
-    if (!inhoud) return std::nullopt;
-    QStringList r;
-    tlm::ItemLezer lz(*inhoud);
-    while (!lz.eindeBestand()) {
-        const auto it = lz.volgende();
-        if (!it) break;
-        r << *it;
-    }
-    return r;
-}
-
 QString zzSpelers(const QString& map) { return tlm::PadIn(map, QStringLiteral("Spelers.txt")); }
 
 // True when a pairs line (line letter, pair number, blank, keys joined by "-") holds the key.
@@ -37,7 +23,7 @@ bool zzHeeftSleutel(const QString& item, long long sleutel) {
 }
 
 std::optional<QString> zzEersteMet(const QString& map, long long sleutel) {
-    const auto items = zzItems(zzSpelers(map));
+    const auto items = analysescan::PaarRegels(zzSpelers(map));
     if (!items) return std::nullopt;
     for (const QString& it : *items)
         if (zzHeeftSleutel(it, sleutel)) return it;
@@ -120,7 +106,7 @@ bool LosseStilzits(const talmoro::Staat& st, bool alleenRank, bool alleenBWS, st
     for (const QString& naam : analysescan::SubMappen(st.ZittingenMap)) {
         if (alleenRank && !naam.toUpper().contains(QStringLiteral("RANK"))) continue;
         if (alleenBWS && !naam.toUpper().contains(QStringLiteral("BWS"))) continue;
-        const auto items = zzItems(zzSpelers(tlm::PadIn(st.ZittingenMap, naam)));
+        const auto items = analysescan::PaarRegels(zzSpelers(tlm::PadIn(st.ZittingenMap, naam)));
         Zitting z{naam, QString()};
         if (!items || !lsLetters(*items, true, z.letters)) return false;
         uit.push_back(z);
@@ -134,7 +120,7 @@ bool CompStilzits(const talmoro::Staat& st, std::vector<Zitting>& uit, const std
     for (const analysescan::Competitie& c : analysescan::Competities(st.CompsMap, beurt)) {
         for (int ro = 1; ro <= std::min(c.rondes, 999); ++ro) {
             for (int zi = 1; zi <= std::min(c.zittingen, 999); ++zi) {
-                const auto items = zzItems(zzSpelers(analysescan::CompZittingMap(st.CompsMap, c.naam, ro, zi)));
+                const auto items = analysescan::PaarRegels(zzSpelers(analysescan::CompZittingMap(st.CompsMap, c.naam, ro, zi)));
                 if (!items || items->isEmpty() || !items->first().contains(u'-')) continue;
                 Zitting z{c.naam + QStringLiteral("_R") + QString::number(ro) + QStringLiteral("_Z") + QString::number(zi),
                           QString()};

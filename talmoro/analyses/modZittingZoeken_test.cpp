@@ -96,9 +96,10 @@ TEST(LijnStilzit, SingleAndCompetitionSessions) {
     EXPECT_FALSE(modLijnStilzit::LosseStilzits(s.st, false, false, z));
 
     s.comp("Najaar", 2, 2);
-    s.paren(s.st.CompsMap + "/Najaar/Ronde-1/Zitting-1", {"A01 1 - 2", "A02 0 - 0"});
+    // A comment line above the pairs is passed over; an individual session has no pairs.
+    s.paren(s.st.CompsMap + "/Najaar/Ronde-1/Zitting-1", {"# ronde 1", "A01 1 - 2", "A02 0 - 0"});
     s.paren(s.st.CompsMap + "/Najaar/Ronde-1/Zitting-2", {"A01 1 - 2"});
-    s.paren(s.st.CompsMap + "/Najaar/Ronde-2/Zitting-1", {"# indiv", "A01 0 - 0"});
+    s.paren(s.st.CompsMap + "/Najaar/Ronde-2/Zitting-1", {"A01 5", "A02 0"});
     ASSERT_TRUE(modLijnStilzit::CompStilzits(s.st, z));
     ASSERT_EQ(z.size(), 1u);
     EXPECT_EQ(z[0].naam, "Najaar_R1_Z1");

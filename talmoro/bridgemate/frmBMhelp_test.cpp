@@ -4,6 +4,7 @@
 #include "Hulpvenster.h"
 #include "Melding.h"
 #include "Printen.h"
+#include "Vensterkeuring.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -27,6 +28,11 @@ QString BMhelpPdfTekst(const QString& pdf) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 }  // namespace
+
+// "Print" stands over the top right corner of the help text, which fills the window.
+static const bool uitz_bridgemate = tlm::toets::VoegUitzonderingenToe({
+    {"frmBWShelp", "cmdPrint", "'Print' staat over de rechterbovenhoek van de tekst, die het venster vult"},
+});
 
 TEST(frmBMhelp, TekstInDeVolgordeVanZijnDelen) {
     const QString t = BMhelpTekst();
@@ -142,7 +148,7 @@ TEST(frmBWShelp, TekstEnPrintknopRechtsBoven) {
     EXPECT_EQ("Importeren van gegevens uit een BWS-bestand.", v.windowTitle());
     EXPECT_EQ(QSize(Tw(10500), Tw(7500)), v.size());
     EXPECT_EQ(9, v.Text1->font().pointSize());
-    for (const QSize maat : {QSize(Tw(10500), Tw(7500)), QSize(1100, 800)}) {
+    for (const QSize maat : {QSize(Tw(10500), Tw(7500)), QSize(1100, 700)}) {
         v.resize(maat);
         EXPECT_EQ(QRect(QPoint(0, 0), maat), v.Text1->geometry());
         EXPECT_EQ(Tw(100), v.cmdPrint->y());

@@ -13,6 +13,7 @@
 #include "modMaakBWS.h"
 #include "modSpelvNaarBWS.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -138,6 +139,8 @@ frmMaakBWS::frmMaakBWS(Staat& staat, QWidget* ouder) : QDialog(ouder), st(staat)
     l->addWidget(fraProgramma);
     l->addLayout(midden, 1);
     l->addLayout(onder);
+    // The wrapped explanation needs its lines at this width: as high as the layout asks.
+    if (l->hasHeightForWidth()) resize(width(), std::max(height(), l->totalHeightForWidth(width())));
 
     connect(cmdKiesMap, &QPushButton::clicked, this, &frmMaakBWS::cmdKiesMap_Click);
     connect(cmdBMopstarten, &QPushButton::clicked, this, &frmMaakBWS::cmdBMopstarten_Click);

@@ -80,7 +80,9 @@ int Seconden(const QString& tijd) {
     if (d.size() != 3) return -1;
     bool a = false, b = false, c = false;
     const int h = d[0].toInt(&a), m = d[1].toInt(&b), s = d[2].toInt(&c);
-    return a && b && c ? h * 3600 + m * 60 + s : -1;
+    // A time of the day: hours 0..23, minutes and seconds 0..59.
+    if (!a || !b || !c || h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return -1;
+    return h * 3600 + m * 60 + s;
 }
 
 std::optional<LogContractRegel> LeesContract(const QString& bericht) {

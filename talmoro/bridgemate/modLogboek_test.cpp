@@ -95,6 +95,36 @@ TEST(modLogboek, OpeningenLijnenEnContracten) {
     EXPECT_EQ((*data)[0][6], "3");
 }
 
+// Damaged logs the fuzzing found: each is read without a fault. A time that is no time of
+// the day ("5555519:5:0") is not a time, so no contract is taken under it.
+TEST(modLogboek, BeschadigdeLogboeken) {
+    EXPECT_EQ(lb::Seconden("23:59:59"), 86399);
+    for (const char* tijd : {"5555519:5:0", "24:00:00", "12:60:00", "-1:00:00", "2147483647:59:59"})
+        EXPECT_EQ(lb::Seconden(tijd), -1) << tijd;
+    struct Geval { const char* naam; QByteArray inhoud; };
+    const std::vector<Geval> gevallen = {
+        {"uur-buiten-bereik", "08-12-2026   Openen database \n08-12-2026 5555519:5:0 "},
+        {"contract-op-onmogelijk-uur",
+         "08-12-2026  19:00:00   Openen database TLM00\n"
+         "08-12-2026  5555519:00:00   A1, 1-2, ronde 1, spel 1, 3 SA = door N\n"},
+    };
+    QTemporaryDir d;
+    for (const Geval& g : gevallen) {
+        const QString pad = d.filePath(QString::fromLatin1(g.naam) + ".log");
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(g.inhoud);
+        f.close();
+        const auto o = lb::LeesOpeningen(pad, {});
+        ASSERT_TRUE(o.has_value()) << g.naam;
+        for (const QString& regel : o->regels) {
+            const auto c = lb::LeesLogContracten(pad, lb::KeuzeUitRegel(regel, true, o->bestandsregels), {});
+            ASSERT_TRUE(c.has_value()) << g.naam;
+            EXPECT_TRUE(c->empty()) << g.naam;
+        }
+    }
+}
+
 TEST(modLogboek, LangeNamenEnVeleOpeningen) {
     QTemporaryDir d;
     QStringList r;

@@ -65,6 +65,7 @@ TEST(Nbbcr, MeegeleverdeSchemas) {
     ASSERT_TRUE(g.ok);
     std::map<int, std::string> verwacht{
         {104, "Howell-Enkel-4-2-3-3-Howell 4"},
+        {105, ""},  // nor a Howell of 5 pairs
         {106, "Howell-Enkel-6-3-5-6-Howell 6"},
         {108, "Howell-Enkel-8-4-7-7-Howell 8"},
         {110, "Howell-Enkel-10-5-9-9-Howell 10"},

@@ -106,8 +106,8 @@ TEST(modSpelvNaarBWS, DirectNaarNBB4BeschadigdBestand) {
     const Geval gevallen[] = {
         {"heel", [&](const QString& p) { schrijf(p, heel); }, nullptr},
         {"afgebroken in een veld van het eerste record",
-         [&](const QString& p) { schrijf(p, heel.left(heel.indexOf("\"AQ87") + 3)); }, "regel 1: het record is afgebroken"},
-        {"afgebroken tussen de velden van het eerste record", [&](const QString& p) { schrijf(p, heel.left(heel.indexOf(",\"AQ87"))); },
+         [&](const QString& p) { schrijf(p, heel.left(heel.indexOf("\"AV87") + 3)); }, "regel 1: het record is afgebroken"},
+        {"afgebroken tussen de velden van het eerste record", [&](const QString& p) { schrijf(p, heel.left(heel.indexOf(",\"AV87"))); },
          "regel 1: 10 velden in plaats van 22"},
         {"kort record",
          [&](const QString& p) {

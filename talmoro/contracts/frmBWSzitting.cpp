@@ -6,6 +6,11 @@
 #include "diaKiesBWS.h"
 #include "modBWSkeuze.h"
 #include "modBWSzitting.h"
+#include "AccessBestand.h"
+#include "Bestanden.h"
+#include "diaRekProgkeus.h"
+#include "modAlgemeen.h"
+#include "modHaalNBBleden.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -101,10 +106,12 @@ frmBWSzitting::frmBWSzitting(Staat& staat, bool contractModus, QWidget* ouder)
         Image1[i]->hide();
     }
 
-    cmdStartOphalen = BWSzitMaak<QPushButton>(this, "cmdStartOphalen", QStringLiteral("Start het ophalen"), 490, 350, 220, 40);
+    cmdStartOphalen = BWSzitMaak<QPushButton>(this, "cmdStartOphalen", QStringLiteral("Start het ophalen"), 490, 340, 220, 36);
     cmdStartOphalen->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192);"));
-    cmdToelichting = BWSzitMaak<QPushButton>(this, "cmdToelichting", QStringLiteral("Toelichting"), 490, 400, 220, 32);
-    cmdTerug = BWSzitMaak<QPushButton>(this, "cmdTerug", QStringLiteral("Terug"), 490, 450, 220, 32);
+    cmdHaalNBBlidSpecs = BWSzitMaak<QPushButton>(this, "cmdHaalNBBlidSpecs", QStringLiteral("Haal NBBlidSpecs"), 490, 382, 220, 28);
+    cmdHaalNBBlidSpecs->setToolTip(QStringLiteral("Haal geslacht en groep van de leden uit het NBB-Rekenprogramma voor deze zitting."));
+    cmdToelichting = BWSzitMaak<QPushButton>(this, "cmdToelichting", QStringLiteral("Toelichting"), 490, 416, 220, 28);
+    cmdTerug = BWSzitMaak<QPushButton>(this, "cmdTerug", QStringLiteral("Terug"), 490, 452, 220, 32);
 
     connect(cmdKiesMapNBB3, &QPushButton::clicked, this, [this] { GaNaarBWSmap(3); });
     connect(cmdKiesMapNBB4, &QPushButton::clicked, this, [this] { GaNaarBWSmap(4); });
@@ -114,6 +121,8 @@ frmBWSzitting::frmBWSzitting(Staat& staat, bool contractModus, QWidget* ouder)
     connect(cmdStartOphalen, &QPushButton::clicked, this, &frmBWSzitting::cmdStartOphalen_Click);
     connect(cmdToelichting, &QPushButton::clicked, this, &frmBWSzitting::cmdToelichting_Click);
     connect(cmdTerug, &QPushButton::clicked, this, &frmBWSzitting::cmdTerug_Click);
+    connect(cmdHaalNBBlidSpecs, &QPushButton::clicked, this, &frmBWSzitting::cmdHaalNBBlidSpecs_Click);
+    KiesRekenprogramma = [this] { return tlm::KiesRekenprogramma(this); };
     connect(Text1, &QLineEdit::textChanged, this, &frmBWSzitting::Text1_Change);
     connect(Option1, &QRadioButton::toggled, this, [this] { ZetMapTeksten(); });
 
@@ -158,6 +167,28 @@ frmBWSzitting::frmBWSzitting(Staat& staat, bool contractModus, QWidget* ouder)
         Text1->setText(st.BWSbestandsnaam);
     }
     cmdStartOphalen->setEnabled(false);
+    // A session import first builds its session; the contract mode works on the active one.
+    cmdHaalNBBlidSpecs->setEnabled(m_contractModus);
+}
+
+void frmBWSzitting::cmdHaalNBBlidSpecs_Click() {
+    const std::optional<QString> map = m_contractModus ? std::optional<QString>(modAlgemeen::ZittingMap(st))
+                                                       : modBWSzitting::ImportZittingMap(st, st.BWSzitNaam);
+    if (!map || map->isEmpty() || !QFileInfo(*map).isDir()) {
+        st.meldingen().waarschuwing(QStringLiteral("Er is nog geen zitting opgehaald uit een BWS-bestand."));
+        return;
+    }
+    bool ok = false;
+    {
+        BWSzitWachtcursor wacht;
+        ok = modHaalNBBleden::LeesNBBledenSpecs(st, *map, KiesRekenprogramma, OpenLedenbestand);
+    }
+    if (!ok) return;  // the reader has said why
+    int leden = 0;
+    for (int r = 1; r <= st.NBBledenTabel.bovenRij(); ++r)
+        if (!st.NBBledenTabel.waarde(r, 6).trimmed().isEmpty()) ++leden;
+    st.meldingen().informatie(QStringLiteral("De ledenspecificatie van %1 NBB-leden is opgeslagen in '").arg(leden) +
+                              tlm::PadIn(*map, QStringLiteral("NBBlidSpecs.txt")) + QStringLiteral("'."));
 }
 
 void frmBWSzitting::ZetMapTeksten() {
@@ -173,7 +204,8 @@ void frmBWSzitting::ZetMapTeksten() {
                           : QStringLiteral("(van teruggezette backup uit Bridge-It-5)"));
     // Each remark stands a little right of its folder.
     for (auto [map, opm] : {std::pair{Label5, Label7}, {Label11, Label12}, {Label6, Label8}, {Label13, Label14}}) {
-        const int eind = map->x() + map->fontMetrics().horizontalAdvance(map->text());
+        map->resize(map->sizeHint().width(), map->height());
+        const int eind = map->x() + map->width();
         opm->setGeometry(eind + 7, opm->y(), Frame1->width() - eind - 14, opm->height());
     }
     // The older program's rows go with Bridge-It, and when switched off in the settings.
@@ -282,6 +314,7 @@ void frmBWSzitting::cmdStartOphalen_Click() {
         u = modBWSzitting::HaalBWSzittingOp(st, st.BWSbestand, k);
     }
     if (u.klaar && !u.naam.isEmpty()) st.BWSzitNaam = u.naam;
+    if (!m_contractModus) cmdHaalNBBlidSpecs->setEnabled(u.klaar && !st.BWSzitNaam.isEmpty());
     Image1[0]->setVisible(u.zittingGedaan);
     Image1[1]->setVisible(u.zittingGedaan);
     Image1[2]->setVisible(u.namenGedaan);

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -20,6 +21,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+namespace platform {
+class AccessBron;
+}
 
 namespace talmoro {
 struct Staat;
@@ -43,10 +47,15 @@ public:
     std::array<QCheckBox*, 5> chk{};
     std::array<QLabel*, 5> Image1{};   // the ticks of the steps done
     QPushButton *cmdStartOphalen = nullptr, *cmdToelichting = nullptr, *cmdTerug = nullptr;
+    QPushButton* cmdHaalNBBlidSpecs = nullptr;  // "Haal NBBlidSpecs"
 
     // Offers the listed entries (ascending, with their stamps) and returns the one chosen
     // without its stamp; empty after "Annuleren". The window shows diaKiesBWS; tests answer.
     std::function<QString(const QStringList& List2)> KiesUitLijst;
+    // The choice between the two federation programs when both are installed, and how their
+    // member database is opened (the real reader by default); tests answer both.
+    std::function<int()> KiesRekenprogramma;
+    std::function<std::unique_ptr<platform::AccessBron>(const QString& pad)> OpenLedenbestand;
 
     // The folder buttons: 3 and 4 the running sessions, 2 the desktop, 1 the documents.
     void GaNaarBWSmap(int knop);
@@ -54,6 +63,9 @@ public:
     void cmdStartOphalen_Click();
     void cmdToelichting_Click();
     void cmdTerug_Click();
+    // The federation's member specification (NBBlidSpecs.txt) of the session the import built
+    // (in contract mode: of the active session).
+    void cmdHaalNBBlidSpecs_Click();
     bool contractModus() const { return m_contractModus; }
     bool bezig() const { return m_bezig; }
 

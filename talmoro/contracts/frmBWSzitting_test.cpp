@@ -5,6 +5,8 @@
 #include "TestOmgeving.h"
 #include "diaKiesBWS.h"
 #include "modBWSzitting.h"
+#include "AccessBestand.h"
+#include "TestKlik.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,6 +19,7 @@
 namespace frmbwszitting_test {
 
 using talmoro::frmBWSzitting;
+namespace toets = talmoro::toets;
 
 const QString kDemoBws = QStringLiteral(TLM_BRONMAP "/demo/club/Documenten/NBB-Rekenprogramma/BWSdata/Demo BWS.bws");
 
@@ -52,6 +55,43 @@ TEST(frmBWSzitting, LadenZonderKeuze) {
     EXPECT_FALSE(f.cmdStartOphalen->isEnabled());
     f.Text1->setText("x");
     EXPECT_TRUE(f.cmdStartOphalen->isEnabled());
+}
+
+TEST(frmBWSzitting, HaalNBBlidSpecsVoorDeOpgehaaldeZitting) {
+    DemoOmgeving d;
+    d.t.env.register_.zet("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\NBB-Rekenprogramma\\Options\\DataRoot",
+                          d.t.pad("NBBR"));
+    frmBWSzitting f(d.t.st, false);
+    f.show();
+    f.KiesUitLijst = [](const QStringList& lijst) { return talmoro::BWSkeuzeRegels(lijst).value(0); };
+    QStringList geopend;
+    f.OpenLedenbestand = [&](const QString& pad) -> std::unique_ptr<platform::AccessBron> {
+        geopend << pad;
+        platform::GeheugenAccess db;
+        db.tabelLijst = {{"ledenbestanden", {"id", "bestandsnaam"}, {{"12", "Clubleden"}}},
+                         {"leden",
+                          {"id", "achternaam", "voornaam", "tussenvoegsel", "bestand", "geslacht", "bondsnummer", "status"},
+                          {{"5", "Vries", "Jan", "de", "12", "Man", "1234", ""},
+                           {"6", "Dam", "Els", "van", "12", "vrouw", "555", ""}}}};
+        return std::make_unique<platform::GeheugenAccess>(db);
+    };
+    // Before a session is built there is nothing to give it to.
+    EXPECT_TRUE(f.cmdHaalNBBlidSpecs->isVisible());
+    EXPECT_FALSE(f.cmdHaalNBBlidSpecs->isEnabled());
+    f.cmdKiesMap4->click();
+    f.cmdStartOphalen->click();
+    ASSERT_TRUE(f.cmdHaalNBBlidSpecs->isEnabled());
+    ASSERT_TRUE(toets::Klikbaar(f.cmdHaalNBBlidSpecs));
+    d.t.env.meldingen.getoond.clear();
+    toets::KlikOpPlaats(f.cmdHaalNBBlidSpecs);
+    const QString bestand = d.t.st.ZittingenMap + "/BWS-Demo BWS A_B/NBBlidSpecs.txt";
+    ASSERT_EQ(QStringList{d.t.pad("NBBR/data/Members.mdb")}, geopend);
+    const auto inhoud = tlm::LeesTekstBestand(bestand);
+    ASSERT_TRUE(inhoud.has_value()) << d.t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(inhoud->contains("Jan de Vries"));
+    EXPECT_TRUE(inhoud->contains("Els van Dam"));
+    EXPECT_EQ(QStringList{"De ledenspecificatie van 2 NBB-leden is opgeslagen in '" + bestand + "'."},
+              d.t.env.meldingen.teksten());
 }
 
 TEST(frmBWSzitting, KiesImporteerEnTerug) {

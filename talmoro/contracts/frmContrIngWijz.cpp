@@ -9,6 +9,7 @@
 #include "Schildervlak.h"
 #include "Staat.h"
 #include "TekenPaneel.h"
+#include "Vensterdelen.h"
 #include "dlgArbScore.h"
 #include "modGenereerCtr.h"
 #include "modLeesCtrTbvWijz.h"
@@ -23,12 +24,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
-#include <QStyleOptionButton>
 
 namespace v = modLeesCtrTbvWijz;
 
@@ -39,25 +39,11 @@ int tw(double x) { return qRound(x / 15.0); }
 
 constexpr int kBreedte = 14000;
 constexpr int kMinHoogte = 7640;
+// The middle column of the button panel: wide enough for "van Formulier-Scanner" on its
+// second line (the panel has the room beside the grid).
+constexpr int kMiddenKolom = 1965;
 
 QString Kleur(const QColor& c) { return c.name(); }
-
-// A button whose caption wraps over two lines, as the panel's narrow buttons need.
-class WrapKnop : public QPushButton {
-public:
-    WrapKnop(const QString& tekst, QWidget* ouder) : QPushButton(tekst, ouder) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        opt.text.clear();
-        style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
-    }
-};
 
 }  // namespace
 
@@ -139,7 +125,10 @@ void frmContrIngWijz::Form_Load() {
     Label6->setText(QStringLiteral("1. Kies de juiste lijn en klik op 'Zoek paren'.\r\n"
                                    "2. Kies NZ-OW nummer en u krijgt direct hun spellen te zien.\r\n"
                                    "3. Kies daarna met de groene knop het juiste spel."));
-    Label6->setGeometry(tw(9600), tw(480), tw(4335), tw(735));
+    // The hint lines wrap within the width beside the grid, above the line choice.
+    Label6->setGeometry(tw(9600), tw(480), tw(kBreedte - 9600 - 60), tw(1320 - 480 - 30));
+    Label6->setWordWrap(true);
+    Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont klein = Label6->font();
     klein.setPointSizeF(8);
     Label6->setFont(klein);
@@ -157,6 +146,13 @@ void frmContrIngWijz::Form_Load() {
         c->setStyleSheet(QStringLiteral("QComboBox{font: bold 14pt 'Arial'; background:#e0ffff;}"));
     }
     cmbDummy->raise();
+    cmbIngW->hide();  // the user sees cmbDummy, which lies exactly over it
+    VScroll3 = new QScrollBar(Qt::Vertical, this);
+    VScroll3->setObjectName(QStringLiteral("VScroll3"));
+    VScroll3->setGeometry(tw(9600), tw(1320), tw(255), tw(480));
+    VScroll3->setRange(0, 200);
+    VScroll3->setToolTip(QStringLiteral("Hoogte van het venster"));
+    connect(VScroll3, &QScrollBar::valueChanged, this, &frmContrIngWijz::VScroll3_Change);
     connect(cmbDummy, &QComboBox::activated, this, [this](int i) {
         const QString letter = cmbDummy->itemText(i);
         cmbIngW->setCurrentIndex(cmbIngW->findText(letter));
@@ -257,8 +253,9 @@ void frmContrIngWijz::Form_Load() {
     for (QPushButton* k : {cmdCtrNaarBWS, cmdLogCtrImp, cmdImportSiteCtr, cmdImpBwsCtr})
         k->setEnabled(m_opslaan);
     cmdImportCTR->setEnabled(m_opslaan && m_st.ScannerAanwezig == 1 && !indiv);
+    // The monitor watches pairs sessions.
+    cmdMonitor->setEnabled(!indiv);
     if (indiv) {
-        cmdMonitor->setEnabled(false);
         cmdImpBwsCtr->setEnabled(false);
         cmdLogCtrImp->setEnabled(false);
     }
@@ -270,7 +267,37 @@ void frmContrIngWijz::Form_Load() {
         cmbIngW->setCurrentIndex(cmbIngW->findText(letter));
         cmbIngW_Click(letter);
     }
+    // Over the main window, at its left; the spin then gives the normal height, centred.
+    if (const QWidget* hoofd = parentWidget() ? parentWidget()->window() : nullptr)
+        move(hoofd->frameGeometry().left(), hoofd->frameGeometry().top());
+    VScroll3->setValue(100);
     resizeEvent(nullptr);
+}
+
+void frmContrIngWijz::VScroll3_Change(int waarde) {
+    PlaatsHoogte(waarde > m_hoogteWaarde);
+    m_hoogteWaarde = waarde;
+}
+
+void frmContrIngWijz::PlaatsHoogte(bool normaal) {
+    m_normaleHoogte = normaal;
+    const QScreen* scherm = parentWidget() ? parentWidget()->screen() : screen();
+    const QRect beeld = scherm ? scherm->availableGeometry() : QRect(0, 0, 1366, 768);
+    const int rand = frameGeometry().height() - height();  // the title bar, once shown
+    if (normaal) {
+        resize(width(), tw(kMinHoogte));
+        move(x(), beeld.top() + std::max(0, (beeld.height() - height() - rand) / 2));
+    } else {
+        move(x(), beeld.top() + tw(20));
+        resize(width(), std::max(tw(kMinHoogte), beeld.height() - tw(800)));
+    }
+}
+
+void frmContrIngWijz::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // Its frame is known now: the place of the spin's height is set once more.
+    if (!m_getoond) PlaatsHoogte(m_normaleHoogte);
+    m_getoond = true;
 }
 
 void frmContrIngWijz::MaakKnoppenpaneel() {
@@ -279,21 +306,23 @@ void frmContrIngWijz::MaakKnoppenpaneel() {
     P9->setAutoFillBackground(true);
     const auto knop = [this](QPushButton*& k, const char* naam, const QString& tekst, const QString& tip,
                              int breedte) {
-        k = new WrapKnop(tekst, P9);
+        k = new QPushButton(tekst, P9);
         k->setObjectName(QString::fromLatin1(naam));
         k->setToolTip(tip);
         k->resize(tw(breedte), tw(495));
         QFont f = k->font();
         f.setPointSizeF(7.5);
         k->setFont(f);
+        // The narrow buttons of the panel show their captions over two lines.
+        tlm::PasOpschriftAan(k);
     };
     knop(cmdCtrNaarBWS, "cmdCtrNaarBWS", QStringLiteral("TLM-Ctr naar NBB4 (BWS)..."),
          QStringLiteral("Kopieren alle TLM-contracten naar NBB-4 (BWS-bestand) "), 1215);
     knop(cmdSpelVervalt, "cmdSpelVervalt", QStringLiteral("Spel laten vervallen ..."), QString(), 1215);
     knop(cmdGenereerCTR, "cmdGenereerCTR", QStringLiteral("Vul willekeur contracten ..."), QString(), 1215);
-    knop(cmdLogCtrImp, "cmdLogCtrImp", QStringLiteral("Importeer  contracten  uit Logboek ..."), QString(), 1815);
-    knop(cmdImportSiteCtr, "cmdImportSiteCtr", QStringLiteral("Importeer contracten van Internet"), QString(), 1815);
-    knop(cmdImportCTR, "cmdImportCTR", QStringLiteral("Importeer contracten van Formulier-Scanner"), QString(), 1815);
+    knop(cmdLogCtrImp, "cmdLogCtrImp", QStringLiteral("Importeer  contracten  uit Logboek ..."), QString(), kMiddenKolom);
+    knop(cmdImportSiteCtr, "cmdImportSiteCtr", QStringLiteral("Importeer contracten van Internet"), QString(), kMiddenKolom);
+    knop(cmdImportCTR, "cmdImportCTR", QStringLiteral("Importeer contracten van Formulier-Scanner"), QString(), kMiddenKolom);
     knop(cmdMonitor, "cmdMonitor", QStringLiteral("Monitor"),
          QStringLiteral("Monitoren en importeren van contracten uit div bronnen."), 975);
     knop(cmdImpBwsCtr, "cmdImpBwsCtr", QStringLiteral("Importeer uit BWS"),
@@ -322,7 +351,7 @@ void frmContrIngWijz::PlaatsP9() {
     const int w = P9->width(), h = P9->height();
     const int rechts = w - tw(80) - tw(975);
     const int rijH = tw(495), tussen = tw(50);
-    const int midden = rechts - tussen - tw(1815);
+    const int midden = rechts - tussen - tw(kMiddenKolom);
     const int links = midden - tussen - tw(1215);
     const std::array<std::array<QPushButton*, 3>, 3> kolommen{{{cmdCtrNaarBWS, cmdSpelVervalt, cmdGenereerCTR},
                                                                {cmdLogCtrImp, cmdImportSiteCtr, cmdImportCTR},
@@ -359,6 +388,7 @@ void frmContrIngWijz::resizeEvent(QResizeEvent*) {
 void frmContrIngWijz::cmbIngW_Click(const QString& letter) {
     if (letter.isEmpty()) return;
     m_st.ActieveCtrLijn = letter.at(0).unicode() - 64;
+    P0->verticalScrollBar()->setValue(0);  // another line starts at its first row
     if (tlm::Val(m_st.LijnTabel.waarde(ActieveLijn(), 3)) != 0) {
         if (PP) PP->hide();
         ToonLijnRegels();
@@ -637,7 +667,8 @@ void frmContrIngWijz::MaakPPknoppen() {
     connect(cmdClearPP, &QPushButton::clicked, this, &frmContrIngWijz::cmdClearPP_Click);
     for (QPushButton* k : {cmdAnnuPP, cmdClearPP}) k->setStyleSheet(QStringLiteral("QPushButton{font: 8pt 'Arial'; padding:0;}"));
 
-    chkAutomVolgende = new QCheckBox(QStringLiteral("Automatisch volgende  regel na OK"), PP);
+    // The box is two lines high: its caption wraps after "volgende".
+    chkAutomVolgende = new QCheckBox(QStringLiteral("Automatisch volgende \nregel na OK"), PP);
     chkAutomVolgende->setObjectName(QStringLiteral("chkAutomVolgende"));
     chkAutomVolgende->setGeometry(mm(27.5), mm(44.5), mm(25.7), mm(10.8));
     chkAutomVolgende->setStyleSheet(QStringLiteral("QCheckBox{background:rgb(160,160,160); font: 7pt 'Arial';}"));

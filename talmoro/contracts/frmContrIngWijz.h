@@ -51,6 +51,7 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;          // "Lijn:"
     QLabel* Label6 = nullptr;
+    QScrollBar* VScroll3 = nullptr;    // two-way spin for the window's height
     QScrollArea* P0 = nullptr;         // viewport of the grid
     TekenPaneel* P1 = nullptr;         // the grid
     TekenPaneel* Ptop = nullptr;       // heading strip
@@ -103,6 +104,9 @@ public:
 
     // --- Procedures
     void cmbIngW_Click(const QString& letter);
+    // The height spin: up (a lower value) makes the window screen-high at the top, down
+    // gives the normal height, centred on the screen.
+    void VScroll3_Change(int waarde);
     void ToonLijnRegels();
     void ToonCtrW();
     void VulParenlijst();
@@ -172,6 +176,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -191,4 +196,8 @@ private:
     std::unique_ptr<tlm::Opnamevlak> m_overzicht;
     std::unique_ptr<tlm::Opnamevlak> m_koppen;
     std::vector<bool> m_stil;
+    int m_hoogteWaarde = 0;     // the height spin's last value
+    bool m_normaleHoogte = true;
+    bool m_getoond = false;
+    void PlaatsHoogte(bool normaal);
 };

@@ -90,7 +90,8 @@ void frmContrIngWijz::cmdImpBwsCtr_Click() {
     if (!bewaard) return;   // the writer has said why
     // The monitor's "uit Bridgemate" boxes count as unticked: it reports through its own picture.
     if (m_st.BWSimportZitting == 0 && MonitorOphalen == 0)
-        m_st.meldingen().informatie(QStringLiteral("Er zijn %1 contracten opgehaald uit het BWS-bestand.").arg(u.N));
+        m_st.meldingen().informatie(QStringLiteral("Er zijn %1 contracten opgehaald uit het BWS-bestand.").arg(u.N) +
+                                    modCtrImport::ImportAanvulling(u.scores, u.zonderRij));
 }
 
 void frmContrIngWijz::cmdImportSiteCTR_Click() {
@@ -127,7 +128,8 @@ void frmContrIngWijz::cmdImportSiteCTR_Click() {
     NaImportTekenen();
     InternetOpgehaald = u.aantal;
     if (bewaard && MonitorOphalen == 0)
-        m_st.meldingen().informatie(QStringLiteral("%1 contract(en) ingelezen van Internet.").arg(u.aantal));
+        m_st.meldingen().informatie(QStringLiteral("%1 contract(en) ingelezen van Internet.").arg(u.aantal) +
+                                    modCtrImport::ImportAanvulling(u.scores, u.zonderRij));
 }
 
 void frmContrIngWijz::cmdImportCTR_Click() {
@@ -140,7 +142,8 @@ void frmContrIngWijz::cmdImportCTR_Click() {
     }
     AantalGeplaatst = u.aantal;
     NaImportTekenen();
-    m_st.meldingen().informatie(QStringLiteral("%1 contracten ingelezen uit Formulier-Scanner.").arg(u.aantal));
+    m_st.meldingen().informatie(QStringLiteral("%1 contracten ingelezen uit Formulier-Scanner.").arg(u.aantal) +
+                                modCtrImport::ImportAanvulling(u.scores, u.zonderRij));
 }
 
 void frmContrIngWijz::cmdLogCtrImp_Click() {
@@ -166,7 +169,8 @@ void frmContrIngWijz::cmdLogCtrImp_Click() {
     if (!u.melding.isEmpty()) m_st.meldingen().waarschuwing(u.melding);
     else
         m_st.meldingen().informatie(
-            QStringLiteral("Er zijn %1 contracten geimporteerd uit het Logboekbestand.").arg(u.aantal));
+            QStringLiteral("Er zijn %1 contracten geimporteerd uit het Logboekbestand.").arg(u.aantal) +
+            modCtrImport::ImportAanvulling(u.scores, u.zonderRij));
     NaImportTekenen();
 }
 

@@ -6,8 +6,12 @@
 #include "Opstart.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
+#include "modCtrImport.h"
+#include "Vensterkeuring.h"
 
 #include <QCheckBox>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -186,6 +190,13 @@ TEST(frmContrIngWijz, DemoSchermafbeelding) {
     f.show();
     Kies(f, "B");
     f.cmdS[3]->click();
+    // Shift on the composer's background shows "Automatisch volgende  regel na OK": its
+    // caption wraps in its two-line box, and the whole window reads whole.
+    QMouseEvent druk(QEvent::MouseButtonPress, QPointF(3, 3), f.PP->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(f.PP, &druk);
+    ASSERT_TRUE(f.chkAutomVolgende->isVisible());
+    EXPECT_EQ(QStringList(), tlm::toets::KeurVenster(&f));
     const QString uit = qEnvironmentVariable("TLM_SCHERMAFBEELDING");
     if (!uit.isEmpty()) f.grab().save(uit);
     EXPECT_NE(f.raster().zoekTekst("B1"), nullptr);
@@ -313,6 +324,41 @@ TEST(frmContrIngWijz, InternetStartHetProgrammaEnLeestZijnBestand) {
     f.cmdImportSiteCtr->click();
     EXPECT_EQ(-1, f.InternetOpgehaald);
     EXPECT_TRUE(d.t.env.meldingen.teksten().join('\n').contains("Geen contractenbestand voor '" + pad + "' aanwezig!"));
+}
+
+TEST(frmContrIngWijz, HersteldeZittingLeestGeenScoreregelsAlsContract) {
+    // The demo's recovered internet session: its contracts lie in the program's Scorevia folder.
+    TestStaat t;
+    const QString bron = QStringLiteral(TLM_BRONMAP "/demo/club");
+    for (const char* f : {"Zittingen/Proef_Rev/Zitdata.txt", "Zittingen/Proef_Rev/Spelers.txt",
+                          "Scorevia/Rev_Clubnaam.txt", "Schemas.txt"}) {
+        QDir().mkpath(QFileInfo(t.pad(f)).path());
+        ASSERT_TRUE(QFile::copy(bron + u'/' + f, t.pad(f))) << f;
+    }
+    ZetProgrammaMappen(t.st, t.map.path());
+    ASSERT_TRUE(KiesZitting(t.st, "Proef_Rev"));
+    frmContrIngWijz f(t.st);
+    const auto& g = t.st.CtrWTabel;
+    ASSERT_GE(g.aantalRecords(1), 3);
+    const auto record = [&](int rij, const QString& niveau, const QString& kleur, const QString& ow) {
+        return QStringLiteral("\"1\",\"%1\",\"%2\",\"%3\",\"%4\",\"%5\",\"N\",\"%6\",\"%7\",\"\",\"C\",\"\"")
+            .arg(g(1, rij, 3), g(1, rij, 4), g(1, rij, 5), ow, g(1, rij, 7), niveau, kleur);
+    };
+    const QString pad = modCtrImport::QVContractenPad(t.st);
+    ASSERT_TRUE(pad.contains("/Scorevia/Demo_Proef_Rev/")) << pad.toStdString();
+    QDir().mkpath(QFileInfo(pad).path());
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, {record(1, "3", "SA", g(1, 1, 6)),
+                                                record(2, "SCOR", "120", g(1, 2, 6)),
+                                                record(3, "4", "H", "0" + g(1, 3, 6)),
+                                                record(1, "2", "S", "99")}));
+    f.cmdImportSiteCtr->click();
+    EXPECT_EQ(QStringList{"2 contract(en) ingelezen van Internet.\n1 score-regel(s) (SCOR) zijn geen contract en zijn "
+                          "niet ingelezen.\n1 regel(s) horen bij geen spel van deze zitting en zijn niet ingelezen."},
+              t.env.meldingen.teksten());
+    EXPECT_EQ(QStringLiteral("3"), g(1, 1, 9));
+    EXPECT_TRUE(g(1, 2, 9).isEmpty());      // the score stays out of the contracts file
+    EXPECT_EQ(QStringLiteral("4"), g(1, 3, 9));  // EW with a leading zero found its row
+    EXPECT_FALSE(tlm::LeesTekstBestand(t.st.ContractenBestand).value_or(QString()).contains("SCOR"));
 }
 
 TEST(frmContrIngWijz, LogboekMetLijnkeuzeEnScanner) {

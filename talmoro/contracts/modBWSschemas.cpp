@@ -14,13 +14,13 @@ const QString kSchemaCrLf = QStringLiteral("\r\n");
 const QString kSchemaGeenCombi = QStringLiteral("Kan niet bepalen welke lijnen aan de combitafels zitten.");
 
 int SchemaGetal(const platform::AccessTabel& t, size_t r, const char* kolom) {
-    return static_cast<int>(tlm::Val(t.waarde(r, QLatin1String(kolom))));
+    return tlm::GeheelDeel(tlm::Val(t.waarde(r, QLatin1String(kolom))));
 }
 
 QChar SchemaLetter(int n) { return QChar(static_cast<char16_t>(64 + n)); }
 
 // Rounds to the nearest whole number, halves to the even one.
-int SchemaAfronden(double v) { return static_cast<int>(std::nearbyint(v)); }
+int SchemaAfronden(double v) { return tlm::GeheelDeel(std::nearbyint(v)); }
 
 QString SchemaTwee(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
@@ -40,12 +40,26 @@ bool BepaalCombitafelLijnen(const platform::AccessTabel& pnIn, const platform::A
     pn.sorteer(QStringLiteral("Table"), true);
     pn.sorteer(QStringLiteral("Section"), true);
     const auto sectie = [&](size_t r) { return SchemaGetal(pn, r, "Section"); };
+    // Whether a player of table 1 of `sec` also plays in another section: the pairs of a
+    // combination table come from lines of their own.
+    const auto elders = [&](int sec, size_t rij) {
+        const QString naam = pn.waarde(rij, QStringLiteral("Name"));
+        if (naam.isEmpty()) return false;
+        for (size_t r = 0; r < pn.rijen.size(); ++r)
+            if (sectie(r) != sec && pn.waarde(r, QStringLiteral("Name")) == naam) return true;
+        return false;
+    };
     for (int sec = 1; sec <= 26; ++sec) {
         int n = 0;
+        bool vanElders = false;
         for (size_t r = 0; r < pn.rijen.size(); ++r)
-            if (sectie(r) == sec && SchemaGetal(pn, r, "Table") == 1 && tlm::Val(pn.waarde(r, QStringLiteral("Number"))) == 0)
+            if (sectie(r) == sec && SchemaGetal(pn, r, "Table") == 1 && tlm::Val(pn.waarde(r, QStringLiteral("Number"))) == 0) {
                 ++n;
-        if (n == 4) s.CTsectieLijst += SchemaTwee(sec);
+                vanElders = vanElders || elders(sec, r);
+            }
+        // Four guests without a federation number at table 1 of an ordinary line are no
+        // combination table: their names stand nowhere else.
+        if (n == 4 && vanElders) s.CTsectieLijst += SchemaTwee(sec);
     }
     if (!s.CTsectieLijst.isEmpty()) {
         s.EersteCTsectie = s.CTsectieLijst.left(2).toInt();

@@ -78,6 +78,19 @@ TEST(BWSschemas, TweeLijnenEnEenCombitafel) {
     EXPECT_EQ(QStringLiteral("13"), s.CTspecsTabel[3][7][6]);
 }
 
+TEST(BWSschemas, VierGastenAanTafel1ZijnGeenCombitafel) {
+    AccessTabel pn;
+    pn.kolommen = QStringList{"Section", "Table", "Direction", "Number", "Name"};
+    // Line A: four guests at table 1 (no federation number), members elsewhere.
+    pn.rijen = {{"1", "1", "N", "0", "Gast Een"}, {"1", "1", "S", "", "Gast Twee"}, {"1", "1", "E", "0", "Gast Drie"},
+                {"1", "1", "W", "", "Gast Vier"}, {"1", "2", "N", "12", "Ab"},       {"1", "2", "S", "13", "Ac"}};
+    BWSschemas s;
+    ASSERT_TRUE(BepaalCombitafelLijnen(pn, RondeData(kLijnA), s)) << s.fout.toStdString();
+    EXPECT_TRUE(s.CTsectieLijst.isEmpty());
+    EXPECT_EQ(1, s.CombiTafelLijnen.size());  // no combination table
+    EXPECT_EQ(QStringLiteral("Gast Twee\r\nGast Vier\r\n"), s.SpelersZonderNBBnr);
+}
+
 TEST(BWSschemas, ParenEnSpelgroepen) {
     BWSschemas s;
     ASSERT_TRUE(LeesBWSschemas(RondeData({"1 1 1 13 2 25 28", "1 1 7 1 12 1 4"}), false, s));
@@ -99,6 +112,9 @@ TEST(BWSschemas, GrenzenWordenGeweigerd) {
         {{"1 1 1 1 2 100 101"}, "100 of meer"},
         {{"1 1 1 100 2 1 2"}, "drie cijfers"},
         {{"1 1 1 1 2 0 0"}, "geen spellen per ronde"},
+        // Damaged databases the fuzzing found: a number no whole number holds is no section.
+        {{"5.43275E18 1 1 1 2 1 2"}, "tussen 1 en 26"},
+        {{"-1E300 1 1 1 2 1 2"}, "tussen 1 en 26"},
     };
     for (const auto& g : gevallen) {
         BWSschemas s;
@@ -109,6 +125,13 @@ TEST(BWSschemas, GrenzenWordenGeweigerd) {
     BWSschemas leeg;
     EXPECT_TRUE(LeesBWSschemas(RondeData({}), false, leeg));
     EXPECT_TRUE(leeg.BWSschemaTekst.isEmpty());
+    // A player row whose section or table no whole number holds belongs to no line.
+    AccessTabel groot;
+    groot.kolommen = QStringList{"Section", "Table", "Direction", "Number", "Name"};
+    groot.rijen = {{"5.43275E18", "1", "N", "0", "An"}, {"1", "1E300", "N", "0", "Bo"}};
+    BWSschemas ct;
+    EXPECT_TRUE(BepaalCombitafelLijnen(groot, RondeData(kLijnA), ct));
+    EXPECT_TRUE(ct.CTsectieLijst.isEmpty());
     AccessTabel geenSpelers;
     EXPECT_FALSE(BepaalCombitafelLijnen(geenSpelers, RondeData(kLijnA), leeg));
     EXPECT_EQ(QStringLiteral("Kan niet bepalen welke lijnen aan de combitafels zitten."), leeg.fout);

@@ -50,7 +50,7 @@ SpelersSpeler SpelersZoekLid(const std::optional<SpelersZetel>& z, const std::ve
 
 int SpelersPaarNummer(const QString& ronde1, int tafel, bool oostWest) {
     const qsizetype pos = 6 * (tafel - 1) + (oostWest ? 3 : 0);
-    return static_cast<int>(tlm::Val(ronde1.mid(pos, 2)));
+    return tlm::GeheelDeel(tlm::Val(ronde1.mid(pos, 2)));
 }
 
 // The names of the players on the North-South side (0) and the East-West side (1) of
@@ -58,8 +58,8 @@ int SpelersPaarNummer(const QString& ronde1, int tafel, bool oostWest) {
 std::array<QStringList, 2> SpelersCombiNamen(const platform::AccessTabel& pn, int sectie) {
     std::array<QStringList, 2> namen;
     for (size_t r = 0; r < pn.rijen.size(); ++r) {
-        if (static_cast<int>(tlm::Val(pn.waarde(r, QStringLiteral("Section")))) != sectie ||
-            static_cast<int>(tlm::Val(pn.waarde(r, QStringLiteral("Table")))) != 1)
+        if (tlm::GeheelDeel(tlm::Val(pn.waarde(r, QStringLiteral("Section")))) != sectie ||
+            tlm::GeheelDeel(tlm::Val(pn.waarde(r, QStringLiteral("Table")))) != 1)
             continue;
         const QString d = pn.waarde(r, QStringLiteral("Direction"));
         const QString naam = pn.waarde(r, QStringLiteral("Name")).trimmed();
@@ -85,8 +85,8 @@ std::vector<CombiPaar> CombiParen(const modBWSschemas::BWSschemas& s) {
         // The first round the table plays.
         for (const auto& rij : s.CTspecsTabel[static_cast<size_t>(c)]) {
             if (rij[1].isEmpty()) continue;
-            p.nzPaar = static_cast<int>(tlm::Val(rij[5]));
-            p.owPaar = static_cast<int>(tlm::Val(rij[6]));
+            p.nzPaar = tlm::GeheelDeel(tlm::Val(rij[5]));
+            p.owPaar = tlm::GeheelDeel(tlm::Val(rij[6]));
             break;
         }
         uit.push_back(p);
@@ -141,11 +141,12 @@ BWSspelers LeesBWSspelers(const platform::AccessTabel& pn, const QString& ctLijn
     std::map<std::pair<int, int>, std::array<std::optional<SpelersZetel>, 4>> tafels;
     static const QString richtingen = QStringLiteral("NSEW");
     for (size_t r = 0; r < pn.rijen.size(); ++r) {
-        const int lijn = static_cast<int>(tlm::Val(pn.waarde(r, QStringLiteral("Section"))));
+        const int lijn = tlm::GeheelDeel(tlm::Val(pn.waarde(r, QStringLiteral("Section"))));
         if (lijn < 1 || lijn > 26 || ctLijnLetters.contains(QChar(static_cast<char16_t>(64 + lijn)))) continue;
         const qsizetype d = richtingen.indexOf(pn.waarde(r, QStringLiteral("Direction")));
         if (d < 0 || pn.waarde(r, QStringLiteral("Direction")).size() != 1) continue;
-        const int tafel = static_cast<int>(tlm::Val(pn.waarde(r, QStringLiteral("Table"))));
+        const int tafel = tlm::GeheelDeel(tlm::Val(pn.waarde(r, QStringLiteral("Table"))));
+        if (tafel < 1) continue;
         auto& zetel = tafels[{lijn, tafel}][static_cast<size_t>(d)];
         const SpelersZetel nieuw{pn.waarde(r, QStringLiteral("Number")), pn.waarde(r, QStringLiteral("Name"))};
         if (!zetel || std::make_pair(nieuw.nummer, nieuw.naam) < std::make_pair(zetel->nummer, zetel->naam))

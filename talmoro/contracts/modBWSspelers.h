@@ -58,8 +58,8 @@ std::vector<CombiPaar> CombiParen(const modBWSschemas::BWSschemas& s);
 // Pairs a table's North and South, and its East and West; a pair's number is that seat's
 // pair at the table in round 1 (Ronde1Paren, six characters a table). A seat without a row
 // is an empty seat, so a missing row never moves a player into another pair. Rows of
-// combination-table lines (letters in ctLijnLetters), of sections outside 1..26 and with a
-// direction other than N, S, E, W are not read.
+// combination-table lines (letters in ctLijnLetters), of sections outside 1..26, of tables
+// below 1 and with a direction other than N, S, E, W are not read.
 // A pair of its own line that has no round-1 seating there (the home-table rows of the
 // players at a combination table) takes the combination table's pair number of its side,
 // when one of its players bears the name of a player on that side of the combination table.

@@ -58,6 +58,18 @@ TEST(BWSspelers, OntbrekendeZetelVerschuiftGeenParen) {
     EXPECT_TRUE(p.SpelersNBBnrTekst.startsWith(QStringLiteral("A01 Noord1 - ,11,,,,,\r\n")));
 }
 
+// A damaged database the fuzzing found: a section or table that no whole number holds is
+// outside 1..26 and its row is not read; the good rows are.
+TEST(BWSspelers, GetalBuitenBereikIsGeenLijn) {
+    const auto p = LeesBWSspelers(Spelers({{"6.28288E18", "1", "N", "11", "Te Groot"},
+                                           {"1", "-1E300", "N", "12", "Ook Te Groot"},
+                                           {"1", "1", "N", "2100001", "A. Brouwer"},
+                                           {"1", "1", "S", "2100002", "B. de Vries"}}),
+                                  QString(), Ronde1(" 1- 4_"), kLeden);
+    ASSERT_TRUE(p.gelezen);
+    EXPECT_EQ(QStringLiteral("A01 100001 - 100002\r\n"), p.SpelersTekst);
+}
+
 TEST(BWSspelers, LegePaarEnCombitafelEnRapportPerLijn) {
     const auto p = LeesBWSspelers(Spelers({{"1", "1", "N", "", ""},
                                            {"1", "1", "S", "", ""},

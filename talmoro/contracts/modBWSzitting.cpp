@@ -106,8 +106,8 @@ bool LeesBWSzitData(const platform::AccessBron& db, bool customParen, modBWSsche
         const auto sectie = ZitTabel(db, "Section");
         if (sectie.rijen.empty()) return false;
         for (size_t r = 0; r < sectie.rijen.size(); ++r) {
-            const int n = static_cast<int>(tlm::Val(sectie.waarde(r, QStringLiteral("id"))));
-            const int afwezig = static_cast<int>(tlm::Val(sectie.waarde(r, QStringLiteral("missingpair"))));
+            const int n = tlm::GeheelDeel(tlm::Val(sectie.waarde(r, QStringLiteral("id"))));
+            const int afwezig = tlm::GeheelDeel(tlm::Val(sectie.waarde(r, QStringLiteral("missingpair"))));
             // A section beyond the movement's lines has no line to carry its absent pair.
             if (n < 1 || static_cast<size_t>(n) >= s.BWSlijnTabel.size() || s.CTlijnLetters.contains(ZitLetter(n))) continue;
             if (afwezig > 0) s.BWSlijnTabel[static_cast<size_t>(n)][6] = afwezig;
@@ -134,7 +134,7 @@ talmoro::TekstTabel BouwLijnTabel(const modBWSschemas::BWSschemas& s) {
             const auto& rij1 = s.CTspecsTabel[static_cast<size_t>(i)][1];
             t(i, 4) = rij1[10];
             t(i, 5) = t(i, 7) = QStringLiteral("1");
-            t(i, 6) = QString::number(static_cast<int>(tlm::Val(rij1[10]) - tlm::Val(rij1[9])) + 1);
+            t(i, 6) = QString::number(tlm::GeheelDeel(tlm::Val(rij1[10]) - tlm::Val(rij1[9])) + 1);
         } else {
             t(i, 4) = QString::number(b[1] * b[4]);
             t(i, 5) = QString::number(b[5]);

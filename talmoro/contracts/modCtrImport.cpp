@@ -10,11 +10,13 @@
 #include "modAlgemeen.h"
 #include "modLeesCtrTbvWijz.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
 #include <cmath>
+#include <numeric>
 
 namespace modCtrImport {
 
@@ -45,11 +47,12 @@ public:
     }
 
 private:
+    // Line, table, round, the pairs and the board compared as numbers: "04" is 4.
     template <class F>
     QString sleutel(F veld) const {
         QString k;
         for (int f = m_eerste; f <= v::kVeldSpel; ++f) {
-            k += veld(f);
+            k += NumeriekeTekst(veld(f));
             k += QChar(0x1f);
         }
         return k;
@@ -58,6 +61,34 @@ private:
     int m_eerste;
     QHash<int, QHash<QString, int>> m_lijnen;
     QSet<int> m_gebouwd;
+};
+
+// Where an import's records go: the row of the record's key, counting what goes nowhere.
+// A recovered session's score record ("SCOR" with the score as its denomination) is no
+// contract, whichever import brings it.
+class CtrImpPlaatser {
+public:
+    CtrImpPlaatser(const CtrWTabelT& t, int eersteVeld) : m_zoeker(t, eersteVeld) {}
+    // The row for the record of line `lijn`; 0 when it is not placed.
+    int rij(int lijn, const std::array<QString, 15>& rec) {
+        if (IsScoreRegel(rec[9])) {
+            ++scores;
+            return 0;
+        }
+        const int j = m_zoeker.zoek(lijn, rec);
+        if (j == 0) ++zonderRij;
+        return j;
+    }
+    template <class U>
+    void telIn(U& u) const {
+        u.scores = scores;
+        u.zonderRij = zonderRij;
+    }
+    int scores = 0;
+    int zonderRij = 0;
+
+private:
+    CtrImpRijZoeker m_zoeker;
 };
 
 // The line number of a record: a whole number within the grid's lines, else 0.
@@ -143,36 +174,75 @@ bool ZetReceivedDataRij(const platform::AccessTabel& rd, size_t rij, BCrij& uit)
     return true;
 }
 
+std::vector<size_t> ReceivedDataVolgorde(const platform::AccessTabel& rd) {
+    std::vector<size_t> volgorde(rd.rijen.size());
+    std::iota(volgorde.begin(), volgorde.end(), size_t{0});
+    // A result entered again at a table is a later record: by its record number, else by
+    // the time it was logged. Rows without either keep the database's order.
+    const int id = rd.kolom(QStringLiteral("ID"));
+    const int datum = rd.kolom(QStringLiteral("DateLog")), tijd = rd.kolom(QStringLiteral("TimeLog"));
+    if (id >= 0) {
+        std::stable_sort(volgorde.begin(), volgorde.end(), [&](size_t a, size_t b) {
+            return rd.rijen[a].value(id).toLongLong() < rd.rijen[b].value(id).toLongLong();
+        });
+    } else if (datum >= 0 || tijd >= 0) {
+        // The date of DateLog and the time of TimeLog ("05/03/23 00:00:00", "12/30/99 20:14:05").
+        const auto moment = [&](size_t r) {
+            const QString d = datum >= 0 ? rd.rijen[r].value(datum).trimmed().section(u' ', 0, 0) : QString();
+            const QString t = tijd >= 0 ? rd.rijen[r].value(tijd).trimmed().section(u' ', -1) : QString();
+            QDate dag = QDate::fromString(d, QStringLiteral("MM/dd/yy"));
+            if (!dag.isValid()) dag = QDate::fromString(d, Qt::ISODate);
+            const QTime uur = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
+            return std::pair<qint64, int>(dag.isValid() ? dag.toJulianDay() : 0, uur.isValid() ? uur.msecsSinceStartOfDay() : 0);
+        };
+        std::stable_sort(volgorde.begin(), volgorde.end(), [&](size_t a, size_t b) { return moment(a) < moment(b); });
+    }
+    return volgorde;
+}
+
 BCtabelT LeesReceivedData(const platform::AccessTabel& rd) {
     BCtabelT t;
     const size_t n = rd.rijen.size();
     t.rijen.assign(n + 1, BCrij{});
     size_t m = 0;
     BCrij r;
-    for (size_t i = 0; i < n; ++i)
+    for (size_t i : ReceivedDataVolgorde(rd))
         if (ZetReceivedDataRij(rd, i, r)) t.rijen[++m] = r;
     return t;
 }
 
-int PlaatsBCtabel(CtrWTabelT& CtrWTabel, const BCtabelT& bc) {
-    CtrImpRijZoeker zoeker(CtrWTabel, v::kVeldLijn);
+bool IsScoreRegel(const QString& niveau) { return niveau.trimmed().compare(QLatin1String("SCOR"), Qt::CaseInsensitive) == 0; }
+
+QString ImportAanvulling(int scores, int zonderRij) {
+    QString t;
+    if (scores > 0)
+        t += QStringLiteral("\n%1 score-regel(s) (SCOR) zijn geen contract en zijn niet ingelezen.").arg(scores);
+    if (zonderRij > 0)
+        t += QStringLiteral("\n%1 regel(s) horen bij geen spel van deze zitting en zijn niet ingelezen.").arg(zonderRij);
+    return t;
+}
+
+int PlaatsBCtabel(CtrWTabelT& CtrWTabel, const BCtabelT& bc, BWSUitkomst* telling) {
+    CtrImpPlaatser plaatser(CtrWTabel, v::kVeldLijn);
     int geplaatst = 0;
     std::array<QString, 15> rec;
     for (int i = 1; i <= bc.N(); ++i) {
         const BCrij& b = bc.rijen[static_cast<size_t>(i)];
         if (b[2].isEmpty()) continue;
-        // A recovered session's "SCOR" is no contract level: it is counted in the report only.
-        if (b[9] == QLatin1String("SCOR")) continue;
         const int l = CtrImpLijnNummer(CtrWTabel, b[2]);
-        if (l == 0) continue;
-        for (int f = 2; f <= 7; ++f) rec[static_cast<size_t>(f)] = b[static_cast<size_t>(f)];
-        const int j = zoeker.zoek(l, rec);
+        for (int f = 2; f <= 9; ++f) rec[static_cast<size_t>(f)] = b[static_cast<size_t>(f)];
+        if (l == 0) {
+            ++plaatser.zonderRij;
+            continue;
+        }
+        const int j = plaatser.rij(l, rec);
         if (j == 0) continue;
         for (int f = 8; f <= 13; ++f) CtrWTabel(l, j, f) = b[static_cast<size_t>(f)];
         CtrWTabel(l, j, v::kVeldExtra) =
             b[1].toUpper() == QLatin1String("CONTRAZIT") ? QStringLiteral("CONTRAZIT") : QString();
         ++geplaatst;
     }
+    if (telling) plaatser.telIn(*telling);
     return geplaatst;
 }
 
@@ -212,7 +282,7 @@ BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& 
     }
     bc = LeesReceivedData(*rd);
     u.N = bc.N();
-    u.geplaatst = PlaatsBCtabel(CtrWTabel, bc);
+    u.geplaatst = PlaatsBCtabel(CtrWTabel, bc, &u);
     return u;
 }
 
@@ -234,7 +304,7 @@ FileUitkomst ImporteerScannerBestand(Staat& st, CtrWTabelT& CtrWTabel) {
         return u;
     }
     tlm::ItemLezer lezer(*inhoud);
-    CtrImpRijZoeker zoeker(CtrWTabel, v::kVeldTafel);
+    CtrImpPlaatser plaatser(CtrWTabel, v::kVeldTafel);
     std::array<QString, 15> rec;
     while (!lezer.eindeBestand()) {
         const auto velden = lezer.volgende(12);
@@ -251,13 +321,14 @@ FileUitkomst ImporteerScannerBestand(Staat& st, CtrWTabelT& CtrWTabel) {
             u.melding = geen;
             return u;
         }
-        const int j = zoeker.zoek(l, rec);
+        const int j = plaatser.rij(l, rec);
         if (j == 0) continue;
         for (int f = 8; f <= 12; ++f) CtrWTabel(l, j, f) = rec[static_cast<size_t>(f)];
         CtrWTabel(l, j, v::kVeldUitkomst).clear();
         CtrWTabel(l, j, v::kVeldExtra).clear();
         ++u.aantal;
     }
+    plaatser.telIn(u);
     return u;
 }
 
@@ -327,19 +398,19 @@ FileUitkomst ImporteerQVBestand(Staat&, CtrWTabelT& CtrWTabel, const QString& pa
         return u;
     }
     tlm::ItemLezer lezer(*inhoud);
-    CtrImpRijZoeker zoeker(CtrWTabel, v::kVeldTafel);
+    CtrImpPlaatser plaatser(CtrWTabel, v::kVeldTafel);
     const bool ok = CtrImpLeesRecords(lezer, 12, [&](std::array<QString, 15>& rec) {
-        for (int f = 3; f <= 5; ++f) rec[static_cast<size_t>(f)] = NumeriekeTekst(rec[static_cast<size_t>(f)]);
         if (rec[9].isEmpty()) return true;
         const int l = CtrImpLijnNummer(CtrWTabel, rec[2]);
         if (l == 0) return false;
-        const int j = zoeker.zoek(l, rec);
+        const int j = plaatser.rij(l, rec);
         if (j == 0) return true;
         for (int f = 8; f <= 13; ++f) CtrWTabel(l, j, f) = rec[static_cast<size_t>(f)];
         CtrWTabel(l, j, v::kVeldExtra).clear();
         ++u.aantal;
         return true;
     });
+    plaatser.telIn(u);
     if (!ok) {
         u.fout = true;
         u.melding = QStringLiteral("Leesfout in contractenbestand!");
@@ -387,17 +458,16 @@ FileUitkomst ImporteerLogBestand(Staat&, CtrWTabelT& CtrWTabel, const QString& p
     }
     tlm::ItemLezer lezer(*inhoud);
     if (!lezer.eindeBestand()) lezer.volgende();   // the heading
-    CtrImpRijZoeker zoeker(CtrWTabel, v::kVeldTafel);
+    CtrImpPlaatser plaatser(CtrWTabel, v::kVeldTafel);
     const bool ok = CtrImpLeesRecords(lezer, 13, [&](std::array<QString, 15>& rec) {
         const int n = tlm::Val(rec[2]) >= 1 && tlm::Val(rec[2]) <= 26 ? static_cast<int>(tlm::Val(rec[2])) : 0;
         if (n == 0 || !lijnen.contains(QChar(static_cast<char16_t>(64 + n)))) return true;
-        for (int f = 3; f <= 5; ++f) rec[static_cast<size_t>(f)] = NumeriekeTekst(rec[static_cast<size_t>(f)]);
         const QString opm = rec[14].toUpper();
         const bool gewist = opm == QLatin1String("GEWIST");
         if (rec[9].isEmpty() && !gewist) return true;
         const int l = CtrImpLijnNummer(CtrWTabel, rec[2]);
         if (l == 0) return false;
-        const int j = zoeker.zoek(l, rec);
+        const int j = plaatser.rij(l, rec);
         if (j == 0) return true;
         // An erased entry takes away what an earlier entry of the board placed.
         for (int f = 8; f <= 13; ++f) CtrWTabel(l, j, f) = gewist ? QString() : rec[static_cast<size_t>(f)];
@@ -405,6 +475,7 @@ FileUitkomst ImporteerLogBestand(Staat&, CtrWTabelT& CtrWTabel, const QString& p
         ++u.aantal;
         return true;
     });
+    plaatser.telIn(u);
     if (!ok) u.melding = QStringLiteral("Mogelijke fout met inlezen van Combitafels!");
     return u;
 }

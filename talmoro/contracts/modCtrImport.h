@@ -2,9 +2,10 @@
 // Contracts from outside into the entry grid: the results a scoring-terminal database
 // received, the form scanner's file, the internet scoring program's file and the transfer
 // file of the log import. Every import places a contract in the first row of its line whose
-// key fields equal the record's (compared as text); records that match no row are dropped,
-// a later record for a row replaces an earlier one, and rows no record reaches keep what
-// they hold.
+// key fields equal the record's (compared as numbers: "04" is 4); records that match no
+// row, and the score records of a recovered session ("SCOR"), are counted and left out; a
+// later record for a row replaces an earlier one, and rows no record reaches keep what they
+// hold.
 //
 //     auto t = modCtrImport::LeesReceivedData(*tabel);         // the fetched contracts
 //     const int geplaatst = modCtrImport::PlaatsBCtabel(st.CtrWTabel, t);
@@ -50,12 +51,23 @@ struct BCtabelT {
 // Converts one ReceivedData row (values by column name) to the contract codes. False for
 // an erased result, which takes no row.
 bool ZetReceivedDataRij(const platform::AccessTabel& rd, size_t rij, BCrij& uit);
-// Every row of ReceivedData in the order the database gives them.
+// The rows of ReceivedData in the order they were entered: by record number (ID), else by
+// DateLog and TimeLog, else as the database gives them; so the last correction of a board
+// is placed last and stays.
+std::vector<size_t> ReceivedDataVolgorde(const platform::AccessTabel& rd);
+// Every row of ReceivedData in that order.
 BCtabelT LeesReceivedData(const platform::AccessTabel& rd);
 
+// A score record of a recovered session: level "SCOR", the score in the denomination.
+bool IsScoreRegel(const QString& niveau);
+// The lines an import's message gets for the records it left out (empty when none).
+QString ImportAanvulling(int scores, int zonderRij);
+
+struct BWSUitkomst;
 // Places the rows of `bc` in the grid (key fields 2..7 of the row's line); fields 8..13 are
-// taken whole, field 14 gets the wrong-way marker. Returns the number placed.
-int PlaatsBCtabel(CtrWTabelT& CtrWTabel, const BCtabelT& bc);
+// taken whole, field 14 gets the wrong-way marker. Returns the number placed; `telling`
+// gets what was left out.
+int PlaatsBCtabel(CtrWTabelT& CtrWTabel, const BCtabelT& bc, BWSUitkomst* telling = nullptr);
 
 // The path of the session's terminal database: "BWSpad.txt" of an imported session, else
 // the session's own database. Empty, with `kies` true, when the user has to choose one;
@@ -74,6 +86,8 @@ struct BWSUitkomst {
     QString melding;   // the warning to show on failure
     int N = 0;         // rows of ReceivedData, erased ones included
     int geplaatst = 0;
+    int scores = 0;    // score records left out
+    int zonderRij = 0; // records that match no row of the session
 };
 BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& pad);
 
@@ -82,6 +96,8 @@ BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& 
 struct FileUitkomst {
     bool fout = false;
     int aantal = 0;
+    int scores = 0;    // score records left out
+    int zonderRij = 0; // records that match no row of the session
     QString melding;   // the warning to show when `fout`
 };
 

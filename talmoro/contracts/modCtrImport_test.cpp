@@ -100,7 +100,7 @@ TEST(ReceivedData, PlaatsenOpSleutelsAlsTekst) {
         {"1", "1", "1", "1", "4", "1", "N", "3 NT", "=", "", ""},
         {"1", "1", "1", "1", "4", "1", "S", "4 H", "-1", "", ""},         // later wins, both count
         {"1", "1", "1", "1", "4", "2", "N", "PASS", "", "", ""},
-        {"1", "03", "1", "1", "4", "1", "N", "1 S", "=", "", ""},          // "03" is no "3": no row
+        {"1", "03", "1", "1", "4", "1", "N", "1 S", "=", "", ""},          // line 1 has no table 3: no row
         {"1", "2", "1", "2", "5", "2", "E", "2 S", "=", "", "Wrong direction"},
         {"3", "1", "1", "1", "1", "1", "N", "2 S", "=", "", ""},           // no such line
     }));
@@ -112,6 +112,52 @@ TEST(ReceivedData, PlaatsenOpSleutelsAlsTekst) {
     EXPECT_EQ((QStringList{"", "PAS", "", "", "", "", ""}), CtrImpVelden(g, 1, 2));
     EXPECT_EQ((QStringList{"O", "2", "S", "", "C", "", "CONTRAZIT"}), CtrImpVelden(g, 1, 4));
     EXPECT_EQ(QStringLiteral("1"), g(1, 1, 7));   // keys never change
+}
+
+TEST(ReceivedData, NummersAlsGetallenScoresEnZonderRijGeteld) {
+    talmoro::TestStaat ts;
+    auto& g = ts.st.CtrWTabel;
+    VulRooster(g);
+    auto bc = LeesReceivedData(Rd({
+        {"01", "01", "01", "01", "04", "02", "N", "3 NT", "=", "", ""},   // leading zeros: row 2
+        {"1", "1", "1", "1", "4", "9", "N", "2 S", "=", "", ""},          // no board 9: no row
+    }));
+    BCrij scor;
+    scor[2] = "1", scor[3] = "1", scor[4] = "1", scor[5] = "1", scor[6] = "4", scor[7] = "1", scor[9] = "SCOR";
+    scor[10] = "120";
+    bc.rijen.push_back(scor);
+    BWSUitkomst u;
+    EXPECT_EQ(1, PlaatsBCtabel(g, bc, &u));
+    EXPECT_EQ((QStringList{"N", "3", "SA", "", "C", "", ""}), CtrImpVelden(g, 1, 2));
+    EXPECT_TRUE(g(1, 1, 9).isEmpty());  // the score is no contract
+    EXPECT_EQ(1, u.scores);
+    EXPECT_EQ(1, u.zonderRij);
+    EXPECT_EQ(QStringLiteral("\n1 score-regel(s) (SCOR) zijn geen contract en zijn niet ingelezen."
+                             "\n1 regel(s) horen bij geen spel van deze zitting en zijn niet ingelezen."),
+              ImportAanvulling(u.scores, u.zonderRij));
+    EXPECT_TRUE(ImportAanvulling(0, 0).isEmpty());
+}
+
+TEST(ReceivedData, DeLaatsteCorrectieBlijftOokInAndereDatabasevolgorde) {
+    // The database hands the rows in another order than they were entered.
+    AccessTabel rd = Rd({});
+    rd.kolommen.prepend("ID");
+    rd.rijen = {{"7", "1", "1", "1", "1", "4", "1", "N", "4 H", "=", "", ""},
+                {"3", "1", "1", "1", "1", "4", "1", "N", "3 NT", "=", "", ""}};
+    talmoro::TestStaat ts;
+    auto& g = ts.st.CtrWTabel;
+    VulRooster(g);
+    EXPECT_EQ(2, PlaatsBCtabel(g, LeesReceivedData(rd)));
+    EXPECT_EQ(QStringLiteral("H"), g(1, 1, 10));  // record 7 was entered last
+    // Without record numbers the logged time decides.
+    AccessTabel tijd = Rd({});
+    tijd.kolommen << "DateLog" << "TimeLog";
+    tijd.rijen = {{"1", "1", "1", "1", "4", "1", "N", "2 S", "=", "", "", "05/03/23 00:00:00", "12/30/99 20:14:05"},
+                  {"1", "1", "1", "1", "4", "1", "N", "1 K", "=", "", "", "05/03/23 00:00:00", "12/30/99 20:09:40"}};
+    EXPECT_EQ((std::vector<size_t>{1, 0}), ReceivedDataVolgorde(tijd));
+    VulRooster(g);
+    PlaatsBCtabel(g, LeesReceivedData(tijd));
+    EXPECT_EQ(QStringLiteral("S"), g(1, 1, 10));
 }
 
 void MaakBws(const QString& pad, const QString& tekst) {
@@ -190,7 +236,7 @@ TEST(Scanner, PlaatstOpSleutelsZoalsGeschreven) {
     EXPECT_EQ(0, u.aantal);
     o.schrijf("Zittingen/Avond/FSctr.txt",
               {"\"\",\"1\",\"1\",\"1\",\"1\",\"4\",\"1\",\"N\",\"3\",\"SA\",\"\",\"+1\"",
-               "\"\",\"1\",\"03\",\"1\",\"1\",\"4\",\"2\",\"N\",\"3\",\"SA\",\"\",\"+1\"",   // 03 is not 3
+               "\"\",\"1\",\"03\",\"1\",\"1\",\"4\",\"2\",\"N\",\"3\",\"SA\",\"\",\"+1\"",   // no table 3
                "\"\",\"1\",\"1\",\"1\",\"1\",\"4\",\"2\",\"N\",\"\",\"SA\",\"\",\"+1\"",     // no level
                "\"\",\"A\",\"1\",\"1\",\"1\",\"4\",\"2\",\"N\",\"2\",\"S\",\"\",\"C\""});    // line no number
     u = ImporteerScannerBestand(o.ts.st, g);
@@ -222,7 +268,7 @@ TEST(Internet, NamenVanMapEnClub) {
     EXPECT_EQ(QStringLiteral("7"), NumeriekeTekst("7a"));
 }
 
-TEST(Internet, TafelRondeNZNumeriekOWAlsGeschreven) {
+TEST(Internet, AlleSleutelnummersNumeriekEnOnbekendeRegelsGeteld) {
     BestandOmgeving o;
     auto& g = o.ts.st.CtrWTabel;
     g(1, 1, 14) = "CONTRAZIT";
@@ -234,8 +280,19 @@ TEST(Internet, TafelRondeNZNumeriekOWAlsGeschreven) {
                         "\"1\",\"1\",\"1\",\"1\",\"4\",\"2\",\"W\",\"\",\"H\",\"x\",\"-1\",\"SA\""});
     auto u = ImporteerQVBestand(o.ts.st, g, pad);
     EXPECT_FALSE(u.fout);
-    EXPECT_EQ(1, u.aantal);
+    // EW "04" is pair 4, as table "01" is table 1; the record without level is no contract.
+    EXPECT_EQ(2, u.aantal);
+    EXPECT_EQ(0, u.zonderRij);
     EXPECT_EQ((QStringList{"W", "2", "H", "x", "-1", "SA", ""}), CtrImpVelden(g, 1, 1));
+    EXPECT_EQ((QStringList{"W", "2", "H", "x", "-1", "SA", ""}), CtrImpVelden(g, 1, 2));
+    // A board the session does not have, and a recovered session's score, are counted apart.
+    o.schrijf("c.txt", {"\"1\",\"1\",\"1\",\"1\",\"4\",\"07\",\"W\",\"2\",\"H\",\"x\",\"-1\",\"SA\"",
+                        "\"1\",\"1\",\"1\",\"1\",\"4\",\"1\",\"\",\"SCOR\",\"120\",\"\",\"\",\"\""});
+    u = ImporteerQVBestand(o.ts.st, g, pad);
+    EXPECT_EQ(0, u.aantal);
+    EXPECT_EQ(1, u.zonderRij);
+    EXPECT_EQ(1, u.scores);
+    EXPECT_EQ(QStringLiteral("W"), g(1, 1, 8));  // the score record did not overwrite the contract
     o.schrijf("c.txt", {"\"1\",\"1\",\"1\",\"1\",\"4\",\"2\",\"W\",\"2\",\"H\",\"x\",\"-1\",\"SA\"", "\"1\",\"1\""});
     u = ImporteerQVBestand(o.ts.st, g, pad);
     EXPECT_TRUE(u.fout);

@@ -23,6 +23,12 @@ namespace {
 
 int FqmTw(int twips) { return (twips * 2 + 15) / 30; }
 
+// The window's width, and the left edges of the frames "Kies" (centred), "Tonen cq Printen:"
+// below it and the option frames right-aligned with it, in twips.
+constexpr int kFqmBreedte = 9000;
+constexpr int kFqmLinks = (kFqmBreedte - 200 - 6800) / 2;
+constexpr int kFqmRechts = kFqmLinks + 6800 - 2900;
+
 template <class W>
 W* FqmMaak(QWidget* ouder, const char* naam, const QString& tekst, int x, int y, int b, int h) {
     auto* w = new W(tekst, ouder);
@@ -54,23 +60,24 @@ frmFQSmain::frmFQSmain(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ou
     setObjectName(QStringLiteral("frmFQSmain"));
     setWindowTitle(QStringLiteral("Frequentiestaten en Vestrel"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(FqmTw(8000), FqmTw(7640));
+    // Wider than the old form's 8000 twips, so that every caption reads whole in this font.
+    setFixedSize(FqmTw(kFqmBreedte), FqmTw(7640));
     QFont letter(QStringLiteral("Arial"));
     letter.setPointSize(8);
     setFont(letter);
     toonModaal = [](QDialog& d) { d.exec(); };
 
-    auto* omlijst = FqmMaak<QGroupBox>(this, "fraOmlijst", QString(), 100, 100, 7680, 6300);
-    fraKies = FqmFrame(omlijst, "fraKies", QStringLiteral("Kies"), 840, 700, 6000, 700);
+    auto* omlijst = FqmMaak<QGroupBox>(this, "fraOmlijst", QString(), 100, 100, kFqmBreedte - 200, 6300);
+    fraKies = FqmFrame(omlijst, "fraKies", QStringLiteral("Kies"), kFqmLinks, 700, 6800, 700);
     Option1 = FqmMaak<QRadioButton>(fraKies, "Option1", QStringLiteral("Frequentiestaten"), 200, 280, 2600, 330);
-    Option2 = FqmMaak<QRadioButton>(fraKies, "Option2", QStringLiteral("Thuisbridge-frequentiestaten"), 2900, 280,
-                                     3000, 330);
+    Option2 = FqmMaak<QRadioButton>(fraKies, "Option2", QStringLiteral("Thuisbridge-frequentiestaten"), 3300, 280,
+                                     3350, 330);
     for (QRadioButton* o : {Option1, Option2}) o->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 8pt;"));
 
-    fraTonen = FqmFrame(omlijst, "fraTonen", QStringLiteral("Tonen cq Printen:"), 840, 1700, 2900, 3000);
-    opt1_1 = FqmMaak<QRadioButton>(fraTonen, "opt1_1", QString(), 120, 300, 2700, 330);
+    fraTonen = FqmFrame(omlijst, "fraTonen", QStringLiteral("Tonen cq Printen:"), kFqmLinks, 1700, 3700, 3000);
+    opt1_1 = FqmMaak<QRadioButton>(fraTonen, "opt1_1", QString(), 120, 300, 3500, 330);
     opt1_2 = FqmMaak<QRadioButton>(fraTonen, "opt1_2", QStringLiteral("Alleen de volgende spelnummer(s):"), 120, 700,
-                                    2700, 330);
+                                    3500, 330);
     txtSpelnr = new QLineEdit(fraTonen);
     txtSpelnr->setObjectName(QStringLiteral("txtSpelnr"));
     txtSpelnr->setGeometry(FqmTw(300), FqmTw(1100), FqmTw(1600), FqmTw(330));
@@ -79,11 +86,11 @@ frmFQSmain::frmFQSmain(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ou
     FqmMaak<QLabel>(fraTonen, "lblVoorbeeld", QStringLiteral("(bijv: 3,2,5-9,12)"), 300, 1480, 2000, 300);
     lblMax = FqmMaak<QLabel>(fraTonen, "lblMax", QString(), 1980, 1130, 850, 300);
     chkSVprinten = FqmMaak<QCheckBox>(fraTonen, "chkSVprinten", QStringLiteral("Spelverdelingen ook printen"), 120,
-                                       2300, 2700, 330);
+                                       2300, 3500, 330);
 
     fraFreq = new QWidget(omlijst);
     fraFreq->setObjectName(QStringLiteral("fraFreq"));
-    fraFreq->setGeometry(FqmTw(3940), FqmTw(1700), FqmTw(2900), FqmTw(3000));
+    fraFreq->setGeometry(FqmTw(kFqmRechts), FqmTw(1700), FqmTw(2900), FqmTw(3000));
     auto* fraTaal = FqmFrame(fraFreq, "fraTaal", QStringLiteral("Kaarttekens"), 0, 0, 2900, 700);
     optTaal0 = FqmMaak<QRadioButton>(fraTaal, "optTaal0", QStringLiteral("AHVB10"), 150, 300, 1200, 330);
     optTaal0->setToolTip(QStringLiteral("Nederlandse kaarttekens"));
@@ -98,12 +105,12 @@ frmFQSmain::frmFQSmain(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ou
                           "#C0FFC0");
     cmdAfdrukFS->setDefault(true);
 
-    fraLP = FqmFrame(omlijst, "fraLP", QStringLiteral("Overzicht leider-prestaties"), 3940, 4780, 2900, 900);
+    fraLP = FqmFrame(omlijst, "fraLP", QStringLiteral("Overzicht leider-prestaties"), kFqmRechts, 4780, 2900, 900);
     cmdLP = FqmKnop(fraLP, "cmdLP", QStringLiteral("Toon/print leider-prestaties"), 60, 300, 2780, 500, "#C0FFC0");
 
     fraThuis = new QWidget(omlijst);
     fraThuis->setObjectName(QStringLiteral("fraThuis"));
-    fraThuis->setGeometry(FqmTw(3940), FqmTw(1700), FqmTw(2900), FqmTw(4000));
+    fraThuis->setGeometry(FqmTw(kFqmRechts), FqmTw(1700), FqmTw(2900), FqmTw(4000));
     chkDbl = FqmMaak<QCheckBox>(fraThuis, "chkDbl", QStringLiteral("Gedoubleerd uitsluiten"), 60, 60, 2800, 330);
     chkRedbl = FqmMaak<QCheckBox>(fraThuis, "chkRedbl", QStringLiteral("Geredoubleerd uitsluiten"), 60, 420, 2800, 330);
     opt3x1 = FqmMaak<QRadioButton>(fraThuis, "opt3x1", QStringLiteral("Layout 3x1"), 60, 900, 1400, 330);
@@ -115,7 +122,7 @@ frmFQSmain::frmFQSmain(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ou
     cmdToonPrintInvul = FqmKnop(fraThuis, "cmdToonPrintInvul", QStringLiteral("Toon/print Invullijst"), 60, 2550, 2780,
                                 500, "#C0FFC0");
 
-    cmdEinde = FqmKnop(this, "cmdEinde", QStringLiteral("Terug"), 8000 - 100 - 1300, 7640 - 100 - 450, 1300, 450,
+    cmdEinde = FqmKnop(this, "cmdEinde", QStringLiteral("Terug"), kFqmBreedte - 100 - 1300, 7640 - 100 - 450, 1300, 450,
                        "#80FF80");
 
     connect(Option1, &QRadioButton::clicked, this, &frmFQSmain::Option1_Click);

@@ -7,7 +7,11 @@
 #include "Printen.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
+#include "IndivTekening.h"
 #include "frmGidsbriefjes.h"
+#include "frmGidsbriefjesINDIV.h"
+#include "modAlgemeen_Contracten.h"
+#include "modGidsbriefjes.h"
 #include "frmMain.h"
 #include "Opnamevlak.h"
 
@@ -41,14 +45,14 @@ struct GbOpstelling {
     QStringList modaal;
     std::function<void(QDialog&)> naModaal;
 
-    GbOpstelling() {
+    explicit GbOpstelling(const QString& zitting = QStringLiteral("Demo dinsdag")) {
         QDir().mkpath(t.pad(QStringLiteral("Docs")));
         t.env.register_.zet(
             "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal",
             t.pad(QStringLiteral("Docs")));
-        t.st.ActieveZitting = QStringLiteral("Demo dinsdag");
+        t.st.ActieveZitting = zitting;
+        // The demo club as it is, with its own schema file (which holds its individual schema).
         GbKopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
-        QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), t.pad(QStringLiteral("Schemas.txt")));
         ZetProgrammaMappen(t.st, t.map.path());
         printer.pdfMap = t.pad(QStringLiteral("Docs"));
         f = std::make_unique<frmMain>(t.st);
@@ -108,6 +112,44 @@ TEST(GidsbriefVensters, GidsbriefjesVanDeDemozitting) {
     EXPECT_EQ(QStringList({QStringLiteral("frmGidsbriefjes"), QStringLiteral("frmToonGB"), QStringLiteral("frmInvulBriefjes")}),
               o.modaal);
     EXPECT_FALSE(o.t.env.meldingen.teksten().join(u'|').contains(QStringLiteral("(frmInvulBriefjes)")));
+}
+
+// The demo's individual evening: the guide-card button opens the individual guide cards, one
+// card for each of the eight players, naming the partner and the opponents of every round.
+TEST(GidsbriefVensters, IndividueleGidsbriefjesVanDeDemozitting) {
+    GbOpstelling o(QStringLiteral("Demo individueel"));
+    ASSERT_EQ(1, o.t.st.IndivSchema);
+    bool gezien = false;
+    o.naModaal = [&](QDialog& d) {
+        auto* gb = qobject_cast<frmGidsbriefjesINDIV*>(&d);
+        if (!gb) return;
+        gezien = true;
+        EXPECT_EQ(8, modGidsbriefjes::AantalGeselecteerd(o.t.st));
+        const auto plaatsen = gb->Kaarten(false);
+        ASSERT_EQ(8u, plaatsen.size());
+        tlm::Opnamevlak v;
+        modIndivGids::TekenIndivKaarten(v, o.t.st, gb->Opties(),
+                                        modGidsbriefjes::IndivKaartMaten(gb->cmbGBafstand->currentText().toDouble()), plaatsen);
+        // Every player's name, and the remark of the session, are on the cards.
+        for (const char* naam : {"Renée Dubois", "Sjoerd Zoëtmulder", "Yvonne Blom", "Zeger Kramer"})
+            EXPECT_NE(nullptr, v.zoekTekstMet(QString::fromUtf8(naam))) << naam;
+        EXPECT_NE(nullptr, v.zoekTekstMet(QStringLiteral("Individueel: u speelt elke ronde met een andere partner")));
+        gb->cmdToon1e->click();
+        gb->cmdAfdPrinten->click();
+    };
+    o.f->cmdGidsbr->click();
+    EXPECT_TRUE(gezien);
+    EXPECT_EQ(QStringList({QStringLiteral("frmGidsbriefjesINDIV"), QStringLiteral("frmToonGB")}), o.modaal);
+    ASSERT_EQ(1, o.printer.bestanden.size());
+    // Only the count before printing: the session's files read without a fault.
+    ASSERT_EQ(1, o.t.env.meldingen.teksten().size()) << o.t.env.meldingen.teksten().join(u'|').toStdString();
+    EXPECT_TRUE(o.t.env.meldingen.teksten()[0].startsWith(QStringLiteral("U gaat 8 gidsbriefjes afdrukken")));
+
+    // Its contracts fit its schema: every one is read into the score table.
+    o.t.env.meldingen.getoond.clear();
+    modAlgemeen::LeesContracten(o.t.st);
+    EXPECT_EQ(0, o.t.st.LeesStatus);
+    EXPECT_TRUE(o.t.env.meldingen.teksten().isEmpty()) << o.t.env.meldingen.teksten().join(u'|').toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Tabellen.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,9 @@ struct StaatGidsbriefjes {
     QString LocatieMap;  // the session's location folder
     QString LocatieBestandNaam = QStringLiteral("Locaties.txt");
     QString LocatieMapNaam = QStringLiteral("GBlocaties");
+    // Records of the file that could not be read (record number 1..51 -> the line as it
+    // stood): written back unchanged until the user fills that location (or the tables) anew.
+    QMap<int, QString> LocatieOnleesbaar;
 
     // --- Hand-over to the personal score forms ---
     // [line][pair or player]: 1 = that card and that score form are printed.

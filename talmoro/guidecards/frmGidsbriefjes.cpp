@@ -194,7 +194,10 @@ void frmGidsbriefjes::InitSelectieRaster() {
 }
 
 void frmGidsbriefjes::ControleerLocaties() {
-    modLocaties::LoadLocs(m_st);
+    const auto lezing = modLocaties::LoadLocs(m_st);
+    // The tables of a location whose record is unreadable get no location on their cards.
+    const QString melding = modLocaties::OnleesbaarMelding(lezing, m_st, modLocaties::LocatieBestand(m_st));
+    if (!melding.isEmpty()) m_st.meldingen().waarschuwing(melding);
     const bool heeft = modLocaties::HeeftLocaties(m_st.TafelLocaties);
     chkLocatieVermelden->setChecked(heeft);
     chkLocatieVermelden->setEnabled(heeft);

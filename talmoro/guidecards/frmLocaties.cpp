@@ -189,9 +189,12 @@ frmLocaties::frmLocaties(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, st
 
     // Load: read the file, show what it holds.
     m_st.TafelLocaties.clear();
-    modLocaties::LoadLocs(m_st);
+    const auto lezing = modLocaties::LoadLocs(m_st);
     ToonLocatieTeksten();
     ToonTafelLocaties();
+    // Told before the user edits anything.
+    const QString melding = modLocaties::OnleesbaarMelding(lezing, m_st, modLocaties::LocatieBestand(m_st));
+    if (!melding.isEmpty()) m_st.meldingen().waarschuwing(melding);
 }
 
 QString frmLocaties::ZittingTekst(const talmoro::Staat& st) {
@@ -227,7 +230,10 @@ void frmLocaties::Opslaan() {
 void frmLocaties::txtTekst_LostFocus(int locatie, int kolom) {
     if (locatie < 1 || locatie > 50 || kolom < 1 || kolom > 3) return;
     QLineEdit* t = txtTekst[static_cast<size_t>(locatie - 1)][static_cast<size_t>(kolom - 1)];
-    m_st.LocatieTekst(locatie, kolom) = modLocaties::VeiligeLocatieTekst(t->text());
+    const QString tekst = modLocaties::VeiligeLocatieTekst(t->text());
+    // An unreadable record stays as it stood until the user types in its row.
+    if (tekst != m_st.LocatieTekst.waarde(locatie, kolom)) m_st.LocatieOnleesbaar.remove(locatie);
+    m_st.LocatieTekst(locatie, kolom) = tekst;
     Opslaan();
 }
 
@@ -242,6 +248,7 @@ bool frmLocaties::txt10_LostFocus(int rij) {
         });
         return false;
     }
+    if (box->text() != m_tafelLijst[static_cast<size_t>(rij - 1)].locatie) TafelsIngevuld();
     m_tafelLijst[static_cast<size_t>(rij - 1)].locatie = box->text();
     Opslaan();
     return true;
@@ -253,6 +260,7 @@ void frmLocaties::cmdWisLinks_Click() {
                               tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
         return;
     m_st.LocatieTekst.maak(50, 3);
+    for (int n = 1; n <= 50; ++n) m_st.LocatieOnleesbaar.remove(n);
     for (auto& rij : txtTekst)
         for (QLineEdit* t : rij) t->clear();
     Opslaan();
@@ -267,7 +275,14 @@ void frmLocaties::cmdWisRechts_Click() {
         m_tafelLijst[i].locatie.clear();
         txt10[i]->clear();
     }
+    TafelsIngevuld();
     Opslaan();
+}
+
+void frmLocaties::TafelsIngevuld() {
+    // The tables are filled anew: an unreadable table record gives way, with the tables
+    // that had no readable location as they are shown (empty).
+    m_st.LocatieOnleesbaar.remove(51);
 }
 
 void frmLocaties::cmdPrint_Click() {

@@ -62,6 +62,7 @@ private:
     void ToonLocatieTeksten();
     void ToonTafelLocaties();
     void Opslaan();
+    void TafelsIngevuld();
 
     talmoro::Staat& m_st;
     tlm::Printerkeuze& m_printerkeuze;

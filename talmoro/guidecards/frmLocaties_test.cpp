@@ -12,11 +12,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace frmlocaties_test {
 
@@ -42,6 +45,18 @@ void LocvZitting(TestStaat& t) {
 }
 
 QString LocvBestand(const TestStaat& t) { return t.pad(QStringLiteral("Zittingen/Avond/GBlocaties/Locaties.txt")); }
+
+// Writes the session's Locaties.txt: fifty empty location records, then `tafels` as record 51;
+// `vervang` replaces records by their number.
+QStringList SchrijfLocaties(const TestStaat& t, const QString& tafels, const std::map<int, QString>& vervang = {}) {
+    QStringList regels;
+    for (int n = 1; n <= 50; ++n) regels << QStringLiteral("%1,\"\",\"\",\"\"").arg(n);
+    regels << tafels;
+    for (const auto& [n, r] : vervang) regels[n - 1] = r;
+    QDir().mkpath(QFileInfo(LocvBestand(t)).path());
+    EXPECT_TRUE(tlm::SchrijfRegelsAtomair(LocvBestand(t), regels));
+    return regels;
+}
 
 void Typ(QLineEdit* box, const QString& tekst) {
     for (const QChar c : tekst) {
@@ -97,6 +112,66 @@ TEST(LocatieVenster, EditsWordenDirectOpgeslagen) {
     EXPECT_EQ(QStringLiteral("Zaal 1, boven"), w.txtTekst[2][0]->text());
     EXPECT_EQ(QStringLiteral("3"), w.txt10[1]->text());
     EXPECT_EQ(QString(), w.txt10[0]->text());
+}
+
+// A record that cannot be read is named when the window opens and stays in the file as
+// it was while the user goes from box to box; typing in its row replaces it.
+TEST(LocatieVenster, OnleesbareRegelBlijftTotHijIsIngevuld) {
+    TestStaat t;
+    LocvZitting(t);
+    const QString kapot = QStringLiteral("2,\"Serre \"west\"\",\"\",\"achter de bar\"");
+    const QStringList regels = SchrijfLocaties(t, QStringLiteral("\"A0101,A0202,A0300,B0100,B0200,\""),
+                                               {{1, QStringLiteral("1,\"Zaal\",\"\",\"\"")}, {2, kapot}});
+
+    tlm::TestPrinterkeuze printer;
+    frmLocaties v(t.st, printer, {});
+    ASSERT_EQ(t.env.meldingen.teksten().size(), 1);
+    const QString melding = t.env.meldingen.teksten()[0];
+    EXPECT_TRUE(melding.contains(QDir::toNativeSeparators(LocvBestand(t)))) << melding.toStdString();
+    EXPECT_TRUE(melding.contains(QStringLiteral("regel 2: ") + kapot)) << melding.toStdString();
+    EXPECT_EQ(QStringLiteral("Zaal"), v.txtTekst[0][0]->text());
+
+    // Click one text box, then another, as a user does: the file is written again, with
+    // record 2 as it was.
+    ASSERT_TRUE(QFile::remove(LocvBestand(t)));
+    v.show();
+    QApplication::setActiveWindow(&v);
+    v.txtTekst[1][0]->setFocus();
+    QApplication::processEvents();
+    v.txtTekst[1][1]->setFocus();
+    QApplication::processEvents();
+    v.txtTekst[0][0]->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(QFile::exists(LocvBestand(t)));
+    QStringList nu = tlm::SplitsRegels(tlm::VanCp1252(LocvBytes(LocvBestand(t))));
+    ASSERT_EQ(51, nu.size());
+    EXPECT_EQ(kapot, nu[1]);
+    EXPECT_EQ(regels, nu);
+
+    // Typing in row 2 makes it a record of its own again.
+    v.txtTekst[1][0]->setText(QStringLiteral("Serre west"));
+    v.txtTekst_LostFocus(2, 1);
+    nu = tlm::SplitsRegels(tlm::VanCp1252(LocvBytes(LocvBestand(t))));
+    EXPECT_EQ(QStringLiteral("2,\"Serre west\",\"\",\"\""), nu[1]);
+    EXPECT_EQ(regels[50], nu[50]);
+    v.close();
+}
+
+// A table record that cannot be read is kept until a table gets its location anew.
+TEST(LocatieVenster, OnleesbareTafelregelBlijftTotDeTafelsZijnIngevuld) {
+    TestStaat t;
+    LocvZitting(t);
+    const QStringList regels = SchrijfLocaties(t, QStringLiteral("\"A0101,A02"));
+    tlm::TestPrinterkeuze printer;
+    frmLocaties v(t.st, printer, {});
+    ASSERT_EQ(t.env.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(t.env.meldingen.teksten()[0].contains(QStringLiteral("regel 51: \"A0101,A02")));
+    v.txtTekst_LostFocus(1, 1);
+    EXPECT_EQ(regels, tlm::SplitsRegels(tlm::VanCp1252(LocvBytes(LocvBestand(t)))));
+    v.txt10[1]->setText(QStringLiteral("4"));
+    v.txt10_LostFocus(2);
+    EXPECT_EQ(QStringLiteral("\"A0100,A0204,A0300,B0100,B0200,\""),
+              tlm::SplitsRegels(tlm::VanCp1252(LocvBytes(LocvBestand(t)))).value(50));
 }
 
 TEST(LocatieVenster, AllesWissen) {

@@ -111,6 +111,8 @@ frmMaakLogos::frmMaakLogos(talmoro::Staat& st, const QImage& paginaBeeld, std::f
                           "Tbv figuren onderaan elk gidsbriefje kun je afstand ertussen vergroten, zie voorscherm."}) {
         auto* l = new QLabel(QString::fromUtf8(r), werkwijze);
         l->setStyleSheet(QStringLiteral("color: black; font-weight: normal;"));
+        // The steps wrap in their frame, so that the window keeps to the screen.
+        l->setWordWrap(true);
         ww->addWidget(l);
     }
 

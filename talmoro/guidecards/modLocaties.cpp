@@ -72,6 +72,7 @@ LocatieLezing LeesLocaties(Staat& st, const QString& pad) {
     LocatieLezing uit;
     st.LocatieTekst.maak(50, 3);
     st.TafelLocaties.clear();
+    st.LocatieOnleesbaar.clear();
     if (pad.isEmpty()) return uit;
     const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
     if (!regels) return uit;
@@ -82,6 +83,7 @@ LocatieLezing LeesLocaties(Staat& st, const QString& pad) {
         const auto velden = LocVelden(regels->at(k - 1));
         if (!velden || velden->size() != 4 || !LocIsGetal(velden->at(0))) {
             uit.overgeslagen << k;
+            st.LocatieOnleesbaar.insert(k, regels->at(k - 1));
             continue;
         }
         for (int kol = 1; kol <= 3; ++kol) st.LocatieTekst(k, kol) = velden->at(kol);
@@ -89,21 +91,41 @@ LocatieLezing LeesLocaties(Staat& st, const QString& pad) {
     // The table string only after all fifty location records.
     if (uit.records == 50 && regels->size() > 50) {
         const auto velden = LocVelden(regels->at(50));
-        if (velden && velden->size() == 1) st.TafelLocaties = velden->at(0);
-        else uit.overgeslagen << 51;
+        if (velden && velden->size() == 1) {
+            st.TafelLocaties = velden->at(0);
+        } else {
+            uit.overgeslagen << 51;
+            st.LocatieOnleesbaar.insert(51, regels->at(50));
+        }
     }
     return uit;
+}
+
+QString OnleesbaarMelding(const LocatieLezing& lezing, const Staat& st, const QString& pad) {
+    if (lezing.overgeslagen.isEmpty()) return QString();
+    QString t = QStringLiteral("In het bestand '") + QDir::toNativeSeparators(pad) +
+                QStringLiteral("' kon(den) de volgende regel(s) niet worden gelezen:\r\n");
+    for (const int k : lezing.overgeslagen)
+        t += QStringLiteral("\r\nregel ") + QString::number(k) + QStringLiteral(": ") + st.LocatieOnleesbaar.value(k);
+    t += QStringLiteral("\r\n\r\nDeze regel(s) blijven ongewijzigd bewaard tot u die locatie (of de tafels) "
+                        "opnieuw invult.");
+    return t;
 }
 
 QStringList LocatieRecords(const Staat& st) {
     QStringList records;
     for (int n = 1; n <= 50; ++n) {
+        if (st.LocatieOnleesbaar.contains(n)) {
+            records << st.LocatieOnleesbaar.value(n);
+            continue;
+        }
         tlm::WriteRegel r;
         r.geheel(n);
         for (int kol = 1; kol <= 3; ++kol) r.tekst(VeiligeLocatieTekst(st.LocatieTekst.waarde(n, kol)));
         records << r.regel();
     }
-    records << tlm::WriteRegel().tekst(VeiligeLocatieTekst(st.TafelLocaties)).regel();
+    records << (st.LocatieOnleesbaar.contains(51) ? st.LocatieOnleesbaar.value(51)
+                                                   : tlm::WriteRegel().tekst(VeiligeLocatieTekst(st.TafelLocaties)).regel());
     return records;
 }
 

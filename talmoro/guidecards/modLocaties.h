@@ -37,13 +37,19 @@ struct LocatieLezing {
 
 // Sets AantalLocaties to 50 and LocatieMap, empties LocatieTekst and TafelLocaties and
 // reads the session's file: record k gives the texts of location k. A record that cannot
-// be read keeps its row empty and the records after it are still read; a missing file or
-// one without record 51 leaves TafelLocaties empty. Shows no message.
+// be read keeps its row empty, is kept as it stood in LocatieOnleesbaar (so that a write
+// does not replace it) and the records after it are still read; a missing file or one
+// without record 51 leaves TafelLocaties empty. Shows no message: see OnleesbaarMelding.
 LocatieLezing LoadLocs(Staat& st);
 // The same read from a given file into LocatieTekst and TafelLocaties.
 LocatieLezing LeesLocaties(Staat& st, const QString& pad);
 
-// The 51 records of the file, each without its line end.
+// The warning for the records a read passed over, naming the file and each line as it
+// stands; empty when every record could be read.
+QString OnleesbaarMelding(const LocatieLezing& lezing, const Staat& st, const QString& pad);
+
+// The 51 records of the file, each without its line end; a record kept in
+// LocatieOnleesbaar as it stood.
 QStringList LocatieRecords(const Staat& st);
 // Writes the session's file whole (atomically), making the folder GBlocaties when missing
 // (the session folder must exist). LeesStatus 0, or 1 with false when it cannot be written.

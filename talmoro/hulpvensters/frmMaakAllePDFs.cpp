@@ -88,10 +88,10 @@ frmMaakAllePDFs::frmMaakAllePDFs(Staat& st, tlm::Printerkeuze& printer, Hoofdven
     }
     chkInclRPZU = new QCheckBox(QStringLiteral("Toon de Rankingpunten bij de ZITTING-uitslag."), this);
     chkInclRPZU->setObjectName(QStringLiteral("chkInclRPZU"));
-    chkInclRPZU->setGeometry(Tw(360), Tw(4300), Tw(5400), Tw(330));
+    chkInclRPZU->setGeometry(Tw(360), Tw(4300), Tw(5280), Tw(330));
     chkInclRPSC = new QCheckBox(QStringLiteral("Toon de Rankingpunten bij de SCOREBRIEFJES."), this);
     chkInclRPSC->setObjectName(QStringLiteral("chkInclRPSC"));
-    chkInclRPSC->setGeometry(Tw(360), Tw(4640), Tw(5400), Tw(330));
+    chkInclRPSC->setGeometry(Tw(360), Tw(4640), Tw(5280), Tw(330));
 
     cmdStart = new QPushButton(QStringLiteral("Start"), this);
     cmdStart->setObjectName(QStringLiteral("cmdStart"));

@@ -93,6 +93,12 @@ frmStepHelp::frmStepHelp(tlm::Printerkeuze& printer, QWidget* ouder) : QDialog(o
                                       "Ga naar 'Rosterix' en type de Stepnaam van de betreffende speler in de kolom 'Div1'.  "
                                       "(Niet hoofdlettergevoelig)"}));
     for (int i : {2, 4}) Label[i]->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    // Each text block is as high as its lines, so that the blocks stand under each other.
+    for (QLabel* l : Label) {
+        if (!l) continue;
+        const int nodig = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+        if (nodig > 0 && nodig < l->height()) l->resize(l->width(), nodig);
+    }
     cmdZieVB1 = StepKnop(Frame1, "cmdZieVB1", QStringLiteral("Bekijk voorbeeld"), 7920, 3000, 1455, 255);
     toonModaal = [](QDialog& d) { d.exec(); };
     connect(cmdZieVB1, &QPushButton::clicked, this, [this] {

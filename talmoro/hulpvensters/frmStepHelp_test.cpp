@@ -6,12 +6,19 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "Vensterkeuring.h"
+
 #include <gtest/gtest.h>
 
 namespace frmstephelp_test {
 
 using namespace talmoro;
 using hulpvenster::Tw;
+
+// The example button stands in the text block of step B1, right of its short first line.
+static const bool uitz_hulpvensters = tlm::toets::VoegUitzonderingenToe({
+    {"frmStepHelp", "cmdZieVB1", "'Bekijk voorbeeld' staat in het tekstblok van stap 1, rechts van de korte eerste regel"},
+});
 
 TEST(frmStepHelp, KnoppenEnKaderOpHunPlaats) {
     tlm::TestPrinterkeuze printer;
@@ -26,6 +33,8 @@ TEST(frmStepHelp, KnoppenEnKaderOpHunPlaats) {
     EXPECT_EQ(QRect(marge, marge, v.width() - 2 * marge, v.cmdTerug->y() - 2 * marge), v.Frame1->geometry());
     EXPECT_EQ("Terug", v.cmdTerug->text());
     EXPECT_EQ("Maak vensterafdruk", v.cmdSchermafdruk->text());
+    const QString afdruk = qEnvironmentVariable("TLM_SCHERMAFDRUKKEN");  // a folder to look at the window
+    if (!afdruk.isEmpty()) v.grab().save(afdruk + "/frmStepHelp.png");
 }
 
 TEST(frmStepHelp, TekstenRegelVoorRegel) {

@@ -10,6 +10,7 @@
 #include "Staat.h"
 #include "UitslagVensterHulp.h"
 #include "Vensteropener.h"
+#include "Vensterdelen.h"
 #include "frmContrIngWijz.h"
 #include "frmMainUitslag.h"
 #include "frmScorebriefjes.h"
@@ -28,6 +29,7 @@
 #include "Downloader.h"
 #include "mod1BerekenMPs.h"
 #include "modAlgemeen.h"
+#include "modAlgemeen_Hulp.h"
 #include "modAlgemeen_Spelers.h"
 #include "modAlgemeen_Spellen.h"
 #include "modDeleteDir.h"
@@ -61,6 +63,7 @@
 #include "modStarters.h"
 #include "modZitData.h"
 #include "modZitDefaults.h"
+#include "modHaalSchemadata.h"
 
 #include <QPointer>
 #include <QApplication>
@@ -87,6 +90,8 @@ using modHoofdvenster::Px;
 
 namespace {
 
+// The session list keeps each entry's folder as its data and the stored name here.
+constexpr int kNaamRol = Qt::UserRole + 1;
 const QColor kGroen(0xC0, 0xFF, 0xC0);
 const QColor kGeel(0xFF, 0xFF, 0xC0);
 
@@ -409,7 +414,7 @@ void frmMain::bouwKolom() {
     cmdBackup = Maak<QPushButton>(midden, "cmdBackup", Z("Backup ..."), kPaneelLinks + 2650, strook, 1100, 420);
     cmdUpdate = Maak<QPushButton>(midden, "cmdUpdate", Z("Update-historie"), kPaneelLinks + 3830, strook, 1400, 420);
     cmdInternetsite = Maak<QPushButton>(midden, "cmdInternetsite", Z("Internetsite"), kPaneelLinks + 5310, strook, 1100, 420);
-    lblVersie = Maak<QLabel>(midden, "lblVersie", kBreedte - 1700, kMarge + kPaneelHoogte + 5, 1600, 200);
+    lblVersie = Maak<QLabel>(midden, "lblVersie", kBreedte - 1600, kMarge + kPaneelHoogte + 5, 1500, 200);
     lblVersie->setAlignment(Qt::AlignRight);
     lblVersie->setFont(klein);
     cmdSvReverse = Maak<QPushButton>(midden, "cmdSvReverse", Z("SvReverse"), kPaneelLinks + 6480, strook - 700, 1000, 360);
@@ -501,10 +506,11 @@ void frmMain::bouwPaneel2() {
     cmdBMuitleg = Maak<QPushButton>(fraBridgemates, "cmdBMuitleg", Z("?"), 1300, 2150, 400, 400);
     cmdFSuitleg = Maak<QPushButton>(fraBlankora, "cmdFSuitleg", Z("?"), 1300, 2150, 400, 400);
     cmdQVuitleg = Maak<QPushButton>(fraInternet, "cmdQVuitleg", Z("?"), 1300, 2150, 400, 400);
-    cmdLBuitleg = Maak<QPushButton>(fraLogboek, "cmdLBuitleg", Z("?"), 1300, 2150, 400, 400);
     lblQV->setAlignment(Qt::AlignCenter);
     cmdStartBlankora->setToolTip(Z("Werkt pas als de software voor de Blankora is geinstalleerd."));
     fraLogboek = bron("fraLogboek", "via Logboek", 3, cmdLogboek, "cmdLogboek", "Contracten ophalen uit logboek");
+    tlm::PasOpschriftAan(cmdLogboek);  // two lines in its button
+    cmdLBuitleg = Maak<QPushButton>(fraLogboek, "cmdLBuitleg", Z("?"), 1300, 2150, 400, 400);
     chkQVKnopAan = Maak<QCheckBox>(fraInternet, "chkQVKnopAan", Z("Internetknop aan"), 50, 1000 + 650, 1700, 300);
     chkQVKnopAan->hide();
     const int b = 4200;
@@ -535,22 +541,20 @@ void frmMain::bouwPaneel3() {
     txtLijnInfo->setReadOnly(true);
     txtLijnInfo->hide();
     chkUitslag_TI = Maak<QCheckBox>(z, "chkUitslag_TI", Z("Topintegraal uitslag"), 120, 700, kb, 280);
-    chkImpScores = Maak<QCheckBox>(z, "chkImpScores", Z("Uitslagen in Butler-imps"), 120, 990, 2200, 280);
+    // The Butler imps and their team-imps variant each have a row; the pdf buttons stand
+    // beside the direction result, under the options.
+    chkImpScores = Maak<QCheckBox>(z, "chkImpScores", Z("Uitslagen in Butler-imps"), 120, 990, 2250, 280);
     chkImpScores->setToolTip(Z("Butler-imps tov berekende datumscores"));
-    chkVTimps = Maak<QCheckBox>(z, "chkVTimps", Z("in Viertallen-imps"), 2150, 990, 1550, 280);
+    chkVTimps = Maak<QCheckBox>(z, "chkVTimps", Z("in Viertallen-imps"), 420, 1270, 1900, 280);
     chkVTimps->setToolTip(Z("Alleen mogelijk bij schema: 08IHOW07"));
     chkVTimps->setEnabled(false);
-    chkNZOWuitslag = Maak<QCheckBox>(z, "chkNZOWuitslag", Z("Aparte NZ-OW uitslag"), 120, 1280, 2300, 280);
-    frameTI = Maak<QGroupBox>(z, "frameTI", Z("Kies TopInt-lijnen"), 0, 0, zb, 1550);
-    List2 = Maak<QListWidget>(frameTI, "List2", zb - 1030, 200, 1000, 1300);
-    frameTI->hide();
-    int y = 1650;
-    cmdZittingUitslag = Maak<QPushButton>(z, "cmdZittingUitslag", Z("Zittinguitslag"), 120, y, kb, 450);
-    y = 1230;
-    cmdMaakPDF_Z = Maak<QPushButton>(z, "cmdMaakPDF_Z", Z("pdf"), kb - 1140, y, 600, 400);
+    chkNZOWuitslag = Maak<QCheckBox>(z, "chkNZOWuitslag", Z("Aparte NZ-OW uitslag"), 120, 1550, 2150, 280);
+    int y = 1520;
+    cmdMaakPDF_Z = Maak<QPushButton>(z, "cmdMaakPDF_Z", Z("pdf"), kb - 1140, y, 600, 340);
     cmdMaakPDF_Z->setToolTip(Z("Maakt achtereenvolgend van elke lijn een PDF-bestand."));
-    cmdMaakPDF_ZR = Maak<QPushButton>(z, "cmdMaakPDF_ZR", Z("pdfR"), kb - 500, y, 620, 400);
-    y = 1650;
+    cmdMaakPDF_ZR = Maak<QPushButton>(z, "cmdMaakPDF_ZR", Z("pdfR"), kb - 500, y, 620, 340);
+    y = 1920;
+    cmdZittingUitslag = Maak<QPushButton>(z, "cmdZittingUitslag", Z("Zittinguitslag"), 120, y, kb, 450);
     cmdMaakPDF_ZR->setToolTip(Z("Maakt achtereenvolgend van elke lijn een PDF-bestand incl Rankingpunten."));
     y += 510;
     cmdZitCorr = Maak<QPushButton>(z, "cmdZitCorr", Z("Correctie op de (losse) zittinguitslag"), 120, y, kb, 450);
@@ -565,6 +569,15 @@ void frmMain::bouwPaneel3() {
     cmdZitSlems = Maak<QPushButton>(z, "cmdZitSlems", Z("Toon/print zitting-slems"), 120, y, kb, 450);
     y += 510;
     cmdToonScorekrt = Maak<QPushButton>(z, "cmdToonScorekrt", Z("Toon/print Scorekaarten"), 120, y, kb, 450);
+    // The top-integral lines are chosen under the buttons, where the frame has room: the
+    // frame's caption, its options and its buttons stay in sight.
+    y += 450 + 60;
+    frameTI = Maak<QGroupBox>(z, "frameTI", Z("Kies TopInt-lijnen"), 60, y, zb - 120, kPaneelHoogte - 400 - y - 60);
+    List2 = Maak<QListWidget>(frameTI, "List2", 90, 230, zb - 300, kPaneelHoogte - 400 - y - 60 - 290);
+    List2->setFlow(QListView::LeftToRight);  // the lines side by side, as many rows as needed
+    List2->setWrapping(true);
+    List2->setResizeMode(QListView::Adjust);
+    frameTI->hide();
 
     const int rx = half + (half - zb) / 2;
     fraCompStand = Maak<QGroupBox>(p, "fraCompStand", Z("Competitiestand"), rx, 300, zb, 2000);
@@ -582,7 +595,9 @@ void frmMain::bouwPaneel3() {
     cmdPublish = Maak<QPushButton>(fraOverige, "cmdPublish", Z("Publiceren"), 120, oy += 460, kb, 420);
     cmdPercRaden = Maak<QPushButton>(fraOverige, "cmdPercRaden", Z("Ludiek: Percentage raden"), 120, oy += 460, kb, 420);
     cmdZitTeams = Maak<QPushButton>(fraOverige, "cmdZitTeams", Z("Ludiek: Zitting-Teams"), 120, oy += 460, kb, 420);
-    lblMeld1 = Maak<QLabel>(p, "lblMeld1", 240, okTop + 80, kPaneelBreedte - 1800, 300);
+    // The competition's note stands under "Overige", beside "Terug", in two lines if need be.
+    lblMeld1 = Maak<QLabel>(p, "lblMeld1", rx, okTop, kPaneelBreedte - 120 - 1200 - 60 - rx, 450);
+    lblMeld1->setWordWrap(true);
     cmdOKUitsl = Maak<QPushButton>(p, "cmdOKUitsl", Z("Terug"), kPaneelBreedte - 120 - 1200, okTop, 1200, 450);
 }
 
@@ -683,6 +698,7 @@ void frmMain::verbind() {
     klik(cmdScorebriefjes, &frmMain::cmdScorebriefjes_Click);
     klik(cmdMaakPDF_Z, &frmMain::cmdMaakPDF_Z_Click);
     klik(cmdMaakPDF_ZR, &frmMain::cmdMaakPDF_ZR_Click);
+    klik(cmdMaakPdf_F, &frmMain::cmdMaakPDF_F_Click);
     klik(cmdFQSstaten, &frmMain::cmdFQSstaten_Click);
     // Windows of other parts of the program.
     open(cmdSpelSplitsen, "frmSpelSplitsenKeus", false);
@@ -781,9 +797,9 @@ bool frmMain::Laden() {
     QFont overzicht(QStringLiteral("Arial"));
     overzicht.setPointSize(8);
     Text1->setFont(overzicht);
-    Text1->setPlainText(modHoofdvenster::ProgrammaOverzicht());
     const OpstartVerslag v = Opstarten(m_st);
     m_documenten = v.documentenGevonden;
+    m_opstartMeldingen = v.meldingen;
     if (!m_documenten) {
         m_st.HulpRijenAan = 0;
         m_st.meldingen().waarschuwing(QStringLiteral("Controleer of de DocumentenMap aanwezig is.\n\nU kunt nu niet verder!"));
@@ -791,6 +807,8 @@ bool frmMain::Laden() {
         cmdTLMinstellingen->setEnabled(false);
         cmdBackup->setEnabled(false);
         cmdPrintOverzicht->setEnabled(false);
+        ZetSessieKnoppen(false);
+        cmdDiversen->setEnabled(false);
         ToonFrame(4);
         return true;
     }
@@ -808,6 +826,9 @@ bool frmMain::Laden() {
     if (modHoofdvenster::BestaatSpelerBestand(m_st) == 1) {
         KnoppenBlokkeer(QStringLiteral("234567"));
         cmdEinde->setEnabled(true);
+        // Without members there is no session to look at or work on yet.
+        ZetSessieKnoppen(false);
+        cmdDiversen->setEnabled(false);
         m_st.meldingen().waarschuwing(QStringLiteral(
             "Het 'Spelerbestand' is nog leeg.\nU moet als eerste zorgen dat er minimaal 1 spelernaam bekend is. U kunt "
             "ook een BACKUP terugzetten."));
@@ -825,7 +846,6 @@ bool frmMain::Laden() {
     }
     m_st.HulpRijenAan = 1;
     lblLaBU->setText(m_st.LaatsteBackupTekst);
-    for (const QString& m : v.meldingen) Text1->appendPlainText(m);
     ToonFrame(4);
     return true;
 }
@@ -908,6 +928,10 @@ void frmMain::ToonFrame(int paneel) {
             }
             break;
         case 4: {
+            // The program overview (with the way of working when the start-up stopped),
+            // followed by what the start-up could not do.
+            Text1->setPlainText(modToonHelp::ProgrammaOverzicht(m_st));
+            for (const QString& m : m_opstartMeldingen) Text1->appendPlainText(m);
             const bool rijen = m_st.HulpRijenAan == 1;
             HulpRij1->setVisible(rijen);
             HulpRij2->setVisible(rijen);
@@ -938,6 +962,13 @@ void frmMain::Hoofdkeuze(int modus) {
     KnoppenVrij(QStringLiteral("123"));
     KnoppenBlokkeer(QStringLiteral("4567"));
     cmdEinde->setEnabled(true);
+    cmdDiversen->setEnabled(true);
+}
+
+void frmMain::ZetSessieKnoppen(bool aan) {
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdMonitor, txtSnelSpel, lblSpelinfo, cmdHaalZitSpecs})
+        w->setEnabled(aan);
+    zetKleur(cmdMonitor, aan ? kGroen : QApplication::palette().color(QPalette::Button));
 }
 
 void frmMain::cmdRosterix_Click() {
@@ -956,7 +987,7 @@ void frmMain::cmdIndelen_Click() {
         m_st.WijzigenOk = 0;
     }
     m_st.CompetitieModus = 0;
-    m_st.ActieveZitting = cmbZittingen->currentText();
+    m_st.ActieveZitting = LijstMap();
     modAlgemeen::SchrijfMappenIni(m_st);
     modStarters::StartEnWacht(m_st, modStarters::Seatora(m_st));
     cmbZittingen_Click();
@@ -1232,7 +1263,9 @@ bool frmMain::eventFilter(QObject* o, QEvent* e) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (ShiftCtrl(m)) {
             if (o == lblLaBU) {
+                // The recovery button stands over the panels while it is shown.
                 cmdSvReverse->setVisible(cmdSvReverse->isHidden());
+                cmdSvReverse->raise();
                 return true;
             }
             if (o == fraZitUitslag) {
@@ -1257,7 +1290,7 @@ void frmMain::Kies_LosseZitting() {
     } else {
         if (!m_st.NieuweBWSZitting.isEmpty()) m_st.ActieveZitting = QStringLiteral("BWS-") + m_st.NieuweBWSZitting;
         if (!m_st.ActieveZitting.isEmpty()) {
-            const int i = cmbZittingen->findText(m_st.ActieveZitting, Qt::MatchExactly);
+            const int i = cmbZittingen->findData(m_st.ActieveZitting);
             if (i != cmbZittingen->currentIndex()) {
                 cmbZittingen->setCurrentIndex(i);
                 if (i >= 0) cmbZittingen_Click();
@@ -1266,12 +1299,8 @@ void frmMain::Kies_LosseZitting() {
         } else {
             cmbZittingen->setCurrentIndex(0);
             cmbZittingen_Click();
-            m_st.ActieveZitting = cmbZittingen->currentText();
         }
         txtZitdatum->setText(m_st.ZittingDatum);
-        const int sppr = static_cast<int>(tlm::Val(m_st.LijnTabel.waarde(1, 6)));
-        const int i = cmbSPPR->findText(QString::number(sppr));
-        if (!m_st.LijnTabel.waarde(1, 6).isEmpty() && i >= 0) cmbSPPR->setCurrentIndex(i);
     }
     chkZittingVerw->setChecked(false);
     cmdZitVerwijderen->setEnabled(false);
@@ -1280,10 +1309,15 @@ void frmMain::Kies_LosseZitting() {
 void frmMain::VulZittingenLijst() {
     const QSignalBlocker blok(cmbZittingen);
     cmbZittingen->clear();
-    cmbZittingen->addItems(modHoofdvenster::ZittingenOpDatum(m_st.ZittingenMap));
+    m_st.cmbZittingen.clear();
+    for (const modHoofdvenster::ZittingKeuze& k : modHoofdvenster::ZittingenOpDatum(m_st.ZittingenMap)) {
+        cmbZittingen->addItem(k.tekst, k.map);
+        cmbZittingen->setItemData(cmbZittingen->count() - 1, k.naam, kNaamRol);
+        m_st.cmbZittingen << k.map;
+    }
     cmbZittingen->setCurrentIndex(-1);
     if (!m_st.ActieveZitting.isEmpty()) {
-        const int i = cmbZittingen->findText(m_st.ActieveZitting, Qt::MatchExactly);
+        const int i = cmbZittingen->findData(m_st.ActieveZitting);
         if (i < 0) return;
         cmbZittingen->setCurrentIndex(i);
     } else {
@@ -1293,10 +1327,15 @@ void frmMain::VulZittingenLijst() {
     cmbZittingen_Click();
 }
 
+QString frmMain::LijstMap() const {
+    return cmbZittingen->currentIndex() >= 0 ? cmbZittingen->currentData().toString() : QString();
+}
+
 void frmMain::cmbZittingen_Click() {
     m_opener->sluit(QStringLiteral("frmMonitor"));
     const QString tekst = cmbZittingen->currentIndex() >= 0 ? cmbZittingen->currentText() : QString();
-    m_st.ActieveZitting = tekst;
+    m_st.ActieveZitting = LijstMap();
+    m_zitLeesfout = false;
     {
         const QSignalBlocker blok(txtZitting);
         txtZitting->setText(tekst);
@@ -1317,7 +1356,20 @@ void frmMain::cmbZittingen_Click() {
     lblTI->clear();
     if (cmbZittingen->count() == 0) return;
 
-    const modHoofdvenster::ZittingBeeld b = modHoofdvenster::LaadZitting(m_st, tekst);
+    const modHoofdvenster::ZittingBeeld b =
+        modHoofdvenster::LaadZitting(m_st, LijstMap(), cmbZittingen->currentData(kNaamRol).toString());
+    if (b.leesfout) {
+        // The reader has said so; nothing of the previous session stays on the panels.
+        m_zitLeesfout = true;
+        const QSignalBlocker b1(cmbUitvLijn), b2(cmbDummy);
+        cmbUitvLijn->clear();
+        cmbDummy->clear();
+        lblActSchema->clear();
+        lblSchemaSoort->clear();
+        txtZitdatum->clear();
+        ToonSessieData(0);
+        return;
+    }
     if (!b.geladen) return;
     lblBWSnaam->setText(b.bwsNaam);
     const bool eigen = !b.bwsImport;
@@ -1335,6 +1387,14 @@ void frmMain::cmbZittingen_Click() {
         cmdIndelen->show();
     }
     txtZitdatum->setText(m_st.ZittingDatum);
+    {
+        // The box shows line A's boards per round; the handler does not run (nothing changed).
+        const QSignalBlocker blok(cmbSPPR);
+        const QString sppr = m_st.cmbSppr;
+        const int i = cmbSPPR->findText(QString::number(static_cast<int>(tlm::Val(sppr))));
+        if (!sppr.isEmpty() && i >= 0) cmbSPPR->setCurrentIndex(i);
+        else if (!sppr.isEmpty()) cmbSPPR->setEditText(sppr);
+    }
     zetVink(chkZitTI, b.zitTI != 0, &frmMain::chkZitTI_Click);
     zetVink(chkButlerZit, b.butlerZit != 0, &frmMain::chkButlerZit_Click);
     if (b.vtImpsAan) chkVTimps->setEnabled(true);
@@ -1438,8 +1498,16 @@ void frmMain::txtZitting_Change() {
 }
 
 void frmMain::cmdOK_Click() {
+    // A session whose line table could not be read is not taken (the reader said why when
+    // it was chosen); choosing it again reads the file again.
+    if (!m_zitLeesfout) cmbZittingen_Click();
+    if (m_zitLeesfout) {
+        m_st.meldingen().waarschuwing(QStringLiteral("De zittinggegevens van '") + cmbZittingen->currentText() +
+                                      QStringLiteral("' zijn niet te lezen (Zitdata.txt).\nKies een andere zitting, of "
+                                                     "herstel het bestand en kies de zitting opnieuw."));
+        return;
+    }
     cmdTLMinstellingen->setEnabled(true);
-    cmbZittingen_Click();
     Frame1->setEnabled(true);
     ToonFrame(4);
     Text1->show();
@@ -1470,10 +1538,15 @@ void frmMain::chkButlerZit_Click() {
     chkImpScores->setEnabled(false);
 }
 
-void frmMain::cmbSPPR_Click() { modHoofdvenster::ZetBordenPerRonde(m_st, cmbSPPR->currentText()); }
+void frmMain::cmbSPPR_Click() {
+    m_st.cmbSppr = cmbSPPR->currentText();
+    modHoofdvenster::ZetBordenPerRonde(m_st, cmbSPPR->currentText());
+}
 
 void frmMain::txtZitdatum_LostFocus() {
-    if (txtZitdatum->text() != m_st.ZittingDatum) modHoofdvenster::ZetZitdatum(m_st, txtZitdatum->text());
+    if (txtZitdatum->text() == m_st.ZittingDatum) return;
+    modHoofdvenster::ZetZitdatum(m_st, txtZitdatum->text());
+    lblDatum->setText(m_st.ZittingDatum);
 }
 
 void frmMain::chkZittingVerw_Click() { cmdZitVerwijderen->setEnabled(chkZittingVerw->isChecked()); }
@@ -1485,8 +1558,9 @@ void frmMain::cmdZitVerwijderen_Click() {
             "aanwezig zijn."));
         return;
     }
+    // The folder of the chosen entry goes, whatever name its Zitdata.txt holds.
     const QString naam = cmbZittingen->currentText();
-    const auto map = modZitData::ZittingMap(m_st, naam);
+    const auto map = modZitData::ZittingMap(m_st, LijstMap());
     if (!map) return;
     if (m_st.meldingen().toon(tlm::MeldingSoort::Waarschuwing,
                               QStringLiteral("Weet u zeker dat u zitting '") + naam +
@@ -1510,12 +1584,20 @@ void frmMain::cmdZitVerwijderen_Click() {
 void frmMain::cmdZitNieuw_Click() {
     m_st.BWSimportZitting = 0;
     m_st.SchemaBestand = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Schemas.txt"));
+    modHaalSchemadata::LeesSchemaIndex(m_st);
+    const qsizetype voor = m_st.cmbZittingen.size();
     openVenster("dlgZittingOpzet", true);
-    if (cmbZittingen->count() > 0) {
+    // The dialog puts a session it made first in the list; then that one is chosen and
+    // loaded. Without a new session the chosen one is loaded again as it was.
+    if (m_st.cmbZittingen.size() > voor) {
+        const QString map = m_st.cmbZittingen.front();
+        const QSignalBlocker blok(cmbZittingen);
+        cmbZittingen->insertItem(0, map, map);
+        cmbZittingen->setItemData(0, map, kNaamRol);
         cmbZittingen->setCurrentIndex(0);
-        cmbZittingen_Click();
+        cmdZitVerwijderen->setEnabled(false);
     }
-    cmbSPPR->setEnabled(true);
+    if (cmbZittingen->currentIndex() >= 0) cmbZittingen_Click();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1526,6 +1608,13 @@ void frmMain::chkCtrBestVerw_Click() { cmdCtrBestVerw->setEnabled(chkCtrBestVerw
 void frmMain::chkQVKnopAan_Click() { cmdStartQV->setVisible(chkQVKnopAan->isChecked()); }
 
 void frmMain::cmdCtrBestVerw_Click() {
+    if (m_st.meldingen().toon(tlm::MeldingSoort::Waarschuwing, QStringLiteral("Weet u het zeker?"),
+                              QStringLiteral("Contractenbestand verwijderen"),
+                              tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK) {
+        chkCtrBestVerw->setChecked(false);
+        cmdCtrBestVerw->setEnabled(false);
+        return;
+    }
     modHoofdvenster::VerwijderContractbestanden(m_st);
     m_st.meldingen().waarschuwing(QStringLiteral("De Contracten en Score-bestanden zijn verwijderd!"));
     cmbZittingen_Click();
@@ -1667,8 +1756,6 @@ void frmMain::chkUitslag_TI_Click() {
             }
         }
         List2_Click();
-        frameTI->setGeometry(0, 0, fraZitUitslag->width(), frameTI->height());
-        List2->move(frameTI->width() - List2->width() - Px(30), List2->y());
         frameTI->show();
         frameTI->raise();
         m_st.TopIntegraal = 1;
@@ -1776,19 +1863,19 @@ void frmMain::cmdScorebriefjes_Click() {
     toon(venster);
 }
 
-void frmMain::cmdMaakPDF_Z_Click() {
+// The result documents of every line, one PDF a line, as the batch window makes them.
+void frmMain::MaakPdfsVan(const char* soort) {
     m_st.SnelPrint = 0;
-    QString soort = QStringLiteral("Z");
+    QString PDFsoort = QString::fromLatin1(soort);
     modPdfUitvoer::UitslagBronnen bronnen;
-    modPdfUitvoer::MaakPDFs(m_st, soort, bronnen);
+    modPdfUitvoer::MaakPDFs(m_st, PDFsoort, bronnen);
 }
 
-void frmMain::cmdMaakPDF_ZR_Click() {
-    m_st.SnelPrint = 0;
-    QString soort = QStringLiteral("ZR");
-    modPdfUitvoer::UitslagBronnen bronnen;
-    modPdfUitvoer::MaakPDFs(m_st, soort, bronnen);
-}
+void frmMain::cmdMaakPDF_Z_Click() { MaakPdfsVan("Z"); }
+
+void frmMain::cmdMaakPDF_ZR_Click() { MaakPdfsVan("ZR"); }
+
+void frmMain::cmdMaakPDF_F_Click() { MaakPdfsVan("F"); }
 
 void frmMain::cmdFQSstaten_Click() {
     if (m_st.TopIntegraal == 1) {

@@ -132,6 +132,7 @@ public:
     void cmdScorebriefjes_Click();
     void cmdMaakPDF_Z_Click();
     void cmdMaakPDF_ZR_Click();
+    void cmdMaakPDF_F_Click();
     void cmdFQSstaten_Click();
 
     // --- Quick lookup and help ---
@@ -324,8 +325,16 @@ private:
     std::unique_ptr<UitslagVensterHulp> m_eigenHulp;
     std::unique_ptr<ScorebriefjesVensters> m_scorebriefVensters;
     std::unique_ptr<Uitslagen> m_uitslagen;
+    void MaakPdfsVan(const char* soort);
+    // The buttons that work on the active session: monitor, quick lookup and line specs.
+    void ZetSessieKnoppen(bool aan);
+    // The folder of the chosen list entry (empty without a choice).
+    QString LijstMap() const;
+
     QColor m_knopKleuren[3];
     bool m_documenten = false;
+    bool m_zitLeesfout = false;
+    QStringList m_opstartMeldingen;  // what the start-up could not do  // the chosen session's Zitdata.txt could not be read
 };
 
 }  // namespace talmoro

@@ -14,6 +14,14 @@
 #include "TestOmgeving.h"
 #include "Vensteropener.h"
 #include "frmToonVerzamelst.h"
+#include "frmMainUitslag.h"
+#include "ScorebriefTI.h"
+#include "Document.h"
+#include "Opnamevlak.h"
+#include "Getallen.h"
+#include "frmContrIngWijz.h"
+#include "TestKlik.h"
+#include "Vensterkeuring.h"
 #include "modHoofdvenster.h"
 #include "modZitData.h"
 
@@ -32,11 +40,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QApplication>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
 namespace frmmain_test {
+
+// Every window Talmoro's tests show is checked as the user sees it when it goes. Where the
+// main window's own layout covers a control on purpose:
+static const bool uitz_mainwindow = tlm::toets::KeurVenstersBijSluiten({
+    {"frmMain", "cmdPrintOverzicht", "\"Print dit overzicht \" staat rechtsboven in het vak met het programma-overzicht"},
+});
 
 using namespace talmoro;
 
@@ -503,13 +522,21 @@ TEST(frmMainZitting, ContractenResetEnCompetitiezitting) {
     for (const char* n : {"PercZit.txt", "PercZitGecorr.txt", "Schemas.txt", "CTspecs-C.txt", "TIgr.txt", "Spelers.txt"})
         tlm::SchrijfAtomair(map + n, "x");
     f.cmdContracten->click();
+    // Cancelled: nothing goes.
+    o.t.env.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
     f.chkCtrBestVerw->click();
     f.cmdCtrBestVerw->click();
-    for (const char* n : {"HandCtr.txt", "PercZit.txt", "PercZitGecorr.txt", "Schemas.txt", "CTspecs-C.txt", "TIgr.txt"})
+    EXPECT_EQ(QStringLiteral("Weet u het zeker?"), o.teksten().back());
+    EXPECT_TRUE(QFileInfo::exists(map + "HandCtr.txt"));
+    EXPECT_FALSE(f.cmdCtrBestVerw->isEnabled());
+    f.chkCtrBestVerw->click();
+    f.cmdCtrBestVerw->click();
+    for (const char* n : {"HandCtr.txt", "PercZit.txt", "PercZitGecorr.txt", "TIgr.txt"})
         EXPECT_FALSE(QFileInfo::exists(map + n)) << n;
-    EXPECT_TRUE(QFileInfo::exists(map + "Spelers.txt"));
-    EXPECT_TRUE(QFileInfo::exists(map + "Zitdata.txt"));
-    EXPECT_EQ(QStringLiteral("De Contracten en Score-bestanden zijn verwijderd!"), o.teksten().back());
+    // The movement files stay: the session's own schemas and its combination tables.
+    for (const char* n : {"Schemas.txt", "CTspecs-C.txt", "Spelers.txt", "Zitdata.txt"})
+        EXPECT_TRUE(QFileInfo::exists(map + n)) << n;
+    EXPECT_TRUE(o.teksten().contains(QStringLiteral("De Contracten en Score-bestanden zijn verwijderd!")));
     EXPECT_EQ(QStringLiteral("TLM-contractenbestand is afwezig"), f.Label13->text());
     // A competition session keeps the single-session file name.
     o.t.st.CompetitieModus = 1;
@@ -1068,6 +1095,421 @@ TEST(frmMainVensters, EigenOpenerMeldtVenstersVanLatereOnderdelen) {
     f.cmdAlphaLijst->setEnabled(true);
     f.cmdAlphaLijst->click();
     EXPECT_TRUE(o.modaal.contains("frmAlphalijst"));
+}
+
+// --- A club's evening: the session the user made or chose ---
+
+namespace {
+// Chooses the list entry with this text, as a user does.
+void KiesInLijst(frmMain& f, const QString& tekst) {
+    const int i = f.cmbZittingen->findText(tekst);
+    ASSERT_GE(i, 0) << tekst.toStdString();
+    f.cmbZittingen->setCurrentIndex(i);
+    emit f.cmbZittingen->activated(i);
+}
+QString MappenWaarde(const Opstelling& o, const QString& sleutel) {
+    const auto inhoud = tlm::LeesTekstBestand(o.t.pad("Mappen.ini"));
+    for (const QString& r : inhoud.value_or(QString()).split(QStringLiteral("\r\n")))
+        if (r.startsWith(sleutel)) return r.mid(sleutel.size());
+    return QStringLiteral("<ontbreekt>");
+}
+}  // namespace
+
+TEST(frmMainAvond, NieuweZittingWordtGetoondEnActief) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);  // the real new-session dialog
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    ASSERT_FALSE(f.cmbSPPR->isEnabled());  // played: the boards per round are fixed
+    // Cancelled: the chosen session stays chosen and played.
+    o.naModaal = [](QDialog& d) { d.reject(); };
+    f.cmdZitNieuw->click();
+    EXPECT_EQ(QStringLiteral("Demo dinsdag"), f.cmbZittingen->currentText());
+    EXPECT_EQ(QStringLiteral("Demo dinsdag"), o.t.st.ActieveZitting);
+    EXPECT_FALSE(f.cmbSPPR->isEnabled());
+    // Made: the new session is first in the list, chosen and loaded.
+    o.naModaal = [](QDialog& d) {
+        if (d.objectName() != u"dlgZittingOpzet") return;
+        d.findChild<QLineEdit*>("txtZitnaam")->setText("Nieuwe avond");
+        d.findChild<QPushButton*>("cmdOK")->click();
+    };
+    f.cmdZitNieuw->click();
+    ASSERT_TRUE(QFileInfo::exists(o.t.pad("Zittingen/Nieuwe_avond/Zitdata.txt")));
+    EXPECT_EQ(0, f.cmbZittingen->currentIndex());
+    EXPECT_EQ(QStringLiteral("Nieuwe_avond"), f.cmbZittingen->currentText());
+    EXPECT_EQ(QStringLiteral("Nieuwe_avond"), o.t.st.ActieveZitting);
+    EXPECT_EQ(QStringLiteral("Nieuwe_avond"), f.txtZitting->text());
+    EXPECT_TRUE(o.t.st.ZitdataBestand.endsWith("Zittingen/Nieuwe_avond/Zitdata.txt"));
+    EXPECT_TRUE(f.cmbSPPR->isEnabled());  // a new session: not played yet
+    EXPECT_EQ(QStringLiteral("Deze zitting indelen"), f.cmdIndelen->text());
+    // The played session is untouched and still in the list.
+    EXPECT_GE(f.cmbZittingen->findText("Demo dinsdag"), 1);
+    f.cmdOK->click();
+    EXPECT_EQ(QStringLiteral("Nieuwe_avond"), f.txtZitting->text());
+    EXPECT_FALSE(f.cmdUitslagen->isEnabled());  // no contracts yet
+}
+
+TEST(frmMainAvond, KopieVanEenZittingGaatOpZijnMap) {
+    Opstelling o(true);
+    KopieerMap(o.t.pad("Zittingen/Demo dinsdag"), o.t.pad("Zittingen/Demo dinsdag kopie"));
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    // One name in two folders: the list says which folder each entry is.
+    EXPECT_LT(f.cmbZittingen->findText("Demo dinsdag"), 0);
+    ASSERT_GE(f.cmbZittingen->findText("Demo dinsdag (map Demo dinsdag)"), 0);
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag (map Demo dinsdag kopie)"));
+    EXPECT_EQ(QStringLiteral("Demo dinsdag kopie"), o.t.st.ActieveZitting);
+    EXPECT_TRUE(o.t.st.ContractenBestand.endsWith("Zittingen/Demo dinsdag kopie/HandCtr.txt"));
+    EXPECT_EQ(QStringLiteral("Demo dinsdag"), o.t.st.ZittingTitel);
+    EXPECT_EQ(QStringLiteral("Demo dinsdag kopie"), MappenWaarde(o, "ACTZit="));
+    // A change to the copy is written into the copy, under the name it holds.
+    f.txtZitdatum->setText("02-12-2026");
+    emit f.txtZitdatum->editingFinished();
+    const auto kopie = tlm::LeesTekstBestand(o.t.pad("Zittingen/Demo dinsdag kopie/Zitdata.txt"));
+    ASSERT_TRUE(kopie.has_value());
+    EXPECT_TRUE(kopie->startsWith("\"Demo dinsdag\"\r\n\"Demo dinsdag\"\r\n\"02-12-2026\"")) << kopie->left(60).toStdString();
+    EXPECT_TRUE(tlm::LeesTekstBestand(o.t.pad("Zittingen/Demo dinsdag/Zitdata.txt"))->contains("01-12-2026"));
+    // Deleting the copy removes the copy's folder only.
+    f.chkZittingVerw->click();
+    f.cmdZitVerwijderen->click();
+    EXPECT_TRUE(o.teksten().contains("Weet u zeker dat u zitting 'Demo dinsdag (map Demo dinsdag kopie)' volledig wil verwijderen?\n"))
+        << o.teksten().join('|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(o.t.pad("Zittingen/Demo dinsdag kopie")));
+    EXPECT_TRUE(QFileInfo::exists(o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt")));
+    EXPECT_TRUE(QFileInfo::exists(o.t.pad("Zittingen/Demo dinsdag/Zitdata.txt")));
+    EXPECT_GE(f.cmbZittingen->findText("Demo dinsdag"), 0);  // one folder again: the plain name
+}
+
+TEST(frmMainAvond, OnleesbareZittingWordtNietGeaccepteerd) {
+    Opstelling o(true);
+    const QString zitdata = o.t.pad("Zittingen/Demo indeling/Zitdata.txt");
+    QString inhoud = *tlm::LeesTekstBestand(zitdata);
+    ASSERT_TRUE(inhoud.contains("2,15"));
+    ASSERT_TRUE(tlm::SchrijfAtomair(zitdata, tlm::NaarCp1252(inhoud.replace("2,15", "2,abc"))));
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Zomer week 4"));
+    ASSERT_EQ(QStringLiteral("A"), f.cmbDummy->currentText());
+    o.t.env.meldingen.getoond.clear();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo indeling"));
+    EXPECT_EQ(QStringList({"Fout bij het inlezen van de zittinggegevens.\r\n"}), o.teksten());
+    EXPECT_LT(o.t.st.LijnTabel.bovenRij(), 1);  // nothing of "Zomer week 4" stays
+    EXPECT_EQ(0, f.cmbDummy->count());
+    f.cmdOK->click();
+    EXPECT_EQ(QStringLiteral("De zittinggegevens van 'Demo indeling' zijn niet te lezen (Zitdata.txt).\nKies een andere "
+                             "zitting, of herstel het bestand en kies de zitting opnieuw."),
+              o.teksten().back());
+    EXPECT_TRUE(f.Fr[0]->isVisibleTo(&f));  // the choice goes on
+    for (QPushButton* k : {f.cmdOverzicht, f.cmdGidsbriefjes, f.cmdContracten, f.cmdUitslagen})
+        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(o.t.pad("Zittingen/Demo indeling/HandCtr.txt")));
+    // Repaired and chosen again, it is taken.
+    ASSERT_TRUE(tlm::SchrijfAtomair(zitdata, tlm::NaarCp1252(inhoud.replace("2,abc", "2,15"))));
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo indeling"));
+    f.cmdOK->click();
+    EXPECT_TRUE(f.cmdContracten->isEnabled());
+    EXPECT_EQ(2, o.t.st.LijnTabel.bovenRij());
+}
+
+TEST(frmMainAvond, SpellenPerRondeEnDatumVolgenDeZitting) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    EXPECT_EQ(QStringLiteral("3"), f.cmbSPPR->currentText());
+    EXPECT_EQ(QStringLiteral("3"), MappenWaarde(o, "SpelPR="));
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo combitafel"));
+    EXPECT_EQ(QStringLiteral("4"), f.cmbSPPR->currentText());
+    EXPECT_EQ(QStringLiteral("4"), MappenWaarde(o, "SpelPR="));
+    // The grey date of the header follows a change of the date box.
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    EXPECT_EQ(QStringLiteral("01-12-2026"), f.lblDatum->text());
+    f.txtZitdatum->setText("08-12-2026");
+    emit f.txtZitdatum->editingFinished();
+    EXPECT_EQ(QStringLiteral("08-12-2026"), f.lblDatum->text());
+    EXPECT_EQ(QStringLiteral("08-12-2026"), o.t.st.ZittingDatum);
+}
+
+TEST(frmMainAvond, ProgrammaOverzichtOpHetStartpaneelEnOpPapier) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    ASSERT_TRUE(f.Fr[4]->isVisibleTo(&f));
+    const QString tekst = f.Text1->toPlainText();
+    for (const char* regel : {"\t\t\tTalmoro (TLM)\tOverzicht van de mogelijkheden van dit BRIDGE-RekenProgramma.",
+                              "   - Parendrives, met minimaal 4 paren",
+                              "   - Individuele drives, met minimaal 8 spelers. (9, 10 en 13 spelers ook mogelijk).",
+                              "   - Competities: maximaal 24 ronden à 52 zittingen.",
+                              "   - Tot 26 lijnen en 32 paren per lijn.", "VRIJWARING", "Licentie en kosten"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(regel))) << regel;
+    EXPECT_FALSE(tekst.contains("WERKWIJZE"));  // a normal start: no way of working
+    // Back on the start panel after a step, the same overview.
+    f.cmdKiesZitting->click();
+    f.cmdOK->click();
+    EXPECT_EQ(tekst, f.Text1->toPlainText());
+    // "Print dit overzicht " prints that overview.
+    f.cmdPrintOverzicht->click();
+    ASSERT_EQ(1, o.printer.bestanden.size());
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext ontbreekt";
+    QProcess p;
+    p.start("pdftotext", {o.printer.bestanden.front(), "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString papier = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(papier.contains("Overzicht van de mogelijkheden van dit BRIDGE-RekenProgramma.")) << papier.left(300).toStdString();
+    EXPECT_TRUE(papier.contains("VRIJWARING"));
+}
+
+TEST(frmMainAvond, ZonderDocumentenOfLedenGeenZittingsknoppen) {
+    {
+        TestStaat t;
+        ZetProgrammaMappen(t.st, t.map.path());
+        frmMain f(t.st);
+        f.Laden();
+        // The way of working is shown when the start-up stopped.
+        EXPECT_TRUE(f.Text1->toPlainText().contains("Wat is, in het kort, de WERKWIJZE bij het spelen van een bridgezitting?"));
+        for (QWidget* w : std::initializer_list<QWidget*>{f.cmdMonitor, f.cmdDiversen, f.txtSnelSpel, f.lblSpelinfo,
+                                                          f.cmdHaalZitSpecs})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_TRUE(f.cmdEinde->isEnabled());
+    }
+    // Documents, but an empty member file: only the member register and "Einde".
+    Opstelling o;
+    frmMain& f = o.start();
+    ASSERT_FALSE(f.cmdKiesZitting->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.cmdMonitor, f.cmdDiversen, f.txtSnelSpel, f.lblSpelinfo,
+                                                      f.cmdHaalZitSpecs})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(f.cmdRosterix->isEnabled());
+    // With members the main choice frees Diversen again.
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(o.t.pad("TLMspelers/TLMspelers.txt"),
+                                          {"\"1\",\"Jan\"", "\"2\",\"Piet\""}));
+    f.cmdRosterix->click();
+    f.Option1->click();
+    EXPECT_TRUE(f.cmdDiversen->isEnabled());
+    EXPECT_FALSE(f.cmdMonitor->isEnabled());  // no session chosen yet
+}
+
+namespace {
+// The contract window as step 6 opens it on the demo's "Demo dinsdag", the main window shown.
+frmContrIngWijz* OpenContractvenster(Opstelling& o) {
+    frmMain& f = *o.f;
+    f.zetOpener(nullptr);
+    f.show();
+    f.move(40, 0);
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdContracten->click();
+    toets::KlikOpPlaats(f.cmdCtrIngeven);
+    return f.findChild<frmContrIngWijz*>();
+}
+}  // namespace
+
+TEST(frmMainAvond, ContractvensterOverHetHoofdvensterMetHoogteknop) {
+    Opstelling o(true);
+    o.start();
+    frmContrIngWijz* c = OpenContractvenster(o);
+    ASSERT_NE(nullptr, c);
+    ASSERT_TRUE(c->isVisible());
+    const QRect beeld = c->screen()->availableGeometry();
+    EXPECT_EQ(o.f->frameGeometry().left(), c->frameGeometry().left());
+    EXPECT_TRUE(beeld.contains(c->frameGeometry())) << c->frameGeometry().x() << "," << c->frameGeometry().y();
+    EXPECT_EQ(qRound(7640 / 15.0), c->height());
+    EXPECT_EQ(beeld.top() + (beeld.height() - c->frameGeometry().height()) / 2, c->frameGeometry().top());
+    // The height spin beside the line choice: up makes it screen-high, down gives it back.
+    ASSERT_NE(nullptr, c->VScroll3);
+    EXPECT_TRUE(toets::Klikbaar(c->VScroll3));
+    c->VScroll3->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(beeld.top() + qRound(20 / 15.0), c->frameGeometry().top());
+    EXPECT_EQ(beeld.height() - qRound(800 / 15.0), c->height());
+    c->VScroll3->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(qRound(7640 / 15.0), c->height());
+    // Another line starts at the top of its grid.
+    auto* balk = c->P0->verticalScrollBar();
+    ASSERT_GT(balk->maximum(), 0);
+    balk->setValue(balk->maximum());
+    c->cmbDummy->setCurrentIndex(c->cmbDummy->findText("B"));
+    emit c->cmbDummy->activated(c->cmbDummy->currentIndex());
+    EXPECT_EQ(0, balk->value());
+    c->close();
+}
+
+TEST(frmMainAvond, MonitorInHetContractvensterOpentDeMonitor) {
+    Opstelling o(true);
+    o.start();
+    frmContrIngWijz* c = OpenContractvenster(o);
+    ASSERT_NE(nullptr, c);
+    EXPECT_TRUE(toets::Klikbaar(c->cmdMonitor)) << (toets::OpZijnPlaats(c->cmdMonitor)
+                                                        ? toets::OpZijnPlaats(c->cmdMonitor)->objectName().toStdString()
+                                                        : std::string("niets"));
+    toets::KlikOpPlaats(c->cmdMonitor);
+    QWidget* monitor = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"frmMonitor" && w->isVisible()) monitor = w;
+    ASSERT_NE(nullptr, monitor) << o.teksten().join('|').toStdString();
+    monitor->close();
+    c->close();
+    // In an individual session the button stays grey.
+    o.t.st.IndivSchema = 1;
+    frmContrIngWijz indiv(o.t.st);
+    EXPECT_FALSE(indiv.cmdMonitor->isEnabled());
+}
+
+TEST(frmMainAvond, TopintegraalOverLijnenVanVerschillendeLengte) {
+    // The demo's "Demo dinsdag": line A 8 pairs, 21 boards of 3 a round (schema 108, every
+    // board group played at 4 tables); line B 6 pairs, 24 boards of 4 a round in 5 rounds
+    // (schema 106: groups A-C at 3 tables, D-F at 2). Every contract is made the same, 3SA
+    // by North made, so each board's matchpoints follow from how often it was played.
+    // Worked out by hand (top of the group 2 x 7 - 2 = 12, the board played most: 7 tables):
+    //  - boards 1..21 at 7 or 6 tables: all scores equal, 6 (or (5 + 1) x 7 / 6 - 1 = 6,0)
+    //    for each pair: 50 %;
+    //  - boards 22..24 (group F of line B only, 2 tables): 12 x 0,60 = 7,2 each;
+    //  - B1, B2 (round 4) and B5, B6 (round 5) play group F: 17 x 6 + 3 x 7,2 = 123,6 over
+    //    20 boards: 123,6 / (20 x 12) = 51,50 %; B3, B4 and all of line A: 50,00 %;
+    //  - every pair of B played 20 boards (5 rounds of 4), every pair of A 21 (7 of 3).
+    Opstelling o(true);
+    const QString ctr = o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt");
+    QStringList regels;
+    for (const QString& r : tlm::SplitsRegels(*tlm::LeesTekstBestand(ctr))) {
+        if (r.isEmpty()) continue;
+        QStringList v = r.split(',');
+        ASSERT_EQ(13, v.size()) << r.toStdString();
+        v[7] = "\"N\"", v[8] = "\"3\"", v[9] = "\"SA\"", v[10] = "\"\"", v[11] = "\"C\"", v[12] = "\"\"";
+        regels << v.join(',');
+    }
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(ctr, regels));
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    f.chkUitslag_TI->click();
+    ASSERT_TRUE(f.frameTI->isVisible() || f.frameTI->isVisibleTo(&f));
+    ASSERT_EQ(QStringLiteral("AB"), o.t.st.TIlijnen);
+    f.cmdZittingUitslag->click();
+    EXPECT_EQ(7, o.t.st.AantalRondes);  // the longer line's rounds on the sheet
+    const auto perczit = tlm::LeesTekstBestand(o.t.pad("Zittingen/Demo dinsdag/PercZit.txt"));
+    ASSERT_TRUE(perczit.has_value());
+    QMap<QString, QStringList> rij;
+    for (const QString& r : tlm::SplitsRegels(*perczit)) {
+        tlm::ItemLezer l(r);
+        if (const auto v = l.volgende(7)) rij[v->at(2)] = *v;
+    }
+    ASSERT_EQ(14, rij.size()) << perczit->toStdString();
+    for (const char* p : {"B1", "B2", "B5", "B6"}) {
+        EXPECT_NEAR(51.5, tlm::Val(QString(rij[p][4]).replace(',', '.')), 1e-6) << p;
+        EXPECT_EQ(QStringLiteral("20"), rij[p][5]) << p;
+    }
+    for (const char* p : {"B3", "B4"}) {
+        EXPECT_NEAR(50.0, tlm::Val(QString(rij[p][4]).replace(',', '.')), 1e-6) << p;
+        EXPECT_EQ(QStringLiteral("20"), rij[p][5]) << p;
+    }
+    for (int a = 1; a <= 8; ++a) {
+        const QString p = QStringLiteral("A%1").arg(a);
+        EXPECT_NEAR(50.0, tlm::Val(QString(rij[p][4]).replace(',', '.')), 1e-6) << p.toStdString();
+        EXPECT_EQ(QStringLiteral("21"), rij[p][5]) << p.toStdString();
+    }
+    // The slips agree with the sheet and show each line's own rounds.
+    frmMainUitslag::BouwTIparen(o.t.st);
+    ScorebriefTI::Opties opties;
+    opties.decimaalTeken = u',';
+    const auto b = ScorebriefTI::BereidVoor(o.t.st, opties);
+    EXPECT_EQ(7, b.gegevens.R);
+    EXPECT_EQ(4, b.gegevens.B);
+    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Staand));
+    tlm::TekenDocument(*ScorebriefTI::MaakDocument(o.t.st, b.gegevens, opties, b.indeling), v);
+    // Four pairs share the first place, ten the fifth.
+    EXPECT_EQ(4u, v.zoekTeksten("Zitting%: (TI:AB) 51,50%   Rang:(1)").size());
+    EXPECT_EQ(10u, v.zoekTeksten("Zitting%: (TI:AB) 50,00%   Rang:(5)").size());
+    // B5's rounds: groups B, A, C, E, F of 4 boards (schema 106); A1's first: group A of 3.
+    for (const char* reeks : {"(5-8)", "(1-4)", "(9-12)", "(17-20)", "(21-24)", "(1-3)"})
+        EXPECT_FALSE(v.zoekTeksten(reeks).empty()) << reeks;
+    EXPECT_TRUE(v.zoekTeksten("(5-7)").empty());  // no 3-board rounds of line B
+}
+
+namespace {
+// The pages of a PDF as Qt writes them: one "/Type /Page" object each.
+int PdfPaginas(const QString& pad) {
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray b = f.readAll();
+    return static_cast<int>(b.count("/Type /Page\n") + b.count("/Type /Page\r") + b.count("/Type /Page ") +
+                            b.count("/Type /Page/") + b.count("/Type /Page>"));
+}
+}  // namespace
+
+TEST(frmMainAvond, PdfVanDeFrequentiestatenPerLijn) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    o.t.st.MaakPDF = 1;
+    f.show();
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    ASSERT_TRUE(toets::Klikbaar(f.cmdMaakPdf_F));
+    o.t.env.meldingen.getoond.clear();
+    toets::KlikOpPlaats(f.cmdMaakPdf_F);
+    // One PDF a line. Worked out by hand from the page layout (A4, 275 mm usable): a board's
+    // table is 4,5 mm title + 33,3 mm deal (both lines have deal files) + 7 mm space =
+    // 44,8 mm, so 6 boards a page; line A has 21 boards (4 pages), line B 24 (4 pages).
+    const QStringList pdfs = QDir(o.t.st.PDFMap).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(2, pdfs.size()) << pdfs.join('|').toStdString() << o.teksten().join('|').toStdString();
+    EXPECT_TRUE(pdfs[0].contains("lijn-A")) << pdfs[0].toStdString();
+    EXPECT_TRUE(pdfs[1].contains("lijn-B")) << pdfs[1].toStdString();
+    EXPECT_EQ(4, PdfPaginas(o.t.st.PDFMap + "/" + pdfs[0]));
+    EXPECT_EQ(4, PdfPaginas(o.t.st.PDFMap + "/" + pdfs[1]));
+}
+
+TEST(frmMainAvond, VerborgenKnoppenZijnTeKlikken) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.show();
+    // The "?" of the logbook route on the contracts panel.
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdContracten->click();
+    ASSERT_EQ(f.fraLogboek, f.cmdLBuitleg->parentWidget());
+    const QString afdruk = qEnvironmentVariable("TLM_SCHERMAFDRUKKEN");
+    if (!afdruk.isEmpty()) f.grab().save(afdruk + "/paneel2.png");
+    EXPECT_TRUE(toets::Klikbaar(f.cmdLBuitleg));
+    toets::KlikOpPlaats(f.cmdLBuitleg);
+    EXPECT_TRUE(o.opener.geopend.contains("frmLogboekHelp")) << o.opener.geopend.join('|').toStdString();
+    f.cmdOKCtr->click();
+    // The recovery button: Shift+Ctrl on the strip of the last backup shows it, on top.
+    Druk(f.lblLaBU, Qt::ShiftModifier | Qt::ControlModifier);
+    ASSERT_TRUE(f.cmdSvReverse->isVisible());
+    EXPECT_TRUE(toets::Klikbaar(f.cmdSvReverse)) << (toets::OpZijnPlaats(f.cmdSvReverse)
+                                                         ? toets::OpZijnPlaats(f.cmdSvReverse)->objectName().toStdString()
+                                                         : std::string("niets"));
+    toets::KlikOpPlaats(f.cmdSvReverse);
+    EXPECT_TRUE(o.opener.geopend.contains("diaSvReverse")) << o.opener.geopend.join('|').toStdString();
+}
+
+TEST(frmMainAvond, UitslagpaneelLeesbaarOokTopintegraal) {
+    Opstelling o(true);
+    o.t.st.MaakPDF = 1;
+    frmMain& f = o.start();
+    f.show();
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    const QString afdruk = qEnvironmentVariable("TLM_SCHERMAFDRUKKEN");
+    if (!afdruk.isEmpty()) f.grab().save(afdruk + "/paneel3_lijn.png");
+    EXPECT_EQ(QStringList(), tlm::toets::KeurVenster(&f));
+    f.chkUitslag_TI->click();
+    ASSERT_TRUE(f.frameTI->isVisible());
+    if (!afdruk.isEmpty()) f.grab().save(afdruk + "/paneel3_ti.png");
+    EXPECT_EQ(QStringList(), tlm::toets::KeurVenster(&f));
+    // In top-integral mode the frame's caption, its check boxes and the pdf buttons stay in sight.
+    for (QWidget* w : std::initializer_list<QWidget*>{f.chkUitslag_TI, f.chkImpScores, f.chkNZOWuitslag, f.cmdMaakPDF_Z,
+                                                      f.cmdMaakPDF_ZR, f.List2, f.cmdZittingUitslag})
+        EXPECT_TRUE(w->isVisible() && toets::OpZijnPlaats(w) && (toets::OpZijnPlaats(w) == w || w->isAncestorOf(toets::OpZijnPlaats(w))))
+            << w->objectName().toStdString() << " onder "
+            << (toets::OpZijnPlaats(w) ? toets::OpZijnPlaats(w)->objectName().toStdString() : std::string("niets"));
+    EXPECT_GE(f.frameTI->y(), f.fraZitUitslag->fontMetrics().height());  // under the caption "Zittinguitslag"
 }
 
 }  // namespace frmmain_test

@@ -124,8 +124,12 @@ QString DatumSleutel(const QString& datum) {
     return t;
 }
 
-QStringList ZittingenOpDatum(const QString& zittingenMap) {
-    QStringList gesorteerd;  // the hidden sorted list: "yyyy-mm-dd name"
+QList<ZittingKeuze> ZittingenOpDatum(const QString& zittingenMap) {
+    struct Gelezen {
+        QString sleutel;  // the hidden sorted list: "yyyy-mm-dd name"
+        ZittingKeuze keuze;
+    };
+    QList<Gelezen> gelezen;
     const QDir map(zittingenMap);
     for (const QString& f : map.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString pad = tlm::PadIn(map.filePath(f), QStringLiteral("Zitdata.txt"));
@@ -136,15 +140,21 @@ QStringList ZittingenOpDatum(const QString& zittingenMap) {
         const auto items = lezer.volgende(3);
         if (!items) continue;
         const QString naam = items->at(0).trimmed();
-        // The stored name becomes a path later: only one plain folder name is listed.
-        if (!tlm::IsEnkeleNaam(naam)) continue;
-        gesorteerd << DatumSleutel(items->at(2)) + u' ' + items->at(0);
+        if (naam.isEmpty()) continue;
+        gelezen.append({DatumSleutel(items->at(2)) + u' ' + items->at(0), {naam, f, naam}});
     }
-    std::sort(gesorteerd.begin(), gesorteerd.end());
-    QStringList lijst;
-    for (auto it = gesorteerd.crbegin(); it != gesorteerd.crend(); ++it) {
-        const QString naam = it->mid(10).trimmed();
-        if (!naam.isEmpty()) lijst << naam;
+    // Sorted as text and read from the last entry to the first; one name in two folders
+    // keeps a fixed order by its folders.
+    std::sort(gelezen.begin(), gelezen.end(), [](const Gelezen& a, const Gelezen& b) {
+        return a.sleutel != b.sleutel ? a.sleutel < b.sleutel : a.keuze.map < b.keuze.map;
+    });
+    QList<ZittingKeuze> lijst;
+    for (auto it = gelezen.crbegin(); it != gelezen.crend(); ++it) lijst << it->keuze;
+    for (ZittingKeuze& k : lijst) {
+        const auto zelfde = std::count_if(lijst.cbegin(), lijst.cend(), [&](const ZittingKeuze& a) {
+            return a.naam.compare(k.naam, Qt::CaseInsensitive) == 0;
+        });
+        if (zelfde > 1) k.tekst = k.naam + QStringLiteral(" (map ") + k.map + u')';
     }
     return lijst;
 }
@@ -295,18 +305,32 @@ void WelkeGidsbriefLijnen(Staat& st) {
     else if (!st.cmbUitvLijn.isEmpty()) st.UitvLijn = 1;
 }
 
-ZittingBeeld LaadZitting(Staat& st, const QString& lijstTekst) {
+ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam) {
     ZittingBeeld b;
-    st.ActieveZitting = lijstTekst;
+    st.ActieveZitting = mapNaam;
     st.IngaveLijn = 1;
-    if (lijstTekst.isEmpty()) return b;
-    const auto map = modZitData::ZittingMap(st, lijstTekst);
+    if (mapNaam.isEmpty()) return b;
+    const auto map = modZitData::ZittingMap(st, mapNaam);
     if (!map) return b;
     st.ZittingPad = *map;
     st.BWSimportZitting = 0;
-    MaakPaden(st, lijstTekst);
-    modZitData::LeesZitdata(st);
+    MaakPaden(st, mapNaam);
+    if (!naam.isEmpty()) st.ZittingTitel = naam;
+    if (!modZitData::LeesZitdata(st)) {
+        // Nothing of another session's line table may stay behind for this one.
+        st.LijnTabel = {};
+        st.CombiTafelLijnen = QStringList{QString()};
+        st.CTLijnVerwijzing.assign(27, 0);
+        if (st.LijstVullen != 1) {
+            VulPrintLijnen(st);
+            WelkeGidsbriefLijnen(st);
+        }
+        b.leesfout = true;
+        return b;
+    }
     b.geladen = true;
+    // The boards-per-round list shows line A's value, and Mappen.ini hands it on.
+    st.cmbSppr = st.LijnTabel.waarde(1, 6).trimmed();
     if (st.LijnTabel.waarde(1, 9) == u"1") st.BWSimportZitting = 1;
     b.bwsImport = st.BWSimportZitting == 1;
     if (b.bwsImport) {
@@ -394,25 +418,24 @@ bool Akkoord(Staat& st) {
 }
 
 QStringList VerwijderContractbestanden(Staat& st) {
+    // The movement stays: the session's own Schemas.txt (a terminal import can only be made
+    // again by importing anew) and its combination tables (CTspecs-*.txt) are kept.
     QStringList namen;
     std::optional<QString> map;
     if (st.CompetitieModus == 1) {
         map = modZitData::CompZittingMap(st, st.ActieveCompetitie, st.ActCompRonde, st.ActCompZitting);
         namen << QStringLiteral("PercZit-%1.txt").arg(st.ActCompZitting) << QStringLiteral("HandCtr.txt")
-              << QStringLiteral("CompBums.txt") << QStringLiteral("Schemas.txt");
+              << QStringLiteral("CompBums.txt");
     } else {
         map = modZitData::ZittingMap(st, st.ActieveZitting);
         namen << QStringLiteral("HandCtr.txt") << QStringLiteral("PercZit.txt") << QStringLiteral("PercZitCorr.txt")
-              << QStringLiteral("PercZitGeCorr.txt") << QStringLiteral("CompBums.txt") << QStringLiteral("CompPerc.txt")
-              << QStringLiteral("Schemas.txt");
+              << QStringLiteral("PercZitGeCorr.txt") << QStringLiteral("CompBums.txt") << QStringLiteral("CompPerc.txt");
     }
     QStringList weg;
     if (!map) return weg;
-    const QDir d(*map);
-    for (const QString& f : d.entryList({QStringLiteral("CTspecs-*.txt")}, QDir::Files)) namen << f;
     namen << QStringLiteral("TIgr.txt");
     for (const QString& n : namen) {
-        const QString pad = tlm::PadIn(*map, n);
+        const QString pad = tlm::ZoekPad(tlm::PadIn(*map, n));
         // Only plain files inside the session folder; a link is removed, never followed.
         const QFileInfo fi(pad);
         if (!fi.exists() && !fi.isSymLink()) continue;
@@ -450,30 +473,6 @@ SnelSpel LeesSnelSpel(const Staat& st, const QString& tekst) {
     s.spel = spel;
     s.verdeling = t.endsWith(u'S');
     return s;
-}
-
-QString ProgrammaOverzicht() {
-    return QStringLiteral(
-        "Talmoro (TLM) - het rekenprogramma voor de clubavond\n"
-        "\n"
-        "Een clubavond verloopt in zeven stappen (de knoppen links):\n"
-        "\n"
-        "1. Speler-Administratie: de leden, groepen en vaste paren van de club.\n"
-        "2. Maak de hoofdkeuze: een losse zitting of een paren-competitie.\n"
-        "3. Kies de zitting, maak een nieuwe zitting of deel de zitting in (lijnen, paren en schema's).\n"
-        "4. Overzicht lijnen en paren: deelnemerslijsten en de schema's van de zitting.\n"
-        "5. Gidsbriefjes, locaties ed.: het papier voor de tafels.\n"
-        "6. Contracten-ingave/wijzigen: met de hand, via Bridgemates, de Blankora, internet of een logboek.\n"
-        "7. Uitslagen van zitting en competitie: zittinguitslag per lijn of topintegraal, scorekaarten,\n"
-        "   scorebriefjes, PDF-bestanden, frequentiestaten en overzichten.\n"
-        "\n"
-        "Een stap die nog niet kan, is grijs. Met 'Terug' of 'Akkoord' komt u weer in dit overzicht.\n"
-        "\n"
-        "Onder de knoppen: ZittingMonitor (de voortgang van de zitting), Diversen en Spelinfo:\n"
-        "typ bijvoorbeeld 'a4' en Enter voor de scorekaart van spel 4 van lijn A, of 'a4s' voor de\n"
-        "spelverdeling.\n"
-        "\n"
-        "Rechts onder: Instellingen, Backup ..., Update-historie en Internetsite.\n");
 }
 
 QString QVuitlegTitel() { return QStringLiteral("Wat doet het hulpprogramma 'Scorevia....'?"); }

@@ -56,10 +56,18 @@ void BepaalRekenprogramma(Staat& st, const std::function<int()>& kies);
 // The date of a Zitdata.txt item as yyyy-mm-dd (dd-mm-yyyy and yyyy-mm-dd are read); any
 // other text is returned as it is.
 QString DatumSleutel(const QString& datum);
+// One entry of the session list: the name stored in Zitdata.txt, the folder that holds it
+// (every path and the deletion go by the folder) and the text the list shows: the name,
+// followed by " (map <folder>)" when more than one folder holds that name.
+struct ZittingKeuze {
+    QString naam;
+    QString map;
+    QString tekst;
+    bool operator==(const ZittingKeuze&) const = default;
+};
 // The single sessions under ZittingenMap, newest first, by the name stored in their
-// Zitdata.txt. A folder without a readable Zitdata.txt, or whose stored name is not one
-// plain folder name, is left out.
-QStringList ZittingenOpDatum(const QString& zittingenMap);
+// Zitdata.txt. A folder without a readable Zitdata.txt or without a stored name is left out.
+QList<ZittingKeuze> ZittingenOpDatum(const QString& zittingenMap);
 
 // --- Paths and header ---
 // The active paths of a single session named `lijstTekst` (CompetitieModus 0) or of the
@@ -73,6 +81,7 @@ QString KopTitel(const Staat& st);
 // What the loading chain leaves for the window to show.
 struct ZittingBeeld {
     bool geladen = false;          // false: the list was empty or the name unusable
+    bool leesfout = false;         // Zitdata.txt could not be read: the line table is empty
     bool bwsImport = false;
     QString bwsNaam = QStringLiteral(".");  // label under the schema label
     int zitTI = 0;                 // "Deze zitting is Topintegraal ..." from line A column 10
@@ -88,8 +97,10 @@ struct ZittingBeeld {
 };
 
 // The loading chain of a chosen single session (the window's list click) without the
-// controls. With LijstVullen 1 the combination tables and print lists are left out.
-ZittingBeeld LaadZitting(Staat& st, const QString& lijstTekst);
+// controls: `map` is the session's folder, `naam` the name the list shows it by (its title
+// on documents; the folder name when empty). With LijstVullen 1 the combination tables and
+// print lists are left out.
+ZittingBeeld LaadZitting(Staat& st, const QString& map, const QString& naam = QString());
 
 // Per round of an individual schema 899..901 the players who sit out (StilzitSpelers):
 // variant 1 the first absent number, variant 2 every absent number, two digits each.
@@ -122,9 +133,9 @@ void WelkeGidsbriefLijnen(Staat& st);
 bool Akkoord(Staat& st);
 
 // --- Contracts reset ---
-// Deletes the contracts, results, corrections, own schema file, combination-table
-// files (CTspecs) and top-integral groups of the active session (single or competition).
-// Returns the names of the files deleted.
+// Deletes the contracts, results, corrections and top-integral groups of the active
+// session (single or competition); its own schema file and combination-table files
+// (CTspecs) stay. Returns the names of the files deleted.
 QStringList VerwijderContractbestanden(Staat& st);
 
 // --- Quick board lookup ---
@@ -141,8 +152,6 @@ struct SnelSpel {
 SnelSpel LeesSnelSpel(const Staat& st, const QString& tekst);
 
 // --- Help ---
-// The program overview of the start panel.
-QString ProgrammaOverzicht();
 // The explanations of the internet scoring program and the form scanner: title and text.
 QString QVuitlegTitel();
 QString QVuitlegTekst();

@@ -14,6 +14,7 @@
 #include "modZitData.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -95,10 +96,17 @@ TEST(modHoofdvenster, ZittingenNieuwsteEerstOnderOpgeslagenNaam) {
     ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "b", "Nieuw", "01-02-2024", {{8, 108}}));
     ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Oudjaar", "Oudjaar", "31-12-2023", {{8, 108}}));
     QDir().mkpath(t.pad("Zittingen/ZonderZitdata"));
-    // A stored name that would lead out of the session folder is not listed.
+    // Paths go by the folder: a stored name that is no folder name is listed as it stands.
     ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "c", "..", "01-01-2025", {{8, 108}}));
-    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "d", "x/../..", "01-01-2025", {{8, 108}}));
-    EXPECT_EQ(QStringList({"Nieuw", "Oudjaar", "Oud"}), mh::ZittingenOpDatum(t.st.ZittingenMap));
+    // Two folders with one name: the list names the folder of each.
+    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Oud kopie", "Oud", "05-01-2023", {{8, 108}}));
+    using K = mh::ZittingKeuze;
+    EXPECT_EQ(QList<K>({{"..", "c", ".."},
+                        {"Nieuw", "b", "Nieuw"},
+                        {"Oudjaar", "Oudjaar", "Oudjaar"},
+                        {"Oud", "a", "Oud (map a)"},
+                        {"Oud", "Oud kopie", "Oud (map Oud kopie)"}}),
+              mh::ZittingenOpDatum(t.st.ZittingenMap));
 }
 
 TEST(modHoofdvenster, GroepenAlleenMetGr) {
@@ -272,6 +280,56 @@ TEST(modHoofdvenster, OverzichtOpHetOpnamevlak) {
     const tlm::Tekenopdracht* tweede = v.zoekTekst("Regel 2");
     ASSERT_NE(nullptr, tweede);
     EXPECT_GT(tweede->y, eerste->y);
+}
+
+TEST(modHoofdvenster, DeDemoclubIsSamenhangend) {
+    // Every session of the demo club finds each of its lines' schemas in the demo's
+    // Schemas.txt, with the rounds the line plays; its deal files use Dutch rank letters.
+    const QString club = QStringLiteral(TLM_BRONMAP "/demo/club");
+    TestStaat t;
+    ZetProgrammaMappen(t.st, club);
+    t.st.MappenBestand = t.pad("Mappen.ini");  // the demo's own stays as it is
+    t.st.LijstVullen = 1;                      // no combination tables or print lists
+    for (const mh::ZittingKeuze& k : mh::ZittingenOpDatum(t.st.ZittingenMap)) {
+        SCOPED_TRACE(k.map.toStdString());
+        t.st.CompetitieModus = 0;
+        t.env.meldingen.getoond.clear();
+        const mh::ZittingBeeld b = mh::LaadZitting(t.st, k.map, k.naam);
+        ASSERT_TRUE(b.geladen) << t.env.meldingen.teksten().join('|').toStdString();
+        for (int l = 1; l <= t.st.LijnTabel.bovenRij(); ++l) {
+            const int schema = static_cast<int>(tlm::Val(t.st.LijnTabel(l, 12)));
+            if (schema == 0) continue;
+            const QString kop = t.st.SchemaIndex.value(schema);
+            ASSERT_FALSE(kop.isEmpty()) << "schema " << schema;
+            EXPECT_EQ(t.st.LijnTabel(l, 14).toInt(), kop.mid(12, 2).toInt()) << "line " << l;
+        }
+        EXPECT_FALSE(t.st.lblActSchema.contains(", 0-ronden")) << t.st.lblActSchema.toStdString();
+        // A pair plays no more boards than its line's rounds hold; with an odd number of
+        // pairs it sits out one round.
+        if (const auto perczit = tlm::LeesTekstBestand(club + "/Zittingen/" + k.map + "/PercZit.txt")) {
+            for (const QString& r : tlm::SplitsRegels(*perczit)) {
+                tlm::ItemLezer lezer(r);
+                const auto v = lezer.volgende(7);
+                if (!v || v->at(2).isEmpty()) continue;
+                const int l = v->at(2).at(0).unicode() - 64;
+                const int paren = t.st.LijnTabel(l, 3).toInt(), rondes = t.st.LijnTabel(l, 14).toInt();
+                const int perRonde = t.st.LijnTabel(l, 6).toInt();
+                EXPECT_LE(v->at(5).toInt(), (rondes - paren % 2) * perRonde) << r.toStdString();
+            }
+        }
+        for (const QFileInfo& f : QDir(club + "/Zittingen/" + k.map + "/Spelverd").entryInfoList({"SPVD-*.txt"})) {
+            const auto inhoud = tlm::LeesTekstBestand(f.filePath());
+            ASSERT_TRUE(inhoud.has_value());
+            for (const QString& r : tlm::SplitsRegels(*inhoud)) {
+                tlm::ItemLezer lezer(r);
+                const auto v = lezer.volgende(22);
+                if (!v) continue;
+                for (int i : {3, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15, 16, 18, 19, 20, 21})
+                    EXPECT_FALSE(v->at(i).contains(QRegularExpression("[KQJT]"))) << f.fileName().toStdString() << " "
+                                                                                  << r.left(20).toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace modhoofdvenster_test

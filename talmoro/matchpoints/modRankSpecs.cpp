@@ -42,10 +42,10 @@ RankingInstellingen LeesRankingIni(const talmoro::Staat& st, const QString& naam
     while (!lezer.eindeBestand()) {
         const auto item = lezer.volgende();
         if (!item) break;
-        if (RankSleutel(*item, "COMPL=")) r.COMPL = static_cast<int>(tlm::LeesDecimaal(RankWaarde(*item)));
+        if (RankSleutel(*item, "COMPL=")) r.COMPL = tlm::GeheelDeel(tlm::LeesDecimaal(RankWaarde(*item)));
         else if (RankSleutel(*item, "CTSP=")) r.CTSP = static_cast<float>(tlm::LeesDecimaal(RankWaarde(*item)));
         else if (RankSleutel(*item, "CTSB=")) r.CTSB = static_cast<float>(tlm::LeesDecimaal(RankWaarde(*item)));
-        else if (RankSleutel(*item, "REKW=")) r.REKW = static_cast<int>(tlm::LeesDecimaal(RankWaarde(*item)));
+        else if (RankSleutel(*item, "REKW=")) r.REKW = tlm::GeheelDeel(tlm::LeesDecimaal(RankWaarde(*item)));
     }
     return r;
 }

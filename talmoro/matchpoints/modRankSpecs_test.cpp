@@ -113,6 +113,24 @@ TEST_F(RankSpecs, OntbrekendeBestanden) {
     EXPECT_EQ(modRankSpecs::RankingSessies(st), (QStringList{"Leeg", "R"}));
 }
 
+// Damaged settings files the fuzzing found: a value that no whole number holds counts as
+// missing, the other keys are read as they stand.
+TEST_F(RankSpecs, BeschadigdeRankingIni) {
+    struct Geval { QStringList ini; int complWaarde; int rekw; };
+    const std::vector<Geval> gevallen = {
+        {{"COMPL=11111111110"}, 0, 0},
+        {{"COMPL=1E60", "REKW=3"}, 0, 3},
+        {{"COMPL=2", "REKW=-1E300"}, 2, 0},
+        {{"COMPL=2,9", "REKW=&HFFFFFFFFFF"}, 2, 0},
+    };
+    for (const Geval& g : gevallen) {
+        Ranking("B", g.ini);
+        const auto r = modRankSpecs::LeesRankingIni(st, "B");
+        EXPECT_EQ(r.COMPL, g.complWaarde) << g.ini.join(' ').toStdString();
+        EXPECT_EQ(r.REKW, g.rekw) << g.ini.join(' ').toStdString();
+    }
+}
+
 TEST(modRankSpecs, UitlegTeksten) {
     const QStringList opm = modRankSpecs::RankRekenOpmTekst().split("\r\n");
     ASSERT_EQ(opm.size(), 24);  // 23 lines, each ended by CR LF

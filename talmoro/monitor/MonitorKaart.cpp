@@ -252,11 +252,9 @@ KaartMaten TekenKaart(Staat& st, tlm::Tekenvlak& v, const KaartInvoer& k) {
 }
 
 void TekenSpelverdeling(Staat& st, tlm::Tekenvlak& v, int lijn, int spel, double xd, double yd) {
-    bool fout = false;
+    QString fout;
     const modMonitor::SpelverdelingVelden d = modMonitor::LeesSpelverdeling(st, lijn, spel, &fout);
-    if (fout)
-        st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van spelverdeling '") + st.ActieveZitting +
-                                    QStringLiteral("'.\r\n"));
+    if (!fout.isEmpty()) modMonitor::MeldSpelverdelingFout(st, fout);
     const double s = (70 - 2 - 0.5) / 12;
     v.zetLettertype({QStringLiteral("Arial"), 12});
     const double c = static_cast<double>(tlm::RondHalfEven((80 - v.tekstBreedte(QStringLiteral("AHVB109"))) / 2));
@@ -316,8 +314,10 @@ void TekenSpelbeeld(Staat& st, tlm::Tekenvlak& v, int lijn, int spel) {
     kader(22.5, 25, 24.3, 35, gk.ow);
     kader(35.5, 25, 37.3, 35, gk.ow);
     modFQSthuis::TekenWindroos(v, 25, 25, 1);
-    const modMonitor::SpelverdelingVelden d = spel > 0 ? modMonitor::LeesSpelverdeling(st, lijn, spel)
-                                                       : modMonitor::SpelverdelingVelden{};
+    // A deal file that cannot be read shows an empty deal, and says why.
+    QString fout;
+    const modMonitor::SpelverdelingVelden d = modMonitor::LeesSpelverdeling(st, lijn, spel, &fout);
+    if (!fout.isEmpty()) modMonitor::MeldSpelverdelingFout(st, fout);
     const struct {
         double x, y;
         int veld;

@@ -334,7 +334,8 @@ void frmMonitor::Form_Resize() {
     cmdEinde->move(b - mm(1.5) - cmdEinde->width(), P9->height() - mm(1.5) - cmdEinde->height());
     cmdMOhelp->move(cmdEinde->x() - mm(10) - cmdMOhelp->width(), cmdEinde->y());
     txtTime->move(b - mm(7.5) - txtTime->width(), mm(1));
-    lblTijd->move(txtTime->x() + mm(1) - lblTijd->width(), mm(1.5));
+    // "Tijd:" ends just left of the clock, so that the box does not cover its colon.
+    lblTijd->move(txtTime->x() - mm(1) - lblTijd->width(), mm(1.5));
     lblTijd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 

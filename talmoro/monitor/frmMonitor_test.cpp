@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace frmMonitor_test {
@@ -275,6 +276,67 @@ TEST(frmScorekaart, VanMonitorMarkeertDeTafel) {
     EXPECT_EQ(1, c.printer.bestanden.size());
     kaart.accept();
     EXPECT_TRUE(c.st.ScorekaartOpen.isEmpty());
+}
+
+// A deal record cut short: "Toon spelverdeling" of the board shows an empty deal and says
+// which file and line cannot be read, instead of hands taken from the next records.
+TEST(frmMonitor, AfgebrokenSpelverdelingGeeftLegeHandenMetMelding) {
+    MonitorClub c(true, QStringLiteral("Demo live"));
+    const QString pad = c.sessie + "/Spelverd/SPVD-A.txt";
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> regels = f.readAll().split('\n');
+    f.close();
+    ASSERT_TRUE(regels[1].startsWith("\"2\",\"O / N-Z\",\"N\",\"82\",\"A32\""));
+    regels[1] = "\"2\",\"O / N-Z\",\"N\",\"82\",\"A32\r";
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(regels.join('\n'));
+    f.close();
+
+    c.st.MonitorUitgebreid = 1;
+    frmMonitor m(c.st, &c.printer, nullptr);
+    // The grid says so once, and marks no board as dealt.
+    ASSERT_EQ(1, c.t.env.meldingen.teksten().size());
+    EXPECT_TRUE(c.t.env.meldingen.teksten()[0].contains("regel 2")) << c.t.env.meldingen.teksten()[0].toStdString();
+    c.t.env.meldingen.getoond.clear();
+
+    // The box of board 2 of line A, as a user right-clicks it.
+    const auto& g = m.Geometrie;
+    double x = -1, y = -1;
+    const auto& a = g.LijnVakken[1];
+    for (double yy = a.boven; yy < a.onder && x < 0; yy += 0.5)
+        for (double xx = a.links; xx < a.rechts; xx += 0.5) {
+            const modMonitorRaster::Klik k = modMonitorRaster::LosKlikOp(g, xx, yy);
+            if (k.lijn == 1 && k.spel == 2 && k.vak == modMonitorRaster::KlikVak::Spel) {
+                x = xx;
+                y = yy;
+                break;
+            }
+        }
+    ASSERT_GE(x, 0);
+    m.toonMenu = [](QMenu& mm) {
+        for (QAction* act : mm.actions())
+            if (act->text() == "Toon spelverdeling") act->trigger();
+    };
+    QStringList handen;
+    QString titel;
+    m.toonModaal = [&](QDialog& d) {
+        auto* p = dynamic_cast<frmPicSpel*>(&d);
+        if (!p) return;
+        titel = p->windowTitle();
+        for (const auto& o : p->beeld().vanSoort(tlm::Opdrachtsoort::Tekst))
+            if (o.lettertype.naam == "Arial" && o.lettertype.punten == 8 && o.y > 1.5 && o.tekst != "N / Niem") handen << o.tekst;
+    };
+    m.P1_MouseDown(2, x, y);
+    EXPECT_EQ("Spelverdeling van spel A2", titel);
+    ASSERT_EQ(1, c.t.env.meldingen.teksten().size());
+    const QString melding = c.t.env.meldingen.teksten()[0];
+    EXPECT_TRUE(melding.startsWith("Fout bij het lezen van spelverdeling 'Demo live'.")) << melding.toStdString();
+    EXPECT_TRUE(melding.contains("SPVD-A.txt', regel 2")) << melding.toStdString();
+    // Sixteen holdings, every one empty.
+    EXPECT_EQ(handen.filter(QRegularExpression("^-$")).size(), 16) << handen.join("|").toStdString();
+    EXPECT_FALSE(handen.contains("Z / O-W"));
+    EXPECT_FALSE(handen.contains("A98"));   // north's hearts of board 3
 }
 
 // The demo's session in play: the grid on the screen shows played boards light green, the

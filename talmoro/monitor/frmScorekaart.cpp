@@ -8,6 +8,7 @@
 #include "Staat.h"
 #include "TekenPaneel.h"
 #include "Tekenvlak.h"
+#include "Vensterdelen.h"
 #include "frmPicSpel.h"
 
 #include <QApplication>
@@ -40,7 +41,8 @@ frmScorekaart::frmScorekaart(talmoro::Staat& st, tlm::Printerkeuze& printer, int
     cmdTerug = new QPushButton(QStringLiteral("Terug"), this);
     cmdPrint = new QPushButton(QStringLiteral("Print scorekaart"), this);
     cmdToonSpelverd = new QPushButton(QStringLiteral("Toon Spelverdeling"), this);
-    chkPrSpelVerd = new QCheckBox(QStringLiteral("Print inclusief spelverdeling"), this);
+    // Two lines in its 23.5 mm, as the caption wraps on the form.
+    chkPrSpelVerd = new QCheckBox(QStringLiteral("Print inclusief\nspelverdeling"), this);
     chkWit = new QCheckBox(QStringLiteral("Achtergrond wit"), this);
     chkNamenZwart = new QCheckBox(QStringLiteral("Namen zwart"), this);
     Label1 = new QLabel(QStringLiteral("Cz=Contrazit"), this);
@@ -67,6 +69,9 @@ frmScorekaart::frmScorekaart(talmoro::Staat& st, tlm::Printerkeuze& printer, int
     QFont klein(QStringLiteral("Arial"), 7);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdPrint, cmdToonSpelverd, chkPrSpelVerd, chkWit, chkNamenZwart, Label1, Label2})
         w->setFont(klein);
+    // Captions wider than their buttons take the buttons' two lines.
+    tlm::PasOpschriftAan(cmdPrint);
+    tlm::PasOpschriftAan(cmdToonSpelverd);
     connect(cmdTerug, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdPrint, &QPushButton::clicked, this, &frmScorekaart::cmdPrint_Click);
     connect(cmdToonSpelverd, &QPushButton::clicked, this, &frmScorekaart::cmdToonSpelverd_Click);

@@ -4,6 +4,7 @@
 #include "ContractLezer.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Spelverdeling.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
@@ -11,6 +12,8 @@
 #include "modAlgemeen_Spellen.h"
 #include "modHaalSchemadata.h"
 #include "modZitDefaults.h"
+
+#include <QDir>
 
 namespace modMonitor {
 
@@ -150,35 +153,39 @@ QString SpelverdelingPad(const Staat& st, int lijn) {
 
 namespace {
 
-constexpr int kMonSpvdVelden = 22;
 constexpr long long kMonHoogsteSpel = 9999;
 
-void MeldSpelverdelingFout(Staat& st) {
-    st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van spelverdeling '") + st.ActieveZitting +
-                                QStringLiteral("'.\r\n"));
+// The records of the line's deal file through the suite's reader. Empty without a reason
+// when there is no file; empty with the reason (file and line) when it cannot be read.
+std::optional<std::vector<QStringList>> MonSpelverdeling(const Staat& st, int lijn, QString* reden) {
+    const QString pad = SpelverdelingPad(st, lijn);
+    if (pad.isEmpty() || !tlm::BestaatBestand(pad)) return std::nullopt;
+    return tlm::LeesSPVDbestand(tlm::ZoekPad(pad), reden);
 }
 
 }  // namespace
 
+void MeldSpelverdelingFout(Staat& st, const QString& reden) {
+    st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van spelverdeling '") + st.ActieveZitting +
+                                QStringLiteral("'.\r\n") + reden);
+}
+
 SpelverdelingMarken HaalLijnSpelvNrs(Staat& st, int lijn) {
     SpelverdelingMarken m;
-    const QString pad = SpelverdelingPad(st, lijn);
-    const auto inhoud = pad.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(pad);
-    if (!inhoud) return m;
-    tlm::ItemLezer lezer(*inhoud);
-    while (!lezer.eindeBestand()) {
-        const auto rij = lezer.volgende(kMonSpvdVelden);
-        if (!rij) {
-            m.aanwezig = false;
-            MeldSpelverdelingFout(st);
-            return m;
-        }
-        if (rij->at(0).trimmed().isEmpty()) continue;
-        if (rij->at(3).isEmpty() && rij->at(4).isEmpty() && rij->at(5).isEmpty() && rij->at(6).isEmpty()) continue;
-        const long long b = MonGetal(rij->at(0));
+    QString reden;
+    const auto rijen = MonSpelverdeling(st, lijn, &reden);
+    if (!rijen) {
+        if (!reden.isEmpty()) MeldSpelverdelingFout(st, reden);
+        return m;
+    }
+    for (const QStringList& rij : *rijen) {
+        if (rij.at(0).trimmed().isEmpty()) continue;
+        if (rij.at(3).isEmpty() && rij.at(4).isEmpty() && rij.at(5).isEmpty() && rij.at(6).isEmpty()) continue;
+        const long long b = MonGetal(rij.at(0));
         if (b < 0 || b > kMonHoogsteSpel) {
-            m.aanwezig = false;
-            MeldSpelverdelingFout(st);
+            m = SpelverdelingMarken{};
+            MeldSpelverdelingFout(st, QStringLiteral("'") + QDir::toNativeSeparators(SpelverdelingPad(st, lijn)) +
+                                          QStringLiteral("': spel ") + rij.at(0));
             return m;
         }
         if (b >= static_cast<long long>(m.bekend.size())) m.bekend.resize(static_cast<size_t>(b) + 1, 0);
@@ -188,21 +195,15 @@ SpelverdelingMarken HaalLijnSpelvNrs(Staat& st, int lijn) {
     return m;
 }
 
-SpelverdelingVelden LeesSpelverdeling(const Staat& st, int lijn, int spel, bool* fout) {
+SpelverdelingVelden LeesSpelverdeling(const Staat& st, int lijn, int spel, QString* fout) {
     SpelverdelingVelden v;
-    if (fout) *fout = false;
-    const QString pad = SpelverdelingPad(st, lijn);
-    const auto inhoud = pad.isEmpty() || spel < 1 ? std::nullopt : tlm::LeesTekstBestand(pad);
-    if (!inhoud) return v;
-    tlm::ItemLezer lezer(*inhoud);
-    while (!lezer.eindeBestand()) {
-        const auto rij = lezer.volgende(kMonSpvdVelden);
-        if (!rij) {
-            if (fout) *fout = true;
-            return v;
-        }
-        if (MonGetal(rij->at(0)) != spel || rij->at(0).trimmed().isEmpty()) continue;
-        for (int i = 0; i < kMonSpvdVelden; ++i) v[static_cast<size_t>(i + 1)] = rij->at(i);
+    if (fout) fout->clear();
+    if (spel < 1) return v;
+    const auto rijen = MonSpelverdeling(st, lijn, fout);
+    if (!rijen) return v;
+    for (const QStringList& rij : *rijen) {
+        if (rij.at(0).trimmed().isEmpty() || MonGetal(rij.at(0)) != spel) continue;
+        for (int i = 0; i < rij.size() && i + 1 < static_cast<int>(v.size()); ++i) v[static_cast<size_t>(i + 1)] = rij.at(i);
         return v;
     }
     return v;

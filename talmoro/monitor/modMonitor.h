@@ -85,8 +85,8 @@ using SpelverdelingVelden = std::array<QString, 23>;   // fields 1..22 of one bo
 // The deal file of line `lijn` (Spelverd/SPVD-<letter>.txt of the active session).
 QString SpelverdelingPad(const Staat& st, int lijn);
 // The boards of the line with a deal (north hand not empty); `bekend[b]` for board b,
-// sized to the file's highest board. A damaged record warns "Fout bij het lezen van
-// spelverdeling '...'." and leaves `aanwezig` false; a missing file is silent.
+// sized to the file's highest board. A damaged file warns "Fout bij het lezen van
+// spelverdeling '...'." with the file and line and marks no board; a missing file is silent.
 struct SpelverdelingMarken {
     std::vector<char> bekend;
     bool aanwezig = false;
@@ -95,9 +95,12 @@ struct SpelverdelingMarken {
     }
 };
 SpelverdelingMarken HaalLijnSpelvNrs(Staat& st, int lijn);
-// The record of board `spel` of line `lijn`; all fields empty when the file is missing,
-// lacks the board or is damaged before it. `fout` is set for a damaged record.
-SpelverdelingVelden LeesSpelverdeling(const Staat& st, int lijn, int spel, bool* fout = nullptr);
+// The record of board `spel` of line `lijn`, read record by record with its 22 fields; all
+// fields empty when the file is missing, lacks the board or holds a record it cannot read
+// (anywhere in the file). `fout` then gets the reason, naming the file and the line.
+SpelverdelingVelden LeesSpelverdeling(const Staat& st, int lijn, int spel, QString* fout = nullptr);
+// The warning for a deal file that cannot be read, with the reader's reason.
+void MeldSpelverdelingFout(Staat& st, const QString& reden);
 
 // --- Texts ---
 // " Lijn A\t  8p\t  3" for line `lijn` of LijnTabel.

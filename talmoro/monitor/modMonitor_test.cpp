@@ -204,4 +204,29 @@ TEST(MonitorSpelverdeling, NoordLeegTeltNietEnHoogSpelPast) {
     EXPECT_TRUE(s.env.meldingen.getoond.empty());
 }
 
+// A damaged deal file gives no hands at all, with the reason naming the file and line.
+TEST(MonitorSpelverdeling, BeschadigdBestandGeeftLegeHandenMetReden) {
+    const QString goed = "\"%1\",\"N / Niem\",\"N\",\"AH\",\"HV\",\"B\",\"32\",\"O\",\"A\",\"B\",\"C\",\"D\","
+                         "\"Z\",\"2\",\"3\",\"4\",\"5\",\"W\",\"6\",\"7\",\"8\",\"9\"\r\n";
+    struct Geval { const char* naam; QString tweede; const char* reden; };
+    const Geval gevallen[] = {
+        {"afgebroken", "\"2\",\"O / N-Z\",\"N\",\"82\",\"A32\r\n", "regel 2"},
+        {"te kort", "\"2\",\"O / N-Z\",\"N\",\"82\",\"A32\"\r\n", "regel 2"},
+        {"spelnummer", goed.arg("x7"), "regel 2"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        MonStaat s;
+        SchrijfBestand(s.zitting("Spelverd/SPVD-A.txt"), goed.arg(1) + g.tweede + goed.arg(3));
+        QString fout;
+        const SpelverdelingVelden d = LeesSpelverdeling(s.st, 1, 3, &fout);
+        EXPECT_TRUE(fout.contains(g.reden)) << fout.toStdString();
+        EXPECT_TRUE(fout.contains("SPVD-A.txt")) << fout.toStdString();
+        EXPECT_TRUE(std::all_of(d.begin(), d.end(), [](const QString& v) { return v.isEmpty(); }));
+        EXPECT_FALSE(HaalLijnSpelvNrs(s.st, 1).aanwezig);
+        ASSERT_EQ(1u, s.env.meldingen.getoond.size());
+        EXPECT_TRUE(s.env.meldingen.getoond[0].tekst.contains(g.reden));
+    }
+}
+
 }  // namespace modMonitor_test

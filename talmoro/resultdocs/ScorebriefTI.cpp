@@ -117,9 +117,18 @@ void Bereken_TIscores(Staat& st) {
 Gegevens MaakGegevens(Staat& st) {
     Gegevens g;
     g.List1 = Maak_Rondelijst(st);
-    const int l = EersteLijnMetParen(st);
-    g.R = Geheel(st.LijnTabel.waarde(l, 14));
-    g.B = Geheel(st.LijnTabel.waarde(l, 6));
+    // The slips are laid out for the longest line of the group and its most boards a
+    // round; each pair's slip shows its own line's rounds and boards.
+    for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
+        if (Geheel(st.LijnTabel.waarde(l, 3)) <= 0 || !modAlgemeen::LijnInLijst(st, l)) continue;
+        g.R = std::max(g.R, Geheel(st.LijnTabel.waarde(l, 14)));
+        g.B = std::max(g.B, Geheel(st.LijnTabel.waarde(l, 6)));
+    }
+    if (g.R == 0 && g.B == 0) {
+        const int l = EersteLijnMetParen(st);
+        g.R = Geheel(st.LijnTabel.waarde(l, 14));
+        g.B = Geheel(st.LijnTabel.waarde(l, 6));
+    }
     g.T = st.TopPerSpel;
     return g;
 }
@@ -174,6 +183,8 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
         if (lijn < 1) continue;
         if (paar == Geheel(st.LijnTabel.waarde(lijn, 15))) continue;   // the pair that sits out
         const QString letter(QChar(char16_t(64 + lijn)));
+        const int eigenB = Geheel(st.LijnTabel.waarde(lijn, 6));  // the pair's own boards a round
+        const int B = eigenB > 0 ? std::min(ind.B, eigenB) : ind.B;
         bool stop = false;
         if (!pag.volgende(v, ind.paginaHoogte, ind.hoogte, van, tot, stop)) {
             if (stop) break;
@@ -224,7 +235,7 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
             int getoond = 0;
             const int e = Geheel(eerste);
             if (!stilzit && !groep0) {
-                for (int i = 1; i <= ind.B; ++i) {
+                for (int i = 1; i <= B; ++i) {
                     const int spel = e + i - 1;
                     const double y = bordTop + 0.4 + (i - 1) * 3.7;
                     auto veld = [&](int f) { return st.ScoreTabel.waarde(1, spel, h, f); };
@@ -274,7 +285,7 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
             }
             v.zetLettertype({QStringLiteral("Arial"), 8, false});
             const QString reeks = groep0 ? QString()
-                                         : u'(' + QString::number(e) + u'-' + QString::number(e + ind.B - 1) + u')';
+                                         : u'(' + QString::number(e) + u'-' + QString::number(e + B - 1) + u')';
             if (!stilzit && o.chkNamenTja && !groep0) {
                 Contractnotatie::TekenTegenstanders(v, kolom, namenTop, modZitDefaults::PaarNaam(st, lijn, tegenstander), ind.W);
             }

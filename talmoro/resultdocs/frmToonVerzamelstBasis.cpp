@@ -51,6 +51,11 @@ frmToonVerzamelstBasis::frmToonVerzamelstBasis(const QString& naam, talmoro::Sta
     auto* fl = new QVBoxLayout(Frame3);
     fl->setContentsMargins(4, 2, 4, 2);
     for (QRadioButton* o : {optSekse1, optSekse2, optSekse3}) fl->addWidget(o);
+    // The choices keep their whole captions (in the frame's bold font) when the strip is crowded.
+    for (QRadioButton* o : {optSekse1, optSekse2, optSekse3}) {
+        o->ensurePolished();
+        o->setMinimumWidth(o->sizeHint().width());
+    }
 
     rank = new QWidget(P9);
     chkToonRank = new QCheckBox(QStringLiteral("Toon Rankpunten"), rank);

@@ -27,7 +27,7 @@ int IsGespeeld(const modIndivStand::IndivStand& stand, int r) {
     return n;
 }
 
-QString IsVast(double v, int dec) { return tlm::FormatVast(v, dec, u','); }
+QString IsVast(double v, int dec) { return tlm::FormatVast(v, dec, tlm::SysteemDecimaalTeken()); }
 
 void IsKop(tlm::Tekenvlak& v, const talmoro::Staat& st, const modIndivStand::IndivStand& stand, const Opties& o,
            double W) {

@@ -77,6 +77,7 @@ TEST(IndivPrint, PaginasEnKolommen) {
 }
 
 TEST(IndivPrint, ButlerWaarden) {
+    const talmoro::Landinstelling nl("nl_NL");   // a Dutch machine: a decimal comma
     talmoro::TestStaat ts;
     auto s = MaakStand({"3", "-1,25"}, 1, true);
     IndivStandTekening::Opties o;

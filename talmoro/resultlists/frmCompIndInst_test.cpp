@@ -87,6 +87,7 @@ TEST(frmCompIndInst, KiezenBerekenenEnTonen) {
 }
 
 TEST(frmCompIndInst, Stepbridge) {
+    const talmoro::Landinstelling nl("nl_NL");   // a Dutch machine: a decimal comma
     talmoro::TestStaat ts;
     auto& st = ts.st;
     st.ZittingenMap = ts.pad("Zittingen");

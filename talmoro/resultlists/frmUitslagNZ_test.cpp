@@ -32,6 +32,8 @@ namespace {
 
 class frmUitslagNZTest : public ::testing::Test {
 protected:
+    // A Dutch machine: its decimal sign is a comma.
+    talmoro::Landinstelling nl{"nl_NL"};
     void SetUp() override {
         st.ZittingenMap = ts.pad("Zittingen");
         st.ActieveZitting = "Wisselbeker";

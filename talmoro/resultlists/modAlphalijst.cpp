@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
@@ -89,17 +90,16 @@ Deelnemers LeesDeelnemers(talmoro::Staat& st) {
                             : tlm::PadIn(tlm::PadIn(st.ZittingenMap, st.ActieveZitting), QStringLiteral("Spelers.txt"));
     const bool naamVeilig = st.CompetitieModus == 1 ? tlm::IsEnkeleNaam(st.ActieveCompetitie)
                                                     : tlm::IsEnkeleNaam(st.ActieveZitting);
-    const auto regels = naamVeilig ? tlm::LeesRegels(tlm::ZoekPad(pad)) : std::nullopt;
-    if (!regels) {
+    const auto inhoud = naamVeilig ? tlm::LeesTekstBestand(tlm::ZoekPad(pad)) : std::nullopt;
+    if (!inhoud) {
         st.meldingen().waarschuwing(QStringLiteral("Fout bij het openen van '") + st.ActieveZitting +
                                     QStringLiteral("'-spelerbestand."));
         st.LeesStatus = 1;
         return d;
     }
     const bool bws = st.BWSimportZitting == 1;
-    for (const QString& ruw : *regels) {
-        // Each line is read as one item: it ends at a comma.
-        const QString regel = ruw.section(u',', 0, 0);
+    // The pair entries as every reader of the file takes them: "#" starts a comment.
+    for (const QString& regel : tlm::PaarItems(*inhoud)) {
         if (regel.isEmpty() || regel.contains(QLatin1String("0 - 0")) || regel.contains(QLatin1String("230 - 230")))
             continue;
         ++d.paren;

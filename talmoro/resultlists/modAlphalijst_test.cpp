@@ -56,6 +56,17 @@ TEST_F(AlphaTest, VolgordeEnOverslaan) {
     EXPECT_EQ(d.lijst[6].voornamen, "Piet de");
 }
 
+// "#" starts a comment in a pairs file, on a line of its own or behind a pair: no "#0" rows
+// and no players counted for it.
+TEST_F(AlphaTest, CommentaarInHetParenbestand) {
+    Paren({"# Dinsdagavond lijn A", "A01 100001 - 100002  # vaste paren", "#", "A02 100003 - 100004"});
+    const auto d = modAlphalijst::LeesDeelnemers(st);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.paren, 2);
+    EXPECT_EQ(d.lijst.size(), 4u);
+    EXPECT_EQ(Volgorde(d), (QStringList{"A2:Bakker", "A2:Vries", "A1:Vries", "A1:Vriesema"}));
+}
+
 TEST_F(AlphaTest, BridgemateNamen) {
     st.BWSimportZitting = 1;
     st.ActieveZitting = "BWS-Dinsdag";

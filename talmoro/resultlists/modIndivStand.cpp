@@ -59,10 +59,10 @@ float IsGetal(const QString& t) { return static_cast<float>(tlm::LeesDecimaal(t.
 
 }  // namespace
 
-QString IndivGetal(double v) {
+QString IndivGetal(double v, QChar decimaal) {
     QString t = QString::number(static_cast<double>(static_cast<float>(v)), 'g', 7);
     if (t.contains(u'e')) t = QString::number(v, 'f', 6);
-    return t.replace(u'.', u',');
+    return t.replace(u'.', decimaal);
 }
 
 QString ZittingInfo::regel() const {
@@ -186,9 +186,9 @@ bool BerekenIndivStand(Staat& st, const QString& basisMap, const std::vector<Zit
         const Rang& g = rangen[static_cast<size_t>(r - 1)];
         stand.Tabel(r, 2) = QString::number(r);
         stand.Tabel(r, 3) = g.speler;
-        stand.Tabel(r, 4) = IndivGetal(butler ? static_cast<double>(g.gem) - 500.0 : g.gem);
+        stand.Tabel(r, 4) = IndivGetal(butler ? static_cast<double>(g.gem) - 500.0 : g.gem, tlm::SysteemDecimaalTeken());
         for (const auto& [zit, w] : g.s->waarden)
-            stand.Tabel(r, zit + 5) = IndivGetal(butler ? static_cast<double>(w) - 500.0 : w);
+            stand.Tabel(r, zit + 5) = IndivGetal(butler ? static_cast<double>(w) - 500.0 : w, tlm::SysteemDecimaalTeken());
     }
     return true;
 }
@@ -200,16 +200,16 @@ QString StepKopieMap(const Staat& st) { return tlm::PadIn(st.ProgrammaMap, QStri
 
 QString ZoekStepDatum(const QString& inhoud) {
     const QString begin = inhoud.left(200);
-    static const char* const kPatronen[] = {"(\\d{2})-(\\d{2})-(\\d{4})", "(\\d{2})-(\\d{1})-(\\d{4})",
-                                             "(\\d{1})-(\\d{2})-(\\d{4})", "(\\d{1})-(\\d{1})-(\\d{4})"};
+    // A date stands apart from other digits: "12-13-2024" holds no "2-1-2024".
+    static const char* const kPatronen[] = {
+        "(?<!\\d)(\\d{2})-(\\d{2})-(\\d{4})(?!\\d)", "(?<!\\d)(\\d{2})-(\\d{1})-(\\d{4})(?!\\d)",
+        "(?<!\\d)(\\d{1})-(\\d{2})-(\\d{4})(?!\\d)", "(?<!\\d)(\\d{1})-(\\d{1})-(\\d{4})(?!\\d)"};
     for (const char* patroon : kPatronen) {
         const QRegularExpression re{QString::fromLatin1(patroon)};
-        for (qsizetype start = 0; start < begin.size(); ++start) {
-            const auto m = re.match(begin, start, QRegularExpression::NormalMatch,
-                                    QRegularExpression::AnchorAtOffsetMatchOption);
-            if (!m.hasMatch()) continue;
+        for (auto it = re.globalMatch(begin); it.hasNext();) {
+            const auto m = it.next();
             const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-            // An impossible date is no match: the search goes on.
+            // An impossible date is no date: the search goes on.
             if (d.isValid()) return d.toString(QStringLiteral("dd-MM-yyyy"));
         }
     }
@@ -239,7 +239,7 @@ QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWe
     QString waarde;
     if (butler) {
         const double imps = tlm::Val(score.chopped(std::min<qsizetype>(3, score.size())).trimmed());
-        waarde = IndivGetal(imps + 10000.0);
+        waarde = IndivGetal(imps + 10000.0, u',');   // the result file's form, whatever the machine's
     } else {
         waarde = score.chopped(std::min<qsizetype>(1, score.size())).trimmed().replace(u'.', u',');
     }
@@ -270,13 +270,17 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         return false;
     }
     QDir().mkpath(kopie);
+    QStringList bronnen;
     for (const QString& naam : zittingen) {
         const QString doel = tlm::PadIn(kopie, naam);
         QDir().mkpath(doel);
         const QString stap = tlm::ZoekPad(tlm::PadIn(tlm::PadIn(tlm::ZoekPad(bron), naam), QStringLiteral("Step.txt")));
+        bronnen << stap;
         if (QFile::exists(stap)) QFile::copy(stap, tlm::PadIn(doel, QStringLiteral("Step.txt")));
     }
-    for (const QString& naam : zittingen) {
+    QStringList zonderDatum;
+    for (qsizetype i = 0; i < zittingen.size(); ++i) {
+        const QString& naam = zittingen.at(i);
         const QString map = tlm::PadIn(kopie, naam);
         const QString stap = tlm::PadIn(map, QStringLiteral("Step.txt"));
         const auto inhoud = tlm::LeesTekstBestand(stap);
@@ -296,8 +300,10 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         for (int c = 1; c <= 15; ++c) lt(1, c) = QLatin1String(kWaarden[c]);
         lt(1, 11) = soort;
         lt(1, 4) = QString::number(lt(1, 14).toInt() * lt(1, 6).toInt());
+        const QString datum = ZoekStepDatum(*inhoud);
+        if (datum.isEmpty()) zonderDatum << QDir::toNativeSeparators(bronnen.at(i));
         tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("Zitdata.txt")),
-                                  modZitData::ZitdataRegels(naam, ZoekStepDatum(*inhoud), lt));
+                                  modZitData::ZitdataRegels(naam, datum, lt));
         QStringList records;
         for (const QString& r : regels) {
             const QString rec = StepRegelNaarPercZit(r, butler, sterretjeWeg);
@@ -305,6 +311,12 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         }
         tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("PercZit.txt")), records);
     }
+    // The session is still listed, without a date; the user learns which file lacks one.
+    if (!zonderDatum.isEmpty())
+        st.meldingen().waarschuwing(
+            QStringLiteral("In de eerste 200 tekens van de volgende uitslag(en) staat geen geldige datum "
+                           "(dd-mm-jjjj); deze zitting(en) krijgen geen datum:\r\n\r\n") +
+            zonderDatum.join(QStringLiteral("\r\n")));
     return true;
 }
 

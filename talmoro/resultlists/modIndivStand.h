@@ -60,20 +60,21 @@ struct IndivStand {
 bool BerekenIndivStand(Staat& st, const QString& basisMap, const std::vector<ZittingInfo>& gekozen,
                        const QString& lijnen, IndivStand& stand);
 
-// Numbers in the Dutch form: "55,3" (a single-precision value as text).
-QString IndivGetal(double v);
+// A single-precision value as plain text with `decimaal` as its separator: "55,3".
+QString IndivGetal(double v, QChar decimaal);
 
 // --- Stepbridge ---
 
 // The date of a result list: the first "dd-mm-yyyy" of its first 200 characters (then
-// "dd-m-yyyy", "d-mm-yyyy", "d-m-yyyy"), as "dd-mm-yyyy"; empty when none is a real date.
+// "dd-m-yyyy", "d-mm-yyyy", "d-m-yyyy"), standing apart from other digits, as "dd-mm-yyyy";
+// an impossible date is passed over; empty when none is a real date.
 QString ZoekStepDatum(const QString& inhoud);
 // One result line as a PercZit record ("1","3","A","Aaa - Bbb","56,73","24","0"); empty
 // when the line is not a result line.
 QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWeg);
 // Rebuilds the working copy "SB" from the folder "Stepbridge" in the data folder: per
 // session Step.txt, Zitdata.txt and PercZit.txt. False after its message when nothing
-// could be imported.
+// could be imported; the result lists without a date are named in one warning.
 bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg);
 // Splits the result list of Stepbridge session `naam` into one session per line
 // ("naam_A", "naam_B", ...). Returns the new folder names (empty after its message).

@@ -38,6 +38,8 @@ void Zitting(const QString& basis, const QString& naam, const QString& datum, in
 
 class IndivTest : public ::testing::Test {
 protected:
+    // A Dutch machine: its decimal sign is a comma.
+    talmoro::Landinstelling nl{"nl_NL"};
     void SetUp() override {
         basis = ts.pad("Zittingen");
         st.SchemaIndex = QStringList{"", "Howell 1", "Mitchell INDIV 5", "hervdoorw 7"};
@@ -137,6 +139,40 @@ TEST(Stepbridge, Datum) {
     EXPECT_EQ(modIndivStand::ZoekStepDatum("12-03-2024 en 5-3-2024"), "12-03-2024");
     EXPECT_EQ(modIndivStand::ZoekStepDatum("31-02-2024 en 12-03-2024"), "12-03-2024");
     EXPECT_EQ(modIndivStand::ZoekStepDatum("kort"), "");
+    EXPECT_EQ(modIndivStand::ZoekStepDatum("31-02-2024"), "");
+    EXPECT_EQ(modIndivStand::ZoekStepDatum("x 12-13-2024 y 1-2-2025"), "01-02-2025");
+}
+
+// The date of a result list as the import stores it, and whether the user is told of none.
+TEST(Stepbridge, DatumBijDeImport) {
+    struct Geval { const char* kop; const char* datum; bool melding; };
+    const Geval gevallen[] = {
+        {"Stepbridge 31-02-2024 uitslag", "", true},      // no such day: not read as 1-02-2024
+        {"Stepbridge 5-3-2024 uitslag", "05-03-2024", false},
+        {"x 12-13-2024 y 1-2-2025", "01-02-2025", false},  // no month 13, nor "2-1-2024" inside it
+        {"Stepbridge clubdrive uitslag", "", true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.kop);
+        talmoro::TestStaat ts;
+        IsSchrijf(ts.pad("Stepbridge/Week 1/step.txt"), {g.kop, "1.\tAaa - Bbb\t56,73%"});
+        ASSERT_TRUE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
+        QFile z(ts.pad("SB/Week 1/Zitdata.txt"));
+        ASSERT_TRUE(z.open(QIODevice::ReadOnly));
+        const auto lt = modZitData::LeesLijnTabel(QString::fromLatin1(z.readAll()));
+        ASSERT_TRUE(lt.ok);
+        EXPECT_EQ(*lt.datum, QString::fromLatin1(g.datum));
+        // The session is still imported with its result.
+        EXPECT_TRUE(QFile::exists(ts.pad("SB/Week 1/PercZit.txt")));
+        const auto& getoond = ts.env.meldingen.getoond;
+        if (g.melding) {
+            ASSERT_EQ(getoond.size(), 1u);
+            EXPECT_TRUE(getoond[0].tekst.contains("geen geldige datum"));
+            EXPECT_TRUE(getoond[0].tekst.contains(QDir::toNativeSeparators(ts.pad("Stepbridge/Week 1/step.txt"))));
+        } else {
+            EXPECT_TRUE(getoond.empty());
+        }
+    }
 }
 
 TEST(Stepbridge, ImportEnSplitsing) {

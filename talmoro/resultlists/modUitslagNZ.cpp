@@ -38,7 +38,7 @@ bool NzLabel(const QString& label, QChar* lijn, int* paar) {
     return true;
 }
 
-QString NzProcent(float v) { return tlm::FormatVast(v, 2, u',') + u'%'; }
+QString NzProcent(float v) { return tlm::FormatVast(v, 2, tlm::SysteemDecimaalTeken()) + u'%'; }
 
 int NzLijnIndex(QChar lijn) { return lijn.unicode() - 64; }
 
@@ -168,8 +168,8 @@ void NzGemiddelden(tlm::Tekenvlak& v, const Staat& st, const Sorteerlijst& lijst
     const Gemiddelden t = TotaalGemiddelde(perLijn);
     v.tekst(kNzL, y, QStringLiteral("Totaal Gemiddelde:"));
     v.zetVet(true);
-    v.tekst(kNzL + 45.0, y, tlm::FormatVast(t.nz, 5, u',') + u'%');
-    v.tekst(kNzL + 75.0, y, tlm::FormatVast(t.ow, 5, u',') + u'%');
+    v.tekst(kNzL + 45.0, y, tlm::FormatVast(t.nz, 5, tlm::SysteemDecimaalTeken()) + u'%');
+    v.tekst(kNzL + 75.0, y, tlm::FormatVast(t.ow, 5, tlm::SysteemDecimaalTeken()) + u'%');
     v.zetVet(false);
 }
 
@@ -284,7 +284,7 @@ Gemiddelden TotaalGemiddelde(const std::array<Gemiddelden, 27>& perLijn) {
 }
 
 QString GemiddeldeTekst(float gemiddelde) {
-    return gemiddelde > 0 ? tlm::FormatVast(gemiddelde, 5, u',') + u'%' : QStringLiteral("---");
+    return gemiddelde > 0 ? tlm::FormatVast(gemiddelde, 5, tlm::SysteemDecimaalTeken()) + u'%' : QStringLiteral("---");
 }
 
 void TekenUitslag(tlm::Tekenvlak& v, const Staat& st, const Sorteerlijst& lijst, const Weergave& w) {

@@ -66,6 +66,7 @@ TEST(UitslagNZ, ClubIndelingVerplaatstHetPaar) {
 }
 
 TEST(UitslagNZ, Gemiddelden) {
+    const talmoro::Landinstelling nl("nl_NL");   // a Dutch machine: a decimal comma
     const auto lijst = modUitslagNZ::VulSorteerlijst(
         UnzPercZit({{"A1", "60"}, {"A2", "50"}, {"A3", "40"}, {"B1", "50,12345"}, {"C2", "49,87655"}}));
     const auto a = modUitslagNZ::BerekenLijnGemiddelden(lijst, u'A');
@@ -125,6 +126,8 @@ TEST_F(UnzSekseTest, Filters) {
 
 class UnzTekenTest : public ::testing::Test {
 protected:
+    // A Dutch machine: its decimal sign is a comma.
+    talmoro::Landinstelling nl{"nl_NL"};
     void SetUp() override {
         st.ZittingTitel = "Dinsdagavond";
         st.ZittingDatum = "05-03-2024";

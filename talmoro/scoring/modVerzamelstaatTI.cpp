@@ -8,6 +8,7 @@
 #include "modVerzamelstaat.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace modVerzamelstaatTI {
 
@@ -22,19 +23,25 @@ void BerekenVerzamelstaatTI(talmoro::Staat& st) {
     for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l)
         if (modAlgemeen::LijnInLijst(st, l)) totaalParen += std::max(0, Geheel(st.LijnTabel(l, 3)));
 
-    // Boards and boards per round of the first line of the session that has pairs.
-    int spellen = 0, perRonde = 0;
+    // Each line of the group counts its own boards in its own rounds: a line of 24 boards
+    // of 4 a round beside one of 21 of 3 keeps its last boards and its 4-board rounds. The
+    // sheet gets as many round columns as the longest line has rounds.
+    struct LijnMaat {
+        int spellen = 0, perRonde = 0;
+    };
+    std::vector<LijnMaat> maat(static_cast<size_t>(std::max(0, st.LijnTabel.bovenRij())) + 1);
+    st.AantalRondes = 0;
     for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
-        if (Geheel(st.LijnTabel(l, 3)) > 0) {
-            spellen = Geheel(st.LijnTabel(l, 4));
-            perRonde = Geheel(st.LijnTabel(l, 6));
-            break;
-        }
+        if (Geheel(st.LijnTabel(l, 3)) <= 0) continue;
+        LijnMaat& m = maat[static_cast<size_t>(l)];
+        m.spellen = std::min(Geheel(st.LijnTabel(l, 4)), t.bovenSpel());
+        m.perRonde = Geheel(st.LijnTabel(l, 6));
+        if (m.perRonde > 0 && modAlgemeen::LijnInLijst(st, l))
+            st.AantalRondes = std::max(st.AantalRondes, static_cast<int>(tlm::RondHalfEven(
+                                                            static_cast<double>(Geheel(st.LijnTabel(l, 4))) / m.perRonde)));
     }
-    st.AantalRondes = perRonde > 0 ? static_cast<int>(tlm::RondHalfEven(static_cast<double>(spellen) / perRonde)) : 0;
     st.RondeKolommen = 17;
     st.VerzamelstaatBerekend = 1;
-    spellen = std::min(spellen, t.bovenSpel());
 
     st.lstSort1.clear();
     st.GesorteerdeUitslag = 1;
@@ -52,6 +59,11 @@ void BerekenVerzamelstaatTI(talmoro::Staat& st) {
         int gespeeld = 0;
         bool arbitraal = false;
         st.ArbCorrectie = 0;
+        const int lijnPaar = n < static_cast<int>(st.TIparen.size()) ? st.TIparen[static_cast<size_t>(n)] : 0;
+        const int eigenLijn = lijnPaar / 100;
+        const LijnMaat m = eigenLijn >= 1 && eigenLijn < static_cast<int>(maat.size())
+                               ? maat[static_cast<size_t>(eigenLijn)] : LijnMaat{};
+        const int spellen = m.spellen, perRonde = m.perRonde;
         if (lijnGeldig && perRonde > 0) {
             int r = 1;
             for (int begin = 1; begin <= spellen; begin += perRonde, ++r) {
@@ -69,7 +81,6 @@ void BerekenVerzamelstaatTI(talmoro::Staat& st) {
         double score = modArbCorrGemidd::PaarScore(st, 1, n, totaal, gespeeld, top, butler, arbitraal, maximum);
         if (butler) score += 10000;
 
-        const int lijnPaar = n < static_cast<int>(st.TIparen.size()) ? st.TIparen[static_cast<size_t>(n)] : 0;
         st.UitslagTabel(1, n, 1) = static_cast<float>(n);
         st.UitslagTabel(1, n, 2) = static_cast<float>(lijnPaar);
         if (st.ArbCorrectie != 0) {

@@ -89,7 +89,9 @@ struct StaatAlgemeen {
     QString FormScannerZitMap;
 
     // --- The active session ---
-    QString ActieveZitting;       // single session name, or the competition's name
+    QString ActieveZitting;       // single session: its folder name; or the competition's name
+    QString ZitdataNaam;          // the session name the Zitdata.txt read last holds
+    QString ZitdataNaamBestand;   // ... and that file
     QString ActieveCompetitie;
     int ActCompRonde = 1;
     int ActCompZitting = 1;
@@ -120,7 +122,7 @@ struct StaatAlgemeen {
     QString TIlijnen;
     int UitvLijn = 0;
     QStringList cmbUitvLijn;      // entries begin with the line letter
-    QStringList cmbZittingen;     // single sessions by name
+    QStringList cmbZittingen;     // the folders of the session list, in list order
     QString lblActSchema;         // label of the active schema
     QString cmbSppr;              // boards per round
     int chkImpScores = 0;

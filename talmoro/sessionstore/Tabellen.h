@@ -22,6 +22,7 @@ using TekstTabel = tlm::TekstTabel;
 // same shared text, or both null): then they hold the same texts, without a look at the
 // characters. (Equal texts in different storage compare unequal here.)
 inline bool ZelfdeHandvatten(const QString* a, const QString* b, size_t n = 1) {
+    if (n == 0) return true;  // no cells (an empty table gives no storage to compare)
     return std::memcmp(static_cast<const void*>(a), static_cast<const void*>(b), n * sizeof(QString)) == 0;
 }
 

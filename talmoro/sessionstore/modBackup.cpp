@@ -209,7 +209,9 @@ Uitkomst MaakBackup(Staat& st, const QString& naam) {
     if (!QFileInfo::exists(nieuw)) return mislukt(QStringLiteral("Er zijn geen gegevens om op te slaan."));
     if (plinto)
         for (const QString& item : VerwijderdeItems()) {
-            const BackupZipRun r = BackupZip(st, {QStringLiteral("d"), nieuw, item, QStringLiteral("-r")}, st.ProgrammaMap);
+            // The names come from Windows: "seed.txt" and "Plinto.EXE" go as well ("-ssc-").
+            const BackupZipRun r = BackupZip(
+                st, {QStringLiteral("d"), nieuw, item, QStringLiteral("-r"), QStringLiteral("-ssc-")}, st.ProgrammaMap);
             if (!r.gelukt) return mislukt(r.uitvoer);
         }
     if (!BackupVerplaats(nieuw, z)) return mislukt(QStringLiteral("Het archief kan niet op zijn plaats gezet worden."));

@@ -99,6 +99,30 @@ TEST(Backup, OverschrijvenAnnulerenLaatHetArchiefStaan) {
     EXPECT_EQ(QByteArray("oud archief"), BackupBoom(s.st.BackupStandaardMap).value("Oud.zip"));
 }
 
+TEST(Backup, OptimaliseerderBestandenInElkeSchrijfwijzeNietInDeBackup) {
+    VEREIS_7ZA();
+    for (const char* seed : {"SEED.txt", "seed.txt", "Seed.TXT"}) {
+        BackupStaat s;
+        QFile::remove(s.A + "/Plinto/SEED.txt");
+        QFile::remove(s.A + "/Plinto/plinto.exe");
+        BackupSchrijf(s.A + "/Plinto/" + seed, "seed");
+        BackupSchrijf(s.A + "/Plinto/Plinto.EXE", "exe");
+        BackupSchrijf(s.A + "/Plinto/tlmpli.INI", "ini");
+        ASSERT_EQ(BackupUitkomst::Gelukt, modBackup::MaakBackup(s.st, "Club")) << seed;
+        QTemporaryDir uit;
+        QProcess p;
+        p.start(s.st.ZipProgramma.isEmpty() ? QStringLiteral("7za") : s.st.ZipProgramma,
+                {"x", s.st.BackupStandaardMap + "/Club.zip", "-o" + uit.path(), "-y"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const auto boom = BackupBoom(uit.path());
+        EXPECT_TRUE(boom.contains("Plinto/los.txt")) << seed;
+        EXPECT_TRUE(boom.contains("Plinto/Schema/s1.txt")) << seed;
+        for (const QString& weg : {"Plinto/" + QString::fromLatin1(seed), QStringLiteral("Plinto/Plinto.EXE"),
+                                   QStringLiteral("Plinto/tlmpli.INI")})
+            EXPECT_FALSE(boom.contains(weg)) << weg.toStdString();
+    }
+}
+
 TEST(Backup, MislukteZipRunHoudtHetOudeArchief) {
     BackupStaat s;
     BackupSchrijf(s.st.BackupStandaardMap + "/Oud.zip", "oud archief");

@@ -281,13 +281,14 @@ TEST(MeegeleverdSchemabestand, ElkeBewegingKlopt) {
         ASSERT_TRUE(howell || mitchell || multi);
         gevonden.insert(multi ? QString("MultiLijn %1 %2r").arg(paren).arg(ronden)
                         : howell ? QString("Howell %1").arg(paren) : QString("Mitchell %1").arg(tafels));
-        // Only the two-table Howell plays one board group at both tables of a round.
+        // Only the two-table Howells play one board group at both tables of a round.
         const bool gedeeld = naam.contains("gedeelde_spellen");
 
         ASSERT_TRUE(modHaalSchemadata::LeesSchemaRondes(st, 1, nr));
         ASSERT_EQ(ronden + 1, st.SchemaRondes.size());
         std::map<std::pair<int, int>, int> ontmoetingen;
         std::map<int, std::set<QChar>> paarGroepen;
+        std::map<int, int> stilzit;
         for (int r = 1; r <= ronden; ++r) {
             const QString rs = st.SchemaRondes[r];
             EXPECT_TRUE(rs.startsWith(QString("01-%1-|").arg(r, 2, 10, QChar('0'))));
@@ -307,14 +308,19 @@ TEST(MeegeleverdSchemabestand, ElkeBewegingKlopt) {
                 ++groepInRonde[c.groep];
                 if (mitchell) EXPECT_EQ(static_cast<int>(tafel) + 1, c.ns);  // NS stays at its table
             }
-            EXPECT_EQ(static_cast<size_t>(paren), speelt.size()) << "ronde " << r;  // nobody sits out
+            // Nobody sits out, but one pair a round with an odd number of pairs.
+            EXPECT_EQ(static_cast<size_t>(paren - paren % 2), speelt.size()) << "ronde " << r;
+            for (int p = 1; p <= paren; ++p)
+                if (!speelt.count(p)) ++stilzit[p];
             for (const auto& [groep, aantal] : groepInRonde)
                 EXPECT_EQ(gedeeld ? tafels : 1, aantal) << "groep " << QString(groep).toStdString() << " ronde " << r;
         }
         for (const auto& [paar, aantal] : ontmoetingen) EXPECT_EQ(1, aantal) << paar.first << "-" << paar.second;
+        for (const auto& [paar, aantal] : stilzit) EXPECT_EQ(1, aantal) << "paar " << paar << " zit vaker stil";
+        EXPECT_EQ(static_cast<size_t>(paren % 2 ? paren : 0), stilzit.size());
         if (howell) EXPECT_EQ(static_cast<size_t>(paren * (paren - 1) / 2), ontmoetingen.size());
     }
-    std::set<QString> verwacht{"Howell 4",   "Howell 6",   "Howell 8",   "Howell 10",  "Howell 12",
+    std::set<QString> verwacht{"Howell 4",   "Howell 5",   "Howell 6",   "Howell 8",   "Howell 10",  "Howell 12",
                                      "Howell 14",  "Mitchell 5", "Mitchell 6", "Mitchell 7", "Mitchell 8",
                                      "Mitchell 9", "Mitchell 10"};
     for (int ronden : {6, 7})

@@ -6,6 +6,8 @@
 #include "Staat.h"
 #include "Tekst.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace modZitData {
@@ -32,7 +34,7 @@ const Teksten& RondedataTeksten() {
 }
 
 // Reads one line-table file into LijnTabel and ZittingDatum, with the messages of its kind.
-bool LeesBestand(talmoro::Staat& st, const QString& pad, const Teksten& teksten) {
+bool LeesBestand(talmoro::Staat& st, const QString& pad, const Teksten& teksten, QString* naam = nullptr) {
     st.LeesStatus = 0;
     if (pad.isEmpty() || !tlm::BestaatBestand(pad)) {
         st.meldingen().waarschuwing(teksten.ontbreekt);
@@ -43,6 +45,7 @@ bool LeesBestand(talmoro::Staat& st, const QString& pad, const Teksten& teksten)
     LijnTabelGelezen g;
     if (inhoud) g = LeesLijnTabel(*inhoud);
     if (g.datum) st.ZittingDatum = *g.datum;
+    if (naam) *naam = g.naam.value_or(QString());
     if (g.tabelGemaakt) st.LijnTabel = std::move(g.tabel);
     if (!inhoud || !g.ok) {
         st.meldingen().waarschuwing(teksten.leesfout);
@@ -72,7 +75,8 @@ std::optional<QString> CompZittingMap(const talmoro::Staat& st, const QString& c
 }
 
 bool LeesZitdata(talmoro::Staat& st) {
-    return LeesBestand(st, st.ZitdataBestand, ZitdataTeksten());
+    st.ZitdataNaamBestand = st.ZitdataBestand;
+    return LeesBestand(st, st.ZitdataBestand, ZitdataTeksten(), &st.ZitdataNaam);
 }
 
 bool LeesRondedata(talmoro::Staat& st) {
@@ -81,11 +85,16 @@ bool LeesRondedata(talmoro::Staat& st) {
 
 bool SchrijfZitdata(talmoro::Staat& st) {
     st.LeesStatus = 0;
-    const QString naam = st.NieuweZittingOpzet ? st.txtZitnaam : st.ActieveZitting;
     QString fout;
     bool gelukt = false;
     if (!st.ZittingPad.isEmpty()) {
         const QString pad = tlm::PadIn(st.ZittingPad, kZitdataNaam);
+        // The name stays as the file held it (a copied folder keeps its session's name);
+        // a new session, or a file whose name was not read, gets the session's own.
+        QString naam = st.NieuweZittingOpzet ? st.txtZitnaam : st.ActieveZitting;
+        if (!st.NieuweZittingOpzet && !st.ZitdataNaam.isEmpty() &&
+            QFileInfo(tlm::ZoekPad(st.ZitdataNaamBestand)) == QFileInfo(tlm::ZoekPad(pad)))
+            naam = st.ZitdataNaam;
         gelukt = tlm::SchrijfRegelsAtomair(pad, ZitdataRegels(naam, st.ZittingDatum, st.LijnTabel), &fout);
     }
     if (!gelukt) {

@@ -140,7 +140,7 @@ TEST(Camera, RecordedFramesOfEverySetAreRead) {
 
 namespace camera_test {
 
-TEST(Camera, NoCardReadWrongThroughTheSimulatedCamera) {
+TEST(Camera, EveryCardOfEverySetReadsThroughTheSimulatedCamera) {
     const QStringList rangen = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "B", "V", "H", "A"};
     for (int set = 1; set <= 4; ++set) {
         TestMachine t;
@@ -156,11 +156,9 @@ TEST(Camera, NoCardReadWrongThroughTheSimulatedCamera) {
                 const QString gelezen = lezer.lees();
                 if (gelezen != code) fout << code + QLatin1Char('>') + gelezen;
             }
-        // A card the camera cannot read is missed, never taken for another. Every card of the
-        // demo machine's set reads through its camera; of the other sets, the faces of the
-        // tests do not all survive the camera's zoom yet.
-        for (const QString& f : fout) EXPECT_TRUE(f.endsWith(QLatin1Char('>'))) << "set " << set << ": " << f.toStdString();
-        if (set == 1) EXPECT_TRUE(fout.isEmpty()) << fout.join(' ').toStdString();
+        // Every card of every set reads through the demo machine's camera, with its zoom and
+        // each set's own pan and zoom correction.
+        EXPECT_TRUE(fout.isEmpty()) << "set " << set << ": " << fout.join(' ').toStdString();
     }
 }
 

@@ -51,7 +51,7 @@ struct LetterVorm {
 const KleurVorm kKleurVormen[4][4] = {
     {{6.3f, 2.8f, &kKlaverNBB}, {6.1f, 2.1f, nullptr, &kRuitNBB}, {5.8f, 2.6f}, {6.4f, 2.4f}},
     {{5.2f, 2.0f, &kKlaverDuplimate}, {4.0f, 3.2f}, {4.9f, 3.2f}, {4.9f, 2.9f}},
-    {{4.75f, 2.55f, &kKlaverNederlands}, {4.7f, 2.0f}, {4.2f, 3.5f}, {4.9f, 3.3f}},
+    {{4.75f, 2.55f, &kKlaverNederlands}, {4.9f, 2.0f}, {4.2f, 3.5f}, {4.7f, 2.7f}},
     {{5.8f, 2.9f}, {5.0f, 1.6f}, {5.3f, 3.1f}, {6.1f, 4.0f}},
 };
 
@@ -61,9 +61,9 @@ const LetterVorm kLetterVormen[4][13] = {
      {2.5f, 0.1f}, {3.3f, 0.6f}, {3.2f, 0.4f}, {3.2f, 0.3f}, {3.3f, -0.5f}, {3.0f, 0.1f}},
     {{2.6f, 0.2f}, {3.1f, -0.5f}, {2.4f, -0.1f}, {2.6f, 0.5f}, {1.9f, 0.0f}, {3.1f, 0.4f}, {2.5f, 0.2f},
      {1.9f, -0.5f}, {3.1f, 0.6f}, {2.9f, 0.2f}, {2.4f, -0.6f}, {3.0f, 0.2f}, {2.8f, -0.3f}},
-    {{2.1f, -0.1f}, {2.3f, -0.2f}, {2.9f, -0.6f}, {2.3f, 0.0f}, {1.9f, -0.2f}, {3.1f, 0.4f}, {2.7f, -0.5f},
+    {{2.1f, -0.1f}, {2.4f, 0.0f}, {2.9f, -0.6f}, {2.3f, 0.0f}, {1.9f, -0.2f}, {3.1f, 0.4f}, {2.7f, -0.5f},
      {2.0f, -0.2f}, {3.1f, 0.2f}, {1.9f, 0.5f}, {2.5f, 0.1f}, {2.7f, -0.1f}, {2.4f, 0.0f}},
-    {{3.2f, 0.6f}, {2.8f, -0.2f}, {2.8f, -0.1f}, {2.5f, 0.3f}, {2.5f, 0.1f}, {2.4f, 0.2f}, {2.5f, 0.2f},
+    {{3.2f, 0.6f}, {3.2f, -0.2f}, {2.8f, -0.1f}, {2.5f, 0.3f}, {2.5f, 0.1f}, {2.4f, 0.2f}, {2.5f, 0.2f},
      {2.5f, 0.1f}, {3.2f, 0.5f}, {3.2f, 0.4f}, {3.2f, 0.3f}, {3.3f, -0.6f}, {3.0f, 0.1f}},
 };
 
@@ -152,18 +152,48 @@ bool KaartCodeDelen(const QString& code, int& kleur, int& rang) {
 
 KaartTekenaar::KaartTekenaar(const KaartType& kt) : kt_(kt) {}
 
+QPainterPath KaartTekenaar::Kleurteken(int kleur) const {
+    const int set = kt_.KaartsoortNr;
+    if (set < 1 || set > 4 || kleur < 16 || kleur > 19) return {};
+    const KleurVorm& kv = kKleurVormen[set - 1][kleur - 16];
+    if (kv.klaver) return tekenKlaver(*kv.klaver, kv.S);
+    QPainterPath p;
+    if (kv.ruit) {
+        p.addPolygon(QPolygonF({QPointF(0, 0), QPointF(kv.ruit->x, kv.ruit->breed), QPointF(kv.S, 0), QPointF(kv.ruit->x, -kv.ruit->breed),
+                                QPointF(0, 0)}));
+        return p;
+    }
+    return tekenVormNaarKaart(0, kv.S, 0, kv.Y).map(tekenVormen().kleur[set].at(QString(QLatin1Char("KRHS"[kleur - 16]))));
+}
+
+QPainterPath KaartTekenaar::Rangteken(int rang) const {
+    const int set = kt_.KaartsoortNr;
+    if (set < 1 || set > 4 || rang < 2 || rang > 14) return {};
+    const LetterVorm& lv = kLetterVormen[set - 1][rang - 2];
+    const double w = kt_.letterBreedte(rang);
+    const double rechts = PrintBreedte();
+    const QString naam = rang <= 10 ? QString::number(rang) : QString(QLatin1Char("BVHA"[rang - 11]));
+    return tekenVormNaarKaart(rechts - w - 0.2, rechts, lv.yc, lv.Y).map(tekenVormen().rang[set].at(naam));
+}
+
+double KaartTekenaar::Schaal() const {
+    const int set = kt_.KaartsoortNr;
+    return set < 1 || set > 4 || kt_.SymbPositie.A <= 0 ? 0.0 : (tekenPrintBreedte(set) + 1) / kt_.SymbPositie.A;
+}
+
+double KaartTekenaar::PrintBreedte() const {
+    const double s = Schaal();
+    return s > 0 ? tekenPrintBreedte(kt_.KaartsoortNr) / s : 0.0;
+}
+
 QImage KaartTekenaar::teken(const QString& kaartCode, const QTransform& naarFrame) const {
     QImage img(kBeeldBreedte, kBeeldHoogte, QImage::Format_RGB32);
     img.fill(kTekenPapier);
     int kleur = 0, rang = 0;
     const int set = kt_.KaartsoortNr;
-    const SymbPositieVelden& p = kt_.SymbPositie;
-    if (set < 1 || set > 4 || p.A <= 0 || !KaartCodeDelen(kaartCode, kleur, rang)) return img;
-    // picture units per card unit: what the magnification measures of this print
-    const int N = tekenPrintBreedte(set);
-    const double s = (N + 1) / p.A;
-    const double printBreedte = N / s;  // card units
-    const double cy = kBeeldHoogte * kMmPerPixel / 2 + p.F;
+    const double s = Schaal();
+    if (s <= 0 || !KaartCodeDelen(kaartCode, kleur, rang)) return img;
+    const double cy = kBeeldHoogte * kMmPerPixel / 2 + kt_.SymbPositie.F;
     // card units (x from the print's left edge, y up from the symbol line) to frame pixels
     const QTransform kaartNaarBeeld =
         QTransform(s / kMmPerPixel, 0, 0, -s / kMmPerPixel, kTekenLinks / kMmPerPixel, cy / kMmPerPixel) * naarFrame;
@@ -172,23 +202,9 @@ QImage KaartTekenaar::teken(const QString& kaartCode, const QTransform& naarFram
     pt.setRenderHint(QPainter::Antialiasing, true);
     pt.setPen(Qt::NoPen);
     pt.setBrush(QColor::fromRgb(kTekenInkt));
-
-    const Vormen& vormen = tekenVormen();
-    const KleurVorm& kv = kKleurVormen[set - 1][kleur - 16];
-    if (kv.klaver) {
-        pt.setTransform(kaartNaarBeeld);
-        pt.drawPath(tekenKlaver(*kv.klaver, kv.S));
-    } else if (kv.ruit) {
-        pt.setTransform(kaartNaarBeeld);
-        pt.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(kv.ruit->x, kv.ruit->breed), QPointF(kv.S, 0), QPointF(kv.ruit->x, -kv.ruit->breed)}));
-    } else {
-        pt.setTransform(tekenVormNaarKaart(0, kv.S, 0, kv.Y) * kaartNaarBeeld);
-        pt.drawPath(vormen.kleur[set].at(kaartCode.left(1)));
-    }
-    const LetterVorm& lv = kLetterVormen[set - 1][rang - 2];
-    const double w = kt_.letterBreedte(rang);
-    pt.setTransform(tekenVormNaarKaart(printBreedte - w - 0.2, printBreedte, lv.yc, lv.Y) * kaartNaarBeeld);
-    pt.drawPath(vormen.rang[set].at(kaartCode.mid(1)));
+    pt.setTransform(kaartNaarBeeld);
+    pt.drawPath(Kleurteken(kleur));
+    pt.drawPath(Rangteken(rang));
 
     if (set == 3 && rang >= 11) {
         // The picture of a court card: its frame's top line above the index, its left side

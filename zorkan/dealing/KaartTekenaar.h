@@ -8,6 +8,7 @@
 // "Nederlands-1" show the frame of their picture above the index. Nothing here asks the
 // recognition what it reads: the frames are independent test material for it.
 #include <QImage>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -27,6 +28,14 @@ public:
     // The same card drawn into the part of a camera frame that the frame correction
     // stretches over the whole picture (frame pixels).
     QImage FrameVoorCamera(const QString& kaartCode, const QRectF& bronRect);
+
+    // The suit sign (16..19) and the rank sign (2..14) as they lie on the card: card units, x
+    // from the print's left edge, y up from the symbol line. Empty for none.
+    QPainterPath Kleurteken(int kleur) const;
+    QPainterPath Rangteken(int rang) const;
+    // picture units per card unit of the drawn print, and its width in card units
+    double Schaal() const;
+    double PrintBreedte() const;
 
 private:
     QImage teken(const QString& kaartCode, const QTransform& naarFrame) const;

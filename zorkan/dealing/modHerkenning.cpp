@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,25 @@ bool herkenDonkerDubbel(const Herkenning& h, int grijs, float x, float y) {
     return h.GevoelOffset == 0.0f || herkenDonker(h, x, y + h.GevoelOffset);
 }
 bool herkenLoopt(float v, float eind, float stap) { return stap >= 0 ? v <= eind : v >= eind; }
+
+// Half a pixel of the picture, in picture units: the step with which a scan's first hit is
+// placed. The scans step a millimetre or more of the picture; a card that lies a pixel further
+// would move their hits by a whole step, and every sample point with them.
+constexpr float kHerkenFijn = static_cast<float>(zorkan::kMmPerPixel / 2);
+
+// Places the first hit of a scan that ran from `begin` in steps of `stap` and met its test at
+// `treffer`: the scan again over the step or two before it, in fine steps. The result is the
+// first fine value that meets the test; the hit itself when it was the scan's first value.
+template <class Test>
+float herkenVerfijn(float begin, float treffer, float stap, float fijn, Test test) {
+    if (treffer == begin) return treffer;
+    float van = treffer - 2 * stap;
+    if (stap > 0 ? van < begin : van > begin) van = begin;
+    const float f = stap > 0 ? fijn : -fijn;
+    for (float v = van; stap > 0 ? v < treffer : v > treffer; v += f)
+        if (test(v)) return v;
+    return treffer;
+}
 
 // Whether column x holds a dark point in the band y from a to b in steps (marking them).
 bool herkenKolomDonker(Herkenning& h, float x, float a, float b, float stap) {
@@ -117,23 +137,75 @@ bool herkenEnigeKleur(Herkenning& h, int kleur, float s, float SB) {
     return enige;
 }
 
-// No rank of the range but `rang` matches the letter in any attempt, and the letter measures
-// between 0.8 and 1.25 times the nominal width of `rang`.
+int herkenAantalPunten(const Herkenning& h, int k) {
+    const auto& lijst = h.kt.KXa[static_cast<size_t>(k)];
+    int n = 0;
+    while (n < 20 && lijst[static_cast<size_t>(2 * n + 1)] != 0.0f) ++n;
+    return n;
+}
+
+// The letter measures between 0.9 and 1.1 times the nominal width of `rang` (a letter found
+// whole is as wide as the set prints it, give or take the scans' pixel), and no other rank
+// of the range matches it in any attempt. The card-type lists lean on the order in which the
+// ranks are tried: a later rank with a shorter list may fit the same letter (a 3 of the
+// duplimate set also meets the few points of its 6), and the rank tried first holds. A later
+// rank whose list tests as many points or more, or an earlier one, leaves two readings.
 bool herkenEnigeRang(Herkenning& h, int rang, int van, int tot, float s, float LB, float LE) {
     if (LB == 0.0f || LE == 0.0f || LE <= LB) return false;
     const float rek = (LE - LB - 0.2f) / h.kt.letterBreedte(rang);
-    if (rek < 0.8f || rek > 1.25f) return false;
+    if (rek < 0.9f || rek > 1.1f) return false;
     static const float verschuiving[] = {0, 0, -0.3f, 0.3f, -0.7f, 0.7f};
     const auto bewaard = h.SamplesDim;
+    const int punten = herkenAantalPunten(h, rang);
     bool enige = true;
     for (int r = van; r <= tot && enige; ++r) {
-        if (r == rang) continue;
+        if (r == rang || (r > rang && herkenAantalPunten(h, r) < punten)) continue;
         const float k = (LE - LB - 0.2f) / h.kt.letterBreedte(r);
         for (int w = 1; w <= h.kt.SymbPositie.I && enige; ++w)
             if (herkenSamples(h, r, s, LB, k, h.HorLijnSymb + verschuiving[std::min(w, 5)])) enige = false;
     }
     h.SamplesDim = bewaard;
     return enige;
+}
+
+// Every pixel's grey (the component the build reads) becomes the median of its 3 x 3
+// neighbourhood, and the pixel that grey: a speck of camera noise inside the print or on the
+// paper is gone, while the edges of the strokes stay where they are. The recognition reads
+// single pixels, and one speck would end a scan or fail a sample point.
+void herkenZonderSpikkels(QImage& img, bool rood) {
+    if (img.format() != QImage::Format_RGB32 && img.format() != QImage::Format_ARGB32) img = img.convertToFormat(QImage::Format_RGB32);
+    const int w = img.width(), hg = img.height();
+    if (w < 3 || hg < 3) return;
+    const int schuif = rood ? 16 : 0;  // QRgb holds blue in its low byte, red in the third
+    std::vector<uint8_t> g(static_cast<size_t>(w) * static_cast<size_t>(hg));
+    for (int y = 0; y < hg; ++y) {
+        const QRgb* rij = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x) g[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>((rij[x] >> schuif) & 0xffu);
+    }
+    auto mediaan3 = [](int a, int b, int c) { return std::max(std::min(a, b), std::min(std::max(a, b), c)); };
+    // per column of three its lowest, middle and highest value; the median of the nine is the
+    // median of the highest low, the middle middle and the lowest high of three columns
+    std::vector<int> laag(static_cast<size_t>(w)), mid(static_cast<size_t>(w)), hoog(static_cast<size_t>(w));
+    for (int y = 1; y < hg - 1; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int a = g[static_cast<size_t>((y - 1) * w + x)], b = g[static_cast<size_t>(y * w + x)], c = g[static_cast<size_t>((y + 1) * w + x)];
+            if (a > b) std::swap(a, b);
+            if (b > c) std::swap(b, c);
+            if (a > b) std::swap(a, b);
+            laag[static_cast<size_t>(x)] = a;
+            mid[static_cast<size_t>(x)] = b;
+            hoog[static_cast<size_t>(x)] = c;
+        }
+        QRgb* doel = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 1; x < w - 1; ++x) {
+            const auto k = static_cast<size_t>(x);
+            const int l = std::max(std::max(laag[k - 1], laag[k]), laag[k + 1]);
+            const int m = mediaan3(mid[k - 1], mid[k], mid[k + 1]);
+            const int h = std::min(std::min(hoog[k - 1], hoog[k]), hoog[k + 1]);
+            const int v = mediaan3(l, m, h);
+            doel[x] = qRgb(v, v, v);
+        }
+    }
 }
 
 }  // namespace
@@ -252,24 +324,43 @@ void Bepaal_Lensvergroting(Herkenning& h) {
     const float a = p.H == 1 ? Cy - p.G1 : Cy + p.G1;
     const float b = p.H == 1 ? Cy + p.G1 : Cy - p.G1;
     const float stap = p.H == 1 ? h.BandStap : -h.BandStap;
+    auto donker = [&](float x, float y) {
+        return herkenDonker(h, x, y) && (h.GevoelOffset == 0.0f || herkenDonker(h, x, y + h.GevoelOffset));
+    };
     auto kolom = [&](float x) {
         for (float y = a; herkenLoopt(y, b, stap); y += stap) {
             if (h.ToonLensvergroting) h.pic1.PSet(x, y, kMerkZwart);
-            if (herkenDonker(h, x, y) && (h.GevoelOffset == 0.0f || herkenDonker(h, x, y + h.GevoelOffset))) return true;
+            if (donker(x, y)) return true;
         }
         return false;
     };
+    // the same column probed at every half pixel of the band
+    auto kolomFijn = [&](float x) {
+        for (float y = std::min(a, b); y <= std::max(a, b); y += kHerkenFijn)
+            if (donker(x, y)) return true;
+        return false;
+    };
+    float links = 0, rechts = 0;
     for (float x = 1; x <= 40; x += 1)
         if (kolom(x)) {
             h.LinkerRand = static_cast<int>(tlm::RondHalfEven(x));
+            links = herkenVerfijn(1, x, 1, kHerkenFijn, kolomFijn);
             break;
         }
     for (float x = W - 1; x >= 50; x -= 1)
         if (kolom(x)) {
             h.RechterRand = static_cast<int>(tlm::RondHalfEven(x));
+            rechts = herkenVerfijn(W - 1, x, -1, kHerkenFijn, kolomFijn);
             break;
         }
-    h.Lensvergroting = p.A != 0.0f ? static_cast<float>((h.RechterRand + 1) - (h.LinkerRand - 1)) / p.A : 0.0f;
+    h.LinkerRandFijn = links;
+    h.RechterRandFijn = rechts;
+    if (p.A == 0.0f) h.Lensvergroting = 0;
+    // Both edges found: the print's width from its edges placed to the pixel, plus the one
+    // picture unit by which the whole-unit bounds measure a print wider on average; so the
+    // magnification no longer jumps when the card moves a pixel over a whole unit.
+    else if (links > 0 && rechts > 0) h.Lensvergroting = (rechts - links + 1) / p.A;
+    else h.Lensvergroting = static_cast<float>((h.RechterRand + 1) - (h.LinkerRand - 1)) / p.A;
 }
 
 void ToonSamplesDim(Herkenning& h) {
@@ -292,6 +383,7 @@ void LeesKaart(Herkenning& h) {
     h.FaseNr = 0;
     h.lblGrijswaardeLR.clear();
     h.GevoelOffset = herkenVal(h.GevoelOffsetTekst);
+    herkenZonderSpikkels(h.pic1.image(), h.GrijsModulo);
     Bepaal_Grijsgrens(h);
     h.FaseNr = 1;
     const float W = h.pic1.W(), Hgt = h.pic1.Hgt();
@@ -326,7 +418,8 @@ void LeesKaart(Herkenning& h) {
     {
         bool klaar = false;
         const float a = Cy + p.G2 * s, b = Cy - p.G2 * s, stap = -h.SymbStapY * s;
-        for (float X = h.LinkerRand / s - 0.6f; X <= h.LinkerRand / s + 3 && !klaar; X += h.SymbStapX) {
+        const float begin = h.LinkerRand / s - 0.6f;
+        for (float X = begin; X <= h.LinkerRand / s + 3 && !klaar; X += h.SymbStapX) {
             float y = a;
             for (; y >= b; y += stap) {
                 const int g = herkenGrijs(h, s * X, y);
@@ -339,6 +432,16 @@ void LeesKaart(Herkenning& h) {
             }
             yhit = y;
         }
+        // the symbol's left end placed to the pixel, with the row where it was hit
+        if (klaar)
+            SB = herkenVerfijn(begin, SB, h.SymbStapX, kHerkenFijn / s, [&](float X) {
+                for (float y = a; y >= b; y -= kHerkenFijn)
+                    if (herkenDonkerDubbel(h, herkenGrijs(h, s * X, y), s * X, y)) {
+                        yhit = y;
+                        return true;
+                    }
+                return false;
+            });
     }
     h.SymboolBegin = SB;
     h.FaseNr = 4;
@@ -349,6 +452,9 @@ void LeesKaart(Herkenning& h) {
         if (h.ToonTestlijn) h.pic1.PSet(x, y, kleur);
     };
     h.HorLijnSymb = 0;
+    // the edges of the symbol's stroke along column PX, each placed to the pixel
+    const float fijn = kHerkenFijn / s;
+    const auto licht = [&](float Y) { return herkenGrijs(h, s * PX, s * Y) > h.GrijsGrenswaarde; };
     if (p.E0 == 0) {
         const float Y0 = yhit / s;
         float Yd = 0, Yu = 0;
@@ -356,7 +462,7 @@ void LeesKaart(Herkenning& h) {
             const int g = herkenGrijs(h, s * PX, s * Y);
             merk(s * PX, s * Y, kMerkGrijs);
             if (g > h.GrijsGrenswaarde) {
-                Yd = Y;
+                Yd = herkenVerfijn(Y0, Y, 0.1f, fijn, licht);
                 break;
             }
         }
@@ -364,7 +470,7 @@ void LeesKaart(Herkenning& h) {
             const int g = herkenGrijs(h, s * PX, s * Y);
             merk(s * PX, s * Y, kMerkGrijs);
             if (g > h.GrijsGrenswaarde) {
-                Yu = Y;
+                Yu = herkenVerfijn(Y0 - 0.1f, Y, -0.1f, fijn, licht);
                 break;
             }
         }
@@ -376,7 +482,8 @@ void LeesKaart(Herkenning& h) {
             const int g = herkenGrijs(h, s * PX, s * Y);
             merk(s * PX, s * Y, kMerkZwart);
             if (g < h.GrijsGrenswaarde) {
-                Yt = Y;
+                Yt = herkenVerfijn(Y0, Y, 0.07f * p.G2, fijn,
+                                   [&](float v) { return herkenGrijs(h, s * PX, s * v) < h.GrijsGrenswaarde; });
                 break;
             }
         }
@@ -384,7 +491,8 @@ void LeesKaart(Herkenning& h) {
             const int g = herkenGrijs(h, s * PX, s * Y);
             merk(s * PX, s * Y, kMerkGrijs);
             if (g > h.GrijsGrenswaarde) {
-                Yb = Y - 0.1f;
+                // the last dark point above the first light one
+                Yb = herkenVerfijn(Yt + 0.1f, Y, 0.07f, fijn, licht) - fijn;
                 break;
             }
         }
@@ -395,7 +503,8 @@ void LeesKaart(Herkenning& h) {
         const int g = herkenGrijs(h, s * X, s * h.HorLijnSymb);
         merk(s * X, s * h.HorLijnSymb - 0.3f, kMerkGrijs);
         if (g >= h.GrijsGrenswaarde) {
-            SE = X;
+            SE = herkenVerfijn(PX + 0.4f, X, 0.1f, fijn,
+                               [&](float v) { return herkenGrijs(h, s * v, s * h.HorLijnSymb) >= h.GrijsGrenswaarde; });
             break;
         }
     }
@@ -424,12 +533,20 @@ void LeesKaart(Herkenning& h) {
             }
             return false;
         };
+        // the same column probed at every half pixel, for placing a hit
+        auto kolomFijn = [&](float X) {
+            for (float Y = h.HorLijnSymb + p.G4; Y >= h.HorLijnSymb - p.G4; Y -= fijn)
+                if (herkenDonkerDubbel(h, herkenGrijs(h, s * X, s * Y), s * X, s * Y)) return true;
+            return false;
+        };
         // stage 7: letter begin
         const float X0 = SE + h.kt.letterOffset(kleur);
         float LB = 0;
+        bool lichtVoorLetter = false;  // a light column before the letter: the scan began outside the print
         for (float X = X0 + 0.2f; X <= X0 + 6; X += h.LetterStapX)
             if (kolomScan(X)) {
-                LB = X;
+                LB = herkenVerfijn(X0 + 0.2f, X, h.LetterStapX, fijn, kolomFijn);
+                lichtVoorLetter = LB > X0 + 0.2f;
                 break;
             }
         h.LetterBegin = LB;
@@ -438,7 +555,7 @@ void LeesKaart(Herkenning& h) {
         float LE = 0;
         for (float X = h.RechterRand / s + 0.5f; X >= h.RechterRand / s - 3; X -= h.LetterStapX)
             if (kolomScan(X)) {
-                LE = X;
+                LE = herkenVerfijn(h.RechterRand / s + 0.5f, X, -h.LetterStapX, fijn, kolomFijn);
                 break;
             }
         h.LetterEinde = LE;
@@ -477,8 +594,11 @@ void LeesKaart(Herkenning& h) {
             if (!rangTekst.isEmpty()) break;
             poging = p.I + 1;
         }
-        // Likewise one rank only, and a letter about as wide as the set prints it; without its
-        // begin or end the letter was not found at all.
+        // A letter whose scan began on dark print was not found from its begin: the symbol's
+        // end was taken too early (a light speck inside it) and the letter begin lies inside
+        // the symbol. Likewise one rank only, and a letter about as wide as the set prints it;
+        // without its begin or end the letter was not found at all.
+        if (!lichtVoorLetter) rangTekst.clear();
         if (!rangTekst.isEmpty() && (!herkenEnigeRang(h, rang, van, tot, s, LB, LE) ||
                                      !herkenRuimMatch(h, rang, s, LB, (LE - LB - 0.2f) / h.kt.letterBreedte(rang), rangLijn)))
             rangTekst.clear();

@@ -55,6 +55,8 @@ struct Herkenning {
     int GrijsGrenswaarde = 0;
     int OmtrekGevonden = 0;
     int LinkerRand = 0, RechterRand = 0;
+    // the same edges placed to the pixel (picture units; 0: not found)
+    float LinkerRandFijn = 0, RechterRandFijn = 0;
     float Lensvergroting = 0;
     float GevoelOffset = 0;
     float HorLijnSymb = 0;

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <random>
+#include <set>
 
 namespace modHerkenning_test {
 
@@ -117,7 +119,33 @@ TEST(Lensvergroting, EdgesAndMagnification) {
     modHerkenning::Bepaal_Lensvergroting(o.h);
     EXPECT_EQ(o.h.LinkerRand, 3);
     EXPECT_EQ(o.h.RechterRand, 71);
-    EXPECT_FLOAT_EQ(o.h.Lensvergroting, 70 / 17.1f);
+    // the print's edges to the pixel: from the left of pixel 11 (2.910) to the right of pixel
+    // 267 (70.908); the width plus the unit by which the whole-unit bounds measure wider
+    EXPECT_NEAR(o.h.LinkerRandFijn, 2.910f, 0.14f);
+    EXPECT_NEAR(o.h.RechterRandFijn, 70.908f, 0.14f);
+    EXPECT_FLOAT_EQ(o.h.Lensvergroting, (o.h.RechterRandFijn - o.h.LinkerRandFijn + 1) / 17.1f);
+    EXPECT_NEAR(o.h.Lensvergroting, 69 / 17.1f, 0.2f / 17.1f);
+}
+
+// A print that moves a pixel at a time: the whole-unit bounds jump by a unit now and then,
+// the magnification does not.
+TEST(Lensvergroting, StaysWhenThePrintMovesAPixel) {
+    Opstelling o(1);
+    o.h.GrijsGrenswaarde = 100;
+    float laagste = 1e9f, hoogste = 0;
+    std::set<int> breedten;
+    for (int dx = 0; dx < 8; ++dx) {
+        QImage& img = o.h.pic1.image();
+        img.fill(Opstelling::grijs(230));
+        for (int y = 100; y < 140; ++y)
+            for (int x = 36 + dx; x < 293 + dx; ++x) img.setPixel(x, y, Opstelling::grijs(20));
+        modHerkenning::Bepaal_Lensvergroting(o.h);
+        breedten.insert(o.h.RechterRand - o.h.LinkerRand);
+        laagste = std::min(laagste, o.h.Lensvergroting);
+        hoogste = std::max(hoogste, o.h.Lensvergroting);
+    }
+    EXPECT_GT(breedten.size(), 1u);  // the bounds do jump
+    EXPECT_LT((hoogste - laagste) / laagste, 0.003f) << laagste << " " << hoogste;
 }
 
 TEST(Lensvergroting, SensitivityOffsetNeedsBothPointsDark) {
@@ -191,17 +219,7 @@ const QStringList& AlleKaarten() {
     return kaarten;
 }
 
-// The cards whose faces, as drawn for the tests, do not yet carry every shift or noise of the
-// table: they may read nothing there (the machine then stops for the operator), never another
-// card. Every other card must read under every shift and the light noise.
-const char* const kNogNietOnderElkeFout[5] = {
-    "",
-    "H5",
-    "K3 R3 H3 S3 H4 H5 H7 H9 HB HH HA S4 S5 S7 S9 SB SH SA",
-    "K2 K3 R2 R3 R4 R5 R6 R7 R8 R9 RB RV RH RA H2 H3 H8 H9 S2 S3 S8",
-    "K3 R3 H3 S3 H4 H5 H7 H10 HB HH HA",
-};
-
+// Every card must read under every shift and the light noise.
 class Kaartbeelden : public ::testing::TestWithParam<int> {};
 
 TEST_P(Kaartbeelden, EveryFrameReadsItsOwnCardOrNothing) {
@@ -216,7 +234,6 @@ TEST_P(Kaartbeelden, EveryFrameReadsItsOwnCardOrNothing) {
     Opstelling o(set);
     KaartTekenaar t(o.kt);
     std::mt19937 gen(62u + static_cast<unsigned>(set));
-    const QStringList uitgezonderd = QString::fromLatin1(kNogNietOnderElkeFout[set]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const Beeldfout& f : fouten) {
         int goed = 0;
         QStringList leeg, fout, gemist;
@@ -226,7 +243,7 @@ TEST_P(Kaartbeelden, EveryFrameReadsItsOwnCardOrNothing) {
             if (o.h.GelezenKaartCode == code) ++goed;
             else if (o.h.GelezenKaartCode.isEmpty()) leeg << code;
             else fout << code + QLatin1Char('>') + o.h.GelezenKaartCode;
-            if (o.h.GelezenKaartCode != code && !uitgezonderd.contains(code)) gemist << code;
+            if (o.h.GelezenKaartCode != code) gemist << code;
         }
         EXPECT_TRUE(fout.isEmpty()) << "set " << set << " " << f.naam << ": " << fout.join(QLatin1Char(' ')).toStdString();
         if (f.allesLeesbaar)
@@ -316,6 +333,74 @@ TEST(LeesKaart, TwoMatchingSuitsGiveNoCard) {
     EXPECT_TRUE(o.h.GelezenKaartCode.isEmpty()) << o.h.GelezenKaartCode.toStdString();
     EXPECT_EQ(o.h.FaseNr, 5);
     EXPECT_FALSE(o.h.txtGelezenKaartGeel);
+}
+
+// A speck of noise is no print and a hole of one pixel in the print no paper; the edges of a
+// stroke stay where they were.
+TEST(LeesKaart, SpecksAreGoneBeforeTheReading) {
+    Opstelling o(1);
+    KaartTekenaar t(o.kt);
+    QImage schoon = t.Frame(QStringLiteral("S5"));
+    QImage img = schoon;
+    // light specks in the spade and the 5, dark specks on the paper, each amid pixels of one grey
+    auto effen = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (schoon.pixel(x + dx, y + dy) != schoon.pixel(x, y)) return false;
+        return true;
+    };
+    int spikkels = 0;
+    for (int y = 60; y < 200; y += 5)
+        for (int x = 30; x < 300; x += 5)
+            if (effen(x, y)) {
+                img.setPixel(x, y, qBlue(schoon.pixel(x, y)) < 100 ? qRgb(235, 235, 235) : qRgb(40, 40, 40));
+                ++spikkels;
+            }
+    ASSERT_GT(spikkels, 1000);
+    o.h.pic1 = Beeld(img);
+    modHerkenning::LeesKaart(o.h);
+    EXPECT_EQ(o.h.GelezenKaartCode, QStringLiteral("S5"));
+    // the picture read is the one of the clean face
+    const QImage gelezen = o.h.pic1.image();
+    o.h.pic1 = Beeld(schoon);
+    modHerkenning::LeesKaart(o.h);
+    EXPECT_EQ(gelezen, o.h.pic1.image());
+}
+
+// A hole in the symbol on its line ends the symbol early, and the letter search then begins on
+// the symbol's own print: no card, never another.
+TEST(LeesKaart, ALetterSoughtFromInsideTheSymbolGivesNoCard) {
+    Opstelling o(1);
+    KaartTekenaar t(o.kt);
+    for (const QString& code : AlleKaarten()) {
+        Beeld b(t.Frame(code));
+        const float x = 9.5f + 3.5f, y = 63.5f / 2;
+        b.Vul(x, y - 0.6f, x + 1.2f, y + 0.6f, Opstelling::grijs(235));
+        o.h.pic1 = b;
+        modHerkenning::LeesKaart(o.h);
+        EXPECT_TRUE(o.h.GelezenKaartCode.isEmpty() || o.h.GelezenKaartCode == code) << code.toStdString() << " reads "
+                                                                                    << o.h.GelezenKaartCode.toStdString();
+    }
+}
+
+// The duplimate set's lists lean on the order of the ranks: its 6 and its jack test a few
+// points that a 3 also meets. The 3, tried first with the longer list, holds.
+TEST(LeesKaart, ALaterRankWithAShorterListDoesNotUndoTheReading) {
+    Opstelling o(2);
+    KaartTekenaar t(o.kt);
+    o.h.pic1 = Beeld(t.Frame(QStringLiteral("K3")));
+    modHerkenning::LeesKaart(o.h);
+    EXPECT_EQ(o.h.GelezenKaartCode, QStringLiteral("K3"));
+    // the 6's list indeed fits the letter just read
+    const float rek6 = (o.h.LetterEinde - o.h.LetterBegin - 0.2f) / o.kt.letterBreedte(6);
+    const float s = o.h.Lensvergroting;
+    int gepast = 0, punten = 0;
+    for (int p = 1; p <= 20 && o.kt.KXa[6][static_cast<size_t>(2 * p - 1)] != 0.0f; ++p, ++punten) {
+        const float x = o.kt.KXa[6][static_cast<size_t>(2 * p - 1)], y = o.kt.KXa[6][static_cast<size_t>(2 * p)];
+        const bool donker = Kleurwaarde(o.h.pic1.Point(s * (o.h.LetterBegin + rek6 * std::fabs(x)), s * (o.h.HorLijnSymb - y))) < o.h.GrijsGrenswaarde;
+        if ((x > 0) == donker) ++gepast;
+    }
+    EXPECT_EQ(gepast, punten);
 }
 
 TEST(LeesKaart, TwoMatchingRanksGiveNoCard) {

@@ -140,6 +140,7 @@ public:
     QLabel* txtGelezenKaart = nullptr;
     QPlainTextEdit* txtUitleg3 = nullptr;
     QGroupBox* fraBestand9 = nullptr;
+    QLabel* lblBestand9 = nullptr;  // the frame's caption, wrapped
     QLineEdit *txtMap9 = nullptr, *txtNaam9 = nullptr, *txtPadBestand9 = nullptr;
     QPushButton *cmdMaakBestand = nullptr, *cmdKiesPVtxtBestand = nullptr, *cmdVerwijderSpel = nullptr;
     QComboBox* cmbSpel = nullptr;

@@ -79,29 +79,34 @@ void frmMain::BouwHandgeschud() {
     txtUitleg3->setObjectName(QStringLiteral("txtUitleg3"));
     txtUitleg3->setGeometry(16, 24, 632, 120);
     txtUitleg3->setReadOnly(true);
+    // The frame's caption names the folder of the files, which may be long: it stands as a
+    // label of two lines at the frame's top, which wraps where a frame title would be cut.
     fraBestand9 = new QGroupBox(FrameKeus7);
     fraBestand9->setObjectName(QStringLiteral("fraBestand9"));
-    fraBestand9->setGeometry(16, 152, 632, 150);
-    zorkan::MaakLabel(fraBestand9, "lblNieuw9", QStringLiteral("Een nieuw bestand aanmaken"), 10, 22, 300);
-    txtMap9 = zorkan::Maak<QLineEdit>(fraBestand9, "txtMap9", QString(), 10, 44, 300, 24);
+    fraBestand9->setGeometry(16, 152, 632, 172);
+    lblBestand9 = zorkan::MaakLabel(fraBestand9, "lblBestand9", QString(), 10, 6, 612, 36);
+    lblBestand9->setWordWrap(true);
+    lblBestand9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    zorkan::MaakLabel(fraBestand9, "lblNieuw9", QStringLiteral("Een nieuw bestand aanmaken"), 10, 44, 300);
+    txtMap9 = zorkan::Maak<QLineEdit>(fraBestand9, "txtMap9", QString(), 10, 66, 300, 24);
     txtMap9->setReadOnly(true);
-    txtNaam9 = zorkan::Maak<QLineEdit>(fraBestand9, "txtNaam9", QString(), 316, 44, 150, 24);
-    cmdMaakBestand = zorkan::MaakKnop(fraBestand9, "cmdMaakBestand", QStringLiteral("Bestand aanmaken"), 472, 43, 150);
-    cmdKiesPVtxtBestand = zorkan::MaakKnop(fraBestand9, "cmdKiesPVtxtBestand", QStringLiteral("Open een bestand dat al bestaat"), 10, 80, 300);
-    txtPadBestand9 = zorkan::Maak<QLineEdit>(fraBestand9, "txtPadBestand9", QString(), 10, 114, 612, 24);
+    txtNaam9 = zorkan::Maak<QLineEdit>(fraBestand9, "txtNaam9", QString(), 316, 66, 150, 24);
+    cmdMaakBestand = zorkan::MaakKnop(fraBestand9, "cmdMaakBestand", QStringLiteral("Bestand aanmaken"), 472, 65, 150);
+    cmdKiesPVtxtBestand = zorkan::MaakKnop(fraBestand9, "cmdKiesPVtxtBestand", QStringLiteral("Open een bestand dat al bestaat"), 10, 102, 300);
+    txtPadBestand9 = zorkan::Maak<QLineEdit>(fraBestand9, "txtPadBestand9", QString(), 10, 136, 612, 24);
     txtPadBestand9->setReadOnly(true);
 
-    zorkan::MaakLabel(FrameKeus7, "lblSpel9", QStringLiteral("Spel:"), 16, 316, 40);
+    zorkan::MaakLabel(FrameKeus7, "lblSpel9", QStringLiteral("Spel:"), 16, 338, 40);
     cmbSpel = new QComboBox(FrameKeus7);
     cmbSpel->setObjectName(QStringLiteral("cmbSpel"));
-    cmbSpel->setGeometry(60, 312, 70, 26);
-    cmdStartNaarPelvoro->setGeometry(150, 312, 180, 26);
-    cmdVerwijderSpel = zorkan::MaakKnop(FrameKeus7, "cmdVerwijderSpel", QString(), 16, 350, 420);
-    Label47 = zorkan::MaakLabel(FrameKeus7, "Label47", QString(), 16, 392, 632);
+    cmbSpel->setGeometry(60, 334, 70, 26);
+    cmdStartNaarPelvoro->setGeometry(150, 334, 180, 26);
+    cmdVerwijderSpel = zorkan::MaakKnop(FrameKeus7, "cmdVerwijderSpel", QString(), 16, 372, 420);
+    Label47 = zorkan::MaakLabel(FrameKeus7, "Label47", QString(), 16, 414, 632);
     pic3 = new HandStrip(FrameKeus7, [this](int x, int y, bool ctrl) { pic3_MouseDown(x, y, ctrl); });
     pic3->setObjectName(QStringLiteral("pic3"));
-    pic3->setGeometry(16, 412, 632, 40);
-    Label54_9 = zorkan::MaakLabel(FrameKeus7, "Label54", QString(), 16, 462, 632);
+    pic3->setGeometry(16, 434, 632, 40);
+    Label54_9 = zorkan::MaakLabel(FrameKeus7, "Label54", QString(), 16, 484, 632);
 
     // the grey test on the test panel, the card-set pictures beside the card-set choice
     cmbGrijstest = zorkan::MaakKnop(FrameTest, "cmbGrijstest", QStringLiteral("Grijs test"), 8, 580, 120);
@@ -119,8 +124,8 @@ void frmMain::ToonHandgeschudPaneel() {
     zorkan::HandgeschudStaat& h = st.Handgeschud;
     ModNaarPVbestand::ToonOpslaanScherm(h);
     txtUitleg3->setPlainText(ModNaarPVbestand::ToonWerkwijze());
-    fraBestand9->setTitle(QStringLiteral("De spelverdelingen worden opgeslagen in onderstaand bestand in de map '") + st.ZKDMap + u'\'');
-    fraBestand9->setToolTip(fraBestand9->title());
+    lblBestand9->setText(QStringLiteral("De spelverdelingen worden opgeslagen in onderstaand bestand in de map '") + st.ZKDMap + u'\'');
+    fraBestand9->setToolTip(lblBestand9->text());
     txtMap9->setText(st.ZKDMap);
     txtMap9->setToolTip(st.ZKDMap);
     cmbSpel->clear();

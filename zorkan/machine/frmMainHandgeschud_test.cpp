@@ -163,3 +163,33 @@ TEST(frmMainHandgeschud, GreyTestAndLogDays) {
 }
 
 }  // namespace frmmainhandgeschud_test
+
+namespace frmmainhandgeschud_test {
+
+// The file frame names the folder of the deal files; a club's folder may be long, and the
+// caption still reads whole, on two lines within the frame.
+TEST(frmMainHandgeschud, TheFileFrameCaptionReadsWholeWithALongFolder) {
+    Venster v;
+    frmMain& f = v.f;
+    const QString map = QStringLiteral("/home/bridgeclub/Documenten/Bridgeclub De Vier Windstreken Oost/Programma's/BridgeZK/ZKDmap");
+    v.t.st.ZKDMap = map;
+    f.cmdNaarMenu->click();
+    f.Option1[8]->click();
+    f.cmdMenuAkkoord->click();
+    ASSERT_TRUE(f.fraBestand9->isVisible());
+    const QString kop = QStringLiteral("De spelverdelingen worden opgeslagen in onderstaand bestand in de map '") + map + u'\'';
+    EXPECT_EQ(f.lblBestand9->text(), kop);
+    EXPECT_TRUE(f.lblBestand9->isVisible());
+    EXPECT_TRUE(f.lblBestand9->wordWrap());
+    // the whole caption fits the label's height and width, and the label lies inside the frame
+    // above its first control
+    EXPECT_LE(f.lblBestand9->heightForWidth(f.lblBestand9->width()), f.lblBestand9->height());
+    EXPECT_TRUE(f.fraBestand9->rect().contains(f.lblBestand9->geometry()));
+    EXPECT_LE(f.lblBestand9->geometry().bottom(), f.txtMap9->geometry().top() - 20);
+    const QPoint midden = f.lblBestand9->mapTo(&f, f.lblBestand9->rect().center());
+    EXPECT_EQ(f.childAt(midden), f.lblBestand9);
+    EXPECT_EQ(f.fraBestand9->toolTip(), kop);
+    BewaarBeeld(&f, "keus9-lange-map.png");
+}
+
+}  // namespace frmmainhandgeschud_test

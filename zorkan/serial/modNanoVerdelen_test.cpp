@@ -427,9 +427,9 @@ TEST(NanoHerkenning, NooitEenAndereKaartMetSeriëleStappen) {
                 for (const QString& f : fout)
                     EXPECT_TRUE(f.endsWith(QLatin1Char('>'))) << (serieel ? "serial" : "motor") << " probing, zoom " << c.zoom
                                                               << ", set " << set << ": " << f.toStdString();
-                // the demo machine's set and camera stand read every card
-                if (set == 1 && &c == &standen[0])
-                    EXPECT_TRUE(fout.isEmpty()) << (serieel ? "serial" : "motor") << ": " << fout.join(' ').toStdString();
+                // every card of every set reads, on every stand of the camera
+                EXPECT_TRUE(fout.isEmpty()) << (serieel ? "serial" : "motor") << " probing, zoom " << c.zoom << ", set " << set
+                                            << ": " << fout.join(' ').toStdString();
             }
 }
 

@@ -9,7 +9,8 @@
 //   1; the board groups come from an adder, so that every board group is played at most
 //   once a round and by every pair at most once (a Room square). For 6 pairs no such
 //   square exists: six board groups are spread by a search instead. For 4 pairs the two
-//   tables share the board group of the round, as two-table Howells are played.
+//   tables share the board group of the round, as two-table Howells are played; so do the
+//   two tables of the five-pair Howell, in which one pair sits out each round.
 // - Mitchell for 5 to 10 tables: NS pairs 1..n stay at their tables, EW pairs n+1..2n move
 //   one table up and the boards one table down each round. With an even number of tables
 //   the EW pairs skip one table after half the rounds, and the movement has n - 1 rounds.
@@ -172,11 +173,26 @@ Schema HowellTweeTafels() {
     return s;
 }
 
+// Five pairs at two tables, five rounds: pair r sits out in round r, the other four meet
+// as r+1 - r+4 and r+2 - r+3 (mod 5), so every pair meets every other once; both tables
+// play the round's board group.
+Schema HowellVijfParen() {
+    Schema s;
+    s.paren = 5;
+    s.groepen = 5;
+    for (int r = 0; r < 5; ++r)
+        s.rondes.push_back({{Mod(r + 1, 5) + 1, Mod(r + 4, 5) + 1, r}, {Mod(r + 2, 5) + 1, Mod(r + 3, 5) + 1, r}});
+    return s;
+}
+
 Schema Howell(int paren) {
     Schema s;
     if (paren == 4) {
         s = HowellTweeTafels();
         s.naam = QStringLiteral("Howell_4_paren_gedeelde_spellen");
+    } else if (paren == 5) {
+        s = HowellVijfParen();
+        s.naam = QStringLiteral("Howell_5_paren_gedeelde_spellen");
     } else if (auto st = HowellUitStarter(paren)) {
         s = *st;
     } else {
@@ -265,7 +281,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QStringList regels;
-    for (int paren = 4; paren <= 14; paren += 2) VoegToe(regels, Howell(paren));
+    for (int paren : {4, 5, 6, 8, 10, 12, 14}) VoegToe(regels, Howell(paren));
     for (int tafels = 5; tafels <= 10; ++tafels) VoegToe(regels, Mitchell(tafels));
     for (int paren = 8; paren <= 24; paren += 2) VoegToe(regels, Multi(paren, 6));
     for (int paren = 8; paren <= 28; paren += 2) VoegToe(regels, Multi(paren, 7));

@@ -1,0 +1,2 @@
+From board=1E302
+To board=2

@@ -1,0 +1,49 @@
+# The fuzzing targets: tlm_fuzz(<format> <libraries>), source <format>_fuzz.cpp. The parts of
+# the other programs (delen/) are linked as fuzzdeel_<program>.
+add_subdirectory(delen)
+set(D fuzzdeel_)
+
+# Files of a session and of the main program, with the other programs that read them too.
+tlm_fuzz(zitdata talmoro_core ${D}seatora ${D}zkexporter ${D}tlmpublish)
+tlm_fuzz(spelers talmoro_core ${D}seatora ${D}tlmpublish ${D}rosterix)
+tlm_fuzz(handctr talmoro_core ${D}grandelo)
+tlm_fuzz(leden talmoro_core ${D}seatora ${D}ranking ${D}rosterix ${D}tlmpublish ${D}primavo ${D}grandelo)
+tlm_fuzz(groepen talmoro_core ${D}rosterix ${D}grandelo)
+tlm_fuzz(schemas talmoro_core ${D}seatora)
+tlm_fuzz(compdata talmoro_core ${D}primavo)
+tlm_fuzz(perczit talmoro_core ${D}primavo)
+tlm_fuzz(compbums talmoro_core ${D}primavo)
+tlm_fuzz(perczitlos talmoro_core ${D}tlmpublish ${D}ranking)
+tlm_fuzz(rankingini talmoro_core ${D}ranking)
+tlm_fuzz(spvd talmoro_core ${D}gemeen ${D}zkexporter)
+foreach(f tlmini rondespelers rondedata promdegr minzit locaties logoinfo gbopm percra logboek ctspecs
+          tigroepen zitcorr rankformules)
+  tlm_fuzz(${f} talmoro_core)
+endforeach()
+
+# Files the other programs read.
+tlm_fuzz(mappenini ${D}seatora ${D}ranking ${D}rosterix ${D}tlmpublish ${D}primavo ${D}grandelo ${D}quadrilo
+         ${D}zkexporter tlm_common)
+tlm_fuzz(instellingen ${D}seatora ${D}ranking ${D}rosterix ${D}tlmpublish ${D}primavo ${D}grandelo ${D}quadrilo
+         ${D}zkexporter ${D}absentor ${D}webkalo ${D}zorkan ${D}gemeen tlm_common)
+tlm_fuzz(rankdim ${D}ranking ${D}seatora tlm_common)
+tlm_fuzz(rankzitpa ${D}ranking tlm_common)
+tlm_fuzz(nbbxml ${D}ranking ${D}quadrilo tlm_common)
+tlm_fuzz(zod28 ${D}ranking tlm_common)
+tlm_fuzz(ledenxml ${D}rosterix tlm_common)
+tlm_fuzz(ledencsv ${D}rosterix tlm_common)
+tlm_fuzz(gidscsv ${D}quadrilo tlm_common)
+tlm_fuzz(parenbestand ${D}rosterix tlm_common)
+tlm_fuzz(afmeldlijst ${D}gemeen ${D}seatora tlm_common)
+tlm_fuzz(meldingen ${D}gemeen tlm_common)
+tlm_fuzz(concept ${D}seatora tlm_common)
+tlm_fuzz(plintoexport ${D}seatora tlm_common)
+foreach(f pbn bri dge dup csv dlm playbridge)
+  tlm_fuzz(${f} ${D}zkexporter ${D}zorkan tlm_common)
+endforeach()
+tlm_fuzz(excelcsv ${D}zkexporter tlm_common)
+foreach(f zkd rusttafel kruisor testlog)
+  tlm_fuzz(${f} ${D}gemeen tlm_common)
+endforeach()
+tlm_fuzz(publafb ${D}tlmpublish tlm_common)
+tlm_fuzz(bws talmoro_core)

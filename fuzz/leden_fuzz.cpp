@@ -1,0 +1,20 @@
+// Fuzzing the member file TLMspelers.txt as the main program reads it at its start.
+#include "Delen.h"
+#include "TalmoroHulp.h"
+#include "modHoofdvenster.h"
+#include "Ledenbestand.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray invoer = fuzz::Bytes(data, size);
+    fuzz::SchrijfInClub(QStringLiteral("TLMspelers/TLMspelers.txt"), invoer);
+    fuzz::TalmoroStaat t;
+    modHoofdvenster::LeesSpelersEnGroepen(t.st);
+    tlm::LeesLedenVelden(t.st.SpelersMap);
+    fuzz::seatora::Zitting();
+    fuzz::ranking::Sessie();
+    fuzz::rosterix::Leden();
+    fuzz::tlmpublish::Start();
+    fuzz::primavo::Start();
+    fuzz::grandelo::Start();
+    return 0;
+}

@@ -1,0 +1,11 @@
+// Fuzzing the play locations of a session (GBlocaties/Locaties.txt).
+#include "TalmoroHulp.h"
+#include "modLocaties.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray invoer = fuzz::Bytes(data, size);
+    const QString pad = fuzz::SchrijfInClub(QStringLiteral("Zittingen/Demo dinsdag/GBlocaties/Locaties.txt"), invoer);
+    fuzz::TalmoroStaat t;
+    modLocaties::LeesLocaties(t.st, pad);
+    return 0;
+}
