@@ -373,6 +373,23 @@ TEST(AbsentorMeldingen, SpelerKomtToch) {
     EXPECT_TRUE(e.meldingen.getoond.back().tekst.startsWith("Van speler 'Iemand Anders' (regel 1) zijn de gegevens niet juist!"));
 }
 
+// A typed text with a comma would split its row of the list file: the comma becomes a
+// semicolon, the user is told, and the list reads back with every row in its place.
+TEST(AbsentorLijst, KommaInGetypteTekstBlijftInZijnCel) {
+    OpenLijst e;
+    const QString links = e.st.BordTabel(2, 3), rechts = e.st.BordTabel(2, 5);
+    absentor::modAbsentor::TekstInCel(e.st, 2, 2, QStringLiteral(" Jan, invaller "));
+    EXPECT_EQ(e.st.BordTabel(2, 2), ":Jan; invaller");
+    EXPECT_EQ(e.meldingen.teksten().last(),
+              "Een komma kan niet in de afmeldlijst staan: hij is vervangen door een puntkomma (;).");
+    ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    ASSERT_TRUE(afmelding::modClient::AfmeldlijstOphalen(e.st));
+    EXPECT_EQ(e.st.BordTabel(2, 2), ":Jan; invaller");
+    EXPECT_EQ(e.st.BordTabel(2, 3), links);
+    EXPECT_EQ(e.st.BordTabel(2, 5), rechts);
+    EXPECT_EQ(e.st.BordTabel(2, 7), "2");
+}
+
 TEST(AbsentorLijst, BestandTerugEnFouten) {
     OpenLijst e;
     // Saved again under its name: the editor's file comes back byte for byte.
