@@ -390,6 +390,27 @@ TEST(AbsentorLijst, KommaInGetypteTekstBlijftInZijnCel) {
     EXPECT_EQ(e.st.BordTabel(2, 7), "2");
 }
 
+// An outsider's name from an internet notice ("Jansen, Piet") is placed without the comma,
+// so the saved list reads back whole.
+TEST(AbsentorLijst, InvallerMetKommaUitEenMelding) {
+    OpenLijst e;
+    const int n = e.label(2, 3);
+    ASSERT_GT(n, 0);
+    const QString tekst = e.st.lblN[static_cast<size_t>(n)].tekst;
+    const QString id = tekst.mid(tekst.indexOf("#2#") + 3).section(u' ', 0, 0).trimmed();
+    afmelding::modInternetAfm::Melding m;
+    m.regel = 1;
+    m.soort = "2";
+    m.naam = afmelding::BordTekening::LabelNaam(e.st.lblN[static_cast<size_t>(n)]);
+    ASSERT_EQ(afmelding::modInternetAfm::EmailAfm_3(e.st, m, id, "###Jansen, Piet"), afmelding::modInternetAfm::Niets)
+        << e.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(e.st.BordTabel(2, 6), ":Jansen; Piet");
+    ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    ASSERT_TRUE(afmelding::modClient::AfmeldlijstOphalen(e.st));
+    EXPECT_EQ(e.st.BordTabel(2, 6), ":Jansen; Piet");
+    EXPECT_EQ(e.st.BordTabel(2, 7), "2");
+}
+
 TEST(AbsentorLijst, BestandTerugEnFouten) {
     OpenLijst e;
     // Saved again under its name: the editor's file comes back byte for byte.
