@@ -142,12 +142,8 @@ TEST(RankOpschonen, NietBewaardeOpschoningBlijftUit) {
         const RankTabel voor = o.st.Tabel;
         const QByteArray dim = o.bytes("Rankings/S/RankDim.txt"), zitpa = o.bytes("Rankings/S/RankZitPa.txt");
         const QString map = o.pad("Rankings/S");
-        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), map}) != 0)
-            GTEST_SKIP() << "chattr +i is not possible here";
-        struct Terug {
-            QString map;
-            ~Terug() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), map}); }
-        } terug{map};
+        const test::Onveranderbaar vast(map);
+        if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
         o.meldingen.getoond.clear();
         EXPECT_FALSE(g.doe(o.st));
         for (int r = 1; r <= voor.R(); ++r)

@@ -97,13 +97,9 @@ TEST(frmMainVenster, SessieVerwijderenDatMisluktHeetNietGelukt) {
     w.Form_Load();
     ASSERT_EQ(w.cmbRankComps->currentText(), "Najaar");
     const QString map = o.pad("Rankings/Najaar");
-    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), map}) != 0)
-        GTEST_SKIP() << "chattr +i is not possible here";
     {
-        struct Terug {
-            QString map;
-            ~Terug() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), map}); }
-        } terug{map};
+        const test::Onveranderbaar vast(map);
+        if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
         o.meldingen.getoond.clear();
         o.meldingen.antwoorden = {tlm::Antwoord::OK};
         w.cmdVerwijder->click();

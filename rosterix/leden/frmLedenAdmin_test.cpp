@@ -687,12 +687,8 @@ TEST(frmLedenAdmin, NietBewaardeWijzigingWordtNietGetoond) {
         const QByteArray voor = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
         const QStringList getoond = v.Getoond();
         const QString map = v.t.pad("TLMspelers");
-        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), map}) != 0)
-            GTEST_SKIP() << "chattr +i is not possible here";
-        struct Terug {
-            QString map;
-            ~Terug() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), map}); }
-        } terug{map};
+        const Onveranderbaar vast(map);
+        if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
         v.t.env.meldingen.getoond.clear();
         g.doe(v);
         EXPECT_EQ(voor, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
@@ -712,12 +708,8 @@ TEST(diaToevoegen, ZonderLedenbestandOokGeenZitting) {
     RevVenster v;
     const std::vector<Rij> tabel = v.t.st.SpelerTabel;
     const QString map = v.t.pad("TLMspelers");
-    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), map}) != 0)
-        GTEST_SKIP() << "chattr +i is not possible here";
-    struct Terug {
-        QString map;
-        ~Terug() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), map}); }
-    } terug{map};
+    const Onveranderbaar vast(map);
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
     v.f.toonModaal = [](QDialog& d) {
         auto& r = static_cast<diaToevoegen&>(d);
         r.show();
