@@ -135,12 +135,7 @@ void Form1::cmdAkkoord_Click() {
     const Ronderegels r = LeesRonderegels(tekst);
     if (!r.fout.isEmpty()) {
         // Nothing is prepared from lines that cannot be read; the text stays to be corrected.
-        List1->clear();
-        Text1->clear();
-        Text2->clear();
-        HusselingenLijst.clear();
-        ParenLijst = QStringList{QString()};
-        AantalParen = 0;
+        WisVoorbereiding();
         Label5->setText(QStringLiteral("Aantal paren"));
         m_meldingen.waarschuwing(QStringLiteral("Deze ronderegel kan niet worden gelezen, ") + r.fout +
                                  QStringLiteral("\r\n\r\nElke tafel staat er als twee paarnummers rond een '-', "
@@ -164,10 +159,14 @@ void Form1::cmdAkkoord_Click() {
 }
 
 void Form1::cmdClear_Click() {
+    WisVoorbereiding();
+    Text3->clear();
+}
+
+void Form1::WisVoorbereiding() {
     List1->clear();
     Text1->clear();
     Text2->clear();
-    Text3->clear();
     HusselingenLijst.clear();
     ParenLijst = QStringList{QString()};
     AantalParen = 0;
