@@ -132,6 +132,16 @@ int GeheelDeel(double v) {
     return static_cast<int>(v);
 }
 
+long long GeheelDeel64(double v) {
+    if (!std::isfinite(v) || v <= -9223372036854775808.0 || v >= 9223372036854775808.0) return 0;
+    return static_cast<long long>(v);
+}
+
+int RondGeheel(double v) {
+    if (!std::isfinite(v)) return 0;
+    return GeheelDeel(std::nearbyint(v));
+}
+
 double LeesDecimaal(const QString& tekst) {
     QString t = tekst;
     t.replace(u',', u'.');

@@ -24,6 +24,10 @@ std::optional<int> NaarInt32(double v);
 // The whole part of a number read from a file (cut toward zero, as a cast does); 0 when it
 // is no number or no 32-bit integer holds it.
 int GeheelDeel(double v);
+// The same for a 64-bit integer.
+long long GeheelDeel64(double v);
+// Rounded half to even to a whole number; 0 when it is no number or no 32-bit integer holds it.
+int RondGeheel(double v);
 
 // Reads a decimal number in which a comma or a point marks the decimals
 // ("1,5" and "1.5" are both 1.5). Lenient like Val.

@@ -20,6 +20,17 @@ TEST(Getallen, GeheelDeelVanEenGetalUitEenBestand) {
         EXPECT_EQ(GeheelDeel(g.v), g.geheel) << g.v;
 }
 
+TEST(Getallen, RondGeheelEnGeheelDeel64) {
+    struct G { double v; int rond; long long geheel64; };
+    for (const G& g : std::vector<G>{{2.5, 2, 2}, {3.5, 4, 3}, {-2.5, -2, -2}, {2147483647.4, 2147483647, 2147483647},
+                                     {2147483647.6, 0, 2147483647}, {5.43275e18, 0, 5432750000000000000LL},
+                                     {1e22, 0, 0}, {-1e22, 0, 0},
+                                     {std::numeric_limits<double>::quiet_NaN(), 0, 0}}) {
+        EXPECT_EQ(RondGeheel(g.v), g.rond) << g.v;
+        EXPECT_EQ(GeheelDeel64(g.v), g.geheel64) << g.v;
+    }
+}
+
 TEST(Getallen, ValIsRuimhartig) {
     struct G { const char* t; double v; };
     for (const G& g : std::vector<G>{{"12", 12}, {" 1 2 ", 12}, {"3.5abc", 3.5}, {"abc", 0}, {"", 0},

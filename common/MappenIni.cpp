@@ -34,8 +34,8 @@ const Sleutel kSleutels[] = {
 }  // namespace
 
 bool MappenIni::competitie() const { return Val(COMPET) == 1; }
-int MappenIni::ronde() const { return static_cast<int>(RondHalfEven(Val(ACTCRO))); }
-int MappenIni::zitting() const { return static_cast<int>(RondHalfEven(Val(ACTCZI))); }
+int MappenIni::ronde() const { return tlm::RondGeheel(Val(ACTCRO)); }
+int MappenIni::zitting() const { return tlm::RondGeheel(Val(ACTCZI)); }
 
 QString MappenIniPad(const QString& programmaMap, const QString& ontwikkelMerk) {
     QString map = programmaMap;

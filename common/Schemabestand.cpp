@@ -11,7 +11,7 @@ namespace tlm {
 namespace {
 
 int SchemaVeldGetal(const QString& kop, int begin, int lengte) {
-    return static_cast<int>(RondHalfEven(Val(kop.mid(begin - 1, lengte))));
+    return tlm::RondGeheel(Val(kop.mid(begin - 1, lengte)));
 }
 
 bool IsRondeRegel(const QString& item) { return item.left(5).toUpper() == u"RONDE"; }

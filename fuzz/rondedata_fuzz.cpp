@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (modHoofdvenster::MaakPaden(t.st, QString()) && modZitData::LeesRondedata(t.st)) {
         t.st.MaxParen = 0;
         for (int i = 1; i <= t.st.LijnTabel.bovenRij(); ++i)
-            t.st.MaxParen = std::max(t.st.MaxParen, static_cast<int>(tlm::Val(t.st.LijnTabel.waarde(i, 3))));
+            t.st.MaxParen = std::max(t.st.MaxParen, tlm::GeheelDeel(tlm::Val(t.st.LijnTabel.waarde(i, 3))));
         modZitDefaults::LeesSpelersParen(t.st);
     }
     return 0;

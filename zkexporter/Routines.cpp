@@ -26,7 +26,7 @@ std::optional<QString> RoutWaarde(const QStringList& regels, const QString& sleu
     return w;
 }
 
-int RoutGeheel(const QString& s) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(s.trimmed()))); }
+int RoutGeheel(const QString& s) { return tlm::RondGeheel(tlm::Val(s.trimmed())); }
 
 // A folder name from the hand-over file: used only when it is one plain name.
 QString RoutNaam(const QString& s) { return tlm::IsEnkeleNaam(s) ? s : QString(); }

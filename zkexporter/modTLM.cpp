@@ -18,7 +18,7 @@ namespace {
 
 const QString kTlmCrLf = QStringLiteral("\r\n");
 
-int TlmGetal(const tlm::TekstTabel& t, int r, int k) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t.waarde(r, k)))); }
+int TlmGetal(const tlm::TekstTabel& t, int r, int k) { return tlm::RondGeheel(tlm::Val(t.waarde(r, k))); }
 
 bool TlmGeldigeLijn(const QString& letter) { return letter.size() == 1 && letter.at(0) >= u'A' && letter.at(0) <= u'Z'; }
 

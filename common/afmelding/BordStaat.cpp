@@ -29,7 +29,7 @@ int KolomOp(const BordStaat& st, double x) {
 
 int LabelNummer(const QString& sleutel) {
     if (!sleutel.startsWith(QStringLiteral("lbl"))) return 0;
-    return static_cast<int>(tlm::Val(sleutel.mid(3)));
+    return tlm::GeheelDeel(tlm::Val(sleutel.mid(3)));
 }
 
 QString HaalNaamUitTekst(const QString& tekst) {
@@ -45,7 +45,7 @@ long long HaalIdUitTekst(const QString& tekst) {
     const int b = tekst.indexOf(QStringLiteral("#3#"), a + 3);
     QString s = b < 0 ? tekst.mid(a + 3) : tekst.mid(a + 3, b - a - 3);
     s.remove(u' ');
-    return static_cast<long long>(tlm::Val(s));
+    return tlm::GeheelDeel64(tlm::Val(s));
 }
 
 }  // namespace afmelding

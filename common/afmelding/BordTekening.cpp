@@ -274,7 +274,7 @@ void TekenBeschikbaar(tlm::Tekenvlak& v, const BordStaat& st) {
         // down, painted over by the next group's.
         int c = 0, p = 0;
         for (int i = 0; i <= st.LedenGroepenTabel.rijen(); ++i) {
-            c += static_cast<int>(tlm::Val(st.LedenGroepenTabel.waarde(i, 2)));
+            c += tlm::GeheelDeel(tlm::Val(st.LedenGroepenTabel.waarde(i, 2)));
             const double y = p * st.RegelHoogte;
             v.vulRechthoek(st.NaamKolomBreedte + 0.3, y, st.BeschikbaarExtraBreedte,
                            std::max(0.0, BeschikbaarHoogte(st) - y), GroepKleur(st, i));

@@ -12,7 +12,7 @@ namespace afmelding::modBord {
 
 namespace {
 
-int Geheel(const QString& s) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(s))); }
+int Geheel(const QString& s) { return tlm::RondGeheel(tlm::Val(s)); }
 
 bool TiModus(const BordStaat& st) {
     return st.BordTabel.N() >= 1 && st.BordTabel(1, 1).compare(QStringLiteral("ti"), Qt::CaseInsensitive) == 0;

@@ -15,7 +15,7 @@ int ContractscoreResultaat(const QString& resultaat) {
     const double v = Val(resultaat);
     if (!(v > -13.0)) return -13;  // also not-a-number
     if (v > 13.0) return 13;
-    return static_cast<int>(RondHalfEven(v));
+    return tlm::RondGeheel(v);
 }
 
 int ContractscoreSlagWaarde(const QString& kleur) {

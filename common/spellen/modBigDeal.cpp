@@ -232,7 +232,7 @@ int LeesBRI(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
             ++bord;
             BigDealZetNummer(t, bord, bezig);
             BigDealZetKader(t, bord);
-            BigDealDecodeer(t, bord, woord, static_cast<int>(RondHalfEven(woord.size() / 26.0)));
+            BigDealDecodeer(t, bord, woord, tlm::RondGeheel(woord.size() / 26.0));
         }
     } catch (const BigDealLeesFout&) {
         BigDealNaFout(bezig, m, BigDealLeesTekst("BRI") + (o.briLeesfoutTweeRegels ? kBigDealCrLf : QString()));
@@ -360,7 +360,7 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
             const QString kw = o.csvEigenCase ? VertaalKwetsbaarCSVEigenCase(gever.mid(2)) : VertaalKwetsbaarCSV(gever.mid(2));
             k = regel.lastIndexOf(u',');
             if (k < 0) throw BigDealLeesFout{};
-            const int bord = static_cast<int>(RondHalfEven(Val(BigDealZonderOmhulling(regel.mid(k + 1)))));
+            const int bord = tlm::RondGeheel(Val(BigDealZonderOmhulling(regel.mid(k + 1))));
             regel = regel.left(k);
             t.gekozen = bord;
             BigDealZetNummer(t, bord, bezig);
@@ -450,7 +450,7 @@ int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOptie
             if (BigDealAlleenWit(r)) continue;
             const bool ascii = r.size() >= 6 && std::all_of(r.cbegin(), r.cbegin() + 6, [](QChar c) { return c.unicode() < 0x80; });
             if (ascii ? !BigDealBegintMet(r, QLatin1String("[BOARD")) : r.left(6).toUpper() != u"[BOARD") continue;
-            const int bord = static_cast<int>(RondHalfEven(Val(waarde(r, 9))));
+            const int bord = tlm::RondGeheel(Val(waarde(r, 9)));
             t.gekozen = bord;
             BigDealZetNummer(t, bord, bezig);
             leesTot("[Dealer ", true);
@@ -502,11 +502,11 @@ int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m) {
         if (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"')) item = item.mid(1, item.size() - 2);
         if (BigDealBegintMet(item, QLatin1String("FROM BOARD"))) {
             // the range stays within the table's 36 boards, as the exporter keeps it
-            t.laag = std::clamp(static_cast<int>(Val(item.mid(item.indexOf(u'=') + 1))), 1, SpelTabel::AantalSpellen);
+            t.laag = std::clamp(tlm::GeheelDeel(Val(item.mid(item.indexOf(u'=') + 1))), 1, SpelTabel::AantalSpellen);
         } else if (BigDealBegintMet(item, QLatin1String("TO BOARD"))) {
-            t.hoog = std::clamp(static_cast<int>(Val(item.mid(item.indexOf(u'=') + 1))), 0, SpelTabel::AantalSpellen);
+            t.hoog = std::clamp(tlm::GeheelDeel(Val(item.mid(item.indexOf(u'=') + 1))), 0, SpelTabel::AantalSpellen);
         } else if (BigDealBegintMet(item, QLatin1String("BOARD "))) {
-            const int n = static_cast<int>(Val(item.mid(6, 2)));
+            const int n = tlm::GeheelDeel(Val(item.mid(6, 2)));
             if (n < 1 || n > SpelTabel::AantalSpellen || n < t.laag || n > t.hoog || !item.contains(u'=')) continue;
             t.tabel(n, 1) = QString::number(n);
             t.tabel(n, 2) = GeverKwetsbaarVanSpel(n);

@@ -283,12 +283,16 @@ TEST(LeesBigDealBestand, DamagedFilesLoadNothing) {
 // The range of a DLM file stays within the 36 boards of the table.
 TEST(LeesDLM, TheRangeIsClampedToTheTable) {
     struct Geval {
-        int van, tot, laag, hoog;
+        const char* van;
+        const char* tot;
+        int laag, hoog;
     };
-    const Geval gevallen[] = {{1, 99, 1, 36}, {0, 10, 1, 10}, {5, 36, 5, 36}, {40, 50, 36, 36}, {3, -2, 3, 0}};
+    // a number no whole number holds reads as none (found by fuzzing)
+    const Geval gevallen[] = {{"1", "99", 1, 36}, {"0", "10", 1, 10},     {"5", "36", 5, 36},
+                              {"40", "50", 36, 36}, {"3", "-2", 3, 0},  {"1E302", "1E302", 1, 0}};
     for (const Geval& g : gevallen) {
         Map m;
-        QByteArray inhoud = QStringLiteral("From board=%1\r\nTo board=%2\r\n").arg(g.van).arg(g.tot).toLatin1();
+        QByteArray inhoud = QStringLiteral("From board=%1\r\nTo board=%2\r\n").arg(QLatin1String(g.van), QLatin1String(g.tot)).toLatin1();
         const QString pad = m.schrijf("reeks.dlm", inhoud);
         TestMeldingen mel;
         SpelTabel t;

@@ -46,7 +46,7 @@ int LeesPlaybridge(const QString& pad, SpelTabel& t, Meldingen& m) {
         const qsizetype p = boven.indexOf(QLatin1String("BOARD: "));
         if (p < 0) continue;
         const QString tekst = boven.mid(p);
-        const int bord = static_cast<int>(RondHalfEven(Val(tekst.mid(6, 3).trimmed())));
+        const int bord = tlm::RondGeheel(Val(tekst.mid(6, 3).trimmed()));
         if (bord < 1 || bord > SpelTabel::AantalSpellen || i + 5 >= regels.size()) {
             m.waarschuwing(QStringLiteral("Spel ") + QString::number(bord) + QStringLiteral(" in het Playbridge-bestand is onvolledig of valt buiten 1 tot 36."));
             t.wis();

@@ -69,7 +69,7 @@ using namespace seatora;
 TEST(InternetAfmeldingen, DemoSite) {
     DemoStaat t;
     frmMain w(t.st);
-    w.resize(1400, 900);
+    w.VensterInstellen();
     w.show();
     w.Form_Load();
     platform::ProefSite site(QStringLiteral(TLM_BRONMAP) + "/demo/site");

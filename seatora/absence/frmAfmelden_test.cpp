@@ -35,6 +35,7 @@ TEST(modAfmelden, NamenPerZitting) {
 TEST(frmAfmelden, CompetitieLijstenEnLosseLijst) {
     LijstStaat t;
     frmAfmelden f(t.st, "(Opgehaald uit de Actuele CompZitting)");
+    f.show();
     auto* van = f.findChild<QComboBox*>("cmbVanZit");
     auto* tot = f.findChild<QComboBox*>("cmbTotZit");
     f.Option1_Click();
@@ -51,6 +52,7 @@ TEST(frmAfmelden, CompetitieLijstenEnLosseLijst) {
     EXPECT_TRUE(t.meldingen.teksten().last().contains("_Zitting-2.TLMafm\r\n\r\nDeze kunnen als bijlagen worden verzonden."));
 
     frmAfmelden los(t.st, "x");
+    los.show();
     los.findChild<QLineEdit*>("txtBestNaam")->setText("   ");
     EXPECT_FALSE(los.cmdMaakAfmeldlijsten_Click());
     EXPECT_EQ(t.meldingen.teksten().last(), "U moet een bestandsnaam opgeven! Bijv. Kerst 2013");

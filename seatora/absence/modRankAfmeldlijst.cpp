@@ -29,7 +29,7 @@ QList<QPair<QString, QString>> LeesParenTekst(const QString& tekst) {
 }
 
 QString LabelVanSpeler(Staat& st, const QString& sleutel) {
-    const long long k = static_cast<long long>(tlm::Val(sleutel));
+    const long long k = tlm::GeheelDeel64(tlm::Val(sleutel));
     for (size_t n = 1; n < st.lblN.size(); ++n)
         if (modAlgemeen::HaalIdUitTekst(st.lblN[n].tekst) == k) return QStringLiteral("lbl") + QString::number(n);
     st.meldingen().waarschuwing(QStringLiteral("Speler ") + sleutel + QStringLiteral(" kan niet ingedeeld worden! (overleden?)\r\n\r\n"

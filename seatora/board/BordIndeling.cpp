@@ -16,8 +16,10 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 
 #include <cmath>
+#include <vector>
 
 namespace seatora {
 
@@ -136,46 +138,79 @@ void frmMain::PlaatsPanelen() {
     m.instellingenBreedte = BiTwips(instellingen->sizeHint().width());
     m.knopHoogte = hoogte(toel);
     m.frame9Hoogte = hoogte(frame9);
-    const modGeometrie::Paneelindeling p = modGeometrie::Panelen(v, m);
-    frame2->setGeometry(BiRect(p.frame2));
-    label9->setGeometry(BiRect(p.label9));
-    m_lijnInfo->setGeometry(BiRect(p.lijnInfo));
-    frame3->setGeometry(BiRect(p.frame3));
-    frame6->setGeometry(BiRect(p.frame6));
+
+    // The bottom right corner: "Einde", shown, in the absence-list editor; else "Volgende
+    // stap", with "Indeling Akkoord" and "Einde" hidden.
+    const bool afmeldadres = m_st.AfmeldadresModus == 1;
+    auto* hoek = afmeldadres ? m_einde : findChild<QPushButton*>(QStringLiteral("cmdSchemaWijz"));
+    if (hoek) {
+        const QSize k = hoek->sizeHint();
+        hoek->setGeometry(BiRect(
+            modGeometrie::RechtsOnder(BiTwips(width()), BiTwips(height()), BiTwips(k.width()), BiTwips(k.height()))));
+    }
+
+    // The optimiser's, the shuffle's and the rest tables' buttons under the panels.
+    std::vector<QWidget*> rijen;
+    for (QWidget* w : {m_plintoRij, m_husselRij, static_cast<QWidget*>(m_rusttafels)})
+        if (w && !w->isHidden()) rijen.push_back(w);
+    const auto rijenOnder = [&](const modGeometrie::Paneelindeling& p) {
+        double onder = p.onder + 100;
+        for (QWidget* w : rijen) onder += BiTwips(w->sizeHint().height()) + 50;
+        return onder;
+    };
+    // The column down to 50 twips above the corner button (100 above the window's bottom
+    // without one); it scrolls when the panels need more. The absence-list editor has its
+    // own column instead.
+    modGeometrie::Paneelindeling p = modGeometrie::Panelen(v, m);
+    const double kolomOnder = hoek && !hoek->isHidden() ? BiTwips(hoek->y()) - 50 : BiTwips(height()) - 100;
+    const int balk = m_panelen->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_panelen);
+    const modGeometrie::Paneelkolom plaats =
+        modGeometrie::Kolom(v, BiTwips(width()), kolomOnder, afmeldadres ? 0 : rijenOnder(p), BiTwips(balk));
+    if (plaats.scrollt) {
+        m.afstand = plaats.afstand;
+        m.breedte = plaats.breedte;
+        p = modGeometrie::Panelen(v, m);
+    }
+    const QRect kolomVak = BiRect(plaats.vak);
+    m_panelen->setGeometry(kolomVak);
+    m_panelen->setVerticalScrollBarPolicy(plaats.scrollt ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // In the column's own coordinates.
+    const auto inKolom = [&kolomVak](const modGeometrie::Vak& vak) { return BiRect(vak).translated(-kolomVak.topLeft()); };
+    frame2->setGeometry(inKolom(p.frame2));
+    label9->setGeometry(inKolom(p.label9));
+    m_lijnInfo->setGeometry(inKolom(p.lijnInfo));
+    frame3->setGeometry(inKolom(p.frame3));
+    frame6->setGeometry(inKolom(p.frame6));
     if (m_bewaren1) {
         // The second "Bewaar concept" in the lower right corner of the processing panel's place.
         const QRect r = frame6->geometry();
         const QSize k = m_bewaren1->sizeHint();
         m_bewaren1->setGeometry(r.right() + 1 - BiPx(120) - k.width(), r.bottom() + 1 - k.height(), k.width(), k.height());
     }
-    frame1->setGeometry(BiRect(p.frame1));
-    toel->setGeometry(BiRect(p.toelichting));
-    hints->setGeometry(BiRect(p.help1));
-    instellingen->setGeometry(BiRect(p.instellingen));
-    frame9->setGeometry(BiRect(p.frame9));
+    frame1->setGeometry(inKolom(p.frame1));
+    toel->setGeometry(inKolom(p.toelichting));
+    hints->setGeometry(inKolom(p.help1));
+    instellingen->setGeometry(inKolom(p.instellingen));
+    frame9->setGeometry(inKolom(p.frame9));
     // A competition's date: its caption at 450 twips above the member groups' left edge, the
-    // box 30 twips right of it at 420.
+    // box 30 twips right of it at 420; a box taller than the room above the member groups
+    // goes up as far as it reaches further, its caption with it.
     if (auto* kop = findChild<QLabel*>(QStringLiteral("lblZitdatum"))) {
         kop->adjustSize();
-        kop->move(BiPx(p.frame2.links), BiPx(450));
-        m_datum->move(kop->x() + kop->width() + BiPx(30), BiPx(420));
+        const int hoogte = m_datum->sizeHint().height();
+        const int boven = std::min(BiPx(420), kolomVak.y() - hoogte);
+        kop->move(BiPx(p.frame2.links), boven + BiPx(30));
+        m_datum->setGeometry(kop->x() + kop->width() + BiPx(30), boven, m_datum->width(), hoogte);
     }
-    // The optimiser's, the shuffle's and the rest tables' buttons under the panels.
-    int onder = BiPx(p.onder + 100);
-    for (QWidget* w : {m_plintoRij, m_husselRij, static_cast<QWidget*>(m_rusttafels)}) {
-        if (!w || w->isHidden()) continue;
-        w->setGeometry(BiPx(p.frame3.links), onder, BiPx(p.frame3.breedte), w->sizeHint().height());
+    const QRect frame3Vak = inKolom(p.frame3);
+    int onder = inKolom({0, p.onder + 100, 0, 0}).y();
+    for (QWidget* w : rijen) {
+        w->setGeometry(frame3Vak.x(), onder, frame3Vak.width(), w->sizeHint().height());
         onder += w->sizeHint().height() + BiPx(50);
     }
+    const int zicht = kolomVak.width() - (plaats.scrollt ? balk : 0);
+    m_panelen->widget()->resize(std::max(0, zicht), std::max(onder, kolomVak.height()));
 
-    // The bottom right corner: "Einde", shown, in the absence-list editor; else "Volgende
-    // stap", with "Indeling Akkoord" and "Einde" hidden.
-    const bool afmeldadres = m_st.AfmeldadresModus == 1;
-    if (auto* hoek = afmeldadres ? m_einde : findChild<QPushButton*>(QStringLiteral("cmdSchemaWijz"))) {
-        const QSize k = hoek->sizeHint();
-        hoek->setGeometry(BiRect(
-            modGeometrie::RechtsOnder(BiTwips(width()), BiTwips(height()), BiTwips(k.width()), BiTwips(k.height()))));
-    }
     if (!afmeldadres) {
         m_akkoord->hide();
         m_einde->hide();
@@ -188,6 +223,7 @@ void frmMain::PlaatsPanelen() {
     m_zittingen->hide();
     if (auto* kop7 = findChild<QLabel*>(QStringLiteral("Label7"))) kop7->hide();
     const int kolomLinks = BiPx(p.frame2.links), kolomB = BiPx(modGeometrie::kPaneelBreedte);
+    m_panelen->hide();
     const QMargins marges(kolomLinks, BiPx(p.frame2.boven - 120), std::max(0, width() - kolomLinks - kolomB), BiPx(100));
     auto* kolom = qobject_cast<QBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
     // The version label goes under "Instellingen" rather than into its place.
@@ -199,6 +235,7 @@ void frmMain::PlaatsPanelen() {
     if (layout()->contentsMargins() != marges) layout()->setContentsMargins(marges);
     layout()->activate();
     if (auto* akties = findChild<QWidget*>(QStringLiteral("Frame7"))) {
+        if (instellingen->parentWidget() != this) instellingen->setParent(this);
         instellingen->move(akties->x(), akties->geometry().bottom() + 1 + BiPx(100));
         instellingen->show();
         if (versie) {

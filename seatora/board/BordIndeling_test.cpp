@@ -5,10 +5,14 @@
 #include "Tekst.h"
 #include "modAlgemeen.h"
 #include "modGeometrie.h"
+#include "Vensterkeuring.h"
 
 #include <QApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +21,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -36,8 +41,10 @@ TEST(BordIndeling, VasteBreedteMinimaleHoogteEnBordframe) {
     QApplication::processEvents();
     EXPECT_EQ(w.width(), breedte);
     EXPECT_GE(w.height(), VensterPx(9900));
-    w.resize(breedte, w.height() + 300);
+    // Then as it opens on the small screen: its height less 600 twips.
+    w.VensterInstellen();
     QApplication::processEvents();
+    EXPECT_EQ(w.height(), w.screen()->availableGeometry().height() - VensterPx(600));
 
     // The board frame: 125 twips from the left, 850 from the top, 100 above the window's
     // bottom; the board with its scroll bar, then the list with its own.
@@ -100,8 +107,10 @@ TEST(BordIndeling, VolgendeStapRechtsOnder) {
     w.Form_Load();
     auto* volgende = w.findChild<QPushButton*>("cmdSchemaWijz");
     ASSERT_NE(volgende, nullptr);
-    for (const int hoogte : {12000, 10500}) {
-        w.resize(VensterPx(15900), VensterPx(hoogte));
+    // At the small screen's start height and at the least height.
+    w.VensterInstellen();
+    for (const int hoogte : {w.height(), VensterPx(9900)}) {
+        w.resize(VensterPx(15900), hoogte);
         QApplication::processEvents();
         EXPECT_TRUE(volgende->isVisible());
         EXPECT_NEAR(volgende->geometry().right() + 1, w.width() - VensterPx(120), 1) << hoogte;
@@ -119,8 +128,8 @@ TEST(BordIndeling, EindeRechtsOnderInDeAfmeldlijsteditor) {
     modAlgemeen::StartInstellingen(t.st);
     frmMain w(t.st);
     w.StartAfmeldadresModus();
+    w.VensterInstellen();
     w.show();
-    w.resize(VensterPx(15900), VensterPx(11000));
     QApplication::processEvents();
     auto* einde = w.findChild<QPushButton*>("cmdEinde");
     EXPECT_TRUE(einde->isVisible());
@@ -144,6 +153,7 @@ TEST(BordIndeling, EindeRechtsOnderInDeAfmeldlijsteditor) {
     EXPECT_GT(w.findChild<QLabel*>("Label12")->y(), instellingen->geometry().bottom());
 }
 
+// On a screen high enough for the panels (13900 twips): each where the window's layout puts it.
 TEST(BordIndeling, PanelenOpHunPlaats) {
     DemoStaat t;
     KiesDemoIndeling(t);
@@ -152,6 +162,11 @@ TEST(BordIndeling, PanelenOpHunPlaats) {
     w.Form_Load();
     w.resize(VensterPx(15900), VensterPx(13900));
     QApplication::processEvents();
+    // Their column does not scroll there.
+    auto* kolom = w.findChild<QScrollArea*>("panelenScroll");
+    ASSERT_NE(kolom, nullptr);
+    EXPECT_FALSE(kolom->verticalScrollBar()->isVisible());
+    EXPECT_EQ(kolom->widget()->height(), kolom->viewport()->height());
     const auto vak = [&w](const char* naam) {
         auto* x = w.findChild<QWidget*>(naam);
         EXPECT_NE(x, nullptr) << naam;
@@ -209,6 +224,97 @@ TEST(BordIndeling, PanelenOpHunPlaats) {
         getoond.emplace_back(QString::fromLatin1(naam), r);
     }
     if (qEnvironmentVariableIsSet("TLM_PANELENAFDRUK")) w.grab().save(qEnvironmentVariable("TLM_PANELENAFDRUK"));
+    // Back to the small screen's size, at which the check on closing judges the window.
+    w.VensterInstellen();
+    QApplication::processEvents();
+}
+
+namespace {
+
+// A click of the left button at `p` (window coordinates) on whatever stands there.
+void Klik(QWidget* venster, const QPoint& p) {
+    QWidget* doel = venster->childAt(p);
+    ASSERT_NE(doel, nullptr);
+    const QPointF hier = doel->mapFrom(venster, p);
+    for (const QEvent::Type soort : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(soort, hier, doel->mapToGlobal(hier), Qt::LeftButton,
+                      soort == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(doel, &e);
+    }
+}
+
+}  // namespace
+
+// On the small screen (1366 x 768) the panels scroll in their column, which ends above
+// "Volgende stap": each of their controls can be scrolled into view, is then on top at its
+// place and reads whole, and a click there reaches it.
+TEST(BordIndeling, PanelenOpHetKleineScherm) {
+    for (const bool kleinst : {false, true}) {
+        DemoStaat t;
+        KiesDemoIndeling(t);
+        frmMain w(t.st);
+        w.VensterInstellen();
+        w.show();
+        w.Form_Load();
+        if (kleinst) w.resize(w.width(), VensterPx(9900));
+        QApplication::processEvents();
+        auto* kolom = w.findChild<QScrollArea*>("panelenScroll");
+        auto* volgende = w.findChild<QPushButton*>("cmdSchemaWijz");
+        ASSERT_NE(kolom, nullptr);
+        const QRect kolomVak = kolom->geometry();
+        EXPECT_TRUE(w.rect().contains(kolomVak)) << kleinst;
+        EXPECT_LE(kolomVak.bottom(), volgende->y()) << kleinst;
+        EXPECT_TRUE(kolom->verticalScrollBar()->isVisible()) << kleinst;
+        // Beside the scroll bar the panels keep their width; they only come closer to the board.
+        auto* frame3 = w.findChild<QWidget*>("fraParenOphalen");
+        EXPECT_NEAR(frame3->width(), VensterPx(4600), 1);
+        EXPECT_LE(frame3->mapTo(kolom, QPoint(frame3->width(), 0)).x(), kolom->viewport()->width());
+        EXPECT_TRUE(tlm::toets::KeurVenster(kolom->widget(), {{"Panelen", "Panelen", "scrolls in its column"}}).isEmpty())
+            << tlm::toets::KeurVenster(kolom->widget(), {{"Panelen", "Panelen", "scrolls in its column"}})
+                   .join('\n')
+                   .toStdString();
+
+        std::vector<QWidget*> controls;
+        for (QWidget* c : kolom->widget()->findChildren<QWidget*>())
+            if (c->isVisibleTo(&w) && (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
+                                       qobject_cast<QAbstractScrollArea*>(c) || qobject_cast<QComboBox*>(c)))
+                controls.push_back(c);
+        for (const char* naam : {"lstB", "Opt_0", "cmdHaalParen", "cmdVerwijderLegeRegels", "cmdHelp1", "cmdInstellingen",
+                                 "lstLijn", "Text2", "cmdNaarPlinto", "cmdHusselen", "cmdHusselReset"})
+            EXPECT_NE(std::find_if(controls.begin(), controls.end(), [naam](QWidget* c) { return c->objectName() == naam; }),
+                      controls.end())
+                << naam;
+        for (QWidget* c : controls) {
+            kolom->ensureWidgetVisible(c, 0, 0);
+            QApplication::processEvents();
+            const QPoint midden = c->mapTo(&w, c->rect().center());
+            EXPECT_TRUE(QRect(kolom->viewport()->mapTo(&w, QPoint(0, 0)), kolom->viewport()->size()).contains(midden))
+                << c->objectName().toStdString();
+            QWidget* daar = w.childAt(midden);
+            EXPECT_TRUE(daar == c || c->isAncestorOf(daar)) << c->objectName().toStdString() << " " << kleinst;
+        }
+        // "Hints", scrolled to, opens its window at a click.
+        auto* hints = w.findChild<QPushButton*>("cmdHelp1");
+        kolom->ensureWidgetVisible(hints);
+        QApplication::processEvents();
+        Klik(&w, hints->mapTo(&w, hints->rect().center()));
+        QWidget* venster = nullptr;
+        for (QWidget* v : QApplication::topLevelWidgets())
+            if (v->isVisible() && v->windowTitle() == "Hints") venster = v;
+        ASSERT_NE(venster, nullptr);
+        venster->close();
+        // A press on the column's free ground is one on the window's: with Shift and Ctrl it
+        // shows "Print naar scherm".
+        kolom->ensureWidgetVisible(frame3);
+        QWidget* grond = kolom->widget();
+        const QPoint vrij = frame3->geometry().topLeft() + QPoint(2, -4);
+        ASSERT_EQ(grond->childAt(vrij), nullptr);
+        QMouseEvent druk(QEvent::MouseButtonPress, vrij, grond->mapToGlobal(vrij), Qt::LeftButton, Qt::LeftButton,
+                         Qt::ShiftModifier | Qt::ControlModifier);
+        QApplication::sendEvent(grond, &druk);
+        EXPECT_FALSE(w.findChild<QCheckBox*>("chkPrintNaarScherm")->isHidden());
+        w.close();
+    }
 }
 
 // On the demo club at the window's start size: the source heading ends before the session's
@@ -239,7 +345,7 @@ TEST(BordIndeling, BordhoogteNaResizeEnNaTekenen) {
     frmMain w(t.st);
     w.show();
     w.Form_Load();
-    w.resize(VensterPx(15900), VensterPx(11000));
+    w.VensterInstellen();  // as high as it opens on the small screen
     QApplication::processEvents();
     auto* scroll = w.findChild<QScrollArea*>("bordScroll");
     auto* bord = w.findChild<BordVlak*>("P1");
@@ -251,7 +357,7 @@ TEST(BordIndeling, BordhoogteNaResizeEnNaTekenen) {
     const int n = t.st.BordTabel.N();
     w.Ververs();
     EXPECT_NEAR(bord->height(), (n * t.st.RegelHoogte + 10) * BordVlak::kPxPerMm, 1.5);
-    w.resize(VensterPx(15900), VensterPx(11500));
+    w.resize(VensterPx(15900), VensterPx(9900));  // the least height
     QApplication::processEvents();
     EXPECT_NEAR(bord->height(), (n * t.st.RegelHoogte + 3) * BordVlak::kPxPerMm, 0.5);
     EXPECT_EQ(scroll->verticalScrollBar()->maximum(), bord->height() - scroll->viewport()->height());

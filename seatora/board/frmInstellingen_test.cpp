@@ -34,6 +34,7 @@ TEST(frmInstellingen, GrootteKleurenEnOpslaan) {
     InstStaat t;
     {
         frmInstellingen f(t.st);
+        f.show();
         // Size 7 chosen from the list: smaller rows.
         auto* grootte = f.findChild<QComboBox*>("cmbFontHo");
         grootte->setCurrentIndex(0);
@@ -56,6 +57,7 @@ TEST(frmInstellingen, GrootteKleurenEnOpslaan) {
     EXPECT_TRUE(t.lees("Seatini.ini").startsWith("KV1=213456\r\nKV2=123456789\r\n"));
     // A colour box takes only the palette's numbers.
     frmInstellingen g(t.st);
+    g.show();
     g.findChild<QCheckBox*>("chkWijz1")->setChecked(true);
     auto* vak = g.findChild<QLineEdit*>("txt1_2");
     vak->clear();
@@ -94,10 +96,8 @@ TEST(frmInstellingen, VanuitHoofdvenster) {
     w.Form_Load();
     const QString eerste = t.st.BordTabel(1, 3);
     w.toonInstellingen = [](frmInstellingen& f) {
-        if (qEnvironmentVariableIsSet("SEATORA_INSTELLINGEN")) {
-            f.show();
-            f.grab().save(qEnvironmentVariable("SEATORA_INSTELLINGEN"));
-        }
+        f.show();
+        if (qEnvironmentVariableIsSet("SEATORA_INSTELLINGEN")) f.grab().save(qEnvironmentVariable("SEATORA_INSTELLINGEN"));
         f.findChild<QComboBox*>("cmbFontHo")->setCurrentIndex(1);
         f.cmdEinde_Click();
         return true;

@@ -12,6 +12,7 @@ TEST(frmSbelangrijk, EigenTekst) {
     EXPECT_EQ(regels[10], QStringLiteral("  Optie 2:  Als lijn A géén 'MULTI'-schema heeft dan moet u aan elke lijn handmatig een schema toekennen."));
     EXPECT_EQ(regels[16], "");
     seatora::frmSbelangrijk f;
+    f.show();
     EXPECT_EQ(f.windowTitle(), "Belangrijk voor het gebruik van schema's");
     EXPECT_TRUE(f.Text1->isReadOnly());
     EXPECT_EQ(f.Text1->font().family(), "Arial");

@@ -30,10 +30,10 @@ double HoogteNaTekenen(const Staat& st, int rijen, double zichtHoogte) {
 
 int ScrollMaximum(double bordHoogte, double zichtHoogte) {
     if (bordHoogte <= zichtHoogte) return 0;
-    return static_cast<int>(tlm::RondHalfEven(bordHoogte - zichtHoogte));
+    return tlm::RondGeheel(bordHoogte - zichtHoogte);
 }
 
-int RasterLijnLengte(const Staat& st, int rijen) { return static_cast<int>(tlm::RondHalfEven(rijen * st.RegelHoogte)); }
+int RasterLijnLengte(const Staat& st, int rijen) { return tlm::RondGeheel(rijen * st.RegelHoogte); }
 
 double VensterHoogte(double hoogte) { return std::max(hoogte, kMinVensterHoogte); }
 
@@ -78,15 +78,15 @@ Vak ZittingKeuzeKop(const Vak& keuze, double breedte, double hoogte) {
 
 Paneelindeling Panelen(const Vensterindeling& v, const Paneelmaten& m) {
     Paneelindeling p;
-    const double links = v.frame4.rechts() + 100;
+    const double links = v.frame4.rechts() + m.afstand, breedte = m.breedte;
     p.frame2 = {links, v.frame4.boven - 100, m.frame2Breedte, m.frame2Hoogte};
     p.volgordeBoven = p.frame2.onder() - m.volgordeHoogte - 100;
     // The line information beside the member groups, under its caption, down to their bottom.
-    const double infoLinks = p.frame2.rechts() + 100, infoBreedte = kPaneelBreedte - m.frame2Breedte - 100;
+    const double infoLinks = p.frame2.rechts() + 100, infoBreedte = breedte - m.frame2Breedte - 100;
     p.label9 = {infoLinks, p.frame2.boven + 60, infoBreedte, m.label9Hoogte};
     p.lijnInfo = {infoLinks, p.label9.onder(), infoBreedte, std::max(0.0, p.frame2.onder() - p.label9.onder())};
-    p.frame3 = {links, p.frame2.onder() + 140, kPaneelBreedte, m.frame3Hoogte};
-    p.frame6 = {links, p.frame3.onder() + 10, kPaneelBreedte, m.frame6Hoogte};
+    p.frame3 = {links, p.frame2.onder() + 140, breedte, m.frame3Hoogte};
+    p.frame6 = {links, p.frame3.onder() + 10, breedte, m.frame6Hoogte};
     p.frame1 = {p.frame6.links, p.frame6.onder() + 50, m.frame1Breedte, m.frame1Hoogte};
     p.toelichting = {p.frame6.rechts() - m.toelichtingBreedte - 15, std::round(p.frame1.boven + 20), m.toelichtingBreedte,
                      m.knopHoogte};
@@ -94,9 +94,22 @@ Paneelindeling Panelen(const Vensterindeling& v, const Paneelmaten& m) {
     p.instellingen = {p.toelichting.links, p.toelichting.onder(), m.instellingenBreedte, m.knopHoogte};
     // The name search would share the line list's place; it stands under it instead, as wide
     // as the panels, so that neither hides the other.
-    p.frame9 = {p.frame6.links, std::max(p.frame1.onder(), p.instellingen.onder()) + 50, kPaneelBreedte, m.frame9Hoogte};
+    p.frame9 = {p.frame6.links, std::max(p.frame1.onder(), p.instellingen.onder()) + 50, breedte, m.frame9Hoogte};
     p.onder = std::max({p.lijnInfo.onder(), p.frame9.onder(), p.instellingen.onder()});
     return p;
+}
+
+Paneelkolom Kolom(const Vensterindeling& v, double binnenBreedte, double onder, double inhoudOnder, double balkBreedte) {
+    Paneelkolom k;
+    const double boven = v.frame4.boven - 100;
+    k.vak = {v.frame4.rechts(), boven, std::max(0.0, binnenBreedte - v.frame4.rechts()), std::max(0.0, onder - boven)};
+    k.scrollt = inhoudOnder > onder;
+    if (!k.scrollt) return k;
+    // Beside the scroll bar: first the gap to the board frame goes, then the panels narrow.
+    const double ruimte = std::max(0.0, k.vak.breedte - balkBreedte);
+    k.breedte = std::min(kPaneelBreedte, ruimte);
+    k.afstand = std::clamp(ruimte - kPaneelBreedte, 0.0, 100.0);
+    return k;
 }
 
 }  // namespace seatora::modGeometrie

@@ -72,6 +72,8 @@ struct Paneelmaten {
     double frame1Breedte = 1300, frame1Hoogte = 0;    // "Lijnen"
     double toelichtingBreedte = 0, knopHoogte = 0, help1Breedte = 0, instellingenBreedte = 0;
     double frame9Hoogte = 0;                          // "Zoek een naam"
+    double afstand = 100;                             // from the board frame to the panels
+    double breedte = kPaneelBreedte;                  // of the panels as wide as the column
 };
 struct Paneelindeling {
     Vak frame2, label9, lijnInfo, frame3, frame6, frame1, toelichting, help1, instellingen, frame9;
@@ -79,6 +81,17 @@ struct Paneelindeling {
     double onder = 0;          // the lowest bottom of them all
 };
 Paneelindeling Panelen(const Vensterindeling& v, const Paneelmaten& m);
+
+// The column the panels stand in: from the board frame's right edge to the window's, from the
+// member groups' top down to `onder`. When what it holds (down to `inhoudOnder`) is taller,
+// it scrolls, and the panels move towards the board and narrow only as far as the scroll
+// bar (`balkBreedte`) needs, so that they keep their width wherever they can.
+struct Paneelkolom {
+    Vak vak;
+    bool scrollt = false;
+    double afstand = 100, breedte = kPaneelBreedte;  // the panels' place in it, as in Paneelmaten
+};
+Paneelkolom Kolom(const Vensterindeling& v, double binnenBreedte, double onder, double inhoudOnder, double balkBreedte);
 
 }  // namespace modGeometrie
 }  // namespace seatora

@@ -152,4 +152,46 @@ TEST(modGeometrie, PanelenRechtsVanHetBord) {
     EXPECT_NEAR(p.onder, p.frame9.onder(), 1e-9);
 }
 
+// The panels' column: from the board frame to the window's right edge, from the member
+// groups' top to the place it is given; it scrolls only when what it holds is taller, and
+// then the gap to the board goes before the panels narrow.
+TEST(modGeometrie, PaneelkolomScrolltAlleenAlsHetMoet) {
+    TestStaat t;
+    modAlgemeen::StartInstellingen(t.st);
+    const auto v = modGeometrie::Indeling(t.st, 10290);
+    const double frameRechts = 125 + 10954.44;
+    struct Geval {
+        double inhoudOnder, balk;
+        bool scrollt;
+        double afstand, breedte;
+    };
+    const Geval gevallen[] = {
+        {9000, 200, false, 100, 4600},                                  // fits: as laid out
+        {9600, 200, false, 100, 4600},                                  // just fits
+        {12000, 200, true, 15900 - frameRechts - 200 - 4600, 4600},     // the gap gives way
+        {12000, 400, true, 0, 15900 - frameRechts - 400},               // and then the width
+    };
+    for (const Geval& g : gevallen) {
+        const auto k = modGeometrie::Kolom(v, 15900, 9600, g.inhoudOnder, g.balk);
+        EXPECT_NEAR(k.vak.links, frameRechts, 1e-6);
+        EXPECT_NEAR(k.vak.rechts(), 15900, 1e-6);
+        EXPECT_NEAR(k.vak.boven, 750, 1e-9);
+        EXPECT_NEAR(k.vak.onder(), 9600, 1e-9);
+        EXPECT_EQ(k.scrollt, g.scrollt) << g.inhoudOnder;
+        EXPECT_NEAR(k.afstand, g.afstand, 1e-6) << g.inhoudOnder << " " << g.balk;
+        EXPECT_NEAR(k.breedte, g.breedte, 1e-6) << g.inhoudOnder << " " << g.balk;
+        // Panels and scroll bar stay inside the window.
+        EXPECT_LE(k.vak.links + k.afstand + k.breedte + (k.scrollt ? g.balk : 0), 15900 + 1e-6);
+    }
+    // The panels follow the place they are given.
+    modGeometrie::Paneelmaten m;
+    m.afstand = 20;
+    m.breedte = 4500;
+    const auto p = modGeometrie::Panelen(v, m);
+    EXPECT_NEAR(p.frame3.links, frameRechts + 20, 1e-6);
+    EXPECT_NEAR(p.frame3.breedte, 4500, 1e-9);
+    EXPECT_NEAR(p.lijnInfo.rechts(), frameRechts + 20 + 4500, 1e-6);
+    EXPECT_NEAR(p.frame9.breedte, 4500, 1e-9);
+}
+
 }  // namespace modGeometrie_test

@@ -48,7 +48,7 @@ void LeesZitini(Staat& st) {
     const QString pad = ZitIniPad(st);
     if (pad.isEmpty()) return;
     if (const auto regels = tlm::LeesRegels(pad)) {
-        st.MultiUit = static_cast<int>(tlm::Val(regels->value(0)));
+        st.MultiUit = tlm::GeheelDeel(tlm::Val(regels->value(0)));
         return;
     }
     tlm::SchrijfRegelsAtomair(pad, {QStringLiteral("0")});

@@ -172,9 +172,20 @@ void frmMain::bouw() {
     p2Scroll->setWidget(m_beschikbaar);
 
     // Pair sources and commands: the panels right of the board frame are placed in twips
-    // (PlaatsBord); this column stays empty but for what the absence-list editor puts in it.
+    // (PlaatsPanelen) in a column of their own, which scrolls when the window is too low for
+    // them. The layout's column stays empty but for what the absence-list editor puts in it.
     auto* rechts = new QVBoxLayout;
-    auto* groepen = new QGroupBox(QStringLiteral("SpelerGroepen"), this);
+    m_panelen = new QScrollArea(this);
+    m_panelen->setObjectName(QStringLiteral("panelenScroll"));
+    m_panelen->setFrameShape(QFrame::NoFrame);
+    m_panelen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_panelen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* kolom = new QWidget;
+    kolom->setObjectName(QStringLiteral("Panelen"));
+    m_panelen->setWidget(kolom);
+    // A press on the column's free ground is one on the window's.
+    kolom->installEventFilter(this);
+    auto* groepen = new QGroupBox(QStringLiteral("SpelerGroepen"), kolom);
     groepen->setObjectName(QStringLiteral("fraSpelerGroepen"));
     auto* gl = new QGridLayout(groepen);
     m_groepen = new QListWidget(groepen);
@@ -216,7 +227,7 @@ void frmMain::bouw() {
         Ververs();
     });
 
-    auto* ophalen = new QGroupBox(QStringLiteral("Paren ophalen"), this);
+    auto* ophalen = new QGroupBox(QStringLiteral("Paren ophalen"), kolom);
     ophalen->setObjectName(QStringLiteral("fraParenOphalen"));
     // The options on the left, "Internet afmeldingen" beside the first; the buttons
     // right-aligned (120 twips from the frame's edge, see PlaatsPanelen).
@@ -255,7 +266,7 @@ void frmMain::bouw() {
     ophalenKnoppen->addWidget(m_haalParen, 0, Qt::AlignRight);
     connect(m_haalParen, &QPushButton::clicked, this, &frmMain::cmdHaalParen_Click);
 
-    auto* zoek = new QGroupBox(QStringLiteral("Zoek een naam"), this);
+    auto* zoek = new QGroupBox(QStringLiteral("Zoek een naam"), kolom);
     zoek->setObjectName(QStringLiteral("Frame9"));
     zoek->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; }"));
     const QString zoekTip = QStringLiteral("Type 1 of meer letters om een achternaam te zoeken. ");
@@ -272,7 +283,7 @@ void frmMain::bouw() {
     zl->addWidget(m_gevonden);
     connect(m_zoek, &QLineEdit::textChanged, this, &frmMain::Text2_Change);
 
-    auto* verwerk = new QGroupBox(QStringLiteral("Verwerken van de spelers"), this);
+    auto* verwerk = new QGroupBox(QStringLiteral("Verwerken van de spelers"), kolom);
     verwerk->setObjectName(QStringLiteral("fraVerwerken"));
     // The line commands on the left; "Clear", the ranking, the concept and the absence lists
     // right-aligned (120 twips from the frame's edge, see PlaatsPanelen).
@@ -323,7 +334,7 @@ void frmMain::bouw() {
     });
     connect(m_bewaren, &QPushButton::clicked, this, [this]() { modHoofdvenster::BewaarConcept(m_st); });
     // The second "Bewaar concept": where the processing panel stands, when that is hidden.
-    m_bewaren1 = Knop(QStringLiteral("cmdBewaarConcept1"), QStringLiteral("Bewaar concept"), this,
+    m_bewaren1 = Knop(QStringLiteral("cmdBewaarConcept1"), QStringLiteral("Bewaar concept"), kolom,
                       QStringLiteral("Deze zitting-indeling opslaan als concept voor hergebruik."));
     m_bewaren1->hide();
     connect(m_bewaren1, &QPushButton::clicked, this, [this]() { modHoofdvenster::BewaarConcept(m_st); });
@@ -364,18 +375,18 @@ void frmMain::bouw() {
     m_datum->hide();
     connect(m_datum, &QLineEdit::textChanged, this, [this](const QString& t) { m_st.ZittingDatum = t.trimmed(); });
 
-    m_lijnInfo = new QPlainTextEdit(this);
+    m_lijnInfo = new QPlainTextEdit(kolom);
     m_lijnInfo->setObjectName(QStringLiteral("txtLijnInfo"));
     m_lijnInfo->setReadOnly(true);
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::Monospace);
     m_lijnInfo->setFont(mono);
     m_lijnInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* huidig = new QLabel(QStringLiteral("Huidige:"), this);
+    auto* huidig = new QLabel(QStringLiteral("Huidige:"), kolom);
     huidig->setObjectName(QStringLiteral("Label9"));
 
     // The lines of the board, ticked ("Lijnen").
-    auto* lijnen = new QGroupBox(QStringLiteral("Lijnen"), this);
+    auto* lijnen = new QGroupBox(QStringLiteral("Lijnen"), kolom);
     lijnen->setObjectName(QStringLiteral("Frame1"));
     auto* ll = new QVBoxLayout(lijnen);
     m_lijnen = new QListWidget(lijnen);
@@ -400,17 +411,19 @@ void frmMain::bouw() {
     MaakSchemaKnop(*this, m_st);
     m_plintoRij = MaakPlintoKnoppen(*this, m_st);
     m_husselRij = MaakHusselKnoppen(*this, m_st);
+    m_plintoRij->setParent(kolom);
+    m_husselRij->setParent(kolom);
     rechts->addStretch(1);
     auto* print = Knop(QStringLiteral("cmdPrintPR"), QStringLiteral("Print"), this, QStringLiteral("Print dit venster"));
-    auto* hints = Knop(QStringLiteral("cmdHelp1"), QStringLiteral("Hints"), this);
-    auto* toel = Knop(QStringLiteral("cmdToelichting"), QStringLiteral("Toelichting"), this);
-    auto* instellingen = Knop(QStringLiteral("cmdInstellingen"), QStringLiteral("Instellingen"), this);
+    auto* hints = Knop(QStringLiteral("cmdHelp1"), QStringLiteral("Hints"), kolom);
+    auto* toel = Knop(QStringLiteral("cmdToelichting"), QStringLiteral("Toelichting"), kolom);
+    auto* instellingen = Knop(QStringLiteral("cmdInstellingen"), QStringLiteral("Instellingen"), kolom);
     // "Print naar scherm": hidden until Shift+Ctrl+click on the window's background.
     m_naarScherm = new QCheckBox(QStringLiteral("Print naar scherm"), this);
     m_naarScherm->setObjectName(QStringLiteral("chkPrintNaarScherm"));
     m_naarScherm->hide();
     connect(instellingen, &QPushButton::clicked, this, [this] { cmdInstellingen_Click(); });
-    m_rusttafels = Knop(QStringLiteral("cmdToonRusttafels"), QStringLiteral("Rusttafels"), this,
+    m_rusttafels = Knop(QStringLiteral("cmdToonRusttafels"), QStringLiteral("Rusttafels"), kolom,
                         QStringLiteral("Toon de Rusttafels van de paren"));
     m_rusttafels->hide();  // until the start-up knows the session: it shows during its messages
     connect(m_rusttafels, &QPushButton::clicked, this, &frmMain::cmdToonRusttafels_Click);
@@ -573,8 +586,12 @@ void frmMain::cmdRanking_Click() {
     modRanking::IndelenNaarRanking(
         m_st, rs, [this, lijnen]() { return kiesStilzitLijn ? kiesStilzitLijn(lijnen) : 0; },
         [this](const QString& rapport) {
-            auto* venster = new QPlainTextEdit(rapport);
+            // A window of its own that goes with the seating window.
+            if (m_rapport) m_rapport->close();
+            auto* venster = new QPlainTextEdit(rapport, this);
+            venster->setWindowFlag(Qt::Window);
             venster->setAttribute(Qt::WA_DeleteOnClose);
+            m_rapport = venster;
             venster->setObjectName(QStringLiteral("Text1"));
             venster->setWindowTitle(QStringLiteral("Meldingen"));
             venster->setReadOnly(true);
@@ -729,7 +746,7 @@ void frmMain::closeEvent(QCloseEvent* e) {
     }
     if (bewaarInstellingen) bewaarInstellingen();
     else modAlgemeen::SchrijfSeatiniIni(m_st);
-    for (QWidget* w : {m_hints.data(), m_toelichting.data()})
+    for (QWidget* w : {m_hints.data(), m_toelichting.data(), m_rapport.data()})
         if (w) w->close();
     e->accept();
 }
@@ -749,6 +766,15 @@ void frmMain::mousePressEvent(QMouseEvent* e) {
     // Only the free background: a press that a control let pass is not one.
     if (!childAt(e->position().toPoint())) AchtergrondGeklikt(e->button(), e->modifiers());
     QWidget::mousePressEvent(e);
+}
+
+bool frmMain::eventFilter(QObject* o, QEvent* e) {
+    // The free ground of the panels' column, as that of the window.
+    if (e->type() == QEvent::MouseButtonPress && m_panelen && o == m_panelen->widget()) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (!m_panelen->widget()->childAt(m->position().toPoint())) AchtergrondGeklikt(m->button(), m->modifiers());
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void frmMain::AchtergrondGeklikt(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen) {

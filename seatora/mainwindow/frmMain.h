@@ -121,6 +121,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void bouw();
@@ -161,9 +162,12 @@ private:
     bool m_zittingInfo = false;  // the session's data file was found at the start
     bool m_zittingVast = false;  // the main program holds the session open
     QWidget *m_plintoRij = nullptr, *m_husselRij = nullptr;
-    // The panels right of the board frame, placed in twips.
+    // The panels right of the board frame, placed in twips in their column (`m_panelen`),
+    // which scrolls when the window is too low for them.
     void PlaatsPanelen();
+    QScrollArea* m_panelen = nullptr;
     QPointer<QWidget> m_hints, m_toelichting;
+    QPointer<QWidget> m_rapport;  // the report of lines by ranking
     // The hidden "Print naar scherm" box and the print on the screen it leads to.
     QCheckBox* m_naarScherm = nullptr;
     afmelding::BordMuis* m_muis = nullptr;

@@ -9,11 +9,16 @@
 #include "Tekst.h"
 #include "Printen.h"
 #include "frmHelpVensters.h"
+#include "Vensterkeuring.h"
+#include "AfmeldVensters.h"
+#include "diaKiesRoZi.h"
+#include "frmNBBCompDeeln.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QComboBox>
 #include <QProcess>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
@@ -25,6 +30,14 @@
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
 namespace frmmain_test {
+
+// Every window these tests show is checked as it goes: it fits the small screen, its
+// captions read whole and no control lies on another, but where the window's own layout
+// puts one over another.
+static const bool keuring = tlm::toets::KeurVenstersBijSluiten({
+    {"frmMain", "cmdPrintPR", "\"Print\" stands in the board's bottom right corner, over the board"},
+    {"frmMain", "chkPrintNaarScherm", "\"Print naar scherm\" stands just left of \"Print\", over the board"},
+});
 
 using namespace seatora;
 
@@ -78,7 +91,7 @@ TEST(frmMain, DemoOphalenSlepenAkkoord) {
 TEST(frmMain, AlleenNamenKnoppen) {
     DemoStaat t;
     frmMain w(t.st);
-    w.resize(1200, 740);
+    w.VensterInstellen();
     w.show();
     w.Form_Load();
     ASSERT_EQ(t.st.CtrBestandBestaat, 1);
@@ -90,7 +103,7 @@ TEST(frmMain, AlleenNamenKnoppen) {
     EXPECT_EQ(bewaar->toolTip(), "Deze zitting-indeling opslaan als concept voor hergebruik.");
     EXPECT_FALSE(w.findChild<QWidget*>("fraVerwerken")->isVisible());
     EXPECT_TRUE(w.findChild<QWidget*>("fraVerwerken")->geometry().contains(bewaar->geometry()));
-    EXPECT_EQ(w.childAt(bewaar->geometry().center()), bewaar);
+    EXPECT_EQ(w.childAt(bewaar->mapTo(&w, bewaar->rect().center())), bewaar);
     EXPECT_TRUE(w.findChild<QPushButton*>("cmdSync")->isVisible());
     EXPECT_TRUE(w.findChild<QPushButton*>("cmdNaarPlinto")->isVisible());
     // Saving the concept from there: the concept folder gets it.
@@ -182,6 +195,11 @@ TEST(frmMain, DemoRankingEnEerdereRonde) {
     EXPECT_EQ(a, 8);
     EXPECT_EQ(b, 6);
     EXPECT_TRUE(t.meldingen.teksten().last().startsWith("Zie het venster met de meldingen!"));
+    // The report stands in a window of its own, which goes with the seating window.
+    QWidget* rapport = w.findChild<QPlainTextEdit*>("Text1");
+    ASSERT_NE(rapport, nullptr);
+    EXPECT_TRUE(rapport->isWindow());
+    EXPECT_TRUE(rapport->isVisible());
     EXPECT_EQ(t.st.FoutGezien, 0);
     EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
 
@@ -196,6 +214,49 @@ TEST(frmMain, DemoRankingEnEerdereRonde) {
     EXPECT_EQ(t.st.BordTabel(1, 1), "A1");
     EXPECT_TRUE(t.st.BordTabel(1, 3).startsWith("lbl"));
     EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
+    w.close();
+    EXPECT_FALSE(rapport->isVisible());
+}
+
+// The choosers the seating window opens, each at the size it opens with and closed again by
+// the user, on the small screen: the check sees each of them as it closes.
+TEST(frmMain, KeuzevenstersOpHetKleineScherm) {
+    DemoStaat t;
+    t.schrijf("Mappen.ini", tlm::LeesRegels(t.pad("Mappen.ini")).value() +
+                                QStringList{"RANKMAP=" + t.pad("Rankings"), "RANKAAN=1"});
+    tlm::TestPrinterkeuze printer;
+    frmMain w(t.st);
+    w.printerkeuze = &printer;
+    w.VensterInstellen();
+    w.show();
+    w.Form_Load();
+    QStringList gezien;
+    // The modal window that opens next is closed as soon as it shows.
+    QTimer wachter;
+    wachter.setInterval(10);
+    QObject::connect(&wachter, &QTimer::timeout, [&gezien, &wachter] {
+        QWidget* venster = QApplication::activeModalWidget();
+        if (!venster) return;
+        wachter.stop();
+        gezien << venster->objectName();
+        venster->close();
+    });
+    const auto sluitStraks = [&wachter] { wachter.start(); };
+    sluitStraks();
+    EXPECT_TRUE(w.kiesRankingSessie().first.isEmpty());
+    sluitStraks();
+    KiesRankAfmeldlijst(t.st, &w);
+    sluitStraks();
+    EXPECT_TRUE(diaKiesRoZi::Kies({"Demo competitie - Ronde-1", "Demo competitie - Ronde-2"}, {"Demo indeling"}, true, &w)
+                    .isEmpty());
+    sluitStraks();
+    EXPECT_FALSE(frmNBBCompDeeln::Toon(t.st, &w));
+    t.st.PlintoMap = t.pad("Plinto");
+    t.schrijf("Plinto/Voorjaar_Ronde2/Rustta-A.txt",
+              {"\"A\",1,4", "\"1\",\"100001-100002 Jan Jansen - Piet Pietersen\",\"1\",\"1\""});
+    sluitStraks();
+    w.cmdToonRusttafels_Click();
+    EXPECT_EQ(gezien, QStringList({"diaKiesSessie", "diaRankAfm", "diaKiesRoZi", "frmNBBCompDeeln", "frmToonRusttafels"}));
 }
 
 TEST(frmMain, GroepenlijstWijzigenEnAkkoord) {
@@ -312,7 +373,7 @@ TEST(frmMain, Schermafdruk) {
     mappen.replaceInStrings("ACTZit=Demo dinsdag", "ACTZit=Demo indeling");
     t.schrijf("Mappen.ini", mappen + QStringList{"RANKMAP=" + t.pad("Rankings"), "RANKAAN=1", "NEWPAGR=1"});
     frmMain w(t.st);
-    w.resize(1400, 900);
+    w.VensterInstellen();
     w.show();
     w.Form_Load();
     // Lines by ranking, a player parked in an auxiliary place, and a name search.

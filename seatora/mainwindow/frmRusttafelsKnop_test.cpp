@@ -52,6 +52,7 @@ TEST(frmMainRusttafels, OpensTheRestTablesOfTheOptimiserFolder) {
         ++getoond;
         auto* venster = qobject_cast<frmToonRusttafels*>(&d);
         ASSERT_NE(venster, nullptr);
+        venster->show();
         EXPECT_EQ(venster->cmbComps->currentText(), "Voorjaar_Ronde2");
         EXPECT_EQ(venster->cmbLijn->currentText(), "A");
     };

@@ -439,7 +439,7 @@ std::vector<PopItem> PopMenu(Staat& st, int regel) {
         const QString boven = st.BordTabel.waarde(regel - 1, 1);
         if (!boven.isEmpty())
             items.push_back({PopActie::LijnregelToev, QStringLiteral("Toevoegen paarnummer ") + boven[0] +
-                                                          QString::number(static_cast<long long>(tlm::Val(boven.mid(1))) + 1)});
+                                                          QString::number(tlm::GeheelDeel64(tlm::Val(boven.mid(1))) + 1)});
     }
     if (vast) {
         if (const QString tekst = modVasteParen::MenuTekst(st, regel); !tekst.isEmpty()) items.push_back({PopActie::VastPaar, tekst});

@@ -41,7 +41,7 @@ int RankingIniWaarde(const Staat& st, const QString& sessie, const QString& sleu
         const auto item = lezer.volgende();
         if (!item) break;
         if (item->left(sleutel.size()).toUpper() == sleutel)
-            waarde = static_cast<int>(tlm::RondHalfEven(tlm::Val(item->mid(item->indexOf(u'=') + 1))));
+            waarde = tlm::RondGeheel(tlm::Val(item->mid(item->indexOf(u'=') + 1)));
     }
     return waarde;
 }
@@ -79,7 +79,7 @@ bool LeesRankingDatabase(Staat& st, RankStaat& rs) {
         // "." as decimal point whatever the system's settings; the fields are split at
         // their separators when read back.
         rs.lstRanks << (*rij)[0].trimmed() + u'-' + Vast(tlm::LeesDecimaal((*rij)[3]), "%09.5f") + u'-' +
-                           tlm::MetNullen(static_cast<long long>(tlm::Val((*rij)[2])), 2);
+                           tlm::MetNullen(tlm::GeheelDeel64(tlm::Val((*rij)[2])), 2);
     }
     rs.lstRanks.sort();
     return true;
@@ -97,9 +97,9 @@ void RankingImporteren(Staat& st, RankStaat& rs) {
         for (const QString& e : rs.lstRanks) {
             const int a = e.indexOf(u'-'), b = e.lastIndexOf(u'-');
             if (a < 0 || b <= a) continue;
-            if (static_cast<long long>(tlm::Val(e.left(a))) != sleutel) continue;
+            if (tlm::GeheelDeel64(tlm::Val(e.left(a))) != sleutel) continue;
             rank = tlm::Val(e.mid(a + 1, b - a - 1));
-            aantal = static_cast<int>(tlm::Val(e.mid(b + 1)));
+            aantal = tlm::GeheelDeel(tlm::Val(e.mid(b + 1)));
             return;
         }
     };

@@ -39,6 +39,7 @@ TEST(frmHusselen, MengenVerwerkenEnTerugzetten) {
     bool getoond = false;
     ASSERT_TRUE(cmdHusselen_Click(f, t.st, [&](QDialog& d) {
         auto& w = static_cast<frmHusselen&>(d);
+        w.show();
         getoond = true;
         ASSERT_EQ(w.lstLijn->count(), 2);
         EXPECT_TRUE(w.optPerLijn->isChecked());
@@ -96,6 +97,7 @@ TEST(frmHusselen, VerwerktBordBlijftBijSlepenEnWordtOvergedragen) {
     t.st.toeval.seed(3);
     ASSERT_TRUE(cmdHusselen_Click(f, t.st, [&](QDialog& d) {
         auto& w = static_cast<frmHusselen&>(d);
+        w.show();
         for (int i = 0; i < w.lstLijn->count(); ++i) w.lstLijn->item(i)->setCheckState(Qt::Checked);
         w.cmdStart->click();
         w.cmdHussNaarRE->click();
@@ -145,6 +147,7 @@ TEST(frmHusselen, GeweigerdMengenLaatDeLijnenZoalsZeWaren) {
     TestStaat t;
     HsLijnen(t, {10, 11, 2});
     frmHusselen w(t.st);
+    w.show();
     const QString rapport = w.txt3->toPlainText();
     for (int i = 0; i < 3; ++i) w.lstLijn->item(i)->setCheckState(Qt::Checked);
     w.optMeerLijn->setChecked(true);
@@ -166,6 +169,7 @@ TEST(frmHusselen, PaarnummersLeesbaarOpHunVak) {
     TestStaat t;
     HsLijnen(t, {12, 12, 12});
     frmHusselen w(t.st);
+    w.show();
     const QImage beeld = w.TekenLijnPa().toImage();
     const auto helder = [](QRgb c) { return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c); };
     constexpr double px = 4.0;

@@ -322,7 +322,7 @@ void frmSchemaWijz::cmdZoek_Click() {
     cmdSchemaOK->setEnabled(false);
     m_gekozenLijn = 0;
     VerbergWijzer();
-    ZoekSchemas(static_cast<int>(tlm::Val(cmbAro->currentText())), static_cast<int>(tlm::Val(cmbApa->currentText())));
+    ZoekSchemas(tlm::GeheelDeel(tlm::Val(cmbAro->currentText())), tlm::GeheelDeel(tlm::Val(cmbApa->currentText())));
 }
 
 void frmSchemaWijz::combo1_Click() {

@@ -157,6 +157,7 @@ TEST(frmSchemaWijz, SpellenPerRondeEnMulti) {
     frmSchemaWijz w(t.st);
     w.kiesSpellen = [&](int) {
         diaWijzigSPPR d(t.st, w.lblSP[1]->text().toInt());
+        d.show();
         EXPECT_EQ(d.cmbSPPR->currentIndex(), -1);  // 0 preselects nothing
         d.cmbSPPR->setCurrentIndex(3);
         d.cmdOK_Click();
@@ -168,12 +169,20 @@ TEST(frmSchemaWijz, SpellenPerRondeEnMulti) {
     EXPECT_EQ(w.lblSP[1]->text(), "4");
     EXPECT_EQ(t.geschreven().waarde(1, 4), "24");
     // Cancel changes nothing.
-    w.kiesSpellen = [&](int) { diaWijzigSPPR d(t.st, 4); d.CancelButton->click(); };
+    w.kiesSpellen = [&](int) {
+        diaWijzigSPPR d(t.st, 4);
+        d.show();
+        d.CancelButton->click();
+    };
     w.cmdSW_Click(1);
     EXPECT_EQ(t.st.LijnTabel(1, 6), "4");
 
     // OK without a choice stores 0 boards and empties the row's value.
-    w.kiesSpellen = [&](int) { diaWijzigSPPR d(t.st, 0); d.cmdOK->click(); };
+    w.kiesSpellen = [&](int) {
+        diaWijzigSPPR d(t.st, 0);
+        d.show();
+        d.cmdOK->click();
+    };
     w.cmdSW_Click(1);
     EXPECT_EQ(t.st.LijnTabel(1, 6), "0");
     EXPECT_EQ(t.st.LijnTabel(1, 4), "0");
@@ -248,6 +257,7 @@ TEST(diaLijnToevoegen, AantalParen) {
                                              {"99999", true, 0, 0}, {"12", false, 0, 1}}) {
         TestStaat t;
         diaLijnToevoegen d(t.st);
+        d.show();
         EXPECT_EQ(d.cmbNL->currentText(), "8");
         EXPECT_EQ(t.st.DialoogGeannuleerd, 1);
         d.cmbNL->setCurrentText(g.invoer);
@@ -260,6 +270,7 @@ TEST(diaLijnToevoegen, AantalParen) {
 TEST(diaBekijkSchemas, ToontAlleSchemas) {
     SwOpzet t;
     diaBekijkSchemas d(t.st);
+    d.show();
     const QString tekst = d.txtSchemas->toPlainText();
     EXPECT_TRUE(tekst.startsWith("00000011P11R06T06G06##Mitchell_X\nVoor 11 paren.\n\t  T01\nRonde 1| 1- 2:A\n\n"));
     EXPECT_TRUE(tekst.contains("00000030P12R06T06G06##INDIVIDUEEL_12\nINDIV\n"));
@@ -285,7 +296,7 @@ TEST(frmSchemaWijz, VanafHetBord) {
                              "Compet=0", "SpInde=0", "ZinfoF=Zitdata.txt", "ZspeFi=Spelers.txt", "AANTRO=5",
                              "WINMAP=" + m + "/Documenten"});
     frmMain f(t.st);
-    f.resize(1400, 900);
+    f.VensterInstellen();
     f.show();
     f.Form_Load();
     ASSERT_GE(t.st.BordTabel.N(), 12);

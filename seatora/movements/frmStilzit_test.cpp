@@ -17,6 +17,7 @@ using namespace seatora;
 TEST(diaIndelingVoorw, KeuzeVanDeStilzitLijn) {
     TestStaat t;
     diaIndelingVoorw d(t.st, 17, 3);
+    d.show();
     EXPECT_EQ(d.Label1->text(), "Het aantal paren in deze zitting is 17, dus ONEVEN.\nGeef aan in welke lijn de stilzit moet komen.");
     ASSERT_EQ(d.cmbLijnen->count(), 3);
     EXPECT_EQ(d.cmbLijnen->itemText(2), "C");
@@ -43,6 +44,7 @@ TEST(frmToonLijnStilzit, LosseEnCompetitie) {
     t.schrijf("Zittingen/Rank 1/Spelers.txt", {"A01 100001 - 100002", "A02 0 - 0"});
     t.schrijf("Zittingen/Dinsdag/Spelers.txt", {"A01 100001 - 100002", "B02 0 - 0"});
     frmToonLijnStilzit w(t.st);
+    w.show();
     EXPECT_TRUE(w.Option1->isChecked());
     EXPECT_TRUE(w.Text1->toPlainText().contains("Rank 1          A"));
     EXPECT_FALSE(w.Text1->toPlainText().contains("Dinsdag"));

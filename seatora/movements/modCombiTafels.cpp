@@ -12,7 +12,7 @@ namespace seatora::modCombiTafels {
 
 namespace {
 
-int CtGetal(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int CtGetal(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 
 int CtLijnNr(const QString& keuze) { return keuze.isEmpty() ? 0 : keuze.back().unicode() - 64; }
 

@@ -10,7 +10,7 @@ namespace seatora::modSchemaWijz {
 
 namespace {
 
-int SwGetal(const QString& cel) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(cel))); }
+int SwGetal(const QString& cel) { return tlm::RondGeheel(tlm::Val(cel)); }
 
 QString SwKop(const Staat& st, int nummer) {
     return nummer > 0 && nummer < st.SchemaLijst.size() ? st.SchemaLijst[nummer] : QString();

@@ -65,8 +65,8 @@ int RondenAanTafel(const Staat& st, int paar, int tafel) {
         if (streep < 0) continue;
         const QString deel = regel.mid(streep);
         const QString nz = deel.mid((tafel - 1) * 8 + 1, 2), ow = deel.mid((tafel - 1) * 8 + 4, 2);
-        const int nzPaar = nz == u"  " ? paar : static_cast<int>(tlm::Val(nz));
-        if (nzPaar == paar || static_cast<int>(tlm::Val(ow)) == paar) ++n;
+        const int nzPaar = nz == u"  " ? paar : tlm::GeheelDeel(tlm::Val(nz));
+        if (nzPaar == paar || tlm::GeheelDeel(tlm::Val(ow)) == paar) ++n;
     }
     return n;
 }

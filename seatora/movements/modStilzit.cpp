@@ -64,7 +64,7 @@ std::vector<StilzitZitting> LeesCompetitieZittingen(const Staat& st) {
         tlm::ItemLezer lezer(*compdata);
         const auto items = lezer.volgende(12);
         if (!items) continue;
-        const int rondes = static_cast<int>(tlm::Val(items->at(10))), zittingen = static_cast<int>(tlm::Val(items->at(11)));
+        const int rondes = tlm::GeheelDeel(tlm::Val(items->at(10))), zittingen = tlm::GeheelDeel(tlm::Val(items->at(11)));
         for (int r = 1; r <= std::min(rondes, 99); ++r)
             for (int z = 1; z <= std::min(zittingen, 99); ++z) {
                 const auto inhoud = SzLees(tlm::PadIn(map, QStringLiteral("Ronde-%1/Zitting-%2").arg(r).arg(z)));

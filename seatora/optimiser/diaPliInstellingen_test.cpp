@@ -20,6 +20,7 @@ TEST(diaPliInstellingen, ZonderBestandDeStandaard) {
     t.st.OptInstellingenPad = modPliInstellingen::InstellingenPad(t.st);
     modPliInstellingen::Load_TLMpliIniFile(t.st);
     diaPliInstellingen d(t.st);
+    d.show();
     EXPECT_EQ(d.cmbSamples->currentText(), "200");
     EXPECT_FALSE(d.chkBatch->isChecked());
     EXPECT_FALSE(d.chkLogboekAan->isChecked());
@@ -40,6 +41,8 @@ TEST(diaPliInstellingen, ZonderBestandDeStandaard) {
     EXPECT_FALSE(QFile::exists(t.st.OptInstellingenPad));
 
     diaPliInstellingen d2(t.st);
+
+    d2.show();
     EXPECT_TRUE(d2.optLog[2]->isChecked());
     d2.cmdOk->click();
     EXPECT_TRUE(t.lees("Plinto/TLMpli.ini").startsWith("SAMP=1000\r\nBATCHAAN=0\r\nPLILAAN=1\r\nPLILMOD=2\r\n"));
@@ -50,6 +53,7 @@ TEST(diaPliInstellingen, DriehonderdSamplesKiestNiets) {
     t.st.AantalSamples = 300;
     t.st.OptimaliseerWijze = 1;
     diaPliInstellingen d(t.st);
+    d.show();
     EXPECT_EQ(d.cmbSamples->currentIndex(), -1);
     EXPECT_EQ(t.st.AantalSamples, 300);
     EXPECT_FALSE(d.optOptimC->isChecked());

@@ -500,7 +500,7 @@ void frmPlinto::CompRondeOpzetten() {
     for (int i = 1, n = 0; i <= m_st.LijnTabel.rijen(); ++i) {
         if (m_st.LijnTabel.waarde(i, 7).trimmed() == u"1") continue;
         ++n;
-        const int c = static_cast<int>(tlm::RondHalfEven(tlm::Val(m_st.LijnTabel.waarde(i, 15))));
+        const int c = tlm::RondGeheel(tlm::Val(m_st.LijnTabel.waarde(i, 15)));
         if (n <= kRijen) combi[n] = c;
         if (c > 0) ++metCombi;
     }
@@ -522,12 +522,12 @@ void frmPlinto::ZoekBwsSchemaNrs() {
     QStringList problemen;
     for (int i = 1; i <= m_st.LijnTabel.rijen(); ++i) {
         if (tlm::Val(m_st.LijnTabel.waarde(i, 7)) != 0) continue;
-        const QString sleutel = u'P' + tlm::MetNullen(static_cast<long long>(tlm::Val(m_st.LijnTabel.waarde(i, 3))), 2) + u'R' +
-                                tlm::MetNullen(static_cast<long long>(tlm::Val(m_st.LijnTabel.waarde(i, 14))), 2);
+        const QString sleutel = u'P' + tlm::MetNullen(tlm::GeheelDeel64(tlm::Val(m_st.LijnTabel.waarde(i, 3))), 2) + u'R' +
+                                tlm::MetNullen(tlm::GeheelDeel64(tlm::Val(m_st.LijnTabel.waarde(i, 14))), 2);
         QStringList gevonden;
         for (const QString& kop : m_st.SchemaLijst)
             if (!kop.isEmpty() && kop.contains(serie) && kop.contains(sleutel))
-                gevonden << QString::number(static_cast<int>(tlm::Val(kop.left(8))));
+                gevonden << QString::number(tlm::GeheelDeel(tlm::Val(kop.left(8))));
         BwsSchemaNrs << (gevonden.size() == 1 ? gevonden.first() : QStringLiteral("0"));
         const QString lijn = QStringLiteral("Lijn ") + QChar(64 + i) + QStringLiteral(" (") + sleutel + QStringLiteral("): ");
         if (gevonden.isEmpty()) problemen << lijn + QStringLiteral("geen schema gevonden.");
@@ -551,7 +551,7 @@ void frmPlinto::ZoekSchemaBestanden() {
         if (tlm::Val(m_st.LijnTabel.waarde(i, 7)) != 0) continue;
         ++n;
         if (DummyLijn[i] != 0) continue;
-        const int nummer = bws ? BwsSchemaNrs.value(n - 1).toInt() : static_cast<int>(tlm::Val(m_st.LijnTabel.waarde(i, 12)));
+        const int nummer = bws ? BwsSchemaNrs.value(n - 1).toInt() : tlm::GeheelDeel(tlm::Val(m_st.LijnTabel.waarde(i, 12)));
         zetSchemaLabel(i, nummer > 0 ? modPlintoOpzet::ZoekSchemaBestand(m_st, nummer) : QString());
     }
 }

@@ -305,6 +305,7 @@ TEST(frmPlinto, VastePaarDialoogEnUitleg) {
     w.toonModaal = [&](QDialog& d) {
         auto* fix = qobject_cast<diaFix*>(&d);
         ASSERT_NE(fix, nullptr);
+        fix->show();
         EXPECT_EQ(fix->cmbVastPaar->count(), 2);
         fix->cmbSpelers->setCurrentIndex(3);
         fix->cmbVastPaar->setCurrentIndex(1);

@@ -95,7 +95,7 @@ bool LeesRondeParen(const Staat& st, QChar letter, QStringList& pid, int& aantal
         }
         pid << (*regels)[i];
         if (aantalVaste == 0 && velden[3].contains(QStringLiteral("000000-000000")))
-            aantalVaste = static_cast<int>(tlm::Val((*regels)[i].left(4))) - 1;
+            aantalVaste = tlm::GeheelDeel(tlm::Val((*regels)[i].left(4))) - 1;
     }
     return true;
 }

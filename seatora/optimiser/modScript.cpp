@@ -9,7 +9,7 @@ namespace {
 
 QString ScId(int n) { return u' ' + tlm::MetNullen(n, 4); }
 
-int ScGetal(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int ScGetal(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 
 QString ScVeld(const QString& item, int veld) { return item.split(u'\t').value(veld); }
 

@@ -37,7 +37,7 @@ namespace modAlgemeen {
 
 namespace {
 
-int Geheel(const QString& s) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(s))); }
+int Geheel(const QString& s) { return tlm::RondGeheel(tlm::Val(s)); }
 
 // Splits a colour order into its digit table; an order holding anything but the digits
 // 1..`hoogste` reads as the default order.
@@ -198,7 +198,7 @@ void LeesSeatiniIni(Staat& st) {
             const auto w = tlm::SleutelWaarde(regel, QString::fromLatin1(s.naam));
             if (!w) continue;
             if (s.tekst) *s.tekst = *w;
-            else *s.getal = static_cast<int>(tlm::Val(*w));
+            else *s.getal = tlm::GeheelDeel(tlm::Val(*w));
         }
     }
     // Indexes outside their tables read as the start values.

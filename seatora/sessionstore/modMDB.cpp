@@ -32,7 +32,7 @@ QString RondeMap(const Staat& st) {
 
 bool PerRonde(const Staat& st) { return st.IsCompetitie == 1 && st.RondeIndeling == u"1"; }
 
-int Geheel(const QString& s) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(s))); }
+int Geheel(const QString& s) { return tlm::RondGeheel(tlm::Val(s)); }
 
 // Reads the info file: name, date and line table. 0 ok, 1 failure, 2 missing.
 int LeesInfo(Staat& st) {

@@ -90,7 +90,7 @@ QString CameraKaartLezer::lees() {
     // a margin that is no number leaves the previous one in force
     bool getal = false;
     const double speling = st.SpelingTekst.trimmed().toDouble(&getal);
-    if (getal) h.Speling = static_cast<int>(tlm::RondHalfEven(speling));
+    if (getal) h.Speling = tlm::RondGeheel(speling);
     h.GevoelOffsetTekst = st.GevoelsIndex <= 0 ? QStringLiteral("0") : QString::number(st.GevoelsIndex * 0.05, 'f', 2);
     if (kt.KaartsoortNr != st.GekozenKaartSoort || machineVoorData_ != st.AktueleMachineNr) KiesKaartsoort(st.GekozenKaartSoort);
     if (!bron_ || kt.KaartsoortNr == 0) return {};

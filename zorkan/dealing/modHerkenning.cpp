@@ -343,13 +343,13 @@ void Bepaal_Lensvergroting(Herkenning& h) {
     float links = 0, rechts = 0;
     for (float x = 1; x <= 40; x += 1)
         if (kolom(x)) {
-            h.LinkerRand = static_cast<int>(tlm::RondHalfEven(x));
+            h.LinkerRand = tlm::RondGeheel(x);
             links = herkenVerfijn(1, x, 1, kHerkenFijn, kolomFijn);
             break;
         }
     for (float x = W - 1; x >= 50; x -= 1)
         if (kolom(x)) {
-            h.RechterRand = static_cast<int>(tlm::RondHalfEven(x));
+            h.RechterRand = tlm::RondGeheel(x);
             rechts = herkenVerfijn(W - 1, x, -1, kHerkenFijn, kolomFijn);
             break;
         }

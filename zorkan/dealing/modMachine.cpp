@@ -97,7 +97,7 @@ void TPregelNaarMachineData(Staat& st, QString& regel) {
     st.FoutStatus = 0;
     QString w;
     auto heel = [&](const char* tag, int& doel) {
-        if (AppInit::TagWaarde(regel, QLatin1String(tag), w)) doel = static_cast<int>(tlm::RondHalfEven(tlm::Val(w)));
+        if (AppInit::TagWaarde(regel, QLatin1String(tag), w)) doel = tlm::RondGeheel(tlm::Val(w));
     };
     auto enkel = [&](const char* tag, double& doel) {
         if (AppInit::TagWaarde(regel, QLatin1String(tag), w)) doel = static_cast<float>(tlm::Val(w));

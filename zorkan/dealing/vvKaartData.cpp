@@ -105,7 +105,7 @@ const char* const kKaartLijnL2 = "A=17.1 |B=9 |C=3.5 |D=4.5 |E0=0|E1=2.3|F=0|G1=
 const char* const kKaartLijnL3 = "A=17.1 |B=9 |C=6.5 |D=5.5 |E0=0|E1=3.0|F=0|G1=14|G2=2|G3=7|G4=2.4|H=BnO|I=5|J=-2|";
 
 float kaartVal(const QString& t) { return static_cast<float>(tlm::Val(t)); }
-int kaartInt(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int kaartInt(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 
 // Parses one sample list (points ended by "|") into list k of KXa.
 void kaartLijstNaarKXa(zorkan::KaartType& kt, int k, QString s) {

@@ -14,7 +14,7 @@ const QString kAppCrLf = QStringLiteral("\r\n");
 
 QString AppPadVeld(const QString& t) { return t.leftJustified(4, u' '); }
 
-int AppWaarde(const QString& tekst) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(tekst))); }
+int AppWaarde(const QString& tekst) { return tlm::RondGeheel(tlm::Val(tekst)); }
 }  // namespace
 
 void VulTestSpellen(Staat& st) {
@@ -109,7 +109,7 @@ int KaartSorteerWaarde(QString& kaart) {
         else if (rang == u"A") w += 14;
         return static_cast<int>(w);
     }
-    return static_cast<int>(tlm::RondHalfEven(w + tlm::Val(rang)));
+    return tlm::RondGeheel(w + tlm::Val(rang));
 }
 
 QString KaartTekstVanWaarde(int waarde) {
@@ -123,7 +123,7 @@ QString KaartTekstVanWaarde(int waarde) {
     else if (rest == u"12") rang = QStringLiteral("V");
     else if (rest == u"13") rang = QStringLiteral("H");
     else if (rest == u"14") rang = QStringLiteral("A");
-    else rang = QString::number(static_cast<long long>(tlm::Val(rest)));
+    else rang = QString::number(tlm::GeheelDeel64(tlm::Val(rest)));
     return kleur + rang;
 }
 
@@ -204,7 +204,7 @@ QString VerwijderSpaties(QString& tekst) {
 QString KortPadIn(const QString& pad, int ruimte, const std::function<int(const QString&)>& breedte) {
     if (pad.isEmpty()) return QString();
     if (breedte(pad) <= ruimte) return pad;
-    int n = static_cast<int>(tlm::RondHalfEven(pad.size() / 2.0));
+    int n = tlm::RondGeheel(pad.size() / 2.0);
     QString kandidaat = pad;
     for (; n >= 1; --n) {
         kandidaat = pad.left(n) + QStringLiteral(" ..... ") + pad.right(n);

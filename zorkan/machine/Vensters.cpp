@@ -206,7 +206,7 @@ frmTransport::frmTransport(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder
     connect(cmdBepaalBandsnelheid, &QPushButton::clicked, this, &frmTransport::cmdBepaalBandsnelheid_Click);
     connect(cmdTerug, &QPushButton::clicked, this, &QWidget::close);
     auto naarGetal = [this](QLineEdit* v, auto zet) {
-        connect(v, &QLineEdit::editingFinished, this, [this, v, zet] { zet(static_cast<int>(tlm::RondHalfEven(tlm::Val(v->text())))); });
+        connect(v, &QLineEdit::editingFinished, this, [this, v, zet] { zet(tlm::RondGeheel(tlm::Val(v->text()))); });
     };
     naarGetal(txtMeetAfstand, [this](int w) { st.Meetafstand = w; });
     naarGetal(txtLooptijdAftrek, [this](int w) { st.Looptijdaftrek = w; });

@@ -29,7 +29,7 @@ void LoadInifile_ZKR(Staat& st, Lijst& l) {
     }
     for (const QString& r : *regels) {
         if (!r.startsWith(u"TP")) continue;
-        if (r.mid(2, 3) == u"000") l.DefaultPositie = static_cast<int>(tlm::RondHalfEven(tlm::Val(r.mid(6))));
+        if (r.mid(2, 3) == u"000") l.DefaultPositie = tlm::RondGeheel(tlm::Val(r.mid(6)));
         else l.MachineRegels << r;
     }
 }
@@ -52,7 +52,7 @@ void ToonMachineParameters(Staat& st, const QString& regel, Velden& v) {
     const QString r = regel + u'_';
     QString w;
     auto tag = [&](const char* t) { return AppInit::TagWaarde(r, QLatin1String(t), w); };
-    auto heel = [](const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); };
+    auto heel = [](const QString& t) { return tlm::RondGeheel(tlm::Val(t)); };
     if (tag("_O:")) v.oms = w;
     if (tag("_V:")) {
         v.spanning = TransGetal(tlm::Val(w));

@@ -8,7 +8,7 @@
 namespace modGrafieken {
 
 namespace {
-int GrafRond(double v) { return static_cast<int>(tlm::RondHalfEven(v)); }
+int GrafRond(double v) { return tlm::RondGeheel(v); }
 const QString kGrafCrLf = QStringLiteral("\r\n");
 }  // namespace
 

@@ -1,56 +1,13 @@
 #include "NanoProgramma.h"
 
-#include "MotorBord.h"
 #include "NanoVenster.h"
-#include "SeriePoort.h"
 #include "frmMain.h"
-#include "Melding.h"
-#include "modKeus7naarPBN.h"
-
-#include <QFileInfo>
-
-#include <QCoreApplication>
 
 namespace zorkan::serieel {
 
-NanoProgramma::NanoProgramma(platform::SeriePoort& poort, platform::Klok& klok, tlm::Meldingen& meldingen, const QString& programmaMap)
-    : link(poort, klok, meldingen), bord(link), st(meldingen, bord, klok), log(programmaMap), run(link, log), m_poort(poort) {
-    st.ProgrammaMap = programmaMap;
-    st.SerieleBouw = true;
-    st.ProgrammaVersie = QStringLiteral("NANO-202");
-    st.SerieleRun = [this](Staat& s) { modNanoVerdelen::cmdStartKaartlezen_Click(s, run); };
-    st.SerieleBandMeting = [this](Staat& s, double& v, QString& meting, QString& eenCm) {
-        return modNanoVerdelen::MeetBandsnelheid(s, run, v, meting, eenCm);
-    };
-    // Every board stored or deleted renews the PBN copy of the whole deal file.
-    st.NaHandgeschudBestand = [](Staat& s, bool verwijderd) {
-        const QString naam = QFileInfo(s.Handgeschud.HandgeschudBestand).fileName();
-        modKeus7naarPBN::MaakPBNbestand(QFileInfo(s.Handgeschud.HandgeschudBestand).path(), s.BigdealMap, naam);
-        if (verwijderd)
-            s.meldingen.informatie(QStringLiteral("Spel ") + QString::number(s.Handgeschud.HandgeschudSpelNr) +
-                                   QStringLiteral(" is verwijderd uit '") + naam + QStringLiteral("'."));
-    };
-    // The window shows the link's boxes and sensors through the shared state.
-    link.paneel.toonVakjes = [this] {
-        for (size_t k = 0; k < 4; ++k) {
-            st.Uitgang[k] = link.UitgangVakjes[k] ? 1 : 0;
-            st.Relais[k] = link.OpenerVakjes[k] ? 1 : 0;
-        }
-    };
-    link.paneel.toonUitvoer = [this](const QString& t) { st.OutputTekst = t; };
-    link.paneel.toonInvoer = [this](const QString& t) { st.InputTekst = t; };
-    link.paneel.toonSensoren = [this](const SensorStand& s) {
-        st.KaartbakLDR = s.LdrKaartbak == 1;
-        st.ShotLDR = s.LdrShot == 1;
-        st.Trans1LDR = s.LdrTrans1 == 1;
-        st.Trans2LDR = s.LdrTrans2 == 1;
-        st.BordAanw = s.BordAfwezig == 1;
-        st.Noodstop = s.Noodstop == 1;
-    };
-    link.paneel.geefBeurt = [this] {
-        if (st.geefBeurt) st.geefBeurt();
-        else QCoreApplication::processEvents();
-    };
+NanoProgramma::NanoProgramma(platform::SeriePoort& poort, platform::Klok& klok, tlm::Meldingen& meldingen,
+                             const QString& programmaMap)
+    : NanoMachine(poort, klok, meldingen, programmaMap) {
     venster = std::make_unique<frmMain>(st);
     nano = std::make_unique<NanoVenster>(*venster, link, run);
 }
@@ -63,11 +20,7 @@ NanoProgramma::~NanoProgramma() {
 bool NanoProgramma::Opstarten() {
     if (!venster->Laden()) return false;
     st.HandleidingPad = st.ProgrammaMap + QStringLiteral("/Zorkan-N Handleiding.pdf");
-    link.ChipSoort = st.ChipIndex == 1 ? 2 : 1;
-    if (link.ChipSoort == 1) link.ZoekVrijeCompoort_Nano();
-    else link.ZoekVrijeCompoort_NanoEsp();
-    bord.actief = true;
-    link.ControleerVerbinding();
+    ZoekController();
     // The camera settles over twenty reads; they move no opener.
     if (st.lezer && st.lezer->aangesloten() && st.GekozenKaartSoort != 0) {
         run.OpstartBezig = true;
@@ -78,14 +31,6 @@ bool NanoProgramma::Opstarten() {
     st.ToonAlleOpties = 0;
     nano->NaLaden();
     return true;
-}
-
-void NanoProgramma::Afsluiten() {
-    if (m_poort.isOpen()) link.cmdResetRelais_Click();
-    link.OpenPoort();
-    const qint64 t = st.klok->tik() + 100;
-    while (st.klok->tik() <= t) st.klok->rust();
-    m_poort.sluit();
 }
 
 }  // namespace zorkan::serieel

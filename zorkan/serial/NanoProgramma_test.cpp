@@ -169,34 +169,6 @@ TEST(ZorkanN, ZonderControllerRoodLampje) {
     p.Afsluiten();
 }
 
-// Every board stored or deleted renews the PBN copy of the deal file in the BigDeal folder;
-// a deletion ends with its message.
-TEST(ZorkanN, HandgeschudBestandKrijgtEenPbnKopie) {
-    OpDeDemo d;
-    zorkan::serieel::NanoProgramma& p = d.p;
-    QTemporaryDir& map = d.map;
-    tlm::TestMeldingen& meldingen = d.meldingen;
-    p.st.BigdealMap = map.filePath(QStringLiteral("Bigdeal"));
-    QDir().mkpath(p.st.BigdealMap);
-    const QString zkd = map.filePath(QStringLiteral("serie3.zkd"));
-    // boards 3 and 1: north holds the clubs, east the diamonds, south the hearts, west the spades
-    QByteArray hand;
-    for (int i = 0; i < 52; ++i) hand += static_cast<char>('A' + i);
-    Schrijf(zkd, "03" + hand + "\r\n01" + hand + "\r\n");
-    zorkan::HandgeschudStaat& h = p.st.Handgeschud;
-    h.HandgeschudBestand = zkd;
-    h.HandgeschudSpelNr = 3;
-    ModNaarPVbestand::VerwijderSpel(p.st, h);
-    EXPECT_EQ(p.st.FoutStatus, 0);
-    ASSERT_FALSE(meldingen.teksten().isEmpty());
-    EXPECT_EQ(meldingen.teksten().back(), QStringLiteral("Spel 3 is verwijderd uit 'serie3.zkd'."));
-    QFile pbn(p.st.BigdealMap + QStringLiteral("/serie3.pbn"));
-    ASSERT_TRUE(pbn.open(QIODevice::ReadOnly));
-    const QByteArray tekst = pbn.readAll();
-    EXPECT_TRUE(tekst.contains("[Board \"1\"]"));
-    EXPECT_FALSE(tekst.contains("[Board \"3\"]"));
-}
-
 // The change log, the trouble-shooting text and the voltage box's tip, reached from the menu,
 // the button "Probleem-oplossingen" and "Aanmaken machine-data".
 TEST(ZorkanN, EigenTekstenInDeGedeeldeVensters) {

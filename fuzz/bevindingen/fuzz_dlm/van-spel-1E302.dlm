@@ -1,2 +1,0 @@
-From board=1E302
-To board=2
