@@ -65,7 +65,7 @@ bool LeesMappenIni(grandelo::Staat& st) {
     st.ImportGroep = m->DFIMPG;
     st.ClubNaam = m->CLUBNA;
     st.PdfMap = m->TLMPDF;
-    st.Win2PdfKeuze = static_cast<int>(tlm::RondHalfEven(tlm::Val(m->WIN2PDF)));
+    st.Win2PdfKeuze = tlm::RondGeheel(tlm::Val(m->WIN2PDF));
     st.VTbasis = st.DocumentenMap;
     return true;
 }

@@ -223,8 +223,8 @@ void LeesCompPercentages(primavo::Staat& st) {
                     onleesbaar << QStringLiteral("regel %1: geen getal als score of aantal spellen: %2").arg(n + 1).arg(regel.left(60));
                     continue;
                 }
-                const int ka = static_cast<int>(tlm::RondHalfEven(tlm::Val(a)));
-                const int kb = static_cast<int>(tlm::RondHalfEven(tlm::Val(b)));
+                const int ka = tlm::RondGeheel(tlm::Val(a));
+                const int kb = tlm::RondGeheel(tlm::Val(b));
                 if (st.LidFilterAan == 1 && !st.SpelerNaam(ka).toUpper().contains(st.LidZoektekst) &&
                     !st.SpelerNaam(kb).toUpper().contains(st.LidZoektekst))
                     continue;
@@ -234,7 +234,7 @@ void LeesCompPercentages(primavo::Staat& st) {
                 e.perc = f.value(4);
                 e.ronde = r;
                 e.zitting = z;
-                e.spellen = static_cast<int>(tlm::RondHalfEven(tlm::Val(f.value(5))));
+                e.spellen = tlm::RondGeheel(tlm::Val(f.value(5)));
                 e.rzs = u'R' + tlm::MetNullen(r, 2) + QStringLiteral("-Z") + tlm::MetNullen(z, 2) + u'-' +
                         tlm::MetNullen(e.spellen, 2);
                 e.namen = st.SpelerNaam(ka) + QStringLiteral(" - ") + st.SpelerNaam(kb);

@@ -23,7 +23,7 @@ bool ZitspecIsRondeRegel(const QString& regel) {
     return std::all_of(v.begin(), v.end(), [](QChar c) { return c.isDigit(); });
 }
 
-int ZitspecGetal(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t.trimmed()))); }
+int ZitspecGetal(const QString& t) { return tlm::RondGeheel(tlm::Val(t.trimmed())); }
 
 void ZitspecLeesFout(Staat& st, const QString& reden) {
     st.LijstenStatus = 1;

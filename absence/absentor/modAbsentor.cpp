@@ -166,7 +166,7 @@ std::vector<PopItem> PopMenu(const Staat& st, int regel) {
     } else {
         const QString boven = st.BordTabel.waarde(regel - 1, 1);
         items.push_back({PopActie::ToevLijnregel, QStringLiteral("Toevoegen paarnummer ") + boven.left(1) +
-                                                      QString::number(static_cast<long long>(tlm::Val(boven.mid(1))) + 1)});
+                                                      QString::number(tlm::GeheelDeel64(tlm::Val(boven.mid(1))) + 1)});
     }
     return items;
 }

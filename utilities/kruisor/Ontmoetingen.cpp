@@ -11,7 +11,7 @@ namespace kruisor {
 
 namespace {
 
-int KrGetal(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int KrGetal(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 
 QString KrKomma(double v, int decimalen) { return QString::number(v, 'f', decimalen).replace(u'.', u','); }
 
