@@ -51,7 +51,7 @@ SANFLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-om
 sanitize: deps
 	@if [ ! -f $(SANBUILD)/CMakeCache.txt ]; then cmake -S . -B $(SANBUILD) -G "$(GEN)" -DCMAKE_BUILD_TYPE=Release \
 	  -DTLM_BENCH=OFF -DCMAKE_CXX_FLAGS="$(SANFLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"; fi
-	@start=$$(date +%s); cmake --build $(SANBUILD) -j $(JOBS) || exit 1; \
+	@start=$$(date +%s); ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANBUILD) -j $(JOBS) || exit 1; \
 	 echo "sanitize build time: $$(( $$(date +%s) - start )) s"; start=$$(date +%s); \
 	 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	 QT_QPA_PLATFORM=offscreen ctest --test-dir $(SANBUILD) --output-on-failure -j $(JOBS); rc=$$?; \

@@ -50,7 +50,15 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Show && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
-            if (IsGewoonVenster(w)) PasInScherm(w);
+            if (!IsGewoonVenster(w)) return false;
+            const bool kaderBekend = w->frameGeometry() != w->geometry();
+            // A window no one placed yet is placed by the window manager, which keeps it on
+            // the screen; it is only made to fit.
+            PasInScherm(w, w->testAttribute(Qt::WA_Moved) || kaderBekend);
+            // The window manager puts its frame around the window once it is on the screen:
+            // then the window is fitted again with the frame it really has.
+            if (!kaderBekend && QGuiApplication::platformName() != QLatin1String("offscreen"))
+                QTimer::singleShot(300, w, [w] { PasInScherm(w); });
         }
         return false;
     }
@@ -62,22 +70,25 @@ void InstalleerVensterregels(QApplication& app) {
     app.installEventFilter(new Vensterregels(&app));
 }
 
-void PasInScherm(QWidget* w) {
+void PasInScherm(QWidget* w, bool verplaatsen) {
     if (w->isMaximized() || w->isFullScreen()) return;
     QScreen* scherm = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!scherm) return;
     const QRect ruimte = scherm->availableGeometry();
-    // The frame of a window not yet shown is not known: take the margins it has now.
+    // The frame of a window not yet shown is not known: a window manager's title bar and
+    // borders are reckoned with until it is.
     const QRect kader = w->frameGeometry();
-    const QMargins rand(w->geometry().left() - kader.left(), w->geometry().top() - kader.top(),
-                        kader.right() - w->geometry().right(), kader.bottom() - w->geometry().bottom());
+    QMargins rand(w->geometry().left() - kader.left(), w->geometry().top() - kader.top(),
+                  kader.right() - w->geometry().right(), kader.bottom() - w->geometry().bottom());
+    if (rand.isNull() && QGuiApplication::platformName() != QLatin1String("offscreen")) rand = QMargins(4, 30, 4, 4);
     const QSize ruim = ruimte.size().shrunkBy(rand);
     QSize maat = w->size();
     if (maat.width() > ruim.width() || maat.height() > ruim.height()) {
         maat = maat.boundedTo(ruim).expandedTo(w->minimumSize());
         if (maat != w->size()) w->resize(maat);
     }
-    QRect k = w->frameGeometry();
+    if (!verplaatsen) return;
+    QRect k = w->frameGeometry().marginsAdded(w->frameGeometry() == w->geometry() ? rand : QMargins());
     QPoint p = k.topLeft();
     if (k.right() > ruimte.right()) p.rx() -= k.right() - ruimte.right();
     if (k.bottom() > ruimte.bottom()) p.ry() -= k.bottom() - ruimte.bottom();

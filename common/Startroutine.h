@@ -25,8 +25,9 @@ bool InstalleerNederlands(QApplication& app);
 // edge is moved inside.
 void InstalleerVensterregels(QApplication& app);
 
-// Moves and shrinks one top-level window into the available geometry of its screen.
-void PasInScherm(QWidget* venster);
+// Shrinks one top-level window into the available geometry of its screen and, unless
+// `verplaatsen` is false, moves it inside.
+void PasInScherm(QWidget* venster, bool verplaatsen = true);
 
 // Lifts a window above the others and gives it the focus, restoring it when minimised.
 void BrengNaarVoren(QWidget* venster);

@@ -323,7 +323,9 @@ def kampioen_competitie():
         "ZinfoF=Zitdata.txt", "ZspeFi=Spelers.txt", "Clubna=Bridgeclub De Demo",
         # What the member register takes: its settings folder, fixed pairs per subgroup, the
         # group of federation imports and the Documents folder with the member exports.
-        "ADMMap=.", "INDmap=.", "NEWPAGR=1", "DFIMPG=Gr05-", "ZOD28UIT=0", "WINMAP=Documenten", "ODKEYS="])
+        "ADMMap=.", "INDmap=.", "NEWPAGR=1", "DFIMPG=Gr05-", "ZOD28UIT=0", "WINMAP=Documenten", "ODKEYS=",
+        # The decimals of the ranking figures, from TLM.ini.
+        "RANKDEC=1"])
 
 
 # A pairs competition as the competition window makes it: two rounds of three sessions,

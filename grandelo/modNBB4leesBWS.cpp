@@ -154,7 +154,7 @@ std::optional<BwsSessie> LeesBwsSessie(grandelo::Staat& st, const QString& pad, 
     for (const QStringList& rij : pn->rijen) {
         const QString richting = rij.value(2).trimmed().toUpper();
         if (richting.size() != 1 || !QStringLiteral("NSEW").contains(richting)) continue;
-        const int tafel = static_cast<int>(tlm::RondHalfEven(tlm::Val(rij.value(1))));
+        const int tafel = tlm::RondGeheel(tlm::Val(rij.value(1)));
         tafels[{BwsSectieLetter(rij.value(0)), tafel}][richting.at(0)] = rij.value(3).trimmed();
     }
     for (const auto& [plek, stoelen] : tafels) {

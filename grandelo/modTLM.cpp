@@ -65,7 +65,7 @@ bool LeesMappenIni(grandelo::Staat& st) {
     st.ImportGroep = m->DFIMPG;
     st.ClubNaam = m->CLUBNA;
     st.PdfMap = m->TLMPDF;
-    st.Win2PdfKeuze = static_cast<int>(tlm::RondHalfEven(tlm::Val(m->WIN2PDF)));
+    st.Win2PdfKeuze = tlm::RondGeheel(tlm::Val(m->WIN2PDF));
     st.VTbasis = st.DocumentenMap;
     return true;
 }
@@ -248,23 +248,35 @@ void TelSlems(grandelo::Staat& st, const QString& pad, int zittingNr) {
     }
     const QStringList paren = tlm::PaarItems(*spelersTekst);
     const int kolommen = static_cast<int>(st.Zfiles.size());
-    tlm::ItemLezer lezer(*inhoud);
-    while (!lezer.eindeBestand()) {
-        const auto v = lezer.volgende(13);
-        if (!v) break;
-        const double niveau = tlm::Val(v->at(8));
+    // One contract a line; a line that does not hold one is named, and the others count.
+    QStringList onleesbaar;
+    const QStringList regels = tlm::SplitsRegels(*inhoud);
+    for (qsizetype n = 0; n < regels.size(); ++n) {
+        if (regels[n].trimmed().isEmpty()) continue;
+        QStringList velden;
+        tlm::ItemLezer lezer(regels[n]);
+        while (!lezer.eindeBestand()) {
+            const auto item = lezer.volgende();
+            if (!item) break;
+            velden << *item;
+        }
+        if (velden.size() != 13) {
+            onleesbaar << QStringLiteral("regel %1: %2 velden in plaats van 13: %3").arg(n + 1).arg(velden.size()).arg(regels[n].left(60));
+            continue;
+        }
+        const double niveau = tlm::Val(velden.at(8));
         if (niveau < 6) continue;
-        QString leider = v->at(7).trimmed().toUpper();
-        if (v->at(0).toUpper().contains(QLatin1String("CONTRAZIT"))) {
+        QString leider = velden.at(7).trimmed().toUpper();
+        if (velden.at(0).toUpper().contains(QLatin1String("CONTRAZIT"))) {
             if (leider == u"N" || leider == u"Z") leider = QStringLiteral("W");
             else if (leider == u"O" || leider == u"W") leider = QStringLiteral("N");
         }
-        const QString paar = (leider == u"N" || leider == u"Z") ? v->at(4) : (leider == u"O" || leider == u"W") ? v->at(5)
+        const QString paar = (leider == u"N" || leider == u"Z") ? velden.at(4) : (leider == u"O" || leider == u"W") ? velden.at(5)
                                                                                                               : QString();
-        const bool down = v->at(11).trimmed().startsWith(u'-');
+        const bool down = velden.at(11).trimmed().startsWith(u'-');
         const int waarde = niveau >= 7 ? (down ? grandelo::PuntenDown(st.CMB7D) : grandelo::PuntenGemaakt(st.CMB7))
                                        : (down ? grandelo::PuntenDown(st.CMB6D) : grandelo::PuntenGemaakt(st.CMB6));
-        const long long lijn = tlm::RondHalfEven(tlm::Val(v->at(1)));
+        const long long lijn = tlm::RondHalfEven(tlm::Val(velden.at(1)));
         const QString code = QString(QChar(static_cast<char16_t>(64 + std::clamp<long long>(lijn, 0, 26)))) +
                              tlm::MetNullen(tlm::RondHalfEven(tlm::Val(paar)), 2);
         QString naam[2];
@@ -303,6 +315,11 @@ void TelSlems(grandelo::Staat& st, const QString& pad, int zittingNr) {
                 punten[static_cast<size_t>(zittingNr - 1)] += waarde;
         }
     }
+    if (!onleesbaar.isEmpty())
+        st.meldingen.waarschuwing(QStringLiteral("Het contractenbestand '") + QDir::toNativeSeparators(handctr) +
+                                  QStringLiteral("' is beschadigd. Deze regels kunnen niet worden gelezen en tellen "
+                                                 "niet mee:\r\n\r\n") +
+                                  onleesbaar.join(QStringLiteral("\r\n")));
 }
 
 void HaalSlems(grandelo::Staat& st, const std::function<void(int, int)>& voortgang) {

@@ -4,6 +4,8 @@
 #include "modKlassement.h"
 #include "modTLM.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace modtlm_test {
@@ -93,6 +95,25 @@ TEST(GrandeloTellen, OnePlayerTwoSessionsOneRow) {
     ASSERT_EQ(v.st.Klassement.size(), 2u);
     // Equal totals: the player met later comes first.
     EXPECT_EQ(v.st.Klassement[0], QStringList({"1", v.st.Naam(2), "9", "3", "6"}));
+}
+
+// A contracts file cut short or damaged by hand: the lines that hold no contract are named
+// with the file and do not count; the contracts after them still do.
+TEST(GrandeloTellen, DamagedContractLinesAreNamedAndTheRestCounts) {
+    Verzameling v;
+    v.club.Zitting("Zittingen/Een", "2026-01-01", "A01 1 - 2\r\nA02 3 - 4\r\n",
+                   Contract("1", 1, 1, 2, "N", "6", "C") + "\"2\",\"1\",\"1\",\"1\",\"2\",\"1\",\"1\",\"O\",\"7\"\r\n" +
+                       Contract("3", 1, 1, 2, "O", "7", "C") + "\r\n" + Contract("4", 1, 1, 2, "N", "6", "C") +
+                       "\"5\",\"1\",\"1\",\"1\",\"2\",\"1\",\"1\",\"N\",\"6\",\"S\",\"\",\"C\",\"\",\"x\"\r\n");
+    v.Tel({"Een"});
+    EXPECT_EQ(v.Punten(1, 1), 6);   // the two small slams of pair 1
+    EXPECT_EQ(v.Punten(3, 1), 6);   // the grand slam of pair 2 after the cut line
+    ASSERT_EQ(v.m.teksten().size(), 1);
+    EXPECT_EQ(v.m.teksten()[0],
+              "Het contractenbestand '" + QDir::toNativeSeparators(v.club.pad("Zittingen/Een/HandCtr.txt")) +
+                  "' is beschadigd. Deze regels kunnen niet worden gelezen en tellen niet mee:\r\n\r\n"
+                  "regel 2: 9 velden in plaats van 13: \"2\",\"1\",\"1\",\"1\",\"2\",\"1\",\"1\",\"O\",\"7\"\r\n"
+                  "regel 6: 14 velden in plaats van 13: \"5\",\"1\",\"1\",\"1\",\"2\",\"1\",\"1\",\"N\",\"6\",\"S\",\"\",\"C\",\"\",\"x\"");
 }
 
 TEST(GrandeloTellen, NoContractsFileIsReported) {

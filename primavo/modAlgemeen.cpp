@@ -11,7 +11,7 @@ namespace {
 
 QString PrimsetPad(const primavo::Staat& st) { return tlm::PadIn(st.ProgrammaMap, QStringLiteral("Primset.ini")); }
 
-int AlsGetal(const QString& s) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(s))); }
+int AlsGetal(const QString& s) { return tlm::RondGeheel(tlm::Val(s)); }
 
 }  // namespace
 

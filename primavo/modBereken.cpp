@@ -16,7 +16,7 @@ bool IsNulCel(const QString& cel) { return cel.left(6) == QLatin1String("00,000"
 int Minimum(const primavo::Staat& st, const QString& lijn) {
     const int n = lijn.isEmpty() ? 0 : lijn.at(0).unicode() - 64;
     if (n < 1 || n >= static_cast<int>(st.Minima.size())) return 1;
-    return static_cast<int>(tlm::RondHalfEven(tlm::Val(st.Minima[static_cast<size_t>(n)])));
+    return tlm::RondGeheel(tlm::Val(st.Minima[static_cast<size_t>(n)]));
 }
 
 // Walks the (position, average) rows: equal averages share "(" first position ")".
@@ -128,7 +128,7 @@ void BerekenKampioenschap(primavo::Staat& st) {
                 som += t;
                 ++n;
             }
-            const int b = static_cast<int>(tlm::Val(c.mid(streep + 1)));
+            const int b = tlm::GeheelDeel(tlm::Val(c.mid(streep + 1)));
             if (t != 0.0f && b != 0) {
                 gewogen += static_cast<float>(b) * t;
                 spellen += b;

@@ -7,7 +7,9 @@
 #include "Staat.h"
 #include "Tekst.h"
 
+#include <QDir>
 #include <QHash>
+#include <QRegularExpression>
 
 namespace modTLM {
 
@@ -15,6 +17,13 @@ namespace {
 
 QString CompMap(const primavo::Staat& st) {
     return tlm::PadIn(st.CompetitiesMap, st.ActueleCompetitie);
+}
+
+// A score or board count as the main program writes it: digits, with a decimal comma (or
+// point) and a sign where it has them.
+bool IsUitslagGetal(const QString& s) {
+    static const QRegularExpression getal(QStringLiteral("^\\s*-?\\d+([,.]\\d+)?\\s*$"));
+    return getal.match(s).hasMatch();
 }
 
 bool IsGetal(const QString& s) {
@@ -186,12 +195,19 @@ void LeesCompPercentages(primavo::Staat& st) {
             if (!tlm::BestaatBestand(pad)) continue;
             const auto regels = tlm::LeesRegels(pad);
             if (!regels) continue;
-            for (const QString& regel : *regels) {
+            // Records that cannot be read are named together, with their lines; they do not count.
+            QStringList onleesbaar;
+            for (qsizetype n = 0; n < regels->size(); ++n) {
+                const QString& regel = regels->at(n);
                 const QStringList f = Velden(regel);
-                if (f.size() < 4) continue;
-                const QString code = f[2];
+                if (f.isEmpty()) continue;
+                const QString code = f.value(2);
                 const QString lijn = code.left(1);
-                if (lijn.isEmpty() || !st.TeBerekenenLijnen.contains(lijn)) continue;
+                if (f.size() >= 3 && (lijn.isEmpty() || !st.TeBerekenenLijnen.contains(lijn))) continue;
+                if (f.size() < 7) {
+                    onleesbaar << QStringLiteral("regel %1: %2 velden in plaats van 7: %3").arg(n + 1).arg(f.size()).arg(regel.left(60));
+                    continue;
+                }
                 const qsizetype streep = f[3].indexOf(u'-');
                 if (streep < 0) continue;
                 const QString a = f[3].left(streep).trimmed();
@@ -203,8 +219,12 @@ void LeesCompPercentages(primavo::Staat& st) {
                                                              "'Koppelen zwevende spelers'."));
                     continue;
                 }
-                const int ka = static_cast<int>(tlm::RondHalfEven(tlm::Val(a)));
-                const int kb = static_cast<int>(tlm::RondHalfEven(tlm::Val(b)));
+                if (!IsUitslagGetal(f[4]) || !IsUitslagGetal(f[5])) {
+                    onleesbaar << QStringLiteral("regel %1: geen getal als score of aantal spellen: %2").arg(n + 1).arg(regel.left(60));
+                    continue;
+                }
+                const int ka = tlm::RondGeheel(tlm::Val(a));
+                const int kb = tlm::RondGeheel(tlm::Val(b));
                 if (st.LidFilterAan == 1 && !st.SpelerNaam(ka).toUpper().contains(st.LidZoektekst) &&
                     !st.SpelerNaam(kb).toUpper().contains(st.LidZoektekst))
                     continue;
@@ -214,7 +234,7 @@ void LeesCompPercentages(primavo::Staat& st) {
                 e.perc = f.value(4);
                 e.ronde = r;
                 e.zitting = z;
-                e.spellen = static_cast<int>(tlm::RondHalfEven(tlm::Val(f.value(5))));
+                e.spellen = tlm::RondGeheel(tlm::Val(f.value(5)));
                 e.rzs = u'R' + tlm::MetNullen(r, 2) + QStringLiteral("-Z") + tlm::MetNullen(z, 2) + u'-' +
                         tlm::MetNullen(e.spellen, 2);
                 e.namen = st.SpelerNaam(ka) + QStringLiteral(" - ") + st.SpelerNaam(kb);
@@ -223,6 +243,11 @@ void LeesCompPercentages(primavo::Staat& st) {
                 if (bums.contains(tlm::MetNullen(r, 2) + u'|' + e.sleutel)) e.bum = QStringLiteral("BUM");
                 st.ZittingRegels.push_back(std::move(e));
             }
+            if (!onleesbaar.isEmpty())
+                st.meldingen.waarschuwing(QStringLiteral("Het uitslagbestand '") + QDir::toNativeSeparators(pad) +
+                                          QStringLiteral("' is beschadigd. Deze regels kunnen niet worden gelezen en "
+                                                         "tellen niet mee:\r\n\r\n") +
+                                          onleesbaar.join(QStringLiteral("\r\n")));
         }
     }
 }

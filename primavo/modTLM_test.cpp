@@ -3,6 +3,8 @@
 #include "TestCompetitie.h"
 #include "modBereken.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using primavo::test::Competitie;
@@ -64,6 +66,27 @@ TEST(Competitie, BadKeyIsReportedAndSkippedOtherLinesSilently) {
     EXPECT_EQ(c.meldingen.teksten()[0],
               "Jansen (R2-Z1-nrA4) komt niet voor in TLM-ledenbestand en wordt overgeslagen!\r\n\r\n"
               "Oplossing: zie bij Rosterix 'Koppelen zwevende spelers'.");
+}
+
+// A results file damaged by hand or cut short: the records that cannot be read are named
+// with the file and their lines and do not count; the good ones do.
+TEST(Competitie, DamagedResultRecordsAreNamedWithTheirLines) {
+    Competitie c;
+    c.uitslag(1, 1, {Competitie::Record("A1", "101 - 102", "52,35", 24), Competitie::Record("A2", "103 - 104", "abc", 24),
+                     "\"1\",\"3\",\"A3\",\"105 - 106\",\"43,64\"", Competitie::Record("A4", "101 - 104", "-1,5", 24),
+                     Competitie::Record("B1", "103 - 105", "abc", 24)});
+    Laad(c);
+    c.st.TeBerekenenLijnen = "A";
+    modTLM::LeesCompPercentages(c.st);
+    ASSERT_EQ(c.st.ZittingRegels.size(), 2u);
+    EXPECT_EQ(c.st.ZittingRegels[0].perc, "52,35");
+    EXPECT_EQ(c.st.ZittingRegels[1].perc, "-1,5");
+    ASSERT_EQ(c.meldingen.teksten().size(), 1);
+    const QString pad = QDir::toNativeSeparators(c.map.filePath("Comps/Voorjaar/Ronde-1/Zitting-1/PercZit-1.txt"));
+    EXPECT_EQ(c.meldingen.teksten()[0],
+              "Het uitslagbestand '" + pad + "' is beschadigd. Deze regels kunnen niet worden gelezen en tellen niet "
+              "mee:\r\n\r\nregel 2: geen getal als score of aantal spellen: \"1\",\"1\",\"A2\",\"103 - 104\",\"abc\",\"24\",\"\"\r\n"
+              "regel 3: 5 velden in plaats van 7: \"1\",\"3\",\"A3\",\"105 - 106\",\"43,64\"");
 }
 
 TEST(Competitie, MemberSearchCoversAllLines) {

@@ -240,6 +240,9 @@ void frmMain::cmdKiesXML_Click() {
     lblXML->setText(QFileInfo(pad).fileName());
     txtCompNaam->setText(m_st.CompNaam);
     txtDatum->setText(m_st.ZitDatum);
+    // The boxes feed the headers of the lists already read, as when the user types in them.
+    txtCompNaam_LostFocus();
+    txtDatum_LostFocus();
     lblBeker->setVisible(m_st.BekerWedstrijd == 1);
     ToonBWS();
 }

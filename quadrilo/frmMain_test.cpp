@@ -10,6 +10,7 @@
 #include "frmTafelopstelling.h"
 #include "frmZittinglijstAlle.h"
 #include "Opnamevlak.h"
+#include "modA4Gidsbrief.h"
 #include "modZitspec.h"
 #include "Staat.h"
 #include "frmMain.h"
@@ -91,6 +92,51 @@ TEST(frmMain, DemoBekerMetXML) {
     EXPECT_GT(f.grdParen->rowCount(), 0);
     EXPECT_FALSE(d.st.Zitspec.cel(1, 1, 1, 6).isEmpty());
     EXPECT_TRUE(f.grdParen->item(0, 1)->text().contains("(")) << f.grdParen->item(0, 1)->text().toStdString();
+}
+
+// The result file chosen after "Ga verder" fills the competition and date boxes; the guide
+// cards then carry what the boxes show, not "Compnaam" and today's date.
+TEST(frmMain, XMLNaGaVerderKomtOpDeGidsbriefjes) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    f.cmdGaVerder->click();
+    d.meldingen.gekozenBestanden = {d.Export("Viertallen ronde 2.xml")};
+    f.cmdKiesXML->click();
+    EXPECT_EQ(f.txtCompNaam->text(), "Demo Viertallen");
+    EXPECT_EQ(f.txtDatum->text(), "10 dec 2026");
+    modA4Gidsbrief::VulA4Tabel(d.st, {"A1"}, false);
+    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Liggend));
+    modA4Gidsbrief::TekenA4Blad(v, d.st, {}, 1);
+    EXPECT_NE(v.zoekTekst("Demo Viertallen  Zitting:3"), nullptr);
+    EXPECT_NE(v.zoekTekst("10 dec 2026"), nullptr);
+    EXPECT_EQ(v.zoekTekstMet("Compnaam"), nullptr);
+}
+
+// A result file cut short is named with the line where reading stopped; what the good file
+// gave stays.
+TEST(frmMain, AfgebrokenXMLWordtGenoemd) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    QFile goed(d.Export("Viertallen ronde 2.xml"));
+    ASSERT_TRUE(goed.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = goed.readAll();
+    const QString kapot = d.Export("Kapot.xml");
+    QFile k(kapot);
+    ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+    k.write(inhoud.left(inhoud.size() / 2));
+    k.close();
+    d.meldingen.gekozenBestanden = {d.Export("Viertallen ronde 2.xml"), kapot};
+    f.cmdKiesXML->click();
+    ASSERT_TRUE(d.meldingen.teksten().isEmpty());
+    f.cmdKiesXML->click();
+    ASSERT_EQ(d.meldingen.teksten().size(), 1);
+    const QString m = d.meldingen.teksten()[0];
+    EXPECT_TRUE(m.startsWith("Fout bij het lezen van het XML-bestand '" + QDir::toNativeSeparators(kapot) + "'.\r\nregel "))
+        << m.toStdString();
+    EXPECT_EQ(f.lblXML->text(), "Viertallen ronde 2.xml");
+    EXPECT_EQ(f.txtCompNaam->text(), "Demo Viertallen");
 }
 
 TEST(frmMain, DemoDeelnemerslijstEnOverbrengen) {

@@ -31,7 +31,7 @@ constexpr std::array<double, 14> kA4KolomX = {0, 0, 6.5, 12, 21, 32, 43, 52, 64,
 // "  (team)" behind a pair's names; nothing when no team name is known (no result XML read).
 QString A4Team(const QString& team) { return team.isEmpty() ? QString() : QStringLiteral("  (") + team + u')'; }
 
-int A4Getal(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t.trimmed()))); }
+int A4Getal(const QString& t) { return tlm::RondGeheel(tlm::Val(t.trimmed())); }
 
 QString A4Maanddatum() {
     static const char* maanden[] = {"jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug", "sep", "okt", "nov", "dec"};
@@ -856,7 +856,7 @@ void A4ScoreRooster1(A4Ctx& c) {
     } else if (b.AantalRondes == 1) {
         // One round over two grids: each grid closed at its last board.
         const int n = b.TotaalSpellen;
-        const int m = static_cast<int>(tlm::RondHalfEven(n / 2.0));
+        const int m = tlm::RondGeheel(n / 2.0);
         for (int k = 0; k < n && k < 2 * rijen; ++k) {
             const int vak = k < m ? 1 : 4;
             const int rijnr = k < m ? k : k - m;

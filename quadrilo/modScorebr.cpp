@@ -24,7 +24,7 @@ SbPaar SbPaarVan(const Staat& st, int lijn, int paar) {
     return {};
 }
 
-int SbGetal(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int SbGetal(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 
 int SbSpellenPerRonde(const Staat& st, int lijn) { return SbGetal(st.LijnGegevens.waarde(lijn, 2)); }
 
@@ -69,7 +69,7 @@ Maten MatenVoor(Soort s) {
 }
 
 int AantalRegels(Soort s, int b, bool inEenKolom) {
-    int r = (s == Soort::TweeWedstrijden || inEenKolom) ? b : static_cast<int>(tlm::RondHalfEven(b / 2.0));
+    int r = (s == Soort::TweeWedstrijden || inEenKolom) ? b : tlm::RondGeheel(b / 2.0);
     if (b % 2 == 1) ++r;
     return std::max(r, 4);
 }

@@ -8,7 +8,7 @@
 namespace quadrilo::modTafelopstelling {
 
 namespace {
-int ToTafels(int paren) { return static_cast<int>(tlm::RondHalfEven(paren / 2.0)); }
+int ToTafels(int paren) { return tlm::RondGeheel(paren / 2.0); }
 
 QString ToTwee(int n) { return n < 10 ? u'0' + QString::number(n) : QString::number(n); }
 
@@ -35,7 +35,7 @@ Plan MaakPlan(const Staat& st, int wed, int ronde, bool ruil23, bool eenWedstrij
         const int rijen = tafels > 0 ? (tafels - 1) / 4 + 1 : 0;
         plan.EersteTafelrij[static_cast<size_t>(l)] = plan.AantalTafelrijen + 1;
         plan.AantalTafelrijen += rijen;
-        if (eenWedstrijd && static_cast<int>(tlm::Val(st.LijnGegevens.waarde(l, 1))) < ronde) continue;
+        if (eenWedstrijd && tlm::GeheelDeel(tlm::Val(st.LijnGegevens.waarde(l, 1))) < ronde) continue;
         std::vector<Tafel> lijn;
         for (int t = 1; t <= tafels; ++t) {
             Tafel tf;
@@ -45,7 +45,7 @@ Plan MaakPlan(const Staat& st, int wed, int ronde, bool ruil23, bool eenWedstrij
                 const QString cel = st.Zitspec.cel(l, p, wed, ronde);
                 if (cel.isEmpty()) continue;
                 const QStringList f = cel.split(u';');
-                if (static_cast<int>(tlm::Val(f.value(1))) != t) continue;
+                if (tlm::GeheelDeel(tlm::Val(f.value(1))) != t) continue;
                 const bool nz = f.value(2) == u"NZ";
                 tf.ns = nz ? f.value(8) : f.value(4);
                 tf.ow = nz ? f.value(4) : f.value(8);

@@ -12,7 +12,7 @@
 namespace quadrilo::modTeamuitslag {
 
 namespace {
-int TuGetal(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int TuGetal(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 
 const std::vector<Invoer>& TuLeeg() {
     static const std::vector<Invoer> leeg;

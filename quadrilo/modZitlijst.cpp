@@ -122,7 +122,7 @@ Zitlijst MaakZitlijst(const Staat& st) {
             if (l < 1 || l > z.lijnen || p < 1 || p > z.paren) continue;
             const QStringList cel = st.Zitspec.cel(l, p, wed, 1).split(u';');
             doel[static_cast<size_t>(l)][static_cast<size_t>(p)] = {
-                e[0] + e[1], QStringLiteral("T") + ZlTwee(static_cast<int>(tlm::RondHalfEven(tlm::Val(cel.value(1))))) + u'-' + cel.value(2),
+                e[0] + e[1], QStringLiteral("T") + ZlTwee(tlm::RondGeheel(tlm::Val(cel.value(1)))) + u'-' + cel.value(2),
                 e[3]};
         }
     };
@@ -139,7 +139,7 @@ int TeamsPerLijn(const Zitlijst& z, int lijn) {
     int n = 0;
     for (const Deelnemer& d : z.wed1[static_cast<size_t>(lijn)])
         if (!d.label.isEmpty()) ++n;
-    return static_cast<int>(tlm::RondHalfEven(n / 2.0));
+    return tlm::RondGeheel(n / 2.0);
 }
 
 int TelBladen(const Zitlijst& z) {

@@ -5,6 +5,7 @@
 #include "Tekst.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -22,7 +23,7 @@ bool ZitspecIsRondeRegel(const QString& regel) {
     return std::all_of(v.begin(), v.end(), [](QChar c) { return c.isDigit(); });
 }
 
-int ZitspecGetal(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t.trimmed()))); }
+int ZitspecGetal(const QString& t) { return tlm::RondGeheel(tlm::Val(t.trimmed())); }
 
 void ZitspecLeesFout(Staat& st, const QString& reden) {
     st.LijstenStatus = 1;
@@ -271,9 +272,18 @@ bool LeesVTParenzitUitslagXML(Staat& st, const QString& pad) {
     st.LijstenStatus = 0;
     QFile f(pad);
     pugi::xml_document doc;
-    if (!f.open(QIODevice::ReadOnly) || !doc.load_string(f.readAll().constData())) {
+    const bool open = f.open(QIODevice::ReadOnly);
+    const QByteArray inhoud = open ? f.readAll() : QByteArray();
+    const pugi::xml_parse_result r = doc.load_buffer(inhoud.constData(), static_cast<size_t>(inhoud.size()));
+    if (!open || !r) {
         st.LijstenStatus = 1;
-        st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van het XML-bestand."));
+        QString tekst = QStringLiteral("Fout bij het lezen van het XML-bestand '") + QDir::toNativeSeparators(pad) +
+                        QStringLiteral("'.");
+        if (open) {
+            const int regel = static_cast<int>(inhoud.left(static_cast<qsizetype>(r.offset)).count('\n')) + 1;
+            tekst += QStringLiteral("\r\nregel %1: %2").arg(regel).arg(QString::fromLatin1(r.description()));
+        }
+        st.meldingen.waarschuwing(tekst);
         return false;
     }
     auto tekst = [&](const char* xpath) {

@@ -95,7 +95,17 @@ double AfbeeldingHoogte(double a, const QImage& beeld) {
     return a * beeld.height() / beeld.width();
 }
 
-void ToonAfbeelding(tlm::Tekenvlak& v, const Maten& m, double a, const QImage& beeld) {
+double AfbeeldingPaginaHoogte(const Maten& m, const QImage& beeld) {
+    return beeld.isNull() ? 10 * m.S : std::max(AfbeeldingHoogte(m.W, beeld), 1.0);
+}
+
+void ToonAfbeelding(tlm::Tekenvlak& v, const Maten& m, double a, const QImage& beeld, const QString& naam) {
+    if (beeld.isNull()) {
+        if (naam.isEmpty()) return;
+        v.zetLettertype({QStringLiteral("Arial"), 11 * m.S, true});
+        v.tekst(m.M + 1, 2 * m.S, QStringLiteral("De afbeelding '") + naam + QStringLiteral("' kan niet worden gelezen."));
+        return;
+    }
     const double p = AfbeeldingHoogte(a, beeld);
     if (p <= 0) return;
     v.afbeelding(m.M + 1, 1, a, p, beeld);

@@ -41,7 +41,11 @@ int ToonRegels(tlm::Tekenvlak& v, Staat& st, const Maten& m, int lijn);
 
 // The height of a picture page of available width `a` (the picture keeps its proportions).
 double AfbeeldingHoogte(double a, const QImage& beeld);
-// A picture page: the picture at (M + 1, 1), `a` wide, with the colour bands of line A.
-void ToonAfbeelding(tlm::Tekenvlak& v, const Maten& m, double a, const QImage& beeld);
+// The height of the page of picture `beeld`: the picture's, or the line that says that a
+// picture that could not be read was left out.
+double AfbeeldingPaginaHoogte(const Maten& m, const QImage& beeld);
+// A picture page: the picture at (M + 1, 1), `a` wide, with the colour bands of line A; a
+// picture that could not be read (`beeld` empty) is named instead.
+void ToonAfbeelding(tlm::Tekenvlak& v, const Maten& m, double a, const QImage& beeld, const QString& naam = {});
 
 }  // namespace tlmpublish

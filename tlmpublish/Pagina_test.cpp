@@ -1,6 +1,7 @@
 #include "Pagina.h"
 
 #include "Opnamevlak.h"
+#include "Staat.h"
 #include "TestZitting.h"
 #include "modAlg.h"
 
@@ -99,6 +100,18 @@ TEST(Pagina, ButlerSessionShowsImps) {
     tlmpublish::ToonRegels(pagina, z.st, m, 1);
     EXPECT_NE(kop.zoekTekst("Gem.IMP"), nullptr);
     EXPECT_NE(pagina.zoekTekst("1,25"), nullptr);
+}
+
+// A picture file that is no picture (damaged, or another file renamed) is named on its
+// page instead of leaving the display blank.
+TEST(Pagina, UnreadablePictureIsNamedOnItsPage) {
+    tlmpublish::Keuzes k;
+    const auto m = tlmpublish::InitMaten(k);
+    tlm::Opnamevlak v;
+    tlmpublish::ToonAfbeelding(v, m, m.W, QImage(), "Kapot.bmp");
+    const auto* t = v.zoekTekst("De afbeelding 'Kapot.bmp' kan niet worden gelezen.");
+    ASSERT_NE(t, nullptr);
+    EXPECT_LT(t->y, tlmpublish::AfbeeldingPaginaHoogte(m, QImage()));
 }
 
 TEST(Pagina, PictureKeepsItsProportions) {

@@ -76,7 +76,7 @@ protected:
         Teken(this, m_f.pxPerMm(), m.B, m_f.m_paginaHoogte, [&](tlm::Tekenvlak& v) {
             if (m_f.m_pagina < 1) return;
             if (m_f.afbeeldingModus())
-                ToonAfbeelding(v, m, m.W, m_f.m_beeld);
+                ToonAfbeelding(v, m, m.W, m_f.m_beeld, m_f.m_beeldNaam);
             else if (!m_f.m_st.Overslaan(m_f.m_pagina))
                 ToonRegels(v, m_f.m_st, m, m_f.m_pagina);
         });
@@ -102,7 +102,7 @@ diaKiesAfb::diaKiesAfb(Staat& st, Bestandskeuze kiesBestand, QWidget* ouder)
     cmdSelAll = new QPushButton(QStringLiteral("Selecteer alles"), Frame1);
     cmdSelNone = new QPushButton(QStringLiteral("Selecteer niets"), Frame1);
     cmdToonSel = new QPushButton(QStringLiteral("Toon de selectie "), this);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(QStringLiteral("Annuleren"), this);
     auto* l1 = new QGridLayout(Frame1);
     l1->addWidget(cmdKiesAfbMap, 0, 0, 1, 2);
     l1->addWidget(lblAfbMap, 1, 0, 1, 2);
@@ -501,8 +501,9 @@ void frmPublish::toonPagina(int pagina) {
     m_top = 0;
     if (afbeeldingModus()) {
         if (pagina < 1 || pagina > m_st.Afbeeldingen.size()) return;
-        m_beeld = QImage(tlm::PadIn(m_st.AfbeeldingenMap, m_st.Afbeeldingen.at(pagina - 1)));
-        m_paginaHoogte = std::max(AfbeeldingHoogte(m_maten.W, m_beeld), 1.0);
+        m_beeldNaam = m_st.Afbeeldingen.at(pagina - 1);
+        m_beeld = QImage(tlm::PadIn(m_st.AfbeeldingenMap, m_beeldNaam));
+        m_paginaHoogte = AfbeeldingPaginaHoogte(m_maten, m_beeld);
         m_rijenHoogte = m_paginaHoogte;
     } else {
         modAlg::LeesLijnUitslag(m_st);   // results added meanwhile appear at the line change

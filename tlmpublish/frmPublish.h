@@ -149,6 +149,7 @@ private:
     double m_rijenHoogte = 0;
     double m_top = 0;
     QImage m_beeld;
+    QString m_beeldNaam;
     friend class PaginaVlak;
     friend class KopVlak;
 };

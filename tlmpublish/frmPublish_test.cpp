@@ -125,6 +125,7 @@ TEST(frmPublish, PictureModeStopsAtTheNextTickAndCancelRestartsAtLineA) {
     d.f.toonKiezer = [](tlmpublish::diaKiesAfb& dia) {
         EXPECT_EQ(dia.lstFig->count(), 2);
         EXPECT_EQ(dia.lstFig->selectedItems().size(), 2);
+        EXPECT_EQ(dia.CancelButton->text(), "Annuleren");   // a Dutch caption, as every other button
         dia.CancelButton_Click();
         return false;
     };

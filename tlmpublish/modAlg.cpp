@@ -24,7 +24,7 @@ namespace modAlg {
 
 namespace {
 
-int Geheel(const QString& s) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(s))); }
+int Geheel(const QString& s) { return tlm::RondGeheel(tlm::Val(s)); }
 
 bool IsGetal(const QString& s) {
     bool ok = false;

@@ -58,10 +58,10 @@ std::map<int, int> LijnInfo(Staat& st) {
     const auto lijnen = st.ZittingVerbinding->leesTabel(QStringLiteral("lijnen"));
     if (!lijnen) return info;
     for (size_t r = 0; r < lijnen->rijen.size(); ++r) {
-        int paren = static_cast<int>(tlm::Val(lijnen->waarde(r, QStringLiteral("paren"))));
+        int paren = tlm::GeheelDeel(tlm::Val(lijnen->waarde(r, QStringLiteral("paren"))));
         const QString wt = lijnen->waarde(r, QStringLiteral("WT")).trimmed();
         if (!wt.isEmpty() && tlm::Val(wt) != 0) --paren;
-        info[static_cast<int>(tlm::Val(lijnen->waarde(r, QStringLiteral("id"))))] = paren;
+        info[tlm::GeheelDeel(tlm::Val(lijnen->waarde(r, QStringLiteral("id"))))] = paren;
     }
     return info;
 }
@@ -92,7 +92,7 @@ Telling TelContracten(Staat& st, const QString& lijnKeuze) {
     // The matchpoints of a contract in the order of its results, for the whole-number sum.
     std::array<std::array<std::array<std::vector<float>, 14>, 8>, 6> mps;
     for (const QStringList& rij : tabel->rijen) {
-        if (t.EenLijnGekozen && static_cast<int>(tlm::Val(veld(rij, kLijn))) != t.LijnId) continue;
+        if (t.EenLijnGekozen && tlm::GeheelDeel(tlm::Val(veld(rij, kLijn))) != t.LijnId) continue;
         int s = 0, l = 0;
         if (!LeesContract(veld(rij, kContract), &s, &l)) continue;
         if (t.EenLijnGekozen) {

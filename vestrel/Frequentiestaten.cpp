@@ -26,9 +26,9 @@ int FsRijenVanSpel(Staat& st, int spel) {
     if (!t) return 0;
     int n = 0;
     for (size_t r = 0; r < t->rijen.size(); ++r)
-        if (static_cast<int>(tlm::Val(t->waarde(r, "spel"))) == spel &&
+        if (tlm::GeheelDeel(tlm::Val(t->waarde(r, "spel"))) == spel &&
             t->waarde(r, "richting").trimmed().compare(QLatin1String("nz"), Qt::CaseInsensitive) == 0 &&
-            (st.TopIntegraalModus == 1 || static_cast<int>(tlm::Val(t->waarde(r, "lijn"))) == st.LijnId))
+            (st.TopIntegraalModus == 1 || tlm::GeheelDeel(tlm::Val(t->waarde(r, "lijn"))) == st.LijnId))
             ++n;
     return n;
 }

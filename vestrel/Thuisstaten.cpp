@@ -62,7 +62,7 @@ std::vector<tlm::ThuisUitslag> LeesSpelContracten(Staat& st, int spel, const Opt
     std::vector<const QStringList*> rijen;
     for (const QStringList& rij : t.rijen) {
         const QString c = veld(rij, kContract);
-        if (static_cast<int>(tlm::Val(veld(rij, kLijn))) != st.LijnId || static_cast<int>(tlm::Val(veld(rij, kSpel))) != spel ||
+        if (tlm::GeheelDeel(tlm::Val(veld(rij, kLijn))) != st.LijnId || tlm::GeheelDeel(tlm::Val(veld(rij, kSpel))) != spel ||
             c.isEmpty() || c.startsWith(u'-') || TsWaar(veld(rij, kGeenpaar)))
             continue;
         rijen.push_back(&rij);

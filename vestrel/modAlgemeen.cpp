@@ -82,6 +82,17 @@ void PakBackupUit(Staat& st) {
         st.waarschuwing(QStringLiteral("Er is een unzip-fout of het bestand '7za.exe' ontbreekt in de map van Halvisto.") +
                         kAlgCrLf + QStringLiteral("U kunt niet verder met het ophalen van een backup.") + kAlgCrLf);
         st.BackupStatus = 1;
+        return;
+    }
+    // The archiver's code 2 and above: the archive is damaged or no zip file; what came out of
+    // it is not read as a backup.
+    if (r.exitCode >= 2) {
+        LeegTempMap(st);
+        st.waarschuwing(QStringLiteral("De backup '") + QDir::toNativeSeparators(st.BackupZip) +
+                        QStringLiteral("' kan niet (helemaal) worden uitgepakt: het bestand is beschadigd of is geen "
+                                       "zip-bestand.") +
+                        kAlgCrLf + QStringLiteral("Kies een andere backup.") + kAlgCrLf);
+        st.BackupStatus = 1;
     }
 }
 

@@ -137,6 +137,37 @@ TEST(Uitpakken, ZonderIndexZonderArchiverEnHangend) {
     EXPECT_EQ(regel995, o.meldingen.getoond.back().tekst);
 }
 
+// A backup cut short (a broken download or copy) or another file with the zip extension is
+// refused with its name; nothing of it is read as a backup.
+TEST(Uitpakken, BeschadigdeBackupWordtGeweigerd) {
+    ProefOmgeving o;
+    const QString goed = o.ProefZip();
+    QFile f(goed);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = f.readAll();
+    f.close();
+    const struct {
+        const char* naam;
+        QByteArray inhoud;
+    } gevallen[] = {{"kapot.zip", inhoud.left(inhoud.size() * 2 / 3)}, {"geen.zip", QByteArray("geen zip\r\n")}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QString zip = o.tmp.path() + "/" + g.naam;
+        QFile z(zip);
+        ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+        z.write(g.inhoud);
+        z.close();
+        EXPECT_FALSE(modAlgemeen::HaalBackupOp(o.st, zip));
+        EXPECT_EQ(1, o.st.BackupStatus);
+        EXPECT_EQ(o.meldingen.getoond.back().tekst,
+                  "De backup '" + QDir::toNativeSeparators(zip) +
+                      "' kan niet (helemaal) worden uitgepakt: het bestand is beschadigd of is geen zip-bestand.\r\n"
+                      "Kies een andere backup.\r\n");
+        EXPECT_TRUE(o.st.ZittingLijst.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(o.st.TempMap + "/Index.dat"));
+    }
+}
+
 TEST(Uitpakken, EchtAccessBestandUitDeBackup) {
     const QString echt = QStringLiteral(TLM_BRONMAP) + "/../shared/data/access/DateTestDatabase.mdb";
     if (!QFileInfo::exists(echt)) GTEST_SKIP() << "../shared/data/access/DateTestDatabase.mdb ontbreekt";

@@ -25,7 +25,7 @@ bool NbbWaar(const QString& w) {
     return t == u"-1" || t == u"1" || t == u"true" || t == u"waar" || t == u"ja";
 }
 
-long long NbbGeheel(const QString& w) { return static_cast<long long>(tlm::Val(w.trimmed())); }
+long long NbbGeheel(const QString& w) { return tlm::GeheelDeel64(tlm::Val(w.trimmed())); }
 
 double NbbGetal(const QString& w) { return tlm::LeesDecimaal(w.trimmed()); }
 
@@ -283,7 +283,7 @@ void BepaalScoremethode(Staat& st) {
     st.TopIntegraalZitting = 0;
     const QString begin = st.ZittingFilenaam.left(2).toUpper();
     if (begin == u"\\C") {
-        st.ButlerZitting = static_cast<int>(tlm::Val(TagWaarde(st.ZittingTekst, QStringLiteral("_CSM="), QStringLiteral("_RNR"))));
+        st.ButlerZitting = tlm::GeheelDeel(tlm::Val(TagWaarde(st.ZittingTekst, QStringLiteral("_CSM="), QStringLiteral("_RNR"))));
         if (OpenIndexDB(st)) {
             const auto cz = NbbTabel(st.IndexVerbinding.get(), "competitiezittingen");
             for (size_t r = 0; cz && r < cz->rijen.size(); ++r)
@@ -313,7 +313,7 @@ void BepaalScoremethode(Staat& st) {
 
 int LijnIdVan(const QString& lijnEntry) {
     const QStringList delen = lijnEntry.mid(1).split(u' ', Qt::SkipEmptyParts);
-    return delen.isEmpty() ? 0 : static_cast<int>(tlm::Val(delen.first()));
+    return delen.isEmpty() ? 0 : tlm::GeheelDeel(tlm::Val(delen.first()));
 }
 
 QString LijnLetterVan(const Staat& st, int id) {

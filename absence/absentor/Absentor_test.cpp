@@ -254,7 +254,9 @@ TEST(AbsentorVenster, MisluktOpenenWistDeMarkeringen) {
     Schrijf(gekozen, kapot);
     e.meldingen.antwoorden = {tlm::Antwoord::OK};   // changes are not kept: go on
     EXPECT_FALSE(f.cmdAfmeldlijstOphalen_Click());
-    EXPECT_EQ(e.meldingen.teksten().last(), "Fout bij het lezen van HV-afmeldlijst!");
+    // The message names the file and the line where reading stopped.
+    EXPECT_EQ(e.meldingen.teksten().last(), "Fout bij het lezen van HV-afmeldlijst!\r\n\r\n'" +
+                                                QDir::toNativeSeparators(gekozen) + "', ---Diverse--- ontbreekt");
     EXPECT_EQ(e.st.BordTabel.N(), 0);
     EXPECT_TRUE(e.st.Markeringen.empty());
     EXPECT_FALSE(rood());
@@ -371,6 +373,44 @@ TEST(AbsentorMeldingen, SpelerKomtToch) {
     EXPECT_TRUE(e.meldingen.getoond.back().tekst.startsWith("Van speler 'Iemand Anders' (regel 1) zijn de gegevens niet juist!"));
 }
 
+// A typed text with a comma would split its row of the list file: the comma becomes a
+// semicolon, the user is told, and the list reads back with every row in its place.
+TEST(AbsentorLijst, KommaInGetypteTekstBlijftInZijnCel) {
+    OpenLijst e;
+    const QString links = e.st.BordTabel(2, 3), rechts = e.st.BordTabel(2, 5);
+    absentor::modAbsentor::TekstInCel(e.st, 2, 2, QStringLiteral(" Jan, invaller "));
+    EXPECT_EQ(e.st.BordTabel(2, 2), ":Jan; invaller");
+    EXPECT_EQ(e.meldingen.teksten().last(),
+              "Een komma kan niet in de afmeldlijst staan: hij is vervangen door een puntkomma (;).");
+    ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    ASSERT_TRUE(afmelding::modClient::AfmeldlijstOphalen(e.st));
+    EXPECT_EQ(e.st.BordTabel(2, 2), ":Jan; invaller");
+    EXPECT_EQ(e.st.BordTabel(2, 3), links);
+    EXPECT_EQ(e.st.BordTabel(2, 5), rechts);
+    EXPECT_EQ(e.st.BordTabel(2, 7), "2");
+}
+
+// An outsider's name from an internet notice ("Jansen, Piet") is placed without the comma,
+// so the saved list reads back whole.
+TEST(AbsentorLijst, InvallerMetKommaUitEenMelding) {
+    OpenLijst e;
+    const int n = e.label(2, 3);
+    ASSERT_GT(n, 0);
+    const QString tekst = e.st.lblN[static_cast<size_t>(n)].tekst;
+    const QString id = tekst.mid(tekst.indexOf("#2#") + 3).section(u' ', 0, 0).trimmed();
+    afmelding::modInternetAfm::Melding m;
+    m.regel = 1;
+    m.soort = "2";
+    m.naam = afmelding::BordTekening::LabelNaam(e.st.lblN[static_cast<size_t>(n)]);
+    ASSERT_EQ(afmelding::modInternetAfm::EmailAfm_3(e.st, m, id, "###Jansen, Piet"), afmelding::modInternetAfm::Niets)
+        << e.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(e.st.BordTabel(2, 6), ":Jansen; Piet");
+    ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    ASSERT_TRUE(afmelding::modClient::AfmeldlijstOphalen(e.st));
+    EXPECT_EQ(e.st.BordTabel(2, 6), ":Jansen; Piet");
+    EXPECT_EQ(e.st.BordTabel(2, 7), "2");
+}
+
 TEST(AbsentorLijst, BestandTerugEnFouten) {
     OpenLijst e;
     // Saved again under its name: the editor's file comes back byte for byte.
@@ -406,13 +446,24 @@ TEST(AbsentorLijst, BestandTerugEnFouten) {
     Schrijf(e.map.filePath("Afmeldlijsten/Kapot.TLMafm"), kapot);
     e.kies(e.map.filePath("Afmeldlijsten/Kapot.TLMafm"));
     EXPECT_FALSE(afmelding::modClient::AfmeldlijstOphalen(e.st));
-    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Fout bij het lezen van HV-afmeldlijst!");
+    const QString kapotPad = QDir::toNativeSeparators(e.map.filePath("Afmeldlijsten/Kapot.TLMafm"));
+    EXPECT_EQ(e.meldingen.getoond.back().tekst,
+              "Fout bij het lezen van HV-afmeldlijst!\r\n\r\n'" + kapotPad + "', ---Diverse--- ontbreekt");
     EXPECT_EQ(e.st.BordTabel.N(), 0);
     EXPECT_EQ(e.st.lblN.size(), 1u);
     EXPECT_EQ(e.st.Label5, "");
     EXPECT_FALSE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
     EXPECT_EQ(e.meldingen.getoond.back().tekst, "Er is niets op te slaan");
     EXPECT_EQ(Lees(pad), eerste);
+
+    // A list cut off inside its rows is named with what is missing.
+    const qsizetype regel4 = eerste.indexOf("\r\n", eerste.indexOf("\r\n", eerste.indexOf("\r\n") + 2) + 2) + 2;
+    Schrijf(e.map.filePath("Afmeldlijsten/Kapot.TLMafm"), eerste.left(regel4 + 5));
+    e.kies(e.map.filePath("Afmeldlijsten/Kapot.TLMafm"));
+    EXPECT_FALSE(afmelding::modClient::AfmeldlijstOphalen(e.st));
+    EXPECT_EQ(e.meldingen.getoond.back().tekst,
+              "Fout bij het lezen van HV-afmeldlijst!\r\n\r\n'" + kapotPad + "', ---lstB--- ontbreekt");
+    EXPECT_EQ(e.st.BordTabel.N(), 0);
 }
 
 TEST(AbsentorPrint, BladenEnKop) {

@@ -166,7 +166,7 @@ std::vector<PopItem> PopMenu(const Staat& st, int regel) {
     } else {
         const QString boven = st.BordTabel.waarde(regel - 1, 1);
         items.push_back({PopActie::ToevLijnregel, QStringLiteral("Toevoegen paarnummer ") + boven.left(1) +
-                                                      QString::number(static_cast<long long>(tlm::Val(boven.mid(1))) + 1)});
+                                                      QString::number(tlm::GeheelDeel64(tlm::Val(boven.mid(1))) + 1)});
     }
     return items;
 }
@@ -199,7 +199,14 @@ void TekstInCel(Staat& st, int regel, int kolom, const QString& tekst) {
     const int n = afmelding::LabelNummer(st.BordTabel(regel, kolom));
     // A player who stood in the cell goes back to the list.
     if (n > 0) afmelding::modBord::ZetLabelTerug(st, n);
-    st.BordTabel(regel, kolom) = u':' + tekst.trimmed();
+    // The list file separates its cells by commas: a comma in the text would split the row.
+    QString t = tekst.trimmed();
+    if (t.contains(u',')) {
+        t.replace(u',', u';');
+        st.meldingen().informatie(QStringLiteral("Een komma kan niet in de afmeldlijst staan: hij is vervangen door "
+                                                 "een puntkomma (;)."));
+    }
+    st.BordTabel(regel, kolom) = u':' + t;
 }
 
 }  // namespace absentor::modAbsentor

@@ -233,7 +233,7 @@ std::vector<int> Posities(const QString& tweeCijfers) {
     for (qsizetype i = 0; i + 1 < tweeCijfers.size() + 1; i += 2) {
         const QString paar = tweeCijfers.mid(i, 2);
         if (paar.isEmpty()) break;
-        p.push_back(static_cast<int>(tlm::Val(paar)));
+        p.push_back(tlm::GeheelDeel(tlm::Val(paar)));
     }
     return p;
 }
@@ -257,7 +257,7 @@ QString AangevinkteGroepen(const QStringList& groepen, const std::vector<bool>& 
     QString t;
     for (qsizetype i = 0; i < groepen.size(); ++i)
         if (static_cast<size_t>(i) < aangevinkt.size() && aangevinkt[static_cast<size_t>(i)])
-            t += u'#' + tlm::MetNullen(static_cast<long long>(tlm::Val(groepen.at(i).section(u' ', 0, 0))), 3);
+            t += u'#' + tlm::MetNullen(tlm::GeheelDeel64(tlm::Val(groepen.at(i).section(u' ', 0, 0))), 3);
     return t;
 }
 

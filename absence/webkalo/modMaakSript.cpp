@@ -23,7 +23,7 @@ bool MsKleiner(const QString& a, const QString& b) { return QString::compare(a, 
 // The group number in front of "(" at `haakje` in the joined ticked entries.
 int MsGroepVoor(const QString& samen, qsizetype haakje) {
     const qsizetype komma = samen.lastIndexOf(u',', haakje);
-    return static_cast<int>(tlm::Val(samen.mid(komma + 1, haakje - komma - 1).trimmed()));
+    return tlm::GeheelDeel(tlm::Val(samen.mid(komma + 1, haakje - komma - 1).trimmed()));
 }
 
 QString MsTekstElement(const QString& kop, const QString& waarde) { return kop + ScriptTekst(waarde) + QStringLiteral("';"); }
@@ -117,7 +117,7 @@ QString ZoekPartner(const QStringList& parenlijst, const QString& sleutel) {
 QString GroepLijst(const QString& vak) {
     QString lijst = QStringLiteral("#000");
     for (const QString& deel : vak.trimmed().split(u',', Qt::SkipEmptyParts))
-        lijst += u'#' + tlm::MetNullen(static_cast<long long>(tlm::Val(deel)), 3);
+        lijst += u'#' + tlm::MetNullen(tlm::GeheelDeel64(tlm::Val(deel)), 3);
     return lijst;
 }
 
@@ -184,8 +184,8 @@ QString BouwScript(const ScriptInvoer& in) {
         if (!in.partnerOok && l.naam.toUpper().startsWith(QLatin1String("PARTNER"))) continue;
         ++i;
         const QString partner = in.toonPartner ? ZoekPartner(in.parenlijst, l.sleutel) : QString();
-        const QString id = tlm::MetNullen(static_cast<long long>(tlm::Val(l.sleutel)), 6) +
-                           tlm::MetNullen(static_cast<long long>(tlm::Val(partner)), 9) + tlm::MetNullen(l.groep, 3);
+        const QString id = tlm::MetNullen(tlm::GeheelDeel64(tlm::Val(l.sleutel)), 6) +
+                           tlm::MetNullen(tlm::GeheelDeel64(tlm::Val(partner)), 9) + tlm::MetNullen(l.groep, 3);
         r << MsTekstElement(QStringLiteral("lid[%1]='").arg(i), l.naam) << MsTekstElement(QStringLiteral("idbnrbes[%1]='").arg(i), id);
     }
     r << QStringLiteral("}") << QString() << QStringLiteral("LedenNaarDims();") << QString();

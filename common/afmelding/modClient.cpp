@@ -66,10 +66,11 @@ bool AfmeldlijstOphalen(BordStaat& st) {
     st.FoutVlag = 0;
     Afmeldlijst l;
     const auto inhoud = tlm::LeesTekstBestand(gekozen);
-    if (!inhoud || !LeesAfmeldlijstTekst(*inhoud, QStringLiteral("1,2,3,4,5,6,7,"), true, l)) {
+    QString reden;
+    if (!inhoud || !LeesAfmeldlijstTekst(*inhoud, QStringLiteral("1,2,3,4,5,6,7,"), true, l, &reden)) {
         // Nothing of a half-read list stays open to be saved under the old name.
         CltGeenLijst(st);
-        m.waarschuwing(QStringLiteral("Fout bij het lezen van HV-afmeldlijst!"));
+        m.waarschuwing(AfmeldlijstLeesfout(gekozen, inhoud ? reden : QStringLiteral("het bestand kan niet worden geopend")));
         st.FoutVlag = 1;
         return false;
     }

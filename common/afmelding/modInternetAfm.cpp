@@ -141,7 +141,8 @@ int EmailAfm_3(BordStaat& st, const Melding& m, const QString& idAanwezig, const
         return NietVerwerkt;
     }
     if (idInvaller.startsWith(QStringLiteral("###"))) {
-        st.BordTabel(doel, 6) = u':' + idInvaller.mid(3).left(30);
+        // A comma would split the row in the absence-list file.
+        st.BordTabel(doel, 6) = u':' + idInvaller.mid(3).left(30).replace(u',', u';');
         IaHerteken(st, verwerktDoorBeller);
         return Niets;
     }

@@ -12,6 +12,7 @@ namespace {
 // What a user saw of a window, checked when it goes: a fault fails the running test.
 class Sluitkeuring : public QObject {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::Hide || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tlm::InstalleerNederlands(app);
     tlm::InstalleerVensterregels(app);
-    if (tlm::toets::KeurBijSluitenAan()) app.installEventFilter(new Sluitkeuring);
+    if (tlm::toets::KeurBijSluitenAan()) app.installEventFilter(new Sluitkeuring(&app));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

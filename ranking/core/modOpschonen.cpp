@@ -42,6 +42,13 @@ bool SchrijfRankZitPa(RankStaat& st, const std::vector<PaRecord>& recs) {
     return false;
 }
 
+bool VerwijderRankZitPa(RankStaat& st) {
+    const QString pad = tlm::ZoekPad(st.RankZitPaPad);
+    if (!QFile::exists(pad) || QFile::remove(pad)) return true;
+    st.meldingen.waarschuwing(QStringLiteral("Het parenbestand '%1' kon niet worden verwijderd.").arg(pad), st.titel);
+    return false;
+}
+
 void Kopie(const QString& pad) {
     const QString echt = tlm::ZoekPad(pad);
     if (!QFile::exists(echt)) return;
@@ -123,6 +130,7 @@ bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels) {
     RankTabel& t = st.Tabel;
     bool goed = true;
     for (const QString& k : sleutels) {
+        const RankTabel bewaard = t;
         for (int r = 1; r <= t.R(); ++r) {
             if (t(r, 1) != k) continue;
             for (int i = r; i < t.R(); ++i)
@@ -130,7 +138,11 @@ bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels) {
             for (int c = 1; c <= t.C(); ++c) t(t.R(), c).clear();
             break;
         }
-        goed = modRKacties::SchrijfRankDim(st) && goed;
+        if (!modRKacties::SchrijfRankDim(st)) {
+            // What could not be stored is not shown as done: the table stays as the file has it.
+            t = bewaard;
+            return false;
+        }
         if (tlm::BestaatBestand(st.RankZitPaPad)) {
             if (auto recs = LeesRankZitPa(st.RankZitPaPad)) {
                 std::vector<PaRecord> blijft;
@@ -140,7 +152,7 @@ bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels) {
             }
         }
     }
-    st.meldingen.informatie(QStringLiteral("Verwijdering klaar!"), st.titel);
+    if (goed) st.meldingen.informatie(QStringLiteral("Verwijdering klaar!"), st.titel);
     return goed;
 }
 
@@ -154,6 +166,8 @@ bool NieuwSeizoen(RankStaat& st, int k) {
     if (!modRKacties::ScoresZijnGetallen(st)) return false;
     Kopie(st.RankDimPad);
     Kopie(st.RankZitPaPad);
+    const RankTabel voor = t;
+    const QStringList voorSpecs = st.lstToolTips;
     for (int r = 1; r <= t.R(); ++r) {
         if (k == 0) {
             for (int c = VasteKolommen + 1; c <= t.C(); ++c) t(r, c).clear();
@@ -175,8 +189,35 @@ bool NieuwSeizoen(RankStaat& st, int k) {
     for (int r = 1; r <= t.R(); ++r) t(r, 5).clear();
     st.lstToolTips.clear();
     for (int c = 0; c <= t.C(); ++c) st.lstToolTips << QString::number(c);
-    QFile::remove(tlm::ZoekPad(st.RankZitPaPad));
-    return modRKacties::SchrijfRankDim(st);
+    // The pairs of the old sessions go only once the cleaned table is stored.
+    if (!modRKacties::SchrijfRankDim(st)) {
+        t = voor;
+        st.lstToolTips = voorSpecs;
+        return false;
+    }
+    return VerwijderRankZitPa(st);
+}
+
+bool MaakTabelLeeg(RankStaat& st) {
+    const RankTabel voor = st.Tabel;
+    const QStringList voorSpecs = st.lstToolTips;
+    modRKacties::MaakTabelSchoon(st);
+    if (!modRKacties::SchrijfRankDim(st)) {
+        st.Tabel = voor;
+        st.lstToolTips = voorSpecs;
+        return false;
+    }
+    if (!VerwijderRankZitPa(st)) return false;
+    st.meldingen.informatie(QStringLiteral("De tabel is nu schoon!"), st.titel);
+    return true;
+}
+
+bool WisPlusMin(RankStaat& st) {
+    const RankTabel voor = st.Tabel;
+    for (int r = 1; r <= st.Tabel.R(); ++r) st.Tabel(r, 5).clear();
+    if (modRKacties::SchrijfRankDim(st)) return true;
+    st.Tabel = voor;
+    return false;
 }
 
 Minimum MinimumGrootte(const RankStaat& st) {

@@ -30,9 +30,17 @@ QStringList SpelerLijst(const RankStaat& st);
 bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels);
 
 // Keeps the last k scores of every player in Zit-1..Zit-k (filled up with their average),
-// empties the rest, resets the column texts and deletes RankZitPa.txt. False for k outside
-// 0..the number of session columns (with a message), nothing changed.
+// empties the rest, resets the column texts, writes the table and then deletes RankZitPa.txt.
+// False for k outside 0..the number of session columns (with a message), nothing changed, and
+// when the table could not be written (the table as it was).
 bool NieuwSeizoen(RankStaat& st, int k);
+
+// Empties the whole table, writes it and deletes RankZitPa.txt; "De tabel is nu schoon!" once
+// that is done. False, with the table as it was, when the table could not be written.
+bool MaakTabelLeeg(RankStaat& st);
+// Empties the +of- column of every player and writes the table; false, with the column as it
+// was, when writing failed.
+bool WisPlusMin(RankStaat& st);
 
 struct Minimum {
     int regels = 100;

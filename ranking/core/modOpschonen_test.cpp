@@ -2,7 +2,11 @@
 #include "modOpschonen.h"
 #include "modRKacties.h"
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -109,6 +113,48 @@ TEST(RankOpschonen, SpelersVerwijderen) {
     EXPECT_EQ(o.st.Tabel(3, 1), "");
     EXPECT_EQ(tlm::LeesRegels(o.st.RankZitPaPad)->join(u'|'), "\"100002 - 100003\",\"ZITA06\"");
     EXPECT_EQ(tlm::LeesRegels(o.st.RankZitPaPad + "-kopie")->size(), 2);
+}
+
+// A clean-up that cannot be stored (the session folder is read-only) is not reported as done,
+// leaves the table in memory as the file still has it and keeps the pairs file.
+TEST(RankOpschonen, NietBewaardeOpschoningBlijftUit) {
+    struct Geval {
+        const char* naam;
+        std::function<bool(RankStaat&)> doe;
+    };
+    const std::vector<Geval> gevallen = {
+        {"spelers verwijderen", [](RankStaat& st) { return modOpschonen::VerwijderSpelers(st, {QStringLiteral("100001")}); }},
+        {"nieuw seizoen", [](RankStaat& st) { return modOpschonen::NieuwSeizoen(st, 3); }},
+        {"tabel leeg", [](RankStaat& st) { return modOpschonen::MaakTabelLeeg(st); }},
+        {"kolom +of- leeg", [](RankStaat& st) { return modOpschonen::WisPlusMin(st); }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Tabel o;
+        for (int i = 1; i <= 2; ++i) {
+            o.st.Tabel(i, 1) = QString::number(100000 + i);
+            o.st.Tabel(i, 2) = QStringLiteral("Speler %1").arg(i);
+            o.st.Tabel(i, 5) = QStringLiteral("+1,5");
+            for (int z = 1; z <= 8; ++z) o.st.Tabel(i, 5 + z) = QString::number(50 + z + i);
+        }
+        ASSERT_TRUE(modRKacties::SchrijfRankDim(o.st));
+        o.schrijf("Rankings/S/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA06\""});
+        const RankTabel voor = o.st.Tabel;
+        const QByteArray dim = o.bytes("Rankings/S/RankDim.txt"), zitpa = o.bytes("Rankings/S/RankZitPa.txt");
+        const QString map = o.pad("Rankings/S");
+        const test::Onveranderbaar vast(map);
+        if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
+        o.meldingen.getoond.clear();
+        EXPECT_FALSE(g.doe(o.st));
+        for (int r = 1; r <= voor.R(); ++r)
+            for (int c = 1; c <= voor.C(); ++c) ASSERT_EQ(o.st.Tabel(r, c), voor(r, c)) << r << "," << c;
+        EXPECT_EQ(o.bytes("Rankings/S/RankDim.txt"), dim);
+        EXPECT_EQ(o.bytes("Rankings/S/RankZitPa.txt"), zitpa);
+        ASSERT_FALSE(o.meldingen.teksten().isEmpty());
+        EXPECT_TRUE(o.meldingen.teksten().last().startsWith("Fout bij het opslaan van")) << o.meldingen.teksten().last().toStdString();
+        EXPECT_TRUE(o.meldingen.teksten().filter("klaar").isEmpty());
+        EXPECT_TRUE(o.meldingen.teksten().filter("schoon").isEmpty());
+    }
 }
 
 TEST(RankOpschonen, CelInvoerEnWijzigen) {

@@ -183,7 +183,6 @@ void MaakTabelSchoon(RankStaat& st) {
     RankTabel& t = st.Tabel;
     for (int r = 1; r <= t.R(); ++r)
         for (int c = 1; c <= t.C(); ++c) t(r, c).clear();
-    st.meldingen.informatie(QStringLiteral("De tabel is nu schoon!"), st.titel);
     st.lstToolTips.clear();
 }
 

@@ -10,6 +10,7 @@
 #include "frmMain.h"
 #include "frmToonRk.h"
 #include "frmUitvoer.h"
+#include "modAlgemeen.h"
 #include "modSessies.h"
 
 #include <QApplication>
@@ -78,6 +79,16 @@ void Bewaar(QWidget* w, const char* naam) {
 }
 
 }  // namespace
+
+// The demo's hand-over file names the decimals of the ranking figures, as the main program
+// writes it: without it the list shows one average as 83,2 and the next as 81,86666.
+TEST(DemoClub, DeLijstenTonenDeGemiddeldenInEenVorm) {
+    test::Omgeving o;
+    KopieerMap(QStringLiteral(RANKING_DEMO), o.tmp.path());
+    ASSERT_TRUE(modAlgemeen::LeesMappenIni(o.st, o.tmp.path()));
+    EXPECT_GE(o.st.RankDecimalen, 1);
+    EXPECT_LE(o.st.RankDecimalen, 5);
+}
 
 TEST(DemoClub, DeVenstersOpDeDemoclub) {
     test::Omgeving o;

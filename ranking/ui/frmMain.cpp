@@ -396,7 +396,7 @@ void frmMain::cmdVerwijder_Click() {
                                 QStringLiteral("'!\r\n\r\nWeet u dit zeker?"),
                             m_st.titel, tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
         return;
-    modSessies::VerwijderSessie(m_st, naam);
+    const bool verwijderd = modSessies::VerwijderSessie(m_st, naam);
     VulRankComps();
     if (cmbRankComps->count() > 0) {
         cmbRankComps->setCurrentIndex(0);
@@ -405,8 +405,9 @@ void frmMain::cmdVerwijder_Click() {
         ZetSessieKnoppen(false);
         Frame6->setEnabled(false);
     }
-    m_st.meldingen.informatie(QStringLiteral("Alle gegevens van Ranking ") + naam + QStringLiteral(" zijn verwijderd!"),
-                              m_st.titel);
+    if (verwijderd)
+        m_st.meldingen.informatie(QStringLiteral("Alle gegevens van Ranking ") + naam + QStringLiteral(" zijn verwijderd!"),
+                                  m_st.titel);
 }
 
 void frmMain::Toon_frame7() { Frame7->setCurrentWidget(Text1); }

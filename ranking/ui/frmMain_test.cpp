@@ -89,6 +89,30 @@ TEST(frmMainVenster, StartZonderSessiesEnAanmakenViaDeDialoog) {
     EXPECT_EQ(w.txtTSP->text(), "63,5");
 }
 
+// A session that cannot be deleted whole is not reported as deleted.
+TEST(frmMainVenster, SessieVerwijderenDatMisluktHeetNietGelukt) {
+    Club o;
+    o.schrijf("Rankings/Najaar/Ranking.ini", {"\"COMPL=2\""});
+    frmMain w(o.st);
+    w.Form_Load();
+    ASSERT_EQ(w.cmbRankComps->currentText(), "Najaar");
+    const QString map = o.pad("Rankings/Najaar");
+    {
+        const test::Onveranderbaar vast(map);
+        if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
+        o.meldingen.getoond.clear();
+        o.meldingen.antwoorden = {tlm::Antwoord::OK};
+        w.cmdVerwijder->click();
+        EXPECT_EQ(o.meldingen.teksten().last(), "De Sessie 'Najaar' kon niet helemaal worden verwijderd.");
+        EXPECT_TRUE(o.meldingen.teksten().filter("zijn verwijderd").isEmpty());
+        EXPECT_EQ(w.cmbRankComps->findText("Najaar"), 0);
+    }
+    o.meldingen.antwoorden = {tlm::Antwoord::OK};
+    w.cmdVerwijder->click();
+    EXPECT_EQ(o.meldingen.teksten().last(), "Alle gegevens van Ranking Najaar zijn verwijderd!");
+    EXPECT_FALSE(QFileInfo::exists(map));
+}
+
 TEST(frmMainVenster, LosseZittingMethodeDrieOpslaanInZitZesEnTonen) {
     Club o;
     o.sessie(QStringLiteral("Winter"));

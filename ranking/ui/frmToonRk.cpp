@@ -434,9 +434,7 @@ void frmToonRk::cmdVerwKolom6_Click() {
                             QStringLiteral("Weet u zeker dat alle gegevens van kolom 6 gewist mogen worden?"), m_st.titel,
                             tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
         return;
-    P1->kolomZichtbaar = false;
-    for (int r = 1; r <= m_st.Tabel.R(); ++r) m_st.Tabel(r, 5).clear();
-    modRKacties::SchrijfRankDim(m_st);
+    if (modOpschonen::WisPlusMin(m_st)) P1->kolomZichtbaar = false;
     ToonData();
 }
 
@@ -449,9 +447,7 @@ void frmToonRk::cmdClearTabel_Click() {
         modRKacties::SchrijfRankDim(m_st);
         return;
     }
-    modRKacties::MaakTabelSchoon(m_st);
-    modRKacties::SchrijfRankDim(m_st);
-    QFile::remove(tlm::ZoekPad(m_st.RankZitPaPad));
+    modOpschonen::MaakTabelLeeg(m_st);
     ToonData();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Melding.h"
 #include "modGroepen.h"
+#include "modLeden.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -220,8 +221,9 @@ void diaKopieer::cmdKopieer_Click() {
     for (int j = 0; j < lstKeus->count(); ++j)
         if (lstKeus->item(j)->checkState() == Qt::Checked) keys << modGroepen::KeyVanRegel(lstKeus->item(j)->text());
     const int n = modGroepen::KopieerSpelers(m_st, keys, doel, chkNBBgrOok->isChecked());
-    m_st.env.meldingen.informatie(QStringLiteral("Er zijn ") + QString::number(n) + QStringLiteral(" spelers gekopieerd."));
     DialoogAfgebroken = false;
+    if (modLeden::SchrijfSpelerHoofdbestand(m_st))
+        m_st.env.meldingen.informatie(QStringLiteral("Er zijn ") + QString::number(n) + QStringLiteral(" spelers gekopieerd."));
     accept();
 }
 
@@ -271,8 +273,11 @@ void frmVerwSubgroep::cmdVerwijderen_Click() {
                                 QStringLiteral("Verwijderen?"), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
         return;
     const int n = modGroepen::VerwijderSubgroep(m_st, code, sub);
-    m_st.env.meldingen.informatie(QStringLiteral("Klaar! \r\nEr zijn ") + QString::number(n) +
-                                  QStringLiteral(" speler(s) verwijderd."));
+    if (modLeden::SchrijfSpelerHoofdbestand(m_st))
+        m_st.env.meldingen.informatie(QStringLiteral("Klaar! \r\nEr zijn ") + QString::number(n) +
+                                      QStringLiteral(" speler(s) verwijderd."));
+    else
+        modLeden::LeesSpelerHoofdbestand(m_st);  // the players stay, as the file still holds them
     KiesGroep(cmbTLMgr->currentIndex());
 }
 

@@ -350,11 +350,16 @@ void frmLedenAdmin::Knoppen() {
     }
 }
 
-void frmLedenAdmin::Verversen() {
-    if (modLeden::SchrijfSpelerHoofdbestand(m_st)) {
-        modLeden::LeesSpelerHoofdbestand(m_st);
-        maten.MaxTekstBreedte.fill(0);
-    }
+bool frmLedenAdmin::Verversen() {
+    const bool bewaard = modLeden::SchrijfSpelerHoofdbestand(m_st);
+    // A change that could not be stored is not shown as done.
+    HerlaadTabel();
+    return bewaard;
+}
+
+void frmLedenAdmin::HerlaadTabel() {
+    modLeden::LeesSpelerHoofdbestand(m_st);
+    maten.MaxTekstBreedte.fill(0);
     KiesGroep(cmbGr->currentIndex());
 }
 
@@ -546,8 +551,7 @@ void frmLedenAdmin::cmdVerwijder_Click() {
                                 QStringLiteral("Verwijderen"), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
         return;
     modRegels::VerwijderRegels(m_st, {ToonGrTabel[GeselecteerdeRegel - 1][kSpelerRij].toInt()});
-    Verversen();
-    m_st.env.meldingen.informatie(QStringLiteral("De regel is verwijderd."));
+    if (Verversen()) m_st.env.meldingen.informatie(QStringLiteral("De regel is verwijderd."));
 }
 
 void frmLedenAdmin::cmdVerwijderVT_Click() {
@@ -569,9 +573,9 @@ void frmLedenAdmin::cmdVerwijderVT_Click() {
         return;
     const int positie = cmbGr->currentIndex();
     modRegels::VerwijderRegels(m_st, rijen);
-    Verversen();
+    const bool bewaard = Verversen();
     lblAantal->setText(QStringLiteral("Aantal regels: ") + QString::number(ToonGrTabel.size()));
-    m_st.env.meldingen.informatie(QStringLiteral("De regels zijn verwijderd."));
+    if (bewaard) m_st.env.meldingen.informatie(QStringLiteral("De regels zijn verwijderd."));
     KiesGroep(positie);
 }
 
@@ -604,14 +608,14 @@ void frmLedenAdmin::cmdKopieer_Click() {
     diaKopieer d(m_st, this);
     toonModaal(d);
     if (d.DialoogAfgebroken || d.result() != QDialog::Accepted) return;
-    Verversen();
+    HerlaadTabel();  // the dialog has written the member file
 }
 
 void frmLedenAdmin::cmdVerwGroep_Click() {
     if (!modLeden::MagSchrijven(m_st)) return;
     frmVerwSubgroep d(m_st, this);
     toonModaal(d);
-    Verversen();
+    HerlaadTabel();  // the dialog has written the member file
 }
 
 void frmLedenAdmin::cmdSpToevoegen_Click() {

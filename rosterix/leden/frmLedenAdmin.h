@@ -38,7 +38,10 @@ public:
     // Group choice by list position (0..49); other values show no group.
     void KiesGroep(int positie);
     // Writes the member file, reads it back and shows the chosen group again.
-    void Verversen();
+    // Writes the member file and shows what it holds; false when it could not be written.
+    bool Verversen();
+    // Reads the member file again and shows the chosen group as it holds it.
+    void HerlaadTabel();
     // A press on the grid surface at (x, y) millimetres.
     void Selecteer(double xMm, double yMm);
     void WisSelectie();

@@ -30,6 +30,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // Every window these tests show is checked as it closes: it fits a small screen, its captions
 // read whole and its controls do not lie over each other.
 static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
@@ -638,18 +640,76 @@ TEST(diaToevoegen, SluitenZonderOpslaanVeranderdNiets) {
     }
 }
 
+// A change that cannot be stored (the players folder is read-only) is not reported as done
+// and not shown as done: the window shows what the member file holds.
+TEST(frmLedenAdmin, NietBewaardeWijzigingWordtNietGetoond) {
+    struct Geval {
+        const char* naam;
+        std::function<void(Venster&)> doe;
+    };
+    const std::vector<Geval> gevallen = {
+        {"regel verwijderen",
+         [](Venster& v) {
+             v.KiesRij(1);
+             v.f->cmdVerwijder_Click();
+         }},
+        {"regels van/tot verwijderen",
+         [](Venster& v) {
+             v.f->cmbVerwVan->setCurrentText(QStringLiteral("1"));
+             v.f->cmbVerwTot->setCurrentText(QStringLiteral("3"));
+             v.f->cmdVerwijderVT_Click();
+         }},
+        {"subgroep verwijderen",
+         [](Venster& v) {
+             v.f->toonModaal = [](QDialog& d) {
+                 auto& s = static_cast<frmVerwSubgroep&>(d);
+                 s.KiesGroep(0);
+                 s.cmdVerwijderen->click();
+                 EXPECT_TRUE(s.cmdVerwijderen->isEnabled());  // the players are still there
+                 return 1;
+             };
+             v.f->cmdVerwGroep_Click();
+         }},
+        {"spelers kopieren",
+         [](Venster& v) {
+             v.f->toonModaal = [](QDialog& d) {
+                 auto& k = static_cast<diaKopieer&>(d);
+                 k.cmbGrnamen->setCurrentIndex(0);
+                 k.cmdKopieer->click();
+                 return k.result();
+             };
+             v.f->cmdKopieer_Click();
+         }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Venster v;
+        const QByteArray voor = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+        const QStringList getoond = v.Getoond();
+        const QString map = v.t.pad("TLMspelers");
+        const Onveranderbaar vast(map);
+        if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
+        v.t.env.meldingen.getoond.clear();
+        g.doe(v);
+        EXPECT_EQ(voor, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
+        EXPECT_EQ(getoond, v.Getoond());
+        EXPECT_EQ(QStringLiteral("Aantal regels: 5"), v.f->lblAantal->text());
+        EXPECT_EQ(6u, v.st.SpelerTabel.size());
+        ASSERT_FALSE(v.t.env.meldingen.teksten().isEmpty());
+        EXPECT_TRUE(v.t.env.meldingen.teksten().last().startsWith("Het spelerbestand kon niet worden geschreven"))
+            << v.t.env.meldingen.teksten().last().toStdString();
+        EXPECT_EQ(1, v.t.env.meldingen.teksten().filter("kon niet worden geschreven").size());
+    }
+}
+
 // When the member file cannot be written, the session's pair file is not written either: no
 // session names keys the member file lacks.
 TEST(diaToevoegen, ZonderLedenbestandOokGeenZitting) {
     RevVenster v;
     const std::vector<Rij> tabel = v.t.st.SpelerTabel;
     const QString map = v.t.pad("TLMspelers");
-    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), map}) != 0)
-        GTEST_SKIP() << "chattr +i is not possible here";
-    struct Terug {
-        QString map;
-        ~Terug() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), map}); }
-    } terug{map};
+    const Onveranderbaar vast(map);
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
     v.f.toonModaal = [](QDialog& d) {
         auto& r = static_cast<diaToevoegen&>(d);
         r.show();

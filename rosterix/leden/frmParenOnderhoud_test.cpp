@@ -190,12 +190,8 @@ TEST(frmParenOnderhoud, MisluktVerwijderenWordtGemeld) {
     ParenVenster v;
     const QString pad = v.t.pad("TLMspelers/Parenmap/Gr01-.txt");
     // An immutable file cannot be deleted, not even by the system's administrator.
-    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), pad}) != 0)
-        GTEST_SKIP() << "chattr +i is not possible here";
-    struct Terug {
-        QString pad;
-        ~Terug() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), pad}); }
-    } terug{pad};
+    const Onveranderbaar vast(pad);
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
     auto w = v.open();
     ASSERT_EQ(2, w->L3->count());
     w->cmdVerwParenbest->click();

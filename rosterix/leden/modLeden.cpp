@@ -72,8 +72,8 @@ bool LeesMappenIni(Staat& st, const QString& pad) {
     st.ImportGroep = m->DFIMPG.trimmed();
     st.DocumentenMap = map(m->WINMAP);
     st.OnderdrukCodes = m->ODKEYS.trimmed();
-    st.NieuwePaarGroepen = static_cast<int>(tlm::Val(m->NEWPAGR));
-    st.ZOD28Uit = static_cast<int>(tlm::Val(m->ZOD28UIT));
+    st.NieuwePaarGroepen = tlm::GeheelDeel(tlm::Val(m->NEWPAGR));
+    st.ZOD28Uit = tlm::GeheelDeel(tlm::Val(m->ZOD28UIT));
     return true;
 }
 
@@ -107,7 +107,7 @@ bool LeesSpelerHoofdbestand(Staat& st) {
     // Every line that can be read is taken; a line that cannot is named, and then the table
     // lacks players, so nothing may be written back from it.
     long hkey = st.HoogsteKey;
-    long hoogsteGelezen = 0;
+    long long hoogsteGelezen = 0;
     std::vector<Rij> tabel;
     QStringList fouten;
     for (qsizetype n = 0; n < regels->size(); ++n) {
@@ -130,7 +130,15 @@ bool LeesSpelerHoofdbestand(Staat& st) {
         Rij rij{};
         for (int c = 1; c <= 18; ++c) rij[c] = f[c - 1];
         rij[kGroep] = rij[kGroep].left(5);
-        hoogsteGelezen = std::max(hoogsteGelezen, static_cast<long>(tlm::Val(rij[kKey])));
+        // A key is a whole number of at most nine digits.
+        const QString sleutel = rij[kKey].trimmed();
+        bool getal = !sleutel.isEmpty() && sleutel.size() <= 9;
+        for (QChar c : sleutel) getal = getal && c.isDigit() && c.unicode() < 128;
+        if (!getal) {
+            fouten << QStringLiteral("regel %1: '%2' is geen spelersleutel").arg(n + 1).arg(rij[kKey].left(20));
+            continue;
+        }
+        hoogsteGelezen = std::max(hoogsteGelezen, sleutel.toLongLong());
         tabel.push_back(std::move(rij));
     }
     st.HoogsteKey = hkey;
@@ -240,9 +248,9 @@ void LeesSpAdmIni(Staat& st) {
     if (!items) return;
     while (auto item = items->volgende()) {
         if (auto w = tlm::SleutelWaarde(*item, QStringLiteral("OPTIND=")))
-            st.OptieIndex = static_cast<int>(tlm::Val(*w));
+            st.OptieIndex = tlm::GeheelDeel(tlm::Val(*w));
         else if (auto w2 = tlm::SleutelWaarde(*item, QStringLiteral("LOSTGR=")))
-            st.LaatsteGroep = static_cast<int>(tlm::Val(*w2));
+            st.LaatsteGroep = tlm::GeheelDeel(tlm::Val(*w2));
     }
 }
 

@@ -130,6 +130,16 @@ TEST(modLeden, OnleesbaarBestandWaarschuwtEnBlokkeertSchrijven) {
     EXPECT_FALSE(modLeden::SchrijfSpelerHoofdbestand(u.st));
     EXPECT_EQ(inhoud, Lees(u.st.SpelerBestandPad));
     EXPECT_EQ(2u, u.env.meldingen.getoond.size());
+    // A key that is no key (found by fuzzing: "1E22" was taken as a number past every integer).
+    for (const char* sleutel : {"1E22", "abc", "", "-5"}) {
+        TestStaat k;
+        Schrijf(k.st.SpelerBestandPad, "HKEY=100005\r\n" + Lid("1", "100001", "Gr01-", "Bos") + Lid("2", sleutel, "Gr01-", "Dam"));
+        EXPECT_FALSE(modLeden::LeesSpelerHoofdbestand(k.st)) << sleutel;
+        ASSERT_EQ(1u, k.st.SpelerTabel.size()) << sleutel;
+        EXPECT_TRUE(k.env.meldingen.teksten()[0].contains("regel 3: '" + QString::fromLatin1(sleutel) + "' is geen spelersleutel"))
+            << k.env.meldingen.teksten()[0].toStdString();
+        EXPECT_EQ(100005, k.st.HoogsteKey);
+    }
 }
 
 TEST(modLeden, LegeTabelSchrijftAlleenDeHkeyRegel) {

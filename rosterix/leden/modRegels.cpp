@@ -110,10 +110,10 @@ QStringList MaakSorteerlijst(const Staat& st, int soort, bool alleGroepen, const
         if (!alleGroepen && r[kGroep] != groepCode) continue;
         QString sleutel;
         if (soort == 1) {
-            sleutel = tlm::MetNullen(static_cast<long long>(tlm::Val(r[kKey])), 6);
+            sleutel = tlm::MetNullen(tlm::GeheelDeel64(tlm::Val(r[kKey])), 6);
         } else if (soort == 2) {
             if (r[kNBBnr].trimmed().isEmpty()) continue;
-            sleutel = tlm::MetNullen(static_cast<long long>(tlm::Val(r[kNBBnr])), 8);
+            sleutel = tlm::MetNullen(tlm::GeheelDeel64(tlm::Val(r[kNBBnr])), 8);
         } else {
             sleutel = (r[kGroep] + r[kNBBgr]).left(12).leftJustified(12) + r[kAchternaam].left(30).leftJustified(30);
         }

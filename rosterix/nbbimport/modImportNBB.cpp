@@ -217,13 +217,13 @@ std::optional<QStringList> MdbLedenbestanden(const platform::AccessBron& db) {
     QStringList uit;
     for (size_t i = 0; i < t->rijen.size(); ++i)
         uit << t->waarde(i, QStringLiteral("bestandsnaam")) + QString(50, u' ') +
-                   tlm::MetNullen(static_cast<long long>(tlm::Val(t->waarde(i, QStringLiteral("id")))), 3);
+                   tlm::MetNullen(tlm::GeheelDeel64(tlm::Val(t->waarde(i, QStringLiteral("id")))), 3);
     return uit;
 }
 
 long MdbId(const QString& lijstTekst) {
     const QString t = lijstTekst.trimmed();
-    return static_cast<long>(tlm::Val(t.mid(t.lastIndexOf(u' ') + 1)));
+    return tlm::GeheelDeel64(tlm::Val(t.mid(t.lastIndexOf(u' ') + 1)));
 }
 
 std::optional<QStringList> MdbNaarCsv(const platform::AccessBron& db, long id) {
@@ -232,7 +232,7 @@ std::optional<QStringList> MdbNaarCsv(const platform::AccessBron& db, long id) {
     if (!t) return std::nullopt;
     const auto houd = [id](const platform::AccessTabel& tab, size_t r) {
         const QString status = tab.waarde(r, QStringLiteral("status"));
-        return static_cast<long>(tlm::Val(tab.waarde(r, QStringLiteral("bestand")))) == id &&
+        return tlm::GeheelDeel64(tlm::Val(tab.waarde(r, QStringLiteral("bestand")))) == id &&
                !tab.waarde(r, QStringLiteral("achternaam")).isEmpty() && !status.isNull() &&
                status != QStringLiteral("Overleden");
     };

@@ -42,7 +42,7 @@ Form1::Form1(const QString& schemabestand, tlm::Meldingen& m, std::mt19937::resu
     Text3 = KrTekstvak("Text3", invoer);
     cmdTest = tlm::Knop(QStringLiteral("Testschema"), QStringLiteral("cmdTest"), invoer);
     cmdAkkoord = tlm::Knop(QStringLiteral("Akkoord"), QStringLiteral("cmdAkkoord"), invoer);
-    cmdClear = tlm::Knop(QStringLiteral("Clear"), QStringLiteral("cmdClear"), invoer);
+    cmdClear = tlm::Knop(QStringLiteral("Wissen"), QStringLiteral("cmdClear"), invoer);
     auto* li = new QGridLayout(invoer);
     li->addWidget(Label1, 0, 0);
     li->addWidget(Combo2, 0, 1, 1, 2);
@@ -133,6 +133,16 @@ void Form1::cmdAkkoord_Click() {
     }
     SchemaFout = 0;
     const Ronderegels r = LeesRonderegels(tekst);
+    if (!r.fout.isEmpty()) {
+        // Nothing is prepared from lines that cannot be read; the text stays to be corrected.
+        WisVoorbereiding();
+        Label5->setText(QStringLiteral("Aantal paren"));
+        m_meldingen.waarschuwing(QStringLiteral("Deze ronderegel kan niet worden gelezen, ") + r.fout +
+                                 QStringLiteral("\r\n\r\nElke tafel staat er als twee paarnummers rond een '-', "
+                                                "een ':', de spellenletter en een '|', zoals in 'Ronde 1| 1- 2:A| 3- 4:A'."));
+        SchemaFout = 1;
+        return;
+    }
     List1->clear();
     List1->addItems(r.ontmoetingen);
     AantalParen = r.aantalParen;
@@ -149,10 +159,14 @@ void Form1::cmdAkkoord_Click() {
 }
 
 void Form1::cmdClear_Click() {
+    WisVoorbereiding();
+    Text3->clear();
+}
+
+void Form1::WisVoorbereiding() {
     List1->clear();
     Text1->clear();
     Text2->clear();
-    Text3->clear();
     HusselingenLijst.clear();
     ParenLijst = QStringList{QString()};
     AantalParen = 0;

@@ -53,6 +53,8 @@ public:
     std::vector<QStringList> HusselingenLijst;
 
 private:
+    // Empties the meeting list, the texts of the numberings and the matrix, and the tables.
+    void WisVoorbereiding();
     QString m_schemabestand;
     tlm::Meldingen& m_meldingen;
     std::mt19937 m_gen;

@@ -3,13 +3,15 @@
 #include "Getallen.h"
 #include "Tekst.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace kruisor {
 
 namespace {
 
-int KrGetal(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int KrGetal(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 
 QString KrKomma(double v, int decimalen) { return QString::number(v, 'f', decimalen).replace(u'.', u','); }
 
@@ -56,12 +58,22 @@ QString TestSchema() {
 
 Ronderegels LeesRonderegels(const QString& tekst) {
     Ronderegels r;
+    static const QRegularExpression tafel(QStringLiteral("^\\d\\d-\\d\\d$"));
+    int n = 0;
     for (const QString& regel : (tekst + QStringLiteral("\r\n")).split(QStringLiteral("\r\n"))) {
+        ++n;
         if (regel.isEmpty()) continue;
         const int streep = regel.indexOf(u'|');
         QString rest = streep >= 0 ? regel.mid(streep + 1) : regel;
         while (rest.contains(u'-')) {
             const QString ontmoeting = rest.left(5).replace(u' ', u'0');
+            if (!tafel.match(ontmoeting).hasMatch() || ontmoeting.startsWith(QLatin1String("00")) ||
+                ontmoeting.endsWith(QLatin1String("00"))) {
+                r.fout = QStringLiteral("regel %1: '%2'").arg(n).arg(regel);
+                r.ontmoetingen.clear();
+                r.aantalParen = 0;
+                return r;
+            }
             r.ontmoetingen << ontmoeting;
             r.aantalParen = std::max({r.aantalParen, KrGetal(ontmoeting.left(2)), KrGetal(ontmoeting.mid(3, 2))});
             rest = rest.mid(8);

@@ -25,6 +25,9 @@ QString TestSchema();
 struct Ronderegels {
     QStringList ontmoetingen;
     int aantalParen = 0;
+    // The first table that is not two pair numbers around "-": "regel n: ..."; empty when
+    // every line could be read.
+    QString fout;
 };
 Ronderegels LeesRonderegels(const QString& tekst);
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -40,6 +41,46 @@ TEST(Schemalijst, RoundLinesOfTheChosenSchema) {
     const kruisor::Ronderegels r = kruisor::LeesRonderegels(regels);
     EXPECT_EQ(r.aantalParen, 8);
     EXPECT_EQ(r.ontmoetingen.size(), 28);
+}
+
+// Every schema the suite ships reads whole.
+TEST(Ronderegels, EverySchemaOfTheListReads) {
+    const auto lijst = kruisor::LeesSchemaLijst(TLM_SCHEMAS);
+    ASSERT_TRUE(lijst);
+    for (const QString& item : *lijst) {
+        const kruisor::Ronderegels r = kruisor::LeesRonderegels(kruisor::HaalRonderegels(TLM_SCHEMAS, item));
+        EXPECT_TRUE(r.fout.isEmpty()) << item.toStdString() << ": " << r.fout.toStdString();
+        EXPECT_GT(r.aantalParen, 0) << item.toStdString();
+    }
+}
+
+// A typed or pasted line whose table is not two pair numbers is named; nothing is prepared.
+TEST(Ronderegels, ALineThatIsNoTableIsNamed) {
+    const struct {
+        const char* tekst;
+        const char* fout;
+    } gevallen[] = {
+        {"Ronde 1| 1- x:A| 3-", "regel 1: 'Ronde 1| 1- x:A| 3-'"},
+        {"Ronde 1| 1- 2:A| 3- 4:A\r\nRonde 2| 1-3:B|", "regel 2: 'Ronde 2| 1-3:B|'"},
+        {"Ronde 1|  - 2:A", "regel 1: 'Ronde 1|  - 2:A'"},
+    };
+    for (const auto& g : gevallen) {
+        const kruisor::Ronderegels r = kruisor::LeesRonderegels(g.tekst);
+        EXPECT_EQ(r.fout, g.fout) << g.tekst;
+        EXPECT_TRUE(r.ontmoetingen.isEmpty()) << g.tekst;
+        EXPECT_EQ(r.aantalParen, 0) << g.tekst;
+    }
+    tlm::TestMeldingen m;
+    kruisor::Form1 f(TLM_SCHEMAS, m, 11);
+    f.Laden();
+    f.Text3->setPlainText("Ronde 1| 1- x:A| 3-");
+    f.cmdAkkoord_Click();
+    ASSERT_EQ(m.teksten().size(), 1);
+    EXPECT_TRUE(m.teksten()[0].startsWith("Deze ronderegel kan niet worden gelezen, regel 1: 'Ronde 1| 1- x:A| 3-'"))
+        << m.teksten()[0].toStdString();
+    EXPECT_EQ(f.List1->count(), 0);
+    f.cmdOntmoetingen_Click();
+    EXPECT_TRUE(f.Text2->toPlainText().isEmpty());
 }
 
 TEST(Ronderegels, MeetingsAndTheHighestPair) {
@@ -135,6 +176,10 @@ TEST(Form1, ChooseTestSchemaAndCompute) {
     EXPECT_TRUE(f.Text2->toPlainText().isEmpty());
     EXPECT_TRUE(f.Text3->toPlainText().startsWith("Ronde"));
     EXPECT_TRUE(m.teksten().isEmpty());
+    // Every button speaks Dutch.
+    EXPECT_EQ(f.cmdClear->text(), "Wissen");
+    f.cmdClear->click();
+    EXPECT_TRUE(f.Text3->toPlainText().isEmpty());
 }
 
 TEST(Form1, MessagesWithoutSchemaFileOrRoundLines) {

@@ -118,8 +118,9 @@ TEST(frmMain, ListsTheNumbersAndSelectsTheHighest) {
     EXPECT_EQ(f.lstN1->currentRow(), 2);
     EXPECT_TRUE(m.teksten().isEmpty());
 
-    // The database gone: the message, an empty list.
+    // The database gone: the message, an empty list. The button speaks Dutch.
     QFile::remove(map.filePath("nbb/data/Members.mdb"));
+    EXPECT_EQ(f.cmdRefresh->text(), "Vernieuwen");
     f.cmdRefresh->click();
     EXPECT_EQ(f.lstN1->count(), 0);
     EXPECT_EQ(f.LeesFoutLeden, 1);

@@ -42,7 +42,7 @@ frmMain::frmMain(const platform::Register& reg, tlm::Meldingen& m, std::function
     pl->addWidget(kop2);
     pl->addWidget(lstN1, 1);
 
-    cmdRefresh = tlm::Knop(QStringLiteral("Refresh"), QStringLiteral("cmdRefresh"), this);
+    cmdRefresh = tlm::Knop(QStringLiteral("Vernieuwen"), QStringLiteral("cmdRefresh"), this);
     cmdLeesAlleLeden = tlm::Knop(QStringLiteral("Lees alle leden"), QStringLiteral("cmdLeesAlleLeden"), this);
     cmdLeesAlleLeden->hide();
     cmdEinde = tlm::Knop(QStringLiteral("Einde"), QStringLiteral("cmdEinde"), this);

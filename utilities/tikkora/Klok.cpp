@@ -17,7 +17,7 @@ constexpr int kSecondenPerMinuut = 60;
 // The value behind a key, or -1 when the line is not that key's.
 int TikWaarde(const QString& regel, const QString& sleutel) {
     if (!regel.startsWith(sleutel)) return -1;
-    return static_cast<int>(tlm::RondHalfEven(tlm::Val(regel.mid(regel.indexOf(u'=') + 1))));
+    return tlm::RondGeheel(tlm::Val(regel.mid(regel.indexOf(u'=') + 1)));
 }
 
 // Counts min:sec down one second; false when the minutes drop below 0.
@@ -58,7 +58,7 @@ bool SchrijfTikset(const QString& pad, const Tikset& t, QString* fout) {
                                      fout);
 }
 
-int Minuten(const QString& tekst) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(tekst))); }
+int Minuten(const QString& tekst) { return tlm::RondGeheel(tlm::Val(tekst)); }
 
 bool Klok::start(int rondeMin, int pauzeMin) {
     if (rondeMin == 0 && pauzeMin == 0) return false;
