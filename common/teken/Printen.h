@@ -55,7 +55,7 @@ class Meldingen;
 // Said when the computer has no printer; the dialog is not shown then.
 inline const QString kGeenPrinterTekst = QStringLiteral(
     "Er is geen printer geïnstalleerd, dus er kan niet worden geprint.\r\n\r\n"
-    "Installeer een printer, of maak een PDF-bestand met de knop voor PDF's.");
+    "Installeer een printer, of maak een PDF-bestand waar het venster daarvoor een knop heeft.");
 
 // The printer dialog on the screen: no selection, no print to file, collated copies.
 // Without any printer it says so (kGeenPrinterTekst) and answers as cancelled.
