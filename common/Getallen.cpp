@@ -142,6 +142,16 @@ int RondGeheel(double v) {
     return GeheelDeel(std::nearbyint(v));
 }
 
+std::optional<int> LeesAantal(const QString& tekst, int hoogste) {
+    const QString t = tekst.trimmed();
+    if (t.isEmpty() || t.size() > 9) return std::nullopt;
+    for (QChar c : t)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    const int n = t.toInt();
+    if (n > hoogste) return std::nullopt;
+    return n;
+}
+
 double LeesDecimaal(const QString& tekst) {
     QString t = tekst;
     t.replace(u',', u'.');

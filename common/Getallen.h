@@ -28,6 +28,9 @@ int GeheelDeel(double v);
 long long GeheelDeel64(double v);
 // Rounded half to even to a whole number; 0 when it is no number or no 32-bit integer holds it.
 int RondGeheel(double v);
+// A count read from a file: the text (blanks around it aside) is a whole number of digits
+// from 0 to `hoogste`; empty otherwise.
+std::optional<int> LeesAantal(const QString& tekst, int hoogste);
 
 // Reads a decimal number in which a comma or a point marks the decimals
 // ("1,5" and "1.5" are both 1.5). Lenient like Val.

@@ -20,6 +20,14 @@ TEST(Getallen, GeheelDeelVanEenGetalUitEenBestand) {
         EXPECT_EQ(GeheelDeel(g.v), g.geheel) << g.v;
 }
 
+TEST(Getallen, AantalUitEenBestand) {
+    EXPECT_EQ(LeesAantal(" 12 ", 100), 12);
+    EXPECT_EQ(LeesAantal("0", 100), 0);
+    EXPECT_EQ(LeesAantal("100", 100), 100);
+    for (const char* t : {"101", "1E40", "-1", "1.5", "x", "", "1 2", "9999999999"})
+        EXPECT_EQ(LeesAantal(t, 100), std::nullopt) << t;
+}
+
 TEST(Getallen, RondGeheelEnGeheelDeel64) {
     struct G { double v; int rond; long long geheel64; };
     for (const G& g : std::vector<G>{{2.5, 2, 2}, {3.5, 4, 3}, {-2.5, -2, -2}, {2147483647.4, 2147483647, 2147483647},

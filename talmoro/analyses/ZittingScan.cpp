@@ -32,7 +32,7 @@ std::vector<Competitie> Competities(const QString& compsMap, const std::function
     std::vector<Competitie> r;
     for (const QString& naam : SubMappen(compsMap)) {
         const auto items = EersteItems(tlm::PadIn(tlm::PadIn(compsMap, naam), QStringLiteral("Compdata.txt")), 12);
-        if (items) r.push_back({naam, static_cast<int>(tlm::Val((*items)[10])), static_cast<int>(tlm::Val((*items)[11]))});
+        if (items) r.push_back({naam, tlm::GeheelDeel(tlm::Val((*items)[10])), tlm::GeheelDeel(tlm::Val((*items)[11]))});
         if (beurt) beurt();
     }
     return r;

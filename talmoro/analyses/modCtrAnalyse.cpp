@@ -56,7 +56,7 @@ std::vector<QStringList> LeesHandCtr(const QString& map, const Keuze& keuze, int
         }
         QStringList f{c.Sleutel, c.Lijn, c.Tafel, c.Ronde, c.NZ, c.OW, c.Spel,
                       c.Leider, c.Niveau, c.Kleur, c.Doublering, c.Resultaat, c.Uitkomst};
-        if (keuze.lijn != u"Alle" && static_cast<int>(tlm::Val(f[1])) != gekozen) continue;
+        if (keuze.lijn != u"Alle" && tlm::GeheelDeel(tlm::Val(f[1])) != gekozen) continue;
         const QString& leider = f[7];
         if ((leider == u"N" && !keuze.N) || (leider == u"O" && !keuze.O) || (leider == u"Z" && !keuze.Z) ||
             (leider == u"W" && !keuze.W))
@@ -106,7 +106,7 @@ std::vector<Zitting> HaalZittingen(const talmoro::Staat& st, bool comps, bool lo
         for (const QString& naam : analysescan::SubMappen(st.ZittingenMap)) {
             const auto kop = analysescan::EersteItems(
                 tlm::PadIn(tlm::PadIn(st.ZittingenMap, naam), QStringLiteral("Zitdata.txt")), 8);
-            if (kop) r.push_back({naam + ruimte + QString::number(static_cast<int>(tlm::Val((*kop)[7]))), false});
+            if (kop) r.push_back({naam + ruimte + QString::number(tlm::GeheelDeel(tlm::Val((*kop)[7]))), false});
             if (beurt) beurt();
         }
     }
@@ -119,7 +119,7 @@ std::vector<Zitting> HaalZittingen(const talmoro::Staat& st, bool comps, bool lo
                     if (!kop) continue;
                     r.push_back({QStringLiteral("Comp   R-") + QString::number(ro) + QStringLiteral("   Z-") +
                                      QString::number(z) + QStringLiteral("   ") + c.naam + ruimte +
-                                     QString::number(static_cast<int>(tlm::Val((*kop)[7]))),
+                                     QString::number(tlm::GeheelDeel(tlm::Val((*kop)[7]))),
                                  true});
                 }
                 if (beurt) beurt();
@@ -129,7 +129,7 @@ std::vector<Zitting> HaalZittingen(const talmoro::Staat& st, bool comps, bool lo
     return r;
 }
 
-int LijnAantal(const QString& itemTekst) { return static_cast<int>(tlm::Val(itemTekst.right(2))); }
+int LijnAantal(const QString& itemTekst) { return tlm::GeheelDeel(tlm::Val(itemTekst.right(2))); }
 
 QString Zichtbaar(const QString& itemTekst) { return itemTekst.left(itemTekst.size() - 3).trimmed(); }
 
@@ -139,8 +139,8 @@ QString ZittingMap(const talmoro::Staat& st, const Zitting& z) {
     // "Comp   R-r   Z-z   competition"
     const qsizetype pr = zicht.indexOf(QStringLiteral("R-"));
     const qsizetype pz = zicht.indexOf(QStringLiteral("Z-"), pr);
-    const int ronde = static_cast<int>(tlm::Val(zicht.mid(pr + 2, 2)));
-    const int zitting = static_cast<int>(tlm::Val(zicht.mid(pz + 2, 2)));
+    const int ronde = tlm::GeheelDeel(tlm::Val(zicht.mid(pr + 2, 2)));
+    const int zitting = tlm::GeheelDeel(tlm::Val(zicht.mid(pz + 2, 2)));
     qsizetype na = pz + 2;
     while (na < zicht.size() && zicht[na].isDigit()) ++na;
     return analysescan::CompZittingMap(st.CompsMap, zicht.mid(na).trimmed(), ronde, zitting) + u'/';

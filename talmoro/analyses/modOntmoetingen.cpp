@@ -148,7 +148,7 @@ bool LeesInstellingen(const QString& pad, Instellingen& uit) {
     if (!regels) return false;
     for (const QString& r : *regels) {
         if (r.left(6) == u"OPTIE=")
-            uit.soort = static_cast<int>(tlm::Val(r.mid(6)));
+            uit.soort = tlm::GeheelDeel(tlm::Val(r.mid(6)));
         else if (!r.trimmed().isEmpty())
             uit.sleutels << r;
     }
@@ -214,13 +214,13 @@ Uitkomst BerekenOntmoetingen(talmoro::Staat& st, const std::vector<Item>& gekoze
                                         : (st.SchemaBestand.isEmpty()
                                                ? tlm::PadIn(st.ProgrammaMap, QStringLiteral("Schemas.txt"))
                                                : st.SchemaBestand);
-        modHaalSchemadata::LeesSchemaRondesUit(st, lijn, static_cast<int>(tlm::Val(zl.waarde(lijn, 12))), schemaPad);
+        modHaalSchemadata::LeesSchemaRondesUit(st, lijn, tlm::GeheelDeel(tlm::Val(zl.waarde(lijn, 12))), schemaPad);
         const QStringList rondes = st.SchemaRondes.mid(1);
-        const int afwezig = static_cast<int>(tlm::Val(zl.waarde(lijn, 15)));
+        const int afwezig = tlm::GeheelDeel(tlm::Val(zl.waarde(lijn, 15)));
 
         const QStringList& rijen = lijnRegels[k];
         for (const QString& rij : rijen) {
-            const int d = static_cast<int>(tlm::Val(rij.mid(1, 2)));
+            const int d = tlm::GeheelDeel(tlm::Val(rij.mid(1, 2)));
             const QString sleutels = rij.mid(4, 15);
             if (omGeenPaar(sleutels)) continue;
             const int j = omZoekPaar(u.paren, gedraaid, sleutels);
@@ -231,9 +231,9 @@ Uitkomst BerekenOntmoetingen(talmoro::Staat& st, const std::vector<Item>& gekoze
                 const QString tafels = ronde.mid(ronde.indexOf(u'|'));
                 int tegen = 0;
                 const qsizetype p = tafels.indexOf(nz);
-                if (p >= 0) tegen = static_cast<int>(tlm::Val(tafels.mid(p + nz.size(), 2)));
+                if (p >= 0) tegen = tlm::GeheelDeel(tlm::Val(tafels.mid(p + nz.size(), 2)));
                 const qsizetype q = tafels.indexOf(ow);
-                if (q >= 0) tegen = static_cast<int>(tlm::Val(tafels.mid(q - 2, 2)));
+                if (q >= 0) tegen = tlm::GeheelDeel(tlm::Val(tafels.mid(q - 2, 2)));
                 if (tegen <= 0 || tegen == afwezig || tegen > rijen.size()) continue;
                 const int l = omZoekPaar(u.paren, gedraaid, rijen[tegen - 1].mid(4, 15));
                 if (l > 0) tegenstanders[static_cast<size_t>(j)] += u',' + QString::number(l);

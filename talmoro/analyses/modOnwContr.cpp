@@ -12,7 +12,7 @@ const double kOnwRanden[7] = {0, 10, 22, 36, 50, 64, 78};
 
 bool onwVoldoet(const QString& contract, const QString& kleur, int niveau) {
     const QString n = Normaal(contract);
-    const int level = n.isEmpty() ? 0 : static_cast<int>(tlm::Val(n.left(1)));
+    const int level = n.isEmpty() ? 0 : tlm::GeheelDeel(tlm::Val(n.left(1)));
     return level >= niveau && n.mid(1) == kleur;
 }
 

@@ -92,7 +92,7 @@ Gegevens HaalParenEnUitslag(talmoro::Staat& st, bool uitslag, bool totaal, const
     g.rijen.assign(static_cast<size_t>(g.aantalLijnen) + 1, 0);
     int grens = 0;
     for (int i = 1; i <= g.aantalLijnen; ++i) {
-        int n = static_cast<int>(tlm::Val(lt.waarde(i, 3)));
+        int n = tlm::GeheelDeel(tlm::Val(lt.waarde(i, 3)));
         grens = std::max(grens, n);
         if (tlm::Val(lt.waarde(i, 15)) != 0) --n;
         g.rijen[static_cast<size_t>(i)] = std::max(n, 0);
@@ -110,7 +110,7 @@ Gegevens HaalParenEnUitslag(talmoro::Staat& st, bool uitslag, bool totaal, const
             if (item.isEmpty() || item[0] != letter || item.mid(3).trimmed() == u"0 - 0") continue;
             if (++rij > grens) break;   // more pairs than the line has places: no room
             Rij& r = g.rij(c, rij);
-            const int paar = static_cast<int>(tlm::Val(item.mid(1, 2)));
+            const int paar = tlm::GeheelDeel(tlm::Val(item.mid(1, 2)));
             r.gevuld = true;
             r.naam = modZitDefaults::PaarNaam(st, c, paar);
             r.label = QString(letter) + QString::number(paar);

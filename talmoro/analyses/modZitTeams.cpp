@@ -19,7 +19,7 @@ using talmoro::Staat;
 
 namespace {
 
-int ztGetal(const QString& s) { return static_cast<int>(tlm::Val(s)); }
+int ztGetal(const QString& s) { return tlm::GeheelDeel(tlm::Val(s)); }
 
 // A pair number in two characters, a number below 10 after one blank.
 QString ztTwee(int n) { return QString::number(n).rightJustified(2, u' '); }

@@ -265,7 +265,7 @@ QStringList VulRondeTafelLijst(Staat& st) {
         const int rondes = MaakBWSGetal(st.LijnTabel.waarde(l, 14));
         for (int r = 1; r <= rondes; ++r) {
             const QString t = st.SchemaRondes.value(r).mid(6);
-            const int groepen = static_cast<int>(tlm::RondHalfEven(t.size() / 8.0));
+            const int groepen = tlm::RondGeheel(t.size() / 8.0);
             for (int g = 1; g <= groepen; ++g) {
                 const QString d = t.mid((g - 1) * 8 + 1, 7);
                 if (d.trimmed().isEmpty()) continue;

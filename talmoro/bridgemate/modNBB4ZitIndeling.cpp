@@ -30,10 +30,10 @@ struct NbbcrKop {
 
 NbbcrKop LeesKop(const QString& kop) {
     NbbcrKop k;
-    k.paren = static_cast<int>(tlm::Val(kop.mid(9, 2)));
-    k.rondes = static_cast<int>(tlm::Val(kop.mid(12, 2)));
-    k.tafels = static_cast<int>(tlm::Val(kop.mid(15, 2)));
-    k.groepen = static_cast<int>(tlm::Val(kop.mid(18, 2)));
+    k.paren = tlm::GeheelDeel(tlm::Val(kop.mid(9, 2)));
+    k.rondes = tlm::GeheelDeel(tlm::Val(kop.mid(12, 2)));
+    k.tafels = tlm::GeheelDeel(tlm::Val(kop.mid(15, 2)));
+    k.groepen = tlm::GeheelDeel(tlm::Val(kop.mid(18, 2)));
     const qsizetype h = kop.indexOf(QStringLiteral("##"));
     k.naam = h < 0 ? QString() : kop.mid(h + 2).trimmed();
     return k;
@@ -153,7 +153,7 @@ Nbbcr BouwNbbcr(const talmoro::Staat& st, const QStringList& paarRegels) {
     for (const QChar L : letters) {
         const int s = L.toUpper().unicode() - 64;
         const QString kop = (s >= 1 && s <= st.LijnTabel.bovenRij())
-                                ? st.SchemaIndex.value(static_cast<int>(tlm::Val(st.LijnTabel.waarde(s, 12))))
+                                ? st.SchemaIndex.value(tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(s, 12))))
                                 : QString();
         if (kop.trimmed().isEmpty()) {
             n.fout = QStringLiteral("Er zijn geen schemagegevens voor lijn ") + L + u'!';
@@ -168,8 +168,8 @@ Nbbcr BouwNbbcr(const talmoro::Staat& st, const QStringList& paarRegels) {
         n.overzicht += QStringLiteral("Lijn ") + L + QStringLiteral(": ") + id + kNbbcrCrLf;
         uit << QStringLiteral("<ProposedSection>") << NbbcrElement("Letters", XmlTekst(QString(L)))
             << NbbcrElement("Number", QString::number(s)) << NbbcrElement("MovementId", XmlTekst(id))
-            << NbbcrElement("NumberOfBoardsPerRound", QString::number(static_cast<int>(tlm::Val(st.LijnTabel.waarde(s, 6)))))
-            << NbbcrElement("Scoremethod", QString::number(static_cast<int>(tlm::Val(st.LijnTabel.waarde(s, 11)))))
+            << NbbcrElement("NumberOfBoardsPerRound", QString::number(tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(s, 6)))))
+            << NbbcrElement("Scoremethod", QString::number(tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(s, 11)))))
             << NbbcrElement("IsCombiSection", tlm::Val(st.LijnTabel.waarde(s, 7)) != 0 ? QStringLiteral("true") : QStringLiteral("false"))
             << QStringLiteral("<Pairs>");
         for (int p = 1; p <= k.paren; ++p) {
@@ -217,7 +217,7 @@ void MaakNbbcrBestand(talmoro::Staat& st) {
         m.waarschuwing(QStringLiteral("Een Individuele-zitting is niet toegestaan!"));
         return;
     }
-    const QString kopA = st.SchemaIndex.value(static_cast<int>(tlm::Val(st.LijnTabel.waarde(1, 12))));
+    const QString kopA = st.SchemaIndex.value(tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(1, 12))));
     if (LeesKop(kopA).naam == u"BWS") {
         m.waarschuwing(QStringLiteral("Dit is een zitting die als BWS-zitting is geimporteerd in TLM.") + kNbbcrCrLf +
                        QStringLiteral("Dit is niet toegestaan!"));

@@ -237,7 +237,7 @@ void frmCompStand::cmdPrinten_Click() {
     }
     m_st.LeesStatus = 0;
     // Every copy is a print job of its own; an empty or non-numeric number prints none.
-    const int kopieen = static_cast<int>(tlm::Val(cmbCopies->currentText()));
+    const int kopieen = tlm::GeheelDeel(tlm::Val(cmbCopies->currentText()));
     tlm::Printopdracht opdracht;
     opdracht.dialoog = false;
     opdracht.documentnaam = QStringLiteral("Competitiestand");

@@ -36,7 +36,7 @@ namespace {
 
 constexpr double kWijzPxPerMm = 96.0 / 25.4;
 int wijzPx(double mm) { return static_cast<int>(mm * kWijzPxPerMm + 0.5); }
-int wijzWaarde(const talmoro::Staat& st, int i) { return static_cast<int>(tlm::Val(st.Competitiedata.waarde(0, i))); }
+int wijzWaarde(const talmoro::Staat& st, int i) { return tlm::GeheelDeel(tlm::Val(st.Competitiedata.waarde(0, i))); }
 
 }  // namespace
 
@@ -301,7 +301,7 @@ modCompGrid::Opties frmCompWijz::opties() const {
     o.afronden = cmbAfr->currentText();
     o.gemAfronden = chkGemAfr->isChecked();
     o.verbergKol34 = chkHideKol34->isChecked();
-    o.tekstHoogte = static_cast<int>(tlm::Val(cmbTextHo->currentText()));
+    o.tekstHoogte = tlm::GeheelDeel(tlm::Val(cmbTextHo->currentText()));
     if (o.tekstHoogte < 8) o.tekstHoogte = 10;
     o.butlerKop = m_st.chkImpScores == 1;
     return o;

@@ -48,7 +48,7 @@ T* compMaak(QWidget* ouder, const char* naam, const QString& tekst, int x, int y
     return w;
 }
 
-int compWaarde(const talmoro::Staat& st, int i) { return static_cast<int>(tlm::Val(st.Competitiedata.waarde(0, i))); }
+int compWaarde(const talmoro::Staat& st, int i) { return tlm::GeheelDeel(tlm::Val(st.Competitiedata.waarde(0, i))); }
 
 }  // namespace
 

@@ -173,7 +173,7 @@ void frmPromDegr::Bereken_PromDegr() {
     if (!m_klaar) return;
     std::vector<int> h, p, d;
     for (int i = 0; i < Lijnen(); ++i) {
-        h.push_back(static_cast<int>(tlm::Val(txtH[static_cast<size_t>(i)]->text())));
+        h.push_back(tlm::GeheelDeel(tlm::Val(txtH[static_cast<size_t>(i)]->text())));
         p.push_back(cmbProm[static_cast<size_t>(i)]->currentIndex());
         d.push_back(cmbDegr[static_cast<size_t>(i)]->currentIndex());
     }

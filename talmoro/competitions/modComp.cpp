@@ -29,7 +29,7 @@ bool compSchrijf(Staat& st, const QString& pad, const QStringList& regels, const
     return false;
 }
 
-int compGetal(const QString& t) { return static_cast<int>(tlm::Val(t)); }
+int compGetal(const QString& t) { return tlm::GeheelDeel(tlm::Val(t)); }
 
 }  // namespace
 

@@ -41,14 +41,14 @@ Grid BouwGrid(const Staat& st, const Opties& o) {
     g.cel.maak(g.rijen, g.kolommen);
     g.regelHoogte = RegelHoogte(o.tekstHoogte);
     const QChar dt = st.DecimaalTeken;
-    const int afr = std::clamp(static_cast<int>(tlm::Val(o.afronden)), 0, 9);
+    const int afr = std::clamp(tlm::GeheelDeel(tlm::Val(o.afronden)), 0, 9);
     for (int i = 1; i <= g.rijen; ++i) {
         for (int k = 1; k <= g.kolommen; ++k) {
             const QString w = t(i, k);
             QString c;
             float v = 0;
             if (k == 2) {
-                c = t(i, 2) + QString::number(static_cast<int>(tlm::Val(t(i, 3))));
+                c = t(i, 2) + QString::number(tlm::GeheelDeel(tlm::Val(t(i, 3))));
             } else if (k == 5) {
                 c = u' ' + gridNaam(st, t(i, 4)) + QStringLiteral(" - ") + gridNaam(st, t(i, 5));
             } else if (k == 7) {

@@ -51,7 +51,7 @@ double standRechts(const StandLijst& l, const Opties& o) {
 std::vector<LijnPromDegr> LeesLijnPromDegr(const QString& s) {
     std::vector<LijnPromDegr> r;
     for (int i = 0; 5 * i + 5 <= s.size(); ++i)
-        r.push_back({static_cast<int>(tlm::Val(s.mid(5 * i + 1, 2))), static_cast<int>(tlm::Val(s.mid(5 * i + 3, 2)))});
+        r.push_back({tlm::GeheelDeel(tlm::Val(s.mid(5 * i + 1, 2))), tlm::GeheelDeel(tlm::Val(s.mid(5 * i + 3, 2)))});
     return r;
 }
 
@@ -79,7 +79,7 @@ StandLijst VulStandTabel(const Staat& st, int lijn, bool butler) {
         if (!l.topIntegraal && t(i, 2) != letter) continue;
         if (t(i, 6).trimmed() == QLatin1String("BUM")) continue;
         StandRij r;
-        r.nr = static_cast<int>(tlm::Val(t(i, 1)));
+        r.nr = tlm::GeheelDeel(tlm::Val(t(i, 1)));
         r.namen = standNaam(st, t(i, 4)) + QStringLiteral(" - ") + standNaam(st, t(i, 5));
         r.resultaat = t(i, 7);
         float v = 0;

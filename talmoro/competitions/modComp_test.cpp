@@ -114,6 +114,8 @@ TEST(CompData, BeschadigdOfOntbrekendBestand) {
         {"cut in the header", "\"Kapot\"\r\n\"x\"\r\n", 3, "het bestand eindigt voor het aantal competitiegegevens."},
         {"cut in the values", (kop + "15\r\n\"a\"\r\n").toLatin1(), 10, "het bestand eindigt midden in de competitiegegevens."},
         {"no rounds", (vijftien + "0,0,0\r\n").toLatin1(), 24, "ongeldig aantal rondes, zittingen of velden (0,0,0)."},
+        // found by fuzzing: a count no integer holds
+        {"a count past every integer", (kop + "1E79\r\n").toLatin1(), 8, "er staan 1E79 competitiegegevens, er zijn er 15 nodig."},
         {"cut in the table", (vijftien + "1,2,5\r\n\"\"\r\n").toLatin1(), 26, "het bestand eindigt midden in de zittingentabel."},
     };
     QDir().mkpath(t.st.CompsMap + "/Kapot");

@@ -191,7 +191,7 @@ float compstandRijGemiddelde(const TekstTabel& t, int rij, int z, bool gewogen, 
         if (t.waarde(rij, k).isEmpty() || t.waarde(rij, k + 1).isEmpty()) continue;
         bool ok = false;
         const float score = compstandCel(t, rij, k, &ok);
-        const int b = static_cast<int>(tlm::Val(t.waarde(rij, k + 1)));
+        const int b = tlm::GeheelDeel(tlm::Val(t.waarde(rij, k + 1)));
         ++n;
         if (gewogen) {
             som += static_cast<double>(score) * b;
@@ -322,7 +322,7 @@ bool SchrijfCompBums(Staat& st) {
     const bool oud = LeesCompBums(st);
     const TekstTabel bestaand = st.BumsTabel;
     st.BumsTabel = bewaard;
-    const int zpr = static_cast<int>(tlm::Val(st.Competitiedata.waarde(0, 4)));
+    const int zpr = tlm::GeheelDeel(tlm::Val(st.Competitiedata.waarde(0, 4)));
     return compstandSchrijf(st, QStringLiteral("CompBums.txt"),
                             TabelRegels(MaakBumsTabel(st.CorrectieTabel, std::max(zpr, st.ActCompZitting),
                                                       st.ActCompZitting, oud ? &bestaand : nullptr)));
@@ -338,15 +338,15 @@ bool LeesCompBums(Staat& st) {
     }
     tlm::ItemLezer lz(*inhoud);
     const auto grenzen = lz.volgende(2);
-    const int r = grenzen ? static_cast<int>(tlm::Val(grenzen->at(0))) : -1;
-    const int c = grenzen ? static_cast<int>(tlm::Val(grenzen->at(1))) : -1;
-    if (r < 0 || c < 0 || r > 10000 || c > 1000) {
+    const auto r = grenzen ? tlm::LeesAantal(grenzen->at(0), 10000) : std::nullopt;
+    const auto c = grenzen ? tlm::LeesAantal(grenzen->at(1), 1000) : std::nullopt;
+    if (!r || !c) {
         st.LeesStatus = 1;
         return false;
     }
-    st.BumsTabel.maak(r, c);
-    for (int i = 1; i <= r; ++i)
-        for (int k = 1; k <= c; ++k) {
+    st.BumsTabel.maak(*r, *c);
+    for (int i = 1; i <= *r; ++i)
+        for (int k = 1; k <= *c; ++k) {
             const auto cel = lz.volgende();
             if (!cel) {
                 st.LeesStatus = 1;

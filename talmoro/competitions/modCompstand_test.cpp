@@ -212,6 +212,12 @@ TEST(CompStand, MarkeringenVanCompBumsOpSpelers) {
     EXPECT_EQ(r.st.CorrectieTabel(2, 10), "TNM");
     EXPECT_EQ(r.st.CorrectieTabel(2, 13), "+3");
     EXPECT_EQ(r.st.CorrectieTabel(1, 6), "");
+    // Counts that are no counts refuse the file (found by fuzzing: "1E40" rows).
+    for (const char* grenzen : {"1E40,13", "1,1E40", "-1,13", "1.5,13", "x,13"}) {
+        StandSchrijf(r.ronde + "/CompBums.txt", {grenzen, "\"1\",\"A\""});
+        EXPECT_FALSE(modCompstand::LeesCompBums(r.st)) << grenzen;
+        EXPECT_EQ(r.st.LeesStatus, 1) << grenzen;
+    }
 }
 
 TEST(CompBums, TwintigParenZesZittingenVierActief) {

@@ -50,8 +50,8 @@ QString MaakPromDegrString(const QStringList& letters, std::vector<int> prom, st
     return s;
 }
 
-int PromUit(const QString& tekst, int i) { return static_cast<int>(tlm::Val(tekst.mid(5 * i + 1, 2))); }
-int DegrUit(const QString& tekst, int i) { return static_cast<int>(tlm::Val(tekst.mid(5 * i + 3, 2))); }
+int PromUit(const QString& tekst, int i) { return tlm::GeheelDeel(tlm::Val(tekst.mid(5 * i + 1, 2))); }
+int DegrUit(const QString& tekst, int i) { return tlm::GeheelDeel(tlm::Val(tekst.mid(5 * i + 3, 2))); }
 
 QString StandRegel::tekst(QChar decimaalTeken) const {
     QString res = tlm::FormatVast(std::abs(static_cast<double>(resultaat)), 6, decimaalTeken).rightJustified(9, u'0');
@@ -103,7 +103,7 @@ Eindstand BepaalEindstand(Staat& st) {
             r.lijn = t(i, 2);
             modCompstand::LeesCel(t(i, 7), &r.resultaat);
             r.compNr = t(i, 2) + t(i, 3);
-            r.paarNr = static_cast<int>(tlm::Val(t(i, 3)));
+            r.paarNr = tlm::GeheelDeel(tlm::Val(t(i, 3)));
             r.mark = t(i, 6).trimmed().isEmpty() ? QStringLiteral("___") : t(i, 6).trimmed();
             r.namen = promNaam(st, t(i, 4)) + QStringLiteral(" - ") + promNaam(st, t(i, 5));
             r.sleutels = t(i, 4) + QStringLiteral(" - ") + t(i, 5);

@@ -33,7 +33,7 @@ std::vector<bool> ToonCtrW(const talmoro::Staat& st, v::CtrWTabelT& t, int lijn,
     const auto& K = KolomGrenzen();
     const double H = RijHoogte;
     const int bound = t.bovenRecord();
-    const int b = std::max(1, static_cast<int>(tlm::Val(st.LijnTabel.waarde(lijn, 6))));
+    const int b = std::max(1, tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 6))));
     const auto veld = [&](int r, int f) { return t.waarde(lijn, r, f); };
 
     // Row backgrounds: the round grey in column 1, the table grey from column 2 on.
@@ -51,7 +51,7 @@ std::vector<bool> ToonCtrW(const talmoro::Staat& st, v::CtrWTabelT& t, int lijn,
     }
 
     // The sit-out table: its rows emptied and crossed out.
-    const int s = static_cast<int>(tlm::Val(st.LijnTabel.waarde(lijn, 15)));
+    const int s = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 15)));
     vlak.zetLettertype({QStringLiteral("Arial"), 10});
     if (s > 0) {
         for (int g = 1; g <= bound; g += b) {
@@ -103,8 +103,8 @@ std::vector<bool> ToonCtrW(const talmoro::Staat& st, v::CtrWTabelT& t, int lijn,
             const auto i = static_cast<size_t>(k.kolom);
             if (indiv && (k.veld == v::kVeldNZ || k.veld == v::kVeldOW)) {
                 // Individual sessions: the two players of the seat pair in that round.
-                tekst = st.RondeTafelParen.waarde(static_cast<int>(tlm::Val(veld(j, v::kVeldRonde))),
-                                                  static_cast<int>(tlm::Val(tekst)), 2);
+                tekst = st.RondeTafelParen.waarde(tlm::GeheelDeel(tlm::Val(veld(j, v::kVeldRonde))),
+                                                  tlm::GeheelDeel(tlm::Val(tekst)), 2);
                 vlak.zetLettertype({QStringLiteral("Arial Narrow"), 10});
                 vlak.tekstInKolom(K[i], K[i + 1] - K[i], y, tekst);
                 vlak.zetLettertype({QStringLiteral("Arial"), 10});

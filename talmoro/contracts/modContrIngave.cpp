@@ -50,9 +50,9 @@ bool VulTafelRondeLijst(Staat& st, std::vector<TafelRonde>& tafels, QString* fou
         const QString letter = lt.waarde(lijn, 2).trimmed();
         const QString naam = QStringLiteral("Lijn ") + (letter.isEmpty() ? LijnLetter(lijn) : letter);
         if (tlm::Val(lt.waarde(lijn, 3)) <= 0) continue;   // a line without pairs plays nothing
-        const int sppr = static_cast<int>(tlm::Val(lt.waarde(lijn, 6)));
-        const int rondes = static_cast<int>(tlm::Val(lt.waarde(lijn, 14)));
-        const int schema = static_cast<int>(tlm::Val(lt.waarde(lijn, 12)));
+        const int sppr = tlm::GeheelDeel(tlm::Val(lt.waarde(lijn, 6)));
+        const int rondes = tlm::GeheelDeel(tlm::Val(lt.waarde(lijn, 14)));
+        const int schema = tlm::GeheelDeel(tlm::Val(lt.waarde(lijn, 12)));
         if (sppr < 1)
             return weiger(naam + QStringLiteral(": het aantal spellen per ronde ontbreekt."));
         if (rondes < 1 || rondes > kMaxNummer)
@@ -87,7 +87,7 @@ bool VulTafelRondeLijst(Staat& st, std::vector<TafelRonde>& tafels, QString* fou
             // Individual schemas: four players a table; the two seat pairs of every table in
             // play are numbered on within the round, the seat pairs are the key's pairs.
             const QString rest = st.SchemaRondes[r].mid(6);
-            const int cellen = static_cast<int>(tlm::RondHalfEven(rest.size() / 14.0));
+            const int cellen = tlm::RondGeheel(rest.size() / 14.0);
             int k = 0;
             for (int t = 1; t <= cellen; ++t) {
                 const QString cel = rest.mid(14 * t - 13, 13);
@@ -108,7 +108,7 @@ bool VulTafelRondeLijst(Staat& st, std::vector<TafelRonde>& tafels, QString* fou
         }
         for (int r = 1; r <= rondes && !indiv; ++r) {
             const QString rest = st.SchemaRondes[r].mid(6);
-            const int cellen = static_cast<int>(tlm::RondHalfEven(rest.size() / 8.0));
+            const int cellen = tlm::RondGeheel(rest.size() / 8.0);
             for (int t = 1; t <= cellen; ++t) {
                 const QString cel = rest.mid(8 * t - 7, 7);
                 if (cel.trimmed().isEmpty() || cel == u"  -  : " || cel == u" 0- 0:@") continue;
@@ -141,7 +141,7 @@ QStringList LegeContractRegels(const Staat& st, const std::vector<TafelRonde>& t
     QStringList regels;
     int sleutel = 0;
     for (const TafelRonde& t : tafels) {
-        const int sppr = static_cast<int>(tlm::Val(st.LijnTabel.waarde(t.lijn, 6)));
+        const int sppr = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(t.lijn, 6)));
         for (int k = 1; k <= sppr; ++k) {
             const int spel = t.eersteSpel == 0 ? 50 + k : t.eersteSpel + k - 1;
             tlm::WriteRegel w;
@@ -295,8 +295,8 @@ QStringList VulParenlijst(const CtrWTabelT& t, int lijn) {
     QStringList lijst;
     int vorigNz = -1, vorigOw = -1;
     for (int r = 1; r <= t.bovenRecord(); ++r) {
-        const int nz = static_cast<int>(tlm::Val(t.waarde(lijn, r, v::kVeldNZ)));
-        const int ow = static_cast<int>(tlm::Val(t.waarde(lijn, r, v::kVeldOW)));
+        const int nz = tlm::GeheelDeel(tlm::Val(t.waarde(lijn, r, v::kVeldNZ)));
+        const int ow = tlm::GeheelDeel(tlm::Val(t.waarde(lijn, r, v::kVeldOW)));
         if (nz == 0 || ow == 0) continue;
         if (nz != vorigNz || ow != vorigOw) lijst << Drie(nz) + QStringLiteral(" - ") + Drie(ow);
         vorigNz = nz;

@@ -460,7 +460,7 @@ FileUitkomst ImporteerLogBestand(Staat&, CtrWTabelT& CtrWTabel, const QString& p
     if (!lezer.eindeBestand()) lezer.volgende();   // the heading
     CtrImpPlaatser plaatser(CtrWTabel, v::kVeldTafel);
     const bool ok = CtrImpLeesRecords(lezer, 13, [&](std::array<QString, 15>& rec) {
-        const int n = tlm::Val(rec[2]) >= 1 && tlm::Val(rec[2]) <= 26 ? static_cast<int>(tlm::Val(rec[2])) : 0;
+        const int n = tlm::Val(rec[2]) >= 1 && tlm::Val(rec[2]) <= 26 ? tlm::GeheelDeel(tlm::Val(rec[2])) : 0;
         if (n == 0 || !lijnen.contains(QChar(static_cast<char16_t>(64 + n)))) return true;
         const QString opm = rec[14].toUpper();
         const bool gewist = opm == QLatin1String("GEWIST");

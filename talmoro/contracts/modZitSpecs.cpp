@@ -37,10 +37,10 @@ ZitSpecs MaakZitSpecs(const talmoro::Staat& st) {
             } else {
                 r << lt.waarde(i, 4);
             }
-            r << QString::number(static_cast<long long>(tlm::Val(lt.waarde(i, 5))));
+            r << QString::number(tlm::GeheelDeel64(tlm::Val(lt.waarde(i, 5))));
             r << (i > st.SpelverdLijnen.size() || st.SpelverdLijnen.at(i - 1) != u'-' ? QStringLiteral("ja")
                                                                                       : QStringLiteral("-"));
-            const int telling = static_cast<int>(tlm::Val(lt.waarde(i, 11)));
+            const int telling = tlm::GeheelDeel(tlm::Val(lt.waarde(i, 11)));
             QString t = QStringLiteral("-");
             if (telling == 0) t = QStringLiteral("%");
             if (st.CompetitieModus == 0 ? telling == 1 : st.Competitiedata.waarde(0, 11).trimmed() == u"1")
@@ -51,7 +51,7 @@ ZitSpecs MaakZitSpecs(const talmoro::Staat& st) {
             if (combi) {
                 schema = QStringLiteral("CombiT ") + ct(3) + u'-' + ct(4);
             } else {
-                const int nr = static_cast<int>(tlm::Val(lt.waarde(i, 12)));
+                const int nr = tlm::GeheelDeel(tlm::Val(lt.waarde(i, 12)));
                 const QString kop = nr >= 0 && nr < st.SchemaIndex.size() ? st.SchemaIndex[nr] : QString();
                 const qsizetype p = kop.indexOf(QLatin1String("##"));
                 schema = p < 0 ? QStringLiteral("-") : kop.mid(p + 2);
@@ -59,7 +59,7 @@ ZitSpecs MaakZitSpecs(const talmoro::Staat& st) {
             }
             r << schema.left(15);
             r << lt.waarde(i, 14);
-            r << QString::number(static_cast<long long>(tlm::Val(lt.waarde(i, 13))));
+            r << QString::number(tlm::GeheelDeel64(tlm::Val(lt.waarde(i, 13))));
             const int verw = i < static_cast<int>(st.CTLijnVerwijzing.size()) ? st.CTLijnVerwijzing[static_cast<size_t>(i)] : 0;
             r << (metCombi && verw != 0 ? QString(QChar(static_cast<char16_t>(64 + verw))) : QStringLiteral("-"));
             rood = tlm::Val(r[10]) > tlm::Val(r[5]);

@@ -12,7 +12,7 @@ namespace Bewegingslijst {
 
 namespace {
 
-int BewGeheel(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int BewGeheel(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 QString BewTwee(int v) { return tlm::MetNullen(v, 2); }
 
 bool IsIndiv(Soort s) { return s == Soort::SlipIndiv || s == Soort::FormIndiv || s == Soort::TafelIndiv; }
@@ -29,7 +29,7 @@ bool OverSlaan(Soort s, const QString& cel) {
 
 int AantalTafels(const QString& tafeltekst, int breedte) {
     if (breedte <= 0) return 0;
-    return static_cast<int>(tlm::RondHalfEven(static_cast<double>(tafeltekst.size()) / breedte));
+    return tlm::RondGeheel(static_cast<double>(tafeltekst.size()) / breedte);
 }
 
 QStringList Bouw(talmoro::Staat& st, const QStringList& lijnen, Soort soort) {

@@ -15,7 +15,7 @@ namespace Contractformulier {
 
 namespace {
 
-int CfGeheel(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int CfGeheel(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 
 const char* const kKoppenA[7][2] = {{"Spel-", "nummer"}, {"Richting", "leider"}, {"Contract-", "hoogte"},
                                     {"Contract-", "kleur"}, {"x of", "xx"},      {"", "Result"},

@@ -9,7 +9,7 @@
 namespace Deelnemerslijst {
 
 namespace {
-int DlGeheel(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int DlGeheel(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 }  // namespace
 
 QStringList Lijnen(const talmoro::Staat& st) {

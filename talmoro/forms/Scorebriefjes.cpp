@@ -27,7 +27,7 @@ namespace {
 
 using VerzamelstaatTekening::Formatteer;
 
-int SbGeheel(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int SbGeheel(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 double SbGetal(const QString& t) { return tlm::Val(QString(t).replace(u',', u'.')); }
 QString SbTwee(int v) { return tlm::MetNullen(v, 2); }
 QChar SbTeken(const Keuzes& k) {

@@ -13,7 +13,7 @@ namespace Scoreformulier {
 
 namespace {
 
-int SfGeheel(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int SfGeheel(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 
 const char* const kSfKoppen[4][7][2] = {
     {{"Spel-", "nummer"}, {"Richting", "leider"}, {"Contract-", "hoogte"}, {"Contract-", "kleur"}, {"x of", "xx"}, {"", "Result"}, {"", "Uitk"}},

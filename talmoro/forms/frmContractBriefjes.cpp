@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-int CbGeheel(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int CbGeheel(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 }  // namespace
 
 ContractBriefjesBron::ContractBriefjesBron(talmoro::Staat& s)

@@ -23,7 +23,7 @@ constexpr double kFqsTitel = 4.5, kFqsRij = 3.7, kFqsSpelverdHoogte = 33.3, kFqs
 const QColor kFqsGrijs(210, 210, 210);
 const QColor kFqsLijn(40, 40, 40);
 
-int FqsGeheel(const QString& t) { return static_cast<int>(tlm::Val(t)); }
+int FqsGeheel(const QString& t) { return tlm::GeheelDeel(tlm::Val(t)); }
 
 bool FqsGekozen(const modFrequentie::FrequentieGegevens& fg, int b) {
     return fg.GekozenSpelnummers.contains(u'-' + tlm::MetNullen(b, 2) + u'-');
@@ -46,7 +46,7 @@ std::pair<QString, QString> FqsPaar(const Staat& st, const Indeling& ind, const 
     if (waarde.isEmpty()) return {};
     if (ind.combitafel) {
         const int v = FqsGeheel(waarde);
-        const int k = static_cast<int>(tlm::RondHalfEven(nz ? (v + 1) / 2.0 : v / 2.0));
+        const int k = tlm::RondGeheel(nz ? (v + 1) / 2.0 : v / 2.0);
         const auto& ctSpecs = ind.lijnIndex < static_cast<int>(st.CTspecsTabel.size())
                                ? st.CTspecsTabel[static_cast<size_t>(ind.lijnIndex)]
                                : talmoro::TekstTabel();
@@ -233,7 +233,7 @@ QString PaarNaamInkorten(const QString& paarNaam) {
 }
 
 QString ScoreTekst(const QString& score) {
-    const long long s = static_cast<long long>(tlm::Val(score));
+    const long long s = tlm::GeheelDeel64(tlm::Val(score));
     return s > 0 ? u'+' + QString::number(s) : QString::number(s);
 }
 
@@ -275,7 +275,7 @@ Indeling BepaalIndeling(Staat& st, const modFrequentie::FrequentieGegevens& fg, 
         ind.lijnIndex = st.UitvLijn;
     }
     const int maxSpel = fg.MaxSpelnummer;
-    ind.aantalPrintSpellen = o.alleSpellen ? maxSpel : static_cast<int>(tlm::RondHalfEven(fg.GekozenSpelnummers.size() / 4.0));
+    ind.aantalPrintSpellen = o.alleSpellen ? maxSpel : tlm::RondGeheel(fg.GekozenSpelnummers.size() / 4.0);
     ind.combitafel = st.TopIntegraal != 1 && st.CombiTafelLijnen.size() > 1 && ind.lijnIndex > 0 &&
                      ind.lijnIndex < st.CombiTafelLijnen.size() && !st.CombiTafelLijnen.at(ind.lijnIndex).isEmpty();
     int ctEerste = 0, ctLaatste = -1;

@@ -164,7 +164,7 @@ frmFQSmain::frmFQSmain(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget* ou
                 m_st.RekenLijn = i;
                 break;
             }
-        m_fg.MaxSpelnummer = static_cast<int>(tlm::Val(m_st.LijnTabel.waarde(m_st.RekenLijn, 4)));
+        m_fg.MaxSpelnummer = tlm::GeheelDeel(tlm::Val(m_st.LijnTabel.waarde(m_st.RekenLijn, 4)));
     } else {
         m_st.RekenLijn = m_st.UitvLijn;
         m_fg.MaxSpelnummer = modBerekenCtr::AantalSpellenLijn(m_st, m_st.RekenLijn);

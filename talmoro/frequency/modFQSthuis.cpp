@@ -21,7 +21,7 @@ namespace modFQSthuis {
 
 namespace {
 
-long long FqtGetal(const QString& t) { return static_cast<long long>(tlm::Val(t)); }
+long long FqtGetal(const QString& t) { return tlm::GeheelDeel64(tlm::Val(t)); }
 
 QString FqtMetTeken(const QString& t) { return FqtGetal(t) > 0 ? u'+' + t : t; }
 

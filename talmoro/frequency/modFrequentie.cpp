@@ -19,7 +19,7 @@ namespace modFrequentie {
 
 namespace {
 
-int FrqGeheel(const QString& t) { return static_cast<int>(tlm::Val(t)); }
+int FrqGeheel(const QString& t) { return tlm::GeheelDeel(tlm::Val(t)); }
 
 bool FrqIsCombiLijn(const Staat& st, int lijn) {
     return st.CombiTafelLijnen.size() > 1 && lijn > 0 && lijn < st.CombiTafelLijnen.size() &&
@@ -83,7 +83,7 @@ QString VerwerkSpelnrs(const QString& tekst, int maxSpelnummer) {
     return gekozen;
 }
 
-int RijenVoorParen(int bovenPaar) { return static_cast<int>(tlm::RondHalfEven(bovenPaar / 2.0)); }
+int RijenVoorParen(int bovenPaar) { return tlm::RondGeheel(bovenPaar / 2.0); }
 
 bool BouwFrequentieTabel(Staat& st, FrequentieGegevens& fg, bool leider, bool* leiderGevuld) {
     fg.lstLP.clear();

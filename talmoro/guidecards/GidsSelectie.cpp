@@ -58,7 +58,7 @@ GidsSelectie::GidsSelectie(talmoro::Staat& st, std::vector<int> rijen, int celle
 }
 
 int GidsSelectie::Cellen(int rij) const {
-    return static_cast<int>(tlm::Val(m_st.LijnTabel.waarde(m_rijen[static_cast<size_t>(rij - 1)], 3)));
+    return tlm::GeheelDeel(tlm::Val(m_st.LijnTabel.waarde(m_rijen[static_cast<size_t>(rij - 1)], 3)));
 }
 
 void GidsSelectie::TekenVak(int rij, int nr, bool groen) {
@@ -82,7 +82,7 @@ void GidsSelectie::TekenVak(int rij, int nr, bool groen) {
 void GidsSelectie::TekenLijnRij(int rij, bool selecteer) {
     if (rij < 1 || rij > static_cast<int>(m_rijen.size())) return;
     const int l = m_rijen[static_cast<size_t>(rij - 1)];
-    const int afwezig = static_cast<int>(tlm::Val(m_st.LijnTabel.waarde(l, 15)));
+    const int afwezig = tlm::GeheelDeel(tlm::Val(m_st.LijnTabel.waarde(l, 15)));
     for (int p = 1; p <= Cellen(rij); ++p) {
         const bool aan = selecteer && p != afwezig;
         if (l <= m_st.GBSelectie.bovenRij() && p <= m_st.GBSelectie.bovenKolom()) m_st.GBSelectie(l, p) = aan ? 1 : 0;

@@ -42,7 +42,7 @@ void GbMidden(tlm::Tekenvlak& v, const modGidsbriefjes::KaartMaten& m, double x,
 }
 
 QString GbSchemaNaam(const talmoro::Staat& st, int lijn) {
-    const int nr = static_cast<int>(tlm::Val(st.LijnTabel.waarde(lijn, 12)));
+    const int nr = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 12)));
     const QString kop = nr >= 0 && nr < st.SchemaIndex.size() ? st.SchemaIndex[nr] : QString();
     const qsizetype i = kop.indexOf(QStringLiteral("##"));
     return i < 0 ? QString() : kop.mid(i + 2);
@@ -74,7 +74,7 @@ PaarRonde BepaalPaarRonde(const QString& rondeTekst, int paar, int stilzit, int 
     if (r.tafel == 0) return r;
     r.gevonden = true;
     const QString cel = e.mid((r.tafel - 1) * 8, 8);
-    r.tegen = static_cast<int>(tlm::Val((r.nz ? cel.mid(3, 2) : cel.left(2)).trimmed()));
+    r.tegen = tlm::GeheelDeel(tlm::Val((r.nz ? cel.mid(3, 2) : cel.left(2)).trimmed()));
     const QChar g = cel.size() >= 7 ? cel[6] : QChar(u' ');
     if (g == u'@' || g == u' ' || g < u'A' || g > u'Z') return r;  // no boards, nothing to borrow
     const int groep = g.unicode() - 64;
@@ -156,10 +156,10 @@ void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::
     }
 
     // 9-10. The rounds.
-    const int spr = static_cast<int>(tlm::Val(st.LijnTabel.waarde(lijn, 6)));
-    const int lijnRondes = static_cast<int>(tlm::Val(st.LijnTabel.waarde(lijn, 5)));
-    const int stilzit = static_cast<int>(tlm::Val(st.LijnTabel.waarde(lijn, 15)));
-    modHaalSchemadata::LeesSchemaRondes(st, lijn, static_cast<int>(tlm::Val(st.LijnTabel.waarde(lijn, 12))));
+    const int spr = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 6)));
+    const int lijnRondes = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 5)));
+    const int stilzit = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 15)));
+    modHaalSchemadata::LeesSchemaRondes(st, lijn, tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 12))));
     const int ctLijn = lijn < static_cast<int>(st.CTLijnVerwijzing.size()) ? st.CTLijnVerwijzing[static_cast<size_t>(lijn)] : 0;
     const QString sleutel = letter + tlm::MetNullen(paar, 2);
     for (int r = 1; r <= n; ++r) {
@@ -191,15 +191,15 @@ void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::
                     if (ctLijn < 0 || ctLijn >= static_cast<int>(st.CTspecsTabel.size())) return QString();
                     return st.CTspecsTabel[static_cast<size_t>(ctLijn)].waarde(rij, veld).trimmed();
                 };
-                pr.spellen = tlm::MetNullen(static_cast<long long>(tlm::Val(ctSpecs(1, 9))), 2) + u'-' +
-                             tlm::MetNullen(static_cast<long long>(tlm::Val(ctSpecs(1, 10))), 2);
+                pr.spellen = tlm::MetNullen(tlm::GeheelDeel64(tlm::Val(ctSpecs(1, 9))), 2) + u'-' +
+                             tlm::MetNullen(tlm::GeheelDeel64(tlm::Val(ctSpecs(1, 10))), 2);
                 pr.leentafel = 0;
                 if (o.tegNamen && !d.isEmpty()) {
                     const QString tl = d == u"NZ" ? ctSpecs(r, 4) : ctSpecs(r, 3);
                     const QString tn = d == u"NZ" ? ctSpecs(r, 6) : ctSpecs(r, 5);
                     code = tl + tn;
                     const int tLijn = tl.isEmpty() ? 0 : tl[0].toUpper().unicode() - 64;
-                    namen = modZitDefaults::PaarNaam(st, tLijn, static_cast<int>(tlm::Val(tn)));
+                    namen = modZitDefaults::PaarNaam(st, tLijn, tlm::GeheelDeel(tlm::Val(tn)));
                 }
             } else if (o.tegNamen) {
                 namen = modZitDefaults::PaarNaam(st, lijn, pr.tegen);

@@ -54,7 +54,7 @@ QStringList VulSpelerRondes(const talmoro::Staat& st, int speler) {
 SpelerRonde LeesSpelerRonde(const talmoro::Staat& st, const QString& record, int speler, int spellenPerRonde) {
     SpelerRonde r;
     if (record.size() < 20) return r;
-    r.ronde = static_cast<int>(tlm::Val(record.mid(5, 2)));
+    r.ronde = tlm::GeheelDeel(tlm::Val(record.mid(5, 2)));
     const QString stoelen = record.mid(11, 8);
     if (stoelen == u"00000000") {
         r.rust = st.IndivVariant >= 1;
@@ -63,12 +63,12 @@ SpelerRonde LeesSpelerRonde(const talmoro::Staat& st, const QString& record, int
     int stoel = 0;
     int n[5] = {0, 0, 0, 0, 0};
     for (int k = 1; k <= 4; ++k) {
-        n[k] = static_cast<int>(tlm::Val(stoelen.mid((k - 1) * 2, 2)));
+        n[k] = tlm::GeheelDeel(tlm::Val(stoelen.mid((k - 1) * 2, 2)));
         if (n[k] == speler && stoel == 0) stoel = k;
     }
     if (stoel == 0) return r;
     r.speelt = true;
-    r.tafel = static_cast<int>(tlm::Val(record.mid(8, 2)));
+    r.tafel = tlm::GeheelDeel(tlm::Val(record.mid(8, 2)));
     static const char* richting[] = {"", "-N", "-Z", "-O", "-W"};
     r.richting = QString::fromLatin1(richting[stoel]);
     const int partner[] = {0, 2, 1, 4, 3};
@@ -107,7 +107,7 @@ void TekenIndivBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const IndivOpties&
                 tlm::Uitlijning::Rechts);
     v.vulRechthoek(x, y + 5.8, W, 4.4, QColor(210, 210, 210));
     v.lijn(x, y + 5.8, x + W, y + 5.8);
-    const int nr = static_cast<int>(tlm::Val(st.LijnTabel.waarde(lijn, 12)));
+    const int nr = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 12)));
     const QString kop = nr >= 0 && nr < st.SchemaIndex.size() ? st.SchemaIndex[nr] : QString();
     const qsizetype hekjes = kop.indexOf(QStringLiteral("##"));
     v.tekst(x + W, y + 5.8, QStringLiteral("Schema: ") + (hekjes < 0 ? QString() : kop.mid(hekjes + 2)), tlm::Uitlijning::Rechts);
@@ -133,7 +133,7 @@ void TekenIndivBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const IndivOpties&
     }
     v.tekst(x + W, voet, QStringLiteral("Individuele drive   ") + st.ClubNaam, tlm::Uitlijning::Rechts);
 
-    const int spr = static_cast<int>(tlm::Val(st.LijnTabel.waarde(lijn, 6)));
+    const int spr = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 6)));
     const QString sleutel = letter.right(1) + tlm::MetNullen(speler, 2);
     for (int i = 1; i <= R; ++i) {
         // Every round has its own record, so a round without data never takes another's row.

@@ -177,7 +177,7 @@ void frmGidsbriefjes::InitSelectieRaster() {
     int maxParen = 24;
     int bovenLijn = 0;
     for (const int l : modGidsbriefjes::GidsLijnen(m_st)) {
-        const int paren = static_cast<int>(tlm::Val(m_st.LijnTabel.waarde(l, 3)));
+        const int paren = tlm::GeheelDeel(tlm::Val(m_st.LijnTabel.waarde(l, 3)));
         if (paren > kMaxVakken) {  // no room in the picture, nor on a card's table
             teBreed << m_st.LijnTabel.waarde(l, 2).trimmed();
             continue;

@@ -36,7 +36,7 @@ frmGidsbriefjesINDIV::frmGidsbriefjesINDIV(talmoro::Staat& st, tlm::Printerkeuze
         m_st.meldingen().waarschuwing(QStringLiteral("Deze zitting heeft meer dan 15 lijnen; alleen de eerste 15 kunnen "
                                                      "hier gidsbriefjes krijgen."));
     int maxSpelers = 24;
-    for (const int l : m_rijen) maxSpelers = std::max(maxSpelers, static_cast<int>(tlm::Val(m_st.LijnTabel.waarde(l, 3))));
+    for (const int l : m_rijen) maxSpelers = std::max(maxSpelers, tlm::GeheelDeel(tlm::Val(m_st.LijnTabel.waarde(l, 3))));
     maxSpelers = std::min(maxSpelers, 99);  // two-digit player numbers
     m_st.GBSelectie = talmoro::Tabel2<int>(static_cast<int>(m_rijen.size()), maxSpelers);
 
@@ -114,7 +114,7 @@ frmGidsbriefjesINDIV::frmGidsbriefjesINDIV(talmoro::Staat& st, tlm::Printerkeuze
     chkAlle->setChecked(true);
     // The remark texts of the active session (single or competition session alike).
     modGidsbriefjes::LeesGBopmVoorVenster(m_st);
-    modzzIndvHaalop::LeesIndivSchema(m_st, static_cast<int>(tlm::Val(m_st.LijnTabel.waarde(1, 12))));
+    modzzIndvHaalop::LeesIndivSchema(m_st, tlm::GeheelDeel(tlm::Val(m_st.LijnTabel.waarde(1, 12))));
 }
 
 void frmGidsbriefjesINDIV::done(int r) {

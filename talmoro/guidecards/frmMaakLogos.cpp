@@ -231,12 +231,12 @@ frmMaakLogos::frmMaakLogos(talmoro::Staat& st, const QImage& paginaBeeld, std::f
 
 int frmMaakLogos::LogoBreedte() const {
     const int w = m_metAfbeelding ? m_afbeelding.width() * kTwipsPerPixel : m_leegBreedte;
-    return static_cast<int>(tlm::RondHalfEven(w * Verkleining / 100.0));
+    return tlm::RondGeheel(w * Verkleining / 100.0);
 }
 
 int frmMaakLogos::LogoHoogte() const {
     const int h = m_metAfbeelding ? m_afbeelding.height() * kTwipsPerPixel : m_leegHoogte;
-    return static_cast<int>(tlm::RondHalfEven(h * Verkleining / 100.0));
+    return tlm::RondGeheel(h * Verkleining / 100.0);
 }
 
 void frmMaakLogos::ZetPositie(int links, int boven) {

@@ -102,7 +102,7 @@ std::vector<int> GidsLijnen(const Staat& st) {
 }
 
 int LijnRondes(const Staat& st, int lijn) {
-    return std::max(0, static_cast<int>(tlm::Val(st.LijnTabel.waarde(lijn, 14))));
+    return std::max(0, tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 14))));
 }
 
 QString GBopmBestand(const Staat& st) {

@@ -166,7 +166,7 @@ std::vector<TafelLocatie> TafelLijst(const Staat& st) {
     for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
         const QString letter = st.LijnTabel.waarde(l, 2).trimmed();
         if (letter.isEmpty()) continue;
-        const int tafels = static_cast<int>(tlm::Val(st.LijnTabel.waarde(l, 13)));
+        const int tafels = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(l, 13)));
         for (int t = 1; t <= tafels && t < 100; ++t) rijen.push_back({letter.back(), t, QString()});
     }
     return rijen;
@@ -176,7 +176,7 @@ QString MaakTafelLocaties(const std::vector<TafelLocatie>& rijen) {
     QString s;
     s.reserve(static_cast<qsizetype>(rijen.size()) * 6);
     for (const TafelLocatie& r : rijen) {
-        const int loc = std::clamp(static_cast<int>(tlm::Val(r.locatie)), 0, 99);
+        const int loc = std::clamp(tlm::GeheelDeel(tlm::Val(r.locatie)), 0, 99);
         s += r.lijn + tlm::MetNullen(r.tafel, 2) + tlm::MetNullen(loc, 2) + u',';
     }
     return s;
@@ -186,7 +186,7 @@ int LocatieNummer(const QString& tafelLocaties, QChar lijn, int tafel) {
     const QString sleutel = lijn + tlm::MetNullen(tafel, 2);
     const qsizetype i = tafelLocaties.indexOf(sleutel);
     if (i < 0) return 0;
-    return static_cast<int>(tlm::Val(tafelLocaties.mid(i + 3, 2)));
+    return tlm::GeheelDeel(tlm::Val(tafelLocaties.mid(i + 3, 2)));
 }
 
 bool HeeftLocaties(const QString& tafelLocaties) {

@@ -611,7 +611,7 @@ void frmMain::bouwPaneel4() {
     const int rb = kPaneelBreedte - 40;
     HulpRij1 = Maak<QWidget>(p, "HulpRij1", 20, 20, rb, 280);
     auto* l1 = Maak<QLabel>(HulpRij1, "lblWerkwijzen", Z("Werkwijzen:"), 0, 20, 1100, 260);
-    const int w = static_cast<int>(tlm::RondHalfEven((rb - 1100) / 3.0 - 12));
+    const int w = tlm::RondGeheel((rb - 1100) / 3.0 - 12);
     cmdHelp1 = Maak<QPushButton>(HulpRij1, "cmdHelp1", Z("1. TLM-standaard"), 1100, 0, w, 280);
     cmdHelp2 = Maak<QPushButton>(HulpRij1, "cmdHelp2", Z("2. TLM en Ranking"), 1100 + (w + 12), 0, w, 280);
     cmdHelp3 = Maak<QPushButton>(HulpRij1, "cmdHelp3", Z("3. TLM en NBB-4"), 1100 + 2 * (w + 12), 0, w, 280);
@@ -1138,7 +1138,7 @@ void frmMain::NaCompetitieKeuze(bool akkoord) {
     modHoofdvenster::VulPrintLijnen(m_st);
     modHoofdvenster::WelkeGidsbriefLijnen(m_st);
     ToonUitslagLijnen();
-    const int schema = static_cast<int>(tlm::Val(m_st.LijnTabel.waarde(1, 12)));
+    const int schema = tlm::GeheelDeel(tlm::Val(m_st.LijnTabel.waarde(1, 12)));
     if (schema != 0) m_st.ActSchemaNummer = schema;
     modHoofdvenster::TooncmbSchema_cmbSPPR(m_st);
     modZitDefaults::RegelOverzichtLijnen(m_st);
@@ -1399,7 +1399,7 @@ void frmMain::cmbZittingen_Click() {
         // The box shows line A's boards per round; the handler does not run (nothing changed).
         const QSignalBlocker blok(cmbSPPR);
         const QString sppr = m_st.cmbSppr;
-        const int i = cmbSPPR->findText(QString::number(static_cast<int>(tlm::Val(sppr))));
+        const int i = cmbSPPR->findText(QString::number(tlm::GeheelDeel(tlm::Val(sppr))));
         if (!sppr.isEmpty() && i >= 0) cmbSPPR->setCurrentIndex(i);
         else if (!sppr.isEmpty()) cmbSPPR->setEditText(sppr);
     }
@@ -1892,7 +1892,7 @@ void frmMain::cmdFQSstaten_Click() {
     if (m_st.TopIntegraal == 1) {
         int paren = 0;
         for (int i = 0; i < List2->count(); ++i)
-            if (List2->item(i)->checkState() == Qt::Checked) paren += static_cast<int>(tlm::Val(m_st.LijnTabel.waarde(i + 1, 3)));
+            if (List2->item(i)->checkState() == Qt::Checked) paren += tlm::GeheelDeel(tlm::Val(m_st.LijnTabel.waarde(i + 1, 3)));
         if (paren >= 100) {
             m_st.meldingen().waarschuwing(QStringLiteral("Er zijn ") + QString::number(paren) +
                                           QStringLiteral(" paren\nEr kunnen maximaal 99 paren worden getoond.\nU kunt niet verder!"));

@@ -29,7 +29,7 @@ namespace modHoofdvenster {
 namespace {
 
 int Kolom(const Staat& st, int lijn, int kolom) {
-    return static_cast<int>(tlm::RondHalfEven(tlm::Val(st.LijnTabel.waarde(lijn, kolom))));
+    return tlm::RondGeheel(tlm::Val(st.LijnTabel.waarde(lijn, kolom)));
 }
 
 int AantalLijnen(const Staat& st) { return std::max(0, st.LijnTabel.bovenRij()); }
@@ -57,7 +57,7 @@ QList<int> StapKnoppen(const QString& cijfers) {
 }
 
 QList<int> BronFrameLinks(int paneelBreedte) {
-    const int g = static_cast<int>(tlm::RondHalfEven((paneelBreedte - 7200) / 5.0));
+    const int g = tlm::RondGeheel((paneelBreedte - 7200) / 5.0);
     return {g, 2 * g + 1800, 3 * g + 3600, 4 * g + 5400};
 }
 
@@ -194,7 +194,7 @@ void BepaalStilzitters(Staat& st, int variant) {
     st.StilzitSpelers = QStringList{QString()};
     const int rondes = st.SchemaRondes.size() - 1;
     if (rondes < 1) return;
-    const int tafels = static_cast<int>(tlm::RondHalfEven(st.SchemaRondes.at(1).mid(6).size() / 14.0));
+    const int tafels = tlm::RondGeheel(st.SchemaRondes.at(1).mid(6).size() / 14.0);
     for (int i = 1; i <= rondes; ++i) {
         const QString p = st.SchemaRondes.at(i).mid(6);
         QString uit;
@@ -211,7 +211,7 @@ void BepaalStilzitters(Staat& st, int variant) {
 
 QString SchemaLabel(const QString& kop, int nummer) {
     const QString rondes = kop.mid(12, 2);
-    return kop.mid(22).trimmed() + QStringLiteral(", ") + QString::number(static_cast<int>(tlm::Val(rondes))) +
+    return kop.mid(22).trimmed() + QStringLiteral(", ") + QString::number(tlm::GeheelDeel(tlm::Val(rondes))) +
            QStringLiteral("-ronden") + QString(35, u' ') + tlm::MetNullen(nummer, 4) + u'-' + kop.left(8) + u'-' +
            rondes;
 }
@@ -229,14 +229,14 @@ void TooncmbSchema_cmbSPPR(Staat& st) {
     }
     int breedte = 0;
     if (st.IndivSchema == 1) {
-        breedte = static_cast<int>(tlm::Val(kop.mid(9, 2)));
+        breedte = tlm::GeheelDeel(tlm::Val(kop.mid(9, 2)));
     } else {
         for (int i = 1; i <= AantalLijnen(st); ++i) breedte = std::max(breedte, Kolom(st, i, 3));
     }
     st.MaxParen = breedte;
     st.PaarTabel.maak(AantalLijnen(st), breedte);
     st.lblActSchema = SchemaLabel(kop, st.ActSchemaNummer);
-    st.AantalRondes = static_cast<int>(tlm::Val(kop.mid(12, 2)));
+    st.AantalRondes = tlm::GeheelDeel(tlm::Val(kop.mid(12, 2)));
     modZitDefaults::LeesSpelersParen(st);
 }
 
@@ -244,7 +244,7 @@ void ZetBordenPerRonde(Staat& st, const QString& perRonde) {
     for (int i = 1; i <= AantalLijnen(st); ++i) {
         if (!st.LijnTabel.geldig(i, 14)) continue;
         st.LijnTabel(i, 6) = perRonde;
-        st.LijnTabel(i, 4) = QString::number(static_cast<long long>(tlm::Val(st.LijnTabel(i, 14)) * tlm::Val(perRonde)));
+        st.LijnTabel(i, 4) = QString::number(tlm::GeheelDeel64(tlm::Val(st.LijnTabel(i, 14)) * tlm::Val(perRonde)));
     }
     modZitData::SchrijfZitdata(st);
 }

@@ -81,7 +81,7 @@ frmSpelSplitsen::frmSpelSplitsen(talmoro::Staat& staat, QWidget* ouder)
     if (st.SplitsRegels.size() > 1)
         lblAantal->setText(QStringLiteral("Aantal SplitsSpellen-regels = ") +
                            QString::number(st.SplitsRegels.size() - 1));
-    g.aantalParen = std::max(0, static_cast<int>(tlm::Val(st.LijnTabel.waarde(g.lijn, 3))));
+    g.aantalParen = std::max(0, tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(g.lijn, 3))));
     m_maten = spelsplitsentekening::Meet(g.aantalParen);
 
     const int breed = 12800 / kSplitsTwipsPerPx;

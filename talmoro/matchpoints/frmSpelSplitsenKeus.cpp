@@ -60,7 +60,7 @@ void frmSpelSplitsenKeus::cmbLijn_Click() {
     cmbSpelnr->clear();
     const QString letter = cmbLijn->currentText();
     if (letter.isEmpty()) return;
-    const int spellen = static_cast<int>(tlm::Val(st.LijnTabel.waarde(letter.at(0).unicode() - 64, 4)));
+    const int spellen = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(letter.at(0).unicode() - 64, 4)));
     for (int s = 1; s <= spellen; ++s) cmbSpelnr->addItem(QString::number(s));
     if (cmbSpelnr->count() > 0) cmbSpelnr->setCurrentIndex(0);
 }

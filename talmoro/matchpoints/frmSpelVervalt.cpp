@@ -51,7 +51,7 @@ frmSpelVervalt::frmSpelVervalt(talmoro::Staat& staat, const QString& lijnLetter,
     hoofd->addWidget(frame);
     hoofd->addLayout(knoppen);
 
-    const int spellen = static_cast<int>(tlm::Val(st.LijnTabel.waarde(m_lijn, 4)));
+    const int spellen = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(m_lijn, 4)));
     for (int s = 1; s <= spellen; ++s) cmbSpelnr->addItem(QString::number(s));
     if (cmbSpelnr->count() > 0) {
         cmbSpelnr->setCurrentIndex(0);

@@ -115,7 +115,7 @@ int AantalOpSpel(const Staat& st, int spel) {
 }
 
 int LijnGetal(const Staat& st, int lijn, int kolom) {
-    return static_cast<int>(tlm::RondHalfEven(tlm::LeesDecimaal(st.LijnTabel.waarde(lijn, kolom))));
+    return tlm::RondGeheel(tlm::LeesDecimaal(st.LijnTabel.waarde(lijn, kolom)));
 }
 
 // The board's scores in a working table kept from board to board (no allocation per board).
@@ -178,7 +178,7 @@ void BerekenMPs(TekstTabel& tabel, const BordTop& top, QChar decimaal) {
     for (int kolom = 0; kolom <= 1; ++kolom) {
         const int afwijkend = TelArbitraalEnNG(tabel, kolom, top.SpelTop, decimaal);
         // Tables fewer than on the board played most.
-        const int d = static_cast<int>(tlm::RondHalfEven((top.TopPerSpel + 2 - top.AantalOpSpel) / 2.0));
+        const int d = tlm::RondGeheel((top.TopPerSpel + 2 - top.AantalOpSpel) / 2.0);
         const int e = afwijkend + d;
         const int ingevuld = AantalIngevuld(tabel, kolom);
         // Only the rows really compared count, whether or not tables are missing.
@@ -207,7 +207,7 @@ void BerekenMPsSplitsGroep(TekstTabel& groep, int SpelTop, int verwacht, QChar d
 }
 
 int TafelsSplitsing(int N, const QString& stilzitPaar) {
-    int M = static_cast<int>(tlm::RondHalfEven(N / 2.0));
+    int M = tlm::RondGeheel(N / 2.0);
     if (tlm::Val(stilzitPaar) != 0) M -= 1;  // "0" and empty: no sit-out pair
     return M;
 }
@@ -224,7 +224,7 @@ QString ZoekSplitsRegel(const QStringList& SplitsRegels, int lijn, int spel) {
 void BerekenSplitsSpel(TekstTabel& spel, const QString& splitsRegel, int SpelTop, int verwacht,
                        QChar decimaal) {
     const QStringList velden = splitsRegel.split(u'_');
-    const int groepen = static_cast<int>(tlm::Val(velden.value(1).mid(2, 1)));
+    const int groepen = tlm::GeheelDeel(tlm::Val(velden.value(1).mid(2, 1)));
     for (int g = 1; g <= groepen; ++g) {
         TekstTabel groep = MaakSpelScoreTabel(Rijen(spel));
         VulSplitsGroep(spel, groep, velden.value(3 * g), velden.value(3 * g + 1));
@@ -473,7 +473,7 @@ void BerekenSpelLijn(Staat& st, int lijn, int spel, QChar decimaal) {
     if (!st.ScoreTabel.geldig(lijn, spel, 0)) return;
     const int telling = LijnGetal(st, lijn, 3);
     const bool indiv = st.IndivSchema == 1;
-    const int N = indiv ? static_cast<int>(tlm::RondHalfEven((telling - st.IndivVariant) / 2.0)) : telling;
+    const int N = indiv ? tlm::RondGeheel((telling - st.IndivVariant) / 2.0) : telling;
     const int SpelTop = indiv ? 2 * (N / 2) - 2 : st.TopPerSpel;
     const bool butler = st.chkImpScores != 0;
 

@@ -10,8 +10,8 @@ namespace vervalgrid = modLeesCtrTbvWijz;
 namespace {
 
 bool VervalRijVanSpel(const vervalgrid::CtrWTabelT& g, int lijn, int r, int spel) {
-    return static_cast<int>(tlm::Val(g(lijn, r, vervalgrid::kVeldLijn))) == lijn &&
-           static_cast<int>(tlm::Val(g(lijn, r, vervalgrid::kVeldSpel))) == spel;
+    return tlm::GeheelDeel(tlm::Val(g(lijn, r, vervalgrid::kVeldLijn))) == lijn &&
+           tlm::GeheelDeel(tlm::Val(g(lijn, r, vervalgrid::kVeldSpel))) == spel;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ QStringList BoxenUitTekst(const QString& tigroepen) {
     const QStringList delen = rest.split(u',');
     for (int i = 1; i <= 26 && i <= delen.size(); ++i) {
         if (delen[i - 1] == u"00") continue;
-        const int g = static_cast<int>(tlm::Val(delen[i - 1]));
+        const int g = tlm::GeheelDeel(tlm::Val(delen[i - 1]));
         if (g >= 1 && g <= kGroepen) boxen[g] += QChar(static_cast<char16_t>(64 + i));
     }
     return boxen;

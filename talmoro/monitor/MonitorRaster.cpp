@@ -285,7 +285,7 @@ RasterGeometrie Teken(Staat& st, const MonitorData& d, const MonitorKleuren& kl,
         if (LT.waarde(L, 7) != QLatin1String("1")) {
             for (int s = 1; s <= sets; ++s) RasVak(v, sx + spr * 2 * (s - 1), stripY, spr * 2, 2, QColor(), Qt::black);
         } else {
-            const int s = static_cast<int>(tlm::RondHalfEven(tlm::Val(ctWaarde(1, 10)) / spr));
+            const int s = tlm::RondGeheel(tlm::Val(ctWaarde(1, 10)) / spr);
             RasVak(v, sx + spr * 2 * (s - 1), stripY, spr * 2, 2, QColor(), Qt::black);
         }
         // 18: pair names and sit-out strokes.

@@ -583,7 +583,7 @@ void frmMonitor::mnuScorekaart_Click() {
     SluitMonitorVenster(QStringLiteral("frmScorekaart"));
     int spel = LaatsteKlik.spel;
     if (LaatsteKlik.combi == 1)
-        spel = static_cast<int>(tlm::Val(modCTroutines::CTspecsWaarde(m_st, LaatsteKlik.lijn, 1, 9))) + spel - 1;
+        spel = tlm::GeheelDeel(tlm::Val(modCTroutines::CTspecsWaarde(m_st, LaatsteKlik.lijn, 1, 9))) + spel - 1;
     frmScorekaart kaart(m_st, *m_printer, LaatsteKlik.lijn, spel, talmoro::KaartOpener::Monitor, this);
     kaart.toonModaal = toonModaal;
     toonModaal(kaart);

@@ -29,7 +29,7 @@ frmPicSpel::frmPicSpel(talmoro::Staat& st, tlm::Printerkeuze& printer, int lijn,
     Spel = spel;
     setWindowTitle(QStringLiteral("Spelverdeling van spel ") + st.LijnTabel.waarde(lijn, 2) + QString::number(spel));
     if (st.SpelverdelingVanMonitor == 1 && st.LijnTabel.waarde(lijn, 7) == u"1")
-        Spel = spel + static_cast<int>(tlm::Val(modCTroutines::CTspecsWaarde(st, lijn, 1, 9))) - 1;
+        Spel = spel + tlm::GeheelDeel(tlm::Val(modCTroutines::CTspecsWaarde(st, lijn, 1, 9))) - 1;
     modMonitorKaart::TekenSpelbeeld(st, *m_beeld, Lijn, Spel);
     picSpel = new TekenPaneel(this);
     picSpel->setObjectName(QStringLiteral("picSpel"));

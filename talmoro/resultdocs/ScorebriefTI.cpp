@@ -27,7 +27,7 @@ namespace {
 using VerzamelstaatTekening::Formatteer;
 
 QChar Teken(const Opties& o) { return o.decimaalTeken.isNull() ? tlm::SysteemDecimaalTeken() : o.decimaalTeken; }
-int Geheel(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int Geheel(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 double Getal(const QString& t) { return tlm::Val(QString(t).replace(u',', u'.')); }
 QString Twee(int v) { return tlm::MetNullen(v, 2); }
 
@@ -89,7 +89,7 @@ QStringList Maak_Rondelijst(Staat& st) {
         const int rondes = Geheel(st.LijnTabel.waarde(l, 14));
         for (int r = 1; r <= rondes && r < st.SchemaRondes.size(); ++r) {
             const QString tafels = st.SchemaRondes[r].mid(6);
-            const int cellen = static_cast<int>(tlm::RondHalfEven(tafels.size() / 8.0));
+            const int cellen = tlm::RondGeheel(tafels.size() / 8.0);
             for (int e = 1; e <= cellen; ++e) {
                 const QString cel = tafels.mid(8 * e - 7, 7);
                 if (cel.trimmed().isEmpty() || cel == QLatin1String("  -  : ")) continue;

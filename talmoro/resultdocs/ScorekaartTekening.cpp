@@ -16,7 +16,7 @@ namespace {
 int Geheel(const QString& t) {
     const double v = tlm::Val(t);
     if (!std::isfinite(v) || std::fabs(v) > 1e6) return 0;
-    return static_cast<int>(tlm::RondHalfEven(v));
+    return tlm::RondGeheel(v);
 }
 
 QChar LijnLetter(int lijn) { return QChar(char16_t(64 + std::clamp(lijn, 1, 26))); }
@@ -55,7 +55,7 @@ Indeling BerekenIndeling(const Staat& st, const Keuze& keuze, const Maten& m) {
     int n = keuze.topIntegraal ? std::max(st.ScoreTabel.bovenPaar(), 0) : Geheel(st.LijnTabel.waarde(L, 3));
     if (st.IndivSchema == 1) {
         const int af = st.IndivVariant == 1 ? 1 : st.IndivVariant == 2 ? 2 : 0;
-        n = static_cast<int>(tlm::RondHalfEven((n - af) / 2.0));
+        n = tlm::RondGeheel((n - af) / 2.0);
     }
     ind.rijen = std::max(n, 0);
     ind.eersteSpel = 1;

@@ -67,8 +67,8 @@ struct Sleuteldelen {
     int paar = 0;
 };
 Sleuteldelen Delen(const QString& sleutel) {
-    return {static_cast<int>(tlm::Val(sleutel.mid(14, 3))), static_cast<int>(tlm::Val(sleutel.mid(18, 2))),
-            static_cast<int>(tlm::Val(sleutel.mid(20, 2)))};
+    return {tlm::GeheelDeel(tlm::Val(sleutel.mid(14, 3))), tlm::GeheelDeel(tlm::Val(sleutel.mid(18, 2))),
+            tlm::GeheelDeel(tlm::Val(sleutel.mid(20, 2)))};
 }
 
 double SleutelScore(const QString& sleutel) { return tlm::Val(QString(sleutel.left(12)).replace(u',', u'.')); }

@@ -43,8 +43,8 @@ bool Geslachten(const Staat& st, const Opties& o, int lijn, int paar, const QStr
     } else {
         // Keys of any length: the pair text is split at its " - ".
         const auto [s1, s2] = modVerzamelstaat::SpelerSleutels(paartekst);
-        *g1 = st.SpelerKenmerken(static_cast<int>(tlm::Val(s1)), 3);
-        *g2 = st.SpelerKenmerken(static_cast<int>(tlm::Val(s2)), 3);
+        *g1 = st.SpelerKenmerken(tlm::GeheelDeel(tlm::Val(s1)), 3);
+        *g2 = st.SpelerKenmerken(tlm::GeheelDeel(tlm::Val(s2)), 3);
     }
     return true;
 }
@@ -145,7 +145,7 @@ void TekenPaginakop(tlm::Tekenvlak& v, const Staat& st, const Opties& o) {
     v.vulRechthoek(x0, kKopRij, kTabelBreedte, kRij, kGrijs);
     v.zetKleur(Qt::black);
     v.lijn(x0, kKopRij + kRij, x0 + kTabelBreedte, kKopRij + kRij);
-    const int groepen = static_cast<int>(tlm::RondHalfEven(tlm::Val(st.LijnTabel.waarde(L, 5))));
+    const int groepen = tlm::RondGeheel(tlm::Val(st.LijnTabel.waarde(L, 5)));
     for (int k = 1; k <= 22; ++k) {
         if (!perRonde && k >= 4 && k <= 19) continue;
         QString t;
@@ -192,7 +192,7 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, QStr
     QString redactie;
     for (qsizetype i = st.lstSort1.size() - 1; i >= 0; --i) {
         const QString& entry = st.lstSort1[i];
-        const int paar = static_cast<int>(tlm::Val(entry.right(2)));
+        const int paar = tlm::GeheelDeel(tlm::Val(entry.right(2)));
         const QString paartekst = st.PaarTabel.waarde(L, paar);
         if (paartekst.isEmpty()) continue;
         if (!DoorFilter(st, o, L, paar, paartekst)) continue;

@@ -46,7 +46,7 @@ QCheckBox* Vak(const QString& tekst, const QString& naam, QWidget* ouder, const 
 
 using tlm::Knop;
 
-int Geheel(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int Geheel(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 
 }  // namespace
 

@@ -71,7 +71,7 @@ void LeesContractenVoorIngave(Staat& st, const QStringList& cmbIngW, CtrWTabelT&
         lmax = std::max(lmax, l);
         rmax = std::max(rmax, RecordsVolgensSchema(st, l));
     }
-    if (st.IndivSchema == 1) rmax = static_cast<int>(tlm::RondHalfEven(rmax / 2.0));
+    if (st.IndivSchema == 1) rmax = tlm::RondGeheel(rmax / 2.0);
 
     const auto inhoud = tlm::LeesTekstBestand(st.ContractenBestand);
     if (!inhoud) {

@@ -15,7 +15,7 @@ namespace {
 int Geheel(const QString& t) {
     const double v = tlm::Val(t);
     if (!std::isfinite(v) || std::fabs(v) > 1e6) return 0;
-    return static_cast<int>(tlm::RondHalfEven(v));
+    return tlm::RondGeheel(v);
 }
 
 int LijnKolom(const Staat& st, int lijn, int kolom) { return Geheel(st.LijnTabel.waarde(lijn, kolom)); }
@@ -26,7 +26,7 @@ const QColor kLichtGrijs(190, 190, 190);
 }  // namespace
 
 int ScrollBereik(double vlak, double zichtbaar) {
-    return vlak > zichtbaar ? static_cast<int>(tlm::RondHalfEven(vlak - zichtbaar)) : 0;
+    return vlak > zichtbaar ? tlm::RondGeheel(vlak - zichtbaar) : 0;
 }
 
 Overzichtmaten ToonOntbrekendeContracten(const Staat& st, const QStringList& lijnen,

@@ -26,7 +26,7 @@ namespace {
 constexpr char16_t kSoorten[] = {u'Z', u'F', u'C', u'E'};
 const QString kZitPDFmapNaam = QStringLiteral("PDFs");
 
-int Geheel(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int Geheel(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 
 // A document drawn once, at the moment the result it shows is in the state.
 class VastDocument : public tlm::Document {

@@ -168,7 +168,7 @@ void frmUitslagNZcorr::VulPaarnrs() {
         naam->setGeometry(kNzcNaamX, y, kNzcBreedte - kNzcNaamX - 24, kNzcRij);
         if (m_percZit.waarde(i, 4) != u"0 - 0") {
             naam->setText(modZitDefaults::PaarNaam(m_st, lijn.unicode() - 64,
-                                                   static_cast<int>(tlm::Val(label.mid(1)))));
+                                                   tlm::GeheelDeel(tlm::Val(label.mid(1)))));
         } else {
             naam->setText(QStringLiteral("Afwezig "));
             naam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -103,7 +103,7 @@ Deelnemers LeesDeelnemers(talmoro::Staat& st) {
         if (regel.isEmpty() || regel.contains(QLatin1String("0 - 0")) || regel.contains(QLatin1String("230 - 230")))
             continue;
         ++d.paren;
-        const QString code = regel.left(1) + QString::number(static_cast<int>(tlm::Val(regel.mid(1, 2))));
+        const QString code = regel.left(1) + QString::number(tlm::GeheelDeel(tlm::Val(regel.mid(1, 2))));
         const QString deel = regel.mid(4);
         const bool eerste = !deel.startsWith(QLatin1String("230 -"));
         const bool tweede = !deel.endsWith(QLatin1String("- 230"));

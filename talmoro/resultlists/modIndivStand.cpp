@@ -82,9 +82,9 @@ std::vector<ZittingInfo> LeesZittingen(const Staat& st, const QString& basisMap)
         ZittingInfo z;
         z.naam = naam;
         z.datum = IsDatum(g.datum.value_or(QString()));
-        z.topIntegraal = static_cast<int>(tlm::Val(g.tabel.waarde(1, 10)));
-        z.butler = static_cast<int>(tlm::Val(g.tabel.waarde(1, 11)));
-        const int schema = static_cast<int>(tlm::Val(g.tabel.waarde(1, 12)));
+        z.topIntegraal = tlm::GeheelDeel(tlm::Val(g.tabel.waarde(1, 10)));
+        z.butler = tlm::GeheelDeel(tlm::Val(g.tabel.waarde(1, 11)));
+        const int schema = tlm::GeheelDeel(tlm::Val(g.tabel.waarde(1, 12)));
         z.schemaKop = st.SchemaIndex.value(schema);
         uit.push_back(z);
     }

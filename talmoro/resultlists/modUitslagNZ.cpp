@@ -34,7 +34,7 @@ bool NzVoor(const Item& a, const Item& b) {
 bool NzLabel(const QString& label, QChar* lijn, int* paar) {
     if (label.isEmpty()) return false;
     *lijn = label.front();
-    *paar = static_cast<int>(tlm::Val(label.mid(1)));
+    *paar = tlm::GeheelDeel(tlm::Val(label.mid(1)));
     return true;
 }
 

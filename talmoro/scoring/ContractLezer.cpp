@@ -1320,7 +1320,7 @@ int Geheel(const QString& item) {
     }
     const double v = tlm::Val(item);
     if (v > 2147483647.0 || v < -2147483648.0) return -1;  // far outside every table
-    return static_cast<int>(tlm::RondHalfEven(v));
+    return tlm::RondGeheel(v);
 }
 
 namespace {

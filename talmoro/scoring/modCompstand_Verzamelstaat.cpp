@@ -100,7 +100,7 @@ void BerekenIndividueel(talmoro::Staat& st, int L) {
     using contractlezer::Geheel;
     using modVerzamelstaat::LeesWaarde;
     const talmoro::ScoreTabelT& t = st.ScoreTabel;
-    const int half = static_cast<int>(tlm::RondHalfEven(std::max(0, t.bovenPaar()) / 2.0));
+    const int half = tlm::RondGeheel(std::max(0, t.bovenPaar()) / 2.0);
     const int spelers = 2 * half + (st.IndivVariant == 1 ? 1 : 0);
     st.UitslagTabel.maak(L, spelers);
     const int bordenLijn = Geheel(st.LijnTabel.waarde(L, 4));

@@ -37,8 +37,8 @@ void BerekenVerzamelstaatTI(talmoro::Staat& st) {
         m.spellen = std::min(Geheel(st.LijnTabel(l, 4)), t.bovenSpel());
         m.perRonde = Geheel(st.LijnTabel(l, 6));
         if (m.perRonde > 0 && modAlgemeen::LijnInLijst(st, l))
-            st.AantalRondes = std::max(st.AantalRondes, static_cast<int>(tlm::RondHalfEven(
-                                                            static_cast<double>(Geheel(st.LijnTabel(l, 4))) / m.perRonde)));
+            st.AantalRondes = std::max(st.AantalRondes, tlm::RondGeheel(
+                                                            static_cast<double>(Geheel(st.LijnTabel(l, 4))) / m.perRonde));
     }
     st.RondeKolommen = 17;
     st.VerzamelstaatBerekend = 1;

@@ -91,7 +91,7 @@ bool KiesZitting(Staat& st, const QString& naam) {
     if (!modZitData::LeesZitdata(st)) return false;
     st.MaxParen = 0;
     for (int i = 1; i <= st.LijnTabel.bovenRij(); ++i)
-        st.MaxParen = std::max(st.MaxParen, static_cast<int>(tlm::Val(st.LijnTabel.waarde(i, 3))));
+        st.MaxParen = std::max(st.MaxParen, tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(i, 3))));
     const bool paren = modZitDefaults::LeesSpelersParen(st);
     // A pairs file that is there but cannot be placed (a pair number beyond the lines of
     // the session) is said, naming the file; a session without pairs file says nothing.

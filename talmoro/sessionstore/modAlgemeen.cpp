@@ -284,9 +284,9 @@ bool SchrijfMappenIni(Staat& st, QString* fout) {
         }
     }
     if (st.CompetitieModus == 0) {
-        st.AantalRondes = static_cast<int>(tlm::Val(st.lblActSchema.right(2)));
+        st.AantalRondes = tlm::GeheelDeel(tlm::Val(st.lblActSchema.right(2)));
     } else {
-        st.AantalRondes = static_cast<int>(tlm::Val(st.Competitiedata.waarde(0, 14)));
+        st.AantalRondes = tlm::GeheelDeel(tlm::Val(st.Competitiedata.waarde(0, 14)));
     }
     const QString spelPR = st.CompetitieModus == 0 ? st.cmbSppr : st.Competitiedata.waarde(0, 6);
     const auto n = [](int v) { return QString::number(v); };

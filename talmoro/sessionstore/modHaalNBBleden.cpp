@@ -134,8 +134,8 @@ std::optional<talmoro::TekstTabel> LeesNBBlidSpecs(talmoro::Staat& st, const QSt
         return std::nullopt;
     }
     tlm::ItemLezer kop(*inhoud);
-    const int rijen = static_cast<int>(tlm::Val(kop.volgende().value_or(QString())));
-    const int kolommen = static_cast<int>(tlm::Val(kop.volgende().value_or(QString())));
+    const int rijen = tlm::GeheelDeel(tlm::Val(kop.volgende().value_or(QString())));
+    const int kolommen = tlm::GeheelDeel(tlm::Val(kop.volgende().value_or(QString())));
     if (rijen <= 0 || kolommen <= 0 || kolommen > 64) {
         st.meldingen().waarschuwing(QStringLiteral("Geen NBB-spelers gevonden!"));
         return std::nullopt;

@@ -26,7 +26,7 @@ QString RekprogInstelling(const Staat& st, const char* sleutel) {
     return st.omgeving.register_.lees(kRekprogOpties + QString::fromLatin1(sleutel)).value_or(QString());
 }
 
-int RekprogGetal(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int RekprogGetal(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 
 bool RekprogWaar(const QString& t) {
     const QString s = t.trimmed().toLower();

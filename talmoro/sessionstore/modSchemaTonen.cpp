@@ -13,7 +13,7 @@ using talmoro::Staat;
 
 namespace {
 
-int TonenGetal(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int TonenGetal(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 
 QString TonenRonde(QString regel) {
     if (regel.endsWith(u':')) regel += u' ';

@@ -18,7 +18,7 @@ using talmoro::Staat;
 
 namespace {
 
-int OpzetGetal(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int OpzetGetal(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 
 bool OpzetVerboden(const QString& naam) {
     const QString verboden = VerbodenTekens();

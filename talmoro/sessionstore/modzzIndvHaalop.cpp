@@ -16,7 +16,7 @@ using talmoro::Staat;
 
 namespace {
 
-int IndivGetal(const QString& t) { return static_cast<int>(tlm::RondHalfEven(tlm::Val(t))); }
+int IndivGetal(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 
 // "03_12-05_07:A": North_South-East_West:board group letter.
 QString IndivGroep(const IndivRij& r) {
@@ -132,24 +132,24 @@ namespace modAlgemeen {
 
 void BouwIndivSchema(talmoro::Staat& st) {
     st.LeesStatus = 0;
-    const int spelersA = static_cast<int>(tlm::RondHalfEven(tlm::Val(st.LijnTabel.waarde(1, 3))));
-    st.RondeTafelParen.maak(static_cast<int>(tlm::RondHalfEven(tlm::Val(st.LijnTabel.waarde(1, 14)))),
-                            static_cast<int>(tlm::RondHalfEven(spelersA / 2.0)));
+    const int spelersA = tlm::RondGeheel(tlm::Val(st.LijnTabel.waarde(1, 3)));
+    st.RondeTafelParen.maak(tlm::RondGeheel(tlm::Val(st.LijnTabel.waarde(1, 14))),
+                            tlm::RondGeheel(spelersA / 2.0));
     for (const QString& ingang : st.cmbPr) {
         if (ingang.isEmpty()) continue;
         const int lijn = ingang.at(0).unicode() - 64;
         if (lijn < 1 || lijn > st.LijnTabel.bovenRij()) continue;
-        const int schema = static_cast<int>(tlm::RondHalfEven(tlm::Val(st.LijnTabel.waarde(lijn, 12))));
+        const int schema = tlm::RondGeheel(tlm::Val(st.LijnTabel.waarde(lijn, 12)));
         if (!modHaalSchemadata::LeesSchemaRondes(st, lijn, schema)) return;
-        const int rondes = static_cast<int>(tlm::RondHalfEven(tlm::Val(st.LijnTabel.waarde(lijn, 14))));
+        const int rondes = tlm::RondGeheel(tlm::Val(st.LijnTabel.waarde(lijn, 14)));
         for (int i = 1; i <= rondes && i < st.SchemaRondes.size(); ++i) {
             const QString tafels = st.SchemaRondes[i].mid(6);
-            const int groepen = static_cast<int>(tlm::RondHalfEven(tafels.size() / 14.0));
+            const int groepen = tlm::RondGeheel(tafels.size() / 14.0);
             int j = 0;
             for (int k = 1; k <= groepen; ++k) {
                 const QString g = tafels.mid(14 * k - 13, 13);
                 if (g.size() < 13 || g.at(12).unicode() == 64) continue;
-                const auto getal = [&](int van) { return QString::number(static_cast<int>(tlm::RondHalfEven(tlm::Val(g.mid(van, 2))))); };
+                const auto getal = [&](int van) { return QString::number(tlm::RondGeheel(tlm::Val(g.mid(van, 2)))); };
                 st.RondeTafelParen.zet(i, j + 1, 1, g.mid(0, 2) + u',' + g.mid(3, 2));
                 st.RondeTafelParen.zet(i, j + 1, 2, getal(0) + u',' + getal(3));
                 st.RondeTafelParen.zet(i, j + 2, 1, g.mid(6, 2) + u',' + g.mid(9, 2));
