@@ -1,5 +1,6 @@
 // The main window on a small club and on a copy of the demo club, as a scorer starts it;
 // the screens are kept as PNG files in the build folder to look at.
+#include "Toetsbestanden.h"
 #include "frmMain.h"
 
 #include "Melding.h"
@@ -29,16 +30,6 @@ namespace frmmain_test {
 static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 
 namespace {
-
-void KopieerClub(const QString& van, const QString& naar) {
-    QDirIterator it(van, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString bron = it.next();
-        const QString doel = naar + bron.mid(van.size());
-        QDir().mkpath(QFileInfo(doel).path());
-        QFile::copy(bron, doel);
-    }
-}
 
 QString PdfTekst(const QString& pad) {
     QProcess p;
@@ -111,7 +102,7 @@ TEST(GrandeloVenster, FirstStartWithoutSettings) {
 
 TEST(GrandeloVenster, DemoClubAllKindsCollectGroupAndOutput) {
     QTemporaryDir club;
-    KopieerClub(QStringLiteral(TLM_BRONMAP "/demo/club"), club.path());
+    tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), club.path());
     Venster v(club.path());
     ASSERT_TRUE(v.m.teksten().isEmpty()) << v.m.teksten().join('|').toStdString();
     EXPECT_TRUE(v.f->chk1->isChecked() && v.f->chk2->isChecked() && v.f->chk4->isChecked());

@@ -1,5 +1,6 @@
 // The window on a copy of the demo club, as a scorer starts it; the screens are kept as PNG
 // files in the build folder to look at.
+#include "Toetsbestanden.h"
 #include "frmMain.h"
 
 #include "Melding.h"
@@ -30,15 +31,7 @@ namespace frmmain_demo_test {
 
 namespace {
 
-void KopieerMap(const QString& van, const QString& naar) {
-    QDirIterator it(van, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString bron = it.next();
-        const QString doel = naar + bron.mid(van.size());
-        QDir().mkpath(QFileInfo(doel).path());
-        QFile::copy(bron, doel);
-    }
-}
+using tlm::toets::KopieerMap;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "Processen.h"
 #include "Register.h"
 #include "Staat.h"
+#include "Toetsbestanden.h"
 #include "modLeden.h"
 
 #include <QDir>
@@ -15,20 +16,7 @@
 
 namespace rosterix {
 
-// Makes a file or folder unchangeable for as long as it lives (chattr +i: the tests run as
-// the system's administrator, whom plain permissions do not stop); `gelukt` is false where
-// the file system does not allow it.
-struct Onveranderbaar {
-    QString pad;
-    bool gelukt;
-    explicit Onveranderbaar(QString p)
-        : pad(std::move(p)), gelukt(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), pad}) == 0) {}
-    ~Onveranderbaar() {
-        if (gelukt) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), pad});
-    }
-    Onveranderbaar(const Onveranderbaar&) = delete;
-    Onveranderbaar& operator=(const Onveranderbaar&) = delete;
-};
+using tlm::toets::Onveranderbaar;
 
 struct TestOmgeving {
     tlm::TestMeldingen meldingen;

@@ -1,6 +1,7 @@
 // Every program of the suite started as a club starts it, on a copy of the demo club: Qt's
 // own buttons speak Dutch, a window comes up, and a second start of a program that runs once
 // brings the first copy forward and ends.
+#include "Toetsbestanden.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -44,15 +45,7 @@ const Programma kProgrammas[] = {
     {"Kruisor", false, "", false},
 };
 
-void KopieerMap(const QString& van, const QString& naar) {
-    QDirIterator it(van, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        const QString doel = naar + f.mid(van.size());
-        QDir().mkpath(QFileInfo(doel).path());
-        QFile::copy(f, doel);
-    }
-}
+using tlm::toets::KopieerMap;
 
 // The last whole report the program wrote: its lines up to the last "--".
 QStringList LaatsteVerslag(const QString& pad) {

@@ -5,6 +5,7 @@
 #include "Melding.h"
 #include "RankStaat.h"
 #include "Tekst.h"
+#include "Toetsbestanden.h"
 #include "modAlgemeen.h"
 
 #include <QDir>
@@ -14,20 +15,7 @@
 
 namespace ranking::test {
 
-// Makes a file or folder unchangeable for as long as it lives (chattr +i: the tests run as
-// the system's administrator, whom plain permissions do not stop); `gelukt` is false where
-// the file system does not allow it.
-struct Onveranderbaar {
-    QString pad;
-    bool gelukt;
-    explicit Onveranderbaar(QString p)
-        : pad(std::move(p)), gelukt(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), pad}) == 0) {}
-    ~Onveranderbaar() {
-        if (gelukt) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), pad});
-    }
-    Onveranderbaar(const Onveranderbaar&) = delete;
-    Onveranderbaar& operator=(const Onveranderbaar&) = delete;
-};
+using tlm::toets::Onveranderbaar;
 
 struct Omgeving {
     QTemporaryDir tmp;

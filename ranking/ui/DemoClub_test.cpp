@@ -1,5 +1,6 @@
 // The windows on the demo club. With RANKING_SCHERMAFDRUKKEN set to a folder, each window is
 // also saved there as a PNG, to be looked at.
+#include "Toetsbestanden.h"
 #include "../core/TestHulp.h"
 #include "Modaal.h"
 #include "Vensterkeuring.h"
@@ -47,15 +48,7 @@ using namespace ranking;
 
 namespace {
 
-void KopieerMap(const QString& van, const QString& naar) {
-    QDirIterator it(van, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        const QString doel = naar + f.mid(van.size());
-        QDir().mkpath(QFileInfo(doel).path());
-        QFile::copy(f, doel);
-    }
-}
+using tlm::toets::KopieerMap;
 
 // The ranking competitions are listed newest folder first, and the program opens on the
 // first. A copy takes the folders' times from the moment each one was filled, in steps of

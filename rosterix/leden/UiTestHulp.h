@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the window tests: a copy of the demo club and pictures of windows.
 
+#include "Toetsbestanden.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -9,13 +11,7 @@
 
 namespace rosterix::uitest {
 
-inline void KopieerMap(const QString& van, const QString& naar) {
-    QDir().mkpath(naar);
-    for (const QFileInfo& fi : QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (fi.isDir()) KopieerMap(fi.filePath(), naar + u'/' + fi.fileName());
-        else QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
-    }
-}
+using tlm::toets::KopieerMap;
 
 // Keeps a picture when ROSTERIX_AFDRUK names a folder (for looking at the windows).
 inline void Bewaar(QWidget& w, const char* naam) {

@@ -4,6 +4,7 @@
 // sign, the machine's, whether that machine is set to plain English (LANG=C.UTF-8) or to
 // Dutch (nl_NL).
 
+#include "Toetsbestanden.h"
 #include "Printen.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
@@ -40,11 +41,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-// The copy of a folder tree that the other analysis window tests use.
-namespace frmAnalyses_test {
-void KopieerDemo(const QString& van, const QString& naar);
-}
 
 namespace lijstvensters_test {
 
@@ -109,7 +105,7 @@ struct Wandeling {
 
     explicit Wandeling(const QString& zitting = QStringLiteral("Demo dinsdag")) {
         // The demo club as it is, with its own schema file.
-        frmAnalyses_test::KopieerDemo(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+        tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
         ZetProgrammaMappen(t.st, t.map.path());
         t.st.ClubNaam = QStringLiteral("Bridgeclub De Demo");
         EXPECT_TRUE(KiesZitting(t.st, zitting));

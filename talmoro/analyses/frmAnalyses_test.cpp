@@ -1,5 +1,6 @@
 // The analysis windows on their real widgets, on a copy of the demo club.
 
+#include "Toetsbestanden.h"
 #include "AnalyseVensters.h"
 #include "Opnamevlak.h"
 #include "Opstart.h"
@@ -53,22 +54,12 @@ namespace frmAnalyses_test {
 
 using namespace talmoro;
 
-void KopieerDemo(const QString& van, const QString& naar) {
-    QDir().mkpath(naar);
-    for (const QFileInfo& fi : QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (fi.isDir())
-            KopieerDemo(fi.filePath(), naar + u'/' + fi.fileName());
-        else
-            QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
-    }
-}
-
 // The demo club with its played session "Demo dinsdag" active.
 struct Democlub {
     TestStaat t;
     tlm::TestPrinterkeuze printer;
     Democlub() {
-        KopieerDemo(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+        tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
         QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), t.pad("Schemas.txt"));
         ZetProgrammaMappen(t.st, t.map.path());
         t.st.ClubNaam = QStringLiteral("Bridgeclub De Demo");

@@ -1,5 +1,6 @@
 #include "modNBB4ZitIndeling.h"
 
+#include "Toetsbestanden.h"
 #include "Bestanden.h"
 #include "Melding.h"
 #include "Opstart.h"
@@ -15,14 +16,6 @@
 namespace modnbb4zitindeling_test {
 
 using namespace modNBB4ZitIndeling;
-
-void KopieerDemo(const QString& van, const QString& naar) {
-    QDir().mkpath(naar);
-    for (const QFileInfo& i : QDir(van).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (i.isDir()) KopieerDemo(i.filePath(), naar + u'/' + i.fileName());
-        else QFile::copy(i.filePath(), naar + u'/' + i.fileName());
-    }
-}
 
 QByteArray Lees(const QString& pad) {
     QFile f(pad);
@@ -94,7 +87,7 @@ TEST(Nbbcr, MeegeleverdeSchemas) {
 // The demo club's own session, seated with the shipped movements, goes over whole.
 TEST(Nbbcr, DemoZitting) {
     talmoro::TestStaat t;
-    KopieerDemo(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+    tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
     QDir().mkpath(t.pad("Documenten"));
     t.env.register_.zet(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal"),
                         t.pad("Documenten"));

@@ -1,6 +1,7 @@
 // The print windows of the session's paper on their real widgets: the slip windows from the
 // slip options window, the contract forms and the participant lists from the main window,
 // all on the demo club.
+#include "Toetsbestanden.h"
 #include "Bestanden.h"
 #include "Contractformulier.h"
 #include "Melding.h"
@@ -39,13 +40,7 @@ using namespace talmoro;
 
 namespace {
 
-void KopieerMap(const QString& van, const QString& naar) {
-    QDir().mkpath(naar);
-    for (const QFileInfo& fi : QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (fi.isDir()) KopieerMap(fi.filePath(), naar + u'/' + fi.fileName());
-        else QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
-    }
-}
+using tlm::toets::KopieerMap;
 
 int PdfPaginas(const QString& pad) {
     const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");

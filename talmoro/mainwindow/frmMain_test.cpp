@@ -1,6 +1,7 @@
 // The main window on its real widgets: start-up, the step column, the session choice and
 // the results panel, up to a result window on the demo club.
 
+#include "Toetsbestanden.h"
 #include "frmMain.h"
 #include "frmCompetitie.h"
 #include "frmCompWijz.h"
@@ -65,13 +66,7 @@ namespace {
 const char* kPersonal =
     "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal";
 
-void KopieerMap(const QString& van, const QString& naar) {
-    QDir().mkpath(naar);
-    for (const QFileInfo& fi : QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (fi.isDir()) KopieerMap(fi.filePath(), naar + u'/' + fi.fileName());
-        else QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
-    }
-}
+using tlm::toets::KopieerMap;
 
 // Remembers every window the main window asks to open.
 struct TestOpener : Vensteropener {

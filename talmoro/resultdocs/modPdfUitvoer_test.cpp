@@ -1,6 +1,7 @@
 // The PDF run of the session results on a small session of three lines, the second
 // without pairs; the PDFs are checked with poppler's tools when they are installed.
 
+#include "Toetsbestanden.h"
 #include "modPdfUitvoer.h"
 
 #include "Bestanden.h"
@@ -266,13 +267,7 @@ TEST_F(PdfRunTest, ElkeLijnZijnEigenUitslag) {
     }
 }
 
-void KopieerMap(const QString& van, const QString& naar) {
-    QDir().mkpath(naar);
-    for (const QFileInfo& fi : QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (fi.isDir()) KopieerMap(fi.filePath(), naar + u'/' + fi.fileName());
-        else QFile::copy(fi.filePath(), naar + u'/' + fi.fileName());
-    }
-}
+using tlm::toets::KopieerMap;
 
 // The demo club as a new user finds it: both sessions give a sheet for every line with
 // every pair once, by name, and a result. TLM_DEMO_PDF names a folder for copies.
