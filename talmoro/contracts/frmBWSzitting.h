@@ -63,7 +63,7 @@ public:
     void cmdStartOphalen_Click();
     void cmdToelichting_Click();
     void cmdTerug_Click();
-    // The federation's member specification (NBBlidSpecs.txt) of the session the import built
+    // The federation's member details (NBBlidSpecs.txt) of the session the import built
     // (in contract mode: of the active session).
     void cmdHaalNBBlidSpecs_Click();
     bool contractModus() const { return m_contractModus; }
