@@ -403,6 +403,7 @@ TEST(frmToonRkVenster, RechtsklikOpEenCelOpentHetVakDaar) {
     EXPECT_EQ(QApplication::widgetAt(vlak->mapToGlobal(cel)), o.v.txtCorr);  // on top, at the cell
     EXPECT_TRUE(o.v.txtCorr->hasFocus());
     EXPECT_EQ(o.v.txtCorr->text(), " 81,33333");  // as stored, not as drawn
+    EXPECT_GE(o.v.txtCorr->width(), o.v.txtCorr->fontMetrics().horizontalAdvance(o.v.txtCorr->text()));
     // Escape is refused like any other character; it does not undo.
     QTest::keyClick(o.v.txtCorr, Qt::Key_Escape);
     EXPECT_TRUE(o.v.txtCorr->isVisible());
