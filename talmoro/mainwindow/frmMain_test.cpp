@@ -1600,6 +1600,7 @@ TEST(frmMainAvond, PdfVanDeFrequentiestatenPerLijn) {
 TEST(frmMainAvond, VerborgenKnoppenZijnTeKlikken) {
     Opstelling o(true);
     frmMain& f = o.start();
+    f.zetOpener(nullptr);  // the program's own windows
     f.show();
     // The "?" of the logbook route on the contracts panel.
     f.cmdKiesZitting->click();
@@ -1611,7 +1612,7 @@ TEST(frmMainAvond, VerborgenKnoppenZijnTeKlikken) {
     if (!afdruk.isEmpty()) f.grab().save(afdruk + "/paneel2.png");
     EXPECT_TRUE(toets::Klikbaar(f.cmdLBuitleg));
     toets::KlikOpPlaats(f.cmdLBuitleg);
-    EXPECT_TRUE(o.opener.geopend.contains("frmLogboekHelp")) << o.opener.geopend.join('|').toStdString();
+    EXPECT_EQ(QStringList({"frmLogboekHelp"}), o.modaal) << o.teksten().join('|').toStdString();
     f.cmdOKCtr->click();
     // The recovery button: Shift+Ctrl on the strip of the last backup shows it, on top.
     Druk(f.lblLaBU, Qt::ShiftModifier | Qt::ControlModifier);
@@ -1620,7 +1621,7 @@ TEST(frmMainAvond, VerborgenKnoppenZijnTeKlikken) {
                                                          ? toets::OpZijnPlaats(f.cmdSvReverse)->objectName().toStdString()
                                                          : std::string("niets"));
     toets::KlikOpPlaats(f.cmdSvReverse);
-    EXPECT_TRUE(o.opener.geopend.contains("diaSvReverse")) << o.opener.geopend.join('|').toStdString();
+    EXPECT_EQ(QStringList({"frmLogboekHelp", "diaSvReverse"}), o.modaal) << o.teksten().join('|').toStdString();
 }
 
 TEST(frmMainAvond, UitslagpaneelLeesbaarOokTopintegraal) {
