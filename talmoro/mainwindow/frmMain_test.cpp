@@ -1563,6 +1563,42 @@ TEST(frmMainAvond, TopintegraalOverLijnenVanVerschillendeLengte) {
     EXPECT_TRUE(v.zoekTeksten("(5-7)").empty());  // no 3-board rounds of line B
 }
 
+TEST(frmMainAvond, TopintegraalBriefjesEnStaatGelijkOpDeDemo) {
+    // The demo's own contracts: every pair's slip shows the percentage the sheet wrote.
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    f.chkUitslag_TI->click();
+    ASSERT_EQ(QStringLiteral("AB"), o.t.st.TIlijnen);
+    f.cmdZittingUitslag->click();
+    const auto perczit = tlm::LeesTekstBestand(o.t.pad("Zittingen/Demo dinsdag/PercZit.txt"));
+    ASSERT_TRUE(perczit.has_value());
+    QStringList staat;
+    for (const QString& r : tlm::SplitsRegels(*perczit)) {
+        tlm::ItemLezer l(r);
+        if (const auto v = l.volgende(7))
+            staat << QStringLiteral("Zitting%: (TI:AB) ") +
+                         QString::number(tlm::Val(QString(v->at(4)).replace(',', '.')), 'f', 2).replace('.', ',') + u'%';
+    }
+    ASSERT_EQ(14, staat.size());
+    frmMainUitslag::BouwTIparen(o.t.st);
+    ScorebriefTI::Opties opties;
+    opties.decimaalTeken = u',';
+    opties.chkZitRang = false;
+    const auto b = ScorebriefTI::BereidVoor(o.t.st, opties);
+    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Staand));
+    tlm::TekenDocument(*ScorebriefTI::MaakDocument(o.t.st, b.gegevens, opties, b.indeling), v);
+    QStringList briefjes;
+    for (const QString& t : v.tekstregels())
+        if (t.startsWith(QStringLiteral("Zitting%:"))) briefjes << t;
+    staat.sort();
+    briefjes.sort();
+    EXPECT_EQ(staat.join(u'|').toStdString(), briefjes.join(u'|').toStdString());
+}
+
 namespace {
 // The pages of a PDF as Qt writes them: one "/Type /Page" object each.
 int PdfPaginas(const QString& pad) {
