@@ -1651,6 +1651,7 @@ TEST(frmMainAvond, VerborgenKnoppenZijnTeKlikken) {
     EXPECT_EQ(QStringList({"frmLogboekHelp"}), o.modaal) << o.teksten().join('|').toStdString();
     f.cmdOKCtr->click();
     // The recovery button: Shift+Ctrl on the strip of the last backup shows it, on top.
+    ASSERT_TRUE(toets::Klikbaar(f.lblLaBU));
     Druk(f.lblLaBU, Qt::ShiftModifier | Qt::ControlModifier);
     ASSERT_TRUE(f.cmdSvReverse->isVisible());
     EXPECT_TRUE(toets::Klikbaar(f.cmdSvReverse)) << (toets::OpZijnPlaats(f.cmdSvReverse)
