@@ -1488,6 +1488,41 @@ TEST(frmMainAvond, MonitorInHetContractvensterOpentDeMonitor) {
     EXPECT_FALSE(indiv.cmdMonitor->isEnabled());
 }
 
+namespace {
+// Step 7 of the demo's "Demo dinsdag" as a top-integral result over its lines A and B.
+void TopintegraalUitslagVanDemoDinsdag(Opstelling& o) {
+    frmMain& f = *o.f;
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    f.chkUitslag_TI->click();
+    ASSERT_TRUE(f.frameTI->isVisible() || f.frameTI->isVisibleTo(&f));
+    ASSERT_EQ(QStringLiteral("AB"), o.t.st.TIlijnen);
+    f.cmdZittingUitslag->click();
+}
+
+// The records of the session's result file by pair ("B5"); empty when it cannot be read.
+QMap<QString, QStringList> PercZitRijen(Opstelling& o) {
+    QMap<QString, QStringList> rij;
+    const auto perczit = tlm::LeesTekstBestand(o.t.pad("Zittingen/Demo dinsdag/PercZit.txt"));
+    if (!perczit) return rij;
+    for (const QString& r : tlm::SplitsRegels(*perczit)) {
+        tlm::ItemLezer l(r);
+        if (const auto v = l.volgende(7)) rij[v->at(2)] = *v;
+    }
+    return rij;
+}
+
+// The top-integral slips of the result just made, drawn on `v`.
+auto TekenTIbriefjes(talmoro::Staat& st, const ScorebriefTI::Opties& opties, tlm::Opnamevlak& v) {
+    frmMainUitslag::BouwTIparen(st);
+    auto b = ScorebriefTI::BereidVoor(st, opties);
+    tlm::TekenDocument(*ScorebriefTI::MaakDocument(st, b.gegevens, opties, b.indeling), v);
+    return b;
+}
+}  // namespace
+
 TEST(frmMainAvond, TopintegraalOverLijnenVanVerschillendeLengte) {
     // The demo's "Demo dinsdag": line A 8 pairs, 21 boards of 3 a round (schema 108, every
     // board group played at 4 tables); line B 6 pairs, 24 boards of 4 a round in 5 rounds
@@ -1511,24 +1546,11 @@ TEST(frmMainAvond, TopintegraalOverLijnenVanVerschillendeLengte) {
         regels << v.join(',');
     }
     ASSERT_TRUE(tlm::SchrijfRegelsAtomair(ctr, regels));
-    frmMain& f = o.start();
-    f.cmdKiesZitting->click();
-    KiesInLijst(f, "Demo dinsdag");
-    f.cmdOK->click();
-    f.cmdUitslagen->click();
-    f.chkUitslag_TI->click();
-    ASSERT_TRUE(f.frameTI->isVisible() || f.frameTI->isVisibleTo(&f));
-    ASSERT_EQ(QStringLiteral("AB"), o.t.st.TIlijnen);
-    f.cmdZittingUitslag->click();
+    o.start();
+    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o));
     EXPECT_EQ(7, o.t.st.AantalRondes);  // the longer line's rounds on the sheet
-    const auto perczit = tlm::LeesTekstBestand(o.t.pad("Zittingen/Demo dinsdag/PercZit.txt"));
-    ASSERT_TRUE(perczit.has_value());
-    QMap<QString, QStringList> rij;
-    for (const QString& r : tlm::SplitsRegels(*perczit)) {
-        tlm::ItemLezer l(r);
-        if (const auto v = l.volgende(7)) rij[v->at(2)] = *v;
-    }
-    ASSERT_EQ(14, rij.size()) << perczit->toStdString();
+    auto rij = PercZitRijen(o);
+    ASSERT_EQ(14, rij.size());
     for (const char* p : {"B1", "B2", "B5", "B6"}) {
         EXPECT_NEAR(51.5, tlm::Val(QString(rij[p][4]).replace(',', '.')), 1e-6) << p;
         EXPECT_EQ(QStringLiteral("20"), rij[p][5]) << p;
@@ -1543,14 +1565,12 @@ TEST(frmMainAvond, TopintegraalOverLijnenVanVerschillendeLengte) {
         EXPECT_EQ(QStringLiteral("21"), rij[p][5]) << p.toStdString();
     }
     // The slips agree with the sheet and show each line's own rounds.
-    frmMainUitslag::BouwTIparen(o.t.st);
     ScorebriefTI::Opties opties;
     opties.decimaalTeken = u',';
-    const auto b = ScorebriefTI::BereidVoor(o.t.st, opties);
+    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Staand));
+    const auto b = TekenTIbriefjes(o.t.st, opties, v);
     EXPECT_EQ(7, b.gegevens.R);
     EXPECT_EQ(4, b.gegevens.B);
-    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Staand));
-    tlm::TekenDocument(*ScorebriefTI::MaakDocument(o.t.st, b.gegevens, opties, b.indeling), v);
     // Four pairs share the first place, ten the fifth.
     EXPECT_EQ(4u, v.zoekTeksten("Zitting%: (TI:AB) 51,50%   Rang:(1)").size());
     EXPECT_EQ(10u, v.zoekTeksten("Zitting%: (TI:AB) 50,00%   Rang:(5)").size());
@@ -1558,6 +1578,29 @@ TEST(frmMainAvond, TopintegraalOverLijnenVanVerschillendeLengte) {
     for (const char* reeks : {"(5-8)", "(1-4)", "(9-12)", "(17-20)", "(21-24)", "(1-3)"})
         EXPECT_FALSE(v.zoekTeksten(reeks).empty()) << reeks;
     EXPECT_TRUE(v.zoekTeksten("(5-7)").empty());  // no 3-board rounds of line B
+}
+
+TEST(frmMainAvond, TopintegraalBriefjesEnStaatGelijkOpDeDemo) {
+    // The demo's own contracts: every pair's slip shows the percentage the sheet wrote.
+    Opstelling o(true);
+    o.start();
+    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o));
+    QStringList staat;
+    for (const QStringList& v : PercZitRijen(o))
+        staat << QStringLiteral("Zitting%: (TI:AB) ") +
+                     QString::number(tlm::Val(QString(v.at(4)).replace(',', '.')), 'f', 2).replace('.', ',') + u'%';
+    ASSERT_EQ(14, staat.size());
+    ScorebriefTI::Opties opties;
+    opties.decimaalTeken = u',';
+    opties.chkZitRang = false;
+    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Staand));
+    TekenTIbriefjes(o.t.st, opties, v);
+    QStringList briefjes;
+    for (const QString& t : v.tekstregels())
+        if (t.startsWith(QStringLiteral("Zitting%:"))) briefjes << t;
+    staat.sort();
+    briefjes.sort();
+    EXPECT_EQ(staat.join(u'|').toStdString(), briefjes.join(u'|').toStdString());
 }
 
 namespace {
@@ -1597,6 +1640,7 @@ TEST(frmMainAvond, PdfVanDeFrequentiestatenPerLijn) {
 TEST(frmMainAvond, VerborgenKnoppenZijnTeKlikken) {
     Opstelling o(true);
     frmMain& f = o.start();
+    f.zetOpener(nullptr);  // the program's own windows
     f.show();
     // The "?" of the logbook route on the contracts panel.
     f.cmdKiesZitting->click();
@@ -1608,16 +1652,17 @@ TEST(frmMainAvond, VerborgenKnoppenZijnTeKlikken) {
     if (!afdruk.isEmpty()) f.grab().save(afdruk + "/paneel2.png");
     EXPECT_TRUE(toets::Klikbaar(f.cmdLBuitleg));
     toets::KlikOpPlaats(f.cmdLBuitleg);
-    EXPECT_TRUE(o.opener.geopend.contains("frmLogboekHelp")) << o.opener.geopend.join('|').toStdString();
+    EXPECT_EQ(QStringList({"frmLogboekHelp"}), o.modaal) << o.teksten().join('|').toStdString();
     f.cmdOKCtr->click();
     // The recovery button: Shift+Ctrl on the strip of the last backup shows it, on top.
+    ASSERT_TRUE(toets::Klikbaar(f.lblLaBU));
     Druk(f.lblLaBU, Qt::ShiftModifier | Qt::ControlModifier);
     ASSERT_TRUE(f.cmdSvReverse->isVisible());
     EXPECT_TRUE(toets::Klikbaar(f.cmdSvReverse)) << (toets::OpZijnPlaats(f.cmdSvReverse)
                                                          ? toets::OpZijnPlaats(f.cmdSvReverse)->objectName().toStdString()
                                                          : std::string("niets"));
     toets::KlikOpPlaats(f.cmdSvReverse);
-    EXPECT_TRUE(o.opener.geopend.contains("diaSvReverse")) << o.opener.geopend.join('|').toStdString();
+    EXPECT_EQ(QStringList({"frmLogboekHelp", "diaSvReverse"}), o.modaal) << o.teksten().join('|').toStdString();
 }
 
 TEST(frmMainAvond, UitslagpaneelLeesbaarOokTopintegraal) {
