@@ -63,7 +63,6 @@ public:
     int exitCode = 0;
 };
 
-// Window search by title. Linux has no such search: the real one finds nothing.
 // Window search by title. The window system here has no search of other programs' windows;
 // the stand-ins of the outside programs the suite starts (the terminals' control software)
 // announce theirs instead: a file "<process number>.vensters" in AangekondigdeVenstersMap,

@@ -47,7 +47,8 @@ QString Load_TLMpliIniFile(Staat& st) {
             const auto getal = tlm::NaarInt16(static_cast<double>(tlm::RondHalfEven(tlm::Val(*waarde))));
             if (!getal) {
                 PliStandaard(st);
-                return QString();
+                return QStringLiteral("In ") + st.OptInstellingenPad + QStringLiteral(" staat ") + *item +
+                       QStringLiteral(": dat getal is te groot.\r\nPlinto rekent nu met de standaardinstellingen (200 samples).");
             }
             if (k == 6) st.RusttafelsVorigeRonden = *getal;
             else *getallen[k] = *getal;

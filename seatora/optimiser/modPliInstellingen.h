@@ -19,9 +19,10 @@ QString InstellingenPad(const Staat& st);
 // keys without regard to case; a key given twice takes its last value, a missing key
 // leaves its setting alone. A missing file or a number that does not fit 16 bits ends the
 // reading: the five numbers take their defaults (200 samples, the others 0); the ranking
-// competition and the rest-table switch keep what they held. No message for those.
-// A number of samples outside kMinSamples..kMaxSamples (the console refuses a negative one,
-// and 0 tries nothing) becomes 200; the text returned then says so (else it is empty).
+// competition and the rest-table switch keep what they held. No message for a missing file;
+// the text returned names a number that does not fit. A number of samples outside
+// kMinSamples..kMaxSamples (the console refuses a negative one, and 0 tries nothing) becomes
+// 200; the text returned then says so. Else the text is empty.
 inline constexpr int kMinSamples = 1;
 inline constexpr int kMaxSamples = 10000;
 QString Load_TLMpliIniFile(Staat& st);

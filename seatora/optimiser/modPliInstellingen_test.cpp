@@ -47,6 +47,9 @@ TEST(modPliInstellingen, LezenEnSchrijven) {
         EXPECT_EQ(t.st.AantalSamples, g.samples) << g.naam;
         const bool fout = QString(g.naam) == "nul samples" || QString(g.naam) == "negatief" || QString(g.naam) == "te veel";
         EXPECT_EQ(melding.contains(": het aantal samples moet tussen 1 en 10000 liggen."), fout) << g.naam;
+        const bool teGroot = QString(g.naam) == "te groot stopt";
+        EXPECT_EQ(melding.contains(" staat SAMP=99999: dat getal is te groot."), teGroot) << g.naam;
+        EXPECT_EQ(melding.isEmpty(), !fout && !teGroot) << g.naam;
         EXPECT_EQ(t.st.ToonOptimaliseerActies, g.batch) << g.naam;
         EXPECT_EQ(t.st.LogboekAan, g.logAan) << g.naam;
         EXPECT_EQ(t.st.LogboekNiveau, g.niveau) << g.naam;
