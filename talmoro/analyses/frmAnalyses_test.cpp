@@ -2,6 +2,7 @@
 
 #include "Toetsbestanden.h"
 #include "AnalyseVensters.h"
+#include "Getallen.h"
 #include "Opnamevlak.h"
 #include "Opstart.h"
 #include "Printen.h"
@@ -118,7 +119,7 @@ TEST(frmZitTeamUitslag, PrintsTheTeamResultAndCancelPrintsNothing) {
     frmZitTeamUitslag w(d.t.st, d.printer);
     w.Option2->click();
     ASSERT_EQ(d.t.st.LeesStatus, 0) << d.teksten().join("|").toStdString();
-    EXPECT_GT(w.teams().TeamRangLijst(1, 4).toDouble(), 0.0);
+    EXPECT_GT(tlm::LeesDecimaal(w.teams().TeamRangLijst(1, 4)), 0.0);   // in the machine's decimal sign
     d.printer.annuleren = true;
     w.cmdPrinten->click();
     EXPECT_TRUE(d.printer.bestanden.isEmpty());
