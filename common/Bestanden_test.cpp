@@ -137,4 +137,34 @@ TEST(Paden, EnkeleNaam) {
     }
 }
 
+// The profile folder is read one way for every program: USERPROFILE, else userprofile (what
+// `make run` sets), else the home folder; a Windows-style path below it gets "/" and the
+// spelling on disk.
+TEST(Profiel, EenVolgordeVoorElkProgramma) {
+    QTemporaryDir a, b;
+    const QByteArray oudGroot = qgetenv("USERPROFILE"), oudKlein = qgetenv("userprofile");
+    struct Geval { const char* groot; const char* klein; QString verwacht; };
+    const std::vector<Geval> gevallen = {
+        {"", "", QDir::homePath()},
+        {"", "b", b.path()},
+        {"a", "", a.path()},
+        {"a", "b", a.path()},
+    };
+    for (const Geval& g : gevallen) {
+        const auto zet = [&](const char* naam, const char* welke) {
+            if (*welke == 0) qunsetenv(naam);
+            else qputenv(naam, (QString::fromLatin1(welke) == u"a" ? a.path() : b.path()).toLocal8Bit());
+        };
+        zet("USERPROFILE", g.groot);
+        zet("userprofile", g.klein);
+        EXPECT_EQ(g.verwacht, ProfielMap()) << g.groot << "/" << g.klein;
+    }
+    ASSERT_TRUE(QDir(a.path()).mkpath(QStringLiteral("desktop/BWSdata")));
+    EXPECT_EQ(a.path() + QStringLiteral("/desktop/BWSdata"), ProfielPad(QStringLiteral("Desktop\\Bwsdata")));
+    if (qEnvironmentVariableIsEmpty("LOCALAPPDATA") && qEnvironmentVariableIsEmpty("localappdata"))
+        EXPECT_EQ(a.path() + QStringLiteral("/AppData/Local"), LokaleAppdataMap());
+    oudGroot.isNull() ? qunsetenv("USERPROFILE") : qputenv("USERPROFILE", oudGroot);
+    oudKlein.isNull() ? qunsetenv("userprofile") : qputenv("userprofile", oudKlein);
+}
+
 }  // namespace bestanden_test

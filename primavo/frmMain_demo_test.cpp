@@ -81,6 +81,12 @@ TEST(PrimavoDemo, ComputesListsAndFilesOnTheDemoClub) {
     f.printen()->cmdMaakHtml->click();
     EXPECT_TRUE(QFile::exists(club.filePath("Primavo/Primset_Demo_Voorjaarscompetitie_LijnAB.CSV")));
     EXPECT_TRUE(QFile::exists(club.filePath("Primavo/Primset_Demo_Voorjaarscompetitie_LijnAB.HTML")));
+    // The demo club is called "Bridgeclub De Demo": the page names it once, as it is.
+    QFile html(club.filePath("Primavo/Primset_Demo_Voorjaarscompetitie_LijnAB.HTML"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString pagina = QString::fromUtf8(html.readAll());
+    EXPECT_TRUE(pagina.contains(QStringLiteral(">Bridgeclub De Demo<"))) << pagina.toStdString();
+    EXPECT_FALSE(pagina.contains(QStringLiteral("Bridgeclub Bridgeclub")));
 
     f.chkGemAlleLijnen->click();
     f.cmd1_Click(0);

@@ -126,14 +126,21 @@ TEST(frmAfmHalen, QuellorIniHoudtDeAndereSleutels) {
             f.vandaag = [] { return QDate(2026, 12, 20); };
             f.Form_Load();
             g.doe(f);
+            f.show();
             if (viaOverzicht && f.findChild<QComboBox*>("cmbSpeeldag")->currentIndex() > 0 &&
                 !f.findChild<QLineEdit*>("txtDomeinNaam")->text().isEmpty()) {
-                ASSERT_TRUE(f.cmdToon_Click()) << g.naam;
-                f.overzicht()->close();
+                f.findChild<QPushButton*>("cmdToon")->click();   // "Toon de Meldingen"
+                ASSERT_NE(f.overzicht(), nullptr) << g.naam;
+                auto* terug = f.overzicht()->findChild<QPushButton*>("cmdEinde");
+                ASSERT_EQ(terug->text(), "Terug");
+                terug->click();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 EXPECT_EQ(Lees(o.map.filePath("Quellor.ini")), g.na) << g.naam << " (Terug)";
             }
-            f.close();
+            auto* einde = f.findChild<QPushButton*>("cmdEinde", Qt::FindDirectChildrenOnly);
+            ASSERT_EQ(einde->text(), "Einde");
+            einde->click();
+            EXPECT_FALSE(f.isVisible()) << g.naam;
             EXPECT_EQ(Lees(o.map.filePath("Quellor.ini")), g.na) << g.naam;
         }
     }

@@ -23,6 +23,7 @@
 #include "modRKacties.h"
 #include <QDateTime>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -396,6 +397,54 @@ TEST(DemoClub, TekstVerkleinenEnOpschriftenHeel) {
     Bewaar(grafiek, "frmToonBer_heel");
     grafiek->close();
     b->close();
+}
+
+// The CSV list of the ranking per player, as a user finds it: Shift+Ctrl on the bottom strip
+// shows its button; a click there makes the folder NBB4-Diversen, which the club does not have
+// yet, and names it; a folder that cannot be made is named in the refusal.
+TEST(DemoClub, CsvLijstMaaktZijnMapEnNoemtHem) {
+    Demo o;
+    const QString map = o.pad("Documenten/NBB4-Diversen");
+    ASSERT_FALSE(QFileInfo::exists(map));
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    w.cmdRankSpeler->click();
+    frmUitvoer* u = w.uitvoer();
+    ASSERT_NE(u, nullptr);
+    ASSERT_TRUE(u->isVisible());
+    QApplication::setActiveWindow(u);
+    auto* strip = u->findChild<QWidget*>(QStringLiteral("P9"));
+    ASSERT_NE(strip, nullptr);
+    QPoint vrij(-1, -1);  // a place on the strip where no control lies
+    for (int y = 2; y < strip->height() && vrij.x() < 0; y += 4)
+        for (int x = 2; x < strip->width() && vrij.x() < 0; x += 4)
+            if (QApplication::widgetAt(strip->mapToGlobal(QPoint(x, y))) == strip) vrij = QPoint(x, y);
+    ASSERT_GE(vrij.x(), 0);
+    const auto toonKnop = [&] {
+        EXPECT_FALSE(u->cmdMaakCSV->isVisible());
+        QTest::mouseClick(strip, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, vrij);
+        EXPECT_TRUE(u->cmdMaakCSV->isVisible());
+        const QPoint midden = u->cmdMaakCSV->mapToGlobal(u->cmdMaakCSV->rect().center());
+        EXPECT_EQ(QApplication::widgetAt(midden), u->cmdMaakCSV);
+        QTest::mouseClick(u->cmdMaakCSV, Qt::LeftButton);
+    };
+    toonKnop();
+    EXPECT_TRUE(QFile::exists(map + QStringLiteral("/RankpuntenIndiv.csv")));
+    EXPECT_TRUE(o.meldingen.teksten().last().endsWith(map)) << o.meldingen.teksten().last().toStdString();
+    // A plain click on the strip hides the button again.
+    QTest::mouseClick(strip, Qt::LeftButton, {}, vrij);
+
+    ASSERT_TRUE(QDir(map).removeRecursively());
+    const test::Onveranderbaar vast(o.pad("Documenten"));
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
+    toonKnop();
+    EXPECT_TRUE(o.meldingen.teksten().last().startsWith("Fout bij het opslaan van de CSV-data in '" + map +
+                                                        "/RankpuntenIndiv.csv':"))
+        << o.meldingen.teksten().last().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(map));
+    u->close();
 }
 
 // Every window of Ranking, opened on the demo club as a user opens it, so that the window

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -357,6 +358,83 @@ TEST(frmToonRkVenster, VerlatenOfEenTweedeWijzigingSluitDeEersteAf) {
     QTest::mouseClick(o.v.cmdHints, Qt::LeftButton);
     EXPECT_FALSE(o.v.txtCorr->isVisible());
     EXPECT_EQ(o.st.Tabel(1, 7), "80");
+}
+
+// A right click on a cell of the grid, in the order by name and with the grid scrolled
+// sideways, opens the yellow box over that very cell, for the player shown there; a right
+// click on a column that cannot be changed opens nothing.
+TEST(frmToonRkVenster, RechtsklikOpEenCelOpentHetVakDaar) {
+    Overzicht o;
+    o.st.Tabel(4, 1) = QStringLiteral("100004");  // a player without scores
+    modRKacties::SchrijfRankDim(o.st);
+    o.st.SpelerNamen[100001] = QStringLiteral("Zeger Zwart");
+    o.st.SpelerNamen[100002] = QStringLiteral("Anna Appel");
+    o.st.SpelerNamen[100003] = QStringLiteral("Mia Mol");
+    o.st.SpelerNamen[100004] = QStringLiteral("Bert Bos");
+    o.v.Starten();
+    QTest::mouseClick(o.v.cmdSortNaam, Qt::LeftButton);  // Appel, Bos, Mol, Zwart
+    QScrollBar* h = o.v.P1->horizontalScrollBar();
+    ASSERT_GT(h->maximum(), h->singleStep());
+    h->setValue(h->singleStep());
+    QWidget* vlak = o.v.P1->viewport();
+    const auto midden = [&](int d, int positie) {
+        const RasterMaten& m = o.v.P1->maten;
+        const double k = m.pxPerMm;
+        const double x = (m.links[static_cast<size_t>(d - 1)] + m.links[static_cast<size_t>(d)]) / 2 * k -
+                         (d >= 7 ? h->value() : 0);
+        const double y = (m.kop + (positie - 0.5) * m.rij) * k - o.v.P1->verticalScrollBar()->value();
+        return QPoint(static_cast<int>(x), static_cast<int>(y));
+    };
+    const auto rechtsklik = [&](int d, int positie) {
+        const QPoint p = midden(d, positie);
+        EXPECT_EQ(QApplication::widgetAt(vlak->mapToGlobal(p)), vlak) << d << "," << positie;
+        QTest::mouseClick(vlak, Qt::RightButton, {}, p);
+        return p;
+    };
+    for (int d : {1, 2, 3, 4, 6}) {  // nr, Key, Naam, Aant, +of-
+        rechtsklik(d, 4);
+        EXPECT_FALSE(o.v.txtCorr->isVisible()) << d;
+    }
+    const QByteArray voor = o.bytes("Rankings/Winter/RankDim.txt");
+
+    // Zit-5 of the fourth name, Zeger Zwart: table row 1.
+    const QPoint cel = rechtsklik(11, 4);
+    ASSERT_TRUE(o.v.txtCorr->isVisible());
+    EXPECT_EQ(QApplication::widgetAt(vlak->mapToGlobal(cel)), o.v.txtCorr);  // on top, at the cell
+    EXPECT_TRUE(o.v.txtCorr->hasFocus());
+    EXPECT_EQ(o.v.txtCorr->text(), " 81,33333");  // as stored, not as drawn
+    EXPECT_GE(o.v.txtCorr->width(), o.v.txtCorr->fontMetrics().horizontalAdvance(o.v.txtCorr->text()));
+    // Escape is refused like any other character; it does not undo.
+    QTest::keyClick(o.v.txtCorr, Qt::Key_Escape);
+    EXPECT_TRUE(o.v.txtCorr->isVisible());
+    EXPECT_EQ(voor, o.bytes("Rankings/Winter/RankDim.txt"));
+    // Emptied and left: the cell is empty, the average is that of the other four scores.
+    QTest::keyClick(o.v.txtCorr, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(o.v.txtCorr, Qt::Key_Delete);
+    QTest::keyClick(o.v.txtCorr, Qt::Key_Return);
+    EXPECT_FALSE(o.v.txtCorr->isVisible());
+    EXPECT_EQ(o.st.Tabel(1, 10), "");
+    EXPECT_EQ(o.st.Tabel(1, 3), "4");
+    EXPECT_EQ(o.st.Tabel(1, 4), "80,00000");
+    EXPECT_EQ(o.st.Tabel(2, 6), "70");  // the others are as they were
+    EXPECT_TRUE(o.bytes("Rankings/Winter/RankDim.txt").contains("\"100001\",\"Zeger Zwart\",\"4\",\"80,00000\""));
+
+    // "Gemidd" of a player without scores keeps what is typed.
+    rechtsklik(5, 2);  // Bert Bos
+    ASSERT_TRUE(o.v.txtCorr->isVisible());
+    EXPECT_EQ(QApplication::widgetAt(vlak->mapToGlobal(midden(5, 2))), o.v.txtCorr);
+    QTest::keyClicks(o.v.txtCorr, QStringLiteral("55.5"));
+    QTest::keyClick(o.v.txtCorr, Qt::Key_Return);
+    EXPECT_EQ(o.st.Tabel(4, 4), "55,5");
+    // "Gemidd" of a player with scores: the average of the scores comes back, "+of-" shows
+    // the difference with what was typed.
+    rechtsklik(5, 1);  // Anna Appel: 70, 60, 50, 60, 70
+    QTest::keyClick(o.v.txtCorr, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(o.v.txtCorr, QStringLiteral("50"));
+    QTest::keyClick(o.v.txtCorr, Qt::Key_Return);
+    EXPECT_EQ(o.st.Tabel(2, 4), "62,00000");
+    EXPECT_EQ(o.st.Tabel(2, 5), "+12,0");
+    EXPECT_EQ(o.st.Tabel(4, 4), "55,5");
 }
 
 // The clean-ups and the print of the viewer: each asks first, writes at once and redraws.

@@ -616,6 +616,42 @@ TEST(diaToevoegen, DemoRevZittingKrijgtKeys) {
     EXPECT_TRUE(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).startsWith("HKEY=100055\r\n"));
 }
 
+// As a user reaches it: Shift+Ctrl on a free place of the bottom panel shows the button on top
+// at its place; a click there opens the dialog; its close box changes nothing.
+TEST(diaToevoegen, KnopOpHetPaneelOpentDeDialoog) {
+    RevVenster v;
+    v.f.PaneelGedrukt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);  // hidden again
+    v.f.show();
+    QApplication::setActiveWindow(&v.f);
+    ASSERT_TRUE(v.f.cmdSpToevoegen->isHidden());
+    QWidget* paneel = v.f.cmdSpToevoegen->parentWidget();
+    QPoint vrij(-1, -1);
+    for (int y = 2; y < paneel->height() && vrij.x() < 0; y += 3)
+        for (int x = 2; x < paneel->width() && vrij.x() < 0; x += 3)
+            if (QApplication::widgetAt(paneel->mapToGlobal(QPoint(x, y))) == paneel) vrij = QPoint(x, y);
+    ASSERT_GE(vrij.x(), 0);
+    QTest::mouseClick(paneel, Qt::LeftButton, Qt::ShiftModifier, vrij);
+    EXPECT_TRUE(v.f.cmdSpToevoegen->isHidden());
+    QTest::mouseClick(paneel, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, vrij);
+    ASSERT_TRUE(v.f.cmdSpToevoegen->isVisible());
+    const QPoint midden = v.f.cmdSpToevoegen->rect().center();
+    EXPECT_EQ(QApplication::widgetAt(v.f.cmdSpToevoegen->mapToGlobal(midden)), v.f.cmdSpToevoegen);
+    int geopend = 0;
+    v.f.toonModaal = [&](QDialog& d) {
+        ++geopend;
+        auto& r = dynamic_cast<diaToevoegen&>(d);
+        r.show();
+        r.cmdStart->click();
+        r.close();
+        return r.result();
+    };
+    QTest::mouseClick(v.f.cmdSpToevoegen, Qt::LeftButton, {}, midden);
+    EXPECT_EQ(1, geopend);
+    EXPECT_TRUE(v.onveranderd());
+    EXPECT_TRUE(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).contains(",100042,Gr08-,Oud,,Lid,"));
+    v.f.close();
+}
+
 // Closing without "Klaar en opslaan" changes no file and no member, whichever way.
 TEST(diaToevoegen, SluitenZonderOpslaanVeranderdNiets) {
     for (const char* hoe : {"sluitvak", "annuleren", "escape"}) {

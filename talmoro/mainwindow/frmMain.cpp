@@ -941,9 +941,11 @@ void frmMain::ToonFrame(int paneel) {
             HulpRij1->setVisible(rijen);
             HulpRij2->setVisible(rijen);
             const int boven = rijen ? 620 : 20;
-            Text1->setGeometry(Px(20), Px(boven), Px(kPaneelBreedte - 40), Px(kPaneelHoogte - boven - 20));
-            cmdPrintOverzicht->move(Px(kPaneelBreedte - 40 - 1800 - 200), Px(boven + 40));
-            cmdPrintOverzicht->raise();
+            // The print button stands above the overview's top right corner, so that it
+            // covers none of its text.
+            cmdPrintOverzicht->move(Px(kPaneelBreedte - 20 - 1800), Px(boven));
+            const int tekstBoven = boven + 360 + 40;
+            Text1->setGeometry(Px(20), Px(tekstBoven), Px(kPaneelBreedte - 40), Px(kPaneelHoogte - tekstBoven - 20));
             break;
         }
         case 5:

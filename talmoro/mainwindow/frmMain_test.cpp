@@ -53,11 +53,8 @@
 // several test files as one unit.
 namespace frmmain_test {
 
-// Every window Talmoro's tests show is checked as the user sees it when it goes. Where the
-// main window's own layout covers a control on purpose:
-static const bool uitz_mainwindow = tlm::toets::KeurVenstersBijSluiten({
-    {"frmMain", "cmdPrintOverzicht", "\"Print dit overzicht \" staat rechtsboven in het vak met het programma-overzicht"},
-});
+// Every window Talmoro's tests show is checked as the user sees it when it goes.
+static const bool uitz_mainwindow = tlm::toets::KeurVenstersBijSluiten({});
 
 using namespace talmoro;
 
