@@ -1,5 +1,6 @@
 #include "ZitTeamsTekening.h"
 
+#include "Getallen.h"
 #include "Tekenvlak.h"
 #include "modZitTeams.h"
 
@@ -94,7 +95,8 @@ int ztTeam(const ZitTeams& z, int i) { return z.ToonUitslag == 0 ? i : z.TeamRan
 QString ztLid(const ZitTeams& z, int i, int c) {
     return (z.ToonUitslag == 0 ? z.TeamLeden(i, c) : z.TeamRangLijst(i, c)).trimmed();
 }
-double ztResultaat(const ZitTeams& z, int i) { return z.TeamRangLijst(i, z.AantalLijnen + 2).toDouble(); }
+// The result as the list holds it, in the machine's decimal sign.
+double ztResultaat(const ZitTeams& z, int i) { return tlm::LeesDecimaal(z.TeamRangLijst(i, z.AantalLijnen + 2)); }
 
 // The foot of a team block: a line under it, in the team result also the column lines
 // upwards over its rows; `h` ends at the bottom of the block.

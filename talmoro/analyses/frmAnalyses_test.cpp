@@ -2,11 +2,13 @@
 
 #include "Toetsbestanden.h"
 #include "AnalyseVensters.h"
+#include "Getallen.h"
 #include "Opnamevlak.h"
 #include "Opstart.h"
 #include "Printen.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "TestKlik.h"
 #include "TestOmgeving.h"
 #include "Vensteropener.h"
 #include "Vensterkeuring.h"
@@ -117,7 +119,7 @@ TEST(frmZitTeamUitslag, PrintsTheTeamResultAndCancelPrintsNothing) {
     frmZitTeamUitslag w(d.t.st, d.printer);
     w.Option2->click();
     ASSERT_EQ(d.t.st.LeesStatus, 0) << d.teksten().join("|").toStdString();
-    EXPECT_GT(w.teams().TeamRangLijst(1, 4).toDouble(), 0.0);
+    EXPECT_GT(tlm::LeesDecimaal(w.teams().TeamRangLijst(1, 4)), 0.0);   // in the machine's decimal sign
     d.printer.annuleren = true;
     w.cmdPrinten->click();
     EXPECT_TRUE(d.printer.bestanden.isEmpty());
@@ -404,8 +406,12 @@ TEST(frmRedactieTXT, PrintWrapsTheRankedListInsideThePage) {
     for (int i = 0; i < namen.size(); ++i) entries << QStringLiteral("%1 %2 %3%").arg(i + 1).arg(namen[i]).arg(62 - 2 * i);
     t.st.RedactieTekst = "Zittinguitslag: Demo dinsdag\r\n\r\nLijn-A\r\n" + entries.join(", ");
     frmRedactieTXT w(t.st, keuze);
+    w.show();
+    QApplication::processEvents();
     w.optSize[2]->click();   // 12 points: the widest print
-    w.cmdPrint->click();
+    // "Print", as a user clicks it.
+    ASSERT_TRUE(talmoro::toets::Klikbaar(w.cmdPrint));
+    talmoro::toets::KlikOpPlaats(w.cmdPrint);
     ASSERT_EQ(keuze.bestanden.size(), 1);
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) ontbreekt";
@@ -578,6 +584,63 @@ TEST(frmCtrAnalyse, KeyboardSelectionAnalysesTheSession) {
     frmDiversen div(d.t.st, f.opener(), [] { return false; }, &f);
     div.findChild<QPushButton*>("cmdCtrAnalyse")->click();
     EXPECT_EQ(geopend, 1);
+}
+
+// A contract whose board number is no number: choosing the session with a click on its row
+// tells the user which record of which file was passed over, and the other contracts count.
+TEST(frmCtrAnalyse, ClickedSessionWithADamagedBoardNumberSaysSo) {
+    Democlub d;
+    const QString pad = d.t.pad("Zittingen/Demo dinsdag/HandCtr.txt");
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray inhoud = f.readAll();
+    f.close();
+    const QByteArray goed = "\"3\",\"1\",\"1\",\"1\",\"8\",\"1\",\"3\",";
+    ASSERT_TRUE(inhoud.contains(goed));
+    // The count of the file as it was, chosen the same way.
+    int heel = 0;
+    const auto kies = [&](frmCtrAnalyse& a) {
+        a.show();
+        QApplication::processEvents();
+        const auto items = a.List1->findItems("Demo dinsdag ", Qt::MatchStartsWith);
+        ASSERT_EQ(items.size(), 1);
+        a.List1->scrollToItem(items[0]);
+        // On the row's text, where it shows: the row may be wider than the list.
+        const QRect rij = a.List1->visualItemRect(items[0]);
+        const QPoint plek(rij.left() + 20, rij.center().y());
+        QWidget* vlak = a.List1->viewport();
+        ASSERT_EQ(QApplication::widgetAt(vlak->mapToGlobal(plek)), vlak);
+        QMouseEvent druk(QEvent::MouseButtonPress, QPointF(plek), QPointF(vlak->mapToGlobal(plek)), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vlak, &druk);
+        QMouseEvent los(QEvent::MouseButtonRelease, QPointF(plek), QPointF(vlak->mapToGlobal(plek)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vlak, &los);
+        QApplication::processEvents();
+        ASSERT_EQ(a.List1->currentItem(), items[0]);
+    };
+    {
+        frmCtrAnalyse a(d.t.st, d.printer);
+        kies(a);
+        heel = a.telling().n;
+        EXPECT_TRUE(d.teksten().isEmpty()) << d.teksten().join("|").toStdString();
+        a.close();
+    }
+    ASSERT_GT(heel, 1);
+    inhoud.replace(goed, "\"3\",\"1\",\"1\",\"1\",\"8\",\"1\",\"x7\",");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhoud);
+    f.close();
+
+    frmCtrAnalyse a(d.t.st, d.printer);
+    kies(a);
+    ASSERT_EQ(d.teksten().size(), 1);
+    const QString melding = d.teksten()[0];
+    EXPECT_TRUE(melding.contains("HandCtr.txt")) << melding.toStdString();
+    EXPECT_TRUE(melding.contains("spel x7")) << melding.toStdString();
+    EXPECT_EQ(a.telling().n, heel - 1);
+    EXPECT_TRUE(a.cmdPrinten->isEnabled());
+    a.close();
 }
 
 TEST(frmKomtVoorIn, FindsTheDemoPlayerInSessionsAndPrints) {

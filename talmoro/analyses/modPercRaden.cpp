@@ -127,7 +127,8 @@ Gegevens HaalParenEnUitslag(talmoro::Staat& st, bool uitslag, bool totaal, const
             if (behaald.contains(rec->at(2))) continue;
             float score = static_cast<float>(tlm::LeesDecimaal(rec->at(4)));
             if (score > 1000) score -= 10000;   // a Butler score
-            behaald.insert(rec->at(2), score + static_cast<float>(tlm::Val(rec->at(6))));
+            // The correction as the correction window stores it: "+1,5".
+            behaald.insert(rec->at(2), score + static_cast<float>(tlm::LeesDecimaal(rec->at(6))));
         }
         for (int l = 1; l <= g.aantalLijnen; ++l)
             for (Rij& r : g.tabel[static_cast<size_t>(l)])

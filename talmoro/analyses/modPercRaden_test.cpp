@@ -80,6 +80,21 @@ TEST(PercRaden, AbsentPairRowsAndAButlerScoreAndCorrection) {
     EXPECT_EQ(regels->at(12), "1,13,0");
 }
 
+// A correction with its decimals, as the correction window stores it, counts whole.
+TEST(PercRaden, CorrectionWithADecimalComma) {
+    const struct {
+        const char* corr;
+        float behaald;
+    } gevallen[] = {{"\"+1,5\"", 56.5f}, {"\"-0,25\"", 54.75f}, {"\"\"", 55.0f}, {"\"2\"", 57.0f}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.corr);
+        Sessie s(1, 2, false, {Uitslag("A1", "55,00", QString::fromLatin1(g.corr))});
+        const Gegevens gg = HaalParenEnUitslag(s.st, true, false);
+        ASSERT_TRUE(gg.rij(1, 1).behaald.has_value());
+        EXPECT_FLOAT_EQ(*gg.rij(1, 1).behaald, g.behaald);
+    }
+}
+
 TEST(PercRaden, GuessFileRoundTripsAndSkipsOnlyTheDamagedRecord) {
     Sessie s(1, 4, false, {});
     const QByteArray goed = "1,1,55.5\r\n1,2,.5\r\n1,3,0\r\n1,4,99.9999\r\n";

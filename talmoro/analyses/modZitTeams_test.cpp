@@ -103,6 +103,7 @@ TEST(ZitTeams, OneLineIsRefused) {
 }
 
 TEST(ZitTeams, RestPairRulesBothMeanHighest) {
+    const talmoro::Landinstelling c("C");   // the machine's decimal sign: a full stop
     Teamzitting t({{10, 0}, {9, 0}, {9, 0}});
     // Team 3 gets rest pair A10: A3 50, B3 52, C3 48, A10 60.
     t.uitslag({"\"0\",\"1\",\"A10\",\"x\",\"60,00\",\"21\",\"0\"", "\"0\",\"2\",\"B3\",\"x\",\"52,00\",\"21\",\"\"",
@@ -127,7 +128,35 @@ TEST(ZitTeams, RestPairRulesBothMeanHighest) {
     }
 }
 
+// The page shows each team's result as the list holds it, on a plain and on a Dutch machine:
+// team 3 (A3 50, B3 52, C3 47,50 + 0,5 and rest pair A10 60 with both scores) first.
+TEST(ZitTeams, PageShowsTheResultsInTheMachinesForm) {
+    Teamzitting t({{10, 0}, {9, 0}, {9, 0}});
+    t.uitslag({"\"0\",\"1\",\"A10\",\"x\",\"60,00\",\"21\",\"0\"", "\"0\",\"2\",\"B3\",\"x\",\"52,00\",\"21\",\"\"",
+               "\"0\",\"3\",\"A3\",\"x\",\"50,00\",\"21\",\"0\"", "\"0\",\"4\",\"C3\",\"x\",\"47,50\",\"21\",\"0,5\""});
+    const struct {
+        const char* land;
+        const char* twee;
+        const char* vier;
+    } gevallen[] = {{"C", "52.50 %", "52.5000 %"}, {"nl_NL", "52,50 %", "52,5000 %"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.land);
+        const talmoro::Landinstelling l(g.land);
+        modZitTeams::ZitTeams z;
+        z.ToonUitslag = 1;
+        modZitTeams::BerekenTeams(t.st, z);
+        ASSERT_EQ(t.st.LeesStatus, 0);
+        for (const bool vier : {false, true}) {
+            tlm::Opnamevlak opname;
+            modZitTeams::TekenUitslag(opname, z, modZitTeams::TeamsPagina{QStringLiteral("Teams"), QStringLiteral("BC"), vier},
+                                      false);
+            EXPECT_NE(opname.zoekTekst(QString::fromLatin1(vier ? g.vier : g.twee)), nullptr);
+        }
+    }
+}
+
 TEST(ZitTeams, ShortLayoutShortensMemberTexts) {
+    const talmoro::Landinstelling c("C");   // the machine's decimal sign: a full stop
     Teamzitting t({{10, 0}, {9, 0}});
     t.uitslag({"\"0\",\"1\",\"A10\",\"x\",\"60,00\",\"21\",\"0\""});
     modZitTeams::ZitTeams z;

@@ -6,16 +6,20 @@
 #include "Opstart.h"
 #include "Printen.h"
 #include "Staat.h"
+#include "TestKlik.h"
 #include "TestOmgeving.h"
 #include "IndivTekening.h"
 #include "frmGidsbriefjes.h"
 #include "frmGidsbriefjesINDIV.h"
+#include "frmLocaties.h"
 #include "modAlgemeen_Contracten.h"
 #include "modGidsbriefjes.h"
 #include "frmMain.h"
 #include "Opnamevlak.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -79,6 +83,60 @@ TEST(GidsbriefVensters, SpeellocatiesVanafStap5) {
     o.f->cmdSpeellocsOpgeven->click();
     EXPECT_EQ(QStringList({QStringLiteral("frmLocaties")}), o.modaal);
     EXPECT_FALSE(OpenGidsbriefVenster(*o.f, o.t.st, QStringLiteral("frmBestaatNiet")));
+}
+
+// A damaged record in the demo's locations, met as a user meets it: step 5, "Speellocaties
+// opgeven", a click in one text box and then in another. The window names the record, and the
+// file written on leaving the first box holds it as it stood.
+TEST(GidsbriefVensters, BeschadigdeLocatieVanafStap5BlijftStaan) {
+    GbOpstelling o;
+    const QString pad = o.t.pad(QStringLiteral("Zittingen/Demo dinsdag/GBlocaties/Locaties.txt"));
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> regels = f.readAll().split('\n');
+    f.close();
+    ASSERT_TRUE(regels[1].startsWith("2,\"Serre\""));
+    const QByteArray kapot = "2,\"Serre \"west\"\",\"\",\"achter de bar\"";
+    regels[1] = kapot + "\r";
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(regels.join('\n'));
+    f.close();
+
+    o.f->show();
+    QApplication::processEvents();
+    o.t.env.meldingen.getoond.clear();
+    bool geklikt = false;
+    o.naModaal = [&](QDialog& d) {
+        auto* l = qobject_cast<frmLocaties*>(&d);
+        if (!l) return;
+        // Named as the window opens.
+        ASSERT_EQ(1, o.t.env.meldingen.teksten().size());
+        const QString melding = o.t.env.meldingen.teksten()[0];
+        EXPECT_TRUE(melding.contains(QDir::toNativeSeparators(pad))) << melding.toStdString();
+        EXPECT_TRUE(melding.contains(QStringLiteral("regel 2: ") + QString::fromLatin1(kapot))) << melding.toStdString();
+        ASSERT_TRUE(QFile::remove(pad));   // so that the test sees it written anew
+        QApplication::setActiveWindow(l);
+        for (QLineEdit* vak : {l->txtTekst[0][0], l->txtTekst[2][0]}) {
+            ASSERT_TRUE(talmoro::toets::Klikbaar(vak)) << vak->objectName().toStdString();
+            talmoro::toets::KlikOpPlaats(vak);
+            // A click of the pointer gives the box the focus, as its focus rule allows; the
+            // test's own event is no pointer's, so the test gives it as the click would.
+            ASSERT_TRUE(vak->focusPolicy() & Qt::ClickFocus);
+            vak->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            EXPECT_TRUE(vak->hasFocus()) << vak->objectName().toStdString();
+        }
+        geklikt = true;
+    };
+    ASSERT_TRUE(talmoro::toets::Klikbaar(o.f->cmdSpeellocsOpgeven));
+    talmoro::toets::KlikOpPlaats(o.f->cmdSpeellocsOpgeven);
+    ASSERT_TRUE(geklikt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> nu = f.readAll().split('\n');
+    ASSERT_GT(nu.size(), 2);
+    EXPECT_EQ(kapot + "\r", nu[1]);
+    EXPECT_EQ(regels[0], nu[0]);
+    EXPECT_EQ(regels[2], nu[2]);
 }
 
 // "Print gidsbriefjes en persoonlijke scoreformulieren ..." on the demo session: the first

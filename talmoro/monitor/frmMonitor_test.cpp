@@ -10,6 +10,7 @@
 #include "frmToonLijnParen.h"
 #include "modAlgemeen_Spelers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -300,20 +302,29 @@ TEST(frmMonitor, AfgebrokenSpelverdelingGeeftLegeHandenMetMelding) {
     EXPECT_TRUE(c.t.env.meldingen.teksten()[0].contains("regel 2")) << c.t.env.meldingen.teksten()[0].toStdString();
     c.t.env.meldingen.getoond.clear();
 
-    // The box of board 2 of line A, as a user right-clicks it.
+    // The first box of board 2 of line A: its middle, where a user right-clicks it.
     const auto& g = m.Geometrie;
+    const auto raak = [&](double xx, double yy) {
+        const modMonitorRaster::Klik k = modMonitorRaster::LosKlikOp(g, xx, yy);
+        return k.lijn == 1 && k.spel == 2 && k.vak == modMonitorRaster::KlikVak::Spel;
+    };
     double x = -1, y = -1;
     const auto& a = g.LijnVakken[1];
     for (double yy = a.boven; yy < a.onder && x < 0; yy += 0.5)
-        for (double xx = a.links; xx < a.rechts; xx += 0.5) {
-            const modMonitorRaster::Klik k = modMonitorRaster::LosKlikOp(g, xx, yy);
-            if (k.lijn == 1 && k.spel == 2 && k.vak == modMonitorRaster::KlikVak::Spel) {
-                x = xx;
-                y = yy;
-                break;
-            }
-        }
+        for (double xx = a.links; xx < a.rechts && x < 0; xx += 0.5)
+            if (raak(xx, yy)) x = xx, y = yy;
     ASSERT_GE(x, 0);
+    double xEind = x, yEind = y;
+    while (raak(xEind + 0.5, y)) xEind += 0.5;
+    while (raak(x, yEind + 0.5)) yEind += 0.5;
+    m.show();
+    QApplication::processEvents();
+    auto* vlak = m.findChild<QWidget*>(QStringLiteral("P1"));
+    ASSERT_NE(vlak, nullptr);
+    const QPoint plek(qRound((x + xEind) / 2 * 96.0 / 25.4), qRound((y + yEind) / 2 * 96.0 / 25.4));
+    const QPoint scherm = vlak->mapToGlobal(plek);
+    // The box is in sight, with nothing over it.
+    ASSERT_EQ(QApplication::widgetAt(scherm), vlak);
     m.toonMenu = [](QMenu& mm) {
         for (QAction* act : mm.actions())
             if (act->text() == "Toon spelverdeling") act->trigger();
@@ -327,7 +338,9 @@ TEST(frmMonitor, AfgebrokenSpelverdelingGeeftLegeHandenMetMelding) {
         for (const auto& o : p->beeld().vanSoort(tlm::Opdrachtsoort::Tekst))
             if (o.lettertype.naam == "Arial" && o.lettertype.punten == 8 && o.y > 1.5 && o.tekst != "N / Niem") handen << o.tekst;
     };
-    m.P1_MouseDown(2, x, y);
+    QMouseEvent druk(QEvent::MouseButtonPress, QPointF(plek), QPointF(scherm), Qt::RightButton, Qt::RightButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(vlak, &druk);
     EXPECT_EQ("Spelverdeling van spel A2", titel);
     ASSERT_EQ(1, c.t.env.meldingen.teksten().size());
     const QString melding = c.t.env.meldingen.teksten()[0];
