@@ -200,11 +200,17 @@ TEST(CompDemo, PromotieLaatDeOpenZittingHeel) {
     const QStringList briefjesA = Briefjes(st, 1), briefjesB = Briefjes(st, 2);
     ASSERT_GT(briefjesA.size(), 100);
     EXPECT_EQ(d.t.env.meldingen.teksten().filter("passen niet"), QStringList());
-    {
-        frmPromUitv p(st, w);
-        ASSERT_TRUE(p.cmdAkkoord->isEnabled());
-        ASSERT_TRUE(p.cmdAkkoord_Click());
-    }
+    // "Promotie/degradatie uitvoeren...", Akkoord in the window it opens.
+    bool uitgevoerd = false;
+    d.naModaal = [&](QDialog& venster) {
+        if (auto* p = qobject_cast<frmPromUitv*>(&venster)) {
+            ASSERT_TRUE(p->cmdAkkoord->isEnabled());
+            uitgevoerd = p->cmdAkkoord_Click();
+        }
+    };
+    w->cmdPromUitvoeren->click();
+    d.naModaal = nullptr;
+    ASSERT_TRUE(uitgevoerd);
     w->close();
     QApplication::processEvents();
     EXPECT_EQ(Bytes(d.t.pad("Comps/Demo_najaar/Ronde-2/RondeSpelers.txt")).count('\n'), 16);
