@@ -200,11 +200,17 @@ TEST(CompDemo, PromotieLaatDeOpenZittingHeel) {
     const QStringList briefjesA = Briefjes(st, 1), briefjesB = Briefjes(st, 2);
     ASSERT_GT(briefjesA.size(), 100);
     EXPECT_EQ(d.t.env.meldingen.teksten().filter("passen niet"), QStringList());
-    {
-        frmPromUitv p(st, w);
-        ASSERT_TRUE(p.cmdAkkoord->isEnabled());
-        ASSERT_TRUE(p.cmdAkkoord_Click());
-    }
+    // "Promotie/degradatie uitvoeren...", Akkoord in the window it opens.
+    bool uitgevoerd = false;
+    d.naModaal = [&](QDialog& venster) {
+        if (auto* p = qobject_cast<frmPromUitv*>(&venster)) {
+            ASSERT_TRUE(p->cmdAkkoord->isEnabled());
+            uitgevoerd = p->cmdAkkoord_Click();
+        }
+    };
+    w->cmdPromUitvoeren->click();
+    d.naModaal = nullptr;
+    ASSERT_TRUE(uitgevoerd);
     w->close();
     QApplication::processEvents();
     EXPECT_EQ(Bytes(d.t.pad("Comps/Demo_najaar/Ronde-2/RondeSpelers.txt")).count('\n'), 16);
@@ -229,6 +235,26 @@ TEST(CompDemo, PromotieLaatDeOpenZittingHeel) {
     QApplication::processEvents();
     for (const QString& n : QDir(zitting).entryList(QDir::Files)) EXPECT_EQ(Bytes(zitting + n), voor[n]) << n.toStdString();
     EXPECT_EQ(QDir(zitting).entryList(QDir::Files).size(), static_cast<int>(voor.size()));
+}
+
+// A damaged result of an earlier session of the round: the overview names that file and its
+// line and opens no correction window, instead of a standing without that session.
+TEST(CompDemo, BeschadigdeUitslagOpentGeenCorrectievenster) {
+    DemoHoofdvenster d;
+    d.KiesCompetitieZitting("Demo_najaar", 3);
+    ASSERT_TRUE(d.f->cmdCompOverz->isEnabled());
+    const QString rel = QStringLiteral("Comps/Demo_najaar/Ronde-1/Zitting-1/PercZit-1.txt");
+    QByteArray inhoud = Bytes(d.t.pad(rel));
+    inhoud.replace("\"62,71\"", "\"twee\"");  // the score of the second record
+    ASSERT_TRUE(tlm::SchrijfAtomair(d.t.pad(rel), inhoud));
+    d.t.env.meldingen.getoond.clear();
+    d.f->cmdCompOverz->click();
+    EXPECT_TRUE(d.f->findChildren<frmCompWijz*>().isEmpty());
+    const QStringList m = d.t.env.meldingen.teksten();
+    ASSERT_EQ(m.size(), 1) << m.join(" | ").toStdString();
+    EXPECT_TRUE(m[0].startsWith("De uitslag van Ronde-1 Zitting-1 is beschadigd:")) << m[0].toStdString();
+    EXPECT_TRUE(m[0].contains("PercZit-1.txt, regel 2 ")) << m[0].toStdString();
+    EXPECT_EQ(Bytes(d.t.pad(rel)), inhoud);
 }
 
 }  // namespace compdemo_test

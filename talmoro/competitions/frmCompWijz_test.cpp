@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Printen.h"
+#include "TestKlik.h"
 #include "TestOmgeving.h"
 #include "Tekst.h"
 #include "frmCompStand.h"
@@ -325,6 +326,26 @@ TEST(frmCompStand, VoorbeeldPrintenEnRedactietekst) {
     EXPECT_TRUE(ti.cmbPrUitsl->isHidden());
     EXPECT_TRUE(ti.chkPromHide->isHidden());
     EXPECT_EQ(ti.lijst().rijen.size(), 15u);
+}
+
+// On a computer without a printer the standing's print button says so and prints nothing;
+// the pdf button stays where it is.
+TEST(frmCompStand, PrintenZonderPrinterZegtDat) {
+    DemoRonde t;
+    tlm::SchermPrinterkeuze geenPrinter(nullptr, &t.env.meldingen);
+    geenPrinter.printerAanwezig = [] { return false; };
+    frmCompWijz w(t.st, t.keuze);
+    frmCompStand v(t.st, geenPrinter);
+    v.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(talmoro::toets::Klikbaar(v.cmdPrinten));
+    const int meldingen = t.env.meldingen.teksten().size();
+    talmoro::toets::KlikOpPlaats(v.cmdPrinten);
+    EXPECT_EQ(t.env.meldingen.teksten().mid(meldingen), QStringList{tlm::kGeenPrinterTekst});
+    EXPECT_TRUE(t.keuze.bestanden.isEmpty());
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_TRUE(talmoro::toets::Klikbaar(v.cmdMaakPDF_E));
+    v.close();
 }
 
 TEST(frmPromDegr, NieuweAantallenEnOpslaan) {

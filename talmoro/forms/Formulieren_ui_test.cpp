@@ -8,6 +8,7 @@
 #include "Opnamevlak.h"
 #include "Opstart.h"
 #include "Printen.h"
+#include "TestKlik.h"
 #include "TestOmgeving.h"
 #include "frmContractBriefjes.h"
 #include "frmInvulBriefjes.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -188,6 +190,36 @@ TEST(FormulierenDemo, ContractformulierenEnDeelnemerslijsten) {
     EXPECT_TRUE(contract.contains("Inleveren na afloop van deze ronde.")) << contract.toStdString();
     EXPECT_TRUE(deelnemers.contains("Lijn B")) << deelnemers.toStdString();
     EXPECT_TRUE(deelnemers.contains("Zitting-deelnemerslijst")) << deelnemers.toStdString();
+}
+
+// Step 5's contract forms window as a user meets it on a small screen without a printer: the
+// whole window on the screen, "Printen ..." and "Terug" reached where they stand; the print,
+// once asked for, says that there is no printer and prints nothing; "Terug" closes the window.
+TEST(FormulierenDemo, ContractformulierenOpHetSchermZonderPrinter) {
+    Demo d;
+    tlm::SchermPrinterkeuze geenPrinter(nullptr, &d.t.env.meldingen);
+    geenPrinter.printerAanwezig = [] { return false; };
+    d.f->zetPrinterkeuze(&geenPrinter);
+    bool bekeken = false;
+    d.naModaal = [&](QDialog& venster) {
+        auto* c = qobject_cast<frmContractBriefjes*>(&venster);
+        ASSERT_NE(c, nullptr);
+        QApplication::processEvents();
+        const QRect scherm = QApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(scherm.contains(c->frameGeometry())) << c->frameGeometry().x() << "," << c->frameGeometry().width();
+        for (QPushButton* k : {c->cmdPrinten, c->cmdAnnuleren})
+            EXPECT_TRUE(talmoro::toets::Klikbaar(k)) << k->text().toStdString();
+        talmoro::toets::KlikOpPlaats(c->cmdPrinten);
+        EXPECT_EQ(d.teksten(), (QStringList{"U gaat voor lijn-A ronde 1 de Contractformulieren afdrukken...",
+                                            tlm::kGeenPrinterTekst}));
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_TRUE(d.printer.bestanden.isEmpty());
+        talmoro::toets::KlikOpPlaats(c->cmdAnnuleren);
+        EXPECT_FALSE(c->isVisible());
+        bekeken = true;
+    };
+    d.f->cmdPrContrFormulieren->click();
+    EXPECT_TRUE(bekeken);
 }
 
 // --- The frame on a small session of its own ---
