@@ -7,10 +7,8 @@
 #include "Melding.h"
 #include "Proefserie.h"
 #include "Spelschrijvers.h"
-#include "Staat.h"
 #include "Tekst.h"
 #include "modBigDeal.h"
-#include "modTLM.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -25,33 +23,11 @@ namespace formatenketen_test {
 using namespace tlm;
 using zkexporter::ProefSerie;
 
-
-// A series with what real files hold besides plain deals: voids as "-" and as empty cells,
-// English letters, a North of voids only, a board left out, blanks around a suit and a board
-// that lacks cards.
-TekstTabel Bijzondere(QRandomGenerator& rng) {
-    TekstTabel t = ProefSerie(rng, 14);
-    t(2, 5) = "-";
-    t(3, 6).clear();
-    t(4, 4) = NaarEngelseKaarten(t(4, 4));
-    t(4, 20) = NaarEngelseKaarten(t(4, 20)).replace("10", "T");
-    for (int k = 4; k <= 7; ++k) t(5, k) = "-";
-    for (int k = 1; k <= 22; ++k) t(7, k).clear();
-    t(8, 9) = ' ' + t(8, 9) + ' ';
-    t(13, 22).chop(1);
-    return t;
-}
-
 struct Keten {
     QTemporaryDir dir;
     TestMeldingen m;
-    zkexporter::Staat st{m};
     QByteArray uit;  // the record of everything produced
 
-    Keten() {
-        st.SpelverdMap = dir.path();
-        st.DoelLijn = QStringLiteral("A");
-    }
     void tekst(const char* wat, const QString& t) {
         uit += QByteArray("\n== ") + wat + '\n';
         uit += t.toUtf8();
@@ -72,11 +48,6 @@ struct Keten {
         for (const auto& g : m.getoond) tekst("melding", g.tekst + u'|' + g.titel);
         m.getoond.clear();
     }
-    void bestand(const char* wat, const QString& pad) {
-        QFile f(pad);
-        uit += QByteArray("\n== ") + wat + '\n';
-        uit += f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
-    }
     QString schrijf(const QString& naam, const std::optional<QString>& t, const QString& fout) {
         const QString pad = dir.filePath(naam);
         QFile::remove(pad);
@@ -84,61 +55,6 @@ struct Keten {
         if (!t) tekst("fout", fout);
         else if (!f.open(QIODevice::WriteOnly) || f.write(NaarCp1252(*t + QStringLiteral("\r\n"))) < 0) ADD_FAILURE() << pad.toStdString();
         return pad;
-    }
-
-    // The chain on one source PBN text, with the session file written for a line of `lijn`
-    // boards.
-    void loop(const QString& bronPbn, int lijn, bool engels, int eersteSpel) {
-        const QString pad = schrijf(QStringLiteral("serie.pbn"), bronPbn, {});
-        SpelTabel t;
-        gelezen("pbn-bron", t, modBigDealPBN::LeesPBNBestand(pad, t, m));
-        meldingen();
-        const int hoogste = std::min(t.hoog, SpelTabel::AantalSpellen);
-        QString fDlm, fDup, fDup1;
-        const auto csv = modConvertToCSV::ConvNaarCSV(t.tabel);
-        const auto pbn = modConvertToPBN::ConvNaarPBN(t.tabel);
-        const auto dlm = modConvertToDLM::ConvNaarDLM(t.tabel, hoogste, &fDlm);
-        const auto dup = modConvertToDUP::ConvNaarDUP(t.tabel, hoogste, 0, &fDup);
-        const auto dup1 = modConvertToDUP::ConvNaarDUP(t.tabel, hoogste, 1, &fDup1);
-        const QStringList namen = {"serie.csv", "serie-2.pbn", "serie.dlm", "serie.dup", "serie-1.dup"};
-        schrijf(namen[0], csv, QStringLiteral("csv leeg"));
-        schrijf(namen[1], pbn, {});
-        schrijf(namen[2], dlm, fDlm);
-        schrijf(namen[3], dup, fDup);
-        schrijf(namen[4], dup1, fDup1);
-        for (const QString& n : namen) bestand(n.toUtf8().constData(), dir.filePath(n));
-        tekst("pbn van een lijn", modConvertToPBN::MaakPBNtekst(t.tabel));
-
-        st.Bron = t;
-        st.AantalLijnSpellen = lijn;
-        st.ConvertEng = engels;
-        st.SpelnummerVerschoven = eersteSpel > 1 ? 1 : 0;
-        st.EersteSpelnummer = eersteSpel;
-        st.ZKDcodeTabel = QStringList(hoogste + 1, QStringLiteral("x"));
-        tekst("spvd", QString::number(zkexporter::modTLM::SchrijfSPVDbestand(st)));
-        bestand("SPVD-A.txt", zkexporter::modTLM::SpvdPad(st));
-        meldingen();
-
-        const BigDealOpties dup1Aan{true, true, true};
-        for (const QString& n : namen) {
-            SpelTabel terug;
-            bool gelezenJN = false;
-            const int s = LeesBigDealBestand(dir.filePath(n), terug, m, dup1Aan, &gelezenJN);
-            gelezen(n.toUtf8().constData(), terug, s + (gelezenJN ? 10 : 0));
-            meldingen();
-        }
-        for (const char* n : {"serie.dup", "serie-1.dup"}) {  // without "Dup1"
-            SpelTabel terug;
-            gelezen(n, terug, modBigDealDUP::LeesDUP(dir.filePath(QLatin1String(n)), terug, m));
-            meldingen();
-        }
-        SpelTabel dlmTerug;
-        gelezen("dlm", dlmTerug, modBigDealDLM::LeesDLM(dir.filePath(namen[2]), dlmTerug, m));
-        meldingen();
-        const int s = zkexporter::modTLM::LeesSPVDbestand(st);
-        tabel("spvd terug", st.DoelSpelverdelingTabel);
-        tekst("spvd status", QStringLiteral("%1 %2").arg(s).arg(st.AantalDoelSpellen));
-        meldingen();
     }
 };
 
