@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 
 namespace formatenketen_test {
@@ -105,6 +106,62 @@ TEST(Formatenketen, ElkeSchrijverTerugGelezenGeeftDezelfdeHanden) {
                 EXPECT_EQ(Handen(terug.tabel, b), Handen(t.tabel, b)) << w.naam << " board " << b;
             k.m.getoond.clear();
         }
+    }
+}
+
+// The cards of a holding ("AV1072"), and a holding of cards in the order of the ranks.
+QStringList Kaarten(const QString& houding) {
+    QStringList k;
+    for (qsizetype i = 0; i < houding.size(); ++i)
+        if (houding.mid(i, 2) == QLatin1String("10")) k << houding.mid(i++, 2);
+        else if (houding.at(i) != u'-' && !houding.at(i).isSpace()) k << QString(houding.at(i));
+    return k;
+}
+QString Houding(QStringList kaarten) {
+    static const QStringList rangen = {"A", "H", "V", "B", "10", "9", "8", "7", "6", "5", "4", "3", "2"};
+    std::sort(kaarten.begin(), kaarten.end(), [](const QString& a, const QString& b) { return rangen.indexOf(a) < rangen.indexOf(b); });
+    return kaarten.join(QString());
+}
+
+// A board that holds one card twice and misses another, each hand still of 13 cards, loads
+// nothing from any reader, whether a writer put it in the file or it was edited in; the
+// message names the board and the file.
+TEST(Formatenketen, EenKaartTweeKeerLaadtNietsUitElkeLezer) {
+    QRandomGenerator rng(62);
+    const TekstTabel goed = ProefSerie(rng, 3);
+    TekstTabel fout = goed;
+    // board 2: east gives up its first card of a suit and takes north's first one instead
+    bool gewijzigd = false;
+    for (int k = 0; k < 4 && !gewijzigd; ++k) {
+        QStringList noord = Kaarten(fout(2, 4 + k)), oost = Kaarten(fout(2, 9 + k));
+        if (noord.isEmpty() || oost.isEmpty()) continue;
+        oost[0] = noord[0];
+        fout(2, 9 + k) = Houding(oost);
+        gewijzigd = true;
+    }
+    ASSERT_TRUE(gewijzigd);
+    Keten k;
+    // the DUP file edited: east's first card number on board 2 made north's
+    QString dup = *modConvertToDUP::ConvNaarDUP(goed, 3, 0);
+    SpelTabel ongewijzigd;
+    ASSERT_EQ(LeesBigDealBestand(k.schrijf(QStringLiteral("goed.dup"), dup, {}), ongewijzigd, k.m), 0);
+    dup.replace(156 + 26, 2, dup.mid(156, 2));
+    const QList<QPair<const char*, QString>> bestanden = {
+        {"dubbel.csv", *modConvertToCSV::ConvNaarCSV(fout)},
+        {"dubbel.pbn", modConvertToPBN::ConvNaarPBN(fout)},
+        {"dubbel.dup", dup},
+    };
+    for (const auto& [naam, inhoud] : bestanden) {
+        const QString pad = k.schrijf(QLatin1String(naam), inhoud, {});
+        SpelTabel t;
+        EXPECT_EQ(LeesBigDealBestand(pad, t, k.m), 1) << naam;
+        EXPECT_EQ(t.hoog, 0) << naam;
+        EXPECT_TRUE(t.tabel(1, 4).isEmpty()) << naam;
+        ASSERT_FALSE(k.m.getoond.empty()) << naam;
+        const QString tekst = k.m.teksten().last();
+        EXPECT_TRUE(tekst.startsWith(QStringLiteral("Spel 2 in het bestand '%1'").arg(QLatin1String(naam)))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.endsWith(QLatin1String("Er worden geen spellen geladen."))) << tekst.toStdString();
+        k.m.getoond.clear();
     }
 }
 
