@@ -7,10 +7,8 @@
 #include "Melding.h"
 #include "Proefserie.h"
 #include "Spelschrijvers.h"
-#include "Staat.h"
 #include "Tekst.h"
 #include "modBigDeal.h"
-#include "modTLM.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -18,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 
 namespace formatenketen_test {
@@ -25,33 +24,11 @@ namespace formatenketen_test {
 using namespace tlm;
 using zkexporter::ProefSerie;
 
-
-// A series with what real files hold besides plain deals: voids as "-" and as empty cells,
-// English letters, a North of voids only, a board left out, blanks around a suit and a board
-// that lacks cards.
-TekstTabel Bijzondere(QRandomGenerator& rng) {
-    TekstTabel t = ProefSerie(rng, 14);
-    t(2, 5) = "-";
-    t(3, 6).clear();
-    t(4, 4) = NaarEngelseKaarten(t(4, 4));
-    t(4, 20) = NaarEngelseKaarten(t(4, 20)).replace("10", "T");
-    for (int k = 4; k <= 7; ++k) t(5, k) = "-";
-    for (int k = 1; k <= 22; ++k) t(7, k).clear();
-    t(8, 9) = ' ' + t(8, 9) + ' ';
-    t(13, 22).chop(1);
-    return t;
-}
-
 struct Keten {
     QTemporaryDir dir;
     TestMeldingen m;
-    zkexporter::Staat st{m};
     QByteArray uit;  // the record of everything produced
 
-    Keten() {
-        st.SpelverdMap = dir.path();
-        st.DoelLijn = QStringLiteral("A");
-    }
     void tekst(const char* wat, const QString& t) {
         uit += QByteArray("\n== ") + wat + '\n';
         uit += t.toUtf8();
@@ -72,11 +49,6 @@ struct Keten {
         for (const auto& g : m.getoond) tekst("melding", g.tekst + u'|' + g.titel);
         m.getoond.clear();
     }
-    void bestand(const char* wat, const QString& pad) {
-        QFile f(pad);
-        uit += QByteArray("\n== ") + wat + '\n';
-        uit += f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
-    }
     QString schrijf(const QString& naam, const std::optional<QString>& t, const QString& fout) {
         const QString pad = dir.filePath(naam);
         QFile::remove(pad);
@@ -84,61 +56,6 @@ struct Keten {
         if (!t) tekst("fout", fout);
         else if (!f.open(QIODevice::WriteOnly) || f.write(NaarCp1252(*t + QStringLiteral("\r\n"))) < 0) ADD_FAILURE() << pad.toStdString();
         return pad;
-    }
-
-    // The chain on one source PBN text, with the session file written for a line of `lijn`
-    // boards.
-    void loop(const QString& bronPbn, int lijn, bool engels, int eersteSpel) {
-        const QString pad = schrijf(QStringLiteral("serie.pbn"), bronPbn, {});
-        SpelTabel t;
-        gelezen("pbn-bron", t, modBigDealPBN::LeesPBNBestand(pad, t, m));
-        meldingen();
-        const int hoogste = std::min(t.hoog, SpelTabel::AantalSpellen);
-        QString fDlm, fDup, fDup1;
-        const auto csv = modConvertToCSV::ConvNaarCSV(t.tabel);
-        const auto pbn = modConvertToPBN::ConvNaarPBN(t.tabel);
-        const auto dlm = modConvertToDLM::ConvNaarDLM(t.tabel, hoogste, &fDlm);
-        const auto dup = modConvertToDUP::ConvNaarDUP(t.tabel, hoogste, 0, &fDup);
-        const auto dup1 = modConvertToDUP::ConvNaarDUP(t.tabel, hoogste, 1, &fDup1);
-        const QStringList namen = {"serie.csv", "serie-2.pbn", "serie.dlm", "serie.dup", "serie-1.dup"};
-        schrijf(namen[0], csv, QStringLiteral("csv leeg"));
-        schrijf(namen[1], pbn, {});
-        schrijf(namen[2], dlm, fDlm);
-        schrijf(namen[3], dup, fDup);
-        schrijf(namen[4], dup1, fDup1);
-        for (const QString& n : namen) bestand(n.toUtf8().constData(), dir.filePath(n));
-        tekst("pbn van een lijn", modConvertToPBN::MaakPBNtekst(t.tabel));
-
-        st.Bron = t;
-        st.AantalLijnSpellen = lijn;
-        st.ConvertEng = engels;
-        st.SpelnummerVerschoven = eersteSpel > 1 ? 1 : 0;
-        st.EersteSpelnummer = eersteSpel;
-        st.ZKDcodeTabel = QStringList(hoogste + 1, QStringLiteral("x"));
-        tekst("spvd", QString::number(zkexporter::modTLM::SchrijfSPVDbestand(st)));
-        bestand("SPVD-A.txt", zkexporter::modTLM::SpvdPad(st));
-        meldingen();
-
-        const BigDealOpties dup1Aan{true, true, true};
-        for (const QString& n : namen) {
-            SpelTabel terug;
-            bool gelezenJN = false;
-            const int s = LeesBigDealBestand(dir.filePath(n), terug, m, dup1Aan, &gelezenJN);
-            gelezen(n.toUtf8().constData(), terug, s + (gelezenJN ? 10 : 0));
-            meldingen();
-        }
-        for (const char* n : {"serie.dup", "serie-1.dup"}) {  // without "Dup1"
-            SpelTabel terug;
-            gelezen(n, terug, modBigDealDUP::LeesDUP(dir.filePath(QLatin1String(n)), terug, m));
-            meldingen();
-        }
-        SpelTabel dlmTerug;
-        gelezen("dlm", dlmTerug, modBigDealDLM::LeesDLM(dir.filePath(namen[2]), dlmTerug, m));
-        meldingen();
-        const int s = zkexporter::modTLM::LeesSPVDbestand(st);
-        tabel("spvd terug", st.DoelSpelverdelingTabel);
-        tekst("spvd status", QStringLiteral("%1 %2").arg(s).arg(st.AantalDoelSpellen));
-        meldingen();
     }
 };
 
@@ -189,6 +106,62 @@ TEST(Formatenketen, ElkeSchrijverTerugGelezenGeeftDezelfdeHanden) {
                 EXPECT_EQ(Handen(terug.tabel, b), Handen(t.tabel, b)) << w.naam << " board " << b;
             k.m.getoond.clear();
         }
+    }
+}
+
+// The cards of a holding ("AV1072"), and a holding of cards in the order of the ranks.
+QStringList Kaarten(const QString& houding) {
+    QStringList k;
+    for (qsizetype i = 0; i < houding.size(); ++i)
+        if (houding.mid(i, 2) == QLatin1String("10")) k << houding.mid(i++, 2);
+        else if (houding.at(i) != u'-' && !houding.at(i).isSpace()) k << QString(houding.at(i));
+    return k;
+}
+QString Houding(QStringList kaarten) {
+    static const QStringList rangen = {"A", "H", "V", "B", "10", "9", "8", "7", "6", "5", "4", "3", "2"};
+    std::sort(kaarten.begin(), kaarten.end(), [](const QString& a, const QString& b) { return rangen.indexOf(a) < rangen.indexOf(b); });
+    return kaarten.join(QString());
+}
+
+// A board that holds one card twice and misses another, each hand still of 13 cards, loads
+// nothing from any reader, whether a writer put it in the file or it was edited in; the
+// message names the board and the file.
+TEST(Formatenketen, EenKaartTweeKeerLaadtNietsUitElkeLezer) {
+    QRandomGenerator rng(62);
+    const TekstTabel goed = ProefSerie(rng, 3);
+    TekstTabel fout = goed;
+    // board 2: east gives up its first card of a suit and takes north's first one instead
+    bool gewijzigd = false;
+    for (int k = 0; k < 4 && !gewijzigd; ++k) {
+        QStringList noord = Kaarten(fout(2, 4 + k)), oost = Kaarten(fout(2, 9 + k));
+        if (noord.isEmpty() || oost.isEmpty()) continue;
+        oost[0] = noord[0];
+        fout(2, 9 + k) = Houding(oost);
+        gewijzigd = true;
+    }
+    ASSERT_TRUE(gewijzigd);
+    Keten k;
+    // the DUP file edited: east's first card number on board 2 made north's
+    QString dup = *modConvertToDUP::ConvNaarDUP(goed, 3, 0);
+    SpelTabel ongewijzigd;
+    ASSERT_EQ(LeesBigDealBestand(k.schrijf(QStringLiteral("goed.dup"), dup, {}), ongewijzigd, k.m), 0);
+    dup.replace(156 + 26, 2, dup.mid(156, 2));
+    const QList<QPair<const char*, QString>> bestanden = {
+        {"dubbel.csv", *modConvertToCSV::ConvNaarCSV(fout)},
+        {"dubbel.pbn", modConvertToPBN::ConvNaarPBN(fout)},
+        {"dubbel.dup", dup},
+    };
+    for (const auto& [naam, inhoud] : bestanden) {
+        const QString pad = k.schrijf(QLatin1String(naam), inhoud, {});
+        SpelTabel t;
+        EXPECT_EQ(LeesBigDealBestand(pad, t, k.m), 1) << naam;
+        EXPECT_EQ(t.hoog, 0) << naam;
+        EXPECT_TRUE(t.tabel(1, 4).isEmpty()) << naam;
+        ASSERT_FALSE(k.m.getoond.empty()) << naam;
+        const QString tekst = k.m.teksten().last();
+        EXPECT_TRUE(tekst.startsWith(QStringLiteral("Spel 2 in het bestand '%1'").arg(QLatin1String(naam)))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.endsWith(QLatin1String("Er worden geen spellen geladen."))) << tekst.toStdString();
+        k.m.getoond.clear();
     }
 }
 

@@ -286,6 +286,34 @@ TEST(frmConvert, OwnFormatDisabledAndDup1SavedOverTheSource) {
     BewaarBeeld(&v, "frmConvert.png");
 }
 
+// A series converted to DUP loads again as the program starts, "Dup1" off: every board with
+// the hands it was written from.
+TEST(frmConvert, TheDupFileWrittenLoadsAgainWithDup1Off) {
+    Club c;
+    frmMain& f = c.start();
+    f.Laden();
+    ASSERT_TRUE(QFile::remove(c.map("BridgeZK/Bigdeal/serie24.dup")));
+    c.laadBron("serie24.pbn");
+    ASSERT_EQ(c.st.HoogsteBronSpel(), 24);
+    const tlm::SpelTabel geschreven = c.st.Bron;
+    ASSERT_FALSE(f.chkDup1->isChecked());
+    {
+        frmConvert v(c.st, &f);
+        v.opt1[3]->click();
+        ASSERT_EQ(v.opt1[3]->text(), "naar DUP-formaat");
+        v.cmdStartConv_Click();
+        EXPECT_TRUE(c.m.teksten().last().contains("'serie24.dup'")) << c.m.teksten().last().toStdString();
+    }
+    c.m.getoond.clear();
+    c.laadBron("serie24.dup");
+    EXPECT_TRUE(c.m.getoond.empty()) << c.m.teksten().join("|").toStdString();
+    ASSERT_EQ(c.st.HoogsteBronSpel(), 24);
+    EXPECT_EQ(f.lblLinks->text(), "Hoogste spelnummer: 24");
+    for (int b = 1; b <= 24; ++b)
+        for (int k : {2, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15, 16, 17, 19, 20, 21, 22})
+            EXPECT_EQ(c.st.Bron.tabel(b, k).trimmed(), geschreven.tabel(b, k).trimmed()) << "board " << b << " column " << k;
+}
+
 TEST(frmPicSpel, SavesDealPicturesWithTheFolderChooser) {
     Club c;
     frmMain& f = c.start();

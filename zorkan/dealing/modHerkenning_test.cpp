@@ -1,6 +1,7 @@
 #include "modHerkenning.h"
 
 #include "KaartTekenaar.h"
+#include "Kaartbeeldfouten.h"
 #include "Melding.h"
 #include "vvKaartData.h"
 
@@ -181,76 +182,17 @@ TEST(LeesKaart, NegativeMagnificationGivesTheLensMessage) {
     EXPECT_EQ(Kleurwaarde(o.h.pic1.Point(40, 5)), 180);
 }
 
-// What a camera may do to a frame: move the card, add noise, blur it.
-struct Beeldfout {
-    const char* naam;
-    QPointF verschuiving;
-    double ruis = 0;      // sigma of Gaussian noise, grey levels
-    bool vaag = false;    // half the resolution, then back
-    bool allesLeesbaar;   // every card must read; otherwise a card reads itself or nothing
-};
-
-QImage Bewerk(QImage img, const Beeldfout& f, std::mt19937& gen) {
-    if (f.vaag) {
-        img = img.scaled(img.width() / 2, img.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                  .scaled(img.width(), img.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                  .convertToFormat(QImage::Format_RGB32);
-    }
-    if (f.ruis > 0) {
-        std::normal_distribution<double> n(0, f.ruis);
-        for (int y = 0; y < img.height(); ++y) {
-            auto* rij = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x) {
-                const int g = std::clamp(static_cast<int>(std::lround(qBlue(rij[x]) + n(gen))), 0, 255);
-                rij[x] = qRgb(g, g, g);
-            }
-        }
-    }
-    return img;
-}
-
-const QStringList& AlleKaarten() {
-    static const QStringList kaarten = [] {
-        QStringList k;
-        for (QChar c : QStringLiteral("KRHS"))
-            for (const char* r : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "B", "V", "H", "A"}) k << QString(c) + QLatin1String(r);
-        return k;
-    }();
-    return kaarten;
-}
+using toets::AlleKaarten;
 
 // Every card must read under every shift and the light noise.
 class Kaartbeelden : public ::testing::TestWithParam<int> {};
 
 TEST_P(Kaartbeelden, EveryFrameReadsItsOwnCardOrNothing) {
-    const Beeldfout fouten[] = {
-        {"(0,0)", {0, 0}, 0, false, true},     {"(1,1)", {1, 1}, 0, false, true},   {"(-1,1)", {-1, 1}, 0, false, true},
-        {"(1,-1)", {1, -1}, 0, false, true},   {"(-1,-1)", {-1, -1}, 0, false, true}, {"(2,0)", {2, 0}, 0, false, true},
-        {"(0,2)", {0, 2}, 0, false, true},     {"(-2,0)", {-2, 0}, 0, false, true}, {"(0,-2)", {0, -2}, 0, false, true},
-        {"ruis 5", {0, 0}, 5, false, true},    {"ruis 10", {0, 0}, 10, false, false}, {"vaag", {0, 0}, 0, true, false},
-        {"vaag (1,1)", {1, 1}, 0, true, false},
-    };
     const int set = GetParam();
     Opstelling o(set);
     KaartTekenaar t(o.kt);
     std::mt19937 gen(62u + static_cast<unsigned>(set));
-    for (const Beeldfout& f : fouten) {
-        int goed = 0;
-        QStringList leeg, fout, gemist;
-        for (const QString& code : AlleKaarten()) {
-            o.h.pic1 = Beeld(Bewerk(t.Frame(code, f.verschuiving), f, gen));
-            modHerkenning::LeesKaart(o.h);
-            if (o.h.GelezenKaartCode == code) ++goed;
-            else if (o.h.GelezenKaartCode.isEmpty()) leeg << code;
-            else fout << code + QLatin1Char('>') + o.h.GelezenKaartCode;
-            if (o.h.GelezenKaartCode != code) gemist << code;
-        }
-        EXPECT_TRUE(fout.isEmpty()) << "set " << set << " " << f.naam << ": " << fout.join(QLatin1Char(' ')).toStdString();
-        if (f.allesLeesbaar)
-            EXPECT_TRUE(gemist.isEmpty()) << "set " << set << " " << f.naam << " unread: " << gemist.join(QLatin1Char(' ')).toStdString();
-        std::printf("set %d %-10s %2d read, %2d empty, %2d wrong\n", set, f.naam, goed, static_cast<int>(leeg.size()),
-                    static_cast<int>(fout.size()));
-    }
+    toets::LeesOnderBeeldfouten(o.h, t, set, "motor", gen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kaartsoorten, Kaartbeelden, ::testing::Values(1, 2, 3, 4));

@@ -48,8 +48,10 @@ void OpenWerkboek(Staat& st, const QString& pad) {
     st.SpellenBestandNaam = fi.fileName();
 }
 
-void LaadExcelBlad(Staat& st, const QString& pad, const QString& blad) {
-    modExcel::LeesExcelBlad(st, pad, blad);
+void LaadExcelBlad(Staat& st, const QString& pad, const QString& blad, const WerkboekOpener& open) {
+    modExcel::LeesExcelBlad(st, pad, blad, open);
+    // a hand typed in wrong is a board dealt wrong: the sheet's boards are checked as a file's
+    if (st.FoutStatus == 0 && tlm::ControleerSpelTabel(pad, st.Spellen, st.meldingen) == 1) st.FoutStatus = 1;
     if (st.FoutStatus == 1) {
         WisSpelKeus(st);
         return;

@@ -1,6 +1,8 @@
 #pragma once
 // The deal choice of the dealing panel: loading a deal file into the deal table, the deal
 // strings by which the machine deals, and dealing one board.
+#include "Werkboek.h"
+
 #include <QString>
 
 namespace zorkan {
@@ -9,6 +11,8 @@ struct Staat;
 
 namespace ModSpelKeus {
 using zorkan::Staat;
+using zorkan::OpenXlsWerkboek;
+using zorkan::WerkboekOpener;
 
 // Clears the choice: nothing loaded, an empty table, no deal strings.
 void WisSpelKeus(Staat& st);
@@ -20,8 +24,8 @@ void LaadSpellenbestand(Staat& st, const QString& pad);
 // window then lets the user choose one); FoutStatus 1 and the choice cleared when it fails.
 void OpenWerkboek(Staat& st, const QString& pad);
 // Reads the chosen sheet of that workbook and goes on as a loaded file does; FoutStatus 1
-// and the choice cleared when the sheet fails.
-void LaadExcelBlad(Staat& st, const QString& pad, const QString& blad);
+// and the choice cleared when the sheet fails or one of its boards is no deal.
+void LaadExcelBlad(Staat& st, const QString& pad, const QString& blad, const WerkboekOpener& open = OpenXlsWerkboek);
 // What follows every load: the dealing log in option 6, the lowest board chosen, the deal
 // strings.
 void SpellenGeladen(Staat& st);

@@ -159,6 +159,43 @@ TEST(modExcel, OpeningTheWorkbookAndAMissingSheet) {
     EXPECT_EQ(p.t.meldingen.teksten(), QStringList{"\r\nEr is een fout opgetreden tijdens het openen van het Excel-bestand\r\n"});
 }
 
+// The deal choice takes a sheet's boards only when each holds 52 different cards, 13 to a
+// hand: a hand typed in wrong is a board dealt wrong, so nothing loads and the message names
+// the board.
+TEST(modExcel, ASheetWithACardTwiceLoadsNothingInTheDealChoice) {
+    ProefWerkboek w;
+    auto& b = w.bladen_[QStringLiteral("Blad1")];
+    b[{1, 2}] = QStringLiteral("Spel");
+    for (int j = 1; j <= 2; ++j) {
+        const int r = j + 2;
+        b[{r, 2}] = QString::number(j);
+        b[{r, 3}] = QLatin1String(kProefGever[j - 1]);
+        for (int h = 0; h < 4; ++h) {
+            b[{r, 4 + 5 * h}] = QStringLiteral("NOZW").mid(h, 1);
+            b[{r, 5 + 5 * h + h}] = QStringLiteral("AKQJT98765432");  // north the spades, east the hearts ...
+        }
+    }
+    const auto laad = [&](const ProefWerkboek& blad) {
+        ProefExcel p;
+        ModSpelKeus::LaadExcelBlad(p.t.st, QStringLiteral("x.xls"), QStringLiteral("Blad1"), Geef(blad));
+        return std::make_pair(p.t.st.FoutStatus, std::make_pair(p.t.st.Spellen.hoog, p.t.meldingen.teksten()));
+    };
+    const auto goed = laad(w);
+    EXPECT_EQ(goed.first, 0);
+    EXPECT_EQ(goed.second.first, 2);
+    EXPECT_TRUE(goed.second.second.isEmpty()) << goed.second.second.join("|").toStdString();
+
+    // board 2: east typed the ace of spades for the two of hearts
+    b[{4, 11}] = QStringLiteral("AKQJT9876543");
+    b[{4, 10}] = QStringLiteral("A");
+    const auto fout = laad(w);
+    EXPECT_EQ(fout.first, 1);
+    EXPECT_EQ(fout.second.first, 0);
+    ASSERT_EQ(fout.second.second.size(), 1);
+    EXPECT_TRUE(fout.second.second[0].startsWith("Spel 2 in het bestand 'x.xls' is geen geldige spelverdeling:"))
+        << fout.second.second[0].toStdString();
+}
+
 TEST(modExcel, TheHandEntryWorkbookOfTheDemoClub) {
     const QString pad = QStringLiteral(TLM_BRONMAP "/demo/club/BridgeZK/Excelmap/Zorkan-tabel.xls");
     ProefExcel p;

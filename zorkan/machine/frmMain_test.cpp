@@ -82,6 +82,37 @@ TEST(frmMain, MenuOptie4EnHetVerdeelpaneel) {
     EXPECT_TRUE(f.FrameMenu->isVisible());
 }
 
+// A DLM file's range, as its header gives it, stays within the 36 boards of the deal table:
+// the board list, the arrow keys and the print button's tip.
+TEST(frmMain, DlmBereikBinnenDeSpeltabel) {
+    QFile demo(QStringLiteral(TLM_BRONMAP "/demo/club/BridgeZK/Bigdeal/serie12.dlm"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = demo.readAll();
+    struct Geval {
+        int van, tot, laag, hoog;
+    };
+    for (const Geval& g : {Geval{1, 99, 1, 36}, Geval{1, 12, 1, 12}, Geval{3, 40, 3, 36}}) {
+        TestMachine t({}, false);
+        frmMain f(t.st);
+        ASSERT_TRUE(f.Laden());
+        f.show();
+        f.Option1[3]->click();
+        f.cmdMenuAkkoord->click();
+        t.schrijf("reeks.dlm", QByteArray(inhoud)
+                                   .replace("From board=1\r\n", QStringLiteral("From board=%1\r\n").arg(g.van).toLatin1())
+                                   .replace("To board=12\r\n", QStringLiteral("To board=%1\r\n").arg(g.tot).toLatin1()));
+        f.cmdKiesSpellenbestand_Click(t.pad("reeks.dlm"));
+        ASSERT_EQ(t.st.FoutStatus, 0) << t.meldingen.teksten().join("|").toStdString();
+        EXPECT_EQ(t.st.Spellen.laag, g.laag) << g.van << "-" << g.tot;
+        EXPECT_EQ(t.st.Spellen.hoog, g.hoog) << g.van << "-" << g.tot;
+        EXPECT_EQ(f.cmbSpellen->count(), g.hoog) << g.van << "-" << g.tot;
+        EXPECT_EQ(f.cmdPrintSpelverd->toolTip(), QStringLiteral("Printen van de spellen %1 tot %2").arg(g.laag).arg(g.hoog));
+        for (int i = 0; i < 40; ++i) QTest::keyClick(f.pic1, Qt::Key_Right);
+        EXPECT_LE(t.st.GekozenSpelNr, g.hoog) << g.van << "-" << g.tot;
+        EXPECT_LE(t.st.ActSpelNr, g.hoog) << g.van << "-" << g.tot;
+    }
+}
+
 TEST(frmMain, TestpaneelEnWeigeringen) {
     TestMachine t({}, false);
     frmMain f(t.st);

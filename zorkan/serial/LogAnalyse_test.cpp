@@ -180,6 +180,19 @@ TEST(frmLogAnalyse, LeestHetLogbestandEnTekent) {
     const int hoogte = v.P1->height();
     EXPECT_GT(hoogte, v.P0->height() / 2);
     EXPECT_EQ(hoogte, v.P0->viewport()->height());
+    // the picture as shown: the time axis at its place above the foot, the chart's top within
+    const QImage beeld = v.P1->grab().toImage();
+    ASSERT_EQ(beeld.height(), hoogte);
+    const int as = hoogte - static_cast<int>(LogAnalyse::kAs / 15);
+    const int oorsprong = static_cast<int>(LogAnalyse::kOorsprong * v.vergroting() / 15) + 1;
+    auto donker = [&](int y) {
+        int n = 0;
+        for (int x = oorsprong; x < beeld.width(); ++x) n += qGray(beeld.pixel(x, y)) < 128 ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(donker(as), (beeld.width() - oorsprong) / 2);
+    EXPECT_LT(donker(as - 2), (beeld.width() - oorsprong) / 4);
+    EXPECT_GE(hoogte - static_cast<int>(LogAnalyse::kBovenkant / 15), 0);
     v.Combo1->setCurrentIndex(3);   // magnification 2
     EXPECT_EQ(v.vergroting(), 2.0);
     EXPECT_EQ(v.P1->height(), hoogte);

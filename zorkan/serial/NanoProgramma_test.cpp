@@ -10,12 +10,14 @@
 #include "frmLogAnalyse.h"
 #include "frmMain.h"
 #include "ModNaarPVbestand.h"
+#include "modOpstart.h"
 #include "Vensters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QAction>
 #include <QLabel>
@@ -236,6 +238,35 @@ TEST(ZorkanN, EigenTekstenInDeGedeeldeVensters) {
     p.venster->cmdProbleemOpl->click();
     EXPECT_EQ(p.venster->findChildren<frmProblemen*>().size(), 1);
     EXPECT_FALSE(p.venster->findChild<frmProblemen*>()->txt1->toPlainText().contains(QStringLiteral("LOGBESTAND")));
+}
+
+// "Handleiding" opens the serial build's own manual, which the start puts in the program folder
+// as the program's main does; the instructions the no-answer message names lie beside it.
+TEST(ZorkanN, HandleidingOpentDeEigenHandleiding) {
+    OpDeDemo d;
+    zorkan::serieel::NanoProgramma& p = d.p;
+    const QString programmaMap = d.map.filePath(QStringLiteral("BridgeZK/Zorkan"));
+    modOpstart::ZetVoorbeeldbestandenKlaar(programmaMap);
+    ASSERT_TRUE(p.Opstarten());
+    QFile pdf(programmaMap + QStringLiteral("/Zorkan-N Handleiding.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_TRUE(QFile::exists(programmaMap + QStringLiteral("/SerieleCompoortInstallatie.txt")));
+
+    frmMain& v = *p.venster;
+    v.show();
+    QPushButton* knop = v.cmdGebrHandl;
+    ASSERT_TRUE(knop->isVisible());
+    EXPECT_EQ(knop->text(), QStringLiteral("Handleiding"));
+    const QPoint midden = knop->mapTo(&v, knop->rect().center());
+    ASSERT_EQ(v.childAt(midden), knop);
+    const auto gemeld = d.meldingen.getoond.size();
+    QTest::mouseClick(knop, Qt::LeftButton, {}, knop->rect().center());
+    ASSERT_EQ(d.meldingen.geopend.size(), 1);
+    EXPECT_EQ(QFileInfo(d.meldingen.geopend[0]).canonicalFilePath(), QFileInfo(pdf).canonicalFilePath());
+    EXPECT_EQ(d.meldingen.getoond.size(), gemeld) << d.meldingen.teksten().join(u'|').toStdString();
+    v.close();
+    p.Afsluiten();
 }
 
 // The opener test: "000" first, then thirty cycles of the lowest ticked opener through the

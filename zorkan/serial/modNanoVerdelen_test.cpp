@@ -5,6 +5,8 @@
 #include "NanoBord.h"
 #include "TestMachine.h"
 #include "ControllerEmulator.h"
+#include "KaartTekenaar.h"
+#include "Kaartbeeldfouten.h"
 #include "MachineSimulator.h"
 #include "Melding.h"
 #include "MotorBord.h"
@@ -14,6 +16,7 @@
 #include "modMachine.h"
 #include "modTransport.h"
 #include "modNANO.h"
+#include "vvKaartData.h"
 
 #include <QTemporaryDir>
 
@@ -384,6 +387,22 @@ TEST(NanoGebruikersIni, VoorkeurMachineregel) {
     EXPECT_EQ(AppInit::VoorkeurMachinePositie(regels, QStringLiteral("ZKR2"), 1), 3);
     EXPECT_EQ(AppInit::VoorkeurMachinePositie(regels, QString(), 1), 3);
     EXPECT_EQ(AppInit::VoorkeurMachinePositie(regels, QStringLiteral("ZKR9"), 1), 1);
+}
+
+// The serial build's coarser probing under the camera's wobble, noise and blur: every frame
+// reads its own card or nothing, every card under shifts of up to 2 pixels and light noise.
+TEST(NanoHerkenning, BeeldfoutenMetSeriëleStappen) {
+    for (int set = 1; set <= 4; ++set) {
+        zorkan::KaartType kt;
+        tlm::TestMeldingen m;
+        zorkan::Herkenning h{kt, m};
+        vvKaartData::VulKaartData(kt, QStringLiteral("ZKR-SIM"));
+        vvKaartData::Initieer_GekozenKaartsoort(kt, set, QStringLiteral("R"), m);
+        zorkan::serieel::ZetSerieleHerkenning(h);
+        zorkan::KaartTekenaar t(kt);
+        std::mt19937 gen(62u + static_cast<unsigned>(set));
+        zorkan::toets::LeesOnderBeeldfouten(h, t, set, "serial", gen);
+    }
 }
 
 // The serial build's coarser probing (x steps 0.2 and 0.15) reads every card of every set
