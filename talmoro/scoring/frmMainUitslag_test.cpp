@@ -130,6 +130,21 @@ TEST_F(ZittingUitslagTest, ParenlijnenInProcenten) {
     EXPECT_EQ(st.UitvLijn, 1);
 }
 
+// On a Dutch system the session results carry a decimal comma, and read back the same.
+TEST_F(ZittingUitslagTest, ParenlijnenOpEenNederlandsSysteem) {
+    const QLocale oud;
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    Open("paren", "Paren");
+    Bereken();
+    const QStringList regels = PercZit();
+    QLocale::setDefault(oud);
+    ASSERT_EQ(regels.size(), 8);
+    const QStringList a1 = Velden(regels[0]);
+    EXPECT_EQ(a1, QStringList({"1", "1", "A1", "101 - 102", "83,3333282470703", "6", "0"}));
+    EXPECT_NEAR(modVerzamelstaat::LeesWaarde(a1[4]), 250.0 / 3, 1e-5);
+    EXPECT_EQ(Velden(regels[2])[4], "16,6666679382324");
+}
+
 TEST_F(ZittingUitslagTest, ButlerImps) {
     Open("paren", "Paren");
     st.chkImpScores = 1;
