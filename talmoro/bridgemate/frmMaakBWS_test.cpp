@@ -1,6 +1,7 @@
 #include "frmMaakBWS.h"
 
 #include "MaakBWSTestHulp.h"
+#include "TestKlik.h"
 #include "modBMPro.h"
 #include "modMaakBWS.h"
 
@@ -165,7 +166,8 @@ TEST(frmMaakBWS, WachtOpHetVerslagVanDeStandIn) {
         EXPECT_FALSE(modBMPro::VerslagZichtbaar(vensters));
         EXPECT_EQ(vensters.vindMetDeel(modBMPro::kBCSvenstertitel), titel);
         // ACTIVEREN: the stand-in takes the mark in and opens its report; the wait ends then.
-        f.cmdActivateBMinst_Click();
+        ASSERT_TRUE(talmoro::toets::Klikbaar(f.cmdActivateBMinst));
+        talmoro::toets::KlikOpPlaats(f.cmdActivateBMinst);
         EXPECT_EQ(meldingen.teksten().last(), "Sluit het 'Verslag'-venster en ga verder.");
     }
     // Once it has ended its windows are gone; a continued start waits for its report.
@@ -173,7 +175,8 @@ TEST(frmMaakBWS, WachtOpHetVerslagVanDeStandIn) {
     frmMaakBWS f(st);
     f.VerslagWachttijdMs = 20000;
     f.show();
-    f.cmdBMcontinueren->click();
+    ASSERT_TRUE(talmoro::toets::Klikbaar(f.cmdBMcontinueren));
+    talmoro::toets::KlikOpPlaats(f.cmdBMcontinueren);
     EXPECT_EQ(meldingen.teksten().last(), "Sluit het 'Verslag'-venster en ga verder.") << meldingen.teksten().join('|').toStdString();
     EXPECT_TRUE(wacht([&] { return !vensters.vind(titel); }));
     qunsetenv("BMPRO_DUUR");
