@@ -84,6 +84,20 @@ TEST(DemoClub, DeLijstenTonenDeGemiddeldenInEenVorm) {
     EXPECT_LE(o.st.RankDecimalen, 5);
 }
 
+// The demo club opens on the ranking session it was last used with, whatever times a copy
+// gives its folders.
+TEST(DemoClub, OpentOpDeLaatstGebruikteSessie) {
+    for (const QStringList& volgorde : {QStringList{"Demo ranking", "Winter 2026", "Dinsdag ranking"},
+                                        QStringList{"Dinsdag ranking", "Demo ranking", "Winter 2026"}}) {
+        test::Omgeving o;
+        KopieerMap(QStringLiteral(RANKING_DEMO), o.tmp.path());
+        ZetRankingTijden(o.pad("Rankings"), volgorde);
+        frmMain w(o.st);
+        w.Form_Load();
+        EXPECT_EQ(w.cmbRankComps->currentText(), QStringLiteral("Demo ranking")) << volgorde.join(u',').toStdString();
+    }
+}
+
 TEST(DemoClub, DeVenstersOpDeDemoclub) {
     test::Omgeving o;
     KopieerMap(QStringLiteral(RANKING_DEMO), o.tmp.path());
@@ -190,6 +204,7 @@ TEST(DemoClub, EenAndereSessieLaadtHaarVasteParen) {
     test::Omgeving o;
     KopieerMap(QStringLiteral(RANKING_DEMO), o.tmp.path());
     ZetRankingTijden(o.pad("Rankings"), {"Demo ranking", "Winter 2026", "Dinsdag ranking"});
+    o.schrijf("Ranks.ini", {"\"RCINDEX=0\""});  // no session remembered by name: the newest opens
     o.st.ParenPerGroep = 1;
     frmMain w(o.st);
     w.Form_Load();
@@ -213,6 +228,7 @@ struct Demo : test::Omgeving {
     Demo() {
         KopieerMap(QStringLiteral(RANKING_DEMO), tmp.path());
         ZetRankingTijden(pad("Rankings"), {"Demo ranking", "Winter 2026", "Dinsdag ranking"});
+        schrijf("Ranks.ini", {"\"RCINDEX=0\""});  // no session remembered by name: the newest opens
         st.DocumentenMap = pad("Documenten");
         st.ParenPerGroep = 1;
     }
