@@ -7,6 +7,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocalServer>
@@ -17,6 +19,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QWindow>
 
 namespace tlm {
@@ -32,6 +35,19 @@ bool InstalleerNederlands(QApplication& app) {
 }
 
 namespace {
+
+// Qt's own file dialog opens so small that names, sizes, types and dates are cut: it gets
+// room, and its detail columns the width of their texts, the name the rest.
+void GeefBestandskeuzeRuimte(QWidget* d) {
+    d->resize(d->size().expandedTo(QSize(860, 520)));
+    auto* lijst = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!lijst) return;
+    QHeaderView* kop = lijst->header();
+    const int teken = lijst->fontMetrics().horizontalAdvance(u'0');
+    const int breedte[] = {0, 11 * teken, 16 * teken, 19 * teken};
+    for (int k = 1; k < 4 && k < kop->count(); ++k) kop->resizeSection(k, breedte[k]);
+    kop->setSectionResizeMode(0, QHeaderView::Stretch);
+}
 
 bool IsGewoonVenster(const QWidget* w) {
     if (!w->isWindow()) return false;
@@ -51,6 +67,7 @@ public:
         if (e->type() == QEvent::Show && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
             if (!IsGewoonVenster(w)) return false;
+            if (qobject_cast<QFileDialog*>(w)) GeefBestandskeuzeRuimte(w);
             const bool kaderBekend = w->frameGeometry() != w->geometry();
             // A window no one placed yet is placed by the window manager, which keeps it on
             // the screen; it is only made to fit.

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -85,6 +87,21 @@ TEST(Vensterregels, EenTeGrootVensterKrimptEnEenVensterNaastHetSchermKomtErop) {
     rechts.move(ruimte.right() - 100, ruimte.bottom() - 50);
     rechts.show();
     EXPECT_TRUE(ruimte.contains(rechts.frameGeometry())) << rechts.frameGeometry().x();
+}
+
+// The file dialog gets room for its columns (within the screen), and speaks Dutch.
+TEST(Vensterregels, BestandskeuzeKrijgtRuimteVoorZijnKolommen) {
+    QFileDialog d(nullptr, QStringLiteral("Kies het spellenbestand"), QDir::tempPath());
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.show();
+    EXPECT_GE(d.width(), 860);
+    EXPECT_GE(d.height(), 520);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(d.frameGeometry()));
+    const auto knoppen = d.findChildren<QPushButton*>();
+    QStringList teksten;
+    for (const QPushButton* k : knoppen) teksten << k->text().remove(u'&');
+    EXPECT_TRUE(teksten.contains("Annuleren")) << teksten.join(u'|').toStdString();
+    d.hide();
 }
 
 TEST(Vensterregels, QtsKnoppenSprekenNederlands) {
