@@ -1,5 +1,6 @@
 #include "ZitdataBestand.h"
 
+#include "Getallen.h"
 #include "Tekst.h"
 
 #include <algorithm>
@@ -7,17 +8,6 @@
 namespace tlm {
 
 namespace {
-
-// A header bound: a whole number (blanks around it allowed) within 0..boven.
-std::optional<int> ZdbLeesGrens(const QString& item, int boven) {
-    const QString t = item.trimmed();
-    if (t.isEmpty() || t.size() > 5) return std::nullopt;
-    for (QChar c : t)
-        if (c < u'0' || c > u'9') return std::nullopt;
-    const int v = t.toInt();
-    if (v > boven) return std::nullopt;
-    return v;
-}
 
 // The counts of a line the suite can hold, by column: pairs, boards per pair, board
 // groups, boards per round, schema number, tables, rounds and the pair that sits out.
@@ -97,8 +87,8 @@ LijnTabelGelezen LeesLijnTabel(const QString& inhoud) {
     if (!l || !c) return g;
     // Bounds outside what a line table can be count as unreadable, so that a damaged
     // header never makes a giant table.
-    const auto lijnen = ZdbLeesGrens(*l, kMaxLijnen);
-    const auto kolommen = ZdbLeesGrens(*c, 32767);
+    const auto lijnen = LeesAantal(*l, kMaxLijnen);
+    const auto kolommen = LeesAantal(*c, 32767);
     if (!lijnen || !kolommen) return g;
     g.tabel.maak(*lijnen, *kolommen);
     g.tabelGemaakt = true;

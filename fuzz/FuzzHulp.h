@@ -3,6 +3,8 @@
 // run (in memory where the machine has /dev/shm), and the input written there as the file
 // the reader expects.
 
+#include "Toetsbestanden.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -48,17 +50,7 @@ inline QString Schrijf(const QString& naam, const uint8_t* data, size_t size) {
 
 inline QString Pad(const QString& naam) { return Map() + u'/' + naam; }
 
-inline void KopieerMap(const QString& van, const QString& naar) {
-    QDir().mkpath(naar);
-    const QDir d(van);
-    for (const QFileInfo& i : d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString doel = naar + u'/' + i.fileName();
-        if (i.isDir())
-            KopieerMap(i.filePath(), doel);
-        else
-            QFile::copy(i.filePath(), doel);
-    }
-}
+using tlm::toets::KopieerMap;
 
 // A copy of the demo club in the scratch folder, made once: <scratch>/club.
 inline const QString& Club() {

@@ -723,6 +723,9 @@ void frmMain::UitgeschakeldTijdens(QWidget* venster) {
     if (!venster) return;
     ++m_vervolgVensters;
     setEnabled(false);
+    // The follow-on windows are top-level windows of their own, not children of this one:
+    // none of them is deleted while this window is being destroyed.
+    Q_ASSERT(!venster->parent());
     connect(venster, &QObject::destroyed, this, [this] {
         if (--m_vervolgVensters <= 0) {
             m_vervolgVensters = 0;
