@@ -92,6 +92,7 @@ namespace {
 
 // The session list keeps each entry's folder as its data and the stored name here.
 constexpr int kNaamRol = Qt::UserRole + 1;
+constexpr int kLeesbaarRol = Qt::UserRole + 2;  // the entry's Zitdata.txt reads
 const QColor kGroen(0xC0, 0xFF, 0xC0);
 const QColor kGeel(0xFF, 0xFF, 0xC0);
 
@@ -1300,15 +1301,20 @@ void frmMain::Kies_LosseZitting() {
     } else {
         if (!m_st.NieuweBWSZitting.isEmpty()) m_st.ActieveZitting = QStringLiteral("BWS-") + m_st.NieuweBWSZitting;
         if (!m_st.ActieveZitting.isEmpty()) {
-            const int i = cmbZittingen->findData(m_st.ActieveZitting);
+            int i = cmbZittingen->findData(m_st.ActieveZitting);
+            if (i >= 0 && !cmbZittingen->itemData(i, kLeesbaarRol).toBool()) i = -1;  // never chosen for the user
             if (i != cmbZittingen->currentIndex()) {
                 cmbZittingen->setCurrentIndex(i);
                 if (i >= 0) cmbZittingen_Click();
             }
             m_st.NieuweBWSZitting.clear();
         } else {
-            cmbZittingen->setCurrentIndex(0);
-            cmbZittingen_Click();
+            int i = 0;
+            while (i < cmbZittingen->count() && !cmbZittingen->itemData(i, kLeesbaarRol).toBool()) ++i;
+            if (i < cmbZittingen->count()) {
+                cmbZittingen->setCurrentIndex(i);
+                cmbZittingen_Click();
+            }
         }
         txtZitdatum->setText(m_st.ZittingDatum);
     }
@@ -1320,20 +1326,18 @@ void frmMain::VulZittingenLijst() {
     const QSignalBlocker blok(cmbZittingen);
     cmbZittingen->clear();
     m_st.cmbZittingen.clear();
-    for (const modHoofdvenster::ZittingKeuze& k : modHoofdvenster::ZittingenOpDatum(m_st.ZittingenMap)) {
+    const QList<modHoofdvenster::ZittingKeuze> lijst = modHoofdvenster::ZittingenOpDatum(m_st.ZittingenMap);
+    for (const modHoofdvenster::ZittingKeuze& k : lijst) {
         cmbZittingen->addItem(k.tekst, k.map);
         cmbZittingen->setItemData(cmbZittingen->count() - 1, k.naam, kNaamRol);
+        cmbZittingen->setItemData(cmbZittingen->count() - 1, k.leesbaar, kLeesbaarRol);
+        cmbZittingen->setItemData(cmbZittingen->count() - 1, k.tekst, Qt::ToolTipRole);
         m_st.cmbZittingen << k.map;
     }
     cmbZittingen->setCurrentIndex(-1);
-    if (!m_st.ActieveZitting.isEmpty()) {
-        const int i = cmbZittingen->findData(m_st.ActieveZitting);
-        if (i < 0) return;
-        cmbZittingen->setCurrentIndex(i);
-    } else {
-        if (cmbZittingen->count() == 0) return;
-        cmbZittingen->setCurrentIndex(0);
-    }
+    const int i = modHoofdvenster::VoorkeurZitting(lijst, m_st.ActieveZitting);
+    if (i < 0) return;
+    cmbZittingen->setCurrentIndex(i);
     cmbZittingen_Click();
 }
 
@@ -1377,6 +1381,9 @@ void frmMain::cmbZittingen_Click() {
         lblActSchema->clear();
         lblSchemaSoort->clear();
         txtZitdatum->clear();
+        // Nothing of an unread session is written: its settings stay off until it reads.
+        for (QWidget* w : std::initializer_list<QWidget*>{txtZitdatum, cmbSPPR, chkZitTI, chkButlerZit})
+            w->setEnabled(false);
         ToonSessieData(0);
         return;
     }
@@ -1520,6 +1527,11 @@ void frmMain::cmdOK_Click() {
                                                      "herstel het bestand en kies de zitting opnieuw."));
         return;
     }
+    // Nor one without its pairs: its results would be empty.
+    if (const QString fout = modHoofdvenster::ParenBestandFout(m_st); !fout.isEmpty()) {
+        m_st.meldingen().waarschuwing(fout);
+        return;
+    }
     cmdTLMinstellingen->setEnabled(true);
     Frame1->setEnabled(true);
     ToonFrame(4);
@@ -1541,24 +1553,37 @@ void frmMain::cmdOK_Click() {
 }
 
 void frmMain::chkZitTI_Click() {
-    if (!modHoofdvenster::ZetZitTI(m_st, chkZitTI->isChecked())) chkZitTI->setChecked(false);
+    const bool aan = chkZitTI->isChecked();
+    if (!modHoofdvenster::ZetZitTI(m_st, aan)) {
+        const QSignalBlocker blok(chkZitTI);
+        chkZitTI->setChecked(!aan);
+    }
 }
 
 void frmMain::chkButlerZit_Click() {
     const bool aan = chkButlerZit->isChecked();
-    modHoofdvenster::ZetButlerZit(m_st, aan);
+    if (!modHoofdvenster::ZetButlerZit(m_st, aan)) {
+        const QSignalBlocker blok(chkButlerZit);
+        chkButlerZit->setChecked(!aan);
+        return;
+    }
     zetVink(chkImpScores, aan, &frmMain::chkImpScores_Click);
     chkImpScores->setEnabled(false);
 }
 
 void frmMain::cmbSPPR_Click() {
+    if (!modHoofdvenster::ZetBordenPerRonde(m_st, cmbSPPR->currentText())) {
+        const QSignalBlocker blok(cmbSPPR);
+        cmbSPPR->setEditText(m_st.cmbSppr);
+        return;
+    }
     m_st.cmbSppr = cmbSPPR->currentText();
-    modHoofdvenster::ZetBordenPerRonde(m_st, cmbSPPR->currentText());
 }
 
 void frmMain::txtZitdatum_LostFocus() {
     if (txtZitdatum->text() == m_st.ZittingDatum) return;
-    modHoofdvenster::ZetZitdatum(m_st, txtZitdatum->text());
+    // A refused date gives the box back the stored one.
+    if (!modHoofdvenster::ZetZitdatum(m_st, txtZitdatum->text())) txtZitdatum->setText(m_st.ZittingDatum);
     lblDatum->setText(m_st.ZittingDatum);
 }
 
@@ -1607,6 +1632,7 @@ void frmMain::cmdZitNieuw_Click() {
         const QSignalBlocker blok(cmbZittingen);
         cmbZittingen->insertItem(0, map, map);
         cmbZittingen->setItemData(0, map, kNaamRol);
+        cmbZittingen->setItemData(0, true, kLeesbaarRol);
         cmbZittingen->setCurrentIndex(0);
         cmdZitVerwijderen->setEnabled(false);
     }

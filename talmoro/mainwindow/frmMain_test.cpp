@@ -1326,7 +1326,9 @@ TEST(frmMainAvond, OnleesbareZittingWordtNietGeaccepteerd) {
     ASSERT_EQ(QStringLiteral("A"), f.cmbDummy->currentText());
     o.t.env.meldingen.getoond.clear();
     ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo indeling"));
-    EXPECT_EQ(QStringList({"Fout bij het inlezen van de zittinggegevens.\r\n"}), o.teksten());
+    EXPECT_EQ(QStringList({"Fout bij het inlezen van de zittinggegevens.\r\nMap 'Demo indeling', bestand 'Zitdata.txt', "
+                           "regel 8.\r\n"}),
+              o.teksten());
     EXPECT_LT(o.t.st.LijnTabel.bovenRij(), 1);  // nothing of "Zomer week 4" stays
     EXPECT_EQ(0, f.cmbDummy->count());
     f.cmdOK->click();
@@ -1343,6 +1345,188 @@ TEST(frmMainAvond, OnleesbareZittingWordtNietGeaccepteerd) {
     f.cmdOK->click();
     EXPECT_TRUE(f.cmdContracten->isEnabled());
     EXPECT_EQ(2, o.t.st.LijnTabel.bovenRij());
+}
+
+namespace {
+
+QByteArray Bytes(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Keys typed as a user types them: to the widget that has the focus.
+void Typ(const QString& tekst) {
+    for (QChar c : tekst) {
+        QWidget* doel = QApplication::focusWidget();
+        if (!doel) return;
+        QKeyEvent druk(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(doel, &druk);
+        QKeyEvent los(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(doel, &los);
+    }
+}
+void Tab() {
+    if (QWidget* doel = QApplication::focusWidget()) {
+        QKeyEvent druk(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(doel, &druk);
+    }
+}
+// A click as the window system gives it: the widget on top at the centre of `w` takes the
+// focus when it is enabled and takes focus by clicking, and gets the click.
+void KlikMetFocus(QWidget* w) {
+    QWidget* doel = toets::OpZijnPlaats(w);
+    if (doel && doel->isEnabled() && (doel->focusPolicy() & Qt::ClickFocus)) doel->setFocus(Qt::MouseFocusReason);
+    toets::KlikOpPlaats(w);
+}
+// The window as the user has it: shown and active, so that a click gives the focus.
+void Actief(frmMain& f) {
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// A session whose line table could not be read is written by none of its settings: the
+// date box, the boards per round and the two boxes stay off, and the routines behind them
+// refuse the write. The file stays as it was, byte for byte.
+TEST(frmMainAvond, OnleesbareZittingWordtDoorGeenInstellingOverschreven) {
+    Opstelling o(true);
+    const QString zitdata = o.t.pad("Zittingen/Demo indeling/Zitdata.txt");
+    QString inhoud = *tlm::LeesTekstBestand(zitdata);
+    ASSERT_TRUE(tlm::SchrijfAtomair(zitdata, tlm::NaarCp1252(inhoud.replace("2,15", "2,abc"))));
+    const QByteArray voor = Bytes(zitdata);
+    frmMain& f = o.start();
+    Actief(f);
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo indeling"));
+    ASSERT_EQ(1, o.teksten().size());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.txtZitdatum, f.cmbSPPR, f.chkZitTI, f.chkButlerZit})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    // Click the empty date box, type a date, Tab; click the two boxes and the boards box.
+    KlikMetFocus(f.txtZitdatum);
+    EXPECT_NE(f.txtZitdatum, QApplication::focusWidget());
+    Typ("09-12-2026");
+    Tab();
+    KlikMetFocus(f.chkButlerZit);
+    KlikMetFocus(f.chkZitTI);
+    KlikMetFocus(f.cmbSPPR);
+    EXPECT_EQ(voor, Bytes(zitdata));
+    EXPECT_FALSE(f.chkButlerZit->isChecked());
+    EXPECT_EQ(1, o.teksten().size()) << o.teksten().join('|').toStdString();
+    // Should a handler run all the same, the write is refused, named, and nothing changes.
+    const QString weiger = "De zittinggegevens zijn niet gelezen en worden niet overschreven.\r\nMap 'Demo indeling', "
+                           "bestand 'Zitdata.txt'.\r\nHerstel het bestand en kies de zitting opnieuw.\r\n";
+    f.txtZitdatum->setText("09-12-2026");
+    emit f.txtZitdatum->editingFinished();
+    EXPECT_EQ(QString(), f.txtZitdatum->text());
+    f.chkButlerZit->setChecked(true);
+    f.chkButlerZit_Click();
+    EXPECT_FALSE(f.chkButlerZit->isChecked());
+    f.chkZitTI->setChecked(true);
+    f.chkZitTI_Click();
+    EXPECT_FALSE(f.chkZitTI->isChecked());
+    f.cmbSPPR->setCurrentIndex(2);
+    f.cmbSPPR_Click();
+    EXPECT_EQ(voor, Bytes(zitdata));
+    EXPECT_EQ(QStringList({weiger, weiger, weiger, weiger}), o.teksten().mid(1));
+    EXPECT_EQ(0, o.t.st.PercentageTelling);
+    EXPECT_EQ(0, o.t.st.TopIntegraal);
+    // Another session is chosen: its boxes are on again and write.
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    for (QWidget* w : std::initializer_list<QWidget*>{f.txtZitdatum, f.chkZitTI, f.chkButlerZit})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    KlikMetFocus(f.txtZitdatum);
+    ASSERT_EQ(f.txtZitdatum, QApplication::focusWidget());
+    f.txtZitdatum->selectAll();
+    Typ("09-12-2026");
+    Tab();
+    EXPECT_EQ(QStringLiteral("09-12-2026"), o.t.st.ZittingDatum);
+    EXPECT_TRUE(tlm::LeesTekstBestand(o.t.pad("Zittingen/Demo dinsdag/Zitdata.txt"))->contains("\"09-12-2026\""));
+    EXPECT_EQ(voor, Bytes(zitdata));
+}
+
+// A text that is no date is not the session's date: the box gets the stored one back.
+TEST(frmMainAvond, GeenDatumGeenZittingsdatum) {
+    Opstelling o(true);
+    const QString zitdata = o.t.pad("Zittingen/Demo dinsdag/Zitdata.txt");
+    const QByteArray voor = Bytes(zitdata);
+    frmMain& f = o.start();
+    Actief(f);
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    KlikMetFocus(f.txtZitdatum);
+    ASSERT_EQ(f.txtZitdatum, QApplication::focusWidget());
+    f.txtZitdatum->selectAll();
+    Typ("zaterdag");
+    Tab();
+    EXPECT_EQ(QStringList({"'zaterdag' is geen datum.\nGeef de datum van de zitting als dag-maand-jaar, bijvoorbeeld "
+                           "01-12-2026."}),
+              o.teksten());
+    EXPECT_EQ(QStringLiteral("01-12-2026"), f.txtZitdatum->text());
+    EXPECT_EQ(QStringLiteral("01-12-2026"), f.lblDatum->text());
+    EXPECT_EQ(QStringLiteral("01-12-2026"), o.t.st.ZittingDatum);
+    EXPECT_EQ(voor, Bytes(zitdata));
+}
+
+// A session without its pairs file is refused at "Akkoord", naming the file; its result file
+// is not touched.
+TEST(frmMainAvond, ZittingZonderParenbestandWordtGeweigerd) {
+    Opstelling o(true);
+    const QString sessie = o.t.pad("Zittingen/Demo dinsdag");
+    const QByteArray perczit = Bytes(sessie + "/PercZit.txt");
+    ASSERT_EQ(14, perczit.count('\n'));
+    ASSERT_TRUE(QFile::remove(sessie + "/Spelers.txt"));
+    frmMain& f = o.start();
+    f.show();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    o.t.env.meldingen.getoond.clear();
+    toets::KlikOpPlaats(f.cmdOK);
+    EXPECT_EQ(QStringList({"Het parenbestand van deze zitting ontbreekt:\n" +
+                           QDir::toNativeSeparators(sessie + "/Spelers.txt") +
+                           "\n\nDeel de zitting opnieuw in of zet een backup terug."}),
+              o.teksten());
+    EXPECT_TRUE(f.Fr[0]->isVisibleTo(&f));  // the choice goes on
+    for (QPushButton* k : {f.cmdOverzicht, f.cmdGidsbriefjes, f.cmdContracten, f.cmdUitslagen})
+        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    EXPECT_EQ(perczit, Bytes(sessie + "/PercZit.txt"));
+    // A pairs file that seats none of the session's pairs is refused alike.
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(sessie + "/Spelers.txt", {"# leeg", "C01 1 - 2"}));
+    o.t.env.meldingen.getoond.clear();
+    toets::KlikOpPlaats(f.cmdOK);
+    ASSERT_EQ(1, o.teksten().size());
+    EXPECT_TRUE(o.teksten().front().startsWith("Het parenbestand van deze zitting bevat geen enkel paar van haar lijnen:\n"));
+    EXPECT_FALSE(f.cmdUitslagen->isEnabled());
+    EXPECT_EQ(perczit, Bytes(sessie + "/PercZit.txt"));
+}
+
+// A Zitdata.txt of random bytes: listed by its folder, last, never chosen for the user; chosen
+// by hand it is named by folder, file and line.
+TEST(frmMainAvond, ZitdataVanWillekeurigeBytesOnderZijnMap) {
+    Opstelling o(true);
+    o.t.st.ActieveZitting.clear();
+    const QString map = o.t.pad("Zittingen/Kapotte avond");
+    QDir().mkpath(map);
+    ASSERT_TRUE(tlm::SchrijfAtomair(map + "/Zitdata.txt",
+                                    QByteArray::fromHex("22ff220d0a22ff220d0a227a7a7a220d0a8f1e00c3a9ff2c0d0a7f4b2c2c0d0a")));
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    EXPECT_EQ(QStringList(), o.teksten());
+    const int i = f.cmbZittingen->findText("Kapotte avond");
+    ASSERT_EQ(f.cmbZittingen->count() - 1, i);
+    EXPECT_NE(i, f.cmbZittingen->currentIndex());
+    EXPECT_GE(f.cmbZittingen->currentIndex(), 0);
+    // Remembered as the active session, it is not chosen either.
+    o.t.st.ActieveZitting = "Kapotte avond";
+    f.cmdKiesZitting->click();
+    EXPECT_NE(i, f.cmbZittingen->currentIndex());
+    EXPECT_EQ(QStringList(), o.teksten());
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Kapotte avond"));
+    EXPECT_EQ(QStringList({"Fout bij het inlezen van de zittinggegevens.\r\nMap 'Kapotte avond', bestand 'Zitdata.txt', "
+                           "regel 4.\r\n"}),
+              o.teksten());
 }
 
 TEST(frmMainAvond, SpellenPerRondeEnDatumVolgenDeZitting) {
