@@ -1804,6 +1804,10 @@ void frmMain::chkUitslag_TI_Click() {
         f.setPointSize(8);
         chkUitslag_TI->setFont(f);
         chkUitslag_TI->setStyleSheet(QString());
+        // The result button names the line it shows again (a combination table: see below).
+        const QString lijn = cmbUitvLijn->currentText().left(1);
+        cmdZittingUitslag->setText(lijn.isEmpty() ? QStringLiteral("Toon/print Zittinguitslag")
+                                                  : QStringLiteral("Toon/print Zittinguitslag van lijn ") + lijn);
         cmbUitvLijn_Click();
         cmdZitCorr->setEnabled(true);
         cmdMaakAllePDFs->setEnabled(true);

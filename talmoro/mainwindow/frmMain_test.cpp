@@ -1788,6 +1788,93 @@ TEST(frmMainAvond, TopintegraalBriefjesEnStaatGelijkOpDeDemo) {
 }
 
 namespace {
+// What a command line tool prints for `args`; empty when it is not there.
+QString Uitvoer(const QString& programma, const QStringList& args) {
+    if (QStandardPaths::findExecutable(programma).isEmpty()) return QString();
+    QProcess p;
+    p.start(programma, args);
+    if (!p.waitForFinished(30000)) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+}  // namespace
+
+// The top-integral slips rank each pair as the top-integral result ranks it, whatever result
+// the session result file holds since; "pdf" makes one file for the group, named and titled
+// after it. The step-7 button follows the choice of the result.
+TEST(frmMainAvond, TopintegraalBriefjesRangenEnBestandVanDeGroep) {
+    Opstelling o(true);
+    o.t.st.MaakPDF = 1;
+    frmMain& f = o.start();
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o));
+    const QMap<QString, QStringList> ti = PercZitRijen(o);
+    ASSERT_EQ(14, ti.size());
+    // Step 7 again: the box is unticked and the button names line A again.
+    f.cmdUitslagen->click();
+    ASSERT_FALSE(f.chkUitslag_TI->isChecked());
+    EXPECT_EQ(QStringLiteral("Toon/print Zittinguitslag van lijn A"), f.cmdZittingUitslag->text());
+    f.chkUitslag_TI->click();
+    EXPECT_EQ(QStringLiteral("Toon/print TopInt-Zittinguitslag"), f.cmdZittingUitslag->text());
+    f.chkUitslag_TI->click();
+    EXPECT_EQ(QStringLiteral("Toon/print Zittinguitslag van lijn A"), f.cmdZittingUitslag->text());
+    // Line A's result: the file now holds each line's own ranks.
+    f.cmdZittingUitslag->click();
+    const QMap<QString, QStringList> lijnen = PercZitRijen(o);
+    ASSERT_EQ(14, lijnen.size());
+    int anders = 0;
+    for (auto it = ti.cbegin(); it != ti.cend(); ++it) anders += lijnen[it.key()][1] != it.value()[1];
+    ASSERT_GT(anders, 0);  // the two results rank differently
+    // The slips of the group, "pdf".
+    f.cmdUitslagen->click();
+    f.chkUitslag_TI->click();
+    ASSERT_EQ(QStringLiteral("AB"), o.t.st.TIlijnen);
+    o.t.env.meldingen.getoond.clear();
+    o.naModaal = [](QDialog& d) {
+        if (d.objectName() != u"frmScorebriefjes") return;
+        auto* pdf = d.findChild<QPushButton*>("cmdMaakPDF_C");
+        ASSERT_NE(nullptr, pdf);
+        ASSERT_TRUE(pdf->isVisible());
+        pdf->click();
+    };
+    f.cmdScorebriefjes->click();
+    o.naModaal = nullptr;
+    const QStringList pdfs = QDir(o.t.st.PDFMap).entryList({"*Scorebr*"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(1, pdfs.size()) << pdfs.join('|').toStdString();
+    EXPECT_TRUE(pdfs.front().endsWith("_Scorebr_TopInt-AB.pdf")) << pdfs.front().toStdString();
+    EXPECT_TRUE(o.teksten().contains("De PDF-Scorebriefjes van TopInt-AB zijn klaar.")) << o.teksten().join('|').toStdString();
+    EXPECT_TRUE(o.teksten().contains("Gemaakt: PDF-Scorebriefjes voor TopInt-AB")) << o.teksten().join('|').toStdString();
+    const QString pad = o.t.st.PDFMap + "/" + pdfs.front();
+    if (const QString info = Uitvoer("pdfinfo", {pad}); !info.isEmpty())
+        EXPECT_TRUE(info.contains(QRegularExpression("Title: +Scorebriefjes van TopInt-AB\n"))) << info.toStdString();
+    // Each of the 14 slips shows the rank the top-integral result gives its pair.
+    ScorebriefTI::Opties opties;
+    opties.decimaalTeken = u',';
+    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Staand));
+    TekenTIbriefjes(o.t.st, opties, v);
+    const auto teksten = v.vanSoort(tlm::Opdrachtsoort::Tekst);
+    int briefjes = 0;
+    for (const tlm::Tekenopdracht& kop : teksten) {
+        const QRegularExpressionMatch m = QRegularExpression("^([AB][1-8])  ").match(kop.tekst);
+        if (!m.hasMatch()) continue;
+        ++briefjes;
+        const QString paar = m.captured(1);
+        const tlm::Tekenopdracht* regel = nullptr;
+        for (const tlm::Tekenopdracht& t : teksten)
+            if (t.pagina == kop.pagina && std::abs(t.y - kop.y) < 2 && t.tekst.startsWith("Zitting%:")) regel = &t;
+        ASSERT_NE(nullptr, regel) << paar.toStdString();
+        EXPECT_TRUE(regel->tekst.endsWith("Rang:" + ti[paar][1])) << paar.toStdString() << ": " << regel->tekst.toStdString()
+                                                                   << " (TI " << ti[paar][1].toStdString() << ")";
+    }
+    EXPECT_EQ(14, briefjes);
+    // The PDF shows the same: A1 with its rank in the group.
+    if (const QString tekst = Uitvoer("pdftotext", {"-layout", pad, "-"}); !tekst.isEmpty()) {
+        const QRegularExpressionMatch a1 = QRegularExpression("A1 +[^\\n]*Rang:(\\S+)").match(tekst);
+        ASSERT_TRUE(a1.hasMatch()) << tekst.left(400).toStdString();
+        EXPECT_EQ(ti["A1"][1], a1.captured(1));
+    }
+}
+
+namespace {
 // The pages of a PDF as Qt writes them: one "/Type /Page" object each.
 int PdfPaginas(const QString& pad) {
     QFile f(pad);
