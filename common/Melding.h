@@ -87,6 +87,10 @@ public:
         gekozenBestanden.pop_front();
         return b;
     }
+    QString kiesBestandMetFilter(const QString& titel, const QString& startMap, const QString& filter) override {
+        bestandFilters << filter;
+        return kiesBestand(titel, startMap);
+    }
     QString kiesOpslaanBestand(const QString& titel) override {
         bestandVragen << titel;
         if (gekozenBestanden.empty()) return QString();
@@ -106,6 +110,7 @@ public:
     std::vector<Getoond> getoond;
     std::deque<Antwoord> antwoorden;
     QStringList bestandVragen;             // "title|start folder" of each file-open dialog (title of a save)
+    QStringList bestandFilters;            // the filter of each file-open dialog that has one
     std::deque<QString> gekozenBestanden;  // the answers of the file-open and file-save dialogs
     QStringList geopend;                   // what was opened with its own program
     bool openLukt = true;

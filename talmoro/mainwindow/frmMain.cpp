@@ -70,6 +70,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QAbstractItemView>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -113,6 +116,34 @@ W* Maak(QWidget* ouder, const char* naam, const QString& tekst, int x, int y, in
 }
 
 QString Z(const char* s) { return QString::fromUtf8(s); }
+
+// The session list: shut, it shows the chosen entry shortened in the middle where the box is
+// narrower ("Demo dinsdag (map …kopie)"), whole in its tool tip; open, the list is as wide
+// as its longest entry. The shown text is kept in the property "zichtbaar".
+class ZittingenLijst : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override {
+        int breed = width();
+        for (int i = 0; i < count(); ++i)
+            breed = std::max(breed, view()->fontMetrics().horizontalAdvance(itemText(i)) + 4 * Px(120));
+        view()->setMinimumWidth(breed);
+        QComboBox::showPopup();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionComboBox o;
+        initStyleOption(&o);
+        p.drawComplexControl(QStyle::CC_ComboBox, o);
+        const QRect veld = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
+        o.currentText = fontMetrics().elidedText(o.currentText, Qt::ElideMiddle, std::max(veld.width() - 4, 0));
+        setProperty("zichtbaar", o.currentText);
+        setToolTip(currentText());
+        p.drawControl(QStyle::CE_ComboBoxLabel, o);
+    }
+};
 
 // Layout of the window in twips.
 constexpr int kBreedte = 13000, kHoogte = 7640, kMarge = 120, kKolom = 4695;
@@ -418,7 +449,9 @@ void frmMain::bouwKolom() {
     lblVersie = Maak<QLabel>(midden, "lblVersie", kBreedte - 1600, kMarge + kPaneelHoogte + 5, 1500, 200);
     lblVersie->setAlignment(Qt::AlignRight);
     lblVersie->setFont(klein);
-    cmdSvReverse = Maak<QPushButton>(midden, "cmdSvReverse", Z("SvReverse"), kPaneelLinks + 6480, strook - 700, 1000, 360);
+    // The recovery button, when shown, stands in the free foot of the session frame, under
+    // step 7: it covers no button of any panel.
+    cmdSvReverse = Maak<QPushButton>(Frame11, "cmdSvReverse", Z("SvReverse"), kMarge, 3900, 1000, 360);
     cmdSvReverse->hide();
     cmdEinde = Maak<QPushButton>(midden, "cmdEinde", Z("Einde"), 0, 0, 1000, 420);
     cmdSchermOverzicht = Maak<QPushButton>(midden, "cmdSchermOverzicht", Z("?"), 0, 0, 400, 420);
@@ -447,7 +480,7 @@ void frmMain::bouwPaneel0() {
     QGroupBox* p = Fr[0];
     const int b = 5900, x = (kPaneelBreedte - b) / 2;
     fraKiesZitting = Maak<QGroupBox>(p, "fraKiesZitting", Z("Kies de zitting"), x, 500, b, 2900);
-    cmbZittingen = Maak<QComboBox>(fraKiesZitting, "cmbZittingen", 240, 300, 3400, 360);
+    cmbZittingen = Maak<ZittingenLijst>(fraKiesZitting, "cmbZittingen", 240, 300, 3400, 360);
     txtZitdatum = Maak<QLineEdit>(fraKiesZitting, "txtZitdatum", 3800, 300, 1500, 360);
     lblSPPR = Maak<QLabel>(fraKiesZitting, "lblSPPR", Z("Aantal spellen per ronde:"), 240, 820, 2200, 300);
     cmbSPPR = Maak<QComboBox>(fraKiesZitting, "cmbSPPR", 2500, 780, 800, 360);
@@ -716,7 +749,11 @@ void frmMain::verbind() {
     open(cmdUpdate, "frmUpdate", true);
     klik(cmdDiversen, &frmMain::cmdDiversen_Click);
     klik(cmdBackup, &frmMain::cmdBackup_Click);
-    open(cmdSvReverse, "diaSvReverse", true);
+    // Shown for one recovery: hidden again when its window closes.
+    connect(cmdSvReverse, &QPushButton::clicked, this, [this] {
+        openVenster("diaSvReverse", true);
+        cmdSvReverse->hide();
+    });
     connect(cmdSchermOverzicht, &QPushButton::clicked, this,
             [this] { OpenDocument(QStringLiteral("TLM-schermoverzichten.pdf")); });
     connect(cmdMethode1, &QPushButton::clicked, this, [this] { OpenDocument(modHoofdvenster::MethodeDocument(1)); });
@@ -1274,9 +1311,7 @@ bool frmMain::eventFilter(QObject* o, QEvent* e) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (ShiftCtrl(m)) {
             if (o == lblLaBU) {
-                // The recovery button stands over the panels while it is shown.
                 cmdSvReverse->setVisible(cmdSvReverse->isHidden());
-                cmdSvReverse->raise();
                 return true;
             }
             if (o == fraZitUitslag) {
@@ -1503,14 +1538,30 @@ void frmMain::txtZitting_Change() {
     p.setColor(QPalette::Base, leeg ? QApplication::palette().color(QPalette::Button) : kGeel);
     txtZitting->setPalette(p);
     if (leeg) {
+        txtZitting->setToolTip(QString());
         cmdMonitor->setEnabled(false);
         zetKleur(cmdMonitor, QApplication::palette().color(QPalette::Button));
     } else {
+        // 12 points bold, smaller for a longer title; one still wider than the box at 8 points
+        // is shortened in the middle, whole in the tool tip.
+        const QString titel = txtZitting->toolTip().isEmpty() || !txtZitting->text().contains(QChar(0x2026))
+                                  ? txtZitting->text()
+                                  : txtZitting->toolTip();
         QFont f = txtZitting->font();
         f.setBold(true);
-        f.setPointSize(12);
-        if (QFontMetrics(f).horizontalAdvance(txtZitting->text()) > txtZitting->width() - Px(100)) f.setPointSize(11);
+        const int ruimte = txtZitting->width() - Px(100);
+        for (int punten = 12; punten >= 8; --punten) {
+            f.setPointSize(punten);
+            if (QFontMetrics(f).horizontalAdvance(titel) <= ruimte) break;
+        }
         txtZitting->setFont(f);
+        txtZitting->setToolTip(titel);
+        const QString getoond = QFontMetrics(f).elidedText(titel, Qt::ElideMiddle, ruimte);
+        if (getoond != txtZitting->text()) {
+            const QSignalBlocker blok(txtZitting);
+            txtZitting->setText(getoond);
+        }
+        txtZitting->setCursorPosition(0);
     }
     txtSnelSpel->setEnabled(!leeg);
     lblSpelinfo->setEnabled(!leeg);

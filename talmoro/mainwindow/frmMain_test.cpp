@@ -26,6 +26,8 @@
 #include "modHoofdvenster.h"
 #include "modZitData.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -1314,6 +1316,49 @@ TEST(frmMainAvond, KopieVanEenZittingGaatOpZijnMap) {
     EXPECT_GE(f.cmbZittingen->findText("Demo dinsdag"), 0);  // one folder again: the plain name
 }
 
+// A long entry of the session list ("... (map ...)") reads whole where it is shown: the open
+// list is as wide as its entries, the shut list and the yellow title shorten it in the
+// middle, and both give it whole in their tool tips.
+TEST(frmMainAvond, LangeZittingsnaamLeesbaarInLijstEnTitel) {
+    Opstelling o(true);
+    KopieerMap(o.t.pad("Zittingen/Demo dinsdag"), o.t.pad("Zittingen/Demo dinsdag kopie voor de zomercompetitie"));
+    frmMain& f = o.start();
+    f.show();
+    f.cmdKiesZitting->click();
+    const QString lang = "Demo dinsdag (map Demo dinsdag kopie voor de zomercompetitie)";
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, lang));
+    // The shut list.
+    f.cmbZittingen->grab();
+    const QString zichtbaar = f.cmbZittingen->property("zichtbaar").toString();
+    EXPECT_EQ(lang, f.cmbZittingen->toolTip());
+    ASSERT_TRUE(zichtbaar.contains(QChar(0x2026))) << zichtbaar.toStdString();
+    EXPECT_TRUE(lang.startsWith(zichtbaar.section(QChar(0x2026), 0, 0)));
+    EXPECT_TRUE(lang.endsWith(zichtbaar.section(QChar(0x2026), 1)));
+    EXPECT_LT(f.cmbZittingen->fontMetrics().horizontalAdvance(zichtbaar), f.cmbZittingen->width() - modHoofdvenster::Px(200));
+    // The open list.
+    f.cmbZittingen->showPopup();
+    QAbstractItemView* lijst = f.cmbZittingen->view();
+    for (int i = 0; i < f.cmbZittingen->count(); ++i)
+        EXPECT_LE(lijst->fontMetrics().horizontalAdvance(f.cmbZittingen->itemText(i)) + modHoofdvenster::Px(100), lijst->viewport()->width())
+            << f.cmbZittingen->itemText(i).toStdString();
+    f.cmbZittingen->hidePopup();
+    const QString afdruk = qEnvironmentVariable("TLM_SCHERMAFDRUKKEN");
+    if (!afdruk.isEmpty()) f.grab().save(afdruk + "/paneel0_lang.png");
+    // The yellow title box.
+    const QString titel = f.txtZitting->text();
+    EXPECT_EQ(lang, f.txtZitting->toolTip());
+    EXPECT_LE(f.txtZitting->fontMetrics().horizontalAdvance(titel), f.txtZitting->width() - modHoofdvenster::Px(100)) << titel.toStdString();
+    if (titel != lang) {
+        ASSERT_TRUE(titel.contains(QChar(0x2026))) << titel.toStdString();
+        EXPECT_TRUE(lang.startsWith(titel.section(QChar(0x2026), 0, 0)));
+        EXPECT_TRUE(lang.endsWith(titel.section(QChar(0x2026), 1)));
+    }
+    // A short name stands whole, in 12 points.
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo combitafel"));
+    EXPECT_EQ(QStringLiteral("Demo combitafel"), f.txtZitting->text());
+    EXPECT_EQ(12, f.txtZitting->font().pointSize());
+}
+
 TEST(frmMainAvond, OnleesbareZittingWordtNietGeaccepteerd) {
     Opstelling o(true);
     const QString zitdata = o.t.pad("Zittingen/Demo indeling/Zitdata.txt");
@@ -1934,6 +1979,56 @@ TEST(frmMainAvond, VerborgenKnoppenZijnTeKlikken) {
                                                          : std::string("niets"));
     toets::KlikOpPlaats(f.cmdSvReverse);
     EXPECT_EQ(QStringList({"frmLogboekHelp", "diaSvReverse"}), o.modaal) << o.teksten().join('|').toStdString();
+}
+
+namespace {
+// The visible controls of `venster` (buttons, boxes, lists, labels with text) that lie over
+// `w`, by object name; its own containers do not count.
+QStringList ControlsOnder(QWidget* venster, QWidget* w) {
+    const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    QStringList onder;
+    for (QWidget* c : venster->findChildren<QWidget*>()) {
+        if (c == w || c->isAncestorOf(w) || w->isAncestorOf(c) || !c->isVisible()) continue;
+        const auto* l = qobject_cast<QLabel*>(c);
+        const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
+                             qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractScrollArea*>(c) ||
+                             (l && !l->text().isEmpty());
+        if (!control) continue;
+        const QRect s = r.intersected(QRect(c->mapToGlobal(QPoint(0, 0)), c->size()));
+        if (s.width() > 2 && s.height() > 2) onder << c->objectName();
+    }
+    return onder;
+}
+}  // namespace
+
+// The recovery button, once shown, lies over no control of any panel: "Akkoord" stays to be
+// clicked, and the button goes again when its window closes.
+TEST(frmMainAvond, HerstelknopLigtNergensOverheen) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.show();
+    ASSERT_TRUE(toets::Klikbaar(f.lblLaBU));
+    Druk(f.lblLaBU, Qt::ShiftModifier | Qt::ControlModifier);
+    ASSERT_TRUE(f.cmdSvReverse->isVisible());
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    ASSERT_TRUE(f.Fr[0]->isVisible());
+    EXPECT_TRUE(toets::Klikbaar(f.cmdOK));
+    EXPECT_TRUE(toets::Klikbaar(f.cmdSvReverse));
+    for (int paneel = 0; paneel <= 5; ++paneel) {
+        f.ToonFrame(paneel);
+        EXPECT_EQ(QStringList(), ControlsOnder(&f, f.cmdSvReverse)) << "paneel " << paneel;
+        EXPECT_TRUE(toets::Klikbaar(f.cmdSvReverse)) << "paneel " << paneel;
+    }
+    f.ToonFrame(2);
+    EXPECT_TRUE(toets::Klikbaar(f.cmdOKCtr));
+    f.ToonFrame(0);
+    EXPECT_EQ(QStringList(), tlm::toets::KeurVenster(&f));
+    toets::KlikOpPlaats(f.cmdSvReverse);
+    EXPECT_EQ(QStringList({"diaSvReverse"}), o.opener.geopend.filter("diaSvReverse"));
+    EXPECT_FALSE(f.cmdSvReverse->isVisible());
+    toets::KlikOpPlaats(f.cmdOK);  // "Akkoord" takes the session
+    EXPECT_TRUE(f.cmdUitslagen->isEnabled());
 }
 
 TEST(frmMainAvond, UitslagpaneelLeesbaarOokTopintegraal) {
