@@ -1,5 +1,7 @@
 #include "frmMain.h"
 
+#include "Processen.h"
+
 #include "Bestanden.h"
 #include "diaRekProgkeus.h"
 #include "Getallen.h"
@@ -74,6 +76,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -363,6 +366,49 @@ private:
     frmMain& m_f;
 };
 
+// While a program started from here runs and is waited for: every window of the program
+// takes no input (they repaint), and the main window says what it waits for.
+class frmMain::Wacht : public platform::Wachtscherm {
+public:
+    explicit Wacht(frmMain& f) : m_f(f) {}
+    void begin(const QString& programma) override {
+        ++m_diepte;
+        if (m_diepte > 1) return;
+        m_uit.clear();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || !w->isEnabled()) continue;
+            if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) continue;
+            m_uit << w;
+            w->setEnabled(false);
+        }
+        QString naam = QFileInfo(programma).completeBaseName();
+        if (naam.isEmpty()) naam = programma;
+        m_f.lblWacht->setText(QStringLiteral("Even geduld: Talmoro wacht tot ") + naam +
+                              QStringLiteral(" klaar is.\nDaarna gaat u hier verder."));
+        m_f.lblWacht->adjustSize();
+        m_f.lblWacht->move((m_f.midden->width() - m_f.lblWacht->width()) / 2,
+                           (m_f.midden->height() - m_f.lblWacht->height()) / 2);
+        m_f.lblWacht->show();
+        m_f.lblWacht->raise();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    void einde() override {
+        if (m_diepte == 0 || --m_diepte > 0) return;
+        QApplication::restoreOverrideCursor();
+        m_f.lblWacht->hide();
+        for (const QPointer<QWidget>& w : std::as_const(m_uit))
+            if (w) w->setEnabled(true);
+        m_uit.clear();
+    }
+
+private:
+    frmMain& m_f;
+    int m_diepte = 0;
+    QList<QPointer<QWidget>> m_uit;
+};
+
+platform::Wachtscherm& frmMain::wachtscherm() { return *m_wacht; }
+
 // ---------------------------------------------------------------------------------------
 // Building the window
 
@@ -376,6 +422,7 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QMainWindow(ouder), m_st(st) {
     m_hulp = m_eigenHulp.get();
     m_scorebriefVensters = MaakScorebriefjesVensters(*this);
     m_uitslagen = std::make_unique<Uitslagen>(*this);
+    m_wacht = std::make_unique<Wacht>(*this);
     toonModaal = [](QDialog& d) { d.exec(); };
     kiesRekenprogramma = [this] { return tlm::KiesRekenprogramma(this); };
 
@@ -454,6 +501,13 @@ void frmMain::bouwKolom() {
     cmdSvReverse = Maak<QPushButton>(Frame11, "cmdSvReverse", Z("SvReverse"), kMarge, 3900, 1000, 360);
     cmdSvReverse->hide();
     cmdEinde = Maak<QPushButton>(midden, "cmdEinde", Z("Einde"), 0, 0, 1000, 420);
+    // What the window waits for while a program it started runs (shown only then); it
+    // stays readable in the disabled window.
+    lblWacht = Maak<QLabel>(midden, "lblWacht", 0, 0, 100, 100);
+    lblWacht->setAlignment(Qt::AlignCenter);
+    lblWacht->setStyleSheet(QStringLiteral("QLabel { background: #FFFFC0; color: black; border: 2px solid #806000; "
+                                           "padding: 12px; font: bold 11pt; }"));
+    lblWacht->hide();
     cmdSchermOverzicht = Maak<QPushButton>(midden, "cmdSchermOverzicht", Z("?"), 0, 0, 400, 420);
     cmdSchermOverzicht->setToolTip(Z("Snelle informatie over 'alle' schermen van Talmoro."));
     cmdSchermOverzicht->hide();

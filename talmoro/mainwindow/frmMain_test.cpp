@@ -25,6 +25,7 @@
 #include "Vensterkeuring.h"
 #include "modHoofdvenster.h"
 #include "modZitData.h"
+#include "Processen.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -49,6 +50,8 @@
 #include <QStandardPaths>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -2029,6 +2032,97 @@ TEST(frmMainAvond, HerstelknopLigtNergensOverheen) {
     EXPECT_FALSE(f.cmdSvReverse->isVisible());
     toets::KlikOpPlaats(f.cmdOK);  // "Akkoord" takes the session
     EXPECT_TRUE(f.cmdUitslagen->isEnabled());
+}
+
+// "Deze zitting indelen" starts the seating program and waits for it without freezing the
+// window: meanwhile the windows take no input but repaint, and the main window says what it
+// waits for; when the seating program ends, all is as before. The program is a stand-in
+// that ends when the test says so.
+TEST(frmMainAvond, WachtenOpSeatoraZonderBevrorenVenster) {
+    TestOmgeving env;
+    platform::EchteProcessen echt;
+    Omgeving omgeving{env.meldingen, env.register_, echt, env.vensters};
+    QTemporaryDir map;
+    Staat st(omgeving);
+    st.ProgrammaMap = map.path();
+    QDir().mkpath(map.filePath("Docs"));
+    env.register_.zet(kPersonal, map.filePath("Docs"));
+    KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), map.path());
+    QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), map.filePath("Schemas.txt"));
+    ZetProgrammaMappen(st, map.path());
+    st.ActieveZitting = QStringLiteral("Demo indeling");
+    // The seating program's stand-in: it runs until the file "klaar" is there (10 seconds at
+    // most: a window that does not run its events while it waits never makes it).
+    QDir().mkpath(map.filePath("bin"));
+    st.BinMap = map.filePath("bin");
+    const QString klaar = map.filePath("klaar");
+    {
+        QFile stub(map.filePath("bin/Seatora"));
+        ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
+        stub.write(("#!/bin/sh\nn=0\nwhile [ ! -e '" + klaar + "' ] && [ $n -lt 500 ]; do sleep 0.02; n=$((n+1)); done\n")
+                       .toUtf8());
+        stub.close();
+        stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner);
+    }
+    frmMain f(st);
+    f.kiesRekenprogramma = [] { return 2; };
+    TestOpener opener{env.meldingen};
+    f.zetOpener(&opener);
+    f.toonModaal = [](QDialog& d) { d.close(); };
+    echt.zetWachtscherm(&f.wachtscherm());
+    f.Laden();
+    f.show();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo indeling"));
+    ASSERT_EQ(QStringLiteral("Deze zitting indelen"), f.cmdIndelen->text());
+    ASSERT_TRUE(toets::Klikbaar(f.cmdIndelen));
+    // Paints of the window while it waits.
+    struct Verf : QObject {
+        int keer = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++keer;
+            return false;
+        }
+    } verf;
+    f.midden->installEventFilter(&verf);
+    int tikken = 0, verfVoor = 0;
+    bool uit = false, gezegd = false, leesbaar = false, geklikt = false;
+    QString tekst;
+    QTimer tik;
+    QObject::connect(&tik, &QTimer::timeout, [&] {
+        ++tikken;
+        if (tikken == 1) {
+            uit = !f.isEnabled() && !f.cmdZitNieuw->isEnabled();
+            gezegd = f.lblWacht->isVisible();
+            tekst = f.lblWacht->text();
+            leesbaar = toets::OpZijnPlaats(f.lblWacht) == f.lblWacht;
+            // A click on a button meanwhile does nothing.
+            const int voor = opener.geopend.size();
+            toets::KlikOpPlaats(f.cmdZitNieuw);
+            geklikt = opener.geopend.size() != voor;
+            verfVoor = verf.keer;
+            f.midden->update();  // as when another window moved over it
+            if (const QString afdruk = qEnvironmentVariable("TLM_SCHERMAFDRUKKEN"); !afdruk.isEmpty())
+                f.grab().save(afdruk + "/wacht.png");
+        }
+        if (tikken == 10) QFile(klaar).open(QIODevice::WriteOnly);
+    });
+    tik.start(30);
+    toets::KlikOpPlaats(f.cmdIndelen);
+    tik.stop();
+    EXPECT_GE(tikken, 10);
+    EXPECT_TRUE(uit);
+    EXPECT_TRUE(gezegd);
+    EXPECT_EQ(QStringLiteral("Even geduld: Talmoro wacht tot Seatora klaar is.\nDaarna gaat u hier verder."), tekst);
+    EXPECT_TRUE(leesbaar);
+    EXPECT_FALSE(geklikt);
+    EXPECT_GT(verf.keer, verfVoor);  // repainted while it waited
+    // Back as before.
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_FALSE(f.lblWacht->isVisible());
+    EXPECT_TRUE(f.cmdZitNieuw->isEnabled());
+    EXPECT_EQ(nullptr, QApplication::overrideCursor());
+    EXPECT_EQ(QStringList(), env.meldingen.teksten());
 }
 
 TEST(frmMainAvond, UitslagpaneelLeesbaarOokTopintegraal) {
