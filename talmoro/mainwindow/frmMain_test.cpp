@@ -1495,6 +1495,25 @@ TEST(frmMainAvond, OnleesbareZittingWordtDoorGeenInstellingOverschreven) {
     EXPECT_EQ(voor, Bytes(zitdata));
 }
 
+// A second record for a pair and board in the demo's contracts: the result of line A names it.
+TEST(frmMainAvond, DubbelContractVoorEenPaarWordtGenoemd) {
+    Opstelling o(true);
+    const QString ctr = o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt");
+    ASSERT_TRUE(tlm::VoegRegelToe(ctr, "\"145\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"N\",\"4\",\"R\",\"x\",\"-4\",\"K3\""));
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    o.t.env.meldingen.getoond.clear();
+    f.cmdZittingUitslag->click();
+    const QStringList t = o.teksten().filter("dubbel");
+    ASSERT_FALSE(t.isEmpty()) << o.teksten().join('|').toStdString();
+    EXPECT_TRUE(t.front().contains("1 contract(en) staan dubbel voor een paar en een spel; het laatste telt (eerste: "
+                                   "sleutel 145, lijn 1, ronde 1, paren 8 - 1, spel 1; eerder: sleutel "))
+        << t.front().toStdString();
+}
+
 // A text that is no date is not the session's date: the box gets the stored one back.
 TEST(frmMainAvond, GeenDatumGeenZittingsdatum) {
     Opstelling o(true);
