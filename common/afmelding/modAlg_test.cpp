@@ -2,6 +2,7 @@
 
 #include "HttpHaler.h"
 #include "Melding.h"
+#include "modMeldingen.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,6 +104,42 @@ TEST(modAlg, DownloadHoudtOudeKopieBijFout) {
         else {
             ASSERT_EQ(m.getoond.size(), 1u) << g.naam;
             EXPECT_EQ(m.getoond[0].tekst, g.melding) << g.naam;
+        }
+    }
+}
+
+// Reading the notices leaves a file with CR LF line ends byte for byte, however often it is
+// read; a file with bare line feeds is repaired once and then stays as it is.
+TEST(modAlg, InlezenLaatHetBestandZoalsHetIs) {
+    struct Geval {
+        const char* naam;
+        QByteArray inhoud;
+        QByteArray daarna;
+    };
+    const QByteArray a = " #zittingv=20261217#absentie=1#idverz=100001";
+    const QByteArray b = " #zittingv=20261218#absentie=2#idverz=100002";
+    const Geval gevallen[] = {
+        {"CR LF", a + "\r\n" + b + "\r\n", a + "\r\n" + b + "\r\n"},
+        {"CR LF zonder laatste regeleinde", a + "\r\n" + b, a + "\r\n" + b},
+        {"al eens hersteld", a + "\r\n" + b + "\r\n\r\n", a + "\r\n" + b + "\r\n\r\n"},
+        {"kale LF", a + "\n" + b + "\n", a + "\r\n" + b + "\r\n"},
+        {"kale LF zonder laatste regeleinde", a + "\n" + b, a + "\r\n" + b + "\r\n"},
+        {"gemengd", a + "\r\n" + b + "\n", a + "\r\n" + b + "\r\n"},
+        {"leeg", "", ""},
+    };
+    for (const auto& g : gevallen) {
+        QTemporaryDir d;
+        const QString pad = d.filePath("dinsdag-avond.txt");
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(g.inhoud);
+        f.close();
+        for (int keer = 1; keer <= 3; ++keer) {
+            AfmeldGegevens gg;
+            EXPECT_EQ(modAlg::MeldingenInlezen(gg, pad, DatumOptie::C, QDate(2026, 12, 15)), modAlg::Inlezing::Gelezen)
+                << g.naam;
+            EXPECT_EQ(Inhoud(pad), g.daarna) << g.naam << " keer " << keer;
+            if (!g.inhoud.isEmpty()) EXPECT_EQ(gg.DagenDim.size(), 3) << g.naam;
         }
     }
 }
