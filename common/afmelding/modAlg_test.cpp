@@ -142,6 +142,24 @@ TEST(modAlg, InlezenLaatHetBestandZoalsHetIs) {
             if (!g.inhoud.isEmpty()) EXPECT_EQ(gg.DagenDim.size(), 3) << g.naam;
         }
     }
+    // The demo site's notices as fetched (bare line feeds): repaired at the first read, then
+    // left as they are; every read gives the same notices.
+    QTemporaryDir d;
+    const QString pad = d.filePath("dinsdag-avond.txt");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TLM_BRONMAP "/demo/site/afm/dinsdag-avond/afmelddata.txt"), pad));
+    QByteArray verwacht = Inhoud(pad);
+    ASSERT_FALSE(verwacht.contains('\r'));
+    verwacht.replace("\n", "\r\n");
+    if (!verwacht.endsWith("\r\n")) verwacht += "\r\n";
+    QStringList eerste;
+    for (int keer = 1; keer <= 3; ++keer) {
+        AfmeldGegevens gg;
+        modAlg::MeldingenInlezen(gg, pad, DatumOptie::C, QDate(2026, 12, 15));
+        EXPECT_EQ(Inhoud(pad), verwacht) << "keer " << keer;
+        if (keer == 1) eerste = gg.DagenDim;
+        EXPECT_EQ(gg.DagenDim, eerste) << "keer " << keer;
+        EXPECT_GT(gg.DagenDim.size(), 1);
+    }
 }
 
 }  // namespace modAlg_test
