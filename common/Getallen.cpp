@@ -1,5 +1,6 @@
 #include "Getallen.h"
 
+#include <QByteArray>
 #include <QLocale>
 #include <cmath>
 #include <cstdlib>
@@ -95,7 +96,9 @@ double Val(const QString& tekst) {
         while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) { exp.push_back(s[j++]); expCijfers = true; }
         if (expCijfers) num += exp;
     }
-    return std::strtod(num.c_str(), nullptr);
+    // The C reading, whatever the machine's language (strtod follows LC_NUMERIC, which a
+    // Qt program sets from the machine: a Dutch one would stop at the decimal point).
+    return QByteArray::fromStdString(num).toDouble();
 }
 
 long long RondHalfEven(double v) {

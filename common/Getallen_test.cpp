@@ -1,6 +1,8 @@
 #include "Getallen.h"
 
+#include <clocale>
 #include <cmath>
+#include <string>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -47,6 +49,18 @@ TEST(Getallen, ValIsRuimhartig) {
                                      {"&H7FFFFFFFFFFFFFFF", 9.223372036854775807e18}, {"&H10000000000000000", 0}}) {
         EXPECT_DOUBLE_EQ(g.v, Val(g.t)) << g.t;
     }
+}
+
+// The machine's language does not change the reading: with a Dutch LC_NUMERIC (as a Qt
+// program sets it) a point is still the decimal point, also with an exponent.
+TEST(Getallen, ValOokOpEenNederlandseMachine) {
+    const std::string oud = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "nl_NL.UTF-8")) GTEST_SKIP() << "nl_NL.UTF-8 ontbreekt";
+    const double e18 = Val("5.43275E18"), klein = Val("2.5e-1"), half = Val("-1.5D2");
+    std::setlocale(LC_NUMERIC, oud.c_str());
+    EXPECT_DOUBLE_EQ(5.43275e18, e18);
+    EXPECT_DOUBLE_EQ(0.25, klein);
+    EXPECT_DOUBLE_EQ(-150, half);
 }
 
 TEST(Getallen, HalfNaarEven) {
