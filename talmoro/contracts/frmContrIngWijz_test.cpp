@@ -60,6 +60,13 @@ void Kies(frmContrIngWijz& f, const QString& letter) {
     emit f.cmbDummy->activated(f.cmbDummy->currentIndex());
 }
 
+// Shift and a click on the composer's background.
+void ToonAutomVolgende(frmContrIngWijz& f) {
+    QMouseEvent druk(QEvent::MouseButtonPress, QPointF(3, 3), f.PP->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(f.PP, &druk);
+}
+
 QStringList Vakjes(const frmContrIngWijz& f) {
     QStringList v;
     for (int k = 1; k <= 6; ++k) v << f.lblC[static_cast<size_t>(k)]->text();
@@ -194,9 +201,7 @@ TEST(frmContrIngWijz, DemoSchermafbeelding) {
     f.cmdS[3]->click();
     // Shift on the composer's background shows "Automatisch volgende  regel na OK": its
     // caption wraps in its two-line box, and the whole window reads whole.
-    QMouseEvent druk(QEvent::MouseButtonPress, QPointF(3, 3), f.PP->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
-                     Qt::LeftButton, Qt::ShiftModifier);
-    QApplication::sendEvent(f.PP, &druk);
+    ToonAutomVolgende(f);
     ASSERT_TRUE(f.chkAutomVolgende->isVisible());
     EXPECT_EQ(QStringList(), tlm::toets::KeurVenster(&f));
     const QString uit = qEnvironmentVariable("TLM_SCHERMAFBEELDING");
@@ -215,9 +220,7 @@ TEST(frmContrIngWijz, ComposerVakjesHeelEnVrij) {
     Kies(f, "B");
     f.cmdS[3]->click();
     ASSERT_TRUE(f.PP->isVisible());
-    QMouseEvent druk(QEvent::MouseButtonPress, QPointF(3, 3), f.PP->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
-                     Qt::LeftButton, Qt::ShiftModifier);
-    QApplication::sendEvent(f.PP, &druk);
+    ToonAutomVolgende(f);
     const std::vector<QCheckBox*> vakjes{f.chkAutomVolgende, f.chkContrazit, f.chkUitkIngJa};
     for (bool uitkomst : {false, true}) {
         if (f.chkUitkIngJa->isChecked() != uitkomst) f.chkUitkIngJa->click();

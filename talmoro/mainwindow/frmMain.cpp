@@ -125,7 +125,9 @@ QString Z(const char* s) { return QString::fromUtf8(s); }
 // as its longest entry. The shown text is kept in the property "zichtbaar".
 class ZittingenLijst : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit ZittingenLijst(QWidget* ouder) : QComboBox(ouder) {
+        connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) { setToolTip(t); });
+    }
     void showPopup() override {
         int breed = width();
         for (int i = 0; i < count(); ++i)
@@ -143,7 +145,6 @@ protected:
         const QRect veld = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
         o.currentText = fontMetrics().elidedText(o.currentText, Qt::ElideMiddle, std::max(veld.width() - 4, 0));
         setProperty("zichtbaar", o.currentText);
-        setToolTip(currentText());
         p.drawControl(QStyle::CE_ComboBoxLabel, o);
     }
 };

@@ -58,6 +58,15 @@ void MaakZitting(TestStaat& t, const QString& map, const QString& naam, const QS
                                           modZitData::ZitdataRegels(naam, datum, tabel)));
 }
 
+// Session "Z" of the given lines, read as the active session.
+void LeesZittingZ(TestStaat& t, const std::vector<LijnSpec>& lijnen) {
+    ZetProgrammaMappen(t.st, t.map.path());
+    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Z", "Z", "01-12-2026", lijnen));
+    ASSERT_TRUE(mh::MaakPaden(t.st, "Z"));
+    t.st.ZittingPad = t.pad("Zittingen/Z");
+    ASSERT_TRUE(modZitData::LeesZitdata(t.st));
+}
+
 QByteArray Bytes(const QString& pad) {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -159,11 +168,7 @@ TEST(modHoofdvenster, AlleenEenDatumIsDeZittingsdatum) {
         EXPECT_EQ(g.datum, mh::IsZitdatum(g.tekst));
     }
     TestStaat t;
-    ZetProgrammaMappen(t.st, t.map.path());
-    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Z", "Z", "01-12-2026", {{8, 108}}));
-    ASSERT_TRUE(mh::MaakPaden(t.st, "Z"));
-    t.st.ZittingPad = t.pad("Zittingen/Z");
-    ASSERT_TRUE(modZitData::LeesZitdata(t.st));
+    ASSERT_NO_FATAL_FAILURE(LeesZittingZ(t, {{8, 108}}));
     const QByteArray voor = Bytes(t.st.ZitdataBestand);
     EXPECT_FALSE(mh::ZetZitdatum(t.st, "zaterdag"));
     EXPECT_EQ(QStringList({"'zaterdag' is geen datum.\nGeef de datum van de zitting als dag-maand-jaar, bijvoorbeeld "
@@ -180,11 +185,7 @@ TEST(modHoofdvenster, AlleenEenDatumIsDeZittingsdatum) {
 // holds them.
 TEST(modHoofdvenster, NietGeschrevenInstellingBlijftOngedaan) {
     TestStaat t;
-    ZetProgrammaMappen(t.st, t.map.path());
-    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Z", "Z", "01-12-2026", {{8, 108}, {6, 106}}));
-    ASSERT_TRUE(mh::MaakPaden(t.st, "Z"));
-    t.st.ZittingPad = t.pad("Zittingen/Z");
-    ASSERT_TRUE(modZitData::LeesZitdata(t.st));
+    ASSERT_NO_FATAL_FAILURE(LeesZittingZ(t, {{8, 108}, {6, 106}}));
     const TekstTabel voor = t.st.LijnTabel;
     t.st.ZittingPad = t.pad("Zittingen/weg");  // no such folder: the write fails
     EXPECT_FALSE(mh::ZetButlerZit(t.st, true));
