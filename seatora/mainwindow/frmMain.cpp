@@ -521,15 +521,15 @@ void frmMain::cmbZittingen_Click() {
     m_kop->show();
     PlaatsBord();
     if (!m_zittingInfo) return;  // no session data: the frames stay disabled
-    // The main program holds the session open: nothing here may change it.
-    if (const QString vast = modHoofdvenster::ZittingVastMelding(m_st); !vast.isEmpty()) {
+    // Another program holds the session open (it said so): nothing here may change it.
+    // Otherwise this program holds it while it seats it.
+    if (!modHoofdvenster::NeemZitting(m_st)) {
         m_zittingVast = true;
         for (const char* naam : {"fraSpelerGroepen", "fraParenOphalen", "fraVerwerken", "Frame1", "cmdSchemaWijz",
                                  "cmdBewaarConcept1"})
             if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(false);
         for (QWidget* w : {static_cast<QWidget*>(m_bord), static_cast<QWidget*>(m_beschikbaar), m_plintoRij, m_husselRij})
             w->setEnabled(false);
-        m_st.meldingen().waarschuwing(vast);
         return;
     }
     for (const char* naam : {"fraParenOphalen", "fraVerwerken", "Frame1"})
