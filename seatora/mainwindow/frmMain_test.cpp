@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QFile>
 #include <QComboBox>
 #include <QProcess>
@@ -259,6 +260,36 @@ TEST(frmMain, ContractenTijdensHetIndelenStoppenHetSchrijven) {
         for (QWidget* v : QApplication::topLevelWidgets())
             if (v != &w && v->isVisible()) v->close();
     }
+}
+
+// "Maak afmeldlijsten" opens a window that fits the screen with its frame, from its first
+// show on (at 1366 x 768; run with TLM_TOETS_SCHERM=echt on Xvfb with a window manager to see
+// it with real frames).
+TEST(frmMain, MaakAfmeldlijstenPastOpHetScherm) {
+    DemoStaat t(QStringLiteral("Demo indeling"));
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    tlm::toets::WachtOpVensterbeheer();
+    auto* knop = w.findChild<QPushButton*>("cmdHVafmDataSave");
+    ASSERT_NE(knop, nullptr);
+    if (knop->isHidden()) {
+        // Ctrl+Shift and a click on the frame "Verwerken van de spelers" show it.
+        QWidget* frame = knop->parentWidget();
+        QMouseEvent druk(QEvent::MouseButtonPress, QPointF(3, 3), frame->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                         Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
+        QApplication::sendEvent(frame, &druk);
+    }
+    ASSERT_TRUE(knop->isVisible());
+    knop->click();
+    QWidget* lijsten = nullptr;
+    for (QWidget* v : QApplication::topLevelWidgets())
+        if (v->isVisible() && v->windowTitle() == "Maken van Afmeldlijsten") lijsten = v;
+    ASSERT_NE(lijsten, nullptr);
+    tlm::toets::WachtOpVensterbeheer();
+    EXPECT_EQ(tlm::toets::PastOpHetScherm(&w), QString());
+    EXPECT_EQ(tlm::toets::PastOpHetScherm(lijsten), QString());
+    lijsten->close();
 }
 
 TEST(frmMain, DemoRankingEnEerdereRonde) {
