@@ -8,6 +8,7 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "ZitdataBestand.h"
+#include "ZittingSlot.h"
 #include "Ledenbestand.h"
 #include "Spelersbestand.h"
 #include "modAlgemeen.h"
@@ -99,11 +100,16 @@ void LeesZittingInfo(Staat& st) {
     st.FoutVlag = vlag;
 }
 
-bool GeenNieuweContracten(Staat& st) {
+bool MagZittingSchrijven(Staat& st) {
+    const QString map = ZittingMap(st);
+    // Another program holds the session open (the session box said so).
+    if (tlm::ZittingVastgehouden(map)) {
+        st.FoutVlag = 1;
+        return false;
+    }
     // A session opened with contracts is only renamed here (names-only mode); a whole round
     // has none of its own.
     if (st.CtrBestandBestaat == 1 || st.RondeIndeling == u"1") return true;
-    const QString map = ZittingMap(st);
     if (map.isEmpty() || !tlm::ContractenbestandHeeftContract(tlm::PadIn(map, QStringLiteral("HandCtr.txt")))) return true;
     if (st.ContractenNaOpenenGemeld == 0) {
         st.ContractenNaOpenenGemeld = 1;
@@ -118,7 +124,7 @@ bool GeenNieuweContracten(Staat& st) {
 }
 
 bool SchrijfZitdata(Staat& st) {
-    if (!GeenNieuweContracten(st)) return false;
+    if (!MagZittingSchrijven(st)) return false;
     st.FoutVlag = 0;
     const QStringList regels = tlm::ZitdataRegels(st.ZittingNaam, st.ZittingDatum, st.LijnTabel);
     const QString pad = ZitdataPad(st);
@@ -475,7 +481,7 @@ bool IsStilzit(const Staat& st, int r) {
 void LijnParenNaarTekst(Staat& st, int lijn) { LijnParenNaarTekst(st, lijn, QChar(64 + lijn)); }
 
 bool SchrijfSpelers(Staat& st) {
-    if (!GeenNieuweContracten(st)) return false;
+    if (!MagZittingSchrijven(st)) return false;
     st.FoutVlag = 0;
     const QString pad = SpelersPad(st);
     QString fout;
@@ -542,7 +548,7 @@ bool IndelingNaarZitting(Staat& st) {
         !st.meldingen().vraagOKAnnuleren(QStringLiteral("Zittingindeling OK?") + kCrLf + kCrLf))
         return false;
     // Right before the line table changes: the session may have got contracts meanwhile.
-    if (!GeenNieuweContracten(st)) return false;
+    if (!MagZittingSchrijven(st)) return false;
 
     std::vector<int> aantal(static_cast<size_t>(n) + 1, 0), afwezig(static_cast<size_t>(n) + 1, 0);
     for (int b = 1; b <= n; ++b)
