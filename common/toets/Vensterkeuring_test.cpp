@@ -186,6 +186,19 @@ TEST(Vensterregels, QtsKnoppenSprekenNederlands) {
     EXPECT_EQ("Annuleren", b.button(QDialogButtonBox::Cancel)->text().remove(u'&'));
 }
 
+// Shows a message and gives the object name of the window the box stood over.
+QString OuderVanDeBox(tlm::SchermMeldingen& m, const QString& tekst) {
+    QString ouder;
+    QTimer::singleShot(0, [&ouder] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        ouder = box->parentWidget() ? box->parentWidget()->objectName() : QStringLiteral("geen");
+        box->close();
+    });
+    m.informatie(tekst);
+    return ouder;
+}
+
 // A message raised from a child window stands over that window, not over the main window.
 TEST(Meldingen, StaanBovenHetVensterWaarinDeGebruikerWerkt) {
     QWidget hoofd;
@@ -198,21 +211,10 @@ TEST(Meldingen, StaanBovenHetVensterWaarinDeGebruikerWerkt) {
     kind.show();
     tlm::SchermMeldingen m;
     m.zetOuder(&hoofd);
-    const auto ouderVanBox = [&m] {
-        QString ouder;
-        QTimer::singleShot(0, [&ouder] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            ouder = box->parentWidget() ? box->parentWidget()->objectName() : QStringLiteral("geen");
-            box->close();
-        });
-        m.informatie("Proef");
-        return ouder;
-    };
     QApplication::setActiveWindow(&kind);
-    EXPECT_EQ("kind", ouderVanBox());
+    EXPECT_EQ("kind", OuderVanDeBox(m, "Proef"));
     QApplication::setActiveWindow(&hoofd);
-    EXPECT_EQ("hoofd", ouderVanBox());
+    EXPECT_EQ("hoofd", OuderVanDeBox(m, "Proef"));
     // no window active: the main window
     kind.hide();
     hoofd.hide();
@@ -243,15 +245,7 @@ TEST(Meldingen, NaEenModaleDialoogBovenHetVensterDatHemOpende) {
     dialoog.exec();
     QApplication::setActiveWindow(nullptr);  // no window active yet
     EXPECT_EQ(m.ouder(), &venster);
-    QString ouder;
-    QTimer::singleShot(0, [&ouder] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        ouder = box->parentWidget() ? box->parentWidget()->objectName() : QStringLiteral("geen");
-        box->close();
-    });
-    m.informatie("16 rankings verwerkt.");
-    EXPECT_EQ("competities", ouder);
+    EXPECT_EQ("competities", OuderVanDeBox(m, "16 rankings verwerkt."));
     // The window closed as well: then the main window.
     venster.hide();
     QApplication::setActiveWindow(nullptr);

@@ -1709,7 +1709,7 @@ TEST(frmMainZittingSlot, ZittingDieSeatoraIndeeltWordtNietGenomen) {
     const QString waarschuwing = QStringLiteral(
         "Let op. De zitting 'Demo indeling' wordt in Seatora ingedeeld.\r\n\r\nZolang Seatora deze zitting open houdt, "
         "neemt Talmoro haar niet als actieve zitting: wat hier wordt ingevoerd, zou daar kunnen worden overschreven.\r\n"
-        "Sluit daar eerst de zitting, of kies een andere zitting.");
+        "Sluit eerst Seatora, of kies een andere zitting.");
     EXPECT_EQ(QStringList({waarschuwing}), o.teksten());
     f.cmdOK->click();
     EXPECT_EQ(QStringList({waarschuwing, waarschuwing}), o.teksten());  // "Akkoord" says it once more

@@ -309,8 +309,8 @@ QString ZittingVastMelding(const QString& naam, const tlm::ZittingHouder& houder
                                   programma + u'.';
     return kop + QStringLiteral("\r\n\r\nZolang ") + programma +
            QStringLiteral(" deze zitting open houdt, neemt Talmoro haar niet als actieve zitting: wat hier wordt "
-                          "ingevoerd, zou daar kunnen worden overschreven.\r\nSluit daar eerst de zitting, of kies "
-                          "een andere zitting.");
+                          "ingevoerd, zou daar kunnen worden overschreven.\r\nSluit eerst ") +
+           programma + QStringLiteral(", of kies een andere zitting.");
 }
 
 bool NeemZitting(Staat& st, const QString& map, const QString& naam) {
