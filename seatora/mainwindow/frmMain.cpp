@@ -532,6 +532,8 @@ void frmMain::cmbZittingen_Click() {
             if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(false);
         for (QWidget* w : {static_cast<QWidget*>(m_bord), static_cast<QWidget*>(m_beschikbaar), m_plintoRij, m_husselRij})
             w->setEnabled(false);
+        // The board frame with its headings and empty grid stands behind the warning.
+        Ververs();
         m_st.meldingen().waarschuwing(vast);
         return;
     }

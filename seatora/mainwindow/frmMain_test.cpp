@@ -15,6 +15,7 @@
 #include "frmNBBCompDeeln.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QComboBox>
 #include <QProcess>
@@ -225,6 +226,80 @@ TEST(frmMain, BronKiezenHoudtHetBordTotHetOphalenLukt) {
     EXPECT_EQ(t.st.BordTabel.N(), 0);
     EXPECT_EQ(label5->text(), "...");
     EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
+}
+
+// The players left in "Beschikbare spelers" stand one under the other, in label order,
+// without the gaps of those seated ("Partner_van_Jan" of "Demo indeling" right above the
+// next name); a player taken off the board comes back in his order, one seated leaves no gap.
+TEST(frmMain, BeschikbareSpelersZonderGaten) {
+    DemoStaat t("Demo indeling");
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_GT(t.st.BordTabel.N(), 10);
+    auto* p2 = w.findChild<BordVlak*>("P2");
+    ASSERT_NE(p2, nullptr);
+    const auto lijst = [&] {
+        std::vector<std::pair<double, int>> v;
+        for (size_t n = 1; n < t.st.lblN.size(); ++n)
+            if (!t.st.lblN[n].opBord) v.push_back({t.st.lblN[n].boven, static_cast<int>(n)});
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const auto aaneen = [&] {
+        const auto v = lijst();
+        ASSERT_FALSE(v.empty());
+        for (size_t k = 0; k < v.size(); ++k) {
+            EXPECT_NEAR(v[k].first, k * t.st.RegelHoogte + t.st.BordBoven, 1e-9) << k;
+            if (k > 0) EXPECT_LT(v[k - 1].second, v[k].second);  // label order
+            // The list itself finds the k-th name in the k-th row.
+            EXPECT_EQ(p2->LabelOp(t.st.BeschikbaarLinks + 5, (k + 0.5) * t.st.RegelHoogte), v[k].second) << k;
+        }
+    };
+    aaneen();
+    int partner = 0;
+    for (size_t n = 1; n < t.st.lblN.size(); ++n)
+        if (t.st.lblN[n].tekst.contains("Partner_van_Jan")) partner = static_cast<int>(n);
+    ASSERT_GT(partner, 0);
+    ASSERT_FALSE(t.st.lblN[static_cast<size_t>(partner)].opBord);
+    const auto v = lijst();
+    ASSERT_GE(v.size(), 2u);
+    EXPECT_EQ(v[0].second, partner);
+    EXPECT_NEAR(v[1].first - v[0].first, t.st.RegelHoogte, 1e-9);
+    // Off the board and back on it: the list closes up each time.
+    const int n = modAlgemeen::LabelNummer(t.st.BordTabel(1, 3));
+    w.LabelNaarBeschikbaar(n);
+    aaneen();
+    w.LabelOpBord(n, modBord::SlotLinks(t.st, 3) + 2, modBord::SlotBoven(t.st, 1) + 1);
+    EXPECT_EQ(t.st.BordTabel(1, 3), "lbl" + QString::number(n));
+    aaneen();
+    EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
+}
+
+// The main program holds the session: the board frame with its column headings and empty
+// grid stands behind the warning, not a blank frame.
+TEST(frmMain, LetOpMetKolomkoppen) {
+    KijkStaat t;
+    QProcess houder;
+    houder.start(QStringLiteral(ZITTINGSLOTHOUDER_PATH), {t.map.path() + "/Zittingen/Demo dinsdag"});
+    ASSERT_TRUE(houder.waitForReadyRead(10000));
+    frmMain w(t.st);
+    w.show();
+    auto* koppen = w.findChild<BordVlak*>("Koppen");
+    ASSERT_NE(koppen, nullptr);
+    bool gezien = false;
+    t.meldingen.bijTonen = [&](const QString& tekst) {
+        if (!tekst.startsWith("Let op.")) return;
+        gezien = true;
+        EXPECT_TRUE(koppen->isVisible());
+        EXPECT_GE(koppen->width(), static_cast<int>(t.st.KolomPosities[8] * BordVlak::kPxPerMm));
+        EXPECT_GT(koppen->height(), 5);
+        EXPECT_GE(w.bord()->height(), static_cast<int>(t.st.AantalRasterRegels * t.st.RegelHoogte * BordVlak::kPxPerMm) / 2);
+    };
+    w.Form_Load();
+    EXPECT_TRUE(gezien);
+    houder.closeWriteChannel();
+    houder.waitForFinished(10000);
 }
 
 // A damaged line in the session's pairs file: the start-up says which line, and the board
