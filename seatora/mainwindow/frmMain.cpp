@@ -793,9 +793,14 @@ void frmMain::AchtergrondGeklikt(Qt::MouseButton knop, Qt::KeyboardModifiers toe
 QWidget* frmMain::PrintNaarScherm() { return m_muis->PrintNaarScherm(printerkeuze); }
 
 void frmMain::cmdHaalRankParen_Click() {
-    modHoofdvenster::BordLeegmaken(m_st);  // as "Clear"
-    Opt_Click(m_st.StandaardOphaalBron);
-    HaalRankAfmParen(m_st, kiesRankAfmeldlijst ? kiesRankAfmeldlijst() : KiesRankAfmeldlijst(m_st, this));
+    const int keuze = kiesRankAfmeldlijst ? kiesRankAfmeldlijst() : KiesRankAfmeldlijst(m_st, this);
+    // Only a chosen list replaces the board (as "Clear", then its pairs); a cancelled choice
+    // leaves it as it was.
+    if (keuze >= 0) {
+        modHoofdvenster::BordLeegmaken(m_st);
+        Opt_Click(m_st.StandaardOphaalBron);
+    }
+    HaalRankAfmParen(m_st, keuze);
     Ververs();
 }
 

@@ -221,6 +221,12 @@ TEST(frmMain, BronKiezenHoudtHetBordTotHetOphalenLukt) {
     t.meldingen.bijTonen = nullptr;
     EXPECT_TRUE(gezien);
 
+    // "Haal RankAfmParen" with its choice cancelled keeps the board too.
+    const auto lijstBord = t.st.BordTabel.rijen;
+    w.kiesRankAfmeldlijst = [] { return -2; };
+    w.cmdHaalRankParen_Click();
+    EXPECT_EQ(t.st.BordTabel.rijen, lijstBord);
+    EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
     // "Clear" empties the board.
     w.findChild<QPushButton*>("cmdClearP1")->click();
     EXPECT_EQ(t.st.BordTabel.N(), 0);

@@ -561,7 +561,7 @@ void frmPlinto::ZoekSchemaBestanden() {
     }
 }
 
-QString frmPlinto::lijnPadTekst() const { return QStringLiteral("Plinto\\") + m_st.RondeMap + u'\\' + m_st.LijnMapNaam; }
+QString frmPlinto::lijnPadTekst() const { return QStringLiteral("Plinto/") + m_st.RondeMap + u'/' + m_st.LijnMapNaam; }
 
 bool frmPlinto::RuimVvvOp(const QString& lijnMap, const QStringList& namen, const QString& tekst) {
     auto& m = m_st.meldingen();
@@ -586,7 +586,7 @@ void frmPlinto::MeldVvvLijn(QChar letter) {
     const QString map = tlm::PadIn(m_st.PlintoMap, ronde + u'/' + letter);
     const QStringList namen = modPlintoOpzet::VvvBestanden(map);
     if (namen.isEmpty()) return;
-    if (!RuimVvvOp(map, namen, modPlintoOpzet::VvvLijnTekst(QStringLiteral("Plinto\\") + ronde, letter, namen)))
+    if (!RuimVvvOp(map, namen, modPlintoOpzet::VvvLijnTekst(QStringLiteral("Plinto/") + ronde, letter, namen)))
         VvvBestandenGevonden = 1;
 }
 

@@ -212,7 +212,7 @@ TEST(frmPlinto, LeftoverScriptEnGespeeldeZitting) {
         frmPlinto w(t.st);
         w.Form_Load();
         EXPECT_EQ(w.VvvBestandenGevonden, 1);
-        EXPECT_TRUE(t.meldingen.teksten().last().startsWith("In de map Plinto\\Dinsdag_ranking\\A bevinden zich"));
+        EXPECT_TRUE(t.meldingen.teksten().last().startsWith("In de map " + QDir::toNativeSeparators("Plinto/Dinsdag_ranking/A") + " bevinden zich"));
         EXPECT_FALSE(w.Frame3->isEnabled());
         EXPECT_FALSE(w.cmdStart->isEnabled());
     }
@@ -221,7 +221,7 @@ TEST(frmPlinto, LeftoverScriptEnGespeeldeZitting) {
         frmPlinto w(t.st);
         w.Form_Load();
         EXPECT_EQ(w.VvvBestandenGevonden, 0);
-        EXPECT_TRUE(t.meldingen.teksten().last().startsWith("In de map Plinto\\Dinsdag_ranking\\A bevinden zich"));
+        EXPECT_TRUE(t.meldingen.teksten().last().startsWith("In de map " + QDir::toNativeSeparators("Plinto/Dinsdag_ranking/A") + " bevinden zich"));
         EXPECT_FALSE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/R03A.vvv")));
         EXPECT_TRUE(w.Frame3->isEnabled());
         EXPECT_TRUE(w.cmdStart->isEnabled());
