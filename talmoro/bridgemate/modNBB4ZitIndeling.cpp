@@ -95,10 +95,11 @@ QStringList VulSchemaNamen() {
 
 namespace {
 
-// The suite's own movements whose federation entry is the same movement: the complete Howells
-// and the plain Mitchells of as many rounds as tables, each with its shape (a movement of that
-// name with another shape is not the same). A skip Mitchell or any other own movement is not
-// among them, whatever its name begins with.
+// The suite's own movements whose federation entry is the same movement: the complete Howells,
+// each with its shape (a movement of that name with another shape is not the same). The
+// federation's Mitchells are its incomplete ones ("Onvolledig"), which none of the suite's
+// Mitchells is known to be, skip Mitchells included: those, and every other own movement, are
+// unknown whatever their name begins with.
 struct ZelfdeSchema {
     const char* naam;
     int paren, rondes, tafels;
@@ -109,8 +110,6 @@ constexpr ZelfdeSchema kZelfdeSchemas[] = {
     {"Howell_6_paren", 6, 5, 3, "Howell_6"},
     {"Howell_8_paren", 8, 7, 4, "Howell_8"},
     {"Howell_10_paren", 10, 9, 5, "Howell_10"},
-    {"Mitchell_7_tafels", 14, 7, 7, "OnvMitchell-14p"},
-    {"Mitchell_9_tafels", 18, 9, 9, "OnvMitchell-18p"},
 };
 
 }  // namespace

@@ -83,10 +83,10 @@ QString Rondetabel(const tlm::SchemaKopVelden& k, const QStringList& rondes) {
 }
 
 // Every movement the suite ships: either its federation entry is known to be the same
-// movement, which its own round table shows (a complete Howell for "Howell P", a plain
-// Mitchell of as many rounds as tables for "Onvolledig Mitchell N+N"), or it is named unknown
-// (no identifier: the export refuses the line). A skip Mitchell is unknown, whatever its name
-// begins with.
+// movement, which its own round table shows (a complete Howell for "Howell P"), or it is named
+// unknown (no identifier: the export refuses the line). The federation's Mitchells are its
+// incomplete ones ("Onvolledig Mitchell N+N"): no Mitchell of the suite is known to be one, the
+// plain ones (as many rounds as tables) nor the skip Mitchells, whatever their names begin with.
 TEST(Nbbcr, MeegeleverdeSchemas) {
     const auto inhoud = tlm::LeesTekstBestand(QStringLiteral(TLM_BRONMAP) + "/talmoro/sessionstore/data/Schemas.txt");
     ASSERT_TRUE(inhoud);
@@ -102,9 +102,9 @@ TEST(Nbbcr, MeegeleverdeSchemas) {
         {114, ""},
         {205, ""},  // nor a Mitchell of 5 tables
         {206, ""},  // the skip Mitchells: the federation's Mitchell of that many pairs may be another movement
-        {207, "Mitchell-Onvolledig-14-7-7-7-Onvolledig Mitchell 7+7"},
+        {207, ""},  // a plain Mitchell plays every round: not the federation's incomplete one
         {208, ""},
-        {209, "Mitchell-Onvolledig-18-9-9-9-Onvolledig Mitchell 9+9"},
+        {209, ""},
         {210, ""},
     };
     // Nor one for the suite's own multi-line group (6 rounds 308..324, 7 rounds 408..428).
@@ -125,18 +125,22 @@ TEST(Nbbcr, MeegeleverdeSchemas) {
         for (const QString& r : tlm::SchemaRondes(*inhoud, 1, nr).regels) rondes << r;
         const QString soort = Rondetabel(k, rondes);
         const QString naam = id.section(u'-', 6);
-        EXPECT_EQ(soort, naam.startsWith("Howell") ? naam : naam.mid(QStringLiteral("Onvolledig ").size()))
-            << nr << " " << id.toStdString();
+        EXPECT_EQ(soort, naam) << nr << " " << id.toStdString();
     }
     EXPECT_EQ(verwacht, gevonden);
-    EXPECT_EQ(bekend, 6);
+    EXPECT_EQ(bekend, 4);
+    // The plain Mitchells are what their round tables say, and still not mapped.
+    for (int nr : {207, 209}) {
+        const tlm::SchemaKopVelden k = tlm::LeesSchemaKop(g.lijst[nr]);
+        EXPECT_EQ(Rondetabel(k, tlm::SchemaRondes(*inhoud, 1, nr).regels), QStringLiteral("Mitchell %1+%1").arg(k.tafels)) << nr;
+    }
     // The skip Mitchell is no plain Mitchell by its round table either.
     {
         const tlm::SchemaKopVelden k = tlm::LeesSchemaKop(g.lijst[208]);
         EXPECT_EQ(Rondetabel(k, tlm::SchemaRondes(*inhoud, 1, 208).regels), "");
     }
     EXPECT_EQ("Howell_4", EigenSchemaSleutel("Howell_4_paren_gedeelde_spellen", 4, 3, 2));
-    EXPECT_EQ("OnvMitchell-14p", EigenSchemaSleutel("mitchell_7_TAFELS", 14, 7, 7));
+    EXPECT_EQ("", MovementId(t, "00000207P14R07T07G07##mitchell_7_TAFELS"));
     // The name with another shape is not the same movement.
     EXPECT_EQ("", EigenSchemaSleutel("Howell_8_paren", 8, 6, 4));
     EXPECT_EQ("", MovementId(t, "00000108P08R06T04G06##Howell_8_paren"));
