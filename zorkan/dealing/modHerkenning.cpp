@@ -39,13 +39,14 @@ constexpr float kHerkenFijn = static_cast<float>(zorkan::kMmPerPixel / 2);
 // How a reading must hold. Its sample points match also a little beside their place, each
 // way (kHerkenBuur, card units), and those of no other suit or rank whose box fits match there
 // or a little beside. The symbol's and the letter's box fit the set's print: length and half
-// height within kHerkenVakMarge, the letter's middle across the line within
-// kHerkenMiddenMarge (card units). The picture's sign holds against the set's own, laid into
-// that box: of its dark pixels, and of the set's sign's inner print, together at most
-// kHerkenMaxVormAfwijking off, with kHerkenVormRuimte (card units) of room each way. The
-// symbol's line slopes at most kHerkenMaxHelling.
+// height at most kHerkenVakMarge more and kHerkenVakKorter less (blur takes the thin tips of
+// a print), the letter's middle across the line within kHerkenMiddenMarge (card units). The
+// picture's sign holds against the set's own, laid into that box: of its dark pixels, and of
+// the set's sign's inner print, together at most kHerkenMaxVormAfwijking off, with
+// kHerkenVormRuimte (card units) of room each way. The symbol's line slopes at most
+// kHerkenMaxHelling; a slope under kHerkenGeenHelling is none.
 constexpr float kHerkenBuur = 0.03f;
-constexpr float kHerkenVakMarge = 0.3f;
+constexpr float kHerkenVakMarge = 0.3f, kHerkenVakKorter = 0.5f;
 constexpr float kHerkenMiddenMarge = 0.45f;
 constexpr float kHerkenVormRuimte = 0.15f;
 constexpr float kHerkenMaxVormAfwijking = 0.4f;
@@ -172,6 +173,9 @@ bool herkenMatchtBij(Herkenning& h, int k, float s, const HerkenLigging& l, floa
     return false;
 }
 
+// A length or half height of the picture's sign against the set's.
+bool herkenMaatPast(float gemeten, float eigen) { return gemeten <= eigen + kHerkenVakMarge && gemeten >= eigen - kHerkenVakKorter; }
+
 int herkenAantalPunten(const Herkenning& h, int k) {
     const auto& lijst = h.kt.KXa[static_cast<size_t>(k)];
     int n = 0;
@@ -250,7 +254,7 @@ struct HerkenAs {
     float einde = 0;   // the symbol's last column (card units)
 };
 
-HerkenAs herkenMeetAs(const Herkenning& h, float s, float SB, float lijn, float band) {
+HerkenAs herkenMeetAs(const Herkenning& h, float s, float SB, float lijn, float band, float kortste) {
     HerkenAs as;
     const HerkenRaster beeld(h);
     const int a = herkenPixel(lijn - band, s), b = herkenPixel(lijn + band, s);
@@ -260,12 +264,14 @@ HerkenAs herkenMeetAs(const Herkenning& h, float s, float SB, float lijn, float 
         return false;
     };
     // the symbol ends where the gap before the letter begins: light columns over a width of
-    // kHerkenGat card units (a thin stroke inside a sign may leave one or two light columns)
+    // kHerkenGat card units, not before most of the set's shortest sign (a thin stroke inside a
+    // sign, blurred, may leave light columns)
     const int begin = herkenPixel(SB, s) + 1;
     const int gat = std::max(2, herkenPixel(kHerkenGat, s));
     const int breedte = beeld.breedte();
+    const int vroegst = herkenPixel(SB + 0.6f * kortste, s);
     int eind = begin, licht = 0;
-    for (int ix = begin; ix < breedte && licht < gat; ++ix) {
+    for (int ix = begin; ix < breedte && (licht < gat || ix - gat <= vroegst); ++ix) {
         if (kolomDonker(ix)) {
             eind = ix;
             licht = 0;
@@ -805,7 +811,12 @@ void LeesKaart(Herkenning& h) {
     for (int r = 2; r <= 14; ++r)
         rangBand = std::max(rangBand, vakken[static_cast<size_t>(r)].half + std::fabs(vakken[static_cast<size_t>(r)].midden));
     const bool beschreven = kleurBand > 0 && rangBand > 0;
-    const HerkenAs as = SB > 0 ? herkenMeetAs(h, s, SB, h.HorLijnSymb, kleurBand + 1.0f) : HerkenAs{};
+    float kortste = 0;
+    for (int c = 16; c <= 19; ++c) {
+        const float l = vakken[static_cast<size_t>(c)].lengte;
+        if (l > 0 && (kortste == 0 || l < kortste)) kortste = l;
+    }
+    const HerkenAs as = SB > 0 ? herkenMeetAs(h, s, SB, h.HorLijnSymb, kleurBand + 1.0f, kortste) : HerkenAs{};
     // a slope within what the measure can tell from none counts as none
     const float helling = as.gemeten && std::fabs(as.helling) > kHerkenGeenHelling ? as.helling : 0.0f;
     const auto lijnBij = [&](float x) { return h.HorLijnSymb + helling * (x - PX); };
@@ -838,7 +849,7 @@ void LeesKaart(Herkenning& h) {
         const Tekenvak& v = vakken[static_cast<size_t>(kleur)];
         const float lengte = (as.einde - SB) * std::sqrt(1.0f + helling * helling);
         if (!as.gemeten || std::fabs(as.helling) > kHerkenMaxHelling ||
-            std::fabs(lengte - v.lengte) > kHerkenVakMarge || std::fabs(as.half - v.half) > kHerkenVakMarge)
+            !herkenMaatPast(lengte, v.lengte) || !herkenMaatPast(as.half, v.half))
             kleur = 0;
     }
     if (kleur != 0 && beschreven) {
@@ -912,7 +923,7 @@ void LeesKaart(Herkenning& h) {
         auto rangPast = [&](int r) {
             if (!beschreven) return true;
             const Tekenvak& v = vakken[static_cast<size_t>(r)];
-            return vakGemeten && std::fabs(letterHalf - v.half) <= kHerkenVakMarge &&
+            return vakGemeten && herkenMaatPast(letterHalf, v.half) &&
                    std::fabs(letterMidden - v.midden) <= kHerkenMiddenMarge;
         };
         auto ligging = [&](int r, int w) {
