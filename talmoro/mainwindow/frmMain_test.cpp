@@ -2210,6 +2210,30 @@ TEST(frmMainZittingSlot, ZittingDieSeatoraIndeeltWordtNietGenomen) {
     EXPECT_EQ(ander.exitCode(), 1);  // a Seatora not started by Talmoro cannot take it
 }
 
+// A session Seatora holds is not read here, so none of its settings writes its Zitdata.txt:
+// the boxes are off, and a handler that runs all the same is refused.
+TEST(frmMainZittingSlot, ZittingDieSeatoraIndeeltWordtNietOverschreven) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.Option1->click();
+    const QString map = o.t.pad("Zittingen/Demo indeling");
+    const QByteArray voor = Bytes(map + "/Zitdata.txt");
+    tlm::toets::ZittingHouderProces seatora(tlm::toets::kSeatoraHouder, map);
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo indeling");
+    for (QWidget* w : std::initializer_list<QWidget*>{f.txtZitdatum, f.cmbSPPR, f.chkZitTI, f.chkButlerZit})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    o.t.env.meldingen.getoond.clear();
+    f.txtZitdatum->setText("09-12-2026");
+    emit f.txtZitdatum->editingFinished();
+    f.chkButlerZit->setChecked(true);
+    f.chkButlerZit_Click();
+    f.cmbSPPR->setCurrentIndex(2);
+    f.cmbSPPR_Click();
+    EXPECT_EQ(voor, Bytes(map + "/Zitdata.txt"));
+    EXPECT_EQ(3, o.teksten().filter("worden niet overschreven").size()) << o.teksten().join('|').toStdString();
+}
+
 // A lock that Talmoro left on another computer: step 3 warns and offers to open the
 // session anyway, naming the risk. "Nee" leaves it, "Ja" takes it and its lock.
 TEST(frmMainZittingSlot, SlotVanEenAndereComputer) {
