@@ -46,7 +46,7 @@ void SpelverdNaarBWS(Staat& st, const QString& doelPad) {
     const auto lijnen = tlm::LeesSpelverdMap(BronMap(st), ZitdataPad(st), &fout);
     if (!lijnen) {
         // Nothing is opened: the hands in the team database stay as they were.
-        mislukt(QStringLiteral("Fout bij het lezen van de spelverdelingen, ") + fout + ongewijzigd);
+        mislukt(QStringLiteral("Fout bij het lezen van de spelverdelingen, ") + fout + u'.' + ongewijzigd);
         return;
     }
     if (lijnen->empty()) {

@@ -170,7 +170,7 @@ TEST(modSpelverd, AlleenEenHeelSpelverdelingsbestandGaatOver) {
         const QString verwacht = *g.reden ? "Fout bij het lezen van de spelverdelingen, lijn A: '" + a + g.reden
                                           : "Fout bij het lezen van de spelverdelingen, lijn A: er zitten geen spellenverdelingen in '" + a + "'";
         EXPECT_EQ(melding.toStdString(),
-                  (verwacht + "\r\n\r\nDe spelverdelingen in het BWS-bestand zijn niet veranderd.").toStdString());
+                  (verwacht + ".\r\n\r\nDe spelverdelingen in het BWS-bestand zijn niet veranderd.").toStdString());
         EXPECT_EQ(o.meldingen.getoond[1].soort, tlm::MeldingSoort::Waarschuwing);
     }
 }
@@ -212,11 +212,11 @@ TEST(modSpelverd, FoutLaatHandRecordStaan) {
         else if (g == "ontbreekt")
             EXPECT_EQ(tekst, "Het BWS-bestand '" + QDir::toNativeSeparators(doel) + "' is niet gevonden.");
         else if (g == "onleesbaar")
-            EXPECT_EQ(tekst, "Fout bij het lezen van de spelverdelingen, lijn B: '" + o.spv("SPVD-B.txt") + "' kan niet worden gelezen" +
+            EXPECT_EQ(tekst, "Fout bij het lezen van de spelverdelingen, lijn B: '" + o.spv("SPVD-B.txt") + "' kan niet worden gelezen." +
                                  ongewijzigd);
         else if (g == "geen zitdata")
             EXPECT_EQ(tekst, "Fout bij het lezen van de spelverdelingen, de lijnen van de zitting zijn niet bekend, '" +
-                                 modSpelverd::ZitdataPad(o.st) + "' kan niet worden gelezen" + ongewijzigd);
+                                 modSpelverd::ZitdataPad(o.st) + "' kan niet worden gelezen." + ongewijzigd);
         else
             EXPECT_TRUE(tekst.startsWith("Fout in Vul_HandRecord.") && tekst.endsWith(ongewijzigd)) << tekst.toStdString();
         if (g != "leeg") EXPECT_EQ(o.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);

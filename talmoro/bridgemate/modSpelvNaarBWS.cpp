@@ -71,7 +71,9 @@ void SpelvNaarNBB4(Staat& st, const modCtrNaarBWS::KiesBestand& kies) {
         st.meldingen().informatie(QStringLiteral("Er zijn in deze zitting geen spelverdelingen voorhanden."));
         return;
     case Uitkomst::NietOpen:
-        if (BepaalBWSsoort(pad) == BWSsoort::Access) st.meldingen().waarschuwing(AccessAlleenLezen(pad));
+        // An outside party's Access file is read-only here; any other file that does not open
+        // is said as well, so a transfer never fails without a word.
+        st.meldingen().waarschuwing(r.fout);
         return;
     case Uitkomst::LeesFout:
         st.meldingen().waarschuwing(LeesfoutTekst(r.fout));

@@ -221,4 +221,36 @@ TEST(modSpelvNaarBWS, DirectNaarNBB4AlleenHeleBestanden) {
     }
 }
 
+// The federation program's database of the session that is no database: said once, and the
+// run does not end with "Klaar".
+TEST(modSpelvNaarBWS, DirectNaarNBB4DatabaseOpentNiet) {
+    const QString demo = QStringLiteral(TLM_BRONMAP "/demo/club/Zittingen/Demo dinsdag/");
+    bwstest::MaakBWSOpstelling o;
+    ASSERT_TRUE(QFile::remove(o.map + "/Zitdata.txt"));
+    ASSERT_TRUE(QFile::copy(demo + "Zitdata.txt", o.map + "/Zitdata.txt"));
+    QDir().mkpath(o.map + "/Spelverd");
+    for (const char* l : {"A", "B"})
+        ASSERT_TRUE(QFile::copy(demo + "Spelverd/SPVD-" + l + ".txt", o.map + "/Spelverd/SPVD-" + l + ".txt"));
+    const QByteArray oudProfiel = qgetenv("USERPROFILE");
+    qputenv("USERPROFILE", o.t.pad("profiel").toLocal8Bit());
+    const QString nbb = o.t.pad("profiel/Appdata/Local/NBB-Rekenprogramma-4/BWSData");
+    QDir().mkpath(nbb);
+    const QString db = nbb + "/20261215 Dinsdag.bws";
+    {
+        QFile f(db);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SQLite format 3" + QByteArray(1, '\0') + QByteArray(100, 'x'));
+    }
+    const QByteArray voor = Inhoud(db);
+    sv::SpelvNaarNBB4(o.t.st, {});
+    if (oudProfiel.isEmpty()) qunsetenv("USERPROFILE");
+    else qputenv("USERPROFILE", oudProfiel);
+    EXPECT_EQ(Inhoud(db), voor);
+    EXPECT_EQ(o.t.st.LeesStatus, 1);
+    const QStringList teksten = o.t.env.meldingen.teksten();
+    ASSERT_EQ(teksten.size(), 1) << teksten.join('|').toStdString();
+    EXPECT_TRUE(teksten[0].startsWith("Fout bij het schrijven van de spelverdelingen, ")) << teksten[0].toStdString();
+    EXPECT_TRUE(teksten[0].endsWith(".\r\nHet BWS-bestand is niet veranderd.")) << teksten[0].toStdString();
+}
+
 }  // namespace modspelvnaarbws_test
