@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace seatora {
@@ -48,12 +49,16 @@ QString ZittingKop(const Staat& st);
 std::array<bool, 7> ZichtbareOpties(const Staat& st);
 QString OptieTekst(const Staat& st, int optie);
 
-// Choosing an option: the board empty, labels back.
+// Choosing an option: the source to fetch from; the board keeps what it holds.
 void Opt_Click(Staat& st, int optie);
-// Fetches from the selected source (OphaalOptie). True when the board was filled.
-bool HaalParen(Staat& st);
+// "Clear" and a new session: the board empty, the labels back in the list.
+void BordLeegmaken(Staat& st);
+// Fetches from the selected source (OphaalOptie). True when the board was filled; a fetch
+// that is cancelled or fails leaves the board, its labels and its heading as they were.
+// `getekend` lets the window draw the new board before a message speaks of it.
+bool HaalParen(Staat& st, const std::function<void()>& getekend = {});
 // Source 6: an absence list chosen in the absence-list folder.
-bool KiesAfmeldlijst(Staat& st);
+bool KiesAfmeldlijst(Staat& st, const std::function<void()>& getekend = {});
 
 // "Bewaar concept": refused on a board of fewer than two rows.
 bool BewaarConcept(Staat& st);

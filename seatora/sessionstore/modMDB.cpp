@@ -12,6 +12,7 @@
 #include "modAlgemeen.h"
 #include "modBord.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -298,10 +299,9 @@ QString OngeldigePaarregel(const QStringList& bron, bool individueel) {
 bool ParenNaarBord(Staat& st, const QStringList& bron, bool individueelToegestaan, const QString& bronNaam) {
     const bool individueel = individueelToegestaan && st.IsIndividueel == 1;
     // A line that is no pair line refuses the whole source: the board is not filled with a
-    // part of it (a transfer would then drop the pairs it did not show).
+    // part of it (a transfer would then drop the pairs it did not show), and keeps what it held.
     if (const QString fout = OngeldigePaarregel(bron, individueel); !fout.isEmpty()) {
         st.FoutVlag = 1;
-        st.BordTabel.maak(0);
         st.meldingen().waarschuwing(QStringLiteral("De paren van ") + bronNaam + QStringLiteral(" kunnen niet worden opgehaald.") +
                                     kCrLf + kCrLf + fout + kCrLf + kCrLf +
                                     QStringLiteral("Herstel die regel eerst."));
@@ -358,7 +358,6 @@ void LeesZittingParen(Staat& st) {
     if (!regels) {
         st.meldingen().waarschuwing(kCrLf + QStringLiteral("Fout bij het lezen van de Zittingparen") + kCrLf);
         st.FoutVlag = 1;
-        st.BordTabel.maak(0);
         return;
     }
     ParenNaarBord(st, *regels, true, QStringLiteral("'") + HuidigeSpelersPad(st) + u'\'');
@@ -381,7 +380,6 @@ void LeesSpelersTxt(Staat& st) {
         st.meldingen().waarschuwing(QStringLiteral("Het parenbestand van ") + keuze +
                                     QStringLiteral(" kan niet gelezen worden."));
         st.FoutVlag = 1;
-        st.BordTabel.maak(0);
         return;
     }
     ParenNaarBord(st, *regels, true, QStringLiteral("'") + pad + u'\'');
@@ -457,8 +455,12 @@ void LijnParenNaarTekst(Staat& st, int lijn) { LijnParenNaarTekst(st, lijn, QCha
 bool SchrijfSpelers(Staat& st) {
     st.FoutVlag = 0;
     const QString pad = SpelersPad(st);
+    // The club's comment lines stay where they stood.
+    QByteArray oud;
+    if (QFile f(pad); !pad.isEmpty() && f.open(QIODevice::ReadOnly)) oud = f.readAll();
     QString fout;
-    if (pad.isEmpty() || !tlm::SchrijfAtomair(pad, tlm::NaarCp1252(st.SpelersTekst + kCrLf), &fout)) {
+    if (pad.isEmpty() ||
+        !tlm::SchrijfAtomair(pad, tlm::MetCommentaarRegels(oud, tlm::NaarCp1252(st.SpelersTekst + kCrLf)), &fout)) {
         st.meldingen().waarschuwing(QStringLiteral("Fout bij opslaan in Spelerbestand."));
         st.FoutVlag = 1;
         return false;

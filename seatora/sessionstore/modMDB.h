@@ -38,7 +38,7 @@ void LeesLedenSleutels(Staat& st);
 // --- Pairs.
 // Fills BordTabel from pair lines (the shared routine of the three pair sources). A line
 // that is no pair line ("A01 100001 - 100002") refuses them all: a message naming the source
-// `bronNaam` and the line, an empty board, FoutVlag 1 and false.
+// `bronNaam` and the line, the board as it was, FoutVlag 1 and false.
 bool ParenNaarBord(Staat& st, const QStringList& regels, bool individueelToegestaan,
                    const QString& bronNaam = QStringLiteral("de bron"));
 // The first line of `regels` that is no pair line, as a message naming it; empty when all are.
