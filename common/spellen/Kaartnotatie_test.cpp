@@ -1,5 +1,6 @@
 #include "Kaartnotatie.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace kaartnotatie_test {

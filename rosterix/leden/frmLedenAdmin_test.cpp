@@ -1080,4 +1080,22 @@ TEST(frmLedenAdmin, AlleVenstersOpDeDemoclub) {
     EXPECT_EQ(geopend.size(), 13) << geopend.join(u',').toStdString();
 }
 
+// "Paren-onderhoud" opens a window that fits the screen with its frame, from its first show
+// on (at 1366 x 768; run with TLM_TOETS_SCHERM=echt on Xvfb with a window manager to see it
+// with real frames).
+TEST(frmLedenAdmin, ParenOnderhoudPastOpHetScherm) {
+    Venster v;
+    v.f->show();
+    tlm::toets::WachtOpVensterbeheer();
+    v.f->cmdParenOnderhoud->click();
+    frmParenOnderhoud* paren = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<frmParenOnderhoud*>(w); p && p->isVisible()) paren = p;
+    ASSERT_NE(paren, nullptr);
+    tlm::toets::WachtOpVensterbeheer();
+    EXPECT_EQ(tlm::toets::PastOpHetScherm(v.f.get()), QString());
+    EXPECT_EQ(tlm::toets::PastOpHetScherm(paren), QString());
+    paren->close();
+}
+
 }  // namespace frmledenadmin_test

@@ -524,18 +524,32 @@ void frmMain::cmbZittingen_Click() {
     m_kop->show();
     PlaatsBord();
     if (!m_zittingInfo) return;  // no session data: the frames stay disabled
-    // The main program holds the session open: nothing here may change it.
-    if (const QString vast = modHoofdvenster::ZittingVastMelding(m_st); !vast.isEmpty()) {
-        m_zittingVast = true;
+    // Another program holds the session open: nothing here may change it, and the board
+    // frame with its headings and empty grid stands behind the warning. Otherwise (or opened
+    // anyway, a lock from another computer set aside) this program holds it while it seats it.
+    std::vector<std::pair<QWidget*, bool>> uitgezet;
+    bool uit = false;
+    const auto zetUit = [this, &uitgezet, &uit] {
+        uit = m_zittingVast = true;
+        std::vector<QWidget*> delen;
         for (const char* naam : {"fraSpelerGroepen", "fraParenOphalen", "fraVerwerken", "Frame1", "cmdSchemaWijz",
                                  "cmdBewaarConcept1"})
-            if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(false);
+            if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) delen.push_back(w);
         for (QWidget* w : {static_cast<QWidget*>(m_bord), static_cast<QWidget*>(m_beschikbaar), m_plintoRij, m_husselRij})
+            delen.push_back(w);
+        for (QWidget* w : delen) {
+            uitgezet.emplace_back(w, w->isEnabled());
             w->setEnabled(false);
-        // The board frame with its headings and empty grid stands behind the warning.
+        }
         Ververs();
-        m_st.meldingen().waarschuwing(vast);
+    };
+    if (!modHoofdvenster::NeemZitting(m_st, zetUit)) {
+        if (!uit) zetUit();
         return;
+    }
+    if (uit) {
+        m_zittingVast = false;
+        for (const auto& [w, aan] : uitgezet) w->setEnabled(aan);
     }
     for (const char* naam : {"fraParenOphalen", "fraVerwerken", "Frame1"})
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(true);

@@ -13,10 +13,14 @@
 #include "AfmeldVensters.h"
 #include "diaKiesRoZi.h"
 #include "frmNBBCompDeeln.h"
+#include "ZittingHouders.h"
+#include "ZittingSlot.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <QDir>
+#include <QMouseEvent>
+#include <QFile>
 #include <QComboBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -286,9 +290,7 @@ TEST(frmMain, BeschikbareSpelersZonderGaten) {
 // grid stands behind the warning, not a blank frame.
 TEST(frmMain, LetOpMetKolomkoppen) {
     KijkStaat t;
-    QProcess houder;
-    houder.start(QStringLiteral(ZITTINGSLOTHOUDER_PATH), {t.map.path() + "/Zittingen/Demo dinsdag"});
-    ASSERT_TRUE(houder.waitForReadyRead(10000));
+    tlm::toets::ZittingHouderProces talmoro(tlm::toets::kTalmoroHouder, t.map.path() + "/Zittingen/Demo dinsdag");
     frmMain w(t.st);
     w.show();
     auto* koppen = w.findChild<BordVlak*>("Koppen");
@@ -304,8 +306,6 @@ TEST(frmMain, LetOpMetKolomkoppen) {
     };
     w.Form_Load();
     EXPECT_TRUE(gezien);
-    houder.closeWriteChannel();
-    houder.waitForFinished(10000);
 }
 
 // A damaged line in the session's pairs file: the start-up says which line, and the board
@@ -327,28 +327,29 @@ TEST(frmMain, BeschadigdeParenregel) {
 
 // The main program holds the session open (another program has the lock of its active
 // session): the session box warns, the frames and the board are disabled and nothing is
-// fetched onto the board.
+// fetched onto the board. Free, the session opens and is held here while it is seated.
 TEST(frmMain, ZittingInTalmoroGeopend) {
     DemoStaat t;
     t.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});
-    QProcess houder;
-    houder.start(QStringLiteral(ZITTINGSLOTHOUDER_PATH), {t.pad("Zittingen/Demo dinsdag")});
-    ASSERT_TRUE(houder.waitForReadyRead(10000));
-    frmMain w(t.st);
-    w.show();
-    w.Form_Load();
-    ASSERT_FALSE(t.meldingen.teksten().isEmpty());
-    EXPECT_TRUE(t.meldingen.teksten().first().startsWith("Let op. De zitting 'Demo dinsdag' is in Talmoro geopend"))
-        << t.meldingen.teksten().first().toStdString();
-    for (const char* naam : {"fraSpelerGroepen", "fraParenOphalen", "fraVerwerken", "cmdSchemaWijz", "cmdNaarPlinto"})
-        EXPECT_FALSE(w.findChild<QWidget*>(naam)->isEnabled()) << naam;
-    EXPECT_FALSE(w.bord()->isEnabled());
-    EXPECT_EQ(t.st.BordTabel.N(), 0);
-    EXPECT_TRUE(w.findChild<QLabel*>("lblKop")->isVisible());
-    houder.closeWriteChannel();
-    houder.waitForFinished(10000);
+    {
+        tlm::toets::ZittingHouderProces talmoro(tlm::toets::kTalmoroHouder, t.pad("Zittingen/Demo dinsdag"));
+        frmMain w(t.st);
+        w.show();
+        w.Form_Load();
+        ASSERT_EQ(t.meldingen.getoond.size(), 1u);
+        EXPECT_EQ(t.meldingen.getoond.front().knoppen, tlm::Knoppen::OK);
+        EXPECT_TRUE(t.meldingen.teksten().first().startsWith("Let op. De zitting 'Demo dinsdag' is in Talmoro geopend"))
+            << t.meldingen.teksten().first().toStdString();
+        for (const char* naam : {"fraSpelerGroepen", "fraParenOphalen", "fraVerwerken", "cmdSchemaWijz", "cmdNaarPlinto"})
+            EXPECT_FALSE(w.findChild<QWidget*>(naam)->isEnabled()) << naam;
+        EXPECT_FALSE(w.bord()->isEnabled());
+        EXPECT_EQ(t.st.BordTabel.N(), 0);
+        EXPECT_TRUE(w.findChild<QLabel*>("lblKop")->isVisible());
+        EXPECT_TRUE(t.st.ZittingSlot.map().isEmpty());
+    }
 
-    // Released: the same session opens as always.
+    // Released: the same session opens as always, and this program holds it: Talmoro
+    // cannot take it meanwhile.
     DemoStaat u;
     u.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});
     frmMain v(u.st);
@@ -357,6 +358,118 @@ TEST(frmMain, ZittingInTalmoroGeopend) {
     EXPECT_TRUE(u.meldingen.teksten().isEmpty()) << u.meldingen.teksten().join('|').toStdString();
     EXPECT_TRUE(v.findChild<QWidget*>("fraParenOphalen")->isEnabled());
     EXPECT_GT(u.st.BordTabel.N(), 10);
+    EXPECT_EQ(u.st.ZittingSlot.map(), QDir::cleanPath(u.pad("Zittingen/Demo dinsdag")));
+    QProcess talmoro;
+    talmoro.start(QString::fromLocal8Bit(tlm::toets::kTalmoroHouder), {u.pad("Zittingen/Demo dinsdag")});
+    ASSERT_TRUE(talmoro.waitForFinished(10000));
+    EXPECT_EQ(talmoro.exitCode(), 1);  // it could not hold the session
+}
+
+// A lock that Talmoro left on another computer (clubs share the session folders): after the
+// warning the session may be opened anyway, the risk named; "Nee" keeps it closed, "Ja"
+// opens it and takes the lock over.
+TEST(frmMain, ZittingOpEenAndereComputerGeopend) {
+    for (const bool toch : {false, true}) {
+        DemoStaat t;
+        t.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});
+        const QString slot = t.pad("Zittingen/Demo dinsdag/") + tlm::kZittingSlotBestand;
+        {
+            QFile f(slot);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("12345\nTalmoro\nanderepc\n");
+        }
+        t.meldingen.antwoorden = {toch ? tlm::Antwoord::Ja : tlm::Antwoord::Nee};
+        frmMain w(t.st);
+        w.show();
+        w.Form_Load();
+        ASSERT_FALSE(t.meldingen.getoond.empty());
+        const auto& vraag = t.meldingen.getoond.front();
+        EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNee);
+        EXPECT_TRUE(vraag.tekst.startsWith("Let op. De zitting 'Demo dinsdag' is in Talmoro geopend als actieve zitting."));
+        EXPECT_TRUE(vraag.tekst.contains("De zitting is geopend door Talmoro op de computer 'anderepc' (sinds "))
+            << vraag.tekst.toStdString();
+        EXPECT_TRUE(vraag.tekst.contains("dan overschrijven de twee computers elkaars indeling, paren en contracten."));
+        EXPECT_EQ(w.findChild<QWidget*>("fraParenOphalen")->isEnabled(), toch) << toch;
+        EXPECT_EQ(w.bord()->isEnabled(), toch);
+        EXPECT_EQ(t.st.BordTabel.N() > 10, toch);
+        EXPECT_EQ(t.st.ZittingSlot.map().isEmpty(), !toch);
+        // Opened anyway, the lock is this program's own now.
+        QFile f(slot);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"), toch);
+    }
+}
+
+// Contracts that reach the session while it is seated here (Talmoro's step 6 wrote them)
+// stop the write of its lines and pairs: "Laatste lijn B verwijderen" and "Volgende stap"
+// leave Zitdata.txt and Spelers.txt as they were, with one warning. Without contracts the
+// same steps write the session of one line.
+TEST(frmMain, ContractenTijdensHetIndelenStoppenHetSchrijven) {
+    for (const bool contracten : {true, false}) {
+        DemoStaat t(QStringLiteral("Demo indeling"));
+        frmMain w(t.st);
+        w.show();
+        w.Form_Load();
+        ASSERT_TRUE(t.meldingen.teksten().isEmpty()) << t.meldingen.teksten().join('|').toStdString();
+        const QByteArray zitdata = t.lees("Zittingen/Demo indeling/Zitdata.txt");
+        const QByteArray spelers = t.lees("Zittingen/Demo indeling/Spelers.txt");
+        if (contracten)
+            t.schrijf("Zittingen/Demo indeling/HandCtr.txt", {R"("1","1","1","1","8","1","1","N","4","R","","+1","K3")"});
+        auto* laatste = w.findChild<QPushButton*>("cmdLaatsteLijnVerw");
+        ASSERT_EQ(laatste->text(), "Laatste lijn B verwijderen");
+        ASSERT_TRUE(laatste->isEnabled());
+        laatste->click();
+        auto* volgende = w.findChild<QPushButton*>("cmdSchemaWijz");
+        ASSERT_TRUE(volgende->isEnabled());
+        volgende->click();
+        const QStringList waarschuwingen = t.meldingen.teksten().filter("contracten ingevoerd nadat Seatora");
+        if (contracten) {
+            EXPECT_EQ(t.lees("Zittingen/Demo indeling/Zitdata.txt"), zitdata);
+            EXPECT_EQ(t.lees("Zittingen/Demo indeling/Spelers.txt"), spelers);
+            ASSERT_EQ(waarschuwingen.size(), 1) << t.meldingen.teksten().join('|').toStdString();
+            EXPECT_TRUE(waarschuwingen.front().startsWith(
+                "Let op. In deze zitting zijn contracten ingevoerd nadat Seatora haar opende.\r\n\r\n"
+                "De indeling wordt niet naar de zitting geschreven"));
+            for (QWidget* v : QApplication::topLevelWidgets())
+                EXPECT_FALSE(v->isVisible() && v != &w) << "open: " << v->metaObject()->className();
+        } else {
+            EXPECT_TRUE(waarschuwingen.isEmpty());
+            EXPECT_TRUE(t.lees("Zittingen/Demo indeling/Zitdata.txt").contains("\r\n1,15\r\n"))
+                << t.lees("Zittingen/Demo indeling/Zitdata.txt").toStdString();
+        }
+        for (QWidget* v : QApplication::topLevelWidgets())
+            if (v != &w && v->isVisible()) v->close();
+    }
+}
+
+// "Maak afmeldlijsten" opens a window that fits the screen with its frame, from its first
+// show on (at 1366 x 768; run with TLM_TOETS_SCHERM=echt on Xvfb with a window manager to see
+// it with real frames).
+TEST(frmMain, MaakAfmeldlijstenPastOpHetScherm) {
+    DemoStaat t(QStringLiteral("Demo indeling"));
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    tlm::toets::WachtOpVensterbeheer();
+    auto* knop = w.findChild<QPushButton*>("cmdHVafmDataSave");
+    ASSERT_NE(knop, nullptr);
+    if (knop->isHidden()) {
+        // Ctrl+Shift and a click on the frame "Verwerken van de spelers" show it.
+        QWidget* frame = knop->parentWidget();
+        QMouseEvent druk(QEvent::MouseButtonPress, QPointF(3, 3), frame->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                         Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
+        QApplication::sendEvent(frame, &druk);
+    }
+    ASSERT_TRUE(knop->isVisible());
+    knop->click();
+    QWidget* lijsten = nullptr;
+    for (QWidget* v : QApplication::topLevelWidgets())
+        if (v->isVisible() && v->windowTitle() == "Maken van Afmeldlijsten") lijsten = v;
+    ASSERT_NE(lijsten, nullptr);
+    tlm::toets::WachtOpVensterbeheer();
+    EXPECT_EQ(tlm::toets::PastOpHetScherm(&w), QString());
+    EXPECT_EQ(tlm::toets::PastOpHetScherm(lijsten), QString());
+    lijsten->close();
 }
 
 TEST(frmMain, DemoRankingEnEerdereRonde) {

@@ -116,16 +116,32 @@ void BestaatCtrBestand(Staat& st) {
         st.CtrBestandBestaat = 1;
 }
 
-QString ZittingVastMelding(const Staat& st) {
-    if (!tlm::ZittingVastgehouden(modMDB::ZittingMap(st))) return QString();
+QString ZittingVastMelding(const Staat& st, const tlm::ZittingHouder& houder) {
     const QString naam = st.IsCompetitie == 1 ? st.ActueleCompetitie + QStringLiteral("  Zitting-") +
                                                     QString::number(st.ActueleRondeZitting) + QStringLiteral(" (Ronde-") +
                                                     QString::number(st.ActueleRonde) + u')'
                                               : st.ActueleZitting;
+    const QString programma = houder.programma.isEmpty() ? QStringLiteral("Talmoro") : houder.programma;
+    if (programma != u"Talmoro")
+        return QStringLiteral("Let op. De zitting '") + naam + QStringLiteral("' is geopend in ") + programma +
+               QStringLiteral(".\r\n\r\nZolang ") + programma +
+               QStringLiteral(" deze zitting open houdt, kan de indeling hier niet worden gewijzigd.");
     return QStringLiteral("Let op. De zitting '") + naam +
            QStringLiteral("' is in Talmoro geopend als actieve zitting.\r\n\r\n") +
            QStringLiteral("Zolang Talmoro deze zitting open houdt, kan de indeling hier niet worden gewijzigd.\r\n") +
            QStringLiteral("Start het indelen vanuit Talmoro, of kies daar eerst een andere zitting.");
+}
+
+bool NeemZitting(Staat& st, const std::function<void()>& voorDeWaarschuwing) {
+    const QString map = modMDB::ZittingMap(st);
+    if (const auto houder = tlm::ZittingHouderVan(map)) {
+        if (voorDeWaarschuwing) voorDeWaarschuwing();
+        if (!tlm::ZittingTochOpenen(st.meldingen(), *houder, ZittingVastMelding(st, *houder))) return false;
+        return st.ZittingSlot.NeemOver(map) != tlm::ZittingSlot::Uitkomst::Bezet;
+    }
+    // Held by the main program that started this one, it stays held there.
+    st.ZittingSlot.Houd(map);
+    return true;
 }
 
 bool AlleenNamen(const Staat& st) { return st.LijnTabel.waarde(1, 9) == u"1" || st.CtrBestandBestaat == 1; }

@@ -9,6 +9,10 @@
 #include <functional>
 #include <vector>
 
+namespace tlm {
+struct ZittingHouder;
+}
+
 namespace seatora {
 
 struct Staat;
@@ -22,9 +26,14 @@ bool Opstarten(Staat& st);
 void BestaatCtrBestand(Staat& st);
 // Names-only mode: a BWS session or one with contracts.
 bool AlleenNamen(const Staat& st);
-// The warning of the session box when the main program holds the session open (it has it
-// active and did not hand it over by starting this program); empty when it does not.
-QString ZittingVastMelding(const Staat& st);
+// The warning of the session box when another program holds the session open (the main
+// program has it active and did not hand it over by starting this program).
+QString ZittingVastMelding(const Staat& st, const tlm::ZittingHouder& houder);
+// Holds the lock of the session while it is seated here. When another program holds it,
+// its warning is shown (for a lock from another computer with the offer to open the
+// session anyway), after `voorDeWaarschuwing` (the window then shows what stands behind
+// it), and the answer is false: nothing here may change the session.
+bool NeemZitting(Staat& st, const std::function<void()>& voorDeWaarschuwing = {});
 
 // --- The member-group list "SpelerGroepen".
 // Fills lstB in the stored order and selection; new groups at the end, unselected.

@@ -2,11 +2,13 @@
 #include "modSchemas.h"
 
 #include "Bestanden.h"
+#include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "ZitdataBestand.h"
+#include "ZittingSlot.h"
 #include "Ledenbestand.h"
 #include "Spelersbestand.h"
 #include "modAlgemeen.h"
@@ -99,7 +101,31 @@ void LeesZittingInfo(Staat& st) {
     st.FoutVlag = vlag;
 }
 
+bool MagZittingSchrijven(Staat& st) {
+    const QString map = ZittingMap(st);
+    // Another program holds the session open (the session box said so).
+    if (tlm::ZittingVastgehouden(map)) {
+        st.FoutVlag = 1;
+        return false;
+    }
+    // A session opened with contracts is only renamed here (names-only mode); a whole round
+    // has none of its own.
+    if (st.CtrBestandBestaat == 1 || st.RondeIndeling == u"1") return true;
+    if (map.isEmpty() || !tlm::ContractenbestandHeeftContract(tlm::PadIn(map, QStringLiteral("HandCtr.txt")))) return true;
+    if (st.ContractenNaOpenenGemeld == 0) {
+        st.ContractenNaOpenenGemeld = 1;
+        st.meldingen().waarschuwing(
+            QStringLiteral("Let op. In deze zitting zijn contracten ingevoerd nadat Seatora haar opende.") + kCrLf + kCrLf +
+            QStringLiteral("De indeling wordt niet naar de zitting geschreven: de lijnen en paren (Zitdata.txt, "
+                           "Spelers.txt) blijven zoals ze waren, zodat de contracten bij hun lijnen en paren blijven.") +
+            kCrLf + QStringLiteral("Sluit Seatora; opnieuw gestart kunt u alleen nog de paarnamen wijzigen."));
+    }
+    st.FoutVlag = 1;
+    return false;
+}
+
 bool SchrijfZitdata(Staat& st) {
+    if (!MagZittingSchrijven(st)) return false;
     st.FoutVlag = 0;
     const QStringList regels = tlm::ZitdataRegels(st.ZittingNaam, st.ZittingDatum, st.LijnTabel);
     const QString pad = ZitdataPad(st);
@@ -453,6 +479,7 @@ bool IsStilzit(const Staat& st, int r) {
 void LijnParenNaarTekst(Staat& st, int lijn) { LijnParenNaarTekst(st, lijn, QChar(64 + lijn)); }
 
 bool SchrijfSpelers(Staat& st) {
+    if (!MagZittingSchrijven(st)) return false;
     st.FoutVlag = 0;
     const QString pad = SpelersPad(st);
     // The club's comment lines stay where they stood.
@@ -522,6 +549,8 @@ bool IndelingNaarZitting(Staat& st) {
     if (st.GeenVraag == 0 &&
         !st.meldingen().vraagOKAnnuleren(QStringLiteral("Zittingindeling OK?") + kCrLf + kCrLf))
         return false;
+    // Right before the line table changes: the session may have got contracts meanwhile.
+    if (!MagZittingSchrijven(st)) return false;
 
     std::vector<int> aantal(static_cast<size_t>(n) + 1, 0), afwezig(static_cast<size_t>(n) + 1, 0);
     for (int b = 1; b <= n; ++b)

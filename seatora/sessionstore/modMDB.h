@@ -23,6 +23,11 @@ QString HuidigeSpelersPad(const Staat& st);
 // --- Line table.
 void LeesZitdata(Staat& st);       // FoutVlag 0, 1 or 2, with its messages
 void LeesZittingInfo(Staat& st);   // the same read, no messages, then ToonLijnInfo
+// Whether the session's line table and pairs may be written: not while another program
+// holds the session open, nor, said once with a warning, when contracts reached the session
+// after it was opened here (the main program's step 6 wrote them), not to orphan the
+// contracts of a line. The writers of both check it first.
+bool MagZittingSchrijven(Staat& st);
 // Writes the info file atomically. On failure: message, FoutVlag 1, the old file kept.
 bool SchrijfZitdata(Staat& st);
 void LijnTabelUitbreiden(Staat& st);
