@@ -1,8 +1,7 @@
 #include "Getallen.h"
+#include "NederlandseTaal.h"
 
-#include <clocale>
 #include <cmath>
-#include <string>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -51,16 +50,25 @@ TEST(Getallen, ValIsRuimhartig) {
     }
 }
 
-// The machine's language does not change the reading: with a Dutch LC_NUMERIC (as a Qt
-// program sets it) a point is still the decimal point, also with an exponent.
-TEST(Getallen, ValOokOpEenNederlandseMachine) {
-    const std::string oud = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "nl_NL.UTF-8")) GTEST_SKIP() << "nl_NL.UTF-8 ontbreekt";
-    const double e18 = Val("5.43275E18"), klein = Val("2.5e-1"), half = Val("-1.5D2");
-    std::setlocale(LC_NUMERIC, oud.c_str());
-    EXPECT_DOUBLE_EQ(5.43275e18, e18);
-    EXPECT_DOUBLE_EQ(0.25, klein);
-    EXPECT_DOUBLE_EQ(-150, half);
+// A number of a file or a database reads the same on a Dutch machine as anywhere: the
+// file's own form (a point, an exponent) decides, never the machine's decimal comma.
+TEST(Getallen, ValLeestGelijkInElkeTaal) {
+    struct G { const char* t; double v; };
+    const std::vector<G> gevallen{{"5.43275E18", 5.43275e18}, {"6.28288E18", 6.28288e18}, {"-1E300", -1e300},
+                                  {"1.5e3", 1500}, {"+2.5E1", 25}, {"3.25D2", 325}, {" 7.5 E 1", 75},
+                                  {"1.2345678901234567", 1.2345678901234567}, {"-.5e-1", -0.05}, {"1e-400", 0},
+                                  {"1,5E3", 1}, {"12.5x", 12.5}};
+    const auto toets = [&](const char* taal) {
+        for (const G& g : gevallen) EXPECT_DOUBLE_EQ(g.v, Val(g.t)) << g.t << " (" << taal << ")";
+        EXPECT_EQ(std::numeric_limits<double>::infinity(), Val("1E400")) << taal;
+        EXPECT_EQ(-std::numeric_limits<double>::infinity(), Val("-1E400")) << taal;
+        EXPECT_DOUBLE_EQ(1.5, LeesDecimaal("1,5")) << taal;
+        EXPECT_DOUBLE_EQ(1500, LeesDecimaal("1,5E3")) << taal;
+    };
+    toets("C");
+    tlm::toets::NederlandseTaal nl;
+    TLM_VEREIS_NEDERLANDSE_TAAL(nl);
+    toets("nl_NL");
 }
 
 TEST(Getallen, HalfNaarEven) {
