@@ -419,6 +419,7 @@ struct GescoordSpel {
 // read back on every refresh): 0 for a null text, 1 + g for the kept text of a count g
 // (TelTekst, the very same text handle), kAnders + i for any other text, anders[i].
 constexpr quint32 kAnders = 0x80000000u;
+const QString kGeenTekst;
 quint32 UitslagCode(const QString& s, std::vector<QString>& anders) {
     const QString leeg;
     if (talmoro::ZelfdeHandvatten(&s, &leeg)) return 0;
@@ -439,8 +440,7 @@ quint32 UitslagCode(const QString& s, std::vector<QString>& anders) {
 // Cell `doel` becomes the text of `code` (only when it does not hold that text handle
 // already); `tellingen`: the views of the kept counts (TelTekst).
 void ZetUitslag(QString& doel, quint32 code, const std::vector<QString>& anders, const std::vector<QString>& tellingen) {
-    static const QString leeg;
-    const QString& t = code >= kAnders ? anders[code - kAnders] : (code == 0 ? leeg : tellingen[code - 1]);
+    const QString& t = code >= kAnders ? anders[code - kAnders] : (code == 0 ? kGeenTekst : tellingen[code - 1]);
     if (talmoro::ZelfdeHandvatten(&doel, &t)) return;
     QString kopie(t);  // (exchanged with the cell: no call out, as an assignment makes)
     doel.swap(kopie);
@@ -478,7 +478,11 @@ void VraagVooruit(const Staat& st, int lijn, int spel) {
     const auto l = static_cast<size_t>(lijn), s = static_cast<size_t>(spel);
     if (l >= perLijn.size()) return;
     const std::vector<GescoordSpel>& spellen = perLijn[l];
-    if (s + 2 < spellen.size()) __builtin_prefetch(&spellen[s + 2]);
+    if (s + 2 < spellen.size()) {
+        const char* verder = reinterpret_cast<const char*>(&spellen[s + 2]);
+        for (size_t b = 0; b < sizeof(GescoordSpel); b += 64) __builtin_prefetch(verder + b);
+        __builtin_prefetch(verder + sizeof(GescoordSpel) - 1);
+    }
     if (s + 1 < spellen.size()) {
         const std::vector<quint32>& codes = spellen[s + 1].uitslag;
         const char* begin = reinterpret_cast<const char*>(codes.data());

@@ -184,8 +184,12 @@ void LeesContracten(talmoro::Staat& st) {
     std::vector<std::pair<QString, QString>> spelers;
     const bool combiTest = st.CombiTafelLijnen.size() > 1;
     contractlezer::Weigering weigering;
-    thread_local std::vector<qint32> rijRegel;  // the record that wrote each row
-    rijRegel.assign(indiv ? 0 : st.ScoreTabel.aantalRijen(), -1);
+    // The record that wrote each row, where `beschreven` (a bit a row) has the row's bit set.
+    thread_local std::vector<qint32> rijRegel;
+    thread_local std::vector<quint64> beschreven;
+    rijRegel.resize(indiv ? 0 : st.ScoreTabel.aantalRijen());
+    beschreven.assign(indiv ? 0 : (st.ScoreTabel.aantalRijen() + 63) / 64, 0);
+    auto isBeschreven = [&](size_t rij) { return (beschreven[rij / 64] >> (rij % 64)) & 1u; };
     bool contrazit = false;  // a record with the contrazit marker was written
     // The numbers and flags of each record were made when the file was parsed.
     const bool metKort = bestand->kort.size() == bestand->regels.size();
@@ -287,9 +291,13 @@ void LeesContracten(talmoro::Staat& st) {
         // pairs of an individual session are other players from round to round.)
         if (!indiv) {
             const size_t nzRij = st.ScoreTabel.rijNummer(lijn, spel, p.nzRij), owRij = st.ScoreTabel.rijNummer(lijn, spel, p.owRij);
-            const qint32 eerder = rijRegel[nzRij] >= 0 ? rijRegel[nzRij] : rijRegel[owRij];
-            if (eerder >= 0) weigering.dubbel(r(), bestand->regels[static_cast<size_t>(eerder)]);
+            if (isBeschreven(nzRij) || isBeschreven(owRij)) {
+                const qint32 eerder = isBeschreven(nzRij) ? rijRegel[nzRij] : rijRegel[owRij];
+                weigering.dubbel(r(), bestand->regels[static_cast<size_t>(eerder)]);
+            }
             rijRegel[nzRij] = rijRegel[owRij] = static_cast<qint32>(i);
+            beschreven[nzRij / 64] |= quint64{1} << (nzRij % 64);
+            beschreven[owRij / 64] |= quint64{1} << (owRij % 64);
         }
         quint32 spelersIndex = kGeenSpelers;
         if (!p.nzVeld1.isNull() || !p.owVeld1.isNull()) {
