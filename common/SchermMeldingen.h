@@ -16,6 +16,7 @@ public:
     QString kiesBestand(const QString& titel, const QString& startMap) override;
     QString kiesBestandMetFilter(const QString& titel, const QString& startMap, const QString& filter) override;
     QString kiesOpslaanBestand(const QString& titel) override;
+    QString kiesOpslaanBestandIn(const QString& titel, const QString& voorstel) override;
     bool openExtern(const QString& doel) override;
     // The window a box is shown over: the active window, else the one set with zetOuder.
     QWidget* ouder() const;
