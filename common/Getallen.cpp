@@ -67,6 +67,8 @@ double Val(const QString& tekst) {
                                          ? std::toupper(static_cast<unsigned char>(s[i])) - 'A' + 10
                                          : 99);
                 if (d >= grondtal) break;
+                // More digits than a whole number holds: no number.
+                if (v > (std::numeric_limits<long long>::max() - d) / grondtal) return 0;
                 v = v * grondtal + d;
                 iets = true;
             }

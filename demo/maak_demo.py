@@ -1002,7 +1002,7 @@ def afmelding_demo():
     for r, regel in enumerate(paren(LIJNEN, keys), start=1):
         code, a, _, b = regel.split()
         rijen.append("%s%d,,lbl%d,+,lbl%d,,%d," % (code[0], int(code[1:]), label[int(a)], label[int(b)], r))
-    lijst = ["---Basis---,", "---RE---,%d,7,Afmeldlijsten\\Demo dinsdag.TLMafm," % len(rijen)] + rijen
+    lijst = ["---Basis---,", "---RE---,%d,7,Demo dinsdag.TLMafm," % len(rijen)] + rijen
     lijst += ["---lstB---,"] + ["%d,%s," % (i, g) for i, g in enumerate(groepen)]
     lijst += ["---lstHulp---,1,%d," % (len(hulp) - 1)] + ["%d,%s," % (i + 1, h) for i, h in enumerate(hulp)]
     lijst += ["---SpLijn---,1,0,", "---LBdim---,1,3,"]

@@ -55,15 +55,23 @@ void Start();                      // Mappen.ini, its settings, the competition,
 }
 namespace fuzz::grandelo {
 void Start();                      // Mappen.ini, Slems.ini, members and groups, the slams of "Demo dinsdag"
+void Bws(const QString& pad);      // a team session's terminal database imported for its slams
 }
 namespace fuzz::quadrilo {
 void Start();                      // Mappen.ini and VTalgdata.ini
 void GidsCsv(const QString& pad);  // the federation program's guide-card CSV export
 void UitslagXml(const QString& pad);  // the federation program's pair result XML
+void Bws(const QString& pad);      // a team session's terminal database: its results for the score slips
 }
 namespace fuzz::absence {
 void Start();                      // the absence editor's Seatini.ini, the notices' Quellor.ini
 void Webkalo(const QString& map);  // the site script maker's AfmScript.ini, IniKop.ini and moment file
+void WebkaloLeden(const QString& spelerMap);  // the member file as the site script maker lists and writes its members
+void WebkaloPartners(const QString& pad);     // a fixed-pairs file as the site script reads its partners
+}
+
+namespace fuzz::vestrel {
+void Zitting(const QString& pad);  // a session database of an unpacked 2.8 backup: lines, deals, results, members
 }
 
 // Readers the suite keeps in common/ and in the small tools.

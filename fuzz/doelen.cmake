@@ -7,7 +7,7 @@ set(D fuzzdeel_)
 tlm_fuzz(zitdata talmoro_core ${D}seatora ${D}zkexporter ${D}tlmpublish)
 tlm_fuzz(spelers talmoro_core ${D}seatora ${D}tlmpublish ${D}rosterix)
 tlm_fuzz(handctr talmoro_core ${D}grandelo)
-tlm_fuzz(leden talmoro_core ${D}seatora ${D}ranking ${D}rosterix ${D}tlmpublish ${D}primavo ${D}grandelo)
+tlm_fuzz(leden talmoro_core ${D}seatora ${D}ranking ${D}rosterix ${D}tlmpublish ${D}primavo ${D}grandelo ${D}webkalo)
 tlm_fuzz(groepen talmoro_core ${D}rosterix ${D}grandelo)
 tlm_fuzz(schemas talmoro_core ${D}seatora)
 tlm_fuzz(compdata talmoro_core ${D}primavo)
@@ -24,8 +24,14 @@ endforeach()
 # Files the other programs read.
 tlm_fuzz(mappenini ${D}seatora ${D}ranking ${D}rosterix ${D}tlmpublish ${D}primavo ${D}grandelo ${D}quadrilo
          ${D}zkexporter tlm_common)
-tlm_fuzz(instellingen ${D}seatora ${D}ranking ${D}rosterix ${D}tlmpublish ${D}primavo ${D}grandelo ${D}quadrilo
-         ${D}zkexporter ${D}absentor ${D}webkalo ${D}zorkan ${D}gemeen tlm_common)
+# The other programs' settings files, one target each, built from instelling_fuzz.cpp: the
+# target's name chooses the file and its readers there.
+foreach(f seatini ranksini spadmini slemsini vtalgdataini quellorini primsetini tlmpublini zkdini
+          afmscriptini inikopini momentini zkuini zkrini tiksetini)
+  tlm_fuzz_bron(${f} instelling_fuzz.cpp ${D}seatora ${D}ranking ${D}rosterix ${D}tlmpublish ${D}primavo
+                ${D}grandelo ${D}quadrilo ${D}zkexporter ${D}absentor ${D}webkalo ${D}zorkan ${D}gemeen tlm_common)
+  target_compile_definitions(fuzz_${f} PRIVATE FUZZ_DOEL="${f}")
+endforeach()
 tlm_fuzz(rankdim ${D}ranking ${D}seatora tlm_common)
 tlm_fuzz(rankzitpa ${D}ranking tlm_common)
 tlm_fuzz(nbbxml ${D}ranking ${D}quadrilo tlm_common)
@@ -33,7 +39,7 @@ tlm_fuzz(zod28 ${D}ranking tlm_common)
 tlm_fuzz(ledenxml ${D}rosterix tlm_common)
 tlm_fuzz(ledencsv ${D}rosterix tlm_common)
 tlm_fuzz(gidscsv ${D}quadrilo tlm_common)
-tlm_fuzz(parenbestand ${D}rosterix tlm_common)
+tlm_fuzz(parenbestand ${D}rosterix ${D}webkalo tlm_common)
 tlm_fuzz(afmeldlijst ${D}gemeen ${D}seatora tlm_common)
 tlm_fuzz(meldingen ${D}gemeen tlm_common)
 tlm_fuzz(concept ${D}seatora tlm_common)
@@ -47,3 +53,7 @@ foreach(f zkd rusttafel kruisor testlog)
 endforeach()
 tlm_fuzz(publafb ${D}tlmpublish tlm_common)
 tlm_fuzz(bws talmoro_core)
+# Terminal databases built from the input (a text of tables and rows, as MaakSqliteBestand
+# reads it), so the fuzzer reaches the readers of their rows instead of the database engine.
+tlm_fuzz(teambws ${D}grandelo ${D}quadrilo tlm_common)
+tlm_fuzz(vestrelzitting ${D}vestrel tlm_common)

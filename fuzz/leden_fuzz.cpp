@@ -16,5 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::tlmpublish::Start();
     fuzz::primavo::Start();
     fuzz::grandelo::Start();
+    fuzz::absence::WebkaloLeden(t.st.SpelersMap);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "Bestanden.h"
 #include "Document.h"
+#include "Lettertypen.h"
 #include "Melding.h"
 #include "PdfBestand.h"
 #include "Staat.h"
@@ -18,6 +19,8 @@ namespace modPrinten {
 namespace {
 
 const QColor kSlemRegelKleur(12, 12, 12);
+// The widest the name column gets, in mm.
+constexpr double kMaxNaamKolom = 100;
 
 const std::vector<grandelo::KlassementRij>& PrintTabel(const grandelo::Staat& st) {
     return st.RangExEquo == 1 ? st.KlassementExEquo : st.Klassement;
@@ -103,17 +106,25 @@ PaginaIndeling PaginaInstellen(const grandelo::Staat& st, int groepBreedte) {
     PaginaIndeling p;
     const int kolommen = PrintKolommen(st);
     p.KolomBreedte = st.GroeperenAan == 1 ? std::clamp(groepBreedte, 6, 25) : 6;
+    // The name column is 31 mm, or as wide as the longest name needs (up to a bound that keeps
+    // room for the session columns); only a name beyond that bound is cut.
+    double naam = 31;
+    const tlm::Lettertype naamLetter{QStringLiteral("Arial Narrow"), 10, false};
+    for (const auto& rij : PrintTabel(st))
+        if (rij.size() > 1) naam = std::max(naam, tlm::TekstBreedteMm(naamLetter, rij[1]) + 2);
+    naam = std::min(naam, kMaxNaamKolom);
+    const double vast = 11 + naam + 12;
     const float g = static_cast<float>(st.GroepRegels.size());
-    p.Liggend = 54.0f + static_cast<float>(p.links + p.rechts) + g * static_cast<float>(p.KolomBreedte) > 210.0f;
+    p.Liggend = static_cast<float>(vast + p.links + p.rechts) + g * static_cast<float>(p.KolomBreedte) > 210.0f;
     p.breedte = p.Liggend ? 297 : 210;
     p.hoogte = p.Liggend ? 210 : 297;
     p.KolomX.assign(static_cast<size_t>(kolommen) + 2, 0.0);
     p.KolomX[1] = 0;
     p.KolomX[2] = 11;
-    p.KolomX[3] = 42;
-    p.KolomX[4] = 54;
+    p.KolomX[3] = 11 + naam;
+    p.KolomX[4] = vast;
     for (size_t c = 5; c < p.KolomX.size(); ++c) p.KolomX[c] = p.KolomX[c - 1] + p.KolomBreedte;
-    p.KolommenPerPagina = static_cast<int>(std::floor((p.bruikbaar() - 54) / p.KolomBreedte + 0.001));
+    p.KolommenPerPagina = static_cast<int>(std::floor((p.bruikbaar() - vast) / p.KolomBreedte + 0.001));
     return p;
 }
 

@@ -5,6 +5,9 @@
 #include "modMaakUitvoer.h"
 #include "modPrinten.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace moduitvoer_test {
@@ -141,14 +144,52 @@ TEST(GrandeloPrint, RowsPerPageNamesCutAndHeader) {
     for (const auto& o : g.v.opdrachten())
         if (o.pagina == 2 && o.soort == tlm::Opdrachtsoort::Tekst && o.tekst.startsWith("Speler <")) ++opTwee;
     EXPECT_EQ(opTwee, 1);
-    bool afgekort = false;
+    // The long name gets the room it needs: whole, and within its column.
+    bool gevonden = false;
     for (const auto& o : g.v.opdrachten())
         if (o.soort == tlm::Opdrachtsoort::Tekst && o.tekst.startsWith("Wilhelmina")) {
-            afgekort = true;
-            EXPECT_LE(o.breedte, 31.0);
-            EXPECT_LT(o.tekst.size(), st.SpelerNaam[56].size());
+            gevonden = true;
+            EXPECT_EQ(o.tekst, st.SpelerNaam[56]);
+            EXPECT_LE(o.links + o.breedte, g.p.links + g.p.KolomX[3] - 0.5);
         }
-    EXPECT_TRUE(afgekort);
+    EXPECT_TRUE(gevonden);
+    EXPECT_EQ(g.Telling("Totaal"), 2);
+}
+
+// The column of names as wide as the longest needs, and the session columns after it: a
+// 30-character name stands whole in the PDF, beside its total, however long the other names.
+TEST(GrandeloPrint, LangeNaamHeelInDePdf) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext ontbreekt";
+    struct Geval {
+        const char* naam;
+        int sessies;
+    };
+    const Geval gevallen[] = {{"Jan-Willem de Boer-Smitshuizen", 2},   // 30 characters
+                              {"Jan-Willem de Boer-Smitshuizen", 30},
+                              {"Wilhelmina Johanna Cornelia van der Boomgaard-Lansink", 22}};
+    for (const auto& g : gevallen) {
+        tlm::TestMeldingen m;
+        grandelo::Staat st(m);
+        Vul(st, 4, g.sessies);
+        st.SpelerNaam[3] = QString::fromLatin1(g.naam);
+        modKlassement::Rangschik(st);
+        QTemporaryDir d;
+        st.Win2PdfKeuze = 1;
+        st.PdfMap = d.path();
+        ASSERT_TRUE(modPrinten::MaakSlemsPdf(st, 15)) << m.teksten().join("|").toStdString();
+        QProcess p;
+        p.start("pdftotext", {"-layout", d.filePath("Grandelo.pdf"), "-"});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+        QString regel;
+        for (const QString& r : tekst.split(u'\n'))
+            if (r.contains("Jan-Willem") || r.contains("Wilhelmina")) regel = r;
+        EXPECT_TRUE(regel.contains(QString::fromLatin1(g.naam))) << regel.toStdString();
+        // The total follows the name, not over it.
+        const auto p2 = modPrinten::PaginaInstellen(st, 15);
+        EXPECT_GE(p2.KolommenPerPagina, 1);
+        EXPECT_TRUE(regel.simplified().contains(QString::fromLatin1(g.naam) + " 13")) << regel.toStdString();
+    }
 }
 
 }  // namespace moduitvoer_test

@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "Melding.h"
+#include "PdfBestand.h"
 #include "Printen.h"
 #include "Voorbeeldvenster.h"
 #include "modImpWp.h"
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
+#include <QDir>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -103,9 +105,12 @@ frmA4ToonVTgb::frmA4ToonVTgb(Staat& st, bool eenWedstrijd, tlm::Printerkeuze& ke
     paneel->addStretch(1);
     cmdPrint1blad = new QPushButton(QStringLiteral("Print dit getoonde blad"), P9);
     cmdPrint1blad->setObjectName(QStringLiteral("cmdPrint1blad"));
+    cmdPdf = new QPushButton(QStringLiteral("Maak PDF-bestand"), P9);
+    cmdPdf->setObjectName(QStringLiteral("cmdPdf"));
+    cmdPdf->setToolTip(QStringLiteral("Alle A4-gidsbriefjes in een PDF-bestand, ook zonder printer."));
     auto* knoppen = new QVBoxLayout;
     paneel->addLayout(knoppen);
-    for (QPushButton* k : {cmdPrint1blad, cmdPrinten, cmdEinde}) {
+    for (QPushButton* k : {cmdPrint1blad, cmdPdf, cmdPrinten, cmdEinde}) {
         if (QLayout* oud = k->parentWidget()->layout()) oud->removeWidget(k);
         knoppen->addWidget(k);
     }
@@ -121,6 +126,7 @@ frmA4ToonVTgb::frmA4ToonVTgb(Staat& st, bool eenWedstrijd, tlm::Printerkeuze& ke
     QObject::disconnect(cmdPrinten, nullptr, m_venster.get(), nullptr);
     QObject::connect(cmdPrinten, &QPushButton::clicked, m_venster.get(), [this] { cmdPrinten_Click(); });
     QObject::connect(cmdPrint1blad, &QPushButton::clicked, m_venster.get(), [this] { cmdPrint1blad_Click(); });
+    QObject::connect(cmdPdf, &QPushButton::clicked, m_venster.get(), [this] { cmdPdf_Click(); });
     QObject::connect(m_venster->P7a, &tlm::Paginabeeld::geklikt, m_venster.get(), [this] { Zoom(); });
     // Another sheet is shown from the top of the page.
     QObject::connect(m_venster.get(), &tlm::Voorbeeldvenster::paginaGewijzigd, m_venster.get(),
@@ -200,6 +206,20 @@ tlm::Printresultaat frmA4ToonVTgb::cmdPrint1blad_Click() {
     if (r.uitkomst == tlm::Printuitkomst::Geannuleerd) m_st.LijstenStatus = 1;
     if (r.uitkomst == tlm::Printuitkomst::Mislukt) m_st.meldingen.waarschuwing(r.fout);
     return r;
+}
+
+bool frmA4ToonVTgb::cmdPdf_Click() {
+    QString pad = m_st.meldingen.kiesOpslaanBestand(QStringLiteral("Opslaan als A4-gidsbriefjes.pdf"));
+    if (pad.isEmpty()) return false;
+    if (!pad.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) pad += QStringLiteral(".pdf");
+    QString fout;
+    if (!tlm::SchrijfPdf(pad, *m_doc, {.maakMap = true, .titel = QStringLiteral("A4-gidsbriefjes")}, &fout)) {
+        m_st.meldingen.waarschuwing(QStringLiteral("Het PDF-bestand kon niet worden gemaakt.\r\n\r\n") + fout);
+        return false;
+    }
+    m_st.meldingen.informatie(QStringLiteral("Het PDF-bestand met ") + QString::number(m_st.AantalA4Briefjes) +
+                              QStringLiteral(" A4-gidsbriefje(s) is klaar:\r\n\r\n") + QDir::toNativeSeparators(pad));
+    return true;
 }
 
 tlm::Printresultaat frmA4ToonVTgb::cmdPrinten_Click() {

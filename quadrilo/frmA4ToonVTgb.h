@@ -34,6 +34,8 @@ public:
     void TekenOpnieuw();
     void chkBlanco_Click();
     tlm::Printresultaat cmdPrint1blad_Click();
+    // Every sheet into a PDF file the user names (also without a printer); true when written.
+    bool cmdPdf_Click();
     tlm::Printresultaat cmdPrinten_Click();
     // A click on the page: the whole page height in view, and back to one to one.
     void Zoom();
@@ -56,6 +58,7 @@ public:
     QCheckBox* chkOpmNietWassen = nullptr;   // one match
     QCheckBox* chkOdrukOntbrN = nullptr;     // one match
     QPushButton* cmdPrint1blad = nullptr;
+    QPushButton* cmdPdf = nullptr;           // "Maak PDF-bestand"
     QPushButton* cmdPrinten = nullptr;       // the preview's print button
     QPushButton* cmdEinde = nullptr;         // "Terug"
 

@@ -113,6 +113,47 @@ TEST(frmGidsbriefjes, TweeWedstrijdenOpDeDemo) {
     EXPECT_TRUE(tekst.contains(QString::fromUtf8("Zoëtelief"))) << tekst.toStdString();
 }
 
+// Without a printer the preview says to make a PDF with the window's button: the A4 preview has
+// that button, beside its print buttons, and it writes every sheet into the file chosen.
+TEST(frmGidsbriefjes, A4VoorbeeldMaakPdfZonderPrinter) {
+    Demo d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    f.cmdGaVerder->click();
+    bool geopend = false;
+    f.toonGidsbriefjes = [&](frmGidsbriefjes& g) {
+        g.KiesPaar("A2");
+        g.KiesPaar("B1");
+        g.toonA4 = [&](frmA4ToonVTgb& a4) {
+            geopend = true;
+            a4.venster().show();
+            ASSERT_NE(a4.cmdPdf, nullptr);
+            EXPECT_TRUE(a4.cmdPdf->isVisible());
+            EXPECT_EQ(a4.cmdPdf->text(), "Maak PDF-bestand");
+            const QPoint midden = a4.cmdPdf->mapTo(&a4.venster(), a4.cmdPdf->rect().center());
+            EXPECT_EQ(a4.venster().childAt(midden), a4.cmdPdf);
+            // Cancelled: nothing written, nothing said.
+            const auto voor = d.meldingen.getoond.size();
+            EXPECT_FALSE(a4.cmdPdf_Click());
+            EXPECT_EQ(d.meldingen.getoond.size(), voor);
+            const QString pdf = d.tmp.filePath("Documenten/gidsbriefjes");
+            d.meldingen.gekozenBestanden = {pdf};
+            a4.cmdPdf->click();
+            ASSERT_TRUE(QFile::exists(pdf + ".pdf"));
+            EXPECT_TRUE(d.meldingen.teksten().last().startsWith("Het PDF-bestand met 2 A4-gidsbriefje(s) is klaar"))
+                << d.meldingen.teksten().last().toStdString();
+            if (QStandardPaths::findExecutable("pdftotext").isEmpty()) return;
+            const QString tekst = PdfTekst(pdf + ".pdf").simplified();
+            EXPECT_TRUE(tekst.contains("Lijn A Paar: A2")) << tekst.toStdString();
+            EXPECT_TRUE(tekst.contains("Lijn B Paar: B1")) << tekst.toStdString();
+        };
+        g.cmdPrintA4_Click();
+    };
+    f.cmdGidsbriefjes->click();
+    EXPECT_TRUE(geopend);
+    EXPECT_TRUE(d.keuze.bestanden.isEmpty());   // nothing went to the printer
+}
+
 TEST(frmGidsbriefjes, EenWedstrijdEnBeker) {
     Demo d;
     frmMain f(d.st, d.keuze);

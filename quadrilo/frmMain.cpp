@@ -282,6 +282,8 @@ void frmMain::cmdGaVerder_Click() {
     Frame6->setVisible(true);
     cmdGidsbriefjes->setVisible(true);
     ToonParen();
+    const QString weggelaten = modZitspec::RondesNietAfgedrukt(m_st, pad, true);
+    if (!weggelaten.isEmpty()) m_st.meldingen.waarschuwing(weggelaten);
 }
 
 void frmMain::cmdPrintLijsten_Click() {
@@ -294,6 +296,8 @@ void frmMain::cmdPrintLijsten_Click() {
     cmdOptie3->setVisible(true);
     cmdGidsbriefjes_1->setVisible(true);
     ToonParen();
+    const QString weggelaten = modZitspec::RondesNietAfgedrukt(m_st, pad, false);
+    if (!weggelaten.isEmpty()) m_st.meldingen.waarschuwing(weggelaten);
 }
 
 void frmMain::ToonParen() {
@@ -307,9 +311,11 @@ void frmMain::ToonParen() {
                                                     QStringLiteral(" - spellen ") + cel[6].trimmed()
                                               : QString();
         const QString naam = e.value(5).isEmpty() ? e[3] : e[3] + QStringLiteral("  (") + e[5] + u')';
+        // The matches a session as the chosen form prints them: one-match forms print every
+        // line as one match.
+        const bool twee = m_st.AantalWedstrijden == 2 && m_st.LijnInfoTabel.waarde(l, 5) == u"2";
         const QStringList waarden{e[2], naam, plaats,
-                                  m_st.LijnInfoTabel.waarde(l, 5) == u"2" ? QStringLiteral("2 per zitting")
-                                                                          : QStringLiteral("1 per zitting")};
+                                  twee ? QStringLiteral("2 per zitting") : QStringLiteral("1 per zitting")};
         for (int k = 0; k < 4; ++k) grdParen->setItem(rij, k, new QTableWidgetItem(waarden[k]));
         ++rij;
     }

@@ -92,6 +92,57 @@ TEST(frmMain, DemoBekerMetXML) {
     EXPECT_GT(f.grdParen->rowCount(), 0);
     EXPECT_FALSE(d.st.Zitspec.cel(1, 1, 1, 6).isEmpty());
     EXPECT_TRUE(f.grdParen->item(0, 1)->text().contains("(")) << f.grdParen->item(0, 1)->text().toStdString();
+    // Every round of the cup is printed: nothing to warn about.
+    EXPECT_TRUE(d.meldingen.teksten().isEmpty()) << d.meldingen.teksten().join("|").toStdString();
+}
+
+// The cup file read without its XML: the forms print rounds 1-4 of 6, and the user is told so,
+// with the XML the cup needs; the match column says what the form prints.
+TEST(frmMain, BekerZonderXMLZegtWelkeRondesOntbreken) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    d.meldingen.gekozenBestanden = {d.Export("Beker ronde 1.csv")};
+    f.cmdKiesCSV->click();
+    ASSERT_TRUE(d.meldingen.teksten().isEmpty()) << d.meldingen.teksten().join("|").toStdString();
+    struct Geval {
+        QPushButton* knop;
+        const char* vorm;
+        const char* kolom;   // what the match column says
+    };
+    for (const Geval& g : {Geval{f.cmdPrintLijsten, "Bij één wedstrijd per zitting", "1 per zitting"},
+                           Geval{f.cmdGaVerder, "Bij twee wedstrijden per zitting", "2 per zitting"}}) {
+        d.meldingen.getoond.clear();
+        g.knop->click();
+        ASSERT_EQ(d.meldingen.teksten().size(), 1) << g.vorm;
+        const QString t = d.meldingen.teksten().first();
+        EXPECT_TRUE(t.startsWith(QString::fromUtf8(g.vorm))) << t.toStdString();
+        EXPECT_TRUE(t.contains("rondes 1 tot en met 4 afgedrukt, maar lijn A heeft er 6")) << t.toStdString();
+        EXPECT_TRUE(t.contains("'Beker ronde 1.xml'")) << t.toStdString();
+        ASSERT_GT(f.grdParen->rowCount(), 0);
+        for (int r = 0; r < f.grdParen->rowCount(); ++r) EXPECT_EQ(f.grdParen->item(r, 3)->text(), g.kolom) << r;
+    }
+    // With the XML read, the cup prints all six rounds and nothing is said.
+    d.meldingen.getoond.clear();
+    d.meldingen.gekozenBestanden = {d.Export("Beker ronde 1.xml")};
+    f.cmdKiesXML->click();
+    f.cmdPrintLijsten->click();
+    EXPECT_TRUE(d.meldingen.teksten().isEmpty()) << d.meldingen.teksten().join("|").toStdString();
+    EXPECT_FALSE(d.st.Zitspec.cel(1, 1, 1, 6).isEmpty());
+}
+
+// Two matches a session: the column names the lines that play two.
+TEST(frmMain, WedstrijdkolomVolgtDeVorm) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    f.cmdGaVerder->click();
+    ASSERT_GT(f.grdParen->rowCount(), 0);
+    QStringList twee;
+    for (int r = 0; r < f.grdParen->rowCount(); ++r) twee << f.grdParen->item(r, 3)->text();
+    EXPECT_TRUE(twee.contains("2 per zitting")) << twee.join("|").toStdString();
+    f.cmdPrintLijsten->click();
+    for (int r = 0; r < f.grdParen->rowCount(); ++r) EXPECT_EQ(f.grdParen->item(r, 3)->text(), "1 per zitting") << r;
 }
 
 // The result file chosen after "Ga verder" fills the competition and date boxes; the guide

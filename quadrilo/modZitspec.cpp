@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -228,7 +229,7 @@ bool LeesZitspec1wed(Staat& st, const QString& pad, const QString& gekozenLijnen
     VulLijnInfoTabel(st, *alle);
     const auto recs = ZitspecGekozen(st, *alle, gekozenLijnen);
     ZitspecVulLijsten(st, recs, true);
-    const int rondes = st.BekerWedstrijd == 1 ? 6 : 4;
+    const int rondes = AfgedrukteRondes(st);
     st.Zitspec.maak(st.AantalLijnen, ZitspecHoogstePaar(recs), 1, rondes);
     st.LijnGegevens.wis();
     int spellen = 0, zitting = 0;
@@ -243,6 +244,28 @@ bool LeesZitspec1wed(Staat& st, const QString& pad, const QString& gekozenLijnen
     }
     ZitspecKop(st, QStringLiteral("(uit NBB4-CSV)"), spellen, zitting);
     return true;
+}
+
+int AfgedrukteRondes(const Staat& st) { return st.BekerWedstrijd == 1 ? 6 : 4; }
+
+QString RondesNietAfgedrukt(const Staat& st, const QString& csvPad, bool tweeWedstrijden) {
+    const int gedrukt = tweeWedstrijden ? 4 : AfgedrukteRondes(st);
+    QStringList lijnen;
+    for (const QChar letter : st.GekozenLijnLetters) {
+        const int l = letter.unicode() - 64;
+        const int rondes = ZitspecGetal(st.LijnInfoTabel.waarde(l, 4));
+        if (rondes > gedrukt)
+            lijnen << QStringLiteral("lijn ") + letter + QStringLiteral(" heeft er ") + QString::number(rondes);
+    }
+    if (lijnen.isEmpty()) return {};
+    const QString xml = QFileInfo(csvPad).completeBaseName() + QStringLiteral(".xml");
+    return (tweeWedstrijden ? QStringLiteral("Bij twee wedstrijden per zitting") : QStringLiteral("Bij één wedstrijd per zitting")) +
+           QStringLiteral(" worden de rondes 1 tot en met ") + QString::number(gedrukt) +
+           QStringLiteral(" afgedrukt, maar ") + lijnen.join(QStringLiteral(", ")) +
+           QStringLiteral(": de latere rondes staan niet op de gidsbriefjes en lijsten.\r\n\r\n"
+                          "Is dit een bekerwedstrijd, lees dan eerst het uitslag-XML-bestand '") +
+           xml + QStringLiteral("' met \"Kies het uitslag-XML-bestand (teamnamen)\" en kies daarna "
+                                "\"Print de lijsten ... (1 wedstrijd / beker)\".");
 }
 
 bool LeesZitlijstCSV(Staat& st, const QString& pad) {

@@ -51,6 +51,13 @@ QString DriehoekTekst(int tafel);
 bool LeesZitspec2wed(Staat& st, const QString& pad, const QString& gekozenLijnen);
 // One match per session and cup matches ("Print de lijsten ..."): rounds 1.. of match 1.
 bool LeesZitspec1wed(Staat& st, const QString& pad, const QString& gekozenLijnen);
+// The rounds a form prints of each line: 6 for a cup match, else 4 (rounds 1-4 as one match,
+// or as two matches of two rounds).
+int AfgedrukteRondes(const Staat& st);
+// The warning when a chosen line has more rounds than the form prints, naming the lines and
+// the result XML beside the CSV file `csvPad` that a cup match needs; empty when every round
+// is printed.
+QString RondesNietAfgedrukt(const Staat& st, const QString& csvPad, bool tweeWedstrijden);
 // Every line of the file for the participant list (source mark "(uit TLM-CSV)").
 bool LeesZitlijstCSV(Staat& st, const QString& pad);
 

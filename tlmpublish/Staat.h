@@ -84,6 +84,14 @@ struct Staat {
     // Results records left out because a score is no number, as told to the user: each is told
     // once, not at every turn of the display.
     QStringList GemeldeWeigeringen;
+    // What the last read of the results left out or could not read: the whole message, and the
+    // short form the running display shows in its strip instead of a box that would stop the
+    // cycle.
+    struct Weigering {
+        QString melding;
+        QString kort;
+    };
+    std::vector<Weigering> Weigeringen;
 
     Keuzes keuzes;
     int MeHoog = 0, MeLeft = 0, MeTop = 0;         // window place (twips), 0 when unknown

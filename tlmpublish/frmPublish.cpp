@@ -279,6 +279,9 @@ frmPublish::frmPublish(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st), m_
     rij(3, 0, QStringLiteral("Schaal:"), cmbSchaal, QString());
     g->addWidget(chkKopItem, 3, 2, 1, 2);
     g->addWidget(chkToonSp, 3, 4, 1, 2);
+    lblWeigering = new QLabel(this);
+    lblWeigering->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0); background-color: rgb(255, 255, 210)"));
+    lblWeigering->hide();
     cmdHelp = new QPushButton(QStringLiteral("?"), this);
     cmdInstel = new QPushButton(QStringLiteral("Instel"), this);
     cmdEinde = new QPushButton(QStringLiteral("Einde"), this);
@@ -289,7 +292,8 @@ frmPublish::frmPublish(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st), m_
              {cmbLijnInterval, "cmbLijnInterval"}, {cmbPauze2, "cmbPauze2"}, {cmbScroll, "cmbScroll"},
              {cmbScrollSec, "cmbScrollSec"}, {cmbMargeLR, "cmbMargeLR"}, {cmbSchaal, "cmbSchaal"},
              {cmdHelp, "cmdHelp"}, {cmdInstel, "cmdInstel"}, {cmdEinde, "cmdEinde"}, {Pkop, "Pkop"},
-             {P7a, "P7a"}, {P7, "P7"}, {lblW, "lblW"}, {VScroll1, "VScroll1"}, {HScroll1, "HScroll1"}})
+             {P7a, "P7a"}, {P7, "P7"}, {lblW, "lblW"}, {VScroll1, "VScroll1"}, {HScroll1, "HScroll1"},
+             {lblWeigering, "lblWeigering"}})
         w->setObjectName(QString::fromLatin1(naam));
 
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
@@ -410,6 +414,7 @@ void frmPublish::Option1_Click() {
     modAlg::LeesZitdata(m_st);
     if (m_st.LeesFout == 0) modAlg::LeesSpelers(m_st);
     if (m_st.LeesFout == 0) modAlg::LeesLijnUitslag(m_st);
+    ToonWeigeringen();
     if (m_st.LeesFout != 0) {
         Frame1->setEnabled(false);
         return;
@@ -427,6 +432,7 @@ void frmPublish::Option2_Click() {
     m_timer->stop();
     cmdHaalAfb->setEnabled(true);
     Option2->setChecked(true);
+    ToonWeigeringen();
     m_maten = InitMaten(m_st.keuzes, false);
     Plaats_P7a();
     lblW->hide();
@@ -443,7 +449,28 @@ void frmPublish::cmdHaalAfb_Click() {
     }
 }
 
-void frmPublish::cmdInstel_Click() { Frame1->setVisible(!Frame1->isVisible()); }
+void frmPublish::cmdInstel_Click() {
+    Frame1->setVisible(!Frame1->isVisible());
+    // Someone is at the screen now: what the strip names is told in full.
+    if (Frame1->isVisible() && !afbeeldingModus()) modAlg::MeldWeigeringen(m_st);
+}
+
+void frmPublish::ToonWeigeringen() {
+    if (afbeeldingModus() || m_st.Weigeringen.empty()) {
+        lblWeigering->clear();
+        lblWeigering->setToolTip(QString());
+        lblWeigering->hide();
+        return;
+    }
+    QString tekst = m_st.Weigeringen.front().kort;
+    if (m_st.Weigeringen.size() > 1) tekst += QStringLiteral(" (en nog %1)").arg(m_st.Weigeringen.size() - 1);
+    QStringList alles;
+    for (const auto& w : m_st.Weigeringen) alles << w.melding;
+    lblWeigering->setToolTip(alles.join(u'\n'));
+    lblWeigering->setText(lblWeigering->fontMetrics().elidedText(tekst, Qt::ElideRight, lblWeigering->width() - 8));
+    lblWeigering->show();
+    lblWeigering->raise();
+}
 
 void frmPublish::PaginaKlik() {
     Frame1->hide();
@@ -506,7 +533,10 @@ void frmPublish::toonPagina(int pagina) {
         m_paginaHoogte = AfbeeldingPaginaHoogte(m_maten, m_beeld);
         m_rijenHoogte = m_paginaHoogte;
     } else {
-        modAlg::LeesLijnUitslag(m_st);   // results added meanwhile appear at the line change
+        // Results added meanwhile appear at the line change; what is refused is named in the
+        // strip, and the cycle runs on.
+        modAlg::LeesLijnUitslag(m_st, false);
+        ToonWeigeringen();
         Pkop->lijn = pagina;
         Pkop->update();
         tlm::Opnamevlak telling;
@@ -564,6 +594,8 @@ void frmPublish::Plaats_P7a() {
     cmdHelp->setGeometry(10, y, 40, 28);
     cmdInstel->setGeometry(56, y, 70, 28);
     cmdEinde->setGeometry(132, y, 70, 28);
+    lblWeigering->setGeometry(210, y, std::max(0, width() - 220), 28);
+    if (lblWeigering->isVisible()) ToonWeigeringen();
     Frame1->adjustSize();
     Frame1->move(7, height() - Frame1->height() - onder - balk);
     Frame1->raise();

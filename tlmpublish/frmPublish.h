@@ -109,6 +109,8 @@ public:
     QLabel* lblW;
     QScrollBar* VScroll1;
     QScrollBar* HScroll1;
+    // The strip beside the buttons that names what the running display left out.
+    QLabel* lblWeigering;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -127,6 +129,7 @@ private:
     const Keuzes& keuzes() override;
 
     void StartCyclus();
+    void ToonWeigeringen();
     // At a first start (no height stored): high enough that the settings panel stands under
     // the rows of the longest line, as far as the screen allows.
     void HoogteVoorDeLijst();

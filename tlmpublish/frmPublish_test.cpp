@@ -170,4 +170,68 @@ TEST(frmPublish, SettingsAreWrittenOnChangeAndHelpShowsItsText) {
                 d.meldingen.getoond.back().tekst.endsWith("Voor tonen van tussenstanden.\n\n"));
 }
 
+// A score damaged while the display runs stops nothing: the page changes on its timer, the
+// refused record is left off the page and named in the strip, and no box waits for a click.
+// Opening "Instel" then tells it in full, once.
+TEST(frmPublish, EenGeweigerdRecordStoptDeCyclusNiet) {
+    Demo d;
+    d.f.Laden();
+    ASSERT_TRUE(d.meldingen.teksten().isEmpty()) << d.meldingen.teksten().join("|").toStdString();
+    ASSERT_EQ(d.f.getoondePagina(), 1);
+    EXPECT_FALSE(d.f.lblWeigering->isVisible());
+    const int voor = d.st.LijnAantallen.at(1);
+    const QString pad = d.club.filePath("Zittingen/Demo dinsdag/PercZit.txt");
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray inhoud = f.readAll();
+    f.close();
+    ASSERT_TRUE(inhoud.contains("\"59,761905670166\""));
+    inhoud.replace("\"59,761905670166\"", "\"5x,76\"");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhoud);
+    f.close();
+
+    // Line B, then line A again, each on the timer.
+    std::vector<int> paginas = {d.f.getoondePagina()};
+    for (int i = 0; i < 4000 && paginas.size() < 3; ++i) {
+        const qint64 volgende = d.f.Tik();
+        ASSERT_GE(volgende, 0) << "de cyclus stond stil";
+        d.nu = volgende;
+        if (d.f.getoondePagina() != paginas.back()) paginas.push_back(d.f.getoondePagina());
+    }
+    EXPECT_EQ(paginas, (std::vector<int>{1, 2, 1}));
+    EXPECT_TRUE(d.meldingen.teksten().isEmpty()) << d.meldingen.teksten().join("|").toStdString();
+    EXPECT_TRUE(d.f.cyclus().loopt());
+    EXPECT_EQ(d.st.LijnAantallen.at(1), voor - 1);
+    for (const auto& r : d.st.UitslagRegels) EXPECT_NE(r.code, "A3");
+    ASSERT_TRUE(d.f.lblWeigering->isVisible());
+    EXPECT_TRUE(d.f.lblWeigering->toolTip().contains("paar A3")) << d.f.lblWeigering->toolTip().toStdString();
+    EXPECT_TRUE(d.f.lblWeigering->toolTip().contains("'5x,76'"));
+    EXPECT_EQ(d.f.lblWeigering->text(), "Paar A3 niet getoond: score '5x,76' is geen getal (PercZit.txt, regel 3)");
+    const QPoint midden = d.f.lblWeigering->geometry().center();
+    EXPECT_EQ(d.f.childAt(midden), d.f.lblWeigering);
+    for (QPushButton* k : {d.f.cmdHelp, d.f.cmdInstel, d.f.cmdEinde})
+        EXPECT_EQ(d.f.childAt(k->geometry().center()), k) << k->text().toStdString();
+    d.f.grab().save(QStringLiteral(TLM_BINMAP "/../tlmpublish_weigering.png"));
+
+    // The settings panel is where the box comes, once.
+    d.f.Frame1->hide();
+    d.f.cmdInstel->click();
+    ASSERT_EQ(d.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(d.meldingen.teksten().first().contains("paar A3"));
+    d.f.cmdInstel->click();
+    d.f.cmdInstel->click();
+    EXPECT_EQ(d.meldingen.teksten().size(), 1);
+
+    // Repaired, the record is back and the strip goes at the next page.
+    inhoud.replace("\"5x,76\"", "\"59,761905670166\"");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhoud);
+    f.close();
+    const int nu = d.f.getoondePagina();
+    for (int i = 0; i < 4000 && d.f.getoondePagina() == nu; ++i) d.nu = d.f.Tik();
+    EXPECT_FALSE(d.f.lblWeigering->isVisible());
+    EXPECT_EQ(d.st.LijnAantallen.at(1), voor);
+}
+
 }  // namespace frmpublish_test

@@ -8,6 +8,7 @@
 #include "Tekst.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -159,12 +160,24 @@ void LeesSpelers(tlmpublish::Staat& st) {
     }
 }
 
-void LeesLijnUitslag(tlmpublish::Staat& st) {
+void MeldWeigeringen(tlmpublish::Staat& st) {
+    for (const auto& w : st.Weigeringen) {
+        if (st.GemeldeWeigeringen.contains(w.melding)) continue;
+        st.GemeldeWeigeringen << w.melding;
+        st.meldingen.waarschuwing(w.melding);
+    }
+}
+
+void LeesLijnUitslag(tlmpublish::Staat& st, bool melden) {
     st.LeesFout = 0;
+    st.Weigeringen.clear();
     const QString pad = UitslagPad(st);
     const auto regels = pad.isEmpty() ? std::nullopt : tlm::LeesRegels(pad);
     if (!regels) {
-        st.meldingen.waarschuwing(QStringLiteral("Er zijn nog geen berekende uitslagen voorhanden."));
+        // The lines already read stay on the display.
+        const QString tekst = QStringLiteral("Er zijn nog geen berekende uitslagen voorhanden.");
+        if (melden) st.meldingen.waarschuwing(tekst);
+        else st.Weigeringen.push_back({tekst, tekst});
         st.LeesFout = 1;
         return;
     }
@@ -192,10 +205,10 @@ void LeesLijnUitslag(tlmpublish::Staat& st) {
                                       QString::number(nr + 1) + QStringLiteral(": de score '") +
                                       (correctieFout ? f[6] : f[4]) + QStringLiteral("' van paar ") + f[2] +
                                       QStringLiteral(" is geen getal; deze uitslag wordt niet getoond.");
-            if (!st.GemeldeWeigeringen.contains(weigering)) {
-                st.GemeldeWeigeringen << weigering;
-                st.meldingen.waarschuwing(weigering);
-            }
+            st.Weigeringen.push_back({weigering, QStringLiteral("Paar ") + f[2] + QStringLiteral(" niet getoond: score '") +
+                                                     (correctieFout ? f[6] : f[4]) + QStringLiteral("' is geen getal (") +
+                                                     QFileInfo(pad).fileName() + QStringLiteral(", regel ") +
+                                                     QString::number(nr + 1) + u')'});
             continue;
         }
         tlmpublish::UitslagRegel r;
@@ -210,6 +223,7 @@ void LeesLijnUitslag(tlmpublish::Staat& st) {
         st.UitslagRegels.push_back(r);
         st.Rangorde.push_back({lijn, r.score, paar, static_cast<int>(st.UitslagRegels.size()) - 1});
     }
+    if (melden) MeldWeigeringen(st);
     const bool ti = st.Topintegraal();
     std::stable_sort(st.Rangorde.begin(), st.Rangorde.end(), [ti](const auto& a, const auto& b) {
         if (!ti && a.lijn != b.lijn) return a.lijn < b.lijn;

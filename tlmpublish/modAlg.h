@@ -22,8 +22,12 @@ void LeesSpelerNamen(tlmpublish::Staat& st);
 void LeesZitdata(tlmpublish::Staat& st);
 // Spelers.txt; missing, or a pair number above 32: a message and LeesFout 1.
 void LeesSpelers(tlmpublish::Staat& st);
-// The whole results file into UitslagRegels, Rangorde and LijnAantallen.
-void LeesLijnUitslag(tlmpublish::Staat& st);
+// The whole results file into UitslagRegels, Rangorde and LijnAantallen. What is refused goes
+// into Weigeringen; with `melden` each refusal not told before is also shown in a message box
+// (at the start and from the settings panel; the running display passes false).
+void LeesLijnUitslag(tlmpublish::Staat& st, bool melden = true);
+// Shows in message boxes the refusals of the last read that were not told before.
+void MeldWeigeringen(tlmpublish::Staat& st);
 
 QString PaarNaam(tlmpublish::Staat& st, int lijn, int paar);
 QString SpelersNaarNamen(const tlmpublish::Staat& st, const QString& entry);

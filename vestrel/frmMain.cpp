@@ -246,6 +246,9 @@ void frmMain::WisZittinggegevens() {
     }
     lblLijnOmschrijving->clear();
     fraSpelverdelingen->setTitle(QStringLiteral("Spelverdelingen: "));
+    // The save button names no line until a line of the new backup is chosen.
+    cmdSavePBN->setText(QStringLiteral("Opslaan als PBN-bestand"));
+    cmdSavePBN->setEnabled(false);
     fraTonen->setEnabled(false);
     ToonOpties(0);
 }

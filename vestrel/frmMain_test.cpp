@@ -146,6 +146,7 @@ TEST(VestrelHoofdvenster, MisluktNaGoedeBackupWistDeGegevens) {
     f.cmbZittingen_Click();
     ASSERT_TRUE(f.lblTopIntegraal->isVisibleTo(&f));
     ASSERT_FALSE(f.lblLijnen->text().isEmpty());
+    ASSERT_TRUE(f.cmdSavePBN->text().startsWith("Spelverdelingen van lijn ")) << f.cmdSavePBN->text().toStdString();
     o.st.ArchiverPad = o.tmp.path() + "/geen-7za";
     f.KiesBackup(o.ProefZip("Tweede.zip"));
     EXPECT_EQ("", f.lblZitfilenaam->text());
@@ -158,6 +159,8 @@ TEST(VestrelHoofdvenster, MisluktNaGoedeBackupWistDeGegevens) {
     EXPECT_FALSE(f.lblCombitafel->isVisibleTo(&f));
     EXPECT_FALSE(f.fraTonen->isEnabled());
     EXPECT_FALSE(f.Opt1_1->isEnabled());
+    EXPECT_EQ("Opslaan als PBN-bestand", f.cmdSavePBN->text());
+    EXPECT_FALSE(f.cmdSavePBN->isEnabled());
 }
 
 TEST(VestrelHoofdvenster, Toelichting) {

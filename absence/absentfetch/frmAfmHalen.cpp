@@ -242,7 +242,15 @@ void frmAfmHalen::VensterPlaatsen() {
     const int schermHoogte = scherm->availableGeometry().height() * 15;
     const bool a = m_optToon[0] && m_optToon[0]->isChecked();
     const modOverzicht::VensterMaat m = modOverzicht::VensterHoogte(a, m_bladHoogte, schermHoogte);
-    m_toon->setGeometry(m_toon->x(), scherm->availableGeometry().top() + m.boven / 15, m_toon->width(), m.hoogte / 15);
+    // Opened over the start window, centred across it and within the screen; once shown it
+    // stays where the user put it.
+    int x = m_toon->x();
+    if (!m_toon->isVisible()) {
+        const QRect vrij = scherm->availableGeometry();
+        const QRect start = isVisible() ? frameGeometry() : vrij;
+        x = std::clamp(start.center().x() - m_toon->width() / 2, vrij.left(), std::max(vrij.left(), vrij.right() + 1 - m_toon->width()));
+    }
+    m_toon->setGeometry(x, scherm->availableGeometry().top() + m.boven / 15, m_toon->width(), m.hoogte / 15);
 }
 
 void frmAfmHalen::NaOverzicht() {

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -180,6 +181,28 @@ TEST(frmAfmHalen, ToontMeldingenEnKomtTerug) {
     EXPECT_EQ(f.overzicht(), nullptr);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(Lees(o.map.filePath("Quellor.ini")), "DOMNAAM=democlub.nl\r\nSPEELD=12\r\nGEENVS=0\r\n");
+}
+
+// The overview opens over the start window, not at the screen's left edge, and within the
+// screen.
+TEST(frmAfmHalen, OverzichtOpentBovenHetStartvenster) {
+    Opstelling o("DOMNAAM=democlub.nl\r\nSPEELD=12\r\n");
+    frmAfmHalen f(o.map.path(), o.http, o.meldingen);
+    f.vandaag = [] { return QDate(2026, 12, 20); };
+    f.Form_Load();
+    f.show();
+    f.move(420, 120);
+    ASSERT_TRUE(f.cmdToon_Click());
+    afmelding::frmToon* t = f.overzicht();
+    ASSERT_NE(t, nullptr);
+    const QRect scherm = t->screen()->availableGeometry();
+    EXPECT_GT(t->x(), scherm.left()) << "aan de linkerrand";
+    EXPECT_LE(std::abs(t->geometry().center().x() - f.geometry().center().x()), 2)
+        << t->x() << " " << t->width() << " " << f.x() << " " << f.width();
+    EXPECT_GE(t->x(), scherm.left());
+    EXPECT_LE(t->x() + t->width(), scherm.right() + 1);
+    t->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Notices that cannot be read are told, with their lines, and leave no empty rows; the club

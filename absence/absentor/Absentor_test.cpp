@@ -213,8 +213,8 @@ TEST(AbsentorLijst, OngewijzigdOpgeslagenIsHetzelfdeBestand) {
         Editor e;
         const QString pad = e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm");
         QByteArray lijst = Lees(QStringLiteral(TLM_BRONMAP) + "/demo/club/Afmeldlijsten/Demo dinsdag.TLMafm");
-        // The board section names the file it was written to: here.
-        lijst.replace("Afmeldlijsten\\Demo dinsdag.TLMafm", QDir::toNativeSeparators(pad).toLocal8Bit());
+        // The board section names the file by its name alone, wherever it is saved.
+        ASSERT_TRUE(lijst.contains("---RE---,14,7,Demo dinsdag.TLMafm,\r\n")) << g.naam;
         if (!g.van.isEmpty()) lijst.replace(g.van, g.naar);
         Schrijf(pad, lijst);
         e.st.kiesBestand = [pad](const QString&, const QString&) { return pad; };

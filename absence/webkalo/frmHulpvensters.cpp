@@ -113,10 +113,14 @@ QDialog* MaakSitestructuur(QWidget* ouder) {
     plaatjes->addWidget(boom2);
     plaatjes->addStretch();
     l->addLayout(plaatjes);
-    l->addWidget(WkLabel(QStringLiteral("De \u2018Rechten\u2019 voor zowel de map \u2018/afm\u2019 als de map \u2018/donderdag\u2019 "
-                                        "afzonderlijk instellen op \u20180777\u2019. (Rechtsklik op de map)"), d));
-    l->addWidget(WkLabel(QStringLiteral("Ditzelfde geldt ook voor het bestand \u2018afmelddata.txt\u2019. Dit bestand wordt "
-                                        "automatisch aangemaakt bij de eerste afmelding. "), d));
+    // Write access for the web server's user only: a folder everybody may write into lets any
+    // other account on the host change the club's notices.
+    l->addWidget(WkLabel(QStringLiteral("Geef voor zowel de map \u2018/afm\u2019 als de map \u2018/donderdag\u2019 afzonderlijk "
+                                        "schrijfrecht aan de gebruiker van de webserver (bijvoorbeeld \u20180755\u2019 met die "
+                                        "gebruiker als eigenaar), niet aan iedereen (dus niet \u20180777\u2019). "
+                                        "(Rechtsklik op de map, of vraag het de beheerder van de site)"), d));
+    l->addWidget(WkLabel(QStringLiteral("Ditzelfde geldt ook voor het bestand \u2018afmelddata.txt\u2019 (bijvoorbeeld "
+                                        "\u20180644\u2019). Dit bestand wordt automatisch aangemaakt bij de eerste afmelding. "), d));
     auto* terug = new QPushButton(QStringLiteral("Terug"), d);
     terug->setObjectName(QStringLiteral("cmdTerug"));
     l->addWidget(terug, 0, Qt::AlignRight);

@@ -40,8 +40,11 @@ TEST(frmHulpvensters, DrieVensters) {
     EXPECT_EQ(site->windowTitle(), "Voorbeeld Sitestructuur");
     const QStringList s = Teksten(*site);
     EXPECT_EQ(s.value(0), "Gedeeltelijke site-structuur");
-    EXPECT_TRUE(s.contains(QStringLiteral("De \u2018Rechten\u2019 voor zowel de map \u2018/afm\u2019 als de map \u2018/donderdag\u2019 "
-                                          "afzonderlijk instellen op \u20180777\u2019. (Rechtsklik op de map)")));
+    // Write access for the web server's user, not for everybody.
+    const QString rechten = s.filter("/donderdag").value(0);
+    EXPECT_TRUE(rechten.contains("schrijfrecht aan de gebruiker van de webserver")) << rechten.toStdString();
+    EXPECT_TRUE(rechten.contains(QStringLiteral("niet aan iedereen (dus niet \u20180777\u2019)"))) << rechten.toStdString();
+    EXPECT_FALSE(rechten.contains(QStringLiteral("instellen op \u20180777\u2019")));
     EXPECT_FALSE(site->findChild<QLabel*>("Image1")->pixmap().isNull());
     EXPECT_FALSE(site->findChild<QLabel*>("Image2")->pixmap().isNull());
     site->show();

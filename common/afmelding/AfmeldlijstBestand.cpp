@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 
 #include <QDir>
+#include <algorithm>
 #include <array>
 
 namespace afmelding {
@@ -40,7 +41,10 @@ QStringList AfmeldlijstRegels(const Afmeldlijst& l, const QString& pad, bool hul
     QStringList uit;
     uit << AlbRegel({QLatin1String(kAlbMarkers[0])});
     const int R = std::max(l.RE.bovenRij(), 0);
-    uit << AlbRegel({QLatin1String(kAlbMarkers[1]), getal(R), QStringLiteral("7"), QDir::toNativeSeparators(pad)});
+    // The file's own name, not the folders of the computer that saved it: the list goes out by
+    // e-mail, and readers take only the counts from this line.
+    const QString naam = pad.mid(std::max(pad.lastIndexOf(u'/'), pad.lastIndexOf(u'\\')) + 1);
+    uit << AlbRegel({QLatin1String(kAlbMarkers[1]), getal(R), QStringLiteral("7"), naam});
     for (int r = 1; r <= R; ++r) {
         QString t;
         for (int c = 1; c <= 7; ++c) t += ((c == 2 || c == 6) && !hulpkolommen ? QString() : l.RE.waarde(r, c)) + u',';

@@ -41,6 +41,8 @@ TEST(AfmeldlijstBestand, LezenEnByteVoorByteTerug) {
     QByteArray verwacht = kLijst;
     verwacht.replace("A2,,lbl1,+,-Bos,:Afwezig,2,\r\nA1,lbl4,lbl3,+,lbl2,,1,\r\n", "A1,lbl4,lbl3,+,lbl2,,1,\r\nA2,,lbl1,+,-Bos,:Afwezig,2,\r\n");
     verwacht.replace("0,Gr01-,05,,", "0,Gr01-,5,0,").replace("1,,7,,", "1,,7,0,");
+    // The list names itself, not the folders of the computer that saved it.
+    verwacht.replace("---RE---,3,7,C:\\TLM\\Afmeldlijsten\\Les.TLMafm,", "---RE---,3,7,Les.TLMafm,");
     EXPECT_EQ(tlm::NaarCp1252(tlm::VoegRegelsSamen(AfmeldlijstRegels(l, "C:\\TLM\\Afmeldlijsten\\Les.TLMafm", true))), verwacht);
 
     // A list the writer made comes back byte for byte.
@@ -50,6 +52,8 @@ TEST(AfmeldlijstBestand, LezenEnByteVoorByteTerug) {
     QFile f(pad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray eerste = f.readAll();
+    EXPECT_TRUE(eerste.contains("---RE---,3,7,Kerst 2013.TLMafm,\r\n")) << eerste.left(80).toStdString();
+    EXPECT_FALSE(eerste.contains(QFile::encodeName(d.path()))) << "het pad van deze computer staat in de lijst";
     Afmeldlijst terug;
     ASSERT_TRUE(LeesAfmeldlijstTekst(tlm::VanCp1252(eerste), "1,2,3,4,5,6,7,", true, terug));
     EXPECT_EQ(tlm::NaarCp1252(tlm::VoegRegelsSamen(AfmeldlijstRegels(terug, pad, true))), eerste);

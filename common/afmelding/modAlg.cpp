@@ -74,9 +74,10 @@ Inlezing MeldingenInlezen(AfmeldGegevens& g, const QString& pad, DatumOptie opti
     QString inhoud;
     QFile f(tlm::ZoekPad(pad));
     if (f.open(QIODevice::ReadOnly)) {
-        const QByteArray hersteld = RegeleindenHerstellen(f.readAll());
+        const QByteArray gelezen = f.readAll();
         f.close();
-        if (!tlm::SchrijfAtomair(pad, hersteld)) uitkomst = Inlezing::NietHerschreven;
+        const QByteArray hersteld = RegeleindenHerstellen(gelezen);
+        if (hersteld != gelezen && !tlm::SchrijfAtomair(pad, hersteld)) uitkomst = Inlezing::NietHerschreven;
         inhoud = tlm::VanCp1252(hersteld);
     } else {
         uitkomst = Inlezing::Ontbreekt;

@@ -2,6 +2,7 @@
 
 #include "HttpHaler.h"
 #include "Melding.h"
+#include "modMeldingen.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +105,60 @@ TEST(modAlg, DownloadHoudtOudeKopieBijFout) {
             ASSERT_EQ(m.getoond.size(), 1u) << g.naam;
             EXPECT_EQ(m.getoond[0].tekst, g.melding) << g.naam;
         }
+    }
+}
+
+// Reading the notices leaves a file with CR LF line ends byte for byte, however often it is
+// read; a file with bare line feeds is repaired once and then stays as it is.
+TEST(modAlg, InlezenLaatHetBestandZoalsHetIs) {
+    struct Geval {
+        const char* naam;
+        QByteArray inhoud;
+        QByteArray daarna;
+    };
+    const QByteArray a = " #zittingv=20261217#absentie=1#idverz=100001";
+    const QByteArray b = " #zittingv=20261218#absentie=2#idverz=100002";
+    const Geval gevallen[] = {
+        {"CR LF", a + "\r\n" + b + "\r\n", a + "\r\n" + b + "\r\n"},
+        {"CR LF zonder laatste regeleinde", a + "\r\n" + b, a + "\r\n" + b},
+        {"al eens hersteld", a + "\r\n" + b + "\r\n\r\n", a + "\r\n" + b + "\r\n\r\n"},
+        {"kale LF", a + "\n" + b + "\n", a + "\r\n" + b + "\r\n"},
+        {"kale LF zonder laatste regeleinde", a + "\n" + b, a + "\r\n" + b + "\r\n"},
+        {"gemengd", a + "\r\n" + b + "\n", a + "\r\n" + b + "\r\n"},
+        {"leeg", "", ""},
+    };
+    for (const auto& g : gevallen) {
+        QTemporaryDir d;
+        const QString pad = d.filePath("dinsdag-avond.txt");
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(g.inhoud);
+        f.close();
+        for (int keer = 1; keer <= 3; ++keer) {
+            AfmeldGegevens gg;
+            EXPECT_EQ(modAlg::MeldingenInlezen(gg, pad, DatumOptie::C, QDate(2026, 12, 15)), modAlg::Inlezing::Gelezen)
+                << g.naam;
+            EXPECT_EQ(Inhoud(pad), g.daarna) << g.naam << " keer " << keer;
+            if (!g.inhoud.isEmpty()) EXPECT_EQ(gg.DagenDim.size(), 3) << g.naam;
+        }
+    }
+    // The demo site's notices as fetched (bare line feeds): repaired at the first read, then
+    // left as they are; every read gives the same notices.
+    QTemporaryDir d;
+    const QString pad = d.filePath("dinsdag-avond.txt");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TLM_BRONMAP "/demo/site/afm/dinsdag-avond/afmelddata.txt"), pad));
+    QByteArray verwacht = Inhoud(pad);
+    ASSERT_FALSE(verwacht.contains('\r'));
+    verwacht.replace("\n", "\r\n");
+    if (!verwacht.endsWith("\r\n")) verwacht += "\r\n";
+    QStringList eerste;
+    for (int keer = 1; keer <= 3; ++keer) {
+        AfmeldGegevens gg;
+        modAlg::MeldingenInlezen(gg, pad, DatumOptie::C, QDate(2026, 12, 15));
+        EXPECT_EQ(Inhoud(pad), verwacht) << "keer " << keer;
+        if (keer == 1) eerste = gg.DagenDim;
+        EXPECT_EQ(gg.DagenDim, eerste) << "keer " << keer;
+        EXPECT_GT(gg.DagenDim.size(), 1);
     }
 }
 

@@ -37,9 +37,20 @@ bool MmLeesbaar(const QString& regel) {
 }  // namespace
 
 QByteArray RegeleindenHerstellen(const QByteArray& inhoud) {
-    QByteArray uit = inhoud;
-    uit.replace("\n", "\r\n");
-    return uit + "\r\n";
+    // Only a line feed without its carriage return is repaired: a file that already has
+    // CR LF line ends comes back unchanged, however often it is read.
+    bool kaal = false;
+    for (qsizetype i = 0; i < inhoud.size() && !kaal; ++i)
+        kaal = inhoud[i] == '\n' && (i == 0 || inhoud[i - 1] != '\r');
+    if (!kaal) return inhoud;
+    QByteArray uit;
+    uit.reserve(inhoud.size() + inhoud.size() / 16 + 2);
+    for (qsizetype i = 0; i < inhoud.size(); ++i) {
+        if (inhoud[i] == '\n' && (i == 0 || inhoud[i - 1] != '\r')) uit += '\r';
+        uit += inhoud[i];
+    }
+    if (!uit.endsWith("\r\n")) uit += "\r\n";
+    return uit;
 }
 
 QString Extract(const QString& regel, const QString& naam) {

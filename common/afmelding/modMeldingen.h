@@ -44,7 +44,8 @@ struct AfmeldGegevens {
     QList<int> OnleesbareRegels;
 };
 
-// Every LF becomes CR LF (also one after a CR), and the text ends with CR LF.
+// A line feed without its carriage return becomes CR LF, and a repaired text ends with CR LF;
+// a text without such line feeds comes back as it was.
 QByteArray RegeleindenHerstellen(const QByteArray& inhoud);
 // The value of a field of a notice line ("#naam=waarde#"); empty when absent.
 QString Extract(const QString& regel, const QString& naam);

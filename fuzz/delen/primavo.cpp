@@ -18,6 +18,7 @@ void Start() {
     if (st.FoutVlag != 0) return;
     ::modTLM::VulRondeTabel(st);
     ::modTLM::LeesLijnAantal(st);
+    ::modAlgemeen::VerwerkIniVariabelen(st);
     ::modTLM::LeesSpelerHoofdbestand(st);
     ::modTLM::LeesCompBums(st);
     st.TeBerekenenLijnen = QStringLiteral("ABCD");

@@ -1,7 +1,9 @@
 #include "Delen.h"
 
 #include "FuzzHulp.h"
+#include "Ledenbestand.h"
 #include "modInstellingen.h"
+#include "modMaakSript.h"
 
 namespace fuzz::absence {
 
@@ -10,6 +12,25 @@ void Webkalo(const QString& map) {
     ::webkalo::KopInstellingen kop;
     ::webkalo::modInstellingen::LeesIniKop(map + QStringLiteral("/IniKop.ini"), kop);
     ::webkalo::modInstellingen::LeesMomentIni(map + QStringLiteral("/dinsdag-avond.ini"), kop);
+}
+
+void WebkaloLeden(const QString& spelerMap) {
+    const auto velden = tlm::LeesLedenVelden(spelerMap);
+    if (!velden) return;
+    const QStringList groepen = ::webkalo::modMaakSript::VulGroepenlijst(*velden);
+    ::webkalo::ScriptInvoer in;
+    in.leden = ::webkalo::modMaakSript::LeesGroepsleden(*velden, groepen, true);
+    ::webkalo::modMaakSript::ToonLedenlijst(in.leden, 10);
+    ::webkalo::modMaakSript::BouwScript(in);
+}
+
+void WebkaloPartners(const QString& pad) {
+    const QStringList paren = ::webkalo::modMaakSript::LeesPartnerbestand(pad);
+    ::webkalo::ScriptInvoer in;
+    in.toonPartner = 1;
+    in.parenlijst = paren;
+    ::webkalo::modMaakSript::ZoekPartner(paren, QStringLiteral("100001"));
+    ::webkalo::modMaakSript::BouwScript(in);
 }
 
 }  // namespace fuzz::absence
