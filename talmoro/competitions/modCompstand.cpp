@@ -345,11 +345,13 @@ BumsLezing LeesBumsBestand(const QString& pad) {
     if (!r || !c || *c < 6)
         return fout(1, QStringLiteral("er staan geen geldige aantallen rijen en kolommen (") + regels.at(0).trimmed() +
                            QStringLiteral(")."));
+    // Rows the file does not hold are not made first.
+    const int aanwezig = static_cast<int>(regels.size()) - 1;
+    if (*r > aanwezig)
+        return fout(aanwezig + 2, QStringLiteral("het bestand eindigt na ") + QString::number(aanwezig) + QStringLiteral(" van de ") +
+                                      QString::number(*r) + QStringLiteral(" rijen."));
     TekstTabel t(*r, *c);
     for (int i = 1; i <= *r; ++i) {
-        if (i + 1 > regels.size())
-            return fout(i + 1, QStringLiteral("het bestand eindigt na ") + QString::number(i - 1) + QStringLiteral(" van de ") +
-                                   QString::number(*r) + QStringLiteral(" rijen."));
         const QStringList rij = items(i + 1);
         if (rij.size() != *c)
             return fout(i + 1, QStringLiteral("de rij heeft ") + QString::number(rij.size()) + QStringLiteral(" in plaats van ") +
