@@ -9,6 +9,7 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
+#include "Vloer.h"
 #include "frmMainUitslag.h"
 #include "modMonitor.h"
 
@@ -130,11 +131,16 @@ void MonitorAlleenUitslag(benchmark::State& state) {
     modMonitor::MonitorData data;
     modMonitor::LeesHctrNaarDimBC(ts.st, data);
     frmMainUitslag::UitslagVensters stil;
+    // (The result of an unchanged file, against the floor of reading and parsing it.)
+    benchvloer::Vloer vloer(ts.st.ContractenBestand);
+    vloer.meet();
     for (auto _ : state) {
         ts.st.UitslagStil = 1;
-        frmMainUitslag::cmdZittingUitslag_Click(ts.st, stil);
+        vloer.uitslag([&] { frmMainUitslag::cmdZittingUitslag_Click(ts.st, stil); });
         ts.st.UitslagStil = 0;
     }
+    vloer.meet();
+    vloer.zetTellers(state);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "modAlgemeen_Contracten.h"
 #include "ContractLezer.h"
 #include "GroteZitting.h"
+#include "Vloer.h"
+#include "Contractenbestand.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -22,6 +24,8 @@
 namespace {
 
 using grotezitting::MaakZitting;
+using benchvloer::Vloer;
+
 
 // One result action as the live monitor runs it (a profiler can collect this function alone).
 [[gnu::noinline]] void EenUitslag(talmoro::Staat& st, frmMainUitslag::UitslagVensters& vensters, bool gewijzigd) {
@@ -46,10 +50,14 @@ void Zittinguitslag(benchmark::State& state, int lijnen, int paren, int spellen,
         ts.st.AlleenBerekenen = 1;
         frmMainUitslag::cmdZittingUitslag_Click(ts.st, vensters);
     }
+    Vloer vloer(ts.st.ContractenBestand);
+    vloer.meet();
     for (auto _ : state) {
-        EenUitslag(ts.st, vensters, gewijzigd);
+        vloer.uitslag([&] { EenUitslag(ts.st, vensters, gewijzigd); });
         if (ts.st.LeesStatus != 0) state.SkipWithError("LeesStatus");
     }
+    vloer.meet();
+    vloer.zetTellers(state);
     state.counters["records"] = lijnen * spellen * paren / 2;
 }
 
@@ -100,14 +108,19 @@ void ZittinguitslagWisselend(benchmark::State& state, int butler, QByteArray (*a
         ts.st.AlleenBerekenen = 1;
         frmMainUitslag::cmdZittingUitslag_Click(ts.st, vensters);
     }
+    // (The floor of the whole file: the result reads it whole and parses from the change on.)
+    Vloer vloer(ts.st.ContractenBestand);
+    vloer.meet();
     for (auto _ : state) {
         state.PauseTiming();
         wissel = !wissel;
         if (!schrijf(wissel ? anders : heel)) state.SkipWithError("HandCtr.txt");
         state.ResumeTiming();
-        EenUitslag(ts.st, vensters, false);
+        vloer.uitslag([&] { EenUitslag(ts.st, vensters, false); });
         if (ts.st.LeesStatus != 0) state.SkipWithError("LeesStatus");
     }
+    vloer.meet();
+    vloer.zetTellers(state);
     state.counters["records"] = 26 * 36 * 16;
 }
 
@@ -120,12 +133,32 @@ void ZittinguitslagKoud(benchmark::State& state) {
         ts.st.AlleenBerekenen = 1;
         frmMainUitslag::cmdZittingUitslag_Click(ts.st, vensters);
     }
+    Vloer vloer(ts.st.ContractenBestand);
+    vloer.meet();
     for (auto _ : state) {
         ts.st.ContractenTabel = {};
-        EenUitslag(ts.st, vensters, true);
+        vloer.uitslag([&] { EenUitslag(ts.st, vensters, true); });
         if (ts.st.LeesStatus != 0) state.SkipWithError("LeesStatus");
     }
+    vloer.meet();
+    vloer.zetTellers(state);
     state.counters["records"] = 26 * 36 * 16;
+}
+
+// Whether the session is played, as every result action first asks: a played file answers at
+// its first record; the file of empty records that opening the contract entry writes is read
+// to its end.
+void HeeftContract(benchmark::State& state, bool gespeeld) {
+    talmoro::TestStaat ts;
+    MaakZitting(ts, 26, 32, 36, 7);
+    if (!gespeeld) {
+        QStringList leeg;
+        for (int i = 1; i <= 26 * 36 * 16; ++i)
+            leeg << QStringLiteral("\"%1\",\"1\",\"1\",\"1\",\"1\",\"2\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\"").arg(i);
+        tlm::SchrijfRegelsAtomair(ts.st.ContractenBestand, leeg);
+    }
+    for (auto _ : state)
+        if (tlm::ContractenbestandHeeftContract(ts.st.ContractenBestand) != gespeeld) state.SkipWithError("antwoord");
 }
 
 void LeesContracten(benchmark::State& state) {
@@ -155,6 +188,8 @@ BENCHMARK_CAPTURE(ZittinguitslagWisselend, aangevuld_butler, 1, ZonderLaatsteSpe
 BENCHMARK_CAPTURE(ZittinguitslagWisselend, gecorrigeerd, 0, MetCorrectie)->Apply(Herhaal);
 BENCHMARK_CAPTURE(ZittinguitslagWisselend, gecorrigeerd_butler, 1, MetCorrectie)->Apply(Herhaal);
 BENCHMARK(LeesContracten)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeeftContract, gespeeld, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HeeftContract, niet_gespeeld, false)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
 namespace {

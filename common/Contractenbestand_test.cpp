@@ -1,7 +1,10 @@
 #include "Contractenbestand.h"
 
+#include "Tekst.h"
+
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,6 +40,91 @@ TEST(Contractenbestand, BestandOokInAndereLettergrootte) {
     f.write(R"("1","1","1","1","8","1","1","N","4","H","","C","")" "\r\n");
     f.close();
     EXPECT_TRUE(tlm::ContractenbestandHeeftContract(pad));
+}
+
+// The file is read a block at a time up to its first contract; the answer is the one the
+// whole file read as text gives, whatever stands in it and wherever a block ends.
+bool SchrijfBestand(const QString& pad, const QByteArray& bytes) {
+    QFile f(pad);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+bool AlsTekst(const QString& pad) {
+    const auto inhoud = tlm::LeesTekstBestand(pad);
+    return inhoud && tlm::HeeftContract(*inhoud);
+}
+
+TEST(Contractenbestand, BestandGeeftHetAntwoordVanZijnTekst) {
+    QTemporaryDir map;
+    const QString pad = map.filePath("HandCtr.txt");
+    const QByteArray leeg = QByteArray(kLeeg1) + "\r\n";
+    QByteArray groot;  // the empty records of a contract entry, far over a block
+    while (groot.size() < 3 * 4096 + 100) groot += leeg;
+    const QByteArray contract = R"("9","1","1","1","8","1","9","N","4","H","","C","")";
+    const struct Geval {
+        const char* naam;
+        QByteArray bytes;
+        bool gespeeld;
+    } gevallen[] = {
+        {"leeg", "", false},
+        {"alleen regeleinden en blanco's", " \r\n\t\r\n\x1a", false},
+        {"lege records", leeg + QByteArray(kLeeg2) + "\r\n", false},
+        {"veel lege records", groot, false},
+        {"het eerste record een contract", contract + "\r\n" + groot, true},
+        {"alleen het laatste record een contract", groot + contract + "\r\n", true},
+        {"het laatste record zonder regeleinde", groot + contract, true},
+        {"het laatste record eindigt op CR", groot + contract + "\r", true},
+        {"een contract over een blokgrens", groot.left(4090) + contract + "\r\n", true},
+        {"regeleinden LF", QByteArray(kLeeg1) + "\n" + contract + "\n", true},
+        {"regeleinden CR binnen de regel", R"("1","1","1","1","8","1","1")" "\r" R"("N")", true},
+        {"CR binnen de regel na een komma", R"("1","1","1","1","8","1","1",)" "\r" R"("N")", true},
+        {"veld van alleen blanco's", "\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"  \",\"\t\", ,\"\"", false},
+        {"veld niet gesloten", R"("1","1","1","1","8","1","1",")", false},
+        {"komma in een veld tussen aanhalingstekens", R"("1,2,3,4,5,6","1","x")", false},
+        {"tekst na het sluitende aanhalingsteken", R"(1,1,1,1,8,1,"1"N,"")", false},
+        {"einde-bestandteken voor het veld", "1,1,1,1,8,1,1,\x1aN", false},
+        {"einde-bestandteken in het veld", "1,1,1,1,8,1,1,N\x1a", true},
+        {"een nul-teken", QByteArray("1,1,1,1,8,1,1,\0", 15), true},
+        {"harde spatie in Windows-1252", "1,1,1,1,8,1,1,\xA0,\xA0\r\n", false},
+        {"harde spatie in UTF-8", "1,1,1,1,8,1,1,\xC2\xA0\r\n", false},
+        {"teken buiten ASCII in Windows-1252", "1,1,1,1,8,1,1,\xE9\r\n", true},
+        {"teken buiten ASCII in UTF-8", "1,1,1,1,8,1,1,\xC3\xA9\r\n", true},
+        {"harde spatie en daarna een contract", "1,1,1,1,8,1,1,\xA0\r\n" + contract, true},
+        {"met byte order mark", "\xEF\xBB\xBF" + leeg + contract, true},
+        {"byte order mark en een lege regel", "\xEF\xBB\xBF" + leeg, false},
+        {"byte order mark en een harde spatie", "\xEF\xBB\xBF" "1,1,1,1,8,1,1,\xC2\xA0", false},
+    };
+    for (const Geval& g : gevallen) {
+        ASSERT_TRUE(SchrijfBestand(pad, g.bytes));
+        EXPECT_EQ(AlsTekst(pad), g.gespeeld) << g.naam;
+        EXPECT_EQ(tlm::ContractenbestandHeeftContract(pad), g.gespeeld) << g.naam;
+    }
+}
+
+TEST(Contractenbestand, WillekeurigeBestandenGevenHetAntwoordVanHunTekst) {
+    // Records of the characters that divide them, blanks, letters and bytes outside ASCII.
+    QTemporaryDir map;
+    const QString pad = map.filePath("HandCtr.txt");
+    const char tekens[] = {'"', '"', ',', ',', ',', ',', ' ', '\t', '\r', '\n', '\x1a', 'N', '1',
+                           '\xA0', '\xC2', '\xE9', '\x81', '\xEF', '\xBB', '\xBF'};
+    QRandomGenerator rnd(69);
+    int gespeeld = 0;
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray bytes;
+        const int lengte = rnd.bounded(i % 10 == 0 ? 9000 : 80);
+        for (int k = 0; k < lengte; ++k) {
+            // Mostly empty fields, so that the eighth is often reached empty.
+            const int r = rnd.bounded(100);
+            bytes += r < 55 ? ',' : r < 62 ? '"' : tekens[rnd.bounded(static_cast<int>(sizeof tekens))];
+        }
+        ASSERT_TRUE(SchrijfBestand(pad, bytes));
+        const bool verwacht = AlsTekst(pad);
+        gespeeld += verwacht;
+        ASSERT_EQ(tlm::ContractenbestandHeeftContract(pad), verwacht) << bytes.toPercentEncoding().constData();
+    }
+    // Both answers came up often.
+    EXPECT_GT(gespeeld, 300);
+    EXPECT_LT(gespeeld, 2700);
 }
 
 }  // namespace

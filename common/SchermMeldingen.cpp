@@ -1,25 +1,119 @@
 #include "SchermMeldingen.h"
 
+#include "Startroutine.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
-#include <QUrl>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include <algorithm>
+#include <vector>
 
 namespace tlm {
 
+namespace {
+
+// The top-level windows in the order the user last had them in front, the latest last.
+class Venstervolgorde : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (IsGewoonVenster(w)) VoorAan(w);
+        }
+        return false;
+    }
+    void VoorAan(QWidget* w) {
+        std::erase_if(m_vensters, [w](const QPointer<QWidget>& p) { return p.isNull() || p == w; });
+        m_vensters.emplace_back(w);
+    }
+    // The latest window still in sight.
+    QWidget* Bovenste() const {
+        for (auto it = m_vensters.rbegin(); it != m_vensters.rend(); ++it)
+            if (QWidget* w = *it; w && w->isVisible() && !w->isMinimized()) return w;
+        return nullptr;
+    }
+
+private:
+    std::vector<QPointer<QWidget>> m_vensters;
+};
+
+QPointer<Venstervolgorde>& Volgorde() {
+    static QPointer<Venstervolgorde> v;
+    return v;
+}
+
+}  // namespace
+
+void VolgActieveVensters() {
+    if (Volgorde() || !qApp) return;
+    Volgorde() = new Venstervolgorde(qApp);
+    qApp->installEventFilter(Volgorde());
+}
+
+SchermMeldingen::SchermMeldingen(QWidget* ouder) : m_ouder(ouder) { VolgActieveVensters(); }
+
 QWidget* SchermMeldingen::ouder() const {
-    // Over the window the user works in, so that it stays on top; else the main window.
+    // Over the window the user works in, so that it stays on top.
     if (QWidget* actief = QApplication::activeWindow(); actief && actief->isVisible()) return actief;
+    // None active (a modal dialog has just closed): the window that was in front before it.
+    if (Volgorde())
+        if (QWidget* w = Volgorde()->Bovenste()) return w;
     return m_ouder;
+}
+
+MeldingDelen VerdeelMelding(const QString& tekst, int beschikbaar, const std::function<int(const QString&)>& hoogteVan) {
+    QString platte = tekst;
+    platte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList regels = platte.split(u'\n');
+    // The lines that fit, each measured once (a long line wraps over several).
+    qsizetype passend = 0;
+    int hoogte = 0;
+    while (passend < regels.size()) {
+        hoogte += hoogteVan(regels[passend].isEmpty() ? QStringLiteral(" ") : regels[passend]);
+        if (hoogte > beschikbaar) break;
+        ++passend;
+    }
+    if (passend == regels.size()) return {tekst, QString()};
+    const auto verbind = [](const QStringList& r) {
+        QString t = r.join(u'\n');
+        while (t.endsWith(u'\n') || t.endsWith(u' ')) t.chop(1);
+        while (t.startsWith(u'\n')) t.remove(0, 1);
+        return t;
+    };
+    if (passend == 0) {
+        // One line taller than the room: as much of it as fits, the whole text in the details.
+        const QString& eerste = regels.front();
+        qsizetype laag = 0, hoog = eerste.size();
+        while (laag < hoog) {
+            const qsizetype m = (laag + hoog + 1) / 2;
+            if (hoogteVan(eerste.left(m) + u'\x2026') <= beschikbaar) laag = m;
+            else hoog = m - 1;
+        }
+        return {eerste.left(laag) + u'\x2026', verbind(regels)};
+    }
+    // Whole paragraphs where there is a paragraph end among the lines that fit.
+    qsizetype snede = passend;
+    for (qsizetype j = passend - 1; j >= 1; --j)
+        if (regels[j].trimmed().isEmpty()) {
+            snede = j;
+            break;
+        }
+    return {verbind(regels.mid(0, snede)), verbind(regels.mid(snede))};
 }
 
 Antwoord SchermMeldingen::toon(MeldingSoort soort, const QString& tekst, const QString& titel,
                                Knoppen knoppen) {
-    QMessageBox box(ouder());
-    box.setText(tekst);
+    QWidget* bovenVenster = ouder();
+    QMessageBox box(bovenVenster);
     box.setWindowTitle(titel);
     switch (soort) {
         case MeldingSoort::Geen: box.setIcon(QMessageBox::NoIcon); break;
@@ -47,6 +141,34 @@ Antwoord SchermMeldingen::toon(MeldingSoort soort, const QString& tekst, const Q
             nee = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
             annuleren = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
             break;
+    }
+
+    // The box fits the screen: a text taller than the room keeps its first lines in sight
+    // and puts the rest into the detail area, which scrolls. The box wraps its text at
+    // about half the screen's width (at most 500 px, less its icon and margins); around the
+    // text come the window frame, the margins and the buttons, and the opened detail area.
+    QScreen* scherm = bovenVenster && bovenVenster->screen() ? bovenVenster->screen() : QGuiApplication::primaryScreen();
+    const QRect ruimte = scherm ? scherm->availableGeometry() : QRect(0, 0, 1366, 768);
+    const QFontMetrics maat(box.font());
+    const int regelBreedte = std::max(200, std::min(ruimte.width() / 2, 500) - 110);
+    const auto hoogteVan = [&maat, regelBreedte](const QString& t) {
+        return maat.boundingRect(QRect(0, 0, regelBreedte, 1 << 24), Qt::TextWordWrap, t).height();
+    };
+    const int rondom = 40 + 150;  // frame and title; margins, icon row and buttons
+    const int detailvak = 160;     // the opened detail area and its line
+    QString platte = tekst;
+    platte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (hoogteVan(platte) <= ruimte.height() - rondom) {
+        box.setText(tekst);
+    } else {
+        const MeldingDelen delen =
+            VerdeelMelding(tekst, ruimte.height() - rondom - detailvak - 3 * maat.lineSpacing(), hoogteVan);
+        box.setDetailedText(delen.details);
+        QString knop;
+        for (QPushButton* k : box.findChildren<QPushButton*>())
+            if (k != ok && k != annuleren && k != ja && k != nee) knop = k->text().remove(u'&');
+        box.setText(delen.zichtbaar + QStringLiteral("\n\n(De rest van deze melding staat onder \"") +
+                    (knop.isEmpty() ? QStringLiteral("Details") : knop) + QStringLiteral("\".)"));
     }
     box.exec();
     QAbstractButton* gekozen = box.clickedButton();

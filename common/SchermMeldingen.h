@@ -3,13 +3,15 @@
 
 #include "Melding.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace tlm {
 
 class SchermMeldingen : public Meldingen {
 public:
-    explicit SchermMeldingen(QWidget* ouder = nullptr) : m_ouder(ouder) {}
+    explicit SchermMeldingen(QWidget* ouder = nullptr);
     void zetOuder(QWidget* ouder) { m_ouder = ouder; }
     Antwoord toon(MeldingSoort soort, const QString& tekst, const QString& titel,
                   Knoppen knoppen) override;
@@ -18,10 +20,28 @@ public:
     QString kiesOpslaanBestand(const QString& titel) override;
     QString kiesOpslaanBestandIn(const QString& titel, const QString& voorstel) override;
     bool openExtern(const QString& doel) override;
-    // The window a box is shown over: the active window, else the one set with zetOuder.
+    // The window a box is shown over: the active window; when there is none (just after a
+    // modal dialog closed, before the window system activates the window below it) the
+    // window of the program that was active last and is still in sight, the one that opened
+    // the dialog; else the one set with zetOuder.
     QWidget* ouder() const;
 private:
     QWidget* m_ouder;
 };
+
+// Every top-level window that becomes active or is shown is remembered, so that a box
+// finds the window the user works in when none is active. Installed once per application
+// (SchermMeldingen and the window rules do it).
+void VolgActieveVensters();
+
+// A message taller than fits on the screen is split: the box shows its leading lines, up to
+// a paragraph end where one is near, and its detail area (which scrolls) the rest.
+// `hoogteVan` gives the height a text takes in the box; `beschikbaar` the height the
+// shown text may take. `details` is empty when the whole text fits.
+struct MeldingDelen {
+    QString zichtbaar;
+    QString details;
+};
+MeldingDelen VerdeelMelding(const QString& tekst, int beschikbaar, const std::function<int(const QString&)>& hoogteVan);
 
 }  // namespace tlm

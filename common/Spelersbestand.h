@@ -12,4 +12,11 @@ namespace tlm {
 // line end): comments cut off, blanks around dropped, empty entries left out.
 QStringList PaarItems(const QString& inhoud);
 
+// The bytes of a pairs file rewritten with new pair lines `nieuw` (each ending in CR LF) over
+// the file as it stood (`oud`, its bytes): every comment line of the old file (its first
+// character other than a blank is "#") stays byte for byte where it stood, before the pair
+// of the line and number it stood before ("A01"; a pair no longer there: before the first
+// one after it), a comment after the last pair at the end. Line ends become CR LF.
+QByteArray MetCommentaarRegels(const QByteArray& oud, const QByteArray& nieuw);
+
 }  // namespace tlm

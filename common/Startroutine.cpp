@@ -1,6 +1,7 @@
 #include "Startroutine.h"
 
 #include "ProgrammaStart.h"
+#include "SchermMeldingen.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -34,21 +36,6 @@ bool InstalleerNederlands(QApplication& app) {
     return true;
 }
 
-namespace {
-
-// Qt's own file dialog opens so small that names, sizes, types and dates are cut: it gets
-// room, and its detail columns the width of their texts, the name the rest.
-void GeefBestandskeuzeRuimte(QWidget* d) {
-    d->resize(d->size().expandedTo(QSize(860, 520)));
-    auto* lijst = d->findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!lijst) return;
-    QHeaderView* kop = lijst->header();
-    const int teken = lijst->fontMetrics().horizontalAdvance(u'0');
-    const int breedte[] = {0, 11 * teken, 16 * teken, 19 * teken};
-    for (int k = 1; k < 4 && k < kop->count(); ++k) kop->resizeSection(k, breedte[k]);
-    kop->setSectionResizeMode(0, QHeaderView::Stretch);
-}
-
 bool IsGewoonVenster(const QWidget* w) {
     if (!w->isWindow()) return false;
     switch (w->windowType()) {
@@ -60,31 +47,116 @@ bool IsGewoonVenster(const QWidget* w) {
     }
 }
 
+namespace {
+
+// The detail columns of Qt's own file dialog (size, type, date) as wide as the texts the
+// dialog shows in them, their captions included; the name takes the rest, and the dialog
+// grows (within the screen) when the rest would be too narrow for a name.
+void PasBestandskolommenAan(QFileDialog* d, QTreeView* lijst) {
+    QHeaderView* kop = lijst->header();
+    int kolommen = 0;
+    for (int k = 1; k < kop->count(); ++k) {
+        if (kop->isSectionHidden(k)) continue;
+        const int breedte = std::max(kop->sectionSizeHint(k), static_cast<QAbstractItemView*>(lijst)->sizeHintForColumn(k));
+        kop->resizeSection(k, breedte);
+        kolommen += breedte;
+    }
+    const int naam = 28 * lijst->fontMetrics().horizontalAdvance(u'0');
+    const int tekort = kolommen + naam - lijst->viewport()->width();
+    if (tekort <= 0 || !d->isVisible()) return;
+    QScreen* scherm = d->screen() ? d->screen() : QGuiApplication::primaryScreen();
+    const int ruimte = scherm ? scherm->availableGeometry().width() - (d->frameGeometry().width() - d->width()) : d->width();
+    const int breed = std::min(d->width() + tekort, ruimte);
+    if (breed <= d->width()) return;
+    d->resize(breed, d->height());
+    PasInScherm(d);
+}
+
+// Qt's own file dialog opens so small that names, sizes, types and dates are cut: it gets
+// room, and its detail columns the width of their texts, the name the rest. The folder's
+// entries, and then their types, come in after the dialog opens (they are read in the
+// background) and each time another folder is shown: the columns follow.
+void GeefBestandskeuzeRuimte(QFileDialog* d) {
+    d->resize(d->size().expandedTo(QSize(860, 520)));
+    auto* lijst = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!lijst) return;
+    lijst->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    PasBestandskolommenAan(d, lijst);
+    if (d->property("tlmKolommenVolgen").toBool() || !lijst->model()) return;
+    d->setProperty("tlmKolommenVolgen", true);
+    auto* later = new QTimer(lijst);
+    later->setSingleShot(true);
+    later->setInterval(30);
+    QObject::connect(later, &QTimer::timeout, lijst, [d, lijst] { PasBestandskolommenAan(d, lijst); });
+    QAbstractItemModel* model = lijst->model();
+    const auto volg = [later] { later->start(); };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, later, volg);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, later, volg);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, later, volg);
+    QObject::connect(model, &QAbstractItemModel::modelReset, later, volg);
+    if (auto* bestanden = qobject_cast<QFileSystemModel*>(model))
+        QObject::connect(bestanden, &QFileSystemModel::directoryLoaded, later, volg);
+}
+
+bool KaderBekend(const QWidget* w) { return w->frameGeometry() != w->geometry(); }
+
+QMargins KaderVan(const QWidget* w) {
+    const QRect k = w->frameGeometry(), g = w->geometry();
+    return QMargins(g.left() - k.left(), g.top() - k.top(), k.right() - g.right(), k.bottom() - g.bottom());
+}
+
 class Vensterregels : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show && o->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(o);
+        if (!o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show) {
             if (!IsGewoonVenster(w)) return false;
-            if (qobject_cast<QFileDialog*>(w)) GeefBestandskeuzeRuimte(w);
-            const bool kaderBekend = w->frameGeometry() != w->geometry();
+            if (auto* d = qobject_cast<QFileDialog*>(w)) GeefBestandskeuzeRuimte(d);
+            const bool kaderBekend = KaderBekend(w);
             // A window no one placed yet is placed by the window manager, which keeps it on
-            // the screen; it is only made to fit.
+            // the screen; it is only made to fit, with the frame the window manager gives
+            // the program's other windows.
             PasInScherm(w, w->testAttribute(Qt::WA_Moved) || kaderBekend);
             // The window manager puts its frame around the window once it is on the screen:
-            // then the window is fitted again with the frame it really has.
-            if (!kaderBekend && QGuiApplication::platformName() != QLatin1String("offscreen"))
-                QTimer::singleShot(300, w, [w] { PasInScherm(w); });
+            // as soon as it has, and a while later, the window is fitted again with the frame
+            // it really has.
+            if (!kaderBekend && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+                w->setProperty(kWachtOpKader, true);
+                for (int ms : {300, 1500}) QTimer::singleShot(ms, w, [w] { PasInScherm(w); });
+                QTimer::singleShot(3000, w, [w] { w->setProperty(kWachtOpKader, QVariant()); });
+            }
+        } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && w->isWindow() &&
+                   w->property(kWachtOpKader).toBool() && KaderBekend(w)) {
+            w->setProperty(kWachtOpKader, QVariant());
+            QTimer::singleShot(0, w, [w] { PasInScherm(w); });
         }
         return false;
     }
+
+private:
+    static constexpr char kWachtOpKader[] = "tlmWachtOpKader";
 };
 
 }  // namespace
 
 void InstalleerVensterregels(QApplication& app) {
     app.installEventFilter(new Vensterregels(&app));
+    VolgActieveVensters();
+}
+
+QMargins VerwachtKader(const QWidget* w) {
+    if (KaderBekend(w)) return KaderVan(w);
+    QMargins rand;
+    for (const QWidget* t : QApplication::topLevelWidgets()) {
+        if (t == w || !t->isVisible() || !IsGewoonVenster(t) || !KaderBekend(t)) continue;
+        const QMargins m = KaderVan(t);
+        rand = QMargins(std::max(rand.left(), m.left()), std::max(rand.top(), m.top()), std::max(rand.right(), m.right()),
+                        std::max(rand.bottom(), m.bottom()));
+    }
+    if (rand.isNull() && QGuiApplication::platformName() != QLatin1String("offscreen")) rand = QMargins(4, 30, 4, 4);
+    return rand;
 }
 
 void PasInScherm(QWidget* w, bool verplaatsen) {
@@ -92,12 +164,10 @@ void PasInScherm(QWidget* w, bool verplaatsen) {
     QScreen* scherm = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!scherm) return;
     const QRect ruimte = scherm->availableGeometry();
-    // The frame of a window not yet shown is not known: a window manager's title bar and
-    // borders are reckoned with until it is.
-    const QRect kader = w->frameGeometry();
-    QMargins rand(w->geometry().left() - kader.left(), w->geometry().top() - kader.top(),
-                  kader.right() - w->geometry().right(), kader.bottom() - w->geometry().bottom());
-    if (rand.isNull() && QGuiApplication::platformName() != QLatin1String("offscreen")) rand = QMargins(4, 30, 4, 4);
+    // The frame of a window not yet shown is not known: the one the window manager gave the
+    // program's windows on the screen is reckoned with (the widest of each side), else a
+    // common title bar and borders.
+    const QMargins rand = VerwachtKader(w);
     const QSize ruim = ruimte.size().shrunkBy(rand);
     QSize maat = w->size();
     if (maat.width() > ruim.width() || maat.height() > ruim.height()) {

@@ -2,6 +2,7 @@
 // The start of every window program of the suite: Qt's own texts in Dutch, windows kept on
 // the screen, the club's data folder, and one running copy per data folder that a second
 // start brings forward.
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -26,8 +27,15 @@ bool InstalleerNederlands(QApplication& app);
 void InstalleerVensterregels(QApplication& app);
 
 // Shrinks one top-level window into the available geometry of its screen and, unless
-// `verplaatsen` is false, moves it inside.
+// `verplaatsen` is false, moves it inside, with its frame.
 void PasInScherm(QWidget* venster, bool verplaatsen = true);
+// The frame a window has, or, before the window manager put one around it, will get: the
+// widest the program's windows on the screen have.
+QMargins VerwachtKader(const QWidget* venster);
+
+// A window the user works in (a main window, dialog or tool window), not a pop-up, tool
+// tip or splash.
+bool IsGewoonVenster(const QWidget* venster);
 
 // Lifts a window above the others and gives it the focus, restoring it when minimised.
 void BrengNaarVoren(QWidget* venster);

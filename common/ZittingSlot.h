@@ -1,43 +1,86 @@
 #pragma once
-// The session the main program has active, held as a lock file in that session's folder
-// (beside the program's own single-instance lock), so that another program of the suite
-// can tell that the main program holds the session open. Holding another session, LaatLos
-// and the end of the holder release it; a lock left by a crash is stale and counts for
-// nothing (the holder's process is gone).
+// The lock of a session, a file in the session's folder that every program of the suite
+// sees: the main program holds the session it has active, the seating program the session
+// it seats. Holding another session, LaatLos and the end of the holder release it. A lock
+// whose holder is gone counts for nothing; so does a lock written on another computer
+// (clubs share session folders between computers) more than a day ago, as no one there can
+// be asked whether it still runs.
 //
-//     st.ZittingSlot.Houd(zittingMap);                 // the main program, at each choice
-//     if (tlm::ZittingVastgehouden(zittingMap)) ...     // a satellite, before it seats it
+//     if (auto h = tlm::ZittingHouderVan(map)) ...    // another program has it: say so
+//     st.ZittingSlot.Houd(map);                       // hold it while working on it
+//
+// The main program hands its session over to the seating program it starts on it
+// (DraagOver): the seating program then holds it, and is not kept out should the main
+// program have taken it back first.
 
+#include "Melding.h"
+
+#include <QDateTime>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QLockFile;
 
 namespace tlm {
 
 inline constexpr char kZittingSlotBestand[] = ".TLMactief.lock";
+// A lock from another computer older than this is stale.
+inline constexpr qint64 kZittingSlotVerouderd = 24 * 60 * 60;  // seconds
+
+// Who holds a session, as its lock says.
+struct ZittingHouder {
+    qint64 pid = 0;
+    QString programma;  // the holder's program ("Talmoro", "Seatora")
+    QString computer;
+    QDateTime sinds;     // when the lock was written
+    bool andereComputer = false;
+};
 
 class ZittingSlot {
 public:
+    enum class Uitkomst {
+        Gehouden,  // this program holds the session (now, or already)
+        Geen,      // no session (an empty name or a folder that is not there)
+        Bezet,     // another program holds it
+    };
     ZittingSlot();
     ~ZittingSlot();
     ZittingSlot(const ZittingSlot&) = delete;
     ZittingSlot& operator=(const ZittingSlot&) = delete;
-    // Holds the session in `zittingMap`, releasing the one held before; an empty or missing
-    // folder holds none. A session another running holder has is not taken.
-    void Houd(const QString& zittingMap);
+    // Holds the session in `zittingMap`, releasing the one held before. A session another
+    // running program holds is not taken; a stale lock is taken over.
+    Uitkomst Houd(const QString& zittingMap);
+    // Holds the session whatever lock another computer left on it: the user chose to open
+    // it anyway. A program on this computer that holds it is not set aside.
+    Uitkomst NeemOver(const QString& zittingMap);
+    // Releases the session for the program this one starts on it, which takes it over.
+    void DraagOver();
     void LaatLos();
     // The folder held; empty when none.
     QString map() const { return m_map; }
 
 private:
+    Uitkomst Neem(const QString& zittingMap, bool vreemdOpzij);
+
     std::unique_ptr<QLockFile> m_slot;
     QString m_map;
 };
 
-// True when a running program other than this one holds the session in `zittingMap` open.
-// A program that the holder started itself (it handed the session over, as the main program
-// does when it starts the seating program) is not kept out.
+// The program that keeps this one out of the session in `zittingMap`: a running program
+// other than this one, or one on another computer whose lock is less than a day old.
+// Nothing when the session is free, its lock stale, or held by the program that started
+// this one (it handed the session over).
+std::optional<ZittingHouder> ZittingHouderVan(const QString& zittingMap);
 bool ZittingVastgehouden(const QString& zittingMap);
+
+// The holder in words: "Talmoro op de computer 'anderepc' (sinds 12-03-2026 19:45)", or
+// "Talmoro" on this computer.
+QString HouderTekst(const ZittingHouder& houder);
+
+// Shows `waarschuwing`, the program's own words on the session another program holds.
+// For a holder on another computer it also asks whether to open the session anyway, naming
+// the risk; true when the user answers "Ja" (the caller then takes the lock with NeemOver).
+bool ZittingTochOpenen(Meldingen& meldingen, const ZittingHouder& houder, const QString& waarschuwing);
 
 }  // namespace tlm

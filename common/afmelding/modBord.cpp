@@ -62,16 +62,39 @@ void Maak_Naamlabels(BordStaat& st) {
     LabelsTerugNaarP2(st);
 }
 
-void ZetLabelTerug(BordStaat& st, int n) {
-    if (n <= 0 || n >= static_cast<int>(st.lblN.size())) return;
+namespace {
+
+void LabelNaarHuis(BordStaat& st, int n) {
     Naamlabel& l = st.lblN[static_cast<size_t>(n)];
     l.opBord = false;
     l.links = st.BeschikbaarLinks;
     l.boven = (n - 1) * st.RegelHoogte + st.BordBoven;
 }
 
+}  // namespace
+
+void SchikBeschikbaar(BordStaat& st) {
+    // The absence address's list keeps every label at its own place: its group strips and
+    // initials stand beside those places. A name search places what it found itself.
+    if (st.AfmeldadresModus == 1 || st.ZoekenAan) return;
+    int plaats = 0;
+    for (Naamlabel& l : st.lblN) {
+        if (&l == &st.lblN.front() || l.opBord) continue;
+        l.links = st.BeschikbaarLinks;
+        l.boven = plaats * st.RegelHoogte + st.BordBoven;
+        ++plaats;
+    }
+}
+
+void ZetLabelTerug(BordStaat& st, int n) {
+    if (n <= 0 || n >= static_cast<int>(st.lblN.size())) return;
+    LabelNaarHuis(st, n);
+    SchikBeschikbaar(st);
+}
+
 void LabelsTerugNaarP2(BordStaat& st) {
-    for (int n = 1; n < static_cast<int>(st.lblN.size()); ++n) ZetLabelTerug(st, n);
+    for (int n = 1; n < static_cast<int>(st.lblN.size()); ++n) LabelNaarHuis(st, n);
+    SchikBeschikbaar(st);
 }
 
 bool PlaatsLabel(BordStaat& st, int n, int regel, int kolom) {
@@ -202,6 +225,8 @@ void ToonDim(BordStaat& st) {
             if (n > 0) PlaatsLabel(st, n, r, c);
         }
     }
+    // The players left stand together in the list, without the gaps of those seated.
+    SchikBeschikbaar(st);
     lstLijnBijwerken(st);
     st.TopIntegraalLijst = TiModus(st) ? 1 : 0;
     // The pairs that sit at one table all session, when the settings ask to show them; the
@@ -468,6 +493,7 @@ void ZoekenHerstellen(BordStaat& st) {
     }
     st.ZoekenAan = false;
     st.SelectieHoogte = 0;
+    SchikBeschikbaar(st);
 }
 
 }  // namespace afmelding::modBord

@@ -24,6 +24,10 @@ using afmelding::RegelOp;
 void Maak_Naamlabels(BordStaat& st);
 void LabelsTerugNaarP2(BordStaat& st);
 void ZetLabelTerug(BordStaat& st, int nummer);
+// The labels in the list of available players, one under the other in label order, without
+// gaps where seated players would stand. The absence address's list (its group strips and
+// initials beside each label's own place) and a name search's result keep their places.
+void SchikBeschikbaar(BordStaat& st);
 // Puts a label on a board slot (a drop); false when the slot is no player or auxiliary place.
 bool PlaatsLabel(BordStaat& st, int nummer, int regel, int kolom);
 

@@ -1,6 +1,6 @@
 #include "Kaartnotatie.h"
 
-#include <QSet>
+#include <QStringList>
 
 namespace tlm {
 
@@ -133,24 +133,47 @@ QString VertaalKaartLetters(const QString& tekst) {
     return t;
 }
 
+namespace {
+// The place of a rank among the thirteen of a suit: A H V B 10 9 ... 2; -1 for no rank (the
+// ten is found by its two characters).
+int RangPlaats(char16_t c) {
+    switch (c) {
+    case u'A': return 0;
+    case u'H': return 1;
+    case u'V': return 2;
+    case u'B': return 3;
+    default: return c >= u'2' && c <= u'9' ? 12 - (c - u'2') : -1;
+    }
+}
+}  // namespace
+
 QString SpelverdelingFout(const QStringList& houdingen, const QStringList& zetels) {
     static const char* const kleuren[4] = {"S", "H", "R", "K"};
-    static const QString rangen = QStringLiteral("AHVB98765432");
-    QSet<QString> gezien;
+    // Every deal read goes through here: the cards met so far are bits of one word (13 to a suit).
+    quint64 gezien = 0;
     for (int hand = 0; hand < 4; ++hand) {
         int aantal = 0;
         for (int k = 0; k < 4; ++k) {
-            const QString h = houdingen.value(4 * hand + k).trimmed();
+            const qsizetype nr = 4 * hand + k;
+            const QStringView h = nr < houdingen.size() ? QStringView(houdingen.at(nr)).trimmed() : QStringView();
             if (h == u"-" || h.isEmpty()) continue;
             for (qsizetype i = 0; i < h.size(); ++i) {
-                QString rang(h.at(i));
-                if (h.mid(i, 2) == u"10") rang = QStringLiteral("10"), ++i;
-                else if (!rangen.contains(h.at(i)))
+                int plaats;
+                bool tien = false;
+                if (h[i] == u'1' && i + 1 < h.size() && h[i + 1] == u'0') {
+                    plaats = 4;
+                    tien = true;
+                } else if ((plaats = RangPlaats(h[i].unicode())) < 0) {
                     return QStringLiteral("onbekende kaart '%1' in de hand van %2").arg(h.at(i)).arg(zetels.value(hand));
-                const QString kaart = QLatin1String(kleuren[k]) + rang;
-                if (gezien.contains(kaart)) return QStringLiteral("de kaart %1 komt twee keer voor").arg(kaart);
-                gezien.insert(kaart);
+                }
+                const quint64 bit = quint64{1} << (13 * k + plaats);
+                if (gezien & bit) {
+                    const QString kaart = QLatin1String(kleuren[k]) + (tien ? QStringLiteral("10") : QString(h.at(i)));
+                    return QStringLiteral("de kaart %1 komt twee keer voor").arg(kaart);
+                }
+                gezien |= bit;
                 ++aantal;
+                if (tien) ++i;
             }
         }
         if (aantal != 13)

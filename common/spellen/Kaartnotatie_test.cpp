@@ -1,5 +1,6 @@
 #include "Kaartnotatie.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace kaartnotatie_test {
@@ -65,6 +66,43 @@ TEST(Kaartnotatie, GeverTabelEnNederlandseLetters) {
     EXPECT_EQ("AHVB1098", VertaalKaartLetters("AKQJT98"));
     EXPECT_EQ("10", VertaalKaartLetters("T"));
     EXPECT_EQ("", VertaalKaartLetters(""));
+}
+
+// Four hands of four holdings make a deal only with 52 different cards, 13 to each hand; the
+// first fault met (hand by hand, suit by suit) is named.
+TEST(SpelverdelingFout, VierHandenVanDertienVerschillendeKaarten) {
+    const QStringList zetels{"Noord", "Oost", "Zuid", "West"};
+    // Each hand one suit, voids written as "-", as nothing or with blanks around.
+    const QStringList kleuren{"AHVB1098765432", "-", "", " - ", "", "AHVB1098765432", "-", "",
+                              "-", "", "AHVB1098765432", "", "", "", "", " AHVB1098765432 "};
+    const QStringList gemengd{"A10", "H9",  "V8",   "B765432", "H98", "A1032", "AHB",   "AHV",
+                              "VB765", "VB87", "1097", "10",     "432", "654",   "65432", "98"};
+    auto met = [](QStringList h, int i, const char* houding) {
+        h[i] = QString::fromLatin1(houding);
+        return h;
+    };
+    const struct Geval {
+        const char* naam;
+        QStringList houdingen;
+        const char* fout;  // "" for a deal
+    } gevallen[] = {
+        {"elke hand een kleur", kleuren, ""},
+        {"gemengd", gemengd, ""},
+        {"twaalf kaarten", met(kleuren, 0, "AHVB109876543"), "de hand van Noord heeft 12 kaarten in plaats van 13"},
+        {"een kaart te veel", met(gemengd, 6, "AHB10"), "de hand van Oost heeft 14 kaarten in plaats van 13"},
+        {"dezelfde kaart in twee handen", met(kleuren, 12, "A"), "de kaart SA komt twee keer voor"},
+        {"dezelfde tien in twee handen", met(gemengd, 6, "AH10"), "de kaart R10 komt twee keer voor"},
+        {"een tien twee keer in een hand", met(gemengd, 0, "1010"), "de kaart S10 komt twee keer voor"},
+        {"een kaart twee keer in een hand", met(gemengd, 0, "AA"), "de kaart SA komt twee keer voor"},
+        {"een 1 zonder 0", met(gemengd, 0, "A1"), "onbekende kaart '1' in de hand van Noord"},
+        {"een 0 alleen", met(gemengd, 0, "A0"), "onbekende kaart '0' in de hand van Noord"},
+        {"Engelse letters", met(gemengd, 9, "QJ87"), "onbekende kaart 'Q' in de hand van Zuid"},
+        {"kleine letters", met(gemengd, 12, "h32"), "onbekende kaart 'h' in de hand van West"},
+        {"een blanco in de kleur", met(gemengd, 1, "H 9"), "onbekende kaart ' ' in de hand van Noord"},
+        {"te weinig kleuren", gemengd.mid(0, 8), "de hand van Zuid heeft 0 kaarten in plaats van 13"},
+        {"geen kleuren", {}, "de hand van Noord heeft 0 kaarten in plaats van 13"},
+    };
+    for (const Geval& g : gevallen) EXPECT_EQ(SpelverdelingFout(g.houdingen, zetels), QString::fromLatin1(g.fout)) << g.naam;
 }
 
 }  // namespace kaartnotatie_test

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QScreen>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -131,6 +133,29 @@ void ActiveerIndelingen(QWidget* w) {
 }
 
 }  // namespace
+
+void WachtOpVensterbeheer() {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QApplication::processEvents();
+        return;
+    }
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QString PastOpHetScherm(const QWidget* venster) {
+    const QScreen* scherm = venster->screen() ? venster->screen() : QGuiApplication::primaryScreen();
+    const QRect ruimte = scherm->availableGeometry();
+    const QRect k = venster->frameGeometry();
+    if (ruimte.contains(k)) return QString();
+    return QStringLiteral("%1 (%2 x %3 op %4,%5 met kader) steekt buiten het scherm %6 x %7: links %8, boven %9, rechts %10, onder %11 px")
+        .arg(Naam(venster))
+        .arg(k.width()).arg(k.height()).arg(k.x()).arg(k.y())
+        .arg(ruimte.width()).arg(ruimte.height())
+        .arg(std::max(0, ruimte.left() - k.left())).arg(std::max(0, ruimte.top() - k.top()))
+        .arg(std::max(0, k.right() - ruimte.right())).arg(std::max(0, k.bottom() - ruimte.bottom()));
+}
 
 QStringList KeurVenster(QWidget* venster, const std::vector<Uitzondering>& uitzonderingen) {
     ActiveerIndelingen(venster);

@@ -24,6 +24,14 @@ struct Uitzondering {
 // The smallest screen the programs are made for.
 inline constexpr QSize KleinScherm{1366, 768};
 
+// Lets a window manager (when the tests run on a real display) place and frame the windows
+// just shown, and the window rules fit them with that frame; without one it does nothing.
+void WachtOpVensterbeheer();
+
+// Empty when the window with its frame lies within the available part of its screen; else
+// what sticks out, readable.
+QString PastOpHetScherm(const QWidget* venster);
+
 // The faults of one top-level window, each a readable line; empty when there are none.
 QStringList KeurVenster(QWidget* venster, const std::vector<Uitzondering>& uitzonderingen = {});
 

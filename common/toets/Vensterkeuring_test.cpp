@@ -5,8 +5,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -17,6 +23,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace vensterkeuring_test {
 
@@ -89,24 +97,106 @@ TEST(Vensterregels, EenTeGrootVensterKrimptEnEenVensterNaastHetSchermKomtErop) {
     EXPECT_TRUE(ruimte.contains(rechts.frameGeometry())) << rechts.frameGeometry().x();
 }
 
-// The file dialog gets room for its columns (within the screen), and speaks Dutch.
+// A window about to be shown for the first time has no frame yet: the rules reckon with the
+// frame the window manager gives the program's windows on the screen, so that the window
+// fits with its frame from its first show on (and is not fitted only after it appeared).
+TEST(Vensterregels, EenNieuwVensterTeltHetKaderAlVoorHetEersteTonen) {
+    const QRect ruimte = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget hoofd;
+    hoofd.resize(400, 300);
+    hoofd.show();
+    tlm::toets::WachtOpVensterbeheer();
+    const QMargins kader = tlm::VerwachtKader(&hoofd);
+    ASSERT_FALSE(kader.isNull());
+    QWidget nieuw;
+    auto* lay = new QVBoxLayout(&nieuw);
+    lay->addWidget(new QLabel("Paren samenstellen"));
+    nieuw.resize(ruimte.size());
+    EXPECT_EQ(tlm::VerwachtKader(&nieuw), kader);
+    tlm::PasInScherm(&nieuw, false);  // as the rules do when it is shown
+    EXPECT_EQ(nieuw.size(), ruimte.size().shrunkBy(kader));
+    nieuw.show();
+    tlm::toets::WachtOpVensterbeheer();
+    EXPECT_EQ(tlm::toets::PastOpHetScherm(&nieuw), QString());
+}
+
+// Lets the window system and the dialog's background reading do their work for a while,
+// until `klaar` holds.
+bool WachtTot(const std::function<bool()>& klaar, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!klaar() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return klaar();
+}
+
+// The file dialog gets room for its columns (within the screen), and speaks Dutch. Its
+// detail columns are as wide as the texts it shows in them, a long type text too ("Afmeldlijst
+// OPHALEN" shows lists beside plain-text documents and office files), and the name keeps
+// room.
 TEST(Vensterregels, BestandskeuzeKrijgtRuimteVoorZijnKolommen) {
-    QFileDialog d(nullptr, QStringLiteral("Kies het spellenbestand"), QDir::tempPath());
+    QTemporaryDir map;
+    for (const char* naam : {"Afmeldlijst dinsdag.TLMafm", "notities.txt", "Presentatie voor de leden.potx", "uitslagen.zip"}) {
+        QFile f(map.filePath(QString::fromLatin1(naam)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1234, 'x'));
+    }
+    QFileDialog d(nullptr, QStringLiteral("Kies het spellenbestand"), map.path());
     d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setViewMode(QFileDialog::Detail);
     d.show();
     EXPECT_GE(d.width(), 860);
     EXPECT_GE(d.height(), 520);
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(d.frameGeometry()));
     const auto knoppen = d.findChildren<QPushButton*>();
     QStringList teksten;
     for (const QPushButton* k : knoppen) teksten << k->text().remove(u'&');
     EXPECT_TRUE(teksten.contains("Annuleren")) << teksten.join(u'|').toStdString();
+
+    auto* lijst = d.findChild<QTreeView*>("treeView");
+    ASSERT_NE(lijst, nullptr);
+    QAbstractItemModel* model = lijst->model();
+    // The entries and their types come in from the background reading.
+    const auto typeVan = [&](int r) { return model->index(r, 2, lijst->rootIndex()).data().toString(); };
+    ASSERT_TRUE(WachtTot([&] {
+        if (model->rowCount(lijst->rootIndex()) != 4) return false;
+        for (int r = 0; r < 4; ++r)
+            if (typeVan(r).isEmpty()) return false;
+        return true;
+    }));
+    WachtTot([] { return false; }, 300);  // the columns follow the last texts
+    const QFontMetrics fm = lijst->fontMetrics();
+    int langsteType = 0;
+    for (int r = 0; r < 4; ++r) {
+        langsteType = std::max(langsteType, fm.horizontalAdvance(typeVan(r)));
+        for (int k = 1; k <= 3; ++k) {
+            const QString tekst = model->index(r, k, lijst->rootIndex()).data().toString();
+            const int ruimte = lijst->header()->sectionSize(k) - 6;  // the cell's own margins
+            EXPECT_EQ(fm.elidedText(tekst, Qt::ElideRight, ruimte), tekst)
+                << "kolom " << k << ": \"" << tekst.toStdString() << "\" in " << lijst->header()->sectionSize(k) << " px";
+        }
+    }
+    // A type text longer than the width the column had before ("PowerPoint 2007 presentation ...").
+    EXPECT_GT(langsteType, 16 * fm.horizontalAdvance(u'0'));
+    EXPECT_GE(lijst->header()->sectionSize(0), 20 * fm.horizontalAdvance(u'0'));  // the names keep room
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(d.frameGeometry()));
     d.hide();
 }
 
 TEST(Vensterregels, QtsKnoppenSprekenNederlands) {
     QDialogButtonBox b(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
     EXPECT_EQ("Annuleren", b.button(QDialogButtonBox::Cancel)->text().remove(u'&'));
+}
+
+// Shows a message and gives the object name of the window the box stood over.
+QString OuderVanDeBox(tlm::SchermMeldingen& m, const QString& tekst) {
+    QString ouder;
+    QTimer::singleShot(0, [&ouder] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        ouder = box->parentWidget() ? box->parentWidget()->objectName() : QStringLiteral("geen");
+        box->close();
+    });
+    m.informatie(tekst);
+    return ouder;
 }
 
 // A message raised from a child window stands over that window, not over the main window.
@@ -121,26 +211,105 @@ TEST(Meldingen, StaanBovenHetVensterWaarinDeGebruikerWerkt) {
     kind.show();
     tlm::SchermMeldingen m;
     m.zetOuder(&hoofd);
-    const auto ouderVanBox = [&m] {
-        QString ouder;
-        QTimer::singleShot(0, [&ouder] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            ouder = box->parentWidget() ? box->parentWidget()->objectName() : QStringLiteral("geen");
-            box->close();
-        });
-        m.informatie("Proef");
-        return ouder;
-    };
     QApplication::setActiveWindow(&kind);
-    EXPECT_EQ("kind", ouderVanBox());
+    EXPECT_EQ("kind", OuderVanDeBox(m, "Proef"));
     QApplication::setActiveWindow(&hoofd);
-    EXPECT_EQ("hoofd", ouderVanBox());
+    EXPECT_EQ("hoofd", OuderVanDeBox(m, "Proef"));
     // no window active: the main window
     kind.hide();
     hoofd.hide();
     QApplication::setActiveWindow(nullptr);
     EXPECT_EQ(&hoofd, m.ouder());
+}
+
+// The box shown right after a modal dialog closed, before the window system activated the
+// window below it again, stands over the window that opened the dialog ("Opslaan
+// Rankingpunten" in "Ranking Competities"), not over the main window: that window stays on top.
+TEST(Meldingen, NaEenModaleDialoogBovenHetVensterDatHemOpende) {
+    QWidget hoofd;
+    hoofd.setObjectName("hoofd");
+    hoofd.resize(400, 300);
+    hoofd.show();
+    tlm::toets::WachtOpVensterbeheer();
+    QWidget venster;
+    venster.setObjectName("competities");
+    venster.resize(300, 200);
+    venster.show();
+    venster.activateWindow();
+    QApplication::setActiveWindow(&venster);
+    tlm::toets::WachtOpVensterbeheer();
+    tlm::SchermMeldingen m(&hoofd);
+    QDialog dialoog(&venster);
+    dialoog.setObjectName("opslaan");
+    QTimer::singleShot(0, &dialoog, [&dialoog] { dialoog.accept(); });
+    dialoog.exec();
+    QApplication::setActiveWindow(nullptr);  // no window active yet
+    EXPECT_EQ(m.ouder(), &venster);
+    EXPECT_EQ("competities", OuderVanDeBox(m, "16 rankings verwerkt."));
+    // The window closed as well: then the main window.
+    venster.hide();
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(m.ouder(), &hoofd);
+}
+
+// A message taller than the screen (the console output of a failed optimiser run) keeps its
+// first paragraphs in the box and puts the rest in the box's detail area: the box, its OK
+// button and the opened details stay on the screen.
+TEST(Meldingen, EenLangeMeldingPastOpHetScherm) {
+    QString tekst = QStringLiteral(
+        "Het indelen met Plinto is niet voor alle lijnen gelukt.\r\n\r\nLijn A: plintoconsole stopte met een fout "
+        "(status 1).\r\n\r\nDe andere lijnen zijn wel ingedeeld; deze lijnen staan nog zoals ze stonden.\r\n\r\n"
+        "Meldingen van plintoconsole:\r\n--- lijn A ---");
+    for (int i = 1; i <= 300; ++i) tekst += QStringLiteral("\r\n###Message: Plinto regel %1 van de uitvoer").arg(i);
+    const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+    tlm::SchermMeldingen m;
+    QString zichtbaar, details;
+    QRect kader, kaderOpen, ok;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        zichtbaar = box->text();
+        details = box->detailedText();
+        kader = box->frameGeometry();
+        for (QAbstractButton* k : box->buttons())
+            if (k->text() == u"OK" && k->isVisible()) ok = QRect(k->mapToGlobal(QPoint(0, 0)), k->size());
+        // Opened, the details fit too.
+        for (QPushButton* k : box->findChildren<QPushButton*>())
+            if (k->text() != u"OK") k->click();
+        QApplication::processEvents();
+        kaderOpen = box->frameGeometry();
+        box->close();
+    });
+    m.waarschuwing(tekst);
+    EXPECT_TRUE(scherm.contains(kader)) << kader.height();
+    EXPECT_TRUE(scherm.contains(kaderOpen)) << kaderOpen.height();
+    EXPECT_TRUE(!ok.isEmpty() && scherm.contains(ok));
+    EXPECT_TRUE(zichtbaar.startsWith("Het indelen met Plinto is niet voor alle lijnen gelukt.")) << zichtbaar.toStdString();
+    EXPECT_TRUE(zichtbaar.contains("De andere lijnen zijn wel ingedeeld"));
+    EXPECT_FALSE(zichtbaar.contains("###Message"));
+    EXPECT_TRUE(details.startsWith("Meldingen van plintoconsole:\n--- lijn A ---\n###Message: Plinto regel 1 "));
+    EXPECT_TRUE(details.endsWith("###Message: Plinto regel 300 van de uitvoer"));
+}
+
+// How a long message is divided: what fits stays, up to the last paragraph end; a single
+// line taller than the room is cut, the whole text in the details.
+TEST(Meldingen, VerdelingVanEenLangeMelding) {
+    const auto tienPerRegel = [](const QString& t) { return 10 * static_cast<int>((t.size() + 19) / 20); };
+    struct Geval {
+        QString tekst;
+        int ruimte;
+        QString zichtbaar, details;
+    } gevallen[] = {
+        {"kort\r\ntekst", 100, "kort\r\ntekst", ""},
+        {"een\n\ntwee\ndrie\nvier\nvijf", 40, "een", "twee\ndrie\nvier\nvijf"},
+        {"een\ntwee\ndrie\nvier\nvijf", 30, "een\ntwee\ndrie", "vier\nvijf"},
+        {QString(100, u'x'), 30, QString(59, u'x') + QChar(0x2026), QString(100, u'x')},
+    };
+    for (const Geval& g : gevallen) {
+        const tlm::MeldingDelen d = tlm::VerdeelMelding(g.tekst, g.ruimte, tienPerRegel);
+        EXPECT_EQ(d.zichtbaar, g.zichtbaar) << g.tekst.toStdString();
+        EXPECT_EQ(d.details, g.details) << g.tekst.toStdString();
+    }
 }
 
 }  // namespace vensterkeuring_test

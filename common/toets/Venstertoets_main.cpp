@@ -26,7 +26,9 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TLM_TOETSSCHERM);
+    // TLM_TOETS_SCHERM=echt runs them on the display at hand instead (Xvfb with a window
+    // manager), to see the window rules with a real window manager's frames.
+    if (qEnvironmentVariable("TLM_TOETS_SCHERM") != u"echt") qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TLM_TOETSSCHERM);
     QApplication app(argc, argv);
     tlm::InstalleerNederlands(app);
     tlm::InstalleerVensterregels(app);

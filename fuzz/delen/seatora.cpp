@@ -7,7 +7,9 @@
 #include "modAfmeldlijst.h"
 #include "modAlgemeen.h"
 #include "modCTroutines.h"
+#include "modBord.h"
 #include "modConcept.h"
+#include "modHoofdvenster.h"
 #include "modMDB.h"
 #include "modRanking.h"
 #include "modSchemas.h"
@@ -54,9 +56,26 @@ void Afmeldlijst(const QString& pad) {
 }
 
 void Concept(const QString& pad) {
+    // The way "uit bewaard Concept" takes a concept: over a board that holds a seating, read,
+    // its label numbers matched to the labels by name, drawn and checked.
     Seatora s;
-    s.st.ConceptBestandNaam = pad;
-    ::seatora::modAlgemeen::LeesConcept(s.st, QStringLiteral("1,2,"));
+    s.st.ConceptenMap = Pad(QStringLiteral("SeatiniConcepten"));
+    for (int i = 1; i <= 6; ++i)
+        s.st.lblN.push_back(afmelding::Naamlabel{(QStringLiteral("Speler") + QString::number(i)).leftJustified(50) +
+                                                 QStringLiteral(" #1#Gr01- #2#") + QString::number(100000 + i) +
+                                                 QStringLiteral(" #3#") + QString::number(i)});
+    s.st.BordTabel.maak(4);
+    for (int p = 1; p <= 3; ++p) {
+        s.st.BordTabel(p, 1) = QStringLiteral("A") + QString::number(p);
+        s.st.BordTabel(p, 3) = QStringLiteral("lbl") + QString::number(2 * p - 1);
+        s.st.BordTabel(p, 4) = QStringLiteral("+");
+        s.st.BordTabel(p, 5) = QStringLiteral("lbl") + QString::number(2 * p);
+    }
+    for (int r = 1; r <= 4; ++r) s.st.BordTabel(r, 7) = QString::number(r);
+    ::seatora::modBord::ToonDim(s.st);
+    s.omgeving.kiesBestand = [&pad](const QString&, const QString&) { return pad; };
+    ::seatora::modHoofdvenster::Opt_Click(s.st, 5);
+    ::seatora::modHoofdvenster::HaalParen(s.st);
 }
 
 void PlintoExport(const QString& pad) {

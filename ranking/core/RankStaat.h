@@ -16,6 +16,10 @@ namespace ranking {
 constexpr int VasteKolommen = 5;
 constexpr int StandaardRegels = 200;
 constexpr int StandaardZittingen = 60;
+// The largest table the size dialog makes and the viewer shows: 700 player rows and 100
+// session columns. A header that announces more is damaged.
+constexpr int MaxRegels = 700;
+constexpr int MaxZittingen = 100;
 constexpr int OntbrekendeSpeler = 230;
 constexpr int MaxSleutel = 199999;
 

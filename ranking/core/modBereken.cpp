@@ -557,7 +557,6 @@ int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n) {
         if (paarOpgeslagen) ++verwerkteParen;
         if (tweedeGeenRij) break;
     }
-    st.meldingen.informatie(QString::number(aantal) + QStringLiteral(" rankings verwerkt."), st.titel);
     if (aantal > 0) modRKacties::BerekenGemiddelden(st, st.AantRanks);
     return aantal;
 }
@@ -588,7 +587,18 @@ bool OpslaanZitParen(RankStaat& st, const QString& percPad, int n) {
     if (paren.isEmpty()) return true;
     const QString pad = tlm::ZoekPad(st.RankZitPaPad);
     QStringList regels;
-    if (const auto oud = tlm::LeesRegels(pad)) regels = *oud;
+    if (tlm::BestaatIets(pad)) {
+        // The pairs already stored are kept: a file that cannot be read is not replaced.
+        const auto oud = tlm::LeesRegels(pad);
+        if (!oud) {
+            st.meldingen.waarschuwing(QStringLiteral("Het bestand '%1' kan niet worden gelezen; de paren van deze zitting "
+                                                     "kunnen er niet bij worden gezet.")
+                                          .arg(pad),
+                                      st.titel);
+            return false;
+        }
+        regels = *oud;
+    }
     regels += paren;
     QString fout;
     if (tlm::SchrijfRegelsAtomair(pad, regels, &fout)) return true;
@@ -609,6 +619,61 @@ QString KolomSpec(const QString& datumJMD, const QString& bronDeel, bool butler)
                                      (butler ? QStringLiteral(" (Butler)") : QString()));
 }
 
+namespace {
+
+// The columns, other than `c`, that hold scores of the session described by `kolomTekst`.
+QStringList ZelfdeZitting(const RankStaat& st, int c, const QString& kolomTekst) {
+    QStringList r;
+    const QStringList gebruikt = modRKacties::BepaalLegeKolommen(st).gebruikt.split(u',', Qt::SkipEmptyParts);
+    for (const QString& k : gebruikt) {
+        const int i = k.toInt();
+        if (i != c && i < st.lstToolTips.size() && st.lstToolTips[i] == kolomTekst)
+            r << QStringLiteral("Zit-") + QString::number(i - VasteKolommen);
+    }
+    return r;
+}
+
+bool KolomHeeftScores(const RankStaat& st, int c) {
+    for (int r = 1; r <= st.Tabel.R(); ++r)
+        if (!st.Tabel(r, c).isEmpty()) return true;
+    return false;
+}
+
+bool Vraag(RankStaat& st, const QString& tekst) {
+    return st.meldingen.toon(tlm::MeldingSoort::Waarschuwing, tekst, st.titel, tlm::Knoppen::OKAnnuleren) ==
+           tlm::Antwoord::OK;
+}
+
+}  // namespace
+
+bool MagOpslaanIn(RankStaat& st, long long n, const QString& kolomTekst) {
+    if (n < 1 || n > st.Tabel.C() - VasteKolommen) return true;  // refused by the store itself
+    const int c = VasteKolommen + static_cast<int>(n);
+    const QString zit = QStringLiteral("Zit-") + QString::number(n);
+    const QStringList zelfde = ZelfdeZitting(st, c, kolomTekst);
+    if (!zelfde.isEmpty() &&
+        !Vraag(st, QStringLiteral("Deze zitting (%1) is al opgeslagen in %2.\r\nNogmaals opslaan in %3 telt haar twee keer "
+                                  "mee in de gemiddelden en in het parenkampioenschap.\r\n\r\nToch opslaan in %3?")
+                       .arg(kolomTekst.simplified(), zelfde.join(QStringLiteral(", ")), zit)))
+        return false;
+    const bool start = st.StartRankingsAan && static_cast<int>(n) <= st.AantRanks;
+    if (start) {
+        return Vraag(st, QStringLiteral("%1 is een kolom van de start-rankings (Zit-1 t/m Zit-%2). Wat daar staat wordt "
+                                        "overschreven, en spelers die nieuw in de tabel komen krijgen daar hun start-ranking "
+                                        "in plaats van de rankingpunten.\r\n\r\nToch opslaan in %1?")
+                             .arg(zit)
+                             .arg(st.AantRanks));
+    }
+    if (KolomHeeftScores(st, c)) {
+        const QString spec = c < st.lstToolTips.size() ? st.lstToolTips[c].simplified() : QString();
+        const bool beschreven = !spec.isEmpty() && spec != QString::number(c);
+        return Vraag(st, QStringLiteral("%1 bevat al scores%2. Die van de spelers van deze zitting worden overschreven; "
+                                        "de andere spelers houden hun score in %1.\r\n\r\nToch opslaan in %1?")
+                             .arg(zit, beschreven ? QStringLiteral(" (") + spec + u')' : QString()));
+    }
+    return true;
+}
+
 OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QString& kolomTekst, const QString& percPad) {
     OpslagUitkomst r;
     if (st.AlleenLezen) {
@@ -618,14 +683,59 @@ OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QStri
     // A score that is no number would count as 0 in every average: refused before anything
     // is stored.
     if (!modRKacties::ScoresZijnGetallen(st)) return r;
+    if (!MagOpslaanIn(st, n, kolomTekst)) return r;
+    // What the table holds now comes back when the store cannot be written whole.
+    const RankTabel voorTabel = st.Tabel;
+    const QStringList voorSpecs = st.lstToolTips;
     const int aantal = OpslaanRankingpunten(st, u, n);
     if (aantal < 0) return r;
-    r.aantal = aantal;
     const int c = VasteKolommen + static_cast<int>(n);
+    if (aantal == 0) {
+        st.meldingen.informatie(QStringLiteral("0 rankings verwerkt."), st.titel);
+        // Nothing is written; the column text reaches the file with the next write.
+        while (st.lstToolTips.size() <= c) st.lstToolTips << QString::number(st.lstToolTips.size());
+        st.lstToolTips[c] = kolomTekst;
+        return r;
+    }
     while (st.lstToolTips.size() <= c) st.lstToolTips << QString::number(st.lstToolTips.size());
     st.lstToolTips[c] = kolomTekst;
-    if (aantal == 0) return r;
-    r.geschreven = modRKacties::SchrijfRankDim(st) && OpslaanZitParen(st, percPad, static_cast<int>(n));
+    const auto terug = [&] {
+        st.Tabel = voorTabel;
+        st.lstToolTips = voorSpecs;
+    };
+    if (!modRKacties::SchrijfRankDim(st)) {
+        terug();
+        st.meldingen.waarschuwing(QStringLiteral("Er is niets opgeslagen: de tabel is zoals zij was."), st.titel);
+        return r;
+    }
+    if (!OpslaanZitParen(st, percPad, static_cast<int>(n))) {
+        // RankDim.txt holds the points, RankZitPa.txt not the pairs: the table goes back.
+        const RankTabel nieuwTabel = st.Tabel;
+        const QStringList nieuwSpecs = st.lstToolTips;
+        terug();
+        if (modRKacties::SchrijfRankDim(st)) {
+            st.meldingen.waarschuwing(QStringLiteral("Er is niets opgeslagen: '%1' is teruggezet zoals het was.")
+                                          .arg(tlm::ZoekPad(st.RankDimPad)),
+                                      st.titel);
+            return r;
+        }
+        st.Tabel = nieuwTabel;
+        st.lstToolTips = nieuwSpecs;
+        st.meldingen.waarschuwing(
+            QStringLiteral("Let op: '%1' bevat de rankingpunten van deze zitting in Zit-%2, maar '%3' bevat haar paren "
+                           "niet, en '%1' kon niet worden teruggezet.\r\nHet parenkampioenschap telt deze zitting "
+                           "daardoor niet mee. Maak Zit-%2 leeg in het Ranking-overzicht en sla de zitting opnieuw op "
+                           "als '%3' weer kan worden geschreven.")
+                .arg(tlm::ZoekPad(st.RankDimPad))
+                .arg(n)
+                .arg(tlm::ZoekPad(st.RankZitPaPad)),
+            st.titel);
+        r.aantal = aantal;
+        return r;
+    }
+    r.aantal = aantal;
+    r.geschreven = true;
+    st.meldingen.informatie(QString::number(aantal) + QStringLiteral(" rankings verwerkt."), st.titel);
     return r;
 }
 

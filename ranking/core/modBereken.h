@@ -107,7 +107,15 @@ bool OpslaanZitParen(RankStaat& st, const QString& percPad, int n);
 QString KolomSpec(const QString& datumJMD, const QString& bronDeel, bool butler);
 bool IsTLMkey(const QString& t);
 
-// The full store of step 3 (points, column text, averages, RankDim.txt, RankZitPa.txt).
+// Asks before a store into session column n that would count a session twice (its column
+// text, date and name, stands over another column that holds scores), that lies among the
+// start-ranking columns, or that holds scores already. False when the user says no.
+bool MagOpslaanIn(RankStaat& st, long long n, const QString& kolomTekst);
+
+// The full store of step 3 (points, column text, averages, RankDim.txt, RankZitPa.txt),
+// after the questions of MagOpslaanIn. When RankDim.txt or RankZitPa.txt cannot be written,
+// the table and both files are left as they were, and the user is told; where RankDim.txt
+// cannot be put back either, the message says which file holds what.
 struct OpslagUitkomst {
     int aantal = 0;
     bool geschreven = false;

@@ -3,6 +3,9 @@
 #include "modRKacties.h"
 
 #include <QRegularExpression>
+#include <optional>
+#include <QFile>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +209,111 @@ TEST(RankOpslag, KolomKeuzeSlaatStartkolommenOver) {
     EXPECT_EQ(KolomUitTekst("Zit-12"), 12);
     EXPECT_EQ(KolomUitTekst("7"), 7);
     EXPECT_EQ(KolomUitTekst("Zit-x"), 0);
+}
+
+namespace {
+// Everything the table holds in memory: the cells of every row and the column texts.
+QStringList Inhoud(const RankStaat& st) {
+    QStringList r = st.lstToolTips;
+    r << QString::number(st.Tabel.R()) << QString::number(st.Tabel.C());
+    for (int i = 1; i <= st.Tabel.R(); ++i)
+        for (int j = 1; j <= st.Tabel.C(); ++j) r << st.Tabel(i, j);
+    return r;
+}
+}  // namespace
+
+// A store that cannot be written whole leaves the table in memory and both files as they
+// were, and says so; nothing later writes its points without their pairs.
+TEST(RankOpslag, MisluktSchrijvenLaatTabelEnBestandenZoalsZeWaren) {
+    enum class Fout { MapVast, ParenVast, ParenOnleesbaar };
+    for (const Fout fout : {Fout::MapVast, Fout::ParenVast, Fout::ParenOnleesbaar}) {
+        SCOPED_TRACE(static_cast<int>(fout));
+        Opslag o;
+        const QString perc = o.pad("Zittingen/Z/PercZit.txt");
+        ASSERT_TRUE(Opslaan(o.st, o.u, 7, KolomSpec("2026-01-05", "Z", false), perc).geschreven);
+        if (fout == Fout::ParenOnleesbaar) {
+            ASSERT_TRUE(QFile::remove(o.st.RankZitPaPad));
+            ASSERT_TRUE(QDir().mkdir(o.st.RankZitPaPad));  // there, but no file that can be read
+        }
+        const QStringList voor = Inhoud(o.st);
+        const QByteArray dim = o.bytes("Rankings/R/RankDim.txt"), paren = o.bytes("Rankings/R/RankZitPa.txt");
+        std::optional<test::Onveranderbaar> vast;
+        if (fout == Fout::MapVast) vast.emplace(o.pad("Rankings/R"));
+        if (fout == Fout::ParenVast) vast.emplace(o.st.RankZitPaPad);
+        if (vast && !vast->gelukt) GTEST_SKIP() << "chattr +i is not possible here";
+        o.meldingen.getoond.clear();
+        const auto r = Opslaan(o.st, o.u, 8, KolomSpec("2026-01-12", "Z2", false), perc);
+        EXPECT_FALSE(r.geschreven);
+        EXPECT_EQ(voor, Inhoud(o.st));
+        EXPECT_EQ(dim, o.bytes("Rankings/R/RankDim.txt"));
+        EXPECT_EQ(paren, o.bytes("Rankings/R/RankZitPa.txt"));
+        const QStringList m = o.meldingen.teksten();
+        EXPECT_TRUE(m.filter("rankings verwerkt").isEmpty()) << m.join('|').toStdString();
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_TRUE(m.last().startsWith("Er is niets opgeslagen")) << m.join('|').toStdString();
+        if (fout == Fout::MapVast) EXPECT_TRUE(m.last().contains("de tabel is zoals zij was"));
+        else EXPECT_TRUE(m.last().contains(o.pad("Rankings/R/RankDim.txt") + "' is teruggezet zoals het was"));
+        vast.reset();
+        // The next write (a cell changed, another store) holds no trace of the failed store.
+        ASSERT_TRUE(modRKacties::SchrijfRankDim(o.st));
+        EXPECT_FALSE(o.bytes("Rankings/R/RankDim.txt").contains("12-jan-2026"));
+        EXPECT_EQ(dim, o.bytes("Rankings/R/RankDim.txt"));
+    }
+}
+
+// A session whose date and name stand over a used column already is stored again only when
+// the user says so; the same for a column that holds scores or is a start-ranking column.
+TEST(RankOpslag, DubbeleZittingOfGebruikteKolomVraagtEerst) {
+    Opslag o;
+    const QString perc = o.pad("Zittingen/Z/PercZit.txt");
+    const QString spec = KolomSpec("2026-01-05", "Zomer week 1", false);
+    ASSERT_TRUE(Opslaan(o.st, o.u, 6, spec, perc).geschreven);
+    const QStringList voor = Inhoud(o.st);
+    const QByteArray dim = o.bytes("Rankings/R/RankDim.txt"), paren = o.bytes("Rankings/R/RankZitPa.txt");
+    struct Geval {
+        long long kolom;
+        QString spec;
+        QString vraag;
+    };
+    const std::vector<Geval> gevallen = {
+        {7, spec,
+         "Deze zitting (5-jan-2026 Zomer week 1) is al opgeslagen in Zit-6.\r\nNogmaals opslaan in Zit-7 telt haar twee keer "
+         "mee in de gemiddelden en in het parenkampioenschap.\r\n\r\nToch opslaan in Zit-7?"},
+        {6, KolomSpec("2026-01-12", "Zomer week 2", false),
+         "Zit-6 bevat al scores (5-jan-2026 Zomer week 1). Die van de spelers van deze zitting worden overschreven; de "
+         "andere spelers houden hun score in Zit-6.\r\n\r\nToch opslaan in Zit-6?"},
+        {2, KolomSpec("2026-01-12", "Zomer week 2", false),
+         "Zit-2 is een kolom van de start-rankings (Zit-1 t/m Zit-5). Wat daar staat wordt overschreven, en spelers die "
+         "nieuw in de tabel komen krijgen daar hun start-ranking in plaats van de rankingpunten.\r\n\r\nToch opslaan in "
+         "Zit-2?"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.kolom);
+        o.meldingen.getoond.clear();
+        o.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+        EXPECT_FALSE(Opslaan(o.st, o.u, g.kolom, g.spec, perc).geschreven);
+        ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+        EXPECT_EQ(o.meldingen.teksten()[0], g.vraag);
+        EXPECT_EQ(o.meldingen.getoond[0].knoppen, tlm::Knoppen::OKAnnuleren);
+        EXPECT_EQ(voor, Inhoud(o.st));
+        EXPECT_EQ(dim, o.bytes("Rankings/R/RankDim.txt"));
+        EXPECT_EQ(paren, o.bytes("Rankings/R/RankZitPa.txt"));
+    }
+    // Another session in an empty column: no question. The same session again, confirmed.
+    o.meldingen.getoond.clear();
+    EXPECT_TRUE(Opslaan(o.st, o.u, 7, KolomSpec("2026-01-12", "Zomer week 2", false), perc).geschreven);
+    EXPECT_TRUE(o.meldingen.teksten().filter("Toch opslaan").isEmpty());
+    EXPECT_EQ(o.meldingen.teksten().last(), "4 rankings verwerkt.");
+    o.meldingen.antwoorden = {tlm::Antwoord::OK};
+    EXPECT_TRUE(Opslaan(o.st, o.u, 8, spec, perc).geschreven);
+    EXPECT_EQ(o.st.lstToolTips[13], "5-jan-2026    Zomer week 1");
+    // Without start rankings an empty early column asks nothing.
+    o.st.StartRankingsAan = false;
+    modRKacties::NieuweTabel(o.st, 200, 65);
+    o.meldingen.getoond.clear();
+    EXPECT_TRUE(Opslaan(o.st, o.u, 2, spec, perc).geschreven);
+    EXPECT_TRUE(o.meldingen.teksten().filter("Toch opslaan").isEmpty());
+    EXPECT_EQ(o.meldingen.teksten().last(), "4 rankings verwerkt.");
 }
 
 TEST(RankBronnen, LosseZittingenNieuwsteEerstEnIndividueel) {

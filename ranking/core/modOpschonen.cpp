@@ -185,7 +185,7 @@ bool NieuwSeizoen(RankStaat& st, int k) {
         for (int c = VasteKolommen + 1; c <= t.C(); ++c) t(r, c).clear();
         for (int i = 0; i < k; ++i) t(r, VasteKolommen + k - i) = plaatsen[i];
     }
-    modRKacties::BerekenGemiddelden(st, st.AantRanks);
+    modRKacties::BerekenGemiddelden(st, st.AantRanks, false);
     for (int r = 1; r <= t.R(); ++r) t(r, 5).clear();
     st.lstToolTips.clear();
     for (int c = 0; c <= t.C(); ++c) st.lstToolTips << QString::number(c);
@@ -268,6 +268,11 @@ bool ZetCel(RankStaat& st, int rij, int kolom, const QString& tekst) {
         return false;
     }
     const QString oud = t(rij, kolom);
+    // A value left as it was (" 55,00000" typed as 55 included) changes nothing: recomputing
+    // would only lose the player's "+of-".
+    const QString oudWaarde = oud.trimmed();
+    if (waarde == oudWaarde || (!waarde.isEmpty() && IsGetal(oudWaarde) && LeesGetal(waarde) == LeesGetal(oudWaarde)))
+        return true;
     t(rij, kolom) = waarde.isEmpty() ? QString() : tekst;
     // Only this player's row follows the change: the others keep their average and +of-.
     if (!modRKacties::BerekenRijGemiddelde(st, rij, st.AantRanks)) {

@@ -74,9 +74,49 @@ TEST(RankOpschonen, NieuwSeizoen) {
     EXPECT_EQ(r3, QStringList({"0", "0", "0", "0", "0", ""}));
     EXPECT_FALSE(QFile::exists(o.st.RankZitPaPad));
     EXPECT_TRUE(QFile::exists(o.st.RankZitPaPad + "-kopie"));
+    const QString gemidd = o.st.Tabel(1, 4);
+    ASSERT_FALSE(gemidd.isEmpty());
     ASSERT_TRUE(modOpschonen::NieuwSeizoen(o.st, 0));
     EXPECT_EQ(o.st.Tabel(1, 6), "");
     EXPECT_EQ(o.st.Tabel(1, 5), "");
+    EXPECT_EQ(o.st.Tabel(1, 4), gemidd);  // the basis of the first seating of the new season
+}
+
+// A cell left with the value it had writes nothing and keeps the player's "+of-"; the last
+// score emptied empties the count and the average.
+TEST(RankOpschonen, CelZonderWijzigingSchrijftNiets) {
+    struct Geval {
+        const char* tekst;
+        bool gewijzigd;
+    };
+    const Geval gevallen[] = {{" 67,33333", false}, {"67,33333", false}, {"67,333330", false}, {"67.33333", false},
+                              {"67,3333", true}, {"68", true}, {"", true}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        Tabel o;
+        o.st.SessieNaam = QStringLiteral("S");
+        o.st.Tabel(1, 1) = QStringLiteral("100015");
+        for (int c = 6; c <= 10; ++c) o.st.Tabel(1, c) = QStringLiteral("70");
+        o.st.Tabel(1, 11) = QStringLiteral(" 67,33333");
+        ASSERT_TRUE(modRKacties::BerekenGemiddelden(o.st, 5));
+        o.st.Tabel(1, 5) = QStringLiteral("-9,4");
+        ASSERT_TRUE(modRKacties::SchrijfRankDim(o.st));
+        const QByteArray voor = o.bytes("Rankings/S/RankDim.txt");
+        EXPECT_TRUE(modOpschonen::ZetCel(o.st, 1, 11, QString::fromLatin1(g.tekst)));
+        EXPECT_EQ(g.gewijzigd, voor != o.bytes("Rankings/S/RankDim.txt"));
+        if (!g.gewijzigd) {
+            EXPECT_EQ(o.st.Tabel(1, 5), "-9,4");
+            EXPECT_EQ(o.st.Tabel(1, 11), " 67,33333");
+        }
+    }
+    Tabel o;
+    o.st.Tabel(1, 1) = QStringLiteral("100015");
+    o.st.Tabel(1, 11) = QStringLiteral(" 67,33333");
+    ASSERT_TRUE(modRKacties::BerekenGemiddelden(o.st, 5));
+    EXPECT_EQ(o.st.Tabel(1, 3), "1");
+    ASSERT_TRUE(modOpschonen::ZetCel(o.st, 1, 11, QString()));
+    EXPECT_EQ(o.st.Tabel(1, 3), "");
+    EXPECT_EQ(o.st.Tabel(1, 4), "");
 }
 
 TEST(RankOpschonen, GrootteAanpassen) {

@@ -26,37 +26,47 @@ void NieuweTabel(RankStaat& st, int r, int c) {
     for (int i = 0; i <= c; ++i) st.lstToolTips << QString::number(i);
 }
 
-bool LeesRankDim(RankStaat& st) {
+bool LeesRankDim(RankStaat& st, QString* fout) {
     st.LeesFout = 0;
-    const auto mislukt = [&] {
+    const auto mislukt = [&](const QString& reden) {
         st.LeesFout = 1;
         st.AlleenLezen = true;
         st.Tabel.maak(StandaardRegels, StandaardZittingen + VasteKolommen);
         st.lstToolTips.clear();
         for (int i = 0; i <= st.Tabel.C(); ++i) st.lstToolTips << QString::number(i);
+        if (fout) *fout = reden;
         return false;
     };
     st.AlleenLezen = false;
     const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.RankDimPad));
-    if (!inhoud) return mislukt();
+    if (!inhoud) return mislukt(QStringLiteral("het bestand kan niet worden geopend"));
     tlm::ItemLezer l(*inhoud);
     const auto kop = l.regel();
-    if (!kop) return mislukt();
-    const QStringList delen = kop->split(u',');
-    if (delen.size() < 3) return mislukt();
+    const QStringList delen = kop ? kop->split(u',') : QStringList();
     bool okR = false, okC = false;
-    const int r = delen[1].trimmed().toInt(&okR);
-    const int c = delen[2].trimmed().toInt(&okC);
-    if (!okR || !okC || r < 1 || c <= VasteKolommen || r > 32767 || c > 32767) return mislukt();
-    if (!l.regel()) return mislukt();
+    const int r = delen.value(1).trimmed().toInt(&okR);
+    const int c = delen.value(2).trimmed().toInt(&okC);
+    if (delen.size() < 3 || !okR || !okC)
+        return mislukt(QStringLiteral("regel 1 noemt niet het aantal regels en kolommen van de tabel"));
+    if (r < 1 || r > MaxRegels || c <= VasteKolommen || c > VasteKolommen + MaxZittingen)
+        return mislukt(QStringLiteral("regel 1 noemt %1 regels en %2 kolommen; een Ranking-tabel heeft 1 t/m %3 regels "
+                                      "en %4 t/m %5 kolommen")
+                           .arg(delen[1].trimmed().left(12), delen[2].trimmed().left(12))
+                           .arg(MaxRegels)
+                           .arg(VasteKolommen + 1)
+                           .arg(VasteKolommen + MaxZittingen));
+    const auto tekort = [&](const QString& wat) {
+        return mislukt(QStringLiteral("het bestand houdt op in regel %1, voordat %2 gelezen is").arg(l.regelNummer()).arg(wat));
+    };
+    if (!l.regel()) return tekort(QStringLiteral("de regel met de kolomtitels"));
     const auto specs = l.volgende(c + 1);
-    if (!specs) return mislukt();
+    if (!specs) return tekort(QStringLiteral("de %1 kolomspecificaties").arg(c + 1));
     RankTabel t;
     t.maak(r, c);
     for (int i = 1; i <= r; ++i)
         for (int j = 1; j <= c; ++j) {
             const auto item = l.volgende();
-            if (!item) return mislukt();
+            if (!item) return tekort(QStringLiteral("spelerregel %1 van de %2").arg(i).arg(r));
             t(i, j) = *item;
         }
     st.Tabel = std::move(t);
@@ -127,7 +137,7 @@ bool ScoresZijnGetallen(RankStaat& st, int alleenRij) {
 }
 
 namespace {
-void RijGemiddelde(RankStaat& st, int r, int n) {
+void RijGemiddelde(RankStaat& st, int r, int n, bool leegZonderScores) {
     RankTabel& t = st.Tabel;
     float som = 0;
     int aantal = 0;
@@ -136,7 +146,15 @@ void RijGemiddelde(RankStaat& st, int r, int n) {
         som += static_cast<float>(LeesGetal(t(r, c)));
         ++aantal;
     }
-    if (aantal == 0) return;
+    if (aantal == 0) {
+        // A player whose every score was emptied has no average any more; an average typed
+        // for a player without scores (no count) stays.
+        if (leegZonderScores && LeidendGetal(t(r, 3)) > 0) {
+            t(r, 3).clear();
+            t(r, 4).clear();
+        }
+        return;
+    }
     const QString oud = t(r, 4);
     t(r, 3) = QString::number(aantal);
     const float gem = som / static_cast<float>(aantal);
@@ -149,15 +167,15 @@ void RijGemiddelde(RankStaat& st, int r, int n) {
 }
 }  // namespace
 
-bool BerekenGemiddelden(RankStaat& st, int n) {
+bool BerekenGemiddelden(RankStaat& st, int n, bool leegZonderScores) {
     if (!ScoresZijnGetallen(st)) return false;
-    for (int r = 1; r <= st.Tabel.R(); ++r) RijGemiddelde(st, r, n);
+    for (int r = 1; r <= st.Tabel.R(); ++r) RijGemiddelde(st, r, n, leegZonderScores);
     return true;
 }
 
 bool BerekenRijGemiddelde(RankStaat& st, int rij, int n) {
     if (rij < 1 || rij > st.Tabel.R() || !ScoresZijnGetallen(st, rij)) return false;
-    RijGemiddelde(st, rij, n);
+    RijGemiddelde(st, rij, n, true);
     return true;
 }
 

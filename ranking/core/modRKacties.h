@@ -15,10 +15,12 @@ namespace ranking::modRKacties {
 
 // The title line: Key,Naam,Aant,Gemidd,+of-,Zit-1,...,Zit-(C-5).
 QString KolomTitels(int c);
-// Reads RankDim.txt into the table and the column column texts. On failure LeesFout 1,
-// an empty table of the default size in memory, and the session is kept read-only so that
-// nothing writes that table over the file.
-bool LeesRankDim(RankStaat& st);
+// Reads RankDim.txt into the table and the column texts. The counts of its header are
+// checked against the largest table (MaxRegels rows, MaxZittingen session columns) before
+// anything is made of them. On failure LeesFout 1, an empty table of the default size in
+// memory, `fout` says what is wrong (naming the line), and the session is kept read-only so
+// that nothing writes that table over the file.
+bool LeesRankDim(RankStaat& st, QString* fout = nullptr);
 // Writes the table whole and atomically; refused while the session is read-only.
 // False (with a message) on failure.
 bool SchrijfRankDim(RankStaat& st);
@@ -35,10 +37,12 @@ QString OngeldigeScoreTekst(const RankStaat& st, Cel c);
 // True when every session cell (of row `alleenRij` only, when it is above 0) is empty or a
 // number; else false after the message that names the first other one.
 bool ScoresZijnGetallen(RankStaat& st, int alleenRij = 0);
-// Recomputes Aant, Gemidd and +of- of every row over the last `n` scores. A session cell that
-// is no number would count as 0: then nothing is changed and false is returned after the
-// message.
-bool BerekenGemiddelden(RankStaat& st, int n);
+// Recomputes Aant, Gemidd and +of- of every row over the last `n` scores. A player whose
+// scores were all emptied loses Aant and Gemidd (not with `leegZonderScores` false: the new
+// season that keeps no score keeps the averages as the basis of the next seating); a player
+// without a count keeps a typed Gemidd. A session cell that is no number would count as 0:
+// then nothing is changed and false is returned after the message.
+bool BerekenGemiddelden(RankStaat& st, int n, bool leegZonderScores = true);
 // The same for one row only; the other rows keep their values and their +of-.
 bool BerekenRijGemiddelde(RankStaat& st, int rij, int n);
 struct Kolommen {

@@ -62,6 +62,93 @@ TEST(RankStore, OnleesbareRankDimWordtNietOverschreven) {
     EXPECT_GE(o.meldingen.getoond.size(), 2u);
 }
 
+// A header whose counts the table cannot hold, or that holds no counts, is refused before
+// anything is made of it: the file is named with what is wrong, the session is not opened, and
+// the table in memory stays small. Within the limits a table of 700 rows and 105 columns reads.
+TEST(RankStore, BeschadigdeKopWordtGeweigerd) {
+    const QString grens = QStringLiteral("een Ranking-tabel heeft 1 t/m 700 regels en 6 t/m 105 kolommen");
+    const QString geenAantallen = QStringLiteral("regel 1 noemt niet het aantal regels en kolommen van de tabel");
+    struct Geval {
+        QStringList regels;
+        QString reden;
+    };
+    QStringList specs;
+    for (int i = 0; i <= 32767; ++i) specs << u'"' + QString::number(i) + u'"';
+    const std::vector<Geval> gevallen = {
+        {{"\"Demo ranking\",32767,32767", "\"titels\"", specs.join(u',')},
+         "regel 1 noemt 32767 regels en 32767 kolommen; " + grens},
+        {{"\"K\",701,65", "\"t\""}, "regel 1 noemt 701 regels en 65 kolommen; " + grens},
+        {{"\"K\",200,106", "\"t\""}, "regel 1 noemt 200 regels en 106 kolommen; " + grens},
+        {{"\"K\",0,65", "\"t\""}, "regel 1 noemt 0 regels en 65 kolommen; " + grens},
+        {{"\"K\",-5,65", "\"t\""}, "regel 1 noemt -5 regels en 65 kolommen; " + grens},
+        {{"\"K\",200,5", "\"t\""}, "regel 1 noemt 200 regels en 5 kolommen; " + grens},
+        {{"\"K\",99999999999,65", "\"t\""}, geenAantallen},
+        {{"\"K\",tien,65", "\"t\""}, geenAantallen},
+        {{"\"K\""}, geenAantallen},
+        {{}, geenAantallen},
+        {{"\"K\",3,7"}, "het bestand houdt op in regel 2, voordat de regel met de kolomtitels gelezen is"},
+        {{"\"K\",3,7", "\"t\"", "\"0\",\"1\""}, "het bestand houdt op in regel 4, voordat de 8 kolomspecificaties gelezen is"},
+        {{"\"K\",2,6", "\"t\"", "\"0\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\"", "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\""},
+         "het bestand houdt op in regel 5, voordat spelerregel 2 van de 2 gelezen is"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.regels.value(0).toStdString());
+        test::Omgeving o;
+        o.sessie(QStringLiteral("Kapot"));
+        o.schrijf("Rankings/Kapot/RankDim.txt", g.regels);
+        const QByteArray voor = o.bytes("Rankings/Kapot/RankDim.txt");
+        EXPECT_FALSE(modSessies::KiesSessie(o.st, QStringLiteral("Kapot")));
+        EXPECT_EQ(o.st.LeesFout, 1);
+        EXPECT_TRUE(o.st.AlleenLezen);
+        EXPECT_EQ(o.st.Tabel.R(), StandaardRegels);
+        EXPECT_EQ(o.st.Tabel.C(), StandaardZittingen + VasteKolommen);
+        ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+        EXPECT_EQ(o.meldingen.teksten()[0], "Het bestand '" + o.pad("Rankings/Kapot/RankDim.txt") +
+                                                "' kan niet worden gelezen: " + g.reden +
+                                                ".\r\n\r\nDe Sessie 'Kapot' wordt niet geopend. Herstel het bestand, of "
+                                                "verwijder de Sessie.");
+        EXPECT_FALSE(modRKacties::SchrijfRankDim(o.st));
+        EXPECT_FALSE(modSessies::LeesTabelOpnieuw(o.st));
+        EXPECT_EQ(o.bytes("Rankings/Kapot/RankDim.txt"), voor);
+    }
+    // The largest table there may be: read, and written back byte for byte.
+    test::Omgeving o;
+    o.sessie(QStringLiteral("Groot"));
+    o.st.SessieNaam = QStringLiteral("Groot");
+    modRKacties::NieuweTabel(o.st, MaxRegels, VasteKolommen + MaxZittingen);
+    o.st.Tabel(MaxRegels, VasteKolommen + MaxZittingen) = QStringLiteral(" 55,00000");
+    ASSERT_TRUE(modRKacties::SchrijfRankDim(o.st));
+    const QByteArray groot = o.bytes("Rankings/Groot/RankDim.txt");
+    EXPECT_TRUE(modSessies::KiesSessie(o.st, QStringLiteral("Groot")));
+    EXPECT_EQ(o.st.Tabel(MaxRegels, VasteKolommen + MaxZittingen), " 55,00000");
+    ASSERT_TRUE(modRKacties::SchrijfRankDim(o.st));
+    EXPECT_EQ(o.bytes("Rankings/Groot/RankDim.txt"), groot);
+}
+
+// A player whose every score is emptied has no count and no average any more; a player who
+// never had a score keeps an average typed for him; the new season that keeps no score keeps
+// the averages.
+TEST(RankStore, AlleScoresWegMaaktAantEnGemiddLeeg) {
+    test::Omgeving o;
+    modRKacties::NieuweTabel(o.st, 3, 12);
+    o.st.Tabel(1, 1) = QStringLiteral("100001");
+    o.st.Tabel(1, 3) = QStringLiteral("2");
+    o.st.Tabel(1, 4) = QStringLiteral("55,00000");
+    o.st.Tabel(1, 5) = QStringLiteral("-9,4");
+    o.st.Tabel(2, 1) = QStringLiteral("100002");
+    o.st.Tabel(2, 4) = QStringLiteral("55,5");
+    ASSERT_TRUE(modRKacties::BerekenGemiddelden(o.st, 5));
+    EXPECT_EQ(o.st.Tabel(1, 3), "");
+    EXPECT_EQ(o.st.Tabel(1, 4), "");
+    EXPECT_EQ(o.st.Tabel(1, 5), "-9,4");
+    EXPECT_EQ(o.st.Tabel(2, 4), "55,5");
+    o.st.Tabel(1, 3) = QStringLiteral("2");
+    o.st.Tabel(1, 4) = QStringLiteral("55,00000");
+    ASSERT_TRUE(modRKacties::BerekenGemiddelden(o.st, 5, false));
+    EXPECT_EQ(o.st.Tabel(1, 3), "2");
+    EXPECT_EQ(o.st.Tabel(1, 4), "55,00000");
+}
+
 TEST(RankStore, GemiddeldeOverDeLaatsteScores) {
     test::Omgeving o;
     modRKacties::NieuweTabel(o.st, 3, 12);

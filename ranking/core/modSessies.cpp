@@ -85,21 +85,33 @@ bool VerwijderSessie(RankStaat& st, const QString& naam) {
     return goed;
 }
 
-void KiesSessie(RankStaat& st, const QString& naam) {
+namespace {
+bool LeesTabel(RankStaat& st) {
+    QString fout;
+    if (modRKacties::LeesRankDim(st, &fout)) return true;
+    st.meldingen.waarschuwing(QStringLiteral("Het bestand '%1' kan niet worden gelezen: %2.\r\n\r\nDe Sessie '%3' wordt niet "
+                                             "geopend. Herstel het bestand, of verwijder de Sessie.")
+                                  .arg(tlm::ZoekPad(st.RankDimPad), fout, st.SessieNaam),
+                              st.titel);
+    return false;
+}
+}  // namespace
+
+bool KiesSessie(RankStaat& st, const QString& naam) {
     modAlgemeen::MaakSessiePaden(st, naam);
     modAlgemeen::LeesRankingIni(st);
     st.AlleenLezen = false;
-    if (tlm::BestaatBestand(st.RankDimPad)) {
-        if (!modRKacties::LeesRankDim(st))
-            st.meldingen.waarschuwing(
-                QStringLiteral("Fout bij het lezen van '%1'.\r\nDe Sessie wordt alleen getoond; wijzigingen worden niet opgeslagen.")
-                    .arg(tlm::ZoekPad(st.RankDimPad)),
-                st.titel);
-    } else {
-        // A new session's table lives in memory until something is stored in it: choosing a
-        // session writes nothing.
-        modRKacties::NieuweTabel(st, StandaardRegels, StandaardZittingen + VasteKolommen);
-    }
+    if (tlm::BestaatBestand(st.RankDimPad)) return LeesTabel(st);
+    // A new session's table lives in memory until something is stored in it: choosing a
+    // session writes nothing.
+    modRKacties::NieuweTabel(st, StandaardRegels, StandaardZittingen + VasteKolommen);
+    return true;
+}
+
+bool LeesTabelOpnieuw(RankStaat& st) {
+    if (st.AlleenLezen) return false;
+    if (!tlm::BestaatBestand(st.RankDimPad)) return true;
+    return LeesTabel(st);
 }
 
 QString DubbeleZitting(const QString& rankZitPaPad) {

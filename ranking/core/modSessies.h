@@ -24,8 +24,13 @@ Aanmaak MaakSessie(RankStaat& st, QString& naam, const QString& kopieVan);
 bool VerwijderSessie(RankStaat& st, const QString& naam);
 
 // Loads the chosen session: paths, settings, table (a new, empty one in memory when
-// RankDim.txt is missing; it is written when something is stored).
-void KiesSessie(RankStaat& st, const QString& naam);
+// RankDim.txt is missing; it is written when something is stored). False, after the message
+// that names the file and what is wrong with it, when RankDim.txt cannot be read: the session
+// is then not opened (its table stays read-only and empty).
+bool KiesSessie(RankStaat& st, const QString& naam);
+// Reads the chosen session's RankDim.txt again, where it exists and was read before; false
+// (with the same message) when that fails, or when the session was refused.
+bool LeesTabelOpnieuw(RankStaat& st);
 
 // The first repeated record of RankZitPa.txt as its two-digit session number; empty when none.
 QString DubbeleZitting(const QString& rankZitPaPad);

@@ -13,6 +13,7 @@
 #include "diaCriteriaPrimset.h"
 #include "modKampioen.h"
 #include "modRKacties.h"
+#include "modSessies.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -344,7 +345,7 @@ void frmUitvoer::ZetKnoppen(bool aan) {
 
 bool frmUitvoer::MaakUitvoerLijst() {
     ZetKnoppen(true);
-    if (m_soort == 1 && !m_st.AlleenLezen && tlm::BestaatBestand(m_st.RankDimPad) && !modRKacties::LeesRankDim(m_st)) {
+    if (m_soort == 1 && !m_st.AlleenLezen && !modSessies::LeesTabelOpnieuw(m_st)) {
         ZetKnoppen(false);
         return false;
     }

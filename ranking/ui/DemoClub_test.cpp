@@ -27,6 +27,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include "Raster.h"
+#include <iostream>
+#include <QWheelEvent>
+#include <QThread>
+#include <QScrollBar>
+#include <QProcess>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -241,8 +248,9 @@ void KiesSessie(frmMain& w, const char* naam) {
     w.cmbRankComps_Click();
 }
 
-// Steps 1 to 3 of the result window on a loose session, stored in the column offered.
-void VerwerkLosseZitting(frmMain& w, const char* zitting) {
+// Steps 1 to 3 of the result window on a loose session, stored in the column offered or in
+// the one typed.
+void VerwerkLosseZitting(frmMain& w, const char* zitting, const char* kolom = nullptr) {
     w.cmdVerwerkUitslag->click();
     frmBereken* b = w.bereken();
     ASSERT_NE(b, nullptr);
@@ -255,10 +263,59 @@ void VerwerkLosseZitting(frmMain& w, const char* zitting) {
     ASSERT_TRUE(b->cmdBerekenRP->isEnabled());
     b->cmdBerekenRP->click();
     ASSERT_TRUE(b->cmdVulRankingDim->isEnabled());
-    ToonModaal() = [](QDialog& d) { static_cast<diaRankzit&>(d).cmdOpslaan->click(); };
+    ToonModaal() = [kolom](QDialog& d) {
+        auto& dia = static_cast<diaRankzit&>(d);
+        if (kolom) dia.cmbOpslagKol->setEditText(QString::fromLatin1(kolom));
+        dia.cmdOpslaan->click();
+    };
     b->cmdVulRankingDim->click();
     ToonModaal() = [](QDialog& d) { d.exec(); };
     b->close();
+}
+
+// The cells and column texts of the table in memory.
+QStringList Inhoud(const RankStaat& st) {
+    QStringList r = st.lstToolTips;
+    for (int i = 1; i <= st.Tabel.R(); ++i)
+        for (int j = 1; j <= st.Tabel.C(); ++j) r << st.Tabel(i, j);
+    return r;
+}
+
+int RijVan(const RankStaat& st, const QString& naam) {
+    for (int r = 1; r <= st.Tabel.R(); ++r)
+        if (st.Tabel(r, 2) == naam) return r;
+    return 0;
+}
+
+// The middle of the viewer's cell of display column `d` at row position `positie`, in the
+// grid's viewport.
+QPoint CelMidden(frmToonRk& v, int d, int positie) {
+    const RasterMaten& m = v.P1->maten;
+    const double k = m.pxPerMm;
+    const double x = (m.links[static_cast<size_t>(d - 1)] + m.links[static_cast<size_t>(d)]) / 2 * k -
+                     (d >= 7 ? v.P1->horizontalScrollBar()->value() : 0);
+    const double y = (m.kop + (positie - 0.5) * m.rij) * k - v.P1->verticalScrollBar()->value();
+    return QPoint(static_cast<int>(x), static_cast<int>(y));
+}
+
+// A right click on the viewer's cell of session column `zit` of table row `rij` (in the
+// table's own order), as a user does it.
+void RechtsklikCel(frmToonRk& v, int rij, int zit) {
+    const QPoint p = CelMidden(v, VasteKolommen + zit + 1, rij);
+    ASSERT_EQ(QApplication::widgetAt(v.P1->viewport()->mapToGlobal(p)), v.P1->viewport());
+    QTest::mouseClick(v.P1->viewport(), Qt::RightButton, {}, p);
+}
+
+// The demo club with a damaged header in the table of "Demo ranking", the session Ranking
+// opens on: it names 32767 rows and 32767 columns and has a line of 32768 column texts.
+void BeschadigKop(test::Omgeving& o) {
+    QStringList specs;
+    for (int i = 0; i <= 32767; ++i) specs << u'"' + QString::number(i) + u'"';
+    QStringList regels = QString::fromLatin1(o.bytes("Rankings/Demo ranking/RankDim.txt")).split(QStringLiteral("\r\n"));
+    regels[0] = QStringLiteral("\"Demo ranking\",32767,32767");
+    regels[2] = specs.join(u',');
+    o.schrijf("Rankings/Demo ranking/RankDim.txt", regels.mid(0, regels.size() - 1));
+    o.schrijf("Ranks.ini", {"\"RCINDEX=0\"", "\"RCNAAM=Demo ranking\""});
 }
 
 }  // namespace
@@ -461,6 +518,247 @@ TEST(DemoClub, CsvLijstMaaktZijnMapEnNoemtHem) {
         << o.meldingen.teksten().last().toStdString();
     EXPECT_FALSE(QFileInfo::exists(map));
     u->close();
+}
+
+// A damaged header of the session Ranking opens on: the file is named with what is wrong, the
+// window opens without that session, and the other sessions can be chosen.
+TEST(DemoClub, BeschadigdeKopOpentZonderDieSessie) {
+    Demo o;
+    BeschadigKop(o);
+    const QByteArray voor = o.bytes("Rankings/Demo ranking/RankDim.txt");
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    const QString melding = "Het bestand '" + o.pad("Rankings/Demo ranking/RankDim.txt") +
+                            "' kan niet worden gelezen: regel 1 noemt 32767 regels en 32767 kolommen; een Ranking-tabel "
+                            "heeft 1 t/m 700 regels en 6 t/m 105 kolommen.\r\n\r\nDe Sessie 'Demo ranking' wordt niet "
+                            "geopend. Herstel het bestand, of verwijder de Sessie.";
+    EXPECT_EQ(o.meldingen.teksten().filter("kan niet worden gelezen"), QStringList({melding}));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.cmbRankComps->currentText(), "Demo ranking");
+    for (QWidget* k : std::initializer_list<QWidget*>{w.Frame6, w.Frame8, w.Frame4, w.cmdToonRanking})
+        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    EXPECT_TRUE(w.cmdVerwijder->isEnabled());
+    EXPECT_LE(o.st.Tabel.R(), MaxRegels);
+    EXPECT_LE(o.st.Tabel.C(), VasteKolommen + MaxZittingen);
+    KiesSessie(w, "Winter 2026");
+    EXPECT_TRUE(w.cmdToonRanking->isEnabled());
+    EXPECT_FALSE(o.st.AlleenLezen);
+    KiesSessie(w, "Demo ranking");
+    EXPECT_FALSE(w.cmdToonRanking->isEnabled());
+    EXPECT_EQ(o.meldingen.teksten().last(), melding);
+    w.close();
+    EXPECT_EQ(voor, o.bytes("Rankings/Demo ranking/RankDim.txt"));
+}
+
+// The program itself, started as a club starts it on that demo copy: it shows the message that
+// names the file, then its window, and stays within ordinary memory.
+TEST(DemoClub, ProgrammaStartOpEenBeschadigdeKop) {
+    test::Omgeving o;  // the report of the start
+    test::Omgeving kopie;
+    KopieerMap(QStringLiteral(RANKING_DEMO), kopie.tmp.path());
+    BeschadigKop(kopie);
+    QDir().mkpath(kopie.pad("Documenten"));
+    QFile reg(kopie.pad("registry.ini"));
+    ASSERT_TRUE(reg.open(QIODevice::WriteOnly));
+    reg.write("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal=" +
+              kopie.pad("Documenten").toUtf8() + "\n");
+    reg.close();
+    const QString verslag = o.pad("verslag.txt");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TLM_MAP"), kopie.tmp.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TLM_OPSTART_VERSLAG"), verslag);
+    env.insert(QStringLiteral("TLM_OPSTART_SLUIT"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QStringLiteral(RANKING_PROGRAMMA), {});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const auto regels = [&verslag] {
+        QFile f(verslag);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n') : QStringList();
+    };
+    const QString melding = "modaal=QMessageBox|Het bestand '" + kopie.pad("Rankings/Demo ranking/RankDim.txt") +
+                            "' kan niet worden gelezen: regel 1 noemt 32767 regels en 32767 kolommen";
+    bool gemeld = false, venster = false;
+    long piekKb = 0;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 30000 && p.state() == QProcess::Running && !(gemeld && venster)) {
+        QThread::msleep(100);
+        QFile status(QStringLiteral("/proc/%1/status").arg(p.processId()));
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray& r : status.readAll().split('\n'))
+                if (r.startsWith("VmHWM:")) piekKb = r.mid(6).trimmed().split(' ').value(0).toLong();
+        for (const QString& r : regels()) {
+            gemeld = gemeld || r.startsWith(melding);
+            venster = venster || (gemeld && r.startsWith(QStringLiteral("venster=ranking::frmMain|")));
+        }
+    }
+    const bool loopt = p.state() == QProcess::Running;
+    p.terminate();
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    EXPECT_TRUE(loopt) << "exit " << p.exitCode();
+    EXPECT_TRUE(gemeld) << regels().join(u'\n').toStdString();
+    EXPECT_TRUE(venster) << regels().join(u'\n').toStdString();
+    EXPECT_GT(piekKb, 0);
+    EXPECT_LT(piekKb, 400 * 1024) << piekKb << " kB";
+    std::cout << "Ranking op de beschadigde kop: piekgeheugen " << piekKb / 1024 << " MB\n";
+}
+
+// A store whose table or pairs file cannot be written, through the result window: the table in
+// memory and both files stay as they were, no success is reported, and the next change of a
+// cell writes no trace of it.
+TEST(DemoClub, OpslaanDatNietKanWordtGeschrevenVerandertNiets) {
+    for (const bool alleenParen : {false, true}) {
+        SCOPED_TRACE(alleenParen ? "RankZitPa.txt vast" : "map vast");
+        Demo o;
+        frmMain w(o.st);
+        w.show();
+        w.Form_Load();
+        KiesSessie(w, "Demo ranking");
+        const QStringList voor = Inhoud(o.st);
+        const QByteArray dim = o.bytes("Rankings/Demo ranking/RankDim.txt");
+        const QByteArray paren = o.bytes("Rankings/Demo ranking/RankZitPa.txt");
+        ASSERT_FALSE(paren.isEmpty());
+        {
+            const test::Onveranderbaar vast(
+                o.pad(alleenParen ? "Rankings/Demo ranking/RankZitPa.txt" : "Rankings/Demo ranking"));
+            if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
+            o.meldingen.getoond.clear();
+            VerwerkLosseZitting(w, "Ranking procent");
+        }
+        const QStringList m = o.meldingen.teksten();
+        EXPECT_TRUE(m.filter("rankings verwerkt").isEmpty()) << m.join('|').toStdString();
+        EXPECT_TRUE(!m.isEmpty() && m.last().startsWith("Er is niets opgeslagen")) << m.join('|').toStdString();
+        EXPECT_EQ(voor, Inhoud(o.st));
+        EXPECT_EQ(dim, o.bytes("Rankings/Demo ranking/RankDim.txt"));
+        EXPECT_EQ(paren, o.bytes("Rankings/Demo ranking/RankZitPa.txt"));
+        // A cell changed in the viewer afterwards writes the table without the failed store.
+        w.cmdToonRanking->click();
+        frmToonRk* v = w.viewer();
+        ASSERT_NE(v, nullptr);
+        QApplication::setActiveWindow(v);
+        const int olga = RijVan(o.st, QStringLiteral("Olga Hendriks"));
+        ASSERT_GT(olga, 0);
+        RechtsklikCel(*v, olga, 10);
+        ASSERT_TRUE(v->txtCorr->isVisible());
+        QTest::keyClick(v->txtCorr, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(v->txtCorr, QStringLiteral("60"));
+        QTest::keyClick(v->txtCorr, Qt::Key_Return);
+        const QByteArray na = o.bytes("Rankings/Demo ranking/RankDim.txt");
+        EXPECT_NE(dim, na);
+        EXPECT_FALSE(na.contains("Ranking procent"));
+        const int zit12 = VasteKolommen + 12;
+        for (int r = 1; r <= o.st.Tabel.R(); ++r) ASSERT_EQ(o.st.Tabel(r, zit12), "") << r;
+        EXPECT_EQ(paren, o.bytes("Rankings/Demo ranking/RankZitPa.txt"));
+        v->close();
+        w.close();
+    }
+}
+
+// "Zomer week 1" stored twice: the second time asks first, and Annuleren stores nothing.
+// A typed column that holds scores, or a start-ranking column, asks too.
+TEST(DemoClub, DubbeleZittingOfGebruikteKolomVraagtEerst) {
+    Demo o;
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    VerwerkLosseZitting(w, "Zomer week 1");
+    ASSERT_TRUE(o.meldingen.teksten().last().endsWith("rankings verwerkt.")) << o.meldingen.teksten().last().toStdString();
+    const QString spec = o.st.lstToolTips.value(VasteKolommen + 12);
+    ASSERT_TRUE(spec.endsWith("    Zomer week 1")) << spec.toStdString();
+    const QStringList voor = Inhoud(o.st);
+    const QByteArray dim = o.bytes("Rankings/Demo ranking/RankDim.txt");
+    const QByteArray paren = o.bytes("Rankings/Demo ranking/RankZitPa.txt");
+    struct Geval {
+        const char* zitting;
+        const char* kolom;
+        QString vraag;
+    };
+    const std::vector<Geval> gevallen = {
+        {"Zomer week 1", nullptr,
+         "Deze zitting (" + spec.simplified() + ") is al opgeslagen in Zit-12.\r\nNogmaals opslaan in Zit-13"},
+        {"Zomer week 2", "Zit-2", QStringLiteral("Zit-2 is een kolom van de start-rankings (Zit-1 t/m Zit-5).")},
+        {"Zomer week 2", "Zit-7", QStringLiteral("Zit-7 bevat al scores (10-nov-2026 Demo week 2).")},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.vraag.toStdString());
+        o.meldingen.getoond.clear();
+        o.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+        VerwerkLosseZitting(w, g.zitting, g.kolom);
+        const QStringList m = o.meldingen.teksten();
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_TRUE(m.last().startsWith(g.vraag)) << m.join('|').toStdString();
+        EXPECT_TRUE(m.filter("rankings verwerkt").isEmpty());
+        EXPECT_EQ(voor, Inhoud(o.st));
+        EXPECT_EQ(dim, o.bytes("Rankings/Demo ranking/RankDim.txt"));
+        EXPECT_EQ(paren, o.bytes("Rankings/Demo ranking/RankZitPa.txt"));
+    }
+    o.meldingen.antwoorden = {tlm::Antwoord::OK};
+    VerwerkLosseZitting(w, "Zomer week 1");
+    EXPECT_TRUE(o.meldingen.teksten().last().endsWith("rankings verwerkt."));
+    EXPECT_EQ(o.st.lstToolTips.value(VasteKolommen + 13), spec);
+    w.close();
+}
+
+// Olga Hendriks's Zit-10 opened, "1" typed and taken back, Enter: nothing is written and her
+// "+of-" stays. Turning the mouse wheel while the box is open ends the change: the box never
+// floats over another row.
+TEST(DemoClub, CelOngewijzigdOfScrollenInHetOverzicht) {
+    Demo o;
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    w.cmdToonRanking->click();
+    frmToonRk* v = w.viewer();
+    ASSERT_NE(v, nullptr);
+    QApplication::setActiveWindow(v);
+    QApplication::processEvents();
+    const int olga = RijVan(o.st, QStringLiteral("Olga Hendriks"));
+    ASSERT_GT(olga, 0);
+    const QString plusMin = o.st.Tabel(olga, 5);
+    ASSERT_FALSE(plusMin.isEmpty());
+    const QByteArray dim = o.bytes("Rankings/Demo ranking/RankDim.txt");
+    RechtsklikCel(*v, olga, 10);
+    ASSERT_TRUE(v->txtCorr->isVisible());
+    QTest::keyClick(v->txtCorr, Qt::Key_End);
+    QTest::keyClicks(v->txtCorr, QStringLiteral("1"));
+    QTest::keyClick(v->txtCorr, Qt::Key_Backspace);
+    QTest::keyClick(v->txtCorr, Qt::Key_Return);
+    EXPECT_FALSE(v->txtCorr->isVisible());
+    EXPECT_EQ(o.st.Tabel(olga, 5), plusMin);
+    EXPECT_EQ(dim, o.bytes("Rankings/Demo ranking/RankDim.txt"));
+
+    // The wheel over the open box scrolls the grid and ends the change, storing what was typed.
+    // (The box takes no wheel: a user's wheel goes on to the grid under it, where it is sent here.)
+    QScrollBar* s = v->P1->verticalScrollBar();
+    ASSERT_GT(s->maximum(), 0);
+    RechtsklikCel(*v, 1, 7);
+    ASSERT_TRUE(v->txtCorr->isVisible());
+    QTest::keyClick(v->txtCorr, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(v->txtCorr, QStringLiteral("61"));
+    const QPoint op = v->txtCorr->geometry().center();
+    QWheelEvent wiel(QPointF(op), QPointF(v->P1->viewport()->mapToGlobal(op)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(v->P1->viewport(), &wiel);
+    EXPECT_GT(s->value(), 0);
+    EXPECT_FALSE(v->txtCorr->isVisible());
+    EXPECT_EQ(o.st.Tabel(1, VasteKolommen + 7), "61");
+    // Sideways too.
+    s->setValue(0);
+    RechtsklikCel(*v, 2, 8);
+    ASSERT_TRUE(v->txtCorr->isVisible());
+    v->P1->horizontalScrollBar()->setValue(v->P1->horizontalScrollBar()->singleStep());
+    EXPECT_FALSE(v->txtCorr->isVisible());
+    v->close();
+    w.close();
 }
 
 // Every window of Ranking, opened on the demo club as a user opens it, so that the window

@@ -220,11 +220,11 @@ frmDBgrootte::frmDBgrootte(RankStaat& st, QWidget* ouder) : QDialog(ouder), m_st
     const auto m = modOpschonen::MinimumGrootte(st);
     cmbNregs = new QComboBox(this);
     cmbNregs->setObjectName(QStringLiteral("cmbNregs"));
-    for (int i = 100; i <= 700; i += 10) cmbNregs->addItem(QString::number(i));
+    for (int i = 100; i <= MaxRegels; i += 10) cmbNregs->addItem(QString::number(i));
     cmbNregs->setCurrentText(QStringLiteral("200"));
     cmbNkols = new QComboBox(this);
     cmbNkols->setObjectName(QStringLiteral("cmbNkols"));
-    for (int i = 10; i <= 100; ++i) cmbNkols->addItem(QString::number(i));
+    for (int i = 10; i <= MaxZittingen; ++i) cmbNkols->addItem(QString::number(i));
     cmbNkols->setCurrentText(QStringLiteral("52"));
     auto* r1 = new QHBoxLayout;
     r1->addWidget(Tekst(this, QStringLiteral("Gewenste aantal speler-regels: ")));

@@ -240,7 +240,11 @@ frmMain::frmMain(RankStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     connect(cmdSpelerk, &QPushButton::clicked, this, [this] { OpenUitvoer(3); });
     connect(cmdDBgrootte, &QPushButton::clicked, this, [this] {
         if (cmbRankComps->currentIndex() < 0) return;
-        if (!m_st.AlleenLezen && tlm::BestaatBestand(m_st.RankDimPad)) modRKacties::LeesRankDim(m_st);
+        if (m_st.AlleenLezen) {
+            modRKacties::SchrijfRankDim(m_st);  // tells why the table cannot be changed
+            return;
+        }
+        if (!modSessies::LeesTabelOpnieuw(m_st)) return;
         frmDBgrootte d(m_st, this);
         ToonModaal()(d);
         if (m_viewer && m_viewer->isVisible()) m_viewer->Starten();
@@ -342,7 +346,15 @@ void frmMain::cmbRankComps_Click() {
     if (cmbRankComps->currentIndex() < 0) return;
     m_st.RankSessieIndex = cmbRankComps->currentIndex();
     m_st.RankSessieNaam = cmbRankComps->currentText();
-    modSessies::KiesSessie(m_st, cmbRankComps->currentText());
+    if (!modSessies::KiesSessie(m_st, cmbRankComps->currentText())) {
+        // The session's table cannot be read: the program goes on without it. Only another
+        // session, a new one or deleting this one can be chosen.
+        ZetSessieKnoppen(false);
+        Toon_frame7();
+        for (QWidget* w : std::initializer_list<QWidget*>{m_bereken, m_viewer, m_uitvoer.data()})
+            if (w) w->close();
+        return;
+    }
     if ((m_st.ParenPerGroep == 0 || m_st.ParenPerGroep == 1) && cmbLidBestand->count() > 0) {
         // The group's fixed pairs belong to the session: load them again, also when the
         // list already showed that group for the session chosen before.

@@ -437,6 +437,23 @@ TEST(frmToonRkVenster, RechtsklikOpEenCelOpentHetVakDaar) {
     EXPECT_EQ(o.st.Tabel(4, 4), "55,5");
 }
 
+// Emptying every score of a player in the viewer, one cell after the other, empties his
+// "Aant" and "Gemidd" in the grid's table and in the file; the other players keep theirs.
+TEST(frmToonRkVenster, AlleScoresLeegMaaktAantEnGemiddLeeg) {
+    Overzicht o;
+    for (int z = 1; z <= 5; ++z) {
+        o.v.StartWijziging(6 + z, 2);  // Zit-z of the second player
+        ASSERT_TRUE(o.v.txtCorr->isVisible());
+        QTest::keyClick(o.v.txtCorr, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(o.v.txtCorr, Qt::Key_Delete);
+        QTest::keyClick(o.v.txtCorr, Qt::Key_Return);
+        EXPECT_EQ(o.st.Tabel(2, 3), z < 5 ? QString::number(5 - z) : QString()) << z;
+    }
+    EXPECT_EQ(o.st.Tabel(2, 4), "");
+    EXPECT_EQ(o.st.Tabel(1, 3), "5");
+    EXPECT_TRUE(o.bytes("Rankings/Winter/RankDim.txt").contains("\"100002\",\"Speler 2\",\"\",\"\","));
+}
+
 // The clean-ups and the print of the viewer: each asks first, writes at once and redraws.
 TEST(frmToonRkVenster, KolomZesLegenTabelLegenEnPrinten) {
     Overzicht o;

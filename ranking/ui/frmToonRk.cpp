@@ -12,6 +12,7 @@
 #include "modOpschonen.h"
 #include "RankStaat.h"
 #include "modRKacties.h"
+#include "modSessies.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -259,6 +260,10 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
     txtCorr->setVisible(false);
     txtCorr->installEventFilter(this);
     connect(txtCorr, &QLineEdit::returnPressed, this, [this] { EindeWijziging(); });
+    // The box stands over its cell: when the grid scrolls (bars, wheel, keys) the change ends,
+    // so that the box never floats over another cell.
+    for (QScrollBar* balk : {P1->verticalScrollBar(), P1->horizontalScrollBar()})
+        connect(balk, &QScrollBar::valueChanged, this, [this] { EindeWijziging(); });
     connect(cmdVerwKolom6, &QPushButton::clicked, this, [this] { cmdVerwKolom6_Click(); });
     connect(cmdClearTabel, &QPushButton::clicked, this, [this] { cmdClearTabel_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
@@ -340,7 +345,7 @@ void frmToonRk::Starten() {
     for (int i = 0; i < 8; ++i) Frame5->findChild<QLabel*>(QStringLiteral("Hint%1").arg(i))->setText(hints[i]);
     PlaatsHints();
     // The viewer shows the table as stored, under the names the member file has now.
-    if (!m_st.AlleenLezen && tlm::BestaatBestand(m_st.RankDimPad)) modRKacties::LeesRankDim(m_st);
+    modSessies::LeesTabelOpnieuw(m_st);
     modRKacties::VervangNamen(m_st);
     SorteerModus = modRKacties::Volgorde::Regnr;
     setWindowTitle(QStringLiteral("Ranking-overzicht voor ") + m_st.SessieNaam);

@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace rosterix {
 
 diaToevoegen::diaToevoegen(Staat& st, QWidget* ouder) : QDialog(ouder), m_st(st) {
@@ -74,7 +76,17 @@ void diaToevoegen::KiesZitting(int i) {
     const modRev::ZittingSpelers z = modRev::LeesZittingSpelers(m_pad);
     if (z.heeftKeys) {
         m_st.env.meldingen.informatie(
-            QStringLiteral("De spelernamen hebben al een TLM-key, maar dit kan een oude zijn, wordt verwijderd."));
+            QStringLiteral("De spelers van zitting '") + Combo1->currentText() +
+            QStringLiteral("' hebben al een TLM-key: de zitting is al eerder toegevoegd aan het ledenbestand.\r\n"
+                           "Er wordt niets toegevoegd en niets verwijderd. Wilt u de namen opnieuw omzetten, zet ze dan "
+                           "eerst terug met 'Namen terugzetten uit Scorevia ...'."));
+        OKButton->setEnabled(false);
+    } else if (!z.fout.isEmpty()) {
+        m_st.env.meldingen.waarschuwing(QStringLiteral("Het bestand ") + tlm::ZoekPad(m_pad) +
+                                        QStringLiteral(" kan niet worden gelezen:\r\n") + z.fout +
+                                        QStringLiteral("\r\n\r\nEr worden geen spelers van deze zitting toegevoegd; "
+                                                       "herstel eerst het bestand."));
+        lblAantal->setText(QStringLiteral("Aantal toe te voegen spelers: 0"));
         OKButton->setEnabled(false);
     } else {
         m_spelers = z.spelers;
@@ -88,7 +100,31 @@ void diaToevoegen::KiesZitting(int i) {
 void diaToevoegen::cmdStart_Click() {
     std::vector<Rij> voor = m_st.SpelerTabel;
     const long voorKey = m_st.HoogsteKey;
-    const auto tekst = modRev::RevNamenToevoegen(m_st, m_spelers);
+    // Names that already stand as members of Gr08- (the session was added before and its names
+    // were put back): their keys are used again, unless the user wants new members.
+    std::vector<long> hergebruik = modRev::BestaandeLeden(m_st, m_spelers);
+    QStringList bekend;
+    for (size_t i = 0; i < hergebruik.size(); ++i)
+        if (hergebruik[i] > 0)
+            bekend << QStringLiteral("  ") +
+                          (m_spelers[i].voornaam + u' ' + m_spelers[i].tussen + u' ' + m_spelers[i].achternaam).simplified() +
+                          QStringLiteral(" (key ") + QString::number(hergebruik[i]) + u')';
+    if (!bekend.isEmpty()) {
+        constexpr qsizetype kMaxGenoemd = 10;
+        QString lijst = bekend.mid(0, kMaxGenoemd).join(QStringLiteral("\r\n"));
+        if (bekend.size() > kMaxGenoemd) lijst += QStringLiteral("\r\n  ... en nog %1").arg(bekend.size() - kMaxGenoemd);
+        const tlm::Antwoord a = m_st.env.meldingen.toon(
+            tlm::MeldingSoort::Vraag,
+            QString::number(bekend.size()) + QStringLiteral(" van de spelers van deze zitting staan al als lid in groep 'Gr08-':\r\n") +
+                lijst +
+                QStringLiteral("\r\n\r\nJa: de zitting krijgt hun keys; alleen de anderen worden nieuwe leden.\r\n"
+                               "Nee: zij worden nogmaals toegevoegd, met nieuwe keys.\r\n"
+                               "Annuleren: er wordt niets toegevoegd."),
+            QString(), tlm::Knoppen::JaNeeAnnuleren);
+        if (a == tlm::Antwoord::Annuleren) return;
+        if (a == tlm::Antwoord::Nee) hergebruik.clear();
+    }
+    const auto tekst = modRev::RevNamenToevoegen(m_st, m_spelers, hergebruik);
     if (!tekst) return;
     m_voor = std::move(voor);
     m_voorKey = voorKey;
@@ -96,8 +132,14 @@ void diaToevoegen::cmdStart_Click() {
     cmdStart->setEnabled(false);
     Combo1->setEnabled(false);
     cmdHerstel->setEnabled(false);
-    m_st.env.meldingen.informatie(QStringLiteral("De spelers zijn toegevoegd.\r\n"
-                                                 "Met 'Klaar en opslaan' worden het ledenbestand en de zitting opgeslagen."));
+    const auto nieuw = static_cast<qsizetype>(m_st.SpelerTabel.size() - m_voor->size());
+    const auto weer = std::count_if(hergebruik.begin(), hergebruik.end(), [](long k) { return k > 0; });
+    m_st.env.meldingen.informatie(
+        (weer == 0 ? QStringLiteral("De spelers zijn toegevoegd.\r\n")
+                   : QStringLiteral("Er zijn %1 nieuwe leden toegevoegd; %2 spelers houden hun key uit groep 'Gr08-'.\r\n")
+                         .arg(nieuw)
+                         .arg(weer)) +
+        QStringLiteral("Met 'Klaar en opslaan' worden het ledenbestand en de zitting opgeslagen."));
     OKButton->setEnabled(true);
 }
 

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QGroupBox>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -783,38 +784,213 @@ TEST(diaToevoegen, NamenTerugzettenAlleenOpVerzoek) {
     EXPECT_EQ(v.leden, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
 }
 
-TEST(frmLedenAdmin, BeschadigdBestandNoemtRegelEnToontDeRest) {
-    Venster v;
-    const QByteArray inhoud = "HKEY=100006\r\n" + Lid(1, 100001, "Gr01-", "Jan", "Vos") + "2,100002,Gr01-,Piet\r\n" +
-                              Lid(3, 100004, "Gr01-", "Kees", "Dam") + Lid(4, 100005, "Gr01-", "Ria", "Mol");
-    Schrijf(v.t.pad("TLMspelers/TLMspelers.txt"), inhoud);
-    frmLedenAdmin f(v.st);
-    f.toonModaal = [](QDialog&) {
-        ADD_FAILURE() << "no dialog may open";
-        return 0;
-    };
+namespace {
+// The keys a session's pair file names ("A01 100043 - 0"), 0 left out.
+QStringList ZittingKeys(const QByteArray& inhoud) {
+    QStringList keys;
+    for (const QString& r : QString::fromLatin1(inhoud).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        for (const QString& k : r.mid(4).split(u'-'))
+            if (k.trimmed() != u"0") keys << k.trimmed();
+    return keys;
+}
+// True when every key the session names is a member of the member file as read back.
+::testing::AssertionResult KeysBestaan(TestStaat& t, const QByteArray& sessie) {
+    Staat st(t.env.omgeving);
+    st.SpelerBestandPad = t.pad("TLMspelers/TLMspelers.txt");
+    modLeden::LeesSpelerHoofdbestand(st);
+    QSet<QString> leden;
+    for (const Rij& r : st.SpelerTabel) leden.insert(r[kKey]);
+    for (const QString& k : ZittingKeys(sessie))
+        if (!leden.contains(k)) return ::testing::AssertionFailure() << "key " << k.toStdString() << " is no member";
+    return ::testing::AssertionSuccess();
+}
+}  // namespace
+
+// A pair line without "-" ends the reading: the session is refused, naming its line, and no
+// player is added; adding nothing writes no file.
+TEST(diaToevoegen, PaarregelZonderStreepWeigertDeZitting) {
+    RevVenster v;
+    Schrijf(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"), "A01 Anne de Wit - Bert Zwart\r\nA02 Eva Smit\r\nA03 Frank Jansen - \r\n");
+    v.sessie = Lees(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"));
     v.t.env.meldingen.getoond.clear();
-    ASSERT_TRUE(f.Laden(v.t.map.path()));
-    ASSERT_EQ(1u, v.t.env.meldingen.getoond.size());
-    const QString m = v.t.env.meldingen.teksten()[0];
-    EXPECT_TRUE(m.contains(v.t.pad("TLMspelers/TLMspelers.txt"))) << m.toStdString();
-    EXPECT_TRUE(m.contains(QStringLiteral("regel 3: 4 velden in plaats van 18: 2,100002,Gr01-,Piet"))) << m.toStdString();
-    EXPECT_FALSE(m.contains(QStringLiteral("nog leeg")));
-    EXPECT_EQ(QStringList({"Dam", "Mol", "Vos"}), [&f] {
-        QStringList n;
-        for (const Rij& r : f.ToonGrTabel) n << r[kAchternaam];
-        return n;
-    }());
-    for (QWidget* w : std::initializer_list<QWidget*>{f.cmdAanm, f.cmdWijzig, f.cmdVerwijder, f.fraVerwVT, f.cmdKopieer,
-                                                      f.cmdVerwGroep, f.cmdHaalNBBnamen, f.cmdSpToevoegen})
-        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_TRUE(f.cmdPrint->isEnabled());
-    f.KiesGroep(4);  // another group: still blocked
-    EXPECT_FALSE(f.cmdAanm->isEnabled());
-    f.Selecteer(30, RasterMaten::KopHoogte + 0.5 * RasterMaten::RijHoogte);
-    f.cmdWijzig_Click();  // a double click on a row: refused with the reason
-    EXPECT_TRUE(v.t.env.meldingen.teksten().last().contains(QStringLiteral("niet opnieuw geschreven")));
-    EXPECT_EQ(inhoud, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
+    v.f.toonModaal = [&v](QDialog& d) {
+        auto& r = static_cast<diaToevoegen&>(d);
+        const QStringList m = v.t.env.meldingen.teksten();
+        EXPECT_EQ(1, m.size());
+        EXPECT_TRUE(!m.isEmpty() && m[0].contains(v.t.pad("Zittingen/Proef_Rev/Spelers.txt")) &&
+                    m[0].contains("regel 2: geen '-' tussen de twee spelers: A02 Eva Smit"))
+            << m.join('|').toStdString();
+        EXPECT_EQ(0, r.lstN2->count());
+        EXPECT_FALSE(r.cmdStart->isEnabled());
+        EXPECT_FALSE(r.OKButton->isEnabled());
+        r.cmdStart->click();  // disabled: nothing happens
+        r.cmdAnnuleren->click();
+        return r.result();
+    };
+    v.f.cmdSpToevoegen_Click();
+    EXPECT_TRUE(v.onveranderd());
+    EXPECT_EQ(100042, v.t.st.HoogsteKey);
+}
+
+// A pair line with "-" and one empty name: the empty name is no player, as an absent one; it
+// gets key 0 and no member row, so the session names no key the member file lacks.
+TEST(diaToevoegen, LegeNaamKrijgtGeenKey) {
+    RevVenster v;
+    Schrijf(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"), "A01 Anne de Wit - Bert Zwart\r\nA03 Frank Jansen - \r\n");
+    v.f.toonModaal = [](QDialog& d) {
+        auto& r = static_cast<diaToevoegen&>(d);
+        EXPECT_EQ(4, r.lstN2->count());
+        r.cmdStart->click();
+        r.OKButton->click();
+        return r.result();
+    };
+    v.f.cmdSpToevoegen_Click();
+    const QByteArray sessie = Lees(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"));
+    EXPECT_EQ(QByteArray("A01 100043 - 100044\r\nA03 100045 - 0\r\n\r\n"), sessie);
+    // The members as they were, and the three players with a name.
+    const QByteArray leden = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+    EXPECT_TRUE(leden.startsWith("HKEY=100045\r\n"));
+    EXPECT_EQ(v.leden.count("\r\n") + 3, leden.count("\r\n"));
+    EXPECT_TRUE(leden.endsWith("\r\n43,100043,Gr08-,Anne,de,Wit,,,,,,,,,,,,\r\n44,100044,Gr08-,Bert,,Zwart,,,,,,,,,,,,\r\n"
+                               "45,100045,Gr08-,Frank,,Jansen,,,,,,,,,,,,\r\n"))
+        << leden.right(200).toStdString();
+    EXPECT_FALSE(leden.contains(",Gr08-,,,"));
+    EXPECT_TRUE(KeysBestaan(v.t, sessie));
+}
+
+// The session was added, its names were put back from the internet-scoring folder, and it is
+// added again: the members of Gr08- with those names keep their keys (or, when the user says
+// so, they are added once more; or nothing happens).
+TEST(diaToevoegen, OpnieuwToevoegenNaTerugzettenGebruiktDezelfdeKeys) {
+    for (const tlm::Antwoord antwoord : {tlm::Antwoord::Ja, tlm::Antwoord::Nee, tlm::Antwoord::Annuleren}) {
+        SCOPED_TRACE(static_cast<int>(antwoord));
+        RevVenster v;
+        Schrijf(v.t.pad("Scorevia/Rev_Clubnaam.txt"), "\"Demo\",\"Proef\"\r\n");
+        Schrijf(v.t.pad("Scorevia/Demo_Proef_Rev/Spelers.txt"), v.sessie);
+        v.f.toonModaal = [](QDialog& d) {
+            auto& r = static_cast<diaToevoegen&>(d);
+            r.cmdStart->click();
+            r.OKButton->click();
+            return r.result();
+        };
+        v.f.cmdSpToevoegen_Click();
+        const QByteArray leden1 = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+        const QByteArray sessie1 = Lees(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"));
+        ASSERT_TRUE(sessie1.startsWith("A01 100043 - 100044\r\n"));
+        v.t.env.meldingen.getoond.clear();
+        v.f.toonModaal = [&v, antwoord](QDialog& d) {
+            auto& r = static_cast<diaToevoegen&>(d);
+            // The session holds keys now: the message says so and what happens.
+            const QStringList m = v.t.env.meldingen.teksten();
+            EXPECT_EQ(QStringList({"De spelers van zitting 'Proef_Rev' hebben al een TLM-key: de zitting is al eerder "
+                                   "toegevoegd aan het ledenbestand.\r\nEr wordt niets toegevoegd en niets verwijderd. "
+                                   "Wilt u de namen opnieuw omzetten, zet ze dan eerst terug met 'Namen terugzetten uit "
+                                   "Scorevia ...'."}),
+                      m);
+            EXPECT_FALSE(r.cmdStart->isEnabled());
+            v.t.env.meldingen.antwoorden = {tlm::Antwoord::OK};
+            r.cmdHerstel->click();
+            EXPECT_EQ(16, r.lstN2->count());
+            v.t.env.meldingen.antwoorden = {antwoord};
+            r.cmdStart->click();
+            const QString vraag = v.t.env.meldingen.teksten()[v.t.env.meldingen.teksten().size() - (antwoord == tlm::Antwoord::Annuleren ? 1 : 2)];
+            EXPECT_TRUE(vraag.startsWith("13 van de spelers van deze zitting staan al als lid in groep 'Gr08-':\r\n"
+                                         "  Anne de Wit (key 100043)\r\n"))
+                << vraag.toStdString();
+            if (antwoord == tlm::Antwoord::Annuleren) {
+                EXPECT_TRUE(r.cmdStart->isEnabled());
+                EXPECT_FALSE(r.OKButton->isEnabled());
+                r.cmdAnnuleren->click();
+            } else {
+                r.OKButton->click();
+            }
+            return r.result();
+        };
+        v.f.cmdSpToevoegen_Click();
+        const QByteArray leden2 = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+        const QByteArray sessie2 = Lees(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"));
+        if (antwoord == tlm::Antwoord::Ja) {
+            EXPECT_EQ(leden1, leden2);  // nobody added, the member file not even rewritten
+            EXPECT_EQ(sessie1, sessie2);
+        } else if (antwoord == tlm::Antwoord::Nee) {
+            EXPECT_TRUE(leden2.startsWith("HKEY=100068\r\n"));
+            EXPECT_TRUE(sessie2.startsWith("A01 100056 - 100057\r\n")) << sessie2.toStdString();
+            EXPECT_EQ(leden1.count("Gr08-") + 13, leden2.count("Gr08-"));
+        } else {
+            EXPECT_EQ(leden1, leden2);
+            EXPECT_EQ(v.sessie, sessie2);  // the names stand as they were put back
+        }
+        if (antwoord != tlm::Antwoord::Annuleren) EXPECT_TRUE(KeysBestaan(v.t, sessie2));
+    }
+}
+
+// A line with too few fields, or with more than a member has (a comma in the address shifts
+// every later field), is named with its line; the rest is shown, and no path that changes
+// players writes the member file.
+TEST(frmLedenAdmin, BeschadigdBestandNoemtRegelEnToontDeRest) {
+    struct Geval {
+        const char* naam;
+        QByteArray regel;
+        QString melding;
+    };
+    const std::vector<Geval> gevallen = {
+        {"te weinig velden", "2,100002,Gr01-,Piet", QStringLiteral("regel 3: 4 velden in plaats van 18: 2,100002,Gr01-,Piet")},
+        {"komma in het adres",
+         "2,100002,Gr01-,Piet,,Aal,0101-123410,,Dorpsstraat 1, bus 2,1234 AB,Demodorp,,M,PietA,,,,2100010",
+         QStringLiteral("regel 3: 19 velden in plaats van 18: 2,100002,Gr01-,Piet,,Aal,0101-123410,,Dorpsstraat 1, bus 2,1")},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Venster v;
+        const QByteArray inhoud = "HKEY=100006\r\n" + Lid(1, 100001, "Gr01-", "Jan", "Vos") + g.regel + "\r\n" +
+                                  Lid(3, 100004, "Gr01-", "Kees", "Dam") + Lid(4, 100005, "Gr01-", "Ria", "Mol");
+        Schrijf(v.t.pad("TLMspelers/TLMspelers.txt"), inhoud);
+        frmLedenAdmin f(v.st);
+        f.toonModaal = [](QDialog&) {
+            ADD_FAILURE() << "no dialog may open";
+            return 0;
+        };
+        v.t.env.meldingen.getoond.clear();
+        ASSERT_TRUE(f.Laden(v.t.map.path()));
+        ASSERT_EQ(1u, v.t.env.meldingen.getoond.size());
+        const QString m = v.t.env.meldingen.teksten()[0];
+        EXPECT_TRUE(m.contains(v.t.pad("TLMspelers/TLMspelers.txt"))) << m.toStdString();
+        EXPECT_TRUE(m.contains(g.melding)) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("nog leeg")));
+        EXPECT_EQ(QStringList({"Dam", "Mol", "Vos"}), [&f] {
+            QStringList n;
+            for (const Rij& r : f.ToonGrTabel) n << r[kAchternaam];
+            return n;
+        }());
+        for (QWidget* w : std::initializer_list<QWidget*>{f.cmdAanm, f.cmdWijzig, f.cmdVerwijder, f.fraVerwVT, f.cmdKopieer,
+                                                          f.cmdVerwGroep, f.cmdHaalNBBnamen, f.cmdSpToevoegen})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_TRUE(f.cmdPrint->isEnabled());
+        f.KiesGroep(4);  // another group: still blocked
+        EXPECT_FALSE(f.cmdAanm->isEnabled());
+        f.KiesGroep(0);
+        f.Selecteer(30, RasterMaten::KopHoogte + 0.5 * RasterMaten::RijHoogte);
+        // Every path that changes players (a double click on a row is "Wijzigen"): refused with
+        // the reason, and the file stays as it was, byte for byte.
+        const std::vector<std::pair<const char*, std::function<void()>>> paden = {
+            {"toevoegen", [&f] { f.cmdAanm_Click(); }},
+            {"wijzigen", [&f] { f.cmdWijzig_Click(); }},
+            {"verwijderen", [&f] { f.cmdVerwijder_Click(); }},
+            {"van/tot verwijderen", [&f] { f.cmdVerwijderVT_Click(); }},
+            {"kopieren", [&f] { f.cmdKopieer_Click(); }},
+            {"subgroep verwijderen", [&f] { f.cmdVerwGroep_Click(); }},
+            {"toevoegen (_Rev)", [&f] { f.cmdSpToevoegen_Click(); }},
+            {"bondsnamen ophalen", [&f] { f.cmdHaalNBBnamen_Click(); }},
+        };
+        for (const auto& [pad, doe] : paden) {
+            SCOPED_TRACE(pad);
+            v.t.env.meldingen.getoond.clear();
+            doe();
+            ASSERT_EQ(1u, v.t.env.meldingen.getoond.size());
+            EXPECT_TRUE(v.t.env.meldingen.teksten().last().contains(QStringLiteral("niet opnieuw geschreven")));
+            EXPECT_EQ(inhoud, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
+        }
+    }
 }
 
 TEST(diaIngave, TabGaatVanVeldNaarVeld) {
@@ -902,6 +1078,24 @@ TEST(frmLedenAdmin, AlleVenstersOpDeDemoclub) {
     print->close();
     f.close();
     EXPECT_EQ(geopend.size(), 13) << geopend.join(u',').toStdString();
+}
+
+// "Paren-onderhoud" opens a window that fits the screen with its frame, from its first show
+// on (at 1366 x 768; run with TLM_TOETS_SCHERM=echt on Xvfb with a window manager to see it
+// with real frames).
+TEST(frmLedenAdmin, ParenOnderhoudPastOpHetScherm) {
+    Venster v;
+    v.f->show();
+    tlm::toets::WachtOpVensterbeheer();
+    v.f->cmdParenOnderhoud->click();
+    frmParenOnderhoud* paren = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<frmParenOnderhoud*>(w); p && p->isVisible()) paren = p;
+    ASSERT_NE(paren, nullptr);
+    tlm::toets::WachtOpVensterbeheer();
+    EXPECT_EQ(tlm::toets::PastOpHetScherm(v.f.get()), QString());
+    EXPECT_EQ(tlm::toets::PastOpHetScherm(paren), QString());
+    paren->close();
 }
 
 }  // namespace frmledenadmin_test

@@ -119,6 +119,15 @@ bool LeesSpelerHoofdbestand(Staat& st) {
             continue;
         }
         const QStringList f = r.split(u',');
+        // More fields than a member has: a comma inside a field has shifted the ones after it,
+        // so no field can be trusted (the federation number would be lost on the next write).
+        if (f.size() > 18) {
+            fouten << QStringLiteral("regel %1: %2 velden in plaats van 18: %3")
+                          .arg(n + 1)
+                          .arg(f.size())
+                          .arg(r.left(60));
+            continue;
+        }
         if (f.size() >= 6 && f[5].isEmpty()) continue;  // no surname: no player
         if (f.size() < 18) {
             fouten << QStringLiteral("regel %1: %2 velden in plaats van 18: %3")

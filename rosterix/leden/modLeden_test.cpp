@@ -142,6 +142,35 @@ TEST(modLeden, OnleesbaarBestandWaarschuwtEnBlokkeertSchrijven) {
     }
 }
 
+// A comma in the address gives a line of 19 fields: read as it stood it shifts every later
+// field, and the next write lost the federation number. It is damaged like a short line.
+TEST(modLeden, RegelMetMeerDan18VeldenIsBeschadigd) {
+    TestStaat t;
+    const QByteArray inhoud = "HKEY=100010\r\n" + Lid("1", "100001", "Gr01-", "Bos") +
+                              "10,100010,Gr01-,Jan,,Kuipers,0101-123410,,Dorpsstraat 1, bus 2,1234 AB,Demodorp,,M,JanK,,,,2100010\r\n" +
+                              Lid("3", "100003", "Gr01-", "Vos");
+    Schrijf(t.st.SpelerBestandPad, inhoud);
+    EXPECT_FALSE(modLeden::LeesSpelerHoofdbestand(t.st));
+    EXPECT_TRUE(t.st.LeesMislukt);
+    ASSERT_EQ(1u, t.env.meldingen.getoond.size());
+    EXPECT_TRUE(t.env.meldingen.teksten()[0].contains(
+        "regel 3: 19 velden in plaats van 18: 10,100010,Gr01-,Jan,,Kuipers,0101-123410,,Dorpsstraat 1, b"))
+        << t.env.meldingen.teksten()[0].toStdString();
+    ASSERT_EQ(2u, t.st.SpelerTabel.size());  // no shifted row
+    EXPECT_EQ(QStringLiteral("Vos"), t.st.SpelerTabel[1][kAchternaam]);
+    ASSERT_TRUE(modLeden::VolgendeKey(t.st).has_value());
+    t.st.SpelerTabel.push_back(Velden(QStringLiteral("Nieuw"), QStringLiteral("Lid")));
+    EXPECT_FALSE(modLeden::SchrijfSpelerHoofdbestand(t.st));
+    EXPECT_EQ(inhoud, Lees(t.st.SpelerBestandPad));
+    // Exactly 18 fields is a whole line.
+    TestStaat u;
+    Schrijf(u.st.SpelerBestandPad, "HKEY=100010\r\n10,100010,Gr01-,Jan,,Kuipers,0101-123410,,Dorpsstraat 1_ bus 2,"
+                                   "1234 AB,Demodorp,,M,JanK,,,,2100010\r\n");
+    EXPECT_TRUE(modLeden::LeesSpelerHoofdbestand(u.st));
+    ASSERT_EQ(1u, u.st.SpelerTabel.size());
+    EXPECT_EQ(QStringLiteral("2100010"), u.st.SpelerTabel[0][kNBBnr]);
+}
+
 TEST(modLeden, LegeTabelSchrijftAlleenDeHkeyRegel) {
     TestStaat t;
     Schrijf(t.st.SpelerBestandPad, "HKEY=100001\r\n" + Lid("1", "100001", "Gr01-", "Bos"));

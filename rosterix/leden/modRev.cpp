@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace rosterix::modRev {
 
@@ -51,24 +52,63 @@ ZittingSpelers LeesZittingSpelers(const QString& pad) {
     ZittingSpelers z;
     const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(pad));
     if (!inhoud) return z;
-    tlm::ItemLezer items(*inhoud);
     const QString eerste = tlm::ItemLezer(*inhoud).volgende().value_or(QString());
     if (!eerste.isEmpty() && AlleenCijfers(eerste.mid(4, 6))) {
         z.heeftKeys = true;
         return z;
     }
-    while (auto item = items.volgende()) {
-        if (item->isEmpty()) continue;
-        const QString code = item->left(3);
-        const QString rest = item->mid(3).trimmed();
-        const qsizetype streep = rest.indexOf(u'-');
-        QString een = (streep < 0 ? rest : rest.left(streep)).trimmed();
-        QString twee = streep < 0 ? QString() : rest.mid(streep + 1).trimmed();
-        if (rest.toUpper().contains(QStringLiteral("STILZIT"))) een = twee = QStringLiteral("STIL ZIT");
-        z.spelers.push_back(Splits(een, code));
-        z.spelers.push_back(Splits(twee, code));
+    static const QRegularExpression paarCode(QStringLiteral("^[A-Za-z]\\d\\d$"));
+    const QStringList regels = inhoud->split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (qsizetype n = 0; n < regels.size(); ++n) {
+        // An item is a line or the part of it up to a comma, as the recovery writes them.
+        tlm::ItemLezer items(regels[n]);
+        while (auto item = items.volgende()) {
+            if (item->isEmpty()) continue;
+            const QString code = item->left(3);
+            const QString rest = item->mid(3).trimmed();
+            const auto fout = [&](const QString& wat) {
+                z.spelers.clear();
+                z.fout = QStringLiteral("regel %1: %2: %3").arg(n + 1).arg(wat, item->left(60));
+            };
+            if (!paarCode.match(code).hasMatch() || (item->size() > 3 && item->at(3) != u' ')) {
+                fout(QStringLiteral("geen paarcode (zoals A01) aan het begin"));
+                return z;
+            }
+            const bool stilzit = rest.toUpper().contains(QStringLiteral("STILZIT"));
+            const qsizetype streep = rest.indexOf(u'-');
+            if (!stilzit && streep < 0) {
+                fout(QStringLiteral("geen '-' tussen de twee spelers"));
+                return z;
+            }
+            QString een = stilzit ? QStringLiteral("STIL ZIT") : rest.left(streep).trimmed();
+            QString twee = stilzit ? QStringLiteral("STIL ZIT") : rest.mid(streep + 1).trimmed();
+            z.spelers.push_back(Splits(een, code));
+            z.spelers.push_back(Splits(twee, code));
+        }
     }
     return z;
+}
+
+std::vector<long> BestaandeLeden(const Staat& st, const std::vector<RevSpeler>& spelers) {
+    std::vector<long> keys(spelers.size(), 0);
+    std::vector<bool> gebruikt(st.SpelerTabel.size(), false);
+    for (size_t i = 0; i < spelers.size(); ++i) {
+        const RevSpeler& s = spelers[i];
+        if (s.achternaam.trimmed().isEmpty()) continue;
+        for (size_t r = 0; r < st.SpelerTabel.size(); ++r) {
+            const Rij& rij = st.SpelerTabel[r];
+            if (gebruikt[r] || rij[kGroep] != DoelGroep || rij[kVoornaam] != s.voornaam.trimmed() ||
+                rij[kTusv] != s.tussen.trimmed() || rij[kAchternaam] != s.achternaam.trimmed())
+                continue;
+            bool ok = false;
+            const long key = rij[kKey].toLong(&ok);
+            if (!ok || key <= 0) continue;
+            gebruikt[r] = true;
+            keys[i] = key;
+            break;
+        }
+    }
+    return keys;
 }
 
 void VerwijderGroepSpelers(Staat& st, const QString& groep) {
@@ -78,7 +118,8 @@ void VerwijderGroepSpelers(Staat& st, const QString& groep) {
     modRegels::VerwijderRegels(st, weg);
 }
 
-std::optional<QString> RevNamenToevoegen(Staat& st, const std::vector<RevSpeler>& spelers) {
+std::optional<QString> RevNamenToevoegen(Staat& st, const std::vector<RevSpeler>& spelers,
+                                         const std::vector<long>& hergebruik) {
     std::vector<Rij> kopie = st.SpelerTabel;
     const long hoogste = st.HoogsteKey;
     QString tekst;
@@ -86,8 +127,13 @@ std::optional<QString> RevNamenToevoegen(Staat& st, const std::vector<RevSpeler>
         const RevSpeler& s = spelers[i];
         const bool afwezig = s.voornaam == u"AFW" && s.achternaam.startsWith(QStringLiteral("Afw"));
         const bool stilzit = s.voornaam == u"STIL" && s.achternaam == u"ZIT";
+        // A member without a surname does not exist: the member file leaves such a line out,
+        // so its key would be named by the session alone.
+        const bool naamloos = s.achternaam.trimmed().isEmpty();
         long key = 0;
-        if (!afwezig && !stilzit) {
+        if (i < hergebruik.size() && hergebruik[i] > 0) {
+            key = hergebruik[i];
+        } else if (!afwezig && !stilzit && !naamloos) {
             const auto k = modLeden::VolgendeKey(st);
             if (!k) {
                 st.HoogsteKey = hoogste;
@@ -112,7 +158,8 @@ std::optional<QString> RevNamenToevoegen(Staat& st, const std::vector<RevSpeler>
 
 RevOpslag SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& paren, std::vector<Rij> voor,
                           long voorKey) {
-    if (!modLeden::SchrijfSpelerHoofdbestand(st)) {
+    const bool nieuweLeden = st.SpelerTabel != voor || st.HoogsteKey != voorKey;
+    if (nieuweLeden && !modLeden::SchrijfSpelerHoofdbestand(st)) {
         st.SpelerTabel = std::move(voor);
         st.HoogsteKey = voorKey;
         return RevOpslag::LedenNiet;

@@ -21,20 +21,31 @@ QString ZittingSpelersPad(const Staat& st, const QString& zitting);
 struct ZittingSpelers {
     bool heeftKeys = false;          // the file already holds member keys
     std::vector<RevSpeler> spelers;  // two per pair line
+    // The line that cannot be read ("regel 2: ..."); the list is then empty, since adding a
+    // part of the session would rewrite its pair file without the pairs after that line.
+    QString fout;
 };
-// Reads a rebuilt pair file; empty when it cannot be read.
+// Reads a rebuilt pair file; empty when it cannot be read. A line is a pair code, a blank and
+// two names separated by "-" (or "STILZIT"); an empty name is an absent player.
 ZittingSpelers LeesZittingSpelers(const QString& pad);
+
+// For each player, the key of a member of Gr08- with the same first name, particle and
+// surname (each member matched once), else 0.
+std::vector<long> BestaandeLeden(const Staat& st, const std::vector<RevSpeler>& spelers);
 
 // Removes every member of a group.
 void VerwijderGroepSpelers(Staat& st, const QString& groep);
 
-// Adds the players as new members of Gr08- (absent and sit-out players get key 0) and
-// returns the new pair lines; empty when the keys ran out.
-std::optional<QString> RevNamenToevoegen(Staat& st, const std::vector<RevSpeler>& spelers);
+// Adds the players as new members of Gr08- (absent and sit-out players and a player without
+// a name get key 0) and returns the new pair lines; empty when the keys ran out. A player
+// whose entry in `hergebruik` is above 0 keeps that member's key and adds nobody.
+std::optional<QString> RevNamenToevoegen(Staat& st, const std::vector<RevSpeler>& spelers,
+                                         const std::vector<long>& hergebruik = {});
 
-// Stores what RevNamenToevoegen added: first the member file, then the session's pair file
-// (so that no pair file names keys the member file lacks). On a failed member file the
-// table and the highest key go back to `voor`/`voorKey`; every failure has been told.
+// Stores what RevNamenToevoegen added: first the member file (not when nobody was added),
+// then the session's pair file (so that no pair file names keys the member file lacks). On a
+// failed member file the table and the highest key go back to `voor`/`voorKey`; every failure
+// has been told.
 enum class RevOpslag { Opgeslagen, LedenNiet, ZittingNiet };
 RevOpslag SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& paren, std::vector<Rij> voor,
                           long voorKey);

@@ -54,4 +54,63 @@ TEST(modRev, NamenWordenLedenVanGr08) {
     EXPECT_TRUE(modRev::LeesZittingSpelers(pad).heeftKeys);
 }
 
+// A rebuilt pair file is read whole or not at all: the first line that is no pair line is
+// named and the list stays empty.
+TEST(modRev, EenOnleesbareRegelWeigertDeZitting) {
+    struct Geval {
+        const char* inhoud;
+        const char* fout;  // empty: read
+        size_t spelers;
+    };
+    const Geval gevallen[] = {
+        {"A01 Anne de Wit - Bert Zwart\r\nA02 Eva Smit\r\nA03 Frank Jansen - Gerda Post\r\n",
+         "regel 2: geen '-' tussen de twee spelers: A02 Eva Smit", 0},
+        {"A01 Anne de Wit - Bert Zwart\r\n\r\nA03 Frank Jansen\n", "regel 3: geen '-' tussen de twee spelers: A03 Frank Jansen", 0},
+        {"A01 Anne de Wit - Bert Zwart, Jr - Kees Kok\r\n", "regel 1: geen paarcode (zoals A01) aan het begin: Jr - Kees Kok", 0},
+        {"A1 Anne de Wit - Bert Zwart\r\n", "regel 1: geen paarcode (zoals A01) aan het begin: A1 Anne de Wit - Bert Zwart", 0},
+        {"A01 Anne de Wit - Bert Zwart\r\nA03 Frank Jansen - \r\nA04 - Gerda Post\r\nA08 STILZIT\r\n", "", 8},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.inhoud);
+        TestStaat t;
+        const QString pad = modRev::ZittingSpelersPad(t.st, QStringLiteral("Proef_Rev"));
+        Schrijf(pad, g.inhoud);
+        const auto z = modRev::LeesZittingSpelers(pad);
+        EXPECT_FALSE(z.heeftKeys);
+        EXPECT_EQ(QString::fromLatin1(g.fout), z.fout);
+        ASSERT_EQ(g.spelers, z.spelers.size());
+        if (g.spelers == 0) continue;
+        // The empty names add nobody and get key 0.
+        t.st.HoogsteKey = 100010;
+        const auto tekst = modRev::RevNamenToevoegen(t.st, z.spelers);
+        ASSERT_TRUE(tekst.has_value());
+        EXPECT_EQ(QStringLiteral("A01 100011 - 100012\r\nA03 100013 - 0\r\nA04 0 - 100014\r\nA08 0 - 0\r\n"), *tekst);
+        ASSERT_EQ(4u, t.st.SpelerTabel.size());
+        for (const Rij& r : t.st.SpelerTabel) EXPECT_FALSE(r[kAchternaam].isEmpty());
+    }
+}
+
+// Members of Gr08- with the session's names: each found once, in list order; other groups
+// and other names are not.
+TEST(modRev, BestaandeLedenVanGr08) {
+    TestStaat t;
+    const auto lid = [&t](const char* key, const char* groep, const char* voor, const char* tus, const char* achter) {
+        Rij r{};
+        r[kKey] = QString::fromLatin1(key);
+        r[kGroep] = QString::fromLatin1(groep);
+        r[kVoornaam] = QString::fromLatin1(voor);
+        r[kTusv] = QString::fromLatin1(tus);
+        r[kAchternaam] = QString::fromLatin1(achter);
+        t.st.SpelerTabel.push_back(r);
+    };
+    lid("100001", "Gr01-", "Anne", "de", "Wit");
+    lid("100002", "Gr08-", "Anne", "de", "Wit");
+    lid("100003", "Gr08-", "Bert", "", "Zwart");
+    const std::vector<modRev::RevSpeler> spelers = {{"Anne", "de", "Wit", "A01"},
+                                                     {"Bert", "", "Zwart", "A01"},
+                                                     {"Anne", "de", "Wit", "A02"},
+                                                     {"", "", "", "A02"}};
+    EXPECT_EQ(std::vector<long>({100002, 100003, 0, 0}), modRev::BestaandeLeden(t.st, spelers));
+}
+
 }  // namespace modrev_test

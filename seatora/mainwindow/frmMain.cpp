@@ -363,7 +363,10 @@ void frmMain::bouw() {
         modHoofdvenster::LaatsteLijnVerwijderen(m_st);
         Ververs();
     });
-    connect(m_clear, &QPushButton::clicked, this, [this]() { Opt_Click(m_st.StandaardOphaalBron); });
+    connect(m_clear, &QPushButton::clicked, this, [this]() {
+        modHoofdvenster::BordLeegmaken(m_st);
+        Opt_Click(m_st.StandaardOphaalBron);
+    });
 
     // The session date: a competition session's only, above the panels.
     auto* datumKop = new QLabel(QStringLiteral("Wijzig zittingdatum:"), this);
@@ -521,22 +524,39 @@ void frmMain::cmbZittingen_Click() {
     m_kop->show();
     PlaatsBord();
     if (!m_zittingInfo) return;  // no session data: the frames stay disabled
-    // The main program holds the session open: nothing here may change it.
-    if (const QString vast = modHoofdvenster::ZittingVastMelding(m_st); !vast.isEmpty()) {
-        m_zittingVast = true;
+    // Another program holds the session open: nothing here may change it, and the board
+    // frame with its headings and empty grid stands behind the warning. Otherwise (or opened
+    // anyway, a lock from another computer set aside) this program holds it while it seats it.
+    std::vector<std::pair<QWidget*, bool>> uitgezet;
+    bool uit = false;
+    const auto zetUit = [this, &uitgezet, &uit] {
+        uit = m_zittingVast = true;
+        std::vector<QWidget*> delen;
         for (const char* naam : {"fraSpelerGroepen", "fraParenOphalen", "fraVerwerken", "Frame1", "cmdSchemaWijz",
                                  "cmdBewaarConcept1"})
-            if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(false);
+            if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) delen.push_back(w);
         for (QWidget* w : {static_cast<QWidget*>(m_bord), static_cast<QWidget*>(m_beschikbaar), m_plintoRij, m_husselRij})
+            delen.push_back(w);
+        for (QWidget* w : delen) {
+            uitgezet.emplace_back(w, w->isEnabled());
             w->setEnabled(false);
-        m_st.meldingen().waarschuwing(vast);
+        }
+        Ververs();
+    };
+    if (!modHoofdvenster::NeemZitting(m_st, zetUit)) {
+        if (!uit) zetUit();
         return;
+    }
+    if (uit) {
+        m_zittingVast = false;
+        for (const auto& [w, aan] : uitgezet) w->setEnabled(aan);
     }
     for (const char* naam : {"fraParenOphalen", "fraVerwerken", "Frame1"})
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(true);
     // The default pair source chosen: the board empty, the labels back on the list.
     const int bron = (m_st.StandaardOphaalBron >= 0 && m_st.StandaardOphaalBron <= 6) ? m_st.StandaardOphaalBron : 0;
     for (int i = 0; i < 7; ++i) m_opt[static_cast<size_t>(i)]->setText(modHoofdvenster::OptieTekst(m_st, i));
+    modHoofdvenster::BordLeegmaken(m_st);
     Opt_Click(bron);
 }
 
@@ -557,7 +577,7 @@ void frmMain::Opt_Click(int index) {
 }
 
 void frmMain::cmdHaalParen_Click() {
-    modHoofdvenster::HaalParen(m_st);
+    modHoofdvenster::HaalParen(m_st, [this] { Ververs(); });
     Ververs();
 }
 
@@ -787,8 +807,14 @@ void frmMain::AchtergrondGeklikt(Qt::MouseButton knop, Qt::KeyboardModifiers toe
 QWidget* frmMain::PrintNaarScherm() { return m_muis->PrintNaarScherm(printerkeuze); }
 
 void frmMain::cmdHaalRankParen_Click() {
-    Opt_Click(m_st.StandaardOphaalBron);  // as "Clear"
-    HaalRankAfmParen(m_st, kiesRankAfmeldlijst ? kiesRankAfmeldlijst() : KiesRankAfmeldlijst(m_st, this));
+    const int keuze = kiesRankAfmeldlijst ? kiesRankAfmeldlijst() : KiesRankAfmeldlijst(m_st, this);
+    // Only a chosen list replaces the board (as "Clear", then its pairs); a cancelled choice
+    // leaves it as it was.
+    if (keuze >= 0) {
+        modHoofdvenster::BordLeegmaken(m_st);
+        Opt_Click(m_st.StandaardOphaalBron);
+    }
+    HaalRankAfmParen(m_st, keuze);
     Ververs();
 }
 

@@ -160,7 +160,7 @@ private:
     QComboBox* m_zittingen = nullptr;
     QListWidget* m_lijnen = nullptr;
     bool m_zittingInfo = false;  // the session's data file was found at the start
-    bool m_zittingVast = false;  // the main program holds the session open
+    bool m_zittingVast = false;  // another program holds the session open
     QWidget *m_plintoRij = nullptr, *m_husselRij = nullptr;
     // The panels right of the board frame, placed in twips in their column (`m_panelen`),
     // which scrolls when the window is too low for them.

@@ -13,11 +13,17 @@
 #include "AfmeldVensters.h"
 #include "diaKiesRoZi.h"
 #include "frmNBBCompDeeln.h"
+#include "ZittingHouders.h"
+#include "ZittingSlot.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
+#include <QMouseEvent>
+#include <QFile>
 #include <QComboBox>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,11 +82,15 @@ TEST(frmMain, DemoOphalenSlepenAkkoord) {
     w.LabelOpBord(n, 72.0, 2.0);
     EXPECT_EQ(t.st.BordTabel(1, 3), "lbl" + QString::number(n));
 
+    const auto voor = tlm::LeesRegels(t.pad("Zittingen/Demo dinsdag/Spelers.txt"));
+    ASSERT_TRUE(voor);
+    ASSERT_TRUE(voor->value(0).startsWith("#"));
     w.cmdIndelingAkkoord_Click();
     EXPECT_FALSE(w.isVisible());
     const auto regels = tlm::LeesRegels(t.pad("Zittingen/Demo dinsdag/Spelers.txt"));
     ASSERT_TRUE(regels);
-    EXPECT_EQ(regels->value(0).left(4), "A01 ");
+    EXPECT_EQ(regels->value(0), voor->value(0));  // the club's heading stays on top
+    EXPECT_EQ(regels->value(1).left(4), "A01 ");
     EXPECT_EQ(regels->last(), "");
     EXPECT_TRUE(QFile::exists(t.pad("Seatini.ini")));  // closing writes the settings
 }
@@ -124,6 +134,180 @@ TEST(frmMain, ZonderPlinto) {
     EXPECT_TRUE(w.findChild<QPushButton*>("cmdHusselen")->isVisible());
 }
 
+// Messages that look at the window as they show: `bijTonen` runs while the box would stand
+// on the screen.
+struct KijkMeldingen : tlm::TestMeldingen {
+    std::function<void(const QString&)> bijTonen;
+    tlm::Antwoord toon(tlm::MeldingSoort soort, const QString& tekst, const QString& titel, tlm::Knoppen knoppen) override {
+        if (bijTonen) bijTonen(tekst);
+        return TestMeldingen::toon(soort, tekst, titel, knoppen);
+    }
+};
+
+// The demo club on "Demo dinsdag", as DemoStaat, with those messages.
+struct KijkStaat {
+    KijkMeldingen meldingen;
+    platform::TestProcessen processen;
+    Omgeving omgeving{meldingen, processen};
+    QTemporaryDir map;
+    Staat st{omgeving};
+    KijkStaat() {
+        st.ProgrammaMap = st.DataMap = map.path();
+        DemoStaat::kopieer(QStringLiteral(TLM_BRONMAP) + QStringLiteral("/demo/club"), map.path());
+        const QString m = map.path();
+        tlm::SchrijfRegelsAtomair(m + "/Mappen.ini",
+                                  {"TLMmap=" + m, "ZITmap=" + m + "/Zittingen", "SpeMap=" + m + "/TLMspelers",
+                                   "COMMAP=" + m + "/Comps", "ACTZit=Demo dinsdag", "ONElin=0", "INDIVI=0", "WijzOk=1",
+                                   "Compet=0", "SpInde=0", "RoDaFi=Rondedata.txt", "RoSpFi=RondeSpelers.txt",
+                                   "ZinfoF=Zitdata.txt", "ZspeFi=Spelers.txt", "WINMAP=" + m + "/Documenten"});
+        tlm::SchrijfRegelsAtomair(m + "/Zittingen/Demo dinsdag/HandCtr.txt", {});  // not played: all sources
+    }
+};
+
+// Choosing a pair source keeps the seating on the board: a fetch that is cancelled, or reads
+// a file it cannot use, leaves it as it was, drawn; only a fetch that succeeds replaces it,
+// and its message comes when the window shows the new board.
+TEST(frmMain, BronKiezenHoudtHetBordTotHetOphalenLukt) {
+    KijkStaat t;
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_GT(t.st.BordTabel.N(), 10);
+    const auto zitting = t.st.BordTabel.rijen;
+    auto* label5 = w.findChild<QLabel*>("Label5");
+    auto* lijnen = w.findChild<QListWidget*>("lstLijn");
+    const int aantalLijnen = lijnen->count();
+    ASSERT_GT(aantalLijnen, 0);
+    const auto ongewijzigd = [&] {
+        EXPECT_EQ(t.st.BordTabel.rijen, zitting);
+        EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
+        EXPECT_EQ(label5->text(), "(Opgehaald uit de Actuele Zitting)");
+        EXPECT_EQ(lijnen->count(), aantalLijnen);
+        EXPECT_TRUE(w.findChild<QPushButton*>("cmdIndelingAkkoord")->isEnabled());
+    };
+
+    // "uit de Comp-Ronde of losse Zitting", chooser cancelled.
+    t.omgeving.kiesRondeZitting = [](const QStringList&, const QStringList&, bool) { return QString(); };
+    w.findChild<QRadioButton*>("Opt_2")->click();
+    ongewijzigd();
+    w.findChild<QPushButton*>("cmdHaalParen")->click();
+    ongewijzigd();
+    // "uit bewaard Concept": dialog cancelled, then a damaged concept.
+    t.omgeving.kiesBestand = [](const QString&, const QString&) { return QString(); };
+    w.findChild<QRadioButton*>("Opt_5")->click();
+    w.findChild<QPushButton*>("cmdHaalParen")->click();
+    ongewijzigd();
+    tlm::SchrijfRegelsAtomair(t.st.ConceptenMap + "/Kapot.txt", {"---RE---^2000000000^7^x^", "---lstHulp---^1^-1^", "---Einde---^"});
+    t.omgeving.kiesBestand = [&](const QString&, const QString&) { return t.st.ConceptenMap + "/Kapot.txt"; };
+    t.meldingen.bijTonen = [&](const QString&) { ongewijzigd(); };  // the board behind the message is the seating
+    w.findChild<QPushButton*>("cmdHaalParen")->click();
+    t.meldingen.bijTonen = nullptr;
+    ongewijzigd();
+    EXPECT_TRUE(t.meldingen.teksten().last().contains("regel 1: het aantal regels 2000000000 is meer dan 2000"));
+
+    // "uit TLM-afmeldlijst": the list's board, drawn before its message speaks of it.
+    const QString lijst = t.map.path() + "/Afmeldlijsten/Demo dinsdag.TLMafm";
+    ASSERT_TRUE(QFile::exists(lijst));
+    t.omgeving.kiesBestand = [&](const QString&, const QString&) { return lijst; };
+    w.findChild<QRadioButton*>("Opt_6")->click();
+    ongewijzigd();
+    bool gezien = false;
+    t.meldingen.bijTonen = [&](const QString& tekst) {
+        if (!tekst.startsWith("Wat u ziet zijn de spelers")) return;
+        gezien = true;
+        EXPECT_GT(t.st.BordTabel.N(), 0);
+        EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
+        EXPECT_EQ(label5->text(), "(Opgehaald uit TLM-Afmeldlijst)");
+        EXPECT_EQ(lijnen->count(), t.st.lstLijn.size());
+        EXPECT_GE(w.bord()->height(), static_cast<int>(t.st.BordTabel.N() * t.st.RegelHoogte * BordVlak::kPxPerMm));
+    };
+    w.findChild<QPushButton*>("cmdHaalParen")->click();
+    t.meldingen.bijTonen = nullptr;
+    EXPECT_TRUE(gezien);
+
+    // "Haal RankAfmParen" with its choice cancelled keeps the board too.
+    const auto lijstBord = t.st.BordTabel.rijen;
+    w.kiesRankAfmeldlijst = [] { return -2; };
+    w.cmdHaalRankParen_Click();
+    EXPECT_EQ(t.st.BordTabel.rijen, lijstBord);
+    EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
+    // "Clear" empties the board.
+    w.findChild<QPushButton*>("cmdClearP1")->click();
+    EXPECT_EQ(t.st.BordTabel.N(), 0);
+    EXPECT_EQ(label5->text(), "...");
+    EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
+}
+
+// The players left in "Beschikbare spelers" stand one under the other, in label order,
+// without the gaps of those seated ("Partner_van_Jan" of "Demo indeling" right above the
+// next name); a player taken off the board comes back in his order, one seated leaves no gap.
+TEST(frmMain, BeschikbareSpelersZonderGaten) {
+    DemoStaat t("Demo indeling");
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_GT(t.st.BordTabel.N(), 10);
+    auto* p2 = w.findChild<BordVlak*>("P2");
+    ASSERT_NE(p2, nullptr);
+    const auto lijst = [&] {
+        std::vector<std::pair<double, int>> v;
+        for (size_t n = 1; n < t.st.lblN.size(); ++n)
+            if (!t.st.lblN[n].opBord) v.push_back({t.st.lblN[n].boven, static_cast<int>(n)});
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const auto aaneen = [&] {
+        const auto v = lijst();
+        ASSERT_FALSE(v.empty());
+        for (size_t k = 0; k < v.size(); ++k) {
+            EXPECT_NEAR(v[k].first, k * t.st.RegelHoogte + t.st.BordBoven, 1e-9) << k;
+            if (k > 0) EXPECT_LT(v[k - 1].second, v[k].second);  // label order
+            // The list itself finds the k-th name in the k-th row.
+            EXPECT_EQ(p2->LabelOp(t.st.BeschikbaarLinks + 5, (k + 0.5) * t.st.RegelHoogte), v[k].second) << k;
+        }
+    };
+    aaneen();
+    int partner = 0;
+    for (size_t n = 1; n < t.st.lblN.size(); ++n)
+        if (t.st.lblN[n].tekst.contains("Partner_van_Jan")) partner = static_cast<int>(n);
+    ASSERT_GT(partner, 0);
+    ASSERT_FALSE(t.st.lblN[static_cast<size_t>(partner)].opBord);
+    const auto v = lijst();
+    ASSERT_GE(v.size(), 2u);
+    EXPECT_EQ(v[0].second, partner);
+    EXPECT_NEAR(v[1].first - v[0].first, t.st.RegelHoogte, 1e-9);
+    // Off the board and back on it: the list closes up each time.
+    const int n = modAlgemeen::LabelNummer(t.st.BordTabel(1, 3));
+    w.LabelNaarBeschikbaar(n);
+    aaneen();
+    w.LabelOpBord(n, modBord::SlotLinks(t.st, 3) + 2, modBord::SlotBoven(t.st, 1) + 1);
+    EXPECT_EQ(t.st.BordTabel(1, 3), "lbl" + QString::number(n));
+    aaneen();
+    EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
+}
+
+// The main program holds the session: the board frame with its column headings and empty
+// grid stands behind the warning, not a blank frame.
+TEST(frmMain, LetOpMetKolomkoppen) {
+    KijkStaat t;
+    tlm::toets::ZittingHouderProces talmoro(tlm::toets::kTalmoroHouder, t.map.path() + "/Zittingen/Demo dinsdag");
+    frmMain w(t.st);
+    w.show();
+    auto* koppen = w.findChild<BordVlak*>("Koppen");
+    ASSERT_NE(koppen, nullptr);
+    bool gezien = false;
+    t.meldingen.bijTonen = [&](const QString& tekst) {
+        if (!tekst.startsWith("Let op.")) return;
+        gezien = true;
+        EXPECT_TRUE(koppen->isVisible());
+        EXPECT_GE(koppen->width(), static_cast<int>(t.st.KolomPosities[8] * BordVlak::kPxPerMm));
+        EXPECT_GT(koppen->height(), 5);
+        EXPECT_GE(w.bord()->height(), static_cast<int>(t.st.AantalRasterRegels * t.st.RegelHoogte * BordVlak::kPxPerMm) / 2);
+    };
+    w.Form_Load();
+    EXPECT_TRUE(gezien);
+}
+
 // A damaged line in the session's pairs file: the start-up says which line, and the board
 // stays empty rather than show the other pairs.
 TEST(frmMain, BeschadigdeParenregel) {
@@ -143,28 +327,29 @@ TEST(frmMain, BeschadigdeParenregel) {
 
 // The main program holds the session open (another program has the lock of its active
 // session): the session box warns, the frames and the board are disabled and nothing is
-// fetched onto the board.
+// fetched onto the board. Free, the session opens and is held here while it is seated.
 TEST(frmMain, ZittingInTalmoroGeopend) {
     DemoStaat t;
     t.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});
-    QProcess houder;
-    houder.start(QStringLiteral(ZITTINGSLOTHOUDER_PATH), {t.pad("Zittingen/Demo dinsdag")});
-    ASSERT_TRUE(houder.waitForReadyRead(10000));
-    frmMain w(t.st);
-    w.show();
-    w.Form_Load();
-    ASSERT_FALSE(t.meldingen.teksten().isEmpty());
-    EXPECT_TRUE(t.meldingen.teksten().first().startsWith("Let op. De zitting 'Demo dinsdag' is in Talmoro geopend"))
-        << t.meldingen.teksten().first().toStdString();
-    for (const char* naam : {"fraSpelerGroepen", "fraParenOphalen", "fraVerwerken", "cmdSchemaWijz", "cmdNaarPlinto"})
-        EXPECT_FALSE(w.findChild<QWidget*>(naam)->isEnabled()) << naam;
-    EXPECT_FALSE(w.bord()->isEnabled());
-    EXPECT_EQ(t.st.BordTabel.N(), 0);
-    EXPECT_TRUE(w.findChild<QLabel*>("lblKop")->isVisible());
-    houder.closeWriteChannel();
-    houder.waitForFinished(10000);
+    {
+        tlm::toets::ZittingHouderProces talmoro(tlm::toets::kTalmoroHouder, t.pad("Zittingen/Demo dinsdag"));
+        frmMain w(t.st);
+        w.show();
+        w.Form_Load();
+        ASSERT_EQ(t.meldingen.getoond.size(), 1u);
+        EXPECT_EQ(t.meldingen.getoond.front().knoppen, tlm::Knoppen::OK);
+        EXPECT_TRUE(t.meldingen.teksten().first().startsWith("Let op. De zitting 'Demo dinsdag' is in Talmoro geopend"))
+            << t.meldingen.teksten().first().toStdString();
+        for (const char* naam : {"fraSpelerGroepen", "fraParenOphalen", "fraVerwerken", "cmdSchemaWijz", "cmdNaarPlinto"})
+            EXPECT_FALSE(w.findChild<QWidget*>(naam)->isEnabled()) << naam;
+        EXPECT_FALSE(w.bord()->isEnabled());
+        EXPECT_EQ(t.st.BordTabel.N(), 0);
+        EXPECT_TRUE(w.findChild<QLabel*>("lblKop")->isVisible());
+        EXPECT_TRUE(t.st.ZittingSlot.map().isEmpty());
+    }
 
-    // Released: the same session opens as always.
+    // Released: the same session opens as always, and this program holds it: Talmoro
+    // cannot take it meanwhile.
     DemoStaat u;
     u.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});
     frmMain v(u.st);
@@ -173,6 +358,118 @@ TEST(frmMain, ZittingInTalmoroGeopend) {
     EXPECT_TRUE(u.meldingen.teksten().isEmpty()) << u.meldingen.teksten().join('|').toStdString();
     EXPECT_TRUE(v.findChild<QWidget*>("fraParenOphalen")->isEnabled());
     EXPECT_GT(u.st.BordTabel.N(), 10);
+    EXPECT_EQ(u.st.ZittingSlot.map(), QDir::cleanPath(u.pad("Zittingen/Demo dinsdag")));
+    QProcess talmoro;
+    talmoro.start(QString::fromLocal8Bit(tlm::toets::kTalmoroHouder), {u.pad("Zittingen/Demo dinsdag")});
+    ASSERT_TRUE(talmoro.waitForFinished(10000));
+    EXPECT_EQ(talmoro.exitCode(), 1);  // it could not hold the session
+}
+
+// A lock that Talmoro left on another computer (clubs share the session folders): after the
+// warning the session may be opened anyway, the risk named; "Nee" keeps it closed, "Ja"
+// opens it and takes the lock over.
+TEST(frmMain, ZittingOpEenAndereComputerGeopend) {
+    for (const bool toch : {false, true}) {
+        DemoStaat t;
+        t.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});
+        const QString slot = t.pad("Zittingen/Demo dinsdag/") + tlm::kZittingSlotBestand;
+        {
+            QFile f(slot);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("12345\nTalmoro\nanderepc\n");
+        }
+        t.meldingen.antwoorden = {toch ? tlm::Antwoord::Ja : tlm::Antwoord::Nee};
+        frmMain w(t.st);
+        w.show();
+        w.Form_Load();
+        ASSERT_FALSE(t.meldingen.getoond.empty());
+        const auto& vraag = t.meldingen.getoond.front();
+        EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNee);
+        EXPECT_TRUE(vraag.tekst.startsWith("Let op. De zitting 'Demo dinsdag' is in Talmoro geopend als actieve zitting."));
+        EXPECT_TRUE(vraag.tekst.contains("De zitting is geopend door Talmoro op de computer 'anderepc' (sinds "))
+            << vraag.tekst.toStdString();
+        EXPECT_TRUE(vraag.tekst.contains("dan overschrijven de twee computers elkaars indeling, paren en contracten."));
+        EXPECT_EQ(w.findChild<QWidget*>("fraParenOphalen")->isEnabled(), toch) << toch;
+        EXPECT_EQ(w.bord()->isEnabled(), toch);
+        EXPECT_EQ(t.st.BordTabel.N() > 10, toch);
+        EXPECT_EQ(t.st.ZittingSlot.map().isEmpty(), !toch);
+        // Opened anyway, the lock is this program's own now.
+        QFile f(slot);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"), toch);
+    }
+}
+
+// Contracts that reach the session while it is seated here (Talmoro's step 6 wrote them)
+// stop the write of its lines and pairs: "Laatste lijn B verwijderen" and "Volgende stap"
+// leave Zitdata.txt and Spelers.txt as they were, with one warning. Without contracts the
+// same steps write the session of one line.
+TEST(frmMain, ContractenTijdensHetIndelenStoppenHetSchrijven) {
+    for (const bool contracten : {true, false}) {
+        DemoStaat t(QStringLiteral("Demo indeling"));
+        frmMain w(t.st);
+        w.show();
+        w.Form_Load();
+        ASSERT_TRUE(t.meldingen.teksten().isEmpty()) << t.meldingen.teksten().join('|').toStdString();
+        const QByteArray zitdata = t.lees("Zittingen/Demo indeling/Zitdata.txt");
+        const QByteArray spelers = t.lees("Zittingen/Demo indeling/Spelers.txt");
+        if (contracten)
+            t.schrijf("Zittingen/Demo indeling/HandCtr.txt", {R"("1","1","1","1","8","1","1","N","4","R","","+1","K3")"});
+        auto* laatste = w.findChild<QPushButton*>("cmdLaatsteLijnVerw");
+        ASSERT_EQ(laatste->text(), "Laatste lijn B verwijderen");
+        ASSERT_TRUE(laatste->isEnabled());
+        laatste->click();
+        auto* volgende = w.findChild<QPushButton*>("cmdSchemaWijz");
+        ASSERT_TRUE(volgende->isEnabled());
+        volgende->click();
+        const QStringList waarschuwingen = t.meldingen.teksten().filter("contracten ingevoerd nadat Seatora");
+        if (contracten) {
+            EXPECT_EQ(t.lees("Zittingen/Demo indeling/Zitdata.txt"), zitdata);
+            EXPECT_EQ(t.lees("Zittingen/Demo indeling/Spelers.txt"), spelers);
+            ASSERT_EQ(waarschuwingen.size(), 1) << t.meldingen.teksten().join('|').toStdString();
+            EXPECT_TRUE(waarschuwingen.front().startsWith(
+                "Let op. In deze zitting zijn contracten ingevoerd nadat Seatora haar opende.\r\n\r\n"
+                "De indeling wordt niet naar de zitting geschreven"));
+            for (QWidget* v : QApplication::topLevelWidgets())
+                EXPECT_FALSE(v->isVisible() && v != &w) << "open: " << v->metaObject()->className();
+        } else {
+            EXPECT_TRUE(waarschuwingen.isEmpty());
+            EXPECT_TRUE(t.lees("Zittingen/Demo indeling/Zitdata.txt").contains("\r\n1,15\r\n"))
+                << t.lees("Zittingen/Demo indeling/Zitdata.txt").toStdString();
+        }
+        for (QWidget* v : QApplication::topLevelWidgets())
+            if (v != &w && v->isVisible()) v->close();
+    }
+}
+
+// "Maak afmeldlijsten" opens a window that fits the screen with its frame, from its first
+// show on (at 1366 x 768; run with TLM_TOETS_SCHERM=echt on Xvfb with a window manager to see
+// it with real frames).
+TEST(frmMain, MaakAfmeldlijstenPastOpHetScherm) {
+    DemoStaat t(QStringLiteral("Demo indeling"));
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    tlm::toets::WachtOpVensterbeheer();
+    auto* knop = w.findChild<QPushButton*>("cmdHVafmDataSave");
+    ASSERT_NE(knop, nullptr);
+    if (knop->isHidden()) {
+        // Ctrl+Shift and a click on the frame "Verwerken van de spelers" show it.
+        QWidget* frame = knop->parentWidget();
+        QMouseEvent druk(QEvent::MouseButtonPress, QPointF(3, 3), frame->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                         Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
+        QApplication::sendEvent(frame, &druk);
+    }
+    ASSERT_TRUE(knop->isVisible());
+    knop->click();
+    QWidget* lijsten = nullptr;
+    for (QWidget* v : QApplication::topLevelWidgets())
+        if (v->isVisible() && v->windowTitle() == "Maken van Afmeldlijsten") lijsten = v;
+    ASSERT_NE(lijsten, nullptr);
+    tlm::toets::WachtOpVensterbeheer();
+    EXPECT_EQ(tlm::toets::PastOpHetScherm(&w), QString());
+    EXPECT_EQ(tlm::toets::PastOpHetScherm(lijsten), QString());
+    lijsten->close();
 }
 
 TEST(frmMain, DemoRankingEnEerdereRonde) {
@@ -205,8 +502,10 @@ TEST(frmMain, DemoRankingEnEerdereRonde) {
 
     // An earlier competition round as the source.
     t.omgeving.kiesRondeZitting = [](const QStringList& ronden, const QStringList&, bool) { return ronden.value(0); };
+    const auto gerankt = t.st.BordTabel.rijen;
     w.findChild<QRadioButton*>("Opt_2")->click();
-    EXPECT_EQ(t.st.BordTabel.N(), 0);
+    EXPECT_EQ(t.st.BordTabel.rijen, gerankt);  // choosing the source keeps the seating
+    EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
     w.cmdHaalParen_Click();
     EXPECT_EQ(w.findChild<QLabel*>("Label5")->text(), "(Opgehaald uit: Demo competitie - Ronde-1)");
     EXPECT_EQ(t.meldingen.teksten().last(),

@@ -116,16 +116,32 @@ void BestaatCtrBestand(Staat& st) {
         st.CtrBestandBestaat = 1;
 }
 
-QString ZittingVastMelding(const Staat& st) {
-    if (!tlm::ZittingVastgehouden(modMDB::ZittingMap(st))) return QString();
+QString ZittingVastMelding(const Staat& st, const tlm::ZittingHouder& houder) {
     const QString naam = st.IsCompetitie == 1 ? st.ActueleCompetitie + QStringLiteral("  Zitting-") +
                                                     QString::number(st.ActueleRondeZitting) + QStringLiteral(" (Ronde-") +
                                                     QString::number(st.ActueleRonde) + u')'
                                               : st.ActueleZitting;
+    const QString programma = houder.programma.isEmpty() ? QStringLiteral("Talmoro") : houder.programma;
+    if (programma != u"Talmoro")
+        return QStringLiteral("Let op. De zitting '") + naam + QStringLiteral("' is geopend in ") + programma +
+               QStringLiteral(".\r\n\r\nZolang ") + programma +
+               QStringLiteral(" deze zitting open houdt, kan de indeling hier niet worden gewijzigd.");
     return QStringLiteral("Let op. De zitting '") + naam +
            QStringLiteral("' is in Talmoro geopend als actieve zitting.\r\n\r\n") +
            QStringLiteral("Zolang Talmoro deze zitting open houdt, kan de indeling hier niet worden gewijzigd.\r\n") +
            QStringLiteral("Start het indelen vanuit Talmoro, of kies daar eerst een andere zitting.");
+}
+
+bool NeemZitting(Staat& st, const std::function<void()>& voorDeWaarschuwing) {
+    const QString map = modMDB::ZittingMap(st);
+    if (const auto houder = tlm::ZittingHouderVan(map)) {
+        if (voorDeWaarschuwing) voorDeWaarschuwing();
+        if (!tlm::ZittingTochOpenen(st.meldingen(), *houder, ZittingVastMelding(st, *houder))) return false;
+        return st.ZittingSlot.NeemOver(map) != tlm::ZittingSlot::Uitkomst::Bezet;
+    }
+    // Held by the main program that started this one, it stays held there.
+    st.ZittingSlot.Houd(map);
+    return true;
 }
 
 bool AlleenNamen(const Staat& st) { return st.LijnTabel.waarde(1, 9) == u"1" || st.CtrBestandBestaat == 1; }
@@ -192,16 +208,54 @@ QString OptieTekst(const Staat& st, int optie) {
 }
 
 void Opt_Click(Staat& st, int optie) {
+    // Choosing a source changes nothing on the board: a fetch replaces the seating only when it
+    // succeeds, so a cancelled or failed one leaves the work on the board as it was.
+    st.OphaalOptie = optie;
+}
+
+void BordLeegmaken(Staat& st) {
     modBord::LabelsTerugNaarP2(st);
     st.BordTabel.maak(0);
     st.Markeringen.clear();
     st.lstLijn.clear();
     st.TopIntegraalLijst = 0;
-    st.OphaalOptie = optie;
     st.Label5 = QStringLiteral("...");
 }
 
-bool KiesAfmeldlijst(Staat& st) {
+namespace {
+
+// What a fetch may change of the board and its heading, kept so that a fetch that is
+// cancelled or fails ends with the board as it was.
+struct BordMoment {
+    explicit BordMoment(const Staat& st)
+        : bord(st.BordTabel), labels(st.lblN), markeringen(st.Markeringen), lijnen(st.lstLijn),
+          labelTeksten(st.LabelTekstTabel), label5(st.Label5), ti(st.TopIntegraalLijst), foutGezien(st.FoutGezien) {}
+    void terug(Staat& st) const {
+        st.BordTabel = bord;
+        st.lblN = labels;
+        st.Markeringen = markeringen;
+        st.lstLijn = lijnen;
+        st.LabelTekstTabel = labelTeksten;
+        st.Label5 = label5;
+        st.TopIntegraalLijst = ti;
+        st.FoutGezien = foutGezien;
+    }
+    afmelding::BordTabelT bord;
+    std::vector<afmelding::Naamlabel> labels;
+    std::vector<afmelding::Markering> markeringen;
+    QStringList lijnen;
+    std::vector<QString> labelTeksten;
+    QString label5;
+    int ti, foutGezien;
+};
+
+void Getekend(const std::function<void()>& getekend) {
+    if (getekend) getekend();
+}
+
+}  // namespace
+
+bool KiesAfmeldlijst(Staat& st, const std::function<void()>& getekend) {
     st.FoutVlag = 0;
     const QString gekozen = st.omgeving.kiesBestand
                                 ? st.omgeving.kiesBestand(tlm::PadIn(st.DataMap, QStringLiteral("Afmeldlijsten")),
@@ -228,6 +282,8 @@ bool KiesAfmeldlijst(Staat& st) {
     modBord::LabelnrsNaarRE_vanuitClient(st);
     modBord::ToonDim(st);
     modBord::FoutControle(st);
+    // The window shows the board before the message speaks of it.
+    Getekend(getekend);
     if (st.MeldingNaOphalen != 0 && st.OphalenZonderMelding != 1)
         st.meldingen().bericht(
             QStringLiteral("Wat u ziet zijn de spelers zoals ze op de gekozen TLM-AFMELDLIJST staan.\n\n"
@@ -236,13 +292,15 @@ bool KiesAfmeldlijst(Staat& st) {
     return true;
 }
 
-bool HaalParen(Staat& st) {
-    // The list of pairs from a file the user may still cancel keeps the board and its
-    // heading as they were.
-    if (st.OphaalOptie == 6) return KiesAfmeldlijst(st);
+namespace {
+
+bool HaalParenUitBron(Staat& st, const std::function<void()>& getekend) {
+    if (st.OphaalOptie == 6) return KiesAfmeldlijst(st, getekend);
     st.Label5 = QStringLiteral("...");
     st.lstLijn.clear();
     const auto melding = [&](const QString& bron) {
+        // The window shows the board before the message speaks of it.
+        Getekend(getekend);
         if (st.OphalenZonderMelding != 1)
             st.meldingen().bericht(QStringLiteral("De paren/spelers zijn opgehaald uit: \n\n\t") + bron);
     };
@@ -258,9 +316,9 @@ bool HaalParen(Staat& st) {
             st.Label5 = QStringLiteral("(Opgehaald uit de Actuele CompRonde)");
             bron = QStringLiteral("de Actuele CompRonde");
         }
-        modBord::LabelsTerugNaarP2(st);
         modMDB::LeesZittingParen(st);
         if (st.FoutVlag == 1) return false;
+        modBord::LabelsTerugNaarP2(st);
         modLeesUitZitting::SpelerIdsNaarLabelnrs(st);
         modBord::ToonDim(st);
         modBord::FoutControle(st);
@@ -281,9 +339,9 @@ bool HaalParen(Staat& st) {
             st.DialoogGeannuleerd = 0;
             return false;
         }
-        modBord::LabelsTerugNaarP2(st);
         modMDB::LeesSpelersTxt(st);
         if (st.FoutVlag == 1) return false;
+        modBord::LabelsTerugNaarP2(st);
         modLeesUitZitting::SpelerIdsNaarLabelnrs(st);
         modBord::ToonDim(st);
         modBord::FoutControle(st);
@@ -293,14 +351,15 @@ bool HaalParen(Staat& st) {
         return true;
     }
     if (st.OphaalOptie == 3) {
-        modBord::LabelsTerugNaarP2(st);
         st.FoutVlag = 1;
         if (st.omgeving.kiesNBBDeelnemers && st.omgeving.kiesNBBDeelnemers()) st.FoutVlag = 0;
         if (st.FoutVlag == 1) return false;
         if (!modMDB::ParenNaarBord(st, st.CompParenRegels, false, QStringLiteral("de NBB-competitie"))) return false;
+        modBord::LabelsTerugNaarP2(st);
         modLeesUitZitting::SpelerIdsNaarLabelnrs(st);
         modBord::ToonDim(st);
         modBord::FoutControle(st);
+        Getekend(getekend);
         if (st.MeldingNaOphalen != 0)
             st.meldingen().bericht(QStringLiteral("Dit zijn de deelnemers uit de NBB-competitie: \n\n\t\t") +
                                    st.GekozenNBBCompetitie + QStringLiteral("  Ronde-") + st.GekozenNBBRonde +
@@ -311,7 +370,6 @@ bool HaalParen(Staat& st) {
         st.FoutVlag = 0;
         st.ConceptBestandNaam.clear();
         if (st.omgeving.kiesBestand) st.ConceptBestandNaam = st.omgeving.kiesBestand(st.ConceptenMap, QStringLiteral("*.txt"));
-        modBord::LabelsTerugNaarP2(st);
         if (st.ConceptBestandNaam.isEmpty()) {
             st.FoutVlag = 1;
             return false;
@@ -321,8 +379,8 @@ bool HaalParen(Staat& st) {
             st.meldingen().waarschuwing(QStringLiteral("U moet een concept-bestand kiezen."));
             return false;
         }
-        modAlgemeen::LeesConcept(st, QStringLiteral("1,2,"));
-        if (st.FoutVlag == 1) return false;
+        if (!modAlgemeen::LeesConcept(st, QStringLiteral("1,2,"))) return false;
+        modBord::LabelsTerugNaarP2(st);
         modBord::LabelnrsNaarRE_vanuitClient(st);
         modBord::ToonDim(st);
         modBord::FoutControle(st);
@@ -331,6 +389,15 @@ bool HaalParen(Staat& st) {
         return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool HaalParen(Staat& st, const std::function<void()>& getekend) {
+    const BordMoment voor(st);
+    const bool gelukt = HaalParenUitBron(st, getekend);
+    if (!gelukt) voor.terug(st);
+    return gelukt;
 }
 
 bool BewaarConcept(Staat& st) {

@@ -6,7 +6,12 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
+
+namespace tlm {
+struct ZittingHouder;
+}
 
 namespace seatora {
 
@@ -21,9 +26,14 @@ bool Opstarten(Staat& st);
 void BestaatCtrBestand(Staat& st);
 // Names-only mode: a BWS session or one with contracts.
 bool AlleenNamen(const Staat& st);
-// The warning of the session box when the main program holds the session open (it has it
-// active and did not hand it over by starting this program); empty when it does not.
-QString ZittingVastMelding(const Staat& st);
+// The warning of the session box when another program holds the session open (the main
+// program has it active and did not hand it over by starting this program).
+QString ZittingVastMelding(const Staat& st, const tlm::ZittingHouder& houder);
+// Holds the lock of the session while it is seated here. When another program holds it,
+// its warning is shown (for a lock from another computer with the offer to open the
+// session anyway), after `voorDeWaarschuwing` (the window then shows what stands behind
+// it), and the answer is false: nothing here may change the session.
+bool NeemZitting(Staat& st, const std::function<void()>& voorDeWaarschuwing = {});
 
 // --- The member-group list "SpelerGroepen".
 // Fills lstB in the stored order and selection; new groups at the end, unselected.
@@ -48,12 +58,16 @@ QString ZittingKop(const Staat& st);
 std::array<bool, 7> ZichtbareOpties(const Staat& st);
 QString OptieTekst(const Staat& st, int optie);
 
-// Choosing an option: the board empty, labels back.
+// Choosing an option: the source to fetch from; the board keeps what it holds.
 void Opt_Click(Staat& st, int optie);
-// Fetches from the selected source (OphaalOptie). True when the board was filled.
-bool HaalParen(Staat& st);
+// "Clear" and a new session: the board empty, the labels back in the list.
+void BordLeegmaken(Staat& st);
+// Fetches from the selected source (OphaalOptie). True when the board was filled; a fetch
+// that is cancelled or fails leaves the board, its labels and its heading as they were.
+// `getekend` lets the window draw the new board before a message speaks of it.
+bool HaalParen(Staat& st, const std::function<void()>& getekend = {});
 // Source 6: an absence list chosen in the absence-list folder.
-bool KiesAfmeldlijst(Staat& st);
+bool KiesAfmeldlijst(Staat& st, const std::function<void()>& getekend = {});
 
 // "Bewaar concept": refused on a board of fewer than two rows.
 bool BewaarConcept(Staat& st);

@@ -4,6 +4,7 @@
 #include "modAlgemeen.h"
 #include "modBord.h"
 #include "modConcept.h"
+#include "modHoofdvenster.h"
 #include "modKiesRoZi.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,91 @@ TEST(Concept, OudBestand) {
     modAlgemeen::LeesConcept(t.st, "1,2,");
     EXPECT_EQ(t.st.FoutVlag, 1);
     EXPECT_TRUE(t.meldingen.teksten().value(0).startsWith("Er is een fout opgetreden bij het lezen van het Concept-bestand."));
+}
+
+// The peak of the process's resident memory, in kB, from the moment it was last reset; -1
+// where the system does not let the test reset it.
+long PiekGeheugenKb(bool opnieuw) {
+    if (opnieuw) {
+        QFile f("/proc/self/clear_refs");
+        if (!f.open(QIODevice::WriteOnly) || f.write("5") != 1) return -1;
+    }
+    QFile s("/proc/self/status");
+    if (!s.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& r : s.readAll().split('\n'))
+        if (r.startsWith("VmHWM:")) return r.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// A concept whose counts are beyond what a board holds, or whose lines do not fit its counts:
+// refused naming the file and the line, nothing reserved for the count, and the board and
+// its label texts as they were.
+TEST(Concept, BeschadigdeAantallenVeranderenNiets) {
+    struct Geval {
+        QStringList regels;
+        QString reden;
+    };
+    const QStringList hulp{"---lstHulp---^1^1^", "1^00 #1#Gr01-#a$X#n#Speler1^", "2^00 #1#Gr01-#a$X#n#Speler2^", "---Einde---^"};
+    const Geval gevallen[] = {
+        {QStringList{"---RE---^2000000000^7^x^"} + hulp, "regel 1: het aantal regels 2000000000 is meer dan 2000 (het bestand is beschadigd)"},
+        {QStringList{"---RE---^99999999999999^7^x^"} + hulp, "regel 1: het aantal regels 99999999999999 is meer dan 2000 (het bestand is beschadigd)"},
+        {QStringList{"---RE---^1^7^x^", "A1^^lbl1^+^lbl2^^1^", "---lstHulp---^1^2000000000^", "---Einde---^"},
+         "regel 3: het aantal namen 2000000001 is meer dan 200000 (het bestand is beschadigd)"},
+        {QStringList{"---RE---^-5^7^x^"} + hulp, "regel 1: het aantal regels is negatief"},
+        {QStringList{"---RE---^2^70^x^"} + hulp, "regel 1: het aantal kolommen 70 is meer dan 7 (het bestand is beschadigd)"},
+        {QStringList{"---RE---^1^7^x^", "A1^^lbl1^+^lbl2^^2^"} + hulp, "regel 2: regelnummer 2 ligt buiten het bord"},
+        {QStringList{"---RE---^1^7^x^", "A1^^lbl1^+^lbl2^^1^", "---lstHulp---^1^0^", "1^a^", "2^b^", "---Einde---^"},
+         "regel 5: naamnummer 2 ligt buiten de lijst"},
+        {QStringList{"# kop", "---RE---^1^7^x^", "A1^^lbl1^"} + hulp, "regel 3: minder dan 7 waarden"},
+        {QStringList{"---RE---^1^7^x^", "A1^^lbl1^+^lbl2^^1^"}, "---lstHulp--- ontbreekt"},
+    };
+    for (const Geval& g : gevallen) {
+        RankStaatT t(2);
+        t.st.LabelTekstTabel = {"", "eerder"};
+        const auto bord = t.st.BordTabel.rijen;
+        t.schrijf("SeatiniConcepten/Kapot.txt", g.regels);
+        t.st.ConceptBestandNaam = t.pad("SeatiniConcepten/Kapot.txt");
+        const long voor = PiekGeheugenKb(true);
+        EXPECT_FALSE(modAlgemeen::LeesConcept(t.st, "1,2,")) << g.reden.toStdString();
+        const long na = PiekGeheugenKb(false);
+        if (voor > 0 && na > 0) EXPECT_LT(na - voor, 32 * 1024) << g.reden.toStdString();
+        EXPECT_EQ(t.st.FoutVlag, 1);
+        EXPECT_EQ(t.st.BordTabel.rijen, bord);
+        EXPECT_EQ(t.st.LabelTekstTabel, (std::vector<QString>{"", "eerder"}));
+        ASSERT_EQ(t.meldingen.teksten().size(), 1) << g.reden.toStdString();
+        EXPECT_EQ(t.meldingen.teksten()[0],
+                  "Er is een fout opgetreden bij het lezen van het Concept-bestand.\r\n\r\n'" + t.pad("SeatiniConcepten/Kapot.txt") +
+                      "'" + (g.reden.startsWith("regel") ? ", " : ": ") + g.reden + "\r\n\r\n"
+                      "Waarschijnlijk is het een oude indeling. Verwijder het bestand en maak een nieuw.")
+            << t.meldingen.teksten()[0].toStdString();
+    }
+}
+
+// "uit bewaard Concept" with a damaged concept: the seating on the board stays, labels and
+// heading included; a sound concept then replaces it.
+TEST(Concept, BronVijfHoudtHetBordBijEenFout) {
+    RankStaatT t(2);
+    t.st.ConceptenMap = t.pad("SeatiniConcepten");
+    t.st.Label5 = "(Opgehaald uit de Actuele Zitting)";
+    const auto bord = t.st.BordTabel.rijen;
+    const auto labels = t.st.lblN;
+    t.schrijf("SeatiniConcepten/Kapot.txt", {"---RE---^2000000000^7^x^", "---lstHulp---^1^-1^", "---Einde---^"});
+    QString gekozen = t.pad("SeatiniConcepten/Kapot.txt");
+    t.omgeving.kiesBestand = [&](const QString&, const QString&) { return gekozen; };
+    modHoofdvenster::Opt_Click(t.st, 5);
+    EXPECT_FALSE(modHoofdvenster::HaalParen(t.st));
+    EXPECT_EQ(t.st.BordTabel.rijen, bord);
+    for (size_t n = 1; n < labels.size(); ++n) EXPECT_EQ(t.st.lblN[n].opBord, labels[n].opBord) << n;
+    EXPECT_EQ(t.st.Label5, "(Opgehaald uit de Actuele Zitting)");
+    EXPECT_TRUE(t.meldingen.teksten().value(0).contains("Kapot.txt', regel 1: het aantal regels 2000000000 is meer dan 2000 (het bestand is beschadigd)"));
+    // A sound concept: the board it holds.
+    t.schrijf("SeatiniConcepten/Goed.txt", {"---RE---^2^7^x^", "A1^^lbl2^+^lbl1^^1^", "^^^^^^2^", "---lstHulp---^1^1^",
+                                            "1^00 #1#Gr01-#a$X#n#Speler1^", "2^00 #1#Gr01-#a$X#n#Speler2^", "---Einde---^"});
+    gekozen = t.pad("SeatiniConcepten/Goed.txt");
+    EXPECT_TRUE(modHoofdvenster::HaalParen(t.st));
+    EXPECT_EQ(t.st.BordTabel.N(), 2);
+    EXPECT_EQ(t.st.BordTabel(1, 3), "lbl2");
+    EXPECT_EQ(t.st.Label5, "(Opgehaald uit Concept)");
 }
 
 // The demo club's loose sessions, whose pairs files open with a comment line, are offered

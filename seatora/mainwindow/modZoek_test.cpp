@@ -43,7 +43,9 @@ TEST(Zoeken, EersteLetters) {
     EXPECT_DOUBLE_EQ(t.st.lblN[1].boven, modBord::SlotBoven(t.st, 1));  // board labels keep their places
     modZoek::ZoekenHerstellen(t.st);
     EXPECT_TRUE(t.st.lblN[5].zichtbaar);
-    EXPECT_DOUBLE_EQ(t.st.lblN[4].boven, 3 * t.st.RegelHoogte + t.st.BordBoven);
+    // Back in the list: the players left one under the other, without the gaps of those seated.
+    EXPECT_DOUBLE_EQ(t.st.lblN[4].boven, 0 * t.st.RegelHoogte + t.st.BordBoven);
+    EXPECT_DOUBLE_EQ(t.st.lblN[5].boven, 1 * t.st.RegelHoogte + t.st.BordBoven);
     EXPECT_FALSE(t.st.ZoekenAan);
 }
 

@@ -6,6 +6,7 @@
 #include "Schemabestand.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "ZittingSlot.h"
 #include "modMDB.h"
 
 #include <QFile>
@@ -57,8 +58,9 @@ void ZittingGeopend(Staat& st, bool zitdataGevonden) {
                 tlm::SchrijfRegelsAtomair(st.ZitiniBestand, {QStringLiteral("0")});
         }
     }
+    // Not in a session another program holds open: nothing of it changes here.
     if (st.RondeIndeling != u"1" && st.CtrBestandBestaat == 0 && zitdataGevonden &&
-        tlm::Val(st.LijnTabel.waarde(1, 9)) == 0)
+        tlm::Val(st.LijnTabel.waarde(1, 9)) == 0 && !tlm::ZittingVastgehouden(modMDB::ZittingMap(st)))
         VerwijderCombitafels(st);
 }
 

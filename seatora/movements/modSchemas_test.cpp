@@ -1,5 +1,6 @@
 #include "Melding.h"
 #include "TestStaat.h"
+#include "ZittingHouders.h"
 #include "modCTroutines.h"
 #include "modMDB.h"
 #include "modSchemas.h"
@@ -156,6 +157,31 @@ TEST(modCTroutines, VerwijderCombitafels) {
     t.lijnen({"3", "90"}, {"0", "1"});
     modCTroutines::VerwijderCombitafels(t.st);
     EXPECT_EQ(t.st.LijnTabel.rijen(), 2);
+}
+
+// A session Talmoro holds open: opening it here removes none of its combination tables and
+// writes none of its files (the session box then says who holds it).
+TEST(modCTroutines, ZittingDieTalmoroOpenHoudtBlijftZoalsZeIs) {
+    Opzet t;
+    t.st.ZittingenMap = t.pad("Zittingen");
+    t.st.ActueleZitting = "Dinsdag 12";
+    t.schrijf("Zittingen/Dinsdag 12/CTspecs-D.txt", {"26,20,15"});
+    t.schrijf("Zittingen/Dinsdag 12/Schemas.txt", {"x"});
+    t.lijnen({"3", "3", "3", "90"}, {"0", "", "0", "1"});
+    tlm::toets::ZittingHouderProces talmoro(tlm::toets::kTalmoroHouder, t.pad("Zittingen/Dinsdag 12"));
+    modCTroutines::ZittingGeopend(t.st, true);
+    EXPECT_TRUE(QFile::exists(t.pad("Zittingen/Dinsdag 12/CTspecs-D.txt")));
+    EXPECT_TRUE(QFile::exists(t.pad("Zittingen/Dinsdag 12/Schemas.txt")));
+    EXPECT_EQ(t.st.LijnTabel.rijen(), 4);
+    EXPECT_FALSE(modMDB::SchrijfZitdata(t.st));
+    EXPECT_FALSE(modMDB::SchrijfSpelers(t.st));
+    EXPECT_FALSE(QFile::exists(t.pad("Zittingen/Dinsdag 12/Zitdata.txt")));
+    EXPECT_TRUE(t.meldingen.teksten().isEmpty()) << t.meldingen.teksten().join('|').toStdString();
+    // Released, the same opening clears the combination tables as always.
+    talmoro.Stop();
+    modCTroutines::ZittingGeopend(t.st, true);
+    EXPECT_FALSE(QFile::exists(t.pad("Zittingen/Dinsdag 12/CTspecs-D.txt")));
+    EXPECT_TRUE(QFile::exists(t.pad("Zittingen/Dinsdag 12/Zitdata.txt")));
 }
 
 }  // namespace modschemas_test

@@ -430,9 +430,12 @@ void frmPlinto::cmbRankComps_Click() {
 }
 
 void frmPlinto::BepaalLaatsteZitting() {
-    HoogsteZittingNr = modPliData::BepaalLaatsteZitting(modPlintoOpzet::LijnMap(m_st), u'R');
-    Label7->setText(modPliData::LaatsteTekst(HoogsteZittingNr));
-    txtZitnr->setText(QString::number(HoogsteZittingNr));
+    // A session counts only when every line has its export; one that is not, is offered to
+    // be run again.
+    Keten = modPliData::BepaalKetenStand(modPlintoOpzet::LijnMap(m_st), u'R', AantalOptLijnen);
+    HoogsteZittingNr = Keten.klaar;
+    Label7->setText(modPliData::LaatsteTekst(Keten));
+    txtZitnr->setText(QString::number(Keten.onvolledig > 0 ? Keten.onvolledig : HoogsteZittingNr));
     txtZitnr_Change();
 }
 
@@ -446,7 +449,9 @@ void frmPlinto::txtZitnr_Change() {
 
 bool frmPlinto::txtZitnr_LostFocus() {
     txtZitnr_Change();
-    if (const QString fout = modPlintoIndelen::ZittingNrFout(ZittingNr, HoogsteZittingNr); !fout.isEmpty()) {
+    QString fout = modPliData::OnvolledigeZittingFout(Keten, ZittingNr);
+    if (fout.isEmpty()) fout = modPlintoIndelen::ZittingNrFout(ZittingNr, HoogsteZittingNr);
+    if (!fout.isEmpty()) {
         m_st.meldingen().waarschuwing(fout);
         txtZitnr->setFocus();
         return false;
@@ -556,7 +561,7 @@ void frmPlinto::ZoekSchemaBestanden() {
     }
 }
 
-QString frmPlinto::lijnPadTekst() const { return QStringLiteral("Plinto\\") + m_st.RondeMap + u'\\' + m_st.LijnMapNaam; }
+QString frmPlinto::lijnPadTekst() const { return QStringLiteral("Plinto/") + m_st.RondeMap + u'/' + m_st.LijnMapNaam; }
 
 bool frmPlinto::RuimVvvOp(const QString& lijnMap, const QStringList& namen, const QString& tekst) {
     auto& m = m_st.meldingen();
@@ -581,7 +586,7 @@ void frmPlinto::MeldVvvLijn(QChar letter) {
     const QString map = tlm::PadIn(m_st.PlintoMap, ronde + u'/' + letter);
     const QStringList namen = modPlintoOpzet::VvvBestanden(map);
     if (namen.isEmpty()) return;
-    if (!RuimVvvOp(map, namen, modPlintoOpzet::VvvLijnTekst(QStringLiteral("Plinto\\") + ronde, letter, namen)))
+    if (!RuimVvvOp(map, namen, modPlintoOpzet::VvvLijnTekst(QStringLiteral("Plinto/") + ronde, letter, namen)))
         VvvBestandenGevonden = 1;
 }
 
@@ -638,8 +643,9 @@ void frmPlinto::cmdStart_Click() {
     if (laatsteEinde == modPlintoIndelen::Einde::Geweigerd) {
         prgVoortgang->hide();
         cmdStart->setEnabled(false);
-        if (m_st.IsCompetitie == 0) BepaalLaatsteZitting();
     }
+    // What this run left of the chain: the session that is not done is offered again.
+    if (m_st.IsCompetitie == 0) BepaalLaatsteZitting();
     m_st.SyncModus = 0;
 }
 
@@ -657,7 +663,8 @@ void frmPlinto::cmdSync_Click() {
     m_st.SyncModus = 0;
     if (m_st.IsCompetitie == 0) {
         txtZitnr_Change();
-        if (!modPliData::MagSynchroniseren(m_st, ZittingNr, HoogsteZittingNr)) return;
+        // A session of which some lines have their export may be synchronised too.
+        if (!modPliData::MagSynchroniseren(m_st, ZittingNr, std::max(HoogsteZittingNr, Keten.hoogste))) return;
     }
     m_st.SyncModus = 1;
     cmdStart_Click();
@@ -673,10 +680,12 @@ void frmPlinto::cmdVerwijder_Click() {
 }
 
 void frmPlinto::cmdVerwZitPliData_Click() {
+    // The last session of which exports exist, also when it is not done for every line.
+    const int laatste = std::max(HoogsteZittingNr, Keten.hoogste);
     if (!m_st.meldingen().vraagOKAnnuleren(QStringLiteral("Weet u zeker dat de plinto-data van zitting ") +
-                                           QString::number(HoogsteZittingNr) + QStringLiteral(" verwijderd mag worden?")))
+                                           QString::number(laatste) + QStringLiteral(" verwijderd mag worden?")))
         return;
-    modPliData::VerwijderZittingExports(m_st, modPlintoOpzet::LijnMap(m_st), u'R', HoogsteZittingNr);
+    modPliData::VerwijderZittingExports(m_st, modPlintoOpzet::LijnMap(m_st), u'R', laatste);
     BepaalLaatsteZitting();
 }
 

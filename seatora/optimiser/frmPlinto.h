@@ -5,6 +5,7 @@
 // "Start het optimaliseren" runs the console line by line, cancellable, with progress.
 
 #include "modPlintoIndelen.h"
+#include "modPliData.h"
 #include "modPlintoOpzet.h"
 
 #include <QDialog>
@@ -69,6 +70,9 @@ public:
     // State read by tests and the run.
     modPlintoOpzet::BordParen bordParen;
     int AantalOptLijnen = 0, AantalZittingLijnen = 0, ZittingNr = 0, HoogsteZittingNr = 0;
+    // The ranking competition's chain of exports: HoogsteZittingNr is its last session done
+    // for every line.
+    modPliData::KetenStand Keten;
     int MeldingGetoond = 0, VvvBestandenGevonden = 0, Meld9 = 0;
     std::array<int, kRijen + 1> DummyLijn{};
     std::array<QString, kRijen + 1> SchemaBestand;

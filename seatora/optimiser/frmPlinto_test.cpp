@@ -212,7 +212,7 @@ TEST(frmPlinto, LeftoverScriptEnGespeeldeZitting) {
         frmPlinto w(t.st);
         w.Form_Load();
         EXPECT_EQ(w.VvvBestandenGevonden, 1);
-        EXPECT_TRUE(t.meldingen.teksten().last().startsWith("In de map Plinto\\Dinsdag_ranking\\A bevinden zich"));
+        EXPECT_TRUE(t.meldingen.teksten().last().startsWith("In de map " + QDir::toNativeSeparators("Plinto/Dinsdag_ranking/A") + " bevinden zich"));
         EXPECT_FALSE(w.Frame3->isEnabled());
         EXPECT_FALSE(w.cmdStart->isEnabled());
     }
@@ -221,7 +221,7 @@ TEST(frmPlinto, LeftoverScriptEnGespeeldeZitting) {
         frmPlinto w(t.st);
         w.Form_Load();
         EXPECT_EQ(w.VvvBestandenGevonden, 0);
-        EXPECT_TRUE(t.meldingen.teksten().last().startsWith("In de map Plinto\\Dinsdag_ranking\\A bevinden zich"));
+        EXPECT_TRUE(t.meldingen.teksten().last().startsWith("In de map " + QDir::toNativeSeparators("Plinto/Dinsdag_ranking/A") + " bevinden zich"));
         EXPECT_FALSE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/R03A.vvv")));
         EXPECT_TRUE(w.Frame3->isEnabled());
         EXPECT_TRUE(w.cmdStart->isEnabled());
@@ -508,7 +508,7 @@ void FpDrukStraks(const QString& tekst) {
 
 // A stand-in console that fails line B and hands line A to the real console: line A is
 // seated, the run ends naming line B with what the console said, never "Klaar met indelen.";
-// then a session number two beyond the last is refused before any console runs.
+// the session is then not done, and the next one is refused naming it until it is run again.
 TEST(frmPlinto, ConsoleFaaltVoorEenLijn) {
     FpDemo t;
     frmMain f(t.st);
@@ -540,27 +540,70 @@ TEST(frmPlinto, ConsoleFaaltVoorEenLijn) {
     EXPECT_EQ(t.lijn('B'), voorB);
     EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
 
-    // The next opening names the script left and removes it; session 3 is then refused.
+    // Session 1 is not done: the next opening names the script left and removes it, counts
+    // no session as done and offers session 1 again; session 2 (and 3) is refused naming
+    // session 1 before any console runs.
     int starts = 0;
-    FpConsole(t, "exit 0\n");
+    const QString onvolledig = "Zitting 1 is niet voor alle lijnen geoptimaliseerd: de export van lijn B (R01B.pro) ontbreekt.\r\n\r\n"
+                               "Zitting %1 bouwt daarop voort: optimaliseer (of synchroniseer) eerst zitting 1 opnieuw.";
     f.toonPlinto = [&](QDialog& d) {
         auto& w = static_cast<frmPlinto&>(d);
         FpKies(w, "Dinsdag ranking");
         EXPECT_EQ(w.VvvBestandenGevonden, 0);
-        EXPECT_EQ(w.Label7->text(), "(Laatste was: 1)");
+        EXPECT_EQ(w.Label7->text(), "(Laatste was: 0; zitting 1 is onvolledig)");
+        EXPECT_EQ(w.txtZitnr->text(), "1");
         w.console = [&](const QStringList&) {
             ++starts;
             return modPlintoIndelen::ConsoleRun{};
         };
-        w.txtZitnr->setText("3");
-        w.txtZitnr_Change();
         w.show();
-        w.cmdStart->click();
+        for (int z : {2, 3}) {
+            w.txtZitnr->setText(QString::number(z));
+            w.txtZitnr_Change();
+            EXPECT_FALSE(w.txtZitnr_LostFocus());
+            EXPECT_EQ(t.meldingen.teksten().last(), onvolledig.arg(z));
+            t.meldingen.getoond.clear();
+            w.cmdStart->click();
+            EXPECT_EQ(t.meldingen.teksten(), QStringList{onvolledig.arg(z)});
+        }
+        w.reject();
     };
-    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    cmdNaarPlinto_Click(f, t.st);
     EXPECT_FALSE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/R01B.vvv")));
     EXPECT_EQ(starts, 0);
-    EXPECT_EQ(t.meldingen.teksten().last(), "Het Ranking-zittingnr mag niet groter zijn dan 2, wel kleiner.");
+    EXPECT_FALSE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/R02A.vvv")));
+
+    // Session 1 run again with a sound console: both lines, the session done.
+    FpConsole(t, "exec '" + QByteArray(PLINTOCONSOLE_PATH) + "' \"$@\"\n");
+    f.toonPlinto = [&](QDialog& d) {
+        auto& w = static_cast<frmPlinto&>(d);
+        FpKies(w, "Dinsdag ranking");
+        EXPECT_EQ(w.txtZitnr->text(), "1");
+        w.show();
+        w.cmdStart->click();
+        EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar);
+    };
+    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    EXPECT_EQ(t.meldingen.teksten().last(), "Klaar met indelen.");
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/R01B.pro")));
+
+    // Now session 2 runs, on the whole chain.
+    f.toonPlinto = [&](QDialog& d) {
+        auto& w = static_cast<frmPlinto&>(d);
+        FpKies(w, "Dinsdag ranking");
+        EXPECT_EQ(w.Label7->text(), "(Laatste was: 1)");
+        w.txtZitnr->setText("2");
+        w.txtZitnr_Change();
+        EXPECT_TRUE(w.txtZitnr_LostFocus());
+        w.show();
+        w.cmdStart->click();
+        EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar);
+    };
+    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    EXPECT_EQ(t.meldingen.teksten().last(), "Klaar met indelen.");
+    for (const char* n : {"R02A.pro", "R02B.pro"}) EXPECT_TRUE(QFile::exists(t.pad(QString("Plinto/Dinsdag_ranking/A/") + n))) << n;
+    EXPECT_TRUE(QDir(t.pad("Plinto/Dinsdag_ranking/A")).entryList({"*.vvv"}, QDir::Files).isEmpty());
+    EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
 }
 
 TEST(frmPlinto, ConsoleAnnulerenEnUitvoer) {

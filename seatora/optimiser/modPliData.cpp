@@ -5,7 +5,10 @@
 #include "Melding.h"
 #include "Staat.h"
 
+#include "Getallen.h"
+
 #include <QDir>
+#include <QSet>
 #include <QFile>
 
 namespace seatora::modPliData {
@@ -34,6 +37,49 @@ int BepaalLaatsteZitting(const QString& lijnMap, QChar prefix) {
 }
 
 QString LaatsteTekst(int hoogste) { return QStringLiteral("(Laatste was: ") + QString::number(hoogste) + u')'; }
+
+KetenStand BepaalKetenStand(const QString& lijnMap, QChar prefix, int lijnen) {
+    KetenStand k;
+    QSet<QString> aanwezig;
+    for (const QString& naam : PdExports(lijnMap)) {
+        const int z = PdZitting(naam, prefix);
+        if (z < 0) continue;
+        k.hoogste = std::max(k.hoogste, z);
+        aanwezig.insert(naam.toUpper());
+    }
+    for (int z = 1; z <= k.hoogste; ++z) {
+        for (int l = 1; l <= lijnen; ++l) {
+            const QString naam = QString(prefix.toUpper()) + tlm::MetNullen(z, 2) + QChar(64 + l) + QStringLiteral(".pro");
+            if (!aanwezig.contains(naam.toUpper())) k.ontbrekend << naam;
+        }
+        if (!k.ontbrekend.isEmpty()) {
+            k.onvolledig = z;
+            break;
+        }
+        k.klaar = z;
+    }
+    return k;
+}
+
+QString LaatsteTekst(const KetenStand& k) {
+    if (k.onvolledig == 0) return LaatsteTekst(k.klaar);
+    return QStringLiteral("(Laatste was: ") + QString::number(k.klaar) + QStringLiteral("; zitting ") +
+           QString::number(k.onvolledig) + QStringLiteral(" is onvolledig)");
+}
+
+QString OnvolledigeZittingFout(const KetenStand& k, int zitting) {
+    if (k.onvolledig == 0 || zitting <= k.onvolledig) return QString();
+    QStringList lijnen;
+    for (const QString& naam : k.ontbrekend) lijnen << naam.mid(naam.size() - 5, 1);
+    const bool een = lijnen.size() == 1;
+    const QString z = QString::number(k.onvolledig);
+    return QStringLiteral("Zitting ") + z + QStringLiteral(" is niet voor alle lijnen geoptimaliseerd: ") +
+           (een ? QStringLiteral("de export van lijn ") : QStringLiteral("de exports van de lijnen ")) +
+           lijnen.join(QStringLiteral(", ")) + QStringLiteral(" (") + k.ontbrekend.join(QStringLiteral(", ")) +
+           (een ? QStringLiteral(") ontbreekt.") : QStringLiteral(") ontbreken.")) + QStringLiteral("\r\n\r\nZitting ") +
+           QString::number(zitting) + QStringLiteral(" bouwt daarop voort: optimaliseer (of synchroniseer) eerst zitting ") +
+           z + QStringLiteral(" opnieuw.");
+}
 
 bool MagSynchroniseren(Staat& st, int zittingNr, int hoogste) {
     if (zittingNr <= hoogste) return true;

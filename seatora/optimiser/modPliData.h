@@ -19,6 +19,24 @@ int BepaalLaatsteZitting(const QString& lijnMap, QChar prefix);
 // "(Laatste was: 7)".
 QString LaatsteTekst(int hoogste);
 
+// The chain of a ranking competition's exports ("R01A.pro" ...) in its line folder, over
+// `lijnen` lines a session. A session is done only when every line has its export, and
+// the chain holds only as far as every session before it is done: each export replays the
+// one before it.
+struct KetenStand {
+    int klaar = 0;       // the last session of the whole chain: sessions 1..klaar all done
+    int hoogste = 0;     // the highest session of which any export exists
+    int onvolledig = 0;  // the first session that misses an export (0: none), always klaar + 1
+    QStringList ontbrekend;  // its missing exports, by line ("R01B.pro")
+};
+KetenStand BepaalKetenStand(const QString& lijnMap, QChar prefix, int lijnen);
+// "(Laatste was: 1)", with the session that is not done: "(Laatste was: 1; zitting 2 is
+// onvolledig)".
+QString LaatsteTekst(const KetenStand& k);
+// The refusal of a run of session `zitting` that would build on a session that is not done:
+// it names that session, the missing exports and what to do; empty when the chain holds.
+QString OnvolledigeZittingFout(const KetenStand& k, int zitting);
+
 // False, with "Het zittingnummer is te hoog!", when `zittingNr` lies above `hoogste`.
 bool MagSynchroniseren(Staat& st, int zittingNr, int hoogste);
 // A synchronised line: its script "<export>.vvv" becomes "<export>.pro" in place of the old

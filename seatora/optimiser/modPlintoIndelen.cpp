@@ -47,19 +47,55 @@ QString ZittingNrFout(int zittingNr, int hoogsteZittingNr) {
            QStringLiteral(", wel kleiner.");
 }
 
+QString VorigeRondeZittingFout(const Staat& st, const Invoer& in) {
+    const int zitting = st.ActueleRondeZitting;
+    if (zitting <= 1) return QString();
+    // Every line's chain: each export replays the line's export of the session before, so a
+    // chosen line needs its exports of all sessions before this one.
+    const QString ronde = modRustta::RondeMapNaam(st, st.ActueleRonde);
+    const auto ontbreekt = [&](int lijnNr, int z) {
+        const QString naam = QStringLiteral("C") + tlm::MetNullen(z, 2) + PiLetter(lijnNr) + QStringLiteral(".pro");
+        return tlm::BestaatBestand(tlm::PadIn(st.PlintoMap, ronde + u'/' + PiLetter(lijnNr) + u'/' + naam)) ? QString() : naam;
+    };
+    for (int z = 1; z < zitting; ++z) {
+        QStringList lijnen, namen;
+        for (int i = 0; i < in.aantalZittingLijnen && i < static_cast<int>(in.rijen.size()); ++i) {
+            // Line A always: the round's sessions are seated line A first.
+            if (i > 0 && !in.rijen[static_cast<size_t>(i)].aangevinkt) continue;
+            if (const QString naam = ontbreekt(i + 1, z); !naam.isEmpty()) {
+                lijnen << PiLetter(i + 1);
+                namen << naam;
+            }
+        }
+        if (lijnen.isEmpty()) continue;
+        return QStringLiteral("De vorige zitting is nog niet geoptimaliseerd, dat moet eerst!\r\n\r\n") +
+               QStringLiteral("Zitting ") + QString::number(z) +
+               (lijnen.size() == 1 ? QStringLiteral(" mist de export van lijn ") : QStringLiteral(" mist de exports van de lijnen ")) +
+               lijnen.join(QStringLiteral(", ")) + QStringLiteral(" (") + namen.join(QStringLiteral(", ")) +
+               QStringLiteral("): optimaliseer (of synchroniseer) eerst zitting ") + QString::number(z) + QStringLiteral(" opnieuw.");
+    }
+    return QString();
+}
+
 bool MagStarten(Staat& st, const Invoer& in) {
     auto& m = st.meldingen();
-    if (in.competitie && st.ActueleRondeZitting > 1) {
-        const QString vorige = tlm::PadIn(st.PlintoMap, modRustta::RondeMapNaam(st, st.ActueleRonde) + QStringLiteral("/A/C") +
-                                                            tlm::MetNullen(st.ActueleRondeZitting - 1, 2) + QStringLiteral("A.pro"));
-        if (!tlm::BestaatBestand(vorige)) {
-            m.waarschuwing(QStringLiteral("De vorige zitting is nog niet geoptimaliseerd, dat moet eerst!"));
+    if (in.competitie) {
+        if (const QString fout = VorigeRondeZittingFout(st, in); !fout.isEmpty()) {
+            m.waarschuwing(fout);
             return false;
         }
     }
     if (!in.competitie) {
         if (in.zittingNr <= 0) {
             m.waarschuwing(QStringLiteral("U moet nog een zittingnummer opgegeven, groter dan 0!"));
+            return false;
+        }
+        // A session builds on every session before it: one that is not done for every line
+        // is named, to be run again first.
+        const modPliData::KetenStand keten =
+            modPliData::BepaalKetenStand(modPlintoOpzet::LijnMap(st), u'R', in.aantalOptLijnen);
+        if (const QString fout = modPliData::OnvolledigeZittingFout(keten, in.zittingNr); !fout.isEmpty()) {
+            m.waarschuwing(fout);
             return false;
         }
         // A number beyond the next session would leave a gap in the chain of exports.
@@ -112,6 +148,8 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
     std::vector<std::pair<QString, QStringList>> geschreven;
     // The lines that were not seated, and what the console said about them.
     QStringList mislukt, uitvoer;
+    // The lines of the board seated by this run.
+    int ingedeeld = 0;
     const auto onthoud = [&geschreven](const QString& map, const QString& naam) {
         for (auto& [m2, namen] : geschreven)
             if (m2 == map) {
@@ -185,6 +223,15 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
         si.exportNaam = keten.exportNaam;
         si.vorigeExportNaam = keten.vorigeExportNaam;
         si.eersteScript = keten.eersteScript;
+        // The script replays the export before it in the chain: without that export (a line
+        // before it in this run was not seated) the console cannot seat this line either.
+        if (!keten.vorigeExportNaam.isEmpty() &&
+            !QFile::exists(tlm::PadIn(modPlintoOpzet::LijnMap(st), keten.vorigeExportNaam + QStringLiteral(".pro")))) {
+            mislukt << QStringLiteral("Lijn ") + letter + QStringLiteral(": niet ingedeeld, want de export ") +
+                           keten.vorigeExportNaam + QStringLiteral(".pro waarop deze lijn voortbouwt ontbreekt.");
+            klaar();
+            continue;
+        }
 
         PiStatus(v, QStringLiteral("Maak Preset-reeks."));
         const modScript::Presets presets = dummy ? modScript::PresetDummyLijn(st.lstPID)
@@ -211,6 +258,7 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
                 return Einde::Fout;
             }
             onthoud(lijnMap, exportNaam);
+            ++ingedeeld;
             klaar();
             continue;
         }
@@ -232,7 +280,8 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
             QFile::remove(exportPad);
             herstel();
             m.waarschuwing(QStringLiteral("Het optimaliseren is afgebroken bij lijn ") + letter +
-                           QStringLiteral(".\r\nDe lijnen daarvoor zijn wel ingedeeld."));
+                           (ingedeeld > 0 ? QStringLiteral(".\r\nDe lijnen daarvoor zijn wel ingedeeld.")
+                                          : QStringLiteral(".\r\nGeen lijn is ingedeeld.")));
             return Einde::Afgebroken;
         }
         if (u == ConsoleUitkomst::NietGestart) m.waarschuwing(QStringLiteral("Fout in Shell"));
@@ -269,6 +318,7 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
         if (!dummy) {
             PiStatus(v, QStringLiteral("Verwerk Plinto-indeling in de Lijn."));
             modTerugNaarBord::PlintoNaarRe(st, *indeling, lijnNr, nummers, in.lijnRegels);
+            ++ingedeeld;
         }
         if (in.competitie) modRustta::BewaarRusttafels(st, letter.front());
         klaar();
@@ -278,7 +328,8 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
     if (!mislukt.isEmpty()) {
         QString tekst = QStringLiteral("Het indelen met Plinto is niet voor alle lijnen gelukt.\r\n\r\n") +
                         mislukt.join(QStringLiteral("\r\n")) +
-                        QStringLiteral("\r\n\r\nDe andere lijnen zijn wel ingedeeld; deze lijnen staan nog zoals ze stonden.");
+                        (ingedeeld > 0 ? QStringLiteral("\r\n\r\nDe andere lijnen zijn wel ingedeeld; deze lijnen staan nog zoals ze stonden.")
+                                       : QStringLiteral("\r\n\r\nGeen lijn is ingedeeld.\r\nDe lijnen staan nog zoals ze stonden."));
         if (!uitvoer.isEmpty())
             tekst += QStringLiteral("\r\n\r\nMeldingen van plintoconsole:\r\n") + uitvoer.join(QStringLiteral("\r\n"));
         m.waarschuwing(tekst);

@@ -1,6 +1,9 @@
 #include "TestStaat.h"
 #include "modPlintoIndelen.h"
+#include "modPliData.h"
 #include "modPlintoOpzet.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -112,18 +115,107 @@ TEST(modPlintoIndelen, ConsoleFaaltVoorEenLijn) {
     EXPECT_TRUE(QFile::exists(t.pad("Plinto/Winter/A/R01A.vvv")));
     EXPECT_TRUE(QFile::exists(t.pad("Plinto/Winter/A/R01B.pro")));
 
-    // Every line failing: no line seated, both named.
+    // Every line failing: no line seated, both named; line B, which replays line A's export,
+    // is not started without it and leaves no script behind.
     PiOpzet u;
-    EXPECT_EQ(modPlintoIndelen::Indelen(u.st, u.invoer(1, 0), [](const QStringList&) {
+    int starts = 0;
+    EXPECT_EQ(modPlintoIndelen::Indelen(u.st, u.invoer(1, 0), [&](const QStringList&) {
+                  ++starts;
                   return modPlintoIndelen::ConsoleRun{ConsoleUitkomst::Mislukt, 1, QString()};
               }),
               Einde::Fout);
-    EXPECT_TRUE(u.meldingen.teksten().last().contains("Lijn A: plintoconsole stopte met een fout (status 1).\r\n"
-                                                     "Lijn B: plintoconsole stopte met een fout (status 1)."));
+    EXPECT_EQ(starts, 1);
+    const QString alles = u.meldingen.teksten().last();
+    EXPECT_TRUE(alles.contains("Lijn A: plintoconsole stopte met een fout (status 1).\r\n"
+                               "Lijn B: niet ingedeeld, want de export R01A.pro waarop deze lijn voortbouwt ontbreekt."))
+        << alles.toStdString();
+    EXPECT_TRUE(alles.contains("\r\n\r\nGeen lijn is ingedeeld.")) << alles.toStdString();
+    EXPECT_FALSE(alles.contains("De andere lijnen zijn wel ingedeeld"));
+    EXPECT_FALSE(QFile::exists(u.pad("Plinto/Winter/A/R01B.vvv")));
+    // One line seated and one not: the other lines are named as seated.
+    EXPECT_TRUE(laatste.contains("De andere lijnen zijn wel ingedeeld"));
+}
+
+// A session counts as done only when every line has its export. Session 1 with line B failed
+// at the console is not done: session 2, which builds on it, is refused naming session 1 and
+// its missing export, before any console starts; session 1 run again makes the chain whole,
+// and session 2 then runs.
+TEST(modPlintoIndelen, OnvolledigeZittingMoetEerstOpnieuw) {
+    PiOpzet t;
+    const auto goed = t.console({{"A", "4 1 3 2"}, {"B", "6 5"}});
+    QStringList gestart;
+    const auto faaltB = [&](const QStringList& a) -> modPlintoIndelen::ConsoleRun {
+        gestart << a.value(1);
+        if (a.value(1).endsWith("R01B.vvv")) return {ConsoleUitkomst::Mislukt, 255, "schema kapot"};
+        return goed(a);
+    };
+    const QString map = modPlintoOpzet::LijnMap(t.st);
+    EXPECT_EQ(modPlintoIndelen::Indelen(t.st, t.invoer(1, 0), faaltB), Einde::Fout);
+    modPliData::KetenStand k = modPliData::BepaalKetenStand(map, u'R', 2);
+    EXPECT_EQ(k.klaar, 0);
+    EXPECT_EQ(k.hoogste, 1);
+    EXPECT_EQ(k.onvolledig, 1);
+    EXPECT_EQ(k.ontbrekend, QStringList{"R01B.pro"});
+    EXPECT_EQ(modPliData::LaatsteTekst(k), "(Laatste was: 0; zitting 1 is onvolledig)");
+
+    gestart.clear();
+    t.meldingen.getoond.clear();
+    EXPECT_FALSE(modPlintoIndelen::MagStarten(t.st, t.invoer(2, k.klaar)));
+    EXPECT_EQ(t.meldingen.teksten(),
+              QStringList{"Zitting 1 is niet voor alle lijnen geoptimaliseerd: de export van lijn B (R01B.pro) ontbreekt.\r\n\r\n"
+                          "Zitting 2 bouwt daarop voort: optimaliseer (of synchroniseer) eerst zitting 1 opnieuw."});
+    EXPECT_TRUE(gestart.isEmpty());
+
+    // Session 1 again, as a new session: every line runs.
+    ASSERT_TRUE(modPlintoIndelen::MagStarten(t.st, t.invoer(1, k.klaar)));
+    EXPECT_EQ(modPlintoIndelen::Indelen(t.st, t.invoer(1, k.klaar), goed), Einde::Klaar);
+    k = modPliData::BepaalKetenStand(map, u'R', 2);
+    EXPECT_EQ(k.klaar, 1);
+    EXPECT_EQ(k.onvolledig, 0);
+    EXPECT_EQ(modPliData::LaatsteTekst(k), "(Laatste was: 1)");
+    ASSERT_TRUE(modPlintoIndelen::MagStarten(t.st, t.invoer(2, k.klaar)));
+    t.gestart.clear();
+    EXPECT_EQ(modPlintoIndelen::Indelen(t.st, t.invoer(2, k.klaar), goed), Einde::Klaar);
+    EXPECT_EQ(t.gestart, QStringList({"-q Winter/A/R02A.vvv", "-q Winter/A/R02B.vvv"}));
+    EXPECT_EQ(modPliData::BepaalKetenStand(map, u'R', 2).klaar, 2);
+    EXPECT_TRUE(QDir(t.pad("Plinto/Winter/A")).entryList({"*.vvv"}, QDir::Files).isEmpty());
+}
+
+// The chain's state from the exports alone: a later session does not make an earlier one done.
+TEST(modPlintoIndelen, KetenStandVanDeExports) {
+    PiOpzet t;
+    const QString map = modPlintoOpzet::LijnMap(t.st);
+    struct Geval {
+        QStringList exports;
+        int klaar, hoogste, onvolledig;
+        QString tekst;
+    };
+    const Geval gevallen[] = {
+        {{}, 0, 0, 0, "(Laatste was: 0)"},
+        {{"R01A", "R01B"}, 1, 1, 0, "(Laatste was: 1)"},
+        {{"R01A"}, 0, 1, 1, "(Laatste was: 0; zitting 1 is onvolledig)"},
+        {{"R01A", "R01B", "R02B"}, 1, 2, 2, "(Laatste was: 1; zitting 2 is onvolledig)"},
+        {{"R01A", "R02A", "R02B"}, 0, 2, 1, "(Laatste was: 0; zitting 1 is onvolledig)"},
+        {{"r01a", "R01B", "C02A", "R01B"}, 1, 1, 0, "(Laatste was: 1)"},
+    };
+    for (const Geval& g : gevallen) {
+        QDir(map).removeRecursively();
+        QDir().mkpath(map);
+        for (const QString& e : g.exports) t.schrijf("Plinto/Winter/A/" + e + ".pro", {"x"});
+        const modPliData::KetenStand k = modPliData::BepaalKetenStand(map, u'R', 2);
+        EXPECT_EQ(k.klaar, g.klaar) << g.exports.join(' ').toStdString();
+        EXPECT_EQ(k.hoogste, g.hoogste) << g.exports.join(' ').toStdString();
+        EXPECT_EQ(k.onvolledig, g.onvolledig) << g.exports.join(' ').toStdString();
+        EXPECT_EQ(modPliData::LaatsteTekst(k), g.tekst);
+        EXPECT_EQ(modPliData::OnvolledigeZittingFout(k, g.onvolledig).isEmpty(), true);
+        EXPECT_EQ(modPliData::OnvolledigeZittingFout(k, g.onvolledig + 1).isEmpty(), g.onvolledig == 0);
+    }
 }
 
 TEST(modPlintoIndelen, AnnulerenZetDeOudeExportTerug) {
     PiOpzet t;
+    t.schrijf("Plinto/Winter/A/R01A.pro", {"sessie 1"});
+    t.schrijf("Plinto/Winter/A/R01B.pro", {"sessie 1"});
     t.schrijf("Plinto/Winter/A/R02A.pro", {"oud"});
     int keer = 0;
     const Einde e = modPlintoIndelen::Indelen(t.st, t.invoer(2, 2), [&](const QStringList&) {
@@ -134,7 +226,7 @@ TEST(modPlintoIndelen, AnnulerenZetDeOudeExportTerug) {
     EXPECT_EQ(keer, 1);
     EXPECT_EQ(t.lees("Plinto/Winter/A/R02A.pro"), "oud\r\n");
     EXPECT_FALSE(QFile::exists(t.pad("Plinto/Winter/A/R02A.vvv")));
-    EXPECT_TRUE(t.meldingen.teksten().value(0).startsWith("Het optimaliseren is afgebroken bij lijn A."));
+    EXPECT_EQ(t.meldingen.teksten().value(0), "Het optimaliseren is afgebroken bij lijn A.\r\nGeen lijn is ingedeeld.");
 }
 
 TEST(modPlintoIndelen, GeweigerdeLijnVerwijdertAlleenWatDezeRunSchreef) {
@@ -204,8 +296,17 @@ TEST(modPlintoIndelen, StartControles) {
     t.st.ActueleRonde = 2;
     t.st.ActueleRondeZitting = 2;
     EXPECT_FALSE(modPlintoIndelen::MagStarten(t.st, in));
-    EXPECT_EQ(t.meldingen.teksten().last(), "De vorige zitting is nog niet geoptimaliseerd, dat moet eerst!");
+    EXPECT_EQ(t.meldingen.teksten().last(),
+              "De vorige zitting is nog niet geoptimaliseerd, dat moet eerst!\r\n\r\n"
+              "Zitting 1 mist de export van lijn A (C01A.pro): optimaliseer (of synchroniseer) eerst zitting 1 opnieuw.");
     t.schrijf("Plinto/Winter_Ronde2/A/C01A.pro", {"x"});
+    EXPECT_TRUE(modPlintoIndelen::MagStarten(t.st, in));
+    // A chosen line B needs its own export of session 1 too: its script replays it.
+    in.rijen[1].aangevinkt = true;
+    in.rijen[1].schemaBestand = "N104_Howell.txt";
+    EXPECT_FALSE(modPlintoIndelen::MagStarten(t.st, in));
+    EXPECT_TRUE(t.meldingen.teksten().last().endsWith("Zitting 1 mist de export van lijn B (C01B.pro): optimaliseer (of synchroniseer) eerst zitting 1 opnieuw."));
+    t.schrijf("Plinto/Winter_Ronde2/B/C01B.pro", {"x"});
     EXPECT_TRUE(modPlintoIndelen::MagStarten(t.st, in));
     EXPECT_EQ(modPlintoIndelen::TijdTekst(3250, true).right(3), "sec");
     EXPECT_EQ(modPlintoIndelen::TijdTekst(3250, false).right(4), " sec");

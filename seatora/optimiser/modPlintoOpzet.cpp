@@ -164,7 +164,7 @@ QStringList VvvBestanden(const QString& lijnMap) {
 }
 
 QString VvvRankingTekst(const QString& lijnPad, const QStringList& namen) {
-    return QStringLiteral("In de map ") + lijnPad +
+    return QStringLiteral("In de map ") + QDir::toNativeSeparators(lijnPad) +
            QStringLiteral(" bevinden zich de volgende bestanden die eindigen op '.vvv' in plaats van '.pro', daar IS IETS VERKEERD gegaan.\r\n\r\n") +
            namen.join(QStringLiteral(", ")) +
            QStringLiteral("\r\n\r\nHet nummer in de bestandsnaam geeft de betreffende zitting aan gevolgd door de lijn.") +
@@ -175,7 +175,7 @@ QString VvvRankingTekst(const QString& lijnPad, const QStringList& namen) {
 }
 
 QString VvvLijnTekst(const QString& rondePad, QChar letter, const QStringList& namen) {
-    return QStringLiteral("In de map ") + rondePad + u'\\' + letter +
+    return QStringLiteral("In de map ") + QDir::toNativeSeparators(rondePad + u'/' + letter) +
            QStringLiteral(" bevinden zich de volgende bestanden die eindigen op '.vvv' in plaats van '.pro', daar IS IETS VERKEERD gegaan.\r\n\r\n") +
            namen.join(QStringLiteral(", ")) + QStringLiteral("\r\n\r\n") +
            PoVvvStaart(QStringLiteral("Deze lijn ") + letter + QStringLiteral(" is dus niet goed geoptimaliseerd en u MOET dat alsnog doen."),

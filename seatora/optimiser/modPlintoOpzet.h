@@ -52,6 +52,7 @@ QString ZoekSchemaBestand(const Staat& st, int schemaNr);
 
 // Scripts ("*.vvv") left in a line folder, sorted by name.
 QStringList VvvBestanden(const QString& lijnMap);
+// The folders ("Plinto/Winter/A") are named with this system's separators.
 QString VvvRankingTekst(const QString& lijnPad, const QStringList& namen);
 QString VvvLijnTekst(const QString& rondePad, QChar letter, const QStringList& namen);
 // The question that follows those texts: remove the scripts so that the line can be run again.

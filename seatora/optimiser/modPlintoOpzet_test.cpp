@@ -118,8 +118,9 @@ TEST(modPlintoOpzet, RondeMappenEnSchemabestanden) {
     t.schrijf("Plinto/Voorjaar_A_Ronde3/B/C02B.pro", {"x"});
     const QStringList vvv = modPlintoOpzet::VvvBestanden(modPlintoOpzet::LijnMap(t.st));
     EXPECT_EQ(vvv, QStringList({"C03B.vvv"}));
-    const QString tekst = modPlintoOpzet::VvvLijnTekst("Plinto\\Voorjaar_A_Ronde3", 'B', vvv);
-    EXPECT_TRUE(tekst.startsWith("In de map Plinto\\Voorjaar_A_Ronde3\\B bevinden zich de volgende bestanden"));
+    const QString tekst = modPlintoOpzet::VvvLijnTekst("Plinto/Voorjaar_A_Ronde3", 'B', vvv);
+    EXPECT_TRUE(tekst.startsWith("In de map " + QDir::toNativeSeparators("Plinto/Voorjaar_A_Ronde3/B") +
+                                 " bevinden zich de volgende bestanden"));
     EXPECT_TRUE(tekst.contains("\r\n\r\nC03B.vvv\r\n\r\nDeze lijn B is dus niet goed geoptimaliseerd en u MOET dat alsnog doen. (of synchroniseren)\r\n"
                                "Om te optimaliseren: Verwijder eerst het bestand met 'vvv'.\r\n"));
     EXPECT_TRUE(modPlintoOpzet::VvvRankingTekst("Plinto\\W\\A", {"R03A.vvv", "R03B.vvv"}).contains("R03A.vvv, R03B.vvv"));

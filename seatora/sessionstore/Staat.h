@@ -6,6 +6,7 @@
 #include "BordStaat.h"
 #include "Tabel2.h"
 #include "AccessBestand.h"
+#include "ZittingSlot.h"
 
 #include <QColor>
 #include <QString>
@@ -122,6 +123,10 @@ struct Staat : afmelding::BordStaat {
     QString ZittingNaam, ZittingDatum;
     QString txtLijnInfo;
     int CtrBestandBestaat = 0;
+    // The lock of the session while it is seated here, and whether contracts that reached
+    // the session after it was opened have been reported (they stop every write of it).
+    tlm::ZittingSlot ZittingSlot;
+    int ContractenNaOpenenGemeld = 0;
 
     // --- Members.
     TekstTabel LedenTabel;

@@ -123,11 +123,17 @@ TEST(Afmeldlijst, BronZesHaaltDeLijstOpHetBord) {
     EXPECT_EQ(t.st.BordTabel.rijen, bord);
     EXPECT_EQ(t.st.lstLijn, QStringList{"A"});
     EXPECT_TRUE(t.st.lblN[3].opBord);
-    // Right after choosing the source (which empties the board): the heading stays "...".
+    // Choosing the source again keeps the board; a cancelled fetch then changes nothing.
     modHoofdvenster::Opt_Click(t.st, 6);
+    EXPECT_EQ(t.st.BordTabel.rijen, bord);
     EXPECT_FALSE(modHoofdvenster::HaalParen(t.st));
+    EXPECT_EQ(t.st.Label5, "(Opgehaald uit TLM-Afmeldlijst)");
+    EXPECT_EQ(t.st.BordTabel.rijen, bord);
+    // "Clear" empties it: the heading "...".
+    modHoofdvenster::BordLeegmaken(t.st);
     EXPECT_EQ(t.st.Label5, "...");
     EXPECT_EQ(t.st.BordTabel.N(), 0);
+    EXPECT_FALSE(t.st.lblN[3].opBord);
     // A damaged list: named, and the board as it was.
     t.omgeving.kiesBestand = [&](const QString&, const QString&) { return t.pad("Afmeldlijsten/Les.TLMafm"); };
     EXPECT_TRUE(modHoofdvenster::HaalParen(t.st));

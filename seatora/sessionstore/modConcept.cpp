@@ -7,6 +7,9 @@
 #include "Tekst.h"
 #include "modAlgemeen.h"
 
+#include "AfmeldlijstBestand.h"
+
+#include <QDir>
 #include <QHash>
 
 namespace seatora {
@@ -59,60 +62,98 @@ QString BewaarConcept(Staat& st) {
     return naam;
 }
 
-void LeesConcept(Staat& st, const QString& secties) {
-    st.BordTabel.maak(0);
-    st.LabelTekstTabel.assign(1, QString());
+bool LeesConcept(Staat& st, const QString& secties) {
     st.FoutVlag = 0;
-    const auto fout = [&]() {
-        st.meldingen().informatie(
-            QStringLiteral("Er is een fout opgetreden bij het lezen van het Concept-bestand.\r\n\r\n"
-                           "Waarschijnlijk is het een oude indeling. Verwijder het bestand en maak een nieuw."));
-        st.FoutVlag = 1;
+    // What a board can hold, as an absence list: a count beyond it is a damaged file, not a
+    // reason to reserve memory.
+    const int maxRegels = afmelding::kMaxAfmRegels, maxLabels = afmelding::kMaxAfmLabels;
+    QString reden;
+    qsizetype foutRegel = 0;
+    const auto mislukt = [&](qsizetype regel, const QString& wat) {
+        foutRegel = regel;
+        reden = wat;
+        return false;
     };
-    const auto inhoud = tlm::LeesTekstBestand(st.ConceptBestandNaam);
-    if (!inhoud) return fout();
-    const auto sectie = [&](const QString& van, const QString& tot) -> std::optional<QStringList> {
-        const int a = inhoud->indexOf(van);
-        if (a < 0) return std::nullopt;
-        const int b = inhoud->indexOf(tot, a);
-        if (b < 0) return std::nullopt;
-        return tlm::SplitsRegels(inhoud->mid(a, b - a));
+    const auto teGroot = [](const QString& wat, qint64 waarde, int hoogste) {
+        return wat + u' ' + QString::number(waarde) + QStringLiteral(" is meer dan ") + QString::number(hoogste) +
+               QStringLiteral(" (het bestand is beschadigd)");
     };
-    for (const QString& s : secties.split(u',', Qt::SkipEmptyParts)) {
-        if (s.trimmed() == u"1") {
-            const auto regels = sectie(QStringLiteral("---RE---"), QStringLiteral("---lstHulp---"));
-            if (!regels || regels->isEmpty()) return fout();
-            const QStringList kop = regels->first().split(u'^');
+    // Read aside: the board and the label texts change only when the whole file was read.
+    afmelding::BordTabelT bord;
+    std::vector<QString> labels{QString()};
+    bool bordGelezen = false, labelsGelezen = false;
+    const auto lees = [&]() -> bool {
+        const auto inhoud = tlm::LeesTekstBestand(st.ConceptBestandNaam);
+        if (!inhoud) return mislukt(0, QStringLiteral("het bestand kan niet worden gelezen"));
+        // The section from its marker to the next one, and the file's line of its marker.
+        const auto sectie = [&](const QString& van, const QString& tot, QStringList& regels, qsizetype& kop) {
+            const qsizetype a = inhoud->indexOf(van);
+            if (a < 0) return mislukt(0, van + QStringLiteral(" ontbreekt"));
+            const qsizetype b = inhoud->indexOf(tot, a);
+            if (b < 0) return mislukt(0, tot + QStringLiteral(" ontbreekt"));
+            kop = inhoud->left(a).count(u'\n') + 1;
+            regels = tlm::SplitsRegels(inhoud->mid(a, b - a));
+            if (regels.isEmpty()) return mislukt(kop, van + QStringLiteral(" is leeg"));
+            return true;
+        };
+        const auto getal = [](const QString& t, bool& ok) { return t.trimmed().toLongLong(&ok); };
+        for (const QString& s : secties.split(u',', Qt::SkipEmptyParts)) {
+            QStringList regels;
+            qsizetype kop = 0;
             bool ok = false;
-            const int N = kop.value(1).toInt(&ok);
-            if (!ok || N < 0) return fout();
-            st.BordTabel.maak(N);
-            for (int i = 1; i < regels->size(); ++i) {
-                if ((*regels)[i].isEmpty()) break;
-                const QStringList v = (*regels)[i].split(u'^');
-                if (v.size() < 7) return fout();
-                const int r = v[6].toInt(&ok);
-                if (!ok || r < 1 || r > N) return fout();
-                for (int c = 1; c <= 7; ++c) st.BordTabel(r, c) = v[c - 1];
-            }
-        } else if (s.trimmed() == u"2") {
-            const auto regels = sectie(QStringLiteral("---lstHulp---"), QStringLiteral("---Einde---"));
-            if (!regels || regels->isEmpty()) return fout();
-            bool ok = false;
-            const int laatste = regels->first().split(u'^').value(2).toInt(&ok);
-            if (!ok || laatste < -1) return fout();
-            st.LabelTekstTabel.assign(static_cast<size_t>(laatste) + 2, QString());
-            for (int i = 1; i < regels->size(); ++i) {
-                if ((*regels)[i].isEmpty()) break;
-                const QStringList v = (*regels)[i].split(u'^');
-                const int n = v.value(0).toInt(&ok);
-                if (!ok || n < 0 || n >= static_cast<int>(st.LabelTekstTabel.size())) return fout();
-                const QString tekst = v.value(1);
-                const int m = tekst.indexOf(QStringLiteral("#n#"));
-                st.LabelTekstTabel[static_cast<size_t>(n)] = m >= 0 ? tekst.mid(m + 3) : tekst;
+            if (s.trimmed() == u"1") {
+                if (!sectie(QStringLiteral("---RE---"), QStringLiteral("---lstHulp---"), regels, kop)) return false;
+                const QStringList velden = regels.first().split(u'^');
+                const qint64 N = getal(velden.value(1), ok);
+                if (!ok) return mislukt(kop, QStringLiteral("het aantal regels is geen getal"));
+                if (N < 0) return mislukt(kop, QStringLiteral("het aantal regels is negatief"));
+                if (N > maxRegels) return mislukt(kop, teGroot(QStringLiteral("het aantal regels"), N, maxRegels));
+                const qint64 K = getal(velden.value(2), ok);
+                if (ok && K > 7) return mislukt(kop, teGroot(QStringLiteral("het aantal kolommen"), K, 7));
+                bord.maak(static_cast<int>(N));
+                for (qsizetype i = 1; i < regels.size(); ++i) {
+                    if (regels[i].isEmpty()) break;
+                    const QStringList v = regels[i].split(u'^');
+                    if (v.size() < 7) return mislukt(kop + i, QStringLiteral("minder dan 7 waarden"));
+                    const qint64 r = getal(v[6], ok);
+                    if (!ok || r < 1 || r > N)
+                        return mislukt(kop + i, QStringLiteral("regelnummer ") + v[6] + QStringLiteral(" ligt buiten het bord"));
+                    for (int c = 1; c <= 7; ++c) bord(static_cast<int>(r), c) = v[c - 1];
+                }
+                bordGelezen = true;
+            } else if (s.trimmed() == u"2") {
+                if (!sectie(QStringLiteral("---lstHulp---"), QStringLiteral("---Einde---"), regels, kop)) return false;
+                const qint64 laatste = getal(regels.first().split(u'^').value(2), ok);
+                if (!ok || laatste < -1) return mislukt(kop, QStringLiteral("het aantal namen is geen getal"));
+                if (laatste + 1 > maxLabels) return mislukt(kop, teGroot(QStringLiteral("het aantal namen"), laatste + 1, maxLabels));
+                labels.assign(static_cast<size_t>(laatste) + 2, QString());
+                for (qsizetype i = 1; i < regels.size(); ++i) {
+                    if (regels[i].isEmpty()) break;
+                    const QStringList v = regels[i].split(u'^');
+                    const qint64 n = getal(v.value(0), ok);
+                    if (!ok || n < 0 || n >= static_cast<qint64>(labels.size()))
+                        return mislukt(kop + i, QStringLiteral("naamnummer ") + v.value(0) + QStringLiteral(" ligt buiten de lijst"));
+                    const QString tekst = v.value(1);
+                    const qsizetype m = tekst.indexOf(QStringLiteral("#n#"));
+                    labels[static_cast<size_t>(n)] = m >= 0 ? tekst.mid(m + 3) : tekst;
+                }
+                labelsGelezen = true;
             }
         }
+        return true;
+    };
+    if (!lees()) {
+        QString plaats = QStringLiteral("'") + QDir::toNativeSeparators(st.ConceptBestandNaam) + QStringLiteral("'");
+        if (foutRegel > 0) plaats += QStringLiteral(", regel ") + QString::number(foutRegel);
+        st.meldingen().informatie(QStringLiteral("Er is een fout opgetreden bij het lezen van het Concept-bestand.\r\n\r\n") +
+                                  plaats + QStringLiteral(": ") + reden + QStringLiteral("\r\n\r\n") +
+                                  QStringLiteral("Waarschijnlijk is het een oude indeling. Verwijder het bestand en maak een nieuw."));
+        st.FoutVlag = 1;
+        return false;
     }
+    if (bordGelezen) st.BordTabel = std::move(bord);
+    if (labelsGelezen) st.LabelTekstTabel = std::move(labels);
+    return true;
 }
 
 }  // namespace modAlgemeen

@@ -2,16 +2,19 @@
 #include "modSchemas.h"
 
 #include "Bestanden.h"
+#include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "ZitdataBestand.h"
+#include "ZittingSlot.h"
 #include "Ledenbestand.h"
 #include "Spelersbestand.h"
 #include "modAlgemeen.h"
 #include "modBord.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -98,7 +101,31 @@ void LeesZittingInfo(Staat& st) {
     st.FoutVlag = vlag;
 }
 
+bool MagZittingSchrijven(Staat& st) {
+    const QString map = ZittingMap(st);
+    // Another program holds the session open (the session box said so).
+    if (tlm::ZittingVastgehouden(map)) {
+        st.FoutVlag = 1;
+        return false;
+    }
+    // A session opened with contracts is only renamed here (names-only mode); a whole round
+    // has none of its own.
+    if (st.CtrBestandBestaat == 1 || st.RondeIndeling == u"1") return true;
+    if (map.isEmpty() || !tlm::ContractenbestandHeeftContract(tlm::PadIn(map, QStringLiteral("HandCtr.txt")))) return true;
+    if (st.ContractenNaOpenenGemeld == 0) {
+        st.ContractenNaOpenenGemeld = 1;
+        st.meldingen().waarschuwing(
+            QStringLiteral("Let op. In deze zitting zijn contracten ingevoerd nadat Seatora haar opende.") + kCrLf + kCrLf +
+            QStringLiteral("De indeling wordt niet naar de zitting geschreven: de lijnen en paren (Zitdata.txt, "
+                           "Spelers.txt) blijven zoals ze waren, zodat de contracten bij hun lijnen en paren blijven.") +
+            kCrLf + QStringLiteral("Sluit Seatora; opnieuw gestart kunt u alleen nog de paarnamen wijzigen."));
+    }
+    st.FoutVlag = 1;
+    return false;
+}
+
 bool SchrijfZitdata(Staat& st) {
+    if (!MagZittingSchrijven(st)) return false;
     st.FoutVlag = 0;
     const QStringList regels = tlm::ZitdataRegels(st.ZittingNaam, st.ZittingDatum, st.LijnTabel);
     const QString pad = ZitdataPad(st);
@@ -298,10 +325,9 @@ QString OngeldigePaarregel(const QStringList& bron, bool individueel) {
 bool ParenNaarBord(Staat& st, const QStringList& bron, bool individueelToegestaan, const QString& bronNaam) {
     const bool individueel = individueelToegestaan && st.IsIndividueel == 1;
     // A line that is no pair line refuses the whole source: the board is not filled with a
-    // part of it (a transfer would then drop the pairs it did not show).
+    // part of it (a transfer would then drop the pairs it did not show), and keeps what it held.
     if (const QString fout = OngeldigePaarregel(bron, individueel); !fout.isEmpty()) {
         st.FoutVlag = 1;
-        st.BordTabel.maak(0);
         st.meldingen().waarschuwing(QStringLiteral("De paren van ") + bronNaam + QStringLiteral(" kunnen niet worden opgehaald.") +
                                     kCrLf + kCrLf + fout + kCrLf + kCrLf +
                                     QStringLiteral("Herstel die regel eerst."));
@@ -358,7 +384,6 @@ void LeesZittingParen(Staat& st) {
     if (!regels) {
         st.meldingen().waarschuwing(kCrLf + QStringLiteral("Fout bij het lezen van de Zittingparen") + kCrLf);
         st.FoutVlag = 1;
-        st.BordTabel.maak(0);
         return;
     }
     ParenNaarBord(st, *regels, true, QStringLiteral("'") + HuidigeSpelersPad(st) + u'\'');
@@ -381,7 +406,6 @@ void LeesSpelersTxt(Staat& st) {
         st.meldingen().waarschuwing(QStringLiteral("Het parenbestand van ") + keuze +
                                     QStringLiteral(" kan niet gelezen worden."));
         st.FoutVlag = 1;
-        st.BordTabel.maak(0);
         return;
     }
     ParenNaarBord(st, *regels, true, QStringLiteral("'") + pad + u'\'');
@@ -455,10 +479,15 @@ bool IsStilzit(const Staat& st, int r) {
 void LijnParenNaarTekst(Staat& st, int lijn) { LijnParenNaarTekst(st, lijn, QChar(64 + lijn)); }
 
 bool SchrijfSpelers(Staat& st) {
+    if (!MagZittingSchrijven(st)) return false;
     st.FoutVlag = 0;
     const QString pad = SpelersPad(st);
+    // The club's comment lines stay where they stood.
+    QByteArray oud;
+    if (QFile f(pad); !pad.isEmpty() && f.open(QIODevice::ReadOnly)) oud = f.readAll();
     QString fout;
-    if (pad.isEmpty() || !tlm::SchrijfAtomair(pad, tlm::NaarCp1252(st.SpelersTekst + kCrLf), &fout)) {
+    if (pad.isEmpty() ||
+        !tlm::SchrijfAtomair(pad, tlm::MetCommentaarRegels(oud, tlm::NaarCp1252(st.SpelersTekst + kCrLf)), &fout)) {
         st.meldingen().waarschuwing(QStringLiteral("Fout bij opslaan in Spelerbestand."));
         st.FoutVlag = 1;
         return false;
@@ -520,6 +549,8 @@ bool IndelingNaarZitting(Staat& st) {
     if (st.GeenVraag == 0 &&
         !st.meldingen().vraagOKAnnuleren(QStringLiteral("Zittingindeling OK?") + kCrLf + kCrLf))
         return false;
+    // Right before the line table changes: the session may have got contracts meanwhile.
+    if (!MagZittingSchrijven(st)) return false;
 
     std::vector<int> aantal(static_cast<size_t>(n) + 1, 0), afwezig(static_cast<size_t>(n) + 1, 0);
     for (int b = 1; b <= n; ++b)

@@ -23,6 +23,11 @@ QString HuidigeSpelersPad(const Staat& st);
 // --- Line table.
 void LeesZitdata(Staat& st);       // FoutVlag 0, 1 or 2, with its messages
 void LeesZittingInfo(Staat& st);   // the same read, no messages, then ToonLijnInfo
+// Whether the session's line table and pairs may be written: not while another program
+// holds the session open, nor, said once with a warning, when contracts reached the session
+// after it was opened here (the main program's step 6 wrote them), not to orphan the
+// contracts of a line. The writers of both check it first.
+bool MagZittingSchrijven(Staat& st);
 // Writes the info file atomically. On failure: message, FoutVlag 1, the old file kept.
 bool SchrijfZitdata(Staat& st);
 void LijnTabelUitbreiden(Staat& st);
@@ -38,7 +43,7 @@ void LeesLedenSleutels(Staat& st);
 // --- Pairs.
 // Fills BordTabel from pair lines (the shared routine of the three pair sources). A line
 // that is no pair line ("A01 100001 - 100002") refuses them all: a message naming the source
-// `bronNaam` and the line, an empty board, FoutVlag 1 and false.
+// `bronNaam` and the line, the board as it was, FoutVlag 1 and false.
 bool ParenNaarBord(Staat& st, const QStringList& regels, bool individueelToegestaan,
                    const QString& bronNaam = QStringLiteral("de bron"));
 // The first line of `regels` that is no pair line, as a message naming it; empty when all are.

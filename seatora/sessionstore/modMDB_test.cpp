@@ -3,6 +3,11 @@
 #include "TestStaat.h"
 #include "modAlgemeen.h"
 #include "modBord.h"
+#include "modHoofdvenster.h"
+#include "Spelersbestand.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -302,7 +307,9 @@ TEST(Paren, OngeldigeRegelsGeweigerd) {
         VulBord(t.st, {"A1||lbl1|lbl2|"});
         EXPECT_FALSE(modMDB::ParenNaarBord(t.st, g.bron, true, "'Spelers.txt'")) << g.bron.join('|').toStdString();
         EXPECT_EQ(t.st.FoutVlag, 1);
-        EXPECT_EQ(t.st.BordTabel.N(), 0);
+        // The board keeps the seating it held.
+        EXPECT_EQ(t.st.BordTabel.N(), 1);
+        EXPECT_EQ(t.st.BordTabel(1, 3), "lbl1");
         ASSERT_EQ(t.meldingen.teksten().size(), 1);
         const QString m = t.meldingen.teksten()[0];
         EXPECT_TRUE(m.startsWith("De paren van 'Spelers.txt' kunnen niet worden opgehaald.")) << m.toStdString();
@@ -367,6 +374,64 @@ TEST(Paren, SchrijfSpelersEindigtMetLegeRegel) {
     EXPECT_EQ(t.lees("Zittingen/Dinsdag 12/Spelers.txt"), QByteArray("A01 100001 - 100002\r\n\r\n"));
     modMDB::LeesZittingParen(t.st);
     EXPECT_EQ(t.st.BordTabel.N(), 2);
+}
+
+// The comment lines of a pairs file stay where they stood, byte for byte, whatever the new
+// pair lines are.
+TEST(Paren, CommentaarRegelsBlijvenStaan) {
+    struct Geval {
+        QByteArray oud, nieuw, uit;
+    };
+    const Geval gevallen[] = {
+        // No comment: the new lines as they are.
+        {"A01 1 - 2\r\n", "A01 3 - 4\r\n\r\n", "A01 3 - 4\r\n\r\n"},
+        // A heading stays on top, a note before line B stays before line B when line A grows.
+        {"# Demo indeling\r\nA01 1 - 2\r\n  #  lijn B\r\nB01 3 - 4\r\n",
+         "A01 1 - 2\r\nA02 5 - 6\r\nB01 3 - 4\r\n\r\n",
+         "# Demo indeling\r\nA01 1 - 2\r\nA02 5 - 6\r\n  #  lijn B\r\nB01 3 - 4\r\n\r\n"},
+        // Bytes beyond ASCII and a line end of LF only: the comment's bytes as they were.
+        {"#\xe9\x81\x9d caf\xe9\nA01 1 - 2\n", "A01 7 - 8\r\n\r\n", "#\xe9\x81\x9d caf\xe9\r\nA01 7 - 8\r\n\r\n"},
+        // A comment before a pair that is gone: before the first pair after it; one after the
+        // last pair at the end, before the closing empty line.
+        {"A01 1 - 2\r\n# weg\r\nA03 5 - 6\r\nB01 3 - 4\r\n# slot\r\n", "A01 1 - 2\r\nB01 3 - 4\r\n\r\n",
+         "A01 1 - 2\r\n# weg\r\nB01 3 - 4\r\n# slot\r\n\r\n"},
+        // Comments only, and several before one pair in their order.
+        {"# een\r\n# twee\r\n", "A01 1 - 2\r\n\r\n", "A01 1 - 2\r\n# een\r\n# twee\r\n\r\n"},
+        {"# een\r\n\r\n# twee\r\nA01 1 - 2\r\n", "A01 1 - 2\r\n\r\n", "# een\r\n# twee\r\nA01 1 - 2\r\n\r\n"},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(tlm::MetCommentaarRegels(g.oud, g.nieuw), g.uit) << g.oud.toStdString();
+
+    // The transfer keeps them in the session's file; the file reads back as before.
+    ZittingStaat t;
+    QDir().mkpath(t.pad("Zittingen/Dinsdag 12"));
+    QFile f(t.pad("Zittingen/Dinsdag 12/Spelers.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("# Dinsdag 12, caf\xe9\r\nA01 1 - 2\r\n");
+    f.close();
+    t.st.SpelersTekst = "A01 100001 - 100002\r\n";
+    ASSERT_TRUE(modMDB::SchrijfSpelers(t.st));
+    EXPECT_EQ(t.lees("Zittingen/Dinsdag 12/Spelers.txt"), QByteArray("# Dinsdag 12, caf\xe9\r\nA01 100001 - 100002\r\n\r\n"));
+    modMDB::LeesZittingParen(t.st);
+    EXPECT_EQ(t.st.FoutVlag, 0);
+    EXPECT_EQ(t.st.BordTabel(1, 3), "100001");
+}
+
+// "Demo indeling" opens with its heading "# Demo indeling": the seating written back keeps it.
+TEST(Overdracht, DemoIndelingHoudtZijnKop) {
+    DemoStaat t("Demo indeling");
+    const QByteArray voor = t.lees("Zittingen/Demo indeling/Spelers.txt");
+    ASSERT_TRUE(voor.startsWith("# Demo indeling\r\n"));
+    ASSERT_TRUE(modHoofdvenster::Opstarten(t.st));
+    modMDB::LeesZittingParen(t.st);
+    ASSERT_EQ(t.st.FoutVlag, 0);
+    modLeesUitZitting::SpelerIdsNaarLabelnrs(t.st);
+    t.st.GeenVraag = 1;
+    ASSERT_TRUE(modMDB::IndelingNaarZitting(t.st)) << t.meldingen.teksten().join('|').toStdString();
+    const QByteArray na = t.lees("Zittingen/Demo indeling/Spelers.txt");
+    EXPECT_TRUE(na.startsWith("# Demo indeling\r\nA01 ")) << na.toStdString();
+    // The same pairs: the file is the same but for the empty line the transfer ends it with.
+    EXPECT_EQ(na, voor.endsWith("\r\n\r\n") ? voor : voor + "\r\n");
 }
 
 struct Overdracht : ZittingStaat {

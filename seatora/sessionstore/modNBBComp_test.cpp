@@ -167,12 +167,14 @@ TEST(NBBComp, BronDrieZetDeParenOpHetBord) {
     ASSERT_EQ(t.meldingen.teksten().size(), 1);
     EXPECT_EQ(t.meldingen.teksten()[0], "Dit zijn de deelnemers uit de NBB-competitie: \n\n\t\tWintercompetitie  Ronde-1.\n\n"
                                         "Die kunt u gebruiken als basis om de ACTUELE Competitie-ronde in te delen.");
-    // Cancelled: the board is left empty and nothing is said.
+    // Cancelled: the board keeps the participants and nothing is said.
     t.st.omgeving.kiesNBBDeelnemers = []() { return false; };
     modHoofdvenster::Opt_Click(t.st, 3);
     EXPECT_FALSE(modHoofdvenster::HaalParen(t.st));
-    EXPECT_EQ(t.st.BordTabel.N(), 0);
+    EXPECT_EQ(t.st.BordTabel.N(), 5);
+    EXPECT_EQ(t.st.BordTabel(4, 1), "B1");
     EXPECT_EQ(t.st.FoutVlag, 1);
+    EXPECT_EQ(t.meldingen.teksten().size(), 1);
 }
 
 }  // namespace

@@ -93,15 +93,31 @@ QStringList VulSchemaNamen() {
     return t;
 }
 
-QString EigenSchemaSleutel(const QString& naam) {
-    // "Howell_8_paren", "Howell_4_paren_gedeelde_spellen": the Howell of that many pairs.
-    static const QRegularExpression howell(QStringLiteral("^Howell_(\\d+)_paren"), QRegularExpression::CaseInsensitiveOption);
-    // "Mitchell_7_tafels", "Mitchell_8_tafels_OW_slaat_over_na_ronde_4": the Mitchell of
-    // twice that many pairs, which the federation program lists as "OnvMitchell".
-    static const QRegularExpression mitchell(QStringLiteral("^Mitchell_(\\d+)_tafels"), QRegularExpression::CaseInsensitiveOption);
-    if (const auto m = howell.match(naam); m.hasMatch()) return QStringLiteral("Howell_") + m.captured(1);
-    if (const auto m = mitchell.match(naam); m.hasMatch())
-        return QStringLiteral("OnvMitchell-%1p").arg(2 * m.captured(1).toInt());
+namespace {
+
+// The suite's own movements whose federation entry is the same movement: the complete Howells,
+// each with its shape (a movement of that name with another shape is not the same). The
+// federation's Mitchells are its incomplete ones ("Onvolledig"), which none of the suite's
+// Mitchells is known to be, skip Mitchells included: those, and every other own movement, are
+// unknown whatever their name begins with.
+struct ZelfdeSchema {
+    const char* naam;
+    int paren, rondes, tafels;
+    const char* sleutel;
+};
+constexpr ZelfdeSchema kZelfdeSchemas[] = {
+    {"Howell_4_paren_gedeelde_spellen", 4, 3, 2, "Howell_4"},
+    {"Howell_6_paren", 6, 5, 3, "Howell_6"},
+    {"Howell_8_paren", 8, 7, 4, "Howell_8"},
+    {"Howell_10_paren", 10, 9, 5, "Howell_10"},
+};
+
+}  // namespace
+
+QString EigenSchemaSleutel(const QString& naam, int paren, int rondes, int tafels) {
+    for (const ZelfdeSchema& z : kZelfdeSchemas)
+        if (naam.compare(QLatin1String(z.naam), Qt::CaseInsensitive) == 0)
+            return z.paren == paren && z.rondes == rondes && z.tafels == tafels ? QLatin1String(z.sleutel) : QString();
     return naam;
 }
 
@@ -109,7 +125,7 @@ QString MovementId(const QStringList& namen, const QString& kop) {
     const NbbcrKop k = LeesKop(kop);
     const QString groot = k.naam.toUpper();
     const bool team = groot.startsWith(QLatin1String("MULTITEAM")), hah = groot.startsWith(QLatin1String("MULTIHAH"));
-    QString sleutel = EigenSchemaSleutel(k.naam);
+    QString sleutel = EigenSchemaSleutel(k.naam, k.paren, k.rondes, k.tafels);
     if (groot.startsWith(QLatin1String("MULTIPLEX"))) sleutel = k.naam + u'-' + QString::number(k.rondes) + u'r';
     if (team) sleutel = QStringLiteral("MultiTeam_%1r").arg(k.rondes);
     for (int i = 1; i <= kBovenSchemaNaam && i < namen.size(); ++i) {
@@ -256,8 +272,8 @@ void MaakNbbcrBestand(talmoro::Staat& st) {
         return;
     }
     m.informatie(QStringLiteral("De ZITTING-INDELING van '") + st.ActieveZitting + QStringLiteral("' is opgeslagen.") +
-                 kNbbcrCrLf + kNbbcrCrLf + QStringLiteral("Zie de map:") + kNbbcrCrLf + u'\'' + st.DocumentenMap + u'\\' +
-                 kNbbcrMap + QStringLiteral("'.") + kNbbcrCrLf + kNbbcrCrLf +
+                 kNbbcrCrLf + kNbbcrCrLf + QStringLiteral("Zie de map:") + kNbbcrCrLf + u'\'' +
+                 QDir::toNativeSeparators(QDir::cleanPath(doelMap)) + QStringLiteral("'.") + kNbbcrCrLf + kNbbcrCrLf +
                  QStringLiteral("Ga naar NBB-4 en kies deze map om een ZITTING-INDELING te IMPORTEREN.") + n.overzicht);
 }
 

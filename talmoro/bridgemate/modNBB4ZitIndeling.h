@@ -21,10 +21,13 @@ inline constexpr int kBovenSchemaNaam = 71;
 // empty where unused.
 QStringList VulSchemaNamen();
 
-// The key under which the federation table lists a schema of the suite's own movement list:
-// "Howell_8_paren" is "Howell_8", "Mitchell_7_tafels" is "OnvMitchell-14p"; any other name
-// is its own key.
-QString EigenSchemaSleutel(const QString& naam);
+// The key under which the federation table lists a movement of the suite's own list, only
+// where that entry is known to be the same movement: "Howell_8_paren" of 8 pairs, 7 rounds
+// and 4 tables is "Howell_8", "Mitchell_7_tafels" of 14 pairs, 7 rounds and 7 tables is
+// "OnvMitchell-14p"; such a name of another shape has none (empty). Any other name is its own
+// key (a list that uses the federation's names), so a skip Mitchell
+// ("Mitchell_8_tafels_OW_slaat_over_na_ronde_4") finds no entry and is named unknown.
+QString EigenSchemaSleutel(const QString& naam, int paren, int rondes, int tafels);
 
 // The movement identifier of a schema header ("00000008P08R07T04G07##Howell_8"):
 // "Howell-Enkel-8-4-7-7-Howell 8"; empty when the table has no row for it.

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 
 namespace modnbb4zitindeling_test {
@@ -48,9 +49,44 @@ TEST(Nbbcr, MovementIds) {
     for (const auto& [kop, id] : gevallen) EXPECT_EQ(id, MovementId(t, kop)) << kop.toStdString();
 }
 
-// Every movement the suite ships, in the federation program's naming: a schema that the
-// federation table lists gets its identifier, one it does not list none (and the export
-// names it); the movement file itself stays as it is.
+// What the round table of a movement is, read from its round lines ("01-03-| 1- 8:A| 2- 9:B"):
+// "Howell P" when every pair meets every other pair once and plays every board group once,
+// with a table for every two pairs in every round; "Mitchell N+N" when NS pair t sits at table
+// t in every round, meets every EW pair once and every pair plays every group once; else "".
+QString Rondetabel(const tlm::SchemaKopVelden& k, const QStringList& rondes) {
+    if (rondes.size() != k.rondes) return QString();
+    std::map<std::pair<int, int>, int> ontmoet;
+    std::map<std::pair<int, QChar>, int> groep;
+    bool stilNS = true;
+    for (const QString& r : rondes) {
+        const QStringList tafels = r.mid(r.indexOf(u'|') + 1).split(u'|');
+        if (tafels.size() != k.tafels) return QString();
+        for (int t = 0; t < tafels.size(); ++t) {
+            const QString& v = tafels[t];
+            const int ns = v.left(2).trimmed().toInt(), ow = v.mid(3, 2).trimmed().toInt();
+            const QChar g = v.size() > 6 ? v.at(6) : QChar();
+            if (ns < 1 || ow < 1 || ns > k.paren || ow > k.paren || ns == ow) return QString();
+            if (ns != t + 1) stilNS = false;
+            ++ontmoet[{std::min(ns, ow), std::max(ns, ow)}];
+            ++groep[{ns, g}];
+            ++groep[{ow, g}];
+        }
+    }
+    const bool groepenEenmaal = std::all_of(groep.begin(), groep.end(), [](const auto& e) { return e.second == 1; });
+    const bool eenmaal = std::all_of(ontmoet.begin(), ontmoet.end(), [](const auto& e) { return e.second == 1; });
+    if (eenmaal && groepenEenmaal && k.tafels * 2 == k.paren && static_cast<int>(ontmoet.size()) == k.paren * (k.paren - 1) / 2)
+        return QStringLiteral("Howell %1").arg(k.paren);
+    const int n = k.tafels;
+    if (eenmaal && groepenEenmaal && stilNS && k.paren == 2 * n && k.rondes == n && static_cast<int>(ontmoet.size()) == n * n)
+        return QStringLiteral("Mitchell %1+%1").arg(n);
+    return QString();
+}
+
+// Every movement the suite ships: either its federation entry is known to be the same
+// movement, which its own round table shows (a complete Howell for "Howell P"), or it is named
+// unknown (no identifier: the export refuses the line). The federation's Mitchells are its
+// incomplete ones ("Onvolledig Mitchell N+N"): no Mitchell of the suite is known to be one, the
+// plain ones (as many rounds as tables) nor the skip Mitchells, whatever their names begin with.
 TEST(Nbbcr, MeegeleverdeSchemas) {
     const auto inhoud = tlm::LeesTekstBestand(QStringLiteral(TLM_BRONMAP) + "/talmoro/sessionstore/data/Schemas.txt");
     ASSERT_TRUE(inhoud);
@@ -64,24 +100,53 @@ TEST(Nbbcr, MeegeleverdeSchemas) {
         {110, "Howell-Enkel-10-5-9-9-Howell 10"},
         {112, ""},  // the federation table has no Howell of 12 or 14 pairs
         {114, ""},
-        {205, ""},  // nor a Mitchell of 5 or 6 tables
-        {206, ""},
-        {207, "Mitchell-Onvolledig-14-7-7-7-Onvolledig Mitchell 7+7"},
-        {208, "Mitchell-Onvolledig-16-8-7-8-Onvolledig Mitchell 8+8"},
-        {209, "Mitchell-Onvolledig-18-9-9-9-Onvolledig Mitchell 9+9"},
-        {210, "Mitchell-Onvolledig-20-10-9-10-Onvolledig Mitchell 10+10"},
+        {205, ""},  // nor a Mitchell of 5 tables
+        {206, ""},  // the skip Mitchells: the federation's Mitchell of that many pairs may be another movement
+        {207, ""},  // a plain Mitchell plays every round: not the federation's incomplete one
+        {208, ""},
+        {209, ""},
+        {210, ""},
     };
     // Nor one for the suite's own multi-line group (6 rounds 308..324, 7 rounds 408..428).
     for (int nr = 308; nr <= 324; nr += 2) verwacht[nr] = "";
     for (int nr = 408; nr <= 428; nr += 2) verwacht[nr] = "";
     const QStringList t = VulSchemaNamen();
     std::map<int, std::string> gevonden;
-    for (int nr = 0; nr < g.lijst.size(); ++nr)
-        if (!g.lijst[nr].isEmpty()) gevonden[nr] = MovementId(t, g.lijst[nr]).toStdString();
+    int bekend = 0;
+    for (int nr = 0; nr < g.lijst.size(); ++nr) {
+        if (g.lijst[nr].isEmpty()) continue;
+        const QString id = MovementId(t, g.lijst[nr]);
+        gevonden[nr] = id.toStdString();
+        if (id.isEmpty()) continue;
+        ++bekend;
+        // Known as the same movement: the round table is the movement the entry names.
+        const tlm::SchemaKopVelden k = tlm::LeesSchemaKop(g.lijst[nr]);
+        QStringList rondes;
+        for (const QString& r : tlm::SchemaRondes(*inhoud, 1, nr).regels) rondes << r;
+        const QString soort = Rondetabel(k, rondes);
+        const QString naam = id.section(u'-', 6);
+        EXPECT_EQ(soort, naam) << nr << " " << id.toStdString();
+    }
     EXPECT_EQ(verwacht, gevonden);
-    EXPECT_EQ("Howell_4", EigenSchemaSleutel("Howell_4_paren_gedeelde_spellen"));
-    EXPECT_EQ("OnvMitchell-16p", EigenSchemaSleutel("Mitchell_8_tafels_OW_slaat_over_na_ronde_4"));
-    EXPECT_EQ("Eigen_schema", EigenSchemaSleutel("Eigen_schema"));
+    EXPECT_EQ(bekend, 4);
+    // The plain Mitchells are what their round tables say, and still not mapped.
+    for (int nr : {207, 209}) {
+        const tlm::SchemaKopVelden k = tlm::LeesSchemaKop(g.lijst[nr]);
+        EXPECT_EQ(Rondetabel(k, tlm::SchemaRondes(*inhoud, 1, nr).regels), QStringLiteral("Mitchell %1+%1").arg(k.tafels)) << nr;
+    }
+    // The skip Mitchell is no plain Mitchell by its round table either.
+    {
+        const tlm::SchemaKopVelden k = tlm::LeesSchemaKop(g.lijst[208]);
+        EXPECT_EQ(Rondetabel(k, tlm::SchemaRondes(*inhoud, 1, 208).regels), "");
+    }
+    EXPECT_EQ("Howell_4", EigenSchemaSleutel("Howell_4_paren_gedeelde_spellen", 4, 3, 2));
+    EXPECT_EQ("", MovementId(t, "00000207P14R07T07G07##mitchell_7_TAFELS"));
+    // The name with another shape is not the same movement.
+    EXPECT_EQ("", EigenSchemaSleutel("Howell_8_paren", 8, 6, 4));
+    EXPECT_EQ("", MovementId(t, "00000108P08R06T04G06##Howell_8_paren"));
+    EXPECT_EQ("Mitchell_8_tafels_OW_slaat_over_na_ronde_4", EigenSchemaSleutel("Mitchell_8_tafels_OW_slaat_over_na_ronde_4", 16, 7, 8));
+    EXPECT_EQ("", MovementId(t, "00000208P16R07T08G08##Mitchell_8_tafels_OW_slaat_over_na_ronde_4"));
+    EXPECT_EQ("Eigen_schema", EigenSchemaSleutel("Eigen_schema", 8, 7, 4));
 }
 
 // The demo club's own session, seated with the shipped movements, goes over whole.
@@ -98,6 +163,11 @@ TEST(Nbbcr, DemoZitting) {
     const QStringList teksten = t.env.meldingen.teksten();
     ASSERT_FALSE(teksten.isEmpty());
     EXPECT_TRUE(teksten.last().startsWith("De ZITTING-INDELING van 'Demo dinsdag' is opgeslagen.")) << teksten.join('|').toStdString();
+    // The folder as this system writes it, with its own separators.
+    EXPECT_TRUE(teksten.last().contains("Zie de map:\r\n'" + QDir::toNativeSeparators(t.pad("Documenten/NBB4-ZittingIndelingen")) +
+                                        "'.\r\n\r\n"))
+        << teksten.last().toStdString();
+    EXPECT_FALSE(teksten.last().contains("Documenten\\NBB4"));
     EXPECT_TRUE(QFile::exists(t.pad("Documenten/NBB4-ZittingIndelingen/Demo dinsdag.nbbcr")));
 }
 

@@ -362,6 +362,14 @@ void frmCompetitie::ToonZitKnoppen(int rondes, int zittingen) {
 
 void frmCompetitie::cmdZ1_Click(int n) {
     const int r = modCompBord::HaalRo(n, m_zittingen), z = modCompBord::HaalZit(n, m_zittingen);
+    // A session another program holds (the seating program seats it) is not chosen.
+    if (const auto zm = modComp::ZittingMap(m_st, cmbActComp->currentText(), r, z);
+        zm && !modHoofdvenster::NeemZitting(m_st, *zm,
+                                            cmbActComp->currentText() + QStringLiteral("  Zitting-%1 (Ronde-%2)").arg(z).arg(r))) {
+        m_gekozen = 0;
+        lblStatus->clear();
+        return;
+    }
     modCompBord::KiesZitting(m_st, cmbActComp->currentText(), r, z);
     m_st.BWSimportZitting = 0;
     for (size_t i = 1; i < cmdZ1.size(); ++i)

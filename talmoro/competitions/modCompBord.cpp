@@ -52,14 +52,21 @@ bool bordStart(Staat& st, const QString& programma, const QStringList& argumente
 
 }  // namespace
 
+// The seating program holds the session while it seats it: it is handed over.
 bool StartSeatoraZitting(Staat& st) {
-    return bordSchrijfMappen(st) && bordStart(st, QStringLiteral("Seatora"), {}, QStringLiteral("Seatora"));
+    if (!bordSchrijfMappen(st)) return false;
+    st.ZittingSlot.DraagOver();
+    return bordStart(st, QStringLiteral("Seatora"), {}, QStringLiteral("Seatora"));
 }
 
 bool StartSeatoraRonde(Staat& st, const QString& competitie, int ronde) {
     KiesZitting(st, competitie, ronde, 0);
     st.SpelersIndelen = QStringLiteral("1");
-    const bool ok = bordSchrijfMappen(st) && bordStart(st, QStringLiteral("Seatora"), {}, QStringLiteral("Seatora"));
+    bool ok = bordSchrijfMappen(st);
+    if (ok) {
+        st.ZittingSlot.DraagOver();
+        ok = bordStart(st, QStringLiteral("Seatora"), {}, QStringLiteral("Seatora"));
+    }
     st.SpelersIndelen = QStringLiteral("0");
     return ok;
 }

@@ -421,6 +421,24 @@ TEST(frmContrIngWijz, ImportsGeweigerdBijIndividueel) {
     EXPECT_EQ(QStringList(3, "Bij 'Individueel schema 'niet mogelijk!"), d.t.env.meldingen.teksten());
 }
 
-}  // namespace frmcontringwijz_test
+// The monitor opened from the contract window fits the screen with its frame, from its
+// first show on, as the contract window itself does (at 1366 x 768; run with
+// TLM_TOETS_SCHERM=echt on Xvfb with a window manager to see it with real frames).
+TEST(frmContrIngWijz, MonitorPastOpHetScherm) {
+    DemoClub d;
+    frmContrIngWijz f(d.st);
+    f.show();
+    tlm::toets::WachtOpVensterbeheer();
+    f.cmdMonitor->click();
+    QWidget* monitor = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == "frmMonitor") monitor = w;
+    ASSERT_NE(monitor, nullptr);
+    tlm::toets::WachtOpVensterbeheer();
+    EXPECT_EQ(tlm::toets::PastOpHetScherm(&f), QString());
+    EXPECT_EQ(tlm::toets::PastOpHetScherm(monitor), QString());
+    monitor->close();
+}
 
+}  // namespace frmcontringwijz_test
 }  // namespace frmcontringwijz_test

@@ -996,6 +996,7 @@ void frmMain::cmdIndelen_Click() {
     m_st.CompetitieModus = 0;
     m_st.ActieveZitting = LijstMap();
     modAlgemeen::SchrijfMappenIni(m_st);
+    m_st.ZittingSlot.DraagOver();  // the seating program holds the session while it seats it
     modStarters::StartEnWacht(m_st, modStarters::Seatora(m_st));
     cmbZittingen_Click();
 }
@@ -1126,6 +1127,7 @@ void frmMain::cmdKiesZitting_Click() {
 void frmMain::NaCompetitieKeuze(bool akkoord) {
     Frame1->setEnabled(true);
     if (!akkoord || m_st.ActieveCompetitie.isEmpty()) {
+        m_st.ZittingSlot.LaatLos();  // no session is active: none stays held for the others
         KnoppenKleuren();
         KnoppenVrij(QStringLiteral("123"));
         ToonSessieData(9);
@@ -1346,6 +1348,7 @@ void frmMain::cmbZittingen_Click() {
     const QString tekst = cmbZittingen->currentIndex() >= 0 ? cmbZittingen->currentText() : QString();
     m_st.ActieveZitting = LijstMap();
     m_zitLeesfout = false;
+    m_zitVast = false;
     {
         const QSignalBlocker blok(txtZitting);
         txtZitting->setText(tekst);
@@ -1368,9 +1371,11 @@ void frmMain::cmbZittingen_Click() {
 
     const modHoofdvenster::ZittingBeeld b =
         modHoofdvenster::LaadZitting(m_st, LijstMap(), cmbZittingen->currentData(kNaamRol).toString());
-    if (b.leesfout) {
-        // The reader has said so; nothing of the previous session stays on the panels.
-        m_zitLeesfout = true;
+    if (b.leesfout || b.vast) {
+        // The reader, or the lock of a session another program holds, has said so; nothing
+        // of the previous session stays on the panels.
+        m_zitLeesfout = b.leesfout;
+        m_zitVast = b.vast;
         const QSignalBlocker b1(cmbUitvLijn), b2(cmbDummy);
         cmbUitvLijn->clear();
         cmbDummy->clear();
@@ -1514,6 +1519,7 @@ void frmMain::cmdOK_Click() {
     // A session whose line table could not be read is not taken (the reader said why when
     // it was chosen); choosing it again reads the file again.
     if (!m_zitLeesfout) cmbZittingen_Click();
+    if (m_zitVast) return;  // another program holds it: the choice has just said so again
     if (m_zitLeesfout) {
         m_st.meldingen().waarschuwing(QStringLiteral("De zittinggegevens van '") + cmbZittingen->currentText() +
                                       QStringLiteral("' zijn niet te lezen (Zitdata.txt).\nKies een andere zitting, of "

@@ -336,6 +336,7 @@ private:
     QColor m_knopKleuren[3];
     bool m_documenten = false;
     bool m_zitLeesfout = false;
+    bool m_zitVast = false;  // another program holds the chosen session
     QStringList m_opstartMeldingen;  // what the start-up could not do  // the chosen session's Zitdata.txt could not be read
 };
 

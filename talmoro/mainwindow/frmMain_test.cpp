@@ -25,6 +25,9 @@
 #include "Vensterkeuring.h"
 #include "modHoofdvenster.h"
 #include "modZitData.h"
+#include "modComp.h"
+#include "ZittingHouders.h"
+#include "ZittingSlot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -1688,6 +1691,126 @@ TEST(frmMainAvond, UitslagpaneelLeesbaarOokTopintegraal) {
             << w->objectName().toStdString() << " onder "
             << (toets::OpZijnPlaats(w) ? toets::OpZijnPlaats(w)->objectName().toStdString() : std::string("niets"));
     EXPECT_GE(f.frameTI->y(), f.fraZitUitslag->fontMetrics().height());  // under the caption "Zittinguitslag"
+}
+
+// --- The lock of the session, both ways ---
+
+// Seatora seats "Demo indeling": step 3 warns when it is chosen and "Akkoord" does not take
+// it; once Seatora is closed the same choice is taken, and Talmoro holds it.
+TEST(frmMainZittingSlot, ZittingDieSeatoraIndeeltWordtNietGenomen) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.Option1->click();
+    const QString map = o.t.pad("Zittingen/Demo indeling");
+    auto seatora = std::make_unique<tlm::toets::ZittingHouderProces>(tlm::toets::kSeatoraHouder, map);
+    o.t.env.meldingen.getoond.clear();
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo indeling");
+    const QString waarschuwing = QStringLiteral(
+        "Let op. De zitting 'Demo indeling' wordt in Seatora ingedeeld.\r\n\r\nZolang Seatora deze zitting open houdt, "
+        "neemt Talmoro haar niet als actieve zitting: wat hier wordt ingevoerd, zou daar kunnen worden overschreven.\r\n"
+        "Sluit eerst Seatora, of kies een andere zitting.");
+    EXPECT_EQ(QStringList({waarschuwing}), o.teksten());
+    f.cmdOK->click();
+    EXPECT_EQ(QStringList({waarschuwing, waarschuwing}), o.teksten());  // "Akkoord" says it once more
+    EXPECT_TRUE(f.Fr[0]->isVisibleTo(&f));  // still choosing
+    EXPECT_FALSE(f.cmdContracten->isEnabled());
+    EXPECT_TRUE(o.t.st.ZittingSlot.map().isEmpty());
+    EXPECT_TRUE(o.t.st.LijnTabel.bovenRij() < 1);  // nothing of it was loaded
+
+    seatora.reset();  // Seatora closed
+    o.t.env.meldingen.getoond.clear();
+    f.cmdOK->click();
+    EXPECT_TRUE(o.teksten().isEmpty()) << o.teksten().join('|').toStdString();
+    EXPECT_EQ(QStringLiteral("Demo indeling"), f.txtZitting->text());
+    EXPECT_TRUE(f.cmdContracten->isEnabled());
+    EXPECT_EQ(o.t.st.ZittingSlot.map(), QDir::cleanPath(map));
+    QProcess ander;
+    ander.start(QString::fromLocal8Bit(tlm::toets::kSeatoraHouder), {map});
+    ASSERT_TRUE(ander.waitForFinished(10000));
+    EXPECT_EQ(ander.exitCode(), 1);  // a Seatora not started by Talmoro cannot take it
+}
+
+// A lock that Talmoro left on another computer: step 3 warns and offers to open the
+// session anyway, naming the risk. "Nee" leaves it, "Ja" takes it and its lock.
+TEST(frmMainZittingSlot, SlotVanEenAndereComputer) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.Option1->click();
+    const QString slot = o.t.pad("Zittingen/Demo indeling/") + tlm::kZittingSlotBestand;
+    {
+        QFile b(slot);
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        b.write("12345\nTalmoro\nanderepc\n");
+    }
+    o.t.env.meldingen.getoond.clear();
+    o.t.env.meldingen.antwoorden = {tlm::Antwoord::Nee, tlm::Antwoord::Ja};
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo indeling");
+    ASSERT_EQ(1u, o.t.env.meldingen.getoond.size()) << o.teksten().join('|').toStdString();
+    const auto& vraag = o.t.env.meldingen.getoond.front();
+    EXPECT_EQ(tlm::Knoppen::JaNee, vraag.knoppen);
+    EXPECT_TRUE(vraag.tekst.startsWith("Let op. De zitting 'Demo indeling' is geopend in Talmoro.")) << vraag.tekst.toStdString();
+    EXPECT_TRUE(vraag.tekst.contains("De zitting is geopend door Talmoro op de computer 'anderepc' (sinds "));
+    EXPECT_TRUE(vraag.tekst.endsWith("Wilt u de zitting toch openen?"));
+    EXPECT_TRUE(o.t.st.ZittingSlot.map().isEmpty());
+    f.cmdOK->click();  // asked again: "Ja"
+    EXPECT_EQ(2u, o.t.env.meldingen.getoond.size());
+    EXPECT_EQ(QStringLiteral("Demo indeling"), f.txtZitting->text());
+    EXPECT_TRUE(f.cmdContracten->isEnabled());
+    EXPECT_FALSE(tlm::ZittingVastgehouden(o.t.pad("Zittingen/Demo indeling")));  // Talmoro's own now
+    QFile b(slot);
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(b.readAll().startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+}
+
+// Step 3 of a competition: a session chosen in the competition window is held; "Annuleren"
+// releases it (Talmoro then shows no session), "Akkoord" keeps it.
+TEST(frmMainZittingSlot, AnnulerenLaatDeGekozenZittingLos) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);  // the program's own opener shows the competition window
+    o.t.st.CompetitieModus = 1;
+    o.t.st.ActieveCompetitie = QStringLiteral("Demo_najaar");
+    const QString map = modComp::ZittingMap(o.t.st, QStringLiteral("Demo_najaar"), 1, 3).value_or(QString());
+    ASSERT_FALSE(map.isEmpty());
+    const QString slot = QDir(map).filePath(tlm::kZittingSlotBestand);
+    for (const bool akkoord : {false, true}) {
+        bool gehouden = false;
+        o.naModaal = [&](QDialog& d) {
+            auto* c = qobject_cast<frmCompetitie*>(&d);
+            ASSERT_NE(c, nullptr);
+            c->cmdZ1_Click(3);  // round 1, session 3
+            gehouden = QFile::exists(slot);
+            if (akkoord) c->cmdAkkoord_Click();
+            else c->cmdAnnuleren_Click();
+        };
+        f.cmdKiesZitting->click();
+        EXPECT_TRUE(gehouden);
+        EXPECT_EQ(QFile::exists(slot), akkoord) << akkoord;
+        EXPECT_EQ(tlm::ZittingVastgehouden(map), false);  // this program's own, or free
+        EXPECT_EQ(f.cmdContracten->isEnabled(), akkoord);
+        if (!akkoord) {
+            // Free for Seatora, which would otherwise say "in Talmoro geopend".
+            tlm::toets::ZittingHouderProces seatora(tlm::toets::kSeatoraHouder, map);
+            EXPECT_TRUE(seatora.vast);
+        }
+    }
+    // Seatora seats that session: the competition window does not choose it.
+    o.t.st.ZittingSlot.LaatLos();
+    tlm::toets::ZittingHouderProces seatora(tlm::toets::kSeatoraHouder, map);
+    o.t.env.meldingen.getoond.clear();
+    o.naModaal = [&](QDialog& d) {
+        auto* c = qobject_cast<frmCompetitie*>(&d);
+        ASSERT_NE(c, nullptr);
+        c->cmdZ1_Click(3);
+        c->cmdAkkoord_Click();
+    };
+    f.cmdKiesZitting->click();
+    ASSERT_EQ(2, o.teksten().size()) << o.teksten().join('|').toStdString();
+    EXPECT_TRUE(o.teksten()[0].startsWith("Let op. De zitting 'Demo_najaar  Zitting-3 (Ronde-1)' wordt in Seatora ingedeeld."));
+    EXPECT_EQ(QStringLiteral("U moet nog een zitting kiezen!"), o.teksten()[1]);
+    EXPECT_FALSE(f.cmdContracten->isEnabled());
 }
 
 }  // namespace frmmain_test

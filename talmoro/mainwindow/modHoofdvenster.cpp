@@ -9,6 +9,7 @@
 #include "Rekenprogramma.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "ZittingSlot.h"
 #include "modAlgemeen.h"
 #include "modAlgemeen_Spelers.h"
 #include "modAlgemeen_Spellen.h"
@@ -300,6 +301,28 @@ void WelkeGidsbriefLijnen(Staat& st) {
     else if (!st.cmbUitvLijn.isEmpty()) st.UitvLijn = 1;
 }
 
+QString ZittingVastMelding(const QString& naam, const tlm::ZittingHouder& houder) {
+    const QString programma = houder.programma.isEmpty() ? QStringLiteral("een ander programma") : houder.programma;
+    const QString kop = programma == u"Seatora"
+                            ? QStringLiteral("Let op. De zitting '") + naam + QStringLiteral("' wordt in Seatora ingedeeld.")
+                            : QStringLiteral("Let op. De zitting '") + naam + QStringLiteral("' is geopend in ") +
+                                  programma + u'.';
+    return kop + QStringLiteral("\r\n\r\nZolang ") + programma +
+           QStringLiteral(" deze zitting open houdt, neemt Talmoro haar niet als actieve zitting: wat hier wordt "
+                          "ingevoerd, zou daar kunnen worden overschreven.\r\nSluit eerst ") +
+           programma + QStringLiteral(", of kies een andere zitting.");
+}
+
+bool NeemZitting(Staat& st, const QString& map, const QString& naam) {
+    if (const auto houder = tlm::ZittingHouderVan(map)) {
+        st.ZittingSlot.LaatLos();  // the session shown before is no longer the active one
+        if (!tlm::ZittingTochOpenen(st.meldingen(), *houder, ZittingVastMelding(naam, *houder))) return false;
+        return st.ZittingSlot.NeemOver(map) != tlm::ZittingSlot::Uitkomst::Bezet;
+    }
+    st.ZittingSlot.Houd(map);
+    return true;
+}
+
 ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam) {
     ZittingBeeld b;
     st.ActieveZitting = mapNaam;
@@ -307,12 +330,14 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
     if (mapNaam.isEmpty()) return b;
     const auto map = modZitData::ZittingMap(st, mapNaam);
     if (!map) return b;
+    const bool vast = !NeemZitting(st, *map, naam.isEmpty() ? mapNaam : naam);
     st.ZittingPad = *map;
     st.BWSimportZitting = 0;
     MaakPaden(st, mapNaam);
     if (!naam.isEmpty()) st.ZittingTitel = naam;
-    if (!modZitData::LeesZitdata(st)) {
+    if (vast || !modZitData::LeesZitdata(st)) {
         // Nothing of another session's line table may stay behind for this one.
+        b.vast = vast;
         st.LijnTabel = {};
         st.CombiTafelLijnen = QStringList{QString()};
         st.CTLijnVerwijzing.assign(27, 0);
@@ -320,7 +345,7 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
             VulPrintLijnen(st);
             WelkeGidsbriefLijnen(st);
         }
-        b.leesfout = true;
+        b.leesfout = !vast;
         return b;
     }
     b.geladen = true;

@@ -15,6 +15,7 @@ struct Staat;
 }
 namespace tlm {
 class Document;
+struct ZittingHouder;
 }
 
 namespace modHoofdvenster {
@@ -95,13 +96,23 @@ struct ZittingBeeld {
     bool indiv = false;
     bool schemaKnopAan = false;    // "Toon Zitting-schemas"
     bool schemaKnopGezet = false;  // false: no lines, the button keeps its state
+    bool vast = false;             // another program holds the session: said, nothing loaded
 };
 
 // The loading chain of a chosen single session (the window's list click) without the
 // controls: `map` is the session's folder, `naam` the name the list shows it by (its title
 // on documents; the folder name when empty). With LijstVullen 1 the combination tables and
-// print lists are left out.
+// print lists are left out. A session another program holds is not loaded (`vast`; see
+// NeemZitting).
 ZittingBeeld LaadZitting(Staat& st, const QString& map, const QString& naam = QString());
+
+// Holds the lock of the session in folder `map` as the active session. When another
+// program holds it (the seating program seats it), its warning is shown, for a lock from
+// another computer with the offer to open the session anyway, and the answer is false:
+// the session is not taken. `naam` is the name the user knows it by.
+bool NeemZitting(Staat& st, const QString& map, const QString& naam);
+// The warning when `houder` holds the session `naam`.
+QString ZittingVastMelding(const QString& naam, const tlm::ZittingHouder& houder);
 
 // Per round of an individual schema 899..901 the players who sit out (StilzitSpelers):
 // variant 1 the first absent number, variant 2 every absent number, two digits each.

@@ -1,6 +1,6 @@
 // For the tests: a program that holds a session as the main program does, until its input
 // closes. Prints "vast" once the session is held.
-//   ZittingSlotHouder <session folder>
+//   ZittingSlotHouder <session folder>   (built as Talmoro and as Seatora)
 
 #include "ZittingSlot.h"
 

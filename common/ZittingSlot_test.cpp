@@ -1,0 +1,177 @@
+// The lock of a session, as the programs that hold one and the programs kept out see it.
+#include "ZittingSlot.h"
+
+#include "ZittingHouders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+namespace zittingslot_test {
+
+using tlm::toets::kSeatoraHouder;
+using tlm::toets::kTalmoroHouder;
+using tlm::toets::ZittingHouderProces;
+
+struct Mappen {
+    QTemporaryDir d;
+    QString dinsdag = d.filePath("Dinsdag"), woensdag = d.filePath("Woensdag");
+    Mappen() {
+        QDir().mkpath(dinsdag);
+        QDir().mkpath(woensdag);
+    }
+    QString slot(const QString& map) const { return map + "/" + tlm::kZittingSlotBestand; }
+};
+
+// A lock as a program on another computer leaves it: its process number, program and
+// computer, written `uurGeleden` hours ago.
+void SchrijfVreemdSlot(const QString& pad, int uurGeleden) {
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("12345\nTalmoro\nanderepc\n");
+    f.close();
+    QFile g(pad);
+    ASSERT_TRUE(g.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(g.setFileTime(QDateTime::currentDateTime().addSecs(-3600LL * uurGeleden), QFileDevice::FileModificationTime));
+}
+
+TEST(ZittingSlot, AnderProgrammaHoudtDeZittingVast) {
+    Mappen m;
+    EXPECT_FALSE(tlm::ZittingVastgehouden(m.dinsdag));
+    {
+        ZittingHouderProces h(kSeatoraHouder, m.dinsdag);
+        const auto houder = tlm::ZittingHouderVan(m.dinsdag);
+        ASSERT_TRUE(houder.has_value());
+        EXPECT_EQ(houder->programma, "Seatora");
+        EXPECT_FALSE(houder->andereComputer);
+        EXPECT_EQ(houder->pid, h.p.processId());
+        EXPECT_EQ(tlm::HouderTekst(*houder), "Seatora");
+        EXPECT_FALSE(tlm::ZittingVastgehouden(m.woensdag));
+        EXPECT_FALSE(tlm::ZittingVastgehouden(QString()));
+        // This program cannot take it meanwhile.
+        tlm::ZittingSlot slot;
+        EXPECT_EQ(slot.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Bezet);
+        EXPECT_EQ(slot.NeemOver(m.dinsdag), tlm::ZittingSlot::Uitkomst::Bezet);  // not from a program here
+        EXPECT_TRUE(slot.map().isEmpty());
+        // A program the holder started itself got the session handed over.
+        qputenv("TLM_ZITTING_HOUDER", QByteArray::number(h.p.processId()));
+        EXPECT_FALSE(tlm::ZittingVastgehouden(m.dinsdag));
+        qunsetenv("TLM_ZITTING_HOUDER");
+        EXPECT_TRUE(tlm::ZittingVastgehouden(m.dinsdag));
+    }
+    // Ended: released.
+    EXPECT_FALSE(tlm::ZittingVastgehouden(m.dinsdag));
+    EXPECT_FALSE(QFile::exists(m.slot(m.dinsdag)));
+    // A holder that crashed leaves a stale lock, which counts for nothing.
+    {
+        ZittingHouderProces h(kTalmoroHouder, m.dinsdag);
+        ::kill(static_cast<pid_t>(h.p.processId()), SIGKILL);
+        h.p.waitForFinished(10000);
+        EXPECT_TRUE(QFile::exists(m.slot(m.dinsdag)));
+        EXPECT_FALSE(tlm::ZittingVastgehouden(m.dinsdag));
+        tlm::ZittingSlot slot;
+        EXPECT_EQ(slot.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
+    }
+}
+
+TEST(ZittingSlot, HoudenWisseltMetDeGekozenZitting) {
+    Mappen m;
+    {
+        tlm::ZittingSlot slot;
+        EXPECT_EQ(slot.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
+        EXPECT_EQ(slot.map(), QDir::cleanPath(m.dinsdag));
+        EXPECT_TRUE(QFile::exists(m.slot(m.dinsdag)));
+        EXPECT_FALSE(tlm::ZittingVastgehouden(m.dinsdag));  // this program itself
+        EXPECT_EQ(slot.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
+        slot.Houd(m.woensdag);
+        EXPECT_FALSE(QFile::exists(m.slot(m.dinsdag)));
+        EXPECT_TRUE(QFile::exists(m.slot(m.woensdag)));
+        EXPECT_EQ(slot.Houd(m.d.filePath("Bestaat niet")), tlm::ZittingSlot::Uitkomst::Geen);
+        EXPECT_TRUE(slot.map().isEmpty());
+        EXPECT_FALSE(QFile::exists(m.slot(m.woensdag)));
+        slot.Houd(m.dinsdag);
+        // Another holder cannot take it meanwhile.
+        QProcess p;
+        p.start(QString::fromLocal8Bit(kSeatoraHouder), {m.dinsdag});
+        EXPECT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitCode(), 1);
+    }
+    EXPECT_FALSE(QFile::exists(m.slot(m.dinsdag)));  // the end of the holder releases it
+}
+
+// The main program hands the session over to the seating program it starts on it: that
+// one then holds it, and the main program, asking again, finds it held.
+TEST(ZittingSlot, OvergedragenAanHetGestarteProgramma) {
+    Mappen m;
+    tlm::ZittingSlot talmoro;
+    ASSERT_EQ(talmoro.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
+    talmoro.DraagOver();
+    EXPECT_TRUE(talmoro.map().isEmpty());
+    {
+        ZittingHouderProces seatora(kSeatoraHouder, m.dinsdag);
+        EXPECT_EQ(talmoro.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Bezet);
+        const auto houder = tlm::ZittingHouderVan(m.dinsdag);
+        ASSERT_TRUE(houder.has_value());
+        EXPECT_EQ(houder->programma, "Seatora");
+    }
+    EXPECT_EQ(talmoro.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
+}
+
+// A lock written on another computer: held while it is less than a day old (whether its
+// program still runs cannot be told from here), stale after that; the user may set it
+// aside and take the session over.
+TEST(ZittingSlot, SlotVanEenAndereComputer) {
+    ASSERT_NE(QSysInfo::machineHostName(), "anderepc");
+    Mappen m;
+    SchrijfVreemdSlot(m.slot(m.dinsdag), 2);
+    const auto houder = tlm::ZittingHouderVan(m.dinsdag);
+    ASSERT_TRUE(houder.has_value());
+    EXPECT_TRUE(houder->andereComputer);
+    EXPECT_EQ(houder->programma, "Talmoro");
+    EXPECT_EQ(houder->computer, "anderepc");
+    EXPECT_EQ(houder->pid, 12345);
+    EXPECT_TRUE(tlm::HouderTekst(*houder).startsWith("Talmoro op de computer 'anderepc' (sinds "))
+        << tlm::HouderTekst(*houder).toStdString();
+    tlm::ZittingSlot slot;
+    EXPECT_EQ(slot.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Bezet);
+    EXPECT_TRUE(QFile::exists(m.slot(m.dinsdag)));  // still there: no one here may remove it unasked
+
+    // Asked: the warning with the question and its risk; "Nee" keeps out, "Ja" takes over.
+    tlm::TestMeldingen meldingen;
+    meldingen.antwoorden = {tlm::Antwoord::Nee, tlm::Antwoord::Ja};
+    EXPECT_FALSE(tlm::ZittingTochOpenen(meldingen, *houder, "Let op. Bezet."));
+    ASSERT_EQ(meldingen.getoond.size(), 1u);
+    const auto& vraag = meldingen.getoond.front();
+    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNee);
+    EXPECT_TRUE(vraag.tekst.startsWith("Let op. Bezet.\r\n\r\nDe zitting is geopend door Talmoro op de computer 'anderepc'"));
+    EXPECT_TRUE(vraag.tekst.contains("overschrijven de twee computers elkaars indeling, paren en contracten"));
+    EXPECT_TRUE(vraag.tekst.endsWith("Wilt u de zitting toch openen?"));
+    EXPECT_TRUE(tlm::ZittingTochOpenen(meldingen, *houder, "Let op. Bezet."));
+    EXPECT_EQ(slot.NeemOver(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
+    EXPECT_FALSE(tlm::ZittingVastgehouden(m.dinsdag));  // now this program's own
+    slot.LaatLos();
+    EXPECT_FALSE(QFile::exists(m.slot(m.dinsdag)));
+
+    // A lock on this computer is only shown, never offered to be set aside.
+    {
+        ZittingHouderProces h(kSeatoraHouder, m.woensdag);
+        tlm::TestMeldingen mm;
+        EXPECT_FALSE(tlm::ZittingTochOpenen(mm, *tlm::ZittingHouderVan(m.woensdag), "Let op. Bezet."));
+        ASSERT_EQ(mm.getoond.size(), 1u);
+        EXPECT_EQ(mm.getoond.front().knoppen, tlm::Knoppen::OK);
+        EXPECT_EQ(mm.getoond.front().tekst, "Let op. Bezet.");
+    }
+
+    // More than a day old: stale, taken without a question.
+    SchrijfVreemdSlot(m.slot(m.dinsdag), 25);
+    EXPECT_FALSE(tlm::ZittingVastgehouden(m.dinsdag));
+    EXPECT_EQ(slot.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
+}
+
+}  // namespace zittingslot_test
