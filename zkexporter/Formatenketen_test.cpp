@@ -166,7 +166,7 @@ TEST(Formatenketen, EenKaartTweeKeerLaadtNietsUitElkeLezer) {
 }
 
 // The digest of the record of odd files and cells below, taken likewise.
-constexpr const char* kVreemdDigest = "0572bb70190d9fa8fd3e81c19cf6e7e4d8b8afccefc9991cc3e45e3add53cb40";
+constexpr const char* kVreemdDigest = "21f754a255e7df60580b908ae23df465050a047dc4ae522361aff727f14e620c";
 
 // Files and cells off the beaten track: blanks, lower case, letters outside ASCII, more tens
 // than a deal holds, short and broken fields, boards twice.

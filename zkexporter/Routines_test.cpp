@@ -6,9 +6,14 @@
 #include "Tekst.h"
 #include "modBron.h"
 #include "modConvert.h"
+#include "Proefserie.h"
+#include "Spelschrijvers.h"
+#include "modBigDeal.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -169,6 +174,155 @@ TEST(Bronnen, SourceKindsAndConversion) {
     EXPECT_EQ(modBron::LeesBronBestand(st, pagina), 1);
     EXPECT_EQ(m.teksten().last(), "De inhoud van dit HTML-bestand is geen PBN-formaat!\r\n\r\nKies een ander bestand.");
     EXPECT_EQ(st.BronGeladen, 0);
+}
+
+// Deal files as both programs read them (the dealing program with its reader options, the
+// exporter through its source choice): what each offers, or the refusal with its line. A file
+// that promises boards it does not hold offers only those it holds; a board number that is no
+// board, a board given twice, a tag order of PBN's own or blanks after its bracket, and the
+// placeholder of a series with a gap.
+TEST(Bronnen, DeelbestandenZoalsDeProgrammasZeLezen) {
+    QRandomGenerator rng(74);
+    const tlm::TekstTabel serie = ProefSerie(rng, 20);
+    const QString pbn20 = tlm::modConvertToPBN::ConvNaarPBN(serie);
+    // a series of boards 5 to 8, and one of 1 to 20 without 13, as the exporter's DLM file
+    // held them before: "From board=1" and the placeholder in each gap
+    tlm::TekstTabel vijfTotAcht = serie, zonder13 = serie;
+    for (int b = 1; b <= 20; ++b)
+        for (int k = 1; k <= 22; ++k) {
+            if (b < 5 || b > 8) vijfTotAcht(b, k).clear();
+            if (b == 13) zonder13(b, k).clear();
+        }
+    auto metPlaatshouder = [](const QString& dlm) {
+        QString uit = dlm;
+        uit.replace(QRegularExpression(QStringLiteral("From board=\\d+")), QStringLiteral("From board=1"));
+        return uit;
+    };
+    const QString dlmKop = QStringLiteral("[Document]\r\nFrom board=1\r\nTo board=99\r\n");
+    const QString dlmBord = QStringLiteral("aaaaaaffffffkkkkkkppppppbo");
+    auto pbnSpel = [](const QString& tags) { return tags + QStringLiteral("\r\n\r\n"); };
+    const QString deal = QStringLiteral("[Deal \"N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765\"]");
+    auto csvRegel = [](const QString& bord, const QString& gever) {
+        return QStringLiteral("\"AKQJ\",\"T98\",\"765\",\"432\",\"T98\",\"765\",\"432\",\"AKQJ\",\"765\",\"432\",\"AKQJ\",\"T98\",\"432\","
+                              "\"AKQJ\",\"T98\",\"765\",\"%1\",\"%2\"\r\n")
+            .arg(bord, gever);
+    };
+    struct Geval {
+        const char* naam;
+        QString inhoud;
+        std::vector<int> borden;  // offered; empty: refused
+        const char* melding;      // the start of the refusal
+    };
+    const Geval gevallen[] = {
+        {"bereik.dlm", dlmKop + "Board 01=" + dlmBord + "\r\nBoard 02=" + dlmBord + "\r\n", {1, 2}, ""},
+        {"herhaald.dlm", dlmKop + "Board 01=" + dlmBord + "\r\nBoard 02=" + dlmBord + "\r\nBoard 01=" + dlmBord + "\r\n", {},
+         "Spel 1 staat twee keer in het bestand 'herhaald.dlm': op regel 4 en op regel 6."},
+        {"vijftotacht.dlm", metPlaatshouder(*tlm::modConvertToDLM::ConvNaarDLM(vijfTotAcht, 8)), {5, 6, 7, 8}, ""},
+        {"gat.dlm", [&] {
+             QString fout;
+             // the file the exporter wrote before for 1..20 without 13: the placeholder on 13
+             QString t = *tlm::modConvertToDLM::ConvNaarDLM(serie, 20);
+             const QString b13 = QStringLiteral("Board 13=");
+             const qsizetype p = t.indexOf(b13);
+             return t.replace(p + b13.size(), 29, QStringLiteral("aaaaaabffffffkkkkkklpppppp") +
+                                                       tlm::modConvertToDLM::DLMcontrolegetal(13, QStringLiteral("aaaaaabffffffkkkkkklpppppp")));
+         }(),
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20}, ""},
+        {"gat.pbn", QString(pbn20).remove(QRegularExpression(QStringLiteral("\\[Board \"13\"\\][^\\[]*\\[Dealer[^\\n]*\\n[^\\n]*\\n[^\\n]*\\n\\r\\n"))),
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20}, ""},
+        {"volgorde.pbn",
+         pbnSpel(QStringLiteral("[Vulnerable \"All\"]\r\n[Dealer \"E\"]\r\n") + deal + QStringLiteral("\r\n[Board \"2\"]")) +
+             pbnSpel(QStringLiteral("[Board  \"1\" ]   \r\n[Dealer \"N\"]  \r\n[Vulnerable \"None\"]\t\r\n") + deal + QStringLiteral("   ")),
+         {1, 2}, ""},
+        {"woord.pbn", pbnSpel(QStringLiteral("[Board \"abc\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n") + deal), {},
+         "Regel 1 van het bestand 'woord.pbn': het spelnummer 'abc' is geen getal van 1 tot 36."},
+        {"nul.pbn", pbnSpel(QStringLiteral("[Board \"0\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n") + deal), {},
+         "Regel 1 van het bestand 'nul.pbn': het spelnummer '0' is geen getal van 1 tot 36."},
+        {"herhaald.pbn", pbnSpel(QStringLiteral("[Board \"4\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n") + deal) +
+                             pbnSpel(QStringLiteral("[Board \"4\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n") + deal),
+         {}, "Spel 4 staat twee keer in het bestand 'herhaald.pbn': op regel 1 en op regel 6."},
+        {"gever.pbn", pbnSpel(QStringLiteral("[Board \"1\"]\r\n[Vulnerable \"None\"]\r\n") + deal), {},
+         "Regel 1 van het bestand 'gever.pbn': bij spel 1 ontbreekt de tag [Dealer]."},
+        {"kop.csv", QStringLiteral("\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\",\"i\",\"j\",\"k\",\"l\",\"m\",\"n\",\"o\",\"p\",\"Board\",\"Dealer\"\r\n") +
+                        csvRegel("1", "N/-"),
+         {}, "Regel 1 van het bestand 'kop.csv': het spelnummer 'Board' is geen getal van 1 tot 36."},
+        {"nul.csv", csvRegel("0", "N/-"), {}, "Regel 1 van het bestand 'nul.csv': het spelnummer '0' is geen getal van 1 tot 36."},
+        {"herhaald.csv", csvRegel("2", "O/N-Z") + csvRegel("3", "Z/O-W") + csvRegel("2", "O/N-Z"), {},
+         "Spel 2 staat twee keer in het bestand 'herhaald.csv': op regel 1 en op regel 3."},
+        {"nl.csv", csvRegel("1", "N/Niem") + csvRegel("2", "O/N-Z") + csvRegel("3", "Z/O-W") + csvRegel("4", "W/Allen"), {1, 2, 3, 4}, ""},
+    };
+    for (const Geval& g : gevallen) {
+        QTemporaryDir dir;
+        const QString pad = dir.filePath(QLatin1String(g.naam));
+        ASSERT_TRUE(tlm::SchrijfAtomair(pad, tlm::NaarCp1252(g.inhoud)));
+        // the dealing program's reading, then the exporter's
+        for (bool exporter : {false, true}) {
+            tlm::TestMeldingen m;
+            Staat st(m);
+            Routines::ZetMappen(st, 0, kDemo);
+            tlm::SpelTabel zorkan;
+            const int status = exporter ? modBron::LeesBronBestand(st, pad) : tlm::LeesBigDealBestand(pad, zorkan, m);
+            const tlm::SpelTabel& t = exporter ? st.Bron : zorkan;
+            std::vector<int> borden;
+            for (int b = 0; b <= 36; ++b)
+                if (!t.tabel(b, 1).isEmpty()) borden.push_back(b);
+            const char* wie = exporter ? "exporter" : "dealing program";
+            EXPECT_EQ(borden, g.borden) << g.naam << ", " << wie;
+            if (g.borden.empty()) {
+                EXPECT_EQ(status, 1) << g.naam << ", " << wie;
+                ASSERT_FALSE(m.getoond.empty()) << g.naam << ", " << wie;
+                EXPECT_TRUE(m.teksten().last().startsWith(QLatin1String(g.melding))) << g.naam << ", " << wie << ": "
+                                                                                      << m.teksten().last().toStdString();
+                continue;
+            }
+            EXPECT_EQ(status, 0) << g.naam << ", " << wie << ": " << m.teksten().join('|').toStdString();
+            EXPECT_EQ(t.laag, g.borden.front()) << g.naam << ", " << wie;
+            EXPECT_EQ(t.hoog, g.borden.back()) << g.naam << ", " << wie;
+            if (QLatin1String(g.naam) == QLatin1String("nl.csv")) {
+                // the Dutch vulnerability words read as written
+                EXPECT_EQ(t.tabel(1, 2), "N / Niem") << wie;
+                EXPECT_EQ(t.tabel(4, 2), "W / Allen") << wie;
+            }
+            if (QLatin1String(g.naam) == QLatin1String("volgorde.pbn")) {
+                EXPECT_EQ(t.tabel(2, 2), "O / Allen") << wie;
+                EXPECT_EQ(t.tabel(1, 2), "N / Niem") << wie;
+                EXPECT_EQ(t.tabel(1, 4), "AHVB") << wie;
+            }
+        }
+    }
+}
+
+// The exporter's DLM file of a series: "From board=" its lowest board; a gap is refused, as
+// the DUP writer refuses it; what it writes reads back with no placeholder taken for a deal.
+TEST(Bronnen, DlmVanEenSerieMetGat) {
+    QRandomGenerator rng(13);
+    const tlm::TekstTabel serie = ProefSerie(rng, 20);
+    tlm::TekstTabel vijfTotAcht = serie, zonder13 = serie;
+    for (int b = 1; b <= 20; ++b)
+        for (int k = 1; k <= 22; ++k) {
+            if (b < 5 || b > 8) vijfTotAcht(b, k).clear();
+            if (b == 13) zonder13(b, k).clear();
+        }
+    const auto vijf = tlm::modConvertToDLM::ConvNaarDLM(vijfTotAcht, 8);
+    ASSERT_TRUE(vijf);
+    EXPECT_TRUE(vijf->contains("From board=5\r\nTo board=8\r\n"));
+    QString fout;
+    EXPECT_FALSE(tlm::modConvertToDLM::ConvNaarDLM(zonder13, 20, &fout));
+    EXPECT_EQ(fout, "Spel 13 heeft geen volledige spelverdeling.");
+    EXPECT_FALSE(tlm::modConvertToDUP::ConvNaarDUP(zonder13, 20, 0, &fout));
+    EXPECT_EQ(fout, "Spel 13 heeft geen volledige spelverdeling.");
+
+    // through the conversion window's action: the message, nothing written
+    tlm::TestMeldingen m;
+    Staat st(m);
+    st.Bron.begin();
+    for (int b = 1; b <= 20; ++b)
+        for (int k = 1; k <= 22; ++k) st.Bron.tabel(b, k) = zonder13(b, k);
+    st.Bron.laag = 1;
+    st.Bron.hoog = 20;
+    EXPECT_FALSE(modConvert::MaakTekst(st, 2));
+    EXPECT_EQ(st.FoutStatus, 1);
+    EXPECT_EQ(m.teksten().last(), "\r\nBij het converteren naar DLM-formaat is een fout opgetreden!\r\nSpel 13 heeft geen volledige spelverdeling.\r\n");
 }
 
 }  // namespace routines_test

@@ -45,8 +45,9 @@ namespace modConvertToDLM {
 QString HandVanKaart(const TekstTabel& t, int bord, QChar kleur, QChar rang);
 // The board number combined by exclusive or with the code of each letter, three digits.
 QString DLMcontrolegetal(int bord, const QString& letters);
-// Ten header lines and boards 1..99; boards above `hoogste` or without a deal get the
-// placeholder deal. Empty optional (the reason in `fout`) when a board lacks a card.
+// Ten header lines ("From board=" the lowest board with a deal, "To board=" `hoogste`) and
+// boards 1..99; boards outside that range get the placeholder deal. Empty optional (the
+// reason in `fout`) when a board within the range has no deal or lacks a card.
 std::optional<QString> ConvNaarDLM(const TekstTabel& t, int hoogste, QString* fout = nullptr);
 }  // namespace modConvertToDLM
 

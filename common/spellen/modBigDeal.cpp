@@ -117,9 +117,45 @@ long long BigDealKaartNummer(const QString& cijfers, qsizetype p) {
     return RondHalfEven(Val(cijfers.mid(p, 2)));
 }
 
+// A holding in Dutch rank letters ("10" for the ten) with its cards high to low.
+void BigDealHoogNaarLaag(QString& cel) {
+    static const char* const kRangen[13] = {"A", "H", "V", "B", "10", "9", "8", "7", "6", "5", "4", "3", "2"};
+    int aantal[13] = {};
+    bool anders = false;
+    int vorige = -1;
+    for (qsizetype i = 0; i < cel.size(); ++i) {
+        int r = -1;
+        if (cel.at(i) == u'1' && i + 1 < cel.size() && cel.at(i + 1) == u'0') {
+            r = 4;
+            ++i;
+        } else {
+            for (int k = 0; k < 13; ++k)
+                if (k != 4 && cel.at(i) == QLatin1Char(kRangen[k][0])) r = k;
+        }
+        if (r < 0) return;  // not a holding of rank letters: left as it is
+        ++aantal[r];
+        anders = anders || r < vorige;
+        vorige = r;
+    }
+    if (!anders) return;
+    QString uit;
+    for (int k = 0; k < 13; ++k)
+        for (int n = 0; n < aantal[k]; ++n) uit += QLatin1String(kRangen[k]);
+    cel = uit;
+}
+
 // The hands of one BRI word or DUP record: `groepen` groups of 13 two-digit card numbers,
-// then west gets every card not listed.
+// then west gets every card not listed. Each holding stands high to low, whatever the order
+// of the card numbers in the file.
 void BigDealDecodeer(SpelTabel& t, int r, const QString& cijfers, int groepen) {
+    struct Sorteer {
+        SpelTabel& t;
+        int r;
+        ~Sorteer() {
+            for (int k = 4; k <= 22; ++k)
+                if (k % 5 != 3) BigDealHoogNaarLaag(t.tabel(r, k));
+        }
+    } sorteer{t, r};
     bool gedeeld[52] = {};
     BigDealCellen cellen(t, r);
     for (int k = 1; k <= groepen; ++k) {
@@ -183,7 +219,65 @@ bool BigDealAlleenWit(QStringView tekst) {
     return true;
 }
 
+// A refusal of a file's contents: the message names the file and the line, the table is
+// emptied (nothing read before the fault is taken) and the reader stops the load.
+int BigDealWeiger(const QString& pad, SpelTabel& t, Meldingen& m, const QString& waar, const QString& fout) {
+    m.waarschuwing(waar + QStringLiteral(" van het bestand '") + QFileInfo(pad).fileName() + QStringLiteral("': ") + fout + u'.' +
+                   kBigDealCrLf + kBigDealCrLf + QStringLiteral("Er worden geen spellen geladen."));
+    t.wis();
+    return 1;
+}
+QString BigDealRegel(int nr) { return QStringLiteral("Regel ") + QString::number(nr); }
+
+// A board number as a file writes it: digits only (blanks around them allowed), 1 to 36; 0 otherwise.
+int BigDealSpelnummer(QStringView tekst) {
+    tekst = tekst.trimmed();
+    if (tekst.isEmpty() || tekst.size() > 4) return 0;
+    int n = 0;
+    for (QChar c : tekst) {
+        if (c < u'0' || c > u'9') return 0;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n >= 1 && n <= SpelTabel::AantalSpellen ? n : 0;
+}
+QString BigDealGeenSpelnummer(QStringView tekst) {
+    return QStringLiteral("het spelnummer '") + tekst.trimmed().toString() + QStringLiteral("' is geen getal van 1 tot ") +
+           QString::number(SpelTabel::AantalSpellen);
+}
+
+// Refuses board n seen before on line `eerder`: both lines named.
+int BigDealDubbel(const QString& pad, SpelTabel& t, Meldingen& m, int n, int eerder, int nu) {
+    m.waarschuwing(QStringLiteral("Spel ") + QString::number(n) + QStringLiteral(" staat twee keer in het bestand '") + QFileInfo(pad).fileName() +
+                   QStringLiteral("': op regel ") + QString::number(eerder) + QStringLiteral(" en op regel ") + QString::number(nu) + u'.' +
+                   kBigDealCrLf + kBigDealCrLf + QStringLiteral("Er worden geen spellen geladen."));
+    t.wis();
+    return 1;
+}
+
+// One tag line of a PBN file, "[Name "value"]": blanks may stand around each part and after
+// the closing bracket. False when the line is no tag in that form.
+bool BigDealPbnTag(QStringView regel, QStringView& naam, QStringView& waarde) {
+    regel = regel.trimmed();
+    if (!regel.startsWith(u'[') || !regel.endsWith(u']')) return false;
+    QStringView binnen = regel.mid(1, regel.size() - 2).trimmed();
+    qsizetype i = 0;
+    while (i < binnen.size() && !binnen.at(i).isSpace() && binnen.at(i) != u'"') ++i;
+    naam = binnen.left(i);
+    QStringView rest = binnen.mid(i).trimmed();
+    if (naam.isEmpty() || rest.size() < 2 || !rest.startsWith(u'"') || !rest.endsWith(u'"')) return false;
+    waarde = rest.mid(1, rest.size() - 2);
+    return true;
+}
+
 }  // namespace
+
+QString VertaalKwetsbaarCSVNL(const QString& woord) {
+    // the Dutch words, as the deal exporter writes them, stand as they are
+    const QString t = woord.trimmed();
+    for (const char* nl : {"Niem", "Allen", "N-Z", "O-W"})
+        if (t.compare(QLatin1String(nl), Qt::CaseInsensitive) == 0) return QLatin1String(nl);
+    return VertaalKwetsbaarCSV(woord);
+}
 
 void SpelTabel::begin() {
     tabel.maak(AantalSpellen, kBigDealKolommen);
@@ -348,19 +442,25 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
         return 0;
     }
     int bezig = 0;
+    std::array<int, SpelTabel::AantalSpellen + 1> regelVan{};  // the line each board stands on
     try {
-        for (const QString& ruw : *regels) {
-            QString regel = ruw.trimmed();
+        for (qsizetype nr = 0; nr < regels->size(); ++nr) {
+            QString regel = regels->at(nr).trimmed();
             if (regel.isEmpty()) continue;
             qsizetype k = regel.lastIndexOf(u',');
             if (k < 0) throw BigDealLeesFout{};
             const QString gever = BigDealZonderOmhulling(regel.mid(k + 1));
             regel = regel.left(k);
             const QString zetel = VertaalWindrichtingNL(gever.left(1));
-            const QString kw = o.csvEigenCase ? VertaalKwetsbaarCSVEigenCase(gever.mid(2)) : VertaalKwetsbaarCSV(gever.mid(2));
+            const QString kw = o.csvEigenCase ? VertaalKwetsbaarCSVEigenCase(gever.mid(2)) : VertaalKwetsbaarCSVNL(gever.mid(2));
             k = regel.lastIndexOf(u',');
             if (k < 0) throw BigDealLeesFout{};
-            const int bord = tlm::RondGeheel(Val(BigDealZonderOmhulling(regel.mid(k + 1))));
+            const QString veld = BigDealZonderOmhulling(regel.mid(k + 1));
+            const int bord = BigDealSpelnummer(veld);
+            const int regelNr = static_cast<int>(nr) + 1;
+            if (bord == 0) return BigDealWeiger(pad, t, m, BigDealRegel(regelNr), BigDealGeenSpelnummer(veld));
+            if (regelVan[static_cast<size_t>(bord)] != 0) return BigDealDubbel(pad, t, m, bord, regelVan[static_cast<size_t>(bord)], regelNr);
+            regelVan[static_cast<size_t>(bord)] = regelNr;
             regel = regel.left(k);
             t.gekozen = bord;
             BigDealZetNummer(t, bord, bezig);
@@ -387,9 +487,10 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
 
 namespace modBigDealPBN {
 
-int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m) {
+int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBron* bron) {
     const QString fout = kBigDealCrLf + QStringLiteral("Bij het lezen van dit PBN-formaat is een fout opgetreden!") + kBigDealCrLf;
     QStringList lijst(200);
+    std::vector<int> bronRegels(200, 0);
     lijst[0] = QStringLiteral("% PBN 1.0");
     lijst[1] = QStringLiteral("[Generator \"Big Deal version 1.0\"]");
     const auto regels = BigDealRegels(pad);
@@ -397,19 +498,36 @@ int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m) {
         m.waarschuwing(fout);
         return 1;
     }
+    // The tag lines kept, each with the line it stands on in the file; where the file ends a
+    // game (an empty line after tags), the copy has one empty line too.
     int vrij = 3;
-    for (const QString& r : *regels) {
-        if (BigDealAlleenWit(r)) continue;
-        const bool deal = BigDealBegintMet(r, QLatin1String("[DEAL "));
-        if (!deal && !BigDealBegintMet(r, QLatin1String("[VULNERABLE")) && !BigDealBegintMet(r, QLatin1String("[DEALER")) &&
-            !BigDealBegintMet(r, QLatin1String("[BOARD")))
+    bool inSpel = false;
+    for (qsizetype nr = 0; nr < regels->size(); ++nr) {
+        const QString& r = regels->at(nr);
+        if (BigDealAlleenWit(r)) {
+            if (inSpel) {
+                if (vrij >= 200) {
+                    m.waarschuwing(fout);
+                    return 1;
+                }
+                ++vrij;
+                inSpel = false;
+            }
+            continue;
+        }
+        qsizetype begin = 0;
+        while (begin < r.size() && r.at(begin).isSpace()) ++begin;
+        const QStringView tag = QStringView(r).mid(begin);
+        if (!BigDealBegintMet(tag, QLatin1String("[DEAL ")) && !BigDealBegintMet(tag, QLatin1String("[VULNERABLE")) &&
+            !BigDealBegintMet(tag, QLatin1String("[DEALER")) && !BigDealBegintMet(tag, QLatin1String("[BOARD")))
             continue;
         if (vrij >= 200) {
             m.waarschuwing(fout);
             return 1;
         }
+        bronRegels[static_cast<size_t>(vrij)] = static_cast<int>(nr) + 1;
         lijst[vrij++] = r;
-        if (deal) ++vrij;  // one empty line behind a deal
+        inSpel = true;
     }
     kopie = ZoekPad(pad) + QStringLiteral("tmp");
     QFile f(kopie);
@@ -417,71 +535,119 @@ int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m) {
         m.waarschuwing(fout);
         return 1;
     }
+    if (bron) {
+        bron->pad = pad;
+        bron->regels = std::move(bronRegels);
+    }
     return 0;
 }
 
-int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOpties&) {
+int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOpties&, const PBNBron* bron) {
     t.begin();
     const auto regels = BigDealRegels(kopie);
     if (!regels) {
         m.waarschuwing(BigDealOpenTekst("PNB1.0"));
         return 0;
     }
+    // the file the user chose and the line a line of the copy stood on there
+    const QString pad = bron ? bron->pad : kopie;
+    auto bronRegel = [&](qsizetype i) {
+        return bron && i < static_cast<qsizetype>(bron->regels.size()) && bron->regels[static_cast<size_t>(i)] > 0
+                   ? bron->regels[static_cast<size_t>(i)]
+                   : static_cast<int>(i) + 1;
+    };
+    // The games: the tags Board, Dealer, Vulnerable and Deal in any order, a game ending at an
+    // empty line or where one of its tags comes again.
+    struct Tag {
+        QString waarde;
+        int regel = 0;
+    };
+    struct Spel {
+        Tag tag[4];  // Board, Dealer, Vulnerable, Deal
+        int eersteRegel = 0;
+        bool leeg() const { return eersteRegel == 0; }
+    };
+    static const char* const kNamen[4] = {"Board", "Dealer", "Vulnerable", "Deal"};
+    std::vector<Spel> spellen;
+    Spel spel;
+    auto sluit = [&] {
+        if (!spel.leeg()) spellen.push_back(spel);
+        spel = Spel{};
+    };
+    for (qsizetype i = 0; i < regels->size(); ++i) {
+        const QString& r = regels->at(i);
+        if (BigDealAlleenWit(r)) {
+            sluit();
+            continue;
+        }
+        QStringView naam, waarde;
+        const bool tag = BigDealPbnTag(r, naam, waarde);
+        int soort = -1;
+        for (int k = 0; k < 4 && tag; ++k)
+            if (naam.compare(QLatin1String(kNamen[k]), Qt::CaseInsensitive) == 0) soort = k;
+        if (soort < 0) {
+            // a line the copy kept for one of the four tags but not in the form of a tag
+            QStringView kop = QStringView(r).trimmed();
+            for (int k = 0; k < 4; ++k)
+                if (BigDealBegintMet(kop, QLatin1String(k == 3 ? "[DEAL " : k == 0 ? "[BOARD" : k == 1 ? "[DEALER" : "[VULNERABLE")))
+                    return BigDealWeiger(pad, t, m, BigDealRegel(bronRegel(i)),
+                                         QStringLiteral("de regel is geen PBN-tag in de vorm [Naam \"waarde\"]"));
+            continue;
+        }
+        if (spel.tag[soort].regel != 0) sluit();
+        if (spel.leeg()) spel.eersteRegel = bronRegel(i);
+        spel.tag[soort] = {waarde.toString(), bronRegel(i)};
+    }
+    sluit();
+
     static const char* const kVolgordes[4] = {"NOZW", "OZWN", "ZWNO", "WNOZ"};
     static const int kKolommen[4][4] = {{3, 8, 13, 18}, {8, 13, 18, 3}, {13, 18, 3, 8}, {18, 3, 8, 13}};
-    int volgorde = 0;
-    QString gever;
+    std::array<int, SpelTabel::AantalSpellen + 1> regelVan{};
     int bezig = 0;
-    qsizetype i = 0;
-    const qsizetype n = regels->size();
-    auto waarde = [](const QString& r, int vanaf) { return r.mid(vanaf - 1, r.size() - vanaf - 1); };
-    auto leesTot = [&](const char* begin, bool metGever = false) -> QString {
-        while (true) {
-            if (i >= n) throw BigDealLeesFout{};
-            const QString r = regels->at(i++);
-            if (metGever && r.startsWith(QLatin1String("[Dealer")))
-                gever = VertaalWindrichtingNL(waarde(r, 10));
-            if (r.startsWith(QLatin1String(begin))) return r;
+    for (const Spel& g : spellen) {
+        if (g.tag[0].regel == 0)
+            return BigDealWeiger(pad, t, m, BigDealRegel(g.eersteRegel), QStringLiteral("bij dit spel ontbreekt de tag [Board]"));
+        const int bord = BigDealSpelnummer(g.tag[0].waarde);
+        if (bord == 0) return BigDealWeiger(pad, t, m, BigDealRegel(g.tag[0].regel), BigDealGeenSpelnummer(g.tag[0].waarde));
+        if (regelVan[static_cast<size_t>(bord)] != 0) return BigDealDubbel(pad, t, m, bord, regelVan[static_cast<size_t>(bord)], g.tag[0].regel);
+        regelVan[static_cast<size_t>(bord)] = g.tag[0].regel;
+        const QString spelnaam = QStringLiteral("bij spel ") + QString::number(bord);
+        for (int k = 1; k < 4; ++k)
+            if (g.tag[k].regel == 0)
+                return BigDealWeiger(pad, t, m, BigDealRegel(g.tag[0].regel),
+                                     spelnaam + QStringLiteral(" ontbreekt de tag [") + QLatin1String(kNamen[k]) + u']');
+        const QString gever = g.tag[1].waarde.trimmed().toUpper();
+        if (gever.size() != 1 || !QStringLiteral("NESW").contains(gever))
+            return BigDealWeiger(pad, t, m, BigDealRegel(g.tag[1].regel),
+                                 QStringLiteral("de gever '") + g.tag[1].waarde.trimmed() + QStringLiteral("' is geen N, E, S of W"));
+        // "N:" and the four hands, clockwise from that seat
+        const QString deal = g.tag[3].waarde.trimmed();
+        const qsizetype eerste = deal.isEmpty() ? -1 : QStringLiteral("NESW").indexOf(deal.at(0).toUpper());
+        QStringList handen = deal.mid(2).split(u' ', Qt::SkipEmptyParts);
+        if (eerste < 0 || deal.size() < 2 || deal.at(1) != u':' || handen.size() != 4)
+            return BigDealWeiger(pad, t, m, BigDealRegel(g.tag[3].regel),
+                                 spelnaam + QStringLiteral(" is de verdeling geen zetel (N, E, S of W), een dubbele punt en vier handen"));
+        t.gekozen = bord;
+        BigDealZetNummer(t, bord, bezig);
+        t.tabel(bord, 2) = VertaalWindrichtingNL(gever) + QStringLiteral(" / ") + VertaalKwetsbaarPBN(g.tag[2].waarde);
+        for (int h = 0; h < 4; ++h) {
+            QString hand = handen[h];
+            VertaalKaartenNL(hand);
+            if (hand.count(u'.') != 3 ||
+                !HandPuntNaarTabel(t, hand, QString(QLatin1Char(kVolgordes[eerste][h])), kKolommen[eerste][h]))
+                return BigDealWeiger(pad, t, m, BigDealRegel(g.tag[3].regel),
+                                     spelnaam + QStringLiteral(" heeft hand ") + QString::number(h + 1) +
+                                         QStringLiteral(" van de verdeling geen vier kleuren, gescheiden door punten"));
         }
-    };
-    try {
-        while (i < n) {
-            const QString r = regels->at(i++);
-            if (BigDealAlleenWit(r)) continue;
-            const bool ascii = r.size() >= 6 && std::all_of(r.cbegin(), r.cbegin() + 6, [](QChar c) { return c.unicode() < 0x80; });
-            if (ascii ? !BigDealBegintMet(r, QLatin1String("[BOARD")) : r.left(6).toUpper() != u"[BOARD") continue;
-            const int bord = tlm::RondGeheel(Val(waarde(r, 9)));
-            t.gekozen = bord;
-            BigDealZetNummer(t, bord, bezig);
-            leesTot("[Dealer ", true);
-            const QString kw = leesTot("[Vulnerable");
-            t.tabel(bord, 2) = gever + QStringLiteral(" / ") + VertaalKwetsbaarPBN(waarde(kw, 14));
-            const QString deal = leesTot("[Deal ");
-            const QChar eerste = deal.size() >= 8 ? deal.at(7) : QChar();
-            const qsizetype v = QStringLiteral("NESW").indexOf(eerste);
-            if (v >= 0 && !eerste.isNull()) volgorde = static_cast<int>(v);
-            QString handen = waarde(deal, 10) + u' ';
-            VertaalKaartenNL(handen);
-            qsizetype pos = 0;
-            for (int h = 0; h < 4; ++h) {
-                const qsizetype spatie = handen.indexOf(u' ', pos);
-                if (spatie < 0) throw BigDealLeesFout{};
-                const QString hand = handen.mid(pos, spatie - pos).trimmed();
-                pos = spatie + 1;
-                if (!HandPuntNaarTabel(t, hand, QString(QLatin1Char(kVolgordes[volgorde][h])), kKolommen[volgorde][h]))
-                    throw BigDealLeesFout{};
-            }
-        }
-    } catch (const BigDealLeesFout&) {
-        BigDealNaFout(bezig, m, BigDealLeesTekst("PNB1.0"));
     }
     return 0;
 }
 
 int LeesPBNBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o) {
     QString kopie;
-    const int status = ZetOmNaarBigDealPBN(pad, kopie, m);
-    if (status == 0) LeesPBN(kopie, t, m, o);
+    PBNBron bron;
+    int status = ZetOmNaarBigDealPBN(pad, kopie, m, &bron);
+    if (status == 0) status = LeesPBN(kopie, t, m, o, &bron);
     if (!kopie.isEmpty()) QFile::remove(kopie);
     return status;
 }
@@ -497,20 +663,32 @@ int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m) {
         return 1;
     }
     static const int basis[4] = {4, 9, 14, 19};
-    for (QString item : *regels) {
-        item = item.trimmed();
+    // the board the exporter writes where a series holds no board: north all spades, east all
+    // hearts, south all diamonds, west all clubs; no deal
+    static const QString kPlaatshouder = QStringLiteral("aaaaaabffffffkkkkkklpppppp");
+    // The range of the header says which boards are taken; the boards offered are those the
+    // file holds within it.
+    int van = SpelTabel::AantalSpellen, tot = 0;
+    std::array<int, SpelTabel::AantalSpellen + 1> regelVan{};
+    for (qsizetype nr = 0; nr < regels->size(); ++nr) {
+        QString item = regels->at(nr).trimmed();
         if (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"')) item = item.mid(1, item.size() - 2);
         if (BigDealBegintMet(item, QLatin1String("FROM BOARD"))) {
-            // the range stays within the table's 36 boards, as the exporter keeps it
-            t.laag = std::clamp(tlm::GeheelDeel(Val(item.mid(item.indexOf(u'=') + 1))), 1, SpelTabel::AantalSpellen);
+            van = std::clamp(tlm::GeheelDeel(Val(item.mid(item.indexOf(u'=') + 1))), 1, SpelTabel::AantalSpellen);
         } else if (BigDealBegintMet(item, QLatin1String("TO BOARD"))) {
-            t.hoog = std::clamp(tlm::GeheelDeel(Val(item.mid(item.indexOf(u'=') + 1))), 0, SpelTabel::AantalSpellen);
+            tot = std::clamp(tlm::GeheelDeel(Val(item.mid(item.indexOf(u'=') + 1))), 0, SpelTabel::AantalSpellen);
         } else if (BigDealBegintMet(item, QLatin1String("BOARD "))) {
             const int n = tlm::GeheelDeel(Val(item.mid(6, 2)));
-            if (n < 1 || n > SpelTabel::AantalSpellen || n < t.laag || n > t.hoog || !item.contains(u'=')) continue;
+            if (n < 1 || n > SpelTabel::AantalSpellen || n < van || n > tot || !item.contains(u'=')) continue;
+            const QStringView letters = QStringView(item).mid(item.indexOf(u'=') + 1).left(26);
+            if (letters == kPlaatshouder) continue;
+            const int regelNr = static_cast<int>(nr) + 1;
+            if (regelVan[static_cast<size_t>(n)] != 0) return BigDealDubbel(pad, t, m, n, regelVan[static_cast<size_t>(n)], regelNr);
+            regelVan[static_cast<size_t>(n)] = regelNr;
             t.tabel(n, 1) = QString::number(n);
             t.tabel(n, 2) = GeverKwetsbaarVanSpel(n);
-            const QStringView letters = QStringView(item).mid(item.indexOf(u'=') + 1).left(26);
+            t.laag = std::min(t.laag, n);
+            t.hoog = std::max(t.hoog, n);
             {
                 BigDealCellen cellen(t, n);
                 for (qsizetype i = 0; i < letters.size(); ++i) {

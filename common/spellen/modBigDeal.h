@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace tlm {
 class Meldingen;
 
@@ -43,20 +45,37 @@ namespace modBigDealCSV {
 int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
 }
 namespace modBigDealPBN {
+// The file a PBN copy was made of, and for every line of the copy the line it stood on there
+// (0 for none), so that a fault is named where the user can find it.
+struct PBNBron {
+    QString pad;
+    std::vector<int> regels;
+};
 // The copy step: keeps the Board, Dealer, Vulnerable and Deal lines of `pad` in a list of
-// 200 lines and writes it to pad + "tmp" (its path in `kopie`). 1 on any failure.
-int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m);
-// Reads the copy into the table.
-int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
+// 200 lines, an empty line where the file ends a game, and writes it to pad + "tmp" (its path
+// in `kopie`). 1 on any failure.
+int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBron* bron = nullptr);
+// Reads the copy into the table: per game the four tags in any order. A game without one of
+// them, a board number that is no number of 1 to 36, a board given twice or a deal that is no
+// seat and four hands is refused, naming the line (in the file of `bron` when given): 1, and
+// the table empty.
+int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {}, const PBNBron* bron = nullptr);
 // Both steps and the removal of the copy: what the deal choice does for a ".PBN" file.
 int LeesPBNBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
 }  // namespace modBigDealPBN
 namespace modBigDealDLM {
 // A Duplimate DLM file: the range from its "From board" and "To board" lines, each board as
 // 26 letters (a..p), one per pair of cards, naming the two seats. Boards outside the range or
-// above 36 are passed over. 1 (after a message) when the file cannot be opened or read.
+// above 36, and the placeholder that stands for no board, are passed over; the range of the
+// table is that of the boards read. 1 (after a message) when the file cannot be opened, or a
+// board stands in it twice (both lines named).
 int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m);
 }
+
+// The vulnerability word of a CSV deal file in Dutch: "-", ALL, NS, EW as the generator writes
+// them, and the Dutch words "Niem", "Allen", "N-Z", "O-W" (in any case) as the deal exporter
+// writes them; any other word upper-cased and trimmed.
+QString VertaalKwetsbaarCSVNL(const QString& woord);
 
 // Stores one hand whose suits are separated by "." (spades, hearts, diamonds, clubs): the
 // seat letter into `kolom`, the suits into the next four columns of row t.gekozen.

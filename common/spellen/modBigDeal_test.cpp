@@ -131,6 +131,38 @@ TEST(LeesDUP, StappenVanDup1) {
     }
 }
 
+// Card numbers not in order in a record: every holding reads high to low, west's as before.
+TEST(LeesDUP, HoldingsHighToLow) {
+    Map m;
+    // north: the spade two, ten, ace, the heart king (cards 13, 5, 1, 15), then the rest of the
+    // spades down from the queen; east and south in reversed order
+    QString noord = Nummers({13, 5, 1, 15}) + Nummers({3, 4, 6, 7, 8, 9, 10, 11, 12});
+    QString oost, zuid;
+    for (int k = 27; k >= 16; --k) oost += QString::asprintf("%02d", k);
+    oost += Nummers({2});
+    for (int k = 40; k >= 28; --k) zuid += QString::asprintf("%02d", k);
+    const QString rec = noord + oost + zuid + QString(78, u'x');
+    TestMeldingen mel;
+    SpelTabel t;
+    BigDealOpties o;
+    o.dup1 = true;
+    ASSERT_EQ(0, modBigDealDUP::LeesDUP(m.schrijf("los.dup", rec.toLatin1()), t, mel, o));
+    EXPECT_EQ("AVB1098765432", t.tabel(1, 4));
+    EXPECT_EQ("H", t.tabel(1, 5));
+    EXPECT_EQ("H", t.tabel(1, 9));
+    EXPECT_EQ("VB1098765432", t.tabel(1, 10));
+    EXPECT_EQ("A", t.tabel(1, 11));
+    EXPECT_EQ("A", t.tabel(1, 20));
+    EXPECT_EQ("HVB1098765432", t.tabel(1, 16));
+    EXPECT_EQ("A", t.tabel(1, 17));
+    EXPECT_EQ("HVB1098765432", t.tabel(1, 22));
+    // the same cards in a BRI word
+    TestMeldingen mel2;
+    SpelTabel t2;
+    ASSERT_EQ(0, modBigDealBRI::LeesBRI(m.schrijf("los.bri", (noord + oost + zuid).toLatin1()), t2, mel2));
+    for (int k = 4; k <= 22; ++k) EXPECT_EQ(t.tabel(1, k), t2.tabel(1, k)) << k;
+}
+
 QByteArray PbnBord(int nr, const char* gever, const char* kw, const char* deal) {
     return QStringLiteral("[Event \"x\"]\r\n[Board \"%1\"]\r\n[Dealer \"%2\"]\r\n[Vulnerable \"%3\"]\r\n[Deal \"%4\"]\r\n\r\n")
         .arg(nr).arg(gever, kw, deal).toLatin1();
@@ -171,30 +203,42 @@ TEST(LeesPBN, KopieVanTweehonderdRegels) {
     SpelTabel t;
     EXPECT_EQ(1, modBigDealPBN::LeesPBNBestand(m.schrijf("veertig.pbn", inhoud), t, mel));
     EXPECT_EQ("\r\nBij het lezen van dit PBN-formaat is een fout opgetreden!\r\n", mel.teksten().value(0));
-    // 37 boards fit in the copy; board 37 gives the too-many message
+    // 37 boards fit in the copy; board 37 has no row: refused with its line, nothing loaded
+    // (the boards after such a number would be lost, and 36 are not "taken")
     inhoud.clear();
     for (int b = 1; b <= 37; ++b) inhoud += PbnBord(b, "N", "None", kDealN);
     TestMeldingen mel2;
-    EXPECT_EQ(0, modBigDealPBN::LeesPBNBestand(m.schrijf("zevendertig.pbn", inhoud), t, mel2));
-    EXPECT_TRUE(mel2.teksten().value(0).contains("Er zijn meer dan 36 spellen"));
-    EXPECT_EQ(36, t.hoog);
+    EXPECT_EQ(1, modBigDealPBN::LeesPBNBestand(m.schrijf("zevendertig.pbn", inhoud), t, mel2));
+    EXPECT_EQ("Regel 218 van het bestand 'zevendertig.pbn': het spelnummer '37' is geen getal van 1 tot 36.\r\n\r\n"
+              "Er worden geen spellen geladen.",
+              mel2.teksten().value(0));
+    EXPECT_EQ(0, t.hoog);
+    EXPECT_TRUE(t.tabel(1, 4).isEmpty());
 }
 
 TEST(LeesCSV, GeverUitHetBestandEnKopregel) {
     Map m;
     QString r = "\"AKQJT98765432\",\"\",\"\",\"\",\"\",\"AKQJT98765432\",\"\",\"\",\"\",\"\",\"AKQJT98765432\",\"\","
                 "\"\",\"\",\"\",\"AKQJT98765432\",\"7\",\"W/EW\"\r\n\r\n";
-    r += "\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\",\"i\",\"j\",\"k\",\"l\",\"m\",\"n\",\"o\",\"p\",\"Board\",\"Dealer\"\r\n";
     TestMeldingen mel;
     SpelTabel t;
-    modBigDealCSV::LeesCSV(m.schrijf("a.csv", r.toLatin1()), t, mel);
+    EXPECT_EQ(0, modBigDealCSV::LeesCSV(m.schrijf("a.csv", r.toLatin1()), t, mel));
     EXPECT_TRUE(mel.getoond.empty());
     EXPECT_EQ("W / O-W", t.tabel(7, 2));
     EXPECT_EQ("AHVB1098765432", t.tabel(7, 4));
     EXPECT_EQ("AHVB1098765432", t.tabel(7, 22));
     EXPECT_EQ("O", t.tabel(7, 8));
-    EXPECT_EQ(0, t.laag);  // the heading line is stored as board 0
+    EXPECT_EQ(7, t.laag);
     EXPECT_EQ(7, t.hoog);
+    // a heading line has no board number: no row 0 for it, the file is refused naming its line
+    r += "\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\",\"i\",\"j\",\"k\",\"l\",\"m\",\"n\",\"o\",\"p\",\"Board\",\"Dealer\"\r\n";
+    TestMeldingen mel2;
+    EXPECT_EQ(1, modBigDealCSV::LeesCSV(m.schrijf("kop.csv", r.toLatin1()), t, mel2));
+    EXPECT_EQ("Regel 3 van het bestand 'kop.csv': het spelnummer 'Board' is geen getal van 1 tot 36.\r\n\r\nEr worden geen spellen geladen.",
+              mel2.teksten().value(0));
+    EXPECT_TRUE(t.tabel(0, 2).isEmpty());
+    EXPECT_TRUE(t.tabel(7, 4).isEmpty());
+    EXPECT_EQ(0, t.hoog);
 }
 
 TEST(LeesDGE, LaatsteBordVan68Tekens) {
@@ -280,19 +324,21 @@ TEST(LeesBigDealBestand, DamagedFilesLoadNothing) {
     }
 }
 
-// The range of a DLM file stays within the 36 boards of the table.
-TEST(LeesDLM, TheRangeIsClampedToTheTable) {
+// The range of a DLM file: the boards it holds within its header's range, within the 36 of
+// the table; a header that promises more offers no board it does not hold.
+TEST(LeesDLM, TheRangeIsTheBoardsRead) {
     struct Geval {
         const char* van;
         const char* tot;
         int laag, hoog;
     };
     // a number no whole number holds reads as none (found by fuzzing)
-    const Geval gevallen[] = {{"1", "99", 1, 36}, {"0", "10", 1, 10},     {"5", "36", 5, 36},
-                              {"40", "50", 36, 36}, {"3", "-2", 3, 0},  {"1E302", "1E302", 1, 0}};
+    const Geval gevallen[] = {{"1", "99", 1, 2},  {"0", "10", 1, 2},   {"2", "36", 2, 2},
+                              {"40", "50", 36, 0}, {"3", "-2", 36, 0}, {"1E302", "1E302", 36, 0}};
     for (const Geval& g : gevallen) {
         Map m;
         QByteArray inhoud = QStringLiteral("From board=%1\r\nTo board=%2\r\n").arg(QLatin1String(g.van), QLatin1String(g.tot)).toLatin1();
+        inhoud += "Board 01=aaaaaaffffffkkkkkkppppppbo\r\nBoard 02=aaaaaaffffffkkkkkkppppppbo\r\n";
         const QString pad = m.schrijf("reeks.dlm", inhoud);
         TestMeldingen mel;
         SpelTabel t;

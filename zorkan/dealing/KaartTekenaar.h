@@ -33,12 +33,26 @@ public:
     // from the print's left edge, y up from the symbol line. Empty for none.
     QPainterPath Kleurteken(int kleur) const;
     QPainterPath Rangteken(int rang) const;
+    // The boxes in which the set prints a suit sign (16..19) and a rank sign (2..14): card
+    // units as above. Empty for none.
+    QRectF KleurVak(int kleur) const;
+    QRectF RangVak(int rang) const;
+    // A sign given upright (x to the right, y down, any size) laid into a box of the card so
+    // that its print fills the box, turned a quarter as the set prints it: its foot at the
+    // box's left.
+    static QPainterPath InVak(const QPainterPath& teken, const QRectF& vak);
+    // A frame of the camera with the given signs (card units) in place of the set's own, their
+    // strokes `rand` card units heavier (below 0: lighter); with the frame of a court picture
+    // of "Nederlands-1" when `hofkader`.
+    QImage FrameMetTekens(const QPainterPath& kleurteken, const QPainterPath& rangteken, double rand = 0, bool hofkader = false) const;
     // picture units per card unit of the drawn print, and its width in card units
     double Schaal() const;
     double PrintBreedte() const;
 
 private:
     QImage teken(const QString& kaartCode, const QTransform& naarFrame) const;
+    QImage tekenPaden(const QPainterPath& kleurteken, const QPainterPath& rangteken, double rand, bool hofkader,
+                      const QTransform& naarFrame) const;
     const KaartType& kt_;
     std::map<QString, QImage> cache_;
 };

@@ -2,9 +2,13 @@
 
 #include "Getallen.h"
 #include "Melding.h"
+#include "Tekenvormen.h"
 #include "vvKaartData.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -32,6 +36,28 @@ bool herkenLoopt(float v, float eind, float stap) { return stap >= 0 ? v <= eind
 // would move their hits by a whole step, and every sample point with them.
 constexpr float kHerkenFijn = static_cast<float>(zorkan::kMmPerPixel / 2);
 
+// How a reading must hold. Its sample points match also a little beside their place, each
+// way (kHerkenBuur, card units), and those of no other suit or rank whose box fits match there
+// or a little beside. The symbol's and the letter's box fit the set's print: length and half
+// height at most kHerkenVakMarge more and kHerkenVakKorter less (blur takes the thin tips of
+// a print), the letter's middle across the line within kHerkenMiddenMarge (card units). The
+// picture's sign holds against the set's own, laid into that box: of its dark pixels, and of
+// the set's sign's inner print, together at most kHerkenMaxVormAfwijking off, with
+// kHerkenVormRuimte (card units) of room each way. The symbol's line slopes at most
+// kHerkenMaxHelling; a slope under kHerkenGeenHelling is none.
+constexpr float kHerkenBuur = 0.03f;
+constexpr float kHerkenVakMarge = 0.3f, kHerkenVakKorter = 0.5f;
+constexpr float kHerkenMiddenMarge = 0.45f;
+constexpr float kHerkenVormRuimte = 0.15f;
+constexpr float kHerkenMaxVormAfwijking = 0.4f;
+constexpr float kHerkenMaxHelling = 0.09f, kHerkenGeenHelling = 0.007f;
+// The slope of the symbol's line is looked for within 6 degrees each way, in tenths of a degree.
+constexpr double kHerkenMaxHoek = 6 * 3.14159265358979 / 180, kHerkenHoekStap = 0.1 * 3.14159265358979 / 180;
+// A pixel weighs in the symbol's body by how far its grey lies below the threshold plus this.
+constexpr int kHerkenGewichtBoven = 60;
+// The gap between the symbol and the letter is at least this wide (card units).
+constexpr float kHerkenGat = 0.4f;
+
 // Places the first hit of a scan that ran from `begin` in steps of `stap` and met its test at
 // `treffer`: the scan again over the step or two before it, in fine steps. The result is the
 // first fine value that meets the test; the hit itself when it was the scan's first value.
@@ -56,10 +82,19 @@ bool herkenKolomDonker(Herkenning& h, float x, float a, float b, float stap) {
     return false;
 }
 
-// Examines the sample points of list k at the picture points (s*(x0 + rek*|x|), s*(lijn - y));
-// true when every point matched. SamplesDim holds the matching points.
-bool herkenSamples(Herkenning& h, int k, float s, float x0, float rek, float lijn) {
-    h.SamplesDim = {};
+// Where the points of a sample list are laid: from x0 along the line through (x0, lijn) with
+// slope `helling` (card units, y down), the x of each point stretched by `rek` and measured
+// along the line, its y up from the line. With slope 0 a point (x, y) lies at
+// (x0 + rek*|x|, lijn - y).
+struct HerkenLigging {
+    float x0 = 0, lijn = 0, helling = 0, rek = 1;
+};
+
+// Examines the sample points of list k laid as `l` (picture point s times the card point);
+// true when every point matched. With `bewaar` SamplesDim holds the matching points.
+bool herkenSamples(Herkenning& h, int k, float s, const HerkenLigging& l, bool bewaar = true) {
+    if (bewaar) h.SamplesDim = {};
+    const float c = 1.0f / std::sqrt(1.0f + l.helling * l.helling), sn = l.helling * c;
     int n = 0, m = 0;
     const auto& lijst = h.kt.KXa[static_cast<size_t>(k)];
     for (int p = 1; p <= 20; ++p) {
@@ -67,15 +102,18 @@ bool herkenSamples(Herkenning& h, int k, float s, float x0, float rek, float lij
         const float y = lijst[static_cast<size_t>(2 * p)];
         if (x == 0.0f) break;
         ++n;
-        const float px = s * (x0 + rek * std::fabs(x));
-        const float py = s * (lijn - y);
+        const float u = l.rek * std::fabs(x);
+        const float px = s * (l.x0 + u * c + y * sn);
+        const float py = s * (l.lijn + u * sn - y * c);
         const bool donker = herkenDonker(h, px, py);
         if ((x > 0) == donker) {
             ++m;
-            if (n <= 30) {
+            if (bewaar && n <= 30) {
                 h.SamplesDim[static_cast<size_t>(n)][1] = x < 0 ? -px : px;
                 h.SamplesDim[static_cast<size_t>(n)][2] = py;
             }
+        } else if (!bewaar) {
+            return false;
         }
     }
     return m == n;
@@ -111,31 +149,32 @@ bool herkenOmtrekAannemelijk(const Herkenning& h) {
     return true;
 }
 
-// Whether every sample point of list k also holds a little beside its place: a match that
-// rests on the edge of a stroke is no reading.
-bool herkenRuimMatch(const Herkenning& h, int k, float s, float x0, float rek, float lijn) {
-    constexpr float d = 0.03f;  // card units
-    const auto& lijst = h.kt.KXa[static_cast<size_t>(k)];
-    for (int p = 1; p <= 20; ++p) {
-        const float x = lijst[static_cast<size_t>(2 * p - 1)];
-        const float y = lijst[static_cast<size_t>(2 * p)];
-        if (x == 0.0f) break;
-        const float px = x0 + rek * std::fabs(x), py = lijn - y;
-        for (const auto& [dx, dy] : {std::pair{d, 0.0f}, {-d, 0.0f}, {0.0f, d}, {0.0f, -d}})
-            if ((x > 0) != herkenDonker(h, s * (px + dx), s * (py + dy))) return false;
+// Whether list k also matches with all its points moved a little, each way along and across
+// the line: a match that rests on the edge of a stroke, or on a lucky place of the scans, is
+// no reading.
+bool herkenRuimMatch(Herkenning& h, int k, float s, const HerkenLigging& l, float d) {
+    for (const auto& [dx, dy] : {std::pair{d, 0.0f}, {-d, 0.0f}, {0.0f, d}, {0.0f, -d}}) {
+        HerkenLigging v = l;
+        v.x0 += dx;
+        v.lijn += dy + l.helling * dx;
+        if (!herkenSamples(h, k, s, v, false)) return false;
     }
     return true;
 }
 
-// No suit but `kleur` matches the symbol.
-bool herkenEnigeKleur(Herkenning& h, int kleur, float s, float SB) {
-    const auto bewaard = h.SamplesDim;
-    bool enige = true;
-    for (int c = 16; c <= 19 && enige; ++c)
-        if (c != kleur && herkenSamples(h, c, s, SB, 1.0f, h.HorLijnSymb)) enige = false;
-    h.SamplesDim = bewaard;
-    return enige;
+// Whether list k matches a little beside where `l` lays it, any of the four ways.
+bool herkenMatchtBij(Herkenning& h, int k, float s, const HerkenLigging& l, float d) {
+    for (const auto& [dx, dy] : {std::pair{d, 0.0f}, {-d, 0.0f}, {0.0f, d}, {0.0f, -d}}) {
+        HerkenLigging v = l;
+        v.x0 += dx;
+        v.lijn += dy + l.helling * dx;
+        if (herkenSamples(h, k, s, v, false)) return true;
+    }
+    return false;
 }
+
+// A length or half height of the picture's sign against the set's.
+bool herkenMaatPast(float gemeten, float eigen) { return gemeten <= eigen + kHerkenVakMarge && gemeten >= eigen - kHerkenVakKorter; }
 
 int herkenAantalPunten(const Herkenning& h, int k) {
     const auto& lijst = h.kt.KXa[static_cast<size_t>(k)];
@@ -144,28 +183,280 @@ int herkenAantalPunten(const Herkenning& h, int k) {
     return n;
 }
 
-// The letter measures between 0.9 and 1.1 times the nominal width of `rang` (a letter found
-// whole is as wide as the set prints it, give or take the scans' pixel), and no other rank
-// of the range matches it in any attempt. The card-type lists lean on the order in which the
-// ranks are tried: a later rank with a shorter list may fit the same letter (a 3 of the
-// duplimate set also meets the few points of its 6), and the rank tried first holds. A later
-// rank whose list tests as many points or more, or an earlier one, leaves two readings.
-bool herkenEnigeRang(Herkenning& h, int rang, int van, int tot, float s, float LB, float LE) {
-    if (LB == 0.0f || LE == 0.0f || LE <= LB) return false;
-    const float rek = (LE - LB - 0.2f) / h.kt.letterBreedte(rang);
-    if (rek < 0.9f || rek > 1.1f) return false;
-    static const float verschuiving[] = {0, 0, -0.3f, 0.3f, -0.7f, 0.7f};
-    const auto bewaard = h.SamplesDim;
-    const int punten = herkenAantalPunten(h, rang);
-    bool enige = true;
-    for (int r = van; r <= tot && enige; ++r) {
-        if (r == rang || (r > rang && herkenAantalPunten(h, r) < punten)) continue;
-        const float k = (LE - LB - 0.2f) / h.kt.letterBreedte(r);
-        for (int w = 1; w <= h.kt.SymbPositie.I && enige; ++w)
-            if (herkenSamples(h, r, s, LB, k, h.HorLijnSymb + verschuiving[std::min(w, 5)])) enige = false;
+// No suit but `kleur` matches the symbol, neither where it lies nor a little beside it.
+bool herkenEnigeKleur(Herkenning& h, int kleur, float s, const HerkenLigging& l, float d) {
+    for (int c = 16; c <= 19; ++c) {
+        if (c == kleur) continue;
+        if (herkenSamples(h, c, s, l, false)) return false;
+        for (const auto& [dx, dy] : {std::pair{d, 0.0f}, {-d, 0.0f}, {0.0f, d}, {0.0f, -d}}) {
+            HerkenLigging v = l;
+            v.x0 += dx;
+            v.lijn += dy + l.helling * dx;
+            if (herkenSamples(h, c, s, v, false)) return false;
+        }
     }
-    h.SamplesDim = bewaard;
-    return enige;
+    return true;
+}
+
+// The greys of the picture's pixels as the build reads them, read straight from its rows;
+// outside the picture light (255) for the motor-board build, -1 (dark) for the serial build.
+// Made anew where it is used: marks drawn into the picture may move its rows.
+class HerkenRaster {
+public:
+    explicit HerkenRaster(const Herkenning& h)
+        : m_bits(h.pic1.image().constBits()), m_bpl(h.pic1.image().bytesPerLine()), m_w(h.pic1.image().width()),
+          m_h(h.pic1.image().height()), m_schuif(h.GrijsModulo ? 16 : 0), m_buiten(h.GrijsModulo ? -1 : 255) {}
+    int grijs(int ix, int iy) const {
+        if (ix < 0 || iy < 0 || ix >= m_w || iy >= m_h) return m_buiten;
+        return static_cast<int>((reinterpret_cast<const QRgb*>(m_bits + iy * m_bpl)[ix] >> m_schuif) & 0xffu);
+    }
+    int breedte() const { return m_w; }
+    // row iy (inside the picture) and the grey of one of its pixels
+    const QRgb* rij(int iy) const { return reinterpret_cast<const QRgb*>(m_bits + iy * m_bpl); }
+    int grijsVan(QRgb c) const { return static_cast<int>((c >> m_schuif) & 0xffu); }
+
+private:
+    const uchar* m_bits;
+    qsizetype m_bpl;
+    int m_w, m_h, m_schuif, m_buiten;
+};
+
+int herkenPixel(float kaart, float s) { return static_cast<int>(std::floor(static_cast<double>(s * kaart) / zorkan::kMmPerPixel)); }
+float herkenKaart(float pixel, float s) { return static_cast<float>(pixel * zorkan::kMmPerPixel) / s; }
+
+// The outer edges of the dark print in pixel column ix between the rows a and b: where the
+// grey crosses the threshold going down from a and going up from b, between the centres of
+// the last light and the first dark pixel (pixel units, a pixel's centre at iy + 0.5). False
+// when the column holds no dark pixel there.
+bool herkenKolomRanden(const Herkenning& h, const HerkenRaster& beeld, int ix, int a, int b, float& boven, float& onder) {
+    const int t = h.GrijsGrenswaarde;
+    auto kruising = [&](int licht, int donker) {
+        const int gl = beeld.grijs(ix, licht), gd = beeld.grijs(ix, donker);
+        const float f = gl > gd ? std::clamp(static_cast<float>(gl - t) / static_cast<float>(gl - gd), 0.0f, 1.0f) : 0.5f;
+        return static_cast<float>(licht) + 0.5f + f * static_cast<float>(donker - licht);
+    };
+    int i = a;
+    while (i <= b && beeld.grijs(ix, i) >= t) ++i;
+    if (i > b) return false;
+    int j = b;
+    while (beeld.grijs(ix, j) >= t) --j;
+    boven = i > a ? kruising(i - 1, i) : static_cast<float>(i);
+    onder = j < b ? kruising(j + 1, j) : static_cast<float>(j + 1);
+    return true;
+}
+
+// The line of the suit symbol as the picture shows it: every suit sign is mirrored about its
+// line, and on a card that lies askew that line slopes.
+struct HerkenAs {
+    bool gemeten = false;
+    float helling = 0;
+    float half = 0;    // half the height of the symbol across its line (card units)
+    float einde = 0;   // the symbol's last column (card units)
+};
+
+HerkenAs herkenMeetAs(const Herkenning& h, float s, float SB, float lijn, float band, float kortste) {
+    HerkenAs as;
+    const HerkenRaster beeld(h);
+    const int a = herkenPixel(lijn - band, s), b = herkenPixel(lijn + band, s);
+    auto kolomDonker = [&](int ix) {
+        for (int iy = a; iy <= b; ++iy)
+            if (beeld.grijs(ix, iy) < h.GrijsGrenswaarde) return true;
+        return false;
+    };
+    // the symbol ends where the gap before the letter begins: light columns over a width of
+    // kHerkenGat card units, not before most of the set's shortest sign (a thin stroke inside a
+    // sign, blurred, may leave light columns)
+    const int begin = herkenPixel(SB, s) + 1;
+    const int gat = std::max(2, herkenPixel(kHerkenGat, s));
+    const int breedte = beeld.breedte();
+    const int vroegst = herkenPixel(SB + 0.6f * kortste, s);
+    int eind = begin, licht = 0;
+    for (int ix = begin; ix < breedte && (licht < gat || ix - gat <= vroegst); ++ix) {
+        if (kolomDonker(ix)) {
+            eind = ix;
+            licht = 0;
+        } else {
+            ++licht;
+        }
+    }
+    as.einde = herkenKaart(static_cast<float>(eind + 1), s);
+    if (eind - begin < 8) return as;
+    // The symbol's print as a body, each pixel weighed by how much darker than the threshold it
+    // is. Mirrored about its line, the body has no moment across the line of odd order (xy,
+    // x²y, y³ about its middle): the slope is the one at which those vanish, looked for to a
+    // tenth of a degree within the slopes a card can have.
+    std::vector<std::array<double, 3>> punten;  // x, y, weight
+    float grootste = 0;
+    // from a little left of where the scan met the symbol: on a card askew part of its foot
+    // lies left of that column
+    const int links = herkenPixel(SB - kHerkenGat, s);
+    for (int ix = links; ix <= eind + 2; ++ix) {
+        float boven = 0, onder = 0;
+        if (herkenKolomRanden(h, beeld, ix, a, b, boven, onder)) grootste = std::max(grootste, onder - boven);
+        for (int iy = a; iy <= b; ++iy) {
+            const int w = h.GrijsGrenswaarde + kHerkenGewichtBoven - beeld.grijs(ix, iy);
+            if (w > 0) punten.push_back({ix + 0.5, iy + 0.5, static_cast<double>(w)});
+        }
+    }
+    double n = 0, mx = 0, my = 0;
+    for (const auto& [x, y, w] : punten) {
+        n += w;
+        mx += w * x;
+        my += w * y;
+    }
+    if (n <= 0) return as;
+    mx /= n;
+    my /= n;
+    double m20 = 0, m11 = 0, m02 = 0, m30 = 0, m21 = 0, m12 = 0, m03 = 0;
+    for (const auto& [x0, y0, w] : punten) {
+        const double x = x0 - mx, y = y0 - my;
+        m20 += w * x * x;
+        m11 += w * x * y;
+        m02 += w * y * y;
+        m30 += w * x * x * x;
+        m21 += w * x * x * y;
+        m12 += w * x * y * y;
+        m03 += w * y * y * y;
+    }
+    const double var = (m20 + m02) / n;
+    auto scheefheid = [&](double hoek) {
+        const double c = std::cos(hoek), sn = std::sin(hoek);
+        const double a11 = -c * sn * m20 + (c * c - sn * sn) * m11 + c * sn * m02;
+        const double a21 = -c * c * sn * m30 + (c * c * c - 2 * c * sn * sn) * m21 + (2 * c * c * sn - sn * sn * sn) * m12 + sn * sn * c * m03;
+        const double a03 = -sn * sn * sn * m30 + 3 * sn * sn * c * m21 - 3 * sn * c * c * m12 + c * c * c * m03;
+        constexpr double lambda = 0.1;  // the moments of third order weigh less: small flaws of a print move them most
+        return (a11 * a11 / (var * var) + lambda * (a21 * a21 + a03 * a03) / (var * var * var)) / (n * n);
+    };
+    double beste = 0, laagste = scheefheid(0);
+    for (double hoek = -kHerkenMaxHoek; hoek <= kHerkenMaxHoek + 1e-9; hoek += kHerkenHoekStap) {
+        const double v = scheefheid(hoek);
+        if (v < laagste) {
+            laagste = v;
+            beste = hoek;
+        }
+    }
+    as.helling = static_cast<float>(std::tan(beste));
+    as.gemeten = true;
+    as.half = herkenKaart(grootste / 2, s) / std::sqrt(1.0f + as.helling * as.helling);
+    return as;
+}
+
+// The rows of the letter's print across the line (card units, y down, relative to the line
+// through (x0, lijn) with slope `helling`): its top and bottom over the columns xa to xb, each
+// column looked at within `band` of the line. False when the columns hold no print.
+bool herkenLetterVak(const Herkenning& h, float s, float xa, float xb, float x0, float lijn, float helling, float band, float& boven,
+                     float& onder) {
+    const HerkenRaster beeld(h);
+    bool iets = false;
+    boven = 1e9f;
+    onder = -1e9f;
+    for (int ix = herkenPixel(xa, s); ix <= herkenPixel(xb, s); ++ix) {
+        const float x = herkenKaart(static_cast<float>(ix) + 0.5f, s);
+        const float y = lijn + helling * (x - x0);
+        float b = 0, o = 0;
+        if (!herkenKolomRanden(h, beeld, ix, herkenPixel(y - band, s), herkenPixel(y + band, s), b, o)) continue;
+        iets = true;
+        boven = std::min(boven, herkenKaart(b, s) - y);
+        onder = std::max(onder, herkenKaart(o, s) - y);
+    }
+    const float c = 1.0f / std::sqrt(1.0f + helling * helling);
+    boven *= c;
+    onder *= c;
+    return iets;
+}
+
+// How a sign of the picture holds against the set's own sign, laid along the line as `l` lays
+// the sample points (`vorm` in card units: x along the line, y up from it, in the box where the
+// picture's sign was found): the share of the picture's dark pixels there that lie off the
+// set's sign by more than a little, and the share of the set's sign's inner print that the
+// picture leaves light. The set's sign printed askew, blurred or a pixel off holds; another
+// sign, or a sign of another print, does not.
+struct HerkenVormMaat {
+    float buiten = 1, mist = 1;
+};
+
+HerkenVormMaat herkenVergelijkVorm(const Herkenning& h, float s, const QPainterPath& vorm, const HerkenLigging& l) {
+    HerkenVormMaat maat;
+    if (vorm.isEmpty()) return maat;
+    const HerkenRaster beeld(h);
+    const double k = s / zorkan::kMmPerPixel;
+    const double c = 1.0 / std::sqrt(1.0 + static_cast<double>(l.helling) * l.helling), sn = l.helling * c;
+    const QTransform naarBeeld(k * c, k * sn, k * sn, -k * c, k * l.x0 * (1 - c), k * (l.lijn - sn * l.x0));
+    const int r = std::max(1, static_cast<int>(std::lround(kHerkenVormRuimte * k)));
+    const QRect gebied = naarBeeld.mapRect(vorm.controlPointRect()).toAlignedRect().adjusted(-2 * r, -2 * r, 2 * r, 2 * r) &
+                         h.pic1.image().rect();
+    if (gebied.isEmpty()) return maat;
+    const int w = gebied.width(), hg = gebied.height();
+    // the set's sign and the picture's dark pixels as masks of the area, 64 pixels a word
+    const int woorden = (w + 63) / 64;
+    using Masker = std::vector<uint64_t>;
+    const size_t n = static_cast<size_t>(woorden) * static_cast<size_t>(hg);
+    Masker teken(n, 0), donker(n, 0);
+    {
+        QImage masker(w, hg, QImage::Format_RGB32);
+        masker.fill(0);
+        QPainter p(&masker);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setTransform(naarBeeld * QTransform::fromTranslate(-gebied.left(), -gebied.top()));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPath(vorm);
+        p.end();
+        for (int y = 0; y < hg; ++y) {
+            const QRgb* rij = reinterpret_cast<const QRgb*>(masker.constScanLine(y));
+            uint64_t* t = teken.data() + static_cast<size_t>(y) * static_cast<size_t>(woorden);
+            uint64_t* d = donker.data() + static_cast<size_t>(y) * static_cast<size_t>(woorden);
+            const QRgb* foto = beeld.rij(gebied.top() + y) + gebied.left();
+            for (int x = 0; x < w; ++x) {
+                const uint64_t bit = uint64_t{1} << (x & 63);
+                if (rij[x] & 0xffu) t[x >> 6] |= bit;
+                if (beeld.grijsVan(foto[x]) < h.GrijsGrenswaarde) d[x >> 6] |= bit;
+            }
+        }
+    }
+    // A mask widened (or, with `smal`, narrowed) by r pixels each way; outside the area counts
+    // unset. Along a row the mask shifted each way over up to r pixels, then the rows within r.
+    auto schuif = [&](const uint64_t* rij, int d, int i) {  // word i of the row moved d pixels to the right
+        const int heel = d >= 0 ? d / 64 : -((-d + 63) / 64), rest = d - heel * 64;
+        const int j = i - heel;
+        const uint64_t hier = j >= 0 && j < woorden ? rij[j] : 0, ervoor = j - 1 >= 0 && j - 1 < woorden ? rij[j - 1] : 0;
+        return rest == 0 ? hier : (hier << rest) | (ervoor >> (64 - rest));
+    };
+    const uint64_t laatste = (w & 63) == 0 ? ~uint64_t{0} : (uint64_t{1} << (w & 63)) - 1;
+    auto verbreed = [&](const Masker& in, bool smal) {
+        Masker rijen(n), uit(n);
+        for (int y = 0; y < hg; ++y) {
+            const uint64_t* van = in.data() + static_cast<size_t>(y) * static_cast<size_t>(woorden);
+            uint64_t* naar = rijen.data() + static_cast<size_t>(y) * static_cast<size_t>(woorden);
+            for (int i = 0; i < woorden; ++i) {
+                uint64_t v = van[i];
+                for (int d = 1; d <= r; ++d) v = smal ? v & schuif(van, d, i) & schuif(van, -d, i) : v | schuif(van, d, i) | schuif(van, -d, i);
+                naar[i] = i == woorden - 1 ? v & laatste : v;
+            }
+        }
+        for (int y = 0; y < hg; ++y)
+            for (int i = 0; i < woorden; ++i) {
+                uint64_t v = rijen[static_cast<size_t>(y * woorden + i)];
+                for (int d = 1; d <= r; ++d)
+                    for (const int yy : {y - d, y + d}) {
+                        const uint64_t b = yy >= 0 && yy < hg ? rijen[static_cast<size_t>(yy * woorden + i)] : 0;
+                        v = smal ? v & b : v | b;
+                    }
+                uit[static_cast<size_t>(y * woorden + i)] = v;
+            }
+        return uit;
+    };
+    const Masker ruim = verbreed(teken, false), kern = verbreed(teken, true), breed = verbreed(donker, false);
+    int nDonker = 0, nBuiten = 0, nKern = 0, nMist = 0;
+    for (size_t i = 0; i < n; ++i) {
+        nDonker += std::popcount(donker[i]);
+        nBuiten += std::popcount(donker[i] & ~ruim[i]);
+        nKern += std::popcount(kern[i]);
+        nMist += std::popcount(kern[i] & ~breed[i]);
+    }
+    maat.buiten = nDonker > 0 ? static_cast<float>(nBuiten) / static_cast<float>(nDonker) : 1.0f;
+    maat.mist = nKern > 0 ? static_cast<float>(nMist) / static_cast<float>(nKern) : 0.0f;
+    return maat;
 }
 
 // Every pixel's grey (the component the build reads) becomes the median of its 3 x 3
@@ -511,18 +802,69 @@ void LeesKaart(Herkenning& h) {
     h.SymboolEinde = SE;
     h.FaseNr = 5;
 
+    // The symbol's line as the picture shows it: through the probe column at the height found
+    // above, with the slope of the symbol's middles. The sample points of suit and rank are
+    // laid along it, so a card that lies a little askew is read as it lies.
+    const auto& vakken = h.kt.Tekenvakken;
+    float kleurBand = 0, rangBand = 0;
+    for (int c = 16; c <= 19; ++c) kleurBand = std::max(kleurBand, vakken[static_cast<size_t>(c)].half);
+    for (int r = 2; r <= 14; ++r)
+        rangBand = std::max(rangBand, vakken[static_cast<size_t>(r)].half + std::fabs(vakken[static_cast<size_t>(r)].midden));
+    const bool beschreven = kleurBand > 0 && rangBand > 0;
+    float kortste = 0;
+    for (int c = 16; c <= 19; ++c) {
+        const float l = vakken[static_cast<size_t>(c)].lengte;
+        if (l > 0 && (kortste == 0 || l < kortste)) kortste = l;
+    }
+    const HerkenAs as = SB > 0 ? herkenMeetAs(h, s, SB, h.HorLijnSymb, kleurBand + 1.0f, kortste) : HerkenAs{};
+    // a slope within what the measure can tell from none counts as none
+    const float helling = as.gemeten && std::fabs(as.helling) > kHerkenGeenHelling ? as.helling : 0.0f;
+    const auto lijnBij = [&](float x) { return h.HorLijnSymb + helling * (x - PX); };
+    h.SymboolHelling = helling;
+    h.SymboolRechts = as.einde;
+    h.SymboolHalf = as.half;
+
     // stage 6: suit
     int kleur = 0;
+    const HerkenLigging kleurLigging{SB, lijnBij(SB), helling, 1.0f};
     for (int c = 16; c <= 19; ++c)
-        if (herkenSamples(h, c, s, SB, 1.0f, h.HorLijnSymb)) {
+        if (herkenSamples(h, c, s, kleurLigging)) {
             if (h.ToonSamples1) ToonSamplesDim(h);
             kleur = c;
             break;
         }
-    // The samples must point to one suit of the set: when another suit matches as well, the
-    // symbol is not what the set prints (a smudge, a fold, another kind of card).
-    if (kleur != 0 && (!herkenEnigeKleur(h, kleur, s, SB) || !herkenRuimMatch(h, kleur, s, SB, 1.0f, h.HorLijnSymb))) kleur = 0;
+    // The samples must point to one suit of the set, clearly: when another suit matches as
+    // well, or the suit's own points hold only just where they lie, the symbol is not what the
+    // set prints (a smudge, a fold, another kind of card). The symbol must also be as long and
+    // as high as the set prints that suit, on a line that slopes little, and hold against the
+    // set's own sign of that suit.
+    if (kleur != 0) {
+        const auto bewaard = h.SamplesDim;
+        if (!herkenEnigeKleur(h, kleur, s, kleurLigging, kHerkenBuur) || !herkenRuimMatch(h, kleur, s, kleurLigging, kHerkenBuur))
+            kleur = 0;
+        h.SamplesDim = bewaard;
+    }
     if (SB == 0.0f || SE == 0.0f) kleur = 0;
+    if (kleur != 0 && beschreven) {
+        const Tekenvak& v = vakken[static_cast<size_t>(kleur)];
+        const float lengte = (as.einde - SB) * std::sqrt(1.0f + helling * helling);
+        if (!as.gemeten || std::fabs(as.helling) > kHerkenMaxHelling ||
+            !herkenMaatPast(lengte, v.lengte) || !herkenMaatPast(as.half, v.half))
+            kleur = 0;
+    }
+    if (kleur != 0 && beschreven) {
+        // the set's own sign of that suit, laid into the box where the symbol was found
+        const QPainterPath eigen = zorkan::KleurVorm(h.kt, kleur);
+        const QRectF b = eigen.boundingRect();
+        const QRectF vak(SB, -as.half, as.einde - SB, 2 * as.half);
+        const QPainterPath vorm = b.isEmpty() ? QPainterPath()
+                                              : (QTransform::fromTranslate(-b.left(), -b.top()) *
+                                                 QTransform::fromScale(vak.width() / b.width(), vak.height() / b.height()) *
+                                                 QTransform::fromTranslate(vak.left(), vak.top()))
+                                                    .map(eigen);
+        const HerkenVormMaat maat = herkenVergelijkVorm(h, s, vorm, kleurLigging);
+        if (maat.buiten + maat.mist > kHerkenMaxVormAfwijking) kleur = 0;
+    }
     if (kleur != 0) {
         h.FaseNr = 6;
         auto kolomScan = [&](float X) {
@@ -560,6 +902,13 @@ void LeesKaart(Herkenning& h) {
             }
         h.LetterEinde = LE;
         h.FaseNr = 8;
+        // The letter's print across the line: where its top and bottom lie against the line.
+        float boven = 0, onder = 0;
+        const bool vakGemeten =
+            beschreven && LB > 0 && LE > LB && herkenLetterVak(h, s, LB, LE, PX, h.HorLijnSymb, helling, rangBand + 1.5f, boven, onder);
+        h.LetterBoven = vakGemeten ? boven : 0;
+        h.LetterOnder = vakGemeten ? onder : 0;
+        const float letterHalf = (onder - boven) / 2, letterMidden = -(onder + boven) / 2;  // y up from the line
         // stage 9: rank
         int van = 2, tot = 14;
         if (h.kt.KaartsoortNr == 3) {
@@ -567,27 +916,43 @@ void LeesKaart(Herkenning& h) {
             tot = h.OmtrekGevonden == 1 ? 14 : 10;
         }
         static const float verschuiving[] = {0, 0, -0.3f, 0.3f, -0.7f, 0.7f};
+        // A rank can be the letter only when its box fits the letter's print: as high as the
+        // set prints it, its middle as far from the line (without a description of the print,
+        // every rank fits). The first such rank and attempt, in the order of the search, whose
+        // points all match is the reading.
+        auto rangPast = [&](int r) {
+            if (!beschreven) return true;
+            const Tekenvak& v = vakken[static_cast<size_t>(r)];
+            return vakGemeten && herkenMaatPast(letterHalf, v.half) &&
+                   std::fabs(letterMidden - v.midden) <= kHerkenMiddenMarge;
+        };
+        auto ligging = [&](int r, int w) {
+            const float d = verschuiving[std::min(w, 5)];
+            return HerkenLigging{LB, lijnBij(LB) + d, helling, (LE - LB - 0.2f) / h.kt.letterBreedte(r)};
+        };
+        auto rekPast = [&](int r) {
+            const float rek = (LE - LB - 0.2f) / h.kt.letterBreedte(r);
+            return LB > 0 && LE > LB && rek >= 0.9f && rek <= 1.1f;
+        };
         QString rangTekst;
         int poging = 0;
-        int rang = 0;
-        float rangLijn = 0;
+        int rang = 0, rangPoging = 0;
         for (int r = van; r <= tot && rangTekst.isEmpty(); ++r) {
-            const float rek = (LE - LB - 0.2f) / h.kt.letterBreedte(r);
             for (int w = 1; w <= p.I; ++w) {
                 poging = w;
-                const float Lw = h.HorLijnSymb + verschuiving[std::min(w, 5)];
-                const bool alle = herkenSamples(h, r, s, LB, rek, Lw);
+                const HerkenLigging l = ligging(r, w);
+                const bool alle = herkenSamples(h, r, s, l);
                 if (h.ToonSamples && herkenVal(h.SampleLetter) == static_cast<float>(r) &&
                     herkenVal(h.SamplePoging) == static_cast<float>(w)) {
                     ToonSamplesDim(h);
                     break;
                 }
-                if (alle) {
+                if (alle && rangPast(r)) {
                     h.lblLeestijd = QString::number((h.tik ? h.tik() : 0) - h.StartTik);
                     if (h.ToonSamples1) ToonSamplesDim(h);
                     rangTekst = r <= 10 ? QString::number(r) : QString(QLatin1Char("BVHA"[r - 11]));
                     rang = r;
-                    rangLijn = Lw;
+                    rangPoging = w;
                     break;
                 }
             }
@@ -596,13 +961,38 @@ void LeesKaart(Herkenning& h) {
         }
         // A letter whose scan began on dark print was not found from its begin: the symbol's
         // end was taken too early (a light speck inside it) and the letter begin lies inside
-        // the symbol. Likewise one rank only, and a letter about as wide as the set prints it;
-        // without its begin or end the letter was not found at all.
-        if (!lichtVoorLetter) rangTekst.clear();
-        if (!rangTekst.isEmpty() && (!herkenEnigeRang(h, rang, van, tot, s, LB, LE) ||
-                                     !herkenRuimMatch(h, rang, s, LB, (LE - LB - 0.2f) / h.kt.letterBreedte(rang), rangLijn)))
-            rangTekst.clear();
+        // the symbol. Likewise a letter about as wide as the set prints it; without its begin or
+        // end the letter was not found at all.
+        if (!lichtVoorLetter || (rang != 0 && !rekPast(rang))) rangTekst.clear();
+        // The letter must be the set's own sign of that rank, laid into the box it was found in:
+        // a letter of another print may meet the few points of a rank it is not.
+        if (!rangTekst.isEmpty() && beschreven) {
+            const HerkenLigging l = ligging(rang, rangPoging);
+            const HerkenVormMaat maat =
+                herkenVergelijkVorm(h, s, zorkan::TekenInVak(zorkan::RangVorm(h.kt, rang), QRectF(LB, -onder, LE - LB, onder - boven)), l);
+            if (maat.buiten + maat.mist > kHerkenMaxVormAfwijking) rangTekst.clear();
+        }
+        // A margin: the reading's points match also a little beside their place, and no other
+        // rank whose box fits matches in any attempt, nor a little beside it. Without a
+        // description of the print the card-type lists lean on the order in which the ranks
+        // are tried: a later rank with a shorter list may fit the same letter (a 3 of the
+        // duplimate set also meets the few points of its 6), and the rank tried first holds.
+        if (!rangTekst.isEmpty()) {
+            const auto bewaard = h.SamplesDim;
+            if (!herkenRuimMatch(h, rang, s, ligging(rang, rangPoging), kHerkenBuur)) rangTekst.clear();
+            const int punten = herkenAantalPunten(h, rang);
+            for (int r = van; r <= tot && !rangTekst.isEmpty(); ++r) {
+                if (r == rang || !rekPast(r) || !rangPast(r)) continue;
+                if (!beschreven && r > rang && herkenAantalPunten(h, r) < punten) continue;
+                for (int w = 1; w <= p.I && !rangTekst.isEmpty(); ++w) {
+                    const HerkenLigging l = ligging(r, w);
+                    if (herkenSamples(h, r, s, l, false) || herkenMatchtBij(h, r, s, l, kHerkenBuur)) rangTekst.clear();
+                }
+            }
+            h.SamplesDim = bewaard;
+        }
         if (rangTekst.isEmpty()) poging = p.I + 1;
+        else poging = rangPoging;
         h.lblPogingnr = QString::number(poging);
         h.FaseNr = 9;
         if (!rangTekst.isEmpty()) h.txtGelezenKaart = QLatin1String(kHerkenKleurNamen[kleur - 16]) + QLatin1Char(' ') + rangTekst;

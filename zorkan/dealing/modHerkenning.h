@@ -62,6 +62,9 @@ struct Herkenning {
     float HorLijnSymb = 0;
     // where the scans found the symbol's begin and end and the letter's begin and end (card units)
     float SymboolBegin = 0, SymboolEinde = 0, LetterBegin = 0, LetterEinde = 0;
+    // the slope of the symbol's line, the symbol's last column and half its height, and where
+    // the letter's print ends above and below the line (card units, y down; 0: not measured)
+    float SymboolHelling = 0, SymboolRechts = 0, SymboolHalf = 0, LetterBoven = 0, LetterOnder = 0;
     int FaseNr = 0;
     int FoutStatus = 0;
     QString GelezenKaartCode;

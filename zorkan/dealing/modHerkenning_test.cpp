@@ -3,6 +3,7 @@
 #include "KaartTekenaar.h"
 #include "Kaartbeeldfouten.h"
 #include "Melding.h"
+#include "Tekenvormen.h"
 #include "vvKaartData.h"
 
 #include <gtest/gtest.h>
@@ -192,7 +193,9 @@ TEST_P(Kaartbeelden, EveryFrameReadsItsOwnCardOrNothing) {
     Opstelling o(set);
     KaartTekenaar t(o.kt);
     std::mt19937 gen(62u + static_cast<unsigned>(set));
-    toets::LeesOnderBeeldfouten(o.h, t, set, "motor", gen);
+    const toets::Telling n = toets::LeesOnderBeeldfouten(o.h, t, set, "motor", gen);
+    // most frames still read: an unread card stops the machine
+    EXPECT_GE(n.goed, n.totaal() * 65 / 100) << "set " << set;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kaartsoorten, Kaartbeelden, ::testing::Values(1, 2, 3, 4));
@@ -345,15 +348,59 @@ TEST(LeesKaart, ALaterRankWithAShorterListDoesNotUndoTheReading) {
     EXPECT_EQ(gepast, punten);
 }
 
+// A rank whose list matches every letter: where its box fits the letter as well, the letter
+// has two readings and gives no card; where it does not (the 2 of set 1 is higher than its 7),
+// it is no reading of that letter.
 TEST(LeesKaart, TwoMatchingRanksGiveNoCard) {
     Opstelling o(1);
     KaartTekenaar t(o.kt);
-    // the list of rank 2 emptied: it matches every letter
-    o.kt.KXa[2] = {};
+    o.kt.KXa[9] = {};
     o.h.pic1 = Beeld(t.Frame(QStringLiteral("H7")));
     modHerkenning::LeesKaart(o.h);
     EXPECT_TRUE(o.h.GelezenKaartCode.isEmpty()) << o.h.GelezenKaartCode.toStdString();
     EXPECT_EQ(o.h.FaseNr, 9);
+
+    Opstelling o2(1);
+    o2.kt.KXa[2] = {};
+    o2.h.pic1 = Beeld(t.Frame(QStringLiteral("H7")));
+    modHerkenning::LeesKaart(o2.h);
+    EXPECT_EQ(o2.h.GelezenKaartCode, QStringLiteral("H7"));
+}
+
+// A card that lies a little askew: the line of its symbol slopes as the card lies, measured
+// from the symbol's mirror symmetry, and the sample points are laid along it. A card that lies
+// straight keeps the level line.
+TEST(LeesKaart, TheSymbolsLineSlopesAsTheCardLies) {
+    for (int set = 1; set <= 4; ++set) {
+        Opstelling o(set);
+        KaartTekenaar t(o.kt);
+        for (const char* code : {"K6", "R6", "H6", "S6"})
+            for (double graden : {-3.0, -1.0, 0.0, 1.0, 3.0}) {
+                o.h.pic1 = Beeld(toets::Gedraaid(t.Frame(QLatin1String(code)), graden));
+                modHerkenning::LeesKaart(o.h);
+                const double verwacht = std::tan(graden * 3.14159265358979 / 180);
+                EXPECT_NEAR(o.h.SymboolHelling, verwacht, 0.009) << "set " << set << " " << code << " " << graden;
+                if (graden == 0) EXPECT_EQ(o.h.SymboolHelling, 0.0f) << "set " << set << " " << code;
+            }
+    }
+}
+
+// The letter and the symbol must fit the boxes the set prints them in: the set's own 7 drawn
+// higher, or its heart drawn longer, is no card of the set, whatever its sample points meet.
+TEST(LeesKaart, ASignOutOfItsBoxGivesNoCard) {
+    Opstelling o(1);
+    KaartTekenaar t(o.kt);
+    o.h.pic1 = Beeld(t.FrameMetTekens(t.Kleurteken(18), t.Rangteken(7)));
+    modHerkenning::LeesKaart(o.h);
+    ASSERT_EQ(o.h.GelezenKaartCode, QStringLiteral("H7"));
+    const QRectF vak = t.RangVak(7);
+    o.h.pic1 = Beeld(t.FrameMetTekens(t.Kleurteken(18), TekenInVak(RangVorm(o.kt, 7), vak.adjusted(0, -0.5, 0, 0.5))));
+    modHerkenning::LeesKaart(o.h);
+    EXPECT_TRUE(o.h.GelezenKaartCode.isEmpty()) << o.h.GelezenKaartCode.toStdString();
+    const QPainterPath hart = QTransform::fromScale(1.2, 1).map(t.Kleurteken(18));
+    o.h.pic1 = Beeld(t.FrameMetTekens(hart, t.Rangteken(7)));
+    modHerkenning::LeesKaart(o.h);
+    EXPECT_TRUE(o.h.GelezenKaartCode.isEmpty()) << o.h.GelezenKaartCode.toStdString();
 }
 
 TEST(Correctie, ZoomShiftMirror) {

@@ -672,7 +672,7 @@ bool BordStartAutom_Loop(Staat& st) {
         if (st.BordAanw == 0 && vorig == 1) {
             ModSpelKeus::VerdeelActSpel(st);
             st.Label21 = QStringLiteral("Laatst verwerkte spel = ") + QString::number(st.ActSpelNr);
-            if (st.GekozenSpelNr < st.Spellen.hoog) ++st.GekozenSpelNr;
+            st.GekozenSpelNr = ModSpelKeus::VolgendSpel(st, st.GekozenSpelNr, 1);
             st.ActSpelNr = st.GekozenSpelNr;
         }
         vorig = st.BordAanw;

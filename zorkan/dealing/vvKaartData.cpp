@@ -2,6 +2,7 @@
 
 #include "Getallen.h"
 #include "Melding.h"
+#include "Tekenvormen.h"
 
 namespace {
 
@@ -98,6 +99,28 @@ const KaartDataCel kKaartDataCellen[] = {
     {14, 22, "0.5"},
     {14, 23, "1.8"},
     {14, 24, "0.5"},
+};
+
+// The boxes of the signs as each set prints them (card units), sets 1 to 4: the suits
+// Klaveren, Ruiten, Harten, Schoppen (length, half height), then the ranks 2 to 10, B, V, H, A
+// (half height, middle above the symbol line).
+struct KaartTekenvakken {
+    float kleur[4][2];
+    float rang[13][2];
+};
+const KaartTekenvakken kKaartTekenvakken[4] = {
+    {{{6.3f, 2.8f}, {6.1f, 2.1f}, {5.8f, 2.6f}, {6.4f, 2.4f}},
+     {{3.2f, 0.6f}, {3.2f, -0.2f}, {2.8f, 0.0f}, {2.5f, 0.3f}, {2.5f, 0.1f}, {2.4f, 0.2f}, {2.5f, 0.2f},
+      {2.5f, 0.1f}, {3.3f, 0.6f}, {3.2f, 0.4f}, {3.2f, 0.3f}, {3.3f, -0.5f}, {3.0f, 0.1f}}},
+    {{{5.2f, 2.0f}, {4.0f, 3.2f}, {4.9f, 3.2f}, {4.9f, 2.9f}},
+     {{2.6f, 0.2f}, {2.79f, -0.5f}, {2.4f, -0.1f}, {2.6f, 0.5f}, {1.9f, 0.0f}, {3.1f, 0.4f}, {2.5f, 0.2f},
+      {1.9f, -0.5f}, {3.1f, 0.6f}, {2.9f, 0.2f}, {2.4f, -0.6f}, {3.0f, 0.2f}, {2.8f, -0.3f}}},
+    {{{4.75f, 2.55f}, {4.9f, 2.0f}, {4.2f, 3.5f}, {4.7f, 2.7f}},
+     {{2.1f, -0.1f}, {2.16f, 0.0f}, {2.9f, -0.6f}, {2.3f, 0.0f}, {1.9f, -0.2f}, {3.1f, 0.4f}, {2.7f, -0.5f},
+      {2.0f, -0.2f}, {3.1f, 0.2f}, {1.9f, 0.5f}, {2.5f, 0.1f}, {2.7f, -0.1f}, {2.4f, 0.0f}}},
+    {{{5.8f, 2.9f}, {5.0f, 1.6f}, {5.3f, 3.1f}, {6.1f, 4.0f}},
+     {{3.2f, 0.6f}, {3.2f, -0.2f}, {2.8f, -0.1f}, {2.5f, 0.3f}, {2.5f, 0.1f}, {2.4f, 0.2f}, {2.5f, 0.2f},
+      {2.5f, 0.1f}, {3.2f, 0.5f}, {3.2f, 0.4f}, {3.2f, 0.3f}, {3.3f, -0.6f}, {3.0f, 0.1f}}},
 };
 
 const char* const kKaartLijnL1 = "A=17.1 |B=9 |C=3.5 |D=4.5 |E0=0|E1=2.3|F=0|G1=10|G2=2|G3=4.5|G4=2.4|H=BnO|I=5|J=-7|";
@@ -226,6 +249,15 @@ int Initieer_GekozenKaartsoort(KaartType& kt, int nr, const QString& cameraPosit
     if (rij < 1 || rij > 20) rij = 1;
     for (size_t c = 0; c < 26; ++c) kt.Dimregels[c] = kt.KaartsoortTabel[c][static_cast<size_t>(rij)];
     if (NaarKXa(kt, m) == 1) return 1;
+    kt.Tekenvakken = {};
+    if (rij >= 11 && rij <= 14) {
+        const KaartTekenvakken& v = kKaartTekenvakken[rij - 11];
+        for (size_t c = 0; c < 4; ++c) kt.Tekenvakken[16 + c] = {v.kleur[c][0], v.kleur[c][1], 0};
+        for (size_t r = 0; r < 13; ++r)
+            kt.Tekenvakken[2 + r] = {kt.letterBreedte(static_cast<int>(r) + 2), v.rang[r][0], v.rang[r][1]};
+    }
+    // the outlines of the set's signs are read now, not at the first card
+    zorkan::RangVorm(kt, 2);
     QString regel = kt.Dimregels[1];
     if (!Haal_SymbPositie(kt, regel)) {
         kt.KaartsoortNr = 0;

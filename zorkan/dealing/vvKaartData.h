@@ -19,6 +19,13 @@ struct SymbPositieVelden {
     int H = 0, I = 0, J = 0;
 };
 
+// Where a set's print puts one sign (card units): a suit sign runs `lengte` from the print's
+// left edge, `half` each side of the symbol line; a rank sign spans its nominal letter width
+// and lies `half` each side of its middle, `midden` above the symbol line.
+struct Tekenvak {
+    float lengte = 0, half = 0, midden = 0;
+};
+
 struct KaartType {
     // KaartsoortLijst: sets 1..4, each (name, picture file, type number).
     std::array<std::array<QString, 3>, 5> KaartsoortLijst;
@@ -28,6 +35,9 @@ struct KaartType {
     std::array<QString, 26> Dimregels;
     std::array<std::array<float, 41>, 20> KXa{};
     SymbPositieVelden SymbPositie;
+    // The boxes of the active set's signs: ranks 2..14, suits 16..19; all 0 when the set has
+    // no description of its print.
+    std::array<Tekenvak, 20> Tekenvakken{};
     int KaartsoortNr = 0;
     QString Label45;  // "Poging(" + I + "):"
 

@@ -103,6 +103,16 @@ void TabelNaarVerdeelStrings(Staat& st) {
 
 QString VerdeelStringVan(const Staat& st, int bord) { return st.VerdeelString.value(bord); }
 
+bool SpelAanwezig(const Staat& st, int bord) {
+    return bord >= 1 && bord <= tlm::SpelTabel::AantalSpellen && !st.Spellen.tabel.waarde(bord, 1).isEmpty();
+}
+
+int VolgendSpel(const Staat& st, int bord, int richting) {
+    for (int b = bord + richting; b >= 1 && b <= tlm::SpelTabel::AantalSpellen; b += richting)
+        if (SpelAanwezig(st, b)) return b;
+    return bord;
+}
+
 void VerdeelActSpel(Staat& st) {
     if (!st.VerdeelStringGemaakt) {
         st.meldingen.waarschuwing(QStringLiteral("Er zijn GEEN spellen beschikbaar!"));
@@ -110,6 +120,13 @@ void VerdeelActSpel(Staat& st) {
     }
     if (st.VerdeelString.size() <= 1) {
         st.meldingen.waarschuwing(QStringLiteral("Geen spellen beschikbaar!"));
+        st.FoutStatus = 1;
+        return;
+    }
+    // a board the file does not hold has no deal: the machine would run the pack for nothing
+    if (!SpelAanwezig(st, st.ActSpelNr)) {
+        st.meldingen.waarschuwing(QStringLiteral("Spel ") + QString::number(st.ActSpelNr) +
+                                  QStringLiteral(" zit niet in het spellenbestand: er wordt niet verdeeld."));
         st.FoutStatus = 1;
         return;
     }

@@ -30,7 +30,13 @@ void LaadExcelBlad(Staat& st, const QString& pad, const QString& blad, const Wer
 // strings.
 void SpellenGeladen(Staat& st);
 void TabelNaarVerdeelStrings(Staat& st);
-// Deals board ActSpelNr: log lines, then the dealing run.
+// Whether the table holds board `bord` (its row has a board number).
+bool SpelAanwezig(const Staat& st, int bord);
+// The board the table holds next after `bord` (richting 1) or before it (-1); `bord` itself
+// when there is none that way.
+int VolgendSpel(const Staat& st, int bord, int richting);
+// Deals board ActSpelNr: log lines, then the dealing run. A board the table does not hold is
+// not dealt (a message, FoutStatus 1).
 void VerdeelActSpel(Staat& st);
 // The deal string of a board: 200 characters, hands at 1, 51, 101, 151.
 QString VerdeelStringVan(const Staat& st, int bord);

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Kaartnotatie.h"
+#include "modBigDeal.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -183,7 +184,7 @@ QString MaakSpelOverzicht(const Staat& st) {
 QString VertaalKaartenNL(QString& tekst) { return tlm::VertaalKaartenNL(tekst); }
 QString VertaalWindrichtingNL(const QString& tekst) { return tlm::VertaalWindrichtingNL(tekst); }
 QString VertaalKwetsbaarPBN(const QString& woord) { return tlm::VertaalKwetsbaarPBN(woord); }
-QString VertaalKwetsbaarCSV(const QString& woord) { return tlm::VertaalKwetsbaarCSV(woord); }
+QString VertaalKwetsbaarCSV(const QString& woord) { return tlm::VertaalKwetsbaarCSVNL(woord); }
 QString VertaalKwetsbaarPlaybridge(const QString& woord) { return tlm::VertaalKwetsbaarPlaybridge(woord); }
 
 QString CodeerBinair(Staat& st, const QString& tekst) {

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -578,7 +579,8 @@ void frmMain::cmdKiesSpellenbestand_Click(const QString& gegeven) {
         lblSpellenbestand->setText(u' ' + st.SpellenBestandNaam + u' ');
     }
     cmbSpellen->clear();
-    for (int b = 1; b <= st.Spellen.hoog; ++b) cmbSpellen->addItem(QString::number(b));
+    for (int b = 1; b <= st.Spellen.hoog; ++b)
+        if (ModSpelKeus::SpelAanwezig(st, b)) cmbSpellen->addItem(QString::number(b));
     PrintenMogelijk();
     SpelKeusFocus(st.GekozenSpelNr);
     pic1->setFocus();
@@ -608,7 +610,8 @@ void frmMain::VerdeelKnoppen() {
     const int laag = st.Spellen.laag, hoog = st.Spellen.hoog;
     for (int n = 1; n <= 36; ++n) {
         QPushButton* b = cmdB[static_cast<size_t>(n - 1)];
-        const bool binnen = laag > 0 && n >= laag && n <= hoog;
+        // only the boards the file holds are offered
+        const bool binnen = laag > 0 && n >= laag && n <= hoog && ModSpelKeus::SpelAanwezig(st, n);
         b->setVisible(binnen);
         b->setText(binnen ? QString::number(n) : QString());
         const QString kleur = n == st.GekozenSpelNr ? QStringLiteral("yellow") : QStringLiteral("#00c000");
@@ -695,7 +698,7 @@ void frmMain::ToetsNeer(int toets) {
     if ((o == 4 || o == 6) && FrameKeus6->isVisible()) {
         if (toets == Qt::Key_Left || toets == Qt::Key_Right) {
             if (st.Spellen.laag <= 0) return;
-            st.GekozenSpelNr = std::clamp(st.GekozenSpelNr + (toets == Qt::Key_Left ? -1 : 1), st.Spellen.laag, st.Spellen.hoog);
+            st.GekozenSpelNr = ModSpelKeus::VolgendSpel(st, st.GekozenSpelNr, toets == Qt::Key_Left ? -1 : 1);
             st.ActSpelNr = st.GekozenSpelNr;
             SpelKeusFocus(st.GekozenSpelNr);
         } else if (toets == Qt::Key_Space && !m_bezig) {
@@ -751,8 +754,15 @@ void frmMain::cmdStartOptillers_Click() {
 }
 
 void frmMain::cmdGebrHandl_Click() {
-    if (!tlm::BestaatBestand(st.HandleidingPad) || !st.meldingen.openExtern(tlm::ZoekPad(st.HandleidingPad)))
+    if (!tlm::BestaatBestand(st.HandleidingPad)) {
         st.meldingen.waarschuwing(QStringLiteral("Gebruikershandleiding niet voorhanden!"));
+        return;
+    }
+    // the manual is there, but no program opens it: say so, and where it is
+    const QString pad = QDir::toNativeSeparators(tlm::ZoekPad(st.HandleidingPad));
+    if (!st.meldingen.openExtern(tlm::ZoekPad(st.HandleidingPad)))
+        st.meldingen.waarschuwing(QStringLiteral("De gebruikershandleiding kon niet worden geopend:") + kMainCrLf + pad + kMainCrLf +
+                                  kMainCrLf + QStringLiteral("Open het bestand met een programma voor PDF-bestanden."));
 }
 
 void frmMain::cmdEinde_Click() {

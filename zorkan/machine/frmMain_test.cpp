@@ -82,8 +82,8 @@ TEST(frmMain, MenuOptie4EnHetVerdeelpaneel) {
     EXPECT_TRUE(f.FrameMenu->isVisible());
 }
 
-// A DLM file's range, as its header gives it, stays within the 36 boards of the deal table:
-// the board list, the arrow keys and the print button's tip.
+// A DLM file's header may promise more boards than it holds: only the boards it holds are
+// offered, in the board list, the board buttons, the arrow keys and the print button's tip.
 TEST(frmMain, DlmBereikBinnenDeSpeltabel) {
     QFile demo(QStringLiteral(TLM_BRONMAP "/demo/club/BridgeZK/Bigdeal/serie12.dlm"));
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
@@ -91,7 +91,7 @@ TEST(frmMain, DlmBereikBinnenDeSpeltabel) {
     struct Geval {
         int van, tot, laag, hoog;
     };
-    for (const Geval& g : {Geval{1, 99, 1, 36}, Geval{1, 12, 1, 12}, Geval{3, 40, 3, 36}}) {
+    for (const Geval& g : {Geval{1, 99, 1, 12}, Geval{1, 12, 1, 12}, Geval{3, 40, 3, 12}}) {
         TestMachine t({}, false);
         frmMain f(t.st);
         ASSERT_TRUE(f.Laden());
@@ -105,12 +105,98 @@ TEST(frmMain, DlmBereikBinnenDeSpeltabel) {
         ASSERT_EQ(t.st.FoutStatus, 0) << t.meldingen.teksten().join("|").toStdString();
         EXPECT_EQ(t.st.Spellen.laag, g.laag) << g.van << "-" << g.tot;
         EXPECT_EQ(t.st.Spellen.hoog, g.hoog) << g.van << "-" << g.tot;
-        EXPECT_EQ(f.cmbSpellen->count(), g.hoog) << g.van << "-" << g.tot;
+        EXPECT_EQ(f.cmbSpellen->count(), g.hoog - g.laag + 1) << g.van << "-" << g.tot;
+        for (int n = 1; n <= 36; ++n)
+            EXPECT_EQ(f.cmdB[static_cast<size_t>(n - 1)]->isVisible(), n >= g.laag && n <= g.hoog) << n << " of " << g.van << "-" << g.tot;
         EXPECT_EQ(f.cmdPrintSpelverd->toolTip(), QStringLiteral("Printen van de spellen %1 tot %2").arg(g.laag).arg(g.hoog));
         for (int i = 0; i < 40; ++i) QTest::keyClick(f.pic1, Qt::Key_Right);
         EXPECT_LE(t.st.GekozenSpelNr, g.hoog) << g.van << "-" << g.tot;
         EXPECT_LE(t.st.ActSpelNr, g.hoog) << g.van << "-" << g.tot;
     }
+}
+
+// Deal files as the dealing program reads them: a file with a gap offers the boards it holds
+// and no other; a board number that is no board (a word, 0, beyond 36) or a board given twice
+// loads nothing and says which line; no board appears in row 0.
+TEST(frmMain, SpellenbestandenMetGatenEnFouten) {
+    // five lines a board, the Board tag first
+    auto bord = [](const char* boardTag) {
+        return QByteArray(boardTag) +
+               "\r\n[Dealer \"E\"]\r\n[Vulnerable \"All\"]\r\n[Deal \"N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 "
+               "432.AKQJ.T98.765\"]\r\n\r\n";
+    };
+    struct Geval {
+        const char* naam;
+        QByteArray inhoud;
+        std::vector<int> borden;  // the boards offered; none: refused
+        const char* melding;      // what the refusal says
+    };
+    const Geval gevallen[] = {
+        {"gat.pbn", bord("[Board \"1\"]") + bord("[Board \"2\"]") + bord("[Board \"4\"]"), {1, 2, 4}, ""},
+        // valid PBN: blanks inside the tag and after its bracket
+        {"blanco.pbn", bord("[Board  \"1\" ]") + bord("[Board \"2\"]   "), {1, 2}, ""},
+        {"woord.pbn", bord("[Board \"1\"]") + bord("[Board \"abc\"]"), {},
+         "Regel 6 van het bestand 'woord.pbn': het spelnummer 'abc' is geen getal van 1 tot 36."},
+        {"nul.pbn", bord("[Board \"0\"]") + bord("[Board \"1\"]"), {},
+         "Regel 1 van het bestand 'nul.pbn': het spelnummer '0' is geen getal van 1 tot 36."},
+        {"veertig.pbn", bord("[Board \"1\"]") + bord("[Board \"40\"]"), {},
+         "Regel 6 van het bestand 'veertig.pbn': het spelnummer '40' is geen getal van 1 tot 36."},
+        {"dubbel.pbn", bord("[Board \"3\"]") + bord("[Board \"4\"]") + bord("[Board \"3\"]"), {},
+         "Spel 3 staat twee keer in het bestand 'dubbel.pbn': op regel 1 en op regel 11."},
+    };
+    for (const Geval& g : gevallen) {
+        TestMachine t({}, false);
+        frmMain f(t.st);
+        ASSERT_TRUE(f.Laden());
+        f.show();
+        f.Option1[3]->click();
+        f.cmdMenuAkkoord->click();
+        t.schrijf(QLatin1String(g.naam), g.inhoud);
+        f.cmdKiesSpellenbestand_Click(t.pad(QLatin1String(g.naam)));
+        std::vector<int> zichtbaar;
+        for (int n = 1; n <= 36; ++n)
+            if (f.cmdB[static_cast<size_t>(n - 1)]->isVisible()) zichtbaar.push_back(n);
+        EXPECT_EQ(zichtbaar, g.borden) << g.naam;
+        EXPECT_TRUE(t.st.Spellen.tabel.waarde(0, 1).isEmpty()) << g.naam;
+        if (g.borden.empty()) {
+            EXPECT_EQ(t.st.FoutStatus, 1) << g.naam;
+            ASSERT_FALSE(t.meldingen.teksten().isEmpty()) << g.naam;
+            EXPECT_TRUE(t.meldingen.teksten().last().startsWith(QLatin1String(g.melding))) << t.meldingen.teksten().last().toStdString();
+            EXPECT_FALSE(f.cmdStartDupli->isEnabled()) << g.naam;
+            continue;
+        }
+        EXPECT_EQ(t.st.FoutStatus, 0) << g.naam << ": " << t.meldingen.teksten().join("|").toStdString();
+        // the arrow keys pass over the board the file does not hold
+        std::vector<int> gekozen;
+        for (size_t i = 0; i < g.borden.size(); ++i) {
+            gekozen.push_back(t.st.GekozenSpelNr);
+            QTest::keyClick(f.pic1, Qt::Key_Right);
+        }
+        EXPECT_EQ(gekozen, g.borden) << g.naam;
+    }
+}
+
+// A board of the table that the file does not hold is not dealt.
+TEST(frmMain, EenOntbrekendSpelWordtNietVerdeeld) {
+    TestMachine t({}, false);
+    frmMain f(t.st);
+    ASSERT_TRUE(f.Laden());
+    f.show();
+    f.Option1[3]->click();
+    f.cmdMenuAkkoord->click();
+    QByteArray pbn;
+    for (int b : {1, 2, 4})
+        pbn += QStringLiteral("[Board \"%1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n[Deal \"N:AKQJ.T98.765.432 "
+                              "T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765\"]\r\n\r\n")
+                   .arg(b)
+                   .toLatin1();
+    t.schrijf("gat.pbn", pbn);
+    f.cmdKiesSpellenbestand_Click(t.pad("gat.pbn"));
+    ASSERT_EQ(t.st.FoutStatus, 0);
+    t.st.ActSpelNr = 3;
+    ModSpelKeus::VerdeelActSpel(t.st);
+    EXPECT_EQ(t.st.FoutStatus, 1);
+    EXPECT_EQ(t.meldingen.teksten().last(), QStringLiteral("Spel 3 zit niet in het spellenbestand: er wordt niet verdeeld."));
 }
 
 TEST(frmMain, TestpaneelEnWeigeringen) {

@@ -265,6 +265,19 @@ TEST(ZorkanN, HandleidingOpentDeEigenHandleiding) {
     ASSERT_EQ(d.meldingen.geopend.size(), 1);
     EXPECT_EQ(QFileInfo(d.meldingen.geopend[0]).canonicalFilePath(), QFileInfo(pdf).canonicalFilePath());
     EXPECT_EQ(d.meldingen.getoond.size(), gemeld) << d.meldingen.teksten().join(u'|').toStdString();
+    // the manual is there but no program opens it: that is said, with where it is
+    d.meldingen.openLukt = false;
+    QTest::mouseClick(knop, Qt::LeftButton, {}, knop->rect().center());
+    ASSERT_EQ(d.meldingen.getoond.size(), gemeld + 1);
+    EXPECT_EQ(d.meldingen.teksten().last(), QStringLiteral("De gebruikershandleiding kon niet worden geopend:\r\n") +
+                                                QDir::toNativeSeparators(QFileInfo(d.meldingen.geopend.last()).filePath()) +
+                                                QStringLiteral("\r\n\r\nOpen het bestand met een programma voor PDF-bestanden."));
+    EXPECT_EQ(QFileInfo(d.meldingen.geopend.last()).canonicalFilePath(), QFileInfo(pdf).canonicalFilePath());
+    // without the manual: not there
+    d.meldingen.openLukt = true;
+    ASSERT_TRUE(QFile::remove(programmaMap + QStringLiteral("/Zorkan-N Handleiding.pdf")));
+    QTest::mouseClick(knop, Qt::LeftButton, {}, knop->rect().center());
+    EXPECT_EQ(d.meldingen.teksten().last(), QStringLiteral("Gebruikershandleiding niet voorhanden!"));
     v.close();
     p.Afsluiten();
 }

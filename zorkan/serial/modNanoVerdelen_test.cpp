@@ -389,21 +389,26 @@ TEST(NanoGebruikersIni, VoorkeurMachineregel) {
     EXPECT_EQ(AppInit::VoorkeurMachinePositie(regels, QStringLiteral("ZKR9"), 1), 1);
 }
 
-// The serial build's coarser probing under the camera's wobble, noise and blur: every frame
-// reads its own card or nothing, every card under shifts of up to 2 pixels and light noise.
-TEST(NanoHerkenning, BeeldfoutenMetSeriëleStappen) {
-    for (int set = 1; set <= 4; ++set) {
-        zorkan::KaartType kt;
-        tlm::TestMeldingen m;
-        zorkan::Herkenning h{kt, m};
-        vvKaartData::VulKaartData(kt, QStringLiteral("ZKR-SIM"));
-        vvKaartData::Initieer_GekozenKaartsoort(kt, set, QStringLiteral("R"), m);
-        zorkan::serieel::ZetSerieleHerkenning(h);
-        zorkan::KaartTekenaar t(kt);
-        std::mt19937 gen(62u + static_cast<unsigned>(set));
-        zorkan::toets::LeesOnderBeeldfouten(h, t, set, "serial", gen);
-    }
+// The serial build's coarser probing under the camera's wobble, noise, blur, a card turned a
+// little and smeared along the belt: every frame reads its own card or nothing, every card
+// under shifts of up to 2 pixels and light noise, and most cards under the rest.
+class NanoBeeldfouten : public ::testing::TestWithParam<int> {};
+
+TEST_P(NanoBeeldfouten, BeeldfoutenMetSeriëleStappen) {
+    const int set = GetParam();
+    zorkan::KaartType kt;
+    tlm::TestMeldingen m;
+    zorkan::Herkenning h{kt, m};
+    vvKaartData::VulKaartData(kt, QStringLiteral("ZKR-SIM"));
+    vvKaartData::Initieer_GekozenKaartsoort(kt, set, QStringLiteral("R"), m);
+    zorkan::serieel::ZetSerieleHerkenning(h);
+    zorkan::KaartTekenaar t(kt);
+    std::mt19937 gen(62u + static_cast<unsigned>(set));
+    const zorkan::toets::Telling n = zorkan::toets::LeesOnderBeeldfouten(h, t, set, "serial", gen);
+    EXPECT_GE(n.goed, n.totaal() * 65 / 100) << "set " << set;
 }
+
+INSTANTIATE_TEST_SUITE_P(Kaartsoorten, NanoBeeldfouten, ::testing::Values(1, 2, 3, 4));
 
 // The serial build's coarser probing (x steps 0.2 and 0.15) reads every card of every set
 // from the simulated camera, on the demo machine's mounting and on other ones: without zoom,
