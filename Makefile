@@ -7,7 +7,8 @@
 #             as do those of Absentfetch and Absentor;
 #             Zorkan-N runs the controller emulator on a pseudo-terminal;
 #             QuadriloNBB4 has the team evening "Demo viertallen" active, VTSESSIE=... another)
-# make test  installs what is missing, builds and runs every test
+# make test  installs what is missing, builds and runs every test, under C.UTF-8 and under
+#            nl_NL.UTF-8 (TAALTESTS=... other languages)
 # make fuzz  installs clang, builds the fuzzing targets of the file readers in build-fuzz and
 #            runs each for FUZZ_S seconds (60), three at a time; stops on the first finding
 BUILD   ?= build
@@ -39,10 +40,16 @@ build: configure
 	@start=$$(date +%s); cmake --build $(BUILD) -j $(JOBS) || exit 1; \
 	 echo "build time: $$(( $$(date +%s) - start )) s"
 
+# The whole suite under each language of TAALTESTS (a club's computer is Dutch); every run
+# goes on after a failure in the one before, and prints its own time.
+TAALTESTS ?= C.UTF-8 nl_NL.UTF-8
 test: build
-	@start=$$(date +%s); \
-	 QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS); rc=$$?; \
-	 echo "test time: $$(( $$(date +%s) - start )) s"; exit $$rc
+	@rc=0; for taal in $(TAALTESTS); do \
+	   echo "tests under $$taal"; start=$$(date +%s); \
+	   env LANG=$$taal LC_ALL=$$taal QT_QPA_PLATFORM=offscreen \
+	     ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) || rc=1; \
+	   echo "test time ($$taal): $$(( $$(date +%s) - start )) s"; \
+	 done; exit $$rc
 
 # Every test once more on a build with AddressSanitizer and UndefinedBehaviorSanitizer, in its
 # own build folder (slow; not part of `make test`). Any runtime error fails the test it is in.

@@ -1,6 +1,9 @@
 #include "Getallen.h"
 
 #include <QLocale>
+#include <charconv>
+#include <locale.h>
+#include <stdlib.h>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -41,6 +44,24 @@ bool EenvoudigDecimaal(const QString& tekst, double& uit) {
     const double v = static_cast<double>(m) / kMachten[decimalen];
     uit = negatief ? -v : v;
     return true;
+}
+
+// The number text `num` (sign, digits, a point, an exponent "e"), always with a point as the
+// decimal sign: a file's number reads the same whatever the machine's language (strtod
+// follows the locale and takes "5.43275e18" for 5 under a Dutch one). Beyond the range of a
+// double it gives infinity with the number's sign, below it zero, as strtod does.
+double LeesGetalTekst(const std::string& num) {
+    const char* begin = num.data();
+    const char* eind = begin + num.size();
+    if (begin != eind && *begin == '+') ++begin;   // from_chars takes no plus sign
+    double v = 0;
+    const auto r = std::from_chars(begin, eind, v, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Rare: let the C library say whether it is too large or too small, in the C locale.
+        static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+        return c ? strtod_l(num.c_str(), nullptr, c) : 0.0;
+    }
+    return r.ec == std::errc() ? v : 0.0;
 }
 
 }  // namespace
@@ -95,7 +116,7 @@ double Val(const QString& tekst) {
         while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) { exp.push_back(s[j++]); expCijfers = true; }
         if (expCijfers) num += exp;
     }
-    return std::strtod(num.c_str(), nullptr);
+    return LeesGetalTekst(num);
 }
 
 long long RondHalfEven(double v) {

@@ -1,4 +1,5 @@
 #include "Getallen.h"
+#include "NederlandseTaal.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -47,6 +48,27 @@ TEST(Getallen, ValIsRuimhartig) {
                                      {"&H7FFFFFFFFFFFFFFF", 9.223372036854775807e18}, {"&H10000000000000000", 0}}) {
         EXPECT_DOUBLE_EQ(g.v, Val(g.t)) << g.t;
     }
+}
+
+// A number of a file or a database reads the same on a Dutch machine as anywhere: the
+// file's own form (a point, an exponent) decides, never the machine's decimal comma.
+TEST(Getallen, ValLeestGelijkInElkeTaal) {
+    struct G { const char* t; double v; };
+    const std::vector<G> gevallen{{"5.43275E18", 5.43275e18}, {"6.28288E18", 6.28288e18}, {"-1E300", -1e300},
+                                  {"1.5e3", 1500}, {"+2.5E1", 25}, {"3.25D2", 325}, {" 7.5 E 1", 75},
+                                  {"1.2345678901234567", 1.2345678901234567}, {"-.5e-1", -0.05}, {"1e-400", 0},
+                                  {"1,5E3", 1}, {"12.5x", 12.5}};
+    const auto toets = [&](const char* taal) {
+        for (const G& g : gevallen) EXPECT_DOUBLE_EQ(g.v, Val(g.t)) << g.t << " (" << taal << ")";
+        EXPECT_EQ(std::numeric_limits<double>::infinity(), Val("1E400")) << taal;
+        EXPECT_EQ(-std::numeric_limits<double>::infinity(), Val("-1E400")) << taal;
+        EXPECT_DOUBLE_EQ(1.5, LeesDecimaal("1,5")) << taal;
+        EXPECT_DOUBLE_EQ(1500, LeesDecimaal("1,5E3")) << taal;
+    };
+    toets("C");
+    tlm::toets::NederlandseTaal nl;
+    TLM_VEREIS_NEDERLANDSE_TAAL(nl);
+    toets("nl_NL");
 }
 
 TEST(Getallen, HalfNaarEven) {

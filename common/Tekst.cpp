@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <QtCore/qstringalgorithms.h>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -203,12 +204,17 @@ QString WriteGetal(double v) {
     if (v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(static_cast<long long>(v));
     // Shortest of up to 15 significant digits that reads back as the same double,
     // else 17 (the runtime kept 15 digits for doubles).
+    // Always with a point, whatever the machine's language (printf follows the locale).
     char buf[40];
+    size_t lengte = 0;
     for (int p = 7; p <= 17; ++p) {
-        std::snprintf(buf, sizeof buf, "%.*g", p, v);
-        if (std::strtod(buf, nullptr) == v || p == 15) break;
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, p);
+        lengte = static_cast<size_t>(r.ptr - buf);
+        double terug = 0;
+        std::from_chars(buf, r.ptr, terug, std::chars_format::general);
+        if (terug == v || p == 15) break;
     }
-    QString s = QString::fromLatin1(buf);
+    QString s = QString::fromLatin1(buf, static_cast<qsizetype>(lengte));
     if (s.startsWith(QLatin1String("0."))) s.remove(0, 1);
     else if (s.startsWith(QLatin1String("-0."))) s.remove(1, 1);
     return s;

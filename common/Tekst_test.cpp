@@ -1,4 +1,5 @@
 #include "Tekst.h"
+#include "NederlandseTaal.h"
 
 #include <gtest/gtest.h>
 #include <QHash>
@@ -90,6 +91,23 @@ TEST(WriteFormaat, Regel) {
     EXPECT_EQ("0", WriteGetal(0));
     EXPECT_EQ("-.5", WriteGetal(-0.5));
     EXPECT_EQ("45.138889", WriteGetal(45.138889));
+}
+
+// The write format has a point in its numbers on a Dutch machine too: a comma there would
+// split the number into two items of the record.
+TEST(WriteFormaat, GetalMetPuntInElkeTaal) {
+    const auto toets = [](const char* taal) {
+        EXPECT_EQ(".15", WriteGetal(0.15)) << taal;
+        EXPECT_EQ("-1.25", WriteGetal(-1.25)) << taal;
+        EXPECT_EQ("45.138889", WriteGetal(45.138889)) << taal;
+        EXPECT_EQ("1E+20", WriteGetal(1e20).toUpper()) << taal;
+        EXPECT_EQ("3.14159265358979", WriteGetal(3.14159265358979)) << taal;
+        EXPECT_EQ("\"A\",.5,7", WriteRegel().tekst("A").getal(0.5).geheel(7).regel()) << taal;
+    };
+    toets("C");
+    tlm::toets::NederlandseTaal nl;
+    TLM_VEREIS_NEDERLANDSE_TAAL(nl);
+    toets("nl_NL");
 }
 
 TEST(ItemLezer, ItemsZoalsDeRuntime) {

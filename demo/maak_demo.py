@@ -1190,6 +1190,12 @@ VT_SPELERS = ["Anouk Bléker", "Bas Zoëtelief", "Chris Jönsson", "Dieuwke Mér
               "Zara Dam", "Arie Vos", "Bea Kuipers"]
 VT_TEAMS = ["De Ruiters", "Klaverjagers", "Hoge Harten", "Schoppenvrouw", "Sans Atout", "De Zuidwesters",
             "Noordster", "Dubbel Fit"]
+# The team evening of 10 December (competition round 2, session 3): line A four teams, line B
+# three teams in a triangle; four rounds (two matches of two rounds) of eight boards, every
+# table of a round playing the same eight. The guide cards, the team database and the main
+# program's session "Demo viertallen" below are all made from this.
+VT_RONDEN, VT_SPELLEN_PER_RONDE = 4, 8
+VT_AVOND = (("A", 8, 0, VT_TEAMS[:4], False), ("B", 6, 16, VT_TEAMS[4:7], True))
 
 
 def _vt_record(letter, paar, naam, zitting, rondes):
@@ -1249,10 +1255,10 @@ def viertallen_demo():
     regels = []
     xml = []
     tafels = []   # (section, round, table, NS pair, EW pair, boards "a-b") of every table
-    for letter, aantal, eerste, teams, driehoek in (("A", 8, 0, VT_TEAMS[:4], False), ("B", 6, 16, VT_TEAMS[4:7], True)):
+    for letter, aantal, eerste, teams, driehoek in VT_AVOND:
         for p, (naam, team) in _vt_paren(letter, aantal, eerste, teams).items():
             rondes = [tuple([r[0], r[1], r[2], letter + str(r[4])] + list(r[4:]))
-                      for r in _vt_rondes_twee(p, aantal, 8, driehoek)]
+                      for r in _vt_rondes_twee(p, aantal, VT_SPELLEN_PER_RONDE, driehoek)]
             regels += _vt_record(letter, p, naam, 3, rondes)
             xml.append((letter + str(p), team, naam))
             for r in rondes:
@@ -1358,17 +1364,18 @@ def _vt_bws(pad, tafels):
 
 
 # --- The team evening's deals for the team database --------------------------------------
-# "Demo viertallen": the session of the team evening of 10 December as the main program holds
-# it, three lines of which the dealing machine dealt A and C (their deal files, in the main
-# program's Dutch card letters) and B was dealt by hand (no file). QuadriloNBB4's
-# "Spelverdeling naar VT-bestand ..." on this session (`make run P=QuadriloNBB4`) writes
-# sections 1 and 3 into the team database and reports 2 lines.
+# "Demo viertallen": the team evening of 10 December as the main program holds it, the lines
+# and boards of the guide cards and the team database (VT_AVOND): line A of 8 pairs at 4
+# tables, line B of 6 pairs at 3, each 4 rounds of 8 boards, 4 board groups, 32 boards in
+# play; no pair movement (schema 0: the teams' movement is the federation program's). The
+# dealing machine dealt both lines: their deal files, in the main program's Dutch card
+# letters. QuadriloNBB4's "Spelverdeling naar VT-bestand ..." on this session (`make run
+# P=QuadriloNBB4`) writes sections 1 and 2 into the team database, the sections of its results.
 VT_ZITTING = "Demo viertallen"
 VT_ZITTING_LIJNEN = [
     # pairs, boards, groups, boards/round, schema, tables, rounds
-    ("A", 6, 24, 6, 4, "106", 3, 5),
-    ("B", 4, 12, 3, 4, "104", 2, 3),
-    ("C", 4, 12, 3, 4, "104", 2, 3),
+    (letter, paren_, VT_RONDEN * VT_SPELLEN_PER_RONDE, VT_RONDEN, VT_SPELLEN_PER_RONDE, "0", (paren_ + 1) // 2, VT_RONDEN)
+    for letter, paren_, *_ in VT_AVOND
 ]
 
 
@@ -1392,11 +1399,9 @@ def viertallen_zitting_demo():
     keys = [l[0] for l in LEDEN]
     write(os.path.join(sessie, "Spelers.txt"), ["# " + VT_ZITTING] + paren(VT_ZITTING_LIJNEN, keys))
     rng = random.Random(3110)
-    for letter, pairs, boards, *_ in VT_ZITTING_LIJNEN:
-        if letter == "B":
-            continue
+    for letter, pairs, boards, groups, sppr, *_ in VT_ZITTING_LIJNEN:
         write(os.path.join(sessie, "Spelverd", "SPVD-%s.txt" % letter),
-              [_vt_spelverdeling(rng, b) for b in range(1, boards + 1)])
+              [_vt_spelverdeling(rng, b) for b in range(1, groups * sppr + 1)])
 
 # --- The seating optimiser ---------------------------------------------------------------
 # Its folder "Plinto" with the console's settings and seed and a movement file per schema of

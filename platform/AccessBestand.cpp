@@ -2,9 +2,30 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <locale.h>
 #include <mdbtools.h>
 
 namespace platform {
+
+namespace {
+// The library writes a number column's values with printf, which follows the machine's
+// language: "0,15" under a Dutch one, read back as 0. While a table is read, this thread
+// writes numbers in the C locale, so a value reads the same on every machine.
+class CGetallen {
+public:
+    CGetallen() {
+        static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+        if (c) m_oud = uselocale(c);
+    }
+    ~CGetallen() {
+        if (m_oud) uselocale(m_oud);
+    }
+    CGetallen(const CGetallen&) = delete;
+    CGetallen& operator=(const CGetallen&) = delete;
+private:
+    locale_t m_oud = static_cast<locale_t>(nullptr);
+};
+}  // namespace
 
 int AccessTabel::kolom(const QString& n) const {
     for (int i = 0; i < kolommen.size(); ++i)
@@ -90,6 +111,7 @@ std::optional<AccessTabel> AccessBestand::leesTabel(const QString& naam) const {
         }
     }
     if (!gevonden) return std::nullopt;
+    const CGetallen cGetallen;
     MdbTableDef* tabel = mdb_read_table(gevonden);
     if (!tabel) return std::nullopt;
     mdb_read_columns(tabel);

@@ -1,4 +1,7 @@
 #include "AccessBestand.h"
+#include "NederlandseTaal.h"
+
+#include <cstdio>
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,6 +50,25 @@ TEST(AccessBestand, RijenAlsTekstOpKolomnaamFilterEnVolgorde) {
     ASSERT_EQ(2u, f.rijen.size());
     EXPECT_EQ(QStringLiteral("Federal Shipping"), f.waarde(0, QStringLiteral("CompanyName")));
     EXPECT_FALSE(db.leesTabel(QStringLiteral("Bestaatniet")).has_value());
+}
+
+// A number column of an outside party's file reads with a point on a Dutch machine as well,
+// and another program part that writes numbers afterwards still writes them the Dutch way.
+TEST(AccessBestand, GetallenGelijkInElkeTaal) {
+    const QString pad = Testbestand("nwind.mdb");
+    VEREIS_BESTAND(pad);
+    tlm::toets::NederlandseTaal nl;
+    TLM_VEREIS_NEDERLANDSE_TAAL(nl);
+    AccessBestand db(pad);
+    const auto t = db.leesTabel(QStringLiteral("Order Details"));
+    ASSERT_TRUE(t.has_value());
+    QStringList kortingen;
+    for (size_t r = 0; r < t->rijen.size() && kortingen.size() < 2; ++r)
+        if (t->waarde(r, "OrderID") == "10250") kortingen << t->waarde(r, "UnitPrice") + u'/' + t->waarde(r, "Discount");
+    EXPECT_EQ(QStringList({"7.7000/0", "42.4000/0.15000001"}), kortingen);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f", 0.5);
+    EXPECT_STREQ("0,5", buf);
 }
 
 TEST(AccessBestand, Jet4Datums) {

@@ -23,7 +23,8 @@ struct DemoClub {
     DemoClub() {
         const QString bron = QStringLiteral(TLM_BRONMAP) + "/demo/club/";
         for (const char* deel : {"Mappen.ini", "VTalgdata.ini", "Documenten/NBB-Rekenprogramma", "Profiel",
-                                 "Zittingen/Demo dinsdag/Spelverd", "Zittingen/Demo viertallen"}) {
+                                 "Zittingen/Demo dinsdag/Spelverd", "Zittingen/Demo dinsdag/Zitdata.txt",
+                                 "Zittingen/Demo viertallen"}) {
             const QFileInfo fi(bron + deel);
             if (fi.isDir()) Kopieer(fi.filePath(), tmp.filePath(deel));
             else QFile::copy(fi.filePath(), tmp.filePath(deel));

@@ -91,8 +91,8 @@ void diaKiesActVT::cmdOverbrengen_Click() {
                                 QStringLiteral("' overbrengen naar het viertallenbestand (BWS)."),
                             QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
         return;
+    // The transfer says itself what went wrong: one message, no second box after it.
     modSpelverd::SpelverdNaarBWS(m_st, QDir(m_map).filePath(Combo1->currentText()));
-    if (m_st.LijstenStatus == 1) m_st.meldingen.waarschuwing(QStringLiteral("Fout bij het overbrengen."));
 }
 
 }  // namespace quadrilo

@@ -223,12 +223,13 @@ TEST(frmMain, DemoDeelnemerslijstEnOverbrengen) {
     Bewaar(dia, "overbrengen");
     dia.cmdOverbrengen_Click();
     EXPECT_EQ(d.meldingen.teksten().last(),
-              "Klaar.\r\n\r\nDe spelverdelingen uit 'Demo dinsdag' (2 lijnen: A, B) zijn naar het BWS-bestand overgebracht.");
+              "Klaar.\r\n\r\nDe spelverdelingen uit 'Demo dinsdag' (lijn A: 21 spellen, lijn B: 24 spellen) zijn naar het "
+              "BWS-bestand overgebracht.");
 }
 
-// The demo's team evening: its deal files of lines A and C (B was dealt by hand) through the
-// main window's button into the team database, and read back from it.
-TEST(frmMain, DemoOverbrengenLijnenAEnC) {
+// The demo's team evening: the deal files of its lines A and B through the main window's
+// button into the team database of the evening, and read back from it.
+TEST(frmMain, DemoOverbrengenLijnenAEnB) {
     DemoClub d;
     d.KiesZitting("Demo viertallen");
     frmMain f(d.st, d.keuze);
@@ -243,8 +244,10 @@ TEST(frmMain, DemoOverbrengenLijnenAEnC) {
     Bewaar(*dia, "overbrengen_viertallen");
     dia->cmdOverbrengen->click();
     EXPECT_EQ(d.st.LijstenStatus, 0);
+    ASSERT_EQ(d.meldingen.teksten().size(), 2);   // the question and the report
     EXPECT_EQ(d.meldingen.teksten().last(),
-              "Klaar.\r\n\r\nDe spelverdelingen uit 'Demo viertallen' (2 lijnen: A, C) zijn naar het BWS-bestand overgebracht.");
+              "Klaar.\r\n\r\nDe spelverdelingen uit 'Demo viertallen' (lijn A: 32 spellen, lijn B: 32 spellen) zijn naar het "
+              "BWS-bestand overgebracht.");
 
     const auto db = platform::OpenBwsBestand(doel);
     ASSERT_NE(db, nullptr);
@@ -260,18 +263,19 @@ TEST(frmMain, DemoOverbrengenLijnenAEnC) {
         for (const char* k : kolommen) r << hr->waarde(i, k);
         gelezen << r.join(u'|');
     }
-    // The older hands are gone; line A's 24 boards as section 1, line C's 12 as section 3.
-    ASSERT_EQ(gelezen.size(), 36);
-    EXPECT_EQ(gelezen.filter(QRegularExpression("^1/")).size(), 24);
-    EXPECT_EQ(gelezen.filter(QRegularExpression("^3/")).size(), 12);
-    // Line C's first two boards as the demo's deal file has them, in English letters:
-    // "AV93" -> "AQ93", "10" -> "T", "HVB105" -> "KQJT5", the void "-" -> "".
-    EXPECT_TRUE(gelezen.contains("3/1|AQ93|A97|T|KQJT5|J75|KQ63|A62|876|KT6|J|KQJ7543|A3|842|T8542|98|942"))
+    // The older hand of section 1 is gone; lines A and B with their 32 boards each, the
+    // sections of the evening's results.
+    ASSERT_EQ(gelezen.size(), 64);
+    EXPECT_EQ(gelezen.filter(QRegularExpression("^1/")).size(), 32);
+    EXPECT_EQ(gelezen.filter(QRegularExpression("^2/")).size(), 32);
+    // Line B's first two boards as the demo's deal file has them, in English letters:
+    // "A1043" -> "AT43", "HVB3" -> "KQJ3", the void "-" -> "" (none here).
+    EXPECT_TRUE(gelezen.contains("2/1|64|K743|AT43|T86|JT8|JT865|J|KQJ3|A9752|2|Q986|542|KQ3|AQ9|K752|A97"))
         << gelezen.join('\n').toStdString();
-    EXPECT_TRUE(gelezen.contains("3/2|QJ92|AKJT72|43|K|T76|Q9853|952|93|A43||6|AQJ876542|K85|64|AKQJT87|T"))
+    EXPECT_TRUE(gelezen.contains("2/2|A96|KJ9|AJT2|832|J|8752|64|AKJT97|T43|AQT43|KQ87|Q|KQ8752|6|953|654"))
         << gelezen.join('\n').toStdString();
     // Every board of both files arrives, holding by holding.
-    for (const auto& [letter, sectie] : {std::pair{"A", 1}, std::pair{"C", 3}}) {
+    for (const auto& [letter, sectie] : {std::pair{"A", 1}, std::pair{"B", 2}}) {
         const auto rijen = tlm::LeesSPVDbestand(d.tmp.filePath(QStringLiteral("Zittingen/Demo viertallen/Spelverd/SPVD-%1.txt").arg(letter)));
         ASSERT_TRUE(rijen.has_value());
         for (const QStringList& r : *rijen) {

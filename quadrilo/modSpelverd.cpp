@@ -12,6 +12,8 @@
 #include <QSqlError>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace quadrilo::modSpelverd {
 
 std::optional<QStringList> VulBWSLijst(const QString& map) {
@@ -28,44 +30,61 @@ QString BronMap(const Staat& st) {
     return tlm::PadIn(tlm::PadIn(st.ZittingenMap, st.ActueleZitting), QStringLiteral("Spelverd"));
 }
 
+QString ZitdataPad(const Staat& st) {
+    if (st.IsCompetitie != 0) return tlm::PadIn(st.ProgrammaMap, QStringLiteral("Zitdata.txt"));
+    return tlm::PadIn(tlm::PadIn(st.ZittingenMap, st.ActueleZitting), QStringLiteral("Zitdata.txt"));
+}
+
 void SpelverdNaarBWS(Staat& st, const QString& doelPad) {
     st.LijstenStatus = 0;
+    const auto mislukt = [&](const QString& tekst) {
+        st.LijstenStatus = 1;
+        st.meldingen.waarschuwing(tekst);
+    };
+    const QString ongewijzigd = QStringLiteral("\r\n\r\nDe spelverdelingen in het BWS-bestand zijn niet veranderd.");
     QString fout;
-    const auto lijnen = tlm::LeesSpelverdMap(BronMap(st), &fout);
+    const auto lijnen = tlm::LeesSpelverdMap(BronMap(st), ZitdataPad(st), &fout);
     if (!lijnen) {
         // Nothing is opened: the hands in the team database stay as they were.
-        st.LijstenStatus = 1;
-        st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van de spelverdelingen, ") + fout +
-                                  QStringLiteral("\r\n\r\nDe spelverdelingen in het BWS-bestand zijn niet veranderd."));
+        mislukt(QStringLiteral("Fout bij het lezen van de spelverdelingen, ") + fout + u'.' + ongewijzigd);
         return;
     }
     if (lijnen->empty()) {
         st.meldingen.informatie(QStringLiteral("Er zijn in deze zitting geen spelverdelingen voorhanden."));
         return;
     }
+    if (!QFileInfo::exists(doelPad)) {
+        mislukt(QStringLiteral("Het BWS-bestand '") + QDir::toNativeSeparators(doelPad) + QStringLiteral("' is niet gevonden."));
+        return;
+    }
     if (!platform::IsSqliteBestand(doelPad)) {
-        st.LijstenStatus = 1;
-        if (QFileInfo::exists(doelPad))
-            st.meldingen.waarschuwing(platform::AccessBestand::SchrijfWeigering(doelPad));
+        mislukt(platform::AccessBestand::SchrijfWeigering(doelPad));
         return;
     }
     const QString naam = QStringLiteral("quadrilo-") + QUuid::createUuid().toString(QUuid::Id128);
+    bool geopend = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), naam);
         db.setDatabaseName(doelPad);
-        if (!db.open()) {
-            fout = db.lastError().text();
-            if (fout.isEmpty()) fout = QStringLiteral("kan niet worden geopend");
-        } else {
-            fout = tlm::Vul_HandRecord(db, *lijnen);
+        if (db.open()) {
+            geopend = true;
+            // Only the sections of the lines written are replaced: a line dealt by hand keeps
+            // the hands the team database has of it.
+            fout = tlm::Vul_HandRecord(db, *lijnen, tlm::HandRecordVervangen::AlleenDezeLijnen);
             db.close();
+        } else {
+            fout = db.lastError().text();
         }
     }
     QSqlDatabase::removeDatabase(naam);
+    if (!geopend) {
+        mislukt(QStringLiteral("Het BWS-bestand '") + QDir::toNativeSeparators(doelPad) +
+                QStringLiteral("' kan niet worden geopend") + (fout.isEmpty() ? QString() : QStringLiteral(": ") + fout) +
+                u'.' + ongewijzigd);
+        return;
+    }
     if (!fout.isEmpty()) {
-        st.LijstenStatus = 1;
-        st.meldingen.informatie(QStringLiteral("Fout in Vul_HandRecord.\r\n") + fout +
-                                QStringLiteral("\r\nDe spelverdelingen in het BWS-bestand zijn niet veranderd."));
+        mislukt(QStringLiteral("Fout in Vul_HandRecord.\r\n") + fout + ongewijzigd);
         return;
     }
     st.meldingen.informatie(QStringLiteral("Klaar.\r\n\r\nDe spelverdelingen uit '") + st.ActueleZitting + QStringLiteral("' (") +
@@ -73,10 +92,14 @@ void SpelverdNaarBWS(Staat& st, const QString& doelPad) {
 }
 
 QString LijnenTekst(const std::vector<tlm::SpelvLijn>& lijnen) {
-    QStringList letters;
-    for (const tlm::SpelvLijn& l : lijnen) letters << QString(QChar(u'A' + l.sectie - 1));
-    return QString::number(lijnen.size()) + (lijnen.size() == 1 ? QStringLiteral(" lijn: ") : QStringLiteral(" lijnen: ")) +
-           letters.join(QStringLiteral(", "));
+    QStringList delen;
+    for (const tlm::SpelvLijn& l : lijnen) {
+        const auto n = static_cast<int>(std::count_if(l.rijen.cbegin(), l.rijen.cend(),
+                                                      [](const QStringList& r) { return !r.value(0).isEmpty(); }));
+        delen << QStringLiteral("lijn ") + QChar(u'A' + l.sectie - 1) + QStringLiteral(": ") + QString::number(n) +
+                     (n == 1 ? QStringLiteral(" spel") : QStringLiteral(" spellen"));
+    }
+    return delen.join(QStringLiteral(", "));
 }
 
 }  // namespace quadrilo::modSpelverd

@@ -16,13 +16,20 @@ std::optional<QStringList> VulBWSLijst(const QString& map);
 // loose session; the program folder for a competition session.
 QString BronMap(const Staat& st);
 
-// Replaces HandRecord of `doelPad` by the session's deals. Every deal file is read first, and
-// a file that cannot be read (named with its line in the message) leaves the team database
-// unopened; the writing runs in one transaction, so a failure changes nothing. Messages as
-// the user sees them, the report naming the lines moved; LijstenStatus 1 when it failed.
+// The session's line table: Zitdata.txt of the loose session; in the program folder for a
+// competition session, as its deal files.
+QString ZitdataPad(const Staat& st);
+
+// Writes the session's deals into HandRecord of `doelPad`, replacing the hands of the lines
+// written and keeping those of the other lines. Every deal file is read whole first (the
+// boards its line plays by the session's line table, each once, every one a deal of 52
+// cards), and a file that is not whole (named with its line in the message) leaves the team
+// database unopened; the writing runs in one transaction, so a failure changes nothing. One
+// message as the user sees it: the report naming each line with its boards, or what went
+// wrong; LijstenStatus 1 when it failed.
 void SpelverdNaarBWS(Staat& st, const QString& doelPad);
 
-// The lines moved, as the report names them: "2 lijnen: A, C" ("1 lijn: B").
+// The lines moved, as the report names them: "lijn A: 24 spellen, lijn C: 12 spellen".
 QString LijnenTekst(const std::vector<tlm::SpelvLijn>& lijnen);
 
 }  // namespace quadrilo::modSpelverd

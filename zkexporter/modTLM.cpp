@@ -5,6 +5,7 @@
 #include "Kaartnotatie.h"
 #include "Melding.h"
 #include "Spelschrijvers.h"
+#include "Spelverdeling.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "ZitdataBestand.h"
@@ -64,7 +65,12 @@ void KiesLijn(Staat& st, const QString& letter) {
     const int r = TlmGeldigeLijn(letter) ? letter.at(0).unicode() - 64 : -1;
     const auto& t = st.LijnTabel;
     st.Combitafel = TlmGetal(t, r, 7) == 1;
-    st.AantalLijnSpellen = TlmGetal(t, r, 4);
+    // Every board in play, also where the line has more board groups than rounds (a Howell of
+    // 6 pairs plays 6 groups in 5 rounds, a skip Mitchell 8 in 7): the boards the session's
+    // transfer to the terminal database asks of the line's deal file. Column 4, the boards
+    // each pair plays, when the line table gives no board groups.
+    const int inSpel = tlm::SpellenVanLijn(t, r).aantal;
+    st.AantalLijnSpellen = inSpel > 0 ? inSpel : TlmGetal(t, r, 4);
     const int schema = TlmGetal(t, r, 12);
     if (schema >= 801 && schema <= 810) st.AantalLijnSpellen = TlmGetal(t, r, 6) * TlmGetal(t, r, 13);
     st.SpelnummerVerschoven = 0;

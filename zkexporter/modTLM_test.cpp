@@ -5,6 +5,7 @@
 #include "Melding.h"
 #include "Routines.h"
 #include "Spelschrijvers.h"
+#include "Spelverdeling.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "ZitdataBestand.h"
@@ -94,6 +95,48 @@ TEST(modTLM, LinesAndBoardCounts) {
     modTLM::VulNBBlijnen(geen.st);
     EXPECT_TRUE(geen.st.Lijnen.isEmpty());
     EXPECT_EQ(geen.m.teksten().last(), "Geen bestand met zittinggegevens aanwezig.\r\n");
+}
+
+// A line with more board groups than rounds plays every group: the exporter writes a deal for
+// each board in play, and the deal files it writes for a session are the ones the transfer to
+// the terminal database takes whole.
+TEST(modTLM, EveryBoardInPlayAndTheTransferTakesTheFiles) {
+    Sessie s;
+    tlm::TekstTabel t(2, 14);
+    const auto lijn = [&t](int r, const char* paren, const char* spellen, const char* groepen, const char* perRonde,
+                           const char* schema, const char* tafels, const char* rondes) {
+        t(r, 1) = QString::number(r);
+        t(r, 2) = QString(QChar(64 + r));
+        t(r, 3) = paren;
+        t(r, 4) = spellen;   // boards each pair plays
+        t(r, 5) = groepen;
+        t(r, 6) = perRonde;
+        t(r, 7) = "0";
+        t(r, 12) = schema;
+        t(r, 13) = tafels;
+        t(r, 14) = rondes;
+    };
+    lijn(1, "6", "20", "6", "4", "106", "3", "5");    // Howell of 6 pairs: 6 groups in 5 rounds
+    lijn(2, "16", "14", "8", "2", "208", "8", "7");   // skip Mitchell: 8 groups in 7 rounds
+    const QString zitdata = s.dir.path() + "/Zittingen/Dinsdag-12/Zitdata.txt";
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(zitdata, tlm::ZitdataRegels("Dinsdag-12", "2024-03-12", t)));
+    modTLM::VulNBBlijnen(s.st);
+    ASSERT_EQ(s.st.Lijnen, QStringList({"A", "B"}));
+    // A source of 24 real deals: each hand one whole suit.
+    s.bron(24);
+    for (int b = 1; b <= 24; ++b)
+        for (int h = 0; h < 4; ++h)
+            for (int k = 0; k < 4; ++k) s.st.Bron.tabel(b, 4 + 5 * h + k) = k == h ? QStringLiteral("AHVB1098765432") : QStringLiteral("-");
+    for (const auto& [letter, spellen] : {std::pair{"A", 24}, std::pair{"B", 16}}) {
+        modTLM::KiesLijn(s.st, letter);
+        EXPECT_EQ(s.st.AantalLijnSpellen, spellen) << letter;
+        ASSERT_EQ(modTLM::SchrijfSPVDbestand(s.st), 0) << letter;
+        EXPECT_EQ(s.bestand(letter).count('\n'), spellen) << letter;
+    }
+    QString fout;
+    const auto lijnen = tlm::LeesSpelverdMap(s.st.SpelverdMap, zitdata, &fout);
+    ASSERT_TRUE(lijnen) << fout.toStdString();
+    ASSERT_EQ(lijnen->size(), 2u);
 }
 
 TEST(modTLM, TransferWritesTheLineOnly) {

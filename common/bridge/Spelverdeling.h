@@ -3,8 +3,12 @@
 // scoring-terminal database: reading the files and writing their hands into HandRecord.
 // Shared by the main program and the team-of-four program.
 //
-// Every deal file is read before anything is deleted; the delete and the writing run in one
+// A transfer reads every deal file whole before anything is deleted: each file holds the
+// boards its line plays (the session's line table says which), each once and in order, and
+// every record is a deal of 52 different cards. The delete and the writing run in one
 // transaction, so a failure leaves HandRecord as it was and names the line.
+
+#include "Tabel2.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,8 +34,40 @@ inline constexpr int kMaxSPVDspellen = 36;
 // with an empty board field is kept, and skipped by the writers). Empty optional when the file
 // cannot be opened, holds a record it cannot read (too few or too many fields, cut inside a
 // record, a board number that is no number), more than kMaxSPVDspellen records, or no board
-// at all; `fout` then says why, naming the file and the line.
+// at all; `fout` then says why, naming the file and the line. The cards and the order of the
+// boards are not looked at: the live display reads this for one board at a time.
 std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad, QString* fout = nullptr);
+
+// One record of a deal file, read on its own.
+struct SPVDrecord {
+    int regel = 0;        // line of the file, from 1
+    int spel = 0;         // its board number; 0 when the board field is empty or no number
+    QStringList velden;   // the 22 fields; empty when the record itself cannot be read
+    QString fout;         // empty for a whole deal; otherwise why not, without the file's name
+};
+// Every record of a deal file, each checked on its own: its fields, its board number, its
+// cards (52 different cards, 13 to each hand, in Dutch or English rank letters), a board
+// number that came before, and more than kMaxSPVDspellen boards. A damaged record does not
+// stop the reading, so a caller can leave out just that board (and name its line). Empty
+// optional when the file cannot be read at all, with the file named in `fout`.
+std::optional<std::vector<SPVDrecord>> LeesSPVDrecords(const QString& pad, QString* fout = nullptr);
+
+// The boards a line plays: boards eerste .. eerste + aantal - 1.
+struct LijnSpellen {
+    int eerste = 1;
+    int aantal = 0;
+};
+// From the session's line table: boards 1 to its board groups times boards per round (columns
+// 5 and 6); a combination-table line (column 7 "1") its column-6 boards that end with board
+// column 4. A line the table does not hold plays none.
+LijnSpellen SpellenVanLijn(const TekstTabel& lijnTabel, int lijn);
+
+// One line's deal file read whole for a session: every record a whole deal (as
+// LeesSPVDrecords checks it) and the boards of `spellen` each once, in order, none missing and
+// none more. Empty optional otherwise, with the reason naming the file and the line of the
+// file, or the file and both counts.
+std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad, const LijnSpellen& spellen,
+                                                        QString* fout = nullptr);
 
 // The boards of one line's deal file, to be written as section `sectie` (A = 1).
 struct SpelvLijn {
@@ -39,13 +75,24 @@ struct SpelvLijn {
     std::vector<QStringList> rijen;
 };
 
-// Reads every deal file of `spelverdMap`, lines in letter order. Empty optional with the
-// line and the reason (file and line of the file) in `fout` when a file cannot be read.
-std::optional<std::vector<SpelvLijn>> LeesSpelverdMap(const QString& spelverdMap, QString* fout = nullptr);
+// Reads every deal file of `spelverdMap` whole for the session of `lijnTabel`, lines in letter
+// order. Empty optional with the line and the reason in `fout` when a file is not whole; an
+// empty list when there are no deal files.
+std::optional<std::vector<SpelvLijn>> LeesSpelverdMap(const QString& spelverdMap, const TekstTabel& lijnTabel,
+                                                      QString* fout = nullptr);
+// The same with the session's line table read from its file `zitdataPad` (Zitdata.txt), which
+// is read only when there are deal files; a line table that cannot be read refuses them all.
+std::optional<std::vector<SpelvLijn>> LeesSpelverdMap(const QString& spelverdMap, const QString& zitdataPad,
+                                                      QString* fout = nullptr);
 
-// Replaces all rows of HandRecord in the open database `db` by the boards of `lijnen`
-// (records whose board field is empty are skipped), in one transaction. Empty text when it
-// went through; otherwise the reason (naming the line and board) and HandRecord unchanged.
-QString Vul_HandRecord(QSqlDatabase& db, const std::vector<SpelvLijn>& lijnen);
+// What a transfer deletes from HandRecord before it writes: every row, or only the rows of
+// the sections it writes (the hands of the other lines stay).
+enum class HandRecordVervangen { Alles, AlleenDezeLijnen };
+
+// Replaces rows of HandRecord in the open database `db` by the boards of `lijnen` (records
+// whose board field is empty are skipped), in one transaction. Empty text when it went
+// through; otherwise the reason (naming the line and board) and HandRecord unchanged.
+QString Vul_HandRecord(QSqlDatabase& db, const std::vector<SpelvLijn>& lijnen,
+                       HandRecordVervangen wat = HandRecordVervangen::Alles);
 
 }  // namespace tlm

@@ -64,7 +64,9 @@ void Zkd(const QString& pad) {
 
 void Spvd(const QString& pad) {
     tlm::LeesSPVDbestand(pad);
-    tlm::LeesSpelverdMap(QFileInfo(pad).path());
+    tlm::LeesSPVDrecords(pad);
+    tlm::LeesSPVDbestand(pad, {3, 34});
+    tlm::LeesSpelverdMap(QFileInfo(pad).path(), QFileInfo(pad).path() + QStringLiteral("/Zitdata.txt"));
 }
 
 }  // namespace fuzz::gemeen

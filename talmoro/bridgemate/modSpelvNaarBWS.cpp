@@ -26,9 +26,9 @@ const QStringList kSpelvKolommen = {
 
 QString SpelverdMap(const QString& zittingMap) { return tlm::PadIn(zittingMap, QStringLiteral("Spelverd")); }
 
-Resultaat SpelverdNaarBWS(const QString& spelverdMap, const QString& bwsPad) {
+Resultaat SpelverdNaarBWS(const QString& zittingMap, const QString& bwsPad) {
     QString leesfout;
-    const auto lijnen = tlm::LeesSpelverdMap(spelverdMap, &leesfout);
+    const auto lijnen = tlm::LeesSpelverdMap(SpelverdMap(zittingMap), tlm::PadIn(zittingMap, QStringLiteral("Zitdata.txt")), &leesfout);
     if (!lijnen) return {Uitkomst::LeesFout, leesfout};
     if (lijnen->empty()) return {Uitkomst::GeenBestanden, QString()};
     BWSVerbinding v(bwsPad);
@@ -39,9 +39,19 @@ Resultaat SpelverdNaarBWS(const QString& spelverdMap, const QString& bwsPad) {
     return {};
 }
 
+namespace {
+// A deal file that is not whole: no line goes over, so no line loses the deals it had there.
+QString LeesfoutTekst(const QString& fout) {
+    return QStringLiteral("De spelverdelingen kunnen niet worden gelezen, ") + fout +
+           QStringLiteral(".\r\nEr is niets overgebracht; het BWS-bestand is niet veranderd.");
+}
+}  // namespace
+
 void SpelvTLMnaarBCS(Staat& st, const QString& zittingMap) {
-    const auto r = SpelverdNaarBWS(SpelverdMap(zittingMap), tlm::PadIn(zittingMap, QStringLiteral("TLM00.bws")));
-    if (r.uitkomst == Uitkomst::NietOpen || r.uitkomst == Uitkomst::Fout || r.uitkomst == Uitkomst::LeesFout)
+    const auto r = SpelverdNaarBWS(zittingMap, tlm::PadIn(zittingMap, QStringLiteral("TLM00.bws")));
+    if (r.uitkomst == Uitkomst::LeesFout)
+        st.meldingen().waarschuwing(LeesfoutTekst(r.fout));
+    else if (r.uitkomst == Uitkomst::NietOpen || r.uitkomst == Uitkomst::Fout)
         st.meldingen().informatie(QStringLiteral("Fout in Vul_HandRecord.\r\n") + r.fout +
                                   QStringLiteral("\r\nDe spelverdelingen in het BWS-bestand zijn niet veranderd."));
 }
@@ -55,19 +65,18 @@ void SpelvNaarNBB4(Staat& st, const modCtrNaarBWS::KiesBestand& kies) {
             QStringLiteral("' niet te vinden!\r\n\r\nControleer in NBB4:\r\n1. Is deze losse zitting '") + S +
             QStringLiteral("' geimporteerd?\r\n2. Is daarna het programma voor de Bridgemates (BCS) opgestart?"));
     if (pad.isEmpty()) return;
-    const QString map = modAlgemeen::ZittingMap(st);
-    const auto r = SpelverdNaarBWS(SpelverdMap(map), pad);
+    const auto r = SpelverdNaarBWS(modAlgemeen::ZittingMap(st), pad);
     switch (r.uitkomst) {
     case Uitkomst::GeenBestanden:
         st.meldingen().informatie(QStringLiteral("Er zijn in deze zitting geen spelverdelingen voorhanden."));
         return;
     case Uitkomst::NietOpen:
-        if (BepaalBWSsoort(pad) == BWSsoort::Access) st.meldingen().waarschuwing(AccessAlleenLezen(pad));
+        // An outside party's Access file is read-only here; any other file that does not open
+        // is said as well, so a transfer never fails without a word.
+        st.meldingen().waarschuwing(r.fout);
         return;
     case Uitkomst::LeesFout:
-        // A damaged deal file: no line goes over, so no line loses the deals it had there.
-        st.meldingen().waarschuwing(QStringLiteral("De spelverdelingen kunnen niet worden gelezen, ") + r.fout +
-                                    QStringLiteral(".\r\nEr is niets overgebracht; het BWS-bestand is niet veranderd."));
+        st.meldingen().waarschuwing(LeesfoutTekst(r.fout));
         return;
     case Uitkomst::Fout:
         st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van de spelverdelingen, ") + r.fout +

@@ -3,8 +3,9 @@
 // HandRecord of a scoring-terminal database: the session's own one, the federation
 // program's one of the same session, and back from the session's own one.
 //
-// Every deal file is read before anything is deleted; the delete and the writing run in one
-// transaction, so a failure leaves HandRecord as it was and names the line.
+// Every deal file is read whole before anything is deleted (the boards its line plays by the
+// session's Zitdata.txt, each once, every one a deal of 52 cards); the delete and the writing
+// run in one transaction, so a failure leaves HandRecord as it was and names the line.
 
 #include "Spelverdeling.h"
 #include "modCtrNaarBWS.h"
@@ -25,14 +26,15 @@ using tlm::LeesSPVDbestand;
 using tlm::SpelverdLetters;
 using tlm::ToEng;
 
-// LeesFout: a deal file could not be read (nothing was touched); Fout: the writing failed.
+// LeesFout: a deal file is not whole (nothing was touched); Fout: the writing failed.
 enum class Uitkomst { Klaar, GeenBestanden, NietOpen, LeesFout, Fout };
 struct Resultaat {
     Uitkomst uitkomst = Uitkomst::Klaar;
     QString fout;   // the line and the reason
 };
-// Replaces HandRecord of `bwsPad` by the boards of the deal files of `spelverdMap`.
-Resultaat SpelverdNaarBWS(const QString& spelverdMap, const QString& bwsPad);
+// Replaces HandRecord of `bwsPad` by the boards of the deal files of the session in
+// `zittingMap` (its folder Spelverd, checked against its Zitdata.txt).
+Resultaat SpelverdNaarBWS(const QString& zittingMap, const QString& bwsPad);
 
 // The session's deal folder.
 QString SpelverdMap(const QString& zittingMap);

@@ -2,6 +2,7 @@
 
 #include "MaakBWSTestHulp.h"
 #include "modMaakBWS.h"
+#include "ZitdataBestand.h"
 
 #include <QFile>
 #include <functional>
@@ -15,18 +16,33 @@ using namespace talmoro;
 namespace sv = talmoro::modSpelvNaarBWS;
 
 namespace {
-// A deal file of `n` boards; board b's north spades "AHVB1098", east's spades "-".
-void SpelvBestand(const QString& pad, int n) {
+// A deal file of `n` boards, each the same deal of 52 cards: north's spades "AHVB1098", east's
+// spades "-".
+void SpelvBestand(const QString& pad, int n, int eerste = 1) {
     QStringList r;
-    for (int b = 1; b <= n; ++b) {
+    for (int b = eerste; b < eerste + n; ++b) {
         tlm::WriteRegel w;
-        w.tekst(QString::number(b)).tekst("N / Niem").tekst("N").tekst("AHVB1098").tekst("H2").tekst("R3").tekst("K4");
-        w.tekst("O").tekst("-").tekst("H3").tekst("R4").tekst("K5");
-        w.tekst("Z").tekst("7").tekst("H4").tekst("R5").tekst("K6");
-        w.tekst("W").tekst("6").tekst("H5").tekst("R6").tekst("K7");
+        w.tekst(QString::number(b)).tekst("N / Niem").tekst("N").tekst("AHVB1098").tekst("32").tekst("32").tekst("32");
+        w.tekst("O").tekst("-").tekst("AHVB").tekst("AHVB").tekst("AHVB10");
+        w.tekst("Z").tekst("765").tekst("10987").tekst("10987").tekst("98");
+        w.tekst("W").tekst("432").tekst("654").tekst("654").tekst("7654");
         r << w.regel();
     }
     tlm::SchrijfRegelsAtomair(pad, r);
+}
+
+// The session's Zitdata.txt with line A playing `a` boards (groups of 4) and line C `c`
+// (groups of 2); line B has no pairs.
+void SchrijfZitdata(Staat& st, const QString& map, int a, int c) {
+    auto& L = st.LijnTabel;
+    L(1, 5) = QString::number(a / 4), L(1, 6) = "4";
+    L(3, 5) = QString::number(c / 2), L(3, 6) = "2";
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(map + "/Zitdata.txt", tlm::ZitdataRegels("Dinsdag", "05-03-2024", L)));
+}
+
+QByteArray Inhoud(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ontbreekt)");
 }
 }  // namespace
 
@@ -38,10 +54,11 @@ TEST(modSpelvNaarBWS, NaarDeZittingEnTerug) {
     EXPECT_EQ(sv::ToEng("-"), "");
     const QString spv = o.map + "/Spelverd";
     QDir().mkpath(spv);
+    SchrijfZitdata(o.t.st, o.map, 36, 2);
     SpelvBestand(spv + "/SPVD-A.txt", 36);
     SpelvBestand(spv + "/SPVD-C.txt", 2);
     sv::SpelvTLMnaarBCS(o.t.st, o.map);
-    EXPECT_TRUE(o.t.env.meldingen.getoond.empty());
+    EXPECT_TRUE(o.t.env.meldingen.getoond.empty()) << o.t.env.meldingen.teksten().join('|').toStdString();
     const auto r = bwstest::Rijen(o.bws(), "SELECT * FROM HandRecord ORDER BY rowid");
     // all 36 boards of line A go over, none is dropped
     ASSERT_EQ(r.size(), 38);
@@ -71,7 +88,8 @@ TEST(modSpelvNaarBWS, FoutLaatHandRecordStaan) {
                                         "BEGIN SELECT RAISE(ABORT, 'kapot'); END"}));
     const QString spv = o.map + "/Spelverd";
     QDir().mkpath(spv);
-    SpelvBestand(spv + "/SPVD-A.txt", 2);
+    SchrijfZitdata(o.t.st, o.map, 4, 2);
+    SpelvBestand(spv + "/SPVD-A.txt", 4);
     SpelvBestand(spv + "/SPVD-C.txt", 2);
     sv::SpelvTLMnaarBCS(o.t.st, o.map);
     ASSERT_EQ(o.t.env.meldingen.getoond.size(), 1u);
@@ -81,50 +99,95 @@ TEST(modSpelvNaarBWS, FoutLaatHandRecordStaan) {
     EXPECT_EQ(r[0]["Section"], "2");
 }
 
+// The deals of the start window go to the session's own database only when the deal files
+// are whole; a file that is not says so once and leaves the database as it was.
+TEST(modSpelvNaarBWS, StartvensterAlleenHeleBestanden) {
+    bwstest::MaakBWSOpstelling o;
+    ASSERT_TRUE(modMaakBWS::KopieerSjabloon(o.t.st, o.map));
+    ASSERT_TRUE(bwstest::Voer(o.bws(), {"INSERT INTO HandRecord (\"Section\", \"Board\") VALUES (2, 1)"}));
+    const QString spv = o.map + "/Spelverd";
+    QDir().mkpath(spv);
+    SchrijfZitdata(o.t.st, o.map, 8, 2);
+    SpelvBestand(spv + "/SPVD-A.txt", 6);
+    SpelvBestand(spv + "/SPVD-C.txt", 2);
+    const QByteArray voor = Inhoud(o.bws());
+    sv::SpelvTLMnaarBCS(o.t.st, o.map);
+    EXPECT_EQ(Inhoud(o.bws()), voor);
+    EXPECT_EQ(o.t.env.meldingen.teksten(),
+              QStringList({"De spelverdelingen kunnen niet worden gelezen, lijn A: '" + spv +
+                           "/SPVD-A.txt' heeft 6 spellen; de lijn speelt er 8.\r\nEr is niets overgebracht; het BWS-bestand is niet veranderd."}));
+    EXPECT_EQ(o.t.env.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+}
+
 // "Spelverdeling direct naar NBB4" on the demo club's deal files of "Demo dinsdag" (line A 21
-// boards, line B 24), with line B's file whole or damaged. Only the whole file changes the
-// federation program's HandRecord; a damaged one is named with its line, and the run never
-// says "Klaar".
-TEST(modSpelvNaarBWS, DirectNaarNBB4BeschadigdBestand) {
-    const QString demo = QStringLiteral(TLM_BRONMAP "/demo/club/Zittingen/Demo dinsdag/Spelverd/");
-    const auto demoB = tlm::LeesRegels(demo + "SPVD-B.txt");
+// boards, line B 24, as its Zitdata.txt says), with line B's file whole or not. Only the whole
+// file changes the federation program's HandRecord; every other one leaves the database byte
+// for byte, one message names the line, the file and the line of the file or both counts, and
+// the run never says "Klaar".
+TEST(modSpelvNaarBWS, DirectNaarNBB4AlleenHeleBestanden) {
+    const QString demo = QStringLiteral(TLM_BRONMAP "/demo/club/Zittingen/Demo dinsdag/");
+    const auto demoB = tlm::LeesRegels(demo + "Spelverd/SPVD-B.txt");
     ASSERT_TRUE(demoB);
+    ASSERT_EQ(demoB->size(), 24);
     struct Geval {
         const char* naam;
         std::function<void(const QString& pad)> maak;  // line B's deal file
-        const char* fout;                               // in the message; null for the whole file
+        const char* fout;                               // after the file's name; null for the whole file
     };
-    const QByteArray heel = [&] {
-        QFile f(demo + "SPVD-B.txt");
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray heel = Inhoud(demo + "Spelverd/SPVD-B.txt");
     const auto schrijf = [](const QString& pad, const QByteArray& inhoud) {
         QFile f(pad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inhoud);
     };
+    const auto regels = [&](const QString& p, QStringList r) { tlm::SchrijfRegelsAtomair(p, r); };
     const Geval gevallen[] = {
         {"heel", [&](const QString& p) { schrijf(p, heel); }, nullptr},
+        {"afgebroken bij een recordgrens", [&](const QString& p) { regels(p, demoB->mid(0, 12)); },
+         "' heeft 12 spellen; de lijn speelt er 24"},
         {"afgebroken in een veld van het eerste record",
-         [&](const QString& p) { schrijf(p, heel.left(heel.indexOf("\"AV87") + 3)); }, "regel 1: het record is afgebroken"},
+         [&](const QString& p) { schrijf(p, heel.left(heel.indexOf("\"AV87") + 3)); }, "', regel 1: het record is afgebroken"},
         {"afgebroken tussen de velden van het eerste record", [&](const QString& p) { schrijf(p, heel.left(heel.indexOf(",\"AV87"))); },
-         "regel 1: 10 velden in plaats van 22"},
+         "', regel 1: 10 velden in plaats van 22"},
         {"kort record",
          [&](const QString& p) {
              QStringList r = *demoB;
              r[2] = r[2].section(u',', 0, 20);
-             tlm::SchrijfRegelsAtomair(p, r);
+             regels(p, r);
          },
-         "regel 3: 21 velden in plaats van 22"},
-        {"leeg", [&](const QString& p) { schrijf(p, QByteArray()); }, "er zitten geen spellenverdelingen in"},
-        {"onleesbaar", [&](const QString& p) { QFile::link(p + ".weg", p); }, "kan niet worden gelezen"},
+         "', regel 3: 21 velden in plaats van 22"},
+        {"een spel twee keer",
+         [&](const QString& p) {
+             QStringList r = *demoB;
+             r << QString(r[1]).replace(QStringLiteral("\"2\","), QStringLiteral("\"1\","));
+             regels(p, r);
+         },
+         "', regel 25: spel 1 komt twee keer voor (ook op regel 1)"},
+        {"een gat",
+         [&](const QString& p) {
+             QStringList r = *demoB;
+             r.removeAt(4);
+             regels(p, r);
+         },
+         "', regel 5: spel 5 ontbreekt: na spel 4 komt spel 6"},
+        {"een onmogelijke kaart",
+         [&](const QString& p) {
+             QStringList r = *demoB;
+             r[0].replace(QStringLiteral("\"HB108\""), QStringLiteral("\"HB10X\""));
+             regels(p, r);
+         },
+         "', regel 1: spel 1 is geen geldige spelverdeling: onbekende kaart 'X' in de hand van Noord"},
+        {"leeg", [&](const QString& p) { schrijf(p, QByteArray()); }, nullptr},
+        {"onleesbaar", [&](const QString& p) { QFile::link(p + ".weg", p); }, "' kan niet worden gelezen"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         bwstest::MaakBWSOpstelling o;
+        ASSERT_TRUE(QFile::remove(o.map + "/Zitdata.txt"));
+        ASSERT_TRUE(QFile::copy(demo + "Zitdata.txt", o.map + "/Zitdata.txt"));
         const QString spv = o.map + "/Spelverd";
         QDir().mkpath(spv);
-        ASSERT_TRUE(QFile::copy(demo + "SPVD-A.txt", spv + "/SPVD-A.txt"));
+        ASSERT_TRUE(QFile::copy(demo + "Spelverd/SPVD-A.txt", spv + "/SPVD-A.txt"));
         g.maak(spv + "/SPVD-B.txt");
         // The federation program's database of the session, holding one earlier row.
         const QByteArray oudProfiel = qgetenv("USERPROFILE");
@@ -134,6 +197,7 @@ TEST(modSpelvNaarBWS, DirectNaarNBB4BeschadigdBestand) {
         const QString db = nbb + "/20261215 Dinsdag.bws";
         ASSERT_TRUE(QFile::copy(o.t.pad("TLM00.bws"), db));
         ASSERT_TRUE(bwstest::Voer(db, {"INSERT INTO HandRecord (\"Section\", \"Board\") VALUES (9, 99)"}));
+        const QByteArray voor = Inhoud(db);
         sv::SpelvNaarNBB4(o.t.st, {});
         if (oudProfiel.isEmpty()) qunsetenv("USERPROFILE");
         else qputenv("USERPROFILE", oudProfiel);
@@ -141,20 +205,52 @@ TEST(modSpelvNaarBWS, DirectNaarNBB4BeschadigdBestand) {
         const auto rijen = bwstest::Rijen(db, "SELECT * FROM HandRecord ORDER BY rowid");
         const QStringList teksten = o.t.env.meldingen.teksten();
         ASSERT_EQ(teksten.size(), 1) << teksten.join('|').toStdString();
-        if (!g.fout) {
+        if (!g.fout && QByteArray(g.naam) == "heel") {
             EXPECT_EQ(rijen.size(), 45);
             EXPECT_EQ(o.t.st.LeesStatus, 0);
-            EXPECT_TRUE(teksten[0].startsWith("Klaar."));
+            EXPECT_EQ(teksten[0], "Klaar.\r\n\r\nDe spelverdelingen van alle lijnen zijn naar het BWS-bestand.");
             continue;
         }
-        ASSERT_EQ(rijen.size(), 1);  // HandRecord as it was
-        EXPECT_EQ(rijen[0]["Board"], "99");
+        EXPECT_EQ(Inhoud(db), voor);   // HandRecord as it was, byte for byte
         EXPECT_EQ(o.t.st.LeesStatus, 1);
-        EXPECT_FALSE(teksten[0].contains("Klaar"));
-        EXPECT_TRUE(teksten[0].startsWith("De spelverdelingen kunnen niet worden gelezen, lijn B: ")) << teksten[0].toStdString();
-        EXPECT_TRUE(teksten[0].contains(spv + "/SPVD-B.txt")) << teksten[0].toStdString();
-        EXPECT_TRUE(teksten[0].contains(QString::fromLatin1(g.fout))) << teksten[0].toStdString();
+        const QString pad = spv + "/SPVD-B.txt";
+        const QString reden = g.fout ? "'" + pad + QString::fromUtf8(g.fout) : "er zitten geen spellenverdelingen in '" + pad + "'";
+        EXPECT_EQ(teksten[0].toStdString(), ("De spelverdelingen kunnen niet worden gelezen, lijn B: " + reden +
+                                             ".\r\nEr is niets overgebracht; het BWS-bestand is niet veranderd.")
+                                                .toStdString());
     }
+}
+
+// The federation program's database of the session that is no database: said once, and the
+// run does not end with "Klaar".
+TEST(modSpelvNaarBWS, DirectNaarNBB4DatabaseOpentNiet) {
+    const QString demo = QStringLiteral(TLM_BRONMAP "/demo/club/Zittingen/Demo dinsdag/");
+    bwstest::MaakBWSOpstelling o;
+    ASSERT_TRUE(QFile::remove(o.map + "/Zitdata.txt"));
+    ASSERT_TRUE(QFile::copy(demo + "Zitdata.txt", o.map + "/Zitdata.txt"));
+    QDir().mkpath(o.map + "/Spelverd");
+    for (const char* l : {"A", "B"})
+        ASSERT_TRUE(QFile::copy(demo + "Spelverd/SPVD-" + l + ".txt", o.map + "/Spelverd/SPVD-" + l + ".txt"));
+    const QByteArray oudProfiel = qgetenv("USERPROFILE");
+    qputenv("USERPROFILE", o.t.pad("profiel").toLocal8Bit());
+    const QString nbb = o.t.pad("profiel/Appdata/Local/NBB-Rekenprogramma-4/BWSData");
+    QDir().mkpath(nbb);
+    const QString db = nbb + "/20261215 Dinsdag.bws";
+    {
+        QFile f(db);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SQLite format 3" + QByteArray(1, '\0') + QByteArray(100, 'x'));
+    }
+    const QByteArray voor = Inhoud(db);
+    sv::SpelvNaarNBB4(o.t.st, {});
+    if (oudProfiel.isEmpty()) qunsetenv("USERPROFILE");
+    else qputenv("USERPROFILE", oudProfiel);
+    EXPECT_EQ(Inhoud(db), voor);
+    EXPECT_EQ(o.t.st.LeesStatus, 1);
+    const QStringList teksten = o.t.env.meldingen.teksten();
+    ASSERT_EQ(teksten.size(), 1) << teksten.join('|').toStdString();
+    EXPECT_TRUE(teksten[0].startsWith("Fout bij het schrijven van de spelverdelingen, ")) << teksten[0].toStdString();
+    EXPECT_TRUE(teksten[0].endsWith(".\r\nHet BWS-bestand is niet veranderd.")) << teksten[0].toStdString();
 }
 
 }  // namespace modspelvnaarbws_test
