@@ -92,6 +92,10 @@ public:
         gekozenBestanden.pop_front();
         return b;
     }
+    QString kiesBestandMetFilter(const QString& titel, const QString& startMap, const QString& filter) override {
+        bestandFilters << filter;
+        return kiesBestand(titel, startMap);
+    }
     QString kiesOpslaanBestandIn(const QString& titel, const QString& voorstel) override {
         bestandVragen << titel + u'|' + voorstel;
         if (gekozenBestanden.empty()) return QString();
@@ -119,6 +123,7 @@ public:
     std::deque<Antwoord> antwoorden;
     QStringList bestandVragen;             // "title|start folder" of each file-open dialog (title of a save,
                                            // "title|proposal" of a save with a proposal)
+    QStringList bestandFilters;            // the filter of each file-open dialog that has one
     std::deque<QString> gekozenBestanden;  // the answers of the file-open and file-save dialogs
     QStringList geopend;                   // what was opened with its own program
     bool openLukt = true;

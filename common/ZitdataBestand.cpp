@@ -4,6 +4,8 @@
 #include "Tekst.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace tlm {
 
@@ -35,15 +37,18 @@ std::optional<double> ZdbAantal(const QString& cel, int boven) {
     return v;
 }
 
-bool ZdbAantallenPassen(const TekstTabel& tabel) {
+// The first cell (line, column) whose count lies beyond what the suite holds; nullopt when
+// every count fits.
+std::optional<std::pair<int, int>> ZdbTeGroteCel(const TekstTabel& tabel) {
     for (int i = 1; i <= tabel.bovenRij(); ++i) {
         for (const ZdbGrens& g : kZdbGrenzen)
-            if (g.kolom <= tabel.bovenKolom() && !ZdbAantal(tabel(i, g.kolom), g.boven)) return false;
+            if (g.kolom <= tabel.bovenKolom() && !ZdbAantal(tabel(i, g.kolom), g.boven))
+                return std::pair{i, g.kolom};
         if (tabel.bovenKolom() >= 6 &&
             *ZdbAantal(tabel(i, 5), kZdbMaxSpellen) * *ZdbAantal(tabel(i, 6), kZdbMaxSpellen) > kZdbMaxSpellen)
-            return false;
+            return std::pair{i, 6};
     }
-    return true;
+    return std::nullopt;
 }
 
 // True when the text holds a control character: no name or date does.
@@ -77,11 +82,13 @@ LijnTabelGelezen LeesLijnTabel(const QString& inhoud) {
     ItemLezer lezer(inhoud);
     // The two names, the date and four empty texts.
     for (int i = 0; i < 7; ++i) {
+        g.foutRegel = lezer.regelNummer();
         const auto item = lezer.volgende();
         if (!item || ZdbHeeftStuurteken(*item)) return g;
         if (i == 1) g.naam = *item;
         if (i == 2) g.datum = *item;
     }
+    g.foutRegel = lezer.regelNummer();
     const auto l = lezer.volgende();
     const auto c = l ? lezer.volgende() : std::nullopt;
     if (!l || !c) return g;
@@ -92,16 +99,23 @@ LijnTabelGelezen LeesLijnTabel(const QString& inhoud) {
     if (!lijnen || !kolommen) return g;
     g.tabel.maak(*lijnen, *kolommen);
     g.tabelGemaakt = true;
+    // The line each cell was read from, so that a count beyond its bounds is named by it.
+    std::vector<int> regels;
+    regels.reserve(static_cast<size_t>(*lijnen) * static_cast<size_t>(*kolommen));
     for (int i = 1; i <= *lijnen; ++i) {
         for (int k = 1; k <= *kolommen; ++k) {
+            g.foutRegel = lezer.regelNummer();
             const auto item = lezer.volgende();
             if (!item) return g;
             g.tabel(i, k) = *item;
+            regels.push_back(g.foutRegel);
         }
     }
     // A table with counts beyond what the suite holds is not taken at all.
-    g.ok = ZdbAantallenPassen(g.tabel);
+    const auto cel = ZdbTeGroteCel(g.tabel);
+    g.ok = !cel;
     g.tabelGemaakt = g.ok;
+    g.foutRegel = cel ? regels[static_cast<size_t>((cel->first - 1) * *kolommen + cel->second - 1)] : 0;
     return g;
 }
 

@@ -29,6 +29,7 @@ struct LijnTabelGelezen {
     std::optional<QString> naam;   // second header item, when read
     std::optional<QString> datum;  // third header item, when read
     TekstTabel tabel;  // what was read (also the part read before a failure)
+    int foutRegel = 0; // the line (1-based) of the item that could not be read; 0 when read
 };
 // Counts beyond what the suite holds (more than 26 lines, pair, table or round numbers of
 // more than two digits, a text where a count belongs) make the file unreadable.

@@ -27,6 +27,13 @@ QByteArray CurlDownloader::Configuratie(const FtpAccount& account) {
     return "user = \"" + waarde.toUtf8() + "\"\n";
 }
 
+QString CurlDownloader::GeenTlsMelding(const FtpAccount& account) {
+    return QStringLiteral("De server ") + account.host +
+           QStringLiteral(" biedt geen beveiligde verbinding (TLS) aan. Zonder TLS zouden de gebruikersnaam en het "
+                          "wachtwoord onversleuteld over het internet gaan; daarom is er niets opgehaald. Vraag de "
+                          "beheerder van de site om FTP met TLS (FTPS).");
+}
+
 bool CurlDownloader::haal(const FtpAccount& account, const QString& bron, const QString& doel, QString* fout) {
     const auto mislukt = [&](const QString& t) {
         if (fout) *fout = t;
@@ -36,8 +43,9 @@ bool CurlDownloader::haal(const FtpAccount& account, const QString& bron, const 
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
     // -q first: no personal configuration file; -K -: the account comes on standard input.
+    // --ssl-reqd: TLS or nothing, so that the account never travels in clear.
     p.start(m_programma, {QStringLiteral("-q"), QStringLiteral("--silent"), QStringLiteral("--show-error"),
-                          QStringLiteral("--ssl"), QStringLiteral("--connect-timeout"), QStringLiteral("30"),
+                          QStringLiteral("--ssl-reqd"), QStringLiteral("--connect-timeout"), QStringLiteral("30"),
                           QStringLiteral("-K"), QStringLiteral("-"), QStringLiteral("-o"), doel,
                           Adres(account, bron)});
     if (!p.waitForStarted(-1)) return mislukt(p.errorString());
@@ -45,6 +53,7 @@ bool CurlDownloader::haal(const FtpAccount& account, const QString& bron, const 
     p.closeWriteChannel();
     p.waitForFinished(-1);
     if (p.exitStatus() != QProcess::NormalExit) return mislukt(QStringLiteral("curl is afgebroken"));
+    if (p.exitCode() == kGeenTls) return mislukt(GeenTlsMelding(account));
     if (p.exitCode() != 0)
         return mislukt(QString::fromLocal8Bit(p.readAllStandardError()).trimmed() +
                        QStringLiteral(" (curl %1)").arg(p.exitCode()));

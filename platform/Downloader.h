@@ -1,7 +1,8 @@
 #pragma once
 // Fetching files from a club's web host by FTP. The transfer runs through the command-line
 // client curl, started with an argument list; the password reaches it on its standard
-// input, never on its command line or in a file. TLS is used when the server offers it.
+// input, never on its command line or in a file. TLS is required: a server that does not
+// offer it is refused before the account is sent.
 
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,9 @@ public:
     // What curl reads from its standard input ("-K -"): the account with the password,
     // quoted as its configuration syntax asks.
     static QByteArray Configuratie(const FtpAccount& account);
+    // Why a server without TLS is refused (curl's exit code kGeenTls).
+    static QString GeenTlsMelding(const FtpAccount& account);
+    static constexpr int kGeenTls = 64;  // curl: the required TLS level could not be had
 
 private:
     QString m_programma;

@@ -3,10 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// The transfer through curl against a small local FTP server (pyftpdlib), when both are here.
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The transfer through curl against a small local FTP server (testdata/FtpProefServer.py), when
+// curl, python3 and openssl are here.
 
 namespace Downloader_test {
 
@@ -33,26 +40,14 @@ TEST(Downloader, OntbrekendProgramma) {
     EXPECT_FALSE(fout.isEmpty());
 }
 
-// A local FTP server on a free port with one account, serving `map`.
+// A local FTP server on a free port with one account, serving `map` (testdata/FtpProefServer.py,
+// the Python standard library alone): with TLS on a certificate made for 127.0.0.1, or without.
 class FtpServer {
 public:
-    explicit FtpServer(const QString& map) {
-        const QString script = QStringLiteral(
-            "import sys\n"
-            "from pyftpdlib.authorizers import DummyAuthorizer\n"
-            "from pyftpdlib.handlers import FTPHandler\n"
-            "from pyftpdlib.servers import FTPServer\n"
-            "import logging\n"
-            "logging.disable(logging.CRITICAL)\n"
-            "a = DummyAuthorizer()\n"
-            "a.add_user('s12345', 'ge\"heim', sys.argv[1], perm='elr')\n"
-            "h = FTPHandler\n"
-            "h.authorizer = a\n"
-            "h.auth_failed_timeout = 0.1\n"
-            "s = FTPServer(('127.0.0.1', 0), h)\n"
-            "print(s.socket.getsockname()[1], flush=True)\n"
-            "s.serve_forever()\n");
-        m_p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, map});
+    FtpServer(const QString& map, bool tls, const QString& cert, const QString& sleutel, const QString& log) {
+        m_p.start(QStringLiteral("/usr/bin/python3"),
+                  {QStringLiteral(TLM_BRONMAP "/platform/testdata/FtpProefServer.py"), map,
+                   tls ? QStringLiteral("tls") : QStringLiteral("plat"), cert, sleutel, log});
         if (!m_p.waitForStarted(30000) || !m_p.waitForReadyRead(60000)) return;  // slow on a busy machine
         m_poort = QString::fromLatin1(m_p.readLine()).trimmed().toInt();
     }
@@ -67,32 +62,94 @@ private:
     int m_poort = 0;
 };
 
-TEST(Downloader, HaaltBestandenVanEenFtpServer) {
+// The site, a certificate for 127.0.0.1 that curl is told to trust, and a server of each kind.
+class FtpSite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!d.aanwezig()) GTEST_SKIP() << "curl ontbreekt";
+        if (!QFile::exists("/usr/bin/python3")) GTEST_SKIP() << "python3 ontbreekt";
+        const QString openssl = QStandardPaths::findExecutable("openssl");
+        if (openssl.isEmpty()) GTEST_SKIP() << "openssl ontbreekt";
+        ASSERT_TRUE(QDir(site.path()).mkpath("domains/h/public_html/scorevia-Klaver/ctr/Avond 1"));
+        QFile f(site.filePath("domains/h/public_html/scorevia-Klaver/ctr/Avond 1/zitinfo.js"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("zi[0]=\r\n");
+        f.close();
+        cert = lokaal.filePath("cert.pem");
+        sleutel = lokaal.filePath("key.pem");
+        QProcess p;
+        p.start(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", sleutel, "-out", cert, "-days", "2",
+                          "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_TRUE(QFile::exists(cert)) << p.readAllStandardError().toStdString();
+        for (const char* n : {"CURL_CA_BUNDLE", "SSL_CERT_FILE"}) {
+            m_oud.emplace_back(n, qEnvironmentVariableIsSet(n) ? std::optional(qgetenv(n)) : std::nullopt);
+            qputenv(n, cert.toLocal8Bit());
+        }
+    }
+    void TearDown() override {
+        for (const auto& [n, w] : m_oud) {
+            if (w) qputenv(n, *w);
+            else qunsetenv(n);
+        }
+    }
+    QStringList Log() const {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts) : QStringList();
+    }
     CurlDownloader d;
-    if (!d.aanwezig()) GTEST_SKIP() << "curl ontbreekt";
     QTemporaryDir site, lokaal;
-    ASSERT_TRUE(QDir(site.path()).mkpath("domains/h/public_html/scorevia-Klaver/ctr/Avond 1"));
-    QFile f(site.filePath("domains/h/public_html/scorevia-Klaver/ctr/Avond 1/zitinfo.js"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("zi[0]=\r\n");
-    f.close();
-    FtpServer server(site.path());
-    if (server.poort() == 0) GTEST_SKIP() << "pyftpdlib ontbreekt";
+    QString cert, sleutel, log = lokaal.filePath("server.log");
+    const QString bron = "domains/h/public_html/scorevia-Klaver/ctr/Avond 1/zitinfo.js";
+
+private:
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> m_oud;
+};
+
+TEST_F(FtpSite, HaaltBestandenOverTls) {
+    FtpServer server(site.path(), true, cert, sleutel, log);
+    ASSERT_NE(0, server.poort());
     const QString host = QStringLiteral("127.0.0.1:%1").arg(server.poort());
     const QString doel = lokaal.filePath("zitinfo.js");
     QString fout;
-    ASSERT_TRUE(d.haal({host, "s12345", "ge\"heim"}, "domains/h/public_html/scorevia-Klaver/ctr/Avond 1/zitinfo.js", doel, &fout))
-        << fout.toStdString();
+    ASSERT_TRUE(d.haal({host, "s12345", "ge\"heim"}, bron, doel, &fout)) << fout.toStdString() << "\n"
+                                                                         << Log().join('|').toStdString();
     QFile g(doel);
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
     EXPECT_EQ(QByteArray("zi[0]=\r\n"), g.readAll());
+    // The account went over TLS: AUTH came before the user and the password.
+    const QStringList l = Log();
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_TRUE(l.front().startsWith("AUTH ")) << l.join('|').toStdString();
+    EXPECT_LT(l.indexOf(QRegularExpression("^AUTH TLS$|^AUTH SSL$")), l.indexOf("PASS ***"));
+    EXPECT_TRUE(l.contains("PROT P")) << l.join('|').toStdString();
 
     // A missing file and a wrong password both fail, with the reason.
     EXPECT_FALSE(d.haal({host, "s12345", "ge\"heim"}, "domains/h/public_html/scorevia-Klaver/ctr/x.ctr",
                         lokaal.filePath("x.ctr"), &fout));
     EXPECT_FALSE(fout.isEmpty());
-    EXPECT_FALSE(d.haal({host, "s12345", "fout"}, "domains/h/public_html/scorevia-Klaver/ctr/Avond 1/zitinfo.js",
-                        lokaal.filePath("y.js"), &fout));
+    EXPECT_FALSE(d.haal({host, "s12345", "fout"}, bron, lokaal.filePath("y.js"), &fout));
+    EXPECT_FALSE(fout.isEmpty());
+}
+
+// A server without TLS is refused before the account is sent, and the message says why.
+TEST_F(FtpSite, ServerZonderTlsWordtGeweigerd) {
+    FtpServer server(site.path(), false, cert, sleutel, log);
+    ASSERT_NE(0, server.poort());
+    const platform::FtpAccount account{QStringLiteral("127.0.0.1:%1").arg(server.poort()), "s12345", "ge\"heim"};
+    const QString doel = lokaal.filePath("zitinfo.js");
+    QString fout;
+    EXPECT_FALSE(d.haal(account, bron, doel, &fout));
+    EXPECT_EQ(CurlDownloader::GeenTlsMelding(account), fout);
+    EXPECT_TRUE(fout.contains("geen beveiligde verbinding (TLS)")) << fout.toStdString();
+    EXPECT_TRUE(fout.contains(account.host));
+    EXPECT_FALSE(QFile::exists(doel));
+    const QStringList l = Log();
+    EXPECT_FALSE(l.isEmpty());
+    for (const QString& r : l) {
+        EXPECT_FALSE(r.startsWith("USER")) << r.toStdString();
+        EXPECT_FALSE(r.startsWith("PASS")) << r.toStdString();
+    }
 }
 
 }  // namespace Downloader_test

@@ -1,9 +1,12 @@
 #include "Processen.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -31,7 +34,18 @@ StartResultaat EchteProcessen::start(const QString& programma, const QStringList
         return r;
     }
     r.gestart = true;
-    p.waitForFinished(-1);
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (m_wachtscherm && app && QThread::currentThread() == app->thread()) {
+        // The window thread waits in an event loop of its own: it repaints, and the wait
+        // screen says what it waits for and keeps the windows from input meanwhile.
+        QEventLoop lus;
+        QObject::connect(&p, &QProcess::finished, &lus, &QEventLoop::quit);
+        m_wachtscherm->begin(programma);
+        if (p.state() != QProcess::NotRunning) lus.exec();
+        m_wachtscherm->einde();
+    } else {
+        p.waitForFinished(-1);
+    }
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return r;
 }

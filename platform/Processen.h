@@ -19,6 +19,7 @@ public:
     virtual ~Processen() = default;
     // Starts `programma` with `argumenten`. With `wachten` the call returns when the process
     // has ended (no time-out); `verborgen` asks for no window where the platform has one.
+    // (The program's windows are not frozen meanwhile: see EchteProcessen.)
     virtual StartResultaat start(const QString& programma, const QStringList& argumenten,
                                  bool verborgen, bool wachten,
                                  const QString& werkmap = QString()) = 0;
@@ -31,12 +32,28 @@ public:
     }
 };
 
+// What a window program shows while it waits for a program it started: its windows closed to
+// input (they still repaint) and what it waits for said, from `begin` until `einde`.
+class Wachtscherm {
+public:
+    virtual ~Wachtscherm() = default;
+    virtual void begin(const QString& programma) = 0;
+    virtual void einde() = 0;
+};
+
 class EchteProcessen : public Processen {
 public:
+    // With a wait screen, a program started with `wachten` is waited for in a local event loop
+    // of the program's own thread: its windows repaint meanwhile, the wait screen keeps them
+    // from input. Without one (a console, or a program that gives none) the call blocks.
+    void zetWachtscherm(Wachtscherm* w) { m_wachtscherm = w; }
     StartResultaat start(const QString& programma, const QStringList& argumenten, bool verborgen,
                          bool wachten, const QString& werkmap = QString()) override;
     StartResultaat startMetTijdslimiet(const QString& programma, const QStringList& argumenten,
                                        const QString& werkmap, int ms) override;
+
+private:
+    Wachtscherm* m_wachtscherm = nullptr;
 };
 
 // For tests: keeps every start; programs named in `ontbrekend` fail to start.

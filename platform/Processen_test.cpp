@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -43,6 +44,45 @@ TEST(Processen, TijdslimietBeeindigtHangendProgramma) {
     ASSERT_TRUE(hangt.gestart);
     EXPECT_TRUE(hangt.tijdOm);
     EXPECT_FALSE(p.startMetTijdslimiet("/bestaat/niet", {}, QString(), 200).gestart);
+}
+
+// Waiting with a wait screen: the program's own thread goes on handling its events (a timer
+// runs while the started program waits for it), the screen is told when the wait begins and
+// ends, and the exit code comes back as ever.
+TEST(Processen, WachtenMetWachtschermHoudtDeGebeurtenissenGaande) {
+    int argc = 1;
+    char naam[] = "processen_test";
+    char* argv[] = {naam, nullptr};
+    QCoreApplication app(argc, argv);
+    QTemporaryDir d;
+    const QString klaar = d.path() + "/klaar";
+    struct Scherm : Wachtscherm {
+        QStringList gezien;
+        void begin(const QString& programma) override { gezien << "begin " + programma; }
+        void einde() override { gezien << "einde"; }
+    } scherm;
+    EchteProcessen p;
+    p.zetWachtscherm(&scherm);
+    int tikken = 0;
+    QTimer tik;
+    QObject::connect(&tik, &QTimer::timeout, [&] {
+        // The started program ends only once this thread has run its events for a while.
+        if (++tikken == 5) QFile(klaar).open(QIODevice::WriteOnly);
+    });
+    tik.start(20);
+    const auto r = p.start("/bin/sh", {"-c", "while [ ! -e \"$1\" ]; do sleep 0.02; done; exit 4", "x", klaar}, true, true);
+    tik.stop();
+    ASSERT_TRUE(r.gestart);
+    EXPECT_EQ(4, r.exitCode);
+    EXPECT_GE(tikken, 5);
+    EXPECT_EQ(QStringList({"begin /bin/sh", "einde"}), scherm.gezien);
+    // A start that fails tells no wait screen anything.
+    scherm.gezien.clear();
+    EXPECT_FALSE(p.start("/bestaat/niet", {}, false, true).gestart);
+    EXPECT_TRUE(scherm.gezien.isEmpty());
+    // Without waiting, nor.
+    EXPECT_TRUE(p.start("/bin/true", {}, false, false).gestart);
+    EXPECT_TRUE(scherm.gezien.isEmpty());
 }
 
 TEST(Opdracht, ArgumentenBlijvenHeel) {

@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
         QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Schemas.txt")), schemas);
 
     talmoro::frmMain venster(st);
+    // A program started and waited for leaves the window repainting, saying what it waits for.
+    processen.zetWachtscherm(&venster.wachtscherm());
     meldingen.zetOuder(&venster);
     start.zetHoofdvenster(&venster);
     venster.show();

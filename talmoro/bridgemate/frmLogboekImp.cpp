@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 namespace talmoro {
@@ -34,6 +36,35 @@ W* LogboekMaak(QWidget* ouder, const char* naam) {
     w->setObjectName(QString::fromLatin1(naam));
     return w;
 }
+
+// An option that names a folder: the folder's path as wide as the option is, shortened in
+// the middle ("/root/AppData/…/Logs") where it is longer; the whole path in its tool tip.
+class MapOptie : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+    void zetMap(const QString& map) {
+        m_map = map;
+        setToolTip(map);
+        pasAan();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QRadioButton::resizeEvent(e);
+        pasAan();
+    }
+
+private:
+    void pasAan() {
+        QStyleOptionButton o;
+        o.initFrom(this);
+        const int rest = width() - style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &o, this) -
+                         style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &o, this) - 4;
+        const QString tekst = fontMetrics().elidedText(m_map, Qt::ElideMiddle, std::max(rest, 0));
+        if (tekst != text()) setText(tekst);
+    }
+    QString m_map;
+};
 }  // namespace
 
 QString frmLogboekImp::LogMap1() {
@@ -99,11 +130,14 @@ frmLogboekImp::frmLogboekImp(Staat& staat, QWidget* ouder) : QDialog(ouder), st(
     // bottom panel: file, session, saving
     auto* Frame3 = new QGroupBox(QStringLiteral("Kies map met bestand 'BMProlog.log' (3 opties)"), this);
     auto* f3 = new QGridLayout(Frame3);
-    opt1 = LogboekMaak<QRadioButton>(Frame3, "opt1");
-    opt2 = LogboekMaak<QRadioButton>(Frame3, "opt2");
+    auto* map1 = LogboekMaak<MapOptie>(Frame3, "opt1");
+    auto* map2 = LogboekMaak<MapOptie>(Frame3, "opt2");
+    opt1 = map1;
+    opt2 = map2;
+    for (QRadioButton* o : {opt1, opt2}) o->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     opt3 = LogboekMaak<QRadioButton>(Frame3, "opt3");
-    opt1->setText(LogMap1());
-    opt2->setText(LogMap2());
+    map1->zetMap(LogMap1());
+    map2->zetMap(LogMap2());
     opt3->setText(QStringLiteral("Kies zelf een map"));
     cmdKiesMap = LogboekMaak<QPushButton>(Frame3, "cmdKiesMap");
     cmdKiesMap->setText(QStringLiteral("Kies"));
@@ -233,7 +267,8 @@ void frmLogboekImp::kiesOptie(int n) {
 }
 
 void frmLogboekImp::cmdKiesMap_Click() {
-    const QString pad = st.meldingen().kiesBestand(QStringLiteral("log-file (BmProLog.log)"), QStringLiteral("C:\\"));
+    const QString pad = st.meldingen().kiesBestandMetFilter(QStringLiteral("log-file (BmProLog.log)"), QStringLiteral("C:\\"),
+                                                            QStringLiteral("log-file (BmProLog.log);;Alle bestanden (*)"));
     if (pad.isEmpty()) {
         txtLogPadFile->clear();
         return;

@@ -2,14 +2,20 @@
 
 #include "TestOmgeving.h"
 #include "TekenPaneel.h"
+#include "SchermMeldingen.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -111,6 +117,85 @@ TEST(frmLogboekImp, OptiesEnOnleesbaar) {
     // saving before any reading writes only the first record
     f.cmdNaarBestand->click();
     EXPECT_EQ(t.env.meldingen.teksten().last(), "Er zijn 0 contracten tijdelijk bewaard.");
+}
+
+// The file choice offers the log file "BmProLog.log" first and every file second, in the
+// program's own file dialog too.
+TEST(frmLogboekImp, BestandskeuzeFiltertOpHetLogbestand) {
+    const QString filter = "log-file (BmProLog.log);;Alle bestanden (*)";
+    {
+        TestStaat t;
+        frmLogboekImp f(t.st);
+        f.show();
+        t.env.meldingen.gekozenBestanden.push_back(kLogboekImpProef);
+        f.opt3->click();
+        f.cmdKiesMap->click();
+        EXPECT_EQ(QStringList{filter}, t.env.meldingen.bestandFilters);
+        EXPECT_EQ(kLogboekImpProef, f.txtLogPadFile->text());
+    }
+    tlm::SchermMeldingen scherm;
+    TestOmgeving env;
+    Omgeving omgeving{scherm, env.register_, env.processen, env.vensters};
+    Staat st(omgeving);
+    frmLogboekImp f(st);
+    f.show();
+    QStringList gezien;
+    QString gekozen;
+    QTimer kijk;
+    QObject::connect(&kijk, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        gezien = d->nameFilters();
+        gekozen = d->selectedNameFilter();
+        d->reject();
+    });
+    kijk.start(20);
+    f.opt3->click();
+    f.cmdKiesMap->click();
+    kijk.stop();
+    EXPECT_EQ(QStringList({"log-file (BmProLog.log)", "Alle bestanden (*)"}), gezien);
+    EXPECT_EQ(QStringLiteral("log-file (BmProLog.log)"), gekozen);
+    EXPECT_TRUE(f.txtLogPadFile->text().isEmpty());  // cancelled
+}
+
+// The first two options name their folders as far as the option is wide, the middle left
+// out where the path is longer; the whole folder is the tool tip, and the option still
+// chooses the whole path.
+TEST(frmLogboekImp, MapOptiesHeelOfInHetMiddenIngekort) {
+    // A user's profile deep in the disk (the option names its AppData folder).
+    const bool was = qEnvironmentVariableIsSet("USERPROFILE");
+    const QByteArray profiel = qgetenv("USERPROFILE");
+    qputenv("USERPROFILE", "/home/een-zeer-lange-gebruikersnaam-van-de-club/met/nog/wat/mappen/erbij/en/nog/meer");
+    TestStaat t;
+    frmLogboekImp f(t.st);
+    f.resize(f.minimumSize());
+    f.show();
+    QApplication::processEvents();
+    for (QRadioButton* o : {f.opt1, f.opt2}) {
+        SCOPED_TRACE(o->objectName().toStdString());
+        QStyleOptionButton optie;
+        optie.initFrom(o);
+        const int indicator = o->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &optie, o) +
+                              o->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &optie, o);
+        EXPECT_LE(indicator + o->fontMetrics().horizontalAdvance(o->text()), o->width()) << o->text().toStdString();
+        EXPECT_TRUE(o->toolTip().startsWith("/home/een-zeer-lange-gebruikersnaam")) << o->toolTip().toStdString();
+        ASSERT_TRUE(o->text().contains(QChar(0x2026))) << o->text().toStdString();
+        EXPECT_TRUE(o->toolTip().startsWith(o->text().section(QChar(0x2026), 0, 0)));
+        EXPECT_TRUE(o->toolTip().endsWith(o->text().section(QChar(0x2026), 1)));
+    }
+    EXPECT_TRUE(f.opt1->toolTip().endsWith("/Bridgemate Control/Logs"));
+    f.opt1->click();
+    EXPECT_EQ(f.opt1->toolTip() + "/BMProlog.log", f.txtLogPadFile->text());
+    if (was) qputenv("USERPROFILE", profiel);
+    else qunsetenv("USERPROFILE");
+    // A path the option holds is shown whole.
+    TestStaat t2;
+    frmLogboekImp g(t2.st);
+    g.show();
+    QApplication::processEvents();
+    ASSERT_LT(g.opt1->fontMetrics().horizontalAdvance(frmLogboekImp::LogMap1()) + 30, g.opt1->width());
+    EXPECT_EQ(frmLogboekImp::LogMap1(), g.opt1->text());
+    EXPECT_EQ(frmLogboekImp::LogMap1(), g.opt1->toolTip());
 }
 
 }  // namespace frmlogboekimp_test

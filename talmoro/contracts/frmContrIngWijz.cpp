@@ -683,21 +683,20 @@ void frmContrIngWijz::MaakPPknoppen() {
     connect(cmdClearPP, &QPushButton::clicked, this, &frmContrIngWijz::cmdClearPP_Click);
     for (QPushButton* k : {cmdAnnuPP, cmdClearPP}) k->setStyleSheet(QStringLiteral("QPushButton{font: 8pt 'Arial'; padding:0;}"));
 
-    // The box is two lines high: its caption wraps after "volgende".
-    chkAutomVolgende = new QCheckBox(QStringLiteral("Automatisch volgende \nregel na OK"), PP);
+    // Under the colour column, left of the long result column: the box wraps its caption
+    // over two lines, or three where the letters are wider.
+    chkAutomVolgende = new QCheckBox(QStringLiteral("Automatisch volgende\nregel na OK"), PP);
     chkAutomVolgende->setObjectName(QStringLiteral("chkAutomVolgende"));
-    chkAutomVolgende->setGeometry(mm(27.5), mm(44.5), mm(25.7), mm(10.8));
     chkAutomVolgende->setStyleSheet(QStringLiteral("QCheckBox{background:rgb(160,160,160); font: 7pt 'Arial';}"));
     chkAutomVolgende->hide();
     chkContrazit = new QCheckBox(QStringLiteral("Contrazit"), PP);
     chkContrazit->setObjectName(QStringLiteral("chkContrazit"));
-    chkContrazit->setGeometry(mm(27.5), mm(57.2), mm(17.2), mm(4.5));
     chkContrazit->setStyleSheet(QStringLiteral("QCheckBox{background:rgb(255,128,128); font: 8pt 'Arial';}"));
     chkUitkIngJa = new QCheckBox(QStringLiteral("Uitkomst-ingave"), PP);
     chkUitkIngJa->setObjectName(QStringLiteral("chkUitkIngJa"));
-    chkUitkIngJa->setGeometry(mm(2.1), mm(57.2), mm(25.7), mm(4.5));
     chkUitkIngJa->setStyleSheet(QStringLiteral("QCheckBox{font: 8pt 'Arial';}"));
     connect(chkUitkIngJa, &QCheckBox::clicked, this, &frmContrIngWijz::chkUitkIngJa_Click);
+    ZetPPvakjes(x[5] + 6.5);
 
     lblActReg = new QLabel(QStringLiteral("Regelnr:"), PP);
     lblActReg->setObjectName(QStringLiteral("lblActReg"));
@@ -708,6 +707,26 @@ void frmContrIngWijz::MaakPPknoppen() {
     chkUitkIngJa->setChecked(false);
     chkUitkIngJa_Click();
     PP->hide();
+}
+
+void frmContrIngWijz::ZetPPvakjes(double resultaatKolom) {
+    // Each box as wide as its caption needs in the letters at hand, so that no caption is cut
+    // and no box runs under the next; all left of the result column that runs down the panel.
+    const int grens = mm(resultaatKolom) - 2;
+    for (QCheckBox* c : {chkAutomVolgende, chkContrazit, chkUitkIngJa}) c->ensurePolished();
+    const int rij = std::max(mm(4.5), chkUitkIngJa->sizeHint().height());
+    chkUitkIngJa->setGeometry(mm(2.1), mm(57.2), std::max(mm(25.7), chkUitkIngJa->sizeHint().width()), rij);
+    const int contrazit = chkUitkIngJa->geometry().right() + 1 + mm(1);
+    chkContrazit->setGeometry(contrazit, mm(57.2), std::min(std::max(mm(17.2), chkContrazit->sizeHint().width()),
+                                                            std::max(grens - contrazit, chkContrazit->sizeHint().width())),
+                              std::max(mm(4.5), chkContrazit->sizeHint().height()));
+    const int links = mm(27.5), ruimte = grens - links;
+    if (chkAutomVolgende->sizeHint().width() > ruimte)
+        chkAutomVolgende->setText(QStringLiteral("Automatisch\nvolgende regel\nna OK"));
+    const QSize maat = chkAutomVolgende->sizeHint();
+    const int hoog = std::max(mm(10.8), maat.height());
+    chkAutomVolgende->setGeometry(links, std::min(mm(44.5), chkContrazit->y() - 2 - hoog), std::max(maat.width(), mm(20)),
+                                  hoog);
 }
 
 bool frmContrIngWijz::eventFilter(QObject* o, QEvent* e) {

@@ -185,6 +185,8 @@ protected:
 private:
     void Form_Load();
     void MaakPPknoppen();
+    // Sizes and places the composer's three check boxes by what their captions need.
+    void ZetPPvakjes(double resultaatKolom);
     void MaakKnoppenpaneel();
     void PlaatsP9();
     int ActieveLijn() const;

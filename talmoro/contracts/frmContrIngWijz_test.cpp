@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -56,6 +58,13 @@ struct DemoClub {
 void Kies(frmContrIngWijz& f, const QString& letter) {
     f.cmbDummy->setCurrentIndex(f.cmbDummy->findText(letter));
     emit f.cmbDummy->activated(f.cmbDummy->currentIndex());
+}
+
+// Shift and a click on the composer's background.
+void ToonAutomVolgende(frmContrIngWijz& f) {
+    QMouseEvent druk(QEvent::MouseButtonPress, QPointF(3, 3), f.PP->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(f.PP, &druk);
 }
 
 QStringList Vakjes(const frmContrIngWijz& f) {
@@ -192,15 +201,62 @@ TEST(frmContrIngWijz, DemoSchermafbeelding) {
     f.cmdS[3]->click();
     // Shift on the composer's background shows "Automatisch volgende  regel na OK": its
     // caption wraps in its two-line box, and the whole window reads whole.
-    QMouseEvent druk(QEvent::MouseButtonPress, QPointF(3, 3), f.PP->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
-                     Qt::LeftButton, Qt::ShiftModifier);
-    QApplication::sendEvent(f.PP, &druk);
+    ToonAutomVolgende(f);
     ASSERT_TRUE(f.chkAutomVolgende->isVisible());
     EXPECT_EQ(QStringList(), tlm::toets::KeurVenster(&f));
     const QString uit = qEnvironmentVariable("TLM_SCHERMAFBEELDING");
     if (!uit.isEmpty()) f.grab().save(uit);
     EXPECT_NE(f.raster().zoekTekst("B1"), nullptr);
     EXPECT_FALSE(f.overzicht().opdrachten().empty());
+}
+
+// The composer with all three check boxes shown: each caption reads whole, line by line, in
+// the letters at hand, and no box lies over another control of the composer, whatever level
+// shows its result buttons and with the lead buttons of "Uitkomst-ingave" shown.
+TEST(frmContrIngWijz, ComposerVakjesHeelEnVrij) {
+    DemoClub d;
+    frmContrIngWijz f(d.st);
+    f.show();
+    Kies(f, "B");
+    f.cmdS[3]->click();
+    ASSERT_TRUE(f.PP->isVisible());
+    ToonAutomVolgende(f);
+    const std::vector<QCheckBox*> vakjes{f.chkAutomVolgende, f.chkContrazit, f.chkUitkIngJa};
+    for (bool uitkomst : {false, true}) {
+        if (f.chkUitkIngJa->isChecked() != uitkomst) f.chkUitkIngJa->click();
+        for (int niveau = 1; niveau <= 7; ++niveau) {
+            f.cH[static_cast<size_t>(niveau)]->click();
+            SCOPED_TRACE(QStringLiteral("niveau %1, uitkomst %2").arg(niveau).arg(uitkomst).toStdString());
+            for (QCheckBox* c : vakjes) {
+                ASSERT_TRUE(c->isVisible()) << c->objectName().toStdString();
+                const QSize nodig = c->sizeHint();
+                EXPECT_GE(c->width(), nodig.width()) << c->objectName().toStdString();
+                EXPECT_GE(c->height(), nodig.height()) << c->objectName().toStdString();
+                // Every line of the caption beside the box's indicator.
+                QStyleOptionButton optie;
+                optie.initFrom(c);
+                const int indicator = c->style()->pixelMetric(QStyle::PM_IndicatorWidth, &optie, c) +
+                                      c->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &optie, c);
+                const QStringList regels = c->text().split(u'\n');
+                for (const QString& r : regels)
+                    EXPECT_LE(indicator + c->fontMetrics().horizontalAdvance(r), c->width())
+                        << c->objectName().toStdString() << ": " << r.toStdString();
+                EXPECT_LE(regels.size() * c->fontMetrics().lineSpacing(), c->height()) << c->objectName().toStdString();
+                // Nothing of the composer lies over the box.
+                for (QWidget* w : f.PP->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (w == c || !w->isVisible()) continue;
+                    if (!qobject_cast<QAbstractButton*>(w) && !(qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->text().isEmpty()))
+                        continue;
+                    const QRect s = c->geometry().intersected(w->geometry());
+                    EXPECT_FALSE(s.width() > 1 && s.height() > 1)
+                        << c->objectName().toStdString() << " onder " << w->objectName().toStdString();
+                }
+            }
+        }
+    }
+    // The caption says what it always said, over its lines.
+    EXPECT_EQ(QStringLiteral("Automatisch volgende regel na OK"), f.chkAutomVolgende->text().replace(u'\n', u' '));
+    EXPECT_EQ(QStringList(), tlm::toets::KeurVenster(&f));
 }
 
 TEST(frmContrIngWijz, WillekeurContractenNaBevestiging) {

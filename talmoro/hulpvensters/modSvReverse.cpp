@@ -542,6 +542,11 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
         alles = alles && ok;
         v.voeg(QString::number(i + 2) + QStringLiteral(". '") + naam +
                (ok ? QStringLiteral("' gedownload.") : QStringLiteral("' niet gedownload (") + fout + QStringLiteral(").")));
+        // A site without TLS gets no account from here: said as such, and no other file is tried.
+        if (!ok && fout == platform::CurlDownloader::GeenTlsMelding(account)) {
+            m.waarschuwing(fout + QStringLiteral("\r\n\r\nEr wordt afgebroken."));
+            return Einde::DownloadMislukt;
+        }
     }
     if (!alles) {
         m.waarschuwing(QStringLiteral("Het downloaden is niet gelukt!\r\n\r\nBestaat de zitting nog wel op de site?\r\n"

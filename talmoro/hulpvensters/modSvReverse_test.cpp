@@ -271,6 +271,27 @@ TEST(SvReverseStart, MislukteDownloadBouwtNietsEnOudeBestandenTellenNiet) {
     EXPECT_FALSE(QFile::exists(h.t.st.ZittingenMap + "/Avond 12-3_Rev/Spelers.txt"));
 }
 
+// A site without TLS: the first file is refused with the reason, and nothing else is tried.
+TEST(SvReverseStart, SiteZonderTlsZegtWaaromEnStopt) {
+    Herstel h;
+    struct ZonderTls : MapDownloader {
+        using MapDownloader::MapDownloader;
+        bool haal(const platform::FtpAccount& a, const QString& bron, const QString&, QString* fout) override {
+            accounts.push_back(a);
+            bronnen << bron;
+            *fout = platform::CurlDownloader::GeenTlsMelding(a);
+            return false;
+        }
+    } d(h.site.path());
+    EXPECT_EQ(sv::Einde::DownloadMislukt, sv::Start(h.t.st, d, "De Klaver", "Avond 12-3", "geheim", "17-12-2026", h.v,
+                                                   h.t.env.meldingen));
+    EXPECT_EQ(1, d.bronnen.size());
+    const QString waarom = platform::CurlDownloader::GeenTlsMelding({"web.example", "a12345", "geheim"});
+    EXPECT_EQ(waarom + "\r\n\r\nEr wordt afgebroken.", h.t.env.meldingen.getoond.back().tekst);
+    EXPECT_TRUE(waarom.contains("De server web.example biedt geen beveiligde verbinding (TLS) aan.")) << waarom.toStdString();
+    EXPECT_FALSE(QDir(h.t.st.ZittingenMap + "/Avond 12-3_Rev").exists());
+}
+
 TEST(SvReverseStart, TweedeRunVervangtDeZittingHeel) {
     Herstel h;
     ASSERT_EQ(sv::Einde::Klaar, h.start());

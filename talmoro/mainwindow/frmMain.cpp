@@ -1,5 +1,7 @@
 #include "frmMain.h"
 
+#include "Processen.h"
+
 #include "Bestanden.h"
 #include "diaRekProgkeus.h"
 #include "Getallen.h"
@@ -70,7 +72,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QAbstractItemView>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -92,6 +98,7 @@ namespace {
 
 // The session list keeps each entry's folder as its data and the stored name here.
 constexpr int kNaamRol = Qt::UserRole + 1;
+constexpr int kLeesbaarRol = Qt::UserRole + 2;  // the entry's Zitdata.txt reads
 const QColor kGroen(0xC0, 0xFF, 0xC0);
 const QColor kGeel(0xFF, 0xFF, 0xC0);
 
@@ -112,6 +119,35 @@ W* Maak(QWidget* ouder, const char* naam, const QString& tekst, int x, int y, in
 }
 
 QString Z(const char* s) { return QString::fromUtf8(s); }
+
+// The session list: shut, it shows the chosen entry shortened in the middle where the box is
+// narrower ("Demo dinsdag (map …kopie)"), whole in its tool tip; open, the list is as wide
+// as its longest entry. The shown text is kept in the property "zichtbaar".
+class ZittingenLijst : public QComboBox {
+public:
+    explicit ZittingenLijst(QWidget* ouder) : QComboBox(ouder) {
+        connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) { setToolTip(t); });
+    }
+    void showPopup() override {
+        int breed = width();
+        for (int i = 0; i < count(); ++i)
+            breed = std::max(breed, view()->fontMetrics().horizontalAdvance(itemText(i)) + 4 * Px(120));
+        view()->setMinimumWidth(breed);
+        QComboBox::showPopup();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionComboBox o;
+        initStyleOption(&o);
+        p.drawComplexControl(QStyle::CC_ComboBox, o);
+        const QRect veld = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
+        o.currentText = fontMetrics().elidedText(o.currentText, Qt::ElideMiddle, std::max(veld.width() - 4, 0));
+        setProperty("zichtbaar", o.currentText);
+        p.drawControl(QStyle::CE_ComboBoxLabel, o);
+    }
+};
 
 // Layout of the window in twips.
 constexpr int kBreedte = 13000, kHoogte = 7640, kMarge = 120, kKolom = 4695;
@@ -331,6 +367,49 @@ private:
     frmMain& m_f;
 };
 
+// While a program started from here runs and is waited for: every window of the program
+// takes no input (they repaint), and the main window says what it waits for.
+class frmMain::Wacht : public platform::Wachtscherm {
+public:
+    explicit Wacht(frmMain& f) : m_f(f) {}
+    void begin(const QString& programma) override {
+        ++m_diepte;
+        if (m_diepte > 1) return;
+        m_uit.clear();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || !w->isEnabled()) continue;
+            if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) continue;
+            m_uit << w;
+            w->setEnabled(false);
+        }
+        QString naam = QFileInfo(programma).completeBaseName();
+        if (naam.isEmpty()) naam = programma;
+        m_f.lblWacht->setText(QStringLiteral("Even geduld: Talmoro wacht tot ") + naam +
+                              QStringLiteral(" klaar is.\nDaarna gaat u hier verder."));
+        m_f.lblWacht->adjustSize();
+        m_f.lblWacht->move((m_f.midden->width() - m_f.lblWacht->width()) / 2,
+                           (m_f.midden->height() - m_f.lblWacht->height()) / 2);
+        m_f.lblWacht->show();
+        m_f.lblWacht->raise();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    void einde() override {
+        if (m_diepte == 0 || --m_diepte > 0) return;
+        QApplication::restoreOverrideCursor();
+        m_f.lblWacht->hide();
+        for (const QPointer<QWidget>& w : std::as_const(m_uit))
+            if (w) w->setEnabled(true);
+        m_uit.clear();
+    }
+
+private:
+    frmMain& m_f;
+    int m_diepte = 0;
+    QList<QPointer<QWidget>> m_uit;
+};
+
+platform::Wachtscherm& frmMain::wachtscherm() { return *m_wacht; }
+
 // ---------------------------------------------------------------------------------------
 // Building the window
 
@@ -344,6 +423,7 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QMainWindow(ouder), m_st(st) {
     m_hulp = m_eigenHulp.get();
     m_scorebriefVensters = MaakScorebriefjesVensters(*this);
     m_uitslagen = std::make_unique<Uitslagen>(*this);
+    m_wacht = std::make_unique<Wacht>(*this);
     toonModaal = [](QDialog& d) { d.exec(); };
     kiesRekenprogramma = [this] { return tlm::KiesRekenprogramma(this); };
 
@@ -417,9 +497,18 @@ void frmMain::bouwKolom() {
     lblVersie = Maak<QLabel>(midden, "lblVersie", kBreedte - 1600, kMarge + kPaneelHoogte + 5, 1500, 200);
     lblVersie->setAlignment(Qt::AlignRight);
     lblVersie->setFont(klein);
-    cmdSvReverse = Maak<QPushButton>(midden, "cmdSvReverse", Z("SvReverse"), kPaneelLinks + 6480, strook - 700, 1000, 360);
+    // The recovery button, when shown, stands in the free foot of the session frame, under
+    // step 7: it covers no button of any panel.
+    cmdSvReverse = Maak<QPushButton>(Frame11, "cmdSvReverse", Z("SvReverse"), kMarge, 3900, 1000, 360);
     cmdSvReverse->hide();
     cmdEinde = Maak<QPushButton>(midden, "cmdEinde", Z("Einde"), 0, 0, 1000, 420);
+    // What the window waits for while a program it started runs (shown only then); it
+    // stays readable in the disabled window.
+    lblWacht = Maak<QLabel>(midden, "lblWacht", 0, 0, 100, 100);
+    lblWacht->setAlignment(Qt::AlignCenter);
+    lblWacht->setStyleSheet(QStringLiteral("QLabel { background: #FFFFC0; color: black; border: 2px solid #806000; "
+                                           "padding: 12px; font: bold 11pt; }"));
+    lblWacht->hide();
     cmdSchermOverzicht = Maak<QPushButton>(midden, "cmdSchermOverzicht", Z("?"), 0, 0, 400, 420);
     cmdSchermOverzicht->setToolTip(Z("Snelle informatie over 'alle' schermen van Talmoro."));
     cmdSchermOverzicht->hide();
@@ -446,7 +535,7 @@ void frmMain::bouwPaneel0() {
     QGroupBox* p = Fr[0];
     const int b = 5900, x = (kPaneelBreedte - b) / 2;
     fraKiesZitting = Maak<QGroupBox>(p, "fraKiesZitting", Z("Kies de zitting"), x, 500, b, 2900);
-    cmbZittingen = Maak<QComboBox>(fraKiesZitting, "cmbZittingen", 240, 300, 3400, 360);
+    cmbZittingen = Maak<ZittingenLijst>(fraKiesZitting, "cmbZittingen", 240, 300, 3400, 360);
     txtZitdatum = Maak<QLineEdit>(fraKiesZitting, "txtZitdatum", 3800, 300, 1500, 360);
     lblSPPR = Maak<QLabel>(fraKiesZitting, "lblSPPR", Z("Aantal spellen per ronde:"), 240, 820, 2200, 300);
     cmbSPPR = Maak<QComboBox>(fraKiesZitting, "cmbSPPR", 2500, 780, 800, 360);
@@ -715,7 +804,11 @@ void frmMain::verbind() {
     open(cmdUpdate, "frmUpdate", true);
     klik(cmdDiversen, &frmMain::cmdDiversen_Click);
     klik(cmdBackup, &frmMain::cmdBackup_Click);
-    open(cmdSvReverse, "diaSvReverse", true);
+    // Shown for one recovery: hidden again when its window closes.
+    connect(cmdSvReverse, &QPushButton::clicked, this, [this] {
+        openVenster("diaSvReverse", true);
+        cmdSvReverse->hide();
+    });
     connect(cmdSchermOverzicht, &QPushButton::clicked, this,
             [this] { OpenDocument(QStringLiteral("TLM-schermoverzichten.pdf")); });
     connect(cmdMethode1, &QPushButton::clicked, this, [this] { OpenDocument(modHoofdvenster::MethodeDocument(1)); });
@@ -1275,9 +1368,7 @@ bool frmMain::eventFilter(QObject* o, QEvent* e) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (ShiftCtrl(m)) {
             if (o == lblLaBU) {
-                // The recovery button stands over the panels while it is shown.
                 cmdSvReverse->setVisible(cmdSvReverse->isHidden());
-                cmdSvReverse->raise();
                 return true;
             }
             if (o == fraZitUitslag) {
@@ -1302,15 +1393,20 @@ void frmMain::Kies_LosseZitting() {
     } else {
         if (!m_st.NieuweBWSZitting.isEmpty()) m_st.ActieveZitting = QStringLiteral("BWS-") + m_st.NieuweBWSZitting;
         if (!m_st.ActieveZitting.isEmpty()) {
-            const int i = cmbZittingen->findData(m_st.ActieveZitting);
+            int i = cmbZittingen->findData(m_st.ActieveZitting);
+            if (i >= 0 && !cmbZittingen->itemData(i, kLeesbaarRol).toBool()) i = -1;  // never chosen for the user
             if (i != cmbZittingen->currentIndex()) {
                 cmbZittingen->setCurrentIndex(i);
                 if (i >= 0) cmbZittingen_Click();
             }
             m_st.NieuweBWSZitting.clear();
         } else {
-            cmbZittingen->setCurrentIndex(0);
-            cmbZittingen_Click();
+            int i = 0;
+            while (i < cmbZittingen->count() && !cmbZittingen->itemData(i, kLeesbaarRol).toBool()) ++i;
+            if (i < cmbZittingen->count()) {
+                cmbZittingen->setCurrentIndex(i);
+                cmbZittingen_Click();
+            }
         }
         txtZitdatum->setText(m_st.ZittingDatum);
     }
@@ -1322,20 +1418,18 @@ void frmMain::VulZittingenLijst() {
     const QSignalBlocker blok(cmbZittingen);
     cmbZittingen->clear();
     m_st.cmbZittingen.clear();
-    for (const modHoofdvenster::ZittingKeuze& k : modHoofdvenster::ZittingenOpDatum(m_st.ZittingenMap)) {
+    const QList<modHoofdvenster::ZittingKeuze> lijst = modHoofdvenster::ZittingenOpDatum(m_st.ZittingenMap);
+    for (const modHoofdvenster::ZittingKeuze& k : lijst) {
         cmbZittingen->addItem(k.tekst, k.map);
         cmbZittingen->setItemData(cmbZittingen->count() - 1, k.naam, kNaamRol);
+        cmbZittingen->setItemData(cmbZittingen->count() - 1, k.leesbaar, kLeesbaarRol);
+        cmbZittingen->setItemData(cmbZittingen->count() - 1, k.tekst, Qt::ToolTipRole);
         m_st.cmbZittingen << k.map;
     }
     cmbZittingen->setCurrentIndex(-1);
-    if (!m_st.ActieveZitting.isEmpty()) {
-        const int i = cmbZittingen->findData(m_st.ActieveZitting);
-        if (i < 0) return;
-        cmbZittingen->setCurrentIndex(i);
-    } else {
-        if (cmbZittingen->count() == 0) return;
-        cmbZittingen->setCurrentIndex(0);
-    }
+    const int i = modHoofdvenster::VoorkeurZitting(lijst, m_st.ActieveZitting);
+    if (i < 0) return;
+    cmbZittingen->setCurrentIndex(i);
     cmbZittingen_Click();
 }
 
@@ -1382,6 +1476,9 @@ void frmMain::cmbZittingen_Click() {
         lblActSchema->clear();
         lblSchemaSoort->clear();
         txtZitdatum->clear();
+        // Nothing of an unread session is written: its settings stay off until it reads.
+        for (QWidget* w : std::initializer_list<QWidget*>{txtZitdatum, cmbSPPR, chkZitTI, chkButlerZit})
+            w->setEnabled(false);
         ToonSessieData(0);
         return;
     }
@@ -1501,14 +1598,30 @@ void frmMain::txtZitting_Change() {
     p.setColor(QPalette::Base, leeg ? QApplication::palette().color(QPalette::Button) : kGeel);
     txtZitting->setPalette(p);
     if (leeg) {
+        txtZitting->setToolTip(QString());
         cmdMonitor->setEnabled(false);
         zetKleur(cmdMonitor, QApplication::palette().color(QPalette::Button));
     } else {
+        // 12 points bold, smaller for a longer title; one still wider than the box at 8 points
+        // is shortened in the middle, whole in the tool tip.
+        const QString titel = txtZitting->toolTip().isEmpty() || !txtZitting->text().contains(QChar(0x2026))
+                                  ? txtZitting->text()
+                                  : txtZitting->toolTip();
         QFont f = txtZitting->font();
         f.setBold(true);
-        f.setPointSize(12);
-        if (QFontMetrics(f).horizontalAdvance(txtZitting->text()) > txtZitting->width() - Px(100)) f.setPointSize(11);
+        const int ruimte = txtZitting->width() - Px(100);
+        for (int punten = 12; punten >= 8; --punten) {
+            f.setPointSize(punten);
+            if (QFontMetrics(f).horizontalAdvance(titel) <= ruimte) break;
+        }
         txtZitting->setFont(f);
+        txtZitting->setToolTip(titel);
+        const QString getoond = QFontMetrics(f).elidedText(titel, Qt::ElideMiddle, ruimte);
+        if (getoond != txtZitting->text()) {
+            const QSignalBlocker blok(txtZitting);
+            txtZitting->setText(getoond);
+        }
+        txtZitting->setCursorPosition(0);
     }
     txtSnelSpel->setEnabled(!leeg);
     lblSpelinfo->setEnabled(!leeg);
@@ -1524,6 +1637,11 @@ void frmMain::cmdOK_Click() {
         m_st.meldingen().waarschuwing(QStringLiteral("De zittinggegevens van '") + cmbZittingen->currentText() +
                                       QStringLiteral("' zijn niet te lezen (Zitdata.txt).\nKies een andere zitting, of "
                                                      "herstel het bestand en kies de zitting opnieuw."));
+        return;
+    }
+    // Nor one without its pairs: its results would be empty.
+    if (const QString fout = modHoofdvenster::ParenBestandFout(m_st); !fout.isEmpty()) {
+        m_st.meldingen().waarschuwing(fout);
         return;
     }
     cmdTLMinstellingen->setEnabled(true);
@@ -1547,24 +1665,37 @@ void frmMain::cmdOK_Click() {
 }
 
 void frmMain::chkZitTI_Click() {
-    if (!modHoofdvenster::ZetZitTI(m_st, chkZitTI->isChecked())) chkZitTI->setChecked(false);
+    const bool aan = chkZitTI->isChecked();
+    if (!modHoofdvenster::ZetZitTI(m_st, aan)) {
+        const QSignalBlocker blok(chkZitTI);
+        chkZitTI->setChecked(!aan);
+    }
 }
 
 void frmMain::chkButlerZit_Click() {
     const bool aan = chkButlerZit->isChecked();
-    modHoofdvenster::ZetButlerZit(m_st, aan);
+    if (!modHoofdvenster::ZetButlerZit(m_st, aan)) {
+        const QSignalBlocker blok(chkButlerZit);
+        chkButlerZit->setChecked(!aan);
+        return;
+    }
     zetVink(chkImpScores, aan, &frmMain::chkImpScores_Click);
     chkImpScores->setEnabled(false);
 }
 
 void frmMain::cmbSPPR_Click() {
+    if (!modHoofdvenster::ZetBordenPerRonde(m_st, cmbSPPR->currentText())) {
+        const QSignalBlocker blok(cmbSPPR);
+        cmbSPPR->setEditText(m_st.cmbSppr);
+        return;
+    }
     m_st.cmbSppr = cmbSPPR->currentText();
-    modHoofdvenster::ZetBordenPerRonde(m_st, cmbSPPR->currentText());
 }
 
 void frmMain::txtZitdatum_LostFocus() {
     if (txtZitdatum->text() == m_st.ZittingDatum) return;
-    modHoofdvenster::ZetZitdatum(m_st, txtZitdatum->text());
+    // A refused date gives the box back the stored one.
+    if (!modHoofdvenster::ZetZitdatum(m_st, txtZitdatum->text())) txtZitdatum->setText(m_st.ZittingDatum);
     lblDatum->setText(m_st.ZittingDatum);
 }
 
@@ -1613,6 +1744,7 @@ void frmMain::cmdZitNieuw_Click() {
         const QSignalBlocker blok(cmbZittingen);
         cmbZittingen->insertItem(0, map, map);
         cmbZittingen->setItemData(0, map, kNaamRol);
+        cmbZittingen->setItemData(0, true, kLeesbaarRol);
         cmbZittingen->setCurrentIndex(0);
         cmdZitVerwijderen->setEnabled(false);
     }
@@ -1784,6 +1916,10 @@ void frmMain::chkUitslag_TI_Click() {
         f.setPointSize(8);
         chkUitslag_TI->setFont(f);
         chkUitslag_TI->setStyleSheet(QString());
+        // The result button names the line it shows again (a combination table: see below).
+        const QString lijn = cmbUitvLijn->currentText().left(1);
+        cmdZittingUitslag->setText(lijn.isEmpty() ? QStringLiteral("Toon/print Zittinguitslag")
+                                                  : QStringLiteral("Toon/print Zittinguitslag van lijn ") + lijn);
         cmbUitvLijn_Click();
         cmdZitCorr->setEnabled(true);
         cmdMaakAllePDFs->setEnabled(true);

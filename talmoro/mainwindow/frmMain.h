@@ -28,6 +28,9 @@ class UitslagVensters;
 namespace tlm {
 class Printerkeuze;
 }
+namespace platform {
+class Wachtscherm;
+}
 
 namespace talmoro {
 
@@ -53,6 +56,9 @@ public:
     UitslagVensterHulp& uitslagHulp() const { return *m_hulp; }
     // What the result actions open from this window.
     frmMainUitslag::UitslagVensters& uitslagVensters();
+    // While a program started from here is waited for: the windows take no input, and
+    // lblWacht says what is waited for (the program's real processes are given it).
+    platform::Wachtscherm& wachtscherm();
     // How a modal window is shown (exec by default); tests look at it and close it.
     std::function<void(QDialog&)> toonModaal;
     // Whether another copy of the program already runs; none by default.
@@ -182,6 +188,7 @@ public:
     QPushButton* cmdSvReverse = nullptr;
     QPushButton* cmdEinde = nullptr;
     QPushButton* cmdSchermOverzicht = nullptr;  // "?"
+    QLabel* lblWacht = nullptr;                 // shown while a started program is waited for
     QGroupBox* Fr[6] = {};
 
     // Panel 0
@@ -303,6 +310,7 @@ protected:
 
 private:
     class Uitslagen;
+    class Wacht;
     void bouwKolom();
     void bouwPanelen();
     void bouwPaneel0();
@@ -327,6 +335,7 @@ private:
     std::unique_ptr<UitslagVensterHulp> m_eigenHulp;
     std::unique_ptr<ScorebriefjesVensters> m_scorebriefVensters;
     std::unique_ptr<Uitslagen> m_uitslagen;
+    std::unique_ptr<Wacht> m_wacht;
     void MaakPdfsVan(const char* soort);
     // The buttons that work on the active session: monitor, quick lookup and line specs.
     void ZetSessieKnoppen(bool aan);

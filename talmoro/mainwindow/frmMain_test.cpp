@@ -25,10 +25,13 @@
 #include "Vensterkeuring.h"
 #include "modHoofdvenster.h"
 #include "modZitData.h"
+#include "Processen.h"
 #include "modComp.h"
 #include "ZittingHouders.h"
 #include "ZittingSlot.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -50,6 +53,8 @@
 #include <QStandardPaths>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -1317,6 +1322,49 @@ TEST(frmMainAvond, KopieVanEenZittingGaatOpZijnMap) {
     EXPECT_GE(f.cmbZittingen->findText("Demo dinsdag"), 0);  // one folder again: the plain name
 }
 
+// A long entry of the session list ("... (map ...)") reads whole where it is shown: the open
+// list is as wide as its entries, the shut list and the yellow title shorten it in the
+// middle, and both give it whole in their tool tips.
+TEST(frmMainAvond, LangeZittingsnaamLeesbaarInLijstEnTitel) {
+    Opstelling o(true);
+    KopieerMap(o.t.pad("Zittingen/Demo dinsdag"), o.t.pad("Zittingen/Demo dinsdag kopie voor de zomercompetitie"));
+    frmMain& f = o.start();
+    f.show();
+    f.cmdKiesZitting->click();
+    const QString lang = "Demo dinsdag (map Demo dinsdag kopie voor de zomercompetitie)";
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, lang));
+    // The shut list.
+    f.cmbZittingen->grab();
+    const QString zichtbaar = f.cmbZittingen->property("zichtbaar").toString();
+    EXPECT_EQ(lang, f.cmbZittingen->toolTip());
+    ASSERT_TRUE(zichtbaar.contains(QChar(0x2026))) << zichtbaar.toStdString();
+    EXPECT_TRUE(lang.startsWith(zichtbaar.section(QChar(0x2026), 0, 0)));
+    EXPECT_TRUE(lang.endsWith(zichtbaar.section(QChar(0x2026), 1)));
+    EXPECT_LT(f.cmbZittingen->fontMetrics().horizontalAdvance(zichtbaar), f.cmbZittingen->width() - modHoofdvenster::Px(200));
+    // The open list.
+    f.cmbZittingen->showPopup();
+    QAbstractItemView* lijst = f.cmbZittingen->view();
+    for (int i = 0; i < f.cmbZittingen->count(); ++i)
+        EXPECT_LE(lijst->fontMetrics().horizontalAdvance(f.cmbZittingen->itemText(i)) + modHoofdvenster::Px(100), lijst->viewport()->width())
+            << f.cmbZittingen->itemText(i).toStdString();
+    f.cmbZittingen->hidePopup();
+    const QString afdruk = qEnvironmentVariable("TLM_SCHERMAFDRUKKEN");
+    if (!afdruk.isEmpty()) f.grab().save(afdruk + "/paneel0_lang.png");
+    // The yellow title box.
+    const QString titel = f.txtZitting->text();
+    EXPECT_EQ(lang, f.txtZitting->toolTip());
+    EXPECT_LE(f.txtZitting->fontMetrics().horizontalAdvance(titel), f.txtZitting->width() - modHoofdvenster::Px(100)) << titel.toStdString();
+    if (titel != lang) {
+        ASSERT_TRUE(titel.contains(QChar(0x2026))) << titel.toStdString();
+        EXPECT_TRUE(lang.startsWith(titel.section(QChar(0x2026), 0, 0)));
+        EXPECT_TRUE(lang.endsWith(titel.section(QChar(0x2026), 1)));
+    }
+    // A short name stands whole, in 12 points.
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo combitafel"));
+    EXPECT_EQ(QStringLiteral("Demo combitafel"), f.txtZitting->text());
+    EXPECT_EQ(12, f.txtZitting->font().pointSize());
+}
+
 TEST(frmMainAvond, OnleesbareZittingWordtNietGeaccepteerd) {
     Opstelling o(true);
     const QString zitdata = o.t.pad("Zittingen/Demo indeling/Zitdata.txt");
@@ -1329,7 +1377,9 @@ TEST(frmMainAvond, OnleesbareZittingWordtNietGeaccepteerd) {
     ASSERT_EQ(QStringLiteral("A"), f.cmbDummy->currentText());
     o.t.env.meldingen.getoond.clear();
     ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo indeling"));
-    EXPECT_EQ(QStringList({"Fout bij het inlezen van de zittinggegevens.\r\n"}), o.teksten());
+    EXPECT_EQ(QStringList({"Fout bij het inlezen van de zittinggegevens.\r\nMap 'Demo indeling', bestand 'Zitdata.txt', "
+                           "regel 8.\r\n"}),
+              o.teksten());
     EXPECT_LT(o.t.st.LijnTabel.bovenRij(), 1);  // nothing of "Zomer week 4" stays
     EXPECT_EQ(0, f.cmbDummy->count());
     f.cmdOK->click();
@@ -1346,6 +1396,207 @@ TEST(frmMainAvond, OnleesbareZittingWordtNietGeaccepteerd) {
     f.cmdOK->click();
     EXPECT_TRUE(f.cmdContracten->isEnabled());
     EXPECT_EQ(2, o.t.st.LijnTabel.bovenRij());
+}
+
+namespace {
+
+QByteArray Bytes(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Keys typed as a user types them: to the widget that has the focus.
+void Typ(const QString& tekst) {
+    for (QChar c : tekst) {
+        QWidget* doel = QApplication::focusWidget();
+        if (!doel) return;
+        QKeyEvent druk(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(doel, &druk);
+        QKeyEvent los(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(doel, &los);
+    }
+}
+void Tab() {
+    if (QWidget* doel = QApplication::focusWidget()) {
+        QKeyEvent druk(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(doel, &druk);
+    }
+}
+// A click as the window system gives it: the widget on top at the centre of `w` takes the
+// focus when it is enabled and takes focus by clicking, and gets the click.
+void KlikMetFocus(QWidget* w) {
+    QWidget* doel = toets::OpZijnPlaats(w);
+    if (doel && doel->isEnabled() && (doel->focusPolicy() & Qt::ClickFocus)) doel->setFocus(Qt::MouseFocusReason);
+    toets::KlikOpPlaats(w);
+}
+// The window as the user has it: shown and active, so that a click gives the focus.
+void Actief(frmMain& f) {
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// A session whose line table could not be read is written by none of its settings: the
+// date box, the boards per round and the two boxes stay off, and the routines behind them
+// refuse the write. The file stays as it was, byte for byte.
+TEST(frmMainAvond, OnleesbareZittingWordtDoorGeenInstellingOverschreven) {
+    Opstelling o(true);
+    const QString zitdata = o.t.pad("Zittingen/Demo indeling/Zitdata.txt");
+    QString inhoud = *tlm::LeesTekstBestand(zitdata);
+    ASSERT_TRUE(tlm::SchrijfAtomair(zitdata, tlm::NaarCp1252(inhoud.replace("2,15", "2,abc"))));
+    const QByteArray voor = Bytes(zitdata);
+    frmMain& f = o.start();
+    Actief(f);
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo indeling"));
+    ASSERT_EQ(1, o.teksten().size());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.txtZitdatum, f.cmbSPPR, f.chkZitTI, f.chkButlerZit})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    // Click the empty date box, type a date, Tab; click the two boxes and the boards box.
+    KlikMetFocus(f.txtZitdatum);
+    EXPECT_NE(f.txtZitdatum, QApplication::focusWidget());
+    Typ("09-12-2026");
+    Tab();
+    KlikMetFocus(f.chkButlerZit);
+    KlikMetFocus(f.chkZitTI);
+    KlikMetFocus(f.cmbSPPR);
+    EXPECT_EQ(voor, Bytes(zitdata));
+    EXPECT_FALSE(f.chkButlerZit->isChecked());
+    EXPECT_EQ(1, o.teksten().size()) << o.teksten().join('|').toStdString();
+    // Should a handler run all the same, the write is refused, named, and nothing changes.
+    const QString weiger = "De zittinggegevens zijn niet gelezen en worden niet overschreven.\r\nMap 'Demo indeling', "
+                           "bestand 'Zitdata.txt'.\r\nHerstel het bestand en kies de zitting opnieuw.\r\n";
+    f.txtZitdatum->setText("09-12-2026");
+    emit f.txtZitdatum->editingFinished();
+    EXPECT_EQ(QString(), f.txtZitdatum->text());
+    f.chkButlerZit->setChecked(true);
+    f.chkButlerZit_Click();
+    EXPECT_FALSE(f.chkButlerZit->isChecked());
+    f.chkZitTI->setChecked(true);
+    f.chkZitTI_Click();
+    EXPECT_FALSE(f.chkZitTI->isChecked());
+    f.cmbSPPR->setCurrentIndex(2);
+    f.cmbSPPR_Click();
+    EXPECT_EQ(voor, Bytes(zitdata));
+    EXPECT_EQ(QStringList({weiger, weiger, weiger, weiger}), o.teksten().mid(1));
+    EXPECT_EQ(0, o.t.st.PercentageTelling);
+    EXPECT_EQ(0, o.t.st.TopIntegraal);
+    // Another session is chosen: its boxes are on again and write.
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    for (QWidget* w : std::initializer_list<QWidget*>{f.txtZitdatum, f.chkZitTI, f.chkButlerZit})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    KlikMetFocus(f.txtZitdatum);
+    ASSERT_EQ(f.txtZitdatum, QApplication::focusWidget());
+    f.txtZitdatum->selectAll();
+    Typ("09-12-2026");
+    Tab();
+    EXPECT_EQ(QStringLiteral("09-12-2026"), o.t.st.ZittingDatum);
+    EXPECT_TRUE(tlm::LeesTekstBestand(o.t.pad("Zittingen/Demo dinsdag/Zitdata.txt"))->contains("\"09-12-2026\""));
+    EXPECT_EQ(voor, Bytes(zitdata));
+}
+
+// A second record for a pair and board in the demo's contracts: the result of line A names it.
+TEST(frmMainAvond, DubbelContractVoorEenPaarWordtGenoemd) {
+    Opstelling o(true);
+    const QString ctr = o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt");
+    ASSERT_TRUE(tlm::VoegRegelToe(ctr, "\"145\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"N\",\"4\",\"R\",\"x\",\"-4\",\"K3\""));
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    o.t.env.meldingen.getoond.clear();
+    f.cmdZittingUitslag->click();
+    const QStringList t = o.teksten().filter("dubbel");
+    ASSERT_FALSE(t.isEmpty()) << o.teksten().join('|').toStdString();
+    EXPECT_TRUE(t.front().contains("1 contract(en) staan dubbel voor een paar en een spel; het laatste telt (eerste: "
+                                   "sleutel 145, lijn 1, ronde 1, paren 8 - 1, spel 1; eerder: sleutel "))
+        << t.front().toStdString();
+}
+
+// A text that is no date is not the session's date: the box gets the stored one back.
+TEST(frmMainAvond, GeenDatumGeenZittingsdatum) {
+    Opstelling o(true);
+    const QString zitdata = o.t.pad("Zittingen/Demo dinsdag/Zitdata.txt");
+    const QByteArray voor = Bytes(zitdata);
+    frmMain& f = o.start();
+    Actief(f);
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    KlikMetFocus(f.txtZitdatum);
+    ASSERT_EQ(f.txtZitdatum, QApplication::focusWidget());
+    f.txtZitdatum->selectAll();
+    Typ("zaterdag");
+    Tab();
+    EXPECT_EQ(QStringList({"'zaterdag' is geen datum.\nGeef de datum van de zitting als dag-maand-jaar, bijvoorbeeld "
+                           "01-12-2026."}),
+              o.teksten());
+    EXPECT_EQ(QStringLiteral("01-12-2026"), f.txtZitdatum->text());
+    EXPECT_EQ(QStringLiteral("01-12-2026"), f.lblDatum->text());
+    EXPECT_EQ(QStringLiteral("01-12-2026"), o.t.st.ZittingDatum);
+    EXPECT_EQ(voor, Bytes(zitdata));
+}
+
+// A session without its pairs file is refused at "Akkoord", naming the file; its result file
+// is not touched.
+TEST(frmMainAvond, ZittingZonderParenbestandWordtGeweigerd) {
+    Opstelling o(true);
+    const QString sessie = o.t.pad("Zittingen/Demo dinsdag");
+    const QByteArray perczit = Bytes(sessie + "/PercZit.txt");
+    ASSERT_EQ(14, perczit.count('\n'));
+    ASSERT_TRUE(QFile::remove(sessie + "/Spelers.txt"));
+    frmMain& f = o.start();
+    f.show();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    o.t.env.meldingen.getoond.clear();
+    toets::KlikOpPlaats(f.cmdOK);
+    EXPECT_EQ(QStringList({"Het parenbestand van deze zitting ontbreekt:\n" +
+                           QDir::toNativeSeparators(sessie + "/Spelers.txt") +
+                           "\n\nDeel de zitting opnieuw in of zet een backup terug."}),
+              o.teksten());
+    EXPECT_TRUE(f.Fr[0]->isVisibleTo(&f));  // the choice goes on
+    for (QPushButton* k : {f.cmdOverzicht, f.cmdGidsbriefjes, f.cmdContracten, f.cmdUitslagen})
+        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    EXPECT_EQ(perczit, Bytes(sessie + "/PercZit.txt"));
+    // A pairs file that seats none of the session's pairs is refused alike.
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(sessie + "/Spelers.txt", {"# leeg", "C01 1 - 2"}));
+    o.t.env.meldingen.getoond.clear();
+    toets::KlikOpPlaats(f.cmdOK);
+    ASSERT_EQ(1, o.teksten().size());
+    EXPECT_TRUE(o.teksten().front().startsWith("Het parenbestand van deze zitting bevat geen enkel paar van haar lijnen:\n"));
+    EXPECT_FALSE(f.cmdUitslagen->isEnabled());
+    EXPECT_EQ(perczit, Bytes(sessie + "/PercZit.txt"));
+}
+
+// A Zitdata.txt of random bytes: listed by its folder, last, never chosen for the user; chosen
+// by hand it is named by folder, file and line.
+TEST(frmMainAvond, ZitdataVanWillekeurigeBytesOnderZijnMap) {
+    Opstelling o(true);
+    o.t.st.ActieveZitting.clear();
+    const QString map = o.t.pad("Zittingen/Kapotte avond");
+    QDir().mkpath(map);
+    ASSERT_TRUE(tlm::SchrijfAtomair(map + "/Zitdata.txt",
+                                    QByteArray::fromHex("22ff220d0a22ff220d0a227a7a7a220d0a8f1e00c3a9ff2c0d0a7f4b2c2c0d0a")));
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    EXPECT_EQ(QStringList(), o.teksten());
+    const int i = f.cmbZittingen->findText("Kapotte avond");
+    ASSERT_EQ(f.cmbZittingen->count() - 1, i);
+    EXPECT_NE(i, f.cmbZittingen->currentIndex());
+    EXPECT_GE(f.cmbZittingen->currentIndex(), 0);
+    // Remembered as the active session, it is not chosen either.
+    o.t.st.ActieveZitting = "Kapotte avond";
+    f.cmdKiesZitting->click();
+    EXPECT_NE(i, f.cmbZittingen->currentIndex());
+    EXPECT_EQ(QStringList(), o.teksten());
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Kapotte avond"));
+    EXPECT_EQ(QStringList({"Fout bij het inlezen van de zittinggegevens.\r\nMap 'Kapotte avond', bestand 'Zitdata.txt', "
+                           "regel 4.\r\n"}),
+              o.teksten());
 }
 
 TEST(frmMainAvond, SpellenPerRondeEnDatumVolgenDeZitting) {
@@ -1607,6 +1858,93 @@ TEST(frmMainAvond, TopintegraalBriefjesEnStaatGelijkOpDeDemo) {
 }
 
 namespace {
+// What a command line tool prints for `args`; empty when it is not there.
+QString Uitvoer(const QString& programma, const QStringList& args) {
+    if (QStandardPaths::findExecutable(programma).isEmpty()) return QString();
+    QProcess p;
+    p.start(programma, args);
+    if (!p.waitForFinished(30000)) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+}  // namespace
+
+// The top-integral slips rank each pair as the top-integral result ranks it, whatever result
+// the session result file holds since; "pdf" makes one file for the group, named and titled
+// after it. The step-7 button follows the choice of the result.
+TEST(frmMainAvond, TopintegraalBriefjesRangenEnBestandVanDeGroep) {
+    Opstelling o(true);
+    o.t.st.MaakPDF = 1;
+    frmMain& f = o.start();
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o));
+    const QMap<QString, QStringList> ti = PercZitRijen(o);
+    ASSERT_EQ(14, ti.size());
+    // Step 7 again: the box is unticked and the button names line A again.
+    f.cmdUitslagen->click();
+    ASSERT_FALSE(f.chkUitslag_TI->isChecked());
+    EXPECT_EQ(QStringLiteral("Toon/print Zittinguitslag van lijn A"), f.cmdZittingUitslag->text());
+    f.chkUitslag_TI->click();
+    EXPECT_EQ(QStringLiteral("Toon/print TopInt-Zittinguitslag"), f.cmdZittingUitslag->text());
+    f.chkUitslag_TI->click();
+    EXPECT_EQ(QStringLiteral("Toon/print Zittinguitslag van lijn A"), f.cmdZittingUitslag->text());
+    // Line A's result: the file now holds each line's own ranks.
+    f.cmdZittingUitslag->click();
+    const QMap<QString, QStringList> lijnen = PercZitRijen(o);
+    ASSERT_EQ(14, lijnen.size());
+    int anders = 0;
+    for (auto it = ti.cbegin(); it != ti.cend(); ++it) anders += lijnen[it.key()][1] != it.value()[1];
+    ASSERT_GT(anders, 0);  // the two results rank differently
+    // The slips of the group, "pdf".
+    f.cmdUitslagen->click();
+    f.chkUitslag_TI->click();
+    ASSERT_EQ(QStringLiteral("AB"), o.t.st.TIlijnen);
+    o.t.env.meldingen.getoond.clear();
+    o.naModaal = [](QDialog& d) {
+        if (d.objectName() != u"frmScorebriefjes") return;
+        auto* pdf = d.findChild<QPushButton*>("cmdMaakPDF_C");
+        ASSERT_NE(nullptr, pdf);
+        ASSERT_TRUE(pdf->isVisible());
+        pdf->click();
+    };
+    f.cmdScorebriefjes->click();
+    o.naModaal = nullptr;
+    const QStringList pdfs = QDir(o.t.st.PDFMap).entryList({"*Scorebr*"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(1, pdfs.size()) << pdfs.join('|').toStdString();
+    EXPECT_TRUE(pdfs.front().endsWith("_Scorebr_TopInt-AB.pdf")) << pdfs.front().toStdString();
+    EXPECT_TRUE(o.teksten().contains("De PDF-Scorebriefjes van TopInt-AB zijn klaar.")) << o.teksten().join('|').toStdString();
+    EXPECT_TRUE(o.teksten().contains("Gemaakt: PDF-Scorebriefjes voor TopInt-AB")) << o.teksten().join('|').toStdString();
+    const QString pad = o.t.st.PDFMap + "/" + pdfs.front();
+    if (const QString info = Uitvoer("pdfinfo", {pad}); !info.isEmpty())
+        EXPECT_TRUE(info.contains(QRegularExpression("Title: +Scorebriefjes van TopInt-AB\n"))) << info.toStdString();
+    // Each of the 14 slips shows the rank the top-integral result gives its pair.
+    ScorebriefTI::Opties opties;
+    opties.decimaalTeken = u',';
+    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Staand));
+    TekenTIbriefjes(o.t.st, opties, v);
+    const auto teksten = v.vanSoort(tlm::Opdrachtsoort::Tekst);
+    int briefjes = 0;
+    for (const tlm::Tekenopdracht& kop : teksten) {
+        const QRegularExpressionMatch m = QRegularExpression("^([AB][1-8])  ").match(kop.tekst);
+        if (!m.hasMatch()) continue;
+        ++briefjes;
+        const QString paar = m.captured(1);
+        const tlm::Tekenopdracht* regel = nullptr;
+        for (const tlm::Tekenopdracht& t : teksten)
+            if (t.pagina == kop.pagina && std::abs(t.y - kop.y) < 2 && t.tekst.startsWith("Zitting%:")) regel = &t;
+        ASSERT_NE(nullptr, regel) << paar.toStdString();
+        EXPECT_TRUE(regel->tekst.endsWith("Rang:" + ti[paar][1])) << paar.toStdString() << ": " << regel->tekst.toStdString()
+                                                                   << " (TI " << ti[paar][1].toStdString() << ")";
+    }
+    EXPECT_EQ(14, briefjes);
+    // The PDF shows the same: A1 with its rank in the group.
+    if (const QString tekst = Uitvoer("pdftotext", {"-layout", pad, "-"}); !tekst.isEmpty()) {
+        const QRegularExpressionMatch a1 = QRegularExpression("A1 +[^\\n]*Rang:(\\S+)").match(tekst);
+        ASSERT_TRUE(a1.hasMatch()) << tekst.left(400).toStdString();
+        EXPECT_EQ(ti["A1"][1], a1.captured(1));
+    }
+}
+
+namespace {
 // The pages of a PDF as Qt writes them: one "/Type /Page" object each.
 int PdfPaginas(const QString& pad) {
     QFile f(pad);
@@ -1666,6 +2004,147 @@ TEST(frmMainAvond, VerborgenKnoppenZijnTeKlikken) {
                                                          : std::string("niets"));
     toets::KlikOpPlaats(f.cmdSvReverse);
     EXPECT_EQ(QStringList({"frmLogboekHelp", "diaSvReverse"}), o.modaal) << o.teksten().join('|').toStdString();
+}
+
+namespace {
+// The visible controls of `venster` (buttons, boxes, lists, labels with text) that lie over
+// `w`, by object name; its own containers do not count.
+QStringList ControlsOnder(QWidget* venster, QWidget* w) {
+    const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    QStringList onder;
+    for (QWidget* c : venster->findChildren<QWidget*>()) {
+        if (c == w || c->isAncestorOf(w) || w->isAncestorOf(c) || !c->isVisible()) continue;
+        const auto* l = qobject_cast<QLabel*>(c);
+        const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
+                             qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractScrollArea*>(c) ||
+                             (l && !l->text().isEmpty());
+        if (!control) continue;
+        const QRect s = r.intersected(QRect(c->mapToGlobal(QPoint(0, 0)), c->size()));
+        if (s.width() > 2 && s.height() > 2) onder << c->objectName();
+    }
+    return onder;
+}
+}  // namespace
+
+// The recovery button, once shown, lies over no control of any panel: "Akkoord" stays to be
+// clicked, and the button goes again when its window closes.
+TEST(frmMainAvond, HerstelknopLigtNergensOverheen) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.show();
+    ASSERT_TRUE(toets::Klikbaar(f.lblLaBU));
+    Druk(f.lblLaBU, Qt::ShiftModifier | Qt::ControlModifier);
+    ASSERT_TRUE(f.cmdSvReverse->isVisible());
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    ASSERT_TRUE(f.Fr[0]->isVisible());
+    EXPECT_TRUE(toets::Klikbaar(f.cmdOK));
+    EXPECT_TRUE(toets::Klikbaar(f.cmdSvReverse));
+    for (int paneel = 0; paneel <= 5; ++paneel) {
+        f.ToonFrame(paneel);
+        EXPECT_EQ(QStringList(), ControlsOnder(&f, f.cmdSvReverse)) << "paneel " << paneel;
+        EXPECT_TRUE(toets::Klikbaar(f.cmdSvReverse)) << "paneel " << paneel;
+    }
+    f.ToonFrame(2);
+    EXPECT_TRUE(toets::Klikbaar(f.cmdOKCtr));
+    f.ToonFrame(0);
+    EXPECT_EQ(QStringList(), tlm::toets::KeurVenster(&f));
+    toets::KlikOpPlaats(f.cmdSvReverse);
+    EXPECT_EQ(QStringList({"diaSvReverse"}), o.opener.geopend.filter("diaSvReverse"));
+    EXPECT_FALSE(f.cmdSvReverse->isVisible());
+    toets::KlikOpPlaats(f.cmdOK);  // "Akkoord" takes the session
+    EXPECT_TRUE(f.cmdUitslagen->isEnabled());
+}
+
+// "Deze zitting indelen" starts the seating program and waits for it without freezing the
+// window: meanwhile the windows take no input but repaint, and the main window says what it
+// waits for; when the seating program ends, all is as before. The program is a stand-in
+// that ends when the test says so.
+TEST(frmMainAvond, WachtenOpSeatoraZonderBevrorenVenster) {
+    TestOmgeving env;
+    platform::EchteProcessen echt;
+    Omgeving omgeving{env.meldingen, env.register_, echt, env.vensters};
+    QTemporaryDir map;
+    Staat st(omgeving);
+    st.ProgrammaMap = map.path();
+    QDir().mkpath(map.filePath("Docs"));
+    env.register_.zet(kPersonal, map.filePath("Docs"));
+    KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), map.path());
+    QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), map.filePath("Schemas.txt"));
+    ZetProgrammaMappen(st, map.path());
+    st.ActieveZitting = QStringLiteral("Demo indeling");
+    // The seating program's stand-in: it runs until the file "klaar" is there (10 seconds at
+    // most: a window that does not run its events while it waits never makes it).
+    QDir().mkpath(map.filePath("bin"));
+    st.BinMap = map.filePath("bin");
+    const QString klaar = map.filePath("klaar");
+    {
+        QFile stub(map.filePath("bin/Seatora"));
+        ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
+        stub.write(("#!/bin/sh\nn=0\nwhile [ ! -e '" + klaar + "' ] && [ $n -lt 500 ]; do sleep 0.02; n=$((n+1)); done\n")
+                       .toUtf8());
+        stub.close();
+        stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner);
+    }
+    frmMain f(st);
+    f.kiesRekenprogramma = [] { return 2; };
+    TestOpener opener{env.meldingen};
+    f.zetOpener(&opener);
+    f.toonModaal = [](QDialog& d) { d.close(); };
+    echt.zetWachtscherm(&f.wachtscherm());
+    f.Laden();
+    f.show();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo indeling"));
+    ASSERT_EQ(QStringLiteral("Deze zitting indelen"), f.cmdIndelen->text());
+    ASSERT_TRUE(toets::Klikbaar(f.cmdIndelen));
+    // Paints of the window while it waits.
+    struct Verf : QObject {
+        int keer = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++keer;
+            return false;
+        }
+    } verf;
+    f.midden->installEventFilter(&verf);
+    int tikken = 0, verfVoor = 0;
+    bool uit = false, gezegd = false, leesbaar = false, geklikt = false;
+    QString tekst;
+    QTimer tik;
+    QObject::connect(&tik, &QTimer::timeout, [&] {
+        ++tikken;
+        if (tikken == 1) {
+            uit = !f.isEnabled() && !f.cmdZitNieuw->isEnabled();
+            gezegd = f.lblWacht->isVisible();
+            tekst = f.lblWacht->text();
+            leesbaar = toets::OpZijnPlaats(f.lblWacht) == f.lblWacht;
+            // A click on a button meanwhile does nothing.
+            const int voor = opener.geopend.size();
+            toets::KlikOpPlaats(f.cmdZitNieuw);
+            geklikt = opener.geopend.size() != voor;
+            verfVoor = verf.keer;
+            f.midden->update();  // as when another window moved over it
+            if (const QString afdruk = qEnvironmentVariable("TLM_SCHERMAFDRUKKEN"); !afdruk.isEmpty())
+                f.grab().save(afdruk + "/wacht.png");
+        }
+        if (tikken == 10) QFile(klaar).open(QIODevice::WriteOnly);
+    });
+    tik.start(30);
+    toets::KlikOpPlaats(f.cmdIndelen);
+    tik.stop();
+    EXPECT_GE(tikken, 10);
+    EXPECT_TRUE(uit);
+    EXPECT_TRUE(gezegd);
+    EXPECT_EQ(QStringLiteral("Even geduld: Talmoro wacht tot Seatora klaar is.\nDaarna gaat u hier verder."), tekst);
+    EXPECT_TRUE(leesbaar);
+    EXPECT_FALSE(geklikt);
+    EXPECT_GT(verf.keer, verfVoor);  // repainted while it waited
+    // Back as before.
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_FALSE(f.lblWacht->isVisible());
+    EXPECT_TRUE(f.cmdZitNieuw->isEnabled());
+    EXPECT_EQ(nullptr, QApplication::overrideCursor());
+    EXPECT_EQ(QStringList(), env.meldingen.teksten());
 }
 
 TEST(frmMainAvond, UitslagpaneelLeesbaarOokTopintegraal) {
@@ -1729,6 +2208,30 @@ TEST(frmMainZittingSlot, ZittingDieSeatoraIndeeltWordtNietGenomen) {
     ander.start(QString::fromLocal8Bit(tlm::toets::kSeatoraHouder), {map});
     ASSERT_TRUE(ander.waitForFinished(10000));
     EXPECT_EQ(ander.exitCode(), 1);  // a Seatora not started by Talmoro cannot take it
+}
+
+// A session Seatora holds is not read here, so none of its settings writes its Zitdata.txt:
+// the boxes are off, and a handler that runs all the same is refused.
+TEST(frmMainZittingSlot, ZittingDieSeatoraIndeeltWordtNietOverschreven) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.Option1->click();
+    const QString map = o.t.pad("Zittingen/Demo indeling");
+    const QByteArray voor = Bytes(map + "/Zitdata.txt");
+    tlm::toets::ZittingHouderProces seatora(tlm::toets::kSeatoraHouder, map);
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo indeling");
+    for (QWidget* w : std::initializer_list<QWidget*>{f.txtZitdatum, f.cmbSPPR, f.chkZitTI, f.chkButlerZit})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    o.t.env.meldingen.getoond.clear();
+    f.txtZitdatum->setText("09-12-2026");
+    emit f.txtZitdatum->editingFinished();
+    f.chkButlerZit->setChecked(true);
+    f.chkButlerZit_Click();
+    f.cmbSPPR->setCurrentIndex(2);
+    f.cmbSPPR_Click();
+    EXPECT_EQ(voor, Bytes(map + "/Zitdata.txt"));
+    EXPECT_EQ(3, o.teksten().filter("worden niet overschreven").size()) << o.teksten().join('|').toStdString();
 }
 
 // A lock that Talmoro left on another computer: step 3 warns and offers to open the

@@ -17,6 +17,7 @@
 #include "modHaalSchemadata.h"
 #include "modZitData.h"
 #include "modZitDefaults.h"
+#include "ZitdataBestand.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -117,13 +118,23 @@ bool ZoekScanner(Staat& st) {
     return st.ScannerAanwezig == 1;
 }
 
-QString DatumSleutel(const QString& datum) {
-    const QString t = datum.trimmed();
+namespace {
+
+// The date in one of the forms a session date is read in; invalid otherwise.
+QDate LeesZitdatum(const QString& t) {
     for (const char* vorm : {"d-M-yyyy", "yyyy-M-d", "d/M/yyyy", "d.M.yyyy"}) {
         const QDate d = QDate::fromString(t, QString::fromLatin1(vorm));
-        if (d.isValid()) return d.toString(QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid()) return d;
     }
-    return t;
+    return {};
+}
+
+}  // namespace
+
+QString DatumSleutel(const QString& datum) {
+    const QString t = datum.trimmed();
+    const QDate d = LeesZitdatum(t);
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : t;
 }
 
 QList<ZittingKeuze> ZittingenOpDatum(const QString& zittingenMap) {
@@ -132,12 +143,17 @@ QList<ZittingKeuze> ZittingenOpDatum(const QString& zittingenMap) {
         ZittingKeuze keuze;
     };
     QList<Gelezen> gelezen;
+    QList<ZittingKeuze> onleesbaar;
     const QDir map(zittingenMap);
-    for (const QString& f : map.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& f : map.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString pad = tlm::PadIn(map.filePath(f), QStringLiteral("Zitdata.txt"));
         if (!tlm::BestaatBestand(pad)) continue;
         const auto inhoud = tlm::LeesTekstBestand(pad);
-        if (!inhoud) continue;
+        // A file the line-table reader cannot read names nothing: the folder names it.
+        if (!inhoud || !tlm::LeesLijnTabel(*inhoud).ok) {
+            onleesbaar.append({f, f, f, false});
+            continue;
+        }
         tlm::ItemLezer lezer(*inhoud);
         const auto items = lezer.volgende(3);
         if (!items) continue;
@@ -158,7 +174,17 @@ QList<ZittingKeuze> ZittingenOpDatum(const QString& zittingenMap) {
         });
         if (zelfde > 1) k.tekst = k.naam + QStringLiteral(" (map ") + k.map + u')';
     }
-    return lijst;
+    // The unreadable ones last, in folder order.
+    return lijst + onleesbaar;
+}
+
+int VoorkeurZitting(const QList<ZittingKeuze>& lijst, const QString& actieveMap) {
+    for (int i = 0; i < lijst.size(); ++i)
+        if (!actieveMap.isEmpty() && lijst.at(i).map == actieveMap) return lijst.at(i).leesbaar ? i : -1;
+    if (!actieveMap.isEmpty()) return -1;
+    for (int i = 0; i < lijst.size(); ++i)
+        if (lijst.at(i).leesbaar) return i;
+    return -1;
 }
 
 bool MaakPaden(Staat& st, const QString& lijstTekst) {
@@ -241,16 +267,51 @@ void TooncmbSchema_cmbSPPR(Staat& st) {
     modZitDefaults::LeesSpelersParen(st);
 }
 
-void ZetBordenPerRonde(Staat& st, const QString& perRonde) {
+namespace {
+
+// Writes the changed line table; when the write is refused or fails, the table, the date and
+// the session flags are put back as they were, so that memory stays what the file holds.
+bool SchrijfOfHerstel(Staat& st, const talmoro::TekstTabel& tabel, const QString& datum, int topIntegraal,
+                      int percentageTelling) {
+    if (modZitData::SchrijfZitdata(st)) return true;
+    st.LijnTabel = tabel;
+    st.ZittingDatum = datum;
+    st.TopIntegraal = topIntegraal;
+    st.PercentageTelling = percentageTelling;
+    return false;
+}
+
+struct Voor {
+    talmoro::TekstTabel tabel;
+    QString datum;
+    int ti;
+    int butler;
+    explicit Voor(const Staat& st)
+        : tabel(st.LijnTabel), datum(st.ZittingDatum), ti(st.TopIntegraal), butler(st.PercentageTelling) {}
+    bool schrijf(Staat& st) const { return SchrijfOfHerstel(st, tabel, datum, ti, butler); }
+};
+
+// A session whose Zitdata.txt could not be read changes nothing: the refusal names the file.
+bool Schrijfbaar(Staat& st) {
+    if (modZitData::ZitdataSchrijfbaar(st)) return true;
+    return modZitData::SchrijfZitdata(st);  // refused, with its message
+}
+
+}  // namespace
+
+bool ZetBordenPerRonde(Staat& st, const QString& perRonde) {
+    if (!Schrijfbaar(st)) return false;
+    const Voor voor(st);
     for (int i = 1; i <= AantalLijnen(st); ++i) {
         if (!st.LijnTabel.geldig(i, 14)) continue;
         st.LijnTabel(i, 6) = perRonde;
         st.LijnTabel(i, 4) = QString::number(tlm::GeheelDeel64(tlm::Val(st.LijnTabel(i, 14)) * tlm::Val(perRonde)));
     }
-    modZitData::SchrijfZitdata(st);
+    return voor.schrijf(st);
 }
 
 bool ZetZitTI(Staat& st, bool aan) {
+    if (!Schrijfbaar(st)) return false;
     if (aan) {
         for (int i = 1; i <= AantalLijnen(st); ++i) {
             if (tlm::Val(st.LijnTabel.waarde(i, 7)) > 0) {
@@ -260,22 +321,34 @@ bool ZetZitTI(Staat& st, bool aan) {
             }
         }
     }
+    const Voor voor(st);
     if (st.LijnTabel.geldig(1, 10)) st.LijnTabel(1, 10) = aan ? QStringLiteral("1") : QStringLiteral("0");
     st.TopIntegraal = aan ? 1 : 0;
-    modZitData::SchrijfZitdata(st);
-    return true;
+    return voor.schrijf(st);
 }
 
-void ZetButlerZit(Staat& st, bool aan) {
+bool ZetButlerZit(Staat& st, bool aan) {
+    if (!Schrijfbaar(st)) return false;
+    const Voor voor(st);
     for (int i = 1; i <= AantalLijnen(st); ++i)
         if (st.LijnTabel.geldig(i, 11)) st.LijnTabel(i, 11) = aan ? QStringLiteral("1") : QStringLiteral("0");
     st.PercentageTelling = aan ? 1 : 0;
-    modZitData::SchrijfZitdata(st);
+    return voor.schrijf(st);
 }
 
-void ZetZitdatum(Staat& st, const QString& datum) {
-    st.ZittingDatum = datum;
-    modZitData::SchrijfZitdata(st);
+bool IsZitdatum(const QString& datum) { return LeesZitdatum(datum.trimmed()).isValid(); }
+
+bool ZetZitdatum(Staat& st, const QString& datum) {
+    if (!Schrijfbaar(st)) return false;
+    if (!IsZitdatum(datum)) {
+        st.meldingen().waarschuwing(QStringLiteral("'") + datum.trimmed() +
+                                    QStringLiteral("' is geen datum.\nGeef de datum van de zitting als dag-maand-jaar, "
+                                                   "bijvoorbeeld 01-12-2026."));
+        return false;
+    }
+    const Voor voor(st);
+    st.ZittingDatum = datum.trimmed();
+    return voor.schrijf(st);
 }
 
 void VulPrintLijnen(Staat& st) {
@@ -336,9 +409,13 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
     MaakPaden(st, mapNaam);
     if (!naam.isEmpty()) st.ZittingTitel = naam;
     if (vast || !modZitData::LeesZitdata(st)) {
-        // Nothing of another session's line table may stay behind for this one.
+        // Nothing of another session's line table may stay behind for this one, nor a date
+        // read from the damaged file.
         b.vast = vast;
+        // A session another program holds is not read here, and so never written from here.
+        if (vast) st.ZitdataOnleesbaar = tlm::ZoekPad(st.ZitdataBestand);
         st.LijnTabel = {};
+        st.ZittingDatum.clear();
         st.CombiTafelLijnen = QStringList{QString()};
         st.CTLijnVerwijzing.assign(27, 0);
         if (st.LijstVullen != 1) {
@@ -419,6 +496,19 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
     }
     b.indiv = st.IndivSchema == 1;
     return b;
+}
+
+QString ParenBestandFout(Staat& st) {
+    const QString pad = st.optKiesComp ? st.RondeSpelersBestand : st.SpelersBestand;
+    const QString toon = QDir::toNativeSeparators(tlm::ZoekPad(pad));
+    const QString raad = QStringLiteral("\n\nDeel de zitting opnieuw in of zet een backup terug.");
+    if (pad.isEmpty() || !tlm::BestaatBestand(pad))
+        return QStringLiteral("Het parenbestand van deze zitting ontbreekt:\n") + toon + raad;
+    modZitDefaults::LeesSpelersParen(st);
+    for (int i = 1; i <= st.PaarTabel.bovenRij(); ++i)
+        for (int p = 1; p <= st.PaarTabel.bovenKolom(); ++p)
+            if (!st.PaarTabel(i, p).trimmed().isEmpty()) return QString();
+    return QStringLiteral("Het parenbestand van deze zitting bevat geen enkel paar van haar lijnen:\n") + toon + raad;
 }
 
 bool Akkoord(Staat& st) {

@@ -54,21 +54,28 @@ void OpenDocument(Staat& st, const QString& bestand);
 void BepaalRekenprogramma(Staat& st, const std::function<int()>& kies);
 
 // --- Session list ---
-// The date of a Zitdata.txt item as yyyy-mm-dd (dd-mm-yyyy and yyyy-mm-dd are read); any
-// other text is returned as it is.
+// The date of a Zitdata.txt item as yyyy-mm-dd (d-m-yyyy, yyyy-m-d, d/m/yyyy and d.m.yyyy
+// are read); any other text is returned as it is.
 QString DatumSleutel(const QString& datum);
 // One entry of the session list: the name stored in Zitdata.txt, the folder that holds it
 // (every path and the deletion go by the folder) and the text the list shows: the name,
-// followed by " (map <folder>)" when more than one folder holds that name.
+// followed by " (map <folder>)" when more than one folder holds that name. A Zitdata.txt
+// the line-table reader cannot read is listed by its folder name, not `leesbaar`.
 struct ZittingKeuze {
     QString naam;
     QString map;
     QString tekst;
+    bool leesbaar = true;
     bool operator==(const ZittingKeuze&) const = default;
 };
 // The single sessions under ZittingenMap, newest first, by the name stored in their
-// Zitdata.txt. A folder without a readable Zitdata.txt or without a stored name is left out.
+// Zitdata.txt, then those whose Zitdata.txt cannot be read, by folder. A folder without a
+// Zitdata.txt, or whose readable file stores no name, is left out.
 QList<ZittingKeuze> ZittingenOpDatum(const QString& zittingenMap);
+// The entry chosen when the list is filled: the active session's folder when it reads; with
+// no active session the first that reads; -1 (none) otherwise. An unreadable session is
+// never chosen for the user.
+int VoorkeurZitting(const QList<ZittingKeuze>& lijst, const QString& actieveMap);
 
 // --- Paths and header ---
 // The active paths of a single session named `lijstTekst` (CompetitieModus 0) or of the
@@ -123,15 +130,20 @@ void BepaalStilzitters(Staat& st, int variant);
 void TooncmbSchema_cmbSPPR(Staat& st);
 // The schema label of index entry `kop` for schema `nummer`.
 QString SchemaLabel(const QString& kop, int nummer);
-// Column 6 of every line = `perRonde`, column 4 = column 14 x column 6; writes Zitdata.txt.
-void ZetBordenPerRonde(Staat& st, const QString& perRonde);
+// The settings of panel 0, each written to Zitdata.txt at once. False when nothing changed:
+// the write was refused (the session's Zitdata.txt could not be read) or failed, and then
+// the line table, the date and the flags are as they were; or the value was refused.
+// Column 6 of every line = `perRonde`, column 4 = column 14 x column 6.
+bool ZetBordenPerRonde(Staat& st, const QString& perRonde);
 // "Deze zitting is Topintegraal" changed. False (after the refusal) when a line is a
 // combination table; the box must then be unticked again.
 bool ZetZitTI(Staat& st, bool aan);
 // "Butlertelling ipv %" changed: column 11 of every line and PercentageTelling.
-void ZetButlerZit(Staat& st, bool aan);
-// The date box lost its focus.
-void ZetZitdatum(Staat& st, const QString& datum);
+bool ZetButlerZit(Staat& st, bool aan);
+// True when one of the accepted forms of DatumSleutel reads the text as a date.
+bool IsZitdatum(const QString& datum);
+// The date box lost its focus; a text that is no date is refused with a message.
+bool ZetZitdatum(Staat& st, const QString& datum);
 
 // --- Line lists ---
 // cmbPr and the emptied cmbPrL.
@@ -140,6 +152,10 @@ void VulPrintLijnen(Staat& st);
 void WelkeGidsbriefLijnen(Staat& st);
 
 // --- "Akkoord" ---
+// Empty when the session's pairs file (Spelers.txt) holds a pair of its lines; otherwise the
+// message that names the file: a session without its pairs is not taken, for its results
+// would be empty.
+QString ParenBestandFout(Staat& st);
 // The parts of "Akkoord" after the loading chain: paths, pairs, WijzigenOk, the USS
 // folder and the split boards. True when the contracts file can be opened (step 7 free).
 bool Akkoord(Staat& st);

@@ -14,6 +14,7 @@
 #include "modZitData.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -55,6 +56,20 @@ void MaakZitting(TestStaat& t, const QString& map, const QString& naam, const QS
     QDir().mkpath(t.pad("Zittingen/" + map));
     ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.pad("Zittingen/" + map + "/Zitdata.txt"),
                                           modZitData::ZitdataRegels(naam, datum, tabel)));
+}
+
+// Session "Z" of the given lines, read as the active session.
+void LeesZittingZ(TestStaat& t, const std::vector<LijnSpec>& lijnen) {
+    ZetProgrammaMappen(t.st, t.map.path());
+    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Z", "Z", "01-12-2026", lijnen));
+    ASSERT_TRUE(mh::MaakPaden(t.st, "Z"));
+    t.st.ZittingPad = t.pad("Zittingen/Z");
+    ASSERT_TRUE(modZitData::LeesZitdata(t.st));
+}
+
+QByteArray Bytes(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A schema file holding the headers (and the rounds) given.
@@ -107,6 +122,107 @@ TEST(modHoofdvenster, ZittingenNieuwsteEerstOnderOpgeslagenNaam) {
                         {"Oud", "a", "Oud (map a)"},
                         {"Oud", "Oud kopie", "Oud (map Oud kopie)"}}),
               mh::ZittingenOpDatum(t.st.ZittingenMap));
+}
+
+// A Zitdata.txt of random bytes names no session: it is listed last, by its folder, and
+// never chosen for the user, neither as the active session nor as the first of the list.
+TEST(modHoofdvenster, OnleesbareZittingOnderHaarMapEnNooitVoorgekozen) {
+    TestStaat t;
+    ZetProgrammaMappen(t.st, t.map.path());
+    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "b", "Nieuw", "01-02-2024", {{8, 108}}));
+    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "a", "Oud", "05-01-2023", {{8, 108}}));
+    QDir().mkpath(t.pad("Zittingen/Rommel"));
+    QFile f(t.pad("Zittingen/Rommel/Zitdata.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // Its first items read as a name "ÿ" and a date that sorts before every other.
+    f.write(QByteArray::fromHex("22ff220d0a22ff220d0a227a7a7a220d0a8f1e00c3a9ff2c0d0a7f4b2c2c0d0a"));
+    f.close();
+    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Afgekapt", "Afgekapt", "01-01-2030", {{8, 108}}));
+    const QString afgekapt = t.pad("Zittingen/Afgekapt/Zitdata.txt");
+    ASSERT_TRUE(tlm::SchrijfAtomair(afgekapt, Bytes(afgekapt).left(60)));
+    using K = mh::ZittingKeuze;
+    const QList<K> lijst = mh::ZittingenOpDatum(t.st.ZittingenMap);
+    EXPECT_EQ(QList<K>({{"Nieuw", "b", "Nieuw"},
+                        {"Oud", "a", "Oud"},
+                        {"Afgekapt", "Afgekapt", "Afgekapt", false},
+                        {"Rommel", "Rommel", "Rommel", false}}),
+              lijst);
+    EXPECT_EQ(0, mh::VoorkeurZitting(lijst, QString()));
+    EXPECT_EQ(1, mh::VoorkeurZitting(lijst, "a"));
+    EXPECT_EQ(-1, mh::VoorkeurZitting(lijst, "Rommel"));
+    EXPECT_EQ(-1, mh::VoorkeurZitting(lijst, "weg"));
+    EXPECT_EQ(-1, mh::VoorkeurZitting(lijst.mid(2), QString()));
+}
+
+// The date of a session is a date in one of the forms the list sorts by.
+TEST(modHoofdvenster, AlleenEenDatumIsDeZittingsdatum) {
+    struct Geval {
+        const char* tekst;
+        bool datum;
+    };
+    for (const Geval& g : {Geval{"09-12-2026", true}, Geval{"9-12-2026", true}, Geval{" 2026-12-09 ", true},
+                           Geval{"09/12/2026", true}, Geval{"9.12.2026", true}, Geval{"zaterdag", false},
+                           Geval{"", false}, Geval{"31-02-2026", false}, Geval{"09-12-26", false},
+                           Geval{"12-2026", false}, Geval{"2026", false}}) {
+        SCOPED_TRACE(g.tekst);
+        EXPECT_EQ(g.datum, mh::IsZitdatum(g.tekst));
+    }
+    TestStaat t;
+    ASSERT_NO_FATAL_FAILURE(LeesZittingZ(t, {{8, 108}}));
+    const QByteArray voor = Bytes(t.st.ZitdataBestand);
+    EXPECT_FALSE(mh::ZetZitdatum(t.st, "zaterdag"));
+    EXPECT_EQ(QStringList({"'zaterdag' is geen datum.\nGeef de datum van de zitting als dag-maand-jaar, bijvoorbeeld "
+                           "01-12-2026."}),
+              t.env.meldingen.teksten());
+    EXPECT_EQ("01-12-2026", t.st.ZittingDatum);
+    EXPECT_EQ(voor, Bytes(t.st.ZitdataBestand));
+    EXPECT_TRUE(mh::ZetZitdatum(t.st, "09-12-2026"));
+    ASSERT_TRUE(modZitData::LeesZitdata(t.st));
+    EXPECT_EQ("09-12-2026", t.st.ZittingDatum);
+}
+
+// A change that cannot be written leaves the line table, the date and the flags as the file
+// holds them.
+TEST(modHoofdvenster, NietGeschrevenInstellingBlijftOngedaan) {
+    TestStaat t;
+    ASSERT_NO_FATAL_FAILURE(LeesZittingZ(t, {{8, 108}, {6, 106}}));
+    const TekstTabel voor = t.st.LijnTabel;
+    t.st.ZittingPad = t.pad("Zittingen/weg");  // no such folder: the write fails
+    EXPECT_FALSE(mh::ZetButlerZit(t.st, true));
+    EXPECT_FALSE(mh::ZetZitTI(t.st, true));
+    EXPECT_FALSE(mh::ZetBordenPerRonde(t.st, "4"));
+    EXPECT_FALSE(mh::ZetZitdatum(t.st, "09-12-2026"));
+    EXPECT_EQ(4, t.env.meldingen.getoond.size());
+    for (int l : {1, 2})
+        for (int k = 1; k <= 15; ++k) EXPECT_EQ(voor(l, k), t.st.LijnTabel(l, k)) << l << "," << k;
+    EXPECT_EQ(0, t.st.PercentageTelling);
+    EXPECT_EQ(0, t.st.TopIntegraal);
+    EXPECT_EQ("01-12-2026", t.st.ZittingDatum);
+}
+
+// "Akkoord" takes no session without its pairs: a missing pairs file, or one that seats no
+// pair of the session's lines, is named.
+TEST(modHoofdvenster, ParenbestandMoetParenVanDeZittingHouden) {
+    TestStaat t;
+    ZetProgrammaMappen(t.st, t.map.path());
+    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Z", "Z", "01-12-2026", {{8, 108}, {6, 106}}));
+    ASSERT_TRUE(mh::MaakPaden(t.st, "Z"));
+    ASSERT_TRUE(modZitData::LeesZitdata(t.st));
+    t.st.MaxParen = 8;
+    const QString pad = QDir::toNativeSeparators(t.pad("Zittingen/Z/Spelers.txt"));
+    const QString raad = "\n\nDeel de zitting opnieuw in of zet een backup terug.";
+    EXPECT_EQ("Het parenbestand van deze zitting ontbreekt:\n" + pad + raad, mh::ParenBestandFout(t.st));
+    struct Geval {
+        QStringList regels;
+        bool goed;
+    };
+    for (const Geval& g : {Geval{{"# leeg"}, false}, Geval{{"C01 1 - 2", "a01 1 - 2"}, false},
+                           Geval{{"B06 3 - 4"}, true}, Geval{{"A01 230 - 230"}, true}}) {
+        SCOPED_TRACE(g.regels.join('|').toStdString());
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.SpelersBestand, g.regels));
+        EXPECT_EQ(g.goed ? QString() : "Het parenbestand van deze zitting bevat geen enkel paar van haar lijnen:\n" + pad + raad,
+                  mh::ParenBestandFout(t.st));
+    }
 }
 
 TEST(modHoofdvenster, GroepenAlleenMetGr) {

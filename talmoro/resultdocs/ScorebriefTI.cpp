@@ -14,7 +14,7 @@
 #include "modAlgemeen_Spellen.h"
 #include "modArbCorrGemidd.h"
 #include "modHaalSchemadata.h"
-#include "modVerzamelstaat.h"
+#include "modVerzamelstaatTI.h"
 #include "modZitDefaults.h"
 
 #include <algorithm>
@@ -130,6 +130,7 @@ Gegevens MaakGegevens(Staat& st) {
         g.B = Geheel(st.LijnTabel.waarde(l, 6));
     }
     g.T = st.TopPerSpel;
+    g.rang = modVerzamelstaatTI::RangenTI(st);
     return g;
 }
 
@@ -154,19 +155,6 @@ double Bereken_Zittingperc(Staat& st, int lijn, int rij, int T) {
         else if (perc > 60) modArbCorrGemidd::ArbCorrGemiddelde(st, lijn, rij, T, 0, QStringLiteral("A60"));
     }
     return perc;
-}
-
-QString Haal_Rang(const Staat& st, const QString& paartekst) {
-    const QString pad = modVerzamelstaat::PercZitPad(st);
-    if (pad.isEmpty()) return QStringLiteral("-");
-    const auto regels = tlm::LeesRegels(pad);
-    if (!regels) return QStringLiteral("-");
-    for (const QString& r : *regels) {
-        tlm::ItemLezer l(r);
-        const auto v = l.volgende(7);
-        if (v && (*v)[3] == paartekst) return (*v)[1];
-    }
-    return QStringLiteral("-");
 }
 
 void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, const Indeling& ind, int van,
@@ -201,7 +189,7 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
         if (!butler) {
             double perc = Bereken_Zittingperc(st, 1, h, g.T);
             if (st.ArbCorrectie != 0) perc = st.ArbCorrPercentage;
-            rang = Haal_Rang(st, st.PaarTabel.waarde(lijn, paar));
+            rang = g.rang.value(code, QStringLiteral("-"));
             if (o.chkZitPerc) {
                 QString t = QStringLiteral("Zitting%: (TI:") + st.TIlijnen + QStringLiteral(") ") +
                             Formatteer(perc, 2, dec) + u'%';
@@ -310,7 +298,7 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
         if (!o.txtOpm1.isEmpty()) v.tekst(X + ind.W * ind.R / 2, voetTop + 4.7, o.txtOpm1, tlm::Uitlijning::Midden);
         v.zetLettertype({QStringLiteral("Arial"), 8, false});
         if (butler) {
-            rang = Haal_Rang(st, st.PaarTabel.waarde(lijn, paar));
+            rang = g.rang.value(code, QStringLiteral("-"));
             if (o.chkZitPerc) {
                 QString t = QStringLiteral("Zitting-IMPs: ") + QString::number(impSom);
                 if (o.chkZitRang) t += QStringLiteral("    Rang:") + rang;

@@ -16,6 +16,7 @@
 #include "Contractnotatie.h"
 
 #include <QChar>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -73,6 +74,9 @@ struct Gegevens {
     int R = 0;
     int B = 0;
     int T = 0;                 // matchpoint top
+    // The rank of each pair of the group (line x 100 + pair) in the top-integral result
+    // itself; a pair it does not hold shows "-".
+    QMap<int, QString> rang;
 };
 
 // The first board of a board group as two digits ("A" 01, "B" B + 1); "00" for group 0.
@@ -82,7 +86,7 @@ QString SpReeks1(const QString& groep, int spellenPerRonde);
 QStringList Maak_Rondelijst(Staat& st);
 // Reads the contracts over the group and scores every board (fields 7 and 8).
 void Bereken_TIscores(Staat& st);
-// Round list, R and B of the first line with pairs, and the top.
+// Round list, R and B of the first line with pairs, the top and the ranks of the group.
 Gegevens MaakGegevens(Staat& st);
 
 // What the slips are drawn from, made anew: the boards scored over the group, the round
@@ -96,8 +100,6 @@ Briefjes BereidVoor(Staat& st, const Opties& o);
 // The pair's session percentage over its boards, with ArbCorrectie/ArbCorrPercentage set
 // by the correction of arbitral boards below 40 or above 60 percent.
 double Bereken_Zittingperc(Staat& st, int lijn, int rij, int T);
-// The pair's rank text from the session result file; "-" when it is not there.
-QString Haal_Rang(const Staat& st, const QString& paartekst);
 
 // The contract cell and the name shortening are those of every score slip.
 using Contractnotatie::NaamInkorten1;

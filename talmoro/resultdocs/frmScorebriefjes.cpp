@@ -96,8 +96,9 @@ frmScorebriefjes::frmScorebriefjes(talmoro::Staat& st, ScorebriefjesVensters& ve
     FrameAttentie = new QGroupBox(QStringLiteral("Attentie!"), this);
     FrameAttentie->setObjectName(QStringLiteral("FrameAttentie"));
     FrameAttentie->setStyleSheet(QStringLiteral("QGroupBox#FrameAttentie { color: blue; }"));
-    auto* att = new QLabel(QStringLiteral("Toon eerst de zittinguitslag, daarmee wordt de Rang bepaald die gebruikt wordt "
-                                          "voor de scorebriefjes."),
+    // The slips rank each pair as the top-integral result over the chosen lines ranks it.
+    auto* att = new QLabel(QStringLiteral("De Rang op de scorebriefjes is die van de Topintegraal-uitslag over de gekozen "
+                                          "lijnen."),
                            FrameAttentie);
     att->setWordWrap(true);
     auto* la = new QVBoxLayout(FrameAttentie);

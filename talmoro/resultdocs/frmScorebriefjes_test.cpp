@@ -276,8 +276,8 @@ QString PdfInfo(const QString& pad) {
 }
 
 // "pdf" and "pdf+R" of the slip window write the slips through the PDF run: a top-integral
-// group once, under its first line, with the title the run names it by; the top-integral
-// sheet of the run gets its title too.
+// group once, one file named and titled after the group ("TopInt-AB"), not after its first
+// line; the top-integral sheet of the run gets its title too.
 TEST_F(ScorebriefjesTest, PdfKnoppenMakenDeBriefjes) {
     ASSERT_NO_FATAL_FAILURE(TopIntegraal());
     st.MaakPDF = 1;
@@ -290,17 +290,18 @@ TEST_F(ScorebriefjesTest, PdfKnoppenMakenDeBriefjes) {
     const QString uss = st.ZittingenMap + "/Paren/USS/PDFs/";
     for (auto knop : {&frmScorebriefjes::cmdMaakPDF_C, &frmScorebriefjes::cmdMaakPDF_CR}) {
         ts.env.meldingen.getoond.clear();
-        QFile::remove(uss + "2024-03-05_Scorebr_lijn-A.pdf");
+        QFile::remove(uss + "2024-03-05_Scorebr_TopInt-AB.pdf");
         frmScorebriefjes venster(st, echt);
         (venster.*knop)->click();
-        EXPECT_EQ(ts.env.meldingen.teksten().value(0), "Gemaakt: PDF-Scorebriefjes voor lijn: A")
+        EXPECT_EQ(ts.env.meldingen.teksten().value(0), "Gemaakt: PDF-Scorebriefjes voor TopInt-AB")
             << ts.env.meldingen.teksten().join(u'|').toStdString();
-        const QString pdf = uss + "2024-03-05_Scorebr_lijn-A.pdf";
+        const QString pdf = uss + "2024-03-05_Scorebr_TopInt-AB.pdf";
         ASSERT_TRUE(QFileInfo::exists(pdf));
+        EXPECT_EQ(QStringList{"2024-03-05_Scorebr_TopInt-AB.pdf"}, QDir(uss).entryList({"*Scorebr*"}));
         EXPECT_FALSE(QFileInfo::exists(st.PDFMap + "/Rank0-A.pdf"));   // that copy is for results only
         const QString info = PdfInfo(pdf);
         if (info.isEmpty()) GTEST_SKIP() << "pdfinfo (poppler-utils) ontbreekt";
-        EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Scorebriefjes van Lijn A"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Scorebriefjes van TopInt-AB\\n"))) << info.toStdString();
     }
     QString soort = "Z";
     modPdfUitvoer::UitslagBronnen uitslag;

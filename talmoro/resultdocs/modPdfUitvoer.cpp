@@ -92,6 +92,11 @@ QStringList ScorebriefBronnen::lijnen(const Staat& st, QChar soort) {
     return m_cmbLijn;
 }
 
+QString ScorebriefBronnen::groepNaam(const Staat& st, QChar soort) {
+    if (soort != u'C' || st.chkUitslag_TI == 0 || st.TIlijnen.isEmpty()) return QString();
+    return QStringLiteral("TopInt-") + st.TIlijnen;
+}
+
 std::unique_ptr<tlm::Document> ScorebriefBronnen::document(Staat& st, QChar soort, int lijn, bool rankpunten) {
     (void)lijn;
     if (soort != u'C' || st.chkUitslag_TI == 0) return nullptr;
@@ -162,6 +167,13 @@ QStringList MaakPDFs(Staat& st, QString& PDFsoort, PdfBronnen& bronnen) {
         QString letters;
         QString zonderParen;
         const QStringList lijst = bronnen.lijnen(st, soort);
+        // A group's one document goes by the group's name ("TopInt-AB") where a line's goes by
+        // "lijn-" and its letter: its file, its title and the messages.
+        const QString groep = bronnen.groepNaam(st, soort);
+        const auto lijnLoos = [](const QString& t, const QString& lijn) {
+            const qsizetype i = t.indexOf(lijn, 0, Qt::CaseInsensitive);
+            return i < 0 ? t : t.left(i);
+        };
         for (const QString& entry : lijst) {
             if (entry.isEmpty()) continue;
             const QString L = entry.left(1);
@@ -182,8 +194,11 @@ QStringList MaakPDFs(Staat& st, QString& PDFsoort, PdfBronnen& bronnen) {
                     break;
                 }
             } else {
-                const QString naam = D + tekst.naamdeel + L + QStringLiteral(".pdf");
-                const tlm::PdfOpties opties{.maakMap = true, .titel = tekst.perLijnVoor.mid(7) + L};
+                const QString naam = D + (groep.isEmpty() ? tekst.naamdeel + L : lijnLoos(tekst.naamdeel, "lijn-") + groep) +
+                                     QStringLiteral(".pdf");
+                const QString titel =
+                    groep.isEmpty() ? tekst.perLijnVoor.mid(7) + L : lijnLoos(tekst.perLijnVoor.mid(7), "lijn ") + groep;
+                const tlm::PdfOpties opties{.maakMap = true, .titel = titel};
                 // The line's PDF at `pad`, counted as made; false, told, when it cannot be written.
                 auto schrijf = [&](const QString& pad) {
                     if (!tlm::SchrijfPdf(pad, *doc, opties, &reden)) {
@@ -207,7 +222,10 @@ QStringList MaakPDFs(Staat& st, QString& PDFsoort, PdfBronnen& bronnen) {
                     if (pad.isEmpty()) continue;
                     if (!schrijf(pad)) break;
                     // The competition standing reports its lines once, at the end.
-                    if (soort != u'E') st.meldingen().informatie(tekst.perLijnVoor + L + tekst.perLijnNa);
+                    if (soort != u'E')
+                        st.meldingen().informatie((groep.isEmpty() ? tekst.perLijnVoor + L
+                                                                   : lijnLoos(tekst.perLijnVoor, "lijn ") + groep) +
+                                                  tekst.perLijnNa);
                 }
             }
             letters += L;
@@ -215,7 +233,8 @@ QStringList MaakPDFs(Staat& st, QString& PDFsoort, PdfBronnen& bronnen) {
         }
         if (afgebroken) break;
         if (soort == u'Z' && !lijst.isEmpty()) st.UitvLijn = lijst.first().front().unicode() - 64;
-        QString samenvatting = tekst.samenvatting + letters;
+        QString samenvatting = groep.isEmpty() || letters.isEmpty() ? tekst.samenvatting + letters
+                                                                    : lijnLoos(tekst.samenvatting, "lijn: ") + groep;
         if (!zonderParen.isEmpty()) samenvatting += QStringLiteral("  (zonder paren: ") + zonderParen + u')';
         if (st.PDFauto == 1) modAlgemeen::SchrijfPDFlog(st, QStringLiteral(" - ") + samenvatting);
         else st.meldingen().informatie(samenvatting);

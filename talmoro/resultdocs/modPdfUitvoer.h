@@ -50,6 +50,14 @@ public:
     // Without Win2PDF: the path to save under (the proposal is PDFMap + the dated name);
     // empty leaves the line out.
     virtual QString kiesPdfNaam(const QString& voorstel) { return voorstel; }
+    // The name of the one document a kind makes for a group of lines (the top-integral slips:
+    // "TopInt-AB"); empty when the kind makes one document a line. A group's file and title
+    // go by this name instead of "lijn-" and the letter.
+    virtual QString groepNaam(const Staat& st, QChar soort) {
+        (void)st;
+        (void)soort;
+        return QString();
+    }
     // The progress label of the batch window for the kind: the letters made so far.
     virtual void voortgang(QChar soort, const QString& letters) {
         (void)soort;
@@ -67,7 +75,7 @@ public:
 
 // Score slips (kinds C and CR) of the slip options window: its line list and options.
 // The slips that exist are those of a top-integral group; they cover every line of the
-// group, so the group is made once, under its first line. The slips of a single line
+// group, so the group is made once, under its first line, as "TopInt-" and its letters. The slips of a single line
 // (pairs and individual sessions) are not made by this source.
 class ScorebriefBronnen : public PdfBronnen {
 public:
@@ -75,6 +83,7 @@ public:
         : m_cmbLijn(std::move(cmbLijn)), m_opties(opties) {}
     QStringList lijnen(const Staat& st, QChar soort) override;
     std::unique_ptr<tlm::Document> document(Staat& st, QChar soort, int lijn, bool rankpunten) override;
+    QString groepNaam(const Staat& st, QChar soort) override;
 
 private:
     QStringList m_cmbLijn;

@@ -1518,6 +1518,13 @@ void Weigering::onleesbaar(const ContractRegel& r) {
     ++m_onleesbaar;
 }
 
+void Weigering::dubbel(const ContractRegel& r, const ContractRegel& eerder) {
+    if (m_dubbel == 0)
+        m_eersteDubbel = RegelNaam(r) + QStringLiteral("; eerder: sleutel ") + eerder.Sleutel + QStringLiteral(", paren ") +
+                         eerder.NZ + QStringLiteral(" - ") + eerder.OW;
+    ++m_dubbel;
+}
+
 void Weigering::meld(Staat& st) const {
     if (aantal() == 0) return;
     st.meldingen().waarschuwing(tekst());
@@ -1535,6 +1542,10 @@ QString Weigering::tekst() const {
              QStringLiteral(" contract(en) hebben een ongeldig getal, niveau, resultaat, leider, kleur of doublering "
                             "(eerste: ") +
              m_eersteOnleesbaar + QStringLiteral(").");
+    if (m_dubbel > 0)
+        t += QStringLiteral("\r\n") + QString::number(m_dubbel) +
+             QStringLiteral(" contract(en) staan dubbel voor een paar en een spel; het laatste telt (eerste: ") +
+             m_eersteDubbel + QStringLiteral(").");
     return t;
 }
 

@@ -231,13 +231,16 @@ bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& 
 // with "CZ" exchange fields 2..12 with the row named there, once per pair of rows.
 void ContrazitRuil(talmoro::ScoreTabelT& t, int lijnVan, int lijnTot);
 
-// Keeps the records that did not fit the table or could not be read, and tells the user
-// once about them.
+// Keeps the records that did not fit the table, could not be read or stand twice for a pair
+// and board, and tells the user once about them.
 class Weigering {
 public:
     void noteer(const ContractRegel& r);       // outside the lines, pairs or boards
     void onleesbaar(const ContractRegel& r);   // fails IsLeesbaar
-    int aantal() const { return m_aantal + m_onleesbaar; }
+    // A second record for a pair on a board (`eerder` is the record it meets): a pair plays
+    // a board once, and the later record stands in the table.
+    void dubbel(const ContractRegel& r, const ContractRegel& eerder);
+    int aantal() const { return m_aantal + m_onleesbaar + m_dubbel; }
     // Shows one warning when anything was refused.
     void meld(Staat& st) const;
     // The text of that warning; empty when nothing was refused.
@@ -245,8 +248,10 @@ public:
 private:
     int m_aantal = 0;
     int m_onleesbaar = 0;
+    int m_dubbel = 0;
     QString m_eerste;
     QString m_eersteOnleesbaar;
+    QString m_eersteDubbel;
 };
 
 }  // namespace contractlezer

@@ -54,7 +54,10 @@ void BerekenTIScores(talmoro::Staat& st) {
 
     contractlezer::Teksten teksten(st);
     contractlezer::Weigering weigering;
+    std::vector<qint32> rijRegel(st.ScoreTabel.aantalRijen(), -1);  // the record that wrote each row
+    qint32 nummer = -1;
     for (const talmoro::ContractRegel& r : bestand->regels) {
+        ++nummer;
         if (r.Lijn == u"0" || r.Niveau.isEmpty()) continue;
         const int lijn = Geheel(r.Lijn);
         const bool leesbaar = contractlezer::IsLeesbaar(r);
@@ -81,6 +84,11 @@ void BerekenTIScores(talmoro::Staat& st) {
             Fout(st);
             return;
         }
+        // A pair plays a board once: a second record for one of its rows is named.
+        const size_t nzRij = st.ScoreTabel.rijNummer(1, p.spel, p.nzRij), owRij = st.ScoreTabel.rijNummer(1, p.spel, p.owRij);
+        const qint32 eerder = rijRegel[nzRij] >= 0 ? rijRegel[nzRij] : rijRegel[owRij];
+        if (eerder >= 0) weigering.dubbel(r, bestand->regels[static_cast<size_t>(eerder)]);
+        rijRegel[nzRij] = rijRegel[owRij] = nummer;
     }
     contractlezer::ContrazitRuil(st.ScoreTabel, 1, 1);
     weigering.meld(st);

@@ -182,6 +182,7 @@ void LeesContracten(talmoro::Staat& st) {
     std::vector<std::pair<QString, QString>> spelers;
     const bool combiTest = st.CombiTafelLijnen.size() > 1;
     contractlezer::Weigering weigering;
+    std::vector<qint32> rijRegel(indiv ? 0 : st.ScoreTabel.aantalRijen(), -1);  // the record that wrote each row
     bool contrazit = false;  // a record with the contrazit marker was written
     // The numbers and flags of each record were made when the file was parsed.
     const bool metKort = bestand->kort.size() == bestand->regels.size();
@@ -237,6 +238,14 @@ void LeesContracten(talmoro::Staat& st) {
         if (!contractlezer::PastInTabel(st.ScoreTabel, p)) {
             weigering.noteer(r());
             continue;
+        }
+        // A pair plays a board once: a second record for one of its rows is named. (The seat
+        // pairs of an individual session are other players from round to round.)
+        if (!indiv) {
+            const size_t nzRij = st.ScoreTabel.rijNummer(lijn, spel, p.nzRij), owRij = st.ScoreTabel.rijNummer(lijn, spel, p.owRij);
+            const qint32 eerder = rijRegel[nzRij] >= 0 ? rijRegel[nzRij] : rijRegel[owRij];
+            if (eerder >= 0) weigering.dubbel(r(), bestand->regels[static_cast<size_t>(eerder)]);
+            rijRegel[nzRij] = rijRegel[owRij] = static_cast<qint32>(i);
         }
         quint32 spelersIndex = kGeenSpelers;
         if (!p.nzVeld1.isNull() || !p.owVeld1.isNull()) {

@@ -1199,6 +1199,44 @@ TEST_F(LeesContractenTest, LatereRegelVanHetzelfdeSpelStaat) {
     ASSERT_NO_FATAL_FAILURE(ZelfdeTabel(verwacht));
 }
 
+// A pair plays a board once: a second record for it is counted and named, with the record
+// it meets; the later one stands, on lines and over a top-integral group alike.
+TEST_F(LeesContractenTest, TweeRegelsVoorEenPaarEnSpelWordenGenoemd) {
+    const QString eerst = Gespeeld(1, 1, 1, 2, 1, "N", "2", "K", "", "C", "H5", "1");
+    const QString later = Gespeeld(1, 1, 1, 2, 1, "O", "3", "H", "xx", "-2", "H5", "7");
+    const QString spel2 = Gespeeld(1, 2, 3, 5, 2, "W", "1", "S", "", "+1", "H5", "2");
+    const QString paar3 = Gespeeld(1, 2, 3, 4, 2, "N", "4", "S", "", "C", "H5", "9");  // pair 3 on board 2 again
+    const QString anders = Gespeeld(2, 1, 1, 2, 1, "N", "3", "SA", "", "C", "H5", "3");
+    const QString melding =
+        "Niet alle contracten konden worden verwerkt:\r\n2 contract(en) staan dubbel voor een paar en een spel; het "
+        "laatste telt (eerste: sleutel 7, lijn 1, ronde 1, paren 1 - 2, spel 1; eerder: sleutel 1, paren 1 - 2).";
+    Lees({eerst, spel2, anders, later, paar3});
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(QStringList{melding}, ts.env.meldingen.teksten());
+    EXPECT_EQ(Veld(1, 1, 2, 3), "3H xx");
+    EXPECT_EQ(Veld(1, 2, 3, 2), "4S ");
+    EXPECT_EQ(Veld(2, 1, 1, 2), "3SA ");
+    // Read again unchanged, the same message.
+    ts.env.meldingen.getoond.clear();
+    modAlgemeen::LeesContracten(st);
+    EXPECT_EQ(QStringList{melding}, ts.env.meldingen.teksten());
+    // Without the doubles: no message.
+    ts.env.meldingen.getoond.clear();
+    Lees({eerst, spel2, anders});
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty()) << ts.env.meldingen.teksten().join('|').toStdString();
+    // The top-integral reader of lines A and B says the same.
+    st.TIlijnen = "AB";
+    st.TIparenPerLijn = {0, 8, 6};
+    st.TIaantalParen = 14;
+    Lees({eerst, spel2, anders, later, paar3});
+    ts.env.meldingen.getoond.clear();
+    mod1UitslagTI::BerekenTIScores(st);
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(QStringList{melding}, ts.env.meldingen.teksten());
+    EXPECT_EQ(Veld(1, 1, 2, 3), "3H xx");
+    EXPECT_EQ(Veld(1, 1, 9, 2), "3SA ");  // line B's pair 1 is row 9 of the group
+}
+
 // The Windows-1252 sign of a lead is found wherever it lies in the file: in a block of
 // eight bytes the reader passes at once, or in the last bytes after the blocks.
 TEST_F(LeesContractenTest, Cp1252TekenOpElkePlaatsVanHetBestand) {

@@ -6,6 +6,8 @@
 #include "Staat.h"
 #include "Tekst.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace modVerzamelstaat {
@@ -130,8 +132,27 @@ void VoegRecordsToe(QByteArray& uit, const talmoro::TekstTabel& rijen) {
     }
 }
 
+// The number of records (non-blank lines) of a result file's bytes.
+qsizetype AantalRecords(const QByteArray& inhoud) {
+    qsizetype n = 0;
+    for (const QByteArray& r : inhoud.split('\n'))
+        if (!r.trimmed().isEmpty()) ++n;
+    return n;
+}
+
 bool SchrijfBytes(talmoro::Staat& st, const QString& pad, const QByteArray& inhoud) {
     if (pad.isEmpty()) return Mislukt(st, pad, QStringLiteral("Ongeldige naam van de zitting of competitie."));
+    // A result without one pair never replaces a file that holds pairs: other programs read it.
+    if (AantalRecords(inhoud) == 0) {
+        QFile oud(tlm::ZoekPad(pad));
+        if (oud.open(QIODevice::ReadOnly)) {
+            if (const qsizetype n = AantalRecords(oud.readAll()); n > 0)
+                return Mislukt(st, pad,
+                               QStringLiteral("De berekening gaf voor geen enkel paar een uitslag; het bestand houdt er ") +
+                                   QString::number(n) +
+                                   QStringLiteral(".\r\nControleer het parenbestand (Spelers.txt) van de zitting."));
+        }
+    }
     QString fout;
     // Rewritten on every refresh of the results, mostly with the same records: a file that
     // holds them already is left alone.

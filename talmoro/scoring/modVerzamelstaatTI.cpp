@@ -141,4 +141,16 @@ void BerekenVerzamelstaatTI(talmoro::Staat& st) {
     }
 }
 
+QMap<int, QString> RangenTI(talmoro::Staat& st) {
+    const int schrijven = st.PercZitSchrijven;
+    st.PercZitSchrijven = 0;
+    BerekenVerzamelstaatTI(st);
+    st.PercZitSchrijven = schrijven;
+    QMap<int, QString> rang;
+    const int aantal = static_cast<int>(st.lstSort1.size());
+    for (int m = 1; m <= aantal && m <= st.RangTabel.bovenRij(); ++m)
+        rang.insert(contractlezer::Geheel(st.lstSort1.at(aantal - m).right(4)), st.RangTabel(m, 1));
+    return rang;
+}
+
 }  // namespace modVerzamelstaatTI

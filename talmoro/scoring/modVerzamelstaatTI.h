@@ -1,6 +1,9 @@
 #pragma once
 // The session result sheet of a top-integral group of lines.
 
+#include <QMap>
+#include <QString>
+
 namespace talmoro {
 struct Staat;
 }
@@ -12,5 +15,9 @@ namespace modVerzamelstaatTI {
 // "00000.000000--nnn-LLPP"), RangTabel with shared ranks, and, when PercZitSchrijven is 1,
 // the rows of the session result file, which it then writes.
 void BerekenVerzamelstaatTI(talmoro::Staat& st);
+
+// The rank of every pair of the group as the sheet gives it (a shared rank in parentheses),
+// by line x 100 + pair: the sheet computed as above, the session result file not written.
+QMap<int, QString> RangenTI(talmoro::Staat& st);
 
 }  // namespace modVerzamelstaatTI

@@ -10,6 +10,7 @@
 #include "modVerzamelstaatTI.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -449,6 +450,53 @@ TEST_F(LijnUitslagTest, MisluktSchrijvenWordtGemeldEnHetOudeBestandBlijftHeel) {
     st.PercZitToevoegen = 1;
     EXPECT_FALSE(modVerzamelstaat::SchrijfPercZit(st));
     EXPECT_EQ(ts.env.meldingen.getoond.size(), 1u);
+}
+
+// A result without one pair (the pairs file of the session gone, say) never replaces a file
+// holding records: the other programs read it. The file stays byte for byte, and it says so.
+TEST_F(LijnUitslagTest, LegeUitslagVervangtGeenVolBestand) {
+    const QStringList vol{"\"1\",\"1\",\"A1\",\"1 - 2\",\"50\",\"2\",\"0\"", "\"1\",\"2\",\"A2\",\"3 - 4\",\"50\",\"2\",\"0\""};
+    ASSERT_TRUE(SchrijfBestand(PercZit(), vol));
+    QFile f(PercZit());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray voor = f.readAll();
+    f.close();
+    // Rows whose pair is empty give no record.
+    st.PercZitRijen.maak(3, 7);
+    for (int i = 1; i <= 3; ++i) st.PercZitRijen(i, 2) = QString::number(i);
+    const QString melding = "Fout bij het schrijven van de zittinguitslag '" + PercZit() +
+                            "'\r\nDe berekening gaf voor geen enkel paar een uitslag; het bestand houdt er 2.\r\n"
+                            "Controleer het parenbestand (Spelers.txt) van de zitting.\r\n\r\nHet bestaande bestand is "
+                            "niet gewijzigd.";
+    for (bool verzamelen : {false, true}) {
+        SCOPED_TRACE(verzamelen);
+        ts.env.meldingen.getoond.clear();
+        st.PercZitToevoegen = 0;
+        if (verzamelen) {
+            // The final pass of the result action gathers every line and writes once.
+            modVerzamelstaat::BeginVerzamelen(st);
+            EXPECT_TRUE(modVerzamelstaat::SchrijfPercZit(st));
+            EXPECT_FALSE(modVerzamelstaat::SchrijfVerzameldePercZit(st));
+        } else {
+            EXPECT_FALSE(modVerzamelstaat::SchrijfPercZit(st));
+        }
+        EXPECT_EQ(1, st.PercZitFout);
+        EXPECT_EQ(QStringList{melding}, ts.env.meldingen.teksten());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(voor, f.readAll());
+        f.close();
+    }
+    // Over an empty file, or none, an empty result is what it is.
+    ASSERT_TRUE(QFile::remove(PercZit()));
+    st.PercZitToevoegen = 0;
+    ts.env.meldingen.getoond.clear();
+    EXPECT_TRUE(modVerzamelstaat::SchrijfPercZit(st));
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty());
+    EXPECT_TRUE(QFile::exists(PercZit()));
+    // A result with pairs replaces it as ever.
+    st.PercZitRijen(1, 4) = "5 - 6";
+    EXPECT_TRUE(modVerzamelstaat::SchrijfPercZit(st));
+    EXPECT_EQ(1, LeesPercZit(PercZit()).size());
 }
 
 TEST_F(LijnUitslagTest, ToevoegenSchrijftOudeEnNieuweRegelsSamen) {

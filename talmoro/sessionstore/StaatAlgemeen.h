@@ -92,6 +92,7 @@ struct StaatAlgemeen {
     QString ActieveZitting;       // single session: its folder name; or the competition's name
     QString ZitdataNaam;          // the session name the Zitdata.txt read last holds
     QString ZitdataNaamBestand;   // ... and that file
+    QString ZitdataOnleesbaar;    // the Zitdata.txt whose last read failed: never written over
     QString ActieveCompetitie;
     int ActCompRonde = 1;
     int ActCompZitting = 1;

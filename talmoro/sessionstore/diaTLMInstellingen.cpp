@@ -165,7 +165,7 @@ void diaTLMInstellingen::PasOnderdrukkingToe() {
         w->setVisible(z.ranking);
     chkRankingAan->hide();
     if (z.ranking) {
-        Label5->setText(QStringLiteral("Ranking-syteem is actief"));
+        Label5->setText(QStringLiteral("Ranking-systeem is actief"));
         cmbRankdec->setEnabled(true);
         cmbRankdec->clear();
         cmbRankdec->addItems({"1", "2", "3", "4", "5"});

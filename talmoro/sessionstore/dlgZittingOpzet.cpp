@@ -74,8 +74,10 @@ dlgZittingOpzet::dlgZittingOpzet(Staat& st, QWidget* ouder) : QDialog(ouder), m_
     l->addLayout(hulp);
     l->addLayout(knoppen);
 
+    // The list shows a choice's name and rounds; the codes after its blanks, which the
+    // session is made from, stay out of sight in the entry's data.
     const QStringList keuzes = modZittingOpzet::SchemaKeuzes(st.SchemaIndex);
-    cmbSchemas->addItems(keuzes);
+    for (const QString& k : keuzes) cmbSchemas->addItem(k.section(QString(35, u' '), 0, 0), k);
     if (!keuzes.isEmpty()) cmbSchemas->setCurrentIndex(modZittingOpzet::StandaardKeuze(keuzes, st.StandaardSchema));
 
     connect(txtZitnaam, &QLineEdit::textChanged, this,
@@ -93,7 +95,7 @@ dlgZittingOpzet::dlgZittingOpzet(Staat& st, QWidget* ouder) : QDialog(ouder), m_
 void dlgZittingOpzet::cmdOK_Click() {
     if (m_belangrijk) m_belangrijk->close();
     QString naam = txtZitnaam->text();
-    const auto uit = modZittingOpzet::MaakZitting(m_st, naam, cmbSchemas->currentText());
+    const auto uit = modZittingOpzet::MaakZitting(m_st, naam, cmbSchemas->currentData().toString());
     using U = modZittingOpzet::Uitkomst;
     switch (uit) {
     case U::LeegeNaam:
@@ -118,7 +120,9 @@ void dlgZittingOpzet::cmdOK_Click() {
     }
 }
 
-void dlgZittingOpzet::Command3_Click() { modZittingOpzet::OpslaanAlsVoorkeur(m_st, cmbSchemas->currentText()); }
+void dlgZittingOpzet::Command3_Click() {
+    modZittingOpzet::OpslaanAlsVoorkeur(m_st, cmbSchemas->currentData().toString());
+}
 
 void dlgZittingOpzet::cmdBelangrijk_Click() {
     if (!m_belangrijk) m_belangrijk = new frmSbelangrijk(this);

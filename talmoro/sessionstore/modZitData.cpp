@@ -6,6 +6,7 @@
 #include "Staat.h"
 #include "Tekst.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -33,6 +34,8 @@ const Teksten& RondedataTeksten() {
     return t;
 }
 
+QString Plaats(const QString& pad, int regel);
+
 // Reads one line-table file into LijnTabel and ZittingDatum, with the messages of its kind.
 bool LeesBestand(talmoro::Staat& st, const QString& pad, const Teksten& teksten, QString* naam = nullptr) {
     st.LeesStatus = 0;
@@ -48,11 +51,28 @@ bool LeesBestand(talmoro::Staat& st, const QString& pad, const Teksten& teksten,
     if (naam) *naam = g.naam.value_or(QString());
     if (g.tabelGemaakt) st.LijnTabel = std::move(g.tabel);
     if (!inhoud || !g.ok) {
-        st.meldingen().waarschuwing(teksten.leesfout);
+        st.meldingen().waarschuwing(teksten.leesfout + Plaats(pad, inhoud ? g.foutRegel : 0));
         st.LeesStatus = 1;
         return false;
     }
     return true;
+}
+
+// The session a line-table file belongs to is its folder: the message names it, the file
+// and the line that could not be read.
+QString Plaats(const QString& pad, int regel) {
+    const QFileInfo fi(tlm::ZoekPad(pad));
+    QString t = QStringLiteral("Map '") + fi.dir().dirName() + QStringLiteral("', bestand '") + fi.fileName() + u'\'';
+    if (regel > 0) t += QStringLiteral(", regel ") + QString::number(regel);
+    return t + QStringLiteral(".\r\n");
+}
+
+// A failed read marks the file: the program never writes it (a new read that succeeds
+// clears the mark).
+bool MerkZitdata(talmoro::Staat& st, bool gelezen) {
+    if (gelezen) st.ZitdataOnleesbaar.clear();
+    else st.ZitdataOnleesbaar = tlm::ZoekPad(st.ZitdataBestand);
+    return gelezen;
 }
 
 }  // namespace
@@ -76,7 +96,12 @@ std::optional<QString> CompZittingMap(const talmoro::Staat& st, const QString& c
 
 bool LeesZitdata(talmoro::Staat& st) {
     st.ZitdataNaamBestand = st.ZitdataBestand;
-    return LeesBestand(st, st.ZitdataBestand, ZitdataTeksten(), &st.ZitdataNaam);
+    return MerkZitdata(st, LeesBestand(st, st.ZitdataBestand, ZitdataTeksten(), &st.ZitdataNaam));
+}
+
+bool ZitdataSchrijfbaar(const talmoro::Staat& st) {
+    if (st.NieuweZittingOpzet == 1 || st.ZitdataOnleesbaar.isEmpty() || st.ZittingPad.isEmpty()) return true;
+    return QFileInfo(st.ZitdataOnleesbaar) != QFileInfo(tlm::ZoekPad(tlm::PadIn(st.ZittingPad, kZitdataNaam)));
 }
 
 bool LeesRondedata(talmoro::Staat& st) {
@@ -85,6 +110,14 @@ bool LeesRondedata(talmoro::Staat& st) {
 
 bool SchrijfZitdata(talmoro::Staat& st) {
     st.LeesStatus = 0;
+    if (!ZitdataSchrijfbaar(st)) {
+        // What the program holds of such a session is not what the file holds.
+        st.meldingen().waarschuwing(QStringLiteral("De zittinggegevens zijn niet gelezen en worden niet overschreven.\r\n") +
+                                    Plaats(st.ZitdataOnleesbaar, 0) +
+                                    QStringLiteral("Herstel het bestand en kies de zitting opnieuw.\r\n"));
+        st.LeesStatus = 1;
+        return false;
+    }
     QString fout;
     bool gelukt = false;
     if (!st.ZittingPad.isEmpty()) {

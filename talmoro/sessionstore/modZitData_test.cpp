@@ -97,6 +97,7 @@ struct FoutGeval {
     int status;
     const char* melding;
     int bovenRijNa;             // LijnTabel's line bound after the read
+    int regel = -1;             // the line the message names; -1: no place (a missing file)
 };
 
 void PrintTo(const FoutGeval& g, std::ostream* os) { *os << g.naam; }
@@ -115,7 +116,12 @@ TEST_P(ZitDataFouten, ZetStatusEnMelding) {
     const bool ok = g.ronde ? modZitData::LeesRondedata(st) : modZitData::LeesZitdata(st);
     EXPECT_FALSE(ok);
     EXPECT_EQ(st.LeesStatus, g.status);
-    EXPECT_EQ(t.env.meldingen.teksten(), QStringList{QString::fromUtf8(g.melding)});
+    // An unreadable file is named by its folder, its name and the line that failed.
+    QString melding = QString::fromUtf8(g.melding);
+    if (g.regel >= 0)
+        melding += "Map '" + QDir(t.map.path()).dirName() + "', bestand 'bestand.txt'" +
+                   (g.regel > 0 ? ", regel " + QString::number(g.regel) : QString()) + ".\r\n";
+    EXPECT_EQ(t.env.meldingen.teksten(), QStringList{melding});
     EXPECT_EQ(st.LijnTabel.bovenRij(), g.bovenRijNa);
 }
 
@@ -127,35 +133,35 @@ INSTANTIATE_TEST_SUITE_P(
         FoutGeval{"ZitdataOntbreekt", false, nullptr, {}, 2,
                   "Geen bestand met zittinggegevens aanwezig.\r\n", 5},
         FoutGeval{"ZitdataAfgekapt", false, "ZitdataAfgekapt.txt", {}, 1,
-                  "Fout bij het inlezen van de zittinggegevens.\r\n", 2},
+                  "Fout bij het inlezen van de zittinggegevens.\r\n", 2, 25},
         FoutGeval{"RondedataOntbreekt", true, nullptr, {}, 2,
                   "Geen bestand met Ronde-gegevens aanwezig.\r\n", 5},
         FoutGeval{"RondedataAfgekapt", true, "ZitdataAfgekapt.txt", {}, 1,
-                  "Fout bij het inlezen van de Ronde-gegevens.\r\n", 2},
+                  "Fout bij het inlezen van de Ronde-gegevens.\r\n", 2, 25},
         FoutGeval{"KopZonderGrenzen", false, "", kKop, 1,
-                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5},
+                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5, 8},
         FoutGeval{"ReuzeKop", false, "", kKop + "30000,30000\r\n", 1,
-                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5},
+                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5, 8},
         FoutGeval{"NegatieveKop", false, "", kKop + "-1,15\r\n", 1,
-                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5},
+                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5, 8},
         FoutGeval{"KopGeenGetal", false, "", kKop + "twee,15\r\n", 1,
-                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5},
+                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5, 8},
         FoutGeval{"WillekeurigeBytes", false, "",
                   QByteArray::fromHex("8f1e00c3a9ff2c0d0a7f4b2c2c0d0a31322c33340d0a0000e2"), 1,
-                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5},
+                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5, 1},
         FoutGeval{"ParenGeenGetal", false, "", kKop + "1,3\r\n\"1\"\r\n\"A\"\r\n\"veel\"\r\n", 1,
-                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5},
+                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5, 11},
         FoutGeval{"Paren99999999", false, "", kKop + "1,3\r\n\"1\"\r\n\"A\"\r\n\"99999999\"\r\n", 1,
-                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5},
+                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5, 11},
         FoutGeval{"SpelgroepenEenE9", false, "",
                   kKop + "1,6\r\n\"1\"\r\n\"A\"\r\n\"8\"\r\n\"24\"\r\n\"1e9\"\r\n\"4\"\r\n", 1,
-                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5},
+                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5, 13},
         FoutGeval{"SpellenInHetSpel", false, "",
                   kKop + "1,6\r\n\"1\"\r\n\"A\"\r\n\"8\"\r\n\"24\"\r\n\"50\"\r\n\"50\"\r\n", 1,
-                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5},
+                  "Fout bij het inlezen van de zittinggegevens.\r\n", 5, 14},
         FoutGeval{"RondenRondedata", true, "",
                   kKop + "1,14\r\n" + QByteArray("\"1\"\r\n").repeated(13) + "\"100\"\r\n", 1,
-                  "Fout bij het inlezen van de Ronde-gegevens.\r\n", 5}),
+                  "Fout bij het inlezen van de Ronde-gegevens.\r\n", 5, 22}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST(ZitData, AfgekaptBestandHoudtWatGelezenIs) {
@@ -183,6 +189,45 @@ TEST(ZitData, SchrijfFoutWordtGemeld) {
             "Fout bij het schrijven van de zittinggegevens.\r\n"));
     }
     EXPECT_FALSE(QFile::exists("Zitdata.txt"));
+}
+
+TEST(ZitData, EenNietGelezenBestandWordtNietOverschreven) {
+    TestStaat t;
+    auto& st = t.st;
+    st.ActieveZitting = "Kapot";
+    st.ZittingPad = t.pad("Zittingen/Kapot");
+    const QString pad = st.ZittingPad + "/Zitdata.txt";
+    const QByteArray kapot = "\"Kapot\"\r\n\"Kapot\"\r\n\"01-12-2026\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n2,abc\r\n\"1\"\r\n";
+    Schrijf(pad, kapot);
+    st.ZitdataBestand = t.pad("Zittingen/Kapot/ZITDATA.txt");  // found whatever its letter case
+    EXPECT_FALSE(modZitData::LeesZitdata(st));
+    EXPECT_EQ(t.env.meldingen.teksten(),
+              QStringList{"Fout bij het inlezen van de zittinggegevens.\r\nMap 'Kapot', bestand 'Zitdata.txt', regel 8.\r\n"});
+    EXPECT_FALSE(modZitData::ZitdataSchrijfbaar(st));
+    // Whatever the program holds of it, the file stays as it was.
+    t.env.meldingen.getoond.clear();
+    st.LijnTabel.maak(0, 0);
+    EXPECT_FALSE(modZitData::SchrijfZitdata(st));
+    EXPECT_EQ(st.LeesStatus, 1);
+    EXPECT_EQ(Bytes(pad), kapot);
+    EXPECT_EQ(t.env.meldingen.teksten(),
+              QStringList{"De zittinggegevens zijn niet gelezen en worden niet overschreven.\r\nMap 'Kapot', bestand "
+                          "'Zitdata.txt'.\r\nHerstel het bestand en kies de zitting opnieuw.\r\n"});
+    // Another session's folder is written as ever.
+    st.ZittingPad = t.pad("Zittingen/Ander");
+    QDir().mkpath(st.ZittingPad);
+    EXPECT_TRUE(modZitData::SchrijfZitdata(st));
+    // A new session made over it writes its first file.
+    st.ZittingPad = t.pad("Zittingen/Kapot");
+    st.NieuweZittingOpzet = 1;
+    st.txtZitnaam = "Kapot";
+    EXPECT_TRUE(modZitData::SchrijfZitdata(st));
+    st.NieuweZittingOpzet = 0;
+    // Read again once repaired, it is written again.
+    Schrijf(pad, kapot.left(kapot.indexOf("2,abc")) + "0,15\r\n");
+    EXPECT_TRUE(modZitData::LeesZitdata(st));
+    EXPECT_TRUE(modZitData::ZitdataSchrijfbaar(st));
+    EXPECT_TRUE(modZitData::SchrijfZitdata(st));
 }
 
 void MaakCompZitting(const TestStaat& t, int z, const QString& datum) {

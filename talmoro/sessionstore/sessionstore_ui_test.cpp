@@ -12,6 +12,7 @@
 #include "Vensteropener.h"
 #include "Tekst.h"
 #include "modHaalSchemadata.h"
+#include "modZittingOpzet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAbstractItemView>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -73,6 +76,37 @@ TEST(dlgZittingOpzetVenster, MaaktDeZittingMetHetGekozenSchema) {
     EXPECT_TRUE(QFileInfo::exists(s.st.ZittingenMap + "/Club_avond_1/Zitdata.txt"));
     EXPECT_TRUE(QFileInfo::exists(s.st.ZittingenMap + "/Club_avond_1/Spelers.txt"));
     EXPECT_EQ(QStringLiteral("Club_avond_1"), s.st.cmbZittingen.value(0));
+}
+
+// The schema list shows each schema by its name and rounds; the codes behind it (schema
+// number and rounds) are what the session is made from, never in sight, also in the open list.
+TEST(dlgZittingOpzetVenster, SchemalijstToontGeenCodes) {
+    SessieUiStaat s;
+    dlgZittingOpzet d(s.st);
+    d.show();
+    const QRegularExpression code("\\d{4}-\\d{8}-\\d{2}|  ");
+    ASSERT_GT(d.cmbSchemas->count(), 3);
+    for (int i = 0; i < d.cmbSchemas->count(); ++i) {
+        const QString tekst = d.cmbSchemas->itemText(i);
+        EXPECT_FALSE(tekst.contains(code)) << tekst.toStdString();
+        EXPECT_TRUE(tekst.endsWith("-ronden")) << tekst.toStdString();
+        EXPECT_EQ(tekst + QString(35, u' '), d.cmbSchemas->itemData(i).toString().left(tekst.size() + 35));
+    }
+    d.cmbSchemas->showPopup();
+    for (int i = 0; i < d.cmbSchemas->count(); ++i)
+        EXPECT_FALSE(d.cmbSchemas->view()->model()->index(i, 0).data().toString().contains(code));
+    d.cmbSchemas->hidePopup();
+    // The one chosen makes the session with its schema number.
+    const int i = d.cmbSchemas->findText("Howell_8_paren, 7-ronden");
+    ASSERT_GE(i, 0);
+    d.cmbSchemas->setCurrentIndex(i);
+    d.txtZitnaam->setText("Avond");
+    d.cmdOK->click();
+    const auto zitdata = tlm::LeesTekstBestand(s.st.ZittingenMap + "/Avond/Zitdata.txt");
+    ASSERT_TRUE(zitdata.has_value());
+    EXPECT_TRUE(zitdata->contains("\"" + QString::number(modZittingOpzet::KeuzeSchemaNummer(d.cmbSchemas->itemData(i).toString())) +
+                                  "\"")) << zitdata->toStdString();
+    EXPECT_TRUE(s.env.meldingen.teksten().value(0).startsWith("Gekozen schema is:   Howell_8_paren, 7-ronden"));
 }
 
 TEST(dlgZittingOpzetVenster, BestaandeNaamLeegtHetVak) {
@@ -148,6 +182,8 @@ TEST(diaTLMInstellingenVenster, ZonderCodesAllesAan) {
     EXPECT_TRUE(d.chkWin2PDF->isChecked());
     EXPECT_FALSE(d.cmbRankdec->isHidden());
     EXPECT_FALSE(d.Frame2->isHidden());
+    EXPECT_FALSE(d.Label5->isHidden());
+    EXPECT_EQ(QStringLiteral("Ranking-systeem is actief"), d.Label5->text());
     SessieAfdruk(d, "diaTLMInstellingen");
 
     d.txtClubnaam->setText(QStringLiteral("BC Nieuw"));
