@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include <algorithm>
@@ -70,6 +71,9 @@ frmCompetitie::frmCompetitie(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder
     compMaak<QLabel>(Frame1, "Label1", QStringLiteral("Competitie:"), 120, 360, 1100, 280);
     cmbActComp = compMaak<QComboBox>(Frame1, "cmbActComp", {}, 120, 640, 3500, 330);
     cmbActComp->setStyleSheet(QString::fromLatin1(kCompLijst));
+    // The styled delegate paints the list's selection colours; the style's own menu delegate
+    // marks the chosen entry only with a thin frame on the light yellow.
+    cmbActComp->setItemDelegate(new QStyledItemDelegate(cmbActComp));
     const char* koppen[] = {"Aanmaakdatum:", "Schemasoort:", "Aantal CompRonden:", "Zittingen/Compronde:",
                             "Topintegraal:", "Butler-telling:"};
     QLabel** waarden[] = {&lblDatum, &lblSchema, &lblRonden, &lblZittingen, &lblTI, &lblButler};
@@ -128,6 +132,7 @@ frmCompetitie::frmCompetitie(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder
     compMaak<QLabel>(Frame2, "", QStringLiteral("Competitienaam:"), 200, 1050, 2600, 300);
     cmbComps = compMaak<QComboBox>(Frame2, "cmbComps", {}, 2900, 1000, 3300, 330);
     cmbComps->setStyleSheet(QString::fromLatin1(kCompLijst));
+    cmbComps->setItemDelegate(new QStyledItemDelegate(cmbComps));
     compMaak<QLabel>(Frame2, "", QStringLiteral("Aanmaakdatum:"), 200, 1450, 2600, 300);
     lblCompDatum = compMaak<QLabel>(Frame2, "lblCompDatum", QString(), 2900, 1450, 3300, 300);
     compMaak<QLabel>(Frame2, "", QStringLiteral("Schemasoort:"), 200, 1800, 2600, 300);

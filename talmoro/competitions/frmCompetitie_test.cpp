@@ -343,6 +343,17 @@ TEST(frmCompetitie, GekozenRegelVanDeLijstIsLeesbaar) {
     int verschil = 0;
     for (auto i = tel.cbegin(); i != tel.cend(); ++i) verschil = std::max(verschil, std::abs(QColor(i.key()).lightness() - licht));
     EXPECT_GT(verschil, 150) << "achtergrond " << QColor(achter).name().toStdString();
+    // The chosen row stands out from the other rows: its background is not theirs.
+    const QModelIndex ander = lijst->model()->index(gekozen.row() == 0 ? 1 : 0, 0);
+    const QRect andereRij = lijst->visualRect(ander);
+    QMap<QRgb, int> telAnder;
+    for (int y = andereRij.top() + 1; y < andereRij.bottom(); ++y)
+        for (int x = andereRij.left() + 1; x < andereRij.right(); ++x) ++telAnder[beeld.pixel(x, y)];
+    QRgb achterAnder = telAnder.firstKey();
+    for (auto i = telAnder.cbegin(); i != telAnder.cend(); ++i)
+        if (i.value() > telAnder[achterAnder]) achterAnder = i.key();
+    EXPECT_GT(std::abs(QColor(achter).lightness() - QColor(achterAnder).lightness()), 100)
+        << "gekozen " << QColor(achter).name().toStdString() << ", andere " << QColor(achterAnder).name().toStdString();
     v.cmbActComp->hidePopup();
 }
 
