@@ -48,6 +48,11 @@ public:
         (void)titel;
         return QString();
     }
+    // The same, opening in the folder (or at the proposed file) `voorstel`.
+    virtual QString kiesOpslaanBestandIn(const QString& titel, const QString& voorstel) {
+        (void)voorstel;
+        return kiesOpslaanBestand(titel);
+    }
     // Opens a file or a web address with the program the system has for it ("open" of the
     // shell). False when nothing could open it.
     virtual bool openExtern(const QString& doel) {
@@ -91,6 +96,13 @@ public:
         bestandFilters << filter;
         return kiesBestand(titel, startMap);
     }
+    QString kiesOpslaanBestandIn(const QString& titel, const QString& voorstel) override {
+        bestandVragen << titel + u'|' + voorstel;
+        if (gekozenBestanden.empty()) return QString();
+        const QString b = gekozenBestanden.front();
+        gekozenBestanden.pop_front();
+        return b;
+    }
     QString kiesOpslaanBestand(const QString& titel) override {
         bestandVragen << titel;
         if (gekozenBestanden.empty()) return QString();
@@ -109,7 +121,8 @@ public:
     }
     std::vector<Getoond> getoond;
     std::deque<Antwoord> antwoorden;
-    QStringList bestandVragen;             // "title|start folder" of each file-open dialog (title of a save)
+    QStringList bestandVragen;             // "title|start folder" of each file-open dialog (title of a save,
+                                           // "title|proposal" of a save with a proposal)
     QStringList bestandFilters;            // the filter of each file-open dialog that has one
     std::deque<QString> gekozenBestanden;  // the answers of the file-open and file-save dialogs
     QStringList geopend;                   // what was opened with its own program

@@ -192,6 +192,10 @@ QString SchermMeldingen::kiesOpslaanBestand(const QString& titel) {
     return QFileDialog::getSaveFileName(ouder(), titel);
 }
 
+QString SchermMeldingen::kiesOpslaanBestandIn(const QString& titel, const QString& voorstel) {
+    return QFileDialog::getSaveFileName(ouder(), titel, voorstel);
+}
+
 bool SchermMeldingen::openExtern(const QString& doel) {
     const QUrl url = doel.contains(QLatin1String("://")) ? QUrl(doel) : QUrl::fromLocalFile(doel);
     return QDesktopServices::openUrl(url);

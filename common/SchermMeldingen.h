@@ -18,6 +18,7 @@ public:
     QString kiesBestand(const QString& titel, const QString& startMap) override;
     QString kiesBestandMetFilter(const QString& titel, const QString& startMap, const QString& filter) override;
     QString kiesOpslaanBestand(const QString& titel) override;
+    QString kiesOpslaanBestandIn(const QString& titel, const QString& voorstel) override;
     bool openExtern(const QString& doel) override;
     // The window a box is shown over: the active window; when there is none (just after a
     // modal dialog closed, before the window system activates the window below it) the

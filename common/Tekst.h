@@ -23,7 +23,8 @@ QString VoegRegelsSamen(const QStringList& regels);
 // well-formed UTF-8 sequences (Windows-1252 text of the suite practically never is).
 bool IsUtf8(const QByteArray& bytes);
 // The text of a file's bytes: UTF-8 when they begin with its byte order mark or are UTF-8
-// throughout (a file saved by another editor), else Windows-1252.
+// throughout (a file saved by another editor), UTF-16 (little or big endian) when they begin
+// with its byte order mark, else Windows-1252.
 QString VanBestandBytes(const QByteArray& bytes);
 
 // Reads a whole text file (Windows-1252, or UTF-8 as VanBestandBytes tells). Empty optional

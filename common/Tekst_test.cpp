@@ -69,6 +69,8 @@ TEST(BestandTekst, Utf8OfWindows1252) {
         {"afgebroken UTF-8-reeks", "Brouw\xC3", "BrouwÃ"},
         {"te lange vorm", "\xC0\xAF", "À¯"},
         {"UTF-8 en losse 1252-letter", "\xC3\xA9 \xE9", "Ã© é"},
+        {"UTF-16 LE met byte order mark", QByteArray("\xFF\xFE" "J\0\xEB\0" "l\0\xAC\x20", 10), "Jël€"},
+        {"UTF-16 BE met byte order mark", QByteArray("\xFE\xFF" "\0J\0\xEB\0l\x20\xAC", 10), "Jël€"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

@@ -16,6 +16,7 @@ tlm_fuzz(compbums talmoro_core ${D}primavo)
 tlm_fuzz(perczitlos talmoro_core ${D}tlmpublish ${D}ranking)
 tlm_fuzz(rankingini talmoro_core ${D}ranking)
 tlm_fuzz(spvd talmoro_core ${D}gemeen ${D}zkexporter)
+tlm_fuzz(stepbridge talmoro_core)
 foreach(f tlmini rondespelers rondedata promdegr minzit locaties logoinfo gbopm percra logboek ctspecs
           tigroepen zitcorr rankformules)
   tlm_fuzz(${f} talmoro_core)

@@ -14,9 +14,12 @@
 
 namespace tlm {
 
+bool SchermPrinterkeuze::heeftPrinter() const {
+    return printerAanwezig ? printerAanwezig() : !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
 bool SchermPrinterkeuze::kies(QPrinter& printer, const Printvraag& vraag, Paginabereik& bereik) {
-    const bool aanwezig = printerAanwezig ? printerAanwezig() : !QPrinterInfo::availablePrinterNames().isEmpty();
-    if (!aanwezig) {
+    if (!heeftPrinter()) {
         SchermMeldingen scherm(m_ouder);
         (m_meldingen ? *m_meldingen : static_cast<Meldingen&>(scherm)).waarschuwing(kGeenPrinterTekst);
         return false;
@@ -35,6 +38,12 @@ bool SchermPrinterkeuze::kies(QPrinter& printer, const Printvraag& vraag, Pagina
     else
         bereik = {0, 0};
     return true;
+}
+
+QString Printerkeuze::printerNaam(const QPrinter& printer) const { return printer.printerName(); }
+
+QString TestPrinterkeuze::printerNaam(const QPrinter& printer) const {
+    return naam.isEmpty() ? printer.printerName() : naam;
 }
 
 bool TestPrinterkeuze::kies(QPrinter& printer, const Printvraag& vraag, Paginabereik& gekozen) {

@@ -48,6 +48,11 @@ public:
         (void)printer;
         (void)taak;
     }
+    // Whether the computer has a printer at all, so that a window can say so before it asks
+    // anything; the dialog itself says it too.
+    virtual bool heeftPrinter() const { return true; }
+    // The device name of the printer the dialog left in `printer`.
+    virtual QString printerNaam(const QPrinter& printer) const;
 };
 
 class Meldingen;
@@ -65,6 +70,7 @@ public:
     explicit SchermPrinterkeuze(QWidget* ouder = nullptr, Meldingen* meldingen = nullptr)
         : m_ouder(ouder), m_meldingen(meldingen) {}
     bool kies(QPrinter& printer, const Printvraag& vraag, Paginabereik& bereik) override;
+    bool heeftPrinter() const override;
     // Whether the computer has a printer; tests replace it.
     std::function<bool()> printerAanwezig;
 
@@ -79,8 +85,12 @@ class TestPrinterkeuze : public Printerkeuze {
 public:
     bool kies(QPrinter& printer, const Printvraag& vraag, Paginabereik& gekozen) override;
     void voorTaak(QPrinter& printer, int taak) override;
+    bool heeftPrinter() const override { return !geenPrinter; }
+    QString printerNaam(const QPrinter& printer) const override;
 
     bool annuleren = false;
+    bool geenPrinter = false;     // the computer has no printer (the dialog still answers as told)
+    QString naam;                 // the printer the dialog "chose" (its own name when empty)
     Paginabereik bereik{0, 0};
     QString pdfMap;
     std::vector<Printvraag> vragen;

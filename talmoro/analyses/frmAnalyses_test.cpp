@@ -31,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -129,6 +130,37 @@ TEST(frmZitTeamUitslag, PrintsTheTeamResultAndCancelPrintsNothing) {
     EXPECT_EQ(d.printer.bestanden.size(), 1);
     const QString kopie = qEnvironmentVariable("TLM_TEAMS_PDF");   // to look at by hand
     if (!kopie.isEmpty()) QFile::copy(d.printer.bestanden[0], kopie);
+}
+
+// The demo's team result with the rest pairs at their mean: teams 1 and 4 have the same
+// result and rank by team number, team 1 first; the rest-pair warning comes once a window,
+// not at every option click.
+TEST(frmZitTeamUitslag, EqualTeamsRankByNumberAndTheWarningComesOnce) {
+    Democlub d;
+    frmZitTeamUitslag w(d.t.st, d.printer);
+    ASSERT_EQ(d.teksten().size(), 1);
+    w.Option3->click();
+    w.Option2->click();
+    w.Option4->click();
+    w.Option3->click();
+    w.chkLayoutLang->click();
+    EXPECT_EQ(d.teksten().size(), 1) << d.teksten().join("|").toStdString();
+    ASSERT_EQ(d.t.st.LeesStatus, 0);
+    const auto& z = w.teams();
+    const int L = z.AantalLijnen;
+    int rang1 = 0, rang4 = 0;
+    for (int r = 1; r <= z.AantalTeams; ++r) {
+        if (z.TeamRangLijst(r, L + 3) == "1") rang1 = r;
+        if (z.TeamRangLijst(r, L + 3) == "4") rang4 = r;
+    }
+    ASSERT_GT(rang1, 0);
+    ASSERT_GT(rang4, 0);
+    EXPECT_EQ(z.TeamRangLijst(rang1, L + 2), z.TeamRangLijst(rang4, L + 2));
+    EXPECT_EQ(tlm::LeesDecimaal(z.TeamRangLijst(rang1, L + 2)), 46.7083);
+    EXPECT_EQ(rang4, rang1 + 1);
+    // A new window warns again.
+    frmZitTeamUitslag w2(d.t.st, d.printer);
+    EXPECT_EQ(d.teksten().size(), 2);
 }
 
 // Shift+Ctrl with the left button on the bottom bar hides its texts and options, and a
@@ -444,6 +476,53 @@ TEST(frmRedactieTXT, SaveIntoAMissingFolderIsTold) {
     w.cmdOpslaan->click();
     ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
     EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.startsWith("De tekst kon niet worden opgeslagen in "));
+}
+
+// The press text's save dialog opens in the user's Documents folder.
+TEST(frmRedactieTXT, SaveDialogOpensInTheDocumentsFolder) {
+    Democlub d;
+    d.t.st.DocumentenMap = d.t.pad("Documenten");
+    d.t.st.RedactieTekst = QStringLiteral("Uitslag");
+    frmRedactieTXT w(d.t.st, d.printer);
+    d.t.env.meldingen.gekozenBestanden.push_back(d.t.pad("Documenten/pers"));
+    w.cmdOpslaan->click();
+    ASSERT_EQ(d.t.env.meldingen.bestandVragen.size(), 1);
+    EXPECT_EQ(d.t.env.meldingen.bestandVragen[0], w.windowTitle() + u'|' + d.t.pad("Documenten"));
+    EXPECT_TRUE(QFile::exists(d.t.pad("Documenten/pers.txt")));
+}
+
+// The contract analysis' session list: newest first, eight rows high, its entries without
+// the padding that kept the line count out of sight (nothing to scroll sideways).
+TEST(frmCtrAnalyse, SessionListByDateHighEnoughWithoutPadding) {
+    Democlub d;
+    frmCtrAnalyse a(d.t.st, d.printer);
+    a.show();
+    QApplication::processEvents();
+    ASSERT_GT(a.List1->count(), 3);
+    EXPECT_GE(a.List1->viewport()->height(), 8 * a.List1->fontMetrics().height());
+    QDate vorige;
+    bool zonderDatum = false;
+    for (int i = 0; i < a.List1->count(); ++i) {
+        const QString t = a.List1->item(i)->text();
+        EXPECT_FALSE(t.contains("   " + QString(20, u' '))) << t.toStdString();
+        EXPECT_EQ(t, t.trimmed()) << t.toStdString();
+        const auto m = QRegularExpression("\\((\\d\\d-\\d\\d-\\d{4})\\)$").match(t);
+        if (!m.hasMatch()) {
+            zonderDatum = true;   // sessions without a date come last
+            continue;
+        }
+        EXPECT_FALSE(zonderDatum) << t.toStdString();
+        const QDate dag = QDate::fromString(m.captured(1), "dd-MM-yyyy");
+        if (vorige.isValid()) EXPECT_LE(dag, vorige) << t.toStdString();
+        vorige = dag;
+    }
+    EXPECT_EQ(a.List1->horizontalScrollBar()->maximum(), 0);
+    // The session chosen from its shown entry is still the right one.
+    const auto items = a.List1->findItems("Demo dinsdag ", Qt::MatchStartsWith);
+    ASSERT_EQ(items.size(), 1);
+    a.List1->setCurrentItem(items[0]);
+    EXPECT_EQ(a.cmbLijnen->count(), 3);
+    EXPECT_GT(a.telling().n, 0);
 }
 
 TEST(frmOntmIngave, ChoosesCompetitionSessionsShowsTheTableAndKeepsTheChoice) {

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -47,7 +48,11 @@ frmCtrAnalyse::frmCtrAnalyse(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidg
     auto* f5 = new QVBoxLayout(Frame5);
     List1 = new QListWidget(Frame5);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setFixedHeight(80);
+    // Room for eight sessions, as high as the list draws its rows.
+    List1->addItem(QStringLiteral("Demo"));
+    const int rij = std::max(List1->sizeHintForRow(0), List1->fontMetrics().height());
+    List1->clear();
+    List1->setFixedHeight(rij * 8 + 2 * List1->frameWidth() + 2);
     List1->setMinimumWidth(300);
     List1->setStyleSheet(QStringLiteral("font-weight: normal; color: black;"));
     f5->addWidget(List1);
@@ -138,9 +143,18 @@ void frmCtrAnalyse::HaalZittingen_TLM() {
     m_zittingen = modCtrAnalyse::HaalZittingen(m_st, chk1->isChecked(), chk2->isChecked(),
                                                [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     QApplication::restoreOverrideCursor();
+    modCtrAnalyse::SorteerOpDatum(m_zittingen);
     const QSignalBlocker b(List1);
     List1->clear();
-    for (const auto& z : m_zittingen) List1->addItem(z.tekst);
+    // The entries carry no padding; the list is as wide as its longest entry needs (up to a
+    // limit), so that nothing has to be scrolled sideways.
+    int breedste = 0;
+    for (const auto& z : m_zittingen) {
+        List1->addItem(z.lijstTekst());
+        breedste = std::max(breedste, List1->fontMetrics().horizontalAdvance(z.lijstTekst()));
+    }
+    List1->setMinimumWidth(std::clamp(breedste + List1->verticalScrollBar()->sizeHint().width() + 2 * List1->frameWidth() + 12,
+                                      300, 560));
     List1->setCurrentRow(-1);
     m_gekozen = -1;
 }

@@ -130,7 +130,8 @@ void frmRedactieTXT::cmdPrint_Click() {
 
 void frmRedactieTXT::cmdOpslaan_Click() {
     m_st.LeesStatus = 0;
-    Bestandsnaam = m_st.meldingen().kiesOpslaanBestand(windowTitle());
+    // In the user's Documents folder, not wherever the program happens to run.
+    Bestandsnaam = m_st.meldingen().kiesOpslaanBestandIn(windowTitle(), m_st.DocumentenMap);
     if (Bestandsnaam.isEmpty()) {
         m_st.LeesStatus = 1;
         return;

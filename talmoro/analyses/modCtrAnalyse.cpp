@@ -106,7 +106,9 @@ std::vector<Zitting> HaalZittingen(const talmoro::Staat& st, bool comps, bool lo
         for (const QString& naam : analysescan::SubMappen(st.ZittingenMap)) {
             const auto kop = analysescan::EersteItems(
                 tlm::PadIn(tlm::PadIn(st.ZittingenMap, naam), QStringLiteral("Zitdata.txt")), 8);
-            if (kop) r.push_back({naam + ruimte + QString::number(tlm::GeheelDeel(tlm::Val((*kop)[7]))), false});
+            if (kop)
+                r.push_back({naam + ruimte + QString::number(tlm::GeheelDeel(tlm::Val((*kop)[7]))), false,
+                             LeesZittingDatum((*kop)[2])});
             if (beurt) beurt();
         }
     }
@@ -120,13 +122,34 @@ std::vector<Zitting> HaalZittingen(const talmoro::Staat& st, bool comps, bool lo
                     r.push_back({QStringLiteral("Comp   R-") + QString::number(ro) + QStringLiteral("   Z-") +
                                      QString::number(z) + QStringLiteral("   ") + c.naam + ruimte +
                                      QString::number(tlm::GeheelDeel(tlm::Val((*kop)[7]))),
-                                 true});
+                                 true, LeesZittingDatum((*kop)[2])});
                 }
                 if (beurt) beurt();
             }
         }
     }
     return r;
+}
+
+QDate LeesZittingDatum(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    for (const char* vorm : {"dd-MM-yyyy", "d-M-yyyy", "yyyy-MM-dd", "dd/MM/yyyy", "d/M/yyyy"}) {
+        const QDate d = QDate::fromString(t, QString::fromLatin1(vorm));
+        if (d.isValid()) return d;
+    }
+    return {};
+}
+
+QString Zitting::lijstTekst() const {
+    const QString zicht = Zichtbaar(tekst);
+    return datum.isValid() ? zicht + QStringLiteral("   (") + datum.toString(QStringLiteral("dd-MM-yyyy")) + u')' : zicht;
+}
+
+void SorteerOpDatum(std::vector<Zitting>& zittingen) {
+    std::stable_sort(zittingen.begin(), zittingen.end(), [](const Zitting& a, const Zitting& b) {
+        if (a.datum.isValid() != b.datum.isValid()) return a.datum.isValid();
+        return a.datum > b.datum;
+    });
 }
 
 int LijnAantal(const QString& itemTekst) { return tlm::GeheelDeel(tlm::Val(itemTekst.right(2))); }

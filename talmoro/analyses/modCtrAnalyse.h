@@ -4,6 +4,7 @@
 // and result (six down to six over) and per kind, the list of sessions to choose from, and
 // the page with its stacked bar chart and three legend fields.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -54,7 +55,14 @@ Telling TelContracten(const std::vector<QStringList>& regels);
 struct Zitting {
     QString tekst;
     bool comp = false;
+    QDate datum;  // the session's date from its Zitdata.txt (null when it holds none)
+    // What the list shows: the visible part and the date, without the padding.
+    QString lijstTekst() const;
 };
+// The sessions by date, the newest first; sessions without a date last, in their order.
+void SorteerOpDatum(std::vector<Zitting>& zittingen);
+// A session date as the suite writes it ("dd-mm-yyyy", also "d-m-yyyy", "yyyy-mm-dd").
+QDate LeesZittingDatum(const QString& tekst);
 // Single sessions first, then the competition sessions; `beurt` after each folder.
 std::vector<Zitting> HaalZittingen(const talmoro::Staat& st, bool comps, bool losse,
                                    const std::function<void()>& beurt = {});

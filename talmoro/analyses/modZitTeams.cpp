@@ -21,6 +21,13 @@ namespace {
 
 int ztGetal(const QString& s) { return tlm::GeheelDeel(tlm::Val(s)); }
 
+// A warning of the computation: given once for as long as the window keeps its tables.
+void ztMeld(Staat& st, ZitTeams& z, const QString& tekst) {
+    if (z.Gemeld.contains(tekst)) return;
+    z.Gemeld << tekst;
+    st.meldingen().waarschuwing(tekst);
+}
+
 // A pair number in two characters, a number below 10 after one blank.
 QString ztTwee(int n) { return QString::number(n).rightJustified(2, u' '); }
 
@@ -48,7 +55,7 @@ bool ztLeesParen(Staat& st, ZitTeams& z) {
                 break;
             }
             z.ParenId << letter + QString::number(paar);
-            z.ParenScore.push_back(0.0f);
+            z.ParenScore.push_back(0.0);
         }
     }
     if (!ok) {
@@ -86,7 +93,7 @@ bool ztLeesUitslag(Staat& st, ZitTeams& z) {
             // A Butler session keeps its scores raised by 10000.
             if (score > 1000) score -= 10000;
             z.ParenId << letter + QString::number(paar);
-            z.ParenScore.push_back(static_cast<float>(score + corr));
+            z.ParenScore.push_back(score + corr);
         }
     }
     if (!ok) {
@@ -111,6 +118,22 @@ QString ztLidTekst(const Staat& st, const ZitTeams& z, int rij) {
 QString SorteerTekst(double resultaat, int team) {
     const long long n = std::llround(1e8 - 1e5 * resultaat);
     return tlm::MetNullen(n, 8) + QStringLiteral("__") + tlm::MetNullen(team, 3);
+}
+
+std::vector<int> RangVolgorde(const std::vector<double>& resultaten) {
+    struct Rang {
+        long long sleutel;  // the result in units of 10^-5
+        int team;
+    };
+    std::vector<Rang> rangen;
+    for (size_t i = 0; i < resultaten.size(); ++i)
+        rangen.push_back({std::llround(1e5 * resultaten[i]), static_cast<int>(i) + 1});
+    std::sort(rangen.begin(), rangen.end(), [](const Rang& a, const Rang& b) {
+        return a.sleutel != b.sleutel ? a.sleutel > b.sleutel : a.team < b.team;
+    });
+    std::vector<int> r;
+    for (const Rang& g : rangen) r.push_back(g.team);
+    return r;
 }
 
 QString ResultaatTekst(double resultaat, bool vierDecimalen) {
@@ -138,7 +161,9 @@ void BerekenTeams(Staat& st, ZitTeams& z) {
     st.LeesStatus = 0;
     const int oudToon = z.ToonUitslag, oudRegel = z.RestRekenwijze;
     const bool oudLang = z.LayoutLang;
+    QStringList gemeld = std::move(z.Gemeld);
     z = ZitTeams{};
+    z.Gemeld = std::move(gemeld);
     z.ToonUitslag = oudToon;
     z.RestRekenwijze = oudRegel;
     z.LayoutLang = oudLang;
@@ -164,7 +189,7 @@ void BerekenTeams(Staat& st, ZitTeams& z) {
     for (int i : lijnen) {
         const int s = ztGetal(lt.waarde(i, 15));
         if (s != 0 && s <= T) {
-            st.meldingen().waarschuwing(QStringLiteral("Een stilzit-paarnummer mag in deze zitting niet lager zijn dan ") +
+            ztMeld(st, z, QStringLiteral("Een stilzit-paarnummer mag in deze zitting niet lager zijn dan ") +
                                         QString::number(T));
             st.LeesStatus = 1;
             return;
@@ -173,7 +198,7 @@ void BerekenTeams(Staat& st, ZitTeams& z) {
     // 3. At least two lines.
     if (L <= 1) {
         z.TeWeinigLijnen = true;
-        st.meldingen().waarschuwing(QStringLiteral("U hebt minstens 2 lijnen nodig om dit programma te kunnen gebruiken!"));
+        ztMeld(st, z, QStringLiteral("U hebt minstens 2 lijnen nodig om dit programma te kunnen gebruiken!"));
         st.LeesStatus = 1;
         return;
     }
@@ -182,7 +207,7 @@ void BerekenTeams(Staat& st, ZitTeams& z) {
     z.AantalRestparen = R;
     z.TeamLeden.maak(T, L + 1);
     z.TeamScores.maak(T, L + 1);
-    z.RestScore.assign(static_cast<size_t>(T) + 1, 0.0f);
+    z.RestScore.assign(static_cast<size_t>(T) + 1, 0.0);
     // 5. Read.
     if (!(z.ToonUitslag == 0 ? ztLeesParen(st, z) : ztLeesUitslag(st, z))) return;
 
@@ -197,7 +222,7 @@ void BerekenTeams(Staat& st, ZitTeams& z) {
         }
         const int c = static_cast<int>(z.TeamLijnen.indexOf(id.at(0))) + 1;
         z.TeamLeden(nr, c) = ztLidTekst(st, z, r);
-        z.TeamScores(nr, c) = z.ToonUitslag == 0 ? 0.0f : z.ParenScore[static_cast<size_t>(r)];
+        z.TeamScores(nr, c) = z.ToonUitslag == 0 ? 0.0 : z.ParenScore[static_cast<size_t>(r)];
     }
 
     // 7. Placing the rest pairs.
@@ -207,7 +232,7 @@ void BerekenTeams(Staat& st, ZitTeams& z) {
     for (int r : rest) {
         const QString& id = z.ParenId[r];
         if (k == T) {
-            st.meldingen().waarschuwing(QStringLiteral("Er zijn te veel restparen: \nAantal Teams: ") + QString::number(T) +
+            ztMeld(st, z, QStringLiteral("Er zijn te veel restparen: \nAantal Teams: ") + QString::number(T) +
                                         QStringLiteral("\nAantal Restparen: ") + QString::number(R) +
                                         QStringLiteral("\nHet totaal aantal restparen mag niet groter zijn dan het aantal teams"));
             z.RestProbleem = 1;
@@ -230,7 +255,7 @@ void BerekenTeams(Staat& st, ZitTeams& z) {
             break;
         }
         if (!geplaatst) {
-            st.meldingen().waarschuwing(
+            ztMeld(st, z, 
                 QStringLiteral("Paar ") + id +
                 QStringLiteral(" (en hoger) kan niet worden ingedeeld omdat dit paar tegen een paar uit zijn eigen lijn zou "
                                "moeten spelen, hetgeen altijd resulteert in een gemiddelde van 50% op hun gespeelde "
@@ -250,56 +275,49 @@ void BerekenTeams(Staat& st, ZitTeams& z) {
         if (t == 0) continue;
         z.TeamLeden(t, L + 1) = ztLidTekst(st, z, r);
         if (z.ToonUitslag == 0) continue;
-        const float s = z.ParenScore[static_cast<size_t>(r)];
+        const double s = z.ParenScore[static_cast<size_t>(r)];
         const int c = static_cast<int>(z.TeamLijnen.indexOf(z.ParenId[r].at(0))) + 1;
         const QString partner = z.TeamLeden(t, c).left(3).trimmed();
         const int pr = partner.isEmpty() ? -1 : static_cast<int>(z.ParenId.indexOf(partner));
         // Without a partner of its own line the rest pair's own score counts.
-        const float q = pr < 0 ? s : z.ParenScore[static_cast<size_t>(pr)];
+        const double q = pr < 0 ? s : z.ParenScore[static_cast<size_t>(pr)];
         if (z.RestRekenwijze == 0) {
             z.TeamScores(t, L + 1) = s;
             continue;
         }
-        const float w = z.RestRekenwijze == 1 ? (s + q) / 2.0f : (q > s ? q : s);
+        const double w = z.RestRekenwijze == 1 ? (s + q) / 2.0 : (q > s ? q : s);
         z.TeamScores(t, L + 1) = w;
-        z.TeamScores(t, c) = 0.0f;
-        z.RestScore[static_cast<size_t>(t)] = static_cast<float>(tlm::RondHalfEven(w, 2));
+        z.TeamScores(t, c) = 0.0;
+        z.RestScore[static_cast<size_t>(t)] = tlm::RondHalfEven(w, 2);
     }
 
-    // 9. and 10. Results and ranks: high to low on five decimals, equal results by team number.
-    struct Rang {
-        long long sleutel;
-        int team;
-        float resultaat;
-    };
-    std::vector<Rang> rangen;
+    // 9. and 10. Results and ranks: the mean summed in double precision, ranked high to low
+    // on five decimals, equal results by team number.
+    std::vector<double> resultaten;
     for (int t = 1; t <= T; ++t) {
-        float som = 0.0f;
+        double som = 0.0;
         int n = 0;
         for (int c = 1; c <= L + 1; ++c)
             if (z.TeamScores(t, c) > 0) {
                 som += z.TeamScores(t, c);
                 ++n;
             }
-        const float res = n == 0 ? 0.0f : som / static_cast<float>(n);
-        rangen.push_back({std::llround(1e5 * static_cast<double>(res)), t, res});
+        resultaten.push_back(n == 0 ? 0.0 : som / n);
     }
-    std::stable_sort(rangen.begin(), rangen.end(), [](const Rang& a, const Rang& b) {
-        return a.sleutel != b.sleutel ? a.sleutel > b.sleutel : a.team < b.team;
-    });
+    const std::vector<int> volgorde = RangVolgorde(resultaten);
 
     // 11. The ranked table.
     z.TeamRangLijst.maak(T, L + 3);
     for (int r = 1; r <= T; ++r) {
-        const Rang& g = rangen[static_cast<size_t>(r - 1)];
+        const int team = volgorde[static_cast<size_t>(r - 1)];
         for (int c = 1; c <= L + 1; ++c) {
-            const QString lid = z.TeamLeden(g.team, c);
+            const QString lid = z.TeamLeden(team, c);
             z.TeamRangLijst(r, c) = (!z.LayoutLang && z.ToonUitslag == 1 && !lid.isEmpty())
                                         ? lid.left(1) + QStringLiteral("  ") + lid.mid(3).trimmed()
                                         : lid;
         }
-        z.TeamRangLijst(r, L + 2) = tlm::FormatVast(g.resultaat, 4, tlm::SysteemDecimaalTeken());
-        z.TeamRangLijst(r, L + 3) = QString::number(g.team);
+        z.TeamRangLijst(r, L + 2) = tlm::FormatVast(resultaten[static_cast<size_t>(team - 1)], 4, tlm::SysteemDecimaalTeken());
+        z.TeamRangLijst(r, L + 3) = QString::number(team);
     }
 }
 

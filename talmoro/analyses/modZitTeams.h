@@ -29,17 +29,25 @@ struct ZitTeams {
     int AantalTeams = 0;       // T
     int AantalRestparen = 0;   // R
     QStringList ParenId;       // TeamParen column 1, from index 0
-    std::vector<float> ParenScore;   // TeamParen column 2
+    // Scores in double precision: equal means stay equal, so the team number decides a tie.
+    std::vector<double> ParenScore;  // TeamParen column 2
     talmoro::TekstTabel TeamLeden;            // [1..T][1..L+1]
-    talmoro::Tabel2<float> TeamScores;        // [1..T][1..L+1]
+    talmoro::Tabel2<double> TeamScores;       // [1..T][1..L+1]
     std::vector<int> RestTeams;               // [1..R]
-    std::vector<float> RestScore;             // [1..T]
+    std::vector<double> RestScore;            // [1..T], rounded to two decimals
     talmoro::TekstTabel TeamRangLijst;        // [1..T][1..L+3]
     int RestProbleem = 0;
     QString RestMelding;
     // True when fewer than two lines take part: the window then locks its options.
     bool TeWeinigLijnen = false;
+    // The warnings given so far: each comes once, not at every option click.
+    QStringList Gemeld;
 };
+
+// The ranking of the teams from their results (index 0 = team 1): high to low on the result
+// rounded to five decimals, equal results by team number, lower first. The team numbers in
+// rank order.
+std::vector<int> RangVolgorde(const std::vector<double>& resultaten);
 
 // Fills the tables from the active session. LeesStatus 0, or 1 after a message when it
 // stopped (the caller then draws nothing).

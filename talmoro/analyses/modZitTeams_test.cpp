@@ -234,6 +234,32 @@ TEST(ZitTeams, RestBannerKeepsClearOfTheTitle) {
     }
 }
 
+// Ties rank by team number, lower first; results are compared on five decimals, so means
+// that differ only in the binary last places of their sums are equal.
+TEST(ZitTeams, TiesRankByTeamNumber) {
+    const struct {
+        const char* geval;
+        std::vector<double> resultaten;   // team 1, 2, ...
+        std::vector<int> volgorde;
+    } gevallen[] = {
+        {"all different", {50.0, 60.0, 55.0}, {2, 3, 1}},
+        {"two equal", {46.708333, 40.0, 50.0, 46.708333}, {3, 1, 4, 2}},
+        {"three equal", {50.0, 50.0, 50.0}, {1, 2, 3}},
+        {"equal on five decimals", {55.123451, 55.123449}, {1, 2}},
+        {"differs in the fifth decimal", {55.12344, 55.12345}, {2, 1}},
+        {"equal means of different sums", {(45.0 + 48.4166667) / 2, (46.25 + 47.1666667) / 2}, {1, 2}},
+        {"negative Butler averages", {-0.5, -2.1, -0.5}, {1, 3, 2}},
+        {"nothing played", {0.0, 0.0}, {1, 2}},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(modZitTeams::RangVolgorde(g.resultaten), g.volgorde) << g.geval;
+    // Sums of single-precision scores could make the same mean unequal: in double they stay equal.
+    const std::vector<double> eerste{46.25, 47.1666667, 46.7083333}, tweede{46.7083333, 46.25, 47.1666667};
+    double a = 0, b = 0;
+    for (double v : eerste) a += v;
+    for (double v : tweede) b += v;
+    EXPECT_EQ(modZitTeams::RangVolgorde({b / 3, a / 3}), (std::vector<int>{1, 2}));
+}
+
 TEST(ZitTeams, SortTextAndResultText) {
     const talmoro::Landinstelling c("C");   // the machine's decimal sign: a full stop
     EXPECT_EQ(modZitTeams::SorteerTekst(55.1234, 7), "94487660__007");

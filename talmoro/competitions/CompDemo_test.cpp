@@ -8,6 +8,9 @@
 #include "frmPromUitv.h"
 
 #include "Bestanden.h"
+#include "ZitdataBestand.h"
+#include "modCompGrid.h"
+#include "modCompstand.h"
 #include "Opnamevlak.h"
 #include "Opstart.h"
 #include "Printen.h"
@@ -255,6 +258,126 @@ TEST(CompDemo, BeschadigdeUitslagOpentGeenCorrectievenster) {
     EXPECT_TRUE(m[0].startsWith("De uitslag van Ronde-1 Zitting-1 is beschadigd:")) << m[0].toStdString();
     EXPECT_TRUE(m[0].contains("PercZit-1.txt, regel 2 ")) << m[0].toStdString();
     EXPECT_EQ(Bytes(d.t.pad(rel)), inhoud);
+}
+
+// A damaged marks file of the round (its counts line "16,1x", or a row cut short): step 7's
+// overview names the file and the line and opens no correction window, so no standing or
+// promotion is made without the round's BUM, TNM and corrections, and the file stays as it is.
+TEST(CompDemo, BeschadigdBumsbestandOpentGeenCorrectievenster) {
+    const struct {
+        const char* wat;
+        int regel;
+        const char* reden;
+    } gevallen[] = {{"telling", 1, "er staan geen geldige aantallen rijen en kolommen (16,1x)."},
+                    {"afgebroken rij", 9, "de rij heeft 7 in plaats van 16 waarden."}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        DemoHoofdvenster d;
+        d.KiesCompetitieZitting("Demo_najaar", 3);
+        ASSERT_TRUE(d.f->cmdCompOverz->isEnabled());
+        const QString rel = QStringLiteral("Comps/Demo_najaar/Ronde-1/CompBums.txt");
+        QByteArray inhoud = Bytes(d.t.pad(rel));
+        ASSERT_TRUE(inhoud.startsWith("16,16\r\n"));
+        if (g.regel == 1) {
+            inhoud.replace(0, 5, "16,1x");
+        } else {
+            // Row 8 (line 9) cut after its seventh value.
+            QList<QByteArray> regels = inhoud.split('\n');
+            const QList<QByteArray> cellen = regels[8].split(',');
+            regels[8] = cellen.mid(0, 7).join(',') + '\r';
+            inhoud = regels.join('\n');
+        }
+        ASSERT_TRUE(tlm::SchrijfAtomair(d.t.pad(rel), inhoud));
+        d.t.env.meldingen.getoond.clear();
+        d.f->cmdCompOverz->click();
+        EXPECT_TRUE(d.f->findChildren<frmCompWijz*>().isEmpty());
+        const QStringList m = d.t.env.meldingen.teksten();
+        ASSERT_EQ(m.size(), 1) << m.join(" | ").toStdString();
+        EXPECT_TRUE(m[0].contains(QDir::toNativeSeparators("Ronde-1/CompBums.txt") + ", regel " + QString::number(g.regel) + ": " +
+                                  g.reden))
+            << m[0].toStdString();
+        EXPECT_TRUE(m[0].contains("niet overschreven")) << m[0].toStdString();
+        QApplication::processEvents();
+        EXPECT_EQ(Bytes(d.t.pad(rel)), inhoud);
+    }
+}
+
+// The correction window made on a damaged marks file all the same only shows: no mark can
+// be set, no standing or promotion leaves it, and closing it writes nothing.
+TEST(CompDemo, CorrectievensterOpBeschadigdBumsbestandAlleenLezen) {
+    DemoHoofdvenster d;
+    d.KiesCompetitieZitting("Demo_najaar", 3);
+    auto& st = d.t.st;
+    const QString rel = QStringLiteral("Comps/Demo_najaar/Ronde-1/CompBums.txt");
+    QByteArray inhoud = Bytes(d.t.pad(rel));
+    inhoud.replace(0, 5, "16,1x");
+    ASSERT_TRUE(tlm::SchrijfAtomair(d.t.pad(rel), inhoud));
+    modCompstand::BouwCompOverzicht(st);
+    ASSERT_TRUE(st.CorrectieTabelVolledig);
+    d.t.env.meldingen.getoond.clear();
+    {
+        frmCompWijz w(st, d.printer, d.f.get());
+        EXPECT_TRUE(w.alleenLezen());
+        ASSERT_EQ(d.t.env.meldingen.teksten().size(), 1);
+        EXPECT_TRUE(d.t.env.meldingen.teksten()[0].contains("CompBums.txt, regel 1: "));
+        EXPECT_FALSE(w.cmdPromUitvoeren->isEnabled());
+        EXPECT_FALSE(w.cmdPrCompStand->isEnabled());
+        EXPECT_TRUE(w.lblSpec->text().contains("ALLEEN LEZEN"));
+        w.P1_MouseDown(Qt::RightButton, 30, 2 + modCompGrid::kKopHoogte, false);
+        EXPECT_EQ(w.GekozenRegel(), 0);   // no cell taken for a mark
+        w.close();
+    }
+    EXPECT_EQ(Bytes(d.t.pad(rel)), inhoud);
+    // SchrijfCompBums itself never writes over it either.
+    EXPECT_FALSE(modCompstand::SchrijfCompBums(st));
+    EXPECT_EQ(Bytes(d.t.pad(rel)), inhoud);
+}
+
+// Carrying out promotion on the demo: round 2 already has seated sessions, so it asks
+// first; "Nee" leaves the round as it is; "Ja" keeps the line table's schema, boards and
+// rounds (the pair counts stay 8 and 8) and takes the boards a round from the competition.
+TEST(CompDemo, PromotieVraagtVoorEenIngedeeldeRonde) {
+    DemoHoofdvenster d;
+    auto& st = d.t.st;
+    d.KiesCompetitieZitting("Demo_najaar", 3);
+    d.f->cmdCompOverz->click();
+    const auto vensters = d.f->findChildren<frmCompWijz*>();
+    ASSERT_EQ(vensters.size(), 1);
+    frmCompWijz* w = vensters.front();
+    const QString ronde2 = d.t.pad("Comps/Demo_najaar/Ronde-2/");
+    const QByteArray rondedata = Bytes(ronde2 + "Rondedata.txt"), paren = Bytes(ronde2 + "RondeSpelers.txt");
+    bool uitgevoerd = true;
+    d.naModaal = [&](QDialog& venster) {
+        if (auto* p = qobject_cast<frmPromUitv*>(&venster)) uitgevoerd = p->cmdAkkoord_Click();
+    };
+    d.t.env.meldingen.getoond.clear();
+    d.t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    w->cmdPromUitvoeren->click();
+    EXPECT_FALSE(uitgevoerd);
+    ASSERT_EQ(d.t.env.meldingen.getoond.size(), 1u);
+    const auto& vraag = d.t.env.meldingen.getoond[0];
+    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNee);
+    EXPECT_TRUE(vraag.tekst.startsWith("Competitie-Ronde 2 is al in gebruik:\r\nZitting-1: de paren zijn al ingedeeld"))
+        << vraag.tekst.toStdString();
+    EXPECT_EQ(Bytes(ronde2 + "Rondedata.txt"), rondedata);
+    EXPECT_EQ(Bytes(ronde2 + "RondeSpelers.txt"), paren);
+
+    d.t.env.meldingen.getoond.clear();
+    w->cmdPromUitvoeren->click();   // "Ja" this time
+    EXPECT_TRUE(uitgevoerd);
+    const auto g = tlm::LeesLijnTabel(*tlm::LeesTekstBestand(ronde2 + "Rondedata.txt"));
+    ASSERT_TRUE(g.ok);
+    ASSERT_EQ(g.tabel.bovenRij(), 2);
+    for (int l = 1; l <= 2; ++l) {
+        EXPECT_EQ(g.tabel.waarde(l, 3), "8") << l;
+        EXPECT_EQ(g.tabel.waarde(l, 6), "3") << l;     // the competition's boards a round
+        EXPECT_EQ(g.tabel.waarde(l, 12), "108") << l;  // the schema stays with 8 pairs
+        EXPECT_EQ(g.tabel.waarde(l, 14), "7") << l;
+        EXPECT_EQ(g.tabel.waarde(l, 4), "21") << l;
+    }
+    w->close();
+    QApplication::processEvents();
+    (void)st;
 }
 
 }  // namespace compdemo_test

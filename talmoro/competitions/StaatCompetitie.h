@@ -25,7 +25,7 @@ public:
         n.maak(r, z, f);
         for (int a = 0; a <= std::min(m_r, n.m_r); ++a)
             for (int b = 0; b <= std::min(m_z, n.m_z); ++b)
-                for (int c = 0; c <= std::min(m_f, n.m_f); ++c) n(a, b, c) = (*this)(a, b, c);
+                for (int c = 0; c <= std::min(m_f, n.m_f); ++c) n.zet(a, b, c, (*this)(a, b, c));
         *this = std::move(n);
     }
     int rondes() const { return m_r; }
@@ -34,9 +34,19 @@ public:
     bool geldig(int r, int z, int f) const {
         return r >= 0 && z >= 0 && f >= 0 && r <= m_r && z <= m_z && f <= m_f && !m_cellen.empty();
     }
-    QString& operator()(int r, int z, int f) { return m_cellen[idx(r, z, f)]; }
-    const QString& operator()(int r, int z, int f) const { return m_cellen[idx(r, z, f)]; }
-    QString waarde(int r, int z, int f) const { return geldig(r, z, f) ? (*this)(r, z, f) : QString(); }
+    // Every write goes through the index check: a cell outside the table is refused (false)
+    // and no other cell is touched.
+    bool zet(int r, int z, int f, const QString& tekst) {
+        if (!geldig(r, z, f)) return false;
+        m_cellen[idx(r, z, f)] = tekst;
+        return true;
+    }
+    // A cell outside the table reads as empty.
+    const QString& operator()(int r, int z, int f) const {
+        static const QString leeg;
+        return geldig(r, z, f) ? m_cellen[idx(r, z, f)] : leeg;
+    }
+    QString waarde(int r, int z, int f) const { return (*this)(r, z, f); }
 
 private:
     size_t idx(int r, int z, int f) const {

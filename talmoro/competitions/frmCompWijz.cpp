@@ -261,7 +261,11 @@ frmCompWijz::frmCompWijz(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, QW
     cmbMinZit->setCurrentIndex(0);
     cmdVulTabel_Click();
     m_st.CorrectieTabelKopie = m_st.CorrectieTabel;
-    if (modCompstand::LeesCompBums(m_st)) modCompstand::ZetBumsInTabel(m_st);
+    const auto marks = modCompstand::LeesCompBumsBestand(m_st);
+    if (marks == modCompstand::BumsLezing::Gelezen) modCompstand::ZetBumsInTabel(m_st);
+    // A marks file that does not read (its warning is shown) is only looked at: no marks are
+    // taken, no standing leaves the window and the file is not written over.
+    m_alleenLezen = marks == modCompstand::BumsLezing::Beschadigd;
     const bool ti = m_st.CompTopIntegraal == 1;
     if (ti) {
         cmdPromUitvoeren->hide();
@@ -276,6 +280,7 @@ frmCompWijz::frmCompWijz(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, QW
     if (!ti && butler) kopTekst += QStringLiteral("  (Butlertelling)");
     else if (ti && !butler) kopTekst += QStringLiteral("  (Topintegraal)");
     else if (ti && butler) kopTekst += QStringLiteral("  (Topintegraal, Butlertelling)");
+    if (m_alleenLezen) kopTekst += QStringLiteral("  ALLEEN LEZEN: het bestand met de markeringen is beschadigd.");
     lblSpec->setText(kopTekst);
     // The saved minimum; a position beyond the list (fewer sessions since) takes the last.
     const int pos = std::clamp(modCompGrid::LeesMinZit(m_st).value_or(0), 0, cmbMinZit->count() - 1);
@@ -286,6 +291,8 @@ frmCompWijz::frmCompWijz(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, QW
     modCompGrid::SchrijfMinZit(m_st, pos);
     cmdVulTabel_Click();
     if (wijzWaarde(m_st, 3) <= m_st.ActCompRonde) cmdPromInstellen->setEnabled(false);
+    if (m_alleenLezen)
+        for (QPushButton* k : {cmdPromInstellen, cmdPromUitvoeren, cmdPrCompStand}) k->setEnabled(false);
 
     // Placed by the screen's height, then fitted to the grid.
     if (QScreen* s = QApplication::primaryScreen()) {
@@ -378,7 +385,7 @@ void frmCompWijz::P1_MouseDown(Qt::MouseButton knop, double x, double y, bool to
     if (rij < 0 || rij >= m_grid.rijen) return;
     m_marker = rij;
     P1->update();
-    if (knop != Qt::RightButton) return;
+    if (knop != Qt::RightButton || m_alleenLezen) return;
     const int kolom = modCompGrid::KolomBij(m_grid, x);
     if (kolom == 0 || !modCompGrid::IsBijzKolom(kolom)) return;
     m_gekozenRegel = rij + 1;
@@ -398,26 +405,28 @@ void frmCompWijz::AanpassenMenuCaptions(int kolom) {
 }
 
 void frmCompWijz::mnuTNM_Click() {
-    if (m_gekozenRegel < 1 || m_gekozenKolom < 10) return;
+    if (m_alleenLezen || m_gekozenRegel < 1 || m_gekozenKolom < 10) return;
     modCompGrid::WisselTNM(m_st, m_gekozenRegel, m_gekozenKolom);
     cmdVulTabel_Click();
 }
 
 void frmCompWijz::mnuBUM_Click() {
-    if (m_gekozenRegel < 1 || m_gekozenKolom != 6) return;
+    if (m_alleenLezen || m_gekozenRegel < 1 || m_gekozenKolom != 6) return;
     modCompGrid::WisselBUM(m_st, m_gekozenRegel);
     cmdVulTabel_Click();
 }
 
 void frmCompWijz::mnuCorr_Click(bool vervang) {
-    if (m_gekozenRegel < 1 || m_gekozenKolom < 6) return;
+    if (m_alleenLezen || m_gekozenRegel < 1 || m_gekozenKolom < 6) return;
     m_vervangModus = vervang ? 1 : 0;
     ToonCorrectieVak();
 }
 
 void frmCompWijz::ToonCorrectieVak() {
-    lblCorr->setText(m_vervangModus == 0 ? QStringLiteral("Geef een correctie + of -\n +1.5  is: 1.5% erbij\n -1.5  is: 1.5% eraf")
-                                         : QStringLiteral("Geef een vervangende score:\nbijv 45.66 "));
+    // The examples in the machine's own decimal sign.
+    const QString half = QStringLiteral("1") + m_st.DecimaalTeken + u'5';
+    lblCorr->setText(m_vervangModus == 0 ? QStringLiteral("Geef een correctie + of -\n +%1  is: %1% erbij\n -%1  is: %1% eraf").arg(half)
+                                         : QStringLiteral("Geef een vervangende score:\nbijv 45") + m_st.DecimaalTeken + QStringLiteral("66 "));
     const double top = (m_gekozenRegel - 1) * m_grid.regelHoogte + modCompGrid::kKopHoogte - 0.5;
     const double links = m_grid.links[static_cast<size_t>(m_gekozenKolom)];
     txtCorr->setGeometry(wijzPx(links), wijzPx(top), wijzPx(15), std::max(wijzPx(m_grid.regelHoogte + 0.5), 18));
@@ -550,7 +559,7 @@ void frmCompWijz::cmdPromUitvoeren_Click() {
 void frmCompWijz::Sluiten() {
     if (m_gesloten) return;
     m_gesloten = true;
-    modCompstand::SchrijfCompBums(m_st);
+    if (!m_alleenLezen) modCompstand::SchrijfCompBums(m_st);
     m_st.CorrectieTabelKopie.maak(0, 0);
 }
 

@@ -91,6 +91,8 @@ public:
     const modCompGrid::Grid& grid() const { return m_grid; }
     modCompGrid::Opties opties() const;
     int marker() const { return m_marker; }
+    // True when the marks file did not read: nothing can be marked and nothing is written.
+    bool alleenLezen() const { return m_alleenLezen; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -110,6 +112,7 @@ private:
     bool m_laden = true;
     bool m_gesloten = false;
     bool m_overnemen = false;
+    bool m_alleenLezen = false;
     int m_gekozenRegel = 0, m_gekozenKolom = 0;
     int m_vervangModus = 0;
     int m_marker = -1;

@@ -134,6 +134,7 @@ TEST(frmCompWijz, MarkeringenMetEenDecimaalpunt) {
         v.P1_MouseDown(Qt::RightButton, v.grid().links[10] + 1,
                        modCompGrid::kKopHoogte + v.grid().regelHoogte * (rij - 0.5), false);
         v.mnuCorr_Click(false);
+        EXPECT_TRUE(v.lblCorr->text().contains(" +1.5  is: 1.5% erbij")) << v.lblCorr->text().toStdString();
         v.txtCorr->setText("4.5");
         EXPECT_TRUE(v.txtCorr_LostFocus());
         EXPECT_EQ(t.st.CorrectieTabel(rij, 10), "+4,5");
@@ -165,6 +166,10 @@ TEST(frmCompWijz, MarkeringenEnCorrectievak) {
     // A correction that would pass 100 is refused; the box stays open.
     v.mnuCorr_Click(false);
     EXPECT_TRUE(v.txtCorr->isVisibleTo(&v));
+    // Its hint in the machine's decimal sign.
+    ASSERT_EQ(t.st.DecimaalTeken, u',');
+    EXPECT_TRUE(v.lblCorr->text().contains(" +1,5  is: 1,5% erbij")) << v.lblCorr->text().toStdString();
+    EXPECT_FALSE(v.lblCorr->text().contains("1.5"));
     {
         // The instruction under the box reads: dark text on its light yellow.
         v.show();
@@ -198,6 +203,7 @@ TEST(frmCompWijz, MarkeringenEnCorrectievak) {
         QApplication::sendEvent(v.txtCorr, &e);
     };
     v.mnuCorr_Click(true);
+    EXPECT_TRUE(v.lblCorr->text().contains("bijv 45,66")) << v.lblCorr->text().toStdString();
     v.txtCorr->clear();
     typ("+");
     typ("x");

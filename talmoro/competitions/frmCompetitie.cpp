@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include <algorithm>
@@ -38,6 +39,12 @@ int compTw(int twips) { return (twips * 2 + 15) / 30; }
 const char* const kCompBordTitel = "Kies de juiste Competitie, -Ronde en -Zitting";
 const char* const kCompGroen = "background-color: #C0FFC0;";
 const char* const kCompGeel = "background-color: #FFFF00;";
+// The competition lists: light yellow, bold; the chosen entry of the open list dark blue
+// with white letters, readable on any style.
+const char* const kCompLijst =
+    "QComboBox { background-color: #FFFFC0; color: black; font-weight: bold; }"
+    " QComboBox QAbstractItemView { background-color: #FFFFC0; color: black;"
+    " selection-background-color: #000080; selection-color: white; }";
 
 template <class T>
 T* compMaak(QWidget* ouder, const char* naam, const QString& tekst, int x, int y, int b, int h) {
@@ -63,7 +70,10 @@ frmCompetitie::frmCompetitie(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder
     Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; font-size: 12pt; }"));
     compMaak<QLabel>(Frame1, "Label1", QStringLiteral("Competitie:"), 120, 360, 1100, 280);
     cmbActComp = compMaak<QComboBox>(Frame1, "cmbActComp", {}, 120, 640, 3500, 330);
-    cmbActComp->setStyleSheet(QStringLiteral("background-color: #FFFFC0; font-weight: bold;"));
+    cmbActComp->setStyleSheet(QString::fromLatin1(kCompLijst));
+    // The styled delegate paints the list's selection colours; the style's own menu delegate
+    // marks the chosen entry only with a thin frame on the light yellow.
+    cmbActComp->setItemDelegate(new QStyledItemDelegate(cmbActComp));
     const char* koppen[] = {"Aanmaakdatum:", "Schemasoort:", "Aantal CompRonden:", "Zittingen/Compronde:",
                             "Topintegraal:", "Butler-telling:"};
     QLabel** waarden[] = {&lblDatum, &lblSchema, &lblRonden, &lblZittingen, &lblTI, &lblButler};
@@ -121,7 +131,8 @@ frmCompetitie::frmCompetitie(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder
     cmdCompNieuw->setStyleSheet(QString::fromLatin1(kCompGroen));
     compMaak<QLabel>(Frame2, "", QStringLiteral("Competitienaam:"), 200, 1050, 2600, 300);
     cmbComps = compMaak<QComboBox>(Frame2, "cmbComps", {}, 2900, 1000, 3300, 330);
-    cmbComps->setStyleSheet(QStringLiteral("background-color: #FFFFC0; font-weight: bold;"));
+    cmbComps->setStyleSheet(QString::fromLatin1(kCompLijst));
+    cmbComps->setItemDelegate(new QStyledItemDelegate(cmbComps));
     compMaak<QLabel>(Frame2, "", QStringLiteral("Aanmaakdatum:"), 200, 1450, 2600, 300);
     lblCompDatum = compMaak<QLabel>(Frame2, "lblCompDatum", QString(), 2900, 1450, 3300, 300);
     compMaak<QLabel>(Frame2, "", QStringLiteral("Schemasoort:"), 200, 1800, 2600, 300);
@@ -251,7 +262,9 @@ void frmCompetitie::cmdToonRoZi_Click() {
     cmdToonRoZi->setEnabled(true);
     cmdAkkoord->setEnabled(true);
     Pa->show();
-    ToonZitKnoppen(compWaarde(m_st, 3), compWaarde(m_st, 4));
+    // Buttons only for the sessions the table holds.
+    ToonZitKnoppen(std::min(compWaarde(m_st, 3), m_st.CompZittingTabel.rondes()),
+                   std::min(compWaarde(m_st, 4), m_st.CompZittingTabel.zittingen()));
     ZetKiesModus(true);
     lblStatus->setText(QStringLiteral("Nog geen zitting gekozen."));
     lblOF->setText(QStringLiteral(">>  OF  >>"));
@@ -463,7 +476,14 @@ void frmCompetitie::chkAf_Click(int n) {
     m_st.ActCompRonde = r;
     m_st.ActCompZitting = z;
     const bool af = chkAf[n]->isChecked();
-    m_st.CompZittingTabel(r, z, 3) = af ? QStringLiteral("1") : QStringLiteral("0");
+    if (!m_st.CompZittingTabel.zet(r, z, 3, af ? QStringLiteral("1") : QStringLiteral("0"))) {
+        // A button for a session the table does not hold is never built; should one be
+        // clicked all the same, nothing is marked or written.
+        chkAf[n]->setChecked(!af);
+        m_st.meldingen().waarschuwing(QStringLiteral("Ronde %1 zitting %2 staat niet in het competitiebestand; er is niets "
+                                                     "gewijzigd.").arg(r).arg(z));
+        return;
+    }
     cmdZ1[n]->setText(af ? QStringLiteral("Zitting-%1 AF").arg(z) : QStringLiteral("Kies Zitting-%1").arg(z));
     cmdZ[n]->setText(af ? QStringLiteral("Zitting-%1 AF").arg(z) : QStringLiteral("Indelen Zitting-%1").arg(z));
     for (auto* k : {cmdZ1[n], cmdZ[n]}) {

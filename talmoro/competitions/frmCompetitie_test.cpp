@@ -11,7 +11,11 @@
 #include "modCompBord.h"
 #include "modHaalSchemadata.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QMap>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -37,7 +41,7 @@ struct CompVensterStaat : talmoro::TestStaat {
         st.BinMap = "/bin-tlm";
         QDir().mkpath(st.CompsMap);
         modComp::VulCompetitiedata(st, "Najaar", "01-09-2026", "Mitchell MULTI, 7-ronden" + QString(35, u' ') + "0009-00000009-07", 2, 3);
-        st.CompZittingTabel(1, 2, 3) = "1";
+        st.CompZittingTabel.zet(1, 2, 3, "1");
         EXPECT_TRUE(modComp::MaakCompetitie(st, "Najaar"));
         EXPECT_TRUE(modComp::MaakCompetitieDelen(st, "Najaar", 2, 3));
         st.Competitiedata.maak(0, 0);
@@ -251,6 +255,106 @@ TEST(frmCompetitie, DemoClubNajaar) {
         v.show();
         v.grab().save(QString::fromLocal8Bit(png));
     }
+}
+
+// The demo competition copied as "Kapot" with 9 rounds and 9 sessions in values 3 and 4 but
+// the bounds line 2,3,5: the file is refused, named with its line, and no board is built
+// whose buttons would write past the table.
+TEST(frmCompetitie, RondesEnZittingenBovenDeTabelWordenGeweigerd) {
+    talmoro::TestStaat t;
+    const QString bron = QStringLiteral(TLM_BRONMAP "/demo/club/Comps/Demo_najaar");
+    QDirIterator it(bron, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString doel = t.pad("Comps/Kapot/" + QDir(bron).relativeFilePath(f));
+        QDir().mkpath(QFileInfo(doel).path());
+        ASSERT_TRUE(QFile::copy(f, doel));
+        QFile(doel).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    const QString pad = t.pad("Comps/Kapot/Compdata.txt");
+    auto regels = *tlm::LeesRegels(pad);
+    regels[0] = regels[8] = "\"Kapot\"";
+    regels[1] = regels[9] = "\"01-10-2026\"";
+    regels[10] = regels[11] = "\"9\"";
+    ASSERT_EQ(regels[23], "2,3,5");
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, regels));
+    const QByteArray voor = tlm::LeesTekstBestand(pad)->toLatin1();
+    t.st.CompsMap = t.pad("Comps");
+    t.st.MappenBestand = t.pad("Mappen.ini");
+    t.st.ActieveCompetitie = "Kapot";
+    frmCompetitie v(t.st);
+    const QStringList m = t.env.meldingen.teksten();
+    ASSERT_EQ(m.size(), 1) << m.join(" | ").toStdString();
+    EXPECT_TRUE(m[0].contains("Compdata.txt, regel 11:")) << m[0].toStdString();
+    EXPECT_TRUE(m[0].contains("het aantal rondes (9) past niet bij de grenzen van de zittingentabel op regel 24 (2,3,5)"))
+        << m[0].toStdString();
+    EXPECT_LE(v.cmdZ1.size(), 1u);   // no buttons (at most the hidden template)
+    EXPECT_FALSE(v.cmdToonIndeelknoppen->isEnabled());
+    v.cmdToonIndeelknoppen->click();
+    EXPECT_LE(v.chkAf.size(), 1u);
+    EXPECT_EQ(tlm::LeesTekstBestand(pad)->toLatin1(), voor);
+}
+
+// Values 3 and 4 larger than the table in memory all the same: the board has buttons only
+// for the sessions the table holds, and "AF" of round 1 session 3 marks that session, not
+// one of the next round.
+TEST(frmCompetitie, KnoppenAlleenVoorZittingenVanDeTabel) {
+    CompVensterStaat t;
+    frmCompetitie v(t.st);
+    ASSERT_TRUE(modComp::ZetCompWaarde(t.st, 3, "9"));
+    ASSERT_TRUE(modComp::ZetCompWaarde(t.st, 4, "9"));
+    v.cmdToonRoZi_Click();
+    ASSERT_EQ(v.cmdZ1.size(), 7u);   // 2 rounds of 3 sessions, as the table holds
+    ASSERT_EQ(v.chkAf.size(), 7u);
+    v.cmdToonIndeelknoppen_Click();
+    v.chkAf[3]->setChecked(true);
+    v.chkAf_Click(3);
+    EXPECT_EQ(t.st.CompZittingTabel(1, 3, 3), "1");
+    EXPECT_EQ(t.st.CompZittingTabel(2, 1, 3), "");
+}
+
+// The competition lists are light yellow; their chosen entry reads dark on light or light on
+// dark, never white on light yellow.
+TEST(frmCompetitie, GekozenRegelVanDeLijstIsLeesbaar) {
+    CompVensterStaat t;
+    modComp::VulCompetitiedata(t.st, "Voorjaar", "01-03-2027", "Mitchell MULTI, 7-ronden" + QString(35, u' ') + "0009-00000009-07", 1, 1);
+    ASSERT_TRUE(modComp::MaakCompetitie(t.st, "Voorjaar"));
+    frmCompetitie v(t.st);
+    v.show();
+    ASSERT_GE(v.cmbActComp->count(), 2);
+    v.cmbActComp->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* lijst = v.cmbActComp->view();
+    ASSERT_TRUE(lijst->isVisible());
+    const QModelIndex gekozen = lijst->currentIndex();
+    ASSERT_TRUE(gekozen.isValid());
+    const QRect rij = lijst->visualRect(gekozen);
+    const QImage beeld = lijst->viewport()->grab().toImage();
+    // The two colours of the row: the most frequent (the background) and the one farthest
+    // from it in lightness (the letters).
+    QMap<QRgb, int> tel;
+    for (int y = rij.top() + 1; y < rij.bottom(); ++y)
+        for (int x = rij.left() + 1; x < rij.right(); ++x) ++tel[beeld.pixel(x, y)];
+    ASSERT_FALSE(tel.isEmpty());
+    QRgb achter = tel.firstKey();
+    for (auto i = tel.cbegin(); i != tel.cend(); ++i)
+        if (i.value() > tel[achter]) achter = i.key();
+    const int licht = QColor(achter).lightness();
+    int verschil = 0;
+    for (auto i = tel.cbegin(); i != tel.cend(); ++i) verschil = std::max(verschil, std::abs(QColor(i.key()).lightness() - licht));
+    EXPECT_GT(verschil, 150) << "achtergrond " << QColor(achter).name().toStdString();
+    // The chosen row stands out from the other rows: its background is not theirs.
+    const QModelIndex ander = lijst->model()->index(gekozen.row() == 0 ? 1 : 0, 0);
+    const QRect andereRij = lijst->visualRect(ander);
+    QMap<QRgb, int> telAnder;
+    for (int y = andereRij.top() + 1; y < andereRij.bottom(); ++y)
+        for (int x = andereRij.left() + 1; x < andereRij.right(); ++x) ++telAnder[beeld.pixel(x, y)];
+    QRgb achterAnder = telAnder.firstKey();
+    for (auto i = telAnder.cbegin(); i != telAnder.cend(); ++i)
+        if (i.value() > telAnder[achterAnder]) achterAnder = i.key();
+    EXPECT_GT(std::abs(QColor(achter).lightness() - QColor(achterAnder).lightness()), 100)
+        << "gekozen " << QColor(achter).name().toStdString() << ", andere " << QColor(achterAnder).name().toStdString();
+    v.cmbActComp->hidePopup();
 }
 
 }  // namespace

@@ -131,6 +131,22 @@ bool LeesCompdata(Staat& st, const QString& naam) {
     if (r < 1 || z < 1 || f < kVeldenPerZitting || r > 100 || z > 100 || f > 20)
         return fout(regelGrenzen, QStringLiteral("ongeldig aantal rondes, zittingen of velden (") + grenzen->join(u',') +
                                       QStringLiteral(")."));
+    // The numbers of rounds and sessions (values 3 and 4) size the board and every write into
+    // the table: they must be the bounds the table was written with.
+    const struct {
+        int waarde;
+        int grens;
+        const char* wat;
+    } aantallen[] = {{3, r, "het aantal rondes"}, {4, z, "het aantal zittingen per ronde"}};
+    for (const auto& a : aantallen) {
+        const QString tekst = waarden->at(a.waarde - 1).trimmed();
+        const auto getal = tlm::LeesAantal(tekst, 100);
+        if (!getal || *getal != a.grens)
+            return fout(regelAantal + a.waarde, QString::fromLatin1(a.wat) + QStringLiteral(" (") + tekst +
+                                                    QStringLiteral(") past niet bij de grenzen van de zittingentabel op regel ") +
+                                                    QString::number(regelGrenzen) + QStringLiteral(" (") + grenzen->join(u',') +
+                                                    QStringLiteral(")."));
+    }
     talmoro::CompZitTabel t;
     t.maak(r, z, f);
     for (int a = 1; a <= r; ++a)
@@ -138,7 +154,7 @@ bool LeesCompdata(Staat& st, const QString& naam) {
             for (int c = 1; c <= f; ++c) {
                 const auto cel = lz.volgende();
                 if (!cel) return fout(lz.regelNummer(), QStringLiteral("het bestand eindigt midden in de zittingentabel."));
-                t(a, b, c) = *cel;
+                t.zet(a, b, c, *cel);
             }
     st.Competitiedata.maak(0, n);
     for (int i = 1; i <= n; ++i) st.Competitiedata(0, i) = waarden->at(i - 1);

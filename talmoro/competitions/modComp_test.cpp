@@ -61,7 +61,7 @@ TEST(CompData, NieuweCompetitieVanEenRondeEnZitting) {
 TEST(CompData, GelezenEnWeerGeschrevenIsHetzelfdeBestand) {
     CompStaat t;
     t.nieuw(2, 3);
-    t.st.CompZittingTabel(2, 3, 3) = "1";
+    t.st.CompZittingTabel.zet(2, 3, 3, "1");
     t.st.Competitiedata(0, 1) = QStringLiteral("Voorjaar_2024");
     t.st.Competitiedata(0, 5) = QStringLiteral("Schéma");  // a character beyond ASCII
     ASSERT_TRUE(modComp::SchrijfCompdata(t.st, "Voorjaar_2024"));
@@ -78,8 +78,8 @@ TEST(CompData, GelezenEnWeerGeschrevenIsHetzelfdeBestand) {
 TEST(CompData, MeerZittingenHoudtDeAfMarkeringen) {
     CompStaat t;
     t.nieuw(1, 2);
-    t.st.CompZittingTabel(1, 1, 3) = "1";
-    t.st.CompZittingTabel(1, 2, 3) = "1";
+    t.st.CompZittingTabel.zet(1, 1, 3, "1");
+    t.st.CompZittingTabel.zet(1, 2, 3, "1");
     t.st.CompZittingTabel.behoudMaak(1, 3, 5);
     t.st.Competitiedata(0, 4) = "3";
     ASSERT_TRUE(modComp::SchrijfCompdata(t.st, "Voorjaar_2024"));
@@ -116,7 +116,12 @@ TEST(CompData, BeschadigdOfOntbrekendBestand) {
         {"no rounds", (vijftien + "0,0,0\r\n").toLatin1(), 24, "ongeldig aantal rondes, zittingen of velden (0,0,0)."},
         // found by fuzzing: a count no integer holds
         {"a count past every integer", (kop + "1E79\r\n").toLatin1(), 8, "er staan 1E79 competitiegegevens, er zijn er 15 nodig."},
-        {"cut in the table", (vijftien + "1,2,5\r\n\"\"\r\n").toLatin1(), 26, "het bestand eindigt midden in de zittingentabel."},
+        {"cut in the table", (vijftien + "3,4,5\r\n\"\"\r\n").toLatin1(), 26, "het bestand eindigt midden in de zittingentabel."},
+        // The numbers of rounds and sessions must be the table's bounds: they size the board.
+        {"more rounds than the table", (vijftien + "2,4,5\r\n").toLatin1(), 11,
+         "het aantal rondes (3) past niet bij de grenzen van de zittingentabel op regel 24 (2,4,5)."},
+        {"more sessions than the table", (vijftien + "3,2,5\r\n").toLatin1(), 12,
+         "het aantal zittingen per ronde (4) past niet bij de grenzen van de zittingentabel op regel 24 (3,2,5)."},
     };
     QDir().mkpath(t.st.CompsMap + "/Kapot");
     for (const auto& g : gevallen) {
@@ -132,6 +137,17 @@ TEST(CompData, BeschadigdOfOntbrekendBestand) {
         EXPECT_EQ(t.st.Competitiedata.waarde(0, 1), "Voorjaar_2024");
         EXPECT_EQ(t.st.CompZittingTabel.rondes(), 2);
     }
+    // Every write into the sessions table goes through the index check: a cell outside the
+    // table is refused and no other cell changes.
+    auto& tabel = t.st.CompZittingTabel;
+    ASSERT_EQ(tabel.zittingen(), 3);
+    EXPECT_FALSE(tabel.zet(1, 5, 3, "1"));   // round 1 session 5 would be round 2 session 1
+    EXPECT_FALSE(tabel.zet(3, 1, 3, "1"));
+    EXPECT_FALSE(tabel.zet(1, 1, 6, "1"));
+    EXPECT_EQ(tabel(2, 1, 3), "");
+    EXPECT_EQ(tabel(1, 5, 3), "");           // read outside: empty
+    EXPECT_TRUE(tabel.zet(2, 1, 3, "1"));
+    EXPECT_EQ(tabel(2, 1, 3), "1");
     // Nothing outside the values read is set.
     t.st.Competitiedata.maak(0, 5);
     EXPECT_FALSE(modComp::ZetCompWaarde(t.st, 6, "4"));
@@ -293,7 +309,7 @@ TEST(CompInstellen, MinderRondenEnZittingenVerwijdertHunMappen) {
     CompStaat t;
     t.nieuw(4, 6);
     ASSERT_TRUE(modComp::MaakCompetitieDelen(t.st, "Voorjaar_2024", 4, 6));
-    t.st.CompZittingTabel(1, 1, 3) = "1";
+    t.st.CompZittingTabel.zet(1, 1, 3, "1");
     ASSERT_TRUE(modComp::ZetRondes(t.st, "Voorjaar_2024", 2));
     EXPECT_FALSE(QDir(t.comp("Ronde-3")).exists());
     EXPECT_FALSE(QDir(t.comp("Ronde-4")).exists());

@@ -315,47 +315,109 @@ bool compstandSchrijf(Staat& st, const QString& naam, const QStringList& regels)
 }
 }  // namespace
 
+BumsLezing LeesBumsBestand(const QString& pad) {
+    BumsLezing l;
+    l.pad = tlm::ZoekPad(pad);
+    if (!tlm::BestaatBestand(pad)) {
+        l.uitkomst = BumsLezing::Ontbreekt;
+        return l;
+    }
+    const auto fout = [&](int regel, const QString& reden) {
+        l.uitkomst = BumsLezing::Beschadigd;
+        l.regel = regel;
+        l.reden = reden;
+        return l;
+    };
+    const auto inhoud = tlm::LeesTekstBestand(pad);
+    if (!inhoud) return fout(0, QStringLiteral("het bestand kan niet worden geopend."));
+    const QStringList regels = tlm::SplitsRegels(*inhoud);
+    // The items of one line, all of them; a quoted text may hold commas.
+    const auto items = [&](int nr) {
+        QStringList r;
+        tlm::ItemLezer lz(regels.value(nr - 1));
+        while (const auto item = lz.volgende()) r << *item;
+        return r;
+    };
+    if (regels.isEmpty()) return fout(1, QStringLiteral("het bestand is leeg."));
+    const QStringList grenzen = items(1);
+    const auto r = grenzen.size() == 2 ? tlm::LeesAantal(grenzen.at(0), 10000) : std::nullopt;
+    const auto c = grenzen.size() == 2 ? tlm::LeesAantal(grenzen.at(1), 1000) : std::nullopt;
+    if (!r || !c || *c < 6)
+        return fout(1, QStringLiteral("er staan geen geldige aantallen rijen en kolommen (") + regels.at(0).trimmed() +
+                           QStringLiteral(")."));
+    // Rows the file does not hold are not made first.
+    const int aanwezig = static_cast<int>(regels.size()) - 1;
+    if (*r > aanwezig)
+        return fout(aanwezig + 2, QStringLiteral("het bestand eindigt na ") + QString::number(aanwezig) + QStringLiteral(" van de ") +
+                                      QString::number(*r) + QStringLiteral(" rijen."));
+    TekstTabel t(*r, *c);
+    for (int i = 1; i <= *r; ++i) {
+        const QStringList rij = items(i + 1);
+        if (rij.size() != *c)
+            return fout(i + 1, QStringLiteral("de rij heeft ") + QString::number(rij.size()) + QStringLiteral(" in plaats van ") +
+                                   QString::number(*c) + QStringLiteral(" waarden."));
+        for (int k = 1; k <= *c; ++k) t(i, k) = rij.at(k - 1);
+    }
+    for (int n = *r + 2; n <= regels.size(); ++n)
+        if (!regels.at(n - 1).trimmed().isEmpty())
+            return fout(n, QStringLiteral("na de ") + QString::number(*r) + QStringLiteral(" rijen staat nog een regel."));
+    l.uitkomst = BumsLezing::Gelezen;
+    l.tabel = std::move(t);
+    return l;
+}
+
+QString BumsFoutTekst(const BumsLezing& l) {
+    return QStringLiteral("Het bestand met de markeringen en correcties van deze competitieronde is beschadigd:\r\n") +
+           QDir::toNativeSeparators(l.pad) + QStringLiteral(", regel ") + QString::number(l.regel) + QStringLiteral(": ") +
+           l.reden +
+           QStringLiteral("\r\n\r\nDe markeringen (BUM, TNM en correcties) kunnen niet worden gelezen; het overzicht wordt "
+                          "niet geopend en het bestand wordt niet overschreven. Herstel het bestand of haal het weg.");
+}
+
+namespace {
+QString compstandBumsPad(const Staat& st) {
+    const auto ronde = modComp::ActieveRondeMap(st);
+    return ronde ? tlm::PadIn(*ronde, QStringLiteral("CompBums.txt")) : QString();
+}
+}  // namespace
+
 bool SchrijfCompBums(Staat& st) {
     // A partial overview (stopped at a pair without players) holds no complete marks.
     if (!st.CorrectieTabelVolledig) return false;
-    const TekstTabel bewaard = st.BumsTabel;
-    const bool oud = LeesCompBums(st);
-    const TekstTabel bestaand = st.BumsTabel;
-    st.BumsTabel = bewaard;
+    const QString pad = compstandBumsPad(st);
+    if (pad.isEmpty()) return false;
+    // The file as it is keeps the marks of later sessions; one that does not read is
+    // never written over.
+    const BumsLezing oud = LeesBumsBestand(pad);
+    if (oud.uitkomst == BumsLezing::Beschadigd) {
+        st.meldingen().waarschuwing(BumsFoutTekst(oud));
+        return false;
+    }
     const int zpr = tlm::GeheelDeel(tlm::Val(st.Competitiedata.waarde(0, 4)));
-    return compstandSchrijf(st, QStringLiteral("CompBums.txt"),
-                            TabelRegels(MaakBumsTabel(st.CorrectieTabel, std::max(zpr, st.ActCompZitting),
-                                                      st.ActCompZitting, oud ? &bestaand : nullptr)));
+    const QStringList regels = TabelRegels(MaakBumsTabel(st.CorrectieTabel, std::max(zpr, st.ActCompZitting),
+                                                         st.ActCompZitting,
+                                                         oud.uitkomst == BumsLezing::Gelezen ? &oud.tabel : nullptr));
+    // An unchanged table writes nothing.
+    if (oud.uitkomst == BumsLezing::Gelezen && TabelRegels(oud.tabel) == regels) return true;
+    return compstandSchrijf(st, QStringLiteral("CompBums.txt"), regels);
 }
 
-bool LeesCompBums(Staat& st) {
+BumsLezing::Uitkomst LeesCompBumsBestand(Staat& st) {
     st.LeesStatus = 0;
-    const auto ronde = modComp::ActieveRondeMap(st);
-    const auto inhoud = ronde ? tlm::LeesTekstBestand(tlm::PadIn(*ronde, QStringLiteral("CompBums.txt"))) : std::nullopt;
-    if (!inhoud) {
+    const QString pad = compstandBumsPad(st);
+    BumsLezing l;
+    if (!pad.isEmpty()) l = LeesBumsBestand(pad);
+    if (l.uitkomst != BumsLezing::Gelezen) {
+        // Missing or damaged: the table keeps what it held; a damaged file is named.
         st.LeesStatus = 1;
-        return false;
+        if (l.uitkomst == BumsLezing::Beschadigd) st.meldingen().waarschuwing(BumsFoutTekst(l));
+        return l.uitkomst;
     }
-    tlm::ItemLezer lz(*inhoud);
-    const auto grenzen = lz.volgende(2);
-    const auto r = grenzen ? tlm::LeesAantal(grenzen->at(0), 10000) : std::nullopt;
-    const auto c = grenzen ? tlm::LeesAantal(grenzen->at(1), 1000) : std::nullopt;
-    if (!r || !c) {
-        st.LeesStatus = 1;
-        return false;
-    }
-    st.BumsTabel.maak(*r, *c);
-    for (int i = 1; i <= *r; ++i)
-        for (int k = 1; k <= *c; ++k) {
-            const auto cel = lz.volgende();
-            if (!cel) {
-                st.LeesStatus = 1;
-                return false;
-            }
-            st.BumsTabel(i, k) = *cel;
-        }
-    return true;
+    st.BumsTabel = std::move(l.tabel);
+    return BumsLezing::Gelezen;
 }
+
+bool LeesCompBums(Staat& st) { return LeesCompBumsBestand(st) == BumsLezing::Gelezen; }
 
 bool SchrijfCompPerc(Staat& st) { return compstandSchrijf(st, QStringLiteral("CompPerc.txt"), TabelRegels(st.CorrectieTabel)); }
 

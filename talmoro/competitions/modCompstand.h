@@ -49,8 +49,24 @@ void ZetBumsInTabel(Staat& st);
 talmoro::TekstTabel MaakBumsTabel(const talmoro::TekstTabel& tabel, int zittingenPerRonde, int actZitting,
                                   const talmoro::TekstTabel* bestaand);
 QStringList TabelRegels(const talmoro::TekstTabel& tabel);
-// Writes CompBums.txt of the active round; never from a partial overview.
+// CompBums.txt as read: the table when the file reads whole (line 1 the counts of rows and
+// columns, then exactly that many rows of that many values); else the line and the reason.
+struct BumsLezing {
+    enum Uitkomst { Gelezen, Ontbreekt, Beschadigd } uitkomst = Ontbreekt;
+    talmoro::TekstTabel tabel;
+    QString pad;
+    int regel = 0;
+    QString reden;
+};
+BumsLezing LeesBumsBestand(const QString& pad);
+// The warning for a damaged marks file: the file, the line and that it is not written over.
+QString BumsFoutTekst(const BumsLezing& lezing);
+// Writes CompBums.txt of the active round; never from a partial overview, never over a file
+// that does not read (the warning then names it), and not at all when nothing changed.
 bool SchrijfCompBums(Staat& st);
+// Reads CompBums.txt of the active round into BumsTabel. Missing: LeesStatus 1, quietly.
+// Damaged: LeesStatus 1 and a warning naming the file and the line; BumsTabel keeps what it held.
+BumsLezing::Uitkomst LeesCompBumsBestand(Staat& st);
 bool LeesCompBums(Staat& st);
 bool SchrijfCompPerc(Staat& st);
 

@@ -6,6 +6,8 @@
 #include "modComp.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QDateTime>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -218,6 +220,74 @@ TEST(CompStand, MarkeringenVanCompBumsOpSpelers) {
         EXPECT_FALSE(modCompstand::LeesCompBums(r.st)) << grenzen;
         EXPECT_EQ(r.st.LeesStatus, 1) << grenzen;
     }
+}
+
+// A marks file that does not read whole is named with its line, its table is not taken, and
+// SchrijfCompBums never writes over it; a whole one read and written unchanged writes nothing.
+TEST(CompBums, BeschadigdBestandNaamtDeRegelEnBlijftStaan) {
+    RondeStaat r(1);
+    r.st.ActCompZitting = 1;
+    r.st.CorrectieTabel.maak(2, 10);
+    ZetRij(r.st.CorrectieTabel, 1, "11", "12", {{"50", "24"}});
+    ZetRij(r.st.CorrectieTabel, 2, "21", "22", {{"50", "24"}});
+    r.st.CorrectieTabelVolledig = true;
+    const QString rij1 = "\"1\",\"A\",\"01\",\"11\",\"12\",\"BUM\",\"\",\"\",\"\",\"\"";
+    const QString rij2 = "\"2\",\"A\",\"02\",\"21\",\"22\",\"\",\"\",\"\",\"\",\"+1,5\"";
+    const struct {
+        const char* wat;
+        QStringList regels;
+        int regel;
+        const char* reden;
+    } gevallen[] = {
+        {"telling", {"2,1x", rij1, rij2}, 1, "er staan geen geldige aantallen rijen en kolommen (2,1x)."},
+        {"te weinig kolommen", {"2,3", rij1, rij2}, 1, "er staan geen geldige aantallen rijen en kolommen (2,3)."},
+        {"rij afgebroken", {"2,10", rij1, rij2.left(28)}, 3, "de rij heeft 7 in plaats van 10 waarden."},
+        {"rij te lang", {"2,10", rij1 + ",\"x\"", rij2}, 2, "de rij heeft 11 in plaats van 10 waarden."},
+        {"rijen ontbreken", {"3,10", rij1, rij2}, 4, "het bestand eindigt na 2 van de 3 rijen."},
+        {"regel te veel", {"1,10", rij1, rij2}, 3, "na de 1 rijen staat nog een regel."},
+        {"leeg", {}, 1, "het bestand is leeg."},
+    };
+    const QString pad = r.ronde + "/CompBums.txt";
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        ASSERT_TRUE(tlm::SchrijfAtomair(pad, tlm::NaarCp1252(tlm::VoegRegelsSamen(g.regels))));
+        const QByteArray voor = StandBytes(pad);
+        const auto l = modCompstand::LeesBumsBestand(pad);
+        EXPECT_EQ(l.uitkomst, modCompstand::BumsLezing::Beschadigd);
+        EXPECT_EQ(l.regel, g.regel);
+        EXPECT_EQ(l.reden, QString::fromUtf8(g.reden));
+        r.env.meldingen.getoond.clear();
+        r.st.BumsTabel.maak(0, 0);
+        EXPECT_FALSE(modCompstand::LeesCompBums(r.st));
+        EXPECT_EQ(r.st.LeesStatus, 1);
+        EXPECT_EQ(r.st.BumsTabel.bovenRij(), 0);
+        ASSERT_EQ(r.env.meldingen.teksten().size(), 1);
+        EXPECT_TRUE(r.env.meldingen.teksten()[0].contains("CompBums.txt, regel " + QString::number(g.regel) + ": " + g.reden));
+        r.env.meldingen.getoond.clear();
+        EXPECT_FALSE(modCompstand::SchrijfCompBums(r.st));
+        EXPECT_EQ(r.env.meldingen.teksten().size(), 1);
+        EXPECT_EQ(StandBytes(pad), voor);
+    }
+    // A whole file: read; written again unchanged it is not touched.
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, tlm::NaarCp1252(tlm::VoegRegelsSamen({"2,10", rij1, rij2}))));
+    r.env.meldingen.getoond.clear();
+    ASSERT_TRUE(modCompstand::LeesCompBums(r.st));
+    r.st.BumsBestaat = 1;
+    modCompstand::ZetBumsInTabel(r.st);
+    EXPECT_EQ(r.st.CorrectieTabel(1, 6), "BUM");
+    EXPECT_EQ(r.st.CorrectieTabel(2, 10), "+1,5");
+    const QDateTime tijd = QFileInfo(pad).lastModified();
+    QFile(pad).setFileTime(tijd.addSecs(-100), QFileDevice::FileModificationTime);
+    const QDateTime oud = QFileInfo(pad).lastModified();
+    EXPECT_TRUE(modCompstand::SchrijfCompBums(r.st));
+    EXPECT_EQ(QFileInfo(pad).lastModified(), oud);
+    EXPECT_TRUE(r.env.meldingen.teksten().isEmpty());
+    // A missing file is no fault: the overview has no saved marks, and the first close writes it.
+    QFile::remove(pad);
+    EXPECT_FALSE(modCompstand::LeesCompBums(r.st));
+    EXPECT_TRUE(r.env.meldingen.teksten().isEmpty());
+    EXPECT_TRUE(modCompstand::SchrijfCompBums(r.st));
+    EXPECT_TRUE(QFile::exists(pad));
 }
 
 TEST(CompBums, TwintigParenZesZittingenVierActief) {

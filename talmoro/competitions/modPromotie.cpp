@@ -1,16 +1,21 @@
 #include "modPromotie.h"
 
 #include "Bestanden.h"
+#include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "ZitdataBestand.h"
 #include "modComp.h"
 #include "modCompstand.h"
 #include "modZitData.h"
 #include "modZitDefaults.h"
 
+#include <QDir>
+
 #include <algorithm>
+#include <optional>
 
 namespace modPromotie {
 
@@ -56,7 +61,8 @@ int DegrUit(const QString& tekst, int i) { return tlm::GeheelDeel(tlm::Val(tekst
 QString StandRegel::tekst(QChar decimaalTeken) const {
     QString res = tlm::FormatVast(std::abs(static_cast<double>(resultaat)), 6, decimaalTeken).rightJustified(9, u'0');
     if (resultaat < 0) res.prepend(u'-');
-    return lijn + u' ' + res + u' ' + compNr + u' ' + mark + u' ' + namen + QString(70, u' ') + sleutels;
+    const QString eigen = eigenMark.isEmpty() ? QString() : u'(' + eigenMark + QStringLiteral(") ");
+    return lijn + u' ' + res + u' ' + compNr + u' ' + mark + u' ' + eigen + namen + QString(70, u' ') + sleutels;
 }
 
 QString Eindstand::overzicht() const {
@@ -104,7 +110,11 @@ Eindstand BepaalEindstand(Staat& st) {
             modCompstand::LeesCel(t(i, 7), &r.resultaat);
             r.compNr = t(i, 2) + t(i, 3);
             r.paarNr = tlm::GeheelDeel(tlm::Val(t(i, 3)));
-            r.mark = t(i, 6).trimmed().isEmpty() ? QStringLiteral("___") : t(i, 6).trimmed();
+            // The move marker has a place of its own; a correction or replacement figure
+            // of the pair is shown beside it, never with a letter put into it.
+            const QString bijz = t(i, 6).trimmed();
+            r.mark = bijz == QLatin1String("BUM") ? bijz : QStringLiteral("___");
+            if (bijz != QLatin1String("BUM")) r.eigenMark = bijz;
             r.namen = promNaam(st, t(i, 4)) + QStringLiteral(" - ") + promNaam(st, t(i, 5));
             r.sleutels = t(i, 4) + QStringLiteral(" - ") + t(i, 5);
             lijn.push_back(r);
@@ -161,6 +171,69 @@ std::vector<NieuwRegel> NieuweIndeling(const Eindstand& e) {
     return r;
 }
 
+QStringList WerkInRonde(const Staat& st, int ronde) {
+    QStringList werk;
+    const auto map = modComp::RondeMap(st, st.ActieveCompetitie, ronde);
+    if (!map || !tlm::BestaatMap(*map)) return werk;
+    const int zittingen = std::max(tlm::GeheelDeel(tlm::Val(st.Competitiedata.waarde(0, 4))), 0);
+    for (int z = 1; z <= std::max(zittingen, 1); ++z) {
+        const auto zm = modComp::ZittingMap(st, st.ActieveCompetitie, ronde, z);
+        if (!zm || !tlm::BestaatMap(*zm)) continue;
+        const bool gespeeld = tlm::ContractenbestandHeeftContract(tlm::PadIn(*zm, QStringLiteral("HandCtr.txt"))) ||
+                              tlm::BestaatBestand(tlm::PadIn(*zm, QStringLiteral("PercZit-%1.txt").arg(z)));
+        // Seated: a pair with players of its own (a new session holds placeholders "230 - 230").
+        bool ingedeeld = false;
+        if (const auto regels = tlm::LeesRegels(tlm::PadIn(*zm, QStringLiteral("Spelers.txt"))))
+            for (const QString& regel : *regels) {
+                const QString t = regel.trimmed();
+                if (t.isEmpty() || t.startsWith(u'#')) continue;
+                const int spatie = t.indexOf(u' ');
+                if (spatie < 0) continue;
+                for (const QString& sleutel : t.mid(spatie + 1).split(u'-')) {
+                    const QString k = sleutel.trimmed();
+                    if (!k.isEmpty() && k != QLatin1String("0") && k != QLatin1String("230")) ingedeeld = true;
+                }
+            }
+        if (gespeeld) werk << QStringLiteral("Zitting-%1: er zijn al contracten of een uitslag").arg(z);
+        else if (ingedeeld) werk << QStringLiteral("Zitting-%1: de paren zijn al ingedeeld").arg(z);
+    }
+    return werk;
+}
+
+QString VervangVraag(const Staat& st) {
+    const int volgende = st.ActCompRonde + 1;
+    const QStringList werk = WerkInRonde(st, volgende);
+    if (werk.isEmpty()) return QString();
+    const QString r = QString::number(volgende);
+    return QStringLiteral("Competitie-Ronde ") + r + QStringLiteral(" is al in gebruik:\r\n") + werk.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n\r\nDe promotie/degradatie vervangt de lijnen en de paren van Ronde ") + r +
+           QStringLiteral(" (Rondedata.txt en RondeSpelers.txt); de zittingen zelf blijven zoals ze zijn en moeten daarna "
+                          "opnieuw worden ingedeeld.\r\n\r\nWilt u de promotie/degradatie toch doorvoeren?");
+}
+
+talmoro::TekstTabel VolgendeLijnTabel(const Staat& st, const Eindstand& e, const std::vector<int>& paren,
+                                      const talmoro::TekstTabel* bestaand) {
+    const int l = static_cast<int>(e.letters.size());
+    // Boards a round as the competition has them; "4" when it names none.
+    const int spellen = tlm::GeheelDeel(tlm::Val(st.Competitiedata.waarde(0, 6)));
+    const QString standaard = spellen > 0 ? QString::number(spellen) : QStringLiteral("4");
+    talmoro::TekstTabel lt(l, 15);
+    for (int i = 1; i <= l; ++i) {
+        const bool oud = bestaand && i <= bestaand->bovenRij() && bestaand->waarde(i, 2) == e.letters[i - 1];
+        if (oud)
+            for (int k = 1; k <= 15; ++k) lt(i, k) = bestaand->waarde(i, k);
+        // What the movement gives (boards a pair plays, board sets, schema, tables, rounds,
+        // the pair that sits out) holds only for the number of pairs it was chosen for.
+        if (oud && tlm::GeheelDeel(tlm::Val(lt(i, 3))) != paren[static_cast<size_t>(i - 1)])
+            for (const int k : {4, 5, 12, 13, 14, 15}) lt(i, k).clear();
+        lt(i, 1) = QString::number(i);
+        lt(i, 2) = e.letters[i - 1];
+        lt(i, 3) = QString::number(paren[static_cast<size_t>(i - 1)]);
+        if (lt(i, 6).trimmed().isEmpty() || tlm::GeheelDeel(tlm::Val(lt(i, 6))) <= 0) lt(i, 6) = standaard;
+    }
+    return lt;
+}
+
 bool SchrijfVolgendeRonde(Staat& st, const Eindstand& e, const std::vector<NieuwRegel>& indeling) {
     const int l = static_cast<int>(e.letters.size());
     std::vector<int> tel(l, 0);
@@ -178,20 +251,27 @@ bool SchrijfVolgendeRonde(Staat& st, const Eindstand& e, const std::vector<Nieuw
                                     QStringLiteral(" ontbreekt; de promotie/degradatie is niet doorgevoerd."));
         return false;
     }
-    talmoro::TekstTabel lt(l, 15);
-    for (int i = 1; i <= l; ++i) {
-        lt(i, 1) = QString::number(i);
-        lt(i, 2) = e.letters[i - 1];
-        lt(i, 3) = QString::number(tel[i - 1]);
-        lt(i, 6) = QStringLiteral("4");
+    // The round's line table as it is: what the new pair counts leave valid is kept.
+    const QString rondedata = tlm::PadIn(*map, QStringLiteral("Rondedata.txt"));
+    std::optional<talmoro::TekstTabel> bestaand;
+    if (tlm::BestaatBestand(rondedata)) {
+        const auto inhoud = tlm::LeesTekstBestand(rondedata);
+        const auto g = inhoud ? tlm::LeesLijnTabel(*inhoud) : tlm::LijnTabelGelezen{};
+        if (!g.ok) {
+            st.meldingen().waarschuwing(QStringLiteral("Het bestand ") + QDir::toNativeSeparators(tlm::ZoekPad(rondedata)) +
+                                        QStringLiteral(" kan niet worden gelezen; de promotie/degradatie is niet doorgevoerd "
+                                                       "en het bestand blijft zoals het is."));
+            return false;
+        }
+        bestaand = g.tabel;
     }
+    const talmoro::TekstTabel lt = VolgendeLijnTabel(st, e, tel, bestaand ? &*bestaand : nullptr);
     QStringList paren;
     for (const auto& n : indeling)
         paren << n.lijn + tlm::MetNullen(n.nummer, 2) + u' ' + n.sleutels.rightJustified(15, u' ');
     QString fout;
     const QString titel = modComp::RondeTitel(st.ActieveCompetitie, volgende);
-    if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(*map, QStringLiteral("Rondedata.txt")),
-                                   modZitData::ZitdataRegels(titel, modComp::VandaagTekst(), lt), &fout) ||
+    if (!tlm::SchrijfRegelsAtomair(rondedata, modZitData::ZitdataRegels(titel, modComp::VandaagTekst(), lt), &fout) ||
         !tlm::SchrijfRegelsAtomair(tlm::PadIn(*map, QStringLiteral("RondeSpelers.txt")), paren, &fout)) {
         st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van de nieuwe competitie-Ronde.\r\n") + fout);
         return false;

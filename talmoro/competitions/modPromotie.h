@@ -3,6 +3,8 @@
 // pairs per line, the settings text, the final standing with its moves, the new division
 // and the files of the next round.
 
+#include "Tabellen.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -34,7 +36,8 @@ struct StandRegel {
     float resultaat = 0;
     QString compNr;  // letter and pair number, "A03"
     int paarNr = 0;
-    QString mark;    // "___", "BUM", "_P_", "_D_" or the pair's own mark
+    QString mark;    // "___", "BUM", "_P_" (promoted) or "_D_" (relegated)
+    QString eigenMark;  // the pair's own correction or replacement ("+1,5", "55,5"), shown apart
     Beweging beweging = Beweging::Geen;
     QString namen;
     QString sleutels;  // "100001 - 100002"
@@ -64,8 +67,20 @@ struct NieuwRegel {
 // The new division: by new line, then sign and names (case-insensitive), numbered per line.
 std::vector<NieuwRegel> NieuweIndeling(const Eindstand& e);
 
+// The sessions of round `ronde` that already hold work: seated (a pair with players of its
+// own) or played (contracts or a result), one text each; empty when there is none.
+QStringList WerkInRonde(const Staat& st, int ronde);
+// The question asked before promotion replaces round ActCompRonde + 1 when that round
+// already holds work; empty when there is nothing to ask.
+QString VervangVraag(const Staat& st);
+// The line table of the next round: per line its number, letter and new pair count; a line
+// of `bestaand` (the round's table as it is) keeps its columns, but what the movement gives
+// (columns 4, 5, 12 to 15) when its pair count changes; boards a round from the competition.
+talmoro::TekstTabel VolgendeLijnTabel(const Staat& st, const Eindstand& e, const std::vector<int>& paren,
+                                      const talmoro::TekstTabel* bestaand);
 // Writes Rondedata.txt and RondeSpelers.txt of round ActCompRonde + 1. Refuses a line of
-// more than 99 pairs. False with a message on failure (the old files stay whole).
+// more than 99 pairs and a Rondedata.txt that does not read. False with a message on failure
+// (the old files stay whole).
 bool SchrijfVolgendeRonde(Staat& st, const Eindstand& e, const std::vector<NieuwRegel>& indeling);
 
 }  // namespace modPromotie

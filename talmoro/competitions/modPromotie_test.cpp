@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "TestOmgeving.h"
 #include "Tekst.h"
+#include "ZitdataBestand.h"
 #include "modComp.h"
 #include "modCompstand.h"
 
@@ -72,7 +73,8 @@ struct PromStaat : TestStaat {
     }
     static QStringList marks(const modPromotie::Eindstand& e) {
         QStringList r;
-        for (const auto& s : e.regels) r << s.compNr + u' ' + s.mark;
+        for (const auto& s : e.regels)
+            r << s.compNr + u' ' + s.mark + (s.eigenMark.isEmpty() ? QString() : " (" + s.eigenMark + ")");
         return r;
     }
 };
@@ -93,7 +95,7 @@ TEST(PromUitvoer, GelijkeStandenEnBuitenMededinging) {
              {"A", 5, "45", ""},  {"B", 1, "55", ""},    {"B", 2, "55", ""},    {"B", 3, "30", ""}});
     const auto e = modPromotie::BepaalEindstand(p.st);
     // Down: BUM is passed over; of the equal 50s the lower number goes first. Up in B: the higher number.
-    EXPECT_EQ(PromStaat::marks(e), (QStringList{"A04 +1,5", "A02 ___", "A01 _D_", "A05 _D_", "A03 BUM",
+    EXPECT_EQ(PromStaat::marks(e), (QStringList{"A04 ___ (+1,5)", "A02 ___", "A01 _D_", "A05 _D_", "A03 BUM",
                                                  "B02 _P_", "B01 ___", "B03 ___"}));
     const auto n = modPromotie::NieuweIndeling(e);
     QStringList teksten;
@@ -112,6 +114,19 @@ TEST(PromUitvoer, GelijkeStandenEnBuitenMededinging) {
     EXPECT_EQ(rd->at(2), "\"" + modComp::VandaagTekst() + "\"");
     EXPECT_EQ(rd->at(7), "2,15");
     EXPECT_EQ(rd->mid(8, 6), (QStringList{"\"1\"", "\"A\"", "\"4\"", "\"\"", "\"\"", "\"4\""}));
+}
+
+// A pair's own correction or replacement figure is shown beside the move marker, never with
+// the marker's letter put into it ("55,5" became "5P,5", "+1,5" became "+D,5").
+TEST(PromUitvoer, EigenMarkNaastDeBeweging) {
+    PromStaat p("A0001B0100");
+    p.tabel({{"A", 1, "60", ""}, {"A", 2, "40", "+1,5"}, {"B", 1, "55,5", "55,5"}, {"B", 2, "45", ""}});
+    const auto e = modPromotie::BepaalEindstand(p.st);
+    EXPECT_EQ(PromStaat::marks(e), (QStringList{"A01 ___", "A02 _D_ (+1,5)", "B01 _P_ (55,5)", "B02 ___"}));
+    const QString tekst = e.regels[2].tekst(u',');
+    EXPECT_EQ(tekst.mid(16, 3), "_P_");
+    EXPECT_TRUE(tekst.startsWith("B 55,500000 B01 _P_ (55,5) Speler03 - Partner03")) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains("5P,5"));
 }
 
 TEST(PromUitvoer, LijnlettersInEigenVolgorde) {
@@ -136,6 +151,66 @@ TEST(PromUitvoer, ZonderInstellingenGeenAkkoord) {
     const auto e = modPromotie::BepaalEindstand(p.st);
     EXPECT_FALSE(e.akkoordMogelijk);
     EXPECT_TRUE(e.regels.empty());
+}
+
+// The next round's line table: a line whose pair count stays keeps its row whole; one whose
+// count changes loses what its movement gave (boards a pair plays, board sets, schema,
+// tables, rounds, sit-out pair) and keeps the rest; boards a round come from the competition.
+TEST(PromUitvoer, VolgendeRondeHoudtWatDeParenNietVeranderen) {
+    PromStaat p("A0001B0100C0000");
+    p.st.Competitiedata.maak(0, 15);
+    p.st.Competitiedata(0, 6) = "3";
+    p.tabel({{"A", 1, "60", ""}, {"A", 2, "50", ""}, {"A", 3, "40", ""}, {"B", 1, "55", ""}, {"B", 2, "45", ""},
+             {"B", 3, "35", ""}, {"C", 1, "50", ""}});
+    // Round 2 as the seating program left it: lines A and B of 3 pairs, no line C.
+    talmoro::TekstTabel oud(2, 15);
+    for (int l = 1; l <= 2; ++l) {
+        const QStringList rij = {QString::number(l), QString(QChar(64 + l)), "3", "21", "7", "4", "", "", "", "", "1", "108", "4",
+                                 "7", "0"};
+        for (int k = 1; k <= 15; ++k) oud(l, k) = rij[k - 1];
+    }
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(p.comp + "/Ronde-2/Rondedata.txt", tlm::ZitdataRegels("Test Ro2", "01-10-2026", oud)));
+    // A promoted, B relegated: A and B keep 3 pairs; line C is new.
+    const auto e = modPromotie::BepaalEindstand(p.st);
+    const std::vector<int> zelfde{3, 3, 1};
+    const auto lt = modPromotie::VolgendeLijnTabel(p.st, e, zelfde, &oud);
+    for (int l = 1; l <= 2; ++l)
+        for (int k = 1; k <= 15; ++k) EXPECT_EQ(lt.waarde(l, k), oud.waarde(l, k)) << l << "," << k;
+    EXPECT_EQ(lt.waarde(3, 6), "3");  // a new line: the competition's boards a round
+    for (const int k : {4, 5, 11, 12, 13, 14, 15}) EXPECT_EQ(lt.waarde(3, k), "") << k;
+    // A line that gets a pair more keeps its boards a round and its scoring, not its movement.
+    const auto anders = modPromotie::VolgendeLijnTabel(p.st, e, {4, 2, 1}, &oud);
+    EXPECT_EQ(anders.waarde(1, 3), "4");
+    EXPECT_EQ(anders.waarde(1, 6), "4");
+    EXPECT_EQ(anders.waarde(1, 11), "1");
+    for (const int k : {4, 5, 12, 13, 14, 15}) EXPECT_EQ(anders.waarde(1, k), "") << k;
+    // Written through the whole run: what the file held and the new counts.
+    ASSERT_TRUE(modPromotie::SchrijfVolgendeRonde(p.st, e, modPromotie::NieuweIndeling(e)));
+    const auto g = tlm::LeesLijnTabel(*tlm::LeesTekstBestand(p.comp + "/Ronde-2/Rondedata.txt"));
+    ASSERT_TRUE(g.ok);
+    EXPECT_EQ(g.tabel.waarde(1, 12), "108");
+    EXPECT_EQ(g.tabel.waarde(3, 6), "3");
+}
+
+// The work a round already holds: a session seated with players of its own, or played.
+TEST(PromUitvoer, WerkInDeVolgendeRonde) {
+    PromStaat p("A0000");
+    p.st.Competitiedata.maak(0, 15);
+    p.st.Competitiedata(0, 4) = "3";
+    EXPECT_TRUE(modPromotie::WerkInRonde(p.st, 2).isEmpty());
+    EXPECT_TRUE(modPromotie::VervangVraag(p.st).isEmpty());
+    const QString r2 = p.comp + "/Ronde-2/";
+    QDir().mkpath(r2 + "Zitting-1");
+    QDir().mkpath(r2 + "Zitting-2");
+    QDir().mkpath(r2 + "Zitting-3");
+    // A new session holds placeholders only.
+    ASSERT_TRUE(tlm::SchrijfAtomair(r2 + "Zitting-1/Spelers.txt", modComp::ParenBestandInhoud(4)));
+    EXPECT_TRUE(modPromotie::WerkInRonde(p.st, 2).isEmpty());
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(r2 + "Zitting-2/Spelers.txt", {"A01 100001 - 100002", "A02 230 - 230"}));
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(r2 + "Zitting-3/PercZit-3.txt", {"\"1\""}));
+    EXPECT_EQ(modPromotie::WerkInRonde(p.st, 2),
+              (QStringList{"Zitting-2: de paren zijn al ingedeeld", "Zitting-3: er zijn al contracten of een uitslag"}));
+    EXPECT_TRUE(modPromotie::VervangVraag(p.st).startsWith("Competitie-Ronde 2 is al in gebruik:\r\nZitting-2: "));
 }
 
 TEST(PromUitvoer, MeerDan99ParenInEenLijnWordtGeweigerd) {

@@ -540,6 +540,18 @@ void frmContrIngWijz::cmdOK_Click() {
     VerbergResultaatKnoppen();
 }
 
+bool frmContrIngWijz::CorrectieBezig() const {
+    if (!PP || !PP->isVisible() || ActieveCtrRegel < 1) return false;
+    const int l = ActieveLijn();
+    const auto& t = m_st.CtrWTabel;
+    for (int k = 1; k <= 6; ++k) {
+        QString tekst = lblC[static_cast<size_t>(k)]->text();
+        if (tekst == u".") tekst.clear();
+        if (tekst != t.waarde(l, ActieveCtrRegel, v::kVeldLeider + k - 1)) return true;
+    }
+    return chkContrazit->isChecked() != (t.waarde(l, ActieveCtrRegel, v::kVeldExtra).toUpper() == u"CONTRAZIT");
+}
+
 bool frmContrIngWijz::CtrW_naarBestand() {
     if (!m_opslaan) return false;
     return v::SchrijfContractenUitIngave(m_st, m_st.CtrWTabel);

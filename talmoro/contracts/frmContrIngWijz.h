@@ -168,6 +168,9 @@ public:
 
     int ActieveCtrRegel = 0;
     int AantalRijen = 0;
+    // True while the composer stands open on a row with boxes that differ from the row's
+    // stored contract: a correction typed and not yet confirmed (the monitor's imports wait).
+    bool CorrectieBezig() const;
     bool Opslaan() const { return m_opslaan; }
     // What was drawn last on the grid and the received-contracts overview.
     const tlm::Opnamevlak& raster() const;

@@ -193,8 +193,10 @@ TEST(FormulierenDemo, ContractformulierenEnDeelnemerslijsten) {
 }
 
 // Step 5's contract forms window as a user meets it on a small screen without a printer: the
-// whole window on the screen, "Printen ..." and "Terug" reached where they stand; the print,
-// once asked for, says that there is no printer and prints nothing; "Terug" closes the window.
+// whole window on the screen, "Printen ...", "PDF maken ..." and "Terug" reached where they
+// stand; "Printen ..." says at once that there is no printer, before it asks anything, and
+// prints nothing; "PDF maken ..." writes the forms of the chosen line and round to the name
+// proposed in the PDF folder; "Terug" closes the window.
 TEST(FormulierenDemo, ContractformulierenOpHetSchermZonderPrinter) {
     Demo d;
     tlm::SchermPrinterkeuze geenPrinter(nullptr, &d.t.env.meldingen);
@@ -207,13 +209,33 @@ TEST(FormulierenDemo, ContractformulierenOpHetSchermZonderPrinter) {
         QApplication::processEvents();
         const QRect scherm = QApplication::primaryScreen()->availableGeometry();
         EXPECT_TRUE(scherm.contains(c->frameGeometry())) << c->frameGeometry().x() << "," << c->frameGeometry().width();
-        for (QPushButton* k : {c->cmdPrinten, c->cmdAnnuleren})
+        for (QPushButton* k : {c->cmdPrinten, c->cmdPDF, c->cmdAnnuleren})
             EXPECT_TRUE(talmoro::toets::Klikbaar(k)) << k->text().toStdString();
         talmoro::toets::KlikOpPlaats(c->cmdPrinten);
-        EXPECT_EQ(d.teksten(), (QStringList{"U gaat voor lijn-A ronde 1 de Contractformulieren afdrukken...",
-                                            tlm::kGeenPrinterTekst}));
+        EXPECT_EQ(d.teksten(), QStringList{tlm::kGeenPrinterTekst});
         EXPECT_TRUE(c->isVisible());
         EXPECT_TRUE(d.printer.bestanden.isEmpty());
+        // The PDF: line A, round 3, under the dated name in the PDF folder.
+        d.t.env.meldingen.getoond.clear();
+        c->cmbRonde->setCurrentText("3");
+        const QString voorstel = c->PdfVoorstel();
+        EXPECT_TRUE(voorstel.startsWith(d.t.st.PDFMap + u'/')) << voorstel.toStdString();
+        EXPECT_TRUE(voorstel.endsWith("_Contractformulieren_lijn-A_ronde-3.pdf")) << voorstel.toStdString();
+        d.t.env.meldingen.gekozenBestanden = {voorstel};
+        talmoro::toets::KlikOpPlaats(c->cmdPDF);
+        ASSERT_EQ(d.t.env.meldingen.bestandVragen.size(), 1);
+        EXPECT_EQ(d.t.env.meldingen.bestandVragen[0], "Contractformulieren opslaan als PDF|" + voorstel);
+        ASSERT_TRUE(QFile::exists(voorstel));
+        const int paginas = PdfPaginas(voorstel);
+        if (paginas >= 0) EXPECT_EQ(paginas, 1);   // four forms of round 3
+        ASSERT_EQ(d.teksten().size(), 1);
+        EXPECT_TRUE(d.teksten()[0].startsWith("De contractformulieren staan in het PDF-bestand:")) << d.teksten()[0].toStdString();
+        EXPECT_EQ(c->RondeSelectie, "03");
+        // Cancelling the name writes nothing.
+        d.t.env.meldingen.getoond.clear();
+        c->chkAlleRonden->click();
+        EXPECT_EQ(c->cmdPDF_Click(), QString());
+        EXPECT_TRUE(d.teksten().isEmpty());
         talmoro::toets::KlikOpPlaats(c->cmdAnnuleren);
         EXPECT_FALSE(c->isVisible());
         bekeken = true;

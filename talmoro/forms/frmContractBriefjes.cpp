@@ -1,11 +1,16 @@
 #include "frmContractBriefjes.h"
 
+#include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "PdfBestand.h"
+#include "Printen.h"
 #include "Staat.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,6 +65,11 @@ frmContractBriefjes::frmContractBriefjes(std::unique_ptr<ContractBriefjesBron> b
     cmdPrinten = new QPushButton(QStringLiteral("Printen ..."), Frame1);
     cmdPrinten->setObjectName(QStringLiteral("cmdPrinten"));
     cmdPrinten->setAutoDefault(false);
+    // The same forms as a PDF file: for a club without a printer, or to print elsewhere.
+    cmdPDF = new QPushButton(QStringLiteral("PDF maken ..."), Frame1);
+    cmdPDF->setObjectName(QStringLiteral("cmdPDF"));
+    cmdPDF->setAutoDefault(false);
+    cmdPDF->setToolTip(QStringLiteral("Maakt van de contractformulieren van de gekozen lijn en ronde(n) een PDF-bestand."));
     // Two rows, so that the window with its page controls fits a small screen.
     auto* l1 = new QGridLayout(Frame1);
     l1->addWidget(Label2, 0, 0);
@@ -67,7 +77,8 @@ frmContractBriefjes::frmContractBriefjes(std::unique_ptr<ContractBriefjesBron> b
     l1->addWidget(Label3, 0, 2);
     l1->addWidget(cmbRonde, 0, 3);
     l1->addWidget(chkAlleRonden, 1, 0, 1, 2);
-    l1->addWidget(cmdPrinten, 1, 2, 1, 2);
+    l1->addWidget(cmdPrinten, 1, 2);
+    l1->addWidget(cmdPDF, 1, 3);
     MaakSelectie();
     auto* links = new QVBoxLayout;
     links->addWidget(Frame2);
@@ -107,6 +118,7 @@ frmContractBriefjes::frmContractBriefjes(std::unique_ptr<ContractBriefjesBron> b
     });
     connect(chkAlleRonden, &QCheckBox::clicked, this, &frmContractBriefjes::chkAlleRonden_Click);
     connect(cmdPrinten, &QPushButton::clicked, this, [this] { cmdPrinten_Click(); });
+    connect(cmdPDF, &QPushButton::clicked, this, [this] { cmdPDF_Click(); });
 
     Toon(847, 40);   // 12700 twips wide, the screen height less 600 twips
 }
@@ -128,10 +140,7 @@ void frmContractBriefjes::chkAlleRonden_Click() {
 
 void frmContractBriefjes::BepaalLocatieTonen() { m_bron->gegevens.locatieTonen = LeesLocaties(chkLocatieTonen); }
 
-tlm::Printresultaat frmContractBriefjes::cmdPrinten_Click() {
-    talmoro::Staat& st = m_bron->st;
-    tlm::Printresultaat r;
-    r.uitkomst = tlm::Printuitkomst::Geannuleerd;
+QList<int> frmContractBriefjes::KiesSelectie() {
     RondeSelectie.clear();
     if (chkAlleRonden->isChecked()) {
         for (int i = 0; i < cmbRonde->count(); ++i)
@@ -140,6 +149,32 @@ tlm::Printresultaat frmContractBriefjes::cmdPrinten_Click() {
         RondeSelectie = tlm::MetNullen(CbGeheel(cmbRonde->currentText()), 2);
     }
     cmdSelAlles->click();
+    return Contractformulier::Selectie(m_bron->gegevens, cmbLijn->currentText(), RondeSelectie);
+}
+
+std::unique_ptr<tlm::FunctieDocument> frmContractBriefjes::SelectieDocument(const QList<int>& keuze) {
+    talmoro::Staat& st = m_bron->st;
+    const auto* g = &m_bron->gegevens;
+    const auto* lay = &m_bron->layout;
+    // The pages are counted from the forms the print selects, so that a dialog left at all
+    // pages prints every one of them.
+    return std::make_unique<tlm::FunctieDocument>(std::max(1, Contractformulier::AantalPaginas(keuze, *lay)),
+                                                  tlm::Paginaformaat::A4(),
+                                                  [&st, g, lay, keuze](tlm::Tekenvlak& v, int p) {
+                                                      Contractformulier::TekenPagina(v, st, *g, *lay, keuze, p);
+                                                  });
+}
+
+tlm::Printresultaat frmContractBriefjes::cmdPrinten_Click() {
+    talmoro::Staat& st = m_bron->st;
+    tlm::Printresultaat r;
+    r.uitkomst = tlm::Printuitkomst::Geannuleerd;
+    // Without a printer nothing is asked first: the window's PDF button is the way on.
+    if (!m_keuze.heeftPrinter()) {
+        st.meldingen().waarschuwing(tlm::kGeenPrinterTekst);
+        return r;
+    }
+    const QList<int> keuze = KiesSelectie();
     const QString lijn = cmbLijn->currentText();
     const QString vraag = chkAlleRonden->isChecked()
                               ? QStringLiteral("U gaat voor lijn-") + lijn +
@@ -149,15 +184,7 @@ tlm::Printresultaat frmContractBriefjes::cmdPrinten_Click() {
     if (!st.meldingen().vraagOKAnnuleren(vraag)) return r;
     bool aangevinkt = false;
     for (int i = 0; i < List2->count(); ++i) aangevinkt = aangevinkt || List2->item(i)->checkState() == Qt::Checked;
-    // The pages are counted from the forms the print selects, so that a dialog left at all
-    // pages prints every one of them.
-    const QList<int> keuze = Contractformulier::Selectie(m_bron->gegevens, lijn, RondeSelectie);
-    const auto* g = &m_bron->gegevens;
-    const auto* lay = &m_bron->layout;
-    tlm::FunctieDocument doc(std::max(1, Contractformulier::AantalPaginas(keuze, *lay)), tlm::Paginaformaat::A4(),
-                             [&st, g, lay, keuze](tlm::Tekenvlak& v, int p) {
-                                 Contractformulier::TekenPagina(v, st, *g, *lay, keuze, p);
-                             });
+    const auto doc = SelectieDocument(keuze);
     tlm::Printopdracht opdracht;
     opdracht.paginabereik = true;
     opdracht.documentnaam = QStringLiteral("Contractformulieren");
@@ -169,7 +196,42 @@ tlm::Printresultaat frmContractBriefjes::cmdPrinten_Click() {
         r.uitkomst = tlm::Printuitkomst::Geprint;
         return r;
     }
-    r = tlm::Print(doc, printer, m_keuze, opdracht);
+    r = tlm::Print(*doc, printer, m_keuze, opdracht);
     if (r.uitkomst == tlm::Printuitkomst::Mislukt) st.meldingen().waarschuwing(r.fout);
     return r;
+}
+
+QString frmContractBriefjes::PdfVoorstel() const {
+    const talmoro::Staat& st = m_bron->st;
+    QDate datum = QDate::fromString(st.ZittingDatum.trimmed(), QStringLiteral("dd-MM-yyyy"));
+    if (!datum.isValid()) datum = QDate::currentDate();
+    QString deel = QStringLiteral("_Contractformulieren_lijn-");
+    const QString ronde = chkAlleRonden->isChecked() ? QString() : QStringLiteral("_ronde-") + cmbRonde->currentText().trimmed();
+    const QString naam = tlm::PdfNaam(datum, deel, cmbLijn->currentText() + ronde);
+    const QString map = st.PDFMap.isEmpty() ? st.DocumentenMap : st.PDFMap;
+    return map.isEmpty() ? naam : tlm::PadIn(map, naam);
+}
+
+QString frmContractBriefjes::cmdPDF_Click() {
+    talmoro::Staat& st = m_bron->st;
+    const QList<int> keuze = KiesSelectie();
+    if (keuze.isEmpty()) {
+        st.meldingen().waarschuwing(QStringLiteral("Er zijn voor deze lijn en ronde(n) geen contractformulieren."));
+        return QString();
+    }
+    QString pad = st.meldingen().kiesOpslaanBestandIn(QStringLiteral("Contractformulieren opslaan als PDF"), PdfVoorstel());
+    if (pad.isEmpty()) return QString();
+    if (!pad.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) pad += QStringLiteral(".pdf");
+    const auto doc = SelectieDocument(keuze);
+    tlm::PdfOpties opties;
+    opties.maakMap = true;
+    opties.titel = QStringLiteral("Contractformulieren lijn ") + cmbLijn->currentText();
+    QString fout;
+    if (!tlm::SchrijfPdf(pad, *doc, opties, &fout)) {
+        st.meldingen().waarschuwing(QStringLiteral("Het PDF-bestand kon niet worden gemaakt:\r\n") + fout);
+        return QString();
+    }
+    st.meldingen().informatie(QStringLiteral("De contractformulieren staan in het PDF-bestand:\r\n") +
+                              QDir::toNativeSeparators(pad));
+    return pad;
 }

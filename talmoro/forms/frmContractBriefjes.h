@@ -1,6 +1,6 @@
 #pragma once
 // "Toon/print Contract-formuliertjes.": every contract form of the session, six to a page;
-// a print holds the forms of one line for one round or for all rounds.
+// a print or a PDF file holds the forms of one line for one round or for all rounds.
 //
 //     frmContractBriefjes venster(st, keuze, this);
 //     venster.exec();
@@ -45,6 +45,7 @@ public:
     QComboBox* cmbRonde = nullptr;
     QCheckBox* chkAlleRonden = nullptr;   // "Alle ronden"
     QPushButton* cmdPrinten = nullptr;    // "Printen ..."
+    QPushButton* cmdPDF = nullptr;        // "PDF maken ..."
     // (List2 holds the pair labels, hidden with its selection buttons)
 
     const Contractformulier::Gegevens& gegevens() const { return m_bron->gegevens; }
@@ -55,13 +56,21 @@ public:
 
     void opt_Click();
     void chkAlleRonden_Click();
+    // Says first when the computer has no printer; then asks, and prints.
     tlm::Printresultaat cmdPrinten_Click();
+    // The forms of the chosen line and round(s) as a PDF file, under a name the user confirms
+    // (the dated proposal in the PDF folder). The path written, empty when none was.
+    QString cmdPDF_Click();
+    QString PdfVoorstel() const;
     // Reads the session's play locations anew (an individual session has none): "Locatie
     // tonen" enabled and ticked when a table has a location.
     void BepaalLocatieTonen();
 
 private:
     frmContractBriefjes(std::unique_ptr<ContractBriefjesBron> bron, tlm::Printerkeuze& keuze, QWidget* ouder);
+    // The forms the chosen line and round(s) select (every list entry ticked); sets RondeSelectie.
+    QList<int> KiesSelectie();
+    std::unique_ptr<tlm::FunctieDocument> SelectieDocument(const QList<int>& keuze);
     std::unique_ptr<ContractBriefjesBron> m_bron;
     tlm::Printerkeuze& m_keuze;
 };

@@ -10,10 +10,21 @@
 
 #include <QPrinter>
 
+bool ElkBladEigenTaak(const QString& printerNaam, const QString& merk) {
+    const QString woord = merk.trimmed().toUpper();
+    return !woord.isEmpty() && printerNaam.toUpper().contains(woord);
+}
+
 void GidsPrintRun(talmoro::Staat& st, tlm::Printerkeuze& keuze, const GidsTekening& teken) {
     if (st.ScoreformulierModus == 1) {
         tlm::Opnamevlak onzichtbaar;  // nothing of it is seen
         teken(onzichtbaar);
+        return;
+    }
+    // Without a printer nothing is asked first.
+    if (!keuze.heeftPrinter()) {
+        st.LeesStatus = 1;
+        st.meldingen().waarschuwing(tlm::kGeenPrinterTekst);
         return;
     }
     if (!st.meldingen().vraagOKAnnuleren(QStringLiteral("U gaat ") + QString::number(modGidsbriefjes::AantalGeselecteerd(st)) +
@@ -22,8 +33,17 @@ void GidsPrintRun(talmoro::Staat& st, tlm::Printerkeuze& keuze, const GidsTekeni
     tlm::StroomDocument doc(tlm::Paginaformaat::A4(), [&](tlm::Tekenvlak& v) { teken(v); });
     st.LeesStatus = 0;
     QPrinter printer;
+    printer.setDocName(QStringLiteral("Gidsbriefjes"));
+    // The dialog first: which printer decides whether each sheet is a job of its own.
+    tlm::Paginabereik bereik{0, 0};
+    if (!keuze.kies(printer, {1, 2, true}, bereik)) {
+        st.LeesStatus = 1;
+        return;
+    }
     tlm::Printopdracht opdracht;
+    opdracht.dialoog = false;
     opdracht.documentnaam = QStringLiteral("Gidsbriefjes");
+    opdracht.maxPerKeer = ElkBladEigenTaak(keuze.printerNaam(printer), st.GBPrinterMerk) ? 1 : 0;
     const auto r = tlm::Print(doc, printer, keuze, opdracht);
     if (r.uitkomst == tlm::Printuitkomst::Geannuleerd) st.LeesStatus = 1;
     else if (r.uitkomst == tlm::Printuitkomst::Mislukt) st.meldingen().waarschuwing(r.fout);

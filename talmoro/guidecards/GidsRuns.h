@@ -17,9 +17,13 @@ class Tekenvlak;
 
 using GidsTekening = std::function<void(tlm::Tekenvlak&)>;
 
-// "Print alle geselecteerde (groene) gidsbriefjes ...": asks "U gaat n gidsbriefjes
-// afdrukken...", shows the printer dialog (LeesStatus 1 when cancelled) and prints every
-// sheet. In score-form mode it asks nothing and draws the cards where nobody sees them, which
+// Whether a printer gets each sheet as a print job of its own: its name, in capitals, holds
+// the printer-make word of the settings (an empty word: no printer).
+bool ElkBladEigenTaak(const QString& printerNaam, const QString& merk);
+// "Print alle geselecteerde (groene) gidsbriefjes ...": says so when the computer has no
+// printer; else asks "U gaat n gidsbriefjes afdrukken...", shows the printer dialog
+// (LeesStatus 1 when cancelled) and prints every sheet, one job a sheet on a printer whose
+// name holds GBPrinterMerk. In score-form mode it asks nothing and draws the cards where nobody sees them, which
 // fills the score-form lists.
 void GidsPrintRun(talmoro::Staat& st, tlm::Printerkeuze& keuze, const GidsTekening& teken);
 // "Print persoonlijke SCORE-formulieren...": the silent run, then the score-form window.

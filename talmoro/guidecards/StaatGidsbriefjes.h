@@ -25,6 +25,11 @@ struct StaatGidsbriefjes {
     // stood): written back unchanged until the user fills that location (or the tables) anew.
     QMap<int, QString> LocatieOnleesbaar;
 
+    // --- Print runs ---
+    // A word of the printer's name (TLM.ini "GBPRMERK="; empty by default): a printer whose
+    // name holds it gets each sheet of guide cards as a print job of its own.
+    QString GBPrinterMerk;
+
     // --- Hand-over to the personal score forms ---
     // [line][pair or player]: 1 = that card and that score form are printed.
     Tabel2<int> GBSelectie;

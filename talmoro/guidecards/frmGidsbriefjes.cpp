@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -90,6 +91,17 @@ frmGidsbriefjes::frmGidsbriefjes(talmoro::Staat& st, tlm::Printerkeuze& printerk
     afstand->addWidget(cmbGBafstand);
     afstand->addStretch();
     fg->addLayout(afstand, 6, 0, 1, 2);
+    // Printers that want each sheet as a job of its own, by a word of their name.
+    auto* merk = new QHBoxLayout;
+    merk->addWidget(new QLabel(QStringLiteral("Elk blad een eigen printopdracht bij printers met in de naam:"), frame));
+    txtPrinterMerk = new QLineEdit(frame);
+    txtPrinterMerk->setObjectName(QStringLiteral("txtPrinterMerk"));
+    txtPrinterMerk->setToolTip(QStringLiteral("Bijvoorbeeld het merk van de printer. Leeg: alle bladen in één printopdracht. "
+                                              "Wordt bewaard."));
+    txtPrinterMerk->setMaximumWidth(140);
+    merk->addWidget(txtPrinterMerk);
+    merk->addStretch();
+    fg->addLayout(merk, 7, 0, 1, 2);
     auto* logoKant = new QVBoxLayout;
     lblLogoKeus = new QLabel(QStringLiteral("Afbeelding(en) kiezen:"), frame);
     lblLogoKeus->setObjectName(QStringLiteral("lblLogoKeus"));
@@ -147,6 +159,8 @@ frmGidsbriefjes::frmGidsbriefjes(talmoro::Staat& st, tlm::Printerkeuze& printerk
         box->setChecked((m_st.*veld) == 1);
         connect(box, &QCheckBox::toggled, this, [this, veld = veld](bool aan) { m_st.*veld = aan ? 1 : 0; });
     }
+    txtPrinterMerk->setText(m_st.GBPrinterMerk);
+    connect(txtPrinterMerk, &QLineEdit::textChanged, this, [this](const QString& t) { m_st.GBPrinterMerk = t.trimmed(); });
     connect(cmdNietTonenLaRo, &QPushButton::clicked, this, &frmGidsbriefjes::cmdNietTonenLaRo_Click);
     connect(cmdLogoMaken, &QPushButton::clicked, this, &frmGidsbriefjes::cmdLogoMaken_Click);
     connect(cmdGBonderhoud, &QPushButton::clicked, this, &frmGidsbriefjes::cmdGBonderhoud_Click);

@@ -20,6 +20,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
@@ -59,6 +60,7 @@ public:
     QCheckBox* chkNietTonenLaRo = nullptr;
     QPushButton* cmdNietTonenLaRo = nullptr;
     QComboBox* cmbGBafstand = nullptr;
+    QLineEdit* txtPrinterMerk = nullptr;   // the printer-make word (GBPRMERK)
     QLabel* lblLogoKeus = nullptr;
     QListWidget* lstLogoKeus = nullptr;
     QPushButton* cmdLogoMaken = nullptr;

@@ -9,12 +9,14 @@
 #include "Voorbeeldvenster.h"
 #include "frmGidsbriefjesINDIV.h"
 #include "frmToonGB.h"
+#include "GidsRuns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -158,6 +160,50 @@ TEST(GidsbriefVenster, PrintenVraagtEerst) {
     t.printer.annuleren = false;
     v.cmdAfdPrinten->click();
     EXPECT_EQ(1, t.printer.bestanden.size());
+}
+
+// The printer-make rule: a printer whose name holds the word of the setting gets every sheet
+// as a print job of its own; an empty setting (the default) gives no printer that.
+TEST(GidsbriefVenster, PrintermerkGeeftElkBladEenEigenOpdracht) {
+    const struct {
+        const char* naam;
+        const char* merk;
+        bool eigen;
+    } gevallen[] = {{"Kantoor Laser", "", false},        {"KONICA MINOLTA bizhub", "konica", true},
+                    {"konica-c250", "KONICA", true},     {"HP LaserJet", "Konica", false},
+                    {"", "Konica", false},               {"Brother HL", "  brother ", true}};
+    for (const auto& g : gevallen)
+        EXPECT_EQ(ElkBladEigenTaak(QString::fromLatin1(g.naam), QString::fromLatin1(g.merk)), g.eigen) << g.naam << "|" << g.merk;
+
+    GbvStaat t;
+    EXPECT_EQ(t.st.GBPrinterMerk, "");
+    frmGidsbriefjes v(t.st, t.printer);
+    EXPECT_TRUE(v.txtPrinterMerk->isVisibleTo(&v));
+    v.chkNieuwBlad->setChecked(true);   // three lines on three sheets
+    t.printer.naam = "KONICA MINOLTA bizhub";
+    v.cmdAfdPrinten->click();
+    EXPECT_EQ(1, t.printer.bestanden.size());   // no word set: one job
+    t.printer.bestanden.clear();
+    v.txtPrinterMerk->setText(" Konica ");
+    EXPECT_EQ(t.st.GBPrinterMerk, "Konica");
+    v.cmdAfdPrinten->click();
+    EXPECT_GE(t.printer.bestanden.size(), 2);  // one job a sheet
+    t.printer.bestanden.clear();
+    t.printer.naam = "HP LaserJet";
+    v.cmdAfdPrinten->click();
+    EXPECT_EQ(1, t.printer.bestanden.size());
+}
+
+// Without a printer the run says so before it asks anything, and prints nothing.
+TEST(GidsbriefVenster, GeenPrinterGezegdVoorDeVraag) {
+    GbvStaat t;
+    t.printer.geenPrinter = true;
+    frmGidsbriefjes v(t.st, t.printer);
+    t.env.meldingen.getoond.clear();
+    v.cmdAfdPrinten->click();
+    EXPECT_EQ(t.env.meldingen.teksten(), QStringList{tlm::kGeenPrinterTekst});
+    EXPECT_TRUE(t.printer.vragen.empty());
+    EXPECT_TRUE(t.printer.bestanden.isEmpty());
 }
 
 // The score-form run asks nothing and prints nothing, fills the two lists and opens the

@@ -6,6 +6,7 @@
 #include "Staat.h"
 #include "Vensterdelen.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -220,15 +221,47 @@ void frmLocaties::ToonTafelLocaties() {
     }
 }
 
-void frmLocaties::Opslaan() {
+QString frmLocaties::FoutTekst() const {
+    return QStringLiteral("De speellocaties konden niet worden opgeslagen in '") +
+           QDir::toNativeSeparators(modLocaties::LocatieBestand(m_st)) + QStringLiteral("'.");
+}
+
+bool frmLocaties::Opslaan() {
     m_st.TafelLocaties = modLocaties::MaakTafelLocaties(m_tafelLijst);
-    if (!modLocaties::SchrijfLocaties(m_st))
-        m_st.meldingen().waarschuwing(QStringLiteral("De speellocaties konden niet worden opgeslagen in '") +
-                                      modLocaties::LocatieBestand(m_st) + QStringLiteral("'."));
+    if (modLocaties::SchrijfLocaties(m_st)) {
+        m_nietOpgeslagen = false;
+        m_foutGemeld = false;
+        return true;
+    }
+    // What was typed stays in the window and is written at the next edit or at "OK"; the
+    // failure is told once (the message box itself takes the focus from the next box).
+    m_nietOpgeslagen = true;
+    if (!m_foutGemeld && !m_melden) {
+        m_foutGemeld = true;
+        m_melden = true;
+        m_st.meldingen().waarschuwing(FoutTekst() + QStringLiteral("\r\n\r\nWat u intypt blijft staan en wordt opgeslagen "
+                                                                   "zodra dat weer kan, uiterlijk bij 'OK'."));
+        m_melden = false;
+    }
+    return false;
+}
+
+void frmLocaties::done(int r) {
+    // "OK" (and closing the window) saves what a failed save left; when it fails again the
+    // user decides whether the typed locations may be lost.
+    if (m_nietOpgeslagen && !m_melden && !Opslaan()) {
+        m_melden = true;
+        const bool sluiten = m_st.meldingen().vraagJaNee(
+            FoutTekst() + QStringLiteral("\r\n\r\nAls u het venster nu sluit, gaan de ingetypte speellocaties verloren.\r\n\r\n"
+                                         "Wilt u het venster toch sluiten?"));
+        m_melden = false;
+        if (!sluiten) return;
+    }
+    QDialog::done(r);
 }
 
 void frmLocaties::txtTekst_LostFocus(int locatie, int kolom) {
-    if (locatie < 1 || locatie > 50 || kolom < 1 || kolom > 3) return;
+    if (locatie < 1 || locatie > 50 || kolom < 1 || kolom > 3 || m_melden) return;
     QLineEdit* t = txtTekst[static_cast<size_t>(locatie - 1)][static_cast<size_t>(kolom - 1)];
     const QString tekst = modLocaties::VeiligeLocatieTekst(t->text());
     // An unreadable record stays as it stood until the user types in its row.
@@ -238,7 +271,7 @@ void frmLocaties::txtTekst_LostFocus(int locatie, int kolom) {
 }
 
 bool frmLocaties::txt10_LostFocus(int rij) {
-    if (rij < 1 || rij > static_cast<int>(txt10.size())) return true;
+    if (rij < 1 || rij > static_cast<int>(txt10.size()) || m_melden) return true;
     QLineEdit* box = txt10[static_cast<size_t>(rij - 1)];
     if (box->text().toInt() > m_st.AantalLocaties) {
         m_st.meldingen().waarschuwing(QStringLiteral("Mag niet groter zijn dan ") + QString::number(m_st.AantalLocaties));

@@ -1,7 +1,8 @@
 #pragma once
 // The window "Speellocaties opgeven": three texts per location number 1..50 on the left,
 // a location number per table of the active session on the right. Every edit is written
-// to the session's Locaties.txt at once; "Printen" prints an overview.
+// to the session's Locaties.txt at once (a failed save is told once and made again at the
+// next edit and at "OK"); "Printen" prints an overview.
 //
 //     frmLocaties venster(st, printerkeuze, [&] { opener.open("frmSchemaTonen", Wijze::Modaal); }, ouder);
 //     venster.exec();
@@ -56,16 +57,22 @@ public:
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
+    void done(int r) override;
 
 private:
     void VulTafelLijst();
     void ToonLocatieTeksten();
     void ToonTafelLocaties();
-    void Opslaan();
+    // Writes Locaties.txt; false after a failure (told once until a save succeeds).
+    bool Opslaan();
+    QString FoutTekst() const;
     void TafelsIngevuld();
 
     talmoro::Staat& m_st;
     tlm::Printerkeuze& m_printerkeuze;
     std::function<void()> m_toonSchema;
     std::vector<modLocaties::TafelLocatie> m_tafelLijst;
+    bool m_nietOpgeslagen = false;  // the file lacks what the window shows
+    bool m_foutGemeld = false;      // the failure was told since the last save that went through
+    bool m_melden = false;          // a message or question is open
 };

@@ -5,6 +5,8 @@
 #include "LocatieTekening.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
+#include "Bestanden.h"
+#include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
@@ -112,6 +114,57 @@ TEST(LocatieVenster, EditsWordenDirectOpgeslagen) {
     EXPECT_EQ(QStringLiteral("Zaal 1, boven"), w.txtTekst[2][0]->text());
     EXPECT_EQ(QStringLiteral("3"), w.txt10[1]->text());
     EXPECT_EQ(QString(), w.txt10[0]->text());
+}
+
+// A save that fails (the locations folder cannot be made) is told once, also when the
+// message box takes the focus from the next box; what was typed stays, and "OK" saves it
+// once the folder can be made. Still failing, "OK" asks before the typed locations are lost.
+TEST(LocatieVenster, MisluktOpslaanEenKeerGemeldEnOpOKOpnieuw) {
+    TestStaat t;
+    LocvZitting(t);
+    tlm::TestPrinterkeuze printer;
+    // A file where the folder GBlocaties belongs: the folder cannot be made.
+    const QString map = t.pad(QStringLiteral("Zittingen/Avond/GBlocaties"));
+    ASSERT_TRUE(tlm::SchrijfAtomair(map, QByteArray("geen map")));
+    {
+        frmLocaties v(t.st, printer, {});
+        v.txtTekst[0][0]->setText(QStringLiteral("Zaal 1"));
+        v.txtTekst_LostFocus(1, 1);
+        // The box the user clicked next loses the focus to the message box.
+        v.txtTekst_LostFocus(2, 1);
+        v.txtTekst[1][0]->setText(QStringLiteral("Zaal 2"));
+        v.txtTekst_LostFocus(2, 1);
+        ASSERT_EQ(t.env.meldingen.teksten().size(), 1) << t.env.meldingen.teksten().join("|").toStdString();
+        EXPECT_TRUE(t.env.meldingen.teksten()[0].startsWith("De speellocaties konden niet worden opgeslagen in '"));
+        // The folder can be made now: "OK" saves what was typed and closes.
+        QFile::remove(map);
+        v.show();
+        v.cmdEinde->click();
+        EXPECT_FALSE(v.isVisible());
+        EXPECT_EQ(t.env.meldingen.teksten().size(), 1);
+        const QStringList regels = tlm::SplitsRegels(tlm::VanCp1252(LocvBytes(LocvBestand(t))));
+        ASSERT_EQ(51, regels.size());
+        EXPECT_EQ(QStringLiteral("1,\"Zaal 1\",\"\",\"\""), regels[0]);
+        EXPECT_EQ(QStringLiteral("2,\"Zaal 2\",\"\",\"\""), regels[1]);
+    }
+    // Failing at "OK" too: "Nee" keeps the window open with what was typed; "Ja" closes it.
+    QDir(map).removeRecursively();
+    ASSERT_TRUE(tlm::SchrijfAtomair(map, QByteArray("geen map")));
+    t.env.meldingen.getoond.clear();
+    frmLocaties v(t.st, printer, {});
+    v.show();
+    v.txtTekst[2][0]->setText(QStringLiteral("Zaal 3"));
+    v.txtTekst_LostFocus(3, 1);
+    ASSERT_EQ(t.env.meldingen.teksten().size(), 1);
+    t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    v.cmdEinde->click();
+    EXPECT_TRUE(v.isVisible());
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 2u);
+    EXPECT_EQ(t.env.meldingen.getoond[1].knoppen, tlm::Knoppen::JaNee);
+    EXPECT_TRUE(t.env.meldingen.getoond[1].tekst.contains("gaan de ingetypte speellocaties verloren"));
+    EXPECT_EQ(v.txtTekst[2][0]->text(), QStringLiteral("Zaal 3"));
+    v.cmdEinde->click();   // "Ja"
+    EXPECT_FALSE(v.isVisible());
 }
 
 // A record that cannot be read is named when the window opens and stays in the file as

@@ -3,6 +3,7 @@
 // the contract and Bridgemate windows open it and it has the session result computed, and
 // the opener of the score card with what it highlights.
 
+#include <QSet>
 #include <QString>
 
 namespace talmoro {
@@ -25,6 +26,9 @@ struct StaatMonitor {
     int KlikTafel = 0;
     QString KlikTafelInfo;
     QString LijnParenTekst;            // the participants text of one line
+    // The deal-file warnings given in the session (its folder), each once.
+    QString SpelverdelingGemeldZitting;
+    QSet<QString> SpelverdelingGemeld;
 };
 
 }  // namespace talmoro

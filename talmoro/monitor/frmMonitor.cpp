@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDialog>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -381,19 +382,39 @@ void frmMonitor::Ververs(bool repeterend) {
     }
     QCheckBox* bm = repeterend ? chkBM2 : chkBM1;
     QCheckBox* net = repeterend ? chkInt2 : chkInt1;
+    // A correction open in the contract window: an import would place the fetched contracts
+    // under it and write the contracts file; this refresh fetches nothing.
+    const bool ophalen = (bm->isChecked() && bm->isEnabled()) || net->isChecked();
+    if (ophalen && CorrectieOpen()) {
+        Label2->setText(QStringLiteral("Er staat een correctie open in het contractvenster: er is niets opgehaald.\n"
+                                       "Na 'OK' of 'Annuleren' daar haalt de volgende verversing de contracten weer op."));
+        TeTekenenLijnen = MonitorLijnen;
+        Teken();
+        m_bezig = false;
+        return;
+    }
     if (bm->isChecked() && bm->isEnabled()) {
         frmContrIngWijz& c = contractVenster();
+        const auto voor = modMonitor::NeemMomentopname(m_st.CtrWTabel);
         c.MonitorOphalen = 1;
         c.cmdImpBwsCtr_Click();
         c.MonitorOphalen = 0;
         Data.zetTabel(c.BCtabel);
         status = QStringLiteral("Er zijn ") + QString::number(Data.BCtabel.N()) + QStringLiteral(" BRIDGEMATE-contracten opgehaald.");
+        VernieuwOpenRij();
+        if (c.FaalVlag == 0)
+            MeldVervangen(voor, QStringLiteral("Bij het ophalen uit de Bridgemate-database"),
+                          QStringLiteral("aan de tafel (op de Bridgemate)"));
     }
     if (net->isChecked()) {
         frmContrIngWijz& c = contractVenster();
+        const auto voor = modMonitor::NeemMomentopname(m_st.CtrWTabel);
         c.MonitorOphalen = 1;
         c.cmdImportSiteCTR_Click();
         c.MonitorOphalen = 0;
+        VernieuwOpenRij();
+        if (c.InternetOpgehaald != -1 && c.FaalVlag == 0)
+            MeldVervangen(voor, QStringLiteral("Bij het ophalen van internet"), QStringLiteral("in het internetprogramma"));
         if (c.InternetOpgehaald == -1) {
             Label2->setText(status + u'\n' + QStringLiteral("Geen INTERNET-contracten voorhanden."));
             m_raster = std::make_unique<tlm::Opnamevlak>();
@@ -411,6 +432,30 @@ void frmMonitor::Ververs(bool repeterend) {
     Teken();
     RunUitslag();
     m_bezig = false;
+}
+
+bool frmMonitor::CorrectieOpen() const {
+    // The contract window's composer stands open with a correction typed in it.
+    return m_contr && m_contr->isVisible() && m_contr->CorrectieBezig();
+}
+
+void frmMonitor::VernieuwOpenRij() {
+    // A composer left open without a change shows the row as the import left it, so that its
+    // "OK" never puts back what the row held before.
+    if (m_contr && m_contr->isVisible() && m_contr->PP && m_contr->PP->isVisible() && m_contr->ActieveCtrRegel > 0)
+        m_contr->cmdS_Click(m_contr->ActieveCtrRegel);
+}
+
+void frmMonitor::MeldVervangen(const modMonitor::CtrMomentopname& voor, const QString& bron, const QString& waar) {
+    const auto na = modMonitor::NeemMomentopname(m_st.CtrWTabel);
+    const QStringList rijen =
+        modMonitor::VervangenContracten(m_st, voor, na, m_vorigeOpgehaald ? &*m_vorigeOpgehaald : nullptr);
+    m_vorigeOpgehaald = na;
+    if (rijen.isEmpty()) return;
+    m_st.meldingen().waarschuwing(bron + QStringLiteral(" zijn deze contracten vervangen door wat daar staat; een correctie "
+                                                        "die hier met de hand was gemaakt, is daarmee vervallen. Corrigeer "
+                                                        "zo'n contract ") +
+                                  waar + QStringLiteral(":\r\n\r\n") + rijen.join(QStringLiteral("\r\n")));
 }
 
 void frmMonitor::Teken() {

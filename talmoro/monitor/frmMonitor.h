@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -157,4 +158,13 @@ private:
     std::unique_ptr<tlm::Opnamevlak> m_raster;
     std::vector<QWidget*> m_knippers;
     bool m_bezig = false;   // a refresh or drawing runs: ticks and clicks wait
+    // The entry grid as the last import left it: a row still holding that value that the
+    // next import changes was corrected at the source, not by hand.
+    std::optional<modMonitor::CtrMomentopname> m_vorigeOpgehaald;
+    // True while the contract window has a correction typed and not confirmed.
+    bool CorrectieOpen() const;
+    // Shows an open, unchanged row of the contract window as the import left it.
+    void VernieuwOpenRij();
+    // Names, once, the rows whose own contract the import just replaced.
+    void MeldVervangen(const modMonitor::CtrMomentopname& voor, const QString& bron, const QString& waar);
 };

@@ -1,11 +1,15 @@
 #include "frmMonitor.h"
 
+#include "Bestanden.h"
 #include "Opnamevlak.h"
+#include "Tekst.h"
 #include "Opstart.h"
 #include "Printen.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
+#include "frmContrIngWijz.h"
 #include "frmPicSpel.h"
+#include "modCtrImport.h"
 #include "frmScorekaart.h"
 #include "frmToonLijnParen.h"
 #include "modAlgemeen_Spelers.h"
@@ -15,6 +19,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -260,6 +266,28 @@ TEST(frmPicSpel, CombitafelPositieEnLegeHanden) {
     EXPECT_EQ(16u, beeld.beeld().zoekTeksten("-").size());   // no deal file
 }
 
+// The deal window is wide enough for its caption beside the title bar's icon and buttons
+// ("Spelverdeling van spel A12" read whole), with the picture and the buttons inside it.
+TEST(frmPicSpel, TitelPastInHetVenster) {
+    MonitorClub c;
+    for (int spel : {2, 12}) {
+        frmPicSpel beeld(c.st, c.printer, 1, spel, nullptr);
+        beeld.show();
+        QApplication::processEvents();
+        const QString titel = beeld.windowTitle();
+        EXPECT_EQ(titel, "Spelverdeling van spel A" + QString::number(spel));
+        QFont vet = QApplication::font();
+        vet.setBold(true);
+        EXPECT_GE(beeld.width(), QFontMetrics(vet).horizontalAdvance(titel) + 120) << spel;
+        QWidget* plaatje = beeld.findChild<QWidget*>(QStringLiteral("picSpel"));
+        ASSERT_NE(plaatje, nullptr);
+        for (QWidget* w : {plaatje, static_cast<QWidget*>(beeld.cmdPrint), static_cast<QWidget*>(beeld.cmdTerug)})
+            EXPECT_TRUE(beeld.rect().contains(w->geometry())) << w->objectName().toStdString();
+        // The picture in the middle.
+        EXPECT_LE(std::abs(plaatje->geometry().center().x() - beeld.rect().center().x()), 2);
+    }
+}
+
 TEST(frmScorekaart, VanMonitorMarkeertDeTafel) {
     MonitorClub c;
     c.st.KlikTafelInfo = " 8- 1 A|01#03";
@@ -280,9 +308,10 @@ TEST(frmScorekaart, VanMonitorMarkeertDeTafel) {
     EXPECT_TRUE(c.st.ScorekaartOpen.isEmpty());
 }
 
-// A deal record cut short: "Toon spelverdeling" of the board shows an empty deal and says
-// which file and line cannot be read, instead of hands taken from the next records.
-TEST(frmMonitor, AfgebrokenSpelverdelingGeeftLegeHandenMetMelding) {
+// A deal record cut short (record 2 of line A after "A32): only board 2 is empty; the grid
+// marks the other boards as dealt, "Toon spelverdeling" of board 1 shows its hands, and the
+// warning naming the file and the line comes once a session, not at every click or refresh.
+TEST(frmMonitor, AfgebrokenSpelverdelingMaaktAlleenDatSpelLeeg) {
     MonitorClub c(true, QStringLiteral("Demo live"));
     const QString pad = c.sessie + "/Spelverd/SPVD-A.txt";
     QFile f(pad);
@@ -297,59 +326,191 @@ TEST(frmMonitor, AfgebrokenSpelverdelingGeeftLegeHandenMetMelding) {
 
     c.st.MonitorUitgebreid = 1;
     frmMonitor m(c.st, &c.printer, nullptr);
-    // The grid says so once, and marks no board as dealt.
     ASSERT_EQ(1, c.t.env.meldingen.teksten().size());
-    EXPECT_TRUE(c.t.env.meldingen.teksten()[0].contains("regel 2")) << c.t.env.meldingen.teksten()[0].toStdString();
+    const QString melding = c.t.env.meldingen.teksten()[0];
+    EXPECT_TRUE(melding.startsWith("Fout bij het lezen van spelverdeling 'Demo live'.")) << melding.toStdString();
+    EXPECT_TRUE(melding.contains("SPVD-A.txt', regel 2: het record is afgebroken")) << melding.toStdString();
+    EXPECT_TRUE(melding.contains("spel 2 blijft leeg")) << melding.toStdString();
     c.t.env.meldingen.getoond.clear();
+    // Every board of the file but board 2 counts as dealt.
+    const auto marken = modMonitor::HaalLijnSpelvNrs(c.st, 1);
+    EXPECT_TRUE(marken.aanwezig);
+    EXPECT_FALSE(marken.isBekend(2));
+    int bekend = 0, records = 0;
+    for (int b = 1; b <= 21; ++b) bekend += marken.isBekend(b);
+    for (const QByteArray& r : regels) records += !r.trimmed().isEmpty();
+    EXPECT_EQ(bekend, records - 1);
+    EXPECT_TRUE(marken.isBekend(1) && marken.isBekend(3));
 
-    // The first box of board 2 of line A: its middle, where a user right-clicks it.
     const auto& g = m.Geometrie;
-    const auto raak = [&](double xx, double yy) {
-        const modMonitorRaster::Klik k = modMonitorRaster::LosKlikOp(g, xx, yy);
-        return k.lijn == 1 && k.spel == 2 && k.vak == modMonitorRaster::KlikVak::Spel;
-    };
-    double x = -1, y = -1;
-    const auto& a = g.LijnVakken[1];
-    for (double yy = a.boven; yy < a.onder && x < 0; yy += 0.5)
-        for (double xx = a.links; xx < a.rechts && x < 0; xx += 0.5)
-            if (raak(xx, yy)) x = xx, y = yy;
-    ASSERT_GE(x, 0);
-    double xEind = x, yEind = y;
-    while (raak(xEind + 0.5, y)) xEind += 0.5;
-    while (raak(x, yEind + 0.5)) yEind += 0.5;
     m.show();
     QApplication::processEvents();
     auto* vlak = m.findChild<QWidget*>(QStringLiteral("P1"));
     ASSERT_NE(vlak, nullptr);
-    const QPoint plek(qRound((x + xEind) / 2 * 96.0 / 25.4), qRound((y + yEind) / 2 * 96.0 / 25.4));
-    const QPoint scherm = vlak->mapToGlobal(plek);
-    // The box is in sight, with nothing over it.
-    ASSERT_EQ(QApplication::widgetAt(scherm), vlak);
     m.toonMenu = [](QMenu& mm) {
         for (QAction* act : mm.actions())
             if (act->text() == "Toon spelverdeling") act->trigger();
     };
-    QStringList handen;
-    QString titel;
-    m.toonModaal = [&](QDialog& d) {
-        auto* p = dynamic_cast<frmPicSpel*>(&d);
-        if (!p) return;
-        titel = p->windowTitle();
-        for (const auto& o : p->beeld().vanSoort(tlm::Opdrachtsoort::Tekst))
-            if (o.lettertype.naam == "Arial" && o.lettertype.punten == 8 && o.y > 1.5 && o.tekst != "N / Niem") handen << o.tekst;
+    // "Toon spelverdeling" on the first box of board `spel` of line A, clicked in its middle.
+    const auto toon = [&](int spel, QString& titel) {
+        const auto raak = [&](double xx, double yy) {
+            const modMonitorRaster::Klik k = modMonitorRaster::LosKlikOp(g, xx, yy);
+            return k.lijn == 1 && k.spel == spel && k.vak == modMonitorRaster::KlikVak::Spel;
+        };
+        double x = -1, y = -1;
+        const auto& a = g.LijnVakken[1];
+        for (double yy = a.boven; yy < a.onder && x < 0; yy += 0.5)
+            for (double xx = a.links; xx < a.rechts && x < 0; xx += 0.5)
+                if (raak(xx, yy)) x = xx, y = yy;
+        EXPECT_GE(x, 0);
+        double xEind = x, yEind = y;
+        while (raak(xEind + 0.5, y)) xEind += 0.5;
+        while (raak(x, yEind + 0.5)) yEind += 0.5;
+        const QPoint plek(qRound((x + xEind) / 2 * 96.0 / 25.4), qRound((y + yEind) / 2 * 96.0 / 25.4));
+        const QPoint scherm = vlak->mapToGlobal(plek);
+        EXPECT_EQ(QApplication::widgetAt(scherm), vlak);
+        QStringList handen;
+        m.toonModaal = [&](QDialog& d) {
+            auto* p = dynamic_cast<frmPicSpel*>(&d);
+            if (!p) return;
+            titel = p->windowTitle();
+            for (const auto& o : p->beeld().vanSoort(tlm::Opdrachtsoort::Tekst))
+                if (o.lettertype.naam == "Arial" && o.lettertype.punten == 8 && o.y > 1.5 && !o.tekst.contains(" / "))
+                    handen << o.tekst;
+        };
+        QMouseEvent druk(QEvent::MouseButtonPress, QPointF(plek), QPointF(scherm), Qt::RightButton, Qt::RightButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(vlak, &druk);
+        return handen;
     };
-    QMouseEvent druk(QEvent::MouseButtonPress, QPointF(plek), QPointF(scherm), Qt::RightButton, Qt::RightButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(vlak, &druk);
+    QString titel;
+    const QStringList leeg = toon(2, titel);
     EXPECT_EQ("Spelverdeling van spel A2", titel);
-    ASSERT_EQ(1, c.t.env.meldingen.teksten().size());
-    const QString melding = c.t.env.meldingen.teksten()[0];
-    EXPECT_TRUE(melding.startsWith("Fout bij het lezen van spelverdeling 'Demo live'.")) << melding.toStdString();
-    EXPECT_TRUE(melding.contains("SPVD-A.txt', regel 2")) << melding.toStdString();
-    // Sixteen holdings, every one empty.
-    EXPECT_EQ(handen.filter(QRegularExpression("^-$")).size(), 16) << handen.join("|").toStdString();
-    EXPECT_FALSE(handen.contains("Z / O-W"));
-    EXPECT_FALSE(handen.contains("A98"));   // north's hearts of board 3
+    EXPECT_EQ(leeg.filter(QRegularExpression("^-$")).size(), 16) << leeg.join("|").toStdString() << " / " << titel.toStdString();
+    EXPECT_FALSE(leeg.contains("A98"));   // north's hearts of board 3
+    const QStringList heel = toon(1, titel);
+    EXPECT_EQ("Spelverdeling van spel A1", titel);
+    EXPECT_TRUE(heel.contains("A86")) << heel.join("|").toStdString();       // north's spades of board 1
+    EXPECT_TRUE(heel.contains("VB642")) << heel.join("|").toStdString();
+    // Clicks and refreshes of the same session warn no more.
+    toon(2, titel);
+    m.cmdToon_Click();
+    EXPECT_TRUE(c.t.env.meldingen.teksten().isEmpty()) << c.t.env.meldingen.teksten().join("|").toStdString();
+}
+
+// The deal file read record by record: each damaged or repeated record empties its own
+// board and is named with its line.
+TEST(MonitorSpelverdeling, BeschadigdeRecordsPerSpel) {
+    MonitorClub c(true, QStringLiteral("Demo live"));
+    const QString pad = c.sessie + "/Spelverd/SPVD-A.txt";
+    const QStringList heel = *tlm::LeesRegels(pad);
+    ASSERT_GE(heel.size(), 6);
+    const struct {
+        const char* geval;
+        int regel;            // the record changed (0-based)
+        QString nieuw;        // what it becomes
+        std::vector<int> leeg;
+        const char* reden;
+    } gevallen[] = {
+        {"afgebroken", 1, heel[1].left(30), {2}, "regel 2: het record is afgebroken"},
+        {"te weinig velden", 2, heel[2].section(u',', 0, 20), {3}, "regel 3: 21 velden in plaats van 22"},
+        {"geen spelnummer", 3, "\"x\"" + heel[3].mid(heel[3].indexOf(u',')), {}, "regel 4: spelnummer 'x' is geen spelnummer"},
+        {"spel herhaald", 5, "\"1\"" + heel[5].mid(heel[5].indexOf(u',')), {1}, "regel 6: spel 1 staat ook al op regel 1"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        QStringList regels = heel;
+        regels[g.regel] = g.nieuw;
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, regels));
+        const auto l = modMonitor::LeesLijnSpelverdeling(pad);
+        ASSERT_EQ(l.fouten.size(), 1) << l.fouten.join("|").toStdString();
+        EXPECT_TRUE(l.fouten[0].contains(g.reden)) << l.fouten[0].toStdString();
+        for (const int b : g.leeg) EXPECT_EQ(l.spellen.count(b), 0u) << b;
+        for (int b = 1; b <= 6; ++b)
+            if (std::find(g.leeg.begin(), g.leeg.end(), b) == g.leeg.end() && b != g.regel + 1) EXPECT_EQ(l.spellen.count(b), 1u) << b;
+        QString fout;
+        const auto eerste = modMonitor::LeesSpelverdeling(c.st, 1, 1, &fout);
+        if (g.leeg != std::vector<int>{1}) {
+            EXPECT_EQ(eerste[4], "A86");
+            EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+        } else {
+            EXPECT_EQ(eerste[4], "");
+            EXPECT_TRUE(fout.contains("regel 6")) << fout.toStdString();
+        }
+    }
+}
+
+// The monitor and the contract window open together. While a correction stands open in the
+// contract window, a refresh from the internet writes nothing under it: the typed boxes stay
+// and "OK" saves them. A later refresh puts the internet's contract in the rows it holds (as
+// the import always did) and names, once, the row whose own contract it replaced.
+TEST(frmMonitor, CorrectieInHetContractvensterOverleeftEenVerversing) {
+    MonitorClub c;
+    c.st.ScoreviaExe = c.t.pad("Scorevia/Scorevia-Deriz.exe");
+    const QString handctr = c.sessie + "/HandCtr.txt";
+    const QStringList hand = *tlm::LeesRegels(handctr);
+    ASSERT_TRUE(hand[0].startsWith("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"N\",\"4\",\"R\""));
+    ASSERT_TRUE(hand[2].startsWith("\"3\",\"1\",\"1\",\"1\",\"8\",\"1\",\"3\",\"N\",\"5\",\"S\",\"x\",\"-1\""));
+    // The internet holds board 2 as the file has it and board 3 otherwise: 4 hearts by west, made.
+    const QString net = modCtrImport::QVContractenPad(c.st);
+    QDir().mkpath(QFileInfo(net).path());
+    const QString sleutel3 = hand[2].section(u',', 1, 6);   // line, table, round, pairs and board of board 3
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(net, {hand[1].mid(hand[1].indexOf(u',') + 1),
+                                               sleutel3 + ",\"W\",\"4\",\"H\",\"\",\"C\",\"\""}));
+
+    frmContrIngWijz contr(c.st);
+    contr.show();
+    c.st.MonitorUitgebreid = 1;
+    frmMonitor m(c.st, &c.printer, nullptr, &contr);
+    c.st.MonitorUitgebreid = 0;
+    m.chkInt1->setChecked(true);
+    m.chkBron1_Click();
+    c.t.env.meldingen.getoond.clear();
+
+    // A correction of board 1 typed, not yet confirmed.
+    contr.cmdS_Click(1);
+    ASSERT_TRUE(contr.PP->isVisible());
+    contr.cRi_Click(3);
+    contr.cH_Click(3);
+    contr.cK_Click(1);
+    for (int k = 1; k <= 20; ++k)
+        if (contr.cRes[static_cast<size_t>(k)]->text() == u"C") contr.cRes_Click(k);
+    QFile lees(handctr);
+    ASSERT_TRUE(lees.open(QIODevice::ReadOnly));
+    const QByteArray bytesVoor = lees.readAll();
+    lees.close();
+    m.cmdToon_Click();
+    QFile opnieuw(handctr);
+    ASSERT_TRUE(opnieuw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(opnieuw.readAll(), bytesVoor);
+    opnieuw.close();
+    EXPECT_TRUE(contr.PP->isVisible());
+    EXPECT_EQ(contr.lblC[1]->text(), "Z");
+    EXPECT_EQ(contr.lblC[2]->text(), "3");
+    EXPECT_EQ(contr.lblC[3]->text(), "SA");
+    EXPECT_TRUE(m.Label2->text().contains("correctie open")) << m.Label2->text().toStdString();
+    EXPECT_TRUE(c.t.env.meldingen.teksten().isEmpty()) << c.t.env.meldingen.teksten().join("|").toStdString();
+
+    // "OK" saves it; the next refresh keeps it (the internet has no board 1) and replaces
+    // board 3, naming it.
+    contr.cmdOK_Click();
+    c.t.env.meldingen.getoond.clear();
+    m.cmdToon_Click();
+    const QStringList na = *tlm::LeesRegels(handctr);
+    EXPECT_TRUE(na[0].startsWith("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"Z\",\"3\",\"N\",\"\",\"C\"")) << na[0].toStdString();
+    EXPECT_FALSE(contr.CorrectieBezig()) << m.Label2->text().toStdString();
+    EXPECT_TRUE(na[2].startsWith("\"3\",\"1\",\"1\",\"1\",\"8\",\"1\",\"3\",\"W\",\"4\",\"H\"")) << na[2].toStdString();
+    const QStringList m1 = c.t.env.meldingen.teksten();
+    ASSERT_EQ(m1.size(), 1) << m1.join("|").toStdString() << " / " << m.Label2->text().toStdString();
+    EXPECT_TRUE(m1[0].startsWith("Bij het ophalen van internet zijn deze contracten vervangen")) << m1[0].toStdString();
+    EXPECT_TRUE(m1[0].contains("lijn A, ronde 1, tafel 1, spel 3: 5Sx -1 (N) werd 4H C (W)")) << m1[0].toStdString();
+    EXPECT_FALSE(m1[0].contains("spel 1:")) << m1[0].toStdString();
+    EXPECT_FALSE(m1[0].contains("spel 2:")) << m1[0].toStdString();
+    // Once: the next refresh changes nothing and says nothing.
+    c.t.env.meldingen.getoond.clear();
+    m.cmdToon_Click();
+    EXPECT_TRUE(c.t.env.meldingen.teksten().isEmpty()) << c.t.env.meldingen.teksten().join("|").toStdString();
+    contr.close();
 }
 
 // The demo's session in play: the grid on the screen shows played boards light green, the

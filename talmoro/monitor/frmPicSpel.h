@@ -29,6 +29,8 @@ public:
     int Lijn = 0;
     int Spel = 0;   // the board shown
     const tlm::Opnamevlak& beeld() const { return *m_beeld; }
+    // The width the window needs for caption `titel` beside its title bar's icon and buttons.
+    static int TitelBreedte(const QString& titel);
 
 protected:
     void done(int r) override;

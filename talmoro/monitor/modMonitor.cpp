@@ -4,7 +4,6 @@
 #include "ContractLezer.h"
 #include "Getallen.h"
 #include "Melding.h"
-#include "Spelverdeling.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
@@ -154,41 +153,92 @@ QString SpelverdelingPad(const Staat& st, int lijn) {
 namespace {
 
 constexpr long long kMonHoogsteSpel = 9999;
-
-// The records of the line's deal file through the suite's reader. Empty without a reason
-// when there is no file; empty with the reason (file and line) when it cannot be read.
-std::optional<std::vector<QStringList>> MonSpelverdeling(const Staat& st, int lijn, QString* reden) {
-    const QString pad = SpelverdelingPad(st, lijn);
-    if (pad.isEmpty() || !tlm::BestaatBestand(pad)) return std::nullopt;
-    return tlm::LeesSPVDbestand(tlm::ZoekPad(pad), reden);
-}
+constexpr int kMonVelden = 22;
 
 }  // namespace
 
+LijnSpelverdeling LeesLijnSpelverdeling(const QString& pad) {
+    LijnSpelverdeling l;
+    if (pad.isEmpty() || !tlm::BestaatBestand(pad)) return l;
+    l.bestaat = true;
+    const QString getoond = QDir::toNativeSeparators(tlm::ZoekPad(pad));
+    const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
+    if (!regels) {
+        l.fouten << QStringLiteral("'") + getoond + QStringLiteral("' kan niet worden gelezen");
+        l.heelBestandFout = true;
+        return l;
+    }
+    std::map<int, int> regelVan;  // board -> the line of its first record
+    for (qsizetype i = 0; i < regels->size(); ++i) {
+        const QString& regel = regels->at(i);
+        if (regel.trimmed().isEmpty()) continue;
+        const int nr = static_cast<int>(i) + 1;
+        QStringList velden;
+        tlm::ItemLezer lezer(regel);
+        while (const auto v = lezer.volgende()) velden << *v;
+        // The board of the record, when at least its number reads.
+        bool getal = false;
+        const int bord = velden.isEmpty() ? 0 : velden.at(0).trimmed().toInt(&getal);
+        const int spel = getal && bord > 0 && bord <= kMonHoogsteSpel ? bord : 0;
+        QString reden;
+        if (regel.count(u'"') % 2 != 0) reden = QStringLiteral("het record is afgebroken");
+        else if (velden.size() != kMonVelden)
+            reden = QString::number(velden.size()) + QStringLiteral(" velden in plaats van ") + QString::number(kMonVelden);
+        else if (velden.at(0).trimmed().isEmpty()) continue;  // a record without a board is passed over
+        else if (spel == 0) reden = QStringLiteral("spelnummer '") + velden.at(0) + QStringLiteral("' is geen spelnummer");
+        if (reden.isEmpty() && l.spellen.count(spel)) {
+            reden = QStringLiteral("spel ") + QString::number(spel) + QStringLiteral(" staat ook al op regel ") +
+                    QString::number(regelVan[spel]);
+            l.spellen.erase(spel);
+        }
+        if (!reden.isEmpty()) {
+            l.fouten << QStringLiteral("'") + getoond + QStringLiteral("', regel ") + QString::number(nr) + QStringLiteral(": ") + reden;
+            if (spel > 0) l.beschadigd.insert(spel);
+            else l.onbekendSpel = true;
+            continue;
+        }
+        if (l.beschadigd.count(spel)) continue;  // a board with a damaged record stays empty
+        l.spellen[spel] = velden;
+        regelVan[spel] = nr;
+    }
+    return l;
+}
+
 void MeldSpelverdelingFout(Staat& st, const QString& reden) {
+    // Once a session: every refresh and click would bring the same warning back.
+    const QString zitting = modAlgemeen::ZittingMap(st);
+    if (st.SpelverdelingGemeldZitting != zitting) {
+        st.SpelverdelingGemeldZitting = zitting;
+        st.SpelverdelingGemeld.clear();
+    }
+    if (st.SpelverdelingGemeld.contains(reden)) return;
+    st.SpelverdelingGemeld.insert(reden);
     st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van spelverdeling '") + st.ActieveZitting +
                                 QStringLiteral("'.\r\n") + reden);
 }
 
+namespace {
+// The warning for the damaged records of a line: the records and what the monitor does with them.
+QString MonFoutTekst(const LijnSpelverdeling& l) {
+    QString t = l.fouten.join(QStringLiteral("\r\n"));
+    if (!l.heelBestandFout) {
+        QStringList borden;
+        for (const int b : l.beschadigd) borden << QString::number(b);
+        t += borden.isEmpty() ? QStringLiteral("\r\nDe andere spellen worden getoond.")
+                              : QStringLiteral("\r\nDe spelverdeling van spel ") + borden.join(QStringLiteral(", ")) +
+                                    QStringLiteral(" blijft leeg; de andere spellen worden getoond.");
+    }
+    return t;
+}
+}  // namespace
+
 SpelverdelingMarken HaalLijnSpelvNrs(Staat& st, int lijn) {
     SpelverdelingMarken m;
-    QString reden;
-    const auto rijen = MonSpelverdeling(st, lijn, &reden);
-    if (!rijen) {
-        if (!reden.isEmpty()) MeldSpelverdelingFout(st, reden);
-        return m;
-    }
-    for (const QStringList& rij : *rijen) {
-        if (rij.at(0).trimmed().isEmpty()) continue;
+    const LijnSpelverdeling l = LeesLijnSpelverdeling(SpelverdelingPad(st, lijn));
+    if (!l.fouten.isEmpty()) MeldSpelverdelingFout(st, MonFoutTekst(l));
+    for (const auto& [b, rij] : l.spellen) {
         if (rij.at(3).isEmpty() && rij.at(4).isEmpty() && rij.at(5).isEmpty() && rij.at(6).isEmpty()) continue;
-        const long long b = MonGetal(rij.at(0));
-        if (b < 0 || b > kMonHoogsteSpel) {
-            m = SpelverdelingMarken{};
-            MeldSpelverdelingFout(st, QStringLiteral("'") + QDir::toNativeSeparators(SpelverdelingPad(st, lijn)) +
-                                          QStringLiteral("': spel ") + rij.at(0));
-            return m;
-        }
-        if (b >= static_cast<long long>(m.bekend.size())) m.bekend.resize(static_cast<size_t>(b) + 1, 0);
+        if (b >= static_cast<int>(m.bekend.size())) m.bekend.resize(static_cast<size_t>(b) + 1, 0);
         m.bekend[static_cast<size_t>(b)] = 1;
         m.aanwezig = true;
     }
@@ -199,14 +249,67 @@ SpelverdelingVelden LeesSpelverdeling(const Staat& st, int lijn, int spel, QStri
     SpelverdelingVelden v;
     if (fout) fout->clear();
     if (spel < 1) return v;
-    const auto rijen = MonSpelverdeling(st, lijn, fout);
-    if (!rijen) return v;
-    for (const QStringList& rij : *rijen) {
-        if (rij.at(0).trimmed().isEmpty() || MonGetal(rij.at(0)) != spel) continue;
-        for (int i = 0; i < rij.size() && i + 1 < static_cast<int>(v.size()); ++i) v[static_cast<size_t>(i + 1)] = rij.at(i);
+    const LijnSpelverdeling l = LeesLijnSpelverdeling(SpelverdelingPad(st, lijn));
+    const auto it = l.spellen.find(spel);
+    if (it == l.spellen.end()) {
+        // Named only when the damage may be this board's.
+        if (fout && (l.beschadigd.count(spel) || l.onbekendSpel || l.heelBestandFout)) *fout = MonFoutTekst(l);
         return v;
     }
+    for (int i = 0; i < it->second.size() && i + 1 < static_cast<int>(v.size()); ++i)
+        v[static_cast<size_t>(i + 1)] = it->second.at(i);
     return v;
+}
+
+// ------------------------------------------------------------------ replaced contracts
+
+CtrMomentopname NeemMomentopname(const modLeesCtrTbvWijz::CtrWTabelT& t) {
+    CtrMomentopname m;
+    for (int l = 1; l <= t.bovenLijn(); ++l)
+        for (int r = 1; r <= t.bovenRecord(); ++r) {
+            if (t.waarde(l, r, 7).trimmed().isEmpty()) continue;
+            QStringList v;
+            for (int k = 2; k <= 13; ++k) v << t.waarde(l, r, k).trimmed();
+            m[{l, r}] = v;
+        }
+    return m;
+}
+
+namespace {
+// The contract of a row (fields 8..13 at 6..11 of the snapshot) as a scorer reads it.
+QString MonContract(const QStringList& v) {
+    const QString decl = v.value(6), niveau = v.value(7), doublet = v.value(9), res = v.value(10);
+    const QString kleur = v.value(8) == u"N" ? QStringLiteral("SA") : v.value(8);   // the entry grid writes no-trump "N"
+    if (niveau.isEmpty() && decl.isEmpty()) return QStringLiteral("(leeg)");
+    QString t = niveau + kleur + doublet + (res.isEmpty() ? QString() : u' ' + res);
+    if (!decl.isEmpty()) t += QStringLiteral(" (") + decl + u')';
+    return t.trimmed();
+}
+// The contract part of a row: declarer to lead.
+QStringList MonContractVelden(const QStringList& v) { return v.mid(6); }
+}  // namespace
+
+QStringList VervangenContracten(const Staat& st, const CtrMomentopname& voor, const CtrMomentopname& na,
+                                const CtrMomentopname* vorige) {
+    QStringList r;
+    for (const auto& [sleutel, oud] : voor) {
+        const QStringList oudeVelden = MonContractVelden(oud);
+        // A row without a contract of its own had nothing to lose.
+        if (oud.value(6).isEmpty() && oud.value(7).isEmpty()) continue;
+        const auto it = na.find(sleutel);
+        const QStringList nieuw = it == na.end() ? QStringList() : it->second;
+        if (MonContractVelden(nieuw) == oudeVelden) continue;
+        if (vorige) {
+            const auto v = vorige->find(sleutel);
+            if (v != vorige->end() && MonContractVelden(v->second) == oudeVelden) continue;
+        }
+        const int lijn = sleutel.first;
+        const QString letter = st.LijnTabel.waarde(lijn, 2).isEmpty() ? QString(QChar(64 + lijn)) : st.LijnTabel.waarde(lijn, 2);
+        r << QStringLiteral("lijn ") + letter + QStringLiteral(", ronde ") + oud.value(2) + QStringLiteral(", tafel ") +
+                 oud.value(1) + QStringLiteral(", spel ") + oud.value(5) + QStringLiteral(": ") + MonContract(oud) +
+                 QStringLiteral(" werd ") + MonContract(nieuw);
+    }
+    return r;
 }
 
 // ------------------------------------------------------------------ texts

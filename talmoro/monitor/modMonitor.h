@@ -10,6 +10,7 @@
 //     const auto c = d.LeesBC(1, 3, 2, 7);                  // c.soort 0..3, c.contrazit
 
 #include "modCtrImport.h"
+#include "modLeesCtrTbvWijz.h"
 
 #include <QColor>
 #include <QHash>
@@ -17,6 +18,8 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace talmoro {
@@ -84,9 +87,23 @@ QStringList LeesLijnSchemaRondes(Staat& st, int lijn, int schemaNr, int* status 
 using SpelverdelingVelden = std::array<QString, 23>;   // fields 1..22 of one board
 // The deal file of line `lijn` (Spelverd/SPVD-<letter>.txt of the active session).
 QString SpelverdelingPad(const Staat& st, int lijn);
+// The deal file of one line read record by record: the boards whose record reads whole (22
+// fields, closed quotes, a board number, no other record of that board), and the records
+// that do not, each named
+// with the file and its line. A damaged or repeated record empties only its own board.
+struct LijnSpelverdeling {
+    bool bestaat = false;
+    std::map<int, QStringList> spellen;  // board -> its 22 fields
+    std::set<int> beschadigd;            // boards with a damaged or repeated record
+    bool onbekendSpel = false;           // a damaged record whose board number does not read
+    bool heelBestandFout = false;        // the file could not be opened
+    QStringList fouten;                  // "'<file>', regel <n>: <reason>"
+};
+LijnSpelverdeling LeesLijnSpelverdeling(const QString& pad);
 // The boards of the line with a deal (north hand not empty); `bekend[b]` for board b,
-// sized to the file's highest board. A damaged file warns "Fout bij het lezen van
-// spelverdeling '...'." with the file and line and marks no board; a missing file is silent.
+// sized to the file's highest board. Damaged records warn "Fout bij het lezen van
+// spelverdeling '...'." with the file and line and mark only their own boards as missing;
+// a missing file is silent.
 struct SpelverdelingMarken {
     std::vector<char> bekend;
     bool aanwezig = false;
@@ -95,12 +112,25 @@ struct SpelverdelingMarken {
     }
 };
 SpelverdelingMarken HaalLijnSpelvNrs(Staat& st, int lijn);
-// The record of board `spel` of line `lijn`, read record by record with its 22 fields; all
-// fields empty when the file is missing, lacks the board or holds a record it cannot read
-// (anywhere in the file). `fout` then gets the reason, naming the file and the line.
+// The record of board `spel` of line `lijn` with its 22 fields; all fields empty when the
+// file is missing, lacks the board or the board's own record cannot be read. `fout` then
+// gets the reason, naming the file and the line (not when only other boards are damaged).
 SpelverdelingVelden LeesSpelverdeling(const Staat& st, int lijn, int spel, QString* fout = nullptr);
-// The warning for a deal file that cannot be read, with the reader's reason.
+// The warning for a deal file that cannot be read, with the reader's reason; the same
+// warning is given once a session.
 void MeldSpelverdelingFout(Staat& st, const QString& reden);
+
+// --- Contracts a refresh replaced ---
+// The contracts of the entry grid by line and row: fields 2..13 of every row with a board.
+using CtrMomentopname = std::map<std::pair<int, int>, QStringList>;
+CtrMomentopname NeemMomentopname(const modLeesCtrTbvWijz::CtrWTabelT& tabel);
+// The rows an import changed that held a contract of their own before it: what the grid held
+// (`voor`) differs from what the import left (`na`). With the grid as the previous import
+// left it (`vorige`), a row that still held that value changed at the source (the players
+// corrected it at the table) and is not named. One text per row: "lijn A, ronde 2, tafel 3,
+// spel 5: 3SA= (N) werd 4S+1 (Z)".
+QStringList VervangenContracten(const Staat& st, const CtrMomentopname& voor, const CtrMomentopname& na,
+                                const CtrMomentopname* vorige);
 
 // --- Texts ---
 // " Lijn A\t  8p\t  3" for line `lijn` of LijnTabel.

@@ -204,8 +204,9 @@ TEST(MonitorSpelverdeling, NoordLeegTeltNietEnHoogSpelPast) {
     EXPECT_TRUE(s.env.meldingen.getoond.empty());
 }
 
-// A damaged deal file gives no hands at all, with the reason naming the file and line.
-TEST(MonitorSpelverdeling, BeschadigdBestandGeeftLegeHandenMetReden) {
+// A damaged deal record empties only its own board: the other boards keep their hands, and
+// the reason names the file and the line; the warning comes once a session.
+TEST(MonitorSpelverdeling, BeschadigdRecordMaaktAlleenZijnSpelLeeg) {
     const QString goed = "\"%1\",\"N / Niem\",\"N\",\"AH\",\"HV\",\"B\",\"32\",\"O\",\"A\",\"B\",\"C\",\"D\","
                          "\"Z\",\"2\",\"3\",\"4\",\"5\",\"W\",\"6\",\"7\",\"8\",\"9\"\r\n";
     struct Geval { const char* naam; QString tweede; const char* reden; };
@@ -219,13 +220,23 @@ TEST(MonitorSpelverdeling, BeschadigdBestandGeeftLegeHandenMetReden) {
         MonStaat s;
         SchrijfBestand(s.zitting("Spelverd/SPVD-A.txt"), goed.arg(1) + g.tweede + goed.arg(3));
         QString fout;
-        const SpelverdelingVelden d = LeesSpelverdeling(s.st, 1, 3, &fout);
+        const SpelverdelingVelden leeg = LeesSpelverdeling(s.st, 1, 2, &fout);
         EXPECT_TRUE(fout.contains(g.reden)) << fout.toStdString();
         EXPECT_TRUE(fout.contains("SPVD-A.txt")) << fout.toStdString();
-        EXPECT_TRUE(std::all_of(d.begin(), d.end(), [](const QString& v) { return v.isEmpty(); }));
-        EXPECT_FALSE(HaalLijnSpelvNrs(s.st, 1).aanwezig);
+        EXPECT_TRUE(std::all_of(leeg.begin(), leeg.end(), [](const QString& v) { return v.isEmpty(); }));
+        // Board 3 after it keeps its hands, without a reason.
+        const SpelverdelingVelden drie = LeesSpelverdeling(s.st, 1, 3, &fout);
+        EXPECT_EQ(drie[4], "AH");
+        EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+        const SpelverdelingMarken m = HaalLijnSpelvNrs(s.st, 1);
+        EXPECT_TRUE(m.aanwezig);
+        EXPECT_TRUE(m.isBekend(1) && m.isBekend(3));
+        EXPECT_FALSE(m.isBekend(2));
         ASSERT_EQ(1u, s.env.meldingen.getoond.size());
         EXPECT_TRUE(s.env.meldingen.getoond[0].tekst.contains(g.reden));
+        // Once a session.
+        HaalLijnSpelvNrs(s.st, 1);
+        EXPECT_EQ(1u, s.env.meldingen.getoond.size());
     }
 }
 

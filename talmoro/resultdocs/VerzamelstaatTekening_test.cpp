@@ -63,7 +63,6 @@ std::vector<tlm::Tekenopdracht> Rij(const tlm::Opnamevlak& v, int k) {
     return v.tekstenInBand(1, kKopRij + kRij * k, kKopRij + kRij * (k + 1));
 }
 
-}  // namespace
 
 TEST_F(VerzamelstaatTest, EinduitslagKolommenEnRijen) {
     ZetUitslag(t.st, {{3, "100001 - 100002", 57.123456, 88.5, 24, "1", {}},
@@ -339,4 +338,5 @@ TEST_F(VerzamelstaatTest, TitelZonderBwsVoorvoegsel) {
     EXPECT_NE(w.zoekTekst("BWS-Dinsdagavond"), nullptr);
 }
 
+}  // namespace
 }  // namespace verzamelstaattekening_test

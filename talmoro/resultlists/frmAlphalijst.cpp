@@ -32,9 +32,7 @@ frmAlphalijst::frmAlphalijst(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidg
     Frame1 = new QGroupBox(QStringLiteral("Deelnemers"));
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* f1 = new QVBoxLayout(Frame1);
-    auto* koppen = new QHBoxLayout;
-    for (const char* k : {"Zitting-nr", "NBBnr", "Telnr", "Emailadres"}) koppen->addWidget(new QLabel(QLatin1String(k)));
-    f1->addLayout(koppen);
+    // (the column headings are drawn on the list itself, over their columns)
     P2 = new tlm::Paginabeeld;
     P2->setObjectName(QStringLiteral("P2"));
     f1->addWidget(P2);

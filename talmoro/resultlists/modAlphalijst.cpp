@@ -137,11 +137,23 @@ Deelnemers LeesDeelnemers(talmoro::Staat& st) {
 std::unique_ptr<tlm::Document> MaakSchermDocument(const Deelnemers& d, const Kolommen& k) {
     tlm::Paginaformaat f;
     f.breedte = 190;
-    f.hoogte = std::max(40.0, 4.0 * static_cast<double>(d.lijst.size()) + 5);
+    // A heading row over the columns as they are drawn, then one row a person.
+    constexpr double kop = 5.0;
+    f.hoogte = std::max(40.0, 4.0 * static_cast<double>(d.lijst.size()) + 5 + kop);
     return std::make_unique<tlm::FunctieDocument>(1, f, [&d, k, f](tlm::Tekenvlak& v, int) {
+        v.zetLettertype({QStringLiteral("Arial"), 9, true});
+        const double ky = (kop - v.tekstHoogte()) / 2;
+        v.tekst(1, ky, QStringLiteral("Nr"));
+        v.tekst(12, ky, QStringLiteral("Paar"));
+        v.tekst(21, ky, QStringLiteral("Achternaam"));
+        v.tekst(48, ky, QStringLiteral("Voornamen"));
+        if (k.nbbnr) v.tekst(78, ky, QStringLiteral("NBBnr"));
+        if (k.telefoon) v.tekst(99, ky, QStringLiteral("Telnr"));
+        if (k.email) v.tekst(123, ky, QStringLiteral("Emailadres"));
+        v.lijn(0, kop - 0.3, f.breedte, kop - 0.3);
         for (size_t i = 0; i < d.lijst.size(); ++i) {
             const Deelnemer& p = d.lijst[i];
-            const double y = 4.0 * static_cast<double>(i);
+            const double y = kop + 4.0 * static_cast<double>(i);
             if (i % 2 == 0) v.vulRechthoek(0, y, f.breedte, 4, QColor(192, 255, 255));
             v.zetLettertype({QStringLiteral("Arial"), 9});
             const double t = y + (4 - v.tekstHoogte()) / 2;

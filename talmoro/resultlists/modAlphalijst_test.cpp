@@ -12,6 +12,8 @@ namespace modalphalijst_test {
 
 namespace {
 
+using modAlphalijst::Deelnemer;
+
 class AlphaTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -103,6 +105,48 @@ TEST_F(AlphaTest, AchtenvijftigPerPagina) {
     EXPECT_NE(v.zoekTekst("Zittingnamen Alphabetisch", 2), nullptr);
     EXPECT_NE(v.zoekTekst("Totaal aantal personen: 60", 2), nullptr);
     EXPECT_NE(v.zoekTekst("0102", 1), nullptr);
+}
+
+// The list on the screen has its headings over the columns they name, for every choice of
+// the three extra columns; a heading of a column not ticked is not there.
+TEST_F(AlphaTest, KoppenStaanBovenHunKolommen) {
+    Paren({"A01 100002 - 100003"});
+    const auto d = modAlphalijst::LeesDeelnemers(st);
+    ASSERT_EQ(d.lijst.size(), 2u);
+    const Deelnemer& p = d.lijst[0];
+    for (int keuze = 0; keuze < 8; ++keuze) {
+        const modAlphalijst::Kolommen k{(keuze & 1) != 0, (keuze & 2) != 0, (keuze & 4) != 0};
+        SCOPED_TRACE(keuze);
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*modAlphalijst::MaakSchermDocument(d, k), v);
+        const struct {
+            const char* kop;
+            QString waarde;
+            bool getoond;
+        } kolommen[] = {{"Paar", p.code, true},
+                        {"Achternaam", p.achternaam, true},
+                        {"Voornamen", p.voornamen, true},
+                        {"NBBnr", p.nbbnr, k.nbbnr},
+                        {"Telnr", p.telefoon, k.telefoon},
+                        {"Emailadres", p.email, k.email}};
+        double vorigeRechts = -1;
+        for (const auto& kol : kolommen) {
+            const tlm::Tekenopdracht* kop = v.zoekTekst(QString::fromLatin1(kol.kop));
+            if (!kol.getoond) {
+                EXPECT_EQ(kop, nullptr) << kol.kop;
+                continue;
+            }
+            ASSERT_NE(kop, nullptr) << kol.kop;
+            ASSERT_FALSE(kol.waarde.isEmpty()) << kol.kop;
+            const tlm::Tekenopdracht* w = v.zoekTekst(kol.waarde);
+            ASSERT_NE(w, nullptr) << kol.kop << " " << kol.waarde.toStdString();
+            EXPECT_DOUBLE_EQ(kop->x, w->x) << kol.kop;
+            EXPECT_LT(kop->y, w->y) << kol.kop;
+            // A heading ends before the next one begins.
+            EXPECT_GT(kop->x, vorigeRechts) << kol.kop;
+            vorigeRechts = kop->x + kop->breedte;
+        }
+    }
 }
 
 }  // namespace

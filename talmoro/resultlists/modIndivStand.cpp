@@ -270,22 +270,32 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         return false;
     }
     QDir().mkpath(kopie);
-    QStringList bronnen;
+    QStringList zonderDatum, geweigerd, mislukt;
+    int gemaakt = 0;
     for (const QString& naam : zittingen) {
-        const QString doel = tlm::PadIn(kopie, naam);
-        QDir().mkpath(doel);
         const QString stap = tlm::ZoekPad(tlm::PadIn(tlm::PadIn(tlm::ZoekPad(bron), naam), QStringLiteral("Step.txt")));
-        bronnen << stap;
-        if (QFile::exists(stap)) QFile::copy(stap, tlm::PadIn(doel, QStringLiteral("Step.txt")));
-    }
-    QStringList zonderDatum;
-    for (qsizetype i = 0; i < zittingen.size(); ++i) {
-        const QString& naam = zittingen.at(i);
-        const QString map = tlm::PadIn(kopie, naam);
-        const QString stap = tlm::PadIn(map, QStringLiteral("Step.txt"));
-        const auto inhoud = tlm::LeesTekstBestand(stap);
-        if (!inhoud) continue;
-        const QStringList regels = inhoud->split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+        const QString getoond = QDir::toNativeSeparators(stap);
+        // The list as its editor saved it: Windows-1252, UTF-8 (with or without its byte order
+        // mark) or UTF-16 with its mark all read alike.
+        QFile f(stap);
+        if (!f.open(QIODevice::ReadOnly)) {
+            geweigerd << getoond + QStringLiteral(": het bestand ontbreekt of kan niet worden geopend.");
+            continue;
+        }
+        const QByteArray bytes = f.readAll();
+        f.close();
+        const QString inhoud = tlm::VanBestandBytes(bytes);
+        const QStringList regels = inhoud.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+        QStringList records;
+        for (const QString& r : regels) {
+            const QString rec = StepRegelNaarPercZit(r, butler, sterretjeWeg);
+            if (!rec.isEmpty()) records << rec;
+        }
+        // A list without a single result line is no session: nobody would seem to have played.
+        if (records.isEmpty()) {
+            geweigerd << getoond + QStringLiteral(": er staat geen uitslagregel in (\"1. namen  score\").");
+            continue;
+        }
         // The scoring kind from the first "1." line.
         QString soort;
         for (const QString& r : regels) {
@@ -300,24 +310,35 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         for (int c = 1; c <= 15; ++c) lt(1, c) = QLatin1String(kWaarden[c]);
         lt(1, 11) = soort;
         lt(1, 4) = QString::number(lt(1, 14).toInt() * lt(1, 6).toInt());
-        const QString datum = ZoekStepDatum(*inhoud);
-        if (datum.isEmpty()) zonderDatum << QDir::toNativeSeparators(bronnen.at(i));
-        tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("Zitdata.txt")),
-                                  modZitData::ZitdataRegels(naam, datum, lt));
-        QStringList records;
-        for (const QString& r : regels) {
-            const QString rec = StepRegelNaarPercZit(r, butler, sterretjeWeg);
-            if (!rec.isEmpty()) records << rec;
+        const QString datum = ZoekStepDatum(inhoud);
+        if (datum.isEmpty()) zonderDatum << getoond;
+        const QString map = tlm::PadIn(kopie, naam);
+        QString fout = QStringLiteral("de map kan niet worden gemaakt.");
+        if (!QDir().mkpath(map) || !tlm::SchrijfAtomair(tlm::PadIn(map, QStringLiteral("Step.txt")), bytes, &fout) ||
+            !tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("Zitdata.txt")),
+                                       modZitData::ZitdataRegels(naam, datum, lt), &fout) ||
+            !tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("PercZit.txt")), records, &fout)) {
+            // Half a session is no session.
+            if (QFileInfo::exists(map)) modDeleteDir::VerwijderMapBoom(map, kopie);
+            mislukt << naam + QStringLiteral(": ") + fout;
+            continue;
         }
-        tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("PercZit.txt")), records);
+        ++gemaakt;
     }
+    if (!geweigerd.isEmpty())
+        st.meldingen().waarschuwing(QStringLiteral("De volgende uitslag(en) van Stepbridge zijn niet ingelezen; er is geen "
+                                                   "zitting van gemaakt:\r\n\r\n") +
+                                    geweigerd.join(QStringLiteral("\r\n")));
+    if (!mislukt.isEmpty())
+        st.meldingen().waarschuwing(QStringLiteral("Van de volgende uitslag(en) kon de zitting niet worden geschreven:\r\n\r\n") +
+                                    mislukt.join(QStringLiteral("\r\n")));
     // The session is still listed, without a date; the user learns which file lacks one.
     if (!zonderDatum.isEmpty())
         st.meldingen().waarschuwing(
             QStringLiteral("In de eerste 200 tekens van de volgende uitslag(en) staat geen geldige datum "
                            "(dd-mm-jjjj); deze zitting(en) krijgen geen datum:\r\n\r\n") +
             zonderDatum.join(QStringLiteral("\r\n")));
-    return true;
+    return gemaakt > 0;
 }
 
 QStringList SplitsStepLijnen(Staat& st, const QString& naam) {

@@ -73,8 +73,10 @@ QString ZoekStepDatum(const QString& inhoud);
 // when the line is not a result line.
 QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWeg);
 // Rebuilds the working copy "SB" from the folder "Stepbridge" in the data folder: per
-// session Step.txt, Zitdata.txt and PercZit.txt. False after its message when nothing
-// could be imported; the result lists without a date are named in one warning.
+// session Step.txt, Zitdata.txt and PercZit.txt. A list is read as Windows-1252, UTF-8 or
+// UTF-16 (with its byte order mark); a list without a result line makes no session and is
+// named in a warning. False after its message when no session could be made; the result
+// lists without a date are named in one warning.
 bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg);
 // Splits the result list of Stepbridge session `naam` into one session per line
 // ("naam_A", "naam_B", ...). Returns the new folder names (empty after its message).

@@ -230,6 +230,70 @@ TEST(Stepbridge, SplitsenDatMisluktWordtGemeld) {
     EXPECT_TRUE(melding.endsWith("Wel aangemaakt:\r\n\r\nWeek 7_A\r\n")) << melding.toStdString();
 }
 
+// A result list as its editor saved it: Windows-1252, UTF-8 with or without its byte order
+// mark, or UTF-16 with its mark; every one gives the same session.
+TEST(Stepbridge, CoderingenGevenDezelfdeZitting) {
+    const QString tekst = QString::fromUtf8("Stepbridge clubdrive Bridgeclub De Demo  7-7-2026\r\n\r\nRang\tPaar\tScore\r\n"
+                                            "1.\tJoëlle Brouwér - Piet Bos*\t61,25%\r\n2.\tCarla Smit - Els Maas\t38,75%\r\n");
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar c : tekst) {
+        utf16.append(static_cast<char>(c.unicode() & 0xFF));
+        utf16.append(static_cast<char>(c.unicode() >> 8));
+    }
+    const struct {
+        const char* codering;
+        QByteArray bytes;
+    } gevallen[] = {{"cp1252", tlm::NaarCp1252(tekst)},
+                    {"UTF-8", tekst.toUtf8()},
+                    {"UTF-8 met byte order mark", QByteArray("\xEF\xBB\xBF") + tekst.toUtf8()},
+                    {"UTF-16 LE met byte order mark", utf16}};
+    QByteArray eerste;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.codering);
+        talmoro::TestStaat ts;
+        QDir().mkpath(ts.pad("Stepbridge/Zomer 1"));
+        ASSERT_TRUE(tlm::SchrijfAtomair(ts.pad("Stepbridge/Zomer 1/Step.txt"), g.bytes));
+        ASSERT_TRUE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
+        EXPECT_TRUE(ts.env.meldingen.getoond.empty()) << ts.env.meldingen.teksten().join("|").toStdString();
+        QFile f(ts.pad("SB/Zomer 1/PercZit.txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray perc = f.readAll();
+        EXPECT_EQ(perc, tlm::NaarCp1252(QString::fromUtf8("\"1\",\"1\",\"A\",\"Joëlle Brouwér - Piet Bos\",\"61,25\",\"24\",\"0\"\r\n"
+                                                          "\"1\",\"2\",\"A\",\"Carla Smit - Els Maas\",\"38,75\",\"24\",\"0\"\r\n")));
+        if (eerste.isEmpty()) eerste = perc;
+        EXPECT_EQ(perc, eerste);
+        const auto lt = modZitData::LeesLijnTabel(*tlm::LeesTekstBestand(ts.pad("SB/Zomer 1/Zitdata.txt")));
+        ASSERT_TRUE(lt.ok);
+        EXPECT_EQ(*lt.datum, "07-07-2026");
+        EXPECT_EQ(lt.tabel(1, 11), "0");   // percentages
+    }
+}
+
+// A list without a single result line makes no session (nobody would seem to have played)
+// and is named; the other lists are imported.
+TEST(Stepbridge, LijstZonderUitslagregelWordtGeweigerd) {
+    talmoro::TestStaat ts;
+    IsSchrijf(ts.pad("Stepbridge/Leeg/Step.txt"), {"Stepbridge clubdrive 5-3-2024", "Rang\tPaar\tScore"});
+    IsSchrijf(ts.pad("Stepbridge/Week 2/Step.txt"), {"Stepbridge clubdrive 12-3-2024", "1.\tAaa - Bbb\t56,73%"});
+    QDir().mkpath(ts.pad("Stepbridge/Zonder bestand"));
+    ASSERT_TRUE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
+    EXPECT_FALSE(QFileInfo::exists(ts.pad("SB/Leeg")));
+    EXPECT_FALSE(QFileInfo::exists(ts.pad("SB/Zonder bestand")));
+    EXPECT_TRUE(QFile::exists(ts.pad("SB/Week 2/PercZit.txt")));
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    const QString m = ts.env.meldingen.getoond[0].tekst;
+    EXPECT_TRUE(m.contains(QDir::toNativeSeparators(ts.pad("Stepbridge/Leeg/Step.txt")) + ": er staat geen uitslagregel in"))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains("Zonder bestand")) << m.toStdString();
+    const auto zittingen = modIndivStand::LeesZittingen(ts.st, ts.pad("SB"));
+    EXPECT_EQ(zittingen.size(), 1u);
+    // Only empty lists: nothing imported, and the caller is told so.
+    QDir(ts.pad("Stepbridge/Week 2")).removeRecursively();
+    ts.env.meldingen.getoond.clear();
+    EXPECT_FALSE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
+    EXPECT_EQ(ts.env.meldingen.getoond.size(), 1u);
+}
+
 TEST(Stepbridge, GeenMap) {
     talmoro::TestStaat ts;
     EXPECT_FALSE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));

@@ -62,6 +62,7 @@ const std::vector<Sleutel>& Sleutels() {
         {"TLMIMEX=", Soort::Geheel, &Staat::TLMimexAan, {}},
         {"IMPBRIT=", Soort::Geheel, &Staat::ImpBrit, {}},
         {"ODKEYS=", Soort::Tekst, &Staat::OnderdrukCodes, {}},
+        {"GBPRMERK=", Soort::Tekst, &Staat::GBPrinterMerk, {}},
     };
     return s;
 }

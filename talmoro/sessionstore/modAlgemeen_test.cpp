@@ -45,10 +45,11 @@ TEST(Instellingen, ZonderBestandDeNegenStandaarden) {
 
     ASSERT_TRUE(modAlgemeen::SchrijfInstellingen(t.st));
     const QStringList r = Regels(t.pad("TLM.ini"));
-    ASSERT_EQ(32, r.size());
+    ASSERT_EQ(33, r.size());
     EXPECT_EQ("COMPE=0", r[0]);
     EXPECT_EQ("KNOPRT=1", r[4]);
     EXPECT_EQ("ODKEYS=", r[31]);
+    EXPECT_EQ("GBPRMERK=", r[32]);  // no printer gets one job a sheet until one is named
 }
 
 TEST(Instellingen, LezenVanWaarden) {

@@ -101,8 +101,9 @@ void RegelOverzichtLijnen(talmoro::Staat& st) {
         const int paren = tlm::NaarInt32(tlm::Val(st.LijnTabel.waarde(i, 3))).value_or(0);
         QString regel = QStringLiteral("Lijn ") + letter + QStringLiteral(": ");
         if (paren < 10) regel += u' ';
+        // The word whole: "8 pa" read as a text cut off.
         regel += QString::number(paren) + u' ' +
-                 (st.IndivSchema == 1 ? QStringLiteral("sp") : QStringLiteral("pa"));
+                 (st.IndivSchema == 1 ? QStringLiteral("spelers") : QStringLiteral("paren"));
         const QString afw = st.LijnTabel.waarde(i, 15);
         if (!afw.isEmpty() && afw != u"0") regel += QStringLiteral(", afw: ") + letter + afw;
         if (combi && !st.CombiTafelLijnen.value(i).isEmpty())

@@ -167,12 +167,12 @@ TEST(ZitDefaults, OverzichtPerLijn) {
     st.LijnTabel(3, 3) = "10";
     st.txtPaInfo = "oud";
     modZitDefaults::RegelOverzichtLijnen(st);
-    EXPECT_EQ(st.txtPaInfo, "Lijn A: 12 pa, afw: A7\r\nLijn B:  9 pa\r\nLijn C: 10 pa\r\n");
+    EXPECT_EQ(st.txtPaInfo, "Lijn A: 12 paren, afw: A7\r\nLijn B:  9 paren\r\nLijn C: 10 paren\r\n");
 
     st.CombiTafelLijnen = QStringList{"", "", "", "C-12"};
     st.IndivSchema = 1;
     modZitDefaults::RegelOverzichtLijnen(st);
-    EXPECT_EQ(st.txtPaInfo, "Lijn A: 12 sp, afw: A7\r\nLijn B:  9 sp\r\nLijn C: 10 sp  CombiT-C-12\r\n");
+    EXPECT_EQ(st.txtPaInfo, "Lijn A: 12 spelers, afw: A7\r\nLijn B:  9 spelers\r\nLijn C: 10 spelers  CombiT-C-12\r\n");
 }
 
 }  // namespace
