@@ -45,13 +45,25 @@ int Rijen(const TekstTabel& t) { return t.bovenRij(); }
 // A count of matchpoints as text; the small ones are made once per thread and kept for
 // good, and handed out as views of the kept text (copied and let go of without counting
 // references).
+constexpr int kBewaardeTellingen = 4096;
+struct Tellingen {
+    std::vector<QString> eigen = std::vector<QString>(kBewaardeTellingen);
+    std::vector<QString> zicht = std::vector<QString>(kBewaardeTellingen);  // the views handed out
+};
+Tellingen& BewaardeTellingen() {
+    thread_local Tellingen tellingen;
+    return tellingen;
+}
 QString TelTekst(int g) {
-    constexpr int kBewaard = 4096;
-    if (g < 0 || g >= kBewaard) return QString::number(g);
-    thread_local std::vector<QString> teksten(kBewaard);
-    QString& t = teksten[static_cast<size_t>(g)];
-    if (t.isNull()) t = QString::number(g);
-    return QString::fromRawData(t.constData(), t.size());
+    if (g < 0 || g >= kBewaardeTellingen) return QString::number(g);
+    Tellingen& t = BewaardeTellingen();
+    QString& zicht = t.zicht[static_cast<size_t>(g)];
+    if (zicht.isNull()) {
+        QString& eigen = t.eigen[static_cast<size_t>(g)];
+        eigen = QString::number(g);
+        zicht = QString::fromRawData(eigen.constData(), eigen.size());
+    }
+    return zicht;
 }
 
 int AantalIngevuld(const TekstTabel& t, int kolom) {
@@ -392,23 +404,90 @@ struct GescoordSpel {
     int N = 0, top = 0, aantal = 0;
     bool butler = false, viertallen = false;
     QChar decimaal;
-    // Fields 5 and 6 (`scores`), and 7 and 8 (`uitslag`), of rows 1..rijen: a field's rows
-    // one after the other, as they lie in the table.
-    std::vector<QString> scores, uitslag;
+    // Fields 5 and 6 (`scores`), and 7 and 8 (`uitslag`, see UitslagCode), of rows 1..rijen:
+    // a field's rows one after the other, as they lie in the table.
+    std::vector<QString> scores;
+    std::vector<quint32> uitslag;
+    std::vector<QString> uitslagAnders;  // the result texts that are no kept count
     QString datums;
     // The stamp of the table (ScoreTabelT::stempel) when its fields 5 and 6 were last seen to
     // hold `scores`: the same stamp now means that they still do, without a look at them.
     quint64 stempel = 0;
 };
 
+// A result cell as kept with its board, in few bytes (the kept results of every board are
+// read back on every refresh): 0 for a null text, 1 + g for the kept text of a count g
+// (TelTekst, the very same text handle), kAnders + i for any other text, anders[i].
+constexpr quint32 kAnders = 0x80000000u;
+const QString kGeenTekst;
+quint32 UitslagCode(const QString& s, std::vector<QString>& anders) {
+    const QString leeg;
+    if (talmoro::ZelfdeHandvatten(&s, &leeg)) return 0;
+    const qsizetype n = s.size();
+    if (n >= 1 && n <= 4) {
+        int g = 0;
+        qsizetype i = 0;
+        for (; i < n && s[i] >= u'0' && s[i] <= u'9'; ++i) g = g * 10 + (s[i].unicode() - u'0');
+        if (i == n && g < kBewaardeTellingen) {
+            const QString bewaard = TelTekst(g);
+            if (talmoro::ZelfdeHandvatten(&s, &bewaard)) return 1 + static_cast<quint32>(g);
+        }
+    }
+    anders.push_back(s);
+    return kAnders + static_cast<quint32>(anders.size() - 1);
+}
+
+// Cell `doel` becomes the text of `code` (only when it does not hold that text handle
+// already); `tellingen`: the views of the kept counts (TelTekst).
+void ZetUitslag(QString& doel, quint32 code, const std::vector<QString>& anders, const std::vector<QString>& tellingen) {
+    const QString& t = code >= kAnders ? anders[code - kAnders] : (code == 0 ? kGeenTekst : tellingen[code - 1]);
+    if (talmoro::ZelfdeHandvatten(&doel, &t)) return;
+    QString kopie(t);  // (exchanged with the cell: no call out, as an assignment makes)
+    doel.swap(kopie);
+}
+
 // The kept board of a line, made when first asked for.
-GescoordSpel& GescoordVan(int lijn, int spel) {
+std::vector<std::vector<GescoordSpel>>& GescoordPerLijn() {
     thread_local std::vector<std::vector<GescoordSpel>> perLijn;
+    return perLijn;
+}
+
+GescoordSpel& GescoordVan(int lijn, int spel) {
+    std::vector<std::vector<GescoordSpel>>& perLijn = GescoordPerLijn();
     const auto l = static_cast<size_t>(lijn), s = static_cast<size_t>(spel);
     if (l >= perLijn.size()) perLijn.resize(l + 1);
     std::vector<GescoordSpel>& spellen = perLijn[l];
     if (s >= spellen.size()) spellen.resize(s + 1);
     return spellen[s];
+}
+
+// The boards of a line are scored one after the other, and what is kept of each lies apart
+// in memory: what the next boards will ask for is asked for ahead.
+void VraagVooruit(const Staat& st, int lijn, int spel) {
+    // The result fields of the next board's rows (rows 1..bovenPaar of a field lie together).
+    const talmoro::ScoreTabelT& t = st.ScoreTabel;
+    if (t.geldig(lijn, spel + 1, 1)) {
+        const size_t rijen = static_cast<size_t>(t.bovenPaar());
+        const QString* veld7 = t.veld(7) + t.rijNummer(lijn, spel + 1, 1);
+        for (const QString* veld : {veld7, veld7 + t.aantalRijen()}) {
+            const char* begin = reinterpret_cast<const char*>(veld);
+            for (size_t b = 0; b < rijen * sizeof(QString); b += 64) __builtin_prefetch(begin + b, 1);
+        }
+    }
+    const std::vector<std::vector<GescoordSpel>>& perLijn = GescoordPerLijn();
+    const auto l = static_cast<size_t>(lijn), s = static_cast<size_t>(spel);
+    if (l >= perLijn.size()) return;
+    const std::vector<GescoordSpel>& spellen = perLijn[l];
+    if (s + 2 < spellen.size()) {
+        const char* verder = reinterpret_cast<const char*>(&spellen[s + 2]);
+        for (size_t b = 0; b < sizeof(GescoordSpel); b += 64) __builtin_prefetch(verder + b);
+        __builtin_prefetch(verder + sizeof(GescoordSpel) - 1);
+    }
+    if (s + 1 < spellen.size()) {
+        const std::vector<quint32>& codes = spellen[s + 1].uitslag;
+        const char* begin = reinterpret_cast<const char*>(codes.data());
+        for (size_t b = 0; b < codes.size() * sizeof(quint32); b += 64) __builtin_prefetch(begin + b);
+    }
 }
 
 // The rows of the board in the table (1..rijen): those LeesSpel reads and SchrijfSpel writes.
@@ -435,7 +514,12 @@ bool NeemGescoordOver(Staat& st, GescoordSpel& g, int lijn, int spel, int rijen)
         }
         // A cell that already holds the kept text (the table taken over unchanged) stays.
         const auto uitslag = st.ScoreTabel.uitslagVelden(lijn, spel, 1);
-        for (int v = 0; v < 2; ++v) talmoro::NeemTekstenOver(&uitslag[v], &g.uitslag[static_cast<size_t>(v) * n], n);
+        const std::vector<QString>& tellingen = BewaardeTellingen().zicht;
+        for (int v = 0; v < 2; ++v) {
+            QString* doel = &uitslag[v];
+            const quint32* code = &g.uitslag[static_cast<size_t>(v) * n];
+            for (size_t i = 0; i < n; ++i) ZetUitslag(doel[i], code[i], g.uitslagAnders, tellingen);
+        }
     }
     if (g.butler && !g.viertallen) {  // as BerekenDatumScores leaves them
         if (spel == 1) st.DatumScores = QStringList{QString()};
@@ -450,12 +534,13 @@ void BewaarGescoord(const Staat& st, GescoordSpel& g, int lijn, int spel, int ri
     const auto n = static_cast<size_t>(rijen);
     g.scores.resize(2 * n);
     g.uitslag.resize(2 * n);
+    g.uitslagAnders.clear();
     for (int r = 1; r <= rijen; ++r) {
         const auto i = static_cast<size_t>(r - 1);
         g.scores[i] = sc(lijn, spel, r, 5);
         g.scores[n + i] = sc(lijn, spel, r, 6);
-        g.uitslag[i] = sc(lijn, spel, r, 7);
-        g.uitslag[n + i] = sc(lijn, spel, r, 8);
+        g.uitslag[i] = UitslagCode(sc(lijn, spel, r, 7), g.uitslagAnders);
+        g.uitslag[n + i] = UitslagCode(sc(lijn, spel, r, 8), g.uitslagAnders);
     }
     g.datums = g.butler && !g.viertallen && !st.DatumScores.isEmpty() ? st.DatumScores.last() : QString();
     g.stempel = sc.stempel();
@@ -493,6 +578,7 @@ void BerekenSpelLijn(Staat& st, int lijn, int spel, QChar decimaal) {
     int rijen = 0;
     if (!indiv) {
         GescoordSpel& g = GescoordVan(lijn, spel);
+        VraagVooruit(st, lijn, spel);
         const bool viertallen = st.chkVTimps != 0;
         const int aantal = AantalOpSpel(st, spel);
         if (g.N != N || g.top != SpelTop || g.aantal != aantal || g.butler != butler ||

@@ -177,12 +177,19 @@ void LeesContracten(talmoro::Staat& st) {
     // small while they are put in order (the players of an individual session's rows aside).
     using TeSchrijven = talmoro::StaatScore::ContractenTabelKopie::Geschreven;
     constexpr quint32 kGeenSpelers = ~quint32{0};
-    std::vector<TeSchrijven> teSchrijven;
+    // (The working lists are kept from read to read: the monitor reads on every refresh.)
+    thread_local std::vector<TeSchrijven> teSchrijven;
+    teSchrijven.clear();
     teSchrijven.reserve(bestand->regels.size());
     std::vector<std::pair<QString, QString>> spelers;
     const bool combiTest = st.CombiTafelLijnen.size() > 1;
     contractlezer::Weigering weigering;
-    std::vector<qint32> rijRegel(indiv ? 0 : st.ScoreTabel.aantalRijen(), -1);  // the record that wrote each row
+    // The record that wrote each row, where `beschreven` (a bit a row) has the row's bit set.
+    thread_local std::vector<qint32> rijRegel;
+    thread_local std::vector<quint64> beschreven;
+    rijRegel.resize(indiv ? 0 : st.ScoreTabel.aantalRijen());
+    beschreven.assign(indiv ? 0 : (st.ScoreTabel.aantalRijen() + 63) / 64, 0);
+    auto isBeschreven = [&](size_t rij) { return (beschreven[rij / 64] >> (rij % 64)) & 1u; };
     bool contrazit = false;  // a record with the contrazit marker was written
     // The numbers and flags of each record were made when the file was parsed.
     const bool metKort = bestand->kort.size() == bestand->regels.size();
@@ -190,6 +197,47 @@ void LeesContracten(talmoro::Staat& st) {
     auto soortVan = [&](const talmoro::ContractKort* kort) {
         return kort ? &bestand->soorten[static_cast<size_t>(kort->soort)] : nullptr;
     };
+    // A record writes the two rows of its board alone, and the rows of a board lie together
+    // in each field of the table (board s = line x (bovenSpel + 1) + board number).
+    const size_t rijenPerSpel = static_cast<size_t>(bovenPaar) + 1;
+    const size_t spellen = st.ScoreTabel.aantalRijen() / rijenPerSpel;
+    auto spelVan = [&](const TeSchrijven& w) {
+        return static_cast<size_t>(w.lijn) * static_cast<size_t>(bovenSpel + 1) + static_cast<size_t>(w.spel);
+    };
+    // A board written from the same records as last time is left as it stands (its result
+    // fields aside, which the scoring wrote since and which a read leaves empty).
+    const bool vorigeBorden = vergelijkbaar && oudeCellen && kopie.geschrevenBegin.size() == spellen + 1;
+    const QString& oudeTekst = kopie.geschrevenTekst;
+    const QString& tekst = bestand->regels.tekst;
+    // How many first and last characters this text and the one the table was written from
+    // have in common, when the read compared them: a line at the same place in either part
+    // is the same line. (Otherwise the lines are compared one by one.)
+    qsizetype zelfdeBegin = 0, zelfdeEinde = 0;
+    if (vorigeBorden && bestand->vergelekenMet == kopie.bron) {
+        zelfdeBegin = bestand->gelijkBegin;
+        zelfdeEinde = bestand->gelijkEinde;
+    }
+    auto zelfdeRegel = [&](const TeSchrijven& a, const TeSchrijven& b) {
+        if (a.spelers != b.spelers || a.lijn != b.lijn || a.spel != b.spel || a.nz != b.nz || a.ow != b.ow ||
+            a.contrazit != b.contrazit)
+            return false;
+        if (a.regel < gemeen && a.regel == b.regel) return true;
+        // The same whole line (with its line end: the last line of a file can go on in the next).
+        const quint32 n = a.tot - a.van;
+        if (!(a.tot > 0 && b.tot > 0 && b.tot - b.van == n && b.tot <= oudeTekst.size() &&
+              tekst.at(a.tot - 1) == u'\n'))
+            return false;
+        if (a.van == b.van && a.tot <= zelfdeBegin) return true;
+        const qsizetype vanAchter = tekst.size() - a.van;
+        if (vanAchter == oudeTekst.size() - b.van && vanAchter <= zelfdeEinde) return true;
+        return std::memcmp(tekst.constData() + a.van, oudeTekst.constData() + b.van,
+                           static_cast<size_t>(n) * sizeof(QChar)) == 0;
+    };
+    // The records of each board, counted as they come; a board is as last time when it has
+    // as many records as then and each is the same as the one at its place then. (Compared
+    // here, in the order of the file, both texts are gone through from front to back.)
+    std::vector<size_t> begin(spellen + 1, 0);
+    std::vector<char> anders(vorigeBorden ? spellen : 0, 0);
     // A record is made whole only when its texts are asked for.
     std::optional<talmoro::ContractRegel> regel;
     size_t regelNr = 0;
@@ -243,9 +291,13 @@ void LeesContracten(talmoro::Staat& st) {
         // pairs of an individual session are other players from round to round.)
         if (!indiv) {
             const size_t nzRij = st.ScoreTabel.rijNummer(lijn, spel, p.nzRij), owRij = st.ScoreTabel.rijNummer(lijn, spel, p.owRij);
-            const qint32 eerder = rijRegel[nzRij] >= 0 ? rijRegel[nzRij] : rijRegel[owRij];
-            if (eerder >= 0) weigering.dubbel(r(), bestand->regels[static_cast<size_t>(eerder)]);
+            if (isBeschreven(nzRij) || isBeschreven(owRij)) {
+                const qint32 eerder = isBeschreven(nzRij) ? rijRegel[nzRij] : rijRegel[owRij];
+                weigering.dubbel(r(), bestand->regels[static_cast<size_t>(eerder)]);
+            }
             rijRegel[nzRij] = rijRegel[owRij] = static_cast<qint32>(i);
+            beschreven[nzRij / 64] |= quint64{1} << (nzRij % 64);
+            beschreven[owRij / 64] |= quint64{1} << (owRij % 64);
         }
         quint32 spelersIndex = kGeenSpelers;
         if (!p.nzVeld1.isNull() || !p.owVeld1.isNull()) {
@@ -258,60 +310,39 @@ void LeesContracten(talmoro::Staat& st) {
             w.van = i > 0 ? static_cast<quint32>(bestand->plekken[i - 1].eind) : 0;
             w.tot = static_cast<quint32>(bestand->plekken[i].eind);
         }
+        const size_t s = spelVan(w);
+        const size_t k = begin[s + 1]++;  // the record's place among those of its board
+        if (vorigeBorden && !anders[s]) {
+            const size_t vorige = kopie.geschrevenBegin[s] + k;
+            if (vorige >= kopie.geschrevenBegin[s + 1] || !zelfdeRegel(w, kopie.geschreven[vorige])) anders[s] = 1;
+            else kopie.geschreven[vorige] = w;  // (the same record, as this read knows it)
+        }
     }
 
-    // A record writes the two rows of its board alone, and the rows of a board lie together
-    // in each field of the table: the boards are written in the table's order, each emptied
-    // just before, so the table is gone through once from front to back. Within a board the
-    // records are written in the order of the file (a later record over an earlier one).
-    const size_t rijenPerSpel = static_cast<size_t>(bovenPaar) + 1;
-    const size_t spellen = st.ScoreTabel.aantalRijen() / rijenPerSpel;
-    std::vector<size_t> begin(spellen + 1, 0);
-    auto spelVan = [&](const TeSchrijven& w) { return st.ScoreTabel.rijNummer(w.lijn, w.spel, 0) / rijenPerSpel; };
-    for (const TeSchrijven& w : teSchrijven) ++begin[spelVan(w) + 1];
+    // The boards are written in the table's order, each emptied just before, so the table is
+    // gone through once from front to back. Within a board the records are written in the
+    // order of the file (a later record over an earlier one).
     for (size_t s = 0; s < spellen; ++s) begin[s + 1] += begin[s];
-    std::vector<TeSchrijven> opVolgorde(teSchrijven.size());
-    {
+    // (In the storage of the records written last time: they have all been compared. What
+    // was written last time is no longer known from here on, until this read is written.)
+    std::vector<size_t> vorigeBegin;
+    std::vector<TeSchrijven> opVolgorde;
+    if (!indiv) {
+        vorigeBegin = std::exchange(kopie.geschrevenBegin, {});
+        opVolgorde = std::exchange(kopie.geschreven, {});
+    }
+    // When every board is as last time, the records stand in that order already (each took
+    // the place of the one it is the same as).
+    const bool allesAlsVorige = vorigeBorden && begin == vorigeBegin && opVolgorde.size() == teSchrijven.size() &&
+                                std::find(anders.begin(), anders.end(), 1) == anders.end();
+    if (!allesAlsVorige) {
+        opVolgorde.resize(teSchrijven.size());
         std::vector<size_t> plek(begin.begin(), begin.end() - 1);
         for (const TeSchrijven& w : teSchrijven) opVolgorde[plek[spelVan(w)]++] = w;
     }
-    // A board written from the same records as last time is left as it stands (its result
-    // fields aside, which the scoring wrote since and which a read leaves empty).
-    const bool vorigeBorden = vergelijkbaar && oudeCellen && kopie.geschrevenBegin.size() == begin.size();
     if (vorigeBorden) st.ScoreTabel.leegUitslagVelden();
-    const QString& oudeTekst = kopie.geschrevenTekst;
-    const QString& tekst = bestand->regels.tekst;
-    // How many first and last characters this text and the one the table was written from
-    // have in common, when the read compared them: a line at the same place in either part
-    // is the same line. (Otherwise the lines are compared one by one.)
-    qsizetype zelfdeBegin = 0, zelfdeEinde = 0;
-    if (vorigeBorden && bestand->vergelekenMet == kopie.bron) {
-        zelfdeBegin = bestand->gelijkBegin;
-        zelfdeEinde = bestand->gelijkEinde;
-    }
-    auto zelfdeRegel = [&](const TeSchrijven& a, const TeSchrijven& b) {
-        if (a.spelers != b.spelers || a.lijn != b.lijn || a.spel != b.spel || a.nz != b.nz || a.ow != b.ow ||
-            a.contrazit != b.contrazit)
-            return false;
-        if (a.regel < gemeen && a.regel == b.regel) return true;
-        // The same whole line (with its line end: the last line of a file can go on in the next).
-        const quint32 n = a.tot - a.van;
-        if (!(a.tot > 0 && b.tot > 0 && b.tot - b.van == n && b.tot <= oudeTekst.size() &&
-              tekst.at(a.tot - 1) == u'\n'))
-            return false;
-        if (a.van == b.van && a.tot <= zelfdeBegin) return true;
-        const qsizetype vanAchter = tekst.size() - a.van;
-        if (vanAchter == oudeTekst.size() - b.van && vanAchter <= zelfdeEinde) return true;
-        return std::memcmp(tekst.constData() + a.van, oudeTekst.constData() + b.van,
-                           static_cast<size_t>(n) * sizeof(QChar)) == 0;
-    };
     auto alsVorige = [&](size_t s) {
-        const size_t vb = kopie.geschrevenBegin[s], ve = kopie.geschrevenBegin[s + 1];
-        return ve - vb == begin[s + 1] - begin[s] &&
-               std::equal(opVolgorde.begin() + static_cast<std::ptrdiff_t>(begin[s]),
-                          opVolgorde.begin() + static_cast<std::ptrdiff_t>(begin[s + 1]),
-                          kopie.geschreven.begin() + static_cast<std::ptrdiff_t>(vb),
-                          zelfdeRegel);
+        return !anders[s] && vorigeBegin[s + 1] - vorigeBegin[s] == begin[s + 1] - begin[s];
     };
     contractlezer::Teksten teksten(st);
     constexpr size_t kVooruit = 6;

@@ -34,7 +34,8 @@ struct ScoreTeksten {
     QString bestand;
     QString kop;  // the first 12 characters of the sort key: the key's text in the rank table
 };
-const ScoreTeksten& TekstenVanScore(double score, QChar dec) {
+// `plaats` (not negative) names where the score is of (a line's pair).
+const ScoreTeksten& TekstenVanScore(double score, QChar dec, int plaats = -1) {
     struct Sleutel {
         quint64 bits;
         char16_t dec;
@@ -44,17 +45,39 @@ const ScoreTeksten& TekstenVanScore(double score, QChar dec) {
         size_t operator()(const Sleutel& k) const { return std::hash<quint64>{}(k.bits * 31 + k.dec); }
     };
     thread_local std::unordered_map<Sleutel, ScoreTeksten, Hash> bewaard;
+    thread_local quint64 ronde = 1;  // one more each time `bewaard` is emptied
     quint64 bits;
     std::memcpy(&bits, &score, sizeof bits);
     const Sleutel k{bits, dec.unicode()};
+    // The texts each line's pair was given last (a pair's score is mostly as it was: the
+    // monitor scores the same session again and again), without a look in `bewaard`.
+    struct Vak {
+        Sleutel sleutel{};
+        quint64 ronde = 0;
+        const ScoreTeksten* teksten = nullptr;
+    };
+    thread_local std::vector<Vak> vakken;
+    Vak* vak = nullptr;
+    if (plaats >= 0) {
+        if (static_cast<size_t>(plaats) >= vakken.size()) vakken.resize(static_cast<size_t>(plaats) + 1);
+        vak = &vakken[static_cast<size_t>(plaats)];
+        if (vak->ronde == ronde && vak->sleutel == k) return *vak->teksten;
+    }
+    auto onthoud = [&](const ScoreTeksten& t) -> const ScoreTeksten& {
+        if (vak) *vak = Vak{k, ronde, &t};
+        return t;
+    };
     auto it = bewaard.find(k);
-    if (it != bewaard.end()) return it->second;
-    if (bewaard.size() >= 50000) bewaard.clear();
+    if (it != bewaard.end()) return onthoud(it->second);
+    if (bewaard.size() >= 50000) {
+        bewaard.clear();
+        ++ronde;
+    }
     QString sleutel = modVerzamelstaat::SleutelGetal(score);
     QString kop = sleutel.left(12);
-    return bewaard.emplace(k, ScoreTeksten{std::move(sleutel), modVerzamelstaat::GetalTekst(score, 15, dec),
-                                           std::move(kop)})
-        .first->second;
+    return onthoud(bewaard.emplace(k, ScoreTeksten{std::move(sleutel), modVerzamelstaat::GetalTekst(score, 15, dec),
+                                                   std::move(kop)})
+                       .first->second);
 }
 
 // A small whole number (a rank, a count of boards) as text: made once per thread, kept for
@@ -330,7 +353,8 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
         if (p > aantalParen || paarTekst.isEmpty() || tlm::IsTekst(paarTekst, "0 - 0")) continue;
         // The file's text is of the score without the correction: the same text as of the
         // score when there is none.
-        const ScoreTeksten& teksten = TekstenVanScore(score, dec);
+        const ScoreTeksten& teksten =
+            TekstenVanScore(score, dec, L >= 0 && L <= 90 && p < 100 ? L * 100 + p : -1);
         sleutels.push_back(SorteerSleutel(teksten.sleutel, p));
         kopVanPaar[static_cast<size_t>(p)] = teksten.kop;
         if (schrijven) {

@@ -116,17 +116,29 @@ void VoegRecordsToe(QByteArray& uit, const talmoro::TekstTabel& rijen) {
     }
     for (int i = 1; i <= rijen.bovenRij(); ++i) {
         if (rijen(i, 4).isEmpty()) continue;
-        bool ascii = true;
-        for (int k = 1; k <= 7 && ascii; ++k) ascii = QtPrivate::isAscii(QStringView(rijen(i, k)));
-        if (!ascii) {
-            voegToe(Record(rijen, i));
-            continue;
-        }
+        // Written as bytes at once, each character looked at once; a record that turns out
+        // not to be plain ASCII is taken back and converted.
         const qsizetype lengte = RecordLengte(rijen, i) + 2;  // and CR LF
         const qsizetype begin = uit.size();
         if (uit.capacity() < begin + lengte) uit.reserve(std::max(begin + lengte, 2 * uit.capacity()));
         uit.resize(begin + lengte);
-        char* d = ZetRecord(rijen, i, uit.data() + begin);
+        char* d = uit.data() + begin;
+        char16_t hoog = 0;
+        for (int k = 1; k <= 7; ++k) {
+            const QString& item = rijen(i, k);
+            if (k > 1) *d++ = ',';
+            *d++ = '"';
+            for (const QChar c : item) {
+                hoog |= c.unicode();
+                *d++ = static_cast<char>(c.unicode());
+            }
+            *d++ = '"';
+        }
+        if (hoog >= 0x80) {
+            uit.resize(begin);
+            voegToe(Record(rijen, i));
+            continue;
+        }
         *d++ = '\r';
         *d = '\n';
     }
@@ -140,10 +152,18 @@ qsizetype AantalRecords(const QByteArray& inhoud) {
     return n;
 }
 
+// True when the bytes hold a record: a byte on any line other than the blank space that
+// trimming takes off. Looked at up to the first such byte, without splitting the lines.
+bool HeeftRecord(const QByteArray& inhoud) {
+    return std::any_of(inhoud.cbegin(), inhoud.cend(), [](char c) {
+        return !(c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r');
+    });
+}
+
 bool SchrijfBytes(talmoro::Staat& st, const QString& pad, const QByteArray& inhoud) {
     if (pad.isEmpty()) return Mislukt(st, pad, QStringLiteral("Ongeldige naam van de zitting of competitie."));
     // A result without one pair never replaces a file that holds pairs: other programs read it.
-    if (AantalRecords(inhoud) == 0) {
+    if (!HeeftRecord(inhoud)) {
         QFile oud(tlm::ZoekPad(pad));
         if (oud.open(QIODevice::ReadOnly)) {
             if (const qsizetype n = AantalRecords(oud.readAll()); n > 0)

@@ -30,8 +30,12 @@ inline bool ZelfdeHandvatten(const QString* a, const QString* b, size_t n = 1) {
 // are assigned (mostly none: then the cells are only compared).
 inline void NeemTekstenOver(QString* doel, const QString* bron, size_t n) {
     if (ZelfdeHandvatten(doel, bron, n)) return;
-    for (size_t i = 0; i < n; ++i)
-        if (!ZelfdeHandvatten(doel + i, bron + i)) doel[i] = bron[i];
+    for (size_t i = 0; i < n; ++i) {
+        if (ZelfdeHandvatten(doel + i, bron + i)) continue;
+        // (A copy exchanged with the cell: no call out for each cell, as an assignment makes.)
+        QString kopie(bron[i]);
+        doel[i].swap(kopie);
+    }
 }
 
 // The fields of one row of the score table, by field number: the row's cells lie a field's
