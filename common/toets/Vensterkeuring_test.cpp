@@ -69,7 +69,11 @@ TEST(Vensterkeuring, AfgesnedenOpschriftenOverlapEnTeGrootVenster) {
     w.show();
     const QStringList f = KeurVenster(&w);
     ASSERT_EQ(5, f.size()) << f.join(u'\n').toStdString();
-    EXPECT_TRUE(f[0].startsWith("proef: 1404 x 304 px past niet")) << f[0].toStdString();  // with its frame
+    // with its frame: 2 px a side on the test screen; on a real one what the window manager has given so far
+    const QSize kader = w.frameGeometry().size();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) EXPECT_EQ(kader, QSize(1404, 304));
+    EXPECT_TRUE(f[0].startsWith(QStringLiteral("proef: %1 x %2 px past niet").arg(kader.width()).arg(kader.height())))
+        << f[0].toStdString();
     EXPECT_TRUE(f.filter("proef/lblSpellen: \"Aantal SPELLEN per zittingronde\" heeft").size() == 1);
     EXPECT_TRUE(f.filter("proef/chkVolger").size() == 1);
     EXPECT_TRUE(f.filter("proef/lblUitleg: \"Er gaan daarbij geen scores verloren!\" heeft").size() == 1);

@@ -10,13 +10,23 @@
 
 namespace fuzz::grandelo {
 
+namespace {
+
+// The program's start on the demo club, up to its member file.
+bool Opgestart(::grandelo::Staat& st) {
+    st.ProgrammaMap = Club();
+    if (!::modTLM::LeesMappenIni(st)) return false;
+    ::modAlgemeen::LeesSlemsIni(st);
+    ::modTLM::LeesSpelerHoofdbestand(st);
+    return true;
+}
+
+}  // namespace
+
 void Start() {
     tlm::TestMeldingen m;
     ::grandelo::Staat st(m);
-    st.ProgrammaMap = Club();
-    if (!::modTLM::LeesMappenIni(st)) return;
-    ::modAlgemeen::LeesSlemsIni(st);
-    ::modTLM::LeesSpelerHoofdbestand(st);
+    if (!Opgestart(st)) return;
     ::modTLM::LeesGroepen(st);
     ::modTLM::BeginVerzameling(st);
     ::modTLM::TelSlems(st, tlm::PadIn(st.ZittingenMap, QStringLiteral("Demo dinsdag")), 1);
@@ -25,10 +35,7 @@ void Start() {
 void Bws(const QString& pad) {
     tlm::TestMeldingen m;
     ::grandelo::Staat st(m);
-    st.ProgrammaMap = Club();
-    if (!::modTLM::LeesMappenIni(st)) return;
-    ::modAlgemeen::LeesSlemsIni(st);
-    ::modTLM::LeesSpelerHoofdbestand(st);
+    if (!Opgestart(st)) return;
     ::modNBB4leesBWS::LeesBWSbestanden(st, {{pad, QStringLiteral("uitDoc")}});
 }
 
