@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringView>
 #include <QtCore/qstringalgorithms.h>
 #include <array>
@@ -106,15 +107,9 @@ QString VanBestandBytes(const QByteArray& bytes) {
         return QString::fromLatin1(bytes);
     if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     // UTF-16 with its byte order mark (a list saved as "Unicode" by a Windows editor).
-    if (bytes.size() >= 2 && (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))) {
-        const bool le = bytes.at(0) == '\xFF';
-        QString t;
-        t.reserve((bytes.size() - 2) / 2);
-        for (qsizetype i = 2; i + 1 < bytes.size(); i += 2) {
-            const auto a = static_cast<unsigned char>(bytes.at(i)), b = static_cast<unsigned char>(bytes.at(i + 1));
-            t += QChar(static_cast<char16_t>(le ? (b << 8) | a : (a << 8) | b));
-        }
-        return t;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.at(0) == '\xFF' ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        return utf16(bytes);  // the mark itself is left out
     }
     if (IsUtf8(bytes)) return QString::fromUtf8(bytes);
     return VanCp1252(bytes);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -139,16 +140,7 @@ std::optional<std::vector<SPVDrecord>> LeesSPVDrecords(const QString& pad, QStri
         return std::nullopt;
     }
     std::vector<SPVDrecord> records;
-    // By board number: the line it was first seen on (a higher number is looked for among
-    // the records read).
-    constexpr int kSnelleSpellen = 1000;
-    std::vector<int> regelVanSpel(kSnelleSpellen, 0);
-    const auto EerdereRegel = [&](int spel) {
-        if (spel < kSnelleSpellen) return regelVanSpel[static_cast<size_t>(spel)];
-        for (const SPVDrecord& e : records)
-            if (e.spel == spel) return e.regel;
-        return 0;
-    };
+    QHash<int, int> regelVanSpel;  // board number -> the line it was first seen on
     int spellen = 0;
     for (qsizetype i = 0; i < regels->size(); ++i) {
         const QString& regel = regels->at(i);
@@ -168,11 +160,11 @@ std::optional<std::vector<SPVDrecord>> LeesSPVDrecords(const QString& pad, QStri
             r.spel = spel;
             if (++spellen > kMaxSPVDspellen) {
                 r.fout = QStringLiteral("meer dan ") + QString::number(kMaxSPVDspellen) + QStringLiteral(" spellen");
-            } else if (const int eerder = EerdereRegel(spel); eerder > 0) {
+            } else if (const int eerder = regelVanSpel.value(spel); eerder > 0) {
                 r.fout = QStringLiteral("spel ") + QString::number(spel) + QStringLiteral(" komt twee keer voor (ook op regel ") +
                          QString::number(eerder) + u')';
             } else {
-                if (spel < kSnelleSpellen) regelVanSpel[static_cast<size_t>(spel)] = r.regel;
+                regelVanSpel.insert(spel, r.regel);
                 const QString kaarten = SpvdKaartfout(r.velden);
                 if (!kaarten.isEmpty())
                     r.fout = QStringLiteral("spel ") + QString::number(spel) + QStringLiteral(" is geen geldige spelverdeling: ") + kaarten;

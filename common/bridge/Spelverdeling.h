@@ -35,7 +35,7 @@ inline constexpr int kMaxSPVDspellen = 36;
 // cannot be opened, holds a record it cannot read (too few or too many fields, cut inside a
 // record, a board number that is no number), more than kMaxSPVDspellen records, or no board
 // at all; `fout` then says why, naming the file and the line. The cards and the order of the
-// boards are not looked at: the live display reads this for one board at a time.
+// boards are not looked at: a transfer reads a line's file with the overload below, which does.
 std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad, QString* fout = nullptr);
 
 // One record of a deal file, read on its own.

@@ -665,11 +665,11 @@ bool MagOpslaanIn(RankStaat& st, long long n, const QString& kolomTekst) {
                              .arg(st.AantRanks));
     }
     if (KolomHeeftScores(st, c)) {
-        const QString spec = c < st.lstToolTips.size() ? st.lstToolTips[c].simplified() : QString();
-        const bool beschreven = !spec.isEmpty() && spec != QString::number(c);
+        const QString omschrijving = c < st.lstToolTips.size() ? st.lstToolTips[c].simplified() : QString();
+        const bool beschreven = !omschrijving.isEmpty() && omschrijving != QString::number(c);
         return Vraag(st, QStringLiteral("%1 bevat al scores%2. Die van de spelers van deze zitting worden overschreven; "
                                         "de andere spelers houden hun score in %1.\r\n\r\nToch opslaan in %1?")
-                             .arg(zit, beschreven ? QStringLiteral(" (") + spec + u')' : QString()));
+                             .arg(zit, beschreven ? QStringLiteral(" (") + omschrijving + u')' : QString()));
     }
     return true;
 }

@@ -266,17 +266,17 @@ TEST(RankOpslag, MisluktSchrijvenLaatTabelEnBestandenZoalsZeWaren) {
 TEST(RankOpslag, DubbeleZittingOfGebruikteKolomVraagtEerst) {
     Opslag o;
     const QString perc = o.pad("Zittingen/Z/PercZit.txt");
-    const QString spec = KolomSpec("2026-01-05", "Zomer week 1", false);
-    ASSERT_TRUE(Opslaan(o.st, o.u, 6, spec, perc).geschreven);
+    const QString kop = KolomSpec("2026-01-05", "Zomer week 1", false);
+    ASSERT_TRUE(Opslaan(o.st, o.u, 6, kop, perc).geschreven);
     const QStringList voor = Inhoud(o.st);
     const QByteArray dim = o.bytes("Rankings/R/RankDim.txt"), paren = o.bytes("Rankings/R/RankZitPa.txt");
     struct Geval {
         long long kolom;
-        QString spec;
+        QString kop;
         QString vraag;
     };
     const std::vector<Geval> gevallen = {
-        {7, spec,
+        {7, kop,
          "Deze zitting (5-jan-2026 Zomer week 1) is al opgeslagen in Zit-6.\r\nNogmaals opslaan in Zit-7 telt haar twee keer "
          "mee in de gemiddelden en in het parenkampioenschap.\r\n\r\nToch opslaan in Zit-7?"},
         {6, KolomSpec("2026-01-12", "Zomer week 2", false),
@@ -291,7 +291,7 @@ TEST(RankOpslag, DubbeleZittingOfGebruikteKolomVraagtEerst) {
         SCOPED_TRACE(g.kolom);
         o.meldingen.getoond.clear();
         o.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
-        EXPECT_FALSE(Opslaan(o.st, o.u, g.kolom, g.spec, perc).geschreven);
+        EXPECT_FALSE(Opslaan(o.st, o.u, g.kolom, g.kop, perc).geschreven);
         ASSERT_EQ(o.meldingen.getoond.size(), 1u);
         EXPECT_EQ(o.meldingen.teksten()[0], g.vraag);
         EXPECT_EQ(o.meldingen.getoond[0].knoppen, tlm::Knoppen::OKAnnuleren);
@@ -305,13 +305,13 @@ TEST(RankOpslag, DubbeleZittingOfGebruikteKolomVraagtEerst) {
     EXPECT_TRUE(o.meldingen.teksten().filter("Toch opslaan").isEmpty());
     EXPECT_EQ(o.meldingen.teksten().last(), "4 rankings verwerkt.");
     o.meldingen.antwoorden = {tlm::Antwoord::OK};
-    EXPECT_TRUE(Opslaan(o.st, o.u, 8, spec, perc).geschreven);
+    EXPECT_TRUE(Opslaan(o.st, o.u, 8, kop, perc).geschreven);
     EXPECT_EQ(o.st.lstToolTips[13], "5-jan-2026    Zomer week 1");
     // Without start rankings an empty early column asks nothing.
     o.st.StartRankingsAan = false;
     modRKacties::NieuweTabel(o.st, 200, 65);
     o.meldingen.getoond.clear();
-    EXPECT_TRUE(Opslaan(o.st, o.u, 2, spec, perc).geschreven);
+    EXPECT_TRUE(Opslaan(o.st, o.u, 2, kop, perc).geschreven);
     EXPECT_TRUE(o.meldingen.teksten().filter("Toch opslaan").isEmpty());
     EXPECT_EQ(o.meldingen.teksten().last(), "4 rankings verwerkt.");
 }

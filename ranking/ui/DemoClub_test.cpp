@@ -671,8 +671,8 @@ TEST(DemoClub, DubbeleZittingOfGebruikteKolomVraagtEerst) {
     KiesSessie(w, "Demo ranking");
     VerwerkLosseZitting(w, "Zomer week 1");
     ASSERT_TRUE(o.meldingen.teksten().last().endsWith("rankings verwerkt.")) << o.meldingen.teksten().last().toStdString();
-    const QString spec = o.st.lstToolTips.value(VasteKolommen + 12);
-    ASSERT_TRUE(spec.endsWith("    Zomer week 1")) << spec.toStdString();
+    const QString kop = o.st.lstToolTips.value(VasteKolommen + 12);
+    ASSERT_TRUE(kop.endsWith("    Zomer week 1")) << kop.toStdString();
     const QStringList voor = Inhoud(o.st);
     const QByteArray dim = o.bytes("Rankings/Demo ranking/RankDim.txt");
     const QByteArray paren = o.bytes("Rankings/Demo ranking/RankZitPa.txt");
@@ -683,7 +683,7 @@ TEST(DemoClub, DubbeleZittingOfGebruikteKolomVraagtEerst) {
     };
     const std::vector<Geval> gevallen = {
         {"Zomer week 1", nullptr,
-         "Deze zitting (" + spec.simplified() + ") is al opgeslagen in Zit-12.\r\nNogmaals opslaan in Zit-13"},
+         "Deze zitting (" + kop.simplified() + ") is al opgeslagen in Zit-12.\r\nNogmaals opslaan in Zit-13"},
         {"Zomer week 2", "Zit-2", QStringLiteral("Zit-2 is een kolom van de start-rankings (Zit-1 t/m Zit-5).")},
         {"Zomer week 2", "Zit-7", QStringLiteral("Zit-7 bevat al scores (10-nov-2026 Demo week 2).")},
     };
@@ -703,7 +703,7 @@ TEST(DemoClub, DubbeleZittingOfGebruikteKolomVraagtEerst) {
     o.meldingen.antwoorden = {tlm::Antwoord::OK};
     VerwerkLosseZitting(w, "Zomer week 1");
     EXPECT_TRUE(o.meldingen.teksten().last().endsWith("rankings verwerkt."));
-    EXPECT_EQ(o.st.lstToolTips.value(VasteKolommen + 13), spec);
+    EXPECT_EQ(o.st.lstToolTips.value(VasteKolommen + 13), kop);
     w.close();
 }
 

@@ -741,16 +741,13 @@ void frmMain::Ververs() {
 
 void frmMain::UitgeschakeldTijdens(QWidget* venster) {
     if (!venster) return;
-    ++m_vervolgVensters;
-    setEnabled(false);
-    // The follow-on windows are top-level windows of their own, not children of this one:
-    // none of them is deleted while this window is being destroyed.
+    // The follow-on windows are top-level windows of their own, not children of this one.
     Q_ASSERT(!venster->parent());
-    connect(venster, &QObject::destroyed, this, [this] {
-        if (--m_vervolgVensters <= 0) {
-            m_vervolgVensters = 0;
-            setEnabled(true);
-        }
+    m_vervolgVensters << venster;
+    setEnabled(false);
+    connect(venster, &QObject::destroyed, this, [this, venster] {
+        m_vervolgVensters.removeIf([venster](const QPointer<QWidget>& w) { return w.isNull() || w == venster; });
+        if (m_vervolgVensters.isEmpty()) setEnabled(true);
     });
 }
 
@@ -774,7 +771,11 @@ void frmMain::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // A follow-on window closed from here on finds no window to enable again.
+    for (const QPointer<QWidget>& w : std::as_const(m_vervolgVensters))
+        if (w) disconnect(w, &QObject::destroyed, this, nullptr);
+}
 
 // The board's mouse aids are the shared board's; the seating program seats by double click.
 void frmMain::VerbindBordhulp() {

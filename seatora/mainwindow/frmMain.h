@@ -2,6 +2,7 @@
 // The seating main window: the session heading, the board with the available players,
 // the pair sources and the commands that finish the lines.
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -155,7 +156,7 @@ private:
                 *m_ranking = nullptr, *m_tiOpdelen = nullptr;
     QPushButton* m_rusttafels = nullptr;
     QPushButton* m_bewaren1 = nullptr;  // "Bewaar concept" where the processing panel stood
-    int m_vervolgVensters = 0;          // schema and combination-table windows open
+    QList<QPointer<QWidget>> m_vervolgVensters;  // schema and combination-table windows open
     QComboBox* m_maxLijnGr = nullptr;
     QComboBox* m_zittingen = nullptr;
     QListWidget* m_lijnen = nullptr;
