@@ -1,6 +1,7 @@
 #include "frmAfmHalen.h"
 #include "modAbsentfetch.h"
 
+#include "Document.h"
 #include "HttpHaler.h"
 #include "Opnamevlak.h"
 #include "Melding.h"
@@ -181,6 +182,61 @@ TEST(frmAfmHalen, ToontMeldingenEnKomtTerug) {
     EXPECT_EQ(f.overzicht(), nullptr);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(Lees(o.map.filePath("Quellor.ini")), "DOMNAAM=democlub.nl\r\nSPEELD=12\r\nGEENVS=0\r\n");
+}
+
+// "Printen per speeldag" with 49 notices on one date and 120 on the next: every notice is on
+// paper. The fetcher's rows are 5.5 mm from 32.5 mm: (290 - 32.5) / 5.5 gives 46 rows a sheet,
+// so the first date takes two sheets (46 + 3) and the second three (46 + 46 + 28), each under
+// the date's heading.
+TEST(frmAfmHalen, LangeDatumGeheelOpPapier) {
+    QByteArray meldingen = "-###-\n";
+    const auto voegToe = [&meldingen](const char* datum, const char* tekst, const QString& naam, int i) {
+        meldingen += QStringLiteral(" #zittingv=%1#zittingt=%2#verzonden=20261215-%3#absentie=%4#clubn=BC Demo"
+                                    "#idverz=%5#naverz=%6#napart=Maat%7#idinval1=0#idinval3=0#nainval2=#nbbnr=\n")
+                         .arg(QLatin1String(datum), QLatin1String(tekst), QString::number(i).rightJustified(4, u'0'))
+                         .arg(i % 4)
+                         .arg(100000 + i)
+                         .arg(naam)
+                         .arg(i)
+                         .toLatin1();
+    };
+    for (int i = 1; i <= 49; ++i) voegToe("20261222", "dinsdag 22 december", QStringLiteral("Ad%1").arg(i), i);
+    for (int i = 1; i <= 120; ++i) voegToe("20261229", "dinsdag 29 december", QStringLiteral("Cor%1").arg(i), i);
+    Opstelling o("DOMNAAM=democlub.nl\r\nSPEELD=12\r\n");
+    o.site.zetAntwoord("/afm/dinsdag-avond/afmelddata.txt", 200, meldingen);
+    frmAfmHalen f(o.map.path(), o.http, o.meldingen);
+    f.vandaag = [] { return QDate(2026, 12, 20); };
+    f.Form_Load();
+    ASSERT_TRUE(f.cmdToon_Click());
+    afmelding::frmToon* t = f.overzicht();
+    ASSERT_NE(t, nullptr);
+    t->findChild<QRadioButton*>("optToon_1")->setChecked(true);
+    ASSERT_EQ(f.gegevens().DagenDim, QStringList({"", "20261222-49", "20261229-120"}));
+    auto doc = t->PrintDocument();
+    ASSERT_EQ(doc->aantalPaginas(), 5);
+    tlm::Opnamevlak v;
+    tlm::TekenDocument(*doc, v);
+    const struct {
+        const char* naam;
+        int van, tot;
+        const char* blad;
+    } bladen[] = {{"Ad", 1, 46, "Blad 1 van 2"},   {"Ad", 47, 49, "Blad 2 van 2"},   {"Cor", 1, 46, "Blad 1 van 3"},
+                  {"Cor", 47, 92, "Blad 2 van 3"}, {"Cor", 93, 120, "Blad 3 van 3"}};
+    for (int p = 1; p <= 5; ++p) {
+        const auto& b = bladen[p - 1];
+        EXPECT_EQ(v.zoekTeksten("Meldingen via INTERNET voor:", p).size(), 1u) << p;
+        EXPECT_NE(v.zoekTekst(QString::fromLatin1(b.blad), p), nullptr) << p;
+        EXPECT_EQ(static_cast<int>(v.formaatVanPagina(p).hoogte), 297);
+        for (int i = b.van; i <= b.tot; ++i) {
+            const auto* naam = v.zoekTekst(QString::fromLatin1(b.naam) + QString::number(i), p);
+            ASSERT_NE(naam, nullptr) << b.naam << i << " op blad " << p;
+            EXPECT_GE(naam->y, 6 + 26.5 - 1e-9) << i;
+            EXPECT_LE(naam->y + naam->hoogte, 290.0) << b.naam << i;
+        }
+    }
+    for (int i = 1; i <= 49; ++i) EXPECT_EQ(v.zoekTeksten(QStringLiteral("Ad%1").arg(i)).size(), 1u) << i;
+    for (int i = 1; i <= 120; ++i) EXPECT_EQ(v.zoekTeksten(QStringLiteral("Cor%1").arg(i)).size(), 1u) << i;
+    t->close();
 }
 
 // The overview opens over the start window, not at the screen's left edge, and within the

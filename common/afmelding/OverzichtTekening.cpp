@@ -6,6 +6,10 @@
 
 #include <QColor>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace afmelding::OverzichtTekening {
 
 namespace {
@@ -67,9 +71,18 @@ void Legenda(tlm::Tekenvlak& v, double x, double y, double s) {
     v.zetLettertype({QStringLiteral("Arial"), oud.punten});
 }
 
-void Print_Speeldag(tlm::Tekenvlak& v, AfmeldGegevens& g, double bb, const Opties& o) {
+int RegelsPerBlad(const Indeling& ind, double schaal) {
+    const double ruimte = kPapierOnder / (schaal > 0 ? schaal : 1.0) - ind.margeBoven - kEersteRegel;
+    // A hair of slack, so that rows that end exactly on the line still count.
+    return std::max(1, static_cast<int>(std::floor(ruimte / ind.regelHoogte + 1e-9)));
+}
+
+void Print_Speeldag(tlm::Tekenvlak& v, AfmeldGegevens& g, double bb, const Opties& o, const Rijbereik& bereik) {
     const double s = o.schaal;
-    const int n = g.AfmeldDim.bovenRij();
+    const int alle = g.AfmeldDim.bovenRij();
+    const int van = std::max(1, bereik.van);
+    const int tot = bereik.tot < 0 ? alle : std::min(bereik.tot, alle);
+    const int n = std::max(0, tot - van + 1);
     const double R = o.indeling.regelHoogte, punten = o.indeling.lettergrootte;
     v.zetKleur(OtRaster);
     v.rechthoek(kMarge * s, bb * s, kTabelBreedte * s, kKopHoogte * s);
@@ -93,6 +106,10 @@ void Print_Speeldag(tlm::Tekenvlak& v, AfmeldGegevens& g, double bb, const Optie
     v.tekstInKolom(kMarge * s, 135 * s, (bb + 7.5) * s, zt);
     v.zetLettertype({QStringLiteral("Arial"), 8 * s});
     OtTekst(v, 11 * s, (bb + 18) * s, QStringLiteral("Volgorde is: Verzendtijd."), Qt::black);
+    if (bereik.bladen > 1)
+        v.tekstInKolom(kMarge * s, 135 * s, (bb + 18) * s,
+                       QStringLiteral("Blad ") + QString::number(bereik.blad) + QStringLiteral(" van ") +
+                           QString::number(bereik.bladen));
     if (g.AlleenTLMid)
         v.tekst(134 * s, (bb + 18) * s,
                 g.AfmeldingenMetTLMid == 1 ? QStringLiteral("(vanuit TLM-data)") : QStringLiteral("(vanuit NBB-data)"),
@@ -108,11 +125,11 @@ void Print_Speeldag(tlm::Tekenvlak& v, AfmeldGegevens& g, double bb, const Optie
     }
 
     // Rows.
-    for (int i = 1; i <= n; ++i) {
+    for (int i = van; i <= tot; ++i) {
         const QString code = g.AfmeldDim(i, 2);
         const bool geblokkeerd = IsGeblokkeerd(g.AfmeldDimC, i);
         if (code.isEmpty() || (o.verbergGeblokkeerd && geblokkeerd)) continue;
-        const double top = bb + kEersteRegel + (i - 1) * R;
+        const double top = bb + kEersteRegel + (i - van) * R;
         for (int k : {1, 3, 4, 5, 6, 7}) {
             const double links = kMarge + KolomPos[k], breed = KolomPos[k + 1] - KolomPos[k];
             const bool afwezig = (code == QLatin1String("0") && (k == 3 || k == 4)) ||
@@ -231,18 +248,33 @@ void TekenScherm(tlm::Tekenvlak& v, AfmeldGegevens& g, const QString& ledenSleut
 std::unique_ptr<tlm::Document> PrintDocument(AfmeldGegevens& g, const QString& ledenSleutels,
                                              const QStringList& geblokkeerd, bool blokkerenAan, Opties o) {
     const double hoogte = OverzichtHoogte(static_cast<int>(g.DagenDim.size()) - 1, AantalMeldingen(g), o.indeling);
-    o.schaal = o.indeling.passendOpPapier && hoogte > 290 ? 290 / hoogte : 1.0;
-    const int paginas = std::max(1, static_cast<int>(g.DagenDim.size()) - 1);
+    o.schaal = o.indeling.passendOpPapier && hoogte > kPapierOnder ? kPapierOnder / hoogte : 1.0;
+    // Every page: its date and the part of the date's rows it holds.
+    struct Blad {
+        int dag;
+        Rijbereik bereik;
+    };
+    std::vector<Blad> bladen;
+    const int perBlad = RegelsPerBlad(o.indeling, o.schaal);
+    for (int d = 1; d < g.DagenDim.size(); ++d) {
+        const int n = AantalVanDag(g, d);
+        const int aantal = std::max(1, (n + perBlad - 1) / perBlad);
+        for (int b = 1; b <= aantal; ++b)
+            bladen.push_back({d, {(b - 1) * perBlad + 1, std::min(b * perBlad, std::max(n, 0)), b, aantal}});
+    }
+    const int paginas = std::max(1, static_cast<int>(bladen.size()));
     return std::make_unique<tlm::FunctieDocument>(
-        paginas, tlm::Paginaformaat::A4(), [&g, ledenSleutels, geblokkeerd, blokkerenAan, o](tlm::Tekenvlak& v, int p) {
-            if (p >= g.DagenDim.size()) return;
-            DataNaarDimC(g, p, ledenSleutels);
+        paginas, tlm::Paginaformaat::A4(),
+        [&g, ledenSleutels, geblokkeerd, blokkerenAan, o, bladen](tlm::Tekenvlak& v, int p) {
+            if (p < 1 || p > static_cast<int>(bladen.size())) return;
+            const Blad& blad = bladen[static_cast<size_t>(p - 1)];
+            DataNaarDimC(g, blad.dag, ledenSleutels);
             if (MetRegels(g)) {
                 Uitsluitingen_Bepalen(g.AfmeldDimC);
                 Uitsl_Speler_Bepalen(g.AfmeldDimC);
                 if (blokkerenAan) BlokkeerRegels(g.AfmeldDimC, geblokkeerd);
             }
-            Print_Speeldag(v, g, o.indeling.margeBoven, o);
+            Print_Speeldag(v, g, o.indeling.margeBoven, o, blad.bereik);
         });
 }
 

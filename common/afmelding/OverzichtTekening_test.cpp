@@ -86,4 +86,90 @@ TEST(OverzichtTekening, PrintEenDatumPerPagina) {
     EXPECT_NE(v.zoekTekst("Naam5", 2), nullptr);
 }
 
+// `n` notices on one date, each sender "Speler<i>" (sent in order), every absence kind.
+AfmeldGegevens EenDatum(int n) {
+    QString b;
+    for (int i = 1; i <= n; ++i)
+        b += QStringLiteral(" #zittingv=20261217#zittingt=Donderdag 17 dec#verzonden=%1#absentie=%2#idverz=%3"
+                            "#naverz=Speler%4#idpart=%5#napart=Maat%4#idinval1=0#idinval3=0#nainval2=\r\n")
+                 .arg(QString::number(i).rightJustified(4, u'0'))
+                 .arg(i % 4)
+                 .arg(100000 + 2 * i)
+                 .arg(i)
+                 .arg(100001 + 2 * i);
+    AfmeldGegevens g;
+    LeesBestandSorteren(g, b, DatumOptie::C, QDate(2026, 1, 1));
+    MaakDagenDim(g);
+    return g;
+}
+
+// A date with more notices than one sheet holds goes on over the next sheets, each under the
+// date's heading: every sender is printed once, on the paper, with its own row number, and
+// the grid of every sheet stays on the sheet. The editor's rows are 5 mm from 36.5 mm, so
+// (290 - 36.5) / 5 = 50 rows a sheet.
+TEST(OverzichtTekening, LangeDatumGaatDoorOpHetVolgendeBlad) {
+    const struct {
+        int meldingen;
+        std::vector<int> rijenPerBlad;
+    } gevallen[] = {{49, {49}}, {50, {50}}, {51, {50, 1}}, {120, {50, 50, 20}}};
+    for (const auto& geval : gevallen) {
+        AfmeldGegevens g = EenDatum(geval.meldingen);
+        ASSERT_EQ(AantalMeldingen(g), geval.meldingen);
+        OverzichtTekening::Indeling ind;
+        ind.passendOpPapier = false;
+        auto doc = OverzichtTekening::PrintDocument(g, QString(), {}, false, {"De Club", false, 1.0, ind});
+        const int bladen = static_cast<int>(geval.rijenPerBlad.size());
+        ASSERT_EQ(doc->aantalPaginas(), bladen) << geval.meldingen;
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        int eerste = 1;
+        for (int p = 1; p <= bladen; ++p) {
+            // The heading on every sheet, and which sheet of the date it is.
+            ASSERT_EQ(v.zoekTeksten("Meldingen via INTERNET voor:", p).size(), 1u) << p;
+            const auto* blad = v.zoekTekstMet("Blad ", p);
+            if (bladen > 1) {
+                ASSERT_NE(blad, nullptr) << p;
+                EXPECT_EQ(blad->tekst, QStringLiteral("Blad %1 van %2").arg(p).arg(bladen));
+            } else {
+                EXPECT_EQ(blad, nullptr);
+            }
+            const int rijen = geval.rijenPerBlad[static_cast<size_t>(p - 1)];
+            for (int i = eerste; i < eerste + rijen; ++i) {
+                const auto* naam = v.zoekTekst(QStringLiteral("Speler%1").arg(i), p);
+                ASSERT_NE(naam, nullptr) << geval.meldingen << " Speler" << i << " op blad " << p;
+                // Row i of the date is row i - eerste + 1 of the sheet.
+                EXPECT_NEAR(naam->y, 10 + 26.5 + (i - eerste) * 5, 5.0) << i;
+                EXPECT_LE(naam->y + naam->hoogte, 290.0) << i;
+                const auto* nr = v.zoekTekst(QString::number(i), p);
+                ASSERT_NE(nr, nullptr) << i;
+                EXPECT_NEAR(nr->y, naam->y, 0.01) << i;
+            }
+            for (const auto& o : v.opPagina(p)) {
+                EXPECT_LE(std::max(o.y, o.y2) + (o.soort == tlm::Opdrachtsoort::Lijn ? 0 : o.hoogte), 290.0 + 1e-9)
+                    << geval.meldingen << " blad " << p << " " << o.tekst.toStdString();
+            }
+            eerste += rijen;
+        }
+        // Every sender exactly once in the whole print.
+        for (int i = 1; i <= geval.meldingen; ++i)
+            EXPECT_EQ(v.zoekTeksten(QStringLiteral("Speler%1").arg(i)).size(), 1u) << i;
+        EXPECT_EQ(v.zoekTekst(QStringLiteral("Speler%1").arg(geval.meldingen + 1)), nullptr);
+    }
+}
+
+// The seating program's overview fitted to the paper keeps each date on one sheet, scaled.
+TEST(OverzichtTekening, PassendOpPapierBlijftEenBladPerDatum) {
+    AfmeldGegevens g = EenDatum(120);
+    auto doc = OverzichtTekening::PrintDocument(g, QString(), {}, false, {"De Club", false, 1.0});
+    ASSERT_EQ(doc->aantalPaginas(), 1);
+    tlm::Opnamevlak v;
+    tlm::TekenDocument(*doc, v);
+    for (int i = 1; i <= 120; ++i) {
+        const auto* naam = v.zoekTekst(QStringLiteral("Speler%1").arg(i));
+        ASSERT_NE(naam, nullptr) << i;
+        EXPECT_LE(naam->y + naam->hoogte, 290.0) << i;
+    }
+    EXPECT_EQ(v.zoekTekstMet("Blad "), nullptr);
+}
+
 }  // namespace OverzichtTekening_test

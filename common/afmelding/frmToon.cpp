@@ -1,5 +1,6 @@
 #include "frmToon.h"
 
+#include "Document.h"
 #include "Melding.h"
 #include "Opnamevlak.h"
 #include "OverzichtTekening.h"
@@ -211,9 +212,7 @@ bool frmToon::cmdPrinten_Click() {
         scherm = std::make_unique<tlm::SchermPrinterkeuze>(this);
         keuze = scherm.get();
     }
-    const bool blokkeren = !m_txtUitsluiten->text().trimmed().isEmpty();
-    auto doc = OverzichtTekening::PrintDocument(m_g, m_o.ledenSleutels, m_geblokkeerd, blokkeren,
-                                                {m_o.clubNaam, m_chkVerberg->isChecked(), 1.0, m_indeling});
+    auto doc = PrintDocument();
     QPrinter printer(QPrinter::HighResolution);
     tlm::Printopdracht opdracht;
     opdracht.documentnaam = QStringLiteral("Internet-afmeldingen");
@@ -221,6 +220,12 @@ bool frmToon::cmdPrinten_Click() {
     // The tables hold the last date printed; the last date drawn on the screen is the same.
     if (r.uitkomst == tlm::Printuitkomst::Mislukt && m_o.meldingen) m_o.meldingen->waarschuwing(r.fout);
     return r.uitkomst == tlm::Printuitkomst::Geprint;
+}
+
+std::unique_ptr<tlm::Document> frmToon::PrintDocument() {
+    const bool blokkeren = !m_txtUitsluiten->text().trimmed().isEmpty();
+    return OverzichtTekening::PrintDocument(m_g, m_o.ledenSleutels, m_geblokkeerd, blokkeren,
+                                            {m_o.clubNaam, m_chkVerberg->isChecked(), 1.0, m_indeling});
 }
 
 void frmToon::VoegToeAanPaneel(QWidget* w) { m_onder->insertWidget(1, w); }

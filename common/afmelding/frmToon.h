@@ -17,7 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
-namespace tlm { class Meldingen; class Opnamevlak; class Printerkeuze; }
+namespace tlm { class Document; class Meldingen; class Opnamevlak; class Printerkeuze; }
 
 namespace afmelding {
 
@@ -50,6 +50,9 @@ public:
     void Command1_Click();
     void cmdVerwerkEafm_Click();
     bool cmdPrinten_Click();
+    // What "Printen per speeldag" prints: the dates shown, with the rows and blocks as the
+    // page now shows them.
+    std::unique_ptr<tlm::Document> PrintDocument();
     double schaal() const { return m_schaal; }
     // Height in mm of the page picture (all date blocks).
     double paginaHoogte() const;
