@@ -86,6 +86,23 @@ TEST(modAbsentor, AlleenKV1) {
     EXPECT_EQ(e.st.LijnKleurTabel[1], 6);
 }
 
+// A font choice outside its list, however it is written, reads as the start value: a number
+// too large for a whole number is not taken for what is left of it in 32 bits.
+TEST(modAbsentor, LettertypeBuitenDeLijst) {
+    const struct {
+        const char* regels;
+        int lettertype, grootte;
+    } gevallen[] = {{"SPFT=3\r\nSPFTH=2\r\n", 3, 2},
+                    {"SPFT=4\r\nSPFTH=3\r\n", 0, 1},
+                    {"SPFT=4294967297\r\nSPFTH=4294967298\r\n", 0, 1},
+                    {"SPFT=-1\r\nSPFTH=abc\r\n", 0, 0}};
+    for (const auto& g : gevallen) {
+        Editor e(g.regels);
+        EXPECT_EQ(e.st.SpelerLettertype, g.lettertype) << g.regels;
+        EXPECT_EQ(e.st.SpelerLettergrootte, g.grootte) << g.regels;
+    }
+}
+
 TEST(modAbsentor, SchrijftEigenSleutelsEnHoudtDeRest) {
     Editor e("KV1=654321\r\nKV2=123456789\r\nSTAOPH=3\r\nLIJNINFO=1\r\nCLIENT=0\r\nonbekend\r\n");
     e.st.SpelerLettergrootte = 2;
@@ -150,6 +167,81 @@ TEST(AbsentorVenster, LijstOphalenSpelerAfmeldenEnBewaren) {
     e.meldingen.antwoorden = {tlm::Antwoord::Nee};
     EXPECT_TRUE(f.close());
     EXPECT_TRUE(Lees(e.map.filePath("Seatini.ini")).startsWith("KV1=123456\r\nKV2=123456789\r\nLBSAVE="));
+}
+
+// "Afmeldlijst OPHALEN" on an open list, OK to the warning and "Annuleren" in the file
+// dialog: the board shows the list as it was (every player where he stood, the absent one
+// among the available players), and "BEWAREN" writes what the board shows.
+TEST(AbsentorVenster, GeannuleerdOphalenLaatHetBordStaan) {
+    Editor e;
+    const QString pad = e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TLM_BRONMAP) + "/demo/club/Afmeldlijsten/Demo dinsdag.TLMafm", pad));
+    QString gekozen = pad;
+    int gevraagd = 0;
+    e.st.kiesBestand = [&](const QString&, const QString&) {
+        ++gevraagd;
+        return gekozen;
+    };
+    absentor::frmMain f(e.st);
+    f.StartAfmeldadresModus();
+    f.resize(1300, 900);
+    f.show();
+    f.findChild<QPushButton*>("cmdAfmeldlijstOphalen")->click();
+    ASSERT_EQ(e.st.Label5, "Demo dinsdag.TLMafm");
+    // One player taken off the board, and the list saved as it now stands.
+    const int nummer = afmelding::LabelNummer(e.st.BordTabel(2, 5));
+    ASSERT_GT(nummer, 0);
+    f.LabelNaarBeschikbaar(nummer);
+    e.meldingen.antwoorden.clear();
+    f.findChild<QPushButton*>("cmdAfmeldlijstBewaren")->click();
+    ASSERT_TRUE(e.meldingen.teksten().last().startsWith("De Afmeldlijst is opgeslagen."));
+    const QByteArray bewaard = Lees(pad);
+    QApplication::processEvents();
+    const QImage bordVoor = f.bord()->grab().toImage(), beschikbaarVoor = f.beschikbaar()->grab().toImage();
+    const auto tabelVoor = e.st.BordTabel;
+    const auto labelsVoor = e.st.lblN;
+    ASSERT_TRUE(std::any_of(labelsVoor.begin() + 1, labelsVoor.end(), [](const auto& l) { return l.opBord; }));
+
+    // Fetch again: OK to "changes are not kept", then the dialog is cancelled.
+    const int meldingenVoor = static_cast<int>(e.meldingen.getoond.size());
+    e.meldingen.antwoorden = {tlm::Antwoord::OK};
+    gekozen = QString();
+    f.findChild<QPushButton*>("cmdAfmeldlijstOphalen")->click();
+    EXPECT_EQ(gevraagd, 2);
+    ASSERT_EQ(static_cast<int>(e.meldingen.getoond.size()), meldingenVoor + 1);
+    EXPECT_TRUE(e.meldingen.getoond.back().tekst.startsWith("Let op: Eventuele wijzigingen worden niet bewaard!"));
+    QApplication::processEvents();
+    EXPECT_EQ(e.st.Label5, "Demo dinsdag.TLMafm");
+    EXPECT_EQ(f.findChild<QLabel*>("Label5")->text(), "Demo dinsdag.TLMafm");
+    ASSERT_EQ(e.st.BordTabel.N(), tabelVoor.N());
+    for (int r = 1; r <= tabelVoor.N(); ++r)
+        for (int c = 1; c <= 7; ++c) EXPECT_EQ(e.st.BordTabel(r, c), tabelVoor(r, c)) << r << "," << c;
+    ASSERT_EQ(e.st.lblN.size(), labelsVoor.size());
+    for (size_t n = 1; n < labelsVoor.size(); ++n) {
+        EXPECT_EQ(e.st.lblN[n].opBord, labelsVoor[n].opBord) << labelsVoor[n].tekst.toStdString();
+        EXPECT_DOUBLE_EQ(e.st.lblN[n].links, labelsVoor[n].links) << n;
+        EXPECT_DOUBLE_EQ(e.st.lblN[n].boven, labelsVoor[n].boven) << n;
+    }
+    // What the window shows is the same picture as before.
+    EXPECT_EQ(f.bord()->grab().toImage(), bordVoor);
+    EXPECT_EQ(f.beschikbaar()->grab().toImage(), beschikbaarVoor);
+
+    // Saving now writes the list the board shows: the same file as before the fetch.
+    e.meldingen.antwoorden.clear();
+    f.findChild<QPushButton*>("cmdAfmeldlijstBewaren")->click();
+    EXPECT_TRUE(e.meldingen.teksten().last().startsWith("De Afmeldlijst is opgeslagen."));
+    EXPECT_EQ(Lees(pad), bewaard);
+
+    // No file but a folder chosen: the editor's own message, and the board as it was.
+    gekozen = e.map.filePath("Afmeldlijsten") + "/";
+    e.meldingen.antwoorden = {tlm::Antwoord::OK};
+    f.findChild<QPushButton*>("cmdAfmeldlijstOphalen")->click();
+    EXPECT_EQ(e.meldingen.teksten().last(), "U moet een HV-Afmeldlijst kiezen.");
+    for (size_t n = 1; n < labelsVoor.size(); ++n) EXPECT_EQ(e.st.lblN[n].opBord, labelsVoor[n].opBord) << n;
+    QApplication::processEvents();
+    EXPECT_EQ(f.bord()->grab().toImage(), bordVoor);
+    e.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    f.close();
 }
 
 TEST(AbsentorVenster, InstellingenAlleenLettertype) {

@@ -54,10 +54,11 @@ bool AfmeldlijstOphalen(BordStaat& st) {
                QStringLiteral("Let op: Eventuele wijzigingen worden niet bewaard!\r\n\r\n Wilt u toch verdergaan?"), QString(),
                tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
         return false;
-    modBord::LabelsTerugNaarP2(st);
+    // The board stays as it is until a list has been read whole: a cancelled choice, or no
+    // file chosen, leaves every label where it was (making the labels anew puts them home).
     const QString ext = st.AfmeldlijstExtensie.isEmpty() ? QStringLiteral("TLMafm") : st.AfmeldlijstExtensie;
     const QString gekozen = st.KiesBestand(st.AfmeldlijstenMap, QStringLiteral("Afmeldlijst (*.") + ext + QStringLiteral(")|*.") + ext);
-    if (gekozen.isNull()) return false;  // cancelled
+    if (gekozen.isEmpty()) return false;  // cancelled
     const QString naam = QFileInfo(gekozen).fileName();
     if (naam.isEmpty()) {
         m.waarschuwing(QStringLiteral("U moet een HV-Afmeldlijst kiezen."));

@@ -14,8 +14,9 @@ namespace modClient {
 
 // "Afmeldlijst OPHALEN": asks first when the board has rows, then a list chosen from the
 // absence-list folder is read whole, the name labels are made anew from its label texts and
-// the board is drawn. False when nothing was read. A list that cannot be read leaves no list
-// open (nothing to save), with "Fout bij het lezen van HV-afmeldlijst!".
+// the board is drawn. False when nothing was read. A cancelled choice changes nothing: the
+// board and its labels stay as they were. A list that cannot be read leaves no list open
+// (nothing to save), with "Fout bij het lezen van HV-afmeldlijst!".
 bool AfmeldlijstOphalen(BordStaat& st);
 // "Afmeldlijst BEWAREN": the list written back atomically under its own name, auxiliary
 // columns and the member-group table as read included; the report only after success.
