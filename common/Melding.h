@@ -53,6 +53,12 @@ public:
         (void)voorstel;
         return kiesOpslaanBestand(titel);
     }
+    // The same with a file filter ("PDF-bestanden (*.pdf)"); tests answer it as
+    // kiesOpslaanBestandIn.
+    virtual QString kiesOpslaanBestandMetFilter(const QString& titel, const QString& voorstel, const QString& filter) {
+        (void)filter;
+        return kiesOpslaanBestandIn(titel, voorstel);
+    }
     // Opens a file or a web address with the program the system has for it ("open" of the
     // shell). False when nothing could open it.
     virtual bool openExtern(const QString& doel) {
@@ -103,6 +109,10 @@ public:
         gekozenBestanden.pop_front();
         return b;
     }
+    QString kiesOpslaanBestandMetFilter(const QString& titel, const QString& voorstel, const QString& filter) override {
+        bestandFilters << filter;
+        return kiesOpslaanBestandIn(titel, voorstel);
+    }
     QString kiesOpslaanBestand(const QString& titel) override {
         bestandVragen << titel;
         if (gekozenBestanden.empty()) return QString();
@@ -123,7 +133,7 @@ public:
     std::deque<Antwoord> antwoorden;
     QStringList bestandVragen;             // "title|start folder" of each file-open dialog (title of a save,
                                            // "title|proposal" of a save with a proposal)
-    QStringList bestandFilters;            // the filter of each file-open dialog that has one
+    QStringList bestandFilters;            // the filter of each file dialog that has one
     std::deque<QString> gekozenBestanden;  // the answers of the file-open and file-save dialogs
     QStringList geopend;                   // what was opened with its own program
     bool openLukt = true;

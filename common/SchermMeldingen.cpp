@@ -196,6 +196,10 @@ QString SchermMeldingen::kiesOpslaanBestandIn(const QString& titel, const QStrin
     return QFileDialog::getSaveFileName(ouder(), titel, voorstel);
 }
 
+QString SchermMeldingen::kiesOpslaanBestandMetFilter(const QString& titel, const QString& voorstel, const QString& filter) {
+    return QFileDialog::getSaveFileName(ouder(), titel, voorstel, filter);
+}
+
 bool SchermMeldingen::openExtern(const QString& doel) {
     const QUrl url = doel.contains(QLatin1String("://")) ? QUrl(doel) : QUrl::fromLocalFile(doel);
     return QDesktopServices::openUrl(url);

@@ -19,6 +19,7 @@ public:
     QString kiesBestandMetFilter(const QString& titel, const QString& startMap, const QString& filter) override;
     QString kiesOpslaanBestand(const QString& titel) override;
     QString kiesOpslaanBestandIn(const QString& titel, const QString& voorstel) override;
+    QString kiesOpslaanBestandMetFilter(const QString& titel, const QString& voorstel, const QString& filter) override;
     bool openExtern(const QString& doel) override;
     // The window a box is shown over: the active window; when there is none (just after a
     // modal dialog closed, before the window system activates the window below it) the

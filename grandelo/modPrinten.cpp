@@ -11,6 +11,7 @@
 #include "Tekenvlak.h"
 #include "modMaakUitvoer.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <cmath>
 
@@ -169,11 +170,15 @@ bool MaakSlemsPdf(grandelo::Staat& st, int groepBreedte) {
         return false;
     };
     QString pad;
+    const QString map = st.PdfMap.isEmpty() ? tlm::PadIn(st.DataMap, QStringLiteral("TLMpdfs")) : st.PdfMap;
     if (st.Win2PdfKeuze != 0) {
-        const QString map = st.PdfMap.isEmpty() ? tlm::PadIn(st.DataMap, QStringLiteral("TLMpdfs")) : st.PdfMap;
         pad = tlm::PadIn(map, QStringLiteral("Grandelo.pdf"));
     } else {
-        pad = st.meldingen.kiesOpslaanBestand(QStringLiteral("Opslaan als Grandelo.pdf"));
+        // The dialog opens in the PDF folder with the name proposed and only PDF files in view.
+        QDir().mkpath(map);
+        pad = st.meldingen.kiesOpslaanBestandMetFilter(QStringLiteral("Opslaan als Grandelo.pdf"),
+                                                       tlm::PadIn(map, QStringLiteral("Grandelo.pdf")),
+                                                       QStringLiteral("PDF-bestanden (*.pdf)"));
         if (pad.isEmpty()) return mislukt();
         if (!pad.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) pad += QStringLiteral(".pdf");
     }

@@ -5,6 +5,7 @@
 #include "modMaakUitvoer.h"
 #include "modPrinten.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -190,6 +191,25 @@ TEST(GrandeloPrint, LangeNaamHeelInDePdf) {
         EXPECT_GE(p2.KolommenPerPagina, 1);
         EXPECT_TRUE(regel.simplified().contains(QString::fromLatin1(g.naam) + " 13")) << regel.toStdString();
     }
+}
+
+// Without the PDF driver the name is asked: in the PDF folder, "Grandelo.pdf" proposed, PDF
+// files only; a cancelled dialog makes nothing and says so.
+TEST(GrandeloPrint, PdfNaamGevraagdInDePdfMap) {
+    tlm::TestMeldingen m;
+    grandelo::Staat st(m);
+    Vul(st, 4, 2);
+    modKlassement::Rangschik(st);
+    QTemporaryDir d;
+    st.Win2PdfKeuze = 0;
+    st.PdfMap = d.filePath("pdfs");
+    EXPECT_FALSE(modPrinten::MaakSlemsPdf(st, 15));
+    EXPECT_EQ(m.bestandVragen.last(), "Opslaan als Grandelo.pdf|" + d.filePath("pdfs/Grandelo.pdf"));
+    EXPECT_EQ(m.bestandFilters.last(), "PDF-bestanden (*.pdf)");
+    EXPECT_EQ(m.teksten().last(), "Er is een fout opgetreden bij het maken van het PDF-bestand of er is afgebroken.");
+    m.gekozenBestanden = {d.filePath("pdfs/Slems")};
+    ASSERT_TRUE(modPrinten::MaakSlemsPdf(st, 15)) << m.teksten().join("|").toStdString();
+    EXPECT_TRUE(QFile::exists(d.filePath("pdfs/Slems.pdf")));
 }
 
 }  // namespace moduitvoer_test

@@ -56,6 +56,7 @@ struct Staat {
     QString ActueleZitting;        // Mappen.ini ACTZIT
     int IsCompetitie = 0;          // Mappen.ini COMPET
     QString ZittingenMap;          // Mappen.ini ZITMAP
+    QString PdfMap;                // Mappen.ini TLMPDF: where the PDF files go
     QString ProfielMap;            // the user profile folder
 
     // VTalgdata.ini

@@ -1,5 +1,6 @@
 #include "frmA4ToonVTgb.h"
 
+#include "Bestanden.h"
 #include "Document.h"
 #include "Melding.h"
 #include "PdfBestand.h"
@@ -209,7 +210,12 @@ tlm::Printresultaat frmA4ToonVTgb::cmdPrint1blad_Click() {
 }
 
 bool frmA4ToonVTgb::cmdPdf_Click() {
-    QString pad = m_st.meldingen.kiesOpslaanBestand(QStringLiteral("Opslaan als A4-gidsbriefjes.pdf"));
+    // The dialog opens in the suite's PDF folder with a name and only PDF files in view.
+    const QString map = m_st.PdfMap.isEmpty() ? tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("TLMpdfs")) : m_st.PdfMap;
+    QDir().mkpath(map);
+    QString pad = m_st.meldingen.kiesOpslaanBestandMetFilter(QStringLiteral("Opslaan als A4-gidsbriefjes.pdf"),
+                                                              tlm::PadIn(map, QStringLiteral("A4-gidsbriefjes.pdf")),
+                                                              QStringLiteral("PDF-bestanden (*.pdf)"));
     if (pad.isEmpty()) return false;
     if (!pad.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) pad += QStringLiteral(".pdf");
     QString fout;

@@ -136,6 +136,12 @@ TEST(frmGidsbriefjes, A4VoorbeeldMaakPdfZonderPrinter) {
             const auto voor = d.meldingen.getoond.size();
             EXPECT_FALSE(a4.cmdPdf_Click());
             EXPECT_EQ(d.meldingen.getoond.size(), voor);
+            // The dialog opened in the club's PDF folder (Mappen.ini TLMPDF=TLMpdfs), with a
+            // name and only PDF files.
+            EXPECT_EQ(d.meldingen.bestandVragen.last(),
+                      "Opslaan als A4-gidsbriefjes.pdf|" + d.tmp.filePath("TLMpdfs/A4-gidsbriefjes.pdf"));
+            EXPECT_EQ(d.meldingen.bestandFilters.last(), "PDF-bestanden (*.pdf)");
+            EXPECT_TRUE(QFileInfo(d.tmp.filePath("TLMpdfs")).isDir());
             const QString pdf = d.tmp.filePath("Documenten/gidsbriefjes");
             d.meldingen.gekozenBestanden = {pdf};
             a4.cmdPdf->click();

@@ -16,6 +16,8 @@ bool LeesMapInstellingen(Staat& st) {
     st.IsCompetitie = m->COMPET.trimmed().toInt();
     st.ZittingenMap = m->ZITMAP;
     st.DocumentenMap = m->WINMAP;
+    // The suite's PDF folder; without a setting the one beside the data.
+    st.PdfMap = m->TLMPDF.isEmpty() ? tlm::PadIn(st.ProgrammaMap, QStringLiteral("TLMpdfs")) : m->TLMPDF;
     return true;
 }
 

@@ -442,6 +442,12 @@ TEST(MaakPDFperLijn, PrinterOrNameAsked) {
     d.m.gekozenBestanden.push_back(d.map("lijnA.pdf"));
     ASSERT_EQ(MaakPDFperLijn(d.st, {}, d.keuze), 0);
     EXPECT_TRUE(QFile::exists(d.map("lijnA.pdf")));
+    // The dialog proposes the line's own name in the session's PDF folder, PDF files only.
+    ASSERT_FALSE(d.m.bestandVragen.isEmpty());
+    const QString voorstel = d.m.bestandVragen.first().section(u'|', 1);
+    EXPECT_TRUE(voorstel.startsWith(d.map("Zittingen/Demo dinsdag/USS/PDFs/"))) << voorstel.toStdString();
+    EXPECT_TRUE(voorstel.endsWith("_Spelverd_lijn-A.pdf")) << voorstel.toStdString();
+    EXPECT_EQ(d.m.bestandFilters.value(0), "PDF-bestanden (*.pdf)");
     EXPECT_TRUE(d.m.teksten().contains("De PDF-spelverdeling van Lijn A is klaar."));
     EXPECT_EQ(d.m.teksten().last(), "Gemaakt: PDF-Spelverdelingen voor lijn: A");
 }

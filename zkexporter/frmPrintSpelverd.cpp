@@ -82,7 +82,12 @@ int MaakPDFperLijn(Staat& st, const tlm::SpelbladInstelling& basis, tlm::Printer
                 if (ussMap.isEmpty()) fout = QStringLiteral("Er is geen map voor de PDF-bestanden van de zitting.");
                 else doel = tlm::PadIn(ussMap, naam);
             } else {
-                doel = st.meldingen.kiesOpslaanBestand(QStringLiteral("PDF-bestand opslaan: ") + naam);
+                // Proposed in the session's PDF folder (else the suite's), under its own name.
+                const QString map = !ussMap.isEmpty() ? ussMap : st.PdfMap;
+                if (!map.isEmpty()) QDir().mkpath(map);
+                doel = st.meldingen.kiesOpslaanBestandMetFilter(QStringLiteral("PDF-bestand opslaan: ") + naam,
+                                                                map.isEmpty() ? naam : tlm::PadIn(map, naam),
+                                                                QStringLiteral("PDF-bestanden (*.pdf)"));
                 if (doel.isEmpty()) continue;  // the user cancelled this line
             }
             if (fout.isEmpty() && tlm::SchrijfPdf(doel, doc, {.maakMap = true, .titel = s.bestandsnaam}, &fout)) {
