@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Melding.h"
 #include "Vensterdelen.h"
 
 #include <QApplication>
@@ -99,8 +100,8 @@ protected:
     }
 };
 
-Form1::Form1(const QString& pad, Geluid& geluid, std::function<QTime()> nu, QWidget* ouder)
-    : QWidget(ouder), m_pad(pad), m_geluid(geluid), m_nu(std::move(nu)) {
+Form1::Form1(const QString& pad, Geluid& geluid, tlm::Meldingen& meldingen, std::function<QTime()> nu, QWidget* ouder)
+    : QWidget(ouder), m_pad(pad), m_geluid(geluid), m_meldingen(meldingen), m_nu(std::move(nu)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tikkora"));
     P2 = m_balk = new Balk(this);
@@ -195,8 +196,13 @@ Form1::Form1(const QString& pad, Geluid& geluid, std::function<QTime()> nu, QWid
 
 Form1::~Form1() = default;
 
+void Form1::Laden() {
+    const QString bericht = OnbruikbaarBericht(m_pad, m_onbruikbaar);
+    if (!bericht.isEmpty()) m_meldingen.waarschuwing(bericht);
+}
+
 void Form1::LeesTikset() {
-    const Tikset t = tikkora::LeesTikset(m_pad);
+    const Tikset t = tikkora::LeesTikset(m_pad, &m_onbruikbaar);
     txtRondetijd->setText(t.ronde);
     txtAlarmtijd->setText(t.alarm);
     txtPauzetijd->setText(t.pauze);
@@ -209,7 +215,10 @@ void Form1::cmdOpslaan_Click() {
     t.alarm = txtAlarmtijd->text();
     t.pauze = txtPauzetijd->text();
     t.geluid = chkGeluidaan->isChecked() ? 1 : 0;
-    SchrijfTikset(m_pad, t);
+    QString fout;
+    if (!SchrijfTikset(m_pad, t, &fout))
+        m_meldingen.waarschuwing(QStringLiteral("De instellingen konden niet worden bewaard in ") +
+                                 QDir::toNativeSeparators(m_pad) + QStringLiteral(".\r\n\r\n") + fout);
 }
 
 void Form1::ToonTeller(const QString& tekst, const QColor& kleur) {
@@ -226,7 +235,11 @@ void Form1::TekenTijdbalk() {
 }
 
 void Form1::cmbStart_Click() {
-    if (!m_klok.start(Minuten(txtRondetijd->text()), Minuten(txtPauzetijd->text()))) return;
+    const int R = Minuten(txtRondetijd->text()), P = Minuten(txtPauzetijd->text());
+    if (!m_klok.start(R, P)) {
+        m_meldingen.waarschuwing(Klok::WaaromNiet(R, P));
+        return;
+    }
     Loopt = 1;
     m_opgebouwd = 0;
     m_sinds = m_ms();

@@ -17,6 +17,8 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
+namespace tlm { class Meldingen; }
+
 namespace tikkora {
 
 // Plays the tone "1000herz.wav" that the build puts beside the program, through the first
@@ -39,9 +41,12 @@ class Balk;
 class Form1 : public QWidget {
 public:
     // `pad`: the settings file; `nu`: the time of day (a test gives its own).
-    Form1(const QString& pad, Geluid& geluid, std::function<QTime()> nu = [] { return QTime::currentTime(); },
-          QWidget* ouder = nullptr);
+    Form1(const QString& pad, Geluid& geluid, tlm::Meldingen& meldingen,
+          std::function<QTime()> nu = [] { return QTime::currentTime(); }, QWidget* ouder = nullptr);
     ~Form1() override;
+
+    // Once the window is shown: says which settings of the file took their default.
+    void Laden();
 
     void cmbStart_Click();
     void cmbPauze_Click();
@@ -89,6 +94,8 @@ private:
 
     QString m_pad;
     Geluid& m_geluid;
+    tlm::Meldingen& m_meldingen;
+    QStringList m_onbruikbaar;   // the settings that took their default
     std::function<QTime()> m_nu;
     Klok m_klok;
     QElapsedTimer m_monotoon;

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "Bestanden.h"
+#include "Melding.h"
 #include "Vensterkeuring.h"
 
 #include <QApplication>
@@ -51,11 +52,12 @@ struct TelGeluid : tikkora::Geluid {
 struct Venster {
     QTemporaryDir map;
     TelGeluid geluid;
+    tlm::TestMeldingen meldingen;
     std::unique_ptr<tikkora::Form1> f;
     qint64 ms = 0;   // the clock the window counts from
     explicit Venster(const QStringList& tikset = {}) {
-        if (!tikset.isEmpty()) tlm::SchrijfRegelsAtomair(map.filePath("Tikset.ini"), tikset);
-        f = std::make_unique<tikkora::Form1>(map.filePath("Tikset.ini"), geluid, [] { return QTime(20, 7, 31); });
+        if (!tikset.isEmpty()) EXPECT_TRUE(tlm::SchrijfRegelsAtomair(map.filePath("Tikset.ini"), tikset));
+        f = std::make_unique<tikkora::Form1>(map.filePath("Tikset.ini"), geluid, meldingen, [] { return QTime(20, 7, 31); });
         f->zetKlok([this] { return ms; });
     }
     // `n` seconds go by, a timer tick at the end of each.
@@ -212,10 +214,72 @@ TEST(Geluid, ToonNaastHetProgramma) {
 
 TEST(Form1, ZeroRoundAndPauseDoNotStart) {
     Venster v({"RONDE=0", "PAUZE=0"});
-    v.f->cmbStart_Click();
+    v.f->Laden();
+    EXPECT_TRUE(v.meldingen.getoond.empty());   // 0 is a time the clock can take
+    v.f->cmbStart->click();
     EXPECT_FALSE(v.f->Timer1->isActive());
     EXPECT_EQ(v.f->Loopt, 0);
     EXPECT_TRUE(v.f->cmbStart->isEnabled());
+    // It says why.
+    ASSERT_EQ(v.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(v.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+    EXPECT_EQ(v.meldingen.getoond[0].tekst,
+              "De klok kan niet starten: de rondetijd en de pauzetijd zijn allebei 0 minuten.\r\n\r\n"
+              "Vul een rondetijd in (1 tot 99 minuten) en druk dan op Start.");
+    // An emptied round box counts as 0 as well; with a round time it starts.
+    v.f->txtRondetijd->clear();
+    v.f->cmbStart->click();
+    EXPECT_EQ(v.meldingen.getoond.size(), 2u);
+    EXPECT_FALSE(v.f->Timer1->isActive());
+    v.f->txtRondetijd->setText("1");
+    v.f->cmbStart->click();
+    EXPECT_EQ(v.meldingen.getoond.size(), 2u);
+    EXPECT_TRUE(v.f->Timer1->isActive());
+}
+
+// Settings the clock cannot use take their defaults, and the window says which, once it is
+// shown; Start then runs on them.
+TEST(Form1, OnbruikbareInstellingenKrijgenHunStandaard) {
+    Venster v({"RONDE=99999999999", "ALARM=-5", "PAUZE=abc", "GELUID=1"});
+    EXPECT_EQ(v.f->txtRondetijd->text(), "30");
+    EXPECT_EQ(v.f->txtAlarmtijd->text(), "5");
+    EXPECT_EQ(v.f->txtPauzetijd->text(), "2");
+    EXPECT_TRUE(v.f->chkGeluidaan->isChecked());
+    EXPECT_EQ(v.cijfers(), "30:00");
+    EXPECT_TRUE(v.meldingen.getoond.empty());
+    v.f->show();
+    v.f->Laden();
+    ASSERT_EQ(v.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(v.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+    EXPECT_EQ(v.meldingen.getoond[0].tekst,
+              "In " + QDir::toNativeSeparators(v.map.filePath("Tikset.ini")) +
+                  " staan instellingen die de klok niet kan gebruiken; daarvoor gelden de standaardwaarden:\r\n\r\n"
+                  "RONDE=99999999999: rondetijd 30 minuten\r\n"
+                  "ALARM=-5: alarmtijd 5 minuten\r\n"
+                  "PAUZE=abc: pauzetijd 2 minuten\r\n\r\n"
+                  "Een tijd is een heel aantal minuten van 0 tot 99, het geluid 0 (uit) of 1 (aan).");
+    v.f->cmbStart->click();
+    EXPECT_TRUE(v.f->Timer1->isActive());
+    v.seconden(1);
+    EXPECT_EQ(v.cijfers(), "29:59");
+    EXPECT_EQ(v.meldingen.getoond.size(), 1u);
+}
+
+// A settings file that cannot be written is said, with its name.
+TEST(Form1, BewarenDatMisluktWordtGemeld) {
+    Venster v;
+    v.f->cmdOpslaan->click();
+    EXPECT_TRUE(v.meldingen.getoond.empty());
+    QDir(v.map.path()).mkdir("weg");
+    tlm::TestMeldingen m;
+    TelGeluid g;
+    const QString pad = v.map.filePath("weg/niet/Tikset.ini");
+    tikkora::Form1 f(pad, g, m, [] { return QTime(20, 7, 31); });
+    f.cmdOpslaan->click();
+    ASSERT_EQ(m.getoond.size(), 1u);
+    EXPECT_TRUE(m.getoond[0].tekst.startsWith("De instellingen konden niet worden bewaard in " +
+                                              QDir::toNativeSeparators(pad) + ".\r\n\r\n"))
+        << m.getoond[0].tekst.toStdString();
 }
 
 // A third digit is refused; after Backspace a digit is taken; letters never; Enter passes

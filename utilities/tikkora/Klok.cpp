@@ -4,6 +4,8 @@
 #include "Getallen.h"
 #include "Tekst.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -14,10 +16,26 @@ namespace {
 
 constexpr int kSecondenPerMinuut = 60;
 
-// The value behind a key, or -1 when the line is not that key's.
-int TikWaarde(const QString& regel, const QString& sleutel) {
-    if (!regel.startsWith(sleutel)) return -1;
-    return tlm::RondGeheel(tlm::Val(regel.mid(regel.indexOf(u'=') + 1)));
+constexpr int kHoogsteMinuten = 99;
+
+// The text behind a key; empty when the line is not that key's.
+std::optional<QString> TikTekst(const QString& regel, const QString& sleutel) {
+    if (!regel.startsWith(sleutel)) return std::nullopt;
+    return regel.mid(regel.indexOf(u'=') + 1);
+}
+
+// A value as the file may hold it: a number (blanks around it aside, "." for decimals),
+// rounded, from `laagste` to `hoogste`; -1 means missing. Empty when it is none of these.
+std::optional<int> TikWaarde(const QString& tekst, int laagste, int hoogste) {
+    static const QRegularExpression getal(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]*)?$"));
+    const QString t = tekst.trimmed();
+    if (!getal.match(t).hasMatch()) return std::nullopt;
+    const double v = tlm::Val(t);
+    if (v < -1.5 || v > hoogste + 0.5) return std::nullopt;
+    const int w = tlm::RondGeheel(v);
+    if (w == -1) return w;
+    if (w < laagste || w > hoogste) return std::nullopt;
+    return w;
 }
 
 // Counts min:sec down one second; false when the minutes drop below 0.
@@ -33,22 +51,59 @@ bool TelAf(int& min, int& sec) {
 
 const QColor Klok::kGroen(0, 255, 0), Klok::kOranje(255, 128, 0), Klok::kRood(255, 0, 0);
 
-Tikset LeesTikset(const QString& pad) {
-    int ronde = -1, alarm = -1, pauze = -1, geluid = -1;
+Tikset LeesTikset(const QString& pad, QStringList* onbruikbaar) {
+    const Tikset standaard;
+    struct Sleutel {
+        QString naam;
+        int hoogste;
+        QString uitleg;   // what the default means, for the message
+        int waarde = -1;
+        QString fout;     // the line that could not be used (the last one counts)
+    };
+    Sleutel sleutels[] = {
+        {QStringLiteral("RONDE="), kHoogsteMinuten, QStringLiteral("rondetijd ") + standaard.ronde + QStringLiteral(" minuten")},
+        {QStringLiteral("ALARM="), kHoogsteMinuten, QStringLiteral("alarmtijd ") + standaard.alarm + QStringLiteral(" minuten")},
+        {QStringLiteral("PAUZE="), kHoogsteMinuten, QStringLiteral("pauzetijd ") + standaard.pauze + QStringLiteral(" minuten")},
+        {QStringLiteral("GELUID="), 1, standaard.geluid == 1 ? QStringLiteral("geluid aan") : QStringLiteral("geluid uit")},
+    };
     if (const auto regels = tlm::LeesRegels(pad)) {
         for (const QString& r : *regels) {
-            if (const int v = TikWaarde(r, QStringLiteral("RONDE=")); v != -1) ronde = v;
-            else if (const int v2 = TikWaarde(r, QStringLiteral("ALARM=")); v2 != -1) alarm = v2;
-            else if (const int v3 = TikWaarde(r, QStringLiteral("PAUZE=")); v3 != -1) pauze = v3;
-            else if (const int v4 = TikWaarde(r, QStringLiteral("GELUID=")); v4 != -1) geluid = v4;
+            for (Sleutel& k : sleutels) {
+                const auto tekst = TikTekst(r, k.naam);
+                if (!tekst) continue;
+                if (const auto v = TikWaarde(*tekst, 0, k.hoogste)) {
+                    // -1 counts as missing: an earlier value stays.
+                    if (*v != -1) {
+                        k.waarde = *v;
+                        k.fout.clear();
+                    }
+                } else {
+                    k.waarde = -1;
+                    k.fout = r;
+                }
+                break;
+            }
         }
     }
     Tikset t;
-    if (ronde != -1) t.ronde = QString::number(ronde);
-    if (alarm != -1) t.alarm = QString::number(alarm);
-    if (pauze != -1) t.pauze = QString::number(pauze);
-    if (geluid != -1) t.geluid = geluid;
+    if (sleutels[0].waarde != -1) t.ronde = QString::number(sleutels[0].waarde);
+    if (sleutels[1].waarde != -1) t.alarm = QString::number(sleutels[1].waarde);
+    if (sleutels[2].waarde != -1) t.pauze = QString::number(sleutels[2].waarde);
+    if (sleutels[3].waarde != -1) t.geluid = sleutels[3].waarde;
+    if (onbruikbaar) {
+        onbruikbaar->clear();
+        for (const Sleutel& k : sleutels)
+            if (!k.fout.isEmpty()) *onbruikbaar << k.fout + QStringLiteral(": ") + k.uitleg;
+    }
     return t;
+}
+
+QString OnbruikbaarBericht(const QString& pad, const QStringList& onbruikbaar) {
+    if (onbruikbaar.isEmpty()) return QString();
+    return QStringLiteral("In ") + QDir::toNativeSeparators(pad) +
+           QStringLiteral(" staan instellingen die de klok niet kan gebruiken; daarvoor gelden de standaardwaarden:\r\n\r\n") +
+           onbruikbaar.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n\r\nEen tijd is een heel aantal minuten van 0 tot 99, het geluid 0 (uit) of 1 (aan).");
 }
 
 bool SchrijfTikset(const QString& pad, const Tikset& t, QString* fout) {
@@ -60,8 +115,15 @@ bool SchrijfTikset(const QString& pad, const Tikset& t, QString* fout) {
 
 int Minuten(const QString& tekst) { return tlm::RondGeheel(tlm::Val(tekst)); }
 
+QString Klok::WaaromNiet(int rondeMin, int pauzeMin) {
+    if (rondeMin == 0 && pauzeMin == 0)
+        return QStringLiteral("De klok kan niet starten: de rondetijd en de pauzetijd zijn allebei 0 minuten.\r\n\r\n"
+                              "Vul een rondetijd in (1 tot 99 minuten) en druk dan op Start.");
+    return QString();
+}
+
 bool Klok::start(int rondeMin, int pauzeMin) {
-    if (rondeMin == 0 && pauzeMin == 0) return false;
+    if (!WaaromNiet(rondeMin, pauzeMin).isEmpty()) return false;
     m_rondeMin = rondeMin - 1;
     m_rondeSec = kSecondenPerMinuut;
     m_fase = QStringLiteral("rondetijd");

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -22,11 +23,15 @@ struct Tikset {
     int geluid = 1;
 };
 
-// Reads the settings; a missing or unreadable file, or a key that is missing, gives its
-// default. Keys count only in capitals at the start of a line; values are rounded.
-Tikset LeesTikset(const QString& pad);
+// Reads the settings; a missing or unreadable file, or a key that is missing (or -1), gives
+// its default. Keys count only in capitals at the start of a line; values are rounded. A time
+// that is no number or lies outside 0 to 99 minutes, or a sound value other than 0 or 1, takes
+// its default too, and is named in `onbruikbaar` ("ALARM=-5: alarmtijd 5 minuten").
+Tikset LeesTikset(const QString& pad, QStringList* onbruikbaar = nullptr);
+// What the user is told of the settings that took their default; empty when there are none.
+QString OnbruikbaarBericht(const QString& pad, const QStringList& onbruikbaar);
 // Writes the four lines (CR LF), replacing the file as a whole.
-bool SchrijfTikset(const QString& pad, const Tikset& t, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfTikset(const QString& pad, const Tikset& t, QString* fout = nullptr);
 
 // Whole minutes of a box's text (an empty box counts as 0).
 int Minuten(const QString& tekst);
@@ -47,6 +52,8 @@ public:
 
     // Start: false (nothing happens) when round and pause are both 0.
     bool start(int rondeMin, int pauzeMin);
+    // Why the clock cannot start on these times; empty when it can.
+    static QString WaaromNiet(int rondeMin, int pauzeMin);
     // One second: the round and pause times are read anew on every tick.
     Beeld tik(int rondeMin, int alarmMin, int pauzeMin);
     // The clock has run `verstrekenMs` since the start: every whole second of it not yet

@@ -45,6 +45,43 @@ TEST(Tikset, KeysCountInCapitalsAtTheLineStartOnly) {
     }
 }
 
+// A value the clock cannot use takes its default and is named; what it can use is taken.
+TEST(Tikset, OnbruikbareWaardenKrijgenHunStandaard) {
+    QTemporaryDir map;
+    const QString pad = map.filePath("Tikset.ini");
+    struct Geval {
+        QStringList regels;
+        QString ronde, alarm, pauze;
+        int geluid;
+        QStringList onbruikbaar;
+    };
+    const std::vector<Geval> gevallen = {
+        {{"RONDE=99999999999", "ALARM=-5", "PAUZE=abc"},
+         "30", "5", "2", 1,
+         {"RONDE=99999999999: rondetijd 30 minuten", "ALARM=-5: alarmtijd 5 minuten", "PAUZE=abc: pauzetijd 2 minuten"}},
+        {{"RONDE=99", "ALARM=0", "PAUZE=0", "GELUID=0"}, "99", "0", "0", 0, {}},
+        {{"RONDE=100", "PAUZE=99.4", "GELUID=2"}, "30", "5", "99", 1,
+         {"RONDE=100: rondetijd 30 minuten", "GELUID=2: geluid aan"}},
+        {{"RONDE=", "ALARM= 7 ", "PAUZE=3x"}, "30", "7", "2", 1,
+         {"RONDE=: rondetijd 30 minuten", "PAUZE=3x: pauzetijd 2 minuten"}},
+        // A later good line mends an earlier bad one; -1 still counts as missing.
+        {{"RONDE=abc", "RONDE=25", "ALARM=-1"}, "25", "5", "2", 1, {}},
+        {{"RONDE=25", "RONDE=-3"}, "30", "5", "2", 1, {"RONDE=-3: rondetijd 30 minuten"}},
+    };
+    for (const Geval& g : gevallen) {
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, g.regels));
+        QStringList onbruikbaar{"oud"};
+        const tikkora::Tikset t = tikkora::LeesTikset(pad, &onbruikbaar);
+        const std::string naam = g.regels.join('|').toStdString();
+        EXPECT_EQ(t.ronde, g.ronde) << naam;
+        EXPECT_EQ(t.alarm, g.alarm) << naam;
+        EXPECT_EQ(t.pauze, g.pauze) << naam;
+        EXPECT_EQ(t.geluid, g.geluid) << naam;
+        EXPECT_EQ(onbruikbaar, g.onbruikbaar) << naam << ": " << onbruikbaar.join('|').toStdString();
+        EXPECT_EQ(tikkora::OnbruikbaarBericht(pad, onbruikbaar).isEmpty(), g.onbruikbaar.isEmpty()) << naam;
+    }
+}
+
 TEST(Tikset, WrittenAsFourLinesAndReadBack) {
     QTemporaryDir map;
     const QString pad = map.filePath("Tikset.ini");
