@@ -53,11 +53,17 @@ void ToonKop(tlm::Tekenvlak& v, const Staat& st, const Maten& m, int lijn) {
 }
 
 double PaginaHoogte(const Staat& st, const Maten& m, int lijn) {
+    if (st.GeenUitslag) return 10 * m.S;
     const int n = lijn >= 1 && lijn < static_cast<int>(st.LijnAantallen.size()) ? st.LijnAantallen[static_cast<size_t>(lijn)] : 0;
     return n * m.R;
 }
 
 int ToonRegels(tlm::Tekenvlak& v, Staat& st, const Maten& m, int lijn) {
+    if (st.GeenUitslag) {
+        v.zetLettertype({QStringLiteral("Arial"), 11 * m.S, true});
+        v.tekst(m.M + 1, 2 * m.S, QStringLiteral("Er zijn nog geen berekende uitslagen voorhanden."));
+        return 0;
+    }
     const bool ti = st.Topintegraal();
     int r = 0;
     for (auto it = st.Rangorde.rbegin(); it != st.Rangorde.rend(); ++it) {

@@ -33,10 +33,12 @@ QColor LijnKleur(int lijn);
 // The heading strip of line `lijn` (B x H mm).
 void ToonKop(tlm::Tekenvlak& v, const Staat& st, const Maten& m, int lijn);
 
-// The height of the page of line `lijn`: its result count times the row height.
+// The height of the page of line `lijn`: its result count times the row height; without a
+// results file the line that says so.
 double PaginaHoogte(const Staat& st, const Maten& m, int lijn);
 
 // The rows of line `lijn` (entry 1 in a top-integral session). Returns the rows drawn.
+// Without a results file: "Er zijn nog geen berekende uitslagen voorhanden." and no row.
 int ToonRegels(tlm::Tekenvlak& v, Staat& st, const Maten& m, int lijn);
 
 // The height of a picture page of available width `a` (the picture keeps its proportions).

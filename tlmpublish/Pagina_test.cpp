@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -117,6 +118,57 @@ TEST(Pagina, UnreadablePictureIsNamedOnItsPage) {
 TEST(Pagina, PictureKeepsItsProportions) {
     QImage beeld(100, 300, QImage::Format_RGB32);
     EXPECT_DOUBLE_EQ(tlmpublish::AfbeeldingHoogte(140, beeld), 420.0);
+}
+
+// The results file gone while the display runs: no line shows the standings read before, only
+// the words that there are none; the lines keep their places, and the standings come back
+// with the file.
+TEST(Pagina, VerdwenenUitslagToontGeenOudeStand) {
+    Zitting z({{"1", "A"}, {"2", "B"}}, {"A01 101 - 102", "A02 103 - 123", "B01 101 - 123", "B02 102 - 103"},
+              {Zitting::Record("A1", "101 - 102", "54,5"), Zitting::Record("A2", "103 - 123", "45,5", "2"),
+               Zitting::Record("B1", "101 - 123", "61,25"), Zitting::Record("B2", "102 - 103", "38,75", "2")});
+    ASSERT_TRUE(modAlg::LeesMappenIni(z.st));
+    modAlg::LeesSpelerNamen(z.st);
+    modAlg::LeesZitdata(z.st);
+    modAlg::LeesSpelers(z.st);
+    modAlg::LeesLijnUitslag(z.st, false);
+    ASSERT_EQ(z.st.LeesFout, 0);
+    const auto m = tlmpublish::InitMaten(Schaal1());
+    const auto regels = [&](int lijn) {
+        tlm::Opnamevlak v(tlm::Paginaformaat{m.B, 200, {}});
+        const int r = tlmpublish::ToonRegels(v, z.st, m, lijn);
+        return std::pair{r, v.tekstregels()};
+    };
+    ASSERT_EQ(regels(2).first, 2);
+    ASSERT_TRUE(regels(2).second.contains("61,25%"));
+
+    const QString pad = z.map.filePath("Zittingen/Dinsdag/PercZit.txt");
+    const QByteArray inhoud = [&] {
+        QFile f(pad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(QFile::remove(pad));
+    modAlg::LeesLijnUitslag(z.st, false);
+    EXPECT_EQ(z.st.LeesFout, 1);
+    EXPECT_TRUE(z.st.GeenUitslag);
+    EXPECT_TRUE(z.meldingen.teksten().isEmpty());   // the running display shows no box
+    EXPECT_EQ(z.st.LijnAantallen, (std::vector<int>{0, 0, 0}));   // both lines still come by
+    for (int lijn : {1, 2}) {
+        const auto [r, teksten] = regels(lijn);
+        EXPECT_EQ(r, 0) << lijn;
+        EXPECT_EQ(teksten, QStringList{"Er zijn nog geen berekende uitslagen voorhanden."}) << lijn;
+        EXPECT_DOUBLE_EQ(tlmpublish::PaginaHoogte(z.st, m, lijn), 10.0) << lijn;
+    }
+
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+    f.close();
+    modAlg::LeesLijnUitslag(z.st, false);
+    EXPECT_FALSE(z.st.GeenUitslag);
+    EXPECT_EQ(z.st.LijnAantallen, (std::vector<int>{0, 2, 2}));
+    EXPECT_EQ(regels(2).first, 2);
+    EXPECT_TRUE(regels(2).second.contains("61,25%"));
 }
 
 }  // namespace pagina_test

@@ -81,6 +81,8 @@ struct Staat {
     std::vector<int> LijnAantallen;                // [1..n], index 0 unused
     bool Butler = false;                           // stored scores above 1000: imps + 10000
     int LeesFout = 0;
+    // The last read found no results file: no standings are shown until one is read again.
+    bool GeenUitslag = false;
     // Results records left out because a score is no number, as told to the user: each is told
     // once, not at every turn of the display.
     QStringList GemeldeWeigeringen;

@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -153,6 +154,59 @@ TEST(frmPublish, NoResultsGivesTheMessageAndNoCycle) {
     EXPECT_EQ(d.meldingen.teksten(), QStringList{"Er zijn nog geen berekende uitslagen voorhanden."});
     EXPECT_FALSE(d.f.Frame1->isEnabled());
     EXPECT_FALSE(d.f.cyclus().loopt());
+}
+
+// The results file removed while the display runs: line B shows no standings of before, the
+// strip says why, the cycle goes on; with the file back the standings return.
+TEST(frmPublish, VerdwenenUitslagToontGeenOudeBladzijde) {
+    Demo d;
+    d.f.Laden();
+    ASSERT_TRUE(d.meldingen.teksten().isEmpty()) << d.meldingen.teksten().join("|").toStdString();
+    ASSERT_EQ(d.f.getoondePagina(), 1);
+    auto* P7 = d.f.findChild<QWidget*>("P7");
+    ASSERT_NE(P7, nullptr);
+    // The rows are banded in light cyan: a page with standings has that colour.
+    const auto metRijen = [P7] {
+        const QImage b = P7->grab().toImage();
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (b.pixelColor(x, y) == QColor(192, 255, 255)) return true;
+        return false;
+    };
+    ASSERT_TRUE(metRijen());
+    const QString pad = d.club.filePath("Zittingen/Demo dinsdag/PercZit.txt");
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = f.readAll();
+    f.close();
+    ASSERT_TRUE(QFile::remove(pad));
+
+    const auto totPagina = [&d](int pagina) {
+        for (int i = 0; i < 4000 && d.f.getoondePagina() != pagina; ++i) {
+            const qint64 volgende = d.f.Tik();
+            if (volgende < 0) return false;
+            d.nu = volgende;
+        }
+        return d.f.getoondePagina() == pagina;
+    };
+    ASSERT_TRUE(totPagina(2));
+    EXPECT_TRUE(d.f.cyclus().loopt());
+    EXPECT_TRUE(d.meldingen.teksten().isEmpty());
+    EXPECT_TRUE(d.st.Rangorde.empty());
+    EXPECT_FALSE(metRijen());
+    ASSERT_TRUE(d.f.lblWeigering->isVisible());
+    EXPECT_EQ(d.f.lblWeigering->text(), "Er zijn nog geen berekende uitslagen voorhanden.");
+    d.f.grab().save(QStringLiteral(TLM_BINMAP "/../tlmpublish_geen_uitslag.png"));
+    // And line A the same at the next turn.
+    ASSERT_TRUE(totPagina(1));
+    EXPECT_FALSE(metRijen());
+
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+    f.close();
+    ASSERT_TRUE(totPagina(2));
+    EXPECT_TRUE(metRijen());
+    EXPECT_FALSE(d.f.lblWeigering->isVisible());
 }
 
 TEST(frmPublish, SettingsAreWrittenOnChangeAndHelpShowsItsText) {

@@ -174,13 +174,20 @@ void LeesLijnUitslag(tlmpublish::Staat& st, bool melden) {
     const QString pad = UitslagPad(st);
     const auto regels = pad.isEmpty() ? std::nullopt : tlm::LeesRegels(pad);
     if (!regels) {
-        // The lines already read stay on the display.
+        // Nothing of what was read before stays on the display: it may no longer be what the
+        // session holds. The lines keep their places, so the display goes on and shows the
+        // results again as soon as the file is back.
         const QString tekst = QStringLiteral("Er zijn nog geen berekende uitslagen voorhanden.");
         if (melden) st.meldingen.waarschuwing(tekst);
         else st.Weigeringen.push_back({tekst, tekst});
         st.LeesFout = 1;
+        st.GeenUitslag = true;
+        st.UitslagRegels.assign(1, {});
+        st.Rangorde.clear();
+        std::fill(st.LijnAantallen.begin(), st.LijnAantallen.end(), 0);
         return;
     }
+    st.GeenUitslag = false;
     st.UitslagRegels.assign(1, {});
     st.Rangorde.clear();
     st.Butler = false;

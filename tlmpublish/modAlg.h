@@ -24,7 +24,8 @@ void LeesZitdata(tlmpublish::Staat& st);
 void LeesSpelers(tlmpublish::Staat& st);
 // The whole results file into UitslagRegels, Rangorde and LijnAantallen. What is refused goes
 // into Weigeringen; with `melden` each refusal not told before is also shown in a message box
-// (at the start and from the settings panel; the running display passes false).
+// (at the start and from the settings panel; the running display passes false). Without the
+// file no results remain (GeenUitslag), the lines keeping their places with no rows.
 void LeesLijnUitslag(tlmpublish::Staat& st, bool melden = true);
 // Shows in message boxes the refusals of the last read that were not told before.
 void MeldWeigeringen(tlmpublish::Staat& st);
