@@ -16,7 +16,9 @@ namespace absentor::modAbsentor {
 
 namespace {
 
-int Geheel(const QString& s) { return static_cast<int>(std::lround(tlm::Val(s))); }
+// A number no whole number of 32 bits holds reads as -1, a value no setting takes (it would
+// otherwise wrap into one that looks good).
+int Geheel(const QString& s) { return tlm::NaarInt32(tlm::Val(s)).value_or(-1); }
 
 std::vector<int> Cijfers(const QString& volgorde) {
     std::vector<int> t{0};

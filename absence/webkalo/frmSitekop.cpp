@@ -101,7 +101,6 @@ frmSitekop::frmSitekop(Staat& st, QString clubnaam, QWidget* ouder) : QDialog(ou
     setWindowTitle(QStringLiteral("Inrichten van de kop van een internetsite"));
     // The snapshot first, then the defaults of what is unset.
     m_bewaard = m_st.kop;
-    m_logofileBijOpenen = m_st.kop.logofile;
     modInstellingen::VulKopStandaard(m_st.kop);
 
     auto* hoofd = new QVBoxLayout(this);
@@ -386,17 +385,14 @@ void frmSitekop::Ververs() {
 }
 
 void frmSitekop::cmdKiesAfb_Click() {
-    m_beeld = QImage();
-    m_lblBestand->clear();
-    m_nieuwBeeld.clear();
     const QString start = tlm::ProfielPad(QStringLiteral("Pictures"));
     const QString gekozen = m_st.meldingen.kiesBestandMetFilter(QString(), start,
                                                                 QStringLiteral("Graphic Files (*.bmp *.gif *.jpg *.ico)"));
-    if (gekozen.isEmpty()) {
-        m_st.kop.logofile = m_logofileBijOpenen;
-        Ververs();
-        return;
-    }
+    // Cancelled: the logo shown, its name and a picture chosen before all stay as they were,
+    // so that what is shown is what "Akkoord en opslaan" keeps.
+    if (gekozen.isEmpty()) return;
+    m_beeld = QImage();
+    m_lblBestand->clear();
     m_nieuwBeeld = gekozen;
     m_lblBestand->setText(QDir::toNativeSeparators(gekozen));
     m_lblGekozen->setText(QStringLiteral("Nieuw gekozen logobestand"));

@@ -55,7 +55,6 @@ private:
     Staat& m_st;
     QString m_clubnaam;
     KopInstellingen m_bewaard;
-    QString m_logofileBijOpenen;
     QString m_nieuwBeeld;
     QImage m_beeld;
     bool m_laden = false;

@@ -147,11 +147,21 @@ TEST(frmSitekop, LogoKiezenEnOpslaan) {
     // The stored logo is shown: 30 x 20 grows into 240 x 90 less... k = min(240/30, 90/20) = 4.5.
     EXPECT_EQ(f.logoBeeld(), QRectF(5, 5, 135, 90));
     EXPECT_EQ(f.findChild<QLabel*>("lblBestand")->text(), "000001.jpg");
+    // A cancelled choice leaves the stored logo in view, with its name.
+    f.cmdKiesAfb_Click();
+    EXPECT_EQ(f.logoBeeld(), QRectF(5, 5, 135, 90));
+    EXPECT_EQ(f.findChild<QLabel*>("lblBestand")->text(), "000001.jpg");
+    EXPECT_EQ(f.findChild<QLabel*>("lblGekozen")->text(), "Bestaande logobestand");
     o.meldingen.gekozenBestanden = {elders.filePath("club.bmp")};
     f.cmdKiesAfb_Click();
     EXPECT_EQ(f.findChild<QLabel*>("lblGekozen")->text(), "Nieuw gekozen logobestand");
     EXPECT_EQ(f.logoBeeld(), QRectF(5, 5, 240, 80));
     EXPECT_DOUBLE_EQ(f.logoVakBreedte(), 250);
+    // And so does the newly chosen one: it is still the one shown and the one saved.
+    f.cmdKiesAfb_Click();
+    EXPECT_EQ(f.findChild<QLabel*>("lblGekozen")->text(), "Nieuw gekozen logobestand");
+    EXPECT_EQ(f.findChild<QLabel*>("lblBestand")->text(), QDir::toNativeSeparators(elders.filePath("club.bmp")));
+    EXPECT_EQ(f.logoBeeld(), QRectF(5, 5, 240, 80));
     // The header text is centred right of the logo area.
     const double links = f.kopTekstLinks();
     EXPECT_GT(links, 250);

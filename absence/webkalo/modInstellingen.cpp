@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 namespace webkalo::modInstellingen {
 
@@ -16,7 +17,11 @@ bool InSleutel(const QString& regel, const char* sleutel) {
     return regel.size() >= s.size() && regel.left(s.size()).toUpper() == s;
 }
 QString InWaarde(const QString& regel) { return regel.mid(regel.indexOf(u'=') + 1); }
-int InGetal(const QString& regel) { return static_cast<int>(std::lround(tlm::Val(InWaarde(regel)))); }
+// A number no whole number of 32 bits holds is no value any setting takes: it reads as the
+// lowest whole number, not as what is left of it in 32 bits.
+int InGetal(const QString& regel) {
+    return tlm::NaarInt32(tlm::Val(InWaarde(regel))).value_or(std::numeric_limits<int>::min());
+}
 const QLocale& InNl() {
     static const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
     return nl;
@@ -161,8 +166,11 @@ bool SchrijfIniKop(const QString& pad, const QString& moment, const QString& clu
 }
 
 void VulKopStandaard(KopInstellingen& k) {
-    if (k.kopvakbr == 0) k.kopvakbr = 750;
-    if (k.kopvakho == 0) k.kopvakho = 100;
+    // A size the window cannot offer (the width 500 to 999, the height 70 to 130 in steps of
+    // 2) takes the start value, as an unset one does: the header is never made at a size
+    // that cannot be chosen.
+    if (k.kopvakbr < 500 || k.kopvakbr > 999) k.kopvakbr = 750;
+    if (k.kopvakho < 70 || k.kopvakho > 130 || k.kopvakho % 2 != 0) k.kopvakho = 100;
     if (k.koptekst.isEmpty()) k.koptekst = QStringLiteral("BC bridgeclub");
     if (k.kopfont.isEmpty()) k.kopfont = QStringLiteral("Arial");
     if (k.kophoog == 0) {

@@ -86,6 +86,29 @@ TEST(modInstellingen, IniKopHeenEnTerug) {
     EXPECT_EQ(l.kophoog, 24);
 }
 
+// A header size the window cannot offer takes the start value; one it can offer stays.
+TEST(modInstellingen, KopmaatBuitenHetBereik) {
+    const struct {
+        const char* breedte;
+        const char* hoogte;
+        int b, h;
+    } gevallen[] = {{"999", "130", 999, 130}, {"500", "70", 500, 70},   {"5000", "71", 750, 100},
+                    {"499", "132", 750, 100}, {"-3", "68", 750, 100},  {"4294967796", "4294967396", 750, 100}};
+    for (const auto& g : gevallen) {
+        QTemporaryDir d;
+        const QString pad = d.filePath("IniKop.ini");
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("dinsdag-avond\r\nBC Demo\r\nkopvakbr=") + g.breedte + "\r\nkopvakho=" + g.hoogte + "\r\n");
+        f.close();
+        KopInstellingen k;
+        LeesIniKop(pad, k);
+        VulKopStandaard(k);
+        EXPECT_EQ(k.kopvakbr, g.b) << g.breedte;
+        EXPECT_EQ(k.kopvakho, g.h) << g.hoogte;
+    }
+}
+
 TEST(modInstellingen, Adressen) {
     EXPECT_EQ(SchoonAdressen("a@x.nl\r\n\r\n\r\nb@x.nl\r\n\r\n"), "a@x.nl\r\nb@x.nl\r\n");
     EXPECT_EQ(AdresRegels("a@x.nl\r\nb@x.nl\r\n"), QStringList({"a@x.nl", "b@x.nl"}));

@@ -31,7 +31,8 @@ QuellorInstellingen LeesQuellorIni(const QString& dataMap) {
     for (const QString& r : *regels) {
         const QString kop = r.toUpper();
         const QString waarde = r.mid(r.indexOf(u'=') + 1);
-        const int getal = static_cast<int>(std::lround(tlm::Val(waarde)));
+        // A number no whole number of 32 bits holds is no value here (it would wrap into one).
+        const int getal = tlm::NaarInt32(tlm::Val(waarde)).value_or(-1);
         if (kop.startsWith(QLatin1String("SPEELD="))) {
             if (getal < 0 || getal >= aantal) break;
             inst.speeld = getal;

@@ -62,6 +62,14 @@ TEST(modAlg, QuellorIni) {
     EXPECT_EQ(stop.domein, "a.nl");
     EXPECT_EQ(stop.speeld, 0);
     EXPECT_FALSE(stop.zoom.has_value());
+    // So does one too large for a whole number: it is not taken as what is left of it in 32
+    // bits (4294967300 would be moment 4).
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("SPEELD=4294967300\r\nZOOM=2\r\n");
+    f.close();
+    const auto groot = modAlg::LeesQuellorIni(d.path());
+    EXPECT_EQ(groot.speeld, 0);
+    EXPECT_FALSE(groot.zoom.has_value());
 }
 
 TEST(modAlg, DownloadHoudtOudeKopieBijFout) {
