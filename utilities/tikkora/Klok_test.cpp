@@ -20,13 +20,16 @@ TEST(Tikset, NoFileGivesTheDefaults) {
     EXPECT_EQ(t.geluid, 1);
 }
 
-TEST(Tikset, KeysCountInCapitalsAtTheLineStartOnly) {
+// Keys count in capitals at the line start only; a value the clock cannot use takes its
+// default and is named, what it can use is taken.
+TEST(Tikset, SleutelsEnOnbruikbareWaarden) {
     QTemporaryDir map;
     const QString pad = map.filePath("Tikset.ini");
     struct Geval {
         QStringList regels;
         QString ronde, alarm, pauze;
         int geluid;
+        QStringList onbruikbaar = {};
     };
     const std::vector<Geval> gevallen = {
         {{"ronde=45"}, "30", "5", "2", 1},
@@ -34,38 +37,16 @@ TEST(Tikset, KeysCountInCapitalsAtTheLineStartOnly) {
         {{" RONDE=45", "PAUZE=3.6", "GELUID=0"}, "30", "5", "4", 0},
         {{"RONDE=-1", "ALARM=0"}, "30", "0", "2", 1},   // -1 counts as missing
         {{"iets anders", "ALARM=7", "RONDE=20", "RONDE=25"}, "25", "7", "2", 1},
-    };
-    for (const Geval& g : gevallen) {
-        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, g.regels));
-        const tikkora::Tikset t = tikkora::LeesTikset(pad);
-        EXPECT_EQ(t.ronde, g.ronde) << g.regels.join('|').toStdString();
-        EXPECT_EQ(t.alarm, g.alarm) << g.regels.join('|').toStdString();
-        EXPECT_EQ(t.pauze, g.pauze) << g.regels.join('|').toStdString();
-        EXPECT_EQ(t.geluid, g.geluid) << g.regels.join('|').toStdString();
-    }
-}
-
-// A value the clock cannot use takes its default and is named; what it can use is taken.
-TEST(Tikset, OnbruikbareWaardenKrijgenHunStandaard) {
-    QTemporaryDir map;
-    const QString pad = map.filePath("Tikset.ini");
-    struct Geval {
-        QStringList regels;
-        QString ronde, alarm, pauze;
-        int geluid;
-        QStringList onbruikbaar;
-    };
-    const std::vector<Geval> gevallen = {
         {{"RONDE=99999999999", "ALARM=-5", "PAUZE=abc"},
          "30", "5", "2", 1,
          {"RONDE=99999999999: rondetijd 30 minuten", "ALARM=-5: alarmtijd 5 minuten", "PAUZE=abc: pauzetijd 2 minuten"}},
-        {{"RONDE=99", "ALARM=0", "PAUZE=0", "GELUID=0"}, "99", "0", "0", 0, {}},
+        {{"RONDE=99", "ALARM=0", "PAUZE=0", "GELUID=0"}, "99", "0", "0", 0},
         {{"RONDE=100", "PAUZE=99.4", "GELUID=2"}, "30", "5", "99", 1,
          {"RONDE=100: rondetijd 30 minuten", "GELUID=2: geluid aan"}},
         {{"RONDE=", "ALARM= 7 ", "PAUZE=3x"}, "30", "7", "2", 1,
          {"RONDE=: rondetijd 30 minuten", "PAUZE=3x: pauzetijd 2 minuten"}},
         // A later good line mends an earlier bad one; -1 still counts as missing.
-        {{"RONDE=abc", "RONDE=25", "ALARM=-1"}, "25", "5", "2", 1, {}},
+        {{"RONDE=abc", "RONDE=25", "ALARM=-1"}, "25", "5", "2", 1},
         {{"RONDE=25", "RONDE=-3"}, "30", "5", "2", 1, {"RONDE=-3: rondetijd 30 minuten"}},
     };
     for (const Geval& g : gevallen) {
