@@ -56,6 +56,20 @@ TEST(modClient, OphalenBewerkenBewaren) {
     t.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
     EXPECT_FALSE(modClient::AfmeldlijstOphalen(t.st));
     EXPECT_EQ(t.st.BordTabel(1, 3), "-Anneke Brouwer");
+    // OK, and then the file dialog cancelled: every label stays where it stood.
+    const auto labels = t.st.lblN;
+    t.meldingen.antwoorden.push_back(tlm::Antwoord::OK);
+    t.antwoord.clear();
+    EXPECT_FALSE(modClient::AfmeldlijstOphalen(t.st));
+    EXPECT_EQ(t.vragen.size(), 2);
+    EXPECT_EQ(t.st.BordTabel(1, 3), "-Anneke Brouwer");
+    EXPECT_EQ(t.st.Label5, "Demo dinsdag.TLMafm");
+    ASSERT_EQ(t.st.lblN.size(), labels.size());
+    for (size_t k = 1; k < labels.size(); ++k) {
+        EXPECT_EQ(t.st.lblN[k].opBord, labels[k].opBord) << k;
+        EXPECT_DOUBLE_EQ(t.st.lblN[k].boven, labels[k].boven) << k;
+        EXPECT_DOUBLE_EQ(t.st.lblN[k].links, labels[k].links) << k;
+    }
 }
 
 TEST(modClient, FoutenEnLeegBord) {
