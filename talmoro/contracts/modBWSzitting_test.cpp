@@ -98,15 +98,20 @@ TEST(BWSzitting, ZittingDataLaatsteSessieEnAfwezigPaar) {
     BWSschemas s;
     s.BWSlijnTabel.assign(3, std::array<int, 7>{});
     ZitNaamDatum z;
-    ASSERT_TRUE(LeesBWSzitData(*db, false, s, z));
+    const auto tabel = [](const platform::AccessBron& b, const char* naam) {
+        auto t = b.leesTabel(QLatin1String(naam));
+        EXPECT_TRUE(t.has_value()) << naam;
+        return t ? *t : platform::AccessTabel{};
+    };
+    ASSERT_TRUE(LeesBWSzitData(tabel(*db, "Section"), tabel(*db, "Session"), false, s, z));
     EXPECT_EQ("Club A_B", z.naam);
     EXPECT_EQ("2023-03-05 00:00:00", z.datum);
     EXPECT_EQ(5, s.BWSlijnTabel[2][6]);
 
     Fixture leeg("[Session] Name|Date\nX|2023-03-05\n[Section] id|missingpair\n");
     auto db2 = platform::OpenBwsBestand(leeg.bws);
-    EXPECT_FALSE(LeesBWSzitData(*db2, false, s, z));
-    EXPECT_TRUE(LeesBWSzitData(*db2, true, s, z));   // the newer program's Section is not read
+    EXPECT_FALSE(LeesBWSzitData(tabel(*db2, "Section"), tabel(*db2, "Session"), false, s, z));
+    EXPECT_TRUE(LeesBWSzitData(tabel(*db2, "Section"), tabel(*db2, "Session"), true, s, z));   // the newer program's Section is not read
 }
 
 TEST(BWSzitting, ImportSchrijftDeZitting) {
