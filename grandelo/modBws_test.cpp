@@ -1,3 +1,4 @@
+#include "Beschadigd.h"
 #include "BwsBestand.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -98,6 +99,23 @@ TEST(GrandeloBws, ImportWritesOneSessionFolderPerFile) {
     modTLM::HaalSlems(t.st);
     EXPECT_EQ(t.st.SlemPunten.size(), 2u);
     EXPECT_EQ(t.st.SlemPunten[0].punten, std::vector<int>({1 - 5}));
+}
+
+// A team database whose entries cannot be read whole gives no team session, said naming the
+// file; the other databases are read as they are.
+TEST(GrandeloBws, ADamagedDatabaseGivesNoSession) {
+    Import t;
+    ASSERT_TRUE(platform::MaakSqliteBestand(t.doc + "/vMatch.bws", Bws("Match 1")));
+    const QString kapot = t.doc + "/vKapot.bws";
+    ASSERT_TRUE(platform::MaakSqliteBestand(kapot, Bws("Kapot")));
+    const auto paginas = tlm::toets::LeesSqlitePaginas(kapot);
+    ASSERT_TRUE(tlm::toets::NulPagina(kapot, paginas.wortel.at("ReceivedData"), paginas.grootte));
+    modNBB4leesBWS::LeesBWSbestanden(t.st, modNBB4leesBWS::ZoekBwsBestanden(QString(), t.doc));
+    EXPECT_EQ(QDir(t.club.pad("Docs/Slems")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"VT-Match 1uitDoc"}));
+    ASSERT_EQ(t.m.teksten().size(), 1);
+    EXPECT_TRUE(t.m.teksten()[0].startsWith("Het bestand '" + kapot + "' is beschadigd: de tabel 'ReceivedData'"))
+        << t.m.teksten()[0].toStdString();
+    EXPECT_EQ(t.st.FoutVlag, 1);
 }
 
 TEST(GrandeloBws, AnEmptyOrOddFolderNameRemovesNothing) {

@@ -113,8 +113,18 @@ std::optional<BwsSessie> LeesBwsSessie(grandelo::Staat& st, const QString& pad, 
         st.FoutVlag = 1;
         return std::nullopt;
     }
+    // A table read in part would make a team session of the rows before the damage: a damaged
+    // table is said, naming the file, and nothing of the database is written.
     BwsSessie s;
     const auto sessie = db->leesTabel(QStringLiteral("Session"));
+    const auto rd = db->leesTabel(QStringLiteral("ReceivedData"));
+    const auto pn = db->leesTabel(QStringLiteral("PlayerNumbers"));
+    for (const platform::TabelLezing* t : {&sessie, &rd, &pn})
+        if (t->beschadigd()) {
+            st.meldingen.waarschuwing(t->reden());
+            st.FoutVlag = 1;
+            return std::nullopt;
+        }
     if (!sessie) {
         st.meldingen.waarschuwing(QStringLiteral("Fout bij het ophalen van de BWS-files."));
         st.FoutVlag = 1;
@@ -122,7 +132,7 @@ std::optional<BwsSessie> LeesBwsSessie(grandelo::Staat& st, const QString& pad, 
         s.naam = sessie->waarde(0, QStringLiteral("Name"));
         s.datum = sessie->waarde(0, QStringLiteral("Date"));
     }
-    if (const auto rd = db->leesTabel(QStringLiteral("ReceivedData"))) {
+    if (rd) {
         for (size_t r = 0; r < rd->rijen.size(); ++r) {
             const QString contract = rd->waarde(r, QStringLiteral("Contract"));
             if (!contract.startsWith(u'6') && !contract.startsWith(u'7')) continue;
@@ -144,7 +154,6 @@ std::optional<BwsSessie> LeesBwsSessie(grandelo::Staat& st, const QString& pad, 
         }
     }
     // The players by section, table and seat; each table gives its NS and its EW pair.
-    const auto pn = db->leesTabel(QStringLiteral("PlayerNumbers"));
     if (!pn || pn->rijen.empty() || pn->kolommen.size() < 4) {
         st.meldingen.waarschuwing(QStringLiteral("Geen BWS-namen voorhanden."));
         st.FoutVlag = 1;

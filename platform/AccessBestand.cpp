@@ -57,6 +57,18 @@ void AccessTabel::sorteer(const QString& kolomNaam, bool numeriek) {
     });
 }
 
+TabelLezing TabelLezing::Beschadigd(QString reden) {
+    TabelLezing l;
+    l.m_reden = std::move(reden);
+    return l;
+}
+
+QString BeschadigdeTabel(const QString& pad, const QString& tabel, const QString& oorzaak) {
+    return QStringLiteral("Het bestand '") + pad + QStringLiteral("' is beschadigd: de tabel '") + tabel +
+           QStringLiteral("' kan niet helemaal worden gelezen") +
+           (oorzaak.trimmed().isEmpty() ? QString() : QStringLiteral(" (") + oorzaak.trimmed() + u')') + u'.';
+}
+
 struct AccessBestand::Handvat {
     MdbHandle* mdb = nullptr;
     ~Handvat() {
@@ -64,7 +76,7 @@ struct AccessBestand::Handvat {
     }
 };
 
-AccessBestand::AccessBestand(const QString& pad) : m_h(std::make_unique<Handvat>()) {
+AccessBestand::AccessBestand(const QString& pad) : m_h(std::make_unique<Handvat>()), m_pad(pad) {
     if (!QFileInfo(pad).isFile()) {
         m_fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' is niet gevonden.");
         return;
@@ -77,7 +89,7 @@ AccessBestand::AccessBestand(const QString& pad) : m_h(std::make_unique<Handvat>
     mdb_set_date_fmt(m_h->mdb, "%Y-%m-%d %H:%M:%S");
     mdb_set_boolean_fmt_numbers(m_h->mdb);
     if (!mdb_read_catalog(m_h->mdb, MDB_TABLE)) {
-        m_fout = QStringLiteral("De inhoud van '") + pad + QStringLiteral("' kon niet worden gelezen.");
+        m_fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' is beschadigd: de inhoud kan niet worden gelezen.");
         mdb_close(m_h->mdb);
         m_h->mdb = nullptr;
     }
@@ -100,7 +112,7 @@ QStringList AccessBestand::tabellen() const {
     return namen;
 }
 
-std::optional<AccessTabel> AccessBestand::leesTabel(const QString& naam) const {
+TabelLezing AccessBestand::leesTabel(const QString& naam) const {
     if (!open()) return std::nullopt;
     MdbCatalogEntry* gevonden = nullptr;
     for (unsigned int i = 0; i < m_h->mdb->num_catalog; ++i) {
@@ -111,14 +123,16 @@ std::optional<AccessTabel> AccessBestand::leesTabel(const QString& naam) const {
         }
     }
     if (!gevonden) return std::nullopt;
+    const QString echt = QString::fromUtf8(gevonden->object_name);
     const CGetallen cGetallen;
+    // The catalogue names the table: a definition that cannot be read is a damaged file.
     MdbTableDef* tabel = mdb_read_table(gevonden);
-    if (!tabel) return std::nullopt;
+    if (!tabel) return TabelLezing::Beschadigd(BeschadigdeTabel(m_pad, echt, QStringLiteral("geen tabeldefinitie")));
     mdb_read_columns(tabel);
     mdb_rewind_table(tabel);
 
     AccessTabel t;
-    t.naam = QString::fromUtf8(gevonden->object_name);
+    t.naam = echt;
     const unsigned int n = tabel->num_cols;
     std::vector<std::vector<char>> buffers(n, std::vector<char>(MDB_BIND_SIZE + 1, 0));
     std::vector<int> lengtes(n, 0);
@@ -142,7 +156,13 @@ std::optional<AccessTabel> AccessBestand::leesTabel(const QString& naam) const {
         }
         t.rijen.push_back(std::move(rij));
     }
+    // The library ends its walk at a page it cannot read as it ends it at the last row, and
+    // passes over a row it cannot read: the table definition's row count tells them apart.
+    const size_t verwacht = tabel->num_rows;
     mdb_free_tabledef(tabel);
+    if (t.rijen.size() != verwacht)
+        return TabelLezing::Beschadigd(BeschadigdeTabel(
+            m_pad, echt, QStringLiteral("%1 van de %2 rijen gelezen").arg(t.rijen.size()).arg(verwacht)));
     return t;
 }
 
@@ -157,7 +177,9 @@ QStringList GeheugenAccess::tabellen() const {
     return n;
 }
 
-std::optional<AccessTabel> GeheugenAccess::leesTabel(const QString& naam) const {
+TabelLezing GeheugenAccess::leesTabel(const QString& naam) const {
+    for (const auto& [tabel, reden] : beschadigd)
+        if (tabel.compare(naam, Qt::CaseInsensitive) == 0) return TabelLezing::Beschadigd(reden);
     for (const auto& t : tabelLijst)
         if (t.naam.compare(naam, Qt::CaseInsensitive) == 0) return t;
     return std::nullopt;

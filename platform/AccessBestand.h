@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,14 +28,54 @@ struct AccessTabel {
     void sorteer(const QString& kolomNaam, bool numeriek = false);
 };
 
+// What reading a table gives: the whole table; nothing, because the file has no such table;
+// or nothing, because the table is there but cannot be read whole (a damaged file), with the
+// reason, which names the file and the table. A part of a table is never given.
+//
+//     const auto t = db.leesTabel(QStringLiteral("leden"));
+//     if (t.beschadigd()) ... t.reden() ...      // said, and nothing of it used
+//     else if (!t) ...                           // no such table
+class [[nodiscard]] TabelLezing {
+public:
+    TabelLezing() = default;
+    TabelLezing(std::nullopt_t) {}  // NOLINT: reads as the empty optional it stands for
+    TabelLezing(AccessTabel t) : m_tabel(std::move(t)) {}  // NOLINT
+    static TabelLezing Beschadigd(QString reden);
+
+    bool has_value() const { return m_tabel.has_value(); }
+    explicit operator bool() const { return m_tabel.has_value(); }
+    const AccessTabel& operator*() const& { return *m_tabel; }
+    AccessTabel& operator*() & { return *m_tabel; }
+    AccessTabel&& operator*() && { return std::move(*m_tabel); }
+    const AccessTabel* operator->() const { return &*m_tabel; }
+    AccessTabel* operator->() { return &*m_tabel; }
+
+    // True when the table is there but could not be read whole.
+    bool beschadigd() const { return !m_reden.isEmpty(); }
+    // Why a damaged table gave nothing ("Het bestand '...' is beschadigd: ..."); empty otherwise.
+    const QString& reden() const { return m_reden; }
+    // A caller's own message, followed by the reason when the table is damaged.
+    QString metReden(const QString& melding, const QString& tussen = QStringLiteral("\r\n")) const {
+        return beschadigd() ? melding + tussen + m_reden : melding;
+    }
+
+private:
+    std::optional<AccessTabel> m_tabel;
+    QString m_reden;
+};
+
+// The reason of a table of `pad` that cannot be read whole, with what the reader met.
+QString BeschadigdeTabel(const QString& pad, const QString& tabel, const QString& oorzaak);
+
 // Source of tables: the real file reader, or fake tables in logic tests.
 class AccessBron {
 public:
     virtual ~AccessBron() = default;
     virtual bool open() const = 0;
     virtual QStringList tabellen() const = 0;
-    // The whole table, found by name without regard to case; empty when absent.
-    virtual std::optional<AccessTabel> leesTabel(const QString& naam) const = 0;
+    // The whole table, found by name without regard to case; nothing when absent, nothing
+    // with a reason when the table cannot be read whole.
+    [[nodiscard]] virtual TabelLezing leesTabel(const QString& naam) const = 0;
 };
 
 class AccessBestand : public AccessBron {
@@ -47,7 +88,7 @@ public:
     bool open() const override;
     QString fout() const { return m_fout; }
     QStringList tabellen() const override;
-    std::optional<AccessTabel> leesTabel(const QString& naam) const override;
+    [[nodiscard]] TabelLezing leesTabel(const QString& naam) const override;
 
     // The answer to a request to write into such a file.
     static QString SchrijfWeigering(const QString& pad);
@@ -55,16 +96,18 @@ public:
 private:
     struct Handvat;
     std::unique_ptr<Handvat> m_h;
+    QString m_pad;
     QString m_fout;
 };
 
-// Fake tables for tests.
+// Fake tables for tests. A table named in `beschadigd` reads as damaged, with that reason.
 class GeheugenAccess : public AccessBron {
 public:
     bool open() const override { return true; }
     QStringList tabellen() const override;
-    std::optional<AccessTabel> leesTabel(const QString& naam) const override;
+    [[nodiscard]] TabelLezing leesTabel(const QString& naam) const override;
     std::vector<AccessTabel> tabelLijst;
+    std::map<QString, QString> beschadigd;  // table name (case ignored) -> reason
 };
 
 }  // namespace platform

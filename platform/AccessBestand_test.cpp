@@ -98,6 +98,53 @@ TEST(AccessBestand, OntbrekendOfGeenDatabase) {
     EXPECT_FALSE(rommel.leesTabel(QStringLiteral("leden")).has_value());
 }
 
+// A table of an outside party's file is read whole or not at all. Jet pages are 2048 bytes
+// in this file; page 420 holds rows of Order Details, page 450 rows of Orders, and the
+// first 1000000 bytes end amid the pages of Orders.
+TEST(AccessBestand, BeschadigdeDatabaseGeeftGeenDeelVanEenTabel) {
+    const QString bron = Testbestand("nwind.mdb");
+    VEREIS_BESTAND(bron);
+    struct Geval {
+        const char* naam;
+        int nulPagina;         // 0: none
+        qint64 lengte;         // 0: whole
+        const char* tabel;
+        size_t rijen;          // 0: damaged
+    };
+    const Geval gevallen[] = {
+        {"heel", 0, 0, "Order Details", 2155},
+        {"een pagina van de tabel genuld", 420, 0, "Order Details", 0},
+        {"afgekapt", 0, 1000000, "Orders", 0},
+        {"een pagina van een andere tabel genuld", 450, 0, "Order Details", 2155},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("Members.mdb"));
+        ASSERT_TRUE(QFile::copy(bron, pad));
+        QFile::setPermissions(pad, QFile::ReadOwner | QFile::WriteOwner);
+        if (g.nulPagina) {
+            QFile f(pad);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.seek(qint64(g.nulPagina) * 2048));
+            ASSERT_EQ(f.write(QByteArray(2048, '\0')), 2048);
+        }
+        if (g.lengte) ASSERT_TRUE(QFile::resize(pad, g.lengte));
+        AccessBestand db(pad);
+        ASSERT_TRUE(db.open()) << db.fout().toStdString();
+        const auto t = db.leesTabel(QLatin1String(g.tabel));
+        if (g.rijen) {
+            ASSERT_TRUE(t.has_value()) << t.reden().toStdString();
+            EXPECT_EQ(t->rijen.size(), g.rijen);
+        } else {
+            EXPECT_FALSE(t.has_value());
+            EXPECT_TRUE(t.reden().startsWith(QStringLiteral("Het bestand '") + pad + QStringLiteral("' is beschadigd: de tabel '") +
+                                             QLatin1String(g.tabel) + QStringLiteral("' kan niet helemaal worden gelezen")))
+                << t.reden().toStdString();
+        }
+    }
+}
+
 TEST(AccessBestand, GeheugenTabellenVoorLogica) {
     GeheugenAccess db;
     db.tabelLijst.push_back({QStringLiteral("leden"), {"lidnr", "naam"}, {{"12", "Smit"}, {"7", "Bos"}}});

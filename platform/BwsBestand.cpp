@@ -22,7 +22,7 @@ bool IsSqliteBestand(const QString& pad) {
 }
 
 SqliteBestand::SqliteBestand(const QString& pad)
-    : m_verbinding(QStringLiteral("tlm-bws-%1").arg(++bwsVerbindingTeller)) {
+    : m_verbinding(QStringLiteral("tlm-bws-%1").arg(++bwsVerbindingTeller)), m_pad(pad) {
     if (!QFileInfo(pad).isFile()) {
         m_fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' is niet gevonden.");
         return;
@@ -35,10 +35,12 @@ SqliteBestand::SqliteBestand(const QString& pad)
                  db.lastError().text();
         return;
     }
-    // A file with the header but a damaged catalogue fails here rather than on a table.
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        m_fout = QStringLiteral("De inhoud van '") + pad + QStringLiteral("' kon niet worden gelezen.");
+    // A file with the header but a damaged catalogue, or one cut short, fails here rather
+    // than on a table.
+    QString oorzaak;
+    if (!catalogus(&oorzaak)) {
+        m_fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' is beschadigd: de inhoud kan niet worden gelezen") +
+                 (oorzaak.isEmpty() ? QString() : QStringLiteral(" (") + oorzaak + u')') + u'.';
         db.close();
         return;
     }
@@ -53,25 +55,38 @@ SqliteBestand::~SqliteBestand() {
     if (QSqlDatabase::contains(m_verbinding)) QSqlDatabase::removeDatabase(m_verbinding);
 }
 
-QStringList SqliteBestand::tabellen() const {
-    QStringList namen;
-    if (!m_open) return namen;
+std::optional<QStringList> SqliteBestand::catalogus(QString* fout) const {
     QSqlQuery q(QSqlDatabase::database(m_verbinding, false));
+    q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? ORDER BY rowid"));
     q.addBindValue(QStringLiteral("table"));
-    if (!q.exec()) return namen;
-    while (q.next()) {
-        const QString n = q.value(0).toString();
-        if (!n.startsWith(QStringLiteral("sqlite_"))) namen << n;
+    QStringList namen;
+    if (q.exec())
+        while (q.next()) {
+            const QString n = q.value(0).toString();
+            if (!n.startsWith(QStringLiteral("sqlite_"))) namen << n;
+        }
+    // A walk that stops on an error has not seen every name.
+    if (!q.isActive() || q.lastError().isValid()) {
+        if (fout) *fout = q.lastError().databaseText();
+        return std::nullopt;
     }
     return namen;
 }
 
-std::optional<AccessTabel> SqliteBestand::leesTabel(const QString& naam) const {
+QStringList SqliteBestand::tabellen() const {
+    if (!m_open) return {};
+    return catalogus().value_or(QStringList());
+}
+
+TabelLezing SqliteBestand::leesTabel(const QString& naam) const {
     if (!m_open) return std::nullopt;
     // Only a name from the file's own catalogue reaches the statement, quoted as an identifier.
+    QString oorzaak;
+    const auto namen = catalogus(&oorzaak);
+    if (!namen) return TabelLezing::Beschadigd(BeschadigdeTabel(m_pad, naam, oorzaak));
     QString echt;
-    for (const QString& n : tabellen())
+    for (const QString& n : *namen)
         if (n.compare(naam, Qt::CaseInsensitive) == 0) {
             echt = n;
             break;
@@ -81,9 +96,11 @@ std::optional<AccessTabel> SqliteBestand::leesTabel(const QString& naam) const {
     quoted.replace(u'"', QStringLiteral("\"\""));
     QSqlQuery q(QSqlDatabase::database(m_verbinding, false));
     q.setForwardOnly(true);
+    // A table without row ids is read in its own order. The first rows are fetched by the
+    // statement itself, so a damaged first page fails both.
     if (!q.exec(QStringLiteral("SELECT * FROM \"") + quoted + QStringLiteral("\" ORDER BY rowid")) &&
         !q.exec(QStringLiteral("SELECT * FROM \"") + quoted + u'"'))
-        return std::nullopt;
+        return TabelLezing::Beschadigd(BeschadigdeTabel(m_pad, echt, q.lastError().databaseText()));
     AccessTabel t;
     t.naam = echt;
     const QSqlRecord rec = q.record();
@@ -98,6 +115,8 @@ std::optional<AccessTabel> SqliteBestand::leesTabel(const QString& naam) const {
         }
         t.rijen.push_back(std::move(rij));
     }
+    // The walk ends at the last row and at a page it cannot read alike: only the error tells.
+    if (q.lastError().isValid()) return TabelLezing::Beschadigd(BeschadigdeTabel(m_pad, echt, q.lastError().databaseText()));
     return t;
 }
 

@@ -9,6 +9,7 @@
 //     auto db = platform::OpenBwsBestand(pad, &fout);    // opened per reading
 //     if (!db) ...                                          // fout says why
 //     auto rd = db->leesTabel(QStringLiteral("ReceivedData"));
+//     if (rd.beschadigd()) ...                              // rd.reden() names the file
 
 #include "AccessBestand.h"
 
@@ -28,10 +29,15 @@ public:
     bool open() const override { return m_open; }
     QString fout() const { return m_fout; }
     QStringList tabellen() const override;
-    std::optional<AccessTabel> leesTabel(const QString& naam) const override;
+    [[nodiscard]] TabelLezing leesTabel(const QString& naam) const override;
 
 private:
+    // The names of the file's tables; nothing, with what the driver said, when the catalogue
+    // cannot be read whole.
+    std::optional<QStringList> catalogus(QString* fout = nullptr) const;
+
     QString m_verbinding;
+    QString m_pad;
     bool m_open = false;
     QString m_fout;
 };

@@ -1,3 +1,4 @@
+#include "Beschadigd.h"
 #include "BwsBestand.h"
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -46,7 +48,9 @@ TEST(BwsBestand, SqliteRijenAlsTekstNullLeegNaamZonderHoofdletters) {
     EXPECT_EQ(QStringLiteral("4 H"), t->waarde(0, QStringLiteral("Contract")));
     EXPECT_EQ(QString(), t->waarde(0, QStringLiteral("Remarks")));
     EXPECT_EQ(QStringLiteral("Wrong direction"), t->waarde(1, QStringLiteral("Remarks")));
-    EXPECT_FALSE(db->leesTabel(QStringLiteral("HandRecord")).has_value());
+    const auto weg = db->leesTabel(QStringLiteral("HandRecord"));
+    EXPECT_FALSE(weg.has_value());
+    EXPECT_FALSE(weg.beschadigd());   // absent is not damaged
     // A name that is no table of the file never reaches a statement.
     EXPECT_FALSE(db->leesTabel(QStringLiteral("ReceivedData\"; DROP TABLE ReceivedData; --")).has_value());
 }
@@ -107,6 +111,104 @@ TEST(BwsBestand, JetBestandGaatNaarDeAccesslezer) {
     auto db = OpenBwsBestand(pad, &fout);
     ASSERT_TRUE(db) << fout.toStdString();
     EXPECT_FALSE(db->tabellen().isEmpty());
+}
+
+namespace {
+// Two tables of several pages each, written one after the other: ReceivedData holds
+// `kRijen` rows "r1" .. "r300", HandRecord as many after it.
+constexpr int kRijen = 300;
+void MaakTweeTabellen(const QString& pad) {
+    QStringList o{QStringLiteral("BEGIN"), QStringLiteral("CREATE TABLE ReceivedData (Nr TEXT, Tekst TEXT)")};
+    const QString vulsel(100, u'x');
+    for (int i = 1; i <= kRijen; ++i)
+        o << QStringLiteral("INSERT INTO ReceivedData VALUES ('r%1', '%2')").arg(i).arg(vulsel);
+    o << QStringLiteral("CREATE TABLE HandRecord (Nr TEXT, Tekst TEXT)");
+    for (int i = 1; i <= kRijen; ++i) o << QStringLiteral("INSERT INTO HandRecord VALUES ('h%1', '%2')").arg(i).arg(vulsel);
+    o << QStringLiteral("COMMIT");
+    MaakSqlite(pad, o);
+}
+}  // namespace
+
+// A table is read whole or not at all: a damaged one gives a reason that names the file and
+// says it is damaged, never the rows before the damage. The other table of a file is read as
+// it is; a file cut short does not open.
+TEST(BwsBestand, BeschadigdeDatabaseGeeftGeenDeelVanEenTabel) {
+    using tlm::toets::SqlitePaginas;
+    struct Geval {
+        const char* naam;
+        std::function<bool(const QString&, const SqlitePaginas&)> beschadig;
+        bool opent, receivedDataHeel, handRecordHeel;
+    };
+    const std::vector<Geval> gevallen = {
+        {"heel", [](const QString&, const SqlitePaginas&) { return true; }, true, true, true},
+        // A page amid the table's leaves: the walk has delivered rows before it.
+        {"een pagina van de tabel genuld",
+         [](const QString& p, const SqlitePaginas& s) {
+             return tlm::toets::NulPagina(p, (s.wortel.at("ReceivedData") + s.wortel.at("HandRecord")) / 2, s.grootte);
+         },
+         true, false, true},
+        {"de eerste pagina van de tabel genuld",
+         [](const QString& p, const SqlitePaginas& s) { return tlm::toets::NulPagina(p, s.wortel.at("ReceivedData"), s.grootte); },
+         true, false, true},
+        {"afgekapt",
+         [](const QString& p, const SqlitePaginas& s) {
+             return tlm::toets::KapAf(p, qint64((s.wortel.at("HandRecord") + s.aantal) / 2) * s.grootte);
+         },
+         false, false, false},
+        {"een pagina van een andere tabel genuld",
+         [](const QString& p, const SqlitePaginas& s) {
+             return tlm::toets::NulPagina(p, (s.wortel.at("HandRecord") + s.aantal) / 2 + 1, s.grootte);
+         },
+         true, true, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("vTLM - Zitting 1.bws"));
+        MaakTweeTabellen(pad);
+        const SqlitePaginas s = tlm::toets::LeesSqlitePaginas(pad);
+        ASSERT_EQ(s.wortel.size(), 2u);
+        ASSERT_GT(s.wortel.at("HandRecord") - s.wortel.at("ReceivedData"), 4) << "ReceivedData spans several pages";
+        ASSERT_GT(s.aantal - s.wortel.at("HandRecord"), 4) << "HandRecord spans several pages";
+        ASSERT_TRUE(g.beschadig(pad, s));
+        const QString beschadigd = QStringLiteral("Het bestand '") + pad + QStringLiteral("' is beschadigd: ");
+        QString fout;
+        const auto db = OpenBwsBestand(pad, &fout);
+        if (!g.opent) {
+            EXPECT_FALSE(db);
+            EXPECT_TRUE(fout.startsWith(beschadigd)) << fout.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(db) << fout.toStdString();
+        for (const auto& [tabel, heel, eerste] : {std::tuple{"ReceivedData", g.receivedDataHeel, "r"},
+                                                  std::tuple{"HandRecord", g.handRecordHeel, "h"}}) {
+            SCOPED_TRACE(tabel);
+            const auto t = db->leesTabel(QLatin1String(tabel));
+            if (heel) {
+                ASSERT_TRUE(t.has_value()) << t.reden().toStdString();
+                EXPECT_FALSE(t.beschadigd());
+                ASSERT_EQ(t->rijen.size(), size_t(kRijen));
+                EXPECT_EQ(t->waarde(0, "Nr"), QLatin1String(eerste) + u'1');
+                EXPECT_EQ(t->waarde(kRijen - 1, "Nr"), QLatin1String(eerste) + QString::number(kRijen));
+            } else {
+                EXPECT_FALSE(t.has_value());
+                ASSERT_TRUE(t.beschadigd());
+                EXPECT_TRUE(t.reden().startsWith(beschadigd + QStringLiteral("de tabel '") + QLatin1String(tabel) +
+                                                 QStringLiteral("' kan niet helemaal worden gelezen")))
+                    << t.reden().toStdString();
+            }
+        }
+    }
+}
+
+// The fake source of the logic tests reads a table as damaged when told so.
+TEST(BwsBestand, GeheugenbronKentBeschadigdeTabellen) {
+    GeheugenAccess db;
+    db.tabelLijst.push_back({QStringLiteral("leden"), {"id"}, {{"1"}}});
+    db.beschadigd[QStringLiteral("Leden")] = QStringLiteral("stuk");
+    const auto t = db.leesTabel(QStringLiteral("LEDEN"));
+    EXPECT_FALSE(t.has_value());
+    EXPECT_EQ(t.reden(), QStringLiteral("stuk"));
 }
 
 }  // namespace bwsbestand_test

@@ -360,9 +360,16 @@ void frmMain::cmdTafels_Click(int keuze) {
 
 void frmMain::cmdScorebr_Click() {
     QString fout;
-    auto uitslagen = modTeamuitslag::Uitslagen::Lees(QDir(m_st.BWSMap).filePath(m_st.BWSNaam), &fout);
-    if (m_st.BWSNaam.isEmpty() || !uitslagen) {
+    const QString pad = QDir(m_st.BWSMap).filePath(m_st.BWSNaam);
+    auto uitslagen = m_st.BWSNaam.isEmpty() ? std::nullopt : modTeamuitslag::Uitslagen::Lees(pad, &fout);
+    if (!uitslagen) {
         m_st.LijstenStatus = 1;
+        // A file that is there but cannot be read is named with what is wrong with it.
+        if (QFileInfo(pad).isFile()) {
+            m_st.meldingen.waarschuwing(fout + QStringLiteral("\r\n\r\nZonder een leesbaar BWS-bestand kunnen geen "
+                                                             "scorebriefjes worden gemaakt."));
+            return;
+        }
         m_st.meldingen.waarschuwing(
             QStringLiteral("Het BWS-bestand van deze zitting kan niet worden geopend of gelezen.\r\n\r\n"
                            "De Bridgemates moeten na het indelen van de zitting minstens één keer zijn opgestart, "

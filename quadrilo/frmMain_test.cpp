@@ -15,6 +15,7 @@
 #include "Staat.h"
 #include "frmMain.h"
 #include "modAlgemeen.h"
+#include "Beschadigd.h"
 #include "BwsBestand.h"
 #include "Spelverdeling.h"
 #include "Vensterkeuring.h"
@@ -319,6 +320,31 @@ TEST(frmMain, DemoScorebriefjes) {
     EXPECT_NE(v.zoekTekst("Wedstr 1"), nullptr);
     EXPECT_NE(v.zoekTekst(" NG"), nullptr);    // the erased result at table 3
     EXPECT_NE(v.zoekTekst("60%"), nullptr);    // the arbitral score at table 2
+}
+
+// The team database with one page of its entries zeroed, as a failing disk leaves it: no
+// slips are made of the entries before the damage, and the message names the file.
+TEST(frmMain, BeschadigdeDatabaseGeeftGeenScorebriefjes) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    d.meldingen.gekozenBestanden = {d.st.CSVPad + "/Viertallen ronde 2.xml"};
+    f.cmdKiesXML->click();
+    f.txtDriehoek->setText("B1");
+    f.cmdGaVerder->click();
+    const QString pad = QDir(d.st.BWSMap).filePath(d.st.BWSNaam);
+    ASSERT_TRUE(pad.endsWith("/BWSdata/vDemo Viertallen - Competitieronde 2 - Zitting 3.bws")) << pad.toStdString();
+    // Page 6 holds entries 155 to 226 of ReceivedData (sqlite3 stops there: "database disk image is malformed").
+    ASSERT_TRUE(tlm::toets::NulPagina(pad, 6));
+    d.meldingen.getoond.clear();
+    f.cmdScorebr->click();
+    EXPECT_EQ(f.scorebriefjes(), nullptr);
+    ASSERT_EQ(d.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(d.meldingen.teksten()[0].startsWith("Het bestand '" + pad +
+                                                    "' is beschadigd: de tabel 'ReceivedData' kan niet helemaal worden gelezen"))
+        << d.meldingen.teksten()[0].toStdString();
+    EXPECT_TRUE(d.meldingen.teksten()[0].endsWith("Zonder een leesbaar BWS-bestand kunnen geen scorebriefjes worden gemaakt."));
+    EXPECT_EQ(d.st.LijstenStatus, 1);
 }
 
 TEST(frmMain, DemoTafelopstelling) {

@@ -109,7 +109,10 @@ std::optional<Uitslagen> Uitslagen::Lees(const QString& pad, QString* fout) {
     if (!db) return std::nullopt;
     const auto t = db->leesTabel(QStringLiteral("ReceivedData"));
     if (!t) {
-        if (fout) *fout = QStringLiteral("de tabel ReceivedData ontbreekt");
+        // A table read in part would make slips of the entries before the damage.
+        if (fout)
+            *fout = t.beschadigd() ? t.reden()
+                                   : QStringLiteral("Het BWS-bestand '") + pad + QStringLiteral("' heeft geen tabel ReceivedData.");
         return std::nullopt;
     }
     return Uitslagen(*t);

@@ -36,9 +36,9 @@ class Uitslagen {
 public:
     Uitslagen() = default;
     explicit Uitslagen(const platform::AccessTabel& receivedData);
-    // Reads the table of the database at `pad`; empty optional, with the reason, when it
-    // cannot be read.
-    static std::optional<Uitslagen> Lees(const QString& pad, QString* fout = nullptr);
+    // Reads the table of the database at `pad`; empty optional, with the reason naming the
+    // file, when it is missing, has no such table or cannot be read whole.
+    [[nodiscard]] static std::optional<Uitslagen> Lees(const QString& pad, QString* fout = nullptr);
 
     // Entries of (line, pair) as North-South or East-West, ordered by board, newest first.
     const std::vector<Invoer>& alsNZ(int sectie, int paar) const;

@@ -54,8 +54,7 @@ int LeesResultaat(const QString& resultaat) {
 
 std::map<int, int> LijnInfo(Staat& st) {
     std::map<int, int> info;
-    if (!st.ZittingVerbinding) return info;
-    const auto lijnen = st.ZittingVerbinding->leesTabel(QStringLiteral("lijnen"));
+    const platform::AccessTabel* lijnen = modLeesNBBzittingen::ZittingTabel(st, "lijnen");
     if (!lijnen) return info;
     for (size_t r = 0; r < lijnen->rijen.size(); ++r) {
         int paren = tlm::GeheelDeel(tlm::Val(lijnen->waarde(r, QStringLiteral("paren"))));
@@ -76,7 +75,8 @@ Telling TelContracten(Staat& st, const QString& lijnKeuze) {
             if (e.left(1) == t.lijnLetter) t.LijnId = modLeesNBBzittingen::LijnIdVan(e);
     }
     if (!modLeesNBBzittingen::OpenZittingDB(st)) return t;
-    const auto tabel = st.ZittingVerbinding->leesTabel(QStringLiteral("SpelTabel"));
+    // A board table that cannot be read whole is said when it is read, and counts nothing.
+    const platform::AccessTabel* tabel = modLeesNBBzittingen::ZittingTabel(st, "SpelTabel");
     if (!tabel) return t;
     t.gelezen = true;
     if (t.EenLijnGekozen) {

@@ -21,8 +21,7 @@ const QColor kFsGrijs(210, 210, 210);
 
 // The North-South rows of board 1 (of the line, or of all lines when top-integral).
 int FsRijenVanSpel(Staat& st, int spel) {
-    if (!st.ZittingVerbinding) return 0;
-    auto t = st.ZittingVerbinding->leesTabel(QStringLiteral("SpelTabel"));
+    const platform::AccessTabel* t = modLeesNBBzittingen::ZittingTabel(st, "SpelTabel");
     if (!t) return 0;
     int n = 0;
     for (size_t r = 0; r < t->rijen.size(); ++r)
@@ -153,6 +152,8 @@ Indeling LayoutData_Toekennen(Staat& st, const Opties& o) {
     if (ind.rijenPerSpel == 0)
         for (int b : ind.spellen) ind.rijenPerSpel = std::max(ind.rijenPerSpel, FsRijenVanSpel(st, b));
     st.RijenPerSpel = ind.rijenPerSpel;
+    // A board table that cannot be read whole gives no sheet (said when it was read).
+    if (st.BackupStatus == 1) return ind;
 
     const double tabelHoogte = (ind.rijenPerSpel + 1) * kFsRij;
     double blok = tabelHoogte + kFsTitel;

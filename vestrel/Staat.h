@@ -70,7 +70,7 @@ struct Staat {
     std::unique_ptr<platform::AccessBron> ZittingVerbinding, IndexVerbinding, LedenVerbinding;
     // Tables of the session database read since it was last opened (by lower-case name): a
     // drawing run reads each table once, not once per row.
-    std::map<QString, std::optional<platform::AccessTabel>> ZittingTabellen;
+    std::map<QString, platform::TabelLezing> ZittingTabellen;
 
     // --- Deals: rows 0..36 by board, columns 0..22 in the deal-row layout
     tlm::TekstTabel SpelverdelingTabel;

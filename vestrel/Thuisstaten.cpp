@@ -36,6 +36,9 @@ Indeling LayoutData_Toekennen(Staat& st, const Opties& o) {
         return ind;
     }
     if (!modLeesNBBzittingen::OpenZittingDB(st)) return ind;
+    // A board table that cannot be read whole gives no cards (said when it was read).
+    modLeesNBBzittingen::ZittingTabel(st, "SpelTabel");
+    if (st.BackupStatus == 1) return ind;
     const QList<int> gekozen = modAlgemeen::GekozenSpelLijst(st.GekozenSpellen);
     for (int b = 1; b <= st.TotaalSpellen; ++b)
         if (o.alleSpellen || gekozen.contains(b)) ind.spellen.push_back(b);
@@ -47,13 +50,9 @@ Indeling LayoutData_Toekennen(Staat& st, const Opties& o) {
 
 std::vector<tlm::ThuisUitslag> LeesSpelContracten(Staat& st, int spel, const Opties& o) {
     std::vector<tlm::ThuisUitslag> uit;
-    if (!st.ZittingVerbinding) return uit;
-    auto it = st.ZittingTabellen.find(QStringLiteral("speltabel"));
-    if (it == st.ZittingTabellen.end())
-        it = st.ZittingTabellen.emplace(QStringLiteral("speltabel"), st.ZittingVerbinding->leesTabel(QStringLiteral("SpelTabel")))
-                 .first;
-    if (!it->second) return uit;
-    const platform::AccessTabel& t = *it->second;
+    const platform::AccessTabel* tabel = modLeesNBBzittingen::ZittingTabel(st, "SpelTabel");
+    if (!tabel) return uit;
+    const platform::AccessTabel& t = *tabel;
     const int kLijn = t.kolom(QStringLiteral("lijn")), kSpel = t.kolom(QStringLiteral("spel")),
               kContract = t.kolom(QStringLiteral("contract")), kGeenpaar = t.kolom(QStringLiteral("geenpaar")),
               kSorteer = t.kolom(QStringLiteral("sorteerscore")), kScore = t.kolom(QStringLiteral("score")),

@@ -31,18 +31,17 @@ double NbbGetal(const QString& w) { return tlm::LeesDecimaal(w.trimmed()); }
 
 bool NbbGelijk(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
-std::optional<AccessTabel> NbbTabel(platform::AccessBron* bron, const char* naam) {
+platform::TabelLezing NbbTabel(platform::AccessBron* bron, const char* naam) {
     if (!bron) return std::nullopt;
     return bron->leesTabel(QString::fromLatin1(naam));
 }
 
-// A table of the session database, read once per opening.
-const AccessTabel* ZitTabel(Staat& st, const char* naam) {
-    const QString sleutel = QString::fromLatin1(naam).toLower();
-    auto it = st.ZittingTabellen.find(sleutel);
-    if (it == st.ZittingTabellen.end())
-        it = st.ZittingTabellen.emplace(sleutel, NbbTabel(st.ZittingVerbinding.get(), naam)).first;
-    return it->second ? &*it->second : nullptr;
+// A table of another database that cannot be read whole: said, naming the file; true then.
+bool NbbBeschadigd(Staat& st, const platform::TabelLezing& t) {
+    if (!t.beschadigd()) return false;
+    st.waarschuwing(kNbbCrLf + t.reden() + kNbbCrLf);
+    st.BackupStatus = 1;
+    return true;
 }
 
 std::optional<QDateTime> NbbDatumTijd(const QString& waarde) {
@@ -77,6 +76,24 @@ void NbbLeesfoutLijnen(Staat& st) {
 }  // namespace
 
 // --- Connections -----------------------------------------------------------------------
+
+const AccessTabel* ZittingTabel(Staat& st, const char* naam) {
+    const QString sleutel = QString::fromLatin1(naam).toLower();
+    auto it = st.ZittingTabellen.find(sleutel);
+    if (it == st.ZittingTabellen.end()) {
+        it = st.ZittingTabellen.emplace(sleutel, NbbTabel(st.ZittingVerbinding.get(), naam)).first;
+        NbbBeschadigd(st, it->second);
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+bool ZittingTabellenHeel(Staat& st) {
+    for (const char* naam : {"lijnen", "overzichtspellen", "paren", "spelverdeling", "SpelTabel"}) {
+        ZittingTabel(st, naam);
+        if (st.ZittingTabellen.at(QString::fromLatin1(naam).toLower()).beschadigd()) return false;
+    }
+    return true;
+}
 
 void SluitVerbindingen(Staat& st) {
     st.ZittingVerbinding.reset();
@@ -139,6 +156,8 @@ void LeesZittingenIndex(Staat& st) {
     const auto comp = NbbTabel(st.IndexVerbinding.get(), "competities");
     const auto ronden = NbbTabel(st.IndexVerbinding.get(), "competitieronden");
     const auto vrij = NbbTabel(st.IndexVerbinding.get(), "zittingen");
+    for (const platform::TabelLezing* t : {&cz, &comp, &ronden, &vrij})
+        if (NbbBeschadigd(st, *t)) return;
     if (!cz || !vrij) return fout();
     const QDateTime grens(QDate(2007, 1, 1), QTime(0, 0));
     const QString vijftig(50, u' ');
@@ -265,7 +284,9 @@ void VulLijnenLijst(Staat& st, const QString& entry) {
     MaakZittingTitel(st);
     if (!OpenZittingDB(st)) return;
     OpenIndexDB(st);
-    const AccessTabel* lijnen = ZitTabel(st, "lijnen");
+    // A session whose database is damaged offers no line: nothing of it is shown or printed.
+    if (!ZittingTabellenHeel(st)) return;
+    const AccessTabel* lijnen = ZittingTabel(st, "lijnen");
     if (!lijnen || lijnen->rijen.empty()) return NbbLeesfoutLijnen(st);
     for (size_t r = 0; r < lijnen->rijen.size(); ++r) {
         const QString letter = lijnen->waarde(r, "letter");
@@ -286,6 +307,7 @@ void BepaalScoremethode(Staat& st) {
         st.ButlerZitting = tlm::GeheelDeel(tlm::Val(TagWaarde(st.ZittingTekst, QStringLiteral("_CSM="), QStringLiteral("_RNR"))));
         if (OpenIndexDB(st)) {
             const auto cz = NbbTabel(st.IndexVerbinding.get(), "competitiezittingen");
+            if (NbbBeschadigd(st, cz)) return;
             for (size_t r = 0; cz && r < cz->rijen.size(); ++r)
                 if (NbbGelijk(cz->waarde(r, "filenaam"), st.ZittingFilenaam)) {
                     st.TopIntegraalZitting = NbbWaar(cz->waarde(r, "top-integraal")) ? 1 : 0;
@@ -295,6 +317,7 @@ void BepaalScoremethode(Staat& st) {
     } else if (begin == u"\\Z") {
         if (OpenIndexDB(st)) {
             const auto z = NbbTabel(st.IndexVerbinding.get(), "zittingen");
+            if (NbbBeschadigd(st, z)) return;
             for (size_t r = 0; z && r < z->rijen.size(); ++r)
                 if (NbbGelijk(z->waarde(r, "filenaam"), st.ZittingFilenaam)) {
                     st.ButlerZitting = static_cast<int>(NbbGeheel(z->waarde(r, "scoremethode")));
@@ -325,7 +348,7 @@ QString LijnLetterVan(const Staat& st, int id) {
 void LeesTops(Staat& st, int lijn) {
     st.TopMP = st.TopMPTI = 0;
     if (!OpenZittingDB(st)) return;
-    const AccessTabel* t = ZitTabel(st, "overzichtspellen");
+    const AccessTabel* t = ZittingTabel(st, "overzichtspellen");
     for (size_t r = 0; t && r < t->rijen.size(); ++r)
         if (NbbGeheel(t->waarde(r, "lijn")) == lijn && NbbGeheel(t->waarde(r, "spelnummer")) == 1) {
             st.TopMP = static_cast<float>(NbbGetal(t->waarde(r, "topmp")));
@@ -336,7 +359,7 @@ void LeesTops(Staat& st, int lijn) {
 void ZoekCombiTafel(Staat& st) {
     st.CombiTafelAanwezig = 0;
     if (!OpenZittingDB(st)) return;
-    const AccessTabel* t = ZitTabel(st, "lijnen");
+    const AccessTabel* t = ZittingTabel(st, "lijnen");
     for (size_t r = 0; t && r < t->rijen.size(); ++r)
         if (NbbWaar(t->waarde(r, "Combitafel"))) st.CombiTafelAanwezig = 1;
 }
@@ -352,7 +375,7 @@ void LeesLijn(Staat& st) {
         st.BackupStatus = 1;
     };
     if (!OpenZittingDB(st)) return;
-    const AccessTabel* t = ZitTabel(st, "lijnen");
+    const AccessTabel* t = ZittingTabel(st, "lijnen");
     if (!t) return fout();
     for (size_t r = 0; r < t->rijen.size(); ++r) {
         if (NbbGeheel(t->waarde(r, "id")) != st.LijnId) continue;
@@ -377,7 +400,7 @@ void LeesLijn(Staat& st) {
 void LeesLijnTop(Staat& st) {
     st.LijnTopMP = 0;
     st.LijnOmschrijving.clear();
-    const AccessTabel* t = ZitTabel(st, "lijnen");
+    const AccessTabel* t = ZittingTabel(st, "lijnen");
     for (size_t r = 0; t && r < t->rijen.size(); ++r)
         if (NbbGeheel(t->waarde(r, "id")) == st.LijnId) {
             st.LijnTopMP = static_cast<float>(NbbGetal(t->waarde(r, "topmp")));
@@ -387,7 +410,7 @@ void LeesLijnTop(Staat& st) {
 
 void LeesSpelLabel(Staat& st, int spel) {
     st.SpelLabel = 0;
-    const AccessTabel* t = ZitTabel(st, "overzichtspellen");
+    const AccessTabel* t = ZittingTabel(st, "overzichtspellen");
     for (size_t r = 0; t && r < t->rijen.size(); ++r)
         if (NbbGeheel(t->waarde(r, "lijn")) == st.LijnId && NbbGeheel(t->waarde(r, "spelnummer")) == spel)
             st.SpelLabel = static_cast<int>(NbbGeheel(t->waarde(r, "spellabel")));
@@ -395,7 +418,7 @@ void LeesSpelLabel(Staat& st, int spel) {
 
 std::pair<int, int> LeesPaarSpelers(Staat& st, int lijn, int paar) {
     std::pair<int, int> ids{0, 0};
-    const AccessTabel* t = ZitTabel(st, "paren");
+    const AccessTabel* t = ZittingTabel(st, "paren");
     for (size_t r = 0; t && r < t->rijen.size(); ++r)
         if (NbbGeheel(t->waarde(r, "lijn")) == lijn && NbbGeheel(t->waarde(r, "paarnummer")) == paar)
             ids = {static_cast<int>(NbbGeheel(t->waarde(r, "idspeler1"))), static_cast<int>(NbbGeheel(t->waarde(r, "idspeler2")))};
@@ -443,7 +466,7 @@ void LeesSpelverdelingen(Staat& st) {
         st.AantalSpelverdelingen = 0;
     };
     if (!OpenZittingDB(st)) return;
-    const AccessTabel* t = ZitTabel(st, "spelverdeling");
+    const AccessTabel* t = ZittingTabel(st, "spelverdeling");
     if (!t) return fout();
     static const char* const kolommen[16] = {"noordschoppen", "noordharten", "noordruiten", "noordklaver",
                                              "oostschoppen",  "oostharten",  "oostruiten",  "oostklaver",
@@ -480,6 +503,8 @@ void LeesLeden(Staat& st) {
     st.HoogsteLidId = -1;
     if (!OpenLedenDB(st)) return;
     const auto t = NbbTabel(st.LedenVerbinding.get(), "leden");
+    // No name of a member table read in part: the sheets show the numbers' want of a name.
+    if (NbbBeschadigd(st, t)) return;
     for (size_t r = 0; t && r < t->rijen.size(); ++r) {
         const long long id = NbbGeheel(t->waarde(r, "id"));
         if (id < 0) continue;
@@ -525,7 +550,7 @@ QString EnkelTekst(double v) {
 void LeesSpelUitslagen(Staat& st) {
     st.DatumScore = st.DatumScoreTI = 0;
     st.UitslagTabel.maak(std::max(0, st.RijenPerSpel), 11);
-    const AccessTabel* t = ZitTabel(st, "SpelTabel");
+    const AccessTabel* t = ZittingTabel(st, "SpelTabel");
     if (!t) return;
     const bool ti = st.TopIntegraalModus == 1;
     const bool combi = st.CombiTafelAanwezig == 1;
@@ -542,7 +567,7 @@ void LeesSpelUitslagen(Staat& st) {
         if (ja(a, "geenpaar") != ja(b, "geenpaar")) return ja(a, "geenpaar") > ja(b, "geenpaar");
         return NbbGetal(t->waarde(a, mpKolom)) > NbbGetal(t->waarde(b, mpKolom));
     });
-    const AccessTabel* overzicht = st.ButlerZitting == 1 ? ZitTabel(st, "overzichtspellen") : nullptr;
+    const AccessTabel* overzicht = st.ButlerZitting == 1 ? ZittingTabel(st, "overzichtspellen") : nullptr;
     int r = 0;
     for (size_t rij : rijen) {
         ++r;

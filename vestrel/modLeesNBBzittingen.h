@@ -16,6 +16,9 @@
 namespace vestrel {
 struct Staat;
 }
+namespace platform {
+struct AccessTabel;
+}
 
 namespace modLeesNBBzittingen {
 
@@ -27,6 +30,13 @@ void SluitVerbindingen(Staat& st);
 bool OpenZittingDB(Staat& st);
 bool OpenIndexDB(Staat& st);
 bool OpenLedenDB(Staat& st);
+// A table of the session database, read once per opening; null when it is absent or the
+// database is not open. A table that cannot be read whole is said (naming the file) when it
+// is read, sets BackupStatus 1 and reads as null: nothing of it is used.
+const platform::AccessTabel* ZittingTabel(Staat& st, const char* naam);
+// Reads every table of the session database that the lists and sheets use; false (after the
+// message, BackupStatus 1) when one cannot be read whole.
+bool ZittingTabellenHeel(Staat& st);
 
 // --- Session index
 // Fills ZittingLijst (competition and free sessions after 1 January 2007, newest first);

@@ -1,5 +1,6 @@
 #include "modLeesNBBzittingen.h"
 
+#include "Beschadigd.h"
 #include "BwsBestand.h"
 #include "Getallen.h"
 #include "VestrelProef.h"
@@ -110,6 +111,30 @@ TEST(ZittingKeuze, ZonderLijnenOfBestand) {
     VulLijnenLijst(u.st, u.Entry("3            1"));
     EXPECT_EQ("\r\nHet zittingbestand " + u.st.ZittingBestand + " bestaat waarschijnlijk niet!\r\n",
               u.meldingen.getoond.back().tekst);
+}
+
+// A session database with its board table damaged offers no line, and says so naming the
+// file; an index with a damaged table offers no session.
+TEST(ZittingKeuze, BeschadigdeDatabaseGeeftGeenLijnen) {
+    Uitgepakt u;
+    const QString pad = u.st.TempMap + "/C0001.ses";
+    const auto paginas = tlm::toets::LeesSqlitePaginas(pad);
+    ASSERT_TRUE(tlm::toets::NulPagina(pad, paginas.wortel.at("SpelTabel"), paginas.grootte));
+    VulLijnenLijst(u.st, u.Entry("3            2"));
+    EXPECT_EQ(1, u.st.BackupStatus);
+    EXPECT_TRUE(u.st.LijnLijst.isEmpty());
+    ASSERT_EQ(1u, u.meldingen.getoond.size());
+    EXPECT_TRUE(u.meldingen.getoond[0].tekst.startsWith("\r\nHet bestand '" + pad + "' is beschadigd: de tabel 'SpelTabel'"))
+        << u.meldingen.getoond[0].tekst.toStdString();
+
+    const auto index = tlm::toets::LeesSqlitePaginas(u.st.IndexBestand);
+    ASSERT_TRUE(tlm::toets::NulPagina(u.st.IndexBestand, index.wortel.at("zittingen"), index.grootte));
+    LeesZittingenIndex(u.st);
+    EXPECT_EQ(1, u.st.BackupStatus);
+    EXPECT_TRUE(u.st.ZittingLijst.isEmpty());
+    EXPECT_TRUE(u.meldingen.getoond.back().tekst.startsWith("\r\nHet bestand '" + u.st.IndexBestand +
+                                                           "' is beschadigd: de tabel 'zittingen'"))
+        << u.meldingen.getoond.back().tekst.toStdString();
 }
 
 TEST(LijnKeuze, LeestDeLijnBijHaarIdNietBijDePlaats) {

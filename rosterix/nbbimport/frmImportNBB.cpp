@@ -276,9 +276,11 @@ void frmImportNBB::KiesBron(Bron b) {
 
 void frmImportNBB::LeesMdbLijst() {
     std::unique_ptr<platform::AccessBron> db = m_openDb ? m_openDb(MembersPad) : nullptr;
-    const auto lijst = db ? modImportNBB::MdbLedenbestanden(*db) : std::nullopt;
+    QString fout;
+    const auto lijst = db ? modImportNBB::MdbLedenbestanden(*db, &fout) : std::nullopt;
     if (!lijst) {
-        m_st.env.meldingen.waarschuwing(QStringLiteral("\r\nFout bij het lezen van de ledenbestanden!\r\n"));
+        m_st.env.meldingen.waarschuwing(QStringLiteral("\r\nFout bij het lezen van de ledenbestanden!\r\n") +
+                                        (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout + QStringLiteral("\r\n")));
         return;
     }
     const QSignalBlocker blok(lstNBBbest);
@@ -342,9 +344,12 @@ bool frmImportNBB::ImportUitCSV(const QString& lijstTekst) {
         std::optional<QStringList> regels;
         if (bron == Bron::Mdb) {
             std::unique_ptr<platform::AccessBron> db = m_openDb ? m_openDb(MembersPad) : nullptr;
-            if (db) regels = modImportNBB::MdbNaarCsv(*db, modImportNBB::MdbId(lijstTekst));
+            QString fout;
+            if (db) regels = modImportNBB::MdbNaarCsv(*db, modImportNBB::MdbId(lijstTekst), &fout);
             if (!regels) {
-                m_st.env.meldingen.waarschuwing(QStringLiteral("\r\nFout bij het lezen van het ledenbestand (alle items)!\r\n"));
+                m_st.env.meldingen.waarschuwing(
+                    QStringLiteral("\r\nFout bij het lezen van het ledenbestand (alle items)!\r\n") +
+                    (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout + QStringLiteral("\r\n")));
                 return false;
             }
         } else {

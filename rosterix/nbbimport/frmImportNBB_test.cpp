@@ -152,6 +152,30 @@ TEST(frmImportNBB, MembersMdbBron) {
     EXPECT_TRUE(QFile::exists(v.t.pad("Club Temp-NBBXMLtoCSV.csv")));  // kept for this source
 }
 
+// A member table of the federation database that cannot be read whole: the message gives
+// the reason, and no member of it is imported.
+TEST(frmImportNBB, MembersMdbBeschadigdImporteertNiets) {
+    ImpVenster v;
+    v.st.NBBDataMap = v.t.pad("NBBR/data");
+    const QString reden = "Het bestand '" + v.t.pad("NBBR/data/Members.mdb") +
+                          "' is beschadigd: de tabel 'leden' kan niet helemaal worden gelezen (12 van de 40 rijen gelezen).";
+    auto maakDb = [reden](const QString&) {
+        auto db = std::make_unique<platform::GeheugenAccess>();
+        db->tabelLijst = {platform::AccessTabel{"ledenbestanden", {"id", "bestandsnaam"}, {{"7", "Club"}}}};
+        db->beschadigd["leden"] = reden;
+        return std::unique_ptr<platform::AccessBron>(std::move(db));
+    };
+    frmImportNBB w(v.st, maakDb);
+    w.Option1->click();
+    ASSERT_EQ(1, w.lstNBBbest->count());
+    ImpVenster::Vink(w.lstNBBbest, 0);
+    w.cmdImporteer->click();
+    EXPECT_TRUE(v.st.SpelerTabel.empty());
+    EXPECT_TRUE(v.t.env.meldingen.teksten().contains("\r\nFout bij het lezen van het ledenbestand (alle items)!\r\n\r\n" + reden +
+                                                     "\r\n"))
+        << v.t.env.meldingen.teksten().join('|').toStdString();
+}
+
 TEST(frmImportNBB, HoofdvensterSchrijftNaImportNietNaTerug) {
     TestStaat t;
     ImpVensterSchrijf(t.pad("Mappen.ini"), "TLMmap=.\r\nADMMap=.\r\nSpeMap=TLMspelers\r\nNEWPAGR=1\r\nDFIMPG=Gr05-\r\n"

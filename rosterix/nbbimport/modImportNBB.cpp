@@ -210,9 +210,11 @@ std::optional<QStringList> XmlNaarCsv(const QString& pad, XmlSoort soort, QStrin
     return regels;
 }
 
-std::optional<QStringList> MdbLedenbestanden(const platform::AccessBron& db) {
+std::optional<QStringList> MdbLedenbestanden(const platform::AccessBron& db, QString* fout) {
+    if (fout) fout->clear();
     if (!db.open()) return std::nullopt;
     const auto t = db.leesTabel(QStringLiteral("ledenbestanden"));
+    if (fout) *fout = t.reden();
     if (!t || t->rijen.empty()) return std::nullopt;
     QStringList uit;
     for (size_t i = 0; i < t->rijen.size(); ++i)
@@ -226,9 +228,11 @@ long MdbId(const QString& lijstTekst) {
     return tlm::GeheelDeel64(tlm::Val(t.mid(t.lastIndexOf(u' ') + 1)));
 }
 
-std::optional<QStringList> MdbNaarCsv(const platform::AccessBron& db, long id) {
+std::optional<QStringList> MdbNaarCsv(const platform::AccessBron& db, long id, QString* fout) {
+    if (fout) fout->clear();
     if (!db.open()) return std::nullopt;
     auto t = db.leesTabel(QStringLiteral("leden"));
+    if (fout) *fout = t.reden();
     if (!t) return std::nullopt;
     const auto houd = [id](const platform::AccessTabel& tab, size_t r) {
         const QString status = tab.waarde(r, QStringLiteral("status"));

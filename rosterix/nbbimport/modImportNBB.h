@@ -56,13 +56,14 @@ QString GeslachtMdb(const QString& woord);
 // the export's name as far as it was read when the file is unreadable or malformed.
 std::optional<QStringList> XmlNaarCsv(const QString& pad, XmlSoort soort, QString& naam);
 // The member files of Members.mdb as list items: name, 50 blanks, id with at least three
-// digits. Empty when there are none or the database cannot be read.
-std::optional<QStringList> MdbLedenbestanden(const platform::AccessBron& db);
+// digits. Empty when there are none or the database cannot be read; `fout` holds the reason
+// (naming the file) when the table cannot be read whole, and is emptied otherwise.
+[[nodiscard]] std::optional<QStringList> MdbLedenbestanden(const platform::AccessBron& db, QString* fout = nullptr);
 // The id of a list item of Members.mdb: the whole number behind its blanks.
 long MdbId(const QString& lijstTekst);
 // The temporary CSV lines of the living members with a surname of member file `id`, by
-// surname. Empty when there are none or the database cannot be read.
-std::optional<QStringList> MdbNaarCsv(const platform::AccessBron& db, long id);
+// surname. Empty when there are none or the database cannot be read; `fout` as above.
+[[nodiscard]] std::optional<QStringList> MdbNaarCsv(const platform::AccessBron& db, long id, QString* fout = nullptr);
 
 // The federation number as compared: trimmed, and without leading zeros when numeric.
 QString VergelijkNummer(const QString& nummer);

@@ -46,8 +46,11 @@ frmNBBCompDeeln::frmNBBCompDeeln(Staat& st, QWidget* ouder) : QDialog(ouder), m_
 
     // The entries carry their ids out of sight behind the padding.
     const QString index = tlm::PadIn(modNBBComp::DataMap(m_st), QStringLiteral("Index.dat"));
-    if (!modNBBComp::DataMap(m_st).isEmpty()) m_comps->addItems(modNBBComp::VulCompetities(*m_st.omgeving.openAccess(index)));
-    if (m_comps->count() == 0) uitleg->setText(uitleg->text() + QStringLiteral("\n\nEr zijn geen NBB-competities gevonden."));
+    QString fout;
+    if (!modNBBComp::DataMap(m_st).isEmpty())
+        m_comps->addItems(modNBBComp::VulCompetities(*m_st.omgeving.openAccess(index), &fout));
+    if (!fout.isEmpty()) m_st.meldingen().waarschuwing(fout);
+    else if (m_comps->count() == 0) uitleg->setText(uitleg->text() + QStringLiteral("\n\nEr zijn geen NBB-competities gevonden."));
     connect(m_comps, &QComboBox::currentIndexChanged, this, &frmNBBCompDeeln::cmbComps_Click);
     cmbComps_Click();
 }
@@ -56,8 +59,10 @@ void frmNBBCompDeeln::cmbComps_Click() {
     m_ronden->clear();
     if (m_comps->currentIndex() < 0) return;
     const QString index = tlm::PadIn(modNBBComp::DataMap(m_st), QStringLiteral("Index.dat"));
+    QString fout;
     m_ronden->addItems(
-        modNBBComp::VulRonden(*m_st.omgeving.openAccess(index), modNBBComp::HaalID(m_comps->currentText())));
+        modNBBComp::VulRonden(*m_st.omgeving.openAccess(index), modNBBComp::HaalID(m_comps->currentText()), &fout));
+    if (!fout.isEmpty()) m_st.meldingen().waarschuwing(fout);
 }
 
 void frmNBBCompDeeln::cmdEinde_Click() {

@@ -43,17 +43,28 @@ bool TIopdelen(Staat& st, int maxLijnGrootte) {
         st.meldingen().waarschuwing(QStringLiteral("Het competitiebestand kan niet worden geopend."));
         return false;
     }
-    const RangVan rang = RangUitDatabase(*db, st.NBBCompRonde);
+    // A table read in part would rank and place the pairs by what came before the damage.
+    auto paren = db->leesTabel(QStringLiteral("paren"));
+    auto stand = db->leesTabel(QStringLiteral("compstand"));
+    for (const platform::TabelLezing* t : {&paren, &stand})
+        if (t->beschadigd()) {
+            st.FoutVlag = 1;
+            st.meldingen().waarschuwing(t->reden() + QStringLiteral("\n\nEr wordt afgebroken!"));
+            return false;
+        }
+    const RangVan rang = RangUitTabellen(paren, std::move(stand), st.NBBCompRonde);
     if (!HerSorteer(st, rang)) return false;
-    if (!NieuweParen(st, rang, LijnUitDatabase(*db, st.NBBCompRonde))) return false;
+    if (!NieuweParen(st, rang, LijnUitTabel(std::move(paren), st.NBBCompRonde))) return false;
     VerdeelInLijnen(st, maxLijnGrootte);
     return true;
 }
 
 RangVan RangUitDatabase(const platform::AccessBron& db, const QString& ronde) {
-    const auto paren = db.leesTabel(QStringLiteral("paren"));
-    const auto stand = db.leesTabel(QStringLiteral("compstand"));
-    return [paren, stand, ronde](long long id, int& rang) {
+    return RangUitTabellen(db.leesTabel(QStringLiteral("paren")), db.leesTabel(QStringLiteral("compstand")), ronde);
+}
+
+RangVan RangUitTabellen(platform::TabelLezing paren, platform::TabelLezing stand, const QString& ronde) {
+    return [paren = std::move(paren), stand = std::move(stand), ronde](long long id, int& rang) {
         rang = kTiGeenRang;
         if (!paren) return true;
         QString paar;
@@ -121,8 +132,11 @@ bool HerSorteer(Staat& st, const RangVan& rang) {
 }
 
 LijnVan LijnUitDatabase(const platform::AccessBron& db, const QString& ronde) {
-    const auto paren = db.leesTabel(QStringLiteral("paren"));
-    return [paren, ronde](long long id) {
+    return LijnUitTabel(db.leesTabel(QStringLiteral("paren")), ronde);
+}
+
+LijnVan LijnUitTabel(platform::TabelLezing paren, const QString& ronde) {
+    return [paren = std::move(paren), ronde](long long id) {
         if (!paren) return 0;
         for (size_t r = 0; r < paren->rijen.size(); ++r) {
             if (paren->waarde(r, QStringLiteral("compronde")).trimmed() != ronde.trimmed()) continue;

@@ -2,13 +2,11 @@
 // Cutting an undivided top-integral list ("ti" in every line cell) into lines: the pairs
 // ordered by their competition rank, then divided into lines of even size where possible.
 
+#include "AccessBestand.h"
+
 #include <QString>
 
 #include <functional>
-
-namespace platform {
-class AccessBron;
-}
 
 namespace seatora {
 
@@ -26,6 +24,8 @@ bool TIopdelen(Staat& st, int maxLijnGrootte);
 using RangVan = std::function<bool(long long id, int& rang)>;
 // The rank lookup in a competition database for one round (tables paren and compstand).
 RangVan RangUitDatabase(const platform::AccessBron& db, const QString& ronde);
+// The same from the two tables as read (a table not read counts as empty).
+RangVan RangUitTabellen(platform::TabelLezing paren, platform::TabelLezing compstand, const QString& ronde);
 // Re-sort: each row keyed by the better rank of its two players, best first, rows without
 // rank last, equal keys in their former order. False (FoutVlag 1) after a refusal.
 bool HerSorteer(Staat& st, const RangVan& rang);
@@ -33,6 +33,7 @@ bool HerSorteer(Staat& st, const RangVan& rang);
 // pair of that round.
 using LijnVan = std::function<int(long long id)>;
 LijnVan LijnUitDatabase(const platform::AccessBron& db, const QString& ronde);
+LijnVan LijnUitTabel(platform::TabelLezing paren, const QString& ronde);
 // New pairs: a row whose two players both have no rank moves to the middle of the
 // competition line of the two players' later line, from the bottom up, as many passes as
 // the board has rows less one. Rows whose players play in no line of the round stay where

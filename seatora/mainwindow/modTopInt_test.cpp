@@ -55,6 +55,29 @@ TEST(TopInt, WeigertZolangErRodeVakkenZijnOfGeenCompetitie) {
     EXPECT_EQ(t.kolom(1), (QStringList{"ti", "ti", "ti", "ti", ""}));
 }
 
+// A table of the competition database that cannot be read whole stops the division before
+// the board changes, with the reason.
+TEST(TopInt, BeschadigdeCompetitiedatabaseVeranderdNiets) {
+    TiStaat t(4);
+    t.st.NBBCompBestand = "\\comp7.mdb";
+    t.st.NBBCompRonde = "2";
+    t.st.NBBDataRoot = t.pad("NBBR");
+    t.st.omgeving.openAccess = [](const QString&) {
+        auto db = std::make_unique<platform::GeheugenAccess>();
+        db->tabelLijst.push_back({"paren", {"competitiepaarid", "compronde", "idspeler1", "idspeler2", "idspeler3", "lijn"},
+                                  {{"11", "2", "100007", "100008", "", "A"}}});
+        db->beschadigd["compstand"] = "Het bestand 'comp7.mdb' is beschadigd: de tabel 'compstand' kan niet helemaal worden gelezen.";
+        return std::unique_ptr<platform::AccessBron>(std::move(db));
+    };
+    const QStringList voor = t.kolom(3);
+    EXPECT_FALSE(modTopInt::TIopdelen(t.st, 18));
+    EXPECT_EQ(t.meldingen.teksten(), QStringList{"Het bestand 'comp7.mdb' is beschadigd: de tabel 'compstand' kan niet helemaal "
+                                                 "worden gelezen.\n\nEr wordt afgebroken!"});
+    EXPECT_EQ(t.st.FoutVlag, 1);
+    EXPECT_EQ(t.kolom(3), voor);
+    EXPECT_EQ(t.kolom(1), (QStringList{"ti", "ti", "ti", "ti", ""}));
+}
+
 TEST(TopInt, LijnGroottes) {
     struct Geval { int paren, max; std::vector<int> groottes; };
     const std::vector<Geval> gevallen{{19, 18, {19}},         {20, 18, {10, 10}},         {21, 18, {11, 10}},

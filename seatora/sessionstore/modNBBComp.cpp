@@ -43,9 +43,10 @@ long long HaalID(const QString& entry) {
     return ok ? v : 0;
 }
 
-QStringList VulCompetities(const platform::AccessBron& index) {
+QStringList VulCompetities(const platform::AccessBron& index, QString* fout) {
     QStringList lijst;
     const auto t = index.open() ? index.leesTabel(QStringLiteral("competities")) : std::nullopt;
+    if (fout) *fout = t.reden();
     if (!t) return lijst;
     for (size_t r = 0; r < t->rijen.size(); ++r)
         lijst << t->waarde(r, QStringLiteral("naam")) + Opvulling() + QStringLiteral("## ") +
@@ -53,9 +54,10 @@ QStringList VulCompetities(const platform::AccessBron& index) {
     return lijst;
 }
 
-QStringList VulRonden(const platform::AccessBron& index, long long competitieId) {
+QStringList VulRonden(const platform::AccessBron& index, long long competitieId, QString* fout) {
     QStringList lijst;
     const auto t = index.open() ? index.leesTabel(QStringLiteral("competitieronden")) : std::nullopt;
+    if (fout) *fout = t.reden();
     if (!t) return lijst;
     for (size_t r = 0; r < t->rijen.size(); ++r) {
         bool ok = false;
@@ -76,9 +78,10 @@ QString CompetitiePad(const QString& nbbDataMap, const QString& competitieEntry)
     return tlm::PadIn(nbbDataMap, naam);
 }
 
-std::vector<CompPaar> LeesCompParen(const platform::AccessBron& competitie, const QString& rondeEntry) {
+std::vector<CompPaar> LeesCompParen(const platform::AccessBron& competitie, const QString& rondeEntry, QString* fout) {
     std::vector<CompPaar> paren;
     const auto t = competitie.open() ? competitie.leesTabel(QStringLiteral("paren")) : std::nullopt;
+    if (fout) *fout = t.reden();
     if (!t) return paren;
     bool ok = false;
     const long long ronde = NbZonderSpaties(rondeEntry.left(3)).toLongLong(&ok);
@@ -101,7 +104,7 @@ std::vector<CompPaar> LeesCompParen(const platform::AccessBron& competitie, cons
 bool LeesSpelerGegevens(Staat& st, const platform::AccessBron& leden, std::vector<CompPaar>& paren) {
     const auto t = leden.open() ? leden.leesTabel(QStringLiteral("leden")) : std::nullopt;
     if (!t || t->kolom(QStringLiteral("ID")) < 0) {
-        st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van Ledenbestand."));
+        st.meldingen().waarschuwing(t.metReden(QStringLiteral("Fout bij het lezen van Ledenbestand."), QStringLiteral("\n\n")));
         return false;
     }
     std::map<long long, size_t> perId;
@@ -183,7 +186,12 @@ bool Akkoord(Staat& st, const QString& competitieEntry, const QString& rondeEntr
         return false;
     }
     const auto comp = st.omgeving.openAccess(pad);
-    std::vector<CompPaar> paren = LeesCompParen(*comp, rondeEntry);
+    QString fout;
+    std::vector<CompPaar> paren = LeesCompParen(*comp, rondeEntry, &fout);
+    if (!fout.isEmpty()) {
+        st.meldingen().waarschuwing(fout);
+        return false;
+    }
     if (paren.empty()) {
         st.meldingen().waarschuwing(QStringLiteral("In deze competitieronde zijn geen paren gevonden."));
         return false;

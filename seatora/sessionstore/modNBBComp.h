@@ -20,8 +20,11 @@ namespace modNBBComp {
 QString Opvulling();
 // The whole number after the first "-#" of an entry (blanks removed); 0 when there is none.
 long long HaalID(const QString& entry);
-QStringList VulCompetities(const platform::AccessBron& index);
-QStringList VulRonden(const platform::AccessBron& index, long long competitieId);
+// The competitions and the rounds of one, from the federation index. A table that cannot be
+// read whole gives no entry, and its reason (naming the file) in `fout`; `fout` is emptied
+// otherwise.
+QStringList VulCompetities(const platform::AccessBron& index, QString* fout = nullptr);
+QStringList VulRonden(const platform::AccessBron& index, long long competitieId, QString* fout = nullptr);
 // The competition database of an entry: its file name (between "##" and "-#") must be one
 // plain name inside the federation data folder; empty otherwise.
 QString CompetitiePad(const QString& nbbDataMap, const QString& competitieEntry);
@@ -30,8 +33,10 @@ QString CompetitiePad(const QString& nbbDataMap, const QString& competitieEntry)
 struct CompPaar {
     QString ronde, lijn, id1, id2, naam1, naam2, bondsnr1, bondsnr2;
 };
-// The pairs of the round (first three characters of the entry), ordered by line.
-std::vector<CompPaar> LeesCompParen(const platform::AccessBron& competitie, const QString& rondeEntry);
+// The pairs of the round (first three characters of the entry), ordered by line. None, with
+// the reason in `fout`, when the table cannot be read whole.
+std::vector<CompPaar> LeesCompParen(const platform::AccessBron& competitie, const QString& rondeEntry,
+                                    QString* fout = nullptr);
 // Names and federation numbers from the members database; false (after its message) when
 // the database cannot be read or a player has no federation number.
 bool LeesSpelerGegevens(Staat& st, const platform::AccessBron& leden, std::vector<CompPaar>& paren);

@@ -61,7 +61,7 @@ struct NbbStaat : TestStaat {
                    {"6", "Wit", "", "Ton", "66"}})};
         st.omgeving.openAccess = [this](const QString& p) {
             auto db = std::make_unique<GeheugenAccess>();
-            if (auto it = dbs.find(p); it != dbs.end()) db->tabelLijst = it->second.tabelLijst;
+            if (auto it = dbs.find(p); it != dbs.end()) *db = it->second;
             return std::unique_ptr<platform::AccessBron>(std::move(db));
         };
         leden({NbLid("100001", "Gr05-", "Jan", "Berg", "0001234567"), NbLid("100002", "Gr05-", "Piet", "Smit", "22"),
@@ -150,6 +150,31 @@ TEST(NBBComp, RondenummerWordtOpDrieTekensAfgekapt) {
     const auto gelezen = modNBBComp::LeesCompParen(t.dbs[modNBBComp::DataMap(t.st) + "/comp7.mdb"], "1234" + QString(45, ' ') + "-# 9");
     ASSERT_EQ(gelezen.size(), 1u);
     EXPECT_EQ(gelezen[0].ronde, "123");
+}
+
+// A table of the federation databases that cannot be read whole: no entry, no pair and no
+// name of it is used, and the message gives the reason.
+TEST(NBBComp, BeschadigdeTabelGeeftNietsEnZegtWaarom) {
+    NbbStaat t;
+    const QString comp7 = modNBBComp::DataMap(t.st) + "/comp7.mdb";
+    const QStringList comps = modNBBComp::VulCompetities(t.index());
+    const QString ronde = modNBBComp::VulRonden(t.index(), 7)[0];
+    t.index().beschadigd["competities"] = "Het bestand 'Index.dat' is beschadigd: competities";
+    QString fout;
+    EXPECT_TRUE(modNBBComp::VulCompetities(t.index(), &fout).isEmpty());
+    EXPECT_EQ(fout, "Het bestand 'Index.dat' is beschadigd: competities");
+    EXPECT_EQ(modNBBComp::VulRonden(t.index(), 7, &fout).size(), 2);
+    EXPECT_TRUE(fout.isEmpty());
+
+    t.dbs[comp7].beschadigd["paren"] = "Het bestand 'comp7.mdb' is beschadigd: paren";
+    EXPECT_FALSE(modNBBComp::Akkoord(t.st, comps[0], ronde));
+    EXPECT_EQ(t.meldingen.teksten(), QStringList{"Het bestand 'comp7.mdb' is beschadigd: paren"});
+
+    t.dbs[comp7].beschadigd.clear();
+    t.dbs[modNBBComp::DataMap(t.st) + "/Members.mdb"].beschadigd["leden"] = "Het bestand 'Members.mdb' is beschadigd: leden";
+    EXPECT_FALSE(modNBBComp::Akkoord(t.st, comps[0], ronde));
+    EXPECT_EQ(t.meldingen.teksten().back(), "Fout bij het lezen van Ledenbestand.\n\nHet bestand 'Members.mdb' is beschadigd: leden");
+    EXPECT_TRUE(t.st.CompParenRegels.isEmpty());
 }
 
 TEST(NBBComp, BronDrieZetDeParenOpHetBord) {

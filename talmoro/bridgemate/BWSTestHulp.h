@@ -4,6 +4,7 @@
 #include "BWSdatabase.h"
 
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -45,6 +46,7 @@ inline QVector<QMap<QString, QString>> Rijen(const QString& pad, const QString& 
             r[rec.fieldName(i)] = q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString();
         uit << r;
     }
+    if (q.lastError().isValid()) return {};   // never the rows before a read error
     return uit;
 }
 

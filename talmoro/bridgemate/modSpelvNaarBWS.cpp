@@ -1,5 +1,6 @@
 #include "modSpelvNaarBWS.h"
 
+#include "AccessBestand.h"
 #include "BWSdatabase.h"
 #include "Bestanden.h"
 #include "Melding.h"
@@ -89,10 +90,17 @@ void SpelvNaarNBB4(Staat& st, const modCtrNaarBWS::KiesBestand& kies) {
 }
 
 bool LeesHandRecord(Staat& st, const QString& zittingMap) {
-    BWSVerbinding v(tlm::PadIn(zittingMap, QStringLiteral("TLM00.bws")));
+    const QString pad = tlm::PadIn(zittingMap, QStringLiteral("TLM00.bws"));
+    BWSVerbinding v(pad);
     if (!v.open()) return false;
     QSqlQuery q(v.db());
-    if (!q.exec(QStringLiteral("SELECT * FROM HandRecord ORDER BY rowid"))) return false;
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT * FROM HandRecord ORDER BY rowid"))) {
+        st.meldingen().waarschuwing(QStringLiteral("De tabel 'HandRecord' van '") + pad +
+                                    QStringLiteral("' kan niet worden gelezen (") + q.lastError().databaseText() +
+                                    QStringLiteral(").\r\nEr is geen spelverdeling overgenomen."));
+        return false;
+    }
     struct Rij { int s; QString bord; QStringList kaarten; };
     std::vector<Rij> rijen;
     QList<int> secties;
@@ -105,6 +113,12 @@ bool LeesHandRecord(Staat& st, const QString& zittingMap) {
         if (r.s != vorige) secties << r.s;
         vorige = r.s;
         rijen.push_back(std::move(r));
+    }
+    // A walk that stops on a damaged page has not seen every deal: none is taken.
+    if (q.lastError().isValid()) {
+        st.meldingen().waarschuwing(platform::BeschadigdeTabel(pad, QStringLiteral("HandRecord"), q.lastError().databaseText()) +
+                                    QStringLiteral("\r\nEr is geen spelverdeling overgenomen."));
+        return false;
     }
     if (rijen.empty()) return false;
     modAlgemeen::VulGeverTabel(st);

@@ -1,5 +1,6 @@
 #include "modSpelvNaarBWS.h"
 
+#include "Beschadigd.h"
 #include "MaakBWSTestHulp.h"
 #include "modMaakBWS.h"
 #include "ZitdataBestand.h"
@@ -78,6 +79,33 @@ TEST(modSpelvNaarBWS, NaarDeZittingEnTerug) {
     EXPECT_TRUE(a->at(4).startsWith("\"5\",\"N / N-Z\",\"N\",\"AHVB1098\"")) << a->at(4).toStdString();
     EXPECT_TRUE(a->at(0).contains("\"O\",\"\",")) << a->at(0).toStdString();
     EXPECT_EQ(tlm::LeesRegels(spv + "/SPVD-B.txt")->size(), 1);
+}
+
+// HandRecord with a page of zeros amid its rows: said, naming the file, and no deal file is
+// written of the boards before the damage.
+TEST(modSpelvNaarBWS, BeschadigdeHandRecordSchrijftGeenSpelverdeling) {
+    bwstest::MaakBWSOpstelling o;
+    ASSERT_TRUE(modMaakBWS::KopieerSjabloon(o.t.st, o.map));
+    QStringList rijen{"BEGIN"};
+    for (int s = 1; s <= 26; ++s)
+        for (int b = 1; b <= 30; ++b)
+            rijen << QString("INSERT INTO HandRecord (\"Section\", \"Board\", \"NorthSpades\", \"NorthHearts\", "
+                             "\"EastSpades\", \"EastHearts\") VALUES (%1, %2, 'AKQJT98', '765432', 'AKQJT98', '765432')")
+                         .arg(s)
+                         .arg(b);
+    rijen << "COMMIT";
+    const auto voor = tlm::toets::LeesSqlitePaginas(o.bws());
+    ASSERT_TRUE(bwstest::Voer(o.bws(), rijen));
+    // The rows went in last: the pages the file grew by are the table's.
+    const auto paginas = tlm::toets::LeesSqlitePaginas(o.bws());
+    ASSERT_GT(paginas.aantal - voor.aantal, 4);
+    ASSERT_TRUE(tlm::toets::NulPagina(o.bws(), paginas.aantal - 2, paginas.grootte));
+    EXPECT_FALSE(sv::LeesHandRecord(o.t.st, o.map));
+    ASSERT_EQ(o.t.env.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(o.t.env.meldingen.teksten()[0].startsWith("Het bestand '" + o.bws() +
+                                                          "' is beschadigd: de tabel 'HandRecord' kan niet helemaal worden gelezen"))
+        << o.t.env.meldingen.teksten()[0].toStdString();
+    EXPECT_TRUE(QDir(o.map + "/SpelVerd").entryList(QDir::Files).isEmpty());
 }
 
 TEST(modSpelvNaarBWS, FoutLaatHandRecordStaan) {

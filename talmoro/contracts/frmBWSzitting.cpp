@@ -287,7 +287,7 @@ void frmBWSzitting::cmdKiesMap3_Click() {
     const auto sessie = db ? db->leesTabel(QStringLiteral("Session")) : std::nullopt;
     if (!sessie) {
         if (!db) st.meldingen().waarschuwing(modBWSzitting::kVerbindFout);
-        st.meldingen().waarschuwing(QStringLiteral("Fout bij het ophalen van de BWS-files."));
+        st.meldingen().waarschuwing(sessie.metReden(QStringLiteral("Fout bij het ophalen van de BWS-files."), QStringLiteral("\r\n\r\n")));
         return;
     }
     if (sessie->rijen.empty()) return;

@@ -92,7 +92,7 @@ BWSlijst LijstBWSbestanden(const QString& map, bool vtKeuze, bool competitie) {
         auto db = platform::OpenBwsBestand(QDir(map).filePath(naam), &fout);
         const auto sessie = db ? db->leesTabel(QStringLiteral("Session")) : std::nullopt;
         if (!sessie) {
-            uit.onleesbaar << naam;
+            uit.onleesbaar << (sessie.beschadigd() ? sessie.reden() : naam);
             continue;
         }
         for (size_t r = 0; r < sessie->rijen.size(); ++r) {

@@ -32,7 +32,7 @@ QString BepaalBwsOrgNaam(const QString& naam);
 // The databases of a folder: one entry per row of their table Session, "stamp  date  name  #file",
 // newest first. TEMP.BWS is never offered; names beginning with I are refused, with V unless
 // the team choice was used, with Z in a competition. Files that cannot be read are named in
-// `onleesbaar` and passed over.
+// `onleesbaar` (a damaged one by the reason, which names it) and passed over.
 struct BWSlijst {
     QStringList regels;
     QStringList onleesbaar;

@@ -28,9 +28,31 @@ const QString kZitWerkmap = QStringLiteral(".BWS-import");
 
 QChar ZitLetter(int n) { return QChar(static_cast<char16_t>(64 + n)); }
 
-platform::AccessTabel ZitTabel(const platform::AccessBron& db, const char* naam) {
-    auto t = db.leesTabel(QLatin1String(naam));
-    return t ? *t : platform::AccessTabel{};
+// The tables the import uses, each read once before anything is written; a table the
+// database lacks is empty.
+struct ZitTabellen {
+    platform::AccessTabel sessie, sectie, playerNumbers, roundData, handRecord;
+};
+
+// Only the tables of the chosen steps are read. Nothing, with the reason (naming the file),
+// when one of them cannot be read whole: a table read in part would make a session of the
+// rows before the damage.
+std::optional<ZitTabellen> LeesZitTabellen(const platform::AccessBron& db, const ImportKeuze& k, QString& fout) {
+    ZitTabellen z;
+    std::vector<std::pair<const char*, platform::AccessTabel*>> nodig{{"PlayerNumbers", &z.playerNumbers},
+                                                                     {"RoundData", &z.roundData}};
+    if (!k.contractModus) nodig.push_back({"Session", &z.sessie});
+    if (!k.contractModus && k.zitting && !k.customParen) nodig.push_back({"Section", &z.sectie});
+    if (k.spelverdelingen) nodig.push_back({"HandRecord", &z.handRecord});
+    for (const auto& [naam, doel] : nodig) {
+        auto t = db.leesTabel(QLatin1String(naam));
+        if (t.beschadigd()) {
+            fout = t.reden();
+            return std::nullopt;
+        }
+        if (t) *doel = std::move(*t);
+    }
+    return z;
 }
 
 bool ZitSchrijfTekst(const QString& pad, const QString& tekst, QString& fout) {
@@ -90,9 +112,8 @@ bool ZitVerwijderOud(const QString& map, QString& fout) {
 
 }  // namespace
 
-ZitNaamDatum LeesSessie(const platform::AccessBron& db) {
+ZitNaamDatum LeesSessie(const platform::AccessTabel& sessie) {
     ZitNaamDatum z;
-    const auto sessie = ZitTabel(db, "Session");
     for (size_t r = 0; r < sessie.rijen.size(); ++r) {
         z.naam = modBWSkeuze::BWSzitNaam(sessie.waarde(r, QStringLiteral("Name")));
         z.datum = sessie.waarde(r, QStringLiteral("Date"));
@@ -101,9 +122,9 @@ ZitNaamDatum LeesSessie(const platform::AccessBron& db) {
     return z;
 }
 
-bool LeesBWSzitData(const platform::AccessBron& db, bool customParen, modBWSschemas::BWSschemas& s, ZitNaamDatum& zit) {
+bool LeesBWSzitData(const platform::AccessTabel& sectie, const platform::AccessTabel& sessie, bool customParen,
+                    modBWSschemas::BWSschemas& s, ZitNaamDatum& zit) {
     if (!customParen) {
-        const auto sectie = ZitTabel(db, "Section");
         if (sectie.rijen.empty()) return false;
         for (size_t r = 0; r < sectie.rijen.size(); ++r) {
             const int n = tlm::GeheelDeel(tlm::Val(sectie.waarde(r, QStringLiteral("id"))));
@@ -113,7 +134,7 @@ bool LeesBWSzitData(const platform::AccessBron& db, bool customParen, modBWSsche
             if (afwezig > 0) s.BWSlijnTabel[static_cast<size_t>(n)][6] = afwezig;
         }
     }
-    zit = LeesSessie(db);
+    zit = LeesSessie(sessie);
     return zit.gevonden;
 }
 
@@ -160,12 +181,17 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
         m.waarschuwing(kVerbindFout);
         return u;
     }
+    const auto tabellen = LeesZitTabellen(*db, k, fout);
+    if (!tabellen) {
+        m.waarschuwing(fout + kZitCrLf + kZitCrLf + QStringLiteral("Er is niets opgehaald."));
+        return u;
+    }
 
     // 1, 2: the session folder, and leave to the user whether an existing one goes.
     QString map;
     bool bestond = false;
     if (!k.contractModus) {
-        const ZitNaamDatum zit = LeesSessie(*db);
+        const ZitNaamDatum zit = LeesSessie(tabellen->sessie);
         if (!zit.gevonden) {
             m.waarschuwing(kGeenLijnen);
             return u;
@@ -185,8 +211,8 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
 
     // 3, 4: the combination tables.
     modBWSschemas::BWSschemas s;
-    const auto pn = ZitTabel(*db, "PlayerNumbers");
-    const auto rd = ZitTabel(*db, "RoundData");
+    const auto& pn = tabellen->playerNumbers;
+    const auto& rd = tabellen->roundData;
     if (!modBWSschemas::BepaalCombitafelLijnen(pn, rd, s)) {
         m.waarschuwing(s.fout);
         return u;
@@ -205,7 +231,7 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
                 m.waarschuwing(QStringLiteral("Er is geen actieve zitting voor de spelverdelingen."));
                 return u;
             }
-            const auto w = modBWSspelverd::SchrijfSpelverdelingen(st, ZitTabel(*db, "HandRecord"), spelverd);
+            const auto w = modBWSspelverd::SchrijfSpelverdelingen(st, tabellen->handRecord, spelverd);
             if (!w.fout.isEmpty()) {
                 m.waarschuwing(w.fout);
                 return u;
@@ -249,7 +275,7 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
     if ((k.zitting || k.namen) && !modBWSschemas::LeesBWSschemas(rd, k.customParen, s)) return faal(s.fout);
     if (k.zitting) {
         ZitNaamDatum zit;
-        if (!LeesBWSzitData(*db, k.customParen, s, zit)) return faal(kGeenLijnen);
+        if (!LeesBWSzitData(tabellen->sectie, tabellen->sessie, k.customParen, s, zit)) return faal(kGeenLijnen);
         const talmoro::TekstTabel lijnen = BouwLijnTabel(s);
         const QString naam = QStringLiteral("BWS-") + zit.naam;
         if (!tlm::SchrijfRegelsAtomair(in(QStringLiteral("Zitdata.txt")),
@@ -285,7 +311,7 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
 
     // 8: the deals.
     if (k.spelverdelingen) {
-        const auto w = modBWSspelverd::SchrijfSpelverdelingen(st, ZitTabel(*db, "HandRecord"), in(QStringLiteral("SpelVerd")));
+        const auto w = modBWSspelverd::SchrijfSpelverdelingen(st, tabellen->handRecord, in(QStringLiteral("SpelVerd")));
         if (!w.fout.isEmpty()) return faal(w.fout);
         u.spelverdGedaan = w.opgehaald;
     }

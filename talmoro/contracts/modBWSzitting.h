@@ -20,7 +20,7 @@ namespace talmoro {
 struct Staat;
 }
 namespace platform {
-class AccessBron;
+struct AccessTabel;
 }
 namespace modBWSschemas {
 struct BWSschemas;
@@ -35,19 +35,20 @@ inline const QString kBestaatAl =
                    "bestaande contracten worden verwijderd!");
 inline const QString kKlaar = QStringLiteral("Klaar met ophalen.");
 
-// The name and date of the database's session (the last row of Session): the name as one
-// plain folder name (modBWSkeuze::BWSzitNaam), the date as the database holds it. Empty
-// when Session is missing or has no rows.
+// The name and date of the database's session (the last row of its table Session): the name
+// as one plain folder name (modBWSkeuze::BWSzitNaam), the date as the database holds it.
+// Empty when Session has no rows.
 struct ZitNaamDatum {
     QString naam, datum;
     bool gevonden = false;
 };
-ZitNaamDatum LeesSessie(const platform::AccessBron& db);
+ZitNaamDatum LeesSessie(const platform::AccessTabel& sessie);
 
 // Section and Session: the absent pair of every ordinary line into BWSlijnTabel column 6
 // (only for databases of the older program, customParen false), the session's name and
 // date. False with kGeenLijnen when Section (when read) or Session has no rows.
-bool LeesBWSzitData(const platform::AccessBron& db, bool customParen, modBWSschemas::BWSschemas& s, ZitNaamDatum& zit);
+bool LeesBWSzitData(const platform::AccessTabel& sectie, const platform::AccessTabel& sessie, bool customParen,
+                    modBWSschemas::BWSschemas& s, ZitNaamDatum& zit);
 
 // The line table of the new session, lines 1..L (L the highest line of the movement) and
 // columns 1..15; combination-table lines take their boards from CTspecsTabel row 1.

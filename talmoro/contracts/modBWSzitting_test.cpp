@@ -1,6 +1,7 @@
 #include "modBWSzitting.h"
 
 #include "AccessBestand.h"
+#include "Beschadigd.h"
 #include "Bestanden.h"
 #include "BwsBestand.h"
 #include "TestOmgeving.h"
@@ -98,15 +99,20 @@ TEST(BWSzitting, ZittingDataLaatsteSessieEnAfwezigPaar) {
     BWSschemas s;
     s.BWSlijnTabel.assign(3, std::array<int, 7>{});
     ZitNaamDatum z;
-    ASSERT_TRUE(LeesBWSzitData(*db, false, s, z));
+    const auto tabel = [](const platform::AccessBron& b, const char* naam) {
+        auto t = b.leesTabel(QLatin1String(naam));
+        EXPECT_TRUE(t.has_value()) << naam;
+        return t ? *t : platform::AccessTabel{};
+    };
+    ASSERT_TRUE(LeesBWSzitData(tabel(*db, "Section"), tabel(*db, "Session"), false, s, z));
     EXPECT_EQ("Club A_B", z.naam);
     EXPECT_EQ("2023-03-05 00:00:00", z.datum);
     EXPECT_EQ(5, s.BWSlijnTabel[2][6]);
 
     Fixture leeg("[Session] Name|Date\nX|2023-03-05\n[Section] id|missingpair\n");
     auto db2 = platform::OpenBwsBestand(leeg.bws);
-    EXPECT_FALSE(LeesBWSzitData(*db2, false, s, z));
-    EXPECT_TRUE(LeesBWSzitData(*db2, true, s, z));   // the newer program's Section is not read
+    EXPECT_FALSE(LeesBWSzitData(tabel(*db2, "Section"), tabel(*db2, "Session"), false, s, z));
+    EXPECT_TRUE(LeesBWSzitData(tabel(*db2, "Section"), tabel(*db2, "Session"), true, s, z));   // the newer program's Section is not read
 }
 
 TEST(BWSzitting, ImportSchrijftDeZitting) {
@@ -140,6 +146,28 @@ TEST(BWSzitting, SpelersVanDeCombitafelKrijgenHunPaarnummer) {
         EXPECT_FALSE(spelers.contains("00 ")) << spelers.toStdString();
         EXPECT_FALSE(spelers.contains("C0"));   // the combination table's own rows are no pairs
         EXPECT_TRUE(Lees(f.map() + "/SpelersNBBnr.txt").contains("A07 Kees Combi - Karin Combi,301,302,,,,\r\n"));
+    }
+}
+
+// A table of the database that cannot be read whole: said, naming the file, and nothing is
+// fetched, an existing session stays as it was.
+TEST(BWSzitting, BeschadigdeTabelHaaltNietsOp) {
+    for (const char* tabel : {"PlayerNumbers", "Session", "HandRecord"}) {
+        SCOPED_TRACE(tabel);
+        Fixture f;
+        const QString m = f.map();
+        QDir().mkpath(m);
+        tlm::SchrijfAtomair(m + "/Spelers.txt", "oud\r\n");
+        const auto paginas = tlm::toets::LeesSqlitePaginas(f.bws);
+        ASSERT_TRUE(tlm::toets::NulPagina(f.bws, paginas.wortel.at(tabel), paginas.grootte));
+        const auto u = HaalBWSzittingOp(f.t.st, f.bws, ImportKeuze{});
+        EXPECT_FALSE(u.klaar);
+        ASSERT_EQ(f.teksten().size(), 1);
+        EXPECT_TRUE(f.teksten()[0].startsWith("Het bestand '" + f.bws + "' is beschadigd: de tabel '" + tabel + "'"))
+            << f.teksten()[0].toStdString();
+        EXPECT_TRUE(f.teksten()[0].endsWith("\r\n\r\nEr is niets opgehaald."));
+        EXPECT_EQ("oud\r\n", Lees(m + "/Spelers.txt"));
+        EXPECT_EQ(QDir(m).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"Spelers.txt"});
     }
 }
 

@@ -265,7 +265,7 @@ BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& 
     BWSUitkomst u;
     const QString kan = QStringLiteral("Kan '") + pad + QStringLiteral("' niet vinden!");
     QString reden;
-    std::optional<platform::AccessTabel> rd;
+    platform::TabelLezing rd;
     {
         auto db = platform::OpenBwsBestand(pad, &reden);   // opened for this reading only
         if (!db) {
@@ -275,9 +275,11 @@ BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& 
         }
         rd = db->leesTabel(QStringLiteral("ReceivedData"));
     }
+    // A table read in part would place the contracts before the damage and leave the rest out.
     if (!rd) {
         u.fout = true;
-        u.melding = QStringLiteral("Het BWS-bestand '") + pad + QStringLiteral("' heeft geen tabel ReceivedData.");
+        u.melding = rd.beschadigd() ? rd.reden()
+                                    : QStringLiteral("Het BWS-bestand '") + pad + QStringLiteral("' heeft geen tabel ReceivedData.");
         return u;
     }
     bc = LeesReceivedData(*rd);

@@ -1,6 +1,7 @@
 #include "modCtrImport.h"
 
 #include "AccessBestand.h"
+#include "Beschadigd.h"
 #include "Bestanden.h"
 #include "BwsBestand.h"
 #include "Staat.h"
@@ -184,6 +185,28 @@ TEST(ReceivedData, ImportUitSqliteBestand) {
     EXPECT_EQ(QStringLiteral("Kan '") + ts.pad("weg.bws") + QStringLiteral("' niet vinden!"), weg.melding);
     MaakBws(ts.pad("leeg.bws"), "[Session] Name\n");
     EXPECT_TRUE(ImporteerUitBWS(bc, ts.st.CtrWTabel, ts.pad("leeg.bws")).fout);
+}
+
+// Entries amid a table that cannot be read whole: no contract of it is placed, and the
+// message names the file. Board 1 of table 1 comes first, the rest fills several pages.
+TEST(ReceivedData, BeschadigdeTabelPlaatstNiets) {
+    talmoro::TestStaat ts;
+    VulRooster(ts.st.CtrWTabel);
+    BCtabelT bc;
+    const QString pad = ts.pad("TLM00.bws");
+    QString tekst = "[ReceivedData] Section|Table|Round|PairNS|PairEW|Board|NS/EW|Contract|Result|LeadCard|Remarks\n"
+                    "1|1|1|1|4|1|N|4 H|=|SK|NULL\n";
+    for (int i = 0; i < 300; ++i) tekst += "9|9|9|9|9|9|N|3 NT|+1|NULL|correctie van een eerdere invoer op een andere tafel\n";
+    MaakBws(pad, tekst);
+    const auto paginas = tlm::toets::LeesSqlitePaginas(pad);
+    ASSERT_GT(paginas.aantal - paginas.wortel.at("ReceivedData"), 4);
+    ASSERT_TRUE(tlm::toets::NulPagina(pad, paginas.aantal - 1, paginas.grootte));
+    const auto u = ImporteerUitBWS(bc, ts.st.CtrWTabel, pad);
+    EXPECT_TRUE(u.fout);
+    EXPECT_TRUE(u.melding.startsWith("Het bestand '" + pad + "' is beschadigd: de tabel 'ReceivedData' kan niet helemaal worden gelezen"))
+        << u.melding.toStdString();
+    EXPECT_EQ(0, u.geplaatst);
+    EXPECT_EQ((QStringList{"", "", "", "", "", "", ""}), CtrImpVelden(ts.st.CtrWTabel, 1, 1));
 }
 
 TEST(ReceivedData, PadVanDeDatabase) {

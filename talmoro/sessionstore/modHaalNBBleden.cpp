@@ -53,7 +53,7 @@ bool LeesSpelersNBBnr(talmoro::Staat& st, talmoro::TekstTabel& tabel) {
 std::optional<QStringList> LeesLedenbestanden(talmoro::Staat& st, const platform::AccessBron& db) {
     const auto tabel = db.open() ? db.leesTabel(QStringLiteral("ledenbestanden")) : std::nullopt;
     if (!tabel || tabel->kolom(QStringLiteral("id")) < 0 || tabel->kolom(QStringLiteral("bestandsnaam")) < 0) {
-        st.meldingen().waarschuwing(QStringLiteral("\r\nFout bij het lezen van de ledenbestand-ids!\r\n"));
+        st.meldingen().waarschuwing(tabel.metReden(QStringLiteral("\r\nFout bij het lezen van de ledenbestand-ids!\r\n")));
         return std::nullopt;
     }
     QStringList lijst{QString()};
@@ -65,11 +65,11 @@ std::optional<QStringList> LeesLedenbestanden(talmoro::Staat& st, const platform
 
 std::optional<talmoro::TekstTabel> LeesNBBleden(talmoro::Staat& st, const platform::AccessBron& db,
                                                 const QStringList& ledenbestanden) {
+    const auto alle = db.open() ? db.leesTabel(QStringLiteral("leden")) : std::nullopt;
     const auto fout = [&] {
-        st.meldingen().waarschuwing(QStringLiteral("\r\nFout bij het ophalen van de ledenspecificatie!\r\n"));
+        st.meldingen().waarschuwing(alle.metReden(QStringLiteral("\r\nFout bij het ophalen van de ledenspecificatie!\r\n")));
         return std::nullopt;
     };
-    const auto alle = db.open() ? db.leesTabel(QStringLiteral("leden")) : std::nullopt;
     if (!alle) return fout();
     for (const char* k : {"id", "achternaam", "voornaam", "tussenvoegsel", "bestand", "geslacht", "bondsnummer", "status"})
         if (alle->kolom(QString::fromLatin1(k)) < 0) return fout();

@@ -84,6 +84,20 @@ TEST(NBBlidSpecs, LedenUitDeDatabase) {
               regels);
 }
 
+// A member table that cannot be read whole gives no list and no member; the message gives
+// the reason after its own text.
+TEST(NBBlidSpecs, BeschadigdeTabelGeeftNiets) {
+    TestStaat s;
+    auto db = NbbLedenDb();
+    db.beschadigd["ledenbestanden"] = "Het bestand 'Members.mdb' is beschadigd: ledenbestanden";
+    db.beschadigd["leden"] = "Het bestand 'Members.mdb' is beschadigd: leden";
+    EXPECT_FALSE(modHaalNBBleden::LeesLedenbestanden(s.st, db));
+    EXPECT_FALSE(modHaalNBBleden::LeesNBBleden(s.st, db, {QString(), "00012 Clubleden"}));
+    EXPECT_EQ((QStringList{"\r\nFout bij het lezen van de ledenbestand-ids!\r\n\r\nHet bestand 'Members.mdb' is beschadigd: ledenbestanden",
+                           "\r\nFout bij het ophalen van de ledenspecificatie!\r\n\r\nHet bestand 'Members.mdb' is beschadigd: leden"}),
+              s.env.meldingen.teksten());
+}
+
 TEST(NBBlidSpecs, SchrijvenEnTerugLezen) {
     TestStaat s;
     ZetProgrammaMappen(s.st, s.map.path());

@@ -89,7 +89,9 @@ bool HaalSchemaUitNBB(Staat& st, int nummer) {
     };
     if (!st.SchemaDatabase) return fout(QStringLiteral("Schemabestand kan niet geopend worden of is niet aanwezig."));
 
+    // A table read in part would make a schema of the rows before the damage.
     const auto index = st.SchemaDatabase->leesTabel(QStringLiteral("Index"));
+    if (index.beschadigd()) return fout(index.reden());
     std::optional<size_t> rij;
     if (index)
         for (size_t r = 0; r < index->rijen.size(); ++r)
@@ -119,6 +121,11 @@ bool HaalSchemaUitNBB(Staat& st, int nummer) {
     st.SchemaTekstRegels[1] = QStringLiteral("Schemanr:") + QString::number(nummer) + u' ' + kaal;
 
     const auto schema = st.SchemaDatabase->leesTabel(QStringLiteral("Schema"));
+    if (schema.beschadigd()) {
+        st.SchemaKopTekst.clear();
+        st.SchemaTekstRegels = QStringList{QString(), QString()};
+        return fout(schema.reden());
+    }
     bool eerste = true;
     if (schema) {
         for (size_t r = 0; r < schema->rijen.size(); ++r) {

@@ -134,6 +134,24 @@ TEST(SchemaUitNBB, OnbekendNummerWordtOvergeslagen) {
     EXPECT_FALSE(s.st.SchemaDatabase);  // released after the import
 }
 
+// A table of the schema database that cannot be read whole: the schema is not made of the
+// rows before the damage; the message gives the reason.
+TEST(SchemaUitNBB, BeschadigdeTabelGeeftGeenSchema) {
+    for (const char* tabel : {"Index", "Schema", "schemaindividueel"}) {
+        SCOPED_TRACE(tabel);
+        RekprogStaat s;
+        s.Indiv(900, 6, 5);
+        const QString reden = QStringLiteral("Het bestand '/nbb/data/Data/Schema.dat' is beschadigd: de tabel '") + tabel +
+                              QStringLiteral("' kan niet helemaal worden gelezen.");
+        s.db->beschadigd[tabel] = reden;
+        ASSERT_TRUE(modHaalSchemadata::OpenSchemaDatabase(s.st));
+        EXPECT_FALSE(modRekprog::HaalSchemaUitNBB(s.st, tabel == QLatin1String("schemaindividueel") ? 900 : 40));
+        EXPECT_EQ(QStringList{reden}, s.env.meldingen.teksten());
+        EXPECT_EQ(1, s.st.LeesStatus);
+        EXPECT_TRUE(s.st.SchemaKopTekst.isEmpty());
+    }
+}
+
 TEST(SchemaUitNBB, NummersUitDeTekst) {
     EXPECT_EQ(QList<int>({321, 322}), modRekprog::SchemaNummers("321,,322,"));
     EXPECT_EQ(QList<int>({321, 322}), modRekprog::SchemaNummers("321\r\n\r\n322"));

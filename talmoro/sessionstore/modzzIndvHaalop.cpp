@@ -35,6 +35,10 @@ bool HaalIndivSchemaUitNBB(Staat& st, int nummer, const QString& naam, int spele
     std::vector<IndivRij> rijen;
     const auto tabel = st.SchemaDatabase ? st.SchemaDatabase->leesTabel(QStringLiteral("schemaindividueel"))
                                          : std::nullopt;
+    if (tabel.beschadigd()) {
+        st.meldingen().waarschuwing(tabel.reden());
+        return false;
+    }
     if (tabel) {
         for (size_t r = 0; r < tabel->rijen.size(); ++r) {
             const auto v = [&](const char* k) { return IndivGetal(tabel->waarde(r, QString::fromLatin1(k))); };

@@ -19,8 +19,8 @@ struct IndivRij {
 };
 
 // Fetches individual schema `nummer` from the open schema database and builds its text
-// (SchemaKopTekst, SchemaTekstRegels, AantalRondes). Without rows: a warning and nothing
-// changes; false.
+// (SchemaKopTekst, SchemaTekstRegels, AantalRondes). Without rows, or when the table cannot
+// be read whole: a warning (naming the file) and nothing changes; false.
 bool HaalIndivSchemaUitNBB(talmoro::Staat& st, int nummer, const QString& naam, int spelers);
 
 // Builds the text of an individual schema from its rows (in round and table order).

@@ -17,10 +17,13 @@ QString Regel(const QString& nummer, const QString& achternaam, const QString& t
     return r + u' ' + voornaam;
 }
 
-std::optional<QStringList> LeesGebruikteNummers(const platform::AccessBron& db, QString* fout) {
+std::optional<QStringList> LeesGebruikteNummers(const platform::AccessBron& db, const QString& pad, QString* fout) {
     const auto tabel = db.open() ? db.leesTabel(QStringLiteral("leden")) : std::nullopt;
     if (!tabel || tabel->kolom(QStringLiteral("bondsnummer")) < 0 || tabel->kolom(QStringLiteral("achternaam")) < 0) {
-        if (fout) *fout = QStringLiteral("De tabel 'leden' is niet te lezen.");
+        if (fout)
+            *fout = tabel.beschadigd() ? tabel.reden()
+                                       : QStringLiteral("Het bestand '") + pad +
+                                             QStringLiteral("' heeft geen tabel 'leden' met de kolommen 'bondsnummer' en 'achternaam'.");
         return std::nullopt;
     }
     // Living members with a surname, by number (members without a number first).

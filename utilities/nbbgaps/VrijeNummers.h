@@ -26,8 +26,10 @@ constexpr long long kHoogsteNummer = 1000000;
 QString Regel(const QString& nummer, const QString& achternaam, const QString& tussenvoegsel, const QString& voornaam);
 
 // The entries of the living members with a surname, by number, sorted as the list shows
-// them. Nothing, with `fout` filled, when the table cannot be read.
-std::optional<QStringList> LeesGebruikteNummers(const platform::AccessBron& db, QString* fout = nullptr);
+// them. Nothing, with `fout` naming the file `pad` of `db`, when the table is missing, lacks
+// a column the list needs or cannot be read whole.
+[[nodiscard]] std::optional<QStringList> LeesGebruikteNummers(const platform::AccessBron& db, const QString& pad,
+                                                              QString* fout = nullptr);
 
 // Where the member database is: the chosen scoring program's data root + "data/Members.mdb".
 // Empty after its message (no scoring program, or one without a data root).

@@ -1,6 +1,7 @@
 #include "VrijeNummers.h"
 
 #include "AccessBestand.h"
+#include "Beschadigd.h"
 #include "BwsBestand.h"
 #include "Melding.h"
 #include "Vensterkeuring.h"
@@ -45,7 +46,7 @@ TEST(VrijeNummers, LivingMembersWithASurnameByNumberUpToTheBound) {
         {"Max", "", "Hoog", "", "", "", "M", "1000000", "Actief"},
         {"Bas", "", "Hoger", "", "", "", "M", "1000001", "Actief"},
     });
-    const auto regels = nbbgaps::LeesGebruikteNummers(db);
+    const auto regels = nbbgaps::LeesGebruikteNummers(db, "Members.mdb");
     ASSERT_TRUE(regels);
     EXPECT_EQ(*regels, QStringList({"        17  Berg van der Anna", "       250  Vries de Els",
                                     "      9998  Zonnebloem Piet", "   1000000  Hoog Max"}));
@@ -57,7 +58,7 @@ TEST(VrijeNummers, MemberWithoutANumber) {
         {"Lies", "", "Leeg", "", "", "", "V", "", ""},
         {"Bas", "", "Hoger", "", "", "", "M", "1000001", "Actief"},
     });
-    const auto regels = nbbgaps::LeesGebruikteNummers(db);
+    const auto regels = nbbgaps::LeesGebruikteNummers(db, "Members.mdb");
     ASSERT_TRUE(regels);
     EXPECT_EQ(*regels, QStringList({"            Leeg Lies"}));
 }
@@ -65,8 +66,9 @@ TEST(VrijeNummers, MemberWithoutANumber) {
 TEST(VrijeNummers, NoMemberTable) {
     platform::GeheugenAccess leeg;
     QString fout;
-    EXPECT_FALSE(nbbgaps::LeesGebruikteNummers(leeg, &fout));
-    EXPECT_FALSE(fout.isEmpty());
+    EXPECT_FALSE(nbbgaps::LeesGebruikteNummers(leeg, "/nbb/data/Members.mdb", &fout));
+    EXPECT_EQ(fout, "Het bestand '/nbb/data/Members.mdb' heeft geen tabel 'leden' met de kolommen 'bondsnummer' en "
+                    "'achternaam'.");
 }
 
 TEST(VrijeNummers, WhichMemberDatabase) {
@@ -124,7 +126,33 @@ TEST(frmMain, ListsTheNumbersAndSelectsTheHighest) {
     f.cmdRefresh->click();
     EXPECT_EQ(f.lstN1->count(), 0);
     EXPECT_EQ(f.LeesFoutLeden, 1);
-    EXPECT_EQ(m.teksten(), QStringList({"\r\nFout bij het lezen van het ledenbestand (vrije NBBnrs)!\r\n"}));
+    EXPECT_EQ(m.teksten(), QStringList({"\r\nFout bij het lezen van het ledenbestand (vrije NBBnrs)!\r\n\r\nHet bestand '" +
+                                        map.filePath("nbb/data/Members.mdb") + "' is niet gevonden.\r\n"}));
+}
+
+// A member database damaged amid its member table: the message names the file and says it is
+// damaged, and none of the members read before the damage is listed.
+TEST(frmMain, DamagedDatabaseListsNothing) {
+    QTemporaryDir map;
+    QDir().mkpath(map.filePath("nbb/data"));
+    const QString pad = map.filePath("nbb/data/Members.mdb");
+    QString tekst = "[leden] voornaam|tussenvoegsel|achternaam|bondsnummer|status\n";
+    for (int i = 1; i <= 400; ++i) tekst += QString("Lid%1|NULL|Achternaam van lid nummer %1|%1|Actief\n").arg(i);
+    ASSERT_TRUE(platform::MaakSqliteBestand(pad, tekst));
+    const auto paginas = tlm::toets::LeesSqlitePaginas(pad);
+    ASSERT_GT(paginas.aantal - paginas.wortel.at("leden"), 4);
+    ASSERT_TRUE(tlm::toets::NulPagina(pad, (paginas.wortel.at("leden") + paginas.aantal) / 2, paginas.grootte));
+    platform::GeheugenRegister reg;
+    reg.zet(kNbb + "Dataroot", map.filePath("nbb"));
+    OpgenomenMeldingen m;
+    nbbgaps::frmMain f(reg, m, [] { return 1; });
+    f.Laden();
+    EXPECT_EQ(f.lstN1->count(), 0);
+    EXPECT_EQ(f.LeesFoutLeden, 1);
+    ASSERT_EQ(m.teksten().size(), 1);
+    EXPECT_TRUE(m.teksten()[0].startsWith("\r\nFout bij het lezen van het ledenbestand (vrije NBBnrs)!\r\n\r\nHet bestand '" + pad +
+                                          "' is beschadigd: de tabel 'leden' kan niet helemaal worden gelezen"))
+        << m.teksten()[0].toStdString();
 }
 
 TEST(frmMain, NoScoringProgramLeavesTheListEmpty) {

@@ -73,10 +73,13 @@ void frmMain::NamenNaar_lstN1() {
     if (LedenBestand.isEmpty()) return;
     QString fout;
     std::unique_ptr<platform::AccessBron> db = m_open(LedenBestand, &fout);
-    const auto regels = db ? LeesGebruikteNummers(*db, &fout) : std::nullopt;
+    const auto regels = db ? LeesGebruikteNummers(*db, LedenBestand, &fout) : std::nullopt;
     if (!regels) {
+        // Nothing of a database read in part is listed; the reason names the file.
         LeesFoutLeden = 1;
-        m_meldingen.waarschuwing(QStringLiteral("\r\nFout bij het lezen van het ledenbestand (vrije NBBnrs)!\r\n"));
+        if (fout.isEmpty()) fout = QStringLiteral("Het bestand '") + LedenBestand + QStringLiteral("' kan niet worden geopend.");
+        m_meldingen.waarschuwing(QStringLiteral("\r\nFout bij het lezen van het ledenbestand (vrije NBBnrs)!\r\n\r\n") +
+                                 fout + QStringLiteral("\r\n"));
         return;
     }
     lstN1->addItems(*regels);

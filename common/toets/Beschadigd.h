@@ -1,0 +1,53 @@
+#pragma once
+// Damaged databases for the tests of every reader: the page and table layout of a SQLite
+// file, a page overwritten with zeros as a failing disk leaves it, a file cut short as an
+// interrupted copy leaves it.
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <map>
+
+namespace tlm::toets {
+
+struct SqlitePaginas {
+    int grootte = 0;                 // bytes per page
+    int aantal = 0;                  // pages in the file
+    std::map<QString, int> wortel;   // table -> its first page (counted from 1)
+};
+
+// The layout of the SQLite file at `pad`, read apart from the readers under test.
+inline SqlitePaginas LeesSqlitePaginas(const QString& pad) {
+    SqlitePaginas p;
+    const QString verbinding = QStringLiteral("toets-paginas");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding);
+        db.setDatabaseName(pad);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next()) p.grootte = q.value(0).toInt();
+            if (q.exec(QStringLiteral("PRAGMA page_count")) && q.next()) p.aantal = q.value(0).toInt();
+            if (q.exec(QStringLiteral("SELECT name, rootpage FROM sqlite_master WHERE type = 'table'")))
+                while (q.next()) p.wortel[q.value(0).toString()] = q.value(1).toInt();
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(verbinding);
+    return p;
+}
+
+// Overwrites page `pagina` (counted from 1) of `grootte` bytes with zeros.
+inline bool NulPagina(const QString& pad, int pagina, int grootte = 4096) {
+    QFile f(pad);
+    if (pagina < 1 || !f.open(QIODevice::ReadWrite) || !f.seek(qint64(pagina - 1) * grootte)) return false;
+    return f.write(QByteArray(grootte, '\0')) == grootte;
+}
+
+// Cuts the file short after `lengte` bytes.
+inline bool KapAf(const QString& pad, qint64 lengte) { return QFile::resize(pad, lengte); }
+
+}  // namespace tlm::toets
