@@ -58,6 +58,9 @@ public:
     void cmdVerwZitPliData_Click();
     void cmdF_Click(int index);
     void cmdEinde_Click();
+    // The pair table, the new pairs and the fixed-pair entries read from the board as it is
+    // now: each run starts from it.
+    void BordOpnieuwLezen();
 
     // The console run: the real one starts plintoconsole with a cancellable progress window;
     // tests put their own here.
