@@ -772,9 +772,15 @@ void frmMain::closeEvent(QCloseEvent* e) {
 }
 
 frmMain::~frmMain() {
-    // A follow-on window closed from here on finds no window to enable again.
-    for (const QPointer<QWidget>& w : std::as_const(m_vervolgVensters))
-        if (w) disconnect(w, &QObject::destroyed, this, nullptr);
+    // The schema and combination-table windows act on this window and its state: they go
+    // with it (having nothing to enable here any more).
+    const QList<QPointer<QWidget>> vensters = m_vervolgVensters;
+    m_vervolgVensters.clear();
+    for (const QPointer<QWidget>& w : vensters)
+        if (w) {
+            disconnect(w, &QObject::destroyed, this, nullptr);
+            delete w.data();
+        }
 }
 
 // The board's mouse aids are the shared board's; the seating program seats by double click.
