@@ -831,8 +831,10 @@ TEST(frmPlinto, TweedeRunNaAnnulerenEnInEenCompetitieronde) {
                 w.txtZitnr_Change();
             }
             w.show();
-            {
-                FpAnnuleerBij annuleer(ronde ? "C01B.vvv" : "R01B.vvv");
+            if (ronde) {
+                w.cmdStart->click();
+            } else {
+                FpAnnuleerBij annuleer("R01B.vvv");
                 w.cmdStart->click();
             }
             EXPECT_EQ(w.laatsteEinde, ronde ? modPlintoIndelen::Einde::Fout : modPlintoIndelen::Einde::Afgebroken);
