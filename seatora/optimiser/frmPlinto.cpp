@@ -391,6 +391,19 @@ void frmPlinto::cmbRankComps_Click() {
     Label9->hide();
     m_st.StandaardRankComp = comp;
     cmdStart->setEnabled(false);
+    m_rankKlaar = false;
+    // A competition whose folder the optimiser keeps for itself is neither seated nor removed;
+    // another may be chosen.
+    const QString eigen = modPliData::EigenMapFout(comp);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdVerwijder, cmdVerwZitPliData}) w->setEnabled(eigen.isEmpty());
+    if (!eigen.isEmpty()) {
+        m_st.meldingen().waarschuwing(eigen);
+        if (Frame3->isEnabled()) m_rijenUitVoorNaam = true;
+        Frame3->setEnabled(false);
+        return;
+    }
+    if (m_rijenUitVoorNaam) Frame3->setEnabled(true);
+    m_rijenUitVoorNaam = false;
     if (!modPlintoOpzet::ZetRankPaden(m_st, comp) ||
         !modPlintoOpzet::LeesRankingIni(m_st, comp, AantalOptLijnen, m_st.RankGroep)) {
         m_st.meldingen().waarschuwing(QStringLiteral("Er is een fout opgetreden bij het ophalen van de RankingCompetitie."));
@@ -428,6 +441,7 @@ void frmPlinto::cmbRankComps_Click() {
     NieuweParenAlle = modMixParen::BepaalNieuweParenAlle(m_st.lstPID, m_st.AantalVasteParen, m_st.MaxVasteParen,
                                                         bordParen.lijnRegels);
     MeldVvvRanking();
+    m_rankKlaar = true;
 }
 
 void frmPlinto::BepaalLaatsteZitting() {
@@ -614,6 +628,14 @@ modPlintoIndelen::Invoer frmPlinto::invoer() const {
 }
 
 void frmPlinto::cmdStart_Click() {
+    // A ranking competition whose set-up failed has told why; nothing runs on what another
+    // choice left behind (its folders, lines and pairs file).
+    if (m_st.IsCompetitie == 0 && !m_rankKlaar) {
+        if (const QString eigen = modPliData::EigenMapFout(cmbRankComps->currentText()); !eigen.isEmpty())
+            m_st.meldingen().waarschuwing(eigen);
+        m_st.SyncModus = 0;
+        return;
+    }
     if (m_st.IsCompetitie == 0) txtZitnr_Change();
     // A run before this one in the window may have seated lines anew: this run starts from
     // the board as it is now.

@@ -116,6 +116,10 @@ private:
     bool RuimVvvOp(const QString& lijnMap, const QStringList& namen, const QString& tekst);
     Staat& m_st;
     bool m_geblokkeerd = false;
+    // The chosen ranking competition is set up whole (folders, pairs file, rows).
+    bool m_rankKlaar = false;
+    // The rows were disabled because the chosen competition's name is one the optimiser uses.
+    bool m_rijenUitVoorNaam = false;
 };
 
 // The real console: plintoconsole from the programs' folder, run in PlintoMap with the given

@@ -6,6 +6,7 @@
 #include "frmSchemaWijz.h"
 #include "TestStaat.h"
 #include "diaFix.h"
+#include "modPliData.h"
 #include "frmMain.h"
 #include "frmWatisPlinto.h"
 
@@ -856,6 +857,48 @@ TEST(frmPlinto, TweedeRunNaAnnulerenEnInEenCompetitieronde) {
                                                  "Plinto/Dinsdag_ranking/ParenA.txt");
         EXPECT_EQ(FpBordZetels(t), verwacht);
     }
+}
+
+// A ranking competition named "Indeling" would keep its chain in the folder the optimiser
+// empties after every run: it is named, not seated, and its data not removed; another
+// competition can be chosen and run as always.
+TEST(frmPlinto, RankingcompetitieMetDeNaamVanEenEigenMap) {
+    FpDemo t;
+    frmMain f(t.st);
+    f.Form_Load();
+    t.schrijf("Rankings/Indeling/Ranking.ini", {"\"COMPL=2\"", "\"LEDENBN=Gr03-\""});
+    t.schrijf("Plinto/Indeling/A/R01A.pro", {"x"});
+    int starts = 0;
+    frmPlinto w(t.st);
+    w.console = [&](const QStringList&) {
+        ++starts;
+        return modPlintoIndelen::ConsoleRun{};
+    };
+    w.Form_Load();
+    w.show();
+    t.meldingen.getoond.clear();
+    FpKies(w, "Indeling");
+    const QString fout = modPliData::EigenMapFout("Indeling");
+    EXPECT_EQ(t.meldingen.teksten(), QStringList{fout});
+    EXPECT_FALSE(w.Frame3->isEnabled());
+    EXPECT_FALSE(w.cmdStart->isEnabled());
+    EXPECT_FALSE(w.cmdVerwijder->isEnabled());
+    EXPECT_FALSE(w.cmdVerwZitPliData->isEnabled());
+    w.cmdStart_Click();  // as "Synchroniseer ..." would
+    w.cmdSync_Click();
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(t.meldingen.teksten().last(), fout);
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Indeling/A/R01A.pro")));
+    EXPECT_EQ(QDir(t.pad("Plinto/Indeling/A")).entryList(QDir::Files), QStringList{"R01A.pro"});
+    // Another competition: the rows come back and it runs.
+    FpKies(w, "Dinsdag ranking");
+    EXPECT_TRUE(w.Frame3->isEnabled());
+    EXPECT_TRUE(w.cmdVerwijder->isEnabled());
+    w.txtZitnr->setText("1");
+    w.txtZitnr_Change();
+    w.cmdStart->click();
+    EXPECT_GE(starts, 1);  // the console is started (this stand-in writes no export)
+    w.reject();
 }
 
 }  // namespace frmplinto_test
