@@ -320,7 +320,7 @@ void frmMain::bouw() {
     verwerkKnoppen->addStretch(1);
     afmLijsten->hide();
     SchakelMetCtrlShift(verwerk, afmLijsten);
-    connect(afmLijsten, &QPushButton::clicked, this, [this] { OpenMaakAfmeldlijsten(m_st, this, m_label5->text()); });
+    connect(afmLijsten, &QPushButton::clicked, this, [this] { OpenMaakAfmeldlijsten(m_st, this); });
     // The top-integral division under them, on the right too.
     auto* tiRij = new QHBoxLayout;
     m_tiOpdelen = Knop(QStringLiteral("cmdTIopdelen"), QStringLiteral("Opdelen TopInt"), verwerk,
