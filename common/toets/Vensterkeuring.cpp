@@ -196,6 +196,19 @@ bool KeurVenstersBijSluiten(std::vector<Uitzondering> uitzonderingen) {
 }
 
 bool KeurBijSluitenAan() { return Sluitkeuring().aan || qEnvironmentVariable("TLM_KEUR_VENSTERS") == u"1"; }
+
+namespace {
+bool& VenstersNaToets() {
+    static bool aan = false;
+    return aan;
+}
+}  // namespace
+
+bool SluitVenstersNaElkeToets() {
+    VenstersNaToets() = true;
+    return true;
+}
+bool SluitVenstersNaElkeToetsAan() { return VenstersNaToets(); }
 const std::vector<Uitzondering>& UitzonderingenBijSluiten() { return Sluitkeuring().uitzonderingen; }
 
 QStringList KeurZichtbareVensters(const std::vector<Uitzondering>& uitzonderingen) {

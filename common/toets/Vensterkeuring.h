@@ -49,4 +49,11 @@ bool VoegUitzonderingenToe(std::vector<Uitzondering> uitzonderingen);
 bool KeurBijSluitenAan();
 const std::vector<Uitzondering>& UitzonderingenBijSluiten();
 
+// Turns on, for this test program, the check that every test closes the windows it opened: a
+// top-level window still shown when a test ends fails that test, and is closed and deleted
+// then, so that the next test starts without it whatever the order the tests run in. Called
+// once, at static initialisation, like KeurVenstersBijSluiten.
+bool SluitVenstersNaElkeToets();
+bool SluitVenstersNaElkeToetsAan();
+
 }  // namespace tlm::toets

@@ -23,6 +23,28 @@ public:
     }
 };
 
+// The windows a test left open: they fail it, and go, before the next test starts.
+class OpenVensters : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        QApplication::processEvents();  // windows that close themselves once their events ran
+        QStringList namen;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+            namen << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()) +
+                         QStringLiteral(" '") + w->windowTitle() + u'\'';
+        }
+        if (!namen.isEmpty())
+            ADD_FAILURE() << "De toets laat vensters open: " << namen.join(QStringLiteral(", ")).toStdString();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) {
+                w->hide();
+                w->deleteLater();
+            }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,5 +56,7 @@ int main(int argc, char** argv) {
     tlm::InstalleerVensterregels(app);
     if (tlm::toets::KeurBijSluitenAan()) app.installEventFilter(new Sluitkeuring(&app));
     ::testing::InitGoogleTest(&argc, argv);
+    if (tlm::toets::SluitVenstersNaElkeToetsAan())
+        ::testing::UnitTest::GetInstance()->listeners().Append(new OpenVensters);
     return RUN_ALL_TESTS();
 }

@@ -39,9 +39,9 @@ QWidget* OpenInternetAfmeldingen(Staat& st, QWidget* hoofd, platform::HttpHaler&
     return f;
 }
 
-QWidget* OpenMaakAfmeldlijsten(Staat& st, QWidget* hoofd, const QString& bronKop) {
+QWidget* OpenMaakAfmeldlijsten(Staat& st, QWidget* hoofd) {
     if (!modHoofdvenster::MaakAfmeldlijstenMag(st)) return nullptr;
-    auto* f = new frmAfmelden(st, bronKop, hoofd);
+    auto* f = new frmAfmelden(st, hoofd);
     f->show();
     return f;
 }

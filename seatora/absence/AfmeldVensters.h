@@ -19,7 +19,7 @@ QWidget* OpenInternetAfmeldingen(Staat& st, QWidget* hoofd, platform::HttpHaler&
 
 // "Maak afmeldlijsten": refused on a board of fewer than 2 rows and in an individual
 // session; otherwise the window that writes the lists (nullptr when refused).
-QWidget* OpenMaakAfmeldlijsten(Staat& st, QWidget* hoofd, const QString& bronKop);
+QWidget* OpenMaakAfmeldlijsten(Staat& st, QWidget* hoofd);
 // "Maken van een Ranking-afmeldlijst ": the ticked member groups to choose from. Returns the
 // lstB position chosen, -1 when there was none to choose, -2 when cancelled or closed.
 int KiesRankAfmeldlijst(Staat& st, QWidget* ouder);

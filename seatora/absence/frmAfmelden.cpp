@@ -1,5 +1,7 @@
 #include "frmAfmelden.h"
 
+#include "modHoofdvenster.h"
+
 #include "Melding.h"
 #include "Staat.h"
 #include "modAfmelden.h"
@@ -16,9 +18,9 @@
 
 namespace seatora {
 
-frmAfmelden::frmAfmelden(Staat& st, QString bronKop, QWidget* ouder)
+frmAfmelden::frmAfmelden(Staat& st, QWidget* ouder)
     : QWidget(ouder, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_st(st), m_bronKop(std::move(bronKop)) {
+      m_st(st) {
     setObjectName(QStringLiteral("frmAfmelden"));
     setWindowTitle(QStringLiteral("Maken van Afmeldlijsten"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -117,9 +119,12 @@ void frmAfmelden::cmbVanZit_Click() {
 
 bool frmAfmelden::cmdMaakAfmeldlijsten_Click() {
     tlm::Meldingen& m = m_st.meldingen();
+    // The board may have changed since the window opened: the lists hold it as it is now,
+    // named after where its pairs come from now.
+    if (!modHoofdvenster::MaakAfmeldlijstenMag(m_st)) return false;
     bool gelukt = false;
     if (m_opt1->isChecked()) {
-        const QStringList namen = modAfmelden::CompetitieNamen(m_bronKop, m_van->currentText().toInt(), m_tot->currentText().toInt());
+        const QStringList namen = modAfmelden::CompetitieNamen(m_st.Label5, m_van->currentText().toInt(), m_tot->currentText().toInt());
         const QStringList bestanden = modAfmelden::MaakAfmeldlijsten(m_st, namen, &gelukt);
         if (gelukt) m.informatie(modAfmelden::MeldingCompetitie(m_st, bestanden));
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 // "Maken van Afmeldlijsten": the board as it stands written into absence lists, one per
-// competition session of a range or one for a loose session.
+// competition session of a range or one for a loose session. The window stays open beside
+// the board: the board and its source heading are read when the lists are made.
 
 #include <QWidget>
 
@@ -15,8 +16,7 @@ struct Staat;
 class frmAfmelden : public QWidget {
     Q_OBJECT
 public:
-    // `bronKop`: the main window's source heading (the base name of competition lists).
-    frmAfmelden(Staat& st, QString bronKop, QWidget* ouder = nullptr);
+    explicit frmAfmelden(Staat& st, QWidget* ouder = nullptr);
     void Option1_Click();
     void Option2_Click();
     void cmbVanZit_Click();
@@ -25,7 +25,6 @@ public:
 
 private:
     Staat& m_st;
-    QString m_bronKop;
     QRadioButton *m_opt1 = nullptr, *m_opt2 = nullptr;
     QComboBox *m_van = nullptr, *m_tot = nullptr;
     QLineEdit* m_naam = nullptr;

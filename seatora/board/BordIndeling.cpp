@@ -138,6 +138,7 @@ void frmMain::PlaatsPanelen() {
     m.instellingenBreedte = BiTwips(instellingen->sizeHint().width());
     m.knopHoogte = hoogte(toel);
     m.frame9Hoogte = hoogte(frame9);
+    if (m_rusttafels && !m_rusttafels->isHidden()) m.rusttafelsBreedte = BiTwips(m_rusttafels->sizeHint().width());
 
     // The bottom right corner: "Einde", shown, in the absence-list editor; else "Volgende
     // stap", with "Indeling Akkoord" and "Einde" hidden.
@@ -149,12 +150,12 @@ void frmMain::PlaatsPanelen() {
             modGeometrie::RechtsOnder(BiTwips(width()), BiTwips(height()), BiTwips(k.width()), BiTwips(k.height()))));
     }
 
-    // The optimiser's, the shuffle's and the rest tables' buttons under the panels.
+    // The optimiser's and the shuffle's buttons under the panels, 50 twips apart.
     std::vector<QWidget*> rijen;
-    for (QWidget* w : {m_plintoRij, m_husselRij, static_cast<QWidget*>(m_rusttafels)})
+    for (QWidget* w : {m_plintoRij, m_husselRij})
         if (w && !w->isHidden()) rijen.push_back(w);
     const auto rijenOnder = [&](const modGeometrie::Paneelindeling& p) {
-        double onder = p.onder + 100;
+        double onder = p.onder + 50;
         for (QWidget* w : rijen) onder += BiTwips(w->sizeHint().height()) + 50;
         return onder;
     };
@@ -192,6 +193,7 @@ void frmMain::PlaatsPanelen() {
     hints->setGeometry(inKolom(p.help1));
     instellingen->setGeometry(inKolom(p.instellingen));
     frame9->setGeometry(inKolom(p.frame9));
+    if (m_rusttafels && !m_rusttafels->isHidden()) m_rusttafels->setGeometry(inKolom(p.rusttafels));
     // A competition's date: its caption at 450 twips above the member groups' left edge, the
     // box 30 twips right of it at 420; a box taller than the room above the member groups
     // goes up as far as it reaches further, its caption with it.
@@ -203,7 +205,7 @@ void frmMain::PlaatsPanelen() {
         m_datum->setGeometry(kop->x() + kop->width() + BiPx(30), boven, m_datum->width(), hoogte);
     }
     const QRect frame3Vak = inKolom(p.frame3);
-    int onder = inKolom({0, p.onder + 100, 0, 0}).y();
+    int onder = inKolom({0, p.onder + 50, 0, 0}).y();
     for (QWidget* w : rijen) {
         w->setGeometry(frame3Vak.x(), onder, frame3Vak.width(), w->sizeHint().height());
         onder += w->sizeHint().height() + BiPx(50);

@@ -200,7 +200,10 @@ TEST(BordIndeling, PanelenOpHunPlaats) {
     EXPECT_NEAR(rechts(hints), toel.x() - VensterPx(130), 1);
     EXPECT_EQ(instellingen.x(), toel.x());
     EXPECT_NEAR(instellingen.y(), onder(toel), 1);
-    EXPECT_GT(frame9.y(), onder(frame1));
+    // The name search beside the line list, under "Hints", left of "Instellingen".
+    EXPECT_NEAR(frame9.x(), rechts(frame1) + VensterPx(100), 1);
+    EXPECT_NEAR(frame9.y(), onder(hints) + VensterPx(50), 1);
+    EXPECT_NEAR(rechts(frame9), instellingen.x() - VensterPx(100), 1);
     // Buttons right-aligned in their panel, 120 twips from its edge.
     for (const char* naam : {"cmdEmailAfm", "cmdHaalParen", "cmdHaalRankParen", "cmdClearP1", "cmdBewaren", "cmdRanking"}) {
         auto* k = w.findChild<QWidget*>(naam);
@@ -245,76 +248,106 @@ void Klik(QWidget* venster, const QPoint& p) {
 
 }  // namespace
 
-// On the small screen (1366 x 768) the panels scroll in their column, which ends above
-// "Volgende stap": each of their controls can be scrolled into view, is then on top at its
-// place and reads whole, and a click there reaches it.
-TEST(BordIndeling, PanelenOpHetKleineScherm) {
-    for (const bool kleinst : {false, true}) {
-        DemoStaat t;
-        KiesDemoIndeling(t);
-        frmMain w(t.st);
-        w.VensterInstellen();
-        w.show();
-        w.Form_Load();
-        if (kleinst) w.resize(w.width(), VensterPx(9900));
-        QApplication::processEvents();
-        auto* kolom = w.findChild<QScrollArea*>("panelenScroll");
-        auto* volgende = w.findChild<QPushButton*>("cmdSchemaWijz");
-        ASSERT_NE(kolom, nullptr);
-        const QRect kolomVak = kolom->geometry();
-        EXPECT_TRUE(w.rect().contains(kolomVak)) << kleinst;
-        EXPECT_LE(kolomVak.bottom(), volgende->y()) << kleinst;
-        EXPECT_TRUE(kolom->verticalScrollBar()->isVisible()) << kleinst;
-        // Beside the scroll bar the panels keep their width; they only come closer to the board.
-        auto* frame3 = w.findChild<QWidget*>("fraParenOphalen");
-        EXPECT_NEAR(frame3->width(), VensterPx(4600), 1);
-        EXPECT_LE(frame3->mapTo(kolom, QPoint(frame3->width(), 0)).x(), kolom->viewport()->width());
-        EXPECT_TRUE(tlm::toets::KeurVenster(kolom->widget(), {{"Panelen", "Panelen", "scrolls in its column"}}).isEmpty())
-            << tlm::toets::KeurVenster(kolom->widget(), {{"Panelen", "Panelen", "scrolls in its column"}})
-                   .join('\n')
-                   .toStdString();
-
-        std::vector<QWidget*> controls;
-        for (QWidget* c : kolom->widget()->findChildren<QWidget*>())
-            if (c->isVisibleTo(&w) && (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
-                                       qobject_cast<QAbstractScrollArea*>(c) || qobject_cast<QComboBox*>(c)))
-                controls.push_back(c);
-        for (const char* naam : {"lstB", "Opt_0", "cmdHaalParen", "cmdVerwijderLegeRegels", "cmdHelp1", "cmdInstellingen",
-                                 "lstLijn", "Text2", "cmdNaarPlinto", "cmdHusselen", "cmdHusselReset"})
-            EXPECT_NE(std::find_if(controls.begin(), controls.end(), [naam](QWidget* c) { return c->objectName() == naam; }),
-                      controls.end())
-                << naam;
-        for (QWidget* c : controls) {
-            kolom->ensureWidgetVisible(c, 0, 0);
-            QApplication::processEvents();
-            const QPoint midden = c->mapTo(&w, c->rect().center());
-            EXPECT_TRUE(QRect(kolom->viewport()->mapTo(&w, QPoint(0, 0)), kolom->viewport()->size()).contains(midden))
-                << c->objectName().toStdString();
-            QWidget* daar = w.childAt(midden);
-            EXPECT_TRUE(daar == c || c->isAncestorOf(daar)) << c->objectName().toStdString() << " " << kleinst;
-        }
-        // "Hints", scrolled to, opens its window at a click.
-        auto* hints = w.findChild<QPushButton*>("cmdHelp1");
-        kolom->ensureWidgetVisible(hints);
-        QApplication::processEvents();
-        Klik(&w, hints->mapTo(&w, hints->rect().center()));
-        QWidget* venster = nullptr;
-        for (QWidget* v : QApplication::topLevelWidgets())
-            if (v->isVisible() && v->windowTitle() == "Hints") venster = v;
-        ASSERT_NE(venster, nullptr);
-        venster->close();
-        // A press on the column's free ground is one on the window's: with Shift and Ctrl it
-        // shows "Print naar scherm".
-        kolom->ensureWidgetVisible(frame3);
-        QWidget* grond = kolom->widget();
-        const QPoint vrij = frame3->geometry().topLeft() + QPoint(2, -4);
-        ASSERT_EQ(grond->childAt(vrij), nullptr);
-        QMouseEvent druk(QEvent::MouseButtonPress, vrij, grond->mapToGlobal(vrij), Qt::LeftButton, Qt::LeftButton,
-                         Qt::ShiftModifier | Qt::ControlModifier);
-        QApplication::sendEvent(grond, &druk);
-        EXPECT_FALSE(w.findChild<QCheckBox*>("chkPrintNaarScherm")->isHidden());
-        w.close();
+// The sessions of the demo club as the seating program gets them on the small screen: a loose
+// session with every panel (ranking on, so its buttons show too), one with contracts, and a
+// session of a competition round.
+enum class DemoSoort { Los, MetContracten, Ronde };
+void KiesDemo(DemoStaat& t, DemoSoort soort) {
+    QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
+    mappen << "RANKMAP=" + t.pad("Rankings") << "RANKAAN=1";
+    if (soort == DemoSoort::Los) mappen.replaceInStrings("ACTZit=Demo dinsdag", "ACTZit=Demo indeling");
+    if (soort == DemoSoort::Ronde) {
+        mappen.replaceInStrings("ACTZit=Demo dinsdag", "ACTZit=Demo_najaar");
+        mappen.replaceInStrings("Compet=0", "Compet=1");
+        mappen << "ActCom=Demo_najaar" << "ActCRo=2" << "ActCZi=1";
     }
+    t.schrijf("Mappen.ini", mappen);
+}
+
+// On the small screen (1366 x 768), at the window's start height and at its least height,
+// every button and box of the seating window is in sight without scrolling: the panels'
+// column does not scroll, and each control lies whole in the window (in the column's view
+// when it stands there), on top at its place, over no other; a click there reaches it.
+TEST(BordIndeling, AllesInBeeldOpHetKleineScherm) {
+    for (const DemoSoort soort : {DemoSoort::Los, DemoSoort::MetContracten, DemoSoort::Ronde})
+        for (const bool kleinst : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(soort)) + (kleinst ? " op de kleinste hoogte" : " op de starthoogte"));
+            DemoStaat t;
+            KiesDemo(t, soort);
+            if (soort == DemoSoort::MetContracten) t.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});
+            frmMain w(t.st);
+            w.VensterInstellen();
+            w.show();
+            w.Form_Load();
+            if (kleinst) w.resize(w.width(), VensterPx(9900));
+            QApplication::processEvents();
+            ASSERT_LE(w.height(), 768);
+            auto* kolom = w.findChild<QScrollArea*>("panelenScroll");
+            auto* volgende = w.findChild<QPushButton*>("cmdSchemaWijz");
+            ASSERT_NE(kolom, nullptr);
+            const QRect kolomVak = kolom->geometry();
+            EXPECT_TRUE(w.rect().contains(kolomVak));
+            EXPECT_LE(kolomVak.bottom(), volgende->y());
+            EXPECT_FALSE(kolom->verticalScrollBar()->isVisible());
+            EXPECT_LE(kolom->widget()->height(), kolom->viewport()->height());
+            EXPECT_TRUE(tlm::toets::KeurVenster(&w, tlm::toets::UitzonderingenBijSluiten()).isEmpty())
+                << tlm::toets::KeurVenster(&w, tlm::toets::UitzonderingenBijSluiten()).join('\n').toStdString();
+            const QRect zicht(kolom->viewport()->mapTo(&w, QPoint(0, 0)), kolom->viewport()->size());
+
+            std::vector<QWidget*> controls;
+            for (QWidget* c : w.findChildren<QWidget*>())
+                if (c->isVisibleTo(&w) && c->window() == &w &&
+                    (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) ||
+                     c->objectName() == "lstB" || c->objectName() == "lstLijn"))
+                    controls.push_back(c);
+            const auto getoond = [&](const char* naam) {
+                return std::any_of(controls.begin(), controls.end(), [naam](QWidget* c) { return c->objectName() == naam; });
+            };
+            for (const char* naam : {"cmdNaarPlinto", "cmdPlintoReset", "cmdHusselen", "cmdHusselReset", "Text2", "cmdHelp1",
+                                     "cmdToelichting", "cmdInstellingen", "lstLijn", "cmdSchemaWijz", "cmdPrintPR"})
+                EXPECT_TRUE(getoond(naam)) << naam;
+            if (soort == DemoSoort::Los)
+                for (const char* naam : {"cmdHaalParen", "cmdHaalRankParen", "cmdVerwijderLegeRegels", "cmdLaatsteLijnVerw",
+                                         "cmdRanking", "cmdHVafmDataSave", "cmdTIopdelen", "cmbMaxLijnGr"})
+                    EXPECT_TRUE(getoond(naam)) << naam;
+            if (soort == DemoSoort::Ronde) EXPECT_TRUE(getoond("cmdToonRusttafels"));
+            std::vector<std::pair<QWidget*, QRect>> gezien;
+            for (QWidget* c : controls) {
+                const QRect r = InVenster(c, &w);
+                const std::string naam = c->objectName().toStdString();
+                EXPECT_TRUE(w.rect().contains(r)) << naam;
+                if (kolom->isAncestorOf(c)) EXPECT_TRUE(zicht.contains(r)) << naam;
+                QWidget* daar = w.childAt(r.center());
+                EXPECT_TRUE(daar == c || c->isAncestorOf(daar)) << naam;
+                // Controls side by side, each within its own place (the board's print button
+                // and its box stand over the board, not over a control).
+                for (const auto& [ander, ar] : gezien)
+                    if (!ander->isAncestorOf(c) && !c->isAncestorOf(ander))
+                        EXPECT_FALSE(r.intersects(ar)) << naam << " / " << ander->objectName().toStdString();
+                gezien.emplace_back(c, r);
+            }
+            if (soort == DemoSoort::Los && !kleinst && qEnvironmentVariableIsSet("TLM_PANELENAFDRUK"))
+                w.grab().save(qEnvironmentVariable("TLM_PANELENAFDRUK"));
+            // "Hints", where it stands, opens its window at a click.
+            auto* hints = w.findChild<QPushButton*>("cmdHelp1");
+            Klik(&w, hints->mapTo(&w, hints->rect().center()));
+            QWidget* venster = nullptr;
+            for (QWidget* v : QApplication::topLevelWidgets())
+                if (v->isVisible() && v->windowTitle() == "Hints") venster = v;
+            ASSERT_NE(venster, nullptr);
+            venster->close();
+            // A press on the column's free ground is one on the window's: with Shift and Ctrl
+            // it shows "Print naar scherm".
+            auto* frame3 = w.findChild<QWidget*>("fraParenOphalen");
+            QWidget* grond = kolom->widget();
+            const QPoint vrij = frame3->geometry().topLeft() + QPoint(2, -4);
+            ASSERT_EQ(grond->childAt(vrij), nullptr);
+            QMouseEvent druk(QEvent::MouseButtonPress, vrij, grond->mapToGlobal(vrij), Qt::LeftButton, Qt::LeftButton,
+                             Qt::ShiftModifier | Qt::ControlModifier);
+            QApplication::sendEvent(grond, &druk);
+            EXPECT_FALSE(w.findChild<QCheckBox*>("chkPrintNaarScherm")->isHidden());
+            w.close();
+        }
 }
 
 // On the demo club at the window's start size: the source heading ends before the session's

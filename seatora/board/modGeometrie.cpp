@@ -92,10 +92,14 @@ Paneelindeling Panelen(const Vensterindeling& v, const Paneelmaten& m) {
                      m.knopHoogte};
     p.help1 = {p.toelichting.links - m.help1Breedte - 130, p.toelichting.boven, m.help1Breedte, m.knopHoogte};
     p.instellingen = {p.toelichting.links, p.toelichting.onder(), m.instellingenBreedte, m.knopHoogte};
-    // The name search would share the line list's place; it stands under it instead, as wide
-    // as the panels, so that neither hides the other.
-    p.frame9 = {p.frame6.links, std::max(p.frame1.onder(), p.instellingen.onder()) + 50, breedte, m.frame9Hoogte};
-    p.onder = std::max({p.lijnInfo.onder(), p.frame9.onder(), p.instellingen.onder()});
+    // "Rusttafels", when shown, right under "Instellingen".
+    p.rusttafels = {p.toelichting.links, p.instellingen.onder(), m.rusttafelsBreedte, m.rusttafelsBreedte > 0 ? m.knopHoogte : 0};
+    // The name search would share the line list's place; it stands beside it instead, under
+    // "Hints" and left of "Instellingen", so that neither hides the other and the panels fit
+    // a small screen.
+    const double zoekLinks = p.frame1.rechts() + 100;
+    p.frame9 = {zoekLinks, p.help1.onder() + 50, std::max(0.0, p.instellingen.links - 100 - zoekLinks), m.frame9Hoogte};
+    p.onder = std::max({p.lijnInfo.onder(), p.frame1.onder(), p.frame9.onder(), p.instellingen.onder(), p.rusttafels.onder()});
     return p;
 }
 

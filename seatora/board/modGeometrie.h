@@ -72,11 +72,12 @@ struct Paneelmaten {
     double frame1Breedte = 1300, frame1Hoogte = 0;    // "Lijnen"
     double toelichtingBreedte = 0, knopHoogte = 0, help1Breedte = 0, instellingenBreedte = 0;
     double frame9Hoogte = 0;                          // "Zoek een naam"
+    double rusttafelsBreedte = 0;                     // "Rusttafels"; 0 when it is not shown
     double afstand = 100;                             // from the board frame to the panels
     double breedte = kPaneelBreedte;                  // of the panels as wide as the column
 };
 struct Paneelindeling {
-    Vak frame2, label9, lijnInfo, frame3, frame6, frame1, toelichting, help1, instellingen, frame9;
+    Vak frame2, label9, lijnInfo, frame3, frame6, frame1, toelichting, help1, instellingen, frame9, rusttafels;
     double volgordeBoven = 0;  // "Wijzigen" and "Akkoord", at the bottom of "SpelerGroepen"
     double onder = 0;          // the lowest bottom of them all
 };

@@ -145,11 +145,22 @@ TEST(modGeometrie, PanelenRechtsVanHetBord) {
     EXPECT_EQ(p.help1.boven, p.toelichting.boven);
     EXPECT_NEAR(p.instellingen.boven, p.toelichting.onder(), 1e-9);
     EXPECT_NEAR(p.instellingen.links, p.toelichting.links, 1e-9);
-    // The name search under the line list, not on top of it.
-    EXPECT_GE(p.frame9.boven, p.frame1.onder() + 50);
-    EXPECT_GE(p.frame9.boven, p.instellingen.onder());
-    EXPECT_NEAR(p.frame9.links, p.frame6.links, 1e-9);
-    EXPECT_NEAR(p.onder, p.frame9.onder(), 1e-9);
+    // The name search beside the line list, not on top of it: 100 right of it, 50 under
+    // "Hints", up to 100 left of "Instellingen"; "Rusttafels" (not shown here) takes no room.
+    EXPECT_NEAR(p.frame9.links, p.frame1.rechts() + 100, 1e-9);
+    EXPECT_NEAR(p.frame9.boven, p.help1.onder() + 50, 1e-9);
+    EXPECT_NEAR(p.frame9.rechts(), p.instellingen.links - 100, 1e-9);
+    EXPECT_NEAR(p.frame9.hoogte, 800, 1e-9);
+    EXPECT_NEAR(p.rusttafels.hoogte, 0, 1e-9);
+    EXPECT_NEAR(p.onder, std::max(p.frame1.onder(), p.frame9.onder()), 1e-9);
+    // Shown, "Rusttafels" stands right under "Instellingen".
+    m.rusttafelsBreedte = 1000;
+    const auto q = modGeometrie::Panelen(v, m);
+    EXPECT_NEAR(q.rusttafels.links, q.instellingen.links, 1e-9);
+    EXPECT_NEAR(q.rusttafels.boven, q.instellingen.onder(), 1e-9);
+    EXPECT_NEAR(q.rusttafels.breedte, 1000, 1e-9);
+    EXPECT_NEAR(q.rusttafels.hoogte, 330, 1e-9);
+    EXPECT_GE(q.onder, q.rusttafels.onder());
 }
 
 // The panels' column: from the board frame to the window's right edge, from the member
@@ -191,7 +202,7 @@ TEST(modGeometrie, PaneelkolomScrolltAlleenAlsHetMoet) {
     EXPECT_NEAR(p.frame3.links, frameRechts + 20, 1e-6);
     EXPECT_NEAR(p.frame3.breedte, 4500, 1e-9);
     EXPECT_NEAR(p.lijnInfo.rechts(), frameRechts + 20 + 4500, 1e-6);
-    EXPECT_NEAR(p.frame9.breedte, 4500, 1e-9);
+    EXPECT_NEAR(p.frame9.rechts(), p.instellingen.links - 100, 1e-6);
 }
 
 }  // namespace modGeometrie_test

@@ -187,10 +187,13 @@ void frmMain::bouw() {
     kolom->installEventFilter(this);
     auto* groepen = new QGroupBox(QStringLiteral("SpelerGroepen"), kolom);
     groepen->setObjectName(QStringLiteral("fraSpelerGroepen"));
+    // The list (low: it scrolls), "up" and "down", "Selecties wissen", "Wijzigen" and
+    // "Akkoord", rows close together: the panels beside the board fit a 1366 x 768 screen.
     auto* gl = new QGridLayout(groepen);
+    gl->setVerticalSpacing(VensterPx(30));
     m_groepen = new QListWidget(groepen);
     m_groepen->setObjectName(QStringLiteral("lstB"));
-    m_groepen->setMaximumHeight(110);
+    m_groepen->setMaximumHeight(VensterPx(800));
     gl->addWidget(m_groepen, 0, 0, 1, 2);
     m_omhoog = Knop(QStringLiteral("cmdOmhoog"), QStringLiteral("up"), groepen);
     m_omlaag = Knop(QStringLiteral("cmdOmlaag"), QStringLiteral("down"), groepen);
@@ -230,21 +233,20 @@ void frmMain::bouw() {
     auto* ophalen = new QGroupBox(QStringLiteral("Paren ophalen"), kolom);
     ophalen->setObjectName(QStringLiteral("fraParenOphalen"));
     // The options on the left, "Internet afmeldingen" beside the first; the buttons
-    // right-aligned (120 twips from the frame's edge, see PlaatsPanelen).
+    // right-aligned (120 twips from the frame's edge, see PlaatsPanelen) beside the last two
+    // options, "Haal RankAfmParen" 50 twips above "Haal de paren op".
     auto* ophalenRaster = new QGridLayout(ophalen);
-    auto* ol = new QVBoxLayout;
-    auto* ophalenKnoppen = new QVBoxLayout;
+    ophalenRaster->setVerticalSpacing(VensterPx(50));
     // The first option and "Internet afmeldingen" share the top row over the whole width, so
-    // that the chosen option's bold caption has the room it needs.
+    // that the chosen option's bold caption has the room it needs; so do the long options.
     auto* eersteRij = new QHBoxLayout;
     ophalenRaster->addLayout(eersteRij, 0, 0, 1, 2);
-    ophalenRaster->addLayout(ol, 1, 0, 1, 2);
-    ophalenRaster->addLayout(ophalenKnoppen, 2, 1);
+    // Option i in row i; "Haal RankAfmParen" and "Haal de paren op" beside options 5 and 6.
     for (int i = 0; i < 7; ++i) {
         m_opt[static_cast<size_t>(i)] = new QRadioButton(modHoofdvenster::OptieTekst(m_st, i), ophalen);
         m_opt[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Opt_%1").arg(i));
         if (i == 0) eersteRij->addWidget(m_opt[0]);
-        else ol->addWidget(m_opt[static_cast<size_t>(i)]);
+        else ophalenRaster->addWidget(m_opt[static_cast<size_t>(i)], i, 0, 1, i < 5 ? 2 : 1);
         connect(m_opt[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i]() { Opt_Click(i); });
     }
     m_opt[0]->setToolTip(QStringLiteral("Haal de indeling van de Actuele Zitting zoals die nu is."));
@@ -259,11 +261,10 @@ void frmMain::bouw() {
     auto* rankAfm = Knop(QStringLiteral("cmdHaalRankParen"), QStringLiteral("Haal RankAfmParen"), ophalen,
                          QStringLiteral("Genereert een gesorteerde lijst om er een Ranking-afmeldlijst van te maken"));
     rankAfm->hide();
-    ophalenKnoppen->addWidget(rankAfm, 0, Qt::AlignRight);
-    ophalenKnoppen->addSpacing(VensterPx(50));
+    ophalenRaster->addWidget(rankAfm, 5, 1, Qt::AlignRight);
     connect(rankAfm, &QPushButton::clicked, this, [this] { cmdHaalRankParen_Click(); });
     m_haalParen = Knop(QStringLiteral("cmdHaalParen"), QStringLiteral("Haal de paren op"), ophalen);
-    ophalenKnoppen->addWidget(m_haalParen, 0, Qt::AlignRight);
+    ophalenRaster->addWidget(m_haalParen, 6, 1, Qt::AlignRight);
     connect(m_haalParen, &QPushButton::clicked, this, &frmMain::cmdHaalParen_Click);
 
     auto* zoek = new QGroupBox(QStringLiteral("Zoek een naam"), kolom);
@@ -271,7 +272,9 @@ void frmMain::bouw() {
     zoek->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; }"));
     const QString zoekTip = QStringLiteral("Type 1 of meer letters om een achternaam te zoeken. ");
     zoek->setToolTip(zoekTip);
-    auto* zl = new QHBoxLayout(zoek);
+    // Beside the line list: the box, "Gevonden:" under it.
+    auto* zl = new QVBoxLayout(zoek);
+    zl->setSpacing(VensterPx(30));
     m_zoek = new QLineEdit(zoek);
     m_zoek->setObjectName(QStringLiteral("Text2"));
     m_zoek->setToolTip(zoekTip);
@@ -290,6 +293,8 @@ void frmMain::bouw() {
     auto* verwerkRaster = new QGridLayout(verwerk);
     auto* vl = new QVBoxLayout;
     auto* verwerkKnoppen = new QVBoxLayout;
+    vl->setSpacing(VensterPx(30));
+    verwerkKnoppen->setSpacing(VensterPx(30));
     verwerkRaster->addLayout(vl, 0, 0);
     verwerkRaster->addLayout(verwerkKnoppen, 0, 1);
     verwerkRaster->setColumnStretch(0, 1);
@@ -315,7 +320,8 @@ void frmMain::bouw() {
     verwerkKnoppen->addStretch(1);
     afmLijsten->hide();
     SchakelMetCtrlShift(verwerk, afmLijsten);
-    connect(afmLijsten, &QPushButton::clicked, this, [this] { OpenMaakAfmeldlijsten(m_st, this, m_label5->text()); });
+    connect(afmLijsten, &QPushButton::clicked, this, [this] { OpenMaakAfmeldlijsten(m_st, this); });
+    // The top-integral division under them, on the right too.
     auto* tiRij = new QHBoxLayout;
     m_tiOpdelen = Knop(QStringLiteral("cmdTIopdelen"), QStringLiteral("Opdelen TopInt"), verwerk,
                        QStringLiteral("Maak aparte lijnen van deze Topintegraal-groep."));
@@ -323,11 +329,11 @@ void frmMain::bouw() {
     m_maxLijnGr->setObjectName(QStringLiteral("cmbMaxLijnGr"));
     for (int i = 12; i <= 28; i += 2) m_maxLijnGr->addItem(QString::number(i));
     m_maxLijnGr->setCurrentText(QStringLiteral("18"));
-    tiRij->addWidget(m_tiOpdelen);
+    tiRij->addStretch(1);
     tiRij->addWidget(new QLabel(QStringLiteral("Max lijngrootte"), verwerk));
     tiRij->addWidget(m_maxLijnGr);
-    tiRij->addStretch(1);
-    verwerkRaster->addLayout(tiRij, 1, 0, 1, 2);
+    verwerkKnoppen->insertWidget(verwerkKnoppen->count() - 1, m_tiOpdelen, 0, Qt::AlignRight);
+    verwerkKnoppen->insertLayout(verwerkKnoppen->count() - 1, tiRij);
     connect(m_tiOpdelen, &QPushButton::clicked, this, [this]() {
         modTopInt::TIopdelen(m_st, m_maxLijnGr->currentText().toInt());
         Ververs();
@@ -394,7 +400,7 @@ void frmMain::bouw() {
     auto* ll = new QVBoxLayout(lijnen);
     m_lijnen = new QListWidget(lijnen);
     m_lijnen->setObjectName(QStringLiteral("lstLijn"));
-    m_lijnen->setMaximumHeight(64);
+    m_lijnen->setMaximumHeight(VensterPx(800));
     ll->addWidget(m_lijnen);
 
     // The session chooser with its caption: it holds the active session only, and choosing it
@@ -442,6 +448,12 @@ void frmMain::bouw() {
             [this](int n, double, double) { LabelNaarBeschikbaar(n); });
     connect(m_bord, &BordVlak::popMenu, this, &frmMain::toonPopMenu);
     VerbindBordhulp();
+    // Close margins above and below the contents of the frames beside the board, so that
+    // they fit a small screen's height.
+    for (QWidget* w : std::initializer_list<QWidget*>{groepen, ophalen, verwerk, lijnen, zoek}) {
+        const QMargins m = w->layout()->contentsMargins();
+        w->layout()->setContentsMargins(m.left(), VensterPx(40), m.right(), VensterPx(40));
+    }
     // The panels beside the board in the window's small type, so that they fit its width.
     std::vector<QWidget*> panelen{m_plintoRij, m_husselRij};
     for (const char* naam : {"fraSpelerGroepen", "fraParenOphalen", "fraVerwerken", "Frame1", "Frame9", "Label9",
@@ -772,9 +784,15 @@ void frmMain::closeEvent(QCloseEvent* e) {
 }
 
 frmMain::~frmMain() {
-    // A follow-on window closed from here on finds no window to enable again.
-    for (const QPointer<QWidget>& w : std::as_const(m_vervolgVensters))
-        if (w) disconnect(w, &QObject::destroyed, this, nullptr);
+    // The schema and combination-table windows act on this window and its state: they go
+    // with it (having nothing to enable here any more).
+    const QList<QPointer<QWidget>> vensters = m_vervolgVensters;
+    m_vervolgVensters.clear();
+    for (const QPointer<QWidget>& w : vensters)
+        if (w) {
+            disconnect(w, &QObject::destroyed, this, nullptr);
+            delete w.data();
+        }
 }
 
 // The board's mouse aids are the shared board's; the seating program seats by double click.

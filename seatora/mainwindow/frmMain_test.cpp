@@ -45,6 +45,10 @@ static const bool keuring = tlm::toets::KeurVenstersBijSluiten({
     {"frmMain", "chkPrintNaarScherm", "\"Print naar scherm\" stands just left of \"Print\", over the board"},
 });
 
+// Every test closes the windows it opened, so that the tests pass in any order and any
+// selection.
+static const bool openVensters = tlm::toets::SluitVenstersNaElkeToets();
+
 using namespace seatora;
 
 namespace {

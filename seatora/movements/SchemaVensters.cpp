@@ -11,6 +11,7 @@
 #include "modHusselen.h"
 #include "frmStilzit.h"
 #include "modBord.h"
+#include "modAlgemeen.h"
 #include "modMDB.h"
 
 #include <QHBoxLayout>
@@ -93,6 +94,7 @@ bool cmdHusselen_Click(frmMain& f, Staat& st, const std::function<void(QDialog&)
         return false;
     }
     st.BordTabelVoorHusselen = st.BordTabel;
+    st.LabelsVoorHusselen = modAlgemeen::NaamlabelTeksten(st);
     frmHusselen w(st, &f);
     w.naVerwerken = [&f] {
         f.BordOpnieuw();
@@ -104,9 +106,15 @@ bool cmdHusselen_Click(frmMain& f, Staat& st, const std::function<void(QDialog&)
 }
 
 void cmdHusselReset_Click(frmMain& f, Staat& st) {
+    if (QPushButton* k = SvResetKnop(f)) k->setEnabled(false);
+    // The board kept names its players by their name labels: made anew since, they are
+    // other players, and nothing is put back.
+    if (st.LabelsVoorHusselen != modAlgemeen::NaamlabelTeksten(st)) {
+        st.meldingen().waarschuwing(QStringLiteral("\r\nDe namen zijn na het husselen opnieuw opgehaald; de paarindeling van vóór de husseling kan niet meer worden teruggezet.\r\n"));
+        return;
+    }
     st.BordTabel = st.BordTabelVoorHusselen;
     f.BordOpnieuw();
-    if (QPushButton* k = SvResetKnop(f)) k->setEnabled(false);
     st.meldingen().informatie(QStringLiteral("\r\nDe paarindeling is weer hersteld naar de situatie van vóór de husseling.\r\n"));
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "BordToets.h"
+#include "PlintoVensters.h"
 #include "SchemaVensters.h"
 #include "modAlgemeen.h"
 #include "TestStaat.h"
@@ -183,6 +184,41 @@ TEST(frmHusselen, PaarnummersLeesbaarOpHunVak) {
                 for (int x = vak.left(); x <= vak.right(); ++x) verschil = std::max(verschil, std::abs(helder(beeld.pixel(x, y)) - grond));
             EXPECT_GT(verschil, 100) << "lijn " << n << " paar " << j;
         }
+}
+
+// "Reset husselen" and "Reset Plinto" put back a board kept before: it names its players by
+// their name labels. Once the labels are made anew ("Wijzigen" of the member groups, fewer
+// groups chosen) they are other players: nothing is put back, with a word, and the board the
+// user fetched since stays.
+TEST(frmHusselen, TerugzettenNaNieuweNamen) {
+    for (const bool plinto : {false, true}) {
+        SCOPED_TRACE(plinto ? "Reset Plinto" : "Reset husselen");
+        DemoStaat t(QStringLiteral("Demo indeling"));
+        frmMain f(t.st);
+        f.show();
+        f.Form_Load();
+        ASSERT_GT(t.st.BordTabel.N(), 10);
+        if (plinto) {
+            f.toonPlinto = [](QDialog& d) { d.reject(); };
+            ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+        } else {
+            ASSERT_TRUE(cmdHusselen_Click(f, t.st, [](QDialog&) {}));
+        }
+        f.findChild<QPushButton*>("cmdVolgorde")->click();  // "Wijzigen", answered OK
+        auto* lijst = f.findChild<QListWidget*>("lstB");
+        for (int i = 1; i < lijst->count(); ++i) lijst->item(i)->setCheckState(Qt::Unchecked);
+        f.findChild<QPushButton*>("LBakkoord")->click();
+        f.findChild<QPushButton*>("cmdHaalParen")->click();
+        const QStringList nu = HsBord(t.st);
+        t.meldingen.getoond.clear();
+        if (plinto) cmdPlintoReset_Click(f, t.st);
+        else cmdHusselReset_Click(f, t.st);
+        ASSERT_EQ(t.meldingen.teksten().size(), 1);
+        EXPECT_TRUE(t.meldingen.teksten().first().contains("opnieuw opgehaald")) << t.meldingen.teksten().first().toStdString();
+        EXPECT_EQ(HsBord(t.st), nu);
+        EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
+        EXPECT_FALSE(f.findChild<QPushButton*>(plinto ? "cmdPlintoReset" : "cmdHusselReset")->isEnabled());
+    }
 }
 
 }  // namespace frmhusselen_test

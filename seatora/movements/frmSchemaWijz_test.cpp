@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace frmschemawijz_test {
@@ -354,6 +355,22 @@ TEST(frmSchemaWijz, TerugGeeftHetBordWeerVrij) {
     w->cmdTerug_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isEnabled());
+}
+
+// The schema window works on the main window and its state: it does not outlive it.
+TEST(frmSchemaWijz, GaatMetHetHoofdvenster) {
+    DemoStaat t(QStringLiteral("Demo indeling"));
+    QPointer<frmSchemaWijz> w;
+    {
+        frmMain f(t.st);
+        f.show();
+        f.Form_Load();
+        w = cmdSchemaWijz_Click(f, t.st);
+        ASSERT_FALSE(w.isNull()) << t.meldingen.teksten().join(" | ").toStdString();
+        EXPECT_TRUE(w->isVisible());
+    }
+    EXPECT_TRUE(w.isNull());
+    for (QWidget* v : QApplication::topLevelWidgets()) EXPECT_FALSE(v->isVisible()) << v->metaObject()->className();
 }
 
 }  // namespace frmschemawijz_test

@@ -6,6 +6,7 @@
 #include "BordVlak.h"
 #include "frmMain.h"
 #include "frmPlinto.h"
+#include "modAlgemeen.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -21,6 +22,7 @@ namespace {
 // The board before the last optimiser run, kept by the main window.
 struct PvKopie : QObject {
     std::optional<BordTabelT> bord;
+    QStringList labels;  // the name labels it was kept with
     QPushButton* reset = nullptr;
 };
 
@@ -61,6 +63,7 @@ bool cmdNaarPlinto_Click(frmMain& f, Staat& st) {
     }
     PvKopie& k = PvKopieVan(f);
     k.bord = st.BordTabel;
+    k.labels = modAlgemeen::NaamlabelTeksten(st);
     if (k.reset) k.reset->setEnabled(true);
     frmPlinto w(st, &f);
     w.schuifBord = [&f](bool omlaag) { PvSchuif(f, omlaag); };
@@ -89,9 +92,16 @@ void cmdPlintoReset_Click(frmMain& f, Staat& st) {
         st.meldingen().informatie(QStringLiteral("\r\nEr is niets om terug te zetten.\r\n"));
         return;
     }
-    st.BordTabel = *k.bord;
+    // The board kept names its players by their name labels: made anew since ("Wijzigen" of
+    // the member groups), they are other players, and nothing is put back.
+    const bool past = k.labels == modAlgemeen::NaamlabelTeksten(st);
+    if (past) st.BordTabel = *k.bord;
     k.bord.reset();
     if (k.reset) k.reset->setEnabled(false);
+    if (!past) {
+        st.meldingen().waarschuwing(QStringLiteral("\r\nDe namen zijn na het optimaliseren opnieuw opgehaald; de paarindeling van vóór de Plinto-indeling kan niet meer worden teruggezet.\r\n"));
+        return;
+    }
     f.BordOpnieuw();
     st.meldingen().informatie(QStringLiteral("\r\nDe paarindeling is weer hersteld naar de situatie van vóór de Plinto-indeling.\r\n"));
 }

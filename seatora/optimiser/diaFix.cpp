@@ -53,37 +53,36 @@ diaFix::diaFix(Staat& st, int lijnNr, const QStringList& nieuweParenAlle, QWidge
     connect(cmdKlaar, &QPushButton::clicked, this, &diaFix::cmdKlaar_Click);
     connect(cmdAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
 
-    const QChar letter(64 + lijnNr);
-    if (tlm::Val(st.LijnTabel.waarde(lijnNr, 7)) == 0) {
-        const QStringList paren = modFix::PaarKeuzes(st, letter);
-        cmbSpelers->addItems(paren);
-        cmbVastPaar->addItems(modFix::PositieKeuzes(st, letter, paren));
+    const modFix::FixBron bron = modFix::FixBronVan(st, lijnNr, nieuweParenAlle);
+    if (bron.paarKeuzes.size() > 0) {
+        cmbSpelers->addItems(bron.paarKeuzes);
+        cmbVastPaar->addItems(modFix::PositieKeuzes(st, QChar(64 + lijnNr), bron.paarKeuzes));
     }
-    if (st.IsCompetitie == 1) {
-        if (!modFix::LeesRondeParen(st, letter, m_pid, m_aantalVaste)) {
-            st.meldingen().waarschuwing(QStringLiteral("Het parenbestand van deze lijn kan niet worden gelezen!"));
-            return;
-        }
-        QStringList keuzes;
-        for (int i = 0; i < cmbSpelers->count(); ++i) keuzes << cmbSpelers->itemText(i);
-        m_nieuweParen = modFix::NieuweParenLijn(keuzes, m_pid, m_aantalVaste, 50);
-    } else {
-        m_pid = st.lstPID;
-        m_aantalVaste = st.AantalVasteParen;
-        for (const QString& e : nieuweParenAlle)
-            if (e.left(2).toInt() == lijnNr) m_nieuweParen << e.mid(3);
+    if (!bron.gelezen) {
+        st.meldingen().waarschuwing(QStringLiteral("Het parenbestand van deze lijn kan niet worden gelezen!"));
+        return;
     }
+    m_pid = bron.pid;
+    m_aantalVaste = bron.aantalVaste;
+    m_nieuweParen = bron.nieuweParen;
     Label1->setText(QStringLiteral("Kies een paar en geef het een paarnummer dat tijdens de hele zitting aan dezelfde tafel blijft spelen."));
     Label2->setText(QStringLiteral("(Het zijn de paarnummer(s) met de paarse vierkantjes.)"));
 }
 
-void diaFix::ZetLijst(const QStringList& lijst) {
+void diaFix::ZetLijst(const QStringList& lijst, const QStringList& sleutels) {
     List1->clear();
-    for (const QString& e : lijst) {
-        auto* item = new QListWidgetItem(e, List1);
+    for (qsizetype i = 0; i < lijst.size(); ++i) {
+        auto* item = new QListWidgetItem(lijst[i], List1);
+        item->setData(Qt::UserRole, sleutels.value(i));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+}
+
+QStringList diaFix::Sleutels() const {
+    QStringList l;
+    for (int i = 0; i < List1->count(); ++i) l << List1->item(i)->data(Qt::UserRole).toString();
+    return l;
 }
 
 QStringList diaFix::Lijst() const {
@@ -122,7 +121,9 @@ void diaFix::cmdOk_Click() {
     const QString regel = modFix::FixPaarRegel(cmbSpelers->currentText(), cmbVastPaar->currentText(), m_pid,
                                                m_aantalVaste, m_nieuweParen);
     if (regel.isEmpty()) return;
-    ZetLijst(Lijst() << regel);
+    // The pair's members go with the entry, so that it can be found again once a run has
+    // seated the line anew.
+    ZetLijst(Lijst() << regel, Sleutels() << cmbSpelers->currentText().right(12));
     List1->setCurrentRow(0);
 }
 

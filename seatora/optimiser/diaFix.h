@@ -19,9 +19,11 @@ class diaFix : public QDialog {
 public:
     // `lijnNr` the window's row (1 = A); `nieuweParenAlle` the ranking competition's new pairs.
     diaFix(Staat& st, int lijnNr, const QStringList& nieuweParenAlle, QWidget* ouder = nullptr);
-    // The line's entries as the optimiser window holds them.
-    void ZetLijst(const QStringList& lijst);
+    // The line's entries as the optimiser window holds them, each with the member keys of its
+    // pair (twelve digits; empty where not known).
+    void ZetLijst(const QStringList& lijst, const QStringList& sleutels = {});
     QStringList Lijst() const;
+    QStringList Sleutels() const;
 
     bool cmbSpelers_Click();
     bool cmbVastPaar_Click();

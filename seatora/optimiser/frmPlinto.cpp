@@ -7,6 +7,7 @@
 #include "Staat.h"
 #include "Vensterdelen.h"
 #include "diaFix.h"
+#include "modFix.h"
 #include "diaPliInstellingen.h"
 #include "frmWatisPlinto.h"
 #include "modMixParen.h"
@@ -390,6 +391,19 @@ void frmPlinto::cmbRankComps_Click() {
     Label9->hide();
     m_st.StandaardRankComp = comp;
     cmdStart->setEnabled(false);
+    m_rankKlaar = false;
+    // A competition whose folder the optimiser keeps for itself is neither seated nor removed;
+    // another may be chosen.
+    const QString eigen = modPliData::EigenMapFout(comp);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdVerwijder, cmdVerwZitPliData}) w->setEnabled(eigen.isEmpty());
+    if (!eigen.isEmpty()) {
+        m_st.meldingen().waarschuwing(eigen);
+        if (Frame3->isEnabled()) m_rijenUitVoorNaam = true;
+        Frame3->setEnabled(false);
+        return;
+    }
+    if (m_rijenUitVoorNaam) Frame3->setEnabled(true);
+    m_rijenUitVoorNaam = false;
     if (!modPlintoOpzet::ZetRankPaden(m_st, comp) ||
         !modPlintoOpzet::LeesRankingIni(m_st, comp, AantalOptLijnen, m_st.RankGroep)) {
         m_st.meldingen().waarschuwing(QStringLiteral("Er is een fout opgetreden bij het ophalen van de RankingCompetitie."));
@@ -427,6 +441,7 @@ void frmPlinto::cmbRankComps_Click() {
     NieuweParenAlle = modMixParen::BepaalNieuweParenAlle(m_st.lstPID, m_st.AantalVasteParen, m_st.MaxVasteParen,
                                                         bordParen.lijnRegels);
     MeldVvvRanking();
+    m_rankKlaar = true;
 }
 
 void frmPlinto::BepaalLaatsteZitting() {
@@ -613,7 +628,18 @@ modPlintoIndelen::Invoer frmPlinto::invoer() const {
 }
 
 void frmPlinto::cmdStart_Click() {
+    // A ranking competition whose set-up failed has told why; nothing runs on what another
+    // choice left behind (its folders, lines and pairs file).
+    if (m_st.IsCompetitie == 0 && !m_rankKlaar) {
+        if (const QString eigen = modPliData::EigenMapFout(cmbRankComps->currentText()); !eigen.isEmpty())
+            m_st.meldingen().waarschuwing(eigen);
+        m_st.SyncModus = 0;
+        return;
+    }
     if (m_st.IsCompetitie == 0) txtZitnr_Change();
+    // A run before this one in the window may have seated lines anew: this run starts from
+    // the board as it is now.
+    BordOpnieuwLezen();
     const modPlintoIndelen::Invoer in = invoer();
     if (!modPlintoIndelen::MagStarten(m_st, in)) {
         if (m_st.IsCompetitie == 0 && (in.zittingNr <= 0 || in.zittingNr > in.hoogsteZittingNr + 1)) txtZitnr->setFocus();
@@ -647,6 +673,7 @@ void frmPlinto::cmdStart_Click() {
     // What this run left of the chain: the session that is not done is offered again.
     if (m_st.IsCompetitie == 0) BepaalLaatsteZitting();
     m_st.SyncModus = 0;
+    BordOpnieuwLezen();  // the fixed pairs as the lines now stand
 }
 
 void frmPlinto::cmdSync0_Click() {
@@ -691,13 +718,34 @@ void frmPlinto::cmdVerwZitPliData_Click() {
 
 void frmPlinto::cmdF_Click(int index) {
     diaFix d(m_st, index, NieuweParenAlle, this);
-    QStringList huidig;
-    for (int k = 0; k < cmbF[index]->count(); ++k) huidig << cmbF[index]->itemText(k);
-    d.ZetLijst(huidig);
+    QStringList huidig, sleutels;
+    for (int k = 0; k < cmbF[index]->count(); ++k) {
+        huidig << cmbF[index]->itemText(k);
+        sleutels << cmbF[index]->itemData(k).toString();
+    }
+    d.ZetLijst(huidig, sleutels);
     toon(d);
     if (d.result() != QDialog::Accepted) return;
     cmbF[index]->clear();
-    cmbF[index]->addItems(d.Lijst());
+    const QStringList lijst = d.Lijst(), paren = d.Sleutels();
+    for (qsizetype k = 0; k < lijst.size(); ++k) cmbF[index]->addItem(lijst[k], paren.value(k));
+}
+
+void frmPlinto::BordOpnieuwLezen() {
+    bordParen = modPlintoOpzet::BordNaarLijnRegels(m_st);
+    if (m_st.IsCompetitie == 0)
+        NieuweParenAlle = modMixParen::BepaalNieuweParenAlle(m_st.lstPID, m_st.AantalVasteParen, m_st.MaxVasteParen,
+                                                            bordParen.lijnRegels);
+    // The fixed pairs: their labels and a new pair's number follow the line's order.
+    for (int i = 1; i <= kRijen; ++i) {
+        if (cmbF[i]->count() == 0) continue;
+        const modFix::FixBron bron = modFix::FixBronVan(m_st, i, NieuweParenAlle);
+        if (!bron.gelezen) continue;
+        for (int k = 0; k < cmbF[i]->count(); ++k) {
+            const QString sleutels = cmbF[i]->itemData(k).toString();
+            if (!sleutels.isEmpty()) cmbF[i]->setItemText(k, modFix::FixPaarRegelNu(bron, cmbF[i]->itemText(k), sleutels));
+        }
+    }
 }
 
 void frmPlinto::cmdEinde_Click() {

@@ -58,6 +58,9 @@ public:
     void cmdVerwZitPliData_Click();
     void cmdF_Click(int index);
     void cmdEinde_Click();
+    // The pair table, the new pairs and the fixed-pair entries read from the board as it is
+    // now: each run starts from it.
+    void BordOpnieuwLezen();
 
     // The console run: the real one starts plintoconsole with a cancellable progress window;
     // tests put their own here.
@@ -113,6 +116,10 @@ private:
     bool RuimVvvOp(const QString& lijnMap, const QStringList& namen, const QString& tekst);
     Staat& m_st;
     bool m_geblokkeerd = false;
+    // The chosen ranking competition is set up whole (folders, pairs file, rows).
+    bool m_rankKlaar = false;
+    // The rows were disabled because the chosen competition's name is one the optimiser uses.
+    bool m_rijenUitVoorNaam = false;
 };
 
 // The real console: plintoconsole from the programs' folder, run in PlintoMap with the given

@@ -3,8 +3,10 @@
 #include "BordToets.h"
 #include "PlintoVensters.h"
 #include "SchemaVensters.h"
+#include "frmSchemaWijz.h"
 #include "TestStaat.h"
 #include "diaFix.h"
+#include "modPliData.h"
 #include "frmMain.h"
 #include "frmWatisPlinto.h"
 
@@ -25,6 +27,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace frmplinto_test {
 
@@ -42,6 +45,16 @@ struct FpDemo : DemoStaat {
                                "RANKMAP=" + m + "/Rankings", "PLINTOMAP=" + m + "/Plinto"});
     }
     void echteConsole() { st.BinMap = QFileInfo(QStringLiteral(PLINTOCONSOLE_PATH)).absolutePath(); }
+    // Session 1 of round 2 of the competition "Demo_najaar" instead, as Talmoro hands it over.
+    void rondeDemoNajaar() {
+        const QString m = map.path();
+        schrijf("Mappen.ini", {"TLMmap=" + m, "ZITmap=" + m + "/Zittingen", "SpeMap=" + m + "/TLMspelers",
+                               "COMMAP=" + m + "/Comps", "ACTZit=Demo_najaar", "ONElin=0", "INDIVI=0", "WijzOk=1",
+                               "Compet=1", "SpInde=0", "RoDaFi=Rondedata.txt", "RoSpFi=RondeSpelers.txt",
+                               "ActCom=Demo_najaar", "ActCRo=2", "ActCZi=1", "ZinfoF=Zitdata.txt",
+                               "ZspeFi=Spelers.txt", "WINMAP=" + m + "/Documenten", "RANKMAP=" + m + "/Rankings",
+                               "PLINTOMAP=" + m + "/Plinto"});
+    }
     QStringList lijn(QChar l) const {
         QStringList r;
         for (int i = 1; i <= st.BordTabel.N(); ++i)
@@ -127,8 +140,9 @@ TEST(frmPlinto, RankingcompetitieEindeTotEindeMetDeConsole) {
     f.LabelOpBord(n, modBord::SlotLinks(t.st, 3) + 2, modBord::SlotBoven(t.st, 1) + 1);
     EXPECT_EQ(t.lijn('A').value(0), a1);
     EXPECT_EQ(t.lijn('A'), naEerste);
-    t.st.WijzigenToegestaan = 0;  // no schema window after the transfer
-    cmdSchemaWijz_Click(f, t.st);
+    t.st.WijzigenToegestaan = 0;
+    // The transfer writes the session; the schema window it opens is closed again.
+    if (frmSchemaWijz* schemas = cmdSchemaWijz_Click(f, t.st)) schemas->close();
     const QStringList spelers = tlm::LeesRegels(t.pad("Zittingen/Demo indeling/Spelers.txt")).value();
     QStringList verwacht;
     for (int r = 1; r <= t.st.BordTabel.N(); ++r) {
@@ -139,6 +153,157 @@ TEST(frmPlinto, RankingcompetitieEindeTotEindeMetDeConsole) {
         verwacht << QStringLiteral("A%1 ").arg(t.st.BordTabel(r, 1).mid(1).toInt(), 2, 10, QChar('0')) + k.join(" - ");
     }
     for (const QString& regel : verwacht) EXPECT_TRUE(spelers.contains(regel)) << regel.toStdString();
+}
+
+// A pair on the board or in Spelers.txt as "k1-k2" with the lower key first, "0" when empty.
+QString FpPaar(QString a, QString b) {
+    if (a == "0" || a.isEmpty()) return QStringLiteral("0");
+    if (b < a) std::swap(a, b);
+    return a + '-' + b;
+}
+
+// The pairs the optimiser's export of a line seats, position by position, read from the export
+// itself and the pairs file it was given (new pairs from the export's own "Invallers" lines,
+// numbered on from 125), "0" for an empty position; joined by blanks.
+std::string FpExportZetels(const DemoStaat& t, const QString& export_, const QString& parenBestand) {
+    const QRegularExpression regeleinde("\r?\n");
+    const QString tekst = QString::fromLatin1(t.lees(export_));
+    QMap<int, QString> paren;
+    for (const QString& regel : QString::fromLatin1(t.lees(parenBestand)).split(regeleinde)) {
+        const QStringList v = regel.split('\t');
+        if (v.size() >= 4 && !v[3].startsWith("000000-000000")) paren[v[0].toInt()] = v[3].left(13);
+    }
+    int invaller = 125;
+    for (const QString& regel : tekst.split(regeleinde))
+        if (regel.startsWith("Invallers ", Qt::CaseInsensitive)) paren[++invaller] = regel.mid(10, 13);
+    const qsizetype begin = tekst.indexOf("Indeling ", 0, Qt::CaseInsensitive);
+    if (begin < 0) return "geen indeling in " + export_.toStdString();
+    QStringList zetels;
+    for (const QString& n : tekst.mid(begin + 9, tekst.indexOf(';', begin) - begin - 9).split(' ', Qt::SkipEmptyParts)) {
+        const QString p = paren.value(n.toInt(), "onbekend-" + n);
+        zetels << (n == "0" ? QStringLiteral("0") : FpPaar(p.left(6), p.mid(7)));
+    }
+    return zetels.join(' ').toStdString();
+}
+
+// The board's lines: per line its pairs row by row, each row numbered as the row it is.
+std::map<char, std::string> FpBordZetels(const DemoStaat& t) {
+    const auto sleutel = [&](const QString& cel) {
+        if (!cel.startsWith("lbl")) return cel;
+        return QString::number(afmelding::HaalIdUitTekst(t.st.lblN[cel.mid(3).toUInt()].tekst));
+    };
+    std::map<QChar, QStringList> bord;
+    for (int r = 1; r <= t.st.BordTabel.N(); ++r) {
+        const QString c1 = t.st.BordTabel(r, 1);
+        if (c1.isEmpty()) continue;
+        EXPECT_EQ(c1.mid(1).toInt(), bord[c1[0]].size() + 1) << c1.toStdString();
+        bord[c1[0]] << FpPaar(sleutel(t.st.BordTabel(r, 3)), sleutel(t.st.BordTabel(r, 5)));
+    }
+    std::map<char, std::string> uit;
+    for (const auto& [l, z] : bord) uit[l.toLatin1()] = z.join(' ').toStdString();
+    return uit;
+}
+
+// Presses "Annuleren" in the console's window once it works on the script named.
+struct FpAnnuleerBij {
+    explicit FpAnnuleerBij(const QString& script) {
+        QObject::connect(&klok, &QTimer::timeout, [script] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowTitle() == "Plinto")
+                    for (QLabel* l : w->findChildren<QLabel*>())
+                        if (l->text().endsWith(script))
+                            for (QPushButton* k : w->findChildren<QPushButton*>())
+                                if (k->text() == "Annuleren") k->click();
+        });
+        klok.start(50);
+    }
+    QTimer klok;
+};
+
+// Two runs in one window, the first failing on line B (its movement file cut short): the
+// second seats both lines from the board as the first left it, and the board and the session's
+// Spelers.txt hold, seat for seat, what the optimiser exported.
+TEST(frmPlinto, TweedeRunInHetzelfdeVenster) {
+    FpDemo t;
+    frmMain f(t.st);
+    f.Form_Load();
+    t.echteConsole();
+    const QString schema = "Plinto/Schema/NBB/N106_Howell_6_paren.txt";
+    const QByteArray heel = t.lees(schema);
+    ASSERT_GT(heel.size(), 120);
+    const auto schrijfSchema = [&](const QByteArray& inhoud) {
+        QFile s(t.pad(schema));
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        s.write(inhoud);
+    };
+    schrijfSchema(heel.left(120));
+    const QStringList voorA = t.lijn('A');
+    bool getoond = false;
+    f.toonPlinto = [&](QDialog& d) {
+        auto& w = static_cast<frmPlinto&>(d);
+        getoond = true;
+        FpKies(w, "Dinsdag ranking");
+        w.txtZitnr->setText("1");
+        w.txtZitnr_Change();
+        w.show();
+        // The third pair of line A (100005-100006) stays at table 1 as pair A8.
+        w.toonModaal = [&](QDialog& d) {
+            auto* fix = qobject_cast<diaFix*>(&d);
+            ASSERT_NE(fix, nullptr);
+            fix->cmbSpelers->setCurrentIndex(3);
+            ASSERT_TRUE(fix->cmbSpelers->currentText().endsWith("100005100006"));
+            fix->cmbVastPaar->setCurrentIndex(fix->cmbVastPaar->findText("A8"));
+            fix->cmdOk->click();
+            fix->cmdKlaar->click();
+        };
+        w.cmdF[1]->click();
+        ASSERT_EQ(w.cmbF[1]->count(), 1);
+        EXPECT_TRUE(w.cmbF[1]->itemText(0).startsWith("A3   >>  A8")) << w.cmbF[1]->itemText(0).toStdString();
+        w.cmdStart->click();
+        EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Fout);
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(w.Label7->text(), "(Laatste was: 0; zitting 1 is onvolledig)");
+        EXPECT_NE(t.lijn('A'), voorA);  // line A was seated
+        // The fixed pair's entry names the pair where it stands now.
+        QString label;
+        for (const QString& r : t.lijn('A'))
+            if (r.contains("-")) {
+                const QStringList c = r.section(':', 1).split('-');
+                const auto id = [&](const QString& cel) { return afmelding::HaalIdUitTekst(t.st.lblN[cel.mid(3).toUInt()].tekst); };
+                if (id(c[0]) == 100005 || id(c[1]) == 100005) label = r.section(':', 0, 0);
+            }
+        ASSERT_EQ(w.cmbF[1]->count(), 1);
+        EXPECT_TRUE(w.cmbF[1]->itemText(0).startsWith(label.leftJustified(3) + "  >>  A8")) << w.cmbF[1]->itemText(0).toStdString();
+        schrijfSchema(heel);
+        ASSERT_TRUE(w.cmdStart->isEnabled());
+        w.cmdStart->click();
+        EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar) << t.meldingen.teksten().join("|").toStdString();
+    };
+    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    ASSERT_TRUE(getoond);
+    EXPECT_EQ(t.meldingen.teksten().last(), "Klaar met indelen.");
+    EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
+
+    std::map<char, std::string> verwacht;
+    for (const QChar l : {QChar('A'), QChar('B')})
+        verwacht[l.toLatin1()] = FpExportZetels(t, "Plinto/Dinsdag_ranking/A/R01" + QString(l) + ".pro", "Plinto/Dinsdag_ranking/ParenA.txt");
+    EXPECT_EQ(FpBordZetels(t), verwacht);
+    EXPECT_EQ(QString::fromStdString(verwacht['A']).split(' ').value(7), "100005-100006");  // the fixed pair
+
+    // "Volgende stap": Spelers.txt seats them so too.
+    t.st.WijzigenToegestaan = 0;
+    if (frmSchemaWijz* schemas = cmdSchemaWijz_Click(f, t.st)) schemas->close();
+    std::map<QChar, QStringList> spelers;
+    const QStringList spelersTxt = tlm::LeesRegels(t.pad("Zittingen/Demo indeling/Spelers.txt")).value();
+    for (const QString& regel : spelersTxt) {
+        const QRegularExpressionMatch m = QRegularExpression("^([A-J])(\\d\\d) (\\d+) - (\\d+)$").match(regel);
+        if (!m.hasMatch()) continue;
+        EXPECT_EQ(m.captured(2).toInt(), spelers[m.captured(1)[0]].size() + 1) << regel.toStdString();
+        spelers[m.captured(1)[0]] << FpPaar(m.captured(3), m.captured(4));
+    }
+    ASSERT_EQ(spelers.size(), 2u) << spelersTxt.join("|").toStdString();
+    EXPECT_EQ(spelers['A'].join(' ').toStdString(), verwacht['A']);
+    EXPECT_EQ(spelers['B'].join(' ').toStdString(), verwacht['B']);
 }
 
 TEST(frmPlinto, OpeningscontrolesEnRankingkeuze) {
@@ -339,13 +504,7 @@ TEST(frmPlinto, CompetitierondeOpDeDemoclub) {
     for (const bool legePlaats : {false, true}) {
         SCOPED_TRACE(legePlaats ? "B08 0 - 0" : "zoals de demo");
         FpDemo t;
-        const QString m = t.map.path();
-        t.schrijf("Mappen.ini", {"TLMmap=" + m, "ZITmap=" + m + "/Zittingen", "SpeMap=" + m + "/TLMspelers",
-                                 "COMMAP=" + m + "/Comps", "ACTZit=Demo_najaar", "ONElin=0", "INDIVI=0", "WijzOk=1",
-                                 "Compet=1", "SpInde=0", "RoDaFi=Rondedata.txt", "RoSpFi=RondeSpelers.txt",
-                                 "ActCom=Demo_najaar", "ActCRo=2", "ActCZi=1", "ZinfoF=Zitdata.txt",
-                                 "ZspeFi=Spelers.txt", "WINMAP=" + m + "/Documenten", "RANKMAP=" + m + "/Rankings",
-                                 "PLINTOMAP=" + m + "/Plinto"});
+        t.rondeDemoNajaar();
         if (legePlaats) {
             QStringList ronde = tlm::LeesRegels(t.pad("Comps/Demo_najaar/Ronde-2/RondeSpelers.txt")).value();
             ronde.replaceInStrings(QRegularExpression("^B08 .*"), "B08 0 - 0");
@@ -647,6 +806,99 @@ TEST(frmPlinto, ConsoleAnnulerenEnUitvoer) {
 
     QFile::remove(t.pad("bin/plintoconsole"));
     EXPECT_EQ(DraaiPlintoConsole(t.st, {"-q"}, nullptr).uitkomst, modPlintoIndelen::ConsoleUitkomst::NietGestart);
+}
+
+// The same after a run cancelled at line B, and in a competition round whose first run failed
+// on line B: the second run in the window seats the board as the optimiser exported it.
+TEST(frmPlinto, TweedeRunNaAnnulerenEnInEenCompetitieronde) {
+    for (const bool ronde : {false, true}) {
+        SCOPED_TRACE(ronde ? "competitieronde" : "na Annuleren");
+        FpDemo t;
+        if (ronde) t.rondeDemoNajaar();
+        frmMain f(t.st);
+        f.Form_Load();
+        const QByteArray echt = "exec '" + QByteArray(PLINTOCONSOLE_PATH) + "' \"$@\"\n";
+        FpConsole(t, ronde ? "case \"$2\" in *C01B.vvv) exit 3 ;; esac\n" + echt
+                           : "case \"$2\" in *R01B.vvv) sleep 30 ;; esac\n" + echt);
+        const QStringList voorA = t.lijn('A');
+        ASSERT_EQ(voorA.size(), 8) << t.meldingen.teksten().join("|").toStdString();
+        bool getoond = false;
+        f.toonPlinto = [&](QDialog& d) {
+            auto& w = static_cast<frmPlinto&>(d);
+            getoond = true;
+            if (!ronde) {
+                FpKies(w, "Dinsdag ranking");
+                w.txtZitnr->setText("1");
+                w.txtZitnr_Change();
+            }
+            w.show();
+            if (ronde) {
+                w.cmdStart->click();
+            } else {
+                FpAnnuleerBij annuleer("R01B.vvv");
+                w.cmdStart->click();
+            }
+            EXPECT_EQ(w.laatsteEinde, ronde ? modPlintoIndelen::Einde::Fout : modPlintoIndelen::Einde::Afgebroken);
+            ASSERT_TRUE(w.isVisible());
+            EXPECT_NE(t.lijn('A'), voorA);  // line A was seated
+            FpConsole(t, echt);
+            ASSERT_TRUE(w.cmdStart->isEnabled());
+            w.cmdStart->click();
+            EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar) << t.meldingen.teksten().join("|").toStdString();
+        };
+        ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+        ASSERT_TRUE(getoond);
+        EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
+        std::map<char, std::string> verwacht;
+        for (const QChar l : {QChar('A'), QChar('B')})
+            verwacht[l.toLatin1()] = ronde ? FpExportZetels(t, "Plinto/Demo_najaar_Ronde2/" + QString(l) + "/C01" + QString(l) + ".pro",
+                                                 "Plinto/Demo_najaar_Ronde2/Paren" + QString(l) + ".txt")
+                                : FpExportZetels(t, "Plinto/Dinsdag_ranking/A/R01" + QString(l) + ".pro",
+                                                 "Plinto/Dinsdag_ranking/ParenA.txt");
+        EXPECT_EQ(FpBordZetels(t), verwacht);
+    }
+}
+
+// A ranking competition named "Indeling" would keep its chain in the folder the optimiser
+// empties after every run: it is named, not seated, and its data not removed; another
+// competition can be chosen and run as always.
+TEST(frmPlinto, RankingcompetitieMetDeNaamVanEenEigenMap) {
+    FpDemo t;
+    frmMain f(t.st);
+    f.Form_Load();
+    t.schrijf("Rankings/Indeling/Ranking.ini", {"\"COMPL=2\"", "\"LEDENBN=Gr03-\""});
+    t.schrijf("Plinto/Indeling/A/R01A.pro", {"x"});
+    int starts = 0;
+    frmPlinto w(t.st);
+    w.console = [&](const QStringList&) {
+        ++starts;
+        return modPlintoIndelen::ConsoleRun{};
+    };
+    w.Form_Load();
+    w.show();
+    t.meldingen.getoond.clear();
+    FpKies(w, "Indeling");
+    const QString fout = modPliData::EigenMapFout("Indeling");
+    EXPECT_EQ(t.meldingen.teksten(), QStringList{fout});
+    EXPECT_FALSE(w.Frame3->isEnabled());
+    EXPECT_FALSE(w.cmdStart->isEnabled());
+    EXPECT_FALSE(w.cmdVerwijder->isEnabled());
+    EXPECT_FALSE(w.cmdVerwZitPliData->isEnabled());
+    w.cmdStart_Click();  // as "Synchroniseer ..." would
+    w.cmdSync_Click();
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(t.meldingen.teksten().last(), fout);
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Indeling/A/R01A.pro")));
+    EXPECT_EQ(QDir(t.pad("Plinto/Indeling/A")).entryList(QDir::Files), QStringList{"R01A.pro"});
+    // Another competition: the rows come back and it runs.
+    FpKies(w, "Dinsdag ranking");
+    EXPECT_TRUE(w.Frame3->isEnabled());
+    EXPECT_TRUE(w.cmdVerwijder->isEnabled());
+    w.txtZitnr->setText("1");
+    w.txtZitnr_Change();
+    w.cmdStart->click();
+    EXPECT_GE(starts, 1);  // the console is started (this stand-in writes no export)
+    w.reject();
 }
 
 }  // namespace frmplinto_test

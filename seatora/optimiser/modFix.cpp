@@ -5,6 +5,7 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
+#include "modParenfile.h"
 #include "modRustta.h"
 
 namespace seatora::modFix {
@@ -111,6 +112,33 @@ QStringList NieuweParenLijn(const QStringList& paarKeuzes, const QStringList& pi
             nieuw << id1 + u'-' + id2 + u'_' + tlm::MetNullen(maxVaste + static_cast<int>(nieuw.size()) + 1, 3);
     }
     return nieuw;
+}
+
+FixBron FixBronVan(const Staat& st, int lijnNr, const QStringList& nieuweParenAlle) {
+    FixBron b;
+    const QChar letter(64 + lijnNr);
+    if (tlm::Val(st.LijnTabel.waarde(lijnNr, 7)) == 0) b.paarKeuzes = PaarKeuzes(st, letter);
+    if (st.IsCompetitie == 1) {
+        b.gelezen = LeesRondeParen(st, letter, b.pid, b.aantalVaste);
+        if (b.gelezen) b.nieuweParen = NieuweParenLijn(b.paarKeuzes, b.pid, b.aantalVaste, modParenfile::kMaxVasteParenRonde);
+        return b;
+    }
+    b.pid = st.lstPID;
+    b.aantalVaste = st.AantalVasteParen;
+    for (const QString& e : nieuweParenAlle)
+        if (e.left(2).toInt() == lijnNr) b.nieuweParen << e.mid(3);
+    return b;
+}
+
+QString FixPaarRegelNu(const FixBron& bron, const QString& regel, const QString& sleutels) {
+    const QString terug = sleutels.mid(6) + sleutels.left(6);
+    for (int p = 1; p < bron.paarKeuzes.size(); ++p) {
+        const QString eind = bron.paarKeuzes[p].right(12);
+        if (eind != sleutels && eind != terug) continue;
+        const QString nu = FixPaarRegel(bron.paarKeuzes[p], regel.mid(9, 3).trimmed(), bron.pid, bron.aantalVaste, bron.nieuweParen);
+        return nu.isEmpty() ? regel : nu;
+    }
+    return regel;
 }
 
 }  // namespace seatora::modFix

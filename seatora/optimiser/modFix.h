@@ -37,5 +37,22 @@ bool LeesRondeParen(const Staat& st, QChar letter, QStringList& pid, int& aantal
 // from maxVaste + 1 on.
 QStringList NieuweParenLijn(const QStringList& paarKeuzes, const QStringList& pid, int aantalVaste, int maxVaste);
 
+// What the entries of the window's row `lijnNr` (1 = A) are numbered after, for the board as it
+// stands now: the pair choices of the line, the pairs list with its registered count and the
+// line's new pairs (a competition round: the line's pairs file, `gelezen` false when it cannot
+// be read; a ranking competition: lstPID and the entries of `nieuweParenAlle` of the line).
+struct FixBron {
+    bool gelezen = true;
+    QStringList paarKeuzes, pid, nieuweParen;
+    int aantalVaste = 0;
+};
+FixBron FixBronVan(const Staat& st, int lijnNr, const QStringList& nieuweParenAlle);
+
+// The entry `regel` of the pair with the member keys `sleutels` (twelve digits, as the end of
+// its pair choice) made anew for the board as it stands now: the pair's board label and its
+// number (a new pair's number follows the line's order, which a run changes); the position
+// stays. Unchanged when the pair is no longer among the line's pair choices.
+QString FixPaarRegelNu(const FixBron& bron, const QString& regel, const QString& sleutels);
+
 }  // namespace modFix
 }  // namespace seatora

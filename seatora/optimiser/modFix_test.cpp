@@ -57,4 +57,32 @@ TEST(modFix, ParenbestandVanEenRondeLijn) {
     EXPECT_FALSE(modFix::LeesRondeParen(t.st, 'B', pid, vast));
 }
 
+// An entry made before a run seated the line anew names the pair where it stands now, and a
+// new pair's number as the line's order now gives it; the position stays.
+TEST(modFix, RegelNaEenNieuweIndeling) {
+    TestStaat t;
+    for (int i = 1; i <= 6; ++i)
+        t.st.lblN.push_back(Naamlabel{QString("Speler %1 #1#Gr01- #2#%2 #3#%1").arg(i).arg(100000 + i)});
+    t.st.VolleNaamPerSpeler.assign(200000, QString("x"));
+    t.st.LijnTabel.maak(1, 15);
+    t.st.LijnTabel(1, 7) = "0";
+    t.st.lstPID = {"0001\t0\t0\t100001-100002-a", "0002\t0\t0\t000000-000000"};
+    t.st.AantalVasteParen = 1;
+    const QString blanks(20, ' ');
+    // Before: A1 the registered pair, A2 and A3 two new pairs (126 and 127).
+    VulBord(t.st, {"A1|+|lbl1|lbl2|", "A2|+|lbl3|lbl4|", "A3|+|lbl5|lbl6|"});
+    modFix::FixBron voor = modFix::FixBronVan(t.st, 1, {"01#100003-100004_126", "01#100005-100006_127"});
+    const QString nieuw = modFix::FixPaarRegel(voor.paarKeuzes[3], "A1", voor.pid, voor.aantalVaste, voor.nieuweParen);
+    ASSERT_EQ(nieuw, "A3   >>  A1" + blanks + "127");
+    const QString vast = modFix::FixPaarRegel(voor.paarKeuzes[1], "A3", voor.pid, voor.aantalVaste, voor.nieuweParen);
+    ASSERT_EQ(vast, "A1   >>  A3" + blanks + "0001");
+    // After: the run put the pairs in another order; the new pairs count in that order.
+    VulBord(t.st, {"A1|+|lbl6|lbl5|", "A2|+|lbl1|lbl2|", "A3|+|lbl3|lbl4|"});
+    const modFix::FixBron na = modFix::FixBronVan(t.st, 1, {"01#100005-100006_126", "01#100003-100004_127"});
+    EXPECT_EQ(modFix::FixPaarRegelNu(na, nieuw, "100005100006"), "A1   >>  A1" + blanks + "126");
+    EXPECT_EQ(modFix::FixPaarRegelNu(na, vast, "100001100002"), "A2   >>  A3" + blanks + "0001");
+    // A pair no longer on the line keeps its entry.
+    EXPECT_EQ(modFix::FixPaarRegelNu(na, vast, "100011100012"), vast);
+}
+
 }  // namespace modfix_test

@@ -8,6 +8,7 @@
 #include "Getallen.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 #include <QFile>
 
@@ -102,10 +103,25 @@ bool ScriptWordtExport(const QString& lijnMap, const QString& exportNaam) {
     return true;
 }
 
+QString EigenMapFout(const QString& rankComp) {
+    const QString naam = QString(rankComp).replace(u' ', u'_');
+    const bool eigen = naam.compare(QStringLiteral("Schema"), Qt::CaseInsensitive) == 0 ||
+                       naam.compare(QStringLiteral("Indeling"), Qt::CaseInsensitive) == 0 ||
+                       QRegularExpression(QStringLiteral("_Ronde\\d+$"), QRegularExpression::CaseInsensitiveOption).match(naam).hasMatch();
+    if (!eigen) return QString();
+    return QStringLiteral("De map van de Ranking-competitie '") + rankComp + QStringLiteral("' in de Plinto-map (") + naam +
+           QStringLiteral(") is een map die Plinto zelf gebruikt.\r\n\r\n") +
+           QStringLiteral("Geef de Ranking-competitie in de Rankingmanager een andere naam; met deze naam wordt zij niet ingedeeld en wordt er niets verwijderd.");
+}
+
 bool VerwijderRankingData(Staat& st, const QString& rankComp) {
     const QString naam = QString(rankComp).replace(u' ', u'_');
     if (naam.trimmed().isEmpty() || !tlm::IsEnkeleNaam(naam)) {
         st.meldingen().waarschuwing(QStringLiteral("Er is geen Ranking-competitie gekozen, er wordt niets verwijderd."));
+        return false;
+    }
+    if (const QString fout = EigenMapFout(rankComp); !fout.isEmpty()) {
+        st.meldingen().waarschuwing(fout);
         return false;
     }
     const QString map = tlm::PadIn(st.PlintoMap, naam);

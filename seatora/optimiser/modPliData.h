@@ -47,6 +47,11 @@ bool ScriptWordtExport(const QString& lijnMap, const QString& exportNaam);
 // one that is no plain folder name, is refused: nothing is deleted. False with a message
 // when refused or not everything could be removed.
 bool VerwijderRankingData(Staat& st, const QString& rankComp);
+// A ranking competition whose folder in the optimiser folder would be one the optimiser keeps
+// for itself ("Schema", its movement files; "Indeling", its output, removed after each run) or
+// that of a competition round ("..._Ronde2"): the message that names it; empty when its name
+// is free. Such a competition is neither seated nor removed here.
+QString EigenMapFout(const QString& rankComp);
 // Deletes the exports of session `zitting` of a line folder and reports it:
 // "Verwijderd: plintodata van Zitting <n>!".
 void VerwijderZittingExports(Staat& st, const QString& lijnMap, QChar prefix, int zitting);

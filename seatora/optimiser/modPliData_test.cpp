@@ -58,4 +58,32 @@ TEST(modPliData, Synchroniseren) {
     EXPECT_FALSE(QFile::exists(t.pad("Plinto/Winter_2026/A/R07A.vvv")));
 }
 
+// A ranking competition named as a folder the optimiser keeps for itself, or as a
+// competition round's folder: its data is not removed, and the folder stays whole.
+TEST(modPliData, EigenMappenWordenNietVerwijderd) {
+    struct Geval {
+        const char* competitie;
+        const char* map;
+        bool eigen;
+    };
+    const Geval gevallen[] = {{"Schema", "Schema", true},           {"indeling", "Indeling", true},
+                              {"Winter Ronde2", "Winter_Ronde2", true}, {"Demo_najaar_ronde12", "Demo_najaar_ronde12", true},
+                              {"Schema 2026", "Schema_2026", false},  {"Ronde 2", "Ronde_2", false},
+                              {"Indelingen", "Indelingen", false}};
+    for (const Geval& g : gevallen) {
+        PdOpzet t;
+        t.schrijf(QString("Plinto/%1/N108_Howell_8_paren.txt").arg(g.map), {"x"});
+        const QString fout = modPliData::EigenMapFout(g.competitie);
+        EXPECT_EQ(!fout.isEmpty(), g.eigen) << g.competitie;
+        EXPECT_EQ(modPliData::VerwijderRankingData(t.st, g.competitie), !g.eigen) << g.competitie;
+        EXPECT_EQ(QFile::exists(t.pad(QString("Plinto/%1/N108_Howell_8_paren.txt").arg(g.map))), g.eigen) << g.competitie;
+        if (g.eigen) {
+            EXPECT_TRUE(fout.startsWith(QString("De map van de Ranking-competitie '%1' in de Plinto-map (%2) is een map die Plinto zelf gebruikt.")
+                                            .arg(g.competitie, QString(g.competitie).replace(' ', '_'))))
+                << fout.toStdString();
+            EXPECT_EQ(t.meldingen.teksten(), QStringList{fout});
+        }
+    }
+}
+
 }  // namespace modplidata_test

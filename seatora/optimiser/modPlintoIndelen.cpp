@@ -317,7 +317,7 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
         QFile::remove(scriptPad);
         if (!dummy) {
             PiStatus(v, QStringLiteral("Verwerk Plinto-indeling in de Lijn."));
-            modTerugNaarBord::PlintoNaarRe(st, *indeling, lijnNr, nummers, in.lijnRegels);
+            modTerugNaarBord::PlintoNaarRe(st, *indeling, lijnNr, nummers);
             ++ingedeeld;
         }
         if (in.competitie) modRustta::BewaarRusttafels(st, letter.front());

@@ -55,24 +55,29 @@ QString TnNaam(const Staat& st, const QString& sleutel) {
                                                                          : QString();
 }
 
+// Board row r: its line letter, pair number and the two member keys of its name labels
+// (OntbrekendId twice for two places without a name; both empty without two name labels).
+modScript::LijnRij TnRij(const Staat& st, int r) {
+    const QString c1 = st.BordTabel(r, 1);
+    modScript::LijnRij rij{c1.left(1), c1.mid(1).toInt(), TnSleutel(st, st.BordTabel(r, 3)), TnSleutel(st, st.BordTabel(r, 5))};
+    if (st.BordTabel(r, 3).contains(st.NaamOntbreekt) && st.BordTabel(r, 5).contains(st.NaamOntbreekt))
+        rij.k1 = rij.k2 = QString::number(st.OntbrekendId);
+    if (rij.k1.isEmpty() || rij.k2.isEmpty()) rij.k1 = rij.k2 = QString();
+    return rij;
+}
+
 }  // namespace
 
 std::vector<std::vector<modScript::LijnRij>> LijnRegelsUitBord(const Staat& st) {
     std::vector<std::vector<modScript::LijnRij>> lijnen;
     std::vector<modScript::LijnRij> lijn;
     for (int r = 1; r <= st.BordTabel.N(); ++r) {
-        const QString c1 = st.BordTabel(r, 1);
-        if (c1.isEmpty()) {
+        if (st.BordTabel(r, 1).isEmpty()) {
             if (!lijn.empty()) lijnen.push_back(std::move(lijn));
             lijn.clear();
             continue;
         }
-        modScript::LijnRij rij{c1.left(1), c1.mid(1).toInt(), TnSleutel(st, st.BordTabel(r, 3)),
-                               TnSleutel(st, st.BordTabel(r, 5))};
-        if (st.BordTabel(r, 3).contains(st.NaamOntbreekt) && st.BordTabel(r, 5).contains(st.NaamOntbreekt))
-            rij.k1 = rij.k2 = QString::number(st.OntbrekendId);
-        if (rij.k1.isEmpty() || rij.k2.isEmpty()) rij.k1 = rij.k2 = QString();
-        lijn.push_back(rij);
+        lijn.push_back(TnRij(st, r));
     }
     if (!lijn.empty()) lijnen.push_back(std::move(lijn));
     return lijnen;
@@ -94,24 +99,35 @@ std::optional<QString> HaalNieuweIndeling(Staat& st, const QString& pad) {
     return tekst.mid(begin, eind - begin).mid(8).trimmed();
 }
 
-void PlintoNaarRe(Staat& st, const QString& indeling, int lijnNr, const Nummers& nummers,
-                  const std::vector<std::vector<modScript::LijnRij>>& lijnRegels) {
+void PlintoNaarRe(Staat& st, const QString& indeling, int lijnNr, const Nummers& nummers) {
     const QChar L(64 + lijnNr);
     std::vector<std::optional<Ids>> posities{std::nullopt};
     for (const QString& w : indeling.split(u' ', Qt::SkipEmptyParts)) posities.push_back(TnLeden(st, w.toInt(), nummers));
 
-    // Ordinals of the old rows: per line its rows, then one without members (the empty row).
-    std::vector<std::optional<Ids>> oud{std::nullopt};
-    for (const auto& lijn : lijnRegels) {
-        for (const auto& r : lijn) {
-            if (r.letter.isEmpty()) continue;
-            oud.push_back(r.k1.isEmpty() && r.k2.isEmpty() ? Ids{kTnLeeg, kTnLeeg} : Ids{r.k1, r.k2});
-        }
-        oud.push_back(std::nullopt);
-    }
-
+    // Every pair is looked up on the board as it stands now (a run of an earlier line, or
+    // an earlier run in the same window, may have moved its row): per row its two members,
+    // "000000" twice for a row without two name labels, nothing for the empty row after a line.
     const BordTabelT kopie = st.BordTabel;
     const int laatste = kopie.N();
+    std::vector<std::optional<Ids>> oud(static_cast<size_t>(laatste) + 1);
+    for (int r = 1; r <= laatste; ++r) {
+        if (kopie(r, 1).isEmpty()) continue;
+        const modScript::LijnRij rij = TnRij(st, r);
+        oud[static_cast<size_t>(r)] = rij.k1.isEmpty() ? Ids{kTnLeeg, kTnLeeg} : Ids{rij.k1, rij.k2};
+    }
+    // The row of the pair on a position: the line's own rows first, so that an empty position
+    // takes the line's own empty place, not a half-filled row of another line.
+    const auto zoek = [&](const Ids& ids) {
+        for (const bool eigen : {true, false})
+            for (int o = 1; o < laatste; ++o) {
+                if (!oud[static_cast<size_t>(o)] || kopie(o, 1).startsWith(L) != eigen) continue;
+                const Ids& x = *oud[static_cast<size_t>(o)];
+                if ((x.first == ids.first && x.second == ids.second) || (x.first == ids.second && x.second == ids.first))
+                    return o;
+            }
+        return 0;
+    };
+
     st.BordTabel.maak(laatste);
     int k = 0;
     for (int r = 1; r <= laatste; ++r) {
@@ -121,15 +137,7 @@ void PlintoNaarRe(Staat& st, const QString& indeling, int lijnNr, const Nummers&
         }
         ++k;
         const std::optional<Ids> ids = k < static_cast<int>(posities.size()) ? posities[static_cast<size_t>(k)] : std::nullopt;
-        int d = 0;
-        for (int o = 1; ids && o < static_cast<int>(oud.size()) && o < laatste; ++o) {
-            if (!oud[static_cast<size_t>(o)]) continue;
-            const Ids& x = *oud[static_cast<size_t>(o)];
-            if ((x.first == ids->first && x.second == ids->second) || (x.first == ids->second && x.second == ids->first)) {
-                d = o;
-                break;
-            }
-        }
+        const int d = ids ? zoek(*ids) : 0;
         st.BordTabel(r, 1) = QString(L) + QString::number(k);
         st.BordTabel(r, 7) = QString::number(r);
         if (d > 0) {

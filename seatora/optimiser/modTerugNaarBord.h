@@ -31,10 +31,10 @@ struct Nummers {
     modMixParen::MixParen mix;
     QStringList nieuweParenLijn;  // "k1-k2_126"
 };
-// Rearranges line `lijnNr` (1 = A) of BordTabel after the seat list. A pair not found on the
-// board gets a row with its names as text and the warning that it is missing there.
-void PlintoNaarRe(Staat& st, const QString& indeling, int lijnNr, const Nummers& nummers,
-                  const std::vector<std::vector<modScript::LijnRij>>& lijnRegels);
+// Rearranges line `lijnNr` (1 = A) of BordTabel after the seat list: each position takes the
+// cells of the row where its pair stands on the board now. A pair not found on the board gets
+// a row with its names as text and the warning that it is missing there.
+void PlintoNaarRe(Staat& st, const QString& indeling, int lijnNr, const Nummers& nummers);
 
 }  // namespace modTerugNaarBord
 }  // namespace seatora

@@ -51,7 +51,7 @@ TEST(modTerugNaarBord, RijenNaarDeZitlijst) {
     ASSERT_EQ(regels.size(), 2u);
     EXPECT_EQ(regels[0][2].k1, "100006");
     EXPECT_EQ(regels[0][3].k1, "");
-    modTerugNaarBord::PlintoNaarRe(t.st, "3 1 0 2", 1, {}, regels);
+    modTerugNaarBord::PlintoNaarRe(t.st, "3 1 0 2", 1, {});
     EXPECT_TRUE(t.meldingen.teksten().isEmpty());
     const auto rij = [&](int r) {
         return QStringList{t.st.BordTabel(r, 1), t.st.BordTabel(r, 3), t.st.BordTabel(r, 5), t.st.BordTabel(r, 7)};
@@ -65,16 +65,47 @@ TEST(modTerugNaarBord, RijenNaarDeZitlijst) {
 
 TEST(modTerugNaarBord, NieuwPaarEnOntbrekendPaar) {
     TnOpzet t;
-    const auto regels = modTerugNaarBord::LijnRegelsUitBord(t.st);
     modTerugNaarBord::Nummers n;
     n.nieuweParenLijn = {"190001-190002_126"};
-    modTerugNaarBord::PlintoNaarRe(t.st, "1 2 3 126", 1, n, regels);
+    modTerugNaarBord::PlintoNaarRe(t.st, "1 2 3 126", 1, n);
     EXPECT_EQ(t.st.BordTabel(4, 1), "A4");
     EXPECT_EQ(t.st.BordTabel(4, 3), "Gast");
     EXPECT_EQ(t.st.BordTabel(4, 4), "+");
     EXPECT_EQ(t.st.BordTabel(4, 5), "Invaller");
     EXPECT_EQ(t.meldingen.teksten(),
               QStringList({"Attentie: op regel A4 zit een ontbrekend paar, zoek en versleep het naar hier."}));
+}
+
+// A second seating of the same line starts from the board as the first left it: each position
+// takes the row where its pair stands now, not where it stood before the first.
+TEST(modTerugNaarBord, TweedeIndelingVanHetBordZoalsHetNuIs) {
+    TnOpzet t;
+    const auto rij = [&](int r) { return (t.st.BordTabel(r, 1) + ":" + t.st.BordTabel(r, 3) + "-" + t.st.BordTabel(r, 5)).toStdString(); };
+    modTerugNaarBord::PlintoNaarRe(t.st, "3 1 0 2", 1, {});
+    ASSERT_EQ(rij(1), "A1:lbl6-lbl5");
+    modTerugNaarBord::PlintoNaarRe(t.st, "2 3 1 0", 1, {});
+    EXPECT_EQ(rij(1), "A1:lbl3-lbl4");
+    EXPECT_EQ(rij(2), "A2:lbl6-lbl5");
+    EXPECT_EQ(rij(3), "A3:lbl1-lbl2");
+    EXPECT_EQ(rij(4), "A4:0-0");
+    EXPECT_EQ(rij(6), "B1:lbl7-lbl8");
+    EXPECT_TRUE(t.meldingen.teksten().isEmpty());
+}
+
+// An empty position takes the line's own empty place, not a half-filled row of a line above
+// it (whose player would then stand on the board twice).
+TEST(modTerugNaarBord, LegePlaatsUitDeEigenLijn) {
+    TnOpzet t;
+    VulBord(t.st, {"A1|+|lbl1|lbl2|", "A2|+|lbl3||", "A3|+|lbl6|lbl5|", "|||", "B1|+|lbl7|lbl8|", "B2|+|0|0|", "|||"});
+    t.st.lstPID.insert(3, "0004\t0\t0\t100007-100008-d");
+    t.st.AantalVasteParen = 4;
+    modTerugNaarBord::PlintoNaarRe(t.st, "0 4", 2, {});
+    EXPECT_EQ(t.st.BordTabel(5, 1), "B1");
+    EXPECT_EQ(t.st.BordTabel(5, 3), "0");
+    EXPECT_EQ(t.st.BordTabel(5, 5), "0");
+    EXPECT_EQ(t.st.BordTabel(6, 1), "B2");
+    EXPECT_EQ(t.st.BordTabel(6, 3), "lbl7");
+    EXPECT_EQ(t.st.BordTabel(2, 3), "lbl3");  // line A as it was
 }
 
 }  // namespace modterugnaarbord_test

@@ -140,6 +140,8 @@ struct Staat : afmelding::BordStaat {
 
     // --- Board.
     BordTabelT BordTabelVoorHusselen;
+    // The name labels' texts when that board was kept: it names players by their labels.
+    QStringList LabelsVoorHusselen;
     // Fixed pairs: the pair file last read or written and its line (the rows marked "P" are
     // the board's).
     QString VastePaarBestand;

@@ -240,6 +240,12 @@ QString HaalLabelTekst(const Staat& st, const QString& sleutel) {
     return st.lblN[static_cast<size_t>(n)].tekst;
 }
 
+QStringList NaamlabelTeksten(const Staat& st) {
+    QStringList t;
+    for (size_t n = 1; n < st.lblN.size(); ++n) t << st.lblN[n].tekst;
+    return t;
+}
+
 QString SchoneBestandsnaam(const QString& naam) {
     QString s = naam;
     for (QChar c : QStringLiteral("\\/?:*><'|\"")) s.replace(c, u'_');

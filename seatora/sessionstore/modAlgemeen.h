@@ -34,6 +34,9 @@ using afmelding::HaalNaamUitTekst;
 using afmelding::HaalIdUitTekst;
 QString HaalLabelTekst(const Staat& st, const QString& sleutel);
 using afmelding::LabelNummer;
+// The texts of the name labels 1.. (each names its member and its number): a board kept to be
+// put back later fits only the labels it was made with.
+QStringList NaamlabelTeksten(const Staat& st);
 
 QString SchoneBestandsnaam(const QString& naam);
 // Makes the folder when nothing of that name exists; false when it could not be made.
