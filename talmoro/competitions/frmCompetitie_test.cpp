@@ -401,7 +401,8 @@ TEST(frmCompetitie, MinderZittingenGenoemdEnNeeHoudtZe) {
     ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
     const QString tekst = t.env.meldingen.getoond[0].tekst;
     EXPECT_TRUE(tekst.startsWith("Weet u zeker dat u competitie 'Demo_najaar' volledig wil verwijderen?\r\n\r\n")) << tekst.toStdString();
-    for (const char* zitting : {"Ronde-1 Zitting-1: contracten en een uitslag", "Ronde-1 Zitting-3: contracten en een uitslag"})
+    for (const char* zitting : {"Ronde-1 Zitting-1: contracten en een uitslag", "Ronde-1 Zitting-2: contracten en een uitslag",
+                                "Ronde-1 Zitting-3: contracten en een uitslag"})
         EXPECT_TRUE(tekst.contains(QStringLiteral("\r\n   ") + zitting + "\r\n")) << zitting << "\n" << tekst.toStdString();
     EXPECT_EQ(Boom(comp), voor);
     // "Ja" to fewer sessions: session 3 of both rounds goes, the others stay.

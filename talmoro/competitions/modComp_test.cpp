@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "TestOmgeving.h"
 #include "Tekst.h"
+#include "ZitdataBestand.h"
 
 #include <QDir>
 #include <QFile>
@@ -318,6 +319,41 @@ TEST(CompLijst, MapnaamTeltEnGeenDatumIsHetOudst) {
 }  // namespace
 
 namespace {
+
+// Every competition of the demo club reads, and its competition file and line tables are
+// what the program writes from what it read, byte for byte.
+TEST(CompData, DemoCompetitiesZijnEigenUitvoer) {
+    TestStaat t;
+    t.st.CompsMap = QStringLiteral(TLM_BRONMAP "/demo/club/Comps");
+    const auto comps = modComp::LeesCompetities(t.st);
+    QStringList namen;
+    for (const auto& c : comps) namen << c.map;
+    EXPECT_EQ(namen, QStringList({"Ranking competitie", "Demo_najaar", "Demo Voorjaarscompetitie"}));
+    const auto regelsVan = [](const QString& pad) {
+        const auto r = tlm::LeesRegels(pad);
+        return r.value_or(QStringList{"<niet te lezen>"});
+    };
+    for (const auto& c : comps) {
+        SCOPED_TRACE(c.map.toStdString());
+        ASSERT_TRUE(modComp::LeesCompdata(t.st, c.map));
+        EXPECT_EQ(modComp::CompdataRegels(t.st.Competitiedata, t.st.CompZittingTabel),
+                  regelsVan(t.st.CompsMap + "/" + c.map + "/Compdata.txt"));
+        QStringList tabellen;
+        for (int r = 1; r <= t.st.CompZittingTabel.rondes(); ++r) {
+            tabellen << QStringLiteral("Ronde-%1/Rondedata.txt").arg(r);
+            for (int z = 1; z <= t.st.CompZittingTabel.zittingen(); ++z)
+                tabellen << QStringLiteral("Ronde-%1/Zitting-%2/Zitdata.txt").arg(r).arg(z);
+        }
+        for (const QString& rel : tabellen) {
+            const QString pad = t.st.CompsMap + "/" + c.map + "/" + rel;
+            const auto inhoud = tlm::LeesTekstBestand(pad);
+            ASSERT_TRUE(inhoud.has_value()) << rel.toStdString();
+            const auto g = tlm::LeesLijnTabel(*inhoud);
+            ASSERT_TRUE(g.ok) << rel.toStdString();
+            EXPECT_EQ(tlm::ZitdataRegels(g.naam.value_or(""), g.datum.value_or(""), g.tabel), regelsVan(pad)) << rel.toStdString();
+        }
+    }
+}
 
 TEST(CompInstellen, MinderRondenEnZittingenVerwijdertHunMappen) {
     CompStaat t;
