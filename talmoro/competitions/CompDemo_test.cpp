@@ -351,6 +351,41 @@ TEST(CompDemo, PromotieLaatDeOpenZittingHeel) {
     EXPECT_EQ(QDir(zitting).entryList(QDir::Files).size(), static_cast<int>(voor.size()));
 }
 
+// The correction window of Demo_najaar is open when step 3 chooses a session of another
+// competition: it closes first, and neither round's marks file changes.
+TEST(CompDemo, CorrectievensterSluitBijEenAndereZitting) {
+    DemoHoofdvenster d;
+    d.KiesCompetitieZitting("Demo_najaar", 3);
+    const QString najaar = d.t.pad("Comps/Demo_najaar/Ronde-1/CompBums.txt");
+    const QString voorjaar = d.t.pad("Comps/Demo Voorjaarscompetitie/Ronde-1/CompBums.txt");
+    const QByteArray najaarVoor = Bytes(najaar), voorjaarVoor = Bytes(voorjaar);
+    d.f->cmdCompOverz->click();
+    ASSERT_EQ(d.f->findChildren<frmCompWijz*>().size(), 1);
+    // Back to the steps; step 3 with the correction window still open.
+    d.f->cmdOKUitsl->click();
+    ASSERT_TRUE(d.f->cmdKiesZitting->isEnabled());
+    bool gekozen = false;
+    d.naModaal = [&](QDialog& venster) {
+        auto* c = qobject_cast<frmCompetitie*>(&venster);
+        if (!c) return;
+        for (frmCompWijz* w : d.f->findChildren<frmCompWijz*>()) EXPECT_FALSE(w->isVisible());
+        c->cmbActComp->setCurrentIndex(c->cmbActComp->findText("Demo Voorjaarscompetitie"));
+        c->cmbActComp_Click();
+        c->cmdToonRoZi_Click();
+        c->cmdZ1_Click(2);
+        c->cmdAkkoord_Click();
+        gekozen = c->GekozenMetAkkoord();
+    };
+    d.f->cmdKiesZitting->click();
+    d.naModaal = nullptr;
+    QApplication::processEvents();
+    ASSERT_TRUE(gekozen);
+    ASSERT_EQ(d.t.st.ActieveCompetitie, "Demo Voorjaarscompetitie");
+    for (frmCompWijz* w : d.f->findChildren<frmCompWijz*>()) EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(Bytes(najaar), najaarVoor);
+    EXPECT_EQ(Bytes(voorjaar), voorjaarVoor);
+}
+
 // A damaged result of an earlier session of the round: the overview names that file and its
 // line and opens no correction window, instead of a standing without that session.
 TEST(CompDemo, BeschadigdeUitslagOpentGeenCorrectievenster) {

@@ -448,6 +448,29 @@ TEST(frmPromDegr, AantallenDieDeLijnKanGevenEnVoorbeeldIsPromotie) {
     }
 }
 
+// The correction window keeps the round it was opened on: once another competition session
+// is the active one, it neither promotes into nor writes the marks of that other round.
+TEST(frmCompWijz, AndereActieveRondeWordtNietBeschreven) {
+    DemoRonde t;
+    const QString ander = t.st.CompsMap + "/Demo Voorjaarscompetitie/Ronde-1/";
+    const QByteArray bums = tlm::LeesTekstBestand(ander + "CompBums.txt")->toLatin1();
+    const QByteArray rondedata = tlm::LeesTekstBestand(t.st.CompsMap + "/Demo Voorjaarscompetitie/Ronde-2/Rondedata.txt")->toLatin1();
+    {
+        frmCompWijz w(t.st, t.keuze);
+        t.st.ActieveCompetitie = "Demo Voorjaarscompetitie";
+        t.st.ActieveZitting = "Demo Voorjaarscompetitie";
+        t.env.meldingen.getoond.clear();
+        w.cmdPromUitvoeren_Click();
+        w.cmdPromInstellen_Click();
+        ASSERT_EQ(t.env.meldingen.teksten().size(), 2);
+        EXPECT_TRUE(t.env.meldingen.teksten()[0].startsWith("Er is intussen een andere competitiezitting gekozen"));
+        w.close();
+    }
+    EXPECT_EQ(tlm::LeesTekstBestand(ander + "CompBums.txt")->toLatin1(), bums);
+    EXPECT_EQ(tlm::LeesTekstBestand(t.st.CompsMap + "/Demo Voorjaarscompetitie/Ronde-2/Rondedata.txt")->toLatin1(), rondedata);
+    EXPECT_FALSE(QFile::exists(ander + "PromDegr.txt"));
+}
+
 TEST(frmPromUitv, EindstandEnVolgendeRonde) {
     DemoRonde t;
     frmCompWijz w(t.st, t.keuze);

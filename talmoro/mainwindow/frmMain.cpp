@@ -1194,6 +1194,9 @@ void frmMain::cmdImporteerBWS_Click() {
 }
 
 void frmMain::cmdKiesZitting_Click() {
+    // The correction window keeps the round it was opened on: it closes (saving its marks
+    // there) before another session can become the active one.
+    SluitCompVenster(QStringLiteral("frmCompWijz"));
     cmdTLMinstellingen->setEnabled(false);
     m_st.RankCompl = 0;
     m_st.RankFormuleTekst.clear();
