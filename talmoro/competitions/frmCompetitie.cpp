@@ -55,6 +55,13 @@ T* compMaak(QWidget* ouder, const char* naam, const QString& tekst, int x, int y
     return w;
 }
 
+// The question before fewer rounds or sessions: `kop` with "Wilt u doorgaan?", or naming
+// the played sessions that would go.
+bool compMinderToegestaan(talmoro::Staat& st, const modComp::Verwijdering& v, const QString& kop,
+                          const QString& nietsVeranderd) {
+    return modComp::VraagVerwijderen(st, v, kop, kop + QStringLiteral("\r\nWilt u doorgaan?"), nietsVeranderd);
+}
+
 int compWaarde(const talmoro::Staat& st, int i) { return tlm::GeheelDeel(tlm::Val(st.Competitiedata.waarde(0, i))); }
 
 }  // namespace
@@ -647,15 +654,13 @@ void frmCompetitie::cmbAantRo_Click() {
     const int n = cmbAantRO->currentIndex() + 1;
     const int oud = m_st.CompZittingTabel.rondes();
     if (n == oud) return;
-    if (n < oud) {
-        const QString kop = QStringLiteral("Let op!\r\nU gaat het aantal competitieronden verminderen.\r\n"
-                                           "Als u een competitieronde verwijdert worden alle zittingen erin ook volledig verwijderd!");
-        if (!modComp::VraagVerwijderen(m_st, modComp::RondesWeg(m_st, setupNaam(), n), kop,
-                                       kop + QStringLiteral("\r\nWilt u doorgaan?"),
-                                       QStringLiteral("Het aantal competitieronden is niet veranderd."))) {
-            cmbAantRO->setCurrentIndex(std::clamp(compWaarde(m_st, 3), 1, 24) - 1);
-            return;
-        }
+    if (n < oud && !compMinderToegestaan(m_st, modComp::RondesWeg(m_st, setupNaam(), n),
+                                         QStringLiteral("Let op!\r\nU gaat het aantal competitieronden verminderen.\r\n"
+                                                        "Als u een competitieronde verwijdert worden alle zittingen erin "
+                                                        "ook volledig verwijderd!"),
+                                         QStringLiteral("Het aantal competitieronden is niet veranderd."))) {
+        cmbAantRO->setCurrentIndex(std::clamp(compWaarde(m_st, 3), 1, 24) - 1);
+        return;
     }
     modComp::ZetRondes(m_st, setupNaam(), n);
     m_standaardRondes = n;
@@ -666,16 +671,13 @@ void frmCompetitie::cmbAantZit_Click() {
     const int n = cmbAantZit->currentIndex() + 1;
     const int oud = m_st.CompZittingTabel.zittingen();
     if (n == oud) return;
-    if (n < oud) {
-        const QString kop = QStringLiteral("Let op!\r\nU gaat het aantal zittingen verminderen.\r\n"
-                                           "Als een competitie-zitting verwijderd wordt dan wordt die zitting in alle "
-                                           "competitie-rondes volledig verwijderd!");
-        if (!modComp::VraagVerwijderen(m_st, modComp::ZittingenWeg(m_st, setupNaam(), n), kop,
-                                       kop + QStringLiteral("\r\nWilt u doorgaan?"),
-                                       QStringLiteral("Het aantal zittingen is niet veranderd."))) {
-            cmbAantZit->setCurrentIndex(std::clamp(compWaarde(m_st, 4), 1, 52) - 1);
-            return;
-        }
+    if (n < oud && !compMinderToegestaan(m_st, modComp::ZittingenWeg(m_st, setupNaam(), n),
+                                         QStringLiteral("Let op!\r\nU gaat het aantal zittingen verminderen.\r\n"
+                                                        "Als een competitie-zitting verwijderd wordt dan wordt die zitting in "
+                                                        "alle competitie-rondes volledig verwijderd!"),
+                                         QStringLiteral("Het aantal zittingen is niet veranderd."))) {
+        cmbAantZit->setCurrentIndex(std::clamp(compWaarde(m_st, 4), 1, 52) - 1);
+        return;
     }
     modComp::ZetZittingen(m_st, setupNaam(), n);
     m_standaardZittingen = n;
