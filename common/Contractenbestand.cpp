@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Tekst.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cstring>
@@ -138,6 +139,23 @@ bool ContractenbestandHeeftContract(const QString& pad) {
         gezocht = buffer.size();
     }
     return onbeslist && HeeftContractAlsTekst(gevonden);
+}
+
+Speelgegevens SpeelgegevensVan(const QString& zittingMap) {
+    Speelgegevens s;
+    if (zittingMap.isEmpty()) return s;
+    const QString map = ZoekPad(zittingMap);
+    s.contracten = ContractenbestandHeeftContract(PadIn(map, QStringLiteral("HandCtr.txt")));
+    // Name filters ignore letter case unless told otherwise.
+    s.uitslag = !QDir(map).entryList({QStringLiteral("PercZit*.txt")}, QDir::Files | QDir::Hidden).isEmpty();
+    return s;
+}
+
+QString SpeelgegevensTekst(const Speelgegevens& s) {
+    if (s.contracten && s.uitslag) return QStringLiteral("contracten en een uitslag");
+    if (s.contracten) return QStringLiteral("contracten");
+    if (s.uitslag) return QStringLiteral("een uitslag");
+    return QString();
 }
 
 }  // namespace tlm

@@ -19,4 +19,16 @@ bool HeeftContract(const QString& inhoud);
 // it is missing or cannot be read.
 bool ContractenbestandHeeftContract(const QString& pad);
 
+// What of a session in folder `zittingMap` cannot be made again once the folder is gone:
+// its contracts (the contracts file holds a contract) and its result (a result file
+// "PercZit*.txt", in any letter case).
+struct Speelgegevens {
+    bool contracten = false;
+    bool uitslag = false;
+    bool iets() const { return contracten || uitslag; }
+};
+Speelgegevens SpeelgegevensVan(const QString& zittingMap);
+// "contracten en een uitslag", "contracten" or "een uitslag"; empty when there is nothing.
+QString SpeelgegevensTekst(const Speelgegevens& s);
+
 }  // namespace tlm

@@ -30,6 +30,30 @@ TEST(Contractenbestand, EenContractMaaktDeZittingGespeeld) {
     for (const Geval& g : gevallen) EXPECT_EQ(tlm::HeeftContract(g.inhoud), g.gespeeld) << g.naam;
 }
 
+// What a session folder holds that cannot be made again: contracts (not the empty records
+// of the contract entry) and a result file, in any letter case.
+TEST(Contractenbestand, SpeelgegevensVanEenZittingsmap) {
+    QTemporaryDir map;
+    const auto schrijf = [&](const QString& naam, const QByteArray& inhoud) {
+        QFile f(map.filePath(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    };
+    const auto tekst = [&] { return tlm::SpeelgegevensTekst(tlm::SpeelgegevensVan(map.path())); };
+    EXPECT_FALSE(tlm::SpeelgegevensVan(map.path()).iets());
+    EXPECT_FALSE(tlm::SpeelgegevensVan(map.filePath("bestaat-niet")).iets());
+    EXPECT_FALSE(tlm::SpeelgegevensVan(QString()).iets());
+    schrijf("Zitdata.txt", "\"Zitting\"\r\n");
+    schrijf("HandCtr.txt", QByteArray(kLeeg1) + "\r\n");
+    EXPECT_EQ(tekst(), "");
+    schrijf("percZIT-3.TXT", "\"3\",\"1\",\"A1\",\"1 - 2\",\"55\",\"21\",\"0\"\r\n");
+    EXPECT_EQ(tekst(), "een uitslag");
+    schrijf("HandCtr.txt", QByteArray(R"("1","1","1","1","8","1","1","W","3","S","","-1","H3")") + "\r\n");
+    EXPECT_EQ(tekst(), "contracten en een uitslag");
+    ASSERT_TRUE(QFile::remove(map.filePath("percZIT-3.TXT")));
+    EXPECT_EQ(tekst(), "contracten");
+}
+
 TEST(Contractenbestand, BestandOokInAndereLettergrootte) {
     QTemporaryDir map;
     const QString pad = map.filePath("HandCtr.txt");

@@ -284,39 +284,34 @@ def kampioen_competitie():
     keys = [l[0] for l in LEDEN]
     comp = os.path.join(CLUB, "Comps", KAMPIOEN_COMP)
     rondes, zittingen = 2, 2
-    waarden = ['"%s"' % KAMPIOEN_COMP, '"2026-03-03"', '""', '""', '""', '""', '""', "4",
-               '"Procenten"', '"0"', str(rondes), str(zittingen), "%d,%d,1" % (rondes, zittingen)]
-    waarden += ['""'] * (rondes * zittingen)
-    write(os.path.join(comp, "Compdata.txt"), waarden)
+    schemas = {"schema8": "108", "schema6": "106"}
+    schrijf_compdata(comp, KAMPIOEN_COMP, "03-03-2026", rondes, zittingen,
+                     "Howell_8_paren, 7-ronden" + " " * 35 + "0108-00000108-07", 3, 108, 7)
     # Line A: eight pairs of the first sixteen members; line B: six pairs of the rest.
     # In round 2 two pairs of line A swap partners, so the championship has partnerships
     # with fewer sessions.
     for r in range(1, rondes + 1):
         ronde = os.path.join(comp, "Ronde-%d" % r)
-        write(os.path.join(ronde, "RondeData.txt"),
-              zitdata("Ronde %d" % r, "2026-03-%02d" % (2 + 7 * r), {"schema8": "108", "schema6": "106"}))
-        paren = []
+        write(os.path.join(ronde, "Rondedata.txt"), zitdata("%s Ro%d" % (KAMPIOEN_COMP, r), "%02d-03-2026" % (2 + 7 * r), schemas))
+        paren_ = []
         for i in range(8):
             a, b = keys[2 * i], keys[2 * i + 1]
             if r == 2 and i in (6, 7):
                 a, b = (keys[12], keys[15]) if i == 6 else (keys[14], keys[13])
-            paren.append(("A", i + 1, a, b))
+            paren_.append(("A", i + 1, a, b))
         for i in range(6):
-            paren.append(("B", i + 1, keys[16 + 2 * i], keys[17 + 2 * i]))
+            paren_.append(("B", i + 1, keys[16 + 2 * i], keys[17 + 2 * i]))
+        spelers = ["%s%02d %d - %d" % p for p in paren_]
+        write(os.path.join(ronde, "RondeSpelers.txt"), spelers)
         if r == 1:
-            bum = paren[2]
-            write(os.path.join(ronde, "CompBums.txt"),
-                  ["1,6", '"1","%s%d","","%d","%d","BUM"' % (bum[0], bum[1], bum[2], bum[3])])
+            # The third pair of line A plays out of competition.
+            schrijf_compbums(ronde, paren_, zittingen, {("A", 3, 6): "BUM"})
         for z in range(1, zittingen + 1):
             zit = os.path.join(ronde, "Zitting-%d" % z)
             write(os.path.join(zit, "Zitdata.txt"),
-                  zitdata("%s R%d Z%d" % (KAMPIOEN_COMP, r, z), "2026-03-%02d" % (2 + 7 * r + z),
-                          {"schema8": "108", "schema6": "106"}))
-            write(os.path.join(zit, "Spelers.txt"),
-                  ["# Ronde %d zitting %d" % (r, z)] + ["%s%02d %d - %d" % p for p in paren])
-            uitslag = [(l, nr, "%d - %d" % (a, b), _kampioen_score(r, z, nr, l), 21 if l == "A" else 20)
-                       for (l, nr, a, b) in paren]
-            write(os.path.join(zit, "PercZit-%d.txt" % z), _perczit_regels(z, uitslag))
+                  zitdata("%s Ro-%d Zit-%d" % (KAMPIOEN_COMP, r, z), "%02d-03-2026" % (2 + 7 * r + z), schemas))
+            write(os.path.join(zit, "Spelers.txt"), spelers)
+            write(os.path.join(zit, "HandCtr.txt"), contracten(LIJNEN, schemas, 300 + 10 * r + z))
     write(os.path.join(CLUB, "Mappen.ini"), [
         "TLMmap=.", "AppExe=Talmoro", "ZITmap=Zittingen", "SpeMap=TLMspelers", "COMMAP=Comps",
         "ACTZit=Demo dinsdag", "INDIVI=0", "Compet=0", "ActCom=" + KAMPIOEN_COMP, "ActCRo=2", "ActCZi=2",
@@ -327,6 +322,37 @@ def kampioen_competitie():
         # The decimals of the ranking figures, from TLM.ini.
         "RANKDEC=1"])
 
+
+def schrijf_compdata(comp, naam, datum, rondes, zittingen, soort, spellen, schema, schema_rondes, af=()):
+    """Compdata.txt as the competition window writes it: name and date, five empty items,
+    the 15 competition values and the finished marks of the sessions in `af` ((round, session))."""
+    waarden = [naam, datum, str(rondes), str(zittingen), soort, str(spellen), "", "", "", "0", "0", str(schema), "",
+               str(schema_rondes), ""]
+    cellen = []
+    for r in range(1, rondes + 1):
+        for z in range(1, zittingen + 1):
+            cellen += ["", "", "1" if (r, z) in af else "", "", ""]
+    write(os.path.join(comp, "Compdata.txt"),
+          ['"%s"' % naam, '"%s"' % datum] + ['""'] * 5 + [str(len(waarden))] + ['"%s"' % w for w in waarden] +
+          ["%d,%d,5" % (rondes, zittingen)] + ['"%s"' % c for c in cellen])
+
+
+def schrijf_compbums(ronde, paren_, zittingen, marks):
+    """CompBums.txt as the correction window keeps it: per pair of the round its number,
+    line, pair number, keys, pair mark and the marks of its sessions; `marks` maps (line,
+    pair number, column) to a mark."""
+    kolommen = 3 * zittingen + 7
+    regels = ["%d,%d" % (len(paren_), kolommen)]
+    for rij, (letter, nr, a, b) in enumerate(paren_, 1):
+        cellen = [str(rij), letter, "%02d" % nr, str(a), str(b)]
+        cellen += [marks.get((letter, nr, k), "") for k in range(6, kolommen + 1)]
+        regels.append(",".join('"%s"' % c for c in cellen))
+    write(os.path.join(ronde, "CompBums.txt"), regels)
+
+
+# The session results of the competitions (PercZit-<z>.txt) are not written here: they are the
+# main program's own, computed from the contracts written here (the test CompDemo.
+# UitslagenPassenBijDeContracten writes them with COMP_DEMO_UITVOER set to a folder).
 
 # A pairs competition as the competition window makes it: two rounds of three sessions,
 # lines A and B of eight pairs, round 1 played (session 1 with its contracts, one pair with
@@ -339,15 +365,8 @@ def demo_najaar():
     keys = [l[0] for l in ALLE_LEDEN][:32]
     comp = os.path.join(CLUB, "Comps", NAJAAR)
     rondes, zittingen = 2, 3
-    soort = "Howell_8_paren, 7-ronden" + " " * 35 + "0108-00000108-07"
-    waarden = [NAJAAR, "01-09-2026", str(rondes), str(zittingen), soort, "3", "", "", "", "0", "0", "108", "", "7", ""]
-    cellen = []
-    for r in range(1, rondes + 1):
-        for z in range(1, zittingen + 1):
-            cellen += ["", "", "1" if r == 1 and z <= 2 else "", "", ""]
-    write(os.path.join(comp, "Compdata.txt"),
-          ['"%s"' % NAJAAR, '"01-09-2026"'] + ['""'] * 5 + [str(len(waarden))] + ['"%s"' % w for w in waarden] +
-          ["%d,%d,5" % (rondes, zittingen)] + ['"%s"' % c for c in cellen])
+    schrijf_compdata(comp, NAJAAR, "01-09-2026", rondes, zittingen,
+                     "Howell_8_paren, 7-ronden" + " " * 35 + "0108-00000108-07", 3, 108, 7, af=((1, 1), (1, 2)))
     schemas = {"schema8": "108"}
     paren_r = paren(NAJAAR_LIJNEN, keys)
     for r in range(1, rondes + 1):
@@ -360,21 +379,15 @@ def demo_najaar():
             datum = "%02d-%02d-2026" % (1 + 7 * ((r - 1) * zittingen + z - 1) % 28, 9 + ((r - 1) * zittingen + z) // 4)
             write(os.path.join(zit, "Zitdata.txt"),
                   zitdata("%s Ro-%d Zit-%d" % (NAJAAR, r, z), datum, schemas, NAJAAR_LIJNEN))
-            write(os.path.join(zit, "Spelers.txt"), paren_r)
-            if r != 1:
-                continue
-            uitslag = []
-            k = 0
-            for letter, aantal, *_ in NAJAAR_LIJNEN:
-                for nr in range(1, aantal + 1):
-                    a, b = keys[k], keys[k + 1]
-                    if z == 2 and letter == "A" and nr == 3:
-                        b = 100035  # a substitute played with the pair's first player
-                    uitslag.append((letter, nr, "%d - %d" % (a, b), _kampioen_score(5, z, nr, letter), 21))
-                    k += 2
-            write(os.path.join(zit, "PercZit-%d.txt" % z), _perczit_regels(z, uitslag))
-            if z == 1:
-                write(os.path.join(zit, "HandCtr.txt"), contracten(NAJAAR_LIJNEN, schemas, 901))
+            spelers = paren_r
+            if r == 1 and z == 2:
+                # A substitute played with the first player of A03.
+                spelers = [p.replace("A03 100005 - 100006", "A03 100005 - 100035") for p in paren_r]
+            write(os.path.join(zit, "Spelers.txt"), spelers)
+            # Sessions 1 and 2 of round 1 have been played; session 3's contracts were
+            # entered in the program and are kept as they are.
+            if r == 1 and z <= 2:
+                write(os.path.join(zit, "HandCtr.txt"), contracten(NAJAAR_LIJNEN, schemas, 900 + z))
     write(os.path.join(comp, "Ronde-1", "PromDegr.txt"), [" 2", " 2", "A0002B0200"])
 
 
@@ -383,19 +396,12 @@ def demo_najaar_correcties():
     on session 2 of A05, session 1 of B07 not counted, A08 out of competition; and a
     minimum of two session scores."""
     keys = [l[0] for l in ALLE_LEDEN][:32]
-    zittingen = 3
-    kolommen = 3 * zittingen + 7
-    marks = {("A", 5, 13): "+1,5", ("B", 7, 10): "TNM", ("A", 8, 6): "BUM"}
-    regels = ["16,%d" % kolommen]
-    rij = 0
+    paren_ = []
     for letter, aantal, *_ in NAJAAR_LIJNEN:
         for nr in range(1, aantal + 1):
-            cellen = [str(rij + 1), letter, "%02d" % nr, str(keys[2 * rij]), str(keys[2 * rij + 1])]
-            cellen += [marks.get((letter, nr, k), "") for k in range(6, kolommen + 1)]
-            regels.append(",".join('"%s"' % c for c in cellen))
-            rij += 1
+            paren_.append((letter, nr, keys[2 * len(paren_)], keys[2 * len(paren_) + 1]))
     ronde = os.path.join(CLUB, "Comps", NAJAAR, "Ronde-1")
-    write(os.path.join(ronde, "CompBums.txt"), regels)
+    schrijf_compbums(ronde, paren_, 3, {("A", 5, 13): "+1,5", ("B", 7, 10): "TNM", ("A", 8, 6): "BUM"})
     write(os.path.join(ronde, "MinZit.txt"), [" 1"])
 
 
@@ -479,20 +485,19 @@ def demo_ranking_zittingen():
                 recs.append(("1", str(rang), "%s%d" % ("AB"[lijn], paren.index((a, b)) % 5 + 1),
                              "%s - %s" % (k6(a), k6(b)), score, "20"))
         write(os.path.join(map_, "PercZit.txt"), perczit(recs))
+    # A competition of one round of one session: line A of ten pairs, a Mitchell of five
+    # tables, with its contracts.
     comp = os.path.join(CLUB, "Comps", "Ranking competitie")
-    write(os.path.join(comp, "Compdata.txt"), ['"Ranking competitie","01-12-2026","","","","","",5,'
-                                               '0,0,0,0,0,0,0,0,0,0,0,0,0,0,0'])
-    zit = os.path.join(comp, "Ronde-1", "Zitting-1")
-    write(os.path.join(zit, "Zitdata.txt"), ['"Ranking competitie"', '"Ranking competitie"', '"01-12-2026"'])
-    write(os.path.join(zit, "Spelers.txt"), ["%s%02d %d - %d" % ("AB"[i // 5], i % 5 + 1, a, b)
-                                             for i, (a, b) in enumerate(paren)])
-    recs = []
-    for lijn in range(2):
-        deel = sorted(ranking_uitslag(3 + lijn, paren[lijn * 5:lijn * 5 + 5]), key=lambda x: -x[1])
-        for rang, ((a, b), pct) in enumerate(deel, 1):
-            recs.append(("1", str(rang), "%s%d" % ("AB"[lijn], paren.index((a, b)) % 5 + 1),
-                         "%s - %s" % (k6(a), k6(b)), komma(pct, 1, 2), "20"))
-    write(os.path.join(zit, "PercZit-1.txt"), perczit(recs))
+    schrijf_compdata(comp, "Ranking competitie", "01-12-2026", 1, 1, "", 4, 0, 0, af=((1, 1),))
+    lijnen = [("A", 10, 20, 5, 4, "205", 5, 5)]
+    spelers = ["A%02d %d - %d" % (i + 1, a, b) for i, (a, b) in enumerate(paren)]
+    ronde = os.path.join(comp, "Ronde-1")
+    write(os.path.join(ronde, "Rondedata.txt"), zitdata("Ranking competitie Ro1", "01-12-2026", {}, lijnen))
+    write(os.path.join(ronde, "RondeSpelers.txt"), spelers)
+    zit = os.path.join(ronde, "Zitting-1")
+    write(os.path.join(zit, "Zitdata.txt"), zitdata("Ranking competitie", "01-12-2026", {}, lijnen))
+    write(os.path.join(zit, "Spelers.txt"), spelers)
+    write(os.path.join(zit, "HandCtr.txt"), contracten(lijnen, {}, 1201))
 
 def demo_federatie_uitslagen():
     """An NBBR-4 XML result and an NBB-2.8 result text in the Documents exchange folders."""

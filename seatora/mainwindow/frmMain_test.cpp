@@ -505,7 +505,11 @@ TEST(frmMain, DemoRankingEnEerdereRonde) {
     EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
 
     // An earlier competition round as the source.
-    t.omgeving.kiesRondeZitting = [](const QStringList& ronden, const QStringList&, bool) { return ronden.value(0); };
+    t.omgeving.kiesRondeZitting = [](const QStringList& ronden, const QStringList&, bool) {
+        const QStringList gevonden = ronden.filter("  Demo competitie - Ronde-1");
+        EXPECT_EQ(gevonden.size(), 1) << ronden.join('|').toStdString();
+        return gevonden.value(0);
+    };
     const auto gerankt = t.st.BordTabel.rijen;
     w.findChild<QRadioButton*>("Opt_2")->click();
     EXPECT_EQ(t.st.BordTabel.rijen, gerankt);  // choosing the source keeps the seating

@@ -25,10 +25,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -142,6 +145,24 @@ struct DemoHoofdvenster {
     }
 };
 
+// The sessions of the demo's competitions that have been played: the competition, the
+// running index of its "Kies Zitting" button and the session's result file.
+struct DemoZitting {
+    const char* competitie;
+    int knop;
+    const char* rel;
+};
+const DemoZitting kDemoZittingen[] = {
+    {"Demo_najaar", 1, "Comps/Demo_najaar/Ronde-1/Zitting-1/PercZit-1.txt"},
+    {"Demo_najaar", 2, "Comps/Demo_najaar/Ronde-1/Zitting-2/PercZit-2.txt"},
+    {"Demo_najaar", 3, "Comps/Demo_najaar/Ronde-1/Zitting-3/PercZit-3.txt"},
+    {"Demo Voorjaarscompetitie", 1, "Comps/Demo Voorjaarscompetitie/Ronde-1/Zitting-1/PercZit-1.txt"},
+    {"Demo Voorjaarscompetitie", 2, "Comps/Demo Voorjaarscompetitie/Ronde-1/Zitting-2/PercZit-2.txt"},
+    {"Demo Voorjaarscompetitie", 3, "Comps/Demo Voorjaarscompetitie/Ronde-2/Zitting-1/PercZit-1.txt"},
+    {"Demo Voorjaarscompetitie", 4, "Comps/Demo Voorjaarscompetitie/Ronde-2/Zitting-2/PercZit-2.txt"},
+    {"Ranking competitie", 1, "Comps/Ranking competitie/Ronde-1/Zitting-1/PercZit-1.txt"},
+};
+
 // The text of the score slips of a line, page by page, as they are drawn.
 QStringList Briefjes(talmoro::Staat& st, int lijn) {
     Scorebriefjes::Keuzes k;
@@ -165,15 +186,105 @@ TEST(CompDemo, UitslagenPassenBijDeContracten) {
         ASSERT_FALSE(Uitslag(d.t.pad(rel)).isEmpty());
         EXPECT_EQ(Uitslag(d.t.pad(rel)), Uitslag(d.bron(rel)));
     }
-    {
+    // Every session of the demo's competitions that holds contracts.
+    for (const DemoZitting& z : kDemoZittingen) {
+        SCOPED_TRACE(z.rel);
         DemoHoofdvenster d;
-        d.KiesCompetitieZitting("Demo_najaar", 3);
-        const QString rel = QStringLiteral("Comps/Demo_najaar/Ronde-1/Zitting-3/PercZit-3.txt");
+        d.KiesCompetitieZitting(QString::fromUtf8(z.competitie), z.knop);
+        const QString rel = QString::fromUtf8(z.rel);
+        ASSERT_TRUE(QFile::exists(d.t.pad(QFileInfo(rel).path() + "/HandCtr.txt")));
         QFile::remove(d.t.pad(rel));
         d.f->cmdZittingUitslag->click();
         d.Bewaar(rel);
         ASSERT_FALSE(Uitslag(d.t.pad(rel)).isEmpty());
         EXPECT_EQ(Uitslag(d.t.pad(rel)), Uitslag(d.bron(rel)));
+    }
+}
+
+// The reference figures of the demo's competitions, computed from their contracts by
+// tools/demo_standen.py apart from the program: per key "ZITTING|comp|round|session|pair"
+// the keys and the percentage, per "STAND|comp|round|pair" the round average.
+struct Referentie {
+    std::map<QString, QStringList> waarden;
+    Referentie() {
+        const auto regels = tlm::LeesRegels(QStringLiteral(TLM_BRONMAP "/talmoro/competitions/testdata/demo_standen.txt"));
+        EXPECT_TRUE(regels.has_value());
+        for (const QString& r : regels.value_or(QStringList())) {
+            if (r.startsWith(u'#') || r.isEmpty()) continue;
+            const QStringList v = r.split(u'|');
+            if (v[0] == u"ZITTING") waarden[v.mid(0, 5).join(u'|')] = v.mid(5);
+            else waarden[QStringList{v[0], v[1], v[2], v[4]}.join(u'|')] = v.mid(5);
+        }
+    }
+};
+
+// The shipped result of every played competition session holds, for every pair, the keys,
+// the boards and the percentage that an independent scoring of its contracts gives.
+TEST(CompDemo, UitslagenZijnDeOnafhankelijkBerekende) {
+    const Referentie ref;
+    int paren = 0;
+    for (const DemoZitting& z : kDemoZittingen) {
+        SCOPED_TRACE(z.rel);
+        const QString rel = QString::fromUtf8(z.rel);
+        const QStringList map = rel.split(u'/');
+        const auto regels = tlm::LeesRegels(QStringLiteral(TLM_BRONMAP "/demo/club/") + rel);
+        ASSERT_TRUE(regels.has_value());
+        for (const QString& regel : *regels) {
+            tlm::ItemLezer lz(regel);
+            const auto v = lz.volgende(7);
+            ASSERT_TRUE(v.has_value()) << regel.toStdString();
+            const QString sleutel = QStringList{"ZITTING", map[1], map[2].mid(6), map[3].mid(8), v->at(2)}.join(u'|');
+            const auto gevonden = ref.waarden.find(sleutel);
+            ASSERT_NE(gevonden, ref.waarden.end()) << sleutel.toStdString();
+            EXPECT_EQ(v->at(3), gevonden->second[0]) << sleutel.toStdString();
+            EXPECT_NEAR(QString(v->at(4)).replace(u',', u'.').toDouble(), gevonden->second[1].toDouble(), 1e-4)
+                << sleutel.toStdString();
+            EXPECT_EQ(v->at(5), gevonden->second[2]) << sleutel.toStdString();
+            ++paren;
+        }
+    }
+    // Every pair of the reference was met once.
+    EXPECT_EQ(paren, static_cast<int>(std::count_if(ref.waarden.begin(), ref.waarden.end(),
+                                                    [](const auto& w) { return w.first.startsWith("ZITTING"); })));
+}
+
+// The standing of every round of the demo's competitions, as the correction window computes
+// it from the shipped results with the round's marks (a correction, a session not counted, a
+// pair out of competition) and minimum, equals the independent standing from the contracts.
+// Opening and closing the window leaves the round's marks file as it is.
+TEST(CompDemo, StandIsDeOnafhankelijkBerekende) {
+    const Referentie ref;
+    const struct {
+        const char* competitie;
+        int ronde;
+        int knop;  // the round's last played session
+    } rondes[] = {{"Demo_najaar", 1, 3}, {"Demo Voorjaarscompetitie", 1, 2}, {"Demo Voorjaarscompetitie", 2, 4},
+                  {"Ranking competitie", 1, 1}};
+    for (const auto& r : rondes) {
+        SCOPED_TRACE(std::string(r.competitie) + " ronde " + std::to_string(r.ronde));
+        DemoHoofdvenster d;
+        auto& st = d.t.st;
+        d.KiesCompetitieZitting(QString::fromUtf8(r.competitie), r.knop);
+        ASSERT_EQ(st.ActCompRonde, r.ronde);
+        const QString bums = d.t.pad(QStringLiteral("Comps/%1/Ronde-%2/CompBums.txt").arg(QString::fromUtf8(r.competitie)).arg(r.ronde));
+        const QByteArray bumsVoor = Bytes(bums);
+        ASSERT_TRUE(d.f->cmdCompOverz->isEnabled());
+        d.f->cmdCompOverz->click();
+        const auto vensters = d.f->findChildren<frmCompWijz*>();
+        ASSERT_EQ(vensters.size(), 1);
+        const auto& t = st.CorrectieTabel;
+        ASSERT_GT(t.bovenRij(), 0);
+        for (int i = 1; i <= t.bovenRij(); ++i) {
+            const QString paar = t.waarde(i, 2) + QString::number(t.waarde(i, 3).toInt());
+            const QString sleutel = QStringList{"STAND", QString::fromUtf8(r.competitie), QString::number(r.ronde), paar}.join(u'|');
+            const auto gevonden = ref.waarden.find(sleutel);
+            ASSERT_NE(gevonden, ref.waarden.end()) << sleutel.toStdString();
+            EXPECT_NEAR(QString(t.waarde(i, 7)).replace(u',', u'.').toDouble(), gevonden->second[0].toDouble(), 1e-3)
+                << sleutel.toStdString() << " " << t.waarde(i, 7).toStdString();
+        }
+        vensters.front()->close();
+        QApplication::processEvents();
+        if (!bumsVoor.isEmpty()) EXPECT_EQ(Bytes(bums), bumsVoor);
     }
 }
 
@@ -240,6 +351,41 @@ TEST(CompDemo, PromotieLaatDeOpenZittingHeel) {
     EXPECT_EQ(QDir(zitting).entryList(QDir::Files).size(), static_cast<int>(voor.size()));
 }
 
+// The correction window of Demo_najaar is open when step 3 chooses a session of another
+// competition: it closes first, and neither round's marks file changes.
+TEST(CompDemo, CorrectievensterSluitBijEenAndereZitting) {
+    DemoHoofdvenster d;
+    d.KiesCompetitieZitting("Demo_najaar", 3);
+    const QString najaar = d.t.pad("Comps/Demo_najaar/Ronde-1/CompBums.txt");
+    const QString voorjaar = d.t.pad("Comps/Demo Voorjaarscompetitie/Ronde-1/CompBums.txt");
+    const QByteArray najaarVoor = Bytes(najaar), voorjaarVoor = Bytes(voorjaar);
+    d.f->cmdCompOverz->click();
+    ASSERT_EQ(d.f->findChildren<frmCompWijz*>().size(), 1);
+    // Back to the steps; step 3 with the correction window still open.
+    d.f->cmdOKUitsl->click();
+    ASSERT_TRUE(d.f->cmdKiesZitting->isEnabled());
+    bool gekozen = false;
+    d.naModaal = [&](QDialog& venster) {
+        auto* c = qobject_cast<frmCompetitie*>(&venster);
+        if (!c) return;
+        for (frmCompWijz* w : d.f->findChildren<frmCompWijz*>()) EXPECT_FALSE(w->isVisible());
+        c->cmbActComp->setCurrentIndex(c->cmbActComp->findText("Demo Voorjaarscompetitie"));
+        c->cmbActComp_Click();
+        c->cmdToonRoZi_Click();
+        c->cmdZ1_Click(2);
+        c->cmdAkkoord_Click();
+        gekozen = c->GekozenMetAkkoord();
+    };
+    d.f->cmdKiesZitting->click();
+    d.naModaal = nullptr;
+    QApplication::processEvents();
+    ASSERT_TRUE(gekozen);
+    ASSERT_EQ(d.t.st.ActieveCompetitie, "Demo Voorjaarscompetitie");
+    for (frmCompWijz* w : d.f->findChildren<frmCompWijz*>()) EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(Bytes(najaar), najaarVoor);
+    EXPECT_EQ(Bytes(voorjaar), voorjaarVoor);
+}
+
 // A damaged result of an earlier session of the round: the overview names that file and its
 // line and opens no correction window, instead of a standing without that session.
 TEST(CompDemo, BeschadigdeUitslagOpentGeenCorrectievenster) {
@@ -248,7 +394,14 @@ TEST(CompDemo, BeschadigdeUitslagOpentGeenCorrectievenster) {
     ASSERT_TRUE(d.f->cmdCompOverz->isEnabled());
     const QString rel = QStringLiteral("Comps/Demo_najaar/Ronde-1/Zitting-1/PercZit-1.txt");
     QByteArray inhoud = Bytes(d.t.pad(rel));
-    inhoud.replace("\"62,71\"", "\"twee\"");  // the score of the second record
+    // The score of the second record.
+    QList<QByteArray> regels = inhoud.split('\n');
+    QList<QByteArray> velden = regels[1].split(',');
+    ASSERT_EQ(velden.size(), 8);   // the score has a decimal comma: its two parts are fields 4 and 5
+    velden[4] = "\"twee\"";
+    velden.removeAt(5);
+    regels[1] = velden.join(',');
+    inhoud = regels.join('\n');
     ASSERT_TRUE(tlm::SchrijfAtomair(d.t.pad(rel), inhoud));
     d.t.env.meldingen.getoond.clear();
     d.f->cmdCompOverz->click();

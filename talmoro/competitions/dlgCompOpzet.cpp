@@ -91,7 +91,14 @@ void dlgCompOpzet::cmdOK_Click() {
         txtCompNaam->setFocus();
         return;
     }
-    modComp::VulCompetitiedata(m_st, c.naam, txtCompDatum->text(), cmbSchemas->currentText(), m_rondes, m_zittingen);
+    // The date orders the competition list and heads its documents: it must be a date.
+    if (const QString weigering = modComp::DatumWeigering(txtCompDatum->text()); !weigering.isEmpty()) {
+        m_st.LeesStatus = 1;
+        m_st.meldingen().waarschuwing(weigering);
+        txtCompDatum->setFocus();
+        return;
+    }
+    modComp::VulCompetitiedata(m_st, c.naam, txtCompDatum->text().trimmed(), cmbSchemas->currentText(), m_rondes, m_zittingen);
     if (!modComp::MaakCompetitie(m_st, c.naam)) return;
     m_nieuw = c.naam;
     m_st.EenLijn = 0;

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -246,6 +247,7 @@ frmCompWijz::frmCompWijz(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, QW
     });
 
     // Opening.
+    m_ronde = modComp::ActieveRondeMap(m_st).value_or(QString());
     m_st.CorrectieTabelKopie.maak(0, 0);
     for (int i = 0; i <= 5; ++i) cmbAfr->addItem(QString::number(i));
     cmbAfr->setCurrentIndex(2);
@@ -521,7 +523,16 @@ void frmCompWijz::cmdBijzHulp_Click() {
         crlf + crlf);
 }
 
+bool frmCompWijz::ZelfdeRonde() {
+    if (modComp::ActieveRondeMap(m_st).value_or(QString()) == m_ronde) return true;
+    m_st.meldingen().waarschuwing(QStringLiteral("Er is intussen een andere competitiezitting gekozen; dit overzicht hoort bij ") +
+                                  QDir::toNativeSeparators(m_ronde) +
+                                  QStringLiteral(".\r\nSluit het venster en open het overzicht opnieuw."));
+    return false;
+}
+
 void frmCompWijz::cmdPrCompStand_Click() {
+    if (!ZelfdeRonde()) return;
     frmCompStand venster(m_st, m_printerkeuze, this);
     venster.ToonRedactieTekst = ToonRedactieTekst;
     toonModaal(venster);
@@ -540,12 +551,13 @@ bool wijzMeerLijnen(talmoro::Staat& st) {
 }  // namespace
 
 void frmCompWijz::cmdPromInstellen_Click() {
-    if (!wijzMeerLijnen(m_st)) return;
+    if (!ZelfdeRonde() || !wijzMeerLijnen(m_st)) return;
     frmPromDegr venster(m_st, this);
     toonModaal(venster);
 }
 
 void frmCompWijz::cmdPromUitvoeren_Click() {
+    if (!ZelfdeRonde()) return;
     if (wijzWaarde(m_st, 3) <= m_st.ActCompRonde) {
         m_st.meldingen().waarschuwing(
             QStringLiteral("Het maximum aantal Competitieronden is bereikt, prom/degr is dus niet van toepassing."));
@@ -559,7 +571,8 @@ void frmCompWijz::cmdPromUitvoeren_Click() {
 void frmCompWijz::Sluiten() {
     if (m_gesloten) return;
     m_gesloten = true;
-    if (!m_alleenLezen) modCompstand::SchrijfCompBums(m_st);
+    // The marks belong to the window's round: never written into another round's file.
+    if (!m_alleenLezen && modComp::ActieveRondeMap(m_st).value_or(QString()) == m_ronde) modCompstand::SchrijfCompBums(m_st);
     m_st.CorrectieTabelKopie.maak(0, 0);
 }
 

@@ -113,6 +113,9 @@ private:
     bool m_gesloten = false;
     bool m_overnemen = false;
     bool m_alleenLezen = false;
+    QString m_ronde;  // the folder of the round the window was opened on
+    // False, with a warning, when the active round is no longer the window's.
+    bool ZelfdeRonde();
     int m_gekozenRegel = 0, m_gekozenKolom = 0;
     int m_vervangModus = 0;
     int m_marker = -1;

@@ -12,6 +12,7 @@
 #include "modComp.h"
 #include "modCompstand.h"
 #include "modPdfUitvoer.h"
+#include "modPromotie.h"
 
 #include <QAction>
 #include <QApplication>
@@ -394,6 +395,80 @@ TEST(frmPromDegr, NieuweAantallenEnOpslaan) {
     frmPromDegr leeg(t.st);
     EXPECT_EQ(leeg.cmbDegr[0]->currentText(), "0");
     EXPECT_EQ(leeg.txtN[0]->text(), "0");
+}
+
+// The pair counts per new line that carrying out promotion gives for the round's standing.
+std::vector<int> PromotieAantallen(talmoro::Staat& st) {
+    const auto e = modPromotie::BepaalEindstand(st);
+    std::vector<int> n(e.letters.size(), 0);
+    for (const auto& r : modPromotie::NieuweIndeling(e)) ++n[static_cast<size_t>(e.letters.indexOf(r.lijn))];
+    return n;
+}
+
+// Lines A and B of 8 pairs and a settings file that relegates 9 from line A: the lists offer
+// no more than a line can give (8; 7 with a pair out of competition), and the preview shows
+// the new counts that promotion then makes.
+TEST(frmPromDegr, AantallenDieDeLijnKanGevenEnVoorbeeldIsPromotie) {
+    DemoRonde t;
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.ronde("PromDegr.txt"), {" 2", " 2", "A0009B0300"}));
+    struct Geval {
+        bool bum;
+        int hoogsteDegr;           // the highest relegation line A's list offers
+        std::vector<int> nieuw;    // A, B
+    } gevallen[] = {{false, 8, {3, 13}}, {true, 7, {4, 12}}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.bum ? "A08 buiten mededinging" : "alle paren");
+        for (int i = 1; i <= t.st.CorrectieTabel.bovenRij(); ++i)
+            if (t.st.CorrectieTabel(i, 2) == "A" && t.st.CorrectieTabel(i, 3) == "08") t.st.CorrectieTabel(i, 6) = g.bum ? "BUM" : "";
+        {
+            frmPromDegr v(t.st);
+            ASSERT_EQ(v.Lijnen(), 2);
+            ASSERT_EQ(v.cmbDegr[0]->count(), g.hoogsteDegr + 1);
+            EXPECT_EQ(v.cmbDegr[0]->itemText(g.hoogsteDegr), QString::number(g.hoogsteDegr));
+            EXPECT_EQ(v.cmbDegr[0]->currentText(), QString::number(g.hoogsteDegr));
+            EXPECT_EQ(v.cmbProm[1]->currentText(), "3");
+            EXPECT_EQ(v.cmbProm[1]->count(), 9);
+            EXPECT_EQ(v.txtN[0]->text().toInt(), g.nieuw[0]);
+            EXPECT_EQ(v.txtN[1]->text().toInt(), g.nieuw[1]);
+            v.cmdAkkoord->click();
+        }
+        EXPECT_EQ(PromotieAantallen(t.st), g.nieuw);
+        // The settings window's new counts are promotion's for other choices too.
+        {
+            frmPromDegr v(t.st);
+            v.cmbProm[1]->setCurrentIndex(5);   // B: 5 up; A's relegations stay what A can give
+            EXPECT_EQ(v.cmbDegr[0]->count(), g.hoogsteDegr + 1);
+            v.cmbDegr[0]->setCurrentIndex(2);
+            const std::vector<int> getoond{v.txtN[0]->text().toInt(), v.txtN[1]->text().toInt()};
+            v.cmdAkkoord->click();
+            EXPECT_EQ(PromotieAantallen(t.st), getoond);
+            EXPECT_EQ(getoond, (std::vector<int>{11, 5}));
+        }
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.ronde("PromDegr.txt"), {" 2", " 2", "A0009B0300"}));
+    }
+}
+
+// The correction window keeps the round it was opened on: once another competition session
+// is the active one, it neither promotes into nor writes the marks of that other round.
+TEST(frmCompWijz, AndereActieveRondeWordtNietBeschreven) {
+    DemoRonde t;
+    const QString ander = t.st.CompsMap + "/Demo Voorjaarscompetitie/Ronde-1/";
+    const QByteArray bums = tlm::LeesTekstBestand(ander + "CompBums.txt")->toLatin1();
+    const QByteArray rondedata = tlm::LeesTekstBestand(t.st.CompsMap + "/Demo Voorjaarscompetitie/Ronde-2/Rondedata.txt")->toLatin1();
+    {
+        frmCompWijz w(t.st, t.keuze);
+        t.st.ActieveCompetitie = "Demo Voorjaarscompetitie";
+        t.st.ActieveZitting = "Demo Voorjaarscompetitie";
+        t.env.meldingen.getoond.clear();
+        w.cmdPromUitvoeren_Click();
+        w.cmdPromInstellen_Click();
+        ASSERT_EQ(t.env.meldingen.teksten().size(), 2);
+        EXPECT_TRUE(t.env.meldingen.teksten()[0].startsWith("Er is intussen een andere competitiezitting gekozen"));
+        w.close();
+    }
+    EXPECT_EQ(tlm::LeesTekstBestand(ander + "CompBums.txt")->toLatin1(), bums);
+    EXPECT_EQ(tlm::LeesTekstBestand(t.st.CompsMap + "/Demo Voorjaarscompetitie/Ronde-2/Rondedata.txt")->toLatin1(), rondedata);
+    EXPECT_FALSE(QFile::exists(ander + "PromDegr.txt"));
 }
 
 TEST(frmPromUitv, EindstandEnVolgendeRonde) {

@@ -55,6 +55,13 @@ T* compMaak(QWidget* ouder, const char* naam, const QString& tekst, int x, int y
     return w;
 }
 
+// The question before fewer rounds or sessions: `kop` with "Wilt u doorgaan?", or naming
+// the played sessions that would go.
+bool compMinderToegestaan(talmoro::Staat& st, const modComp::Verwijdering& v, const QString& kop,
+                          const QString& nietsVeranderd) {
+    return modComp::VraagVerwijderen(st, v, kop, kop + QStringLiteral("\r\nWilt u doorgaan?"), nietsVeranderd);
+}
+
 int compWaarde(const talmoro::Staat& st, int i) { return tlm::GeheelDeel(tlm::Val(st.Competitiedata.waarde(0, i))); }
 
 }  // namespace
@@ -226,10 +233,29 @@ void frmCompetitie::ZetSamenvatting(bool leeg) {
     lblButler->setText(leeg ? QStringLiteral("...") : compWaarde(st, 11) == 1 ? QStringLiteral("JA") : QStringLiteral("NEE"));
 }
 
+void frmCompetitie::LaatKeuzeLos() {
+    m_gekozen = 0;
+    m_gekozenComp.clear();
+    for (size_t i = 1; i < cmdZ1.size(); ++i)
+        cmdZ1[i]->setStyleSheet(cmdZ1[i]->text().contains(QLatin1String("AF")) ? QString() : QString::fromLatin1(kCompGroen));
+    cmdSpelverd->hide();
+    lblStatus->setText(QStringLiteral("Nog geen zitting gekozen."));
+    cmdAkkoord->setEnabled(false);
+}
+
+void frmCompetitie::KiesVanLijst(int r, int z) {
+    modCompBord::KiesZitting(m_st, cmbActComp->currentText(), r, z);
+    m_st.CompTopIntegraal = compWaarde(m_st, 10) == 1 ? 1 : 0;
+    m_st.CompButler = compWaarde(m_st, 11) == 1 ? 1 : 0;
+}
+
 void frmCompetitie::cmbActComp_Click() {
     Frame2->setEnabled(false);
     Pb->hide();
     ZetSamenvatting(true);
+    // A session chosen in another competition is no longer the choice: "Akkoord" would
+    // otherwise open it under this competition's name.
+    if (m_gekozen != 0 && cmbActComp->currentText() != m_gekozenComp) LaatKeuzeLos();
     const bool leeg = cmbActComp->count() == 0;
     cmdCompInst->setEnabled(true);
     Pa->setEnabled(!leeg);
@@ -245,9 +271,9 @@ void frmCompetitie::cmbActComp_Click() {
     }
     m_actGelezen = true;
     ZetSamenvatting(false);
-    m_st.CompTopIntegraal = compWaarde(m_st, 10) == 1 ? 1 : 0;
-    m_st.CompButler = compWaarde(m_st, 11) == 1 ? 1 : 0;
-    m_st.ActieveCompetitie = cmbActComp->currentText();
+    // The active competition, its round and session and the scoring flags change together,
+    // when a session of this competition is chosen or seated: until then the paths,
+    // Mappen.ini and the lock keep naming one session.
 }
 
 void frmCompetitie::cmdToonRoZi_Click() {
@@ -301,6 +327,7 @@ void frmCompetitie::ToonZitKnoppen(int rondes, int zittingen) {
     lblRo.assign(1, nullptr);
     chkAf.assign(1, nullptr);
     m_gekozen = 0;
+    m_gekozenComp.clear();
     cmdSpelverd->hide();
     m_zittingen = zittingen;
     Pb->show();
@@ -371,16 +398,18 @@ void frmCompetitie::cmdZ1_Click(int n) {
     if (const auto zm = modComp::ZittingMap(m_st, cmbActComp->currentText(), r, z);
         zm && !modHoofdvenster::NeemZitting(m_st, *zm,
                                             cmbActComp->currentText() + QStringLiteral("  Zitting-%1 (Ronde-%2)").arg(z).arg(r))) {
-        m_gekozen = 0;
+        LaatKeuzeLos();
+        cmdAkkoord->setEnabled(true);  // still the board view: "Akkoord" asks for a choice
         lblStatus->clear();
         return;
     }
-    modCompBord::KiesZitting(m_st, cmbActComp->currentText(), r, z);
+    KiesVanLijst(r, z);
     m_st.BWSimportZitting = 0;
     for (size_t i = 1; i < cmdZ1.size(); ++i)
         cmdZ1[i]->setStyleSheet(cmdZ1[i]->text().contains(QLatin1String("AF")) ? QString() : QString::fromLatin1(kCompGroen));
     cmdZ1[n]->setStyleSheet(QString::fromLatin1(kCompGeel));
     m_gekozen = n;
+    m_gekozenComp = cmbActComp->currentText();
     lblStatus->setText(QStringLiteral("Gekozen: Ronde %1,  Zitting %2").arg(r).arg(z));
     modHoofdvenster::MaakPaden(m_st, QString());
     modZitData::LeesZitdata(m_st);
@@ -404,7 +433,7 @@ void frmCompetitie::cmdZ1_Click(int n) {
 
 void frmCompetitie::cmdZ_Click(int n) {
     const int r = modCompBord::HaalRo(n, m_zittingen), z = modCompBord::HaalZit(n, m_zittingen);
-    modCompBord::KiesZitting(m_st, cmbActComp->currentText(), r, z);
+    KiesVanLijst(r, z);
     modHoofdvenster::MaakPaden(m_st, QString());
     modZitData::LeesZitdata(m_st);
     for (size_t i = 1; i < cmdZ.size(); ++i)
@@ -468,13 +497,17 @@ void frmCompetitie::OpenModaal(const QString& naam) {
     }
 }
 
-void frmCompetitie::cmdR1_Click(int r) { modCompBord::StartSeatoraRonde(m_st, cmbActComp->currentText(), r); }
+void frmCompetitie::cmdR1_Click(int r) {
+    m_st.CompTopIntegraal = compWaarde(m_st, 10) == 1 ? 1 : 0;
+    m_st.CompButler = compWaarde(m_st, 11) == 1 ? 1 : 0;
+    modCompBord::StartSeatoraRonde(m_st, cmbActComp->currentText(), r);
+}
 
 void frmCompetitie::chkAf_Click(int n) {
     if (m_bezigMetVullen) return;
+    // The mark belongs to the box's session; the active session (round and session of the
+    // session state) stays the one chosen, so that its paths and lock keep naming one session.
     const int r = modCompBord::HaalRo(n, m_zittingen), z = modCompBord::HaalZit(n, m_zittingen);
-    m_st.ActCompRonde = r;
-    m_st.ActCompZitting = z;
     const bool af = chkAf[n]->isChecked();
     if (!m_st.CompZittingTabel.zet(r, z, 3, af ? QStringLiteral("1") : QStringLiteral("0"))) {
         // A button for a session the table does not hold is never built; should one be
@@ -498,7 +531,12 @@ void frmCompetitie::cmdSpelverd_Click() { modCompBord::StartZKexporter(m_st); }
 void frmCompetitie::cmdAfmTonen_Click() { modCompBord::StartAbsentfetch(m_st); }
 
 void frmCompetitie::cmdAkkoord_Click() {
-    if (m_gekozen == 0) {
+    // The choice counts only while the list, the session state and the board agree on it.
+    const bool gekozen = m_gekozen != 0 && m_gekozenComp == cmbActComp->currentText() &&
+                         m_st.ActieveCompetitie == m_gekozenComp &&
+                         m_st.ActCompRonde == modCompBord::HaalRo(m_gekozen, m_zittingen) &&
+                         m_st.ActCompZitting == modCompBord::HaalZit(m_gekozen, m_zittingen);
+    if (!gekozen) {
         m_st.meldingen().waarschuwing(QStringLiteral("U moet nog een zitting kiezen!"));
         return;
     }
@@ -537,7 +575,9 @@ void frmCompetitie::cmdCompInst_Click() {
     Frame2->setEnabled(true);
     Frame2->show();
     Frame2->raise();
-    cmdAkkoord->setEnabled(false);
+    // What the panel changes may take the chosen session away (fewer sessions, a deleted
+    // competition): the choice is made again on the board.
+    LaatKeuzeLos();
     cmbActComp->clear();
     VulCompetitieLijst(cmbComps);
     if (cmbComps->count() == 0) {
@@ -614,10 +654,11 @@ void frmCompetitie::cmbAantRo_Click() {
     const int n = cmbAantRO->currentIndex() + 1;
     const int oud = m_st.CompZittingTabel.rondes();
     if (n == oud) return;
-    if (n < oud && !m_st.meldingen().vraagOKAnnuleren(
-                       QStringLiteral("Let op!\r\nU gaat het aantal competitieronden verminderen.\r\n"
-                                      "Als u een competitieronde verwijdert worden alle zittingen erin ook volledig verwijderd!\r\n"
-                                      "Wilt u doorgaan?"))) {
+    if (n < oud && !compMinderToegestaan(m_st, modComp::RondesWeg(m_st, setupNaam(), n),
+                                         QStringLiteral("Let op!\r\nU gaat het aantal competitieronden verminderen.\r\n"
+                                                        "Als u een competitieronde verwijdert worden alle zittingen erin "
+                                                        "ook volledig verwijderd!"),
+                                         QStringLiteral("Het aantal competitieronden is niet veranderd."))) {
         cmbAantRO->setCurrentIndex(std::clamp(compWaarde(m_st, 3), 1, 24) - 1);
         return;
     }
@@ -630,10 +671,11 @@ void frmCompetitie::cmbAantZit_Click() {
     const int n = cmbAantZit->currentIndex() + 1;
     const int oud = m_st.CompZittingTabel.zittingen();
     if (n == oud) return;
-    if (n < oud && !m_st.meldingen().vraagOKAnnuleren(
-                       QStringLiteral("Let op!\r\nU gaat het aantal zittingen verminderen.\r\n"
-                                      "Als een competitie-zitting verwijderd wordt dan wordt die zitting in alle "
-                                      "competitie-rondes volledig verwijderd!\r\nWilt u doorgaan?"))) {
+    if (n < oud && !compMinderToegestaan(m_st, modComp::ZittingenWeg(m_st, setupNaam(), n),
+                                         QStringLiteral("Let op!\r\nU gaat het aantal zittingen verminderen.\r\n"
+                                                        "Als een competitie-zitting verwijderd wordt dan wordt die zitting in "
+                                                        "alle competitie-rondes volledig verwijderd!"),
+                                         QStringLiteral("Het aantal zittingen is niet veranderd."))) {
         cmbAantZit->setCurrentIndex(std::clamp(compWaarde(m_st, 4), 1, 52) - 1);
         return;
     }
@@ -657,9 +699,10 @@ void frmCompetitie::chkButlerComp_Click() {
 
 void frmCompetitie::cmdCompVerwijderen_Click() {
     const QString naam = setupNaam();
-    if (naam.isEmpty() ||
-        !m_st.meldingen().vraagOKAnnuleren(QStringLiteral("Weet u zeker dat u competitie '") + naam +
-                                           QStringLiteral("' volledig wil verwijderen?\r\n")))
+    if (naam.isEmpty()) return;
+    const QString kop = QStringLiteral("Weet u zeker dat u competitie '") + naam + QStringLiteral("' volledig wil verwijderen?");
+    if (!modComp::VraagVerwijderen(m_st, modComp::CompetitieWeg(m_st, naam), kop, kop + QStringLiteral("\r\n"),
+                                   QStringLiteral("De competitie is niet verwijderd.")))
         return;
     if (modComp::VerwijderCompetitie(m_st, naam))
         m_st.meldingen().informatie(QStringLiteral("Alle competitie-gegevens van '") + naam + QStringLiteral("' zijn verwijderd."));

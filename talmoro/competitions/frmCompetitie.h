@@ -95,6 +95,11 @@ private:
     void ZetKiesModus(bool kiezen);
     void TerugNaarBord();
     void ZetSamenvatting(bool leeg);
+    // Drops the chosen session: no button yellow, "Akkoord" off until the board is shown
+    // again. The session state keeps naming the session chosen last, whole.
+    void LaatKeuzeLos();
+    // The session state for session z of round r of the list's competition.
+    void KiesVanLijst(int r, int z);
     QString setupNaam() const;
     void OpenModaal(const QString& naam);
     // Sets value i of the competition in the set-up panel and writes its file.
@@ -107,6 +112,7 @@ private:
     bool m_actGelezen = false;    // the active competition's file was read
     bool m_setupGelezen = false;  // the set-up panel's competition's file was read
     int m_gekozen = 0;  // running index of the chosen session, 0 none
+    QString m_gekozenComp;  // the competition of the chosen session
     int m_zittingen = 1;
     int m_standaardRondes = 1, m_standaardZittingen = 1;
 };

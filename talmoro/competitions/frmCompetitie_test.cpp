@@ -24,8 +24,11 @@
 #include <QPushButton>
 #include <QDirIterator>
 #include <QGroupBox>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <gtest/gtest.h>
+
+#include <map>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -111,6 +114,35 @@ TEST(frmCompetitie, InstellenNieuweCompetitieEnMeerZittingen) {
     d2.cmdOK_Click();
     EXPECT_EQ(d2.NieuweNaam(), "");
     EXPECT_EQ(t.env.meldingen.teksten().last(), "Deze Competitienaam 'Voorjaar_2027' bestaat al!\r\n\r\nKies een andere naam.");
+}
+
+// The set-up dialog refuses a date that is no date, and a name with a quote with the list of
+// refused letters that holds the quote; neither makes a folder.
+TEST(frmCompetitie, NieuweCompetitieWeigertGeenDatumEnAanhalingsteken) {
+    CompVensterStaat t;
+    dlgCompOpzet d(t.st, 1, 1);
+    EXPECT_TRUE(d.Label1->text().endsWith(".,~/:+\\|{}\"")) << d.Label1->text().toStdString();
+    d.txtCompNaam->setText("Winter");
+    d.txtCompDatum->setText("morgen");
+    d.cmdOK_Click();
+    EXPECT_EQ(d.NieuweNaam(), "");
+    EXPECT_EQ(t.env.meldingen.teksten().last(),
+              "'morgen' is geen datum.\r\nGeef de datum van de competitie als dag-maand-jaar, bijvoorbeeld 01-09-2026.");
+    EXPECT_FALSE(QDir(t.st.CompsMap + "/Winter").exists());
+    d.txtCompNaam->setText("Win\"ter");
+    d.txtCompDatum->setText("01-10-2026");
+    d.cmdOK_Click();
+    EXPECT_EQ(d.NieuweNaam(), "");
+    EXPECT_EQ(t.env.meldingen.teksten().last(), "De letters '.,~/:+\\|{}\"' zijn niet toegestaan in de competitienaam "
+                                                "(Win\"ter).\r\n\r\nKies een andere naam.");
+    EXPECT_EQ(QDir(t.st.CompsMap).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Najaar"});
+    // A date typed short is taken, without its outer blanks.
+    d.txtCompNaam->setText("Winter");
+    d.txtCompDatum->setText(" 1-10-2026 ");
+    d.cmdOK_Click();
+    ASSERT_EQ(d.NieuweNaam(), "Winter");
+    ASSERT_TRUE(modComp::LeesCompdata(t.st, "Winter"));
+    EXPECT_EQ(t.st.Competitiedata(0, 2), "1-10-2026");
 }
 
 // Both views of the window on the screen: the board and the set-up panel (the window check
@@ -224,6 +256,178 @@ TEST(frmCompetitie, NieuweCompetitieKrijgtEenMultiSchema) {
     EXPECT_EQ(t.st.LijnTabel.waarde(1, 5), "6");
     EXPECT_EQ(t.st.LijnTabel.waarde(1, 4), "24");
     EXPECT_EQ(t.st.LijnTabel.waarde(1, 13), "06");
+}
+
+// The demo club's competitions in a folder of the test's own, with a copy of Demo_najaar of
+// the same shape, "Najaar_kopie", made later and so listed first.
+void KopieerDemoComps(talmoro::TestStaat& t, bool metKopie) {
+    const QString bron = QStringLiteral(TLM_BRONMAP "/demo/club/Comps");
+    QDirIterator it(bron, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString rel = QDir(bron).relativeFilePath(f);
+        QStringList doelen{t.pad("Comps/" + rel)};
+        if (metKopie && rel.startsWith("Demo_najaar/")) doelen << t.pad("Comps/Najaar_kopie/" + rel.mid(12));
+        for (const QString& doel : doelen) {
+            QDir().mkpath(QFileInfo(doel).path());
+            ASSERT_TRUE(QFile::copy(f, doel));
+            QFile(doel).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+    }
+    t.st.CompsMap = t.pad("Comps");
+    t.st.MappenBestand = t.pad("Mappen.ini");
+    if (!metKopie) return;
+    const QString pad = t.pad("Comps/Najaar_kopie/Compdata.txt");
+    auto regels = *tlm::LeesRegels(pad);
+    regels[0] = regels[8] = "\"Najaar_kopie\"";
+    regels[1] = regels[9] = "\"02-12-2026\"";
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, regels));
+}
+
+// The session the state names, and the session of Mappen.ini and of the lock, as one text each.
+QStringList GenoemdeZittingen(talmoro::TestStaat& t) {
+    const auto mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value_or(QStringList());
+    const auto waarde = [&](const QString& sleutel) {
+        const QStringList r = mappen.filter(QRegularExpression("^" + sleutel + "="));
+        return r.isEmpty() ? QString() : r[0].mid(sleutel.size() + 1);
+    };
+    return {t.st.ActieveCompetitie + QStringLiteral("/Ronde-%1/Zitting-%2").arg(t.st.ActCompRonde).arg(t.st.ActCompZitting),
+            waarde("ActCom") + "/Ronde-" + waarde("ActCRo") + "/Zitting-" + waarde("ActCZi"),
+            QDir(t.st.CompsMap).relativeFilePath(t.st.ZittingSlot.map()),
+            QDir(t.st.CompsMap).relativeFilePath(QFileInfo(t.st.ContractenBestand).path())};
+}
+
+// Two competitions of the same shape. A session chosen in the one stays the choice only while
+// the list shows that one: after the set-up panel (which lists the newest first) or another
+// choice in the list, "Akkoord" asks for a session and opens nothing; a session chosen anew is
+// the one the state, Mappen.ini, the lock and the paths name.
+TEST(frmCompetitie, AkkoordOpentDeGekozenZittingOfGeen) {
+    for (const bool viaPaneel : {true, false}) {
+        SCOPED_TRACE(viaPaneel ? "instelpaneel" : "lijst");
+        talmoro::TestStaat t;
+        KopieerDemoComps(t, true);
+        t.st.ActieveCompetitie = "Demo_najaar";
+        frmCompetitie v(t.st);
+        ASSERT_EQ(v.cmbActComp->itemText(0), "Najaar_kopie");
+        ASSERT_EQ(v.cmbActComp->currentText(), "Demo_najaar");
+        v.cmdZ1_Click(3);
+        ASSERT_EQ(v.lblStatus->text(), "Gekozen: Ronde 1,  Zitting 3");
+        const QStringList gekozen(4, "Demo_najaar/Ronde-1/Zitting-3");
+        ASSERT_EQ(GenoemdeZittingen(t), gekozen);
+        if (viaPaneel) {
+            v.cmdCompInst_Click();
+            v.cmdAnnul_Click();
+        } else {
+            v.cmbActComp->setCurrentIndex(0);
+            v.cmbActComp_Click();
+        }
+        ASSERT_EQ(v.cmbActComp->currentText(), "Najaar_kopie");
+        EXPECT_EQ(v.lblStatus->text(), "Nog geen zitting gekozen.");
+        // "Akkoord" opens no session of the copy: off, or the question for a session.
+        if (v.cmdAkkoord->isEnabled()) {
+            v.cmdAkkoord_Click();
+            EXPECT_EQ(t.env.meldingen.teksten().last(), "U moet nog een zitting kiezen!");
+        }
+        EXPECT_FALSE(v.GekozenMetAkkoord());
+        EXPECT_EQ(v.result(), 0);
+        EXPECT_EQ(GenoemdeZittingen(t), gekozen);   // still one session, the one chosen
+        EXPECT_TRUE(QFile::exists(t.pad("Comps/Demo_najaar/Ronde-1/Zitting-3/.TLMactief.lock")));
+        EXPECT_FALSE(QFile::exists(t.pad("Comps/Najaar_kopie/Ronde-1/Zitting-3/.TLMactief.lock")));
+        // Back on the first competition without a new choice: still no session to take.
+        if (!viaPaneel) {
+            v.cmbActComp->setCurrentIndex(v.cmbActComp->findText("Demo_najaar"));
+            v.cmbActComp_Click();
+            v.cmdToonRoZi_Click();
+            v.cmdAkkoord_Click();
+            EXPECT_FALSE(v.GekozenMetAkkoord());
+            v.cmbActComp->setCurrentIndex(0);
+            v.cmbActComp_Click();
+        }
+        // A session of the copy chosen on its board.
+        v.cmdToonRoZi_Click();
+        v.cmdZ1_Click(5);
+        v.cmdAkkoord_Click();
+        EXPECT_TRUE(v.GekozenMetAkkoord());
+        EXPECT_EQ(GenoemdeZittingen(t), QStringList(4, "Najaar_kopie/Ronde-2/Zitting-2"));
+        EXPECT_TRUE(QFile::exists(t.pad("Comps/Najaar_kopie/Ronde-2/Zitting-2/.TLMactief.lock")));
+        EXPECT_FALSE(QFile::exists(t.pad("Comps/Demo_najaar/Ronde-1/Zitting-3/.TLMactief.lock")));
+    }
+}
+
+// The bytes of every file of a folder tree, by relative path.
+std::map<QString, QByteArray> Boom(const QString& map) {
+    std::map<QString, QByteArray> r;
+    QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        QFile b(f);
+        r[QDir(map).relativeFilePath(f)] = b.open(QIODevice::ReadOnly) ? b.readAll() : QByteArray("?");
+    }
+    return r;
+}
+
+// Demo_najaar set up with 2 sessions a round instead of 3: the question names round 1's
+// session 3 with its contracts and result; "Nee" keeps every file of the competition and the
+// number 3. Deleting the whole competition names every played session; "Nee" keeps it too.
+TEST(frmCompetitie, MinderZittingenGenoemdEnNeeHoudtZe) {
+    talmoro::TestStaat t;
+    KopieerDemoComps(t, false);
+    t.st.ActieveCompetitie = "Demo_najaar";
+    const QString comp = t.pad("Comps/Demo_najaar");
+    const auto voor = Boom(comp);
+    frmCompetitie v(t.st);
+    v.cmdCompInst_Click();
+    v.cmbComps->setCurrentIndex(v.cmbComps->findText("Demo_najaar"));
+    v.cmbComps_Click();
+    ASSERT_EQ(v.cmbAantZit->currentText(), "3");
+    t.env.meldingen.getoond.clear();
+    t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    v.cmbAantZit->setCurrentIndex(1);
+    v.cmbAantZit_Click();
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+    const auto& vraag = t.env.meldingen.getoond[0];
+    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNee);
+    EXPECT_EQ(vraag.tekst, "Let op!\r\nU gaat het aantal zittingen verminderen.\r\nAls een competitie-zitting verwijderd wordt "
+                           "dan wordt die zitting in alle competitie-rondes volledig verwijderd!\r\n\r\nDeze zitting bevat "
+                           "contracten of een uitslag; die gaan dan verloren:\r\n   Ronde-1 Zitting-3: contracten en een uitslag"
+                           "\r\n\r\nWilt u deze zitting echt verwijderen?");
+    EXPECT_EQ(v.cmbAantZit->currentText(), "3");
+    EXPECT_EQ(Boom(comp), voor);
+    // The whole competition.
+    t.env.meldingen.getoond.clear();
+    t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    v.chkVerwComp->click();
+    v.cmdCompVerwijderen_Click();
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+    const QString tekst = t.env.meldingen.getoond[0].tekst;
+    EXPECT_TRUE(tekst.startsWith("Weet u zeker dat u competitie 'Demo_najaar' volledig wil verwijderen?\r\n\r\n")) << tekst.toStdString();
+    for (const char* zitting : {"Ronde-1 Zitting-1: contracten en een uitslag", "Ronde-1 Zitting-2: contracten en een uitslag",
+                                "Ronde-1 Zitting-3: contracten en een uitslag"})
+        EXPECT_TRUE(tekst.contains(QStringLiteral("\r\n   ") + zitting + "\r\n")) << zitting << "\n" << tekst.toStdString();
+    EXPECT_EQ(Boom(comp), voor);
+    // "Ja" to fewer sessions: session 3 of both rounds goes, the others stay.
+    t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    v.cmbAantZit->setCurrentIndex(1);
+    v.cmbAantZit_Click();
+    EXPECT_FALSE(QDir(comp + "/Ronde-1/Zitting-3").exists());
+    EXPECT_FALSE(QDir(comp + "/Ronde-2/Zitting-3").exists());
+    EXPECT_TRUE(QFile::exists(comp + "/Ronde-1/Zitting-1/HandCtr.txt"));
+    ASSERT_TRUE(modComp::LeesCompdata(t.st, "Demo_najaar"));
+    EXPECT_EQ(t.st.Competitiedata(0, 4), "2");
+}
+
+// Choosing the same competition in the list again keeps the session chosen on its board.
+TEST(frmCompetitie, ZelfdeCompetitieHoudtDeKeuze) {
+    talmoro::TestStaat t;
+    KopieerDemoComps(t, true);
+    t.st.ActieveCompetitie = "Demo_najaar";
+    frmCompetitie v(t.st);
+    v.cmdZ1_Click(3);
+    v.cmbActComp_Click();
+    EXPECT_EQ(v.lblStatus->text(), "Gekozen: Ronde 1,  Zitting 3");
+    v.cmdAkkoord_Click();
+    EXPECT_TRUE(v.GekozenMetAkkoord());
+    EXPECT_EQ(GenoemdeZittingen(t), QStringList(4, "Demo_najaar/Ronde-1/Zitting-3"));
 }
 
 // The demo club's competitions, copied to a folder of the test's own.
@@ -445,11 +649,45 @@ TEST(frmCompetitie, ZittingsknopVraagtDeSoortZitting) {
             EXPECT_EQ(t.st.BWSbestand, g.database);
             EXPECT_EQ(QFileInfo(t.st.SchemaBestand).absoluteFilePath(), QFileInfo(zm + "/Schemas.txt").absoluteFilePath());
         }
-        const QStringList nieuw = t.env.meldingen.teksten().mid(meldingen);
+        QStringList nieuw = t.env.meldingen.teksten().mid(meldingen);
+        if (g.opnieuw && g.contracten) {
+            // The session made anew loses its contracts: the question names it (answered "Ja").
+            ASSERT_FALSE(nieuw.isEmpty());
+            EXPECT_EQ(nieuw[0], "De zitting 'Najaar Ro-1 Zit-1' wordt verwijderd en als gewone zitting opnieuw aangemaakt.\r\n\r\n"
+                                "Deze zitting bevat contracten of een uitslag; die gaan dan verloren:\r\n"
+                                "   Ronde-1 Zitting-1: contracten\r\n\r\nWilt u deze zitting echt verwijderen?");
+            nieuw.removeFirst();
+        }
         EXPECT_EQ(nieuw.size() == 1 && nieuw[0].startsWith("LET OP:"), g.waarschuwing) << nieuw.join(" | ").toStdString();
         if (!g.waarschuwing) EXPECT_TRUE(nieuw.isEmpty()) << nieuw.join(" | ").toStdString();
         if (g.leeg) EXPECT_EQ(t.st.WijzigenOk, 1);   // the seating may still change
     }
+}
+
+// A session imported from a terminal database, with contracts, seated by hand instead: "Nee"
+// to the question that names it keeps the session whole and starts no seating.
+TEST(frmCompetitie, OpnieuwAanmakenNeeHoudtDeContracten) {
+    CompVensterStaat t;
+    const QString zm = t.pad("Comps/Najaar/Ronde-1/Zitting-1");
+    modCompBord::KiesZitting(t.st, "Najaar", 1, 1);
+    ASSERT_TRUE(modHoofdvenster::MaakPaden(t.st, QString()));
+    ASSERT_TRUE(modZitData::LeesZitdata(t.st));
+    t.st.LijnTabel(1, 9) = "1";
+    t.st.ZittingPad = zm;
+    ASSERT_TRUE(modZitData::SchrijfZitdata(t.st));
+    ASSERT_TRUE(tlm::SchrijfAtomair(zm + "/HandCtr.txt", R"("1","1","1","1","8","1","1","N","3","N","","C","")" "\r\n"));
+    ASSERT_TRUE(tlm::SchrijfAtomair(zm + "/PercZit-1.txt", R"("1","1","A1","1 - 2","55","21","0")" "\r\n"));
+    const auto voor = Boom(zm);
+    frmCompetitie v(t.st);
+    KeuzeOpener opener(t, 1, "");
+    v.zetOpener(&opener);
+    t.env.meldingen.getoond.clear();
+    t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    v.cmdZ_Click(1);
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.contains("   Ronde-1 Zitting-1: contracten en een uitslag\r\n"));
+    EXPECT_EQ(Boom(zm), voor);
+    EXPECT_TRUE(t.env.processen.starts.empty());
 }
 
 }  // namespace frmcompetitie_test

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -112,6 +113,9 @@ frmPromDegr::frmPromDegr(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder), m
     if (st.StandaardDegradatie == 0) st.StandaardDegradatie = 2;
     cmbStdProm->setCurrentIndex(std::clamp(st.StandaardPromotie, 0, 9));
     cmbStdDegr->setCurrentIndex(std::clamp(st.StandaardDegradatie, 0, 9));
+    QStringList letters;
+    for (int i = 1; i <= lijnen; ++i) letters << QString(QChar(char16_t(64 + i)));
+    m_buiten = modPromotie::BuitenMededinging(st, letters);
     m_klaar = false;
     BouwRegels(lijnen);
     m_klaar = true;
@@ -152,10 +156,6 @@ void frmPromDegr::BouwRegels(int l) {
         n->setObjectName(QStringLiteral("txtN%1").arg(i));
         n->setReadOnly(true);
         n->setGeometry(promDegrPx(kPromDegrKol[4]), promDegrPx(top), promDegrPx(20), promDegrPx(5));
-        if (!s.isEmpty()) {
-            p->setCurrentIndex(std::clamp(modPromotie::PromUit(s, i - 1), 0, 9));
-            d->setCurrentIndex(std::clamp(modPromotie::DegrUit(s, i - 1), 0, 9));
-        }
         p->setVisible(i != 1);
         d->setVisible(i != l);
         lblL.push_back(letter);
@@ -163,10 +163,48 @@ void frmPromDegr::BouwRegels(int l) {
         cmbProm.push_back(p);
         cmbDegr.push_back(d);
         txtN.push_back(n);
-        connect(p, &QComboBox::currentIndexChanged, this, &frmPromDegr::Bereken_PromDegr);
-        connect(d, &QComboBox::currentIndexChanged, this, &frmPromDegr::Bereken_PromDegr);
-        connect(h, &QLineEdit::editingFinished, this, &frmPromDegr::Bereken_PromDegr);
+        const int rij = i - 1;
+        const auto gewijzigd = [this, rij] {
+            ZetRij(rij, cmbProm[static_cast<size_t>(rij)]->currentIndex(), cmbDegr[static_cast<size_t>(rij)]->currentIndex());
+            Bereken_PromDegr();
+        };
+        connect(p, &QComboBox::currentIndexChanged, this, gewijzigd);
+        connect(d, &QComboBox::currentIndexChanged, this, gewijzigd);
+        connect(h, &QLineEdit::editingFinished, this, gewijzigd);
     }
+    for (int rij = 0; rij < l; ++rij)
+        ZetRij(rij, s.isEmpty() ? 0 : modPromotie::PromUit(s, rij), s.isEmpty() ? 0 : modPromotie::DegrUit(s, rij));
+}
+
+int frmPromDegr::TelbareParen(int i) const {
+    const int h = tlm::GeheelDeel(tlm::Val(txtH[static_cast<size_t>(i)]->text()));
+    if (h <= 0) return -1;
+    return std::max(0, h - (i < static_cast<int>(m_buiten.size()) ? m_buiten[static_cast<size_t>(i)] : 0));
+}
+
+void frmPromDegr::ZetRij(int i, int prom, int degr) {
+    const int l = Lijnen();
+    // Line A promotes no one, the last line relegates no one.
+    prom = i == 0 ? 0 : std::clamp(prom, 0, 9);
+    degr = i == l - 1 ? 0 : std::clamp(degr, 0, 9);
+    int hoogsteP = 9, hoogsteD = 9;
+    if (const int n = TelbareParen(i); n >= 0) {
+        const auto v = modPromotie::Verplaatsingen(n, prom, degr);
+        prom = v.op;
+        degr = v.neer;
+        hoogsteP = std::min(9, n - degr);
+        hoogsteD = std::min(9, n - prom);
+    }
+    const auto vul = [](QComboBox* c, int hoogste, int waarde) {
+        const QSignalBlocker stil(c);
+        if (c->count() != hoogste + 1) {
+            c->clear();
+            for (int k = 0; k <= hoogste; ++k) c->addItem(QString::number(k));
+        }
+        c->setCurrentIndex(waarde);
+    };
+    vul(cmbProm[static_cast<size_t>(i)], i == 0 ? 0 : hoogsteP, prom);
+    vul(cmbDegr[static_cast<size_t>(i)], i == l - 1 ? 0 : hoogsteD, degr);
 }
 
 void frmPromDegr::Bereken_PromDegr() {
@@ -177,7 +215,7 @@ void frmPromDegr::Bereken_PromDegr() {
         p.push_back(cmbProm[static_cast<size_t>(i)]->currentIndex());
         d.push_back(cmbDegr[static_cast<size_t>(i)]->currentIndex());
     }
-    const std::vector<int> n = modPromotie::NieuweAantallen(h, p, d);
+    const std::vector<int> n = modPromotie::NieuweAantallen(h, p, d, m_buiten);
     for (int i = 0; i < Lijnen() && i < static_cast<int>(n.size()); ++i)
         txtN[static_cast<size_t>(i)]->setText(QString::number(n[static_cast<size_t>(i)]));
 }
@@ -195,10 +233,7 @@ QString frmPromDegr::Maak_PromDegr_string() const {
 
 void frmPromDegr::cmdDefInvullen_Click() {
     if (!m_st.meldingen().vraagOKAnnuleren(QStringLiteral("Let op: Alle bestaande waarden worden overschreven!"))) return;
-    for (int i = 0; i < Lijnen(); ++i) {
-        cmbProm[static_cast<size_t>(i)]->setCurrentIndex(cmbStdProm->currentIndex());
-        cmbDegr[static_cast<size_t>(i)]->setCurrentIndex(cmbStdDegr->currentIndex());
-    }
+    for (int i = 0; i < Lijnen(); ++i) ZetRij(i, cmbStdProm->currentIndex(), cmbStdDegr->currentIndex());
     Bereken_PromDegr();
 }
 

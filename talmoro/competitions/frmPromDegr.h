@@ -50,9 +50,16 @@ protected:
 
 private:
     void BouwRegels(int lijnen);
+    // Sets row i (0 = line A) to `prom` promotions and `degr` relegations as far as the
+    // line's pairs in competition allow; its lists offer only what the line can give.
+    void ZetRij(int i, int prom, int degr);
+    // The line's pairs in competition: its current number less its pairs out of
+    // competition; -1 when the number is not known.
+    int TelbareParen(int i) const;
 
     talmoro::Staat& m_st;
     bool m_klaar = false;
     int m_sluitwijze = 0;
     QWidget* m_vlak = nullptr;
+    std::vector<int> m_buiten;  // per line its pairs out of competition in the round overview
 };

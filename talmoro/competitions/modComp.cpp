@@ -1,6 +1,7 @@
 #include "modComp.h"
 
 #include "Bestanden.h"
+#include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -8,9 +9,13 @@
 #include "modAlgemeen.h"
 #include "modDeleteDir.h"
 #include "modHaalSchemadata.h"
+#include "modHoofdvenster.h"
 #include "modZitData.h"
+#include "ZittingSlot.h"
 
+#include <QCollator>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <algorithm>
 #include <limits>
@@ -227,7 +232,7 @@ NaamControle ControleerCompNaam(const QString& invoer, const QString& compsMap) 
     NaamControle c;
     QString naam = invoer.trimmed();
     if (naam.isEmpty()) return c;
-    bool fout = naam.contains(u'"');
+    bool fout = false;
     for (const QChar ch : naam) fout = fout || ch.unicode() < 32 || ch.unicode() == 127;
     for (const QChar ch : kVerbodenTekens) fout = fout || naam.contains(ch);
     if (fout) {
@@ -244,6 +249,12 @@ NaamControle ControleerCompNaam(const QString& invoer, const QString& compsMap) 
     }
     c.ok = true;
     return c;
+}
+
+QString DatumWeigering(const QString& datum) {
+    if (modHoofdvenster::IsZitdatum(datum)) return QString();
+    return QStringLiteral("'") + datum.trimmed() +
+           QStringLiteral("' is geen datum.\r\nGeef de datum van de competitie als dag-maand-jaar, bijvoorbeeld 01-09-2026.");
 }
 
 QStringList SchemaSoorten(const QStringList& schemaIndex) {
@@ -388,10 +399,59 @@ bool MaakCompetitieDelen(Staat& st, const QString& competitie, int rondes, int z
 }
 
 namespace {
+
+// The folder itself and every folder below it, without following links, in the order of
+// their names with numbers by value ("Ronde-2" before "Ronde-10").
+QStringList compMappenIn(const QString& map) {
+    QStringList r;
+    QDirIterator it(map, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) r << it.next();
+    QCollator volgorde;
+    volgorde.setNumericMode(true);
+    std::sort(r.begin(), r.end(), volgorde);
+    r.prepend(map);
+    return r;
+}
+
+// "Ronde-1 Zitting-3" for a folder of competition `competitie`.
+QString compZittingNaam(const Staat& st, const QString& competitie, const QString& map) {
+    const auto c = CompMap(st, competitie);
+    const QString rel = c ? QDir(tlm::ZoekPad(*c)).relativeFilePath(map) : map;
+    return QString(rel).replace(u'/', u' ');
+}
+
+void compVoegToe(const Staat& st, const QString& competitie, const std::optional<QString>& map, Verwijdering& v) {
+    if (!map || !tlm::BestaatMap(*map)) return;
+    const QString gevonden = tlm::ZoekPad(*map);
+    v.mappen << gevonden;
+    for (const QString& m : compMappenIn(gevonden)) {
+        const QString naam = compZittingNaam(st, competitie, m);
+        if (const auto houder = tlm::ZittingHouderVan(m)) v.vast << naam + QStringLiteral(" (") + tlm::HouderTekst(*houder) + u')';
+        const tlm::Speelgegevens g = tlm::SpeelgegevensVan(m);
+        if (g.iets()) v.gespeeld << naam + QStringLiteral(": ") + tlm::SpeelgegevensTekst(g);
+    }
+}
+
 bool compVerwijder(Staat& st, const std::optional<QString>& map) {
     if (!map || !tlm::BestaatMap(*map)) return true;
+    const QString gevonden = tlm::ZoekPad(*map);
+    // A session another program took up after the question stays.
+    for (const QString& m : compMappenIn(gevonden))
+        if (const auto houder = tlm::ZittingHouderVan(m)) {
+            st.LeesStatus = 1;
+            st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(m) +
+                                        QStringLiteral("' is in gebruik door ") + tlm::HouderTekst(*houder) +
+                                        QStringLiteral(" en wordt niet verwijderd."));
+            return false;
+        }
+    // The session this program holds goes with its folder: its lock goes first.
+    if (const QString gehouden = st.ZittingSlot.map(); !gehouden.isEmpty()) {
+        const auto schoon = [](const QString& p) { return QDir::cleanPath(QFileInfo(tlm::ZoekPad(p)).absoluteFilePath()); };
+        const QString g = schoon(gehouden), f = schoon(gevonden);
+        if (g == f || g.startsWith(f + u'/')) st.ZittingSlot.LaatLos();
+    }
     QString fout;
-    if (modDeleteDir::VerwijderMapBoom(tlm::ZoekPad(*map), st.CompsMap, &fout)) return true;
+    if (modDeleteDir::VerwijderMapBoom(gevonden, st.CompsMap, &fout)) return true;
     st.LeesStatus = 1;
     st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(*map) +
                                 QStringLiteral("' kan niet worden verwijderd.\r\n") + fout);
@@ -414,11 +474,69 @@ bool VerwijderCompetitie(Staat& st, const QString& competitie) {
     return compVerwijder(st, CompMap(st, competitie));
 }
 
+Verwijdering RondesWeg(const Staat& st, const QString& competitie, int n) {
+    Verwijdering v;
+    const int oud = std::max(st.CompZittingTabel.rondes(), compGetal(st.Competitiedata.waarde(0, 3)));
+    for (int r = oud; r > n; --r) compVoegToe(st, competitie, RondeMap(st, competitie, r), v);
+    return v;
+}
+
+Verwijdering ZittingenWeg(const Staat& st, const QString& competitie, int n) {
+    Verwijdering v;
+    const int rondes = compGetal(st.Competitiedata.waarde(0, 3));
+    const int oud = std::max(st.CompZittingTabel.zittingen(), compGetal(st.Competitiedata.waarde(0, 4)));
+    for (int r = 1; r <= rondes; ++r)
+        for (int z = oud; z > n; --z) compVoegToe(st, competitie, ZittingMap(st, competitie, r, z), v);
+    return v;
+}
+
+Verwijdering CompetitieWeg(const Staat& st, const QString& competitie) {
+    Verwijdering v;
+    compVoegToe(st, competitie, CompMap(st, competitie), v);
+    return v;
+}
+
+namespace {
+QString compLijst(const QStringList& namen) {
+    QString t;
+    for (const QString& n : namen) t += QStringLiteral("   ") + n + QStringLiteral("\r\n");
+    return t;
+}
+// False, with a warning that names them, while another program holds one of the sessions.
+bool compVrij(Staat& st, const Verwijdering& v, const QString& nietsVeranderd) {
+    if (v.vast.isEmpty()) return true;
+    st.LeesStatus = 1;
+    st.meldingen().waarschuwing((v.vast.size() == 1 ? QStringLiteral("Deze zitting is in gebruik en kan nu niet worden verwijderd:")
+                                                     : QStringLiteral("Deze zittingen zijn in gebruik en kunnen nu niet worden "
+                                                                      "verwijderd:")) +
+                                QStringLiteral("\r\n\r\n") + compLijst(v.vast) + QStringLiteral("\r\n") + nietsVeranderd);
+    return false;
+}
+}  // namespace
+
+bool VraagVerwijderen(Staat& st, const Verwijdering& v, const QString& kop, const QString& vraag,
+                      const QString& nietsVeranderd) {
+    const QString crlf = QStringLiteral("\r\n");
+    const auto lijst = compLijst;
+    if (!compVrij(st, v, nietsVeranderd)) return false;
+    if (v.gespeeld.isEmpty()) return st.meldingen().vraagOKAnnuleren(vraag);
+    const bool een = v.gespeeld.size() == 1;
+    const QString tekst = kop + crlf + crlf +
+                          (een ? QStringLiteral("Deze zitting bevat contracten of een uitslag; die gaan dan verloren:")
+                               : QStringLiteral("Deze zittingen bevatten contracten of een uitslag; die gaan dan verloren:")) +
+                          crlf + lijst(v.gespeeld) + crlf +
+                          (een ? QStringLiteral("Wilt u deze zitting echt verwijderen?")
+                               : QStringLiteral("Wilt u deze zittingen echt verwijderen?"));
+    return st.meldingen().toon(tlm::MeldingSoort::Waarschuwing, tekst, QString(), tlm::Knoppen::JaNee) == tlm::Antwoord::Ja;
+}
+
 bool ZetRondes(Staat& st, const QString& map, int n) {
     auto& t = st.CompZittingTabel;
     const int oud = t.rondes();
     if (n == oud || n < 1) return true;
     if (!st.Competitiedata.geldig(0, kCompdataWaarden)) return false;  // no competition read
+    if (n < oud && !compVrij(st, RondesWeg(st, map, n), QStringLiteral("Het aantal competitieronden is niet veranderd.")))
+        return false;
     t.behoudMaak(n, t.zittingen(), kVeldenPerZitting);
     bool ok = true;
     if (n > oud) {
@@ -438,6 +556,8 @@ bool ZetZittingen(Staat& st, const QString& map, int n) {
     const int oud = t.zittingen();
     if (n == oud || n < 1) return true;
     if (!st.Competitiedata.geldig(0, kCompdataWaarden)) return false;  // no competition read
+    if (n < oud && !compVrij(st, ZittingenWeg(st, map, n), QStringLiteral("Het aantal zittingen is niet veranderd.")))
+        return false;
     t.behoudMaak(t.rondes(), n, kVeldenPerZitting);
     bool ok = true;
     const int rondes = compGetal(st.Competitiedata.waarde(0, 3));
@@ -458,7 +578,16 @@ bool IsGespeeld(const Staat& st, const QString& map) {
 
 bool MaakNieuweZitting(Staat& st) {
     const auto zm = ZittingMap(st, st.ActieveCompetitie, st.ActCompRonde, st.ActCompZitting);
-    if (!zm || !compVerwijder(st, zm) || !compMaakMap(st, *zm)) return false;
+    if (!zm) return false;
+    Verwijdering v;
+    compVoegToe(st, st.ActieveCompetitie, zm, v);
+    const QString naam = ZittingTitel(st.ActieveCompetitie, st.ActCompRonde, st.ActCompZitting);
+    if (!v.vast.isEmpty() || !v.gespeeld.isEmpty()) {
+        const QString kop = QStringLiteral("De zitting '") + naam +
+                            QStringLiteral("' wordt verwijderd en als gewone zitting opnieuw aangemaakt.");
+        if (!VraagVerwijderen(st, v, kop, kop, QStringLiteral("De zitting is niet veranderd."))) return false;
+    }
+    if (!compVerwijder(st, zm) || !compMaakMap(st, *zm)) return false;
     st.SchemaBestand = compPadIn(st.ProgrammaMap, QStringLiteral("Schemas.txt"));
     modHaalSchemadata::LeesSchemaIndex(st);
     MaakStandaardLijn(st);
@@ -482,8 +611,8 @@ std::vector<CompetitieItem> LeesCompetities(const Staat& st) {
     }
     // Newest date first; equal dates by name, descending; a text that is no date counts as the oldest.
     const auto dag = [](const CompetitieItem& c) {
-        QDate dt = QDate::fromString(c.datum, QStringLiteral("dd-MM-yyyy"));
-        if (!dt.isValid()) dt = QDate::fromString(c.datum, Qt::ISODate);
+        // The forms a competition date is accepted in when it is typed.
+        const QDate dt = QDate::fromString(modHoofdvenster::DatumSleutel(c.datum), Qt::ISODate);
         return dt.isValid() ? dt.toJulianDay() : std::numeric_limits<qint64>::min();
     };
     std::stable_sort(r.begin(), r.end(), [&](const CompetitieItem& a, const CompetitieItem& b) {

@@ -21,9 +21,9 @@ using talmoro::Staat;
 
 inline constexpr int kCompdataWaarden = 15;
 inline constexpr int kVeldenPerZitting = 5;
-// Characters a competition name may not hold (a double quote and control characters are
-// refused with the same message: they would break the quoted competition file).
-inline const QString kVerbodenTekens = QStringLiteral(".,~/:+\\|{}");
+// Characters a competition name may not hold; the double quote would break the quoted
+// competition file. Control characters are refused with the same message.
+inline const QString kVerbodenTekens = QStringLiteral(".,~/:+\\|{}\"");
 
 // --- Paths (every name is checked to be one plain folder name) ---
 std::optional<QString> CompMap(const Staat& st, const QString& competitie);
@@ -69,6 +69,9 @@ struct NaamControle {
 // Checks a typed name: trimmed; forbidden characters, a double quote or a control
 // character refused; blanks become "_"; an existing folder or file refused.
 NaamControle ControleerCompNaam(const QString& invoer, const QString& compsMap);
+// The refusal of a competition date that is no date (empty when `datum` reads as one, in
+// the forms a session date is taken in: "01-09-2026", "1-9-2026", "2026-09-01", ...).
+QString DatumWeigering(const QString& datum);
 // The entries of the schema-kind list: the multi-line schemas of the index.
 QStringList SchemaSoorten(const QStringList& schemaIndex);
 // Fills Competitiedata and CompZittingTabel of a new competition.
@@ -94,6 +97,25 @@ bool MaakCompetitieDelen(Staat& st, const QString& competitie, int rondes, int z
 bool VerwijderRonde(Staat& st, const QString& competitie, int ronde);
 bool VerwijderZitting(Staat& st, const QString& competitie, int rondes, int zitting);
 bool VerwijderCompetitie(Staat& st, const QString& competitie);
+// What removing folders of a competition takes away: the folders, and of the sessions in
+// them those that hold contracts or a result ("Ronde-1 Zitting-3: contracten en een uitslag")
+// and those another program holds ("Ronde-2 Zitting-1 (Seatora)").
+struct Verwijdering {
+    QStringList mappen;
+    QStringList gespeeld;
+    QStringList vast;
+};
+// Rounds above `n`; sessions above `n` in every round; the whole competition.
+Verwijdering RondesWeg(const Staat& st, const QString& competitie, int n);
+Verwijdering ZittingenWeg(const Staat& st, const QString& competitie, int n);
+Verwijdering CompetitieWeg(const Staat& st, const QString& competitie);
+// Asks before the folders of `v` go. Without a played session among them the question is
+// `vraag` with OK and Annuleren; otherwise it is `kop` followed by every played session by
+// name, with Ja and Nee. While another program holds one of them nothing is asked: a warning
+// names them and ends with `nietsVeranderd`. True when the user agrees.
+bool VraagVerwijderen(Staat& st, const Verwijdering& v, const QString& kop, const QString& vraag,
+                      const QString& nietsVeranderd);
+
 // The set-up panel's number of rounds and of sessions per round of competition `map`:
 // the table grows or shrinks, folders of removed rounds or sessions are deleted (the
 // caller has asked), value 3 or 4 is set and Compdata.txt written.
@@ -101,7 +123,9 @@ bool ZetRondes(Staat& st, const QString& map, int n);
 bool ZetZittingen(Staat& st, const QString& map, int n);
 // True when session 1 of round 1 has a result (the scoring flags are then fixed).
 bool IsGespeeld(const Staat& st, const QString& map);
-// Makes the active competition session anew as a plain session.
+// Makes the active competition session anew as a plain session. A session that holds
+// contracts or a result goes only when the user agrees to the question that names it; one
+// another program holds is not touched.
 bool MaakNieuweZitting(Staat& st);
 
 // --- The competitions on disk ---

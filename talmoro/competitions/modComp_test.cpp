@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "TestOmgeving.h"
 #include "Tekst.h"
+#include "ZitdataBestand.h"
 
 #include <QDir>
 #include <QFile>
@@ -249,7 +250,7 @@ TEST(CompBoom, VerwijderenBlijftBinnenDeCompetitiemap) {
 TEST(CompNaam, Controle) {
     CompStaat t;
     QDir().mkpath(t.st.CompsMap + "/Najaar_2024");
-    const QString lijst = QStringLiteral(".,~/:+\\|{}");
+    const QString lijst = QStringLiteral(".,~/:+\\|{}\"");  // the quote too: it is refused
     struct Geval {
         QString invoer;
         bool ok;
@@ -269,6 +270,18 @@ TEST(CompNaam, Controle) {
         EXPECT_EQ(c.naam, g.naam) << g.invoer.toStdString();
         EXPECT_EQ(c.melding, g.melding) << g.invoer.toStdString();
     }
+}
+
+// A competition date is taken in the forms a session date is; other text is refused with
+// the text as typed.
+TEST(CompNaam, DatumMoetEenDatumZijn) {
+    for (const char* goed : {"01-09-2026", "1-9-2026", " 01-09-2026 ", "2026-09-01", "1/9/2026", "29-02-2028"})
+        EXPECT_EQ(modComp::DatumWeigering(goed), "") << goed;
+    for (const char* fout : {"morgen", "", "31-09-2026", "29-02-2027", "01-09"})
+        EXPECT_EQ(modComp::DatumWeigering(fout), QStringLiteral("'") + QString(fout).trimmed() +
+                                                     "' is geen datum.\r\nGeef de datum van de competitie als dag-maand-jaar, "
+                                                     "bijvoorbeeld 01-09-2026.")
+            << fout;
 }
 
 TEST(CompNaam, SchemaSoortenZonderDubbele) {
@@ -292,18 +305,55 @@ TEST(CompLijst, MapnaamTeltEnGeenDatumIsHetOudst) {
     maak("Oud", "Oud", "01-01-2020");
     maak("Nieuw", "Nieuw", "01-01-2025");
     maak("Raar", "Andere naam", "morgen");
+    maak("Kort", "Kort", "1-3-2021");  // a date typed short stands by its date
     QDir().mkpath(t.st.CompsMap + "/Leeg");
     const auto l = modComp::LeesCompetities(t.st);
-    ASSERT_EQ(l.size(), 3u);
+    ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l[0].map, "Nieuw");
-    EXPECT_EQ(l[1].map, "Oud");
-    EXPECT_EQ(l[2].map, "Raar");
-    EXPECT_EQ(l[2].naam, "Andere naam");
+    EXPECT_EQ(l[1].map, "Kort");
+    EXPECT_EQ(l[2].map, "Oud");
+    EXPECT_EQ(l[3].map, "Raar");
+    EXPECT_EQ(l[3].naam, "Andere naam");
 }
 
 }  // namespace
 
 namespace {
+
+// Every competition of the demo club reads, and its competition file and line tables are
+// what the program writes from what it read, byte for byte.
+TEST(CompData, DemoCompetitiesZijnEigenUitvoer) {
+    TestStaat t;
+    t.st.CompsMap = QStringLiteral(TLM_BRONMAP "/demo/club/Comps");
+    const auto comps = modComp::LeesCompetities(t.st);
+    QStringList namen;
+    for (const auto& c : comps) namen << c.map;
+    EXPECT_EQ(namen, QStringList({"Ranking competitie", "Demo_najaar", "Demo Voorjaarscompetitie"}));
+    const auto regelsVan = [](const QString& pad) {
+        const auto r = tlm::LeesRegels(pad);
+        return r.value_or(QStringList{"<niet te lezen>"});
+    };
+    for (const auto& c : comps) {
+        SCOPED_TRACE(c.map.toStdString());
+        ASSERT_TRUE(modComp::LeesCompdata(t.st, c.map));
+        EXPECT_EQ(modComp::CompdataRegels(t.st.Competitiedata, t.st.CompZittingTabel),
+                  regelsVan(t.st.CompsMap + "/" + c.map + "/Compdata.txt"));
+        QStringList tabellen;
+        for (int r = 1; r <= t.st.CompZittingTabel.rondes(); ++r) {
+            tabellen << QStringLiteral("Ronde-%1/Rondedata.txt").arg(r);
+            for (int z = 1; z <= t.st.CompZittingTabel.zittingen(); ++z)
+                tabellen << QStringLiteral("Ronde-%1/Zitting-%2/Zitdata.txt").arg(r).arg(z);
+        }
+        for (const QString& rel : tabellen) {
+            const QString pad = t.st.CompsMap + "/" + c.map + "/" + rel;
+            const auto inhoud = tlm::LeesTekstBestand(pad);
+            ASSERT_TRUE(inhoud.has_value()) << rel.toStdString();
+            const auto g = tlm::LeesLijnTabel(*inhoud);
+            ASSERT_TRUE(g.ok) << rel.toStdString();
+            EXPECT_EQ(tlm::ZitdataRegels(g.naam.value_or(""), g.datum.value_or(""), g.tabel), regelsVan(pad)) << rel.toStdString();
+        }
+    }
+}
 
 TEST(CompInstellen, MinderRondenEnZittingenVerwijdertHunMappen) {
     CompStaat t;
@@ -327,6 +377,86 @@ TEST(CompInstellen, MinderRondenEnZittingenVerwijdertHunMappen) {
     EXPECT_EQ(ander.st.Competitiedata(0, 3), "2");
     EXPECT_EQ(ander.st.Competitiedata(0, 4), "5");
     EXPECT_EQ(ander.st.CompZittingTabel(1, 1, 3), "1");
+}
+
+// A competition of 2 rounds of 3 sessions: round 1 session 3 played (contracts and a
+// result), round 2 session 3 with a result only, round 2 session 2 with the empty records of
+// the contract entry.
+struct GespeeldStaat : CompStaat {
+    GespeeldStaat() {
+        nieuw(2, 3);
+        EXPECT_TRUE(modComp::MaakCompetitieDelen(st, "Voorjaar_2024", 2, 3));
+        schrijf("Ronde-1/Zitting-3/HandCtr.txt", R"("1","1","1","1","8","1","1","W","3","S","","-1","H3")");
+        schrijf("Ronde-1/Zitting-3/PercZit-3.txt", R"("3","1","A1","1 - 2","55","21","0")");
+        schrijf("Ronde-2/Zitting-3/PercZit-3.txt", R"("3","1","A1","1 - 2","55","21","0")");
+        schrijf("Ronde-2/Zitting-2/HandCtr.txt", R"("1","1","1","1","8","1","1","","","","","","")");
+    }
+    void schrijf(const QString& naam, const QByteArray& regel) {
+        ASSERT_TRUE(tlm::SchrijfAtomair(comp(naam), regel + "\r\n"));
+    }
+};
+
+// Fewer sessions or rounds, or the whole competition: every session that holds contracts or
+// a result is named; "Nee" leaves table, file and folders as they were, "Ja" removes them.
+TEST(CompInstellen, GespeeldeZittingenWordenGenoemd) {
+    GespeeldStaat t;
+    const auto zittingen = modComp::ZittingenWeg(t.st, "Voorjaar_2024", 2);
+    EXPECT_EQ(zittingen.mappen.size(), 2);
+    EXPECT_EQ(zittingen.gespeeld, QStringList({"Ronde-1 Zitting-3: contracten en een uitslag", "Ronde-2 Zitting-3: een uitslag"}));
+    EXPECT_TRUE(zittingen.vast.isEmpty());
+    EXPECT_EQ(modComp::RondesWeg(t.st, "Voorjaar_2024", 1).gespeeld, QStringList({"Ronde-2 Zitting-3: een uitslag"}));
+    EXPECT_EQ(modComp::CompetitieWeg(t.st, "Voorjaar_2024").gespeeld,
+              QStringList({"Ronde-1 Zitting-3: contracten en een uitslag", "Ronde-2 Zitting-3: een uitslag"}));
+    // Sessions without contracts or a result: the plain question.
+    EXPECT_TRUE(modComp::ZittingenWeg(t.st, "Voorjaar_2024", 3).gespeeld.isEmpty());
+
+    const QByteArray compdata = CompBytes(t.comp("Compdata.txt"));
+    t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    EXPECT_FALSE(modComp::VraagVerwijderen(t.st, zittingen, "Kop.", "Gewone vraag?", "Niets veranderd."));
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(t.env.meldingen.getoond[0].knoppen, tlm::Knoppen::JaNee);
+    EXPECT_EQ(t.env.meldingen.getoond[0].tekst,
+              "Kop.\r\n\r\nDeze zittingen bevatten contracten of een uitslag; die gaan dan verloren:\r\n"
+              "   Ronde-1 Zitting-3: contracten en een uitslag\r\n   Ronde-2 Zitting-3: een uitslag\r\n\r\n"
+              "Wilt u deze zittingen echt verwijderen?");
+    EXPECT_TRUE(QFile::exists(t.comp("Ronde-1/Zitting-3/HandCtr.txt")));
+    EXPECT_EQ(CompBytes(t.comp("Compdata.txt")), compdata);
+    t.env.meldingen.getoond.clear();
+    EXPECT_TRUE(modComp::VraagVerwijderen(t.st, modComp::ZittingenWeg(t.st, "Voorjaar_2024", 3), "Kop.", "Gewone vraag?", "-"));
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(t.env.meldingen.getoond[0].knoppen, tlm::Knoppen::OKAnnuleren);
+    EXPECT_EQ(t.env.meldingen.getoond[0].tekst, "Gewone vraag?");
+}
+
+// A session another program holds (here a lock of another computer) is not removed: the
+// question is not asked, the warning names it, and nothing changes, also when the number
+// is set without the question.
+TEST(CompInstellen, ZittingInGebruikWordtNietVerwijderd) {
+    GespeeldStaat t;
+    {
+        QFile f(t.comp("Ronde-2/Zitting-3/.TLMactief.lock"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("12345\nSeatora\nanderepc\n");
+    }
+    const auto v = modComp::ZittingenWeg(t.st, "Voorjaar_2024", 2);
+    ASSERT_EQ(v.vast.size(), 1);
+    EXPECT_TRUE(v.vast[0].startsWith("Ronde-2 Zitting-3 (Seatora op de computer 'anderepc' (sinds ")) << v.vast[0].toStdString();
+    EXPECT_FALSE(modComp::VraagVerwijderen(t.st, v, "Kop.", "Vraag?", "Het aantal zittingen is niet veranderd."));
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(t.env.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+    EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.startsWith(
+        "Deze zitting is in gebruik en kan nu niet worden verwijderd:\r\n\r\n   Ronde-2 Zitting-3 (Seatora"));
+    EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.endsWith("\r\n\r\nHet aantal zittingen is niet veranderd."));
+    const QByteArray compdata = CompBytes(t.comp("Compdata.txt"));
+    EXPECT_FALSE(modComp::ZetZittingen(t.st, "Voorjaar_2024", 2));
+    EXPECT_FALSE(modComp::ZetRondes(t.st, "Voorjaar_2024", 1));
+    EXPECT_EQ(t.st.CompZittingTabel.zittingen(), 3);
+    EXPECT_EQ(t.st.CompZittingTabel.rondes(), 2);
+    EXPECT_EQ(CompBytes(t.comp("Compdata.txt")), compdata);
+    EXPECT_TRUE(QFile::exists(t.comp("Ronde-1/Zitting-3/HandCtr.txt")));
+    EXPECT_TRUE(QDir(t.comp("Ronde-2/Zitting-3")).exists());
+    EXPECT_FALSE(modComp::VerwijderCompetitie(t.st, "Voorjaar_2024"));
+    EXPECT_TRUE(QFile::exists(t.comp("Ronde-1/Zitting-3/HandCtr.txt")));
 }
 
 TEST(CompInstellen, GespeeldeEersteZitting) {

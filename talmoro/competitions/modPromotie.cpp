@@ -31,18 +31,37 @@ int TelLijnen(const QStringList& items) {
     return n;
 }
 
-std::vector<int> NieuweAantallen(const std::vector<int>& h, const std::vector<int>& p, const std::vector<int>& d) {
+Verplaatsing Verplaatsingen(int paren, int prom, int degr) {
+    Verplaatsing v;
+    v.op = std::clamp(prom, 0, std::max(paren, 0));
+    v.neer = std::clamp(degr, 0, std::max(paren, 0) - v.op);
+    return v;
+}
+
+std::vector<int> NieuweAantallen(const std::vector<int>& h, const std::vector<int>& p, const std::vector<int>& d,
+                                 const std::vector<int>& buiten) {
     const int l = static_cast<int>(h.size());
     const auto at = [](const std::vector<int>& v, int i) { return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : 0; };
+    std::vector<Verplaatsing> v(l);
+    for (int i = 0; i < l; ++i)
+        v[i] = Verplaatsingen(h[i] - at(buiten, i), i == 0 ? 0 : at(p, i), i == l - 1 ? 0 : at(d, i));
     std::vector<int> n(l);
     for (int i = 0; i < l; ++i) {
-        const int eigenP = i == 0 ? 0 : at(p, i);
-        const int eigenD = i == l - 1 ? 0 : at(d, i);
-        const int vanBoven = i == 0 ? 0 : at(d, i - 1);
-        const int vanOnder = i == l - 1 ? 0 : at(p, i + 1);
-        n[i] = h[i] - eigenD - eigenP + vanBoven + vanOnder;
+        const int vanBoven = i == 0 ? 0 : v[i - 1].neer;
+        const int vanOnder = i == l - 1 ? 0 : v[i + 1].op;
+        n[i] = h[i] - v[i].neer - v[i].op + vanBoven + vanOnder;
     }
     return n;
+}
+
+std::vector<int> BuitenMededinging(const Staat& st, const QStringList& letters) {
+    std::vector<int> r(letters.size(), 0);
+    const auto& t = st.CorrectieTabel;
+    for (int i = 1; i <= t.bovenRij(); ++i) {
+        if (t.waarde(i, 1).isEmpty() || t.waarde(i, 6).trimmed() != QLatin1String("BUM")) continue;
+        if (const qsizetype l = letters.indexOf(t.waarde(i, 2)); l >= 0) ++r[static_cast<size_t>(l)];
+    }
+    return r;
 }
 
 QString MaakPromDegrString(const QStringList& letters, std::vector<int> prom, std::vector<int> degr) {
@@ -97,9 +116,10 @@ Eindstand BepaalEindstand(Staat& st) {
     modComp::LeesPromDegr(st);
     if (st.LeesStatus != 0 || st.PromDegrString.isEmpty() || l == 0) return e;
     e.akkoordMogelijk = true;
+    // Line A promotes no one and the last line relegates no one, whatever the file says.
     for (int i = 0; i < l; ++i) {
-        e.prom[i] = PromUit(st.PromDegrString, i);
-        e.degr[i] = DegrUit(st.PromDegrString, i);
+        e.prom[i] = i == 0 ? 0 : PromUit(st.PromDegrString, i);
+        e.degr[i] = i == l - 1 ? 0 : DegrUit(st.PromDegrString, i);
     }
     for (int li = 0; li < l; ++li) {
         std::vector<StandRegel> lijn;
@@ -123,19 +143,23 @@ Eindstand BepaalEindstand(Staat& st) {
             if (a.resultaat != b.resultaat) return a.resultaat < b.resultaat;
             return a.compNr < b.compNr;
         });
+        // The moves the settings window previews: of the pairs in competition, promotion first.
+        const int telbaar = static_cast<int>(
+            std::count_if(lijn.begin(), lijn.end(), [](const StandRegel& r) { return r.mark != QLatin1String("BUM"); }));
+        const Verplaatsing v = Verplaatsingen(telbaar, e.prom[li], e.degr[li]);
         int n = 0;
-        for (auto& r : lijn) {
-            if (n >= e.degr[li]) break;
-            if (r.mark == QLatin1String("BUM")) continue;
-            r.beweging = Beweging::Neer;
-            promZetMark(r, u'D');
-            ++n;
-        }
-        n = 0;
-        for (auto it = lijn.rbegin(); it != lijn.rend() && n < e.prom[li]; ++it) {
+        for (auto it = lijn.rbegin(); it != lijn.rend() && n < v.op; ++it) {
             if (it->mark == QLatin1String("BUM")) continue;
             it->beweging = Beweging::Op;
             promZetMark(*it, u'P');
+            ++n;
+        }
+        n = 0;
+        for (auto& r : lijn) {
+            if (n >= v.neer) break;
+            if (r.mark == QLatin1String("BUM")) continue;
+            r.beweging = Beweging::Neer;
+            promZetMark(r, u'D');
             ++n;
         }
         e.regels.insert(e.regels.end(), lijn.rbegin(), lijn.rend());

@@ -19,10 +19,22 @@ using talmoro::Staat;
 
 // Lines of a round pairs file: one more at every change of the first character.
 int TelLijnen(const QStringList& items);
+// How many pairs of a line with `paren` pairs in competition go up and down for `prom`
+// promotions and `degr` relegations: never more than the line has; where the two would take
+// the same pairs, promotion goes first (the best pairs go up, the rest of the count down).
+struct Verplaatsing {
+    int op = 0;
+    int neer = 0;
+};
+Verplaatsing Verplaatsingen(int paren, int prom, int degr);
 // New number of pairs per line (index 0 = line A) from the current numbers and the
-// promotions and relegations; line A's promotions and the last line's relegations do not count.
+// promotions and relegations, as promotion carries them out: line A's promotions and the
+// last line's relegations do not count, and of each line only its pairs in competition (the
+// current number less `buiten`, its pairs out of competition) move.
 std::vector<int> NieuweAantallen(const std::vector<int>& huidig, const std::vector<int>& prom,
-                                 const std::vector<int>& degr);
+                                 const std::vector<int>& degr, const std::vector<int>& buiten = {});
+// Per line letter the pairs of the round overview marked out of competition ("BUM").
+std::vector<int> BuitenMededinging(const Staat& st, const QStringList& letters);
 // "A0002B0202C0200": letter, promotions "00", relegations "00" per line.
 QString MaakPromDegrString(const QStringList& letters, std::vector<int> prom, std::vector<int> degr);
 // The numbers of block i (0-based) of the settings text; 0 beyond its end.

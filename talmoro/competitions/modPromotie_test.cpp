@@ -35,6 +35,23 @@ TEST(PromDegrInstelling, NieuweAantallen) {
     EXPECT_EQ(modPromotie::DegrUit("A0002", 3), 0);
 }
 
+// A line moves no more pairs than it has in competition; where promotion and relegation
+// would take the same pairs, promotion goes first. The new counts follow those moves.
+TEST(PromDegrInstelling, NietMeerDanDeLijnHeeft) {
+    const struct {
+        int paren, prom, degr, op, neer;
+    } gevallen[] = {{8, 0, 9, 0, 8}, {8, 3, 7, 3, 5}, {3, 2, 2, 2, 1}, {0, 2, 2, 0, 0}, {5, -1, 2, 0, 2}, {12, 2, 2, 2, 2}};
+    for (const auto& g : gevallen) {
+        const auto v = modPromotie::Verplaatsingen(g.paren, g.prom, g.degr);
+        EXPECT_EQ(v.op, g.op) << g.paren << " " << g.prom << " " << g.degr;
+        EXPECT_EQ(v.neer, g.neer) << g.paren << " " << g.prom << " " << g.degr;
+    }
+    EXPECT_EQ(modPromotie::NieuweAantallen({8, 8}, {0, 3}, {9, 0}), (std::vector<int>{3, 13}));
+    EXPECT_EQ(modPromotie::NieuweAantallen({8, 8}, {0, 3}, {9, 0}, {1, 0}), (std::vector<int>{4, 12}));
+    // Three lines of 3: B relegates 3 and promotes 2 - only one pair is left to go down.
+    EXPECT_EQ(modPromotie::NieuweAantallen({3, 3, 3}, {0, 2, 0}, {0, 3, 0}), (std::vector<int>{5, 0, 4}));
+}
+
 // A round with its overview computed and its settings file.
 struct PromStaat : TestStaat {
     QString comp;

@@ -2,11 +2,13 @@
 
 #include "AccessBestand.h"
 #include "Bestanden.h"
+#include "Contractenbestand.h"
 #include "BwsBestand.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "ZittingSlot.h"
 #include "modBWSkeuze.h"
 #include "modBWSschemas.h"
 #include "modBWSspelers.h"
@@ -16,6 +18,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 
 #include <filesystem>
 
@@ -204,9 +207,23 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
         }
         map = tlm::ZoekPad(*gevonden);
         bestond = tlm::BestaatMap(map);
-        if (bestond && m.toon(tlm::MeldingSoort::Waarschuwing, kBestaatAl, QString(), tlm::Knoppen::OKAnnuleren) !=
-                           tlm::Antwoord::OK)
-            return u;
+        if (bestond) {
+            // Another program's session stays as it is; one with contracts or a result is named.
+            const QString naam = st.CompetitieModus == 1
+                                     ? st.ActieveCompetitie + QStringLiteral(" Ro-%1 Zit-%2").arg(st.ActCompRonde).arg(st.ActCompZitting)
+                                     : QFileInfo(map).fileName();
+            if (const auto houder = tlm::ZittingHouderVan(map)) {
+                m.waarschuwing(QStringLiteral("De zitting '") + naam + QStringLiteral("' is in gebruik door ") +
+                               tlm::HouderTekst(*houder) + QStringLiteral(" en wordt niet overschreven."));
+                return u;
+            }
+            const QString gespeeld = tlm::SpeelgegevensTekst(tlm::SpeelgegevensVan(map));
+            const QString vraag = gespeeld.isEmpty() ? kBestaatAl
+                                                     : kBestaatAl + kZitCrLf + kZitCrLf + QStringLiteral("De zitting '") + naam +
+                                                           QStringLiteral("' bevat ") + gespeeld + u'.';
+            if (m.toon(tlm::MeldingSoort::Waarschuwing, vraag, QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+                return u;
+        }
     }
 
     // 3, 4: the combination tables.

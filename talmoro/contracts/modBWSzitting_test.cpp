@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace modbwszitting_test {
@@ -181,7 +182,8 @@ TEST(BWSzitting, OverschrijvenNaBevestiging) {
     // Cancel: nothing changes.
     f.t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
     EXPECT_FALSE(HaalBWSzittingOp(f.t.st, f.bws, ImportKeuze{}).klaar);
-    EXPECT_EQ(QStringList{kBestaatAl}, f.teksten());
+    // The session holds result files: the question names it with them.
+    EXPECT_EQ(QStringList{kBestaatAl + "\r\n\r\nDe zitting '" + QFileInfo(m).fileName() + "' bevat een uitslag."}, f.teksten());
     EXPECT_EQ("oud\r\n", Lees(m + "/HandCtr.txt"));
 
     // OK: the contracts, results and combination tables go, the rest is replaced.

@@ -3,6 +3,7 @@
 #include "Processen.h"
 
 #include "Bestanden.h"
+#include "Contractenbestand.h"
 #include "diaRekProgkeus.h"
 #include "Getallen.h"
 #include "Melding.h"
@@ -1193,6 +1194,9 @@ void frmMain::cmdImporteerBWS_Click() {
 }
 
 void frmMain::cmdKiesZitting_Click() {
+    // The correction window keeps the round it was opened on: it closes (saving its marks
+    // there) before another session can become the active one.
+    SluitCompVenster(QStringLiteral("frmCompWijz"));
     cmdTLMinstellingen->setEnabled(false);
     m_st.RankCompl = 0;
     m_st.RankFormuleTekst.clear();
@@ -1712,11 +1716,22 @@ void frmMain::cmdZitVerwijderen_Click() {
     const QString naam = cmbZittingen->currentText();
     const auto map = modZitData::ZittingMap(m_st, LijstMap());
     if (!map) return;
+    // A session another program works on stays; one with contracts or a result is named so.
+    if (const auto houder = tlm::ZittingHouderVan(*map)) {
+        m_st.meldingen().waarschuwing(modHoofdvenster::ZittingVastMelding(naam, *houder) +
+                                      QStringLiteral("\nDe zitting is niet verwijderd."));
+        return;
+    }
+    const QString gespeeld = tlm::SpeelgegevensTekst(tlm::SpeelgegevensVan(*map));
     if (m_st.meldingen().toon(tlm::MeldingSoort::Waarschuwing,
                               QStringLiteral("Weet u zeker dat u zitting '") + naam +
-                                  QStringLiteral("' volledig wil verwijderen?\n"),
+                                  QStringLiteral("' volledig wil verwijderen?\n") +
+                                  (gespeeld.isEmpty() ? QString()
+                                                      : QStringLiteral("\nDeze zitting bevat ") + gespeeld + QStringLiteral(".\n")),
                               QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
         return;
+    if (QDir::cleanPath(tlm::ZoekPad(m_st.ZittingSlot.map())) == QDir::cleanPath(tlm::ZoekPad(*map)))
+        m_st.ZittingSlot.LaatLos();  // the lock goes with its folder
     QString fout;
     if (!modDeleteDir::VerwijderMapBoom(*map, m_st.ZittingenMap, &fout)) {
         m_st.meldingen().waarschuwing(QStringLiteral("De zitting '") + naam +

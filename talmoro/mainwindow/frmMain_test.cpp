@@ -1291,6 +1291,40 @@ TEST(frmMainAvond, NieuweZittingWordtGetoondEnActief) {
     EXPECT_FALSE(f.cmdUitslagen->isEnabled());  // no contracts yet
 }
 
+// A session another program holds (a lock of another computer) is not deleted and not asked
+// about; "Annuleren" to the question keeps a played session whole.
+TEST(frmMainZitting, ZittingInGebruikOfGeannuleerdBlijft) {
+    Opstelling o(true);
+    KopieerMap(o.t.pad("Zittingen/Demo dinsdag"), o.t.pad("Zittingen/Oud"));
+    o.t.st.ZitdataBestand = o.t.pad("Zittingen/Oud/Zitdata.txt");
+    ASSERT_TRUE(modZitData::LeesZitdata(o.t.st));
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(o.t.pad("Zittingen/Oud/Zitdata.txt"),
+                                          modZitData::ZitdataRegels("Oud", "01-01-2020", o.t.st.LijnTabel)));
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Oud"));
+    {
+        QFile slot(o.t.pad("Zittingen/Oud/.TLMactief.lock"));
+        ASSERT_TRUE(slot.open(QIODevice::WriteOnly));
+        slot.write("12345\nSeatora\nanderepc\n");
+    }
+    o.t.env.meldingen.getoond.clear();
+    f.chkZittingVerw->click();
+    f.cmdZitVerwijderen->click();
+    ASSERT_EQ(o.teksten().size(), 1) << o.teksten().join('|').toStdString();
+    EXPECT_TRUE(o.teksten()[0].endsWith("\nDe zitting is niet verwijderd.")) << o.teksten()[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(o.t.pad("Zittingen/Oud/HandCtr.txt")));
+    ASSERT_TRUE(QFile::remove(o.t.pad("Zittingen/Oud/.TLMactief.lock")));
+    o.t.env.meldingen.getoond.clear();
+    o.t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+    f.chkZittingVerw->setChecked(true);
+    f.cmdZitVerwijderen->setEnabled(true);
+    f.cmdZitVerwijderen->click();
+    ASSERT_EQ(o.teksten().size(), 1);
+    EXPECT_TRUE(o.teksten()[0].endsWith("\n\nDeze zitting bevat contracten en een uitslag.\n"));
+    EXPECT_TRUE(QFileInfo::exists(o.t.pad("Zittingen/Oud/HandCtr.txt")));
+}
+
 TEST(frmMainAvond, KopieVanEenZittingGaatOpZijnMap) {
     Opstelling o(true);
     KopieerMap(o.t.pad("Zittingen/Demo dinsdag"), o.t.pad("Zittingen/Demo dinsdag kopie"));
@@ -1314,7 +1348,9 @@ TEST(frmMainAvond, KopieVanEenZittingGaatOpZijnMap) {
     // Deleting the copy removes the copy's folder only.
     f.chkZittingVerw->click();
     f.cmdZitVerwijderen->click();
-    EXPECT_TRUE(o.teksten().contains("Weet u zeker dat u zitting 'Demo dinsdag (map Demo dinsdag kopie)' volledig wil verwijderen?\n"))
+    // The copy holds the evening's contracts and result: the question says so.
+    EXPECT_TRUE(o.teksten().contains("Weet u zeker dat u zitting 'Demo dinsdag (map Demo dinsdag kopie)' volledig wil verwijderen?\n"
+                                     "\nDeze zitting bevat contracten en een uitslag.\n"))
         << o.teksten().join('|').toStdString();
     EXPECT_FALSE(QFileInfo::exists(o.t.pad("Zittingen/Demo dinsdag kopie")));
     EXPECT_TRUE(QFileInfo::exists(o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt")));

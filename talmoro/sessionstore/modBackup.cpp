@@ -1,6 +1,7 @@
 #include "modBackup.h"
 
 #include "Bestanden.h"
+#include "Contractenbestand.h"
 #include "Melding.h"
 #include "Processen.h"
 #include "Staat.h"
@@ -95,6 +96,47 @@ bool BackupVoegIn(const QString& van, const QString& naar) {
         if (!BackupVerplaats(i.filePath(), doel)) return false;
     }
     return true;
+}
+
+// The bytes of a file; empty when it cannot be read.
+QByteArray BackupBytes(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The sessions of the data folder `A` that hold contracts or a result which the unpacked
+// backup `uit` does not hold as they are: the restore would lose them. One text each, the
+// session's folder within A and what it holds ("Zittingen\Dinsdag: contracten (niet in de
+// backup)").
+QStringList BackupVerlorenZittingen(const QString& A, const QString& uit) {
+    QStringList r;
+    for (const QString& wortel : {QStringLiteral("Zittingen"), QStringLiteral("Comps")}) {
+        const QString begin = tlm::ZoekPad(tlm::PadIn(A, wortel));
+        if (!QFileInfo(begin).isDir()) continue;
+        QStringList mappen;
+        QDirIterator it(begin, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+        while (it.hasNext()) mappen << it.next();
+        mappen.sort(Qt::CaseInsensitive);
+        for (const QString& map : mappen) {
+            const tlm::Speelgegevens g = tlm::SpeelgegevensVan(map);
+            if (!g.iets()) continue;
+            const QString rel = QDir(A).relativeFilePath(map);
+            const QString daar = tlm::ZoekPad(tlm::PadIn(uit, rel));
+            bool zelfde = QFileInfo(daar).isDir();
+            const bool inBackup = zelfde;
+            // The contracts file and every result file as the backup holds them.
+            const QStringList namen = QDir(map).entryList({QStringLiteral("HandCtr.txt"), QStringLiteral("PercZit*.txt")}, QDir::Files);
+            for (const QString& naam : namen) {
+                if (!zelfde) break;
+                const QString ander = tlm::ZoekPad(tlm::PadIn(daar, naam));
+                zelfde = QFileInfo(ander).isFile() && BackupBytes(ander) == BackupBytes(tlm::PadIn(map, naam));
+            }
+            if (zelfde) continue;
+            r << QDir::toNativeSeparators(rel) + QStringLiteral(": ") + tlm::SpeelgegevensTekst(g) +
+                     (inBackup ? QStringLiteral(" (anders in de backup)") : QStringLiteral(" (niet in de backup)"));
+        }
+    }
+    return r;
 }
 
 // The entries of an archive as 7za lists them; empty with `fout` when it cannot be read.
@@ -268,6 +310,20 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
     const BackupZipRun r = BackupZip(st, args, A, 1);
     if (!r.gelukt) return mislukt(QStringLiteral("Het gekozen ZIP-bestand kan niet ge-unzipped worden!\r\n") + r.uitvoer);
     if (BackupHeeftLink(uit)) return mislukt(QStringLiteral("Het ZIP-bestand bevat verwijzingen (links)."));
+
+    // Played sessions the backup does not hold as they are now are named before they go.
+    if (const QStringList verloren = BackupVerlorenZittingen(A, uit); !verloren.isEmpty()) {
+        QString lijst;
+        for (const QString& v : verloren) lijst += QStringLiteral("   ") + v + QStringLiteral("\r\n");
+        if (st.meldingen().toon(tlm::MeldingSoort::Waarschuwing,
+                                QStringLiteral("Deze zittingen hebben contracten of een uitslag die niet zo in de backup "
+                                               "staan; die gaan bij het terugzetten verloren:\r\n\r\n") +
+                                    lijst + QStringLiteral("\r\nWilt u de backup toch terugzetten?"),
+                                kBackupTitel, tlm::Knoppen::JaNee) != tlm::Antwoord::Ja) {
+            modDeleteDir::VerwijderMapBoom(werk, A);
+            return Uitkomst::Geannuleerd;
+        }
+    }
 
     // What the restore replaces is moved aside first, so that it can be put back.
     const QString oud = QDir(werk).filePath(QStringLiteral("oud"));

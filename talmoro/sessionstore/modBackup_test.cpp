@@ -176,6 +176,37 @@ TEST(Backup, TerugzettenGeeftDezelfdeBoomEnHoudtPlintoSchema) {
     EXPECT_TRUE(QDir(s.A).entryList({".terugzet-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
 }
 
+// Contracts entered and a result made since the backup: restoring it names both sessions
+// first; "Nee" leaves every file as it was, "Ja" restores. A played session the backup holds
+// as it is now is not named.
+TEST(Backup, TerugzettenNoemtGespeeldeZittingenDieVerlorenGaan) {
+    VEREIS_7ZA();
+    BackupStaat s;
+    const QByteArray contract = R"("1","1","1","1","8","1","1","W","3","S","","-1","H3")" "\r\n";
+    BackupSchrijf(s.A + "/Comps/Winter/Ronde-1/Zitting-1/HandCtr.txt", contract);
+    ASSERT_EQ(BackupUitkomst::Gelukt, modBackup::MaakBackup(s.st, "Club"));
+    BackupSchrijf(s.A + "/Zittingen/Dinsdag/HandCtr.txt", contract);
+    BackupSchrijf(s.A + "/Zittingen/Nieuw/PercZit.txt", R"("0","1","A1","1 - 2","55","21","0")" "\r\n");
+    const auto voor = BackupBoom(s.A);
+    s.meldingen.getoond.clear();
+    s.meldingen.antwoorden = {tlm::Antwoord::OK, tlm::Antwoord::Nee};
+    EXPECT_EQ(BackupUitkomst::Geannuleerd, modBackup::ZetBackupTerug(s.st, "Club.zip"));
+    ASSERT_EQ(s.meldingen.getoond.size(), 2u);
+    EXPECT_EQ(s.meldingen.getoond[1].knoppen, tlm::Knoppen::JaNee);
+    EXPECT_EQ(s.meldingen.getoond[1].tekst,
+              "Deze zittingen hebben contracten of een uitslag die niet zo in de backup staan; die gaan bij het terugzetten "
+              "verloren:\r\n\r\n   " + QDir::toNativeSeparators("Zittingen/Dinsdag") + ": contracten (anders in de backup)\r\n   " +
+                  QDir::toNativeSeparators("Zittingen/Nieuw") + ": een uitslag (niet in de backup)\r\n\r\n"
+              "Wilt u de backup toch terugzetten?");
+    EXPECT_EQ(voor, BackupBoom(s.A));
+    EXPECT_TRUE(QDir(s.A).entryList({".terugzet-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    s.meldingen.antwoorden = {tlm::Antwoord::OK, tlm::Antwoord::Ja};
+    EXPECT_EQ(BackupUitkomst::Gelukt, modBackup::ZetBackupTerug(s.st, "Club.zip"));
+    EXPECT_FALSE(QFileInfo::exists(s.A + "/Zittingen/Nieuw"));
+    EXPECT_FALSE(QFileInfo::exists(s.A + "/Zittingen/Dinsdag/HandCtr.txt"));
+    EXPECT_TRUE(QFileInfo::exists(s.A + "/Comps/Winter/Ronde-1/Zitting-1/HandCtr.txt"));
+}
+
 TEST(Backup, KapotArchiefHoudtDeGegevens) {
     VEREIS_7ZA();
     BackupStaat s;
