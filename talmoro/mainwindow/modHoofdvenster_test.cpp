@@ -14,6 +14,7 @@
 #include "modZitData.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -401,10 +402,12 @@ TEST(modHoofdvenster, OverzichtOpHetOpnamevlak) {
 TEST(modHoofdvenster, DeDemoclubIsSamenhangend) {
     // Every session of the demo club finds each of its lines' schemas in the demo's
     // Schemas.txt, with the rounds the line plays; its deal files use Dutch rank letters.
-    const QString club = QStringLiteral(TLM_BRONMAP "/demo/club");
+    // On a copy: loading a session takes its lock, and the demo in the source stays as it is.
     TestStaat t;
+    const QString club = t.pad("club");
+    ASSERT_EQ(QProcess::execute("cp", {"-r", QStringLiteral(TLM_BRONMAP "/demo/club"), club}), 0);
     ZetProgrammaMappen(t.st, club);
-    t.st.MappenBestand = t.pad("Mappen.ini");  // the demo's own stays as it is
+    t.st.MappenBestand = t.pad("Mappen.ini");
     t.st.LijstVullen = 1;                      // no combination tables or print lists
     for (const mh::ZittingKeuze& k : mh::ZittingenOpDatum(t.st.ZittingenMap)) {
         SCOPED_TRACE(k.map.toStdString());
