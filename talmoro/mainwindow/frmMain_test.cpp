@@ -809,6 +809,41 @@ TEST(frmMainStarten, ContractenpaneelMaaktHetContractenbestandEnHoudtHetBestaand
     EXPECT_EQ(QStringLiteral("Contractenbestand is aanwezig."), f.Label13->text());
 }
 
+// Step 6 works on the session as it is now: what another program changed since "Akkoord"
+// (the pairs seated anew, the contracts gone) shows; a session that no longer reads is not
+// touched.
+TEST(frmMainStarten, Stap6LeestDeZittingZoalsZeNuIs) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    f.cmdOK->click();
+    ASSERT_EQ(QStringLiteral("Actieve zitting: (er zijn al contracten)"), f.Frame11->title());
+    ASSERT_EQ(0, o.t.st.WijzigenOk);
+    const QString map = o.t.pad("Zittingen/Demo dinsdag");
+    auto spelers = tlm::LeesRegels(map + "/Spelers.txt");
+    ASSERT_TRUE(spelers.has_value());
+    const qsizetype a1 = spelers->indexOf("A01 100001 - 100002");
+    ASSERT_GE(a1, 0);
+    (*spelers)[a1] = "A01 100011 - 100012";
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(map + "/Spelers.txt", *spelers));
+    ASSERT_TRUE(QFile::remove(map + "/HandCtr.txt"));
+    f.cmdContracten->click();
+    EXPECT_TRUE(f.Fr[2]->isVisibleTo(&f));
+    EXPECT_EQ(QStringLiteral("100011 - 100012"), o.t.st.PaarTabel(1, 1).trimmed());
+    EXPECT_EQ(QStringLiteral("Actieve zitting: (nog geen contracten)"), f.Frame11->title());
+    EXPECT_EQ(1, o.t.st.WijzigenOk);
+    f.cmdOKCtr->click();
+
+    // The line table gone: step 6 says so and makes no contracts file.
+    ASSERT_TRUE(QFile::remove(map + "/HandCtr.txt"));
+    ASSERT_TRUE(QFile::remove(map + "/Zitdata.txt"));
+    o.t.env.meldingen.getoond.clear();
+    f.cmdContracten->click();
+    EXPECT_FALSE(f.Fr[2]->isVisibleTo(&f));
+    EXPECT_EQ(1u, o.t.env.meldingen.getoond.size()) << o.teksten().join('|').toStdString();
+    EXPECT_FALSE(QFile::exists(map + "/HandCtr.txt"));
+}
+
 TEST(frmMainStarten, ContractenpaneelInternetEnRev) {
     Opstelling o(true);
     frmMain& f = o.start();
@@ -823,6 +858,8 @@ TEST(frmMainStarten, ContractenpaneelInternetEnRev) {
     QDir().mkpath(o.t.pad("Scorevia-2.3"));
     tlm::SchrijfAtomair(o.t.pad("Scorevia-2.3/Scorevia-2.3.exe"), "x");
     for (const char* naam : {"Clubavond_Rev", "Clubavond_rev"}) {
+        // The session is there: step 6 reads it before it opens.
+        KopieerMap(o.t.pad("Zittingen/Demo dinsdag"), o.t.pad(QStringLiteral("Zittingen/") + naam));
         o.t.st.ActieveZitting = naam;
         f.cmdContracten->click();
         EXPECT_EQ(QString(naam).endsWith("_Rev"), !f.fraInternet->isVisibleTo(&f)) << naam;
