@@ -1948,8 +1948,9 @@ TEST(frmMainAvond, TopintegraalBriefjesRangenEnBestandVanDeGroep) {
     const QStringList pdfs = QDir(o.t.st.PDFMap).entryList({"*Scorebr*"}, QDir::Files, QDir::Name);
     ASSERT_EQ(1, pdfs.size()) << pdfs.join('|').toStdString();
     EXPECT_TRUE(pdfs.front().endsWith("_Scorebr_TopInt-AB.pdf")) << pdfs.front().toStdString();
-    EXPECT_TRUE(o.teksten().contains("De PDF-Scorebriefjes van TopInt-AB zijn klaar.")) << o.teksten().join('|').toStdString();
-    EXPECT_TRUE(o.teksten().contains("Gemaakt: PDF-Scorebriefjes voor TopInt-AB")) << o.teksten().join('|').toStdString();
+    // One box for the one file.
+    EXPECT_EQ(1, o.teksten().count("De PDF-Scorebriefjes van TopInt-AB zijn klaar.")) << o.teksten().join('|').toStdString();
+    EXPECT_FALSE(o.teksten().contains("Gemaakt: PDF-Scorebriefjes voor TopInt-AB")) << o.teksten().join('|').toStdString();
     const QString pad = o.t.st.PDFMap + "/" + pdfs.front();
     if (const QString info = Uitvoer("pdfinfo", {pad}); !info.isEmpty())
         EXPECT_TRUE(info.contains(QRegularExpression("Title: +Scorebriefjes van TopInt-AB\n"))) << info.toStdString();
@@ -1979,6 +1980,39 @@ TEST(frmMainAvond, TopintegraalBriefjesRangenEnBestandVanDeGroep) {
         ASSERT_TRUE(a1.hasMatch()) << tekst.left(400).toStdString();
         EXPECT_EQ(ti["A1"][1], a1.captured(1));
     }
+}
+
+// "pdf" of the top-integral result makes one PDF for the group, named and titled after its
+// lines, said in one box; read back, it holds every pair of both lines once.
+TEST(frmMainAvond, TopintegraalPdfIsEenBestandVoorDeGroep) {
+    Opstelling o(true);
+    o.t.st.MaakPDF = 1;
+    frmMain& f = o.start();
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o));
+    f.cmdUitslagen->click();
+    if (!f.chkUitslag_TI->isChecked()) f.chkUitslag_TI->click();
+    ASSERT_EQ(QStringLiteral("AB"), o.t.st.TIlijnen);
+    ASSERT_TRUE(talmoro::toets::Klikbaar(f.cmdMaakPDF_Z));
+    ASSERT_EQ(0, o.t.st.Win2PDFaan);
+    for (const QString& p : QDir(o.t.st.PDFMap).entryList(QDir::Files)) QFile::remove(o.t.st.PDFMap + "/" + p);
+    o.t.env.meldingen.getoond.clear();
+    talmoro::toets::KlikOpPlaats(f.cmdMaakPDF_Z);
+    const QStringList pdfs = QDir(o.t.st.PDFMap).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(1, pdfs.size()) << pdfs.join('|').toStdString();
+    EXPECT_TRUE(pdfs.front().endsWith("_ZitUitslag_TopInt-AB.pdf")) << pdfs.front().toStdString();
+    EXPECT_EQ(QStringList{"De PDF-Zittinguitslag van TopInt-AB is klaar."}, o.teksten());
+    const QString pad = o.t.st.PDFMap + "/" + pdfs.front();
+    if (const QString info = Uitvoer("pdfinfo", {pad}); !info.isEmpty())
+        EXPECT_TRUE(info.contains(QRegularExpression("Title: +Zittinguitslag van TopInt-AB\n"))) << info.toStdString();
+    const QString tekst = Uitvoer("pdftotext", {"-layout", pad, "-"});
+    if (tekst.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) ontbreekt";
+    EXPECT_TRUE(tekst.contains("Zittinguitslag (TopInt AB)")) << tekst.toStdString();
+    for (const char* lijn : {"A", "B"})
+        for (int p = 1; p <= (*lijn == 'A' ? 8 : 6); ++p) {
+            const QRegularExpression rij(QStringLiteral("\\s%1%2\\s+\\S").arg(lijn).arg(p));
+            EXPECT_EQ(1, tekst.count(rij)) << lijn << p << "\n" << tekst.toStdString();
+        }
 }
 
 namespace {
