@@ -4,6 +4,7 @@
 #include "Tekst.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -138,6 +139,24 @@ bool ContractenbestandHeeftContract(const QString& pad) {
         gezocht = buffer.size();
     }
     return onbeslist && HeeftContractAlsTekst(gevonden);
+}
+
+std::optional<int> AantalContracten(const QString& pad) {
+    const auto inhoud = pad.isEmpty() ? std::nullopt : LeesTekstBestand(ZoekPad(pad));
+    if (!inhoud) return std::nullopt;
+    int n = 0;
+    for (const QString& regel : SplitsRegels(*inhoud)) n += HeeftContract(regel) ? 1 : 0;
+    return n;
+}
+
+QString ContractenRegel(const QString& pad) {
+    const QString gevonden = ZoekPad(pad);
+    if (!BestaatBestand(gevonden)) return QString();
+    const QString naam = u'\'' + QFileInfo(gevonden).fileName() + u'\'';
+    const auto n = AantalContracten(gevonden);
+    if (!n) return naam + QStringLiteral(" (niet te lezen)");
+    if (*n == 0) return QString();
+    return naam + QStringLiteral(": ") + QString::number(*n) + (*n == 1 ? QStringLiteral(" contract") : QStringLiteral(" contracten"));
 }
 
 }  // namespace tlm

@@ -3,9 +3,11 @@
 #include "AccessBestand.h"
 #include "Bestanden.h"
 #include "BwsBestand.h"
+#include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
+#include "ZittingSlot.h"
 #include "Tekst.h"
 #include "modBWSkeuze.h"
 #include "modBWSschemas.h"
@@ -15,6 +17,7 @@
 #include "modZitData.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QDirIterator>
 
 #include <filesystem>
@@ -75,6 +78,20 @@ bool ZitVerplaatsAlles(const QString& van, const QString& naar, QString& fout) {
         }
     }
     return true;
+}
+
+// The question before an existing session is overwritten: it names the session and the
+// contracts and results that go with it.
+QString ZitBestaatVraag(const QString& map) {
+    QStringList verlies;
+    if (const QString r = tlm::ContractenRegel(tlm::PadIn(map, QStringLiteral("HandCtr.txt"))); !r.isEmpty()) verlies << r;
+    for (const QString& naam : QDir(map).entryList({QStringLiteral("Perczit*.txt")}, QDir::Files, QDir::Name))
+        verlies << u'\'' + naam + QStringLiteral("': de uitslag");
+    QString t = kBestaatAl + kZitCrLf + kZitCrLf + QStringLiteral("Zitting '") + QFileInfo(map).fileName() + u'\'';
+    if (verlies.isEmpty()) return t + u'.';
+    t += QStringLiteral(", daarbij gaat verloren:");
+    for (const QString& r : verlies) t += kZitCrLf + QStringLiteral("   - ") + r;
+    return t;
 }
 
 bool ZitVerwijderOud(const QString& map, QString& fout) {
@@ -178,7 +195,15 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
         }
         map = tlm::ZoekPad(*gevonden);
         bestond = tlm::BestaatMap(map);
-        if (bestond && m.toon(tlm::MeldingSoort::Waarschuwing, kBestaatAl, QString(), tlm::Knoppen::OKAnnuleren) !=
+        // A session another program works on is not overwritten under it.
+        if (const auto houder = bestond ? tlm::ZittingHouderVan(map) : std::nullopt) {
+            m.waarschuwing(QStringLiteral("De zitting '") + QFileInfo(map).fileName() + QStringLiteral("' is in gebruik bij ") +
+                           tlm::HouderTekst(*houder) +
+                           QStringLiteral(" en kan nu niet worden overschreven.\r\nSluit de zitting daar eerst en haal "
+                                          "de zitting dan opnieuw op."));
+            return u;
+        }
+        if (bestond && m.toon(tlm::MeldingSoort::Waarschuwing, ZitBestaatVraag(map), QString(), tlm::Knoppen::OKAnnuleren) !=
                            tlm::Antwoord::OK)
             return u;
     }

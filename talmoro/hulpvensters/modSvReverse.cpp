@@ -120,9 +120,11 @@ Decodering DecodeerSiteContracten(const QString& tekst) {
     for (qsizetype i = 0; i < regels.size(); ++i) {
         const QString& regel = regels[i];
         if (regel.isEmpty()) continue;
-        if (i + 1 < regels.size() && regels[i + 1].startsWith(QLatin1String("---"))) {
+        // The separator ends the block: the line before it is read as any other (a contract
+        // there is kept), and a second separator writes nothing twice.
+        if (regel.startsWith(QLatin1String("---"))) {
             if (!kop) return fout(QStringLiteral("een tafelblok eindigt voordat het begonnen is."), i);
-            opslaan();
+            if (ongeschreven) opslaan();
             continue;
         }
         if (regel.startsWith(QLatin1String("t="))) continue;
@@ -424,15 +426,6 @@ bool SvrHeeftLedenKeys(const QString& pad) {
     return false;
 }
 
-// The records of a contracts file that hold a contract; nothing when it cannot be read.
-std::optional<int> SvrContracten(const QString& pad) {
-    const auto regels = tlm::LeesRegels(pad);
-    if (!regels) return std::nullopt;
-    int n = 0;
-    for (const QString& r : *regels) n += tlm::HeeftContract(r) ? 1 : 0;
-    return n;
-}
-
 // The files in a folder tree.
 int SvrBestandenIn(const QString& map) {
     int n = 0;
@@ -487,9 +480,7 @@ QStringList WatVerlorenGaat(const QString& map, const QStringList& nieuw) {
         if (naam.compare(QLatin1String("HandCtr.txt"), Qt::CaseInsensitive) == 0) {
             // A contracts file of empty records holds nothing entered; one that cannot be read
             // may hold anything.
-            const auto n = SvrContracten(fi.filePath());
-            if (!n) verlies << QStringLiteral("'") + naam + QStringLiteral("' (niet te lezen)");
-            else if (*n > 0) verlies << QStringLiteral("'") + naam + QStringLiteral("': ") + SvrAantal(*n, "contract", "contracten");
+            if (const QString r = tlm::ContractenRegel(fi.filePath()); !r.isEmpty()) verlies << r;
             continue;
         }
         const QString klein = naam.toLower();

@@ -56,14 +56,17 @@ TEST(SvReverseDecoderen, ElkeStatusEnHetDoubleren) {
 }
 
 TEST(SvReverseDecoderen, BlokGrenzen) {
-    // A second separator writes the block again; a last block without separator is written
-    // too; an empty file gives no records.
-    EXPECT_EQ(2, Records("SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\nt=1\r\n---\r\n---\r\n").size());
+    // A second separator does not write the block again: every contract once; a last block
+    // without separator is written too; an empty file gives no records.
+    EXPECT_EQ(1, Records("SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\nt=1\r\n---\r\n---\r\n").size());
     EXPECT_EQ(QStringList{R"("1","1","1","1","2","1","","NG","","","","")"},
               Records("SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\n"));
     EXPECT_TRUE(Records("").isEmpty());
-    // The contract line just before a separator is not decoded.
-    EXPECT_EQ(1, Records("SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\nSP2 - 2_NG_\r\n---\r\n").size());
+    // The contract line just before a separator is decoded, as any other.
+    EXPECT_EQ((QStringList{R"("1","1","1","1","2","1","","NG","","","","")", R"("1","1","1","1","2","2","","NG","","","","")"}),
+              Records("SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\nSP2 - 2_NG_\r\n---\r\n"));
+    // Two blocks, each ended by its separator.
+    EXPECT_EQ(2, Records("SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\n---\r\nSP0 - A_3_4_R1_T2_\r\nSP1 - 1_NG_\r\n---\r\n").size());
 }
 
 TEST(SvReverseDecoderen, MisvormdeBestandenGevenGeenRecords) {
