@@ -268,6 +268,21 @@ TEST(FormulierenDemo, DeelnemerslijstenEnScoreformulierenAlsPdfZonderPrinter) {
     st.GBSelectie.maak(2, 24);
     for (int p = 1; p <= 8; ++p) st.GBSelectie(1, p) = 1;
     QString lijsten, formulieren;
+    // A click on the window's PDF button, the dated name in the PDF folder answered: the
+    // question, the file, its pages and the message; what pdftotext reads in it.
+    const auto pdfKnop = [&](QPushButton* knop, const QString& naam, const QString& vraag, const QString& klaar, int paginas) {
+        EXPECT_TRUE(talmoro::toets::Klikbaar(knop)) << knop->text().toStdString();
+        const QString voorstel =
+            st.PDFMap + "/" + QDate::fromString(st.ZittingDatum, "dd-MM-yyyy").toString("yyyy-MM-dd") + naam;
+        d.t.env.meldingen.bestandVragen.clear();
+        d.t.env.meldingen.gekozenBestanden = {voorstel};
+        talmoro::toets::KlikOpPlaats(knop);
+        EXPECT_EQ(d.t.env.meldingen.bestandVragen, QStringList{vraag + "|" + voorstel});
+        EXPECT_TRUE(QFile::exists(voorstel)) << voorstel.toStdString();
+        EXPECT_EQ(d.teksten(), QStringList{klaar + "\r\n" + QDir::toNativeSeparators(voorstel)});
+        if (const int n = PdfPaginas(voorstel); n >= 0) EXPECT_EQ(n, paginas);
+        return PdfTekst(voorstel);
+    };
     d.naModaal = [&](QDialog& venster) {
         QApplication::processEvents();
         d.t.env.meldingen.getoond.clear();
@@ -284,36 +299,14 @@ TEST(FormulierenDemo, DeelnemerslijstenEnScoreformulierenAlsPdfZonderPrinter) {
             EXPECT_EQ(d.teksten(), QStringList{"Er is geen lijn aangevinkt."});
             d.t.env.meldingen.getoond.clear();
             z->cmdSelAlle->click();
-            const QString voorstel = st.PDFMap + "/" +
-                                     QDate::fromString(st.ZittingDatum, "dd-MM-yyyy").toString("yyyy-MM-dd") +
-                                     "_Deelnemerslijst_lijn-AB.pdf";
-            d.t.env.meldingen.gekozenBestanden = {voorstel};
-            talmoro::toets::KlikOpPlaats(z->cmdPDF);
-            ASSERT_EQ(d.t.env.meldingen.bestandVragen.size(), 1);
-            EXPECT_EQ(d.t.env.meldingen.bestandVragen[0], "Deelnemerslijsten opslaan als PDF|" + voorstel);
-            ASSERT_TRUE(QFile::exists(voorstel));
-            EXPECT_EQ(d.teksten(), QStringList{"De deelnemerslijsten staan in het PDF-bestand:\r\n" +
-                                               QDir::toNativeSeparators(voorstel)});
-            if (const int n = PdfPaginas(voorstel); n >= 0) EXPECT_EQ(n, 2);
-            lijsten = PdfTekst(voorstel);
-            d.t.env.meldingen.bestandVragen.clear();
+            lijsten = pdfKnop(z->cmdPDF, "_Deelnemerslijst_lijn-AB.pdf", "Deelnemerslijsten opslaan als PDF",
+                              "De deelnemerslijsten staan in het PDF-bestand:", 2);
         } else if (auto* w = qobject_cast<frmInvulBriefjes*>(&venster)) {
             EXPECT_FALSE(w->cmdPDF->isEnabled());   // nothing ticked yet
             w->List2->item(0)->setCheckState(Qt::Checked);
             w->List2->item(2)->setCheckState(Qt::Checked);
-            ASSERT_TRUE(talmoro::toets::Klikbaar(w->cmdPDF));
-            const QString voorstel = st.PDFMap + "/" +
-                                     QDate::fromString(st.ZittingDatum, "dd-MM-yyyy").toString("yyyy-MM-dd") +
-                                     "_Scoreformulieren.pdf";
-            d.t.env.meldingen.gekozenBestanden = {voorstel};
-            talmoro::toets::KlikOpPlaats(w->cmdPDF);
-            ASSERT_EQ(d.t.env.meldingen.bestandVragen.size(), 1);
-            EXPECT_EQ(d.t.env.meldingen.bestandVragen[0], "Scoreformulieren opslaan als PDF|" + voorstel);
-            ASSERT_TRUE(QFile::exists(voorstel));
-            EXPECT_EQ(d.teksten(), QStringList{"De scoreformulieren staan in het PDF-bestand:\r\n" +
-                                               QDir::toNativeSeparators(voorstel)});
-            if (const int n = PdfPaginas(voorstel); n >= 0) EXPECT_EQ(n, 2);   // two sheets
-            formulieren = PdfTekst(voorstel);
+            formulieren = pdfKnop(w->cmdPDF, "_Scoreformulieren.pdf", "Scoreformulieren opslaan als PDF",
+                                  "De scoreformulieren staan in het PDF-bestand:", 2);   // two sheets
             // A name left empty writes nothing.
             d.t.env.meldingen.getoond.clear();
             EXPECT_EQ(w->cmdPDF_Click(), QString());

@@ -280,54 +280,46 @@ TEST(SvReverseStart, MislukteDownloadBouwtNietsEnOudeBestandenTellenNiet) {
     EXPECT_FALSE(QFile::exists(h.t.st.ZittingenMap + "/Avond 12-3_Rev/Spelers.txt"));
 }
 
-// A site without TLS: the first file is refused with the reason, and nothing else is tried.
-TEST(SvReverseStart, SiteZonderTlsZegtWaaromEnStopt) {
-    Herstel h;
-    struct ZonderTls : MapDownloader {
-        using MapDownloader::MapDownloader;
-        bool haal(const platform::FtpAccount& a, const QString& bron, const QString&, QString* fout) override {
-            accounts.push_back(a);
-            bronnen << bron;
-            *fout = platform::CurlDownloader::GeenTlsMelding(a);
-            return false;
-        }
-    } d(h.site.path());
-    EXPECT_EQ(sv::Einde::DownloadMislukt, sv::Start(h.t.st, d, "De Klaver", "Avond 12-3", "geheim", "17-12-2026", h.v,
-                                                   h.t.env.meldingen));
-    EXPECT_EQ(1, d.bronnen.size());
-    const QString waarom = platform::CurlDownloader::GeenTlsMelding({"web.example", "a12345", "geheim"});
-    EXPECT_EQ(waarom + "\r\n\r\nEr wordt afgebroken.", h.t.env.meldingen.getoond.back().tekst);
-    EXPECT_TRUE(waarom.contains("De server web.example biedt geen beveiligde verbinding (TLS) aan.")) << waarom.toStdString();
-    EXPECT_FALSE(QDir(h.t.st.ZittingenMap + "/Avond 12-3_Rev").exists());
+// A site without TLS, and one that stalls past the time limit: the first file fails with
+// the reason, nothing else is tried, the message says why and nothing is built.
+TEST(SvReverseStart, SiteZonderTlsOfZonderAntwoordZegtWaaromEnStopt) {
+    const platform::FtpAccount site{"web.example", "a12345", "geheim"};
+    struct Geval {
+        QString waarom;
+        int limiet;
+        const char* tekst;
+    };
+    const Geval gevallen[] = {
+        {platform::CurlDownloader::GeenTlsMelding(site), 0, "De server web.example biedt geen beveiligde verbinding (TLS) aan."},
+        {platform::CurlDownloader::TijdOpMelding(site, 60), 60,
+         "De server web.example heeft het bestand niet binnen 60 seconden geleverd; het ophalen is afgebroken. "
+         "Probeer het later opnieuw."},
+    };
+    for (const Geval& g : gevallen) {
+        Herstel h;
+        struct Weigerend : MapDownloader {
+            Weigerend(QString map, const Geval& g) : MapDownloader(std::move(map)), geval(g) {}
+            const Geval& geval;
+            int tijdslimiet() const override { return geval.limiet; }
+            bool haal(const platform::FtpAccount& a, const QString& bron, const QString&, QString* fout) override {
+                accounts.push_back(a);
+                bronnen << bron;
+                *fout = geval.waarom;
+                return false;
+            }
+        } d(h.site.path(), g);
+        EXPECT_EQ(sv::Einde::DownloadMislukt, sv::Start(h.t.st, d, "De Klaver", "Avond 12-3", "geheim", "17-12-2026", h.v,
+                                                       h.t.env.meldingen));
+        EXPECT_EQ(1, d.bronnen.size()) << g.tekst;
+        EXPECT_TRUE(g.waarom.contains(QString::fromUtf8(g.tekst))) << g.waarom.toStdString();
+        EXPECT_EQ(g.waarom + "\r\n\r\nEr wordt afgebroken.", h.t.env.meldingen.getoond.back().tekst);
+        EXPECT_TRUE(h.v.regels.contains("2. 'zitinfo.js' niet gedownload (" + g.waarom + ").")) << h.v.tekst().toStdString();
+        EXPECT_FALSE(QDir(h.t.st.ZittingenMap + "/Avond 12-3_Rev").exists());
+    }
 }
 
 // A second run over a session that holds nothing but what a recovery writes replaces it
 // without a question.
-// A site that stalls: the first file ends at the time limit, no other is tried, and the
-// message says so; nothing is built.
-TEST(SvReverseStart, StilleSiteNaDeTijdslimietAfgebroken) {
-    Herstel h;
-    struct Stil : MapDownloader {
-        using MapDownloader::MapDownloader;
-        int tijdslimiet() const override { return 60; }
-        bool haal(const platform::FtpAccount& a, const QString& bron, const QString&, QString* fout) override {
-            bronnen << bron;
-            *fout = platform::CurlDownloader::TijdOpMelding(a, 60);
-            return false;
-        }
-    } d(h.site.path());
-    EXPECT_EQ(sv::Einde::DownloadMislukt, sv::Start(h.t.st, d, "De Klaver", "Avond 12-3", "geheim", "17-12-2026", h.v,
-                                                   h.t.env.meldingen));
-    EXPECT_EQ(1, d.bronnen.size());
-    const QString waarom = platform::CurlDownloader::TijdOpMelding({"web.example", "a12345", "geheim"}, 60);
-    EXPECT_EQ(QStringLiteral("De server web.example heeft het bestand niet binnen 60 seconden geleverd; het ophalen is "
-                             "afgebroken. Probeer het later opnieuw."),
-              waarom);
-    EXPECT_EQ(waarom + "\r\n\r\nEr wordt afgebroken.", h.t.env.meldingen.getoond.back().tekst);
-    EXPECT_TRUE(h.v.regels.contains("2. 'zitinfo.js' niet gedownload (" + waarom + ").")) << h.v.tekst().toStdString();
-    EXPECT_FALSE(QDir(h.t.st.ZittingenMap + "/Avond 12-3_Rev").exists());
-}
-
 TEST(SvReverseStart, TweedeRunOverEenOnaangerodeZittingVervangtHaar) {
     Herstel h;
     ASSERT_EQ(sv::Einde::Klaar, h.start());
