@@ -506,9 +506,13 @@ TEST(frmMainZitting, BwsImportVenstersOverDeActieveZitting) {
     f.cmbZittingen_Click();
     ASSERT_EQ(QStringLiteral("01-01-2020"), f.txtZitdatum->text());
 
-    f.cmdImporteerBWS_Click();   // "Deze zitting bestaat al ...": OK
-    EXPECT_TRUE(o.teksten().contains(QStringLiteral("Deze zitting bestaat al, als u verder gaat worden alle bestaande "
-                                                    "gegevens overschreven en reeds bestaande contracten worden verwijderd!")));
+    f.cmdImporteerBWS_Click();   // "Deze zitting bestaat al ...", naming it: OK
+    const QString vraag = QStringLiteral("Deze zitting bestaat al, als u verder gaat worden alle bestaande gegevens "
+                                         "overschreven en reeds bestaande contracten worden verwijderd!\r\n\r\n"
+                                         "Zitting 'BWS-Demo BWS A_B'");
+    const QStringList teksten = o.teksten();
+    EXPECT_EQ(1, std::count_if(teksten.cbegin(), teksten.cend(), [&](const QString& t) { return t.startsWith(vraag); }))
+        << teksten.join('|').toStdString();
     EXPECT_EQ(QStringLiteral("BWS-Demo BWS A_B"), f.cmbZittingen->currentText());
     EXPECT_EQ(QStringLiteral("05-03-2023"), f.txtZitdatum->text());
     EXPECT_EQ(QStringLiteral("05-03-2023"), o.t.st.ZittingDatum);
