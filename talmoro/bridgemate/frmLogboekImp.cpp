@@ -183,9 +183,7 @@ frmLogboekImp::frmLogboekImp(Staat& staat, QWidget* ouder) : QDialog(ouder), st(
     f2->addWidget(new QLabel(QStringLiteral("Aantal regels met 'NG':"), Frame2), 5, 0);
     f2->addWidget(Label28, 5, 1);
     f2->addWidget(new QLabel(QStringLiteral("(Alle regels met 'Verwijderd' worden niet verwerkt!)"), Frame2), 6, 0, 1, 2);
-    lblNietGetoond = LogboekMaak<QLabel>(Frame2, "lblNietGetoond");
-    lblNietGetoond->setWordWrap(true);
-    f2->addWidget(lblNietGetoond, 7, 0, 1, 2);
+
 
     auto* Frame1 = new QGroupBox(QStringLiteral("Tbv Talmoro"), this);
     auto* f1 = new QVBoxLayout(Frame1);
@@ -211,6 +209,11 @@ frmLogboekImp::frmLogboekImp(Staat& staat, QWidget* ouder) : QDialog(ouder), st(
     lijstKolom->addWidget(Label9);
     lijstKolom->addWidget(Label26);
     lijstKolom->addWidget(Text1, 1);
+    // Under the list, the width of the list: how far the opening was read and what it does not show.
+    lblNietGetoond = LogboekMaak<QLabel>(this, "lblNietGetoond");
+    lblNietGetoond->setWordWrap(true);
+    lblNietGetoond->hide();   // until an opening is read
+    lijstKolom->addWidget(lblNietGetoond);
     auto* plaatjeKolom = new QVBoxLayout;
     plaatjeKolom->addWidget(Label12);
     plaatjeKolom->addWidget(P5a, 1);
@@ -313,6 +316,7 @@ void frmLogboekImp::txtLogPadFile_Change() {
 void frmLogboekImp::cmbZitting_Click() {
     Text1->clear();
     lblNietGetoond->clear();
+    lblNietGetoond->hide();
     Label1->setValue(0);
     Label8->setText(QStringLiteral("0"));
     Label22->setText(QStringLiteral("0"));
@@ -347,6 +351,7 @@ void frmLogboekImp::cmdLeesDeZitting_Click() {
         lblNietGetoond->setText(QStringLiteral("Het logbestand '") + QFileInfo(pad).fileName() +
                                 QStringLiteral("' kan niet worden gelezen."));
     }
+    lblNietGetoond->show();
     vulFilterLijsten();
     cmdReset_Click();
     ToonContractRegels();

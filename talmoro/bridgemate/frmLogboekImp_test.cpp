@@ -61,6 +61,7 @@ TEST(frmLogboekImp, LezenFilterenEnOpslaan) {
     f.cmbZitting->setCurrentIndex(2);
     f.cmbZitting_Click();
     EXPECT_TRUE(f.lblNietGetoond->text().isEmpty());
+    EXPECT_FALSE(f.lblNietGetoond->isVisible());
     f.cmdLeesDeZitting->click();
     EXPECT_EQ(f.Label8->text(), "7");
     EXPECT_EQ(f.Label22->text(), "1");
@@ -122,6 +123,13 @@ TEST(frmLogboekImp, DemoLogboekNaMiddernacht) {
                                         "Niet getoond: 1 regel met een oproep van de wedstrijdleiding (WL OPROEP).");
     EXPECT_TRUE(f.Text1->toPlainText().contains("(A)\t3\t1\t3\t6\t5\tN\t3\tSA\t\tC\tS5\t")) << f.Text1->toPlainText().toStdString();
     EXPECT_TRUE(f.Text1->toPlainText().contains("(A)\t3\t1\t3\t6\t6\tW\t2\tH\t\t+1\tR3\t")) << f.Text1->toPlainText().toStdString();
+    // The text whole on the screen, under the list.
+    QApplication::processEvents();
+    EXPECT_TRUE(f.lblNietGetoond->isVisible());
+    EXPECT_GE(f.lblNietGetoond->height(), f.lblNietGetoond->heightForWidth(f.lblNietGetoond->width()));
+    EXPECT_GE(f.lblNietGetoond->y(), f.Text1->geometry().bottom());
+    const QString scherm = qEnvironmentVariable("TLM_SCHERMAFDRUK");   // a folder to look at the window
+    if (!scherm.isEmpty()) f.grab().save(scherm + "/frmLogboekImp.png");
     f.cmdNaarBestand->click();
     EXPECT_EQ(t.env.meldingen.teksten().last(), "Er zijn 11 contracten tijdelijk bewaard.");
     const auto regels = tlm::LeesRegels(t.pad("LogCTR.temp"));
