@@ -1,6 +1,6 @@
 // The control software's log read by the log reader: a log of 100,000 lines with one
-// opening and contract lines of three lines, read whole for the openings, the line letters
-// and the contracts of the opening.
+// opening and contract lines of three lines, read whole as the log window reads it for one
+// opening: its openings, then the contracts and line letters of the opening.
 #include "modLogboek.h"
 
 #include <QFile>
@@ -31,11 +31,10 @@ void BM_LogboekLezen(benchmark::State& state) {
     const QString pad = MaakLogboek(d, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const auto o = talmoro::modLogboek::LeesOpeningen(pad, {});
-        const auto l = talmoro::modLogboek::HaalLijnen(pad, "01-12-2026", {});
-        const auto k = talmoro::modLogboek::KeuzeUitRegel(o->regels.first(), true, o->bestandsregels);
+        const auto k = talmoro::modLogboek::KeuzeUitRegel(o->regels.first(), o->bestandsregels);
         long stappen = 0;
         const auto r = talmoro::modLogboek::LeesLogContracten(pad, k, [&](long, long) { return ++stappen > 0; });
-        benchmark::DoNotOptimize(r->size() + l->aantal);
+        benchmark::DoNotOptimize(r->rijen.size() + r->letters.size());
     }
 }
 BENCHMARK(BM_LogboekLezen)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -156,6 +157,24 @@ QString SpeelgegevensTekst(const Speelgegevens& s) {
     if (s.contracten) return QStringLiteral("contracten");
     if (s.uitslag) return QStringLiteral("een uitslag");
     return QString();
+}
+
+std::optional<int> AantalContracten(const QString& pad) {
+    const auto inhoud = pad.isEmpty() ? std::nullopt : LeesTekstBestand(ZoekPad(pad));
+    if (!inhoud) return std::nullopt;
+    int n = 0;
+    for (const QString& regel : SplitsRegels(*inhoud)) n += HeeftContract(regel) ? 1 : 0;
+    return n;
+}
+
+QString ContractenRegel(const QString& pad) {
+    const QString gevonden = ZoekPad(pad);
+    if (!BestaatBestand(gevonden)) return QString();
+    const QString naam = u'\'' + QFileInfo(gevonden).fileName() + u'\'';
+    const auto n = AantalContracten(gevonden);
+    if (!n) return naam + QStringLiteral(" (niet te lezen)");
+    if (*n == 0) return QString();
+    return naam + QStringLiteral(": ") + QString::number(*n) + (*n == 1 ? QStringLiteral(" contract") : QStringLiteral(" contracten"));
 }
 
 }  // namespace tlm

@@ -49,7 +49,24 @@ inline void PasOpschriftAan(QPushButton* k) {
         l->setAlignment(Qt::AlignCenter);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         l->setGeometry(k->rect().adjusted(2, 1, -2, -1));
-        k->setStyleSheet(k->styleSheet() + QStringLiteral(" QPushButton { color: transparent; }"));
+        // The button's own font: a button with a style sheet passes none on to its children.
+        // A word wider than the face takes a smaller font, down to 6 points, as a low button does.
+        QFont f = k->font();
+        double punten = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 0.75;
+        const auto woordenPassen = [&](const QFont& lf) {
+            for (const QString& w : k->text().split(u' ', Qt::SkipEmptyParts))
+                if (QFontMetrics(lf).horizontalAdvance(w) > l->width()) return false;
+            return true;
+        };
+        while (!woordenPassen(f) && punten > 6.0) {
+            punten -= 0.5;
+            f.setPointSizeF(punten);
+        }
+        l->setFont(f);
+        // The button's text is drawn by the label; a sheet of bare declarations gets its selector.
+        const QString eigen = k->styleSheet().trimmed();
+        const QString blad = eigen.isEmpty() || eigen.contains(u'{') ? eigen : QStringLiteral("QPushButton { ") + eigen + QStringLiteral(" }");
+        k->setStyleSheet(blad + QStringLiteral(" QPushButton { color: transparent; }"));
         return;
     }
     // A style sheet of the window may set the font: the button's own sheet wins.

@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto open = talmoro::modLogboek::LeesOpeningen(pad, verder);
     if (open) {
         for (int i = 0; i < open->regels.size() && i < 4; ++i) {
-            const auto k = talmoro::modLogboek::KeuzeUitRegel(open->regels[i], i == 0, open->bestandsregels);
-            talmoro::modLogboek::HaalLijnen(pad, k.prefix.section(u' ', 0, 0), verder);
-            talmoro::modLogboek::LeesLogContracten(pad, k, verder);
+            const auto k = talmoro::modLogboek::KeuzeUitRegel(open->regels[i], open->bestandsregels);
+            if (const auto z = talmoro::modLogboek::LeesLogContracten(pad, k, verder))
+                talmoro::modLogboek::NietGetoondTekst(*z, QStringLiteral("BMProlog.log"));
         }
     }
     modCtrImport::LeesLogLijnen(pad);

@@ -5,9 +5,12 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace platform {
 
-CurlDownloader::CurlDownloader(QString programma) : m_programma(std::move(programma)) {
+CurlDownloader::CurlDownloader(QString programma, int tijdslimiet)
+    : m_programma(std::move(programma)), m_tijdslimiet(tijdslimiet > 0 ? tijdslimiet : kTijdslimiet) {
     if (m_programma.isEmpty()) m_programma = QStandardPaths::findExecutable(QStringLiteral("curl"));
 }
 
@@ -34,6 +37,12 @@ QString CurlDownloader::GeenTlsMelding(const FtpAccount& account) {
                           "beheerder van de site om FTP met TLS (FTPS).");
 }
 
+QString CurlDownloader::TijdOpMelding(const FtpAccount& account, int seconden) {
+    return QStringLiteral("De server ") + account.host + QStringLiteral(" heeft het bestand niet binnen %1 seconden geleverd; "
+                                                                        "het ophalen is afgebroken. Probeer het later opnieuw.")
+                                                             .arg(seconden);
+}
+
 bool CurlDownloader::haal(const FtpAccount& account, const QString& bron, const QString& doel, QString* fout) {
     const auto mislukt = [&](const QString& t) {
         if (fout) *fout = t;
@@ -43,17 +52,28 @@ bool CurlDownloader::haal(const FtpAccount& account, const QString& bron, const 
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
     // -q first: no personal configuration file; -K -: the account comes on standard input.
-    // --ssl-reqd: TLS or nothing, so that the account never travels in clear.
+    // --ssl-reqd: TLS or nothing, so that the account never travels in clear. --max-time
+    // bounds the whole transfer; should curl itself not end, it is stopped a little later.
+    const QString limiet = QString::number(m_tijdslimiet);
     p.start(m_programma, {QStringLiteral("-q"), QStringLiteral("--silent"), QStringLiteral("--show-error"),
-                          QStringLiteral("--ssl-reqd"), QStringLiteral("--connect-timeout"), QStringLiteral("30"),
-                          QStringLiteral("-K"), QStringLiteral("-"), QStringLiteral("-o"), doel,
-                          Adres(account, bron)});
+                          QStringLiteral("--ssl-reqd"), QStringLiteral("--connect-timeout"),
+                          QString::number(std::min(30, m_tijdslimiet)), QStringLiteral("--max-time"), limiet,
+                          QStringLiteral("-K"), QStringLiteral("-"), QStringLiteral("-o"), doel, Adres(account, bron)});
     if (!p.waitForStarted(-1)) return mislukt(p.errorString());
     p.write(Configuratie(account));
     p.closeWriteChannel();
-    p.waitForFinished(-1);
+    if (!p.waitForFinished((m_tijdslimiet + 5) * 1000)) {
+        p.kill();
+        p.waitForFinished(5000);
+        QFile::remove(doel);
+        return mislukt(TijdOpMelding(account, m_tijdslimiet));
+    }
     if (p.exitStatus() != QProcess::NormalExit) return mislukt(QStringLiteral("curl is afgebroken"));
     if (p.exitCode() == kGeenTls) return mislukt(GeenTlsMelding(account));
+    if (p.exitCode() == kTijdOp) {
+        QFile::remove(doel);   // what came before the end is no file of the site
+        return mislukt(TijdOpMelding(account, m_tijdslimiet));
+    }
     if (p.exitCode() != 0)
         return mislukt(QString::fromLocal8Bit(p.readAllStandardError()).trimmed() +
                        QStringLiteral(" (curl %1)").arg(p.exitCode()));

@@ -2,7 +2,8 @@
 // Fetching files from a club's web host by FTP. The transfer runs through the command-line
 // client curl, started with an argument list; the password reaches it on its standard
 // input, never on its command line or in a file. TLS is required: a server that does not
-// offer it is refused before the account is sent.
+// offer it is refused before the account is sent. A transfer is bounded as a whole, from
+// the connection to the last byte: a site that stalls ends it after the time limit.
 
 #include <QString>
 #include <QStringList>
@@ -24,14 +25,18 @@ public:
     // into the local file `doel`. True when the transfer ended with success; `fout` then
     // stays empty, else it says why.
     virtual bool haal(const FtpAccount& account, const QString& bron, const QString& doel, QString* fout) = 0;
+    // The seconds one whole transfer may take; 0: no limit.
+    virtual int tijdslimiet() const { return 0; }
 };
 
 class CurlDownloader : public Downloader {
 public:
+    static constexpr int kTijdslimiet = 60;  // seconds for one file of the site (a few kB)
     // `programma` empty: curl found on the search path.
-    explicit CurlDownloader(QString programma = QString());
+    explicit CurlDownloader(QString programma = QString(), int tijdslimiet = kTijdslimiet);
     bool aanwezig() const override;
     bool haal(const FtpAccount& account, const QString& bron, const QString& doel, QString* fout) override;
+    int tijdslimiet() const override { return m_tijdslimiet; }
 
     // The address of a remote file: each path component percent-encoded.
     static QString Adres(const FtpAccount& account, const QString& bron);
@@ -41,9 +46,14 @@ public:
     // Why a server without TLS is refused (curl's exit code kGeenTls).
     static QString GeenTlsMelding(const FtpAccount& account);
     static constexpr int kGeenTls = 64;  // curl: the required TLS level could not be had
+    // Why a transfer ended unfinished after `seconden` (curl's exit code kTijdOp, or curl
+    // itself no longer answering).
+    static QString TijdOpMelding(const FtpAccount& account, int seconden);
+    static constexpr int kTijdOp = 28;  // curl: the operation timed out
 
 private:
     QString m_programma;
+    int m_tijdslimiet;
 };
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #include "Downloader.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QRegularExpression>
@@ -38,6 +41,45 @@ TEST(Downloader, OntbrekendProgramma) {
     QString fout;
     EXPECT_FALSE(d.haal({"h", "u", "w"}, "a", "/tmp/x", &fout));
     EXPECT_FALSE(fout.isEmpty());
+}
+
+// A site that takes the connection and then says nothing: the transfer ends at its time
+// limit, not at the connection time-out, and says why; no file is left.
+TEST(Downloader, StilleSiteStoptNaDeTijdslimiet) {
+    CurlDownloader d(QString(), 2);
+    if (!d.aanwezig()) GTEST_SKIP() << "curl ontbreekt";
+    EXPECT_EQ(2, d.tijdslimiet());
+    QTcpServer stil;   // listens; the connection waits in its queue, never greeted
+    ASSERT_TRUE(stil.listen(QHostAddress::LocalHost));
+    const FtpAccount a{QStringLiteral("127.0.0.1:%1").arg(stil.serverPort()), "s12345", "geheim"};
+    QTemporaryDir lokaal;
+    const QString doel = lokaal.filePath("zitinfo.js");
+    QElapsedTimer klok;
+    klok.start();
+    QString fout;
+    EXPECT_FALSE(d.haal(a, "domains/h/zitinfo.js", doel, &fout));
+    EXPECT_LT(klok.elapsed(), 20000);
+    EXPECT_EQ(CurlDownloader::TijdOpMelding(a, 2), fout);
+    EXPECT_TRUE(fout.contains("niet binnen 2 seconden")) << fout.toStdString();
+    EXPECT_FALSE(QFile::exists(doel));
+}
+
+// A transfer program that does not end by itself is stopped shortly after the limit.
+TEST(Downloader, HangendProgrammaWordtGestopt) {
+    QTemporaryDir map;
+    const QString stub = map.filePath("curl");
+    QFile f(stub);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nexec sleep 60\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    CurlDownloader d(stub, 1);
+    QElapsedTimer klok;
+    klok.start();
+    QString fout;
+    EXPECT_FALSE(d.haal({"h", "u", "w"}, "a", map.filePath("a"), &fout));
+    EXPECT_LT(klok.elapsed(), 15000);
+    EXPECT_EQ(CurlDownloader::TijdOpMelding({"h", "u", "w"}, 1), fout);
 }
 
 // A local FTP server on a free port with one account, serving `map` (testdata/FtpProefServer.py,

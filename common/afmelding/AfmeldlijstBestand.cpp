@@ -66,8 +66,12 @@ QStringList AfmeldlijstRegels(const Afmeldlijst& l, const QString& pad, bool hul
     return uit;
 }
 
-bool SchrijfAfmeldlijstBestand(const Afmeldlijst& l, const QString& pad, bool hulpkolommen) {
-    return !pad.isEmpty() && tlm::SchrijfRegelsAtomair(pad, AfmeldlijstRegels(l, pad, hulpkolommen));
+bool SchrijfAfmeldlijstBestand(const Afmeldlijst& l, const QString& pad, bool hulpkolommen, QString* fout) {
+    if (pad.isEmpty()) {
+        if (fout) *fout = QStringLiteral("er is geen bestandsnaam");
+        return false;
+    }
+    return tlm::SchrijfRegelsAtomair(pad, AfmeldlijstRegels(l, pad, hulpkolommen), fout);
 }
 
 bool LijstMetBondsnummers(const QStringList& lstHulp) {

@@ -31,8 +31,10 @@ QString AfmeldlijstBestandsnaam(const QString& naam);
 // The lines of the file written to `pad` (recorded in the board section). Without
 // `hulpkolommen` the auxiliary columns 2 and 6 go out empty.
 QStringList AfmeldlijstRegels(const Afmeldlijst& l, const QString& pad, bool hulpkolommen);
-// Writes the file atomically; false when it could not be written (the old file stays).
-bool SchrijfAfmeldlijstBestand(const Afmeldlijst& l, const QString& pad, bool hulpkolommen);
+// Writes the file atomically; false with the reason in `fout` when it could not be written
+// (the old file stays).
+[[nodiscard]] bool SchrijfAfmeldlijstBestand(const Afmeldlijst& l, const QString& pad, bool hulpkolommen,
+                                             QString* fout = nullptr);
 // What a board can hold, and so what a list may ask for: its rows, the name labels (one per
 // member key), the lines A..Z and the member groups; the board has 7 columns and the
 // member-group table 3. The lists travel between club computers by e-mail: a count beyond

@@ -113,11 +113,17 @@ bool SchrijfBordNaar(BordStaat& st, const QString& pad) {
     l.KleurVolgordeLijnen = st.KleurVolgordeLijnen;
     l.KleurVolgordeGroepen = st.KleurVolgordeGroepen;
     // In absence-address mode the auxiliary columns go back as they stand.
-    if (pad.isEmpty() || !SchrijfAfmeldlijstBestand(l, pad, st.AfmeldadresModus == 1)) {
-        st.meldingen().waarschuwing(QStringLiteral("Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n"));
-        return false;
+    QString reden;
+    if (pad.isEmpty()) {
+        reden = QStringLiteral("De naam van de lijst is geen geldige bestandsnaam, of er is geen map voor de afmeldlijsten.");
+    } else if (SchrijfAfmeldlijstBestand(l, pad, st.AfmeldadresModus == 1, &reden)) {
+        return true;
+    } else {
+        reden = QStringLiteral("'") + QDir::toNativeSeparators(pad) + QStringLiteral("' kan niet worden geschreven: ") + reden;
     }
-    return true;
+    st.meldingen().waarschuwing(QStringLiteral("Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n\r\n") +
+                                reden);
+    return false;
 }
 
 bool MeldAfmeldlijstOpgeslagen(BordStaat& st) {

@@ -70,7 +70,11 @@ TEST(frmAfmelden, MisluktSchrijvenGeenSuccesmelding) {
     frmAfmelden f(t.st);
     f.findChild<QLineEdit*>("txtBestNaam")->setText("Kerst");
     EXPECT_FALSE(f.cmdMaakAfmeldlijsten_Click());
-    EXPECT_EQ(t.meldingen.teksten(), QStringList({"Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n"}));
+    ASSERT_EQ(t.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(t.meldingen.teksten()[0].startsWith("Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n\r\n'" +
+                                                    QDir::toNativeSeparators(t.pad("bestaat/niet/Kerst.TLMafm")) +
+                                                    "' kan niet worden geschreven: "))
+        << t.meldingen.teksten()[0].toStdString();
 }
 
 TEST(frmAfmelden, OpenenGeweigerd) {

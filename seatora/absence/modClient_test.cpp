@@ -81,7 +81,10 @@ TEST(modClient, FoutenEnLeegBord) {
     ASSERT_TRUE(modClient::AfmeldlijstOphalen(t.st));
     t.st.AfmeldlijstenMap = t.pad("weg");
     EXPECT_FALSE(modClient::MeldAfmeldlijstOpgeslagen(t.st));
-    EXPECT_EQ(t.meldingen.teksten().last(), "Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n");
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n\r\n'" +
+                                                        QDir::toNativeSeparators(t.pad("weg/Demo dinsdag.TLMafm")) +
+                                                        "' kan niet worden geschreven: "))
+        << t.meldingen.teksten().last().toStdString();
     // The settings keep the mode off: CLIENT=1 reads as 0 and is written as 0.
     t.schrijf("Seatini.ini", {"CLIENT=1"});
     modAlgemeen::LeesSeatiniIni(t.st);

@@ -6,6 +6,8 @@
 #include "modConcept.h"
 #include "modHoofdvenster.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -195,10 +197,20 @@ TEST(Afmeldlijst, SchrijvenEnTerugLezen) {
     EXPECT_EQ("3", t.st.LedenGroepenTabel(0, 2));
     EXPECT_EQ("7", t.st.LedenGroepenTabel(1, 2));
 
-    // No folder: the message, no file.
+    // No folder: the message naming the file and why, no file.
     t.st.AfmeldlijstenMap = t.pad("bestaat/niet");
     EXPECT_FALSE(modAfmeldlijst::SchrijfAfmeldlijst(t.st, "Les"));
-    EXPECT_EQ("Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n", t.meldingen.teksten().last());
+    const QString kop = "Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n\r\n'" +
+                        QDir::toNativeSeparators(t.pad("bestaat/niet/Les.TLMafm")) + "' kan niet worden geschreven: ";
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith(kop)) << t.meldingen.teksten().last().toStdString();
+    EXPECT_GT(t.meldingen.teksten().last().size(), kop.size());   // the reason
+    EXPECT_FALSE(QFileInfo::exists(t.pad("bestaat")));
+    // A name that is no file name: said so.
+    t.st.AfmeldlijstenMap = t.pad("Afmeldlijsten");
+    EXPECT_FALSE(modAfmeldlijst::SchrijfAfmeldlijst(t.st, "a/b"));
+    EXPECT_EQ("Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n\r\nDe naam van de lijst is geen "
+              "geldige bestandsnaam, of er is geen map voor de afmeldlijsten.",
+              t.meldingen.teksten().last());
 }
 
 }  // namespace modafmeldlijst_test

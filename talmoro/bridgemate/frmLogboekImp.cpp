@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -183,6 +184,7 @@ frmLogboekImp::frmLogboekImp(Staat& staat, QWidget* ouder) : QDialog(ouder), st(
     f2->addWidget(Label28, 5, 1);
     f2->addWidget(new QLabel(QStringLiteral("(Alle regels met 'Verwijderd' worden niet verwerkt!)"), Frame2), 6, 0, 1, 2);
 
+
     auto* Frame1 = new QGroupBox(QStringLiteral("Tbv Talmoro"), this);
     auto* f1 = new QVBoxLayout(Frame1);
     auto* Label4 = new QLabel(QStringLiteral("Na het opslaan sluit u dit programma, kies 'Contracten ingeven.....' en met de "
@@ -207,6 +209,11 @@ frmLogboekImp::frmLogboekImp(Staat& staat, QWidget* ouder) : QDialog(ouder), st(
     lijstKolom->addWidget(Label9);
     lijstKolom->addWidget(Label26);
     lijstKolom->addWidget(Text1, 1);
+    // Under the list, the width of the list: how far the opening was read and what it does not show.
+    lblNietGetoond = LogboekMaak<QLabel>(this, "lblNietGetoond");
+    lblNietGetoond->setWordWrap(true);
+    lblNietGetoond->hide();   // until an opening is read
+    lijstKolom->addWidget(lblNietGetoond);
     auto* plaatjeKolom = new QVBoxLayout;
     plaatjeKolom->addWidget(Label12);
     plaatjeKolom->addWidget(P5a, 1);
@@ -308,6 +315,8 @@ void frmLogboekImp::txtLogPadFile_Change() {
 
 void frmLogboekImp::cmbZitting_Click() {
     Text1->clear();
+    lblNietGetoond->clear();
+    lblNietGetoond->hide();
     Label1->setValue(0);
     Label8->setText(QStringLiteral("0"));
     Label22->setText(QStringLiteral("0"));
@@ -326,20 +335,23 @@ void frmLogboekImp::cmdLeesDeZitting_Click() {
     QString pad = txtLogPadFile->text();
     pad.replace(u'\\', u'/');
     const QString regel = cmbZitting->currentText();
-    const QString datum = regel.section(u' ', 0, 0);
     auto voort = [this](long g, long t) { return voortgang(g, t); };
-    const auto lijnen = modLogboek::HaalLijnen(pad, datum, voort);
-    QString letters = lijnen ? lijnen->letters : QString();
-    std::sort(letters.begin(), letters.end());
-    LijnLetters = letters;
     P5->opname = nullptr;
     Label1->setValue(0);
     Text1->clear();
     LogRegelTabel.clear();
-    if (lijnen && lijnen->aantal > 0) {
-        const auto k = modLogboek::KeuzeUitRegel(regel, cmbZitting->currentIndex() == 0, m_bestandsregels);
-        if (auto r = modLogboek::LeesLogContracten(pad, k, voort)) LogRegelTabel = std::move(*r);
+    LijnLetters.clear();
+    const auto k = modLogboek::KeuzeUitRegel(regel, m_bestandsregels);
+    if (auto z = modLogboek::LeesLogContracten(pad, k, voort)) {
+        LogRegelTabel = std::move(z->rijen);
+        LijnLetters = z->letters;
+        std::sort(LijnLetters.begin(), LijnLetters.end());
+        lblNietGetoond->setText(modLogboek::NietGetoondTekst(*z, QFileInfo(pad).fileName()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    } else {
+        lblNietGetoond->setText(QStringLiteral("Het logbestand '") + QFileInfo(pad).fileName() +
+                                QStringLiteral("' kan niet worden gelezen."));
     }
+    lblNietGetoond->show();
     vulFilterLijsten();
     cmdReset_Click();
     ToonContractRegels();
@@ -389,7 +401,7 @@ void frmLogboekImp::ToonContractRegels() {
     Label8->setText(QString::number(ToonRegelTabel.getoond));
     Label22->setText(QString::number(ToonRegelTabel.gewist));
     Label28->setText(QString::number(ToonRegelTabel.nietGespeeld));
-    const auto k = modLogboek::KeuzeUitRegel(cmbZitting->currentText(), false, 0);
+    const auto k = modLogboek::KeuzeUitRegel(cmbZitting->currentText(), 0);
     Text1->setPlainText(modLogCTR::ToonTekst(ToonRegelTabel, k.naam, k.prefix).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 

@@ -44,6 +44,7 @@ public:
     QProgressBar* Label1 = nullptr;
     QPushButton* cmdLeesDeZitting = nullptr;
     QLabel *Label8 = nullptr, *Label22 = nullptr, *Label28 = nullptr;
+    QLabel* lblNietGetoond = nullptr;   // how far the opening was read, and its lines not shown
     QPushButton* cmdNaarBestand = nullptr;
     QComboBox *cmbL = nullptr, *cmbT = nullptr, *cmbR = nullptr, *cmbN = nullptr, *cmbO = nullptr, *cmbS = nullptr;
     QPushButton *cmdZoek = nullptr, *cmdReset = nullptr;

@@ -1,5 +1,6 @@
 #include "frmLogboekImp.h"
 
+#include "Bestanden.h"
 #include "TestOmgeving.h"
 #include "TekenPaneel.h"
 #include "SchermMeldingen.h"
@@ -50,16 +51,25 @@ TEST(frmLogboekImp, LezenFilterenEnOpslaan) {
     EXPECT_EQ(f.cmbZitting->currentText(), "05-03-2024  21:00:00   TLM00");
     EXPECT_TRUE(f.cmdLeesDeZitting->isEnabled());
 
-    // the newest opening has nothing before midnight
+    // the newest opening runs to the end of the log, its line at 23:59:59 included
     f.cmdLeesDeZitting->click();
-    EXPECT_EQ(f.Text1->toPlainText(), "\t\tGeen contracten voor deze zitting gevonden.");
-    EXPECT_FALSE(f.cmdZoek->isEnabled());
+    EXPECT_EQ(f.Label8->text(), "1");
+    EXPECT_EQ(f.LijnLetters, "A");
+    EXPECT_EQ(f.lblNietGetoond->text(), "Gelezen tot het einde van het logbestand.");
 
+    // the oldest up to the next opening; what it does not show is said
     f.cmbZitting->setCurrentIndex(2);
+    f.cmbZitting_Click();
+    EXPECT_TRUE(f.lblNietGetoond->text().isEmpty());
+    EXPECT_FALSE(f.lblNietGetoond->isVisible());
     f.cmdLeesDeZitting->click();
-    EXPECT_EQ(f.Label8->text(), "8");
+    EXPECT_EQ(f.Label8->text(), "7");
     EXPECT_EQ(f.Label22->text(), "1");
     EXPECT_EQ(f.LijnLetters, "ABC");
+    EXPECT_EQ(f.lblNietGetoond->text(), "Gelezen tot de volgende opening (05-03-2024  20:30:00).\n"
+                                        "Niet getoond: 1 regel met een oproep van de wedstrijdleiding (WL OPROEP); "
+                                        "1 onleesbare contractregel: regel 12 van 'BMProlog.log'.");
+    EXPECT_TRUE(f.lblNietGetoond->isVisible());
     EXPECT_TRUE(f.cmdZoek->isEnabled());
     EXPECT_NE(f.P5->opname, nullptr);
     EXPECT_TRUE(f.Text1->toPlainText().startsWith("\t\t\tZitting: TLM00, regels vanaf: 05-03-2024  19:01:00\n"));
@@ -82,7 +92,50 @@ TEST(frmLogboekImp, LezenFilterenEnOpslaan) {
     f.cmdReset->click();
     EXPECT_EQ(f.Label8->text(), "1");
     f.cmdZoek->click();
-    EXPECT_EQ(f.Label8->text(), "8");
+    EXPECT_EQ(f.Label8->text(), "7");
+}
+
+// The demo's log with two contracts logged after midnight: "Lees de zitting" on the opening
+// of 19:30 shows them with the rest of the evening, and saves them.
+TEST(frmLogboekImp, DemoLogboekNaMiddernacht) {
+    TestStaat t;
+    QFile bron(QStringLiteral(TLM_BRONMAP "/demo/BMProlog.log"));
+    ASSERT_TRUE(bron.open(QIODevice::ReadOnly));
+    QByteArray log = bron.readAll();
+    if (!log.endsWith('\n')) log += "\r\n";
+    log += "09-12-2026  00:05:10    BRIDGEMATE PRO: A3, 3-6, ronde 1, spel 5, 3 SA = door N, uitkomst = S5\r\n"
+           "09-12-2026  00:06:40    BRIDGEMATE PRO: A3, 3-6, ronde 1, spel 6, 2 H +1 door W, uitkomst = R3\r\n";
+    const QString pad = t.pad("BMProlog.log");
+    QFile doel(pad);
+    ASSERT_TRUE(doel.open(QIODevice::WriteOnly));
+    doel.write(log);
+    doel.close();
+    frmLogboekImp f(t.st);
+    f.show();
+    LogboekImpKies(t, f, pad);
+    EXPECT_EQ(f.Label3->text(), "14 (12)");
+    ASSERT_EQ(f.cmbZitting->count(), 1);
+    EXPECT_EQ(f.cmbZitting->currentText(), "08-12-2026  19:30:05   TLM00");
+    f.cmdLeesDeZitting->click();
+    // 12 contract lines: 11 rows, the director call not.
+    EXPECT_EQ(f.Label8->text(), "11");
+    EXPECT_EQ(f.lblNietGetoond->text(), "Gelezen tot het einde van het logbestand.\n"
+                                        "Niet getoond: 1 regel met een oproep van de wedstrijdleiding (WL OPROEP).");
+    EXPECT_TRUE(f.Text1->toPlainText().contains("(A)\t3\t1\t3\t6\t5\tN\t3\tSA\t\tC\tS5\t")) << f.Text1->toPlainText().toStdString();
+    EXPECT_TRUE(f.Text1->toPlainText().contains("(A)\t3\t1\t3\t6\t6\tW\t2\tH\t\t+1\tR3\t")) << f.Text1->toPlainText().toStdString();
+    // The text whole on the screen, under the list.
+    QApplication::processEvents();
+    EXPECT_TRUE(f.lblNietGetoond->isVisible());
+    EXPECT_GE(f.lblNietGetoond->height(), f.lblNietGetoond->heightForWidth(f.lblNietGetoond->width()));
+    EXPECT_GE(f.lblNietGetoond->y(), f.Text1->geometry().bottom());
+    const QString scherm = qEnvironmentVariable("TLM_SCHERMAFDRUK");   // a folder to look at the window
+    if (!scherm.isEmpty()) f.grab().save(scherm + "/frmLogboekImp.png");
+    f.cmdNaarBestand->click();
+    EXPECT_EQ(t.env.meldingen.teksten().last(), "Er zijn 11 contracten tijdelijk bewaard.");
+    const auto regels = tlm::LeesRegels(t.pad("LogCTR.temp"));
+    ASSERT_TRUE(regels.has_value());
+    EXPECT_EQ(12, regels->size());
+    EXPECT_TRUE(regels->contains(R"("1","3","1","3","6","6","W","2","H","","+1","R3","")")) << regels->join('|').toStdString();
 }
 
 TEST(frmLogboekImp, ToelichtingOpentHetUitlegvenster) {

@@ -180,69 +180,89 @@ std::optional<Openingen> LeesOpeningen(const QString& pad, const Voortgang& voor
     return o;
 }
 
-std::optional<Lijnen> HaalLijnen(const QString& pad, const QString& datum, const Voortgang& voortgang) {
-    LogRegelStroom s(pad);
-    if (!s.open()) return std::nullopt;
-    Lijnen l;
-    QString regel;
-    long gelezen = 0;
-    while (s.volgende(regel)) {
-        if (regel.trimmed().isEmpty()) continue;
-        ++gelezen;
-        if (voortgang && gelezen % 2000 == 0 && !voortgang(gelezen, 0)) return std::nullopt;
-        const qsizetype sp = regel.indexOf(u' ');
-        if ((sp < 0 ? regel : regel.left(sp)).trimmed() != datum) continue;
-        const QString b = ZonderBMPro(Bericht(regel));
-        if (!IsContractBericht(b)) continue;
-        if (!l.letters.contains(b[0])) l.letters += b[0];
-        ++l.aantal;
-    }
-    return l;
-}
-
-Keuze KeuzeUitRegel(const QString& regel, bool nieuwste, long bestandsregels) {
+Keuze KeuzeUitRegel(const QString& regel, long bestandsregels) {
     Keuze k;
     const qsizetype i = regel.indexOf(kLogDrieSpaties);
     k.prefix = (i < 0 ? regel : regel.left(i)).trimmed();
     k.naam = i < 0 ? QString() : regel.mid(i + 3).trimmed();
-    k.nieuwste = nieuwste;
     k.bestandsregels = bestandsregels;
     return k;
 }
 
-std::optional<std::vector<LogContractRegel>> LeesLogContracten(const QString& pad, const Keuze& k,
-                                                               const Voortgang& voortgang) {
+std::optional<LogOpening> LeesLogContracten(const QString& pad, const Keuze& k, const Voortgang& voortgang) {
     LogRegelStroom s(pad);
     if (!s.open()) return std::nullopt;
-    const qsizetype tweeSp = k.prefix.indexOf(QLatin1String("  "));
-    const QString D = tweeSp < 0 ? k.prefix : k.prefix.left(tweeSp);
-    const qsizetype eenSp = k.prefix.indexOf(u' ');
-    const int S = eenSp < 0 ? 0 : Seconden(k.prefix.mid(eenSp + 1));
-    const int einde = 23 * 3600 + 59 * 60 + 59;
     const int stap = VoortgangStap(k.bestandsregels);
-    std::vector<LogContractRegel> rijen;
-    QString C;
+    LogOpening o;
     QString regel;
-    long gelezen = 0;
+    long gelezen = 0, regelnr = 0;
+    const auto onleesbaar = [&] {
+        if (o.onleesbaar++ == 0) o.eersteOnleesbaar = regelnr;
+    };
     while (s.volgende(regel)) {
+        ++regelnr;
         if (regel.trimmed().isEmpty()) continue;
         ++gelezen;
         if (voortgang && gelezen % stap == 0 && !voortgang(gelezen, k.bestandsregels)) return std::nullopt;
-        const QString b = Bericht(regel);
-        if (IsOpening(b)) C = DatabaseNaam(b);
-        if (C != k.naam) continue;
+        // (The cheap test first: most lines are no opening.)
+        if (regel.contains(QLatin1String("Openen database"))) {
+            const QString b = Bericht(regel);
+            if (IsOpening(b)) {
+                if (o.gevonden) {
+                    o.volgende = Prefix(regel);
+                    break;  // the chosen opening ends at the next one
+                }
+                o.gevonden = Prefix(regel) == k.prefix && DatabaseNaam(b) == k.naam;
+                continue;
+            }
+        }
+        if (!o.gevonden) continue;
+        const QString m = ZonderBMPro(Bericht(regel));
+        const bool contract = IsContractBericht(m);
+        // A line that reads as a contract line but is none of the form is counted, not passed over.
+        if (!contract) {
+            if (regel.contains(QLatin1String("spel ")) && regel.contains(QLatin1String("ronde "))) onleesbaar();
+            continue;
+        }
         const qsizetype vier = regel.indexOf(QLatin1String("    "));
         const QString kop = vier < 0 ? regel : regel.left(vier);
         const qsizetype sp = kop.indexOf(u' ');
-        if (sp < 0 || kop.left(sp) != D) continue;
-        const int t = Seconden(kop.mid(sp + 1));
-        if (t < 0 || t < S || (k.nieuwste && t >= einde)) continue;
-        const QString m = ZonderBMPro(b);
-        if (!IsContractBericht(m)) continue;
+        if (sp <= 0 || Seconden(kop.mid(sp + 1)) < 0) {
+            onleesbaar();
+            continue;
+        }
         auto r = LeesContract(m);
-        if (r && !(*r)[1].isEmpty()) rijen.push_back(std::move(*r));
+        if (!r) {
+            ++o.oproepen;
+            continue;
+        }
+        if ((*r)[1].isEmpty()) {
+            onleesbaar();
+            continue;
+        }
+        if (!o.letters.contains(m[0])) o.letters += m[0];
+        o.rijen.push_back(std::move(*r));
     }
-    return rijen;
+    return o;
+}
+
+QString NietGetoondTekst(const LogOpening& o, const QString& bestandsnaam) {
+    if (!o.gevonden) return QStringLiteral("Deze opening staat niet (meer) in '") + bestandsnaam + QStringLiteral("'.");
+    QString t = o.volgende.isEmpty()
+                    ? QStringLiteral("Gelezen tot het einde van het logbestand.")
+                    : QStringLiteral("Gelezen tot de volgende opening (") + o.volgende + QStringLiteral(").");
+    QStringList niet;
+    if (o.oproepen > 0)
+        niet << QString::number(o.oproepen) +
+                    (o.oproepen == 1 ? QStringLiteral(" regel met een oproep van de wedstrijdleiding (WL OPROEP)")
+                                     : QStringLiteral(" regels met een oproep van de wedstrijdleiding (WL OPROEP)"));
+    if (o.onleesbaar > 0)
+        niet << QString::number(o.onleesbaar) +
+                    (o.onleesbaar == 1 ? QStringLiteral(" onleesbare contractregel: regel ")
+                                       : QStringLiteral(" onleesbare contractregels, de eerste is regel ")) +
+                    QString::number(o.eersteOnleesbaar) + QStringLiteral(" van '") + bestandsnaam + u'\'';
+    if (!niet.isEmpty()) t += QStringLiteral("\r\nNiet getoond: ") + niet.join(QStringLiteral("; ")) + u'.';
+    return t;
 }
 
 }  // namespace talmoro::modLogboek

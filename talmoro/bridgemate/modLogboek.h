@@ -4,9 +4,9 @@
 // opening. Every reader streams the file from its first line and closes it at the end.
 //
 //     auto o = modLogboek::LeesOpeningen(pad, {});            // newest first
-//     auto l = modLogboek::HaalLijnen(pad, datum, {});
-//     auto k = modLogboek::KeuzeUitRegel(o->regels[0], true, o->bestandsregels);
-//     auto rijen = modLogboek::LeesLogContracten(pad, k, voortgang);
+//     auto k = modLogboek::KeuzeUitRegel(o->regels[0], o->bestandsregels);
+//     auto z = modLogboek::LeesLogContracten(pad, k, voortgang);
+//     toon(z->rijen); label->setText(modLogboek::NietGetoondTekst(*z));
 
 #include <QString>
 #include <QStringList>
@@ -61,25 +61,31 @@ struct Openingen {
 };
 std::optional<Openingen> LeesOpeningen(const QString& pad, const Voortgang& voortgang);
 
-struct Lijnen {
-    QString letters;   // in order of first appearance
-    long aantal = 0;   // contract lines of the date, every database and time
-};
-// The date of an entry: its text before the first blank.
-std::optional<Lijnen> HaalLijnen(const QString& pad, const QString& datum, const Voortgang& voortgang);
-
 // The opening chosen in the session list.
 struct Keuze {
     QString prefix;            // "dd-mm-yyyy  hh:mm:ss"
     QString naam;              // the database name, whole
-    bool nieuwste = false;     // the first entry of the list
     long bestandsregels = 0;   // for the progress
 };
-Keuze KeuzeUitRegel(const QString& regel, bool nieuwste, long bestandsregels);
+Keuze KeuzeUitRegel(const QString& regel, long bestandsregels);
 
-// The contracts logged under the chosen opening, in log order. Empty optional when the
-// file cannot be read or the reading was stopped.
-std::optional<std::vector<LogContractRegel>> LeesLogContracten(const QString& pad, const Keuze& k,
-                                                               const Voortgang& voortgang);
+// What one opening of the log holds: the lines from its opening line up to the next
+// opening of any database (or the end of the file), whatever their date, so that the
+// contracts of an evening that runs past midnight all belong to it.
+struct LogOpening {
+    std::vector<LogContractRegel> rijen;   // in log order, one per contract line
+    QString letters;                       // the line letters of the rows, in order of first appearance
+    bool gevonden = false;                 // the chosen opening line is in the file
+    QString volgende;                      // the prefix of the next opening; empty: it runs to the end
+    // The contract lines of the opening that give no row, and why.
+    long oproepen = 0;                     // a director call ("WL OPROEP")
+    long onleesbaar = 0;                   // no time stamp, no line letter, or a field order it cannot read
+    long eersteOnleesbaar = 0;             // the file line of the first of these (1 = the first line)
+};
+// Empty optional when the file cannot be read or the reading was stopped.
+std::optional<LogOpening> LeesLogContracten(const QString& pad, const Keuze& k, const Voortgang& voortgang);
+// For the window: how far the opening was read and which of its lines are not shown, and
+// why; a line each (CR LF between them).
+QString NietGetoondTekst(const LogOpening& o, const QString& bestandsnaam);
 
 }  // namespace talmoro::modLogboek

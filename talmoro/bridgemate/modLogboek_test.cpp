@@ -69,30 +69,77 @@ TEST(modLogboek, RegelDelen) {
     EXPECT_FALSE(lb::BestandsInfo(d.filePath("geen.log")).has_value());
 }
 
-TEST(modLogboek, OpeningenLijnenEnContracten) {
+TEST(modLogboek, OpeningenEnHunContracten) {
     const auto o = lb::LeesOpeningen(kLogboekProef, {});
     ASSERT_TRUE(o.has_value());
     EXPECT_EQ(o->regels, QStringList({"05-03-2024  21:00:00   TLM00", "05-03-2024  20:30:00   data",
                                       "05-03-2024  19:01:00   TLM00"}));
     EXPECT_EQ(o->telling(), "15 (11)");
-    const auto l = lb::HaalLijnen(kLogboekProef, "05-03-2024", {});
-    ASSERT_TRUE(l.has_value());
-    EXPECT_EQ(l->letters, "ABC");
-    EXPECT_EQ(l->aantal, 10);
 
-    // the oldest opening of TLM00 runs to the end of the day, past the later openings
-    auto oud = lb::LeesLogContracten(kLogboekProef, lb::KeuzeUitRegel(o->regels[2], false, o->bestandsregels), {});
+    // The oldest opening of TLM00 runs up to the next opening (of "data" at 20:30): a
+    // director call and a line in lower case (file line 12) are not shown, and said so.
+    auto oud = lb::LeesLogContracten(kLogboekProef, lb::KeuzeUitRegel(o->regels[2], o->bestandsregels), {});
     ASSERT_TRUE(oud.has_value());
     QStringList spellen;
-    for (const auto& r : *oud) spellen << r[1] + r[6];
-    EXPECT_EQ(spellen, QStringList({"11", "25", "11", "12", "14", "14", "37", "15"}));
-    // the newest: from 21:00 on, and a line at 23:59:59 is outside it
-    auto nieuw = lb::LeesLogContracten(kLogboekProef, lb::KeuzeUitRegel(o->regels[0], true, o->bestandsregels), {});
+    for (const auto& r : oud->rijen) spellen << r[1] + r[6];
+    EXPECT_EQ(spellen, QStringList({"11", "25", "11", "12", "14", "14", "37"}));
+    EXPECT_EQ(oud->letters, "ABC");
+    EXPECT_TRUE(oud->gevonden);
+    EXPECT_EQ(oud->volgende, "05-03-2024  20:30:00");
+    EXPECT_EQ(oud->oproepen, 1);
+    EXPECT_EQ(oud->onleesbaar, 1);
+    EXPECT_EQ(oud->eersteOnleesbaar, 12);
+    EXPECT_EQ(lb::NietGetoondTekst(*oud, "BMProlog.log"),
+              "Gelezen tot de volgende opening (05-03-2024  20:30:00).\r\n"
+              "Niet getoond: 1 regel met een oproep van de wedstrijdleiding (WL OPROEP); "
+              "1 onleesbare contractregel: regel 12 van 'BMProlog.log'.");
+    // The newest runs to the end of the file: its line at 23:59:59 is its own.
+    auto nieuw = lb::LeesLogContracten(kLogboekProef, lb::KeuzeUitRegel(o->regels[0], o->bestandsregels), {});
     ASSERT_TRUE(nieuw.has_value());
-    EXPECT_TRUE(nieuw->empty());
-    auto data = lb::LeesLogContracten(kLogboekProef, lb::KeuzeUitRegel(o->regels[1], false, o->bestandsregels), {});
-    ASSERT_EQ(data->size(), 1u);
-    EXPECT_EQ((*data)[0][6], "3");
+    ASSERT_EQ(nieuw->rijen.size(), 1u);
+    EXPECT_EQ(nieuw->rijen[0][6], "5");
+    EXPECT_EQ(lb::NietGetoondTekst(*nieuw, "BMProlog.log"), "Gelezen tot het einde van het logbestand.");
+    auto data = lb::LeesLogContracten(kLogboekProef, lb::KeuzeUitRegel(o->regels[1], o->bestandsregels), {});
+    ASSERT_EQ(data->rijen.size(), 1u);
+    EXPECT_EQ(data->rijen[0][6], "3");
+    // An opening that is no longer in the file yields nothing, and says so.
+    auto weg = lb::LeesLogContracten(kLogboekProef, lb::KeuzeUitRegel("05-03-2024  19:01:01   TLM00", 15), {});
+    ASSERT_TRUE(weg.has_value());
+    EXPECT_FALSE(weg->gevonden);
+    EXPECT_TRUE(weg->rijen.empty());
+    EXPECT_EQ(lb::NietGetoondTekst(*weg, "BMProlog.log"), "Deze opening staat niet (meer) in 'BMProlog.log'.");
+}
+
+// An evening that runs past midnight: the contracts logged after 00:00 belong to the
+// opening of the evening before, up to the next opening, which starts a session of its own
+// (the same database, the next week).
+TEST(modLogboek, NaMiddernachtHoortBijDeOpeningVanDeAvond) {
+    QTemporaryDir d;
+    QFile f(d.filePath("BMProlog.log"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("08-12-2026  19:30:05    Openen database C:\\Users\\club\\Bwsdata\\TLM00.bws\r\n"
+            "08-12-2026  23:58:11    BRIDGEMATE PRO: A1, 1-8, ronde 7, spel 20, 3 SA = door N, uitkomst = S5\r\n"
+            "09-12-2026  00:05:10    BRIDGEMATE PRO: A3, 3-6, ronde 7, spel 21, 4 H -1 door Z, uitkomst = SA\r\n"
+            "09-12-2026  00:07:40    BRIDGEMATE PRO: B2, 2-5, ronde 7, spel 1, PAS\r\n"
+            "09-12-2026  00:09:00    BRIDGEMATE PRO: B2, 2-5, ronde 7, spel 2, WL OPROEP\r\n"
+            "09-12-2026  00:09:30    BRIDGEMATE PRO: B2, 2-5, ronde 7, spel 2\r\n"
+            "15-12-2026  19:31:00    Openen database C:\\Users\\club\\Bwsdata\\TLM00.bws\r\n"
+            "15-12-2026  19:50:00    BRIDGEMATE PRO: A1, 1-8, ronde 1, spel 1, PAS\r\n");
+    f.close();
+    const auto o = lb::LeesOpeningen(f.fileName(), {});
+    ASSERT_EQ(o->regels.size(), 2);
+    const auto z = lb::LeesLogContracten(f.fileName(), lb::KeuzeUitRegel(o->regels[1], o->bestandsregels), {});
+    ASSERT_TRUE(z.has_value());
+    QStringList spellen;
+    for (const auto& r : z->rijen) spellen << r[1] + u'-' + r[2] + u'-' + r[6];
+    // B2 board 2: its line reached the board, but no contract field: a row of its own.
+    EXPECT_EQ(spellen, QStringList({"1-1-20", "1-3-21", "2-2-1", "2-2-2"}));
+    EXPECT_EQ(z->letters, "AB");
+    EXPECT_EQ(z->oproepen, 1);
+    EXPECT_EQ(z->onleesbaar, 0);
+    EXPECT_EQ(z->volgende, "15-12-2026  19:31:00");
+    const auto week2 = lb::LeesLogContracten(f.fileName(), lb::KeuzeUitRegel(o->regels[0], o->bestandsregels), {});
+    ASSERT_EQ(week2->rijen.size(), 1u);
 }
 
 // Damaged logs the fuzzing found: each is read without a fault. A time that is no time of
@@ -118,9 +165,9 @@ TEST(modLogboek, BeschadigdeLogboeken) {
         const auto o = lb::LeesOpeningen(pad, {});
         ASSERT_TRUE(o.has_value()) << g.naam;
         for (const QString& regel : o->regels) {
-            const auto c = lb::LeesLogContracten(pad, lb::KeuzeUitRegel(regel, true, o->bestandsregels), {});
+            const auto c = lb::LeesLogContracten(pad, lb::KeuzeUitRegel(regel, o->bestandsregels), {});
             ASSERT_TRUE(c.has_value()) << g.naam;
-            EXPECT_TRUE(c->empty()) << g.naam;
+            EXPECT_TRUE(c->rijen.empty()) << g.naam;
         }
     }
 }
@@ -140,8 +187,8 @@ TEST(modLogboek, LangeNamenEnVeleOpeningen) {
     ASSERT_EQ(o->regels.size(), 1200);
     EXPECT_EQ(o->regels.first(), "06-03-2024  10:19:59   Clubavond1199");
     EXPECT_EQ(o->regels.last(), "06-03-2024  10:00:00   Clubavond0");
-    const auto c = lb::LeesLogContracten(f.fileName(), lb::KeuzeUitRegel(o->regels.first(), true, 1201), {});
-    ASSERT_EQ(c->size(), 1u);
+    const auto c = lb::LeesLogContracten(f.fileName(), lb::KeuzeUitRegel(o->regels.first(), 1201), {});
+    ASSERT_EQ(c->rijen.size(), 1u);
 }
 
 TEST(modLogboek, Voortgang) {
@@ -155,14 +202,14 @@ TEST(modLogboek, Voortgang) {
         f.write(b);
         f.close();
         std::vector<long> stappen;
-        const auto c = lb::LeesLogContracten(f.fileName(), {"01-01-2024  10:00:00", "TLM00", true, n},
+        const auto c = lb::LeesLogContracten(f.fileName(), {"01-01-2024  10:00:00", "TLM00", n},
                                              [&](long g, long t) {
                                                  EXPECT_EQ(t, n);
                                                  stappen.push_back(g);
                                                  return true;
                                              });
         ASSERT_TRUE(c.has_value());
-        EXPECT_EQ(c->size(), static_cast<size_t>(n - 1));
+        EXPECT_EQ(c->rijen.size(), static_cast<size_t>(n - 1));
         EXPECT_EQ(stappen.size(), n == 10000 ? 50u : 5u);
         EXPECT_EQ(stappen.front(), n == 10000 ? 200 : 2000);
     }

@@ -2,8 +2,8 @@
 
 #include "AccessBestand.h"
 #include "Bestanden.h"
-#include "Contractenbestand.h"
 #include "BwsBestand.h"
+#include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -100,6 +100,20 @@ bool ZitVerplaatsAlles(const QString& van, const QString& naar, QString& fout) {
         }
     }
     return true;
+}
+
+// The question before an existing session is overwritten: it names the session and the
+// contracts and results that go with it.
+QString ZitBestaatVraag(const QString& map, const QString& naam) {
+    QStringList verlies;
+    if (const QString r = tlm::ContractenRegel(tlm::PadIn(map, QStringLiteral("HandCtr.txt"))); !r.isEmpty()) verlies << r;
+    for (const QString& naam : QDir(map).entryList({QStringLiteral("Perczit*.txt")}, QDir::Files, QDir::Name))
+        verlies << u'\'' + naam + QStringLiteral("': de uitslag");
+    QString t = kBestaatAl + kZitCrLf + kZitCrLf + QStringLiteral("Zitting '") + naam + u'\'';
+    if (verlies.isEmpty()) return t + u'.';
+    t += QStringLiteral(", daarbij gaat verloren:");
+    for (const QString& r : verlies) t += kZitCrLf + QStringLiteral("   - ") + r;
+    return t;
 }
 
 bool ZitVerwijderOud(const QString& map, QString& fout) {
@@ -207,23 +221,21 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
         }
         map = tlm::ZoekPad(*gevonden);
         bestond = tlm::BestaatMap(map);
-        if (bestond) {
-            // Another program's session stays as it is; one with contracts or a result is named.
-            const QString naam = st.CompetitieModus == 1
-                                     ? st.ActieveCompetitie + QStringLiteral(" Ro-%1 Zit-%2").arg(st.ActCompRonde).arg(st.ActCompZitting)
-                                     : QFileInfo(map).fileName();
-            if (const auto houder = tlm::ZittingHouderVan(map)) {
-                m.waarschuwing(QStringLiteral("De zitting '") + naam + QStringLiteral("' is in gebruik door ") +
-                               tlm::HouderTekst(*houder) + QStringLiteral(" en wordt niet overschreven."));
-                return u;
-            }
-            const QString gespeeld = tlm::SpeelgegevensTekst(tlm::SpeelgegevensVan(map));
-            const QString vraag = gespeeld.isEmpty() ? kBestaatAl
-                                                     : kBestaatAl + kZitCrLf + kZitCrLf + QStringLiteral("De zitting '") + naam +
-                                                           QStringLiteral("' bevat ") + gespeeld + u'.';
-            if (m.toon(tlm::MeldingSoort::Waarschuwing, vraag, QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
-                return u;
+        // A session another program works on is not overwritten under it; one with contracts
+        // or a result is named with them in the question.
+        const QString naam = st.CompetitieModus == 1
+                                 ? st.ActieveCompetitie + QStringLiteral(" Ro-%1 Zit-%2").arg(st.ActCompRonde).arg(st.ActCompZitting)
+                                 : QFileInfo(map).fileName();
+        if (const auto houder = bestond ? tlm::ZittingHouderVan(map) : std::nullopt) {
+            m.waarschuwing(QStringLiteral("De zitting '") + naam + QStringLiteral("' is in gebruik bij ") +
+                           tlm::HouderTekst(*houder) +
+                           QStringLiteral(" en kan nu niet worden overschreven.\r\nSluit de zitting daar eerst en haal "
+                                          "de zitting dan opnieuw op."));
+            return u;
         }
+        if (bestond && m.toon(tlm::MeldingSoort::Waarschuwing, ZitBestaatVraag(map, naam), QString(), tlm::Knoppen::OKAnnuleren) !=
+                           tlm::Antwoord::OK)
+            return u;
     }
 
     // 3, 4: the combination tables.

@@ -5,6 +5,7 @@
 #include "Bestanden.h"
 #include "BwsBestand.h"
 #include "TestOmgeving.h"
+#include "ZittingHouders.h"
 #include "modBWSschemas.h"
 
 #include <QDir>
@@ -176,15 +177,32 @@ TEST(BWSzitting, OverschrijvenNaBevestiging) {
     Fixture f;
     const QString m = f.map();
     QDir().mkpath(m);
-    for (const char* n : {"HandCtr.txt", "PercZit.txt", "PercZit-3.txt", "CTspecs-C.txt", "Spelers.txt", "SPVD-Z.txt"})
+    for (const char* n : {"PercZit.txt", "PercZit-3.txt", "CTspecs-C.txt", "Spelers.txt", "SPVD-Z.txt"})
         tlm::SchrijfAtomair(m + '/' + QLatin1String(n), "oud\r\n");
+    const QByteArray contracten = "\"1\",\"1\",\"1\",\"1\",\"4\",\"1\",\"1\",\"N\",\"3\",\"SA\",\"\",\"=\",\"H2\"\r\n"
+                                  "\"2\",\"1\",\"1\",\"1\",\"4\",\"1\",\"2\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    tlm::SchrijfAtomair(m + "/HandCtr.txt", contracten);
 
-    // Cancel: nothing changes.
+    // Cancel: nothing changes. The question names the session and what goes with it.
     f.t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
     EXPECT_FALSE(HaalBWSzittingOp(f.t.st, f.bws, ImportKeuze{}).klaar);
-    // The session holds result files: the question names it with them.
-    EXPECT_EQ(QStringList{kBestaatAl + "\r\n\r\nDe zitting '" + QFileInfo(m).fileName() + "' bevat een uitslag."}, f.teksten());
-    EXPECT_EQ("oud\r\n", Lees(m + "/HandCtr.txt"));
+    EXPECT_EQ(QStringList{kBestaatAl + "\r\n\r\nZitting 'BWS-Club A_B', daarbij gaat verloren:\r\n"
+                                       "   - 'HandCtr.txt': 1 contract\r\n"
+                                       "   - 'PercZit-3.txt': de uitslag\r\n"
+                                       "   - 'PercZit.txt': de uitslag"},
+              f.teksten());
+    EXPECT_EQ(contracten, Lees(m + "/HandCtr.txt"));
+    // Held by another program: refused without the question, nothing changes.
+    {
+        tlm::toets::ZittingHouderProces seatora(tlm::toets::kSeatoraHouder, m);
+        ASSERT_TRUE(seatora.vast);
+        f.t.env.meldingen.getoond.clear();
+        EXPECT_FALSE(HaalBWSzittingOp(f.t.st, f.bws, ImportKeuze{}).klaar);
+        ASSERT_EQ(1, f.teksten().size());
+        EXPECT_TRUE(f.teksten()[0].startsWith("De zitting 'BWS-Club A_B' is in gebruik bij Seatora")) << f.teksten()[0].toStdString();
+        EXPECT_EQ(contracten, Lees(m + "/HandCtr.txt"));
+    }
+    f.t.env.meldingen.getoond.clear();
 
     // OK: the contracts, results and combination tables go, the rest is replaced.
     ASSERT_TRUE(HaalBWSzittingOp(f.t.st, f.bws, ImportKeuze{}).klaar);

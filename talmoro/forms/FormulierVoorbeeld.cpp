@@ -1,9 +1,13 @@
 #include "FormulierVoorbeeld.h"
 
+#include "Bestanden.h"
 #include "Melding.h"
+#include "PdfBestand.h"
 #include "Staat.h"
 #include "modLocaties.h"
 
+#include <QDate>
+#include <QDir>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -88,4 +92,30 @@ void FormulierVoorbeeld::Toon(int breedte, int minder) {
     vernieuw();
     begrensPaginas(MaxBladen);
     toonPagina(1);
+}
+
+QString FormulierPdfVoorstel(const talmoro::Staat& st, const QString& deel, const QString& achter) {
+    QDate datum = QDate::fromString(st.ZittingDatum.trimmed(), QStringLiteral("dd-MM-yyyy"));
+    if (!datum.isValid()) datum = QDate::currentDate();
+    const QString naam = tlm::PdfNaam(datum, deel, achter);
+    const QString map = st.PDFMap.isEmpty() ? st.DocumentenMap : st.PDFMap;
+    return map.isEmpty() ? naam : tlm::PadIn(map, naam);
+}
+
+QString FormulierPdfMaken(talmoro::Staat& st, tlm::Document& doc, const QString& vraag, const QString& voorstel,
+                          const QString& titel, const QString& klaar) {
+    QString pad = st.meldingen().kiesOpslaanBestandIn(vraag, voorstel);
+    if (pad.isEmpty()) return QString();
+    if (!pad.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) pad += QStringLiteral(".pdf");
+    tlm::PdfOpties opties;
+    opties.maakMap = true;
+    opties.titel = titel;
+    QString fout;
+    if (!tlm::SchrijfPdf(pad, doc, opties, &fout)) {
+        st.meldingen().waarschuwing(QStringLiteral("Het PDF-bestand '") + QDir::toNativeSeparators(pad) +
+                                    QStringLiteral("' kon niet worden gemaakt:\r\n") + fout);
+        return QString();
+    }
+    st.meldingen().informatie(klaar + QStringLiteral("\r\n") + QDir::toNativeSeparators(pad));
+    return pad;
 }

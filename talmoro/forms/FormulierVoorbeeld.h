@@ -64,3 +64,13 @@ protected:
 
     talmoro::Staat& m_st;
 };
+
+// The PDF button of the windows of forms and lists, for a club without a printer or to print
+// elsewhere: asks where to save `doc` (the proposal `voorstel`), writes it there with the
+// title `titel` and says where it went (`klaar` and the path). The path written; empty when
+// the user cancelled or it could not be written (said).
+QString FormulierPdfMaken(talmoro::Staat& st, tlm::Document& doc, const QString& vraag, const QString& voorstel,
+                          const QString& titel, const QString& klaar);
+// The proposal: the session's date (today's when it has none), `deel` and `achter`, as
+// "2026-12-08_Deelnemerslijst_lijn-AB.pdf", in the PDF folder (else the Documents folder).
+QString FormulierPdfVoorstel(const talmoro::Staat& st, const QString& deel, const QString& achter);

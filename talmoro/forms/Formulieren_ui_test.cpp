@@ -20,7 +20,9 @@
 #include "modHoofdvenster.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -242,6 +244,86 @@ TEST(FormulierenDemo, ContractformulierenOpHetSchermZonderPrinter) {
     };
     d.f->cmdPrContrFormulieren->click();
     EXPECT_TRUE(bekeken);
+}
+
+// What pdftotext reads in a PDF; empty when it is not installed.
+QString PdfTekst(const QString& pad) {
+    const QString exe = QStandardPaths::findExecutable("pdftotext");
+    if (exe.isEmpty()) return QString();
+    QProcess p;
+    p.start(exe, {"-layout", pad, "-"});
+    p.waitForFinished(-1);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Step 4's participant lists and step 5's personal score forms on a computer without a
+// printer: each window has "PDF maken ...", reached where it stands, which writes the ticked
+// lines or sheets to the dated name proposed in the PDF folder; the PDF read back holds them.
+TEST(FormulierenDemo, DeelnemerslijstenEnScoreformulierenAlsPdfZonderPrinter) {
+    Demo d;
+    tlm::SchermPrinterkeuze geenPrinter(nullptr, &d.t.env.meldingen);
+    geenPrinter.printerAanwezig = [] { return false; };
+    d.f->zetPrinterkeuze(&geenPrinter);
+    talmoro::Staat& st = d.t.st;
+    st.GBSelectie.maak(2, 24);
+    for (int p = 1; p <= 8; ++p) st.GBSelectie(1, p) = 1;
+    QString lijsten, formulieren;
+    // A click on the window's PDF button, the dated name in the PDF folder answered: the
+    // question, the file, its pages and the message; what pdftotext reads in it.
+    const auto pdfKnop = [&](QPushButton* knop, const QString& naam, const QString& vraag, const QString& klaar, int paginas) {
+        EXPECT_TRUE(talmoro::toets::Klikbaar(knop)) << knop->text().toStdString();
+        const QString voorstel =
+            st.PDFMap + "/" + QDate::fromString(st.ZittingDatum, "dd-MM-yyyy").toString("yyyy-MM-dd") + naam;
+        d.t.env.meldingen.bestandVragen.clear();
+        d.t.env.meldingen.gekozenBestanden = {voorstel};
+        talmoro::toets::KlikOpPlaats(knop);
+        EXPECT_EQ(d.t.env.meldingen.bestandVragen, QStringList{vraag + "|" + voorstel});
+        EXPECT_TRUE(QFile::exists(voorstel)) << voorstel.toStdString();
+        EXPECT_EQ(d.teksten(), QStringList{klaar + "\r\n" + QDir::toNativeSeparators(voorstel)});
+        if (const int n = PdfPaginas(voorstel); n >= 0) EXPECT_EQ(n, paginas);
+        return PdfTekst(voorstel);
+    };
+    d.naModaal = [&](QDialog& venster) {
+        QApplication::processEvents();
+        d.t.env.meldingen.getoond.clear();
+        if (auto* z = qobject_cast<frmZitDeelnemers*>(&venster)) {
+            ASSERT_TRUE(talmoro::toets::Klikbaar(z->cmdPDF));
+            EXPECT_EQ(z->cmdPDF->text(), "PDF maken ...");
+            // The printer is not there: said, nothing asked.
+            z->cmdPrinten_Click();
+            EXPECT_EQ(d.teksten(), QStringList{tlm::kGeenPrinterTekst});
+            d.t.env.meldingen.getoond.clear();
+            // Nothing ticked: said, no file.
+            z->cmdSelNiets->click();
+            EXPECT_EQ(z->cmdPDF_Click(), QString());
+            EXPECT_EQ(d.teksten(), QStringList{"Er is geen lijn aangevinkt."});
+            d.t.env.meldingen.getoond.clear();
+            z->cmdSelAlle->click();
+            lijsten = pdfKnop(z->cmdPDF, "_Deelnemerslijst_lijn-AB.pdf", "Deelnemerslijsten opslaan als PDF",
+                              "De deelnemerslijsten staan in het PDF-bestand:", 2);
+        } else if (auto* w = qobject_cast<frmInvulBriefjes*>(&venster)) {
+            EXPECT_FALSE(w->cmdPDF->isEnabled());   // nothing ticked yet
+            w->List2->item(0)->setCheckState(Qt::Checked);
+            w->List2->item(2)->setCheckState(Qt::Checked);
+            formulieren = pdfKnop(w->cmdPDF, "_Scoreformulieren.pdf", "Scoreformulieren opslaan als PDF",
+                                  "De scoreformulieren staan in het PDF-bestand:", 2);   // two sheets
+            // A name left empty writes nothing.
+            d.t.env.meldingen.getoond.clear();
+            EXPECT_EQ(w->cmdPDF_Click(), QString());
+            EXPECT_TRUE(d.teksten().isEmpty());
+        }
+    };
+    d.f->cmdPrintDeeln->click();
+    d.f->opener().open("frmInvulBriefjes", Wijze::Modaal);
+    EXPECT_EQ(d.modaal, (QStringList{"frmZitDeelnemers", "frmInvulBriefjes"}));
+    if (lijsten.isEmpty() && formulieren.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) ontbreekt";
+    EXPECT_TRUE(lijsten.contains("Zitting-deelnemerslijst")) << lijsten.toStdString();
+    EXPECT_TRUE(lijsten.contains("Lijn A")) << lijsten.toStdString();
+    EXPECT_TRUE(lijsten.contains("Lijn B")) << lijsten.toStdString();
+    EXPECT_TRUE(lijsten.contains("Brouwer")) << lijsten.toStdString();   // member 100001, pair A1
+    EXPECT_TRUE(formulieren.contains(QRegularExpression("Voor paar:\\s+A1"))) << formulieren.toStdString();
+    EXPECT_TRUE(formulieren.contains(QRegularExpression("Voor paar:\\s+A3"))) << formulieren.toStdString();
+    EXPECT_FALSE(formulieren.contains(QRegularExpression("Voor paar:\\s+A2"))) << formulieren.toStdString();
 }
 
 // --- The frame on a small session of its own ---

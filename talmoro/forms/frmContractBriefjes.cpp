@@ -3,13 +3,11 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
-#include "PdfBestand.h"
 #include "Printen.h"
 #include "Staat.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -202,14 +200,8 @@ tlm::Printresultaat frmContractBriefjes::cmdPrinten_Click() {
 }
 
 QString frmContractBriefjes::PdfVoorstel() const {
-    const talmoro::Staat& st = m_bron->st;
-    QDate datum = QDate::fromString(st.ZittingDatum.trimmed(), QStringLiteral("dd-MM-yyyy"));
-    if (!datum.isValid()) datum = QDate::currentDate();
-    QString deel = QStringLiteral("_Contractformulieren_lijn-");
     const QString ronde = chkAlleRonden->isChecked() ? QString() : QStringLiteral("_ronde-") + cmbRonde->currentText().trimmed();
-    const QString naam = tlm::PdfNaam(datum, deel, cmbLijn->currentText() + ronde);
-    const QString map = st.PDFMap.isEmpty() ? st.DocumentenMap : st.PDFMap;
-    return map.isEmpty() ? naam : tlm::PadIn(map, naam);
+    return FormulierPdfVoorstel(m_bron->st, QStringLiteral("_Contractformulieren_lijn-"), cmbLijn->currentText() + ronde);
 }
 
 QString frmContractBriefjes::cmdPDF_Click() {
@@ -219,19 +211,8 @@ QString frmContractBriefjes::cmdPDF_Click() {
         st.meldingen().waarschuwing(QStringLiteral("Er zijn voor deze lijn en ronde(n) geen contractformulieren."));
         return QString();
     }
-    QString pad = st.meldingen().kiesOpslaanBestandIn(QStringLiteral("Contractformulieren opslaan als PDF"), PdfVoorstel());
-    if (pad.isEmpty()) return QString();
-    if (!pad.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) pad += QStringLiteral(".pdf");
     const auto doc = SelectieDocument(keuze);
-    tlm::PdfOpties opties;
-    opties.maakMap = true;
-    opties.titel = QStringLiteral("Contractformulieren lijn ") + cmbLijn->currentText();
-    QString fout;
-    if (!tlm::SchrijfPdf(pad, *doc, opties, &fout)) {
-        st.meldingen().waarschuwing(QStringLiteral("Het PDF-bestand kon niet worden gemaakt:\r\n") + fout);
-        return QString();
-    }
-    st.meldingen().informatie(QStringLiteral("De contractformulieren staan in het PDF-bestand:\r\n") +
-                              QDir::toNativeSeparators(pad));
-    return pad;
+    return FormulierPdfMaken(st, *doc, QStringLiteral("Contractformulieren opslaan als PDF"), PdfVoorstel(),
+                             QStringLiteral("Contractformulieren lijn ") + cmbLijn->currentText(),
+                             QStringLiteral("De contractformulieren staan in het PDF-bestand:"));
 }

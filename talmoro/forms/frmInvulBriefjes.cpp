@@ -96,11 +96,16 @@ frmInvulBriefjes::frmInvulBriefjes(std::unique_ptr<InvulBriefjesBron> bron, tlm:
     List2->setMinimumWidth(230);
     cmdPrinten = new QPushButton(QStringLiteral("Printen ..."), this);
     cmdPrinten->setObjectName(QStringLiteral("cmdPrinten"));
-    for (QPushButton* k : {cmdSelAlles, cmdSelNiets, cmdPrinten, cmdLogoMaken}) k->setAutoDefault(false);
+    // The same sheets as a PDF file: for a club without a printer, or to print elsewhere.
+    cmdPDF = new QPushButton(QStringLiteral("PDF maken ..."), this);
+    cmdPDF->setObjectName(QStringLiteral("cmdPDF"));
+    cmdPDF->setToolTip(QStringLiteral("Maakt van de aangevinkte scoreformulieren een PDF-bestand."));
+    for (QPushButton* k : {cmdSelAlles, cmdSelNiets, cmdPrinten, cmdPDF, cmdLogoMaken}) k->setAutoDefault(false);
     auto* knoppen = new QVBoxLayout;
     knoppen->addWidget(cmdSelAlles);
     knoppen->addWidget(cmdSelNiets);
     knoppen->addWidget(cmdPrinten);
+    knoppen->addWidget(cmdPDF);
     knoppen->addStretch();
     extraBalk()->addLayout(opties);
     extraBalk()->addLayout(logo);
@@ -131,6 +136,7 @@ frmInvulBriefjes::frmInvulBriefjes(std::unique_ptr<InvulBriefjesBron> bron, tlm:
     connect(List2, &QListWidget::itemChanged, this, [this] { List2_Click(); });
     connect(List2, &QListWidget::currentRowChanged, this, [this] { List2_Click(); });
     connect(cmdPrinten, &QPushButton::clicked, this, [this] { cmdPrinten_Click(); });
+    connect(cmdPDF, &QPushButton::clicked, this, [this] { cmdPDF_Click(); });
     connect(cmdLogoMaken, &QPushButton::clicked, this, &frmInvulBriefjes::cmdLogoMaken_Click);
     connect(lstLogoKeus, &QListWidget::itemChanged, this, [this] {
         if (m_logoStil) return;
@@ -169,31 +175,58 @@ void frmInvulBriefjes::List2_Click() {
     bool aan = false;
     for (int i = 0; i < List2->count(); ++i) aan = aan || List2->item(i)->checkState() == Qt::Checked;
     cmdPrinten->setEnabled(aan);
+    cmdPDF->setEnabled(aan);
 }
 
-tlm::Printresultaat frmInvulBriefjes::cmdPrinten_Click() {
-    talmoro::Staat& st = m_bron->st;
-    tlm::Printresultaat r;
-    r.uitkomst = tlm::Printuitkomst::Geannuleerd;
+QStringList frmInvulBriefjes::Selectie() const {
     QStringList selectie;
     for (int i = 0; i < List2->count(); ++i) {
         if (List2->item(i)->checkState() != Qt::Checked) continue;
         const QString e = List2->item(i)->text();
         selectie << QString(QChar(char16_t(64 + tlm::Val(e.left(2))))) + e.mid(2, 2);
     }
+    return selectie;
+}
+
+// The selected sheets' pages, counted as pages (a line of 9-16 rounds has two a sheet).
+std::unique_ptr<tlm::FunctieDocument> frmInvulBriefjes::SelectieDocument(const QStringList& selectie) const {
+    talmoro::Staat& st = m_bron->st;
+    auto bladen = std::make_shared<std::vector<Scoreformulier::Blad>>(
+        Scoreformulier::Bladen(st, m_bron->gegevens, &selectie));
+    if (selectie.isEmpty() || bladen->empty()) return nullptr;
+    const auto* g = &m_bron->gegevens;
+    const auto* lay = &m_bron->layout;
+    return std::make_unique<tlm::FunctieDocument>(static_cast<int>(bladen->size()), tlm::Paginaformaat::A4(),
+                                                  [&st, g, lay, bladen](tlm::Tekenvlak& v, int p) {
+                                                      if (p <= static_cast<int>(bladen->size()))
+                                                          Scoreformulier::TekenBlad(v, st, *g, *lay,
+                                                                                    (*bladen)[static_cast<size_t>(p - 1)]);
+                                                  });
+}
+
+QString frmInvulBriefjes::cmdPDF_Click() {
+    talmoro::Staat& st = m_bron->st;
+    const QStringList selectie = Selectie();
+    const auto doc = SelectieDocument(selectie);
+    if (!doc) {
+        st.meldingen().waarschuwing(QStringLiteral("Er is geen scoreformulier aangevinkt."));
+        return QString();
+    }
+    return FormulierPdfMaken(st, *doc, QStringLiteral("Scoreformulieren opslaan als PDF"),
+                             FormulierPdfVoorstel(st, QStringLiteral("_Scoreformulieren"), QString()),
+                             QStringLiteral("Persoonlijke scoreformulieren"),
+                             QStringLiteral("De scoreformulieren staan in het PDF-bestand:"));
+}
+
+tlm::Printresultaat frmInvulBriefjes::cmdPrinten_Click() {
+    talmoro::Staat& st = m_bron->st;
+    tlm::Printresultaat r;
+    r.uitkomst = tlm::Printuitkomst::Geannuleerd;
+    const QStringList selectie = Selectie();
     if (!st.meldingen().vraagOKAnnuleren(QStringLiteral("U gaat ") + QString::number(selectie.size()) +
                                          QStringLiteral(" scoreformulieren (op A4) afdrukken...")))
         return r;
-    // The ticked sheets' pages, counted as pages (a line of 9-16 rounds has two a sheet).
-    auto bladen = std::make_shared<std::vector<Scoreformulier::Blad>>(
-        Scoreformulier::Bladen(st, m_bron->gegevens, &selectie));
-    const auto* g = &m_bron->gegevens;
-    const auto* lay = &m_bron->layout;
-    tlm::FunctieDocument doc(std::max(1, static_cast<int>(bladen->size())), tlm::Paginaformaat::A4(),
-                             [&st, g, lay, bladen](tlm::Tekenvlak& v, int p) {
-                                 if (p <= static_cast<int>(bladen->size()))
-                                     Scoreformulier::TekenBlad(v, st, *g, *lay, (*bladen)[static_cast<size_t>(p - 1)]);
-                             });
+    const auto doc = SelectieDocument(selectie);
     QPrinter printer(QPrinter::HighResolution);
     tlm::Paginabereik b{0, 0};
     st.LeesStatus = 0;
@@ -201,12 +234,12 @@ tlm::Printresultaat frmInvulBriefjes::cmdPrinten_Click() {
         st.LeesStatus = 1;
         return r;
     }
-    if (selectie.isEmpty() || bladen->empty()) return r;
+    if (!doc) return r;
     // Every ticked sheet is printed, whatever range the dialog returned.
     tlm::Printopdracht opdracht;
     opdracht.dialoog = false;
     opdracht.documentnaam = QStringLiteral("Scoreformulieren");
-    r = tlm::Print(doc, printer, m_keuze, opdracht);
+    r = tlm::Print(*doc, printer, m_keuze, opdracht);
     if (r.uitkomst == tlm::Printuitkomst::Mislukt) st.meldingen().waarschuwing(r.fout);
     return r;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // "Toon/print Persoonlijke Scoreformulieren.": one sheet per selected pair (player) of the
-// guide cards, a cell per round; the ticked sheets are printed, with the chosen logos.
+// guide cards, a cell per round; the ticked sheets are printed, or put in a PDF file, with
+// the chosen logos.
 //
 //     frmInvulBriefjes venster(st, keuze, this);   // after the guide cards filled their lists
 //     venster.exec();
@@ -44,6 +45,7 @@ public:
     QLabel* Label3 = nullptr;
     QLabel* Label2 = nullptr;
     QPushButton* cmdPrinten = nullptr;       // "Printen ..."
+    QPushButton* cmdPDF = nullptr;           // "PDF maken ..."
     QLabel* Label5 = nullptr;                // "Afbeelding(en) kiezen:"
     QListWidget* lstLogoKeus = nullptr;
     QPushButton* cmdLogoMaken = nullptr;     // "Afbeelding aanmaken"
@@ -56,6 +58,9 @@ public:
     void opt_Click();
     void List2_Click();
     tlm::Printresultaat cmdPrinten_Click();
+    // The ticked sheets as a PDF file under a name the user confirms (the dated proposal in
+    // the PDF folder). The path written, empty when none was.
+    QString cmdPDF_Click();
     // Fills the logo list from the logo library (the library calls this when it closes).
     void LeesLogoInfo_naar_lstLogoKeus();
     // Opens the logo library on the current page ("Afbeelding aanmaken").
@@ -68,6 +73,10 @@ private:
     void ZetLogos();
     void cmdLogoMaken_Click();
     void Herteken();
+    // The ticked entries of List2 as sheet keys ("A03"), and the document of their sheets
+    // (none: no sheet to print).
+    QStringList Selectie() const;
+    std::unique_ptr<tlm::FunctieDocument> SelectieDocument(const QStringList& selectie) const;
     std::unique_ptr<InvulBriefjesBron> m_bron;
     tlm::Printerkeuze& m_keuze;
     bool m_logoStil = false;

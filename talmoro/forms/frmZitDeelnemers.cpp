@@ -1,10 +1,12 @@
 #include "frmZitDeelnemers.h"
 
 #include "Deelnemerslijst.h"
+#include "FormulierVoorbeeld.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "modZitDefaults.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,11 +54,16 @@ frmZitDeelnemers::frmZitDeelnemers(std::unique_ptr<ZitDeelnemersBron> bron, tlm:
     cmdSelNiets->setObjectName(QStringLiteral("cmdSelNiets"));
     cmdPrinten = new QPushButton(QStringLiteral("Print ..."), Frame1);
     cmdPrinten->setObjectName(QStringLiteral("cmdPrinten"));
-    for (QPushButton* k : {cmdSelAlle, cmdSelNiets, cmdPrinten}) k->setAutoDefault(false);
-    auto* knoppen = new QVBoxLayout;
-    knoppen->addWidget(cmdSelAlle);
-    knoppen->addWidget(cmdSelNiets);
-    knoppen->addWidget(cmdPrinten);
+    // The same lists as a PDF file: for a club without a printer, or to print elsewhere.
+    cmdPDF = new QPushButton(QStringLiteral("PDF maken ..."), Frame1);
+    cmdPDF->setObjectName(QStringLiteral("cmdPDF"));
+    cmdPDF->setToolTip(QStringLiteral("Maakt van de deelnemerslijsten van de aangevinkte lijnen een PDF-bestand."));
+    for (QPushButton* k : {cmdSelAlle, cmdSelNiets, cmdPrinten, cmdPDF}) k->setAutoDefault(false);
+    auto* knoppen = new QGridLayout;
+    knoppen->addWidget(cmdSelAlle, 0, 0);
+    knoppen->addWidget(cmdSelNiets, 1, 0);
+    knoppen->addWidget(cmdPrinten, 0, 1);
+    knoppen->addWidget(cmdPDF, 1, 1);
     auto* l1 = new QHBoxLayout(Frame1);
     l1->addWidget(List1);
     l1->addLayout(knoppen);
@@ -74,6 +81,7 @@ frmZitDeelnemers::frmZitDeelnemers(std::unique_ptr<ZitDeelnemersBron> bron, tlm:
     connect(cmdSelAlle, &QPushButton::clicked, this, [alles] { alles(true); });
     connect(cmdSelNiets, &QPushButton::clicked, this, [alles] { alles(false); });
     connect(cmdPrinten, &QPushButton::clicked, this, [this] { cmdPrinten_Click(); });
+    connect(cmdPDF, &QPushButton::clicked, this, [this] { cmdPDF_Click(); });
     connect(P7a, &tlm::Paginabeeld::geklikt, this, [this](Qt::MouseButton, Qt::KeyboardModifiers) { P1_MouseDown(); });
     connect(this, &tlm::Voorbeeldvenster::paginaGewijzigd, this, [this](int) {
         txtAantPages->setText(QStringLiteral("Aantal: ") + QString::number(m_bron->lijnen.size()));
@@ -101,12 +109,44 @@ void frmZitDeelnemers::P1_MouseDown() {
     txtAantPages->setText(QStringLiteral("Aantal: ") + QString::number(m_bron->lijnen.size()));
 }
 
-tlm::Printresultaat frmZitDeelnemers::cmdPrinten_Click() {
-    zetZoom(1.0);
-    talmoro::Staat& st = m_bron->st;
+QStringList frmZitDeelnemers::Gekozen() const {
     QStringList gekozen;
     for (int i = 0; i < List1->count(); ++i)
         if (List1->item(i)->checkState() == Qt::Checked) gekozen << List1->item(i)->text();
+    return gekozen;
+}
+
+// One page per line of `lijnen`.
+std::unique_ptr<tlm::FunctieDocument> frmZitDeelnemers::LijnenDocument(const QStringList& lijnen) const {
+    talmoro::Staat& st = m_bron->st;
+    return std::make_unique<tlm::FunctieDocument>(static_cast<int>(lijnen.size()), tlm::Paginaformaat::A4(),
+                                                  [&st, lijnen](tlm::Tekenvlak& v, int p) {
+                                                      Deelnemerslijst::PrintKop(v, st, 20, 15, 1.0);
+                                                      Deelnemerslijst::PrintDeelnemers(
+                                                          v, st, lijnen.at(p - 1).front().unicode() - 64, 1.0);
+                                                  });
+}
+
+QString frmZitDeelnemers::cmdPDF_Click() {
+    talmoro::Staat& st = m_bron->st;
+    const QStringList gekozen = Gekozen();
+    if (gekozen.isEmpty()) {
+        st.meldingen().waarschuwing(QStringLiteral("Er is geen lijn aangevinkt."));
+        return QString();
+    }
+    QString letters;
+    for (const QString& l : gekozen) letters += l.left(1);
+    const auto doc = LijnenDocument(gekozen);
+    return FormulierPdfMaken(st, *doc, QStringLiteral("Deelnemerslijsten opslaan als PDF"),
+                             FormulierPdfVoorstel(st, QStringLiteral("_Deelnemerslijst_lijn-"), letters),
+                             QStringLiteral("Deelnemerslijst lijn ") + letters,
+                             QStringLiteral("De deelnemerslijsten staan in het PDF-bestand:"));
+}
+
+tlm::Printresultaat frmZitDeelnemers::cmdPrinten_Click() {
+    zetZoom(1.0);
+    talmoro::Staat& st = m_bron->st;
+    const QStringList gekozen = Gekozen();
     tlm::Printresultaat r;
     QPrinter printer(QPrinter::HighResolution);
     st.LeesStatus = 0;
@@ -118,15 +158,12 @@ tlm::Printresultaat frmZitDeelnemers::cmdPrinten_Click() {
     }
     if (gekozen.isEmpty()) return r;
     // One page per ticked line, each a print job of its own.
-    tlm::FunctieDocument doc(static_cast<int>(gekozen.size()), tlm::Paginaformaat::A4(), [&st, gekozen](tlm::Tekenvlak& v, int p) {
-        Deelnemerslijst::PrintKop(v, st, 20, 15, 1.0);
-        Deelnemerslijst::PrintDeelnemers(v, st, gekozen.at(p - 1).front().unicode() - 64, 1.0);
-    });
+    const auto doc = LijnenDocument(gekozen);
     tlm::Printopdracht opdracht;
     opdracht.dialoog = false;
     opdracht.maxPerKeer = 1;
     opdracht.documentnaam = QStringLiteral("Deelnemerslijst");
-    r = tlm::Print(doc, printer, m_keuze, opdracht);
+    r = tlm::Print(*doc, printer, m_keuze, opdracht);
     if (r.uitkomst == tlm::Printuitkomst::Mislukt) st.meldingen().waarschuwing(r.fout);
     return r;
 }

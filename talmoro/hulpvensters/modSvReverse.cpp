@@ -1,17 +1,21 @@
 #include "modSvReverse.h"
 
 #include "Bestanden.h"
+#include "Contractenbestand.h"
 #include "Downloader.h"
 #include "Mapverwijderen.h"
 #include "Melding.h"
 #include "Scorevia.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "ZittingSlot.h"
 #include "modZitData.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <array>
 
 namespace modSvReverse {
@@ -116,9 +120,11 @@ Decodering DecodeerSiteContracten(const QString& tekst) {
     for (qsizetype i = 0; i < regels.size(); ++i) {
         const QString& regel = regels[i];
         if (regel.isEmpty()) continue;
-        if (i + 1 < regels.size() && regels[i + 1].startsWith(QLatin1String("---"))) {
+        // The separator ends the block: the line before it is read as any other (a contract
+        // there is kept), and a second separator writes nothing twice.
+        if (regel.startsWith(QLatin1String("---"))) {
             if (!kop) return fout(QStringLiteral("een tafelblok eindigt voordat het begonnen is."), i);
-            opslaan();
+            if (ongeschreven) opslaan();
             continue;
         }
         if (regel.startsWith(QLatin1String("t="))) continue;
@@ -367,7 +373,8 @@ SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, co
 namespace {
 
 // Builds folder `naam` in `binnen` whole under a temporary name, then puts it in the place
-// of an earlier one. On a failure the earlier folder stays as it was.
+// of an earlier one (found whatever its letter case). On a failure the earlier folder stays
+// as it was.
 bool SvrBouwMap(const QString& binnen, const QString& naam, const QList<std::pair<QString, QStringList>>& bestanden,
                 QString* fout) {
     QDir d(binnen);
@@ -377,7 +384,8 @@ bool SvrBouwMap(const QString& binnen, const QString& naam, const QList<std::pai
     }
     const QString nieuw = d.filePath(u'.' + naam + QStringLiteral(".nieuw"));
     const QString oud = d.filePath(u'.' + naam + QStringLiteral(".oud"));
-    const QString doel = d.filePath(naam);
+    const QString doel = tlm::ZoekPad(d.filePath(naam));
+    const QString doelNaam = QFileInfo(doel).fileName();
     for (const QString& rest : {nieuw, oud})
         if (QFileInfo::exists(rest)) platform::VerwijderMapBoom(rest, binnen);
     if (!d.mkdir(u'.' + naam + QStringLiteral(".nieuw"))) {
@@ -390,22 +398,113 @@ bool SvrBouwMap(const QString& binnen, const QString& naam, const QList<std::pai
             return false;
         }
     const bool hadOud = QFileInfo::exists(doel);
-    if (hadOud && !d.rename(naam, u'.' + naam + QStringLiteral(".oud"))) {
+    if (hadOud && !d.rename(doelNaam, u'.' + naam + QStringLiteral(".oud"))) {
         platform::VerwijderMapBoom(nieuw, binnen);
         *fout = QStringLiteral("De bestaande map '") + doel + QStringLiteral("' is in gebruik.");
         return false;
     }
     if (!d.rename(u'.' + naam + QStringLiteral(".nieuw"), naam)) {
-        if (hadOud) d.rename(u'.' + naam + QStringLiteral(".oud"), naam);
+        if (hadOud) d.rename(u'.' + naam + QStringLiteral(".oud"), doelNaam);
         platform::VerwijderMapBoom(nieuw, binnen);
-        *fout = QStringLiteral("De map '") + doel + QStringLiteral("' kan niet worden gemaakt.");
+        *fout = QStringLiteral("De map '") + d.filePath(naam) + QStringLiteral("' kan niet worden gemaakt.");
         return false;
     }
     if (hadOud) platform::VerwijderMapBoom(oud, binnen);
     return true;
 }
 
+// The pairs as the member register writes them once the recovered names are members: a
+// pair code, a blank and two keys ("A01 100001 - 100002"). A recovered file holds names.
+bool SvrHeeftLedenKeys(const QString& pad) {
+    const auto regels = tlm::LeesRegels(pad);
+    if (!regels) return false;
+    static const QRegularExpression keys(QStringLiteral("^[A-Za-z]\\d\\d +(\\d+) *- *(\\d+) *$"));
+    for (const QString& regel : *regels) {
+        const QRegularExpressionMatch k = keys.match(regel);
+        if (k.hasMatch() && (k.captured(1).toLongLong() != 0 || k.captured(2).toLongLong() != 0)) return true;
+    }
+    return false;
+}
+
+// The files in a folder tree.
+int SvrBestandenIn(const QString& map) {
+    int n = 0;
+    QDirIterator it(map, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++n;
+    }
+    return n;
+}
+
+QString SvrAantal(qsizetype n, const char* een, const char* meer) {
+    return QString::number(n) + u' ' + QString::fromUtf8(n == 1 ? een : meer);
+}
+
+QString SvrVervangVraag(const QString& naam, const QStringList& verlies) {
+    QString t = QStringLiteral("De zitting '") + naam +
+                QStringLiteral("' bestaat al. Het herstel bouwt haar opnieuw op uit de bestanden van de site; "
+                               "daarbij gaat verloren:\r\n");
+    for (const QString& r : verlies) t += QStringLiteral("   - ") + r + QStringLiteral("\r\n");
+    return t + QStringLiteral("\r\nWilt u de zitting vervangen?\r\n(Bij 'Nee' blijft de zitting zoals ze is.)");
+}
+
 }  // namespace
+
+QStringList WatVerlorenGaat(const QString& map, const QStringList& nieuw) {
+    QStringList verlies;
+    const QString m = tlm::ZoekPad(map);
+    if (!QFileInfo(m).isDir()) return verlies;
+    const auto wordtNieuw = [&](const QString& naam) {
+        for (const QString& n : nieuw)
+            if (n.compare(naam, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
+    const QFileInfoList inhoud = QDir(m).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                       QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& fi : inhoud) {
+        const QString naam = fi.fileName();
+        if (naam == QLatin1String(tlm::kZittingSlotBestand)) continue;  // the lock: see WaaromNietVervangen
+        if (fi.isDir() && !fi.isSymLink()) {
+            // A folder the programs make empty (USS\PDFs) holds nothing to lose.
+            if (const int n = SvrBestandenIn(fi.filePath()); n > 0)
+                verlies << QStringLiteral("de map '") + naam + QStringLiteral("' met ") + SvrAantal(n, "bestand", "bestanden");
+            continue;
+        }
+        if (naam.compare(QLatin1String("Spelers.txt"), Qt::CaseInsensitive) == 0 && wordtNieuw(naam)) {
+            if (SvrHeeftLedenKeys(fi.filePath()))
+                verlies << QStringLiteral("'") + naam + QStringLiteral("': de paren met de TLM-keys van de spelers");
+            continue;
+        }
+        if (wordtNieuw(naam)) continue;
+        if (naam.compare(QLatin1String("HandCtr.txt"), Qt::CaseInsensitive) == 0) {
+            // A contracts file of empty records holds nothing entered; one that cannot be read
+            // may hold anything.
+            if (const QString r = tlm::ContractenRegel(fi.filePath()); !r.isEmpty()) verlies << r;
+            continue;
+        }
+        const QString klein = naam.toLower();
+        const bool uitslag = klein.startsWith(QLatin1String("perczit")) || klein == u"compperc.txt" || klein == u"compbums.txt";
+        verlies << QStringLiteral("'") + naam + (uitslag ? QStringLiteral("': de uitslag") : QStringLiteral("'"));
+    }
+    return verlies;
+}
+
+QString WaaromNietVervangen(const talmoro::Staat& st, const QString& naam) {
+    const QString map = QDir::cleanPath(tlm::ZoekPad(tlm::PadIn(st.ZittingenMap, naam)));
+    if (!QFileInfo(map).isDir()) return QString();
+    const bool actief = (!st.ZittingSlot.map().isEmpty() && st.ZittingSlot.map() == map) ||
+                        (st.CompetitieModus == 0 && st.ActieveZitting.compare(QFileInfo(map).fileName(), Qt::CaseInsensitive) == 0);
+    if (actief)
+        return QStringLiteral("De zitting '") + naam +
+               QStringLiteral("' is de actieve zitting en kan daarom niet opnieuw worden opgebouwd.\r\n"
+                              "Kies eerst een andere zitting (stap 3) en start het herstel dan opnieuw.");
+    if (const auto houder = tlm::ZittingHouderVan(map))
+        return QStringLiteral("De zitting '") + naam + QStringLiteral("' is in gebruik bij ") + tlm::HouderTekst(*houder) +
+               QStringLiteral(" en kan daarom niet opnieuw worden opgebouwd.\r\n"
+                              "Sluit de zitting daar eerst en start het herstel dan opnieuw.");
+    return QString();
+}
 
 HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const QString& zitting,
                           const QString& datum, Voortgang& v, tlm::Meldingen& m) {
@@ -447,7 +546,24 @@ HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const 
         v.voeg(QStringLiteral("11a. 'BWSschemas.txt' aangemaakt."));
         bestanden.append({QStringLiteral("Schemas.txt"), s.schemas});
     }
-    if (!SvrBouwMap(st.ZittingenMap, zitting + QStringLiteral("_Rev"), bestanden, &fout)) {
+    // The earlier session as it is now: in use, it stays; what was entered in it goes only
+    // when the user says so, knowing what it is.
+    const QString naam = zitting + QStringLiteral("_Rev");
+    if (const QString waarom = WaaromNietVervangen(st, naam); !waarom.isEmpty()) {
+        v.voeg(QStringLiteral("12. De zitting '") + naam + QStringLiteral("' is in gebruik en is niet vervangen."));
+        m.waarschuwing(waarom);
+        u.geweigerd = true;
+        return u;
+    }
+    QStringList nieuw;
+    for (const auto& b : bestanden) nieuw << b.first;
+    if (const QStringList verlies = WatVerlorenGaat(tlm::PadIn(st.ZittingenMap, naam), nieuw);
+        !verlies.isEmpty() && !m.vraagJaNee(SvrVervangVraag(naam, verlies))) {
+        v.voeg(QStringLiteral("12. De bestaande zitting '") + naam + QStringLiteral("' is niet vervangen."));
+        u.afgebroken = true;
+        return u;
+    }
+    if (!SvrBouwMap(st.ZittingenMap, naam, bestanden, &fout)) {
         v.voeg(fout);
         m.waarschuwing(QStringLiteral("De nieuwe zitting kon niet worden gemaakt:\r\n") + fout +
                        QStringLiteral("\r\n\r\nEen eerdere zitting met deze naam is ongewijzigd."));
@@ -511,6 +627,11 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
                                       "/ \\ : * ? \" < > | of stuurtekens bevatten."));
         return Einde::OngeldigeNaam;
     }
+    // A session in use is not rebuilt: refused before anything is written or fetched.
+    if (const QString waarom = WaaromNietVervangen(st, zitting + QStringLiteral("_Rev")); !waarom.isEmpty()) {
+        m.waarschuwing(waarom);
+        return Einde::Geweigerd;
+    }
     const QString svMap = ScoreviaMap(st);
     const QString mapNaam = tlm::RevHerstelMap(club, zitting);
     const QString pcMap = tlm::PadIn(svMap, mapNaam);
@@ -542,8 +663,11 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
         alles = alles && ok;
         v.voeg(QString::number(i + 2) + QStringLiteral(". '") + naam +
                (ok ? QStringLiteral("' gedownload.") : QStringLiteral("' niet gedownload (") + fout + QStringLiteral(").")));
-        // A site without TLS gets no account from here: said as such, and no other file is tried.
-        if (!ok && fout == platform::CurlDownloader::GeenTlsMelding(account)) {
+        // A site without TLS gets no account from here, and one that stalls past the time limit
+        // would stall the next file too: said as such, and no other file is tried.
+        const int limiet = downloader.tijdslimiet();
+        if (!ok && (fout == platform::CurlDownloader::GeenTlsMelding(account) ||
+                    (limiet > 0 && fout == platform::CurlDownloader::TijdOpMelding(account, limiet)))) {
             m.waarschuwing(fout + QStringLiteral("\r\n\r\nEr wordt afgebroken."));
             return Einde::DownloadMislukt;
         }
@@ -554,6 +678,7 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
         return Einde::DownloadMislukt;
     }
     const HaalDataUitkomst h = HaalData(st, pcMap, zitting, datum, v, m);
+    if (h.geweigerd) return Einde::Geweigerd;
     if (h.afgebroken) return Einde::Afgebroken;
     if (h.fout) return Einde::Fout;
     Decodeer_Contracten(pcMap, zitting, v, m);

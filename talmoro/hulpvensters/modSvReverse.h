@@ -58,13 +58,27 @@ SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, co
 
 struct HaalDataUitkomst {
     bool fout = false;        // data could not be gathered or the session not be made
-    bool afgebroken = false;  // an individual session
+    bool afgebroken = false;  // an individual session, or the user kept the earlier session
+    bool geweigerd = false;   // the earlier session is in use: it stays as it was
 };
 // Writes the files in pcMap and makes the new session folder <session>_Rev in the sessions
-// folder: built whole beside an earlier one, which it then replaces. On a failure the
-// earlier session stays as it was.
+// folder: built whole beside an earlier one, which it then replaces. An earlier one that
+// holds what the user entered (WatVerlorenGaat) goes only after a question naming it; one
+// that is in use (WaaromNietVervangen) stays. On a failure the earlier session stays as it
+// was.
 HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const QString& zitting,
                           const QString& datum, Voortgang& v, tlm::Meldingen& m);
+
+// What replacing the session folder `map` would take away that the recovery does not make
+// anew (its contracts, results, the pairs with their member keys, deal files, ...): one
+// line each, in the folder's order, for the question. Empty when the folder is not there
+// or holds no more than a recovery writes.
+// `nieuw`: the files the recovery writes into the folder (their earlier contents are the
+// site's too), of which "Spelers.txt" still counts when it holds member keys.
+QStringList WatVerlorenGaat(const QString& map, const QStringList& nieuw);
+// Why the session `naam` (in the sessions folder) may not be replaced now: it is the
+// session this program has active, or another program holds it. Empty when it may.
+QString WaaromNietVervangen(const talmoro::Staat& st, const QString& naam);
 
 // --- The recovery run ---
 // The site's host and FTP account: settings in Scorevia/SvReverse.ini ("SITEDOMEIN=",
@@ -83,7 +97,8 @@ bool SchrijfRevClubnaam(const talmoro::Staat& st, const QString& club, const QSt
 // The three remote files: zitinfo.js, schemas.html and <session>.ctr, in that order.
 QStringList SiteBestanden(const SiteInstellingen& s, const QString& club, const QString& zitting);
 
-enum class Einde { Klaar, GeenWachtwoord, OngeldigeNaam, DownloadMislukt, Afgebroken, Fout };
+// Geweigerd: the session to rebuild is in use (nothing downloaded or changed).
+enum class Einde { Klaar, GeenWachtwoord, OngeldigeNaam, DownloadMislukt, Afgebroken, Fout, Geweigerd };
 // The whole run of "Start". `datum` is today's date ("dd-mm-yyyy").
 Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QString& club, const QString& zitting,
             const QString& wachtwoord, const QString& datum, Voortgang& v, tlm::Meldingen& m);

@@ -5,11 +5,17 @@
 #include "Opstart.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
+#include "Toetsbestanden.h"
+#include "ZittingHouders.h"
+#include "ZittingSlot.h"
 #include "modCtrImport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <map>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -50,14 +56,17 @@ TEST(SvReverseDecoderen, ElkeStatusEnHetDoubleren) {
 }
 
 TEST(SvReverseDecoderen, BlokGrenzen) {
-    // A second separator writes the block again; a last block without separator is written
-    // too; an empty file gives no records.
-    EXPECT_EQ(2, Records("SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\nt=1\r\n---\r\n---\r\n").size());
+    // A second separator does not write the block again: every contract once; a last block
+    // without separator is written too; an empty file gives no records.
+    EXPECT_EQ(1, Records("SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\nt=1\r\n---\r\n---\r\n").size());
     EXPECT_EQ(QStringList{R"("1","1","1","1","2","1","","NG","","","","")"},
               Records("SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\n"));
     EXPECT_TRUE(Records("").isEmpty());
-    // The contract line just before a separator is not decoded.
-    EXPECT_EQ(1, Records("SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\nSP2 - 2_NG_\r\n---\r\n").size());
+    // The contract line just before a separator is decoded, as any other.
+    EXPECT_EQ((QStringList{R"("1","1","1","1","2","1","","NG","","","","")", R"("1","1","1","1","2","2","","NG","","","","")"}),
+              Records("SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\nSP2 - 2_NG_\r\n---\r\n"));
+    // Two blocks, each ended by its separator.
+    EXPECT_EQ(2, Records("SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\n---\r\nSP0 - A_3_4_R1_T2_\r\nSP1 - 1_NG_\r\n---\r\n").size());
 }
 
 TEST(SvReverseDecoderen, MisvormdeBestandenGevenGeenRecords) {
@@ -271,37 +280,206 @@ TEST(SvReverseStart, MislukteDownloadBouwtNietsEnOudeBestandenTellenNiet) {
     EXPECT_FALSE(QFile::exists(h.t.st.ZittingenMap + "/Avond 12-3_Rev/Spelers.txt"));
 }
 
-// A site without TLS: the first file is refused with the reason, and nothing else is tried.
-TEST(SvReverseStart, SiteZonderTlsZegtWaaromEnStopt) {
-    Herstel h;
-    struct ZonderTls : MapDownloader {
-        using MapDownloader::MapDownloader;
-        bool haal(const platform::FtpAccount& a, const QString& bron, const QString&, QString* fout) override {
-            accounts.push_back(a);
-            bronnen << bron;
-            *fout = platform::CurlDownloader::GeenTlsMelding(a);
-            return false;
-        }
-    } d(h.site.path());
-    EXPECT_EQ(sv::Einde::DownloadMislukt, sv::Start(h.t.st, d, "De Klaver", "Avond 12-3", "geheim", "17-12-2026", h.v,
-                                                   h.t.env.meldingen));
-    EXPECT_EQ(1, d.bronnen.size());
-    const QString waarom = platform::CurlDownloader::GeenTlsMelding({"web.example", "a12345", "geheim"});
-    EXPECT_EQ(waarom + "\r\n\r\nEr wordt afgebroken.", h.t.env.meldingen.getoond.back().tekst);
-    EXPECT_TRUE(waarom.contains("De server web.example biedt geen beveiligde verbinding (TLS) aan.")) << waarom.toStdString();
-    EXPECT_FALSE(QDir(h.t.st.ZittingenMap + "/Avond 12-3_Rev").exists());
+// A site without TLS, and one that stalls past the time limit: the first file fails with
+// the reason, nothing else is tried, the message says why and nothing is built.
+TEST(SvReverseStart, SiteZonderTlsOfZonderAntwoordZegtWaaromEnStopt) {
+    const platform::FtpAccount site{"web.example", "a12345", "geheim"};
+    struct Geval {
+        QString waarom;
+        int limiet;
+        const char* tekst;
+    };
+    const Geval gevallen[] = {
+        {platform::CurlDownloader::GeenTlsMelding(site), 0, "De server web.example biedt geen beveiligde verbinding (TLS) aan."},
+        {platform::CurlDownloader::TijdOpMelding(site, 60), 60,
+         "De server web.example heeft het bestand niet binnen 60 seconden geleverd; het ophalen is afgebroken. "
+         "Probeer het later opnieuw."},
+    };
+    for (const Geval& g : gevallen) {
+        Herstel h;
+        struct Weigerend : MapDownloader {
+            Weigerend(QString map, const Geval& g) : MapDownloader(std::move(map)), geval(g) {}
+            const Geval& geval;
+            int tijdslimiet() const override { return geval.limiet; }
+            bool haal(const platform::FtpAccount& a, const QString& bron, const QString&, QString* fout) override {
+                accounts.push_back(a);
+                bronnen << bron;
+                *fout = geval.waarom;
+                return false;
+            }
+        } d(h.site.path(), g);
+        EXPECT_EQ(sv::Einde::DownloadMislukt, sv::Start(h.t.st, d, "De Klaver", "Avond 12-3", "geheim", "17-12-2026", h.v,
+                                                       h.t.env.meldingen));
+        EXPECT_EQ(1, d.bronnen.size()) << g.tekst;
+        EXPECT_TRUE(g.waarom.contains(QString::fromUtf8(g.tekst))) << g.waarom.toStdString();
+        EXPECT_EQ(g.waarom + "\r\n\r\nEr wordt afgebroken.", h.t.env.meldingen.getoond.back().tekst);
+        EXPECT_TRUE(h.v.regels.contains("2. 'zitinfo.js' niet gedownload (" + g.waarom + ").")) << h.v.tekst().toStdString();
+        EXPECT_FALSE(QDir(h.t.st.ZittingenMap + "/Avond 12-3_Rev").exists());
+    }
 }
 
-TEST(SvReverseStart, TweedeRunVervangtDeZittingHeel) {
+// A second run over a session that holds nothing but what a recovery writes replaces it
+// without a question.
+TEST(SvReverseStart, TweedeRunOverEenOnaangerodeZittingVervangtHaar) {
     Herstel h;
     ASSERT_EQ(sv::Einde::Klaar, h.start());
     const QString zitMap = h.t.st.ZittingenMap + "/Avond 12-3_Rev";
-    ASSERT_TRUE(tlm::SchrijfAtomair(zitMap + "/HandCtr.txt", "oud"));
+    // The contract window's empty records and the empty result folders hold nothing entered.
+    ASSERT_TRUE(tlm::SchrijfAtomair(zitMap + "/HandCtr.txt", "\"1\",\"1\",\"1\",\"1\",\"2\",\"1\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
+    ASSERT_TRUE(QDir().mkpath(zitMap + "/USS/PDFs"));
+    const auto vragen = h.t.env.meldingen.getoond.size();
     ASSERT_EQ(sv::Einde::Klaar, h.start());
     EXPECT_TRUE(h.v.regels.contains("1. PCmap bestaat al ('De Klaver_Avond_12_3_Rev')"));
+    for (auto i = vragen; i < h.t.env.meldingen.getoond.size(); ++i)
+        EXPECT_NE(tlm::MeldingSoort::Vraag, h.t.env.meldingen.getoond[i].soort) << h.t.env.meldingen.getoond[i].tekst.toStdString();
     EXPECT_FALSE(QFile::exists(zitMap + "/HandCtr.txt"));
     EXPECT_TRUE(QFile::exists(zitMap + "/Zitdata.txt"));
     EXPECT_EQ(QStringList{"Avond 12-3_Rev"}, QDir(h.t.st.ZittingenMap).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// The demo club's recovered session "Proef_Rev" (club "Demo" on the site) through the stand-in
+// site: once its evening was entered, a second run asks first, naming what would be lost;
+// "Nee" keeps every byte, "Ja" rebuilds it.
+struct DemoHerstel {
+    TestStaat t;
+    QTemporaryDir site;
+    sv::Voortgang v;
+    QString zitMap;
+    QStringList bronnen;
+    DemoHerstel() {
+        tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+        talmoro::ZetProgrammaMappen(t.st, t.map.path());
+        zitMap = t.st.ZittingenMap + "/Proef_Rev";
+        const QString map = site.path() + "/domains/scorevia.nl/public_html/scorevia-Demo/ctr";
+        QDir().mkpath(map + "/Proef");
+        QString zitinfo = ZiRegel(8, 7, 3, 7, 7) + "\r\n";
+        for (int p = 1; p <= 8; ++p) zitinfo += Y2Regel(QStringLiteral("A%1 Speler %2 - Speler %3").arg(p).arg(2 * p - 1).arg(2 * p)) + "\r\n";
+        tlm::SchrijfAtomair(map + "/Proef/zitinfo.js", tlm::NaarCp1252(zitinfo));
+        tlm::SchrijfAtomair(map + "/Proef/schemas.html", "Schemanr 108 lijn A,Tafels 04\r\n");
+        tlm::SchrijfAtomair(map + "/Proef.ctr", "SP0 - A_1_8_R1_T1_\r\nSP1 - 1_NG_\r\nt=1\r\n---\r\n");
+    }
+    sv::Einde start() {
+        MapDownloader d(site.path());
+        const auto e = sv::Start(t.st, d, "Demo", "Proef", "geheim", "17-12-2026", v, t.env.meldingen);
+        bronnen = d.bronnen;
+        return e;
+    }
+    // The evening entered in the recovered session: the pairs with their members' keys,
+    // contracts typed and imported, a result and its PDF.
+    void SpeelDeAvond() {
+        QStringList paren;
+        for (int p = 1; p <= 8; ++p) paren << QStringLiteral("A%1 %2 - %3").arg(p, 2, 10, QChar(u'0')).arg(100000 + 2 * p - 1).arg(100000 + 2 * p);
+        paren << "";
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(zitMap + "/Spelers.txt", paren));
+        ASSERT_TRUE(tlm::SchrijfAtomair(zitMap + "/HandCtr.txt",
+                                        "\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"N\",\"4\",\"R\",\"\",\"+1\",\"K3\"\r\n"
+                                        "\"2\",\"1\",\"1\",\"1\",\"8\",\"1\",\"2\",\"W\",\"3\",\"SA\",\"\",\"=\",\"H2\"\r\n"
+                                        "\"3\",\"1\",\"1\",\"1\",\"8\",\"1\",\"3\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+                                        "\"4\",\"1\",\"2\",\"1\",\"2\",\"7\",\"4\",\"\",\"PAS\",\"\",\"\",\"\",\"\"\r\n"));
+        ASSERT_TRUE(tlm::SchrijfAtomair(zitMap + "/PercZit.txt", "\"A1\",\"1\",\"61,42\"\r\n"));
+        ASSERT_TRUE(QDir().mkpath(zitMap + "/USS/PDFs"));
+        ASSERT_TRUE(tlm::SchrijfAtomair(zitMap + "/USS/PDFs/2026-12-17_ZitUitslag_lijn-A.pdf", "%PDF-1.4\n"));
+    }
+    std::map<QString, QByteArray> Inhoud() const {
+        std::map<QString, QByteArray> m;
+        QDirIterator it(zitMap, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString pad = it.next();
+            QFile f(pad);
+            m[pad] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?");
+        }
+        return m;
+    }
+};
+
+TEST(SvReverseStart, TweedeRunOpDeDemoVraagtEerstEnNeeLaatAllesStaan) {
+    DemoHerstel h;
+    // The demo's Proef_Rev holds only what a recovery writes: rebuilt without a question.
+    ASSERT_EQ(sv::Einde::Klaar, h.start()) << h.t.env.meldingen.teksten().join('|').toStdString();
+    ASSERT_EQ(1u, h.t.env.meldingen.getoond.size());
+    ASSERT_NO_FATAL_FAILURE(h.SpeelDeAvond());
+    const auto voor = h.Inhoud();
+    QFile ctr(h.zitMap + "/HandCtr.txt");
+    ASSERT_TRUE(ctr.open(QIODevice::ReadOnly));
+    const QByteArray contracten = ctr.readAll();
+    ctr.close();
+
+    h.t.env.meldingen.getoond.clear();
+    h.t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    EXPECT_EQ(sv::Einde::Afgebroken, h.start());
+    ASSERT_EQ(1u, h.t.env.meldingen.getoond.size()) << h.t.env.meldingen.teksten().join('|').toStdString();
+    const auto& vraag = h.t.env.meldingen.getoond.front();
+    EXPECT_EQ(tlm::MeldingSoort::Vraag, vraag.soort);
+    EXPECT_EQ(tlm::Knoppen::JaNee, vraag.knoppen);
+    EXPECT_EQ(QStringLiteral("De zitting 'Proef_Rev' bestaat al. Het herstel bouwt haar opnieuw op uit de bestanden van "
+                             "de site; daarbij gaat verloren:\r\n"
+                             "   - 'HandCtr.txt': 3 contracten\r\n"
+                             "   - 'PercZit.txt': de uitslag\r\n"
+                             "   - 'Spelers.txt': de paren met de TLM-keys van de spelers\r\n"
+                             "   - de map 'USS' met 1 bestand\r\n"
+                             "\r\nWilt u de zitting vervangen?\r\n(Bij 'Nee' blijft de zitting zoals ze is.)"),
+              vraag.tekst);
+    EXPECT_TRUE(h.v.regels.contains("12. De bestaande zitting 'Proef_Rev' is niet vervangen.")) << h.v.tekst().toStdString();
+    ASSERT_TRUE(ctr.open(QIODevice::ReadOnly));
+    EXPECT_EQ(contracten, ctr.readAll());  // byte for byte
+    ctr.close();
+    EXPECT_EQ(voor, h.Inhoud());
+    EXPECT_EQ(QStringList{"Proef_Rev"},
+              QDir(h.t.st.ZittingenMap).entryList({"*Proef*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden));
+
+    // "Ja": the session is the site's again.
+    h.t.env.meldingen.getoond.clear();
+    h.t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    EXPECT_EQ(sv::Einde::Klaar, h.start());
+    EXPECT_EQ(QStringLiteral("Klaar, volgende acties."), h.t.env.meldingen.getoond.back().tekst);
+    EXPECT_FALSE(QFile::exists(h.zitMap + "/HandCtr.txt"));
+    EXPECT_FALSE(QFile::exists(h.zitMap + "/USS"));
+    const auto spelers = tlm::LeesRegels(h.zitMap + "/Spelers.txt");
+    ASSERT_TRUE(spelers.has_value());
+    EXPECT_EQ(QStringLiteral("A01 Speler 1 - Speler 2"), spelers->value(0));
+}
+
+// A session in use is not rebuilt, whoever holds it: nothing is fetched, the lock and the
+// session stay. The one this program has active is refused as well.
+TEST(SvReverseStart, ZittingInGebruikWordtNietOpgebouwd) {
+    DemoHerstel h;
+    ASSERT_EQ(sv::Einde::Klaar, h.start());
+    ASSERT_NO_FATAL_FAILURE(h.SpeelDeAvond());
+    const auto voor = h.Inhoud();
+    {
+        tlm::toets::ZittingHouderProces seatora(tlm::toets::kSeatoraHouder, h.zitMap);
+        ASSERT_TRUE(seatora.vast);
+        const auto slot = h.Inhoud();
+        h.t.env.meldingen.getoond.clear();
+        EXPECT_EQ(sv::Einde::Geweigerd, h.start());
+        EXPECT_TRUE(h.bronnen.isEmpty());
+        ASSERT_EQ(1u, h.t.env.meldingen.getoond.size());
+        const QString tekst = h.t.env.meldingen.getoond.front().tekst;
+        EXPECT_EQ(tlm::MeldingSoort::Waarschuwing, h.t.env.meldingen.getoond.front().soort);
+        EXPECT_TRUE(tekst.startsWith("De zitting 'Proef_Rev' is in gebruik bij Seatora en kan daarom niet opnieuw worden "
+                                     "opgebouwd.")) << tekst.toStdString();
+        EXPECT_EQ(slot, h.Inhoud());
+        const auto houder = tlm::ZittingHouderVan(h.zitMap);
+        ASSERT_TRUE(houder.has_value());
+        EXPECT_EQ(QStringLiteral("Seatora"), houder->programma);
+    }
+    EXPECT_EQ(voor, h.Inhoud());
+
+    ASSERT_EQ(tlm::ZittingSlot::Uitkomst::Gehouden, h.t.st.ZittingSlot.Houd(h.zitMap));
+    h.t.env.meldingen.getoond.clear();
+    EXPECT_EQ(sv::Einde::Geweigerd, h.start());
+    EXPECT_TRUE(h.bronnen.isEmpty());
+    ASSERT_EQ(1u, h.t.env.meldingen.getoond.size());
+    EXPECT_EQ(QStringLiteral("De zitting 'Proef_Rev' is de actieve zitting en kan daarom niet opnieuw worden opgebouwd.\r\n"
+                             "Kies eerst een andere zitting (stap 3) en start het herstel dan opnieuw."),
+              h.t.env.meldingen.getoond.front().tekst);
+    h.t.st.ZittingSlot.LaatLos();
+    h.t.st.ActieveZitting = "proef_rev";  // chosen, whatever the letter case
+    EXPECT_EQ(sv::Einde::Geweigerd, h.start());
+    h.t.st.ActieveZitting = "Demo dinsdag";
+    h.t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    EXPECT_EQ(sv::Einde::Afgebroken, h.start());
+    EXPECT_EQ(voor, h.Inhoud());
 }
 
 TEST(SvReverseStart, IndividueleZittingWordtGeweigerd) {

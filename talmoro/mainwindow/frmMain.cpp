@@ -1263,6 +1263,8 @@ void frmMain::cmdGidsbriefjes_Click() {
 }
 
 void frmMain::cmdContracten_Click() {
+    // The session as it is now, not as "Akkoord" saw it; one that no longer reads is left alone.
+    if (!modHoofdvenster::HerleesActieveZitting(m_st)) return;
     cmdTLMinstellingen->setEnabled(false);
     m_opener->sluit(QStringLiteral("frmMonitor"));
     ToonFrame(2);
@@ -1304,6 +1306,7 @@ void frmMain::cmdContracten_Click() {
     }
     if (modAlgemeen::BestaatContractenBestand(m_st)) Label13->setText(QStringLiteral("Contractenbestand is aanwezig."));
     if (m_st.ActieveZitting.endsWith(QLatin1String("_Rev"))) fraInternet->hide();
+    Frame11->setTitle(modHoofdvenster::KopTitel(m_st));
 }
 
 void frmMain::cmdGidsbr_Click() {

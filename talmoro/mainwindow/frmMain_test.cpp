@@ -506,9 +506,13 @@ TEST(frmMainZitting, BwsImportVenstersOverDeActieveZitting) {
     f.cmbZittingen_Click();
     ASSERT_EQ(QStringLiteral("01-01-2020"), f.txtZitdatum->text());
 
-    f.cmdImporteerBWS_Click();   // "Deze zitting bestaat al ...": OK
-    EXPECT_TRUE(o.teksten().contains(QStringLiteral("Deze zitting bestaat al, als u verder gaat worden alle bestaande "
-                                                    "gegevens overschreven en reeds bestaande contracten worden verwijderd!")));
+    f.cmdImporteerBWS_Click();   // "Deze zitting bestaat al ...", naming it: OK
+    const QString vraag = QStringLiteral("Deze zitting bestaat al, als u verder gaat worden alle bestaande gegevens "
+                                         "overschreven en reeds bestaande contracten worden verwijderd!\r\n\r\n"
+                                         "Zitting 'BWS-Demo BWS A_B'");
+    const QStringList teksten = o.teksten();
+    EXPECT_EQ(1, std::count_if(teksten.cbegin(), teksten.cend(), [&](const QString& t) { return t.startsWith(vraag); }))
+        << teksten.join('|').toStdString();
     EXPECT_EQ(QStringLiteral("BWS-Demo BWS A_B"), f.cmbZittingen->currentText());
     EXPECT_EQ(QStringLiteral("05-03-2023"), f.txtZitdatum->text());
     EXPECT_EQ(QStringLiteral("05-03-2023"), o.t.st.ZittingDatum);
@@ -809,6 +813,41 @@ TEST(frmMainStarten, ContractenpaneelMaaktHetContractenbestandEnHoudtHetBestaand
     EXPECT_EQ(QStringLiteral("Contractenbestand is aanwezig."), f.Label13->text());
 }
 
+// Step 6 works on the session as it is now: what another program changed since "Akkoord"
+// (the pairs seated anew, the contracts gone) shows; a session that no longer reads is not
+// touched.
+TEST(frmMainStarten, Stap6LeestDeZittingZoalsZeNuIs) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    f.cmdOK->click();
+    ASSERT_EQ(QStringLiteral("Actieve zitting: (er zijn al contracten)"), f.Frame11->title());
+    ASSERT_EQ(0, o.t.st.WijzigenOk);
+    const QString map = o.t.pad("Zittingen/Demo dinsdag");
+    auto spelers = tlm::LeesRegels(map + "/Spelers.txt");
+    ASSERT_TRUE(spelers.has_value());
+    const qsizetype a1 = spelers->indexOf("A01 100001 - 100002");
+    ASSERT_GE(a1, 0);
+    (*spelers)[a1] = "A01 100011 - 100012";
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(map + "/Spelers.txt", *spelers));
+    ASSERT_TRUE(QFile::remove(map + "/HandCtr.txt"));
+    f.cmdContracten->click();
+    EXPECT_TRUE(f.Fr[2]->isVisibleTo(&f));
+    EXPECT_EQ(QStringLiteral("100011 - 100012"), o.t.st.PaarTabel(1, 1).trimmed());
+    EXPECT_EQ(QStringLiteral("Actieve zitting: (nog geen contracten)"), f.Frame11->title());
+    EXPECT_EQ(1, o.t.st.WijzigenOk);
+    f.cmdOKCtr->click();
+
+    // The line table gone: step 6 says so and makes no contracts file.
+    ASSERT_TRUE(QFile::remove(map + "/HandCtr.txt"));
+    ASSERT_TRUE(QFile::remove(map + "/Zitdata.txt"));
+    o.t.env.meldingen.getoond.clear();
+    f.cmdContracten->click();
+    EXPECT_FALSE(f.Fr[2]->isVisibleTo(&f));
+    EXPECT_EQ(1u, o.t.env.meldingen.getoond.size()) << o.teksten().join('|').toStdString();
+    EXPECT_FALSE(QFile::exists(map + "/HandCtr.txt"));
+}
+
 TEST(frmMainStarten, ContractenpaneelInternetEnRev) {
     Opstelling o(true);
     frmMain& f = o.start();
@@ -823,6 +862,8 @@ TEST(frmMainStarten, ContractenpaneelInternetEnRev) {
     QDir().mkpath(o.t.pad("Scorevia-2.3"));
     tlm::SchrijfAtomair(o.t.pad("Scorevia-2.3/Scorevia-2.3.exe"), "x");
     for (const char* naam : {"Clubavond_Rev", "Clubavond_rev"}) {
+        // The session is there: step 6 reads it before it opens.
+        KopieerMap(o.t.pad("Zittingen/Demo dinsdag"), o.t.pad(QStringLiteral("Zittingen/") + naam));
         o.t.st.ActieveZitting = naam;
         f.cmdContracten->click();
         EXPECT_EQ(QString(naam).endsWith("_Rev"), !f.fraInternet->isVisibleTo(&f)) << naam;
@@ -1947,8 +1988,9 @@ TEST(frmMainAvond, TopintegraalBriefjesRangenEnBestandVanDeGroep) {
     const QStringList pdfs = QDir(o.t.st.PDFMap).entryList({"*Scorebr*"}, QDir::Files, QDir::Name);
     ASSERT_EQ(1, pdfs.size()) << pdfs.join('|').toStdString();
     EXPECT_TRUE(pdfs.front().endsWith("_Scorebr_TopInt-AB.pdf")) << pdfs.front().toStdString();
-    EXPECT_TRUE(o.teksten().contains("De PDF-Scorebriefjes van TopInt-AB zijn klaar.")) << o.teksten().join('|').toStdString();
-    EXPECT_TRUE(o.teksten().contains("Gemaakt: PDF-Scorebriefjes voor TopInt-AB")) << o.teksten().join('|').toStdString();
+    // One box for the one file.
+    EXPECT_EQ(1, o.teksten().count("De PDF-Scorebriefjes van TopInt-AB zijn klaar.")) << o.teksten().join('|').toStdString();
+    EXPECT_FALSE(o.teksten().contains("Gemaakt: PDF-Scorebriefjes voor TopInt-AB")) << o.teksten().join('|').toStdString();
     const QString pad = o.t.st.PDFMap + "/" + pdfs.front();
     if (const QString info = Uitvoer("pdfinfo", {pad}); !info.isEmpty())
         EXPECT_TRUE(info.contains(QRegularExpression("Title: +Scorebriefjes van TopInt-AB\n"))) << info.toStdString();
@@ -1978,6 +2020,39 @@ TEST(frmMainAvond, TopintegraalBriefjesRangenEnBestandVanDeGroep) {
         ASSERT_TRUE(a1.hasMatch()) << tekst.left(400).toStdString();
         EXPECT_EQ(ti["A1"][1], a1.captured(1));
     }
+}
+
+// "pdf" of the top-integral result makes one PDF for the group, named and titled after its
+// lines, said in one box; read back, it holds every pair of both lines once.
+TEST(frmMainAvond, TopintegraalPdfIsEenBestandVoorDeGroep) {
+    Opstelling o(true);
+    o.t.st.MaakPDF = 1;
+    frmMain& f = o.start();
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o));
+    f.cmdUitslagen->click();
+    if (!f.chkUitslag_TI->isChecked()) f.chkUitslag_TI->click();
+    ASSERT_EQ(QStringLiteral("AB"), o.t.st.TIlijnen);
+    ASSERT_TRUE(talmoro::toets::Klikbaar(f.cmdMaakPDF_Z));
+    ASSERT_EQ(0, o.t.st.Win2PDFaan);
+    for (const QString& p : QDir(o.t.st.PDFMap).entryList(QDir::Files)) QFile::remove(o.t.st.PDFMap + "/" + p);
+    o.t.env.meldingen.getoond.clear();
+    talmoro::toets::KlikOpPlaats(f.cmdMaakPDF_Z);
+    const QStringList pdfs = QDir(o.t.st.PDFMap).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(1, pdfs.size()) << pdfs.join('|').toStdString();
+    EXPECT_TRUE(pdfs.front().endsWith("_ZitUitslag_TopInt-AB.pdf")) << pdfs.front().toStdString();
+    EXPECT_EQ(QStringList{"De PDF-Zittinguitslag van TopInt-AB is klaar."}, o.teksten());
+    const QString pad = o.t.st.PDFMap + "/" + pdfs.front();
+    if (const QString info = Uitvoer("pdfinfo", {pad}); !info.isEmpty())
+        EXPECT_TRUE(info.contains(QRegularExpression("Title: +Zittinguitslag van TopInt-AB\n"))) << info.toStdString();
+    const QString tekst = Uitvoer("pdftotext", {"-layout", pad, "-"});
+    if (tekst.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) ontbreekt";
+    EXPECT_TRUE(tekst.contains("Zittinguitslag (TopInt AB)")) << tekst.toStdString();
+    for (const char* lijn : {"A", "B"})
+        for (int p = 1; p <= (*lijn == 'A' ? 8 : 6); ++p) {
+            const QRegularExpression rij(QStringLiteral("\\s%1%2\\s+\\S").arg(lijn).arg(p));
+            EXPECT_EQ(1, tekst.count(rij)) << lijn << p << "\n" << tekst.toStdString();
+        }
 }
 
 namespace {

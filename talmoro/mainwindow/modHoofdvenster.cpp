@@ -527,6 +527,22 @@ bool Akkoord(Staat& st) {
     return modAlgemeen::BestaatContractenBestand(st);
 }
 
+bool HerleesActieveZitting(Staat& st) {
+    MaakPaden(st, st.ActieveZitting);
+    if (!modZitData::LeesZitdata(st)) return false;
+    if (st.CompetitieModus == 0) {
+        // As "Akkoord" takes no single session without its pairs.
+        if (const QString fout = ParenBestandFout(st); !fout.isEmpty()) {
+            st.meldingen().waarschuwing(fout);
+            return false;
+        }
+    } else {
+        modZitDefaults::LeesSpelersParen(st);
+    }
+    st.WijzigenOk = (CtrBestBestaat(st) == 1 || st.BWSimportZitting == 1) ? 0 : 1;
+    return true;
+}
+
 QStringList VerwijderContractbestanden(Staat& st) {
     // The movement stays: the session's own Schemas.txt (a terminal import can only be made
     // again by importing anew) and its combination tables (CTspecs-*.txt) are kept.

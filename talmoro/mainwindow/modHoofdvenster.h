@@ -159,6 +159,11 @@ QString ParenBestandFout(Staat& st);
 // The parts of "Akkoord" after the loading chain: paths, pairs, WijzigenOk, the USS
 // folder and the split boards. True when the contracts file can be opened (step 7 free).
 bool Akkoord(Staat& st);
+// The active session read again as it is now, before its contracts are worked on: another
+// program (the seating program, the member register, a recovery) may have changed its line
+// table, pairs or contracts since "Akkoord". False when it cannot be read (the reader or
+// the pairs check has said why); the contracts are then not to be touched.
+[[nodiscard]] bool HerleesActieveZitting(Staat& st);
 
 // --- Contracts reset ---
 // Deletes the contracts, results, corrections and top-integral groups of the active

@@ -308,6 +308,31 @@ TEST(frmScorekaart, VanMonitorMarkeertDeTafel) {
     EXPECT_TRUE(c.st.ScorekaartOpen.isEmpty());
 }
 
+// The card's buttons show their captions whole: "Toon Spelverdeling" wraps in its 21.4 mm in
+// the buttons' 7-point font, every word within the face, both lines within its height.
+TEST(frmScorekaart, KnopopschriftenPassen) {
+    MonitorClub c;
+    frmScorekaart kaart(c.st, c.printer, 1, 2, KaartOpener::Monitor, nullptr);
+    kaart.show();
+    QApplication::processEvents();
+    for (QPushButton* k : {kaart.cmdToonSpelverd, kaart.cmdPrint, kaart.cmdTerug}) {
+        auto* l = k->findChild<QLabel*>(k->objectName() + "_tekst");
+        if (!l) {   // on one line
+            EXPECT_LE(QFontMetrics(k->font()).horizontalAdvance(k->text()) + 8, k->width()) << k->text().toStdString();
+            continue;
+        }
+        EXPECT_TRUE(l->isVisible());
+        EXPECT_LE(l->font().pointSizeF(), 7.0) << k->text().toStdString();
+        const QFontMetrics fm(l->font());
+        for (const QString& w : k->text().split(u' '))
+            EXPECT_LE(fm.horizontalAdvance(w), l->width()) << w.toStdString();
+        EXPECT_LE(fm.boundingRect(l->rect(), Qt::AlignCenter | Qt::TextWordWrap, k->text()).height(), l->height())
+            << k->text().toStdString();
+        EXPECT_TRUE(k->rect().contains(l->geometry())) << k->text().toStdString();
+    }
+    EXPECT_NE(nullptr, kaart.cmdToonSpelverd->findChild<QLabel*>("cmdToonSpelverd_tekst"));
+}
+
 // A deal record cut short (record 2 of line A after "A32): only board 2 is empty; the grid
 // marks the other boards as dealt, "Toon spelverdeling" of board 1 shows its hands, and the
 // warning naming the file and the line comes once a session, not at every click or refresh.

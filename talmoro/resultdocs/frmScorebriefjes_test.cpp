@@ -277,7 +277,7 @@ QString PdfInfo(const QString& pad) {
 
 // "pdf" and "pdf+R" of the slip window write the slips through the PDF run: a top-integral
 // group once, one file named and titled after the group ("TopInt-AB"), not after its first
-// line; the top-integral sheet of the run gets its title too.
+// line; the top-integral result of the run is one file of the group too.
 TEST_F(ScorebriefjesTest, PdfKnoppenMakenDeBriefjes) {
     ASSERT_NO_FATAL_FAILURE(TopIntegraal());
     st.MaakPDF = 1;
@@ -306,8 +306,11 @@ TEST_F(ScorebriefjesTest, PdfKnoppenMakenDeBriefjes) {
     QString soort = "Z";
     modPdfUitvoer::UitslagBronnen uitslag;
     const QStringList gemaakt = modPdfUitvoer::MaakPDFs(st, soort, uitslag);
+    EXPECT_EQ((QStringList{st.ZittingenMap + "/Paren/USS/PDFs/2024-03-05_ZitUitslag_TopInt-AB.pdf",
+                           st.PDFMap + "/Rank0-TopInt-AB.pdf"}),
+              gemaakt);
     ASSERT_FALSE(gemaakt.isEmpty());
-    EXPECT_TRUE(PdfInfo(gemaakt[0]).contains(QRegularExpression("Title:\\s+Zittinguitslag van Lijn A")));
+    EXPECT_TRUE(PdfInfo(gemaakt[0]).contains(QRegularExpression("Title:\\s+Zittinguitslag van TopInt-AB\\n")));
 }
 
 }  // namespace

@@ -75,6 +75,27 @@ QStringList PdfBronnen::lijnen(const Staat& st, QChar soort) {
     return {};
 }
 
+namespace {
+
+// The top-integral group of the results panel: one document for all its lines, under the
+// first of them ("TopInt-AB"); none when the result is per line.
+bool TIgroep(const Staat& st) { return st.chkUitslag_TI != 0; }
+QStringList TIgroepLijnen(const Staat& st) {
+    return st.TIlijnen.isEmpty() ? QStringList() : QStringList{st.TIlijnen.left(1)};
+}
+QString TIgroepNaam(const Staat& st) {
+    return !TIgroep(st) || st.TIlijnen.isEmpty() ? QString() : QStringLiteral("TopInt-") + st.TIlijnen;
+}
+
+}  // namespace
+
+QStringList UitslagBronnen::lijnen(const Staat& st, QChar soort) {
+    if (soort == u'Z' && TIgroep(st)) return TIgroepLijnen(st);
+    return PdfBronnen::lijnen(st, soort);
+}
+
+QString UitslagBronnen::groepNaam(const Staat& st, QChar soort) { return soort == u'Z' ? TIgroepNaam(st) : QString(); }
+
 std::unique_ptr<tlm::Document> UitslagBronnen::document(Staat& st, QChar soort, int lijn, bool rankpunten) {
     if (soort == u'F') return FQSafdrukken::MaakPdfDocument(st, lijn);
     if (soort != u'Z') return nullptr;
@@ -88,14 +109,11 @@ std::unique_ptr<tlm::Document> UitslagBronnen::document(Staat& st, QChar soort, 
 
 QStringList ScorebriefBronnen::lijnen(const Staat& st, QChar soort) {
     if (soort != u'C') return {};
-    if (st.chkUitslag_TI != 0) return st.TIlijnen.isEmpty() ? QStringList() : QStringList{st.TIlijnen.left(1)};
+    if (TIgroep(st)) return TIgroepLijnen(st);
     return m_cmbLijn;
 }
 
-QString ScorebriefBronnen::groepNaam(const Staat& st, QChar soort) {
-    if (soort != u'C' || st.chkUitslag_TI == 0 || st.TIlijnen.isEmpty()) return QString();
-    return QStringLiteral("TopInt-") + st.TIlijnen;
-}
+QString ScorebriefBronnen::groepNaam(const Staat& st, QChar soort) { return soort == u'C' ? TIgroepNaam(st) : QString(); }
 
 std::unique_ptr<tlm::Document> ScorebriefBronnen::document(Staat& st, QChar soort, int lijn, bool rankpunten) {
     (void)lijn;
@@ -216,7 +234,9 @@ QStringList MaakPDFs(Staat& st, QString& PDFsoort, PdfBronnen& bronnen) {
                     }
                     uitvoerMap = S + QStringLiteral("/USS/") + kZitPDFmapNaam;
                     if (!schrijf(uitvoerMap + u'/' + naam)) break;
-                    if (soort == u'Z' && !schrijf(st.PDFMap + QStringLiteral("/Rank0-") + L + QStringLiteral(".pdf"))) break;
+                    if (soort == u'Z' &&
+                        !schrijf(st.PDFMap + QStringLiteral("/Rank0-") + (groep.isEmpty() ? L : groep) + QStringLiteral(".pdf")))
+                        break;
                 } else {
                     const QString pad = bronnen.kiesPdfNaam(st.PDFMap + u'/' + naam);
                     if (pad.isEmpty()) continue;
@@ -236,8 +256,10 @@ QStringList MaakPDFs(Staat& st, QString& PDFsoort, PdfBronnen& bronnen) {
         QString samenvatting = groep.isEmpty() || letters.isEmpty() ? tekst.samenvatting + letters
                                                                     : lijnLoos(tekst.samenvatting, "lijn: ") + groep;
         if (!zonderParen.isEmpty()) samenvatting += QStringLiteral("  (zonder paren: ") + zonderParen + u')';
+        // A group's one document has said that it is ready: the summary would say it again.
+        const bool gezegd = !groep.isEmpty() && !letters.isEmpty() && !papier && !win2pdf && soort != u'E';
         if (st.PDFauto == 1) modAlgemeen::SchrijfPDFlog(st, QStringLiteral(" - ") + samenvatting);
-        else st.meldingen().informatie(samenvatting);
+        else if (!gezegd) st.meldingen().informatie(samenvatting);
     }
     PDFsoort = QStringLiteral("0");
     if (afgebroken) st.LeesStatus = 1;   // the caller does not report the run as done

@@ -66,11 +66,14 @@ public:
 };
 
 // Session results from the result computation of the main window: the sheet of the line,
-// or of the top-integral group; and the frequency tables of the line (kind F). The
-// other kinds are not made by this source.
+// or the one sheet of the top-integral group, made once, under its first line, as
+// "TopInt-" and its letters; and the frequency tables of the line (kind F). The other kinds
+// are not made by this source.
 class UitslagBronnen : public PdfBronnen {
 public:
+    QStringList lijnen(const Staat& st, QChar soort) override;
     std::unique_ptr<tlm::Document> document(Staat& st, QChar soort, int lijn, bool rankpunten) override;
+    QString groepNaam(const Staat& st, QChar soort) override;
 };
 
 // Score slips (kinds C and CR) of the slip options window: its line list and options.
@@ -106,7 +109,8 @@ QString SessieMap(const Staat& st, QChar soort);
 QString DatumTekst(const Staat& st);
 
 // The run. Returns the files written. A file or print job that fails is told and ends the
-// run with LeesStatus 1.
+// run with LeesStatus 1. A group's one document is told once: its own message, or (with
+// Win2PDF) the kind's summary.
 QStringList MaakPDFs(Staat& st, QString& PDFsoort, PdfBronnen& bronnen);
 
 }  // namespace modPdfUitvoer

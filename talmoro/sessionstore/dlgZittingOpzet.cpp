@@ -77,7 +77,7 @@ dlgZittingOpzet::dlgZittingOpzet(Staat& st, QWidget* ouder) : QDialog(ouder), m_
     // The list shows a choice's name and rounds; the codes after its blanks, which the
     // session is made from, stay out of sight in the entry's data.
     const QStringList keuzes = modZittingOpzet::SchemaKeuzes(st.SchemaIndex);
-    for (const QString& k : keuzes) cmbSchemas->addItem(k.section(QString(35, u' '), 0, 0), k);
+    for (const QString& k : keuzes) cmbSchemas->addItem(modZittingOpzet::KeuzeNaam(k), k);
     if (!keuzes.isEmpty()) cmbSchemas->setCurrentIndex(modZittingOpzet::StandaardKeuze(keuzes, st.StandaardSchema));
 
     connect(txtZitnaam, &QLineEdit::textChanged, this,

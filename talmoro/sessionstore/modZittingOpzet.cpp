@@ -37,6 +37,8 @@ QString SchemaKeuzeTekst(const QString& kop, int n) {
            kop.mid(12, 2);
 }
 
+QString KeuzeNaam(const QString& keuze) { return keuze.section(QString(35, u' '), 0, 0).trimmed(); }
+
 int KeuzeSchemaNummer(const QString& keuze) { return OpzetGetal(keuze.right(11).left(8)); }
 int KeuzeRondes(const QString& keuze) { return OpzetGetal(keuze.right(2)); }
 
@@ -81,7 +83,7 @@ Uitkomst MaakZitting(Staat& st, QString& naam, const QString& keuze) {
                                     QStringLiteral("' bestaat al!\r\n\r\nKies een andere naam."));
         return Uitkomst::Bestaat;
     }
-    if (!st.meldingen().vraagOKAnnuleren(QStringLiteral("Gekozen schema is:   ") + keuze.left(40) +
+    if (!st.meldingen().vraagOKAnnuleren(QStringLiteral("Gekozen schema is:   ") + KeuzeNaam(keuze) +
                                          QStringLiteral("\r\n\r\nIs dat akkoord?")))
         return Uitkomst::Geannuleerd;
     if (keuze.isEmpty()) {

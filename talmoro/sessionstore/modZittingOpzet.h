@@ -18,6 +18,8 @@ QString VerbodenTekens();
 // The text of one schema choice: name, ", ", rounds, "-ronden", 35 blanks, n as four
 // digits, "-", the eight-digit schema number, "-", the rounds as two digits.
 QString SchemaKeuzeTekst(const QString& kop, int n);
+// What a choice shows the user: its name and rounds, without the codes behind the blanks.
+QString KeuzeNaam(const QString& keuze);
 // Schema number and rounds taken back from a choice text.
 int KeuzeSchemaNummer(const QString& keuze);
 int KeuzeRondes(const QString& keuze);

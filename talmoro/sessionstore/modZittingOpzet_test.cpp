@@ -134,13 +134,23 @@ TEST(ZittingOpzet, AnnulerenEnGeenSchemaMakenNiets) {
     QString naam = QStringLiteral("Nieuw");
     EXPECT_EQ(OpzetUitkomst::Geannuleerd, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell")));
     ASSERT_EQ(1u, s.env.meldingen.getoond.size());
-    EXPECT_EQ(QStringLiteral("Gekozen schema is:   ") + s.keuze("Howell").left(40) + "\r\n\r\nIs dat akkoord?",
-              s.env.meldingen.getoond[0].tekst);
+    EXPECT_EQ(QStringLiteral("Gekozen schema is:   Howell_14, 6-ronden\r\n\r\nIs dat akkoord?"), s.env.meldingen.getoond[0].tekst);
     EXPECT_EQ(OpzetUitkomst::GeenSchema, modZittingOpzet::MaakZitting(s.st, naam, QString()));
     EXPECT_EQ(QStringLiteral("Er is nog geen schema gekozen."), s.env.meldingen.teksten().last());
     EXPECT_FALSE(QFileInfo::exists(s.st.ZittingenMap + "/Nieuw"));
     QString leeg = QStringLiteral("   ");
     EXPECT_EQ(OpzetUitkomst::LeegeNaam, modZittingOpzet::MaakZitting(s.st, leeg, s.keuze("Howell")));
+}
+
+// A long schema name is asked whole, its rounds too.
+TEST(ZittingOpzet, LangeSchemanaamHeelInDeVraag) {
+    OpzetStaat s;
+    s.st.SchemaIndex[330] = QStringLiteral("00000330P26R03T13G02##Mitchell_13_tafels_zonder_arrow-switch");
+    s.env.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
+    QString naam = QStringLiteral("Nieuw");
+    EXPECT_EQ(OpzetUitkomst::Geannuleerd, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Mitchell_13")));
+    EXPECT_EQ(QStringList{"Gekozen schema is:   Mitchell_13_tafels_zonder_arrow-switch, 3-ronden\r\n\r\nIs dat akkoord?"},
+              s.env.meldingen.teksten());
 }
 
 TEST(ZittingOpzet, MapDieNietGemaaktKanWordenLaatNietsAchter) {
