@@ -577,7 +577,8 @@ QStringList ZitParen(const QString& percPad, int n, bool* gelezen) {
         if (!g1) k1 = QStringLiteral("000000");
         if (!g2) k2 = QStringLiteral("000000");
         if (k2 < k1) std::swap(k1, k2);
-        r << QStringLiteral("\"%1 - %2\",\"ZIT%3%4\"").arg(k1, k2, letter, tlm::MetNullen(n, 2));
+        r << tlm::WriteTekst(k1 + QStringLiteral(" - ") + k2) + u',' +
+                 tlm::WriteTekst(QStringLiteral("ZIT") + letter + tlm::MetNullen(n, 2));
     }
     return r;
 }
@@ -615,8 +616,8 @@ QString KolomSpec(const QString& datumJMD, const QString& bronDeel, bool butler)
         if (maand.endsWith(u'.')) maand.chop(1);
         datum = QString::number(d.day()) + u'-' + maand.left(3) + u'-' + QString::number(d.year());
     }
-    return modRKacties::VeiligeTekst(datum + QStringLiteral("    ") + bronDeel +
-                                     (butler ? QStringLiteral(" (Butler)") : QString()));
+    // As the file holds it, so that the text read back compares equal.
+    return tlm::WriteWaarde(datum + QStringLiteral("    ") + bronDeel + (butler ? QStringLiteral(" (Butler)") : QString()));
 }
 
 namespace {

@@ -54,9 +54,6 @@ int EersteLegeRegel(const RankStaat& st);
 void MaakTabelSchoon(RankStaat& st);
 int VolgendeZitNummer(const RankStaat& st);
 
-// A column text text as it can be stored (a double quote cannot be read back).
-QString VeiligeTekst(const QString& t);
-
 }  // namespace ranking::modRKacties
 
 namespace ranking::modRKacties {
