@@ -508,8 +508,14 @@ void frmBereken::cmdHaalZit_Click() {
         return;
     }
     const QString pad = PercPad();
-    if (optUitslagNBBR4->isChecked() && !modFederatie::LeesXmlUitslag(m_st, m_xmlBestand)) return;
-    if (optKiesZOD28->isChecked() && !modFederatie::LeesZOD28Uitslag(m_st, m_zod28Bestand)) return;
+    if ((optUitslagNBBR4->isChecked() && !modFederatie::LeesXmlUitslag(m_st, m_xmlBestand)) ||
+        (optKiesZOD28->isChecked() && !modFederatie::LeesZOD28Uitslag(m_st, m_zod28Bestand))) {
+        // Nothing of a result fetched before stays behind the failed one.
+        m_u = modBereken::Uitslag{};
+        Text1->clear();
+        for (QPushButton* k : {cmdBerekenRP, cmdVulRankingDim, cmdToonRP}) k->setEnabled(false);
+        return;
+    }
     Text1->clear();
     QString zitMap;
     if (los) zitMap = tlm::PadIn(m_st.ZittingenMap, cmbZittingen->currentText());
