@@ -226,7 +226,7 @@ bool SchrijfVerzameldePercZit(talmoro::Staat& st) {
 }
 
 QString VastGetal(double v, QChar decimaalTeken) {
-    QString s = tlm::FormatVast(v, 6, decimaalTeken);
+    QString s = tlm::FormatVastHalfEven(v, 6, decimaalTeken);
     const bool negatief = s.startsWith(u'-');
     if (negatief) s.remove(0, 1);
     const qsizetype punt = s.size() - 7;  // six decimals and the sign
