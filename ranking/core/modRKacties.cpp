@@ -140,11 +140,12 @@ void RijGemiddelde(RankStaat& st, int r, int n, bool leegZonderScores) {
         ++aantal;
     }
     if (aantal == 0) {
-        // A player whose every score was emptied has no average any more; an average typed
-        // for a player without scores (no count) stays.
+        // A player whose every score was emptied has no average any more, and so no change of
+        // it; an average typed for a player without scores (no count) stays.
         if (leegZonderScores && LeidendGetal(t(r, 3)) > 0) {
             t(r, 3).clear();
             t(r, 4).clear();
+            t(r, 5).clear();
         }
         return;
     }

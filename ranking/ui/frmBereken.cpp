@@ -755,6 +755,10 @@ diaRankzit::diaRankzit(RankStaat& st, QWidget* ouder) : QDialog(ouder) {
     cmbOpslagKol = new QComboBox(frame);
     cmbOpslagKol->setObjectName(QStringLiteral("cmbOpslagKol"));
     cmbOpslagKol->setEditable(true);
+    // The column stored is the one typed, or one chosen from the list: a typed "Zit-2" is not
+    // completed to Zit-20, and nothing typed is added to the list.
+    cmbOpslagKol->setCompleter(nullptr);
+    cmbOpslagKol->setInsertPolicy(QComboBox::NoInsert);
     cmdOpslaan = new QPushButton(QStringLiteral("Opslaan"), frame);
     cmdOpslaan->setObjectName(QStringLiteral("cmdOpslaan"));
     cmdOpslaan->setEnabled(false);
