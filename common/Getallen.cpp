@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <algorithm>
 
 namespace tlm {
 
@@ -181,11 +183,88 @@ double LeesDecimaal(const QString& tekst) {
     return Val(t);
 }
 
-QString FormatVast(double v, int decimalen, QChar decimaalTeken) {
-    QString s = QString::number(RondHalfEven(v, decimalen), 'f', decimalen);
-    if (s.startsWith(u'-') && s.mid(1).count(u'0') + (decimalen > 0 ? 1 : 0) == s.size() - 1) s.remove(0, 1);  // no "-0,00"
+namespace {
+
+// The digits of to_chars' scientific form (without point and sign) and the place among them
+// of the first digit dropped at `decimalen` places (below 0: before the first digit).
+struct Cijfers {
+    std::string cijfers;
+    long long eersteWeg = 0;
+};
+Cijfers CijfersVan(std::string_view t, int decimalen) {
+    if (!t.empty() && t.front() == '-') t.remove_prefix(1);
+    const size_t e = t.find('e');
+    Cijfers c;
+    for (char ch : t.substr(0, e))
+        if (ch != '.') c.cijfers.push_back(ch);
+    int exponent = 0;
+    std::from_chars(t.data() + e + 1 + (t[e + 1] == '+' ? 1 : 0), t.data() + t.size(), exponent);
+    c.eersteWeg = static_cast<long long>(exponent) + 1 + decimalen;
+    return c;
+}
+
+// The fixed text of a number in to_chars' scientific form ("-5.98250000000000e+01"), rounded
+// to `decimalen` places on those digits with a half away from zero, "." as decimal point.
+QString VastUitWetenschappelijk(std::string_view t, int decimalen) {
+    const bool negatief = !t.empty() && t.front() == '-';
+    const Cijfers c = CijfersVan(t, decimalen);
+    const std::string& cijfers = c.cijfers;
+    // The digits kept: the whole number v * 10^decimalen, and the first digit dropped.
+    const long long houd = c.eersteWeg;
+    std::string geheel;
+    char eerstWeg = '0';
+    if (houd > 0) {
+        geheel = cijfers.substr(0, static_cast<size_t>(std::min<long long>(houd, static_cast<long long>(cijfers.size()))));
+        if (static_cast<long long>(geheel.size()) < houd) geheel.append(static_cast<size_t>(houd) - geheel.size(), '0');
+        if (houd < static_cast<long long>(cijfers.size())) eerstWeg = cijfers[static_cast<size_t>(houd)];
+    } else if (houd == 0) {
+        eerstWeg = cijfers.front();
+    }
+    if (eerstWeg >= '5') {
+        size_t i = geheel.size();
+        while (i > 0 && geheel[i - 1] == '9') geheel[--i] = '0';
+        if (i == 0) geheel.insert(geheel.begin(), '1');
+        else ++geheel[i - 1];
+    }
+    const size_t nul = std::min(geheel.find_first_not_of('0'), geheel.size());
+    geheel.erase(0, nul);
+    if (geheel.size() < static_cast<size_t>(decimalen) + 1)
+        geheel.insert(0, static_cast<size_t>(decimalen) + 1 - geheel.size(), '0');
+    if (decimalen > 0) geheel.insert(geheel.size() - static_cast<size_t>(decimalen), 1, '.');
+    const bool nulWaarde = geheel.find_first_not_of("0.") == std::string::npos;
+    QString s = QString::fromLatin1(geheel.data(), static_cast<qsizetype>(geheel.size()));
+    return negatief && !nulWaarde ? u'-' + s : s;  // no "-0,00"
+}
+
+QString MetTeken(QString s, QChar decimaalTeken) {
     if (decimaalTeken != u'.') s.replace(u'.', decimaalTeken);
     return s;
+}
+
+}  // namespace
+
+QString FormatVast(double v, int decimalen, QChar decimaalTeken) {
+    if (!std::isfinite(v) || decimalen < 0 || decimalen > 30) return FormatVastHalfEven(v, decimalen, decimaalTeken);
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    return MetTeken(VastUitWetenschappelijk(std::string_view(buf, static_cast<size_t>(r.ptr - buf)), decimalen),
+                    decimaalTeken);
+}
+
+QString FormatVast(float v, int decimalen, QChar decimaalTeken) {
+    if (!std::isfinite(v) || decimalen < 0 || decimalen > 30)
+        return FormatVastHalfEven(static_cast<double>(v), decimalen, decimaalTeken);
+    // The 7 digits a single holds, nothing beyond them.
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
+    return MetTeken(VastUitWetenschappelijk(std::string_view(buf, static_cast<size_t>(r.ptr - buf)), decimalen),
+                    decimaalTeken);
+}
+
+QString FormatVastHalfEven(double v, int decimalen, QChar decimaalTeken) {
+    QString s = QString::number(RondHalfEven(v, decimalen), 'f', decimalen);
+    if (s.startsWith(u'-') && s.mid(1).count(u'0') + (decimalen > 0 ? 1 : 0) == s.size() - 1) s.remove(0, 1);  // no "-0,00"
+    return MetTeken(s, decimaalTeken);
 }
 
 QChar SysteemDecimaalTeken() {

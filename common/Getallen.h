@@ -4,6 +4,7 @@
 #include <QChar>
 #include <QString>
 #include <optional>
+#include <type_traits>
 
 namespace tlm {
 
@@ -36,8 +37,22 @@ std::optional<int> LeesAantal(const QString& tekst, int hoogste);
 // ("1,5" and "1.5" are both 1.5). Lenient like Val.
 double LeesDecimaal(const QString& tekst);
 
-// Fixed number of decimals with the given decimal sign ("57,12346").
+// Fixed number of decimals with the given decimal sign ("57,12346"), as a sheet or a window
+// prints a figure: a half in the first place dropped goes away from zero (59.825 prints
+// 59,83 at two decimals, as a calculator shows it). Whether it is a half is read from the
+// value's decimal text, not from its binary value (59.825 is 59.8249999... in binary): 15
+// significant digits of a double, the 7 digits a single-precision value holds (41.425f is
+// 41.4249992... in binary, 41.42500 in 7 digits; nothing is shown beyond those 7 digits).
 QString FormatVast(double v, int decimalen, QChar decimaalTeken);
+QString FormatVast(float v, int decimalen, QChar decimaalTeken);
+template <typename T>
+    requires std::is_integral_v<T>
+QString FormatVast(T v, int decimalen, QChar decimaalTeken) {
+    return FormatVast(static_cast<double>(v), decimalen, decimaalTeken);
+}
+// The same with the documented form of numbers in files and sort keys: a value that is
+// exactly a half in binary goes to the even digit (RondHalfEven).
+QString FormatVastHalfEven(double v, int decimalen, QChar decimaalTeken);
 
 // The decimal sign of the system's number settings.
 QChar SysteemDecimaalTeken();

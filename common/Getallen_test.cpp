@@ -84,6 +84,45 @@ TEST(Getallen, HalfNaarEven) {
     EXPECT_DOUBLE_EQ(-1.5, LeesDecimaal("-1.5"));
 }
 
+// A sheet prints a half in the first place dropped away from zero, as a calculator shows it;
+// whether it is a half is read from the value's decimal digits, not its binary value
+// (179.475 / 3 is 59.8249999... in binary). Figures worked out by hand.
+TEST(Getallen, VasteDecimalenHalfVanNulAf) {
+    struct Geval {
+        double v;
+        int decimalen;
+        const char* tekst;
+    };
+    const Geval gevallen[] = {
+        {59.825, 2, "59,83"},         {56.725, 2, "56,73"},   {41.425, 2, "41,43"},     {179.475 / 3, 2, "59,83"},
+        {(59.75 + 59.90) / 2, 2, "59,83"}, {0.125, 2, "0,13"}, {2.675, 2, "2,68"},      {1.005, 2, "1,01"},
+        {-1.005, 2, "-1,01"},         {0.045, 2, "0,05"},     {1.45, 1, "1,5"},         {0.5, 0, "1"},
+        {1.5, 0, "2"},                {2.5, 0, "3"},          {-2.5, 0, "-3"},          {99.995, 2, "100,00"},
+        {9.9995, 3, "10,000"},        {123456789.125, 2, "123456789,13"}, {57.123456, 5, "57,12346"},
+        {1.0 / 3, 5, "0,33333"},      {2.0 / 3, 5, "0,66667"}, {0.0049, 2, "0,00"},     {1e-20, 2, "0,00"},
+        {-0.5, 2, "-0,50"},           {-0.001, 2, "0,00"},    {-0.005, 2, "-0,01"},     {0, 2, "0,00"},
+        {-0.0, 1, "0,0"},             {1.234, 2, "1,23"},     {100, 0, "100"},          {7, 3, "7,000"},
+    };
+    for (const Geval& g : gevallen) EXPECT_EQ(FormatVast(g.v, g.decimalen, u','), g.tekst) << g.v << " " << g.decimalen;
+    // A single-precision value by the 7 digits it holds: 41.425f is 41.42499923... in binary,
+    // 41.42500 in 7 digits; 46.124996f (a single-precision result of what is 46.125) is
+    // 46.12500; 75.466675f (its shortest text) is 75.4666748... and 75.46667 in 7 digits.
+    EXPECT_EQ(FormatVast(46.124996f, 2, u','), "46,13");
+    EXPECT_EQ(FormatVast(41.425f, 2, u','), "41,43");
+    EXPECT_EQ(FormatVast(56.725f, 2, u','), "56,73");
+    EXPECT_EQ(FormatVast(59.825f, 2, u'.'), "59.83");
+    EXPECT_EQ(FormatVast(75.466675f, 5, u','), "75,46667");
+    EXPECT_EQ(FormatVast(0.1f, 10, u','), "0,1000000000");
+    EXPECT_EQ(FormatVast(-0.05f, 1, u','), "-0,1");
+    EXPECT_EQ(FormatVast(7, 1, u','), "7,0");
+    // Files and sort keys keep halves to the even digit.
+    EXPECT_EQ(FormatVastHalfEven(59.825, 2, u','), "59,82");
+    EXPECT_EQ(FormatVastHalfEven(0.125, 2, u','), "0,12");
+    EXPECT_EQ(FormatVastHalfEven(2.5, 0, u','), "2");
+    EXPECT_EQ(FormatVastHalfEven(3.5, 0, u','), "4");
+    EXPECT_EQ(FormatVastHalfEven(0.5, 0, u','), "0");
+}
+
 TEST(Getallen, VasteDecimalen) {
     EXPECT_EQ("57,12346", FormatVast(57.123456, 5, u','));
     EXPECT_EQ("-0,50", FormatVast(-0.5, 2, u','));

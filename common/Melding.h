@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace tlm {
@@ -83,6 +84,7 @@ public:
     Antwoord toon(MeldingSoort soort, const QString& tekst, const QString& titel,
                   Knoppen knoppen) override {
         getoond.push_back({soort, tekst, titel, knoppen});
+        if (bijTonen) bijTonen(getoond.back());
         if (!antwoorden.empty()) {
             const Antwoord a = antwoorden.front();
             antwoorden.pop_front();
@@ -130,6 +132,9 @@ public:
         return t;
     }
     std::vector<Getoond> getoond;
+    // Called as each message is shown, before it is answered: a test looks at what stands
+    // on the screen behind it.
+    std::function<void(const Getoond&)> bijTonen;
     std::deque<Antwoord> antwoorden;
     QStringList bestandVragen;             // "title|start folder" of each file-open dialog (title of a save,
                                            // "title|proposal" of a save with a proposal)

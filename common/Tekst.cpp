@@ -160,6 +160,28 @@ std::optional<QStringList> LeesRegels(const QString& pad) {
     return SplitsRegels(*inhoud);
 }
 
+bool HeeftWriteTeken(const QString& s) {
+    for (const QChar c : s)
+        if (c.unicode() <= u'"' && WriteTeken(c.unicode()) != c.unicode()) return true;
+    return false;
+}
+
+QString WriteWaarde(const QString& s) {
+    if (!HeeftWriteTeken(s)) return s;
+    QString uit = s;
+    for (QChar& c : uit) c = QChar(WriteTeken(c.unicode()));
+    return uit;
+}
+
+QString WriteTekst(const QString& s) {
+    QString uit;
+    uit.reserve(s.size() + 2);
+    uit += u'"';
+    uit += WriteWaarde(s);
+    uit += u'"';
+    return uit;
+}
+
 void WriteRegel::komma() {
     if (!m_leeg) m_regel += u',';
     m_leeg = false;
@@ -171,7 +193,8 @@ WriteRegel& WriteRegel::tekst(const QString& s) {
     const qsizetype nodig = m_regel.size() + s.size() + 2;
     if (nodig > m_regel.capacity()) m_regel.reserve(std::max<qsizetype>(nodig, 2 * m_regel.capacity()) + 16);
     m_regel += u'"';
-    m_regel += s;
+    if (HeeftWriteTeken(s)) m_regel += WriteWaarde(s);
+    else m_regel += s;
     m_regel += u'"';
     return *this;
 }

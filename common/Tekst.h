@@ -33,7 +33,6 @@ std::optional<QString> LeesTekstBestand(const QString& pad);
 // Reads a file as lines. Empty optional when it cannot be opened.
 std::optional<QStringList> LeesRegels(const QString& pad);
 
-// One record in the write format, built field by field.
 // True when `s` is exactly the ASCII text `t` (a cheap check for short fixed items).
 template <size_t N>
 inline bool IsTekst(const QString& s, const char (&t)[N]) {
@@ -44,9 +43,26 @@ inline bool IsTekst(const QString& s, const char (&t)[N]) {
     return true;
 }
 
+// A character of a text item as the write format holds it. The format has no escape: a double
+// quote would end the item and a line end the record, so the one is written as "'" and the
+// other as a blank; every other character stands as it is. Every writer of a file in this
+// format passes its texts through this one rule, so that the item reader gets each value back
+// whole (in this form).
+constexpr char16_t WriteTeken(char16_t c) {
+    return c == u'"' ? u'\'' : (c == u'\r' || c == u'\n') ? u' ' : c;
+}
+// True when the text holds a character that WriteTeken changes.
+bool HeeftWriteTeken(const QString& s);
+// The value as a text item of the write format holds it, without its quotes: the text with
+// every character through WriteTeken (the text itself when nothing changes).
+QString WriteWaarde(const QString& s);
+// The value as one quoted text item of the write format: WriteWaarde(s) between double quotes.
+QString WriteTekst(const QString& s);
+
+// One record in the write format, built field by field.
 class WriteRegel {
 public:
-    WriteRegel& tekst(const QString& s);       // "s"
+    WriteRegel& tekst(const QString& s);       // "s", as WriteTekst writes it
     WriteRegel& getal(double v);               // bare number, "." as decimal point
     WriteRegel& geheel(long long v);           // bare whole number
     QString regel() const { return m_regel; }  // without line end

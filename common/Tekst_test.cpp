@@ -110,6 +110,43 @@ TEST(WriteFormaat, GetalMetPuntInElkeTaal) {
     toets("nl_NL");
 }
 
+// Every text written as an item of the write format is read back whole: the format has no
+// escape, so a double quote comes back as "'" and a line end as a blank; the other items of
+// the record stay where they belong. Ordinary texts are written byte for byte as before.
+TEST(WriteFormaat, ElkeTekstKomtHeelTerug) {
+    struct Geval {
+        QString waarde, geschreven, gelezen;
+    };
+    const std::vector<Geval> gevallen = {
+        {"Anneke Brouwer", "\"Anneke Brouwer\"", "Anneke Brouwer"},
+        {"", "\"\"", ""},
+        {"x, y", "\"x, y\"", "x, y"},
+        {" 57,25000", "\" 57,25000\"", " 57,25000"},
+        {"Olga \"Oli\" Hendriks", "\"Olga 'Oli' Hendriks\"", "Olga 'Oli' Hendriks"},
+        {"\"", "\"'\"", "'"},
+        {"12\"", "\"12'\"", "12'"},
+        {"twee\r\nregels", "\"twee  regels\"", "twee  regels"},
+        {"een\nregel", "\"een regel\"", "een regel"},
+        {"Zoë Müller", "\"Zoë Müller\"", "Zoë Müller"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.waarde.toStdString());
+        EXPECT_EQ(WriteTekst(g.waarde), g.geschreven);
+        const QString regel = WriteRegel().tekst("voor").tekst(g.waarde).geheel(7).tekst("na").regel();
+        EXPECT_EQ(regel, "\"voor\"," + g.geschreven + ",7,\"na\"");
+        // Through the file's bytes and back, as the programs read it.
+        ItemLezer l(VanCp1252(NaarCp1252(VoegRegelsSamen({regel, regel}))));
+        for (int i = 0; i < 2; ++i) {
+            const auto items = l.volgende(4);
+            ASSERT_TRUE(items);
+            EXPECT_EQ(*items, QStringList({"voor", g.gelezen, "7", "na"}));
+        }
+        EXPECT_TRUE(l.eindeBestand());
+    }
+    EXPECT_FALSE(HeeftWriteTeken("Anneke Brouwer, 57,25"));
+    EXPECT_TRUE(HeeftWriteTeken("a\"b"));
+}
+
 TEST(ItemLezer, ItemsZoalsDeRuntime) {
     ItemLezer l("\"A\",7, 12 ,\"x, y\" \r\n\"\",,3\n\nlaatste");
     const QStringList verwacht = {"A", "7", "12", "x, y", "", "", "3", "laatste"};

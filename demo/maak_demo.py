@@ -6,6 +6,8 @@ site with names in its pair file."""
 import os
 import random
 import re
+import subprocess
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CLUB = os.path.join(HERE, "club")
@@ -443,8 +445,6 @@ def publiceer_demo():
 
 # --- Ranking competitions (the Ranking program) -------------------------------------------
 
-MAANDEN = ["jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug", "sep", "okt", "nov", "dec"]
-
 def k6(k):
     return "%06d" % k
 
@@ -525,69 +525,41 @@ def demo_federatie_uitslagen():
             rang, paren.index((a, b)) + 1, nbb_nummer(a), nbb_nummer(b), komma(pct, 1, 2), namen[a], namen[b]))
     write(os.path.join(CLUB, "Documenten", "ZOD28-Uitslagen", "Clubdrive_03-12-2026_0.txt"), recs)
 
+# The ranking program's own tool that stores results in a ranking session, as a club does in
+# its result window (build it first: make build).
+SCHRIJFDEMORANKING = os.environ.get("SCHRIJFDEMORANKING",
+                                    os.path.join(HERE, "..", "build", "bin", "SchrijfDemoRanking"))
+
 def demo_ranking():
-    """Ranking session "Demo ranking": six stored sessions of 20 members, method 3, two lines."""
+    """Ranking session "Demo ranking": six sessions of 20 members, method 2, two lines, stored
+    by the ranking program itself, so that its table and averages are the program's own."""
     leden = [l[0] for l in LEDEN][:20]
-    namen = {l[0]: ("%s %s %s" % (l[2], l[3], l[4])) if l[3] else "%s %s" % (l[2], l[4]) for l in LEDEN}
-    R, C, N = 200, 65, 5
-    tabel = [[""] * (C + 1) for _ in range(R + 1)]
-    specs = [str(i) for i in range(C + 1)]
-    zitpa = []
-    rijen = {}
-    def gemiddelden():
-        for r in range(1, R + 1):
-            som, aantal = 0.0, 0
-            for c in range(C, 5, -1):
-                if aantal == N:
-                    break
-                if tabel[r][c]:
-                    som += float(tabel[r][c].replace(",", "."))
-                    aantal += 1
-            if aantal == 0:
-                continue
-            oud = tabel[r][4]
-            tabel[r][3] = str(aantal)
-            tabel[r][4] = komma(som / aantal)
-            if oud:
-                d = float(tabel[r][4].replace(",", ".")) - float(oud.replace(",", "."))
-                tabel[r][5] = ("+" + komma(d, 1, 1)) if d > 0 else ("-" + komma(-d, 1, 1)) if d < 0 else ""
-    for z in range(6):
-        # Pairs rotate over the sessions; line A holds the five pairs ranked best so far.
-        volgorde = leden[z % 20:] + leden[:z % 20]
-        paren = [(volgorde[i], volgorde[i + 1]) for i in range(0, 20, 2)]
-        datum = (z * 7 + 3, 11) if z * 7 + 3 <= 30 else (z * 7 + 3 - 30, 12)
-        kolom = 6 + N + z - 1 + 1
-        for lijn in range(2):
-            letter = "AB"[lijn]
-            top, bodem = 100 - lijn * 10, 60 - lijn * 10
-            deel = sorted(ranking_uitslag(z + lijn, paren[lijn * 5:lijn * 5 + 5]), key=lambda x: -x[1])
-            for (a, b), pct in deel:
-                punten = max(0.0, (top + bodem) / 2 + (pct - 50) / 13.5 * 40 / 2)
-                tekst = (" " + komma(punten))[:9]
-                for k in (a, b):
-                    if k not in rijen:
-                        rijen[k] = len(rijen) + 1
-                        r = rijen[k]
-                        tabel[r][1], tabel[r][2] = k6(k), namen[k]
-                        tabel[r][kolom] = tekst
-                        for j in range(1, N + 1):
-                            tabel[r][5 + j] = "80" if letter == "A" else "70"
-                    else:
-                        tabel[rijen[k]][kolom] = tekst
-                k1, k2 = sorted([k6(a), k6(b)])
-                zitpa.append('"%s - %s","ZIT%s%02d"' % (k1, k2, letter, kolom - 5))
-        specs[kolom] = "%d-%s-2026    Demo week %d" % (datum[0], MAANDEN[datum[1] - 1], z + 1)
-        gemiddelden()
-    titels = "Key,Naam,Aant,Gemidd,+of-" + "".join(",Zit-%d" % n for n in range(1, C - 4))
-    regels = ['"Demo ranking",%d,%d' % (R, C), '"%s"' % titels, ",".join('"%s"' % s for s in specs)]
-    regels += [",".join('"%s"' % tabel[r][c] for c in range(1, C + 1)) for r in range(1, R + 1)]
     map_ = os.path.join(CLUB, "Rankings", "Demo ranking")
-    write(os.path.join(map_, "RankDim.txt"), regels)
-    write(os.path.join(map_, "RankZitPa.txt"), zitpa)
     write(os.path.join(map_, "Ranking.ini"), ['"%s"' % x for x in [
         "COMPL=2", "CTSP=63,5", "CTSB=2", "CTSV=0", "AANTR=5", "REKW=2", "KIESC=0", "LZINDEX=0", "CCINDEX=0",
         "CRINDEX=0", "CZINDEX=0", "TXTKL=0", "LEDENB=0", "LEDENBN=Gr01-", "KAMPA=0"]])
-    write(os.path.join(CLUB, "Ranks.ini"), ['"RCINDEX=0"'])
+    with tempfile.TemporaryDirectory() as weken:
+        for z in range(6):
+            # Pairs rotate over the sessions; the first five pairs play in line A.
+            volgorde = leden[z % 20:] + leden[:z % 20]
+            paren = [(volgorde[i], volgorde[i + 1]) for i in range(0, 20, 2)]
+            dag, maand = (z * 7 + 3, 11) if z * 7 + 3 <= 30 else (z * 7 + 3 - 30, 12)
+            naam = "Demo week %d" % (z + 1)
+            zmap = os.path.join(weken, naam)
+            write(os.path.join(zmap, "Zitdata.txt"), ['"%s"' % naam, '"%s"' % naam, '"%02d-%02d-2026"' % (dag, maand)])
+            recs = []
+            for lijn in range(2):
+                letter = "AB"[lijn]
+                deel = ranking_uitslag(z + lijn, paren[lijn * 5:lijn * 5 + 5])
+                for rang, ((a, b), pct) in enumerate(sorted(deel, key=lambda x: -x[1]), 1):
+                    nr = paren.index((a, b)) % 5 + 1
+                    recs.append(("1", str(rang), "%s%d" % (letter, nr), "%s - %s" % (k6(a), k6(b)), komma(pct, 1, 2), "20"))
+            write(os.path.join(zmap, "PercZit.txt"), perczit(recs))
+        if not os.path.exists(SCHRIJFDEMORANKING):
+            raise SystemExit("%s ontbreekt: eerst bouwen (make build)" % SCHRIJFDEMORANKING)
+        subprocess.run([SCHRIJFDEMORANKING, CLUB, "Demo ranking", weken], check=True)
+    # The program opens on the ranking session used last, by its name.
+    write(os.path.join(CLUB, "Ranks.ini"), ['"RCINDEX=0"', '"RCNAAM=Demo ranking"'])
 
 def seating_demo():
     """A ranking session and a competition of one round, for the seating program."""

@@ -1,6 +1,7 @@
 #include "Spelschrijvers.h"
 
 #include "Kaartnotatie.h"
+#include "Tekst.h"
 
 #include <array>
 
@@ -313,7 +314,14 @@ std::optional<QString> ConvNaarDUP(const TekstTabel& t, int hoogste, int variant
 }  // namespace modConvertToDUP
 
 namespace modSPVD {
-QString SpvdRecord(const QStringList& velden) { return u'"' + velden.join(QStringLiteral("\",\"")) + u'"'; }
+QString SpvdRecord(const QStringList& velden) {
+    QString uit = QStringLiteral("\"");
+    for (qsizetype k = 0; k < velden.size(); ++k) {
+        if (k > 0) uit += u"\",\"";
+        uit += WriteWaarde(velden[k]);
+    }
+    return uit + u'"';
+}
 
 QString SpvdRecord(const TekstTabel& t, int r) {
     QString uit;
@@ -321,7 +329,7 @@ QString SpvdRecord(const TekstTabel& t, int r) {
     uit += u'"';
     for (int k = 1; k <= 22; ++k) {
         if (k > 1) uit += u"\",\"";
-        uit += SchrCel(t, r, k);
+        uit += WriteWaarde(SchrCel(t, r, k));
     }
     uit += u'"';
     return uit;

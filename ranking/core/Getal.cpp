@@ -1,5 +1,7 @@
 #include "Getal.h"
 
+#include "Getallen.h"
+
 
 #include <cmath>
 
@@ -57,18 +59,27 @@ long long LeidendGetal(const QString& tekst) {
     return min ? -v : v;
 }
 
-QString Formatteer(double v, int heel, int decimalen, QChar dec) {
-    const double schaal = std::pow(10.0, decimalen);
-    const bool negatief = v < 0;
-    double a = std::floor(std::fabs(v) * schaal + 0.5) / schaal;
-    QString s = QString::number(a, 'f', decimalen);
+namespace {
+// The fixed text of tlm::FormatVast ("." as decimal point) with at least `heel` integer digits.
+QString MetHeleCijfers(QString s, int heel, QChar dec) {
+    const bool negatief = s.startsWith(u'-');
+    if (negatief) s.remove(0, 1);
     qsizetype punt = s.indexOf(u'.');
     if (punt < 0) punt = s.size();
     if (punt < heel) s.prepend(QString(heel - punt, u'0'));
     if (heel == 0 && s.startsWith(QStringLiteral("0."))) s.remove(0, 1);
     s.replace(u'.', dec);
-    if (negatief && a != 0.0) s.prepend(u'-');
+    if (negatief) s.prepend(u'-');
     return s;
+}
+}  // namespace
+
+QString Formatteer(double v, int heel, int decimalen, QChar dec) {
+    return MetHeleCijfers(tlm::FormatVast(v, decimalen, u'.'), heel, dec);
+}
+
+QString Formatteer(float v, int heel, int decimalen, QChar dec) {
+    return MetHeleCijfers(tlm::FormatVast(v, decimalen, u'.'), heel, dec);
 }
 
 QString SingleTekst(float v, QChar dec) {

@@ -17,8 +17,14 @@ TEST(Getal, FormatenMetNullenEnKomma) {
         {52.34, 3, 5, "052,34000"}, {98.5, 3, 5, "098,50000"}, {50, 2, 5, "50,00000"},
         {0.04, 1, 1, "0,0"},        {-1.5, 1, 2, "-1,50"},     {3, 2, 0, "03"},
         {1.1666666269302368, 1, 6, "1,166667"},
+        // A half in the place dropped goes away from zero, as read from the decimal digits.
+        {59.825, 1, 2, "59,83"},    {41.425, 1, 2, "41,43"},   {179.475 / 3, 2, 2, "59,83"},
+        {-0.05, 1, 1, "-0,1"},      {0.5, 0, 0, "1"},          {0.25, 0, 1, ",3"},
     };
     for (const auto& g : gevallen) EXPECT_EQ(Formatteer(g.v, g.heel, g.dec).toStdString(), g.uit) << g.v;
+    // The average of the lists is read into single precision: 41,425 is 41.42499923 there.
+    EXPECT_EQ(Formatteer(static_cast<float>(LeesGetal("41,42500")), 1, 2), "41,43");
+    EXPECT_EQ(Formatteer(static_cast<float>(LeesGetal("56,72500")), 1, 2), "56,73");
 }
 
 TEST(Getal, SingleTekstEnLezen) {

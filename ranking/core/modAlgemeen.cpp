@@ -134,10 +134,11 @@ void LeesRanksIni(RankStaat& st) {
 }
 
 bool SchrijfRanksIni(RankStaat& st, QString* fout) {
-    QStringList regels = {QStringLiteral("\"RCINDEX=%1\"").arg(st.RankSessieIndex)};
-    // A name with a double quote cannot be read back as an item; the position then serves.
-    if (!st.RankSessieNaam.isEmpty() && !st.RankSessieNaam.contains(u'"'))
-        regels << QStringLiteral("\"RCNAAM=") + st.RankSessieNaam + u'"';
+    QStringList regels = {tlm::WriteTekst(QStringLiteral("RCINDEX=%1").arg(st.RankSessieIndex))};
+    // A name that the file would hold otherwise than it is finds no session when read back;
+    // the position then serves.
+    if (!st.RankSessieNaam.isEmpty() && !tlm::HeeftWriteTeken(st.RankSessieNaam))
+        regels << tlm::WriteTekst(QStringLiteral("RCNAAM=") + st.RankSessieNaam);
     return tlm::SchrijfRegelsAtomair(st.RanksIniPad, regels, fout);
 }
 
@@ -211,10 +212,8 @@ void LeesRankingIni(RankStaat& st) {
 }
 
 bool SchrijfRankingIni(RankStaat& st, QString* fout) {
-    const auto r = [](const QString& k, const QString& w) { return u'"' + k + u'=' + w + u'"'; };
+    const auto r = [](const QString& k, const QString& w) { return tlm::WriteTekst(k + u'=' + w); };
     const auto n = [](int v) { return QString::number(v); };
-    QString groep = st.LedenGroepNaam;
-    groep.replace(u'"', u'\'');
     const QStringList regels = {
         r(QStringLiteral("COMPL"), n(st.AantalCompLijnen)),
         r(QStringLiteral("CTSP"), SingleTekst(st.TopScoreParen, st.dec)),
@@ -229,14 +228,14 @@ bool SchrijfRankingIni(RankStaat& st, QString* fout) {
         r(QStringLiteral("CZINDEX"), n(st.CompZittingIndex)),
         r(QStringLiteral("TXTKL"), n(st.TxtKl)),
         r(QStringLiteral("LEDENB"), n(st.LedenGroepIndex)),
-        r(QStringLiteral("LEDENBN"), groep),
+        r(QStringLiteral("LEDENBN"), st.LedenGroepNaam),
         r(QStringLiteral("KAMPA"), n(st.KampioenAlleLijnen)),
     };
     QStringList alle = regels;
-    if (!st.LosseZittingNaam.isEmpty() && !st.LosseZittingNaam.contains(u'"'))
+    if (!st.LosseZittingNaam.isEmpty() && !tlm::HeeftWriteTeken(st.LosseZittingNaam))
         alle << r(QStringLiteral("LZNAAM"), st.LosseZittingNaam);
     // Items another version of the program wrote are kept as they were.
-    for (const QString& o : st.RankingIniOverig) alle << u'"' + QString(o).replace(u'"', u'\'') + u'"';
+    for (const QString& o : st.RankingIniOverig) alle << tlm::WriteTekst(o);
     const QString pad = tlm::ZoekPad(st.RankingIniPad);
     QString f;
     if (tlm::SchrijfRegelsAtomair(pad, alle, &f)) return true;

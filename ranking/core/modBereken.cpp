@@ -486,7 +486,10 @@ bool IsTLMkey(const QString& t) {
     return re.match(t).hasMatch();
 }
 
-int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n) {
+int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n, QStringList* nietVerwerkt) {
+    const auto niet = [&](const QString& wie) {
+        if (nietVerwerkt) *nietVerwerkt << wie;
+    };
     RankTabel& t = st.Tabel;
     const int sessieKolommen = t.C() - VasteKolommen;
     if (n < 1 || n > 32767) {
@@ -511,9 +514,15 @@ int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n) {
         if (d.punten.trimmed().isEmpty()) continue;
         if (!IsTLMkey(k1) || !IsTLMkey(k2)) {
             const QString k = IsTLMkey(k1) ? k2 : k1;
-            st.meldingen.waarschuwing(QStringLiteral("De speler ") + k +
+            // A player of whom the result holds nothing is named by the partner.
+            const QString& ander = IsTLMkey(k1) ? k1 : k2;
+            const QString wie = !k.isEmpty() ? k
+                                : IsTLMkey(ander) ? QStringLiteral("zonder naam (partner van ") + st.naam(ander.toInt()) + u')'
+                                                  : QStringLiteral("zonder naam");
+            st.meldingen.waarschuwing(QStringLiteral("De speler ") + wie +
                                           QStringLiteral(" heeft geen NBBnr of zijn NBBnr komt in TLM niet voor, hij wordt overgeslagen!"),
                                       st.titel);
+            niet(QStringLiteral("het paar van ") + wie);
             continue;
         }
         bool tweedeGeenRij = false;
@@ -537,6 +546,7 @@ int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n) {
                         QStringLiteral(" leeg\r\nVerander het aantal speler-regels bij 'Sessie-Instellingen' en verwerk de zitting nogmaals."),
                     st.titel);
                 if (speler == 1) tweedeGeenRij = true;
+                niet(st.naam(k.toInt()).isEmpty() ? k : st.naam(k.toInt()));
                 continue;
             }
             if (t(rij, 1).isEmpty()) {
@@ -577,7 +587,8 @@ QStringList ZitParen(const QString& percPad, int n, bool* gelezen) {
         if (!g1) k1 = QStringLiteral("000000");
         if (!g2) k2 = QStringLiteral("000000");
         if (k2 < k1) std::swap(k1, k2);
-        r << QStringLiteral("\"%1 - %2\",\"ZIT%3%4\"").arg(k1, k2, letter, tlm::MetNullen(n, 2));
+        r << tlm::WriteTekst(k1 + QStringLiteral(" - ") + k2) + u',' +
+                 tlm::WriteTekst(QStringLiteral("ZIT") + letter + tlm::MetNullen(n, 2));
     }
     return r;
 }
@@ -615,8 +626,8 @@ QString KolomSpec(const QString& datumJMD, const QString& bronDeel, bool butler)
         if (maand.endsWith(u'.')) maand.chop(1);
         datum = QString::number(d.day()) + u'-' + maand.left(3) + u'-' + QString::number(d.year());
     }
-    return modRKacties::VeiligeTekst(datum + QStringLiteral("    ") + bronDeel +
-                                     (butler ? QStringLiteral(" (Butler)") : QString()));
+    // As the file holds it, so that the text read back compares equal.
+    return tlm::WriteWaarde(datum + QStringLiteral("    ") + bronDeel + (butler ? QStringLiteral(" (Butler)") : QString()));
 }
 
 namespace {
@@ -687,11 +698,21 @@ OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QStri
     // What the table holds now comes back when the store cannot be written whole.
     const RankTabel voorTabel = st.Tabel;
     const QStringList voorSpecs = st.lstToolTips;
-    const int aantal = OpslaanRankingpunten(st, u, n);
+    QStringList nietVerwerkt;
+    const int aantal = OpslaanRankingpunten(st, u, n, &nietVerwerkt);
     if (aantal < 0) return r;
+    // A store that left players out does not end as a success.
+    const auto verslag = [&](int n) {
+        const QString t = QString::number(n) + QStringLiteral(" rankings verwerkt.");
+        if (nietVerwerkt.isEmpty()) st.meldingen.informatie(t, st.titel);
+        else
+            st.meldingen.waarschuwing(t + QStringLiteral("\r\n\r\nNiet verwerkt: ") + nietVerwerkt.join(QStringLiteral(", ")) +
+                                          u'.',
+                                      st.titel);
+    };
     const int c = VasteKolommen + static_cast<int>(n);
     if (aantal == 0) {
-        st.meldingen.informatie(QStringLiteral("0 rankings verwerkt."), st.titel);
+        verslag(0);
         // Nothing is written; the column text reaches the file with the next write.
         while (st.lstToolTips.size() <= c) st.lstToolTips << QString::number(st.lstToolTips.size());
         st.lstToolTips[c] = kolomTekst;
@@ -735,7 +756,7 @@ OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QStri
     }
     r.aantal = aantal;
     r.geschreven = true;
-    st.meldingen.informatie(QString::number(aantal) + QStringLiteral(" rankings verwerkt."), st.titel);
+    verslag(aantal);
     return r;
 }
 

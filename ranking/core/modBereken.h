@@ -98,8 +98,9 @@ QStringList KolomKeuze(const RankStaat& st);
 long long KolomUitTekst(const QString& t);
 
 // Step 3: stores the points in session column n. Returns the number of rankings stored,
-// -1 when nothing was stored because the column is refused.
-int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n);
+// -1 when nothing was stored because the column is refused. `nietVerwerkt` gets who was left
+// out (a pair with a player without member key, a player for whom the table had no row).
+int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n, QStringList* nietVerwerkt = nullptr);
 // The pairs of the result file for RankZitPa.txt.
 QStringList ZitParen(const QString& percPad, int n, bool* gelezen = nullptr);
 bool OpslaanZitParen(RankStaat& st, const QString& percPad, int n);

@@ -161,6 +161,10 @@ struct Opslag : test::Omgeving {
 };
 }  // namespace
 
+// The store of the fixture leaves out the pair of Jansen, who has no member key: it ends with
+// a warning that says so, not with the count alone.
+const QString kVierMetJansen = QStringLiteral("4 rankings verwerkt.\r\n\r\nNiet verwerkt: het paar van Jansen.");
+
 TEST(RankOpslag, PuntenStartrankingsEnParen) {
     Opslag o;
     const auto r = Opslaan(o.st, o.u, 7, KolomSpec("2026-01-05", "Z", false), o.pad("Zittingen/Z/PercZit.txt"));
@@ -168,6 +172,8 @@ TEST(RankOpslag, PuntenStartrankingsEnParen) {
     EXPECT_TRUE(r.geschreven);
     EXPECT_TRUE(o.meldingen.teksten().contains(
         "De speler Jansen heeft geen NBBnr of zijn NBBnr komt in TLM niet voor, hij wordt overgeslagen!"));
+    EXPECT_EQ(o.meldingen.teksten().last(), kVierMetJansen);
+    EXPECT_EQ(o.meldingen.getoond.back().soort, tlm::MeldingSoort::Waarschuwing);
     // Line C players: start rankings 60 in Zit-1..5, the points in Zit-7.
     int rij = 0;
     for (int i = 1; i <= 4; ++i)
@@ -303,7 +309,7 @@ TEST(RankOpslag, DubbeleZittingOfGebruikteKolomVraagtEerst) {
     o.meldingen.getoond.clear();
     EXPECT_TRUE(Opslaan(o.st, o.u, 7, KolomSpec("2026-01-12", "Zomer week 2", false), perc).geschreven);
     EXPECT_TRUE(o.meldingen.teksten().filter("Toch opslaan").isEmpty());
-    EXPECT_EQ(o.meldingen.teksten().last(), "4 rankings verwerkt.");
+    EXPECT_EQ(o.meldingen.teksten().last(), kVierMetJansen);
     o.meldingen.antwoorden = {tlm::Antwoord::OK};
     EXPECT_TRUE(Opslaan(o.st, o.u, 8, kop, perc).geschreven);
     EXPECT_EQ(o.st.lstToolTips[13], "5-jan-2026    Zomer week 1");
@@ -313,7 +319,7 @@ TEST(RankOpslag, DubbeleZittingOfGebruikteKolomVraagtEerst) {
     o.meldingen.getoond.clear();
     EXPECT_TRUE(Opslaan(o.st, o.u, 2, kop, perc).geschreven);
     EXPECT_TRUE(o.meldingen.teksten().filter("Toch opslaan").isEmpty());
-    EXPECT_EQ(o.meldingen.teksten().last(), "4 rankings verwerkt.");
+    EXPECT_EQ(o.meldingen.teksten().last(), kVierMetJansen);
 }
 
 TEST(RankBronnen, LosseZittingenNieuwsteEerstEnIndividueel) {

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 
 #include <pugixml.hpp>
@@ -27,20 +28,48 @@ QString DatumKort(const QString& datum) {
     return QString::number(d.day()) + u'-' + maand.left(3) + u'-' + QString::number(d.year());
 }
 
-QString Q(const QString& s) {
-    QString t = s;
-    t.replace(u'"', u'\'');
-    return u'"' + t + u'"';
-}
+QString Q(const QString& s) { return tlm::WriteTekst(s); }
 
-int ZoekSleutel(const RankStaat& st, const QString& nr, int vanaf) {
-    if (nr.isEmpty()) return -1;
-    for (int k = vanaf; k < static_cast<int>(st.SpelerNBBnrs.size()); ++k)
-        if (st.SpelerNBBnrs[static_cast<size_t>(k)] == nr) return k;
-    return -1;
+// The member keys by federation number, compared as numbers: the lowest key from `vanaf` up
+// that holds the number.
+class NBBnrIndex {
+public:
+    NBBnrIndex(const RankStaat& st, int vanaf) {
+        for (int k = static_cast<int>(st.SpelerNBBnrs.size()) - 1; k >= std::max(vanaf, 0); --k) {
+            const QString& nr = st.SpelerNBBnrs[static_cast<size_t>(k)];
+            if (nr.isEmpty()) continue;
+            const QString s = NBBnrVorm(nr);
+            if (!s.isEmpty()) m_sleutels.insert(s, k);
+        }
+    }
+    // The key of a number; -1 when no member has it (an empty or zero number included).
+    int zoek(const QString& nr) const {
+        const QString s = NBBnrVorm(nr);
+        return s.isEmpty() ? -1 : m_sleutels.value(s, -1);
+    }
+
+private:
+    QHash<QString, int> m_sleutels;
+};
+
+QString OnbekendNBBnrTekst(const QString& nr, const QString& naam) {
+    return QStringLiteral("Van de speler met NBBnr ") + nr +
+           (naam.isEmpty() ? QString() : QStringLiteral(" (= ") + naam + u')') +
+           QStringLiteral(" bestaat geen NBBnr in TLM, dit moet u eerst herstellen.\r\n\r\n"
+                          "U kunt dit doen door in TLM (bij Speler-adm) die speler het juiste NBBnr te geven.");
 }
 
 }  // namespace
+
+QString NBBnrVorm(const QString& nr) {
+    const QString t = nr.trimmed();
+    if (t.isEmpty()) return QString();
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9') return t;
+    qsizetype i = 0;
+    while (i < t.size() && t[i] == u'0') ++i;
+    return t.mid(i);
+}
 
 QString TussenPad(const QString& bestand) {
     const qsizetype p = bestand.lastIndexOf(u'.');
@@ -77,27 +106,48 @@ bool LeesXmlUitslag(RankStaat& st, const QString& bestand) {
         st.meldingen.waarschuwing(QStringLiteral("Er zijn geen uitslagen in dit bestand."), st.titel);
         return false;
     }
-    QStringList regels;
+    const qsizetype s = bestand.lastIndexOf(u'/');
+    const QString naam = bestand.mid(s + 1);
+    const NBBnrIndex index(st, 100001);
+    QStringList regels, onbekend;
     for (const auto& x : set) {
         const pugi::xml_node e = x.node();
-        const auto lid = [&](const char* speler) {
+        const QString label = Tekst(e.child("ParticipantLabel"));
+        const auto lid = [&](const char* speler, int nummer) {
             const pugi::xml_node p = e.child(speler);
-            const QString nr = Tekst(p.child("LeagueId"));
-            const int k = ZoekSleutel(st, nr, 100001);
-            return k < 0 ? QString() : QString::number(k);
+            const QString nr = Tekst(p.child("LeagueId")).trimmed();
+            const int k = index.zoek(nr);
+            if (k >= 0) return QString::number(k);
+            const QString wie = Tekst(p.child("Name")).trimmed().toUpper();
+            onbekend << QStringLiteral("  paar %1, speler %2: ").arg(label).arg(nummer) +
+                            (nr.isEmpty() ? QStringLiteral("geen NBBnr") : QStringLiteral("NBBnr ") + nr) +
+                            (wie.isEmpty() ? QString() : QStringLiteral(" (= ") + wie + u')');
+            return QString();
         };
         QString result = Tekst(e.child("Result"));
         result.replace(u'.', u',');
-        regels << Q(QStringLiteral("1")) + u',' + Q(Tekst(e.child("ParticipantRank"))) + u',' +
-                      Q(Tekst(e.child("ParticipantLabel"))) + u',' + Q(lid("PlayerOne") + QStringLiteral(" - ") + lid("PlayerTwo")) +
+        const QString paar = lid("PlayerOne", 1) + QStringLiteral(" - ") + lid("PlayerTwo", 2);
+        regels << Q(QStringLiteral("1")) + u',' + Q(Tekst(e.child("ParticipantRank"))) + u',' + Q(label) + u',' + Q(paar) +
                       u',' + Q(result) + u',' + Q(Tekst(e.child("NumberOfBoards"))) + u',' + Q(QStringLiteral("0"));
+    }
+    if (!onbekend.isEmpty()) {
+        // A pair that lacks a player would be stored without him, or not at all: the
+        // result is taken whole or not.
+        st.LeesFout = 2;
+        st.meldingen.waarschuwing(
+            (onbekend.size() == 1 ? QStringLiteral("Van deze speler in '%1' bestaat het NBBnr niet in TLM")
+                                  : QStringLiteral("Van deze spelers in '%1' bestaat het NBBnr niet in TLM"))
+                    .arg(naam) +
+                QStringLiteral(", dit moet u eerst herstellen:\r\n\r\n") + onbekend.join(QStringLiteral("\r\n")) +
+                QStringLiteral("\r\n\r\nU kunt dit doen door in TLM (bij Speler-adm) die speler het juiste NBBnr te "
+                               "geven.\r\nDe uitslag wordt niet verwerkt."),
+            st.titel);
+        return false;
     }
     QString fout;
     if (!tlm::SchrijfRegelsAtomair(TussenPad(bestand), regels, &fout)) {
         st.LeesFout = 1;
-        const qsizetype s = bestand.lastIndexOf(u'/');
-        st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van '") + bestand.mid(s + 1) + QStringLiteral("'."),
-                                  st.titel);
+        st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van '") + naam + QStringLiteral("'."), st.titel);
         return false;
     }
     return true;
@@ -131,14 +181,12 @@ QString NBBnrsNaarKeys(RankStaat& st, const QString& spelers, const QString& nam
     QString keys[2];
     const QString* nrs[2] = {&nr1, &nr2};
     const QString* nms[2] = {&naam1, &naam2};
+    const NBBnrIndex index(st, 0);
     for (int i = 0; i < 2; ++i) {
-        const int k = nrs[i]->isEmpty() ? 0 : ZoekSleutel(st, *nrs[i], 0);
+        const int k = nrs[i]->isEmpty() ? 0 : index.zoek(*nrs[i]);
         if (k < 0) {
             st.LeesFout = 2;
-            st.meldingen.waarschuwing(QStringLiteral("Van de speler met NBBnr ") + *nrs[i] + QStringLiteral(" (= ") + *nms[i] +
-                                          QStringLiteral(") bestaat geen NBBnr in TLM, dit moet u eerst herstellen.\r\n\r\n"
-                                                         "U kunt dit doen door in TLM (bij Speler-adm) die speler het juiste NBBnr te geven."),
-                                      st.titel);
+            st.meldingen.waarschuwing(OnbekendNBBnrTekst(*nrs[i], *nms[i]), st.titel);
         } else {
             keys[i] = QString::number(k);
         }

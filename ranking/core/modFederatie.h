@@ -22,7 +22,15 @@ struct XmlKop {
 };
 XmlKop LeesXmlKop(const QString& bestand);
 
-// Writes the intermediate file of an XML result. LeesFout 1 (with its message) on failure.
+// A federation number in the form in which numbers are compared: as a number, so blanks
+// around it and leading zeros do not count ("02100005" is "2100005"); a number that is zero
+// gives empty, as an empty one, and matches no member. A text that is not only digits is
+// compared as it stands, without the blanks around it.
+QString NBBnrVorm(const QString& nr);
+
+// Writes the intermediate file of an XML result. LeesFout 1 (with its message) on failure;
+// LeesFout 2 when a player's federation number matches no member: one message names every
+// such player (pair, number and the name where the file has one) and nothing is written.
 bool LeesXmlUitslag(RankStaat& st, const QString& bestand);
 
 // Score method from an NBB-2.8 file name: false for percentages ("..._0.txt").

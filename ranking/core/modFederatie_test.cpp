@@ -40,10 +40,94 @@ TEST(Federatie, XmlKopEnTussenbestandVeldVoorVeld) {
     EXPECT_EQ(modFederatie::TussenPad(xml), o.pad("Clubavond_2026-12-01.tmp"));
     const auto r = tlm::LeesRegels(o.pad("Clubavond_2026-12-01.tmp"));
     ASSERT_TRUE(r);
+    // " 01000004 " is the number 1000004: the lower of its two keys.
     EXPECT_EQ(r->join(u'|'),
               "\"1\",\"1\",\"A1\",\"100001 - 100002\",\"58,75\",\"24\",\"0\"|"
-              "\"1\",\"(2)\",\"A2\",\" - 100003\",\"-1,25\",\"24\",\"0\"|"
+              "\"1\",\"(2)\",\"A2\",\"100004 - 100003\",\"-1,25\",\"24\",\"0\"|"
               "\"1\",\"1\",\"B1\",\"100004 - 100001\",\"50\",\"21\",\"0\"");
+}
+
+namespace {
+QString XmlPaar(const QString& label, const QString& nr1, const QString& nr2, const QString& naam1 = {}) {
+    return "<ReportableSessionResult><PlayerOne><LeagueId>" + nr1 + "</LeagueId>" +
+           (naam1.isEmpty() ? QString() : "<Name>" + naam1 + "</Name>") + "</PlayerOne><PlayerTwo><LeagueId>" + nr2 +
+           "</LeagueId></PlayerTwo><ParticipantLabel>" + label +
+           "</ParticipantLabel><ParticipantRank>1</ParticipantRank><Result>50</Result>"
+           "<NumberOfBoards>24</NumberOfBoards></ReportableSessionResult>";
+}
+void SchrijfXml(test::Omgeving& o, const QString& naam, const QStringList& paren) {
+    o.schrijf(naam, {"<SessionResultExport><Results>" + paren.join(QString()) + "</Results></SessionResultExport>"});
+}
+}  // namespace
+
+// Federation numbers are compared as numbers: blanks around them and leading zeros do not
+// count, in the file or in the member file; zero and empty are no number; a number that is
+// not only digits matches the same text only.
+TEST(Federatie, NummersAlsGetallen) {
+    struct Geval {
+        const char* inBestand;
+        const char* vanLid;
+        bool gevonden;
+    };
+    const Geval gevallen[] = {
+        {"2100005", "2100005", true},    {"02100005", "2100005", true}, {"2100005", "002100005", true},
+        {" 2100005 ", "2100005", true},  {"2100005", " 2100005", true}, {"9999999", "2100005", false},
+        {"", "2100005", false},          {"0", "0", false},             {"000", "00", false},
+        {"21OO005", "21OO005", true},    {"2100005x", "2100005", false}, {"+2100005", "2100005", false},
+        {"210005", "2100005", false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string("'") + g.inBestand + "' tegen '" + g.vanLid + "'");
+        Fed o;
+        o.st.SpelerNBBnrs[100021] = QString::fromLatin1(g.vanLid);
+        SchrijfXml(o, "Een.xml", {XmlPaar("A1", QString::fromLatin1(g.inBestand), "1000001")});
+        EXPECT_EQ(modFederatie::LeesXmlUitslag(o.st, o.pad("Een.xml")), g.gevonden);
+        EXPECT_EQ(o.st.LeesFout, g.gevonden ? 0 : 2);
+        if (g.gevonden) {
+            EXPECT_EQ(tlm::LeesRegels(o.pad("Een.tmp"))->value(0), "\"1\",\"1\",\"A1\",\"100021 - 100001\",\"50\",\"24\",\"0\"");
+        } else {
+            EXPECT_FALSE(QFile::exists(o.pad("Een.tmp")));
+        }
+        // The result text of version 2.8 takes the same comparison (an empty number there is key 0).
+        if (*g.inBestand) {
+            o.meldingen.getoond.clear();
+            o.st.LeesFout = 0;
+            const QString keys = modFederatie::NBBnrsNaarKeys(o.st, QString::fromLatin1(g.inBestand) + " - 1000001", "X - Y");
+            EXPECT_EQ(keys, g.gevonden ? "100021 - 100001" : " - 100001");
+            EXPECT_EQ(o.st.LeesFout, g.gevonden ? 0 : 2);
+        }
+    }
+}
+
+// Players whose federation number the suite does not know are named, with the name the file
+// gives, when the file is read; the result is not taken in part (a pair without one of its
+// players would be stored for nobody, or for one).
+TEST(Federatie, XmlOnbekendeNummersGenoemdEnNietsGeschreven) {
+    Fed o;
+    o.st.SpelerNBBnrs[100021] = QStringLiteral("2100001");
+    o.st.SpelerNBBnrs[100022] = QStringLiteral("2100002");
+    o.st.SpelerNBBnrs[100023] = QStringLiteral("2100003");
+    o.st.SpelerNBBnrs[100025] = QStringLiteral("2100005");
+    o.st.SpelerNBBnrs[100026] = QStringLiteral("2100006");
+    o.st.SpelerNBBnrs[100027] = QStringLiteral("2100007");
+    o.st.SpelerNBBnrs[100028] = QStringLiteral("2100008");
+    o.schrijf("Avond.tmp", {"oud"});
+    SchrijfXml(o, "Avond.xml",
+               {XmlPaar("A1", "2100001", "2100002"), XmlPaar("A2", "2100003", "9999999"),
+                XmlPaar("A3", "02100005", "2100006"), XmlPaar("A4", "2100004", "2100008", "Dirk van Dam"),
+                XmlPaar("A5", "", "2100007")});
+    EXPECT_FALSE(modFederatie::LeesXmlUitslag(o.st, o.pad("Avond.xml")));
+    EXPECT_EQ(o.st.LeesFout, 2);
+    ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(o.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+    EXPECT_EQ(o.meldingen.teksten()[0],
+              "Van deze spelers in 'Avond.xml' bestaat het NBBnr niet in TLM, dit moet u eerst herstellen:\r\n\r\n"
+              "  paar A2, speler 2: NBBnr 9999999\r\n"
+              "  paar A4, speler 1: NBBnr 2100004 (= DIRK VAN DAM)\r\n"
+              "  paar A5, speler 1: geen NBBnr\r\n\r\n"
+              "U kunt dit doen door in TLM (bij Speler-adm) die speler het juiste NBBnr te geven.\r\n"
+              "De uitslag wordt niet verwerkt.");
+    EXPECT_EQ(o.bytes("Avond.tmp"), "oud\r\n");  // not written from a result that was not taken
 }
 
 TEST(Federatie, XmlZonderUitslagen) {

@@ -35,7 +35,7 @@ std::optional<std::vector<PaRecord>> LeesRankZitPa(const QString& pad) {
 
 bool SchrijfRankZitPa(RankStaat& st, const std::vector<PaRecord>& recs) {
     QStringList regels;
-    for (const auto& p : recs) regels << u'"' + p.paar + QStringLiteral("\",\"") + p.code + u'"';
+    for (const auto& p : recs) regels << tlm::WriteTekst(p.paar) + u',' + tlm::WriteTekst(p.code);
     QString fout;
     if (tlm::SchrijfRegelsAtomair(tlm::ZoekPad(st.RankZitPaPad), regels, &fout)) return true;
     st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van '%1'.\r\n").arg(st.RankZitPaPad) + fout, st.titel);

@@ -14,12 +14,6 @@ QString KolomTitels(int c) {
     return t;
 }
 
-QString VeiligeTekst(const QString& t) {
-    QString s = t;
-    s.replace(u'"', u'\'');
-    return s;
-}
-
 void NieuweTabel(RankStaat& st, int r, int c) {
     st.Tabel.maak(r, c);
     st.lstToolTips.clear();
@@ -85,13 +79,12 @@ bool SchrijfRankDim(RankStaat& st) {
     const RankTabel& t = st.Tabel;
     QStringList regels;
     regels.reserve(t.R() + 3);
-    const auto q = [](const QString& s) { return u'"' + s + u'"'; };
-    regels << q(VeiligeTekst(st.SessieNaam)) + u',' + QString::number(t.R()) + u',' + QString::number(t.C());
-    regels << q(KolomTitels(t.C()));
+    regels << tlm::WriteTekst(st.SessieNaam) + u',' + QString::number(t.R()) + u',' + QString::number(t.C());
+    regels << tlm::WriteTekst(KolomTitels(t.C()));
     QString specs;
     for (int i = 0; i <= t.C(); ++i) {
         if (i) specs += u',';
-        specs += q(VeiligeTekst(i < st.lstToolTips.size() ? st.lstToolTips[i] : QString()));
+        specs += tlm::WriteTekst(i < st.lstToolTips.size() ? st.lstToolTips[i] : QString());
     }
     regels << specs;
     for (int r = 1; r <= t.R(); ++r) {
@@ -100,7 +93,7 @@ bool SchrijfRankDim(RankStaat& st) {
         for (int c = 1; c <= t.C(); ++c) {
             if (c > 1) regel += u',';
             regel += u'"';
-            regel += t(r, c);
+            regel += tlm::WriteWaarde(t(r, c));
             regel += u'"';
         }
         regels << regel;
@@ -147,11 +140,12 @@ void RijGemiddelde(RankStaat& st, int r, int n, bool leegZonderScores) {
         ++aantal;
     }
     if (aantal == 0) {
-        // A player whose every score was emptied has no average any more; an average typed
-        // for a player without scores (no count) stays.
+        // A player whose every score was emptied has no average any more, and so no change of
+        // it; an average typed for a player without scores (no count) stays.
         if (leegZonderScores && LeidendGetal(t(r, 3)) > 0) {
             t(r, 3).clear();
             t(r, 4).clear();
+            t(r, 5).clear();
         }
         return;
     }

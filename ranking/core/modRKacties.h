@@ -38,7 +38,7 @@ QString OngeldigeScoreTekst(const RankStaat& st, Cel c);
 // number; else false after the message that names the first other one.
 bool ScoresZijnGetallen(RankStaat& st, int alleenRij = 0);
 // Recomputes Aant, Gemidd and +of- of every row over the last `n` scores. A player whose
-// scores were all emptied loses Aant and Gemidd (not with `leegZonderScores` false: the new
+// scores were all emptied loses Aant, Gemidd and +of- (not with `leegZonderScores` false: the new
 // season that keeps no score keeps the averages as the basis of the next seating); a player
 // without a count keeps a typed Gemidd. A session cell that is no number would count as 0:
 // then nothing is changed and false is returned after the message.
@@ -53,9 +53,6 @@ Kolommen BepaalLegeKolommen(const RankStaat& st);
 int EersteLegeRegel(const RankStaat& st);
 void MaakTabelSchoon(RankStaat& st);
 int VolgendeZitNummer(const RankStaat& st);
-
-// A column text text as it can be stored (a double quote cannot be read back).
-QString VeiligeTekst(const QString& t);
 
 }  // namespace ranking::modRKacties
 

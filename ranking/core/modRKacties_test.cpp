@@ -125,9 +125,9 @@ TEST(RankStore, BeschadigdeKopWordtGeweigerd) {
     EXPECT_EQ(o.bytes("Rankings/Groot/RankDim.txt"), groot);
 }
 
-// A player whose every score is emptied has no count and no average any more; a player who
-// never had a score keeps an average typed for him; the new season that keeps no score keeps
-// the averages.
+// A player whose every score is emptied has no count, no average and no change of it any
+// more; a player who never had a score keeps an average typed for him; the new season that
+// keeps no score keeps the averages and their change.
 TEST(RankStore, AlleScoresWegMaaktAantEnGemiddLeeg) {
     test::Omgeving o;
     modRKacties::NieuweTabel(o.st, 3, 12);
@@ -140,13 +140,15 @@ TEST(RankStore, AlleScoresWegMaaktAantEnGemiddLeeg) {
     ASSERT_TRUE(modRKacties::BerekenGemiddelden(o.st, 5));
     EXPECT_EQ(o.st.Tabel(1, 3), "");
     EXPECT_EQ(o.st.Tabel(1, 4), "");
-    EXPECT_EQ(o.st.Tabel(1, 5), "-9,4");
+    EXPECT_EQ(o.st.Tabel(1, 5), "");
     EXPECT_EQ(o.st.Tabel(2, 4), "55,5");
     o.st.Tabel(1, 3) = QStringLiteral("2");
     o.st.Tabel(1, 4) = QStringLiteral("55,00000");
+    o.st.Tabel(1, 5) = QStringLiteral("-9,4");
     ASSERT_TRUE(modRKacties::BerekenGemiddelden(o.st, 5, false));
     EXPECT_EQ(o.st.Tabel(1, 3), "2");
     EXPECT_EQ(o.st.Tabel(1, 4), "55,00000");
+    EXPECT_EQ(o.st.Tabel(1, 5), "-9,4");
 }
 
 TEST(RankStore, GemiddeldeOverDeLaatsteScores) {

@@ -527,8 +527,10 @@ QStringList CsvRegels(const Uitvoer& u) {
         while (t.endsWith(u'0') && t.size() > 8) t.chop(1);
         if (t.size() > 8 && t.endsWith(u',')) t.chop(1);
         while (t.size() < 8) t += u'0';
-        const qsizetype eind = e.indexOf(u'_', 21);
-        r << tlm::MetNullen(i, 3) + u'_' + key + u'_' + t + u'_' + e.mid(21, eind < 0 ? -1 : eind - 21);
+        // The name runs to the "_" before the plus/minus text, which holds none: a name with a
+        // "_" of its own (a comma typed into the member register) is written whole.
+        const qsizetype eind = e.lastIndexOf(u'_');
+        r << tlm::MetNullen(i, 3) + u'_' + key + u'_' + t + u'_' + e.mid(21, eind < 21 ? -1 : eind - 21);
     }
     return r;
 }

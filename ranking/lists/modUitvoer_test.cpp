@@ -140,10 +140,13 @@ TEST(RankLijsten, PaginaOpHetOpnamevlak) {
 TEST(RankLijsten, CsvRegels) {
     modUitvoer::Uitvoer u;
     u.sortering = {"363,50000_001_100001_Anneke Brouwer_", "400,25000_002_100002_Bart de Vries_+1,0",
-                   "364,00000_003_100003_Carla Smit_", "052,50000_004_100004_Gast Een_"};
+                   "364,00000_003_100003_Carla Smit_", "052,50000_004_100004_Gast Een_",
+                   // A comma typed into a name is stored as "_": the name is written whole.
+                   "355,00000_005_100005_Mulder_ Els_-2,0"};
     EXPECT_EQ(modUitvoer::CsvRegels(u),
               QStringList({"001_100001_63,50000_Anneke Brouwer", "002_100002_100,2500_Bart de Vries",
-                           "003_100003_64,00000_Carla Smit", "004_100004_52,50000_Gast Een"}));
+                           "003_100003_64,00000_Carla Smit", "004_100004_52,50000_Gast Een",
+                           "005_100005_55,00000_Mulder_ Els"}));
     EXPECT_EQ(modUitvoer::PdfNaam(1), "Rank1.pdf");
     EXPECT_EQ(modUitvoer::PdfNaam(4, 3), "Rank6.pdf");
 }

@@ -13,9 +13,11 @@
 #include "frmUitvoer.h"
 #include "modAlgemeen.h"
 #include "modSessies.h"
+#include "Getal.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -287,6 +289,20 @@ int RijVan(const RankStaat& st, const QString& naam) {
     return 0;
 }
 
+// The main window on "Demo ranking" and its viewer opened, as a user opens them.
+frmToonRk* OpenOverzicht(frmMain& w) {
+    w.show();
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    w.cmdToonRanking->click();
+    frmToonRk* v = w.viewer();
+    if (v) {
+        QApplication::setActiveWindow(v);
+        QApplication::processEvents();
+    }
+    return v;
+}
+
 // The middle of the viewer's cell of display column `d` at row position `positie`, in the
 // grid's viewport.
 QPoint CelMidden(frmToonRk& v, int d, int positie) {
@@ -304,6 +320,17 @@ void RechtsklikCel(frmToonRk& v, int rij, int zit) {
     const QPoint p = CelMidden(v, VasteKolommen + zit + 1, rij);
     ASSERT_EQ(QApplication::widgetAt(v.P1->viewport()->mapToGlobal(p)), v.P1->viewport());
     QTest::mouseClick(v.P1->viewport(), Qt::RightButton, {}, p);
+}
+
+// The text of that cell replaced as a user does it: a right click, the text selected and
+// typed over (or deleted when `tekst` is empty), Enter.
+void TypInCel(frmToonRk& v, int rij, int zit, const QString& tekst) {
+    RechtsklikCel(v, rij, zit);
+    ASSERT_TRUE(v.txtCorr->isVisible());
+    QTest::keyClick(v.txtCorr, Qt::Key_A, Qt::ControlModifier);
+    if (tekst.isEmpty()) QTest::keyClick(v.txtCorr, Qt::Key_Delete);
+    else QTest::keyClicks(v.txtCorr, tekst);
+    QTest::keyClick(v.txtCorr, Qt::Key_Return);
 }
 
 // The demo club with a damaged header in the table of "Demo ranking", the session Ranking
@@ -385,7 +412,7 @@ TEST(DemoClub, GeenGetalInDeTabelWeigertHetOpslaan) {
     QByteArray tabel = o.bytes("Rankings/Demo ranking/RankDim.txt");
     const qsizetype greet = tabel.indexOf("\"Greet van der Laan\"");
     ASSERT_GT(greet, 0);
-    const qsizetype cel = tabel.indexOf("\" 81,33333\"", greet);
+    const qsizetype cel = tabel.indexOf("\" 81,33334\"", greet);
     ASSERT_GT(cel, 0);
     tabel.replace(cel, 11, "\"abc\"");
     o.schrijf("Rankings/Demo ranking/RankDim.txt", QString::fromLatin1(tabel).split("\r\n").mid(0, 203));
@@ -645,11 +672,7 @@ TEST(DemoClub, OpslaanDatNietKanWordtGeschrevenVerandertNiets) {
         QApplication::setActiveWindow(v);
         const int olga = RijVan(o.st, QStringLiteral("Olga Hendriks"));
         ASSERT_GT(olga, 0);
-        RechtsklikCel(*v, olga, 10);
-        ASSERT_TRUE(v->txtCorr->isVisible());
-        QTest::keyClick(v->txtCorr, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(v->txtCorr, QStringLiteral("60"));
-        QTest::keyClick(v->txtCorr, Qt::Key_Return);
+        TypInCel(*v, olga, 10, QStringLiteral("60"));
         const QByteArray na = o.bytes("Rankings/Demo ranking/RankDim.txt");
         EXPECT_NE(dim, na);
         EXPECT_FALSE(na.contains("Ranking procent"));
@@ -713,14 +736,8 @@ TEST(DemoClub, DubbeleZittingOfGebruikteKolomVraagtEerst) {
 TEST(DemoClub, CelOngewijzigdOfScrollenInHetOverzicht) {
     Demo o;
     frmMain w(o.st);
-    w.show();
-    w.Form_Load();
-    KiesSessie(w, "Demo ranking");
-    w.cmdToonRanking->click();
-    frmToonRk* v = w.viewer();
+    frmToonRk* v = OpenOverzicht(w);
     ASSERT_NE(v, nullptr);
-    QApplication::setActiveWindow(v);
-    QApplication::processEvents();
     const int olga = RijVan(o.st, QStringLiteral("Olga Hendriks"));
     ASSERT_GT(olga, 0);
     const QString plusMin = o.st.Tabel(olga, 5);
@@ -758,6 +775,237 @@ TEST(DemoClub, CelOngewijzigdOfScrollenInHetOverzicht) {
     v->P1->horizontalScrollBar()->setValue(v->P1->horizontalScrollBar()->singleStep());
     EXPECT_FALSE(v->txtCorr->isVisible());
     v->close();
+    w.close();
+}
+
+// The demo's averages are the program's own: four of them worked out apart (single precision
+// as the program keeps them, the last five scores summed from the last column back, the
+// quotient rounded half up at five decimals), and all of them as a recalculation from the
+// same cells leaves them. So a store of "Zomer week 1" changes neither the average nor shows
+// a change ("+0,0", "-0,0") of the players who did not play in it.
+TEST(DemoClub, GemiddeldenZijnDieVanHetProgramma) {
+    Demo o;
+    ASSERT_TRUE(modSessies::KiesSessie(o.st, QStringLiteral("Demo ranking")));
+    const std::pair<const char*, const char*> apart[] = {
+        {"Henk Visser", "75,46667"}, {"Olga Hendriks", "74,13333"}, {"Karin Dekker", "83,20000"}, {"Els Mulder", "77,46666"}};
+    for (const auto& [naam, gemidd] : apart) {
+        const int r = RijVan(o.st, QString::fromUtf8(naam));
+        ASSERT_GT(r, 0) << naam;
+        EXPECT_EQ(o.st.Tabel(r, 4), gemidd) << naam;
+    }
+    const RankTabel voor = o.st.Tabel;
+    ASSERT_TRUE(modRKacties::BerekenGemiddelden(o.st, 5));
+    for (int r = 1; r <= voor.R(); ++r) EXPECT_EQ(o.st.Tabel(r, 4), voor(r, 4)) << voor(r, 2).toStdString();
+
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    const RankTabel opgeslagen = o.st.Tabel;
+    VerwerkLosseZitting(w, "Zomer week 1");
+    ASSERT_TRUE(o.meldingen.teksten().last().endsWith("rankings verwerkt.")) << o.meldingen.teksten().last().toStdString();
+    const QStringList gespeeld = {"100001", "100002", "100003", "100004", "100005", "100006", "100007", "100008",
+                                  "100010", "100011", "100012", "100013", "100014", "100015", "100016", "100017"};
+    int nietGespeeld = 0;
+    for (int r = 1; r <= opgeslagen.R(); ++r) {
+        if (opgeslagen(r, 1).isEmpty() || gespeeld.contains(opgeslagen(r, 1))) continue;
+        ++nietGespeeld;
+        SCOPED_TRACE(opgeslagen(r, 2).toStdString());
+        EXPECT_EQ(o.st.Tabel(r, 4), opgeslagen(r, 4));
+        EXPECT_EQ(o.st.Tabel(r, 5), "");
+    }
+    EXPECT_EQ(nietGespeeld, 4);
+    w.close();
+}
+
+// Olga Hendriks's scores emptied one by one in the viewer, as a user does it (right click, the
+// text selected and deleted, Enter): when the last goes, her count, average and "+of-" go
+// with it; a player without scores shows no change of an average he has not.
+TEST(DemoClub, AlleScoresLeegGeenPlusOfMin) {
+    Demo o;
+    frmMain w(o.st);
+    frmToonRk* v = OpenOverzicht(w);
+    ASSERT_NE(v, nullptr);
+    const int olga = RijVan(o.st, QStringLiteral("Olga Hendriks"));
+    ASSERT_GT(olga, 0);
+    ASSERT_FALSE(o.st.Tabel(olga, 5).isEmpty());
+    std::vector<int> zittingen;
+    for (int z = 1; VasteKolommen + z <= o.st.Tabel.C(); ++z)
+        if (!o.st.Tabel(olga, VasteKolommen + z).isEmpty()) zittingen.push_back(z);
+    ASSERT_GE(zittingen.size(), 6u);
+    for (size_t i = 0; i < zittingen.size(); ++i) {
+        SCOPED_TRACE(zittingen[i]);
+        TypInCel(*v, olga, zittingen[i], QString());
+        EXPECT_TRUE(o.st.Tabel(olga, VasteKolommen + zittingen[i]).isEmpty());
+        if (i + 1 < zittingen.size()) EXPECT_FALSE(o.st.Tabel(olga, 4).isEmpty());
+    }
+    EXPECT_EQ(o.st.Tabel(olga, 3), "");
+    EXPECT_EQ(o.st.Tabel(olga, 4), "");
+    EXPECT_EQ(o.st.Tabel(olga, 5), "");
+    // So the file says, as the next start reads it.
+    modSessies::KiesSessie(o.st, QStringLiteral("Demo ranking"));
+    const int terug = RijVan(o.st, QStringLiteral("Olga Hendriks"));
+    ASSERT_GT(terug, 0);
+    EXPECT_EQ(o.st.Tabel(terug, 5), "");
+    v->close();
+    w.close();
+}
+
+// "Zit-2" typed in the store dialog's column box stays "Zit-2": the box does not complete it
+// to the offered Zit-20, so the store asks about Zit-2 (a start-ranking column), and
+// "Annuleren" stores nothing anywhere.
+TEST(DemoClub, GetypteKolomWordtNietAangevuld) {
+    Demo o;
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    const QByteArray dim = o.bytes("Rankings/Demo ranking/RankDim.txt");
+    w.cmdVerwerkUitslag->click();
+    frmBereken* b = w.bereken();
+    ASSERT_NE(b, nullptr);
+    b->optKiesLosseZit->click();
+    const int i = b->cmbZittingen->findText(QStringLiteral("Ranking procent"));
+    ASSERT_GE(i, 0);
+    b->cmbZittingen->setCurrentIndex(i);
+    b->cmbZittingen_Click();
+    b->cmdHaalZit->click();
+    b->cmdBerekenRP->click();
+    ASSERT_TRUE(b->cmdVulRankingDim->isEnabled());
+    // What the box would complete the typed text to: the first offered column it begins.
+    for (const auto& [typ, aangevuld] : {std::pair{"Zit-2", "Zit-20"}, std::pair{"Zit-1", "Zit-12"}}) {
+        SCOPED_TRACE(typ);
+        QString getoond;
+        ToonModaal() = [&](QDialog& d) {
+            auto& dia = static_cast<diaRankzit&>(d);
+            ASSERT_EQ(dia.cmbOpslagKol->findText(QString::fromLatin1(typ)), -1);
+            ASSERT_GE(dia.cmbOpslagKol->findText(QString::fromLatin1(aangevuld)), 0);
+            dia.show();
+            QApplication::setActiveWindow(&dia);
+            QLineEdit* vak = dia.cmbOpslagKol->lineEdit();
+            vak->setFocus();
+            QTest::keyClick(vak, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(vak, QString::fromLatin1(typ));
+            getoond = dia.cmbOpslagKol->currentText();
+            QTest::mouseClick(dia.cmdOpslaan, Qt::LeftButton);
+        };
+        o.meldingen.getoond.clear();
+        o.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+        b->cmdVulRankingDim->click();
+        ToonModaal() = [](QDialog& d) { d.exec(); };
+        EXPECT_EQ(getoond, QString::fromLatin1(typ));
+        ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+        EXPECT_TRUE(o.meldingen.teksten()[0].startsWith(QString::fromLatin1(typ) + " is een kolom van de start-rankings"))
+            << o.meldingen.teksten()[0].toStdString();
+        EXPECT_EQ(dim, o.bytes("Rankings/Demo ranking/RankDim.txt"));
+    }
+    b->close();
+    w.close();
+}
+
+// Behind the message of a session whose table cannot be read, the window shows nothing of a
+// session: not the settings of the session chosen before, nor the defaults of none.
+TEST(DemoClub, BeschadigdeKopToontGeenInstellingen) {
+    Demo o;
+    BeschadigKop(o);
+    frmMain w(o.st);
+    struct Beeld {
+        bool instellingen = true;
+        QString label5, topParen;
+    };
+    std::vector<Beeld> achter;
+    o.meldingen.bijTonen = [&](const tlm::TestMeldingen::Getoond& g) {
+        if (g.tekst.contains("kan niet worden gelezen"))
+            achter.push_back({w.Frame1->isVisible(), w.Label5->text(), w.txtTSP->text()});
+    };
+    w.show();
+    w.Form_Load();
+    ASSERT_EQ(achter.size(), 1u);
+    EXPECT_FALSE(achter[0].instellingen);
+    EXPECT_EQ(achter[0].label5, "");
+    EXPECT_EQ(w.txtTSP->text(), "");
+    // The settings of a good session shown, then the damaged one chosen.
+    KiesSessie(w, "Winter 2026");
+    w.cmdInstel->click();
+    ASSERT_TRUE(w.Frame1->isVisible());
+    ASSERT_FALSE(w.txtTSP->text().isEmpty());
+    ASSERT_FALSE(w.Label5->text().isEmpty());
+    KiesSessie(w, "Demo ranking");
+    ASSERT_EQ(achter.size(), 2u);
+    EXPECT_FALSE(achter[1].instellingen);
+    EXPECT_FALSE(w.Frame1->isVisible());
+    EXPECT_EQ(w.txtTSP->text(), "");
+    EXPECT_EQ(w.Label5->text(), "");
+    EXPECT_FALSE(w.cmdInstel->isEnabled());
+    // A good session again: its settings, and the frame as the user left it.
+    KiesSessie(w, "Winter 2026");
+    EXPECT_FALSE(w.txtTSP->text().isEmpty());
+    w.cmdInstel->click();
+    KiesSessie(w, "Dinsdag ranking");
+    EXPECT_TRUE(w.Frame1->isVisible());
+    o.meldingen.bijTonen = nullptr;
+    w.close();
+}
+
+// A name with double quotes (Olga "Oli" Hendriks, as the member register stores it) survives a
+// store, a change of a cell and a new start: the ranking per player shows it whole, with "'"
+// for the quotes that the file cannot hold, and every cell after it stays in its column.
+TEST(DemoClub, NaamMetAanhalingstekensBlijftHeel) {
+    Demo o;
+    QStringList leden = QString::fromLatin1(o.bytes("TLMspelers/TLMspelers.txt")).split(QStringLiteral("\r\n"));
+    leden.removeLast();
+    const qsizetype lijn = leden.indexOf(QStringLiteral("15,100015,Gr01-,Olga,,Hendriks,,,,,,,V,,,,,2100015"));
+    ASSERT_GE(lijn, 0);
+    leden[lijn] = QStringLiteral("15,100015,Gr01-,Olga \"Oli\",,Hendriks,,,,,,,V,,,,,2100015");
+    o.schrijf("TLMspelers/TLMspelers.txt", leden);
+    {
+        frmMain w(o.st);
+        w.show();
+        w.Form_Load();
+        KiesSessie(w, "Demo ranking");
+        VerwerkLosseZitting(w, "Ranking procent");
+        ASSERT_TRUE(o.meldingen.teksten().last().endsWith("rankings verwerkt.")) << o.meldingen.teksten().last().toStdString();
+        w.cmdToonRanking->click();
+        frmToonRk* v = w.viewer();
+        ASSERT_NE(v, nullptr);
+        QApplication::setActiveWindow(v);
+        QApplication::processEvents();
+        TypInCel(*v, 1, 6, QStringLiteral("61"));
+        v->close();
+        w.cmdEinde->click();
+    }
+    // The file as another program reads it: every record of the table whole.
+    tlm::ItemLezer l(*tlm::LeesTekstBestand(o.pad("Rankings/Demo ranking/RankDim.txt")));
+    ASSERT_TRUE(l.regel());
+    ASSERT_TRUE(l.regel());
+    ASSERT_TRUE(l.volgende(66));
+    bool gevonden = false;
+    for (int r = 1; r <= 200; ++r) {
+        const auto rij = l.volgende(65);
+        ASSERT_TRUE(rij) << r;
+        if (rij->at(0) != u"100015") continue;
+        gevonden = true;
+        EXPECT_EQ(rij->at(1), "Olga 'Oli' Hendriks");
+        EXPECT_TRUE(ranking::IsGetal(rij->at(3))) << rij->at(3).toStdString();
+    }
+    EXPECT_TRUE(gevonden);
+    EXPECT_TRUE(l.eindeBestand());
+
+    test::Omgeving nieuw;  // a new start of the program on the same club
+    KopieerMap(o.tmp.path(), nieuw.tmp.path());
+    nieuw.st.DocumentenMap = nieuw.pad("Documenten");
+    nieuw.st.ParenPerGroep = 1;
+    frmMain w(nieuw.st);
+    w.show();
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    w.cmdRankSpeler->click();
+    ASSERT_NE(w.uitvoer(), nullptr);
+    const auto& u = w.uitvoer()->uitvoer();
+    QStringList namen;
+    for (int j = 1; j <= u.aantalRegels(); ++j) namen << u.tabel[static_cast<size_t>(j)][2];
+    EXPECT_TRUE(namen.contains("Olga 'Oli' Hendriks")) << namen.join('|').toStdString();
+    w.uitvoer()->close();
     w.close();
 }
 

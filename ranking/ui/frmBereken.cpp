@@ -508,8 +508,14 @@ void frmBereken::cmdHaalZit_Click() {
         return;
     }
     const QString pad = PercPad();
-    if (optUitslagNBBR4->isChecked() && !modFederatie::LeesXmlUitslag(m_st, m_xmlBestand)) return;
-    if (optKiesZOD28->isChecked() && !modFederatie::LeesZOD28Uitslag(m_st, m_zod28Bestand)) return;
+    if ((optUitslagNBBR4->isChecked() && !modFederatie::LeesXmlUitslag(m_st, m_xmlBestand)) ||
+        (optKiesZOD28->isChecked() && !modFederatie::LeesZOD28Uitslag(m_st, m_zod28Bestand))) {
+        // Nothing of a result fetched before stays behind the failed one.
+        m_u = modBereken::Uitslag{};
+        Text1->clear();
+        for (QPushButton* k : {cmdBerekenRP, cmdVulRankingDim, cmdToonRP}) k->setEnabled(false);
+        return;
+    }
     Text1->clear();
     QString zitMap;
     if (los) zitMap = tlm::PadIn(m_st.ZittingenMap, cmbZittingen->currentText());
@@ -749,6 +755,10 @@ diaRankzit::diaRankzit(RankStaat& st, QWidget* ouder) : QDialog(ouder) {
     cmbOpslagKol = new QComboBox(frame);
     cmbOpslagKol->setObjectName(QStringLiteral("cmbOpslagKol"));
     cmbOpslagKol->setEditable(true);
+    // The column stored is the one typed, or one chosen from the list: a typed "Zit-2" is not
+    // completed to Zit-20, and nothing typed is added to the list.
+    cmbOpslagKol->setCompleter(nullptr);
+    cmbOpslagKol->setInsertPolicy(QComboBox::NoInsert);
     cmdOpslaan = new QPushButton(QStringLiteral("Opslaan"), frame);
     cmdOpslaan->setObjectName(QStringLiteral("cmdOpslaan"));
     cmdOpslaan->setEnabled(false);

@@ -221,6 +221,9 @@ frmMain::frmMain(RankStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     Text1->setFont(klein);
     Frame7->addWidget(Frame1);
     Frame7->addWidget(Text1);
+    // The explanation until a session's settings are asked for: before a session is read the
+    // settings frame holds nothing of it.
+    Frame7->setCurrentWidget(Text1);
     hoofd->addWidget(Frame7, 0, 1);
     cmdEinde = tlm::Knop(QStringLiteral("Einde"), QStringLiteral("cmdEinde"), this);
     hoofd->addWidget(cmdEinde, 1, 1, Qt::AlignRight);
@@ -317,8 +320,9 @@ void frmMain::Form_Load() {
             cmbLidBestand_Click();
         }
     }
-    // The table as the viewer shows it: names follow the member file.
-    if (cmbRankComps->count() > 0) ToonInstellingen();
+    // The table as the viewer shows it: names follow the member file. A session whose table
+    // could not be read shows nothing.
+    if (cmbRankComps->count() > 0 && !m_st.AlleenLezen) ToonInstellingen();
 }
 
 void frmMain::VulRankComps() {
@@ -346,11 +350,16 @@ void frmMain::cmbRankComps_Click() {
     if (cmbRankComps->currentIndex() < 0) return;
     m_st.RankSessieIndex = cmbRankComps->currentIndex();
     m_st.RankSessieNaam = cmbRankComps->currentText();
+    // The settings of the session chosen before are not shown behind the message of a session
+    // that cannot be read; those of a session read come back when they were shown.
+    const bool instellingenGetoond = Frame7->currentWidget() == Frame1;
+    Toon_frame7();
     if (!modSessies::KiesSessie(m_st, cmbRankComps->currentText())) {
-        // The session's table cannot be read: the program goes on without it. Only another
-        // session, a new one or deleting this one can be chosen.
+        // The session's table cannot be read: the program goes on without it and shows
+        // nothing of it. Only another session, a new one or deleting this one can be chosen.
         ZetSessieKnoppen(false);
-        Toon_frame7();
+        for (QLineEdit* v : {txtTSP, txtTSB, txtTSV}) v->clear();
+        Label5->clear();
         for (QWidget* w : std::initializer_list<QWidget*>{m_bereken, m_viewer, m_uitvoer.data()})
             if (w) w->close();
         return;
@@ -369,6 +378,7 @@ void frmMain::cmbRankComps_Click() {
         }
     }
     ToonInstellingen();
+    if (instellingenGetoond) Frame7->setCurrentWidget(Frame1);
     ZetSessieKnoppen(true);
     const bool leeg = modAlgemeen::RankDimGevuld(m_st) != 1;
     cmbAantRanks->setEnabled(leeg);

@@ -239,7 +239,7 @@ Aanpassing PasPercentagebestandAan(const QString& pad, const QString& label, con
     QStringList uit;
     for (const QStringList& r : rijen) {
         QStringList q;
-        for (const QString& v : r) q << u'"' + v + u'"';
+        for (const QString& v : r) q << tlm::WriteTekst(v);
         uit << q.join(u',');
     }
     return tlm::SchrijfRegelsAtomair(echt, uit) ? Aanpassing::Aangepast : Aanpassing::Mislukt;

@@ -18,7 +18,7 @@ QString RtPad(const Staat& st, int ronde, const QString& naam) {
     return tlm::PadIn(st.PlintoMap, RondeMapNaam(st, ronde) + u'/' + naam);
 }
 
-QString RtQ(const QString& t) { return u'"' + t + u'"'; }
+QString RtQ(const QString& t) { return tlm::WriteTekst(t); }
 
 // The whole number at the start of `t` (blanks before it skipped); -1 when there is none.
 int RtGetal(const QString& t) {

@@ -76,7 +76,7 @@ Gokken GokkenVan(const Gegevens& g) {
 
 QString VerschilTekst(float verschil) {
     const double a = std::abs(static_cast<double>(verschil));
-    return u' ' + tlm::FormatVast(a, 4, u'.').rightJustified(7, u'0');
+    return u' ' + tlm::FormatVastHalfEven(a, 4, u'.').rightJustified(7, u'0');
 }
 
 QString Sleutel(int lijn, int rij, float verschil, bool totaal) {

@@ -78,7 +78,7 @@ int PromUit(const QString& tekst, int i) { return tlm::GeheelDeel(tlm::Val(tekst
 int DegrUit(const QString& tekst, int i) { return tlm::GeheelDeel(tlm::Val(tekst.mid(5 * i + 3, 2))); }
 
 QString StandRegel::tekst(QChar decimaalTeken) const {
-    QString res = tlm::FormatVast(std::abs(static_cast<double>(resultaat)), 6, decimaalTeken).rightJustified(9, u'0');
+    QString res = tlm::FormatVastHalfEven(std::abs(static_cast<double>(resultaat)), 6, decimaalTeken).rightJustified(9, u'0');
     if (resultaat < 0) res.prepend(u'-');
     const QString eigen = eigenMark.isEmpty() ? QString() : u'(' + eigenMark + QStringLiteral(") ");
     return lijn + u' ' + res + u' ' + compNr + u' ' + mark + u' ' + eigen + namen + QString(70, u' ') + sleutels;

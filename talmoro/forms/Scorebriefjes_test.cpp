@@ -208,7 +208,8 @@ TEST_F(SbSlipTest, KopVoetEnScores) {
     EXPECT_NE(v.zoekTekst("100,0%"), nullptr);              // no blanks before 100
     EXPECT_NE(v.zoekTekst("    9,5%"), nullptr);            // four before 9.5
     EXPECT_NE(v.zoekTekst("Niet gesp"), nullptr);
-    EXPECT_NE(v.zoekTekst("gespeeld: 2x (62%)   tegengespeeld: 1x (10%)"), nullptr);
+    // Declared 100 % and 25 %: 62.5 % formatted "##0", the half going up.
+    EXPECT_NE(v.zoekTekst("gespeeld: 2x (63%)   tegengespeeld: 1x (10%)"), nullptr);
     EXPECT_NE(v.zoekTekst("Dinsdag,  BC Troef"), nullptr);
     EXPECT_NE(v.zoekTekst("(3-4)"), nullptr);
     EXPECT_NE(v.zoekTekst("A3"), nullptr);

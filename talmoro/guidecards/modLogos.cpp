@@ -101,7 +101,7 @@ LogoInfo LeesLogoInfo(const Staat& st) { return LeesLogoInfo(LogoInfoBestand(st)
 bool SchrijfLogoInfo(const QString& pad, const QStringList& regels, const QStringList& onleesbaar) {
     QStringList uit;
     uit.reserve(regels.size() + onleesbaar.size());
-    for (const QString& r : regels) uit << u'"' + r + u'"';
+    for (const QString& r : regels) uit << tlm::WriteTekst(r);
     uit << onleesbaar;
     return tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), uit);
 }

@@ -1916,10 +1916,21 @@ TEST(frmMainAvond, TopintegraalBriefjesEnStaatGelijkOpDeDemo) {
     Opstelling o(true);
     o.start();
     ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o));
+    // The percentage of the file as the sheet holds it, in single precision: its first 7
+    // digits, then two decimals with a half going up ("00046.124996" is 46.12500, shown 46,13).
+    // Worked out on the file's digits.
     QStringList staat;
-    for (const QStringList& v : PercZitRijen(o))
-        staat << QStringLiteral("Zitting%: (TI:AB) ") +
-                     QString::number(tlm::Val(QString(v.at(4)).replace(',', '.')), 'f', 2).replace('.', ',') + u'%';
+    for (const QStringList& v : PercZitRijen(o)) {
+        const QStringList delen = QString(v.at(4)).replace(u'.', u',').trimmed().split(u',');
+        const QString heel = QString::number(delen.value(0).toLongLong());
+        const long long miljoensten = heel.toLongLong() * 1000000 + delen.value(1).leftJustified(6, u'0').toLongLong();
+        long long stap = 1;  // the place of the 7th digit
+        for (qsizetype i = heel.size() + 6 - 7; i > 0; --i) stap *= 10;
+        const long long zeven = (miljoensten + stap / 2) / stap * stap;
+        const long long honderdsten = (zeven + 5000) / 10000;
+        staat << QStringLiteral("Zitting%: (TI:AB) ") + QString::number(honderdsten / 100) + u',' +
+                     QString::number(honderdsten % 100).rightJustified(2, u'0') + u'%';
+    }
     ASSERT_EQ(14, staat.size());
     ScorebriefTI::Opties opties;
     opties.decimaalTeken = u',';

@@ -65,14 +65,15 @@ qsizetype RecordLengte(const talmoro::TekstTabel& rijen, int i) {
 }
 
 // Puts that record at d, as the write statement puts its seven texts ("a","b",...), each
-// character as a T (a byte only for plain ASCII); gives the place after it.
+// character as a T (a byte only for plain ASCII) through the write format's character rule;
+// gives the place after it.
 template <typename T>
 T* ZetRecord(const talmoro::TekstTabel& rijen, int i, T* d) {
     for (int k = 1; k <= 7; ++k) {
         const QString& item = rijen(i, k);
         if (k > 1) *d++ = static_cast<T>(u',');
         *d++ = static_cast<T>(u'"');
-        for (const QChar c : item) *d++ = static_cast<T>(c.unicode());
+        for (const QChar c : item) *d++ = static_cast<T>(tlm::WriteTeken(c.unicode()));
         *d++ = static_cast<T>(u'"');
     }
     return d;
@@ -130,7 +131,7 @@ void VoegRecordsToe(QByteArray& uit, const talmoro::TekstTabel& rijen) {
             *d++ = '"';
             for (const QChar c : item) {
                 hoog |= c.unicode();
-                *d++ = static_cast<char>(c.unicode());
+                *d++ = static_cast<char>(tlm::WriteTeken(c.unicode()));
             }
             *d++ = '"';
         }
@@ -225,7 +226,7 @@ bool SchrijfVerzameldePercZit(talmoro::Staat& st) {
 }
 
 QString VastGetal(double v, QChar decimaalTeken) {
-    QString s = tlm::FormatVast(v, 6, decimaalTeken);
+    QString s = tlm::FormatVastHalfEven(v, 6, decimaalTeken);
     const bool negatief = s.startsWith(u'-');
     if (negatief) s.remove(0, 1);
     const qsizetype punt = s.size() - 7;  // six decimals and the sign

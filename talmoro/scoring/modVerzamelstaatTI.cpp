@@ -110,7 +110,7 @@ void BerekenVerzamelstaatTI(talmoro::Staat& st) {
                 st.PercZitRijen(rij, 4) = paarTekst;
                 // Butler averages keep the offset of 10000, as in the line result, so that
                 // every reader recognises them (a value above 1000).
-                st.PercZitRijen(rij, 5) = butler ? tlm::FormatVast(score, 6, dec) : modVerzamelstaat::VastGetal(score, dec);
+                st.PercZitRijen(rij, 5) = butler ? tlm::FormatVastHalfEven(score, 6, dec) : modVerzamelstaat::VastGetal(score, dec);
                 st.PercZitRijen(rij, 6) = QString::number(gespeeld);
                 st.PercZitRijen(rij, 7) = QStringLiteral("0");
             }
