@@ -89,6 +89,20 @@ QStringList SplitsRegels(const QString& inhoud) {
     return regels;
 }
 
+void LaatEindtekenWeg(QStringList& regels) {
+    constexpr char16_t kEindteken = 0x1a;
+    for (qsizetype i = regels.size() - 1; i >= 0; --i) {
+        const QString& r = regels.at(i);
+        qsizetype n = r.size();
+        while (n > 0 && r.at(n - 1).isSpace()) --n;
+        if (n == 0) continue;  // a blank line after the last one
+        if (r.at(n - 1) != kEindteken) return;
+        while (n > 0 && (r.at(n - 1) == kEindteken || r.at(n - 1).isSpace())) --n;
+        regels[i].truncate(n);
+        return;
+    }
+}
+
 QString VoegRegelsSamen(const QStringList& regels) {
     qsizetype lengte = 2 * regels.size();
     for (const QString& r : regels) lengte += r.size();
