@@ -89,16 +89,19 @@ QStringList SplitsRegels(const QString& inhoud) {
     return regels;
 }
 
-void LaatEindtekenWeg(QStringList& regels) {
+void LaatEindtekenWeg(QString& tekst) {
     constexpr char16_t kEindteken = 0x1a;
+    qsizetype n = tekst.size();
+    while (n > 0 && tekst.at(n - 1).isSpace()) --n;
+    if (n == 0 || tekst.at(n - 1) != kEindteken) return;
+    while (n > 0 && (tekst.at(n - 1) == kEindteken || tekst.at(n - 1).isSpace())) --n;
+    tekst.truncate(n);
+}
+
+void LaatEindtekenWeg(QStringList& regels) {
     for (qsizetype i = regels.size() - 1; i >= 0; --i) {
-        const QString& r = regels.at(i);
-        qsizetype n = r.size();
-        while (n > 0 && r.at(n - 1).isSpace()) --n;
-        if (n == 0) continue;  // a blank line after the last one
-        if (r.at(n - 1) != kEindteken) return;
-        while (n > 0 && (r.at(n - 1) == kEindteken || r.at(n - 1).isSpace())) --n;
-        regels[i].truncate(n);
+        if (regels.at(i).trimmed().isEmpty()) continue;  // a blank line after the last one
+        LaatEindtekenWeg(regels[i]);
         return;
     }
 }

@@ -21,6 +21,9 @@ QStringList SplitsRegels(const QString& inhoud);
 // line that held nothing else becomes empty. Nothing else changes, and the lines keep their
 // numbers.
 void LaatEindtekenWeg(QStringList& regels);
+// The same for a whole text: an end-of-file character at its end goes, with the blanks and
+// line ends around it.
+void LaatEindtekenWeg(QString& tekst);
 // Joins lines with CR LF after every line (also the last), as the runtime writes them.
 QString VoegRegelsSamen(const QStringList& regels);
 
