@@ -7,7 +7,7 @@
 //   zorkan_gezichten_bench --benchmark_filter='/3/1/'    set 3, serial build
 // ZORKAN_GEZICHTEN_STAP reads every n-th frame (default 7; 1 reads all).
 #include "Melding.h"
-#include "NanoBord.h"
+#include "Toetslezer.h"
 #include "Vreemdegezichten.h"
 #include "vvKaartData.h"
 
@@ -27,15 +27,10 @@ void BM_VreemdeGezichten(benchmark::State& state) {
         state.SkipWithError(fout.toStdString().c_str());
         return;
     }
-    zorkan::KaartType kt;
-    tlm::TestMeldingen m;
-    zorkan::Herkenning h{kt, m};
-    vvKaartData::VulKaartData(kt, QStringLiteral("ZKR-SIM"));
-    vvKaartData::Initieer_GekozenKaartsoort(kt, set, QStringLiteral("R"), m);
-    if (serieel) zorkan::serieel::ZetSerieleHerkenning(h);
-    const zorkan::KaartTekenaar t(kt);
+    zorkan::toets::Toetslezer lezer(set, serieel);
+    const zorkan::KaartTekenaar t(lezer.kt);
     zorkan::toets::VreemdeTelling n;
-    for (auto _ : state) n = zorkan::toets::LeesVreemdeGezichten(h, t, set, bronnen, std::max(1, stap), 4000u + static_cast<unsigned>(set));
+    for (auto _ : state) n = zorkan::toets::LeesVreemdeGezichten(lezer.h, t, set, bronnen, std::max(1, stap), 4000u + static_cast<unsigned>(set));
     state.counters["goed"] = n.goed;
     state.counters["leeg"] = n.leeg;
     state.counters["fout"] = n.fout;

@@ -7,14 +7,12 @@
 // four curves, a heart of two circles and a point, a spade of a heart upside down and a stem)
 // or glyphs of symbol fonts. Each face is laid into the box that the set's print gives the
 // sign, a little larger or smaller and a little beside its place. A glyph is taken from the
-// font file itself, never from a font the system would put in its place: a font that is not
-// installed is an error, not a face left out.
+// font file itself, never from a font the system would put in its place: a font file that is
+// not installed is an error, not a face left out.
 #include "Beeld.h"
 #include "KaartTekenaar.h"
 #include "modHerkenning.h"
 
-#include <QFont>
-#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -58,27 +56,12 @@ inline QPainterPath VreemdeGlyphen(const QRawFont& f, const QString& tekst) {
     return p;
 }
 
-// The font file of a family in a style (as fc-list names it). Failing when it is not installed:
-// `fout` says which.
-inline QRawFont VreemdLettertype(const char* familie, const char* stijl, QString& fout) {
-    const QString fam = QLatin1String(familie), st = QLatin1String(stijl);
-    // a family installed by more than one maker is listed with the maker: "Nimbus Sans [urw]"
-    QString naam;
-    for (const QString& f : QFontDatabase::families())
-        if ((f == fam || f.startsWith(fam + QStringLiteral(" ["))) && QFontDatabase::styles(f).contains(st)) {
-            naam = f;
-            break;
-        }
-    if (naam.isEmpty()) {
-        fout = QStringLiteral("font %1 %2 is not installed (scripts/install-deps installs it)").arg(fam, st);
-        return {};
-    }
-    const QFont f = QFontDatabase::font(naam, st, 200);
-    QRawFont r = QRawFont::fromFont(f);
-    if (!r.isValid() || (r.familyName() != naam && r.familyName() != fam)) {
-        fout = QStringLiteral("font %1 %2 gives %3").arg(fam, st, r.familyName());
-        return {};
-    }
+// A font file of a Debian package the suite installs (scripts/install-deps), read as it is:
+// whatever the system's fonts and language. Failing when it is not there: `fout` says which.
+inline QRawFont VreemdLettertype(const char* bestand, QString& fout) {
+    const QString pad = QLatin1String(bestand);
+    QRawFont r(pad, 200);
+    if (!r.isValid()) fout = QStringLiteral("font file %1 is not installed (scripts/install-deps installs it)").arg(pad);
     return r;
 }
 
@@ -220,16 +203,24 @@ struct VreemdeBronnen {
 inline VreemdeBronnen VreemdeTekenbronnen(QString& fout) {
     VreemdeBronnen b;
     struct Letter {
-        const char* familie;
-        const char* stijl;
+        const char* naam;
+        const char* bestand;
     };
-    // none of the families of the sets' outlines (DejaVu, Liberation)
+    // none of the families of the sets' outlines (DejaVu, Liberation): the packages
+    // fonts-urw-base35 and fonts-freefont-ttf
+#define TLM_URW "/usr/share/fonts/opentype/urw-base35/"
+#define TLM_FREE "/usr/share/fonts/truetype/freefont/"
     static const Letter letters[] = {
-        {"Nimbus Sans", "Regular"},  {"Nimbus Sans", "Bold"},      {"Nimbus Sans Narrow", "Regular"}, {"Nimbus Sans Narrow", "Bold"},
-        {"Nimbus Roman", "Regular"}, {"Nimbus Roman", "Bold"},     {"URW Gothic", "Book"},           {"URW Gothic", "Demi"},
-        {"C059", "Roman"},           {"C059", "Bold"},             {"P052", "Roman"},                {"P052", "Bold"},
-        {"URW Bookman", "Light"},    {"URW Bookman", "Demi"},      {"FreeSans", "Regular"},          {"FreeSans", "Bold"},
-        {"FreeSerif", "Regular"},    {"FreeSerif", "Bold"},        {"Nimbus Mono PS", "Regular"},    {"Nimbus Mono PS", "Bold"},
+        {"Nimbus Sans", TLM_URW "NimbusSans-Regular.otf"},        {"Nimbus Sans Bold", TLM_URW "NimbusSans-Bold.otf"},
+        {"Nimbus Sans Narrow", TLM_URW "NimbusSansNarrow-Regular.otf"}, {"Nimbus Sans Narrow Bold", TLM_URW "NimbusSansNarrow-Bold.otf"},
+        {"Nimbus Roman", TLM_URW "NimbusRoman-Regular.otf"},      {"Nimbus Roman Bold", TLM_URW "NimbusRoman-Bold.otf"},
+        {"URW Gothic Book", TLM_URW "URWGothic-Book.otf"},        {"URW Gothic Demi", TLM_URW "URWGothic-Demi.otf"},
+        {"C059 Roman", TLM_URW "C059-Roman.otf"},                 {"C059 Bold", TLM_URW "C059-Bold.otf"},
+        {"P052 Roman", TLM_URW "P052-Roman.otf"},                 {"P052 Bold", TLM_URW "P052-Bold.otf"},
+        {"URW Bookman Light", TLM_URW "URWBookman-Light.otf"},    {"URW Bookman Demi", TLM_URW "URWBookman-Demi.otf"},
+        {"FreeSans", TLM_FREE "FreeSans.ttf"},                    {"FreeSans Bold", TLM_FREE "FreeSansBold.ttf"},
+        {"FreeSerif", TLM_FREE "FreeSerif.ttf"},                  {"FreeSerif Bold", TLM_FREE "FreeSerifBold.ttf"},
+        {"Nimbus Mono PS", TLM_URW "NimbusMonoPS-Regular.otf"},   {"Nimbus Mono PS Bold", TLM_URW "NimbusMonoPS-Bold.otf"},
     };
     // the symbol fonts and where each keeps club, diamond, heart and spade: the two fonts of the
     // printers' symbols in their own code, the others at the suits' Unicode places
@@ -238,15 +229,17 @@ inline VreemdeBronnen VreemdeTekenbronnen(QString& fout) {
         char16_t teken[4];
     };
     static const Symbool symbolen[] = {
-        {{"Standard Symbols PS", "Regular"}, {0xa7, 0xa8, 0xa9, 0xaa}},
-        {{"D050000L", "Regular"}, {0xa8, 0xa9, 0xaa, 0xab}},
-        {{"FreeSerif", "Regular"}, {0x2663, 0x2666, 0x2665, 0x2660}},
-        {{"FreeSans", "Bold"}, {0x2663, 0x2666, 0x2665, 0x2660}},
+        {{"Standard Symbols PS", TLM_URW "StandardSymbolsPS.otf"}, {0xa7, 0xa8, 0xa9, 0xaa}},
+        {{"D050000L", TLM_URW "D050000L.otf"}, {0xa8, 0xa9, 0xaa, 0xab}},
+        {{"FreeSerif", TLM_FREE "FreeSerif.ttf"}, {0x2663, 0x2666, 0x2665, 0x2660}},
+        {{"FreeSans Bold", TLM_FREE "FreeSansBold.ttf"}, {0x2663, 0x2666, 0x2665, 0x2660}},
     };
+#undef TLM_URW
+#undef TLM_FREE
     for (const Letter& l : letters) {
-        const QRawFont f = VreemdLettertype(l.familie, l.stijl, fout);
+        const QRawFont f = VreemdLettertype(l.bestand, fout);
         if (!fout.isEmpty()) return {};
-        VreemdeTekens t{QLatin1String(l.familie) + u' ' + QLatin1String(l.stijl), {}};
+        VreemdeTekens t{QLatin1String(l.naam), {}};
         for (int r = 2; r <= 14; ++r) {
             t.teken[static_cast<size_t>(r)] = VreemdeGlyphen(f, VreemdeRangTekst(r));
             if (t.teken[static_cast<size_t>(r)].isEmpty()) {
@@ -267,9 +260,9 @@ inline VreemdeBronnen VreemdeTekenbronnen(QString& fout) {
         b.kleuren.push_back(t);
     }
     for (const auto& [l, kleurtekens] : symbolen) {
-        const QRawFont f = VreemdLettertype(l.familie, l.stijl, fout);
+        const QRawFont f = VreemdLettertype(l.bestand, fout);
         if (!fout.isEmpty()) return {};
-        VreemdeTekens t{QLatin1String(l.familie) + u' ' + QLatin1String(l.stijl), {}};
+        VreemdeTekens t{QLatin1String(l.naam), {}};
         for (int c = 16; c <= 19; ++c) {
             t.teken[static_cast<size_t>(c)] = VreemdeGlyphen(f, QString(QChar(kleurtekens[c - 16])));
             if (t.teken[static_cast<size_t>(c)].isEmpty()) {

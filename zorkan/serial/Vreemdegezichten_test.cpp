@@ -5,7 +5,7 @@
 // gradient and their pairs. Both builds read every such frame as its own card or not at all.
 // A sample of the table, the same every run; the tool zorkan_gezichten_bench reads it whole.
 #include "Melding.h"
-#include "NanoBord.h"
+#include "Toetslezer.h"
 #include "Vreemdegezichten.h"
 #include "vvKaartData.h"
 
@@ -25,14 +25,9 @@ TEST_P(Vreemdegezichten, EveryFrameReadsItsOwnCardOrNothing) {
     QString fout;
     const toets::VreemdeBronnen bronnen = toets::VreemdeTekenbronnen(fout);
     ASSERT_TRUE(fout.isEmpty()) << fout.toStdString();
-    KaartType kt;
-    tlm::TestMeldingen m;
-    Herkenning h{kt, m};
-    vvKaartData::VulKaartData(kt, QStringLiteral("ZKR-SIM"));
-    vvKaartData::Initieer_GekozenKaartsoort(kt, set, QStringLiteral("R"), m);
-    if (serieel) serieel::ZetSerieleHerkenning(h);
-    const KaartTekenaar t(kt);
-    const toets::VreemdeTelling n = toets::LeesVreemdeGezichten(h, t, set, bronnen, 97, 820u + static_cast<unsigned>(set));
+    toets::Toetslezer lezer(set, serieel);
+    const KaartTekenaar t(lezer.kt);
+    const toets::VreemdeTelling n = toets::LeesVreemdeGezichten(lezer.h, t, set, bronnen, 97, 820u + static_cast<unsigned>(set));
     EXPECT_EQ(n.fout, 0) << n.fouten.join(QStringLiteral("; ")).toStdString();
     std::printf("%s set %d faces of other prints: %d right, %d empty, %d wrong of %d\n", serieel ? "serial" : "motor", set, n.goed, n.leeg,
                 n.fout, n.totaal());
