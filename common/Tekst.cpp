@@ -89,6 +89,23 @@ QStringList SplitsRegels(const QString& inhoud) {
     return regels;
 }
 
+void LaatEindtekenWeg(QString& tekst) {
+    constexpr char16_t kEindteken = 0x1a;
+    qsizetype n = tekst.size();
+    while (n > 0 && tekst.at(n - 1).isSpace()) --n;
+    if (n == 0 || tekst.at(n - 1) != kEindteken) return;
+    while (n > 0 && (tekst.at(n - 1) == kEindteken || tekst.at(n - 1).isSpace())) --n;
+    tekst.truncate(n);
+}
+
+void LaatEindtekenWeg(QStringList& regels) {
+    for (qsizetype i = regels.size() - 1; i >= 0; --i) {
+        if (regels.at(i).trimmed().isEmpty()) continue;  // a blank line after the last one
+        LaatEindtekenWeg(regels[i]);
+        return;
+    }
+}
+
 QString VoegRegelsSamen(const QStringList& regels) {
     qsizetype lengte = 2 * regels.size();
     for (const QString& r : regels) lengte += r.size();

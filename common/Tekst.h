@@ -16,6 +16,14 @@ QByteArray NaarCp1252(const QString& tekst);
 // Splits file content into lines; accepts CR LF and LF; a final line end does not
 // make an extra empty line.
 QStringList SplitsRegels(const QString& inhoud);
+// Takes away the end-of-file character (Ctrl-Z, code 26) that some editors leave after a
+// file's last line: the last line that is not blank loses it (and the blanks around it), so a
+// line that held nothing else becomes empty. Nothing else changes, and the lines keep their
+// numbers.
+void LaatEindtekenWeg(QStringList& regels);
+// The same for a whole text: an end-of-file character at its end goes, with the blanks and
+// line ends around it.
+void LaatEindtekenWeg(QString& tekst);
 // Joins lines with CR LF after every line (also the last), as the runtime writes them.
 QString VoegRegelsSamen(const QStringList& regels);
 

@@ -166,7 +166,7 @@ TEST(Formatenketen, EenKaartTweeKeerLaadtNietsUitElkeLezer) {
 }
 
 // The digest of the record of odd files and cells below, taken likewise.
-constexpr const char* kVreemdDigest = "21f754a255e7df60580b908ae23df465050a047dc4ae522361aff727f14e620c";
+constexpr const char* kVreemdDigest = "cb1ddeaa4ff709dce4b6d5bcb360f93d44e19beaa75752b12c81fa4c89a406ae";
 
 // Files and cells off the beaten track: blanks, lower case, letters outside ASCII, more tens
 // than a deal holds, short and broken fields, boards twice.

@@ -243,9 +243,10 @@ TEST(Bronnen, DeelbestandenZoalsDeProgrammasZeLezen) {
          {}, "Spel 4 staat twee keer in het bestand 'herhaald.pbn': op regel 1 en op regel 6."},
         {"gever.pbn", pbnSpel(QStringLiteral("[Board \"1\"]\r\n[Vulnerable \"None\"]\r\n") + deal), {},
          "Regel 1 van het bestand 'gever.pbn': bij spel 1 ontbreekt de tag [Dealer]."},
+        // a first line that names the columns is passed over
         {"kop.csv", QStringLiteral("\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\",\"i\",\"j\",\"k\",\"l\",\"m\",\"n\",\"o\",\"p\",\"Board\",\"Dealer\"\r\n") +
                         csvRegel("1", "N/-"),
-         {}, "Regel 1 van het bestand 'kop.csv': het spelnummer 'Board' is geen getal van 1 tot 36."},
+         {1}, ""},
         {"nul.csv", csvRegel("0", "N/-"), {}, "Regel 1 van het bestand 'nul.csv': het spelnummer '0' is geen getal van 1 tot 36."},
         {"herhaald.csv", csvRegel("2", "O/N-Z") + csvRegel("3", "Z/O-W") + csvRegel("2", "O/N-Z"), {},
          "Spel 2 staat twee keer in het bestand 'herhaald.csv': op regel 1 en op regel 3."},

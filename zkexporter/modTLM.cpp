@@ -146,11 +146,12 @@ int LeesSPVDbestand(Staat& st) {
     st.FoutStatus = 0;
     st.AantalDoelSpellen = 0;
     const QString pad = SpvdPad(st);
-    const auto inhoud = pad.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(pad);
+    auto inhoud = pad.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(pad);
     if (!inhoud) {
         st.FoutStatus = 1;
         return 1;
     }
+    tlm::LaatEindtekenWeg(*inhoud);  // an end-of-file character after the last record is no record
     tlm::ItemLezer lezer(*inhoud);
     while (!lezer.eindeBestand()) {
         const auto velden = lezer.volgende(22);

@@ -260,6 +260,15 @@ TEST(modTLM, DeleteAndSpvdRoundTrip) {
             }
         }
     }
+    // the end-of-file character some editors leave after the last record is no record
+    {
+        QFile f(s.st.SpelverdMap + "/SPVD-A.txt");
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("\x1a");
+    }
+    EXPECT_EQ(modTLM::LeesSPVDbestand(s.st), 0);
+    EXPECT_EQ(s.st.FoutStatus, 0);
+    EXPECT_EQ(s.st.DoelSpelverdelingTabel(16, 4), tlm::NaarEngelseKaarten(s.st.Bron.tabel(16, 4)));
     modTLM::VerwijderSPVDbestand(s.st);
     EXPECT_FALSE(QFile::exists(s.st.SpelverdMap + "/SPVD-A.txt"));
     modTLM::VerwijderSPVDbestand(s.st);  // a missing file is no failure

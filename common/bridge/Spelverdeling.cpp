@@ -114,8 +114,9 @@ std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad, QStr
         if (fout) *fout = reden;
         return std::nullopt;
     };
-    const auto regels = LeesRegels(pad);
+    auto regels = LeesRegels(pad);
     if (!regels) return weiger(QStringLiteral("'") + pad + QStringLiteral("' kan niet worden gelezen"));
+    LaatEindtekenWeg(*regels);
     std::vector<QStringList> rijen;
     QStringList velden;
     for (qsizetype i = 0; i < regels->size(); ++i) {
@@ -134,11 +135,12 @@ std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad, QStr
 }
 
 std::optional<std::vector<SPVDrecord>> LeesSPVDrecords(const QString& pad, QString* fout) {
-    const auto regels = LeesRegels(pad);
+    auto regels = LeesRegels(pad);
     if (!regels) {
         if (fout) *fout = QStringLiteral("'") + pad + QStringLiteral("' kan niet worden gelezen");
         return std::nullopt;
     }
+    LaatEindtekenWeg(*regels);
     std::vector<SPVDrecord> records;
     QHash<int, int> regelVanSpel;  // board number -> the line it was first seen on
     int spellen = 0;

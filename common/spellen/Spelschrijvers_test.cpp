@@ -188,6 +188,13 @@ TEST(LeesExcelCSV, HeadingAndEmptyCells) {
     EXPECT_EQ(modExcelCSV::LeesExcelCSV(teveel, t, m), 0);
     EXPECT_TRUE(m.teksten().last().contains("Er zijn meer dan 36 spellen in dit bestand."));
     EXPECT_EQ(t.tabel(1, 1), "1");
+
+    // the end-of-file character some editors leave after the last line is no row
+    TestMeldingen m2;
+    const QString eind = map.schrijf("eind.csv", "x\r\nSPEL\r\n" + rij + "\r\n\x1a");
+    EXPECT_EQ(modExcelCSV::LeesExcelCSV(eind, t, m2), 0);
+    EXPECT_TRUE(m2.getoond.empty()) << m2.teksten().join("|").toStdString();
+    EXPECT_EQ(t.tabel(1, 4), "AH");
 }
 
 }  // namespace spelschrijvers_test

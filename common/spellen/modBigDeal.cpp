@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <utility>
 
 namespace tlm {
 
@@ -37,12 +38,15 @@ QString BigDealLeesTekst(const char* soort) {
            QLatin1String(soort) + QStringLiteral("-spellenbestand!") + kBigDealCrLf;
 }
 
-// The whole file as lines, or nothing when it cannot be opened.
+// The whole file as lines, or nothing when it cannot be opened; an end-of-file character after
+// the last line is passed over.
 std::optional<QStringList> BigDealRegels(const QString& pad) {
     const QString echt = ZoekPad(pad);
     QFile f(echt);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return SplitsRegels(VanBestandBytes(f.readAll()));
+    QStringList regels = SplitsRegels(VanBestandBytes(f.readAll()));
+    LaatEindtekenWeg(regels);
+    return regels;
 }
 
 // Column 1 of board r: beyond the table it is the too-many case.
@@ -229,20 +233,29 @@ int BigDealWeiger(const QString& pad, SpelTabel& t, Meldingen& m, const QString&
 }
 QString BigDealRegel(int nr) { return QStringLiteral("Regel ") + QString::number(nr); }
 
-// A board number as a file writes it: digits only (blanks around them allowed), 1 to 36; 0 otherwise.
+// A board number as a file writes it: digits only (blanks around them allowed) and not 0.
+// Its value (any number above 36 as 37: a board beyond the table), or -1 for no board number.
 int BigDealSpelnummer(QStringView tekst) {
     tekst = tekst.trimmed();
-    if (tekst.isEmpty() || tekst.size() > 4) return 0;
+    if (tekst.isEmpty()) return -1;
     int n = 0;
     for (QChar c : tekst) {
-        if (c < u'0' || c > u'9') return 0;
-        n = n * 10 + (c.unicode() - u'0');
+        if (c < u'0' || c > u'9') return -1;
+        n = std::min(n * 10 + (c.unicode() - u'0'), SpelTabel::AantalSpellen + 1);
     }
-    return n >= 1 && n <= SpelTabel::AantalSpellen ? n : 0;
+    return n >= 1 ? n : -1;
 }
 QString BigDealGeenSpelnummer(QStringView tekst) {
     return QStringLiteral("het spelnummer '") + tekst.trimmed().toString() + QStringLiteral("' is geen getal van 1 tot ") +
            QString::number(SpelTabel::AantalSpellen);
+}
+
+// Whether a CSV line is a heading: it names no card ranks 2 to 9 nor any number (a line of a
+// board holds at least the board number, and a deal of 52 cards its twos to nines).
+bool BigDealCsvKop(QStringView regel) {
+    for (QChar c : regel)
+        if (c >= u'0' && c <= u'9') return false;
+    return true;
 }
 
 // Refuses board n seen before on line `eerder`: both lines named.
@@ -444,9 +457,12 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
     int bezig = 0;
     std::array<int, SpelTabel::AantalSpellen + 1> regelVan{};  // the line each board stands on
     try {
+        bool eerste = true;
         for (qsizetype nr = 0; nr < regels->size(); ++nr) {
             QString regel = regels->at(nr).trimmed();
             if (regel.isEmpty()) continue;
+            // a first line that names the columns ("Board;Dealer;...") is passed over
+            if (std::exchange(eerste, false) && BigDealCsvKop(regel)) continue;
             qsizetype k = regel.lastIndexOf(u',');
             if (k < 0) throw BigDealLeesFout{};
             const QString gever = BigDealZonderOmhulling(regel.mid(k + 1));
@@ -458,7 +474,12 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
             const QString veld = BigDealZonderOmhulling(regel.mid(k + 1));
             const int bord = BigDealSpelnummer(veld);
             const int regelNr = static_cast<int>(nr) + 1;
-            if (bord == 0) return BigDealWeiger(pad, t, m, BigDealRegel(regelNr), BigDealGeenSpelnummer(veld));
+            if (bord < 0) return BigDealWeiger(pad, t, m, BigDealRegel(regelNr), BigDealGeenSpelnummer(veld));
+            // a board beyond the table ends the read: the boards before it are taken
+            if (bord > SpelTabel::AantalSpellen) {
+                m.waarschuwing(BigDealTeVeel());
+                return 0;
+            }
             if (regelVan[static_cast<size_t>(bord)] != 0) return BigDealDubbel(pad, t, m, bord, regelVan[static_cast<size_t>(bord)], regelNr);
             regelVan[static_cast<size_t>(bord)] = regelNr;
             regel = regel.left(k);
@@ -608,7 +629,12 @@ int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOptie
         if (g.tag[0].regel == 0)
             return BigDealWeiger(pad, t, m, BigDealRegel(g.eersteRegel), QStringLiteral("bij dit spel ontbreekt de tag [Board]"));
         const int bord = BigDealSpelnummer(g.tag[0].waarde);
-        if (bord == 0) return BigDealWeiger(pad, t, m, BigDealRegel(g.tag[0].regel), BigDealGeenSpelnummer(g.tag[0].waarde));
+        if (bord < 0) return BigDealWeiger(pad, t, m, BigDealRegel(g.tag[0].regel), BigDealGeenSpelnummer(g.tag[0].waarde));
+        // a board beyond the table ends the read: the boards before it are taken
+        if (bord > SpelTabel::AantalSpellen) {
+            m.waarschuwing(BigDealTeVeel());
+            return 0;
+        }
         if (regelVan[static_cast<size_t>(bord)] != 0) return BigDealDubbel(pad, t, m, bord, regelVan[static_cast<size_t>(bord)], g.tag[0].regel);
         regelVan[static_cast<size_t>(bord)] = g.tag[0].regel;
         const QString spelnaam = QStringLiteral("bij spel ") + QString::number(bord);

@@ -42,6 +42,9 @@ namespace modBigDealDGE {
 int LeesDGE(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
 }
 namespace modBigDealCSV {
+// One board a line, the board number and dealer at its end. A first line that names the columns
+// (no number in it) is passed over; a board number that is no number, or a board given twice, is
+// refused as in the PBN reader; a board above 36 ends the read with the too-many message.
 int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
 }
 namespace modBigDealPBN {
@@ -56,9 +59,10 @@ struct PBNBron {
 // in `kopie`). 1 on any failure.
 int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBron* bron = nullptr);
 // Reads the copy into the table: per game the four tags in any order. A game without one of
-// them, a board number that is no number of 1 to 36, a board given twice or a deal that is no
-// seat and four hands is refused, naming the line (in the file of `bron` when given): 1, and
-// the table empty.
+// them, a board number that is no number (a word, blank, 0 or below), a board given twice or a
+// deal that is no seat and four hands is refused, naming the line (in the file of `bron` when
+// given): 1, and the table empty. A board above 36 ends the read with the too-many message:
+// the boards before it are taken (0).
 int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {}, const PBNBron* bron = nullptr);
 // Both steps and the removal of the copy: what the deal choice does for a ".PBN" file.
 int LeesPBNBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});

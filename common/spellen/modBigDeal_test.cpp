@@ -203,17 +203,16 @@ TEST(LeesPBN, KopieVanTweehonderdRegels) {
     SpelTabel t;
     EXPECT_EQ(1, modBigDealPBN::LeesPBNBestand(m.schrijf("veertig.pbn", inhoud), t, mel));
     EXPECT_EQ("\r\nBij het lezen van dit PBN-formaat is een fout opgetreden!\r\n", mel.teksten().value(0));
-    // 37 boards fit in the copy; board 37 has no row: refused with its line, nothing loaded
-    // (the boards after such a number would be lost, and 36 are not "taken")
+    // 37 boards fit in the copy; board 37 has no row: boards 1 to 36 are taken, with the
+    // too-many message
     inhoud.clear();
     for (int b = 1; b <= 37; ++b) inhoud += PbnBord(b, "N", "None", kDealN);
     TestMeldingen mel2;
-    EXPECT_EQ(1, modBigDealPBN::LeesPBNBestand(m.schrijf("zevendertig.pbn", inhoud), t, mel2));
-    EXPECT_EQ("Regel 218 van het bestand 'zevendertig.pbn': het spelnummer '37' is geen getal van 1 tot 36.\r\n\r\n"
-              "Er worden geen spellen geladen.",
-              mel2.teksten().value(0));
-    EXPECT_EQ(0, t.hoog);
-    EXPECT_TRUE(t.tabel(1, 4).isEmpty());
+    EXPECT_EQ(0, modBigDealPBN::LeesPBNBestand(m.schrijf("zevendertig.pbn", inhoud), t, mel2));
+    EXPECT_EQ(QStringList{"\r\nEr zijn meer dan 36 spellen in dit bestand.\r\nEr worden 36 spellen genomen.\r\n"}, mel2.teksten());
+    EXPECT_EQ(1, t.laag);
+    EXPECT_EQ(36, t.hoog);
+    EXPECT_EQ("AHVB1098765432", t.tabel(36, 4));
 }
 
 TEST(LeesCSV, GeverUitHetBestandEnKopregel) {
@@ -239,6 +238,76 @@ TEST(LeesCSV, GeverUitHetBestandEnKopregel) {
     EXPECT_TRUE(t.tabel(0, 2).isEmpty());
     EXPECT_TRUE(t.tabel(7, 4).isEmpty());
     EXPECT_EQ(0, t.hoog);
+}
+
+// Board numbers, a heading and the end-of-file character, through the deal choice's reading
+// (reader and check of every board): which boards are taken and what is said.
+TEST(LeesBigDealBestand, BoardNumbersHeadingAndEndCharacter) {
+    auto csv = [](const QString& bord) {
+        return QStringLiteral("\"AKQJT98765432\",\"\",\"\",\"\",\"\",\"AKQJT98765432\",\"\",\"\",\"\",\"\",\"AKQJT98765432\",\"\","
+                              "\"\",\"\",\"\",\"AKQJT98765432\",\"%1\",\"N/-\"\r\n")
+            .arg(bord)
+            .toLatin1();
+    };
+    auto pbn = [](const QString& bord) {
+        return QStringLiteral("[Board \"%1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n[Deal \"%2\"]\r\n\r\n")
+            .arg(bord, QLatin1String(kDealN))
+            .toLatin1();
+    };
+    auto reeks = [](auto regel, int van, int tot) {
+        QByteArray r;
+        for (int b = van; b <= tot; ++b) r += regel(QString::number(b));
+        return r;
+    };
+    const QString teVeel = QStringLiteral("\r\nEr zijn meer dan 36 spellen in dit bestand.\r\nEr worden 36 spellen genomen.\r\n");
+    auto geen = [](const char* bestand, int regel, const char* nummer) {
+        return QStringLiteral("Regel %1 van het bestand '%2': het spelnummer '%3' is geen getal van 1 tot 36.\r\n\r\nEr worden geen spellen geladen.")
+            .arg(regel)
+            .arg(QLatin1String(bestand), QLatin1String(nummer));
+    };
+    const QByteArray kop = "Board;Dealer;Vulnerable;North;East;South;West\r\n";
+    const QByteArray kopCsv = "\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\",\"i\",\"j\",\"k\",\"l\",\"m\",\"n\",\"o\",\"p\",\"Board\",\"Dealer\"\r\n";
+    struct Geval {
+        const char* naam;
+        QByteArray inhoud;
+        int laag, hoog;         // the boards taken; 0, 0: none
+        QStringList meldingen;  // all that is said
+    };
+    const Geval gevallen[] = {
+        {"zevendertig.pbn", reeks(pbn, 1, 37), 1, 36, {teVeel}},
+        {"veertig.csv", reeks(csv, 1, 40), 1, 36, {teVeel}},
+        // a board above 36 among smaller ones: the boards before it are taken, not those after
+        {"gat.pbn", reeks(pbn, 1, 3) + pbn("40") + reeks(pbn, 4, 5), 1, 3, {teVeel}},
+        {"gat.csv", reeks(csv, 5, 8) + csv("99999") + csv("9"), 5, 8, {teVeel}},
+        {"woord.pbn", pbn("1") + pbn("abc"), 0, 0, {geen("woord.pbn", 6, "abc")}},
+        {"nul.pbn", pbn("0"), 0, 0, {geen("nul.pbn", 1, "0")}},
+        {"min.pbn", pbn("2") + pbn("-1"), 0, 0, {geen("min.pbn", 6, "-1")}},
+        {"blanco.pbn", pbn("1") + pbn(" "), 0, 0, {geen("blanco.pbn", 6, "")}},
+        {"woord.csv", csv("1") + csv("abc"), 0, 0, {geen("woord.csv", 2, "abc")}},
+        {"nul.csv", csv("0"), 0, 0, {geen("nul.csv", 1, "0")}},
+        {"min.csv", csv("-1"), 0, 0, {geen("min.csv", 1, "-1")}},
+        {"blanco.csv", csv("1") + csv(""), 0, 0, {geen("blanco.csv", 2, "")}},
+        // a first line that names the columns is passed over; a heading further down is no board
+        {"kop.csv", kop + reeks(csv, 1, 4), 1, 4, {}},
+        {"kopveld.csv", "\r\n" + kopCsv + reeks(csv, 1, 2), 1, 2, {}},
+        {"kopdaarna.csv", csv("1") + kopCsv, 0, 0, {geen("kopdaarna.csv", 2, "Board")}},
+        // the end-of-file character some editors leave after the last line
+        {"eind.csv", reeks(csv, 1, 3) + "\x1a", 1, 3, {}},
+        {"eindregel.csv", reeks(csv, 1, 3).chopped(2) + "\x1a\r\n", 1, 3, {}},
+        {"eind.pbn", reeks(pbn, 1, 2) + "\x1a", 1, 2, {}},
+    };
+    for (const Geval& g : gevallen) {
+        Map m;
+        TestMeldingen mel;
+        SpelTabel t;
+        const int status = LeesBigDealBestand(m.schrijf(QLatin1String(g.naam), g.inhoud), t, mel);
+        EXPECT_EQ(mel.teksten(), g.meldingen) << g.naam;
+        EXPECT_EQ(status, g.hoog == 0 ? 1 : 0) << g.naam;
+        EXPECT_EQ(t.laag, g.laag) << g.naam;
+        EXPECT_EQ(t.hoog, g.hoog) << g.naam;
+        for (int b = 0; b <= SpelTabel::AantalSpellen; ++b)
+            EXPECT_EQ(t.tabel(b, 4).isEmpty(), b < g.laag || b > g.hoog || g.hoog == 0) << g.naam << " board " << b;
+    }
 }
 
 TEST(LeesDGE, LaatsteBordVan68Tekens) {

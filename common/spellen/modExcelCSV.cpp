@@ -12,7 +12,8 @@ namespace tlm::modExcelCSV {
 int LeesExcelCSV(const QString& pad, SpelTabel& t, Meldingen& m) {
     const QString crlf = QStringLiteral("\r\n");
     t.begin();
-    const auto inhoud = LeesTekstBestand(ZoekPad(pad));
+    auto inhoud = LeesTekstBestand(ZoekPad(pad));
+    if (inhoud) LaatEindtekenWeg(*inhoud);  // an end-of-file character after the last line is no row
     const QStringList regels = inhoud ? SplitsRegels(*inhoud) : QStringList();
     if (regels.size() < 2) {
         m.waarschuwing(QStringLiteral("Er is een fout opgetreden tijdens het openen van het Excel-CSV-spellenbestand!") + crlf);

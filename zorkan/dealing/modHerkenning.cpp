@@ -41,15 +41,20 @@ constexpr float kHerkenFijn = static_cast<float>(zorkan::kMmPerPixel / 2);
 // or a little beside. The symbol's and the letter's box fit the set's print: length and half
 // height at most kHerkenVakMarge more and kHerkenVakKorter less (blur takes the thin tips of
 // a print), the letter's middle across the line within kHerkenMiddenMarge (card units). The
-// picture's sign holds against the set's own, laid into that box: of its dark pixels, and of
-// the set's sign's inner print, together at most kHerkenMaxVormAfwijking off, with
-// kHerkenVormRuimte (card units) of room each way. The symbol's line slopes at most
+// picture's sign, held against every suit's (every rank's) own sign laid into that box with
+// kHerkenVormRuimte (card units) of room each way, is clearly the nearest to the sign read: its
+// own deviation within a bound, every other's well beyond it. The bounds and margins hold for
+// faces of other prints under turns, blur, shear, zoom, noise and heavier or lighter strokes:
+// such a face reads as its own card or not at all. The symbol's line slopes at most
 // kHerkenMaxHelling; a slope under kHerkenGeenHelling is none.
 constexpr float kHerkenBuur = 0.03f;
 constexpr float kHerkenVakMarge = 0.3f, kHerkenVakKorter = 0.5f;
 constexpr float kHerkenMiddenMarge = 0.45f;
 constexpr float kHerkenVormRuimte = 0.15f;
-constexpr float kHerkenMaxVormAfwijking = 0.4f;
+struct HerkenMarge {
+    float grens, factor, marge;
+};
+constexpr HerkenMarge kHerkenKleurMarge{0.3f, 3.0f, 0.05f}, kHerkenRangMarge{0.45f, 3.0f, 0.05f};
 constexpr float kHerkenMaxHelling = 0.09f, kHerkenGeenHelling = 0.007f;
 // The slope of the symbol's line is looked for within 6 degrees each way, in tenths of a degree.
 constexpr double kHerkenMaxHoek = 6 * 3.14159265358979 / 180, kHerkenHoekStap = 0.1 * 3.14159265358979 / 180;
@@ -365,57 +370,39 @@ bool herkenLetterVak(const Herkenning& h, float s, float xa, float xb, float x0,
     return iets;
 }
 
-// How a sign of the picture holds against the set's own sign, laid along the line as `l` lays
-// the sample points (`vorm` in card units: x along the line, y up from it, in the box where the
-// picture's sign was found): the share of the picture's dark pixels there that lie off the
-// set's sign by more than a little, and the share of the set's sign's inner print that the
-// picture leaves light. The set's sign printed askew, blurred or a pixel off holds; another
-// sign, or a sign of another print, does not.
-struct HerkenVormMaat {
-    float buiten = 1, mist = 1;
-};
-
-HerkenVormMaat herkenVergelijkVorm(const Herkenning& h, float s, const QPainterPath& vorm, const HerkenLigging& l) {
-    HerkenVormMaat maat;
-    if (vorm.isEmpty()) return maat;
+// How a sign of the picture lies from each of a set's signs laid into the box where it was
+// found, along the line as `l` lays the sample points (`vormen` in card units: x along the line,
+// y up from it): the share of the picture's dark pixels there that lie off the sign by more than
+// a little, plus the share of the sign's print that the picture leaves light by more than a
+// little. The sign itself printed askew, blurred or a pixel off lies near 0; another sign, or a
+// sign of another print, further. An empty sign gives -1.
+std::vector<float> herkenVormAfwijkingen(const Herkenning& h, float s, const std::vector<QPainterPath>& vormen, const HerkenLigging& l) {
+    std::vector<float> uitkomst(vormen.size(), -1.0f);
     const HerkenRaster beeld(h);
     const double k = s / zorkan::kMmPerPixel;
     const double c = 1.0 / std::sqrt(1.0 + static_cast<double>(l.helling) * l.helling), sn = l.helling * c;
     const QTransform naarBeeld(k * c, k * sn, k * sn, -k * c, k * l.x0 * (1 - c), k * (l.lijn - sn * l.x0));
     const int r = std::max(1, static_cast<int>(std::lround(kHerkenVormRuimte * k)));
-    const QRect gebied = naarBeeld.mapRect(vorm.controlPointRect()).toAlignedRect().adjusted(-2 * r, -2 * r, 2 * r, 2 * r) &
-                         h.pic1.image().rect();
-    if (gebied.isEmpty()) return maat;
+    // one area for all signs: they lie in the same box
+    QRect omvat;
+    for (const QPainterPath& v : vormen)
+        if (!v.isEmpty()) omvat |= naarBeeld.mapRect(v.controlPointRect()).toAlignedRect();
+    const QRect gebied = omvat.adjusted(-2 * r, -2 * r, 2 * r, 2 * r) & h.pic1.image().rect();
+    if (omvat.isEmpty() || gebied.isEmpty()) return uitkomst;
     const int w = gebied.width(), hg = gebied.height();
-    // the set's sign and the picture's dark pixels as masks of the area, 64 pixels a word
+    // the signs and the picture's dark pixels as masks of the area, 64 pixels a word
     const int woorden = (w + 63) / 64;
     using Masker = std::vector<uint64_t>;
     const size_t n = static_cast<size_t>(woorden) * static_cast<size_t>(hg);
-    Masker teken(n, 0), donker(n, 0);
-    {
-        QImage masker(w, hg, QImage::Format_RGB32);
-        masker.fill(0);
-        QPainter p(&masker);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setTransform(naarBeeld * QTransform::fromTranslate(-gebied.left(), -gebied.top()));
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawPath(vorm);
-        p.end();
-        for (int y = 0; y < hg; ++y) {
-            const QRgb* rij = reinterpret_cast<const QRgb*>(masker.constScanLine(y));
-            uint64_t* t = teken.data() + static_cast<size_t>(y) * static_cast<size_t>(woorden);
-            uint64_t* d = donker.data() + static_cast<size_t>(y) * static_cast<size_t>(woorden);
-            const QRgb* foto = beeld.rij(gebied.top() + y) + gebied.left();
-            for (int x = 0; x < w; ++x) {
-                const uint64_t bit = uint64_t{1} << (x & 63);
-                if (rij[x] & 0xffu) t[x >> 6] |= bit;
-                if (beeld.grijsVan(foto[x]) < h.GrijsGrenswaarde) d[x >> 6] |= bit;
-            }
-        }
+    Masker donker(n, 0);
+    for (int y = 0; y < hg; ++y) {
+        uint64_t* d = donker.data() + static_cast<size_t>(y) * static_cast<size_t>(woorden);
+        const QRgb* foto = beeld.rij(gebied.top() + y) + gebied.left();
+        for (int x = 0; x < w; ++x)
+            if (beeld.grijsVan(foto[x]) < h.GrijsGrenswaarde) d[x >> 6] |= uint64_t{1} << (x & 63);
     }
-    // A mask widened (or, with `smal`, narrowed) by r pixels each way; outside the area counts
-    // unset. Along a row the mask shifted each way over up to r pixels, then the rows within r.
+    // A mask widened by r pixels each way; outside the area counts unset. Along a row the mask
+    // shifted each way over up to r pixels, then the rows within r.
     auto schuif = [&](const uint64_t* rij, int d, int i) {  // word i of the row moved d pixels to the right
         const int heel = d >= 0 ? d / 64 : -((-d + 63) / 64), rest = d - heel * 64;
         const int j = i - heel;
@@ -423,14 +410,14 @@ HerkenVormMaat herkenVergelijkVorm(const Herkenning& h, float s, const QPainterP
         return rest == 0 ? hier : (hier << rest) | (ervoor >> (64 - rest));
     };
     const uint64_t laatste = (w & 63) == 0 ? ~uint64_t{0} : (uint64_t{1} << (w & 63)) - 1;
-    auto verbreed = [&](const Masker& in, bool smal) {
-        Masker rijen(n), uit(n);
+    Masker rijen(n);
+    auto verbreed = [&](const Masker& in, Masker& uit) {
         for (int y = 0; y < hg; ++y) {
             const uint64_t* van = in.data() + static_cast<size_t>(y) * static_cast<size_t>(woorden);
             uint64_t* naar = rijen.data() + static_cast<size_t>(y) * static_cast<size_t>(woorden);
             for (int i = 0; i < woorden; ++i) {
                 uint64_t v = van[i];
-                for (int d = 1; d <= r; ++d) v = smal ? v & schuif(van, d, i) & schuif(van, -d, i) : v | schuif(van, d, i) | schuif(van, -d, i);
+                for (int d = 1; d <= r; ++d) v |= schuif(van, d, i) | schuif(van, -d, i);
                 naar[i] = i == woorden - 1 ? v & laatste : v;
             }
         }
@@ -438,25 +425,58 @@ HerkenVormMaat herkenVergelijkVorm(const Herkenning& h, float s, const QPainterP
             for (int i = 0; i < woorden; ++i) {
                 uint64_t v = rijen[static_cast<size_t>(y * woorden + i)];
                 for (int d = 1; d <= r; ++d)
-                    for (const int yy : {y - d, y + d}) {
-                        const uint64_t b = yy >= 0 && yy < hg ? rijen[static_cast<size_t>(yy * woorden + i)] : 0;
-                        v = smal ? v & b : v | b;
-                    }
+                    for (const int yy : {y - d, y + d})
+                        if (yy >= 0 && yy < hg) v |= rijen[static_cast<size_t>(yy * woorden + i)];
                 uit[static_cast<size_t>(y * woorden + i)] = v;
             }
-        return uit;
     };
-    const Masker ruim = verbreed(teken, false), kern = verbreed(teken, true), breed = verbreed(donker, false);
-    int nDonker = 0, nBuiten = 0, nKern = 0, nMist = 0;
-    for (size_t i = 0; i < n; ++i) {
-        nDonker += std::popcount(donker[i]);
-        nBuiten += std::popcount(donker[i] & ~ruim[i]);
-        nKern += std::popcount(kern[i]);
-        nMist += std::popcount(kern[i] & ~breed[i]);
+    Masker breed(n), teken(n), ruim(n);
+    verbreed(donker, breed);
+    int nDonker = 0;
+    for (size_t i = 0; i < n; ++i) nDonker += std::popcount(donker[i]);
+    QImage masker(w, hg, QImage::Format_RGB32);
+    for (size_t v = 0; v < vormen.size(); ++v) {
+        if (vormen[v].isEmpty()) continue;
+        masker.fill(0);
+        {
+            QPainter p(&masker);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setTransform(naarBeeld * QTransform::fromTranslate(-gebied.left(), -gebied.top()));
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawPath(vormen[v]);
+        }
+        std::fill(teken.begin(), teken.end(), uint64_t{0});
+        for (int y = 0; y < hg; ++y) {
+            const QRgb* rij = reinterpret_cast<const QRgb*>(masker.constScanLine(y));
+            uint64_t* t = teken.data() + static_cast<size_t>(y) * static_cast<size_t>(woorden);
+            for (int x = 0; x < w; ++x)
+                if (rij[x] & 0xffu) t[x >> 6] |= uint64_t{1} << (x & 63);
+        }
+        verbreed(teken, ruim);
+        int nTeken = 0, nBuiten = 0, nMist = 0;
+        for (size_t i = 0; i < n; ++i) {
+            nTeken += std::popcount(teken[i]);
+            nBuiten += std::popcount(donker[i] & ~ruim[i]);
+            nMist += std::popcount(teken[i] & ~breed[i]);
+        }
+        const float buiten = nDonker > 0 ? static_cast<float>(nBuiten) / static_cast<float>(nDonker) : 1.0f;
+        const float mist = nTeken > 0 ? static_cast<float>(nMist) / static_cast<float>(nTeken) : 1.0f;
+        uitkomst[v] = buiten + mist;
     }
-    maat.buiten = nDonker > 0 ? static_cast<float>(nBuiten) / static_cast<float>(nDonker) : 1.0f;
-    maat.mist = nKern > 0 ? static_cast<float>(nMist) / static_cast<float>(nKern) : 0.0f;
-    return maat;
+    return uitkomst;
+}
+
+// Whether sign `gekozen` is clearly the nearest of the signs van..tot that were compared (a
+// deviation below 0: not compared): its own deviation at most `grens`, every other's at least
+// `factor` times it plus `marge`. A sign not compared is not read.
+bool herkenDuidelijkBeste(const std::array<float, 20>& afwijking, int gekozen, int van, int tot, const HerkenMarge& m) {
+    const float eigen = afwijking[static_cast<size_t>(gekozen)];
+    if (eigen < 0 || eigen > m.grens) return false;
+    for (int k = van; k <= tot; ++k)
+        if (k != gekozen && afwijking[static_cast<size_t>(k)] >= 0 && afwijking[static_cast<size_t>(k)] < m.factor * eigen + m.marge)
+            return false;
+    return true;
 }
 
 // Every pixel's grey (the component the build reads) becomes the median of its 3 x 3
@@ -672,6 +692,7 @@ void ToonSamplesDim(Herkenning& h) {
 void LeesKaart(Herkenning& h) {
     const SymbPositieVelden& p = h.kt.SymbPositie;
     h.FaseNr = 0;
+    h.Vormafwijking.fill(-1.0f);
     h.lblGrijswaardeLR.clear();
     h.GevoelOffset = herkenVal(h.GevoelOffsetTekst);
     herkenZonderSpikkels(h.pic1.image(), h.GrijsModulo);
@@ -852,18 +873,23 @@ void LeesKaart(Herkenning& h) {
             !herkenMaatPast(lengte, v.lengte) || !herkenMaatPast(as.half, v.half))
             kleur = 0;
     }
+    // The symbol held against every suit's own sign, laid into the box where it was found: the
+    // suit read must be clearly the nearest.
     if (kleur != 0 && beschreven) {
-        // the set's own sign of that suit, laid into the box where the symbol was found
-        const QPainterPath eigen = zorkan::KleurVorm(h.kt, kleur);
-        const QRectF b = eigen.boundingRect();
         const QRectF vak(SB, -as.half, as.einde - SB, 2 * as.half);
-        const QPainterPath vorm = b.isEmpty() ? QPainterPath()
-                                              : (QTransform::fromTranslate(-b.left(), -b.top()) *
-                                                 QTransform::fromScale(vak.width() / b.width(), vak.height() / b.height()) *
-                                                 QTransform::fromTranslate(vak.left(), vak.top()))
-                                                    .map(eigen);
-        const HerkenVormMaat maat = herkenVergelijkVorm(h, s, vorm, kleurLigging);
-        if (maat.buiten + maat.mist > kHerkenMaxVormAfwijking) kleur = 0;
+        std::vector<QPainterPath> vormen;
+        for (int c = 16; c <= 19; ++c) {
+            const QPainterPath eigen = zorkan::KleurVorm(h.kt, c);
+            const QRectF b = eigen.boundingRect();
+            vormen.push_back(b.isEmpty() || vak.isEmpty() ? QPainterPath()
+                                                          : (QTransform::fromTranslate(-b.left(), -b.top()) *
+                                                             QTransform::fromScale(vak.width() / b.width(), vak.height() / b.height()) *
+                                                             QTransform::fromTranslate(vak.left(), vak.top()))
+                                                                .map(eigen));
+        }
+        const std::vector<float> afwijking = herkenVormAfwijkingen(h, s, vormen, kleurLigging);
+        for (int c = 16; c <= 19; ++c) h.Vormafwijking[static_cast<size_t>(c)] = afwijking[static_cast<size_t>(c - 16)];
+        if (!herkenDuidelijkBeste(h.Vormafwijking, kleur, 16, 19, kHerkenKleurMarge)) kleur = 0;
     }
     if (kleur != 0) {
         h.FaseNr = 6;
@@ -966,11 +992,15 @@ void LeesKaart(Herkenning& h) {
         if (!lichtVoorLetter || (rang != 0 && !rekPast(rang))) rangTekst.clear();
         // The letter must be the set's own sign of that rank, laid into the box it was found in:
         // a letter of another print may meet the few points of a rank it is not.
+        // Every rank that may be tried is laid into that box too: the rank read must be clearly
+        // the nearest of them.
         if (!rangTekst.isEmpty() && beschreven) {
-            const HerkenLigging l = ligging(rang, rangPoging);
-            const HerkenVormMaat maat =
-                herkenVergelijkVorm(h, s, zorkan::TekenInVak(zorkan::RangVorm(h.kt, rang), QRectF(LB, -onder, LE - LB, onder - boven)), l);
-            if (maat.buiten + maat.mist > kHerkenMaxVormAfwijking) rangTekst.clear();
+            std::vector<QPainterPath> vormen;
+            const QRectF vak(LB, -onder, LE - LB, onder - boven);
+            for (int r = van; r <= tot; ++r) vormen.push_back(zorkan::TekenInVak(zorkan::RangVorm(h.kt, r), vak));
+            const std::vector<float> afwijking = herkenVormAfwijkingen(h, s, vormen, HerkenLigging{LB, lijnBij(LB), helling, 1.0f});
+            for (int r = van; r <= tot; ++r) h.Vormafwijking[static_cast<size_t>(r)] = afwijking[static_cast<size_t>(r - van)];
+            if (!herkenDuidelijkBeste(h.Vormafwijking, rang, van, tot, kHerkenRangMarge)) rangTekst.clear();
         }
         // A margin: the reading's points match also a little beside their place, and no other
         // rank whose box fits matches in any attempt, nor a little beside it. Without a

@@ -139,8 +139,8 @@ TEST(frmMain, SpellenbestandenMetGatenEnFouten) {
          "Regel 6 van het bestand 'woord.pbn': het spelnummer 'abc' is geen getal van 1 tot 36."},
         {"nul.pbn", bord("[Board \"0\"]") + bord("[Board \"1\"]"), {},
          "Regel 1 van het bestand 'nul.pbn': het spelnummer '0' is geen getal van 1 tot 36."},
-        {"veertig.pbn", bord("[Board \"1\"]") + bord("[Board \"40\"]"), {},
-         "Regel 6 van het bestand 'veertig.pbn': het spelnummer '40' is geen getal van 1 tot 36."},
+        // a board beyond the table: the boards before it are offered (with the too-many message)
+        {"veertig.pbn", bord("[Board \"1\"]") + bord("[Board \"40\"]"), {1}, ""},
         {"dubbel.pbn", bord("[Board \"3\"]") + bord("[Board \"4\"]") + bord("[Board \"3\"]"), {},
          "Spel 3 staat twee keer in het bestand 'dubbel.pbn': op regel 1 en op regel 11."},
     };

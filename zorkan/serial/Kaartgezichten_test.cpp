@@ -6,7 +6,7 @@
 #include "KaartTekenaar.h"
 #include "Kaartbeeldfouten.h"
 #include "Melding.h"
-#include "NanoBord.h"
+#include "Toetslezer.h"
 #include "modHerkenning.h"
 #include "vvKaartData.h"
 
@@ -66,13 +66,9 @@ TEST_P(Kaartgezichten, AFaceOfAnotherPrintReadsItselfOrNothing) {
     const auto [set, serieel] = GetParam();
     ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("Liberation Sans"))) << "fonts-liberation is not installed";
     ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"))) << "fonts-dejavu is not installed";
-    KaartType kt;
-    tlm::TestMeldingen m;
-    Herkenning h{kt, m};
-    vvKaartData::VulKaartData(kt, QStringLiteral("ZKR-SIM"));
-    vvKaartData::Initieer_GekozenKaartsoort(kt, set, QStringLiteral("R"), m);
-    if (serieel) serieel::ZetSerieleHerkenning(h);
-    const KaartTekenaar t(kt);
+    toets::Toetslezer lezer(set, serieel);
+    Herkenning& h = lezer.h;
+    const KaartTekenaar t(lezer.kt);
     toets::Telling n;
     QStringList fout;
     for (const QString& code : toets::AlleKaarten()) {
