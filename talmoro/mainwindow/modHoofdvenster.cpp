@@ -468,7 +468,7 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
         st.WijzigenOk = (CtrBestBestaat(st) == 1 || b.bwsImport) ? 0 : 1;
         st.CombiTafelLijnen = QStringList{QString()};
         st.CTLijnVerwijzing.assign(27, 0);
-        modAlgemeen::SchrijfMappenIni(st);
+        modAlgemeen::SchrijfMappenIniMeld(st);
     }
     if (st.LijstVullen != 1) {
         modCTroutines::ZoekCTspecsBestanden(st, *map);
