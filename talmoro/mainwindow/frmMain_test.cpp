@@ -2521,4 +2521,41 @@ TEST(frmMainZittingSlot, CompetitieZittingKomtTerugNaSeatora) {
     EXPECT_TRUE(f.cmdContracten->isEnabled());
 }
 
+// "Demo dinsdag" with its pairs file cut short, as a cut copy leaves it: after A08 (line B
+// gone) or after B03. "Akkoord" refuses it, naming the file and line B; a result computed
+// all the same is refused as well, and PercZit.txt stays as it was, byte for byte (its 14
+// records once became the 8 of line A).
+TEST(frmMainAvond, ParenbestandDatLijnBMistWordtGeweigerd) {
+    for (const int regels : {9, 12}) {
+        SCOPED_TRACE(regels);
+        Opstelling o(true);
+        const QString sessie = o.t.pad("Zittingen/Demo dinsdag");
+        const QByteArray perczit = Bytes(sessie + "/PercZit.txt");
+        ASSERT_EQ(14, tlm::SplitsRegels(QString::fromLatin1(perczit)).size());
+        const QStringList paren = tlm::SplitsRegels(*tlm::LeesTekstBestand(sessie + "/Spelers.txt"));
+        ASSERT_EQ(15, paren.size());
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(sessie + "/Spelers.txt", paren.mid(0, regels)));
+        frmMain& f = o.start();
+        f.show();
+        f.Option1->click();
+        o.t.env.meldingen.getoond.clear();
+        f.cmdKiesZitting->click();
+        ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+        f.cmdOK->click();
+        const QString fout = QStringLiteral("Het parenbestand van deze zitting mist de paren van lijn B (") +
+                             (regels == 9 ? QStringLiteral("alle 6 paren") : QStringLiteral("B04 t/m B06")) +
+                             QStringLiteral("):\n") + QDir::toNativeSeparators(sessie + "/Spelers.txt") +
+                             QStringLiteral("\n\nDeel de zitting opnieuw in of zet een backup terug.");
+        EXPECT_EQ(QStringList{fout}, o.teksten());
+        EXPECT_TRUE(f.Fr[0]->isVisibleTo(&f));  // still choosing
+        EXPECT_FALSE(f.cmdUitslagen->isEnabled());
+        // The result all the same, from the pairs as the file gives them.
+        o.t.env.meldingen.getoond.clear();
+        frmMainUitslag::cmdZittingUitslag_Click(o.t.st, f.uitslagVensters());
+        EXPECT_EQ(1, o.t.st.LeesStatus);
+        EXPECT_EQ(QStringList{"De uitslag wordt niet berekend.\n" + fout}, o.teksten());
+        EXPECT_EQ(perczit, Bytes(sessie + "/PercZit.txt"));
+    }
+}
+
 }  // namespace frmmain_test
