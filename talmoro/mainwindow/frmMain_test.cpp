@@ -1354,7 +1354,8 @@ TEST(frmMainZitting, ZittingInGebruikOfGeannuleerdBlijft) {
     f.chkZittingVerw->click();
     f.cmdZitVerwijderen->click();
     ASSERT_EQ(o.teksten().size(), 1) << o.teksten().join('|').toStdString();
-    EXPECT_TRUE(o.teksten()[0].endsWith("\nDe zitting is niet verwijderd.")) << o.teksten()[0].toStdString();
+    // Refused, naming who holds it.
+    EXPECT_TRUE(o.teksten()[0].startsWith("Let op. De zitting 'Oud' wordt in Seatora ingedeeld.")) << o.teksten()[0].toStdString();
     EXPECT_TRUE(QFileInfo::exists(o.t.pad("Zittingen/Oud/HandCtr.txt")));
     ASSERT_TRUE(QFile::remove(o.t.pad("Zittingen/Oud/.TLMactief.lock")));
     o.t.env.meldingen.getoond.clear();
