@@ -78,16 +78,36 @@ bool VoegRegelToe(const QString& pad, const QString& regel, QString* fout) {
     return true;
 }
 
+QString LeesfoutTekst(const QString& pad, const QString& reden) {
+    return QStringLiteral("Het bestand '") + pad + QStringLiteral("' kan niet helemaal worden gelezen (") + reden +
+           QStringLiteral(").");
+}
+
+std::optional<QByteArray> LeesBestand(const QString& pad, QString* fout) {
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (fout)
+            *fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' kan niet worden geopend (") + f.errorString() +
+                    QStringLiteral(").");
+        return std::nullopt;
+    }
+    QByteArray inhoud = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (fout) *fout = LeesfoutTekst(pad, f.errorString());
+        return std::nullopt;
+    }
+    return inhoud;
+}
+
 std::optional<Kopie> BewaarKopieNaast(const QString& pad, const QString& achtervoegsel) {
-    QFile bron(ZoekPad(pad));
-    if (!bron.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray inhoud = bron.readAll();
-    if (bron.error() != QFileDevice::NoError) return std::nullopt;
+    const auto gelezen = LeesBestand(ZoekPad(pad));
+    if (!gelezen) return std::nullopt;
+    const QByteArray& inhoud = *gelezen;
     for (int n = 1; n <= 100; ++n) {
         const QString naam = ZoekPad(pad + achtervoegsel + (n == 1 ? QString() : u'-' + QString::number(n)));
         QFile oud(naam);
         if (oud.exists()) {
-            if (oud.open(QIODevice::ReadOnly) && oud.readAll() == inhoud) return Kopie{naam, false};
+            if (LeesBestand(naam) == inhoud) return Kopie{naam, false};
             continue;
         }
         if (!SchrijfAtomair(naam, inhoud)) return std::nullopt;

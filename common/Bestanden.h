@@ -34,6 +34,14 @@ struct Kopie {
 };
 std::optional<Kopie> BewaarKopieNaast(const QString& pad, const QString& achtervoegsel);
 
+// The bytes of a whole file. Empty optional when it cannot be opened, or cannot be read to its
+// end (a disk that fails halfway gives the bytes before the fault and an error): a reader
+// never takes what came before such a fault for the whole file. `fout` then gets a sentence
+// naming the file and the reason.
+[[nodiscard]] std::optional<QByteArray> LeesBestand(const QString& pad, QString* fout = nullptr);
+// The sentence LeesBestand gives for a file that opened but could not be read to its end.
+QString LeesfoutTekst(const QString& pad, const QString& reden);
+
 // Resolves a path whose components may differ in letter case from what is on disk.
 // Every component that exists (in any case) takes its spelling on disk; from the first
 // component that does not exist on, the path keeps the spelling it was given.
