@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace tlm {
 
@@ -15,6 +16,15 @@ namespace tlm {
 bool SchrijfAtomair(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);
 // Lines in Windows-1252 with CR LF after each, written atomically.
 bool SchrijfRegelsAtomair(const QString& pad, const QStringList& regels, QString* fout = nullptr);
+// Writes several files as one: each atomically, one after another; when one cannot be
+// written, the files written before it get their old bytes back (or go, when they were not
+// there), so either every file holds its new bytes or each holds what it held. False with
+// `fout` (the file and the reason) on failure.
+struct TeSchrijvenBestand {
+    QString pad;
+    QByteArray inhoud;
+};
+[[nodiscard]] bool SchrijfAllesAtomair(const std::vector<TeSchrijvenBestand>& bestanden, QString* fout = nullptr);
 // As SchrijfAtomair, but a file that already holds exactly these bytes is left as it is (no
 // new file, no wait for the disk): for a file rewritten on every refresh, which mostly comes
 // out the same.

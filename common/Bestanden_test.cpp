@@ -122,6 +122,29 @@ TEST(Lezen, EenLeesfoutGeeftGeenInhoud) {
     EXPECT_FALSE(QFile::exists(kapot + ".bak"));
 }
 
+// Several files as one: a file that cannot be replaced leaves every file as it was, the
+// ones written before it too (and a new one written before it goes again).
+TEST(Atomair, AllesOfNiets) {
+    QTemporaryDir d;
+    const QString a = d.path() + "/SPVD-A.txt", b = d.path() + "/SPVD-B.txt", c = d.path() + "/SPVD-C.txt";
+    ASSERT_TRUE(SchrijfAtomair(b, "oud B"));
+    ASSERT_TRUE(SchrijfAtomair(c, "oud C"));
+    {
+        toets::Onveranderbaar vast(c);
+        if (!vast.gelukt) GTEST_SKIP() << "chattr +i is hier niet mogelijk";
+        QString fout;
+        EXPECT_FALSE(SchrijfAllesAtomair({{a, "nieuw A"}, {b, "nieuw B"}, {c, "nieuw C"}}, &fout));
+        EXPECT_TRUE(fout.startsWith("Het bestand '" + c + "' kan niet worden geschreven: ")) << fout.toStdString();
+        EXPECT_FALSE(QFile::exists(a));
+        EXPECT_EQ(LeesBestand(b), QByteArray("oud B"));
+        EXPECT_EQ(LeesBestand(c), QByteArray("oud C"));
+    }
+    EXPECT_TRUE(SchrijfAllesAtomair({{a, "nieuw A"}, {b, "nieuw B"}, {c, "nieuw C"}}));
+    EXPECT_EQ(LeesBestand(a), QByteArray("nieuw A"));
+    EXPECT_EQ(LeesBestand(c), QByteArray("nieuw C"));
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files).size(), 3);   // no temporary left
+}
+
 TEST(Paden, HoofdletterongevoeligOpgezocht) {
     QTemporaryDir d;
     QDir(d.path()).mkpath("Zittingen/Di 5 Maart");
