@@ -1,5 +1,6 @@
 // The slam ranking: collecting the slams of 100 sessions of a club of 2,000 members, and
 // importing 50 federation team-session files.
+#include "Opzet.h"
 #include "BwsBestand.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -102,7 +103,7 @@ void BM_BwsImport(benchmark::State& state) {
             for (int tafel = 1; tafel <= 8; ++tafel)
                 for (int b = 1; b <= 24; ++b)
                     t += QString("1|%1|1|%2|%3|%4|N|%5|=\n").arg(tafel).arg(tafel).arg(tafel + 1).arg(b).arg(b % 8 ? "4 S" : "6 NT");
-            platform::MaakSqliteBestand(bws + QString("/vMatch%1.bws").arg(f), t);
+            benchopzet::Moet(platform::MaakSqliteBestand(bws + QString("/vMatch%1.bws").arg(f), t));
         }
         gemaakt = true;
     }

@@ -45,7 +45,7 @@ void BM_ZkexporterFormaten(benchmark::State& state) {
         for (const QString& bron : pbn) {
             ZkxSchrijf(pad, bron);
             tlm::SpelTabel t;
-            tlm::modBigDealPBN::LeesPBNBestand(pad, t, m);
+            benchmark::DoNotOptimize(tlm::modBigDealPBN::LeesPBNBestand(pad, t, m));
             const QString basis = pad.chopped(4);
             ZkxSchrijf(basis + QStringLiteral(".csv"), *tlm::modConvertToCSV::ConvNaarCSV(t.tabel));
             ZkxSchrijf(basis + QStringLiteral("-2.pbn"), tlm::modConvertToPBN::ConvNaarPBN(t.tabel));
@@ -56,12 +56,12 @@ void BM_ZkexporterFormaten(benchmark::State& state) {
             zkexporter::modTLM::SchrijfSPVDbestand(st);
             for (const char* ext : {".csv", "-2.pbn", ".dlm"}) {
                 tlm::SpelTabel terug;
-                tlm::LeesBigDealBestand(basis + QLatin1String(ext), terug, m);
+                benchmark::DoNotOptimize(tlm::LeesBigDealBestand(basis + QLatin1String(ext), terug, m));
                 benchmark::DoNotOptimize(terug.hoog);
             }
             for (const char* ext : {".dup", "-1.dup"}) {
                 tlm::SpelTabel terug;
-                tlm::modBigDealDUP::LeesDUP(basis + QLatin1String(ext), terug, m, dup1);
+                benchmark::DoNotOptimize(tlm::modBigDealDUP::LeesDUP(basis + QLatin1String(ext), terug, m, dup1));
                 benchmark::DoNotOptimize(terug.hoog);
             }
             zkexporter::modTLM::LeesSPVDbestand(st);

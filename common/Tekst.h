@@ -37,9 +37,9 @@ QString VanBestandBytes(const QByteArray& bytes);
 
 // Reads a whole text file (Windows-1252, or UTF-8 as VanBestandBytes tells). Empty optional
 // when it cannot be opened. The suite always writes Windows-1252.
-std::optional<QString> LeesTekstBestand(const QString& pad);
+[[nodiscard]] std::optional<QString> LeesTekstBestand(const QString& pad);
 // Reads a file as lines. Empty optional when it cannot be opened.
-std::optional<QStringList> LeesRegels(const QString& pad);
+[[nodiscard]] std::optional<QStringList> LeesRegels(const QString& pad);
 
 // True when `s` is exactly the ASCII text `t` (a cheap check for short fixed items).
 template <size_t N>

@@ -57,7 +57,8 @@ bool LeegTempMap(Staat& st) {
     const QString map = st.DataMap + u'/' + st.TempMapNaam;
     if (QFileInfo(map).isDir() && !QFileInfo(map).isSymLink()) MaakSchrijfbaar(map);
     QString fout;
-    platform::VerwijderMapBoom(map, st.DataMap, &fout);
+    // Whether it worked is seen from what is left: a folder still there is said below.
+    static_cast<void>(platform::VerwijderMapBoom(map, st.DataMap, &fout));
     if (QFileInfo::exists(map) || QFileInfo(map).isSymLink()) {
         st.waarschuwing(QStringLiteral("De map '") + map + QStringLiteral("' kan niet worden leeggemaakt.") + kAlgCrLf +
                         fout + kAlgCrLf + QStringLiteral("Er is geen backup opgehaald."));

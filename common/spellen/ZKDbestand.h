@@ -44,7 +44,7 @@ struct ZkdInhoud {
 // and named in `overgeslagen`.
 ZkdInhoud LeesZkd(const QByteArray& inhoud);
 // Reads a file; false (with `fout`) when it cannot be read or is empty.
-bool LeesZkdBestand(const QString& pad, ZkdInhoud& uit, QString* fout = nullptr);
+[[nodiscard]] bool LeesZkdBestand(const QString& pad, ZkdInhoud& uit, QString* fout = nullptr);
 // The plain text of a set of boards in board order, every line ended by CR LF.
 QByteArray ZkdTekst(const std::map<int, QString>& borden);
 

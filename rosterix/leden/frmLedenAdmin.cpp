@@ -271,13 +271,15 @@ bool frmLedenAdmin::Laden(const QString& dataMap) {
     cmdParenOnderhoud->setVisible(m_st.NieuwePaarGroepen == 1);
 
     if (!tlm::BestaatMap(m_st.SpelerMap)) QDir().mkdir(m_st.SpelerMap);
-    modLeden::MaakGroepenBestandAan(m_st);
+    // A group file that cannot be made has been named, and no write is allowed (LeesMislukt);
+    // the window still shows what there is.
+    static_cast<void>(modLeden::MaakGroepenBestandAan(m_st));
     m_st.GroepTeksten = QStringList(AantalGroepen, QString());
     modLeden::LeesGroepNamen(m_st);
     VulCmbGr();
-    modLeden::MaakSpelerHoofdbestandAan(m_st);
     m_st.SpelerTabel.clear();
-    modLeden::LeesSpelerHoofdbestand(m_st);
+    // A member file that cannot be made, or read, has been named, and no write is allowed.
+    if (modLeden::MaakSpelerHoofdbestandAan(m_st)) modLeden::LeesSpelerHoofdbestand(m_st);
     maten.MaxTekstBreedte.fill(0);
     MaakKolomKoppen();
     m_st.ActieveGroep = m_st.ImportGroep;

@@ -18,7 +18,8 @@ bool LeesMappenIni(Staat& st, const QString& pad);
 void ZetPaden(Staat& st);
 
 // Makes the players folder and the member file, and puts "HKEY=100000" into an empty one.
-void MaakSpelerHoofdbestandAan(Staat& st);
+// False when the file cannot be made: said, naming it, and LeesMislukt set (no write).
+[[nodiscard]] bool MaakSpelerHoofdbestandAan(Staat& st);
 // Replaces the member table by the lines of the file that can be read. A file that cannot be
 // opened, or lines that cannot be read, are named in a warning and set LeesMislukt, after
 // which no write is allowed. False on a failure.
@@ -36,7 +37,9 @@ QStringList SpelerRegels(const Staat& st);
 // other programs can use are exhausted.
 std::optional<long> VolgendeKey(Staat& st);
 
-void MaakGroepenBestandAan(Staat& st);
+// Makes the group file with the fifty group codes when it is missing or empty; false (said,
+// naming the file, LeesMislukt set) when it cannot be written.
+[[nodiscard]] bool MaakGroepenBestandAan(Staat& st);
 void LeesGroepNamen(Staat& st);
 bool SchrijfGroepNamen(Staat& st);
 

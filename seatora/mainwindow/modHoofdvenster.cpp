@@ -139,8 +139,9 @@ bool NeemZitting(Staat& st, const std::function<void()>& voorDeWaarschuwing) {
         if (!tlm::ZittingTochOpenen(st.meldingen(), *houder, ZittingVastMelding(st, *houder))) return false;
         return st.ZittingSlot.NeemOver(map) != tlm::ZittingSlot::Uitkomst::Bezet;
     }
-    // Held by the main program that started this one, it stays held there.
-    st.ZittingSlot.Houd(map);
+    // Free, or held by the main program that started this one: then it stays held there
+    // (Bezet), and this program seats it all the same, as it was handed over.
+    static_cast<void>(st.ZittingSlot.Houd(map));
     return true;
 }
 

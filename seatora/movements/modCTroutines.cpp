@@ -55,7 +55,9 @@ void ZittingGeopend(Staat& st, bool zitdataGevonden) {
             if (const auto regels = tlm::LeesRegels(st.ZitiniBestand); regels && !regels->isEmpty())
                 st.MultiUit = regels->front().trimmed() == u"1" ? 1 : 0;
             else if (tlm::BestaatMap(map))
-                tlm::SchrijfRegelsAtomair(st.ZitiniBestand, {QStringLiteral("0")});
+                // A missing Zitini.txt reads as 0, the value this writes: one that cannot be
+                // written changes nothing.
+                static_cast<void>(tlm::SchrijfRegelsAtomair(st.ZitiniBestand, {QStringLiteral("0")}));
         }
     }
     // Not in a session another program holds open: nothing of it changes here.

@@ -392,7 +392,9 @@ bool NeemZitting(Staat& st, const QString& map, const QString& naam) {
         if (!tlm::ZittingTochOpenen(st.meldingen(), *houder, ZittingVastMelding(naam, *houder))) return false;
         return st.ZittingSlot.NeemOver(map) != tlm::ZittingSlot::Uitkomst::Bezet;
     }
-    st.ZittingSlot.Houd(map);
+    // No other program holds it (just asked): it is held now, or, for a folder that is not
+    // there, nothing is to be held.
+    static_cast<void>(st.ZittingSlot.Houd(map));
     return true;
 }
 

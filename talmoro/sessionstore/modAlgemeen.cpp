@@ -271,7 +271,9 @@ void LeesSpelSplitsingen(Staat& st) {
 }
 
 bool SchrijfMappenIni(Staat& st, QString* fout) {
-    st.ZittingSlot.Houd(ZittingMap(st));  // the session handed over is the one held active
+    // The session handed over is the one held active: held since it was opened (another
+    // program that held it then was asked about there), so this only holds it again.
+    static_cast<void>(st.ZittingSlot.Houd(ZittingMap(st)));
     st.ButlerLijnen.clear();
     if (st.LijnTabel.bovenRij() >= 1 && st.LijnTabel.bovenKolom() >= 11) {
         QString f;

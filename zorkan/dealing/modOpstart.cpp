@@ -32,7 +32,9 @@ void ZetVoorbeeldbestandenKlaar(const QString& programmaMap) {
         const QString doel = tlm::PadIn(programmaMap, QLatin1String(naam));
         if (tlm::BestaatBestand(doel)) continue;
         QFile bron(QStringLiteral(":/zorkan/") + QLatin1String(naam));
-        if (bron.open(QIODevice::ReadOnly)) tlm::SchrijfAtomair(doel, bron.readAll());
+        // Copies of the program's own samples and manuals: one that cannot be written now is
+        // tried again at the next start.
+        if (bron.open(QIODevice::ReadOnly)) static_cast<void>(tlm::SchrijfAtomair(doel, bron.readAll()));
     }
 }
 
