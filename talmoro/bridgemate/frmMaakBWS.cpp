@@ -210,11 +210,15 @@ void frmMaakBWS::zetProgrammaKeuze(bool gekozen) {
 
 void frmMaakBWS::cmdKiesMap_Click() {
     const QString gekozen = st.meldingen().kiesBestand(QStringLiteral(" BMPro.exe"), QStringLiteral("C:\\"));
-    if (!gekozen.isEmpty()) st.BCSexe = gekozen;
+    if (!gekozen.isEmpty() && gekozen != st.BCSexe) {
+        // A choice that TLM.ini cannot keep is not taken: said, and the one before stays.
+        const QString voor = st.BCSexe;
+        st.BCSexe = gekozen;
+        if (!modAlgemeen::SchrijfInstellingenMeld(st)) st.BCSexe = voor;
+    }
     if (!st.BCSexe.isEmpty()) {
         zetProgrammaKeuze(true);
         cmdTItoewijzing->setEnabled(QDir(BWSzittingMap).entryList({QStringLiteral("CTspecs*.txt")}, QDir::Files).isEmpty());
-        modAlgemeen::SchrijfInstellingen(st);
     } else {
         zetProgrammaKeuze(false);
     }
@@ -293,8 +297,13 @@ void frmMaakBWS::chkBMherstart_Click() {
 }
 
 void frmMaakBWS::chkSVautom_Click() {
+    const int voor = st.SpelverdNaarBM;
     st.SpelverdNaarBM = chkSVautom->isChecked() ? 1 : 0;
-    modAlgemeen::SchrijfInstellingen(st);
+    if (st.SpelverdNaarBM == voor || modAlgemeen::SchrijfInstellingenMeld(st)) return;
+    // Not kept in TLM.ini (said): the box and the setting stay as they were.
+    st.SpelverdNaarBM = voor;
+    const QSignalBlocker blok(chkSVautom);
+    chkSVautom->setChecked(voor == 1);
 }
 
 void frmMaakBWS::cmdActivateBMinst_Click() {

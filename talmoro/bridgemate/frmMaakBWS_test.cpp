@@ -2,6 +2,8 @@
 
 #include "MaakBWSTestHulp.h"
 #include "TestKlik.h"
+#include "Toetsbestanden.h"
+#include "modAlgemeen.h"
 #include "modBMPro.h"
 #include "modMaakBWS.h"
 
@@ -115,6 +117,32 @@ TEST(frmMaakBWS, ProgrammaKiezen) {
     f.cmdKiesMap->click();
     EXPECT_TRUE(f.fraSessie->isEnabled());
     EXPECT_EQ(o.t.st.BCSexe, o.t.pad("BMPro.exe"));
+}
+
+// TLM.ini that cannot be written: the choices that it would keep are said (naming the
+// file) and not taken; the box and the program chosen stay as they were.
+TEST(frmMaakBWS, InstellingDieNietBewaardKanWorden) {
+    MaakBWSVensterOpstelling o;
+    const QString ini = o.t.pad("TLM.ini");
+    o.t.st.InstellingenBestand = ini;
+    ASSERT_TRUE(modAlgemeen::SchrijfInstellingen(o.t.st));
+    frmMaakBWS f(o.t.st);
+    o.t.env.meldingen.getoond.clear();
+    const QString voor = o.t.st.BCSexe;
+    const int spelverd = o.t.st.SpelverdNaarBM;
+    tlm::toets::Onveranderbaar slot(ini);
+    ASSERT_TRUE(slot.gelukt);
+    f.chkSVautom->click();
+    ASSERT_EQ(1, o.t.env.meldingen.teksten().size());
+    EXPECT_TRUE(o.t.env.meldingen.teksten()[0].startsWith("De instellingen kunnen niet opgeslagen worden in " +
+                                                          QDir::toNativeSeparators(ini) + ":\r\n"));
+    EXPECT_EQ(spelverd, o.t.st.SpelverdNaarBM);
+    EXPECT_EQ(spelverd == 1, f.chkSVautom->isChecked());
+    o.t.env.meldingen.gekozenBestanden.push_back(o.t.pad("Ander/BMPro.exe"));
+    f.cmdKiesMap->click();
+    EXPECT_EQ(2, o.t.env.meldingen.teksten().size());
+    EXPECT_EQ(voor, o.t.st.BCSexe);
+    EXPECT_EQ(voor.trimmed(), f.lblBCSexe->text());
 }
 
 TEST(frmMaakBWS, HelpOpentDeUitleg) {

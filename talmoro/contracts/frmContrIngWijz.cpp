@@ -559,10 +559,25 @@ bool frmContrIngWijz::CtrW_naarBestand() {
 
 void frmContrIngWijz::cmdEinde_Click() { close(); }
 
+bool frmContrIngWijz::BewaarBijSluiten() {
+    if (!m_opslaan) return true;  // a grid that was not read whole is never written
+    // Every saved contract is in the file already: only what a failed save left is written.
+    QString fout;
+    if (v::SchrijfContractenUitIngave(m_st, m_st.CtrWTabel, &fout, true)) return true;
+    // The contracts stay in the window, to be saved once the cause is gone; or the user
+    // lets them go.
+    return m_st.meldingen().vraagJaNee(
+        fout + QStringLiteral("\n\nDe contracten in dit venster zijn niet bewaard. Als u het venster nu sluit, gaan ze "
+                              "verloren.\n\nWilt u het venster toch sluiten?"));
+}
+
 void frmContrIngWijz::closeEvent(QCloseEvent* e) {
     if (!m_gesloten) {
+        if (!BewaarBijSluiten()) {
+            e->ignore();
+            return;
+        }
         m_gesloten = true;
-        CtrW_naarBestand();
         SluitMonitorVenster(QStringLiteral("frmMonitor"));
     }
     e->accept();

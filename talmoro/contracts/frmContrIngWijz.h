@@ -114,6 +114,8 @@ public:
     void cmdOK_Click();
     // Writes the grid to the contracts file; false (reported) when refused or failed.
     bool CtrW_naarBestand();
+    // At the close: writes what a failed save left; true when the window may close.
+    bool BewaarBijSluiten();
     void cmdEinde_Click();
     void ToonOntvangenEnOntbrekend();
 

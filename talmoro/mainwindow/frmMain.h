@@ -82,6 +82,9 @@ public:
     void Option2_Click();
     void cmdRosterix_Click();
     void cmdIndelen_Click();
+    // False after saying so when another program holds the active session: nothing is
+    // handed over, started or removed on it.
+    bool ZittingVrij();
     void cmdSpelverdeling_Click();
     void cmdAfmTonen_Click();
     void cmdStartQV_Click();

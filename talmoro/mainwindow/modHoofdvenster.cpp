@@ -470,7 +470,7 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
         st.WijzigenOk = (CtrBestBestaat(st) == 1 || b.bwsImport) ? 0 : 1;
         st.CombiTafelLijnen = QStringList{QString()};
         st.CTLijnVerwijzing.assign(27, 0);
-        modAlgemeen::SchrijfMappenIni(st);
+        modAlgemeen::SchrijfMappenIniMeld(st);
     }
     if (st.LijstVullen != 1) {
         modCTroutines::ZoekCTspecsBestanden(st, *map);
@@ -502,15 +502,23 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
 
 QString ParenBestandFout(Staat& st) {
     const QString pad = st.optKiesComp ? st.RondeSpelersBestand : st.SpelersBestand;
-    const QString toon = QDir::toNativeSeparators(tlm::ZoekPad(pad));
+    const QString toon = modZitDefaults::ParenBestandNaam(st);
     const QString raad = QStringLiteral("\n\nDeel de zitting opnieuw in of zet een backup terug.");
     if (pad.isEmpty() || !tlm::BestaatBestand(pad))
         return QStringLiteral("Het parenbestand van deze zitting ontbreekt:\n") + toon + raad;
-    modZitDefaults::LeesSpelersParen(st);
-    for (int i = 1; i <= st.PaarTabel.bovenRij(); ++i)
-        for (int p = 1; p <= st.PaarTabel.bovenKolom(); ++p)
-            if (!st.PaarTabel(i, p).trimmed().isEmpty()) return QString();
-    return QStringLiteral("Het parenbestand van deze zitting bevat geen enkel paar van haar lijnen:\n") + toon + raad;
+    const bool gelezen = modZitDefaults::LeesSpelersParen(st);
+    bool iets = false;
+    for (int i = 1; i <= st.PaarTabel.bovenRij() && !iets; ++i)
+        for (int p = 1; p <= st.PaarTabel.bovenKolom() && !iets; ++p) iets = !st.PaarTabel(i, p).trimmed().isEmpty();
+    if (!iets)
+        return QStringLiteral("Het parenbestand van deze zitting bevat geen enkel paar van haar lijnen:\n") + toon + raad;
+    // Read in part, its pairs would be missing from every list and result.
+    if (!gelezen)
+        return QStringLiteral("Het parenbestand van deze zitting is niet te lezen, of een paar erin past niet bij de "
+                              "lijnen van de zitting:\n") +
+               toon + raad;
+    // A line without (all) its pairs would drop out of the results, whatever contracts it has.
+    return modZitDefaults::OntbrekendeParenFout(st);
 }
 
 bool Akkoord(Staat& st) {

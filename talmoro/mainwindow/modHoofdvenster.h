@@ -152,9 +152,10 @@ void VulPrintLijnen(Staat& st);
 void WelkeGidsbriefLijnen(Staat& st);
 
 // --- "Akkoord" ---
-// Empty when the session's pairs file (Spelers.txt) holds a pair of its lines; otherwise the
-// message that names the file: a session without its pairs is not taken, for its results
-// would be empty.
+// Empty when the session's pairs file (Spelers.txt) reads whole and holds every pair of
+// its lines (modZitDefaults::OntbrekendeParen); otherwise the message that names the file
+// and the lines that lack pairs: such a session is not taken, for its results would drop
+// those pairs.
 QString ParenBestandFout(Staat& st);
 // The parts of "Akkoord" after the loading chain: paths, pairs, WijzigenOk, the USS
 // folder and the split boards. True when the contracts file can be opened (step 7 free).
