@@ -59,7 +59,7 @@ struct Openingen {
         return QString::number(bestandsregels) + QStringLiteral(" (") + QString::number(contractregels) + u')';
     }
 };
-std::optional<Openingen> LeesOpeningen(const QString& pad, const Voortgang& voortgang);
+[[nodiscard]] std::optional<Openingen> LeesOpeningen(const QString& pad, const Voortgang& voortgang);
 
 // The opening chosen in the session list.
 struct Keuze {
@@ -83,7 +83,7 @@ struct LogOpening {
     long eersteOnleesbaar = 0;             // the file line of the first of these (1 = the first line)
 };
 // Empty optional when the file cannot be read or the reading was stopped.
-std::optional<LogOpening> LeesLogContracten(const QString& pad, const Keuze& k, const Voortgang& voortgang);
+[[nodiscard]] std::optional<LogOpening> LeesLogContracten(const QString& pad, const Keuze& k, const Voortgang& voortgang);
 // For the window: how far the opening was read and which of its lines are not shown, and
 // why; a line each (CR LF between them).
 QString NietGetoondTekst(const LogOpening& o, const QString& bestandsnaam);

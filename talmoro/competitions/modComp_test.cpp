@@ -238,7 +238,7 @@ TEST(CompBoom, VerwijderenBlijftBinnenDeCompetitiemap) {
     EXPECT_FALSE(QDir(t.comp("Ronde-2")).exists());
     // An empty name or a path is never taken as a competition folder.
     for (const QString naam : {QString(), QStringLiteral(".."), QStringLiteral("Voorjaar_2024/Ronde-1")}) {
-        modComp::VerwijderCompetitie(t.st, naam);
+        static_cast<void>(modComp::VerwijderCompetitie(t.st, naam));  // whatever it answers, nothing goes
         EXPECT_TRUE(QDir(t.comp("Ronde-1")).exists()) << naam.toStdString();
     }
     EXPECT_TRUE(QDir(t.st.CompsMap).exists());

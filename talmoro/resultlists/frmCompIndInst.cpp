@@ -161,7 +161,8 @@ QString frmCompIndInst::basisMap() const {
 void frmCompIndInst::herlees() {
     List1->clear();
     // The working copy of Stepbridge sessions is converted with the scoring option chosen.
-    if (m_stepbridge) modIndivStand::ImporteerStepZittingen(m_st, opt1_1->isChecked(), true);
+    // A conversion that fails says why; the list shows the sessions the working copy holds.
+    if (m_stepbridge) static_cast<void>(modIndivStand::ImporteerStepZittingen(m_st, opt1_1->isChecked(), true));
     m_alle = modIndivStand::LeesZittingen(m_st, basisMap());
     VulZittingenLijst();
 }

@@ -286,7 +286,14 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
     const QString bron = StepbridgeMap(st);
     const QString kopie = StepKopieMap(st);
     // Only the working folder inside the data folder is ever removed.
-    if (QFileInfo::exists(kopie)) modDeleteDir::VerwijderMapBoom(kopie, st.ProgrammaMap);
+    QString wisFout;
+    if (QFileInfo::exists(kopie) && !modDeleteDir::VerwijderMapBoom(kopie, st.ProgrammaMap, &wisFout)) {
+        // The sessions of an earlier import would be read with the new ones.
+        st.meldingen().waarschuwing(QStringLiteral("De werkmap '") + QDir::toNativeSeparators(kopie) +
+                                    QStringLiteral("' kan niet worden leeggemaakt: ") + wisFout +
+                                    QStringLiteral("\r\nEr zijn geen STEPBRIDGE-zittingen ingelezen."));
+        return false;
+    }
     if (!QFileInfo(tlm::ZoekPad(bron)).isDir()) {
         st.meldingen().waarschuwing(
             QStringLiteral("In de map 'Talmoro' (TLM o.d.) ontbreekt de map 'Stepbridge' waarin de zittingen moeten "
@@ -356,7 +363,10 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
                                        modZitData::ZitdataRegels(naam, datum, lt), &fout) ||
             !tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("PercZit.txt")), records, &fout)) {
             // Half a session is no session.
-            if (QFileInfo::exists(map)) modDeleteDir::VerwijderMapBoom(map, kopie);
+            QString wisFout;
+            if (QFileInfo::exists(map) && !modDeleteDir::VerwijderMapBoom(map, kopie, &wisFout))
+                fout += QStringLiteral(" (de halve zitting '") + QDir::toNativeSeparators(map) +
+                        QStringLiteral("' kan niet worden verwijderd: ") + wisFout + u')';
             mislukt << naam + QStringLiteral(": ") + fout;
             continue;
         }

@@ -83,7 +83,7 @@ QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWe
 // they get no record). A list that scores the other way than `butler` asks (its first "1."
 // line) is passed over: it would not be listed. False after its message when no session
 // could be made; the result lists without a date are named in one warning.
-bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg);
+[[nodiscard]] bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg);
 // Splits the result list of Stepbridge session `naam` into one session per line
 // ("naam_A", "naam_B", ...). Returns the new folder names (empty after its message).
 QStringList SplitsStepLijnen(Staat& st, const QString& naam);
