@@ -29,20 +29,24 @@ void VerwijderCombitafels(Staat& st) {
     if (st.RondeIndeling == u"1" && st.IsCompetitie == 1) return;
     const QString map = modMDB::ZittingMap(st);
     st.FoutVlag = 0;
-    if (!map.isEmpty()) {
-        for (char16_t c = u'A'; c <= u'Z'; ++c)
-            QFile::remove(tlm::PadIn(map, QStringLiteral("CTspecs-") + QChar(c) + QStringLiteral(".txt")));
-        QFile::remove(tlm::PadIn(map, QStringLiteral("Schemas.txt")));
-    }
     const int L = st.LijnTabel.rijen();
     int gewoon = 0;
     for (int i = 1; i <= L; ++i) {
         const QString c7 = st.LijnTabel.waarde(i, 7).trimmed();
         if (c7.isEmpty() || c7 == u"0") ++gewoon;
     }
-    if (gewoon >= L) return;
-    st.LijnTabel.behoudMaak(gewoon, st.LijnTabel.kolommen());
-    modMDB::SchrijfZitdata(st);
+    // The line table first: while it cannot be written (said there, FoutVlag 1) the session
+    // keeps its combination tables and their files.
+    if (gewoon < L) {
+        const TekstTabel oud = st.LijnTabel;
+        st.LijnTabel.behoudMaak(gewoon, st.LijnTabel.kolommen());
+        if (!modMDB::SchrijfZitdataOfTerug(st, oud)) return;
+    }
+    if (!map.isEmpty()) {
+        for (char16_t c = u'A'; c <= u'Z'; ++c)
+            QFile::remove(tlm::PadIn(map, QStringLiteral("CTspecs-") + QChar(c) + QStringLiteral(".txt")));
+        QFile::remove(tlm::PadIn(map, QStringLiteral("Schemas.txt")));
+    }
 }
 
 void ZittingGeopend(Staat& st, bool zitdataGevonden) {
