@@ -12,7 +12,7 @@ namespace benchopzet {
 
 inline void Moet(bool gelukt, std::source_location waar = std::source_location::current()) {
     if (gelukt) return;
-    std::fprintf(stderr, "%s:%u: a file of the benchmark's set-up could not be written\n", waar.file_name(),
+    std::fprintf(stderr, "%s:%u: a file of the benchmark could not be written or read\n", waar.file_name(),
                  static_cast<unsigned>(waar.line()));
     std::exit(1);
 }

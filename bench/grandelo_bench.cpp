@@ -70,7 +70,7 @@ void BM_SlemsOphalen(benchmark::State& state) {
     tlm::TestMeldingen m;
     grandelo::Staat st(m);
     st.ProgrammaMap = club.dir.path();
-    modTLM::LeesMappenIni(st);
+    benchopzet::Moet(modTLM::LeesMappenIni(st));
     modTLM::LeesSpelerHoofdbestand(st);
     st.GRSTRING = "#Gr01-##Gr05-#";
     st.CMB6 = 1;
@@ -110,7 +110,7 @@ void BM_BwsImport(benchmark::State& state) {
     tlm::TestMeldingen m;
     grandelo::Staat st(m);
     st.ProgrammaMap = club.dir.path();
-    modTLM::LeesMappenIni(st);
+    benchopzet::Moet(modTLM::LeesMappenIni(st));
     const auto bestanden = modNBB4leesBWS::ZoekBwsBestanden(QString(), modNBB4leesBWS::DocumentenBwsMap(st));
     for (auto _ : state) modNBB4leesBWS::LeesBWSbestanden(st, bestanden);
     state.counters["bestanden"] = static_cast<double>(bestanden.size());

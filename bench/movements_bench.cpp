@@ -127,7 +127,7 @@ void BM_VoorkantPerLijnMetTeruglezen(benchmark::State& state) {
         b.st.BordTabel(p, 7) = QString::number(p);
     }
     b.st.lstLijn = QStringList{"A"};
-    seatora::modPlintoOpzet::ZetRankPaden(b.st, "Winter");
+    benchopzet::Moet(seatora::modPlintoOpzet::ZetRankPaden(b.st, "Winter"));
     QString indeling, log = "LIJN: Winter/A\r\n";
     for (int p = 14; p >= 1; --p) indeling += QString(" %1").arg(p);
     for (int s = 1; s <= 3; ++s) log += QString("\r\n\r\nSESSION %1\r\nEen rusttafel hebben:\r\np%2 x\r\nklaar\r\n").arg(s).arg(s);

@@ -50,7 +50,7 @@ void BM_FrequentiestaatPagina(benchmark::State& state) {
     st.LijnId = 1;
     st.TotaalSpellen = 30;
     modLeesNBBzittingen::LeesLeden(st);
-    modLeesNBBzittingen::OpenZittingDB(st);
+    benchopzet::Moet(modLeesNBBzittingen::OpenZittingDB(st));
     modLeesNBBzittingen::LeesSpelverdelingen(st);
     const frequentiestaten::Opties o{true, QString(), true};
     const auto ind = frequentiestaten::LayoutData_Toekennen(st, o);

@@ -1,5 +1,6 @@
 // The deal exporter's formats: 10,000 deals in series of 36 read from PBN files, then written
 // through every writer (CSV, PBN, DLM, DUP, DUP1, the session deal file) and read back.
+#include "Opzet.h"
 #include "Bestanden.h"
 #include "Kaartnotatie.h"
 #include "Melding.h"
@@ -53,7 +54,7 @@ void BM_ZkexporterFormaten(benchmark::State& state) {
             ZkxSchrijf(basis + QStringLiteral(".dup"), *tlm::modConvertToDUP::ConvNaarDUP(t.tabel, 36, 0));
             ZkxSchrijf(basis + QStringLiteral("-1.dup"), *tlm::modConvertToDUP::ConvNaarDUP(t.tabel, 36, 1));
             st.Bron = t;
-            zkexporter::modTLM::SchrijfSPVDbestand(st);
+            benchopzet::Moet(zkexporter::modTLM::SchrijfSPVDbestand(st) == 0);
             for (const char* ext : {".csv", "-2.pbn", ".dlm"}) {
                 tlm::SpelTabel terug;
                 benchmark::DoNotOptimize(tlm::LeesBigDealBestand(basis + QLatin1String(ext), terug, m));
@@ -64,7 +65,7 @@ void BM_ZkexporterFormaten(benchmark::State& state) {
                 benchmark::DoNotOptimize(tlm::modBigDealDUP::LeesDUP(basis + QLatin1String(ext), terug, m, dup1));
                 benchmark::DoNotOptimize(terug.hoog);
             }
-            zkexporter::modTLM::LeesSPVDbestand(st);
+            benchopzet::Moet(zkexporter::modTLM::LeesSPVDbestand(st) == 0);
             borden += 36;
         }
     }

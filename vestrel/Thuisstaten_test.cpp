@@ -41,7 +41,7 @@ struct Thuis : ProefOmgeving {
              "2|5|NZ|4H|=|420|0|2\n2|5|OW|4S x|-3|-420|0|1\n"
              "2|6|NZ|3SA|=|400|-1|1\n";
         EXPECT_TRUE(platform::MaakSqliteBestand(st.ZittingBestand, t));
-        modLeesNBBzittingen::OpenZittingDB(st);
+        EXPECT_TRUE(modLeesNBBzittingen::OpenZittingDB(st));
     }
     tlm::TekstTabel Punten(int spel, bool dbl = true, bool redbl = true) {
         thuisstaten::Opties o;

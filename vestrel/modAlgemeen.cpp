@@ -88,7 +88,8 @@ void PakBackupUit(Staat& st) {
     // The archiver's code 2 and above: the archive is damaged or no zip file; what came out of
     // it is not read as a backup.
     if (r.exitCode >= 2) {
-        LeegTempMap(st);
+        // What stays behind is said there; nothing of it is read as a backup in any case.
+        static_cast<void>(LeegTempMap(st));
         st.waarschuwing(QStringLiteral("De backup '") + QDir::toNativeSeparators(st.BackupZip) +
                         QStringLiteral("' kan niet (helemaal) worden uitgepakt: het bestand is beschadigd of is geen "
                                        "zip-bestand.") +

@@ -227,7 +227,7 @@ struct Uitslagen : Uitgepakt {
         VulLijnenLijst(st, Entry("3            2"));
         KiesLijn(st, 0);
         LeesLeden(st);
-        OpenZittingDB(st);
+        EXPECT_TRUE(OpenZittingDB(st));
         st.RijenPerSpel = 2;
     }
     void Lees(int spel) {

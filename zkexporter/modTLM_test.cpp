@@ -226,7 +226,7 @@ TEST(modTLM, PbnOfALine) {
     modTLM::KiesLijn(s.st, "A");
     EXPECT_EQ(modTLM::PBNbestandsnaam(s.st, "pbn"), "Dinsdag-12_LijnA.pbn");
     s.bron(3);
-    modTLM::SchrijfSPVDbestand(s.st);
+    ASSERT_EQ(modTLM::SchrijfSPVDbestand(s.st), 0);
     modTLM::KiesLijn(s.st, "A");
     ASSERT_EQ(modTLM::BewaarPBN(s.st), 0);
     const auto tekst = tlm::LeesTekstBestand(s.dir.path() + "/BridgeZK/BigDeal/Spelverdeling_UitZittingen/Dinsdag-12_LijnA.pbn");

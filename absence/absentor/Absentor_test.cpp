@@ -164,7 +164,7 @@ TEST(AbsentorVenster, LijstOphalenSpelerAfmeldenEnBewaren) {
     f.show();
     EXPECT_FALSE(f.close());
     EXPECT_EQ(e.meldingen.getoond.back().tekst, "Wijzigingen opslaan?");
-    f.bewaarInstellingen = [&] { absentor::modAbsentor::SchrijfSeatiniIni(e.st); };
+    f.bewaarInstellingen = [&] { EXPECT_TRUE(absentor::modAbsentor::SchrijfSeatiniIni(e.st)); };
     e.meldingen.antwoorden = {tlm::Antwoord::Nee};
     EXPECT_TRUE(f.close());
     EXPECT_TRUE(Lees(e.map.filePath("Seatini.ini")).startsWith("KV1=123456\r\nKV2=123456789\r\nLBSAVE="));
@@ -279,7 +279,7 @@ TEST(AbsentorVenster, InstellingenAlleenLettertype) {
     Editor e("KV1=654321\r\nSTAOPH=3\r\nCLIENT=0\r\n");
     absentor::frmMain f(e.st);
     f.StartAfmeldadresModus();
-    f.bewaarInstellingen = [&] { absentor::modAbsentor::SchrijfSeatiniIni(e.st); };
+    f.bewaarInstellingen = [&] { EXPECT_TRUE(absentor::modAbsentor::SchrijfSeatiniIni(e.st)); };
     bool getoond = false;
     f.toonInstellingen = [&](absentor::frmInstellingen& w) {
         getoond = true;

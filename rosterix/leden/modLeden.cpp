@@ -279,8 +279,14 @@ void LeesSpAdmIni(Staat& st) {
 }
 
 bool SchrijfSpAdmIni(Staat& st) {
-    return tlm::SchrijfRegelsAtomair(st.SpAdmPad, {QStringLiteral("OPTIND=") + QString::number(st.OptieIndex),
-                                                   QStringLiteral("LOSTGR=") + QString::number(st.LaatsteGroep)});
+    QString fout;
+    if (tlm::SchrijfRegelsAtomair(st.SpAdmPad, {QStringLiteral("OPTIND=") + QString::number(st.OptieIndex),
+                                                QStringLiteral("LOSTGR=") + QString::number(st.LaatsteGroep)},
+                                  &fout))
+        return true;
+    st.env.meldingen.waarschuwing(QStringLiteral("Het bestand ") + st.SpAdmPad + QStringLiteral(" kan niet worden geschreven: ") +
+                                  fout);
+    return false;
 }
 
 }  // namespace modLeden

@@ -234,6 +234,24 @@ TEST(modLeden, SpelerbestandDatNietKanWordenAangemaakt) {
     EXPECT_FALSE(modLeden::MagSchrijven(t.st));
 }
 
+// The window's last choices that cannot be kept (the admin folder made unwritable) are said,
+// naming the file; the file stays as it was.
+TEST(modLeden, KeuzesDieNietKunnenWordenBewaard) {
+    TestStaat t;
+    ASSERT_FALSE(t.st.SpAdmPad.isEmpty());
+    t.st.OptieIndex = 3;
+    ASSERT_TRUE(modLeden::SchrijfSpAdmIni(t.st));
+    const QByteArray voor = Lees(t.st.SpAdmPad);
+    tlm::toets::Onveranderbaar vast(t.st.AdminMap);
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    t.st.OptieIndex = 8;
+    EXPECT_FALSE(modLeden::SchrijfSpAdmIni(t.st));
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(t.env.meldingen.teksten()[0].startsWith("Het bestand " + t.st.SpAdmPad + " kan niet worden geschreven: "))
+        << t.env.meldingen.teksten()[0].toStdString();
+    EXPECT_EQ(Lees(t.st.SpAdmPad), voor);
+}
+
 TEST(modLeden, Groepenbestand) {
     TestStaat t;
     QDir().mkpath(t.st.SpelerMap);

@@ -127,7 +127,9 @@ void vvInit(Staat& st) {
 
 void cmdEinde(Staat& st) {
     modLogFiles::SluitLog(st, QStringLiteral("Gestopt ('Einde-toets'): "));
-    AppInit::SchrijfGebruikersIni(st);
+    if (!AppInit::SchrijfGebruikersIni(st))
+        st.meldingen.waarschuwing(QStringLiteral("De instellingen konden niet worden bewaard in '") +
+                                  QDir::toNativeSeparators(st.GebruikersIniPad) + QStringLiteral("'."));
     int in = 0;
     st.Uitgang.fill(0);
     st.Relais.fill(0);
