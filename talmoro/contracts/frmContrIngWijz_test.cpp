@@ -288,21 +288,23 @@ TEST(frmContrIngWijz, WillekeurContractenNaBevestiging) {
 
 TEST(frmContrIngWijz, MislukteSchrijfactieWordtGemeldEnHetContractBlijft) {
     DemoClub d;
-    const QString pad = d.st.ContractenBestand;
     frmContrIngWijz f(d.st);
     f.show();
-    d.st.ContractenBestand = d.t.pad("bestaat-niet/HandCtr.txt");
-    f.cmdS[5]->click();
-    f.cmdClearPP->click();
-    f.cRi[3]->click();
-    f.cH[7]->click();
-    f.cK[5]->click();
-    f.cRes[8]->click();   // -1
-    f.cmdOK->click();
-    ASSERT_EQ(d.t.env.meldingen.getoond.size(), 1u);
-    EXPECT_TRUE(d.t.env.meldingen.getoond[0].tekst.startsWith("Het contractenbestand kon niet worden geschreven."));
-    EXPECT_TRUE(f.PP->isVisible());
-    d.st.ContractenBestand = pad;
+    {
+        // The session folder cannot be written for a while.
+        tlm::toets::Onveranderbaar vast(QFileInfo(d.st.ContractenBestand).absolutePath());
+        if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
+        f.cmdS[5]->click();
+        f.cmdClearPP->click();
+        f.cRi[3]->click();
+        f.cH[7]->click();
+        f.cK[5]->click();
+        f.cRes[8]->click();   // -1
+        f.cmdOK->click();
+        ASSERT_EQ(d.t.env.meldingen.getoond.size(), 1u);
+        EXPECT_TRUE(d.t.env.meldingen.getoond[0].tekst.startsWith("Het contractenbestand kon niet worden geschreven."));
+        EXPECT_TRUE(f.PP->isVisible());
+    }
     f.close();   // the close writes the grid, with the contract
     EXPECT_EQ(d.records()[4].split(',').mid(7),
               QStringList({R"("Z")", R"("7")", R"("K")", R"("")", R"("-1")", R"("")"}));

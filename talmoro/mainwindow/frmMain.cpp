@@ -1217,9 +1217,20 @@ void frmMain::cmdImporteerBWS_Click() {
     Kies_LosseZitting();
 }
 
+bool frmMain::SluitContractvenster() {
+    for (frmContrIngWijz* venster : findChildren<frmContrIngWijz*>()) {
+        if (!venster->isVisible()) continue;
+        venster->close();
+        if (venster->isVisible()) return false;
+    }
+    return true;
+}
+
 void frmMain::cmdKiesZitting_Click() {
-    // The correction window keeps the round it was opened on: it closes (saving its marks
-    // there) before another session can become the active one.
+    // The contract window belongs to the session it was opened on; so does the correction
+    // window to its round: both close (saving there) before another session can become
+    // the active one.
+    if (!SluitContractvenster()) return;
     SluitCompVenster(QStringLiteral("frmCompWijz"));
     cmdTLMinstellingen->setEnabled(false);
     m_st.RankCompl = 0;
@@ -1821,19 +1832,28 @@ void frmMain::chkCtrBestVerw_Click() { cmdCtrBestVerw->setEnabled(chkCtrBestVerw
 void frmMain::chkQVKnopAan_Click() { cmdStartQV->setVisible(chkQVKnopAan->isChecked()); }
 
 void frmMain::cmdCtrBestVerw_Click() {
-    if (m_st.meldingen().toon(tlm::MeldingSoort::Waarschuwing, QStringLiteral("Weet u het zeker?"),
+    // An open contract window saves its grid first; left open it would write the contracts
+    // back once they are gone.
+    if (!SluitContractvenster() ||
+        m_st.meldingen().toon(tlm::MeldingSoort::Waarschuwing, modHoofdvenster::VerwijderContractbestandenVraag(m_st),
                               QStringLiteral("Contractenbestand verwijderen"),
                               tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK) {
         chkCtrBestVerw->setChecked(false);
         cmdCtrBestVerw->setEnabled(false);
         return;
     }
-    modHoofdvenster::VerwijderContractbestanden(m_st);
-    m_st.meldingen().waarschuwing(QStringLiteral("De Contracten en Score-bestanden zijn verwijderd!"));
+    QStringList gebleven;
+    modHoofdvenster::VerwijderContractbestanden(m_st, &gebleven);
+    if (gebleven.isEmpty())
+        m_st.meldingen().waarschuwing(QStringLiteral("De Contracten en Score-bestanden zijn verwijderd!"));
+    else
+        m_st.meldingen().waarschuwing(QStringLiteral("Niet alle Contracten en Score-bestanden zijn verwijderd; deze "
+                                                     "bestanden konden niet worden verwijderd:\n") +
+                                      gebleven.join(u'\n'));
     cmbZittingen_Click();
     chkCtrBestVerw->setChecked(false);
     cmdCtrBestVerw->setEnabled(false);
-    Label13->setText(QStringLiteral("TLM-contractenbestand is afwezig"));
+    if (gebleven.isEmpty()) Label13->setText(QStringLiteral("TLM-contractenbestand is afwezig"));
 }
 
 void frmMain::ToonSnelSpel() {

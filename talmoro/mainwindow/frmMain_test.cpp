@@ -9,6 +9,7 @@
 #include "frmBWSzitting.h"
 
 #include "Bestanden.h"
+#include "Contractenbestand.h"
 #include "Opstart.h"
 #include "Printen.h"
 #include "Tekst.h"
@@ -43,6 +44,7 @@
 #include <QListWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -532,7 +534,13 @@ TEST(frmMainZitting, ContractenResetEnCompetitiezitting) {
     o.t.env.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
     f.chkCtrBestVerw->click();
     f.cmdCtrBestVerw->click();
-    EXPECT_EQ(QStringLiteral("Weet u het zeker?"), o.teksten().back());
+    // The question names the session and what would be lost (the demo's 144 contracts and
+    // the two result files written above).
+    EXPECT_EQ(QStringLiteral("Het contractenbestand en de uitslagen van zitting 'Demo dinsdag' worden verwijderd, "
+                             "daarbij gaat verloren:\n   - 'HandCtr.txt': 144 contracten\n   - 'PercZit.txt': de uitslag"
+                             "\n   - 'PercZitGecorr.txt': de uitslag\n\nWeet u het zeker?"),
+              o.teksten().back())
+        << o.teksten().back().toStdString();
     EXPECT_TRUE(QFileInfo::exists(map + "HandCtr.txt"));
     EXPECT_FALSE(f.cmdCtrBestVerw->isEnabled());
     f.chkCtrBestVerw->click();
@@ -1819,6 +1827,68 @@ TEST(frmMainAvond, MonitorInHetContractvensterOpentDeMonitor) {
     o.t.st.IndivSchema = 1;
     frmContrIngWijz indiv(o.t.st);
     EXPECT_FALSE(indiv.cmdMonitor->isEnabled());
+}
+
+// With the contract window open beside the panel, the removal closes it first (its grid
+// saved): a window left open would write every contract back at its next save or its close.
+TEST(frmMainZitting, ContractenVerwijderenMetOpenContractvenster) {
+    Opstelling o(true);
+    o.start();
+    frmMain& f = *o.f;
+    const QString handctr = o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt");
+    ASSERT_TRUE(tlm::ContractenbestandHeeftContract(handctr));
+    QPointer<frmContrIngWijz> c = OpenContractvenster(o);
+    ASSERT_TRUE(c && c->isVisible());
+    f.chkCtrBestVerw->click();
+    f.cmdCtrBestVerw->click();
+    EXPECT_TRUE(!c || !c->isVisible());
+    if (c) c->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(tlm::ContractenbestandHeeftContract(handctr));
+    EXPECT_FALSE(QFileInfo::exists(o.t.pad("Zittingen/Demo dinsdag/PercZit.txt")));
+}
+
+// The contract window belongs to the session it was opened on. Step 3 closes it before
+// another session is chosen; should the active session change all the same, the window
+// writes nothing into the other session's contracts file, neither at a confirmed contract
+// nor at its close.
+TEST(frmMainAvond, ContractvensterSchrijftNietInEenAndereZitting) {
+    Opstelling o(true);
+    o.start();
+    const QString dinsdag = o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt");
+    const QString butler = o.t.pad("Zittingen/Demo november Butler/HandCtr.txt");
+    const QByteArray dinsdagVoor = Bytes(dinsdag), butlerVoor = Bytes(butler);
+    ASSERT_FALSE(butlerVoor.isEmpty());
+    frmMain& f = *o.f;
+    {
+        QPointer<frmContrIngWijz> c = OpenContractvenster(o);
+        ASSERT_TRUE(c && c->isVisible());
+        f.cmdOKCtr->click();
+        f.cmdKiesZitting->click();
+        EXPECT_TRUE(!c || !c->isVisible());  // closed before another session can be chosen
+        KiesInLijst(f, "Demo november Butler");
+        f.cmdOK->click();
+        if (c) c->close();
+        QApplication::processEvents();
+        EXPECT_EQ(butlerVoor, Bytes(butler));
+        EXPECT_EQ(dinsdagVoor, Bytes(dinsdag));
+    }
+    // The active session changed with the window open (as another way of choosing could):
+    // the window keeps its hands off that session's file and says so.
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    QPointer<frmContrIngWijz> c = OpenContractvenster(o);
+    ASSERT_TRUE(c && c->Opslaan());
+    ASSERT_TRUE(modHoofdvenster::MaakPaden(o.t.st, QStringLiteral("Demo november Butler")));
+    o.t.env.meldingen.getoond.clear();
+    EXPECT_FALSE(c->CtrW_naarBestand());
+    EXPECT_TRUE(o.teksten().join('|').contains("Demo dinsdag")) << o.teksten().join('|').toStdString();
+    c->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(!c || !c->isVisible());
+    EXPECT_EQ(butlerVoor, Bytes(butler));
+    EXPECT_EQ(dinsdagVoor, Bytes(dinsdag));
 }
 
 namespace {

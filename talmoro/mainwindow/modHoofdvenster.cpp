@@ -559,7 +559,9 @@ bool HerleesActieveZitting(Staat& st) {
     return true;
 }
 
-QStringList VerwijderContractbestanden(Staat& st) {
+namespace {
+// The folder of the active session and the files of it that hold its contracts and results.
+std::optional<std::pair<QString, QStringList>> Contractbestanden(const Staat& st) {
     // The movement stays: the session's own Schemas.txt (a terminal import can only be made
     // again by importing anew) and its combination tables (CTspecs-*.txt) are kept.
     QStringList namen;
@@ -573,16 +575,51 @@ QStringList VerwijderContractbestanden(Staat& st) {
         namen << QStringLiteral("HandCtr.txt") << QStringLiteral("PercZit.txt") << QStringLiteral("PercZitCorr.txt")
               << QStringLiteral("PercZitGeCorr.txt") << QStringLiteral("CompBums.txt") << QStringLiteral("CompPerc.txt");
     }
-    QStringList weg;
-    if (!map) return weg;
+    if (!map) return std::nullopt;
     namen << QStringLiteral("TIgr.txt");
+    QStringList paden;
     for (const QString& n : namen) {
         const QString pad = tlm::ZoekPad(tlm::PadIn(*map, n));
         // Only plain files inside the session folder; a link is removed, never followed.
         const QFileInfo fi(pad);
         if (!fi.exists() && !fi.isSymLink()) continue;
         if (fi.isDir() && !fi.isSymLink()) continue;
-        if (QFile::remove(pad)) weg << fi.fileName();
+        paden << pad;
+    }
+    return std::make_pair(*map, paden);
+}
+}  // namespace
+
+QString VerwijderContractbestandenVraag(const Staat& st) {
+    QStringList verlies;
+    if (const auto b = Contractbestanden(st)) {
+        for (const QString& pad : b->second) {
+            const QString naam = QFileInfo(pad).fileName();
+            if (naam.compare(QLatin1String("HandCtr.txt"), Qt::CaseInsensitive) == 0) {
+                if (const QString r = tlm::ContractenRegel(pad); !r.isEmpty()) verlies << r;
+            } else if (naam.startsWith(QLatin1String("PercZit"), Qt::CaseInsensitive)) {
+                verlies << u'\'' + naam + QStringLiteral("': de uitslag");
+            }
+        }
+    }
+    QString t = QStringLiteral("Het contractenbestand en de uitslagen van zitting '") + st.ZittingTitel +
+                QStringLiteral("' worden verwijderd");
+    if (verlies.isEmpty()) {
+        t += QStringLiteral("; er zijn nog geen contracten of uitslagen.");
+    } else {
+        t += QStringLiteral(", daarbij gaat verloren:");
+        for (const QString& r : verlies) t += QStringLiteral("\n   - ") + r;
+    }
+    return t + QStringLiteral("\n\nWeet u het zeker?");
+}
+
+QStringList VerwijderContractbestanden(Staat& st, QStringList* gebleven) {
+    QStringList weg;
+    const auto b = Contractbestanden(st);
+    if (!b) return weg;
+    for (const QString& pad : b->second) {
+        if (QFile::remove(pad)) weg << QFileInfo(pad).fileName();
+        else if (gebleven) *gebleven << QDir::toNativeSeparators(pad);
     }
     return weg;
 }

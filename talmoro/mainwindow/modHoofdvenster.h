@@ -169,8 +169,11 @@ bool Akkoord(Staat& st);
 // --- Contracts reset ---
 // Deletes the contracts, results, corrections and top-integral groups of the active
 // session (single or competition); its own schema file and combination-table files
-// (CTspecs) stay. Returns the names of the files deleted.
-QStringList VerwijderContractbestanden(Staat& st);
+// (CTspecs) stay. Returns the names of the files deleted; the paths of those that could not
+// be deleted go into `gebleven`.
+QStringList VerwijderContractbestanden(Staat& st, QStringList* gebleven = nullptr);
+// The question before that: it names the session and every contract and result that goes.
+QString VerwijderContractbestandenVraag(const Staat& st);
 
 // --- Quick board lookup ---
 // A key the lookup box accepts: a digit, a letter A-Z or a-z, or a control key below 13.
