@@ -54,12 +54,7 @@ constexpr float kHerkenVormRuimte = 0.15f;
 struct HerkenMarge {
     float grens, factor, marge;
 };
-// The margins of the outline comparison (see herkenVormMaten): the suit by the print made as
-// heavy as each sign (kHerkenKleurMarge) and by the print as it is (kHerkenKleurRuwMarge), both
-// pointing to the same suit; the rank by the print made as heavy as each sign. Measured on faces
-// of other prints: a heavy club of a symbol font lies as near a spade blob as a set's own spade
-// does, and only the two comparisons together keep it apart.
-constexpr HerkenMarge kHerkenKleurMarge{0.1f, 2.0f, 0.03f}, kHerkenKleurRuwMarge{0.3f, 1.5f, 0.1f}, kHerkenRangMarge{0.2f, 4.0f, 0.02f};
+constexpr HerkenMarge kHerkenKleurMarge{0.3f, 3.0f, 0.05f}, kHerkenRangMarge{0.45f, 3.0f, 0.05f};
 constexpr float kHerkenMaxHelling = 0.09f, kHerkenGeenHelling = 0.007f;
 // The slope of the symbol's line is looked for within 6 degrees each way, in tenths of a degree.
 constexpr double kHerkenMaxHoek = 6 * 3.14159265358979 / 180, kHerkenHoekStap = 0.1 * 3.14159265358979 / 180;
@@ -213,13 +208,9 @@ bool herkenEnigeKleur(Herkenning& h, int kleur, float s, const HerkenLigging& l,
 // Made anew where it is used: marks drawn into the picture may move its rows.
 class HerkenRaster {
 public:
-    // dark: a grey below `grens` (the reading's threshold unless given)
-    explicit HerkenRaster(const Herkenning& h, int grens = -1)
+    explicit HerkenRaster(const Herkenning& h)
         : m_bits(h.pic1.image().constBits()), m_bpl(h.pic1.image().bytesPerLine()), m_w(h.pic1.image().width()),
-          m_h(h.pic1.image().height()), m_schuif(h.GrijsModulo ? 16 : 0), m_buiten(h.GrijsModulo ? -1 : 255),
-          m_grens(grens < 0 ? h.GrijsGrenswaarde : grens) {}
-    int grens() const { return m_grens; }
-    bool donker(int ix, int iy) const { return grijs(ix, iy) < m_grens; }
+          m_h(h.pic1.image().height()), m_schuif(h.GrijsModulo ? 16 : 0), m_buiten(h.GrijsModulo ? -1 : 255) {}
     int grijs(int ix, int iy) const {
         if (ix < 0 || iy < 0 || ix >= m_w || iy >= m_h) return m_buiten;
         return static_cast<int>((reinterpret_cast<const QRgb*>(m_bits + iy * m_bpl)[ix] >> m_schuif) & 0xffu);
@@ -232,7 +223,7 @@ public:
 private:
     const uchar* m_bits;
     qsizetype m_bpl;
-    int m_w, m_h, m_schuif, m_buiten, m_grens;
+    int m_w, m_h, m_schuif, m_buiten;
 };
 
 int herkenPixel(float kaart, float s) { return static_cast<int>(std::floor(static_cast<double>(s * kaart) / zorkan::kMmPerPixel)); }
@@ -242,8 +233,8 @@ float herkenKaart(float pixel, float s) { return static_cast<float>(pixel * zork
 // grey crosses the threshold going down from a and going up from b, between the centres of
 // the last light and the first dark pixel (pixel units, a pixel's centre at iy + 0.5). False
 // when the column holds no dark pixel there.
-bool herkenKolomRanden(const HerkenRaster& beeld, int ix, int a, int b, float& boven, float& onder) {
-    const int t = beeld.grens();
+bool herkenKolomRanden(const Herkenning& h, const HerkenRaster& beeld, int ix, int a, int b, float& boven, float& onder) {
+    const int t = h.GrijsGrenswaarde;
     auto kruising = [&](int licht, int donker) {
         const int gl = beeld.grijs(ix, licht), gd = beeld.grijs(ix, donker);
         const float f = gl > gd ? std::clamp(static_cast<float>(gl - t) / static_cast<float>(gl - gd), 0.0f, 1.0f) : 0.5f;
@@ -268,16 +259,18 @@ struct HerkenAs {
     float einde = 0;   // the symbol's last column (card units)
 };
 
-// The symbol's last pixel column, from its first column SB (card units): the symbol ends where
-// the gap before the letter begins, light columns over a width of kHerkenGat card units between
-// the rows a and b, not before most of the set's shortest sign (a thin stroke inside a sign,
-// blurred, may leave light columns).
-int herkenSymboolEinde(const HerkenRaster& beeld, float s, float SB, int a, int b, float kortste) {
+HerkenAs herkenMeetAs(const Herkenning& h, float s, float SB, float lijn, float band, float kortste) {
+    HerkenAs as;
+    const HerkenRaster beeld(h);
+    const int a = herkenPixel(lijn - band, s), b = herkenPixel(lijn + band, s);
     auto kolomDonker = [&](int ix) {
         for (int iy = a; iy <= b; ++iy)
-            if (beeld.donker(ix, iy)) return true;
+            if (beeld.grijs(ix, iy) < h.GrijsGrenswaarde) return true;
         return false;
     };
+    // the symbol ends where the gap before the letter begins: light columns over a width of
+    // kHerkenGat card units, not before most of the set's shortest sign (a thin stroke inside a
+    // sign, blurred, may leave light columns)
     const int begin = herkenPixel(SB, s) + 1;
     const int gat = std::max(2, herkenPixel(kHerkenGat, s));
     const int breedte = beeld.breedte();
@@ -291,15 +284,6 @@ int herkenSymboolEinde(const HerkenRaster& beeld, float s, float SB, int a, int 
             ++licht;
         }
     }
-    return eind;
-}
-
-HerkenAs herkenMeetAs(const Herkenning& h, float s, float SB, float lijn, float band, float kortste) {
-    HerkenAs as;
-    const HerkenRaster beeld(h);
-    const int a = herkenPixel(lijn - band, s), b = herkenPixel(lijn + band, s);
-    const int begin = herkenPixel(SB, s) + 1;
-    const int eind = herkenSymboolEinde(beeld, s, SB, a, b, kortste);
     as.einde = herkenKaart(static_cast<float>(eind + 1), s);
     if (eind - begin < 8) return as;
     // The symbol's print as a body, each pixel weighed by how much darker than the threshold it
@@ -313,7 +297,7 @@ HerkenAs herkenMeetAs(const Herkenning& h, float s, float SB, float lijn, float 
     const int links = herkenPixel(SB - kHerkenGat, s);
     for (int ix = links; ix <= eind + 2; ++ix) {
         float boven = 0, onder = 0;
-        if (herkenKolomRanden(beeld, ix, a, b, boven, onder)) grootste = std::max(grootste, onder - boven);
+        if (herkenKolomRanden(h, beeld, ix, a, b, boven, onder)) grootste = std::max(grootste, onder - boven);
         for (int iy = a; iy <= b; ++iy) {
             const int w = h.GrijsGrenswaarde + kHerkenGewichtBoven - beeld.grijs(ix, iy);
             if (w > 0) punten.push_back({ix + 0.5, iy + 0.5, static_cast<double>(w)});
@@ -365,8 +349,9 @@ HerkenAs herkenMeetAs(const Herkenning& h, float s, float SB, float lijn, float 
 // The rows of the letter's print across the line (card units, y down, relative to the line
 // through (x0, lijn) with slope `helling`): its top and bottom over the columns xa to xb, each
 // column looked at within `band` of the line. False when the columns hold no print.
-bool herkenLetterVak(const HerkenRaster& beeld, float s, float xa, float xb, float x0, float lijn, float helling, float band, float& boven,
+bool herkenLetterVak(const Herkenning& h, float s, float xa, float xb, float x0, float lijn, float helling, float band, float& boven,
                      float& onder) {
+    const HerkenRaster beeld(h);
     bool iets = false;
     boven = 1e9f;
     onder = -1e9f;
@@ -374,7 +359,7 @@ bool herkenLetterVak(const HerkenRaster& beeld, float s, float xa, float xb, flo
         const float x = herkenKaart(static_cast<float>(ix) + 0.5f, s);
         const float y = lijn + helling * (x - x0);
         float b = 0, o = 0;
-        if (!herkenKolomRanden(beeld, ix, herkenPixel(y - band, s), herkenPixel(y + band, s), b, o)) continue;
+        if (!herkenKolomRanden(h, beeld, ix, herkenPixel(y - band, s), herkenPixel(y + band, s), b, o)) continue;
         iets = true;
         boven = std::min(boven, herkenKaart(b, s) - y);
         onder = std::max(onder, herkenKaart(o, s) - y);
@@ -385,157 +370,72 @@ bool herkenLetterVak(const HerkenRaster& beeld, float s, float xa, float xb, flo
     return iets;
 }
 
-// A sign given in any coordinates laid into a box of the same coordinates: its own bounds
-// stretched over the box.
-QPainterPath herkenVulVak(const QPainterPath& teken, const QRectF& vak) {
-    const QRectF b = teken.boundingRect();
-    if (b.isEmpty() || vak.isEmpty()) return {};
-    return (QTransform::fromTranslate(-b.left(), -b.top()) * QTransform::fromScale(vak.width() / b.width(), vak.height() / b.height()) *
-            QTransform::fromTranslate(vak.left(), vak.top()))
-        .map(teken);
-}
-
-// The grey halfway between the print's ink and the paper, read along the centre line as the
-// threshold is: the most frequent grey of the dark and of the light samples.
-int herkenVormGrens(const Herkenning& h) {
-    std::array<int, 256> n{};
-    const float W = h.pic1.W(), Hgt = h.pic1.Hgt();
-    const float yl = static_cast<float>(tlm::RondHalfEven(Hgt / 2)) + h.kt.SymbPositie.F;
-    for (long long x = 1; x <= tlm::RondHalfEven(W - 1); x += 2) ++n[static_cast<size_t>(std::clamp(herkenGrijs(h, static_cast<float>(x), yl), 0, 255))];
-    int inkt = 0, papier = 0;
-    for (int v = 1; v <= 125; ++v)
-        if (n[static_cast<size_t>(v)] > n[static_cast<size_t>(inkt)]) inkt = v;
-    for (int v = 126; v <= 255; ++v)
-        if (n[static_cast<size_t>(v)] > n[static_cast<size_t>(papier)]) papier = v;
-    if (inkt == 0 || papier == 0 || n[static_cast<size_t>(papier)] == 0) return h.GrijsGrenswaarde;
-    return std::max(h.GrijsGrenswaarde, (inkt + papier + 1) / 2);
-}
-
-// The first pixel column from `van` towards `tot` (either way) that holds a dark pixel within
-// `band` card units of the line through (x0, lijn) with slope `helling`; -1 when none does.
-int herkenKolomMetPrint(const HerkenRaster& beeld, float s, int van, int tot, float x0, float lijn, float helling,
-                        float band) {
-    const int stap = tot >= van ? 1 : -1;
-    for (int ix = van; ix != tot + stap; ix += stap) {
-        const float x = herkenKaart(static_cast<float>(ix) + 0.5f, s);
-        const float y = lijn + helling * (x - x0);
-        for (int iy = herkenPixel(y - band, s), b = herkenPixel(y + band, s); iy <= b; ++iy)
-            if (beeld.donker(ix, iy)) return ix;
-    }
-    return -1;
-}
-
-// The squared distance of every pixel of a mask to its nearest set pixel, in pixels (a large
-// value when none is set): the exact transform, rows first, then columns.
-void herkenAfstanden(const std::vector<uint8_t>& masker, int w, int hg, std::vector<float>& uit) {
-    constexpr double kVer = 1e9;
-    const int n = std::max(w, hg);
-    std::vector<double> f(static_cast<size_t>(n)), z(static_cast<size_t>(n) + 1);
-    std::vector<int> v(static_cast<size_t>(n));
-    uit.assign(static_cast<size_t>(w) * static_cast<size_t>(hg), 0.0f);
-    auto lijn = [&](int len, auto lees, auto schrijf) {
-        for (int q = 0; q < len; ++q) f[static_cast<size_t>(q)] = lees(q);
-        int k = 0;
-        v[0] = 0;
-        z[0] = -kVer;
-        z[1] = kVer;
-        for (int q = 1; q < len; ++q) {
-            auto snij = [&](int p) { return ((f[static_cast<size_t>(q)] + q * q) - (f[static_cast<size_t>(p)] + p * p)) / (2.0 * (q - p)); };
-            double sn = snij(v[static_cast<size_t>(k)]);
-            while (k > 0 && sn <= z[static_cast<size_t>(k)]) {
-                --k;
-                sn = snij(v[static_cast<size_t>(k)]);
-            }
-            ++k;
-            v[static_cast<size_t>(k)] = q;
-            z[static_cast<size_t>(k)] = sn;
-            z[static_cast<size_t>(k) + 1] = kVer;
-        }
-        k = 0;
-        for (int q = 0; q < len; ++q) {
-            while (z[static_cast<size_t>(k) + 1] < q) ++k;
-            const int p = v[static_cast<size_t>(k)];
-            schrijf(q, (q - p) * (q - p) + f[static_cast<size_t>(p)]);
-        }
-    };
-    for (int y = 0; y < hg; ++y) {
-        const size_t r = static_cast<size_t>(y) * static_cast<size_t>(w);
-        lijn(
-            w, [&](int x) { return masker[r + static_cast<size_t>(x)] ? 0.0 : kVer; },
-            [&](int x, double d) { uit[r + static_cast<size_t>(x)] = static_cast<float>(std::min(d, kVer)); });
-    }
-    for (int x = 0; x < w; ++x)
-        lijn(
-            hg, [&](int y) { return static_cast<double>(uit[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]); },
-            [&](int y, double d) { uit[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = static_cast<float>(std::min(d, kVer)); });
-}
-
-// How far a sign of the picture lies from one of a set's signs; -1: not compared.
-struct HerkenMaten {
-    // the share of the picture's dark pixels in the box more than kHerkenVormRuimte off the
-    // sign, plus the share of the sign's pixels as far from any dark pixel
-    float ruw = -1;
-    // the same with the picture's print first made as heavy as the sign's (grown or thinned by
-    // half the difference of their stroke widths, a stroke's width taken as twice its area over
-    // its outline), and a room of 6 % of the box's size (at least a pixel and a half): a print
-    // heavier or lighter than the set's, or blurred, still lies on its own sign
-    float dik = -1;
-};
-
-// How a sign of the picture lies from each of a set's signs laid into the box `vak` where it was
-// found (card units along the line as `l` lays the sample points: x along the line, y up), the
-// picture's dark pixels taken as `beeld` reads them within the box and a pixel and a half
-// around it.
-std::vector<HerkenMaten> herkenVormMaten(const Herkenning& h, const HerkenRaster& beeld, float s, const std::vector<QPainterPath>& vormen,
-                                         const HerkenLigging& l, const QRectF& vak) {
-    std::vector<HerkenMaten> uitkomst(vormen.size());
+// How a sign of the picture lies from each of a set's signs laid into the box where it was
+// found, along the line as `l` lays the sample points (`vormen` in card units: x along the line,
+// y up from it): the share of the picture's dark pixels there that lie off the sign by more than
+// a little, plus the share of the sign's print that the picture leaves light by more than a
+// little. The sign itself printed askew, blurred or a pixel off lies near 0; another sign, or a
+// sign of another print, further. An empty sign gives -1.
+std::vector<float> herkenVormAfwijkingen(const Herkenning& h, float s, const std::vector<QPainterPath>& vormen, const HerkenLigging& l) {
+    std::vector<float> uitkomst(vormen.size(), -1.0f);
+    const HerkenRaster beeld(h);
     const double k = s / zorkan::kMmPerPixel;
     const double c = 1.0 / std::sqrt(1.0 + static_cast<double>(l.helling) * l.helling), sn = l.helling * c;
     const QTransform naarBeeld(k * c, k * sn, k * sn, -k * c, k * l.x0 * (1 - c), k * (l.lijn - sn * l.x0));
-    const QRect gebied = naarBeeld.mapRect(vak).toAlignedRect().adjusted(-4, -4, 4, 4) & h.pic1.image().rect();
-    if (vak.isEmpty() || gebied.isEmpty()) return uitkomst;
+    const int r = std::max(1, static_cast<int>(std::lround(kHerkenVormRuimte * k)));
+    // one area for all signs: they lie in the same box
+    QRect omvat;
+    for (const QPainterPath& v : vormen)
+        if (!v.isEmpty()) omvat |= naarBeeld.mapRect(v.controlPointRect()).toAlignedRect();
+    const QRect gebied = omvat.adjusted(-2 * r, -2 * r, 2 * r, 2 * r) & h.pic1.image().rect();
+    if (omvat.isEmpty() || gebied.isEmpty()) return uitkomst;
     const int w = gebied.width(), hg = gebied.height();
-    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(hg);
-    // the picture's dark pixels within the box (a pixel and a half of room)
-    const QTransform naarKaart = naarBeeld.inverted();
-    const QRectF ruim = vak.adjusted(-1.5 / k, -1.5 / k, 1.5 / k, 1.5 / k);
-    std::vector<uint8_t> donker(n, 0), licht(n, 0);
-    int nDonker = 0, randDonker = 0;
+    // the signs and the picture's dark pixels as masks of the area, 64 pixels a word
+    const int woorden = (w + 63) / 64;
+    using Masker = std::vector<uint64_t>;
+    const size_t n = static_cast<size_t>(woorden) * static_cast<size_t>(hg);
+    Masker donker(n, 0);
     for (int y = 0; y < hg; ++y) {
+        uint64_t* d = donker.data() + static_cast<size_t>(y) * static_cast<size_t>(woorden);
         const QRgb* foto = beeld.rij(gebied.top() + y) + gebied.left();
-        for (int x = 0; x < w; ++x) {
-            const QPointF kp = naarKaart.map(QPointF(gebied.left() + x + 0.5, gebied.top() + y + 0.5));
-            const bool d = beeld.grijsVan(foto[x]) < beeld.grens() && ruim.contains(kp);
-            donker[static_cast<size_t>(y * w + x)] = d;
-            licht[static_cast<size_t>(y * w + x)] = !d;
-            nDonker += d;
-        }
+        for (int x = 0; x < w; ++x)
+            if (beeld.grijsVan(foto[x]) < h.GrijsGrenswaarde) d[x >> 6] |= uint64_t{1} << (x & 63);
     }
-    auto rand = [&](const std::vector<uint8_t>& m) {
-        int r = 0;
-        for (int y = 0; y < hg; ++y)
-            for (int x = 0; x < w; ++x) {
-                const uint8_t a = m[static_cast<size_t>(y * w + x)];
-                if (x + 1 < w && a != m[static_cast<size_t>(y * w + x + 1)]) ++r;
-                if (y + 1 < hg && a != m[static_cast<size_t>((y + 1) * w + x)]) ++r;
-                if (a && (x == 0 || y == 0 || x == w - 1 || y == hg - 1)) ++r;
-            }
-        return r;
+    // A mask widened by r pixels each way; outside the area counts unset. Along a row the mask
+    // shifted each way over up to r pixels, then the rows within r.
+    auto schuif = [&](const uint64_t* rij, int d, int i) {  // word i of the row moved d pixels to the right
+        const int heel = d >= 0 ? d / 64 : -((-d + 63) / 64), rest = d - heel * 64;
+        const int j = i - heel;
+        const uint64_t hier = j >= 0 && j < woorden ? rij[j] : 0, ervoor = j - 1 >= 0 && j - 1 < woorden ? rij[j - 1] : 0;
+        return rest == 0 ? hier : (hier << rest) | (ervoor >> (64 - rest));
     };
-    randDonker = rand(donker);
-    if (nDonker == 0) return uitkomst;
-    const double dikteDonker = 2.0 * nDonker / std::max(1, randDonker);
-    std::vector<float> naarDonker, naarLicht;
-    herkenAfstanden(donker, w, hg, naarDonker);
-    herkenAfstanden(licht, w, hg, naarLicht);
-    const double schaal = std::sqrt(static_cast<double>(k * vak.width()) * (k * vak.height()));
-    const double r0 = kHerkenVormRuimte * k;
-    const double tau = std::max(1.5, 0.06 * schaal);
+    const uint64_t laatste = (w & 63) == 0 ? ~uint64_t{0} : (uint64_t{1} << (w & 63)) - 1;
+    Masker rijen(n);
+    auto verbreed = [&](const Masker& in, Masker& uit) {
+        for (int y = 0; y < hg; ++y) {
+            const uint64_t* van = in.data() + static_cast<size_t>(y) * static_cast<size_t>(woorden);
+            uint64_t* naar = rijen.data() + static_cast<size_t>(y) * static_cast<size_t>(woorden);
+            for (int i = 0; i < woorden; ++i) {
+                uint64_t v = van[i];
+                for (int d = 1; d <= r; ++d) v |= schuif(van, d, i) | schuif(van, -d, i);
+                naar[i] = i == woorden - 1 ? v & laatste : v;
+            }
+        }
+        for (int y = 0; y < hg; ++y)
+            for (int i = 0; i < woorden; ++i) {
+                uint64_t v = rijen[static_cast<size_t>(y * woorden + i)];
+                for (int d = 1; d <= r; ++d)
+                    for (const int yy : {y - d, y + d})
+                        if (yy >= 0 && yy < hg) v |= rijen[static_cast<size_t>(yy * woorden + i)];
+                uit[static_cast<size_t>(y * woorden + i)] = v;
+            }
+    };
+    Masker breed(n), teken(n), ruim(n);
+    verbreed(donker, breed);
+    int nDonker = 0;
+    for (size_t i = 0; i < n; ++i) nDonker += std::popcount(donker[i]);
     QImage masker(w, hg, QImage::Format_RGB32);
-    const size_t nV = vormen.size();
-    std::vector<uint8_t> teken, aangepast;
-    std::vector<float> naarTeken, naarAangepast;
-    for (size_t v = 0; v < nV; ++v) {
+    for (size_t v = 0; v < vormen.size(); ++v) {
         if (vormen[v].isEmpty()) continue;
         masker.fill(0);
         {
@@ -546,54 +446,25 @@ std::vector<HerkenMaten> herkenVormMaten(const Herkenning& h, const HerkenRaster
             p.setBrush(Qt::white);
             p.drawPath(vormen[v]);
         }
-        teken.assign(n, 0);
-        int nTeken = 0;
+        std::fill(teken.begin(), teken.end(), uint64_t{0});
         for (int y = 0; y < hg; ++y) {
             const QRgb* rij = reinterpret_cast<const QRgb*>(masker.constScanLine(y));
-            for (int x = 0; x < w; ++x) {
-                const uint8_t t = (rij[x] & 0xffu) != 0;
-                teken[static_cast<size_t>(y * w + x)] = t;
-                nTeken += t;
-            }
+            uint64_t* t = teken.data() + static_cast<size_t>(y) * static_cast<size_t>(woorden);
+            for (int x = 0; x < w; ++x)
+                if (rij[x] & 0xffu) t[x >> 6] |= uint64_t{1} << (x & 63);
         }
-        if (nTeken == 0) continue;
-        herkenAfstanden(teken, w, hg, naarTeken);
-        const double dikteTeken = 2.0 * nTeken / std::max(1, rand(teken));
-        // the picture's print made as heavy as the sign's
-        const double delta = (dikteTeken - dikteDonker) / 2;
-        aangepast.assign(n, 0);
-        int nAangepast = 0;
+        verbreed(teken, ruim);
+        int nTeken = 0, nBuiten = 0, nMist = 0;
         for (size_t i = 0; i < n; ++i) {
-            const bool a = delta >= 0 ? naarDonker[i] <= delta * delta : (donker[i] && naarLicht[i] > delta * delta);
-            aangepast[i] = a;
-            nAangepast += a;
+            nTeken += std::popcount(teken[i]);
+            nBuiten += std::popcount(donker[i] & ~ruim[i]);
+            nMist += std::popcount(teken[i] & ~breed[i]);
         }
-        if (nAangepast == 0) continue;
-        herkenAfstanden(aangepast, w, hg, naarAangepast);
-        const double r02 = r0 * r0, tau2 = tau * tau;
-        int buitenRuw = 0, mistRuw = 0, buitenDik = 0, mistDik = 0;
-        for (size_t i = 0; i < n; ++i) {
-            if (donker[i]) buitenRuw += naarTeken[i] > r02;
-            if (teken[i]) {
-                mistRuw += naarDonker[i] > r02;
-                mistDik += naarAangepast[i] > tau2;
-            }
-            if (aangepast[i]) buitenDik += naarTeken[i] > tau2;
-        }
-        HerkenMaten& m = uitkomst[v];
-        m.ruw = static_cast<float>(static_cast<double>(buitenRuw) / nDonker + static_cast<double>(mistRuw) / nTeken);
-        m.dik = static_cast<float>(static_cast<double>(buitenDik) / nAangepast + static_cast<double>(mistDik) / nTeken);
+        const float buiten = nDonker > 0 ? static_cast<float>(nBuiten) / static_cast<float>(nDonker) : 1.0f;
+        const float mist = nTeken > 0 ? static_cast<float>(nMist) / static_cast<float>(nTeken) : 1.0f;
+        uitkomst[v] = buiten + mist;
     }
     return uitkomst;
-}
-
-// The sign of van..tot with the lowest deviation (0 when none was compared).
-int herkenLaagste(const std::array<float, 20>& afwijking, int van, int tot) {
-    int beste = 0;
-    for (int k = van; k <= tot; ++k)
-        if (afwijking[static_cast<size_t>(k)] >= 0 && (beste == 0 || afwijking[static_cast<size_t>(k)] < afwijking[static_cast<size_t>(beste)]))
-            beste = k;
-    return beste;
 }
 
 // Whether sign `gekozen` is clearly the nearest of the signs van..tot that were compared (a
@@ -975,76 +846,50 @@ void LeesKaart(Herkenning& h) {
     h.SymboolHalf = as.half;
 
     // stage 6: suit
+    int kleur = 0;
     const HerkenLigging kleurLigging{SB, lijnBij(SB), helling, 1.0f};
-    // the sample trial of the card type: the first suit whose points all match
-    int monsterKleur = 0;
     for (int c = 16; c <= 19; ++c)
         if (herkenSamples(h, c, s, kleurLigging)) {
             if (h.ToonSamples1) ToonSamplesDim(h);
-            monsterKleur = c;
+            kleur = c;
             break;
         }
-    int kleur = 0;
-    bool symboolGevonden = false;
-    float symboolEinde = 0;
-    const int vormGrens = herkenVormGrens(h);
-    if (beschreven) {
-        float boven = 0, onder = 0;
-        // The symbol's print at the grey halfway between ink and paper, where the edge of a
-        // print lies whatever its blur: its first column to the pixel (the scan above steps over
-        // a thin tip), its last before the gap, its top and bottom across the line.
-        const HerkenRaster beeld(h, vormGrens);
-        float SBfijn = 0, einde = 0;
-        const float band = kleurBand + 1.0f;
-        if (SB > 0) {
-            const int ix = herkenKolomMetPrint(beeld, s, herkenPixel(h.LinkerRand / s - 0.6f, s), herkenPixel(SB + 1.0f, s), PX,
-                                               h.HorLijnSymb, helling, band);
-            if (ix >= 0) {
-                SBfijn = herkenKaart(static_cast<float>(ix), s);
-                const float y = h.HorLijnSymb + helling * (SBfijn - PX);
-                einde = herkenKaart(static_cast<float>(herkenSymboolEinde(beeld, s, SBfijn, herkenPixel(y - band, s), herkenPixel(y + band, s), kortste) + 1), s);
-            }
+    // The samples must point to one suit of the set, clearly: when another suit matches as
+    // well, or the suit's own points hold only just where they lie, the symbol is not what the
+    // set prints (a smudge, a fold, another kind of card). The symbol must also be as long and
+    // as high as the set prints that suit, on a line that slopes little, and hold against the
+    // set's own sign of that suit.
+    if (kleur != 0) {
+        const auto bewaard = h.SamplesDim;
+        if (!herkenEnigeKleur(h, kleur, s, kleurLigging, kHerkenBuur) || !herkenRuimMatch(h, kleur, s, kleurLigging, kHerkenBuur))
+            kleur = 0;
+        h.SamplesDim = bewaard;
+    }
+    if (SB == 0.0f || SE == 0.0f) kleur = 0;
+    if (kleur != 0 && beschreven) {
+        const Tekenvak& v = vakken[static_cast<size_t>(kleur)];
+        const float lengte = (as.einde - SB) * std::sqrt(1.0f + helling * helling);
+        if (!as.gemeten || std::fabs(as.helling) > kHerkenMaxHelling ||
+            !herkenMaatPast(lengte, v.lengte) || !herkenMaatPast(as.half, v.half))
+            kleur = 0;
+    }
+    // The symbol held against every suit's own sign, laid into the box where it was found: the
+    // suit read must be clearly the nearest.
+    if (kleur != 0 && beschreven) {
+        const QRectF vak(SB, -as.half, as.einde - SB, 2 * as.half);
+        std::vector<QPainterPath> vormen;
+        for (int c = 16; c <= 19; ++c) {
+            const QPainterPath eigen = zorkan::KleurVorm(h.kt, c);
+            const QRectF b = eigen.boundingRect();
+            vormen.push_back(b.isEmpty() || vak.isEmpty() ? QPainterPath()
+                                                          : (QTransform::fromTranslate(-b.left(), -b.top()) *
+                                                             QTransform::fromScale(vak.width() / b.width(), vak.height() / b.height()) *
+                                                             QTransform::fromTranslate(vak.left(), vak.top()))
+                                                                .map(eigen));
         }
-        symboolEinde = einde;
-        symboolGevonden = SBfijn > 0 && as.gemeten && std::fabs(as.helling) <= kHerkenMaxHelling &&
-                          herkenLetterVak(beeld, s, SBfijn, einde, PX, h.HorLijnSymb, helling, band, boven, onder);
-        if (symboolGevonden) {
-            const QRectF vak(SBfijn, -onder, einde - SBfijn, onder - boven);
-            std::vector<QPainterPath> vormen;
-            for (int c = 16; c <= 19; ++c) vormen.push_back(herkenVulVak(zorkan::KleurVorm(h.kt, c), vak));
-            const std::vector<HerkenMaten> maten = herkenVormMaten(h, beeld, s, vormen, kleurLigging, vak);
-            const float lengte = (einde - SBfijn) * std::sqrt(1.0f + helling * helling), half = (onder - boven) / 2;
-            std::array<float, 20> ruw;
-            ruw.fill(-1.0f);
-            for (int c = 16; c <= 19; ++c) {
-                h.Vormafwijking[static_cast<size_t>(c)] = maten[static_cast<size_t>(c - 16)].dik;
-                ruw[static_cast<size_t>(c)] = maten[static_cast<size_t>(c - 16)].ruw;
-            }
-            // the nearest suit by both comparisons, clearly, and the symbol as long and as high
-            // as the set prints that suit
-            const int beste = herkenLaagste(h.Vormafwijking, 16, 19);
-            if (beste != 0 && beste == herkenLaagste(ruw, 16, 19) && herkenDuidelijkBeste(h.Vormafwijking, beste, 16, 19, kHerkenKleurMarge) &&
-                herkenDuidelijkBeste(ruw, beste, 16, 19, kHerkenKleurRuwMarge) &&
-                herkenMaatPast(lengte, vakken[static_cast<size_t>(beste)].lengte) && herkenMaatPast(half, vakken[static_cast<size_t>(beste)].half))
-                kleur = beste;
-            // and no other suit's sample points all match: a face that meets the points of
-            // another suit may be that suit in a print the outlines do not know
-            for (int c = 16; c <= 19 && kleur != 0; ++c)
-                if (c != kleur && herkenSamples(h, c, s, kleurLigging, false)) kleur = 0;
-        }
-    } else {
-        // Without a description of the print the samples must point to one suit of the set,
-        // clearly: when another suit matches as well, or the suit's own points hold only just
-        // where they lie, the symbol is not what the set prints (a smudge, a fold, another kind
-        // of card).
-        kleur = monsterKleur;
-        if (kleur != 0) {
-            const auto bewaard = h.SamplesDim;
-            if (!herkenEnigeKleur(h, kleur, s, kleurLigging, kHerkenBuur) || !herkenRuimMatch(h, kleur, s, kleurLigging, kHerkenBuur))
-                kleur = 0;
-            h.SamplesDim = bewaard;
-        }
-        if (SB == 0.0f || SE == 0.0f) kleur = 0;
+        const std::vector<float> afwijking = herkenVormAfwijkingen(h, s, vormen, kleurLigging);
+        for (int c = 16; c <= 19; ++c) h.Vormafwijking[static_cast<size_t>(c)] = afwijking[static_cast<size_t>(c - 16)];
+        if (!herkenDuidelijkBeste(h.Vormafwijking, kleur, 16, 19, kHerkenKleurMarge)) kleur = 0;
     }
     if (kleur != 0) {
         h.FaseNr = 6;
@@ -1062,43 +907,31 @@ void LeesKaart(Herkenning& h) {
                 if (herkenDonkerDubbel(h, herkenGrijs(h, s * X, s * Y), s * X, s * Y)) return true;
             return false;
         };
-        float LB = 0, LE = 0;
+        // stage 7: letter begin
+        const float X0 = SE + h.kt.letterOffset(kleur);
+        float LB = 0;
         bool lichtVoorLetter = false;  // a light column before the letter: the scan began outside the print
-        if (beschreven) {
-            // stages 7 and 8 on the print itself: the letter's first and last column of print
-            // across the line, behind the gap that ended the symbol
-            const float band = rangBand + 1.5f;
-            const HerkenRaster beeld(h, vormGrens);
-            const int eerste = herkenKolomMetPrint(beeld, s, herkenPixel(symboolEinde, s) + 1, beeld.breedte() - 1, PX, h.HorLijnSymb, helling, band);
-            const int laatste = eerste < 0 ? -1 : herkenKolomMetPrint(beeld, s, herkenPixel(h.RechterRand / s + 0.5f, s), eerste, PX, h.HorLijnSymb, helling, band);
-            if (laatste >= eerste && eerste >= 0) {
-                LB = herkenKaart(static_cast<float>(eerste), s);
-                LE = herkenKaart(static_cast<float>(laatste + 1), s);
-                lichtVoorLetter = true;
+        for (float X = X0 + 0.2f; X <= X0 + 6; X += h.LetterStapX)
+            if (kolomScan(X)) {
+                LB = herkenVerfijn(X0 + 0.2f, X, h.LetterStapX, fijn, kolomFijn);
+                lichtVoorLetter = LB > X0 + 0.2f;
+                break;
             }
-        } else {
-            // stage 7: letter begin
-            const float X0 = SE + h.kt.letterOffset(kleur);
-            for (float X = X0 + 0.2f; X <= X0 + 6; X += h.LetterStapX)
-                if (kolomScan(X)) {
-                    LB = herkenVerfijn(X0 + 0.2f, X, h.LetterStapX, fijn, kolomFijn);
-                    lichtVoorLetter = LB > X0 + 0.2f;
-                    break;
-                }
-            // stage 8: letter end
-            for (float X = h.RechterRand / s + 0.5f; X >= h.RechterRand / s - 3; X -= h.LetterStapX)
-                if (kolomScan(X)) {
-                    LE = herkenVerfijn(h.RechterRand / s + 0.5f, X, -h.LetterStapX, fijn, kolomFijn);
-                    break;
-                }
-        }
         h.LetterBegin = LB;
+        h.FaseNr = 7;
+        // stage 8: letter end
+        float LE = 0;
+        for (float X = h.RechterRand / s + 0.5f; X >= h.RechterRand / s - 3; X -= h.LetterStapX)
+            if (kolomScan(X)) {
+                LE = herkenVerfijn(h.RechterRand / s + 0.5f, X, -h.LetterStapX, fijn, kolomFijn);
+                break;
+            }
         h.LetterEinde = LE;
         h.FaseNr = 8;
         // The letter's print across the line: where its top and bottom lie against the line.
         float boven = 0, onder = 0;
         const bool vakGemeten =
-            beschreven && LB > 0 && LE > LB && herkenLetterVak(HerkenRaster(h, vormGrens), s, LB, LE, PX, h.HorLijnSymb, helling, rangBand + 1.5f, boven, onder);
+            beschreven && LB > 0 && LE > LB && herkenLetterVak(h, s, LB, LE, PX, h.HorLijnSymb, helling, rangBand + 1.5f, boven, onder);
         h.LetterBoven = vakGemeten ? boven : 0;
         h.LetterOnder = vakGemeten ? onder : 0;
         const float letterHalf = (onder - boven) / 2, letterMidden = -(onder + boven) / 2;  // y up from the line
@@ -1110,8 +943,9 @@ void LeesKaart(Herkenning& h) {
         }
         static const float verschuiving[] = {0, 0, -0.3f, 0.3f, -0.7f, 0.7f};
         // A rank can be the letter only when its box fits the letter's print: as high as the
-        // set prints it, its middle as far from the line, about as wide (without a description
-        // of the print, every rank fits).
+        // set prints it, its middle as far from the line (without a description of the print,
+        // every rank fits). The first such rank and attempt, in the order of the search, whose
+        // points all match is the reading.
         auto rangPast = [&](int r) {
             if (!beschreven) return true;
             const Tekenvak& v = vakken[static_cast<size_t>(r)];
@@ -1126,12 +960,12 @@ void LeesKaart(Herkenning& h) {
             const float rek = (LE - LB - 0.2f) / h.kt.letterBreedte(r);
             return LB > 0 && LE > LB && rek >= 0.9f && rek <= 1.1f;
         };
-        auto rangNaam = [](int r) { return r <= 10 ? QString::number(r) : QString(QLatin1Char("BVHA"[r - 11])); };
-        // The sample search of the card type: the first rank and attempt whose points all
-        // match; the sample view shows the points of the attempt asked for.
+        QString rangTekst;
+        int poging = 0;
         int rang = 0, rangPoging = 0;
-        for (int r = van; r <= tot && rang == 0; ++r) {
+        for (int r = van; r <= tot && rangTekst.isEmpty(); ++r) {
             for (int w = 1; w <= p.I; ++w) {
+                poging = w;
                 const HerkenLigging l = ligging(r, w);
                 const bool alle = herkenSamples(h, r, s, l);
                 if (h.ToonSamples && herkenVal(h.SampleLetter) == static_cast<float>(r) &&
@@ -1140,79 +974,61 @@ void LeesKaart(Herkenning& h) {
                     break;
                 }
                 if (alle && rangPast(r)) {
+                    h.lblLeestijd = QString::number((h.tik ? h.tik() : 0) - h.StartTik);
+                    if (h.ToonSamples1) ToonSamplesDim(h);
+                    rangTekst = r <= 10 ? QString::number(r) : QString(QLatin1Char("BVHA"[r - 11]));
                     rang = r;
                     rangPoging = w;
                     break;
                 }
             }
+            if (!rangTekst.isEmpty()) break;
+            poging = p.I + 1;
         }
-        QString rangTekst;
-        if (beschreven) {
-            // Every rank that may be tried laid into the box the letter was found in: the rank
-            // read is the nearest, clearly, and its box fits the letter.
-            rang = 0;
-            if (vakGemeten) {
-                std::vector<QPainterPath> vormen;
-                const QRectF vak(LB, -onder, LE - LB, onder - boven);
-                for (int r = van; r <= tot; ++r) vormen.push_back(zorkan::TekenInVak(zorkan::RangVorm(h.kt, r), vak));
-                const std::vector<HerkenMaten> maten =
-                    herkenVormMaten(h, HerkenRaster(h, vormGrens), s, vormen, HerkenLigging{LB, lijnBij(LB), helling, 1.0f}, vak);
-                for (int r = van; r <= tot; ++r) h.Vormafwijking[static_cast<size_t>(r)] = maten[static_cast<size_t>(r - van)].dik;
-                const int beste = herkenLaagste(h.Vormafwijking, van, tot);
-                if (beste != 0 && rangPast(beste) && rekPast(beste) && herkenDuidelijkBeste(h.Vormafwijking, beste, van, tot, kHerkenRangMarge))
-                    rang = beste;
-                // and no other rank whose box fits the letter has its sample points all match,
-                // in any attempt
-                for (int r = van; r <= tot && rang != 0; ++r) {
-                    if (r == rang || !rangPast(r) || !rekPast(r)) continue;
-                    for (int w = 1; w <= p.I && rang != 0; ++w)
-                        if (herkenSamples(h, r, s, ligging(r, w), false)) rang = 0;
-                }
-            }
-            // the attempt in which the points of the rank read match, for the window
-            rangPoging = 0;
-            for (int w = 1; rang != 0 && w <= p.I && rangPoging == 0; ++w)
-                if (herkenSamples(h, rang, s, ligging(rang, w), false)) rangPoging = w;
-            if (rang != 0) rangTekst = rangNaam(rang);
-        } else if (rang != 0) {
-            rangTekst = rangNaam(rang);
-            // A letter whose scan began on dark print was not found from its begin: the symbol's
-            // end was taken too early (a light speck inside it) and the letter begin lies inside
-            // the symbol. Likewise a letter about as wide as the set prints it; without its begin
-            // or end the letter was not found at all.
-            if (!lichtVoorLetter || !rekPast(rang)) rangTekst.clear();
-            // A margin: the reading's points match also a little beside their place, and no
-            // other rank matches in any attempt, nor a little beside it. The card-type lists
-            // lean on the order in which the ranks are tried: a later rank with a shorter list
-            // may fit the same letter (a 3 of the duplimate set also meets the few points of its
-            // 6), and the rank tried first holds.
-            if (!rangTekst.isEmpty()) {
-                const auto bewaard = h.SamplesDim;
-                if (!herkenRuimMatch(h, rang, s, ligging(rang, rangPoging), kHerkenBuur)) rangTekst.clear();
-                const int punten = herkenAantalPunten(h, rang);
-                for (int r = van; r <= tot && !rangTekst.isEmpty(); ++r) {
-                    if (r == rang || !rekPast(r)) continue;
-                    if (r > rang && herkenAantalPunten(h, r) < punten) continue;
-                    for (int w = 1; w <= p.I && !rangTekst.isEmpty(); ++w) {
-                        const HerkenLigging l = ligging(r, w);
-                        if (herkenSamples(h, r, s, l, false) || herkenMatchtBij(h, r, s, l, kHerkenBuur)) rangTekst.clear();
-                    }
-                }
-                h.SamplesDim = bewaard;
-            }
+        // A letter whose scan began on dark print was not found from its begin: the symbol's
+        // end was taken too early (a light speck inside it) and the letter begin lies inside
+        // the symbol. Likewise a letter about as wide as the set prints it; without its begin or
+        // end the letter was not found at all.
+        if (!lichtVoorLetter || (rang != 0 && !rekPast(rang))) rangTekst.clear();
+        // The letter must be the set's own sign of that rank, laid into the box it was found in:
+        // a letter of another print may meet the few points of a rank it is not.
+        // Every rank that may be tried is laid into that box too: the rank read must be clearly
+        // the nearest of them.
+        if (!rangTekst.isEmpty() && beschreven) {
+            std::vector<QPainterPath> vormen;
+            const QRectF vak(LB, -onder, LE - LB, onder - boven);
+            for (int r = van; r <= tot; ++r) vormen.push_back(zorkan::TekenInVak(zorkan::RangVorm(h.kt, r), vak));
+            const std::vector<float> afwijking = herkenVormAfwijkingen(h, s, vormen, HerkenLigging{LB, lijnBij(LB), helling, 1.0f});
+            for (int r = van; r <= tot; ++r) h.Vormafwijking[static_cast<size_t>(r)] = afwijking[static_cast<size_t>(r - van)];
+            if (!herkenDuidelijkBeste(h.Vormafwijking, rang, van, tot, kHerkenRangMarge)) rangTekst.clear();
         }
+        // A margin: the reading's points match also a little beside their place, and no other
+        // rank whose box fits matches in any attempt, nor a little beside it. Without a
+        // description of the print the card-type lists lean on the order in which the ranks
+        // are tried: a later rank with a shorter list may fit the same letter (a 3 of the
+        // duplimate set also meets the few points of its 6), and the rank tried first holds.
         if (!rangTekst.isEmpty()) {
-            h.lblLeestijd = QString::number((h.tik ? h.tik() : 0) - h.StartTik);
-            if (h.ToonSamples1 && rangPoging != 0) {
-                herkenSamples(h, rang, s, ligging(rang, rangPoging));
-                ToonSamplesDim(h);
+            const auto bewaard = h.SamplesDim;
+            if (!herkenRuimMatch(h, rang, s, ligging(rang, rangPoging), kHerkenBuur)) rangTekst.clear();
+            const int punten = herkenAantalPunten(h, rang);
+            for (int r = van; r <= tot && !rangTekst.isEmpty(); ++r) {
+                if (r == rang || !rekPast(r) || !rangPast(r)) continue;
+                if (!beschreven && r > rang && herkenAantalPunten(h, r) < punten) continue;
+                for (int w = 1; w <= p.I && !rangTekst.isEmpty(); ++w) {
+                    const HerkenLigging l = ligging(r, w);
+                    if (herkenSamples(h, r, s, l, false) || herkenMatchtBij(h, r, s, l, kHerkenBuur)) rangTekst.clear();
+                }
             }
+            h.SamplesDim = bewaard;
         }
-        h.lblPogingnr = QString::number(rangTekst.isEmpty() || rangPoging == 0 ? p.I + 1 : rangPoging);
+        if (rangTekst.isEmpty()) poging = p.I + 1;
+        else poging = rangPoging;
+        h.lblPogingnr = QString::number(poging);
         h.FaseNr = 9;
         if (!rangTekst.isEmpty()) h.txtGelezenKaart = QLatin1String(kHerkenKleurNamen[kleur - 16]) + QLatin1Char(' ') + rangTekst;
         else h.txtGelezenKaart.clear();
     }
+
     herkenEindstappen(h);
 }
 

@@ -66,10 +66,9 @@ struct Herkenning {
     // the letter's print ends above and below the line (card units, y down; 0: not measured)
     float SymboolHelling = 0, SymboolRechts = 0, SymboolHalf = 0, LetterBoven = 0, LetterOnder = 0;
     // How far the picture's sign lay from each sign of the set in the last reading, by rank
-    // (2..14) and suit (16..19): with the picture's print made as heavy as that sign's, the
-    // share of it off that sign plus the share of that sign's print it leaves light; -1 where
-    // no comparison was made (every suit is compared when the symbol is found, every rank that
-    // may be tried when a suit is read).
+    // (2..14) and suit (16..19): the share of its print off that sign plus the share of that
+    // sign's print it leaves light; -1 where no comparison was made (the suit and rank read
+    // by the sample points are held against the others).
     std::array<float, 20> Vormafwijking{};
     int FaseNr = 0;
     int FoutStatus = 0;
