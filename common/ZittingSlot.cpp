@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
+#include <QTimer>
 
 namespace tlm {
 
@@ -56,7 +57,10 @@ std::optional<ZittingHouder> Probeer(QLockFile& slot, const QString& pad, bool v
 }  // namespace
 
 ZittingSlot::ZittingSlot() = default;
-ZittingSlot::~ZittingSlot() = default;
+ZittingSlot::~ZittingSlot() {
+    // The watch goes first: nothing is taken back by a slot that ends.
+    m_wacht.reset();
+}
 
 ZittingSlot::Uitkomst ZittingSlot::Houd(const QString& zittingMap) { return Neem(zittingMap, false); }
 
@@ -65,13 +69,16 @@ ZittingSlot::Uitkomst ZittingSlot::NeemOver(const QString& zittingMap) { return 
 ZittingSlot::Uitkomst ZittingSlot::Neem(const QString& zittingMap, bool vreemdOpzij) {
     const QString map = zittingMap.isEmpty() ? QString() : QDir::cleanPath(ZoekPad(zittingMap));
     if (m_slot && map == m_map) return Uitkomst::Gehouden;
-    LaatLos();
+    Vrij();
+    // Another session is this program's now: the one handed over is not taken back.
+    if (map != m_overgedragen) StopTerugname();
     if (map.isEmpty() || !QFileInfo(map).isDir()) return Uitkomst::Geen;
     const QString pad = ZsPad(map);
     auto slot = std::make_unique<QLockFile>(pad);
     bool gelukt = false;
     const std::optional<ZittingHouder> houder = Probeer(*slot, pad, vreemdOpzij, gelukt);
     if (!gelukt) return houder ? Uitkomst::Bezet : Uitkomst::Geen;  // Geen: the folder takes no lock
+    StopTerugname();  // held again
     m_slot = std::move(slot);
     m_map = map;
     qputenv(kZsHouderVar, QByteArray::number(QCoreApplication::applicationPid()));
@@ -81,12 +88,50 @@ ZittingSlot::Uitkomst ZittingSlot::Neem(const QString& zittingMap, bool vreemdOp
 void ZittingSlot::DraagOver() {
     // The process number stays in the environment: the program started next knows this one
     // as the holder that handed the session over.
-    LaatLos();
+    const QString map = m_map;
+    StopTerugname();
+    Vrij();
+    m_overgedragen = map;
+}
+
+void ZittingSlot::NeemTerugNa(std::function<bool()> loopt, std::function<bool()> nogActief) {
+    if (m_overgedragen.isEmpty() || !loopt) return;
+    m_loopt = std::move(loopt);
+    m_nogActief = std::move(nogActief);
+    if (!m_wacht) {
+        m_wacht = std::make_unique<QTimer>();
+        m_wacht->setInterval(250);
+        QObject::connect(m_wacht.get(), &QTimer::timeout, [this] { KijkOfTerug(); });
+    }
+    m_wacht->start();
+}
+
+bool ZittingSlot::wachtOpTerugkeer() const { return m_wacht && m_wacht->isActive(); }
+
+void ZittingSlot::KijkOfTerug() {
+    if (m_overgedragen.isEmpty()) return StopTerugname();
+    if (m_loopt && m_loopt()) return;
+    const QString map = m_overgedragen;
+    const bool terug = !m_slot && (!m_nogActief || m_nogActief());
+    StopTerugname();
+    if (terug) Neem(map, false);
+}
+
+void ZittingSlot::StopTerugname() {
+    if (m_wacht) m_wacht->stop();
+    m_overgedragen.clear();
+    m_loopt = nullptr;
+    m_nogActief = nullptr;
+}
+
+void ZittingSlot::Vrij() {
+    m_slot.reset();  // unlocks and removes the file
+    m_map.clear();
 }
 
 void ZittingSlot::LaatLos() {
-    m_slot.reset();  // unlocks and removes the file
-    m_map.clear();
+    StopTerugname();
+    Vrij();
 }
 
 std::optional<ZittingHouder> ZittingHouderVan(const QString& zittingMap) {

@@ -11,16 +11,25 @@
 //
 // The main program hands its session over to the seating program it starts on it
 // (DraagOver): the seating program then holds it, and is not kept out should the main
-// program have taken it back first.
+// program have taken it back first. A program it does not wait for is watched
+// (NeemTerugNa): once that has ended, the session is held here again.
+//
+//     const QString map = st.ZittingSlot.map();
+//     st.ZittingSlot.DraagOver();
+//     const auto r = processen.start(seatora, {}, false, false);
+//     if (!r.gestart) st.ZittingSlot.Houd(map);                         // back at once
+//     else st.ZittingSlot.NeemTerugNa([&] { return processen.loopt(r.pid); });
 
 #include "Melding.h"
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QLockFile;
+class QTimer;
 
 namespace tlm {
 
@@ -56,15 +65,31 @@ public:
     Uitkomst NeemOver(const QString& zittingMap);
     // Releases the session for the program this one starts on it, which takes it over.
     void DraagOver();
+    // Holds the session handed over last (DraagOver) again once the program it was handed
+    // to has ended: `loopt` is asked four times a second, while this program's events run,
+    // whether that program still runs. The session is taken back only when this program
+    // has held or let go of no session meanwhile and `nogActief` (when given) still says it
+    // is the session this program works on. A later hand-over replaces the watch.
+    void NeemTerugNa(std::function<bool()> loopt, std::function<bool()> nogActief = {});
+    // True while a session handed over is watched for its return.
+    bool wachtOpTerugkeer() const;
+    // Lets go of the session held, and of one handed over: that one is not taken back.
     void LaatLos();
     // The folder held; empty when none.
     QString map() const { return m_map; }
 
 private:
     Uitkomst Neem(const QString& zittingMap, bool vreemdOpzij);
+    void Vrij();
+    void StopTerugname();
+    void KijkOfTerug();
 
     std::unique_ptr<QLockFile> m_slot;
     QString m_map;
+    // The session handed over and the watch for the end of the program that has it.
+    QString m_overgedragen;
+    std::function<bool()> m_loopt, m_nogActief;
+    std::unique_ptr<QTimer> m_wacht;
 };
 
 // The program that keeps this one out of the session in `zittingMap`: a running program

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -121,6 +122,67 @@ TEST(ZittingSlot, OvergedragenAanHetGestarteProgramma) {
         EXPECT_EQ(houder->programma, "Seatora");
     }
     EXPECT_EQ(talmoro.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
+}
+
+// Runs this program's events until `klaar` holds, at most five seconds.
+template <typename F>
+bool WachtOp(F klaar) {
+    for (int i = 0; i < 500; ++i) {
+        if (klaar()) return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    return klaar();
+}
+
+// A session handed over to a program that is not waited for comes back once that program
+// has ended: unless another session was taken, or none kept, meanwhile, or the caller says
+// it is no longer the session it works on.
+TEST(ZittingSlot, TerugNaHetEindeVanHetGestarteProgramma) {
+    int argc = 1;
+    char naam[] = "zittingslot_test";
+    char* argv[] = {naam, nullptr};
+    QCoreApplication app(argc, argv);
+    Mappen m;
+    enum class Tussendoor { Niets, AndereZitting, LaatLos, NietMeerActief };
+    for (const Tussendoor t : {Tussendoor::Niets, Tussendoor::AndereZitting, Tussendoor::LaatLos, Tussendoor::NietMeerActief}) {
+        tlm::ZittingSlot talmoro;
+        ASSERT_EQ(talmoro.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
+        talmoro.DraagOver();
+        auto seatora = std::make_unique<ZittingHouderProces>(kSeatoraHouder, m.dinsdag);
+        bool actief = true;
+        talmoro.NeemTerugNa([&] { return seatora && seatora->p.state() != QProcess::NotRunning; },
+                            [&] { return actief; });
+        EXPECT_TRUE(talmoro.wachtOpTerugkeer());
+        // While it runs nothing is taken back, and asking for the session finds it held.
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(60);
+        }
+        EXPECT_TRUE(talmoro.map().isEmpty());
+        EXPECT_TRUE(tlm::ZittingVastgehouden(m.dinsdag));
+        if (t == Tussendoor::AndereZitting) {
+            EXPECT_EQ(talmoro.Houd(m.woensdag), tlm::ZittingSlot::Uitkomst::Gehouden);
+        } else if (t == Tussendoor::LaatLos) {
+            talmoro.LaatLos();
+        } else if (t == Tussendoor::NietMeerActief) {
+            actief = false;
+        } else {
+            // A try for the same session while it is away keeps the watch.
+            EXPECT_EQ(talmoro.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Bezet);
+        }
+        seatora.reset();  // Seatora ends
+        if (t == Tussendoor::Niets) {
+            EXPECT_TRUE(WachtOp([&] { return !talmoro.map().isEmpty(); }));
+            EXPECT_EQ(talmoro.map(), QDir::cleanPath(m.dinsdag));
+            EXPECT_TRUE(QFile::exists(m.slot(m.dinsdag)));
+        } else {
+            EXPECT_TRUE(WachtOp([&] { return !talmoro.wachtOpTerugkeer(); }));
+            EXPECT_EQ(talmoro.map(), t == Tussendoor::AndereZitting ? QDir::cleanPath(m.woensdag) : QString());
+            EXPECT_FALSE(QFile::exists(m.slot(m.dinsdag)));
+        }
+        EXPECT_FALSE(talmoro.wachtOpTerugkeer());
+    }
 }
 
 // A lock written on another computer: held while it is less than a day old (whether its

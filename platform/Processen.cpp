@@ -20,8 +20,7 @@ StartResultaat EchteProcessen::start(const QString& programma, const QStringList
     (void)verborgen;  // a started program shows its own windows or none
     StartResultaat r;
     if (!wachten) {
-        qint64 pid = 0;
-        r.gestart = QProcess::startDetached(programma, argumenten, werkmap, &pid);
+        r.gestart = QProcess::startDetached(programma, argumenten, werkmap, &r.pid);
         if (!r.gestart) r.fout = QStringLiteral("cannot start ") + programma;
         return r;
     }
@@ -89,6 +88,8 @@ bool VzLeeft(qint64 pid) {
 }
 
 }  // namespace
+
+bool EchteProcessen::loopt(qint64 pid) const { return VzLeeft(pid); }
 
 QString AangekondigdeVenstersMap() {
     const QString gezet = qEnvironmentVariable(kVensterMapVar);

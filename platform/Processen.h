@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -12,6 +13,7 @@ struct StartResultaat {
     int exitCode = 0;       // when waited for and ended normally
     QString fout;           // why the start failed
     bool tijdOm = false;    // startMetTijdslimiet: the program was ended when the time was up
+    qint64 pid = 0;         // started without waiting: its process number (0 where unknown)
 };
 
 class Processen {
@@ -30,6 +32,8 @@ public:
         (void)ms;
         return start(programma, argumenten, true, true, werkmap);
     }
+    // True while the program started without waiting under process number `pid` runs.
+    virtual bool loopt(qint64 pid) const = 0;
 };
 
 // What a window program shows while it waits for a program it started: its windows closed to
@@ -51,6 +55,7 @@ public:
                          bool wachten, const QString& werkmap = QString()) override;
     StartResultaat startMetTijdslimiet(const QString& programma, const QStringList& argumenten,
                                        const QString& werkmap, int ms) override;
+    bool loopt(qint64 pid) const override;
 
 private:
     Wachtscherm* m_wachtscherm = nullptr;
@@ -73,11 +78,25 @@ public:
         r.gestart = !ontbrekend.contains(programma);
         if (!r.gestart) r.fout = QStringLiteral("not found");
         r.exitCode = exitCode;
+        // A program started without waiting runs until the test ends it (Beeindig).
+        if (r.gestart && !wachten) {
+            r.pid = ++m_laatstePid;
+            lopend.push_back(r.pid);
+        }
         return r;
     }
+    bool loopt(qint64 pid) const override {
+        return std::find(lopend.begin(), lopend.end(), pid) != lopend.end();
+    }
+    // Ends the program of process number `pid`, as when its user closes it.
+    void Beeindig(qint64 pid) { lopend.erase(std::remove(lopend.begin(), lopend.end(), pid), lopend.end()); }
     std::vector<Start> starts;
     QStringList ontbrekend;
     int exitCode = 0;
+    std::vector<qint64> lopend;  // the programs started without waiting that still run
+
+private:
+    qint64 m_laatstePid = 1000;
 };
 
 // Window search by title. The window system here has no search of other programs' windows;

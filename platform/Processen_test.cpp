@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -83,6 +84,26 @@ TEST(Processen, WachtenMetWachtschermHoudtDeGebeurtenissenGaande) {
     // Without waiting, nor.
     EXPECT_TRUE(p.start("/bin/true", {}, false, false).gestart);
     EXPECT_TRUE(scherm.gezien.isEmpty());
+}
+
+// A program started without waiting is known by its process number for as long as it runs,
+// and no longer once it has ended.
+TEST(Processen, ZonderWachtenLooptTotHetEinde) {
+    QTemporaryDir d;
+    const QString klaar = d.path() + "/klaar";
+    EchteProcessen p;
+    const auto r = p.start("/bin/sh", {"-c", "while [ ! -e \"$1\" ]; do sleep 0.02; done", "x", klaar}, false, false);
+    ASSERT_TRUE(r.gestart);
+    ASSERT_GT(r.pid, 0);
+    EXPECT_TRUE(p.loopt(r.pid));
+    QFile(klaar).open(QIODevice::WriteOnly);
+    bool gestopt = false;
+    for (int i = 0; i < 500 && !gestopt; ++i) {
+        gestopt = !p.loopt(r.pid);
+        if (!gestopt) QThread::msleep(10);
+    }
+    EXPECT_TRUE(gestopt);
+    EXPECT_FALSE(p.loopt(0));
 }
 
 TEST(Opdracht, ArgumentenBlijvenHeel) {

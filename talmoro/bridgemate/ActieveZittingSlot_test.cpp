@@ -23,11 +23,11 @@ TEST(ActieveZittingSlot, MappenIniHoudtDeGekozenZitting) {
     const QString dinsdag = t.pad("Zittingen/Dinsdag/") + tlm::kZittingSlotBestand;
     const QString woensdag = t.pad("Zittingen/Woensdag/") + tlm::kZittingSlotBestand;
     talmoro::KiesZitting(t.st, "Dinsdag");
-    modAlgemeen::SchrijfMappenIni(t.st);
+    ASSERT_TRUE(modAlgemeen::SchrijfMappenIni(t.st));
     EXPECT_TRUE(QFile::exists(dinsdag));
     EXPECT_EQ(t.st.ZittingSlot.map(), t.pad("Zittingen/Dinsdag"));
     talmoro::KiesZitting(t.st, "Woensdag");
-    modAlgemeen::SchrijfMappenIni(t.st);
+    ASSERT_TRUE(modAlgemeen::SchrijfMappenIni(t.st));
     EXPECT_FALSE(QFile::exists(dinsdag));
     EXPECT_TRUE(QFile::exists(woensdag));
     t.st.ZittingSlot.LaatLos();

@@ -166,6 +166,10 @@ frmMaakBWS::frmMaakBWS(Staat& staat, QWidget* ouder) : QDialog(ouder), st(staat)
         return;
     }
     BWSzittingMap = modAlgemeen::ZittingMap(st);
+    ZittingNaam = st.CompetitieModus == 1 ? st.ActieveCompetitie + QStringLiteral(", Ronde-") +
+                                                QString::number(st.ActCompRonde) + QStringLiteral(" Zitting-") +
+                                                QString::number(st.ActCompZitting)
+                                          : st.ActieveZitting;
     if (st.CompetitieModus == 1) {
         lblZitting->setText(QStringLiteral("Zitting:  ") + st.ActieveCompetitie + QStringLiteral(", Ronde-") +
                             QString::number(st.ActCompRonde) + QStringLiteral(" Zitting-") +
@@ -210,21 +214,56 @@ void frmMaakBWS::zetProgrammaKeuze(bool gekozen) {
 
 void frmMaakBWS::cmdKiesMap_Click() {
     const QString gekozen = st.meldingen().kiesBestand(QStringLiteral(" BMPro.exe"), QStringLiteral("C:\\"));
-    if (!gekozen.isEmpty()) st.BCSexe = gekozen;
+    if (!gekozen.isEmpty() && gekozen != st.BCSexe) {
+        // A choice that TLM.ini cannot keep is not taken: said, and the one before stays.
+        const QString voor = st.BCSexe;
+        st.BCSexe = gekozen;
+        if (!modAlgemeen::SchrijfInstellingenMeld(st)) st.BCSexe = voor;
+    }
     if (!st.BCSexe.isEmpty()) {
         zetProgrammaKeuze(true);
         cmdTItoewijzing->setEnabled(QDir(BWSzittingMap).entryList({QStringLiteral("CTspecs*.txt")}, QDir::Files).isEmpty());
-        modAlgemeen::SchrijfInstellingen(st);
     } else {
         zetProgrammaKeuze(false);
     }
 }
 
+bool frmMaakBWS::EigenZitting() {
+    if (QDir::cleanPath(modAlgemeen::ZittingMap(st)) == QDir::cleanPath(BWSzittingMap)) return true;
+    st.meldingen().waarschuwing(QStringLiteral("Dit venster hoort bij zitting '") + ZittingNaam +
+                                QStringLiteral("', maar de actieve zitting is nu '") + st.ZittingTitel +
+                                QStringLiteral("'.\n\nEr wordt niets gestart of geschreven. Sluit het venster en open "
+                                               "het opnieuw voor de actieve zitting."));
+    return false;
+}
+
 void frmMaakBWS::cmdBMopstarten_Click() {
+    if (!EigenZitting()) return;
     if (!modBMPro::ControleerParen(st)) return;
     if (modBMPro::AlOpen(st.omgeving.vensters, modBMPro::SessieBWSpad(BWSzittingMap))) {
         st.meldingen().informatie(QStringLiteral("U moet het programnma 'Bridgemate Control Software' eerst sluiten."));
         return;
+    }
+    // A new start empties the database's received contracts: as many as it holds now, named
+    // in the question; "Nee" leaves the database as it is.
+    if (modMaakBWS::TLM00aanwezig(BWSzittingMap)) {
+        const QString bws = QDir::toNativeSeparators(modBMPro::SessieBWSpad(BWSzittingMap));
+        const auto n = modMaakBWS::AantalResultaten(BWSzittingMap);
+        if (!n) {
+            st.meldingen().waarschuwing(QStringLiteral("De Bridgemate-database '") + bws +
+                                        QStringLiteral("' kan niet worden gelezen; de Bridgemates worden niet opnieuw "
+                                                       "opgestart, zodat er geen contracten verloren gaan."));
+            return;
+        }
+        lblAantal->setText(QString::number(*n));
+        if (*n > 0 &&
+            !st.meldingen().vraagJaNee(QStringLiteral("De Bridgemate-database van zitting '") + ZittingNaam +
+                                       QStringLiteral("' ('") + bws + QStringLiteral("') bevat ") +
+                                       (*n == 1 ? QStringLiteral("1 ontvangen contract")
+                                                : QString::number(*n) + QStringLiteral(" ontvangen contracten")) +
+                                       QStringLiteral(".\nBij opnieuw opstarten worden ze verwijderd.\n\n"
+                                                      "Wilt u de Bridgemates opnieuw opstarten?")))
+            return;
     }
     cmdKiesMap->setEnabled(false);
     Continueren = 0;
@@ -233,6 +272,7 @@ void frmMaakBWS::cmdBMopstarten_Click() {
 }
 
 void frmMaakBWS::cmdBMcontinueren_Click() {
+    if (!EigenZitting()) return;
     if (modBMPro::AlOpen(st.omgeving.vensters, modBMPro::SessieBWSpad(BWSzittingMap))) {
         st.meldingen().informatie(QStringLiteral("Het programnma 'Bridgemate Control Software' is al geopend."));
         return;
@@ -279,6 +319,7 @@ bool frmMaakBWS::WachtOpVerslag() {
 }
 
 void frmMaakBWS::cmdSpelvBCSnaarTLM_Click() {
+    if (!EigenZitting()) return;
     if (modSpelvNaarBWS::LeesHandRecord(st, BWSzittingMap))
         st.meldingen().informatie(QStringLiteral("De spelverdeling uit 'BCS' is geimporteerd in 'TLM'!"));
 }
@@ -293,8 +334,13 @@ void frmMaakBWS::chkBMherstart_Click() {
 }
 
 void frmMaakBWS::chkSVautom_Click() {
+    const int voor = st.SpelverdNaarBM;
     st.SpelverdNaarBM = chkSVautom->isChecked() ? 1 : 0;
-    modAlgemeen::SchrijfInstellingen(st);
+    if (st.SpelverdNaarBM == voor || modAlgemeen::SchrijfInstellingenMeld(st)) return;
+    // Not kept in TLM.ini (said): the box and the setting stay as they were.
+    st.SpelverdNaarBM = voor;
+    const QSignalBlocker blok(chkSVautom);
+    chkSVautom->setChecked(voor == 1);
 }
 
 void frmMaakBWS::cmdActivateBMinst_Click() {
@@ -316,6 +362,7 @@ void frmMaakBWS::cmdActivateBMinst_Click() {
 }
 
 void frmMaakBWS::cmdTItoewijzing_Click() {
+    if (!EigenZitting()) return;
     frmTItoewijzing d(st, this, BWSzittingMap);
     if (d.exec() != QDialog::Accepted) return;
     Continueren = 1;

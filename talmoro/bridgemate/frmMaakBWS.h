@@ -46,11 +46,14 @@ public:
     QPushButton *cmdBMhelp = nullptr, *cmdTerug = nullptr;
 
     QString BWSzittingMap;
+    QString ZittingNaam;   // the session the window was opened on, as its label names it
     int Continueren = 1;
     int VerslagWachttijdMs = 120000;
     // How the help window is shown (exec unless set).
     std::function<void(QDialog&)> toonModaal;
 
+    // False (said) when the active session is no longer the one the window was opened on.
+    bool EigenZitting();
     void cmdKiesMap_Click();
     void cmdBMopstarten_Click();
     void cmdBMcontinueren_Click();

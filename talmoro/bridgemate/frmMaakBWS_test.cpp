@@ -2,10 +2,15 @@
 
 #include "MaakBWSTestHulp.h"
 #include "TestKlik.h"
+#include "Toetsbestanden.h"
+#include "modAlgemeen.h"
 #include "modBMPro.h"
 #include "modMaakBWS.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,6 +34,10 @@ struct MaakBWSVensterOpstelling : bwstest::MaakBWSOpstelling {
         tlm::SchrijfRegelsAtomair(t.st.BCSexe, {"stub"});
     }
 };
+QByteArray InhoudVan(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 }  // namespace
 
 TEST(frmMaakBWS, ZonderSjabloon) {
@@ -104,6 +113,60 @@ TEST(frmMaakBWS, WachtenEnHerstart) {
     EXPECT_EQ(o.t.env.processen.starts.size(), 2u);
 }
 
+// A new start over received contracts asks first, counting them as the database holds them
+// at the click (they came in after the window was opened); "Nee" leaves the database byte
+// for byte and starts nothing.
+TEST(frmMaakBWS, NieuweStartOverOntvangenContractenVraagtEerst) {
+    MaakBWSVensterOpstelling o;
+    ASSERT_TRUE(modMaakBWS::KopieerSjabloon(o.t.st, o.map));
+    frmMaakBWS f(o.t.st);
+    ASSERT_EQ(f.lblAantal->text(), "0");
+    ASSERT_TRUE(f.cmdBMopstarten->isEnabled());
+    f.show();
+    ASSERT_TRUE(bwstest::Voer(o.bws(), {"INSERT INTO ReceivedData (\"Section\") VALUES (1)",
+                                        "INSERT INTO ReceivedData (\"Section\") VALUES (1)",
+                                        "INSERT INTO ReceivedData (\"Section\") VALUES (1)"}));
+    const QByteArray voor = InhoudVan(o.bws());
+    o.t.env.meldingen.antwoorden.push_back(tlm::Antwoord::Nee);
+    f.cmdBMopstarten->click();
+    const QString vraag = o.t.env.meldingen.teksten().value(o.t.env.meldingen.teksten().size() - 1);
+    EXPECT_TRUE(vraag.startsWith("De Bridgemate-database van zitting 'Dinsdag' ('")) << vraag.toStdString();
+    EXPECT_TRUE(vraag.contains("') bevat 3 ontvangen contracten.\nBij opnieuw opstarten worden ze verwijderd."))
+        << vraag.toStdString();
+    EXPECT_TRUE(o.t.env.processen.starts.empty());
+    EXPECT_EQ(voor, InhoudVan(o.bws()));
+    EXPECT_EQ(f.lblAantal->text(), "3");
+    // "Ja": the new start empties them.
+    f.cmdBMopstarten->click();
+    EXPECT_EQ(o.t.env.processen.starts.size(), 1u);
+    EXPECT_EQ(modMaakBWS::AantalResultaten(o.map).value_or(-1), 0);
+}
+
+// The window belongs to the session it was opened on: once another session is the active
+// one, nothing is started or written for either.
+TEST(frmMaakBWS, NaEenAndereZittingGebeurtNiets) {
+    MaakBWSVensterOpstelling o;
+    ASSERT_TRUE(modMaakBWS::KopieerSjabloon(o.t.st, o.map));
+    ASSERT_TRUE(bwstest::Voer(o.bws(), {"INSERT INTO ReceivedData (\"Section\") VALUES (1)"}));
+    frmMaakBWS f(o.t.st);
+    f.VerslagWachttijdMs = 30;
+    f.show();
+    ASSERT_TRUE(f.cmdBMcontinueren->isEnabled());
+    const QByteArray voor = InhoudVan(o.bws());
+    QDir().mkpath(o.t.pad("Zittingen/Woensdag"));
+    o.t.st.ActieveZitting = "Woensdag";
+    o.t.st.ZittingTitel = "Woensdag";
+    f.cmdBMcontinueren->click();
+    const QString melding = o.t.env.meldingen.teksten().value(o.t.env.meldingen.teksten().size() - 1);
+    EXPECT_TRUE(melding.startsWith("Dit venster hoort bij zitting 'Dinsdag', maar de actieve zitting is nu 'Woensdag'."))
+        << melding.toStdString();
+    f.chkBMherstart->click();
+    f.cmdBMopstarten->click();
+    EXPECT_TRUE(o.t.env.processen.starts.empty());
+    EXPECT_EQ(voor, InhoudVan(o.bws()));
+    EXPECT_FALSE(QFileInfo::exists(o.t.pad("Zittingen/Woensdag/TLM00.bws")));
+}
+
 TEST(frmMaakBWS, ProgrammaKiezen) {
     MaakBWSVensterOpstelling o;
     o.t.st.BCSexe.clear();
@@ -115,6 +178,32 @@ TEST(frmMaakBWS, ProgrammaKiezen) {
     f.cmdKiesMap->click();
     EXPECT_TRUE(f.fraSessie->isEnabled());
     EXPECT_EQ(o.t.st.BCSexe, o.t.pad("BMPro.exe"));
+}
+
+// TLM.ini that cannot be written: the choices that it would keep are said (naming the
+// file) and not taken; the box and the program chosen stay as they were.
+TEST(frmMaakBWS, InstellingDieNietBewaardKanWorden) {
+    MaakBWSVensterOpstelling o;
+    const QString ini = o.t.pad("TLM.ini");
+    o.t.st.InstellingenBestand = ini;
+    ASSERT_TRUE(modAlgemeen::SchrijfInstellingen(o.t.st));
+    frmMaakBWS f(o.t.st);
+    o.t.env.meldingen.getoond.clear();
+    const QString voor = o.t.st.BCSexe;
+    const int spelverd = o.t.st.SpelverdNaarBM;
+    tlm::toets::Onveranderbaar slot(ini);
+    ASSERT_TRUE(slot.gelukt);
+    f.chkSVautom->click();
+    ASSERT_EQ(1, o.t.env.meldingen.teksten().size());
+    EXPECT_TRUE(o.t.env.meldingen.teksten()[0].startsWith("De instellingen kunnen niet opgeslagen worden in " +
+                                                          QDir::toNativeSeparators(ini) + ":\r\n"));
+    EXPECT_EQ(spelverd, o.t.st.SpelverdNaarBM);
+    EXPECT_EQ(spelverd == 1, f.chkSVautom->isChecked());
+    o.t.env.meldingen.gekozenBestanden.push_back(o.t.pad("Ander/BMPro.exe"));
+    f.cmdKiesMap->click();
+    EXPECT_EQ(2, o.t.env.meldingen.teksten().size());
+    EXPECT_EQ(voor, o.t.st.BCSexe);
+    EXPECT_EQ(voor.trimmed(), f.lblBCSexe->text());
 }
 
 TEST(frmMaakBWS, HelpOpentDeUitleg) {

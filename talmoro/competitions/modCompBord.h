@@ -29,10 +29,13 @@ double ZittingTop(int ronde, int j, int zittingen);  // top of the j-th session 
 
 // State for choosing session z of round r of the competition (also before seating it).
 void KiesZitting(Staat& st, const QString& competitie, int ronde, int zitting);
-// Seats one session: Mappen.ini with the session, then the seating program. False with a
-// warning when the program cannot be started.
+// Seats one session: Mappen.ini with the session, then the seating program, to which the
+// session is handed over; it is held here again once that program has ended. False with a
+// warning when another program holds the session (nothing is written then), when
+// Mappen.ini cannot be written or when the program cannot be started.
 bool StartSeatoraZitting(Staat& st);
-// Seats a whole round: "ActCZi=0", "SpInde=1", then the seating program.
+// Seats a whole round: "ActCZi=0", "SpInde=1", then the seating program; refused as above
+// while another program holds the round.
 bool StartSeatoraRonde(Staat& st, const QString& competitie, int ronde);
 // The deal exporter of the chosen session ("/TLM2", "/" + data folder), not waited for.
 bool StartZKexporter(Staat& st);

@@ -4,7 +4,9 @@
 #include "TestOmgeving.h"
 #include "Tekst.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -33,13 +35,18 @@ QString MappenWaarde(const TestStaat& t, const QString& sleutel) {
     return "<ontbreekt>";
 }
 
+// A program folder with its competitions folder; the suite's programs in "/bin-tlm".
+void ZetBord(TestStaat& t) {
+    t.st.BinMap = "/bin-tlm";
+    t.st.MappenBestand = t.pad("Mappen.ini");
+    t.st.CompsMap = t.pad("Comps");
+    t.st.Competitiedata.maak(0, 15);
+}
+
 TEST(CompStarts, MappenIniVoorZittingRondeEnLatereKeuze) {
     TestStaat t;
     auto& st = t.st;
-    st.BinMap = "/bin-tlm";
-    st.MappenBestand = t.pad("Mappen.ini");
-    st.CompsMap = t.pad("Comps");
-    st.Competitiedata.maak(0, 15);
+    ZetBord(t);
     st.Competitiedata(0, 6) = "4";
     st.Competitiedata(0, 14) = "7";
     struct {
@@ -90,6 +97,36 @@ TEST(CompStarts, ZKexporterEnAbsentfetch) {
     st.MappenBestand = t.pad("Mappen.ini");
     EXPECT_FALSE(modCompBord::StartSeatoraRonde(st, "X", 1));
     EXPECT_EQ(t.env.meldingen.teksten().last(), "Fout bij het aanroepen van 'Seatora'.\r\nnot found");
+}
+
+// The session this program holds is handed to the Seatora started on it: held here again at
+// once when that cannot be started, and once it has ended when it could.
+TEST(CompStarts, SlotTerugNaSeatora) {
+    TestStaat t;
+    auto& st = t.st;
+    ZetBord(t);
+    const QString map = QDir::cleanPath(t.pad("Comps/Najaar/Ronde-1/Zitting-1"));
+    ASSERT_TRUE(QDir().mkpath(map));
+    modCompBord::KiesZitting(st, "Najaar", 1, 1);
+    t.env.processen.ontbrekend = QStringList{"/bin-tlm/Seatora"};
+    EXPECT_FALSE(modCompBord::StartSeatoraZitting(st));
+    EXPECT_EQ(st.ZittingSlot.map(), map);
+    EXPECT_FALSE(st.ZittingSlot.wachtOpTerugkeer());
+    t.env.processen.ontbrekend.clear();
+    ASSERT_TRUE(modCompBord::StartSeatoraZitting(st));
+    EXPECT_TRUE(st.ZittingSlot.map().isEmpty());
+    EXPECT_TRUE(st.ZittingSlot.wachtOpTerugkeer());
+    ASSERT_EQ(t.env.processen.lopend.size(), 1u);
+    t.env.processen.Beeindig(t.env.processen.lopend.front());
+    for (int i = 0; i < 300 && st.ZittingSlot.map().isEmpty(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(st.ZittingSlot.map(), map);
+    // A whole round: no session of it is this program's active one, none is taken back.
+    ASSERT_TRUE(modCompBord::StartSeatoraRonde(st, "Najaar", 1));
+    EXPECT_TRUE(st.ZittingSlot.map().isEmpty());
+    EXPECT_FALSE(st.ZittingSlot.wachtOpTerugkeer());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -73,6 +74,8 @@ int frmContrIngWijz::ActieveLijn() const { return m_st.ActieveCtrLijn; }
 // ------------------------------------------------------------------------------ loading
 
 void frmContrIngWijz::Form_Load() {
+    m_bestand = m_st.ContractenBestand;
+    m_zitting = m_st.ZittingTitel;
     QString titel = QStringLiteral("Ingeven/wijzigen van contracten voor zitting: ") + m_st.ZittingTitel;
     if (m_st.BWSimportZitting == 1) {
         const QString bws = m_st.BWSbestand.isEmpty() ? QStringLiteral(".")
@@ -552,17 +555,47 @@ bool frmContrIngWijz::CorrectieBezig() const {
     return chkContrazit->isChecked() != (t.waarde(l, ActieveCtrRegel, v::kVeldExtra).toUpper() == u"CONTRAZIT");
 }
 
+bool frmContrIngWijz::EigenZitting() {
+    if (QDir::cleanPath(m_st.ContractenBestand) == QDir::cleanPath(m_bestand)) return true;
+    if (!m_andereZittingGemeld) {
+        m_andereZittingGemeld = true;
+        m_st.meldingen().waarschuwing(
+            QStringLiteral("Dit contractenvenster hoort bij zitting '") + m_zitting +
+            QStringLiteral("', maar de actieve zitting is nu '") + m_st.ZittingTitel +
+            QStringLiteral("'.\n\nDe contracten van dit venster worden niet in die zitting geschreven. Sluit het venster "
+                           "en open het opnieuw bij stap 6."));
+    }
+    return false;
+}
+
 bool frmContrIngWijz::CtrW_naarBestand() {
     if (!m_opslaan) return false;
+    if (!EigenZitting()) return false;
     return v::SchrijfContractenUitIngave(m_st, m_st.CtrWTabel);
 }
 
 void frmContrIngWijz::cmdEinde_Click() { close(); }
 
+bool frmContrIngWijz::BewaarBijSluiten() {
+    if (!m_opslaan) return true;  // a grid that was not read whole is never written
+    if (!EigenZitting()) return true;  // another session's file is not this window's to write
+    // Every saved contract is in the file already: only what a failed save left is written.
+    QString fout;
+    if (v::SchrijfContractenUitIngave(m_st, m_st.CtrWTabel, &fout, true)) return true;
+    // The contracts stay in the window, to be saved once the cause is gone; or the user
+    // lets them go.
+    return m_st.meldingen().vraagJaNee(
+        fout + QStringLiteral("\n\nDe contracten in dit venster zijn niet bewaard. Als u het venster nu sluit, gaan ze "
+                              "verloren.\n\nWilt u het venster toch sluiten?"));
+}
+
 void frmContrIngWijz::closeEvent(QCloseEvent* e) {
     if (!m_gesloten) {
+        if (!BewaarBijSluiten()) {
+            e->ignore();
+            return;
+        }
         m_gesloten = true;
-        CtrW_naarBestand();
         SluitMonitorVenster(QStringLiteral("frmMonitor"));
     }
     e->accept();

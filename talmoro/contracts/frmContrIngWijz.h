@@ -114,6 +114,8 @@ public:
     void cmdOK_Click();
     // Writes the grid to the contracts file; false (reported) when refused or failed.
     bool CtrW_naarBestand();
+    // At the close: writes what a failed save left; true when the window may close.
+    bool BewaarBijSluiten();
     void cmdEinde_Click();
     void ToonOntvangenEnOntbrekend();
 
@@ -196,7 +198,13 @@ private:
 
     talmoro::Staat& m_st;
     bool m_opslaan = false;     // the grid may be written to the file
+    // The session the window was opened on: its grid goes into that contracts file only.
+    QString m_bestand;
+    QString m_zitting;
+    // False (said once) when the active session is no longer the window's own.
+    bool EigenZitting();
     bool m_gesloten = false;
+    bool m_andereZittingGemeld = false;
     std::unique_ptr<tlm::Opnamevlak> m_raster;
     std::unique_ptr<tlm::Opnamevlak> m_overzicht;
     std::unique_ptr<tlm::Opnamevlak> m_koppen;

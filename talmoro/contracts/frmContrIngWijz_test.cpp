@@ -8,6 +8,8 @@
 #include "TestOmgeving.h"
 #include "modCtrImport.h"
 #include "Vensterkeuring.h"
+#include "Toetsbestanden.h"
+#include "modLeesCtrTbvWijz.h"
 
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -286,24 +288,85 @@ TEST(frmContrIngWijz, WillekeurContractenNaBevestiging) {
 
 TEST(frmContrIngWijz, MislukteSchrijfactieWordtGemeldEnHetContractBlijft) {
     DemoClub d;
-    const QString pad = d.st.ContractenBestand;
     frmContrIngWijz f(d.st);
     f.show();
-    d.st.ContractenBestand = d.t.pad("bestaat-niet/HandCtr.txt");
-    f.cmdS[5]->click();
-    f.cmdClearPP->click();
-    f.cRi[3]->click();
-    f.cH[7]->click();
-    f.cK[5]->click();
-    f.cRes[8]->click();   // -1
-    f.cmdOK->click();
-    ASSERT_EQ(d.t.env.meldingen.getoond.size(), 1u);
-    EXPECT_TRUE(d.t.env.meldingen.getoond[0].tekst.startsWith("Het contractenbestand kon niet worden geschreven."));
-    EXPECT_TRUE(f.PP->isVisible());
-    d.st.ContractenBestand = pad;
+    {
+        // The session folder cannot be written for a while.
+        tlm::toets::Onveranderbaar vast(QFileInfo(d.st.ContractenBestand).absolutePath());
+        if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
+        f.cmdS[5]->click();
+        f.cmdClearPP->click();
+        f.cRi[3]->click();
+        f.cH[7]->click();
+        f.cK[5]->click();
+        f.cRes[8]->click();   // -1
+        f.cmdOK->click();
+        ASSERT_EQ(d.t.env.meldingen.getoond.size(), 1u);
+        EXPECT_TRUE(d.t.env.meldingen.getoond[0].tekst.startsWith("Het contractenbestand kon niet worden geschreven."));
+        EXPECT_TRUE(f.PP->isVisible());
+    }
     f.close();   // the close writes the grid, with the contract
     EXPECT_EQ(d.records()[4].split(',').mid(7),
               QStringList({R"("Z")", R"("7")", R"("K")", R"("")", R"("-1")", R"("")"}));
+}
+
+// The session folder cannot be written: the contract typed stays in the window, the
+// failure names the file, and "Einde" does not close the window over it (asked first; "Nee"
+// keeps it open with its rows). Once the folder can be written again, "Einde" saves the
+// contract and closes.
+TEST(frmContrIngWijz, MislukteOpslagHoudtHetVensterOpen) {
+    DemoClub d;
+    const QStringList voor = d.records();
+    const QString naam = QDir::toNativeSeparators(d.st.ContractenBestand);
+    frmContrIngWijz f(d.st);
+    f.show();
+    QStringList raster;
+    {
+        tlm::toets::Onveranderbaar slot(d.sessie);
+        ASSERT_TRUE(slot.gelukt);
+        f.cmdS[2]->click();
+        f.cmdClearPP->click();
+        f.cH[8]->click();  // PAS
+        f.cmdOK->click();
+        ASSERT_EQ(d.t.env.meldingen.getoond.size(), 1u);
+        const QString fout = d.t.env.meldingen.getoond[0].tekst;
+        EXPECT_TRUE(fout.startsWith("Het contractenbestand kon niet worden geschreven.\n" + naam + "\n")) << fout.toStdString();
+        raster = modLeesCtrTbvWijz::ContractRegelsUitIngave(d.st.CtrWTabel);
+        ASSERT_EQ(raster.size(), voor.size());
+        ASSERT_NE(raster[1], voor[1]);  // the grid holds the contract typed
+        EXPECT_EQ(d.records(), voor);
+
+        d.t.env.meldingen.antwoorden.push_back(tlm::Antwoord::Nee);
+        f.cmdEinde->click();
+        ASSERT_EQ(d.t.env.meldingen.getoond.size(), 2u);
+        const auto& vraag = d.t.env.meldingen.getoond[1];
+        EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNee);
+        EXPECT_TRUE(vraag.tekst.startsWith("Het contractenbestand kon niet worden geschreven.\n" + naam + "\n"))
+            << vraag.tekst.toStdString();
+        EXPECT_TRUE(vraag.tekst.endsWith("Als u het venster nu sluit, gaan ze verloren.\n\nWilt u het venster toch sluiten?"));
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(modLeesCtrTbvWijz::ContractRegelsUitIngave(d.st.CtrWTabel), raster);
+        EXPECT_EQ(d.records(), voor);
+    }
+    f.cmdEinde->click();
+    EXPECT_EQ(d.t.env.meldingen.getoond.size(), 2u);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(d.records(), raster);
+}
+
+// Closing a window whose every contract is saved writes nothing (a session folder that
+// cannot be written does not keep it open).
+TEST(frmContrIngWijz, SluitenZonderWijzigingSchrijftNiets) {
+    DemoClub d;
+    const QStringList voor = d.records();
+    frmContrIngWijz f(d.st);
+    f.show();
+    tlm::toets::Onveranderbaar slot(d.sessie);
+    ASSERT_TRUE(slot.gelukt);
+    f.cmdEinde->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(d.t.env.meldingen.getoond.empty()) << d.t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(d.records(), voor);
 }
 
 namespace {

@@ -124,8 +124,7 @@ frmGBLijnTxt::frmGBLijnTxt(talmoro::Staat& st, std::vector<int> lijnen, QWidget*
     connect(cmdSchoon, &QPushButton::clicked, this, &frmGBLijnTxt::cmdSchoon_Click);
     connect(cmdUitleg1, &QPushButton::clicked, this, &frmGBLijnTxt::cmdUitleg1_Click);
     connect(cmdEinde, &QPushButton::clicked, this, [this] {
-        Sluiten();
-        accept();
+        if (MagSluiten()) accept();
     });
     cmbVrijeteksten->lineEdit()->installEventFilter(this);
 
@@ -230,9 +229,8 @@ void frmGBLijnTxt::cmdUitleg1_Click() {
     m_st.meldingen().informatie(r.join(QStringLiteral("\r\n")));
 }
 
-void frmGBLijnTxt::Sluiten() {
-    if (m_gesloten) return;
-    m_gesloten = true;
+bool frmGBLijnTxt::Sluiten() {
+    if (m_gesloten) return true;
     QStringList vt{QString()};
     for (int i = 0; i < cmbVrijeteksten->count(); ++i) vt << cmbVrijeteksten->itemText(i);
     m_st.GBopmTeksten = vt;
@@ -241,13 +239,33 @@ void frmGBLijnTxt::Sluiten() {
         if (m_lijnen[i] >= 1 && m_lijnen[i] <= 26) m_st.GBopmLijnTeksten[m_lijnen[i]] = txt0[i]->text();
     // A file that could not be read whole is not rewritten from what was read of it.
     const QString opm = modGidsbriefjes::GBopmBestand(m_st);
-    if (!m_st.GBopmGedeeltelijk && !opm.isEmpty()) modAlgemeen::SchrijfGBopm(m_st, tlm::ZoekPad(opm));
-    modAlgemeen::SchrijfGBopmAlg(m_st, tlm::ZoekPad(modGidsbriefjes::GBopmAlgBestand(m_st)));
+    const bool lijnen =
+        m_st.GBopmGedeeltelijk || opm.isEmpty() || modAlgemeen::SchrijfGBopm(m_st, tlm::ZoekPad(opm));
+    const bool standaard = modAlgemeen::SchrijfGBopmAlg(m_st, tlm::ZoekPad(modGidsbriefjes::GBopmAlgBestand(m_st)));
+    m_gesloten = lijnen && standaard;
+    return m_gesloten;
+}
+
+bool frmGBLijnTxt::MagSluiten() {
+    if (Sluiten()) return true;
+    // The writer has named the file. The texts stay in the window, to be saved once the
+    // cause is gone; or the user lets them go.
+    return m_st.meldingen().vraagJaNee(QStringLiteral("De teksten in dit venster zijn niet (alle) bewaard. Als u het "
+                                                      "venster nu sluit, gaan ze verloren.\r\n\r\nWilt u het venster "
+                                                      "toch sluiten?"));
 }
 
 void frmGBLijnTxt::closeEvent(QCloseEvent* e) {
-    Sluiten();
+    if (!MagSluiten()) {
+        e->ignore();
+        return;
+    }
     QDialog::closeEvent(e);
+}
+
+void frmGBLijnTxt::reject() {
+    // Escape saves as the close box does.
+    if (MagSluiten()) QDialog::reject();
 }
 
 bool frmGBLijnTxt::eventFilter(QObject* obj, QEvent* e) {

@@ -50,8 +50,13 @@ public:
     void cmdKopieVerder_Click();
     void cmdSchoon_Click();
     void cmdUitleg1_Click();
-    // Stores the texts and writes both files (once).
-    void Sluiten();
+    // Stores the texts and writes both files (once they have been written, not again);
+    // false when a file could not be written (the writer has said why).
+    bool Sluiten();
+    // Sluiten, and when that fails the question whether the window may close all the same.
+    bool MagSluiten();
+    // Escape: closes as the close box does, saving first.
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -6,9 +6,12 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
+#include "Toetsbestanden.h"
 #include "modGidsbriefjes.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -69,6 +72,39 @@ TEST(OpmerkingVenster, KiesKopieerEnBewaar) {
                            "OPMLIJN05=Pauze na ronde 3"}),
               OpmRegels(t.opm()));
     EXPECT_EQ(QStringList({"VT=Koffie", "VT=Pauze na ronde 3"}), OpmRegels(t.alg()));
+}
+
+// The session's remark folder cannot be written: "Terug" names the file and, with "Nee" to
+// the question, keeps the window open with the texts typed; so do Escape and the close box.
+// Once the folder can be written again, "Terug" saves them.
+TEST(OpmerkingVenster, MislukteOpslagHoudtHetVensterOpen) {
+    OpmStaat t;
+    frmGBLijnTxt v(t.st, modGidsbriefjes::GidsLijnen(t.st));
+    v.show();
+    v.txt0[1]->setText("Spel 5 overslaan");
+    {
+        tlm::toets::Onveranderbaar slot(t.pad("Zittingen/Avond/GBopm"));
+        ASSERT_TRUE(slot.gelukt);
+        // Each time the failure, then the question.
+        t.env.meldingen.antwoorden = {tlm::Antwoord::OK, tlm::Antwoord::Nee, tlm::Antwoord::OK,
+                                      tlm::Antwoord::Nee, tlm::Antwoord::OK, tlm::Antwoord::Nee};
+        v.cmdEinde->click();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&v, &esc);
+        v.close();
+        const QStringList teksten = t.env.meldingen.teksten();
+        ASSERT_EQ(6, teksten.size()) << teksten.join('|').toStdString();
+        for (int i = 0; i < 6; i += 2) {
+            EXPECT_TRUE(teksten[i].startsWith("Fout bij het schrijven van het bestand " + t.opm())) << teksten[i].toStdString();
+            EXPECT_TRUE(teksten[i + 1].endsWith("Wilt u het venster toch sluiten?"));
+        }
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_EQ(QStringLiteral("Spel 5 overslaan"), v.txt0[1]->text());
+        EXPECT_EQ(QStringList{"<ontbreekt>"}, OpmRegels(t.opm()));
+    }
+    v.cmdEinde->click();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(QStringList({"OPMLIJN01=eigen A", "OPMLIJN02=Spel 5 overslaan"}), OpmRegels(t.opm()));
 }
 
 TEST(OpmerkingVenster, StandaardtekstenBewarenVerwijderen) {

@@ -119,7 +119,9 @@ bool LeesGBopmVoorVenster(Staat& st) {
     if (bestand.isEmpty()) return false;
     QDir().mkpath(QFileInfo(tlm::ZoekPad(bestand)).absolutePath());
     if (!tlm::BestaatBestand(bestand)) {
-        modAlgemeen::SchrijfGBopm(st, bestand);
+        // The empty file is made for later; one that cannot be made is said by the writer,
+        // and the window's own save says it again.
+        (void)modAlgemeen::SchrijfGBopm(st, bestand);
         return true;
     }
     if (modAlgemeen::LeesGBopm(st, bestand)) return true;

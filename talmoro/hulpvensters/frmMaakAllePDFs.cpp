@@ -143,7 +143,7 @@ frmMaakAllePDFs::~frmMaakAllePDFs() = default;
 void frmMaakAllePDFs::ZetModus(bool papier) {
     for (int k = 1; k <= 5; ++k) Check[k]->setChecked(false);
     m_st.PrintIpvPDF = papier ? 1 : 0;
-    modAlgemeen::SchrijfMappenIni(m_st);
+    modAlgemeen::SchrijfMappenIniMeld(m_st);
     for (int k = 1; k <= 4; ++k) Check[k]->setEnabled(true);
     Check[5]->setEnabled(m_st.CompetitieModus == 1);
     cmdStart->setText(papier ? QStringLiteral("Start het Printen") : QStringLiteral("Start maken PDF's"));
@@ -180,7 +180,7 @@ void frmMaakAllePDFs::Fout(int k) {
     MapGewoon();
     m_st.LeesStatus = 1;
     m_st.PDFauto = 0;
-    modAlgemeen::SchrijfMappenIni(m_st);
+    modAlgemeen::SchrijfMappenIniMeld(m_st);
     if (k > 0) Label9[k]->setText(QStringLiteral("mislukt"));
     const QString wat = k > 0 ? QStringLiteral(" (bij: ") + QString::fromLatin1(kMapTitels[k]) + QStringLiteral(")") : QString();
     m_st.meldingen().waarschuwing(m_st.PrintIpvPDF == 1
@@ -225,7 +225,7 @@ void frmMaakAllePDFs::cmdStart_Click() {
     m_st.LeesStatus = 0;
     m_st.PDFauto = 1;
     m_st.PDFLogNaam = QStringLiteral("LogPdf.txt");
-    modAlgemeen::SchrijfMappenIni(m_st);
+    modAlgemeen::SchrijfMappenIniMeld(m_st);
     MapWacht();
     if (!modMaakAllePDFs::StartLog(m_st, QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")))) {
         Fout(0);
@@ -294,7 +294,7 @@ void frmMaakAllePDFs::cmdStart_Click() {
         Text1->setPlainText(modMaakAllePDFs::LeesLog(m_st).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
     m_st.PDFauto = 0;
-    modAlgemeen::SchrijfMappenIni(m_st);
+    modAlgemeen::SchrijfMappenIniMeld(m_st);
     cmdStart->setEnabled(false);
 }
 
@@ -306,7 +306,7 @@ void frmMaakAllePDFs::cmdEinde_Click() {
 
 void frmMaakAllePDFs::closeEvent(QCloseEvent* e) {
     m_st.PrintIpvPDF = 0;
-    modAlgemeen::SchrijfMappenIni(m_st);
+    modAlgemeen::SchrijfMappenIniMeld(m_st);
     QDialog::closeEvent(e);
 }
 

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Melding.h"
 #include "Staat.h"
+#include "modAlgemeen.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,8 @@ platform::Opdracht Opdracht(const Staat& st, const Starter& s) {
 }
 
 bool Start(Staat& st, const Starter& s) {
+    // Not on a Mappen.ini that names another session than the one chosen (said).
+    if (!modAlgemeen::MagStarten(st, QString::fromLatin1(s.programma))) return false;
     const platform::Opdracht o = Opdracht(st, s);
     if (st.omgeving.processen.start(o.programma, o.argumenten, false, false, o.werkmap).gestart) return true;
     st.meldingen().waarschuwing(QString::fromUtf8(s.waarschuwing));
@@ -43,6 +46,7 @@ bool Start(Staat& st, const Starter& s) {
 }
 
 bool StartNBBgaps(Staat& st) {
+    if (!modAlgemeen::MagStarten(st, QStringLiteral("NBBgaps"))) return false;
     const platform::Opdracht o = platform::SuiteProgramma(st.BinMap, QStringLiteral("NBBgaps"));
     if (st.omgeving.processen.start(o.programma, o.argumenten, false, false, o.werkmap).gestart) return true;
     st.meldingen().waarschuwing(QStringLiteral("Het programma 'NBBgaps.exe' is niet te vinden."));

@@ -1083,21 +1083,45 @@ void frmMain::cmdRosterix_Click() {
 }
 
 void frmMain::cmdIndelen_Click() {
+    // A session another program holds is neither handed over nor seated from here (the
+    // button is off then; should its handler run all the same, it says so once more).
+    if (!ZittingVrij()) return;
     if (modHoofdvenster::CtrBestBestaat(m_st) == 1) {
         m_st.meldingen().informatie(modStarters::IndelenWaarschuwing(cmbZittingen->currentText()));
         m_st.WijzigenOk = 0;
     }
     m_st.CompetitieModus = 0;
     m_st.ActieveZitting = LijstMap();
-    modAlgemeen::SchrijfMappenIni(m_st);
+    // Seatora is not started on a Mappen.ini that names another session.
+    if (!modAlgemeen::SchrijfMappenIniVoorStart(m_st, QStringLiteral("Seatora"))) return;
     m_st.ZittingSlot.DraagOver();  // the seating program holds the session while it seats it
-    modStarters::StartEnWacht(m_st, modStarters::Seatora(m_st));
+    modStarters::StartEnWacht(m_st, modStarters::Seatora(m_st));  // also after a failed start (said) it is read again
     cmbZittingen_Click();
 }
 
+bool frmMain::ZittingVrij() {
+    const bool los = m_st.CompetitieModus == 0;
+    if (los && m_zitVast) {
+        // Chosen again: the choice says who holds it, or takes it when it is free by now.
+        cmbZittingen_Click();
+        if (m_zitVast) return false;
+    }
+    // Held by another program since it was chosen here.
+    const QString map = modAlgemeen::ZittingMap(m_st);
+    const auto houder = map.isEmpty() ? std::nullopt : tlm::ZittingHouderVan(map);
+    if (!houder) return true;
+    const QString naam = los ? cmbZittingen->currentText()
+                             : m_st.ActieveCompetitie + QStringLiteral("  Zitting-%1 (Ronde-%2)")
+                                                            .arg(m_st.ActCompZitting)
+                                                            .arg(m_st.ActCompRonde);
+    m_st.meldingen().waarschuwing(modHoofdvenster::ZittingVastMelding(naam, *houder));
+    return false;
+}
+
 void frmMain::cmdSpelverdeling_Click() {
+    if (!ZittingVrij()) return;
     m_st.CTspelTekst = modStarters::CombiTafelSpellen(m_st);
-    modAlgemeen::SchrijfMappenIni(m_st);
+    if (!modAlgemeen::SchrijfMappenIniVoorStart(m_st, QStringLiteral("ZKexporter"))) return;
     modStarters::StartEnWacht(m_st, modStarters::ZKexporter(m_st));
 }
 
@@ -1136,7 +1160,7 @@ void frmMain::cmdSelectQVprog_Click() {
 
 void frmMain::cmdStartBlankora_Click() {
     if (!modStarters::MagBlankoraStarten(m_st)) return;
-    modAlgemeen::SchrijfMappenIni(m_st);
+    if (!modAlgemeen::SchrijfMappenIniVoorStart(m_st, QStringLiteral("Blankora"))) return;
     modStarters::StartNietWachten(m_st, modStarters::Blankora(m_st), QStringLiteral("Blankora.exe"));
 }
 
@@ -1193,9 +1217,20 @@ void frmMain::cmdImporteerBWS_Click() {
     Kies_LosseZitting();
 }
 
+bool frmMain::SluitContractvenster() {
+    for (frmContrIngWijz* venster : findChildren<frmContrIngWijz*>()) {
+        if (!venster->isVisible()) continue;
+        venster->close();
+        if (venster->isVisible()) return false;
+    }
+    return true;
+}
+
 void frmMain::cmdKiesZitting_Click() {
-    // The correction window keeps the round it was opened on: it closes (saving its marks
-    // there) before another session can become the active one.
+    // The contract window belongs to the session it was opened on; so does the correction
+    // window to its round: both close (saving there) before another session can become
+    // the active one.
+    if (!SluitContractvenster()) return;
     SluitCompVenster(QStringLiteral("frmCompWijz"));
     cmdTLMinstellingen->setEnabled(false);
     m_st.RankCompl = 0;
@@ -1317,7 +1352,9 @@ void frmMain::cmdGidsbr_Click() {
         modAlgemeen::LeesGBopmAlg(m_st, bestand);
     } else {
         m_st.GBopmTeksten = QStringList{QString()};
-        modAlgemeen::SchrijfGBopmAlg(m_st, bestand);
+        // An empty list to begin with: one that cannot be made is said by the writer, and
+        // the texts window says it again when it saves.
+        (void)modAlgemeen::SchrijfGBopmAlg(m_st, bestand);
     }
     if (m_st.IndivSchema == 1) openVenster("frmGidsbriefjesINDIV", true);
     else if (m_st.LijnTabel.bovenRij() >= 1) openVenster("frmGidsbriefjes", true);
@@ -1465,6 +1502,7 @@ void frmMain::cmbZittingen_Click() {
     m_st.chkUitslag_TI = 0;
     cmdZitVerwijderen->setEnabled(false);
     chkZittingVerw->setChecked(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdIndelen, cmdSpelverdeling, chkZittingVerw}) w->setEnabled(true);
     chkZitTI->setEnabled(true);
     chkButlerZit->setEnabled(true);
     lblTI->clear();
@@ -1486,6 +1524,11 @@ void frmMain::cmbZittingen_Click() {
         // Nothing of an unread session is written: its settings stay off until it reads.
         for (QWidget* w : std::initializer_list<QWidget*>{txtZitdatum, cmbSPPR, chkZitTI, chkButlerZit})
             w->setEnabled(false);
+        // Nor is anything offered on a session another program holds: no seating, no deal
+        // files, no removal.
+        if (b.vast)
+            for (QWidget* w : std::initializer_list<QWidget*>{cmdIndelen, cmdSpelverdeling, chkZittingVerw})
+                w->setEnabled(false);
         ToonSessieData(0);
         return;
     }
@@ -1715,6 +1758,8 @@ void frmMain::cmdZitVerwijderen_Click() {
             "aanwezig zijn."));
         return;
     }
+    // Not while another program has it open.
+    if (!ZittingVrij()) return;
     // The folder of the chosen entry goes, whatever name its Zitdata.txt holds.
     const QString naam = cmbZittingen->currentText();
     const auto map = modZitData::ZittingMap(m_st, LijstMap());
@@ -1777,19 +1822,28 @@ void frmMain::chkCtrBestVerw_Click() { cmdCtrBestVerw->setEnabled(chkCtrBestVerw
 void frmMain::chkQVKnopAan_Click() { cmdStartQV->setVisible(chkQVKnopAan->isChecked()); }
 
 void frmMain::cmdCtrBestVerw_Click() {
-    if (m_st.meldingen().toon(tlm::MeldingSoort::Waarschuwing, QStringLiteral("Weet u het zeker?"),
+    // An open contract window saves its grid first; left open it would write the contracts
+    // back once they are gone.
+    if (!SluitContractvenster() ||
+        m_st.meldingen().toon(tlm::MeldingSoort::Waarschuwing, modHoofdvenster::VerwijderContractbestandenVraag(m_st),
                               QStringLiteral("Contractenbestand verwijderen"),
                               tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK) {
         chkCtrBestVerw->setChecked(false);
         cmdCtrBestVerw->setEnabled(false);
         return;
     }
-    modHoofdvenster::VerwijderContractbestanden(m_st);
-    m_st.meldingen().waarschuwing(QStringLiteral("De Contracten en Score-bestanden zijn verwijderd!"));
+    QStringList gebleven;
+    modHoofdvenster::VerwijderContractbestanden(m_st, &gebleven);
+    if (gebleven.isEmpty())
+        m_st.meldingen().waarschuwing(QStringLiteral("De Contracten en Score-bestanden zijn verwijderd!"));
+    else
+        m_st.meldingen().waarschuwing(QStringLiteral("Niet alle Contracten en Score-bestanden zijn verwijderd; deze "
+                                                     "bestanden konden niet worden verwijderd:\n") +
+                                      gebleven.join(u'\n'));
     cmbZittingen_Click();
     chkCtrBestVerw->setChecked(false);
     cmdCtrBestVerw->setEnabled(false);
-    Label13->setText(QStringLiteral("TLM-contractenbestand is afwezig"));
+    if (gebleven.isEmpty()) Label13->setText(QStringLiteral("TLM-contractenbestand is afwezig"));
 }
 
 void frmMain::ToonSnelSpel() {

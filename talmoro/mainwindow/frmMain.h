@@ -82,6 +82,12 @@ public:
     void Option2_Click();
     void cmdRosterix_Click();
     void cmdIndelen_Click();
+    // False after saying so when another program holds the active session: nothing is
+    // handed over, started or removed on it.
+    bool ZittingVrij();
+    // Closes an open contract window (it saves its grid in its own session); false when the
+    // user keeps it open.
+    bool SluitContractvenster();
     void cmdSpelverdeling_Click();
     void cmdAfmTonen_Click();
     void cmdStartQV_Click();

@@ -9,6 +9,7 @@
 #include "frmBWSzitting.h"
 
 #include "Bestanden.h"
+#include "Contractenbestand.h"
 #include "Opstart.h"
 #include "Printen.h"
 #include "Tekst.h"
@@ -43,6 +44,7 @@
 #include <QListWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,6 +56,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -531,7 +534,13 @@ TEST(frmMainZitting, ContractenResetEnCompetitiezitting) {
     o.t.env.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
     f.chkCtrBestVerw->click();
     f.cmdCtrBestVerw->click();
-    EXPECT_EQ(QStringLiteral("Weet u het zeker?"), o.teksten().back());
+    // The question names the session and what would be lost (the demo's 144 contracts and
+    // the two result files written above).
+    EXPECT_EQ(QStringLiteral("Het contractenbestand en de uitslagen van zitting 'Demo dinsdag' worden verwijderd, "
+                             "daarbij gaat verloren:\n   - 'HandCtr.txt': 144 contracten\n   - 'PercZit.txt': de uitslag"
+                             "\n   - 'PercZitGecorr.txt': de uitslag\n\nWeet u het zeker?"),
+              o.teksten().back())
+        << o.teksten().back().toStdString();
     EXPECT_TRUE(QFileInfo::exists(map + "HandCtr.txt"));
     EXPECT_FALSE(f.cmdCtrBestVerw->isEnabled());
     f.chkCtrBestVerw->click();
@@ -1353,7 +1362,8 @@ TEST(frmMainZitting, ZittingInGebruikOfGeannuleerdBlijft) {
     f.chkZittingVerw->click();
     f.cmdZitVerwijderen->click();
     ASSERT_EQ(o.teksten().size(), 1) << o.teksten().join('|').toStdString();
-    EXPECT_TRUE(o.teksten()[0].endsWith("\nDe zitting is niet verwijderd.")) << o.teksten()[0].toStdString();
+    // Refused, naming who holds it.
+    EXPECT_TRUE(o.teksten()[0].startsWith("Let op. De zitting 'Oud' wordt in Seatora ingedeeld.")) << o.teksten()[0].toStdString();
     EXPECT_TRUE(QFileInfo::exists(o.t.pad("Zittingen/Oud/HandCtr.txt")));
     ASSERT_TRUE(QFile::remove(o.t.pad("Zittingen/Oud/.TLMactief.lock")));
     o.t.env.meldingen.getoond.clear();
@@ -1817,6 +1827,68 @@ TEST(frmMainAvond, MonitorInHetContractvensterOpentDeMonitor) {
     o.t.st.IndivSchema = 1;
     frmContrIngWijz indiv(o.t.st);
     EXPECT_FALSE(indiv.cmdMonitor->isEnabled());
+}
+
+// With the contract window open beside the panel, the removal closes it first (its grid
+// saved): a window left open would write every contract back at its next save or its close.
+TEST(frmMainZitting, ContractenVerwijderenMetOpenContractvenster) {
+    Opstelling o(true);
+    o.start();
+    frmMain& f = *o.f;
+    const QString handctr = o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt");
+    ASSERT_TRUE(tlm::ContractenbestandHeeftContract(handctr));
+    QPointer<frmContrIngWijz> c = OpenContractvenster(o);
+    ASSERT_TRUE(c && c->isVisible());
+    f.chkCtrBestVerw->click();
+    f.cmdCtrBestVerw->click();
+    EXPECT_TRUE(!c || !c->isVisible());
+    if (c) c->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(tlm::ContractenbestandHeeftContract(handctr));
+    EXPECT_FALSE(QFileInfo::exists(o.t.pad("Zittingen/Demo dinsdag/PercZit.txt")));
+}
+
+// The contract window belongs to the session it was opened on. Step 3 closes it before
+// another session is chosen; should the active session change all the same, the window
+// writes nothing into the other session's contracts file, neither at a confirmed contract
+// nor at its close.
+TEST(frmMainAvond, ContractvensterSchrijftNietInEenAndereZitting) {
+    Opstelling o(true);
+    o.start();
+    const QString dinsdag = o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt");
+    const QString butler = o.t.pad("Zittingen/Demo november Butler/HandCtr.txt");
+    const QByteArray dinsdagVoor = Bytes(dinsdag), butlerVoor = Bytes(butler);
+    ASSERT_FALSE(butlerVoor.isEmpty());
+    frmMain& f = *o.f;
+    {
+        QPointer<frmContrIngWijz> c = OpenContractvenster(o);
+        ASSERT_TRUE(c && c->isVisible());
+        f.cmdOKCtr->click();
+        f.cmdKiesZitting->click();
+        EXPECT_TRUE(!c || !c->isVisible());  // closed before another session can be chosen
+        KiesInLijst(f, "Demo november Butler");
+        f.cmdOK->click();
+        if (c) c->close();
+        QApplication::processEvents();
+        EXPECT_EQ(butlerVoor, Bytes(butler));
+        EXPECT_EQ(dinsdagVoor, Bytes(dinsdag));
+    }
+    // The active session changed with the window open (as another way of choosing could):
+    // the window keeps its hands off that session's file and says so.
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    QPointer<frmContrIngWijz> c = OpenContractvenster(o);
+    ASSERT_TRUE(c && c->Opslaan());
+    ASSERT_TRUE(modHoofdvenster::MaakPaden(o.t.st, QStringLiteral("Demo november Butler")));
+    o.t.env.meldingen.getoond.clear();
+    EXPECT_FALSE(c->CtrW_naarBestand());
+    EXPECT_TRUE(o.teksten().join('|').contains("Demo dinsdag")) << o.teksten().join('|').toStdString();
+    c->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(!c || !c->isVisible());
+    EXPECT_EQ(butlerVoor, Bytes(butler));
+    EXPECT_EQ(dinsdagVoor, Bytes(dinsdag));
 }
 
 namespace {
@@ -2436,6 +2508,247 @@ TEST(frmMainZittingSlot, AnnulerenLaatDeGekozenZittingLos) {
     EXPECT_TRUE(o.teksten()[0].startsWith("Let op. De zitting 'Demo_najaar  Zitting-3 (Ronde-1)' wordt in Seatora ingedeeld."));
     EXPECT_EQ(QStringLiteral("U moet nog een zitting kiezen!"), o.teksten()[1]);
     EXPECT_FALSE(f.cmdContracten->isEnabled());
+}
+
+
+// --- The hand-over to the other programs ---
+
+namespace {
+
+// Runs the program's events for `ms` milliseconds.
+void Verwerk(int ms) {
+    for (int i = 0; i < ms / 10; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+}
+
+// Runs the program's events until `klaar` holds, at most five seconds.
+template <typename F>
+bool WachtOp(F klaar) {
+    for (int i = 0; i < 500 && !klaar(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    return klaar();
+}
+
+// Answers the competition window's question how the session is seated: a plain session.
+struct GewoneZittingOpener : Vensteropener {
+    explicit GewoneZittingOpener(TestStaat& t) : Vensteropener(t.env.meldingen), st(t.st) {}
+    bool open(const QString& naam, Wijze) override {
+        if (naam == u"diaBWScompzitting") st.BWSkeuze = 1;
+        return true;
+    }
+    Staat& st;
+};
+
+}  // namespace
+
+// Mappen.ini that cannot be written: choosing a session says so once, naming the file (not
+// again at "Akkoord", nor when the session is chosen again); no other program is started on
+// the session the file names instead, and once the file can be written the start goes on
+// with the session on the screen.
+TEST(frmMainOverdracht, MappenIniDieNietGeschrevenKanWorden) {
+    Opstelling o(true);
+    o.t.st.BinMap = "/bin-tlm";
+    frmMain& f = o.start();
+    f.show();
+    f.Option1->click();
+    const QString mappen = o.t.pad("Mappen.ini");
+    ASSERT_EQ(QStringLiteral("Demo dinsdag"), MappenWaarde(o, "ACTZit="));
+    const QByteArray voor = Bytes(mappen);
+    const QString gemeld = QStringLiteral(
+        "Het bestand Mappen.ini, waarin de andere programma's lezen welke zitting hier gekozen is, kon niet worden "
+        "geschreven:\r\n") + QDir::toNativeSeparators(mappen) + QStringLiteral("\r\n");
+    {
+        tlm::toets::Onveranderbaar slot(mappen);
+        ASSERT_TRUE(slot.gelukt);
+        o.t.env.meldingen.getoond.clear();
+        f.cmdKiesZitting->click();  // chooses "Demo dinsdag" again
+        ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Zomer week 1"));
+        ASSERT_EQ(1, o.teksten().size()) << o.teksten().join('|').toStdString().c_str();
+        EXPECT_TRUE(o.teksten()[0].startsWith(gemeld)) << o.teksten()[0].toStdString();
+        EXPECT_TRUE(o.teksten()[0].endsWith("Zolang dat niet lukt, start Talmoro geen ander programma."));
+        f.cmdOK->click();
+        EXPECT_EQ(QStringLiteral("Zomer week 1"), f.txtZitting->text());
+        EXPECT_EQ(1, o.teksten().size()) << o.teksten().join('|').toStdString();  // said once
+        // The member register, which writes no hand-over of its own, is not started on it.
+        ASSERT_TRUE(toets::Klikbaar(f.cmdRosterix));
+        toets::KlikOpPlaats(f.cmdRosterix);
+        ASSERT_EQ(2, o.teksten().size());
+        EXPECT_TRUE(o.teksten()[1].startsWith(gemeld));
+        EXPECT_TRUE(o.teksten()[1].endsWith("Rosterix is niet gestart: het zou een andere zitting krijgen dan die "
+                                            "hier gekozen is.")) << o.teksten()[1].toStdString();
+
+        // "Deze zitting indelen" would give Seatora "Demo dinsdag": it is not started.
+        f.cmdKiesZitting->click();
+        EXPECT_EQ(QStringLiteral("Zomer week 1"), f.cmbZittingen->currentText());
+        EXPECT_EQ(2, o.teksten().size()) << o.teksten().join('|').toStdString();
+        ASSERT_TRUE(toets::Klikbaar(f.cmdIndelen));
+        toets::KlikOpPlaats(f.cmdIndelen);
+        ASSERT_EQ(3, o.teksten().size());
+        EXPECT_TRUE(o.teksten()[2].startsWith(gemeld));
+        EXPECT_TRUE(o.teksten()[2].endsWith(
+            "Seatora is niet gestart: het zou een andere zitting krijgen dan die hier gekozen is."));
+        EXPECT_TRUE(o.t.env.processen.starts.empty());
+        EXPECT_EQ(voor, Bytes(mappen));
+        EXPECT_EQ(QStringLiteral("Demo dinsdag"), MappenWaarde(o, "ACTZit="));
+    }
+    // Writable again: Seatora starts on the session on the screen.
+    o.t.env.meldingen.getoond.clear();
+    toets::KlikOpPlaats(f.cmdIndelen);
+    EXPECT_TRUE(o.teksten().isEmpty()) << o.teksten().join('|').toStdString();
+    ASSERT_EQ(1u, o.t.env.processen.starts.size());
+    EXPECT_EQ(QStringLiteral("/bin-tlm/Seatora"), o.t.env.processen.starts[0].programma);
+    EXPECT_EQ(QStringLiteral("Zomer week 1"), MappenWaarde(o, "ACTZit="));
+}
+
+// Seatora seats "Demo indeling": when it is chosen here nothing is offered on it (seating,
+// deal files, removal), and a handler that runs all the same writes no Mappen.ini for it
+// and starts nothing. Once Seatora is closed the same choice offers it all again.
+TEST(frmMainZittingSlot, ZittingDieSeatoraIndeeltBiedtNietsAan) {
+    Opstelling o(true);
+    o.t.st.BinMap = "/bin-tlm";
+    frmMain& f = o.start();
+    f.show();
+    f.Option1->click();
+    const QString map = o.t.pad("Zittingen/Demo indeling");
+    auto seatora = std::make_unique<tlm::toets::ZittingHouderProces>(tlm::toets::kSeatoraHouder, map);
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    for (QWidget* w : std::initializer_list<QWidget*>{f.cmdIndelen, f.cmdSpelverdeling, f.chkZittingVerw})
+        EXPECT_TRUE(toets::Klikbaar(w)) << w->objectName().toStdString();
+    const QByteArray mappen = Bytes(o.t.pad("Mappen.ini"));
+    ASSERT_EQ(QStringLiteral("Demo dinsdag"), MappenWaarde(o, "ACTZit="));
+    o.t.env.meldingen.getoond.clear();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo indeling"));
+    ASSERT_EQ(1, o.teksten().size());
+    EXPECT_TRUE(o.teksten()[0].startsWith("Let op. De zitting 'Demo indeling' wordt in Seatora ingedeeld."));
+    for (QWidget* w : std::initializer_list<QWidget*>{f.cmdIndelen, f.cmdSpelverdeling, f.chkZittingVerw})
+        EXPECT_FALSE(toets::Klikbaar(w)) << w->objectName().toStdString();
+    f.cmdIndelen_Click();
+    f.cmdSpelverdeling_Click();
+    ASSERT_EQ(3, o.teksten().size());
+    EXPECT_TRUE(o.teksten()[1].startsWith("Let op. De zitting 'Demo indeling' wordt in Seatora ingedeeld."));
+    EXPECT_TRUE(o.teksten()[2].startsWith("Let op. De zitting 'Demo indeling' wordt in Seatora ingedeeld."));
+    EXPECT_TRUE(o.t.env.processen.starts.empty());
+    EXPECT_EQ(mappen, Bytes(o.t.pad("Mappen.ini")));
+    EXPECT_TRUE(QFileInfo::exists(map + "/Zitdata.txt"));
+
+    seatora.reset();  // Seatora closed
+    o.t.env.meldingen.getoond.clear();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo indeling"));
+    EXPECT_TRUE(o.teksten().isEmpty()) << o.teksten().join('|').toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{f.cmdIndelen, f.cmdSpelverdeling, f.chkZittingVerw})
+        EXPECT_TRUE(toets::Klikbaar(w)) << w->objectName().toStdString();
+    EXPECT_EQ(QStringLiteral("Demo indeling"), MappenWaarde(o, "ACTZit="));
+    toets::KlikOpPlaats(f.cmdIndelen);
+    ASSERT_EQ(1u, o.t.env.processen.starts.size());
+    EXPECT_EQ(QStringLiteral("/bin-tlm/Seatora"), o.t.env.processen.starts[0].programma);
+}
+
+// A session of a competition: "Indelen Zitting-3" hands its lock to the Seatora it starts,
+// which it does not wait for. A second "Indelen Zitting-3" while that Seatora holds the
+// session starts nothing and writes no Mappen.ini; once the Seatora has ended, the session
+// is held here again, and no other program can take it.
+TEST(frmMainZittingSlot, CompetitieZittingKomtTerugNaSeatora) {
+    Opstelling o(true);
+    o.t.st.BinMap = "/bin-tlm";
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);  // the program's own opener shows the competition window
+    o.t.st.CompetitieModus = 1;
+    o.t.st.ActieveCompetitie = QStringLiteral("Demo_najaar");
+    const QString map = QDir::cleanPath(modComp::ZittingMap(o.t.st, QStringLiteral("Demo_najaar"), 1, 3).value_or(QString()));
+    ASSERT_FALSE(map.isEmpty());
+    GewoneZittingOpener keuze(o.t);
+    bool eerst = false, losGelaten = false, nietTweemaal = false, terug = false, nietVoorAnderen = false;
+    QByteArray mappenTijdens, mappenNa;
+    QStringList meldingen;
+    o.naModaal = [&](QDialog& d) {
+        auto* c = qobject_cast<frmCompetitie*>(&d);
+        ASSERT_NE(c, nullptr);
+        c->zetOpener(&keuze);
+        QPushButton* indelen = c->findChild<QPushButton*>("cmdZ_3");
+        ASSERT_NE(indelen, nullptr);
+        ASSERT_EQ(QStringLiteral("Indelen Zitting-3"), indelen->text());
+        o.t.env.meldingen.getoond.clear();
+        indelen->click();
+        auto& starts = o.t.env.processen.starts;
+        eerst = starts.size() == 1 && starts[0].programma == u"/bin-tlm/Seatora" && !starts[0].wachten &&
+                o.t.env.processen.lopend.size() == 1;
+        if (!eerst) return;
+        const qint64 pid = o.t.env.processen.lopend.front();
+        losGelaten = o.t.st.ZittingSlot.map().isEmpty() && !QFileInfo::exists(map + "/" + tlm::kZittingSlotBestand);
+        {
+            // The Seatora started takes the session.
+            tlm::toets::ZittingHouderProces seatora(tlm::toets::kSeatoraHouder, map);
+            mappenTijdens = Bytes(o.t.pad("Mappen.ini"));
+            o.t.env.meldingen.getoond.clear();
+            indelen->click();
+            meldingen = o.teksten().filter("Seatora");
+            nietTweemaal = starts.size() == 1 && Bytes(o.t.pad("Mappen.ini")) == mappenTijdens;
+            // While it runs, nothing is taken back.
+            Verwerk(700);
+            nietTweemaal = nietTweemaal && o.t.st.ZittingSlot.map().isEmpty();
+        }
+        o.t.env.processen.Beeindig(pid);  // Seatora ends
+        terug = WachtOp([&] { return o.t.st.ZittingSlot.map() == map; });
+        QProcess ander;
+        ander.start(QString::fromLocal8Bit(tlm::toets::kSeatoraHouder), {map});
+        nietVoorAnderen = ander.waitForFinished(10000) && ander.exitCode() == 1;
+        c->cmdZ1_Click(3);
+        c->cmdAkkoord_Click();
+    };
+    f.cmdKiesZitting->click();
+    EXPECT_TRUE(eerst);
+    EXPECT_TRUE(losGelaten);
+    ASSERT_EQ(1, meldingen.size()) << meldingen.join('|').toStdString();
+    EXPECT_EQ(QStringLiteral("Let op. De zitting 'Demo_najaar  Zitting-3 (Ronde-1)' is geopend in Seatora.\r\n\r\n"
+                             "Seatora wordt er niet voor gestart: sluit eerst Seatora, of ga daar verder."),
+              meldingen[0]);
+    EXPECT_TRUE(nietTweemaal);
+    EXPECT_TRUE(terug);
+    EXPECT_TRUE(nietVoorAnderen);
+    EXPECT_EQ(o.t.st.ZittingSlot.map(), map);
+    EXPECT_TRUE(f.cmdContracten->isEnabled());
+}
+
+// "Demo dinsdag" with its pairs file cut short, as a cut copy leaves it: after A08 (line B
+// gone) or after B03. "Akkoord" refuses it, naming the file and line B; a result computed
+// all the same is refused as well, and PercZit.txt stays as it was, byte for byte (its 14
+// records once became the 8 of line A).
+TEST(frmMainAvond, ParenbestandDatLijnBMistWordtGeweigerd) {
+    for (const int regels : {9, 12}) {
+        SCOPED_TRACE(regels);
+        Opstelling o(true);
+        const QString sessie = o.t.pad("Zittingen/Demo dinsdag");
+        const QByteArray perczit = Bytes(sessie + "/PercZit.txt");
+        ASSERT_EQ(14, tlm::SplitsRegels(QString::fromLatin1(perczit)).size());
+        const QStringList paren = tlm::SplitsRegels(*tlm::LeesTekstBestand(sessie + "/Spelers.txt"));
+        ASSERT_EQ(15, paren.size());
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(sessie + "/Spelers.txt", paren.mid(0, regels)));
+        frmMain& f = o.start();
+        f.show();
+        f.Option1->click();
+        o.t.env.meldingen.getoond.clear();
+        f.cmdKiesZitting->click();
+        ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+        f.cmdOK->click();
+        const QString fout = QStringLiteral("Het parenbestand van deze zitting mist de paren van lijn B (") +
+                             (regels == 9 ? QStringLiteral("alle 6 paren") : QStringLiteral("B04 t/m B06")) +
+                             QStringLiteral("):\n") + QDir::toNativeSeparators(sessie + "/Spelers.txt") +
+                             QStringLiteral("\n\nDeel de zitting opnieuw in of zet een backup terug.");
+        EXPECT_EQ(QStringList{fout}, o.teksten());
+        EXPECT_TRUE(f.Fr[0]->isVisibleTo(&f));  // still choosing
+        EXPECT_FALSE(f.cmdUitslagen->isEnabled());
+        // The result all the same, from the pairs as the file gives them.
+        o.t.env.meldingen.getoond.clear();
+        frmMainUitslag::cmdZittingUitslag_Click(o.t.st, f.uitslagVensters());
+        EXPECT_EQ(1, o.t.st.LeesStatus);
+        EXPECT_EQ(QStringList{"De uitslag wordt niet berekend.\n" + fout}, o.teksten());
+        EXPECT_EQ(perczit, Bytes(sessie + "/PercZit.txt"));
+    }
 }
 
 }  // namespace frmmain_test

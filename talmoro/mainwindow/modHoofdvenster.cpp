@@ -468,7 +468,7 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
         st.WijzigenOk = (CtrBestBestaat(st) == 1 || b.bwsImport) ? 0 : 1;
         st.CombiTafelLijnen = QStringList{QString()};
         st.CTLijnVerwijzing.assign(27, 0);
-        modAlgemeen::SchrijfMappenIni(st);
+        modAlgemeen::SchrijfMappenIniMeld(st);
     }
     if (st.LijstVullen != 1) {
         modCTroutines::ZoekCTspecsBestanden(st, *map);
@@ -500,15 +500,23 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
 
 QString ParenBestandFout(Staat& st) {
     const QString pad = st.optKiesComp ? st.RondeSpelersBestand : st.SpelersBestand;
-    const QString toon = QDir::toNativeSeparators(tlm::ZoekPad(pad));
+    const QString toon = modZitDefaults::ParenBestandNaam(st);
     const QString raad = QStringLiteral("\n\nDeel de zitting opnieuw in of zet een backup terug.");
     if (pad.isEmpty() || !tlm::BestaatBestand(pad))
         return QStringLiteral("Het parenbestand van deze zitting ontbreekt:\n") + toon + raad;
-    modZitDefaults::LeesSpelersParen(st);
-    for (int i = 1; i <= st.PaarTabel.bovenRij(); ++i)
-        for (int p = 1; p <= st.PaarTabel.bovenKolom(); ++p)
-            if (!st.PaarTabel(i, p).trimmed().isEmpty()) return QString();
-    return QStringLiteral("Het parenbestand van deze zitting bevat geen enkel paar van haar lijnen:\n") + toon + raad;
+    const bool gelezen = modZitDefaults::LeesSpelersParen(st);
+    bool iets = false;
+    for (int i = 1; i <= st.PaarTabel.bovenRij() && !iets; ++i)
+        for (int p = 1; p <= st.PaarTabel.bovenKolom() && !iets; ++p) iets = !st.PaarTabel(i, p).trimmed().isEmpty();
+    if (!iets)
+        return QStringLiteral("Het parenbestand van deze zitting bevat geen enkel paar van haar lijnen:\n") + toon + raad;
+    // Read in part, its pairs would be missing from every list and result.
+    if (!gelezen)
+        return QStringLiteral("Het parenbestand van deze zitting is niet te lezen, of een paar erin past niet bij de "
+                              "lijnen van de zitting:\n") +
+               toon + raad;
+    // A line without (all) its pairs would drop out of the results, whatever contracts it has.
+    return modZitDefaults::OntbrekendeParenFout(st);
 }
 
 bool Akkoord(Staat& st) {
@@ -543,7 +551,9 @@ bool HerleesActieveZitting(Staat& st) {
     return true;
 }
 
-QStringList VerwijderContractbestanden(Staat& st) {
+namespace {
+// The folder of the active session and the files of it that hold its contracts and results.
+std::optional<std::pair<QString, QStringList>> Contractbestanden(const Staat& st) {
     // The movement stays: the session's own Schemas.txt (a terminal import can only be made
     // again by importing anew) and its combination tables (CTspecs-*.txt) are kept.
     QStringList namen;
@@ -557,16 +567,51 @@ QStringList VerwijderContractbestanden(Staat& st) {
         namen << QStringLiteral("HandCtr.txt") << QStringLiteral("PercZit.txt") << QStringLiteral("PercZitCorr.txt")
               << QStringLiteral("PercZitGeCorr.txt") << QStringLiteral("CompBums.txt") << QStringLiteral("CompPerc.txt");
     }
-    QStringList weg;
-    if (!map) return weg;
+    if (!map) return std::nullopt;
     namen << QStringLiteral("TIgr.txt");
+    QStringList paden;
     for (const QString& n : namen) {
         const QString pad = tlm::ZoekPad(tlm::PadIn(*map, n));
         // Only plain files inside the session folder; a link is removed, never followed.
         const QFileInfo fi(pad);
         if (!fi.exists() && !fi.isSymLink()) continue;
         if (fi.isDir() && !fi.isSymLink()) continue;
-        if (QFile::remove(pad)) weg << fi.fileName();
+        paden << pad;
+    }
+    return std::make_pair(*map, paden);
+}
+}  // namespace
+
+QString VerwijderContractbestandenVraag(const Staat& st) {
+    QStringList verlies;
+    if (const auto b = Contractbestanden(st)) {
+        for (const QString& pad : b->second) {
+            const QString naam = QFileInfo(pad).fileName();
+            if (naam.compare(QLatin1String("HandCtr.txt"), Qt::CaseInsensitive) == 0) {
+                if (const QString r = tlm::ContractenRegel(pad); !r.isEmpty()) verlies << r;
+            } else if (naam.startsWith(QLatin1String("PercZit"), Qt::CaseInsensitive)) {
+                verlies << u'\'' + naam + QStringLiteral("': de uitslag");
+            }
+        }
+    }
+    QString t = QStringLiteral("Het contractenbestand en de uitslagen van zitting '") + st.ZittingTitel +
+                QStringLiteral("' worden verwijderd");
+    if (verlies.isEmpty()) {
+        t += QStringLiteral("; er zijn nog geen contracten of uitslagen.");
+    } else {
+        t += QStringLiteral(", daarbij gaat verloren:");
+        for (const QString& r : verlies) t += QStringLiteral("\n   - ") + r;
+    }
+    return t + QStringLiteral("\n\nWeet u het zeker?");
+}
+
+QStringList VerwijderContractbestanden(Staat& st, QStringList* gebleven) {
+    QStringList weg;
+    const auto b = Contractbestanden(st);
+    if (!b) return weg;
+    for (const QString& pad : b->second) {
+        if (QFile::remove(pad)) weg << QFileInfo(pad).fileName();
+        else if (gebleven) *gebleven << QDir::toNativeSeparators(pad);
     }
     return weg;
 }

@@ -152,9 +152,10 @@ void VulPrintLijnen(Staat& st);
 void WelkeGidsbriefLijnen(Staat& st);
 
 // --- "Akkoord" ---
-// Empty when the session's pairs file (Spelers.txt) holds a pair of its lines; otherwise the
-// message that names the file: a session without its pairs is not taken, for its results
-// would be empty.
+// Empty when the session's pairs file (Spelers.txt) reads whole and holds every pair of
+// its lines (modZitDefaults::OntbrekendeParen); otherwise the message that names the file
+// and the lines that lack pairs: such a session is not taken, for its results would drop
+// those pairs.
 QString ParenBestandFout(Staat& st);
 // The parts of "Akkoord" after the loading chain: paths, pairs, WijzigenOk, the USS
 // folder and the split boards. True when the contracts file can be opened (step 7 free).
@@ -168,8 +169,11 @@ bool Akkoord(Staat& st);
 // --- Contracts reset ---
 // Deletes the contracts, results, corrections and top-integral groups of the active
 // session (single or competition); its own schema file and combination-table files
-// (CTspecs) stay. Returns the names of the files deleted.
-QStringList VerwijderContractbestanden(Staat& st);
+// (CTspecs) stay. Returns the names of the files deleted; the paths of those that could not
+// be deleted go into `gebleven`.
+QStringList VerwijderContractbestanden(Staat& st, QStringList* gebleven = nullptr);
+// The question before that: it names the session and every contract and result that goes.
+QString VerwijderContractbestandenVraag(const Staat& st);
 
 // --- Quick board lookup ---
 // A key the lookup box accepts: a digit, a letter A-Z or a-z, or a control key below 13.

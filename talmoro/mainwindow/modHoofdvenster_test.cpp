@@ -201,8 +201,10 @@ TEST(modHoofdvenster, NietGeschrevenInstellingBlijftOngedaan) {
     EXPECT_EQ("01-12-2026", t.st.ZittingDatum);
 }
 
-// "Akkoord" takes no session without its pairs: a missing pairs file, or one that seats no
-// pair of the session's lines, is named.
+// "Akkoord" takes no session without its pairs: a missing pairs file, one that seats no
+// pair of the session's lines, one that does not read whole, and one that lacks pairs of a
+// line are named, the last with the pairs it lacks. (One pair of the session's 14 was once
+// enough: the results then dropped the other lines.)
 TEST(modHoofdvenster, ParenbestandMoetParenVanDeZittingHouden) {
     TestStaat t;
     ZetProgrammaMappen(t.st, t.map.path());
@@ -213,17 +215,57 @@ TEST(modHoofdvenster, ParenbestandMoetParenVanDeZittingHouden) {
     const QString pad = QDir::toNativeSeparators(t.pad("Zittingen/Z/Spelers.txt"));
     const QString raad = "\n\nDeel de zitting opnieuw in of zet een backup terug.";
     EXPECT_EQ("Het parenbestand van deze zitting ontbreekt:\n" + pad + raad, mh::ParenBestandFout(t.st));
+    QStringList heel{"# Z"};
+    for (int p = 1; p <= 8; ++p) heel << QStringLiteral("A%1 %2 - %3").arg(p, 2, 10, QChar(u'0')).arg(2 * p - 1).arg(2 * p);
+    for (int p = 1; p <= 6; ++p) heel << QStringLiteral("B%1 %2 - %3").arg(p, 2, 10, QChar(u'0')).arg(2 * p + 19).arg(2 * p + 20);
+    const QString geen = "Het parenbestand van deze zitting bevat geen enkel paar van haar lijnen:\n";
+    const QString mist = "Het parenbestand van deze zitting mist de paren van ";
     struct Geval {
         QStringList regels;
-        bool goed;
+        QString fout;
     };
-    for (const Geval& g : {Geval{{"# leeg"}, false}, Geval{{"C01 1 - 2", "a01 1 - 2"}, false},
-                           Geval{{"B06 3 - 4"}, true}, Geval{{"A01 230 - 230"}, true}}) {
+    const Geval gevallen[] = {
+        {{"# leeg"}, geen + pad + raad},
+        {{"C01 1 - 2", "a01 1 - 2"}, geen + pad + raad},
+        {{"B06 3 - 4"}, mist + "de lijnen A (alle 8 paren) en B (B01 t/m B05):\n" + pad + raad},
+        {{"A01 230 - 230"}, mist + "de lijnen A (A02 t/m A08) en B (alle 6 paren):\n" + pad + raad},
+        {heel.mid(0, 9), mist + "lijn B (alle 6 paren):\n" + pad + raad},           // cut after A08
+        {heel.mid(0, 12), mist + "lijn B (B04 t/m B06):\n" + pad + raad},           // cut after B03
+        {QStringList(heel).replaceInStrings("A05 9 - 10", "# A05"), mist + "lijn A (A05):\n" + pad + raad},
+        {heel.mid(0, 3) + heel.mid(4, 4) + heel.mid(9, 1) + heel.mid(11),
+         mist + "de lijnen A (A03, A08) en B (B02):\n" + pad + raad},
+        {heel + QStringList{"A09 1 - 2"},
+         "Het parenbestand van deze zitting is niet te lezen, of een paar erin past niet bij de lijnen van de zitting:\n" +
+             pad + raad},
+        {heel, QString()},
+        {QStringList(heel).replaceInStrings("B06 31 - 32", "B06 0 - 0"), QString()},  // an empty position is a pair entry
+    };
+    for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.regels.join('|').toStdString());
         ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.SpelersBestand, g.regels));
-        EXPECT_EQ(g.goed ? QString() : "Het parenbestand van deze zitting bevat geen enkel paar van haar lijnen:\n" + pad + raad,
-                  mh::ParenBestandFout(t.st));
+        EXPECT_EQ(g.fout, mh::ParenBestandFout(t.st));
     }
+}
+
+// A line without pairs in the line table whose contracts are in the contracts file lacks
+// its pairs as well; a combination table, which seats the pairs of other lines, does not.
+TEST(modHoofdvenster, LijnMetContractenZonderParen) {
+    TestStaat t;
+    ZetProgrammaMappen(t.st, t.map.path());
+    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Z", "Z", "01-12-2026", {{2, 108}, {0, 108}, {2, 108, "1"}}));
+    ASSERT_TRUE(mh::MaakPaden(t.st, "Z"));
+    ASSERT_TRUE(modZitData::LeesZitdata(t.st));
+    t.st.MaxParen = 2;
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.SpelersBestand, {"A01 1 - 2", "A02 3 - 4"}));
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.ContractenBestand, {R"("1","1","1","1","1","2","1","","","","","","")"}));
+    EXPECT_EQ(QString(), mh::ParenBestandFout(t.st));  // line B has an empty record only
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.ContractenBestand, {R"("1","1","1","1","1","2","1","","","","","","")",
+                                                                   R"("2","2","1","1","1","2","1","N","3","SA","","C","")",
+                                                                   R"("3","3","1","1","1","2","1","N","3","SA","","C","")"}));
+    EXPECT_EQ("Het parenbestand van deze zitting mist de paren van lijn B (contracten, maar geen paren):\n" +
+                  QDir::toNativeSeparators(t.pad("Zittingen/Z/Spelers.txt")) +
+                  "\n\nDeel de zitting opnieuw in of zet een backup terug.",
+              mh::ParenBestandFout(t.st));
 }
 
 TEST(modHoofdvenster, GroepenAlleenMetGr) {

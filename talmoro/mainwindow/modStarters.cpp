@@ -4,6 +4,7 @@
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
+#include "modAlgemeen.h"
 #include "modCTroutines.h"
 #include "modZitData.h"
 
@@ -11,7 +12,17 @@
 
 namespace modStarters {
 
+namespace {
+
+// The program's name as a message names it: its file name.
+QString Naam(const platform::Opdracht& o) {
+    return o.programma.mid(std::max(o.programma.lastIndexOf(u'/'), o.programma.lastIndexOf(u'\\')) + 1);
+}
+
+}  // namespace
+
 bool StartEnWacht(Staat& st, const platform::Opdracht& o) {
+    if (!modAlgemeen::MagStarten(st, Naam(o))) return false;  // said
     const platform::StartResultaat r =
         st.omgeving.processen.start(o.programma, o.argumenten, false, true, o.werkmap);
     if (r.gestart) return true;
@@ -22,6 +33,7 @@ bool StartEnWacht(Staat& st, const platform::Opdracht& o) {
 }
 
 bool StartNietWachten(Staat& st, const platform::Opdracht& o, const QString& bestandsnaam) {
+    if (!modAlgemeen::MagStarten(st, Naam(o))) return false;  // said
     const platform::StartResultaat r =
         st.omgeving.processen.start(o.programma, o.argumenten, false, false, o.werkmap);
     if (r.gestart) return true;

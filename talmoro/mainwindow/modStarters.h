@@ -18,7 +18,8 @@ using talmoro::Staat;
 
 // Starts and waits until the program ends. A failed start shows the box titled "Error"
 // ("Error starting task: " + the command line, a line break and the reason) and returns
-// false; the caller then goes on as if the program had ended.
+// false; the caller then goes on as if the program had ended. No program is started while
+// Mappen.ini does not name the active session (modAlgemeen::MagStarten says why).
 bool StartEnWacht(Staat& st, const platform::Opdracht& o);
 // Starts without waiting. A failed start shows "Het programma '<bestandsnaam>' is niet te
 // vinden!" and returns false.

@@ -297,16 +297,21 @@ bool frmZitCorr::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void frmZitCorr::Bewaar() {
-    if (m_bewaard) return;
-    m_bewaard = true;
-    if (!m_geladen) return;
+bool frmZitCorr::Bewaar() {
+    if (m_bewaard || !m_geladen) return true;
     if (!txtCorr->isHidden()) VoltooiInvoer();
-    modZitCorr::BewaarPercZitCorr(st, m_map);
+    if (!modZitCorr::BewaarPercZitCorr(st, m_map)) return false;  // said, naming the file
+    m_bewaard = true;
     st.OverzichtKopie.maak(0, 0);
+    return true;
 }
 
 void frmZitCorr::done(int r) {
-    Bewaar();
+    // The corrections typed stay in the window when they cannot be saved, to be saved once
+    // the cause is gone; or the user lets them go.
+    if (!Bewaar() && !st.meldingen().vraagJaNee(QStringLiteral(
+                         "De correcties in dit venster zijn niet bewaard. Als u het venster nu sluit, gaan ze "
+                         "verloren.\r\n\r\nWilt u het venster toch sluiten?")))
+        return;
     QDialog::done(r);
 }

@@ -77,7 +77,8 @@ protected:
 private:
     void Vernieuw();
     void TekenGrid();
-    void Bewaar();
+    // Writes PercZitCorr.txt once; false when it could not be written (said).
+    bool Bewaar();
 
     talmoro::Staat& st;
     QString m_map;

@@ -12,6 +12,7 @@
 #include "TekenPaneel.h"
 #include "TestOmgeving.h"
 #include "Tekst.h"
+#include "Toetsbestanden.h"
 #include "frmMainUitslag.h"
 #include "modAlgemeen_Spelers.h"
 
@@ -151,6 +152,41 @@ TEST_F(ZitCorrVenster, CorrectiesInTypenEnWeigeren) {
         for (int r = 1; r < g.rij; ++r) ASSERT_TRUE(corr.volgende(10));
         EXPECT_EQ(corr.volgende(10)->at(9), g.opgeslagen);
     }
+}
+
+// The corrections cannot be saved when the window closes: the failure names the file, and
+// the window stays open with them ("Nee" to the question); once the folder can be written
+// again, closing saves them.
+TEST_F(ZitCorrVenster, MislukteOpslagHoudtHetVensterOpen) {
+    frmZitCorr v(st);
+    v.show();
+    ASSERT_TRUE(v.heeftGrid());
+    ASSERT_NO_FATAL_FAILURE(Corrigeer(v, 1, "1.5"));
+    ASSERT_TRUE(ts.env.meldingen.getoond.empty());
+    const QByteArray voor = Lees(map + "/PercZitCorr.txt");
+    {
+        tlm::toets::Onveranderbaar slot(map);
+        ASSERT_TRUE(slot.gelukt);
+        ts.env.meldingen.antwoorden = {tlm::Antwoord::OK, tlm::Antwoord::Nee};  // the failure, the question
+        ASSERT_TRUE(v.isVisible());
+        v.accept();
+        ASSERT_EQ(ts.env.meldingen.getoond.size(), 2u) << ts.env.meldingen.teksten().join('|').toStdString();
+        EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.startsWith("Fout bij het opslaan van '" + map + "/PercZitCorr.txt'"))
+            << ts.env.meldingen.getoond[0].tekst.toStdString();
+        EXPECT_EQ(ts.env.meldingen.getoond[1].knoppen, tlm::Knoppen::JaNee);
+        EXPECT_TRUE(ts.env.meldingen.getoond[1].tekst.startsWith("De correcties in dit venster zijn niet bewaard."));
+        EXPECT_TRUE(v.isVisible()) << ts.env.meldingen.teksten().join('|').toStdString();
+        EXPECT_EQ(st.OverzichtTabel(1, 10), "+1,5");
+        EXPECT_EQ(voor, Lees(map + "/PercZitCorr.txt"));
+    }
+    v.accept();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(ts.env.meldingen.getoond.size(), 2u);
+    tlm::ItemLezer corr(tlm::VanCp1252(Lees(map + "/PercZitCorr.txt")));
+    ASSERT_TRUE(corr.volgende(2));
+    const auto rij = corr.volgende(10);
+    ASSERT_TRUE(rij);
+    EXPECT_EQ(rij->at(9), "+1,5");
 }
 
 TEST_F(ZitCorrVenster, ToetsenfilterLaatGetallenDoor) {

@@ -7,6 +7,7 @@
 #include "Tekst.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -162,17 +163,23 @@ QStringList ContractRegelsUitIngave(const CtrWTabelT& CtrWTabel) {
     return uit;
 }
 
-bool SchrijfContractenUitIngave(Staat& st, const CtrWTabelT& CtrWTabel) {
-    if (!CtrWTabel.Volledig) {
-        st.meldingen().waarschuwing(QStringLiteral(
-            "Het contractenbestand is niet volledig gelezen en wordt daarom niet opnieuw geschreven."));
+bool SchrijfContractenUitIngave(Staat& st, const CtrWTabelT& CtrWTabel, QString* fout, bool alleenAlsAnders) {
+    const auto zeg = [&](const QString& tekst) {
+        if (fout) *fout = tekst;
+        else st.meldingen().waarschuwing(tekst);
         return false;
-    }
-    QString fout;
-    if (!tlm::SchrijfRegelsAtomair(st.ContractenBestand, ContractRegelsUitIngave(CtrWTabel), &fout)) {
-        st.meldingen().waarschuwing(QStringLiteral("Het contractenbestand kon niet worden geschreven.\n") + fout);
-        return false;
-    }
+    };
+    if (!CtrWTabel.Volledig)
+        return zeg(QStringLiteral("Het contractenbestand is niet volledig gelezen en wordt daarom niet opnieuw geschreven."));
+    QString reden;
+    const QStringList regels = ContractRegelsUitIngave(CtrWTabel);
+    const bool gelukt = alleenAlsAnders
+                            ? tlm::SchrijfAtomairAlsAnders(st.ContractenBestand,
+                                                           tlm::NaarCp1252(tlm::VoegRegelsSamen(regels)), &reden)
+                            : tlm::SchrijfRegelsAtomair(st.ContractenBestand, regels, &reden);
+    if (!gelukt)
+        return zeg(QStringLiteral("Het contractenbestand kon niet worden geschreven.\n") +
+                   QDir::toNativeSeparators(tlm::ZoekPad(st.ContractenBestand)) + u'\n' + reden);
     return true;
 }
 

@@ -85,8 +85,11 @@ void LeesContractenVoorIngave(Staat& st, const QStringList& cmbIngW, CtrWTabelT&
 
 // The records of the grid as lines of HandCtr.txt, line by line in record order.
 QStringList ContractRegelsUitIngave(const CtrWTabelT& CtrWTabel);
-// Rewrites ContractenBestand from the grid (atomically). Refuses, with a message and
-// false, when the grid was not read completely.
-bool SchrijfContractenUitIngave(Staat& st, const CtrWTabelT& CtrWTabel);
+// Rewrites ContractenBestand from the grid (atomically). Refuses, with false, when the grid
+// was not read completely. A failure is said, naming the file; given `fout`, the text is
+// put there instead, for the caller to say. With `alleenAlsAnders` a file that holds these
+// records already is left alone.
+[[nodiscard]] bool SchrijfContractenUitIngave(Staat& st, const CtrWTabelT& CtrWTabel, QString* fout = nullptr,
+                                              bool alleenAlsAnders = false);
 
 }  // namespace modLeesCtrTbvWijz

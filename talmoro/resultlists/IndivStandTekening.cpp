@@ -143,9 +143,15 @@ QString SpelerTekst(const talmoro::Staat& st, const QString& cel, const QStringL
     const int sleutel = cel.trimmed().toInt(&getal);
     if (getal && sleutel > 0 && sleutel <= 199999) return st.SpelerNamen[sleutel];
     if (stepbridge) {
-        const QString zoek = cel.toUpper();
-        for (const QString& s : stepNamen)
-            if (s.toUpper().contains(zoek)) return s.mid(s.indexOf(u'=') + 1).trimmed();
+        // Only the member whose Stepbridge name (or full name) the cell is, letter case aside:
+        // a short name that happens to stand inside another member's entry is no member.
+        const QString zoek = cel.trimmed().toUpper();
+        for (const QString& s : stepNamen) {
+            const qsizetype is = s.indexOf(QLatin1String(" = "));
+            if (is < 0) continue;
+            const QString naam = s.mid(is + 3).trimmed();
+            if (!zoek.isEmpty() && (s.left(is).trimmed().toUpper() == zoek || naam.toUpper() == zoek)) return naam;
+        }
     }
     return cel;
 }

@@ -31,8 +31,9 @@ std::vector<Rang> BepaalRangen(const modIndivStand::IndivStand& stand, int minim
 
 // "Div1 = full name" of every member with a Stepbridge name, from the member file.
 QStringList LeesStepNamen(const talmoro::Staat& st);
-// The text shown for a player cell: a member's name for a member key, else the full name
-// of the first Stepbridge name that contains it, else the cell.
+// The text shown for a player cell: a member's name for a member key, else (with
+// `stepbridge`) the full name of the first member whose Stepbridge name or full name the
+// cell is (compared in capitals), else the cell as it stands.
 QString SpelerTekst(const talmoro::Staat& st, const QString& cel, const QStringList& stepNamen, bool stepbridge);
 
 struct Opties {

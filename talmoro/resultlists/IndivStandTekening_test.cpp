@@ -102,6 +102,33 @@ TEST(SpelerTekst, SleutelsEnStepnamen) {
     EXPECT_EQ(IndivStandTekening::SpelerTekst(ts.st, "250000", step, false), "250000");
 }
 
+// A Stepbridge name shows a member only when it is that member's Stepbridge name or full
+// name (letter case aside); a short name that stands inside another entry stays as it is.
+TEST(SpelerTekst, AlleenEenGelijkeStepnaam) {
+    talmoro::TestStaat ts;
+    const QStringList step = {"AnnekeB = Anneke Brouwer", "bartdv = Bart de Vries", "B = Bea Bos", "ElsM = Els Mulder"};
+    const struct {
+        const char* cel;
+        const char* getoond;
+    } gevallen[] = {
+        {"AnnekeB", "Anneke Brouwer"}, {"annekeb", "Anneke Brouwer"}, {" ANNEKEB ", "Anneke Brouwer"},
+        {"Anneke Brouwer", "Anneke Brouwer"}, {"anneke brouwer", "Anneke Brouwer"},
+        {"A", "A"},             // in "AnnekeB = Anneke Brouwer", but no one's name
+        {"Anneke", "Anneke"},   // part of a name
+        {"Brouwer", "Brouwer"},
+        {"nekeB", "nekeB"},
+        {"B", "Bea Bos"},       // the member whose Stepbridge name it is, not the first that holds a "B"
+        {"bartdv 61,25", "bartdv 61,25"},
+        {"Els", "Els"},
+        {"", ""},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(IndivStandTekening::SpelerTekst(ts.st, QString::fromUtf8(g.cel), step, true), QString::fromUtf8(g.getoond))
+            << g.cel;
+    // Outside Stepbridge mode no cell is looked up.
+    EXPECT_EQ(IndivStandTekening::SpelerTekst(ts.st, "AnnekeB", step, false), "AnnekeB");
+}
+
 TEST(SpelerTekst, LeesStepNamen) {
     talmoro::TestStaat ts;
     ts.st.SpelersMap = ts.pad("TLMspelers");

@@ -216,7 +216,37 @@ QString ZoekStepDatum(const QString& inhoud) {
     return QString();
 }
 
-QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWeg) {
+namespace {
+
+// A number of a score: digits with one "," or "." among them, and a sign before them.
+const QRegularExpression kStepGetal(QStringLiteral("^[+-]?[0-9]+(?:[.,][0-9]+)?$"));
+
+// The score of a result line as the result file holds it ("61,25"; imps plus 10000 with
+// Butler scoring); empty with the reason in `fout` when it is refused.
+QString StepScore(const QString& tekst, bool butler, QString* fout) {
+    static const QRegularExpression kScore(QStringLiteral("^([+-]?[0-9]+(?:[.,][0-9]+)?) ?(%|IMP)$"));
+    const QString score = tekst.trimmed();
+    const auto weiger = [&](const QString& waarom) {
+        if (fout) *fout = QStringLiteral("de score '") + score + QStringLiteral("' ") + waarom;
+        return QString();
+    };
+    const auto m = kScore.match(score);
+    if (!m.hasMatch()) return weiger(QStringLiteral("is geen getal met % of IMP erachter"));
+    const QString getal = m.captured(1);
+    const double v = QLocale::c().toDouble(QString(getal).replace(u',', u'.'));
+    if (butler) {
+        if (m.captured(2) != u"IMP") return weiger(QStringLiteral("is geen IMP-score (gekozen is Butlertelling)"));
+        return IndivGetal(v + 10000.0, u',');   // the result file's form, whatever the machine's
+    }
+    if (m.captured(2) != u"%") return weiger(QStringLiteral("is geen percentage (gekozen is Percentagetelling)"));
+    if (v < 0 || v > 100) return weiger(QStringLiteral("ligt niet tussen 0 en 100 %"));
+    return QString(getal).replace(u'.', u',');
+}
+
+}  // namespace
+
+QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWeg, QString* fout) {
+    if (fout) fout->clear();
     if (regel.isEmpty() || regel.front() < u'1' || regel.front() > u'9') return QString();
     QString rang, namen, score;
     if (regel.contains(u'\t')) {
@@ -230,19 +260,19 @@ QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWe
         if (punt < 0) return QString();
         rang = regel.left(punt);
         const QString rest = regel.mid(punt + 1).trimmed();
-        const qsizetype spatie = rest.lastIndexOf(u' ');
+        qsizetype spatie = rest.lastIndexOf(u' ');
         if (spatie < 0) return QString();
+        // "61,25 %" and "2.5 IMP": the sign after a blank belongs to the number before it.
+        const QString laatste = rest.mid(spatie + 1);
+        if ((laatste == u"%" || laatste == u"IMP") && spatie > 0) {
+            const qsizetype ervoor = rest.lastIndexOf(u' ', spatie - 1);
+            if (ervoor >= 0 && kStepGetal.match(rest.mid(ervoor + 1, spatie - ervoor - 1)).hasMatch()) spatie = ervoor;
+        }
         score = rest.mid(spatie).trimmed();
         namen = rest.left(spatie).trimmed();
     }
-    score = score.trimmed();
-    QString waarde;
-    if (butler) {
-        const double imps = tlm::Val(score.chopped(std::min<qsizetype>(3, score.size())).trimmed());
-        waarde = IndivGetal(imps + 10000.0, u',');   // the result file's form, whatever the machine's
-    } else {
-        waarde = score.chopped(std::min<qsizetype>(1, score.size())).trimmed().replace(u'.', u',');
-    }
+    const QString waarde = StepScore(score, butler, fout);
+    if (waarde.isEmpty()) return QString();
     if (sterretjeWeg) namen.remove(u'*');
     // A quote in a name would break the record.
     namen.replace(u'"', u' ');
@@ -270,7 +300,7 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         return false;
     }
     QDir().mkpath(kopie);
-    QStringList zonderDatum, geweigerd, mislukt;
+    QStringList zonderDatum, geweigerd, mislukt, onleesbaar;
     int gemaakt = 0;
     for (const QString& naam : zittingen) {
         const QString stap = tlm::ZoekPad(tlm::PadIn(tlm::PadIn(tlm::ZoekPad(bron), naam), QStringLiteral("Step.txt")));
@@ -286,16 +316,6 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         f.close();
         const QString inhoud = tlm::VanBestandBytes(bytes);
         const QStringList regels = inhoud.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-        QStringList records;
-        for (const QString& r : regels) {
-            const QString rec = StepRegelNaarPercZit(r, butler, sterretjeWeg);
-            if (!rec.isEmpty()) records << rec;
-        }
-        // A list without a single result line is no session: nobody would seem to have played.
-        if (records.isEmpty()) {
-            geweigerd << getoond + QStringLiteral(": er staat geen uitslagregel in (\"1. namen  score\").");
-            continue;
-        }
         // The scoring kind from the first "1." line.
         QString soort;
         for (const QString& r : regels) {
@@ -304,6 +324,23 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
             if (t.endsWith(QLatin1String("IMP"))) soort = QStringLiteral("1");
             else if (t.endsWith(u'%')) soort = QStringLiteral("0");
             break;
+        }
+        // A list of the other kind is not listed with this choice: nothing is read of it.
+        if (!soort.isEmpty() && (soort == u"1") != butler) continue;
+        QStringList records, regelFouten;
+        for (int i = 0; i < regels.size(); ++i) {
+            QString fout;
+            const QString rec = StepRegelNaarPercZit(regels[i], butler, sterretjeWeg, &fout);
+            if (!rec.isEmpty()) records << rec;
+            else if (!fout.isEmpty()) regelFouten << getoond + QStringLiteral(", regel %1: ").arg(i + 1) + fout;
+        }
+        onleesbaar += regelFouten;
+        // A list without a single result line is no session: nobody would seem to have played.
+        if (records.isEmpty()) {
+            geweigerd << getoond + (regelFouten.isEmpty()
+                                        ? QStringLiteral(": er staat geen uitslagregel in (\"1. namen  score\").")
+                                        : QStringLiteral(": geen enkele uitslagregel heeft een score die te lezen is."));
+            continue;
         }
         talmoro::TekstTabel lt(1, 15);
         const char* const kWaarden[16] = {"", "1", "A", "12", "24", "4", "4", "0", "", "0", "0", "", "12", "6", "6", "0"};
@@ -329,6 +366,10 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         st.meldingen().waarschuwing(QStringLiteral("De volgende uitslag(en) van Stepbridge zijn niet ingelezen; er is geen "
                                                    "zitting van gemaakt:\r\n\r\n") +
                                     geweigerd.join(QStringLiteral("\r\n")));
+    if (!onleesbaar.isEmpty())
+        st.meldingen().waarschuwing(QStringLiteral("De volgende uitslagregel(s) van Stepbridge zijn niet ingelezen; hun paren "
+                                                   "krijgen in die zitting geen score:\r\n\r\n") +
+                                    onleesbaar.join(QStringLiteral("\r\n")));
     if (!mislukt.isEmpty())
         st.meldingen().waarschuwing(QStringLiteral("Van de volgende uitslag(en) kon de zitting niet worden geschreven:\r\n\r\n") +
                                     mislukt.join(QStringLiteral("\r\n")));

@@ -70,13 +70,19 @@ QString IndivGetal(double v, QChar decimaal);
 // an impossible date is passed over; empty when none is a real date.
 QString ZoekStepDatum(const QString& inhoud);
 // One result line as a PercZit record ("1","3","A","Aaa - Bbb","56,73","24","0"); empty
-// when the line is not a result line.
-QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWeg);
+// when the line is not a result line, and when its score is refused: the score is a number
+// with "," or "." as its decimal sign followed by "%" (a percentage from 0 to 100) or, with
+// `butler`, by "IMP", with or without a blank before it. A refused line leaves its reason in
+// `fout` ("de score 'x5,0%' is geen getal"); `fout` stays empty for a line that is no result
+// line.
+QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWeg, QString* fout = nullptr);
 // Rebuilds the working copy "SB" from the folder "Stepbridge" in the data folder: per
 // session Step.txt, Zitdata.txt and PercZit.txt. A list is read as Windows-1252, UTF-8 or
 // UTF-16 (with its byte order mark); a list without a result line makes no session and is
-// named in a warning. False after its message when no session could be made; the result
-// lists without a date are named in one warning.
+// named in a warning, and so are the result lines whose score is refused (file and line;
+// they get no record). A list that scores the other way than `butler` asks (its first "1."
+// line) is passed over: it would not be listed. False after its message when no session
+// could be made; the result lists without a date are named in one warning.
 bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg);
 // Splits the result list of Stepbridge session `naam` into one session per line
 // ("naam_A", "naam_B", ...). Returns the new folder names (empty after its message).

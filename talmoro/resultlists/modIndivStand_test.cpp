@@ -134,6 +134,114 @@ TEST(Stepbridge, Regels) {
     EXPECT_EQ(modIndivStand::StepRegelNaarPercZit("", false, true), "");
 }
 
+// The score of a result line, in both layouts: a number with a decimal comma or point, "%"
+// or "IMP" after it with or without a blank. Anything else, and a percentage outside 0-100,
+// is refused with its reason, and gives no record.
+TEST(Stepbridge, ScoreTeksten) {
+    struct Geval {
+        const char* score;
+        bool butler;
+        const char* veld;   // field 5 of the record; nullptr: refused
+        const char* reden;  // the reason's end
+        bool alleenTab = false;  // in the blank layout the last word alone would be the score
+    };
+    const Geval gevallen[] = {
+        {"61,25%", false, "61,25", nullptr},
+        {"61,25 %", false, "61,25", nullptr},
+        {"61.25%", false, "61,25", nullptr},
+        {"0%", false, "0", nullptr},
+        {"100,00%", false, "100,00", nullptr},
+        {"2.5 IMP", true, "10002,5", nullptr},
+        {"2,5IMP", true, "10002,5", nullptr},
+        {"-1 IMP", true, "9999", nullptr},
+        {"x5,0%", false, nullptr, "is geen getal met % of IMP erachter"},
+        {"%", false, nullptr, "is geen getal met % of IMP erachter"},
+        {"n.v.t.%", false, nullptr, "is geen getal met % of IMP erachter"},
+        {"1e400%", false, nullptr, "is geen getal met % of IMP erachter"},
+        {"5,%", false, nullptr, "is geen getal met % of IMP erachter"},
+        {"61,25", false, nullptr, "is geen getal met % of IMP erachter"},
+        {"61,25  %", false, nullptr, "is geen getal met % of IMP erachter", true},
+        {"150 %", false, nullptr, "ligt niet tussen 0 en 100 %"},
+        {"100,01%", false, nullptr, "ligt niet tussen 0 en 100 %"},
+        {"-0,5%", false, nullptr, "ligt niet tussen 0 en 100 %"},
+        {"2.5 IMP", false, nullptr, "is geen percentage (gekozen is Percentagetelling)"},
+        {"61,25%", true, nullptr, "is geen IMP-score (gekozen is Butlertelling)"},
+        {"IMP", true, nullptr, "is geen getal met % of IMP erachter"},
+        {"2.5 imp", true, nullptr, "is geen getal met % of IMP erachter", true},
+    };
+    for (const Geval& g : gevallen) {
+        for (const bool tab : {true, false}) {
+            if (!tab && g.alleenTab) continue;
+            const QString score = QString::fromUtf8(g.score);
+            SCOPED_TRACE(testing::Message() << g.score << (tab ? " tab" : " blank"));
+            const QString regel = tab ? "4.\tAnnekeB - bartdv\t" + score : "4. AnnekeB - bartdv " + score;
+            QString fout = "x";
+            const QString rec = modIndivStand::StepRegelNaarPercZit(regel, g.butler, true, &fout);
+            if (g.veld) {
+                EXPECT_EQ(rec, Rec("A", "AnnekeB - bartdv", QString::fromUtf8(g.veld)).replace(R"("1","1","A")", R"("1","4","A")"));
+                EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+            } else {
+                EXPECT_EQ(rec, "");
+                EXPECT_EQ(fout, "de score '" + score + "' " + QString::fromUtf8(g.reden));
+            }
+        }
+    }
+    // A line that is no result line is no refusal.
+    QString fout = "x";
+    EXPECT_EQ(modIndivStand::StepRegelNaarPercZit("Rang\tPaar\tScore", false, true, &fout), "");
+    EXPECT_TRUE(fout.isEmpty());
+}
+
+// The list of the blank layout with a blank before "%": every pair gets its score, none a
+// name that holds it. A line whose score is refused is named with its file and line, and
+// gets no record; the other lines are read.
+TEST(Stepbridge, ImportNoemtDeRegelsDieNietTeLezenZijn) {
+    talmoro::TestStaat ts;
+    IsSchrijf(ts.pad("Stepbridge/Spatie/Step.txt"),
+              {"Stepbridge clubdrive  12-7-2026", "", "1. AnnekeB - bartdv 61,25 %", "2. CarlaS - ElsM 55,10 %"});
+    IsSchrijf(ts.pad("Stepbridge/Tab/Step.txt"),
+              {"Stepbridge clubdrive  19-7-2026", "1.\tAa - Bb\t1e400%", "2.\tCc - Dd\t55,00%", "3.\tEe - Ff\t%",
+               "4.\tGg - Hh\tn.v.t.%", "5.\tIi - Jj\tx5,0%", "6.\tKk - Ll\t150 %"});
+    ASSERT_TRUE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
+    EXPECT_EQ(tlm::LeesTekstBestand(ts.pad("SB/Spatie/PercZit.txt")).value_or("<geen>"),
+              "\"1\",\"1\",\"A\",\"AnnekeB - bartdv\",\"61,25\",\"24\",\"0\"\r\n"
+              "\"1\",\"2\",\"A\",\"CarlaS - ElsM\",\"55,10\",\"24\",\"0\"\r\n");
+    EXPECT_EQ(tlm::LeesTekstBestand(ts.pad("SB/Tab/PercZit.txt")).value_or("<geen>"),
+              "\"1\",\"2\",\"A\",\"Cc - Dd\",\"55,00\",\"24\",\"0\"\r\n");
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u) << ts.env.meldingen.teksten().join('|').toStdString();
+    const QString tab = QDir::toNativeSeparators(ts.pad("Stepbridge/Tab/Step.txt"));
+    EXPECT_EQ(ts.env.meldingen.getoond[0].tekst,
+              "De volgende uitslagregel(s) van Stepbridge zijn niet ingelezen; hun paren krijgen in die zitting geen "
+              "score:\r\n\r\n" +
+                  tab + ", regel 2: de score '1e400%' is geen getal met % of IMP erachter\r\n" + tab +
+                  ", regel 4: de score '%' is geen getal met % of IMP erachter\r\n" + tab +
+                  ", regel 5: de score 'n.v.t.%' is geen getal met % of IMP erachter\r\n" + tab +
+                  ", regel 6: de score 'x5,0%' is geen getal met % of IMP erachter\r\n" + tab +
+                  ", regel 7: de score '150 %' ligt niet tussen 0 en 100 %");
+    // In the standing these players have their scores; nobody is called "bartdv 61,25".
+    const auto lijst = modIndivStand::FilterZittingen(modIndivStand::LeesZittingen(ts.st, ts.pad("SB")), "", false);
+    ASSERT_EQ(lijst.size(), 2u);
+    modIndivStand::IndivStand stand;
+    ASSERT_TRUE(modIndivStand::BerekenIndivStand(ts.st, ts.pad("SB"), lijst, "A", stand));
+    QStringList spelers;
+    for (int r = 1; r <= stand.Tabel.bovenRij(); ++r) spelers << stand.Tabel(r, 3) + " " + stand.Tabel(r, 4);
+    EXPECT_EQ(spelers, (QStringList{"bartdv 61.25", "AnnekeB 61.25", "ElsM 55.1", "CarlaS 55.1", "Dd 55", "Cc 55"}))
+        << spelers.join('|').toStdString();
+}
+
+// A list that scores in the other way than chosen is not read with this choice: it would
+// not be listed, and its lines are not refused one by one.
+TEST(Stepbridge, LijstVanDeAndereTellingWordtOvergeslagen) {
+    talmoro::TestStaat ts;
+    IsSchrijf(ts.pad("Stepbridge/Procent/Step.txt"), {"Stepbridge 5-3-2024", "1.\tAa - Bb\t56,73%"});
+    IsSchrijf(ts.pad("Stepbridge/Imps/Step.txt"), {"Stepbridge 6-3-2024", "1.\tCc - Dd\t2.5 IMP"});
+    ASSERT_TRUE(modIndivStand::ImporteerStepZittingen(ts.st, true, true));
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty()) << ts.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ts.pad("SB/Procent")));
+    EXPECT_EQ(tlm::LeesTekstBestand(ts.pad("SB/Imps/PercZit.txt")).value_or("<geen>"),
+              "\"1\",\"1\",\"A\",\"Cc - Dd\",\"10002,5\",\"24\",\"0\"\r\n");
+}
+
 TEST(Stepbridge, Datum) {
     EXPECT_EQ(modIndivStand::ZoekStepDatum("Uitslag 5-3-2024 avond"), "05-03-2024");
     EXPECT_EQ(modIndivStand::ZoekStepDatum("12-03-2024 en 5-3-2024"), "12-03-2024");

@@ -18,6 +18,7 @@
 #include "modHaalSchemadata.h"
 #include "modVerzamelstaat.h"
 #include "modVerzamelstaatTI.h"
+#include "modZitDefaults.h"
 
 #include <algorithm>
 
@@ -262,6 +263,24 @@ void BerekenCTtafels(Staat& st, int ctLijn) {
     }
 }
 
+namespace {
+
+// True when PaarTabel holds every pair of every line; else said (naming the pairs file and
+// the lines), LeesStatus 1 and false.
+bool ParenCompleet(Staat& st) {
+    // An individual result writes no records that a missing player could drop; its sheet
+    // names each seat as it is known.
+    if (st.IndivSchema == 1) return true;
+    const QString fout = modZitDefaults::OntbrekendeParenFout(st);
+    if (fout.isEmpty()) return true;
+    // The monitor's silent result is refused as well, without a box at every refresh.
+    if (st.UitslagStil != 1) st.meldingen().waarschuwing(QStringLiteral("De uitslag wordt niet berekend.\n") + fout);
+    st.LeesStatus = 1;
+    return false;
+}
+
+}  // namespace
+
 void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
     st.PercZitToevoegen = 0;
     st.PercZitFout = 0;
@@ -271,6 +290,8 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
         st.LeesStatus = 1;
         return;
     }
+    // No result drops the pairs of a line: every pair of every line is known first.
+    if (!ParenCompleet(st)) return;
     const int lijn = st.UitvLijn;
     if (st.TopIntegraal == 1) {
         // Lines without pairs are taken out of the top-integral choice.
@@ -407,6 +428,9 @@ void cmdZitCorr_Click(Staat& st, UitslagVensters& vensters) {
 }
 
 void cmdCompZitPercNaarBest_Click(Staat& st, UitslagVensters& vensters) {
+    // Said once, not again for every line.
+    st.LeesStatus = 0;
+    if (!ParenCompleet(st)) return;
     if (st.CompTopIntegraal == 0) {
         vensters.zetBezig(true);
         for (int i = 0; i < st.cmbUitvLijn.size(); ++i) {

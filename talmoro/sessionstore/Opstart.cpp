@@ -101,7 +101,7 @@ bool KiesZitting(Staat& st, const QString& naam) {
                                     QStringLiteral("'.\r\nEen paar past niet bij de lijnen van deze zitting."));
     }
     modZitDefaults::RegelOverzichtLijnen(st);
-    modAlgemeen::SchrijfMappenIni(st);
+    modAlgemeen::SchrijfMappenIniMeld(st);
     return paren;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace talmoro {
 
@@ -68,6 +69,12 @@ struct StaatAlgemeen {
     // --- Folders and files (set by the main window's load and path routines) ---
     QString ProgrammaMap;
     QString MappenBestand;
+    // What Mappen.ini holds for the other programs: the session it names since this program
+    // last wrote it (nothing before the first write), why its last write failed (empty when
+    // it worked), and whether that failure has been said (once, until a write works).
+    std::optional<QString> MappenIniSessie;
+    QString MappenIniFout;
+    bool MappenIniGemeld = false;
     QString ZittingenMap;
     QString SpelersMap;
     QString CompsMap;

@@ -196,11 +196,12 @@ void diaTLMInstellingen::cmdOD_Click() {
 
 void diaTLMInstellingen::cmdTerug_Click() {
     m_st.ClubNaam = txtClubnaam->text();
+    // A failed save is said (naming the file) and keeps the window open with what was set,
+    // to be saved with another "Terug" once the cause is gone.
+    if (!modAlgemeen::SchrijfInstellingenMeld(m_st)) return;
     QString fout;
-    if (!modAlgemeen::SchrijfInstellingen(m_st, &fout))
-        m_st.meldingen().waarschuwing(QStringLiteral("De instellingen kunnen niet opgeslagen worden.\r\n") + fout);
     if (!modAlgemeen::SchrijfMappenIni(m_st, &fout))
-        m_st.meldingen().waarschuwing(QStringLiteral("Mappen.ini kan niet geschreven worden.\r\n") + fout);
+        m_st.meldingen().waarschuwing(modAlgemeen::MappenIniFoutTekst(m_st, fout));  // the settings are kept
     accept();
 }
 

@@ -182,6 +182,15 @@ bool SchrijfInstellingen(Staat& st, QString* fout) {
     return tlm::SchrijfRegelsAtomair(InstellingenPad(st), regels, fout);
 }
 
+bool SchrijfInstellingenMeld(Staat& st) {
+    QString fout;
+    if (SchrijfInstellingen(st, &fout)) return true;
+    st.meldingen().waarschuwing(QStringLiteral("De instellingen kunnen niet opgeslagen worden in ") +
+                                QDir::toNativeSeparators(tlm::ZoekPad(InstellingenPad(st))) + QStringLiteral(":\r\n") +
+                                fout);
+    return false;
+}
+
 int BestaatRegisterWaarde(const Staat& st, const QString& naam) {
     return st.omgeving.register_.bestaat(naam) ? -1 : 0;
 }
@@ -270,8 +279,71 @@ void LeesSpelSplitsingen(Staat& st) {
         if (!r.isEmpty()) st.SplitsRegels << r;
 }
 
+namespace {
+
+QString MappenPad(const Staat& st) {
+    return st.MappenBestand.isEmpty() ? tlm::PadIn(st.ProgrammaMap, QStringLiteral("Mappen.ini")) : st.MappenBestand;
+}
+
+// The session Mappen.ini names with this program's state: the main choice and the session.
+QString MappenSessie(const Staat& st) {
+    if (st.CompetitieModus == 0) return QStringLiteral("0|") + st.ActieveZitting;
+    return QStringLiteral("1|%1|%2|%3").arg(st.ActieveCompetitie).arg(st.ActCompRonde).arg(st.ActCompZitting);
+}
+
+QString SessieNaam(const Staat& st) {
+    if (st.CompetitieModus == 0) return st.ZittingTitel.isEmpty() ? st.ActieveZitting : st.ZittingTitel;
+    return st.ActieveCompetitie + QStringLiteral("  Zitting-%1 (Ronde-%2)").arg(st.ActCompZitting).arg(st.ActCompRonde);
+}
+
+}  // namespace
+
+QString MappenIniFoutTekst(const Staat& st, const QString& fout) {
+    return QStringLiteral("Het bestand Mappen.ini, waarin de andere programma's lezen welke zitting hier gekozen is, "
+                          "kon niet worden geschreven:\r\n") +
+           QDir::toNativeSeparators(tlm::ZoekPad(MappenPad(st))) + QStringLiteral("\r\n") + fout;
+}
+
+void SchrijfMappenIniMeld(Staat& st) {
+    QString fout;
+    if (SchrijfMappenIni(st, &fout) || st.MappenIniGemeld) return;  // said already
+    st.MappenIniGemeld = true;
+    st.meldingen().waarschuwing(MappenIniFoutTekst(st, fout) +
+                                QStringLiteral("\r\n\r\nZolang dat niet lukt, start Talmoro geen ander programma."));
+}
+
+bool SchrijfMappenIniVoorStart(Staat& st, const QString& programma) {
+    QString fout;
+    if (SchrijfMappenIni(st, &fout)) return true;
+    st.MappenIniGemeld = true;
+    st.meldingen().waarschuwing(MappenIniFoutTekst(st, fout) + QStringLiteral("\r\n\r\n") + programma +
+                                QStringLiteral(" is niet gestart: het zou een andere zitting krijgen dan die hier "
+                                               "gekozen is."));
+    return false;
+}
+
+bool MagStarten(Staat& st, const QString& programma) {
+    // Before this program's first write there is nothing to compare with.
+    if (!st.MappenIniSessie) return st.MappenIniFout.isEmpty() || SchrijfMappenIniVoorStart(st, programma);
+    if (st.MappenIniFout.isEmpty() && *st.MappenIniSessie == MappenSessie(st)) return true;
+    return SchrijfMappenIniVoorStart(st, programma);
+}
+
 bool SchrijfMappenIni(Staat& st, QString* fout) {
-    st.ZittingSlot.Houd(ZittingMap(st));  // the session handed over is the one held active
+    const QString sessie = MappenSessie(st);
+    // The session handed over is the one held active. One that another program holds is
+    // handed over from here only when this program handed it over itself: Mappen.ini names
+    // it already.
+    const QString zitMap = ZittingMap(st);
+    if (st.ZittingSlot.Houd(zitMap) == tlm::ZittingSlot::Uitkomst::Bezet && st.MappenIniSessie != sessie) {
+        if (const auto houder = tlm::ZittingHouderVan(zitMap)) {
+            if (fout)
+                *fout = QStringLiteral("De zitting '") + SessieNaam(st) + QStringLiteral("' is geopend in ") +
+                        tlm::HouderTekst(*houder) +
+                        QStringLiteral("; voor een zitting die een ander programma open houdt, wordt niets doorgegeven.");
+            return false;
+        }
+    }
     st.ButlerLijnen.clear();
     if (st.LijnTabel.bovenRij() >= 1 && st.LijnTabel.bovenKolom() >= 11) {
         QString f;
@@ -342,9 +414,18 @@ bool SchrijfMappenIni(Staat& st, QString* fout) {
         "PRIPVPDF=" + n(st.PrintIpvPDF),
         "ODKEYS=" + st.OnderdrukCodes,
     };
-    const QString pad =
-        st.MappenBestand.isEmpty() ? tlm::PadIn(st.ProgrammaMap, QStringLiteral("Mappen.ini")) : st.MappenBestand;
-    return tlm::SchrijfRegelsAtomair(pad, regels, fout);
+    QString reden;
+    if (!tlm::SchrijfRegelsAtomair(MappenPad(st), regels, &reden)) {
+        // The file holds what it held; the session it named is no longer known for sure.
+        st.MappenIniFout = reden.isEmpty() ? QStringLiteral("onbekende fout") : reden;
+        st.MappenIniSessie.reset();
+        if (fout) *fout = st.MappenIniFout;
+        return false;
+    }
+    st.MappenIniFout.clear();
+    st.MappenIniGemeld = false;
+    st.MappenIniSessie = sessie;
+    return true;
 }
 
 }  // namespace modAlgemeen

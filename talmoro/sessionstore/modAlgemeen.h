@@ -20,7 +20,9 @@ using talmoro::Staat;
 // its default and the reading goes on with the next key.
 void LeesInstellingen(Staat& st);
 // Writes all 32 settings to TLM.ini (atomically). False with `fout` when it fails.
-bool SchrijfInstellingen(Staat& st, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfInstellingen(Staat& st, QString* fout = nullptr);
+// SchrijfInstellingen; a failure is said, naming the file.
+[[nodiscard]] bool SchrijfInstellingenMeld(Staat& st);
 void ZetStandaardInstellingen(Staat& st);
 
 // -1 when the registry value named by its full path can be read, else 0.
@@ -33,7 +35,7 @@ void ZetStandaardDocumentenMap(platform::GeheugenRegister& register_);
 bool MaakMapAlsNodig(const QString& map);
 
 void ToonLaatsteBackup(Staat& st);
-bool SchrijfLaatsteBackup(Staat& st, const QString& tekst);
+[[nodiscard]] bool SchrijfLaatsteBackup(Staat& st, const QString& tekst);
 bool SchrijfPDFlog(Staat& st, const QString& tekst);
 // The active session's folder (single or competition session); empty when the session's
 // or competition's name is not one plain folder name.
@@ -45,7 +47,22 @@ void KiesRankFormule(Staat& st);
 void LeesSpelSplitsingen(Staat& st);
 
 // Writes Mappen.ini (49 lines) after bringing the Butler flags of all lines into line
-// with line A. False with `fout` when the file cannot be written.
-bool SchrijfMappenIni(Staat& st, QString* fout = nullptr);
+// with line A. False with `fout` when the file cannot be written, and when it would name a
+// session that another program holds (the file is then left as it was): that session is
+// handed over from here only, once Mappen.ini names it already.
+[[nodiscard]] bool SchrijfMappenIni(Staat& st, QString* fout = nullptr);
+// Writes Mappen.ini where a session is chosen or a setting changes. A failure is said,
+// naming the file, once: later tries say nothing more until a write has worked (no program
+// is started on the file meanwhile, see MagStarten).
+void SchrijfMappenIniMeld(Staat& st);
+// Before `programma` is started on Mappen.ini: true when the file names the session this
+// program has active and its last write worked, or when a write now makes it so. Else the
+// failure is said, naming the file and the program that is not started, and false.
+[[nodiscard]] bool MagStarten(Staat& st, const QString& programma);
+// The message on a failed write of Mappen.ini, naming the file, with the reason `fout`.
+QString MappenIniFoutTekst(const Staat& st, const QString& fout);
+// Writes Mappen.ini right before `programma` starts on it; false after saying why (naming
+// the file): the program is then not started.
+[[nodiscard]] bool SchrijfMappenIniVoorStart(Staat& st, const QString& programma);
 
 }  // namespace modAlgemeen

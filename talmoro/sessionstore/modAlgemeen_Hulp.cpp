@@ -3,6 +3,7 @@
 #include "Melding.h"
 #include "Processen.h"
 #include "Staat.h"
+#include "modAlgemeen.h"
 
 namespace modAlgemeen {
 
@@ -16,6 +17,7 @@ QString VerwijderBWSprefix(const talmoro::Staat& st, const QString& naam) {
 bool ZoekVenster(const talmoro::Staat& st, const QString& titel) { return st.omgeving.vensters.vind(titel); }
 
 void StartNBBgaps(talmoro::Staat& st, const QString& binMap) {
+    if (!MagStarten(st, QStringLiteral("NBBgaps"))) return;  // said
     const auto r = st.omgeving.processen.start(binMap + QStringLiteral("/NBBgaps"), {}, false, false);
     if (!r.gestart) st.meldingen().waarschuwing(QStringLiteral("Het programma 'NBBgaps.exe' is niet te vinden."));
 }

@@ -38,13 +38,14 @@ std::optional<std::vector<QStringList>> LeesLedenVelden(const talmoro::Staat& st
 // Fills GBopmLijnTeksten (27 texts) from `pad`; LeesStatus 0. False when the file could
 // not be read or a line number above 26 ended the read (what was read stays).
 bool LeesGBopm(talmoro::Staat& st, const QString& pad);
-// Writes GBopmLijnTeksten to `pad` (atomically). False, with a warning, on failure.
-bool SchrijfGBopm(talmoro::Staat& st, const QString& pad);
+// Writes GBopmLijnTeksten to `pad` (atomically; a file that holds them already is left
+// alone). False, with a warning that names the file, on failure.
+[[nodiscard]] bool SchrijfGBopm(talmoro::Staat& st, const QString& pad);
 
 // Fills GBopmTeksten from `pad`; LeesStatus 0. False when the file could not be read.
 bool LeesGBopmAlg(talmoro::Staat& st, const QString& pad);
 // Writes GBopmTeksten to `pad` (atomically); empty texts become one blank, also in the
 // list. False, with a warning, on failure.
-bool SchrijfGBopmAlg(talmoro::Staat& st, const QString& pad);
+[[nodiscard]] bool SchrijfGBopmAlg(talmoro::Staat& st, const QString& pad);
 
 }  // namespace modAlgemeen

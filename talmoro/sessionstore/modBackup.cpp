@@ -372,11 +372,13 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
         st.meldingen().waarschuwing(QStringLiteral("fout bij verwijderen van ") + kBackupPlinto, kBackupTitel);
     modDeleteDir::VerwijderMapBoom(werk, A);
 
+    // Said before the program ends, as after a backup made.
+    if (!modAlgemeen::SchrijfLaatsteBackup(st, naam))
+        st.meldingen().waarschuwing(QStringLiteral("LaBU.txt kan niet geschreven worden."), kBackupTitel);
     st.meldingen().informatie(QStringLiteral("De backup '") + naam +
                                   QStringLiteral("' is teruggezet!\r\n\r\nHet programma wordt nu beeindigd en moet "
                                                  "opnieuw gestart worden."),
                               kBackupTitel);
-    modAlgemeen::SchrijfLaatsteBackup(st, naam);
     return Uitkomst::Gelukt;
 }
 

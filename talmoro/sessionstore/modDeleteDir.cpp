@@ -4,6 +4,7 @@
 #include "Melding.h"
 #include "Processen.h"
 #include "Staat.h"
+#include "modAlgemeen.h"
 
 #include <QCoreApplication>
 
@@ -11,6 +12,7 @@ namespace modDeleteDir {
 
 bool StartEnWacht(talmoro::Staat& st, const QString& programma, const QStringList& argumenten,
                   VensterStijl stijl, const QString& werkmap) {
+    if (!modAlgemeen::MagStarten(st, programma.mid(programma.lastIndexOf(u'/') + 1))) return false;  // said
     const auto r = st.omgeving.processen.start(programma, argumenten, stijl == VensterStijl::Verborgen,
                                                /*wachten=*/true, werkmap);
     if (!r.gestart) {

@@ -1,12 +1,17 @@
 #include "modZitDefaults.h"
 
 #include "Bestanden.h"
+#include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
 
+#include <QDir>
 #include <QLocale>
+
+#include <algorithm>
+#include <vector>
 
 namespace modZitDefaults {
 namespace {
@@ -32,7 +37,85 @@ QString ZijdeNaarNaam(const talmoro::Staat& st, const QString& zijde) {
     return naam.isEmpty() ? kNaamOntbreekt : naam;
 }
 
+// The pair positions `paren` of line `letter` as runs: "B01", "B04 t/m B06".
+QString Reeksen(QChar letter, const std::vector<int>& paren) {
+    QStringList delen;
+    const auto naam = [letter](int p) { return letter + tlm::MetNullen(p, 2); };
+    for (size_t i = 0; i < paren.size();) {
+        size_t j = i;
+        while (j + 1 < paren.size() && paren[j + 1] == paren[j] + 1) ++j;
+        delen << (j == i ? naam(paren[i]) : naam(paren[i]) + QStringLiteral(" t/m ") + naam(paren[j]));
+        i = j + 1;
+    }
+    return delen.join(QStringLiteral(", "));
+}
+
+// The line numbers of the contracts file's records that hold a contract.
+std::vector<bool> LijnenMetContracten(const talmoro::Staat& st, int lijnen) {
+    std::vector<bool> met(static_cast<size_t>(lijnen + 1), false);
+    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.ContractenBestand));
+    if (!inhoud) return met;
+    for (const QString& regel : tlm::SplitsRegels(*inhoud)) {
+        if (!tlm::HeeftContract(regel)) continue;
+        tlm::ItemLezer lezer(regel);
+        const auto items = lezer.volgende(2);
+        if (!items) continue;
+        const int l = tlm::GeheelDeel(tlm::Val(items->at(1)));
+        if (l >= 1 && l <= lijnen) met[static_cast<size_t>(l)] = true;
+    }
+    return met;
+}
+
 }  // namespace
+
+QString OntbrekendeParen(const talmoro::Staat& st) {
+    const int lijnen = std::max(st.LijnTabel.bovenRij(), 0);
+    QStringList delen;
+    std::vector<int> zonderParen;  // lines without pairs in the line table
+    for (int i = 1; i <= lijnen; ++i) {
+        const QChar letter(static_cast<char16_t>(64 + i));
+        // A combination table seats the pairs of other lines: it has none of its own.
+        if (st.LijnTabel.waarde(i, 7) == u"1" || !st.CombiTafelLijnen.value(i).isEmpty()) continue;
+        const int n = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(i, 3)));
+        if (n <= 0) {
+            zonderParen.push_back(i);
+            continue;
+        }
+        std::vector<int> weg;
+        for (int p = 1; p <= n; ++p)
+            if (st.PaarTabel.waarde(i, p).trimmed().isEmpty()) weg.push_back(p);
+        if (weg.empty()) continue;
+        delen << QString(letter) + QStringLiteral(" (") +
+                     (static_cast<int>(weg.size()) == n ? QStringLiteral("alle %1 paren").arg(n) : Reeksen(letter, weg)) +
+                     u')';
+    }
+    if (!zonderParen.empty()) {
+        const std::vector<bool> metContracten = LijnenMetContracten(st, lijnen);
+        for (const int i : zonderParen) {
+            if (!metContracten[static_cast<size_t>(i)]) continue;
+            bool paar = false;
+            for (int p = 1; p <= st.PaarTabel.bovenKolom() && !paar; ++p) paar = !st.PaarTabel.waarde(i, p).trimmed().isEmpty();
+            if (!paar) delen << QChar(static_cast<char16_t>(64 + i)) + QStringLiteral(" (contracten, maar geen paren)");
+        }
+        // In line order.
+        std::sort(delen.begin(), delen.end());
+    }
+    if (delen.isEmpty()) return QString();
+    if (delen.size() == 1) return QStringLiteral("lijn ") + delen.front();
+    const QString laatste = delen.takeLast();
+    return QStringLiteral("de lijnen ") + delen.join(QStringLiteral(", ")) + QStringLiteral(" en ") + laatste;
+}
+
+QString ParenBestandNaam(const talmoro::Staat& st) {
+    return QDir::toNativeSeparators(tlm::ZoekPad(st.optKiesComp ? st.RondeSpelersBestand : st.SpelersBestand));
+}
+
+QString OntbrekendeParenFout(const talmoro::Staat& st) {
+    const QString ontbreekt = OntbrekendeParen(st);
+    if (ontbreekt.isEmpty()) return QString();
+    return QStringLiteral("Het parenbestand van deze zitting mist de paren van ") + ontbreekt + QStringLiteral(":\n") +
+           ParenBestandNaam(st) + QStringLiteral("\n\nDeel de zitting opnieuw in of zet een backup terug.");
+}
 
 QStringList PaarItems(const QString& inhoud) { return tlm::PaarItems(inhoud); }
 

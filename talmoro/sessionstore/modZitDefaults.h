@@ -30,4 +30,17 @@ QString SpelersNaarNamen(const talmoro::Staat& st, QString& invoer);
 // Writes the per-line overview of the pairs into txtPaInfo.
 void RegelOverzichtLijnen(talmoro::Staat& st);
 
+// The lines of the session whose pairs PaarTabel lacks: a line with pairs in the line
+// table (column 3) without an entry for each of its pair positions, and a line that has
+// contracts in the contracts file but no entry at all (a combination table, which seats
+// the pairs of other lines, excepted). In words, for a message: "lijn B
+// (B04 t/m B06)", "de lijnen A (A08) en B (alle 6 paren)"; empty when every line is whole.
+QString OntbrekendeParen(const talmoro::Staat& st);
+// The pairs file PaarTabel is read from (RondeSpelersBestand when optKiesComp is set, else
+// SpelersBestand) as found on disk, in this system's notation, for a message.
+QString ParenBestandNaam(const talmoro::Staat& st);
+// The message on a session whose PaarTabel lacks pairs, naming the pairs file and the
+// lines (OntbrekendeParen); empty when none lack.
+QString OntbrekendeParenFout(const talmoro::Staat& st);
+
 }  // namespace modZitDefaults

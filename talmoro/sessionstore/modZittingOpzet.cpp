@@ -170,10 +170,10 @@ bool MaakSpelersBestand(Staat& st, const QString& map) {
 }
 
 bool OpslaanAlsVoorkeur(Staat& st, const QString& keuze) {
+    const QString voor = st.StandaardSchema;
     st.StandaardSchema = keuze.left(30).trimmed();
-    QString fout;
-    if (modAlgemeen::SchrijfInstellingen(st, &fout)) return true;
-    st.meldingen().waarschuwing(QStringLiteral("De instellingen kunnen niet opgeslagen worden.\r\n") + fout);
+    if (modAlgemeen::SchrijfInstellingenMeld(st)) return true;
+    st.StandaardSchema = voor;  // not kept in TLM.ini (said): the choice before stays
     return false;
 }
 

@@ -11,6 +11,8 @@
 #include "TestOmgeving.h"
 #include "Vensteropener.h"
 #include "Tekst.h"
+#include "Toetsbestanden.h"
+#include "modAlgemeen.h"
 #include "modHaalSchemadata.h"
 #include "modZittingOpzet.h"
 
@@ -192,6 +194,34 @@ TEST(diaTLMInstellingenVenster, ZonderCodesAllesAan) {
     ASSERT_TRUE(ini.has_value());
     EXPECT_TRUE(ini->contains("BC Nieuw"));
     EXPECT_TRUE(QFileInfo::exists(s.st.MappenBestand));
+}
+
+// TLM.ini that cannot be written: "Terug" says so, naming the file, and the window stays
+// open with what was set; once the file can be written, "Terug" saves it and closes.
+TEST(diaTLMInstellingenVenster, MislukteOpslagHoudtHetVensterOpen) {
+    SessieUiStaat s;
+    s.st.ClubNaam = QStringLiteral("BC De Troef");
+    ASSERT_TRUE(modAlgemeen::SchrijfInstellingen(s.st));
+    const QString voor = tlm::LeesTekstBestand(s.st.InstellingenBestand).value_or(QString());
+    ASSERT_TRUE(voor.contains("BC De Troef"));
+    diaTLMInstellingen d(s.st);
+    d.show();
+    d.txtClubnaam->setText(QStringLiteral("BC Nieuw"));
+    {
+        tlm::toets::Onveranderbaar slot(s.st.InstellingenBestand);
+        ASSERT_TRUE(slot.gelukt);
+        d.cmdTerug->click();
+        ASSERT_EQ(1, s.env.meldingen.teksten().size());
+        EXPECT_TRUE(s.env.meldingen.teksten()[0].startsWith(
+            "De instellingen kunnen niet opgeslagen worden in " + QDir::toNativeSeparators(s.st.InstellingenBestand) + ":\r\n"))
+            << s.env.meldingen.teksten()[0].toStdString();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(QStringLiteral("BC Nieuw"), d.txtClubnaam->text());
+        EXPECT_EQ(voor, tlm::LeesTekstBestand(s.st.InstellingenBestand).value_or(QString()));
+    }
+    d.cmdTerug->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(tlm::LeesTekstBestand(s.st.InstellingenBestand).value_or(QString()).contains("BC Nieuw"));
 }
 
 TEST(diaTLMInstellingenVenster, OnderdrukkenEnPdfDriver) {

@@ -2,7 +2,9 @@
 #include "TestMachine.h"
 #include "modLogFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace modlogfiles_test {
@@ -82,7 +84,11 @@ TEST(Deals, SpellenVijfTotTien) {
 
 // The demo series in the five formats reads as the same 24 boards.
 TEST(DemoSerie, VijfFormatenGelijk) {
-    const QString map = QStringLiteral(TLM_BRONMAP "/demo/club/BridgeZK/Bigdeal/");
+    // Read from a copy: reading a PBN file writes a copy of it beside it.
+    QTemporaryDir kopie;
+    const QString map = kopie.path() + u'/';
+    const QDir bron(QStringLiteral(TLM_BRONMAP "/demo/club/BridgeZK/Bigdeal"));
+    for (const QString& n : bron.entryList({"serie24.*"}, QDir::Files)) ASSERT_TRUE(QFile::copy(bron.filePath(n), map + n));
     tlm::TestMeldingen m;
     tlm::SpelTabel pbn;
     ASSERT_EQ(0, tlm::LeesBigDealBestand(map + "serie24.pbn", pbn, m));
@@ -90,7 +96,7 @@ TEST(DemoSerie, VijfFormatenGelijk) {
     EXPECT_EQ(24, pbn.hoog);
     for (const char* ext : {"csv", "bri", "dup", "dge"}) {
         tlm::SpelTabel t;
-        tlm::LeesBigDealBestand(map + "serie24." + ext, t, m);
+        EXPECT_EQ(0, tlm::LeesBigDealBestand(map + "serie24." + ext, t, m)) << ext;
         EXPECT_EQ(24, t.hoog) << ext;
         for (int b = 1; b <= 24; ++b)
             for (int k = 1; k <= 22; ++k) EXPECT_EQ(pbn.tabel(b, k), t.tabel(b, k)) << ext << " board " << b << " column " << k;
