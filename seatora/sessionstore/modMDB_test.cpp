@@ -564,7 +564,8 @@ TEST(Overdracht, MisluktSchrijvenHoudtVensterOpen) {
     QDir(t.pad("Zittingen/Dinsdag 12")).removeRecursively();
     EXPECT_FALSE(modMDB::IndelingNaarZitting(t.st));
     EXPECT_EQ(t.st.FoutVlag, 1);
-    EXPECT_TRUE(std::any_of(t.meldingen.teksten().begin(), t.meldingen.teksten().end(),
+    const QStringList teksten = t.meldingen.teksten();
+    EXPECT_TRUE(std::any_of(teksten.begin(), teksten.end(),
                             [](const QString& m) { return m.startsWith("Fout bij het schrijven naar Zitdata.txt ('"); }));
 }
 
