@@ -10,15 +10,27 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-QString bdFormaat() {
+// The format bigdeal.ini asks for; nothing, with `fout` the reason, when the file is there
+// but does not read whole (what comes before a read error may lack the format line).
+std::optional<QString> bdFormaat(QString& fout) {
     QFile f(QStringLiteral("bigdeal.ini"));
-    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("pbn");
-    for (const QByteArray& r : f.readAll().split('\n')) {
+    if (!f.exists()) return QStringLiteral("pbn");
+    if (!f.open(QIODevice::ReadOnly)) {
+        fout = f.errorString();
+        return std::nullopt;
+    }
+    const QByteArray inhoud = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        fout = f.errorString();
+        return std::nullopt;
+    }
+    for (const QByteArray& r : inhoud.split('\n')) {
         const QString item = QString::fromLatin1(r).trimmed();
         if (item.left(8).toUpper() == QLatin1String("FORMATS=")) return item.mid(8).trimmed().toLower();
     }
@@ -40,7 +52,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gebruik: Bigdealx -n<aantal> -p<naam> [-e<tekst>]\n");
         return 2;
     }
-    const QString formaat = bdFormaat();
+    QString fout;
+    const std::optional<QString> gelezen = bdFormaat(fout);
+    if (!gelezen) {
+        std::fprintf(stderr, "Het bestand '%s' kan niet helemaal worden gelezen (%s); er is niets gemaakt.\n",
+                     qPrintable(QDir::current().filePath(QStringLiteral("bigdeal.ini"))), qPrintable(fout));
+        return 4;
+    }
+    const QString formaat = *gelezen;
     if (formaat != QLatin1String("pbn")) {
         std::fprintf(stderr, "formaat %s wordt niet gemaakt\n", qPrintable(formaat));
         return 3;

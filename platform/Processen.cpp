@@ -106,7 +106,10 @@ QStringList AangekondigdeVensters() {
         if (!getal || !VzLeeft(pid)) continue;
         QFile f(map.filePath(naam));
         if (!f.open(QIODevice::ReadOnly)) continue;
-        for (const QString& t : QString::fromUtf8(f.readAll()).split(u'\n'))
+        // A list that does not read whole names none of its windows (not the first few).
+        const QByteArray inhoud = f.readAll();
+        if (f.error() != QFileDevice::NoError) continue;
+        for (const QString& t : QString::fromUtf8(inhoud).split(u'\n'))
             if (!t.trimmed().isEmpty()) titels << QString(t).remove(u'\r');
     }
     return titels;

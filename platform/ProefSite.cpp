@@ -60,8 +60,11 @@ void ProefSite::behandel(QTcpSocket* s) {
     } else if (!m_map.isEmpty() && !pad.split(u'/').contains(QStringLiteral(".."))) {
         QFile f(QDir(m_map).filePath(pad.mid(1)));
         if (QFileInfo(f.fileName()).isFile() && f.open(QIODevice::ReadOnly)) {
-            status = 200;
-            inhoud = f.readAll();
+            // A file that does not read whole is not served as if it were all there.
+            const QByteArray gelezen = f.readAll();
+            status = f.error() == QFileDevice::NoError ? 200 : 500;
+            if (status == 200) inhoud = gelezen;
+            else inhoud = "<html><body><h1>500 Internal Server Error</h1></body></html>";
         }
     }
     QByteArray uit = "HTTP/1.1 " + QByteArray::number(status) + ' ' + PsStatusTekst(status) +

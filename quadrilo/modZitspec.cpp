@@ -1,5 +1,6 @@
 #include "modZitspec.h"
 
+#include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Tekst.h"
@@ -293,15 +294,19 @@ bool LeesZitlijstCSV(Staat& st, const QString& pad) {
 
 bool LeesVTParenzitUitslagXML(Staat& st, const QString& pad) {
     st.LijstenStatus = 0;
-    QFile f(pad);
     pugi::xml_document doc;
-    const bool open = f.open(QIODevice::ReadOnly);
-    const QByteArray inhoud = open ? f.readAll() : QByteArray();
+    // A file that does not read whole is not parsed: the part before a read error can be a
+    // well-formed document that lacks teams.
+    QString leesfout;
+    const auto gelezen = tlm::LeesBestand(pad, &leesfout);
+    const bool open = gelezen.has_value();
+    const QByteArray inhoud = gelezen.value_or(QByteArray());
     const pugi::xml_parse_result r = doc.load_buffer(inhoud.constData(), static_cast<size_t>(inhoud.size()));
     if (!open || !r) {
         st.LijstenStatus = 1;
         QString tekst = QStringLiteral("Fout bij het lezen van het XML-bestand '") + QDir::toNativeSeparators(pad) +
                         QStringLiteral("'.");
+        if (!open && QFileInfo::exists(pad)) tekst += QStringLiteral("\r\n") + leesfout;
         if (open) {
             const int regel = static_cast<int>(inhoud.left(static_cast<qsizetype>(r.offset)).count('\n')) + 1;
             tekst += QStringLiteral("\r\nregel %1: %2").arg(regel).arg(QString::fromLatin1(r.description()));

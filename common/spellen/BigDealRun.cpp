@@ -54,7 +54,7 @@ bool RuimBigDealMapOp(const QString& bigdealMap) {
     return true;
 }
 
-QStringList VerplaatsUitvoer(const QString& bdprogMap, const QString& bigdealMap, const QString& formaat) {
+QStringList VerplaatsUitvoer(const QString& bdprogMap, const QString& bigdealMap, const QString& formaat, QStringList* fouten) {
     QStringList patronen{QStringLiteral("*.pbn")};
     if (!formaat.isEmpty() && formaat.compare(QLatin1String("pbn"), Qt::CaseInsensitive) != 0) patronen << QStringLiteral("*.") + formaat;
     QStringList verplaatst;
@@ -62,12 +62,20 @@ QStringList VerplaatsUitvoer(const QString& bdprogMap, const QString& bigdealMap
     for (const QFileInfo& f : bron.entryInfoList(patronen, QDir::Files | QDir::NoSymLinks)) {
         if (f.completeBaseName().toUpper() == QLatin1String("BD-TEST")) continue;
         const QString doel = QDir(bigdealMap).filePath(f.fileName());
-        QFile in(f.absoluteFilePath());
-        if (!in.open(QIODevice::ReadOnly)) continue;
+        // a file that does not read whole is not copied: the part before a read error would
+        // pass for the whole deal file
+        QString fout;
+        const auto inhoud = LeesBestand(f.absoluteFilePath(), &fout);
+        if (!inhoud) {
+            if (fouten) *fouten << fout;
+            continue;
+        }
         // the copy replaces an older file of that name in one step; the source goes only
         // when the copy stands
-        if (!SchrijfAtomair(doel, in.readAll())) continue;
-        in.close();
+        if (!SchrijfAtomair(doel, *inhoud, &fout)) {
+            if (fouten) *fouten << QStringLiteral("Het bestand '") + doel + QStringLiteral("' kan niet worden geschreven: ") + fout;
+            continue;
+        }
         QFile::remove(f.absoluteFilePath());
         verplaatst << f.fileName();
     }

@@ -25,7 +25,9 @@ QStringList Argumenten(int aantal, const QString& naam, const QString& entropie)
 [[nodiscard]] bool RuimBigDealMapOp(const QString& bigdealMap);
 // Moves the ".pbn" files and the files of `formaat` from the generator's folder to the deal
 // folder (replacing same names), except BD-TEST; a file that cannot be copied stays where it
-// is. Returns the names moved.
-QStringList VerplaatsUitvoer(const QString& bdprogMap, const QString& bigdealMap, const QString& formaat);
+// is (one that does not read whole is not copied), with a sentence naming it in `fouten`.
+// Returns the names moved.
+QStringList VerplaatsUitvoer(const QString& bdprogMap, const QString& bigdealMap, const QString& formaat,
+                             QStringList* fouten = nullptr);
 
 }  // namespace tlm::modBigDealRun

@@ -126,7 +126,13 @@ void frmGenereerBDnew::cmdBigdeal_Click() {
         m_meldingen.waarschuwing(QStringLiteral("Fout in Shell"));
         Label4->setText(QStringLiteral("Fout in Shell"));
     }
-    const QStringList verplaatst = VerplaatsUitvoer(BDprogMap, m_bigdealMap, UitvoerFormaat);
+    QStringList fouten;
+    const QStringList verplaatst = VerplaatsUitvoer(BDprogMap, m_bigdealMap, UitvoerFormaat, &fouten);
+    if (!fouten.isEmpty()) {
+        m_meldingen.waarschuwing(fouten.join(QStringLiteral("\r\n")));
+        Label4->setText(QStringLiteral("Niet elk spellenbestand is opgeslagen."));
+        return;
+    }
     if (verplaatst.isEmpty()) {
         if (r.gestart) Label4->setText(QStringLiteral("Er is geen spellenbestand aangemaakt."));
         return;

@@ -89,16 +89,19 @@ bool MagSynchroniseren(Staat& st, int zittingNr, int hoogste) {
     return false;
 }
 
-bool ScriptWordtExport(const QString& lijnMap, const QString& exportNaam) {
+bool ScriptWordtExport(const QString& lijnMap, const QString& exportNaam, QString* fout) {
     const QString map = tlm::ZoekPad(lijnMap);
     const QString script = QDir(map).filePath(exportNaam + QStringLiteral(".vvv"));
     const QString uit = QDir(map).filePath(exportNaam + QStringLiteral(".pro"));
-    const auto inhoud = [&] {
-        QFile f(script);
-        return f.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(f.readAll()) : std::nullopt;
-    }();
+    // A script that does not read whole becomes no export.
+    const auto inhoud = tlm::LeesBestand(script, fout);
+    if (!inhoud) return false;
     // The export is written whole in its place before the script goes.
-    if (!inhoud || !tlm::SchrijfAtomair(uit, *inhoud)) return false;
+    QString reden;
+    if (!tlm::SchrijfAtomair(uit, *inhoud, &reden)) {
+        if (fout) *fout = QStringLiteral("Het bestand '") + uit + QStringLiteral("' kan niet worden geschreven: ") + reden;
+        return false;
+    }
     QFile::remove(script);
     return true;
 }

@@ -40,8 +40,9 @@ QString OnvolledigeZittingFout(const KetenStand& k, int zitting);
 // False, with "Het zittingnummer is te hoog!", when `zittingNr` lies above `hoogste`.
 bool MagSynchroniseren(Staat& st, int zittingNr, int hoogste);
 // A synchronised line: its script "<export>.vvv" becomes "<export>.pro" in place of the old
-// export. False when that fails (the old export then stays).
-[[nodiscard]] bool ScriptWordtExport(const QString& lijnMap, const QString& exportNaam);
+// export. False when that fails (the old export then stays), with `fout` naming the file that
+// could not be read (a script that does not read whole gives no export) or written.
+[[nodiscard]] bool ScriptWordtExport(const QString& lijnMap, const QString& exportNaam, QString* fout = nullptr);
 
 // Deletes the ranking competition's folder in PlintoMap (blanks as "_"). An empty name, or
 // one that is no plain folder name, is refused: nothing is deleted. False with a message

@@ -1,5 +1,8 @@
 #include "TestStaat.h"
 #include "modPliData.h"
+#include "Toetsbestanden.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,19 @@ TEST(modPliData, Synchroniseren) {
     ASSERT_TRUE(modPliData::ScriptWordtExport(t.pad("Plinto/Winter_2026/A"), "R07A"));
     EXPECT_EQ(t.lees("Plinto/Winter_2026/A/R07A.pro"), QByteArray("Indeling 1 2;\r\n"));
     EXPECT_FALSE(QFile::exists(t.pad("Plinto/Winter_2026/A/R07A.vvv")));
+}
+
+// A synchronised line whose script does not read to its end makes no export of what was read:
+// the old export and the script stay, and the reason names the script.
+TEST(modPliData, ScriptMetLeesfoutWordtGeenExport) {
+    PdOpzet t;
+    const QString script = t.pad("Plinto/Winter_2026/A/R07A.vvv");
+    ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(script));
+    QString fout;
+    EXPECT_FALSE(modPliData::ScriptWordtExport(t.pad("Plinto/Winter_2026/A"), "R07A", &fout));
+    EXPECT_TRUE(fout.startsWith("Het bestand '" + script + "' kan niet helemaal worden gelezen (")) << fout.toStdString();
+    EXPECT_EQ(t.lees("Plinto/Winter_2026/A/R07A.pro"), QByteArray("x\r\n"));
+    EXPECT_TRUE(QFileInfo(script).isSymLink());
 }
 
 // A ranking competition named as a folder the optimiser keeps for itself, or as a

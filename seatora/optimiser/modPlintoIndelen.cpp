@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <optional>
 
 namespace seatora::modPlintoIndelen {
@@ -24,12 +25,6 @@ namespace {
 
 void PiStatus(const Voortgang& v, const QString& t) {
     if (v.status) v.status(t);
-}
-
-std::optional<QByteArray> PiLees(const QString& pad) {
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return f.readAll();
 }
 
 QString PiLetter(int lijnNr) { return QString(QChar(64 + lijnNr)); }
@@ -244,6 +239,19 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
         const QString scriptNaam = keten.exportNaam + QStringLiteral(".vvv");
         const QString exportNaam = keten.exportNaam + QStringLiteral(".pro");
         const QString scriptPad = tlm::PadIn(lijnMap, scriptNaam), exportPad = tlm::PadIn(lijnMap, exportNaam);
+        // The console never overwrites an export: the old one is taken away, and put back
+        // when no new one comes. An old export that does not read whole could not be put back:
+        // its line is not seated and nothing of it is touched.
+        std::optional<QByteArray> oudeExport;
+        if (!sync && QFileInfo::exists(exportPad)) {
+            QString fout;
+            oudeExport = tlm::LeesBestand(exportPad, &fout);
+            if (!oudeExport) {
+                mislukt << QStringLiteral("Lijn ") + letter + QStringLiteral(": niet ingedeeld, want de vorige export kan niet worden gelezen. ") + fout;
+                klaar();
+                continue;
+            }
+        }
         QStringList script = modScript::ScriptRegels(si, presets);
         if (sync) script << modScript::SyncIndelingRegels(st.lstPID, st.AantalVasteParen, rijen, si);
         if (!tlm::SchrijfRegelsAtomair(scriptPad, script)) {
@@ -253,8 +261,9 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
         onthoud(lijnMap, scriptNaam);
 
         if (sync) {
-            if (!modPliData::ScriptWordtExport(lijnMap, keten.exportNaam)) {
-                m.bericht(QStringLiteral("Ergens een fout"));
+            QString fout;
+            if (!modPliData::ScriptWordtExport(lijnMap, keten.exportNaam, &fout)) {
+                m.bericht(QStringLiteral("Ergens een fout\r\n") + fout);
                 return Einde::Fout;
             }
             onthoud(lijnMap, exportNaam);
@@ -263,9 +272,6 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
             continue;
         }
 
-        // The console never overwrites an export: the old one is taken away, and put back
-        // when no new one comes.
-        const std::optional<QByteArray> oudeExport = PiLees(exportPad);
         QFile::remove(exportPad);
         const auto herstel = [&] {
             QString fout;

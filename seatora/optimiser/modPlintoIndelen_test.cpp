@@ -2,8 +2,10 @@
 #include "modPlintoIndelen.h"
 #include "modPliData.h"
 #include "modPlintoOpzet.h"
+#include "Toetsbestanden.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +229,30 @@ TEST(modPlintoIndelen, AnnulerenZetDeOudeExportTerug) {
     EXPECT_EQ(t.lees("Plinto/Winter/A/R02A.pro"), "oud\r\n");
     EXPECT_FALSE(QFile::exists(t.pad("Plinto/Winter/A/R02A.vvv")));
     EXPECT_EQ(t.meldingen.teksten().value(0), "Het optimaliseren is afgebroken bij lijn A.\r\nGeen lijn is ingedeeld.");
+}
+
+// An old export that does not read to its end could not be put back after a failed run: its
+// line is not started and the export is left as it is; the end names the file. The line after
+// it, which builds on it, is seated as ever.
+TEST(modPlintoIndelen, OudeExportMetLeesfoutWordtNietWeggehaald) {
+    PiOpzet t;
+    const QString oud = t.pad("Plinto/Winter/A/R01A.pro");
+    ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(oud));
+    const auto goed = t.console({{"B", "6 5"}});
+    const Einde e = modPlintoIndelen::Indelen(t.st, t.invoer(1, 1), [&](const QStringList& a) -> modPlintoIndelen::ConsoleRun {
+        if (a.value(1).endsWith("R01A.vvv")) return {ConsoleUitkomst::Mislukt, 1, QString()};
+        return goed(a);
+    });
+    EXPECT_EQ(e, Einde::Fout);
+    EXPECT_EQ(t.gestart, QStringList{"-q Winter/A/R01B.vvv"});
+    const QString laatste = t.meldingen.teksten().last();
+    EXPECT_TRUE(laatste.contains("Lijn A: niet ingedeeld, want de vorige export kan niet worden gelezen. Het bestand '" + oud +
+                                 "' kan niet helemaal worden gelezen ("))
+        << laatste.toStdString();
+    EXPECT_TRUE(QFileInfo(oud).isSymLink());
+    EXPECT_FALSE(QFile::exists(t.pad("Plinto/Winter/A/R01A.vvv")));
+    EXPECT_EQ(t.lijnA(), "A1:lbl1 A2:lbl3 A3:lbl6 A4:lbl7");
+    EXPECT_EQ(t.st.BordTabel(6, 3), "lbl11");
 }
 
 TEST(modPlintoIndelen, GeweigerdeLijnVerwijdertAlleenWatDezeRunSchreef) {

@@ -15,6 +15,7 @@
 #include "modBord.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -492,10 +493,19 @@ bool SchrijfSpelers(Staat& st) {
     if (!MagZittingSchrijven(st)) return false;
     st.FoutVlag = 0;
     const QString pad = SpelersPad(st);
-    // The club's comment lines stay where they stood.
+    // The club's comment lines stay where they stood: a file that is there but does not read
+    // whole is not written over, or its comment lines would go.
     QByteArray oud;
-    if (QFile f(pad); !pad.isEmpty() && f.open(QIODevice::ReadOnly)) oud = f.readAll();
     QString fout;
+    if (!pad.isEmpty() && QFileInfo::exists(pad)) {
+        auto gelezen = tlm::LeesBestand(pad, &fout);
+        if (!gelezen) {
+            st.meldingen().waarschuwing(QStringLiteral("Fout bij opslaan in Spelerbestand.\r\n") + fout);
+            st.FoutVlag = 1;
+            return false;
+        }
+        oud = std::move(*gelezen);
+    }
     if (pad.isEmpty() ||
         !tlm::SchrijfAtomair(pad, tlm::MetCommentaarRegels(oud, tlm::NaarCp1252(st.SpelersTekst + kCrLf)), &fout)) {
         st.meldingen().waarschuwing(QStringLiteral("Fout bij opslaan in Spelerbestand."));

@@ -5,8 +5,10 @@
 #include "modBord.h"
 #include "modHoofdvenster.h"
 #include "Spelersbestand.h"
+#include "Toetsbestanden.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <QFile>
 
@@ -379,6 +381,23 @@ TEST(Paren, SchrijfSpelersEindigtMetLegeRegel) {
     EXPECT_EQ(t.lees("Zittingen/Dinsdag 12/Spelers.txt"), QByteArray("A01 100001 - 100002\r\n\r\n"));
     modMDB::LeesZittingParen(t.st);
     EXPECT_EQ(t.st.BordTabel.N(), 2);
+}
+
+// A pairs file that is there but does not read to its end is not written over with the new
+// pairs: its comment lines (and whatever else it holds) are not known; the refusal names it.
+TEST(Paren, SchrijfSpelersOverEenLeesfoutNiet) {
+    ZittingStaat t;
+    const QString pad = t.pad("Zittingen/Dinsdag 12/Spelers.txt");
+    ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(pad));
+    t.st.SpelersTekst = "A01 100001 - 100002\r\n";
+    EXPECT_FALSE(modMDB::SchrijfSpelers(t.st));
+    EXPECT_EQ(t.st.FoutVlag, 1);
+    ASSERT_EQ(t.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(t.meldingen.teksten()[0].startsWith("Fout bij opslaan in Spelerbestand.\r\nHet bestand '" + pad +
+                                                    "' kan niet helemaal worden gelezen ("))
+        << t.meldingen.teksten()[0].toStdString();
+    // Still the file that failed, not a new one made of the pairs.
+    EXPECT_TRUE(QFileInfo(pad).isSymLink());
 }
 
 // The comment lines of a pairs file stay where they stood, byte for byte, whatever the new

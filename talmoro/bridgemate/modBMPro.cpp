@@ -61,9 +61,10 @@ bool StartBMPro(Staat& st, const QString& zittingMap, bool continueren, const st
         st.meldingen().waarschuwing(QStringLiteral("U moet eerst het programma 'BMPro.exe' kiezen."));
         return false;
     }
-    if (!continueren && !modMaakBWS::KopieerSjabloon(st, zittingMap)) {
+    if (QString fout; !continueren && !modMaakBWS::KopieerSjabloon(st, zittingMap, &fout)) {
         st.meldingen().waarschuwing(QStringLiteral("Het sjabloon '") + modMaakBWS::kTLM00 +
-                                    QStringLiteral("' kon niet naar de zitting worden gekopieerd."));
+                                    QStringLiteral("' kon niet naar de zitting worden gekopieerd.") +
+                                    (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout));
         return false;
     }
     if (st.SpelverdNaarBM == 1 && spelverdeling) spelverdeling();

@@ -361,12 +361,13 @@ std::optional<long> AantalResultaten(const QString& zittingMap) {
     return q.value(0).toLongLong();
 }
 
-bool KopieerSjabloon(const Staat& st, const QString& zittingMap) {
+bool KopieerSjabloon(const Staat& st, const QString& zittingMap, QString* fout) {
     if (TLM00aanwezig(zittingMap)) return true;
     const QString bron = tlm::PadIn(st.ProgrammaMap, kTLM00);
-    QFile f(bron);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    return tlm::SchrijfAtomair(MaakBWSPad(zittingMap), f.readAll());
+    // A template that does not read whole gives the session no database.
+    const auto inhoud = tlm::LeesBestand(bron, fout);
+    if (!inhoud) return false;
+    return tlm::SchrijfAtomair(MaakBWSPad(zittingMap), *inhoud, fout);
 }
 
 namespace {

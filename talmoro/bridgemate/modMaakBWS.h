@@ -47,8 +47,10 @@ std::array<int, 27> TafelGroepen(const Staat& st, const QString& combiLetters, c
 bool TLM00aanwezig(const QString& zittingMap);
 // Rows in ReceivedData; empty when the database cannot be opened or read.
 [[nodiscard]] std::optional<long> AantalResultaten(const QString& zittingMap);
-// Copies the template from the program folder when the session has no database yet.
-[[nodiscard]] bool KopieerSjabloon(const Staat& st, const QString& zittingMap);
+// Copies the template from the program folder when the session has no database yet. False
+// when the template cannot be read whole or the copy cannot be written (`fout`: the reason;
+// nothing is written of a template that does not read whole).
+[[nodiscard]] bool KopieerSjabloon(const Staat& st, const QString& zittingMap, QString* fout = nullptr);
 
 // The whole fill: a new start empties ReceivedData and writes Session too; a continue keeps
 // both. True when it succeeded; else its message was shown and nothing changed.

@@ -1,9 +1,11 @@
 #include "modMaakBWS.h"
 
 #include "MaakBWSTestHulp.h"
+#include "Toetsbestanden.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -24,6 +26,18 @@ TEST(modMaakBWS, Verkort) {
         {"Aaaa van den Bbbbbbbbbb", "A. v.d. Bbbbbbbbbb"},
     };
     for (const auto& [in, uit] : gevallen) EXPECT_EQ(mb::Verkort(in), uit) << in.toStdString();
+}
+
+// A template database that does not read to its end gives the session no database (not the
+// pages before the fault); the reason names the template.
+TEST(modMaakBWS, SjabloonMetLeesfoutWordtNietGekopieerd) {
+    MaakBWSOpstelling o;
+    const QString sjabloon = tlm::PadIn(o.t.st.ProgrammaMap, mb::kTLM00);
+    ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(sjabloon));
+    QString fout;
+    EXPECT_FALSE(mb::KopieerSjabloon(o.t.st, o.map, &fout));
+    EXPECT_TRUE(fout.startsWith("Het bestand '" + sjabloon + "' kan niet helemaal worden gelezen (")) << fout.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(o.bws()));
 }
 
 TEST(modMaakBWS, RondeTafelLijstEnTabellen) {

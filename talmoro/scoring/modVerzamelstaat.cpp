@@ -164,15 +164,17 @@ bool HeeftRecord(const QByteArray& inhoud) {
 bool SchrijfBytes(talmoro::Staat& st, const QString& pad, const QByteArray& inhoud) {
     if (pad.isEmpty()) return Mislukt(st, pad, QStringLiteral("Ongeldige naam van de zitting of competitie."));
     // A result without one pair never replaces a file that holds pairs: other programs read it.
-    if (!HeeftRecord(inhoud)) {
-        QFile oud(tlm::ZoekPad(pad));
-        if (oud.open(QIODevice::ReadOnly)) {
-            if (const qsizetype n = AantalRecords(oud.readAll()); n > 0)
-                return Mislukt(st, pad,
-                               QStringLiteral("De berekening gaf voor geen enkel paar een uitslag; het bestand houdt er ") +
-                                   QString::number(n) +
-                                   QStringLiteral(".\r\nControleer het parenbestand (Spelers.txt) van de zitting."));
-        }
+    // A file that is there but does not read whole may hold pairs: it is not written over.
+    if (!HeeftRecord(inhoud) && tlm::BestaatIets(pad)) {
+        QString leesfout;
+        const auto oud = tlm::LeesBestand(tlm::ZoekPad(pad), &leesfout);
+        if (!oud)
+            return Mislukt(st, pad, QStringLiteral("De berekening gaf voor geen enkel paar een uitslag. ") + leesfout);
+        if (const qsizetype n = AantalRecords(*oud); n > 0)
+            return Mislukt(st, pad,
+                           QStringLiteral("De berekening gaf voor geen enkel paar een uitslag; het bestand houdt er ") +
+                               QString::number(n) +
+                               QStringLiteral(".\r\nControleer het parenbestand (Spelers.txt) van de zitting."));
     }
     QString fout;
     // Rewritten on every refresh of the results, mostly with the same records: a file that
@@ -202,8 +204,9 @@ bool SchrijfPercZit(talmoro::Staat& st) {
     const QString pad = PercZitPad(st);
     QStringList regels;
     if (toevoegen && !pad.isEmpty() && tlm::BestaatIets(pad)) {
-        auto oud = tlm::LeesRegels(pad);
-        if (!oud) return Mislukt(st, pad, QStringLiteral("Het bestaande bestand kan niet worden gelezen."));
+        QString leesfout;
+        auto oud = tlm::LeesRegels(pad, &leesfout);
+        if (!oud) return Mislukt(st, pad, QStringLiteral("Het bestaande bestand kan niet worden gelezen. ") + leesfout);
         regels = std::move(*oud);
     }
     regels += Records(st.PercZitRijen);

@@ -5,12 +5,14 @@
 
 #include "ResultatenTestHulp.h"
 #include "TestOmgeving.h"
+#include "Toetsbestanden.h"
 #include "modArbCorrGemidd.h"
 #include "modCompstand_Verzamelstaat.h"
 #include "modVerzamelstaatTI.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -497,6 +499,39 @@ TEST_F(LijnUitslagTest, LegeUitslagVervangtGeenVolBestand) {
     st.PercZitRijen(1, 4) = "5 - 6";
     EXPECT_TRUE(modVerzamelstaat::SchrijfPercZit(st));
     EXPECT_EQ(1, LeesPercZit(PercZit()).size());
+}
+
+// A result file that does not read to its end may hold pairs: an empty result does not
+// replace it, nor is a line added to what could be read of it. The message names the file.
+TEST_F(LijnUitslagTest, UitslagOverEenLeesfoutNiet) {
+    struct Geval {
+        const char* naam;
+        int toevoegen;
+        int rijenMetPaar;
+        QString reden;
+    };
+    const Geval gevallen[] = {
+        {"lege uitslag", 0, 0, "De berekening gaf voor geen enkel paar een uitslag. "},
+        {"toevoegen", 1, 1, "Het bestaande bestand kan niet worden gelezen. "},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(PercZit()));
+        ts.env.meldingen.getoond.clear();
+        st.PercZitFout = 0;
+        st.PercZitRijen.maak(2, 7);
+        for (int i = 1; i <= 2; ++i) st.PercZitRijen(i, 2) = QString::number(i);
+        if (g.rijenMetPaar) st.PercZitRijen(1, 4) = "5 - 6";
+        st.PercZitToevoegen = g.toevoegen;
+        EXPECT_FALSE(modVerzamelstaat::SchrijfPercZit(st));
+        EXPECT_EQ(1, st.PercZitFout);
+        EXPECT_EQ(ts.env.meldingen.teksten().size(), 1);
+        const QString begin = "Fout bij het schrijven van de zittinguitslag '" + PercZit() + "'\r\n" + g.reden +
+                              "Het bestand '" + PercZit() + "' kan niet helemaal worden gelezen (";
+        EXPECT_TRUE(ts.env.meldingen.teksten().value(0).startsWith(begin)) << ts.env.meldingen.teksten().value(0).toStdString();
+        EXPECT_TRUE(ts.env.meldingen.teksten().value(0).endsWith("\r\n\r\nHet bestaande bestand is niet gewijzigd."));
+        EXPECT_TRUE(QFileInfo(PercZit()).isSymLink());
+    }
 }
 
 TEST_F(LijnUitslagTest, ToevoegenSchrijftOudeEnNieuweRegelsSamen) {

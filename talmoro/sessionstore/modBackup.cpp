@@ -98,11 +98,6 @@ bool BackupVoegIn(const QString& van, const QString& naar) {
     return true;
 }
 
-// The bytes of a file; empty when it cannot be read.
-QByteArray BackupBytes(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The sessions of the data folder `A` that hold contracts or a result which the unpacked
 // backup `uit` does not hold as they are: the restore would lose them. One text each, the
@@ -124,16 +119,26 @@ QStringList BackupVerlorenZittingen(const QString& A, const QString& uit) {
             const QString daar = tlm::ZoekPad(tlm::PadIn(uit, rel));
             bool zelfde = QFileInfo(daar).isDir();
             const bool inBackup = zelfde;
-            // The contracts file and every result file as the backup holds them.
+            // The contracts file and every result file as the backup holds them. A file that
+            // does not read whole (on either side) is never taken for the same.
+            QString leesfout;
             const QStringList namen = QDir(map).entryList({QStringLiteral("HandCtr.txt"), QStringLiteral("PercZit*.txt")}, QDir::Files);
             for (const QString& naam : namen) {
                 if (!zelfde) break;
                 const QString ander = tlm::ZoekPad(tlm::PadIn(daar, naam));
-                zelfde = QFileInfo(ander).isFile() && BackupBytes(ander) == BackupBytes(tlm::PadIn(map, naam));
+                if (!QFileInfo(ander).isFile()) {
+                    zelfde = false;
+                    break;
+                }
+                const auto hier = tlm::LeesBestand(tlm::PadIn(map, naam), &leesfout);
+                const auto daarBytes = hier ? tlm::LeesBestand(ander, &leesfout) : std::nullopt;
+                zelfde = hier && daarBytes && *hier == *daarBytes;
             }
             if (zelfde) continue;
             r << QDir::toNativeSeparators(rel) + QStringLiteral(": ") + tlm::SpeelgegevensTekst(g) +
-                     (inBackup ? QStringLiteral(" (anders in de backup)") : QStringLiteral(" (niet in de backup)"));
+                     (!leesfout.isEmpty() ? QStringLiteral(" - ") + leesfout
+                      : inBackup          ? QStringLiteral(" (anders in de backup)")
+                                          : QStringLiteral(" (niet in de backup)"));
         }
     }
     return r;

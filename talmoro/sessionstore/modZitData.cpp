@@ -118,10 +118,12 @@ bool SchrijfZitdata(talmoro::Staat& st) {
         st.LeesStatus = 1;
         return false;
     }
-    QString fout;
+    QString fout = QStringLiteral("Er is geen map van de zitting gekozen.");
+    QString pad = kZitdataNaam;
     bool gelukt = false;
     if (!st.ZittingPad.isEmpty()) {
-        const QString pad = tlm::PadIn(st.ZittingPad, kZitdataNaam);
+        pad = tlm::PadIn(st.ZittingPad, kZitdataNaam);
+        fout.clear();
         // The name stays as the file held it (a copied folder keeps its session's name);
         // a new session, or a file whose name was not read, gets the session's own.
         QString naam = st.NieuweZittingOpzet ? st.txtZitnaam : st.ActieveZitting;
@@ -131,8 +133,8 @@ bool SchrijfZitdata(talmoro::Staat& st) {
         gelukt = tlm::SchrijfRegelsAtomair(pad, ZitdataRegels(naam, st.ZittingDatum, st.LijnTabel), &fout);
     }
     if (!gelukt) {
-        st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van de zittinggegevens.\r\n") +
-                                    fout);
+        st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van de zittinggegevens in het bestand '") +
+                                    QDir::toNativeSeparators(pad) + QStringLiteral("'.\r\n") + fout);
         st.LeesStatus = 1;
     }
     return gelukt;

@@ -179,14 +179,25 @@ TEST(ZitData, SchrijfFoutWordtGemeld) {
     TestStaat t;
     auto& st = t.st;
     st.LijnTabel.maak(1, 15);
-    for (const QString& map : {t.pad("bestaat-niet"), QString()}) {
+    // The message names the file and why it was not written.
+    const struct {
+        QString map, begin;
+    } gevallen[] = {
+        {t.pad("bestaat-niet"), "Fout bij het schrijven van de zittinggegevens in het bestand '" + t.pad("bestaat-niet") +
+                                    "/Zitdata.txt'.\r\n"},
+        {QString(), "Fout bij het schrijven van de zittinggegevens in het bestand 'Zitdata.txt'.\r\n"
+                    "Er is geen map van de zitting gekozen."},
+    };
+    for (const auto& g : gevallen) {
         t.env.meldingen.getoond.clear();
-        st.ZittingPad = map;
+        st.ZittingPad = g.map;
         EXPECT_FALSE(modZitData::SchrijfZitdata(st));
         EXPECT_EQ(st.LeesStatus, 1);
         ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
-        EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.startsWith(
-            "Fout bij het schrijven van de zittinggegevens.\r\n"));
+        const QString tekst = t.env.meldingen.getoond[0].tekst;
+        EXPECT_TRUE(tekst.startsWith(g.begin)) << tekst.toStdString();
+        // A reason follows the file's name.
+        EXPECT_GT(tekst.size(), g.begin.size() - (g.map.isEmpty() ? 1 : 0)) << tekst.toStdString();
     }
     EXPECT_FALSE(QFile::exists("Zitdata.txt"));
 }

@@ -59,8 +59,17 @@ bool MaakInstellingenAan(Staat& st) {
     for (const auto& [doel, bron] : {std::pair{st.GebruikersIniPad, QStringLiteral("ZKU-voorbeeld.txt")},
                                      std::pair{st.MachineIniPad, QStringLiteral("ZKR-voorbeeld.txt")}}) {
         if (tlm::BestaatBestand(doel)) continue;
-        QFile b(tlm::PadIn(st.ProgrammaMap, bron));
-        if (b.open(QIODevice::ReadOnly) && tlm::SchrijfAtomair(tlm::ZoekPad(doel), b.readAll())) gemaakt = true;
+        const QString bronPad = tlm::PadIn(st.ProgrammaMap, bron);
+        // A sample that does not read whole makes no settings file of what could be read.
+        QString fout;
+        const auto inhoud = tlm::BestaatIets(bronPad) ? tlm::LeesBestand(bronPad, &fout) : std::nullopt;
+        if (!inhoud) {
+            if (!fout.isEmpty())
+                st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + QFileInfo(doel).fileName() +
+                                          QStringLiteral("' is niet aangemaakt.") + kOpstartCrLf + fout);
+            continue;
+        }
+        if (tlm::SchrijfAtomair(tlm::ZoekPad(doel), *inhoud)) gemaakt = true;
     }
     if (gemaakt) {
         st.meldingen.informatie(

@@ -11,20 +11,19 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 const QString kPvCrLf = QStringLiteral("\r\n");
 const QString kPvAfgebroken = QStringLiteral("\r\n\r\nEr wordt afgebroken!");
 
-QStringList pvRegels(const QString& pad, bool* ok) {
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *ok = false;
-        return {};
-    }
-    *ok = true;
+// The lines of the deal file; nothing, with `fout` naming the file, when it does not read whole.
+std::optional<QStringList> pvRegels(const QString& pad, QString* fout) {
+    const auto inhoud = tlm::LeesBestand(pad, fout);
+    if (!inhoud) return std::nullopt;
     QStringList uit;
-    for (const QByteArray& r : f.readAll().split('\n')) uit << QString::fromLatin1(r).trimmed();
+    for (const QByteArray& r : inhoud->split('\n')) uit << QString::fromLatin1(r).trimmed();
     return uit;
 }
 
@@ -150,16 +149,22 @@ void LeesHandgeschudSpel(Staat& st, HandgeschudStaat& h) {
 
 void VerwijderSpel(Staat& st, HandgeschudStaat& h) {
     st.FoutStatus = 0;
-    bool ok = false;
-    const QStringList regels = pvRegels(h.HandgeschudBestand, &ok);
+    QString fout;
+    const auto regels = pvRegels(h.HandgeschudBestand, &fout);
+    if (!regels) {
+        // A file that does not read whole is not rewritten from what could be read.
+        st.meldingen.waarschuwing(QStringLiteral("Er is een fout opgetreden bij het verwijderen.\r\n") + fout);
+        st.FoutStatus = 1;
+        return;
+    }
     QByteArray nieuw;
-    for (const QString& r : regels) {
+    for (const QString& r : *regels) {
         if (r.size() <= 2) continue;
         if (r.left(2).toInt() == h.HandgeschudSpelNr) continue;
         nieuw += r.toLatin1() + "\r\n";
     }
     // the kept lines replace the file in one step: a failure leaves the old file whole
-    if (!ok || !tlm::SchrijfAtomair(h.HandgeschudBestand, nieuw)) {
+    if (!tlm::SchrijfAtomair(h.HandgeschudBestand, nieuw)) {
         st.meldingen.waarschuwing(QStringLiteral("Er is een fout opgetreden bij het verwijderen."));
         st.FoutStatus = 1;
         return;
@@ -170,9 +175,13 @@ void VerwijderSpel(Staat& st, HandgeschudStaat& h) {
 
 void LeesBestaandeSpelnummers(Staat& st, HandgeschudStaat& h) {
     h.AanwezigeSpellen.assign(static_cast<size_t>(h.MaxHandgeschudSpellen) + 1, 0);
-    bool ok = false;
+    QString fout;
+    const auto regels = pvRegels(h.HandgeschudBestand, &fout);
+    // A file that does not read whole shows no board as present.
+    if (!regels && !fout.isEmpty() && QFileInfo::exists(h.HandgeschudBestand))
+        st.meldingen.waarschuwing(fout);
     QStringList buiten;
-    for (const QString& r : pvRegels(h.HandgeschudBestand, &ok)) {
+    for (const QString& r : regels.value_or(QStringList())) {
         if (r.size() <= 2) continue;
         const int b = r.left(2).toInt();
         if (b >= 1 && b <= h.MaxHandgeschudSpellen) h.AanwezigeSpellen[static_cast<size_t>(b)] = b;

@@ -3,8 +3,12 @@
 #include "Camera.h"
 #include "TestMachine.h"
 #include "ZKDbestand.h"
+#include "Toetsbestanden.h"
+#include "modOpstart.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace modnaarpvbestand_test {
@@ -53,6 +57,55 @@ TEST(Handgeschud, DeleteBoardRewritesTheRest) {
     EXPECT_EQ(t.st.FoutStatus, 0);
     EXPECT_EQ(Inhoud(pad), "01aaa\r\n02ccc\r\n");
     EXPECT_EQ(h.AanwezigeSpellen[3], 0);
+}
+
+// A file of the program's own that does not read to its end: nothing of it is shown or
+// written, and the message names it. Each case: the file made unreadable, what the user does,
+// the file that must not appear (empty: the unreadable file must stay as it is) and the
+// message expected before the reason.
+TEST(Handgeschud, EenLeesfoutGeeftNietsVanHetBestand) {
+    struct Geval {
+        const char* naam;
+        const char* onleesbaar;   // in the program folder, or "ZKD:" in the deal folder
+        std::function<void(TestMachine&, const QString&)> doe;
+        const char* nietGemaakt;
+        QString melding;
+    };
+    const Geval gevallen[] = {
+        {"een spelbestand kiezen", "ZKD:a.zkd",
+         [](TestMachine& t, const QString& pad) { ModNaarPVbestand::KiesBestand(t.st, t.st.Handgeschud, pad); }, "", QString()},
+        {"een spel verwijderen", "ZKD:a.zkd",
+         [](TestMachine& t, const QString& pad) {
+             t.st.Handgeschud.HandgeschudBestand = pad;
+             t.st.Handgeschud.HandgeschudSpelNr = 3;
+             ModNaarPVbestand::VerwijderSpel(t.st, t.st.Handgeschud);
+             EXPECT_EQ(t.st.FoutStatus, 1);
+         },
+         "", "Er is een fout opgetreden bij het verwijderen.\r\n"},
+        {"de instellingen bij de eerste start", "ZKU-voorbeeld.txt",
+         [](TestMachine& t, const QString&) {
+             QFile::remove(t.pad("ZKU.ini"));
+             EXPECT_FALSE(modOpstart::MaakInstellingenAan(t.st));
+         },
+         "ZKU.ini", "Het bestand 'ZKU.ini' is niet aangemaakt.\r\n"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TestMachine t;
+        t.meldingen.getoond.clear();
+        QDir().mkpath(t.st.ZKDMap);
+        const QString naam = QString::fromLatin1(g.onleesbaar);
+        const QString pad = naam.startsWith("ZKD:") ? QDir(t.st.ZKDMap).filePath(naam.mid(4)) : t.pad(naam);
+        ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(pad));
+        g.doe(t, pad);
+        EXPECT_EQ(t.meldingen.teksten().size(), 1) << t.meldingen.teksten().join("|").toStdString();
+        EXPECT_TRUE(t.meldingen.teksten().value(0).startsWith(g.melding + "Het bestand '" + pad + "' kan niet helemaal worden gelezen ("))
+            << t.meldingen.teksten().value(0).toStdString();
+        EXPECT_TRUE(QFileInfo(pad).isSymLink());
+        if (*g.nietGemaakt) EXPECT_FALSE(QFile::exists(t.pad(g.nietGemaakt)));
+        for (int b = 1; b < static_cast<int>(t.st.Handgeschud.AanwezigeSpellen.size()); ++b)
+            EXPECT_EQ(t.st.Handgeschud.AanwezigeSpellen[static_cast<size_t>(b)], 0) << b;
+    }
 }
 
 struct CameraMachine {

@@ -1,15 +1,20 @@
 #include "LogAnalyse.h"
 
-#include <QFile>
+#include "Bestanden.h"
+
+#include <QFileInfo>
 
 namespace LogAnalyse {
 
-std::optional<Testlog> LeesTestlog(const QString& pad) {
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+std::optional<Testlog> LeesTestlog(const QString& pad, QString* fout) {
+    if (!QFileInfo::exists(pad)) {
+        if (fout) *fout = QStringLiteral("Het bestand ") + pad + QStringLiteral(" is niet te vinden.");
+        return std::nullopt;
+    }
+    const auto bytes = tlm::LeesBestand(pad, fout);
+    if (!bytes) return std::nullopt;
     Testlog log;
-    const QString inhoud = QString::fromLatin1(f.readAll());
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
+    const QString inhoud = QString::fromLatin1(*bytes);
     QStringList regels = inhoud.split(u'\n');
     if (!regels.isEmpty() && regels.last().isEmpty()) regels.removeLast();
     for (QString r : regels) {

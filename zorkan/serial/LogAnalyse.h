@@ -24,7 +24,9 @@ struct Testlog {
     QStringList List2;
 };
 
-[[nodiscard]] std::optional<Testlog> LeesTestlog(const QString& pad);
+// Nothing when the log is not there or does not read whole, with `fout` naming the file and
+// why: a chart is never drawn from the part before a read error.
+[[nodiscard]] std::optional<Testlog> LeesTestlog(const QString& pad, QString* fout = nullptr);
 // The whole number before the first comma; nothing when it is not one.
 std::optional<qint64> RegelTijd(const QString& regel);
 // A card sort value (100 x suit + rank, suits K R H S as 1-4, ranks 2-14) as two letters:

@@ -1,4 +1,5 @@
 #include "LogAnalyse.h"
+#include "Toetsbestanden.h"
 #include "frmLogAnalyse.h"
 
 #include <QScrollArea>
@@ -229,6 +230,19 @@ TEST(Testlogboek, SchrijftWatDeGrafiekLeest) {
                                            "Shottijd:     MIN: 40 msec.  MAX: 55 msec.", "Opmerkingen"}));
     EXPECT_EQ(TekenLogAnalyse(*gelezen).openingen[0], 1);
     EXPECT_EQ(zorkan::serieel::Testlogboek::VolgendeZone(QString(14, u'x')).size(), 28);
+}
+
+// A log that does not read to its end draws no chart of the part before the fault; the
+// reason names the file, and a log that is not there says so.
+TEST(LogAnalyse, LeesfoutGeeftGeenLog) {
+    QTemporaryDir map;
+    const QString pad = map.filePath("TestLogFile.txt");
+    ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(pad));
+    QString fout;
+    EXPECT_FALSE(LeesTestlog(pad, &fout));
+    EXPECT_TRUE(fout.startsWith("Het bestand '" + pad + "' kan niet helemaal worden gelezen (")) << fout.toStdString();
+    EXPECT_FALSE(LeesTestlog(map.filePath("weg.txt"), &fout));
+    EXPECT_EQ(fout, "Het bestand " + map.filePath("weg.txt") + " is niet te vinden.");
 }
 
 }  // namespace loganalyse_test

@@ -168,9 +168,10 @@ void frmLogAnalyse::cmdStart_Click() {
     List1->clear();
     Text1->clear();
     const QString pad = logPad();
-    const auto log = LogAnalyse::LeesTestlog(pad);
+    QString fout;
+    const auto log = LogAnalyse::LeesTestlog(pad, &fout);
     if (!log) {
-        m_meldingen.waarschuwing(QStringLiteral("Het bestand ") + pad + QStringLiteral(" is niet te vinden."));
+        m_meldingen.waarschuwing(fout);
         return;
     }
     List1->addItems(log->List1);

@@ -21,7 +21,12 @@ int main(int argc, char** argv) {
     const QString uit = QString::fromLocal8Bit(argv[2]);
     QFile::remove(uit);
     QString fout;
-    if (!talmoro::MaakBWSuitSql(QString::fromUtf8(f.readAll()), uit, &fout)) {
+    const QByteArray sql = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        std::fprintf(stderr, "kan %s niet helemaal lezen (%s)\n", argv[1], qPrintable(f.errorString()));
+        return 1;
+    }
+    if (!talmoro::MaakBWSuitSql(QString::fromUtf8(sql), uit, &fout)) {
         std::fprintf(stderr, "%s\n", qPrintable(fout));
         return 1;
     }
