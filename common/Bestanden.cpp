@@ -40,6 +40,30 @@ bool SchrijfAtomair(const QString& pad, const QByteArray& inhoud, QString* fout)
     return SchrijfAtomairNaar(ZoekPad(pad), inhoud, fout);
 }
 
+bool SchrijfAllesAtomair(const std::vector<TeSchrijvenBestand>& bestanden, QString* fout) {
+    // What each file held, to put back when a later one fails (a file that was there but
+    // does not read keeps its new bytes: there is nothing to put back).
+    std::vector<std::optional<QByteArray>> oud;
+    std::vector<bool> bestond;
+    std::vector<QString> doelen;
+    for (const TeSchrijvenBestand& b : bestanden) {
+        doelen.push_back(ZoekPad(b.pad));
+        bestond.push_back(QFileInfo::exists(doelen.back()));
+        oud.push_back(bestond.back() ? LeesBestand(doelen.back()) : std::nullopt);
+    }
+    for (size_t i = 0; i < bestanden.size(); ++i) {
+        QString reden;
+        if (SchrijfAtomairNaar(doelen[i], bestanden[i].inhoud, &reden)) continue;
+        if (fout) *fout = QStringLiteral("Het bestand '") + doelen[i] + QStringLiteral("' kan niet worden geschreven: ") + reden;
+        for (size_t j = 0; j < i; ++j) {
+            if (oud[j]) (void)SchrijfAtomairNaar(doelen[j], *oud[j], nullptr);   // as good as it gets
+            else if (!bestond[j]) QFile::remove(doelen[j]);
+        }
+        return false;
+    }
+    return true;
+}
+
 bool HeeftInhoud(const QString& pad, const QByteArray& inhoud) {
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || f.size() != inhoud.size()) return false;
@@ -78,16 +102,36 @@ bool VoegRegelToe(const QString& pad, const QString& regel, QString* fout) {
     return true;
 }
 
+QString LeesfoutTekst(const QString& pad, const QString& reden) {
+    return QStringLiteral("Het bestand '") + pad + QStringLiteral("' kan niet helemaal worden gelezen (") + reden +
+           QStringLiteral(").");
+}
+
+std::optional<QByteArray> LeesBestand(const QString& pad, QString* fout) {
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (fout)
+            *fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' kan niet worden geopend (") + f.errorString() +
+                    QStringLiteral(").");
+        return std::nullopt;
+    }
+    QByteArray inhoud = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (fout) *fout = LeesfoutTekst(pad, f.errorString());
+        return std::nullopt;
+    }
+    return inhoud;
+}
+
 std::optional<Kopie> BewaarKopieNaast(const QString& pad, const QString& achtervoegsel) {
-    QFile bron(ZoekPad(pad));
-    if (!bron.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray inhoud = bron.readAll();
-    if (bron.error() != QFileDevice::NoError) return std::nullopt;
+    const auto gelezen = LeesBestand(ZoekPad(pad));
+    if (!gelezen) return std::nullopt;
+    const QByteArray& inhoud = *gelezen;
     for (int n = 1; n <= 100; ++n) {
         const QString naam = ZoekPad(pad + achtervoegsel + (n == 1 ? QString() : u'-' + QString::number(n)));
         QFile oud(naam);
         if (oud.exists()) {
-            if (oud.open(QIODevice::ReadOnly) && oud.readAll() == inhoud) return Kopie{naam, false};
+            if (LeesBestand(naam) == inhoud) return Kopie{naam, false};
             continue;
         }
         if (!SchrijfAtomair(naam, inhoud)) return std::nullopt;

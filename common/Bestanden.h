@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace tlm {
 
@@ -15,6 +16,15 @@ namespace tlm {
 bool SchrijfAtomair(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);
 // Lines in Windows-1252 with CR LF after each, written atomically.
 bool SchrijfRegelsAtomair(const QString& pad, const QStringList& regels, QString* fout = nullptr);
+// Writes several files as one: each atomically, one after another; when one cannot be
+// written, the files written before it get their old bytes back (or go, when they were not
+// there), so either every file holds its new bytes or each holds what it held. False with
+// `fout` (the file and the reason) on failure.
+struct TeSchrijvenBestand {
+    QString pad;
+    QByteArray inhoud;
+};
+[[nodiscard]] bool SchrijfAllesAtomair(const std::vector<TeSchrijvenBestand>& bestanden, QString* fout = nullptr);
 // As SchrijfAtomair, but a file that already holds exactly these bytes is left as it is (no
 // new file, no wait for the disk): for a file rewritten on every refresh, which mostly comes
 // out the same.
@@ -33,6 +43,14 @@ struct Kopie {
     bool nieuw = false;
 };
 std::optional<Kopie> BewaarKopieNaast(const QString& pad, const QString& achtervoegsel);
+
+// The bytes of a whole file. Empty optional when it cannot be opened, or cannot be read to its
+// end (a disk that fails halfway gives the bytes before the fault and an error): a reader
+// never takes what came before such a fault for the whole file. `fout` then gets a sentence
+// naming the file and the reason.
+[[nodiscard]] std::optional<QByteArray> LeesBestand(const QString& pad, QString* fout = nullptr);
+// The sentence LeesBestand gives for a file that opened but could not be read to its end.
+QString LeesfoutTekst(const QString& pad, const QString& reden);
 
 // Resolves a path whose components may differ in letter case from what is on disk.
 // Every component that exists (in any case) takes its spelling on disk; from the first

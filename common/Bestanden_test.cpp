@@ -1,12 +1,14 @@
 #include "Bestanden.h"
 
 #include "Tekst.h"
+#include "Toetsbestanden.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -78,6 +80,69 @@ TEST(Atomair, AlsAndersLaatGelijkBestandStaan) {
     QString fout;
     EXPECT_FALSE(SchrijfAtomairAlsAnders(d.path() + "/sub/a.txt", "", &fout));
     EXPECT_FALSE(fout.isEmpty());
+}
+
+// A file that opens but fails halfway gives no content at all, whichever reader of the
+// shared text code takes it, and the reason names the file; a file that reads gives all of it.
+TEST(Lezen, EenLeesfoutGeeftGeenInhoud) {
+    QTemporaryDir d;
+    const QString heel = d.path() + "/heel.txt", kapot = d.path() + "/kapot.txt", weg = d.path() + "/weg.txt";
+    {
+        QFile f(heel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"a\",1\r\n\"b\",2\r\n");
+    }
+    ASSERT_TRUE(toets::MaakLeesfoutBestand(kapot));
+    EXPECT_EQ(LeesBestand(heel), QByteArray("\"a\",1\r\n\"b\",2\r\n"));
+    EXPECT_EQ(LeesRegels(heel), QStringList({"\"a\",1", "\"b\",2"}));
+    QString fout = "oud";
+    EXPECT_EQ(LeesBestand(heel, &fout).value_or(QByteArray()).size(), 14);
+    EXPECT_EQ(fout, "oud");   // untouched after a whole read
+    struct Geval {
+        const char* naam;
+        std::function<bool(const QString&, QString*)> lees;
+    };
+    const Geval lezers[] = {
+        {"LeesBestand", [](const QString& p, QString* f) { return LeesBestand(p, f).has_value(); }},
+        {"LeesTekstBestand", [](const QString& p, QString* f) { return LeesTekstBestand(p, f).has_value(); }},
+        {"LeesRegels", [](const QString& p, QString* f) { return LeesRegels(p, f).has_value(); }},
+    };
+    for (const Geval& g : lezers) {
+        SCOPED_TRACE(g.naam);
+        fout.clear();
+        EXPECT_FALSE(g.lees(kapot, &fout));
+        EXPECT_TRUE(fout.startsWith("Het bestand '" + kapot + "' kan niet helemaal worden gelezen (")) << fout.toStdString();
+        fout.clear();
+        EXPECT_FALSE(g.lees(weg, &fout));
+        EXPECT_TRUE(fout.startsWith("Het bestand '" + weg + "' kan niet worden geopend (")) << fout.toStdString();
+        EXPECT_FALSE(g.lees(kapot, nullptr));
+    }
+    // A copy is never made of a file that does not read whole.
+    EXPECT_FALSE(BewaarKopieNaast(kapot, ".bak").has_value());
+    EXPECT_FALSE(QFile::exists(kapot + ".bak"));
+}
+
+// Several files as one: a file that cannot be replaced leaves every file as it was, the
+// ones written before it too (and a new one written before it goes again).
+TEST(Atomair, AllesOfNiets) {
+    QTemporaryDir d;
+    const QString a = d.path() + "/SPVD-A.txt", b = d.path() + "/SPVD-B.txt", c = d.path() + "/SPVD-C.txt";
+    ASSERT_TRUE(SchrijfAtomair(b, "oud B"));
+    ASSERT_TRUE(SchrijfAtomair(c, "oud C"));
+    {
+        toets::Onveranderbaar vast(c);
+        if (!vast.gelukt) GTEST_SKIP() << "chattr +i is hier niet mogelijk";
+        QString fout;
+        EXPECT_FALSE(SchrijfAllesAtomair({{a, "nieuw A"}, {b, "nieuw B"}, {c, "nieuw C"}}, &fout));
+        EXPECT_TRUE(fout.startsWith("Het bestand '" + c + "' kan niet worden geschreven: ")) << fout.toStdString();
+        EXPECT_FALSE(QFile::exists(a));
+        EXPECT_EQ(LeesBestand(b), QByteArray("oud B"));
+        EXPECT_EQ(LeesBestand(c), QByteArray("oud C"));
+    }
+    EXPECT_TRUE(SchrijfAllesAtomair({{a, "nieuw A"}, {b, "nieuw B"}, {c, "nieuw C"}}));
+    EXPECT_EQ(LeesBestand(a), QByteArray("nieuw A"));
+    EXPECT_EQ(LeesBestand(c), QByteArray("nieuw C"));
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files).size(), 3);   // no temporary left
 }
 
 TEST(Paden, HoofdletterongevoeligOpgezocht) {

@@ -1,5 +1,7 @@
 #include "Tekst.h"
 
+#include "Bestanden.h"
+
 #include <algorithm>
 #include <QFile>
 #include <QStringDecoder>
@@ -165,14 +167,14 @@ bool IsUtf8(const QByteArray& bytes) {
     return hoog;
 }
 
-std::optional<QString> LeesTekstBestand(const QString& pad) {
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return VanBestandBytes(f.readAll());
+std::optional<QString> LeesTekstBestand(const QString& pad, QString* fout) {
+    const auto bytes = LeesBestand(pad, fout);
+    if (!bytes) return std::nullopt;
+    return VanBestandBytes(*bytes);
 }
 
-std::optional<QStringList> LeesRegels(const QString& pad) {
-    auto inhoud = LeesTekstBestand(pad);
+std::optional<QStringList> LeesRegels(const QString& pad, QString* fout) {
+    auto inhoud = LeesTekstBestand(pad, fout);
     if (!inhoud) return std::nullopt;
     return SplitsRegels(*inhoud);
 }

@@ -36,10 +36,11 @@ bool IsUtf8(const QByteArray& bytes);
 QString VanBestandBytes(const QByteArray& bytes);
 
 // Reads a whole text file (Windows-1252, or UTF-8 as VanBestandBytes tells). Empty optional
-// when it cannot be opened. The suite always writes Windows-1252.
-std::optional<QString> LeesTekstBestand(const QString& pad);
-// Reads a file as lines. Empty optional when it cannot be opened.
-std::optional<QStringList> LeesRegels(const QString& pad);
+// when it cannot be opened or not be read to its end (LeesBestand: `fout` names the file and
+// the reason). The suite always writes Windows-1252.
+[[nodiscard]] std::optional<QString> LeesTekstBestand(const QString& pad, QString* fout = nullptr);
+// Reads a file as lines, as LeesTekstBestand.
+[[nodiscard]] std::optional<QStringList> LeesRegels(const QString& pad, QString* fout = nullptr);
 
 // True when `s` is exactly the ASCII text `t` (a cheap check for short fixed items).
 template <size_t N>

@@ -2,6 +2,7 @@
 // Small makers of the named controls every window builds: the object name is the
 // control's name in the window, by which the code and the tests find it.
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -77,6 +78,33 @@ inline void PasOpschriftAan(QPushButton* k) {
         f.setPointSizeF(punten);
     }
     k->setStyleSheet(k->styleSheet() + QStringLiteral(" QPushButton { font-size: %1pt; }").arg(punten));
+}
+
+// A text wider than its label (a long schema name) shows whole in a smaller font, down to 6
+// points: on one line, or for a word-wrapping label with its longest word on a line and every
+// line within the label's height. A text that fits takes the label's own font again; the
+// text itself stays what it is, and a text in a smaller font is in the tool tip as well.
+// Call it after each new text, once the label has its place, size and style.
+inline void PasLabelAan(QLabel* l) {
+    l->ensurePolished();
+    static const char* const kEigen = "tlmEigenLetter";
+    if (!l->property(kEigen).isValid()) l->setProperty(kEigen, l->font());
+    const QFont eigen = l->property(kEigen).value<QFont>();
+    const QRect ruimte = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const auto past = [&](const QFont& f) {
+        const QFontMetrics m(f);
+        if (!l->wordWrap()) return m.horizontalAdvance(l->text()) <= ruimte.width();
+        const QRect r = m.boundingRect(QRect(0, 0, ruimte.width(), 100000), Qt::TextWordWrap, l->text());
+        return r.width() <= ruimte.width() && r.height() <= ruimte.height();
+    };
+    QFont f = eigen;
+    double punten = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 0.75;
+    while (!l->text().isEmpty() && !past(f) && punten > 6.0) {
+        punten -= 0.5;
+        f.setPointSizeF(punten);
+    }
+    l->setFont(f);
+    l->setToolTip(f == eigen ? QString() : l->text());
 }
 
 }  // namespace tlm

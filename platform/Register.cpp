@@ -31,9 +31,22 @@ void GeheugenRegister::wis(const QString& naam) { m_waarden.remove(sleutel(naam)
 
 BestandRegister::BestandRegister(const QString& bestand) {
     QFile f(bestand);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return;
-    while (!f.atEnd()) {
-        const QString regel = QString::fromUtf8(f.readLine()).trimmed();
+    if (!f.exists()) return;
+    const auto onleesbaar = [&] {
+        m_fout = QStringLiteral("Het registerbestand '") + bestand + QStringLiteral("' kan niet worden gelezen (") +
+                 f.errorString() + QStringLiteral("); er is geen enkele waarde uit overgenomen.");
+    };
+    if (!f.open(QIODevice::ReadOnly)) {
+        onleesbaar();
+        return;
+    }
+    const QByteArray inhoud = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        onleesbaar();
+        return;
+    }
+    for (const QByteArray& r : inhoud.split('\n')) {
+        const QString regel = QString::fromUtf8(r).trimmed();
         if (regel.isEmpty() || regel.startsWith(u';') || regel.startsWith(u'#')) continue;
         const qsizetype is = regel.indexOf(u'=');
         if (is <= 0) continue;

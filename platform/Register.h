@@ -30,9 +30,16 @@ protected:
 // The register file "registry.ini" of the data folder: lines "name=value", names as full
 // registry paths, compared without regard to letter case. Lines starting with ";" or "#"
 // are comments.
+// A file that is there but cannot be read whole gives no value at all (not the lines before
+// the fault), and `fout` says so, naming the file.
 class BestandRegister : public GeheugenRegister {
 public:
     explicit BestandRegister(const QString& bestand);
+    // Empty when the file was read whole or is not there.
+    const QString& fout() const { return m_fout; }
+
+private:
+    QString m_fout;
 };
 
 }  // namespace platform

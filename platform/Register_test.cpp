@@ -24,4 +24,25 @@ TEST(Register, WaardenEnSleutels) {
     EXPECT_FALSE(r.bestaat("HKEY_CURRENT_USER\\Software\\NBB\\Other"));
 }
 
+// A register file that opens but fails when read gives no value, not the lines before the
+// fault, and says so naming the file; a missing file is no fault.
+TEST(Register, LeesfoutGeeftGeenWaarden) {
+    QTemporaryDir d;
+    const QString pad = d.path() + "/registry.ini";
+    ASSERT_TRUE(QFile::link("/proc/self/mem", pad));
+    BestandRegister r(pad);
+    EXPECT_FALSE(r.bestaat("HKEY_CURRENT_USER\\"));
+    EXPECT_TRUE(r.fout().startsWith("Het registerbestand '" + pad + "' kan niet worden gelezen (")) << r.fout().toStdString();
+    EXPECT_TRUE(r.fout().endsWith("); er is geen enkele waarde uit overgenomen."));
+    EXPECT_TRUE(BestandRegister(d.path() + "/weg.ini").fout().isEmpty());
+    QFile f(d.path() + "/heel.ini");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("HKCU\\A=1\r\nHKCU\\B= 2 \r\n");
+    f.close();
+    BestandRegister heel(d.path() + "/heel.ini");
+    EXPECT_TRUE(heel.fout().isEmpty());
+    EXPECT_EQ(heel.lees("HKCU\\A").value_or("?"), "1");
+    EXPECT_EQ(heel.lees("HKCU\\B").value_or("?"), " 2");
+}
+
 }  // namespace register_test

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     const QString map = start.dataMap();
     if (!modAlgemeen::LeesMapInstellingen(st, map)) return 1;
     const platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
+    if (!register_.fout().isEmpty()) meldingen.waarschuwing(register_.fout());
     st.DocumentenMap = register_
                            .lees(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\"
                                                 "Explorer\\Shell Folders\\Personal"))

@@ -134,8 +134,16 @@ bool frmAfmHalen::HaalEnLees() {
         FoutVlag = 1;
         return false;
     }
-    if (modAlg::MeldingenInlezen(m_g, m_afmeldBestand, Optie(), vandaag()) != modAlg::Inlezing::Gelezen)
-        m_m.waarschuwing(QStringLiteral("Geen Afmeld-bestand aanwezig."));
+    QString leesfout;
+    const modAlg::Inlezing r = modAlg::MeldingenInlezen(m_g, m_afmeldBestand, Optie(), vandaag(), &leesfout);
+    if (r == modAlg::Inlezing::Onleesbaar) {
+        // No notice of a copy that does not read whole.
+        m_m.waarschuwing(leesfout + QStringLiteral("\r\n\r\nEr zijn geen meldingen ingelezen."));
+        FoutVlag = 1;
+        if (m_toon) m_toon->Vernieuwen();   // the page shows none either
+        return false;
+    }
+    if (r != modAlg::Inlezing::Gelezen) m_m.waarschuwing(QStringLiteral("Geen Afmeld-bestand aanwezig."));
     const QString onleesbaar = afmelding::OnleesbaarBericht(m_g, QDir::toNativeSeparators(m_afmeldBestand));
     if (!onleesbaar.isEmpty()) m_m.waarschuwing(onleesbaar);
     return true;

@@ -150,7 +150,17 @@ bool frmAfmHalen::cmdToon_Click() {
     m_g = AfmeldGegevens{};
     m_g.GekozenSpeeldag = moment;
     m_g.AlleenTLMid = m_o.editor;
-    const modAlg::Inlezing r = modAlg::MeldingenInlezen(m_g, pad, optie(), vandaag());
+    QString leesfout;
+    const modAlg::Inlezing r = modAlg::MeldingenInlezen(m_g, pad, optie(), vandaag(), &leesfout);
+    if (r == modAlg::Inlezing::Onleesbaar) {
+        // No notice of a copy that does not read whole: nothing is shown as if it were all.
+        m.waarschuwing(leesfout + QStringLiteral("\r\n\r\nEr zijn geen meldingen ingelezen."));
+        if (houden) {
+            m_toon->Vernieuwen();
+            m_toon->raise();
+        }
+        return false;
+    }
     if (r == modAlg::Inlezing::NietHerschreven) m.waarschuwing(QStringLiteral("Fout bij het lezen van PcMapfile!"));
     if (r == modAlg::Inlezing::Ontbreekt) m.waarschuwing(QStringLiteral("Geen Afmeld-bestand aanwezig."));
     const QString onleesbaar = OnleesbaarBericht(m_g, QDir::toNativeSeparators(pad));

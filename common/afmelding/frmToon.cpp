@@ -126,7 +126,7 @@ frmToon::frmToon(AfmeldGegevens& g, OverzichtOmgeving omgeving, DatumOptie optie
     connect(printen, &QPushButton::clicked, this, [this] { cmdPrinten_Click(); });
     connect(terug, &QPushButton::clicked, this, &QWidget::close);
 
-    m_cmdVerwerkEafm->setEnabled(m_o.bord && m_o.bord->HeeftRegels() && optie == DatumOptie::A);
+    m_optieA = optie == DatumOptie::A;
     // Without a board (the fetcher) there is nothing to process the notices into.
     m_cmdVerwerkEafm->setVisible(m_o.bord != nullptr);
     resize(static_cast<int>((OverzichtTekening::kBladBreedte - 10) * kFtPxPerMm * m_schaal) + 40, 760);
@@ -143,6 +143,10 @@ double frmToon::paginaHoogte() const {
 }
 
 void frmToon::Vernieuwen() {
+    // Processing is offered for the coming date only, into a board that holds rows as it does
+    // now; the pair check below may take it away again.
+    m_cmdVerwerkEafm->setEnabled(m_optieA && m_o.bord && m_o.bord->HeeftRegels() && m_overzichtVerwerkt == 0);
+    m_afwijkendeParen = false;
     m_vinken.clear();
     m_opname = std::make_unique<tlm::Opnamevlak>(tlm::Paginaformaat{OverzichtTekening::kBladBreedte, paginaHoogte(), {}});
     OverzichtTekening::Opties o{m_o.clubNaam, m_chkVerberg->isChecked(), 1.0, m_indeling};
@@ -157,7 +161,7 @@ void frmToon::Vernieuwen() {
             return m_o.meldingen->toon(tlm::MeldingSoort::Waarschuwing, melding, QString(), tlm::Knoppen::OKAnnuleren) ==
                    tlm::Antwoord::OK;
         });
-        (void)gemeld;
+        m_afwijkendeParen = gemeld;
     }
 }
 
@@ -168,6 +172,23 @@ void frmToon::Command1_Click() {
 
 void frmToon::cmdVerwerkEafm_Click() {
     tlm::Meldingen& m = *m_o.meldingen;
+    if (m_overzichtVerwerkt == 1) {
+        if (m_o.internetAfmVerwerkt) *m_o.internetAfmVerwerkt = 1;
+        m.waarschuwing(QStringLiteral("U kunt niet nogmaals deze regels verwerken!"));
+        m_cmdVerwerkEafm->setEnabled(false);
+        return;
+    }
+    // What is processed is what is there now: the notices as last fetched (fetching again
+    // leaves the page as it was) and the board as it now is, not what the window saw when it
+    // opened or last drew. The page is drawn anew from them, the pair check looks at the board
+    // again, and a board that no longer holds rows gets nothing.
+    if (!m_o.bord || !m_o.bord->HeeftRegels()) {
+        m.waarschuwing(QStringLiteral("Er is geen lijst met spelers geladen; de meldingen kunnen niet worden verwerkt.\r\n\r\n"
+                                      "Laad eerst de lijst van de zitting."));
+        return;
+    }
+    Vernieuwen();
+    if (m_afwijkendeParen) return;   // said by the pair check; the button is off
     if (m_o.editor) {
         if (m_o.bord && m_o.bord->HeeftRegels() && m_o.lijstMetBondsnummers && m_o.lijstMetBondsnummers()) {
             m.waarschuwing(QStringLiteral("Deze afmeldlijst is niet geschikt voor verwerking van Internet-afmeldingen!\r\n"
@@ -187,11 +208,6 @@ void frmToon::cmdVerwerkEafm_Click() {
         return;
     }
     if (m_o.internetAfmVerwerkt) *m_o.internetAfmVerwerkt = 1;
-    if (m_overzichtVerwerkt == 1) {
-        m.waarschuwing(QStringLiteral("U kunt niet nogmaals deze regels verwerken!"));
-        m_cmdVerwerkEafm->setEnabled(false);
-        return;
-    }
     if (m.toon(tlm::MeldingSoort::Geen,
                QStringLiteral("U dient zelf te controleren of deze zitting de juiste is!\r\n\r\n"
                               "Weet u zeker dat u deze meldingen in de zitting wilt verwerken?"),

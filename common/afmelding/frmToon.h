@@ -48,6 +48,9 @@ public:
     // The refresh on the page: tables, rules, drawing, pair check.
     void Vernieuwen();
     void Command1_Click();
+    // Processing acts on the notices and the board as they are at the click: the page is
+    // drawn anew first (the tables then hold the date shown), and nothing is processed while
+    // a notice's pair sits apart on the board or the board holds no rows.
     void cmdVerwerkEafm_Click();
     bool cmdPrinten_Click();
     // What "Printen per speeldag" prints: the dates shown, with the rows and blocks as the
@@ -71,6 +74,8 @@ private:
     OverzichtTekening::Indeling m_indeling;
     double m_schaal = 1;
     int m_overzichtVerwerkt = 0;
+    bool m_optieA = false;            // the coming date only: the notices may be processed
+    bool m_afwijkendeParen = false;  // the last pair check found a notice whose pair sits apart
     QStringList m_geblokkeerd{QString()};
     std::unique_ptr<tlm::Opnamevlak> m_opname;
     std::vector<Vink> m_vinken;

@@ -29,7 +29,8 @@ public:
     int EmailAfm_3(const Verwerking&, const QString& id, const QString& i) override { return ops << "3:" + id + i, 1; }
     void NaVerwerking() override { ops << "klaar"; }
     std::vector<Paar> GeplaatsteParen() const override { return paren; }
-    bool HeeftRegels() const override { return true; }
+    bool HeeftRegels() const override { return regels; }
+    bool regels = true;
     QStringList ops;
     std::vector<Paar> paren;
 };
@@ -288,6 +289,82 @@ TEST(frmAfmHalen, EditorSlaatHetVensterOverMetGeenVS) {
         }
         EXPECT_TRUE(f.isNull());
     }
+}
+
+// The editor keeps its overview open while the notices are fetched again, and the page shows
+// the notices read before; "Verwerk" clicked then processes the notices fetched last, and the
+// page shows them.
+TEST(frmToon, VerwerkNeemtDeMeldingenVanNu) {
+    Opstelling o;
+    QFile q(o.map.filePath("Quellor.ini"));
+    ASSERT_TRUE(q.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    q.write("SPEELD=17\r\nDOMNAAM=mijnclub.nl\r\nZOOM=1\r\nGEENVS=0\r\n");
+    q.close();
+    OverzichtOmgeving om = o.omgeving();
+    om.editor = true;
+    om.lijstMetBondsnummers = [] { return false; };
+    frmAfmHalen f(o.map.path(), o.http, om);
+    f.vandaag = [] { return QDate(2026, 12, 15); };
+    ASSERT_TRUE(f.cmdToon_Click());
+    const QPointer<frmToon> t = f.overzicht();
+    ASSERT_FALSE(t.isNull());
+    EXPECT_EQ(t->opname().zoekTeksten("Cor").size(), 1u);
+    // Meanwhile Cor's notice is withdrawn and Gijs and Hans send one.
+    o.site.zetAntwoord("/afm/donderdag-middag/afmelddata.txt", 200,
+                       " #zittingv=20261217#zittingt=donderdag 17 dec#verzonden=1#absentie=0#idverz=100001#naverz=Ad"
+                       "#idpart=100002#napart=Bep\n"
+                       " #zittingv=20261217#zittingt=donderdag 17 dec#verzonden=3#absentie=0#idverz=100011#naverz=Gijs"
+                       "#idpart=100012#napart=Hans\n");
+    ASSERT_TRUE(f.cmdToon_Click());
+    ASSERT_EQ(f.overzicht(), t.data());   // the same overview, its page as before
+    EXPECT_EQ(t->opname().zoekTeksten("Gijs").size(), 0u);
+    auto* verwerk = t->findChild<QPushButton*>("cmdVerwerkEafm");
+    ASSERT_TRUE(verwerk->isEnabled());
+    o.meldingen.getoond.clear();
+    verwerk->click();
+    EXPECT_EQ(o.bord.ops, QStringList({"1:100001", "1:100002", "1:100011", "1:100012", "klaar"}));
+    EXPECT_EQ(o.meldingen.teksten().value(o.meldingen.teksten().size() - 1),
+              "Alle 2 regels zijn doorlopen, 2 regels zijn verwerkt.");
+    EXPECT_EQ(t->opname().zoekTeksten("Gijs").size(), 1u);
+    EXPECT_EQ(t->opname().zoekTeksten("Cor").size(), 0u);
+}
+
+// The board as it is at the click: a board that holds no rows gets nothing and that is said;
+// a notice whose pair no longer sits together there is shown by the pair check and nothing is
+// processed; the board set right and the page drawn anew ("OK"), "Verwerk" processes.
+TEST(frmToon, VerwerkNeemtHetBordVanNu) {
+    Opstelling o;
+    o.bord.paren = {{1, "100001", "100002", "Ad", "Bep"}, {2, "100003", "100004", "Cor", "Dirk"}};
+    frmAfmHalen f(o.map.path(), o.http, o.omgeving());
+    f.vandaag = [] { return QDate(2026, 12, 15); };
+    ASSERT_TRUE(f.cmdToon_Click());
+    frmToon* t = f.overzicht();
+    auto* verwerk = t->findChild<QPushButton*>("cmdVerwerkEafm");
+    ASSERT_TRUE(verwerk->isEnabled()) << o.meldingen.teksten().join('|').toStdString();
+    // The board emptied meanwhile.
+    o.bord.regels = false;
+    o.bord.paren.clear();
+    o.meldingen.getoond.clear();
+    verwerk->click();
+    EXPECT_TRUE(o.bord.ops.isEmpty()) << o.bord.ops.join('|').toStdString();
+    EXPECT_EQ(o.meldingen.teksten(), QStringList({"Er is geen lijst met spelers geladen; de meldingen kunnen niet worden "
+                                                  "verwerkt.\r\n\r\nLaad eerst de lijst van de zitting."}));
+    // A list again, with Ad seated beside Zus.
+    o.bord.regels = true;
+    o.bord.paren = {{4, "100001", "100009", "Ad", "Zus"}, {2, "100003", "100004", "Cor", "Dirk"}};
+    o.meldingen.getoond.clear();
+    verwerk->click();
+    EXPECT_TRUE(o.bord.ops.isEmpty()) << o.bord.ops.join('|').toStdString();
+    ASSERT_EQ(o.meldingen.getoond.size(), 1u) << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(o.meldingen.getoond[0].tekst.startsWith("Afwijkende paren gevonden:\r\n\r\nIn de ZITTINGLIJST regel 4:"));
+    EXPECT_FALSE(verwerk->isEnabled());
+    // Ad beside Bep again; "OK" draws the page anew, and the notices are processed.
+    o.bord.paren = {{1, "100001", "100002", "Ad", "Bep"}, {2, "100003", "100004", "Cor", "Dirk"}};
+    t->findChild<QPushButton*>("Command1")->click();
+    ASSERT_TRUE(verwerk->isEnabled());
+    verwerk->click();
+    EXPECT_EQ(o.bord.ops, QStringList({"1:100001", "1:100002", "1:100003", "3:100004100005", "klaar"}));
+    EXPECT_EQ(o.meldingen.getoond.back().tekst, "Alle 2 regels zijn doorlopen, 2 regels zijn verwerkt.");
 }
 
 TEST(frmAfmHalen, EditorHoudtHetOverzichtBijOpnieuwHalen) {

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 
 namespace afmelding::modAlg {
@@ -70,18 +71,20 @@ bool SchrijfQuellorIniOphaler(const QString& dataMap, const QuellorInstellingen&
                                           QStringLiteral("GEENVS=") + QString::number(inst.geenVoorscherm)});
 }
 
-Inlezing MeldingenInlezen(AfmeldGegevens& g, const QString& pad, DatumOptie optie, const QDate& vandaag) {
+Inlezing MeldingenInlezen(AfmeldGegevens& g, const QString& pad, DatumOptie optie, const QDate& vandaag, QString* fout) {
     Inlezing uitkomst = Inlezing::Gelezen;
     QString inhoud;
-    QFile f(tlm::ZoekPad(pad));
-    if (f.open(QIODevice::ReadOnly)) {
-        const QByteArray gelezen = f.readAll();
-        f.close();
-        const QByteArray hersteld = RegeleindenHerstellen(gelezen);
-        if (hersteld != gelezen && !tlm::SchrijfAtomair(pad, hersteld)) uitkomst = Inlezing::NietHerschreven;
+    const QString echt = tlm::ZoekPad(pad);
+    if (!QFileInfo::exists(echt)) {
+        uitkomst = Inlezing::Ontbreekt;
+    } else if (const auto gelezen = tlm::LeesBestand(echt, fout)) {
+        const QByteArray hersteld = RegeleindenHerstellen(*gelezen);
+        if (hersteld != *gelezen && !tlm::SchrijfAtomair(pad, hersteld)) uitkomst = Inlezing::NietHerschreven;
         inhoud = tlm::VanCp1252(hersteld);
     } else {
-        uitkomst = Inlezing::Ontbreekt;
+        // The lines before a read error are not the notices: none is kept, and the copy
+        // stays as it is.
+        uitkomst = Inlezing::Onleesbaar;
     }
     g.lstA.clear();
     LeesBestandSorteren(g, inhoud, optie, vandaag);

@@ -48,8 +48,11 @@ QString AfmeldBestandPad(const QString& dataMap, const QString& speeldag);
 bool DownloadAfmeldbestand(platform::HttpHaler& http, const QString& url, const QString& pad, tlm::Meldingen& m);
 
 // Reads the local copy of a notice file into `g` (the sorted list and the dates, for the
-// option's dates): the line ends are repaired first and the copy rewritten so.
-enum class Inlezing { Gelezen, Ontbreekt, NietHerschreven };
-Inlezing MeldingenInlezen(AfmeldGegevens& g, const QString& pad, DatumOptie optie, const QDate& vandaag);
+// option's dates): the line ends are repaired first and the copy rewritten so. A copy that
+// opens but does not read to its end gives no notice at all and is not rewritten
+// (Onleesbaar, `fout` names the file and the reason).
+enum class Inlezing { Gelezen, Ontbreekt, NietHerschreven, Onleesbaar };
+[[nodiscard]] Inlezing MeldingenInlezen(AfmeldGegevens& g, const QString& pad, DatumOptie optie, const QDate& vandaag,
+                                        QString* fout = nullptr);
 
 }  // namespace afmelding::modAlg

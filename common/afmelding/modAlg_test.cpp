@@ -3,9 +3,11 @@
 #include "HttpHaler.h"
 #include "Melding.h"
 #include "modMeldingen.h"
+#include "Toetsbestanden.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -118,6 +120,26 @@ TEST(modAlg, DownloadHoudtOudeKopieBijFout) {
 
 // Reading the notices leaves a file with CR LF line ends byte for byte, however often it is
 // read; a file with bare line feeds is repaired once and then stays as it is.
+// A copy of the notice file that opens but does not read to its end gives no notice, not the
+// lines before the fault; it is not rewritten, and the reason names it. One not there is
+// missing, as before.
+TEST(modAlg, OnleesbareKopieGeeftGeenMeldingen) {
+    QTemporaryDir d;
+    const QString pad = d.filePath("dinsdag-avond.txt");
+    ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(pad));
+    AfmeldGegevens g;
+    g.lstA.push_back({"20261217_1_0", " #zittingv=20261217 #"});   // left from an earlier reading
+    QString fout;
+    EXPECT_EQ(modAlg::MeldingenInlezen(g, pad, DatumOptie::C, QDate(2026, 12, 15), &fout), modAlg::Inlezing::Onleesbaar);
+    EXPECT_TRUE(fout.startsWith("Het bestand '" + pad + "' kan niet helemaal worden gelezen (")) << fout.toStdString();
+    EXPECT_TRUE(g.lstA.empty());
+    EXPECT_EQ(g.DagenDim, QStringList{QString()});
+    EXPECT_TRUE(QFileInfo(pad).isSymLink());   // not written over
+    fout.clear();
+    EXPECT_EQ(modAlg::MeldingenInlezen(g, d.filePath("weg.txt"), DatumOptie::C, QDate(2026, 12, 15), &fout),
+              modAlg::Inlezing::Ontbreekt);
+}
+
 TEST(modAlg, InlezenLaatHetBestandZoalsHetIs) {
     struct Geval {
         const char* naam;

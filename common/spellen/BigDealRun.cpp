@@ -29,9 +29,10 @@ QString FiltreerNaam(const QString& naam) {
 }
 
 QString LeesBigDealFormaat(const QString& bdprogMap) {
-    QFile f(QDir(bdprogMap).filePath(QStringLiteral("bigdeal.ini")));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    for (const QByteArray& regel : f.readAll().split('\n'))
+    // Not there, or not read to its end: no format of it.
+    const auto inhoud = LeesBestand(QDir(bdprogMap).filePath(QStringLiteral("bigdeal.ini")));
+    if (!inhoud) return {};
+    for (const QByteArray& regel : inhoud->split('\n'))
         for (const QByteArray& deel : regel.split(',')) {
             const QString item = QString::fromLatin1(deel).trimmed();
             if (item.left(8).toUpper() == QLatin1String("FORMATS=")) return item.mid(8).trimmed();

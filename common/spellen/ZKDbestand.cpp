@@ -1,5 +1,6 @@
 #include "ZKDbestand.h"
 
+#include "Bestanden.h"
 #include "Kaartnotatie.h"
 #include "Melding.h"
 #include "modBigDeal.h"
@@ -130,18 +131,17 @@ ZkdInhoud LeesZkd(const QByteArray& inhoud) {
     return uit;
 }
 
-bool LeesZkdBestand(const QString& pad, ZkdInhoud& uit, QString* fout) {
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (fout) *fout = f.errorString();
-        return false;
-    }
-    const QByteArray inhoud = f.readAll();
-    if (inhoud.trimmed().isEmpty()) {
+bool LeesZkdBestand(const QString& pad, ZkdInhoud& uit, QString* fout, bool* leeg) {
+    if (leeg) *leeg = false;
+    // A file that does not read to its end gives no board of the lines before the fault.
+    const auto inhoud = LeesBestand(pad, fout);
+    if (!inhoud) return false;
+    if (inhoud->trimmed().isEmpty()) {
         if (fout) *fout = QStringLiteral("het bestand is leeg");
+        if (leeg) *leeg = true;
         return false;
     }
-    uit = LeesZkd(inhoud);
+    uit = LeesZkd(*inhoud);
     return true;
 }
 

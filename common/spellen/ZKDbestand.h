@@ -43,8 +43,10 @@ struct ZkdInhoud {
 // nothing; a line with a board number outside 1..36 or without 52 valid cards is passed over
 // and named in `overgeslagen`.
 ZkdInhoud LeesZkd(const QByteArray& inhoud);
-// Reads a file; false (with `fout`) when it cannot be read or is empty.
-bool LeesZkdBestand(const QString& pad, ZkdInhoud& uit, QString* fout = nullptr);
+// Reads a file; false (with `fout`) when it cannot be opened, cannot be read to its end (no
+// board of it then) or is empty (`leeg` tells the last apart: a file read whole that holds
+// nothing).
+[[nodiscard]] bool LeesZkdBestand(const QString& pad, ZkdInhoud& uit, QString* fout = nullptr, bool* leeg = nullptr);
 // The plain text of a set of boards in board order, every line ended by CR LF.
 QByteArray ZkdTekst(const std::map<int, QString>& borden);
 

@@ -38,13 +38,12 @@ QString BigDealLeesTekst(const char* soort) {
            QLatin1String(soort) + QStringLiteral("-spellenbestand!") + kBigDealCrLf;
 }
 
-// The whole file as lines, or nothing when it cannot be opened; an end-of-file character after
-// the last line is passed over.
+// The whole file as lines, or nothing when it cannot be opened or read to its end (no boards
+// of the lines before a fault); an end-of-file character after the last line is passed over.
 std::optional<QStringList> BigDealRegels(const QString& pad) {
-    const QString echt = ZoekPad(pad);
-    QFile f(echt);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QStringList regels = SplitsRegels(VanBestandBytes(f.readAll()));
+    const auto bytes = LeesBestand(ZoekPad(pad));
+    if (!bytes) return std::nullopt;
+    QStringList regels = SplitsRegels(VanBestandBytes(*bytes));
     LaatEindtekenWeg(regels);
     return regels;
 }

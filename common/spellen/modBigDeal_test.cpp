@@ -1,4 +1,7 @@
 #include "modBigDeal.h"
+#include "ZKDbestand.h"
+#include "modPlaybridge.h"
+#include "Toetsbestanden.h"
 
 #include "Melding.h"
 #include "Tekst.h"
@@ -391,6 +394,45 @@ TEST(LeesBigDealBestand, DamagedFilesLoadNothing) {
         EXPECT_TRUE(tekst.contains(QLatin1String(g.naam))) << tekst.toStdString();
         if (!tekst.startsWith(QLatin1String("Er zitten"))) EXPECT_TRUE(tekst.startsWith(QLatin1String("Spel 1 "))) << tekst.toStdString();
     }
+}
+
+// A deal file that opens but does not read to its end loads no board (not the boards before
+// the fault), whichever reader takes it, and that is said; the deal-set file of the dealing
+// program and the Playbridge page alike.
+TEST(LeesBigDealBestand, LeesfoutLaadtGeenSpel) {
+    for (const char* naam : {"spellen.bri", "spellen.dup", "spellen.dge", "spellen.csv", "spellen.pbn", "spellen.dlm"}) {
+        SCOPED_TRACE(naam);
+        Map m;
+        const QString pad = m.schrijf(QLatin1String(naam), "x");
+        ASSERT_TRUE(toets::MaakLeesfoutBestand(pad));
+        TestMeldingen mel;
+        SpelTabel t;
+        bool gelezen = false;
+        LeesBigDealBestand(pad, t, mel, {}, &gelezen);
+        EXPECT_TRUE(gelezen);
+        EXPECT_EQ(t.hoog, 0);
+        EXPECT_TRUE(t.tabel.waarde(1, 4).isEmpty());
+        EXPECT_FALSE(mel.getoond.empty());
+    }
+    Map m;
+    const QString pad = m.schrijf("spel.txt", "x");
+    ASSERT_TRUE(toets::MaakLeesfoutBestand(pad));
+    TestMeldingen mel;
+    SpelTabel t;
+    EXPECT_EQ(modPlaybridge::LeesPlaybridge(pad, t, mel), 1);
+    EXPECT_EQ(t.hoog, 0);
+    ASSERT_EQ(mel.teksten().size(), 1);
+    EXPECT_TRUE(mel.teksten()[0].startsWith("Het bestand '" + pad + "' kan niet helemaal worden gelezen (")) << mel.teksten()[0].toStdString();
+    ZkdInhoud z;
+    QString fout;
+    bool leeg = true;
+    EXPECT_FALSE(LeesZkdBestand(pad, z, &fout, &leeg));
+    EXPECT_FALSE(leeg);
+    EXPECT_TRUE(z.borden.empty());
+    EXPECT_TRUE(fout.startsWith("Het bestand '" + pad + "' kan niet helemaal worden gelezen (")) << fout.toStdString();
+    // An empty deal-set file is read whole and holds nothing.
+    EXPECT_FALSE(LeesZkdBestand(m.schrijf("leeg.zkd", ""), z, &fout, &leeg));
+    EXPECT_TRUE(leeg);
 }
 
 // The range of a DLM file: the boards it holds within its header's range, within the 36 of

@@ -8,6 +8,7 @@
 #include "modBigDeal.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -31,12 +32,14 @@ namespace tlm::modPlaybridge {
 
 int LeesPlaybridge(const QString& pad, SpelTabel& t, Meldingen& m) {
     t.begin();
-    QFile f(ZoekPad(pad));
-    if (!f.open(QIODevice::ReadOnly)) {
-        m.waarschuwing(QStringLiteral("Dit is geen juist spellenbestand."));
+    // A file that does not read to its end gives no board, with the reason.
+    QString fout;
+    const auto bytes = LeesBestand(ZoekPad(pad), &fout);
+    if (!bytes) {
+        m.waarschuwing(QFileInfo::exists(ZoekPad(pad)) ? fout : QStringLiteral("Dit is geen juist spellenbestand."));
         return 1;
     }
-    const QStringList regels = SplitsRegels(VanBestandBytes(f.readAll()));
+    const QStringList regels = SplitsRegels(VanBestandBytes(*bytes));
     if (regels.isEmpty() || regels.first().toUpper().left(25) != QLatin1String("PLAYBRIDGE HAND GENERATOR")) {
         m.waarschuwing(QStringLiteral("Dit is geen juist spellenbestand."));
         return 1;

@@ -1,6 +1,6 @@
 #pragma once
-// Files for the tests of every program: a copy of a folder (the demo club) and a file that
-// cannot be changed for as long as a test wants.
+// Files for the tests of every program: a copy of a folder (the demo club), a file that
+// cannot be changed for as long as a test wants and a file that cannot be read.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -35,5 +35,14 @@ struct Onveranderbaar {
     Onveranderbaar(const Onveranderbaar&) = delete;
     Onveranderbaar& operator=(const Onveranderbaar&) = delete;
 };
+
+// Makes `pad` a file that opens but fails when it is read, as a file on a failing disk does:
+// a link to the memory file of the running process, whose first bytes no read can give
+// (an input/output error). False where that cannot be made.
+inline bool MaakLeesfoutBestand(const QString& pad) {
+    QFile::remove(pad);
+    QDir().mkpath(QFileInfo(pad).path());
+    return QFile::link(QStringLiteral("/proc/self/mem"), pad);
+}
 
 }  // namespace tlm::toets

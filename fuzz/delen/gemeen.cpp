@@ -59,7 +59,7 @@ void Testlog(const QString& pad) {
 
 void Zkd(const QString& pad) {
     tlm::ZkdInhoud z;
-    tlm::LeesZkdBestand(pad, z);
+    (void)tlm::LeesZkdBestand(pad, z);   // the fuzzer looks for crashes, not for the answer
 }
 
 void Spvd(const QString& pad) {

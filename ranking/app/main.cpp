@@ -24,10 +24,11 @@ namespace {
 // The main program writes Mappen.ini at its start; where it has not run yet, its own start-up
 // writes the file here, as it would have.
 // A Mappen.ini without NEWPAGR (which the main program always writes) did not come from it.
-void ZorgVoorMappenIni(const QString& map) {
+void ZorgVoorMappenIni(const QString& map, tlm::Meldingen& meldingen) {
     const auto regels = tlm::LeesRegels(tlm::PadIn(ranking::modAlgemeen::MappenIniMap(map), QStringLiteral("Mappen.ini")));
     if (regels && tlm::ZoekInstelling(*regels, QStringLiteral("NEWPAGR="))) return;
     platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
+    if (!register_.fout().isEmpty()) meldingen.waarschuwing(register_.fout());
     ::modAlgemeen::ZetStandaardDocumentenMap(register_);
     tlm::TestMeldingen stil;
     platform::EchteProcessen processen;
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
                           [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!...")); }))
         return 0;
 
-    ZorgVoorMappenIni(map);
+    ZorgVoorMappenIni(map, meldingen);
     ranking::RankStaat st(meldingen);
     if (!ranking::modAlgemeen::LeesMappenIni(st, map) || st.ProgrammaMap.isEmpty()) {
         meldingen.waarschuwing(QStringLiteral("Het bestand 'Mappen.ini' in '%1' kan niet worden gelezen.\r\n"

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         return 0;
 
     platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
+    if (!register_.fout().isEmpty()) meldingen.waarschuwing(register_.fout());
     platform::EchteProcessen processen;
     rosterix::Omgeving omgeving{meldingen, register_, processen};
     rosterix::Staat st(omgeving);

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     {
         // The federation program's data root, for its competition participants.
         platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
+        if (!register_.fout().isEmpty()) meldingen.waarschuwing(register_.fout());
         const tlm::Rekenprogramma nbb = tlm::BepaalRekenprogramma(register_, []() { return 1; });
         if (nbb.keus == 1) st.NBBDataRoot = nbb.dataRoot;
     }

@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
     const QString zitting = QString::fromLocal8Bit(argv[2]);
     tlm::TestMeldingen meldingen;
     platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
+    if (!register_.fout().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(register_.fout()));
+        return 1;
+    }
     platform::TestProcessen processen;
     platform::VensterZoeker vensters;
     talmoro::Omgeving omgeving{meldingen, register_, processen, vensters};

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
 
     // The register stand-in; the Documents folder defaults to the user's own.
     platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
+    if (!register_.fout().isEmpty()) meldingen.waarschuwing(register_.fout());
     modAlgemeen::ZetStandaardDocumentenMap(register_);
     modRekprog::ZetPDFDriverAanwezig(register_);
     platform::EchteProcessen processen;

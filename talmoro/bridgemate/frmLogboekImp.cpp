@@ -301,8 +301,13 @@ void frmLogboekImp::txtLogPadFile_Change() {
     const auto info = modLogboek::BestandsInfo(pad);
     if (!info) return;
     Label6->setText(*info);
-    const auto o = modLogboek::LeesOpeningen(pad, [this](long g, long t) { return voortgang(g, t); });
-    if (!o) return;
+    QString fout;
+    const auto o = modLogboek::LeesOpeningen(pad, [this](long g, long t) { return voortgang(g, t); }, &fout);
+    if (!o) {
+        // A log that does not read to its end lists none of its openings.
+        if (!fout.isEmpty()) st.meldingen().waarschuwing(fout);
+        return;
+    }
     m_bestandsregels = o->bestandsregels;
     cmbZitting->addItems(o->regels);
     Label3->setText(o->telling());
@@ -342,14 +347,16 @@ void frmLogboekImp::cmdLeesDeZitting_Click() {
     LogRegelTabel.clear();
     LijnLetters.clear();
     const auto k = modLogboek::KeuzeUitRegel(regel, m_bestandsregels);
-    if (auto z = modLogboek::LeesLogContracten(pad, k, voort)) {
+    QString fout;
+    if (auto z = modLogboek::LeesLogContracten(pad, k, voort, &fout)) {
         LogRegelTabel = std::move(z->rijen);
         LijnLetters = z->letters;
         std::sort(LijnLetters.begin(), LijnLetters.end());
         lblNietGetoond->setText(modLogboek::NietGetoondTekst(*z, QFileInfo(pad).fileName()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     } else {
-        lblNietGetoond->setText(QStringLiteral("Het logbestand '") + QFileInfo(pad).fileName() +
-                                QStringLiteral("' kan niet worden gelezen."));
+        lblNietGetoond->setText(fout.isEmpty() ? QStringLiteral("Het logbestand '") + QFileInfo(pad).fileName() +
+                                                     QStringLiteral("' kan niet worden gelezen.")
+                                               : fout);
     }
     lblNietGetoond->show();
     vulFilterLijsten();

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "TestOmgeving.h"
+#include "Toetsbestanden.h"
 #include "TekenPaneel.h"
 #include "SchermMeldingen.h"
 
@@ -170,6 +171,21 @@ TEST(frmLogboekImp, OptiesEnOnleesbaar) {
     // saving before any reading writes only the first record
     f.cmdNaarBestand->click();
     EXPECT_EQ(t.env.meldingen.teksten().last(), "Er zijn 0 contracten tijdelijk bewaard.");
+}
+
+// A log that cannot be read lists no opening and says why, naming the file.
+TEST(frmLogboekImp, OnleesbaarLogboekGeeftGeenOpeningen) {
+    TestStaat t;
+    frmLogboekImp f(t.st);
+    f.show();
+    const QString pad = t.pad("BMProlog.log");
+    ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(pad));
+    LogboekImpKies(t, f, pad);
+    EXPECT_EQ(f.cmbZitting->count(), 0);
+    EXPECT_FALSE(f.cmdLeesDeZitting->isEnabled());
+    ASSERT_FALSE(t.env.meldingen.teksten().isEmpty());
+    EXPECT_TRUE(t.env.meldingen.teksten().last().startsWith("Het bestand '" + pad + "' kan niet helemaal worden gelezen ("))
+        << t.env.meldingen.teksten().last().toStdString();
 }
 
 // The file choice offers the log file "BmProLog.log" first and every file second, in the

@@ -50,6 +50,38 @@ TEST(frmMaakBWS, ZonderSjabloon) {
     EXPECT_TRUE(f.cmdTerug->isEnabled());
 }
 
+// "Spelverdeling uit Bridgemates overbrengen naar TLM": the success message only after a run
+// that wrote every line's deal file; a refused run says why and writes none.
+TEST(frmMaakBWS, SpelverdelingUitBridgematesHeelOfNiet) {
+    for (const bool heel : {true, false}) {
+        SCOPED_TRACE(heel);
+        MaakBWSVensterOpstelling o;
+        ASSERT_TRUE(modMaakBWS::KopieerSjabloon(o.t.st, o.map));
+        QStringList sql{"BEGIN"};
+        for (int b = 1; b <= (heel ? 52 : 53); ++b)
+            sql << QString("INSERT INTO HandRecord (\"Section\", \"Board\") VALUES (%1, %2)").arg(b <= 2 ? 1 : 2).arg(b);
+        sql << "COMMIT";
+        ASSERT_TRUE(bwstest::Voer(o.bws(), sql));
+        frmMaakBWS f(o.t.st);
+        o.t.env.meldingen.getoond.clear();
+        f.show();
+        ASSERT_TRUE(f.cmdSpelvBCSnaarTLM->isVisible());
+        f.cmdSpelvBCSnaarTLM->click();
+        const QStringList teksten = o.t.env.meldingen.teksten();
+        ASSERT_EQ(teksten.size(), 1) << teksten.join('|').toStdString();
+        if (heel) {
+            EXPECT_EQ(teksten[0], "De spelverdeling uit 'BCS' is geimporteerd in 'TLM'!");
+            EXPECT_TRUE(QFile::exists(o.map + "/SpelVerd/SPVD-A.txt"));
+            EXPECT_TRUE(QFile::exists(o.map + "/SpelVerd/SPVD-B.txt"));
+        } else {
+            EXPECT_EQ(teksten[0], "De tabel 'HandRecord' van '" + o.bws() +
+                                      "' is niet in orde: lijn B heeft meer dan 50 spellen (spel 53 is het 51e).\r\n"
+                                      "Er is geen spelverdeling geschreven.");
+            EXPECT_FALSE(QFile::exists(o.map + "/SpelVerd/SPVD-A.txt"));
+        }
+    }
+}
+
 TEST(frmMaakBWS, OpstartenEnContinueren) {
     MaakBWSVensterOpstelling o;
     auto& starts = o.t.env.processen.starts;

@@ -15,24 +15,41 @@ namespace {
 
 const QString kLogDrieSpaties = QStringLiteral("   ");
 
-// Streams the lines of a log file, decoded as single-byte text.
+// Streams the lines of a log file, decoded as single-byte text. The end of the lines is the
+// end of the file or a read error: `leesfout` tells them apart, and its reason names the file.
 class LogRegelStroom {
 public:
-    explicit LogRegelStroom(const QString& pad) : m_f(tlm::ZoekPad(pad)) {}
-    bool open() {
-        if (QFileInfo(m_f.fileName()).isDir()) return false;
-        return m_f.open(QIODevice::ReadOnly);
+    explicit LogRegelStroom(const QString& pad) : m_pad(pad), m_f(tlm::ZoekPad(pad)) {}
+    bool open(QString* fout) {
+        if (QFileInfo(m_f.fileName()).isDir() || !m_f.open(QIODevice::ReadOnly)) {
+            if (fout) *fout = QStringLiteral("Het logbestand '") + m_pad + QStringLiteral("' kan niet worden geopend.");
+            return false;
+        }
+        return true;
     }
     bool volgende(QString& regel) {
-        if (m_f.atEnd()) return false;
+        // Read first, then look: a file whose size says nothing (or that fails) only tells
+        // by the read itself.
         QByteArray b = m_f.readLine();
+        if (m_f.error() != QFileDevice::NoError) {
+            m_leesfout = true;
+            return false;
+        }
+        if (b.isEmpty()) return false;
         while (!b.isEmpty() && (b.endsWith('\n') || b.endsWith('\r'))) b.chop(1);
         regel = tlm::VanCp1252(b);
         return true;
     }
+    // After the last line: true when the reading stopped on an error, with its reason.
+    bool leesfout(QString* fout) const {
+        if (m_leesfout && fout) *fout = tlm::LeesfoutTekst(m_pad, m_f.errorString());
+        return m_leesfout;
+    }
 
 private:
+    QString m_pad;
     QFile m_f;
+    bool m_leesfout = false;
 };
 
 QString LogNa(const QString& s, const QString& sleutel) {
@@ -164,9 +181,9 @@ std::optional<QString> BestandsInfo(const QString& pad) {
     return QStringLiteral("ca ") + QString::number(f.size() / 1000) + QStringLiteral("KB");
 }
 
-std::optional<Openingen> LeesOpeningen(const QString& pad, const Voortgang& voortgang) {
+std::optional<Openingen> LeesOpeningen(const QString& pad, const Voortgang& voortgang, QString* fout) {
     LogRegelStroom s(pad);
-    if (!s.open()) return std::nullopt;
+    if (!s.open(fout)) return std::nullopt;
     Openingen o;
     QString regel;
     while (s.volgende(regel)) {
@@ -177,6 +194,7 @@ std::optional<Openingen> LeesOpeningen(const QString& pad, const Voortgang& voor
         if (IsOpening(b)) o.regels.prepend(Prefix(regel) + kLogDrieSpaties + DatabaseNaam(b));
         if (voortgang && o.bestandsregels % 2000 == 0 && !voortgang(o.bestandsregels, 0)) return std::nullopt;
     }
+    if (s.leesfout(fout)) return std::nullopt;
     return o;
 }
 
@@ -189,9 +207,10 @@ Keuze KeuzeUitRegel(const QString& regel, long bestandsregels) {
     return k;
 }
 
-std::optional<LogOpening> LeesLogContracten(const QString& pad, const Keuze& k, const Voortgang& voortgang) {
+std::optional<LogOpening> LeesLogContracten(const QString& pad, const Keuze& k, const Voortgang& voortgang,
+                                            QString* fout) {
     LogRegelStroom s(pad);
-    if (!s.open()) return std::nullopt;
+    if (!s.open(fout)) return std::nullopt;
     const int stap = VoortgangStap(k.bestandsregels);
     LogOpening o;
     QString regel;
@@ -243,6 +262,8 @@ std::optional<LogOpening> LeesLogContracten(const QString& pad, const Keuze& k, 
         if (!o.letters.contains(m[0])) o.letters += m[0];
         o.rijen.push_back(std::move(*r));
     }
+    // The lines before a read error are not the opening's lines.
+    if (s.leesfout(fout)) return std::nullopt;
     return o;
 }
 

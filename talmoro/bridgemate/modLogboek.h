@@ -59,7 +59,9 @@ struct Openingen {
         return QString::number(bestandsregels) + QStringLiteral(" (") + QString::number(contractregels) + u')';
     }
 };
-std::optional<Openingen> LeesOpeningen(const QString& pad, const Voortgang& voortgang);
+// Empty optional when the file cannot be opened or read to its end (`fout` names the file and
+// the reason), or when the reading was stopped (`fout` untouched).
+std::optional<Openingen> LeesOpeningen(const QString& pad, const Voortgang& voortgang, QString* fout = nullptr);
 
 // The opening chosen in the session list.
 struct Keuze {
@@ -82,8 +84,10 @@ struct LogOpening {
     long onleesbaar = 0;                   // no time stamp, no line letter, or a field order it cannot read
     long eersteOnleesbaar = 0;             // the file line of the first of these (1 = the first line)
 };
-// Empty optional when the file cannot be read or the reading was stopped.
-std::optional<LogOpening> LeesLogContracten(const QString& pad, const Keuze& k, const Voortgang& voortgang);
+// Empty optional when the file cannot be opened or read to its end (`fout` names the file and
+// the reason), or when the reading was stopped (`fout` untouched).
+std::optional<LogOpening> LeesLogContracten(const QString& pad, const Keuze& k, const Voortgang& voortgang,
+                                            QString* fout = nullptr);
 // For the window: how far the opening was read and which of its lines are not shown, and
 // why; a line each (CR LF between them).
 QString NietGetoondTekst(const LogOpening& o, const QString& bestandsnaam);

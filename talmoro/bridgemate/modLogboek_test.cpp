@@ -1,5 +1,7 @@
 #include "modLogboek.h"
 
+#include "Toetsbestanden.h"
+
 #include <QTemporaryDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -170,6 +172,24 @@ TEST(modLogboek, BeschadigdeLogboeken) {
             EXPECT_TRUE(c->rijen.empty()) << g.naam;
         }
     }
+}
+
+// A log that opens but cannot be read is no log without openings or contracts: both readers
+// give nothing, with a reason naming the file; a log that is not there says so too.
+TEST(modLogboek, LeesfoutIsGeenEindeVanHetLogboek) {
+    QTemporaryDir d;
+    const QString kapot = d.filePath("BMProlog.log"), weg = d.filePath("weg.log");
+    ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(kapot));
+    const lb::Keuze k{"05-03-2024  19:00:00", "TLM00", 15};
+    QString fout;
+    EXPECT_FALSE(lb::LeesOpeningen(kapot, {}, &fout).has_value());
+    EXPECT_TRUE(fout.startsWith("Het bestand '" + kapot + "' kan niet helemaal worden gelezen (")) << fout.toStdString();
+    fout.clear();
+    EXPECT_FALSE(lb::LeesLogContracten(kapot, k, {}, &fout).has_value());
+    EXPECT_TRUE(fout.startsWith("Het bestand '" + kapot + "' kan niet helemaal worden gelezen (")) << fout.toStdString();
+    fout.clear();
+    EXPECT_FALSE(lb::LeesOpeningen(weg, {}, &fout).has_value());
+    EXPECT_EQ(fout, "Het logbestand '" + weg + "' kan niet worden geopend.");
 }
 
 TEST(modLogboek, LangeNamenEnVeleOpeningen) {

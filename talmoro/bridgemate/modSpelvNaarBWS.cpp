@@ -2,6 +2,8 @@
 
 #include "AccessBestand.h"
 #include "BWSdatabase.h"
+#include "BwsBestand.h"
+#include "modBWSspelverd.h"
 #include "Bestanden.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -10,20 +12,9 @@
 #include "modAlgemeen_Spellen.h"
 
 #include <QDir>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QVariant>
+#include <QSqlDatabase>
 
 namespace talmoro::modSpelvNaarBWS {
-
-namespace {
-const QStringList kSpelvKolommen = {
-    QStringLiteral("NorthSpades"), QStringLiteral("NorthHearts"), QStringLiteral("NorthDiamonds"), QStringLiteral("NorthClubs"),
-    QStringLiteral("EastSpades"),  QStringLiteral("EastHearts"),  QStringLiteral("EastDiamonds"),  QStringLiteral("EastClubs"),
-    QStringLiteral("SouthSpades"), QStringLiteral("SouthHearts"), QStringLiteral("SouthDiamonds"), QStringLiteral("SouthClubs"),
-    QStringLiteral("WestSpades"),  QStringLiteral("WestHearts"),  QStringLiteral("WestDiamonds"),  QStringLiteral("WestClubs")};
-}  // namespace
 
 QString SpelverdMap(const QString& zittingMap) { return tlm::PadIn(zittingMap, QStringLiteral("Spelverd")); }
 
@@ -91,56 +82,36 @@ void SpelvNaarNBB4(Staat& st, const modCtrNaarBWS::KiesBestand& kies) {
 
 bool LeesHandRecord(Staat& st, const QString& zittingMap) {
     const QString pad = tlm::PadIn(zittingMap, QStringLiteral("TLM00.bws"));
-    BWSVerbinding v(pad);
-    if (!v.open()) return false;
-    QSqlQuery q(v.db());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM HandRecord ORDER BY rowid"))) {
-        st.meldingen().waarschuwing(QStringLiteral("De tabel 'HandRecord' van '") + pad +
-                                    QStringLiteral("' kan niet worden gelezen (") + q.lastError().databaseText() +
-                                    QStringLiteral(").\r\nEr is geen spelverdeling overgenomen."));
-        return false;
-    }
-    struct Rij { int s; QString bord; QStringList kaarten; };
-    std::vector<Rij> rijen;
-    QList<int> secties;
-    int vorige = 0;
-    while (q.next()) {
-        Rij r;
-        r.s = q.value(QStringLiteral("Section")).toInt();
-        r.bord = q.value(QStringLiteral("Board")).toString();
-        for (const QString& k : kSpelvKolommen) r.kaarten << q.value(k).toString();
-        if (r.s != vorige) secties << r.s;
-        vorige = r.s;
-        rijen.push_back(std::move(r));
+    const QString niets = QStringLiteral("\r\nEr is geen spelverdeling overgenomen.");
+    QString reden;
+    platform::TabelLezing hr;
+    {
+        const auto db = platform::OpenBwsBestand(pad, &reden);   // opened for this reading only
+        if (!db) {
+            st.meldingen().waarschuwing(QStringLiteral("Het BWS-bestand '") + pad + QStringLiteral("' kan niet worden geopend: ") +
+                                        reden + niets);
+            return false;
+        }
+        hr = db->leesTabel(QStringLiteral("HandRecord"));
     }
     // A walk that stops on a damaged page has not seen every deal: none is taken.
-    if (q.lastError().isValid()) {
-        st.meldingen().waarschuwing(platform::BeschadigdeTabel(pad, QStringLiteral("HandRecord"), q.lastError().databaseText()) +
-                                    QStringLiteral("\r\nEr is geen spelverdeling overgenomen."));
+    if (!hr) {
+        st.meldingen().waarschuwing((hr.beschadigd() ? hr.reden()
+                                                     : QStringLiteral("Het BWS-bestand '") + pad +
+                                                           QStringLiteral("' heeft geen tabel 'HandRecord'.")) +
+                                    niets);
         return false;
     }
-    if (rijen.empty()) return false;
-    modAlgemeen::VulGeverTabel(st);
-    const QString map = tlm::PadIn(zittingMap, QStringLiteral("SpelVerd"));
-    QDir().mkpath(map);
-    for (const int s : secties) {
-        if (s < 1 || s > 26) return false;
-        QStringList regels;
-        for (const Rij& r : rijen) {
-            if (r.s != s) continue;
-            if (regels.size() == 50) return false;   // a 51st board: this line and the rest stay
-            tlm::WriteRegel w;
-            w.tekst(r.bord).tekst(modAlgemeen::GeverVanSpel(st, r.bord.toInt()));
-            const char* hand[4] = {"N", "O", "Z", "W"};
-            for (int h = 0; h < 4; ++h) {
-                w.tekst(QString::fromLatin1(hand[h]));
-                for (int k = 0; k < 4; ++k) w.tekst(modAlgemeen::VertaalKaartLetters(r.kaarten[h * 4 + k]));
-            }
-            regels << w.regel();
-        }
-        if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("SPVD-") + QChar(u'A' + s - 1) + QStringLiteral(".txt")), regels))
-            return false;
+    if (hr->rijen.empty()) {
+        st.meldingen().waarschuwing(QStringLiteral("De tabel 'HandRecord' van '") + pad +
+                                    QStringLiteral("' heeft geen spelverdelingen.") + niets);
+        return false;
+    }
+    // Every row checked before any file is written, and the lines' files all or none.
+    const auto u = modBWSspelverd::SchrijfSpelverdelingen(st, *hr, tlm::PadIn(zittingMap, QStringLiteral("SpelVerd")), pad);
+    if (!u.fout.isEmpty()) {
+        st.meldingen().waarschuwing(u.fout);
+        return false;
     }
     return true;
 }

@@ -4,9 +4,11 @@
 #include "MaakBWSTestHulp.h"
 #include "modMaakBWS.h"
 #include "ZitdataBestand.h"
+#include "Toetsbestanden.h"
 
 #include <QFile>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -106,6 +108,89 @@ TEST(modSpelvNaarBWS, BeschadigdeHandRecordSchrijftGeenSpelverdeling) {
                                                           "' is beschadigd: de tabel 'HandRecord' kan niet helemaal worden gelezen"))
         << o.t.env.meldingen.teksten()[0].toStdString();
     EXPECT_TRUE(QDir(o.map + "/SpelVerd").entryList(QDir::Files).isEmpty());
+}
+
+// Deals back from the session's database run whole or not at all: HandRecord with a board
+// too many, a section that is no line, a board twice or no rows at all, or a deal file that
+// cannot be replaced, leaves every deal file as it was (line B's older file too) and one
+// message names the database and what is wrong with it (the line and the board).
+TEST(modSpelvNaarBWS, TerugAllesOfNiets) {
+    struct Geval {
+        const char* naam;
+        QStringList rijen;   // Section, Board of HandRecord, after line A's boards 1-4
+        const char* fout;    // the message after the file's name
+        bool vastB = false;  // line B's deal file cannot be replaced
+    };
+    QStringList eenTeVeel;
+    for (int b = 1; b <= 51; ++b) eenTeVeel << QString("2,%1").arg(b);
+    const Geval gevallen[] = {
+        {"heel", {"2,1", "2,2"}, nullptr},
+        {"51 spellen in lijn B", eenTeVeel, "' is niet in orde: lijn B heeft meer dan 50 spellen (spel 51 is het 51e)."},
+        {"sectie 27", {"2,1", "27,1"}, "' is niet in orde: rij 6 heeft sectie '27', die ligt niet tussen 1 en 26 (lijn A tot en met Z)."},
+        {"spel twee keer", {"2,1", "2,1"}, "' is niet in orde: lijn B heeft spel 1 twee keer."},
+        {"spelnummer 0", {"2,0"}, "' is niet in orde: lijn B heeft spelnummer '0', dat ligt niet tussen 1 en 99."},
+        {"B niet te vervangen", {"2,1", "2,2"}, nullptr, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        bwstest::MaakBWSOpstelling o;
+        ASSERT_TRUE(modMaakBWS::KopieerSjabloon(o.t.st, o.map));
+        QStringList sql{"BEGIN"};
+        QStringList rijen;
+        for (int b = 1; b <= 4; ++b) rijen << QString("1,%1").arg(b);
+        rijen << g.rijen;
+        for (const QString& r : rijen)
+            sql << QString("INSERT INTO HandRecord (\"Section\", \"Board\", \"NorthSpades\") VALUES (%1, 'AKQ')").arg(r);
+        sql << "COMMIT";
+        ASSERT_TRUE(bwstest::Voer(o.bws(), sql));
+        const QString spv = o.map + "/SpelVerd";
+        QDir().mkpath(spv);
+        SpelvBestand(spv + "/SPVD-A.txt", 2);
+        SpelvBestand(spv + "/SPVD-B.txt", 3);
+        const QByteArray oudA = Inhoud(spv + "/SPVD-A.txt"), oudB = Inhoud(spv + "/SPVD-B.txt");
+        std::optional<tlm::toets::Onveranderbaar> vast;
+        if (g.vastB) {
+            vast.emplace(spv + "/SPVD-B.txt");
+            if (!vast->gelukt) GTEST_SKIP() << "chattr +i is hier niet mogelijk";
+        }
+        const bool gelukt = sv::LeesHandRecord(o.t.st, o.map);
+        const QStringList teksten = o.t.env.meldingen.teksten();
+        if (!g.fout && !g.vastB) {
+            EXPECT_TRUE(gelukt);
+            EXPECT_TRUE(teksten.isEmpty()) << teksten.join('|').toStdString();
+            EXPECT_EQ(tlm::LeesRegels(spv + "/SPVD-A.txt")->size(), 4);
+            EXPECT_EQ(tlm::LeesRegels(spv + "/SPVD-B.txt")->size(), 2);
+            continue;
+        }
+        EXPECT_FALSE(gelukt);
+        EXPECT_EQ(Inhoud(spv + "/SPVD-A.txt"), oudA);
+        EXPECT_EQ(Inhoud(spv + "/SPVD-B.txt"), oudB);
+        ASSERT_EQ(teksten.size(), 1) << teksten.join('|').toStdString();
+        if (g.vastB) {
+            EXPECT_TRUE(teksten[0].startsWith("Het bestand '" + spv + "/SPVD-B.txt' kan niet worden geschreven: "))
+                << teksten[0].toStdString();
+            EXPECT_TRUE(teksten[0].endsWith("\r\nEr is geen spelverdeling geschreven; de spelverdelingen zijn zoals ze waren."));
+        } else {
+            EXPECT_EQ(teksten[0].toStdString(), ("De tabel 'HandRecord' van '" + o.bws() + QString::fromUtf8(g.fout) +
+                                                 "\r\nEr is geen spelverdeling geschreven.")
+                                                    .toStdString());
+        }
+    }
+}
+
+// No rows in HandRecord, or no database: said, naming the file, and nothing is written.
+TEST(modSpelvNaarBWS, TerugZonderSpelverdelingen) {
+    bwstest::MaakBWSOpstelling o;
+    ASSERT_TRUE(modMaakBWS::KopieerSjabloon(o.t.st, o.map));
+    EXPECT_FALSE(sv::LeesHandRecord(o.t.st, o.map));
+    EXPECT_EQ(o.t.env.meldingen.teksten(), QStringList({"De tabel 'HandRecord' van '" + o.bws() +
+                                                        "' heeft geen spelverdelingen.\r\nEr is geen spelverdeling overgenomen."}));
+    QFile::remove(o.bws());
+    o.t.env.meldingen.getoond.clear();
+    EXPECT_FALSE(sv::LeesHandRecord(o.t.st, o.map));
+    ASSERT_EQ(o.t.env.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(o.t.env.meldingen.teksten()[0].startsWith("Het BWS-bestand '" + o.bws() + "' kan niet worden geopend: "));
+    EXPECT_FALSE(QDir(o.map + "/SpelVerd").exists());
 }
 
 TEST(modSpelvNaarBWS, FoutLaatHandRecordStaan) {

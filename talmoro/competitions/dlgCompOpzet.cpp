@@ -5,6 +5,7 @@
 #include "frmSchemaUitleg.h"
 #include "frmSchemaVensters.h"
 #include "modComp.h"
+#include "modZittingOpzet.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -52,7 +53,9 @@ dlgCompOpzet::dlgCompOpzet(talmoro::Staat& st, int rondes, int zittingen, QWidge
     r->addWidget(cmdAnnuleren, 6, 0);
     r->addWidget(cmdOK, 6, 1);
     m_st.IndivSchema = 0;
-    cmbSchemas->addItems(modComp::SchemaSoorten(m_st.SchemaIndex));
+    // The list shows each schema's name and rounds; the whole choice text, codes and all, is
+    // what the competition keeps.
+    for (const QString& k : modComp::SchemaSoorten(m_st.SchemaIndex)) cmbSchemas->addItem(modZittingOpzet::KeuzeNaam(k), k);
     cmdOK->setEnabled(false);
     cmdOK->setDefault(true);
     connect(txtCompNaam, &QLineEdit::textChanged, this, [this] { cmdOK->setEnabled(!txtCompNaam->text().trimmed().isEmpty()); });
@@ -98,7 +101,8 @@ void dlgCompOpzet::cmdOK_Click() {
         txtCompDatum->setFocus();
         return;
     }
-    modComp::VulCompetitiedata(m_st, c.naam, txtCompDatum->text().trimmed(), cmbSchemas->currentText(), m_rondes, m_zittingen);
+    modComp::VulCompetitiedata(m_st, c.naam, txtCompDatum->text().trimmed(), cmbSchemas->currentData().toString(), m_rondes,
+                                 m_zittingen);
     if (!modComp::MaakCompetitie(m_st, c.naam)) return;
     m_nieuw = c.naam;
     m_st.EenLijn = 0;

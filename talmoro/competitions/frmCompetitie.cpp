@@ -17,6 +17,8 @@
 #include "modHoofdvenster.h"
 #include "modZitData.h"
 #include "modZitDefaults.h"
+#include "modZittingOpzet.h"
+#include "Vensterdelen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,17 +88,19 @@ frmCompetitie::frmCompetitie(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder
     QLabel** waarden[] = {&lblDatum, &lblSchema, &lblRonden, &lblZittingen, &lblTI, &lblButler};
     const char* namen[] = {"lblDatum", "lblSchema", "lblRonden", "lblZittingen", "lblTI", "lblButler"};
     // The captions need more room than the old system font took: the headings get the width
-    // of the longest, the schema kind (30 characters) two lines, and the two mode buttons
-    // stand one above the other.
+    // of the longest, the schema kind (a name of any length and its rounds) the line under
+    // its heading across the column, and the two mode buttons stand one above the other.
     int y = 1100;
     for (int i = 0; i < 6; ++i) {
-        const int h = i == 1 ? 560 : 280;
         compMaak<QLabel>(Frame1, "", QString::fromUtf8(koppen[i]), 120, y, 2050, 280);
-        *waarden[i] = compMaak<QLabel>(Frame1, namen[i], QStringLiteral("..."), 2200, y, 3650 - 2200, h);
-        y += h + 20;
+        if (i == 1) {
+            *waarden[i] = compMaak<QLabel>(Frame1, namen[i], QStringLiteral("..."), 240, y + 280, 3650 - 240, 280);
+            y += 580;
+            continue;
+        }
+        *waarden[i] = compMaak<QLabel>(Frame1, namen[i], QStringLiteral("..."), 2200, y, 3650 - 2200, 280);
+        y += 300;
     }
-    lblSchema->setWordWrap(true);
-    lblSchema->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cmdToonRoZi = compMaak<QPushButton>(Frame1, "cmdToonRoZi", QStringLiteral("Toon de zittingen"), 120, 3250, 1800, 450);
     lblOF = compMaak<QLabel>(Frame1, "lblOF", QStringLiteral(">>  OF  >>"), 2000, 3330, 1250, 300);
     lblOF->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
@@ -226,7 +230,8 @@ void frmCompetitie::VulCompetitieLijst(QComboBox* lijst) {
 void frmCompetitie::ZetSamenvatting(bool leeg) {
     const auto& st = m_st;
     lblDatum->setText(leeg ? QStringLiteral("...") : st.Competitiedata.waarde(0, 2));
-    lblSchema->setText(leeg ? QStringLiteral("...") : st.Competitiedata.waarde(0, 5).left(30));
+    lblSchema->setText(leeg ? QStringLiteral("...") : modZittingOpzet::KeuzeNaam(st.Competitiedata.waarde(0, 5)));
+    tlm::PasLabelAan(lblSchema);
     lblRonden->setText(leeg ? QStringLiteral("...") : st.Competitiedata.waarde(0, 3));
     lblZittingen->setText(leeg ? QStringLiteral("...") : st.Competitiedata.waarde(0, 4));
     lblTI->setText(leeg ? QStringLiteral("...") : compWaarde(st, 10) == 1 ? QStringLiteral("JA") : QStringLiteral("NEE"));
@@ -601,6 +606,7 @@ void frmCompetitie::cmbComps_Click() {
     if (!modComp::LeesCompdata(m_st, naam)) {
         // A damaged competition file can only be removed here, not changed.
         lblSchemasoort->clear();
+        tlm::PasLabelAan(lblSchemasoort);  // its own font, no tool tip of the text before
         lblCompDatum->clear();
         for (QWidget* w : {static_cast<QWidget*>(cmbAantRO), static_cast<QWidget*>(cmbAantZit),
                            static_cast<QWidget*>(cmbSPPR), static_cast<QWidget*>(chkCompTI),
@@ -610,7 +616,8 @@ void frmCompetitie::cmbComps_Click() {
         return;
     }
     m_setupGelezen = true;
-    lblSchemasoort->setText(m_st.Competitiedata.waarde(0, 5).left(30));
+    lblSchemasoort->setText(modZittingOpzet::KeuzeNaam(m_st.Competitiedata.waarde(0, 5)));
+    tlm::PasLabelAan(lblSchemasoort);
     lblCompDatum->setText(m_st.Competitiedata.waarde(0, 2));
     cmbAantRO->setCurrentIndex(std::clamp(compWaarde(m_st, 3), 1, 24) - 1);
     cmbAantZit->setCurrentIndex(std::clamp(compWaarde(m_st, 4), 1, 52) - 1);

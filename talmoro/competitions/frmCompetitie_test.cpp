@@ -116,6 +116,38 @@ TEST(frmCompetitie, InstellenNieuweCompetitieEnMeerZittingen) {
     EXPECT_EQ(t.env.meldingen.teksten().last(), "Deze Competitienaam 'Voorjaar_2027' bestaat al!\r\n\r\nKies een andere naam.");
 }
 
+// A competition of a schema with a long name: the summary and the set-up panel show the
+// name and rounds whole, within their labels, and no codes.
+TEST(frmCompetitie, LangeSchemanaamHeel) {
+    CompVensterStaat t;
+    const QString naam = "MultiLijn_Mitchell_OW_slaat_over_na_ronde_5, 7-ronden";
+    modComp::VulCompetitiedata(t.st, "Lang", "01-10-2026", naam + QString(35, u' ') + "0408-00000408-07", 1, 1);
+    ASSERT_TRUE(modComp::MaakCompetitie(t.st, "Lang"));
+    ASSERT_TRUE(modComp::MaakCompetitieDelen(t.st, "Lang", 1, 1));
+    t.st.ActieveCompetitie = "Lang";
+    frmCompetitie v(t.st);
+    v.show();
+    const auto past = [](QLabel* l) {
+        const QFontMetrics m(l->font());
+        const QRect r = m.boundingRect(QRect(0, 0, l->contentsRect().width(), 100000), Qt::TextWordWrap, l->text());
+        return r.width() <= l->contentsRect().width() && r.height() <= l->contentsRect().height();
+    };
+    ASSERT_EQ(v.cmbActComp->currentText(), "Lang");
+    EXPECT_EQ(v.lblSchema->text(), naam);
+    EXPECT_TRUE(past(v.lblSchema)) << v.lblSchema->font().pointSizeF();
+    v.cmdCompInst_Click();
+    v.cmbComps->setCurrentIndex(v.cmbComps->findText("Lang"));
+    v.cmbComps_Click();
+    EXPECT_EQ(v.lblSchemasoort->text(), naam);
+    EXPECT_TRUE(past(v.lblSchemasoort)) << v.lblSchemasoort->font().pointSizeF();
+    // A short name again in the label's own font, without a tool tip.
+    v.cmbComps->setCurrentIndex(v.cmbComps->findText("Najaar"));
+    v.cmbComps_Click();
+    EXPECT_EQ(v.lblSchemasoort->text(), "Mitchell MULTI, 7-ronden");
+    EXPECT_EQ(v.lblSchemasoort->font(), v.lblCompDatum->font());
+    EXPECT_TRUE(v.lblSchemasoort->toolTip().isEmpty());
+}
+
 // The set-up dialog refuses a date that is no date, and a name with a quote with the list of
 // refused letters that holds the quote; neither makes a folder.
 TEST(frmCompetitie, NieuweCompetitieWeigertGeenDatumEnAanhalingsteken) {
@@ -236,8 +268,11 @@ TEST(frmCompetitie, NieuweCompetitieKrijgtEenMultiSchema) {
     };
     d.show();
     ASSERT_EQ(d.cmbSchemas->count(), 2);
-    EXPECT_EQ(d.cmbSchemas->itemText(0), "MultiLijn, 6-ronden" + QString(35, u' ') + "0308-00000308-06");
-    EXPECT_EQ(d.cmbSchemas->itemText(1), "MultiLijn, 7-ronden" + QString(35, u' ') + "0408-00000408-07");
+    // The list shows the name and rounds; the choice keeps its codes.
+    EXPECT_EQ(d.cmbSchemas->itemText(0), "MultiLijn, 6-ronden");
+    EXPECT_EQ(d.cmbSchemas->itemText(1), "MultiLijn, 7-ronden");
+    EXPECT_EQ(d.cmbSchemas->itemData(0).toString(), "MultiLijn, 6-ronden" + QString(35, u' ') + "0308-00000308-06");
+    EXPECT_EQ(d.cmbSchemas->itemData(1).toString(), "MultiLijn, 7-ronden" + QString(35, u' ') + "0408-00000408-07");
     EXPECT_EQ(d.cmbSchemas->currentIndex(), 0);
     for (QPushButton* k : {d.Command2, d.Command1}) {
         ASSERT_TRUE(k->isVisible());
@@ -248,6 +283,7 @@ TEST(frmCompetitie, NieuweCompetitieKrijgtEenMultiSchema) {
     d.txtCompNaam->setText("Winter");
     d.cmdOK_Click();
     ASSERT_EQ(d.NieuweNaam(), "Winter");
+    EXPECT_EQ(t.st.Competitiedata.waarde(0, 5), "MultiLijn, 6-ronden" + QString(35, u' ') + "0308-00000308-06");
     ASSERT_TRUE(modComp::MaakCompetitieDelen(t.st, "Winter", 1, 2));
     t.st.ZitdataBestand = t.st.CompsMap + "/Winter/Ronde-1/Zitting-2/Zitdata.txt";
     ASSERT_TRUE(modZitData::LeesZitdata(t.st));

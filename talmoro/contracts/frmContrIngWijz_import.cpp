@@ -67,7 +67,7 @@ void frmContrIngWijz::cmdImpBwsCtr_Click() {
     const auto keus = modCtrImport::BepaalBWSpad(m_st);
     if (keus.fout) {
         FaalVlag = 1;
-        m_st.meldingen().waarschuwing(QStringLiteral("Kan '") + keus.pad + QStringLiteral("' niet vinden!"));
+        m_st.meldingen().waarschuwing(keus.melding);
         return;
     }
     m_st.BWSbestand = keus.pad;
@@ -151,6 +151,11 @@ void frmContrIngWijz::cmdLogCtrImp_Click() {
     const QString pad = modCtrImport::LogBestandPad(m_st);
     const auto l = modCtrImport::LeesLogLijnen(pad);
     FaalVlag = l.fout ? 1 : 0;
+    // A file that does not read whole offers no line to choose.
+    if (!l.melding.isEmpty()) {
+        m_st.meldingen().waarschuwing(l.melding);
+        return;
+    }
     LogLijnen = l.lijnen;
     if (!l.fout || !l.kop.isEmpty()) LogKop = l.kop;
     if (LogLijnen.isEmpty() || LogKop.isEmpty()) {
@@ -166,11 +171,8 @@ void frmContrIngWijz::cmdLogCtrImp_Click() {
         return;
     }
     AantalGeplaatst = u.aantal;
-    if (!u.melding.isEmpty()) m_st.meldingen().waarschuwing(u.melding);
-    else
-        m_st.meldingen().informatie(
-            QStringLiteral("Er zijn %1 contracten geimporteerd uit het Logboekbestand.").arg(u.aantal) +
-            modCtrImport::ImportAanvulling(u.scores, u.zonderRij));
+    m_st.meldingen().informatie(QStringLiteral("Er zijn %1 contracten geimporteerd uit het Logboekbestand.").arg(u.aantal) +
+                                modCtrImport::ImportAanvulling(u.scores, u.zonderRij));
     NaImportTekenen();
 }
 

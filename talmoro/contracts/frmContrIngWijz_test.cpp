@@ -530,6 +530,54 @@ TEST(frmContrIngWijz, IndividueleZittingToontDeSpelersVanElkZetelpaar) {
     if (!uit.isEmpty()) f.grab().save(uit);
 }
 
+// A scanner, internet or log file that does not read whole changes no row: the window says
+// which file and line, nothing is saved, and closing the window leaves the contracts file of
+// the demo's "Demo dinsdag" byte for byte.
+TEST(frmContrIngWijz, EenBeschadigdImportbestandVeranderdGeenContract) {
+    const QString goed = "\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"O\",\"1\",\"K\",\"\",\"C\"";
+    const QString lijnC = "\"3\",\"1\",\"1\",\"8\",\"1\",\"2\",\"O\",\"1\",\"K\",\"\",\"C\"";
+    for (const char* soort : {"scanner", "internet", "logboek"}) {
+        SCOPED_TRACE(soort);
+        DemoClub d;
+        const QByteArray voor = d.contracten();
+        ASSERT_FALSE(voor.isEmpty());
+        frmContrIngWijz f(d.st);
+        QString pad;
+        bool gekozen = false;
+        if (QByteArray(soort) == "scanner") {
+            pad = d.sessie + "/FSctr.txt";
+            ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, {"\"\"," + goed, "\"\"," + lijnC}));
+            f.cmdImportCTR_Click();
+        } else if (QByteArray(soort) == "internet") {
+            d.st.ScoreviaExe = d.t.pad("Scorevia/Scorevia-Deriz.exe");
+            pad = d.t.pad("Scorevia/Deriz_Demo_dinsdag/contractenNBB.txt");
+            QDir().mkpath(QFileInfo(pad).path());
+            ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, {goed + ",\"\"", lijnC + ",\"\""}));
+            f.cmdImportSiteCtr->click();
+        } else {
+            pad = d.t.pad("LogCTR.temp");
+            ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, {"\"05-03-2023  19:30:00   Demo.bws\"", goed + ",\"\",\"\"",
+                                                        lijnC + ",\"\",\"\""}));
+            f.KiesLogLijnen = [&](const QString&, const QString& l) {
+                gekozen = true;
+                return l;
+            };
+            f.cmdLogCtrImp->click();
+            EXPECT_TRUE(gekozen);   // lines A and C are offered; C is a line the session lacks
+        }
+        const QStringList teksten = d.t.env.meldingen.teksten();
+        ASSERT_EQ(teksten.size(), 1) << teksten.join('|').toStdString();
+        EXPECT_TRUE(teksten[0].contains("'" + pad + "', regel " + (QByteArray(soort) == "logboek" ? "3" : "2") +
+                                        ": het lijnnummer '3' is geen lijn van deze zitting (die heeft 2 lijnen).\r\n"
+                                        "Er is geen contract uit ingelezen."))
+            << teksten[0].toStdString();
+        EXPECT_EQ(f.FaalVlag, 1);
+        EXPECT_EQ(d.contracten(), voor);
+        f.cmdEinde->click();
+        EXPECT_EQ(d.contracten(), voor);
+    }
+}
+
 TEST(frmContrIngWijz, ImportsGeweigerdBijIndividueel) {
     DemoClub d;
     frmContrIngWijz f(d.st);

@@ -99,9 +99,10 @@ bool DefaultTLMgroep_naarDim(talmoro::Staat& st, std::vector<ImportLid>& leden) 
         st.meldingen().waarschuwing(QStringLiteral("Kan bestand 'TLMspelers.txt' niet openen"));
         return false;
     };
-    QFile f(tlm::PadIn(st.SpelersMap, QStringLiteral("TLMspelers.txt")));
-    if (!f.open(QIODevice::ReadOnly)) return faal();
-    const QStringList regels = tlm::SplitsRegels(tlm::VanBestandBytes(f.readAll()));
+    // A member file that does not read to its end gives no member: what was loaded stays.
+    const auto bytes = tlm::LeesBestand(tlm::ZoekPad(tlm::PadIn(st.SpelersMap, QStringLiteral("TLMspelers.txt"))));
+    if (!bytes) return faal();
+    const QStringList regels = tlm::SplitsRegels(tlm::VanBestandBytes(*bytes));
     const QString groep = st.StandaardImportGroep;
     bool iets = false;
     for (const QString& r : regels) iets = iets || r.contains(groep);

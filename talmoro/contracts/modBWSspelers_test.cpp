@@ -1,5 +1,6 @@
 #include "modBWSspelers.h"
 
+#include "Toetsbestanden.h"
 #include "AccessBestand.h"
 #include "Bestanden.h"
 #include "TestOmgeving.h"
@@ -161,6 +162,14 @@ TEST(BWSspelers, ImportGroepUitLedenbestand) {
     EXPECT_EQ(1u, leden.size());
     ASSERT_EQ(1u, t.env.meldingen.getoond.size());
     EXPECT_EQ(QStringLiteral("Kan bestand 'TLMspelers.txt' niet openen"), t.env.meldingen.getoond[0].tekst);
+
+    // A member file that does not read to its end: no member of it, what was loaded stays.
+    ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(pad));
+    t.env.meldingen.getoond.clear();
+    EXPECT_FALSE(DefaultTLMgroep_naarDim(t.st, leden));
+    ASSERT_EQ(1u, leden.size());
+    EXPECT_EQ(QStringLiteral("100002"), leden[0].sleutel);
+    EXPECT_EQ(t.env.meldingen.teksten(), QStringList{"Kan bestand 'TLMspelers.txt' niet openen"});
 }
 
 }  // namespace modbwsspelers_test

@@ -10,6 +10,7 @@
 #include <QDir>
 
 #include <map>
+#include <utility>
 
 namespace modBWSspelverd {
 
@@ -47,47 +48,57 @@ QStringList SpelverdelingRegels(talmoro::Staat& st, const platform::AccessTabel&
     return regels;
 }
 
-Uitkomst SchrijfSpelverdelingen(talmoro::Staat& st, const platform::AccessTabel& hr, const QString& map) {
+Uitkomst SchrijfSpelverdelingen(talmoro::Staat& st, const platform::AccessTabel& hr, const QString& map, const QString& bron) {
     Uitkomst u;
     if (hr.rijen.empty()) return u;
-    // Lines in the order they first appear, with their number of boards.
+    const auto weiger = [&](const QString& wat) {
+        u.fout = QStringLiteral("De tabel 'HandRecord' van '") + bron + QStringLiteral("' is niet in orde: ") + wat +
+                 QStringLiteral(".\r\nEr is geen spelverdeling geschreven.");
+        return u;
+    };
+    const auto letter = [](int l) { return QString(QChar(static_cast<char16_t>(64 + l))); };
+    // Every row is checked before any file is written: lines in the order they first appear,
+    // each board of a line once.
     std::vector<int> lijnen;
     std::map<int, int> aantal;
+    std::map<std::pair<int, int>, bool> gezien;
     for (size_t r = 0; r < hr.rijen.size(); ++r) {
         const int l = SpelverdGetal(hr.waarde(r, QStringLiteral("Section")));
-        if (l < 1 || l > 26) {
-            u.fout = QStringLiteral("Spelverdelingen: lijnnummer '%1' ligt niet tussen 1 en 26; er is niets geschreven.")
-                         .arg(hr.waarde(r, QStringLiteral("Section")));
-            return u;
-        }
+        if (l < 1 || l > 26)
+            return weiger(QStringLiteral("rij %1 heeft sectie '%2', die ligt niet tussen 1 en 26 (lijn A tot en met Z)")
+                              .arg(r + 1)
+                              .arg(hr.waarde(r, QStringLiteral("Section"))));
         const QString spel = hr.waarde(r, QStringLiteral("Board"));
         const int s = SpelverdGetal(spel);
-        if (!spel.isEmpty() && (s < 1 || s > 99)) {
-            u.fout = QStringLiteral("Spelverdelingen: spelnummer '%1' ligt niet tussen 1 en 99; er is niets geschreven.").arg(spel);
-            return u;
-        }
+        if (!spel.isEmpty() && (s < 1 || s > 99))
+            return weiger(QStringLiteral("lijn %1 heeft spelnummer '%2', dat ligt niet tussen 1 en 99").arg(letter(l), spel));
+        if (!spel.isEmpty() && std::exchange(gezien[{l, s}], true))
+            return weiger(QStringLiteral("lijn %1 heeft spel %2 twee keer").arg(letter(l)).arg(s));
         if (!aantal.count(l)) lijnen.push_back(l);
-        if (++aantal[l] > kMaxSpellenPerLijn) {
-            u.fout = QStringLiteral("Spelverdelingen: lijn %1 heeft meer dan %2 spellen; er is niets geschreven.")
-                         .arg(QChar(static_cast<char16_t>(64 + l)))
-                         .arg(kMaxSpellenPerLijn);
-            return u;
-        }
+        if (++aantal[l] > kMaxSpellenPerLijn)
+            return weiger(QStringLiteral("lijn %1 heeft meer dan %2 spellen (spel %3 is het %4e)")
+                              .arg(letter(l))
+                              .arg(kMaxSpellenPerLijn)
+                              .arg(spel)
+                              .arg(kMaxSpellenPerLijn + 1));
     }
     if (!modAlgemeen::MaakMapAlsNodig(map)) {
-        u.fout = QStringLiteral("De map '") + map + QStringLiteral("' kan niet worden gemaakt.");
+        u.fout = QStringLiteral("De map '") + map + QStringLiteral("' kan niet worden gemaakt.\r\nEr is geen spelverdeling geschreven.");
         return u;
     }
     modAlgemeen::VulGeverTabel(st);
+    std::vector<tlm::TeSchrijvenBestand> bestanden;
     for (int l : lijnen) {
-        const QString pad = QDir(map).filePath(QStringLiteral("SPVD-%1.txt").arg(QChar(static_cast<char16_t>(64 + l))));
-        QString fout;
-        if (!tlm::SchrijfRegelsAtomair(pad, SpelverdelingRegels(st, hr, l), &fout)) {
-            u.fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' kan niet worden geschreven: ") + fout;
-            return u;
-        }
-        u.geschreven << pad;
+        const QString pad = QDir(map).filePath(QStringLiteral("SPVD-%1.txt").arg(letter(l)));
+        bestanden.push_back({pad, tlm::NaarCp1252(tlm::VoegRegelsSamen(SpelverdelingRegels(st, hr, l)))});
     }
+    // All the lines' files, or none: a failure leaves every deal file as it was.
+    QString fout;
+    if (!tlm::SchrijfAllesAtomair(bestanden, &fout)) {
+        u.fout = fout + QStringLiteral("\r\nEr is geen spelverdeling geschreven; de spelverdelingen zijn zoals ze waren.");
+        return u;
+    }
+    for (const auto& b : bestanden) u.geschreven << b.pad;
     u.opgehaald = true;
     return u;
 }

@@ -41,7 +41,7 @@ TEST(BWSspelverd, RegelsPerLijnInTabelvolgorde) {
     const QString map = ts.pad("SpelVerd");
     QDir().mkpath(map);
     ASSERT_TRUE(tlm::SchrijfRegelsAtomair(map + "/SPVD-C.txt", {"oud"}));
-    const auto u = modBWSspelverd::SchrijfSpelverdelingen(ts.st, hr, map);
+    const auto u = modBWSspelverd::SchrijfSpelverdelingen(ts.st, hr, map, "x.bws");
     EXPECT_TRUE(u.opgehaald) << u.fout.toStdString();
     EXPECT_EQ(QByteArray("\"32\",\"W / O-W\",\"N\",\"AHVB1098\",\"\",\"x\",\"\",\"O\",\"\",\"\",\"\",\"\",\"Z\",\"\",\"\",\"\",\"\","
                          "\"W\",\"\",\"\",\"\",\"\"\r\n"
@@ -59,14 +59,19 @@ TEST(BWSspelverd, GrenzenWeigerenZonderIetsTeSchrijven) {
     const struct {
         std::vector<QStringList> rijen;
         const char* deel;
-    } gevallen[] = {{{{"27", "1"}}, "tussen 1 en 26"}, {{{"1", "100"}}, "tussen 1 en 99"}, {teVeel, "meer dan 50"}};
+    } gevallen[] = {{{{"1", "1"}, {"27", "1"}}, "rij 2 heeft sectie '27', die ligt niet tussen 1 en 26 (lijn A tot en met Z)"},
+                    {{{"1", "100"}}, "lijn A heeft spelnummer '100', dat ligt niet tussen 1 en 99"},
+                    {{{"2", "1"}, {"2", "2"}, {"2", "1"}}, "lijn B heeft spel 1 twee keer"},
+                    {teVeel, "lijn A heeft meer dan 50 spellen (spel 51 is het 51e)"}};
     for (const auto& g : gevallen) {
-        const auto u = modBWSspelverd::SchrijfSpelverdelingen(ts.st, Hr(g.rijen), ts.pad("SV"));
+        const auto u = modBWSspelverd::SchrijfSpelverdelingen(ts.st, Hr(g.rijen), ts.pad("SV"), "/x/TLM00.bws");
         EXPECT_FALSE(u.opgehaald);
-        EXPECT_TRUE(u.fout.contains(QLatin1String(g.deel))) << u.fout.toStdString();
+        EXPECT_EQ(u.fout.toStdString(), ("De tabel 'HandRecord' van '/x/TLM00.bws' is niet in orde: " + QString::fromUtf8(g.deel) +
+                                         ".\r\nEr is geen spelverdeling geschreven.")
+                                            .toStdString());
         EXPECT_FALSE(QDir(ts.pad("SV")).exists());
     }
-    EXPECT_FALSE(modBWSspelverd::SchrijfSpelverdelingen(ts.st, Hr({}), ts.pad("SV")).opgehaald);
+    EXPECT_FALSE(modBWSspelverd::SchrijfSpelverdelingen(ts.st, Hr({}), ts.pad("SV"), "x.bws").opgehaald);
 }
 
 }  // namespace modbwsspelverdtest

@@ -260,7 +260,7 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
                 m.waarschuwing(QStringLiteral("Er is geen actieve zitting voor de spelverdelingen."));
                 return u;
             }
-            const auto w = modBWSspelverd::SchrijfSpelverdelingen(st, tabellen->handRecord, spelverd);
+            const auto w = modBWSspelverd::SchrijfSpelverdelingen(st, tabellen->handRecord, spelverd, bwsBestand);
             if (!w.fout.isEmpty()) {
                 m.waarschuwing(w.fout);
                 return u;
@@ -340,7 +340,7 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
 
     // 8: the deals.
     if (k.spelverdelingen) {
-        const auto w = modBWSspelverd::SchrijfSpelverdelingen(st, tabellen->handRecord, in(QStringLiteral("SpelVerd")));
+        const auto w = modBWSspelverd::SchrijfSpelverdelingen(st, tabellen->handRecord, in(QStringLiteral("SpelVerd")), bwsBestand);
         if (!w.fout.isEmpty()) return faal(w.fout);
         u.spelverdGedaan = w.opgehaald;
     }

@@ -98,9 +98,9 @@ int CtrImpLijnNummer(const CtrWTabelT& t, const QString& veld) {
     return ok && l >= 1 && l <= t.bovenLijn() ? l : 0;
 }
 
-QString CtrImpEersteItem(const QString& pad, bool* gelezen) {
+QString CtrImpEersteItem(const QString& pad, bool* gelezen, QString* fout = nullptr) {
     *gelezen = false;
-    const auto inhoud = tlm::LeesTekstBestand(pad);
+    const auto inhoud = tlm::LeesTekstBestand(pad, fout);
     if (!inhoud) return QString();
     tlm::ItemLezer lezer(*inhoud);
     const auto item = lezer.volgende();
@@ -251,8 +251,15 @@ BWSpadKeus BepaalBWSpad(const Staat& st) {
     const QString map = CtrImpZittingMap(st);
     if (st.BWSimportZitting == 1) {
         bool gelezen = false;
-        k.pad = map.isEmpty() ? QString() : CtrImpEersteItem(tlm::PadIn(map, QStringLiteral("BWSpad.txt")), &gelezen);
+        QString reden;
+        const QString bwsPad = map.isEmpty() ? QString() : tlm::PadIn(map, QStringLiteral("BWSpad.txt"));
+        k.pad = bwsPad.isEmpty() ? QString() : CtrImpEersteItem(bwsPad, &gelezen, &reden);
         k.fout = !gelezen;
+        // The file that tells where the database is, and why it does not tell.
+        if (k.fout)
+            k.melding = QStringLiteral("Kan '") + k.pad + QStringLiteral("' niet vinden!\r\n") +
+                        (reden.isEmpty() ? QStringLiteral("Het bestand '") + bwsPad + QStringLiteral("' noemt geen BWS-bestand.")
+                                         : reden);
         return k;
     }
     const QString eigen = map.isEmpty() ? QString() : tlm::PadIn(map, kCtrImpBWSnaam);
@@ -295,64 +302,128 @@ QString NumeriekeTekst(const QString& t) {
     return QString::number(static_cast<long long>(std::trunc(d)));
 }
 
-FileUitkomst ImporteerScannerBestand(Staat& st, CtrWTabelT& CtrWTabel) {
-    FileUitkomst u;
-    const QString geen = QStringLiteral("Geen contractenbestand voor '") + st.ActieveZitting + QStringLiteral("' aanwezig!");
-    const QString map = CtrImpZittingMap(st);
-    const auto inhoud = map.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(tlm::PadIn(map, QStringLiteral("FSctr.txt")));
-    if (!inhoud) {
-        u.fout = true;
-        u.melding = geen;
-        return u;
-    }
-    tlm::ItemLezer lezer(*inhoud);
-    CtrImpPlaatser plaatser(CtrWTabel, v::kVeldTafel);
+namespace {
+
+// One record of a contracts file as an import read it: its fields at the positions of an
+// entry row, and the file line it begins on.
+struct CtrImpRecord {
+    int regel = 0;
     std::array<QString, 15> rec;
+};
+
+// The failure of a file import: the file, the line and what is wrong, and that nothing was
+// taken from it.
+QString CtrImpFouteRegel(const QString& kop, const QString& pad, int regel, const QString& wat) {
+    return kop + QStringLiteral("\r\n'") + pad + QStringLiteral("', regel ") + QString::number(regel) + QStringLiteral(": ") +
+           wat + QStringLiteral(".\r\nEr is geen contract uit ingelezen.");
+}
+
+QString CtrImpGeenLijn(const CtrWTabelT& t, const QString& veld) {
+    return QStringLiteral("het lijnnummer '") + veld + QStringLiteral("' is geen lijn van deze zitting (") +
+           (t.bovenLijn() == 1 ? QStringLiteral("die heeft 1 lijn") : QStringLiteral("die heeft %1 lijnen").arg(t.bovenLijn())) +
+           u')';
+}
+
+// Reads the whole file into records of `aantalVelden` fields placed from entry-row position
+// `eerste` on. Empty optional when the file ends in the middle of a record: `regel` (the
+// line that record begins on) and `wat` then say where and what.
+std::optional<std::vector<CtrImpRecord>> CtrImpLeesRecords(tlm::ItemLezer& lezer, int aantalVelden, int eerste, int& regel,
+                                                          QString& wat) {
+    std::vector<CtrImpRecord> uit;
     while (!lezer.eindeBestand()) {
-        const auto velden = lezer.volgende(12);
-        if (!velden) {
-            u.fout = true;
-            u.melding = geen;
-            return u;
+        CtrImpRecord r;
+        regel = lezer.regelNummer();
+        for (int f = 0; f < aantalVelden; ++f) {
+            const auto v = lezer.volgende();
+            if (!v) {
+                wat = QStringLiteral("het bestand eindigt midden in een record (%1 van de %2 velden)").arg(f).arg(aantalVelden);
+                return std::nullopt;
+            }
+            // The record's line is the line of its first field.
+            if (f == 0) regel = r.regel = lezer.naKomma() ? lezer.regelNummer() : lezer.regelNummer() - 1;
+            r.rec[static_cast<size_t>(f + eerste)] = *v;
         }
-        for (int f = 1; f <= 12; ++f) rec[static_cast<size_t>(f)] = velden->at(f - 1);
-        if (rec[9].isEmpty()) continue;
-        const int l = CtrImpLijnNummer(CtrWTabel, rec[2]);
-        if (l == 0) {
-            u.fout = true;
-            u.melding = geen;
-            return u;
-        }
-        const int j = plaatser.rij(l, rec);
+        uit.push_back(std::move(r));
+    }
+    return uit;
+}
+
+// An import of a contracts file, checked whole before anything is placed: the file is read,
+// every record is checked by `toets` (empty: good; `plaatsen` false: passed over), and only
+// when every record is good does `plaats` put each in its row. The file's first `kopItems`
+// items are a heading; its records have `aantalVelden` fields, the first at entry-row
+// position `eerste`. `kop` opens the message of a file that does not read whole.
+struct CtrImpKeuring {
+    QString fout;          // what is wrong with the record; empty when it is good
+    bool plaatsen = true;  // false: a good record that is passed over
+};
+template <class Toets, class Plaats>
+FileUitkomst CtrImpBestand(CtrWTabelT& CtrWTabel, const QString& pad, const QString& inhoud, const QString& kop, int kopItems,
+                           int aantalVelden, int eerste, Toets toets, Plaats plaats) {
+    FileUitkomst u;
+    const auto weiger = [&](int regel, const QString& wat) {
+        u.fout = true;
+        u.melding = CtrImpFouteRegel(kop, pad, regel, wat);
+        return u;
+    };
+    tlm::ItemLezer lezer(inhoud);
+    for (int i = 0; i < kopItems && !lezer.eindeBestand(); ++i) lezer.volgende();
+    int regel = lezer.regelNummer();
+    QString wat;
+    const auto records = CtrImpLeesRecords(lezer, aantalVelden, eerste, regel, wat);
+    if (!records) return weiger(regel, wat);
+    for (const CtrImpRecord& r : *records)
+        if (const QString f = toets(r.rec).fout; !f.isEmpty()) return weiger(r.regel, f);
+    CtrImpPlaatser plaatser(CtrWTabel, v::kVeldTafel);
+    for (const CtrImpRecord& r : *records) {
+        if (!toets(r.rec).plaatsen) continue;
+        const int l = CtrImpLijnNummer(CtrWTabel, r.rec[2]);
+        const int j = plaatser.rij(l, r.rec);
         if (j == 0) continue;
-        for (int f = 8; f <= 12; ++f) CtrWTabel(l, j, f) = rec[static_cast<size_t>(f)];
-        CtrWTabel(l, j, v::kVeldUitkomst).clear();
-        CtrWTabel(l, j, v::kVeldExtra).clear();
+        plaats(l, j, r.rec);
         ++u.aantal;
     }
     plaatser.telIn(u);
     return u;
 }
 
-namespace {
-
-// Reads records of twelve or thirteen fields that start at entry-row position 2, with the
-// table, round and north-south pair turned into their numeric text. Calls `plaats` for
-// each; a false answer stops the reading as a failure.
-template <class F>
-bool CtrImpLeesRecords(tlm::ItemLezer& lezer, int aantalVelden, F plaats) {
-    std::array<QString, 15> rec;
-    while (!lezer.eindeBestand()) {
-        const auto velden = lezer.volgende(aantalVelden);
-        if (!velden) return false;
-        rec.fill(QString());
-        for (int f = 0; f < aantalVelden; ++f) rec[static_cast<size_t>(f + 2)] = velden->at(f);
-        if (!plaats(rec)) return false;
-    }
-    return true;
+// The line check every file import makes of a record it places.
+CtrImpKeuring CtrImpLijnKeuring(const CtrWTabelT& t, const std::array<QString, 15>& rec) {
+    if (CtrImpLijnNummer(t, rec[2]) == 0) return {CtrImpGeenLijn(t, rec[2]), false};
+    return {};
 }
 
 }  // namespace
+
+FileUitkomst ImporteerScannerBestand(Staat& st, CtrWTabelT& CtrWTabel) {
+    FileUitkomst u;
+    const QString map = CtrImpZittingMap(st);
+    const QString pad = map.isEmpty() ? QString() : tlm::PadIn(map, QStringLiteral("FSctr.txt"));
+    if (pad.isEmpty() || !tlm::BestaatBestand(pad)) {
+        u.fout = true;
+        u.melding = QStringLiteral("Geen contractenbestand voor '") + st.ActieveZitting + QStringLiteral("' aanwezig!");
+        return u;
+    }
+    QString leesfout;
+    const auto inhoud = tlm::LeesTekstBestand(pad, &leesfout);
+    if (!inhoud) {
+        u.fout = true;
+        u.melding = leesfout + QStringLiteral("\r\nEr is geen contract uit ingelezen.");
+        return u;
+    }
+    // Twelve fields from the free key field on; the lead and the marker of a placed row are emptied.
+    return CtrImpBestand(
+        CtrWTabel, pad, *inhoud, QStringLiteral("Het contractenbestand van de Formulier-Scanner is niet in orde:"), 0, 12, 1,
+        [&](const std::array<QString, 15>& rec) -> CtrImpKeuring {
+            if (rec[9].isEmpty()) return {QString(), false};
+            return CtrImpLijnKeuring(CtrWTabel, rec);
+        },
+        [&](int l, int j, const std::array<QString, 15>& rec) {
+            for (int f = 8; f <= 12; ++f) CtrWTabel(l, j, f) = rec[static_cast<size_t>(f)];
+            CtrWTabel(l, j, v::kVeldUitkomst).clear();
+            CtrWTabel(l, j, v::kVeldExtra).clear();
+        });
+}
 
 QString QVZittingNaam(const Staat& st) {
     const auto schoon = [](const QString& s) { return tlm::ScoreviaNaamVorm(s); };
@@ -393,93 +464,118 @@ QString QVContractenPad(const Staat& st) {
 
 FileUitkomst ImporteerQVBestand(Staat&, CtrWTabelT& CtrWTabel, const QString& pad) {
     FileUitkomst u;
-    const auto inhoud = tlm::BestaatBestand(pad) ? tlm::LeesTekstBestand(pad) : std::nullopt;
-    if (!inhoud) {
+    if (!tlm::BestaatBestand(pad)) {
         u.fout = true;
         u.melding = QStringLiteral("Geen contractenbestand voor '") + pad + QStringLiteral("' aanwezig!");
         return u;
     }
-    tlm::ItemLezer lezer(*inhoud);
-    CtrImpPlaatser plaatser(CtrWTabel, v::kVeldTafel);
-    const bool ok = CtrImpLeesRecords(lezer, 12, [&](std::array<QString, 15>& rec) {
-        if (rec[9].isEmpty()) return true;
-        const int l = CtrImpLijnNummer(CtrWTabel, rec[2]);
-        if (l == 0) return false;
-        const int j = plaatser.rij(l, rec);
-        if (j == 0) return true;
-        for (int f = 8; f <= 13; ++f) CtrWTabel(l, j, f) = rec[static_cast<size_t>(f)];
-        CtrWTabel(l, j, v::kVeldExtra).clear();
-        ++u.aantal;
-        return true;
-    });
-    plaatser.telIn(u);
-    if (!ok) {
+    QString leesfout;
+    const auto inhoud = tlm::LeesTekstBestand(pad, &leesfout);
+    if (!inhoud) {
         u.fout = true;
-        u.melding = QStringLiteral("Leesfout in contractenbestand!");
+        u.melding = QStringLiteral("Leesfout in contractenbestand!\r\n") + leesfout + QStringLiteral("\r\nEr is geen contract uit ingelezen.");
+        return u;
     }
-    return u;
+    // Twelve fields from the line number on, without key field.
+    return CtrImpBestand(
+        CtrWTabel, pad, *inhoud, QStringLiteral("Leesfout in contractenbestand!"), 0, 12, 2,
+        [&](const std::array<QString, 15>& rec) -> CtrImpKeuring {
+            if (rec[9].isEmpty()) return {QString(), false};
+            return CtrImpLijnKeuring(CtrWTabel, rec);
+        },
+        [&](int l, int j, const std::array<QString, 15>& rec) {
+            for (int f = 8; f <= 13; ++f) CtrWTabel(l, j, f) = rec[static_cast<size_t>(f)];
+            CtrWTabel(l, j, v::kVeldExtra).clear();
+        });
 }
+
+namespace {
+
+// The line of a log transfer record: 1 (A) to 26 (Z), 0 for an empty field, -1 for a field
+// that is no line.
+int LogLijnNummer(const QString& veld) {
+    if (veld.isEmpty()) return 0;
+    bool ok = false;
+    const int n = veld.trimmed().toInt(&ok);
+    return ok && n >= 1 && n <= v::kHoogsteLijn ? n : -1;
+}
+
+QString LogGeenLijn(const QString& veld) {
+    return QStringLiteral("het lijnnummer '") + veld + QStringLiteral("' is geen lijn A tot en met Z");
+}
+
+}  // namespace
 
 QString LogBestandPad(const Staat& st) { return tlm::PadIn(st.ProgrammaMap, QStringLiteral("LogCTR.temp")); }
 
 LogLijnenUitkomst LeesLogLijnen(const QString& pad) {
     LogLijnenUitkomst u;
-    const auto inhoud = tlm::BestaatBestand(pad) ? tlm::LeesTekstBestand(pad) : std::nullopt;
+    if (!tlm::BestaatBestand(pad)) {
+        u.fout = true;
+        return u;
+    }
+    QString leesfout;
+    const auto inhoud = tlm::LeesTekstBestand(pad, &leesfout);
     if (!inhoud) {
         u.fout = true;
+        u.melding = leesfout;
         return u;
     }
     tlm::ItemLezer lezer(*inhoud);
     if (lezer.eindeBestand()) return u;
-    u.kop = lezer.volgende().value_or(QString());
+    const QString kop = lezer.volgende().value_or(QString());
+    int regel = lezer.regelNummer();
+    QString wat;
+    const auto records = CtrImpLeesRecords(lezer, 13, 2, regel, wat);
+    const auto weiger = [&](int r, const QString& w) {
+        u.fout = true;
+        u.melding = CtrImpFouteRegel(QStringLiteral("Het Loghulpbestand is niet in orde:"), pad, r, w);
+        u.lijnen.clear();
+        return u;
+    };
+    if (!records) return weiger(regel, wat);
     QString vorige = QStringLiteral("0");
-    while (!lezer.eindeBestand()) {
-        const auto velden = lezer.volgende(13);
-        bool ok = false;
-        const QString f = velden ? velden->at(0) : QString();
-        const int n = f.trimmed().toInt(&ok);
-        if (!velden || (!f.isEmpty() && (!ok || n < 1 || n > v::kHoogsteLijn))) {
-            u.fout = true;
-            return u;
-        }
+    for (const CtrImpRecord& r : *records) {
+        const QString& f = r.rec[2];
+        const int n = LogLijnNummer(f);
+        if (n < 0) return weiger(r.regel, LogGeenLijn(f));
         if (!f.isEmpty() && f != vorige) {
             u.lijnen += QChar(static_cast<char16_t>(64 + n));
             vorige = f;
         }
     }
+    u.kop = kop;
     return u;
 }
 
 FileUitkomst ImporteerLogBestand(Staat&, CtrWTabelT& CtrWTabel, const QString& pad, const QString& lijnen) {
     FileUitkomst u;
-    const auto inhoud = tlm::BestaatBestand(pad) ? tlm::LeesTekstBestand(pad) : std::nullopt;
+    const auto inhoud = tlm::BestaatBestand(pad) ? tlm::LeesTekstBestand(pad, &u.melding) : std::nullopt;
     if (!inhoud) {
         u.fout = true;
-        u.melding = QStringLiteral("Logboek-contractenbestand niet gevonden!");
+        u.melding = u.melding.isEmpty() ? QStringLiteral("Logboek-contractenbestand niet gevonden!")
+                                        : u.melding + QStringLiteral("\r\nEr is geen contract uit ingelezen.");
         return u;
     }
-    tlm::ItemLezer lezer(*inhoud);
-    if (!lezer.eindeBestand()) lezer.volgende();   // the heading
-    CtrImpPlaatser plaatser(CtrWTabel, v::kVeldTafel);
-    const bool ok = CtrImpLeesRecords(lezer, 13, [&](std::array<QString, 15>& rec) {
-        const int n = tlm::Val(rec[2]) >= 1 && tlm::Val(rec[2]) <= 26 ? tlm::GeheelDeel(tlm::Val(rec[2])) : 0;
-        if (n == 0 || !lijnen.contains(QChar(static_cast<char16_t>(64 + n)))) return true;
-        const QString opm = rec[14].toUpper();
-        const bool gewist = opm == QLatin1String("GEWIST");
-        if (rec[9].isEmpty() && !gewist) return true;
-        const int l = CtrImpLijnNummer(CtrWTabel, rec[2]);
-        if (l == 0) return false;
-        const int j = plaatser.rij(l, rec);
-        if (j == 0) return true;
-        // An erased entry takes away what an earlier entry of the board placed.
-        for (int f = 8; f <= 13; ++f) CtrWTabel(l, j, f) = gewist ? QString() : rec[static_cast<size_t>(f)];
-        CtrWTabel(l, j, v::kVeldExtra) = opm == QLatin1String("CONTRAZIT") ? opm : QString();
-        ++u.aantal;
-        return true;
-    });
-    plaatser.telIn(u);
-    if (!ok) u.melding = QStringLiteral("Mogelijke fout met inlezen van Combitafels!");
-    return u;
+    const auto gekozen = [&](int n) { return n > 0 && lijnen.contains(QChar(static_cast<char16_t>(64 + n))); };
+    // A heading, then records of thirteen fields from the line number on.
+    return CtrImpBestand(
+        CtrWTabel, pad, *inhoud, QStringLiteral("Mogelijke fout met inlezen van Combitafels!"), 1, 13, 2,
+        [&](const std::array<QString, 15>& rec) -> CtrImpKeuring {
+            // A record whose line is no line at all is one the log window never writes.
+            const int n = LogLijnNummer(rec[2]);
+            if (n < 0) return {LogGeenLijn(rec[2]), false};
+            if (!gekozen(n)) return {QString(), false};
+            if (rec[9].isEmpty() && rec[14].toUpper() != QLatin1String("GEWIST")) return {QString(), false};
+            return CtrImpLijnKeuring(CtrWTabel, rec);
+        },
+        [&](int l, int j, const std::array<QString, 15>& rec) {
+            const QString opm = rec[14].toUpper();
+            // An erased entry takes away what an earlier entry of the board placed.
+            const bool gewist = opm == QLatin1String("GEWIST");
+            for (int f = 8; f <= 13; ++f) CtrWTabel(l, j, f) = gewist ? QString() : rec[static_cast<size_t>(f)];
+            CtrWTabel(l, j, v::kVeldExtra) = opm == QLatin1String("CONTRAZIT") ? opm : QString();
+        });
 }
 
 }  // namespace modCtrImport

@@ -71,11 +71,12 @@ int PlaatsBCtabel(CtrWTabelT& CtrWTabel, const BCtabelT& bc, BWSUitkomst* tellin
 
 // The path of the session's terminal database: "BWSpad.txt" of an imported session, else
 // the session's own database. Empty, with `kies` true, when the user has to choose one;
-// `fout` gets the text of the failure message when BWSpad.txt cannot be read.
+// `fout` when BWSpad.txt cannot be read; `melding` then names it and the reason.
 struct BWSpadKeus {
     QString pad;
     bool kies = false;
     bool fout = false;
+    QString melding;
 };
 BWSpadKeus BepaalBWSpad(const Staat& st);
 
@@ -93,6 +94,10 @@ BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& 
 
 // ---------------------------------------------------------------- contract files
 
+// A file import reads and checks the whole file before it places anything: a file that
+// cannot be read, that ends in the middle of a record or that holds a record of a line the
+// session does not have places nothing, and the message names the file, the line and what
+// is wrong.
 struct FileUitkomst {
     bool fout = false;
     int aantal = 0;
@@ -123,16 +128,20 @@ QString QVContractenPad(const Staat& st);
 FileUitkomst ImporteerQVBestand(Staat& st, CtrWTabelT& CtrWTabel, const QString& pad);
 
 // Log import transfer file LogCTR.temp in the program folder.
+// `fout` without `melding` when the file is not there; with it when the file does not read
+// whole (the file, the line and what is wrong): `kop` and `lijnen` are then empty.
 struct LogLijnenUitkomst {
     bool fout = false;
+    QString melding;
     QString kop;       // the first record: date, time and database name
     QString lijnen;    // one letter per run of records of one line ("ABA")
 };
 QString LogBestandPad(const Staat& st);
 LogLijnenUitkomst LeesLogLijnen(const QString& pad);
 // Places the records of the lines in `lijnen`. An erased entry ("Gewist") empties its row;
-// the marker field keeps only "CONTRAZIT". `fout` when the file cannot be opened; a
-// record that cannot be placed stops the reading with `melding` and keeps what was placed.
+// the marker field keeps only "CONTRAZIT". `fout` when the file cannot be opened or read
+// whole, or holds a record of a chosen line the session does not have (a combination table):
+// nothing is placed then.
 FileUitkomst ImporteerLogBestand(Staat& st, CtrWTabelT& CtrWTabel, const QString& pad, const QString& lijnen);
 
 }  // namespace modCtrImport

@@ -6,9 +6,12 @@
 #include "BwsBestand.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
+#include "Toetsbestanden.h"
 #include "modLeesCtrTbvWijz.h"
 
 #include <QDir>
+#include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -261,11 +264,98 @@ TEST(Scanner, PlaatstOpSleutelsZoalsGeschreven) {
               {"\"\",\"1\",\"1\",\"1\",\"1\",\"4\",\"1\",\"N\",\"3\",\"SA\",\"\",\"+1\"",
                "\"\",\"1\",\"03\",\"1\",\"1\",\"4\",\"2\",\"N\",\"3\",\"SA\",\"\",\"+1\"",   // no table 3
                "\"\",\"1\",\"1\",\"1\",\"1\",\"4\",\"2\",\"N\",\"\",\"SA\",\"\",\"+1\"",     // no level
-               "\"\",\"A\",\"1\",\"1\",\"1\",\"4\",\"2\",\"N\",\"2\",\"S\",\"\",\"C\""});    // line no number
+               "\"\",\"1\",\"1\",\"1\",\"1\",\"4\",\"2\",\"N\",\"2\",\"S\",\"\",\"C\""});
     u = ImporteerScannerBestand(o.ts.st, g);
-    EXPECT_TRUE(u.fout);
-    EXPECT_EQ((QStringList{"N", "3", "SA", "", "+1", "", ""}), CtrImpVelden(g, 1, 1));   // placed before stays
-    EXPECT_EQ((QStringList{"", "", "", "", "", "", ""}), CtrImpVelden(g, 1, 2));
+    EXPECT_FALSE(u.fout) << u.melding.toStdString();
+    EXPECT_EQ(2, u.aantal);
+    EXPECT_EQ(1, u.zonderRij);
+    EXPECT_EQ((QStringList{"N", "3", "SA", "", "+1", "", ""}), CtrImpVelden(g, 1, 1));   // lead and marker emptied
+    EXPECT_EQ((QStringList{"N", "2", "S", "", "C", "", ""}), CtrImpVelden(g, 1, 2));
+}
+
+// Every file import of the contract window reads and checks its whole file before it places
+// a contract: a record of a line the session lacks, a record cut short at the end or a file
+// that fails when read places nothing (the rows keep what they held), and the message names
+// the file, the line and what is wrong.
+TEST(BestandImport, EenFoutInHetBestandPlaatstNiets) {
+    const QString goed1 = "\"1\",\"1\",\"1\",\"1\",\"4\",\"1\",\"N\",\"3\",\"SA\",\"\",\"+1\",\"H2\"";
+    const QString goed2 = "\"1\",\"1\",\"1\",\"1\",\"4\",\"2\",\"W\",\"4\",\"H\",\"x\",\"-1\",\"S5\"";
+    const QString lijnC = "\"3\",\"1\",\"1\",\"1\",\"4\",\"1\",\"N\",\"1\",\"S\",\"\",\"C\",\"\"";
+    const QString lijnA = "\"A\",\"1\",\"1\",\"1\",\"4\",\"1\",\"N\",\"1\",\"S\",\"\",\"C\",\"\"";
+    struct Soort {
+        const char* naam;
+        QString bestand;                                            // within the test folder
+        QString kop;                                                // the message's first line
+        QString voorRecord;                                         // a scanner record: its free key field first
+        QString naRecord;                                           // a log record: its marker last
+        QStringList eerste;                                         // the log file's heading
+        std::function<FileUitkomst(BestandOmgeving&, const QString& pad)> importeer;
+    };
+    const Soort soorten[] = {
+        {"scanner", "Zittingen/Avond/FSctr.txt", "Het contractenbestand van de Formulier-Scanner is niet in orde:", "\"\",", "", {},
+         [](BestandOmgeving& o, const QString&) { return ImporteerScannerBestand(o.ts.st, o.ts.st.CtrWTabel); }},
+        {"internet", "contractenNBB.txt", "Leesfout in contractenbestand!", "", "", {},
+         [](BestandOmgeving& o, const QString& pad) { return ImporteerQVBestand(o.ts.st, o.ts.st.CtrWTabel, pad); }},
+        {"logboek", "LogCTR.temp", "Mogelijke fout met inlezen van Combitafels!", "", ",\"\"", {"\"12-03-2024  19:30:00   V.bws\""},
+         [](BestandOmgeving& o, const QString& pad) { return ImporteerLogBestand(o.ts.st, o.ts.st.CtrWTabel, pad, "ABC"); }},
+    };
+    struct Fout {
+        const char* naam;
+        int record;        // the bad record: its place among the three records written
+        QString wat;       // empty: the file is made unreadable
+        QString reden;
+    };
+    const Fout fouten[] = {
+        {"lijn buiten de zitting", 3, "C", "het lijnnummer '3' is geen lijn van deze zitting (die heeft 2 lijnen)"},
+        {"lijn die geen getal is", 3, "A", "het lijnnummer 'A' is geen lijn van deze zitting (die heeft 2 lijnen)"},
+        {"afgebroken record", 3, "kort", ""},
+        {"onleesbaar", 0, "", ""},
+    };
+    for (const Soort& soort : soorten) {
+        for (const Fout& fout : fouten) {
+            SCOPED_TRACE(std::string(soort.naam) + ", " + fout.naam);
+            BestandOmgeving o;
+            auto& g = o.ts.st.CtrWTabel;
+            g(1, 1, 13) = "H9";
+            g(1, 1, 14) = "CONTRAZIT";
+            const auto voor = std::vector<QStringList>{CtrImpVelden(g, 1, 1), CtrImpVelden(g, 1, 2), CtrImpVelden(g, 2, 1)};
+            const QString pad = o.ts.pad(soort.bestand);
+            // The scanner's record has no lead after the result.
+            const auto rec = [&](const QString& r) {
+                return soort.voorRecord + (soort.voorRecord.isEmpty() ? r : r.section(u',', 0, 10)) + soort.naRecord;
+            };
+            QStringList regels = soort.eerste;
+            regels << rec(goed1) << rec(goed2);
+            int regelNr = 0;
+            if (fout.wat == "kort") {
+                regels << rec(goed1).section(u',', 0, 4);
+                regelNr = static_cast<int>(regels.size());
+            } else if (!fout.wat.isEmpty()) {
+                regels << rec(fout.wat == "C" ? lijnC : lijnA);
+                regelNr = static_cast<int>(regels.size());
+            }
+            if (fout.wat.isEmpty()) ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(pad));
+            else o.schrijf(soort.bestand, regels);
+            const FileUitkomst u = soort.importeer(o, pad);
+            EXPECT_TRUE(u.fout);
+            EXPECT_EQ(0, u.aantal);
+            EXPECT_EQ(voor, (std::vector<QStringList>{CtrImpVelden(g, 1, 1), CtrImpVelden(g, 1, 2), CtrImpVelden(g, 2, 1)}));
+            const QString zonder = QStringLiteral(".\r\nEr is geen contract uit ingelezen.");
+            if (fout.wat.isEmpty()) {
+                EXPECT_TRUE(u.melding.contains("Het bestand '" + pad + "' kan niet helemaal worden gelezen (")) << u.melding.toStdString();
+                continue;
+            }
+            const int velden = soort.voorRecord.isEmpty() ? (soort.naRecord.isEmpty() ? 12 : 13) : 12;
+            // The log names its lines by letter: a line that is no number is no line A to Z.
+            const QString reden = fout.wat == "kort" ? QStringLiteral("het bestand eindigt midden in een record (%1 van de %2 velden)")
+                                                           .arg(5)
+                                                           .arg(velden)
+                                  : fout.wat == "A" && velden == 13 ? QStringLiteral("het lijnnummer 'A' is geen lijn A tot en met Z")
+                                                                    : fout.reden;
+            EXPECT_EQ(u.melding.toStdString(),
+                      (soort.kop + "\r\n'" + pad + "', regel " + QString::number(regelNr) + ": " + reden + zonder).toStdString());
+        }
+    }
 }
 
 TEST(Internet, NamenVanMapEnClub) {
@@ -316,11 +406,6 @@ TEST(Internet, AlleSleutelnummersNumeriekEnOnbekendeRegelsGeteld) {
     EXPECT_EQ(1, u.zonderRij);
     EXPECT_EQ(1, u.scores);
     EXPECT_EQ(QStringLiteral("W"), g(1, 1, 8));  // the score record did not overwrite the contract
-    o.schrijf("c.txt", {"\"1\",\"1\",\"1\",\"1\",\"4\",\"2\",\"W\",\"2\",\"H\",\"x\",\"-1\",\"SA\"", "\"1\",\"1\""});
-    u = ImporteerQVBestand(o.ts.st, g, pad);
-    EXPECT_TRUE(u.fout);
-    EXPECT_EQ(QStringLiteral("Leesfout in contractenbestand!"), u.melding);
-    EXPECT_EQ(QStringLiteral("2"), g(1, 2, 9));   // placed before the failure
 }
 
 QString LogRecord(const QString& lijn, const QString& tafel, const QString& spel, const QString& niveau,
@@ -351,12 +436,47 @@ TEST(Logboek, LijnenEnPlaatsen) {
     // An erased entry takes the board's contract away; other remarks are no marker.
     o.schrijf("LogCTR.temp", {"\"kop\"", LogRecord("1", "1", "1", "", "Gewist"), LogRecord("1", "1", "2", "2", "Verwijderd"),
                               LogRecord("3", "1", "1", "2", ""), LogRecord("2", "1", "1", "3", "")});
-    u = ImporteerLogBestand(o.ts.st, g, pad, "ABC");
+    u = ImporteerLogBestand(o.ts.st, g, pad, "AB");
+    EXPECT_FALSE(u.fout) << u.melding.toStdString();
     EXPECT_EQ((QStringList{"", "", "", "", "", "", ""}), CtrImpVelden(g, 1, 1));
     EXPECT_EQ((QStringList{"N", "2", "S", "", "C", "", ""}), CtrImpVelden(g, 1, 2));
-    EXPECT_EQ(QStringLiteral("Mogelijke fout met inlezen van Combitafels!"), u.melding);   // line C beyond the lines
-    EXPECT_FALSE(u.fout);
-    EXPECT_TRUE(g(2, 1, 9).isEmpty());   // after the failure nothing more
+    EXPECT_EQ(1, u.zonderRij);   // line B's record meets no row; line C is not chosen
+    // A chosen line beyond the session's lines (a combination table): nothing is placed.
+    g(1, 1, 9) = "6";
+    u = ImporteerLogBestand(o.ts.st, g, pad, "ABC");
+    EXPECT_TRUE(u.fout);
+    EXPECT_TRUE(u.melding.startsWith(QStringLiteral("Mogelijke fout met inlezen van Combitafels!\r\n'") + pad + "', regel 4: "))
+        << u.melding.toStdString();
+    EXPECT_EQ(QStringLiteral("6"), g(1, 1, 9));   // the erased entry before it took nothing away
+}
+
+// The lines of the log transfer file: a record cut short, or one whose line is no letter,
+// gives no line to choose and a message naming the file and the line.
+TEST(Logboek, LijnenVanEenBeschadigdBestand) {
+    BestandOmgeving o;
+    const QString pad = o.ts.pad("LogCTR.temp");
+    o.schrijf("LogCTR.temp", {"\"kop\"", LogRecord("1", "1", "1", "4", ""), LogRecord("2", "1", "1", "3", ""), "\"2\",\"1\""});
+    auto l = LeesLogLijnen(pad);
+    EXPECT_TRUE(l.fout);
+    EXPECT_TRUE(l.lijnen.isEmpty());
+    EXPECT_TRUE(l.kop.isEmpty());
+    EXPECT_EQ(l.melding.toStdString(), ("Het Loghulpbestand is niet in orde:\r\n'" + pad +
+                                        "', regel 4: het bestand eindigt midden in een record (2 van de 13 velden).\r\n"
+                                        "Er is geen contract uit ingelezen.")
+                                           .toStdString());
+    o.schrijf("LogCTR.temp", {"\"kop\"", LogRecord("1", "1", "1", "4", ""), LogRecord("x", "1", "1", "3", "")});
+    l = LeesLogLijnen(pad);
+    EXPECT_TRUE(l.fout);
+    EXPECT_TRUE(l.melding.contains("', regel 3: het lijnnummer 'x' is geen lijn A tot en met Z.")) << l.melding.toStdString();
+    ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(pad));
+    l = LeesLogLijnen(pad);
+    EXPECT_TRUE(l.fout);
+    EXPECT_TRUE(l.melding.startsWith("Het bestand '" + pad + "' kan niet helemaal worden gelezen (")) << l.melding.toStdString();
+    // Not there: no message of its own (the window asks for the file to be filled first).
+    QFile::remove(pad);
+    l = LeesLogLijnen(pad);
+    EXPECT_TRUE(l.fout);
+    EXPECT_TRUE(l.melding.isEmpty());
 }
 
 }  // namespace modctrimporttest

@@ -56,11 +56,11 @@ bool GenereerTestContracten(talmoro::Staat& st, const QString& sessieMap, std::m
         return false;
     };
     const QString pad = tlm::PadIn(sessieMap, QStringLiteral("HandCtr.txt"));
-    QFile f(pad);
-    if (pad.isEmpty() || !f.open(QIODevice::ReadOnly)) return mislukt();
-    const QByteArray oud = f.readAll();
-    f.close();
-    if (!tlm::SchrijfAtomair(tlm::PadIn(sessieMap, QStringLiteral("HandCtr-oud.txt")), oud)) return mislukt();
+    // The copy kept aside is the whole file or none: a file that does not read to its end is
+    // not copied over an earlier copy.
+    const auto oud = pad.isEmpty() ? std::nullopt : tlm::LeesBestand(pad);
+    if (!oud) return mislukt();
+    if (!tlm::SchrijfAtomair(tlm::PadIn(sessieMap, QStringLiteral("HandCtr-oud.txt")), *oud)) return mislukt();
     const auto inhoud = tlm::LeesTekstBestand(pad);
     if (!inhoud) return mislukt();
     QStringList regels = tlm::SplitsRegels(*inhoud);

@@ -1,5 +1,6 @@
 #include "modGenereerCtr.h"
 
+#include "Toetsbestanden.h"
 #include "Bestanden.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -73,6 +74,11 @@ TEST(GenereerCtr, BeschadigdOfOntbrekendVerandertNiets) {
     EXPECT_EQ(*tlm::LeesRegels(ts.pad("HandCtr.txt")), oud);
     EXPECT_EQ(ts.env.meldingen.teksten(), QStringList({"Fout bij het genereren van de test-contracten.",
                                                        "Fout bij het genereren van de test-contracten."}));
+    // A contracts file that does not read to its end: the copy kept aside before stays.
+    ASSERT_TRUE(tlm::SchrijfAtomair(ts.pad("HandCtr-oud.txt"), "de vorige kopie\r\n"));
+    ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(ts.pad("HandCtr.txt")));
+    EXPECT_FALSE(modGenereerCtr::GenereerTestContracten(ts.st, ts.map.path(), toeval));
+    EXPECT_EQ(tlm::LeesBestand(ts.pad("HandCtr-oud.txt")), QByteArray("de vorige kopie\r\n"));
 }
 
 }  // namespace

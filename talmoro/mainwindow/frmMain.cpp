@@ -37,6 +37,7 @@
 #include "modAlgemeen_Spellen.h"
 #include "modDeleteDir.h"
 #include "modHoofdvenster.h"
+#include "modZittingOpzet.h"
 #include "modPdfUitvoer.h"
 #include "BWSzittingVensters.h"
 #include "BridgemateVensters.h"
@@ -1519,6 +1520,7 @@ void frmMain::cmbZittingen_Click() {
         cmbUitvLijn->clear();
         cmbDummy->clear();
         lblActSchema->clear();
+        tlm::PasLabelAan(lblActSchema);  // its own font, no tool tip of the text before
         lblSchemaSoort->clear();
         txtZitdatum->clear();
         // Nothing of an unread session is written: its settings stay off until it reads.
@@ -1560,8 +1562,10 @@ void frmMain::cmbZittingen_Click() {
     zetVink(chkZitTI, b.zitTI != 0, &frmMain::chkZitTI_Click);
     zetVink(chkButlerZit, b.butlerZit != 0, &frmMain::chkButlerZit_Click);
     if (b.vtImpsAan) chkVTimps->setEnabled(true);
-    // The codes after the blanks stay out of sight (they are read back from the state).
-    lblActSchema->setText(m_st.lblActSchema.section(QString(35, u' '), 0, 0));
+    // The name and rounds, whole; the codes after the blanks stay out of sight (they are read
+    // back from the state).
+    lblActSchema->setText(modZittingOpzet::KeuzeNaam(m_st.lblActSchema));
+    tlm::PasLabelAan(lblActSchema);
     lblSchemaSoort->setText(m_st.SchemaSoortTekst);
     ToonUitslagLijnen();
     cmdPrintDeeln->setEnabled(!m_st.cmbPr.isEmpty());
@@ -1613,6 +1617,7 @@ void frmMain::ToonSessieData(int modus) {
         }
         txtZitting_Change();
         lblActSchema->clear();
+        tlm::PasLabelAan(lblActSchema);  // its own font, no tool tip of the text before
         lblDatum->clear();
         lblTI->clear();
         lblSPVDserie->setText(QStringLiteral("Spelverd afwezig"));
@@ -1629,7 +1634,8 @@ void frmMain::ToonSessieData(int modus) {
         const QSignalBlocker blok(txtZitting);
         txtZitting->setText(m_st.ActieveCompetitie + QStringLiteral(" Ro-") + QString::number(m_st.ActCompRonde) +
                             QStringLiteral(" Zit-") + QString::number(m_st.ActCompZitting));
-        lblActSchema->setText(m_st.Competitiedata.waarde(0, 5).left(30));
+        lblActSchema->setText(modZittingOpzet::KeuzeNaam(m_st.Competitiedata.waarde(0, 5)));
+        tlm::PasLabelAan(lblActSchema);
         prefix = QStringLiteral("Competitie: ");
         vlag = m_st.CompTopIntegraal;
     } else {

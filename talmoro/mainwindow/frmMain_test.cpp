@@ -631,6 +631,39 @@ TEST(frmMainCompetitie, AkkoordMaaktDeGekozenZittingActief) {
     EXPECT_FALSE(f.cmdContracten->isEnabled());
 }
 
+// A competition's schema of a long name stands whole under the session, with its rounds, and
+// fits its label; the codes after the blanks do not show.
+TEST(frmMainCompetitie, LangeSchemanaamHeelOnderDeZitting) {
+    Opstelling o(true);
+    const QString naam = "MultiLijn_Mitchell_OW_slaat_over_na_ronde_5, 7-ronden";
+    {
+        const QString pad = o.t.pad("Comps/Demo_najaar/Compdata.txt");
+        auto regels = tlm::LeesRegels(pad);
+        ASSERT_TRUE(regels && regels->size() > 13);
+        ASSERT_TRUE((*regels)[12].startsWith("\"Howell_8_paren, 7-ronden "));
+        (*regels)[12] = "\"" + naam + QString(35, u' ') + "0408-00000408-07\"";
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, *regels));
+    }
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);
+    o.t.st.CompetitieModus = 1;
+    o.t.st.ActieveCompetitie = QStringLiteral("Demo_najaar");
+    o.naModaal = [](QDialog& d) {
+        auto* c = qobject_cast<frmCompetitie*>(&d);
+        ASSERT_NE(c, nullptr);
+        // The competition window's summary shows it whole too.
+        auto* lbl = c->findChild<QLabel*>("lblSchema");
+        ASSERT_NE(lbl, nullptr);
+        EXPECT_EQ(lbl->text(), "MultiLijn_Mitchell_OW_slaat_over_na_ronde_5, 7-ronden");
+        c->cmdZ1_Click(3);
+        c->cmdAkkoord_Click();
+    };
+    f.cmdKiesZitting->click();
+    ASSERT_EQ(3, o.t.st.ActCompZitting);
+    EXPECT_EQ(f.lblActSchema->text(), naam);
+    EXPECT_LE(f.lblActSchema->fontMetrics().horizontalAdvance(f.lblActSchema->text()), f.lblActSchema->contentsRect().width());
+}
+
 // Step 7 of a competition session offers its lines, as a loose session's does.
 TEST(frmMainCompetitie, Stap7BiedtDeLijnenVanDeZitting) {
     Opstelling o(true);
@@ -1339,6 +1372,32 @@ TEST(frmMainAvond, NieuweZittingWordtGetoondEnActief) {
     f.cmdOK->click();
     EXPECT_EQ(QStringLiteral("Nieuwe_avond"), f.txtZitting->text());
     EXPECT_FALSE(f.cmdUitslagen->isEnabled());  // no contracts yet
+}
+
+// The longest schema name of the schema file, chosen for a new session, stands whole under
+// the session's name, with its rounds, and fits its label.
+TEST(frmMainAvond, LangeSchemanaamHeelOnderDeZitting) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);  // the real new-session dialog
+    f.cmdKiesZitting->click();
+    const QString naam = "Mitchell_10_tafels_OW_slaat_over_na_ronde_5";
+    o.naModaal = [&](QDialog& d) {
+        if (d.objectName() != u"dlgZittingOpzet") return;
+        auto* schemas = d.findChild<QComboBox*>("cmbSchemas");
+        schemas->setCurrentIndex(schemas->findText(naam + ", 9-ronden"));
+        ASSERT_GE(schemas->currentIndex(), 0);
+        d.findChild<QLineEdit*>("txtZitnaam")->setText("Lange avond");
+        d.findChild<QPushButton*>("cmdOK")->click();
+    };
+    f.cmdZitNieuw->click();
+    ASSERT_EQ(QStringLiteral("Lange_avond"), o.t.st.ActieveZitting);
+    EXPECT_EQ(f.lblActSchema->text(), naam + ", 9-ronden");
+    EXPECT_LE(f.lblActSchema->fontMetrics().horizontalAdvance(f.lblActSchema->text()), f.lblActSchema->contentsRect().width());
+    // Chosen again from the list, as the next evening does.
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Lange_avond"));
+    EXPECT_EQ(f.lblActSchema->text(), naam + ", 9-ronden");
 }
 
 // A session another program holds (a lock of another computer) is not deleted and not asked

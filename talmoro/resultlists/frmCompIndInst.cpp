@@ -161,7 +161,8 @@ QString frmCompIndInst::basisMap() const {
 void frmCompIndInst::herlees() {
     List1->clear();
     // The working copy of Stepbridge sessions is converted with the scoring option chosen.
-    if (m_stepbridge) modIndivStand::ImporteerStepZittingen(m_st, opt1_1->isChecked(), true);
+    // Its failures are said by the import itself; the list shows what the copy holds then.
+    if (m_stepbridge) (void)modIndivStand::ImporteerStepZittingen(m_st, opt1_1->isChecked(), m_sterretjeWeg);
     m_alle = modIndivStand::LeesZittingen(m_st, basisMap());
     VulZittingenLijst();
 }
@@ -178,7 +179,7 @@ void frmCompIndInst::optGewoon_Click() {
 
 void frmCompIndInst::optStepbr_Click() {
     cmdSplitsSteplijnen->show();
-    const bool weg = m_st.meldingen().toon(tlm::MeldingSoort::Informatie,
+    m_sterretjeWeg = m_st.meldingen().toon(tlm::MeldingSoort::Informatie,
                                            QStringLiteral("Soms zet Stepbridge in de uitslag een sterretje achter de "
                                                           "spelernaam.\r\n\r\nKlik op 'JA' als u dit sterretje wilt "
                                                           "verwijderen."),
@@ -187,8 +188,10 @@ void frmCompIndInst::optStepbr_Click() {
     opt1_1->setEnabled(false);
     List1->clear();
     m_stepbridge = true;
-    const bool ok = modIndivStand::ImporteerStepZittingen(m_st, false, weg);
-    m_alle = ok ? modIndivStand::LeesZittingen(m_st, basisMap()) : std::vector<modIndivStand::ZittingInfo>();
+    // Its failures are said by the import itself; the list shows what the copy holds then
+    // (a session it could not renew as an earlier import left it).
+    (void)modIndivStand::ImporteerStepZittingen(m_st, false, m_sterretjeWeg);
+    m_alle = modIndivStand::LeesZittingen(m_st, basisMap());
     VulZittingenLijst();
 }
 

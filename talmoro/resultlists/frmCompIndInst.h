@@ -69,6 +69,8 @@ private:
     tlm::Printerkeuze& m_keuze;
     talmoro::Vensteropener* m_opener;
     bool m_stepbridge = false;
+    // The answer to the asterisk question: every import until the next question keeps it.
+    bool m_sterretjeWeg = true;
     bool m_lijstBezig = false;
     // Every session of the folder, read once per source; the filter works on it.
     std::vector<modIndivStand::ZittingInfo> m_alle;

@@ -108,6 +108,25 @@ TEST(frmCompIndInst, Stepbridge) {
     EXPECT_EQ(v.stand().Tabel(1, 4), "56,73");
 }
 
+// "Nee" to the asterisk question keeps the asterisks, also when the scoring option is chosen
+// again and the lists are read anew.
+TEST(frmCompIndInst, StepbridgeHoudtHetAntwoordOpDeSterretjesvraag) {
+    talmoro::TestStaat ts;
+    auto& st = ts.st;
+    st.ZittingenMap = ts.pad("Zittingen");
+    CiSchrijf(ts.pad("Stepbridge/Zomer step 1/Step.txt"), {"Stepbridge 5-3-2024", "1.\tAaa - Bbb*\t56,73%"});
+    tlm::TestPrinterkeuze keuze;
+    frmCompIndInst v(st, keuze, nullptr);
+    ts.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    v.optStepbr->setChecked(true);
+    v.optStepbr_Click();
+    const auto perc = [&] { return tlm::LeesTekstBestand(ts.pad("SB/Zomer step 1/PercZit.txt")).value_or("<geen>"); };
+    EXPECT_TRUE(perc().contains("\"Aaa - Bbb*\"")) << perc().toStdString();
+    v.opt1_0->click();
+    ASSERT_EQ(v.lst2Sort->count(), 1);
+    EXPECT_TRUE(perc().contains("\"Aaa - Bbb*\"")) << perc().toStdString();
+}
+
 }  // namespace
 
 }  // namespace frmcompindinst_test

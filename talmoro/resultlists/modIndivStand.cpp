@@ -274,8 +274,8 @@ QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWe
     const QString waarde = StepScore(score, butler, fout);
     if (waarde.isEmpty()) return QString();
     if (sterretjeWeg) namen.remove(u'*');
-    // A quote in a name would break the record.
-    namen.replace(u'"', u' ');
+    // The record through the shared writer: a quote in a name comes back as its reader takes
+    // it (an apostrophe), the name whole.
     tlm::WriteRegel w;
     w.tekst(QStringLiteral("1")).tekst(rang.trimmed()).tekst(QStringLiteral("A")).tekst(namen).tekst(waarde)
         .tekst(QStringLiteral("24")).tekst(QStringLiteral("0"));
@@ -285,35 +285,44 @@ QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWe
 bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
     const QString bron = StepbridgeMap(st);
     const QString kopie = StepKopieMap(st);
-    // Only the working folder inside the data folder is ever removed.
-    if (QFileInfo::exists(kopie)) modDeleteDir::VerwijderMapBoom(kopie, st.ProgrammaMap);
-    if (!QFileInfo(tlm::ZoekPad(bron)).isDir()) {
-        st.meldingen().waarschuwing(
+    // Without lists there are no sessions: the working copy goes with them. Only the working
+    // folder inside the data folder is ever removed.
+    const auto zonderLijsten = [&](const QString& melding) {
+        if (QFileInfo::exists(kopie)) (void)modDeleteDir::VerwijderMapBoom(kopie, st.ProgrammaMap);
+        st.meldingen().waarschuwing(melding);
+        return false;
+    };
+    if (!QFileInfo(tlm::ZoekPad(bron)).isDir())
+        return zonderLijsten(
             QStringLiteral("In de map 'Talmoro' (TLM o.d.) ontbreekt de map 'Stepbridge' waarin de zittingen moeten "
                            "staan.\r\n\r\nLees de instructies met de knop '?' hiernaast."));
-        return false;
-    }
     const QStringList zittingen = QDir(tlm::ZoekPad(bron)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    if (zittingen.isEmpty()) {
-        st.meldingen().waarschuwing(QStringLiteral("In de map 'Stepbridge' bevinden zich geen zittingen.\r\n"
-                                                   "Lees de instructies met knop '?' hiernaast."));
-        return false;
-    }
+    if (zittingen.isEmpty())
+        return zonderLijsten(QStringLiteral("In de map 'Stepbridge' bevinden zich geen zittingen.\r\n"
+                                            "Lees de instructies met knop '?' hiernaast."));
+    // The working copy is renewed session by session: a session whose files cannot all be
+    // written keeps what an earlier import wrote for it, every file as it was.
     QDir().mkpath(kopie);
     QStringList zonderDatum, geweigerd, mislukt, onleesbaar;
+    QStringList blijven;   // the sessions of the working copy after this import
     int gemaakt = 0;
     for (const QString& naam : zittingen) {
         const QString stap = tlm::ZoekPad(tlm::PadIn(tlm::PadIn(tlm::ZoekPad(bron), naam), QStringLiteral("Step.txt")));
         const QString getoond = QDir::toNativeSeparators(stap);
         // The list as its editor saved it: Windows-1252, UTF-8 (with or without its byte order
-        // mark) or UTF-16 with its mark all read alike.
-        QFile f(stap);
-        if (!f.open(QIODevice::ReadOnly)) {
-            geweigerd << getoond + QStringLiteral(": het bestand ontbreekt of kan niet worden geopend.");
+        // mark) or UTF-16 with its mark all read alike; a list that does not read to its end
+        // gives nothing.
+        if (!QFileInfo::exists(stap)) {
+            geweigerd << getoond + QStringLiteral(": het bestand ontbreekt.");
             continue;
         }
-        const QByteArray bytes = f.readAll();
-        f.close();
+        QString leesfout;
+        const auto gelezen = tlm::LeesBestand(stap, &leesfout);
+        if (!gelezen) {
+            geweigerd << leesfout;
+            continue;
+        }
+        const QByteArray& bytes = *gelezen;
         const QString inhoud = tlm::VanBestandBytes(bytes);
         const QStringList regels = inhoud.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
         // The scoring kind from the first "1." line.
@@ -350,18 +359,29 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         const QString datum = ZoekStepDatum(inhoud);
         if (datum.isEmpty()) zonderDatum << getoond;
         const QString map = tlm::PadIn(kopie, naam);
-        QString fout = QStringLiteral("de map kan niet worden gemaakt.");
-        if (!QDir().mkpath(map) || !tlm::SchrijfAtomair(tlm::PadIn(map, QStringLiteral("Step.txt")), bytes, &fout) ||
-            !tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("Zitdata.txt")),
-                                       modZitData::ZitdataRegels(naam, datum, lt), &fout) ||
-            !tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("PercZit.txt")), records, &fout)) {
-            // Half a session is no session.
-            if (QFileInfo::exists(map)) modDeleteDir::VerwijderMapBoom(map, kopie);
+        const bool nieuweMap = !QFileInfo::exists(map);
+        QString fout = QStringLiteral("de map '") + QDir::toNativeSeparators(map) + QStringLiteral("' kan niet worden gemaakt.");
+        const auto regelsAlsBytes = [](const QStringList& r) { return tlm::NaarCp1252(tlm::VoegRegelsSamen(r)); };
+        if (!QDir().mkpath(map) ||
+            !tlm::SchrijfAllesAtomair({{tlm::PadIn(map, QStringLiteral("Step.txt")), bytes},
+                                       {tlm::PadIn(map, QStringLiteral("Zitdata.txt")),
+                                        regelsAlsBytes(modZitData::ZitdataRegels(naam, datum, lt))},
+                                       {tlm::PadIn(map, QStringLiteral("PercZit.txt")), regelsAlsBytes(records)}},
+                                      &fout)) {
+            // Half a session is no session: a folder made now goes again, an earlier one keeps
+            // its files.
+            if (nieuweMap) QDir().rmdir(map);
+            else blijven << naam;
             mislukt << naam + QStringLiteral(": ") + fout;
             continue;
         }
+        blijven << naam;
         ++gemaakt;
     }
+    // What the folder Stepbridge no longer gives (a session taken away, a list refused now or
+    // of the other scoring kind) leaves the working copy, as a new copy would not hold it.
+    for (const QString& oud : QDir(kopie).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (!blijven.contains(oud)) (void)modDeleteDir::VerwijderMapBoom(tlm::PadIn(kopie, oud), kopie);
     if (!geweigerd.isEmpty())
         st.meldingen().waarschuwing(QStringLiteral("De volgende uitslag(en) van Stepbridge zijn niet ingelezen; er is geen "
                                                    "zitting van gemaakt:\r\n\r\n") +
@@ -371,7 +391,8 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
                                                    "krijgen in die zitting geen score:\r\n\r\n") +
                                     onleesbaar.join(QStringLiteral("\r\n")));
     if (!mislukt.isEmpty())
-        st.meldingen().waarschuwing(QStringLiteral("Van de volgende uitslag(en) kon de zitting niet worden geschreven:\r\n\r\n") +
+        st.meldingen().waarschuwing(QStringLiteral("Van de volgende uitslag(en) kon de zitting niet worden geschreven; wat een "
+                                                   "eerdere inlezing ervan schreef, is gebleven zoals het was:\r\n\r\n") +
                                     mislukt.join(QStringLiteral("\r\n")));
     // The session is still listed, without a date; the user learns which file lacks one.
     if (!zonderDatum.isEmpty())
@@ -390,8 +411,13 @@ QStringList SplitsStepLijnen(Staat& st, const QString& naam) {
         st.meldingen().waarschuwing(QStringLiteral("In deze map staat geen bestand met de naam: 'step.txt'."));
         return {};
     }
-    const auto inhoud = tlm::LeesTekstBestand(pad);
-    if (!inhoud) return {};
+    QString leesfout;
+    const auto inhoud = tlm::LeesTekstBestand(pad, &leesfout);
+    if (!inhoud) {
+        // A list that does not read to its end is not split: nothing of it is written.
+        st.meldingen().waarschuwing(leesfout + QStringLiteral("\r\n\r\nEr is niets gesplitst."));
+        return {};
+    }
     const qsizetype a = inhoud->toUpper().indexOf(QLatin1String("UITSLAG A-LIJN"));
     if (a < 0) {
         st.meldingen().informatie(QStringLiteral("In deze zitting (") + naam +

@@ -83,7 +83,11 @@ QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWe
 // they get no record). A list that scores the other way than `butler` asks (its first "1."
 // line) is passed over: it would not be listed. False after its message when no session
 // could be made; the result lists without a date are named in one warning.
-bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg);
+// The copy is renewed session by session: a list that does not read to its end is refused
+// with the reason, and a session whose files cannot all be written is named with the file and
+// the reason and keeps every file an earlier import wrote for it; what the folder Stepbridge
+// no longer gives leaves the copy.
+[[nodiscard]] bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg);
 // Splits the result list of Stepbridge session `naam` into one session per line
 // ("naam_A", "naam_B", ...). Returns the new folder names (empty after its message).
 QStringList SplitsStepLijnen(Staat& st, const QString& naam);

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "TestOmgeving.h"
+#include "Toetsbestanden.h"
 #include "Tekst.h"
 #include "modZitData.h"
 
@@ -129,7 +130,7 @@ TEST(Stepbridge, Regels) {
     EXPECT_EQ(modIndivStand::StepRegelNaarPercZit("3. Aaa - Bbb* 56.73%", false, true), verwacht);
     EXPECT_TRUE(modIndivStand::StepRegelNaarPercZit("3.\tAaa - Bbb\t2.5 IMP", true, true).contains("\"10002,5\""));
     EXPECT_TRUE(modIndivStand::StepRegelNaarPercZit("3.\tAaa - Bbb\t-1 IMP", true, true).contains("\"9999\""));
-    EXPECT_TRUE(modIndivStand::StepRegelNaarPercZit("3.\tA\"a - Bbb\t50%", false, true).contains("\"A a - Bbb\""));
+    EXPECT_TRUE(modIndivStand::StepRegelNaarPercZit("3.\tA\"a - Bbb\t50%", false, true).contains("\"A'a - Bbb\""));
     EXPECT_EQ(modIndivStand::StepRegelNaarPercZit("UITSLAG B-LIJN", false, true), "");
     EXPECT_EQ(modIndivStand::StepRegelNaarPercZit("", false, true), "");
 }
@@ -400,6 +401,114 @@ TEST(Stepbridge, LijstZonderUitslagregelWordtGeweigerd) {
     ts.env.meldingen.getoond.clear();
     EXPECT_FALSE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
     EXPECT_EQ(ts.env.meldingen.getoond.size(), 1u);
+}
+
+// A name with double quotes is written by the shared writer of the format: read back, the
+// record holds all seven fields and the name whole, each quote an apostrophe.
+TEST(Stepbridge, NaamMetAanhalingstekensKomtHeelTerug) {
+    const QString rec = modIndivStand::StepRegelNaarPercZit("2.\tOlga \"Oli\" Hendriks - Piet \"P\" Bos\t51,5%", false, true);
+    EXPECT_EQ(rec, "\"1\",\"2\",\"A\",\"Olga 'Oli' Hendriks - Piet 'P' Bos\",\"51,5\",\"24\",\"0\"");
+    tlm::ItemLezer lezer(rec + "\r\n");
+    const auto velden = lezer.volgende(7);
+    ASSERT_TRUE(velden);
+    EXPECT_EQ(*velden, (QStringList{"1", "2", "A", "Olga 'Oli' Hendriks - Piet 'P' Bos", "51,5", "24", "0"}));
+}
+
+// The files of one session are written as one. When one cannot be written, the import names
+// the session, the file and the reason, and every file an earlier import wrote for that
+// session is as it was; the other sessions are renewed, and one taken away leaves the copy.
+TEST(Stepbridge, MisluktSchrijvenWordtGemeldEnDeOudeZittingBlijft) {
+    talmoro::TestStaat ts;
+    IsSchrijf(ts.pad("Stepbridge/Week 7/Step.txt"), {"Stepbridge clubdrive 5-3-2024", "1.\tAaa - Bbb\t56,73%"});
+    IsSchrijf(ts.pad("Stepbridge/Week 8/Step.txt"), {"Stepbridge clubdrive 12-3-2024", "1.\tCcc - Ddd\t51,00%"});
+    IsSchrijf(ts.pad("Stepbridge/Week 9/Step.txt"), {"Stepbridge clubdrive 19-3-2024", "1.\tEee - Fff\t49,00%"});
+    ASSERT_TRUE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
+    const auto bytes = [&](const char* pad) { return tlm::LeesBestand(ts.pad(pad)).value_or("<geen>"); };
+    const char* const kWeek7[] = {"SB/Week 7/Step.txt", "SB/Week 7/Zitdata.txt", "SB/Week 7/PercZit.txt"};
+    QList<QByteArray> oud;
+    for (const char* b : kWeek7) oud << bytes(b);
+    ASSERT_EQ(oud[2], "\"1\",\"1\",\"A\",\"Aaa - Bbb\",\"56,73\",\"24\",\"0\"\r\n");
+
+    // New lists: week 7 corrected, with another date; week 8 too; week 9 taken away.
+    IsSchrijf(ts.pad("Stepbridge/Week 7/Step.txt"), {"Stepbridge clubdrive 6-3-2024", "1.\tAaa - Bbb\t58,10%"});
+    IsSchrijf(ts.pad("Stepbridge/Week 8/Step.txt"), {"Stepbridge clubdrive 12-3-2024", "1.\tCcc - Ddd\t53,00%"});
+    QDir(ts.pad("Stepbridge/Week 9")).removeRecursively();
+    ts.env.meldingen.getoond.clear();
+    {
+        tlm::toets::Onveranderbaar vast(ts.pad("SB/Week 7/PercZit.txt"));
+        if (!vast.gelukt) GTEST_SKIP() << "chattr +i is hier niet mogelijk";
+        EXPECT_TRUE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));   // week 8 is renewed
+    }
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u) << ts.env.meldingen.teksten().join('|').toStdString();
+    const QString m = ts.env.meldingen.getoond[0].tekst;
+    EXPECT_TRUE(m.startsWith("Van de volgende uitslag(en) kon de zitting niet worden geschreven; wat een eerdere inlezing "
+                             "ervan schreef, is gebleven zoals het was:\r\n\r\nWeek 7: Het bestand '" +
+                             ts.pad("SB/Week 7/PercZit.txt") + "' kan niet worden geschreven: "))
+        << m.toStdString();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(bytes(kWeek7[i]), oud[i]) << kWeek7[i];
+    EXPECT_EQ(bytes("SB/Week 8/PercZit.txt"), "\"1\",\"1\",\"A\",\"Ccc - Ddd\",\"53,00\",\"24\",\"0\"\r\n");
+    EXPECT_FALSE(QFileInfo::exists(ts.pad("SB/Week 9")));
+    EXPECT_TRUE(QDir(ts.pad("SB/Week 7")).entryList(QDir::Files | QDir::Hidden).size() == 3);   // no temporary left
+    // The standing still has week 7, as it was read before.
+    const auto zittingen = modIndivStand::LeesZittingen(ts.st, ts.pad("SB"));
+    ASSERT_EQ(zittingen.size(), 2u);
+    EXPECT_EQ(zittingen[0].naam, "Week 7");
+    EXPECT_EQ(zittingen[0].datum, "2024-03-05");
+    // Writable again: the correction comes in.
+    ASSERT_TRUE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
+    EXPECT_EQ(bytes("SB/Week 7/PercZit.txt"), "\"1\",\"1\",\"A\",\"Aaa - Bbb\",\"58,10\",\"24\",\"0\"\r\n");
+}
+
+// A result list that opens but cannot be read to its end makes no session, not one of the
+// lines before the fault: it is named with the reason, and an earlier copy of it goes.
+TEST(Stepbridge, LijstDieNietHeelTeLezenIsWordtGeweigerd) {
+    talmoro::TestStaat ts;
+    IsSchrijf(ts.pad("Stepbridge/Week 7/Step.txt"), {"Stepbridge clubdrive 5-3-2024", "1.\tAaa - Bbb\t56,73%"});
+    IsSchrijf(ts.pad("Stepbridge/Week 8/Step.txt"), {"Stepbridge clubdrive 12-3-2024", "1.\tCcc - Ddd\t51,00%"});
+    ASSERT_TRUE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
+    const QString kapot = ts.pad("Stepbridge/Week 8/Step.txt");
+    ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(kapot));
+    ts.env.meldingen.getoond.clear();
+    EXPECT_TRUE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u) << ts.env.meldingen.teksten().join('|').toStdString();
+    const QString m = ts.env.meldingen.getoond[0].tekst;
+    EXPECT_TRUE(m.contains("er is geen zitting van gemaakt:\r\n\r\nHet bestand '" + kapot +
+                           "' kan niet helemaal worden gelezen ("))
+        << m.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ts.pad("SB/Week 8")));
+    EXPECT_TRUE(QFile::exists(ts.pad("SB/Week 7/PercZit.txt")));
+    // The split of such a list says so and writes nothing.
+    ts.env.meldingen.getoond.clear();
+    EXPECT_TRUE(modIndivStand::SplitsStepLijnen(ts.st, "Week 8").isEmpty());
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.startsWith("Het bestand '" + kapot + "' kan niet helemaal worden gelezen ("));
+    EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.endsWith("\r\n\r\nEr is niets gesplitst."));
+    EXPECT_EQ(QDir(ts.pad("Stepbridge")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"Week 7", "Week 8"}));
+}
+
+// A split whose line list cannot replace the one there from before names it with the
+// reason, and that file stays byte for byte; the other line is written.
+TEST(Stepbridge, SplitsenDatNietKanSchrijvenHoudtHetOudeBestand) {
+    talmoro::TestStaat ts;
+    IsSchrijf(ts.pad("Stepbridge/Week 7/step.txt"),
+              {"Stepbridge clubdrive 5-3-2024", "UITSLAG A-LIJN", "1.\tAnne-Marie Jansen - Piet Bos\t60,5%",
+               "UITSLAG B-LIJN", "1.\tJan Vos - Ria Berg\t55,0%"});
+    const QString oudB = ts.pad("Stepbridge/Week 7_B/step.txt");
+    IsSchrijf(oudB, {"Stepbridge clubdrive 5-3-2024", "Uitslag Lijn_B", "1.\tJan Vos - Ria Berg\t54,0%"});
+    const QByteArray oud = tlm::LeesBestand(oudB).value_or("<geen>");
+    QStringList nieuw;
+    {
+        tlm::toets::Onveranderbaar vast(oudB);
+        if (!vast.gelukt) GTEST_SKIP() << "chattr +i is hier niet mogelijk";
+        nieuw = modIndivStand::SplitsStepLijnen(ts.st, "Week 7");
+    }
+    EXPECT_EQ(nieuw, QStringList{"Week 7_A"});
+    EXPECT_EQ(tlm::LeesBestand(oudB).value_or("<geen>"), oud);
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    const QString m = ts.env.meldingen.getoond[0].tekst;
+    EXPECT_FALSE(m.startsWith("Klaar")) << m.toStdString();
+    EXPECT_TRUE(m.contains("Deze mappen zijn niet aangemaakt:\r\n\r\nWeek 7_B: ")) << m.toStdString();
+    EXPECT_TRUE(tlm::LeesTekstBestand(ts.pad("Stepbridge/Week 7_A/step.txt")).value_or("").contains("Piet Bos"));
 }
 
 TEST(Stepbridge, GeenMap) {

@@ -171,7 +171,8 @@ bool MaakSpelersBestand(Staat& st, const QString& map) {
 
 bool OpslaanAlsVoorkeur(Staat& st, const QString& keuze) {
     const QString voor = st.StandaardSchema;
-    st.StandaardSchema = keuze.left(30).trimmed();
+    // The name and rounds whole: a long name cut short could be the start of another schema.
+    st.StandaardSchema = KeuzeNaam(keuze);
     if (modAlgemeen::SchrijfInstellingenMeld(st)) return true;
     st.StandaardSchema = voor;  // not kept in TLM.ini (said): the choice before stays
     return false;

@@ -18,7 +18,11 @@ QString VerbodenTekens();
 // The text of one schema choice: name, ", ", rounds, "-ronden", 35 blanks, n as four
 // digits, "-", the eight-digit schema number, "-", the rounds as two digits.
 QString SchemaKeuzeTekst(const QString& kop, int n);
-// What a choice shows the user: its name and rounds, without the codes behind the blanks.
+// What a schema choice text shows the user, wherever it is shown: its name and rounds, whole,
+// without the codes behind the blanks ("Howell_8_paren, 7-ronden"). The one routine for it:
+// the new-session dialog's list and question, the preference it stores, the schema label of
+// a session and that of a competition (value 5 of Competitiedata holds the same text).
+// A text without codes comes back whole, trimmed.
 QString KeuzeNaam(const QString& keuze);
 // Schema number and rounds taken back from a choice text.
 int KeuzeSchemaNummer(const QString& keuze);

@@ -163,6 +163,50 @@ TEST(ZittingOpzet, MapDieNietGemaaktKanWordenLaatNietsAchter) {
     EXPECT_EQ(1, s.st.LeesStatus);
 }
 
+// What a schema choice text shows, from hand-written texts: the name and rounds whole, however
+// long, inner blanks kept; the codes behind the 35 blanks never; a text without codes whole.
+TEST(ZittingOpzet, KeuzeNaamHeelZonderCodes) {
+    const QString b35(35, u' ');
+    struct Geval {
+        QString keuze, getoond;
+    };
+    const Geval gevallen[] = {
+        {"Howell_8_paren, 7-ronden" + b35 + "0108-00000108-07", "Howell_8_paren, 7-ronden"},
+        // 53 characters: longer than the 30 and the 40 the old cuts kept.
+        {"Mitchell_10_tafels_OW_slaat_over_na_ronde_5, 9-ronden" + b35 + "0210-00000210-09",
+         "Mitchell_10_tafels_OW_slaat_over_na_ronde_5, 9-ronden"},
+        {"Mitchell MULTI, 7-ronden" + b35 + "0009-00000009-07", "Mitchell MULTI, 7-ronden"},
+        {"Howell  8 paren, 7-ronden" + b35 + "0108-00000108-07", "Howell  8 paren, 7-ronden"},
+        {"Howell_8_paren, 7-ronden", "Howell_8_paren, 7-ronden"},
+        {"  Howell_8_paren, 7-ronden  ", "Howell_8_paren, 7-ronden"},
+        {"", ""},
+    };
+    for (const Geval& g : gevallen) EXPECT_EQ(g.getoond, modZittingOpzet::KeuzeNaam(g.keuze)) << g.keuze.toStdString();
+    // As the schema index gives it.
+    EXPECT_EQ("Mitchell_10_tafels_OW_slaat_over_na_ronde_5, 9-ronden",
+              modZittingOpzet::KeuzeNaam(modZittingOpzet::SchemaKeuzeTekst(
+                  "00000210P20R09T10G10##Mitchell_10_tafels_OW_slaat_over_na_ronde_5", 210)));
+}
+
+// Two schemas whose names agree in their first 30 characters: the one stored as the
+// preference is the one chosen the next time.
+TEST(ZittingOpzet, VoorkeurVanEenLangeNaamKiestDieNaam) {
+    OpzetStaat s;
+    s.st.SchemaIndex[150] = QStringLiteral("00000150P20R09T10G10##Mitchell_10_tafels_OW_slaat_over_na_ronde_4");
+    s.st.SchemaIndex[151] = QStringLiteral("00000151P20R09T10G10##Mitchell_10_tafels_OW_slaat_over_na_ronde_5");
+    const QStringList keuzes = modZittingOpzet::SchemaKeuzes(s.st.SchemaIndex);
+    const QString vijf = s.keuze("Mitchell_10_tafels_OW_slaat_over_na_ronde_5");
+    ASSERT_TRUE(vijf.endsWith("0151-00000151-09"));
+    ASSERT_TRUE(modZittingOpzet::OpslaanAlsVoorkeur(s.st, vijf));
+    EXPECT_EQ(QStringLiteral("Mitchell_10_tafels_OW_slaat_over_na_ronde_5, 9-ronden"), s.st.StandaardSchema);
+    EXPECT_EQ(vijf, keuzes.value(modZittingOpzet::StandaardKeuze(keuzes, s.st.StandaardSchema)));
+    const auto tlm = tlm::LeesTekstBestand(s.st.InstellingenBestand);
+    ASSERT_TRUE(tlm.has_value());
+    EXPECT_TRUE(tlm->contains("DEFSCH=Mitchell_10_tafels_OW_slaat_over_na_ronde_5, 9-ronden\r\n"));
+    // A preference stored shorter, as earlier versions did, still finds its schema.
+    EXPECT_EQ(keuzes.indexOf(s.keuze("Multi")), modZittingOpzet::StandaardKeuze(keuzes, "Multi_6_ronden, 6-r"));
+}
+
 TEST(ZittingOpzet, VoorkeurNaarTLMini) {
     OpzetStaat s;
     ASSERT_TRUE(modZittingOpzet::OpslaanAlsVoorkeur(s.st, s.keuze("Multi")));

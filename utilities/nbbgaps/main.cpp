@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
                           [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!...")); }))
         return 0;
     platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
+    if (!register_.fout().isEmpty()) meldingen.waarschuwing(register_.fout());
     nbbgaps::frmMain venster(register_, meldingen, [] { return tlm::KiesRekenprogramma(nullptr); });
     meldingen.zetOuder(&venster);
     start.zetHoofdvenster(&venster);

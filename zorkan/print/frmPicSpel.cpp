@@ -70,9 +70,13 @@ frmPicSpel::frmPicSpel(zorkan::Staat& s, int spel, QWidget* ouder)
 void frmPicSpel::LeesZKDbestand() {
     const QString pad = st.Handgeschud.txtPadBestand9;
     tlm::ZkdInhoud z;
-    if (!tlm::LeesZkdBestand(pad, z) && !QFileInfo::exists(pad)) {
+    QString fout;
+    bool leeg = false;
+    if (!tlm::LeesZkdBestand(pad, z, &fout, &leeg) && !leeg) {
+        // Not there, or not read to its end: no board of it.
         st.FoutStatus = 1;
-        st.meldingen.waarschuwing(QStringLiteral("Kan bestand ") + pad + QStringLiteral(" niet openen!"));
+        st.meldingen.waarschuwing(QFileInfo::exists(pad) ? fout
+                                                         : QStringLiteral("Kan bestand ") + pad + QStringLiteral(" niet openen!"));
     } else if (!z.overgeslagen.isEmpty()) {
         st.meldingen.waarschuwing(z.overgeslagen.join(QStringLiteral("\r\n")));
     }

@@ -52,9 +52,11 @@ QByteArray PBNtekst(const std::map<int, QString>& borden) {
 
 bool MaakPBNbestand(const QString& zkdMap, const QString& bigdealMap, const QString& naam) {
     tlm::ZkdInhoud inhoud;
-    if (!tlm::LeesZkdBestand(tlm::PadIn(zkdMap, naam), inhoud)) {
-        // An empty deal file holds no boards: its copy is the header alone.
-        if (!tlm::BestaatBestand(tlm::PadIn(zkdMap, naam))) return false;
+    bool leeg = false;
+    if (!tlm::LeesZkdBestand(tlm::PadIn(zkdMap, naam), inhoud, nullptr, &leeg)) {
+        // An empty deal file holds no boards: its copy is the header alone. One that is not
+        // there, or does not read to its end, gives no copy.
+        if (!leeg) return false;
         inhoud = {};
     }
     tlm::SchrijfAtomair(tlm::PadIn(bigdealMap, PBNnaam(naam)), PBNtekst(inhoud.borden));
