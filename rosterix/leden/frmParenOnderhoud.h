@@ -64,7 +64,7 @@ private:
     void SpelerGeklikt();
     void ToonParen(QStringList rijen);
     QString GekozenGroepSubgroep() const;
-    std::optional<QByteArray> ParenBestandNu() const;
+    [[nodiscard]] std::optional<QByteArray> ParenBestandNu() const;
 
     Staat& m_st;
 };
