@@ -1,6 +1,7 @@
 // The scans of the session store behind the analysis windows, over 1000 single sessions of
 // two lines of eight pairs (one empty pair each): the meetings chooser's session list, the
 // search for a player and the lines with a sit-out.
+#include "Opzet.h"
 #include "Bestanden.h"
 #include "Staat.h"
 #include "Tabellen.h"
@@ -41,9 +42,9 @@ struct Store {
                                            .arg(p, 2, 10, QChar('0'))
                                            .arg(100001 + (i + 16 * l + 2 * p) % 400)
                                            .arg(100002 + (i + 16 * l + 2 * p) % 400));
-            tlm::SchrijfRegelsAtomair(map + QStringLiteral("/Spelers.txt"), paren + QStringList{QString()});
-            tlm::SchrijfRegelsAtomair(map + QStringLiteral("/Zitdata.txt"),
-                                      tlm::ZitdataRegels(QStringLiteral("Zitting"), QStringLiteral("01-12-2026"), tabel));
+            benchopzet::Moet(tlm::SchrijfRegelsAtomair(map + QStringLiteral("/Spelers.txt"), paren + QStringList{QString()}));
+            benchopzet::Moet(tlm::SchrijfRegelsAtomair(map + QStringLiteral("/Zitdata.txt"),
+                                                       tlm::ZitdataRegels(QStringLiteral("Zitting"), QStringLiteral("01-12-2026"), tabel)));
         }
     }
 };

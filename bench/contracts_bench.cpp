@@ -2,6 +2,7 @@
 // every one with a contract), building the empty contracts file of a session, and the
 // imports from a terminal database.
 
+#include "Opzet.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
 #include "modContrIngave.h"
@@ -93,7 +94,7 @@ void BM_BwsImport26Lijnen(benchmark::State& state) {
             t(l, r, 1) = QString::number((l - 1) * 100 + r);
             tekst += k.join(u'|') + QStringLiteral("|N|4 H|=|SK|\n");
         }
-    platform::MaakSqliteBestand(pad, tekst);
+    benchopzet::Moet(platform::MaakSqliteBestand(pad, tekst));
     modCtrImport::BCtabelT bc;
     for (auto _ : state) benchmark::DoNotOptimize(modCtrImport::ImporteerUitBWS(bc, t, pad).geplaatst);
 }
@@ -134,7 +135,7 @@ void BM_BWSzittingImport26Lijnen(benchmark::State& state) {
     ts.st.ZittingenMap = ts.pad("Zittingen");
     QDir().mkpath(ts.st.ZittingenMap);
     const QString bws = ts.pad("Bench.bws");
-    platform::MaakSqliteBestand(bws, BWSImportDatabase());
+    benchopzet::Moet(platform::MaakSqliteBestand(bws, BWSImportDatabase()));
     for (auto _ : state) {
         const auto u = modBWSzitting::HaalBWSzittingOp(ts.st, bws, modBWSzitting::ImportKeuze{});
         if (!u.klaar) state.SkipWithError("import failed");

@@ -1,5 +1,6 @@
 // The slam ranking: collecting the slams of 100 sessions of a club of 2,000 members, and
 // importing 50 federation team-session files.
+#include "Opzet.h"
 #include "BwsBestand.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -69,7 +70,7 @@ void BM_SlemsOphalen(benchmark::State& state) {
     tlm::TestMeldingen m;
     grandelo::Staat st(m);
     st.ProgrammaMap = club.dir.path();
-    modTLM::LeesMappenIni(st);
+    benchopzet::Moet(modTLM::LeesMappenIni(st));
     modTLM::LeesSpelerHoofdbestand(st);
     st.GRSTRING = "#Gr01-##Gr05-#";
     st.CMB6 = 1;
@@ -102,14 +103,14 @@ void BM_BwsImport(benchmark::State& state) {
             for (int tafel = 1; tafel <= 8; ++tafel)
                 for (int b = 1; b <= 24; ++b)
                     t += QString("1|%1|1|%2|%3|%4|N|%5|=\n").arg(tafel).arg(tafel).arg(tafel + 1).arg(b).arg(b % 8 ? "4 S" : "6 NT");
-            platform::MaakSqliteBestand(bws + QString("/vMatch%1.bws").arg(f), t);
+            benchopzet::Moet(platform::MaakSqliteBestand(bws + QString("/vMatch%1.bws").arg(f), t));
         }
         gemaakt = true;
     }
     tlm::TestMeldingen m;
     grandelo::Staat st(m);
     st.ProgrammaMap = club.dir.path();
-    modTLM::LeesMappenIni(st);
+    benchopzet::Moet(modTLM::LeesMappenIni(st));
     const auto bestanden = modNBB4leesBWS::ZoekBwsBestanden(QString(), modNBB4leesBWS::DocumentenBwsMap(st));
     for (auto _ : state) modNBB4leesBWS::LeesBWSbestanden(st, bestanden);
     state.counters["bestanden"] = static_cast<double>(bestanden.size());

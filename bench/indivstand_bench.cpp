@@ -1,6 +1,7 @@
 // The individual standing over loose sessions: listing 1000 session folders (each
 // Zitdata.txt read once; the name filter then works on what was read) and the standing
 // over 60 of them with 24 pairs each.
+#include "Opzet.h"
 #include "Bestanden.h"
 #include "Staat.h"
 #include "Tabellen.h"
@@ -29,7 +30,7 @@ void MaakZittingen(const QString& basis, int n) {
         QDir().mkpath(map);
         const QString datum =
             QStringLiteral("%1-%2-20%3").arg(1 + i % 28, 2, 10, QChar('0')).arg(1 + i % 12, 2, 10, QChar('0')).arg(10 + i % 15);
-        tlm::SchrijfRegelsAtomair(map + QStringLiteral("/Zitdata.txt"), modZitData::ZitdataRegels(naam, datum, tabel));
+        benchopzet::Moet(tlm::SchrijfRegelsAtomair(map + QStringLiteral("/Zitdata.txt"), modZitData::ZitdataRegels(naam, datum, tabel)));
         QStringList records;
         for (int p = 1; p <= 24; ++p) {
             const int a = 100 + (p * 7 + i) % 80, b = 200 + (p * 11 + i * 3) % 80;
@@ -38,7 +39,7 @@ void MaakZittingen(const QString& basis, int n) {
                            .tekst(QStringLiteral("%1,%2").arg(35 + (p * 13 + i) % 30).arg(p % 100))
                            .tekst("24").tekst("0").regel();
         }
-        tlm::SchrijfRegelsAtomair(map + QStringLiteral("/PercZit.txt"), records);
+        benchopzet::Moet(tlm::SchrijfRegelsAtomair(map + QStringLiteral("/PercZit.txt"), records));
     }
 }
 

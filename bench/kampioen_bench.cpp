@@ -1,4 +1,5 @@
 // The championship over a large competition, and the standings display's line change.
+#include "Opzet.h"
 #include "Bestanden.h"
 #include "Melding.h"
 #include "Opnamevlak.h"
@@ -71,9 +72,9 @@ void BM_PubliceerLijnwissel(benchmark::State& state) {
         }
     }
     QDir().mkpath(map.filePath("Z"));
-    tlm::SchrijfRegelsAtomair(map.filePath("Z/Zitdata.txt"), zitdata);
-    tlm::SchrijfRegelsAtomair(map.filePath("Z/Spelers.txt"), spelers);
-    tlm::SchrijfRegelsAtomair(map.filePath("Z/PercZit.txt"), uitslag);
+    benchopzet::Moet(tlm::SchrijfRegelsAtomair(map.filePath("Z/Zitdata.txt"), zitdata));
+    benchopzet::Moet(tlm::SchrijfRegelsAtomair(map.filePath("Z/Spelers.txt"), spelers));
+    benchopzet::Moet(tlm::SchrijfRegelsAtomair(map.filePath("Z/PercZit.txt"), uitslag));
     tlm::TestMeldingen m;
     tlmpublish::Staat st(m);
     st.ZittingMap = map.filePath("Z") + u'/';

@@ -2,6 +2,7 @@
 // rounds of 4 boards (14,976 records in HandCtr.txt): the contracts file into the contract
 // table, every line drawn on the recording surface, and the silent session result.
 
+#include "Opzet.h"
 #include "Bestanden.h"
 #include "ContractLezer.h"
 #include "MonitorRaster.h"
@@ -41,7 +42,7 @@ void MaakLiveZitting(talmoro::TestStaat& ts) {
             regel += QStringLiteral("|%1-%2:%3").arg(2 * t - 1, 2).arg(2 * t, 2).arg(QChar(u'@' + MonBenchSet(r, t)));
         schema << regel;
     }
-    tlm::SchrijfRegelsAtomair(ts.pad("Schemas.txt"), schema);
+    benchopzet::Moet(tlm::SchrijfRegelsAtomair(ts.pad("Schemas.txt"), schema));
     for (int l = 1; l <= kLijnen; ++l) {
         const QString letter(QChar(static_cast<char16_t>(64 + l)));
         const QStringList cellen{QString::number(l), letter, "32", "36", "9", "4", "0", "", "", "", "0", "901", "16", "9", "0"};
@@ -70,7 +71,7 @@ void MaakLiveZitting(talmoro::TestStaat& ts) {
                         .tekst("").tekst(rnd() % 2 ? "C" : "-1").tekst("S5");
                     regels << w.regel();
                 }
-    tlm::SchrijfRegelsAtomair(st.ContractenBestand, regels);
+    benchopzet::Moet(tlm::SchrijfRegelsAtomair(st.ContractenBestand, regels));
 }
 
 void MonitorVerversing(benchmark::State& state, bool gewijzigd) {

@@ -2,6 +2,7 @@
 // session of 26 lines as every redraw of the board works them out, and the front end's
 // files of one line of a ranking competition (125 slots and the script).
 #include "Bestanden.h"
+#include "Opzet.h"
 #include "Melding.h"
 #include "Processen.h"
 #include "Staat.h"
@@ -54,7 +55,7 @@ QStringList BenchSchemas() {
 
 void BM_VasteTafelParen26Lijnen(benchmark::State& state) {
     BenchStaat b;
-    tlm::SchrijfRegelsAtomair(QDir(b.map.path()).filePath("Schemas.txt"), BenchSchemas());
+    benchopzet::Moet(tlm::SchrijfRegelsAtomair(QDir(b.map.path()).filePath("Schemas.txt"), BenchSchemas()));
     seatora::modSchemas::LeesSchemasTxt(b.st);
     b.st.LijnTabel.maak(26, 15);
     for (int i = 1; i <= 26; ++i) b.st.LijnTabel(i, 12) = QString::number(7 + 9 * (i % 3) + i);
@@ -77,9 +78,9 @@ void BenchRankGroep(BenchStaat& b) {
         b.st.VolleNaamPerSpeler[static_cast<size_t>(100000 + 2 * i)] = "Voornaam van der Achternaam";
         groep += QString("%1-%2#").arg(100000 + 2 * i - 1).arg(100000 + 2 * i);
     }
-    tlm::SchrijfRegelsAtomair(QDir(b.map.path()).filePath("TLMspelers.txt"), {"kop", "100001,Gr01-,Gr01-,A,,B,M"});
+    benchopzet::Moet(tlm::SchrijfRegelsAtomair(QDir(b.map.path()).filePath("TLMspelers.txt"), {"kop", "100001,Gr01-,Gr01-,A,,B,M"}));
     QDir().mkpath(QDir(b.map.path()).filePath("Parenmap"));
-    tlm::SchrijfRegelsAtomair(QDir(b.map.path()).filePath("Parenmap/Gr01-Winter.txt"), {groep});
+    benchopzet::Moet(tlm::SchrijfRegelsAtomair(QDir(b.map.path()).filePath("Parenmap/Gr01-Winter.txt"), {groep}));
     b.st.RankGroep = "Gr01-Winter";
 }
 
@@ -101,7 +102,7 @@ void BM_ParenfileEnScriptPerLijn(benchmark::State& state) {
         seatora::modParenfile::MaakParenfileRanking(b.st);
         const auto p = seatora::modScript::MaakPresetReeks(b.st.lstPID, b.st.AantalVasteParen, rijen, in);
         const QStringList s = seatora::modScript::ScriptRegels(in, p);
-        tlm::SchrijfRegelsAtomair(QDir(b.map.path()).filePath("R03A.vvv"), s);
+        benchopzet::Moet(tlm::SchrijfRegelsAtomair(QDir(b.map.path()).filePath("R03A.vvv"), s));
         benchmark::DoNotOptimize(s);
     }
 }
@@ -126,7 +127,7 @@ void BM_VoorkantPerLijnMetTeruglezen(benchmark::State& state) {
         b.st.BordTabel(p, 7) = QString::number(p);
     }
     b.st.lstLijn = QStringList{"A"};
-    seatora::modPlintoOpzet::ZetRankPaden(b.st, "Winter");
+    benchopzet::Moet(seatora::modPlintoOpzet::ZetRankPaden(b.st, "Winter"));
     QString indeling, log = "LIJN: Winter/A\r\n";
     for (int p = 14; p >= 1; --p) indeling += QString(" %1").arg(p);
     for (int s = 1; s <= 3; ++s) log += QString("\r\n\r\nSESSION %1\r\nEen rusttafel hebben:\r\np%2 x\r\nklaar\r\n").arg(s).arg(s);
@@ -138,7 +139,7 @@ void BM_VoorkantPerLijnMetTeruglezen(benchmark::State& state) {
     in.rijen = {{true, false, "N207_Mitchell_7_tafels.txt", {}, false}};
     const QString exportPad = QDir(b.st.PlintoMap).filePath("Winter/A/R03A.pro");
     const auto console = [&](const QStringList&) {
-        tlm::SchrijfRegelsAtomair(exportPad, {"LGO -w Winter/A/R02A.pro;", "Indeling" + indeling + ";"});
+        benchopzet::Moet(tlm::SchrijfRegelsAtomair(exportPad, {"LGO -w Winter/A/R02A.pro;", "Indeling" + indeling + ";"}));
         return seatora::modPlintoIndelen::ConsoleUitkomst::Klaar;
     };
     for (auto _ : state) {
@@ -166,7 +167,7 @@ void BM_StilzitStatistiek300Zittingen(benchmark::State& state) {
                                                               .arg(100000 + 2 * p).arg(100001 + 2 * p));
         const QString map = QDir(b.map.path()).filePath(QString("Rank %1").arg(z, 3, 10, QChar('0')));
         QDir().mkpath(map);
-        tlm::SchrijfRegelsAtomair(QDir(map).filePath("Spelers.txt"), regels);
+        benchopzet::Moet(tlm::SchrijfRegelsAtomair(QDir(map).filePath("Spelers.txt"), regels));
     }
     for (auto _ : state) {
         const auto z = seatora::modStilzit::LeesLosseZittingen(b.st, true);

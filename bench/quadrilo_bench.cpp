@@ -1,6 +1,7 @@
 // Team-of-four score slips: 3 lines of 16 pairs, one match of two rounds of 12 boards
 // (24 boards a pair), every result entered twice (a correction): 1,152 ReceivedData rows.
 // The table is read once and indexed; a preview page and a whole run are drawn from it.
+#include "Opzet.h"
 #include "AccessBestand.h"
 #include "BwsBestand.h"
 #include "Contractscore.h"
@@ -51,7 +52,7 @@ struct QuadriloBank {
                 }
         }
         pad = map.filePath("v.bws");
-        platform::MaakSqliteBestand(pad, tekst);
+        benchopzet::Moet(platform::MaakSqliteBestand(pad, tekst));
         tlm::VulImpSchaal(st.ImpSchaal);
     }
 };

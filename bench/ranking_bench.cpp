@@ -1,6 +1,7 @@
 // The ranking viewer's redraw of a full table (700 players, 100 session columns): every cell
 // formatted, the part in view drawn. The pair championship over 5,000 pair records of 700
 // players: the pair file read, the entries scored and ranked.
+#include "Opzet.h"
 #include "Bestanden.h"
 #include "Melding.h"
 #include "Raster.h"
@@ -81,7 +82,7 @@ struct ParenKampioen {
                                .arg(QChar(u'A' + (p + z) % 4))
                                .arg(z, 2, 10, QChar(u'0'));
             }
-        tlm::SchrijfRegelsAtomair(st.RankZitPaPad, records);
+        benchopzet::Moet(tlm::SchrijfRegelsAtomair(st.RankZitPaPad, records));
         std::vector<int> zittingen;
         for (int z = 6; z <= 25; ++z) zittingen.push_back(z);
         st.Kamp.GekozenKolommen = ranking::modKampioen::GekozenKolommen(zittingen, 5);

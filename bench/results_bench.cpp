@@ -3,6 +3,7 @@
 // line, then the final pass that rewrites PercZit.txt for every line). A club evening of
 // 26 lines x 32 pairs x 36 boards (14,976 contract records), and one line of 14 pairs.
 
+#include "Opzet.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
 #include "Bestanden.h"
@@ -155,7 +156,7 @@ void HeeftContract(benchmark::State& state, bool gespeeld) {
         QStringList leeg;
         for (int i = 1; i <= 26 * 36 * 16; ++i)
             leeg << QStringLiteral("\"%1\",\"1\",\"1\",\"1\",\"1\",\"2\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\"").arg(i);
-        tlm::SchrijfRegelsAtomair(ts.st.ContractenBestand, leeg);
+        benchopzet::Moet(tlm::SchrijfRegelsAtomair(ts.st.ContractenBestand, leeg));
     }
     for (auto _ : state)
         if (tlm::ContractenbestandHeeftContract(ts.st.ContractenBestand) != gespeeld) state.SkipWithError("antwoord");

@@ -1,4 +1,5 @@
 // Member register: writing, reading and showing a group of 5,000 members.
+#include "Opzet.h"
 #include "Melding.h"
 #include "Processen.h"
 #include "Register.h"
@@ -53,8 +54,8 @@ void BM_SchrijfLees5000(benchmark::State& s) {
     modLeden::ZetPaden(st);
     VulGroep(st, 5000);
     for (auto _ : s) {
-        modLeden::SchrijfSpelerHoofdbestand(st);
-        modLeden::LeesSpelerHoofdbestand(st);
+        benchopzet::Moet(modLeden::SchrijfSpelerHoofdbestand(st));
+        benchopzet::Moet(modLeden::LeesSpelerHoofdbestand(st));
         auto toon = modRegels::VulToonGrTabel(st, QStringLiteral("Gr05-"));
         modRegels::SorteerToonGr(toon);
         benchmark::DoNotOptimize(toon);
@@ -106,8 +107,8 @@ void BM_Import5000In5000(benchmark::State& s) {
         VulGroep(st, 5000);
         s.ResumeTiming();
         const auto u = modImportNBB::Importeer(st, items, QStringLiteral("Clubleden"));
-        modLeden::SchrijfSpelerHoofdbestand(st);
-        modLeden::LeesSpelerHoofdbestand(st);
+        benchopzet::Moet(modLeden::SchrijfSpelerHoofdbestand(st));
+        benchopzet::Moet(modLeden::LeesSpelerHoofdbestand(st));
         benchmark::DoNotOptimize(u);
     }
 }

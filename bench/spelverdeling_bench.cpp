@@ -1,6 +1,7 @@
 // Reading a session's deal files for a transfer to the scoring terminals: 26 lines of 36
 // boards each, every file read and checked whole (its records, its boards in order, the 52
 // cards of every deal).
+#include "Opzet.h"
 #include "Bestanden.h"
 #include "Spelverdeling.h"
 #include "Tabel2.h"
@@ -34,7 +35,7 @@ void BM_SpelverdelingenVanEenZitting(benchmark::State& state) {
     QTemporaryDir dir;
     const QStringList records = SpvRecords();
     for (int l = 1; l <= kSpvLijnen; ++l)
-        tlm::SchrijfRegelsAtomair(dir.filePath(QStringLiteral("SPVD-") + QChar(64 + l) + QStringLiteral(".txt")), records);
+        benchopzet::Moet(tlm::SchrijfRegelsAtomair(dir.filePath(QStringLiteral("SPVD-") + QChar(64 + l) + QStringLiteral(".txt")), records));
     // Every line plays 9 board groups of 4 boards.
     tlm::TekstTabel lijnen(kSpvLijnen, 7);
     for (int l = 1; l <= kSpvLijnen; ++l) {

@@ -1,5 +1,6 @@
 // The contract analysis of a backup session with 1,000 result rows: the counting (the
 // session database opened and SpelTabel read once) and the drawing of the page.
+#include "Opzet.h"
 #include "BwsBestand.h"
 #include "Contractanalyse.h"
 #include "Melding.h"
@@ -38,7 +39,7 @@ struct CaBench {
     CaBench() {
         st.meldingen = &m;
         st.ZittingBestand = d.path() + "/S.ses";
-        platform::MaakSqliteBestand(st.ZittingBestand, CaBenchSessie());
+        benchopzet::Moet(platform::MaakSqliteBestand(st.ZittingBestand, CaBenchSessie()));
         st.LijnLijst << "A                   1         20" << "B                   2         20";
     }
 };

@@ -1,5 +1,6 @@
 // A frequency-sheet page of a backup session: a line of 30 boards at 14 tables, every
 // result with names, six boards a page with deals.
+#include "Opzet.h"
 #include "BwsBestand.h"
 #include "Frequentiestaten.h"
 #include "Melding.h"
@@ -40,16 +41,16 @@ void BM_FrequentiestaatPagina(benchmark::State& state) {
     st.ZittingBestand = d.path() + "/S.ses";
     st.LedenBestand = d.path() + "/Members.mdb";
     st.IndexBestand = d.path() + "/Index.dat";
-    platform::MaakSqliteBestand(st.ZittingBestand, BenchSessie());
+    benchopzet::Moet(platform::MaakSqliteBestand(st.ZittingBestand, BenchSessie()));
     QString leden = "[leden] id|voornaam|tussenvoegsel|achternaam\n";
     for (int i = 1; i <= 56; ++i) leden += QString("%1|Voornaam%1|van der|Achternaam%1\n").arg(i);
-    platform::MaakSqliteBestand(st.LedenBestand, leden);
-    platform::MaakSqliteBestand(st.IndexBestand, "[zittingen] ID|filenaam\n");
+    benchopzet::Moet(platform::MaakSqliteBestand(st.LedenBestand, leden));
+    benchopzet::Moet(platform::MaakSqliteBestand(st.IndexBestand, "[zittingen] ID|filenaam\n"));
     st.LijnLijst << "A                   1         30";
     st.LijnId = 1;
     st.TotaalSpellen = 30;
     modLeesNBBzittingen::LeesLeden(st);
-    modLeesNBBzittingen::OpenZittingDB(st);
+    benchopzet::Moet(modLeesNBBzittingen::OpenZittingDB(st));
     modLeesNBBzittingen::LeesSpelverdelingen(st);
     const frequentiestaten::Opties o{true, QString(), true};
     const auto ind = frequentiestaten::LayoutData_Toekennen(st, o);

@@ -1,5 +1,6 @@
 // The session list of the main window: 500 session folders, each with its Zitdata.txt,
 // read and sorted newest first.
+#include "Opzet.h"
 #include "Bestanden.h"
 #include "Tabellen.h"
 #include "modHoofdvenster.h"
@@ -19,8 +20,8 @@ static void BM_ZittingenLijst500(benchmark::State& state) {
         const QString naam = QStringLiteral("Zitting %1").arg(i, 3, 10, QChar('0'));
         QDir().mkpath(map.path() + u'/' + naam);
         const QString datum = QStringLiteral("%1-%2-20%3").arg(1 + i % 28, 2, 10, QChar('0')).arg(1 + i % 12, 2, 10, QChar('0')).arg(10 + i % 15);
-        tlm::SchrijfRegelsAtomair(map.path() + u'/' + naam + QStringLiteral("/Zitdata.txt"),
-                                  modZitData::ZitdataRegels(naam, datum, tabel));
+        benchopzet::Moet(tlm::SchrijfRegelsAtomair(map.path() + u'/' + naam + QStringLiteral("/Zitdata.txt"),
+                                                   modZitData::ZitdataRegels(naam, datum, tabel)));
     }
     for (auto _ : state) {
         const auto lijst = modHoofdvenster::ZittingenOpDatum(map.path());

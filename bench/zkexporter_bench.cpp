@@ -1,5 +1,6 @@
 // The deal exporter's formats: 10,000 deals in series of 36 read from PBN files, then written
 // through every writer (CSV, PBN, DLM, DUP, DUP1, the session deal file) and read back.
+#include "Opzet.h"
 #include "Bestanden.h"
 #include "Kaartnotatie.h"
 #include "Melding.h"
@@ -45,7 +46,7 @@ void BM_ZkexporterFormaten(benchmark::State& state) {
         for (const QString& bron : pbn) {
             ZkxSchrijf(pad, bron);
             tlm::SpelTabel t;
-            tlm::modBigDealPBN::LeesPBNBestand(pad, t, m);
+            benchmark::DoNotOptimize(tlm::modBigDealPBN::LeesPBNBestand(pad, t, m));
             const QString basis = pad.chopped(4);
             ZkxSchrijf(basis + QStringLiteral(".csv"), *tlm::modConvertToCSV::ConvNaarCSV(t.tabel));
             ZkxSchrijf(basis + QStringLiteral("-2.pbn"), tlm::modConvertToPBN::ConvNaarPBN(t.tabel));
@@ -53,18 +54,18 @@ void BM_ZkexporterFormaten(benchmark::State& state) {
             ZkxSchrijf(basis + QStringLiteral(".dup"), *tlm::modConvertToDUP::ConvNaarDUP(t.tabel, 36, 0));
             ZkxSchrijf(basis + QStringLiteral("-1.dup"), *tlm::modConvertToDUP::ConvNaarDUP(t.tabel, 36, 1));
             st.Bron = t;
-            zkexporter::modTLM::SchrijfSPVDbestand(st);
+            benchopzet::Moet(zkexporter::modTLM::SchrijfSPVDbestand(st) == 0);
             for (const char* ext : {".csv", "-2.pbn", ".dlm"}) {
                 tlm::SpelTabel terug;
-                tlm::LeesBigDealBestand(basis + QLatin1String(ext), terug, m);
+                benchmark::DoNotOptimize(tlm::LeesBigDealBestand(basis + QLatin1String(ext), terug, m));
                 benchmark::DoNotOptimize(terug.hoog);
             }
             for (const char* ext : {".dup", "-1.dup"}) {
                 tlm::SpelTabel terug;
-                tlm::modBigDealDUP::LeesDUP(basis + QLatin1String(ext), terug, m, dup1);
+                benchmark::DoNotOptimize(tlm::modBigDealDUP::LeesDUP(basis + QLatin1String(ext), terug, m, dup1));
                 benchmark::DoNotOptimize(terug.hoog);
             }
-            zkexporter::modTLM::LeesSPVDbestand(st);
+            benchopzet::Moet(zkexporter::modTLM::LeesSPVDbestand(st) == 0);
             borden += 36;
         }
     }

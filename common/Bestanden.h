@@ -13,9 +13,9 @@ namespace tlm {
 // Writes the bytes to a temporary file in the same folder and renames it over `pad`,
 // so a crash or a full disk never leaves half a file. False with `fout` filled on failure;
 // the old file then stays as it was.
-bool SchrijfAtomair(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfAtomair(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);
 // Lines in Windows-1252 with CR LF after each, written atomically.
-bool SchrijfRegelsAtomair(const QString& pad, const QStringList& regels, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfRegelsAtomair(const QString& pad, const QStringList& regels, QString* fout = nullptr);
 // Writes several files as one: each atomically, one after another; when one cannot be
 // written, the files written before it get their old bytes back (or go, when they were not
 // there), so either every file holds its new bytes or each holds what it held. False with
@@ -28,11 +28,11 @@ struct TeSchrijvenBestand {
 // As SchrijfAtomair, but a file that already holds exactly these bytes is left as it is (no
 // new file, no wait for the disk): for a file rewritten on every refresh, which mostly comes
 // out the same.
-bool SchrijfAtomairAlsAnders(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfAtomairAlsAnders(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);
 // True when the file at `pad` (as spelled) holds exactly these bytes.
 bool HeeftInhoud(const QString& pad, const QByteArray& inhoud);
 // Appends one line (CR LF) to a file, making it when missing.
-bool VoegRegelToe(const QString& pad, const QString& regel, QString* fout = nullptr);
+[[nodiscard]] bool VoegRegelToe(const QString& pad, const QString& regel, QString* fout = nullptr);
 
 // Keeps a copy of the file at `pad` beside it, under pad + achtervoegsel (with "-2", "-3",
 // ... behind it when that name already holds other bytes), written atomically. The copy's
@@ -42,7 +42,7 @@ struct Kopie {
     QString pad;
     bool nieuw = false;
 };
-std::optional<Kopie> BewaarKopieNaast(const QString& pad, const QString& achtervoegsel);
+[[nodiscard]] std::optional<Kopie> BewaarKopieNaast(const QString& pad, const QString& achtervoegsel);
 
 // The bytes of a whole file. Empty optional when it cannot be opened, or cannot be read to its
 // end (a disk that fails halfway gives the bytes before the fault and an error): a reader

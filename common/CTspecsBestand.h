@@ -22,6 +22,6 @@ std::vector<TekstTabel> MaakCTspecsTabel();
 QStringList CTspecsRegels(const std::vector<TekstTabel>& tabel, int lijn);
 // Writes them to `pad` atomically (CR LF, Windows-1252); false with `fout` on failure,
 // the old file then kept.
-bool SchrijfCTspecs(const std::vector<TekstTabel>& tabel, int lijn, const QString& pad, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfCTspecs(const std::vector<TekstTabel>& tabel, int lijn, const QString& pad, QString* fout = nullptr);
 
 }  // namespace tlm

@@ -35,7 +35,7 @@ QString SpeelgegevensTekst(const Speelgegevens& s);
 
 // The records of the file at `pad` that hold a contract, for a question that names what
 // would be lost; nothing when it is missing or cannot be read.
-std::optional<int> AantalContracten(const QString& pad);
+[[nodiscard]] std::optional<int> AantalContracten(const QString& pad);
 // "'HandCtr.txt': 12 contracten" (or "1 contract"); "'HandCtr.txt' (niet te lezen)" when the
 // file is there but cannot be read; empty when it holds no contract or is not there.
 QString ContractenRegel(const QString& pad);

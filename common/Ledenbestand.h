@@ -14,6 +14,6 @@ inline const QString kLedenBestandNaam = QStringLiteral("TLMspelers.txt");
 // The member lines of <spelersMap>\TLMspelers.txt after its header line, blanks around
 // each line dropped, empty lines left out, each split at its commas. Empty optional when
 // the file cannot be read.
-std::optional<std::vector<QStringList>> LeesLedenVelden(const QString& spelersMap);
+[[nodiscard]] std::optional<std::vector<QStringList>> LeesLedenVelden(const QString& spelersMap);
 
 }  // namespace tlm

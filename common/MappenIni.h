@@ -54,11 +54,11 @@ QString MapVanuitBestand(const QString& bestand, const QString& map);
 // Reads the file; empty when it is missing or cannot be read. A folder value that is a
 // relative path (a club folder that was moved or copied, like the demo club) is taken from
 // the folder that holds the file.
-std::optional<MappenIni> LeesMappenIni(const QString& pad);
+[[nodiscard]] std::optional<MappenIni> LeesMappenIni(const QString& pad);
 
 // For a program: Mappen.ini from its folder (or the parent of a development folder); a
 // missing file is reported ("Start dit programma vanuit Talmoro.").
-std::optional<MappenIni> LeesMappenIniVoor(const QString& programmaMap, const QString& ontwikkelMerk,
+[[nodiscard]] std::optional<MappenIni> LeesMappenIniVoor(const QString& programmaMap, const QString& ontwikkelMerk,
                                            Meldingen& meldingen);
 
 }  // namespace tlm

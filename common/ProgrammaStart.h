@@ -18,7 +18,7 @@ inline QString DataMapUitOmgeving() {
 
 // Holds the lock file `naam` in the data folder while the program runs; false when another
 // copy holds it.
-inline bool EnkeleStart(std::unique_ptr<QLockFile>& slot, const QString& map, const QString& naam) {
+[[nodiscard]] inline bool EnkeleStart(std::unique_ptr<QLockFile>& slot, const QString& map, const QString& naam) {
     slot = std::make_unique<QLockFile>(QDir(map).filePath(naam));
     slot->setStaleLockTime(0);
     return slot->tryLock(0);

@@ -52,7 +52,7 @@ public:
     // Holds the lock file `slotNaam` in the data folder while the program runs. When another
     // copy holds it, `melding` tells the user, the other copy is asked to bring its window
     // forward, and the answer is false: this copy ends.
-    bool EnigeKopie(const QString& slotNaam, const std::function<void()>& melding);
+    [[nodiscard]] bool EnigeKopie(const QString& slotNaam, const std::function<void()>& melding);
     // True while this copy holds its lock.
     bool slotVast() const;
 

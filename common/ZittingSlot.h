@@ -59,10 +59,10 @@ public:
     ZittingSlot& operator=(const ZittingSlot&) = delete;
     // Holds the session in `zittingMap`, releasing the one held before. A session another
     // running program holds is not taken; a stale lock is taken over.
-    Uitkomst Houd(const QString& zittingMap);
+    [[nodiscard]] Uitkomst Houd(const QString& zittingMap);
     // Holds the session whatever lock another computer left on it: the user chose to open
     // it anyway. A program on this computer that holds it is not set aside.
-    Uitkomst NeemOver(const QString& zittingMap);
+    [[nodiscard]] Uitkomst NeemOver(const QString& zittingMap);
     // Releases the session for the program this one starts on it, which takes it over.
     void DraagOver();
     // Holds the session handed over last (DraagOver) again once the program it was handed

@@ -90,13 +90,13 @@ TEST(ZittingSlot, HoudenWisseltMetDeGekozenZitting) {
         EXPECT_TRUE(QFile::exists(m.slot(m.dinsdag)));
         EXPECT_FALSE(tlm::ZittingVastgehouden(m.dinsdag));  // this program itself
         EXPECT_EQ(slot.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
-        slot.Houd(m.woensdag);
+        EXPECT_EQ(slot.Houd(m.woensdag), tlm::ZittingSlot::Uitkomst::Gehouden);
         EXPECT_FALSE(QFile::exists(m.slot(m.dinsdag)));
         EXPECT_TRUE(QFile::exists(m.slot(m.woensdag)));
         EXPECT_EQ(slot.Houd(m.d.filePath("Bestaat niet")), tlm::ZittingSlot::Uitkomst::Geen);
         EXPECT_TRUE(slot.map().isEmpty());
         EXPECT_FALSE(QFile::exists(m.slot(m.woensdag)));
-        slot.Houd(m.dinsdag);
+        EXPECT_EQ(slot.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
         // Another holder cannot take it meanwhile.
         QProcess p;
         p.start(QString::fromLocal8Bit(kSeatoraHouder), {m.dinsdag});

@@ -47,7 +47,8 @@ inline void CompStand(talmoro::Staat& st) {
     st.CompetitieModus = 1;
     st.ActCompRonde = 1;
     st.ActCompZitting = 3;
-    modCompstand::LeesCompBums(st);
+    // Only a crash counts here: the answers are dropped on purpose.
+    static_cast<void>(modCompstand::LeesCompBums(st));
     modCompstand::BouwCompOverzicht(st);
     if (st.CorrectieTabelVolledig) modCompstand::BerekenCompStand(st, false, 0);
 }

@@ -8,9 +8,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::SchrijfInClub(QStringLiteral("Documenten/NBB-Rekenprogramma/BWSdata/Fuzz.bws"), fuzz::Bytes(data, size));
     fuzz::TalmoroStaat t;
     modBWSzitting::ImportKeuze k;
-    modBWSzitting::HaalBWSzittingOp(t.st, pad, k);
+    // Only a crash counts here: the answers are dropped on purpose.
+    static_cast<void>(modBWSzitting::HaalBWSzittingOp(t.st, pad, k));
     k.customParen = true;
     k.contractModus = true;
-    if (talmoro::KiesZitting(t.st, QStringLiteral("Demo dinsdag"))) modBWSzitting::HaalBWSzittingOp(t.st, pad, k);
+    if (talmoro::KiesZitting(t.st, QStringLiteral("Demo dinsdag"))) static_cast<void>(modBWSzitting::HaalBWSzittingOp(t.st, pad, k));
     return 0;
 }

@@ -7,7 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString pad = fuzz::SchrijfInClub(QStringLiteral("Zittingen/Demo dinsdag/GBopm/GBopm.txt"), invoer);
     const QString alg = fuzz::SchrijfInClub(QStringLiteral("GBopmAlg/GBopmAlg.txt"), invoer);
     fuzz::TalmoroStaat t;
-    modAlgemeen::LeesGBopm(t.st, pad);
-    modAlgemeen::LeesGBopmAlg(t.st, alg);
+    // Only a crash counts here: the answers are dropped on purpose.
+    static_cast<void>(modAlgemeen::LeesGBopm(t.st, pad));
+    static_cast<void>(modAlgemeen::LeesGBopmAlg(t.st, alg));
     return 0;
 }

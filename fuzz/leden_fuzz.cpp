@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::SchrijfInClub(QStringLiteral("TLMspelers/TLMspelers.txt"), invoer);
     fuzz::TalmoroStaat t;
     modHoofdvenster::LeesSpelersEnGroepen(t.st);
-    tlm::LeesLedenVelden(t.st.SpelersMap);
+    // Only a crash counts here: the answers are dropped on purpose.
+    static_cast<void>(tlm::LeesLedenVelden(t.st.SpelersMap));
     fuzz::seatora::Zitting();
     fuzz::ranking::Sessie();
     fuzz::rosterix::Leden();

@@ -6,6 +6,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray invoer = fuzz::Bytes(data, size);
     const QString pad = fuzz::SchrijfInClub(QStringLiteral("Zittingen/Demo dinsdag/GBlocaties/Locaties.txt"), invoer);
     fuzz::TalmoroStaat t;
-    modLocaties::LeesLocaties(t.st, pad);
+    // Only a crash counts here: the answers are dropped on purpose.
+    static_cast<void>(modLocaties::LeesLocaties(t.st, pad));
     return 0;
 }

@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 talmoro::modLogboek::NietGetoondTekst(*z, QStringLiteral("BMProlog.log"));
         }
     }
-    modCtrImport::LeesLogLijnen(pad);
+    // Only a crash counts here: the answers are dropped on purpose.
+    static_cast<void>(modCtrImport::LeesLogLijnen(pad));
     return 0;
 }

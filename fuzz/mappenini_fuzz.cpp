@@ -7,7 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray invoer = fuzz::Bytes(data, size);
     const QString pad = fuzz::SchrijfInClub(QStringLiteral("Mappen.ini"), invoer);
-    tlm::LeesMappenIni(pad);
+    // Only a crash counts here: the answers are dropped on purpose.
+    static_cast<void>(tlm::LeesMappenIni(pad));
     fuzz::StartProgrammas();
     return 0;
 }

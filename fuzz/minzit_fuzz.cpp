@@ -7,6 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::SchrijfInClub(QStringLiteral("Comps/Demo_najaar/Ronde-1/MinZit.txt"), invoer);
     fuzz::TalmoroStaat t;
     fuzz::CompStand(t.st);
-    modCompGrid::LeesMinZit(t.st);
+    // Only a crash counts here: the answers are dropped on purpose.
+    static_cast<void>(modCompGrid::LeesMinZit(t.st));
     return 0;
 }

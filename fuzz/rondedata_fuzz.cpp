@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         t.st.MaxParen = 0;
         for (int i = 1; i <= t.st.LijnTabel.bovenRij(); ++i)
             t.st.MaxParen = std::max(t.st.MaxParen, tlm::GeheelDeel(tlm::Val(t.st.LijnTabel.waarde(i, 3))));
-        modZitDefaults::LeesSpelersParen(t.st);
+        // Only a crash counts here; a pairs file that does not fit is an answer like any other.
+        static_cast<void>(modZitDefaults::LeesSpelersParen(t.st));
     }
     return 0;
 }

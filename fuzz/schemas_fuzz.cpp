@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::TalmoroStaat t;
     if (modHaalSchemadata::LeesSchemaIndex(t.st))
         for (int n = 0; n <= t.st.MaxSchemaNr && n < 64; ++n)
-            if (!t.st.SchemaIndex.value(n).isEmpty()) modHaalSchemadata::LeesSchemaRondes(t.st, 1, n);
+            // Only a crash counts here: the answers are dropped on purpose.
+            if (!t.st.SchemaIndex.value(n).isEmpty()) static_cast<void>(modHaalSchemadata::LeesSchemaRondes(t.st, 1, n));
     fuzz::ZittingUitslag(t.st, QStringLiteral("Demo dinsdag"));
     fuzz::seatora::Schemas();
     return 0;

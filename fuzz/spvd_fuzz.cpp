@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::zkexporter::Zitting();
     fuzz::TalmoroStaat t;
     if (talmoro::KiesZitting(t.st, QStringLiteral("Demo dinsdag"))) {
-        modAlgemeen::LeesSpelverdelingen(t.st);
+        // Only a crash counts here: the answers are dropped on purpose.
+        static_cast<void>(modAlgemeen::LeesSpelverdelingen(t.st));
         // The monitor's own reading: the boards it marks, and each board's hands.
         modMonitor::HaalLijnSpelvNrs(t.st, 1);
         for (int spel = 0; spel <= 30; ++spel) modMonitor::LeesSpelverdeling(t.st, 1, spel);

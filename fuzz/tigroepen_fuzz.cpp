@@ -6,7 +6,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray invoer = fuzz::Bytes(data, size);
     fuzz::SchrijfInClub(QStringLiteral("Zittingen/Demo dinsdag/TIgr.txt"), invoer);
-    modTIgroepen::Lees(fuzz::Pad(QStringLiteral("club/Zittingen/Demo dinsdag/TIgr.txt")));
+    // Only a crash counts here: the answers are dropped on purpose.
+    static_cast<void>(modTIgroepen::Lees(fuzz::Pad(QStringLiteral("club/Zittingen/Demo dinsdag/TIgr.txt"))));
     talmoro::modMaakBWS::LeesTIgroepen(fuzz::Pad(QStringLiteral("club/Zittingen/Demo dinsdag")));
     fuzz::TalmoroStaat t;
     fuzz::ZittingUitslag(t.st, QStringLiteral("Demo dinsdag"));

@@ -54,7 +54,7 @@ struct Club {
     }
     void Laad(grandelo::Staat& st) const {
         st.ProgrammaMap = dir.path();
-        modTLM::LeesMappenIni(st);
+        if (!modTLM::LeesMappenIni(st)) throw std::runtime_error("the test club's Mappen.ini cannot be read");
         modTLM::LeesSpelerHoofdbestand(st);
         modTLM::LeesGroepen(st);
     }

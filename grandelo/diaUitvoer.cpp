@@ -76,8 +76,9 @@ diaUitvoer::diaUitvoer(Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder)
 
 int diaUitvoer::KolomBreedte() const { return cmbkolbr->currentText().toInt(); }
 
-void diaUitvoer::cmdHTML_Click() { modMaakHtml::MaakHtmlBestand(m_st); }
-void diaUitvoer::cmdCSV_Click() { modMaakCSV::MaakSlemsCSV(m_st); }
+// Each writer says where its file went, or that it could not be made.
+void diaUitvoer::cmdHTML_Click() { static_cast<void>(modMaakHtml::MaakHtmlBestand(m_st)); }
+void diaUitvoer::cmdCSV_Click() { static_cast<void>(modMaakCSV::MaakSlemsCSV(m_st)); }
 
 void diaUitvoer::cmdPrinten_Click() {
     const auto doc = modPrinten::KlassementDocument(m_st, KolomBreedte(), QDate::currentDate());
@@ -90,7 +91,8 @@ void diaUitvoer::cmdPrinten_Click() {
 }
 
 void diaUitvoer::cmdPDF_Click() {
-    modPrinten::MaakSlemsPdf(m_st, KolomBreedte());
+    // The writer says the outcome (or the cancel) itself.
+    static_cast<void>(modPrinten::MaakSlemsPdf(m_st, KolomBreedte()));
     m_st.FoutVlag = 0;
 }
 

@@ -18,7 +18,7 @@ QString HekjesNaarRegels(const QString& tekst);
 // (`selectie`: the identifying parts).
 QStringList SlemsIniRegels(const grandelo::Staat& st, const QStringList& selectie);
 // Writes Slems.ini in the program folder; false after a message when it cannot be written.
-bool SchrijfSlemsIni(grandelo::Staat& st, const QStringList& selectie);
+[[nodiscard]] bool SchrijfSlemsIni(grandelo::Staat& st, const QStringList& selectie);
 // Reads Slems.ini; a missing file or a value that cannot be applied gives the reading
 // message, the values read so far stay.
 void LeesSlemsIni(grandelo::Staat& st);

@@ -3,6 +3,7 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "TestClub.h"
+#include "Toetsbestanden.h"
 #include "modNBB4leesBWS.h"
 #include "modTLM.h"
 
@@ -116,6 +117,25 @@ TEST(GrandeloBws, ADamagedDatabaseGivesNoSession) {
     EXPECT_TRUE(t.m.teksten()[0].startsWith("Het bestand '" + kapot + "' is beschadigd: de tabel 'ReceivedData'"))
         << t.m.teksten()[0].toStdString();
     EXPECT_EQ(t.st.FoutVlag, 1);
+}
+
+// An old team session that cannot be removed stops the import, naming its folder: nothing is
+// read into a store that still holds it.
+TEST(GrandeloBws, AnOldSessionThatCannotBeRemovedStopsTheImport) {
+    Import t;
+    ASSERT_TRUE(platform::MaakSqliteBestand(t.doc + "/vMatch.bws", Bws("Match 1")));
+    const QString oud = t.club.pad("Docs/Slems/VT-oud");
+    ASSERT_TRUE(QDir().mkpath(oud + "/sub"));
+    tlm::toets::Onveranderbaar vast(oud + "/sub");
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    modNBB4leesBWS::LeesBWSbestanden(t.st, modNBB4leesBWS::ZoekBwsBestanden(QString(), t.doc));
+    ASSERT_EQ(t.m.teksten().size(), 1);
+    EXPECT_TRUE(t.m.teksten()[0].startsWith("De oude teamzitting '" + QDir::toNativeSeparators(oud) +
+                                            "' kan niet worden verwijderd: "))
+        << t.m.teksten()[0].toStdString();
+    EXPECT_TRUE(t.m.teksten()[0].endsWith("Er worden geen BWS-bestanden ingelezen.")) << t.m.teksten()[0].toStdString();
+    EXPECT_EQ(t.st.FoutVlag, 1);
+    EXPECT_EQ(QDir(t.club.pad("Docs/Slems")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"VT-oud"}));
 }
 
 TEST(GrandeloBws, AnEmptyOrOddFolderNameRemovesNothing) {

@@ -12,13 +12,13 @@ namespace modMaakCSV {
 // The file text, lines ended by CR LF.
 QString SlemsCSV(const grandelo::Staat& st);
 // Writes the file and reports it; false after the message that it cannot be made.
-bool MaakSlemsCSV(grandelo::Staat& st);
+[[nodiscard]] bool MaakSlemsCSV(grandelo::Staat& st);
 }  // namespace modMaakCSV
 
 namespace modMaakHtml {
 // The page as one line (without the final line end), dated `datum`.
 QString HtmlTekst(const grandelo::Staat& st, const QDate& datum);
-bool MaakHtmlBestand(grandelo::Staat& st);
+[[nodiscard]] bool MaakHtmlBestand(grandelo::Staat& st);
 }  // namespace modMaakHtml
 
 namespace grandelo {

@@ -69,12 +69,24 @@ QString VTnaam(const QString& sessie, const QString& herkomst) {
 }
 
 bool WisVTzittingen(grandelo::Staat& st) {
-    if (st.NBBSLMAP.isEmpty() || !tlm::IsEnkeleNaam(st.NBBSLMAP)) return false;
+    if (st.NBBSLMAP.isEmpty() || !tlm::IsEnkeleNaam(st.NBBSLMAP)) {
+        st.meldingen.waarschuwing(QStringLiteral("De map voor de viertallenzittingen (NBBSLMAP in Mappen.ini) is niet "
+                                                 "goed opgegeven; er worden geen BWS-bestanden ingelezen."));
+        return false;
+    }
     const QString map = tlm::PadIn(st.VTbasis, st.NBBSLMAP);
     if (!tlm::BestaatMap(map)) return true;
     const QDir d(tlm::ZoekPad(map));
-    for (const QString& naam : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-        if (naam.startsWith(QLatin1String("VT-"))) platform::VerwijderMapBoom(d.filePath(naam), d.path());
+    for (const QString& naam : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (!naam.startsWith(QLatin1String("VT-"))) continue;
+        QString fout;
+        if (!platform::VerwijderMapBoom(d.filePath(naam), d.path(), &fout)) {
+            st.meldingen.waarschuwing(QStringLiteral("De oude teamzitting '") + QDir::toNativeSeparators(d.filePath(naam)) +
+                                      QStringLiteral("' kan niet worden verwijderd: ") + fout +
+                                      QStringLiteral("\r\nEr worden geen BWS-bestanden ingelezen."));
+            return false;
+        }
+    }
     return true;
 }
 
@@ -207,8 +219,6 @@ void SchrijfVTzitting(grandelo::Staat& st, const QString& teamMap, const QString
 void LeesBWSbestanden(grandelo::Staat& st, const std::vector<BwsBestand>& bestanden) {
     st.FoutVlag = 0;
     if (!WisVTzittingen(st)) {
-        st.meldingen.waarschuwing(QStringLiteral("De map voor de viertallenzittingen (NBBSLMAP in Mappen.ini) is niet "
-                                                 "goed opgegeven; er worden geen BWS-bestanden ingelezen."));
         st.FoutVlag = 1;
         return;
     }

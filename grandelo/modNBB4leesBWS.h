@@ -35,8 +35,9 @@ int PaarNummer(int tafel, bool noordZuid);
 QString VTnaam(const QString& sessie, const QString& herkomst);
 
 // Removes the "VT-" folders of the team-session folder. False, without removing anything,
-// when the folder name is empty or not one plain name.
-bool WisVTzittingen(grandelo::Staat& st);
+// when the folder name is empty or not one plain name; false too when a folder cannot be
+// removed. Each failure is shown, naming the folder.
+[[nodiscard]] bool WisVTzittingen(grandelo::Staat& st);
 
 // Empties the store and imports every file.
 void LeesBWSbestanden(grandelo::Staat& st, const std::vector<BwsBestand>& bestanden);

@@ -39,6 +39,6 @@ std::unique_ptr<tlm::Document> KlassementDocument(const grandelo::Staat& st, int
 
 // Writes the PDF: with the PDF option on straight to <PDF folder>/Grandelo.pdf, else to the
 // file the user chooses. Reports the outcome; false on failure or cancel.
-bool MaakSlemsPdf(grandelo::Staat& st, int groepBreedte);
+[[nodiscard]] bool MaakSlemsPdf(grandelo::Staat& st, int groepBreedte);
 
 }  // namespace modPrinten

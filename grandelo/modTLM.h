@@ -15,7 +15,7 @@ namespace modTLM {
 // Reads Mappen.ini (in the program folder, or its parent for a folder whose path holds
 // "slem") into the folder settings; VTbasis becomes the documents folder. False, after its
 // message, when the file is missing.
-bool LeesMappenIni(grandelo::Staat& st);
+[[nodiscard]] bool LeesMappenIni(grandelo::Staat& st);
 
 // Fills SpelerNaam and SpelerGroep from the member file; FoutVlag 1 with a message on failure.
 void LeesSpelerHoofdbestand(grandelo::Staat& st);

@@ -71,7 +71,7 @@ QString BeschadigdeTabel(const QString& pad, const QString& tabel, const QString
 class AccessBron {
 public:
     virtual ~AccessBron() = default;
-    virtual bool open() const = 0;
+    [[nodiscard]] virtual bool open() const = 0;
     virtual QStringList tabellen() const = 0;
     // The whole table, found by name without regard to case; nothing when absent, nothing
     // with a reason when the table cannot be read whole.
@@ -85,7 +85,7 @@ public:
     AccessBestand(const AccessBestand&) = delete;
     AccessBestand& operator=(const AccessBestand&) = delete;
 
-    bool open() const override;
+    [[nodiscard]] bool open() const override;
     QString fout() const { return m_fout; }
     QStringList tabellen() const override;
     [[nodiscard]] TabelLezing leesTabel(const QString& naam) const override;
@@ -103,7 +103,7 @@ private:
 // Fake tables for tests. A table named in `beschadigd` reads as damaged, with that reason.
 class GeheugenAccess : public AccessBron {
 public:
-    bool open() const override { return true; }
+    [[nodiscard]] bool open() const override { return true; }
     QStringList tabellen() const override;
     [[nodiscard]] TabelLezing leesTabel(const QString& naam) const override;
     std::vector<AccessTabel> tabelLijst;

@@ -26,7 +26,7 @@ public:
     SqliteBestand(const SqliteBestand&) = delete;
     SqliteBestand& operator=(const SqliteBestand&) = delete;
 
-    bool open() const override { return m_open; }
+    [[nodiscard]] bool open() const override { return m_open; }
     QString fout() const { return m_fout; }
     QStringList tabellen() const override;
     [[nodiscard]] TabelLezing leesTabel(const QString& naam) const override;
@@ -34,7 +34,7 @@ public:
 private:
     // The names of the file's tables; nothing, with what the driver said, when the catalogue
     // cannot be read whole.
-    std::optional<QStringList> catalogus(QString* fout = nullptr) const;
+    [[nodiscard]] std::optional<QStringList> catalogus(QString* fout = nullptr) const;
 
     QString m_verbinding;
     QString m_pad;
@@ -52,6 +52,6 @@ std::unique_ptr<AccessBron> OpenBwsBestand(const QString& pad, QString* fout = n
 // Makes a SQLite file in the shape of a terminal database from a small text, for tests,
 // benchmarks and demos: a line "[Table] col|col|..." starts a table (text columns), every
 // further line is a row "value|value|...", NULL for a null. An existing file is replaced.
-bool MaakSqliteBestand(const QString& pad, const QString& tekst, QString* fout = nullptr);
+[[nodiscard]] bool MaakSqliteBestand(const QString& pad, const QString& tekst, QString* fout = nullptr);
 
 }  // namespace platform

@@ -24,7 +24,7 @@ public:
     // Fetches `bron` (a path below the account's home folder, components separated by "/")
     // into the local file `doel`. True when the transfer ended with success; `fout` then
     // stays empty, else it says why.
-    virtual bool haal(const FtpAccount& account, const QString& bron, const QString& doel, QString* fout) = 0;
+    [[nodiscard]] virtual bool haal(const FtpAccount& account, const QString& bron, const QString& doel, QString* fout) = 0;
     // The seconds one whole transfer may take; 0: no limit.
     virtual int tijdslimiet() const { return 0; }
 };
@@ -35,7 +35,7 @@ public:
     // `programma` empty: curl found on the search path.
     explicit CurlDownloader(QString programma = QString(), int tijdslimiet = kTijdslimiet);
     bool aanwezig() const override;
-    bool haal(const FtpAccount& account, const QString& bron, const QString& doel, QString* fout) override;
+    [[nodiscard]] bool haal(const FtpAccount& account, const QString& bron, const QString& doel, QString* fout) override;
     int tijdslimiet() const override { return m_tijdslimiet; }
 
     // The address of a remote file: each path component percent-encoded.

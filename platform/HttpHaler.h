@@ -18,7 +18,7 @@ struct HttpAntwoord {
 class HttpHaler {
 public:
     virtual ~HttpHaler() = default;
-    virtual HttpAntwoord haal(const QString& adres) = 0;
+    [[nodiscard]] virtual HttpAntwoord haal(const QString& adres) = 0;
 };
 
 class QtHttpHaler : public HttpHaler {
@@ -26,7 +26,7 @@ public:
     static constexpr qint64 kStandaardMaximum = 16 * 1024 * 1024;
     explicit QtHttpHaler(qint64 maximumBytes = kStandaardMaximum, int tijdslimietMs = 30000);
     // Runs a local event loop until the transfer ends; needs a QCoreApplication.
-    HttpAntwoord haal(const QString& adres) override;
+    [[nodiscard]] HttpAntwoord haal(const QString& adres) override;
 
 private:
     qint64 m_maximum;

@@ -9,6 +9,6 @@ namespace platform {
 // (after resolving "..", and not equal to it); a symbolic link met on the way is removed
 // itself, never followed. False with `fout` filled when the folder is refused or
 // something could not be removed.
-bool VerwijderMapBoom(const QString& doel, const QString& binnen, QString* fout = nullptr);
+[[nodiscard]] bool VerwijderMapBoom(const QString& doel, const QString& binnen, QString* fout = nullptr);
 
 }  // namespace platform

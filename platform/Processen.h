@@ -22,12 +22,12 @@ public:
     // Starts `programma` with `argumenten`. With `wachten` the call returns when the process
     // has ended (no time-out); `verborgen` asks for no window where the platform has one.
     // (The program's windows are not frozen meanwhile: see EchteProcessen.)
-    virtual StartResultaat start(const QString& programma, const QStringList& argumenten,
+    [[nodiscard]] virtual StartResultaat start(const QString& programma, const QStringList& argumenten,
                                  bool verborgen, bool wachten,
                                  const QString& werkmap = QString()) = 0;
     // Starts hidden, without standard input, and waits at most `ms` milliseconds; a program
     // still running then is ended and `tijdOm` set. (Stand-ins without a clock just wait.)
-    virtual StartResultaat startMetTijdslimiet(const QString& programma, const QStringList& argumenten,
+    [[nodiscard]] virtual StartResultaat startMetTijdslimiet(const QString& programma, const QStringList& argumenten,
                                                const QString& werkmap, int ms) {
         (void)ms;
         return start(programma, argumenten, true, true, werkmap);
@@ -51,9 +51,9 @@ public:
     // of the program's own thread: its windows repaint meanwhile, the wait screen keeps them
     // from input. Without one (a console, or a program that gives none) the call blocks.
     void zetWachtscherm(Wachtscherm* w) { m_wachtscherm = w; }
-    StartResultaat start(const QString& programma, const QStringList& argumenten, bool verborgen,
+    [[nodiscard]] StartResultaat start(const QString& programma, const QStringList& argumenten, bool verborgen,
                          bool wachten, const QString& werkmap = QString()) override;
-    StartResultaat startMetTijdslimiet(const QString& programma, const QStringList& argumenten,
+    [[nodiscard]] StartResultaat startMetTijdslimiet(const QString& programma, const QStringList& argumenten,
                                        const QString& werkmap, int ms) override;
     bool loopt(qint64 pid) const override;
 
@@ -71,7 +71,7 @@ public:
         bool wachten;
         QString werkmap;
     };
-    StartResultaat start(const QString& programma, const QStringList& argumenten, bool verborgen,
+    [[nodiscard]] StartResultaat start(const QString& programma, const QStringList& argumenten, bool verborgen,
                          bool wachten, const QString& werkmap = QString()) override {
         starts.push_back({programma, argumenten, verborgen, wachten, werkmap});
         StartResultaat r;

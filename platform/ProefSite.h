@@ -21,7 +21,7 @@ public:
     explicit ProefSite(QString map = QString(), QObject* ouder = nullptr);
     ~ProefSite() override;
     // Listens on 127.0.0.1; port 0 takes a free one. False when it could not listen.
-    bool start(quint16 poort = 0);
+    [[nodiscard]] bool start(quint16 poort = 0);
     quint16 poort() const;
     // The proxy setting that sends requests here: "http://127.0.0.1:<port>".
     QString proxyAdres() const;

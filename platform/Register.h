@@ -12,14 +12,14 @@ namespace platform {
 class Register {
 public:
     virtual ~Register() = default;
-    virtual std::optional<QString> lees(const QString& naam) const = 0;
+    [[nodiscard]] virtual std::optional<QString> lees(const QString& naam) const = 0;
     bool bestaat(const QString& naam) const { return lees(naam).has_value(); }
 };
 
 // Values kept in memory; also the base of the file-backed register.
 class GeheugenRegister : public Register {
 public:
-    std::optional<QString> lees(const QString& naam) const override;
+    [[nodiscard]] std::optional<QString> lees(const QString& naam) const override;
     void zet(const QString& naam, const QString& waarde);
     void wis(const QString& naam);
 protected:

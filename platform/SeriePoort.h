@@ -38,12 +38,12 @@ public:
     virtual ~SeriePoort() = default;
     // Opens port `nummer` with 8 data bits, no parity, one stop bit, no handshake, RTS off
     // and DTR as asked. 0 when it is open, else kGeenPoort, kInGebruik or another error.
-    virtual int open(int nummer, int baud, Dtr dtr) = 0;
+    [[nodiscard]] virtual int open(int nummer, int baud, Dtr dtr) = 0;
     virtual bool isOpen() const = 0;
     virtual void sluit() = 0;
     virtual int nummer() const = 0;
     // Writes the text as one piece; false when it could not be written.
-    virtual bool schrijf(const QByteArray& tekst) = 0;
+    [[nodiscard]] virtual bool schrijf(const QByteArray& tekst) = 0;
     // Every character waiting.
     virtual QByteArray leesAlles() = 0;
     // Called from the event loop when characters have arrived.
@@ -56,11 +56,11 @@ class QtSeriePoort : public SeriePoort {
 public:
     explicit QtSeriePoort(QStringList poorten);
     ~QtSeriePoort() override;
-    int open(int nummer, int baud, Dtr dtr) override;
+    [[nodiscard]] int open(int nummer, int baud, Dtr dtr) override;
     bool isOpen() const override;
     void sluit() override;
     int nummer() const override { return m_nummer; }
-    bool schrijf(const QByteArray& tekst) override;
+    [[nodiscard]] bool schrijf(const QByteArray& tekst) override;
     QByteArray leesAlles() override;
     const QStringList& poorten() const { return m_poorten; }
 

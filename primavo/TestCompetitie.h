@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 namespace primavo::test {
 
@@ -38,7 +39,8 @@ struct Competitie {
     void schrijf(const QString& naam, const QStringList& regels) {
         const QString pad = map.filePath(naam);
         QDir().mkpath(QFileInfo(pad).path());
-        tlm::SchrijfRegelsAtomair(pad, regels);
+        if (!tlm::SchrijfRegelsAtomair(pad, regels))
+            throw std::runtime_error("the test's file " + pad.toStdString() + " could not be written");
     }
     // One result record: pair code (A1), keys ("101 - 102"), score, boards.
     static QString Record(const QString& code, const QString& paar, const QString& perc, int spellen) {

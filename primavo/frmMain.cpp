@@ -211,7 +211,9 @@ frmMain::~frmMain() = default;
 void frmMain::Laden() {
     m_bezigMetLaden = true;
     modAlgemeen::LeesPrimsetIni(m_st);
-    modTLM::LeesMappenIni(m_st);
+    // A Mappen.ini that is missing or cannot be read was named, with the advice to start the
+    // program from Talmoro; the window then finds no club's files.
+    static_cast<void>(modTLM::LeesMappenIni(m_st));
     if (m_st.ActueleCompetitie.isEmpty()) {
         Frame1->hide();
         P20->hide();

@@ -101,11 +101,12 @@ void frmPrinten::Openen() {
     venster->raise();
 }
 
+// Each writer says where its file went, or that it could not be made.
 void frmPrinten::cmdMaakCSV_Click() {
-    if (m_st.GemAlleLijnen == 0) modMaakCSV::MaakCSVLijn(m_st);
+    if (m_st.GemAlleLijnen == 0) static_cast<void>(modMaakCSV::MaakCSVLijn(m_st));
 }
 
-void frmPrinten::cmdMaakHtml_Click() { modMaakHtml::MaakKampioenHtml(m_st); }
+void frmPrinten::cmdMaakHtml_Click() { static_cast<void>(modMaakHtml::MaakKampioenHtml(m_st)); }
 
 void frmPrinten::close() { venster->close(); }
 
@@ -166,10 +167,10 @@ void frmPrintenTI::cmdBewaren_Click() {
 }
 
 void frmPrintenTI::cmdMaakCSV_Click() {
-    if (m_st.GemAlleLijnen != 0) modMaakCSV::MaakCSVAlleLijnen(m_st);
+    if (m_st.GemAlleLijnen != 0) static_cast<void>(modMaakCSV::MaakCSVAlleLijnen(m_st));
 }
 
-void frmPrintenTI::cmdMaakHtml_Click() { modMaakHtml::MaakKampioenHtml(m_st); }
+void frmPrintenTI::cmdMaakHtml_Click() { static_cast<void>(modMaakHtml::MaakKampioenHtml(m_st)); }
 
 void frmPrintenTI::close() { venster->close(); }
 

@@ -18,7 +18,7 @@ void VerwerkIniVariabelen(primavo::Staat& st);
 
 // Rewrites Primset.ini: other competitions' lines, then the active competition's block.
 // False with the reason in `fout` when the file cannot be written.
-bool SchrijfPrimsetIni(const primavo::Staat& st, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfPrimsetIni(const primavo::Staat& st, QString* fout = nullptr);
 
 // The name with each of \ / ? : * > < | and blank replaced by "_".
 QString MaakGeldigeNaam(const QString& naam);

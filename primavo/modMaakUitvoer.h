@@ -15,7 +15,7 @@ QString BestandsNaam(const primavo::Staat& st, const QString& extensie);
 // The page text (one line, without the final line end): per line or over all lines.
 QString HtmlTekst(const primavo::Staat& st);
 // Writes the page and reports it; false with a warning when it cannot be written.
-bool MaakKampioenHtml(primavo::Staat& st);
+[[nodiscard]] bool MaakKampioenHtml(primavo::Staat& st);
 }  // namespace modMaakHtml
 
 namespace modMaakCSV {
@@ -23,6 +23,6 @@ namespace modMaakCSV {
 QString CSVLijn(const primavo::Staat& st);
 QString CSVAlleLijnen(const primavo::Staat& st);
 // Write the file and report it; FoutVlag 1 and a warning when it cannot be made.
-bool MaakCSVLijn(primavo::Staat& st);
-bool MaakCSVAlleLijnen(primavo::Staat& st);
+[[nodiscard]] bool MaakCSVLijn(primavo::Staat& st);
+[[nodiscard]] bool MaakCSVAlleLijnen(primavo::Staat& st);
 }  // namespace modMaakCSV

@@ -12,7 +12,7 @@ namespace modTLM {
 // Fills DataMap, CompetitiesMap, ActueleCompetitie and ClubNaam from Mappen.ini in the
 // program's folder (or its parent for a development folder). False, with a message, when
 // the file is missing.
-bool LeesMappenIni(primavo::Staat& st);
+[[nodiscard]] bool LeesMappenIni(primavo::Staat& st);
 
 // Reads CompData.txt of the competition: R and Z. FoutVlag 0, 1 (read error) or 2 (missing).
 void LeesCompData(primavo::Staat& st, const QString& competitie);
@@ -21,7 +21,7 @@ void LeesCompData(primavo::Staat& st, const QString& competitie);
 void VulRondeTabel(primavo::Staat& st);
 
 // The line count of round 1 (RondeData.txt); -1 when the file is missing or unreadable.
-int LeesLijnAantal(const primavo::Staat& st);
+[[nodiscard]] int LeesLijnAantal(const primavo::Staat& st);
 
 // Fills SpelerNamen from the member file; FoutVlag 1 with a message on failure.
 void LeesSpelerHoofdbestand(primavo::Staat& st);

@@ -100,7 +100,7 @@ TEST(Uitvoer, EmptyResultKeepsTheHeaderLines) {
 
 TEST(Uitvoer, CsvThatCannotBeWrittenIsReported) {
     Uitvoer u;
-    tlm::SchrijfRegelsAtomair(u.map.filePath("Primavo"), {"een bestand, geen map"});
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(u.map.filePath("Primavo"), {"een bestand, geen map"}));
     EXPECT_FALSE(modMaakCSV::MaakCSVLijn(u.st));
     EXPECT_EQ(u.st.FoutVlag, 1);
     EXPECT_EQ(u.m.teksten().back(), "Het bestand 'Primset_Voorjaar_2026_A_1__LijnAB.CSV' kan niet worden gemaakt!");
@@ -119,11 +119,11 @@ TEST(Primset, FirstStartDefaultsAndRoundTrip) {
     EXPECT_EQ(u.st.Minima[1], " 1");
     EXPECT_EQ(u.st.Minima[11], " 1");
 
-    tlm::SchrijfRegelsAtomair(u.map.filePath("Primset.ini"),
-                              {"Voorjaar2__CHK1=1", "Voorjaar2__TXT1=7", "", "Najaar__TXT1=5",
-                               "Voorjaar__CHK1=1", "Voorjaar__CHK4=0", "Voorjaar__TXT1=0", "Voorjaar__TXT2=",
-                               "Voorjaar__TXT10=12", "Voorjaar__TXT11=20", "Voorjaar__TXTKOP=Kop = tekst",
-                               "Voorjaar__CHKTZ=1"});
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(u.map.filePath("Primset.ini"),
+                                          {"Voorjaar2__CHK1=1", "Voorjaar2__TXT1=7", "", "Najaar__TXT1=5",
+                                           "Voorjaar__CHK1=1", "Voorjaar__CHK4=0", "Voorjaar__TXT1=0", "Voorjaar__TXT2=",
+                                           "Voorjaar__TXT10=12", "Voorjaar__TXT11=20", "Voorjaar__TXTKOP=Kop = tekst",
+                                           "Voorjaar__CHKTZ=1"}));
     modAlgemeen::LeesPrimsetIni(u.st);
     EXPECT_EQ(u.st.FoutVlag, 0);
     u.st.Minima.assign(1, " 1");

@@ -274,7 +274,7 @@ TEST(frmGidsbriefjes, EenWedstrijdVanMeerDan32SpellenGeweigerd) {
     csv.close();
     frmMain f(d.st, d.keuze);
     f.Laden();
-    f.OpenCSV(d.Export("Lang.csv"));
+    ASSERT_TRUE(f.OpenCSV(d.Export("Lang.csv")));
     f.lblCSVfile->setText("Lang.csv");
     f.cmdPrintLijsten->click();
     ASSERT_EQ(d.st.LijstenStatus, 0);

@@ -171,13 +171,16 @@ frmMain::frmMain(Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder) : QMainWin
 frmMain::~frmMain() = default;
 
 void frmMain::Laden() {
-    modAlgemeen::LeesMapInstellingen(m_st);
+    // A Mappen.ini that is missing or cannot be read was named, with the advice to start the
+    // program from Talmoro; the window then finds no club's files.
+    static_cast<void>(modAlgemeen::LeesMapInstellingen(m_st));
     modAlgemeen::LeesVTalgdata(m_st);
     txtClub->setText(m_st.VTClubNaam);
     lblCSVpad->setText(m_st.CSVPad);
     lblCSVfile->setText(m_st.CSVFile);
     if (!m_st.CSVFile.isEmpty() && tlm::BestaatBestand(tlm::PadIn(m_st.CSVPad, m_st.CSVFile)))
-        OpenCSV(tlm::PadIn(m_st.CSVPad, m_st.CSVFile));
+        // A file that cannot be read was said, and the buttons that need it are off.
+        static_cast<void>(OpenCSV(tlm::PadIn(m_st.CSVPad, m_st.CSVFile)));
 }
 
 void frmMain::cmdKiesCSV_Click() {

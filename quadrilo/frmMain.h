@@ -58,7 +58,7 @@ public:
 
     // The CSV file chosen: its lines into the line choice (all ticked). False, with the
     // reader's message and the buttons that work on a read file disabled, when it cannot be read.
-    bool OpenCSV(const QString& pad);
+    [[nodiscard]] bool OpenCSV(const QString& pad);
     // The ticked lines as a text of letters ("AC").
     QString GekozenLijnLetters() const;
     // The triangle text "B3 D1": line B's triangle from table 3, line D's from table 1.

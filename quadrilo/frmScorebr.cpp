@@ -45,7 +45,7 @@ frmScorebr::~frmScorebr() = default;
 
 void frmScorebr::LeesZitspecEnTel() {
     // A file that cannot be read again gets the reader's warning; the slips use what was read.
-    modZitspec::LeesZitspec1wed(m_st, tlm::PadIn(m_st.CSVPad, m_st.CSVFile), m_st.GekozenLijnLetters);
+    static_cast<void>(modZitspec::LeesZitspec1wed(m_st, tlm::PadIn(m_st.CSVPad, m_st.CSVFile), m_st.GekozenLijnLetters));
     m_indeling = modScorebr::MaakIndeling(m_st, chkInEenKolom->isChecked());
     m_doc->zetAantalPaginas(std::min(m_indeling.AantalPaginas, modScorebr::kMaxPaginas));
     if (m_indeling.AantalPaginas > modScorebr::kMaxPaginas)

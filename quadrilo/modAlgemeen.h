@@ -6,13 +6,13 @@
 namespace quadrilo::modAlgemeen {
 
 // Reads Mappen.ini of the program folder into the state; false when it is missing.
-bool LeesMapInstellingen(Staat& st);
+[[nodiscard]] bool LeesMapInstellingen(Staat& st);
 
 // VTalgdata.ini in the data folder: CSVPAD=, CSVFILE=, CLUBN=. A missing file leaves the
 // values empty; a relative CSVPAD is taken from the data folder.
 void LeesVTalgdata(Staat& st);
 // Rewrites VTalgdata.ini (atomically); false when it cannot be written.
-bool SchrijfVTalgdata(const Staat& st);
+[[nodiscard]] bool SchrijfVTalgdata(const Staat& st);
 
 // The federation program 4's folder of team databases: the profile folder and
 // "Appdata/Local/NBB-Rekenprogramma-4/BWSData".

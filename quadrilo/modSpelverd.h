@@ -10,7 +10,7 @@ namespace quadrilo::modSpelverd {
 
 // The team databases offered: files "*.bws" of `map` whose name begins with a lower-case "v"
 // (any case for the extension), sorted. Empty optional when the folder cannot be read.
-std::optional<QStringList> VulBWSLijst(const QString& map);
+[[nodiscard]] std::optional<QStringList> VulBWSLijst(const QString& map);
 
 // The folder of the active session's deal files: ZittingenMap/ActueleZitting/Spelverd for a
 // loose session; the program folder for a competition session.

@@ -86,9 +86,9 @@ struct Opstelling {
             t(l, 1) = QString::number(l), t(l, 2) = QChar(64 + l), t(l, 3) = "4";
             t(l, 5) = QString::number(4 - l), t(l, 6) = "1";
         }
-        tlm::SchrijfRegelsAtomair(modSpelverd::ZitdataPad(st), tlm::ZitdataRegels("Viertallen 3", "10-12-2026", t));
+        EXPECT_TRUE(tlm::SchrijfRegelsAtomair(modSpelverd::ZitdataPad(st), tlm::ZitdataRegels("Viertallen 3", "10-12-2026", t)));
         doel = QDir(modAlgemeen::BWSDataMap(st)).filePath("viertallen ronde 2.bws");
-        platform::MaakSqliteBestand(doel, HandRecordKop() + "2|7|AK|||||||||||||||\n");
+        EXPECT_TRUE(platform::MaakSqliteBestand(doel, HandRecordKop() + "2|7|AK|||||||||||||||\n"));
     }
     QString spv(const QString& naam) { return QDir(modSpelverd::BronMap(st)).filePath(naam); }
 };
@@ -97,7 +97,7 @@ struct Opstelling {
 // team database has of it; the report names each line with its boards.
 TEST(modSpelverd, LijnenAEnCVervangenHunSecties) {
     Opstelling o;
-    platform::MaakSqliteBestand(o.doel, HandRecordKop() + "1|5|QQ|||||||||||||||\n2|7|AK|||||||||||||||\n3|9|JJ|||||||||||||||\n");
+    ASSERT_TRUE(platform::MaakSqliteBestand(o.doel, HandRecordKop() + "1|5|QQ|||||||||||||||\n2|7|AK|||||||||||||||\n3|9|JJ|||||||||||||||\n"));
     Spelverdeling(o.spv("SPVD-A.txt"), 3);
     Spelverdeling(o.spv("spvd-c.TXT"), 1);   // name in any case
     modSpelverd::SpelverdNaarBWS(o.st, o.doel);
@@ -187,7 +187,7 @@ TEST(modSpelverd, FoutLaatHandRecordStaan) {
             QFile::link(o.spv("weg.txt"), o.spv("SPVD-B.txt"));   // line B's file cannot be read
         } else if (g == "schrijffout") {
             QFile::remove(doel);
-            platform::MaakSqliteBestand(doel, "[Andere] x\n1\n");
+            ASSERT_TRUE(platform::MaakSqliteBestand(doel, "[Andere] x\n1\n"));
         } else if (g == "access") {
             doel = QDir(modAlgemeen::BWSDataMap(o.st)).filePath("vjet.bws");
             QFile f(doel);

@@ -27,7 +27,7 @@ struct CsvRecord {
 // ..."), when the file cannot be read or a record breaks the format (a line letter outside
 // A-Z, a pair number outside 1..32, a record without its heading line, more than six rounds,
 // a round whose boards are no range "a-b" with 1 <= a <= b).
-std::optional<std::vector<CsvRecord>> LeesGidsbriefjesCSV(const QString& pad, QString* fout = nullptr);
+[[nodiscard]] std::optional<std::vector<CsvRecord>> LeesGidsbriefjesCSV(const QString& pad, QString* fout = nullptr);
 
 // The message of a file that cannot be read: "Fout bij het lezen van CSV-bestand. " + reason.
 QString LeesfoutTekst(const QString& reden);
@@ -48,9 +48,9 @@ QString DriehoekTekst(int tafel);
 // The readers leave AantalWedstrijden to their buttons.
 // Two matches per session ("Ga verder"): the chosen lines' pairs into List2 (List3 for
 // two-match lines), match 1 from round lines 1 and 2, match 2 from 3 and 4.
-bool LeesZitspec2wed(Staat& st, const QString& pad, const QString& gekozenLijnen);
+[[nodiscard]] bool LeesZitspec2wed(Staat& st, const QString& pad, const QString& gekozenLijnen);
 // One match per session and cup matches ("Print de lijsten ..."): rounds 1.. of match 1.
-bool LeesZitspec1wed(Staat& st, const QString& pad, const QString& gekozenLijnen);
+[[nodiscard]] bool LeesZitspec1wed(Staat& st, const QString& pad, const QString& gekozenLijnen);
 // The rounds a form prints of each line: 6 for a cup match, else 4 (rounds 1-4 as one match,
 // or as two matches of two rounds).
 int AfgedrukteRondes(const Staat& st);
@@ -59,11 +59,11 @@ int AfgedrukteRondes(const Staat& st);
 // is printed.
 QString RondesNietAfgedrukt(const Staat& st, const QString& csvPad, bool tweeWedstrijden);
 // Every line of the file for the participant list (source mark "(uit TLM-CSV)").
-bool LeesZitlijstCSV(Staat& st, const QString& pad);
+[[nodiscard]] bool LeesZitlijstCSV(Staat& st, const QString& pad);
 
 // The pair-result XML: team names and players per pair (ParenXMLTabel), and the session
 // data (competition name, round, session number and date; BekerWedstrijd for a cup match).
 // False, LijstenStatus 1, when the file cannot be read as XML.
-bool LeesVTParenzitUitslagXML(Staat& st, const QString& pad);
+[[nodiscard]] bool LeesVTParenzitUitslagXML(Staat& st, const QString& pad);
 
 }  // namespace quadrilo::modZitspec

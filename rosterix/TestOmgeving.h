@@ -42,7 +42,7 @@ struct TestStaat {
 };
 
 // Writes a test file whole, making its folder; reads one back (empty when missing).
-inline bool SchrijfTestBestand(const QString& pad, const QByteArray& inhoud) {
+[[nodiscard]] inline bool SchrijfTestBestand(const QString& pad, const QByteArray& inhoud) {
     QDir().mkpath(QFileInfo(pad).absolutePath());
     QFile f(pad);
     return f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size();

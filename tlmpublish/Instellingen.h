@@ -11,7 +11,7 @@ struct Staat;
 // Reads TLMpubl.ini from the program's folder; a missing file changes nothing; a stored
 // position that its list does not have ends the reading at that line.
 void LeesPublIni(Staat& st);
-bool SchrijfPublIni(const Staat& st, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfPublIni(const Staat& st, QString* fout = nullptr);
 
 // One file of the chooser with its flag.
 struct AfbeeldingKeuze {
@@ -21,8 +21,8 @@ struct AfbeeldingKeuze {
 
 // PublAfb.txt of the session folder: the picture folder (a relative folder is taken from the
 // session folder) and the offered files with their flags. False when missing.
-bool LeesPublAfb(const QString& zittingMap, QString& map, std::vector<AfbeeldingKeuze>& lijst);
-bool SchrijfPublAfb(const QString& zittingMap, const QString& map, const std::vector<AfbeeldingKeuze>& lijst,
+[[nodiscard]] bool LeesPublAfb(const QString& zittingMap, QString& map, std::vector<AfbeeldingKeuze>& lijst);
+[[nodiscard]] bool SchrijfPublAfb(const QString& zittingMap, const QString& map, const std::vector<AfbeeldingKeuze>& lijst,
                     QString* fout = nullptr);
 
 // The *.jpg and then the *.bmp files of a folder (any case), each group sorted.

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 namespace tlmpublish::test {
 
@@ -37,7 +38,8 @@ struct Zitting {
     void schrijf(const QString& naam, const QStringList& regels) {
         const QString pad = map.filePath(naam);
         QDir().mkpath(QFileInfo(pad).path());
-        tlm::SchrijfRegelsAtomair(pad, regels);
+        if (!tlm::SchrijfRegelsAtomair(pad, regels))
+            throw std::runtime_error("the test's file " + pad.toStdString() + " could not be written");
     }
     static QString Record(const QString& code, const QString& paar, const QString& score, const QString& rang = "1",
                           const QString& correctie = "0") {

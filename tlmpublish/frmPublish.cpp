@@ -140,7 +140,8 @@ void diaKiesAfb::KnoppenBij() {
 void diaKiesAfb::LeesPublAfb() {
     lstFig->clear();
     std::vector<AfbeeldingKeuze> lijst;
-    tlmpublish::LeesPublAfb(m_st.ZittingMap, m_st.AfbeeldingenMap, lijst);
+    // Without PublAfb.txt the session offers no pictures: the list stays empty.
+    static_cast<void>(tlmpublish::LeesPublAfb(m_st.ZittingMap, m_st.AfbeeldingenMap, lijst));
     for (const auto& a : lijst) {
         auto* item = new QListWidgetItem(a.naam, lstFig);
         item->setSelected(a.gekozen);
@@ -391,7 +392,7 @@ void frmPublish::KeuzeGewijzigd() {
     m_st.MeHoog = height() * 15;
     m_st.MeLeft = x() * 15;
     m_st.MeTop = y() * 15;
-    SchrijfPublIni(m_st);
+    BewaarPublIni();
     if (oud.margeLR != m_st.keuzes.margeLR || oud.schaal != m_st.keuzes.schaal) {
         m_maten = InitMaten(m_st.keuzes, !afbeeldingModus());
         Plaats_P7a();
@@ -607,13 +608,21 @@ void frmPublish::resizeEvent(QResizeEvent* e) {
     Plaats_P7a();
 }
 
+void frmPublish::BewaarPublIni() {
+    QString fout;
+    if (SchrijfPublIni(m_st, &fout)) return;
+    m_st.meldingen.waarschuwing(QStringLiteral("Het bestand '") +
+                                QDir::toNativeSeparators(tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("TLMpubl.ini"))) +
+                                QStringLiteral("' kan niet worden opgeslagen: ") + fout);
+}
+
 void frmPublish::closeEvent(QCloseEvent* e) {
     m_cyclus.stop();
     m_timer->stop();
     m_st.MeHoog = height() * 15;
     m_st.MeLeft = x() * 15;
     m_st.MeTop = y() * 15;
-    SchrijfPublIni(m_st);
+    BewaarPublIni();
     e->accept();
 }
 

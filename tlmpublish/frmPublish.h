@@ -117,6 +117,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Keeps the choices and the window's place in TLMpubl.ini; a file that cannot keep them is
+    // said, naming it (they hold for this run all the same).
+    void BewaarPublIni();
     // The cycle's view of the window.
     int aantalPaginas() override;
     bool overslaan(int pagina) override;

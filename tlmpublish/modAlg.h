@@ -11,7 +11,7 @@ namespace modAlg {
 
 // Folder settings from Mappen.ini and the active session's folder. False, with a message,
 // when Mappen.ini is missing.
-bool LeesMappenIni(tlmpublish::Staat& st);
+[[nodiscard]] bool LeesMappenIni(tlmpublish::Staat& st);
 // The session folder of the settings (competition or loose session), ending in "/".
 QString ZittingMapVan(const tlmpublish::Staat& st);
 // The results file of the active session.

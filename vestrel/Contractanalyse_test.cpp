@@ -28,15 +28,15 @@ struct Analyse : ProefOmgeving {
         st.LijnLijst << "A                   3         2" << "B                   5         2";
         st.ZittingTekst = " 3 2 Voorjaar";
         st.ZittingDatum = "15-mrt-2008";
-        platform::MaakSqliteBestand(st.ZittingBestand,
-                                    "[lijnen] id|letter|paren|WT\n3|A|14|0\n5|B|14|1\n"
-                                    "[SpelTabel] lijn|spel|richting|contract|resultaat|mp\n"
-                                    "3|1|NZ|4H|=|10\n3|1|OW|-||4\n"
-                                    "3|2|OW|4H x|=|7.5\n3|2|NZ|-||4.5\n"
-                                    "3|3|NZ|4H|+1|12\n"
-                                    "3|4|NZ|3SA|-1|2\n"
-                                    "3|5|NZ|PAS||6\n3|6|NZ|?||0\n3|7|NZ|2K|-7|0\n"
-                                    "5|1|OW|3SA|=|\n1|1|NZ|7SA|=|2\n");
+        EXPECT_TRUE(platform::MaakSqliteBestand(st.ZittingBestand,
+                                                "[lijnen] id|letter|paren|WT\n3|A|14|0\n5|B|14|1\n"
+                                                "[SpelTabel] lijn|spel|richting|contract|resultaat|mp\n"
+                                                "3|1|NZ|4H|=|10\n3|1|OW|-||4\n"
+                                                "3|2|OW|4H x|=|7.5\n3|2|NZ|-||4.5\n"
+                                                "3|3|NZ|4H|+1|12\n"
+                                                "3|4|NZ|3SA|-1|2\n"
+                                                "3|5|NZ|PAS||6\n3|6|NZ|?||0\n3|7|NZ|2K|-7|0\n"
+                                                "5|1|OW|3SA|=|\n1|1|NZ|7SA|=|2\n"));
     }
     const QString titel = "NZ en OW-contracten in deze spellen";
 };

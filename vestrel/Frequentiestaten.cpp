@@ -178,8 +178,9 @@ Indeling LayoutData_Toekennen(Staat& st, const Opties& o) {
 void TekenPagina(tlm::Tekenvlak& v, Staat& st, const Opties& o, const Indeling& ind, int pagina) {
     if (!ind.geldig || pagina < 1 || pagina > ind.aantalPaginas) return;
     if (!modLeesNBBzittingen::OpenZittingDB(st)) return;
-    modLeesNBBzittingen::OpenIndexDB(st);
-    modLeesNBBzittingen::OpenLedenDB(st);
+    // A database that cannot be opened was said (BackupStatus 1); the page leaves its names out.
+    static_cast<void>(modLeesNBBzittingen::OpenIndexDB(st));
+    static_cast<void>(modLeesNBBzittingen::OpenLedenDB(st));
     st.RijenPerSpel = ind.rijenPerSpel;
     if (ind.stukkenPerBlok > 1) {
         const int blok = (pagina - 1) / ind.stukkenPerBlok, stuk = (pagina - 1) % ind.stukkenPerBlok;

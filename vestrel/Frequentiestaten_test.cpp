@@ -21,7 +21,7 @@ void SchrijfRijen(const QString& pad, int spel, int rijen) {
     QString t = "[lijnen] id|letter|ronden|spellenperronde|totaalspelleninzitting|Combitafel\n1|A|1|1|30|0\n"
                 "[SpelTabel] lijn|spel|richting|paar|tegenpaar|contract|resultaat|leider|uitkomst|score|mp\n";
     for (int i = 1; i <= rijen; ++i) t += QString("1|%1|NZ|%2|%3|3SA|+1|N|H5|430|1\n").arg(spel).arg(i).arg(i + 50);
-    platform::MaakSqliteBestand(pad, t);
+    ASSERT_TRUE(platform::MaakSqliteBestand(pad, t));
 }
 
 struct Blad : ProefOmgeving {

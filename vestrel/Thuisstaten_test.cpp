@@ -40,8 +40,8 @@ struct Thuis : ProefOmgeving {
              "2|4|OW|4S|-1|-50|0|1\n"
              "2|5|NZ|4H|=|420|0|2\n2|5|OW|4S x|-3|-420|0|1\n"
              "2|6|NZ|3SA|=|400|-1|1\n";
-        platform::MaakSqliteBestand(st.ZittingBestand, t);
-        modLeesNBBzittingen::OpenZittingDB(st);
+        EXPECT_TRUE(platform::MaakSqliteBestand(st.ZittingBestand, t));
+        EXPECT_TRUE(modLeesNBBzittingen::OpenZittingDB(st));
     }
     tlm::TekstTabel Punten(int spel, bool dbl = true, bool redbl = true) {
         thuisstaten::Opties o;

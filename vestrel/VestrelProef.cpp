@@ -143,7 +143,7 @@ QString ProefOmgeving::ProefZip(const QString& naam) {
     const QString bron = tmp.path() + QStringLiteral("/bron");
     const QStringList namen = SchrijfProefBackup(bron);
     const QString zip = tmp.path() + u'/' + naam;
-    PakIn(bron, namen, zip);
+    if (!PakIn(bron, namen, zip)) throw std::runtime_error("the test backup " + zip.toStdString() + " could not be packed");
     return zip;
 }
 

@@ -17,7 +17,7 @@ QStringList SchrijfProefBackup(const QString& map);
 
 // Packs the files of `map` named in `namen` into `zip` with 7za (entries under `binnen`
 // when it is not empty). False when the archiver failed.
-bool PakIn(const QString& map, const QStringList& namen, const QString& zip, const QString& binnen = QString());
+[[nodiscard]] bool PakIn(const QString& map, const QStringList& namen, const QString& zip, const QString& binnen = QString());
 
 // A data folder with Mappen.ini and a state wired to test messages and the real processes.
 struct ProefOmgeving {

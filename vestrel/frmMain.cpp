@@ -221,7 +221,8 @@ void frmMain::cmdKiesNBBDatamap_Click() {
 void frmMain::KiesBackup(const QString& zip) {
     // Nothing of the previous backup stays in view, whatever becomes of this one.
     WisZittinggegevens();
-    modAlgemeen::HaalBackupOp(m_st, zip);
+    // A backup that cannot be unpacked or has no index was said there and leaves no folder.
+    static_cast<void>(modAlgemeen::HaalBackupOp(m_st, zip));
     if (m_st.BackupMap.isEmpty()) return;   // not unpacked, or no index: the choice ends
     lblZitfilenaam->setText(m_st.BackupZipNaam);
     VulZittingen();

@@ -57,7 +57,8 @@ bool LeegTempMap(Staat& st) {
     const QString map = st.DataMap + u'/' + st.TempMapNaam;
     if (QFileInfo(map).isDir() && !QFileInfo(map).isSymLink()) MaakSchrijfbaar(map);
     QString fout;
-    platform::VerwijderMapBoom(map, st.DataMap, &fout);
+    // Whether it worked is seen from what is left: a folder still there is said below.
+    static_cast<void>(platform::VerwijderMapBoom(map, st.DataMap, &fout));
     if (QFileInfo::exists(map) || QFileInfo(map).isSymLink()) {
         st.waarschuwing(QStringLiteral("De map '") + map + QStringLiteral("' kan niet worden leeggemaakt.") + kAlgCrLf +
                         fout + kAlgCrLf + QStringLiteral("Er is geen backup opgehaald."));
@@ -87,7 +88,8 @@ void PakBackupUit(Staat& st) {
     // The archiver's code 2 and above: the archive is damaged or no zip file; what came out of
     // it is not read as a backup.
     if (r.exitCode >= 2) {
-        LeegTempMap(st);
+        // What stays behind is said there; nothing of it is read as a backup in any case.
+        static_cast<void>(LeegTempMap(st));
         st.waarschuwing(QStringLiteral("De backup '") + QDir::toNativeSeparators(st.BackupZip) +
                         QStringLiteral("' kan niet (helemaal) worden uitgepakt: het bestand is beschadigd of is geen "
                                        "zip-bestand.") +

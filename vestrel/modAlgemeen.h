@@ -22,11 +22,11 @@ inline constexpr const char* kOntwikkelMap = "Source-VestrelZOD28";
 
 // DataMap from the key TLMMAP= of Mappen.ini in `programmaMap`; TempMap = DataMap/TempHV.
 // False, after a message, when the file or the key is missing: the program then ends.
-bool LeesMapInstellingen(Staat& st, const QString& programmaMap);
+[[nodiscard]] bool LeesMapInstellingen(Staat& st, const QString& programmaMap);
 
 // Empties the unpack folder TempMap (only it, inside DataMap; read-only and hidden entries
 // too). False, after a message, when something stays behind.
-bool LeegTempMap(Staat& st);
+[[nodiscard]] bool LeegTempMap(Staat& st);
 
 // Unpacks BackupZip flat into TempMap with the archiver, waited for with a time limit.
 // BackupStatus 1 after a message when the folder cannot be emptied or the archiver cannot
@@ -35,7 +35,7 @@ void PakBackupUit(Staat& st);
 
 // The backup choice after the dialog: unpack `zip` where it lies, check Index.dat and list
 // the sessions (ZittingLijst). False when the choice ends (BackupStatus 1).
-bool HaalBackupOp(Staat& st, const QString& zip);
+[[nodiscard]] bool HaalBackupOp(Staat& st, const QString& zip);
 
 // The board list as typed into GekozenSpellen; a warning when no valid board remains.
 void VerwerkSpelnrs(Staat& st, const QString& tekst);

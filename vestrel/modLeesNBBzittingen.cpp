@@ -283,7 +283,8 @@ void VulLijnenLijst(Staat& st, const QString& entry) {
     LeesZittingDatum(st);
     MaakZittingTitel(st);
     if (!OpenZittingDB(st)) return;
-    OpenIndexDB(st);
+    // An index that cannot be opened was said (BackupStatus 1); the session is read without it.
+    static_cast<void>(OpenIndexDB(st));
     // A session whose database is damaged offers no line: nothing of it is shown or printed.
     if (!ZittingTabellenHeel(st)) return;
     const AccessTabel* lijnen = ZittingTabel(st, "lijnen");

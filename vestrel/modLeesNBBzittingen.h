@@ -27,9 +27,9 @@ using vestrel::Staat;
 // --- Connections
 void SluitVerbindingen(Staat& st);
 // Opens ZittingBestand anew; warns and sets BackupStatus 1 when it cannot be opened.
-bool OpenZittingDB(Staat& st);
-bool OpenIndexDB(Staat& st);
-bool OpenLedenDB(Staat& st);
+[[nodiscard]] bool OpenZittingDB(Staat& st);
+[[nodiscard]] bool OpenIndexDB(Staat& st);
+[[nodiscard]] bool OpenLedenDB(Staat& st);
 // A table of the session database, read once per opening; null when it is absent or the
 // database is not open. A table that cannot be read whole is said (naming the file) when it
 // is read, sets BackupStatus 1 and reads as null: nothing of it is used.

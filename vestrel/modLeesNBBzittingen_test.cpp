@@ -54,11 +54,11 @@ TEST(ZittingenIndex, GeenGeschikteZittingOfOnleesbaar) {
     QDir().mkpath(o.st.TempMap);
     o.st.BackupMap = o.st.TempMap;
     o.st.IndexBestand = o.st.TempMap + "/Index.dat";
-    platform::MaakSqliteBestand(o.st.IndexBestand,
-                                "[competitieZittingen] zittingnummer|competitierondenummer|competitieID|filenaam|status|datum|verwerkt\n"
-                                "1|1|1|\\C1.ses|x|2007-01-01 00:00:00|0\n"
-                                "[zittingen] ID|filenaam|naam|plaats|status|datum|scoremethode\n"
-                                "1|\\Z1.ses|a|b|x|2006-06-01 00:00:00|0\n");
+    ASSERT_TRUE(platform::MaakSqliteBestand(o.st.IndexBestand,
+                                            "[competitieZittingen] zittingnummer|competitierondenummer|competitieID|filenaam|status|datum|verwerkt\n"
+                                            "1|1|1|\\C1.ses|x|2007-01-01 00:00:00|0\n"
+                                            "[zittingen] ID|filenaam|naam|plaats|status|datum|scoremethode\n"
+                                            "1|\\Z1.ses|a|b|x|2006-06-01 00:00:00|0\n"));
     LeesZittingenIndex(o.st);
     EXPECT_EQ(1, o.st.BackupStatus);
     ASSERT_EQ(1u, o.meldingen.getoond.size());
@@ -101,7 +101,7 @@ TEST(ZittingKeuze, BestandDatumTitelEnLijnen) {
 
 TEST(ZittingKeuze, ZonderLijnenOfBestand) {
     Uitgepakt u;
-    platform::MaakSqliteBestand(u.st.TempMap + "/C0002.ses", "[lijnen] id|letter|totaalspelleninzitting\n");
+    ASSERT_TRUE(platform::MaakSqliteBestand(u.st.TempMap + "/C0002.ses", "[lijnen] id|letter|totaalspelleninzitting\n"));
     VulLijnenLijst(u.st, u.Entry("3            1"));
     EXPECT_EQ(1, u.st.BackupStatus);
     EXPECT_EQ("\r\nFout bij het lezen van bestand: " + u.st.ZittingBestand +
@@ -185,9 +185,9 @@ TEST(Spelverdelingen, Bord37IsEenLeesfout) {
     ProefOmgeving o;
     QDir().mkpath(o.st.TempMap);
     o.st.ZittingBestand = o.st.TempMap + "/X.ses";
-    platform::MaakSqliteBestand(o.st.ZittingBestand,
-                                "[spelverdeling] lijn|spel|noordschoppen|oostschoppen|zuidschoppen|westschoppen\n"
-                                "1|5|A|K|Q|J\n1|37|A|K|Q|J\n1|6|A|K|Q|J\n");
+    ASSERT_TRUE(platform::MaakSqliteBestand(o.st.ZittingBestand,
+                                            "[spelverdeling] lijn|spel|noordschoppen|oostschoppen|zuidschoppen|westschoppen\n"
+                                            "1|5|A|K|Q|J\n1|37|A|K|Q|J\n1|6|A|K|Q|J\n"));
     o.st.LijnId = 1;
     LeesSpelverdelingen(o.st);
     EXPECT_EQ(1, o.st.BackupStatus);
@@ -227,7 +227,7 @@ struct Uitslagen : Uitgepakt {
         VulLijnenLijst(st, Entry("3            2"));
         KiesLijn(st, 0);
         LeesLeden(st);
-        OpenZittingDB(st);
+        EXPECT_TRUE(OpenZittingDB(st));
         st.RijenPerSpel = 2;
     }
     void Lees(int spel) {

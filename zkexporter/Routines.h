@@ -26,9 +26,9 @@ void ZetMappen(Staat& st, int modus, const QString& map);
 
 // ZKD.ini: "ALLEENBD=" and "CONVERTENG=" (upper-cased starts, the last line wins; a value
 // other than 1 reads as 0). 1 with a message when the file cannot be read.
-int LeesZKDini(Staat& st);
+[[nodiscard]] int LeesZKDini(Staat& st);
 // Rewrites ZKD.ini with both settings (atomic); false with a message when it cannot be written.
-bool SchrijfZKDini(Staat& st);
+[[nodiscard]] bool SchrijfZKDini(Staat& st);
 
 // "C:\Deals\Serie1.test.pbn" gives "Serie1" (both separators are understood).
 QString BestandsnaamKaal(const QString& pad);
@@ -56,7 +56,7 @@ QString BronFormaat(const Staat& st);
 bool ConvertMogelijk(const Staat& st);
 
 // Appends " - " style lines to the PDF log in the main program's folder.
-bool SchrijfPdfLog(const Staat& st, const QString& tekst);
+[[nodiscard]] bool SchrijfPdfLog(const Staat& st, const QString& tekst);
 
 }  // namespace Routines
 }  // namespace zkexporter

@@ -119,7 +119,7 @@ TEST(Routines, ZkdIni) {
     EXPECT_TRUE(c.st.AlleenBD);
     EXPECT_TRUE(c.st.ConvertEng);
     c.schrijf("BridgeZK/ZKexporter/ZKD.ini", {"ALLEENBD=0", "CONVERTENG=2"});  // another value reads as 0
-    Routines::LeesZKDini(c.st);
+    EXPECT_EQ(Routines::LeesZKDini(c.st), 0);
     EXPECT_FALSE(c.st.ConvertEng);
     c.st.AlleenBD = true;
     ASSERT_TRUE(Routines::SchrijfZKDini(c.st));

@@ -154,7 +154,7 @@ frmMain::~frmMain() = default;
 bool frmMain::Laden() {
     const bool ini = tlm::BestaatBestand(st.ZKDiniPad);
     if (ini) {
-        Routines::LeesZKDini(st);
+        static_cast<void>(Routines::LeesZKDini(st));  // a file that cannot be read is said there
         chkAlleenBD->setChecked(st.AlleenBD);
         chkConvertEng->setChecked(st.ConvertEng);
         chkAlleenBD_Click();
@@ -307,7 +307,7 @@ void frmMain::cmdPrintenBron_Click() {
 }
 
 void frmMain::cmdEinde_Click() {
-    Routines::SchrijfZKDini(st);
+    static_cast<void>(Routines::SchrijfZKDini(st));  // a failure is said there
     if (printDoel) printDoel->close();
     close();
 }
@@ -340,7 +340,7 @@ void frmMain::optRekProg_Click() {
     lblStrookTitel->setText(QStringLiteral("Aanwezige spelverdelingen"));
     cmdSCVerwijder->setText(QStringLiteral("Verwijder"));
     KnoppenVrijgaveJN();
-    Routines::SchrijfZKDini(st);
+    static_cast<void>(Routines::SchrijfZKDini(st));  // a failure is said there
     cmdExpNaarPelvoro->setText(QStringLiteral("De linker spellen overbrengen naar de zitting"));
     lblZitting->setText(st.ZittingNaam);
     cmbNBBlijn->clear();
@@ -375,7 +375,7 @@ void frmMain::cmbNBBlijn_Click() {
 }
 
 void frmMain::BijwerkenPic4NBB() {
-    modTLM::LeesSPVDbestand(st);
+    modTLM::LeesSPVDbestandMeld(st);
     ToonGevuldeNBB();
 }
 
@@ -412,7 +412,8 @@ void frmMain::cmdSCVerwijder_Click() {
     BijwerkenPic4NBB();
 }
 
-void frmMain::cmdMaakPBN_Click() { modTLM::BewaarPBN(st); }
+// Says where the file went, or that it could not be saved.
+void frmMain::cmdMaakPBN_Click() { static_cast<void>(modTLM::BewaarPBN(st)); }
 
 void frmMain::cmdPrintenDoel_Click() {
     st.PrintBron = QStringLiteral("DOEL");

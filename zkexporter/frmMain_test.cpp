@@ -65,7 +65,7 @@ struct Club {
         if (!mappenExtra.isEmpty()) {
             QStringList regels = *tlm::LeesRegels(map("Mappen.ini"));
             regels += mappenExtra;
-            tlm::SchrijfRegelsAtomair(map("Mappen.ini"), regels);
+            EXPECT_TRUE(tlm::SchrijfRegelsAtomair(map("Mappen.ini"), regels));
         }
         keuze.pdfMap = dir.path();
     }
@@ -158,10 +158,10 @@ TEST(frmMain, CombinationLine) {
     t(1, 4) = "24";
     t(1, 6) = "8";
     t(1, 7) = "1";
-    tlm::SchrijfRegelsAtomair(sessie + "/Zitdata.txt", tlm::ZitdataRegels("Combi", "2024-03-12", t));
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(sessie + "/Zitdata.txt", tlm::ZitdataRegels("Combi", "2024-03-12", t)));
     QStringList mappen = *tlm::LeesRegels(c.map("Mappen.ini"));
     mappen.replaceInStrings(QRegularExpression("^ACTZit=.*"), "ACTZit=Combi");
-    tlm::SchrijfRegelsAtomair(c.map("Mappen.ini"), mappen);
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(c.map("Mappen.ini"), mappen));
     QDir().mkpath(c.map("BridgeZK/ZKexporter"));
     frmMain& f = c.start();
     f.Laden();
@@ -368,7 +368,7 @@ TEST(frmMain, GeneratorWindowsAndExit) {
     EXPECT_EQ(c.keuze.bestanden.size(), 1);
 
     // "Alleen Bigdeal" leaves only the BigDeal choice
-    tlm::SchrijfRegelsAtomair(c.st.ZKDiniPad, {"ALLEENBD=1", "CONVERTENG=0"});
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(c.st.ZKDiniPad, {"ALLEENBD=1", "CONVERTENG=0"}));
     frmMain g(c.st, c.keuze, c.processen);
     g.Laden();
     EXPECT_FALSE(g.opt1[1]->isEnabled());

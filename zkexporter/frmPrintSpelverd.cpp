@@ -104,7 +104,11 @@ int MaakPDFperLijn(Staat& st, const tlm::SpelbladInstelling& basis, tlm::Printer
         rapport += letter;
     }
     if (st.PDFauto == 0) st.meldingen.informatie(rapport);
-    else Routines::SchrijfPdfLog(st, QStringLiteral(" - ") + rapport);
+    else if (!Routines::SchrijfPdfLog(st, QStringLiteral(" - ") + rapport))
+        // The log cannot take it: the report is shown instead, naming the log.
+        st.meldingen.informatie(rapport + kPrCrLf + kPrCrLf + QStringLiteral("(Het PDF-logbestand '") +
+                                QDir::toNativeSeparators(tlm::PadIn(st.HoofdMap, st.PdfLogNaam)) +
+                                QStringLiteral("' kan niet worden bijgeschreven.)"));
     st.PDFsoort = QStringLiteral("0");
     if (st.Win2PDFaan == 1 && st.PDFauto == 0 && st.PrintenIpvPDF == 0 && !laatste.isEmpty())
         st.meldingen.informatie(QStringLiteral("De PDF-bestanden zijn opgeslagen in de volgende map: ") + kPrCrLf + kPrCrLf + ussMap + u'.');
@@ -206,7 +210,7 @@ void frmPrintSpelverd::cmdToon_Click() {
 
 void frmPrintSpelverd::cmdMaakPDF_S_Click() {
     st.PDFsoort = QStringLiteral("S");
-    MaakPDFperLijn(st, Instelling(), keuze);
+    static_cast<void>(MaakPDFperLijn(st, Instelling(), keuze));  // the report, or the failure, is said there
 }
 
 }  // namespace zkexporter

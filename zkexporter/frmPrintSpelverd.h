@@ -33,7 +33,7 @@ QDate ZittingDatumVan(const QString& tekst);
 // deals: "<date>_Spelverd_lijn-<letter>.pdf" in the session's USS PDF folder; the report
 // " - Gemaakt: PDF-Spelverdelingen voor lijn: <letters>" goes to the PDF log in PDF-auto mode,
 // else to the screen. The state's chosen line is left as it was. 0 ok, 1 failed.
-int MaakPDFperLijn(Staat& st, const tlm::SpelbladInstelling& basis, tlm::Printerkeuze& keuze);
+[[nodiscard]] int MaakPDFperLijn(Staat& st, const tlm::SpelbladInstelling& basis, tlm::Printerkeuze& keuze);
 
 class frmPrintSpelverd : public QDialog {
 public:

@@ -12,7 +12,7 @@ namespace modBron {
 void ResetBron(Staat& st);
 // Reads `pad` for the chosen source kind (st.BronKeuze) and makes the card codes. 0 when a
 // series was loaded; 1 when the read failed or was refused (the source side is empty then).
-int LeesBronBestand(Staat& st, const QString& pad);
+[[nodiscard]] int LeesBronBestand(Staat& st, const QString& pad);
 // The dialog filter of each source kind.
 QString BronFilter(int keuze);
 QString BronStartMap(const Staat& st);

@@ -20,7 +20,7 @@ std::optional<QString> MaakTekst(Staat& st, int keuze);
 // ("club.week1.pbn" as CSV gives "club.csv").
 QString DoelNaam(const QString& bronPad, const QString& extensie);
 // Saves the text and one CR LF (atomic, Windows-1252) in `map` and reports; 1 on failure.
-int ConvOpslaan(Staat& st, const QString& tekst, const QString& extensie, const QString& map);
+[[nodiscard]] int ConvOpslaan(Staat& st, const QString& tekst, const QString& extensie, const QString& map);
 
 }  // namespace modConvert
 }  // namespace zkexporter

@@ -81,7 +81,7 @@ void KiesLijn(Staat& st, const QString& letter) {
         st.AantalLijnSpellen = TlmGetal(t, r, 6);
     }
     st.AantalLijnSpellen = std::clamp(st.AantalLijnSpellen, 0, tlm::SpelTabel::AantalSpellen);
-    LeesSPVDbestand(st);
+    LeesSPVDbestandMeld(st);
     st.DoelGevuld = 0;
     for (int i = 1; i <= st.AantalLijnSpellen; ++i)
         if (DoelSpelAanwezig(st, i)) st.DoelGevuld = 1;
@@ -166,6 +166,13 @@ int LeesSPVDbestand(Staat& st) {
     }
     st.AantalDoelSpellen = st.AantalLijnSpellen;
     return 0;
+}
+
+void LeesSPVDbestandMeld(Staat& st) {
+    // A missing file holds no deals yet: nothing to say.
+    if (LeesSPVDbestand(st) == 0 || !tlm::BestaatBestand(SpvdPad(st))) return;
+    st.meldingen.waarschuwing(QStringLiteral("Het spelverdelingsbestand '") + QDir::toNativeSeparators(SpvdPad(st)) +
+                              QStringLiteral("' kan niet (helemaal) worden gelezen."));
 }
 
 void VerwijderSPVDbestand(Staat& st) {

@@ -15,7 +15,7 @@ namespace modTLM {
 QString SpvdPad(const Staat& st);
 // Reads the session's line table into LijnTabel and ZittingDatum. 0 ok; 2 "Geen bestand met
 // zittinggegevens aanwezig."; 1 "Fout bij het inlezen van de zittinggegevens.".
-int LeesZitdata(Staat& st);
+[[nodiscard]] int LeesZitdata(Staat& st);
 // Lists the letters of the lines with pairs (st.Lijnen); empty after a failed read.
 void VulNBBlijnen(Staat& st);
 // The choice of line `letter`: board count (schemas 801-810: boards per round times tables;
@@ -33,16 +33,18 @@ int NoordHandLeeg(const tlm::TekstTabel& t, int r);
 QStringList SPVDregels(const Staat& st);
 // Writes the chosen line's file anew (atomic). 1 with a message when it cannot be written;
 // the old file then stays.
-int SchrijfSPVDbestand(Staat& st);
+[[nodiscard]] int SchrijfSPVDbestand(Staat& st);
 // Reads the chosen line's file into DoelSpelverdelingTabel (rows by board number, in a
 // combination-table line by board number - EersteSpelnummer + 1). 1 without a message when
 // it is missing or unreadable; the rows read until then stay.
-int LeesSPVDbestand(Staat& st);
+[[nodiscard]] int LeesSPVDbestand(Staat& st);
+// The same, and a file that is there but cannot be read whole said, naming it.
+void LeesSPVDbestandMeld(Staat& st);
 void VerwijderSPVDbestand(Staat& st);
 // The PBN file name of the chosen line ("Dinsdag-12_LijnA.pbn", "Winter_Ro3_Zi2_LijnB.pbn").
 QString PBNbestandsnaam(const Staat& st, const QString& extensie);
 // Saves the chosen line's deals as PBN in BridgeZK/BigDeal/Spelverdeling_UitZittingen.
-int BewaarPBN(Staat& st);
+[[nodiscard]] int BewaarPBN(Staat& st);
 
 }  // namespace modTLM
 }  // namespace zkexporter

@@ -28,8 +28,8 @@ struct Sessie {
     Sessie() {
         const QString sessie = dir.path() + "/Zittingen/Dinsdag-12";
         QDir().mkpath(sessie);
-        tlm::SchrijfRegelsAtomair(dir.path() + "/Mappen.ini", {"TLMmap=.", "ZITmap=Zittingen", "ACTZit=Dinsdag-12", "Compet=0",
-                                                              "ZinfoF=Zitdata.txt"});
+        EXPECT_TRUE(tlm::SchrijfRegelsAtomair(dir.path() + "/Mappen.ini", {"TLMmap=.", "ZITmap=Zittingen", "ACTZit=Dinsdag-12", "Compet=0",
+                                                                          "ZinfoF=Zitdata.txt"}));
         tlm::TekstTabel t(5, 13);
         auto lijn = [&t](int r, const char* paren, const char* spellen, const char* perRonde, const char* combi, const char* schema,
                          const char* tafels) {
@@ -47,7 +47,7 @@ struct Sessie {
         lijn(3, "6", "24", "8", "1", "0", "3");
         lijn(4, "0", "24", "4", "0", "0", "3");
         lijn(5, "4", "0", "0", "0", "0", "2");
-        tlm::SchrijfRegelsAtomair(sessie + "/Zitdata.txt", tlm::ZitdataRegels("Dinsdag-12", "2024-03-12", t));
+        EXPECT_TRUE(tlm::SchrijfRegelsAtomair(sessie + "/Zitdata.txt", tlm::ZitdataRegels("Dinsdag-12", "2024-03-12", t)));
         Routines::ZetMappen(st, 2, dir.path());
     }
     // A source series of n boards (Dutch letters) loaded as the readers leave it.
@@ -226,7 +226,7 @@ TEST(modTLM, PbnOfALine) {
     modTLM::KiesLijn(s.st, "A");
     EXPECT_EQ(modTLM::PBNbestandsnaam(s.st, "pbn"), "Dinsdag-12_LijnA.pbn");
     s.bron(3);
-    modTLM::SchrijfSPVDbestand(s.st);
+    ASSERT_EQ(modTLM::SchrijfSPVDbestand(s.st), 0);
     modTLM::KiesLijn(s.st, "A");
     ASSERT_EQ(modTLM::BewaarPBN(s.st), 0);
     const auto tekst = tlm::LeesTekstBestand(s.dir.path() + "/BridgeZK/BigDeal/Spelverdeling_UitZittingen/Dinsdag-12_LijnA.pbn");

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 namespace zorkan {
 
@@ -60,7 +61,9 @@ struct TestMachine {
         }
     }
     QString pad(const QString& naam) const { return QDir(programmaMap).filePath(naam); }
-    void schrijf(const QString& naam, const QByteArray& inhoud) { tlm::SchrijfAtomair(pad(naam), inhoud); }
+    void schrijf(const QString& naam, const QByteArray& inhoud) {
+        if (!tlm::SchrijfAtomair(pad(naam), inhoud)) throw std::runtime_error("the test's file " + pad(naam).toStdString() + " could not be written");
+    }
     // A pack in the tray: the sorted pack of option 4 or any order.
     static QStringList GesorteerdPak() { return AppInit::GesorteerdPak(); }
 };

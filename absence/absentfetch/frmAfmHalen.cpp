@@ -179,7 +179,8 @@ bool frmAfmHalen::cmdToon_Click() {
     const bool gehaald = HaalEnLees();
     if (gehaald && m_g.lstA.empty()) {
         m_optToon[1]->setChecked(true);
-        HaalEnLees();
+        // The second fetch says its own failure; the overview then shows what the first one read.
+        static_cast<void>(HaalEnLees());
     }
     // The club name of the last notice that names it.
     QString clubNaam;

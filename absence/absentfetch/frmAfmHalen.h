@@ -54,7 +54,7 @@ protected:
 private:
     afmelding::DatumOptie Optie() const;
     // Download and reading for the overview's option; false when the download failed.
-    bool HaalEnLees();
+    [[nodiscard]] bool HaalEnLees();
     void optToon_Click();
     void NaOverzicht();
     // The fetcher's layout with the sheet's height worked out for the notices read.

@@ -20,6 +20,7 @@
 #include "modPrScherm.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
+#include "Toetsbestanden.h"
 #include "Vensterkeuring.h"
 
 #include <QApplication>
@@ -163,10 +164,40 @@ TEST(AbsentorVenster, LijstOphalenSpelerAfmeldenEnBewaren) {
     f.show();
     EXPECT_FALSE(f.close());
     EXPECT_EQ(e.meldingen.getoond.back().tekst, "Wijzigingen opslaan?");
-    f.bewaarInstellingen = [&] { absentor::modAbsentor::SchrijfSeatiniIni(e.st); };
+    f.bewaarInstellingen = [&] { EXPECT_TRUE(absentor::modAbsentor::SchrijfSeatiniIni(e.st)); };
     e.meldingen.antwoorden = {tlm::Antwoord::Nee};
     EXPECT_TRUE(f.close());
     EXPECT_TRUE(Lees(e.map.filePath("Seatini.ini")).startsWith("KV1=123456\r\nKV2=123456789\r\nLBSAVE="));
+}
+
+// Closing with "Ja" to "Wijzigingen opslaan?" while the list cannot be written: the failure
+// names the file, the window stays open with the board as it was, and the file is unchanged.
+TEST(AbsentorVenster, MisluktBewarenBijSluitenHoudtHetVensterOpen) {
+    Editor e;
+    const QString pad = e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TLM_BRONMAP) + "/demo/club/Afmeldlijsten/Demo dinsdag.TLMafm", pad));
+    e.st.kiesBestand = [&](const QString&, const QString&) { return pad; };
+    absentor::frmMain f(e.st);
+    f.StartAfmeldadresModus();
+    f.findChild<QPushButton*>("cmdAfmeldlijstOphalen")->click();
+    ASSERT_GT(e.st.BordTabel.N(), 0);
+    const int nummer = e.st.BordTabel(1, 3).mid(3).toInt();
+    f.LabelNaarBeschikbaar(nummer);
+    const QString bord = e.st.BordTabel(1, 3);
+    const QByteArray voor = Lees(pad);
+    tlm::toets::Onveranderbaar vast(e.map.filePath("Afmeldlijsten"));
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    f.show();
+    e.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_GE(e.meldingen.getoond.size(), 2u);
+    EXPECT_EQ(e.meldingen.getoond[e.meldingen.getoond.size() - 2].tekst, "Wijzigingen opslaan?");
+    const QString fout = e.meldingen.teksten().last();
+    EXPECT_TRUE(fout.startsWith("Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!")) << fout.toStdString();
+    EXPECT_TRUE(fout.contains(QDir::toNativeSeparators(pad))) << fout.toStdString();
+    EXPECT_EQ(e.st.BordTabel(1, 3), bord);
+    EXPECT_EQ(Lees(pad), voor);
 }
 
 // "Afmeldlijst OPHALEN" on an open list, OK to the warning and "Annuleren" in the file
@@ -248,7 +279,7 @@ TEST(AbsentorVenster, InstellingenAlleenLettertype) {
     Editor e("KV1=654321\r\nSTAOPH=3\r\nCLIENT=0\r\n");
     absentor::frmMain f(e.st);
     f.StartAfmeldadresModus();
-    f.bewaarInstellingen = [&] { absentor::modAbsentor::SchrijfSeatiniIni(e.st); };
+    f.bewaarInstellingen = [&] { EXPECT_TRUE(absentor::modAbsentor::SchrijfSeatiniIni(e.st)); };
     bool getoond = false;
     f.toonInstellingen = [&](absentor::frmInstellingen& w) {
         getoond = true;

@@ -1,11 +1,13 @@
 #include "frmInstellingen.h"
 
+#include "Bestanden.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "modAbsentor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -84,7 +86,11 @@ void frmInstellingen::cmdEinde_Click() {
     else m_st.meldingen().waarschuwing(QStringLiteral("U dient alle velden in te geven."));
     m_st.MeldingNaOphalen = m_meldOphalen->isChecked() ? 1 : 0;
     if (bewaarInstellingen) bewaarInstellingen();
-    else modAbsentor::SchrijfSeatiniIni(m_st);
+    else if (!modAbsentor::SchrijfSeatiniIni(m_st))
+        // The settings hold for this run all the same; only the next start does not find them.
+        m_st.meldingen().waarschuwing(QStringLiteral("Het bestand '") +
+                                      QDir::toNativeSeparators(tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Seatini.ini"))) +
+                                      QStringLiteral("' kan niet worden opgeslagen."));
     accept();
 }
 

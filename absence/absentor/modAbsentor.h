@@ -26,7 +26,7 @@ void GroepKleurenNaarTabel(Staat& st);
 QStringList EigenRegels(const Staat& st);
 // Rewrites Seatini.ini: each of the editor's keys in place of its line (missing ones added in
 // order), every other line (the seating program's STAOPH, CLIENT) kept as it was.
-bool SchrijfSeatiniIni(const Staat& st);
+[[nodiscard]] bool SchrijfSeatiniIni(const Staat& st);
 
 // The pop-up menu of a board row, composed anew for every showing.
 enum class PopActie { ToevLijnregel, ZetPaarAfwezig, SpelerTypen };

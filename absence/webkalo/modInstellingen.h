@@ -20,7 +20,7 @@ struct StartInstellingen {
     int toonInvallers = 0;
 };
 StartInstellingen LeesAfmScriptIni(const QString& pad);
-bool SchrijfAfmScriptIni(const QString& pad, const StartInstellingen& s);
+[[nodiscard]] bool SchrijfAfmScriptIni(const QString& pad, const StartInstellingen& s);
 
 // --- The moment's own settings file.
 struct MomentInstellingen {
@@ -40,12 +40,12 @@ struct MomentInstellingen {
 // Reads what the file holds up to its first error; a line of no key sets the header's box
 // height to 100 when it is still 0.
 MomentInstellingen LeesMomentIni(const QString& pad, KopInstellingen& kop);
-bool SchrijfMomentIni(const QString& pad, const MomentInstellingen& m);
+[[nodiscard]] bool SchrijfMomentIni(const QString& pad, const MomentInstellingen& m);
 
 // --- IniKop.ini: the file's values over `kop` (up to the first error).
 void LeesIniKop(const QString& pad, KopInstellingen& kop);
 // Writes it; a box width or height of 0 becomes 750 or 100, also in `kop`.
-bool SchrijfIniKop(const QString& pad, const QString& moment, const QString& clubnaam, KopInstellingen& kop);
+[[nodiscard]] bool SchrijfIniKop(const QString& pad, const QString& moment, const QString& clubnaam, KopInstellingen& kop);
 // The designer's values for what is unset (box 750 x 100, text, font, height 24, yellow, ...).
 void VulKopStandaard(KopInstellingen& kop);
 

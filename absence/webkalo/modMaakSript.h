@@ -75,7 +75,7 @@ QString RgbTekst(int kleur);
 // The whole script text (CR LF line ends, ending with an empty line).
 QString BouwScript(const ScriptInvoer& in);
 // Writes it (Windows-1252, atomically). False on failure.
-bool SchrijfScriptbestand(const QString& pad, const QString& tekst);
+[[nodiscard]] bool SchrijfScriptbestand(const QString& pad, const QString& tekst);
 
 }  // namespace modMaakSript
 }  // namespace webkalo

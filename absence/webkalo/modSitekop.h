@@ -33,6 +33,6 @@ QString VolgendeLogonaam(const QString& map, const QString& extensie);
 // new one, never the chosen file itself) and `kop.logofile` names it; false when the copy
 // failed (the stored logo stays). Without a new picture: with no logo stored the folder's
 // pictures go, a stored logo stays.
-bool BewaarLogo(const QString& momentMap, const QString& nieuwBeeld, KopInstellingen& kop);
+[[nodiscard]] bool BewaarLogo(const QString& momentMap, const QString& nieuwBeeld, KopInstellingen& kop);
 
 }  // namespace webkalo::modSitekop

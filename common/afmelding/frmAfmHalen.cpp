@@ -189,7 +189,9 @@ bool frmAfmHalen::cmdToon_Click() {
     inst.speeld = m_cmbSpeeldag->currentIndex();
     inst.domein = m_txtDomeinNaam->text();
     inst.zoom = SchermZoom;
-    modAlg::SchrijfQuellorIni(m_dataMap, inst);
+    // The overview is open all the same; only the choices are not kept for the next time.
+    if (!modAlg::SchrijfQuellorIni(m_dataMap, inst))
+        m_o.meldingen->waarschuwing(QStringLiteral("Het bestand Quellor.ini kan niet worden opgeslagen."));
     return true;
 }
 

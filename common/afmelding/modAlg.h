@@ -31,10 +31,10 @@ QStringList Speeldagen();
 QuellorInstellingen LeesQuellorIni(const QString& dataMap);
 // Rewrites its own lines (atomically), keeping the file's other lines and their order;
 // "GEENVS=" always 0, ZOOM only when known. False on failure.
-bool SchrijfQuellorIni(const QString& dataMap, const QuellorInstellingen& inst);
+[[nodiscard]] bool SchrijfQuellorIni(const QString& dataMap, const QuellorInstellingen& inst);
 // The fetcher's own three lines, DOMNAAM, SPEELD and GEENVS, the same way (ZOOM and the
 // other lines stay as they are). False on failure.
-bool SchrijfQuellorIniOphaler(const QString& dataMap, const QuellorInstellingen& inst);
+[[nodiscard]] bool SchrijfQuellorIniOphaler(const QString& dataMap, const QuellorInstellingen& inst);
 // "http://www." + domain + "/afm/" + moment + "/afmelddata.txt".
 QString MaakAfmeldURL(const QString& domein, const QString& speeldag);
 // <DataMap>/AfmeldData and the local copy <DataMap>/AfmeldData/<moment>.txt.
@@ -45,7 +45,7 @@ QString AfmeldBestandPad(const QString& dataMap, const QString& speeldag);
 // (atomically); a 404 or a page saying "not found" gives the not-yet-available message and
 // removes the copy; another failure gives the download message and keeps the old copy.
 // True when a new copy was written.
-bool DownloadAfmeldbestand(platform::HttpHaler& http, const QString& url, const QString& pad, tlm::Meldingen& m);
+[[nodiscard]] bool DownloadAfmeldbestand(platform::HttpHaler& http, const QString& url, const QString& pad, tlm::Meldingen& m);
 
 // Reads the local copy of a notice file into `g` (the sorted list and the dates, for the
 // option's dates): the line ends are repaired first and the copy rewritten so. A copy that

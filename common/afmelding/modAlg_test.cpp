@@ -184,7 +184,7 @@ TEST(modAlg, InlezenLaatHetBestandZoalsHetIs) {
     QStringList eerste;
     for (int keer = 1; keer <= 3; ++keer) {
         AfmeldGegevens gg;
-        modAlg::MeldingenInlezen(gg, pad, DatumOptie::C, QDate(2026, 12, 15));
+        EXPECT_EQ(modAlg::MeldingenInlezen(gg, pad, DatumOptie::C, QDate(2026, 12, 15)), modAlg::Inlezing::Gelezen);
         EXPECT_EQ(Inhoud(pad), verwacht) << "keer " << keer;
         if (keer == 1) eerste = gg.DagenDim;
         EXPECT_EQ(gg.DagenDim, eerste) << "keer " << keer;

@@ -144,7 +144,8 @@ bool VraagOpslaanBijSluiten(BordStaat& st) {
     const tlm::Antwoord a = st.meldingen().toon(tlm::MeldingSoort::Vraag, QStringLiteral("Wijzigingen opslaan?"),
                                                 QStringLiteral("Afmeldlijst"), tlm::Knoppen::JaNeeAnnuleren);
     if (a == tlm::Antwoord::Annuleren) return false;
-    if (a == tlm::Antwoord::Ja) MeldAfmeldlijstOpgeslagen(st);
+    // A list that was not saved (the failure was shown) keeps the window open with its rows.
+    if (a == tlm::Antwoord::Ja) return MeldAfmeldlijstOpgeslagen(st);
     return true;
 }
 

@@ -17,15 +17,15 @@ namespace modClient {
 // the board is drawn. False when nothing was read. A cancelled choice changes nothing: the
 // board and its labels stay as they were. A list that cannot be read leaves no list open
 // (nothing to save), with "Fout bij het lezen van HV-afmeldlijst!".
-bool AfmeldlijstOphalen(BordStaat& st);
+[[nodiscard]] bool AfmeldlijstOphalen(BordStaat& st);
 // "Afmeldlijst BEWAREN": the list written back atomically under its own name, auxiliary
 // columns and the member-group table as read included; the report only after success.
 // False when nothing was written.
-bool MeldAfmeldlijstOpgeslagen(BordStaat& st);
+[[nodiscard]] bool MeldAfmeldlijstOpgeslagen(BordStaat& st);
 // The board as an absence list (table, label lists, line players, member groups, colour
 // orders) written atomically to `pad`; a failure, or no path, is shown. False when nothing
 // was written.
-bool SchrijfBordNaar(BordStaat& st, const QString& pad);
+[[nodiscard]] bool SchrijfBordNaar(BordStaat& st, const QString& pad);
 // Where the editor saves a list of this name: in the list folder, with ".TLMafm" unless
 // the name ends in that extension already, in any case. Empty when no plain file name.
 QString AfmeldlijstPad(const BordStaat& st, const QString& naam);
@@ -33,9 +33,9 @@ QString AfmeldlijstPad(const BordStaat& st, const QString& naam);
 // processed into it).
 bool LijstMetBondsnummers(const BordStaat& st);
 // Closing the board with a list open: "Wijzigingen opslaan?" (Yes saves it), asked whether
-// the list changed or not; nothing asked without a list. False when the user cancels (the
-// window stays open).
-bool VraagOpslaanBijSluiten(BordStaat& st);
+// the list changed or not; nothing asked without a list. False when the user cancels, or the
+// list could not be saved (the window stays open, with its rows).
+[[nodiscard]] bool VraagOpslaanBijSluiten(BordStaat& st);
 // A notice's player who comes after all was put back on the board: the right auxiliary
 // cell's "afwezig" note of every row with two players placed is emptied.
 void AfwezigNotitiesWissen(BordStaat& st);

@@ -36,7 +36,7 @@ inline constexpr int kMaxSPVDspellen = 36;
 // record, a board number that is no number), more than kMaxSPVDspellen records, or no board
 // at all; `fout` then says why, naming the file and the line. The cards and the order of the
 // boards are not looked at: a transfer reads a line's file with the overload below, which does.
-std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad, QString* fout = nullptr);
+[[nodiscard]] std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad, QString* fout = nullptr);
 
 // One record of a deal file, read on its own.
 struct SPVDrecord {
@@ -50,7 +50,7 @@ struct SPVDrecord {
 // number that came before, and more than kMaxSPVDspellen boards. A damaged record does not
 // stop the reading, so a caller can leave out just that board (and name its line). Empty
 // optional when the file cannot be read at all, with the file named in `fout`.
-std::optional<std::vector<SPVDrecord>> LeesSPVDrecords(const QString& pad, QString* fout = nullptr);
+[[nodiscard]] std::optional<std::vector<SPVDrecord>> LeesSPVDrecords(const QString& pad, QString* fout = nullptr);
 
 // The boards a line plays: boards eerste .. eerste + aantal - 1.
 struct LijnSpellen {
@@ -66,7 +66,7 @@ LijnSpellen SpellenVanLijn(const TekstTabel& lijnTabel, int lijn);
 // LeesSPVDrecords checks it) and the boards of `spellen` each once, in order, none missing and
 // none more. Empty optional otherwise, with the reason naming the file and the line of the
 // file, or the file and both counts.
-std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad, const LijnSpellen& spellen,
+[[nodiscard]] std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad, const LijnSpellen& spellen,
                                                         QString* fout = nullptr);
 
 // The boards of one line's deal file, to be written as section `sectie` (A = 1).
@@ -78,11 +78,11 @@ struct SpelvLijn {
 // Reads every deal file of `spelverdMap` whole for the session of `lijnTabel`, lines in letter
 // order. Empty optional with the line and the reason in `fout` when a file is not whole; an
 // empty list when there are no deal files.
-std::optional<std::vector<SpelvLijn>> LeesSpelverdMap(const QString& spelverdMap, const TekstTabel& lijnTabel,
+[[nodiscard]] std::optional<std::vector<SpelvLijn>> LeesSpelverdMap(const QString& spelverdMap, const TekstTabel& lijnTabel,
                                                       QString* fout = nullptr);
 // The same with the session's line table read from its file `zitdataPad` (Zitdata.txt), which
 // is read only when there are deal files; a line table that cannot be read refuses them all.
-std::optional<std::vector<SpelvLijn>> LeesSpelverdMap(const QString& spelverdMap, const QString& zitdataPad,
+[[nodiscard]] std::optional<std::vector<SpelvLijn>> LeesSpelverdMap(const QString& spelverdMap, const QString& zitdataPad,
                                                       QString* fout = nullptr);
 
 // What a transfer deletes from HandRecord before it writes: every row, or only the rows of
@@ -92,7 +92,7 @@ enum class HandRecordVervangen { Alles, AlleenDezeLijnen };
 // Replaces rows of HandRecord in the open database `db` by the boards of `lijnen` (records
 // whose board field is empty are skipped), in one transaction. Empty text when it went
 // through; otherwise the reason (naming the line and board) and HandRecord unchanged.
-QString Vul_HandRecord(QSqlDatabase& db, const std::vector<SpelvLijn>& lijnen,
+[[nodiscard]] QString Vul_HandRecord(QSqlDatabase& db, const std::vector<SpelvLijn>& lijnen,
                        HandRecordVervangen wat = HandRecordVervangen::Alles);
 
 }  // namespace tlm

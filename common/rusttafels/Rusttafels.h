@@ -46,7 +46,7 @@ inline constexpr int kMaxRustVelden = 3 + 100;
 // Reads "Rustta-<letter>.txt" of the round folder. False when the file is missing or
 // unreadable, a count is no number or more than the bounds above, a pair line lies beyond
 // row N or a field beyond column C; `fout` then names the file and the line.
-bool LeesRusttafel(const QString& rondeMap, const QString& letter, Tabel& tabel, QString* fout = nullptr);
+[[nodiscard]] bool LeesRusttafel(const QString& rondeMap, const QString& letter, Tabel& tabel, QString* fout = nullptr);
 
 struct Kop {
     QString Ronde;    // the round folder's name

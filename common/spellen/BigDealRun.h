@@ -22,7 +22,7 @@ QStringList Argumenten(int aantal, const QString& naam, const QString& entropie)
 // Deletes the generator's leftovers (programs, settings, test and text files, the two
 // distribution archives) from the deal folder, by full path; deal files stay. False when
 // the folder does not exist (nothing is deleted then).
-bool RuimBigDealMapOp(const QString& bigdealMap);
+[[nodiscard]] bool RuimBigDealMapOp(const QString& bigdealMap);
 // Moves the ".pbn" files and the files of `formaat` from the generator's folder to the deal
 // folder (replacing same names), except BD-TEST; a file that cannot be copied stays where it
 // is. Returns the names moved.

@@ -26,7 +26,7 @@ TEST(BigDealRun, AllowedCharactersAndArguments) {
 TEST(BigDealRun, FormatFromTheSettings) {
     QTemporaryDir tmp;
     EXPECT_EQ(LeesBigDealFormaat(tmp.path()), "");
-    tlm::SchrijfAtomair(QDir(tmp.path()).filePath("bigdeal.ini"), "[x]\r\nformats= dup \r\n");
+    ASSERT_TRUE(tlm::SchrijfAtomair(QDir(tmp.path()).filePath("bigdeal.ini"), "[x]\r\nformats= dup \r\n"));
     EXPECT_EQ(LeesBigDealFormaat(tmp.path()), "dup");
 }
 
@@ -36,12 +36,12 @@ TEST(BigDealRun, CleanUpByFullPathAndMove) {
     EXPECT_FALSE(RuimBigDealMapOp(deal));
     QDir().mkpath(prog);
     for (const char* n : {"oud.exe", "Bigdeal.ini", "BD-TEST.PBN", "x.txt", "dist1_1.zip", "a.pbn", "b.dup", "c.dlm"})
-        tlm::SchrijfAtomair(QDir(deal).filePath(n), "x");
+        ASSERT_TRUE(tlm::SchrijfAtomair(QDir(deal).filePath(n), "x"));
     EXPECT_TRUE(RuimBigDealMapOp(deal));
     QStringList over = QDir(deal).entryList(QDir::Files);
     over.sort();
     EXPECT_EQ(over, (QStringList{"a.pbn", "b.dup", "c.dlm"}));
-    for (const char* n : {"club.pbn", "BD-TEST.PBN", "club.dup", "bigdeal.ini"}) tlm::SchrijfAtomair(QDir(prog).filePath(n), "nieuw");
+    for (const char* n : {"club.pbn", "BD-TEST.PBN", "club.dup", "bigdeal.ini"}) ASSERT_TRUE(tlm::SchrijfAtomair(QDir(prog).filePath(n), "nieuw"));
     const QStringList v = VerplaatsUitvoer(prog, deal, "dup");
     EXPECT_EQ(v.size(), 2);
     EXPECT_TRUE(QFile::exists(QDir(deal).filePath("club.pbn")));

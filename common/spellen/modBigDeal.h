@@ -33,19 +33,19 @@ struct BigDealOpties {
 };
 
 namespace modBigDealBRI {
-int LeesBRI(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
+[[nodiscard]] int LeesBRI(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
 }
 namespace modBigDealDUP {
-int LeesDUP(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
+[[nodiscard]] int LeesDUP(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
 }
 namespace modBigDealDGE {
-int LeesDGE(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
+[[nodiscard]] int LeesDGE(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
 }
 namespace modBigDealCSV {
 // One board a line, the board number and dealer at its end. A first line that names the columns
 // (no number in it) is passed over; a board number that is no number, or a board given twice, is
 // refused as in the PBN reader; a board above 36 ends the read with the too-many message.
-int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
+[[nodiscard]] int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
 }
 namespace modBigDealPBN {
 // The file a PBN copy was made of, and for every line of the copy the line it stood on there
@@ -57,15 +57,15 @@ struct PBNBron {
 // The copy step: keeps the Board, Dealer, Vulnerable and Deal lines of `pad` in a list of
 // 200 lines, an empty line where the file ends a game, and writes it to pad + "tmp" (its path
 // in `kopie`). 1 on any failure.
-int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBron* bron = nullptr);
+[[nodiscard]] int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBron* bron = nullptr);
 // Reads the copy into the table: per game the four tags in any order. A game without one of
 // them, a board number that is no number (a word, blank, 0 or below), a board given twice or a
 // deal that is no seat and four hands is refused, naming the line (in the file of `bron` when
 // given): 1, and the table empty. A board above 36 ends the read with the too-many message:
 // the boards before it are taken (0).
-int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {}, const PBNBron* bron = nullptr);
+[[nodiscard]] int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {}, const PBNBron* bron = nullptr);
 // Both steps and the removal of the copy: what the deal choice does for a ".PBN" file.
-int LeesPBNBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
+[[nodiscard]] int LeesPBNBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
 }  // namespace modBigDealPBN
 namespace modBigDealDLM {
 // A Duplimate DLM file: the range from its "From board" and "To board" lines, each board as
@@ -73,7 +73,7 @@ namespace modBigDealDLM {
 // above 36, and the placeholder that stands for no board, are passed over; the range of the
 // table is that of the boards read. 1 (after a message) when the file cannot be opened, or a
 // board stands in it twice (both lines named).
-int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m);
+[[nodiscard]] int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m);
 }
 
 // The vulnerability word of a CSV deal file in Dutch: "-", ALL, NS, EW as the generator writes
@@ -95,7 +95,7 @@ int ControleerSpelTabel(const QString& pad, SpelTabel& t, Meldingen& m);
 // characters): .PBN, .CSV, .BRI, .DGE, .DUP, .DLM, then checks the boards read as above.
 // Another extension reads nothing and returns 0 with the table untouched; `gelezen` tells
 // whether a reader ran.
-int LeesBigDealBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {},
+[[nodiscard]] int LeesBigDealBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {},
                        bool* gelezen = nullptr);
 
 }  // namespace tlm

@@ -13,7 +13,7 @@ using namespace tlm;
 struct DlmBestand {
     QTemporaryDir tmp;
     QString pad;
-    explicit DlmBestand(const QByteArray& inhoud) : pad(QDir(tmp.path()).filePath("serie.dlm")) { SchrijfAtomair(pad, inhoud); }
+    explicit DlmBestand(const QByteArray& inhoud) : pad(QDir(tmp.path()).filePath("serie.dlm")) { EXPECT_TRUE(SchrijfAtomair(pad, inhoud)); }
 };
 
 QByteArray Bord(int n, const QByteArray& letters) { return "Board " + QByteArray::number(n).rightJustified(2, '0') + "=" + letters + "\r\n"; }

@@ -70,7 +70,7 @@ TEST(LeesBRI, TeveelSpellenEnLeesfout) {
     for (int i = 0; i < 40; ++i) regel += woord + " ";
     TestMeldingen mel;
     SpelTabel t;
-    modBigDealBRI::LeesBRI(m.schrijf("veel.bri", regel.toLatin1()), t, mel);
+    EXPECT_EQ(0, modBigDealBRI::LeesBRI(m.schrijf("veel.bri", regel.toLatin1()), t, mel));
     ASSERT_EQ(1u, mel.getoond.size());
     EXPECT_EQ("\r\nEr zijn meer dan 36 spellen in dit bestand.\r\nEr worden 36 spellen genomen.\r\n", mel.teksten()[0]);
     EXPECT_EQ(1, t.laag);
@@ -79,7 +79,7 @@ TEST(LeesBRI, TeveelSpellenEnLeesfout) {
     // card 00 in the second word: the read message, board 1 stays
     TestMeldingen mel2;
     SpelTabel t2;
-    modBigDealBRI::LeesBRI(m.schrijf("fout.bri", (woord + " 00" + woord.mid(2)).toLatin1()), t2, mel2);
+    EXPECT_EQ(0, modBigDealBRI::LeesBRI(m.schrijf("fout.bri", (woord + " 00" + woord.mid(2)).toLatin1()), t2, mel2));
     ASSERT_EQ(1u, mel2.getoond.size());
     EXPECT_EQ("Er is een fout opgetreden tijdens het lezen van het BigDeal-BRI-spellenbestand!\r\n", mel2.teksten()[0]);
     EXPECT_EQ(1, t2.laag);
@@ -90,10 +90,10 @@ TEST(LeesBRI, TeveelSpellenEnLeesfout) {
     TestMeldingen mel3;
     BigDealOpties o;
     o.briLeesfoutTweeRegels = true;
-    modBigDealBRI::LeesBRI(m.schrijf("fout2.bri", (Nummers({0}) + Reeks(2, 13)).toLatin1()), t2, mel3, o);
+    EXPECT_EQ(0, modBigDealBRI::LeesBRI(m.schrijf("fout2.bri", (Nummers({0}) + Reeks(2, 13)).toLatin1()), t2, mel3, o));
     EXPECT_TRUE(mel3.teksten().value(0).endsWith("!\r\n\r\n"));
     TestMeldingen mel4;
-    modBigDealBRI::LeesBRI(m.schrijf("leeg.bri", ""), t2, mel4);
+    EXPECT_EQ(0, modBigDealBRI::LeesBRI(m.schrijf("leeg.bri", ""), t2, mel4));
     EXPECT_EQ("Er is een fout opgetreden tijdens het openen van het BigDeal-BRI-spellenbestand!\r\n", mel4.teksten().value(0));
 }
 
@@ -335,14 +335,14 @@ TEST(LeesDGE, LaatsteBordVan68Tekens) {
     const QByteArray eerste = bord + hand("", "", "", "AKQJT98765432", false);
     TestMeldingen mel;
     SpelTabel t;
-    modBigDealDGE::LeesDGE(m.schrijf("a.dge", eerste + laatste + "\r\n"), t, mel);
+    EXPECT_EQ(0, modBigDealDGE::LeesDGE(m.schrijf("a.dge", eerste + laatste + "\r\n"), t, mel));
     EXPECT_TRUE(mel.getoond.empty()) << mel.teksten().join("|").toStdString();
     EXPECT_EQ(2, t.hoog);
     EXPECT_EQ("AHVB1098765432", t.tabel(2, 22));
     EXPECT_EQ("AHVB1098765432", t.tabel(1, 10));
     // a text that does not begin with code 6 loads nothing and says nothing
     TestMeldingen mel2;
-    modBigDealDGE::LeesDGE(m.schrijf("b.dge", "xyz"), t, mel2);
+    EXPECT_EQ(0, modBigDealDGE::LeesDGE(m.schrijf("b.dge", "xyz"), t, mel2));
     EXPECT_TRUE(mel2.getoond.empty());
     EXPECT_EQ(0, t.hoog);
 }
@@ -408,7 +408,7 @@ TEST(LeesBigDealBestand, LeesfoutLaadtGeenSpel) {
         TestMeldingen mel;
         SpelTabel t;
         bool gelezen = false;
-        LeesBigDealBestand(pad, t, mel, {}, &gelezen);
+        EXPECT_EQ(LeesBigDealBestand(pad, t, mel, {}, &gelezen), 1);  // refused
         EXPECT_TRUE(gelezen);
         EXPECT_EQ(t.hoog, 0);
         EXPECT_TRUE(t.tabel.waarde(1, 4).isEmpty());

@@ -12,7 +12,7 @@ namespace modExcelCSV {
 // Reads the saved sheet into the deal table (rows 0..36). The status word: 1 when the second
 // line holds no heading "SPEL" (nothing is read then); 0 otherwise, also after a failure that
 // was reported (the rows read before it stay).
-int LeesExcelCSV(const QString& pad, SpelTabel& t, Meldingen& m);
+[[nodiscard]] int LeesExcelCSV(const QString& pad, SpelTabel& t, Meldingen& m);
 }  // namespace modExcelCSV
 
 }  // namespace tlm

@@ -9,7 +9,7 @@ struct SpelTabel;
 
 namespace modPlaybridge {
 // The status word: 0 read, 1 refused or broken (after a message).
-int LeesPlaybridge(const QString& pad, SpelTabel& t, Meldingen& m);
+[[nodiscard]] int LeesPlaybridge(const QString& pad, SpelTabel& t, Meldingen& m);
 // The address of the generator's form on the host of the setting.
 QString GeneratorAdres(const QString& host);
 // The working instructions of the window, for the folder the page is saved in.

@@ -31,7 +31,7 @@ QByteArray Pagina() {
 TEST(LeesPlaybridge, BoardsDealerVulnerabilityHands) {
     QTemporaryDir tmp;
     const QString pad = QDir(tmp.path()).filePath("pb.txt");
-    SchrijfAtomair(pad, Pagina());
+    ASSERT_TRUE(SchrijfAtomair(pad, Pagina()));
     SpelTabel t;
     TestMeldingen m;
     ASSERT_EQ(modPlaybridge::LeesPlaybridge(pad, t, m), 0) << m.teksten().join("|").toStdString();
@@ -55,12 +55,12 @@ TEST(LeesPlaybridge, BoardsDealerVulnerabilityHands) {
 TEST(LeesPlaybridge, RefusedPages) {
     QTemporaryDir tmp;
     const QString pad = QDir(tmp.path()).filePath("pb.txt");
-    SchrijfAtomair(pad, "\r\n" + Pagina());
+    ASSERT_TRUE(SchrijfAtomair(pad, "\r\n" + Pagina()));
     SpelTabel t;
     TestMeldingen m;
     EXPECT_EQ(modPlaybridge::LeesPlaybridge(pad, t, m), 1);
     EXPECT_EQ(m.teksten().value(0), "Dit is geen juist spellenbestand.");
-    SchrijfAtomair(pad, "Playbridge Hand Generator\r\nBOARD: 40 N\r\nVul: Both ..\r\n");
+    ASSERT_TRUE(SchrijfAtomair(pad, "Playbridge Hand Generator\r\nBOARD: 40 N\r\nVul: Both ..\r\n"));
     EXPECT_EQ(modPlaybridge::LeesPlaybridge(pad, t, m), 1);
 }
 

@@ -76,7 +76,9 @@ QString LettertypeFamilie(const QString& naam) {
 }
 
 QFont MaakQFont(const Lettertype& l) {
-    LaadLettertypen();
+    // A font file that is missing leaves Qt's nearest font in its place; the font test names
+    // the files, and a drawing is still made.
+    static_cast<void>(LaadLettertypen());
     QFont f;
     f.setFamilies({LettertypeFamilie(l.naam)});
     f.setPixelSize(qMax(1, qRound(l.punten * kEenhedenPerPunt)));

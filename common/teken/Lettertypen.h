@@ -32,7 +32,7 @@ inline constexpr double kEenhedenPerPunt = 100.0;
 QStringList LettertypeBestanden();
 // Loads the font files into the application's font database; only the first call works.
 // True when every file was there; the missing paths go to `ontbrekend`.
-bool LaadLettertypen(QStringList* ontbrekend = nullptr);
+[[nodiscard]] bool LaadLettertypen(QStringList* ontbrekend = nullptr);
 
 // The family that stands for a font name (without regard to letter case).
 QString LettertypeFamilie(const QString& naam);

@@ -28,7 +28,7 @@ struct PdfOpties {
 
 // Writes the document as a PDF at `pad`. False with a Dutch reason in `fout` on failure;
 // an existing file at `pad` then stays as it was.
-bool SchrijfPdf(const QString& pad, Document& doc, const PdfOpties& opties = {},
+[[nodiscard]] bool SchrijfPdf(const QString& pad, Document& doc, const PdfOpties& opties = {},
                 QString* fout = nullptr);
 
 // The document as PDF bytes (for callers that store it themselves).

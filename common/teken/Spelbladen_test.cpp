@@ -236,7 +236,7 @@ TEST(Spelbladen, OnePdfPageOfEveryLayout) {
         QString fout;
         const QByteArray pdf = MaakPdf(doc, {}, &fout);
         EXPECT_TRUE(pdf.startsWith("%PDF")) << fout.toStdString();
-        if (!map.isEmpty()) SchrijfPdf(map + QStringLiteral("/blad%1.pdf").arg(layout), doc);
+        if (!map.isEmpty()) EXPECT_TRUE(SchrijfPdf(map + QStringLiteral("/blad%1.pdf").arg(layout), doc));
     }
 }
 

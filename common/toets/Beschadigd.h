@@ -41,13 +41,13 @@ inline SqlitePaginas LeesSqlitePaginas(const QString& pad) {
 }
 
 // Overwrites page `pagina` (counted from 1) of `grootte` bytes with zeros.
-inline bool NulPagina(const QString& pad, int pagina, int grootte = 4096) {
+[[nodiscard]] inline bool NulPagina(const QString& pad, int pagina, int grootte = 4096) {
     QFile f(pad);
     if (pagina < 1 || !f.open(QIODevice::ReadWrite) || !f.seek(qint64(pagina - 1) * grootte)) return false;
     return f.write(QByteArray(grootte, '\0')) == grootte;
 }
 
 // Cuts the file short after `lengte` bytes.
-inline bool KapAf(const QString& pad, qint64 lengte) { return QFile::resize(pad, lengte); }
+[[nodiscard]] inline bool KapAf(const QString& pad, qint64 lengte) { return QFile::resize(pad, lengte); }
 
 }  // namespace tlm::toets

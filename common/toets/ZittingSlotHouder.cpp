@@ -11,8 +11,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc != 2) return 2;
     tlm::ZittingSlot slot;
-    slot.Houd(QString::fromLocal8Bit(argv[1]));
-    if (slot.map().isEmpty()) return 1;
+    if (slot.Houd(QString::fromLocal8Bit(argv[1])) != tlm::ZittingSlot::Uitkomst::Gehouden) return 1;
     std::puts("vast");
     std::fflush(stdout);
     while (std::fgetc(stdin) != EOF) {

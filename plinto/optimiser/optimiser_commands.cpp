@@ -624,7 +624,8 @@ int do_export(kex::KexState& st, int) {
     kex::get_word(st, "export file:", name, 259, false);
     if (!name.empty() && name[0] == '-') {
         if (name.size() > 1 && name[1] == 'p') {
-            schrijf_upd_file(st);
+            // A file that cannot be made is said there ("maken van file ... mislukt").
+            static_cast<void>(schrijf_upd_file(st));
             return 0;
         }
         kex::raise_error(st, kex::format("ongeldige optie %s", name.c_str()));

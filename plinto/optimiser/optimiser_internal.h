@@ -14,8 +14,8 @@ int zoek_in_ini(kex::KexState& st, const std::string& key, const std::string& na
                 std::string& text);
 
 // pairs file and movement file
-int lees_parenfile(kex::KexState& st, int list);
-bool lees_schemafile(kex::KexState& st, const std::string& file);
+[[nodiscard]] int lees_parenfile(kex::KexState& st, int list);
+[[nodiscard]] bool lees_schemafile(kex::KexState& st, const std::string& file);
 
 // resets
 void wis_lijn(OptimiserState& o);
@@ -49,7 +49,7 @@ std::vector<int> lees_rusttafels(const std::string& log, int session);
 
 // export
 void schrijf_export(kex::KexState& st);
-int schrijf_upd_file(kex::KexState& st);
+[[nodiscard]] int schrijf_upd_file(kex::KexState& st);
 bool geldige_lijnnaam(const std::string& name);
 bool number_in_range(const std::string& digits, long long low, long long high, long long& value);
 std::string lijnnaam_fout(const std::string& name);

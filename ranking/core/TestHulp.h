@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 namespace ranking::test {
 
@@ -37,7 +38,8 @@ struct Omgeving {
     void schrijf(const QString& rel, const QStringList& regels) {
         const QString p = pad(rel);
         QDir().mkpath(QFileInfo(p).path());
-        tlm::SchrijfRegelsAtomair(p, regels);
+        if (!tlm::SchrijfRegelsAtomair(p, regels))
+            throw std::runtime_error("the test's file " + p.toStdString() + " could not be written");
     }
     QByteArray bytes(const QString& rel) const {
         QFile f(pad(rel));

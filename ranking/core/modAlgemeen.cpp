@@ -207,7 +207,8 @@ void LeesRankingIni(RankStaat& st) {
         st.TopScoreButler = 2;
         st.TopScoreViertallen = 0;
         st.AantalLaatsteScores = 5;
-        SchrijfRankingIni(st);
+        // The defaults hold in any case; a file that cannot be written gives them again next time.
+        static_cast<void>(SchrijfRankingIni(st));
     }
 }
 

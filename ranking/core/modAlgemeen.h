@@ -14,13 +14,13 @@ namespace ranking::modAlgemeen {
 // from its development folder "Source-Ranking", else the folder itself.
 QString MappenIniMap(const QString& programmaMap);
 // Reads Mappen.ini from that folder; false when it cannot be read (or MAAKPDF is no number).
-bool LeesMappenIni(RankStaat& st, const QString& programmaMap);
+[[nodiscard]] bool LeesMappenIni(RankStaat& st, const QString& programmaMap);
 // Reads TLMspelers.txt into the three member tables and the list of member groups.
 // LeesFout 1 and the message on a failure.
 void LeesSpelerHoofdbestand(RankStaat& st);
 
 void LeesRanksIni(RankStaat& st);
-bool SchrijfRanksIni(RankStaat& st, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfRanksIni(RankStaat& st, QString* fout = nullptr);
 
 // The session folder and its three file paths for `sessie`.
 void MaakSessiePaden(RankStaat& st, const QString& sessie);
@@ -30,9 +30,9 @@ int RankDimGevuld(const RankStaat& st);
 // Reads Ranking.ini; a missing file or a bad top score gives the defaults and a new file.
 void LeesRankingIni(RankStaat& st);
 // Writes the fifteen settings (atomically). False with `fout` on failure.
-bool SchrijfRankingIni(RankStaat& st, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfRankingIni(RankStaat& st, QString* fout = nullptr);
 
 // Makes the folder when nothing of that name exists; false when it cannot be made.
-bool MaakMapAlsNodig(const QString& map);
+[[nodiscard]] bool MaakMapAlsNodig(const QString& map);
 
 }  // namespace ranking::modAlgemeen

@@ -157,6 +157,7 @@ int IsButlerZitting(const QString& pad, Bron bron) {
 }
 
 bool LeesZitDatum(const QString& zitdataPad, QString* naam, QString* datum) {
+    if (naam) naam->clear();
     if (datum) datum->clear();
     const auto items = EersteItems(zitdataPad, 3);
     if (!items) return false;
@@ -688,7 +689,7 @@ bool MagOpslaanIn(RankStaat& st, long long n, const QString& kolomTekst) {
 OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QString& kolomTekst, const QString& percPad) {
     OpslagUitkomst r;
     if (st.AlleenLezen) {
-        modRKacties::SchrijfRankDim(st);  // tells the user why nothing is stored
+        static_cast<void>(modRKacties::SchrijfRankDim(st));  // tells the user why nothing is stored
         return r;
     }
     // A score that is no number would count as 0 in every average: refused before anything

@@ -37,7 +37,7 @@ QString CompZitNr(const QString& map);
 // when the file cannot be read.
 int IsButlerZitting(const QString& pad, Bron bron);
 // Items 1 and 3 of a Zitdata.txt (name and date as stored); false when unreadable.
-bool LeesZitDatum(const QString& zitdataPad, QString* naam, QString* datum);
+[[nodiscard]] bool LeesZitDatum(const QString& zitdataPad, QString* naam, QString* datum);
 // A stored session date (dd-mm-yyyy or yyyy-mm-dd) as yyyy-mm-dd; empty when it is no date.
 QString DatumJMD(const QString& datum);
 // True when a session's pairs file holds single players (an individual session).
@@ -69,7 +69,7 @@ struct Uitslag {
 
 // Reads a percentages file into the result list (step 1). `methode` 0..3, `aantalComp` the usual
 // number of competition lines. LeesFout 1 on failure, with the message shown.
-bool MaakLijnTabel(RankStaat& st, const QString& pad, int methode, int aantalComp, Uitslag& u,
+[[nodiscard]] bool MaakLijnTabel(RankStaat& st, const QString& pad, int methode, int aantalComp, Uitslag& u,
                    QString* label3 = nullptr, QString* label8 = nullptr);
 
 struct Parameters {
@@ -100,10 +100,10 @@ long long KolomUitTekst(const QString& t);
 // Step 3: stores the points in session column n. Returns the number of rankings stored,
 // -1 when nothing was stored because the column is refused. `nietVerwerkt` gets who was left
 // out (a pair with a player without member key, a player for whom the table had no row).
-int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n, QStringList* nietVerwerkt = nullptr);
+[[nodiscard]] int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n, QStringList* nietVerwerkt = nullptr);
 // The pairs of the result file for RankZitPa.txt.
 QStringList ZitParen(const QString& percPad, int n, bool* gelezen = nullptr);
-bool OpslaanZitParen(RankStaat& st, const QString& percPad, int n);
+[[nodiscard]] bool OpslaanZitParen(RankStaat& st, const QString& percPad, int n);
 // The column column text: date "d-mmm-yyyy", four blanks, the source part, " (Butler)".
 QString KolomSpec(const QString& datumJMD, const QString& bronDeel, bool butler);
 bool IsTLMkey(const QString& t);
@@ -121,7 +121,7 @@ struct OpslagUitkomst {
     int aantal = 0;
     bool geschreven = false;
 };
-OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QString& kolomTekst,
+[[nodiscard]] OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QString& kolomTekst,
                        const QString& percPad);
 
 }  // namespace ranking::modBereken

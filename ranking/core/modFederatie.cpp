@@ -6,6 +6,7 @@
 #include "Tekst.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QLocale>
@@ -219,8 +220,15 @@ bool LeesZOD28Uitslag(RankStaat& st, const QString& bestand) {
         regels << Q(v->at(0)) + u',' + Q(v->at(1)) + u',' + Q(v->at(2)) + u',' + Q(keys) + u',' + Q(v->at(4)) + u',' +
                       Q(v->at(5)) + u',' + Q(QStringLiteral("0"));
     }
-    if (!regels.isEmpty()) tlm::SchrijfRegelsAtomair(tussen, regels);
     if (!goed) return fout();
+    QString schrijfFout;
+    if (!regels.isEmpty() && !tlm::SchrijfRegelsAtomair(tussen, regels, &schrijfFout)) {
+        st.LeesFout = 1;
+        st.meldingen.waarschuwing(QStringLiteral("Het tussenbestand '") + QDir::toNativeSeparators(tussen) +
+                                      QStringLiteral("' kan niet worden geschreven: ") + schrijfFout,
+                                  st.titel);
+        return false;
+    }
     return st.LeesFout == 0;
 }
 

@@ -31,7 +31,7 @@ QString NBBnrVorm(const QString& nr);
 // Writes the intermediate file of an XML result. LeesFout 1 (with its message) on failure;
 // LeesFout 2 when a player's federation number matches no member: one message names every
 // such player (pair, number and the name where the file has one) and nothing is written.
-bool LeesXmlUitslag(RankStaat& st, const QString& bestand);
+[[nodiscard]] bool LeesXmlUitslag(RankStaat& st, const QString& bestand);
 
 // Score method from an NBB-2.8 file name: false for percentages ("..._0.txt").
 bool Zod28IsButler(const QString& bestandsnaam);
@@ -39,7 +39,7 @@ bool Zod28IsButler(const QString& bestandsnaam);
 void Zod28NaamDatum(const QString& bestandsnaam, QString* naam, QString* datum);
 // Writes the intermediate file of an NBB-2.8 result. LeesFout 2 for a federation number
 // that matches no member, 1 on failure.
-bool LeesZOD28Uitslag(RankStaat& st, const QString& bestand);
+[[nodiscard]] bool LeesZOD28Uitslag(RankStaat& st, const QString& bestand);
 // The two member keys of "nr1 - nr2" (messages and LeesFout 2 for unknown numbers).
 QString NBBnrsNaarKeys(RankStaat& st, const QString& spelers, const QString& namen);
 

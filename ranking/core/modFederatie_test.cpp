@@ -1,4 +1,5 @@
 #include "TestHulp.h"
+#include "Toetsbestanden.h"
 #include "modFederatie.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,21 @@ TEST(Federatie, Zod28TussenbestandVeldVoorVeld) {
     EXPECT_EQ(r->join(u'|'),
               "\"1\",\"1\",\"A1\",\"100001 - 100002\",\"58,75\",\"24\",\"0\"|"
               "\"1\",\"(2)\",\"A2\",\"99 - 100004\",\"41,25\",\"24\",\"0\"");
+}
+
+TEST(Federatie, Zod28TussenbestandDatNietKanWordenGeschrevenWordtGemeld) {
+    Fed o;
+    const QString txt = o.kopie("Clubavond_01-12-2026_0.txt");
+    tlm::toets::Onveranderbaar vast(QFileInfo(txt).path());
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    EXPECT_FALSE(modFederatie::LeesZOD28Uitslag(o.st, txt));
+    EXPECT_EQ(o.st.LeesFout, 1);
+    ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(o.meldingen.teksten()[0].startsWith("Het tussenbestand '" +
+                                                    QDir::toNativeSeparators(o.pad("Clubavond_01-12-2026_0.tmp")) +
+                                                    "' kan niet worden geschreven: "))
+        << o.meldingen.teksten()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(o.pad("Clubavond_01-12-2026_0.tmp")));
 }
 
 TEST(Federatie, Zod28OnbekendNummerStoptVoorDatPaar) {

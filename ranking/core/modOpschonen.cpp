@@ -69,6 +69,7 @@ bool HerschrijfRankZitPa(RankStaat& st, int weg, int verlaagVanaf) {
     auto recs = LeesRankZitPa(st.RankZitPaPad);
     if (!recs) {
         st.LeesFout = 1;
+        st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van '%1'.").arg(st.RankZitPaPad), st.titel);
         return false;
     }
     std::vector<PaRecord> blijft;
@@ -105,8 +106,13 @@ bool MaakKolomLeeg(RankStaat& st, int zit, bool inschuiven, int n) {
         st.lstToolTips = voorSpecs;
         return false;
     }
-    if (!modRKacties::SchrijfRankDim(st)) return false;
-    if (tlm::BestaatBestand(st.RankZitPaPad)) HerschrijfRankZitPa(st, zit, inschuiven ? zit + 1 : 0);
+    if (!modRKacties::SchrijfRankDim(st)) {
+        // Not stored (said there): the table stays as the file has it.
+        t = voor;
+        st.lstToolTips = voorSpecs;
+        return false;
+    }
+    if (tlm::BestaatBestand(st.RankZitPaPad) && !HerschrijfRankZitPa(st, zit, inschuiven ? zit + 1 : 0)) return false;
     return true;
 }
 
@@ -149,6 +155,13 @@ bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels) {
                 for (const auto& p : *recs)
                     if (!p.paar.contains(k)) blijft.push_back(p);
                 goed = SchrijfRankZitPa(st, blijft) && goed;
+            } else {
+                // The pairs of the player stay in a file that does not read: no success is said.
+                st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van '%1'; de paren van de verwijderde "
+                                                         "speler staan er nog in.")
+                                              .arg(st.RankZitPaPad),
+                                          st.titel);
+                goed = false;
             }
         }
     }

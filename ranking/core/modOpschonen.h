@@ -18,16 +18,16 @@ namespace ranking::modOpschonen {
 QStringList ClearKolomKeuze(const RankStaat& st, int n);
 // Empties session column `zit` (moving the columns on its right one place left when
 // `inschuiven`), recomputes the averages, writes RankDim.txt and updates RankZitPa.txt.
-bool MaakKolomLeeg(RankStaat& st, int zit, bool inschuiven, int n);
+[[nodiscard]] bool MaakKolomLeeg(RankStaat& st, int zit, bool inschuiven, int n);
 // RankZitPa.txt records without session `zit`; with `verlaagVanaf` > 0 the tag numbers of
 // that session and later lowered by one.
-bool HerschrijfRankZitPa(RankStaat& st, int weg, int verlaagVanaf);
+[[nodiscard]] bool HerschrijfRankZitPa(RankStaat& st, int weg, int verlaagVanaf);
 
 // The players as the removal list shows them: "surname rest     ##key", sorted.
 QStringList SpelerLijst(const RankStaat& st);
 // Removes the players with these keys (rows below move up) and their pair records; makes the
 // "-kopie" backups first. False when writing failed.
-bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels);
+[[nodiscard]] bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels);
 
 // Keeps the last k scores of every player in Zit-1..Zit-k (filled up with their average),
 // empties the rest, resets the column texts, writes the table and then deletes RankZitPa.txt.
@@ -37,10 +37,10 @@ bool NieuwSeizoen(RankStaat& st, int k);
 
 // Empties the whole table, writes it and deletes RankZitPa.txt; "De tabel is nu schoon!" once
 // that is done. False, with the table as it was, when the table could not be written.
-bool MaakTabelLeeg(RankStaat& st);
+[[nodiscard]] bool MaakTabelLeeg(RankStaat& st);
 // Empties the +of- column of every player and writes the table; false, with the column as it
 // was, when writing failed.
-bool WisPlusMin(RankStaat& st);
+[[nodiscard]] bool WisPlusMin(RankStaat& st);
 
 struct Minimum {
     int regels = 100;

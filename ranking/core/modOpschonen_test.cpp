@@ -146,13 +146,32 @@ TEST(RankOpschonen, SpelersVerwijderen) {
     }
     EXPECT_EQ(modOpschonen::SpelerLijst(o.st),
               QStringList({"Brouwer Anneke     ##100001", "Cor      ##100003", "Vries Bart de     ##100002"}));
-    modRKacties::SchrijfRankDim(o.st);
+    ASSERT_TRUE(modRKacties::SchrijfRankDim(o.st));
     o.schrijf("Rankings/S/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA06\"", "\"100002 - 100003\",\"ZITA06\""});
     ASSERT_TRUE(modOpschonen::VerwijderSpelers(o.st, {QStringLiteral("100001")}));
     EXPECT_EQ(o.st.Tabel(1, 1), "100002");
     EXPECT_EQ(o.st.Tabel(3, 1), "");
     EXPECT_EQ(tlm::LeesRegels(o.st.RankZitPaPad)->join(u'|'), "\"100002 - 100003\",\"ZITA06\"");
     EXPECT_EQ(tlm::LeesRegels(o.st.RankZitPaPad + "-kopie")->size(), 2);
+}
+
+// A pairs file that does not read keeps the pairs of the removed player: that is said, the
+// file stays as it is, and the removal does not end as done.
+TEST(RankOpschonen, SpelersVerwijderenMetOnleesbaarParenbestand) {
+    Tabel o;
+    o.st.Tabel(1, 1) = QStringLiteral("100001");
+    o.st.Tabel(1, 2) = QStringLiteral("Anneke Brouwer");
+    o.st.Tabel(2, 1) = QStringLiteral("100002");
+    o.st.Tabel(2, 2) = QStringLiteral("Bart de Vries");
+    ASSERT_TRUE(modRKacties::SchrijfRankDim(o.st));
+    o.schrijf("Rankings/S/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA06\"", "\"100002 - 100003\""});  // a record cut short
+    const QByteArray zitpa = o.bytes("Rankings/S/RankZitPa.txt");
+    o.meldingen.getoond.clear();
+    EXPECT_FALSE(modOpschonen::VerwijderSpelers(o.st, {QStringLiteral("100001")}));
+    EXPECT_EQ(o.bytes("Rankings/S/RankZitPa.txt"), zitpa);
+    const QStringList teksten = o.meldingen.teksten();
+    ASSERT_EQ(teksten.size(), 1) << teksten.join("|").toStdString();
+    EXPECT_TRUE(teksten[0].startsWith("Fout bij het lezen van '" + o.st.RankZitPaPad + "'")) << teksten[0].toStdString();
 }
 
 // A clean-up that cannot be stored (the session folder is read-only) is not reported as done,
@@ -167,6 +186,7 @@ TEST(RankOpschonen, NietBewaardeOpschoningBlijftUit) {
         {"nieuw seizoen", [](RankStaat& st) { return modOpschonen::NieuwSeizoen(st, 3); }},
         {"tabel leeg", [](RankStaat& st) { return modOpschonen::MaakTabelLeeg(st); }},
         {"kolom +of- leeg", [](RankStaat& st) { return modOpschonen::WisPlusMin(st); }},
+        {"zittingkolom leeg", [](RankStaat& st) { return modOpschonen::MaakKolomLeeg(st, 2, true, 5); }},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

@@ -20,10 +20,10 @@ QString KolomTitels(int c);
 // anything is made of them. On failure LeesFout 1, an empty table of the default size in
 // memory, `fout` says what is wrong (naming the line), and the session is kept read-only so
 // that nothing writes that table over the file.
-bool LeesRankDim(RankStaat& st, QString* fout = nullptr);
+[[nodiscard]] bool LeesRankDim(RankStaat& st, QString* fout = nullptr);
 // Writes the table whole and atomically; refused while the session is read-only.
 // False (with a message) on failure.
-bool SchrijfRankDim(RankStaat& st);
+[[nodiscard]] bool SchrijfRankDim(RankStaat& st);
 // A new table of r rows and c columns, every cell empty, column texts "0".."c".
 void NieuweTabel(RankStaat& st, int r = 200, int c = 65);
 

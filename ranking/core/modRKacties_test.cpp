@@ -13,7 +13,7 @@ using namespace ranking;
 TEST(RankStore, NieuweTabelSchrijftKopTitelsSpecsEnLegeRegels) {
     test::Omgeving o;
     o.sessie(QStringLiteral("Winter"));
-    modSessies::KiesSessie(o.st, QStringLiteral("Winter"));
+    ASSERT_TRUE(modSessies::KiesSessie(o.st, QStringLiteral("Winter")));
     // Choosing the session writes nothing; the empty table is written at the first store.
     EXPECT_FALSE(QFile::exists(o.st.RankDimPad));
     ASSERT_TRUE(modRKacties::SchrijfRankDim(o.st));
@@ -54,7 +54,7 @@ TEST(RankStore, OnleesbareRankDimWordtNietOverschreven) {
     o.sessie(QStringLiteral("Kapot"));
     o.schrijf("Rankings/Kapot/RankDim.txt", {"\"Kapot\",3,7", "\"titels\"", "\"0\",\"1\""});
     const QByteArray voor = o.bytes("Rankings/Kapot/RankDim.txt");
-    modSessies::KiesSessie(o.st, QStringLiteral("Kapot"));
+    EXPECT_FALSE(modSessies::KiesSessie(o.st, QStringLiteral("Kapot")));
     EXPECT_EQ(o.st.LeesFout, 1);
     EXPECT_TRUE(o.st.AlleenLezen);
     EXPECT_FALSE(modRKacties::SchrijfRankDim(o.st));
@@ -205,7 +205,7 @@ TEST(RankStore, RankingIniStandaardEnAlleenCompl) {
               "\"CCINDEX=0\"|\"CRINDEX=0\"|\"CZINDEX=0\"|\"TXTKL=0\"|\"LEDENB=0\"|\"LEDENBN=Gr01-\"|\"KAMPA=0\"");
     const QByteArray voor = o.bytes("Rankings/S/Ranking.ini");
     modAlgemeen::LeesRankingIni(o.st);
-    modAlgemeen::SchrijfRankingIni(o.st);
+    ASSERT_TRUE(modAlgemeen::SchrijfRankingIni(o.st));
     EXPECT_EQ(o.bytes("Rankings/S/Ranking.ini"), voor);
 
     o.st.UitslagBron = 3;

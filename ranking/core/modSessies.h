@@ -21,16 +21,16 @@ enum class Aanmaak { Gemaakt, VerbodenTeken, Bestaat, Mislukt };
 // with the dialog's messages. `naam` is trimmed first.
 Aanmaak MaakSessie(RankStaat& st, QString& naam, const QString& kopieVan);
 // Deletes the session's files and folder; false (with a message) when that fails.
-bool VerwijderSessie(RankStaat& st, const QString& naam);
+[[nodiscard]] bool VerwijderSessie(RankStaat& st, const QString& naam);
 
 // Loads the chosen session: paths, settings, table (a new, empty one in memory when
 // RankDim.txt is missing; it is written when something is stored). False, after the message
 // that names the file and what is wrong with it, when RankDim.txt cannot be read: the session
 // is then not opened (its table stays read-only and empty).
-bool KiesSessie(RankStaat& st, const QString& naam);
+[[nodiscard]] bool KiesSessie(RankStaat& st, const QString& naam);
 // Reads the chosen session's RankDim.txt again, where it exists and was read before; false
 // (with the same message) when that fails, or when the session was refused.
-bool LeesTabelOpnieuw(RankStaat& st);
+[[nodiscard]] bool LeesTabelOpnieuw(RankStaat& st);
 
 // The first repeated record of RankZitPa.txt as its two-digit session number; empty when none.
 QString DubbeleZitting(const QString& rankZitPaPad);

@@ -80,10 +80,11 @@ frmLijnSwitchOverz::frmLijnSwitchOverz(RankStaat& st, QWidget* ouder) : QDialog(
         P1->toonPagina(v);
         P1->vernieuw();
     });
-    connect(opt1, &QRadioButton::clicked, this, [this] { LeesLijnWisselingen(); });
-    connect(opt2, &QRadioButton::clicked, this, [this] { LeesLijnWisselingen(); });
-    connect(chkA4Liggend, &QCheckBox::clicked, this, [this] { LeesLijnWisselingen(); });
-    connect(cmbVakBr, &QComboBox::activated, this, [this] { LeesLijnWisselingen(); });
+    // An overview with nothing to show says why.
+    connect(opt1, &QRadioButton::clicked, this, [this] { static_cast<void>(LeesLijnWisselingen()); });
+    connect(opt2, &QRadioButton::clicked, this, [this] { static_cast<void>(LeesLijnWisselingen()); });
+    connect(chkA4Liggend, &QCheckBox::clicked, this, [this] { static_cast<void>(LeesLijnWisselingen()); });
+    connect(cmbVakBr, &QComboBox::activated, this, [this] { static_cast<void>(LeesLijnWisselingen()); });
     connect(cmdEinde, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdPrinten, &QPushButton::clicked, this, [this] {
         QPrinter printer;

@@ -29,7 +29,7 @@ public:
     explicit frmLijnSwitchOverz(RankStaat& st, QWidget* ouder = nullptr);
     ~frmLijnSwitchOverz() override;
     // Reads RankZitPa.txt again and shows page 1; false when there is nothing to show.
-    bool LeesLijnWisselingen();
+    [[nodiscard]] bool LeesLijnWisselingen();
     const modLijnSwitch::Overzicht& overzicht() const { return m_o; }
     int bladen() const;
 

@@ -165,7 +165,8 @@ frmUitvoer::frmUitvoer(RankStaat& st, int soort, QWidget* ouder) : QWidget(ouder
     });
     connect(chk5decim, &QCheckBox::clicked, this, [this] { Tekenen(); });
     connect(chkKleur, &QCheckBox::clicked, this, [this] { Tekenen(); });
-    connect(chkPMkolTonen, &QCheckBox::clicked, this, [this] { MaakUitvoerLijst(); });
+    // A list with nothing to show says why, and its buttons are off.
+    connect(chkPMkolTonen, &QCheckBox::clicked, this, [this] { static_cast<void>(MaakUitvoerLijst()); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdMaakPdf, &QPushButton::clicked, this, [this] { cmdMaakPdf_Click(); });
     connect(cmdMaakCSV, &QPushButton::clicked, this, [this] {
@@ -173,7 +174,7 @@ frmUitvoer::frmUitvoer(RankStaat& st, int soort, QWidget* ouder) : QWidget(ouder
         if (m_soort != 1)
             m_st.meldingen.waarschuwing(QStringLiteral("De CSV-lijst is er alleen voor de ranking per speler."), m_st.titel);
         else
-            modUitvoer::SchrijfCsv(m_st, m_u);
+            static_cast<void>(modUitvoer::SchrijfCsv(m_st, m_u));  // says where the file went, or why not
     });
     connect(cmdEinde, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdCriteria, &QPushButton::clicked, this, [this] { cmdCriteria_Click(); });
@@ -210,7 +211,7 @@ void frmUitvoer::Form_Load() {
             return;
         }
     } else {
-        MaakUitvoerLijst();
+        static_cast<void>(MaakUitvoerLijst());
     }
     m_bezig = false;
     ZetPdfTip();
@@ -248,7 +249,7 @@ void frmUitvoer::cmdCriteria_Click() {
         cmbMinstens->setCurrentIndex(0);
         m_bezig = bezig;
     }
-    MaakUitvoerLijst();
+    static_cast<void>(MaakUitvoerLijst());
 }
 
 void frmUitvoer::cmbMinstens_Click() {
@@ -259,12 +260,12 @@ void frmUitvoer::cmbMinstens_Click() {
     }
     cmdBereken->setEnabled(false);
     cmdSluitText1_Click();
-    if (!m_bezig) MaakUitvoerLijst();
+    if (!m_bezig) static_cast<void>(MaakUitvoerLijst());
 }
 
 void frmUitvoer::cmbMagVerval_Click() {
     Text1->hide();
-    if (!m_bezig) MaakUitvoerLijst();
+    if (!m_bezig) static_cast<void>(MaakUitvoerLijst());
 }
 
 void frmUitvoer::cmbControle_Click() {
@@ -275,7 +276,7 @@ void frmUitvoer::cmbControle_Click() {
 
 void frmUitvoer::cmdBereken_Click() {
     Text1->hide();
-    MaakUitvoerLijst();
+    static_cast<void>(MaakUitvoerLijst());
 }
 
 void frmUitvoer::ToonToelichting(const QString& tekst) {
@@ -323,9 +324,9 @@ void frmUitvoer::cmdPrintText1_Click() {
 
 frmUitvoer::~frmUitvoer() = default;
 
-bool frmUitvoer::KiesParen() {
+void frmUitvoer::KiesParen() {
     m_paren = m_st.VastePaarkeys;
-    if (!m_paren.isEmpty()) return true;
+    if (!m_paren.isEmpty()) return;
     const bool alle = m_st.meldingen.toon(
                           tlm::MeldingSoort::Waarschuwing,
                           QStringLiteral("Er zijn nog geen VASTE PAREN aangewezen!\r\n\r\nVaste paren moet u opgeven in het venster van 'Seatora'.\r\n"
@@ -334,7 +335,6 @@ bool frmUitvoer::KiesParen() {
                           m_st.titel, tlm::Knoppen::JaNee) == tlm::Antwoord::Ja;
     // All pairs: the pairs of members that played in the stored sessions.
     if (alle) m_paren = modUitvoer::AlleParen(m_st.RankZitPaPad);
-    return true;
 }
 
 void frmUitvoer::ZetKnoppen(bool aan) {

@@ -44,9 +44,9 @@ public:
     void cmdSluitText1_Click();
     void ToonToelichting(const QString& tekst);
     // Builds the list of the kind and shows page 1; false when there is nothing to show.
-    bool MaakUitvoerLijst();
+    [[nodiscard]] bool MaakUitvoerLijst();
     // The ranking per pair: the fixed pairs, or after a question all member pairs played.
-    bool KiesParen();
+    void KiesParen();
     void Tekenen();
     void cmdPrint_Click();
     void cmdMaakPdf_Click();

@@ -13,6 +13,6 @@ namespace ranking::modMaakHtmls {
 // The whole page as one text.
 QString RankingHtml(const QString& clubNaam);
 // Writes Rankings/Slem1.html (replacing it whole); false with a message when it cannot.
-bool MaakRankingHtml(RankStaat& st);
+[[nodiscard]] bool MaakRankingHtml(RankStaat& st);
 
 }  // namespace ranking::modMaakHtmls

@@ -92,7 +92,7 @@ QString LaatsteZitDag(const RankStaat& st);
 // The CSV lines "nr_key_points_name" of the ranking per player.
 QStringList CsvRegels(const Uitvoer& u);
 // Writes RankpuntenIndiv.csv in <Documents>/NBB4-Diversen; false with its message on failure.
-bool SchrijfCsv(RankStaat& st, const Uitvoer& u);
+[[nodiscard]] bool SchrijfCsv(RankStaat& st, const Uitvoer& u);
 
 // "Rank1.pdf" .. for the list kind.
 QString PdfNaam(int soort, int gekozenLijn = 1);

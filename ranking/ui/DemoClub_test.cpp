@@ -843,7 +843,7 @@ TEST(DemoClub, AlleScoresLeegGeenPlusOfMin) {
     EXPECT_EQ(o.st.Tabel(olga, 4), "");
     EXPECT_EQ(o.st.Tabel(olga, 5), "");
     // So the file says, as the next start reads it.
-    modSessies::KiesSessie(o.st, QStringLiteral("Demo ranking"));
+    EXPECT_TRUE(modSessies::KiesSessie(o.st, QStringLiteral("Demo ranking")));
     const int terug = RijVan(o.st, QStringLiteral("Olga Hendriks"));
     ASSERT_GT(terug, 0);
     EXPECT_EQ(o.st.Tabel(terug, 5), "");

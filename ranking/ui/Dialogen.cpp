@@ -87,7 +87,8 @@ void diaClearKol::cmdVerwijder_Click() {
                             m_st.titel, tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
         return;
     if (m_viewer) m_viewer->P1->kolomZichtbaar = false;
-    modOpschonen::MaakKolomLeeg(m_st, n, chkInschuiven->isEnabled() && chkInschuiven->isChecked(), m_st.AantRanks);
+    // A column that cannot be emptied (said there) stays as the file has it.
+    static_cast<void>(modOpschonen::MaakKolomLeeg(m_st, n, chkInschuiven->isEnabled() && chkInschuiven->isChecked(), m_st.AantRanks));
     if (m_viewer) m_viewer->ToonData();
     VulCmb();
     chkInschuiven->setChecked(false);
@@ -149,7 +150,8 @@ void diaVerwSpeler::cmdVerwijder_Click() {
             const QString t = List2->item(i)->text();
             sleutels << t.mid(t.indexOf(QStringLiteral("##")) + 2).trimmed();
         }
-    modOpschonen::VerwijderSpelers(m_st, sleutels);
+    // A failure is said there; the list shows the table as it is.
+    static_cast<void>(modOpschonen::VerwijderSpelers(m_st, sleutels));
     if (m_viewer) m_viewer->ToonData();
     VulLijst();
     List2_Click();
@@ -182,7 +184,8 @@ diaNieuwSeizoen::diaNieuwSeizoen(RankStaat& st, frmToonRk* viewer, frmMain* hoof
         const int n = cmb1->currentText().toInt();
         if (n == m_st.AantRanks) return;
         m_st.AantalLaatsteScores = m_st.AantRanks = n;
-        modAlgemeen::SchrijfRankingIni(m_st);
+        // The number holds for this run; a file that cannot keep it is named by the writer.
+        static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));
         if (m_hoofd) {
             const int i = m_hoofd->cmbAantRanks->findText(QString::number(n));
             if (i >= 0) m_hoofd->cmbAantRanks->setCurrentIndex(i);

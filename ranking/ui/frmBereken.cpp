@@ -302,7 +302,8 @@ void frmBereken::opt1_Click(int index) {
     m_lzVorig.clear();
     for (auto* v : {txtLz, txtRf, txtSz, txtBz}) v->clear();
     m_st.RekenWijze = index;
-    modAlgemeen::SchrijfRankingIni(m_st);
+    // The choice holds for this run; a file that cannot keep it is named by the writer.
+    static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));
     cmdBerekenRP->setEnabled(false);
     cmdVulRankingDim->setEnabled(false);
 }
@@ -342,7 +343,8 @@ void frmBereken::optKiesLosseZit_Click() {
     }
     txtXMLbestand->clear();
     Label19->clear();
-    modAlgemeen::SchrijfRankingIni(m_st);
+    // The choice holds for this run; a file that cannot keep it is named by the writer.
+    static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));
 }
 
 void frmBereken::optKiesCompZit_Click() {
@@ -357,22 +359,27 @@ void frmBereken::optKiesCompZit_Click() {
     cmbComps->setEnabled(cmbComps->count() != 1);
     txtXMLbestand->clear();
     Label19->clear();
-    modAlgemeen::SchrijfRankingIni(m_st);
+    // The choice holds for this run; a file that cannot keep it is named by the writer.
+    static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));
 }
 
 void frmBereken::optUitslagNBBR4_Click() {
     ToonBron(Bron::Xml);
     txtXMLbestand->clear();
     Label19->clear();
-    modAlgemeen::MaakMapAlsNodig(tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("NBB4-Uitslagen")));
-    modAlgemeen::SchrijfRankingIni(m_st);
+    if (const QString map = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("NBB4-Uitslagen")); !modAlgemeen::MaakMapAlsNodig(map))
+        m_st.meldingen.waarschuwing(QStringLiteral("De map '%1' kan niet worden gemaakt.").arg(QDir::toNativeSeparators(map)),
+                                    m_st.titel);
+    // The choice holds for this run; a file that cannot keep it is named by the writer.
+    static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));
 }
 
 void frmBereken::optKiesZOD28_Click() {
     ToonBron(Bron::Zod28);
     txtZOD28->clear();
     Label19->clear();
-    modAlgemeen::SchrijfRankingIni(m_st);
+    // The choice holds for this run; a file that cannot keep it is named by the writer.
+    static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));
 }
 
 void frmBereken::cmbZittingen_Click() {
@@ -522,7 +529,12 @@ void frmBereken::cmdHaalZit_Click() {
     if (comp)
         zitMap = tlm::PadIn(tlm::PadIn(tlm::PadIn(m_st.CompsMap, cmbComps->currentText()), cmbRondes->currentText()),
                             cmbCompZits->currentText());
-    if (los || comp) modBereken::LeesZitDatum(tlm::PadIn(zitMap, QStringLiteral("Zitdata.txt")), &m_uitslagNaam, &m_uitslagDatum);
+    if (const QString zitdata = tlm::PadIn(zitMap, QStringLiteral("Zitdata.txt"));
+        (los || comp) && !modBereken::LeesZitDatum(zitdata, &m_uitslagNaam, &m_uitslagDatum))
+        m_st.meldingen.waarschuwing(QStringLiteral("Het bestand '%1' kan niet worden gelezen; de naam en de datum van de "
+                                                   "zitting zijn niet bekend.")
+                                        .arg(QDir::toNativeSeparators(zitdata)),
+                                    m_st.titel);
     const auto zonderBws = [](const QString& n) { return n.left(4).toUpper() == u"BWS-" ? n.mid(4) : n; };
     QString eerste;
     if (comp)
@@ -641,7 +653,8 @@ void frmBereken::cmdVulRankingDim_Click() {
         deel = txtZOD28->text() + QStringLiteral(" (ZOD28)");
     }
     const QString kolomTekst = modBereken::KolomSpec(datum, deel, m_u.butler);
-    modBereken::Opslaan(m_st, m_u, d.OpslagKolom, kolomTekst, PercPad());
+    // The store says what it stored, or why it stored nothing.
+    static_cast<void>(modBereken::Opslaan(m_st, m_u, d.OpslagKolom, kolomTekst, PercPad()));
     if (m_hoofd->viewer() && m_hoofd->viewer()->isVisible()) m_hoofd->viewer()->Starten();
 }
 
@@ -672,7 +685,8 @@ void frmBereken::cmdPrintText1_Click() {
 }
 
 void frmBereken::cmdEinde_Click() {
-    modAlgemeen::SchrijfRankingIni(m_st);
+    // The choice holds for this run; a file that cannot keep it is named by the writer.
+    static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));
     close();
 }
 

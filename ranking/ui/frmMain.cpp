@@ -244,7 +244,7 @@ frmMain::frmMain(RankStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     connect(cmdDBgrootte, &QPushButton::clicked, this, [this] {
         if (cmbRankComps->currentIndex() < 0) return;
         if (m_st.AlleenLezen) {
-            modRKacties::SchrijfRankDim(m_st);  // tells why the table cannot be changed
+            static_cast<void>(modRKacties::SchrijfRankDim(m_st));  // tells why the table cannot be changed
             return;
         }
         if (!modSessies::LeesTabelOpnieuw(m_st)) return;
@@ -283,7 +283,9 @@ void frmMain::ZetSessieKnoppen(bool aan) {
 
 void frmMain::Form_Load() {
     m_st.RankingsMap = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Rankings"));
-    modAlgemeen::MaakMapAlsNodig(m_st.RankingsMap);
+    if (!modAlgemeen::MaakMapAlsNodig(m_st.RankingsMap))
+        m_st.meldingen.waarschuwing(QStringLiteral("De map '%1' kan niet worden gemaakt.").arg(QDir::toNativeSeparators(m_st.RankingsMap)),
+                                  m_st.titel);
     m_st.RanksIniPad = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Ranks.ini"));
     modAlgemeen::LeesRanksIni(m_st);
     const int index = m_st.RankSessieIndex;
@@ -303,8 +305,10 @@ void frmMain::Form_Load() {
     Text1->setPlainText(Uitleg());
     Toon_frame7();
     if (!m_st.DocumentenMap.isEmpty()) {
-        modAlgemeen::MaakMapAlsNodig(tlm::PadIn(m_st.DocumentenMap, QStringLiteral("NBB4-Uitslagen")));
-        modAlgemeen::MaakMapAlsNodig(tlm::PadIn(m_st.DocumentenMap, QStringLiteral("ZOD28-Uitslagen")));
+        for (const QString& naam : {QStringLiteral("NBB4-Uitslagen"), QStringLiteral("ZOD28-Uitslagen")})
+            if (const QString map = tlm::PadIn(m_st.DocumentenMap, naam); !modAlgemeen::MaakMapAlsNodig(map))
+                m_st.meldingen.waarschuwing(
+                    QStringLiteral("De map '%1' kan niet worden gemaakt.").arg(QDir::toNativeSeparators(map)), m_st.titel);
     }
     if (m_st.ParenPerGroep == 1) chkAlleenLeden->setVisible(false);
     modAlgemeen::LeesSpelerHoofdbestand(m_st);
@@ -389,13 +393,14 @@ void frmMain::cmbLidBestand_Click() {
     if (m_vullen || cmbLidBestand->currentIndex() < 0) return;
     m_st.LedenGroepIndex = cmbLidBestand->currentIndex();
     m_st.LedenGroepNaam = cmbLidBestand->currentText();
-    if (!m_st.RankingIniPad.isEmpty()) modAlgemeen::SchrijfRankingIni(m_st);
+    // The choice holds for this run; a file that cannot keep it is named by the writer.
+    if (!m_st.RankingIniPad.isEmpty()) static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));
     m_st.VastePaarkeys = modSessies::HaalPaarkeys(m_st, m_st.LedenGroepNaam);
 }
 
 void frmMain::cmdWijzOpslaan_Click() {
     NeemInstellingen();
-    modAlgemeen::SchrijfRankingIni(m_st);
+    static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));  // a file that cannot be written is named there
 }
 
 void frmMain::cmdMaakNieuw_Click() {
@@ -463,7 +468,8 @@ void frmMain::OpenUitvoer(int soort) {
     m_uitvoer->Form_Load();
 }
 
-void frmMain::MaakHtml() { modMaakHtmls::MaakRankingHtml(m_st); }
+// The writer says where the page went, or that it could not be made.
+void frmMain::MaakHtml() { static_cast<void>(modMaakHtmls::MaakRankingHtml(m_st)); }
 
 void frmMain::cmdPrimset_Click() {
     m_st.meldingen.bericht(
@@ -485,7 +491,14 @@ void frmMain::cmdPrimset_Click() {
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
-    modAlgemeen::SchrijfRanksIni(m_st);
+    // Only the choice of ranking for the next start is lost when the file cannot keep it.
+    QString fout;
+    if (!modAlgemeen::SchrijfRanksIni(m_st, &fout))
+        m_st.meldingen.waarschuwing(QStringLiteral("Het bestand '%1' kan niet worden opgeslagen; de gekozen ranking wordt "
+                                                   "bij de volgende start niet onthouden.\r\n")
+                                            .arg(QDir::toNativeSeparators(m_st.RanksIniPad)) +
+                                        fout,
+                                    m_st.titel);
     QWidget::closeEvent(e);
 }
 

@@ -209,7 +209,7 @@ TEST(frmUitvoerVenster, PdfDirectInDePdfMapEnLegeLijst) {
     o.st.Tabel(1, 2) = QStringLiteral("Anneke Lid1");
     o.st.Tabel(1, 6) = QStringLiteral(" 63,50000");
     o.st.Tabel(1, 4) = QStringLiteral("63,50000");
-    modRKacties::SchrijfRankDim(o.st);
+    EXPECT_TRUE(modRKacties::SchrijfRankDim(o.st));
     frmUitvoer w(o.st, 1);
     ASSERT_TRUE(w.MaakUitvoerLijst());
     w.cmdMaakPdf->click();
@@ -253,7 +253,7 @@ TEST(frmToonRkVenster, RechtsklikWijzigtEenCelEnWeigertEenTweedeKomma) {
     o.st.Tabel(1, 6) = QStringLiteral("50");
     o.st.AantRanks = 5;
     o.st.SpelerNamen[100001] = QStringLiteral("Anneke Lid1");
-    modRKacties::SchrijfRankDim(o.st);
+    EXPECT_TRUE(modRKacties::SchrijfRankDim(o.st));
     frmToonRk v(o.st);
     v.show();
     v.Starten();
@@ -295,7 +295,7 @@ struct Overzicht : Club {
         st.Tabel(1, 5) = QStringLiteral("+1,3");
         st.Tabel(2, 5) = QStringLiteral("-2,0");
         st.Tabel(3, 5) = QStringLiteral("-1,0");
-        modRKacties::SchrijfRankDim(st);
+        EXPECT_TRUE(modRKacties::SchrijfRankDim(st));
         v.show();
         QApplication::setActiveWindow(&v);
         v.Starten();
@@ -366,7 +366,7 @@ TEST(frmToonRkVenster, VerlatenOfEenTweedeWijzigingSluitDeEersteAf) {
 TEST(frmToonRkVenster, RechtsklikOpEenCelOpentHetVakDaar) {
     Overzicht o;
     o.st.Tabel(4, 1) = QStringLiteral("100004");  // a player without scores
-    modRKacties::SchrijfRankDim(o.st);
+    EXPECT_TRUE(modRKacties::SchrijfRankDim(o.st));
     o.st.SpelerNamen[100001] = QStringLiteral("Zeger Zwart");
     o.st.SpelerNamen[100002] = QStringLiteral("Anna Appel");
     o.st.SpelerNamen[100003] = QStringLiteral("Mia Mol");
@@ -496,7 +496,7 @@ TEST(frmToonRkVenster, KolomZesLegenTabelLegenEnPrinten) {
     o.schrijf("Rankings/Winter/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA06\""});
     for (int r = 1; r <= 3; ++r)
         for (int c = 6; c <= 10; ++c) o.st.Tabel(r, c).clear();
-    modRKacties::SchrijfRankDim(o.st);
+    EXPECT_TRUE(modRKacties::SchrijfRankDim(o.st));
     o.v.Starten();
     ASSERT_TRUE(o.v.cmdClearTabel->isEnabled());
     o.v.cmdClearTabel->click();

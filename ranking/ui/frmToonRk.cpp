@@ -283,7 +283,7 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
     });
     connect(cmdToonLijnS, &QPushButton::clicked, this, [this] {
         frmLijnSwitchOverz d(m_st, this);
-        d.LeesLijnWisselingen();
+        static_cast<void>(d.LeesLijnWisselingen());  // an overview with nothing to show says why
         ToonModaal()(d);
     });
     connect(cmdToonTooltips, &QPushButton::clicked, this, [this] {
@@ -300,7 +300,8 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
     connect(chkTekstklein, &QCheckBox::clicked, this, [this](bool aan) {
         // The choice is kept with the session's settings.
         m_st.TxtKl = aan ? 1 : 0;
-        if (!m_st.RankingIniPad.isEmpty()) modAlgemeen::SchrijfRankingIni(m_st);
+        // The choice holds for this run; a file that cannot keep it is named by the writer.
+        if (!m_st.RankingIniPad.isEmpty()) static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));
         P1->gemarkeerdeRij = -1;
         Starten();
     });
@@ -345,7 +346,8 @@ void frmToonRk::Starten() {
     for (int i = 0; i < 8; ++i) Frame5->findChild<QLabel*>(QStringLiteral("Hint%1").arg(i))->setText(hints[i]);
     PlaatsHints();
     // The viewer shows the table as stored, under the names the member file has now.
-    modSessies::LeesTabelOpnieuw(m_st);
+    // A table that no longer reads is said, and shown empty and read-only.
+    static_cast<void>(modSessies::LeesTabelOpnieuw(m_st));
     modRKacties::VervangNamen(m_st);
     SorteerModus = modRKacties::Volgorde::Regnr;
     setWindowTitle(QStringLiteral("Ranking-overzicht voor ") + m_st.SessieNaam);
@@ -449,10 +451,10 @@ void frmToonRk::cmdClearTabel_Click() {
                             m_st.titel, tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
         return;
     if (m_st.AlleenLezen) {
-        modRKacties::SchrijfRankDim(m_st);
+        static_cast<void>(modRKacties::SchrijfRankDim(m_st));  // tells why the table cannot be changed
         return;
     }
-    modOpschonen::MaakTabelLeeg(m_st);
+    static_cast<void>(modOpschonen::MaakTabelLeeg(m_st));  // a failure is said, the table stays as it was
     ToonData();
 }
 

@@ -277,7 +277,9 @@ void frmVerwSubgroep::cmdVerwijderen_Click() {
         m_st.env.meldingen.informatie(QStringLiteral("Klaar! \r\nEr zijn ") + QString::number(n) +
                                       QStringLiteral(" speler(s) verwijderd."));
     else
-        modLeden::LeesSpelerHoofdbestand(m_st);  // the players stay, as the file still holds them
+        // The players stay, as the file still holds them; a file that cannot be read again is
+        // named there, and no write follows.
+        static_cast<void>(modLeden::LeesSpelerHoofdbestand(m_st));
     KiesGroep(cmbTLMgr->currentIndex());
 }
 

@@ -189,7 +189,8 @@ void diaIngave::showEvent(QShowEvent* e) {
 
 void diaIngave::KiesTerugkeerveld(int i) {
     m_st.OptieIndex = i;
-    modLeden::SchrijfSpAdmIni(m_st);
+    // The choice holds for this run; a file that cannot keep it was named there.
+    static_cast<void>(modLeden::SchrijfSpAdmIni(m_st));
     if (i >= kVoornaam && i != kMV && txt1[i]->isVisible()) {
         txt1[i]->setFocus();
         txt1[i]->setCursorPosition(std::min<int>(50, static_cast<int>(txt1[i]->text().size())));

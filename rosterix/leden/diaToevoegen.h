@@ -35,7 +35,7 @@ public:
     void cmdHerstel_Click();
     // Writes the member file and then the session's pair file; false (after the message) when
     // the member file could not be written, which leaves everything as it was.
-    bool Opslaan();
+    [[nodiscard]] bool Opslaan();
     // "Annuleren", Escape and the close box: the players added are taken out again.
     void reject() override;
 

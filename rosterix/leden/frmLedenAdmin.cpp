@@ -271,13 +271,15 @@ bool frmLedenAdmin::Laden(const QString& dataMap) {
     cmdParenOnderhoud->setVisible(m_st.NieuwePaarGroepen == 1);
 
     if (!tlm::BestaatMap(m_st.SpelerMap)) QDir().mkdir(m_st.SpelerMap);
-    modLeden::MaakGroepenBestandAan(m_st);
+    // A group file that cannot be made has been named, and no write is allowed (LeesMislukt);
+    // the window still shows what there is.
+    static_cast<void>(modLeden::MaakGroepenBestandAan(m_st));
     m_st.GroepTeksten = QStringList(AantalGroepen, QString());
     modLeden::LeesGroepNamen(m_st);
     VulCmbGr();
-    modLeden::MaakSpelerHoofdbestandAan(m_st);
     m_st.SpelerTabel.clear();
-    modLeden::LeesSpelerHoofdbestand(m_st);
+    // A member file that cannot be made, or read, has been named, and no write is allowed.
+    if (modLeden::MaakSpelerHoofdbestandAan(m_st)) static_cast<void>(modLeden::LeesSpelerHoofdbestand(m_st));
     maten.MaxTekstBreedte.fill(0);
     MaakKolomKoppen();
     m_st.ActieveGroep = m_st.ImportGroep;
@@ -324,7 +326,8 @@ void frmLedenAdmin::KiesGroep(int positie) {
     TekenOverzicht();
     if (positie >= 0 && positie < AantalGroepen) {
         m_st.LaatsteGroep = positie;
-        modLeden::SchrijfSpAdmIni(m_st);
+        // The choice holds for this run; a file that cannot keep it was named there.
+        static_cast<void>(modLeden::SchrijfSpAdmIni(m_st));
     }
 }
 
@@ -358,7 +361,8 @@ bool frmLedenAdmin::Verversen() {
 }
 
 void frmLedenAdmin::HerlaadTabel() {
-    modLeden::LeesSpelerHoofdbestand(m_st);
+    // A file that cannot be read is named there, and no write is allowed after it.
+    static_cast<void>(modLeden::LeesSpelerHoofdbestand(m_st));
     maten.MaxTekstBreedte.fill(0);
     KiesGroep(cmbGr->currentIndex());
 }
@@ -598,7 +602,8 @@ void frmLedenAdmin::cmdMaakGrNamen_Click() {
     diaGrNamen d(m_st, this);
     toonModaal(d);
     if (d.DialoogAfgebroken) return;
-    modLeden::SchrijfGroepNamen(m_st);
+    // A group file that cannot be written is said there; the names stay on the screen.
+    static_cast<void>(modLeden::SchrijfGroepNamen(m_st));
     VulCmbGr();
     KiesGroep(0);
 }
@@ -623,8 +628,9 @@ void frmLedenAdmin::cmdSpToevoegen_Click() {
     diaToevoegen d(m_st, this);
     toonModaal(d);
     if (d.RevAfgebroken) return;
-    // The dialog has written the member file; it is read back and Gr08- is shown.
-    modLeden::LeesSpelerHoofdbestand(m_st);
+    // The dialog has written the member file; it is read back and Gr08- is shown (a file that
+    // cannot be read is named there, and no write follows).
+    static_cast<void>(modLeden::LeesSpelerHoofdbestand(m_st));
     maten.MaxTekstBreedte.fill(0);
     KiesGroep(7);
 }

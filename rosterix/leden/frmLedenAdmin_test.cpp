@@ -90,7 +90,8 @@ struct Venster {
     // Puts a new member file under the open window.
     void Herlaad(const QByteArray& inhoud) {
         Schrijf(t.pad("TLMspelers/TLMspelers.txt"), inhoud);
-        modLeden::LeesSpelerHoofdbestand(st);
+        // The file may be one that does not read: the window's answer to it is what is tested.
+        static_cast<void>(modLeden::LeesSpelerHoofdbestand(st));
         f->KiesGroep(0);
     }
     QStringList Getoond() const {
@@ -391,7 +392,7 @@ TEST(diaIngave, VeldregelsBijVerlaten) {
 TEST(diaIngave, TerugkeerveldEnVerborgenNBBnr) {
     Venster v;
     v.st.OptieIndex = 8;
-    modLeden::SchrijfSpAdmIni(v.st);
+    ASSERT_TRUE(modLeden::SchrijfSpAdmIni(v.st));
     Rij rij{};
     rij[kEmail] = QStringLiteral("a@b.nl");
     rij[kNBBnr] = QStringLiteral("777");
@@ -797,7 +798,7 @@ QStringList ZittingKeys(const QByteArray& inhoud) {
 ::testing::AssertionResult KeysBestaan(TestStaat& t, const QByteArray& sessie) {
     Staat st(t.env.omgeving);
     st.SpelerBestandPad = t.pad("TLMspelers/TLMspelers.txt");
-    modLeden::LeesSpelerHoofdbestand(st);
+    if (!modLeden::LeesSpelerHoofdbestand(st)) return ::testing::AssertionFailure() << "the member file does not read";
     QSet<QString> leden;
     for (const Rij& r : st.SpelerTabel) leden.insert(r[kKey]);
     for (const QString& k : ZittingKeys(sessie))

@@ -155,8 +155,11 @@ frmParenOnderhoud::frmParenOnderhoud(Staat& st, const QString& groepTekst, QWidg
     connect(cmdAnnu, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdVerwParenbest, &QPushButton::clicked, this, &frmParenOnderhoud::cmdVerwParenbest_Click);
     connect(cmdUitleg, &QPushButton::clicked, this, &frmParenOnderhoud::cmdUitleg_Click);
-    connect(cmdPrintVast, &QPushButton::clicked, this, [this] { modParen::SchrijfParenCSV(m_st, PaarRijen(), 1); });
-    connect(cmdPrintLos, &QPushButton::clicked, this, [this] { modParen::SchrijfParenCSV(m_st, PaarRijen(), 2); });
+    // The writer says where the file went, or that it could not be written.
+    connect(cmdPrintVast, &QPushButton::clicked, this,
+            [this] { static_cast<void>(modParen::SchrijfParenCSV(m_st, PaarRijen(), 1)); });
+    connect(cmdPrintLos, &QPushButton::clicked, this,
+            [this] { static_cast<void>(modParen::SchrijfParenCSV(m_st, PaarRijen(), 2)); });
 
     const QString map = modParen::ParenMapPad(m_st);
     if (!tlm::BestaatMap(map)) QDir().mkdir(map);

@@ -27,7 +27,7 @@ Rij Speler(const QString& key, const QString& groep, const QString& achter, cons
 
 TEST(modGroepen, KopierenGeeftNieuweKeysZonderNBBnr) {
     TestStaat t;
-    modLeden::MaakSpelerHoofdbestandAan(t.st);
+    ASSERT_TRUE(modLeden::MaakSpelerHoofdbestandAan(t.st));
     t.st.HoogsteKey = 100010;
     t.st.SpelerTabel = {Speler("100001", "Gr05-", "Aal", "A", "1234"), Speler("100002", "Gr05-", "Bos", "AB", "55"),
                         Speler("100003", "Gr05-", "Dam", "A")};

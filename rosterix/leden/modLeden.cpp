@@ -84,15 +84,28 @@ void ZetPaden(Staat& st) {
     st.LedenExportMap = tlm::PadIn(st.DocumentenMap, QStringLiteral("NBB4-Leden"));
 }
 
-void MaakSpelerHoofdbestandAan(Staat& st) {
+namespace {
+// A member or group file that cannot be made: said, naming the file, and no write allowed.
+bool NietAangemaakt(Staat& st, const QString& pad, const QString& fout) {
+    st.LeesMislukt = true;
+    st.env.meldingen.waarschuwing(QStringLiteral("Het bestand ") + pad + QStringLiteral(" kan niet worden aangemaakt: ") +
+                                  fout + QStringLiteral("\r\n") + kAlleenLezen);
+    return false;
+}
+}  // namespace
+
+bool MaakSpelerHoofdbestandAan(Staat& st) {
     if (!tlm::BestaatMap(st.SpelerMap)) QDir().mkdir(st.SpelerMap);
     const QString pad = tlm::ZoekPad(st.SpelerBestandPad);
-    if (!tlm::BestaatBestand(pad)) tlm::SchrijfAtomair(pad, QByteArray());
+    QString fout;
+    if (!tlm::BestaatBestand(pad) && !tlm::SchrijfAtomair(pad, QByteArray(), &fout)) return NietAangemaakt(st, pad, fout);
     QString eerste;
     if (auto items = OpenItems(pad)) eerste = items->volgende().value_or(QString());
-    if (!eerste.trimmed().isEmpty()) return;
+    if (!eerste.trimmed().isEmpty()) return true;
     st.HoogsteKey = MinimumKey;
-    tlm::SchrijfRegelsAtomair(pad, {QStringLiteral("HKEY=") + QString::number(MinimumKey)});
+    if (!tlm::SchrijfRegelsAtomair(pad, {QStringLiteral("HKEY=") + QString::number(MinimumKey)}, &fout))
+        return NietAangemaakt(st, pad, fout);
+    return true;
 }
 
 bool LeesSpelerHoofdbestand(Staat& st) {
@@ -219,15 +232,17 @@ std::optional<long> VolgendeKey(Staat& st) {
     return ++st.HoogsteKey;
 }
 
-void MaakGroepenBestandAan(Staat& st) {
+bool MaakGroepenBestandAan(Staat& st) {
     const QString pad = tlm::ZoekPad(st.GroepenBestandPad);
-    if (!tlm::BestaatBestand(pad)) tlm::SchrijfAtomair(pad, QByteArray());
+    QString fout;
+    if (!tlm::BestaatBestand(pad) && !tlm::SchrijfAtomair(pad, QByteArray(), &fout)) return NietAangemaakt(st, pad, fout);
     QString eerste;
     if (auto items = OpenItems(pad)) eerste = items->volgende().value_or(QString());
-    if (!eerste.trimmed().isEmpty()) return;
+    if (!eerste.trimmed().isEmpty()) return true;
     QStringList regels;
     for (int i = 1; i <= AantalGroepen; ++i) regels << GroepCode(i);
-    tlm::SchrijfRegelsAtomair(pad, regels);
+    if (!tlm::SchrijfRegelsAtomair(pad, regels, &fout)) return NietAangemaakt(st, pad, fout);
+    return true;
 }
 
 void LeesGroepNamen(Staat& st) {
@@ -264,8 +279,14 @@ void LeesSpAdmIni(Staat& st) {
 }
 
 bool SchrijfSpAdmIni(Staat& st) {
-    return tlm::SchrijfRegelsAtomair(st.SpAdmPad, {QStringLiteral("OPTIND=") + QString::number(st.OptieIndex),
-                                                   QStringLiteral("LOSTGR=") + QString::number(st.LaatsteGroep)});
+    QString fout;
+    if (tlm::SchrijfRegelsAtomair(st.SpAdmPad, {QStringLiteral("OPTIND=") + QString::number(st.OptieIndex),
+                                                QStringLiteral("LOSTGR=") + QString::number(st.LaatsteGroep)},
+                                  &fout))
+        return true;
+    st.env.meldingen.waarschuwing(QStringLiteral("Het bestand ") + st.SpAdmPad + QStringLiteral(" kan niet worden geschreven: ") +
+                                  fout);
+    return false;
 }
 
 }  // namespace modLeden

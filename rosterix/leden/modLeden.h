@@ -13,19 +13,20 @@ namespace rosterix::modLeden {
 QString MappenIniPad(const QString& dataMap);
 // Reads the twelve keys of Mappen.ini into the state. A folder value may be relative:
 // it is then taken from the folder of Mappen.ini. False when the file cannot be read.
-bool LeesMappenIni(Staat& st, const QString& pad);
+[[nodiscard]] bool LeesMappenIni(Staat& st, const QString& pad);
 // Fixes the paths of the three files and the federation export folder.
 void ZetPaden(Staat& st);
 
 // Makes the players folder and the member file, and puts "HKEY=100000" into an empty one.
-void MaakSpelerHoofdbestandAan(Staat& st);
+// False when the file cannot be made: said, naming it, and LeesMislukt set (no write).
+[[nodiscard]] bool MaakSpelerHoofdbestandAan(Staat& st);
 // Replaces the member table by the lines of the file that can be read. A file that cannot be
 // opened, or lines that cannot be read, are named in a warning and set LeesMislukt, after
 // which no write is allowed. False on a failure.
-bool LeesSpelerHoofdbestand(Staat& st);
+[[nodiscard]] bool LeesSpelerHoofdbestand(Staat& st);
 // Writes the member table atomically; refuses after a failed read. False when nothing was
 // written (the user has been told why).
-bool SchrijfSpelerHoofdbestand(Staat& st);
+[[nodiscard]] bool SchrijfSpelerHoofdbestand(Staat& st);
 // False (after saying why) when the member file was not read whole: no change may then
 // be made, since writing it back would lose players.
 bool MagSchrijven(Staat& st);
@@ -36,12 +37,14 @@ QStringList SpelerRegels(const Staat& st);
 // other programs can use are exhausted.
 std::optional<long> VolgendeKey(Staat& st);
 
-void MaakGroepenBestandAan(Staat& st);
+// Makes the group file with the fifty group codes when it is missing or empty; false (said,
+// naming the file, LeesMislukt set) when it cannot be written.
+[[nodiscard]] bool MaakGroepenBestandAan(Staat& st);
 void LeesGroepNamen(Staat& st);
-bool SchrijfGroepNamen(Staat& st);
+[[nodiscard]] bool SchrijfGroepNamen(Staat& st);
 
 void LeesSpAdmIni(Staat& st);
-bool SchrijfSpAdmIni(Staat& st);
+[[nodiscard]] bool SchrijfSpAdmIni(Staat& st);
 
 // The end of the messages on a member file that cannot be read whole.
 inline const QString kAlleenLezen = QStringLiteral(

@@ -2,6 +2,7 @@
 
 #include "Tekst.h"
 #include "TestOmgeving.h"
+#include "Toetsbestanden.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,7 @@ Rij Velden(const QString& voornaam, const QString& achternaam) {
 
 TEST(modLeden, LeegRegisterEersteSpelerBytePerByte) {
     TestStaat t;
-    modLeden::MaakSpelerHoofdbestandAan(t.st);
+    ASSERT_TRUE(modLeden::MaakSpelerHoofdbestandAan(t.st));
     EXPECT_EQ(QByteArray("HKEY=100000\r\n"), Lees(t.st.SpelerBestandPad));
     ASSERT_TRUE(modLeden::LeesSpelerHoofdbestand(t.st));
     EXPECT_TRUE(t.st.SpelerTabel.empty());
@@ -185,7 +186,7 @@ TEST(modLeden, LegeTabelSchrijftAlleenDeHkeyRegel) {
 
 TEST(modLeden, KommasWordenBijHetSchrijvenUnderscores) {
     TestStaat t;
-    modLeden::MaakSpelerHoofdbestandAan(t.st);
+    ASSERT_TRUE(modLeden::MaakSpelerHoofdbestandAan(t.st));
     Rij r{};
     r[kKey] = QStringLiteral("100001");
     r[kGroep] = QStringLiteral("Gr01-");
@@ -215,10 +216,46 @@ TEST(modLeden, LfRegelsWordenOokGelezen) {
     EXPECT_EQ(1u, t.st.SpelerTabel.size());
 }
 
+// A member file that cannot be made is named, and nothing may be written after it.
+TEST(modLeden, SpelerbestandDatNietKanWordenAangemaakt) {
+    TestStaat t;
+    ASSERT_TRUE(QDir().mkpath(t.st.SpelerMap));
+    tlm::toets::Onveranderbaar vast(t.st.SpelerMap);
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    EXPECT_FALSE(modLeden::MaakSpelerHoofdbestandAan(t.st));
+    EXPECT_TRUE(t.st.LeesMislukt);
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+    const QString tekst = t.env.meldingen.teksten()[0];
+    EXPECT_TRUE(tekst.startsWith("Het bestand " + t.st.SpelerBestandPad + " kan niet worden aangemaakt: ")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.endsWith(modLeden::kAlleenLezen)) << tekst.toStdString();
+    EXPECT_FALSE(QFile::exists(t.st.SpelerBestandPad));
+    EXPECT_FALSE(modLeden::MaakGroepenBestandAan(t.st));
+    EXPECT_FALSE(QFile::exists(t.st.GroepenBestandPad));
+    EXPECT_FALSE(modLeden::MagSchrijven(t.st));
+}
+
+// The window's last choices that cannot be kept (the admin folder made unwritable) are said,
+// naming the file; the file stays as it was.
+TEST(modLeden, KeuzesDieNietKunnenWordenBewaard) {
+    TestStaat t;
+    ASSERT_FALSE(t.st.SpAdmPad.isEmpty());
+    t.st.OptieIndex = 3;
+    ASSERT_TRUE(modLeden::SchrijfSpAdmIni(t.st));
+    const QByteArray voor = Lees(t.st.SpAdmPad);
+    tlm::toets::Onveranderbaar vast(t.st.AdminMap);
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    t.st.OptieIndex = 8;
+    EXPECT_FALSE(modLeden::SchrijfSpAdmIni(t.st));
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(t.env.meldingen.teksten()[0].startsWith("Het bestand " + t.st.SpAdmPad + " kan niet worden geschreven: "))
+        << t.env.meldingen.teksten()[0].toStdString();
+    EXPECT_EQ(Lees(t.st.SpAdmPad), voor);
+}
+
 TEST(modLeden, Groepenbestand) {
     TestStaat t;
     QDir().mkpath(t.st.SpelerMap);
-    modLeden::MaakGroepenBestandAan(t.st);
+    ASSERT_TRUE(modLeden::MaakGroepenBestandAan(t.st));
     QByteArray verwacht;
     for (int i = 1; i <= 50; ++i) verwacht += "Gr" + QByteArray::number(i).rightJustified(2, '0') + "-\r\n";
     EXPECT_EQ(verwacht, Lees(t.st.GroepenBestandPad));

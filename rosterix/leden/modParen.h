@@ -36,7 +36,7 @@ QString ParenBestandPad(const Staat& st, const QString& groepSubgroep);
 QStringList LeesParenBestand(const QString& pad);
 // The file's one line from pair rows ("key name          +key name").
 QString ParenRegel(const QStringList& paarRijen);
-bool SchrijfParenBestand(const QString& pad, const QStringList& paarRijen, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfParenBestand(const QString& pad, const QStringList& paarRijen, QString* fout = nullptr);
 
 // A pair row of the window from two player rows.
 QString PaarRij(const QString& rij1, const QString& rij2);
@@ -60,6 +60,6 @@ QString CsvNaam(const Staat& st, const QString& key);
 // The CSV lines: kind 1 "n;name1 - name2", kind 2 "n;name1;name2".
 QStringList ParenCSV(const Staat& st, const QStringList& paarRijen, int soort);
 // Writes TLMparenCSV<kind>.csv in DiverseUitvoer and says where; a failure is told.
-bool SchrijfParenCSV(Staat& st, const QStringList& paarRijen, int soort);
+[[nodiscard]] bool SchrijfParenCSV(Staat& st, const QStringList& paarRijen, int soort);
 
 }  // namespace rosterix::modParen

@@ -57,6 +57,6 @@ struct RevHerstel {
 };
 std::optional<RevHerstel> LaatsteRevHerstel(const Staat& st);
 // Copies the names back over the session's pair file; false (with `fout`) on a failure.
-bool HerstelRevSpelers(const RevHerstel& h, QString* fout);
+[[nodiscard]] bool HerstelRevSpelers(const RevHerstel& h, QString* fout);
 
 }  // namespace rosterix::modRev

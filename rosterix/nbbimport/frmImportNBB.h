@@ -34,7 +34,7 @@ public:
     // The check list of the ticked files, modal.
     void cmdControleNBBnrs_Click();
     // Reads one list item into Items; false (after the message) when it cannot be read.
-    bool ImportUitCSV(const QString& lijstTekst);
+    [[nodiscard]] bool ImportUitCSV(const QString& lijstTekst);
     // The help and hint texts of the window's yellow buttons.
     static QString HelpTekst(const QString& knop, int zod28Uit);
 

@@ -90,7 +90,8 @@ void HaalRankAfmParen(Staat& st, int keuze) {
         st.meldingen().waarschuwing(QStringLiteral("Geen Parengroepen gevonden."));
         return;
     }
-    modRankAfmeldlijst::HaalRankParen(st, keuze);
+    // A board that cannot be built says why, and stays empty.
+    static_cast<void>(modRankAfmeldlijst::HaalRankParen(st, keuze));
 }
 
 namespace {

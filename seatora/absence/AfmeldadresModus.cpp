@@ -66,11 +66,13 @@ void frmMain::StartAfmeldadresModus() {
     rechts->insertWidget(0, hulp);
     rechts->insertWidget(1, akties);
     rechts->insertWidget(2, versie);
+    // Both steps say their own failure, naming the file; the board then shows what it holds.
     connect(ophalen, &QPushButton::clicked, this, [this] {
-        modClient::AfmeldlijstOphalen(m_st);
+        static_cast<void>(modClient::AfmeldlijstOphalen(m_st));
         Ververs();
     });
-    connect(bewaren, &QPushButton::clicked, this, [this] { modClient::MeldAfmeldlijstOpgeslagen(m_st); });
+    connect(bewaren, &QPushButton::clicked, this,
+            [this] { static_cast<void>(modClient::MeldAfmeldlijstOpgeslagen(m_st)); });
     setWindowTitle(QStringLiteral("Absentor"));
     Ververs();
 }

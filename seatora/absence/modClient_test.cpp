@@ -89,7 +89,7 @@ TEST(modClient, FoutenEnLeegBord) {
     t.schrijf("Seatini.ini", {"CLIENT=1"});
     modAlgemeen::LeesSeatiniIni(t.st);
     EXPECT_EQ(t.st.AfmeldadresModus, 0);
-    modAlgemeen::SchrijfSeatiniIni(t.st);
+    ASSERT_TRUE(modAlgemeen::SchrijfSeatiniIni(t.st));
     EXPECT_TRUE(t.lees("Seatini.ini").contains("CLIENT=0\r\n"));
 }
 

@@ -15,7 +15,7 @@ namespace modRankAfmeldlijst {
 QList<QPair<QString, QString>> LeesParenTekst(const QString& tekst);
 // Builds the board from the pairs file of member-group entry `lstBPositie` of lstB.
 // False (board left empty) when nothing could be built; the reason was shown.
-bool HaalRankParen(Staat& st, int lstBPositie);
+[[nodiscard]] bool HaalRankParen(Staat& st, int lstBPositie);
 // "lbl<n>" of the name label of a member key; empty (with the message) when none.
 QString LabelVanSpeler(Staat& st, const QString& sleutel);
 

@@ -229,8 +229,9 @@ void frmInstellingen::cmdEinde_Click() {
     neem(m_txt2, 9, m_st.KleurVolgordeGroepen, m_startGroepen);
     modAlgemeen::LijnKleurenNaarTabel(m_st);
     modAlgemeen::GroepKleurenNaarTabel(m_st);
+    // The settings hold for this run; a Seatini.ini that cannot keep them is said there.
     if (bewaarInstellingen) bewaarInstellingen();
-    else modAlgemeen::SchrijfSeatiniIni(m_st);
+    else static_cast<void>(modAlgemeen::SchrijfSeatiniIni(m_st));
     accept();
 }
 

@@ -51,7 +51,9 @@ void LeesZitini(Staat& st) {
         st.MultiUit = tlm::GeheelDeel(tlm::Val(regels->value(0)));
         return;
     }
-    tlm::SchrijfRegelsAtomair(pad, {QStringLiteral("0")});
+    // A missing Zitini.txt reads as 0, the value this writes: one that cannot be written
+    // changes nothing.
+    static_cast<void>(tlm::SchrijfRegelsAtomair(pad, {QStringLiteral("0")}));
 }
 
 QString HuidigeTekst(const Staat& st) {

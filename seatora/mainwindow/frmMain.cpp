@@ -338,12 +338,13 @@ void frmMain::bouw() {
         modTopInt::TIopdelen(m_st, m_maxLijnGr->currentText().toInt());
         Ververs();
     });
-    connect(m_bewaren, &QPushButton::clicked, this, [this]() { modHoofdvenster::BewaarConcept(m_st); });
+    // A concept that cannot be saved is said there, naming the file.
+    connect(m_bewaren, &QPushButton::clicked, this, [this]() { static_cast<void>(modHoofdvenster::BewaarConcept(m_st)); });
     // The second "Bewaar concept": where the processing panel stands, when that is hidden.
     m_bewaren1 = Knop(QStringLiteral("cmdBewaarConcept1"), QStringLiteral("Bewaar concept"), kolom,
                       QStringLiteral("Deze zitting-indeling opslaan als concept voor hergebruik."));
     m_bewaren1->hide();
-    connect(m_bewaren1, &QPushButton::clicked, this, [this]() { modHoofdvenster::BewaarConcept(m_st); });
+    connect(m_bewaren1, &QPushButton::clicked, this, [this]() { static_cast<void>(modHoofdvenster::BewaarConcept(m_st)); });
 
     connect(m_verwijderLeeg, &QPushButton::clicked, this, [this]() {
         modBord::cmdVerwijderLegeRegels_Click(m_st);
@@ -589,7 +590,8 @@ void frmMain::Opt_Click(int index) {
 }
 
 void frmMain::cmdHaalParen_Click() {
-    modHoofdvenster::HaalParen(m_st, [this] { Ververs(); });
+    // A fetch that is cancelled or fails says so and leaves the board as it was.
+    static_cast<void>(modHoofdvenster::HaalParen(m_st, [this] { Ververs(); }));
     Ververs();
 }
 
@@ -776,8 +778,9 @@ void frmMain::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    // Only the settings of the next start are lost; a Seatini.ini that cannot keep them is said there.
     if (bewaarInstellingen) bewaarInstellingen();
-    else modAlgemeen::SchrijfSeatiniIni(m_st);
+    else static_cast<void>(modAlgemeen::SchrijfSeatiniIni(m_st));
     for (QWidget* w : {m_hints.data(), m_toelichting.data(), m_rapport.data()})
         if (w) w->close();
     e->accept();

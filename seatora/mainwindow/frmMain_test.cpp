@@ -159,12 +159,12 @@ struct KijkStaat {
         st.ProgrammaMap = st.DataMap = map.path();
         DemoStaat::kopieer(QStringLiteral(TLM_BRONMAP) + QStringLiteral("/demo/club"), map.path());
         const QString m = map.path();
-        tlm::SchrijfRegelsAtomair(m + "/Mappen.ini",
-                                  {"TLMmap=" + m, "ZITmap=" + m + "/Zittingen", "SpeMap=" + m + "/TLMspelers",
-                                   "COMMAP=" + m + "/Comps", "ACTZit=Demo dinsdag", "ONElin=0", "INDIVI=0", "WijzOk=1",
-                                   "Compet=0", "SpInde=0", "RoDaFi=Rondedata.txt", "RoSpFi=RondeSpelers.txt",
-                                   "ZinfoF=Zitdata.txt", "ZspeFi=Spelers.txt", "WINMAP=" + m + "/Documenten"});
-        tlm::SchrijfRegelsAtomair(m + "/Zittingen/Demo dinsdag/HandCtr.txt", {});  // not played: all sources
+        EXPECT_TRUE(tlm::SchrijfRegelsAtomair(m + "/Mappen.ini",
+                                              {"TLMmap=" + m, "ZITmap=" + m + "/Zittingen", "SpeMap=" + m + "/TLMspelers",
+                                               "COMMAP=" + m + "/Comps", "ACTZit=Demo dinsdag", "ONElin=0", "INDIVI=0", "WijzOk=1",
+                                               "Compet=0", "SpInde=0", "RoDaFi=Rondedata.txt", "RoSpFi=RondeSpelers.txt",
+                                               "ZinfoF=Zitdata.txt", "ZspeFi=Spelers.txt", "WINMAP=" + m + "/Documenten"}));
+        EXPECT_TRUE(tlm::SchrijfRegelsAtomair(m + "/Zittingen/Demo dinsdag/HandCtr.txt", {}));  // not played: all sources
     }
 };
 
@@ -201,7 +201,7 @@ TEST(frmMain, BronKiezenHoudtHetBordTotHetOphalenLukt) {
     w.findChild<QRadioButton*>("Opt_5")->click();
     w.findChild<QPushButton*>("cmdHaalParen")->click();
     ongewijzigd();
-    tlm::SchrijfRegelsAtomair(t.st.ConceptenMap + "/Kapot.txt", {"---RE---^2000000000^7^x^", "---lstHulp---^1^-1^", "---Einde---^"});
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.ConceptenMap + "/Kapot.txt", {"---RE---^2000000000^7^x^", "---lstHulp---^1^-1^", "---Einde---^"}));
     t.omgeving.kiesBestand = [&](const QString&, const QString&) { return t.st.ConceptenMap + "/Kapot.txt"; };
     t.meldingen.bijTonen = [&](const QString&) { ongewijzigd(); };  // the board behind the message is the seating
     w.findChild<QPushButton*>("cmdHaalParen")->click();

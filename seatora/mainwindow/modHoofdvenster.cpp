@@ -18,6 +18,7 @@
 #include "modZoek.h"
 #include "modCTroutines.h"
 #include "modSchemas.h"
+#include <QDir>
 
 namespace seatora::modHoofdvenster {
 
@@ -59,7 +60,8 @@ void GroepenlijstBewaren(Staat& st) {
         keuze += tlm::MetNullen(i, 2) + u'-' + (aan ? u'1' : u'0') + u'-' + st.lstB[i].trimmed() + u',';
     }
     st.GroepenKeuze = keuze;
-    modAlgemeen::SchrijfSeatiniIni(st);
+    // The choice holds for this run; a Seatini.ini that cannot keep it is said there.
+    static_cast<void>(modAlgemeen::SchrijfSeatiniIni(st));
 }
 
 void ToonLeden(Staat& st) {
@@ -139,8 +141,9 @@ bool NeemZitting(Staat& st, const std::function<void()>& voorDeWaarschuwing) {
         if (!tlm::ZittingTochOpenen(st.meldingen(), *houder, ZittingVastMelding(st, *houder))) return false;
         return st.ZittingSlot.NeemOver(map) != tlm::ZittingSlot::Uitkomst::Bezet;
     }
-    // Held by the main program that started this one, it stays held there.
-    st.ZittingSlot.Houd(map);
+    // Free, or held by the main program that started this one: then it stays held there
+    // (Bezet), and this program seats it all the same, as it was handed over.
+    static_cast<void>(st.ZittingSlot.Houd(map));
     return true;
 }
 
@@ -151,7 +154,10 @@ bool Opstarten(Staat& st) {
     st.AfmeldadresModus = 0;
     modAlgemeen::StartInstellingen(st);
     st.MeldSpelersNiet = 1;
-    modAlgemeen::MaakMapAan(tlm::PadIn(st.DocumentenMap, QStringLiteral("NBB4-ZittingIndelingen")));
+    if (const QString map = tlm::PadIn(st.DocumentenMap, QStringLiteral("NBB4-ZittingIndelingen"));
+        !modAlgemeen::MaakMapAan(map))
+        st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(map) +
+                                    QStringLiteral("' kan niet worden gemaakt."));
     modMDB::LeesLedenSleutels(st);
     BestaatCtrBestand(st);
     modSchemas::LeesSchemasTxt(st);
@@ -509,7 +515,7 @@ void VoerUit(Staat& st, PopActie actie, int regel) {
     case PopActie::RegelInv: modBord::RegelInvoegen(st); break;
     case PopActie::LijnregelToev: modBord::LijnregelToevoegen(st); break;
     case PopActie::Stilzit: modBord::MaakStilzitPaar(st); break;
-    case PopActie::VastPaar: modVasteParen::MaakVastPaar(st); break;
+    case PopActie::VastPaar: static_cast<void>(modVasteParen::MaakVastPaar(st)); break;  // a refusal or failure is said there
     case PopActie::VerwLijnSpelers: {
         const QString lijn = st.BordTabel.waarde(regel, 1).left(1);
         if (st.meldingen().vraagOKAnnuleren(QStringLiteral("Weet u zeker dat u alle paren uit lijn ") + lijn +

@@ -65,12 +65,12 @@ void BordLeegmaken(Staat& st);
 // Fetches from the selected source (OphaalOptie). True when the board was filled; a fetch
 // that is cancelled or fails leaves the board, its labels and its heading as they were.
 // `getekend` lets the window draw the new board before a message speaks of it.
-bool HaalParen(Staat& st, const std::function<void()>& getekend = {});
+[[nodiscard]] bool HaalParen(Staat& st, const std::function<void()>& getekend = {});
 // Source 6: an absence list chosen in the absence-list folder.
-bool KiesAfmeldlijst(Staat& st, const std::function<void()>& getekend = {});
+[[nodiscard]] bool KiesAfmeldlijst(Staat& st, const std::function<void()>& getekend = {});
 
 // "Bewaar concept": refused on a board of fewer than two rows.
-bool BewaarConcept(Staat& st);
+[[nodiscard]] bool BewaarConcept(Staat& st);
 
 struct Knoppen {
     bool verwijderLeeg = false, foutHandm = false, evenParen = false, husselen = false, lijnen = false,

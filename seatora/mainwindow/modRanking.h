@@ -37,7 +37,7 @@ struct RankStaat {
 };
 
 // Reads RankDim.txt of the session into lstRanks. False (and FoutVlag 1, message) on failure.
-bool LeesRankingDatabase(Staat& st, RankStaat& rs);
+[[nodiscard]] bool LeesRankingDatabase(Staat& st, RankStaat& rs);
 // Fills the pairs from the board; the report text when players are missing or have too few
 // scores (empty otherwise).
 void RankingImporteren(Staat& st, RankStaat& rs);

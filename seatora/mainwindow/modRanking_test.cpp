@@ -174,7 +174,7 @@ TEST(Concept, NummersEnRondreis) {
     std::swap(t.st.lblN[1], t.st.lblN[3]);
     // Read back: rows by their number, labels found by name.
     t.st.ConceptBestandNaam = t.pad("SeatiniConcepten/Concept van Dinsdag 12_00.txt");
-    modAlgemeen::LeesConcept(t.st, "1,2,");
+    EXPECT_TRUE(modAlgemeen::LeesConcept(t.st, "1,2,"));
     EXPECT_EQ(t.st.FoutVlag, 0);
     EXPECT_EQ(t.st.BordTabel.N(), 4);
     modBord::LabelnrsNaarRE_vanuitClient(t.st);
@@ -196,7 +196,7 @@ TEST(Concept, OudBestand) {
     modAlgemeen::StartInstellingen(t.st);
     t.schrijf("c.txt", {"---RE---^1^7^x^", "A1^^1^", "---lstHulp---^1^-1^", "---Einde---"});
     t.st.ConceptBestandNaam = t.pad("c.txt");
-    modAlgemeen::LeesConcept(t.st, "1,2,");
+    EXPECT_FALSE(modAlgemeen::LeesConcept(t.st, "1,2,"));
     EXPECT_EQ(t.st.FoutVlag, 1);
     EXPECT_TRUE(t.meldingen.teksten().value(0).startsWith("Er is een fout opgetreden bij het lezen van het Concept-bestand."));
 }

@@ -23,7 +23,7 @@ bool SpelersVanRegel(const Staat& st, int regel, long long& k1, long long& k2);
 QString MenuTekst(const Staat& st, int regel);
 // Makes the two players of GekozenRegel a fixed pair, or undoes the pair they form.
 // False when nothing was written (refused or the file could not be written).
-bool MaakVastPaar(Staat& st);
+[[nodiscard]] bool MaakVastPaar(Staat& st);
 // Marks the rows whose two players form a fixed pair (VastePaarRegels).
 void VasteParenTonen(Staat& st);
 

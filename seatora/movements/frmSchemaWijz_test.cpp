@@ -5,12 +5,15 @@
 #include "frmMain.h"
 
 #include "TestStaat.h"
+#include "Toetsbestanden.h"
 #include "ZitdataBestand.h"
 #include "modSchemaWijz.h"
 #include "modSchemas.h"
+#include "modMDB.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -18,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QPointer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace frmschemawijz_test {
@@ -371,6 +375,37 @@ TEST(frmSchemaWijz, GaatMetHetHoofdvenster) {
     }
     EXPECT_TRUE(w.isNull());
     for (QWidget* v : QApplication::topLevelWidgets()) EXPECT_FALSE(v->isVisible()) << v->metaObject()->className();
+}
+
+// A change of a line that cannot be written to Zitdata.txt (the session folder made
+// unwritable) is named, and the line table stays as the file has it.
+TEST(frmSchemaWijz, NietBewaardeLijnwijzigingBlijftUit) {
+    SwOpzet t;
+    t.lijnen({{"12", "12", "6", "4", "0"}});
+    ASSERT_TRUE(modMDB::SchrijfZitdata(t.st));
+    const QByteArray voor = t.lees("Zittingen/Dinsdag 12/Zitdata.txt");
+    const auto tabel = t.st.LijnTabel;
+    tlm::toets::Onveranderbaar slot(t.pad("Zittingen/Dinsdag 12"));
+    if (!slot.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    const struct {
+        const char* wat;
+        std::function<void()> doe;
+    } gevallen[] = {
+        {"spellen per ronde", [&] { modSchemaWijz::ZetSpellenPerRonde(t.st, 1, 3); }},
+        {"schema", [&] { modSchemaWijz::ZetSchema(t.st, 1, 11); }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        t.meldingen.getoond.clear();
+        g.doe();
+        EXPECT_EQ(t.st.FoutVlag, 1);
+        for (int r = 1; r <= tabel.rijen(); ++r)
+            for (int k = 1; k <= tabel.kolommen(); ++k) EXPECT_EQ(t.st.LijnTabel.waarde(r, k), tabel.waarde(r, k)) << r << "," << k;
+        ASSERT_EQ(t.meldingen.teksten().size(), 1);
+        EXPECT_TRUE(t.meldingen.teksten()[0].contains(QDir::toNativeSeparators(t.pad("Zittingen/Dinsdag 12/Zitdata.txt"))))
+            << t.meldingen.teksten()[0].toStdString();
+        EXPECT_EQ(t.lees("Zittingen/Dinsdag 12/Zitdata.txt"), voor);
+    }
 }
 
 }  // namespace frmschemawijz_test

@@ -29,20 +29,24 @@ void VerwijderCombitafels(Staat& st) {
     if (st.RondeIndeling == u"1" && st.IsCompetitie == 1) return;
     const QString map = modMDB::ZittingMap(st);
     st.FoutVlag = 0;
-    if (!map.isEmpty()) {
-        for (char16_t c = u'A'; c <= u'Z'; ++c)
-            QFile::remove(tlm::PadIn(map, QStringLiteral("CTspecs-") + QChar(c) + QStringLiteral(".txt")));
-        QFile::remove(tlm::PadIn(map, QStringLiteral("Schemas.txt")));
-    }
     const int L = st.LijnTabel.rijen();
     int gewoon = 0;
     for (int i = 1; i <= L; ++i) {
         const QString c7 = st.LijnTabel.waarde(i, 7).trimmed();
         if (c7.isEmpty() || c7 == u"0") ++gewoon;
     }
-    if (gewoon >= L) return;
-    st.LijnTabel.behoudMaak(gewoon, st.LijnTabel.kolommen());
-    modMDB::SchrijfZitdata(st);
+    // The line table first: while it cannot be written (said there, FoutVlag 1) the session
+    // keeps its combination tables and their files.
+    if (gewoon < L) {
+        const TekstTabel oud = st.LijnTabel;
+        st.LijnTabel.behoudMaak(gewoon, st.LijnTabel.kolommen());
+        if (!modMDB::SchrijfZitdataOfTerug(st, oud)) return;
+    }
+    if (!map.isEmpty()) {
+        for (char16_t c = u'A'; c <= u'Z'; ++c)
+            QFile::remove(tlm::PadIn(map, QStringLiteral("CTspecs-") + QChar(c) + QStringLiteral(".txt")));
+        QFile::remove(tlm::PadIn(map, QStringLiteral("Schemas.txt")));
+    }
 }
 
 void ZittingGeopend(Staat& st, bool zitdataGevonden) {
@@ -55,7 +59,9 @@ void ZittingGeopend(Staat& st, bool zitdataGevonden) {
             if (const auto regels = tlm::LeesRegels(st.ZitiniBestand); regels && !regels->isEmpty())
                 st.MultiUit = regels->front().trimmed() == u"1" ? 1 : 0;
             else if (tlm::BestaatMap(map))
-                tlm::SchrijfRegelsAtomair(st.ZitiniBestand, {QStringLiteral("0")});
+                // A missing Zitini.txt reads as 0, the value this writes: one that cannot be
+                // written changes nothing.
+                static_cast<void>(tlm::SchrijfRegelsAtomair(st.ZitiniBestand, {QStringLiteral("0")}));
         }
     }
     // Not in a session another program holds open: nothing of it changes here.

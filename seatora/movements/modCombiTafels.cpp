@@ -144,9 +144,9 @@ bool Akkoord(Staat& st, const QStringList& lijst, bool autom) {
         t(q, 14) = QString::number(r);
         t(q, 15) = QString();
     }
+    const TekstTabel oud = st.LijnTabel;
     st.LijnTabel = t;
-    modMDB::SchrijfZitdata(st);
-    return true;
+    return modMDB::SchrijfZitdataOfTerug(st, oud);  // a failure is said there
 }
 
 }  // namespace seatora::modCombiTafels

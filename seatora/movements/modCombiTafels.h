@@ -38,7 +38,7 @@ struct Opzet {
 Opzet MaakOpzet(Staat& st, const QStringList& lijst, bool autom);
 // Writes CTspecs-<L>.txt per combination line and Schemas.txt into the session folder, adds
 // the lines to LijnTabel and writes it. False with a warning when a file cannot be written.
-bool Akkoord(Staat& st, const QStringList& lijst, bool autom);
+[[nodiscard]] bool Akkoord(Staat& st, const QStringList& lijst, bool autom);
 
 }  // namespace modCombiTafels
 }  // namespace seatora

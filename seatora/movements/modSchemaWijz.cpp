@@ -45,7 +45,9 @@ QString RijScore(const Staat& st, int lijn) {
 
 std::vector<bool> ToetsLijnSchemas(Staat& st, const std::vector<int>& paren) {
     const int L = st.LijnTabel.rijen();
+    const TekstTabel oud = st.LijnTabel;
     if (st.LijnTabel.kolommen() < 15) st.LijnTabel.behoudMaak(L, 15);
+    bool gewijzigd = false;
     std::vector<bool> past(static_cast<size_t>(L + 1), false);
     for (int i = 1; i <= L; ++i) {
         const int n = SwGetal(st.LijnTabel(i, 12));
@@ -62,13 +64,19 @@ std::vector<bool> ToetsLijnSchemas(Staat& st, const std::vector<int>& paren) {
             if (v.rondes == rondes && v.paren == p && v.naam == naam) gevonden = m;
         }
         if (gevonden != 0) {
-            if (gevonden != n) SwNeemKop(st, i, st.SchemaLijst[gevonden]);
+            if (gevonden != n) {
+                SwNeemKop(st, i, st.SchemaLijst[gevonden]);
+                gewijzigd = true;
+            }
             past[static_cast<size_t>(i)] = true;
         } else {
             st.LijnTabel(i, 12).clear();
+            gewijzigd = true;
         }
-        modMDB::SchrijfZitdata(st);
     }
+    // Written once, and only when a line changed; a table that cannot be written (said there)
+    // stays as the file has it.
+    if (gewijzigd) static_cast<void>(modMDB::SchrijfZitdataOfTerug(st, oud));
     return past;
 }
 
@@ -98,15 +106,19 @@ bool MengingGeweigerd(const Staat& st, const QString& rijTekst, const QString& k
 void ZetSchema(Staat& st, int lijn, int nummer) {
     const QString kop = SwKop(st, nummer);
     if (kop.isEmpty() || lijn < 1 || lijn > st.LijnTabel.rijen()) return;
+    const TekstTabel oud = st.LijnTabel;
     SwNeemKop(st, lijn, kop);
-    modMDB::SchrijfZitdata(st);
+    // A table that cannot be written (said there, FoutVlag 1) stays as the file has it.
+    static_cast<void>(modMDB::SchrijfZitdataOfTerug(st, oud));
 }
 
 void ZetSpellenPerRonde(Staat& st, int lijn, int spellen) {
     if (lijn < 1 || lijn > st.LijnTabel.rijen()) return;
+    const TekstTabel oud = st.LijnTabel;
     st.LijnTabel(lijn, 6) = QString::number(spellen);
     st.LijnTabel(lijn, 4) = QString::number(SwGetal(st.LijnTabel(lijn, 14)) * spellen);
-    modMDB::SchrijfZitdata(st);
+    // A table that cannot be written (said there, FoutVlag 1) stays as the file has it.
+    static_cast<void>(modMDB::SchrijfZitdataOfTerug(st, oud));
 }
 
 int LijnenMetStilzit(const Staat& st) {

@@ -42,7 +42,7 @@ void ZetSpellenPerRonde(Staat& st, int lijn, int spellen);
 int LijnenMetStilzit(const Staat& st);
 // Stores the MULTI switch and rewrites ZitiniBestand with it (nothing to write without one).
 // False when the file could not be written.
-bool ZetMultiUit(Staat& st, bool uit);
+[[nodiscard]] bool ZetMultiUit(Staat& st, bool uit);
 
 // What the end button does after its red-row check.
 enum class Einde { Programma, ProgrammaNaMelding26, ProgrammaNaTopintegraal, Combitafels };

@@ -26,7 +26,7 @@ QString StilzitLetters(const QString& inhoud);
 
 // The loose sessions (folders of ZittingenMap, by name; with `alleenRank` only those whose
 // name holds "RANK" in any case). Empty optional when a session's pairs file cannot be read.
-std::optional<std::vector<StilzitZitting>> LeesLosseZittingen(const Staat& st, bool alleenRank);
+[[nodiscard]] std::optional<std::vector<StilzitZitting>> LeesLosseZittingen(const Staat& st, bool alleenRank);
 // Every session of every competition (folders of CompetitiesMap, by name; rounds and
 // sessions per round from items 11 and 12 of Compdata.txt); unreadable ones are passed over.
 std::vector<StilzitZitting> LeesCompetitieZittingen(const Staat& st);

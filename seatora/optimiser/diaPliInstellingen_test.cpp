@@ -18,7 +18,7 @@ TEST(diaPliInstellingen, ZonderBestandDeStandaard) {
     t.st.PlintoMap = t.pad("Plinto");
     QDir().mkpath(t.st.PlintoMap);
     t.st.OptInstellingenPad = modPliInstellingen::InstellingenPad(t.st);
-    modPliInstellingen::Load_TLMpliIniFile(t.st);
+    EXPECT_EQ(modPliInstellingen::Load_TLMpliIniFile(t.st), "");
     diaPliInstellingen d(t.st);
     d.show();
     EXPECT_EQ(d.cmbSamples->currentText(), "200");

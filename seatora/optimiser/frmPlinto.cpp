@@ -43,6 +43,14 @@ const QStringList kFpSeries{QStringLiteral("Multiplex_93"), QStringLiteral("Mult
 
 QString FpLetter(int rij) { return QString(QChar(64 + rij)); }
 
+// TLMpli.ini; one that cannot be written is named, and the settings hold for this run.
+void FpBewaarInstellingen(Staat& st) {
+    QString fout;
+    if (!modPliInstellingen::Save_TLMpliIniFile(st, &fout))
+        st.meldingen().waarschuwing(QStringLiteral("De Plinto-instellingen konden niet worden opgeslagen in ") +
+                                    st.OptInstellingenPad + QStringLiteral(".\r\n") + fout);
+}
+
 bool FpCtrlShift(const QMouseEvent* e) {
     return e->button() == Qt::LeftButton && (e->modifiers() & Qt::ShiftModifier) && (e->modifiers() & Qt::ControlModifier);
 }
@@ -70,7 +78,7 @@ void frmPlinto::bouw() {
     f1->addWidget(chkRTvorRonden);
     connect(chkRTvorRonden, &QCheckBox::clicked, this, [this] {
         m_st.RusttafelsVorigeRonden = chkRTvorRonden->isChecked() ? 1 : 0;
-        modPliInstellingen::Save_TLMpliIniFile(m_st);
+        FpBewaarInstellingen(m_st);
     });
     hoofd->addWidget(Frame1);
 
@@ -244,7 +252,7 @@ void frmPlinto::Form_Load() {
     m_st.OptInstellingenPad = modPliInstellingen::InstellingenPad(m_st);
     if (const QString fout = modPliInstellingen::Load_TLMpliIniFile(m_st); !fout.isEmpty()) m_st.meldingen().waarschuwing(fout);
     chkRTvorRonden->setChecked(m_st.RusttafelsVorigeRonden == 1);
-    if (m_st.RusttafelsVorigeRonden == 1) modPliInstellingen::Save_TLMpliIniFile(m_st);
+    if (m_st.RusttafelsVorigeRonden == 1) FpBewaarInstellingen(m_st);
     bordParen = modPlintoOpzet::BordNaarLijnRegels(m_st);
     // The fixed-table pairs decide which rows may be given fixed pairs.
     if (m_st.LijnSchemaLijst.isEmpty()) {
@@ -528,7 +536,12 @@ void frmPlinto::CompRondeOpzetten() {
     cmdCThelp->setVisible(metCombi > 1);
     for (int i = 1; i <= AantalOptLijnen; ++i) chkCT[i]->setVisible(metCombi > 1 && combi[i] >= 1);
     for (int i = 1; i <= AantalZittingLijnen && i <= kRijen; ++i) {
-        modPlintoOpzet::ZetCompPaden(m_st, i);
+        if (!modPlintoOpzet::ZetCompPaden(m_st, i)) {
+            m_st.meldingen().waarschuwing(QStringLiteral("De map van lijn ") + FpLetter(i) + QStringLiteral(" in '") +
+                                          QDir::toNativeSeparators(m_st.PlintoMap) +
+                                          QStringLiteral("' kan niet worden gemaakt; voor die lijn is geen parenbestand gemaakt."));
+            continue;
+        }
         modParenfile::MaakParenfileRonde(m_st);
     }
     for (int i = 1; i <= AantalZittingLijnen && i <= kRijen; ++i) MeldVvvLijn(QChar(64 + i));
@@ -702,7 +715,8 @@ void frmPlinto::cmdVerwijder_Click() {
     if (!m_st.meldingen().vraagOKAnnuleren(QStringLiteral("Weet u zeker dat de plinto-indelingsgegevens van: \r\n'") + comp +
                                            QStringLiteral("'\r\nverwijderd mogen worden?")))
         return;
-    modPliData::VerwijderRankingData(m_st, comp);
+    // A refusal, or what could not be removed, is said there.
+    static_cast<void>(modPliData::VerwijderRankingData(m_st, comp));
     VulRankComps();
 }
 
@@ -750,7 +764,7 @@ void frmPlinto::BordOpnieuwLezen() {
 
 void frmPlinto::cmdEinde_Click() {
     m_st.SyncModus = 0;
-    modPliInstellingen::Save_TLMpliIniFile(m_st);
+    FpBewaarInstellingen(m_st);
     accept();
 }
 

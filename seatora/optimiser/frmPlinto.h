@@ -113,7 +113,7 @@ private:
     void toon(QDialog& d);
     // Scripts of a run that did not finish: named, and removed when the user agrees (true);
     // left, and the window locked, when not.
-    bool RuimVvvOp(const QString& lijnMap, const QStringList& namen, const QString& tekst);
+    [[nodiscard]] bool RuimVvvOp(const QString& lijnMap, const QStringList& namen, const QString& tekst);
     Staat& m_st;
     bool m_geblokkeerd = false;
     // The chosen ranking competition is set up whole (folders, pairs file, rows).

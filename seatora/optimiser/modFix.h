@@ -32,7 +32,7 @@ QString BezettePosities(const QStringList& lijst);
 
 // The line's pairs file of a competition round: its pair lines and the number of registered
 // pairs (the first free slot's number less one). False when it cannot be read.
-bool LeesRondeParen(const Staat& st, QChar letter, QStringList& pid, int& aantalVaste);
+[[nodiscard]] bool LeesRondeParen(const Staat& st, QChar letter, QStringList& pid, int& aantalVaste);
 // New pairs of the line: the pair choices of which neither player is registered, numbered
 // from maxVaste + 1 on.
 QStringList NieuweParenLijn(const QStringList& paarKeuzes, const QStringList& pid, int aantalVaste, int maxVaste);

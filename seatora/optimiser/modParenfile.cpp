@@ -9,6 +9,7 @@
 #include "modMDB.h"
 
 #include <optional>
+#include <QDir>
 
 namespace seatora::modParenfile {
 
@@ -135,9 +136,13 @@ bool VoegParenToe(Staat& st, const std::vector<PaarSleutels>& paren, int* overge
 bool SchrijfParenfile(Staat& st) {
     QStringList regels;
     regels << u' ' + QString::number(st.lstPID.size()) + u' ' << kPfKop << st.lstPID;
-    if (st.ParenBestand.isEmpty() || !tlm::SchrijfRegelsAtomair(st.ParenBestand, regels)) {
+    QString fout;
+    if (st.ParenBestand.isEmpty() || !tlm::SchrijfRegelsAtomair(st.ParenBestand, regels, &fout)) {
         st.FoutVlag = 1;
-        st.meldingen().waarschuwing(QStringLiteral("Fout bij het opslaan van de Parenfile!"));
+        st.meldingen().waarschuwing(QStringLiteral("Fout bij het opslaan van de Parenfile!") +
+                                    (st.ParenBestand.isEmpty() ? QString()
+                                                               : QStringLiteral("\r\n'") + QDir::toNativeSeparators(st.ParenBestand) +
+                                                                     QStringLiteral("': ") + fout));
         return false;
     }
     return true;
@@ -167,7 +172,7 @@ void MaakParenfileRanking(Staat& st) {
         PfBouwAf(st);
         return;
     }
-    SchrijfParenfile(st);
+    static_cast<void>(SchrijfParenfile(st));  // a failure is said there, with FoutVlag 1
 }
 
 void MaakParenfileRonde(Staat& st) {
@@ -197,7 +202,7 @@ void MaakParenfileRonde(Staat& st) {
         PfBouwAf(st);
         return;
     }
-    SchrijfParenfile(st);
+    static_cast<void>(SchrijfParenfile(st));  // a failure is said there, with FoutVlag 1
 }
 
 }  // namespace seatora::modParenfile

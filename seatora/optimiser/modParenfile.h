@@ -48,7 +48,7 @@ void MaakParenfileRanking(Staat& st);
 // Builds the file of line LijnMapNaam of the current competition round.
 void MaakParenfileRonde(Staat& st);
 // Writes ParenBestand from lstPID (atomically); FoutVlag 1 and a message on failure.
-bool SchrijfParenfile(Staat& st);
+[[nodiscard]] bool SchrijfParenfile(Staat& st);
 
 }  // namespace modParenfile
 }  // namespace seatora

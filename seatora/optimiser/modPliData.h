@@ -41,12 +41,12 @@ QString OnvolledigeZittingFout(const KetenStand& k, int zitting);
 bool MagSynchroniseren(Staat& st, int zittingNr, int hoogste);
 // A synchronised line: its script "<export>.vvv" becomes "<export>.pro" in place of the old
 // export. False when that fails (the old export then stays).
-bool ScriptWordtExport(const QString& lijnMap, const QString& exportNaam);
+[[nodiscard]] bool ScriptWordtExport(const QString& lijnMap, const QString& exportNaam);
 
 // Deletes the ranking competition's folder in PlintoMap (blanks as "_"). An empty name, or
 // one that is no plain folder name, is refused: nothing is deleted. False with a message
 // when refused or not everything could be removed.
-bool VerwijderRankingData(Staat& st, const QString& rankComp);
+[[nodiscard]] bool VerwijderRankingData(Staat& st, const QString& rankComp);
 // A ranking competition whose folder in the optimiser folder would be one the optimiser keeps
 // for itself ("Schema", its movement files; "Indeling", its output, removed after each run) or
 // that of a competition round ("..._Ronde2"): the message that names it; empty when its name

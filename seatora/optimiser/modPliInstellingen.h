@@ -25,12 +25,12 @@ QString InstellingenPad(const Staat& st);
 // 200; the text returned then says so. Else the text is empty.
 inline constexpr int kMinSamples = 1;
 inline constexpr int kMaxSamples = 10000;
-QString Load_TLMpliIniFile(Staat& st);
+[[nodiscard]] QString Load_TLMpliIniFile(Staat& st);
 
 // The seven lines as written.
 QStringList TLMpliRegels(const Staat& st);
 // Writes them to OptInstellingenPad atomically. False with `fout` when that fails.
-bool Save_TLMpliIniFile(Staat& st, QString* fout = nullptr);
+[[nodiscard]] bool Save_TLMpliIniFile(Staat& st, QString* fout = nullptr);
 
 }  // namespace modPliInstellingen
 }  // namespace seatora

@@ -64,7 +64,7 @@ TEST(modPliInstellingen, SchrijftZevenRegelsByteVoorByte) {
     const QStringList regels{"SAMP=200", "BATCHAAN=0", "PLILAAN=1", "PLILMOD=2", "PLIOPT=0", "DEFPRC=Winter_2026", "RTOVERN=1"};
     t.schrijf("Plinto/TLMpli.ini", regels);
     const QByteArray voor = t.lees("Plinto/TLMpli.ini");
-    modPliInstellingen::Load_TLMpliIniFile(t.st);
+    EXPECT_EQ(modPliInstellingen::Load_TLMpliIniFile(t.st), "");
     ASSERT_TRUE(modPliInstellingen::Save_TLMpliIniFile(t.st));
     EXPECT_EQ(t.lees("Plinto/TLMpli.ini"), voor);
     EXPECT_EQ(voor, QByteArray("SAMP=200\r\nBATCHAAN=0\r\nPLILAAN=1\r\nPLILMOD=2\r\nPLIOPT=0\r\nDEFPRC=Winter_2026\r\nRTOVERN=1\r\n"));

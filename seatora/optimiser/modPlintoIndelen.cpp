@@ -268,7 +268,10 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
         const std::optional<QByteArray> oudeExport = PiLees(exportPad);
         QFile::remove(exportPad);
         const auto herstel = [&] {
-            if (oudeExport && !QFile::exists(exportPad)) tlm::SchrijfAtomair(exportPad, *oudeExport);
+            QString fout;
+            if (oudeExport && !QFile::exists(exportPad) && !tlm::SchrijfAtomair(exportPad, *oudeExport, &fout))
+                m.waarschuwing(QStringLiteral("De vorige export '") + QDir::toNativeSeparators(exportPad) +
+                               QStringLiteral("' kon niet worden teruggezet: ") + fout);
         };
         PiStatus(v, QStringLiteral("Berekening voor lijn ") + letter + QStringLiteral(" is bezig."));
         const QStringList args = modPlintoRun::ConsoleArgumenten(st, st.RondeMap, st.LijnMapNaam, keten.exportNaam, in.competitie);
@@ -324,7 +327,8 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
         klaar();
     }
 
-    platform::VerwijderMapBoom(tlm::PadIn(st.PlintoMap, QStringLiteral("Indeling")), tlm::ZoekPad(st.PlintoMap));
+    // The console's work folder: what is left of it is made anew by the next run.
+    static_cast<void>(platform::VerwijderMapBoom(tlm::PadIn(st.PlintoMap, QStringLiteral("Indeling")), tlm::ZoekPad(st.PlintoMap)));
     if (!mislukt.isEmpty()) {
         QString tekst = QStringLiteral("Het indelen met Plinto is niet voor alle lijnen gelukt.\r\n\r\n") +
                         mislukt.join(QStringLiteral("\r\n")) +

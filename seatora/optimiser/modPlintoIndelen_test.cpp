@@ -25,7 +25,7 @@ struct PiOpzet : TestStaat {
         st.lstLijn = QStringList{"A", "B"};
         st.LijnTabel.maak(2, 15);
         st.PlintoMap = pad("Plinto");
-        modPlintoOpzet::ZetRankPaden(st, "Winter");
+        EXPECT_TRUE(modPlintoOpzet::ZetRankPaden(st, "Winter"));
         for (int i = 1; i <= 125; ++i)
             st.lstPID << QString("%1\t0\t0\t%2").arg(i, 4, 10, QChar('0')).arg(
                 i <= 6 ? QString("%1-%2-N%3 - N%4").arg(100000 + 2 * i - 1).arg(100000 + 2 * i).arg(2 * i - 1).arg(2 * i)

@@ -36,13 +36,13 @@ int AantalGewoneLijnen(const Staat& st);
 QStringList RankingCompetities(const Staat& st);
 // COMPL= and LEDENBN= of a competition's Ranking.ini. False when the file cannot be read or
 // COMPL is no whole number of 16 bits; what was read up to then stays.
-bool LeesRankingIni(const Staat& st, const QString& competitie, int& aantalOptLijnen, QString& rankGroep);
+[[nodiscard]] bool LeesRankingIni(const Staat& st, const QString& competitie, int& aantalOptLijnen, QString& rankGroep);
 
 // RondeMap, LijnMapNaam and ParenBestand of a ranking competition (line folder "A") or of
 // line `lijnNr` of the current round; the folders are made when missing. False when the name
 // makes no plain folder name or a folder cannot be made.
-bool ZetRankPaden(Staat& st, const QString& competitie);
-bool ZetCompPaden(Staat& st, int lijnNr);
+[[nodiscard]] bool ZetRankPaden(Staat& st, const QString& competitie);
+[[nodiscard]] bool ZetCompPaden(Staat& st, int lijnNr);
 // PlintoMap\<RondeMap>\<LijnMapNaam>.
 QString LijnMap(const Staat& st);
 
@@ -59,7 +59,7 @@ QString VvvLijnTekst(const QString& rondePad, QChar letter, const QStringList& n
 QString VvvVraag();
 // Removes the scripts `namen` (as VvvBestanden gave them) from the line folder; false, with
 // the name that stayed in `fout`, when one could not be removed.
-bool VerwijderVvvBestanden(const QString& lijnMap, const QStringList& namen, QString* fout = nullptr);
+[[nodiscard]] bool VerwijderVvvBestanden(const QString& lijnMap, const QStringList& namen, QString* fout = nullptr);
 
 // Dummy lines of a ranking competition (rows 1..aantalOptLijnen, index 0 = row 1).
 // `uitgeschakeld` are rows that cannot be ticked (no line on the board, or a line of

@@ -140,7 +140,8 @@ bool SchrijfRusttaBestand(Staat& st, QChar lijn) {
 }
 
 void BewaarRusttafels(Staat& st, QChar lijn) {
-    SchrijfRusttaBestand(st, lijn);
+    // The log the file is made from stays while the file cannot be written (said there).
+    if (!SchrijfRusttaBestand(st, lijn)) return;
     QFile::remove(tlm::PadIn(st.PlintoMap, QStringLiteral("plinto.log")));
 }
 

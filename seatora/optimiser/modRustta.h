@@ -26,7 +26,7 @@ void NeemRusttafelsOver(Staat& st, QChar lijn);
 QStringList RusttaRegels(const Staat& st, QChar lijn, int sessies, const QString& log);
 // Writes PlintoMap\<round>\Rustta-<L>.txt from PlintoMap\plinto.log for the sessions of the
 // round so far (ActueleRondeZitting). False with a warning when it cannot be written.
-bool SchrijfRusttaBestand(Staat& st, QChar lijn);
+[[nodiscard]] bool SchrijfRusttaBestand(Staat& st, QChar lijn);
 // The file, then the log deleted.
 void BewaarRusttafels(Staat& st, QChar lijn);
 

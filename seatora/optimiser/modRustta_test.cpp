@@ -1,6 +1,9 @@
 #include "TestStaat.h"
+#include "Toetsbestanden.h"
 #include "modRustta.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace modrustta_test {
@@ -47,6 +50,21 @@ TEST(modRustta, BestandUitHetLogboek) {
     // A list whose first slot is free: line 1 only.
     t.st.lstPID.prepend("0000\t0\t0\t000000-000000");
     EXPECT_EQ(modRustta::RusttaRegels(t.st, 'A', 1, kLog).size(), 1);
+}
+
+// A rest-table file that cannot be written is named, and the log it is made from stays for
+// the next try.
+TEST(modRustta, LogBlijftAlsHetBestandNietKanWordenGeschreven) {
+    RtOpzet t;
+    QDir().mkpath(t.pad("Plinto/Voorjaar_A_Ronde3"));
+    t.schrijf("Plinto/plinto.log", kLog.split('\n'));
+    tlm::toets::Onveranderbaar slot(t.pad("Plinto/Voorjaar_A_Ronde3"));
+    if (!slot.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    modRustta::BewaarRusttafels(t.st, 'A');
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/plinto.log")));
+    EXPECT_FALSE(QFile::exists(t.pad("Plinto/Voorjaar_A_Ronde3/Rustta-A.txt")));
+    ASSERT_EQ(t.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(t.meldingen.teksten()[0].contains("Rustta-A.txt")) << t.meldingen.teksten()[0].toStdString();
 }
 
 TEST(modRustta, TellingenVanDeVorigeRonde) {

@@ -24,7 +24,7 @@ std::vector<std::vector<modScript::LijnRij>> LijnRegelsUitBord(const Staat& st);
 // Reads the export at `pad`: "Mix 1 199;" lines are taken out and the export is written back
 // (atomically) with one CR LF added; the seat list after "Indeling" up to its ";" is handed
 // back. Empty optional (FoutVlag 1) when the export is missing or holds no seating command.
-std::optional<QString> HaalNieuweIndeling(Staat& st, const QString& pad);
+[[nodiscard]] std::optional<QString> HaalNieuweIndeling(Staat& st, const QString& pad);
 
 // What the optimiser's numbers stand for in this line.
 struct Nummers {

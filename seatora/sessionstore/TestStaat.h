@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 namespace seatora {
 
@@ -41,7 +42,8 @@ struct TestStaat {
     void schrijf(const QString& naam, const QStringList& regels) {
         const QString p = pad(naam);
         QDir().mkpath(p.left(p.lastIndexOf(u'/')));
-        tlm::SchrijfRegelsAtomair(p, regels);
+        if (!tlm::SchrijfRegelsAtomair(p, regels))
+            throw std::runtime_error("the test's file " + p.toStdString() + " could not be written");
     }
     QByteArray lees(const QString& naam) const {
         QFile f(pad(naam));

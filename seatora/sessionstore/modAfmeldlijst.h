@@ -16,7 +16,7 @@ namespace modAfmeldlijst {
 // and checked).
 // On any failure: "Fout bij het lezen van HV-afmeldlijst!" with the file and its line,
 // FoutVlag 1 and false; the board and the lists stay as they were.
-bool LeesAfmeldlijst(Staat& st, const QString& pad, const QString& secties);
+[[nodiscard]] bool LeesAfmeldlijst(Staat& st, const QString& pad, const QString& secties);
 
 // The file an absence list of this name is written to: <name>.TLMafm in AfmeldlijstenMap
 // (no second extension when the name ends in "TLMafm"). Empty when the name is no plain
@@ -27,10 +27,10 @@ QString AfmeldlijstPad(const Staat& st, const QString& naam);
 // replaced whole or not at all). In the normal mode the auxiliary columns go out empty.
 // On failure: "Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!" and
 // false.
-bool SchrijfAfmeldlijst(Staat& st, const QString& naam);
+[[nodiscard]] bool SchrijfAfmeldlijst(Staat& st, const QString& naam);
 // The same, to the file `pad` (empty: fails with the message). In the absence-address mode
 // the auxiliary columns and the member-group table go out as they were read.
-bool SchrijfAfmeldlijstNaar(Staat& st, const QString& pad);
+[[nodiscard]] bool SchrijfAfmeldlijstNaar(Staat& st, const QString& pad);
 
 }  // namespace modAfmeldlijst
 }  // namespace seatora

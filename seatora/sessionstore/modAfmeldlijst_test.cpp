@@ -44,7 +44,7 @@ struct AfmLijstStaat : TestStaat {
 TEST(Afmeldlijst, RijenNaarHunRegelnummerEnLabelsOpNaam) {
     AfmLijstStaat t;
     t.schrijf("Afmeldlijsten/Les.TLMafm", AfmLijst({"A2,,-Kees Dam,+,lbl1,:Afwezig,2,", "A1,,lbl1,+,lbl2,,1,", ",,,,,,3,"}));
-    modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("Afmeldlijsten/Les.TLMafm"), "2,4,");
+    EXPECT_TRUE(modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("Afmeldlijsten/Les.TLMafm"), "2,4,"));
     EXPECT_EQ(t.st.FoutVlag, 0);
     ASSERT_EQ(t.st.BordTabel.N(), 3);
     EXPECT_EQ(t.st.BordTabel(1, 1), "A1");
@@ -56,7 +56,7 @@ TEST(Afmeldlijst, RijenNaarHunRegelnummerEnLabelsOpNaam) {
     EXPECT_EQ(t.st.BordTabel(1, 3), "lbl3");
     EXPECT_EQ(t.st.BordTabel(1, 5), "lbl2");
     EXPECT_EQ(t.st.BordTabel(2, 3), "-Kees Dam");
-    modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("Afmeldlijsten/Les.TLMafm"), "1,2,3,4,5,6,7,");
+    EXPECT_TRUE(modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("Afmeldlijsten/Les.TLMafm"), "1,2,3,4,5,6,7,"));
     EXPECT_EQ(t.st.FoutVlag, 0);
     EXPECT_EQ(t.st.KleurVolgordeLijnen, "654321");
     EXPECT_EQ(t.st.lstB, QStringList{"Gr01-"});
@@ -78,7 +78,9 @@ TEST(Afmeldlijst, FoutenWordenGemeld) {
         AfmLijstStaat t;
         t.schrijf("l.TLMafm", gevallen[i].inhoud);
         VulBord(t.st, {"B1||lbl7|lbl8|"});  // the board before the list
-        modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("l.TLMafm"), gevallen[i].secties);
+        // The answer agrees with the flag each case looks at.
+        const bool gelezen = modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("l.TLMafm"), gevallen[i].secties);
+        EXPECT_EQ(gelezen, t.st.FoutVlag == 0) << i;
         if (i == 0) {
             EXPECT_EQ(t.st.FoutVlag, 0) << i;  // an empty row number puts the row at 0
             EXPECT_EQ(t.st.BordTabel(1, 1), "") << i;
@@ -95,7 +97,7 @@ TEST(Afmeldlijst, FoutenWordenGemeld) {
     }
     AfmLijstStaat t;
     t.schrijf("l.TLMafm", AfmLijst({"A1,,lbl1,+,lbl2,,1,"}, false));
-    modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("l.TLMafm"), "2,4,");
+    EXPECT_TRUE(modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("l.TLMafm"), "2,4,"));
     EXPECT_EQ(t.st.FoutVlag, 0);
 }
 
@@ -184,7 +186,7 @@ TEST(Afmeldlijst, SchrijvenEnTerugLezen) {
     // Read back: the board and the colour orders.
     t.st.KleurVolgordeLijnen = "123456";
     t.st.LedenGroepenTabel.maak(0, 3);
-    modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("Afmeldlijsten/Kerst 2013.TLMafm"), "1,2,3,4,5,6,7,");
+    EXPECT_TRUE(modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("Afmeldlijsten/Kerst 2013.TLMafm"), "1,2,3,4,5,6,7,"));
     EXPECT_EQ(0, t.st.FoutVlag);
     ASSERT_EQ(3, t.st.BordTabel.N());
     EXPECT_EQ("-Bos", t.st.BordTabel(2, 3));

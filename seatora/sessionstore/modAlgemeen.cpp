@@ -154,10 +154,11 @@ void StartInstellingen(Staat& st) {
 
     st.ConceptenMap = tlm::PadIn(st.DataMap, QStringLiteral("SeatiniConcepten"));
     st.AfmeldlijstenMap = tlm::PadIn(st.DataMap, QStringLiteral("Afmeldlijsten"));
-    if (!st.DataMap.isEmpty()) {
-        MaakMapAan(st.ConceptenMap);
-        MaakMapAan(st.AfmeldlijstenMap);
-    }
+    if (!st.DataMap.isEmpty())
+        for (const QString& map : {st.ConceptenMap, st.AfmeldlijstenMap})
+            if (!MaakMapAan(map))
+                st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(map) +
+                                            QStringLiteral("' kan niet worden gemaakt."));
     st.RoodVakLinks = 8;
     st.RoodVakBreedte = st.NaamKolomBreedte - 9;
     st.OntbrekendeNaamTekst = QStringLiteral("  ") + st.NaamOntbreekt;

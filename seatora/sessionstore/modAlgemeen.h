@@ -22,7 +22,7 @@ QString MappenIniPad(const QString& programmaMap);
 // Seatini.ini in the program folder.
 void LeesSeatiniIni(Staat& st);
 // Rewrites Seatini.ini whole; false (and a message) when it cannot be written.
-bool SchrijfSeatiniIni(Staat& st);
+[[nodiscard]] bool SchrijfSeatiniIni(Staat& st);
 void LijnKleurenNaarTabel(Staat& st);
 void GroepKleurenNaarTabel(Staat& st);
 // Colour of line n (from 1) and of the member group at list position p (from 0).
@@ -40,9 +40,9 @@ QStringList NaamlabelTeksten(const Staat& st);
 
 QString SchoneBestandsnaam(const QString& naam);
 // Makes the folder when nothing of that name exists; false when it could not be made.
-bool MaakMapAan(const QString& pad);
+[[nodiscard]] bool MaakMapAan(const QString& pad);
 // Removes a folder tree that lies inside `binnen`.
-bool VerwijderMap(const QString& pad, const QString& binnen, QString* fout = nullptr);
+[[nodiscard]] bool VerwijderMap(const QString& pad, const QString& binnen, QString* fout = nullptr);
 // Starts a program from the suite's binary folder and waits until it ends.
 // "Fout in Shell" when it cannot be started.
 bool ShellAndWait(Staat& st, const QString& programma, const QStringList& argumenten,

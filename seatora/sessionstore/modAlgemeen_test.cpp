@@ -64,7 +64,7 @@ TEST(MappenIniPad, ProgrammanaamInHetPad) {
     QDir(d.path()).mkpath("club");
     EXPECT_EQ(modAlgemeen::MappenIniPad(d.path() + "/club"), d.path() + "/club/Mappen.ini");
     // A data folder of its own below such a folder keeps its own file.
-    tlm::SchrijfRegelsAtomair(prog + "/Mappen.ini", {"TLMmap=x"});
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(prog + "/Mappen.ini", {"TLMmap=x"}));
     EXPECT_EQ(modAlgemeen::MappenIniPad(prog), prog + "/Mappen.ini");
 }
 

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <QDir>
 
 namespace seatora::modMDB {
 
@@ -131,11 +132,20 @@ bool SchrijfZitdata(Staat& st) {
     const QString pad = ZitdataPad(st);
     QString fout;
     if (pad.isEmpty() || !tlm::SchrijfRegelsAtomair(pad, regels, &fout)) {
-        st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven naar Zitdata.txt"));
+        st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven naar Zitdata.txt") +
+                                    (pad.isEmpty() ? QString()
+                                                   : QStringLiteral(" ('") + QDir::toNativeSeparators(pad) +
+                                                         QStringLiteral("').\r\n") + fout));
         st.FoutVlag = 1;
         return false;
     }
     return true;
+}
+
+bool SchrijfZitdataOfTerug(Staat& st, const TekstTabel& oud) {
+    if (SchrijfZitdata(st)) return true;
+    st.LijnTabel = oud;
+    return false;
 }
 
 void LijnTabelUitbreiden(Staat& st) {

@@ -29,7 +29,10 @@ void LeesZittingInfo(Staat& st);   // the same read, no messages, then ToonLijnI
 // contracts of a line. The writers of both check it first.
 bool MagZittingSchrijven(Staat& st);
 // Writes the info file atomically. On failure: message, FoutVlag 1, the old file kept.
-bool SchrijfZitdata(Staat& st);
+[[nodiscard]] bool SchrijfZitdata(Staat& st);
+// SchrijfZitdata after a change of LijnTabel; when it fails the line table is `oud` again,
+// as the file still has it.
+[[nodiscard]] bool SchrijfZitdataOfTerug(Staat& st, const TekstTabel& oud);
 void LijnTabelUitbreiden(Staat& st);
 void LijnTabelInkorten(Staat& st);
 void ToonLijnInfo(Staat& st);
@@ -52,7 +55,7 @@ void LeesZittingParen(Staat& st);
 void LeesSpelersTxt(Staat& st);
 void LeesRondeSpelers(Staat& st);
 void LijnParenNaarTekst(Staat& st, int lijn);
-bool SchrijfSpelers(Staat& st);
+[[nodiscard]] bool SchrijfSpelers(Staat& st);
 
 // --- Transfer.
 void ControleerLijnen(Staat& st, int lijn);

@@ -7,6 +7,7 @@
 #include "Spelersbestand.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -133,7 +134,11 @@ TEST(Zitdata, MisluktSchrijvenMeldtEnBehoudt) {
     QDir(t.pad("Zittingen/Dinsdag 12")).removeRecursively();  // the folder went away
     EXPECT_FALSE(modMDB::SchrijfZitdata(t.st));
     EXPECT_EQ(t.st.FoutVlag, 1);
-    EXPECT_EQ(t.meldingen.teksten().value(0), "Fout bij het schrijven naar Zitdata.txt");
+    // The file named, then the system's reason.
+    EXPECT_TRUE(t.meldingen.teksten().value(0).startsWith(
+        "Fout bij het schrijven naar Zitdata.txt ('" + QDir::toNativeSeparators(t.pad("Zittingen/Dinsdag 12/Zitdata.txt")) +
+        "').\r\n"))
+        << t.meldingen.teksten().value(0).toStdString();
 }
 
 TEST(LijnTabel, UitbreidenEnInkorten) {
@@ -559,7 +564,8 @@ TEST(Overdracht, MisluktSchrijvenHoudtVensterOpen) {
     QDir(t.pad("Zittingen/Dinsdag 12")).removeRecursively();
     EXPECT_FALSE(modMDB::IndelingNaarZitting(t.st));
     EXPECT_EQ(t.st.FoutVlag, 1);
-    EXPECT_TRUE(t.meldingen.teksten().contains("Fout bij het schrijven naar Zitdata.txt"));
+    EXPECT_TRUE(std::any_of(t.meldingen.teksten().begin(), t.meldingen.teksten().end(),
+                            [](const QString& m) { return m.startsWith("Fout bij het schrijven naar Zitdata.txt ('"); }));
 }
 
 }  // namespace

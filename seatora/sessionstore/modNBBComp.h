@@ -39,14 +39,14 @@ std::vector<CompPaar> LeesCompParen(const platform::AccessBron& competitie, cons
                                     QString* fout = nullptr);
 // Names and federation numbers from the members database; false (after its message) when
 // the database cannot be read or a player has no federation number.
-bool LeesSpelerGegevens(Staat& st, const platform::AccessBron& leden, std::vector<CompPaar>& paren);
+[[nodiscard]] bool LeesSpelerGegevens(Staat& st, const platform::AccessBron& leden, std::vector<CompPaar>& paren);
 // The pair lines of the club's members (group "Gr05-"); false (after its message) when a
 // player is not in the member file.
-bool MaakParenRegels(Staat& st, const std::vector<CompPaar>& paren, QStringList& regels);
+[[nodiscard]] bool MaakParenRegels(Staat& st, const std::vector<CompPaar>& paren, QStringList& regels);
 
 // "OK" of the participants window: the three steps on the chosen entries. True when the
 // pairs were handed over (CompParenRegels, GekozenNBBCompetitie, GekozenNBBRonde, FoutVlag 0).
-bool Akkoord(Staat& st, const QString& competitieEntry, const QString& rondeEntry);
+[[nodiscard]] bool Akkoord(Staat& st, const QString& competitieEntry, const QString& rondeEntry);
 
 // The federation data folder: the data root followed by "Data".
 QString DataMap(const Staat& st);

@@ -68,7 +68,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "competitiezitting %s niet gevonden\n", qPrintable(map));
             return 1;
         }
-        modComp::LeesCompdata(st, competitie);
+        if (!modComp::LeesCompdata(st, competitie)) {
+            std::fprintf(stderr, "competitiebestand van %s niet te lezen\n", qPrintable(competitie));
+            return 1;
+        }
         modCompBord::KiesZitting(st, competitie, ronde, nummer);
         st.WijzigenOk = tlm::ContractenbestandHeeftContract(QDir(map).filePath(QStringLiteral("HandCtr.txt"))) ? 0 : 1;
     }

@@ -109,7 +109,7 @@ struct Wandeling {
         ZetProgrammaMappen(t.st, t.map.path());
         t.st.ClubNaam = QStringLiteral("Bridgeclub De Demo");
         EXPECT_TRUE(KiesZitting(t.st, zitting));
-        modAlgemeen::LeesSpelerNamen(t.st);
+        EXPECT_TRUE(modAlgemeen::LeesSpelerNamen(t.st));
         t.st.cmbUitvLijn = QStringList{"A", "B"};
         t.st.UitvLijn = 1;
         printer.pdfMap = t.pad("Documenten");

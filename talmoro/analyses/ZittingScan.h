@@ -30,10 +30,10 @@ QString CompZittingMap(const QString& compsMap, const QString& competitie, int r
 
 // The first `n` items of a file (an item ends at a comma or a line end); empty when the
 // file cannot be read or ends before.
-std::optional<QStringList> EersteItems(const QString& pad, int n);
+[[nodiscard]] std::optional<QStringList> EersteItems(const QString& pad, int n);
 // The pair entries of a pairs file (Spelers.txt), as every reader of it takes them: "#"
 // starts a comment, empty entries are left out. Empty optional when it cannot be read.
-std::optional<QStringList> PaarRegels(const QString& pad);
+[[nodiscard]] std::optional<QStringList> PaarRegels(const QString& pad);
 
 // A session date as "yyyy-mm-dd": the line tables hold "dd-mm-yyyy" (older ones
 // "yyyy-mm-dd"); any other text is given unchanged.

@@ -527,7 +527,7 @@ TEST(frmCtrAnalyse, SessionListByDateHighEnoughWithoutPadding) {
 
 TEST(frmOntmIngave, ChoosesCompetitionSessionsShowsTheTableAndKeepsTheChoice) {
     Democlub d;
-    modAlgemeen::LeesSpelerNamen(d.t.st);
+    EXPECT_TRUE(modAlgemeen::LeesSpelerNamen(d.t.st));
     talmoro::frmMain f(d.t.st);
     f.zetPrinterkeuze(&d.printer);
     std::vector<int> paren;
@@ -724,7 +724,7 @@ TEST(frmCtrAnalyse, ClickedSessionWithADamagedBoardNumberSaysSo) {
 
 TEST(frmKomtVoorIn, FindsTheDemoPlayerInSessionsAndPrints) {
     Democlub d;
-    modAlgemeen::LeesSpelerNamen(d.t.st);
+    EXPECT_TRUE(modAlgemeen::LeesSpelerNamen(d.t.st));
     talmoro::frmMain f(d.t.st);
     f.zetPrinterkeuze(&d.printer);
     int geopend = 0;
@@ -838,7 +838,7 @@ void Typ(QLineEdit* vak, const QString& tekst) {
 TEST(frmPercentageRaden, ButtonsRefuseAndEntryKeepsTheTypedGuesses) {
     const talmoro::Landinstelling nl("nl_NL");   // a Dutch machine: a decimal comma
     Democlub d;
-    modAlgemeen::LeesSpelerNamen(d.t.st);
+    EXPECT_TRUE(modAlgemeen::LeesSpelerNamen(d.t.st));
     talmoro::frmMain f(d.t.st);
     f.zetPrinterkeuze(&d.printer);
     QStringList modi;

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QDir>
 
 namespace {
 
@@ -139,7 +140,11 @@ frmOntmIngave::frmOntmIngave(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidg
 
     // The saved kind and ticks.
     modOntmoetingen::Instellingen inst;
-    modOntmoetingen::LeesInstellingen(instellingenPad(), inst);
+    // None saved yet: nothing ticked. A file that is there but does not read is said; the
+    // window then starts with nothing ticked too.
+    if (!modOntmoetingen::LeesInstellingen(instellingenPad(), inst) && tlm::BestaatBestand(instellingenPad()))
+        m_st.meldingen().waarschuwing(QStringLiteral("Het bestand '") + QDir::toNativeSeparators(instellingenPad()) +
+                                      QStringLiteral("' kan niet worden gelezen; de keuzes beginnen leeg."));
     if (inst.soort == modOntmoetingen::Competitiezittingen) {
         Option1->setChecked(true);
         Option1_Click();

@@ -214,7 +214,9 @@ Uitkomst BerekenOntmoetingen(talmoro::Staat& st, const std::vector<Item>& gekoze
                                         : (st.SchemaBestand.isEmpty()
                                                ? tlm::PadIn(st.ProgrammaMap, QStringLiteral("Schemas.txt"))
                                                : st.SchemaBestand);
-        modHaalSchemadata::LeesSchemaRondesUit(st, lijn, tlm::GeheelDeel(tlm::Val(zl.waarde(lijn, 12))), schemaPad);
+        // A movement that cannot be read was said: this session is passed over too.
+        if (!modHaalSchemadata::LeesSchemaRondesUit(st, lijn, tlm::GeheelDeel(tlm::Val(zl.waarde(lijn, 12))), schemaPad))
+            continue;
         const QStringList rondes = st.SchemaRondes.mid(1);
         const int afwezig = tlm::GeheelDeel(tlm::Val(zl.waarde(lijn, 15)));
 

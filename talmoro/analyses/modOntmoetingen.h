@@ -49,8 +49,8 @@ struct Instellingen {
     int soort = GeenSoort;
     QStringList sleutels;
 };
-bool LeesInstellingen(const QString& pad, Instellingen& uit);
-bool BewaarInstellingen(const QString& pad, int soort, const QStringList& sleutels, QString* fout = nullptr);
+[[nodiscard]] bool LeesInstellingen(const QString& pad, Instellingen& uit);
+[[nodiscard]] bool BewaarInstellingen(const QString& pad, int soort, const QStringList& sleutels, QString* fout = nullptr);
 
 // The computed table of one line.
 struct Uitkomst {

@@ -48,9 +48,9 @@ QString PercRaPad(const talmoro::Staat& st);
 
 // Reads the guesses into `g` (sized to the table). A damaged record is passed over and
 // counted in `overgeslagen`; false when the file cannot be opened.
-bool LeesPercRa(const QString& pad, Gegevens& g, int& overgeslagen);
+[[nodiscard]] bool LeesPercRa(const QString& pad, Gegevens& g, int& overgeslagen);
 // Writes a record for every row of every line: "line,row,guess" with a full stop, CR LF.
-bool SchrijfPercRa(const QString& pad, const Gegevens& g, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfPercRa(const QString& pad, const Gegevens& g, QString* fout = nullptr);
 
 // Builds the table from the line table, Spelers.txt and PercZit.txt (a Butler score less
 // 10000), takes the guesses from `gokken` when given, else from PercRa.txt, and, for the

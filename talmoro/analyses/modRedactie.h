@@ -20,7 +20,7 @@ QString NamenOnderElkaar(const QString& tekst);
 
 // Writes the text as one print line (its line breaks as CR LF, a CR LF at the end) in
 // Windows-1252, atomically. False with `fout` when it cannot be written.
-bool SchrijfTekst(const QString& pad, const QString& tekst, QString* fout);
+[[nodiscard]] bool SchrijfTekst(const QString& pad, const QString& tekst, QString* fout);
 
 // Draws the text line by line in `letter` from the top left of the paper, a line wider than
 // the paper (less 10 mm each side) broken at its blanks, turning pages at the bottom.

@@ -22,11 +22,12 @@ TEST(ActieveZittingSlot, MappenIniHoudtDeGekozenZitting) {
     t.st.ZittingenMap = t.pad("Zittingen");
     const QString dinsdag = t.pad("Zittingen/Dinsdag/") + tlm::kZittingSlotBestand;
     const QString woensdag = t.pad("Zittingen/Woensdag/") + tlm::kZittingSlotBestand;
-    talmoro::KiesZitting(t.st, "Dinsdag");
+    // These sessions hold no pairs file (the answer says so); only their lock counts here.
+    static_cast<void>(talmoro::KiesZitting(t.st, "Dinsdag"));
     ASSERT_TRUE(modAlgemeen::SchrijfMappenIni(t.st));
     EXPECT_TRUE(QFile::exists(dinsdag));
     EXPECT_EQ(t.st.ZittingSlot.map(), t.pad("Zittingen/Dinsdag"));
-    talmoro::KiesZitting(t.st, "Woensdag");
+    static_cast<void>(talmoro::KiesZitting(t.st, "Woensdag"));
     ASSERT_TRUE(modAlgemeen::SchrijfMappenIni(t.st));
     EXPECT_FALSE(QFile::exists(dinsdag));
     EXPECT_TRUE(QFile::exists(woensdag));

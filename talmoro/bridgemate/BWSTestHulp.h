@@ -20,7 +20,7 @@ inline QString SjabloonSql() {
 }
 
 // A new database at `pad` with the template's tables.
-inline bool MaakBWS(const QString& pad) { return MaakBWSuitSql(SjabloonSql(), pad); }
+[[nodiscard]] inline bool MaakBWS(const QString& pad) { return MaakBWSuitSql(SjabloonSql(), pad); }
 
 // Runs statements on the database at `pad`.
 inline bool Voer(const QString& pad, const QStringList& opdrachten) {

@@ -23,7 +23,7 @@ public:
     BWSVerbinding(const BWSVerbinding&) = delete;
     BWSVerbinding& operator=(const BWSVerbinding&) = delete;
 
-    bool open() const { return m_staat == Staat::Open; }
+    [[nodiscard]] bool open() const { return m_staat == Staat::Open; }
     Staat staat() const { return m_staat; }
     QSqlDatabase db() const;
     QString pad() const { return m_pad; }
@@ -50,7 +50,7 @@ namespace talmoro {
 // Makes a new SQLite database at `pad` (replacing none: false when it exists) from the
 // statements of `sql`, separated by ";". False with `fout` filled on failure; a half-made
 // file is removed.
-bool MaakBWSuitSql(const QString& sql, const QString& pad, QString* fout = nullptr);
+[[nodiscard]] bool MaakBWSuitSql(const QString& sql, const QString& pad, QString* fout = nullptr);
 }  // namespace talmoro
 
 #include <QVariant>

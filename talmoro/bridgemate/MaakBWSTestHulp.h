@@ -37,7 +37,7 @@ inline QString VulMaakBWSZitting(Staat& st, const QString& root) {
     const QString map = root + "/Zittingen/Dinsdag";
     QDir().mkpath(map);
     st.ZitdataBestand = map + "/Zitdata.txt";
-    tlm::SchrijfRegelsAtomair(st.ZitdataBestand, {"\"Dinsdag\",\"x\",\"05-03-2024\""});
+    EXPECT_TRUE(tlm::SchrijfRegelsAtomair(st.ZitdataBestand, {"\"Dinsdag\",\"x\",\"05-03-2024\""}));
     EXPECT_TRUE(MaakBWS(root + "/TLM00.bws"));
     auto& L = st.LijnTabel;
     L.maak(3, 15);

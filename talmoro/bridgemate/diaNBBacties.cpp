@@ -107,7 +107,8 @@ diaImpExpMap::diaImpExpMap(Staat& staat, QWidget* ouder) : QDialog(ouder), st(st
     auto* l = new QVBoxLayout(this);
     l->addWidget(frame);
     l->addLayout(knoppen);
-    connect(cmdVerplaats, &QPushButton::clicked, this, [this] { modNBBuitwisseling::VerplaatsMappen(st); });
+    // The gathering asks, and reports what it moved or could not move.
+    connect(cmdVerplaats, &QPushButton::clicked, this, [this] { static_cast<void>(modNBBuitwisseling::VerplaatsMappen(st)); });
     connect(cmdTerug, &QPushButton::clicked, this, &QDialog::accept);
 }
 

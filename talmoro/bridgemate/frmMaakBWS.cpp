@@ -367,7 +367,8 @@ void frmMaakBWS::cmdTItoewijzing_Click() {
     if (d.exec() != QDialog::Accepted) return;
     Continueren = 1;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    modMaakBWS::VulTables(st, BWSzittingMap);
+    // A fill that fails shows its message and changes nothing.
+    static_cast<void>(modMaakBWS::VulTables(st, BWSzittingMap));
     QApplication::restoreOverrideCursor();
 }
 

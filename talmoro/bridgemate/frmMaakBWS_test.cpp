@@ -31,7 +31,7 @@ namespace {
 struct MaakBWSVensterOpstelling : bwstest::MaakBWSOpstelling {
     MaakBWSVensterOpstelling() {
         t.st.BCSexe = t.pad("BMPro.exe");
-        tlm::SchrijfRegelsAtomair(t.st.BCSexe, {"stub"});
+        EXPECT_TRUE(tlm::SchrijfRegelsAtomair(t.st.BCSexe, {"stub"}));
     }
 };
 QByteArray InhoudVan(const QString& pad) {

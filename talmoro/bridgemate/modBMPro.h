@@ -39,7 +39,7 @@ bool ControleerParen(Staat& st);
 // Prepares the database and starts the control software. `spelverdeling` writes the deals
 // into the database when the deals setting is on (its outcome does not stop the start).
 // False when nothing was started (its message shown).
-bool StartBMPro(Staat& st, const QString& zittingMap, bool continueren, const std::function<void()>& spelverdeling);
+[[nodiscard]] bool StartBMPro(Staat& st, const QString& zittingMap, bool continueren, const std::function<void()>& spelverdeling);
 
 }  // namespace modBMPro
 }  // namespace talmoro

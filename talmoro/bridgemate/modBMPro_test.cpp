@@ -47,7 +47,7 @@ TEST(modBMPro, StartenEnVensters) {
 
     st.BCSexe = o.t.pad("Bridge mate/BMPro.exe");
     QDir().mkpath(o.t.pad("Bridge mate"));
-    tlm::SchrijfRegelsAtomair(st.BCSexe, {"stub"});
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(st.BCSexe, {"stub"}));
     st.SpelverdNaarBM = 1;
     int spelverdelingen = 0;
     ASSERT_TRUE(bp::StartBMPro(st, o.map, false, [&] { ++spelverdelingen; }));

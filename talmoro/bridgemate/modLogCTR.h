@@ -42,7 +42,7 @@ QString ToonTekst(const Getoond& g, const QString& naam, const QString& prefix);
 QStringList LogCTRregels(const QString& kop, const Getoond& g, const QString& letters, long* aantal = nullptr);
 
 // Writes the transfer file whole (atomically). False with `fout` filled when it failed.
-bool SchrijfLogCTR(const QString& pad, const QStringList& regels, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfLogCTR(const QString& pad, const QStringList& regels, QString* fout = nullptr);
 
 }  // namespace talmoro::modLogCTR
 

@@ -61,7 +61,7 @@ struct Openingen {
 };
 // Empty optional when the file cannot be opened or read to its end (`fout` names the file and
 // the reason), or when the reading was stopped (`fout` untouched).
-std::optional<Openingen> LeesOpeningen(const QString& pad, const Voortgang& voortgang, QString* fout = nullptr);
+[[nodiscard]] std::optional<Openingen> LeesOpeningen(const QString& pad, const Voortgang& voortgang, QString* fout = nullptr);
 
 // The opening chosen in the session list.
 struct Keuze {
@@ -86,7 +86,7 @@ struct LogOpening {
 };
 // Empty optional when the file cannot be opened or read to its end (`fout` names the file and
 // the reason), or when the reading was stopped (`fout` untouched).
-std::optional<LogOpening> LeesLogContracten(const QString& pad, const Keuze& k, const Voortgang& voortgang,
+[[nodiscard]] std::optional<LogOpening> LeesLogContracten(const QString& pad, const Keuze& k, const Voortgang& voortgang,
                                             QString* fout = nullptr);
 // For the window: how far the opening was read and which of its lines are not shown, and
 // why; a line each (CR LF between them).

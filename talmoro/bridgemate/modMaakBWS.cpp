@@ -261,7 +261,8 @@ QStringList VulRondeTafelLijst(Staat& st) {
         if (!MaakBWSHeeftParen(st, l)) continue;
         const QString letter = st.LijnTabel.waarde(l, 2);
         const QString spr = st.LijnTabel.waarde(l, 6);
-        modHaalSchemadata::LeesSchemaRondes(st, l, MaakBWSGetal(st.LijnTabel.waarde(l, 12)));
+        // A movement that cannot be read was said (LeesStatus 1): no tables from half of it.
+        if (!modHaalSchemadata::LeesSchemaRondes(st, l, MaakBWSGetal(st.LijnTabel.waarde(l, 12)))) return {};
         const int rondes = MaakBWSGetal(st.LijnTabel.waarde(l, 14));
         for (int r = 1; r <= rondes; ++r) {
             const QString t = st.SchemaRondes.value(r).mid(6);

@@ -46,15 +46,15 @@ std::array<int, 27> TafelGroepen(const Staat& st, const QString& combiLetters, c
 
 bool TLM00aanwezig(const QString& zittingMap);
 // Rows in ReceivedData; empty when the database cannot be opened or read.
-std::optional<long> AantalResultaten(const QString& zittingMap);
+[[nodiscard]] std::optional<long> AantalResultaten(const QString& zittingMap);
 // Copies the template from the program folder when the session has no database yet.
-bool KopieerSjabloon(const Staat& st, const QString& zittingMap);
+[[nodiscard]] bool KopieerSjabloon(const Staat& st, const QString& zittingMap);
 
 // The whole fill: a new start empties ReceivedData and writes Session too; a continue keeps
 // both. True when it succeeded; else its message was shown and nothing changed.
-bool VulBWStabellen(Staat& st, const QString& zittingMap, bool continueren);
+[[nodiscard]] bool VulBWStabellen(Staat& st, const QString& zittingMap, bool continueren);
 // Only Tables again (after a top-integral group assignment).
-bool VulTables(Staat& st, const QString& zittingMap);
+[[nodiscard]] bool VulTables(Staat& st, const QString& zittingMap);
 
 }  // namespace modMaakBWS
 }  // namespace talmoro

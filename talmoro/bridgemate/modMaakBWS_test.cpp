@@ -109,7 +109,7 @@ TEST(modMaakBWS, Combitafel) {
     MaakBWSOpstelling o;
     o.t.st.LijnTabel(1, 14) = "6";
     o.t.st.CombiTafelLijnen[3] = "AB6";
-    tlm::SchrijfRegelsAtomair(o.map + "/CTspecs-C.txt", {"26,20,15"});
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(o.map + "/CTspecs-C.txt", {"26,20,15"}));
     auto& ct = o.t.st.CTspecsTabel[3];
     ct.maak(20, 15);
     for (int r = 1; r <= 6; ++r) {
@@ -144,7 +144,7 @@ TEST(modMaakBWS, Groepen) {
     struct G { QString tigr; int a, c; };
     for (const G& g : std::vector<G>{{"TIgr:1,1,0", 1, 3}, {"TIgr:3,3,0", 3, 1}, {"", 1, 3}}) {
         if (g.tigr.isEmpty()) QFile::remove(o.map + "/TIgr.txt");
-        else tlm::SchrijfRegelsAtomair(o.map + "/TIgr.txt", {"\"" + g.tigr + "\""});
+        else ASSERT_TRUE(tlm::SchrijfRegelsAtomair(o.map + "/TIgr.txt", {"\"" + g.tigr + "\""}));
         const auto gr = mb::TafelGroepen(o.t.st, QString(), mb::LeesTIgroepen(o.map));
         EXPECT_EQ(gr[1], g.a) << g.tigr.toStdString();
         EXPECT_EQ(gr[2], 0);

@@ -254,7 +254,14 @@ void MaakNbbcrBestand(talmoro::Staat& st) {
         m.waarschuwing(QStringLiteral("Waarschijnlijk zijn nog geen spelers ingedeeld."));
         return;
     }
-    if (st.SpelerKenmerken.aantal() == 0) modAlgemeen::LeesSpelerGegevens(st);
+    // Without the whole member table a player's federation number could be missing.
+    if (st.SpelerKenmerken.aantal() == 0 && !modAlgemeen::LeesSpelerGegevens(st)) {
+        st.LeesStatus = 1;
+        m.waarschuwing(QStringLiteral("Het spelersbestand '") +
+                       QDir::toNativeSeparators(tlm::ZoekPad(tlm::PadIn(st.SpelersMap, QStringLiteral("TLMspelers.txt")))) +
+                       QStringLiteral("' kan niet helemaal worden gelezen; er is geen indeling gemaakt."));
+        return;
+    }
     const Nbbcr n = BouwNbbcr(st, paren);
     const QString doelMap = tlm::PadIn(st.DocumentenMap, kNbbcrMap);
     QString fout;

@@ -198,7 +198,7 @@ struct NbbcrZitting {
             st.SpelerKenmerken.zetRij(k, {QString(), QString::number(k), "Gr05", "M", "A", QString::number(k + 2000000)});
     }
     void spelers(const QStringList& regels) {
-        tlm::SchrijfRegelsAtomair(t.st.ZittingenMap + "/Club & co/Spelers.txt", regels);
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.ZittingenMap + "/Club & co/Spelers.txt", regels));
     }
     QStringList teksten() const {
         QStringList r;
@@ -256,7 +256,7 @@ TEST(Nbbcr, Weigeringen) {
 TEST(Nbbcr, MislukteExportLaatOudBestandStaan) {
     NbbcrZitting z;
     QDir().mkpath(z.t.st.DocumentenMap + "/NBB4-ZittingIndelingen");
-    tlm::SchrijfAtomair(z.bestand(), "oud");
+    ASSERT_TRUE(tlm::SchrijfAtomair(z.bestand(), "oud"));
     z.spelers({"A01 100003 - 230"});
     MaakNbbcrBestand(z.t.st);
     EXPECT_EQ("oud", Lees(z.bestand()));

@@ -28,6 +28,6 @@ QStringList ImpExpMappen();
 // DocumentenMap points into the gathering folder for this run. The settings and the
 // hand-over file are written after any move. Returns the number of folders moved, -1 when
 // refused or cancelled.
-int VerplaatsMappen(talmoro::Staat& st);
+[[nodiscard]] int VerplaatsMappen(talmoro::Staat& st);
 
 }  // namespace modNBBuitwisseling

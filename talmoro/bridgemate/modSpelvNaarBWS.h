@@ -46,7 +46,7 @@ void SpelvTLMnaarBCS(Staat& st, const QString& zittingMap);
 void SpelvNaarNBB4(Staat& st, const modCtrNaarBWS::KiesBestand& kies);
 // HandRecord of the session's database back into deal files (at most 50 boards a line);
 // true when it ran through.
-bool LeesHandRecord(Staat& st, const QString& zittingMap);
+[[nodiscard]] bool LeesHandRecord(Staat& st, const QString& zittingMap);
 
 }  // namespace modSpelvNaarBWS
 }  // namespace talmoro

@@ -31,7 +31,7 @@ void SpelvBestand(const QString& pad, int n, int eerste = 1) {
         w.tekst("W").tekst("432").tekst("654").tekst("654").tekst("7654");
         r << w.regel();
     }
-    tlm::SchrijfRegelsAtomair(pad, r);
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, r));
 }
 
 // The session's Zitdata.txt with line A playing `a` boards (groups of 4) and line C `c`
@@ -253,7 +253,7 @@ TEST(modSpelvNaarBWS, DirectNaarNBB4AlleenHeleBestanden) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inhoud);
     };
-    const auto regels = [&](const QString& p, QStringList r) { tlm::SchrijfRegelsAtomair(p, r); };
+    const auto regels = [&](const QString& p, QStringList r) { ASSERT_TRUE(tlm::SchrijfRegelsAtomair(p, r)); };
     const Geval gevallen[] = {
         {"heel", [&](const QString& p) { schrijf(p, heel); }, nullptr},
         {"afgebroken bij een recordgrens", [&](const QString& p) { regels(p, demoB->mid(0, 12)); },

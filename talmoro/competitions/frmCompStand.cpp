@@ -1,5 +1,6 @@
 #include "frmCompStand.h"
 
+#include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Printen.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -156,14 +158,21 @@ frmCompStand::frmCompStand(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, 
     cmdMaakRedTxt->setVisible(m_st.KnopRT == 1);
     cmdMaakPDF_E->setVisible(m_st.MaakPDF == 1);
     for (int i = 1; i <= 10; ++i) cmbCopies->addItem(QString::number(i));
-    modZitData::LeesZittingDatums(m_st);
-    if (m_st.LeesStatus == 1 || m_st.LeesStatus == 2) {
+    if (!modZitData::LeesZittingDatums(m_st)) {  // the reader said which session's file
         Frame1->hide();
         m_openen = false;
         return;
     }
     if (!ti) {
-        modComp::LeesPromDegr(m_st);
+        // A round without settings promotes nobody; a settings file that is there but does not
+        // read is said, and the standing shows no promotion either.
+        if (!modComp::LeesPromDegr(m_st))
+            if (const auto ronde = modComp::ActieveRondeMap(m_st);
+                ronde && tlm::BestaatBestand(tlm::PadIn(*ronde, QStringLiteral("PromDegr.txt"))))
+                m_st.meldingen().waarschuwing(QStringLiteral("Het bestand '") +
+                                              QDir::toNativeSeparators(tlm::PadIn(*ronde, QStringLiteral("PromDegr.txt"))) +
+                                              QStringLiteral("' kan niet worden gelezen; de stand toont geen promotie en "
+                                                             "degradatie."));
         chkPromHide->show();
     }
     const int z = m_st.ActCompZitting;

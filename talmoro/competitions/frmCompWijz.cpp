@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QLocale>
@@ -242,7 +243,14 @@ frmCompWijz::frmCompWijz(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, QW
     });
     connect(cmbMinZit, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (m_laden || i < 0) return;
-        modCompGrid::SchrijfMinZit(m_st, i);
+        if (!modCompGrid::SchrijfMinZit(m_st, i)) {
+            // Not saved (the writer named the file): the list shows the minimum the file holds,
+            // and the standing stays the one computed with it.
+            const QSignalBlocker stil(cmbMinZit);
+            cmbMinZit->setCurrentIndex(m_minZitPos);
+            return;
+        }
+        m_minZitPos = i;
         cmdVulTabel_Click();
     });
 
@@ -285,12 +293,16 @@ frmCompWijz::frmCompWijz(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, QW
     if (m_alleenLezen) kopTekst += QStringLiteral("  ALLEEN LEZEN: het bestand met de markeringen is beschadigd.");
     lblSpec->setText(kopTekst);
     // The saved minimum; a position beyond the list (fewer sessions since) takes the last.
-    const int pos = std::clamp(modCompGrid::LeesMinZit(m_st).value_or(0), 0, cmbMinZit->count() - 1);
+    const auto bewaard = modCompGrid::LeesMinZit(m_st);
+    const int pos = std::clamp(bewaard.value_or(0), 0, cmbMinZit->count() - 1);
     m_laden = false;
     cmbMinZit->blockSignals(true);
     cmbMinZit->setCurrentIndex(pos);
     cmbMinZit->blockSignals(false);
-    modCompGrid::SchrijfMinZit(m_st, pos);
+    m_minZitPos = pos;
+    // Written only when the file lacks it or holds a position beyond the list. A file that
+    // cannot be written was named by the writer; the window works with the minimum shown.
+    if (bewaard != pos) static_cast<void>(modCompGrid::SchrijfMinZit(m_st, pos));
     cmdVulTabel_Click();
     if (wijzWaarde(m_st, 3) <= m_st.ActCompRonde) cmdPromInstellen->setEnabled(false);
     if (m_alleenLezen)
@@ -303,7 +315,9 @@ frmCompWijz::frmCompWijz(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, QW
     }
 }
 
-frmCompWijz::~frmCompWijz() { Sluiten(); }
+// A window that goes without being closed (its owner goes) saves what it can; what cannot
+// be saved is named by the writers, and there is no window left to keep it in.
+frmCompWijz::~frmCompWijz() { static_cast<void>(Sluiten(false)); }
 
 modCompGrid::Opties frmCompWijz::opties() const {
     modCompGrid::Opties o;
@@ -322,7 +336,9 @@ bool frmCompWijz::Gewogen() const { return chkGewogenGem->isChecked(); }
 void frmCompWijz::cmdVulTabel_Click() {
     m_marker = -1;
     modCompstand::BerekenCompStand(m_st, Gewogen(), MinZit());
-    modCompstand::SchrijfCompPerc(m_st);
+    // The standing on the screen is what was computed; a CompPerc.txt that cannot take it was
+    // named by the writer, and is written again at the next change or when the window closes.
+    m_compPercBewaard = modCompstand::SchrijfCompPerc(m_st);
     const int v = picP0->verticalScrollBar()->value();
     TekenTabel();
     picP0->verticalScrollBar()->setValue(v);
@@ -568,20 +584,40 @@ void frmCompWijz::cmdPromUitvoeren_Click() {
     toonModaal(venster);
 }
 
-void frmCompWijz::Sluiten() {
-    if (m_gesloten) return;
+bool frmCompWijz::Bewaar() {
+    // The marks belong to the window's round: never written into another round's file. A
+    // partial overview holds no complete marks, and a damaged marks file is only looked at.
+    const bool eigenRonde = !m_ronde.isEmpty() && modComp::ActieveRondeMap(m_st).value_or(QString()) == m_ronde;
+    if (!eigenRonde || m_alleenLezen) return true;
+    bool ok = true;
+    if (m_st.CorrectieTabelVolledig && !modCompstand::SchrijfCompBums(m_st)) ok = false;
+    if (!m_compPercBewaard) m_compPercBewaard = modCompstand::SchrijfCompPerc(m_st);
+    return ok && m_compPercBewaard;
+}
+
+bool frmCompWijz::Sluiten(bool vragen) {
+    if (m_gesloten) return true;
+    // Each writer has named the file it could not write; the window stays open with the
+    // marks, to be saved once the cause is gone, unless the user lets them go.
+    if (!Bewaar() && vragen &&
+        !m_st.meldingen().vraagJaNee(QStringLiteral("De markeringen en de competitiestand van dit venster zijn niet "
+                                                   "(helemaal) bewaard. Als u het venster nu sluit, gaan de wijzigingen "
+                                                   "verloren.\r\n\r\nWilt u het venster toch sluiten?")))
+        return false;
     m_gesloten = true;
-    // The marks belong to the window's round: never written into another round's file.
-    if (!m_alleenLezen && modComp::ActieveRondeMap(m_st).value_or(QString()) == m_ronde) modCompstand::SchrijfCompBums(m_st);
     m_st.CorrectieTabelKopie.maak(0, 0);
+    return true;
 }
 
 void frmCompWijz::closeEvent(QCloseEvent* e) {
-    Sluiten();
+    if (!Sluiten()) {
+        e->ignore();
+        return;
+    }
     QDialog::closeEvent(e);
 }
 
 void frmCompWijz::done(int r) {
-    Sluiten();
+    if (!Sluiten()) return;
     QDialog::done(r);
 }

@@ -104,13 +104,20 @@ private:
     void TekenTabel();
     void BouwKoppen();
     void PasGrootteAan();
-    void Sluiten();
+    // Saves the marks and the standing of the window's round; false when a file could not be
+    // written (named by its writer).
+    [[nodiscard]] bool Bewaar();
+    // Saves on closing; false when the window stays open (a save failed and the user, asked
+    // when `vragen`, keeps it).
+    [[nodiscard]] bool Sluiten(bool vragen = true);
 
     talmoro::Staat& m_st;
     tlm::Printerkeuze& m_printerkeuze;
     modCompGrid::Grid m_grid;
     bool m_laden = true;
     bool m_gesloten = false;
+    int m_minZitPos = 0;
+    bool m_compPercBewaard = true;
     bool m_overnemen = false;
     bool m_alleenLezen = false;
     QString m_ronde;  // the folder of the round the window was opened on

@@ -4,6 +4,7 @@
 #include "Printen.h"
 #include "TestKlik.h"
 #include "TestOmgeving.h"
+#include "Toetsbestanden.h"
 #include "Tekst.h"
 #include "frmCompStand.h"
 #include "frmPromDegr.h"
@@ -65,7 +66,7 @@ struct DemoRonde : talmoro::TestStaat {
         st.ActCompZitting = zitting;
         st.KnopRT = 1;
         st.MaakPDF = 1;
-        modAlgemeen::LeesSpelerNamen(st);
+        EXPECT_TRUE(modAlgemeen::LeesSpelerNamen(st));
         EXPECT_TRUE(modComp::LeesCompdata(st, "Demo_najaar"));
         st.LijnTabel.maak(2, 15);
         st.LijnTabel(1, 2) = "A";
@@ -510,5 +511,62 @@ TEST(frmCompWijz, DemoSchermafdruk) {
 }
 
 }  // namespace
+
+
+// What the window cannot save (the round folder made unwritable) is said, naming the file;
+// the files stay as they were and the window stays open with what was typed, unless the user
+// lets it go.
+TEST(frmCompWijz, NietBewaardeMarkeringenHoudenHetVensterOpen) {
+    DemoRonde t;
+    QFile::remove(t.ronde("CompBums.txt"));
+    frmCompWijz v(t.st, t.keuze);
+    v.show();
+    const auto bytes = [&](const QString& naam) {
+        QFile f(t.ronde(naam));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ontbreekt)");
+    };
+    const QByteArray minZit = bytes("MinZit.txt"), compPerc = bytes("CompPerc.txt");
+    tlm::toets::Onveranderbaar slot(t.st.CompsMap + "/Demo_najaar/Ronde-1");
+    if (!slot.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    t.env.meldingen.getoond.clear();
+
+    // A minimum that cannot be saved: the list shows the one the file holds.
+    const QString minimum = v.cmbMinZit->currentText();
+    v.cmbMinZit->setCurrentIndex(v.cmbMinZit->currentIndex() == 2 ? 0 : 2);
+    EXPECT_EQ(v.cmbMinZit->currentText(), minimum);
+    ASSERT_EQ(t.env.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(t.env.meldingen.teksten()[0].startsWith("Fout bij het schrijven van '" +
+                                                        QDir::toNativeSeparators(t.ronde("MinZit.txt")) + "'."))
+        << t.env.meldingen.teksten()[0].toStdString();
+    EXPECT_EQ(bytes("MinZit.txt"), minZit);
+
+    // A mark typed; the standing computed with it cannot be written either.
+    const int rij = Rij(t.st, "A", 3);
+    v.P1_MouseDown(Qt::RightButton, v.grid().links[10] + 1, modCompGrid::kKopHoogte + v.grid().regelHoogte * (rij - 0.5),
+                   false);
+    v.mnuCorr_Click(false);
+    v.txtCorr->setText("1,5");
+    EXPECT_TRUE(v.txtCorr_LostFocus());
+    EXPECT_EQ(t.st.CorrectieTabel(rij, 10), "+1,5");
+
+    // Closing: the marks are not saved, and "Nee" keeps the window with the mark.
+    t.env.meldingen.getoond.clear();
+    // (Every message takes the next answer: the warnings before the question take one too.)
+    t.env.meldingen.antwoorden = std::deque<tlm::Antwoord>(4, tlm::Antwoord::Nee);
+    EXPECT_FALSE(v.close());
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(t.st.CorrectieTabel(rij, 10), "+1,5");
+    const QStringList teksten = t.env.meldingen.teksten();
+    EXPECT_FALSE(teksten.filter(QDir::toNativeSeparators(t.ronde("CompBums.txt"))).isEmpty()) << teksten.join("|").toStdString();
+    EXPECT_TRUE(teksten.last().endsWith("Wilt u het venster toch sluiten?")) << teksten.last().toStdString();
+    EXPECT_FALSE(QFile::exists(t.ronde("CompBums.txt")));
+    EXPECT_EQ(bytes("CompPerc.txt"), compPerc);
+
+    // "Ja" lets the marks go; the files are as they were.
+    t.env.meldingen.antwoorden.clear();  // "Ja", the answer when none is set
+    EXPECT_TRUE(v.close());
+    EXPECT_FALSE(QFile::exists(t.ronde("CompBums.txt")));
+    EXPECT_EQ(bytes("MinZit.txt"), minZit);
+}
 
 }  // namespace frmcompwijz_test

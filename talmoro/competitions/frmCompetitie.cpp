@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -248,6 +249,13 @@ void frmCompetitie::LaatKeuzeLos() {
     cmdAkkoord->setEnabled(false);
 }
 
+bool frmCompetitie::ZetPaden() {
+    if (modHoofdvenster::MaakPaden(m_st, QString())) return true;
+    m_st.meldingen().waarschuwing(QStringLiteral("De competitie '") + m_st.ActieveCompetitie +
+                                  QStringLiteral("' heeft geen geldige mapnaam; de zitting wordt niet gekozen."));
+    return false;
+}
+
 void frmCompetitie::KiesVanLijst(int r, int z) {
     modCompBord::KiesZitting(m_st, cmbActComp->currentText(), r, z);
     m_st.CompTopIntegraal = compWaarde(m_st, 10) == 1 ? 1 : 0;
@@ -416,15 +424,19 @@ void frmCompetitie::cmdZ1_Click(int n) {
     m_gekozen = n;
     m_gekozenComp = cmbActComp->currentText();
     lblStatus->setText(QStringLiteral("Gekozen: Ronde %1,  Zitting %2").arg(r).arg(z));
-    modHoofdvenster::MaakPaden(m_st, QString());
-    modZitData::LeesZitdata(m_st);
+    // A session whose line file cannot be read (the reader named it) is not chosen.
+    if (!ZetPaden() || !modZitData::LeesZitdata(m_st)) {
+        LaatKeuzeLos();
+        return;
+    }
+    // A movement list that cannot be read is named by the reader; the index keeps what it held.
     m_st.SchemaBestand = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Schemas.txt"));
-    modHaalSchemadata::LeesSchemaIndex(m_st);
+    static_cast<void>(modHaalSchemadata::LeesSchemaIndex(m_st));
     if (m_st.LijnTabel.waarde(1, 9) == QLatin1String("1")) {
         m_st.BWSimportZitting = 1;
         if (const auto zm = modComp::ZittingMap(m_st, m_st.ActieveCompetitie, r, z)) {
             m_st.SchemaBestand = tlm::PadIn(*zm, QStringLiteral("Schemas.txt"));
-            modHaalSchemadata::LeesSchemaIndex(m_st);
+            static_cast<void>(modHaalSchemadata::LeesSchemaIndex(m_st));
         }
     }
     const QRect g = cmdZ1[n]->geometry();
@@ -439,8 +451,8 @@ void frmCompetitie::cmdZ1_Click(int n) {
 void frmCompetitie::cmdZ_Click(int n) {
     const int r = modCompBord::HaalRo(n, m_zittingen), z = modCompBord::HaalZit(n, m_zittingen);
     KiesVanLijst(r, z);
-    modHoofdvenster::MaakPaden(m_st, QString());
-    modZitData::LeesZitdata(m_st);
+    // A session whose line file cannot be read (the reader named it) is not seated.
+    if (!ZetPaden() || !modZitData::LeesZitdata(m_st)) return;
     for (size_t i = 1; i < cmdZ.size(); ++i)
         cmdZ[i]->setStyleSheet(cmdZ[i]->text().contains(QLatin1String("AF")) ? QString() : QString::fromLatin1(kCompGroen));
     cmdZ[n]->setStyleSheet(QString::fromLatin1(kCompGeel));
@@ -456,13 +468,13 @@ void frmCompetitie::cmdZ_Click(int n) {
         // The imported session gives way to a plain one, seated by hand.
         if (!modComp::MaakNieuweZitting(m_st)) return;
         m_st.BWSimportZitting = 0;
-        modZitData::LeesZitdata(m_st);
+        if (!modZitData::LeesZitdata(m_st)) return;
     } else if (keuze == 2) {
         m_st.BWSimportZitting = 0;
         m_st.BWSbestand.clear();
         OpenModaal(QStringLiteral("frmBWSzitting"));
         if (m_st.BWSbestand.isEmpty()) return;
-        modZitData::LeesZitdata(m_st);
+        if (!modZitData::LeesZitdata(m_st)) return;
     }
 
     m_st.WijzigenOk = 1;
@@ -474,18 +486,22 @@ void frmCompetitie::cmdZ_Click(int n) {
         m_st.WijzigenOk = 0;
         lblRood->setText(QStringLiteral("Er zijn al contracten verwerkt"));
     }
+    // A movement list that cannot be read is named by the reader; the index keeps what it held.
     m_st.SchemaBestand = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Schemas.txt"));
-    modHaalSchemadata::LeesSchemaIndex(m_st);
+    static_cast<void>(modHaalSchemadata::LeesSchemaIndex(m_st));
     if (keuze == 2 && m_st.LijnTabel.waarde(1, 9).trimmed() == u"1") {
-        // The imported session carries its terminal database and its own schemas.
+        // The imported session carries its terminal database and its own schemas; without
+        // the name of that database (the reader said why) it is not seated.
         m_st.BWSimportZitting = 1;
-        modAlgemeen::LeesBWSpad(m_st);
+        if (!modAlgemeen::LeesBWSpad(m_st)) return;
         if (const auto zm = modComp::ZittingMap(m_st, m_st.ActieveCompetitie, r, z)) {
             m_st.SchemaBestand = tlm::PadIn(*zm, QStringLiteral("Schemas.txt"));
-            modHaalSchemadata::LeesSchemaIndex(m_st);
+            static_cast<void>(modHaalSchemadata::LeesSchemaIndex(m_st));
         }
     }
-    modCompBord::StartSeatoraZitting(m_st);
+    // A session another program holds, a Mappen.ini that cannot be written or a program that
+    // does not start is said there.
+    static_cast<void>(modCompBord::StartSeatoraZitting(m_st));
 }
 
 void frmCompetitie::OpenModaal(const QString& naam) {
@@ -505,7 +521,9 @@ void frmCompetitie::OpenModaal(const QString& naam) {
 void frmCompetitie::cmdR1_Click(int r) {
     m_st.CompTopIntegraal = compWaarde(m_st, 10) == 1 ? 1 : 0;
     m_st.CompButler = compWaarde(m_st, 11) == 1 ? 1 : 0;
-    modCompBord::StartSeatoraRonde(m_st, cmbActComp->currentText(), r);
+    // A round another program holds, a Mappen.ini that cannot be written or a program that
+    // does not start is said there.
+    static_cast<void>(modCompBord::StartSeatoraRonde(m_st, cmbActComp->currentText(), r));
 }
 
 void frmCompetitie::chkAf_Click(int n) {
@@ -514,6 +532,7 @@ void frmCompetitie::chkAf_Click(int n) {
     // session state) stays the one chosen, so that its paths and lock keep naming one session.
     const int r = modCompBord::HaalRo(n, m_zittingen), z = modCompBord::HaalZit(n, m_zittingen);
     const bool af = chkAf[n]->isChecked();
+    const QString oud = m_st.CompZittingTabel.waarde(r, z, 3);
     if (!m_st.CompZittingTabel.zet(r, z, 3, af ? QStringLiteral("1") : QStringLiteral("0"))) {
         // A button for a session the table does not hold is never built; should one be
         // clicked all the same, nothing is marked or written.
@@ -522,13 +541,18 @@ void frmCompetitie::chkAf_Click(int n) {
                                                      "gewijzigd.").arg(r).arg(z));
         return;
     }
+    if (!modComp::SchrijfCompdata(m_st, cmbActComp->currentText())) {
+        // Not saved (the writer named the file): the mark and the board stay as the file has them.
+        static_cast<void>(m_st.CompZittingTabel.zet(r, z, 3, oud));
+        chkAf[n]->setChecked(!af);
+        return;
+    }
     cmdZ1[n]->setText(af ? QStringLiteral("Zitting-%1 AF").arg(z) : QStringLiteral("Kies Zitting-%1").arg(z));
     cmdZ[n]->setText(af ? QStringLiteral("Zitting-%1 AF").arg(z) : QStringLiteral("Indelen Zitting-%1").arg(z));
     for (auto* k : {cmdZ1[n], cmdZ[n]}) {
         k->setEnabled(!af);
         k->setStyleSheet(af ? QString() : QString::fromLatin1(kCompGroen));
     }
-    modComp::SchrijfCompdata(m_st, cmbActComp->currentText());
 }
 
 void frmCompetitie::cmdSpelverd_Click() { modCompBord::StartZKexporter(m_st); }
@@ -545,7 +569,7 @@ void frmCompetitie::cmdAkkoord_Click() {
         m_st.meldingen().waarschuwing(QStringLiteral("U moet nog een zitting kiezen!"));
         return;
     }
-    modZitDefaults::LeesSpelersParen(m_st);
+    static_cast<void>(modZitDefaults::LeesSpelersParenMeld(m_st));  // a failure is said there
     if (const auto zm = modComp::ZittingMap(m_st, m_st.ActieveZitting, m_st.ActCompRonde, m_st.ActCompZitting)) {
         modCTroutines::ZoekCTspecsBestanden(m_st, *zm);
         if (!m_st.CTlijnen.isEmpty()) {
@@ -558,7 +582,8 @@ void frmCompetitie::cmdAkkoord_Click() {
     m_st.PercentageTelling = compWaarde(m_st, 11) == 1 ? 1 : 0;
     m_st.chkImpScores = m_st.PercentageTelling;
     m_gekozenMetAkkoord = true;
-    modAlgemeen::MaakUSSmap(m_st);
+    // A PDF folder that cannot be made is said when a PDF is to be written in it.
+    static_cast<void>(modAlgemeen::MaakUSSmap(m_st));
     accept();
 }
 
@@ -621,8 +646,11 @@ void frmCompetitie::cmbComps_Click() {
     lblCompDatum->setText(m_st.Competitiedata.waarde(0, 2));
     cmbAantRO->setCurrentIndex(std::clamp(compWaarde(m_st, 3), 1, 24) - 1);
     cmbAantZit->setCurrentIndex(std::clamp(compWaarde(m_st, 4), 1, 52) - 1);
-    if (m_st.Competitiedata.waarde(0, 6).isEmpty() && modComp::ZetCompWaarde(m_st, 6, QStringLiteral("4")))
-        modComp::SchrijfCompdata(m_st, naam);
+    // A file without the number of boards per round gets the default 4; one that cannot take
+    // it (the writer named the file) keeps it empty, as the file has it.
+    if (m_st.Competitiedata.waarde(0, 6).isEmpty() && modComp::ZetCompWaarde(m_st, 6, QStringLiteral("4")) &&
+        !modComp::SchrijfCompdata(m_st, naam))
+        modComp::ZetCompWaarde(m_st, 6, QString());
     const int i = cmbSPPR->findText(QString::number(compWaarde(m_st, 6)));
     if (i >= 0) cmbSPPR->setCurrentIndex(i);
     chkCompTI->setChecked(compWaarde(m_st, 10) == 1);
@@ -669,7 +697,12 @@ void frmCompetitie::cmbAantRo_Click() {
         cmbAantRO->setCurrentIndex(std::clamp(compWaarde(m_st, 3), 1, 24) - 1);
         return;
     }
-    modComp::ZetRondes(m_st, setupNaam(), n);
+    if (!modComp::ZetRondes(m_st, setupNaam(), n)) {
+        // The folder or file that could not be made, removed or written was named; the panel
+        // shows the competition as its file holds it.
+        cmbComps_Click();
+        return;
+    }
     m_standaardRondes = n;
 }
 
@@ -686,12 +719,26 @@ void frmCompetitie::cmbAantZit_Click() {
         cmbAantZit->setCurrentIndex(std::clamp(compWaarde(m_st, 4), 1, 52) - 1);
         return;
     }
-    modComp::ZetZittingen(m_st, setupNaam(), n);
+    if (!modComp::ZetZittingen(m_st, setupNaam(), n)) {
+        // The folder or file that could not be made, removed or written was named; the panel
+        // shows the competition as its file holds it.
+        cmbComps_Click();
+        return;
+    }
     m_standaardZittingen = n;
 }
 
 void frmCompetitie::ZetSetupWaarde(int i, const QString& waarde) {
-    if (m_setupGelezen && modComp::ZetCompWaarde(m_st, i, waarde)) modComp::SchrijfCompdata(m_st, setupNaam());
+    if (!m_setupGelezen) return;
+    const QString oud = m_st.Competitiedata.waarde(0, i);
+    if (!modComp::ZetCompWaarde(m_st, i, waarde) || modComp::SchrijfCompdata(m_st, setupNaam())) return;
+    // Not saved (the writer named the file): the value and the panel stay as the file has them.
+    modComp::ZetCompWaarde(m_st, i, oud);
+    const QSignalBlocker a(cmbSPPR), b(chkCompTI), c(chkButlerComp);
+    const int j = cmbSPPR->findText(QString::number(compWaarde(m_st, 6)));
+    if (j >= 0) cmbSPPR->setCurrentIndex(j);
+    chkCompTI->setChecked(compWaarde(m_st, 10) == 1);
+    chkButlerComp->setChecked(compWaarde(m_st, 11) == 1);
 }
 
 void frmCompetitie::cmbSppr_Click() { ZetSetupWaarde(6, cmbSPPR->currentText()); }
@@ -711,6 +758,7 @@ void frmCompetitie::cmdCompVerwijderen_Click() {
     if (!modComp::VraagVerwijderen(m_st, modComp::CompetitieWeg(m_st, naam), kop, kop + QStringLiteral("\r\n"),
                                    QStringLiteral("De competitie is niet verwijderd.")))
         return;
+    // A folder that cannot be removed is named by the remover.
     if (modComp::VerwijderCompetitie(m_st, naam))
         m_st.meldingen().informatie(QStringLiteral("Alle competitie-gegevens van '") + naam + QStringLiteral("' zijn verwijderd."));
     VulCompetitieLijst(cmbComps);
@@ -741,7 +789,9 @@ void frmCompetitie::TerugNaarBord() {
 void frmCompetitie::cmdAnnul_Click() { TerugNaarBord(); }
 
 void frmCompetitie::cmdOKCaanmaak_Click() {
-    if (cmbComps->count() > 0 && m_setupGelezen)
-        modComp::MaakCompetitieDelen(m_st, setupNaam(), cmbAantRO->currentIndex() + 1, cmbAantZit->currentIndex() + 1);
+    // A folder or file that cannot be made is named by the maker; the panel stays, to try again.
+    if (cmbComps->count() > 0 && m_setupGelezen &&
+        !modComp::MaakCompetitieDelen(m_st, setupNaam(), cmbAantRO->currentIndex() + 1, cmbAantZit->currentIndex() + 1))
+        return;
     TerugNaarBord();
 }

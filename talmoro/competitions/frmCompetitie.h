@@ -100,6 +100,8 @@ private:
     void LaatKeuzeLos();
     // The session state for session z of round r of the list's competition.
     void KiesVanLijst(int r, int z);
+    // The paths of the chosen competition session; false, with a warning, when its name is no folder name.
+    [[nodiscard]] bool ZetPaden();
     QString setupNaam() const;
     void OpenModaal(const QString& naam);
     // Sets value i of the competition in the set-up panel and writes its file.

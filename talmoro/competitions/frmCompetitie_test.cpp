@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "TestOmgeving.h"
+#include "Toetsbestanden.h"
 #include "Vensteropener.h"
 #include "modHoofdvenster.h"
 #include "modZitData.h"
@@ -18,6 +19,7 @@
 #include <QMap>
 #include <QComboBox>
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -724,6 +726,66 @@ TEST(frmCompetitie, OpnieuwAanmakenNeeHoudtDeContracten) {
     EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.contains("   Ronde-1 Zitting-1: contracten en een uitslag\r\n"));
     EXPECT_EQ(Boom(zm), voor);
     EXPECT_TRUE(t.env.processen.starts.empty());
+}
+
+
+// A change of the board or the set-up panel that cannot be saved (the competition's folder
+// made unwritable) is said, naming the competition file; the file, the table and the screen
+// stay as they were.
+TEST(frmCompetitie, NietBewaardeWijzigingBlijftUit) {
+    CompVensterStaat t;
+    frmCompetitie v(t.st);
+    const QString compdata = t.pad("Comps/Najaar/Compdata.txt");
+    const auto bytes = [&] {
+        QFile f(compdata);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray voor = bytes();
+    ASSERT_FALSE(voor.isEmpty());
+    tlm::toets::Onveranderbaar slot(t.pad("Comps/Najaar"));
+    if (!slot.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    const auto genoemd = [&] {
+        const QStringList teksten = t.env.meldingen.teksten();
+        return teksten.size() == 1 && teksten[0].contains("'" + QDir::toNativeSeparators(compdata) + "'");
+    };
+
+    // "AF" for round 1 session 1.
+    v.cmdToonIndeelknoppen_Click();
+    const QString af = t.st.CompZittingTabel(1, 1, 3);
+    t.env.meldingen.getoond.clear();
+    v.chkAf[1]->setChecked(true);
+    v.chkAf_Click(1);
+    EXPECT_TRUE(genoemd()) << t.env.meldingen.teksten().join("|").toStdString();
+    EXPECT_FALSE(v.chkAf[1]->isChecked());
+    EXPECT_EQ(v.cmdZ1[1]->text(), "Kies Zitting-1");
+    EXPECT_TRUE(v.cmdZ1[1]->isEnabled());
+    EXPECT_EQ(t.st.CompZittingTabel(1, 1, 3), af);
+    EXPECT_EQ(bytes(), voor);
+
+    // Boards per round and the top-integral box in the set-up panel.
+    v.cmdCompInst_Click();
+    const QString spellen = v.cmbSPPR->currentText();
+    ASSERT_FALSE(spellen.isEmpty());
+    const struct {
+        const char* wat;
+        std::function<void()> doe;
+        int waarde;
+    } gevallen[] = {
+        {"spellen per ronde", [&] { v.cmbSPPR->setCurrentIndex(v.cmbSPPR->findText(spellen == "6" ? "5" : "6")); v.cmbSppr_Click(); }, 6},
+        {"topintegraal", [&] { v.chkCompTI->setChecked(!v.chkCompTI->isChecked()); v.chkCompTI_Click(); }, 10},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const QString waarde = t.st.Competitiedata.waarde(0, g.waarde);
+        const bool ti = v.chkCompTI->isChecked();
+        t.env.meldingen.getoond.clear();
+        g.doe();
+        EXPECT_TRUE(genoemd()) << t.env.meldingen.teksten().join("|").toStdString();
+        EXPECT_EQ(t.st.Competitiedata.waarde(0, g.waarde), waarde);
+        EXPECT_EQ(v.cmbSPPR->currentText(), spellen);
+        EXPECT_EQ(v.chkCompTI->isChecked(), ti);
+        EXPECT_EQ(bytes(), voor);
+    }
 }
 
 }  // namespace frmcompetitie_test

@@ -30,7 +30,8 @@ bool compSchrijf(Staat& st, const QString& pad, const QStringList& regels, const
     QString fout;
     if (tlm::SchrijfRegelsAtomair(pad, regels, &fout)) return true;
     st.LeesStatus = 1;
-    st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van ") + wat + QStringLiteral(".\r\n") + fout);
+    st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van ") + wat + QStringLiteral(" in '") +
+                                QDir::toNativeSeparators(pad) + QStringLiteral("'.\r\n") + fout);
     return false;
 }
 
@@ -589,7 +590,8 @@ bool MaakNieuweZitting(Staat& st) {
     }
     if (!compVerwijder(st, zm) || !compMaakMap(st, *zm)) return false;
     st.SchemaBestand = compPadIn(st.ProgrammaMap, QStringLiteral("Schemas.txt"));
-    modHaalSchemadata::LeesSchemaIndex(st);
+    // A movement list that cannot be read is said by the reader (LeesStatus 1).
+    static_cast<void>(modHaalSchemadata::LeesSchemaIndex(st));
     MaakStandaardLijn(st);
     st.ZittingPad = *zm;
     if (!SchrijfRondedata(st, compPadIn(*zm, QStringLiteral("Zitdata.txt")),

@@ -41,24 +41,24 @@ QString VandaagTekst(const QDate& d = QDate::currentDate());  // "dd-mm-yyyy"
 QStringList CompdataRegels(const talmoro::TekstTabel& competitiedata, const talmoro::CompZitTabel& tabel);
 // Writes Compdata.txt of the competition `naam` from Competitiedata and CompZittingTabel,
 // atomically. On failure a warning, LeesStatus 1 and false; the old file stays whole.
-bool SchrijfCompdata(Staat& st, const QString& naam);
+[[nodiscard]] bool SchrijfCompdata(Staat& st, const QString& naam);
 // Reads Compdata.txt of `naam` into Competitiedata and CompZittingTabel. LeesStatus 2 when
 // the file is missing; 1 with a warning that names the file and the line when it is damaged:
 // fewer than the 15 competition values, no rounds or sessions, a cut-off table (the state
 // then keeps its former values).
-bool LeesCompdata(Staat& st, const QString& naam);
+[[nodiscard]] bool LeesCompdata(Staat& st, const QString& naam);
 // Sets value i of Competitiedata; false, and nothing changed, outside the values read.
 bool ZetCompWaarde(Staat& st, int i, const QString& waarde);
 
 // --- PromDegr.txt of the active round ---
 QStringList PromDegrRegels(int promotie, int degradatie, const QString& tekst);
-bool SchrijfPromDegr(Staat& st);
+[[nodiscard]] bool SchrijfPromDegr(Staat& st);
 // A missing or unreadable file means the round has no settings: LeesStatus 2, both
 // numbers 0 and the per-line text empty (nothing of an earlier round is left over).
-bool LeesPromDegr(Staat& st);
+[[nodiscard]] bool LeesPromDegr(Staat& st);
 
 // --- Line-table file of a new round or session ---
-bool SchrijfRondedata(Staat& st, const QString& pad, const QString& titel);
+[[nodiscard]] bool SchrijfRondedata(Staat& st, const QString& pad, const QString& titel);
 
 // --- New competition ---
 struct NaamControle {
@@ -78,7 +78,7 @@ QStringList SchemaSoorten(const QStringList& schemaIndex);
 void VulCompetitiedata(Staat& st, const QString& naam, const QString& datum, const QString& schemaSoort,
                        int rondes, int zittingen);
 // Makes the folder and writes Compdata.txt of a new competition (after the name check).
-bool MaakCompetitie(Staat& st, const QString& naam);
+[[nodiscard]] bool MaakCompetitie(Staat& st, const QString& naam);
 
 // --- Folder tree ---
 // Makes LijnTabel the default line of a new round or session.
@@ -86,17 +86,17 @@ void MaakStandaardLijn(Staat& st);
 // The placeholder pairs file: "ANN 230 - 230" per pair, then one more line end.
 QByteArray ParenBestandInhoud(int aantal);
 // Writes the placeholder pairs file when no file of that name exists in the folder.
-bool MaakParenBestand(Staat& st, const QString& map, const QString& naam);
+[[nodiscard]] bool MaakParenBestand(Staat& st, const QString& map, const QString& naam);
 // 1 when the file opens and its first item reads.
 int BestaatBestand(const QString& pad);
 // Makes every missing round and session of the competition with default files; existing
 // files stay as they are. Stops with a message at the first folder or file that cannot be made.
-bool MaakCompetitieDelen(Staat& st, const QString& competitie, int rondes, int zittingen);
+[[nodiscard]] bool MaakCompetitieDelen(Staat& st, const QString& competitie, int rondes, int zittingen);
 // Removes rounds above `rondes` and sessions above `zittingen` (every round), and a whole
 // competition. Only folders inside CompsMap are removed.
-bool VerwijderRonde(Staat& st, const QString& competitie, int ronde);
-bool VerwijderZitting(Staat& st, const QString& competitie, int rondes, int zitting);
-bool VerwijderCompetitie(Staat& st, const QString& competitie);
+[[nodiscard]] bool VerwijderRonde(Staat& st, const QString& competitie, int ronde);
+[[nodiscard]] bool VerwijderZitting(Staat& st, const QString& competitie, int rondes, int zitting);
+[[nodiscard]] bool VerwijderCompetitie(Staat& st, const QString& competitie);
 // What removing folders of a competition takes away: the folders, and of the sessions in
 // them those that hold contracts or a result ("Ronde-1 Zitting-3: contracten en een uitslag")
 // and those another program holds ("Ronde-2 Zitting-1 (Seatora)").
@@ -119,14 +119,14 @@ bool VraagVerwijderen(Staat& st, const Verwijdering& v, const QString& kop, cons
 // The set-up panel's number of rounds and of sessions per round of competition `map`:
 // the table grows or shrinks, folders of removed rounds or sessions are deleted (the
 // caller has asked), value 3 or 4 is set and Compdata.txt written.
-bool ZetRondes(Staat& st, const QString& map, int n);
-bool ZetZittingen(Staat& st, const QString& map, int n);
+[[nodiscard]] bool ZetRondes(Staat& st, const QString& map, int n);
+[[nodiscard]] bool ZetZittingen(Staat& st, const QString& map, int n);
 // True when session 1 of round 1 has a result (the scoring flags are then fixed).
 bool IsGespeeld(const Staat& st, const QString& map);
 // Makes the active competition session anew as a plain session. A session that holds
 // contracts or a result goes only when the user agrees to the question that names it; one
 // another program holds is not touched.
-bool MaakNieuweZitting(Staat& st);
+[[nodiscard]] bool MaakNieuweZitting(Staat& st);
 
 // --- The competitions on disk ---
 struct CompetitieItem {

@@ -77,7 +77,8 @@ bool bordStartSeatora(Staat& st) {
     st.ZittingSlot.DraagOver();
     const platform::StartResultaat r = bordStart(st, QStringLiteral("Seatora"), {}, QStringLiteral("Seatora"));
     if (!r.gestart) {
-        st.ZittingSlot.Houd(map);  // nothing was started: held again at once
+        // Nothing was started: held again at once, as it was held a moment ago.
+        static_cast<void>(st.ZittingSlot.Houd(map));
         return false;
     }
     platform::Processen& processen = st.omgeving.processen;

@@ -33,10 +33,10 @@ void KiesZitting(Staat& st, const QString& competitie, int ronde, int zitting);
 // session is handed over; it is held here again once that program has ended. False with a
 // warning when another program holds the session (nothing is written then), when
 // Mappen.ini cannot be written or when the program cannot be started.
-bool StartSeatoraZitting(Staat& st);
+[[nodiscard]] bool StartSeatoraZitting(Staat& st);
 // Seats a whole round: "ActCZi=0", "SpInde=1", then the seating program; refused as above
 // while another program holds the round.
-bool StartSeatoraRonde(Staat& st, const QString& competitie, int ronde);
+[[nodiscard]] bool StartSeatoraRonde(Staat& st, const QString& competitie, int ronde);
 // The deal exporter of the chosen session ("/TLM2", "/" + data folder), not waited for.
 bool StartZKexporter(Staat& st);
 // The absence fetcher, waited for.

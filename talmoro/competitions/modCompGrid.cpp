@@ -10,6 +10,7 @@
 #include "modCompstand.h"
 #include "modZitDefaults.h"
 
+#include <QDir>
 #include <algorithm>
 #include <cmath>
 
@@ -191,8 +192,10 @@ bool SchrijfMinZit(Staat& st, int positie) {
     const auto ronde = modComp::ActieveRondeMap(st);
     QString fout;
     const QString regel = (positie < 0 ? QString() : QStringLiteral(" ")) + QString::number(positie);
-    if (ronde && tlm::SchrijfRegelsAtomair(tlm::PadIn(*ronde, QStringLiteral("MinZit.txt")), {regel}, &fout)) return true;
-    st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van MinZit.txt.\r\n") + fout);
+    const QString pad = ronde ? tlm::PadIn(*ronde, QStringLiteral("MinZit.txt")) : QStringLiteral("MinZit.txt");
+    if (ronde && tlm::SchrijfRegelsAtomair(pad, {regel}, &fout)) return true;
+    st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van '") + QDir::toNativeSeparators(pad) +
+                                QStringLiteral("'.\r\n") + fout);
     return false;
 }
 

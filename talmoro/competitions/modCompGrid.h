@@ -72,8 +72,8 @@ MenuKeuze MenuVoor(int kolom, bool butlerComp);
 
 // MinZit.txt of the active round: the list position (minimum minus one). Nothing when
 // the file is missing or unreadable.
-std::optional<int> LeesMinZit(const Staat& st);
-bool SchrijfMinZit(Staat& st, int positie);
+[[nodiscard]] std::optional<int> LeesMinZit(const Staat& st);
+[[nodiscard]] bool SchrijfMinZit(Staat& st, int positie);
 
 // A "TNM" toggled on a session cell (marks column), and "BUM" on the pair column.
 void WisselTNM(Staat& st, int rij, int kolom);

@@ -238,7 +238,7 @@ TEST(CompBoom, VerwijderenBlijftBinnenDeCompetitiemap) {
     EXPECT_FALSE(QDir(t.comp("Ronde-2")).exists());
     // An empty name or a path is never taken as a competition folder.
     for (const QString naam : {QString(), QStringLiteral(".."), QStringLiteral("Voorjaar_2024/Ronde-1")}) {
-        modComp::VerwijderCompetitie(t.st, naam);
+        static_cast<void>(modComp::VerwijderCompetitie(t.st, naam));  // whatever it answers, nothing goes
         EXPECT_TRUE(QDir(t.comp("Ronde-1")).exists()) << naam.toStdString();
     }
     EXPECT_TRUE(QDir(t.st.CompsMap).exists());
@@ -300,7 +300,7 @@ TEST(CompLijst, MapnaamTeltEnGeenDatumIsHetOudst) {
     CompStaat t;
     const auto maak = [&](const QString& map, const QString& naam, const QString& datum) {
         QDir().mkpath(t.st.CompsMap + "/" + map);
-        tlm::SchrijfRegelsAtomair(t.st.CompsMap + "/" + map + "/Compdata.txt", {"\"" + naam + "\"", "\"" + datum + "\""});
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.CompsMap + "/" + map + "/Compdata.txt", {"\"" + naam + "\"", "\"" + datum + "\""}));
     };
     maak("Oud", "Oud", "01-01-2020");
     maak("Nieuw", "Nieuw", "01-01-2025");
@@ -464,9 +464,9 @@ TEST(CompInstellen, GespeeldeEersteZitting) {
     t.nieuw(1, 1);
     ASSERT_TRUE(modComp::MaakCompetitieDelen(t.st, "Voorjaar_2024", 1, 1));
     EXPECT_FALSE(modComp::IsGespeeld(t.st, "Voorjaar_2024"));
-    tlm::SchrijfRegelsAtomair(t.comp("Ronde-1/Zitting-1/PercZit-1.txt"), {"\"1\",\"\",\"A1\",\"1 - 2\",\"0\",\"24\",\"0\""});
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.comp("Ronde-1/Zitting-1/PercZit-1.txt"), {"\"1\",\"\",\"A1\",\"1 - 2\",\"0\",\"24\",\"0\""}));
     EXPECT_FALSE(modComp::IsGespeeld(t.st, "Voorjaar_2024"));
-    tlm::SchrijfRegelsAtomair(t.comp("Ronde-1/Zitting-1/PercZit-1.txt"), {"\"1\",\"\",\"A1\",\"1 - 2\",\"52,5\",\"24\",\"0\""});
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.comp("Ronde-1/Zitting-1/PercZit-1.txt"), {"\"1\",\"\",\"A1\",\"1 - 2\",\"52,5\",\"24\",\"0\""}));
     EXPECT_TRUE(modComp::IsGespeeld(t.st, "Voorjaar_2024"));
 }
 

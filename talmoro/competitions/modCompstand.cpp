@@ -309,8 +309,10 @@ namespace {
 bool compstandSchrijf(Staat& st, const QString& naam, const QStringList& regels) {
     const auto ronde = modComp::ActieveRondeMap(st);
     QString fout;
-    if (ronde && tlm::SchrijfRegelsAtomair(tlm::PadIn(*ronde, naam), regels, &fout)) return true;
-    st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van ") + naam + QStringLiteral(".\r\n") + fout);
+    const QString pad = ronde ? tlm::PadIn(*ronde, naam) : naam;
+    if (ronde && tlm::SchrijfRegelsAtomair(pad, regels, &fout)) return true;
+    st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van '") + QDir::toNativeSeparators(pad) +
+                                QStringLiteral("'.\r\n") + fout);
     return false;
 }
 }  // namespace

@@ -27,12 +27,12 @@ bool LeesCel(const QString& tekst, float* v);
 
 // Reads the round pairs file into rows of CorrectieTabel (columns 1..5); lines starting
 // with "#" are comments. Sets RondeParenFout on a placeholder player and shows the message.
-bool LeesRondeParen(Staat& st, const QString& pad);
+[[nodiscard]] bool LeesRondeParen(Staat& st, const QString& pad);
 // Reads one session result file into PercZitTabel (field 5 with the Butler raise taken
 // off). A missing file: LeesStatus 1 and "... is geen uitslag bekend!". A record that does
 // not read (not seven fields, no score): LeesStatus 1 too, with a message naming the file
 // and the line; nothing of the file is kept. BouwCompOverzicht stops at such a file.
-bool LeesPercZit(Staat& st, const QString& pad, int zitting);
+[[nodiscard]] bool LeesPercZit(Staat& st, const QString& pad, int zitting);
 // Builds CorrectieTabel for the active round, sessions 1..ActCompZitting. Sets
 // CorrectieTabelVolledig only when the whole overview was built.
 void BouwCompOverzicht(Staat& st);
@@ -58,17 +58,17 @@ struct BumsLezing {
     int regel = 0;
     QString reden;
 };
-BumsLezing LeesBumsBestand(const QString& pad);
+[[nodiscard]] BumsLezing LeesBumsBestand(const QString& pad);
 // The warning for a damaged marks file: the file, the line and that it is not written over.
 QString BumsFoutTekst(const BumsLezing& lezing);
 // Writes CompBums.txt of the active round; never from a partial overview, never over a file
 // that does not read (the warning then names it), and not at all when nothing changed.
-bool SchrijfCompBums(Staat& st);
+[[nodiscard]] bool SchrijfCompBums(Staat& st);
 // Reads CompBums.txt of the active round into BumsTabel. Missing: LeesStatus 1, quietly.
 // Damaged: LeesStatus 1 and a warning naming the file and the line; BumsTabel keeps what it held.
 BumsLezing::Uitkomst LeesCompBumsBestand(Staat& st);
-bool LeesCompBums(Staat& st);
-bool SchrijfCompPerc(Staat& st);
+[[nodiscard]] bool LeesCompBums(Staat& st);
+[[nodiscard]] bool SchrijfCompPerc(Staat& st);
 
 // Taking over a typed mark. `basis` is the value a correction applies to.
 struct MarkInvoer {

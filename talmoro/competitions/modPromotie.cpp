@@ -113,7 +113,7 @@ Eindstand BepaalEindstand(Staat& st) {
     e.degr.assign(l, 0);
     for (int i = 1; i <= t.bovenRij(); ++i)
         if (!t(i, 1).isEmpty()) ++e.aantal[e.letters.indexOf(t(i, 2))];
-    modComp::LeesPromDegr(st);
+    static_cast<void>(modComp::LeesPromDegr(st));  // its outcome is LeesStatus, looked at here
     if (st.LeesStatus != 0 || st.PromDegrString.isEmpty() || l == 0) return e;
     e.akkoordMogelijk = true;
     // Line A promotes no one and the last line relegates no one, whatever the file says.

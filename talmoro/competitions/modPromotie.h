@@ -93,6 +93,6 @@ talmoro::TekstTabel VolgendeLijnTabel(const Staat& st, const Eindstand& e, const
 // Writes Rondedata.txt and RondeSpelers.txt of round ActCompRonde + 1. Refuses a line of
 // more than 99 pairs and a Rondedata.txt that does not read. False with a message on failure
 // (the old files stay whole).
-bool SchrijfVolgendeRonde(Staat& st, const Eindstand& e, const std::vector<NieuwRegel>& indeling);
+[[nodiscard]] bool SchrijfVolgendeRonde(Staat& st, const Eindstand& e, const std::vector<NieuwRegel>& indeling);
 
 }  // namespace modPromotie

@@ -67,7 +67,7 @@ struct PromStaat : TestStaat {
             st.StandaardPromotie = 2;
             st.StandaardDegradatie = 2;
             st.PromDegrString = promDegr;
-            modComp::SchrijfPromDegr(st);
+            EXPECT_TRUE(modComp::SchrijfPromDegr(st));
         }
     }
     // Rows: letter, pair number, result, mark.

@@ -113,9 +113,9 @@ public:
     void cmdS_Click(int i);
     void cmdOK_Click();
     // Writes the grid to the contracts file; false (reported) when refused or failed.
-    bool CtrW_naarBestand();
+    [[nodiscard]] bool CtrW_naarBestand();
     // At the close: writes what a failed save left; true when the window may close.
-    bool BewaarBijSluiten();
+    [[nodiscard]] bool BewaarBijSluiten();
     void cmdEinde_Click();
     void ToonOntvangenEnOntbrekend();
 
@@ -173,7 +173,7 @@ public:
     // True while the composer stands open on a row with boxes that differ from the row's
     // stored contract: a correction typed and not yet confirmed (the monitor's imports wait).
     bool CorrectieBezig() const;
-    bool Opslaan() const { return m_opslaan; }
+    [[nodiscard]] bool Opslaan() const { return m_opslaan; }
     // What was drawn last on the grid and the received-contracts overview.
     const tlm::Opnamevlak& raster() const;
     const tlm::Opnamevlak& overzicht() const;

@@ -139,9 +139,9 @@ TEST(BWSspelers, ImportGroepUitLedenbestand) {
     t.st.SpelersMap = t.map.path();
     t.st.StandaardImportGroep = "Gr05-";
     const QString pad = t.pad("TLMspelers.txt");
-    tlm::SchrijfRegelsAtomair(pad, {"HKEY=100003", "1,100001,Gr01-,Anneke,,Brouwer,,,,,,,V,,,,,2100001",
-                                    "2,100002,Gr05-,Bart,de,Vries,,,,,,,M,,,,B,2100002",
-                                    "3,100003,Gr05-,Carla,,Smit,,,,,,,V,,,,A,2100003"});
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, {"HKEY=100003", "1,100001,Gr01-,Anneke,,Brouwer,,,,,,,V,,,,,2100001",
+                                                "2,100002,Gr05-,Bart,de,Vries,,,,,,,M,,,,B,2100002",
+                                                "3,100003,Gr05-,Carla,,Smit,,,,,,,V,,,,A,2100003"}));
     std::vector<ImportLid> leden;
     ASSERT_TRUE(DefaultTLMgroep_naarDim(t.st, leden));
     ASSERT_EQ(2u, leden.size());
@@ -157,7 +157,7 @@ TEST(BWSspelers, ImportGroepUitLedenbestand) {
 
     // A short member line: a warning, the members before it stay.
     t.st.StandaardImportGroep = "Gr05-";
-    tlm::SchrijfRegelsAtomair(pad, {"HKEY=1", "2,100002,Gr05-,Bart,de,Vries,,,,,,,M,,,,B,2100002", "3,100003,Gr05-,Kort"});
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, {"HKEY=1", "2,100002,Gr05-,Bart,de,Vries,,,,,,,M,,,,B,2100002", "3,100003,Gr05-,Kort"}));
     EXPECT_FALSE(DefaultTLMgroep_naarDim(t.st, leden));
     EXPECT_EQ(1u, leden.size());
     ASSERT_EQ(1u, t.env.meldingen.getoond.size());

@@ -56,7 +56,7 @@ talmoro::TekstTabel BouwLijnTabel(const modBWSschemas::BWSschemas& s);
 
 // The folder of the session being built: ZittingenMap/BWS-<naam> for a single session, the
 // active competition session's folder in a competition. Empty when no plain folder name.
-std::optional<QString> ImportZittingMap(const talmoro::Staat& st, const QString& bwsZitNaam);
+[[nodiscard]] std::optional<QString> ImportZittingMap(const talmoro::Staat& st, const QString& bwsZitNaam);
 
 struct ImportKeuze {
     bool zitting = true;         // session data and schemas
@@ -75,6 +75,6 @@ struct ImportUitkomst {
 
 // The import of a database as a session (or, in contract mode, its deals for the active
 // session). Asks before overwriting an existing session; speaks through st.meldingen().
-ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, const ImportKeuze& k);
+[[nodiscard]] ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, const ImportKeuze& k);
 
 }  // namespace modBWSzitting

@@ -58,7 +58,7 @@ struct Fixture {
         QDir().mkpath(t.st.ZittingenMap);
         t.st.SpelersMap = t.map.path();
         t.st.StandaardImportGroep = "Gr05-";
-        tlm::SchrijfRegelsAtomair(t.pad("TLMspelers.txt"), {"HKEY=100002", "1,100001,Gr01-,Anneke,,Brouwer,,,,,,,V,,,,,2100001"});
+        EXPECT_TRUE(tlm::SchrijfRegelsAtomair(t.pad("TLMspelers.txt"), {"HKEY=100002", "1,100001,Gr01-,Anneke,,Brouwer,,,,,,,V,,,,,2100001"}));
         bws = t.pad("Club.bws");
         QString fout;
         EXPECT_TRUE(platform::MaakSqliteBestand(bws, tekst, &fout)) << fout.toStdString();
@@ -159,7 +159,7 @@ TEST(BWSzitting, BeschadigdeTabelHaaltNietsOp) {
         Fixture f;
         const QString m = f.map();
         QDir().mkpath(m);
-        tlm::SchrijfAtomair(m + "/Spelers.txt", "oud\r\n");
+        ASSERT_TRUE(tlm::SchrijfAtomair(m + "/Spelers.txt", "oud\r\n"));
         const auto paginas = tlm::toets::LeesSqlitePaginas(f.bws);
         ASSERT_TRUE(tlm::toets::NulPagina(f.bws, paginas.wortel.at(tabel), paginas.grootte));
         const auto u = HaalBWSzittingOp(f.t.st, f.bws, ImportKeuze{});
@@ -178,10 +178,10 @@ TEST(BWSzitting, OverschrijvenNaBevestiging) {
     const QString m = f.map();
     QDir().mkpath(m);
     for (const char* n : {"PercZit.txt", "PercZit-3.txt", "CTspecs-C.txt", "Spelers.txt", "SPVD-Z.txt"})
-        tlm::SchrijfAtomair(m + '/' + QLatin1String(n), "oud\r\n");
+        ASSERT_TRUE(tlm::SchrijfAtomair(m + '/' + QLatin1String(n), "oud\r\n"));
     const QByteArray contracten = "\"1\",\"1\",\"1\",\"1\",\"4\",\"1\",\"1\",\"N\",\"3\",\"SA\",\"\",\"=\",\"H2\"\r\n"
                                   "\"2\",\"1\",\"1\",\"1\",\"4\",\"1\",\"2\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
-    tlm::SchrijfAtomair(m + "/HandCtr.txt", contracten);
+    ASSERT_TRUE(tlm::SchrijfAtomair(m + "/HandCtr.txt", contracten));
 
     // Cancel: nothing changes. The question names the session and what goes with it.
     f.t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
@@ -218,8 +218,8 @@ TEST(BWSzitting, WeigeringLaatDeOudeZittingStaan) {
     Fixture f(Database("Club A/B", 100));
     const QString m = f.map();
     QDir().mkpath(m);
-    tlm::SchrijfAtomair(m + "/HandCtr.txt", "oud\r\n");
-    tlm::SchrijfAtomair(m + "/Zitdata.txt", "oud\r\n");
+    ASSERT_TRUE(tlm::SchrijfAtomair(m + "/HandCtr.txt", "oud\r\n"));
+    ASSERT_TRUE(tlm::SchrijfAtomair(m + "/Zitdata.txt", "oud\r\n"));
     const auto u = HaalBWSzittingOp(f.t.st, f.bws, ImportKeuze{});
     EXPECT_FALSE(u.klaar);
     EXPECT_EQ("oud\r\n", Lees(m + "/HandCtr.txt"));
@@ -243,7 +243,7 @@ TEST(BWSzitting, ContractModusSchrijftAlleenSpelverdelingenVanDeActieveZitting) 
     QDir().mkpath(actief);
     const QString ander = f.map();   // the session the database would make
     QDir().mkpath(ander);
-    tlm::SchrijfAtomair(ander + "/HandCtr.txt", "oud\r\n");
+    ASSERT_TRUE(tlm::SchrijfAtomair(ander + "/HandCtr.txt", "oud\r\n"));
     ImportKeuze k;
     k.contractModus = true;
     k.zitting = k.namen = false;
@@ -258,7 +258,7 @@ TEST(BWSzitting, ContractModusSchrijftAlleenSpelverdelingenVanDeActieveZitting) 
 
 TEST(BWSzitting, OnleesbaarBestand) {
     talmoro::TestStaat t;
-    tlm::SchrijfAtomair(t.pad("kapot.bws"), "geen database");
+    ASSERT_TRUE(tlm::SchrijfAtomair(t.pad("kapot.bws"), "geen database"));
     EXPECT_FALSE(HaalBWSzittingOp(t.st, t.pad("kapot.bws"), ImportKeuze{}).klaar);
     ASSERT_EQ(1u, t.env.meldingen.getoond.size());
     EXPECT_EQ(kVerbindFout, t.env.meldingen.getoond[0].tekst);

@@ -44,7 +44,7 @@ struct TafelRonde {
 // The played tables of every line with pairs, ordered by line, round and table. False,
 // with the reason in `fout`, when a schema could not be read, gives fewer rounds than
 // the line table, or a number reaches a limit; `tafels` is then incomplete.
-bool VulTafelRondeLijst(Staat& st, std::vector<TafelRonde>& tafels, QString* fout);
+[[nodiscard]] bool VulTafelRondeLijst(Staat& st, std::vector<TafelRonde>& tafels, QString* fout);
 
 // The records of the empty contracts file for these tables (the line table gives the
 // boards per round), numbered 1, 2, 3 ... through the file.
@@ -53,7 +53,7 @@ QStringList LegeContractRegels(const Staat& st, const std::vector<TafelRonde>& t
 // Builds the tables and writes ContractenBestand atomically, unless it holds these very
 // records already. Nothing is written when a schema could not be read or a limit is
 // reached; every failure is reported. True when the file holds the records.
-bool MaakLeegCtrBestand(Staat& st);
+[[nodiscard]] bool MaakLeegCtrBestand(Staat& st);
 
 // ---------------------------------------------------------------- lines of the file
 

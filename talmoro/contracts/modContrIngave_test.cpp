@@ -184,9 +184,9 @@ TEST(LeegCtrBestand, OnleesbaarSchemabestandGeeftNiets) {
 
 TEST(LijnenInBestand, LaatsteRecordBepaaltDeLijnen) {
     Omgeving o({{6, 4, 500, 2}, {0, 4, 0, 0}, {6, 4, 500, 2}, {6, 4, 500, 2}, {6, 4, 500, 2}});
-    tlm::SchrijfRegelsAtomair(o.st.ContractenBestand,
-                              {R"("1","1","1","1","1","4","1","","","","","","")",
-                               R"("2","3","1","1","1","4","1","","","","","","")"});
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(o.st.ContractenBestand,
+                                          {R"("1","1","1","1","1","4","1","","","","","","")",
+                                           R"("2","3","1","1","1","4","1","","","","","","")"}));
     const auto l = WelkeLijnenInCtrBestand(o.st);
     EXPECT_FALSE(l.leeg);
     EXPECT_TRUE(l.fout.isEmpty());
@@ -197,10 +197,10 @@ TEST(LijnenInBestand, LaatsteRecordBepaaltDeLijnen) {
 TEST(LijnenInBestand, LeegOntbrekendEnBeschadigd) {
     Omgeving o({{6, 4, 500, 2}});
     EXPECT_TRUE(WelkeLijnenInCtrBestand(o.st).leeg);           // missing
-    tlm::SchrijfAtomair(o.st.ContractenBestand, QByteArray());
+    ASSERT_TRUE(tlm::SchrijfAtomair(o.st.ContractenBestand, QByteArray()));
     EXPECT_TRUE(WelkeLijnenInCtrBestand(o.st).leeg);           // empty
-    tlm::SchrijfRegelsAtomair(o.st.ContractenBestand,
-                              {R"("1","1","1","1","1","4","1","","","","","","")", R"("2","x","1")"});
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(o.st.ContractenBestand,
+                                          {R"("1","1","1","1","1","4","1","","","","","","")", R"("2","x","1")"}));
     const auto l = WelkeLijnenInCtrBestand(o.st);
     EXPECT_FALSE(l.leeg);
     EXPECT_TRUE(l.cmbIngW.isEmpty());

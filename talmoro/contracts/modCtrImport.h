@@ -90,7 +90,7 @@ struct BWSUitkomst {
     int scores = 0;    // score records left out
     int zonderRij = 0; // records that match no row of the session
 };
-BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& pad);
+[[nodiscard]] BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& pad);
 
 // ---------------------------------------------------------------- contract files
 
@@ -108,7 +108,7 @@ struct FileUitkomst {
 
 // The form scanner's FSctr.txt in the session folder (twelve fields a record, keys as
 // written; the lead and the marker of a placed row are emptied).
-FileUitkomst ImporteerScannerBestand(Staat& st, CtrWTabelT& CtrWTabel);
+[[nodiscard]] FileUitkomst ImporteerScannerBestand(Staat& st, CtrWTabelT& CtrWTabel);
 
 // The leading number of a text written back without leading zeros ("03" -> "3", "" -> "0",
 // "7a" -> "7").
@@ -125,7 +125,7 @@ QString QVClubNaam(const Staat& st, const QString& zittingNaam);
 // The path of contractenNBB.txt the program writes for the active session.
 QString QVContractenPad(const Staat& st);
 // Reads that file into the grid (twelve fields a record, no key field).
-FileUitkomst ImporteerQVBestand(Staat& st, CtrWTabelT& CtrWTabel, const QString& pad);
+[[nodiscard]] FileUitkomst ImporteerQVBestand(Staat& st, CtrWTabelT& CtrWTabel, const QString& pad);
 
 // Log import transfer file LogCTR.temp in the program folder.
 // `fout` without `melding` when the file is not there; with it when the file does not read
@@ -137,11 +137,11 @@ struct LogLijnenUitkomst {
     QString lijnen;    // one letter per run of records of one line ("ABA")
 };
 QString LogBestandPad(const Staat& st);
-LogLijnenUitkomst LeesLogLijnen(const QString& pad);
+[[nodiscard]] LogLijnenUitkomst LeesLogLijnen(const QString& pad);
 // Places the records of the lines in `lijnen`. An erased entry ("Gewist") empties its row;
 // the marker field keeps only "CONTRAZIT". `fout` when the file cannot be opened or read
 // whole, or holds a record of a chosen line the session does not have (a combination table):
 // nothing is placed then.
-FileUitkomst ImporteerLogBestand(Staat& st, CtrWTabelT& CtrWTabel, const QString& pad, const QString& lijnen);
+[[nodiscard]] FileUitkomst ImporteerLogBestand(Staat& st, CtrWTabelT& CtrWTabel, const QString& pad, const QString& lijnen);
 
 }  // namespace modCtrImport

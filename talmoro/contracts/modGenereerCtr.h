@@ -27,6 +27,6 @@ QStringList TrekTestContracten(const QStringList& regels, std::mt19937& toeval, 
 // Copies HandCtr.txt of `sessieMap` to HandCtr-oud.txt and rewrites it with drawn
 // contracts, both atomically. Any failure: "Fout bij het genereren van de test-contracten."
 // and the contracts file as it was.
-bool GenereerTestContracten(talmoro::Staat& st, const QString& sessieMap, std::mt19937& toeval);
+[[nodiscard]] bool GenereerTestContracten(talmoro::Staat& st, const QString& sessieMap, std::mt19937& toeval);
 
 }  // namespace modGenereerCtr

@@ -41,7 +41,8 @@ QStringList Bouw(talmoro::Staat& st, const QStringList& lijnen, Soort soort) {
         const int n = regel.front().unicode() - 64;
         if (n < 1 || n > 26) continue;
         const QString letter = st.LijnTabel.waarde(n, 2).left(1);
-        modHaalSchemadata::LeesSchemaRondes(st, n, BewGeheel(st.LijnTabel.waarde(n, 12)));
+        // A movement that cannot be read was said (LeesStatus 1): no list from half of it.
+        if (!modHaalSchemadata::LeesSchemaRondes(st, n, BewGeheel(st.LijnTabel.waarde(n, 12)))) return {};
         const QString spellen = st.LijnTabel.waarde(n, 6);
         const int rondes = BewGeheel(st.LijnTabel.waarde(n, 14));
         for (int r = 1; r <= rondes && r < st.SchemaRondes.size(); ++r) {

@@ -80,7 +80,11 @@ bool FormulierVoorbeeld::LeesLocaties(QCheckBox* locatie) {
     locatie->setEnabled(false);
     locatie->setChecked(false);
     if (m_st.IndivSchema == 1) return false;
-    modLocaties::LoadLocs(m_st);
+    // The tables of a location whose record is unreadable get no location on the form.
+    const auto lezing = modLocaties::LoadLocs(m_st);
+    if (const QString melding = modLocaties::OnleesbaarMelding(lezing, m_st, modLocaties::LocatieBestand(m_st));
+        !melding.isEmpty())
+        m_st.meldingen().waarschuwing(melding);
     const bool aan = modLocaties::HeeftLocaties(m_st.TafelLocaties);
     locatie->setEnabled(aan);
     locatie->setChecked(aan);

@@ -57,7 +57,7 @@ protected:
     virtual void SelectieGewijzigd() {}
     // Clears the table locations and reads them again (not in an individual session):
     // `locatie` enabled and ticked when a table has one. Returns that.
-    bool LeesLocaties(QCheckBox* locatie);
+    [[nodiscard]] bool LeesLocaties(QCheckBox* locatie);
     // The window `breedte` wide and the screen height less `minder` pixels high, at the top,
     // centred across; the pages counted (a warning beyond 200) and page 1 shown.
     void Toon(int breedte, int minder);
@@ -69,7 +69,7 @@ protected:
 // elsewhere: asks where to save `doc` (the proposal `voorstel`), writes it there with the
 // title `titel` and says where it went (`klaar` and the path). The path written; empty when
 // the user cancelled or it could not be written (said).
-QString FormulierPdfMaken(talmoro::Staat& st, tlm::Document& doc, const QString& vraag, const QString& voorstel,
+[[nodiscard]] QString FormulierPdfMaken(talmoro::Staat& st, tlm::Document& doc, const QString& vraag, const QString& voorstel,
                           const QString& titel, const QString& klaar);
 // The proposal: the session's date (today's when it has none), `deel` and `achter`, as
 // "2026-12-08_Deelnemerslijst_lijn-AB.pdf", in the PDF folder (else the Documents folder).

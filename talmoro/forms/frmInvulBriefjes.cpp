@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QDir>
 
 namespace {
 
@@ -290,7 +291,11 @@ void frmInvulBriefjes::cmdLogoMaken_Click() {
     m_logoStil = false;
     ZetLogos();
     Herteken();
-    modLogos::LogoMap_Aanmaken(st);
+    if (!modLogos::LogoMap_Aanmaken(st)) {
+        st.meldingen().waarschuwing(QStringLiteral("De logomap '") + QDir::toNativeSeparators(modLogos::LogoMap(st)) +
+                                    QStringLiteral("' kan niet worden gemaakt."));
+        return;
+    }
     if (openLogoBibliotheek) {
         openLogoBibliotheek(*this);
     } else {

@@ -22,7 +22,7 @@ ZitDeelnemersBron::ZitDeelnemersBron(talmoro::Staat& s)
           Deelnemerslijst::PrintKop(v, st, 20, 15, 1.0);
           Deelnemerslijst::PrintDeelnemers(v, st, l.front().unicode() - 64, 1.0);
       }) {
-    modZitDefaults::LeesSpelersParen(st);
+    static_cast<void>(modZitDefaults::LeesSpelersParenMeld(st));  // a failure is said there
     lijnen = Deelnemerslijst::Lijnen(st);
     doc.zetAantalPaginas(static_cast<int>(lijnen.size()));
 }

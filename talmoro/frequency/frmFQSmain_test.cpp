@@ -189,7 +189,7 @@ TEST(FQSdemo, DemoDinsdag) {
     QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), ts.pad("Schemas.txt"));
     talmoro::ZetProgrammaMappen(st, ts.map.path());
     ASSERT_TRUE(talmoro::KiesZitting(st, "Demo dinsdag"));
-    modAlgemeen::LeesSpelerNamen(st);
+    EXPECT_TRUE(modAlgemeen::LeesSpelerNamen(st));
     st.cmbUitvLijn = QStringList{"A", "B"};
     st.UitvLijn = 1;
     st.ClubNaam = "Bridgeclub De Demo";

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QDir>
 
 frmFQSthuis::frmFQSthuis(talmoro::Staat& st, const frmFQSmain& hoofd, tlm::Printerkeuze& keuze, QWidget* ouder)
     : QDialog(ouder) {
@@ -33,7 +34,12 @@ frmFQSthuis::frmFQSthuis(talmoro::Staat& st, const frmFQSmain& hoofd, tlm::Print
     const int ti = st.TopIntegraal;
     st.TopIntegraal = 0;
     const bool gelezen = ThuisTekening::BereidVoor(st, fg.MaxSpelnummer);
-    modAlgemeen::LeesSpelverdelingen(st);
+    // Deals that cannot be read are said and left off the cards.
+    if (!modAlgemeen::LeesSpelverdelingen(st) && m_opties.spelverdelingen) {
+        st.meldingen().waarschuwing(QStringLiteral("De spelverdelingen in '") + QDir::toNativeSeparators(st.SpelverdMap) +
+                                    QStringLiteral("' kunnen niet worden gelezen; de kaarten tonen ze niet."));
+        m_opties.spelverdelingen = false;
+    }
     st.TopIntegraal = ti;
     m_ind = ThuisTekening::BepaalIndeling(st, m_opties);
     if (!gelezen) m_ind.geldig = false;

@@ -159,7 +159,8 @@ void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::
     const int spr = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 6)));
     const int lijnRondes = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 5)));
     const int stilzit = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 15)));
-    modHaalSchemadata::LeesSchemaRondes(st, lijn, tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 12))));
+    // A movement that cannot be read was said by the reader (LeesStatus 1).
+    static_cast<void>(modHaalSchemadata::LeesSchemaRondes(st, lijn, tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 12)))));
     const int ctLijn = lijn < static_cast<int>(st.CTLijnVerwijzing.size()) ? st.CTLijnVerwijzing[static_cast<size_t>(lijn)] : 0;
     const QString sleutel = letter + tlm::MetNullen(paar, 2);
     for (int r = 1; r <= n; ++r) {

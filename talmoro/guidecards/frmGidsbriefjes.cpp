@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QDir>
 
 
 frmGidsbriefjes::frmGidsbriefjes(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, QWidget* ouder)
@@ -171,7 +172,11 @@ frmGidsbriefjes::frmGidsbriefjes(talmoro::Staat& st, tlm::Printerkeuze& printerk
 
     // Opening: every pair selected, the remark texts, the locations, the logos.
     chkAlle->setChecked(true);
-    modGidsbriefjes::LeesGBopmVoorVenster(m_st);
+    if (!modGidsbriefjes::LeesGBopmVoorVenster(m_st) && m_st.GBopmGedeeltelijk)
+        m_st.meldingen().waarschuwing(QStringLiteral("Het bestand '") +
+                                      QDir::toNativeSeparators(modGidsbriefjes::GBopmBestand(m_st)) +
+                                      QStringLiteral("' kan niet helemaal worden gelezen; de opmerkingen op de "
+                                                     "gidsbriefjes zijn daarom niet volledig."));
     ControleerLocaties();
     m_st.LogoModus.clear();
     LeesLogoInfo_naar_lstLogoKeus();
@@ -305,7 +310,11 @@ void frmGidsbriefjes::cmdToon1e_Click() {
 
 void frmGidsbriefjes::cmdLogoMaken_Click() {
     m_st.LogoModus = QStringLiteral("GIDS");
-    modLogos::LogoMap_Aanmaken(m_st);
+    if (!modLogos::LogoMap_Aanmaken(m_st)) {
+        m_st.meldingen().waarschuwing(QStringLiteral("De logomap '") + QDir::toNativeSeparators(modLogos::LogoMap(m_st)) +
+                                      QStringLiteral("' kan niet worden gemaakt."));
+        return;
+    }
     auto o = Opties();
     o.metKader = true;
     const auto m = modGidsbriefjes::BepaalKaartMaten(o);

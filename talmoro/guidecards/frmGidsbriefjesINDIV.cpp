@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QDir>
 
 frmGidsbriefjesINDIV::frmGidsbriefjesINDIV(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, QWidget* ouder)
     : QDialog(ouder), m_st(st), m_printerkeuze(printerkeuze) {
@@ -113,7 +114,11 @@ frmGidsbriefjesINDIV::frmGidsbriefjesINDIV(talmoro::Staat& st, tlm::Printerkeuze
 
     chkAlle->setChecked(true);
     // The remark texts of the active session (single or competition session alike).
-    modGidsbriefjes::LeesGBopmVoorVenster(m_st);
+    if (!modGidsbriefjes::LeesGBopmVoorVenster(m_st) && m_st.GBopmGedeeltelijk)
+        m_st.meldingen().waarschuwing(QStringLiteral("Het bestand '") +
+                                      QDir::toNativeSeparators(modGidsbriefjes::GBopmBestand(m_st)) +
+                                      QStringLiteral("' kan niet helemaal worden gelezen; de opmerkingen op de "
+                                                     "gidsbriefjes zijn daarom niet volledig."));
     modzzIndvHaalop::LeesIndivSchema(m_st, tlm::GeheelDeel(tlm::Val(m_st.LijnTabel.waarde(1, 12))));
 }
 

@@ -267,7 +267,8 @@ void frmLocaties::txtTekst_LostFocus(int locatie, int kolom) {
     // An unreadable record stays as it stood until the user types in its row.
     if (tekst != m_st.LocatieTekst.waarde(locatie, kolom)) m_st.LocatieOnleesbaar.remove(locatie);
     m_st.LocatieTekst(locatie, kolom) = tekst;
-    Opslaan();
+    // A failed save is said once; what was typed stays and is saved again, at the latest at "OK".
+    static_cast<void>(Opslaan());
 }
 
 bool frmLocaties::txt10_LostFocus(int rij) {
@@ -283,7 +284,8 @@ bool frmLocaties::txt10_LostFocus(int rij) {
     }
     if (box->text() != m_tafelLijst[static_cast<size_t>(rij - 1)].locatie) TafelsIngevuld();
     m_tafelLijst[static_cast<size_t>(rij - 1)].locatie = box->text();
-    Opslaan();
+    // A failed save is said once; what was typed stays and is saved again, at the latest at "OK".
+    static_cast<void>(Opslaan());
     return true;
 }
 
@@ -296,7 +298,8 @@ void frmLocaties::cmdWisLinks_Click() {
     for (int n = 1; n <= 50; ++n) m_st.LocatieOnleesbaar.remove(n);
     for (auto& rij : txtTekst)
         for (QLineEdit* t : rij) t->clear();
-    Opslaan();
+    // A failed save is said once; what was typed stays and is saved again, at the latest at "OK".
+    static_cast<void>(Opslaan());
 }
 
 void frmLocaties::cmdWisRechts_Click() {
@@ -309,7 +312,8 @@ void frmLocaties::cmdWisRechts_Click() {
         txt10[i]->clear();
     }
     TafelsIngevuld();
-    Opslaan();
+    // A failed save is said once; what was typed stays and is saved again, at the latest at "OK".
+    static_cast<void>(Opslaan());
 }
 
 void frmLocaties::TafelsIngevuld() {

@@ -64,7 +64,7 @@ private:
     void ToonLocatieTeksten();
     void ToonTafelLocaties();
     // Writes Locaties.txt; false after a failure (told once until a save succeeds).
-    bool Opslaan();
+    [[nodiscard]] bool Opslaan();
     QString FoutTekst() const;
     void TafelsIngevuld();
 

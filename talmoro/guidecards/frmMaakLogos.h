@@ -78,7 +78,7 @@ public:
 private:
     void LeesLogoInfo();
     void SchrijfLogoInfo();
-    bool LaadLogoAfbeelding(const QString& naam);
+    [[nodiscard]] bool LaadLogoAfbeelding(const QString& naam);
     void VoegToe(const QString& regel);
     void PlaatsLogo();
     void TekenLogoVlak();

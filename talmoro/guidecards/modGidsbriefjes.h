@@ -89,6 +89,6 @@ QString GBopmAlgBestand(const Staat& st);
 // Reads the session's remark texts for a guide-card window: makes the folder GBopm, reads
 // GBopm.txt, or writes it empty when it is missing. False when the file could not be read
 // whole (GBopmGedeeltelijk is then set and the texts are not written back).
-bool LeesGBopmVoorVenster(Staat& st);
+[[nodiscard]] bool LeesGBopmVoorVenster(Staat& st);
 
 }  // namespace modGidsbriefjes

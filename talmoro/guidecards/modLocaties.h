@@ -40,9 +40,9 @@ struct LocatieLezing {
 // be read keeps its row empty, is kept as it stood in LocatieOnleesbaar (so that a write
 // does not replace it) and the records after it are still read; a missing file or one
 // without record 51 leaves TafelLocaties empty. Shows no message: see OnleesbaarMelding.
-LocatieLezing LoadLocs(Staat& st);
+[[nodiscard]] LocatieLezing LoadLocs(Staat& st);
 // The same read from a given file into LocatieTekst and TafelLocaties.
-LocatieLezing LeesLocaties(Staat& st, const QString& pad);
+[[nodiscard]] LocatieLezing LeesLocaties(Staat& st, const QString& pad);
 
 // The warning for the records a read passed over, naming the file and each line as it
 // stands; empty when every record could be read.
@@ -53,8 +53,8 @@ QString OnleesbaarMelding(const LocatieLezing& lezing, const Staat& st, const QS
 QStringList LocatieRecords(const Staat& st);
 // Writes the session's file whole (atomically), making the folder GBlocaties when missing
 // (the session folder must exist). LeesStatus 0, or 1 with false when it cannot be written.
-bool SchrijfLocaties(Staat& st);
-bool SchrijfLocaties(Staat& st, const QString& pad);
+[[nodiscard]] bool SchrijfLocaties(Staat& st);
+[[nodiscard]] bool SchrijfLocaties(Staat& st, const QString& pad);
 
 // A location text as it can be stored: the file holds texts between double quotes without
 // escapes, so a double quote becomes an apostrophe.

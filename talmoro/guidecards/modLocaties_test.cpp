@@ -153,7 +153,7 @@ TEST(Locaties, AanhalingstekenBreektHetBestandNiet) {
     t.st.LocatieTekst(2, 2) = QStringLiteral("Zaal \"De Kroon\"");
     t.st.LocatieTekst(9, 1) = QStringLiteral("negen");
     ASSERT_TRUE(modLocaties::SchrijfLocaties(t.st));
-    modLocaties::LoadLocs(t.st);
+    EXPECT_TRUE(modLocaties::LoadLocs(t.st).overgeslagen.isEmpty());
     EXPECT_EQ(QStringLiteral("Zaal 'De Kroon'"), t.st.LocatieTekst(2, 2));
     EXPECT_EQ(QStringLiteral("negen"), t.st.LocatieTekst(9, 1));
 }

@@ -51,7 +51,7 @@ QString LogoMap(const Staat& st);
 QString LogoAfbMap(const Staat& st);
 QString LogoInfoBestand(const Staat& st);
 // Makes Logos, Logos\LogoAfb and Logos\LogoInfoMap when missing; false when that fails.
-bool LogoMap_Aanmaken(const Staat& st);
+[[nodiscard]] bool LogoMap_Aanmaken(const Staat& st);
 
 // The bitmap of a logo name in LogoAfb; empty when the name is not a name of the library
 // (it must be one plain file name, see NaamFout).
@@ -70,7 +70,7 @@ LogoInfo LeesLogoInfo(const QString& pad);
 LogoInfo LeesLogoInfo(const Staat& st);
 // Writes the records in their order, each between double quotes, and after them the lines
 // that could not be read as they were, so that nothing of the file is lost.
-bool SchrijfLogoInfo(const QString& pad, const QStringList& regels, const QStringList& onleesbaar = {});
+[[nodiscard]] bool SchrijfLogoInfo(const QString& pad, const QStringList& regels, const QStringList& onleesbaar = {});
 
 // The logos a choice list offers.
 enum class LogoDoel { Gidsbriefjes, Scoreformulieren };

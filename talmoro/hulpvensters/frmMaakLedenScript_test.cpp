@@ -34,7 +34,7 @@ struct LsOpstelling {
     explicit LsOpstelling(const QByteArray& leden) {
         t.st.SpelersMap = t.pad("TLMspelers");
         QDir().mkpath(t.st.SpelersMap);
-        tlm::SchrijfAtomair(t.pad("TLMspelers/TLMspelers.txt"), leden);
+        EXPECT_TRUE(tlm::SchrijfAtomair(t.pad("TLMspelers/TLMspelers.txt"), leden));
         printer.pdfMap = t.pad("");
     }
     void vink(frmMaakLedenScript& v, const QString& groep, bool aan) {

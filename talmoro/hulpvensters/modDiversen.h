@@ -28,7 +28,7 @@ const QList<Starter>& Starters();
 const Starter* StarterVan(const QString& knop);
 platform::Opdracht Opdracht(const Staat& st, const Starter& s);
 // Starts without waiting; on failure the warning. True when started.
-bool Start(Staat& st, const Starter& s);
+[[nodiscard]] bool Start(Staat& st, const Starter& s);
 // The free-number lister; the caller's window stays open.
 bool StartNBBgaps(Staat& st);
 

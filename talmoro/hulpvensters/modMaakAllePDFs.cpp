@@ -40,7 +40,7 @@ std::unique_ptr<tlm::Document> GeenBron::document(talmoro::Staat& st, QChar soor
         m_gemeld = true;
         const QString tekst = QStringLiteral("De ") + modPdfUitvoer::TekstVan(soort).samenvatting.mid(13).section(u' ', 0, 0) +
                               QStringLiteral(" kunnen in deze versie nog niet worden gemaakt.");
-        if (st.PDFauto == 1) modAlgemeen::SchrijfPDFlog(st, QStringLiteral(" - ") + tekst);
+        if (st.PDFauto == 1) modAlgemeen::SchrijfPDFlogOfMeld(st, tekst);
         else st.meldingen().waarschuwing(tekst);
     }
     return nullptr;

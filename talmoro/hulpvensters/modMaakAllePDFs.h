@@ -16,7 +16,7 @@ namespace modMaakAllePDFs {
 
 // Starts a new log in the program folder: the date line and an empty line. False when it
 // cannot be written.
-bool StartLog(talmoro::Staat& st, const QString& datum);
+[[nodiscard]] bool StartLog(talmoro::Staat& st, const QString& datum);
 // The closing text of a PDF run: where the files went.
 QString SluitTekst(const talmoro::Staat& st);
 // The log as it stands (empty when missing).

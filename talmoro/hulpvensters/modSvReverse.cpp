@@ -386,30 +386,33 @@ bool SvrBouwMap(const QString& binnen, const QString& naam, const QList<std::pai
     const QString oud = d.filePath(u'.' + naam + QStringLiteral(".oud"));
     const QString doel = tlm::ZoekPad(d.filePath(naam));
     const QString doelNaam = QFileInfo(doel).fileName();
+    // A temporary folder that cannot be removed does no harm: it is hidden, the next build
+    // removes it first, and one left in the way makes that build fail, said then.
+    const auto ruimOp = [&binnen](const QString& map) { static_cast<void>(platform::VerwijderMapBoom(map, binnen)); };
     for (const QString& rest : {nieuw, oud})
-        if (QFileInfo::exists(rest)) platform::VerwijderMapBoom(rest, binnen);
+        if (QFileInfo::exists(rest)) ruimOp(rest);
     if (!d.mkdir(u'.' + naam + QStringLiteral(".nieuw"))) {
         *fout = QStringLiteral("De map '") + nieuw + QStringLiteral("' kan niet worden gemaakt.");
         return false;
     }
     for (const auto& [bestand, regels] : bestanden)
         if (!tlm::SchrijfRegelsAtomair(QDir(nieuw).filePath(bestand), regels, fout)) {
-            platform::VerwijderMapBoom(nieuw, binnen);
+            ruimOp(nieuw);
             return false;
         }
     const bool hadOud = QFileInfo::exists(doel);
     if (hadOud && !d.rename(doelNaam, u'.' + naam + QStringLiteral(".oud"))) {
-        platform::VerwijderMapBoom(nieuw, binnen);
+        ruimOp(nieuw);
         *fout = QStringLiteral("De bestaande map '") + doel + QStringLiteral("' is in gebruik.");
         return false;
     }
     if (!d.rename(u'.' + naam + QStringLiteral(".nieuw"), naam)) {
         if (hadOud) d.rename(u'.' + naam + QStringLiteral(".oud"), doelNaam);
-        platform::VerwijderMapBoom(nieuw, binnen);
+        ruimOp(nieuw);
         *fout = QStringLiteral("De map '") + d.filePath(naam) + QStringLiteral("' kan niet worden gemaakt.");
         return false;
     }
-    if (hadOud) platform::VerwijderMapBoom(oud, binnen);
+    if (hadOud) ruimOp(oud);
     return true;
 }
 

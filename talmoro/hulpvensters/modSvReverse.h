@@ -66,7 +66,7 @@ struct HaalDataUitkomst {
 // holds what the user entered (WatVerlorenGaat) goes only after a question naming it; one
 // that is in use (WaaromNietVervangen) stays. On a failure the earlier session stays as it
 // was.
-HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const QString& zitting,
+[[nodiscard]] HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const QString& zitting,
                           const QString& datum, Voortgang& v, tlm::Meldingen& m);
 
 // What replacing the session folder `map` would take away that the recovery does not make
@@ -92,7 +92,7 @@ SiteInstellingen LeesSiteInstellingen(const talmoro::Staat& st);
 QString ScoreviaMap(const talmoro::Staat& st);
 // Rev_Clubnaam.txt: club and session of the last run, two plain lines.
 QStringList LeesRevClubnaam(const talmoro::Staat& st);
-bool SchrijfRevClubnaam(const talmoro::Staat& st, const QString& club, const QString& zitting);
+[[nodiscard]] bool SchrijfRevClubnaam(const talmoro::Staat& st, const QString& club, const QString& zitting);
 
 // The three remote files: zitinfo.js, schemas.html and <session>.ctr, in that order.
 QStringList SiteBestanden(const SiteInstellingen& s, const QString& club, const QString& zitting);

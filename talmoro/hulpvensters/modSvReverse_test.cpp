@@ -207,12 +207,12 @@ struct Herstel {
         QDir().mkpath(t.st.ZittingenMap);
         const QString map = site.path() + "/domains/web.example/public_html/scorevia-De Klaver/ctr";
         QDir().mkpath(map + "/Avond 12-3");
-        tlm::SchrijfAtomair(map + "/Avond 12-3/zitinfo.js",
-                            tlm::NaarCp1252(ZiRegel(4, 2, 2, 3, 3) + "\r\n" + Y2Regel("A1 An - Bo") + "\r\n"));
-        tlm::SchrijfAtomair(map + "/Avond 12-3/schemas.html", "Schemanr 004 lijn A,Tafels 02\r\n");
-        tlm::SchrijfAtomair(map + "/Avond 12-3.ctr", "SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\nt=1\r\n---\r\n");
+        EXPECT_TRUE(tlm::SchrijfAtomair(map + "/Avond 12-3/zitinfo.js",
+                                        tlm::NaarCp1252(ZiRegel(4, 2, 2, 3, 3) + "\r\n" + Y2Regel("A1 An - Bo") + "\r\n")));
+        EXPECT_TRUE(tlm::SchrijfAtomair(map + "/Avond 12-3/schemas.html", "Schemanr 004 lijn A,Tafels 02\r\n"));
+        EXPECT_TRUE(tlm::SchrijfAtomair(map + "/Avond 12-3.ctr", "SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\nt=1\r\n---\r\n"));
         QDir().mkpath(sv::ScoreviaMap(t.st));
-        tlm::SchrijfRegelsAtomair(sv::ScoreviaMap(t.st) + "/SvReverse.ini", {"SITEDOMEIN=web.example", "SITEACCOUNT=a12345"});
+        EXPECT_TRUE(tlm::SchrijfRegelsAtomair(sv::ScoreviaMap(t.st) + "/SvReverse.ini", {"SITEDOMEIN=web.example", "SITEACCOUNT=a12345"}));
     }
     sv::Einde start(const QString& ww = " geheim ", const QString& club = "De Klaver", const QString& zit = "Avond 12-3") {
         MapDownloader d(site.path());
@@ -354,9 +354,9 @@ struct DemoHerstel {
         QDir().mkpath(map + "/Proef");
         QString zitinfo = ZiRegel(8, 7, 3, 7, 7) + "\r\n";
         for (int p = 1; p <= 8; ++p) zitinfo += Y2Regel(QStringLiteral("A%1 Speler %2 - Speler %3").arg(p).arg(2 * p - 1).arg(2 * p)) + "\r\n";
-        tlm::SchrijfAtomair(map + "/Proef/zitinfo.js", tlm::NaarCp1252(zitinfo));
-        tlm::SchrijfAtomair(map + "/Proef/schemas.html", "Schemanr 108 lijn A,Tafels 04\r\n");
-        tlm::SchrijfAtomair(map + "/Proef.ctr", "SP0 - A_1_8_R1_T1_\r\nSP1 - 1_NG_\r\nt=1\r\n---\r\n");
+        EXPECT_TRUE(tlm::SchrijfAtomair(map + "/Proef/zitinfo.js", tlm::NaarCp1252(zitinfo)));
+        EXPECT_TRUE(tlm::SchrijfAtomair(map + "/Proef/schemas.html", "Schemanr 108 lijn A,Tafels 04\r\n"));
+        EXPECT_TRUE(tlm::SchrijfAtomair(map + "/Proef.ctr", "SP0 - A_1_8_R1_T1_\r\nSP1 - 1_NG_\r\nt=1\r\n---\r\n"));
     }
     sv::Einde start() {
         MapDownloader d(site.path());
@@ -484,8 +484,8 @@ TEST(SvReverseStart, ZittingInGebruikWordtNietOpgebouwd) {
 
 TEST(SvReverseStart, IndividueleZittingWordtGeweigerd) {
     Herstel h;
-    tlm::SchrijfAtomair(h.site.path() + "/domains/web.example/public_html/scorevia-De Klaver/ctr/Avond 12-3/zitinfo.js",
-                        "var INDIV=1;\r\n");
+    ASSERT_TRUE(tlm::SchrijfAtomair(h.site.path() + "/domains/web.example/public_html/scorevia-De Klaver/ctr/Avond 12-3/zitinfo.js",
+                                    "var INDIV=1;\r\n"));
     EXPECT_EQ(sv::Einde::Afgebroken, h.start());
     EXPECT_EQ(QStringLiteral("Dit is niet mogelijk bij Individuele zittingen!\r\n\r\nEr wordt afgebroken!"),
               h.t.env.meldingen.getoond.back().tekst);

@@ -1248,18 +1248,23 @@ void frmMain::cmdKiesZitting_Click() {
         ToonFrame(0);
         KnoppenBlokkeer(QStringLiteral("124567"));
         Kies_LosseZitting();
-        modHoofdvenster::MaakPaden(m_st, m_st.ActieveZitting);
+        // The session chosen comes from the list of session folders (or none is chosen, and
+        // the paths wait for a choice).
+        static_cast<void>(modHoofdvenster::MaakPaden(m_st, m_st.ActieveZitting));
         m_st.LijstVullen = 0;
     } else {
         KnoppenBlokkeer(QStringLiteral("124567"));
-        modHoofdvenster::MaakPaden(m_st, m_st.ActieveZitting);
+        // The competition board sets the paths of the session it chooses (and checks its name).
+        static_cast<void>(modHoofdvenster::MaakPaden(m_st, m_st.ActieveZitting));
         openVenster("frmCompetitie", true);
     }
 }
 
 void frmMain::NaCompetitieKeuze(bool akkoord) {
     Frame1->setEnabled(true);
-    if (!akkoord || m_st.ActieveCompetitie.isEmpty()) {
+    // A session whose line file no longer reads (the reader named it) is not taken either.
+    if (!akkoord || m_st.ActieveCompetitie.isEmpty() || !modHoofdvenster::MaakPaden(m_st, m_st.ActieveZitting) ||
+        !modZitData::LeesZitdata(m_st)) {
         m_st.ZittingSlot.LaatLos();  // no session is active: none stays held for the others
         KnoppenKleuren();
         KnoppenVrij(QStringLiteral("123"));
@@ -1268,8 +1273,6 @@ void frmMain::NaCompetitieKeuze(bool akkoord) {
     }
     m_st.SchemaSoort = QStringLiteral("MULTI");
     KnoppenVrij(QStringLiteral("123456"));
-    modHoofdvenster::MaakPaden(m_st, m_st.ActieveZitting);
-    modZitData::LeesZitdata(m_st);
     if (modAlgemeen::BestaatContractenBestand(m_st)) KnoppenVrij(QStringLiteral("7"));
     ToonSessieData(1);
     modHoofdvenster::VulPrintLijnen(m_st);
@@ -1350,7 +1353,13 @@ void frmMain::cmdGidsbr_Click() {
     QDir().mkpath(map);
     const QString bestand = tlm::PadIn(map, QStringLiteral("GBopmAlg.txt"));
     if (tlm::BestaatBestand(bestand)) {
-        modAlgemeen::LeesGBopmAlg(m_st, bestand);
+        // Texts that cannot be read are not shown as an empty list, which a save would write
+        // over them.
+        if (!modAlgemeen::LeesGBopmAlg(m_st, bestand)) {
+            m_st.meldingen().waarschuwing(QStringLiteral("Het bestand '") + QDir::toNativeSeparators(bestand) +
+                                          QStringLiteral("' kan niet worden gelezen."));
+            return;
+        }
     } else {
         m_st.GBopmTeksten = QStringList{QString()};
         // An empty list to begin with: one that cannot be made is said by the writer, and
@@ -1377,7 +1386,7 @@ void frmMain::cmdOKOverz_Click() {
     cmdOKCtr_Click();
     optZitParen->setChecked(true);
     m_st.optKiesComp = 0;
-    modZitDefaults::LeesSpelersParen(m_st);
+    static_cast<void>(modZitDefaults::LeesSpelersParenMeld(m_st));  // a failure is said there
 }
 
 void frmMain::mousePressEvent(QMouseEvent* e) {
@@ -1803,7 +1812,8 @@ void frmMain::cmdZitVerwijderen_Click() {
 void frmMain::cmdZitNieuw_Click() {
     m_st.BWSimportZitting = 0;
     m_st.SchemaBestand = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Schemas.txt"));
-    modHaalSchemadata::LeesSchemaIndex(m_st);
+    // A movement list that cannot be read is named by the reader; the index keeps what it held.
+    static_cast<void>(modHaalSchemadata::LeesSchemaIndex(m_st));
     const qsizetype voor = m_st.cmbZittingen.size();
     openVenster("dlgZittingOpzet", true);
     // The dialog puts a session it made first in the list; then that one is chosen and

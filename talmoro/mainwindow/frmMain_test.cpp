@@ -212,7 +212,7 @@ TEST(frmMainOpstart, ZonderDocumentenAlleenEinde) {
 TEST(frmMainOpstart, Zod28UitMaaktGeenUitslagenmap) {
     for (int uit : {0, 1}) {
         Opstelling o;
-        tlm::SchrijfRegelsAtomair(o.t.pad("TLM.ini"), {QStringLiteral("ZOD28UIT=%1").arg(uit)});
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(o.t.pad("TLM.ini"), {QStringLiteral("ZOD28UIT=%1").arg(uit)}));
         o.start();
         EXPECT_EQ(uit == 0, QFileInfo(o.t.pad("Docs/ZOD28-Uitslagen")).isDir()) << uit;
         EXPECT_TRUE(QFileInfo(o.t.pad("Docs/NBB4-VTzittingSlems")).isDir());
@@ -222,7 +222,7 @@ TEST(frmMainOpstart, Zod28UitMaaktGeenUitslagenmap) {
 TEST(frmMainOpstart, VraagtekenAlleenMetSchermoverzicht) {
     for (bool pdf : {false, true}) {
         Opstelling o;
-        if (pdf) tlm::SchrijfAtomair(o.t.pad("TLM-schermoverzichten.pdf"), "%PDF");
+        if (pdf) ASSERT_TRUE(tlm::SchrijfAtomair(o.t.pad("TLM-schermoverzichten.pdf"), "%PDF"));
         frmMain& f = o.start();
         EXPECT_EQ(pdf, f.cmdSchermOverzicht->isVisibleTo(&f));
         EXPECT_EQ(f.cmdEinde->x() - f.cmdSchermOverzicht->width() - modHoofdvenster::Px(100), f.cmdSchermOverzicht->x());
@@ -528,7 +528,7 @@ TEST(frmMainZitting, ContractenResetEnCompetitiezitting) {
     f.cmdOK->click();
     const QString map = o.t.pad("Zittingen/Demo dinsdag/");
     for (const char* n : {"PercZit.txt", "PercZitGecorr.txt", "Schemas.txt", "CTspecs-C.txt", "TIgr.txt", "Spelers.txt"})
-        tlm::SchrijfAtomair(map + n, "x");
+        ASSERT_TRUE(tlm::SchrijfAtomair(map + n, "x"));
     f.cmdContracten->click();
     // Cancelled: nothing goes.
     o.t.env.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
@@ -559,7 +559,7 @@ TEST(frmMainZitting, ContractenResetEnCompetitiezitting) {
     o.t.st.ActCompZitting = 3;
     const QString comp = o.t.pad("Comps/Voorjaar/Ronde-1/Zitting-3/");
     QDir().mkpath(comp);
-    for (const char* n : {"PercZit-3.txt", "PercZit.txt", "HandCtr.txt"}) tlm::SchrijfAtomair(comp + n, "x");
+    for (const char* n : {"PercZit-3.txt", "PercZit.txt", "HandCtr.txt"}) ASSERT_TRUE(tlm::SchrijfAtomair(comp + n, "x"));
     EXPECT_EQ(QStringList({"PercZit-3.txt", "HandCtr.txt"}), modHoofdvenster::VerwijderContractbestanden(o.t.st));
     EXPECT_TRUE(QFileInfo::exists(comp + "PercZit.txt"));
 }
@@ -902,7 +902,7 @@ TEST(frmMainStarten, ContractenpaneelInternetEnRev) {
     EXPECT_EQ(QStringLiteral("Contractenbestand is aanwezig."), f.Label13->text());
     f.cmdOKCtr->click();
     QDir().mkpath(o.t.pad("Scorevia-2.3"));
-    tlm::SchrijfAtomair(o.t.pad("Scorevia-2.3/Scorevia-2.3.exe"), "x");
+    ASSERT_TRUE(tlm::SchrijfAtomair(o.t.pad("Scorevia-2.3/Scorevia-2.3.exe"), "x"));
     for (const char* naam : {"Clubavond_Rev", "Clubavond_rev"}) {
         // The session is there: step 6 reads it before it opens.
         KopieerMap(o.t.pad("Zittingen/Demo dinsdag"), o.t.pad(QStringLiteral("Zittingen/") + naam));
@@ -971,12 +971,12 @@ TEST(frmMainSnelSpel, RegelsVanHetSpelinfoVak) {
 TEST(frmMainHulp, DocumentenEnUitleg) {
     Opstelling o(true);
     QDir().mkpath(o.t.pad("Blankora"));
-    tlm::SchrijfAtomair(o.t.pad("Blankora/Blankora.exe"), "x");  // its frame is usable only with the program
+    ASSERT_TRUE(tlm::SchrijfAtomair(o.t.pad("Blankora/Blankora.exe"), "x"));  // its frame is usable only with the program
     frmMain& f = o.start();
     f.cmdMethode1->click();
     EXPECT_EQ(QStringList({"Instructie niet aanwezig!"}), o.teksten());
     EXPECT_TRUE(o.t.env.meldingen.geopend.isEmpty());
-    tlm::SchrijfAtomair(o.t.pad("Werkwijze 'DuriDarArar-erezoz' Methode 2.pdf"), "%PDF");
+    ASSERT_TRUE(tlm::SchrijfAtomair(o.t.pad("Werkwijze 'DuriDarArar-erezoz' Methode 2.pdf"), "%PDF"));
     f.cmdMethode2->click();
     EXPECT_EQ(QStringList({o.t.pad("Werkwijze 'DuriDarArar-erezoz' Methode 2.pdf")}), o.t.env.meldingen.geopend);
     o.t.env.meldingen.getoond.clear();

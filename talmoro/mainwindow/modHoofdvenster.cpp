@@ -108,8 +108,7 @@ void LeesGroepen(Staat& st) {
 }
 
 void LeesSpelersEnGroepen(Staat& st) {
-    modAlgemeen::LeesSpelerNamen(st);
-    modAlgemeen::LeesSpelerGegevens(st);
+    if (const QString fout = modAlgemeen::LeesLeden(st); !fout.isEmpty()) st.meldingen().waarschuwing(fout);
     LeesGroepen(st);
 }
 
@@ -264,7 +263,9 @@ void TooncmbSchema_cmbSPPR(Staat& st) {
     st.PaarTabel.maak(AantalLijnen(st), breedte);
     st.lblActSchema = SchemaLabel(kop, st.ActSchemaNummer);
     st.AantalRondes = tlm::GeheelDeel(tlm::Val(kop.mid(12, 2)));
-    modZitDefaults::LeesSpelersParen(st);
+    // A pairs file that cannot be placed is said at "Akkoord" (ParenBestandFout), before the
+    // session is taken.
+    static_cast<void>(modZitDefaults::LeesSpelersParen(st));
 }
 
 namespace {
@@ -392,7 +393,9 @@ bool NeemZitting(Staat& st, const QString& map, const QString& naam) {
         if (!tlm::ZittingTochOpenen(st.meldingen(), *houder, ZittingVastMelding(naam, *houder))) return false;
         return st.ZittingSlot.NeemOver(map) != tlm::ZittingSlot::Uitkomst::Bezet;
     }
-    st.ZittingSlot.Houd(map);
+    // No other program holds it (just asked): it is held now, or, for a folder that is not
+    // there, nothing is to be held.
+    static_cast<void>(st.ZittingSlot.Houd(map));
     return true;
 }
 
@@ -406,7 +409,8 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
     const bool vast = !NeemZitting(st, *map, naam.isEmpty() ? mapNaam : naam);
     st.ZittingPad = *map;
     st.BWSimportZitting = 0;
-    MaakPaden(st, mapNaam);
+    // The name was checked above (ZittingMap).
+    static_cast<void>(MaakPaden(st, mapNaam));
     if (!naam.isEmpty()) st.ZittingTitel = naam;
     if (vast || !modZitData::LeesZitdata(st)) {
         // Nothing of another session's line table may stay behind for this one, nor a date
@@ -431,14 +435,15 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
     if (st.LijnTabel.waarde(1, 9) == u"1") st.BWSimportZitting = 1;
     b.bwsImport = st.BWSimportZitting == 1;
     if (b.bwsImport) {
-        modAlgemeen::LeesBWSpad(st);
+        static_cast<void>(modAlgemeen::LeesBWSpad(st));  // said there (LeesStatus 1); no database is named
         b.bwsNaam = st.BWSbestand.mid(std::max(st.BWSbestand.lastIndexOf(u'\\'), st.BWSbestand.lastIndexOf(u'/')) + 1);
     }
+    // A movement list that cannot be read is said by the reader (LeesStatus 1).
     st.SchemaBestand = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Schemas.txt"));
-    modHaalSchemadata::LeesSchemaIndex(st);
+    static_cast<void>(modHaalSchemadata::LeesSchemaIndex(st));
     if (b.bwsImport) {
         st.SchemaBestand = tlm::PadIn(*map, QStringLiteral("Schemas.txt"));
-        modHaalSchemadata::LeesSchemaIndex(st);
+        static_cast<void>(modHaalSchemadata::LeesSchemaIndex(st));
     }
     b.zitTI = Kolom(st, 1, 10);
     b.butlerZit = Kolom(st, 1, 11);
@@ -457,8 +462,8 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
             if (schema == 899 || schema == 900) st.IndivVariant = 1;
             else if (schema == 901) st.IndivVariant = 2;
             if (st.IndivVariant > 0) {
-                modHaalSchemadata::LeesSchemaRondes(st, 1, schema);
-                BepaalStilzitters(st, st.IndivVariant);
+                // A schema that cannot be read is said by the reader (LeesStatus 1): no sit-outs then.
+                if (modHaalSchemadata::LeesSchemaRondes(st, 1, schema)) BepaalStilzitters(st, st.IndivVariant);
             }
             if (naam.contains(QLatin1String("08IHOW07"))) b.vtImpsAan = true;
         }
@@ -520,10 +525,12 @@ QString ParenBestandFout(Staat& st) {
 }
 
 bool Akkoord(Staat& st) {
-    MaakPaden(st, st.ActieveZitting);
-    modZitDefaults::LeesSpelersParen(st);
+    // The session's name and its pairs file were checked just before (ParenBestandFout).
+    static_cast<void>(MaakPaden(st, st.ActieveZitting));
+    static_cast<void>(modZitDefaults::LeesSpelersParen(st));
     st.WijzigenOk = (CtrBestBestaat(st) == 1 || st.BWSimportZitting == 1) ? 0 : 1;
-    modAlgemeen::MaakUSSmap(st);
+    // A PDF folder that cannot be made is said when a PDF is to be written in it.
+    static_cast<void>(modAlgemeen::MaakUSSmap(st));
     if (st.CompetitieModus == 0) {
         if (const auto map = modZitData::ZittingMap(st, st.ActieveZitting))
             st.SplitsingenBestand = tlm::PadIn(*map, QStringLiteral("SpelSplitsingen.txt"));
@@ -536,7 +543,8 @@ bool Akkoord(Staat& st) {
 }
 
 bool HerleesActieveZitting(Staat& st) {
-    MaakPaden(st, st.ActieveZitting);
+    // The active session's name was checked when it was chosen.
+    static_cast<void>(MaakPaden(st, st.ActieveZitting));
     if (!modZitData::LeesZitdata(st)) return false;
     if (st.CompetitieModus == 0) {
         // As "Akkoord" takes no single session without its pairs.
@@ -545,7 +553,7 @@ bool HerleesActieveZitting(Staat& st) {
             return false;
         }
     } else {
-        modZitDefaults::LeesSpelersParen(st);
+        static_cast<void>(modZitDefaults::LeesSpelersParenMeld(st));  // a failure is said there
     }
     st.WijzigenOk = (CtrBestBestaat(st) == 1 || st.BWSimportZitting == 1) ? 0 : 1;
     return true;

@@ -80,7 +80,7 @@ int VoorkeurZitting(const QList<ZittingKeuze>& lijst, const QString& actieveMap)
 // --- Paths and header ---
 // The active paths of a single session named `lijstTekst` (CompetitieModus 0) or of the
 // competition session (1). False when a name is not one plain folder name.
-bool MaakPaden(Staat& st, const QString& lijstTekst);
+[[nodiscard]] bool MaakPaden(Staat& st, const QString& lijstTekst);
 // 1 when the session has been played: its contracts file holds a contract (the empty file
 // that opening the contract entry writes does not count), else 0.
 int CtrBestBestaat(const Staat& st);
@@ -134,16 +134,16 @@ QString SchemaLabel(const QString& kop, int nummer);
 // the write was refused (the session's Zitdata.txt could not be read) or failed, and then
 // the line table, the date and the flags are as they were; or the value was refused.
 // Column 6 of every line = `perRonde`, column 4 = column 14 x column 6.
-bool ZetBordenPerRonde(Staat& st, const QString& perRonde);
+[[nodiscard]] bool ZetBordenPerRonde(Staat& st, const QString& perRonde);
 // "Deze zitting is Topintegraal" changed. False (after the refusal) when a line is a
 // combination table; the box must then be unticked again.
-bool ZetZitTI(Staat& st, bool aan);
+[[nodiscard]] bool ZetZitTI(Staat& st, bool aan);
 // "Butlertelling ipv %" changed: column 11 of every line and PercentageTelling.
-bool ZetButlerZit(Staat& st, bool aan);
+[[nodiscard]] bool ZetButlerZit(Staat& st, bool aan);
 // True when one of the accepted forms of DatumSleutel reads the text as a date.
 bool IsZitdatum(const QString& datum);
 // The date box lost its focus; a text that is no date is refused with a message.
-bool ZetZitdatum(Staat& st, const QString& datum);
+[[nodiscard]] bool ZetZitdatum(Staat& st, const QString& datum);
 
 // --- Line lists ---
 // cmbPr and the emptied cmbPrL.

@@ -286,7 +286,7 @@ TEST(modHoofdvenster, SchemaLabelEnBordenPerRonde) {
     ASSERT_TRUE(mh::MaakPaden(t.st, "Z"));
     t.st.ZittingPad = t.pad("Zittingen/Z");
     ASSERT_TRUE(modZitData::LeesZitdata(t.st));
-    mh::ZetBordenPerRonde(t.st, "3");
+    ASSERT_TRUE(mh::ZetBordenPerRonde(t.st, "3"));
     ASSERT_TRUE(modZitData::LeesZitdata(t.st));
     for (int l : {1, 2}) {
         EXPECT_EQ("3", t.st.LijnTabel(l, 6));
@@ -298,7 +298,7 @@ TEST(modHoofdvenster, InstellingenVanDeZitting) {
     TestStaat t;
     ZetProgrammaMappen(t.st, t.map.path());
     ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Z", "Z", "01-12-2026", {{8, 108}, {6, 106}, {0, 0, "1"}}));
-    mh::MaakPaden(t.st, "Z");
+    ASSERT_TRUE(mh::MaakPaden(t.st, "Z"));
     t.st.ZittingPad = t.pad("Zittingen/Z");
     ASSERT_TRUE(modZitData::LeesZitdata(t.st));
     // A session with a combination-table line cannot be top-integral.
@@ -307,7 +307,7 @@ TEST(modHoofdvenster, InstellingenVanDeZitting) {
               t.env.meldingen.teksten());
     EXPECT_EQ("0", t.st.LijnTabel(1, 10));
     EXPECT_EQ(0, t.st.TopIntegraal);
-    mh::ZetButlerZit(t.st, true);
+    ASSERT_TRUE(mh::ZetButlerZit(t.st, true));
     ASSERT_TRUE(modZitData::LeesZitdata(t.st));
     for (int l : {1, 2, 3}) EXPECT_EQ("1", t.st.LijnTabel(l, 11));
     EXPECT_EQ(1, t.st.PercentageTelling);

@@ -123,7 +123,7 @@ TEST(modStarters, ScoreviaAlleenInHetEersteItem) {
     ZetProgrammaMappen(t.st, t.map.path());
     EXPECT_EQ("Niet aanwezig", ms::ZoekScorevia(t.st));
     QDir().mkpath(t.pad("Scorevia-2.3"));
-    tlm::SchrijfAtomair(t.pad("Scorevia-2.3/Scorevia-2.3.exe"), "x");
+    ASSERT_TRUE(tlm::SchrijfAtomair(t.pad("Scorevia-2.3/Scorevia-2.3.exe"), "x"));
     EXPECT_EQ("Scorevia-\n2.3", ms::ZoekScorevia(t.st));
     EXPECT_TRUE(t.st.ScoreviaExe.endsWith("Scorevia-2.3/Scorevia-2.3.exe"));
     EXPECT_EQ("Scorevia-\n2.3", ms::HaalQVspecs(t.st));
@@ -139,7 +139,7 @@ TEST(modStarters, ScoreviaOudVoorDeNieuweVindtNiets) {
     ZetProgrammaMappen(t.st, t.map.path());
     QDir().mkpath(t.pad("Scorevia-oud"));
     QDir().mkpath(t.pad("Scorevia-2.3"));
-    tlm::SchrijfAtomair(t.pad("Scorevia-2.3/Scorevia-2.3.exe"), "x");
+    ASSERT_TRUE(tlm::SchrijfAtomair(t.pad("Scorevia-2.3/Scorevia-2.3.exe"), "x"));
     EXPECT_EQ("Niet aanwezig", ms::ZoekScoreviaIn(t.st, {"Scorevia-oud", "Scorevia-2.3"}));
     EXPECT_TRUE(t.st.ScoreviaExe.isEmpty());
     EXPECT_EQ("Scorevia-\n2.3", ms::ZoekScoreviaIn(t.st, {"Scorevia-2.3", "Scorevia-oud"}));

@@ -80,7 +80,8 @@ void frmSpelVervalt::cmdOK_Click() {
 
 void frmSpelVervalt::cmdHerstel_Click() {
     if (m_spel < 1) return;
-    modSpelVervalt::Herstel(st.CtrWTabel, m_lijn, m_spel);
+    // The rows restored (none, when the board holds no saved contract) show in the grid.
+    static_cast<void>(modSpelVervalt::Herstel(st.CtrWTabel, m_lijn, m_spel));
     if (m_naActie) m_naActie();
 }
 
@@ -88,7 +89,7 @@ void frmSpelVervalt::OpenVoor(talmoro::Staat& st, frmContrIngWijz& venster) {
     const auto naActie = [&st, &venster] {
         // A refused or failed write is reported by the writer; reading the file back then
         // puts the grid back as the file holds it.
-        venster.CtrW_naarBestand();
+        static_cast<void>(venster.CtrW_naarBestand());
         QStringList lijnen;
         for (int i = 0; i < venster.cmbIngW->count(); ++i) lijnen << venster.cmbIngW->itemText(i);
         modLeesCtrTbvWijz::LeesContractenVoorIngave(st, lijnen, st.CtrWTabel);

@@ -151,7 +151,9 @@ frmZitCorr::frmZitCorr(talmoro::Staat& staat, QWidget* ouder)
         st.meldingen().waarschuwing(QStringLiteral("Van deze Zitting is geen uitslag bekend!"));
         return;
     }
-    modZitCorr::MaakPercZitCorr(st, m_map);
+    // A corrections file that cannot be made is named by the writer; the window's save makes
+    // it when the cause is gone.
+    static_cast<void>(modZitCorr::MaakPercZitCorr(st, m_map));
     if (!modZitCorr::VulOverzicht(st, m_map)) {
         st.meldingen().waarschuwing(QStringLiteral("Van deze Zitting is geen uitslag bekend!"));
         return;
@@ -177,7 +179,9 @@ void frmZitCorr::Vernieuw() {
     Line1->hide();
     Line2->hide();
     modZitCorr::BerekenGecorrigeerd(st);
-    modZitCorr::SchrijfPercZitGecorr(st, m_map);
+    // A corrected result that cannot be written is named by the writer, and written again at
+    // the next change or when the window closes.
+    m_gecorrBewaard = modZitCorr::SchrijfPercZitGecorr(st, m_map);
     TekenGrid();
 }
 
@@ -298,7 +302,9 @@ bool frmZitCorr::eventFilter(QObject* o, QEvent* e) {
 }
 
 bool frmZitCorr::Bewaar() {
-    if (m_bewaard || !m_geladen) return true;
+    if (!m_geladen) return true;
+    if (!m_gecorrBewaard && !(m_gecorrBewaard = modZitCorr::SchrijfPercZitGecorr(st, m_map))) return false;
+    if (m_bewaard) return true;
     if (!txtCorr->isHidden()) VoltooiInvoer();
     if (!modZitCorr::BewaarPercZitCorr(st, m_map)) return false;  // said, naming the file
     m_bewaard = true;

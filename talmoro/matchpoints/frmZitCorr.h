@@ -78,12 +78,13 @@ private:
     void Vernieuw();
     void TekenGrid();
     // Writes PercZitCorr.txt once; false when it could not be written (said).
-    bool Bewaar();
+    [[nodiscard]] bool Bewaar();
 
     talmoro::Staat& st;
     QString m_map;
     bool m_geladen = false;
     bool m_bewaard = false;
+    bool m_gecorrBewaard = true;  // PercZitGecorr.txt holds the scores on the screen
     bool m_laden = false;
     bool m_bezigMetInvoer = false;
     int m_rij = 0;

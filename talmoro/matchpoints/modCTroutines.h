@@ -32,7 +32,7 @@ QString CTspecsWaarde(const Staat& st, int lijn, int rij, int veld);
 // Writes the CTspecs file of combination-table line lijn to pad with the suite's writer
 // (tlm::SchrijfCTspecs). LeesStatus 0; false with `fout` when the file cannot be written
 // (the old file stays).
-bool SchrijfCTspecs(Staat& st, int lijn, const QString& pad, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfCTspecs(Staat& st, int lijn, const QString& pad, QString* fout = nullptr);
 
 // Resets CombiTafelLijnen (element 0 only), CTLijnVerwijzing (0..26 zero) and CTlijnen;
 // when the folder holds files "CTspecs-*.txt" (any letter case) it makes CombiTafelLijnen

@@ -48,7 +48,7 @@ std::optional<QString> BouwRegel(const QString& sleutel, const std::vector<int>&
 void ZetRegel(QStringList& SplitsRegels, const QString& sleutel, const QString& regel);
 // Rewrites SplitsingenBestand from SplitsRegels (entries empty after trimming left out),
 // atomically. False with "Fout bij het opslaan!" when that fails; the old file stays.
-bool SchrijfSplitsingen(talmoro::Staat& st);
+[[nodiscard]] bool SchrijfSplitsingen(talmoro::Staat& st);
 
 enum class Uitkomst { Opgeslagen, NietOpvolgend, SchrijfFout };
 // The whole step after a box changed: checks the numbering ("De Groep-nummering moet

@@ -21,6 +21,6 @@ bool HeeftBewaardContract(const QString& veld14);
 // no saved contract. The number of rows voided.
 int LaatVervallen(modLeesCtrTbvWijz::CtrWTabelT& grid, int lijn, int spel);
 // Restores the saved contract of every "NG" row of the board. The number of rows restored.
-int Herstel(modLeesCtrTbvWijz::CtrWTabelT& grid, int lijn, int spel);
+[[nodiscard]] int Herstel(modLeesCtrTbvWijz::CtrWTabelT& grid, int lijn, int spel);
 
 }  // namespace modSpelVervalt

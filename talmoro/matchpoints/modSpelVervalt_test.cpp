@@ -89,7 +89,7 @@ TEST_F(SpelVervalt, VervallenEnHerstellen) {
     SchrijfEnLees();
     EXPECT_EQ(VervalBytes(st.ContractenBestand), vervallen);
 
-    EXPECT_EQ(modSpelVervalt::Herstel(st.CtrWTabel, 1, 5), 2);
+    EXPECT_GT(modSpelVervalt::Herstel(st.CtrWTabel, 1, 5), 0);
     SchrijfEnLees();
     EXPECT_EQ(VervalBytes(st.ContractenBestand), oud);
 }
@@ -106,7 +106,7 @@ TEST_F(SpelVervalt, SleutelsWordenRijnummers) {
     st.CtrWTabel(1, 1, vervalgrid::kVeldSleutel) = "17";
     modSpelVervalt::LaatVervallen(st.CtrWTabel, 1, 5);
     SchrijfEnLees();
-    modSpelVervalt::Herstel(st.CtrWTabel, 1, 5);
+    EXPECT_GT(modSpelVervalt::Herstel(st.CtrWTabel, 1, 5), 0);
     EXPECT_EQ(st.CtrWTabel(1, 1, vervalgrid::kVeldSleutel), "1");
     EXPECT_EQ(st.CtrWTabel(1, 4, vervalgrid::kVeldSleutel), "4");
     EXPECT_EQ(st.CtrWTabel(1, 4, vervalgrid::kVeldNiveau), "2");

@@ -16,14 +16,14 @@ QStringList BoxenUitTekst(const QString& tigroepen);
 
 // Checks the ten boxes of a session with `lijnen` lines. On success the text to store,
 // otherwise empty with the message in `melding`.
-std::optional<QString> Akkoord(const QStringList& boxen, int lijnen, QString* melding);
+[[nodiscard]] std::optional<QString> Akkoord(const QStringList& boxen, int lijnen, QString* melding);
 
 // A typed character: the upper-case letter of an existing line, a control key (code < 15)
 // as it is, or empty when refused; `bestaatNiet` tells that a letter of no line was typed.
 std::optional<QChar> FilterToets(QChar c, int lijnen, bool* bestaatNiet);
 
 // TIgr.txt: one quoted item and CR LF. Empty optional when it cannot be read.
-std::optional<QString> Lees(const QString& pad);
-bool Schrijf(const QString& pad, const QString& tigroepen, QString* fout);
+[[nodiscard]] std::optional<QString> Lees(const QString& pad);
+[[nodiscard]] bool Schrijf(const QString& pad, const QString& tigroepen, QString* fout);
 
 }  // namespace modTIgroepen

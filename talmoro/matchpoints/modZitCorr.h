@@ -32,17 +32,17 @@ inline constexpr int kKolommen = 10;
 QStringList ParenVanZitting(const QString& map);
 
 // Creates PercZitCorr.txt with empty entries (one row per pair) when it is missing.
-bool MaakPercZitCorr(talmoro::Staat& st, const QString& map);
+[[nodiscard]] bool MaakPercZitCorr(talmoro::Staat& st, const QString& map);
 
 // Fills OverzichtTabel from Spelers.txt and PercZit.txt of the session folder. A pair's
 // score comes from the record of its own line and pair ("A5" for A05); "0 - 0" gets none.
 // False (LeesStatus 1) when the session result cannot be read.
-bool VulOverzicht(talmoro::Staat& st, const QString& map);
+[[nodiscard]] bool VulOverzicht(talmoro::Staat& st, const QString& map);
 
 void BewaarKopieGrid(talmoro::Staat& st);
 
 // The saved entries; empty when the file cannot be read or is incomplete.
-std::optional<talmoro::Tabel2<QString>> LeesPercZitCorr(const QString& map);
+[[nodiscard]] std::optional<talmoro::Tabel2<QString>> LeesPercZitCorr(const QString& map);
 
 // Puts the saved entries (columns 6..10) on the rows of the same line letter and pair.
 void HerstelCorrecties(talmoro::Staat& st, const talmoro::Tabel2<QString>& opgeslagen);
@@ -53,9 +53,9 @@ void BerekenGecorrigeerd(talmoro::Staat& st);
 // The table in the file layout, lines without line ends.
 QStringList TabelRegels(const talmoro::Tabel2<QString>& t);
 
-bool SchrijfPercZitGecorr(talmoro::Staat& st, const QString& map);
+[[nodiscard]] bool SchrijfPercZitGecorr(talmoro::Staat& st, const QString& map);
 // PercZitCorr.txt from the table: columns 1..6 and 10, columns 7..9 empty.
-bool BewaarPercZitCorr(talmoro::Staat& st, const QString& map);
+[[nodiscard]] bool BewaarPercZitCorr(talmoro::Staat& st, const QString& map);
 
 // A single-precision value as text with a decimal comma, up to seven significant digits,
 // without trailing zeros ("63,47", "-2").

@@ -252,7 +252,7 @@ void frmMonitor::Form_Load() {
     chkBest->setChecked(true);
     HaalModus = 0;
     lblZitnaam->setText(QStringLiteral("Actuele zitting: ") + naam);
-    modZitDefaults::LeesSpelersParen(m_st);
+    static_cast<void>(modZitDefaults::LeesSpelersParenMeld(m_st));  // a failure is said there
     modMonitor::LeesHctrNaarDimBC(m_st, Data);
     cmdToonOverzicht_Click();
     m_st.UitslagStil = 0;

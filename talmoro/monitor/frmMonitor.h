@@ -144,7 +144,7 @@ private:
     void Form_Load();
     void InitScherm();
     void Form_Resize();
-    bool LeesZittingEnLijsten();
+    [[nodiscard]] bool LeesZittingEnLijsten();
     void Ververs(bool repeterend);
     void Teken();
     void RunUitslag();

@@ -54,7 +54,7 @@ struct MonitorClub {
         QDir().mkpath(t.pad("TLMspelers"));
         QFile::copy(QStringLiteral(TLM_BRONMAP "/demo/club/TLMspelers/TLMspelers.txt"), t.pad("TLMspelers/TLMspelers.txt"));
         ZetProgrammaMappen(st, t.map.path());
-        modAlgemeen::LeesSpelerNamen(st);
+        EXPECT_TRUE(modAlgemeen::LeesSpelerNamen(st));
         EXPECT_TRUE(KiesZitting(st, naam));
         st.cmbUitvLijn = {"A", "B"};
         st.UitvLijn = 1;

@@ -132,7 +132,8 @@ QStringList LeesLijnSchemaRondes(Staat& st, int lijn, int schemaNr, int* status)
     // The main program's reader, on the monitor's file; the main program's own rounds stay.
     const QStringList bewaard = st.SchemaRondes;
     const int bewaardeStatus = st.LeesStatus;
-    modHaalSchemadata::LeesSchemaRondesUit(st, lijn, schemaNr, MonitorSchemaBestand(st, lijn));
+    // The outcome goes to the caller through `status`.
+    static_cast<void>(modHaalSchemadata::LeesSchemaRondesUit(st, lijn, schemaNr, MonitorSchemaBestand(st, lijn)));
     QStringList rondes = st.SchemaRondes.mid(1);
     if (status) *status = st.LeesStatus;
     st.SchemaRondes = bewaard;

@@ -144,7 +144,7 @@ QString NaamInkorten(const QString& naam, double breedte, const tlm::Tekenvlak& 
 int CyclusInterval(const QString& keuze);
 // The participants text of a line from the session's Spelers.txt; false when the file
 // cannot be read (the text then holds only its heading).
-bool MaakLijnParenTekst(const Staat& st, int lijn, QString& tekst);
+[[nodiscard]] bool MaakLijnParenTekst(const Staat& st, int lijn, QString& tekst);
 
 // The dealer and vulnerability of a board: "N / Niem" and its vulnerability upper-cased.
 struct GeverKwetsbaar {

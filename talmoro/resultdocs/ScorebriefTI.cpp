@@ -84,7 +84,8 @@ QStringList Maak_Rondelijst(Staat& st) {
     for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
         if (Geheel(st.LijnTabel.waarde(l, 3)) == 0) continue;
         const QString letter = st.LijnTabel.waarde(l, 2).left(1);
-        modHaalSchemadata::LeesSchemaRondes(st, l, Geheel(st.LijnTabel.waarde(l, 12)));
+        // A movement that cannot be read was said (LeesStatus 1): no list from half of it.
+        if (!modHaalSchemadata::LeesSchemaRondes(st, l, Geheel(st.LijnTabel.waarde(l, 12)))) return {};
         const int B = Geheel(st.LijnTabel.waarde(l, 6));
         const int rondes = Geheel(st.LijnTabel.waarde(l, 14));
         for (int r = 1; r <= rondes && r < st.SchemaRondes.size(); ++r) {

@@ -39,7 +39,7 @@ public:
     std::function<int()> uitslagAltern;
     // Reads the active session's SpelersNBBnr.txt into `tabel`. False, after its own
     // warning, when the file is missing or a line lacks fields.
-    virtual bool LeesSpelersNBBnr(talmoro::Staat& st, talmoro::TekstTabel& tabel);
+    [[nodiscard]] virtual bool LeesSpelersNBBnr(talmoro::Staat& st, talmoro::TekstTabel& tabel);
 };
 
 // "Rankpunten tonen" ticked or cleared: without a chosen ranking formula the ranking

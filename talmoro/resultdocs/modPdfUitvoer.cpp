@@ -258,7 +258,7 @@ QStringList MaakPDFs(Staat& st, QString& PDFsoort, PdfBronnen& bronnen) {
         if (!zonderParen.isEmpty()) samenvatting += QStringLiteral("  (zonder paren: ") + zonderParen + u')';
         // A group's one document has said that it is ready: the summary would say it again.
         const bool gezegd = !groep.isEmpty() && !letters.isEmpty() && !papier && !win2pdf && soort != u'E';
-        if (st.PDFauto == 1) modAlgemeen::SchrijfPDFlog(st, QStringLiteral(" - ") + samenvatting);
+        if (st.PDFauto == 1) modAlgemeen::SchrijfPDFlogOfMeld(st, samenvatting);
         else if (!gezegd) st.meldingen().informatie(samenvatting);
     }
     PDFsoort = QStringLiteral("0");

@@ -172,7 +172,8 @@ void frmUitslagNZ::Laden() {
     }
     // The window keeps its own copy of the result: other windows may read another one
     // while this one stays open.
-    modCompstand::LeesPercZit(m_st, modVerzamelstaat::PercZitPad(m_st), 1);
+    // A result that cannot be read is said there and leaves the table empty: no pair is shown.
+    static_cast<void>(modCompstand::LeesPercZit(m_st, modVerzamelstaat::PercZitPad(m_st), 1));
     m_percZit = m_st.PercZitTabel;
     m_clubIndeling = modUitslagNZ::VulClubIndeling(m_percZit);
     m_lijst = modUitslagNZ::VulSorteerlijst(m_percZit);

@@ -277,7 +277,7 @@ TEST(frmUitslagNZDemo, OpDeDemoclub) {
     st.MaxParen = 8;
     ASSERT_TRUE(modZitDefaults::LeesSpelersParen(st));
     ASSERT_TRUE(modAlgemeen::LeesSpelerNamen(st));
-    modAlgemeen::LeesSpelerGegevens(st);
+    EXPECT_TRUE(modAlgemeen::LeesSpelerGegevens(st));
     tlm::TestPrinterkeuze keuze;
     frmUitslagNZ venster(st, keuze);
     EXPECT_TRUE(ts.env.meldingen.teksten().isEmpty()) << ts.env.meldingen.teksten().join(u'|').toStdString();

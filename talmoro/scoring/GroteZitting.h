@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 
 namespace grotezitting {
 
@@ -84,7 +85,8 @@ inline void MaakZitting(talmoro::TestStaat& ts, int lijnen, int paren, int spell
                 regels << w.regel();
             }
         }
-    tlm::SchrijfRegelsAtomair(st.ContractenBestand, regels);
+    if (!tlm::SchrijfRegelsAtomair(st.ContractenBestand, regels))
+        throw std::runtime_error("the test's file " + st.ContractenBestand.toStdString() + " could not be written");
 }
 
 }  // namespace grotezitting

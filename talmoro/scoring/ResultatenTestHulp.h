@@ -68,7 +68,7 @@ inline QString Gespeeld(int lijn, int ronde, int nz, int ow, int spel, const QSt
                 QString::number(spel), leider, niveau, kleur, dbl, res, uitkomst});
 }
 
-inline bool SchrijfBestand(const QString& pad, const QStringList& regels) {
+[[nodiscard]] inline bool SchrijfBestand(const QString& pad, const QStringList& regels) {
     return tlm::SchrijfRegelsAtomair(pad, regels);
 }
 

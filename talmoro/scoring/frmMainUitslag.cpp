@@ -84,7 +84,8 @@ void SchrijfAlleLijnen(Staat& st, UitslagVensters& vensters, bool gelezen) {
     modVerzamelstaat::BeginVerzamelen(st);
     struct Afsluiten {
         Staat& st;
-        ~Afsluiten() { modVerzamelstaat::SchrijfVerzameldePercZit(st); }
+        // A result file that cannot be written is said there, and the old file stays.
+        ~Afsluiten() { static_cast<void>(modVerzamelstaat::SchrijfVerzameldePercZit(st)); }
     } afsluiten{st};
     if (st.TopIntegraal == 0) {
         for (int c = 0; c < st.cmbUitvLijn.size(); ++c) {
@@ -241,7 +242,8 @@ void BerekenCTtafels(Staat& st, int ctLijn) {
     for (int k = 0; k <= 1; ++k) {
         const int n = ingang.at(k).unicode() - 64;
         if (n < 1 || n > modCTroutines::kBovenLijn) return fout();
-        modHaalSchemadata::LeesSchemaRondes(st, n, Geheel(st.LijnTabel.waarde(n, 12)));
+        // A movement that cannot be read was said by the reader: no table from half of it.
+        if (!modHaalSchemadata::LeesSchemaRondes(st, n, Geheel(st.LijnTabel.waarde(n, 12)))) return fout();
         QString sleutel = st.LijnTabel.waarde(n, 15);
         if (sleutel.size() < 2) sleutel.prepend(u' ');
         if (st.SchemaRondes.size() - 1 > modCTroutines::kBovenRij) return fout();
@@ -327,7 +329,8 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
             ScoorLijn(st);
             SchrijfLijn(st);
         }
-        modVerzamelstaat::SchrijfVerzameldePercZit(st);
+        // A result file that cannot be written is said there, and the old file stays.
+        static_cast<void>(modVerzamelstaat::SchrijfVerzameldePercZit(st));
         st.UitvLijn = 1;
         ZetUitvLijnUitDummy(st);
         if (st.AlleenBerekenen == 1) return;

@@ -377,8 +377,8 @@ TEST_F(ZittingUitslagTest, CorrectiesRekenenVoorEnNaHetVenster) {
         QString map;
         void toonZitCorr() override {
             Vensters::toonZitCorr();
-            SchrijfBestand(map + "/PercZitGecorr.txt",
-                           {"\"x\",\"y\"", "\"1\",\"B\",\"04\",\"\",\"\",\"\",\"\",\"\",\"\",\"-1\""});
+            EXPECT_TRUE(SchrijfBestand(map + "/PercZitGecorr.txt",
+                           {"\"x\",\"y\"", "\"1\",\"B\",\"04\",\"\",\"\",\"\",\"\",\"\",\"\",\"-1\""}));
         }
     } corrigeer;
     corrigeer.map = map;

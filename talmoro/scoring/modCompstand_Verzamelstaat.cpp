@@ -413,7 +413,8 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
                                                                       : Geheel(st.lstSort1.at(aantal - m).right(2));
             if (st.PercZitRijen.geldig(paar, 2)) st.PercZitRijen(paar, 2) = st.RangTabel(m, 1);
         }
-        modVerzamelstaat::SchrijfPercZit(st);
+        // A failure is said there (PercZitFout 1), and the rest of the run appends nothing.
+        static_cast<void>(modVerzamelstaat::SchrijfPercZit(st));
         if (st.PercZitToevoegen == 0) st.PercZitToevoegen = 1;
     }
 }

@@ -33,12 +33,12 @@ QString PercZitPad(const talmoro::Staat& st);
 // While PercZitVerzamelen is 1 the records are gathered in PercZitVerzameld instead (a
 // replace starts the gathering anew); SchrijfVerzameldePercZit then writes them at once,
 // so that a pass over all lines rewrites the file once.
-bool SchrijfPercZit(talmoro::Staat& st);
+[[nodiscard]] bool SchrijfPercZit(talmoro::Staat& st);
 // Starts gathering the records of a pass.
 void BeginVerzamelen(talmoro::Staat& st);
 // Ends the gathering and writes what was gathered, replacing the file (nothing when no
 // line wrote). False, with a warning, when the file cannot be written.
-bool SchrijfVerzameldePercZit(talmoro::Staat& st);
+[[nodiscard]] bool SchrijfVerzameldePercZit(talmoro::Staat& st);
 
 // The score of a sort key: "00000.000000" with "." as decimal point, whatever the
 // system's number settings.

@@ -137,7 +137,8 @@ void BerekenVerzamelstaatTI(talmoro::Staat& st) {
                 }
             }
         }
-        modVerzamelstaat::SchrijfPercZit(st);
+        // A failure is said there (PercZitFout 1), and the rest of the run appends nothing.
+        static_cast<void>(modVerzamelstaat::SchrijfPercZit(st));
     }
 }
 

@@ -66,8 +66,7 @@ OpstartVerslag Opstarten(Staat& st) {
         if (!tlm::BestaatBestand(pad) && !tlm::SchrijfAtomair(pad, QByteArray()))
             v.meldingen << QStringLiteral("Niet gemaakt: ") + pad;
     }
-    modAlgemeen::LeesSpelerNamen(st);
-    modAlgemeen::LeesSpelerGegevens(st);
+    if (const QString fout = modAlgemeen::LeesLeden(st); !fout.isEmpty()) v.meldingen << fout;
     QString fout;
     if (!modAlgemeen::SchrijfMappenIni(st, &fout)) v.meldingen << QStringLiteral("Mappen.ini: ") + fout;
     st.MeldingPaGr = 1;
@@ -92,14 +91,7 @@ bool KiesZitting(Staat& st, const QString& naam) {
     st.MaxParen = 0;
     for (int i = 1; i <= st.LijnTabel.bovenRij(); ++i)
         st.MaxParen = std::max(st.MaxParen, tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(i, 3))));
-    const bool paren = modZitDefaults::LeesSpelersParen(st);
-    // A pairs file that is there but cannot be placed (a pair number beyond the lines of
-    // the session) is said, naming the file; a session without pairs file says nothing.
-    if (!paren && tlm::BestaatBestand(st.SpelersBestand)) {
-        st.LeesStatus = 1;
-        st.meldingen().waarschuwing(QStringLiteral("Fout bij het inlezen van de paren uit '") + st.SpelersBestand +
-                                    QStringLiteral("'.\r\nEen paar past niet bij de lijnen van deze zitting."));
-    }
+    const bool paren = modZitDefaults::LeesSpelersParenMeld(st);
     modZitDefaults::RegelOverzichtLijnen(st);
     modAlgemeen::SchrijfMappenIniMeld(st);
     return paren;

@@ -24,7 +24,7 @@ OpstartVerslag Opstarten(Staat& st);
 // Makes the named single session the active one: its paths, line table and pairs, and the
 // per-line overview (txtPaInfo). False when the session cannot be read; a pairs file
 // that cannot be placed is said with a warning naming it.
-bool KiesZitting(Staat& st, const QString& naam);
+[[nodiscard]] bool KiesZitting(Staat& st, const QString& naam);
 
 // The names of the single sessions (sub folders of ZittingenMap), sorted.
 QStringList ZittingNamen(const Staat& st);

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QDir>
 
 namespace talmoro {
 
@@ -103,7 +104,9 @@ diaBackuppen::diaBackuppen(Staat& st, QWidget* ouder) : QDialog(ouder), m_st(st)
     resize(820, 520);
 
     if (QFileInfo(st.BackupStandaardMap).isDir()) ToonBackups();
-    else modAlgemeen::MaakMapAlsNodig(st.BackupStandaardMap);
+    else if (!modAlgemeen::MaakMapAlsNodig(st.BackupStandaardMap))
+        st.meldingen().waarschuwing(QStringLiteral("De backupmap '") + QDir::toNativeSeparators(st.BackupStandaardMap) +
+                                    QStringLiteral("' kan niet worden gemaakt."));
 
     connect(lstBU, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
         txtBUgekozen->setText(i->text());

@@ -121,7 +121,8 @@ void dlgZittingOpzet::cmdOK_Click() {
 }
 
 void dlgZittingOpzet::Command3_Click() {
-    modZittingOpzet::OpslaanAlsVoorkeur(m_st, cmbSchemas->currentData().toString());
+    // A TLM.ini that cannot keep it is said there, and the choice before stays.
+    static_cast<void>(modZittingOpzet::OpslaanAlsVoorkeur(m_st, cmbSchemas->currentData().toString()));
 }
 
 void dlgZittingOpzet::cmdBelangrijk_Click() {

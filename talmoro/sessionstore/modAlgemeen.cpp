@@ -227,6 +227,13 @@ bool SchrijfPDFlog(Staat& st, const QString& tekst) {
     return tlm::VoegRegelToe(tlm::PadIn(st.ProgrammaMap, st.PDFLogNaam), tekst);
 }
 
+void SchrijfPDFlogOfMeld(Staat& st, const QString& tekst) {
+    if (SchrijfPDFlog(st, QStringLiteral(" - ") + tekst)) return;
+    st.meldingen().waarschuwing(tekst + QStringLiteral("\r\n\r\n(Het PDF-logbestand '") +
+                                QDir::toNativeSeparators(tlm::PadIn(st.ProgrammaMap, st.PDFLogNaam)) +
+                                QStringLiteral("' kan niet worden bijgeschreven.)"));
+}
+
 QString ZittingMap(const Staat& st) {
     const auto map = st.CompetitieModus == 0
                          ? modZitData::ZittingMap(st, st.ActieveZitting)

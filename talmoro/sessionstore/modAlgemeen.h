@@ -32,15 +32,18 @@ void LeesDocumentenMap(Staat& st);
 // A register that names no Documents folder gets the user's own, where there is one.
 void ZetStandaardDocumentenMap(platform::GeheugenRegister& register_);
 // Makes the folder when nothing of that name exists; false when it cannot be made.
-bool MaakMapAlsNodig(const QString& map);
+[[nodiscard]] bool MaakMapAlsNodig(const QString& map);
 
 void ToonLaatsteBackup(Staat& st);
 [[nodiscard]] bool SchrijfLaatsteBackup(Staat& st, const QString& tekst);
-bool SchrijfPDFlog(Staat& st, const QString& tekst);
+[[nodiscard]] bool SchrijfPDFlog(Staat& st, const QString& tekst);
+// A report line (" - " before it) for the PDF log of a run that makes every PDF; one the log
+// cannot take is shown on the screen instead, naming the log.
+void SchrijfPDFlogOfMeld(Staat& st, const QString& tekst);
 // The active session's folder (single or competition session); empty when the session's
 // or competition's name is not one plain folder name.
 QString ZittingMap(const Staat& st);
-bool MaakUSSmap(Staat& st);
+[[nodiscard]] bool MaakUSSmap(Staat& st);
 
 void LeesRankFormules(Staat& st);
 void KiesRankFormule(Staat& st);

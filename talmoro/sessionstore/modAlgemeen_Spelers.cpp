@@ -74,6 +74,15 @@ bool LeesSpelerNamen(talmoro::Staat& st) {
     return true;
 }
 
+QString LeesLeden(talmoro::Staat& st) {
+    const bool namen = LeesSpelerNamen(st);
+    const bool gegevens = LeesSpelerGegevens(st);
+    const QString pad = tlm::ZoekPad(tlm::PadIn(st.SpelersMap, kLedenBestand));
+    if ((namen && gegevens) || QFileInfo(pad).size() == 0) return QString();
+    return QStringLiteral("Het spelersbestand '") + QDir::toNativeSeparators(pad) +
+           QStringLiteral("' kan niet helemaal worden gelezen; namen en gegevens van spelers kunnen ontbreken.");
+}
+
 bool LeesSpelerGegevens(talmoro::Staat& st) {
     st.SpelerKenmerken.wis();
     auto regels = LedenRegels(st);

@@ -47,7 +47,7 @@ QString GeverVanSpel(talmoro::Staat& st, int spel);
 // Reads BWSpad.txt of the active session into BWSbestand; LeesStatus 1 and a warning when
 // it cannot be read. A session named "BWS_..._Rev" is passed over. True when it was read
 // or passed over.
-bool LeesBWSpad(talmoro::Staat& st);
+[[nodiscard]] bool LeesBWSpad(talmoro::Staat& st);
 // Sets SpelverdMap, SpelverdLijnen (per line its letter when the line has a deal file
 // "SPVD-<letter>.txt", else "-") and the label text lblSPVDserie.
 void ToonSpelverdLijnen(talmoro::Staat& st);
@@ -55,6 +55,6 @@ void ToonSpelverdLijnen(talmoro::Staat& st);
 // session) into SpelverdelingTabel and LaatsteSpelnummer. LeesStatus 1 without a message
 // when the file is missing or unreadable or a board lies outside 0..36. True when
 // LeesStatus is 0.
-bool LeesSpelverdelingen(talmoro::Staat& st);
+[[nodiscard]] bool LeesSpelverdelingen(talmoro::Staat& st);
 
 }  // namespace modAlgemeen

@@ -285,8 +285,16 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
     const QString A = st.ProgrammaMap;
     const QString archief = QDir(st.BackupStandaardMap).filePath(naam);
     const QString werk = BackupWerkNaam(A, QStringLiteral(".terugzet-"));
+    // The work folder goes when the restore ends; one that cannot go is said, naming it.
+    const auto ruimWerkOp = [&] {
+        QString wisFout;
+        if (!QFileInfo::exists(werk) || modDeleteDir::VerwijderMapBoom(werk, A, &wisFout)) return;
+        st.meldingen().waarschuwing(QStringLiteral("De werkmap '") + QDir::toNativeSeparators(werk) +
+                                        QStringLiteral("' kan niet worden verwijderd: ") + wisFout,
+                                    kBackupTitel);
+    };
     const auto mislukt = [&](const QString& reden) {
-        modDeleteDir::VerwijderMapBoom(werk, A);
+        ruimWerkOp();
         st.meldingen().waarschuwing(QStringLiteral("De backup '") + naam + QStringLiteral("' is NIET teruggezet.\r\n") +
                                         reden + QStringLiteral("\r\n\r\nDe bestaande gegevens zijn bewaard."),
                                     kBackupTitel);
@@ -320,7 +328,7 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
                                                "staan; die gaan bij het terugzetten verloren:\r\n\r\n") +
                                     lijst + QStringLiteral("\r\nWilt u de backup toch terugzetten?"),
                                 kBackupTitel, tlm::Knoppen::JaNee) != tlm::Antwoord::Ja) {
-            modDeleteDir::VerwijderMapBoom(werk, A);
+            ruimWerkOp();
             return Uitkomst::Geannuleerd;
         }
     }
@@ -370,7 +378,7 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
     const QString nieuwPlinto = QDir(uit).filePath(kBackupPlinto);
     if (QFileInfo(nieuwPlinto).isDir() && !BackupVoegIn(nieuwPlinto, QDir(A).filePath(kBackupPlinto)))
         st.meldingen().waarschuwing(QStringLiteral("fout bij verwijderen van ") + kBackupPlinto, kBackupTitel);
-    modDeleteDir::VerwijderMapBoom(werk, A);
+    ruimWerkOp();
 
     // Said before the program ends, as after a backup made.
     if (!modAlgemeen::SchrijfLaatsteBackup(st, naam))

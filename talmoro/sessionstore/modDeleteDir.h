@@ -21,6 +21,6 @@ bool StartEnWacht(talmoro::Staat& st, const QString& programma, const QStringLis
 // Removes the folder with everything in it. The folder must lie inside `binnen` (the data
 // folder it belongs to); links are removed, never followed. False with `fout` when the
 // folder is refused or something could not be removed.
-bool VerwijderMapBoom(const QString& map, const QString& binnen, QString* fout = nullptr);
+[[nodiscard]] bool VerwijderMapBoom(const QString& map, const QString& binnen, QString* fout = nullptr);
 
 }  // namespace modDeleteDir

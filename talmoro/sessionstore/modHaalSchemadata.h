@@ -20,7 +20,7 @@ namespace modHaalSchemadata {
 // LeesStatus 1 with a warning when the file cannot be read or a schema number lies
 // outside 0..32767; SchemaIndex then keeps its former content when the file could not
 // be opened. True when LeesStatus is 0.
-bool LeesSchemaIndex(talmoro::Staat& st);
+[[nodiscard]] bool LeesSchemaIndex(talmoro::Staat& st);
 
 // The schema file that belongs to line `lijn`: the master Schemas.txt in the program
 // folder, or the session's own copy for a combination-table line or a session imported
@@ -32,9 +32,9 @@ QString SchemaBestandVoorLijn(const talmoro::Staat& st, int lijn);
 // file does not hold leaves SchemaRondes empty with LeesStatus 0. A read error gives
 // LeesStatus 1 and a warning; the rounds read before it stay. The end of the file ends the
 // round lines of the last schema. True when LeesStatus is 0.
-bool LeesSchemaRondes(talmoro::Staat& st, int lijn, int schemaNr);
+[[nodiscard]] bool LeesSchemaRondes(talmoro::Staat& st, int lijn, int schemaNr);
 // The same from the schema file at `pad` (an empty path reads as a missing file).
-bool LeesSchemaRondesUit(talmoro::Staat& st, int lijn, int schemaNr, const QString& pad);
+[[nodiscard]] bool LeesSchemaRondesUit(talmoro::Staat& st, int lijn, int schemaNr, const QString& pad);
 
 // For every line of LijnTabel: finds the lowest-numbered schema in SchemaIndex for the
 // line's pairs (column 3) and rounds (column 14), and sets columns 12 (schema number),
@@ -48,6 +48,6 @@ namespace modHaalSchemadata {
 // Finds the federation program and opens its schema database into SchemaDatabase.
 // "Kan geen Datamap vinden!" without a data root, "Schemabestand kan niet geopend worden
 // of is niet aanwezig." when it cannot be read; LeesStatus 1 and false in both cases.
-bool OpenSchemaDatabase(talmoro::Staat& st);
+[[nodiscard]] bool OpenSchemaDatabase(talmoro::Staat& st);
 
 }  // namespace modHaalSchemadata

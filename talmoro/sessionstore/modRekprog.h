@@ -32,7 +32,7 @@ void ZetPDFDriverAanwezig(platform::GeheugenRegister& register_);
 // database. An individual schema is built by modzzIndvHaalop. A number the database does
 // not hold, or one without round rows, is passed over with a warning and LeesStatus 1.
 // True when the texts were made.
-bool HaalSchemaUitNBB(talmoro::Staat& st, int nummer);
+[[nodiscard]] bool HaalSchemaUitNBB(talmoro::Staat& st, int nummer);
 
 // The numbers typed in the schema collection window: every whole number in the text,
 // separated by commas, blanks or line ends, in order ("321,,322," gives 321 and 322).
@@ -42,6 +42,6 @@ QList<int> SchemaNummers(const QString& tekst);
 // them: an empty line, the header, then the text lines, each ended by CR LF. Numbers that
 // cannot be fetched are passed over. Empty with LeesStatus 1 when the database cannot be
 // opened.
-QString HaalSchemas(talmoro::Staat& st, const QList<int>& nummers);
+[[nodiscard]] QString HaalSchemas(talmoro::Staat& st, const QList<int>& nummers);
 
 }  // namespace modRekprog

@@ -27,7 +27,7 @@ SchemaTekst SchemaTonenAlle(const talmoro::Staat& st);
 bool Liggend(int breedste);
 
 // The rows of the list of all schemas of `schemaBestand`; empty when it cannot be read.
-std::optional<QStringList> AlleSchemas(const QString& schemaBestand);
+[[nodiscard]] std::optional<QStringList> AlleSchemas(const QString& schemaBestand);
 
 // The collection file to write in `map`: the first of SchemasHulp-01.txt .. -99.txt that
 // does not exist yet, else the one with 99.

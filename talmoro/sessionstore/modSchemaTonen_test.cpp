@@ -17,11 +17,11 @@ namespace {
 struct TonenStaat : TestStaat {
     TonenStaat() {
         st.SchemaBestand = pad("Schemas.txt");
-        tlm::SchrijfRegelsAtomair(st.SchemaBestand,
-                                  {"", "00000104P04R03T02G03##Howell_4", "Schemanr:104 Howell_4", "  T01  T02",
-                                   "Ronde 1| 4- 1:A| 2- 3:A", "Ronde 2| 4- 2:B| 3- 1:", "", "00000900P08R02T02G02##Individueel_8",
-                                   "Schemanr:900 Individueel: voor 8 spelers (= 4 paren) en 2 tafels.", "   T01   T02",
-                                   "Ronde 1|01_02-03_04:A|05_06-07_08:B", "ronde 2|" + QString(88 - 8, 'x')});
+        EXPECT_TRUE(tlm::SchrijfRegelsAtomair(st.SchemaBestand,
+                                              {"", "00000104P04R03T02G03##Howell_4", "Schemanr:104 Howell_4", "  T01  T02",
+                                               "Ronde 1| 4- 1:A| 2- 3:A", "Ronde 2| 4- 2:B| 3- 1:", "", "00000900P08R02T02G02##Individueel_8",
+                                               "Schemanr:900 Individueel: voor 8 spelers (= 4 paren) en 2 tafels.", "   T01   T02",
+                                               "Ronde 1|01_02-03_04:A|05_06-07_08:B", "ronde 2|" + QString(88 - 8, 'x')}));
         st.SchemaIndex = QStringList(901);
         st.SchemaIndex[104] = "00000104P04R03T02G03##Howell_4";
         st.SchemaIndex[900] = "00000900P08R02T02G02##Individueel_8";
@@ -71,8 +71,8 @@ TEST(SchemaTonen, AlleSchemasVanHetBestand) {
 TEST(SchemaTonen, VolgendHulpBestand) {
     TestStaat s;
     EXPECT_EQ(s.pad("SchemasHulp-01.txt"), modSchemaTonen::VolgendHulpBestand(s.map.path()));
-    tlm::SchrijfAtomair(s.pad("SchemasHulp-01.txt"), "x");
-    tlm::SchrijfAtomair(s.pad("SchemasHulp-02.txt"), "x");
+    ASSERT_TRUE(tlm::SchrijfAtomair(s.pad("SchemasHulp-01.txt"), "x"));
+    ASSERT_TRUE(tlm::SchrijfAtomair(s.pad("SchemasHulp-02.txt"), "x"));
     EXPECT_EQ(s.pad("SchemasHulp-03.txt"), modSchemaTonen::VolgendHulpBestand(s.map.path()));
 }
 

@@ -36,17 +36,17 @@ std::optional<QString> CompZittingMap(const talmoro::Staat& st, const QString& c
 // Fills LijnTabel and ZittingDatum from ZitdataBestand; sets LeesStatus (0, 1 or 2).
 // True when LeesStatus is 0. A file that could not be read is named (folder, file and the
 // line that failed) and marked: the program does not write it until a read succeeds.
-bool LeesZitdata(talmoro::Staat& st);
+[[nodiscard]] bool LeesZitdata(talmoro::Staat& st);
 // False when ZittingPad's Zitdata.txt is the file whose read failed.
 bool ZitdataSchrijfbaar(const talmoro::Staat& st);
 // The same from RondedataBestand.
-bool LeesRondedata(talmoro::Staat& st);
+[[nodiscard]] bool LeesRondedata(talmoro::Staat& st);
 // Writes LijnTabel to ZittingPad\Zitdata.txt (atomically). On failure LeesStatus 1,
 // a warning, and false; the file on disk then stays as it was. A file whose read failed is
 // refused so (ZitdataSchrijfbaar).
-bool SchrijfZitdata(talmoro::Staat& st);
+[[nodiscard]] bool SchrijfZitdata(talmoro::Staat& st);
 // Fills ZittingDatums with the dates of sessions 1..ActCompZitting of the active round;
 // sets LeesStatus.
-bool LeesZittingDatums(talmoro::Staat& st);
+[[nodiscard]] bool LeesZittingDatums(talmoro::Staat& st);
 
 }  // namespace modZitData

@@ -119,6 +119,16 @@ QString OntbrekendeParenFout(const talmoro::Staat& st) {
 
 QStringList PaarItems(const QString& inhoud) { return tlm::PaarItems(inhoud); }
 
+bool LeesSpelersParenMeld(talmoro::Staat& st) {
+    if (LeesSpelersParen(st)) return true;
+    const QString pad = st.optKiesComp ? st.RondeSpelersBestand : st.SpelersBestand;
+    if (!tlm::BestaatBestand(pad)) return false;
+    st.LeesStatus = 1;
+    st.meldingen().waarschuwing(QStringLiteral("Fout bij het inlezen van de paren uit '") + pad +
+                                QStringLiteral("'.\r\nEen paar past niet bij de lijnen van deze zitting."));
+    return false;
+}
+
 bool LeesSpelersParen(talmoro::Staat& st) {
     const QString pad = st.optKiesComp ? st.RondeSpelersBestand : st.SpelersBestand;
     const int lijnen = std::max(st.LijnTabel.bovenRij(), 0);

@@ -19,7 +19,11 @@ QStringList PaarItems(const QString& inhoud);
 // is set, else from SpelersBestand. Shows no message and leaves LeesStatus alone; false
 // when the file could not be read or an entry did not fit the table (the placing stops
 // at that entry, the pairs placed before it stay).
-bool LeesSpelersParen(talmoro::Staat& st);
+// LeesSpelersParen, and a pairs file that is there but cannot be placed (a pair number beyond
+// the lines of the session) said, naming the file, with LeesStatus 1; a session without pairs
+// file says nothing. False when the pairs were not placed.
+[[nodiscard]] bool LeesSpelersParenMeld(talmoro::Staat& st);
+[[nodiscard]] bool LeesSpelersParen(talmoro::Staat& st);
 
 // Display text of the pair at PaarTabel[lijn, paar]; outside the table as an empty cell.
 QString PaarNaam(const talmoro::Staat& st, int lijn, int paar);

@@ -121,7 +121,10 @@ Uitkomst MaakZitting(Staat& st, QString& naam, const QString& keuze) {
     st.txtZitnaam = naam;
     if (!VulLijnA(st, 1, keuze) || !MaakSpelersBestand(st, st.ZittingPad)) {
         // A session without its files would be a broken session: the new folder goes.
-        modDeleteDir::VerwijderMapBoom(*map, st.ZittingenMap);
+        QString wisFout;
+        if (!modDeleteDir::VerwijderMapBoom(*map, st.ZittingenMap, &wisFout))
+            st.meldingen().waarschuwing(QStringLiteral("De onvolledige zitting '") + QDir::toNativeSeparators(*map) +
+                                        QStringLiteral("' kan niet worden verwijderd: ") + wisFout);
         st.LeesStatus = 1;
         return Uitkomst::Mislukt;
     }

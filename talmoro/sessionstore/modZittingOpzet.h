@@ -51,12 +51,12 @@ Uitkomst MaakZitting(talmoro::Staat& st, QString& naam, const QString& keuze);
 
 // Fills line `lijn` (the table made anew with that one line) from the choice and writes
 // Zitdata.txt into ZittingPad. False after a warning when it cannot be written.
-bool VulLijnA(talmoro::Staat& st, int lijn, const QString& keuze);
+[[nodiscard]] bool VulLijnA(talmoro::Staat& st, int lijn, const QString& keuze);
 // Writes the first Spelers.txt into `map` unless it exists. False after a warning when it
 // cannot be written.
-bool MaakSpelersBestand(talmoro::Staat& st, const QString& map);
+[[nodiscard]] bool MaakSpelersBestand(talmoro::Staat& st, const QString& map);
 
 // "Opslaan als voorkeur": StandaardSchema from the choice, TLM.ini written at once.
-bool OpslaanAlsVoorkeur(talmoro::Staat& st, const QString& keuze);
+[[nodiscard]] bool OpslaanAlsVoorkeur(talmoro::Staat& st, const QString& keuze);
 
 }  // namespace modZittingOpzet

@@ -21,7 +21,7 @@ struct IndivRij {
 // Fetches individual schema `nummer` from the open schema database and builds its text
 // (SchemaKopTekst, SchemaTekstRegels, AantalRondes). Without rows, or when the table cannot
 // be read whole: a warning (naming the file) and nothing changes; false.
-bool HaalIndivSchemaUitNBB(talmoro::Staat& st, int nummer, const QString& naam, int spelers);
+[[nodiscard]] bool HaalIndivSchemaUitNBB(talmoro::Staat& st, int nummer, const QString& naam, int spelers);
 
 // Builds the text of an individual schema from its rows (in round and table order).
 void MaakIndivSchemaTekst(talmoro::Staat& st, const std::vector<IndivRij>& rijen, int nummer,

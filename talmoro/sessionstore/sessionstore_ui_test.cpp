@@ -55,7 +55,7 @@ struct SessieUiStaat : TestStaat {
         ZetProgrammaMappen(st, map.path());
         QDir().mkpath(st.ZittingenMap);
         st.SchemaBestand = kMasterSchemas;
-        modHaalSchemadata::LeesSchemaIndex(st);
+        EXPECT_TRUE(modHaalSchemadata::LeesSchemaIndex(st));
     }
 };
 

@@ -13,7 +13,7 @@ namespace kruisor {
 
 // "Howell-8pa-7ro (nr102)" per schema of the schema file, without individual and
 // suitcase schemas; nothing when the file cannot be read.
-std::optional<QStringList> LeesSchemaLijst(const QString& pad);
+[[nodiscard]] std::optional<QStringList> LeesSchemaLijst(const QString& pad);
 // The round lines (each followed by CR LF) of the schema an item of that list names.
 QString HaalRonderegels(const QString& pad, const QString& item);
 

@@ -51,7 +51,7 @@ public:
     static const QColor kGroen, kOranje, kRood;
 
     // Start: false (nothing happens) when round and pause are both 0.
-    bool start(int rondeMin, int pauzeMin);
+    [[nodiscard]] bool start(int rondeMin, int pauzeMin);
     // Why the clock cannot start on these times; empty when it can.
     static QString WaaromNiet(int rondeMin, int pauzeMin);
     // One second: the round and pause times are read anew on every tick.

@@ -32,7 +32,9 @@ void ZetVoorbeeldbestandenKlaar(const QString& programmaMap) {
         const QString doel = tlm::PadIn(programmaMap, QLatin1String(naam));
         if (tlm::BestaatBestand(doel)) continue;
         QFile bron(QStringLiteral(":/zorkan/") + QLatin1String(naam));
-        if (bron.open(QIODevice::ReadOnly)) tlm::SchrijfAtomair(doel, bron.readAll());
+        // Copies of the program's own samples and manuals: one that cannot be written now is
+        // tried again at the next start.
+        if (bron.open(QIODevice::ReadOnly)) static_cast<void>(tlm::SchrijfAtomair(doel, bron.readAll()));
     }
 }
 
@@ -125,7 +127,9 @@ void vvInit(Staat& st) {
 
 void cmdEinde(Staat& st) {
     modLogFiles::SluitLog(st, QStringLiteral("Gestopt ('Einde-toets'): "));
-    AppInit::SchrijfGebruikersIni(st);
+    if (!AppInit::SchrijfGebruikersIni(st))
+        st.meldingen.waarschuwing(QStringLiteral("De instellingen konden niet worden bewaard in '") +
+                                  QDir::toNativeSeparators(st.GebruikersIniPad) + QStringLiteral("'."));
     int in = 0;
     st.Uitgang.fill(0);
     st.Relais.fill(0);

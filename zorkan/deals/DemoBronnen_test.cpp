@@ -26,7 +26,7 @@ TEST(DemoBronnen, TheDemoDealSourcesRead) {
     EXPECT_TRUE(m.getoond.empty()) << m.teksten().join("|").toStdString();
     // the same boards in the DLM file and the deal file
     tlm::SpelTabel d, k;
-    tlm::LeesBigDealBestand(DemoPad("Bigdeal/serie12.dlm"), d, m);
+    ASSERT_EQ(tlm::LeesBigDealBestand(DemoPad("Bigdeal/serie12.dlm"), d, m), 0);
     tlm::ZkdNaarSpelTabel(z.borden, k);
     for (int col = 4; col <= 22; ++col)
         if (col != 8 && col != 13 && col != 18) EXPECT_EQ(d.tabel(3, col), k.tabel(3, col)) << col;

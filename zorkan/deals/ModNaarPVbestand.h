@@ -19,7 +19,7 @@ QString ToonWerkwijze();
 // The panel is shown: 36 boards, board 1, no file shown.
 void ToonOpslaanScherm(HandgeschudStaat& h);
 // "Bestand aanmaken" with the typed name; false when refused or cancelled.
-bool MaakNieuwBestand(Staat& st, HandgeschudStaat& h, const QString& naam);
+[[nodiscard]] bool MaakNieuwBestand(Staat& st, HandgeschudStaat& h, const QString& naam);
 // "Open een bestand dat al bestaat": the path chosen in the dialog (empty: cancelled).
 void KiesBestand(Staat& st, HandgeschudStaat& h, const QString& gekozen);
 // "Start de machine": the run reads the stack; the board is stored. FoutStatus 1 when not.

@@ -31,7 +31,7 @@ TEST(Handgeschud, NewFileNames) {
         EXPECT_TRUE(h.HandgeschudBestand.isEmpty());
     }
     // an existing file: Cancel keeps it as the chosen file, untouched
-    tlm::SchrijfAtomair(QDir(t.st.ZKDMap).filePath("zitting.zkd"), "01x\r\n");
+    ASSERT_TRUE(tlm::SchrijfAtomair(QDir(t.st.ZKDMap).filePath("zitting.zkd"), "01x\r\n"));
     t.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
     EXPECT_FALSE(ModNaarPVbestand::MaakNieuwBestand(t.st, h, "zitting"));
     EXPECT_EQ(QFileInfo(h.HandgeschudBestand).fileName(), "zitting.zkd");
@@ -43,7 +43,7 @@ TEST(Handgeschud, DeleteBoardRewritesTheRest) {
     HandgeschudStaat& h = t.st.Handgeschud;
     QDir().mkpath(t.st.ZKDMap);
     const QString pad = QDir(t.st.ZKDMap).filePath("a.zkd");
-    tlm::SchrijfAtomair(pad, "01aaa\r\n03bbb\r\n\r\n02ccc\r\n03ddd\r\n");
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, "01aaa\r\n03bbb\r\n\r\n02ccc\r\n03ddd\r\n"));
     ModNaarPVbestand::KiesBestand(t.st, h, "/elders/a.zkd");  // taken by its name from the deal folder
     EXPECT_EQ(h.HandgeschudBestand, pad);
     EXPECT_EQ(h.AanwezigeSpellen[3], 3);

@@ -96,7 +96,7 @@ TEST(frmKiesExcelBlad, CancelOrAnUnsuitableSheetClearsTheChoice) {
     for (const Geval& g : gevallen) {
         ExcelPaneel p;
         if (g.blad == -2) {
-            tlm::SchrijfAtomair(p.werkboek, "Spel;Gever\r\n1;N / Niem\r\n");
+            ASSERT_TRUE(tlm::SchrijfAtomair(p.werkboek, "Spel;Gever\r\n1;N / Niem\r\n"));
         }
         p.t.meldingen.gekozenBestanden.push_back(p.werkboek);
         p.f.voorModaal = [&](QDialog& d) {

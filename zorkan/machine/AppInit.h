@@ -56,7 +56,7 @@ void OpenDealSpreadsheet(Staat& st);
 
 // User settings file
 void LeesGebruikersIni(Staat& st);
-bool SchrijfGebruikersIni(Staat& st);
+[[nodiscard]] bool SchrijfGebruikersIni(Staat& st);
 QStringList GebruikersIniRegels(const Staat& st);
 
 // Machine file

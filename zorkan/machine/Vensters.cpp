@@ -22,6 +22,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QDir>
 
 namespace {
 
@@ -105,9 +106,16 @@ void frmInstellingen::ControleerMachineNr() {
 void frmInstellingen::txtMachineNr_LostFocus() {
     ControleerMachineNr();
     if (MachineNrGeldig) {
+        const QString oud = st.AktueleMachineNr;
         st.AktueleMachineNr = txtMachineNr->text();
+        if (!AppInit::SchrijfGebruikersIni(st)) {
+            // Not kept: the machine stays the one the file names.
+            st.AktueleMachineNr = oud;
+            st.meldingen.waarschuwing(QStringLiteral("Het machine-nummer kon niet worden bewaard in '") +
+                                      QDir::toNativeSeparators(st.GebruikersIniPad) + QStringLiteral("'."));
+            return;
+        }
         LblCameratype->setText(QStringLiteral("...."));
-        AppInit::SchrijfGebruikersIni(st);
     } else {
         st.meldingen.waarschuwing(kVenCrLf + QStringLiteral("Het Machine-nummer is niet juist!") + kVenCrLf + kVenCrLf +
                                   QStringLiteral("Kies 1 van de beschikbare nummers.") + kVenCrLf);
@@ -118,7 +126,9 @@ void frmInstellingen::cmdTerug_Click() {
     ControleerMachineNr();
     if (!MachineNrGeldig) {
         st.AktueleMachineNr = OorspronkelijkMachineNr;
-        AppInit::SchrijfGebruikersIni(st);
+        if (!AppInit::SchrijfGebruikersIni(st))
+            st.meldingen.waarschuwing(QStringLiteral("Het oorspronkelijke machine-nummer kon niet worden bewaard in '") +
+                                      QDir::toNativeSeparators(st.GebruikersIniPad) + QStringLiteral("'."));
     }
     st.meldingen.waarschuwing(QStringLiteral("Het programma wordt nu afgesloten om de wijzigingen door te voeren.") + kVenCrLf + kVenCrLf +
                               QStringLiteral("U moet daarna het programma opnieuw starten!") + kVenCrLf);
@@ -315,7 +325,8 @@ void frmTransport::cmdSetTPdefault_Click() {
 
 void frmTransport::cmdOpslaanIni_Click() {
     cmdUpdate_Click();
-    modTransport::SaveInifile_ZKR(st, lijst);
+    // A file that cannot be written is said there (FoutStatus 1); the list stays in the window.
+    static_cast<void>(modTransport::SaveInifile_ZKR(st, lijst));
 }
 
 void frmTransport::cmdBepaalBandsnelheid_Click() {

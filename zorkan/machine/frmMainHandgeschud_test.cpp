@@ -76,7 +76,7 @@ TEST(frmMainHandgeschud, CtrlClickOnTheStripShowsTheDeal) {
     QString alle;
     for (int n = 1; n <= 52; ++n) alle += tlm::ZkdTeken(n);
     const QString pad = QDir(v.t.st.ZKDMap).filePath("twee.zkd");
-    tlm::SchrijfAtomair(pad, (tlm::ZkdRegel(3, alle) + "\r\n" + tlm::ZkdRegel(7, alle) + "\r\n").toLatin1());
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, (tlm::ZkdRegel(3, alle) + "\r\n" + tlm::ZkdRegel(7, alle) + "\r\n").toLatin1()));
     f.cmdKiesPVtxtBestand_Click(pad);
     const int w = (f.pic3->width() - 6 - 35 * 5) / 36;
     const int x = (w + 5) * 6 + 3 + w / 2;
@@ -102,7 +102,7 @@ TEST(frmMainHandgeschud, DeleteAsksFirst) {
     EXPECT_EQ(v.t.meldingen.teksten().last(), "Er is nog geen bestand met spelverdelingen gekozen.");
     QDir().mkpath(v.t.st.ZKDMap);
     const QString pad = QDir(v.t.st.ZKDMap).filePath("d.zkd");
-    tlm::SchrijfAtomair(pad, "01abc\r\n02def\r\n");
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, "01abc\r\n02def\r\n"));
     f.cmdKiesPVtxtBestand_Click(pad);
     v.t.meldingen.antwoorden = {tlm::Antwoord::OK};
     f.cmdVerwijderSpel->click();

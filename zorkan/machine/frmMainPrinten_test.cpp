@@ -38,9 +38,9 @@ struct GenMachine {
 
 TEST(frmGenereerBDnew, RunsOurGeneratorAndMovesItsFile) {
     GenMachine g;
-    tlm::SchrijfAtomair(QDir(g.prog).filePath("bigdeal.ini"), "FORMATS=pbn\r\n");
-    tlm::SchrijfAtomair(QDir(g.prog).filePath("deallog.txt"), "x");
-    tlm::SchrijfAtomair(QDir(g.t.st.BigdealMap).filePath("oud.ini"), "x");
+    ASSERT_TRUE(tlm::SchrijfAtomair(QDir(g.prog).filePath("bigdeal.ini"), "FORMATS=pbn\r\n"));
+    ASSERT_TRUE(tlm::SchrijfAtomair(QDir(g.prog).filePath("deallog.txt"), "x"));
+    ASSERT_TRUE(tlm::SchrijfAtomair(QDir(g.t.st.BigdealMap).filePath("oud.ini"), "x"));
     g.f.generatorProgramma = QDir(QCoreApplication::applicationDirPath()).filePath("Bigdealx");
     bool getoond = false;
     g.f.voorModaal = [&](QDialog& d) {
@@ -71,7 +71,7 @@ TEST(frmGenereerBDnew, RunsOurGeneratorAndMovesItsFile) {
 
 TEST(frmGenereerBDnew, CommandLineAndFailures) {
     GenMachine g;
-    tlm::SchrijfAtomair(QDir(g.prog).filePath("bigdeal.ini"), "FORMATS=dup\r\n");
+    ASSERT_TRUE(tlm::SchrijfAtomair(QDir(g.prog).filePath("bigdeal.ini"), "FORMATS=dup\r\n"));
     platform::TestProcessen p;
     g.f.processen = &p;
     g.f.generatorProgramma = "/geen/Bigdealx";
@@ -99,7 +99,7 @@ TEST(frmGenereerBDnew, CommandLineAndFailures) {
         EXPECT_EQ(v.Label4->text(), "Fout in Shell");
     };
     g.f.cmdGenereerBD->click();
-    tlm::SchrijfAtomair(QDir(g.prog).filePath("bigdeal.ini"), "FORMATS=pbnx\r\n");
+    ASSERT_TRUE(tlm::SchrijfAtomair(QDir(g.prog).filePath("bigdeal.ini"), "FORMATS=pbnx\r\n"));
     g.f.voorModaal = [&](QDialog& d) {
         auto& v = static_cast<frmGenereerBDnew&>(d);
         EXPECT_FALSE(v.Frame1->isEnabled());
@@ -136,8 +136,8 @@ TEST(frmGenereerPB, ASavedPageIsADealSource) {
     EXPECT_EQ(g.t.st.SpelBron, 1);
     QDir().mkpath(g.t.st.PlaybridgeMap);
     const QString pad = QDir(g.t.st.PlaybridgeMap).filePath("avond.txt");
-    tlm::SchrijfAtomair(pad, "Playbridge Hand Generator\r\nBOARD: 3 N\r\nVul: NEITHER ..\r\nN:AKT2  QJ3  K54  762\r\n"
-                             "987  AK2  QJT  AK54 ..\r\nE:QJ65  T98  A987  Q3\r\n43  7654  632  JT98\r\n");
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, "Playbridge Hand Generator\r\nBOARD: 3 N\r\nVul: NEITHER ..\r\nN:AKT2  QJ3  K54  762\r\n"
+                                         "987  AK2  QJT  AK54 ..\r\nE:QJ65  T98  A987  Q3\r\n43  7654  632  JT98\r\n"));
     g.f.cmdKiesSpellenbestand_Click(pad);
     EXPECT_EQ(g.t.st.FoutStatus, 0);
     EXPECT_EQ(g.t.st.Spellen.laag, 3);

@@ -88,7 +88,12 @@ void MaakLogbestand(Staat& st, const QString& spellenbestand, const QDateTime& n
 
 void SchrijfLogregel(Staat& st, const QString& tekst) {
     if (st.LogBestandNaam.isEmpty()) return;
-    tlm::VoegRegelToe(LogPad(st), tekst);
+    QString fout;
+    if (tlm::VoegRegelToe(LogPad(st), tekst, &fout)) return;
+    // Said once, naming the file; the run goes on without a log.
+    st.meldingen.waarschuwing(QStringLiteral("Er is een fout opgetreden met de logbestanden!\r\n\r\n'") +
+                              QDir::toNativeSeparators(LogPad(st)) + QStringLiteral("' kan niet worden geschreven: ") + fout);
+    st.LogBestandNaam.clear();
 }
 
 void LogKaartsoort(Staat& st) {

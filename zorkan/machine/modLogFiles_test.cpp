@@ -1,5 +1,6 @@
 #include "ModSpelKeus.h"
 #include "TestMachine.h"
+#include "Toetsbestanden.h"
 #include "modLogFiles.h"
 
 #include <QDir>
@@ -43,6 +44,30 @@ TEST(Logboek, KopByteVoorByteEnOpruimen) {
         "_____ [Kaartsoort] _____\r\nKaartsoortnr=3 Nederlands-1\r\n"
         "\r\nGestopt ('Einde-toets'): 15-12-2026 12:47:45\r\n" + QByteArray(80, '=') + "\r\n\r\n";
     EXPECT_EQ(verwacht, f.readAll());
+}
+
+// A log line that cannot be written is said once, naming the log; the run goes on without it.
+TEST(Logboek, RegelDieNietKanWordenGeschreven) {
+    TestMachine t;
+    t.schrijf("ZKR.ini", "TP000=1\r\n");
+    t.schrijf("ZKU.ini", "MACHNR=ZKR-SIM\r\n");
+    t.st.LogAan = 1;
+    t.st.GekozenKaartSoort = 3;
+    modLogFiles::RuimLogbestandenOp(t.st);  // makes the log folder
+    modLogFiles::MaakLogbestand(t.st, "a.pbn", QDateTime(QDate(2026, 12, 15), QTime(12, 0)));
+    ASSERT_EQ(t.st.LogBestandNaam, "ZK-a.log");
+    const QString log = t.pad("Logbestanden/ZK-a.log");
+    tlm::toets::Onveranderbaar vast(log);
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    const auto voor = t.meldingen.getoond.size();
+    modLogFiles::SchrijfLogregel(t.st, "Spel 1");
+    modLogFiles::SchrijfLogregel(t.st, "Spel 2");
+    ASSERT_EQ(t.meldingen.getoond.size(), voor + 1);
+    const QString tekst = t.meldingen.teksten().last();
+    EXPECT_TRUE(tekst.startsWith("Er is een fout opgetreden met de logbestanden!\r\n\r\n'" + QDir::toNativeSeparators(log) +
+                                 "' kan niet worden geschreven: "))
+        << tekst.toStdString();
+    EXPECT_TRUE(t.st.LogBestandNaam.isEmpty());
 }
 
 TEST(Logboek, AlleenBijOptie6) {

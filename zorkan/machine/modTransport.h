@@ -40,7 +40,7 @@ std::array<QString, 4> BerekenLooptijden(const Velden& v, double snelheid);
 QString EenCmTekst(double snelheid);
 // "TP000=" and the lines; then the current machine is applied again. FoutStatus 1 and
 // the warning when the file cannot be written.
-bool SaveInifile_ZKR(Staat& st, const Lijst& l);
+[[nodiscard]] bool SaveInifile_ZKR(Staat& st, const Lijst& l);
 // Deletes entry `index` (0-based); the others keep their text.
 void Verwijder(Lijst& l, int index);
 // Replaces entry `index` by the line rebuilt from the boxes, renumbered to its place.

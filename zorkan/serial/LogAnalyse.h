@@ -24,7 +24,7 @@ struct Testlog {
     QStringList List2;
 };
 
-std::optional<Testlog> LeesTestlog(const QString& pad);
+[[nodiscard]] std::optional<Testlog> LeesTestlog(const QString& pad);
 // The whole number before the first comma; nothing when it is not one.
 std::optional<qint64> RegelTijd(const QString& regel);
 // A card sort value (100 x suit + rank, suits K R H S as 1-4, ranks 2-14) as two letters:

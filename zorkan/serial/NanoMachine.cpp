@@ -11,7 +11,9 @@ namespace zorkan::serieel {
 
 void MaakPBNkopie(Staat& s, bool verwijderd) {
     const QString naam = QFileInfo(s.Handgeschud.HandgeschudBestand).fileName();
-    modKeus7naarPBN::MaakPBNbestand(QFileInfo(s.Handgeschud.HandgeschudBestand).path(), s.BigdealMap, naam);
+    QString fout;
+    if (!modKeus7naarPBN::MaakPBNbestand(QFileInfo(s.Handgeschud.HandgeschudBestand).path(), s.BigdealMap, naam, &fout))
+        s.meldingen.waarschuwing(fout);
     if (verwijderd)
         s.meldingen.informatie(QStringLiteral("Spel ") + QString::number(s.Handgeschud.HandgeschudSpelNr) +
                                QStringLiteral(" is verwijderd uit '") + naam + QStringLiteral("'."));

@@ -29,6 +29,11 @@ TEST_P(Vreemdegezichten, EveryFrameReadsItsOwnCardOrNothing) {
     const KaartTekenaar t(lezer.kt);
     const toets::VreemdeTelling n = toets::LeesVreemdeGezichten(lezer.h, t, set, bronnen, 97, 820u + static_cast<unsigned>(set));
     EXPECT_EQ(n.fout, 0) << n.fouten.join(QStringLiteral("; ")).toStdString();
+    // Fewer right than these is a reading that refuses more than it did when they were counted
+    // (right in the motor and the serial build: set 1 85 and 85, set 2 70 and 69, set 3 165
+    // and 154, set 4 102 and 100, of about 2,480 frames).
+    static const int vloer[] = {0, 80, 65, 145, 95};
+    EXPECT_GE(n.goed, vloer[set]);
     std::printf("%s set %d faces of other prints: %d right, %d empty, %d wrong of %d\n", serieel ? "serial" : "motor", set, n.goed, n.leeg,
                 n.fout, n.totaal());
 }

@@ -4,6 +4,7 @@
 #include "Kaartnotatie.h"
 #include "ZKDbestand.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace modKeus7naarPBN {
@@ -50,16 +51,26 @@ QByteArray PBNtekst(const std::map<int, QString>& borden) {
     return uit;
 }
 
-bool MaakPBNbestand(const QString& zkdMap, const QString& bigdealMap, const QString& naam) {
+bool MaakPBNbestand(const QString& zkdMap, const QString& bigdealMap, const QString& naam, QString* fout) {
     tlm::ZkdInhoud inhoud;
     bool leeg = false;
-    if (!tlm::LeesZkdBestand(tlm::PadIn(zkdMap, naam), inhoud, nullptr, &leeg)) {
+    if (!tlm::LeesZkdBestand(tlm::PadIn(zkdMap, naam), inhoud, fout, &leeg)) {
         // An empty deal file holds no boards: its copy is the header alone. One that is not
         // there, or does not read to its end, gives no copy.
         if (!leeg) return false;
+        if (fout) fout->clear();
         inhoud = {};
     }
-    tlm::SchrijfAtomair(tlm::PadIn(bigdealMap, PBNnaam(naam)), PBNtekst(inhoud.borden));
+    // Without a BigDeal folder there is no copy to keep.
+    if (!tlm::BestaatMap(bigdealMap)) return true;
+    const QString pad = tlm::PadIn(bigdealMap, PBNnaam(naam));
+    QString reden;
+    if (!tlm::SchrijfAtomair(pad, PBNtekst(inhoud.borden), &reden)) {
+        if (fout)
+            *fout = QStringLiteral("De PBN-kopie '") + QDir::toNativeSeparators(pad) +
+                    QStringLiteral("' kan niet worden geschreven: ") + reden;
+        return false;
+    }
     return true;
 }
 

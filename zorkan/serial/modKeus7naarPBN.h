@@ -16,8 +16,10 @@ namespace modKeus7naarPBN {
 QString PBNnaam(const QString& naam);
 // The PBN text of the boards (board number -> 52 card characters of the deal file).
 QByteArray PBNtekst(const std::map<int, QString>& borden);
-// Reads `naam` in `zkdMap` and writes its copy in `bigdealMap`. False when the deal file
-// cannot be read; a copy that cannot be written is passed over (the deal file is untouched).
-bool MaakPBNbestand(const QString& zkdMap, const QString& bigdealMap, const QString& naam);
+// Reads `naam` in `zkdMap` and writes its copy in `bigdealMap` (none without that folder).
+// False, with `fout` naming the file, when the deal file cannot be read or the copy cannot be
+// written (the deal file is untouched).
+[[nodiscard]] bool MaakPBNbestand(const QString& zkdMap, const QString& bigdealMap, const QString& naam,
+                                  QString* fout = nullptr);
 
 }  // namespace modKeus7naarPBN

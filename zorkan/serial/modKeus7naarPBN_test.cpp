@@ -1,5 +1,6 @@
 #include "modKeus7naarPBN.h"
 
+#include "Toetsbestanden.h"
 #include "ZKDbestand.h"
 
 #include <QDir>
@@ -92,6 +93,15 @@ TEST(modKeus7naarPBN, BestandEnNaam) {
     ASSERT_TRUE(modKeus7naarPBN::MaakPBNbestand(zkd, bd, "leeg.zkd"));
     EXPECT_EQ(Lees(bd + "/leeg.pbn"), "% PBN 1.0\r\n[Generator \"Big Deal version 1.0\"]\r\n");
     EXPECT_TRUE(modKeus7naarPBN::MaakPBNbestand(zkd, map.filePath("bestaat-niet"), "serie3.zkd"));
+    // A copy that cannot be written is named, and the copy before stays.
+    const QString voor = Lees(bd + "/serie3.pbn");
+    tlm::toets::Onveranderbaar vast(bd);
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    QString fout;
+    EXPECT_FALSE(modKeus7naarPBN::MaakPBNbestand(zkd, bd, "serie3.zkd", &fout));
+    EXPECT_TRUE(fout.startsWith("De PBN-kopie '" + QDir::toNativeSeparators(bd + "/serie3.pbn") + "' kan niet worden geschreven: "))
+        << fout.toStdString();
+    EXPECT_EQ(Lees(bd + "/serie3.pbn"), voor);
 }
 
 }  // namespace modkeus7naarpbn_test
