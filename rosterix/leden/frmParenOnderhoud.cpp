@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace rosterix {
 
@@ -187,9 +188,19 @@ void frmParenOnderhoud::ToonParen(QStringList rijen) {
     lblAantalParen->setText(QStringLiteral("Aantal paren: ") + QString::number(rijen.size()));
 }
 
+// The pairs file as it is on disk now; no value when there is none.
+std::optional<QByteArray> frmParenOnderhoud::ParenBestandNu() const {
+    const QString pad = modParen::ParenBestandPad(m_st, GekozenGroepSubgroep());
+    if (pad.isEmpty()) return std::nullopt;
+    QFile f(tlm::ZoekPad(pad));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return f.readAll();
+}
+
 void frmParenOnderhoud::LaadGroepSubgroep() {
     Lalle = modParen::Spelers(m_st, GroepCode, GekozenGroepSubgroep());
     L3->clear();
+    ParenGelezen = ParenBestandNu();
     const QStringList paren = modParen::LeesParenBestand(modParen::ParenBestandPad(m_st, GekozenGroepSubgroep()));
     if (!paren.isEmpty()) {
         const auto gevormd = modParen::ToonGevormdeParen(paren, Lalle);
@@ -253,6 +264,16 @@ void frmParenOnderhoud::cmdOntbindt_Click() {
 void frmParenOnderhoud::cmdEinde_Click() {
     if (L3->count() > 0) {
         const QString pad = modParen::ParenBestandPad(m_st, GekozenGroepSubgroep());
+        // The pairs shown were made from the file as it was read; saved or removed since (in
+        // another pairs window, or by another program), it would lose what was saved there.
+        if (ParenBestandNu() != ParenGelezen) {
+            m_st.env.meldingen.waarschuwing(
+                QStringLiteral("Het parenbestand '") + QDir::toNativeSeparators(pad) +
+                QStringLiteral("' is gewijzigd sinds dit venster het las (in een ander venster of door een ander "
+                               "programma).\r\n\r\nDe paren zijn niet opgeslagen, zodat er niets verloren gaat van wat "
+                               "daar is opgeslagen. Sluit het venster en open het opnieuw."));
+            return;
+        }
         QString fout;
         if (!modParen::SchrijfParenBestand(pad, PaarRijen(), &fout)) {
             // The pairs stay in the window, so that they can be saved once the cause is gone.
@@ -283,6 +304,7 @@ void frmParenOnderhoud::cmdVerwParenbest_Click() {
                                         QStringLiteral("' kon niet worden verwijderd: ") + bestand.errorString());
         return;
     }
+    ParenGelezen.reset();
     L3->clear();
 }
 

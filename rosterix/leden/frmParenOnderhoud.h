@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QDialog;
@@ -38,6 +39,8 @@ public:
     QString GroepCode;
     QStringList GroepSubgroepen;
     std::vector<modParen::LosseSpeler> Lalle;
+    // The pairs file as the pairs shown were read from it (no value: there was none).
+    std::optional<QByteArray> ParenGelezen;
 
     QLineEdit* txtGroep;
     QComboBox* cmbNBBledengr;
@@ -61,6 +64,7 @@ private:
     void SpelerGeklikt();
     void ToonParen(QStringList rijen);
     QString GekozenGroepSubgroep() const;
+    [[nodiscard]] std::optional<QByteArray> ParenBestandNu() const;
 
     Staat& m_st;
 };

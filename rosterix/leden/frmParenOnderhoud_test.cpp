@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -184,6 +185,60 @@ TEST(frmParenOnderhoud, MisluktOpslaanHoudtHetVensterOpen) {
     w->cmdEinde->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(QByteArray("100002-100003#\r\n"), ParenVensterLees(v.t.pad("TLMspelers/Parenmap/Gr01-.txt")));
+}
+
+// Two pairs windows on one group-subgroup (the button opens a new one each time): the pairs
+// saved in one are not overwritten by the other, which was read before; the same when the
+// file was removed, or made where there was none, after the window read it.
+TEST(frmParenOnderhoud, BestandGewijzigdSindsHetLezenWordtNietOverschreven) {
+    struct Geval {
+        const char* naam;
+        QByteArray bijOpenen;  // empty: no pairs file
+        std::function<void(ParenVenster&, const QString&)> intussen;
+    };
+    const std::vector<Geval> gevallen = {
+        {"opgeslagen in een ander venster", "100001-100002#\r\n",
+         [](ParenVenster& v, const QString&) {
+             auto ander = v.open();
+             Kies(ander->L1, 0);  // Dam
+             Kies(ander->L2, 1);  // Kok
+             ander->cmdOKE->click();
+             ander->cmdEinde->click();
+         }},
+        {"verwijderd", "100001-100002#\r\n", [](ParenVenster&, const QString& pad) { QFile::remove(pad); }},
+        {"gemaakt waar er geen was", "",
+         [](ParenVenster&, const QString& pad) { ParenVensterSchrijf(pad, "100003-100004#\r\n"); }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ParenVenster v(g.bijOpenen);
+        const QString pad = v.t.pad("TLMspelers/Parenmap/Gr01-.txt");
+        auto w = v.open();
+        w->show();
+        g.intussen(v, pad);
+        const QByteArray nu = ParenVensterLees(pad);
+        ASSERT_NE(g.bijOpenen.isEmpty() ? QByteArray("<ontbreekt>") : g.bijOpenen, nu);
+        Kies(w->L1, 0);
+        Kies(w->L2, 1);
+        w->cmdOKE->click();
+        ASSERT_GE(w->L3->count(), 1);
+        const int rijen = w->L3->count();
+        w->cmdEinde->click();
+        EXPECT_EQ(nu, ParenVensterLees(pad));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(rijen, w->L3->count());
+        const QString m = v.t.env.meldingen.teksten().last();
+        EXPECT_EQ("Het parenbestand '" + QDir::toNativeSeparators(pad) +
+                      "' is gewijzigd sinds dit venster het las (in een ander venster of door een ander programma)."
+                      "\r\n\r\nDe paren zijn niet opgeslagen, zodat er niets verloren gaat van wat daar is "
+                      "opgeslagen. Sluit het venster en open het opnieuw.",
+                  m);
+        // A window opened now shows the file as it is, and saves.
+        w->close();
+        auto opnieuw = v.open();
+        opnieuw->cmdEinde->click();
+        EXPECT_EQ(nu, ParenVensterLees(pad));
+    }
 }
 
 TEST(frmParenOnderhoud, MisluktVerwijderenWordtGemeld) {

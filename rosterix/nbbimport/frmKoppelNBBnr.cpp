@@ -4,6 +4,7 @@
 #include "Vensterdelen.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -260,6 +261,31 @@ void frmKoppelNBBnr::cmdStartKoppelen_Click() {
         return;
     const QString sleutel = txtTLMspeler->text().left(6);
     const modKoppelNBB::Vondst gekozen = Vondsten[static_cast<size_t>(rij)];
+    // The list was found at "Zoek"; the session files may have changed since (the session
+    // seated again, a result computed). The link goes where the player stands now: a player
+    // no longer found where the list shows him is linked nowhere.
+    {
+        QStringList onleesbaar;
+        auto nu = Losse() ? modKoppelNBB::ZoekLosseZitting(HuidigeMap(), &onleesbaar)
+                          : modKoppelNBB::ZoekCompetitie(HuidigeMap(), &onleesbaar);
+        const auto zelfde = [&gekozen](const modKoppelNBB::Vondst& v) {
+            return v.ronde == gekozen.ronde && v.zitting == gekozen.zitting && v.label == gekozen.label &&
+                   v.id == gekozen.id;
+        };
+        if (std::none_of(nu.cbegin(), nu.cend(), zelfde)) {
+            m_st.env.meldingen.waarschuwing(
+                QStringLiteral("De zittingbestanden van '") + cmbC->currentText() +
+                QStringLiteral("' zijn gewijzigd sinds het zoeken: speler ") + gekozen.id +
+                QStringLiteral(" staat niet meer als ") + gekozen.label +
+                (gekozen.ronde > 0 ? QStringLiteral(" (ronde %1, zitting %2)").arg(gekozen.ronde).arg(gekozen.zitting)
+                                   : QString()) +
+                QStringLiteral(".\r\n\r\nEr is niets gekoppeld. De zwevende spelers zijn opnieuw gezocht."));
+            txtSpeler->clear();
+            cmdZoekNamen_Click();
+            return;
+        }
+        Vondsten = std::move(nu);
+    }
     QStringList status, mislukt;
     auto koppel = [&](const QString& map, int zitting, const QString& label) {
         using modKoppelNBB::Aanpassing;

@@ -113,6 +113,46 @@ TEST(frmKoppelNBBnr, CompetitieSpelerOveralKoppelenEnLosseZitting) {
     EXPECT_EQ("Geen zwevende spelers gevonden", w.Label3->text());
 }
 
+// The session is seated again between "Zoek" and "Start koppelen": the player no longer stands
+// where the list shows him. Nothing is linked (no success is said), the files stay byte for
+// byte and the list shows where he stands now, where he is then linked.
+TEST(frmKoppelNBBnr, GewijzigdeZittingNaHetZoekenKoppeltNiets) {
+    TestStaat t;
+    t.st.ZittingenMap = t.pad("Zittingen");
+    t.st.CompsMap = t.pad("Comps");
+    t.st.SpelerTabel = {KpvLid("100008", "Kees", "Bos", "88")};
+    const QString spelers = t.pad("Zittingen/Proef/Spelers.txt");
+    ASSERT_TRUE(SchrijfTestBestand(t.pad("Zittingen/Proef/Zitdata.txt"), "\"Proef\",\"Proef\",\"01-12-2026\"\r\n"));
+    ASSERT_TRUE(SchrijfTestBestand(spelers, "A01 Kees Bos - 100002\r\nA02 100003 - 100004\r\n"));
+    frmKoppelNBBnr w(t.st);
+    w.Option1->click();
+    w.cmdZoekNamen->click();
+    ASSERT_EQ(1, w.lstSpelers->count());
+    w.lstSpelers->setCurrentRow(0);
+    w.lstSpelers_Click(0);
+    w.lstTLMsp_Click(0);
+    ASSERT_TRUE(w.cmdStartKoppelen->isEnabled());
+    const QByteArray herindeling = "A01 100003 - 100002\r\nA02 Kees Bos - 100004\r\n";
+    ASSERT_TRUE(SchrijfTestBestand(spelers, herindeling));
+    t.env.meldingen.antwoorden = {tlm::Antwoord::OK};
+    w.cmdStartKoppelen->click();
+    EXPECT_EQ("De zittingbestanden van 'Proef' zijn gewijzigd sinds het zoeken: speler Kees Bos staat niet meer als A01."
+              "\r\n\r\nEr is niets gekoppeld. De zwevende spelers zijn opnieuw gezocht.",
+              t.env.meldingen.teksten().last());
+    EXPECT_FALSE(t.env.meldingen.teksten().contains("Speler Kees Bos is gekoppeld."));
+    EXPECT_EQ(herindeling, LeesTestBestand(spelers));
+    ASSERT_EQ(1, w.lstSpelers->count());
+    EXPECT_EQ("als A02    Kees Bos", w.lstSpelers->item(0)->text());
+    EXPECT_TRUE(w.txtSpeler->text().isEmpty());
+    w.lstSpelers->setCurrentRow(0);
+    w.lstSpelers_Click(0);
+    w.lstTLMsp_Click(0);
+    t.env.meldingen.antwoorden = {tlm::Antwoord::OK};
+    w.cmdStartKoppelen->click();
+    EXPECT_EQ("Speler Kees Bos is gekoppeld.", t.env.meldingen.teksten().last());
+    EXPECT_EQ("A01 100003 - 100002\r\nA02 100008 - 100004\r\n", LeesTestBestand(spelers));
+}
+
 TEST(frmKoppelNBBnr, ZonderZittingenEenMeldingEnGeenZoekknop) {
     TestStaat t;
     t.st.ZittingenMap = t.pad("Zittingen");

@@ -1,10 +1,13 @@
 #include "frmSpelSplitsenKeus.h"
 
 #include "Getallen.h"
+#include "Melding.h"
+#include "modAlgemeen.h"
 #include "Staat.h"
 #include "frmSpelSplitsen.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,6 +49,9 @@ frmSpelSplitsenKeus::frmSpelSplitsenKeus(talmoro::Staat& staat, QWidget* ouder) 
         venster.exec();
     };
 
+    // The lines and boards offered are those of the session active now.
+    m_zittingMap = modAlgemeen::ZittingMap(st);
+    m_zittingNaam = st.ZittingTitel;
     for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) cmbLijn->addItem(QString(QChar(64 + l)));
     if (cmbLijn->count() > 0) {
         cmbLijn->setCurrentIndex(0);
@@ -68,6 +74,16 @@ void frmSpelSplitsenKeus::cmbLijn_Click() {
 void frmSpelSplitsenKeus::cmdOK_Click() {
     const QString letter = cmbLijn->currentText();
     if (letter.isEmpty() || cmbSpelnr->currentText().isEmpty()) return;
+    // This window is not modal: should another session have been chosen since it opened, its
+    // line and board are not those of the active session, whose split file the split window
+    // writes.
+    if (QDir::cleanPath(modAlgemeen::ZittingMap(st)) != QDir::cleanPath(m_zittingMap)) {
+        st.meldingen().waarschuwing(QStringLiteral("Dit venster hoort bij zitting '") + m_zittingNaam +
+                                    QStringLiteral("', maar de actieve zitting is nu '") + st.ZittingTitel +
+                                    QStringLiteral("'.\n\nEr wordt geen spel gesplitst. Sluit het venster en open "
+                                                   "het opnieuw voor de actieve zitting."));
+        return;
+    }
     st.SplitsLijn = letter.at(0).unicode() - 64;
     st.SplitsSpel = cmbSpelnr->currentText().toInt();
     accept();

@@ -34,4 +34,7 @@ public:
 
 private:
     talmoro::Staat& st;
+    // The session the window was opened on.
+    QString m_zittingMap;
+    QString m_zittingNaam;
 };

@@ -75,6 +75,37 @@ TEST_F(SplitsVenster, KeuzeVanLijnEnSpel) {
     EXPECT_EQ(geopend, 1);
 }
 
+// The choice window is not modal: once another session is the active one, its line and board
+// are not offered to that session's split window, and nothing is written there.
+TEST_F(SplitsVenster, KeuzeNaEenAndereZittingOpentNiets) {
+    st.ActieveZitting = "Dinsdag";
+    st.ZittingTitel = "Dinsdag";
+    frmSpelSplitsenKeus keus(st);
+    keus.show();
+    int geopend = 0;
+    keus.openSplitsVenster = [&](talmoro::Staat&) { ++geopend; };
+    st.ActieveZitting = "Woensdag";
+    st.ZittingTitel = "Woensdag";
+    keus.cmbLijn->setCurrentIndex(1);
+    keus.cmbLijn_Click();
+    keus.cmbSpelnr->setCurrentIndex(2);
+    keus.cmdOK->click();
+    EXPECT_EQ(geopend, 0);
+    EXPECT_TRUE(keus.isVisible());
+    EXPECT_EQ(st.SplitsLijn, 1);
+    EXPECT_EQ(st.SplitsSpel, 5);
+    ASSERT_FALSE(ts.env.meldingen.teksten().isEmpty());
+    EXPECT_EQ(ts.env.meldingen.teksten().last(),
+              "Dit venster hoort bij zitting 'Dinsdag', maar de actieve zitting is nu 'Woensdag'.\n\nEr wordt geen "
+              "spel gesplitst. Sluit het venster en open het opnieuw voor de actieve zitting.");
+    // Back on its own session the window works again.
+    st.ActieveZitting = "Dinsdag";
+    keus.cmdOK->click();
+    EXPECT_EQ(geopend, 1);
+    EXPECT_EQ(st.SplitsLijn, 2);
+    EXPECT_EQ(st.SplitsSpel, 3);
+}
+
 TEST_F(SplitsVenster, GroepenTypen) {
     frmSpelSplitsen v(st);
     ASSERT_EQ(v.txtGr.size(), 7u);

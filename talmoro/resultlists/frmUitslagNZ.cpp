@@ -8,11 +8,13 @@
 #include "Staat.h"
 #include "Voorbeeldvenster.h"
 #include "frmUitslagNZcorr.h"
+#include "modAlgemeen.h"
 #include "modCompstand.h"
 #include "modVerzamelstaat.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -159,6 +161,8 @@ void frmUitslagNZ::Laden() {
     m_doc = std::make_unique<tlm::OpnameDocument>(*m_opname);
     lblPagina->hide();
     spnPagina->hide();
+    m_zittingMap = modAlgemeen::ZittingMap(m_st);
+    m_zittingNaam = m_st.ZittingTitel;
     if (m_st.CompetitieModus == 1) {
         m_st.meldingen().waarschuwing(QStringLiteral("Niet bij Competities."));
         for (QWidget* w : std::initializer_list<QWidget*>{cmbCCLijnen, optLijnGem, optTotGem, lstLijnen, cmdToon,
@@ -219,8 +223,21 @@ void frmUitslagNZ::optTotGem_Click() {
     TekenUitslag();
 }
 
+// The window keeps the result of the session it was opened on, but draws the heading, the
+// names and the genders from the active session: once another session is active, a new
+// sheet would put that session's title and players over this one's figures.
+bool frmUitslagNZ::EigenZitting() {
+    if (QDir::cleanPath(modAlgemeen::ZittingMap(m_st)) == QDir::cleanPath(m_zittingMap)) return true;
+    m_st.meldingen().waarschuwing(QStringLiteral("Dit venster hoort bij zitting '") + m_zittingNaam +
+                                  QStringLiteral("', maar de actieve zitting is nu '") + m_st.ZittingTitel +
+                                  QStringLiteral("'.\n\nDe uitslag wordt niet opnieuw getekend of geprint. Sluit het "
+                                                 "venster en open het opnieuw voor de actieve zitting."));
+    return false;
+}
+
 void frmUitslagNZ::TekenUitslag() {
     if (!m_geladen || cmbCCLijnen->count() == 0) return;
+    if (!EigenZitting()) return;
     m_opname = std::make_unique<tlm::Opnamevlak>(tlm::Paginaformaat::A4());
     modUitslagNZ::TekenUitslag(*m_opname, m_st, m_lijst, weergave());
     m_doc = std::make_unique<tlm::OpnameDocument>(*m_opname);
@@ -239,6 +256,7 @@ void frmUitslagNZ::TekenUitslag() {
 
 bool frmUitslagNZ::cmdPrint_Click() {
     if (!m_geladen || !m_doc || m_doc->aantalPaginas() == 0) return false;
+    if (!EigenZitting()) return false;
     if (!printer) {
         if (!m_eigenPrinter) m_eigenPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer = m_eigenPrinter.get();
@@ -252,6 +270,7 @@ bool frmUitslagNZ::cmdPrint_Click() {
 
 void frmUitslagNZ::cmdClubCorr_Click() {
     if (!m_geladen) return;
+    if (!EigenZitting()) return;
     frmUitslagNZcorr venster(m_st, m_percZit, m_clubIndeling, m_lijst, this);
     toonModaal(venster);
     TekenUitslag();

@@ -75,6 +75,7 @@ private:
     modUitslagNZ::Weergave weergave() const;
     void optLijnGem_Click();
     void optTotGem_Click();
+    bool EigenZitting();
 
     talmoro::Staat& m_st;
     tlm::Printerkeuze& m_keuze;
@@ -82,6 +83,9 @@ private:
     modUitslagNZ::Sorteerlijst m_lijst;
     QStringList m_clubIndeling;
     bool m_geladen = false;
+    // The session the window was opened on.
+    QString m_zittingMap;
+    QString m_zittingNaam;
     std::unique_ptr<tlm::Opnamevlak> m_opname;
     std::unique_ptr<tlm::Document> m_doc;
     std::unique_ptr<QPrinter> m_eigenPrinter;

@@ -117,6 +117,45 @@ TEST_F(frmUitslagNZTest, LadenEnKeuzes) {
     EXPECT_EQ(venster.voorbeeld().zoekTekst("B01"), nullptr);
 }
 
+// The window is not modal and keeps the result of its own session. Once another session is
+// the active one, no sheet is drawn, printed or corrected with that session's title, date and
+// players over these figures; the sheet shown stays that of its own session.
+TEST_F(frmUitslagNZTest, NaEenAndereZittingGeenNieuwBlad) {
+    keuze.pdfMap = ts.pad("pdf");
+    QDir().mkpath(keuze.pdfMap);
+    frmUitslagNZ venster(st, keuze);
+    int gecorrigeerd = 0;
+    venster.toonModaal = [&gecorrigeerd](QDialog&) { ++gecorrigeerd; };
+    venster.show();
+    ASSERT_NE(venster.voorbeeld().zoekTekst("Wisselbeker"), nullptr);
+    QDir().mkpath(st.ZittingenMap + "/Zomer");
+    st.ActieveZitting = "Zomer";
+    st.ZittingTitel = "Zomer";
+    st.ZittingDatum = "12-07-2026";
+    const QString melding =
+        "Dit venster hoort bij zitting 'Wisselbeker', maar de actieve zitting is nu 'Zomer'.\n\nDe uitslag wordt niet "
+        "opnieuw getekend of geprint. Sluit het venster en open het opnieuw voor de actieve zitting.";
+    venster.cmdToon->click();
+    EXPECT_EQ(ts.env.meldingen.teksten().value(ts.env.meldingen.teksten().size() - 1), melding);
+    EXPECT_EQ(venster.voorbeeld().zoekTekst("Zomer"), nullptr);
+    EXPECT_EQ(venster.voorbeeld().zoekTekst("12-07-2026 (uit TLM)"), nullptr);
+    EXPECT_NE(venster.voorbeeld().zoekTekst("Wisselbeker"), nullptr);
+    venster.optSekse2->click();
+    EXPECT_EQ(venster.voorbeeld().zoekTekst("Zomer"), nullptr);
+    EXPECT_FALSE(venster.cmdPrint_Click());
+    EXPECT_TRUE(keuze.bestanden.isEmpty());
+    venster.cmdClubCorr->click();
+    EXPECT_EQ(gecorrigeerd, 0);
+    EXPECT_EQ(ts.env.meldingen.teksten().count(melding), 4);
+    // Back on its own session the window draws again.
+    st.ActieveZitting = "Wisselbeker";
+    st.ZittingTitel = "Wisselbeker";
+    st.ZittingDatum = "05-03-2024";
+    venster.cmdToon->click();
+    EXPECT_NE(venster.voorbeeld().zoekTekst("Wisselbeker"), nullptr);
+    EXPECT_TRUE(venster.cmdPrint_Click());
+}
+
 TEST_F(frmUitslagNZTest, ClubcorrectieVerplaatstHetPaar) {
     frmUitslagNZ venster(st, keuze);
     int geopend = 0;
