@@ -23,6 +23,7 @@
 #include <QFile>
 #include <cstring>
 #include <map>
+#include <string_view>
 #include <gtest/gtest.h>
 
 namespace grotezittinguitslag_test {
@@ -172,10 +173,10 @@ TEST(GroteZittingUitslag, BenchmarkZittingenBlijvenGelijk) {
 // testdata/grotezitting/lijn14.referentie.txt come from tools/zitting_referentie.py on the
 // contracts file this test makes (kept beside it, so that the two cannot drift apart). The
 // line holds two passed boards, an arbitral score (60-40 on board 15: 7.2 and 4.8 of the top
-// 12, the other six tables compared among themselves and scaled up to seven), two redoubles,
-// and three boards played at six tables only, as their records have a declarer in lower case
-// and are refused. Every pair's percentage, boards and rank in the session result file are
-// the independent ones.
+// 12, +3 and -3 imps; the other six tables compared among themselves and scaled up to seven),
+// two redoubles, and three boards played at six tables only, as their records have a declarer
+// in lower case and are refused. Every pair's percentage, boards and rank in the session
+// result file are the independent ones, in matchpoints and in Butler imps.
 TEST(GroteZittingUitslag, Lijn14IsDeOnafhankelijkBerekende) {
     talmoro::TestStaat ts;
     grotezitting::MaakZitting(ts, 1, 14, 28, 7, true);
@@ -186,39 +187,44 @@ TEST(GroteZittingUitslag, Lijn14IsDeOnafhankelijkBerekende) {
     }
     ASSERT_EQ(contracten, LeesBytes(ReferentieMap() + "lijn14.HandCtr.txt"));
     struct Ref {
-        QString procent, spellen, rang;
+        QString score, spellen, rang;
     };
-    std::map<int, Ref> ref;
+    std::map<QString, std::map<int, Ref>> ref;  // "MP" or "BUTLER" -> pair -> figures
     const auto referentie = tlm::LeesRegels(ReferentieMap() + "lijn14.referentie.txt");
     ASSERT_TRUE(referentie.has_value());
     for (const QString& r : *referentie) {
         if (r.startsWith(u'#') || r.isEmpty()) continue;
         const QStringList v = r.split(u'|');
-        ASSERT_GE(v.size(), 4) << r.toStdString();
-        ref[v[0].toInt()] = Ref{v[1], v[2], v[3]};
+        ASSERT_GE(v.size(), 5) << r.toStdString();
+        ref[v[0]][v[1].toInt()] = Ref{v[2], v[3], v[4]};
     }
-    ASSERT_EQ(ref.size(), 14u);
-
-    ts.st.AlleenBerekenen = 1;
-    frmMainUitslag::UitslagVensters vensters;
-    frmMainUitslag::cmdZittingUitslag_Click(ts.st, vensters);
-    const auto regels = tlm::LeesRegels(modVerzamelstaat::PercZitPad(ts.st));
-    ASSERT_TRUE(regels.has_value());
-    ASSERT_EQ(regels->size(), 14);
-    for (const QString& regel : *regels) {
-        tlm::ItemLezer lz(regel);
-        const auto v = lz.volgende(7);
-        ASSERT_TRUE(v.has_value()) << regel.toStdString();
-        ASSERT_TRUE(v->at(2).startsWith(u'A')) << regel.toStdString();
-        const auto r = ref.find(v->at(2).mid(1).toInt());
-        ASSERT_NE(r, ref.end()) << regel.toStdString();
-        SCOPED_TRACE(v->at(2).toStdString());
-        EXPECT_NEAR(QString(v->at(4)).replace(u',', u'.').toDouble(), r->second.procent.toDouble(), 1e-4);
-        EXPECT_EQ(v->at(5), r->second.spellen);
-        EXPECT_EQ(v->at(1), r->second.rang);
-        ref.erase(r);
+    for (const char* soort : {"MP", "BUTLER"}) {
+        SCOPED_TRACE(soort);
+        std::map<int, Ref> paren = ref[QString::fromLatin1(soort)];
+        ASSERT_EQ(paren.size(), 14u);
+        ts.st.chkImpScores = std::string_view(soort) == "BUTLER" ? 1 : 0;
+        if (ts.st.chkImpScores == 1) mod1BerekenMPs::VulImpSchaal(ts.st);
+        ts.st.AlleenBerekenen = 1;
+        frmMainUitslag::UitslagVensters vensters;
+        frmMainUitslag::cmdZittingUitslag_Click(ts.st, vensters);
+        const auto regels = tlm::LeesRegels(modVerzamelstaat::PercZitPad(ts.st));
+        ASSERT_TRUE(regels.has_value());
+        ASSERT_EQ(regels->size(), 14);
+        for (const QString& regel : *regels) {
+            tlm::ItemLezer lz(regel);
+            const auto v = lz.volgende(7);
+            ASSERT_TRUE(v.has_value()) << regel.toStdString();
+            ASSERT_TRUE(v->at(2).startsWith(u'A')) << regel.toStdString();
+            const auto r = paren.find(v->at(2).mid(1).toInt());
+            ASSERT_NE(r, paren.end()) << regel.toStdString();
+            SCOPED_TRACE(v->at(2).toStdString());
+            EXPECT_NEAR(QString(v->at(4)).replace(u',', u'.').toDouble(), r->second.score.toDouble(), 1e-4);
+            EXPECT_EQ(v->at(5), r->second.spellen);
+            EXPECT_EQ(v->at(1), r->second.rang);
+            paren.erase(r);
+        }
+        EXPECT_TRUE(paren.empty());
     }
-    EXPECT_TRUE(ref.empty());
 }
 
 }  // namespace grotezittinguitslag_test
