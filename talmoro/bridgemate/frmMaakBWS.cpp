@@ -229,12 +229,8 @@ void frmMaakBWS::cmdKiesMap_Click() {
 }
 
 bool frmMaakBWS::EigenZitting() {
-    if (QDir::cleanPath(modAlgemeen::ZittingMap(st)) == QDir::cleanPath(BWSzittingMap)) return true;
-    st.meldingen().waarschuwing(QStringLiteral("Dit venster hoort bij zitting '") + ZittingNaam +
-                                QStringLiteral("', maar de actieve zitting is nu '") + st.ZittingTitel +
-                                QStringLiteral("'.\n\nEr wordt niets gestart of geschreven. Sluit het venster en open "
-                                               "het opnieuw voor de actieve zitting."));
-    return false;
+    return modAlgemeen::IsNogActieveZitting(st, BWSzittingMap, ZittingNaam,
+                                            QStringLiteral("Er wordt niets gestart of geschreven."));
 }
 
 void frmMaakBWS::cmdBMopstarten_Click() {

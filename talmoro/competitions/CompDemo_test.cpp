@@ -442,6 +442,29 @@ TEST(CompDemo, BeschadigdeUitslagOpentGeenCorrectievenster) {
     EXPECT_EQ(Bytes(d.t.pad(rel)), inhoud);
 }
 
+// A result of an earlier session cut after line A (as a cut copy leaves it): the overview
+// names the file and line B's pairs and opens no correction window, instead of a standing
+// in which line B did not play that session; the file stays as it is.
+TEST(CompDemo, UitslagZonderLijnBOpentGeenCorrectievenster) {
+    DemoHoofdvenster d;
+    d.KiesCompetitieZitting("Demo_najaar", 3);
+    ASSERT_TRUE(d.f->cmdCompOverz->isEnabled());
+    const QString rel = QStringLiteral("Comps/Demo_najaar/Ronde-1/Zitting-1/PercZit-1.txt");
+    const QList<QByteArray> regels = Bytes(d.t.pad(rel)).split('\n');
+    ASSERT_GE(regels.size(), 16);
+    ASSERT_TRUE(regels[8].startsWith("\"1\",\"7\",\"B1\","));
+    const QByteArray inhoud = regels.mid(0, 8).join('\n') + '\n';
+    ASSERT_TRUE(tlm::SchrijfAtomair(d.t.pad(rel), inhoud));
+    d.t.env.meldingen.getoond.clear();
+    d.f->cmdCompOverz->click();
+    EXPECT_TRUE(d.f->findChildren<frmCompWijz*>().isEmpty());
+    EXPECT_EQ(d.t.env.meldingen.teksten(),
+              QStringList{"De uitslag van Ronde-1 Zitting-1 mist de paren van lijn B (B1 t/m B8):\r\n" +
+                          QDir::toNativeSeparators(d.t.pad(rel)) +
+                          "\r\n\r\nBereken de uitslag van deze zitting opnieuw."});
+    EXPECT_EQ(Bytes(d.t.pad(rel)), inhoud);
+}
+
 // A damaged marks file of the round (its counts line "16,1x", or a row cut short): step 7's
 // overview names the file and the line and opens no correction window, so no standing or
 // promotion is made without the round's BUM, TNM and corrections, and the file stays as it is.

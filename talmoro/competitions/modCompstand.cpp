@@ -5,10 +5,16 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "ZitdataBestand.h"
 #include "modComp.h"
 
 #include <QDir>
 #include <QLocale>
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
 
 namespace modCompstand {
 
@@ -47,6 +53,45 @@ QStringList compstandParenRegels(const QString& inhoud) {
         r << regel;
     }
     return r;
+}
+
+// The pairs of the round (CorrectieTabel, rows read from RondeSpelers.txt) that the
+// session's result `pz` has no record of, by line: "lijn B (B1 t/m B8)". A pair the
+// session's own line table (Zitting-N/Zitdata.txt) does not hold is not looked for; when
+// that table does not read, every pair of the round is. Empty when the result is whole.
+QString compstandOntbrekendeRecords(const TekstTabel& t, const TekstTabel& pz, const QString& zittingMap) {
+    const auto zitdata = tlm::LeesTekstBestand(tlm::PadIn(zittingMap, QStringLiteral("Zitdata.txt")));
+    const tlm::LijnTabelGelezen lijnen = zitdata ? tlm::LeesLijnTabel(*zitdata) : tlm::LijnTabelGelezen{};
+    QSet<QString> codes;
+    for (int j = 1; j <= pz.bovenRij(); ++j) codes.insert(pz(j, 3).trimmed());
+    QMap<QChar, std::vector<int>> weg;
+    for (int i = 1; i <= t.bovenRij(); ++i) {
+        const QString letter = t(i, 2).trimmed().toUpper();
+        bool ok = false;
+        const int p = t(i, 3).trimmed().toInt(&ok);
+        if (letter.size() != 1 || !ok || p < 1) continue;
+        if (lijnen.ok) {
+            const int l = letter[0].unicode() - u'A' + 1;
+            if (l < 1 || l > lijnen.tabel.bovenRij()) continue;
+            if (p > tlm::GeheelDeel(tlm::Val(lijnen.tabel.waarde(l, 3)))) continue;
+        }
+        if (!codes.contains(letter + QString::number(p))) weg[letter[0]].push_back(p);
+    }
+    QStringList delen;
+    for (auto it = weg.begin(); it != weg.end(); ++it) {
+        std::vector<int>& paren = it.value();
+        std::sort(paren.begin(), paren.end());
+        QStringList reeksen;
+        for (size_t a = 0; a < paren.size();) {
+            size_t b = a;
+            while (b + 1 < paren.size() && paren[b + 1] == paren[b] + 1) ++b;
+            const QString van = QString(it.key()) + QString::number(paren[a]);
+            reeksen << (b == a ? van : van + QStringLiteral(" t/m ") + it.key() + QString::number(paren[b]));
+            a = b + 1;
+        }
+        delen << QStringLiteral("lijn ") + it.key() + QStringLiteral(" (") + reeksen.join(QStringLiteral(", ")) + u')';
+    }
+    return delen.join(QStringLiteral(", "));
 }
 
 float compstandCel(const TekstTabel& t, int r, int k, bool* ok) {
@@ -161,6 +206,18 @@ void BouwCompOverzicht(Staat& st) {
             continue;
         }
         const auto& pz = st.PercZitTabel;
+        // A result short of pairs of the round (a cut copy) would give those pairs no score
+        // for the session, as if they had not played: the overview stops as for a damaged one.
+        if (const QString mist = compstandOntbrekendeRecords(t, pz, tlm::PadIn(*ronde, QStringLiteral("Zitting-%1").arg(c)));
+            !mist.isEmpty()) {
+            st.LeesStatus = 1;
+            st.meldingen().waarschuwing(QStringLiteral("De uitslag van Ronde-") + QString::number(st.ActCompRonde) +
+                                        QStringLiteral(" Zitting-") + QString::number(c) +
+                                        QStringLiteral(" mist de paren van ") + mist + QStringLiteral(":\r\n") +
+                                        QDir::toNativeSeparators(pad) +
+                                        QStringLiteral("\r\n\r\nBereken de uitslag van deze zitting opnieuw."));
+            return;
+        }
         for (int i = 1; i <= t.bovenRij(); ++i) {
             if (t(i, 1).isEmpty()) continue;
             for (int j = 1; j <= pz.bovenRij(); ++j) {

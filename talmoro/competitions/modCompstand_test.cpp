@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "TestOmgeving.h"
 #include "Tekst.h"
+#include "ZitdataBestand.h"
 #include "modComp.h"
 
 #include <QDir>
@@ -122,7 +123,7 @@ TEST(CompOverzicht, BeschadigdeUitslagStoptHetOverzicht) {
         RondeStaat r;
         r.st.ActCompZitting = 3;
         r.paren({"A01 5 - 6", "A02 27 - 28"});
-        r.uitslag(1, {"\"1\",\"\",\"A1\",\"5 - 6\",\"50\",\"24\",\"0\""});
+        r.uitslag(1, {"\"1\",\"\",\"A1\",\"5 - 6\",\"50\",\"24\",\"0\"", "\"1\",\"\",\"A2\",\"27 - 28\",\"50\",\"24\",\"0\""});
         r.uitslag(2, g.records);
         r.uitslag(3, {"\"3\",\"\",\"A1\",\"5 - 6\",\"55\",\"24\",\"0\""});
         modCompstand::BouwCompOverzicht(r.st);
@@ -136,6 +137,63 @@ TEST(CompOverzicht, BeschadigdeUitslagStoptHetOverzicht) {
         EXPECT_FALSE(modCompstand::LeesPercZit(r.st, r.ronde + "/Zitting-2/PercZit-2.txt", 2));
         EXPECT_EQ(r.st.LeesStatus, 1);
         EXPECT_EQ(r.st.PercZitTabel.bovenRij(), 0);
+    }
+}
+
+// A result of an earlier session that lacks records of pairs of the round (a cut copy)
+// stops the overview, naming the file and the pairs: those pairs would otherwise get no
+// score for that session, as if they had not played. A pair the session's own line table
+// does not hold (added to the round later) is not looked for.
+TEST(CompOverzicht, UitslagZonderParenVanDeRondeStoptHetOverzicht) {
+    const QString a1 = "\"1\",\"\",\"A1\",\"1 - 2\",\"55\",\"24\",\"0\"";
+    const QString a2 = "\"1\",\"\",\"A2\",\"3 - 4\",\"45\",\"24\",\"0\"";
+    const QString b1 = "\"1\",\"\",\"B1\",\"5 - 6\",\"60\",\"24\",\"0\"";
+    const QString b2 = "\"1\",\"\",\"B2\",\"7 - 8\",\"50\",\"24\",\"0\"";
+    const QString b3 = "\"1\",\"\",\"B3\",\"9 - 10\",\"40\",\"24\",\"0\"";
+    const struct {
+        const char* wat;
+        QStringList records;
+        int lijnBParen;  // pairs of line B in the session's Zitdata.txt; 0: no such file
+        QString mist;    // empty: the overview is made
+    } gevallen[] = {
+        {"whole", {a1, a2, b1, b2, b3}, 0, ""},
+        {"cut after A2", {a1, a2}, 0, "lijn B (B1 t/m B3)"},
+        {"cut after B1", {a1, a2, b1}, 0, "lijn B (B2 t/m B3)"},
+        {"A2 and B2 gone", {a1, b1, b3}, 0, "lijn A (A2), lijn B (B2)"},
+        {"B3 not in the session's table", {a1, a2, b1, b2}, 2, ""},
+        {"B2 gone, B3 not in the session's table", {a1, a2, b1}, 2, "lijn B (B2)"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        RondeStaat r;
+        r.st.ActCompZitting = 2;
+        r.paren({"A01 1 - 2", "A02 3 - 4", "B01 5 - 6", "B02 7 - 8", "B03 9 - 10"});
+        r.uitslag(1, g.records);
+        r.uitslag(2, {"\"2\",\"\",\"A1\",\"1 - 2\",\"50\",\"24\",\"0\"", "\"2\",\"\",\"A2\",\"3 - 4\",\"50\",\"24\",\"0\"",
+                      "\"2\",\"\",\"B1\",\"5 - 6\",\"50\",\"24\",\"0\"", "\"2\",\"\",\"B2\",\"7 - 8\",\"50\",\"24\",\"0\"",
+                      "\"2\",\"\",\"B3\",\"9 - 10\",\"50\",\"24\",\"0\""});
+        if (g.lijnBParen > 0) {
+            talmoro::TekstTabel lijnen(2, 15);
+            lijnen(1, 2) = "A";
+            lijnen(1, 3) = "2";
+            lijnen(2, 2) = "B";
+            lijnen(2, 3) = QString::number(g.lijnBParen);
+            StandSchrijf(r.ronde + "/Zitting-1/Zitdata.txt", tlm::ZitdataRegels("Z1", "01-09-2026", lijnen));
+        }
+        modCompstand::BouwCompOverzicht(r.st);
+        const QString pad = QDir::toNativeSeparators(r.ronde + "/Zitting-1/PercZit-1.txt");
+        if (g.mist.isEmpty()) {
+            EXPECT_TRUE(r.st.CorrectieTabelVolledig);
+            EXPECT_EQ(r.env.meldingen.teksten(), QStringList{});
+            EXPECT_EQ(r.st.CorrectieTabel(3, 8), "60");  // B1's session 1
+            continue;
+        }
+        EXPECT_FALSE(r.st.CorrectieTabelVolledig);
+        EXPECT_EQ(r.env.meldingen.teksten(),
+                  QStringList{"De uitslag van Ronde-1 Zitting-1 mist de paren van " + g.mist + ":\r\n" + pad +
+                              "\r\n\r\nBereken de uitslag van deze zitting opnieuw."});
+        EXPECT_EQ(r.st.CorrectieTabel(4, 8), "");  // nothing of the short file
+        EXPECT_EQ(r.st.CorrectieTabel(1, 11), "");  // and no session after it
     }
 }
 

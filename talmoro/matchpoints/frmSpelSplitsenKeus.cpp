@@ -77,13 +77,9 @@ void frmSpelSplitsenKeus::cmdOK_Click() {
     // This window is not modal: should another session have been chosen since it opened, its
     // line and board are not those of the active session, whose split file the split window
     // writes.
-    if (QDir::cleanPath(modAlgemeen::ZittingMap(st)) != QDir::cleanPath(m_zittingMap)) {
-        st.meldingen().waarschuwing(QStringLiteral("Dit venster hoort bij zitting '") + m_zittingNaam +
-                                    QStringLiteral("', maar de actieve zitting is nu '") + st.ZittingTitel +
-                                    QStringLiteral("'.\n\nEr wordt geen spel gesplitst. Sluit het venster en open "
-                                                   "het opnieuw voor de actieve zitting."));
+    if (!modAlgemeen::IsNogActieveZitting(st, m_zittingMap, m_zittingNaam,
+                                          QStringLiteral("Er wordt geen spel gesplitst.")))
         return;
-    }
     st.SplitsLijn = letter.at(0).unicode() - 64;
     st.SplitsSpel = cmbSpelnr->currentText().toInt();
     accept();

@@ -227,12 +227,8 @@ void frmUitslagNZ::optTotGem_Click() {
 // names and the genders from the active session: once another session is active, a new
 // sheet would put that session's title and players over this one's figures.
 bool frmUitslagNZ::EigenZitting() {
-    if (QDir::cleanPath(modAlgemeen::ZittingMap(m_st)) == QDir::cleanPath(m_zittingMap)) return true;
-    m_st.meldingen().waarschuwing(QStringLiteral("Dit venster hoort bij zitting '") + m_zittingNaam +
-                                  QStringLiteral("', maar de actieve zitting is nu '") + m_st.ZittingTitel +
-                                  QStringLiteral("'.\n\nDe uitslag wordt niet opnieuw getekend of geprint. Sluit het "
-                                                 "venster en open het opnieuw voor de actieve zitting."));
-    return false;
+    return modAlgemeen::IsNogActieveZitting(m_st, m_zittingMap, m_zittingNaam,
+                                            QStringLiteral("De uitslag wordt niet opnieuw getekend of geprint."));
 }
 
 void frmUitslagNZ::TekenUitslag() {

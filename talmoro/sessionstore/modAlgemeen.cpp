@@ -241,6 +241,15 @@ QString ZittingMap(const Staat& st) {
     return map.value_or(QString());
 }
 
+bool IsNogActieveZitting(Staat& st, const QString& map, const QString& naam, const QString& gevolg) {
+    if (QDir::cleanPath(ZittingMap(st)) == QDir::cleanPath(map)) return true;
+    st.meldingen().waarschuwing(QStringLiteral("Dit venster hoort bij zitting '") + naam +
+                                QStringLiteral("', maar de actieve zitting is nu '") + st.ZittingTitel +
+                                QStringLiteral("'.\n\n") + gevolg +
+                                QStringLiteral(" Sluit het venster en open het opnieuw voor de actieve zitting."));
+    return false;
+}
+
 bool MaakUSSmap(Staat& st) {
     const QString map = ZittingMap(st);
     if (map.isEmpty()) return false;

@@ -43,6 +43,10 @@ void SchrijfPDFlogOfMeld(Staat& st, const QString& tekst);
 // The active session's folder (single or competition session); empty when the session's
 // or competition's name is not one plain folder name.
 QString ZittingMap(const Staat& st);
+// For a window that belongs to the session in folder `map` (named `naam` when it opened):
+// true while that session is still the active one. Otherwise false, after a warning naming
+// the window's session and the active one, with `gevolg` (what the window now leaves undone).
+bool IsNogActieveZitting(Staat& st, const QString& map, const QString& naam, const QString& gevolg);
 [[nodiscard]] bool MaakUSSmap(Staat& st);
 
 void LeesRankFormules(Staat& st);
