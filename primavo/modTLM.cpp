@@ -155,20 +155,45 @@ void LeesCompBums(primavo::Staat& st) {
     for (int r = 1; r <= st.R; ++r) {
         const QString pad = tlm::PadIn(CompMap(st), QStringLiteral("Ronde-%1/CompBums.txt").arg(r));
         if (!tlm::BestaatBestand(pad)) continue;
-        const auto inhoud = tlm::LeesTekstBestand(pad);
-        if (!inhoud) continue;
+        // A marks file that does not read whole gives none of its marks: the round's pairs
+        // would otherwise show unmarked as if that were so. It is named with what is wrong.
+        const auto beschadigd = [&](const QString& reden) {
+            st.meldingen.waarschuwing(QStringLiteral("Het markeringenbestand '") + QDir::toNativeSeparators(pad) +
+                                      QStringLiteral("' is beschadigd: ") + reden +
+                                      QStringLiteral("\r\n\r\nDe markeringen van ronde %1 tellen niet mee.").arg(r));
+        };
+        QString leesfout;
+        const auto inhoud = tlm::LeesTekstBestand(pad, &leesfout);
+        if (!inhoud) {
+            st.meldingen.waarschuwing(leesfout +
+                                      QStringLiteral("\r\n\r\nDe markeringen van ronde %1 tellen niet mee.").arg(r));
+            continue;
+        }
         tlm::ItemLezer lezer(*inhoud);
         const auto nm = lezer.volgende(2);
-        if (!nm) continue;
+        if (!nm) {
+            beschadigd(QStringLiteral("de eerste regel noemt geen aantallen."));
+            continue;
+        }
         const long long n = tlm::RondHalfEven(tlm::Val((*nm)[0]));
         const long long m = tlm::RondHalfEven(tlm::Val((*nm)[1]));
-        if (n < 0 || m < 0 || n > 100000 || m > 1000) continue;
+        if (n < 0 || m < 0 || n > 100000 || m > 1000) {
+            beschadigd(QStringLiteral("de aantallen %1 en %2 kunnen niet.").arg((*nm)[0], (*nm)[1]));
+            continue;
+        }
+        QStringList marks;
+        bool heel = true;
         for (long long i = 0; i < n; ++i) {
             const auto rij = lezer.volgende(static_cast<int>(m));
-            if (!rij) break;   // the rest of this file is skipped; marks found so far stay
+            if (!rij) {
+                beschadigd(QStringLiteral("het bestand houdt op na %1 van de %2 paren.").arg(i).arg(n));
+                heel = false;
+                break;
+            }
             if (m < 6 || rij->at(5).toUpper() != QLatin1String("BUM")) continue;
-            st.BumLijst << tlm::MetNullen(r, 2) + u',' + rij->at(3) + u',' + rij->at(4) + u',' + rij->at(5);
+            marks << tlm::MetNullen(r, 2) + u',' + rij->at(3) + u',' + rij->at(4) + u',' + rij->at(5);
         }
+        if (heel) st.BumLijst << marks;
     }
 }
 
@@ -193,8 +218,14 @@ void LeesCompPercentages(primavo::Staat& st) {
         for (int z = 1; z <= st.Z; ++z) {
             const QString pad = tlm::PadIn(ZittingMap(st, r, z), QStringLiteral("PercZit-%1.txt").arg(z));
             if (!tlm::BestaatBestand(pad)) continue;
-            const auto regels = tlm::LeesRegels(pad);
-            if (!regels) continue;
+            QString leesfout;
+            const auto regels = tlm::LeesRegels(pad, &leesfout);
+            if (!regels) {
+                // Nothing of a result that does not read to its end counts, and that is said.
+                st.meldingen.waarschuwing(leesfout +
+                                          QStringLiteral("\r\n\r\nDe uitslag van ronde %1, zitting %2 telt niet mee.").arg(r).arg(z));
+                continue;
+            }
             // Records that cannot be read are named together, with their lines; they do not count.
             QStringList onleesbaar;
             for (qsizetype n = 0; n < regels->size(); ++n) {

@@ -2,6 +2,7 @@
 
 #include "TestCompetitie.h"
 #include "modBereken.h"
+#include "Toetsbestanden.h"
 
 #include <QDir>
 
@@ -157,3 +158,59 @@ TEST(Start, ASecondCopyOnTheSameDataFolderIsRefused) {
 }
 
 }  // namespace modtlm_test
+
+// A results file or a marks file that does not read whole counts for nothing and is named:
+// no pair of that session gets a score read before the fault, no pair of that round a mark.
+TEST(Competitie, EenBestandDatNietHeelTeLezenIsTeltNiet) {
+    struct Geval {
+        const char* naam;
+        bool uitslagOnleesbaar;
+        QStringList bums;      // empty: the marks file is made unreadable
+        const char* melding;   // the start of the one message, after the file's path
+    } gevallen[] = {
+        {"UitslagOnleesbaar", true, {"1,6", "\"1\",\"A1\",\"\",\"101\",\"102\",\"BUM\""}, nullptr},
+        {"MarkeringenOnleesbaar", false, {}, nullptr},
+        {"MarkeringenAfgebroken", false, {"2,6", "\"1\",\"A1\",\"\",\"101\",\"102\",\"BUM\""},
+         "' is beschadigd: het bestand houdt op na 1 van de 2 paren.\r\n\r\nDe markeringen van ronde 2 tellen niet mee."},
+        {"MarkeringenZonderAantallen", false, {"\"1\""},
+         "' is beschadigd: de eerste regel noemt geen aantallen.\r\n\r\nDe markeringen van ronde 2 tellen niet mee."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Competitie c;
+        c.uitslag(1, 1, {Competitie::Record("A1", "101 - 102", "55", 24)});
+        c.uitslag(2, 1, {Competitie::Record("A1", "101 - 102", "45", 24)});
+        const QString uitslag = c.map.filePath("Comps/Voorjaar/Ronde-2/Zitting-1/PercZit-1.txt");
+        const QString bums = c.map.filePath("Comps/Voorjaar/Ronde-2/CompBums.txt");
+        if (g.uitslagOnleesbaar) ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(uitslag));
+        if (g.bums.isEmpty())
+            ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(bums));
+        else
+            c.schrijf("Comps/Voorjaar/Ronde-2/CompBums.txt", g.bums);
+        Laad(c);
+        c.st.TeBerekenenLijnen = "A";
+        modTLM::LeesCompPercentages(c.st);
+        const QStringList teksten = c.meldingen.teksten();
+        ASSERT_EQ(teksten.size(), 1) << teksten.join('|').toStdString();
+        if (g.uitslagOnleesbaar) {
+            // Round 1 counts; nothing of round 2, and its mark stays (the marks file is whole).
+            ASSERT_EQ(c.st.ZittingRegels.size(), 1u);
+            EXPECT_EQ(c.st.ZittingRegels[0].perc, "55");
+            EXPECT_EQ(c.st.BumLijst, QStringList{"02,101,102,BUM"});
+            EXPECT_TRUE(teksten[0].startsWith("Het bestand '" + uitslag + "' kan niet helemaal worden gelezen ("))
+                << teksten[0].toStdString();
+            EXPECT_TRUE(teksten[0].endsWith("\r\n\r\nDe uitslag van ronde 2, zitting 1 telt niet mee."));
+            continue;
+        }
+        // Both results count; no mark of round 2, not even the one before the fault.
+        ASSERT_EQ(c.st.ZittingRegels.size(), 2u);
+        EXPECT_TRUE(c.st.BumLijst.isEmpty());
+        EXPECT_EQ(c.st.ZittingRegels[1].bum, "");
+        if (g.melding)
+            EXPECT_EQ(teksten[0], "Het markeringenbestand '" + QDir::toNativeSeparators(bums) + g.melding);
+        else
+            EXPECT_TRUE(teksten[0].startsWith("Het bestand '" + bums + "' kan niet helemaal worden gelezen (") &&
+                        teksten[0].endsWith("\r\n\r\nDe markeringen van ronde 2 tellen niet mee."))
+                << teksten[0].toStdString();
+    }
+}
