@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QComboBox>
@@ -113,6 +116,38 @@ TEST(GrandeloVenster, DemoClubAllKindsCollectGroupAndOutput) {
 
     v.f->cmdHaalSlems_Click();
     EXPECT_TRUE(v.m.teksten().isEmpty()) << v.m.teksten().join('|').toStdString();
+    // The slam points of the first two sessions worked out by hand from their contracts, with
+    // the demo's Slems.ini (small slam made 2, down -1; grand slam made 4, down -2; every
+    // player of the demo's pairs is in a counted group). Both players of the declaring pair:
+    //  Demo dinsdag: A01 6H= +2, 6SA-2 -1 -> 1; A02 6R+1, 6H= -> 4; A03 6R=, 6H= -> 4;
+    //    A05 6SA=, 6K= -> 4; A07 6SA= -> 2; A08 6S= -> 2; B01 6H= -> 2; B02 6R= -> 2;
+    //    B03 6K=, 6H+1, 6K+1 -> 6; B04 6K=, 6S+1, 6SA= -> 6.
+    //  Demo_najaar round 1 session 1: A01 6S=, 6S= -> 4; A02 6K-1, 6H= -> 1; A03 6H-1 -> -1;
+    //    A05 6K=, 6K+1 -> 4; A07 6K=, 6R-2 -> 1; B02 6R=, 6SA-1 -> 1; B03 6H= -> 2;
+    //    B04 6K+1 -> 2; B06 6S+1 -> 2; B07 6S= -> 2.
+    // (The pairs by key: A01 100001-100002 ... A08 100015-100016, B01 100017-100018 ...; in the
+    // competition session B06 is 100027-100028 and B07 100029-100030.)
+    ASSERT_EQ(v.f->aangevinkteZittingen().value(0).right(12), "Demo dinsdag");
+    ASSERT_TRUE(v.f->aangevinkteZittingen().value(1).endsWith("Demo_najaar"));
+    {
+        const std::map<int, std::pair<int, int>> verwacht = {
+            {100001, {1, 4}}, {100002, {1, 4}}, {100003, {4, 1}}, {100004, {4, 1}}, {100005, {4, -1}},
+            {100006, {4, -1}}, {100009, {4, 4}}, {100010, {4, 4}}, {100013, {2, 1}}, {100014, {2, 1}},
+            {100015, {2, 0}}, {100016, {2, 0}}, {100017, {2, 0}}, {100018, {2, 0}}, {100019, {2, 1}},
+            {100020, {2, 1}}, {100021, {6, 2}}, {100022, {6, 2}}, {100023, {6, 2}}, {100024, {6, 2}},
+            {100027, {0, 2}}, {100028, {0, 2}}, {100029, {0, 2}}, {100030, {0, 2}}};
+        std::set<int> gezien;
+        for (const auto& sp : v.st.SlemPunten) {
+            if (sp.sleutel == 0) continue;
+            ASSERT_GE(sp.punten.size(), 2u);
+            const auto w = verwacht.find(sp.sleutel);
+            const std::pair<int, int> punten = w == verwacht.end() ? std::pair<int, int>{0, 0} : w->second;
+            EXPECT_EQ(sp.punten[0], punten.first) << sp.sleutel;
+            EXPECT_EQ(sp.punten[1], punten.second) << sp.sleutel;
+            gezien.insert(sp.sleutel);
+        }
+        for (const auto& [sleutel, punten] : verwacht) EXPECT_TRUE(gezien.count(sleutel)) << sleutel;
+    }
     ASSERT_GT(v.f->picP0->aantalRijen(), 4);
     EXPECT_EQ(v.f->picP0->koppen().size(), 7);
     bool teamSpeler = false;

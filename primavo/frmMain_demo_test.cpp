@@ -25,6 +25,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
 namespace frmmain_demo_test {
@@ -32,6 +36,62 @@ namespace frmmain_demo_test {
 namespace {
 
 using tlm::toets::KopieerMap;
+
+// The championship of "Demo Voorjaarscompetitie" worked out apart from the program: the
+// session percentages are those the competition tests take from an independent scoring of
+// the demo's contracts (talmoro/competitions/testdata/demo_standen.txt, made by
+// tools/demo_standen.py); per partnership of a line the plain average of its sessions, kept
+// when it played at least the line's minimum, ranked high to low at three decimals, equal
+// averages sharing "(n)". Every line of the demo plays the same boards each session, so the
+// weighted average is the same. Out-of-competition marks count as played ("Buiten
+// mededinging meetellen", the setting the demo starts with).
+struct KampRij {
+    QString lijn, rang, aantal;
+    double gemiddelde = 0;
+};
+
+std::map<QString, KampRij> OnafhankelijkKampioenschap(const primavo::Staat& st) {
+    struct Paar {
+        QString lijn;
+        long long a = 0, b = 0;
+        std::vector<double> procenten;
+    };
+    std::map<QString, Paar> paren;  // line + lower key + higher key
+    const auto regels = tlm::LeesRegels(QStringLiteral(TLM_BRONMAP "/talmoro/competitions/testdata/demo_standen.txt"));
+    EXPECT_TRUE(regels.has_value());
+    for (const QString& r : regels.value_or(QStringList())) {
+        const QStringList v = r.split(u'|');
+        if (v.size() < 8 || v[0] != u"ZITTING" || v[1] != u"Demo Voorjaarscompetitie") continue;
+        const QStringList sleutels = v[5].split(u'-');
+        const long long x = sleutels.value(0).trimmed().toLongLong(), y = sleutels.value(1).trimmed().toLongLong();
+        const QString lijn = v[4].left(1);
+        Paar& p = paren[lijn + QString::number(std::min(x, y)) + u'_' + QString::number(std::max(x, y))];
+        p.lijn = lijn;
+        p.a = std::min(x, y);
+        p.b = std::max(x, y);
+        p.procenten.push_back(v[6].toDouble());
+    }
+    std::map<QString, std::vector<std::pair<QString, double>>> perLijn;  // line -> (pair names, average)
+    std::map<QString, KampRij> uit;
+    for (const auto& [sleutel, p] : paren) {
+        const int lijn = p.lijn.at(0).unicode() - 64;
+        const int minimum = QString(st.Minima.at(static_cast<size_t>(lijn))).trimmed().toInt();
+        if (static_cast<int>(p.procenten.size()) < minimum) continue;
+        double som = 0;
+        for (double v : p.procenten) som += v;
+        const QString namen = st.SpelerNamen.at(static_cast<size_t>(p.a)) + " - " + st.SpelerNamen.at(static_cast<size_t>(p.b));
+        const double gem = std::round(som / static_cast<double>(p.procenten.size()) * 1000) / 1000;
+        uit[p.lijn + u'|' + namen] = KampRij{p.lijn, QString(), QString::number(p.procenten.size()), gem};
+        perLijn[p.lijn].emplace_back(namen, gem);
+    }
+    for (const auto& [lijn, rijen] : perLijn)
+        for (const auto& [namen, gem] : rijen) {
+            int hoger = 0, gelijk = 0;
+            for (const auto& [ander, g] : rijen) hoger += g > gem, gelijk += g == gem;
+            uit[lijn + u'|' + namen].rang = gelijk > 1 ? QStringLiteral("(%1)").arg(hoger + 1) : QString::number(hoger + 1);
+        }
+    return uit;
+}
 
 }  // namespace
 
@@ -63,6 +123,22 @@ TEST(PrimavoDemo, ComputesListsAndFilesOnTheDemoClub) {
     f.cmd1_Click(0);
     ASSERT_GT(f.P20->aantalRijen(), 0);
     EXPECT_TRUE(meldingen.teksten().isEmpty()) << meldingen.teksten().join("|").toStdString();
+    // Line A at least three sessions (the two partnerships that changed after round 1 drop out).
+    ASSERT_EQ(st.BuiMed, 1);
+    {
+        std::map<QString, KampRij> verwacht = OnafhankelijkKampioenschap(st);
+        EXPECT_EQ(verwacht.size(), 12u);
+        for (const primavo::UitslagRij& r : st.UitslagTabel) {
+            SCOPED_TRACE((r.lijn + " " + r.paar).toStdString());
+            const auto v = verwacht.find(r.lijn + u'|' + r.paar);
+            ASSERT_NE(v, verwacht.end());
+            EXPECT_NEAR(QString(r.gemiddelde).replace(u',', u'.').toDouble(), v->second.gemiddelde, 0.0015);
+            EXPECT_EQ(r.aantal, v->second.aantal);
+            EXPECT_EQ(r.rang, v->second.rang);
+            verwacht.erase(v);
+        }
+        EXPECT_TRUE(verwacht.empty());
+    }
     f.grab().save(QStringLiteral(TLM_BINMAP "/../primavo_demo_bereken.png"));
 
     f.cmdPrinten_Click();

@@ -203,7 +203,8 @@ TEST(CompDemo, UitslagenPassenBijDeContracten) {
 
 // The reference figures of the demo's competitions, computed from their contracts by
 // tools/demo_standen.py apart from the program: per key "ZITTING|comp|round|session|pair"
-// the keys and the percentage, per "STAND|comp|round|pair" the round average.
+// the keys and the percentage, per "STAND|comp|round|pair" the round average, and per
+// "LOS|session|pair" those of a single session.
 struct Referentie {
     std::map<QString, QStringList> waarden;
     Referentie() {
@@ -213,6 +214,7 @@ struct Referentie {
             if (r.startsWith(u'#') || r.isEmpty()) continue;
             const QStringList v = r.split(u'|');
             if (v[0] == u"ZITTING") waarden[v.mid(0, 5).join(u'|')] = v.mid(5);
+            else if (v[0] == u"LOS") waarden[v.mid(0, 3).join(u'|')] = v.mid(3);
             else waarden[QStringList{v[0], v[1], v[2], v[4]}.join(u'|')] = v.mid(5);
         }
     }
@@ -246,6 +248,33 @@ TEST(CompDemo, UitslagenZijnDeOnafhankelijkBerekende) {
     // Every pair of the reference was met once.
     EXPECT_EQ(paren, static_cast<int>(std::count_if(ref.waarden.begin(), ref.waarden.end(),
                                                     [](const auto& w) { return w.first.startsWith("ZITTING"); })));
+}
+
+// The single session "Demo dinsdag" (the one `make run` opens, which the standings display
+// and the ranking read) likewise: its shipped result, which the program writes again from
+// its contracts (above), holds every pair with the keys, boards and percentage of the
+// independent scoring, its boards not played and its arbitral score included.
+TEST(CompDemo, DemoDinsdagIsDeOnafhankelijkBerekende) {
+    const Referentie ref;
+    const auto regels = tlm::LeesRegels(QStringLiteral(TLM_BRONMAP "/demo/club/Zittingen/Demo dinsdag/PercZit.txt"));
+    ASSERT_TRUE(regels.has_value());
+    int paren = 0;
+    for (const QString& regel : *regels) {
+        tlm::ItemLezer lz(regel);
+        const auto v = lz.volgende(7);
+        ASSERT_TRUE(v.has_value()) << regel.toStdString();
+        const QString sleutel = "LOS|Demo dinsdag|" + v->at(2);
+        const auto gevonden = ref.waarden.find(sleutel);
+        ASSERT_NE(gevonden, ref.waarden.end()) << sleutel.toStdString();
+        EXPECT_EQ(v->at(3), gevonden->second[0]) << sleutel.toStdString();
+        EXPECT_NEAR(QString(v->at(4)).replace(u',', u'.').toDouble(), gevonden->second[1].toDouble(), 1e-4)
+            << sleutel.toStdString();
+        EXPECT_EQ(v->at(5), gevonden->second[2]) << sleutel.toStdString();
+        ++paren;
+    }
+    EXPECT_EQ(paren, 14);
+    EXPECT_EQ(paren, static_cast<int>(std::count_if(ref.waarden.begin(), ref.waarden.end(),
+                                                    [](const auto& w) { return w.first.startsWith("LOS|Demo dinsdag|"); })));
 }
 
 // The standing of every round of the demo's competitions, as the correction window computes

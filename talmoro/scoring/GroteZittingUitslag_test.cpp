@@ -5,11 +5,15 @@
 // scoring faster must leave all of it as it is.
 //
 // After a deliberate change of the results, TLM_GROTE_ZITTING_SCHRIJF=1 writes the files
-// anew from the current code (look at the difference before committing it).
+// anew from the current code (look at the difference before committing it). Those files only
+// say that nothing changed; what the line of 14 pairs should score comes from elsewhere: its
+// figures in lijn14.referentie.txt are worked out by tools/zitting_referentie.py, which the
+// switch does not run (it writes only the contracts file that script reads).
 
 #include "Bestanden.h"
 #include "GroteZitting.h"
 #include "Staat.h"
+#include "Tekst.h"
 #include "TestOmgeving.h"
 #include "frmMainUitslag.h"
 #include "mod1BerekenMPs.h"
@@ -18,6 +22,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <cstring>
+#include <map>
+#include <string_view>
 #include <gtest/gtest.h>
 
 namespace grotezittinguitslag_test {
@@ -161,6 +167,64 @@ TEST(GroteZittingUitslag, BenchmarkZittingenBlijvenGelijk) {
     grotezitting::MaakZitting(klein, 1, 14, 28, 7, true);
     ASSERT_NO_FATAL_FAILURE(Vergelijk(klein, "lijn14", true));
     ASSERT_NO_FATAL_FAILURE(Vergelijk(klein, "lijn14", false));
+}
+
+// The line of 14 pairs scored apart from the program: the figures of
+// testdata/grotezitting/lijn14.referentie.txt come from tools/zitting_referentie.py on the
+// contracts file this test makes (kept beside it, so that the two cannot drift apart). The
+// line holds two passed boards, an arbitral score (60-40 on board 15: 7.2 and 4.8 of the top
+// 12, +3 and -3 imps; the other six tables compared among themselves and scaled up to seven),
+// two redoubles, and three boards played at six tables only, as their records have a declarer
+// in lower case and are refused. Every pair's percentage, boards and rank in the session
+// result file are the independent ones, in matchpoints and in Butler imps.
+TEST(GroteZittingUitslag, Lijn14IsDeOnafhankelijkBerekende) {
+    talmoro::TestStaat ts;
+    grotezitting::MaakZitting(ts, 1, 14, 28, 7, true);
+    const QByteArray contracten = LeesBytes(ts.st.ContractenBestand);
+    if (Schrijven()) {
+        ASSERT_NO_FATAL_FAILURE(SchrijfBytes(ReferentieMap() + "lijn14.HandCtr.txt", contracten));
+        return;
+    }
+    ASSERT_EQ(contracten, LeesBytes(ReferentieMap() + "lijn14.HandCtr.txt"));
+    struct Ref {
+        QString score, spellen, rang;
+    };
+    std::map<QString, std::map<int, Ref>> ref;  // "MP" or "BUTLER" -> pair -> figures
+    const auto referentie = tlm::LeesRegels(ReferentieMap() + "lijn14.referentie.txt");
+    ASSERT_TRUE(referentie.has_value());
+    for (const QString& r : *referentie) {
+        if (r.startsWith(u'#') || r.isEmpty()) continue;
+        const QStringList v = r.split(u'|');
+        ASSERT_GE(v.size(), 5) << r.toStdString();
+        ref[v[0]][v[1].toInt()] = Ref{v[2], v[3], v[4]};
+    }
+    for (const char* soort : {"MP", "BUTLER"}) {
+        SCOPED_TRACE(soort);
+        std::map<int, Ref> paren = ref[QString::fromLatin1(soort)];
+        ASSERT_EQ(paren.size(), 14u);
+        ts.st.chkImpScores = std::string_view(soort) == "BUTLER" ? 1 : 0;
+        if (ts.st.chkImpScores == 1) mod1BerekenMPs::VulImpSchaal(ts.st);
+        ts.st.AlleenBerekenen = 1;
+        frmMainUitslag::UitslagVensters vensters;
+        frmMainUitslag::cmdZittingUitslag_Click(ts.st, vensters);
+        const auto regels = tlm::LeesRegels(modVerzamelstaat::PercZitPad(ts.st));
+        ASSERT_TRUE(regels.has_value());
+        ASSERT_EQ(regels->size(), 14);
+        for (const QString& regel : *regels) {
+            tlm::ItemLezer lz(regel);
+            const auto v = lz.volgende(7);
+            ASSERT_TRUE(v.has_value()) << regel.toStdString();
+            ASSERT_TRUE(v->at(2).startsWith(u'A')) << regel.toStdString();
+            const auto r = paren.find(v->at(2).mid(1).toInt());
+            ASSERT_NE(r, paren.end()) << regel.toStdString();
+            SCOPED_TRACE(v->at(2).toStdString());
+            EXPECT_NEAR(QString(v->at(4)).replace(u',', u'.').toDouble(), r->second.score.toDouble(), 1e-4);
+            EXPECT_EQ(v->at(5), r->second.spellen);
+            EXPECT_EQ(v->at(1), r->second.rang);
+            paren.erase(r);
+        }
+        EXPECT_TRUE(paren.empty());
+    }
 }
 
 }  // namespace grotezittinguitslag_test

@@ -9,9 +9,11 @@ number of session scores from MinZit.txt, the weighted average).
 Scoring: the laws of duplicate bridge (vulnerability by board number); per board every
 North-South score is compared with the other North-South scores of its line, two points
 for each lower score and one for each equal one; East-West likewise; a board played at
-fewer tables than the others is valued up to the line's top (see punten_van); a pair's
-percentage is its points over the boards it played times the line's top (two less than
-twice the most tables that played one board)."""
+fewer tables than the others is valued up to the line's top (see punten_van); a board not
+played ("NG") counts for neither pair, an arbitral score ("ARBS" 60-40) gives each side its
+share of the top; a pair's percentage is its points over the boards it played times the
+line's top (two less than twice the most tables that played one board). The single session
+"Demo dinsdag" is scored the same way."""
 import os
 import struct
 import sys
@@ -121,14 +123,22 @@ def zitting(map_):
     for i in range(rijen):
         rij = cellen[i * kolommen:(i + 1) * kolommen]
         lijnen[int(rij[0])] = rij[1]
-    per_spel = {}   # (line, board) -> [(ns pair, ew pair, ns score)]
+    per_spel = {}   # (line, board) -> [(ns pair, ew pair, ns score or None, arbitral shares or None)]
     for r in items(os.path.join(map_, "HandCtr.txt")):
         lijn, ns, ow, spel = int(r[1]), int(r[4]), int(r[5]), int(r[6])
         leider, niveau, kleur, dubbel, uitkomst = r[7], r[8], r[9], r[10], r[11]
+        if lijn == 0 or niveau in ("", "NG"):   # no line, nothing entered, not played
+            continue
+        if niveau == "ARBS":
+            # The shares of the arbitral split "60-40" (or "xx60-x40"): each side gets its
+            # share of the top, and is none of the scores the others are compared with.
+            delen = (kleur[2:4], kleur[6:8]) if len(kleur) == 8 else (kleur[0:2], kleur[3:5])
+            per_spel.setdefault((lijn, spel), []).append((ns, ow, None, (int(delen[0]), int(delen[1]))))
+            continue
         s = score(spel, leider, niveau, kleur, dubbel, uitkomst)
         if leider in ("O", "W"):
             s = -s
-        per_spel.setdefault((lijn, spel), []).append((ns, ow, s))
+        per_spel.setdefault((lijn, spel), []).append((ns, ow, s, None))
     # The top of a line: two less than the most pairs that played one of its boards.
     tops = {}
     for (lijn, spel), uitslagen in per_spel.items():
@@ -137,10 +147,14 @@ def zitting(map_):
     for (lijn, spel), uitslagen in per_spel.items():
         top = tops[lijn]
         for kant in (0, 1):   # North-South, then East-West (the scores turned round)
-            scores = [u[2] if kant == 0 else -u[2] for u in uitslagen]
-            for (ns, ow, _), s in zip(uitslagen, scores):
-                g = sum(2 if s > t else 1 if s == t else 0 for t in scores) - 1
-                p = punten_van(g, len(scores), top)
+            scores = [(u[2] if kant == 0 else -u[2]) for u in uitslagen if u[3] is None]
+            for ns, ow, s, arb in uitslagen:
+                if arb is not None:
+                    p = Fraction(arb[kant] * top, 100)
+                else:
+                    eigen = s if kant == 0 else -s
+                    g = sum(2 if eigen > t else 1 if eigen == t else 0 for t in scores) - 1
+                    p = punten_van(g, len(scores), top)
                 sleutel = (lijn, ns if kant == 0 else ow)
                 punten[sleutel] = punten.get(sleutel, 0) + p
                 spellen[sleutel] = spellen.get(sleutel, 0) + 1
@@ -246,12 +260,22 @@ def stand(ronde_map, zittingen, uitslagen):
     return uit
 
 
+# The demo's single sessions scored in matchpoints whose result file is shipped.
+LOSSE_ZITTINGEN = ["Demo dinsdag"]
+
+
 def main():
     comps = os.path.join(CLUB, "Comps")
     uit = ["# Reference figures of the demo club's competitions, computed by tools/demo_standen.py from",
            "# the contracts apart from the program.",
            "# ZITTING|competition|round|session|pair|keys|percentage|boards",
-           "# STAND|competition|round|sessions counted|pair|average"]
+           "# STAND|competition|round|sessions counted|pair|average",
+           "# LOS|single session|pair|keys|percentage|boards"]
+    for naam in LOSSE_ZITTINGEN:
+        map_ = os.path.join(CLUB, "Zittingen", naam)
+        sleutels = paren_van(os.path.join(map_, "Spelers.txt"))
+        for code, (pct, n) in sorted(zitting(map_).items(), key=lambda x: (x[0][0], int(x[0][1:]))):
+            uit.append("LOS|%s|%s|%s|%.6f|%d" % (naam, code, sleutels[code], float(pct), n))
     for comp in sorted(os.listdir(comps)):
         data = os.path.join(comps, comp, "Compdata.txt")
         if not os.path.exists(data):
