@@ -258,8 +258,7 @@ bool frmCompetitie::ZetPaden() {
 
 void frmCompetitie::KiesVanLijst(int r, int z) {
     modCompBord::KiesZitting(m_st, cmbActComp->currentText(), r, z);
-    m_st.CompTopIntegraal = compWaarde(m_st, 10) == 1 ? 1 : 0;
-    m_st.CompButler = compWaarde(m_st, 11) == 1 ? 1 : 0;
+    ZetTellingVanDeCompetitie();
 }
 
 void frmCompetitie::cmbActComp_Click() {
@@ -519,8 +518,7 @@ void frmCompetitie::OpenModaal(const QString& naam) {
 }
 
 void frmCompetitie::cmdR1_Click(int r) {
-    m_st.CompTopIntegraal = compWaarde(m_st, 10) == 1 ? 1 : 0;
-    m_st.CompButler = compWaarde(m_st, 11) == 1 ? 1 : 0;
+    ZetTellingVanDeCompetitie();
     // A round another program holds, a Mappen.ini that cannot be written or a program that
     // does not start is said there.
     static_cast<void>(modCompBord::StartSeatoraRonde(m_st, cmbActComp->currentText(), r));
@@ -648,13 +646,9 @@ void frmCompetitie::cmbComps_Click() {
     cmbAantZit->setCurrentIndex(std::clamp(compWaarde(m_st, 4), 1, 52) - 1);
     // A file without the number of boards per round gets the default 4; one that cannot take
     // it (the writer named the file) keeps it empty, as the file has it.
-    if (m_st.Competitiedata.waarde(0, 6).isEmpty() && modComp::ZetCompWaarde(m_st, 6, QStringLiteral("4")) &&
-        !modComp::SchrijfCompdata(m_st, naam))
-        modComp::ZetCompWaarde(m_st, 6, QString());
-    const int i = cmbSPPR->findText(QString::number(compWaarde(m_st, 6)));
-    if (i >= 0) cmbSPPR->setCurrentIndex(i);
-    chkCompTI->setChecked(compWaarde(m_st, 10) == 1);
-    chkButlerComp->setChecked(compWaarde(m_st, 11) == 1);
+    if (m_st.Competitiedata.waarde(0, 6).isEmpty())
+        static_cast<void>(modComp::ZetEnBewaarCompWaarde(m_st, naam, 6, QStringLiteral("4")));
+    ToonTelling();
     // The scoring flags are fixed once the competition's first session has been played.
     const bool gespeeld = modComp::IsGespeeld(m_st, naam);
     Label18->setText(gespeeld ? QStringLiteral("Zitting 1 is reeds gespeeld.") : QString());
@@ -729,16 +723,23 @@ void frmCompetitie::cmbAantZit_Click() {
 }
 
 void frmCompetitie::ZetSetupWaarde(int i, const QString& waarde) {
-    if (!m_setupGelezen) return;
-    const QString oud = m_st.Competitiedata.waarde(0, i);
-    if (!modComp::ZetCompWaarde(m_st, i, waarde) || modComp::SchrijfCompdata(m_st, setupNaam())) return;
-    // Not saved (the writer named the file): the value and the panel stay as the file has them.
-    modComp::ZetCompWaarde(m_st, i, oud);
+    if (!m_setupGelezen || !m_st.Competitiedata.geldig(0, i)) return;
+    if (modComp::ZetEnBewaarCompWaarde(m_st, setupNaam(), i, waarde)) return;
+    // Not saved (the writer named the file): the panel shows the value as the file has it.
     const QSignalBlocker a(cmbSPPR), b(chkCompTI), c(chkButlerComp);
+    ToonTelling();
+}
+
+void frmCompetitie::ToonTelling() {
     const int j = cmbSPPR->findText(QString::number(compWaarde(m_st, 6)));
     if (j >= 0) cmbSPPR->setCurrentIndex(j);
     chkCompTI->setChecked(compWaarde(m_st, 10) == 1);
     chkButlerComp->setChecked(compWaarde(m_st, 11) == 1);
+}
+
+void frmCompetitie::ZetTellingVanDeCompetitie() {
+    m_st.CompTopIntegraal = compWaarde(m_st, 10) == 1 ? 1 : 0;
+    m_st.CompButler = compWaarde(m_st, 11) == 1 ? 1 : 0;
 }
 
 void frmCompetitie::cmbSppr_Click() { ZetSetupWaarde(6, cmbSPPR->currentText()); }

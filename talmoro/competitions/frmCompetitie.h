@@ -106,6 +106,10 @@ private:
     void OpenModaal(const QString& naam);
     // Sets value i of the competition in the set-up panel and writes its file.
     void ZetSetupWaarde(int i, const QString& waarde);
+    // The scoring values of the panel as Competitiedata holds them.
+    void ToonTelling();
+    // The active session is scored as the competition says (top integral, Butler).
+    void ZetTellingVanDeCompetitie();
 
     talmoro::Staat& m_st;
     talmoro::Vensteropener* m_opener = nullptr;

@@ -175,6 +175,14 @@ bool ZetCompWaarde(Staat& st, int i, const QString& waarde) {
     return true;
 }
 
+bool ZetEnBewaarCompWaarde(Staat& st, const QString& naam, int i, const QString& waarde) {
+    const QString oud = st.Competitiedata.waarde(0, i);
+    if (!ZetCompWaarde(st, i, waarde)) return false;
+    if (SchrijfCompdata(st, naam)) return true;
+    ZetCompWaarde(st, i, oud);
+    return false;
+}
+
 // --- PromDegr.txt ---
 
 QStringList PromDegrRegels(int promotie, int degradatie, const QString& tekst) {

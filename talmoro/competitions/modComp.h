@@ -49,6 +49,10 @@ QStringList CompdataRegels(const talmoro::TekstTabel& competitiedata, const talm
 [[nodiscard]] bool LeesCompdata(Staat& st, const QString& naam);
 // Sets value i of Competitiedata; false, and nothing changed, outside the values read.
 bool ZetCompWaarde(Staat& st, int i, const QString& waarde);
+// Sets value i and writes Compdata.txt of `naam`; a value that cannot be written (the writer
+// named the file) is put back, so memory stays as the file has it. False then, or outside the
+// values read.
+[[nodiscard]] bool ZetEnBewaarCompWaarde(Staat& st, const QString& naam, int i, const QString& waarde);
 
 // --- PromDegr.txt of the active round ---
 QStringList PromDegrRegels(int promotie, int degradatie, const QString& tekst);
