@@ -50,9 +50,14 @@ struct Opstelling {
         site.zetAntwoord("/afm/donderdag-middag/afmelddata.txt", 200, kBestand);
         EXPECT_TRUE(site.start());
         qputenv("http_proxy", site.proxyAdres().toLatin1());
+        schrijfInstellingen(true);
+    }
+    // Quellor.ini: the club, and whether the first screen is passed over (GEENVS).
+    void schrijfInstellingen(bool geenVoorscherm) {
         QFile q(map.filePath("Quellor.ini"));
-        EXPECT_TRUE(q.open(QIODevice::WriteOnly));
-        q.write("SPEELD=17\r\nDOMNAAM=mijnclub.nl\r\nZOOM=1\r\nGEENVS=1\r\n");
+        ASSERT_TRUE(q.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        q.write(QByteArray("SPEELD=17\r\nDOMNAAM=mijnclub.nl\r\nZOOM=1\r\nGEENVS=") + (geenVoorscherm ? "1" : "0") +
+                "\r\n");
     }
     ~Opstelling() { qunsetenv("http_proxy"); }
     OverzichtOmgeving omgeving() { return {&meldingen, &bord, nullptr, QString(), "De Club", nullptr}; }
@@ -296,10 +301,7 @@ TEST(frmAfmHalen, EditorSlaatHetVensterOverMetGeenVS) {
 // page shows them.
 TEST(frmToon, VerwerkNeemtDeMeldingenVanNu) {
     Opstelling o;
-    QFile q(o.map.filePath("Quellor.ini"));
-    ASSERT_TRUE(q.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    q.write("SPEELD=17\r\nDOMNAAM=mijnclub.nl\r\nZOOM=1\r\nGEENVS=0\r\n");
-    q.close();
+    ASSERT_NO_FATAL_FAILURE(o.schrijfInstellingen(false));
     OverzichtOmgeving om = o.omgeving();
     om.editor = true;
     om.lijstMetBondsnummers = [] { return false; };
@@ -369,10 +371,7 @@ TEST(frmToon, VerwerkNeemtHetBordVanNu) {
 
 TEST(frmAfmHalen, EditorHoudtHetOverzichtBijOpnieuwHalen) {
     Opstelling o;
-    QFile q(o.map.filePath("Quellor.ini"));
-    ASSERT_TRUE(q.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    q.write("SPEELD=17\r\nDOMNAAM=mijnclub.nl\r\nZOOM=1\r\nGEENVS=0\r\n");
-    q.close();
+    ASSERT_NO_FATAL_FAILURE(o.schrijfInstellingen(false));
     OverzichtOmgeving om = o.omgeving();
     om.editor = true;
     frmAfmHalen f(o.map.path(), o.http, om);
