@@ -106,5 +106,10 @@ inline void PasLabelAan(QLabel* l) {
     l->setFont(f);
     l->setToolTip(f == eigen ? QString() : l->text());
 }
+// A new text for a label of a name of any length: set, and fitted as above.
+inline void ZetLabelTekst(QLabel* l, const QString& tekst) {
+    l->setText(tekst);
+    PasLabelAan(l);
+}
 
 }  // namespace tlm

@@ -231,8 +231,8 @@ void frmCompetitie::VulCompetitieLijst(QComboBox* lijst) {
 void frmCompetitie::ZetSamenvatting(bool leeg) {
     const auto& st = m_st;
     lblDatum->setText(leeg ? QStringLiteral("...") : st.Competitiedata.waarde(0, 2));
-    lblSchema->setText(leeg ? QStringLiteral("...") : modZittingOpzet::KeuzeNaam(st.Competitiedata.waarde(0, 5)));
-    tlm::PasLabelAan(lblSchema);
+    tlm::ZetLabelTekst(lblSchema,
+                       leeg ? QStringLiteral("...") : modZittingOpzet::KeuzeNaam(st.Competitiedata.waarde(0, 5)));
     lblRonden->setText(leeg ? QStringLiteral("...") : st.Competitiedata.waarde(0, 3));
     lblZittingen->setText(leeg ? QStringLiteral("...") : st.Competitiedata.waarde(0, 4));
     lblTI->setText(leeg ? QStringLiteral("...") : compWaarde(st, 10) == 1 ? QStringLiteral("JA") : QStringLiteral("NEE"));
@@ -408,8 +408,7 @@ void frmCompetitie::cmdZ1_Click(int n) {
     const int r = modCompBord::HaalRo(n, m_zittingen), z = modCompBord::HaalZit(n, m_zittingen);
     // A session another program holds (the seating program seats it) is not chosen.
     if (const auto zm = modComp::ZittingMap(m_st, cmbActComp->currentText(), r, z);
-        zm && !modHoofdvenster::NeemZitting(m_st, *zm,
-                                            cmbActComp->currentText() + QStringLiteral("  Zitting-%1 (Ronde-%2)").arg(z).arg(r))) {
+        zm && !modHoofdvenster::NeemZitting(m_st, *zm, modAlgemeen::CompZittingNaam(cmbActComp->currentText(), r, z))) {
         LaatKeuzeLos();
         cmdAkkoord->setEnabled(true);  // still the board view: "Akkoord" asks for a choice
         lblStatus->clear();
@@ -628,8 +627,7 @@ void frmCompetitie::cmbComps_Click() {
     const QString naam = setupNaam();
     if (!modComp::LeesCompdata(m_st, naam)) {
         // A damaged competition file can only be removed here, not changed.
-        lblSchemasoort->clear();
-        tlm::PasLabelAan(lblSchemasoort);  // its own font, no tool tip of the text before
+        tlm::ZetLabelTekst(lblSchemasoort, QString());  // its own font, no tool tip of the text before
         lblCompDatum->clear();
         for (QWidget* w : {static_cast<QWidget*>(cmbAantRO), static_cast<QWidget*>(cmbAantZit),
                            static_cast<QWidget*>(cmbSPPR), static_cast<QWidget*>(chkCompTI),
@@ -639,8 +637,7 @@ void frmCompetitie::cmbComps_Click() {
         return;
     }
     m_setupGelezen = true;
-    lblSchemasoort->setText(modZittingOpzet::KeuzeNaam(m_st.Competitiedata.waarde(0, 5)));
-    tlm::PasLabelAan(lblSchemasoort);
+    tlm::ZetLabelTekst(lblSchemasoort, modZittingOpzet::KeuzeNaam(m_st.Competitiedata.waarde(0, 5)));
     lblCompDatum->setText(m_st.Competitiedata.waarde(0, 2));
     cmbAantRO->setCurrentIndex(std::clamp(compWaarde(m_st, 3), 1, 24) - 1);
     cmbAantZit->setCurrentIndex(std::clamp(compWaarde(m_st, 4), 1, 52) - 1);

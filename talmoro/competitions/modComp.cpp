@@ -526,14 +526,13 @@ bool compVrij(Staat& st, const Verwijdering& v, const QString& nietsVeranderd) {
 bool VraagVerwijderen(Staat& st, const Verwijdering& v, const QString& kop, const QString& vraag,
                       const QString& nietsVeranderd) {
     const QString crlf = QStringLiteral("\r\n");
-    const auto lijst = compLijst;
     if (!compVrij(st, v, nietsVeranderd)) return false;
     if (v.gespeeld.isEmpty()) return st.meldingen().vraagOKAnnuleren(vraag);
     const bool een = v.gespeeld.size() == 1;
     const QString tekst = kop + crlf + crlf +
                           (een ? QStringLiteral("Deze zitting bevat contracten of een uitslag; die gaan dan verloren:")
                                : QStringLiteral("Deze zittingen bevatten contracten of een uitslag; die gaan dan verloren:")) +
-                          crlf + lijst(v.gespeeld) + crlf +
+                          crlf + compLijst(v.gespeeld) + crlf +
                           (een ? QStringLiteral("Wilt u deze zitting echt verwijderen?")
                                : QStringLiteral("Wilt u deze zittingen echt verwijderen?"));
     return st.meldingen().toon(tlm::MeldingSoort::Waarschuwing, tekst, QString(), tlm::Knoppen::JaNee) == tlm::Antwoord::Ja;

@@ -92,7 +92,7 @@ bool bordStartSeatora(Staat& st) {
 
 // The seating program holds the session while it seats it: it is handed over.
 bool StartSeatoraZitting(Staat& st) {
-    const QString naam = st.ActieveCompetitie + QStringLiteral("  Zitting-%1 (Ronde-%2)").arg(st.ActCompZitting).arg(st.ActCompRonde);
+    const QString naam = modAlgemeen::CompZittingNaam(st.ActieveCompetitie, st.ActCompRonde, st.ActCompZitting);
     if (!bordVrij(st, modAlgemeen::ZittingMap(st), QStringLiteral("De zitting '") + naam + u'\'')) return false;
     if (!bordSchrijfMappen(st)) return false;
     return bordStartSeatora(st);

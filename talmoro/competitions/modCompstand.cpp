@@ -7,6 +7,7 @@
 #include "Tekst.h"
 #include "ZitdataBestand.h"
 #include "modComp.h"
+#include "modZitDefaults.h"
 
 #include <QDir>
 #include <QLocale>
@@ -81,15 +82,8 @@ QString compstandOntbrekendeRecords(const TekstTabel& t, const TekstTabel& pz, c
     for (auto it = weg.begin(); it != weg.end(); ++it) {
         std::vector<int>& paren = it.value();
         std::sort(paren.begin(), paren.end());
-        QStringList reeksen;
-        for (size_t a = 0; a < paren.size();) {
-            size_t b = a;
-            while (b + 1 < paren.size() && paren[b + 1] == paren[b] + 1) ++b;
-            const QString van = QString(it.key()) + QString::number(paren[a]);
-            reeksen << (b == a ? van : van + QStringLiteral(" t/m ") + it.key() + QString::number(paren[b]));
-            a = b + 1;
-        }
-        delen << QStringLiteral("lijn ") + it.key() + QStringLiteral(" (") + reeksen.join(QStringLiteral(", ")) + u')';
+        delen << QStringLiteral("lijn ") + it.key() + QStringLiteral(" (") + modZitDefaults::ParenReeksen(it.key(), paren, 1) +
+                     u')';
     }
     return delen.join(QStringLiteral(", "));
 }

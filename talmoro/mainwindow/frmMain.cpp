@@ -1112,9 +1112,7 @@ bool frmMain::ZittingVrij() {
     const auto houder = map.isEmpty() ? std::nullopt : tlm::ZittingHouderVan(map);
     if (!houder) return true;
     const QString naam = los ? cmbZittingen->currentText()
-                             : m_st.ActieveCompetitie + QStringLiteral("  Zitting-%1 (Ronde-%2)")
-                                                            .arg(m_st.ActCompZitting)
-                                                            .arg(m_st.ActCompRonde);
+                             : modAlgemeen::CompZittingNaam(m_st.ActieveCompetitie, m_st.ActCompRonde, m_st.ActCompZitting);
     m_st.meldingen().waarschuwing(modHoofdvenster::ZittingVastMelding(naam, *houder));
     return false;
 }
@@ -1528,8 +1526,7 @@ void frmMain::cmbZittingen_Click() {
         const QSignalBlocker b1(cmbUitvLijn), b2(cmbDummy);
         cmbUitvLijn->clear();
         cmbDummy->clear();
-        lblActSchema->clear();
-        tlm::PasLabelAan(lblActSchema);  // its own font, no tool tip of the text before
+        tlm::ZetLabelTekst(lblActSchema, QString());  // its own font, no tool tip of the text before
         lblSchemaSoort->clear();
         txtZitdatum->clear();
         // Nothing of an unread session is written: its settings stay off until it reads.
@@ -1573,8 +1570,7 @@ void frmMain::cmbZittingen_Click() {
     if (b.vtImpsAan) chkVTimps->setEnabled(true);
     // The name and rounds, whole; the codes after the blanks stay out of sight (they are read
     // back from the state).
-    lblActSchema->setText(modZittingOpzet::KeuzeNaam(m_st.lblActSchema));
-    tlm::PasLabelAan(lblActSchema);
+    tlm::ZetLabelTekst(lblActSchema, modZittingOpzet::KeuzeNaam(m_st.lblActSchema));
     lblSchemaSoort->setText(m_st.SchemaSoortTekst);
     ToonUitslagLijnen();
     cmdPrintDeeln->setEnabled(!m_st.cmbPr.isEmpty());
@@ -1625,8 +1621,7 @@ void frmMain::ToonSessieData(int modus) {
             txtZitting->clear();
         }
         txtZitting_Change();
-        lblActSchema->clear();
-        tlm::PasLabelAan(lblActSchema);  // its own font, no tool tip of the text before
+        tlm::ZetLabelTekst(lblActSchema, QString());  // its own font, no tool tip of the text before
         lblDatum->clear();
         lblTI->clear();
         lblSPVDserie->setText(QStringLiteral("Spelverd afwezig"));
@@ -1643,8 +1638,7 @@ void frmMain::ToonSessieData(int modus) {
         const QSignalBlocker blok(txtZitting);
         txtZitting->setText(m_st.ActieveCompetitie + QStringLiteral(" Ro-") + QString::number(m_st.ActCompRonde) +
                             QStringLiteral(" Zit-") + QString::number(m_st.ActCompZitting));
-        lblActSchema->setText(modZittingOpzet::KeuzeNaam(m_st.Competitiedata.waarde(0, 5)));
-        tlm::PasLabelAan(lblActSchema);
+        tlm::ZetLabelTekst(lblActSchema, modZittingOpzet::KeuzeNaam(m_st.Competitiedata.waarde(0, 5)));
         prefix = QStringLiteral("Competitie: ");
         vlag = m_st.CompTopIntegraal;
     } else {

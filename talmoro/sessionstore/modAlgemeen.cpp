@@ -241,6 +241,10 @@ QString ZittingMap(const Staat& st) {
     return map.value_or(QString());
 }
 
+QString CompZittingNaam(const QString& competitie, int ronde, int zitting) {
+    return competitie + QStringLiteral("  Zitting-%1 (Ronde-%2)").arg(zitting).arg(ronde);
+}
+
 bool IsNogActieveZitting(Staat& st, const QString& map, const QString& naam, const QString& gevolg) {
     if (QDir::cleanPath(ZittingMap(st)) == QDir::cleanPath(map)) return true;
     st.meldingen().waarschuwing(QStringLiteral("Dit venster hoort bij zitting '") + naam +
@@ -309,7 +313,7 @@ QString MappenSessie(const Staat& st) {
 
 QString SessieNaam(const Staat& st) {
     if (st.CompetitieModus == 0) return st.ZittingTitel.isEmpty() ? st.ActieveZitting : st.ZittingTitel;
-    return st.ActieveCompetitie + QStringLiteral("  Zitting-%1 (Ronde-%2)").arg(st.ActCompZitting).arg(st.ActCompRonde);
+    return CompZittingNaam(st.ActieveCompetitie, st.ActCompRonde, st.ActCompZitting);
 }
 
 }  // namespace

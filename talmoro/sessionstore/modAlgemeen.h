@@ -43,6 +43,8 @@ void SchrijfPDFlogOfMeld(Staat& st, const QString& tekst);
 // The active session's folder (single or competition session); empty when the session's
 // or competition's name is not one plain folder name.
 QString ZittingMap(const Staat& st);
+// How a session of a competition is named in messages: "Najaar  Zitting-2 (Ronde-1)".
+QString CompZittingNaam(const QString& competitie, int ronde, int zitting);
 // For a window that belongs to the session in folder `map` (named `naam` when it opened):
 // true while that session is still the active one. Otherwise false, after a warning naming
 // the window's session and the active one, with `gevolg` (what the window now leaves undone).

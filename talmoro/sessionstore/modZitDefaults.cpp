@@ -37,18 +37,6 @@ QString ZijdeNaarNaam(const talmoro::Staat& st, const QString& zijde) {
     return naam.isEmpty() ? kNaamOntbreekt : naam;
 }
 
-// The pair positions `paren` of line `letter` as runs: "B01", "B04 t/m B06".
-QString Reeksen(QChar letter, const std::vector<int>& paren) {
-    QStringList delen;
-    const auto naam = [letter](int p) { return letter + tlm::MetNullen(p, 2); };
-    for (size_t i = 0; i < paren.size();) {
-        size_t j = i;
-        while (j + 1 < paren.size() && paren[j + 1] == paren[j] + 1) ++j;
-        delen << (j == i ? naam(paren[i]) : naam(paren[i]) + QStringLiteral(" t/m ") + naam(paren[j]));
-        i = j + 1;
-    }
-    return delen.join(QStringLiteral(", "));
-}
 
 // The line numbers of the contracts file's records that hold a contract.
 std::vector<bool> LijnenMetContracten(const talmoro::Staat& st, int lijnen) {
@@ -68,6 +56,18 @@ std::vector<bool> LijnenMetContracten(const talmoro::Staat& st, int lijnen) {
 
 }  // namespace
 
+QString ParenReeksen(QChar letter, const std::vector<int>& paren, int cijfers) {
+    QStringList delen;
+    const auto naam = [letter, cijfers](int p) { return letter + tlm::MetNullen(p, cijfers); };
+    for (size_t i = 0; i < paren.size();) {
+        size_t j = i;
+        while (j + 1 < paren.size() && paren[j + 1] == paren[j] + 1) ++j;
+        delen << (j == i ? naam(paren[i]) : naam(paren[i]) + QStringLiteral(" t/m ") + naam(paren[j]));
+        i = j + 1;
+    }
+    return delen.join(QStringLiteral(", "));
+}
+
 QString OntbrekendeParen(const talmoro::Staat& st) {
     const int lijnen = std::max(st.LijnTabel.bovenRij(), 0);
     QStringList delen;
@@ -86,7 +86,7 @@ QString OntbrekendeParen(const talmoro::Staat& st) {
             if (st.PaarTabel.waarde(i, p).trimmed().isEmpty()) weg.push_back(p);
         if (weg.empty()) continue;
         delen << QString(letter) + QStringLiteral(" (") +
-                     (static_cast<int>(weg.size()) == n ? QStringLiteral("alle %1 paren").arg(n) : Reeksen(letter, weg)) +
+                     (static_cast<int>(weg.size()) == n ? QStringLiteral("alle %1 paren").arg(n) : ParenReeksen(letter, weg, 2)) +
                      u')';
     }
     if (!zonderParen.empty()) {

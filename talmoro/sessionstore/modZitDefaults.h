@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace talmoro {
 struct Staat;
 }
@@ -34,6 +36,9 @@ QString SpelersNaarNamen(const talmoro::Staat& st, QString& invoer);
 // Writes the per-line overview of the pairs into txtPaInfo.
 void RegelOverzichtLijnen(talmoro::Staat& st);
 
+// The pair positions `paren` (ascending) of line `letter` as runs, each number with at least
+// `cijfers` digits: "B01", "B04 t/m B06" (2), "B1, B4 t/m B6" (1).
+QString ParenReeksen(QChar letter, const std::vector<int>& paren, int cijfers);
 // The lines of the session whose pairs PaarTabel lacks: a line with pairs in the line
 // table (column 3) without an entry for each of its pair positions, and a line that has
 // contracts in the contracts file but no entry at all (a combination table, which seats
