@@ -633,6 +633,21 @@ TEST(AbsentorLijst, BeschadigdeLijstGeweigerdLegeRegelGelezen) {
     EXPECT_EQ(Lees(metLeeg), QByteArray(demo).replace("---RE---,14,7,Demo dinsdag.TLMafm,", "---RE---,14,7,Lege regel.TLMafm,"));
 }
 
+// A list whose lines end in LF alone (a mail program's doing) is read whole and saved as the
+// list it was, CR LF and the member-group counts as they stood.
+TEST(AbsentorLijst, LijstMetLfGelezenEnBewaard) {
+    OpenLijst e;
+    const QByteArray demo = Lees(e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm"));
+    const QString pad = e.map.filePath("Afmeldlijsten/Lf.TLMafm");
+    Schrijf(pad, QByteArray(demo).replace("\r\n", "\n"));
+    e.kies(pad);
+    ASSERT_TRUE(afmelding::modClient::AfmeldlijstOphalen(e.st));
+    EXPECT_EQ(e.st.BordTabel.N(), 14);
+    EXPECT_EQ(e.st.lstHulp.size(), 28);
+    ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    EXPECT_EQ(Lees(pad), QByteArray(demo).replace("---RE---,14,7,Demo dinsdag.TLMafm,", "---RE---,14,7,Lf.TLMafm,"));
+}
+
 TEST(AbsentorPrint, BladenEnKop) {
     // The editor's row height of 3.95 mm: 65 rows a page; 62 to 95 rows squeezed onto one page.
     const struct {
