@@ -1,5 +1,6 @@
 #include "Bestanden.h"
 
+#include "Bestandsacties.h"
 #include "Tekst.h"
 
 #include <QDir>
@@ -19,16 +20,16 @@ bool SchrijfAtomairNaar(const QString& doel, const QByteArray& inhoud, QString* 
     QSaveFile f(doel);
     f.setDirectWriteFallback(false);
     if (!f.open(QIODevice::WriteOnly)) {
-        if (fout) *fout = f.errorString();
+        if (fout) *fout = NederlandseReden(f.errorString());
         return false;
     }
     if (f.write(inhoud) != inhoud.size()) {
-        if (fout) *fout = f.errorString();
+        if (fout) *fout = NederlandseReden(f.errorString());
         f.cancelWriting();
         return false;
     }
     if (!f.commit()) {
-        if (fout) *fout = f.errorString();
+        if (fout) *fout = NederlandseReden(f.errorString());
         return false;
     }
     return true;
@@ -57,7 +58,7 @@ bool SchrijfAllesAtomair(const std::vector<TeSchrijvenBestand>& bestanden, QStri
         if (fout) *fout = QStringLiteral("Het bestand '") + doelen[i] + QStringLiteral("' kan niet worden geschreven: ") + reden;
         for (size_t j = 0; j < i; ++j) {
             if (oud[j]) (void)SchrijfAtomairNaar(doelen[j], *oud[j], nullptr);   // as good as it gets
-            else if (!bestond[j]) QFile::remove(doelen[j]);
+            else if (!bestond[j]) (void)VerwijderBestand(doelen[j]);   // as good as it gets too
         }
         return false;
     }
@@ -91,12 +92,12 @@ bool SchrijfRegelsAtomair(const QString& pad, const QStringList& regels, QString
 bool VoegRegelToe(const QString& pad, const QString& regel, QString* fout) {
     QFile f(ZoekPad(pad));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        if (fout) *fout = f.errorString();
+        if (fout) *fout = NederlandseReden(f.errorString());
         return false;
     }
     const QByteArray b = NaarCp1252(regel + QStringLiteral("\r\n"));
     if (f.write(b) != b.size() || !f.flush()) {
-        if (fout) *fout = f.errorString();
+        if (fout) *fout = NederlandseReden(f.errorString());
         return false;
     }
     return true;
@@ -111,13 +112,13 @@ std::optional<QByteArray> LeesBestand(const QString& pad, QString* fout) {
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly)) {
         if (fout)
-            *fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' kan niet worden geopend (") + f.errorString() +
+            *fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' kan niet worden geopend (") + NederlandseReden(f.errorString()) +
                     QStringLiteral(").");
         return std::nullopt;
     }
     QByteArray inhoud = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        if (fout) *fout = LeesfoutTekst(pad, f.errorString());
+        if (fout) *fout = LeesfoutTekst(pad, NederlandseReden(f.errorString()));
         return std::nullopt;
     }
     return inhoud;

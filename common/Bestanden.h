@@ -2,6 +2,8 @@
 // Files and folders: atomic rewrite, names looked up without regard to letter case,
 // and checks on names that come from users or files.
 
+#include "Bestandsacties.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

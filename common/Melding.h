@@ -2,16 +2,24 @@
 // Message boxes and questions. Library code speaks to the user through this interface;
 // the programs show real boxes, tests record the texts and give the answers they want.
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace tlm {
 
 enum class MeldingSoort { Geen, Informatie, Waarschuwing, Vraag, Fout };
-enum class Knoppen { OK, OKAnnuleren, JaNee, JaNeeAnnuleren };
+// JaNeeStandaardNee: "Ja" and "Nee" with "Nee" as the default button (Enter) and as the
+// answer of Escape and of closing the box; OKAnnulerenStandaardAnnuleren the same with "OK"
+// and "Annuleren": for a question whose "Ja" or "OK" loses data.
+enum class Knoppen { OK, OKAnnuleren, JaNee, JaNeeAnnuleren, JaNeeStandaardNee, OKAnnulerenStandaardAnnuleren };
+// The buttons of a question that loses data: "Ja"/"Nee", or "OK"/"Annuleren" where the
+// question's text speaks of them.
+enum class VerliesKnoppen { JaNee, OKAnnuleren };
 enum class Antwoord { OK, Annuleren, Ja, Nee };
 
 class Meldingen {
@@ -32,6 +40,16 @@ public:
     // True when the user answers "Ja".
     bool vraagJaNee(const QString& tekst, const QString& titel = QString()) {
         return toon(MeldingSoort::Vraag, tekst, titel, Knoppen::JaNee) == Antwoord::Ja;
+    }
+    // A question whose "Ja" deletes, replaces or overwrites what the club entered or set
+    // (contracts, results, members, pairs, settings): "Nee" is the default button, and
+    // Enter, Escape and closing the box all keep the data. The text names what would go.
+    // True only when the user answers "Ja".
+    bool vraagVerwijderen(const QString& tekst, const QString& titel = QString(),
+                          MeldingSoort soort = MeldingSoort::Waarschuwing, VerliesKnoppen knoppen = VerliesKnoppen::JaNee) {
+        if (knoppen == VerliesKnoppen::OKAnnuleren)
+            return toon(soort, tekst, titel, Knoppen::OKAnnulerenStandaardAnnuleren) == Antwoord::OK;
+        return toon(soort, tekst, titel, Knoppen::JaNeeStandaardNee) == Antwoord::Ja;
     }
     // The file-open dialog: the path chosen, empty when cancelled.
     virtual QString kiesBestand(const QString& titel, const QString& startMap) {
@@ -72,7 +90,8 @@ public:
     }
 };
 
-// For tests: keeps every message and answers from a queue (OK or Ja when it is empty).
+// For tests: keeps every message and answers from a queue (OK or Ja when it is empty; with
+// `alsEnter`, what Enter gives: the default button, "Nee" for a question that loses data).
 class TestMeldingen : public Meldingen {
 public:
     struct Getoond {
@@ -84,12 +103,17 @@ public:
     Antwoord toon(MeldingSoort soort, const QString& tekst, const QString& titel,
                   Knoppen knoppen) override {
         getoond.push_back({soort, tekst, titel, knoppen});
+        if (IsOnveiligeVerliesvraag(tekst, knoppen) && VerliesvragenStreng())
+            throw std::logic_error("Een vraag die gegevens doet verliezen heeft \"Ja\" of \"OK\" als standaard; "
+                                   "stel haar met Meldingen::vraagVerwijderen: " + tekst.toStdString());
         if (bijTonen) bijTonen(getoond.back());
         if (!antwoorden.empty()) {
             const Antwoord a = antwoorden.front();
             antwoorden.pop_front();
             return a;
         }
+        if (knoppen == Knoppen::JaNeeStandaardNee) return alsEnter ? Antwoord::Nee : Antwoord::Ja;
+        if (knoppen == Knoppen::OKAnnulerenStandaardAnnuleren) return alsEnter ? Antwoord::Annuleren : Antwoord::OK;
         return (knoppen == Knoppen::JaNee || knoppen == Knoppen::JaNeeAnnuleren) ? Antwoord::Ja
                                                                                   : Antwoord::OK;
     }
@@ -126,6 +150,18 @@ public:
         geopend << doel;
         return openLukt;
     }
+    // True for a question with "Ja" or "OK" as its default whose text says that something
+    // goes (is removed, overwritten, replaced, lost): such a question is asked with
+    // vraagVerwijderen. The tests refuse one (TLM_VERLIESVRAGEN=streng) by throwing.
+    static bool IsOnveiligeVerliesvraag(const QString& tekst, Knoppen knoppen) {
+        if (knoppen != Knoppen::JaNee && knoppen != Knoppen::JaNeeAnnuleren && knoppen != Knoppen::OKAnnuleren)
+            return false;
+        static const QRegularExpression verlies(
+            QStringLiteral("verwijder|overschr|vervang|verloren|wissen|gewist|weggooi|teruggezet|vernietig|leeggemaakt"),
+            QRegularExpression::CaseInsensitiveOption);
+        return verlies.match(tekst).hasMatch();
+    }
+    static bool VerliesvragenStreng() { return qEnvironmentVariable("TLM_VERLIESVRAGEN") == QLatin1String("streng"); }
     QStringList teksten() const {
         QStringList t;
         for (const auto& g : getoond) t << g.tekst;
@@ -136,6 +172,7 @@ public:
     // on the screen behind it.
     std::function<void(const Getoond&)> bijTonen;
     std::deque<Antwoord> antwoorden;
+    bool alsEnter = false;   // an empty queue answers as Enter does on the screen
     QStringList bestandVragen;             // "title|start folder" of each file-open dialog (title of a save,
                                            // "title|proposal" of a save with a proposal)
     QStringList bestandFilters;            // the filter of each file dialog that has one

@@ -1,6 +1,8 @@
 #pragma once
 // What every program of the suite does first: find the club's data folder and make sure only
 // one copy of itself runs on it.
+#include "Bestandsacties.h"
+
 #include <QDir>
 #include <QLockFile>
 #include <QString>
@@ -8,11 +10,12 @@
 
 namespace tlm {
 
-// The data folder: TLM_MAP, else ~/TLM; made when missing.
-inline QString DataMapUitOmgeving() {
+// The data folder: TLM_MAP, else ~/TLM; made when missing (`fout` says why when it cannot be).
+inline QString DataMapUitOmgeving(QString* fout = nullptr) {
     const QString env = qEnvironmentVariable("TLM_MAP");
     const QString map = env.isEmpty() ? QDir::home().filePath(QStringLiteral("TLM")) : QDir(env).absolutePath();
-    QDir().mkpath(map);
+    if (!MaakMap(map, fout)) return map;
+    if (fout) fout->clear();
     return map;
 }
 

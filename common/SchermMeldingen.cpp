@@ -136,6 +136,18 @@ Antwoord SchermMeldingen::toon(MeldingSoort soort, const QString& tekst, const Q
             ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
             nee = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
             break;
+        case Knoppen::OKAnnulerenStandaardAnnuleren:
+            ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            annuleren = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+            box.setDefaultButton(static_cast<QPushButton*>(annuleren));
+            box.setEscapeButton(annuleren);
+            break;
+        case Knoppen::JaNeeStandaardNee:
+            ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+            nee = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
+            box.setDefaultButton(static_cast<QPushButton*>(nee));
+            box.setEscapeButton(nee);
+            break;
         case Knoppen::JaNeeAnnuleren:
             ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
             nee = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
@@ -173,7 +185,7 @@ Antwoord SchermMeldingen::toon(MeldingSoort soort, const QString& tekst, const Q
     box.exec();
     QAbstractButton* gekozen = box.clickedButton();
     if (gekozen == ja) return Antwoord::Ja;
-    if (gekozen == nee) return Antwoord::Nee;
+    if (gekozen == nee || (gekozen == nullptr && knoppen == Knoppen::JaNeeStandaardNee)) return Antwoord::Nee;
     if (gekozen == annuleren || (gekozen == nullptr && annuleren)) return Antwoord::Annuleren;
     return Antwoord::OK;
 }

@@ -240,7 +240,7 @@ private:
 Startroutine::Startroutine(QApplication& app) : QObject(&app) {
     InstalleerNederlands(app);
     InstalleerVensterregels(app);
-    m_dataMap = DataMapUitOmgeving();
+    m_dataMap = DataMapUitOmgeving(&m_dataMapFout);
     const QString verslag = qEnvironmentVariable("TLM_OPSTART_VERSLAG");
     if (!verslag.isEmpty()) new Opstartverslag(verslag, this);
 }
@@ -255,6 +255,12 @@ QString Startroutine::SocketNaam(const QString& slotPad) {
 bool Startroutine::EnigeKopie(const QString& slotNaam, const std::function<void()>& melding) {
     const QString pad = QDir(m_dataMap).filePath(slotNaam);
     const QString socket = SocketNaam(pad);
+    if (!m_dataMapFout.isEmpty()) {
+        // Without its data folder no program can start: that is what the user hears, not
+        // that another copy would run.
+        SchermMeldingen().waarschuwing(m_dataMapFout);
+        return false;
+    }
     if (!EnkeleStart(m_slot, m_dataMap, slotNaam)) {
         if (melding) melding();
         QLocalSocket andere;

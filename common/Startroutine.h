@@ -67,6 +67,7 @@ private:
     void NaarVorenGevraagd();
 
     QString m_dataMap;
+    QString m_dataMapFout;   // why the data folder could not be made, when it could not
     std::unique_ptr<QLockFile> m_slot;
     QLocalServer* m_server = nullptr;
     QPointer<QWidget> m_hoofdvenster;

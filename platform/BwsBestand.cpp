@@ -1,5 +1,7 @@
 #include "BwsBestand.h"
 
+#include "Schijfacties.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -142,7 +144,8 @@ bool MaakSqliteBestand(const QString& pad, const QString& tekst, QString* fout) 
     const QString verbinding = QStringLiteral("tlm-bws-maak-%1").arg(++bwsVerbindingTeller);
     const auto naam = [](QString n) { return u'"' + n.replace(u'"', QStringLiteral("\"\"")) + u'"'; };
     QString reden;
-    QFile::remove(pad);
+    // A database made anew: whatever stood under the name goes first, or nothing is made.
+    if (!VerwijderBestandPad(pad, fout)) return false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding);
         db.setDatabaseName(pad);

@@ -1,5 +1,7 @@
 #include "Downloader.h"
 
+#include "Schijfacties.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -65,13 +67,16 @@ bool CurlDownloader::haal(const FtpAccount& account, const QString& bron, const 
     if (!p.waitForFinished((m_tijdslimiet + 5) * 1000)) {
         p.kill();
         p.waitForFinished(5000);
-        QFile::remove(doel);
+        // What came before the end is no file of the site; the time-out is what the user needs
+        // to hear, and a part that stays is never taken for the file (the caller reads nothing
+        // after a failure).
+        (void)VerwijderBestandPad(doel);
         return mislukt(TijdOpMelding(account, m_tijdslimiet));
     }
     if (p.exitStatus() != QProcess::NormalExit) return mislukt(QStringLiteral("curl is afgebroken"));
     if (p.exitCode() == kGeenTls) return mislukt(GeenTlsMelding(account));
     if (p.exitCode() == kTijdOp) {
-        QFile::remove(doel);   // what came before the end is no file of the site
+        (void)VerwijderBestandPad(doel);   // what came before the end is no file of the site (as above)
         return mislukt(TijdOpMelding(account, m_tijdslimiet));
     }
     if (p.exitCode() != 0)

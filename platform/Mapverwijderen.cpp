@@ -1,5 +1,7 @@
 #include "Mapverwijderen.h"
 
+#include "Schijfacties.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -21,7 +23,7 @@ bool Verwijder(const fs::path& p, QString* fout) {
     std::error_code ec;
     const auto st = fs::symlink_status(p, ec);
     if (ec) {
-        if (fout) *fout = QString::fromStdString(ec.message());
+        if (fout) *fout = QString::fromStdString(p.string()) + QStringLiteral(": ") + SysteemReden(ec.value());
         return false;
     }
     if (fs::is_directory(st)) {
@@ -29,13 +31,13 @@ bool Verwijder(const fs::path& p, QString* fout) {
             if (!Verwijder(it->path(), fout)) return false;
         }
         if (ec) {
-            if (fout) *fout = QString::fromStdString(ec.message());
+            if (fout) *fout = QString::fromStdString(p.string()) + QStringLiteral(": ") + SysteemReden(ec.value());
             return false;
         }
     }
     fs::remove(p, ec);  // a link is removed as a link
     if (ec) {
-        if (fout) *fout = QString::fromStdString(p.string() + ": " + ec.message());
+        if (fout) *fout = QString::fromStdString(p.string()) + QStringLiteral(": ") + SysteemReden(ec.value());
         return false;
     }
     return true;

@@ -135,7 +135,11 @@ bool frmAfmHalen::cmdToon_Click() {
         return false;
     }
     const QString moment = m_cmbSpeeldag->currentText();
-    QDir().mkpath(modAlg::AfmeldDataMap(m_dataMap));
+    QString fout;
+    if (!tlm::MaakMap(modAlg::AfmeldDataMap(m_dataMap), &fout)) {
+        m.waarschuwing(fout);
+        return false;
+    }
     const QString pad = modAlg::AfmeldBestandPad(m_dataMap, moment);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool gehaald = modAlg::DownloadAfmeldbestand(m_http, modAlg::MaakAfmeldURL(m_txtDomeinNaam->text(), moment), pad, m);

@@ -110,8 +110,12 @@ bool DownloadAfmeldbestand(platform::HttpHaler& http, const QString& url, const 
     const bool nietGevonden =
         a.status == 404 || (a.gelukt && tlm::VanCp1252(a.inhoud.left(250)).toUpper().contains(QLatin1String("NOT FOUND")));
     if (nietGevonden) {
-        m.waarschuwing(nietVoorhanden);
-        QFile::remove(tlm::ZoekPad(pad));
+        // The notices fetched before are no longer the site's: they go, or the user hears they stay.
+        QString fout;
+        m.waarschuwing(tlm::VerwijderBestand(pad, &fout)
+                           ? nietVoorhanden
+                           : nietVoorhanden + QStringLiteral("\r\n\r\n") + fout +
+                                 QStringLiteral("\r\nDe eerder opgehaalde afmeldingen in dat bestand zijn niet meer die van de site."));
         return false;
     }
     if (!a.gelukt || !tlm::SchrijfAtomair(pad, a.inhoud)) {

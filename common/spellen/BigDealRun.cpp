@@ -44,13 +44,16 @@ QStringList Argumenten(int aantal, const QString& naam, const QString& entropie)
     return {QStringLiteral("-n") + QString::number(aantal), QStringLiteral("-p") + naam, QStringLiteral("-e") + entropie};
 }
 
-bool RuimBigDealMapOp(const QString& bigdealMap) {
+bool RuimBigDealMapOp(const QString& bigdealMap, QStringList* fouten) {
     QDir map(bigdealMap);
     if (bigdealMap.isEmpty() || !map.exists()) return false;
     const QStringList patronen = {QStringLiteral("*.exe"), QStringLiteral("*.ini"), QStringLiteral("BD-TEST.*"), QStringLiteral("*.txt"),
                                   QStringLiteral("dist1_1.zip"), QStringLiteral("dist1_2.zip")};
     for (const QString& patroon : patronen)
-        for (const QFileInfo& f : map.entryInfoList({patroon}, QDir::Files | QDir::NoSymLinks | QDir::Hidden)) QFile::remove(f.absoluteFilePath());
+        for (const QFileInfo& f : map.entryInfoList({patroon}, QDir::Files | QDir::NoSymLinks | QDir::Hidden)) {
+            QString fout;
+            if (!VerwijderBestand(f.absoluteFilePath(), &fout) && fouten) *fouten << fout;
+        }
     return true;
 }
 
@@ -76,7 +79,8 @@ QStringList VerplaatsUitvoer(const QString& bdprogMap, const QString& bigdealMap
             if (fouten) *fouten << QStringLiteral("Het bestand '") + doel + QStringLiteral("' kan niet worden geschreven: ") + fout;
             continue;
         }
-        QFile::remove(f.absoluteFilePath());
+        // the copy stands; a source that stays is said (a later run would take it again)
+        if (!VerwijderBestand(f.absoluteFilePath(), &fout) && fouten) *fouten << fout;
         verplaatst << f.fileName();
     }
     return verplaatst;

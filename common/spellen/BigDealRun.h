@@ -21,11 +21,13 @@ QString LeesBigDealFormaat(const QString& bdprogMap);
 QStringList Argumenten(int aantal, const QString& naam, const QString& entropie);
 // Deletes the generator's leftovers (programs, settings, test and text files, the two
 // distribution archives) from the deal folder, by full path; deal files stay. False when
-// the folder does not exist (nothing is deleted then).
-[[nodiscard]] bool RuimBigDealMapOp(const QString& bigdealMap);
+// the folder does not exist (nothing is deleted then). A file that cannot be removed is
+// named in `fouten` (and the others go all the same).
+[[nodiscard]] bool RuimBigDealMapOp(const QString& bigdealMap, QStringList* fouten = nullptr);
 // Moves the ".pbn" files and the files of `formaat` from the generator's folder to the deal
 // folder (replacing same names), except BD-TEST; a file that cannot be copied stays where it
-// is (one that does not read whole is not copied), with a sentence naming it in `fouten`.
+// is (one that does not read whole is not copied), with a sentence naming it in `fouten`; so
+// is a source that stays after its copy.
 // Returns the names moved.
 QStringList VerplaatsUitvoer(const QString& bdprogMap, const QString& bigdealMap, const QString& formaat,
                              QStringList* fouten = nullptr);

@@ -1,5 +1,6 @@
 #include "frmGenereerBDnew.h"
 
+#include "Bestandsacties.h"
 #include "BigDealRun.h"
 #include "Melding.h"
 #include "Processen.h"
@@ -97,7 +98,9 @@ frmGenereerBDnew::frmGenereerBDnew(tlm::Meldingen& m, platform::Processen& p, co
     }
     Label1->setText(QStringLiteral(".") + UitvoerFormaat);
     cmdBigdeal->setText(QStringLiteral("Maak het ") + UitvoerFormaat.toUpper() + QStringLiteral("-bestand"));
-    QFile::remove(QDir(BDprogMap).filePath(QStringLiteral("deallog.txt")));
+    // The generator's log of an earlier run is not this run's.
+    QString fout;
+    if (!tlm::VerwijderBestand(QDir(BDprogMap).filePath(QStringLiteral("deallog.txt")), &fout)) m_meldingen.waarschuwing(fout);
 }
 
 void frmGenereerBDnew::Text1_Change() {
@@ -115,10 +118,14 @@ void frmGenereerBDnew::cmdBigdeal_Click() {
         m_meldingen.waarschuwing(QStringLiteral("Het aantal spellen moet een getal van 1 tot 36 zijn."));
         return;
     }
-    if (!RuimBigDealMapOp(m_bigdealMap)) {
+    QStringList achtergebleven;
+    if (!RuimBigDealMapOp(m_bigdealMap, &achtergebleven)) {
         m_meldingen.waarschuwing(QStringLiteral("De map '") + m_bigdealMap + QStringLiteral("' bestaat niet."));
         return;
     }
+    if (!achtergebleven.isEmpty())
+        m_meldingen.waarschuwing(achtergebleven.join(QStringLiteral("\r\n")) +
+                                 QStringLiteral("\r\n\r\nDe spellen worden wel gemaakt; deze bestanden blijven in de map staan."));
     const QString naam = Text1->text().trimmed();
     Entropie = NieuweEntropie(*QRandomGenerator::global());
     const platform::StartResultaat r = m_processen.start(m_generator, Argumenten(aantal, naam, Entropie), false, true, BDprogMap);

@@ -671,7 +671,8 @@ int LeesPBNBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDeal
     PBNBron bron;
     int status = ZetOmNaarBigDealPBN(pad, kopie, m, &bron);
     if (status == 0) status = LeesPBN(kopie, t, m, o, &bron);
-    if (!kopie.isEmpty()) QFile::remove(kopie);
+    // The converted copy was only read; one that stays is overwritten by the next conversion.
+    if (!kopie.isEmpty()) (void)VerwijderBestand(kopie);
     return status;
 }
 

@@ -35,10 +35,7 @@ bool SchrijfPdf(const QString& pad, Document& doc, const PdfOpties& opties, QStr
             if (fout) *fout = QStringLiteral("De map bestaat niet: ") + QDir::toNativeSeparators(map);
             return false;
         }
-        if (!QDir().mkpath(map)) {
-            if (fout) *fout = QStringLiteral("De map kan niet worden gemaakt: ") + QDir::toNativeSeparators(map);
-            return false;
-        }
+        if (!MaakMap(map, fout)) return false;
     }
     QString reden;
     const QByteArray pdf = MaakPdf(doc, opties, &reden);

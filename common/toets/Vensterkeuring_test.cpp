@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTest>
+#include <functional>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -254,6 +256,58 @@ TEST(Meldingen, NaEenModaleDialoogBovenHetVensterDatHemOpende) {
     venster.hide();
     QApplication::setActiveWindow(nullptr);
     EXPECT_EQ(m.ouder(), &hoofd);
+}
+
+// A question whose "Ja" loses data answers "Nee" to Enter, to Escape and to closing the box;
+// only a click on "Ja" says yes. An ordinary question keeps "Ja" as its default.
+TEST(Meldingen, EnterBijEenVerliesvraagIsNee) {
+    QWidget hoofd;
+    hoofd.resize(400, 300);
+    hoofd.show();
+    tlm::SchermMeldingen m(&hoofd);
+    const auto antwoord = [&m](tlm::Knoppen knoppen, const std::function<void(QMessageBox&)>& doe) {
+        QTimer::singleShot(0, [doe] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box) doe(*box);
+        });
+        return m.toon(tlm::MeldingSoort::Waarschuwing, "De zitting 'Demo dinsdag' met 312 contracten wordt verwijderd.",
+                      QString(), knoppen);
+    };
+    const auto toets = [](int toetsCode) {
+        return [toetsCode](QMessageBox& box) {
+            QWidget* focus = box.focusWidget() ? box.focusWidget() : &box;
+            QTest::keyClick(focus, static_cast<Qt::Key>(toetsCode));
+        };
+    };
+    const auto knop = [](const char* tekst) {
+        return [tekst](QMessageBox& box) {
+            for (QAbstractButton* k : box.buttons())
+                if (k->text() == QLatin1String(tekst)) k->click();
+        };
+    };
+    using tlm::Antwoord;
+    using tlm::Knoppen;
+    EXPECT_EQ(antwoord(Knoppen::JaNeeStandaardNee, toets(Qt::Key_Return)), Antwoord::Nee);
+    EXPECT_EQ(antwoord(Knoppen::JaNeeStandaardNee, toets(Qt::Key_Enter)), Antwoord::Nee);
+    EXPECT_EQ(antwoord(Knoppen::JaNeeStandaardNee, toets(Qt::Key_Escape)), Antwoord::Nee);
+    EXPECT_EQ(antwoord(Knoppen::JaNeeStandaardNee, [](QMessageBox& box) { box.close(); }), Antwoord::Nee);
+    EXPECT_EQ(antwoord(Knoppen::JaNeeStandaardNee, [](QMessageBox& box) {
+                  EXPECT_EQ(box.defaultButton() ? box.defaultButton()->text() : QString(), "Nee");
+                  QPushButton* ja = nullptr;
+                  for (QAbstractButton* k : box.buttons())
+                      if (k->text() == u"Ja") ja = static_cast<QPushButton*>(k);
+                  ASSERT_TRUE(ja && ja->isVisible());
+                  QTest::mouseClick(ja, Qt::LeftButton);
+              }),
+              Antwoord::Ja);
+    EXPECT_EQ(antwoord(Knoppen::JaNeeStandaardNee, knop("Nee")), Antwoord::Nee);
+    EXPECT_EQ(antwoord(Knoppen::JaNee, toets(Qt::Key_Return)), Antwoord::Ja);
+    // The routine of the message layer asks in that form.
+    tlm::TestMeldingen t;
+    t.alsEnter = true;
+    EXPECT_FALSE(t.vraagVerwijderen("weg?"));
+    ASSERT_EQ(t.getoond.size(), 1u);
+    EXPECT_EQ(t.getoond[0].knoppen, Knoppen::JaNeeStandaardNee);
 }
 
 // A message taller than the screen (the console output of a failed optimiser run) keeps its

@@ -1,0 +1,78 @@
+#include "Terminalinvoer.h"
+
+#include "AccessBestand.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace tlm {
+
+bool IsWissing(const QString& opmerking) {
+    return opmerking.trimmed().compare(QLatin1String("RESULT ERASED"), Qt::CaseInsensitive) == 0;
+}
+
+namespace {
+
+// The day of a DateLog ("05/03/23 00:00:00" as Access writes it, or "2026-11-26").
+qint64 Dag(const QString& tekst) {
+    const QString d = tekst.trimmed().section(u' ', 0, 0);
+    if (d.isEmpty()) return 0;
+    QDate dag = QDate::fromString(d, Qt::ISODate);
+    if (!dag.isValid()) {
+        dag = QDate::fromString(d, QStringLiteral("MM/dd/yy"));
+        if (dag.isValid() && dag.year() < 1950) dag = dag.addYears(100);
+    }
+    if (!dag.isValid()) dag = QDate::fromString(d, QStringLiteral("MM/dd/yyyy"));
+    return dag.isValid() ? dag.toJulianDay() : 0;
+}
+
+// The time of a TimeLog ("12/30/99 20:14:05" as Access writes it, or "20:10:00").
+int Tijd(const QString& tekst) {
+    const QString t = tekst.trimmed().section(u' ', -1);
+    QTime uur = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
+    if (!uur.isValid()) uur = QTime::fromString(t, QStringLiteral("H:mm:ss"));
+    if (!uur.isValid()) uur = QTime::fromString(t, QStringLiteral("HH:mm"));
+    return uur.isValid() ? uur.msecsSinceStartOfDay() : -1;
+}
+
+long long Getal(const QString& t) {
+    bool ok = false;
+    const long long n = t.trimmed().toLongLong(&ok);
+    if (ok) return n;
+    const double d = t.trimmed().toDouble(&ok);
+    return ok ? static_cast<long long>(d) : -1;
+}
+
+}  // namespace
+
+StaandeInvoer LaatsteInvoer(const platform::AccessTabel& rd) {
+    const int cS = rd.kolom(QStringLiteral("Section")), cT = rd.kolom(QStringLiteral("Table")),
+              cR = rd.kolom(QStringLiteral("Round")), cB = rd.kolom(QStringLiteral("Board")),
+              cD = rd.kolom(QStringLiteral("DateLog")), cU = rd.kolom(QStringLiteral("TimeLog")),
+              cI = rd.kolom(QStringLiteral("ID")), cM = rd.kolom(QStringLiteral("Remarks"));
+    const auto veld = [&rd](std::size_t r, int k) { return k < 0 ? QString() : rd.rijen[r].value(k); };
+    using Sleutel = std::tuple<QString, long long, long long, long long>;
+    using Moment = std::tuple<qint64, int, long long, std::size_t>;
+    std::map<Sleutel, std::pair<Moment, std::size_t>> nieuwste;
+    StaandeInvoer uit;
+    for (std::size_t r = 0; r < rd.rijen.size(); ++r) {
+        const Sleutel k{veld(r, cS).trimmed().toUpper(), Getal(veld(r, cT)), Getal(veld(r, cR)), Getal(veld(r, cB))};
+        const Moment m{Dag(veld(r, cD)), Tijd(veld(r, cU)), Getal(veld(r, cI)), r};
+        auto [plek, nieuw] = nieuwste.try_emplace(k, m, r);
+        if (nieuw) continue;
+        ++uit.vervangen;
+        if (plek->second.first < m) plek->second = {m, r};
+    }
+    for (const auto& [k, w] : nieuwste) {
+        if (IsWissing(veld(w.second, cM))) ++uit.wissingen;
+        else uit.rijen.push_back(w.second);
+    }
+    std::sort(uit.rijen.begin(), uit.rijen.end());
+    return uit;
+}
+
+}  // namespace tlm
