@@ -270,9 +270,9 @@ TEST(modTLM, DeleteAndSpvdRoundTrip) {
     EXPECT_EQ(modTLM::LeesSPVDbestand(s.st), 0);
     EXPECT_EQ(s.st.FoutStatus, 0);
     EXPECT_EQ(s.st.DoelSpelverdelingTabel(16, 4), tlm::NaarEngelseKaarten(s.st.Bron.tabel(16, 4)));
-    modTLM::VerwijderSPVDbestand(s.st);
+    EXPECT_TRUE(modTLM::VerwijderSPVDbestand(s.st));
     EXPECT_FALSE(QFile::exists(s.st.SpelverdMap + "/SPVD-A.txt"));
-    modTLM::VerwijderSPVDbestand(s.st);  // a missing file is no failure
+    EXPECT_TRUE(modTLM::VerwijderSPVDbestand(s.st));  // a missing file is no failure
 }
 
 // The file dialog of the deal sources names its file kinds in Dutch.

@@ -1,5 +1,6 @@
 #include "ModNaarPVbestand.h"
 
+#include "Bestandsacties.h"
 #include "Bestanden.h"
 #include "Handgeschud.h"
 #include "Melding.h"
@@ -67,7 +68,11 @@ bool MaakNieuwBestand(Staat& st, HandgeschudStaat& h, const QString& invoer) {
         return false;
     }
     if (!naam.endsWith(QLatin1String(".zkd"))) naam += QStringLiteral(".zkd");
-    QDir().mkpath(st.ZKDMap);
+    QString mapFout;
+    if (!tlm::MaakMap(st.ZKDMap, &mapFout)) {
+        st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + naam + QStringLiteral("' kan niet worden aangemaakt.") + kPvCrLf + mapFout);
+        return false;
+    }
     h.HandgeschudBestand = QDir(st.ZKDMap).filePath(naam);
     if (QFileInfo::exists(h.HandgeschudBestand)) {
         const auto a = st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
