@@ -36,7 +36,7 @@ TEST_P(Vreemdegezichten, EveryFrameReadsItsOwnCardOrNothing) {
     // 135-137, 40; set 4 19-20, 76-77, 67-69, 18). The clubs of sets 2 and 3 and the spades of
     // set 1 of these prints are not read: their lists test the paper between the leaves, or
     // beside the spade's stem, where a club or spade of a font or of simple geometry has ink;
-    // and laid against those sets' own signs such a club lies nearer their spade.
+    // and laid against the signs of set 3 a heavy club lies nearer its spade than its club.
     static const int vloer[] = {0, 180, 120, 290, 165};
     static const int vloerPerKleur[5][4] = {{}, {14, 70, 80, 0}, {0, 45, 48, 17}, {0, 125, 120, 34}, {15, 65, 58, 15}};
     EXPECT_GE(n.goed, vloer[set]);
