@@ -35,6 +35,12 @@ void BM_VreemdeGezichten(benchmark::State& state) {
     state.counters["leeg"] = n.leeg;
     state.counters["fout"] = n.fout;
     state.counters["frames"] = n.totaal();
+    for (size_t k = 0; k < 4; ++k) {
+        const std::string kleur(1, "KRHS"[k]);
+        state.counters[kleur + "goed"] = n.goedPer[k];
+        state.counters[kleur + "leeg"] = n.leegPer[k];
+        state.counters[kleur + "fout"] = n.foutPer[k];
+    }
     state.counters["tijd/frame"] = benchmark::Counter(static_cast<double>(n.totaal()), benchmark::Counter::kIsIterationInvariantRate |
                                                                                        benchmark::Counter::kInvert) ;
     for (const QString& f : n.fouten) std::fprintf(stderr, "%s set %d wrong: %s\n", serieel ? "serial" : "motor", set, qPrintable(f));

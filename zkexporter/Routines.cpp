@@ -1,5 +1,6 @@
 #include "Routines.h"
 
+#include "Bestandsacties.h"
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "MappenIni.h"
@@ -92,7 +93,8 @@ void ZetMappen(Staat& st, int modus, const QString& map) {
     if (sessie.isEmpty() || !tlm::BestaatMap(sessie)) return;
     st.SessieMap = sessie;
     st.SpelverdMap = tlm::PadIn(sessie, QStringLiteral("SpelVerd"));
-    if (!tlm::BestaatMap(st.SpelverdMap)) QDir().mkdir(st.SpelverdMap);
+    // a deal folder that cannot be made is named when a line's deals are written into it
+    if (!tlm::BestaatMap(st.SpelverdMap)) static_cast<void>(tlm::MaakMap(st.SpelverdMap));
 }
 
 int LeesZKDini(Staat& st) {
@@ -112,9 +114,8 @@ int LeesZKDini(Staat& st) {
 }
 
 bool SchrijfZKDini(Staat& st) {
-    QDir().mkpath(st.ProgrammaMap);
     QString fout;
-    if (tlm::SchrijfRegelsAtomair(st.ZKDiniPad, {QStringLiteral("ALLEENBD=") + QString::number(st.AlleenBD ? 1 : 0),
+    if (tlm::MaakMap(st.ProgrammaMap, &fout) && tlm::SchrijfRegelsAtomair(st.ZKDiniPad, {QStringLiteral("ALLEENBD=") + QString::number(st.AlleenBD ? 1 : 0),
                                                  QStringLiteral("CONVERTENG=") + QString::number(st.ConvertEng ? 1 : 0)},
                                   &fout))
         return true;

@@ -408,7 +408,7 @@ void frmMain::cmdSCVerwijder_Click() {
                           kHfdCrLf + QStringLiteral("U gaat de spelverdeling van lijn ") + st.DoelLijn + QStringLiteral(" verwijderen!") +
                               kHfdCrLf + kHfdCrLf + QStringLiteral("Weet u dat zeker?") + kHfdCrLf,
                           QString(), tlm::Knoppen::OKAnnuleren) == tlm::Antwoord::OK)
-        modTLM::VerwijderSPVDbestand(st);
+        static_cast<void>(modTLM::VerwijderSPVDbestand(st));  // a file that stays is said; the strip shows the folder as it is
     BijwerkenPic4NBB();
 }
 

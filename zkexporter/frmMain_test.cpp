@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include "Vensterkeuring.h"
 
+#include "Toetsbestanden.h"
+
 #include <gtest/gtest.h>
 
 // Every window these tests show is checked when it is hidden or closed.
@@ -421,6 +423,33 @@ TEST(frmMain, DeleteAsksFirst) {
     f.cmdSCVerwijder_Click();
     EXPECT_FALSE(QFile::exists(pad));
     EXPECT_EQ(f.pic4->beeld().pixelColor(3, 22), kStrookOmlijnd);  // the strip shows the empty line
+}
+
+// A deal file that cannot be removed (its folder made unchangeable) stays, and that is said,
+// naming the file; the strip shows the line's boards, which are still there.
+TEST(frmMain, ADealFileThatStaysIsSaid) {
+    Club c;
+    frmMain& f = c.start();
+    f.Laden();
+    const QString pad = c.st.SpelverdMap + "/SPVD-A.txt";
+    ASSERT_TRUE(QFile::exists(pad));
+    const QColor gevuld = f.pic4->beeld().pixelColor(3, 22);
+    ASSERT_NE(gevuld, kStrookOmlijnd);
+    {
+        tlm::toets::Onveranderbaar vast(c.st.SpelverdMap);
+        if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+        c.m.antwoorden.push_back(tlm::Antwoord::OK);
+        f.cmdSCVerwijder_Click();
+        EXPECT_TRUE(QFile::exists(pad));
+        EXPECT_TRUE(c.m.teksten().last().startsWith("De spelverdeling van lijn A is niet verwijderd.\r\n\r\nHet bestand '" +
+                                                     QDir::toNativeSeparators(pad) + "' kan niet worden verwijderd: "))
+            << c.m.teksten().last().toStdString();
+        EXPECT_EQ(f.pic4->beeld().pixelColor(3, 22), gevuld);
+    }
+    c.m.antwoorden.push_back(tlm::Antwoord::OK);
+    f.cmdSCVerwijder_Click();
+    EXPECT_FALSE(QFile::exists(pad));
+    EXPECT_EQ(f.pic4->beeld().pixelColor(3, 22), kStrookOmlijnd);
 }
 
 TEST(MaakPDFperLijn, DateOfTheSession) {

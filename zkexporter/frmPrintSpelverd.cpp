@@ -1,5 +1,6 @@
 #include "frmPrintSpelverd.h"
 
+#include "Bestandsacties.h"
 #include "Vensterhulp.h"
 #include "Bestanden.h"
 #include "Melding.h"
@@ -84,7 +85,9 @@ int MaakPDFperLijn(Staat& st, const tlm::SpelbladInstelling& basis, tlm::Printer
             } else {
                 // Proposed in the session's PDF folder (else the suite's), under its own name.
                 const QString map = !ussMap.isEmpty() ? ussMap : st.PdfMap;
-                if (!map.isEmpty()) QDir().mkpath(map);
+                // a folder that cannot be made: the dialog starts elsewhere, and the writing
+                // names what fails
+                if (!map.isEmpty()) static_cast<void>(tlm::MaakMap(map));
                 doel = st.meldingen.kiesOpslaanBestandMetFilter(QStringLiteral("PDF-bestand opslaan: ") + naam,
                                                                 map.isEmpty() ? naam : tlm::PadIn(map, naam),
                                                                 QStringLiteral("PDF-bestanden (*.pdf)"));

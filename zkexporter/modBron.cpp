@@ -81,10 +81,10 @@ int LeesBronBestand(Staat& st, const QString& pad) {
 QString BronFilter(int keuze) {
     // names from Windows may be in capitals: both spellings are offered
     switch (keuze) {
-    case 1: return QStringLiteral("Playbridge Files (*.html *.HTML)");
-    case 2: return QStringLiteral("Excel CSV Files (*.CSV *.csv)");
+    case 1: return QStringLiteral("Playbridge-pagina's (*.html *.HTML)");
+    case 2: return QStringLiteral("Excel CSV-bestanden (*.CSV *.csv)");
     default:
-        return QStringLiteral("Bigdeal Files (*.pbn *.csv *.bri *.dge *.dup *.dlm *.PBN *.CSV *.BRI *.DGE *.DUP *.DLM);;All Files (*)");
+        return QStringLiteral("Spelverdelingen (*.pbn *.csv *.bri *.dge *.dup *.dlm *.PBN *.CSV *.BRI *.DGE *.DUP *.DLM);;Alle bestanden (*)");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "modTLM.h"
 
+#include "Bestandsacties.h"
+
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Kaartnotatie.h"
@@ -175,9 +177,13 @@ void LeesSPVDbestandMeld(Staat& st) {
                               QStringLiteral("' kan niet (helemaal) worden gelezen."));
 }
 
-void VerwijderSPVDbestand(Staat& st) {
+bool VerwijderSPVDbestand(Staat& st) {
     const QString pad = SpvdPad(st);
-    if (!pad.isEmpty()) QFile::remove(pad);
+    QString fout;
+    if (pad.isEmpty() || tlm::VerwijderBestand(pad, &fout)) return true;
+    st.meldingen.waarschuwing(QStringLiteral("De spelverdeling van lijn ") + st.DoelLijn + QStringLiteral(" is niet verwijderd.") + kTlmCrLf +
+                              kTlmCrLf + fout);
+    return false;
 }
 
 QString PBNbestandsnaam(const Staat& st, const QString& extensie) {
@@ -198,7 +204,13 @@ int BewaarPBN(Staat& st) {
     const QString tekst = tlm::modConvertToPBN::MaakPBNtekst(st.DoelSpelverdelingTabel);
     const QString map = tlm::PadIn(st.HoofdMap, QStringLiteral("BridgeZK/BigDeal/Spelverdeling_UitZittingen"));
     const QString naam = PBNbestandsnaam(st, QStringLiteral("pbn"));
-    QDir().mkpath(map);
+    QString mapFout;
+    if (!tlm::MaakMap(map, &mapFout)) {
+        st.FoutStatus = 1;
+        st.meldingen.informatie(QStringLiteral("Er is een probleem met het opslaan van de spelverdeling.") + kTlmCrLf + mapFout + kTlmCrLf +
+                                kTlmCrLf + QStringLiteral("Deze aktie wordt afgebroken!") + kTlmCrLf);
+        return 1;
+    }
     if (!tlm::IsEnkeleNaam(naam) || !tlm::SchrijfAtomair(tlm::PadIn(map, naam), tlm::NaarCp1252(tekst + kTlmCrLf))) {
         st.FoutStatus = 1;
         st.meldingen.informatie(QStringLiteral("Er is een probleem met het opslaan van de spelverdeling.") + kTlmCrLf + kTlmCrLf +

@@ -40,7 +40,9 @@ QStringList SPVDregels(const Staat& st);
 [[nodiscard]] int LeesSPVDbestand(Staat& st);
 // The same, and a file that is there but cannot be read whole said, naming it.
 void LeesSPVDbestandMeld(Staat& st);
-void VerwijderSPVDbestand(Staat& st);
+// Removes the line's deal file; false when it is there and cannot be removed, which is said,
+// naming the file and the reason (the file stays as it was).
+[[nodiscard]] bool VerwijderSPVDbestand(Staat& st);
 // The PBN file name of the chosen line ("Dinsdag-12_LijnA.pbn", "Winter_Ro3_Zi2_LijnB.pbn").
 QString PBNbestandsnaam(const Staat& st, const QString& extensie);
 // Saves the chosen line's deals as PBN in BridgeZK/BigDeal/Spelverdeling_UitZittingen.

@@ -1,4 +1,5 @@
 #include "modTLM.h"
+#include "modBron.h"
 
 #include "Bestanden.h"
 #include "Kaartnotatie.h"
@@ -269,9 +270,17 @@ TEST(modTLM, DeleteAndSpvdRoundTrip) {
     EXPECT_EQ(modTLM::LeesSPVDbestand(s.st), 0);
     EXPECT_EQ(s.st.FoutStatus, 0);
     EXPECT_EQ(s.st.DoelSpelverdelingTabel(16, 4), tlm::NaarEngelseKaarten(s.st.Bron.tabel(16, 4)));
-    modTLM::VerwijderSPVDbestand(s.st);
+    EXPECT_TRUE(modTLM::VerwijderSPVDbestand(s.st));
     EXPECT_FALSE(QFile::exists(s.st.SpelverdMap + "/SPVD-A.txt"));
-    modTLM::VerwijderSPVDbestand(s.st);  // a missing file is no failure
+    EXPECT_TRUE(modTLM::VerwijderSPVDbestand(s.st));  // a missing file is no failure
+}
+
+// The file dialog of the deal sources names its file kinds in Dutch.
+TEST(modBron, TheFileKindsAreDutch) {
+    EXPECT_EQ(zkexporter::modBron::BronFilter(0),
+              "Spelverdelingen (*.pbn *.csv *.bri *.dge *.dup *.dlm *.PBN *.CSV *.BRI *.DGE *.DUP *.DLM);;Alle bestanden (*)");
+    EXPECT_EQ(zkexporter::modBron::BronFilter(1), "Playbridge-pagina's (*.html *.HTML)");
+    EXPECT_EQ(zkexporter::modBron::BronFilter(2), "Excel CSV-bestanden (*.CSV *.csv)");
 }
 
 }  // namespace modtlm_test

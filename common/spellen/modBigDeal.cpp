@@ -524,12 +524,14 @@ int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBro
     bool inSpel = false;
     for (qsizetype nr = 0; nr < regels->size(); ++nr) {
         const QString& r = regels->at(nr);
+        // the copy grows with the file: a file of more boards than the table holds is read to
+        // its end, and its reader takes the first ones with the too-many message
+        if (vrij + 1 >= lijst.size()) {
+            lijst.resize(lijst.size() + 200);
+            bronRegels.resize(bronRegels.size() + 200, 0);
+        }
         if (BigDealAlleenWit(r)) {
             if (inSpel) {
-                if (vrij >= 200) {
-                    m.waarschuwing(fout);
-                    return 1;
-                }
                 ++vrij;
                 inSpel = false;
             }
@@ -541,10 +543,6 @@ int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBro
         if (!BigDealBegintMet(tag, QLatin1String("[DEAL ")) && !BigDealBegintMet(tag, QLatin1String("[VULNERABLE")) &&
             !BigDealBegintMet(tag, QLatin1String("[DEALER")) && !BigDealBegintMet(tag, QLatin1String("[BOARD")))
             continue;
-        if (vrij >= 200) {
-            m.waarschuwing(fout);
-            return 1;
-        }
         bronRegels[static_cast<size_t>(vrij)] = static_cast<int>(nr) + 1;
         lijst[vrij++] = r;
         inSpel = true;
@@ -709,6 +707,13 @@ int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m) {
             const QStringView letters = QStringView(item).mid(item.indexOf(u'=') + 1).left(26);
             if (letters == kPlaatshouder) continue;
             const int regelNr = static_cast<int>(nr) + 1;
+            // the letters of the seat pairs are small; in capitals (a file edited by hand, or
+            // written by another program) they hold no card
+            if (std::any_of(letters.begin(), letters.end(), [](QChar c) { return c >= u'A' && c <= u'P'; }))
+                return BigDealWeiger(pad, t, m, BigDealRegel(regelNr),
+                                     QStringLiteral("de kaarten van spel %1 staan in hoofdletters; in een DLM-bestand zijn het "
+                                                    "kleine letters (a tot en met p)")
+                                         .arg(n));
             if (regelVan[static_cast<size_t>(n)] != 0) return BigDealDubbel(pad, t, m, n, regelVan[static_cast<size_t>(n)], regelNr);
             regelVan[static_cast<size_t>(n)] = regelNr;
             t.tabel(n, 1) = QString::number(n);

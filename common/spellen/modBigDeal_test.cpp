@@ -199,23 +199,22 @@ TEST(LeesPBN, BordenGeverEnEersteHand) {
 }
 
 TEST(LeesPBN, KopieVanTweehonderdRegels) {
+    // Boards beyond the table have no row: of 37, 40 or 120 boards (a copy of more than two
+    // hundred lines) boards 1 to 36 are taken, with the too-many message.
     Map m;
-    QByteArray inhoud;
-    for (int b = 1; b <= 40; ++b) inhoud += PbnBord(b, "N", "None", kDealN);
-    TestMeldingen mel;
-    SpelTabel t;
-    EXPECT_EQ(1, modBigDealPBN::LeesPBNBestand(m.schrijf("veertig.pbn", inhoud), t, mel));
-    EXPECT_EQ("\r\nBij het lezen van dit PBN-formaat is een fout opgetreden!\r\n", mel.teksten().value(0));
-    // 37 boards fit in the copy; board 37 has no row: boards 1 to 36 are taken, with the
-    // too-many message
-    inhoud.clear();
-    for (int b = 1; b <= 37; ++b) inhoud += PbnBord(b, "N", "None", kDealN);
-    TestMeldingen mel2;
-    EXPECT_EQ(0, modBigDealPBN::LeesPBNBestand(m.schrijf("zevendertig.pbn", inhoud), t, mel2));
-    EXPECT_EQ(QStringList{"\r\nEr zijn meer dan 36 spellen in dit bestand.\r\nEr worden 36 spellen genomen.\r\n"}, mel2.teksten());
-    EXPECT_EQ(1, t.laag);
-    EXPECT_EQ(36, t.hoog);
-    EXPECT_EQ("AHVB1098765432", t.tabel(36, 4));
+    for (int aantal : {37, 40, 120}) {
+        SCOPED_TRACE(aantal);
+        QByteArray inhoud;
+        for (int b = 1; b <= aantal; ++b) inhoud += PbnBord(b, "N", "None", kDealN);
+        TestMeldingen mel;
+        SpelTabel t;
+        EXPECT_EQ(0, modBigDealPBN::LeesPBNBestand(m.schrijf(QStringLiteral("spellen%1.pbn").arg(aantal), inhoud), t, mel));
+        EXPECT_EQ(QStringList{"\r\nEr zijn meer dan 36 spellen in dit bestand.\r\nEr worden 36 spellen genomen.\r\n"}, mel.teksten());
+        EXPECT_EQ(1, t.laag);
+        EXPECT_EQ(36, t.hoog);
+        EXPECT_EQ("AHVB1098765432", t.tabel(36, 4));
+        EXPECT_EQ("AHVB1098765432", t.tabel(1, 4));
+    }
 }
 
 TEST(LeesCSV, GeverUitHetBestandEnKopregel) {
@@ -278,6 +277,8 @@ TEST(LeesBigDealBestand, BoardNumbersHeadingAndEndCharacter) {
     };
     const Geval gevallen[] = {
         {"zevendertig.pbn", reeks(pbn, 1, 37), 1, 36, {teVeel}},
+        {"veertig.pbn", reeks(pbn, 1, 40), 1, 36, {teVeel}},
+        {"honderd.pbn", reeks(pbn, 1, 100), 1, 36, {teVeel}},
         {"veertig.csv", reeks(csv, 1, 40), 1, 36, {teVeel}},
         // a board above 36 among smaller ones: the boards before it are taken, not those after
         {"gat.pbn", reeks(pbn, 1, 3) + pbn("40") + reeks(pbn, 4, 5), 1, 3, {teVeel}},
@@ -457,6 +458,26 @@ TEST(LeesDLM, TheRangeIsTheBoardsRead) {
         EXPECT_EQ(t.laag, g.laag) << g.van << "-" << g.tot;
         EXPECT_EQ(t.hoog, g.hoog) << g.van << "-" << g.tot;
     }
+}
+
+// A DLM file whose seat-pair letters are capitals holds no card there: it is refused, naming
+// its line and saying that the letters are small; the same board in small letters loads.
+TEST(LeesDLM, CapitalLettersAreRefusedWithTheirReason) {
+    Map m;
+    const QByteArray kop = "From board=1\r\nTo board=2\r\n";
+    const QByteArray klein = "Board 01=aaaaaaffffffkkkkkkppppppbo\r\n", groot = "Board 02=AAAAAAFFFFFFKKKKKKPPPPPPBO\r\n";
+    TestMeldingen mel;
+    SpelTabel t;
+    EXPECT_EQ(1, LeesBigDealBestand(m.schrijf("groot.DLM", kop + klein + groot), t, mel, BigDealOpties{}));
+    EXPECT_EQ(QStringList{"Regel 4 van het bestand 'groot.DLM': de kaarten van spel 2 staan in hoofdletters; in een DLM-bestand zijn "
+                          "het kleine letters (a tot en met p).\r\n\r\nEr worden geen spellen geladen."},
+              mel.teksten());
+    EXPECT_EQ(0, t.hoog);
+    EXPECT_TRUE(t.tabel(1, 4).isEmpty());
+    TestMeldingen mel2;
+    EXPECT_EQ(0, LeesBigDealBestand(m.schrijf("klein.dlm", kop + klein + groot.toLower().replace("board", "Board")), t, mel2, BigDealOpties{}));
+    EXPECT_TRUE(mel2.teksten().isEmpty()) << mel2.teksten().join("|").toStdString();
+    EXPECT_EQ(2, t.hoog);
 }
 
 }  // namespace modbigdeal_test

@@ -64,6 +64,12 @@ double KaartTekenaar::Schaal() const {
     return set < 1 || set > 4 || kt_.SymbPositie.A <= 0 ? 0.0 : (tekenPrintBreedte(set) + 1) / kt_.SymbPositie.A;
 }
 
+QTransform KaartTekenaar::NaarBeeld() const {
+    const double s = Schaal();
+    const double cy = kBeeldHoogte * kMmPerPixel / 2 + kt_.SymbPositie.F;
+    return QTransform(s / kMmPerPixel, 0, 0, -s / kMmPerPixel, kTekenLinks / kMmPerPixel, cy / kMmPerPixel);
+}
+
 double KaartTekenaar::PrintBreedte() const {
     const double s = Schaal();
     return s > 0 ? tekenPrintBreedte(kt_.KaartsoortNr) / s : 0.0;
@@ -89,10 +95,7 @@ QImage KaartTekenaar::tekenPaden(const QPainterPath& kleurteken, const QPainterP
     img.fill(kTekenPapier);
     const double s = Schaal();
     if (s <= 0) return img;
-    const double cy = kBeeldHoogte * kMmPerPixel / 2 + kt_.SymbPositie.F;
-    // card units (x from the print's left edge, y up from the symbol line) to frame pixels
-    const QTransform kaartNaarBeeld =
-        QTransform(s / kMmPerPixel, 0, 0, -s / kMmPerPixel, kTekenLinks / kMmPerPixel, cy / kMmPerPixel) * naarFrame;
+    const QTransform kaartNaarBeeld = NaarBeeld() * naarFrame;
 
     QPainter pt(&img);
     pt.setRenderHint(QPainter::Antialiasing, true);

@@ -45,6 +45,9 @@ public:
     // strokes `rand` card units heavier (below 0: lighter); with the frame of a court picture
     // of "Nederlands-1" when `hofkader`.
     QImage FrameMetTekens(const QPainterPath& kleurteken, const QPainterPath& rangteken, double rand = 0, bool hofkader = false) const;
+    // Card units as the frames lay them (x from the print's left edge, y up from the symbol
+    // line) to frame pixels.
+    QTransform NaarBeeld() const;
     // picture units per card unit of the drawn print, and its width in card units
     double Schaal() const;
     double PrintBreedte() const;

@@ -413,8 +413,26 @@ inline QImage VreemdFrame(const KaartTekenaar& t, int set, int kleurNr, int rang
 
 struct VreemdeTelling {
     int goed = 0, leeg = 0, fout = 0;
+    // the same per suit of the card drawn: clubs, diamonds, hearts, spades
+    std::array<int, 4> goedPer{}, leegPer{}, foutPer{};
     QStringList fouten;  // "face, fault: card>read"
     int totaal() const { return goed + leeg + fout; }
+    // counts a reading of a card of suit 16..19: right, nothing, or another card
+    void tel(int kleur, const QString& code, const QString& gelezen) {
+        const auto k = static_cast<size_t>(kleur - 16);
+        int& n = gelezen == code ? goed : gelezen.isEmpty() ? leeg : fout;
+        std::array<int, 4>& per = gelezen == code ? goedPer : gelezen.isEmpty() ? leegPer : foutPer;
+        ++n;
+        ++per[k];
+    }
+    // "right/empty/wrong" per suit, as K 12/80/0 R ...
+    QString perKleur() const {
+        QString t;
+        for (int k = 0; k < 4; ++k)
+            t += QStringLiteral("%1%2 %3/%4/%5").arg(k ? QStringLiteral("  ") : QString()).arg(QLatin1Char("KRHS"[k]))
+                     .arg(goedPer[static_cast<size_t>(k)]).arg(leegPer[static_cast<size_t>(k)]).arg(foutPer[static_cast<size_t>(k)]);
+        return t;
+    }
 };
 
 // Reads the table for the active set with `h` (its probing as the build sets it). Of the frames
@@ -436,10 +454,8 @@ inline VreemdeTelling LeesVreemdeGezichten(Herkenning& h, const KaartTekenaar& t
                 const size_t v = i % nV, k = (i / nV) % nK, r = i / (nV * nK);
                 h.pic1 = Beeld(VreemdFrame(t, set, kleurNr, rangNr, b.rangen[r], b.kleuren[k], fouten[v], gen));
                 modHerkenning::LeesKaart(h);
-                if (h.GelezenKaartCode == code) ++n.goed;
-                else if (h.GelezenKaartCode.isEmpty()) ++n.leeg;
-                else {
-                    ++n.fout;
+                n.tel(kleurNr, code, h.GelezenKaartCode);
+                if (!h.GelezenKaartCode.isEmpty() && h.GelezenKaartCode != code) {
                     n.fouten << b.rangen[r].naam + u'/' + b.kleuren[k].naam + u'/' + QString::fromStdString(fouten[v].naam) + QStringLiteral(": ") + code +
                                     u'>' + h.GelezenKaartCode;
                 }

@@ -10,6 +10,7 @@
 #include <QTransform>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -36,25 +37,35 @@ bool herkenLoopt(float v, float eind, float stap) { return stap >= 0 ? v <= eind
 // would move their hits by a whole step, and every sample point with them.
 constexpr float kHerkenFijn = static_cast<float>(zorkan::kMmPerPixel / 2);
 
-// How a reading must hold. Its sample points match also a little beside their place, each
-// way (kHerkenBuur, card units), and those of no other suit or rank whose box fits match there
-// or a little beside. The symbol's and the letter's box fit the set's print: length and half
-// height at most kHerkenVakMarge more and kHerkenVakKorter less (blur takes the thin tips of
-// a print), the letter's middle across the line within kHerkenMiddenMarge (card units). The
-// picture's sign, held against every suit's (every rank's) own sign laid into that box with
-// kHerkenVormRuimte (card units) of room each way, is clearly the nearest to the sign read: its
-// own deviation within a bound, every other's well beyond it. The bounds and margins hold for
-// faces of other prints under turns, blur, shear, zoom, noise and heavier or lighter strokes:
-// such a face reads as its own card or not at all. The symbol's line slopes at most
-// kHerkenMaxHelling; a slope under kHerkenGeenHelling is none.
+// How a reading must hold. The sample points read as the card type's lists say: the first suit
+// (the first rank) whose points all match. Another list comes near when it matches a little
+// beside its place (kHerkenBuur, card units, each way) or misses one point only. The symbol's
+// and the letter's box fit the set's print: length and half height at most kHerkenVakMarge more
+// and kHerkenVakKorter less (blur takes the thin tips of a print), the letter's middle across
+// the line within kHerkenMiddenMarge (card units). The picture's sign is held against every
+// suit's (every rank's) own sign laid into that box with kHerkenVormRuimte (card units) of room
+// each way, and the sign read must be the nearest of them by the margins below. The bounds and
+// margins hold for faces of other prints under turns, blur, shear, zoom, noise and heavier or
+// lighter strokes: such a face reads as its own card or not at all. The symbol's line slopes at
+// most kHerkenMaxHelling; a slope under kHerkenGeenHelling is none.
 constexpr float kHerkenBuur = 0.03f;
-constexpr float kHerkenVakMarge = 0.3f, kHerkenVakKorter = 0.5f;
+constexpr float kHerkenVakMarge = 0.3f, kHerkenVakKorter = 0.8f;
 constexpr float kHerkenMiddenMarge = 0.45f;
 constexpr float kHerkenVormRuimte = 0.15f;
-struct HerkenMarge {
-    float grens, factor, marge;
+// The outline comparison's word on a sign read by the sample points: its own deviation at most
+// `grens`; every other sign compared at least `factor` times it plus `marge` beyond it, or, a
+// sign whose list comes near the picture too, `nabijFactor` times it plus `nabijMarge`. Between
+// two signs whose lists both (nearly) hold the outlines decide, and may do so by less; a sign
+// whose list stays far must lie clearly further, for a face of another print can meet the few
+// points of a list by its shape alone (a club of a heavy print meets a spade's).
+struct HerkenOordeel {
+    float grens, factor, marge, nabijFactor, nabijMarge;
 };
-constexpr HerkenMarge kHerkenKleurMarge{0.3f, 3.0f, 0.05f}, kHerkenRangMarge{0.45f, 3.0f, 0.05f};
+constexpr HerkenOordeel kHerkenKleurOordeel{0.3f, 2.0f, 0.06f, 1.5f, 0.03f}, kHerkenRangOordeel{0.45f, 3.0f, 0.05f, 1.5f, 0.03f};
+// A suit whose list holds nowhere where the scans laid it is looked for a little beside: the
+// list moved by up to kHerkenNaastRingen steps of kHerkenNaastStap (card units) each way.
+constexpr float kHerkenNaastStap = 0.1f;
+constexpr int kHerkenNaastRingen = 2;
 constexpr float kHerkenMaxHelling = 0.09f, kHerkenGeenHelling = 0.007f;
 // The slope of the symbol's line is looked for within 6 degrees each way, in tenths of a degree.
 constexpr double kHerkenMaxHoek = 6 * 3.14159265358979 / 180, kHerkenHoekStap = 0.1 * 3.14159265358979 / 180;
@@ -154,19 +165,6 @@ bool herkenOmtrekAannemelijk(const Herkenning& h) {
     return true;
 }
 
-// Whether list k also matches with all its points moved a little, each way along and across
-// the line: a match that rests on the edge of a stroke, or on a lucky place of the scans, is
-// no reading.
-bool herkenRuimMatch(Herkenning& h, int k, float s, const HerkenLigging& l, float d) {
-    for (const auto& [dx, dy] : {std::pair{d, 0.0f}, {-d, 0.0f}, {0.0f, d}, {0.0f, -d}}) {
-        HerkenLigging v = l;
-        v.x0 += dx;
-        v.lijn += dy + l.helling * dx;
-        if (!herkenSamples(h, k, s, v, false)) return false;
-    }
-    return true;
-}
-
 // Whether list k matches a little beside where `l` lays it, any of the four ways.
 bool herkenMatchtBij(Herkenning& h, int k, float s, const HerkenLigging& l, float d) {
     for (const auto& [dx, dy] : {std::pair{d, 0.0f}, {-d, 0.0f}, {0.0f, d}, {0.0f, -d}}) {
@@ -178,6 +176,27 @@ bool herkenMatchtBij(Herkenning& h, int k, float s, const HerkenLigging& l, floa
     return false;
 }
 
+// How many points of list k fail where `l` lays it.
+int herkenMissers(Herkenning& h, int k, float s, const HerkenLigging& l) {
+    const float c = 1.0f / std::sqrt(1.0f + l.helling * l.helling), sn = l.helling * c;
+    int mis = 0;
+    const auto& lijst = h.kt.KXa[static_cast<size_t>(k)];
+    for (int p = 1; p <= 20; ++p) {
+        const float x = lijst[static_cast<size_t>(2 * p - 1)];
+        const float y = lijst[static_cast<size_t>(2 * p)];
+        if (x == 0.0f) break;
+        const float u = l.rek * std::fabs(x);
+        if ((x > 0) != herkenDonker(h, s * (l.x0 + u * c + y * sn), s * (l.lijn + u * sn - y * c))) ++mis;
+    }
+    return mis;
+}
+
+// Whether list k comes near the picture where `l` lays it: its points all match there or a
+// little beside it, or all but one match there.
+bool herkenKomtNabij(Herkenning& h, int k, float s, const HerkenLigging& l, float d) {
+    return herkenMissers(h, k, s, l) <= 1 || herkenMatchtBij(h, k, s, l, d);
+}
+
 // A length or half height of the picture's sign against the set's.
 bool herkenMaatPast(float gemeten, float eigen) { return gemeten <= eigen + kHerkenVakMarge && gemeten >= eigen - kHerkenVakKorter; }
 
@@ -186,21 +205,6 @@ int herkenAantalPunten(const Herkenning& h, int k) {
     int n = 0;
     while (n < 20 && lijst[static_cast<size_t>(2 * n + 1)] != 0.0f) ++n;
     return n;
-}
-
-// No suit but `kleur` matches the symbol, neither where it lies nor a little beside it.
-bool herkenEnigeKleur(Herkenning& h, int kleur, float s, const HerkenLigging& l, float d) {
-    for (int c = 16; c <= 19; ++c) {
-        if (c == kleur) continue;
-        if (herkenSamples(h, c, s, l, false)) return false;
-        for (const auto& [dx, dy] : {std::pair{d, 0.0f}, {-d, 0.0f}, {0.0f, d}, {0.0f, -d}}) {
-            HerkenLigging v = l;
-            v.x0 += dx;
-            v.lijn += dy + l.helling * dx;
-            if (herkenSamples(h, c, s, v, false)) return false;
-        }
-    }
-    return true;
 }
 
 // The greys of the picture's pixels as the build reads them, read straight from its rows;
@@ -467,15 +471,18 @@ std::vector<float> herkenVormAfwijkingen(const Herkenning& h, float s, const std
     return uitkomst;
 }
 
-// Whether sign `gekozen` is clearly the nearest of the signs van..tot that were compared (a
-// deviation below 0: not compared): its own deviation at most `grens`, every other's at least
-// `factor` times it plus `marge`. A sign not compared is not read.
-bool herkenDuidelijkBeste(const std::array<float, 20>& afwijking, int gekozen, int van, int tot, const HerkenMarge& m) {
+// Whether the outline comparison lets sign `gekozen` stand among the signs van..tot that were
+// compared (a deviation below 0: not compared), `nabij` marking those whose lists come near the
+// picture too. A sign not compared is not read.
+bool herkenVormStaatToe(const std::array<float, 20>& afwijking, int gekozen, int van, int tot, const std::array<bool, 20>& nabij,
+                        const HerkenOordeel& m) {
     const float eigen = afwijking[static_cast<size_t>(gekozen)];
     if (eigen < 0 || eigen > m.grens) return false;
-    for (int k = van; k <= tot; ++k)
-        if (k != gekozen && afwijking[static_cast<size_t>(k)] >= 0 && afwijking[static_cast<size_t>(k)] < m.factor * eigen + m.marge)
-            return false;
+    for (int k = van; k <= tot; ++k) {
+        const float ander = afwijking[static_cast<size_t>(k)];
+        if (k == gekozen || ander < 0) continue;
+        if (nabij[static_cast<size_t>(k)] ? ander < m.nabijFactor * eigen + m.nabijMarge : ander < m.factor * eigen + m.marge) return false;
+    }
     return true;
 }
 
@@ -847,24 +854,41 @@ void LeesKaart(Herkenning& h) {
 
     // stage 6: suit
     int kleur = 0;
-    const HerkenLigging kleurLigging{SB, lijnBij(SB), helling, 1.0f};
+    const HerkenLigging kleurLigging0{SB, lijnBij(SB), helling, 1.0f};
+    HerkenLigging kleurLigging = kleurLigging0;
     for (int c = 16; c <= 19; ++c)
         if (herkenSamples(h, c, s, kleurLigging)) {
             if (h.ToonSamples1) ToonSamplesDim(h);
             kleur = c;
             break;
         }
-    // The samples must point to one suit of the set, clearly: when another suit matches as
-    // well, or the suit's own points hold only just where they lie, the symbol is not what the
-    // set prints (a smudge, a fold, another kind of card). The symbol must also be as long and
-    // as high as the set prints that suit, on a line that slopes little, and hold against the
-    // set's own sign of that suit.
+    // A sign that lies a little beside where the scans put it (the foot of another print, a
+    // card a little askew): the lists laid beside, nearest first, in the order of the suits.
+    for (int ring = 1; ring <= kHerkenNaastRingen && kleur == 0; ++ring)
+        for (int ix = -ring; ix <= ring && kleur == 0; ++ix)
+            for (int iy = -ring; iy <= ring && kleur == 0; ++iy) {
+                if (std::max(std::abs(ix), std::abs(iy)) != ring) continue;
+                HerkenLigging v = kleurLigging0;
+                v.x0 += static_cast<float>(ix) * kHerkenNaastStap;
+                v.lijn += (static_cast<float>(iy) + helling * static_cast<float>(ix)) * kHerkenNaastStap;
+                for (int c = 16; c <= 19; ++c)
+                    if (herkenSamples(h, c, s, v)) {
+                        if (h.ToonSamples1) ToonSamplesDim(h);
+                        kleur = c;
+                        kleurLigging = v;
+                        break;
+                    }
+            }
+    // The other suits whose lists come near the symbol too: between those and the suit read the
+    // outline comparison below decides.
+    std::array<bool, 20> kleurNabij{};
     if (kleur != 0) {
         const auto bewaard = h.SamplesDim;
-        if (!herkenEnigeKleur(h, kleur, s, kleurLigging, kHerkenBuur) || !herkenRuimMatch(h, kleur, s, kleurLigging, kHerkenBuur))
-            kleur = 0;
+        for (int c = 16; c <= 19; ++c) kleurNabij[static_cast<size_t>(c)] = c != kleur && herkenKomtNabij(h, c, s, kleurLigging, kHerkenBuur);
         h.SamplesDim = bewaard;
     }
+    // The symbol must be as long and as high as the set prints that suit, on a line that slopes
+    // little.
     if (SB == 0.0f || SE == 0.0f) kleur = 0;
     if (kleur != 0 && beschreven) {
         const Tekenvak& v = vakken[static_cast<size_t>(kleur)];
@@ -874,7 +898,7 @@ void LeesKaart(Herkenning& h) {
             kleur = 0;
     }
     // The symbol held against every suit's own sign, laid into the box where it was found: the
-    // suit read must be clearly the nearest.
+    // suit read must be the nearest, clearly so against a suit whose list stays far.
     if (kleur != 0 && beschreven) {
         const QRectF vak(SB, -as.half, as.einde - SB, 2 * as.half);
         std::vector<QPainterPath> vormen;
@@ -887,9 +911,9 @@ void LeesKaart(Herkenning& h) {
                                                              QTransform::fromTranslate(vak.left(), vak.top()))
                                                                 .map(eigen));
         }
-        const std::vector<float> afwijking = herkenVormAfwijkingen(h, s, vormen, kleurLigging);
+        const std::vector<float> afwijking = herkenVormAfwijkingen(h, s, vormen, kleurLigging0);
         for (int c = 16; c <= 19; ++c) h.Vormafwijking[static_cast<size_t>(c)] = afwijking[static_cast<size_t>(c - 16)];
-        if (!herkenDuidelijkBeste(h.Vormafwijking, kleur, 16, 19, kHerkenKleurMarge)) kleur = 0;
+        if (!herkenVormStaatToe(h.Vormafwijking, kleur, 16, 19, kleurNabij, kHerkenKleurOordeel)) kleur = 0;
     }
     if (kleur != 0) {
         h.FaseNr = 6;
@@ -990,36 +1014,42 @@ void LeesKaart(Herkenning& h) {
         // the symbol. Likewise a letter about as wide as the set prints it; without its begin or
         // end the letter was not found at all.
         if (!lichtVoorLetter || (rang != 0 && !rekPast(rang))) rangTekst.clear();
-        // The letter must be the set's own sign of that rank, laid into the box it was found in:
-        // a letter of another print may meet the few points of a rank it is not.
-        // Every rank that may be tried is laid into that box too: the rank read must be clearly
-        // the nearest of them.
+        // The other ranks whose box fits and whose lists come near the letter in any attempt:
+        // between those and the rank read the outline comparison decides. Without a
+        // description of the print there is no outline to decide by: another rank that
+        // matches, or matches a little beside, undoes the reading, except a later rank with a
+        // shorter list (a 3 of the duplimate set also meets the few points of its 6), where the
+        // rank tried first holds.
+        std::array<bool, 20> rangNabij{};
+        if (!rangTekst.isEmpty()) {
+            const auto bewaard = h.SamplesDim;
+            const int punten = herkenAantalPunten(h, rang);
+            for (int r = van; r <= tot && !rangTekst.isEmpty(); ++r) {
+                if (r == rang || !rekPast(r) || !rangPast(r)) continue;
+                if (!beschreven && r > rang && herkenAantalPunten(h, r) < punten) continue;
+                for (int w = 1; w <= p.I; ++w) {
+                    const HerkenLigging l = ligging(r, w);
+                    if (beschreven ? herkenKomtNabij(h, r, s, l, kHerkenBuur)
+                                   : herkenSamples(h, r, s, l, false) || herkenMatchtBij(h, r, s, l, kHerkenBuur)) {
+                        rangNabij[static_cast<size_t>(r)] = true;
+                        break;
+                    }
+                }
+                if (!beschreven && rangNabij[static_cast<size_t>(r)]) rangTekst.clear();
+            }
+            h.SamplesDim = bewaard;
+        }
+        // The letter held against the set's own sign of every rank that may be tried, laid into
+        // the box the letter was found in: the rank read must be the nearest, clearly so against
+        // a rank whose list stays far (a letter of another print may meet the few points of a
+        // rank it is not).
         if (!rangTekst.isEmpty() && beschreven) {
             std::vector<QPainterPath> vormen;
             const QRectF vak(LB, -onder, LE - LB, onder - boven);
             for (int r = van; r <= tot; ++r) vormen.push_back(zorkan::TekenInVak(zorkan::RangVorm(h.kt, r), vak));
             const std::vector<float> afwijking = herkenVormAfwijkingen(h, s, vormen, HerkenLigging{LB, lijnBij(LB), helling, 1.0f});
             for (int r = van; r <= tot; ++r) h.Vormafwijking[static_cast<size_t>(r)] = afwijking[static_cast<size_t>(r - van)];
-            if (!herkenDuidelijkBeste(h.Vormafwijking, rang, van, tot, kHerkenRangMarge)) rangTekst.clear();
-        }
-        // A margin: the reading's points match also a little beside their place, and no other
-        // rank whose box fits matches in any attempt, nor a little beside it. Without a
-        // description of the print the card-type lists lean on the order in which the ranks
-        // are tried: a later rank with a shorter list may fit the same letter (a 3 of the
-        // duplimate set also meets the few points of its 6), and the rank tried first holds.
-        if (!rangTekst.isEmpty()) {
-            const auto bewaard = h.SamplesDim;
-            if (!herkenRuimMatch(h, rang, s, ligging(rang, rangPoging), kHerkenBuur)) rangTekst.clear();
-            const int punten = herkenAantalPunten(h, rang);
-            for (int r = van; r <= tot && !rangTekst.isEmpty(); ++r) {
-                if (r == rang || !rekPast(r) || !rangPast(r)) continue;
-                if (!beschreven && r > rang && herkenAantalPunten(h, r) < punten) continue;
-                for (int w = 1; w <= p.I && !rangTekst.isEmpty(); ++w) {
-                    const HerkenLigging l = ligging(r, w);
-                    if (herkenSamples(h, r, s, l, false) || herkenMatchtBij(h, r, s, l, kHerkenBuur)) rangTekst.clear();
-                }
-            }
-            h.SamplesDim = bewaard;
+            if (!herkenVormStaatToe(h.Vormafwijking, rang, van, tot, rangNabij, kHerkenRangOordeel)) rangTekst.clear();
         }
         if (rangTekst.isEmpty()) poging = p.I + 1;
         else poging = rangPoging;

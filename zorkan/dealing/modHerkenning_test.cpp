@@ -351,14 +351,26 @@ TEST(LeesKaart, ALaterRankWithAShorterListDoesNotUndoTheReading) {
 // A rank whose list matches every letter: where its box fits the letter as well, the letter
 // has two readings and gives no card; where it does not (the 2 of set 1 is higher than its 7),
 // it is no reading of that letter.
+// Two ranks whose lists both match: the 7 and the 9 whose list was emptied (so that it
+// matches any letter). The set's outlines decide between them: the letter is the 7's. Without
+// a description of the print there is nothing to decide by: the 2 whose list was emptied is
+// tried first and matches, the 7 matches too, and no card is read.
 TEST(LeesKaart, TwoMatchingRanksGiveNoCard) {
     Opstelling o(1);
     KaartTekenaar t(o.kt);
     o.kt.KXa[9] = {};
     o.h.pic1 = Beeld(t.Frame(QStringLiteral("H7")));
     modHerkenning::LeesKaart(o.h);
-    EXPECT_TRUE(o.h.GelezenKaartCode.isEmpty()) << o.h.GelezenKaartCode.toStdString();
-    EXPECT_EQ(o.h.FaseNr, 9);
+    EXPECT_EQ(o.h.GelezenKaartCode, QStringLiteral("H7"));
+    EXPECT_GT(o.h.Vormafwijking[9], o.h.Vormafwijking[7]);
+
+    Opstelling o3(1);
+    o3.kt.KXa[2] = {};
+    o3.kt.Tekenvakken = {};
+    o3.h.pic1 = Beeld(t.Frame(QStringLiteral("H7")));
+    modHerkenning::LeesKaart(o3.h);
+    EXPECT_TRUE(o3.h.GelezenKaartCode.isEmpty()) << o3.h.GelezenKaartCode.toStdString();
+    EXPECT_EQ(o3.h.FaseNr, 9);
 
     Opstelling o2(1);
     o2.kt.KXa[2] = {};

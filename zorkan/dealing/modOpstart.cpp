@@ -1,5 +1,6 @@
 #include "modOpstart.h"
 
+#include "Bestandsacties.h"
 #include "AppInit.h"
 #include "Bestanden.h"
 #include "Melding.h"
@@ -24,7 +25,9 @@ const QString kOpstartCrLf = QStringLiteral("\r\n");
 
 void ZetVoorbeeldbestandenKlaar(const QString& programmaMap) {
     ZorkanBronnenLaden();
-    QDir().mkpath(programmaMap);
+    // a folder that cannot be made leaves the copies for the next start, as one that cannot be
+    // written does
+    static_cast<void>(tlm::MaakMap(programmaMap));
     // both builds share the program folder: each finds its manual there, the serial build also
     // the instructions its no-answer message points to
     for (const char* naam : {"ZKU-voorbeeld.txt", "ZKR-voorbeeld.txt", "Zorkan Handleiding.pdf", "Zorkan-N Handleiding.pdf",

@@ -1,5 +1,6 @@
 #include "ModNaarPVbestand.h"
 
+#include "Bestandsacties.h"
 #include "Bestanden.h"
 #include "Handgeschud.h"
 #include "Melding.h"
@@ -67,7 +68,11 @@ bool MaakNieuwBestand(Staat& st, HandgeschudStaat& h, const QString& invoer) {
         return false;
     }
     if (!naam.endsWith(QLatin1String(".zkd"))) naam += QStringLiteral(".zkd");
-    QDir().mkpath(st.ZKDMap);
+    QString mapFout;
+    if (!tlm::MaakMap(st.ZKDMap, &mapFout)) {
+        st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + naam + QStringLiteral("' kan niet worden aangemaakt.") + kPvCrLf + mapFout);
+        return false;
+    }
     h.HandgeschudBestand = QDir(st.ZKDMap).filePath(naam);
     if (QFileInfo::exists(h.HandgeschudBestand)) {
         const auto a = st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
@@ -176,20 +181,21 @@ void VerwijderSpel(Staat& st, HandgeschudStaat& h) {
 void LeesBestaandeSpelnummers(Staat& st, HandgeschudStaat& h) {
     h.AanwezigeSpellen.assign(static_cast<size_t>(h.MaxHandgeschudSpellen) + 1, 0);
     QString fout;
-    const auto regels = pvRegels(h.HandgeschudBestand, &fout);
+    const auto inhoud = tlm::LeesBestand(h.HandgeschudBestand, &fout);
     // A file that does not read whole shows no board as present.
-    if (!regels && !fout.isEmpty() && QFileInfo::exists(h.HandgeschudBestand))
+    if (!inhoud && !fout.isEmpty() && QFileInfo::exists(h.HandgeschudBestand))
         st.meldingen.waarschuwing(fout);
-    QStringList buiten;
-    for (const QString& r : regels.value_or(QStringList())) {
-        if (r.size() <= 2) continue;
-        const int b = r.left(2).toInt();
+    // A board is present only with a line of its 52 cards: a line cut short, or one with a
+    // card twice or a character that is no card, is named and passed over.
+    const tlm::ZkdInhoud z = tlm::LeesZkd(inhoud.value_or(QByteArray()));
+    QStringList overgeslagen = z.overgeslagen;
+    for (const auto& [b, kaarten] : z.borden) {
         if (b >= 1 && b <= h.MaxHandgeschudSpellen) h.AanwezigeSpellen[static_cast<size_t>(b)] = b;
-        else buiten << r.left(2);
+        else overgeslagen << QStringLiteral("Regel van spel %1: spelnummer buiten 1 tot %2.").arg(b).arg(h.MaxHandgeschudSpellen);
     }
-    if (!buiten.isEmpty())
-        st.meldingen.waarschuwing(QStringLiteral("Regels met spelnummer ") + buiten.join(QStringLiteral(", ")) +
-                                  QStringLiteral(" in het bestand worden overgeslagen."));
+    if (!overgeslagen.isEmpty())
+        st.meldingen.waarschuwing(QStringLiteral("In het bestand '") + QDir::toNativeSeparators(h.HandgeschudBestand) +
+                                  QStringLiteral("' worden deze regels overgeslagen:\r\n") + overgeslagen.join(QStringLiteral("\r\n")));
     h.Label47 = QStringLiteral("Reeds aanwezige spelverdelingen in dit bestand. (Ctrl+spel = Toon spel)");
 }
 

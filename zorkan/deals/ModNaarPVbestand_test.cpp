@@ -47,16 +47,50 @@ TEST(Handgeschud, DeleteBoardRewritesTheRest) {
     HandgeschudStaat& h = t.st.Handgeschud;
     QDir().mkpath(t.st.ZKDMap);
     const QString pad = QDir(t.st.ZKDMap).filePath("a.zkd");
-    ASSERT_TRUE(tlm::SchrijfAtomair(pad, "01aaa\r\n03bbb\r\n\r\n02ccc\r\n03ddd\r\n"));
+    // four lines of whole boards, each its 52 cards in another order
+    QByteArray a, b, c, d;
+    for (int k = 1; k <= 52; ++k) {
+        a += static_cast<char>(64 + k);
+        b += static_cast<char>(64 + 53 - k);
+        c += static_cast<char>(64 + (k + 25) % 52 + 1);
+        d += static_cast<char>(64 + (k + 12) % 52 + 1);
+    }
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, "01" + a + "\r\n03" + b + "\r\n\r\n02" + c + "\r\n03" + d + "\r\n"));
     ModNaarPVbestand::KiesBestand(t.st, h, "/elders/a.zkd");  // taken by its name from the deal folder
     EXPECT_EQ(h.HandgeschudBestand, pad);
     EXPECT_EQ(h.AanwezigeSpellen[3], 3);
     EXPECT_EQ(h.AanwezigeSpellen[4], 0);
+    EXPECT_TRUE(t.meldingen.teksten().isEmpty()) << t.meldingen.teksten().join("|").toStdString();
     h.HandgeschudSpelNr = 3;
     ModNaarPVbestand::VerwijderSpel(t.st, h);
     EXPECT_EQ(t.st.FoutStatus, 0);
-    EXPECT_EQ(Inhoud(pad), "01aaa\r\n02ccc\r\n");
+    EXPECT_EQ(Inhoud(pad), "01" + a + "\r\n02" + c + "\r\n");
     EXPECT_EQ(h.AanwezigeSpellen[3], 0);
+}
+
+// A board counts as present only with a line of its 52 cards: a line cut short (the program
+// stopped while it wrote it), one with a card twice or with a character that is no card is
+// named, with the file, and its board shows as not there.
+TEST(Handgeschud, OnlyAWholeLineIsAPresentBoard) {
+    TestMachine t;
+    HandgeschudStaat& h = t.st.Handgeschud;
+    QDir().mkpath(t.st.ZKDMap);
+    const QString pad = QDir(t.st.ZKDMap).filePath("avond.zkd");
+    QByteArray heel;
+    for (int k = 1; k <= 52; ++k) heel += static_cast<char>(64 + k);
+    QByteArray dubbel = heel, vreemd = heel;
+    dubbel[10] = dubbel[11];
+    vreemd[0] = '#';
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, "02" + heel + "\r\n05" + heel.left(30) + "\r\n07" + dubbel + "\r\n08" + vreemd + "\r\n11" +
+                                             heel + "\r\n"));
+    ModNaarPVbestand::KiesBestand(t.st, h, pad);
+    for (int b = 1; b <= 36; ++b) EXPECT_EQ(h.AanwezigeSpellen[static_cast<size_t>(b)], b == 2 || b == 11 ? b : 0) << b;
+    ASSERT_EQ(t.meldingen.teksten().size(), 1);
+    EXPECT_EQ(t.meldingen.teksten().first(), "In het bestand '" + QDir::toNativeSeparators(pad) +
+                                                 "' worden deze regels overgeslagen:\r\n"
+                                                 "Regel van spel 5 heeft geen 52 geldige kaarten.\r\n"
+                                                 "Regel van spel 7 heeft geen 52 geldige kaarten.\r\n"
+                                                 "Regel van spel 8 heeft geen 52 geldige kaarten.");
 }
 
 // A file of the program's own that does not read to its end: nothing of it is shown or

@@ -528,8 +528,8 @@ void frmMain::cmdKiesSpellenbestand_Click(const QString& gegeven) {
     QString pad = gegeven;
     if (pad.isEmpty()) {
         static const char* const kFilters[3] = {
-            "Bigdeal Files (*.pbn *.csv *.bri *.dge *.dup *.dlm *.PBN *.CSV *.BRI *.DGE *.DUP *.DLM);;All Files (*)",
-            "Text Files (*.txt *.TXT);;All Files (*)", "Excel Files (*.xls *.XLS);;All Files (*)"};
+            "Spelverdelingen (*.pbn *.csv *.bri *.dge *.dup *.dlm *.PBN *.CSV *.BRI *.DGE *.DUP *.DLM);;Alle bestanden (*)",
+            "Tekstbestanden (*.txt *.TXT);;Alle bestanden (*)", "Excel-bestanden (*.xls *.XLS);;Alle bestanden (*)"};
         pad = st.meldingen.kiesBestandMetFilter(QStringLiteral("Kies het spellenbestand"), start,
                                                 QLatin1String(kFilters[std::clamp(st.SpelBron, 0, 2)]));
     }

@@ -102,14 +102,20 @@ TEST(frmMainHandgeschud, DeleteAsksFirst) {
     EXPECT_EQ(v.t.meldingen.teksten().last(), "Er is nog geen bestand met spelverdelingen gekozen.");
     QDir().mkpath(v.t.st.ZKDMap);
     const QString pad = QDir(v.t.st.ZKDMap).filePath("d.zkd");
-    ASSERT_TRUE(tlm::SchrijfAtomair(pad, "01abc\r\n02def\r\n"));
+    // two boards of 52 cards each
+    QByteArray een, twee;
+    for (int k = 1; k <= 52; ++k) {
+        een += static_cast<char>(64 + k);
+        twee += static_cast<char>(64 + 53 - k);
+    }
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, "01" + een + "\r\n02" + twee + "\r\n"));
     f.cmdKiesPVtxtBestand_Click(pad);
     v.t.meldingen.antwoorden = {tlm::Antwoord::OK};
     f.cmdVerwijderSpel->click();
     EXPECT_EQ(v.t.meldingen.teksten().last(), "\r\nU gaat de spelverdeling van spel 1 verwijderen uit het bestand!\r\n\r\nWeet u dat zeker?\r\n");
     QFile b(pad);
     ASSERT_TRUE(b.open(QIODevice::ReadOnly));
-    EXPECT_EQ(b.readAll(), "02def\r\n");
+    EXPECT_EQ(b.readAll(), "02" + twee + "\r\n");
 }
 
 TEST(frmMainHandgeschud, ManualReadingShowsThePicture) {

@@ -42,6 +42,22 @@ void Bewaar(QWidget* w, const char* naam) {
     if (!map.isEmpty()) w->grab().save(map + u'/' + QLatin1String(naam));
 }
 
+// The file dialog of the deal choice names its file kinds in Dutch, per source: the generated
+// deal files, the saved pages, the workbooks (cancelled: nothing is loaded).
+TEST(frmMain, TheDealFileDialogSpeaksDutch) {
+    TestMachine t({}, false);
+    frmMain f(t.st);
+    ASSERT_TRUE(f.Laden());
+    for (int bron : {0, 1, 2}) {
+        t.st.SpelBron = bron;
+        f.cmdKiesSpellenbestand_Click(QString());
+        EXPECT_EQ(t.st.FoutStatus, 1);
+    }
+    EXPECT_EQ(t.meldingen.bestandFilters,
+              QStringList({"Spelverdelingen (*.pbn *.csv *.bri *.dge *.dup *.dlm *.PBN *.CSV *.BRI *.DGE *.DUP *.DLM);;Alle bestanden (*)",
+                           "Tekstbestanden (*.txt *.TXT);;Alle bestanden (*)", "Excel-bestanden (*.xls *.XLS);;Alle bestanden (*)"}));
+}
+
 TEST(frmMain, MenuOptie4EnHetVerdeelpaneel) {
     TestMachine t({}, false);
     frmMain f(t.st);

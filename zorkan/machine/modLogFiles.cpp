@@ -1,5 +1,6 @@
 #include "modLogFiles.h"
 
+#include "Bestandsacties.h"
 #include "Bestanden.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -46,11 +47,13 @@ QString LogNaam(const QString& spellenbestand) {
 void RuimLogbestandenOp(Staat& st, const QDateTime& nu) {
     if (st.LogAan == 1) st.LogMap = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Logbestanden"));
     if (st.LogMap.isEmpty()) return;
-    QDir().mkpath(st.LogMap);
+    // A folder that cannot be made is said when the log is written into it; an old log that
+    // cannot be removed is tried again at the next run.
+    static_cast<void>(tlm::MaakMap(st.LogMap));
     const QDir map(st.LogMap);
     for (const QFileInfo& f : map.entryInfoList({QStringLiteral("*.log")}, QDir::Files | QDir::NoSymLinks)) {
         const qint64 dagen = f.lastModified().secsTo(nu) / 86400;
-        if (dagen >= st.MaxLogDagen) QFile::remove(f.absoluteFilePath());
+        if (dagen >= st.MaxLogDagen) static_cast<void>(tlm::VerwijderBestand(f.absoluteFilePath()));
     }
 }
 

@@ -4,6 +4,7 @@
 // every such frame gives the card itself or nothing, never another card. With the camera
 // picture of both builds, so here where the serial build's probing is at hand.
 #include "KaartTekenaar.h"
+#include "Vreemdegezichten.h"
 #include "Kaartbeeldfouten.h"
 #include "Melding.h"
 #include "Toetslezer.h"
@@ -69,7 +70,7 @@ TEST_P(Kaartgezichten, AFaceOfAnotherPrintReadsItselfOrNothing) {
     toets::Toetslezer lezer(set, serieel);
     Herkenning& h = lezer.h;
     const KaartTekenaar t(lezer.kt);
-    toets::Telling n;
+    toets::VreemdeTelling n;
     QStringList fout;
     for (const QString& code : toets::AlleKaarten()) {
         int kleur = 0, rang = 0;
@@ -77,19 +78,24 @@ TEST_P(Kaartgezichten, AFaceOfAnotherPrintReadsItselfOrNothing) {
         for (const Gezicht& g : Gezichten(t, kleur, rang)) {
             h.pic1 = Beeld(t.FrameMetTekens(g.kleur, g.rang, g.rand, set == 3 && rang >= 11));
             modHerkenning::LeesKaart(h);
-            if (h.GelezenKaartCode == code) ++n.goed;
-            else if (h.GelezenKaartCode.isEmpty()) ++n.leeg;
-            else {
-                ++n.fout;
+            n.tel(kleur, code, h.GelezenKaartCode);
+            if (!h.GelezenKaartCode.isEmpty() && h.GelezenKaartCode != code) {
                 fout << g.naam + QLatin1Char(' ') + code + QLatin1Char('>') + h.GelezenKaartCode;
             }
         }
     }
     EXPECT_TRUE(fout.isEmpty()) << fout.join(QStringLiteral(", ")).toStdString();
-    // the set's own signs with other strokes are the set's print still
-    EXPECT_GT(n.goed, 0);
-    std::printf("%s set %d other faces: %d right, %d empty, %d wrong of %d\n", serieel ? "serial" : "motor", set, n.goed, n.leeg, n.fout,
-                n.totaal());
+    // Fewer right than these is a reading that refuses more than it did when they were counted
+    // (right of 1,716 in the motor and the serial build: set 1 628 and 628, set 2 442 and 442,
+    // set 3 806 and 796, set 4 653 and 653; per suit clubs, diamonds, hearts, spades: set 1
+    // 170, 171, 172, 115; set 2 89, 139, 138, 76; set 3 143, 248-252, 249-254, 156-157; set 4
+    // 121, 178, 177, 177).
+    static const int vloer[] = {0, 560, 390, 710, 580};
+    static const int vloerPerKleur[5][4] = {{}, {150, 150, 150, 100}, {78, 122, 122, 66}, {125, 218, 218, 137}, {106, 156, 156, 156}};
+    EXPECT_GE(n.goed, vloer[set]);
+    for (size_t k = 0; k < 4; ++k) EXPECT_GE(n.goedPer[k], vloerPerKleur[set][k]) << "suit " << "KRHS"[k];
+    std::printf("%s set %d other faces: %d right, %d empty, %d wrong of %d; per suit %s\n", serieel ? "serial" : "motor", set, n.goed,
+                n.leeg, n.fout, n.totaal(), qPrintable(n.perKleur()));
 }
 
 INSTANTIATE_TEST_SUITE_P(SetsEnBouwen, Kaartgezichten, ::testing::Combine(::testing::Values(1, 2, 3, 4), ::testing::Bool()));

@@ -1,10 +1,12 @@
 #include "NanoMachine.h"
 
+#include "Bestanden.h"
 #include "Melding.h"
 #include "SeriePoort.h"
 #include "modKeus7naarPBN.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace zorkan::serieel {
@@ -12,8 +14,13 @@ namespace zorkan::serieel {
 void MaakPBNkopie(Staat& s, bool verwijderd) {
     const QString naam = QFileInfo(s.Handgeschud.HandgeschudBestand).fileName();
     QString fout;
-    if (!modKeus7naarPBN::MaakPBNbestand(QFileInfo(s.Handgeschud.HandgeschudBestand).path(), s.BigdealMap, naam, &fout))
+    QStringList overgeslagen;
+    if (!modKeus7naarPBN::MaakPBNbestand(QFileInfo(s.Handgeschud.HandgeschudBestand).path(), s.BigdealMap, naam, &fout, &overgeslagen))
         s.meldingen.waarschuwing(fout);
+    else if (!overgeslagen.isEmpty() && tlm::BestaatMap(s.BigdealMap))
+        s.meldingen.waarschuwing(QStringLiteral("De PBN-kopie '") + QDir::toNativeSeparators(tlm::PadIn(s.BigdealMap, modKeus7naarPBN::PBNnaam(naam))) +
+                                 QStringLiteral("' heeft niet alle regels van '") + QDir::toNativeSeparators(s.Handgeschud.HandgeschudBestand) +
+                                 QStringLiteral("':\r\n") + overgeslagen.join(QStringLiteral("\r\n")));
     if (verwijderd)
         s.meldingen.informatie(QStringLiteral("Spel ") + QString::number(s.Handgeschud.HandgeschudSpelNr) +
                                QStringLiteral(" is verwijderd uit '") + naam + QStringLiteral("'."));

@@ -87,4 +87,35 @@ TEST(NanoMachine, EenVerwijderdSpelVernieuwtDePbnKopie) {
     EXPECT_FALSE(tekst.contains("[Board \"3\"]"));
 }
 
+// A line of the deal file that holds no board (cut short while it was written) is passed over
+// in the PBN copy, and said: the file, the copy and the line; the strip of present boards
+// does not show it either.
+TEST(NanoMachine, EenOvergeslagenRegelWordtGenoemd) {
+    QTemporaryDir map;
+    platform::QtSeriePoort poort{QStringList()};
+    platform::VirtueleKlok klok;
+    tlm::TestMeldingen meldingen;
+    zorkan::serieel::NanoMachine m(poort, klok, meldingen, map.path());
+    m.st.BigdealMap = map.filePath(QStringLiteral("Bigdeal"));
+    QDir().mkpath(m.st.BigdealMap);
+    const QString zkd = map.filePath(QStringLiteral("serie4.zkd"));
+    QByteArray hand;
+    for (int i = 0; i < 52; ++i) hand += static_cast<char>('A' + i);
+    Schrijf(zkd, "03" + hand + "\r\n05" + hand.left(17) + "\r\n06" + hand + "\r\n");
+    m.st.Handgeschud.HandgeschudBestand = zkd;
+    m.st.Handgeschud.HandgeschudSpelNr = 3;
+    ModNaarPVbestand::VerwijderSpel(m.st, m.st.Handgeschud);
+    const QString pbnPad = QDir::toNativeSeparators(m.st.BigdealMap + QStringLiteral("/serie4.pbn"));
+    EXPECT_TRUE(meldingen.teksten().contains("De PBN-kopie '" + pbnPad + "' heeft niet alle regels van '" + QDir::toNativeSeparators(zkd) +
+                                             "':\r\nRegel van spel 5 heeft geen 52 geldige kaarten."))
+        << meldingen.teksten().join(u'|').toStdString();
+    EXPECT_EQ(m.st.Handgeschud.AanwezigeSpellen[5], 0);
+    EXPECT_EQ(m.st.Handgeschud.AanwezigeSpellen[6], 6);
+    QFile pbn(pbnPad);
+    ASSERT_TRUE(pbn.open(QIODevice::ReadOnly));
+    const QByteArray tekst = pbn.readAll();
+    EXPECT_TRUE(tekst.contains("[Board \"6\"]"));
+    EXPECT_FALSE(tekst.contains("[Board \"5\"]"));
+}
+
 }  // namespace nanomachine_test

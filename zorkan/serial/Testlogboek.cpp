@@ -1,5 +1,6 @@
 #include "Testlogboek.h"
 
+#include "Bestandsacties.h"
 #include "Bestanden.h"
 
 #include <QFile>
@@ -14,7 +15,8 @@ QString Testlogboek::pad() const { return tlm::ZoekPad(tlm::PadIn(m_map, QString
 
 void Testlogboek::Open() {
     Sluit();
-    QFile::remove(pad());
+    // a log that cannot be removed is written on behind what it held
+    static_cast<void>(tlm::VerwijderBestand(pad()));
     auto f = std::make_unique<QFile>(tlm::PadIn(m_map, QStringLiteral("TestLogFile.txt")));
     if (f->open(QIODevice::WriteOnly | QIODevice::Append)) m_bestand = std::move(f);
 }

@@ -51,7 +51,8 @@ QByteArray PBNtekst(const std::map<int, QString>& borden) {
     return uit;
 }
 
-bool MaakPBNbestand(const QString& zkdMap, const QString& bigdealMap, const QString& naam, QString* fout) {
+bool MaakPBNbestand(const QString& zkdMap, const QString& bigdealMap, const QString& naam, QString* fout, QStringList* overgeslagen) {
+    if (overgeslagen) overgeslagen->clear();
     tlm::ZkdInhoud inhoud;
     bool leeg = false;
     if (!tlm::LeesZkdBestand(tlm::PadIn(zkdMap, naam), inhoud, fout, &leeg)) {
@@ -61,6 +62,7 @@ bool MaakPBNbestand(const QString& zkdMap, const QString& bigdealMap, const QStr
         if (fout) fout->clear();
         inhoud = {};
     }
+    if (overgeslagen) *overgeslagen = inhoud.overgeslagen;
     // Without a BigDeal folder there is no copy to keep.
     if (!tlm::BestaatMap(bigdealMap)) return true;
     const QString pad = tlm::PadIn(bigdealMap, PBNnaam(naam));

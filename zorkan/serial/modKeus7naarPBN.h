@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -18,8 +19,10 @@ QString PBNnaam(const QString& naam);
 QByteArray PBNtekst(const std::map<int, QString>& borden);
 // Reads `naam` in `zkdMap` and writes its copy in `bigdealMap` (none without that folder).
 // False, with `fout` naming the file, when the deal file cannot be read or the copy cannot be
-// written (the deal file is untouched).
+// written (the deal file is untouched). The lines of the deal file that hold no board (a line
+// cut short, a card twice, a board number outside 1 to 36) are not in the copy: `overgeslagen`
+// names each.
 [[nodiscard]] bool MaakPBNbestand(const QString& zkdMap, const QString& bigdealMap, const QString& naam,
-                                  QString* fout = nullptr);
+                                  QString* fout = nullptr, QStringList* overgeslagen = nullptr);
 
 }  // namespace modKeus7naarPBN

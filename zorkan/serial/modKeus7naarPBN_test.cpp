@@ -104,4 +104,33 @@ TEST(modKeus7naarPBN, BestandEnNaam) {
     EXPECT_EQ(Lees(bd + "/serie3.pbn"), voor);
 }
 
+// A line of the deal file that holds no board (cut short while it was written, a card twice) is
+// not in the copy, and is named; the boards around it are.
+TEST(modKeus7naarPBN, ALinePassedOverIsNamed) {
+    QTemporaryDir map;
+    const QString zkd = map.filePath("ZKDmap"), bd = map.filePath("Bigdeal");
+    QDir().mkpath(zkd);
+    QDir().mkpath(bd);
+    const QString heel = RondGedeeld();
+    QString dubbel = heel;
+    dubbel[5] = dubbel[4];
+    QFile f(zkd + "/avond.zkd");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("01" + heel + "\r\n04" + heel.left(20) + "\r\n06" + dubbel + "\r\n09" + heel + "\r\n").toLatin1());
+    f.close();
+    QString fout;
+    QStringList overgeslagen;
+    ASSERT_TRUE(modKeus7naarPBN::MaakPBNbestand(zkd, bd, "avond.zkd", &fout, &overgeslagen));
+    EXPECT_EQ(overgeslagen, QStringList({"Regel van spel 4 heeft geen 52 geldige kaarten.", "Regel van spel 6 heeft geen 52 geldige kaarten."}));
+    const QString pbn = Lees(bd + "/avond.pbn");
+    EXPECT_EQ(pbn, QString::fromLatin1(modKeus7naarPBN::PBNtekst({{1, heel}, {9, heel}})));
+    // a file without such lines names none
+    ASSERT_TRUE(modKeus7naarPBN::MaakPBNbestand(zkd, bd, "avond.zkd", &fout, &overgeslagen));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("01" + heel + "\r\n").toLatin1());
+    f.close();
+    ASSERT_TRUE(modKeus7naarPBN::MaakPBNbestand(zkd, bd, "avond.zkd", &fout, &overgeslagen));
+    EXPECT_TRUE(overgeslagen.isEmpty());
+}
+
 }  // namespace modkeus7naarpbn_test
