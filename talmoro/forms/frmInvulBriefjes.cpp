@@ -291,9 +291,9 @@ void frmInvulBriefjes::cmdLogoMaken_Click() {
     m_logoStil = false;
     ZetLogos();
     Herteken();
-    if (!modLogos::LogoMap_Aanmaken(st)) {
+    if (QString fout; !modLogos::LogoMap_Aanmaken(st, &fout)) {
         st.meldingen().waarschuwing(QStringLiteral("De logomap '") + QDir::toNativeSeparators(modLogos::LogoMap(st)) +
-                                    QStringLiteral("' kan niet worden gemaakt."));
+                                    QStringLiteral("' kan niet worden gemaakt.\r\n") + fout);
         return;
     }
     if (openLogoBibliotheek) {

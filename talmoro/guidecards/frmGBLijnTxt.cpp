@@ -250,9 +250,9 @@ bool frmGBLijnTxt::MagSluiten() {
     if (Sluiten()) return true;
     // The writer has named the file. The texts stay in the window, to be saved once the
     // cause is gone; or the user lets them go.
-    return m_st.meldingen().vraagJaNee(QStringLiteral("De teksten in dit venster zijn niet (alle) bewaard. Als u het "
-                                                      "venster nu sluit, gaan ze verloren.\r\n\r\nWilt u het venster "
-                                                      "toch sluiten?"));
+    return m_st.meldingen().vraagVerwijderen(QStringLiteral("De teksten in dit venster zijn niet (alle) bewaard. Als u het "
+                                                            "venster nu sluit, gaan ze verloren.\r\n\r\nWilt u het venster "
+                                                            "toch sluiten?"));
 }
 
 void frmGBLijnTxt::closeEvent(QCloseEvent* e) {

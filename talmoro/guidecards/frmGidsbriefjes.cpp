@@ -310,9 +310,9 @@ void frmGidsbriefjes::cmdToon1e_Click() {
 
 void frmGidsbriefjes::cmdLogoMaken_Click() {
     m_st.LogoModus = QStringLiteral("GIDS");
-    if (!modLogos::LogoMap_Aanmaken(m_st)) {
+    if (QString fout; !modLogos::LogoMap_Aanmaken(m_st, &fout)) {
         m_st.meldingen().waarschuwing(QStringLiteral("De logomap '") + QDir::toNativeSeparators(modLogos::LogoMap(m_st)) +
-                                      QStringLiteral("' kan niet worden gemaakt."));
+                                      QStringLiteral("' kan niet worden gemaakt.\r\n") + fout);
         return;
     }
     auto o = Opties();
