@@ -265,5 +265,49 @@ TEST(NamenContractformulier, ParenBinnenHetFormulier) {
     EXPECT_GE(paren, n);
 }
 
+// The personal score forms: the own pair in the head, both pairs of each round within the
+// form's width, both players showing.
+TEST(NamenScoreformulier, ParenBinnenHetFormulier) {
+    talmoro::TestStaat t;
+    talmoro::Staat& st = t.st;
+    st.LijnTabel.maak(1, 15);
+    st.LijnTabel(1, 2) = "A";
+    st.LijnTabel(1, 6) = "3";
+    st.LijnTabel(1, 14) = "1";
+    const int n = talmoro::toets::ZetToetsParen(st);
+    st.LijnTabel(1, 3) = QString::number(n);
+    Scoreformulier::Gegevens g;
+    g.PaarLabels = Contractformulier::NBBzitparenNaarDim(st, {"A"}, 1);
+    for (int p = 1; p <= n; ++p) {
+        const int q = p % n + 1;
+        g.List1 << QStringLiteral("A%1R01%2:%3%4T01#01")
+                       .arg(p, 2, 10, QChar('0'))
+                       .arg(q, 2, 10, QChar('0'))
+                       .arg(p, 2, 10, QChar('0'))
+                       .arg(q, 2, 10, QChar('0'));
+    }
+    g.List1.sort();
+    g.geselecteerd = [](int, int) { return true; };
+    const auto lay = Scoreformulier::KolomLayout_Toekennen(Scoreformulier::Optie::D);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(g.List1[i].toStdString());
+        tlm::Opnamevlak v;
+        Scoreformulier::TekenFormulierKop(v, st, g, lay, 13, 21, i);
+        Scoreformulier::TekenRondeVak(v, st, g, lay, 13, 31, i);
+        EXPECT_EQ(NamenOverDeKolom(v, HeeftToetsNaam), QStringList());
+        for (const auto& o : v.tekstenOpPagina(1))
+            if (HeeftToetsNaam(o.tekst))
+                EXPECT_LE(o.rechts(), (o.y >= 31 ? 13 + lay.FormBreedte : lay.BladBreedte - 13) + 1e-9) << o.tekst.toStdString();
+        int paren = 0;
+        for (const auto& o : v.tekstenOpPagina(1))
+            for (const auto& paar : ToetsPaarnamen())
+                if (ToontPaar(QString(o.tekst).remove(QRegularExpression("^(Voor paar:\\s+)?A\\d+\\s+")), paar)) {
+                    ++paren;
+                    break;
+                }
+        EXPECT_EQ(paren, 3);   // the head, North-South and East-West
+    }
+}
+
 }  // namespace
 }  // namespace paarnamen_test

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Staat.h"
 #include "Vensterdelen.h"
 #include "modAlgemeen_Spelers.h"
@@ -112,7 +113,7 @@ frmGBLijnTxt::frmGBLijnTxt(talmoro::Staat& st, std::vector<int> lijnen, QWidget*
     resize(900, 560);
 
     QStringList vt = m_st.GBopmTeksten.mid(1);
-    vt.sort(Qt::CaseInsensitive);
+    std::stable_sort(vt.begin(), vt.end(), tlm::NederlandsVoor);
     cmbVrijeteksten->addItems(vt);
     ToonEerste();
 
@@ -181,7 +182,7 @@ void frmGBLijnTxt::cmbVrijeteksten_Change() {
 void frmGBLijnTxt::cmdBewaren_Click() {
     const QString t = cmbVrijeteksten->currentText();
     int i = 0;
-    while (i < cmbVrijeteksten->count() && cmbVrijeteksten->itemText(i).compare(t, Qt::CaseInsensitive) <= 0) ++i;
+    while (i < cmbVrijeteksten->count() && !tlm::NederlandsVoor(t, cmbVrijeteksten->itemText(i))) ++i;
     {
         const QSignalBlocker stil(cmbVrijeteksten);
         cmbVrijeteksten->insertItem(i, t);

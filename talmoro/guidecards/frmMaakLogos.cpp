@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Staat.h"
 #include "Vensterdelen.h"
 
@@ -80,7 +81,8 @@ QLabel* LogoLabel(const QString& tekst, QWidget* ouder, bool vet = false, const 
     return l;
 }
 
-bool LogoKleiner(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
+// The library's order: Dutch, letter case ignored, an accented letter with its base letter.
+bool LogoKleiner(const QString& a, const QString& b) { return tlm::NederlandsVoor(a, b); }
 
 }  // namespace
 

@@ -18,6 +18,8 @@
 
 namespace frmmaaklogos_test {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using talmoro::TestStaat;
@@ -133,6 +135,26 @@ TEST(LogoVenster, KiesSchaalSleepEnBewaar) {
 
     v.cmdEinde->click();
     EXPECT_EQ(1, terug);
+}
+
+// The library lists its logos in the Dutch order: case ignored, an accented first letter
+// with its base letter (written by hand).
+TEST(LogoVenster, NederlandseVolgorde) {
+    TestStaat t;
+    QDir().mkpath(t.pad(QStringLiteral("Logos/LogoInfoMap")));
+    QDir().mkpath(t.pad(QStringLiteral("Logos/LogoAfb")));
+    QImage b(10, 10, QImage::Format_RGB32);
+    b.fill(Qt::blue);
+    QStringList regels;
+    for (const QString& naam : {u"Zomer"_s, u"Émile"_s, u"appel"_s, u"Çelik"_s, u"Dekker"_s}) {
+        b.save(t.pad(QStringLiteral("Logos/LogoAfb/") + naam + QStringLiteral(".bmp")), "BMP");
+        regels << u'"' + naam + QStringLiteral(",50,0,0,10,10\"");
+    }
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.pad(QStringLiteral("Logos/LogoInfoMap/LogoInfo.txt")), regels));
+    frmMaakLogos v(t.st, QImage(), {});
+    QStringList namen;
+    for (int i = 0; i < v.List1->count(); ++i) namen << v.List1->item(i)->text().section(u',', 0, 0).trimmed();
+    EXPECT_EQ(namen, (QStringList{u"appel"_s, u"Çelik"_s, u"Dekker"_s, u"Émile"_s, u"Zomer"_s}));
 }
 
 TEST(LogoVenster, VerdwenenAfbeeldingEnVerwijderen) {
